@@ -1,0 +1,375 @@
+#include "LirvoApp.h"
+#include "IPC.h"
+#include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "registry/Registry.h"
+#include <wx/stdpaths.h>
+#include <wx/filename.h>
+#include <wx/dir.h>
+#include <wx/fs_mem.h>
+#include <wx/filesys.h>
+#include <wx/progdlg.h>
+#include <wx/utils.h>
+#include <wx/msgdlg.h>
+#include <wx/file.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+#include <wx/log.h>
+#include <wx/translation.h>
+
+Hauptfenster_mein* pHauptfenster = nullptr;
+wxString Datenverzeichnis;
+wxString Standardschrift;
+
+const int ID_OPEN_PENDING = wxNewId();
+wxDEFINE_EVENT(EVT_OPEN_PENDING, wxCommandEvent);
+
+wxIMPLEMENT_APP_NO_MAIN(LirvoApp);
+
+wxBEGIN_EVENT_TABLE(LirvoApp, wxApp)
+    EVT_COMMAND(ID_OPEN_PENDING, EVT_OPEN_PENDING, LirvoApp::on_open_files)
+wxEND_EVENT_TABLE()
+
+namespace {
+// -1: no status chosen; main() then returns the toolkit's result.
+int g_exit_status = -1;
+
+wxString with_slash(const wxString& dir)
+{
+    if (dir.empty() || dir.EndsWith("/"))
+        return dir;
+    return dir + "/";
+}
+}
+
+int ModalDialogHook::Enter(wxDialog*)
+{
+    ++count;
+    return wxID_NONE;
+}
+
+void ModalDialogHook::Exit(wxDialog*) { --count; }
+
+// ---------------------------------------------------------------------------
+// Pure rules, testable without an application object
+
+wxString choose_data_dir(const wxString& program_dir, const wxString& working_dir)
+{
+    const wxString dir = with_slash(program_dir);
+    if (!dir.empty() && wxDirExists(dir + "font"))
+        return dir;
+    return with_slash(working_dir);
+}
+
+CatalogChoice catalogs_for_language(const wxString& code)
+{
+    struct Row
+    {
+        const char* code;
+        wxLanguage language;
+        const char* catalogs[4];
+    };
+    static const Row rows[] = {
+        {"en", wxLANGUAGE_ENGLISH, {"en", "vantrel", "qztech", nullptr}},
+        {"fr", wxLANGUAGE_FRENCH, {"fr", "fr_sys", "vantrel", "qztech"}},
+        {"it", wxLANGUAGE_ITALIAN, {"it", "it_sys", "vantrel", "qztech"}},
+        {"es", wxLANGUAGE_SPANISH, {"es", "es_sys", "vantrel", "qztech"}},
+        {"nl", wxLANGUAGE_DUTCH, {"nl", "nl_sys", "vantrel", "qztech"}},
+        {"cs", wxLANGUAGE_CZECH, {"cs", "cs_sys", "vantrel", "qztech"}},
+        {"hu", wxLANGUAGE_HUNGARIAN, {"hu", "hu_sys", "vantrel", "qztech"}},
+        {"ro", wxLANGUAGE_ROMANIAN, {"ro", "ro_sys", "vantrel", "qztech"}},
+    };
+    CatalogChoice out;
+    for (const Row& r : rows) {
+        if (code == r.code) {
+            out.language = r.language;
+            for (const char* c : r.catalogs)
+                if (c)
+                    out.catalogs.push_back(c);
+            return out;
+        }
+    }
+    // "de" and every unknown code: German source texts plus the German system catalog.
+    out.catalogs.push_back("de_sys");
+    return out;
+}
+
+wxString resolve_start_language()
+{
+    wxString lang = Registry().read_string("lang");
+    if (!lang.empty())
+        return lang;
+    lang = Registry("HKLM").read_string("lang");
+    if (lang.empty())
+        lang = "de";
+    Registry().write_string("lang", lang);
+    return lang;
+}
+
+// ---------------------------------------------------------------------------
+
+LirvoApp::LirvoApp() = default;
+LirvoApp::~LirvoApp() = default;
+
+int LirvoApp::exit_status_for(int toolkit_result)
+{
+    return g_exit_status >= 0 ? g_exit_status : (toolkit_result < 0 ? 1 : toolkit_result);
+}
+
+void LirvoApp::set_exit_status(int status) { g_exit_status = status; }
+
+bool LirvoApp::OnInit()
+{
+    wxImage::AddHandler(new wxXPMHandler);
+    wxImage::AddHandler(new wxPNGHandler);
+    wxImage::AddHandler(new wxJPEGHandler);
+    wxImage::AddHandler(new wxGIFHandler);
+
+    Standardschrift = wxFont(wxFontInfo()).GetNativeFontInfoDesc();
+
+    bool already_preloaded = false;
+    pending_files.Clear();
+
+    set_data_dir();
+    load_translations();
+
+    pHauptfenster = new Hauptfenster_mein(nullptr);
+    SetTopWindow(pHauptfenster);
+
+    if (!parse_command_line(already_preloaded))
+        return false;
+    if (!start_single_instance())
+        return false;
+
+    if (!pHauptfenster->IsShown())
+        pHauptfenster->Show();
+
+    {
+        wxLogNull quiet;
+        if (!already_preloaded)
+            load_symbols_and_templates();
+        open_pending_files();
+    }
+    modal_hook.Register();
+    return true;
+}
+
+int LirvoApp::OnExit() { return wxApp::OnExit(); }
+
+int LirvoApp::FilterEvent(wxEvent& event)
+{
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_KEY_DOWN && pHauptfenster) {
+        wxKeyEvent& key = static_cast<wxKeyEvent&>(event);
+        if (key.ControlDown() || key.GetKeyCode() == WXK_ESCAPE) {
+            pHauptfenster->on_key_down(key);
+            return Event_Ignore;
+        }
+    } else if (type == wxEVT_KEY_UP && pHauptfenster) {
+        pHauptfenster->forward_key_up(static_cast<wxKeyEvent&>(event));
+    }
+    return Event_Skip;
+}
+
+void LirvoApp::set_data_dir()
+{
+    wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
+    const wxString dir = exe.GetVolume() + (exe.GetVolume().empty() ? "" : wxFileName::GetVolumeSeparator()) +
+                         exe.GetPath(wxPATH_GET_SEPARATOR, wxPATH_UNIX);
+    Datenverzeichnis = choose_data_dir(dir, wxGetCwd());
+}
+
+void LirvoApp::load_translations()
+{
+    const wxString lang = resolve_start_language();
+    locale = std::make_unique<wxLocale>();
+    locale->Init(wxLANGUAGE_DEFAULT, wxLOCALE_DONT_LOAD_DEFAULT);
+    wxTranslations* translations = wxTranslations::Get();
+    wxASSERT_MSG(translations, "no wxTranslations object from locale");
+    if (!translations)
+        return;
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(Datenverzeichnis + "lang");
+    const CatalogChoice choice = catalogs_for_language(lang);
+    if (choice.language != wxLANGUAGE_UNKNOWN)
+        translations->SetLanguage(choice.language);
+    wxLogNull quiet;  // a missing catalog leaves the German source texts
+    for (const wxString& catalog : choice.catalogs)
+        translations->AddCatalog(catalog, wxLANGUAGE_ENGLISH_US);
+}
+
+// ---------------------------------------------------------------------------
+// Preloading of symbol pictures and page templates into the memory file system
+
+int LirvoApp::count_files(const wxString& folder, const wxString& pattern, int& counter)
+{
+    wxDir dir(folder);
+    if (!wxDirExists(folder) || !dir.IsOpened())
+        return counter;
+    wxString name;
+    for (bool ok = dir.GetFirst(&name, pattern, wxDIR_FILES); ok; ok = dir.GetNext(&name))
+        ++counter;
+    return counter;
+}
+
+int LirvoApp::count_symbol_files(const wxString& folder, int& counter)
+{
+    count_files(folder, "*.png", counter);
+    wxDir dir(folder);
+    if (!wxDirExists(folder) || !dir.IsOpened())
+        return counter;
+    wxString name;
+    for (bool ok = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); ok; ok = dir.GetNext(&name))
+        count_symbol_files(folder + "/" + name, counter);
+    return counter;
+}
+
+void LirvoApp::load_symbol_tree(wxProgressDialog* dlg, const wxString& folder, int total, int& done)
+{
+    wxDir dir(folder);
+    if (!wxDirExists(folder) || !dir.IsOpened())
+        return;
+    wxString name;
+    for (bool ok = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); ok; ok = dir.GetNext(&name))
+        load_symbol_tree(dlg, folder + "/" + name, total, done);
+    load_symbol_files(dlg, folder, total, done);
+}
+
+void LirvoApp::load_symbol_files(wxProgressDialog* dlg, const wxString& folder, int total, int& done)
+{
+    wxDir dir(folder);
+    if (!dir.IsOpened())
+        return;
+    const wxString base = wxFileName::DirName(folder).GetPath(wxPATH_GET_SEPARATOR, wxPATH_UNIX);
+    wxString name;
+    for (bool ok = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES); ok; ok = dir.GetNext(&name)) {
+        const wxString ext = wxFileName(name).GetExt();
+        if (ext != "png" && ext != "svg")
+            continue;
+        wxMemoryBuffer bytes;
+        wxFile f;
+        if (f.Open(base + name)) {
+            const wxFileOffset len = f.Length();
+            if (len > 0) {
+                const ssize_t got = f.Read(bytes.GetWriteBuf(size_t(len)), size_t(len));
+                bytes.UngetWriteBuf(got > 0 ? size_t(got) : 0);
+            }
+        }
+        wxMemoryFSHandler::AddFile(base + name, bytes.GetData(), bytes.GetDataLen());
+        ++done;
+        if (dlg && total > 0) {
+            const int pos = int(100.0f * float(done) / float(total));
+            if (pos <= 100)
+                dlg->Update(pos);
+        }
+    }
+}
+
+void LirvoApp::load_templates(wxProgressDialog* dlg, int total)
+{
+    wxMemoryFSHandler::AddFile("Vorlagen/dummy.xml", "dummytext", 9);
+    const wxString folder = Datenverzeichnis + "Vorlagen";
+    wxDir dir(folder);
+    if (!wxDirExists(folder) || !dir.IsOpened())
+        return;
+    int done = 0;
+    wxString name;
+    for (bool ok = dir.GetFirst(&name, "*.xml", wxDIR_FILES); ok; ok = dir.GetNext(&name)) {
+        wxXmlDocument doc;
+        wxMemoryOutputStream out;
+        if (doc.Load(folder + "/" + name, "UTF-8"))
+            doc.Save(out, 2);
+        const size_t len = size_t(out.GetLength());
+        std::vector<char> bytes(len);
+        if (len)
+            out.CopyTo(bytes.data(), len);
+        wxMemoryFSHandler::AddFile("Vorlagen/" + name, bytes.data(), len);
+        ++done;
+        if (dlg && total > 0 && done * 100 / total <= 100)
+            dlg->Update(done * 100 / total);
+    }
+}
+
+void LirvoApp::load_symbols_and_templates()
+{
+    static bool handler_added = false;
+    if (!handler_added) {
+        wxFileSystem::AddHandler(new wxMemoryFSHandler);
+        handler_added = true;
+    }
+    wxBusyCursor busy;
+    int total = 0;
+    count_symbol_files(Datenverzeichnis + "Symbols", total);
+    wxSafeYield();
+    wxMilliSleep(200);
+    wxSafeYield();
+    wxWindow* parent = pHauptfenster;
+    const int style = wxPD_APP_MODAL | wxPD_AUTO_HIDE;
+    {
+        wxProgressDialog dlg(_("Laden"), _("Symbole werden geladen."), 100, parent, style);
+        int done = 0;
+        load_symbol_tree(&dlg, Datenverzeichnis + "Symbols", total, done);
+    }
+    {
+        wxProgressDialog dlg(_("Laden"), _("Vorlagen werden geladen."), 100, parent, style);
+        int count = 0;
+        count_files(Datenverzeichnis + "Vorlagen", "*.xml", count);
+        load_templates(&dlg, count);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Waiting project files
+
+namespace {
+void show_not_opened(const wxString& path)
+{
+    wxMessageBox(wxString::Format(_("Die Datei %s konnte nicht geöffnet werden!"), path), "HV-Vazarizi",
+                 wxOK | wxICON_EXCLAMATION);
+}
+}
+
+int LirvoApp::open_pending_files()
+{
+    if (modal_hook.count > 0) {
+        pending_files.Clear();
+        return 0;
+    }
+    int opened = 0;
+    // Opening may yield and let a hand-over add files; work on a copy.
+    const wxArrayString files = pending_files;
+    pending_files.Clear();
+    for (const wxString& entry : files) {
+        wxFileName fn(entry);
+        if (!entry.empty() && fn.IsOk() && fn.FileExists()) {
+            fn.MakeAbsolute();
+            if (pHauptfenster)
+                pHauptfenster->open_Projekt(fn.GetFullPath(), false);
+            ++opened;
+        } else {
+            show_not_opened(entry);
+        }
+        wxSafeYield();
+    }
+    return opened;
+}
+
+void LirvoApp::on_open_files(wxCommandEvent&)
+{
+    open_pending_files();
+    if (wxFrame* frame = wxDynamicCast(GetTopWindow(), wxFrame)) {
+        frame->Iconize(false);
+        frame->Raise();
+    }
+}
+
+void LirvoApp::add_dropped_files(const wxArrayString& paths)
+{
+    for (const wxString& path : paths) {
+        wxFileName fn(path);
+        if (!path.empty() && fn.IsOk() && fn.GetExt() == "xml" && fn.FileExists())
+            pending_files.Add(path);
+        else
+            show_not_opened(path);
+    }
+}
+
+void LirvoApp::set_pending_files(const wxString& joined) { pending_files = split_file_list(joined); }

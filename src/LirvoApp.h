@@ -1,0 +1,108 @@
+#pragma once
+// The application object: start-up sequence, waiting project files, modal-dialog
+// count and the key filter of the main window.
+#include <wx/app.h>
+#include <wx/intl.h>
+#include <wx/modalhook.h>
+#include <wx/arrstr.h>
+#include <wx/snglinst.h>
+#include <memory>
+#include <vector>
+
+class Hauptfenster_mein;
+class IPCServer;
+class wxProgressDialog;
+
+// The one main window; dialogs and other modules reach it through this pointer.
+extern Hauptfenster_mein* pHauptfenster;
+// The data directory, with a trailing "/": paths below it are Datenverzeichnis + name.
+extern wxString Datenverzeichnis;
+// Native description of the toolkit's default GUI font.
+extern wxString Standardschrift;
+
+wxDECLARE_EVENT(EVT_OPEN_PENDING, wxCommandEvent);
+extern const int ID_OPEN_PENDING;
+
+// Counts the modal dialogs shown at this moment.
+class ModalDialogHook : public wxModalDialogHook
+{
+public:
+    int count = 0;
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog* dialog) override;
+};
+
+// The data directory rule: the program's own directory when it holds a folder
+// "font", else the working directory. Both arguments and the result end with "/".
+wxString choose_data_dir(const wxString& program_dir, const wxString& working_dir);
+
+// Which catalogs a language code loads, and which language the translations take.
+struct CatalogChoice
+{
+    wxLanguage language = wxLANGUAGE_UNKNOWN;  // wxLANGUAGE_UNKNOWN: follow the locale
+    std::vector<wxString> catalogs;
+};
+CatalogChoice catalogs_for_language(const wxString& code);
+
+// Reads "lang" in user scope; on a first start takes the system-wide value (or "de")
+// and writes it to the user's settings. Returns the language of this start.
+wxString resolve_start_language();
+
+
+// What the command line asks for; exactly one action runs.
+struct CommandLineRequest
+{
+    enum Action { NONE, LOAD_SAVE, LOAD, GENERATE_TXT, FILES, PARSE_ERROR };
+    Action action = NONE;
+    wxString path;          // with LOAD_SAVE, LOAD, GENERATE_TXT
+    bool autoconvert = false;
+    wxArrayString files;    // with FILES
+};
+CommandLineRequest parse_arguments(int argc, const wxString* argv, bool show_usage);
+
+class LirvoApp : public wxApp
+{
+public:
+    LirvoApp();
+    ~LirvoApp() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+    int FilterEvent(wxEvent& event) override;
+
+    void set_data_dir();
+    void load_translations();
+    void load_symbols_and_templates();
+    int count_files(const wxString& folder, const wxString& pattern, int& counter);
+    int count_symbol_files(const wxString& folder, int& counter);
+    void load_symbol_tree(wxProgressDialog* dlg, const wxString& folder, int total, int& done);
+    void load_symbol_files(wxProgressDialog* dlg, const wxString& folder, int total, int& done);
+    void load_templates(wxProgressDialog* dlg, int total);
+
+    bool parse_command_line(bool& already_preloaded);
+    bool start_single_instance();
+
+    int open_pending_files();
+    void on_open_files(wxCommandEvent& event);
+    void add_dropped_files(const wxArrayString& paths);
+    void set_pending_files(const wxString& joined);
+    const wxArrayString& get_pending_files() const { return pending_files; }
+    int modal_count() const { return modal_hook.count; }
+
+    // Exit status for main(): what the start-up chose when it ended the program
+    // before the main loop, else the toolkit's own result.
+    static int exit_status_for(int toolkit_result);
+    static void set_exit_status(int status);
+
+private:
+    ModalDialogHook modal_hook;
+    std::unique_ptr<wxLocale> locale;
+    wxArrayString pending_files;
+    std::unique_ptr<wxSingleInstanceChecker> instance_checker;
+    std::unique_ptr<IPCServer> ipc_server;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+wxDECLARE_APP(LirvoApp);

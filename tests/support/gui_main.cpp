@@ -1,0 +1,36 @@
+// Entry point of the window tests: a real toolkit application (GTK, under Xvfb in
+// the test run) is initialised without entering its main loop; tests drive
+// windows directly and pump events where they must.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/image.h>
+#include "support/wx_asserts.h"
+
+namespace {
+class TestApp : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        wxInitAllImageHandlers();
+        return true;
+    }
+};
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new TestApp);
+    int wx_argc = 1;
+    char* wx_argv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wx_argc, wx_argv))
+        return 2;
+    if (!wxTheApp->CallOnInit())
+        return 2;
+    hvtest::install_assert_handler();
+    const int rc = RUN_ALL_TESTS();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return rc;
+}

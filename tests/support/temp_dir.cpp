@@ -1,0 +1,46 @@
+#include "support/temp_dir.h"
+#include <gtest/gtest.h>
+#include <wx/filename.h>
+#include <wx/dir.h>
+#include <wx/file.h>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace hvtest {
+TempDir::TempDir()
+{
+    wxString tmpl = wxFileName::GetTempDir() + "/hvtest-XXXXXX";
+    std::string buf(tmpl.utf8_str());
+    char* made = mkdtemp(buf.data());
+    EXPECT_NE(made, nullptr) << "mkdtemp failed";
+    path_ = wxString::FromUTF8(buf.c_str());
+}
+
+TempDir::~TempDir()
+{
+    if (!path_.empty())
+        wxFileName::Rmdir(path_, wxPATH_RMDIR_RECURSIVE);
+}
+
+wxString TempDir::file(const wxString& name) const { return path_ + "/" + name; }
+
+wxString TempDir::write(const wxString& name, const std::string& bytes) const
+{
+    wxString full = file(name);
+    wxFileName fn(full);
+    wxFileName::Mkdir(fn.GetPath(), 0755, wxPATH_MKDIR_FULL);
+    std::ofstream out(std::string(full.utf8_str()), std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    EXPECT_TRUE(out.good()) << "could not write " << full.utf8_str();
+    return full;
+}
+
+std::string read_file(const wxString& path)
+{
+    std::ifstream in(std::string(path.utf8_str()), std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <wx/string.h>
+
+namespace hvtest {
+// A fresh folder below the system's temporary folder, removed with everything in it
+// when the object goes out of scope.
+class TempDir
+{
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const wxString& path() const { return path_; }
+    // path() + "/" + name
+    wxString file(const wxString& name) const;
+    // Writes bytes to a file below the folder (creating sub-folders); fails the test on error.
+    wxString write(const wxString& name, const std::string& bytes) const;
+private:
+    wxString path_;
+};
+
+// Reads a whole file as bytes; empty when it cannot be read.
+std::string read_file(const wxString& path);
+}
