@@ -178,23 +178,28 @@ void LirvoApp::set_data_dir()
     Datenverzeichnis = choose_data_dir(dir, wxGetCwd());
 }
 
-void LirvoApp::load_translations()
+std::unique_ptr<wxLocale> load_catalogs(const wxString& code, const wxString& data_dir)
 {
-    const wxString lang = resolve_start_language();
-    locale = std::make_unique<wxLocale>();
-    locale->Init(wxLANGUAGE_DEFAULT, wxLOCALE_DONT_LOAD_DEFAULT);
+    auto loc = std::make_unique<wxLocale>();
+    {
+        wxLogNull quiet;  // a system without the default locale installed still starts
+        loc->Init(wxLANGUAGE_DEFAULT, wxLOCALE_DONT_LOAD_DEFAULT);
+    }
     wxTranslations* translations = wxTranslations::Get();
     wxASSERT_MSG(translations, "no wxTranslations object from locale");
     if (!translations)
-        return;
-    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(Datenverzeichnis + "lang");
-    const CatalogChoice choice = catalogs_for_language(lang);
+        return loc;
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(data_dir + "lang");
+    const CatalogChoice choice = catalogs_for_language(code);
     if (choice.language != wxLANGUAGE_UNKNOWN)
         translations->SetLanguage(choice.language);
     wxLogNull quiet;  // a missing catalog leaves the German source texts
     for (const wxString& catalog : choice.catalogs)
         translations->AddCatalog(catalog, wxLANGUAGE_ENGLISH_US);
+    return loc;
 }
+
+void LirvoApp::load_translations() { locale = load_catalogs(resolve_start_language(), Datenverzeichnis); }
 
 // ---------------------------------------------------------------------------
 // Preloading of symbol pictures and page templates into the memory file system

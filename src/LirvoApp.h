@@ -45,6 +45,9 @@ struct CatalogChoice
 };
 CatalogChoice catalogs_for_language(const wxString& code);
 
+// Creates the locale and adds the catalogs of a language code from data_dir + "lang".
+std::unique_ptr<wxLocale> load_catalogs(const wxString& code, const wxString& data_dir);
+
 // Reads "lang" in user scope; on a first start takes the system-wide value (or "de")
 // and writes it to the user's settings. Returns the language of this start.
 wxString resolve_start_language();

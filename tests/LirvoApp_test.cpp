@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "LirvoApp.h"
+#include "registry/Registry.h"
 #include "support/temp_dir.h"
 
 TEST(DataDirectory, ProgramFolderWithFontWins)
@@ -15,4 +16,82 @@ TEST(DataDirectory, WorkingFolderWithoutFont)
     hvtest::TempDir prog, cwd;
     prog.write("font", "not a folder");  // a file named "font" does not count
     EXPECT_EQ(choose_data_dir(prog.path(), cwd.path()), cwd.path() + "/");
+}
+
+TEST(LanguageTable, CatalogsPerLanguage)
+{
+    struct Case
+    {
+        const char* code;
+        wxLanguage language;
+        std::vector<wxString> catalogs;
+    };
+    const Case cases[] = {
+        {"de", wxLANGUAGE_UNKNOWN, {"de_sys"}},
+        {"en", wxLANGUAGE_ENGLISH, {"en", "vantrel", "qztech"}},
+        {"fr", wxLANGUAGE_FRENCH, {"fr", "fr_sys", "vantrel", "qztech"}},
+        {"it", wxLANGUAGE_ITALIAN, {"it", "it_sys", "vantrel", "qztech"}},
+        {"es", wxLANGUAGE_SPANISH, {"es", "es_sys", "vantrel", "qztech"}},
+        {"nl", wxLANGUAGE_DUTCH, {"nl", "nl_sys", "vantrel", "qztech"}},
+        {"cs", wxLANGUAGE_CZECH, {"cs", "cs_sys", "vantrel", "qztech"}},
+        {"hu", wxLANGUAGE_HUNGARIAN, {"hu", "hu_sys", "vantrel", "qztech"}},
+        {"ro", wxLANGUAGE_ROMANIAN, {"ro", "ro_sys", "vantrel", "qztech"}},
+        {"xx", wxLANGUAGE_UNKNOWN, {"de_sys"}},
+        {"", wxLANGUAGE_UNKNOWN, {"de_sys"}},
+        {"FR", wxLANGUAGE_UNKNOWN, {"de_sys"}},
+    };
+    for (const Case& c : cases) {
+        const CatalogChoice got = catalogs_for_language(c.code);
+        EXPECT_EQ(got.language, c.language) << c.code;
+        EXPECT_EQ(got.catalogs, c.catalogs) << c.code;
+    }
+}
+
+TEST(LanguageTable, EveryCatalogIsShipped)
+{
+    // Each catalog a language asks for exists in the data directory built by the project.
+    for (const char* code : {"de", "en", "fr", "it", "es", "nl", "cs", "hu", "ro"}) {
+        for (const wxString& catalog : catalogs_for_language(code).catalogs) {
+            const wxString mo = wxString(HV_DATA_DIR) + "/lang/" + code + "/" + catalog + ".mo";
+            EXPECT_TRUE(wxFileExists(mo)) << mo;
+        }
+    }
+}
+
+class StartLanguage : public ::testing::Test
+{
+protected:
+    hvtest::TempDir dir;
+    wxString user = dir.file("user.ini");
+    wxString system = dir.file("system.ini");
+    void SetUp() override {}
+    void TearDown() override { Registry::set_file_paths("", ""); }
+    void use_files() { Registry::set_file_paths(user, system); }
+};
+
+TEST_F(StartLanguage, FirstStartTakesSystemWideLanguage)
+{
+    dir.write("system.ini", "lang=fr\n");
+    use_files();
+    EXPECT_EQ(resolve_start_language(), "fr");
+    Registry::close_shared();
+    EXPECT_EQ(hvtest::read_file(user), "lang=fr\n");
+}
+
+TEST_F(StartLanguage, FirstStartWithoutAnyValueWritesGerman)
+{
+    use_files();
+    EXPECT_EQ(resolve_start_language(), "de");
+    Registry::close_shared();
+    EXPECT_EQ(hvtest::read_file(user), "lang=de\n");
+}
+
+TEST_F(StartLanguage, UserValueWinsAndUnknownCodeStays)
+{
+    dir.write("user.ini", "lang=xx\n");
+    dir.write("system.ini", "lang=fr\n");
+    use_files();
+    EXPECT_EQ(resolve_start_language(), "xx");
+    Registry::close_shared();
+    EXPECT_EQ(hvtest::read_file(user), "lang=xx\n");
 }

@@ -2,11 +2,14 @@
 // initialised, and a failed toolkit assertion fails the running test.
 #include <gtest/gtest.h>
 #include <wx/init.h>
+#include <wx/app.h>
 #include "support/wx_asserts.h"
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // A console application object: these tests need no display.
+    wxApp::SetInstance(new wxAppConsole);
     wxInitializer init;
     if (!init.IsOk())
         return 2;
