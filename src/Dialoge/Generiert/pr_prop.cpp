@@ -1,0 +1,40 @@
+#include "Dialoge/Generiert/pr_prop.h"
+
+pr_prop::pr_prop(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                 const wxSize& size, long style)
+{
+    Create(parent, id, title, pos, size, style, "dialog");
+    SetSizeHints(wxDefaultSize, wxDefaultSize);
+
+    sizer_main = new wxBoxSizer(wxVERTICAL);
+
+    grid_position = new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                       wxPG_HIDE_MARGIN | wxBORDER_SIMPLE, "wxPropertyGrid");
+    sizer_main->Add(grid_position, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+
+    sizer_buttons = new wxStdDialogButtonSizer();
+    button_ok = new wxButton(this, wxID_OK);
+    sizer_buttons->AddButton(button_ok);
+    button_cancel = new wxButton(this, wxID_CANCEL);
+    sizer_buttons->AddButton(button_cancel);
+    sizer_buttons->Realize();
+    sizer_main->Add(sizer_buttons, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+
+    SetSizer(sizer_main);
+    Layout();
+    sizer_main->Fit(this);
+    Centre(wxBOTH);
+
+    grid_position->Connect(wxEVT_MOUSEWHEEL, wxMouseEventHandler(pr_prop::on_grid_wheel), nullptr,
+                           this);
+    grid_position->Connect(wxEVT_PG_CHANGED, wxPropertyGridEventHandler(pr_prop::on_grid_changed),
+                           nullptr, this);
+}
+
+pr_prop::~pr_prop()
+{
+    grid_position->Disconnect(wxEVT_MOUSEWHEEL, wxMouseEventHandler(pr_prop::on_grid_wheel),
+                              nullptr, this);
+    grid_position->Disconnect(wxEVT_PG_CHANGED,
+                              wxPropertyGridEventHandler(pr_prop::on_grid_changed), nullptr, this);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Text-edited number properties of the property grids with a range taken from
+// the standard attributes "Min" and "Max" (0 when absent). The editor's
+// validator always admits 0 so that the first digits of a value can be typed;
+// the range itself is checked when the value is committed.
+#include <wx/propgrid/props.h>
+#include <cstdint>
+
+class WertProperty : public wxStringProperty
+{
+public:
+    WertProperty(const wxString& label, const wxString& name);
+protected:
+    // Set by ValidateValue when it stored a value, cleared by the next OnSetValue.
+    mutable bool akzeptiert = false;
+};
+
+class IntProperty : public WertProperty
+{
+public:
+    IntProperty(const wxString& label, const wxString& name);
+    bool set_Wert(int wert);
+    int get_Wert() const { return Wert; }
+    void update_Validator();
+    bool check_range(int wert) const;
+    static bool parse_Wert(const wxVariant& value, int& wert);
+    bool ValidateValue(wxVariant& value, wxPGValidationInfo& info) const override;
+    void OnSetValue() override;
+    int get_Min() const;
+    int get_Max() const;
+private:
+    mutable int32_t Wert = 0;
+};
+
+class FloatProperty : public WertProperty
+{
+public:
+    FloatProperty(const wxString& label, const wxString& name);
+    bool set_Wert(const wxString& wert);
+    // The text as the user typed it.
+    wxString get_Wert() const { return Wert; }
+    void update_Validator();
+    bool check_range(float wert) const;
+    static bool parse_Wert(const wxVariant& value, double& wert);
+    bool ValidateValue(wxVariant& value, wxPGValidationInfo& info) const override;
+    void OnSetValue() override;
+    double get_Min() const;
+    double get_Max() const;
+private:
+    mutable wxString Wert;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// Bus address and presentation of a shown value; mixed into every object that
+// shows or changes a value of the field bus or of a controller function.
+#include "Objekt/Objekt.h"
+
+class CAN_attributes
+{
+public:
+    int32_t can_knoten = -1;
+    int32_t can_index = -1;
+    int32_t can_subindex = -1;
+    int32_t dat_numb = -1;
+    int32_t fkt_id = -1;
+    int32_t fkt_typ = -1;
+    int32_t dev_id = -1;
+    // Set by the validation against the object tree; kept by copies, not stored.
+    int32_t gueltig = 1;
+    int32_t aktuell = 1;
+    int32_t anw_sp = 0;
+    int32_t show_unit = 1;
+    int32_t numb_comma = -1;
+
+    CAN_attributes() = default;
+    // A function value (CAN_attributes_fkt); the bus address stays -1.
+    CAN_attributes(int32_t dat_numb, int32_t fkt_id, int32_t fkt_typ, int32_t dev_id);
+    virtual ~CAN_attributes() = default;
+
+    virtual void scatter(Objektpuffer& buffer);
+    virtual void gather(const Objektpuffer& buffer, size_t& cursor);
+    virtual void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                          Vorlagendaten* vorlage);
+    virtual void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                          Objekt_Ladekontext* kontext);
+
+    static bool read_xml_int(const wxXmlNode* element, const wxString& name, int32_t& target);
+};
+
+// An object that only carries a bus address: draws nothing, its binary form
+// is the Objekt part alone.
+class can_dummy : public Objekt, public CAN_attributes
+{
+public:
+    can_dummy() = default;
+    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                  Vorlagendaten* vorlage) override;
+    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                  Objekt_Ladekontext* kontext) override;
+    Objekt* clone() override;
+};

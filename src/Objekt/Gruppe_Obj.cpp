@@ -1,0 +1,251 @@
+#include "Objekt/Gruppe_Obj.h"
+#include <algorithm>
+#include <climits>
+
+Gruppe_Obj::Gruppe_Obj(const wxString& name) : Objekt(0, 0, 200, 0, name, nullptr)
+{
+}
+
+Gruppe_Obj::Gruppe_Obj(const Gruppe_Obj& other)
+    : Objekt(other), Type(other.Type), IsTemp(other.IsTemp), Childs(nullptr)
+{
+    other.clone_Childs_to(this);
+}
+
+Gruppe_Obj::~Gruppe_Obj()
+{
+    Objekt* c = Childs;
+    while (c) {
+        Objekt* n = c->get_next();
+        delete c;
+        c = n;
+    }
+}
+
+void Gruppe_Obj::set_Selectable(int flag)
+{
+    for (Objekt* c = Childs; c; c = c->get_next())
+        if (c != this)
+            c->set_Selectable(flag);
+    Selectable = flag;
+}
+
+int Gruppe_Obj::hit_handles(int x, int y)
+{
+    drag_mode = 0;
+    if (hit_test(x, y)) {
+        drag_mode = 2;
+        save_Position();
+    }
+    return drag_mode;
+}
+
+void Gruppe_Obj::save_Position()
+{
+    for (Objekt* c = Childs; c; c = c->get_next())
+        if (c != this)
+            c->save_Position();
+}
+
+bool Gruppe_Obj::hit_test(int x, int y)
+{
+    for (Objekt* c = Childs; c; c = c->get_next())
+        if (c != this && c->hit_test(x, y))
+            return true;
+    return false;
+}
+
+int Gruppe_Obj::get_left()
+{
+    int v = INT_MAX;
+    for (Objekt* c = Childs; c; c = c->get_next())
+        v = std::min(v, c->get_left());
+    return v;
+}
+
+int Gruppe_Obj::get_right()
+{
+    int v = 0;
+    for (Objekt* c = Childs; c; c = c->get_next())
+        v = std::max(v, c->get_right());
+    return v;
+}
+
+int Gruppe_Obj::get_top()
+{
+    int v = INT_MAX;
+    for (Objekt* c = Childs; c; c = c->get_next())
+        v = std::min(v, c->get_top());
+    return v;
+}
+
+int Gruppe_Obj::get_bottom()
+{
+    int v = 0;
+    for (Objekt* c = Childs; c; c = c->get_next())
+        v = std::max(v, c->get_bottom());
+    return v;
+}
+
+void Gruppe_Obj::move_by(int dx, int dy, bool snap)
+{
+    for (Objekt* c = Childs; c; c = c->get_next())
+        if (c != this)
+            c->move_by(dx, dy, snap);
+    update_bounds();
+}
+
+void Gruppe_Obj::copy_to(Objekt*& tail)
+{
+    for (Objekt* c = Childs; c; c = c->get_next())
+        c->copy_to(tail);
+}
+
+void Gruppe_Obj::copy_to_grouped(Objekt*& tail)
+{
+    Objekt* copy = clone();
+    copy->set_next(nullptr);
+    if (tail)
+        tail->set_next(copy);
+    tail = copy;
+}
+
+Objekt* Gruppe_Obj::clone()
+{
+    return new Gruppe_Obj(*this);
+}
+
+bool Gruppe_Obj::has_Menuepunkt(int index)
+{
+    switch (index) {
+    case 15:
+    case 17:
+    case 24:
+        return true;
+    case 0:
+    case 4:
+    case 13:
+    case 14:
+        return IsTemp > 2;
+    case 1:
+    case 2:
+    case 3:
+        return IsTemp <= 2;
+    default:
+        return false;
+    }
+}
+
+int Gruppe_Obj::count_Childs() const
+{
+    int n = 0;
+    for (Objekt* c = Childs; c; c = c->get_next())
+        ++n;
+    return n;
+}
+
+void Gruppe_Obj::add_Child(Objekt* obj, bool append)
+{
+    obj->set_next(nullptr);
+    if (!Childs) {
+        Childs = obj;
+        return;
+    }
+    Objekt* prev = nullptr;
+    Objekt* c = Childs;
+    if (!append)
+        while (c && c->get_Reihenfolge() <= obj->get_Reihenfolge()) {
+            prev = c;
+            c = c->get_next();
+        }
+    else
+        while (c) {
+            prev = c;
+            c = c->get_next();
+        }
+    obj->set_next(c);
+    if (prev)
+        prev->set_next(obj);
+    else
+        Childs = obj;
+}
+
+int Gruppe_Obj::clone_Childs_to(Gruppe_Obj* target) const
+{
+    for (Objekt* c = Childs; c; c = c->get_next())
+        target->add_Child(c->clone(), false);
+    return 1;
+}
+
+void Gruppe_Obj::append_to_list(Objekt*& head, Objekt* obj)
+{
+    obj->set_next(nullptr);
+    if (!head) {
+        head = obj;
+        return;
+    }
+    Objekt* last = head;
+    while (last->get_next())
+        last = last->get_next();
+    last->set_next(obj);
+}
+
+int Gruppe_Obj::ungroup(Objekt*& head)
+{
+    int n = 0;
+    Objekt* c = Childs;
+    Childs = nullptr;
+    while (c) {
+        Objekt* following = c->get_next();
+        append_to_list(head, c);
+        c = following;
+        ++n;
+    }
+    return n;
+}
+
+void Gruppe_Obj::update_bounds()
+{
+    const int l = get_left(), r = get_right(), t = get_top(), b = get_bottom();
+    x_l = l;
+    x_r = r;
+    y_o = t;
+    y_u = b;
+    shown_x_l = l;
+    shown_x_r = r;
+}
+
+namespace {
+
+Objekt* next_child_by(Objekt* first, std::vector<int>* taken, int (Objekt::*edge)())
+{
+    Objekt* best = nullptr;
+    int best_index = -1;
+    int best_value = 0;
+    int index = 0;
+    for (Objekt* c = first; c; c = c->get_next(), ++index) {
+        if (taken && std::find(taken->begin(), taken->end(), index) != taken->end())
+            continue;
+        const int v = (c->*edge)();
+        if (!best || v < best_value) {
+            best = c;
+            best_index = index;
+            best_value = v;
+        }
+    }
+    if (best && taken)
+        taken->push_back(best_index);
+    return best;
+}
+
+}
+
+Objekt* Gruppe_Obj::get_next_Child_by_top(std::vector<int>* taken)
+{
+    return next_child_by(Childs, taken, &Objekt::get_top);
+}
+
+Objekt* Gruppe_Obj::get_next_Child_by_left(std::vector<int>* taken)
+{
+    return next_child_by(Childs, taken, &Objekt::get_left);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// A group of page objects. This holds what the page object list needs of
+// groups: the child chain, the kind (IsTemp), moving and copying through the
+// children, and the ordered queries used to align and distribute a selection.
+// Drawing, scaling, the XML and binary forms and frame selection come with the
+// shapes and groups of the page designer.
+#include "Objekt/Objekt.h"
+
+class Gruppe_Obj : public Objekt
+{
+public:
+    int32_t Type = 0;
+    // 1 selection frame, 2 selection group (both temporary), 3 tree group,
+    // 4 user group, 5 tree bundle.
+    int32_t IsTemp = 1;
+    Objekt* Childs = nullptr;  // owned
+
+    explicit Gruppe_Obj(const wxString& name);
+    Gruppe_Obj(const Gruppe_Obj& other);
+    Gruppe_Obj& operator=(const Gruppe_Obj&) = delete;
+    ~Gruppe_Obj() override;
+
+    void set_Selectable(int flag) override;
+    int hit_handles(int x, int y) override;
+    void save_Position() override;
+    bool hit_test(int x, int y) override;
+    int get_left() override;
+    int get_right() override;
+    int get_top() override;
+    int get_bottom() override;
+    void move_by(int dx, int dy, bool snap) override;
+    void copy_to(Objekt*& tail) override;
+    void copy_to_grouped(Objekt*& tail) override;
+    Objekt* clone() override;
+    bool has_Menuepunkt(int index) override;
+
+    int32_t get_Type() const { return Type; }
+    void set_Type(int32_t t) { Type = t; }
+    int32_t get_IsTemp() const { return IsTemp; }
+    void set_IsTemp(int32_t t) { IsTemp = t; }
+    Objekt* get_Childs() const { return Childs; }
+    void set_Childs(Objekt* first) { Childs = first; }
+    int count_Childs() const;
+    // Sorted by order number (equal numbers keep insertion order), or at the end.
+    void add_Child(Objekt* obj, bool append);
+    int clone_Childs_to(Gruppe_Obj* target) const;
+    // Appends obj at the end of the list whose head is `head`; clears obj's next.
+    static void append_to_list(Objekt*& head, Objekt* obj);
+    // Moves every child, in order, to the end of the given list; returns the count.
+    int ungroup(Objekt*& head);
+    void update_bounds();
+    // The not yet taken child with the smallest top (left) edge, ties to the
+    // earliest; its index is appended to `taken` when given. Null when none is left.
+    Objekt* get_next_Child_by_top(std::vector<int>* taken);
+    Objekt* get_next_Child_by_left(std::vector<int>* taken);
+};

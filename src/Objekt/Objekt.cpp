@@ -1,0 +1,314 @@
+#include "Objekt/Objekt.h"
+#include "Objekt/Objekt_xml.h"
+#include "Objekt/Objektliste.h"
+#include "Dialoge/mypr_prop.h"
+#include <wx/debug.h>
+#include <wx/xml/xml.h>
+
+Objekt::Objekt(int32_t xl, int32_t yo, int32_t xr, int32_t yu, const wxString& bez, Objekt* n)
+    : x_l(xl), y_o(yo), x_r(xr), y_u(yu), Bezeichnung(bez), next(n)
+{
+}
+
+Objekt::~Objekt() = default;
+
+void Objekt::set_Selectable(int flag)
+{
+    Selectable = flag;
+}
+
+void Objekt::draw(wxDC&, bool, bool, bool)
+{
+}
+
+void Objekt::edit_properties(Objektliste*)
+{
+}
+
+int Objekt::hit_handles(int x, int y)
+{
+    if (hit_test(x, y)) {
+        save_Position();
+        return 2;
+    }
+    return 0;
+}
+
+void Objekt::save_Position()
+{
+    saved_x_l = x_l;
+    saved_x_r = x_r;
+    saved_y_o = y_o;
+    saved_y_u = y_u;
+}
+
+void Objekt::scatter_all(Objektpuffer& buffer)
+{
+    scatter(buffer);
+}
+
+void Objekt::scatter(Objektpuffer& buffer)
+{
+    scatter_value(buffer, x_l);
+    scatter_value(buffer, x_r);
+    scatter_value(buffer, y_o);
+    scatter_value(buffer, y_u);
+    scatter_value(buffer, shown_x_l);
+    scatter_value(buffer, shown_x_r);
+    scatter_value(buffer, drag_mode);
+    scatter_value(buffer, Sondertype);
+    scatter_value(buffer, Selectable);
+    scatter_value(buffer, Sperre);
+    scatter_string(buffer, Bezeichnung);
+    scatter_string(buffer, simple_bez);
+}
+
+void Objekt::gather(const Objektpuffer& buffer, size_t& cursor)
+{
+    gather_value(buffer, x_l, cursor);
+    gather_value(buffer, x_r, cursor);
+    gather_value(buffer, y_o, cursor);
+    gather_value(buffer, y_u, cursor);
+    gather_value(buffer, shown_x_l, cursor);
+    gather_value(buffer, shown_x_r, cursor);
+    gather_value(buffer, drag_mode, cursor);
+    gather_value(buffer, Sondertype, cursor);
+    gather_value(buffer, Selectable, cursor);
+    gather_value(buffer, Sperre, cursor);
+    gather_string(buffer, Bezeichnung, cursor);
+    gather_string(buffer, simple_bez, cursor);
+}
+
+Objekt* Objekt::create_from_binary(const Objektpuffer& buffer)
+{
+    Objekt* obj = new Objekt();
+    size_t cursor = 0;
+    obj->gather(buffer, cursor);
+    return obj;
+}
+
+bool Objekt::hit_test(int x, int y)
+{
+    return shown_x_l <= x && x <= shown_x_r && y_o <= y && y <= y_u;
+}
+
+void Objekt::save_xml(wxXmlNode* element, bool top_level, const wxString&, Vorlagendaten*)
+{
+    add_xml_int(element, "x_l", x_l);
+    add_xml_int(element, "y_o", y_o);
+    add_xml_int(element, "x_r", x_r);
+    add_xml_int(element, "y_u", y_u);
+    add_xml_int(element, "Sondertype", Sondertype);
+    element->AddAttribute("Bezeichnung", Bezeichnung);
+    element->AddAttribute("simple_bez", simple_bez);
+    add_xml_int(element, "Selectable", Selectable);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "Objekt");
+}
+
+void Objekt::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
+{
+    read_xml_int(element, "x_l", x_l);
+    read_xml_int(element, "y_o", y_o);
+    read_xml_int(element, "x_r", x_r);
+    read_xml_int(element, "y_u", y_u);
+    read_xml_int(element, "Sondertype", Sondertype);
+    read_xml_string(element, "Bezeichnung", Bezeichnung);
+    read_xml_string(element, "simple_bez", simple_bez);
+    read_xml_int(element, "Selectable", Selectable);
+}
+
+int Objekt::get_left()
+{
+    return shown_x_l;
+}
+
+int Objekt::get_right()
+{
+    return shown_x_r;
+}
+
+int Objekt::get_top()
+{
+    return y_o;
+}
+
+int Objekt::get_bottom()
+{
+    return y_u;
+}
+
+namespace {
+// Integer division truncates toward zero, so -12 snaps to -10.
+int32_t snap5(int32_t v)
+{
+    return v / 5 * 5;
+}
+}
+
+void Objekt::move_by(int dx, int dy, bool snap)
+{
+    const int32_t alt_x_l = x_l;
+    if (snap) {
+        x_l = snap5(saved_x_l) + dx;
+        x_r = snap5(saved_x_r) + dx;
+        y_o = snap5(saved_y_o) + dy;
+        y_u = snap5(saved_y_u) + dy;
+    } else {
+        x_l = saved_x_l + dx;
+        x_r = saved_x_r + dx;
+        y_o = saved_y_o + dy;
+        y_u = saved_y_u + dy;
+    }
+    // The drawn extent goes along until the next draw measures it again, so
+    // that hit tests and group alignments between two draws see the new place.
+    shown_x_l += x_l - alt_x_l;
+    shown_x_r += x_l - alt_x_l;
+}
+
+void Objekt::copy_to(Objekt*& tail)
+{
+    Objekt* copy = clone();
+    copy->next = nullptr;
+    if (tail)
+        tail->next = copy;
+    tail = copy;
+}
+
+void Objekt::copy_to_grouped(Objekt*& tail)
+{
+    copy_to(tail);
+}
+
+Objekt* Objekt::clone()
+{
+    return new Objekt(*this);
+}
+
+void Objekt::set_rect(int, int, int, int)
+{
+}
+
+int Objekt::get_Position_mode()
+{
+    return -1;
+}
+
+void Objekt::edit_Position(int seite_breite, int seite_hoehe, Objektliste* liste)
+{
+    const int mode = get_Position_mode();
+    if (mode == -1)
+        return;
+    mypr_prop dlg(nullptr, mode);
+    dlg.left = x_l;
+    dlg.top = y_o;
+    dlg.right = shown_x_r;
+    dlg.bottom = y_u;
+    dlg.canvas_width = seite_breite;
+    dlg.canvas_height = seite_hoehe;
+    dlg.update_grid();
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+
+    const int left = dlg.get_x();
+    const int top = dlg.get_y();
+    const int right = left + dlg.get_width();
+    const int bottom = top + dlg.get_height();
+
+    // Compared through the undoable setter on copies: one step at most, and
+    // none when nothing changed.
+    bool erste = false;
+    int32_t l = dlg.left, t = dlg.top, r = dlg.right, b = dlg.bottom;
+    set_undoable_int(liste, l, left, erste);
+    set_undoable_int(liste, t, top, erste);
+    set_undoable_int(liste, r, right, erste);
+    set_undoable_int(liste, b, bottom, erste);
+
+    switch (mode) {
+    case 1:
+        x_l = left;
+        y_o = top;
+        x_r = right;
+        y_u = bottom;
+        break;
+    case 2:
+        set_rect(left, top, right - left, bottom - top);
+        break;
+    default:
+        save_Position();
+        move_by(left - x_l, top - y_o, false);
+        break;
+    }
+}
+
+bool Objekt::has_Menuepunkt(int index)
+{
+    switch (index) {
+    case 0:
+    case 13:
+    case 14:
+    case 15:
+    case 17:
+    case 24:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::vector<UebersetzbarerText>* Objekt::get_translatable_texts()
+{
+    return nullptr;
+}
+
+void Objekt::set_translatable_texts(std::vector<UebersetzbarerText>*)
+{
+    wxFAIL_MSG("set_translatable_texts");
+}
+
+void Objekt::fill_export_record(std::vector<TextFoExportRecord>&, GlobaleEinstellungen*)
+{
+}
+
+wxString Objekt::get_ObjVerz_Name()
+{
+    wxFAIL_MSG("get_ObjVerz_Name");
+    return wxString();
+}
+
+wxString Objekt::get_ObjVerz_ObjTypStr()
+{
+    wxFAIL_MSG("get_ObjVerz_ObjTypStr");
+    return wxString();
+}
+
+wxString Objekt::get_ObjVerz_ObjInfoStr()
+{
+    wxFAIL_MSG("get_ObjVerz_ObjInfoStr");
+    return wxString();
+}
+
+bool Objekt::has_Editable_ObjVerz_Name()
+{
+    wxFAIL_MSG("has_Editable_ObjVerz_Name");
+    return false;
+}
+
+int Objekt::get_ObjVerz_NameLength()
+{
+    wxFAIL_MSG("get_ObjVerz_NameLength");
+    return -1;
+}
+
+void Objekt::set_ObjVerz_Name(const wxString&)
+{
+    wxFAIL_MSG("set_ObjVerz_Name");
+}
+
+void Objekt::update_Sperre_from(const Objekt& other)
+{
+    if (other.Sperre == 10)
+        Sperre = 10;
+    else if (other.Sperre == 0 && Sperre == 10)
+        Sperre = 0;
+}

@@ -1,0 +1,162 @@
+#pragma once
+// Base class of every page object and of every prototype held by the object
+// trees (hence a tree item data). The fields are plain; the 33 virtual
+// operations are how the page, the object list, the clipboard, the context
+// menu, the exports and the translation memory handle any object.
+#include <wx/treebase.h>
+#include <wx/colour.h>
+#include <wx/string.h>
+#include <cstdint>
+#include <vector>
+#include "Objekt/Objektpuffer.h"
+
+class wxDC;
+class wxXmlNode;
+class Objektliste;
+class Vorlagendaten;
+class Objekt_Ladekontext;
+class GlobaleEinstellungen;
+class Text_Basis_Qztech;
+class Text_Basis_Pontor;
+struct UebersetzbarerText;
+struct TextFoExportRecord;
+
+class Objekt : public wxTreeItemData
+{
+public:
+    int32_t x_l = 0;
+    int32_t y_o = 0;
+    int32_t x_r = 0;
+    int32_t y_u = 0;
+    // Horizontal extent the object covered when last drawn.
+    int32_t shown_x_l = 0;
+    int32_t shown_x_r = 0;
+    int32_t Sondertype = 0;
+    wxString Bezeichnung;
+    wxString simple_bez;
+    // 0 changeable, 1 locked for the user, 2 for user and expert, 3 for all
+    // users, 10 fixed.
+    int32_t Sperre = 0;
+    // Next object of the list this one is in; not owned.
+    Objekt* next = nullptr;
+    int32_t Selectable = 1;
+    // 0 none, 2 move, 3..6 resize at the top-left, top-right, bottom-left,
+    // bottom-right handle.
+    int32_t drag_mode = 0;
+    int32_t Reihenfolge = 0;
+    bool drop_mark = false;
+    int32_t saved_x_l = 0, saved_x_r = 0, saved_y_o = 0, saved_y_u = 0;
+    // Byte length of the binary form, set only by the drag data object.
+    int32_t Objektpuffer_Laenge = 0;
+
+    Objekt() = default;
+    Objekt(const Objekt&) = default;
+    Objekt& operator=(const Objekt&) = default;
+    // The rectangle constructor (Objekt_rect): edges, name and next pointer.
+    Objekt(int32_t x_l, int32_t y_o, int32_t x_r, int32_t y_u, const wxString& Bezeichnung,
+           Objekt* next);
+
+    // ---- virtual operations, in slot order ----
+    ~Objekt() override;
+    virtual void set_Selectable(int flag);
+    virtual void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster);
+    virtual void edit_properties(Objektliste* liste);
+    virtual int hit_handles(int x, int y);
+    virtual void save_Position();
+    virtual void scatter_all(Objektpuffer& buffer);
+    virtual void scatter(Objektpuffer& buffer);
+    virtual void gather(const Objektpuffer& buffer, size_t& cursor);
+    virtual bool hit_test(int x, int y);
+    virtual void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                          Vorlagendaten* vorlage);
+    virtual void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                          Objekt_Ladekontext* kontext);
+    virtual int get_left();
+    virtual int get_right();
+    virtual int get_top();
+    virtual int get_bottom();
+    virtual void move_by(int dx, int dy, bool snap);
+    virtual void copy_to(Objekt*& tail);
+    virtual void copy_to_grouped(Objekt*& tail);
+    virtual Objekt* clone();
+    virtual void set_rect(int x, int y, int width, int height);
+    // -1 no position dialog, 0 move only, 1 all four edges, 2 through set_rect.
+    virtual int get_Position_mode();
+    virtual void edit_Position(int seite_breite, int seite_hoehe, Objektliste* liste);
+    virtual bool has_Menuepunkt(int index);
+    virtual std::vector<UebersetzbarerText>* get_translatable_texts();
+    virtual void set_translatable_texts(std::vector<UebersetzbarerText>* texte);
+    virtual void fill_export_record(std::vector<TextFoExportRecord>& records,
+                                    GlobaleEinstellungen* einstellungen);
+    virtual wxString get_ObjVerz_Name();
+    virtual wxString get_ObjVerz_ObjTypStr();
+    virtual wxString get_ObjVerz_ObjInfoStr();
+    virtual bool has_Editable_ObjVerz_Name();
+    virtual int get_ObjVerz_NameLength();
+    virtual void set_ObjVerz_Name(const wxString& name);
+
+    // ---- plain operations ----
+    static Objekt* create_from_binary(const Objektpuffer& buffer);
+    void update_Sperre_from(const Objekt& other);
+    // Name box drawn while Shift is held (not with Alt or the grid); true when drawn.
+    bool draw_Bezeichnung(wxDC& dc, bool selected, bool shift, bool alt_oder_raster);
+    // Frame with a position readout; true when drawn.
+    bool draw_selection_frame(wxDC& dc, bool highlight, bool rahmen1, bool rahmen2);
+
+    // Undoable setters for property dialogs: when the value changes, the list
+    // takes one undo snapshot before the first change of a dialog (`erste`
+    // false -> true), then the value is assigned. Return whether it changed.
+    static bool set_undoable_int(Objektliste* liste, int32_t& feld, int32_t wert, bool& erste);
+    static bool set_undoable_uint(Objektliste* liste, uint32_t& feld, uint32_t wert, bool& erste);
+    static bool set_undoable_string(Objektliste* liste, wxString& feld, const wxString& wert,
+                                    bool& erste);
+    static bool set_undoable_colour(Objektliste* liste, wxColour& feld, const wxColour& wert,
+                                    bool& erste);
+    static bool set_undoable_Text_Basis_Qztech(Objektliste* liste, Text_Basis_Qztech& feld,
+                                               const Text_Basis_Qztech& wert, bool& erste);
+    static bool set_undoable_Text_Basis_Pontor(Objektliste* liste, Text_Basis_Pontor& feld,
+                                               const Text_Basis_Pontor& wert, bool& erste);
+    // The link part compares and copies its target page `Ziel` and path `Pfad`.
+    template <class Link>
+    static bool set_undoable_Link_Basis(Objektliste* liste, Link& feld, const Link& wert,
+                                        bool& erste)
+    {
+        if (feld.Ziel == wert.Ziel && feld.Pfad == wert.Pfad)
+            return false;
+        take_undo_once(liste, erste);
+        feld.Ziel = wert.Ziel;
+        feld.Pfad = wert.Pfad;
+        return true;
+    }
+    // Takes the one undo snapshot of a dialog when `erste` is still false.
+    static void take_undo_once(Objektliste* liste, bool& erste);
+
+    // ---- accessors ----
+    int32_t get_x_l() const { return x_l; }
+    void set_x_l(int32_t v) { x_l = v; }
+    int32_t get_y_o() const { return y_o; }
+    void set_y_o(int32_t v) { y_o = v; }
+    int32_t get_x_r() const { return x_r; }
+    void set_x_r(int32_t v) { x_r = v; }
+    int32_t get_y_u() const { return y_u; }
+    void set_y_u(int32_t v) { y_u = v; }
+    int32_t get_shown_x_l() const { return shown_x_l; }
+    void set_shown_x_l(int32_t v) { shown_x_l = v; }
+    int32_t get_shown_x_r() const { return shown_x_r; }
+    void set_shown_x_r(int32_t v) { shown_x_r = v; }
+    int32_t get_Sondertype() const { return Sondertype; }
+    void set_Sondertype(int32_t v) { Sondertype = v; }
+    wxString get_Bezeichnung() const { return Bezeichnung; }
+    void set_Bezeichnung(const wxString& v) { Bezeichnung = v; }
+    int32_t get_Selectable() const { return Selectable; }
+    Objekt* get_next() const { return next; }
+    void set_next(Objekt* n) { next = n; }
+    int32_t get_drag_mode() const { return drag_mode; }
+    void set_drag_mode(int32_t v) { drag_mode = v; }
+    int32_t get_Reihenfolge() const { return Reihenfolge; }
+    void set_Reihenfolge(int32_t v) { Reihenfolge = v; }
+    bool get_drop_mark() const { return drop_mark; }
+    void set_drop_mark(bool v) { drop_mark = v; }
+    int32_t get_Objektpuffer_Laenge() const { return Objektpuffer_Laenge; }
+    void set_Objektpuffer_Laenge(int32_t v) { Objektpuffer_Laenge = v; }
+};

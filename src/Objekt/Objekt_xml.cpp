@@ -1,0 +1,183 @@
+#include "Objekt/Objekt_xml.h"
+#include "Objekt/Objekt.h"
+#include <wx/settings.h>
+#include <wx/tokenzr.h>
+#include <wx/xml/xml.h>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// The whole text must be one base-10 number (leading blanks and a sign allowed).
+bool parse_decimal(const wxString& text, long long& out)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    const char* begin = utf8.data();
+    if (!begin)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(begin, &end, 10);
+    if (end == begin || *end != '\0' || errno == ERANGE)
+        return false;
+    // strtoll also takes blanks alone before the sign; make sure a digit was read.
+    bool digit = false;
+    for (const char* p = begin; p < end; ++p)
+        digit = digit || (*p >= '0' && *p <= '9');
+    if (!digit)
+        return false;
+    out = v;
+    return true;
+}
+
+}
+
+bool read_xml_int(const wxXmlNode* element, const wxString& name, int32_t& target)
+{
+    wxString text;
+    long long v;
+    if (!element || !element->GetAttribute(name, &text) || !parse_decimal(text, v))
+        return false;
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        return false;
+    target = static_cast<int32_t>(v);
+    return true;
+}
+
+bool read_xml_uint(const wxXmlNode* element, const wxString& name, uint32_t& target)
+{
+    wxString text;
+    long long v;
+    if (!element || !element->GetAttribute(name, &text) || !parse_decimal(text, v))
+        return false;
+    if (v < 0 || v > static_cast<long long>(std::numeric_limits<uint32_t>::max()))
+        return false;
+    target = static_cast<uint32_t>(v);
+    return true;
+}
+
+bool read_xml_string(const wxXmlNode* element, const wxString& name, wxString& target)
+{
+    wxString text;
+    if (!element || !element->GetAttribute(name, &text))
+        return false;
+    target = text;
+    return true;
+}
+
+bool read_xml_colour(const wxXmlNode* element, const wxString& name, wxColour& target)
+{
+    wxString text;
+    if (!element || !element->GetAttribute(name, &text))
+        return false;
+    // wxColour::Set knows the colour database's names and the usual specifications.
+    wxColour c;
+    if (!c.Set(text))
+        return false;
+    target = c;
+    return true;
+}
+
+void add_xml_int(wxXmlNode* element, const wxString& name, long value)
+{
+    element->AddAttribute(name, wxString::Format("%ld", value));
+}
+
+void save_Objekte_xml(Objekt* first, wxXmlNode* parent, const wxString& basis_pfad,
+                      Vorlagendaten* vorlage)
+{
+    int n = 0;
+    for (Objekt* obj = first; obj; obj = obj->get_next(), ++n) {
+        wxXmlNode* element = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::Format("Objekt_%d", n));
+        obj->save_xml(element, true, basis_pfad, vorlage);
+        parent->AddChild(element);
+    }
+}
+
+wxString convert_font_to_legacy(const wxString& native)
+{
+    wxFont font;
+    if (native.empty() || !font.SetNativeFontInfo(native) || !font.IsOk())
+        return wxString();
+    const double points = font.GetFractionalPointSize();
+    const long height = -std::lround(points * 96.0 / 72.0);
+    const int italic = font.GetStyle() == wxFONTSTYLE_ITALIC ? 1 : 0;
+    // FromCDouble without a precision prints like "%g" in the C locale.
+    return wxString::Format("%d;%s;%ld;%d;%d;%d;%d;%d;%d;%d;%d;%d;%d;%d;%d;%s", 1,
+                            wxString::FromCDouble(points), height, 0, 0, 0,
+                            font.GetNumericWeight(), italic, 0, 0, 0, 0, 0, 0, 0,
+                            font.GetFaceName());
+}
+
+bool parse_font_legacy(const wxString& legacy, wxString& face, int& point_size,
+                       wxFontStyle& style, int& weight)
+{
+    const wxArrayString f = wxStringTokenize(legacy, ";", wxTOKEN_RET_EMPTY_ALL);
+    size_t i = 0;
+    auto next_int = [&](long& v) {
+        if (i >= f.size() || !f[i].ToLong(&v))
+            return false;
+        ++i;
+        return true;
+    };
+    long version;
+    if (!next_int(version) || (version != 0 && version != 1))
+        return false;
+    int points = 0;
+    if (version == 1) {
+        double p;
+        if (i >= f.size() || !f[i].ToCDouble(&p))
+            return false;
+        ++i;
+        if (p != 0)
+            points = static_cast<int>(std::lround(p));
+    }
+    long height;
+    if (!next_int(height))
+        return false;
+    if (points == 0)
+        points = static_cast<int>(std::labs(height) * 72 / 96);
+    long ignored;
+    for (int k = 0; k < 3; ++k)
+        if (!next_int(ignored))
+            return false;
+    long w, italic;
+    if (!next_int(w) || !next_int(italic))
+        return false;
+    for (int k = 0; k < 7; ++k)
+        if (!next_int(ignored))
+            return false;
+    if (i >= f.size())
+        return false;
+    face = f[i];
+    point_size = points;
+    style = italic != 0 ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL;
+    weight = static_cast<int>(w);
+    return true;
+}
+
+void convert_font_from_legacy(wxString& font)
+{
+    if (font.empty() || !font.Contains(";"))
+        return;
+    wxString face;
+    int points = 0;
+    wxFontStyle style = wxFONTSTYLE_NORMAL;
+    int weight = 400;
+    if (parse_font_legacy(font, face, points, style, weight)) {
+        // Files may carry 0 ("don't care") or nonsense; the toolkit accepts 1..1000.
+        if (weight <= 0 || weight > 1000)
+            weight = wxFONTWEIGHT_NORMAL;
+        wxFont f(wxFontInfo(points > 0 ? points : wxNORMAL_FONT->GetPointSize())
+                     .FaceName(face)
+                     .Style(style)
+                     .Weight(weight));
+        font = f.GetNativeFontInfoDesc();
+        return;
+    }
+    wxFont fallback(wxNORMAL_FONT->GetPointSize(), wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
+                    wxFONTWEIGHT_NORMAL, false, wxString());
+    font = fallback.GetNativeFontInfoDesc();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The XML form of page objects: attribute readers that every class uses, the
+// writer of a whole object list, and the stored form of font descriptions.
+//
+// Readers change their target only when the attribute is present and
+// readable, so a missing or damaged attribute keeps the field's default.
+#include <wx/colour.h>
+#include <wx/string.h>
+#include <wx/font.h>
+#include <cstdint>
+
+class wxXmlNode;
+class Objekt;
+class Vorlagendaten;
+
+// Base-10 integer in the target's range; leading blanks and a sign allowed,
+// nothing after the digits.
+bool read_xml_int(const wxXmlNode* element, const wxString& name, int32_t& target);
+bool read_xml_uint(const wxXmlNode* element, const wxString& name, uint32_t& target);
+// The attribute text, also an empty one.
+bool read_xml_string(const wxXmlNode* element, const wxString& name, wxString& target);
+// A colour name of the toolkit's colour database, or any colour specification
+// the toolkit parses (#RRGGBB, rgb(r, g, b), ...).
+bool read_xml_colour(const wxXmlNode* element, const wxString& name, wxColour& target);
+
+// Writes the list from `first` along next: one element "Objekt_<n>" per object,
+// n counting from 0, appended to `parent`.
+void save_Objekte_xml(Objekt* first, wxXmlNode* parent, const wxString& basis_pfad,
+                      Vorlagendaten* vorlage);
+
+// Adds an attribute with a decimal integer value.
+void add_xml_int(wxXmlNode* element, const wxString& name, long value);
+
+// LegacyFontDesc: "%d;%s;%d;...;%s", 16 fields (version 1) or 15 (version 0,
+// without the point size). Inside the program fonts are native descriptions.
+wxString convert_font_to_legacy(const wxString& native);
+// In place: a string without ";" is already native and stays as it is.
+void convert_font_from_legacy(wxString& font);
+bool parse_font_legacy(const wxString& legacy, wxString& face, int& point_size,
+                       wxFontStyle& style, int& weight);

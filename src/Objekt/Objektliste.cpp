@@ -1,0 +1,532 @@
+#include "Objekt/Objektliste.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Objekt.h"
+#include "Objekt/Seitenschnittstelle.h"
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <algorithm>
+
+namespace {
+int max_undo = Objektliste::max_Undo_Schritte_Standard;
+
+ObjVerzSchnittstelle* directory_of(Seitenschnittstelle* seite)
+{
+    return seite ? seite->get_ObjVerz_Model() : nullptr;
+}
+
+Gruppe_Obj* as_temp_group(Objekt* obj)
+{
+    Gruppe_Obj* g = dynamic_cast<Gruppe_Obj*>(obj);
+    return g && g->get_IsTemp() <= 2 ? g : nullptr;
+}
+}
+
+int Objektliste::get_max_Undo_Schritte()
+{
+    return max_undo;
+}
+
+void Objektliste::set_max_Undo_Schritte(int n)
+{
+    max_undo = std::max(1, n);
+}
+
+Objektliste::Objektliste(Seitenschnittstelle* seite) : Seite(seite)
+{
+}
+
+Objektliste::Objektliste(Seitenschnittstelle* seite, Objektliste* undo, Objektliste* redo,
+                         Objekt* f, int32_t auswahl, int32_t vorherige)
+    : first(f), Undo(undo), Redo(redo), Seite(seite), Auswahl(auswahl),
+      vorherige_Auswahl(vorherige)
+{
+}
+
+Objektliste::~Objektliste()
+{
+    delete_Objekte(first);
+}
+
+int Objektliste::count_Objekte() const
+{
+    int n = 0;
+    for (Objekt* o = first; o; o = o->get_next())
+        ++n;
+    return n;
+}
+
+bool Objektliste::check_Auswahl(int index, bool reset)
+{
+    if (index < count_Objekte())
+        return true;
+    if (reset) {
+        Auswahl = -1;
+        vorherige_Auswahl = -1;
+    }
+    return false;
+}
+
+Objekt* Objektliste::get_Objekt(int index) const
+{
+    if (index < 0)
+        return nullptr;
+    Objekt* o = first;
+    for (int i = 0; o && i < index; ++i)
+        o = o->get_next();
+    return o;
+}
+
+std::vector<Objekt*> Objektliste::nodes() const
+{
+    std::vector<Objekt*> v;
+    for (Objekt* o = first; o; o = o->get_next())
+        v.push_back(o);
+    return v;
+}
+
+void Objektliste::relink(const std::vector<Objekt*>& v)
+{
+    first = v.empty() ? nullptr : v.front();
+    for (size_t i = 0; i < v.size(); ++i)
+        v[i]->set_next(i + 1 < v.size() ? v[i + 1] : nullptr);
+}
+
+// ---- history ----
+
+void Objektliste::copy_Objekte(Objekt*& head)
+{
+    Objekt* dummy = head;
+    Objekt* tail = dummy;
+    for (Objekt* o = first; o; o = o->get_next())
+        o->copy_to_grouped(tail);
+    head = dummy->get_next();
+    delete dummy;
+}
+
+void Objektliste::copy_Objekte_flat(Objekt*& head)
+{
+    Objekt* dummy = head;
+    Objekt* tail = dummy;
+    for (Objekt* o = first; o; o = o->get_next())
+        o->copy_to(tail);
+    head = dummy->get_next();
+    delete dummy;
+}
+
+void Objektliste::delete_Objekte(Objekt* head)
+{
+    while (head) {
+        Objekt* n = head->get_next();
+        delete head;
+        head = n;
+    }
+}
+
+void Objektliste::save_Undo()
+{
+    Objekt* copy = new Objekt();
+    copy_Objekte(copy);
+    if (Redo)
+        clear_Redo();
+    Objektliste* s = new Objektliste(Seite, Undo, this, copy, Auswahl, vorherige_Auswahl);
+    if (Undo)
+        Undo->Redo = s;
+    Undo = s;
+    trim_Undo();
+}
+
+void Objektliste::insert_Undo(Objektliste* vorbereitet)
+{
+    if (Redo)
+        clear_Redo();
+    if (Undo) {
+        vorbereitet->Undo = Undo;
+        Undo->Redo = vorbereitet;
+    }
+    vorbereitet->Redo = this;
+    Undo = vorbereitet;
+    trim_Undo();
+}
+
+void Objektliste::trim_Undo()
+{
+    Objektliste* s = Undo;
+    for (int kept = 1; s && kept < max_undo; ++kept)
+        s = s->Undo;
+    if (s && s->Undo) {
+        Objektliste* older = s->Undo;
+        s->Undo = nullptr;
+        older->Redo = nullptr;
+        older->clear_Undo();
+        delete older;
+    }
+}
+
+int Objektliste::count_Undo() const
+{
+    int n = 0;
+    for (Objektliste* s = Undo; s; s = s->Undo)
+        ++n;
+    return n;
+}
+
+int Objektliste::count_Redo() const
+{
+    int n = 0;
+    for (Objektliste* s = Redo; s; s = s->Redo)
+        ++n;
+    return n;
+}
+
+void Objektliste::undo()
+{
+    if (!Seite)
+        return;
+    Seite->finish_Edit();
+    if (!Undo)
+        return;
+    Objektliste* ziel = Undo;
+    Seite->set_aktuelle_Liste(ziel);
+    if (ObjVerzSchnittstelle* model = directory_of(Seite))
+        model->set_Objektliste(ziel);
+}
+
+void Objektliste::redo()
+{
+    if (!Seite)
+        return;
+    Seite->finish_Edit();
+    if (!Redo)
+        return;
+    Objektliste* ziel = Redo;
+    Seite->set_aktuelle_Liste(ziel);
+    if (ObjVerzSchnittstelle* model = directory_of(Seite))
+        model->set_Objektliste(ziel);
+}
+
+void Objektliste::clear_Redo()
+{
+    Objektliste* s = Redo;
+    Redo = nullptr;
+    while (s) {
+        Objektliste* n = s->Redo;
+        delete s;
+        s = n;
+    }
+}
+
+void Objektliste::clear_Undo()
+{
+    Objektliste* s = Undo;
+    Undo = nullptr;
+    while (s) {
+        Objektliste* n = s->Undo;
+        delete s;
+        s = n;
+    }
+}
+
+void Objektliste::clear_all()
+{
+    clear_Redo();
+    clear_Undo();
+    delete_Objekte(first);
+    first = nullptr;
+}
+
+void Objektliste::copy_into(Objektliste* ziel)
+{
+    Objekt* copy = new Objekt();
+    copy_Objekte(copy);
+    ziel->Undo = nullptr;
+    ziel->Redo = nullptr;
+    ziel->Seite = Seite;
+    ziel->first = copy;
+    ziel->select_Objekt(Auswahl, false, true);
+    ziel->vorherige_Auswahl = vorherige_Auswahl;
+}
+
+// ---- objects, order and selection ----
+
+bool Objektliste::add_Objekt(Objekt* obj, bool undo)
+{
+    const int antwort = Seite ? Seite->check_element_supported(obj) : 1;
+    if (antwort <= 0) {
+        wxMessageBox(_("Achtung, es konnten nicht alle Elemente auf dieser Seite eingefügt werden!"),
+                     "HV-Vazarizi Message 3.006", wxOK | wxCENTRE);
+        if (antwort == 0)
+            return false;
+    }
+    if (undo)
+        save_Undo();
+    if (Auswahl >= 0) {
+        if (Gruppe_Obj* g = as_temp_group(get_Objekt(Auswahl))) {
+            g->ungroup(first);
+            remove_Objekt(Auswahl, true);
+            sort_Objekte();
+        }
+    }
+    // No object of the page is in a mouse edit once something was added.
+    int index = 0;
+    Objekt* last = nullptr;
+    for (Objekt* o = first; o; o = o->get_next(), ++index) {
+        o->set_drag_mode(0);
+        last = o;
+    }
+    if (last)
+        last->set_next(obj);
+    else
+        first = obj;
+    if (obj)
+        obj->set_drag_mode(0);
+    vorherige_Auswahl = Auswahl;
+    select_Objekt(index, false, true);
+    ObjVerzSchnittstelle* model = directory_of(Seite);
+    if (model && obj) {
+        model->Append(obj, this, false);
+        model->select_Objekt(obj);
+    }
+    if (Seite)
+        Seite->apply_Format();
+    return true;
+}
+
+void Objektliste::remove_Objekt(int index, bool loeschen)
+{
+    if (index < 0)
+        return;
+    Objekt* prev = nullptr;
+    Objekt* o = first;
+    for (int i = 0; o && i < index; ++i) {
+        prev = o;
+        o = o->get_next();
+    }
+    if (!o)
+        return;
+    if (ObjVerzSchnittstelle* model = directory_of(Seite))
+        model->remove_Objekt(o);
+    if (prev)
+        prev->set_next(o->get_next());
+    else
+        first = o->get_next();
+    o->set_next(nullptr);
+    if (loeschen)
+        delete o;
+}
+
+void Objektliste::select_Objekt(int index, bool aufloesen, bool melden)
+{
+    Objekt* neu = get_Objekt(index);
+    bool aufgeloest = false;
+    if (aufloesen && Auswahl >= 0) {
+        if (Gruppe_Obj* g = as_temp_group(get_Objekt(Auswahl))) {
+            if (neu == g)
+                neu = nullptr;  // the group itself goes
+            g->ungroup(first);
+            remove_Objekt(Auswahl, true);
+            sort_Objekte();
+            aufgeloest = true;
+        }
+    }
+    if (aufgeloest && index != -1) {
+        const std::vector<Objekt*> v = nodes();
+        auto it = std::find(v.begin(), v.end(), neu);
+        if (neu && it != v.end())
+            Auswahl = static_cast<int32_t>(it - v.begin());
+    } else {
+        Auswahl = index;
+    }
+    if (melden)
+        if (ObjVerzSchnittstelle* model = directory_of(Seite))
+            model->select_Objekt(neu);
+}
+
+void Objektliste::swap_Objekte(int a, int b)
+{
+    if (a == b)
+        return;
+    std::vector<Objekt*> v = nodes();
+    const int n = static_cast<int>(v.size());
+    if (a < 1 || b < 1 || a > n || b > n)
+        return;
+    if (Auswahl == a - 1)
+        Auswahl = b - 1;
+    else if (Auswahl == b - 1)
+        Auswahl = a - 1;
+    std::swap(v[a - 1], v[b - 1]);
+    relink(v);
+}
+
+void Objektliste::sort_Objekte()
+{
+    int max = 0;
+    for (Objekt* o = first; o; o = o->get_next())
+        max = std::max(max, static_cast<int>(o->get_Reihenfolge()));
+    const int n = count_Objekte();
+    for (int i = 0; i < n; ++i) {
+        const std::vector<Objekt*> v = nodes();
+        const int d = v[i]->get_Reihenfolge();
+        int min = max;
+        int pos = -1;
+        for (int j = i + 1; j < n; ++j) {
+            const int r = v[j]->get_Reihenfolge();
+            if (r != 0 && r < min) {
+                min = r;
+                pos = j;
+            }
+        }
+        if (pos >= 0 && min < d)
+            swap_Objekte(pos + 1, i + 1);
+    }
+}
+
+void Objektliste::renumber_Objekte()
+{
+    int n = 1;
+    for (Objekt* o = first; o; o = o->get_next())
+        o->set_Reihenfolge(n++);
+}
+
+bool Objektliste::move_to_Hintergrund(int index)
+{
+    if (index <= 0 || index >= count_Objekte())
+        return false;
+    std::vector<Objekt*> v = nodes();
+    Objekt* o = v[index];
+    v.erase(v.begin() + index);
+    v.insert(v.begin(), o);
+    relink(v);
+    if (ObjVerzSchnittstelle* model = directory_of(Seite))
+        model->move_Objekt_first(o);
+    Auswahl = -1;
+    vorherige_Auswahl = -1;
+    renumber_Objekte();
+    return true;
+}
+
+bool Objektliste::move_to_Vordergrund(int index)
+{
+    const int n = count_Objekte();
+    if (index < 0 || index >= n - 1)
+        return false;
+    std::vector<Objekt*> v = nodes();
+    Objekt* o = v[index];
+    v.erase(v.begin() + index);
+    v.push_back(o);
+    relink(v);
+    if (ObjVerzSchnittstelle* model = directory_of(Seite))
+        model->move_Objekt_last(o);
+    Auswahl = -1;
+    vorherige_Auswahl = -1;
+    renumber_Objekte();
+    return true;
+}
+
+void Objektliste::move_Objekt(int von, int nach)
+{
+    if (von == nach)
+        return;
+    std::vector<Objekt*> v = nodes();
+    if (von < 0 || von >= static_cast<int>(v.size()))
+        return;
+    Objekt* o = v[von];
+    v.erase(v.begin() + von);
+    const int ziel = std::clamp(nach, 0, static_cast<int>(v.size()));
+    v.insert(v.begin() + ziel, o);
+    relink(v);
+    Auswahl = ziel;
+    vorherige_Auswahl = -1;
+    renumber_Objekte();
+}
+
+Gruppe_Obj* Objektliste::selected_group(int min_childs)
+{
+    Gruppe_Obj* g = dynamic_cast<Gruppe_Obj*>(get_Objekt(Auswahl));
+    return g && g->count_Childs() >= min_childs ? g : nullptr;
+}
+
+namespace {
+// Moves a child by (dx, dy) from where it stands, without snapping.
+bool shift(Objekt* c, int dx, int dy)
+{
+    if (dx == 0 && dy == 0)
+        return false;
+    c->save_Position();
+    c->move_by(dx, dy, false);
+    return true;
+}
+}
+
+bool Objektliste::align_Gruppe(int kante)
+{
+    Gruppe_Obj* g = selected_group(2);
+    if (!g || kante < 1 || kante > 4)
+        return false;
+    int ref = 0;
+    switch (kante) {
+    case 1: ref = g->get_left(); break;
+    case 2: ref = g->get_right(); break;
+    case 3: ref = g->get_top(); break;
+    default: ref = g->get_bottom(); break;
+    }
+    bool moved = false;
+    for (Objekt* c = g->get_Childs(); c; c = c->get_next()) {
+        switch (kante) {
+        case 1: moved |= shift(c, ref - c->get_shown_x_l(), 0); break;
+        case 2: moved |= shift(c, ref - c->get_shown_x_r(), 0); break;
+        case 3: moved |= shift(c, 0, ref - c->get_y_o()); break;
+        default: moved |= shift(c, 0, ref - c->get_y_u()); break;
+        }
+    }
+    return moved;
+}
+
+bool Objektliste::center_Gruppe(int achse)
+{
+    Gruppe_Obj* g = selected_group(2);
+    if (!g || (achse != 0 && achse != 1))
+        return false;
+    Objekt* ref = g->get_next_Child_by_top(nullptr);
+    auto centre = [achse](Objekt* o) {
+        return achse == 0 ? o->get_shown_x_l() + (o->get_shown_x_r() - o->get_shown_x_l()) / 2
+                          : o->get_y_o() + (o->get_y_u() - o->get_y_o()) / 2;
+    };
+    const int ref_centre = centre(ref);
+    bool moved = false;
+    for (Objekt* c = g->get_Childs(); c; c = c->get_next()) {
+        const int delta = ref_centre - centre(c);
+        moved |= achse == 0 ? shift(c, delta, 0) : shift(c, 0, delta);
+    }
+    return moved;
+}
+
+bool Objektliste::distribute_Gruppe(int achse)
+{
+    Gruppe_Obj* g = selected_group(3);
+    if (!g || (achse != 0 && achse != 1))
+        return false;
+    const bool horizontal = achse == 1;
+    const int n = g->count_Childs();
+    int span = horizontal ? g->get_shown_x_r() - g->get_shown_x_l() : g->get_y_u() - g->get_y_o();
+    int used = 0;
+    for (Objekt* c = g->get_Childs(); c; c = c->get_next())
+        used += horizontal ? c->get_shown_x_r() - c->get_shown_x_l() : c->get_y_u() - c->get_y_o();
+    int free = span - used;
+    std::vector<int> taken;
+    auto next_child = [&]() {
+        return horizontal ? g->get_next_Child_by_left(&taken) : g->get_next_Child_by_top(&taken);
+    };
+    Objekt* prev = next_child();
+    Objekt* cur = next_child();
+    bool moved = false;
+    for (int i = 0; i <= n - 3 && cur; ++i) {
+        const int gap = free / (n - 1 - i);
+        free -= gap;
+        const int target = (horizontal ? prev->get_shown_x_r() : prev->get_y_u()) + gap;
+        const int delta = target - (horizontal ? cur->get_shown_x_l() : cur->get_y_o());
+        moved |= horizontal ? shift(cur, delta, 0) : shift(cur, 0, delta);
+        prev = cur;
+        cur = next_child();
+    }
+    return moved;
+}

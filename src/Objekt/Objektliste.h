@@ -1,0 +1,83 @@
+#pragma once
+// One snapshot of a page's objects, chained to the older (Undo) and newer
+// (Redo) snapshots. The page points to its current snapshot; undo and redo
+// move that pointer along the chain. The list also carries the selection, the
+// drawing order and the alignment of a selected temporary group.
+#include <cstdint>
+#include <vector>
+
+class Objekt;
+class Seitenschnittstelle;
+
+class Objektliste
+{
+public:
+    Objekt* first = nullptr;       // owned, with the whole chain behind it
+    Objektliste* Undo = nullptr;   // older snapshot
+    Objektliste* Redo = nullptr;   // newer snapshot
+    Seitenschnittstelle* Seite = nullptr;  // not owned
+    int32_t Auswahl = -1;
+    int32_t vorherige_Auswahl = -1;
+
+    // Snapshots kept before the current one; the oldest beyond go (and their
+    // objects with them) when a new step is filed.
+    static constexpr int max_Undo_Schritte_Standard = 100;
+    static int get_max_Undo_Schritte();
+    static void set_max_Undo_Schritte(int n);
+
+    Objektliste() = default;
+    // Objektliste_page
+    explicit Objektliste(Seitenschnittstelle* seite);
+    // Objektliste_values
+    Objektliste(Seitenschnittstelle* seite, Objektliste* undo, Objektliste* redo, Objekt* first,
+                int32_t auswahl, int32_t vorherige);
+    // Deletes this snapshot's objects (not the other snapshots).
+    ~Objektliste();
+    Objektliste(const Objektliste&) = delete;
+    Objektliste& operator=(const Objektliste&) = delete;
+
+    void set_first(Objekt* obj) { first = obj; }
+    int count_Objekte() const;
+    bool check_Auswahl(int index, bool reset);
+    Objekt* get_Objekt(int index) const;
+
+    // ---- history ----
+    void save_Undo();
+    void insert_Undo(Objektliste* vorbereitet);
+    void undo();
+    void redo();
+    void clear_Redo();
+    void clear_Undo();
+    void clear_all();
+    void copy_into(Objektliste* ziel);
+    // Deep copies behind a dummy head: `head` holds a fresh default Objekt on
+    // entry and the first copy (or null) on return; the dummy is deleted.
+    void copy_Objekte(Objekt*& head);
+    void copy_Objekte_flat(Objekt*& head);
+    static void delete_Objekte(Objekt* head);
+    // Number of snapshots before this one.
+    int count_Undo() const;
+    int count_Redo() const;
+
+    // ---- objects, order and selection ----
+    // The page may refuse, replace or shrink the object; on success the list
+    // owns it (with any objects linked behind it).
+    bool add_Objekt(Objekt* obj, bool undo);
+    void remove_Objekt(int index, bool loeschen);
+    void select_Objekt(int index, bool aufloesen, bool melden);
+    void swap_Objekte(int a, int b);
+    void sort_Objekte();
+    void renumber_Objekte();
+    bool move_to_Hintergrund(int index);
+    bool move_to_Vordergrund(int index);
+    void move_Objekt(int von, int nach);
+    bool align_Gruppe(int kante);
+    bool center_Gruppe(int achse);
+    bool distribute_Gruppe(int achse);
+
+private:
+    void trim_Undo();
+    class Gruppe_Obj* selected_group(int min_childs);
+    std::vector<Objekt*> nodes() const;
+    void relink(const std::vector<Objekt*>& nodes);
+};

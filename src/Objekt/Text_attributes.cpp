@@ -1,0 +1,306 @@
+#include "Objekt/Text_attributes.h"
+#include "Objekt/Objekt_xml.h"
+#include "Objekt/Pixelglyphen.h"
+#include "LirvoApp.h"
+#include <wx/font.h>
+#include <wx/xml/xml.h>
+#include <cmath>
+
+Text_attributes::Text_attributes(const wxString& text, uint32_t font_nr) : Text(text), font(font_nr)
+{
+}
+
+Text_attributes::Text_attributes(const wxString& text, const wxString& font_desc)
+    : Text(text), font(font_desc)
+{
+}
+
+void Text_attributes::scatter(Objektpuffer& buffer)
+{
+    scatter_string(buffer, Text);
+    scatter_string(buffer, VorText);
+    scatter_string(buffer, NachText);
+    if (const wxString* desc = std::get_if<wxString>(&font))
+        scatter_string(buffer, *desc);
+    else if (const uint32_t* nr = std::get_if<uint32_t>(&font))
+        scatter_value(buffer, *nr);
+    scatter_value(buffer, back_colour);
+    scatter_value(buffer, font_colour);
+    scatter_value(buffer, align);
+    scatter_value(buffer, invisible);
+    scatter_value(buffer, max_Text_length);
+}
+
+void Text_attributes::gather(const Objektpuffer& buffer, size_t& cursor)
+{
+    gather_string(buffer, Text, cursor);
+    gather_string(buffer, VorText, cursor);
+    gather_string(buffer, NachText, cursor);
+    if (wxString* desc = std::get_if<wxString>(&font))
+        gather_string(buffer, *desc, cursor);
+    else if (uint32_t* nr = std::get_if<uint32_t>(&font))
+        gather_value(buffer, *nr, cursor);
+    gather_value(buffer, back_colour, cursor);
+    gather_value(buffer, font_colour, cursor);
+    gather_value(buffer, align, cursor);
+    gather_value(buffer, invisible, cursor);
+    gather_value(buffer, max_Text_length, cursor);
+}
+
+void Text_attributes::save_xml(wxXmlNode* element, bool, const wxString&, Vorlagendaten*)
+{
+    element->AddAttribute("back_colour", wxString::Format("%u", back_colour));
+    element->AddAttribute("font_colour", wxString::Format("%u", font_colour));
+    element->AddAttribute("Text", Text);
+    element->AddAttribute("VorText", VorText);
+    element->AddAttribute("NachText", NachText);
+    element->AddAttribute("invisible", wxString::Format("%u", invisible));
+    element->AddAttribute("align", wxString::Format("%u", align));
+    if (const uint32_t* nr = std::get_if<uint32_t>(&font))
+        element->AddAttribute("font", wxString::Format("%u", *nr));
+    else if (const wxString* desc = std::get_if<wxString>(&font))
+        element->AddAttribute("font", convert_font_to_legacy(*desc));
+}
+
+bool read_xml_font(const wxXmlNode* element, const wxString& name, Schriftwert& font)
+{
+    if (wxString* desc = std::get_if<wxString>(&font))
+        return read_xml_string(element, name, *desc);
+    if (uint32_t* nr = std::get_if<uint32_t>(&font))
+        return read_xml_uint(element, name, *nr);
+    return false;
+}
+
+void Text_attributes::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
+{
+    // Older attribute names come after the current ones: a later present name wins.
+    read_xml_uint(element, "back_colour", back_colour);
+    read_xml_uint(element, "Hintergrund", back_colour);
+    read_xml_uint(element, "colour", back_colour);
+    read_xml_uint(element, "font_colour", font_colour);
+    read_xml_uint(element, "Schriftfarbe", font_colour);
+    read_xml_string(element, "Text", Text);
+    read_xml_string(element, "txt", Text);
+    read_xml_string(element, "VorText", VorText);
+    read_xml_string(element, "NachText", NachText);
+    read_xml_font(element, "font", font);
+    read_xml_font(element, "font_size", font);
+    read_xml_font(element, "Schriftart", font);
+    if (wxString* desc = std::get_if<wxString>(&font))
+        convert_font_from_legacy(*desc);
+    read_xml_uint(element, "align", align);
+    read_xml_uint(element, "allign", align);
+    read_xml_uint(element, "ausrichtung", align);
+    read_xml_uint(element, "invisble", invisible);
+    read_xml_uint(element, "invisible", invisible);
+}
+
+uint32_t Text_attributes::get_pixel_font() const
+{
+    const uint32_t* nr = std::get_if<uint32_t>(&font);
+    return nr ? *nr : 6;
+}
+
+uint32_t Text_attributes::get_pixel_font_or_0() const
+{
+    const uint32_t* nr = std::get_if<uint32_t>(&font);
+    return nr ? *nr : 0;
+}
+
+wxString Text_attributes::get_font_desc() const
+{
+    const wxString* desc = std::get_if<wxString>(&font);
+    return desc ? *desc : wxString();
+}
+
+void Text_attributes::set_font_number(uint32_t nr)
+{
+    if (has_font_number())
+        font = nr;
+}
+
+void Text_attributes::set_font_desc(const wxString& desc)
+{
+    if (has_font_desc())
+        font = desc;
+}
+
+wxString Text_attributes::get_Anzeigetext() const
+{
+    return VorText + Text + NachText;
+}
+
+uint32_t rgb_zu_rgb565(uint32_t v)
+{
+    return ((v >> 19) & 0x1F) | ((v << 8) & 0xF800) | ((v >> 5) & 0x7E0);
+}
+
+uint32_t rgb565_zu_rgb(uint32_t c)
+{
+    const uint32_t r = ((c >> 11) & 0x1F) * 8;
+    const uint32_t g = ((c >> 5) & 0x3F) * 4;
+    const uint32_t b = (c & 0x1F) * 8;
+    return r | g << 8 | b << 16;
+}
+
+namespace {
+
+void copy_texts(Text_attributes& to, const Text_attributes& from)
+{
+    to.Text = from.Text;
+    to.VorText = from.VorText;
+    to.NachText = from.NachText;
+}
+
+// Colours of an RGB part in an RGB565 family.
+void colours_from_rgb(Text_attributes& to, const Text_attributes& from)
+{
+    to.font_colour = rgb_zu_rgb565(from.font_colour);
+    to.back_colour =
+        from.invisible != 0 ? FARBE_RGB565_TRANSPARENT : rgb_zu_rgb565(from.back_colour);
+}
+
+// Interface-device font for a bitmap font number: same pixel height, DejaVu
+// Sans (bold when the device font is), else Calibri, else the default family.
+wxString truetype_for_pixel_font(uint32_t nr)
+{
+    int h = 0;
+    bool bold = false;
+    pixelschrift().get_font_pixel_size(static_cast<int>(nr), &h, &bold);
+    const double points = h * 72.0 / 96.0;
+    wxFont f(wxFontInfo(points).FaceName("DejaVu Sans").Bold(bold));
+    if (!f.IsOk())
+        f = wxFont(wxFontInfo(points).FaceName("Calibri"));
+    if (!f.IsOk())
+        f = wxFont(wxFontInfo(points).Family(wxFONTFAMILY_DEFAULT));
+    return f.IsOk() ? f.GetNativeFontInfoDesc() : wxString();
+}
+
+void from_rgb565_family(Text_Basis_Pontor& to, const Text_attributes& from, uint32_t font_nr)
+{
+    copy_texts(to, from);
+    to.align = from.align;
+    to.font_colour = rgb565_zu_rgb(from.font_colour);
+    to.back_colour = rgb565_zu_rgb(from.back_colour);
+    to.invisible = from.back_colour == FARBE_RGB565_TRANSPARENT ? 1 : 0;
+    to.set_font_desc(truetype_for_pixel_font(font_nr));
+}
+
+}
+
+Text_Basis_Qztech::Text_Basis_Qztech() : Text_attributes("XXX", uint32_t(6))
+{
+}
+
+void Text_Basis_Qztech::convert_from_Pontor(const Text_Basis_Pontor& src)
+{
+    copy_texts(*this, src);
+    align = src.align;
+    colours_from_rgb(*this, src);
+    set_font_number(6);
+}
+
+void Text_Basis_Qztech::convert_from_Lirvo(const Text_Basis_Lirvo& src)
+{
+    copy_texts(*this, src);
+    back_colour = src.back_colour;
+    font_colour = src.font_colour;
+    align = src.align;
+    static const uint32_t touch_to_controller[] = {8, 6, 9, 5, 10};
+    const uint32_t s = src.get_pixel_font_or_0();
+    set_font_number(s <= 4 ? touch_to_controller[s] : s);
+}
+
+Text_Basis_Lirvo::Text_Basis_Lirvo() : Text_attributes("XXX", uint32_t(0))
+{
+}
+
+uint32_t Text_Basis_Lirvo::font_from_Qztech(uint32_t nr)
+{
+    switch (nr) {
+    case 5:
+    case 6:
+    case 7:
+        return 3;
+    case 8:
+    case 21:
+        return 1;
+    case 9:
+    case 22:
+        return 0;
+    case 10:
+    case 11:
+        return 2;
+    default:
+        return 4;
+    }
+}
+
+uint32_t Text_Basis_Lirvo::font_from_TrueType(const wxString& desc)
+{
+    wxFont f;
+    double points = 0;
+    if (!desc.empty() && f.SetNativeFontInfo(desc) && f.IsOk())
+        points = f.GetFractionalPointSize();
+    const long p = std::lround(points * 96.0 / 72.0);
+    if (p < 19)
+        return 3;
+    if (p < 28)
+        return 1;
+    if (p < 38)
+        return 0;
+    if (p < 55)
+        return 2;
+    return 4;
+}
+
+void Text_Basis_Lirvo::convert_from_Qztech(const Text_Basis_Qztech& src)
+{
+    copy_texts(*this, src);
+    align = src.align;
+    back_colour = src.back_colour;
+    font_colour = src.font_colour;
+    set_font_number(font_from_Qztech(src.get_pixel_font()));
+}
+
+void Text_Basis_Lirvo::convert_from_Pontor(const Text_Basis_Pontor& src)
+{
+    copy_texts(*this, src);
+    align = src.align;
+    colours_from_rgb(*this, src);
+    set_font_number(font_from_TrueType(src.get_font_desc()));
+}
+
+Text_Basis_Pontor::Text_Basis_Pontor() : Text_attributes("XXX", Standardschrift)
+{
+}
+
+void Text_Basis_Pontor::convert_from_Qztech(const Text_Basis_Qztech& src)
+{
+    from_rgb565_family(*this, src, src.get_pixel_font());
+}
+
+void Text_Basis_Pontor::convert_from_Lirvo(const Text_Basis_Lirvo& src)
+{
+    from_rgb565_family(*this, src, src.get_pixel_font_or_0());
+}
+
+int get_glyph_width_Qztech(int font_nr, uint16_t zeichen)
+{
+    return pixelschrift().get_Glyphe(Glyphenspeicher::Controller_Metrik, zeichen, font_nr).breite;
+}
+
+int get_glyph_height_Qztech(int font_nr, uint16_t zeichen)
+{
+    return pixelschrift().get_Glyphe(Glyphenspeicher::Controller_Metrik, zeichen, font_nr).hoehe;
+}
+
+int get_glyph_width_Lirvo(int font_nr, uint16_t zeichen)
+{
+    return pixelschrift().get_Glyphe(Glyphenspeicher::Touch_Metrik, zeichen, font_nr).breite;
+}
+
+int get_glyph_height_Lirvo(int font_nr, uint16_t zeichen)
+{
+    return pixelschrift().get_Glyphe(Glyphenspeicher::Touch_Metrik, zeichen, font_nr).hoehe;
+}

@@ -1,0 +1,86 @@
+#pragma once
+// Small helpers shared by the object tests.
+#include <wx/buffer.h>
+#include <wx/xml/xml.h>
+#include <memory>
+#include <string>
+#include <vector>
+#include "Objekt/Objekt.h"
+#include "Objekt/Seitenschnittstelle.h"
+#include "Objekt/Objektliste.h"
+
+namespace objtest {
+
+inline std::vector<unsigned char> bytes(const wxMemoryBuffer& b)
+{
+    const unsigned char* p = static_cast<const unsigned char*>(b.GetData());
+    return std::vector<unsigned char>(p, p + b.GetDataLen());
+}
+
+inline wxMemoryBuffer buffer_of(const std::vector<unsigned char>& v)
+{
+    wxMemoryBuffer b;
+    if (!v.empty())
+        b.AppendData(v.data(), v.size());
+    return b;
+}
+
+// Attribute names of an element, in document order.
+inline std::vector<std::string> attribute_names(const wxXmlNode* n)
+{
+    std::vector<std::string> names;
+    for (wxXmlAttribute* a = n->GetAttributes(); a; a = a->GetNext())
+        names.push_back(a->GetName().utf8_string());
+    return names;
+}
+
+inline std::unique_ptr<wxXmlNode> element(const std::vector<std::pair<const char*, const char*>>& attrs)
+{
+    auto n = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, "Objekt_0");
+    for (const auto& a : attrs)
+        n->AddAttribute(wxString::FromUTF8(a.first), wxString::FromUTF8(a.second));
+    return n;
+}
+
+// An object that counts the instances alive, to see what the history frees.
+class Zaehlobjekt : public Objekt
+{
+public:
+    static int lebend;
+    Zaehlobjekt(int x, int y, int w, int h) : Objekt(x, y, x + w, y + h, wxString(), nullptr)
+    {
+        shown_x_l = x;
+        shown_x_r = x + w;
+        ++lebend;
+    }
+    Zaehlobjekt(const Zaehlobjekt& o) : Objekt(o) { ++lebend; }
+    ~Zaehlobjekt() override { --lebend; }
+    Objekt* clone() override { return new Zaehlobjekt(*this); }
+    int get_Position_mode() override { return 1; }
+};
+
+// A page without a window: it accepts what it is told to and records the calls.
+class Testseite : public Seitenschnittstelle
+{
+public:
+    Objektliste* aktuell;
+    int antwort = 1;
+    int finish_calls = 0;
+    int format_calls = 0;
+    ObjVerzSchnittstelle* model = nullptr;
+
+    Testseite() : aktuell(new Objektliste(this)) {}
+    ~Testseite() override
+    {
+        aktuell->clear_all();
+        delete aktuell;
+    }
+    Objektliste* get_aktuelle_Liste() const override { return aktuell; }
+    void set_aktuelle_Liste(Objektliste* l) override { aktuell = l; }
+    void finish_Edit() override { ++finish_calls; }
+    int check_element_supported(Objekt*&) override { return antwort; }
+    void apply_Format() override { ++format_calls; }
+    ObjVerzSchnittstelle* get_ObjVerz_Model() const override { return model; }
+};
+
+}
