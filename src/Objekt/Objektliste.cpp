@@ -259,6 +259,9 @@ bool Objektliste::add_Objekt(Objekt* obj, bool undo)
     }
     if (undo)
         save_Undo();
+    // The previous selection is the one the user saw: the group's index when
+    // a selection group is dissolved below (the re-sort may move Auswahl).
+    const int32_t vorher = Auswahl;
     if (Auswahl >= 0) {
         if (Gruppe_Obj* g = as_temp_group(get_Objekt(Auswahl))) {
             g->ungroup(first);
@@ -279,7 +282,7 @@ bool Objektliste::add_Objekt(Objekt* obj, bool undo)
         first = obj;
     if (obj)
         obj->set_drag_mode(0);
-    vorherige_Auswahl = Auswahl;
+    vorherige_Auswahl = vorher;
     select_Objekt(index, false, true);
     ObjVerzSchnittstelle* model = directory_of(Seite);
     if (model && obj) {
