@@ -8,6 +8,7 @@
 #include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/process.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
@@ -40,6 +41,8 @@ class Launcher : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Messages of the toolkit go to stderr here, not into a message box at exit.
+        old_log = wxLog::SetActiveTarget(new wxLogStderr);
         wxMkdir(tmp.file("calls"));
         wxString stub = wxString::FromUTF8(kStub);
         stub.Replace("@DIR@", tmp.path());
@@ -53,13 +56,15 @@ protected:
 
     void TearDown() override
     {
-        wxRemoveFile(tmp.file("block"));
+        if (wxFileExists(tmp.file("block")))
+            wxRemoveFile(tmp.file("block"));
         // End stubs that still wait (only ours: their ids are the names of the call files).
         for (int pid : calls()) {
             if (wxProcess::Exists(pid))
                 wxProcess::Kill(pid, wxSIGTERM);
         }
         wxSetEnv("PATH", old_path);
+        delete wxLog::SetActiveTarget(old_log);
     }
 
     // Pumps the event loop until the condition holds; false when it never does.
@@ -124,6 +129,7 @@ protected:
 
     hvtest::TempDir tmp;
     wxString old_path;
+    wxLog* old_log = nullptr;
     const wxString page = wxString::FromUTF8("C:\\Pro \"jekt\" 1\\Seite Übersicht.qzp");
     const wxString data = wxString::FromUTF8("C:\\Pro \"jekt\" 1\\Funktion 2.dat");
 };
