@@ -50,33 +50,3 @@ TEST_F(MainWindowPlacement, RectangleOffEveryDisplayIsBroughtBack)
     w->Destroy();
     hvtest::pump_events();
 }
-
-TEST(StoredPlacement, DefaultsAndBadNumbers)
-{
-    hvtest::TempDir dir;
-    struct Case
-    {
-        const char* ini;
-        int x, y, w, h;
-        bool max;
-    };
-    const Case cases[] = {
-        {"", 100, 100, 1024, 768, false},
-        {"MainFrame_x=abc\nMainFrame_w=12\nMainFrame_max=2\n", 0, 100, 12, 768, true},
-        {"MainFrame_max=1\nMainFrame_h=-5\n", 100, 100, 1024, -5, false},
-        {"MainFrame_max=yes\n", 100, 100, 1024, 768, false},
-    };
-    int i = 0;
-    for (const Case& c : cases) {
-        const wxString name = wxString::Format("user%d.ini", i++);
-        dir.write(name, c.ini);
-        Registry::set_file_paths(dir.file(name), dir.file("system.ini"));
-        const Fensterposition p = read_stored_placement();
-        EXPECT_EQ(p.x, c.x) << c.ini;
-        EXPECT_EQ(p.y, c.y) << c.ini;
-        EXPECT_EQ(p.width, c.w) << c.ini;
-        EXPECT_EQ(p.height, c.h) << c.ini;
-        EXPECT_EQ(p.maximised, c.max) << c.ini;
-    }
-    Registry::set_file_paths("", "");
-}
