@@ -52,6 +52,12 @@ bool IPCConnection::peer_is_same_user()
     return cred.uid == geteuid();
 }
 
+void IPCConnection::set_timeout_seconds(long seconds)
+{
+    if (m_sock)
+        m_sock->SetTimeout(seconds);
+}
+
 const void* IPCConnection::OnRequest(const wxString&, const wxString&, size_t* size, wxIPCFormat)
 {
     if (!peer_is_same_user()) {
@@ -84,7 +90,7 @@ wxConnectionBase* IPCServer::OnAcceptConnection(const wxString& topic)
 {
     if (topic != IPC_TOPIC)
         return nullptr;
-    return new IPCConnection(&handlers);
+    return new IPCConnection(handlers);
 }
 
 wxConnectionBase* IPCClient::OnMakeConnection() { return new IPCConnection(); }
@@ -98,6 +104,9 @@ HandOver hand_over_files(const wxString& service, const wxString& joined, int de
         wxConnectionBase* conn = client.MakeConnection("localhost", service, IPC_TOPIC);
         if (!conn)
             return HandOver::NO_SERVICE;
+        // A hung instance must not hold this start for the socket's default ten minutes.
+        if (auto* ipc = dynamic_cast<IPCConnection*>(conn))
+            ipc->set_timeout_seconds(2);
         HandOver result = HandOver::TIMED_OUT;
         bool done = false;
         size_t size = 0;

@@ -4,6 +4,7 @@
 #include <wx/ipc.h>
 #include <wx/buffer.h>
 #include <functional>
+#include <memory>
 
 // What the running instance does with a hand-over; set by the application, replaced in tests.
 struct IPCHandlers
@@ -20,28 +21,31 @@ extern const char* const IPC_TOPIC;  // "IPC_CMD"
 class IPCConnection : public wxTCPConnection
 {
 public:
-    explicit IPCConnection(const IPCHandlers* handlers = nullptr) : handlers(handlers) {}
+    explicit IPCConnection(std::shared_ptr<const IPCHandlers> handlers = nullptr) : handlers(std::move(handlers)) {}
     ~IPCConnection() override = default;
 
     bool OnExec(const wxString& topic, const wxString& data) override;
     const void* OnRequest(const wxString& topic, const wxString& item, size_t* size,
                           wxIPCFormat format) override;
 
+    // Limits how long one request may wait for the other side.
+    void set_timeout_seconds(long seconds);
+
     // Whether the peer process runs as this process's user.
     bool peer_is_same_user();
 
 private:
-    const IPCHandlers* handlers;
+    std::shared_ptr<const IPCHandlers> handlers;  // shared: a connection may outlive its server
     wxCharBuffer answer;
 };
 
 class IPCServer : public wxTCPServer
 {
 public:
-    explicit IPCServer(IPCHandlers handlers) : handlers(std::move(handlers)) {}
+    explicit IPCServer(IPCHandlers h) : handlers(std::make_shared<const IPCHandlers>(std::move(h))) {}
     wxConnectionBase* OnAcceptConnection(const wxString& topic) override;
 private:
-    IPCHandlers handlers;
+    std::shared_ptr<const IPCHandlers> handlers;
 };
 
 class IPCClient : public wxTCPClient

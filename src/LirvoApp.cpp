@@ -15,6 +15,7 @@
 #include <wx/xml/xml.h>
 #include <wx/log.h>
 #include <wx/translation.h>
+#include <set>
 
 Hauptfenster_mein* pHauptfenster = nullptr;
 wxString Datenverzeichnis;
@@ -32,6 +33,16 @@ wxEND_EVENT_TABLE()
 namespace {
 // -1: no status chosen; main() then returns the toolkit's result.
 int g_exit_status = -1;
+
+// Adds a file to the memory file system, replacing one of the same name
+// (the preloading may run again, e.g. in tests).
+void put_memory_file(const wxString& name, const void* data, size_t len)
+{
+    static std::set<wxString> added;
+    if (!added.insert(name).second)
+        wxMemoryFSHandler::RemoveFile(name);
+    wxMemoryFSHandler::AddFile(name, data, len);
+}
 
 wxString with_slash(const wxString& dir)
 {
@@ -150,6 +161,18 @@ bool LirvoApp::OnInit()
         open_pending_files();
     }
     modal_hook.Register();
+
+    // Start-up benchmark: leave as soon as the main window is idle.
+    if (wxGetenv("HV_BENCH_STARTUP")) {
+        Bind(wxEVT_IDLE, [](wxIdleEvent& ev) {
+            ev.Skip();
+            static bool once = false;
+            if (!once && pHauptfenster) {
+                once = true;
+                pHauptfenster->Close();
+            }
+        });
+    }
     return true;
 }
 
@@ -258,7 +281,7 @@ void LirvoApp::load_symbol_files(wxProgressDialog* dlg, const wxString& folder, 
                 bytes.UngetWriteBuf(got > 0 ? size_t(got) : 0);
             }
         }
-        wxMemoryFSHandler::AddFile(base + name, bytes.GetData(), bytes.GetDataLen());
+        put_memory_file(base + name, bytes.GetData(), bytes.GetDataLen());
         ++done;
         if (dlg && total > 0) {
             const int pos = int(100.0f * float(done) / float(total));
@@ -270,7 +293,7 @@ void LirvoApp::load_symbol_files(wxProgressDialog* dlg, const wxString& folder, 
 
 void LirvoApp::load_templates(wxProgressDialog* dlg, int total)
 {
-    wxMemoryFSHandler::AddFile("Vorlagen/dummy.xml", "dummytext", 9);
+    put_memory_file("Vorlagen/dummy.xml", "dummytext", 9);
     const wxString folder = Datenverzeichnis + "Vorlagen";
     wxDir dir(folder);
     if (!wxDirExists(folder) || !dir.IsOpened())
@@ -286,7 +309,7 @@ void LirvoApp::load_templates(wxProgressDialog* dlg, int total)
         std::vector<char> bytes(len);
         if (len)
             out.CopyTo(bytes.data(), len);
-        wxMemoryFSHandler::AddFile("Vorlagen/" + name, bytes.data(), len);
+        put_memory_file("Vorlagen/" + name, bytes.data(), len);
         ++done;
         if (dlg && total > 0 && done * 100 / total <= 100)
             dlg->Update(done * 100 / total);
@@ -300,6 +323,7 @@ void LirvoApp::load_symbols_and_templates()
         wxFileSystem::AddHandler(new wxMemoryFSHandler);
         handler_added = true;
     }
+    wxLogNull quiet;  // broken templates and unreadable pictures are not reported
     wxBusyCursor busy;
     int total = 0;
     count_symbol_files(Datenverzeichnis + "Symbols", total);

@@ -76,12 +76,14 @@ public:
 
     void set_data_dir();
     void load_translations();
-    void load_symbols_and_templates();
-    int count_files(const wxString& folder, const wxString& pattern, int& counter);
-    int count_symbol_files(const wxString& folder, int& counter);
-    void load_symbol_tree(wxProgressDialog* dlg, const wxString& folder, int total, int& done);
-    void load_symbol_files(wxProgressDialog* dlg, const wxString& folder, int total, int& done);
-    void load_templates(wxProgressDialog* dlg, int total);
+    // Preloading of every symbol picture and page template of the data directory into
+    // the memory file system; works on globals only, so it needs no application object.
+    static void load_symbols_and_templates();
+    static int count_files(const wxString& folder, const wxString& pattern, int& counter);
+    static int count_symbol_files(const wxString& folder, int& counter);
+    static void load_symbol_tree(wxProgressDialog* dlg, const wxString& folder, int total, int& done);
+    static void load_symbol_files(wxProgressDialog* dlg, const wxString& folder, int total, int& done);
+    static void load_templates(wxProgressDialog* dlg, int total);
 
     bool parse_command_line(bool& already_preloaded);
     bool start_single_instance();

@@ -1,6 +1,7 @@
 #include "registry/Registry.h"
 #include <wx/fileconf.h>
 #include <wx/convauto.h>
+#include <algorithm>
 
 namespace {
 wxFileConfig* g_config = nullptr;
@@ -31,6 +32,9 @@ bool Registry::open_config()
     wxString local = (scope == USER) ? g_user_file : wxString();
     wxString global = (scope == SYSTEM) ? g_system_file : wxString();
     g_config = new wxFileConfig("HV-Vazarizi", "Harvel", local, global, style, wxConvAuto());
+    // Values are stored strings (paths among them): read them back exactly as written,
+    // without expanding "$NAME" or "%NAME%" into environment variables.
+    g_config->SetExpandEnvVars(false);
     g_config_scope = scope;
     ++g_creations;
     return true;
@@ -52,10 +56,14 @@ bool Registry::write_string(const wxString& key, const wxString& value)
 
 unsigned long Registry::read_unsigned(const wxString& key, unsigned long fallback)
 {
-    wxString s = read_string(key);
-    unsigned long v = 0;
-    if (s.empty() || !s.ToULong(&v))
+    const wxString s = read_string(key);
+    // Digits only: the number parser alone would also take "-3" (as a huge value),
+    // a leading "+" and leading blanks.
+    if (s.empty() || !std::all_of(s.begin(), s.end(), [](wxUniChar c) { return c >= '0' && c <= '9'; }))
         return fallback;
+    unsigned long v = 0;
+    if (!s.ToULong(&v))
+        return fallback;  // out of range
     return v;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include "support/wx_asserts.h"
 
 namespace {
@@ -29,6 +30,8 @@ int main(int argc, char** argv)
     if (!wxTheApp->CallOnInit())
         return 2;
     hvtest::install_assert_handler();
+    // Log messages go to stderr: a log window would wait for a click at the end.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     const int rc = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();

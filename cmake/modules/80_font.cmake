@@ -1,0 +1,47 @@
+# Device bitmap fonts (subsystem 8): the generator tools/fontgen builds
+# <data dir>/font (index "dic.caf" and one file per glyph range) from the
+# DejaVu fonts of the Debian package fonts-dejavu-core at build time.
+# Format: docs/font-format.md. Also the sample-sheet tool and the benchmark.
+set(HV_DEJAVU_FILES DejaVuSans.ttf DejaVuSans-Bold.ttf DejaVuSansMono.ttf DejaVuSansMono-Bold.ttf)
+find_path(HV_DEJAVU_DIR DejaVuSans.ttf
+  PATHS /usr/share/fonts/truetype/dejavu /usr/share/fonts/dejavu
+  DOC "folder of the DejaVu TrueType fonts (fonts-dejavu-core)")
+set(HV_DEJAVU_PATHS)
+foreach(f ${HV_DEJAVU_FILES})
+  if(NOT HV_DEJAVU_DIR OR NOT EXISTS ${HV_DEJAVU_DIR}/${f})
+    message(FATAL_ERROR "${f} not found (HV_DEJAVU_DIR=${HV_DEJAVU_DIR}): install fonts-dejavu-core")
+  endif()
+  list(APPEND HV_DEJAVU_PATHS ${HV_DEJAVU_DIR}/${f})
+endforeach()
+
+add_executable(hv_fontgen ${CMAKE_SOURCE_DIR}/tools/fontgen/fontgen.cpp)
+target_include_directories(hv_fontgen PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_compile_options(hv_fontgen PRIVATE -Wall -Wextra)
+target_link_libraries(hv_fontgen PRIVATE PkgConfig::FREETYPE)
+set_target_properties(hv_fontgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+
+add_custom_command(OUTPUT ${HV_DATA_DIR}/font/dic.caf
+  COMMAND hv_fontgen --dejavu ${HV_DEJAVU_DIR} --out ${HV_DATA_DIR}/font
+  DEPENDS hv_fontgen ${HV_DEJAVU_PATHS}
+  COMMENT "Generating the device bitmap fonts into ${HV_DATA_DIR}/font" VERBATIM)
+add_custom_target(hv_fonts DEPENDS ${HV_DATA_DIR}/font/dic.caf)
+add_dependencies(hv_data hv_fonts)
+
+# Sample sheet of every font: tools/hv_fontsheet [<font folder>] <out.png>
+add_executable(hv_fontsheet ${CMAKE_SOURCE_DIR}/tools/fontsheet/fontsheet.cpp)
+target_link_libraries(hv_fontsheet PRIVATE hvcore)
+target_compile_definitions(hv_fontsheet PRIVATE HV_DATA_DIR="${HV_DATA_DIR}")
+set_target_properties(hv_fontsheet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+add_dependencies(hv_fontsheet hv_fonts)
+
+# Benchmark: cached glyph lookups per second, first-use load of a range.
+find_package(benchmark QUIET)
+if(benchmark_FOUND)
+  add_executable(hv_bench_font ${CMAKE_SOURCE_DIR}/bench/font/glyph_bench.cpp)
+  target_link_libraries(hv_bench_font PRIVATE hvcore benchmark::benchmark)
+  target_compile_definitions(hv_bench_font PRIVATE HV_DATA_DIR="${HV_DATA_DIR}")
+  set_target_properties(hv_bench_font PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  add_dependencies(hv_bench_font hv_fonts)
+else()
+  message(STATUS "Google benchmark not found: hv_bench_font is not built (libbenchmark-dev)")
+endif()

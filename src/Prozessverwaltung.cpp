@@ -1,0 +1,221 @@
+#include "Prozessverwaltung.h"
+#include <wx/filefn.h>
+#include <algorithm>
+#include <memory>
+
+const char* const Morsk_Simulator_Datei = "Morsk-Simulator.exe";
+const char* const Brastow_Simulator_Datei = "Brastow-Simulator.exe";
+const char* const Kalvo_Manager_Datei = "Kalvo-Manager.exe";
+
+wxString Simulator_Programm(int typ, const wxString& ordner, wxString& datendatei,
+                            const std::function<bool(const wxString&)>& exists)
+{
+    wxString steuerung, modul;
+    if (!ordner.empty()) {
+        steuerung = ordner + Morsk_Simulator_Datei;
+        modul = ordner + Brastow_Simulator_Datei;
+    }
+    if (typ == Geraetetyp_Raummodul && !modul.empty() && exists(modul))
+        return modul;
+    if (typ == Geraetetyp_Raummodul)
+        datendatei.clear();
+    return steuerung;
+}
+
+Argumente Simulator_Argumente(const wxString& programm, const wxString& seitendatei,
+                              const wxString& datendatei)
+{
+    Argumente a{"wine", programm, "*HV-Vazarizi", seitendatei};
+    if (!datendatei.empty())
+        a.push_back(datendatei);
+    return a;
+}
+
+bool Simulatorverwaltung_kennt_Typ(int typ)
+{
+    switch (typ) {
+    case 135: case 136: case 137: case 139: case 140:
+    case 141: case 142: case 143: case 145: case 146:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Argumente Simulatorverwaltung_Argumente(const wxString& seitendatei, const wxArrayString& datendateien,
+                                        const wxArrayInt& typen, const wxString& ordner,
+                                        const wxString& gewaehlt)
+{
+    Argumente a{"wine", ordner + Kalvo_Manager_Datei};
+    // A data file without a type is left out rather than read past the end of the types.
+    const size_t n = std::min(datendateien.size(), typen.size());
+    for (size_t i = 0; i < n; ++i) {
+        if (!Simulatorverwaltung_kennt_Typ(typen[i]))
+            continue;
+        a.push_back(datendateien[i]);
+        if (datendateien[i] == gewaehlt)
+            a.push_back("gui");
+    }
+    a.push_back(seitendatei);
+    if (gewaehlt.empty())
+        a.push_back("DummySim");
+    return a;
+}
+
+Argumente Extern_Argumente(const wxString& pfad) { return Argumente{"xdg-open", pfad}; }
+
+wxString Argumente_als_Text(const Argumente& argumente)
+{
+    wxString s;
+    for (size_t i = 0; i < argumente.size(); ++i) {
+        if (i)
+            s += ' ';
+        if (i == 0) {
+            s += argumente[i];
+            continue;
+        }
+        wxString arg = argumente[i];
+        arg.Replace("\\", "\\\\");
+        arg.Replace("\"", "\\\"");
+        s += '"' + arg + '"';
+    }
+    return s;
+}
+
+// ---- MyProcess ----
+
+namespace {
+int g_prozess_objekte = 0;
+}
+
+MyProcess::MyProcess(const wxString& befehl, Prozessverwaltung* verwaltung)
+    : wxProcess(nullptr, wxID_ANY), Befehl(befehl), Verwaltung(verwaltung)
+{
+    ++g_prozess_objekte;
+}
+
+MyProcess::~MyProcess() { --g_prozess_objekte; }
+
+int MyProcess::Anzahl() { return g_prozess_objekte; }
+
+void MyProcess::OnTerminate(int pid, int status)
+{
+    if (Verwaltung)
+        Verwaltung->remove_Prozess(this);  // deletes this
+    else
+        delete this;  // the launcher is gone; nobody else knows this object
+}
+
+// ---- Prozessverwaltung ----
+
+Prozessverwaltung::Prozessverwaltung(Hauptfenster_mein* hauptfenster) : Hauptfenster(hauptfenster) {}
+
+Prozessverwaltung::~Prozessverwaltung()
+{
+    // The programs keep running. The toolkit still holds each process object and
+    // calls it when its program ends, so the objects must not be deleted here: they
+    // are cut loose and delete themselves then.
+    for (MyProcess* p : Prozesse)
+        p->Verwaltung = nullptr;
+    Prozesse.clear();
+}
+
+int Prozessverwaltung::start_Prozess(const Argumente& argumente, const wxExecuteEnv* umgebung)
+{
+    if (argumente.empty() || argumente[0].empty())
+        return 0;
+
+    // The arguments as UTF-8 (the encoding of file names here), null-terminated.
+    std::vector<wxCharBuffer> puffer;
+    puffer.reserve(argumente.size());
+    for (const wxString& a : argumente)
+        puffer.push_back(a.utf8_str());
+    std::vector<const char*> argv;
+    for (const wxCharBuffer& b : puffer)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+
+    auto* prozess = new MyProcess(Argumente_als_Text(argumente), this);
+    // Listed before the start: a program that ends at once is reported from inside
+    // wxExecute already, and is then unlisted and deleted there.
+    Prozesse.push_back(prozess);
+    const long pid = wxExecute(argv.data(), wxEXEC_ASYNC, prozess, umgebung);
+    if (pid <= 0) {
+        // Nothing was started and nothing will report back for this object.
+        Prozesse.erase(std::remove(Prozesse.begin(), Prozesse.end(), prozess), Prozesse.end());
+        delete prozess;
+        return 0;
+    }
+    return int(pid);
+}
+
+bool Prozessverwaltung::is_gelistet(int pid) const
+{
+    if (pid <= 0)
+        return false;
+    return std::any_of(Prozesse.begin(), Prozesse.end(), [pid](const MyProcess* p) { return p->GetPid() == pid; });
+}
+
+int Prozessverwaltung::merken(int pid) const { return is_gelistet(pid) ? pid : -1; }
+
+void Prozessverwaltung::vergessen(int pid)
+{
+    if (Simulator_PID == pid)
+        Simulator_PID = -1;
+    if (Extern_PID == pid)
+        Extern_PID = -1;
+    if (Verwaltung_PID == pid)
+        Verwaltung_PID = -1;
+}
+
+bool Prozessverwaltung::kill_Prozess(int pid)
+{
+    vergessen(pid);
+    // Never 0 or a negative id (those signal whole process groups), and never a
+    // program that has ended: its id may already belong to someone else.
+    if (!is_gelistet(pid))
+        return false;
+    return wxProcess::Kill(pid, wxSIGTERM) == wxKILL_OK;
+}
+
+void Prozessverwaltung::remove_Prozess(MyProcess* prozess)
+{
+    if (!prozess)
+        return;
+    Prozesse.erase(std::remove(Prozesse.begin(), Prozesse.end(), prozess), Prozesse.end());
+    if (prozess->GetPid() > 0)
+        vergessen(int(prozess->GetPid()));
+    delete prozess;
+}
+
+void Prozessverwaltung::start_Simulator(int typ, const wxString& seitendatei, wxString& datendatei,
+                                        const wxString& ordner)
+{
+    if (Simulator_PID != -1)
+        kill_Prozess(Simulator_PID);
+    const wxString programm =
+        Simulator_Programm(typ, ordner, datendatei, [](const wxString& f) { return wxFileExists(f); });
+    if (programm.empty() || !wxFileExists(programm))
+        return;
+    Simulator_PID = merken(start_Prozess(Simulator_Argumente(programm, seitendatei, datendatei)));
+}
+
+void Prozessverwaltung::start_Simulatorverwaltung(const wxString& seitendatei, const wxArrayString& datendateien,
+                                                  const wxArrayInt& typen, const wxString& ordner,
+                                                  const wxString& gewaehlt)
+{
+    if (Verwaltung_PID != -1)
+        kill_Prozess(Verwaltung_PID);
+    wxExecuteEnv umgebung;  // empty variable map: the environment is inherited
+    umgebung.cwd = ordner;
+    Verwaltung_PID =
+        merken(start_Prozess(Simulatorverwaltung_Argumente(seitendatei, datendateien, typen, ordner, gewaehlt),
+                             &umgebung));
+}
+
+void Prozessverwaltung::open_extern(const wxString& pfad)
+{
+    if (Extern_PID != -1)
+        kill_Prozess(Extern_PID);
+    Extern_PID = merken(start_Prozess(Extern_Argumente(pfad)));
+}
