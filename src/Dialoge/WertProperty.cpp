@@ -1,4 +1,5 @@
 #include "Dialoge/WertProperty.h"
+#include "Objekt/uebersetzt.h"
 #include <wx/intl.h>
 #include <wx/valnum.h>
 #include <wx/propgrid/propgrid.h>
@@ -72,7 +73,7 @@ bool IntProperty::ValidateValue(wxVariant& value, wxPGValidationInfo& info) cons
         return true;
     }
     info.SetFailureMessage(
-        wxString::Format(_("Ungültige Eingabe. Wertebereich von %d bis %d."), get_Min(), get_Max()));
+        wxString::Format(uebersetzt("Ungültige Eingabe. Wertebereich von %d bis %d."), get_Min(), get_Max()));
     return false;
 }
 
@@ -147,7 +148,7 @@ bool FloatProperty::ValidateValue(wxVariant& value, wxPGValidationInfo& info) co
         akzeptiert = true;
         return true;
     }
-    info.SetFailureMessage(wxString::Format(_("Ungültige Eingabe. Wertebereich von %f bis %f."),
+    info.SetFailureMessage(wxString::Format(uebersetzt("Ungültige Eingabe. Wertebereich von %f bis %f."),
                                             static_cast<double>(static_cast<float>(get_Min())),
                                             static_cast<double>(static_cast<float>(get_Max()))));
     return false;

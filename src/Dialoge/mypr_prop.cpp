@@ -1,4 +1,5 @@
 #include "Dialoge/mypr_prop.h"
+#include "Objekt/uebersetzt.h"
 #include "Dialoge/WertProperty.h"
 #include <wx/intl.h>
 
@@ -11,7 +12,7 @@ mypr_prop::mypr_prop(wxWindow* parent, int m)
     prop_x = new IntProperty(_("X Koordinate"), "X Koordinate");
     prop_y = new IntProperty(_("Y Koordinate"), "Y Koordinate");
     prop_width = new IntProperty(_("Breite"), "Breite");
-    prop_height = new IntProperty(_("Höhe"), "Höhe");
+    prop_height = new IntProperty(uebersetzt("Höhe"), wxString::FromUTF8("Höhe"));
     grid_position->Append(prop_x);
     grid_position->Append(prop_y);
     grid_position->Append(prop_width);
@@ -120,8 +121,15 @@ void mypr_prop::on_grid_wheel(wxMouseEvent& event)
     const int step = event.GetWheelRotation() > 0 ? 1 : -1;
     const int current = p->get_Wert();
     const int value = current + step;
-    const bool inside = p->get_Min() <= value && value <= p->get_Max();
-    grid_position->ChangePropertyValue(p, wxVariant(static_cast<long>(inside ? value : current)));
+    if (p->check_range(value)) {
+        grid_position->ChangePropertyValue(p, wxVariant(static_cast<long>(value)));
+        return;
+    }
+    // At a limit the row is set to its own value (the changed event still
+    // follows); a value that already lies outside its range is left alone, so
+    // that a wheel turn never brings up the grid's refusal message.
+    if (p->check_range(current))
+        grid_position->ChangePropertyValue(p, wxVariant(static_cast<long>(current)));
 }
 
 void mypr_prop::on_grid_changed(wxPropertyGridEvent&)

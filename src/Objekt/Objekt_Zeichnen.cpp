@@ -2,6 +2,7 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Pixelglyphen.h"
 #include "Objekt/Text_attributes.h"
+#include "font/Geraetefarben.h"
 #include <wx/dc.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
@@ -14,13 +15,6 @@ const wxColour& Farbe_transparent_Schluessel()
 {
     static const wxColour key(248, 204, 248);
     return key;
-}
-
-wxColour rgb565_zu_Farbe(uint32_t c)
-{
-    return wxColour(static_cast<unsigned char>(((c >> 11) & 31) * 8),
-                    static_cast<unsigned char>(((c >> 5) & 63) * 4),
-                    static_cast<unsigned char>((c & 31) * 8));
 }
 
 wxColour rgb_zu_Farbe(uint32_t c)
@@ -116,8 +110,8 @@ void layout_pixel_text(wxDC& dc, const Text_attributes& t, int font_nr, int x, i
     else if (t.align == 2)
         offset = -total / 2;
     const int l = x + offset;
-    const wxColour text = rgb565_zu_Farbe(t.font_colour);
-    const wxColour back = rgb565_zu_Farbe(t.back_colour);
+    const wxColour text = rgb565_zu_wxColour(static_cast<uint16_t>(t.font_colour));
+    const wxColour back = rgb565_zu_wxColour(static_cast<uint16_t>(t.back_colour));
     int advance = 0;
     for (wxUniChar c : s)
         advance += draw_pixel_glyph(dc, font_nr, static_cast<uint16_t>(c.GetValue()), l + advance,

@@ -10,8 +10,6 @@ class wxDC;
 // The transparent key colour of the bitmap fonts: RGB565 65151 widened.
 const wxColour& Farbe_transparent_Schluessel();
 
-// RGB565 colour number as 8-bit channels (red x 8, green x 4, blue x 8).
-wxColour rgb565_zu_Farbe(uint32_t c);
 // RGB colour number (red | green << 8 | blue << 16).
 wxColour rgb_zu_Farbe(uint32_t c);
 

@@ -1,9 +1,6 @@
 #include "Objekt/Pixelglyphen.h"
 
-#if __has_include("font/GlyphCache.h")
 #include "font/GlyphCache.h"
-#define HV_HAVE_GLYPHCACHE 1
-#endif
 
 namespace {
 
@@ -13,7 +10,6 @@ public:
     Pixelglyphe get_Glyphe(Glyphenspeicher speicher, uint16_t zeichen, int font_nr) override
     {
         Pixelglyphe g;
-#ifdef HV_HAVE_GLYPHCACHE
         GlyphCache* cache = &glyph_cache_drawing();
         if (speicher == Glyphenspeicher::Touch_Metrik)
             cache = &glyph_cache_touch_metrics();
@@ -21,25 +17,12 @@ public:
             cache = &glyph_cache_controller_metrics();
         if (!cache->get_Buchstabe(zeichen, font_nr, &g.breite, &g.hoehe, &g.pixel))
             g = Pixelglyphe();
-#else
-        (void)speicher;
-        (void)zeichen;
-        (void)font_nr;
-#endif
         return g;
     }
 
     void get_font_pixel_size(int font_nr, int* hoehe, bool* fett) override
     {
-#ifdef HV_HAVE_GLYPHCACHE
         ::get_font_pixel_size(font_nr, hoehe, fett);
-#else
-        (void)font_nr;
-        if (hoehe)
-            *hoehe = 22;
-        if (fett)
-            *fett = false;
-#endif
     }
 };
 

@@ -1,6 +1,7 @@
 #include "Objekt/Text_attributes.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Pixelglyphen.h"
+#include "font/Geraetefarben.h"
 #include "LirvoApp.h"
 #include <wx/font.h>
 #include <wx/xml/xml.h>
@@ -130,19 +131,6 @@ wxString Text_attributes::get_Anzeigetext() const
     return VorText + Text + NachText;
 }
 
-uint32_t rgb_zu_rgb565(uint32_t v)
-{
-    return ((v >> 19) & 0x1F) | ((v << 8) & 0xF800) | ((v >> 5) & 0x7E0);
-}
-
-uint32_t rgb565_zu_rgb(uint32_t c)
-{
-    const uint32_t r = ((c >> 11) & 0x1F) * 8;
-    const uint32_t g = ((c >> 5) & 0x3F) * 4;
-    const uint32_t b = (c & 0x1F) * 8;
-    return r | g << 8 | b << 16;
-}
-
 namespace {
 
 void copy_texts(Text_attributes& to, const Text_attributes& from)
@@ -155,9 +143,9 @@ void copy_texts(Text_attributes& to, const Text_attributes& from)
 // Colours of an RGB part in an RGB565 family.
 void colours_from_rgb(Text_attributes& to, const Text_attributes& from)
 {
-    to.font_colour = rgb_zu_rgb565(from.font_colour);
+    to.font_colour = RGB_Wort_zu_rgb565(from.font_colour);
     to.back_colour =
-        from.invisible != 0 ? FARBE_RGB565_TRANSPARENT : rgb_zu_rgb565(from.back_colour);
+        from.invisible != 0 ? FARBE_RGB565_TRANSPARENT : RGB_Wort_zu_rgb565(from.back_colour);
 }
 
 // Interface-device font for a bitmap font number: same pixel height, DejaVu
@@ -180,8 +168,8 @@ void from_rgb565_family(Text_Basis_Pontor& to, const Text_attributes& from, uint
 {
     copy_texts(to, from);
     to.align = from.align;
-    to.font_colour = rgb565_zu_rgb(from.font_colour);
-    to.back_colour = rgb565_zu_rgb(from.back_colour);
+    to.font_colour = rgb565_zu_RGB_Wort(static_cast<uint16_t>(from.font_colour));
+    to.back_colour = rgb565_zu_RGB_Wort(static_cast<uint16_t>(from.back_colour));
     to.invisible = from.back_colour == FARBE_RGB565_TRANSPARENT ? 1 : 0;
     to.set_font_desc(truetype_for_pixel_font(font_nr));
 }

@@ -58,10 +58,6 @@ public:
 // Reads a font attribute in the kind the variant holds (see Text_attributes::load_xml).
 bool read_xml_font(const wxXmlNode* element, const wxString& name, Schriftwert& font);
 
-// Colour numbers: RGB is red | green << 8 | blue << 16.
-uint32_t rgb_zu_rgb565(uint32_t rgb);
-uint32_t rgb565_zu_rgb(uint32_t c);
-
 class Text_Basis_Pontor;
 class Text_Basis_Lirvo;
 

@@ -7,7 +7,6 @@
 using objtest::Testseite;
 using objtest::Zaehlobjekt;
 
-int objtest::Zaehlobjekt::lebend = 0;
 
 namespace {
 

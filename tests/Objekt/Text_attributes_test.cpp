@@ -148,14 +148,24 @@ TEST(TextAttributes, PartWithoutFontKindWritesAndReadsNoFont)
     EXPECT_FALSE(n.HasAttribute("font"));
 }
 
-TEST(TextAttributes, ColourConversions)
+TEST(TextAttributes, RgbColoursNarrowToRgb565)
 {
-    EXPECT_EQ(rgb_zu_rgb565(0xFFFFFF), 65535u);
-    EXPECT_EQ(rgb565_zu_rgb(65535), 248u | 252u << 8 | 248u << 16);
-    EXPECT_EQ(rgb565_zu_rgb(65151), 248u | 204u << 8 | 248u << 16);
-    EXPECT_EQ(rgb_zu_rgb565(0x0000FF), 0xF800u);  // red
-    EXPECT_EQ(rgb_zu_rgb565(0x00FF00), 0x07E0u);  // green
-    EXPECT_EQ(rgb_zu_rgb565(0xFF0000), 0x001Fu);  // blue
+    struct { uint32_t rgb; uint32_t invisible; uint32_t font565; uint32_t back565; } cases[] = {
+        {0xFFFFFF, 0, 65535, 65535},
+        {0x0000FF, 0, 0xF800, 0xF800},  // red
+        {0x00FF00, 0, 0x07E0, 0x07E0},  // green
+        {0xFF0000, 1, 0x001F, 65151},   // blue; a transparent background becomes the key
+    };
+    for (const auto& c : cases) {
+        Text_Basis_Pontor p;
+        p.font_colour = c.rgb;
+        p.back_colour = c.rgb;
+        p.invisible = c.invisible;
+        Text_Basis_Qztech q;
+        q.convert_from_Pontor(p);
+        EXPECT_EQ(q.font_colour, c.font565);
+        EXPECT_EQ(q.back_colour, c.back565);
+    }
 }
 
 TEST(TextAttributes, TouchAndControllerFontMappings)

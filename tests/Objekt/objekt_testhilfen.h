@@ -46,7 +46,7 @@ inline std::unique_ptr<wxXmlNode> element(const std::vector<std::pair<const char
 class Zaehlobjekt : public Objekt
 {
 public:
-    static int lebend;
+    static inline int lebend = 0;
     Zaehlobjekt(int x, int y, int w, int h) : Objekt(x, y, x + w, y + h, wxString(), nullptr)
     {
         shown_x_l = x;
