@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 #include "Objekt/Objektliste.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Text_attributes.h"
@@ -496,19 +497,50 @@ TEST_F(ObjektlisteTest, DistributeNeedsThreeChildrenAndAKnownAxis)
     EXPECT_EQ(c->y_o, 25);
 }
 
-TEST_F(ObjektlisteTest, AlignmentUndoneInOneStep)
+TEST_F(ObjektlisteTest, GroupOperationsAreUndoneAndRedoneInOneStep)
 {
-    Zaehlobjekt* a = add(10, 10, 10, 10, "a");
-    Zaehlobjekt* b = add(40, 30, 20, 5, "b");
-    group_of({a, b});
+    // As the main window files them: a prepared snapshot, kept only when something moved.
+    const std::function<bool(Objektliste&)> ops[] = {
+        [](Objektliste& l) { return l.align_Gruppe(3); },
+        [](Objektliste& l) { return l.center_Gruppe(0); },
+        [](Objektliste& l) { return l.distribute_Gruppe(1); },
+    };
+    for (const auto& op : ops) {
+        liste().clear_all();
+        Zaehlobjekt* a = add(0, 10, 10, 10, "a");
+        Zaehlobjekt* b = add(40, 30, 20, 5, "b");
+        Zaehlobjekt* c = add(95, 0, 5, 10, "c");
+        group_of({a, b, c});
+        auto positions = [&] {
+            auto* g = static_cast<Gruppe_Obj*>(seite.aktuell->get_Objekt(seite.aktuell->Auswahl));
+            std::vector<int> v;
+            for (Objekt* o = g->get_Childs(); o; o = o->get_next()) {
+                v.push_back(o->x_l);
+                v.push_back(o->y_o);
+            }
+            return v;
+        };
+        const std::vector<int> before = positions();
+        auto* prepared = new Objektliste();
+        liste().copy_into(prepared);
+        ASSERT_TRUE(op(liste()));
+        liste().insert_Undo(prepared);
+        const std::vector<int> after = positions();
+        EXPECT_NE(after, before);
+        seite.aktuell->undo();
+        EXPECT_EQ(positions(), before);
+        seite.aktuell->redo();
+        EXPECT_EQ(positions(), after);
+        EXPECT_EQ(seite.aktuell->count_Undo(), 1);
+    }
+    // Nothing moved: the prepared snapshot is thrown away.
+    liste().align_Gruppe(3);
     auto* prepared = new Objektliste();
     liste().copy_into(prepared);
-    ASSERT_TRUE(liste().align_Gruppe(3));
-    liste().insert_Undo(prepared);
-    liste().undo();
-    auto* g = dynamic_cast<Gruppe_Obj*>(seite.aktuell->get_Objekt(seite.aktuell->Auswahl));
-    ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->get_Childs()->get_next()->y_o, 30);
+    EXPECT_FALSE(liste().align_Gruppe(3));
+    prepared->clear_all();
+    delete prepared;
+    EXPECT_EQ(seite.aktuell->count_Undo(), 1);
 }
 
 TEST_F(ObjektlisteTest, UndoableSettersTakeOneStepPerDialog)
