@@ -623,3 +623,41 @@ TEST(GruppeObj, ChildOrderBoundsAndQueries)
     EXPECT_EQ(leer.x_l, 2147483647);
     EXPECT_EQ(leer.x_r, 0);
 }
+
+TEST(GruppeObj, MovesHitsAndCopiesThroughItsChildren)
+{
+    Gruppe_Obj g("");
+    g.set_IsTemp(4);
+    g.add_Child(new Zaehlobjekt(10, 10, 10, 10), true);
+    g.add_Child(new Zaehlobjekt(40, 10, 10, 10), true);
+    EXPECT_TRUE(g.hit_test(45, 15));
+    EXPECT_FALSE(g.hit_test(30, 15));  // between the children
+    EXPECT_EQ(g.hit_handles(15, 15), 2);
+    g.move_by(5, 5, false);
+    EXPECT_EQ(std::vector<int>({g.x_l, g.y_o, g.x_r, g.y_u}), std::vector<int>({15, 15, 55, 25}));
+    g.set_Selectable(0);
+    EXPECT_EQ(g.get_Childs()->Selectable, 0);
+
+    const int before = Zaehlobjekt::lebend;
+    Objekt* tail = nullptr;
+    g.copy_to_grouped(tail);
+    auto* copy = dynamic_cast<Gruppe_Obj*>(tail);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->get_IsTemp(), 4);
+    EXPECT_EQ(copy->count_Childs(), 2);
+    EXPECT_NE(copy->get_Childs(), g.get_Childs());
+    delete copy;
+    EXPECT_EQ(Zaehlobjekt::lebend, before);
+
+    std::vector<int> offered;
+    for (int i = 0; i < 30; ++i)
+        if (g.has_Menuepunkt(i))
+            offered.push_back(i);
+    EXPECT_EQ(offered, (std::vector<int>{0, 4, 13, 14, 15, 17, 24}));
+    g.set_IsTemp(2);
+    offered.clear();
+    for (int i = 0; i < 30; ++i)
+        if (g.has_Menuepunkt(i))
+            offered.push_back(i);
+    EXPECT_EQ(offered, (std::vector<int>{1, 2, 3, 15, 17, 24}));
+}
