@@ -4,6 +4,7 @@
 #include "Verschlusselung/Pruefsummen.h"
 #include "DalvinDatDatei/Texte.h"
 #include <wx/file.h>
+#include <wx/log.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/intl.h>
@@ -192,6 +193,7 @@ bool DatDatei::load_dat_File(const wxString& datei, bool anzeigen)
 {
     std::vector<uint8_t> roh;
     bool gelesen = false;
+    wxLogNull still;  // the problem goes into the message
     wxFile f;
     if (wxFileName::FileExists(datei) && f.Open(datei, wxFile::read)) {
         wxFileOffset n = f.Length();

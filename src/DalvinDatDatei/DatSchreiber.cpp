@@ -7,6 +7,7 @@
 #include "Verschlusselung/Pruefsummen.h"
 #include <cryptopp/osrng.h>
 #include <wx/file.h>
+#include <wx/log.h>
 #include <zlib.h>
 #include <cstring>
 
@@ -72,6 +73,7 @@ std::vector<uint8_t> erzeuge_dat(DatBeschreibung b)
 
 bool schreibe_Datei_sicher(const wxString& pfad, const std::vector<uint8_t>& bytes, int rechte)
 {
+    wxLogNull still;  // failures are reported by the result
     const wxString tmp = pfad + ".tmp";
     wxFile f;
     if (!f.Create(tmp, true, rechte))

@@ -9,6 +9,7 @@
 #include "DalvinDatDatei/Texte.h"
 #include <wx/dir.h>
 #include <wx/file.h>
+#include <wx/log.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/stdpaths.h>
@@ -32,6 +33,7 @@ void berechne_Datenschluessel_AES(const std::vector<uint8_t>& schluessel, uint8_
 bool lese_Schluesseldatei(const wxString& pfad, const std::string& material, std::vector<uint8_t>& schluessel)
 {
     schluessel.clear();
+    wxLogNull still;  // failures are reported by the result
     wxFile f;
     if (!wxFileName::FileExists(pfad) || !f.Open(pfad, wxFile::read))
         return false;
@@ -67,6 +69,7 @@ wxString get_qzkey_Verzeichnis()
 
 wxString erste_Datei(const wxString& ordner, const wxString& muster)
 {
+    wxLogNull still;
     if (ordner.empty() || !wxDir::Exists(ordner))
         return wxString();
     wxDir d(ordner);

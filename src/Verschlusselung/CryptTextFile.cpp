@@ -1,6 +1,7 @@
 #include "Verschlusselung/CryptTextFile.h"
 #include "Verschlusselung/CryptPaket.h"
 #include <wx/file.h>
+#include <wx/log.h>
 #include <wx/filename.h>
 #include <algorithm>
 
@@ -23,6 +24,7 @@ void CryptTextFile::open(const wxString& pfad, const wxString& passwort, int /*m
     inhalt.clear();
     zeilen = 0;
     position = 0;
+    wxLogNull still;  // reported by the exception
     wxFile f;
     if (!wxFileName::FileExists(pfad) || !f.Open(pfad, wxFile::read))
         throw "File not found";
