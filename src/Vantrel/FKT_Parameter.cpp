@@ -56,8 +56,8 @@ void FKT_ParameterArray::Add(const FKT_Parameter& satz, size_t anzahl)
 
 FKT_Parameter& FKT_ParameterArray::Item(size_t idx) const
 {
-    wxASSERT_MSG(idx < elemente.size(), "idx < m_size");
     if (idx >= elemente.size()) {
+        wxFAIL_MSG("idx < m_size");
         // A fresh empty record, so that a faulty caller reads nothing stale.
         static FKT_Parameter leer(0, wxString(), wxString(), 0);
         leer = FKT_Parameter(0, wxString(), wxString(), 0);
