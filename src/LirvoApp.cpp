@@ -2,6 +2,7 @@
 #include "IPC.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "registry/Registry.h"
+#include "DalvinDatDatei/DatDatei.h"
 #include <wx/stdpaths.h>
 #include <wx/filename.h>
 #include <wx/dir.h>
@@ -142,6 +143,8 @@ bool LirvoApp::OnInit()
 
     set_data_dir();
     load_translations();
+    // Problems found while reading function data files are shown in message boxes.
+    set_DatMeldungsanzeige(zeige_DatMeldung_Box);
 
     pHauptfenster = new Hauptfenster_mein(nullptr);
     SetTopWindow(pHauptfenster);

@@ -1,4 +1,4 @@
-// Size table and font-name table of the device fonts (Part 0.8 of pieces 01, 11, 12, 13).
+// Size table and font-name table of the device fonts.
 #include <gtest/gtest.h>
 #include "font/GlyphCache.h"
 

@@ -1,0 +1,10 @@
+# Benchmarks (not run by CI): every bench/bench_<name>.cpp becomes bench_<name>.
+find_package(benchmark QUIET)
+if(benchmark_FOUND)
+  file(GLOB HV_BENCH_DATFILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/bench_dat*.cpp)
+  foreach(src ${HV_BENCH_DATFILES})
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(${name} ${src})
+    target_link_libraries(${name} PRIVATE hvcore benchmark::benchmark)
+  endforeach()
+endif()

@@ -1,0 +1,17 @@
+# Function data files: the fixture maker and the description-file encrypt tool.
+foreach(tool hv_datfixture hv_cryptfile)
+  add_executable(${tool} ${CMAKE_SOURCE_DIR}/tools/datfiles/${tool}.cpp)
+  target_link_libraries(${tool} PRIVATE hvcore)
+endforeach()
+
+# hv_cry_datei(<plain source> <name in the data folder>): encrypts a description file
+# with the built-in description-file password into the data folder, as part of hv_data.
+function(hv_cry_datei quelle name)
+  string(MAKE_C_IDENTIFIER "hv_cry_${name}" ziel)
+  add_custom_command(OUTPUT ${HV_DATA_DIR}/${name}
+                     COMMAND hv_cryptfile ${quelle} ${HV_DATA_DIR}/${name}
+                     DEPENDS hv_cryptfile ${quelle}
+                     COMMENT "Encrypting ${name}")
+  add_custom_target(${ziel} DEPENDS ${HV_DATA_DIR}/${name})
+  add_dependencies(hv_data ${ziel})
+endfunction()

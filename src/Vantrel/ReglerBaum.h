@@ -1,0 +1,48 @@
+#pragma once
+#include <wx/string.h>
+#include <wx/treebase.h>
+
+class DatDatei;
+
+// What the function model hands to a device tree for one item: the prototype object
+// that the tree builds for its family (a value object, a button, or the data file's
+// own item).
+struct Wert_Vorlage
+{
+    enum Art { WERT, KNOPF, DATEI };
+    Art art = WERT;
+    int baum = 0;            // device family index 0 to 4
+    int knopfart = 0;        // buttons: the kind handed to the button's constructor
+    int can_knoten = 0;
+    int can_index = 0;
+    int can_subindex = 0;
+    int dat_numb = 0;
+    int fkt_id = -1;
+    int fkt_typ = -1;
+    int dev_id = 0;
+    int sperre = 0;          // lock level: 0 settable, 10 fixed
+    wxString bezeichnung;    // designation
+    wxString kurzbezeichnung;
+    wxString text;           // sample or button text
+    wxString text2;          // button: second (active-state) text
+    const DatDatei* datei = nullptr;  // DATEI items
+    wxString pfad;                     // DATEI items: the data file's full path
+};
+
+// The function model's view of one device tree. The tree subsystem implements it
+// over its tree control and builds the real prototype objects from Wert_Vorlage.
+class ReglerBaum
+{
+public:
+    virtual ~ReglerBaum() = default;
+    // True for the trees that take function items.
+    virtual bool takes_Funktionen() const = 0;
+    virtual wxTreeItemId get_Root() const = 0;
+    // Appends an item (the image for both states); a null prototype adds no item data.
+    virtual wxTreeItemId append_Item(const wxTreeItemId& eltern, const wxString& text, int bild, bool fett,
+                                     const Wert_Vorlage* vorlage) = 0;
+    virtual bool has_Children(const wxTreeItemId& item) const = 0;
+    virtual void delete_Item(const wxTreeItemId& item) = 0;
+};
+
+constexpr int ANZAHL_BAEUME = 5;
