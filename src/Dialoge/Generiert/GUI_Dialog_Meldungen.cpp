@@ -1,0 +1,55 @@
+#include "Dialoge/Generiert/GUI_Dialog_Meldungen.h"
+
+GUI_Dialog_Meldungen::GUI_Dialog_Meldungen(wxWindow* parent, wxWindowID id, const wxString& title,
+                                           const wxPoint& pos, const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style)
+{
+    auto* haupt = new wxBoxSizer(wxVERTICAL);
+    auto* zeile = new wxBoxSizer(wxHORIZONTAL);
+    liste_Meldungen = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(260, 360));
+    zeile->Add(liste_Meldungen, 1, wxEXPAND | wxALL, 5);
+
+    auto* felder = new wxFlexGridSizer(2, 5, 5);
+    auto feld = [&](const wxString& text, wxWindow* w) {
+        felder->Add(new wxStaticText(this, wxID_ANY, text), 0, wxALIGN_CENTER_VERTICAL);
+        felder->Add(w, 1, wxEXPAND);
+    };
+    wxArrayString ad;
+    ad.Add(_("Analog"));
+    ad.Add(_("Digital"));
+    choice_AD = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, ad);
+    feld(_("Netzwerkausgang"), choice_AD);
+    spin_Knoten = new wxSpinCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1, 62, 1);
+    feld(_("Knoten"), spin_Knoten);
+    spin_NWAusgang = new wxSpinCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1, 16, 1);
+    feld(_("Ausgang"), spin_NWAusgang);
+    spin_Bed = new wxSpinCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 65535, 2);
+    feld(_("Bedingung"), spin_Bed);
+    spin_Bed_Wert = new wxSpinCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 65535, 0);
+    feld(_("Wert"), spin_Bed_Wert);
+    spin_Aktion = new wxSpinCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 65535, 0);
+    feld(_("Aktion"), spin_Aktion);
+    spin_Einheit = new wxSpinCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 65535, 0);
+    feld(_("Einheit"), spin_Einheit);
+    choice_Seite = new wxChoice(this, wxID_ANY);
+    feld(_("Seite"), choice_Seite);
+    zeile->Add(felder, 0, wxALL, 5);
+    haupt->Add(zeile, 1, wxEXPAND);
+
+    auto* knoepfe = new wxStdDialogButtonSizer();
+    button_ok = new wxButton(this, wxID_OK);
+    button_cancel = new wxButton(this, wxID_CANCEL);
+    knoepfe->AddButton(button_ok);
+    knoepfe->AddButton(button_cancel);
+    knoepfe->Realize();
+    haupt->Add(knoepfe, 0, wxEXPAND | wxALL, 5);
+    SetSizerAndFit(haupt);
+
+    liste_Meldungen->Bind(wxEVT_LISTBOX, &GUI_Dialog_Meldungen::on_Meldung_gewaehlt, this);
+    choice_AD->Bind(wxEVT_CHOICE, &GUI_Dialog_Meldungen::on_Feld_geaendert, this);
+    choice_Seite->Bind(wxEVT_CHOICE, &GUI_Dialog_Meldungen::on_Feld_geaendert, this);
+    for (wxSpinCtrl* s : {spin_Knoten, spin_NWAusgang, spin_Bed, spin_Bed_Wert, spin_Aktion, spin_Einheit})
+        s->Bind(wxEVT_SPINCTRL, &GUI_Dialog_Meldungen::on_Spin_geaendert, this);
+}
+
+GUI_Dialog_Meldungen::~GUI_Dialog_Meldungen() = default;

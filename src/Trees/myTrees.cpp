@@ -1,0 +1,132 @@
+#include "Trees/myTrees.h"
+#include "Trees/Baumobjekte.h"
+#include "Objekt/Objekt_xml.h"
+#include <wx/filename.h>
+#include <wx/xml/xml.h>
+
+bool ist_Reglergeneration(int dev_id)
+{
+    switch (dev_id) {
+    case 135: case 136: case 137: case 139: case 140: case 141: case 143: case 145:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool parse_hex_digit(wxUniChar c, int* wert)
+{
+    const unsigned v = unsigned(c.GetValue());
+    int d;
+    if (v >= '0' && v <= '9')
+        d = int(v - '0');
+    else if (v >= 'a' && v <= 'f')
+        d = int(v - 'a' + 10);
+    else if (v >= 'A' && v <= 'F')
+        d = int(v - 'A' + 10);
+    else
+        return false;
+    *wert = d;
+    return true;
+}
+
+bool parse_hex_byte(const wxString& text, int* wert)
+{
+    if (text.length() < 2)
+        return false;
+    int hi, lo;
+    // Characters above 127 are cut to 8 bits first.
+    if (!parse_hex_digit(wxUniChar(text[0].GetValue() & 0xFF), &hi) ||
+        !parse_hex_digit(wxUniChar(text[1].GetValue() & 0xFF), &lo))
+        return false;
+    *wert = hi * 16 + lo;
+    return true;
+}
+
+myTrees::myTrees(wxWindow* parent, TreeVerwaltung* v)
+    : wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                 wxTR_HAS_BUTTONS | wxTR_NO_LINES, wxDefaultValidator,
+                 "treeCtrl"),
+      verwaltung(v)
+{
+    SetMinSize(wxSize(150, -1));
+}
+
+myTrees::~myTrees() = default;
+
+bool myTrees::load_Funktionsdaten(DatDatei*, const wxString&, int*)
+{
+    return false;
+}
+
+Objekt* myTrees::create_Vorlage(const Wert_Vorlage& v)
+{
+    if (v.art != Wert_Vorlage::DATEI)
+        return nullptr;
+    return new datObjekt(v.pfad, wxFileName(v.pfad).GetFullName(), v.dat_numb, v.can_knoten, v.dev_id);
+}
+
+wxTreeItemId myTrees::append_Item(const wxTreeItemId& eltern, const wxString& text, int bild, bool fett,
+                                  const Wert_Vorlage* vorlage)
+{
+    if (!eltern.IsOk())
+        return wxTreeItemId();
+    Objekt* daten = vorlage ? create_Vorlage(*vorlage) : nullptr;
+    const wxTreeItemId id = AppendItem(eltern, text, bild, bild, daten);
+    if (fett)
+        SetItemBold(id, true);
+    return id;
+}
+
+bool myTrees::has_Device(int dev_id, bool strict) const
+{
+    for (int d : device_ids) {
+        if (d == dev_id)
+            return true;
+        if (!strict && ist_Reglergeneration(d) && ist_Reglergeneration(dev_id))
+            return true;
+    }
+    return false;
+}
+
+Objekt* myTrees::get_Objekt(const wxTreeItemId& item) const
+{
+    return item.IsOk() ? dynamic_cast<Objekt*>(GetItemData(item)) : nullptr;
+}
+
+std::vector<wxTreeItemId> myTrees::get_dat_Items() const
+{
+    std::vector<wxTreeItemId> items;
+    const wxTreeItemId root = GetRootItem();
+    if (!root.IsOk())
+        return items;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId c = GetFirstChild(root, cookie); c.IsOk(); c = GetNextChild(root, cookie))
+        if (dynamic_cast<datObjekt*>(GetItemData(c)))
+            items.push_back(c);
+    return items;
+}
+
+bool myTrees::has_dat_Datei(const wxString& dateiname) const
+{
+    for (const wxTreeItemId& id : get_dat_Items()) {
+        auto* d = static_cast<datObjekt*>(GetItemData(id));
+        wxString pfad = d->Pfad;
+        pfad.Replace("\\", "/");
+        if (pfad.AfterLast('/') == dateiname)
+            return true;
+    }
+    return false;
+}
+
+void myTrees::save_dat_Files_xml(wxXmlNode* element)
+{
+    for (const wxTreeItemId& id : get_dat_Items()) {
+        auto* d = static_cast<datObjekt*>(GetItemData(id));
+        auto* kind = new wxXmlNode(wxXML_ELEMENT_NODE, "dat_File_0");
+        kind->AddAttribute("Datei", d->Pfad);
+        add_xml_int(kind, "dat_numb", d->dat_numb);
+        add_xml_int(kind, "dev_id", d->dev_id);
+        element->AddChild(kind);
+    }
+}

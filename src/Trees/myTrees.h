@@ -1,0 +1,75 @@
+#pragma once
+// Base of the five device object trees. Every item carries a prototype object as
+// its data (a loaded function-data file a datObjekt, a controller function a
+// fktObjekt); each device family fills its own tree in its subclass. The base
+// implements the function model's view of a tree (ReglerBaum), so the controller
+// data import can add items to any tree.
+#include "Vantrel/ReglerBaum.h"
+#include <wx/treectrl.h>
+#include <vector>
+
+class TreeVerwaltung;
+class DatDatei;
+class Objekt;
+class Gruppe_Obj;
+class CAN_attributes;
+class wxXmlNode;
+class datObjekt;
+
+class myTrees : public wxTreeCtrl, public ReglerBaum
+{
+public:
+    // Creates the control (window name "treeCtrl", buttons, no lines, minimum
+    // width 150) with an empty device-id list.
+    myTrees(wxWindow* parent, TreeVerwaltung* verwaltung);
+    ~myTrees() override;
+
+    // ---- what the families override ----
+    // Takes a loaded function-data file into the tree; true when the tree
+    // handles the file's device itself.
+    virtual bool load_Funktionsdaten(DatDatei* dat, const wxString& pfad, int* dat_numb);
+    // Writes the loaded function-data files as children "dat_File_0" ("Datei",
+    // "dat_numb", "dev_id") of the element: one per top-level datObjekt item.
+    virtual void save_dat_Files_xml(wxXmlNode* element);
+    virtual bool has_Symbole() const { return false; }
+    virtual bool takes_Reglerdaten() const { return false; }
+    bool takes_Funktionen() const override { return false; }
+    // The tree's prototype for an item handed in by the function model; the
+    // base makes the datObjekt of a data file and nothing else.
+    virtual Objekt* create_Vorlage(const Wert_Vorlage& vorlage);
+
+    // ---- ReglerBaum ----
+    wxTreeItemId get_Root() const override { return GetRootItem(); }
+    wxTreeItemId append_Item(const wxTreeItemId& eltern, const wxString& text, int bild, bool fett,
+                             const Wert_Vorlage* vorlage) override;
+    bool has_Children(const wxTreeItemId& item) const override { return ItemHasChildren(item); }
+    void delete_Item(const wxTreeItemId& item) override { Delete(item); }
+
+    // ---- shared helpers ----
+    // True when the device-id list holds the id; not strict: also when both
+    // belong to the current controller generation.
+    bool has_Device(int dev_id, bool strict) const;
+    void add_Device(int dev_id) { device_ids.push_back(dev_id); }
+    const std::vector<int>& get_Devices() const { return device_ids; }
+    TreeVerwaltung* get_Verwaltung() const { return verwaltung; }
+    const wxString& get_Spez_Bez_Datei() const { return spez_bez_datei; }
+    // The item's data as a page object (null when none).
+    Objekt* get_Objekt(const wxTreeItemId& item) const;
+    // The top-level datObjekt items under the root, in tree order.
+    std::vector<wxTreeItemId> get_dat_Items() const;
+    // A top-level data-file item whose file name (last path component) matches.
+    bool has_dat_Datei(const wxString& dateiname) const;
+
+private:
+    std::vector<int> device_ids;
+    TreeVerwaltung* verwaltung;
+    wxString spez_bez_datei = "Spez_Bez.txt";
+};
+
+// True for the device ids of the current controller generation.
+bool ist_Reglergeneration(int dev_id);
+
+// Hex helpers of the description-file readers: false (value unchanged) for a
+// character that is no hex digit, or a text shorter than two characters.
+bool parse_hex_digit(wxUniChar c, int* wert);
+bool parse_hex_byte(const wxString& text, int* wert);

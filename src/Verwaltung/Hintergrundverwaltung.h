@@ -1,0 +1,46 @@
+#pragma once
+// The controller display background of a project: the bytes of the chosen
+// background picture, the decoded background, the watermark and the composed
+// 480 x 272 display picture that the controller pages show and export. A copy of
+// the chosen background is kept as "HV-Vazarizi/qzhintergrund.<ext>".
+#include <wx/image.h>
+#include <wx/string.h>
+#include <cstdint>
+#include <vector>
+
+class GlobaleEinstellungen;
+
+constexpr int QZ_Breite = 480;
+constexpr int QZ_Hoehe = 272;
+
+class Hintergrundverwaltung
+{
+public:
+    std::vector<uint8_t> Bilddaten;  // the chosen picture file, unchanged
+    wxImage Hintergrund;             // decoded, 480 x 272
+    wxImage Wasserzeichen;           // scaled, with the opacity applied
+    wxImage Anzeige;                 // background with the watermark
+
+    explicit Hintergrundverwaltung(GlobaleEinstellungen* einstellungen);
+
+    // Rebuilds background, watermark and display picture from the settings; with
+    // `datei_lesen` the background file (its project copy first) is read first.
+    void load_Bilder(const wxString& projektordner, bool datei_lesen);
+    // Draws background and watermark into the target (480 x 272).
+    void draw(wxImage& ziel);
+    // Writes the held picture as the project's copy and points qz_background at
+    // it once it was written. False when the copy could not be written.
+    bool save_Hintergrund(const wxString& projektordner);
+    // Loads "HV-Vazarizi/qzwatermark.png" as the watermark (empty when missing).
+    void load_Wasserzeichen(const wxString& projektordner);
+
+    const wxImage& get_Anzeige() const { return Anzeige; }
+
+    static wxImage eingebauter_Hintergrund();
+    static wxImage eingebautes_Wasserzeichen();
+    // "HV-Vazarizi/qzhintergrund." and the extension of the background path.
+    static wxString kopie_Pfad(const wxString& projektordner, const wxString& hintergrund);
+
+private:
+    GlobaleEinstellungen* einstellungen;
+};

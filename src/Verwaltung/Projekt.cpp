@@ -1,0 +1,553 @@
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Backup.h"
+#include "Verwaltung/Hauptfensterdienste.h"
+#include "Verwaltung/Hintergrundverwaltung.h"
+#include "Verwaltung/Meldungen.h"
+#include "Verwaltung/Meldungsbox.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include "Verwaltung/TreeVerwaltung.h"
+#include "Dialoge/C_GUI_Dialog_Meldungen.h"
+#include "Trees/myTrees.h"
+#include "Objekt/Objekt_xml.h"
+#include <wx/file.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/mstream.h>
+#include <wx/progdlg.h>
+#include <wx/xml/xml.h>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+const char* const Programmversion = "1.31.0";
+
+wxString hv_Ordner(const wxString& projektordner)
+{
+    return projektordner + "/" + "HV-Vazarizi";
+}
+
+void fortschritt(wxProgressDialog* dlg, int wert, const wxString& text = wxEmptyString)
+{
+    if (dlg)
+        dlg->Update(wert, text);
+}
+
+// "a.b" as a * 10 + b; false when either part is no decimal number.
+bool lese_Version(const wxString& text, long& version)
+{
+    const wxString a = text.BeforeFirst('.');
+    const wxString b = text.AfterFirst('.');
+    long va = 0, vb = 0;
+    if (!text.Contains(".") || !a.ToLong(&va) || !b.ToLong(&vb) || va < 0 || vb < 0)
+        return false;
+    version = va * 10 + vb;
+    return true;
+}
+
+std::vector<wxXmlNode*> element_kinder(const wxXmlNode* e)
+{
+    std::vector<wxXmlNode*> k;
+    for (wxXmlNode* c = e ? e->GetChildren() : nullptr; c; c = c->GetNext())
+        if (c->GetType() == wxXML_ELEMENT_NODE)
+            k.push_back(c);
+    return k;
+}
+
+wxArrayString eine_Meldung(const wxString& text)
+{
+    wxArrayString a;
+    a.Add(text);
+    return a;
+}
+
+// A picture folder set aside while the pages write their pictures anew; put
+// back when the save fails, removed when it succeeds.
+class Beiseite
+{
+public:
+    Beiseite(const wxString& ordner) : ordner(ordner), alt(ordner + "~alt") {}
+    // False when the folder exists and cannot be moved.
+    bool verschiebe()
+    {
+        if (!wxFileName::DirExists(ordner))
+            return true;
+        if (wxFileName::DirExists(alt) && !entferne_Eintrag(alt))
+            return false;
+        wxLogNull still;
+        verschoben = wxRenameFile(ordner, alt, false);
+        return verschoben;
+    }
+    void zurueck()
+    {
+        if (!verschoben)
+            return;
+        entferne_Eintrag(ordner);
+        wxLogNull still;
+        wxRenameFile(alt, ordner, false);
+        verschoben = false;
+    }
+    void verwerfen()
+    {
+        if (verschoben)
+            entferne_Eintrag(alt);
+        verschoben = false;
+    }
+
+private:
+    wxString ordner, alt;
+    bool verschoben = false;
+};
+
+// A new element appended as the last child.
+wxXmlNode* neues_Element(wxXmlNode* eltern, const wxString& name)
+{
+    auto* e = new wxXmlNode(wxXML_ELEMENT_NODE, name);
+    eltern->AddChild(e);
+    return e;
+}
+
+bool mache_Ordner(const wxString& pfad)
+{
+    if (wxFileName::DirExists(pfad))
+        return true;
+    wxLogNull still;
+    return wxFileName::Mkdir(pfad, 0777);
+}
+
+// Writes all bytes to an open file and makes them durable; false on any error.
+bool schreibe_alles(wxFile& f, const void* daten, size_t n)
+{
+    if (n && f.Write(daten, n) != n)
+        return false;
+    return ::fsync(f.fd()) == 0;
+}
+
+}
+
+Projekt::Projekt(wxWindow* baum_eltern, wxWindow* seiten_eltern, const wxFileName& pfad, void* werkzeugleiste,
+                 Hauptfensterdienste* hauptfenster)
+    : Pfad(pfad), Hauptfenster(hauptfenster)
+{
+    std::unique_ptr<TreeVerwaltung> t(new TreeVerwaltung(baum_eltern, hauptfenster));
+    std::unique_ptr<Seitenverwaltung> s(new Seitenverwaltung(seiten_eltern, werkzeugleiste, this, hauptfenster));
+    std::unique_ptr<Hintergrundverwaltung> h(new Hintergrundverwaltung(&Einstellungen));
+    h->load_Bilder(get_Projektordner(), false);
+    Baeume = t.release();
+    Seiten = s.release();
+    Hintergrund = h.release();
+}
+
+Projekt::~Projekt()
+{
+    delete Baeume;
+    delete Seiten;
+    delete Hintergrund;
+}
+
+myTrees* Projekt::get_Tree_by_index(int index) const
+{
+    return Baeume->get_Tree(unsigned(index));
+}
+
+myTrees* Projekt::get_Tree_by_Typ(int index) const
+{
+    return (index >= 0 && index < Anzahl_Types) ? Baeume->get_Tree(unsigned(index)) : nullptr;
+}
+
+int Projekt::create_Backup(const wxFileName& pfad)
+{
+    return ::create_Backup(pfad);
+}
+
+int Projekt::copy_Verzeichnis(const wxString& quelle, const wxString& ziel)
+{
+    return ::copy_Verzeichnis(quelle, ziel);
+}
+
+bool Projekt::update_dat()
+{
+    // Updating the function data of an older project is not part of this build.
+    return false;
+}
+
+// ---------------------------------------------------------------- saving
+
+bool Projekt::save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster)
+{
+    std::unique_ptr<wxProgressDialog> dlg;
+    if (hauptfenster)
+        dlg = std::make_unique<wxProgressDialog>("Projekt speichern...", _("Bereit... "), 100, hauptfenster,
+                                                 wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+    auto abbruch = [&](const wxString& text, const char* nummer) {
+        zeige_Meldung(text, Meldungstitel(nummer), wxOK | wxICON_ERROR, hauptfenster);
+        fortschritt(dlg.get(), 100);
+        return false;
+    };
+
+    if (!neuer_pfad.empty()) {
+        wxFileName ziel;
+        ziel.AssignDir(neuer_pfad);
+        if (!wxFileName::DirExists(neuer_pfad))
+            return abbruch(_("Fehler beim Erstellen des neuen Projekts!\nPfad konnte nicht erstellt werden!"),
+                           "1.029");
+        const wxArrayString teile = wxFileName(neuer_pfad).GetDirs();
+        wxString name = wxFileName(neuer_pfad).GetFullName();
+        if (name.empty() && !teile.empty())
+            name = teile.Last();
+        ziel.SetFullName(name);
+        Pfad = ziel;
+    }
+    const wxString ordner = get_Projektordner();
+
+    create_Backup(Pfad);
+
+    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "HV-Lirvo");
+    wxXmlDocument doc;
+    doc.SetRoot(root);
+    doc.SetFileEncoding("UTF-8");
+    root->AddAttribute("Version", "1.4");
+    add_xml_int(root, "Austausch", Baeume->get_Austausch_erlaubt() ? 1 : 0);
+    root->AddAttribute("Pfad", get_Pfad());
+    root->AddAttribute("v", Programmversion);
+
+    Hintergrund->save_Hintergrund(ordner);
+    Hintergrund->load_Wasserzeichen(ordner);
+
+    auto* einstellungen = neues_Element(root, "globale_Einstellungen");
+    Einstellungen.save_xml(einstellungen);
+    add_xml_int(einstellungen, "Highest_ID", Seiten->get_letzte_ID());
+    auto* netz = new wxXmlNode(wxXML_ELEMENT_NODE, "Netzwerk_Einstellungen");
+    root->AddChild(netz);
+    netz->AddAttribute("IP_Address", wxString::Format("%u", Einstellungen.get_IP_Address()));
+    netz->AddAttribute("IP_Subnet", wxString::Format("%u", Einstellungen.get_IP_Subnet()));
+    netz->AddAttribute("IP_Gateway", wxString::Format("%u", Einstellungen.get_IP_Gateway()));
+    netz->AddAttribute("IP_DNS", wxString::Format("%u", Einstellungen.get_IP_DNS()));
+    netz->AddAttribute("IP_DNS2", wxString::Format("%u", Einstellungen.get_IP_DNS2()));
+    auto* dat = new wxXmlNode(wxXML_ELEMENT_NODE, "datFiles");
+    root->AddChild(dat);
+    auto* max = neues_Element(dat, "maxdatFiles");
+    add_xml_int(max, "max_numb_dat", max_numb_dat);
+    Baeume->save_dat_Files_xml(dat);
+
+    // The new file goes to a temporary file beside the old one; making it first
+    // proves that the save can proceed before any picture folder is touched.
+    const wxString datei = get_Projektdatei();
+    const wxString tmp = datei + ".tmp";
+    wxFile f;
+    {
+        wxLogNull still;
+        if (!f.Create(tmp, true, wxS_IRUSR | wxS_IWUSR | wxS_IRGRP | wxS_IWGRP | wxS_IROTH | wxS_IWOTH))
+            return abbruch(wxString::Format(_("Die Projektdatei %s konnte nicht geschrieben werden."), datei),
+                           "1.050");
+    }
+    auto verwerfe_tmp = [&]() {
+        f.Close();
+        wxLogNull still;
+        wxRemoveFile(tmp);
+    };
+
+    const wxString hv = hv_Ordner(ordner);
+    const wxString fehler_loeschen = _("%sKeine Schreibrechte zum Löschen des Ordners %s");
+    const wxString fehler_erstellen = _("%sKeine Schreibrechte zum Erstellen des Ordners %s");
+    const wxString vorspann = _("Fehler beim Speichern des Projekts!\n");
+    Beiseite symbole(hv + "/Symbols"), bilder(hv + "/Images");
+    auto zurueck = [&]() {
+        symbole.zurueck();
+        bilder.zurueck();
+        verwerfe_tmp();
+    };
+    if (!symbole.verschiebe()) {
+        zurueck();
+        return abbruch(wxString::Format(fehler_loeschen, vorspann, "Symbols"), "1.047");
+    }
+    if (!bilder.verschiebe()) {
+        zurueck();
+        return abbruch(wxString::Format(fehler_loeschen, vorspann, "Images"), "1.066");
+    }
+    if (!mache_Ordner(hv)) {
+        zurueck();
+        return abbruch(wxString::Format(fehler_erstellen, vorspann, "HV-Vazarizi"), "1.049");
+    }
+    if (!mache_Ordner(hv + "/Symbols")) {
+        zurueck();
+        return abbruch(wxString::Format(fehler_erstellen, vorspann, "Symbols"), "1.048");
+    }
+
+    auto* seiten = neues_Element(root, "Seiten");
+    Seiten->save_xml(ordner, seiten, Einstellungen.get_Default_Startpage(), dlg.get(), &Einstellungen);
+
+    auto* meldungen = neues_Element(root, "Meldungen");
+    for (int i = 0; i < ANZAHL_MELDUNGEN; ++i) {
+        auto* m = neues_Element(meldungen, wxString::Format("Meldung_%i", i + 1));
+        auto u = [&](const char* name, int v) { m->AddAttribute(name, wxString::Format("%u", unsigned(v))); };
+        u("Meldung_AD", Einstellungen.get_Meldung_AD(i));
+        u("Meldung_Knoten", Einstellungen.get_Meldung_Knoten(i));
+        u("Meldung_NWAusgang", Einstellungen.get_Meldung_NWAusgang(i));
+        u("Meldung_Bed", Einstellungen.get_Meldung_Bed(i));
+        u("Meldung_Bed_Wert", Einstellungen.get_Meldung_Bed_Wert(i));
+        u("Meldung_Aktion", Einstellungen.get_Meldung_Aktion(i));
+        u("Meldung_Einheit", Einstellungen.get_Meldung_Einheit(i));
+        u("Meldung_UID", Einstellungen.get_Meldung_UID(i));
+        m->AddAttribute("Meldung_Seitenname", Einstellungen.get_Meldung_Seitenname(i));
+    }
+    fortschritt(dlg.get(), 95, _("Erzeuge Datei: ") + get_Name() + ".xml");
+
+    wxMemoryOutputStream puffer;
+    bool ok = doc.Save(puffer, 2);
+    if (ok) {
+        std::vector<char> bytes(puffer.GetLength());
+        puffer.CopyTo(bytes.data(), bytes.size());
+        ok = schreibe_alles(f, bytes.data(), bytes.size());
+    }
+    ok = f.Close() && ok;
+    {
+        wxLogNull still;
+        ok = ok && wxRenameFile(tmp, datei, true);
+    }
+    if (!ok) {
+        zurueck();
+        return abbruch(wxString::Format(_("Die Projektdatei %s konnte nicht geschrieben werden."), datei),
+                       "1.050");
+    }
+    symbole.verwerfen();
+    bilder.verwerfen();
+    fortschritt(dlg.get(), 100, _("Erfolgreich"));
+    return true;
+}
+
+// ---------------------------------------------------------------- loading
+
+void Projekt::lade_Funktionsdaten(const wxXmlNode* liste, wxProgressDialog* dlg, wxWindow* hauptfenster,
+                                  wxString& fehlgeschlagen, wxArrayString& fehler)
+{
+    const std::vector<wxXmlNode*> kinder = element_kinder(liste);
+    const int n = int(kinder.size());
+    int k = 0;
+    for (wxXmlNode* kind : kinder) {
+        ++k;
+        int32_t v;
+        if (read_xml_int(kind, "max_numb_dat", v))
+            max_numb_dat = v;
+        wxString datei;
+        if (!kind->GetAttribute("Datei", &datei))
+            continue;
+        datei.Replace("\\", "/");
+        // Only the file name counts: the file is looked for in "HV-Vazarizi",
+        // never outside it.
+        const wxString name = datei.AfterLast('/');
+        if (Baeume->get_Tree(0)->has_dat_Datei(name) && !name.empty())
+            continue;
+        const wxString pfad = hv_Ordner(get_Projektordner()) + "/" + name;
+        bool geladen = false;
+        if (!name.empty() && name != "." && name != ".." && wxFileName::FileExists(pfad)) {
+            fortschritt(dlg, 10 + 45 * k / (n + 1), _("Lade Datei: ") + name);
+            int32_t numb = -1, dev = -1;
+            read_xml_int(kind, "dat_numb", numb);
+            read_xml_int(kind, "dev_id", dev);
+            int nummer = numb;
+            try {
+                geladen = Baeume->load_dat_Datei(pfad, false, hauptfenster, &nummer, dev);
+            } catch (const wxString& text) {
+                fehler.Add(text);
+                continue;
+            }
+        }
+        if (!geladen) {
+            if (!fehlgeschlagen.empty())
+                fehlgeschlagen += ", ";
+            fehlgeschlagen += "\"" + name + "\"";
+        }
+    }
+}
+
+void Projekt::lade_Seiten(wxXmlNode* seiten, wxProgressDialog* dlg, wxArrayString& fehler)
+{
+    const std::vector<wxXmlNode*> kinder = element_kinder(seiten);
+    const int m = int(kinder.size());
+    int k = 0;
+    for (wxXmlNode* kind : kinder) {
+        ++k;
+        try {
+            Seiten->add_Seite_from_xml(kind, get_Projektordner(), k, Einstellungen.get_Default_Startpage(), dlg,
+                                       55 + 40 * k / (m + 1), &Einstellungen);
+        } catch (const wxString& text) {
+            fehler.Add(text);
+        }
+    }
+}
+
+void Projekt::lade_Meldungen(const wxXmlNode* meldungen)
+{
+    const std::vector<wxXmlNode*> kinder = element_kinder(meldungen);
+    size_t k = 0;
+    bool fehlen = false;
+    for (int i = 0; i < ANZAHL_MELDUNGEN; ++i) {
+        if (k >= kinder.size())
+            break;
+        const wxXmlNode* m = kinder[k];
+        if (m->GetName() != wxString::Format("Meldung_%i", i + 1)) {
+            fehlen = true;
+            continue;
+        }
+        auto u = [&](const char* name, void (GlobaleEinstellungen::*setter)(int, int)) {
+            uint32_t v;
+            if (read_xml_uint(m, name, v))
+                (Einstellungen.*setter)(int(v & 0xFFFF), i);
+        };
+        u("Meldung_AD", &GlobaleEinstellungen::set_Meldung_AD);
+        u("Meldung_Knoten", &GlobaleEinstellungen::set_Meldung_Knoten);
+        u("Meldung_NWAusgang", &GlobaleEinstellungen::set_Meldung_NWAusgang);
+        u("Meldung_Bed", &GlobaleEinstellungen::set_Meldung_Bed);
+        u("Meldung_Bed_Wert", &GlobaleEinstellungen::set_Meldung_Bed_Wert);
+        u("Meldung_Aktion", &GlobaleEinstellungen::set_Meldung_Aktion);
+        u("Meldung_Einheit", &GlobaleEinstellungen::set_Meldung_Einheit);
+        u("Meldung_UID", &GlobaleEinstellungen::set_Meldung_UID);
+        wxString name;
+        if (m->GetAttribute("Meldung_Seitenname", &name))
+            Einstellungen.set_Meldung_Seitenname(name, i);
+        ++k;
+    }
+    if (fehlen)
+        zeige_Meldung(_("Ein oder mehrere Meldungen wurden von Hand aus der Projektdatei gelöscht und konnten "
+                        "nicht geladen werden!"),
+                      Meldungstitel("1.036"), wxOK);
+}
+
+bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool automatisch)
+{
+    std::unique_ptr<wxProgressDialog> dlg;
+    if (hauptfenster) {
+        const wxFileName fn(datei);
+        dlg = std::make_unique<wxProgressDialog>(_("Projekt laden..."),
+                                                 _("Lade Datei: ") + fn.GetName() + "." + fn.GetExt(), 100,
+                                                 hauptfenster, wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+    }
+    wxXmlDocument doc;
+    bool aktualisieren = false;
+    std::vector<wxXmlNode*> teile;
+    try {
+        {
+            wxLogNull still;
+            if (!wxFileName::FileExists(datei) || !doc.Load(datei, "UTF-8") || !doc.GetRoot())
+                throw wxString(_("XML-Datei konnte nicht geöffnet werden"));
+        }
+        wxXmlNode* root = doc.GetRoot();
+        long version = 0;
+        if (root->GetName() != "HV-Lirvo" || !lese_Version(root->GetAttribute("Version"), version))
+            throw wxString(_("Ungültiges XML-FILE"));
+        if (version > Projektdatei_Version)
+            throw wxString(_("Das Projektfile kann nicht geöffnet werden. Dieses wurde mit einer neueren "
+                             "Softwareversion erstellt! "));
+        long austausch = 0;
+        aktualisieren = version < Projektdatei_Version_Austausch ||
+                        !root->GetAttribute("Austausch").ToLong(&austausch) || austausch != 1;
+        teile = element_kinder(root);
+        if (teile.size() < 4)
+            throw wxString(_("Ungültiges XML-FILE"));
+
+        Einstellungen.load_xml(teile[0]);
+        Hintergrund->load_Bilder(get_Projektordner(), true);
+        // Older files keep the last page ID on the root element.
+        int32_t hoechste;
+        if (read_xml_int(teile[0], "Highest_ID", hoechste) || read_xml_int(root, "Highest_ID", hoechste))
+            Seiten->set_letzte_ID(hoechste);
+
+        uint32_t ip;
+        if (read_xml_uint(teile[1], "IP_Address", ip))
+            Einstellungen.set_IP_Address(ip);
+        if (read_xml_uint(teile[1], "IP_Subnet", ip))
+            Einstellungen.set_IP_Subnet(ip);
+        if (read_xml_uint(teile[1], "IP_Gateway", ip))
+            Einstellungen.set_IP_Gateway(ip);
+        if (read_xml_uint(teile[1], "IP_DNS", ip))
+            Einstellungen.set_IP_DNS(ip);
+        if (read_xml_uint(teile[1], "IP_DNS2", ip))
+            Einstellungen.set_IP_DNS2(ip);
+    } catch (const wxString& text) {
+        fortschritt(dlg.get(), 100);
+        throw eine_Meldung(text);
+    } catch (const std::exception&) {
+        fortschritt(dlg.get(), 100);
+        throw eine_Meldung(_("Es ist ein unerwarteter Fehler aufgetreten..."));
+    }
+
+    wxArrayString fehler;
+    wxString fehlgeschlagen;
+    lade_Funktionsdaten(teile[2], dlg.get(), hauptfenster, fehlgeschlagen, fehler);
+    lade_Seiten(teile[3], dlg.get(), fehler);
+    fortschritt(dlg.get(), 95, _("Lade Meldungen"));
+    if (teile.size() > 4)
+        lade_Meldungen(teile[4]);
+    if (!fehler.empty()) {
+        fortschritt(dlg.get(), 100);
+        throw fehler;
+    }
+    if (!fehlgeschlagen.empty()) {
+        zeige_Meldung(wxString::Format(_("Fehler beim Laden der Funktionsdaten %s."), fehlgeschlagen),
+                      Meldungstitel("1.034"), wxOK, hauptfenster);
+        fortschritt(dlg.get(), 100, _("Fehler"));
+        return true;
+    }
+    Baeume->set_Austausch_erlaubt(true);
+    if (aktualisieren) {
+        bool ok = false;
+        if (automatisch ||
+            zeige_Meldung(_("Funktionsdatenaustausch ist in dieser Form nicht möglich.\nSoll das Projekt "
+                            "aktualisiert werden?"),
+                          Meldungstitel("1.060"), wxYES_NO | wxICON_QUESTION, hauptfenster) == wxYES)
+            ok = update_dat();
+        if (!ok)
+            Baeume->set_Austausch_erlaubt(false);
+    }
+    Seiten->update_export_tools();
+    fortschritt(dlg.get(), 100, _("Erfolgreich"));
+    return true;
+}
+
+// ---------------------------------------------------------------- messages
+
+std::vector<Touchseite> Projekt::get_Touchseiten() const
+{
+    return {};
+}
+
+void Projekt::check_Meldungen()
+{
+    ::check_Meldungen(Einstellungen, get_Touchseiten(), get_Name());
+}
+
+namespace {
+// Copies the 32 messages between the settings record and the editor, which
+// share the names of their accessors: the eight numbers first, then the names.
+template <class Von, class Nach>
+void kopiere_Meldungen(const Von& von, Nach& nach)
+{
+    for (int i = 0; i < ANZAHL_MELDUNGEN; ++i) {
+        nach.set_Meldung_AD(von.get_Meldung_AD(i), i);
+        nach.set_Meldung_Knoten(von.get_Meldung_Knoten(i), i);
+        nach.set_Meldung_NWAusgang(von.get_Meldung_NWAusgang(i), i);
+        nach.set_Meldung_Bed(von.get_Meldung_Bed(i), i);
+        nach.set_Meldung_Bed_Wert(von.get_Meldung_Bed_Wert(i), i);
+        nach.set_Meldung_Aktion(von.get_Meldung_Aktion(i), i);
+        nach.set_Meldung_Einheit(von.get_Meldung_Einheit(i), i);
+        nach.set_Meldung_UID(von.get_Meldung_UID(i), i);
+    }
+    for (int i = 0; i < ANZAHL_MELDUNGEN; ++i)
+        nach.set_Meldung_Seitenname(von.get_Meldung_Seitenname(i), i);
+}
+}
+
+void Projekt::edit_Meldungen(wxWindow* eltern)
+{
+    C_GUI_Dialog_Meldungen dlg(eltern);
+    kopiere_Meldungen(Einstellungen, dlg);
+    if (dlg.fill_Seitenliste(get_Touchseiten())) {
+        zeige_Meldung(_("Es ist keine Lirvo Seiten im Projekt verfügbar.\nMeldungen können nur am Lirvo verwendet "
+                        "werden."),
+                      Meldungstitel("1.041"), wxOK | wxICON_WARNING, eltern);
+        return;
+    }
+    if (dlg.ShowModal() == wxID_OK)
+        kopiere_Meldungen(dlg, Einstellungen);
+}

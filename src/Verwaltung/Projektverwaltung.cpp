@@ -1,0 +1,152 @@
+#include "Verwaltung/Projektverwaltung.h"
+#include "Verwaltung/Projekt.h"
+#include "registry/Registry.h"
+#include <wx/arrstr.h>
+#include <wx/debug.h>
+#include <wx/filename.h>
+
+Projektverwaltung::Projektverwaltung(wxWindow* baumfenster, wxWindow* seitenfenster, void* werkzeugleiste,
+                                     Hauptfensterdienste* hauptfenster)
+    : Hauptfenster(hauptfenster), Baumfenster(baumfenster), Seitenfenster(seitenfenster), Werkzeugleiste(werkzeugleiste)
+{
+}
+
+Projektverwaltung::~Projektverwaltung()
+{
+    while (erstes_Projekt) {
+        Projekt* p = erstes_Projekt;
+        erstes_Projekt = p->get_next();
+        delete p;
+    }
+}
+
+int Projektverwaltung::count_Projekte() const
+{
+    int n = 0;
+    for (Projekt* p = erstes_Projekt; p; p = p->get_next())
+        ++n;
+    return n;
+}
+
+Projekt* Projektverwaltung::get_Projekt(int position) const
+{
+    Projekt* p = erstes_Projekt;
+    for (int i = 0; p && i < position; ++i)
+        p = p->get_next();
+    return p;
+}
+
+Projekt* Projektverwaltung::get_current_Projekt() const
+{
+    return aktueller_Index < 0 ? nullptr : get_Projekt(aktueller_Index);
+}
+
+wxString Projektverwaltung::get_Projekt_Name(int position) const
+{
+    Projekt* Temp_Projekt = position >= 0 ? get_Projekt(position) : nullptr;
+    wxCHECK_MSG(Temp_Projekt != 0, wxString(), "Temp_Projekt!=0");
+    return Temp_Projekt->get_Name();
+}
+
+int Projektverwaltung::add_Projekt(const wxString& pfad)
+{
+    wxFileName fn(pfad);
+    if (fn.GetExt().Lower() == "xml")
+        fn.ClearExt();
+    // The name as given (a name with dots keeps them).
+    auto* neu = new Projekt(Baumfenster, Seitenfenster, fn, Werkzeugleiste, Hauptfenster);
+    const int position = count_Projekte();
+    if (!erstes_Projekt)
+        erstes_Projekt = neu;
+    else
+        get_Projekt(position - 1)->set_next(neu);
+    aktueller_Index = position;
+    return position;
+}
+
+Projekt* Projektverwaltung::set_current_Projekt(int position)
+{
+    if (position < 0 || position >= count_Projekte())
+        return nullptr;
+    for (Projekt* p = erstes_Projekt; p; p = p->get_next())
+        p->inc_Alter();
+    Projekt* p = get_Projekt(position);
+    p->set_Alter(0);
+    aktueller_Index = position;
+    return p;
+}
+
+bool Projektverwaltung::remove_Projekt(int position)
+{
+    const int n = count_Projekte();
+    if (position < 0 || position >= n)
+        return false;
+    Projekt* weg = get_Projekt(position);
+    if (aktueller_Index > position) {
+        --aktueller_Index;
+    } else if (aktueller_Index == position) {
+        weg->set_Alter(9999);
+        int beste = -1, bestes_Alter = 9998;
+        int i = 0;
+        for (Projekt* p = erstes_Projekt; p; p = p->get_next(), ++i)
+            if (p->get_Alter() < bestes_Alter) {
+                bestes_Alter = p->get_Alter();
+                beste = i;
+            }
+        aktueller_Index = beste < 0 ? -1 : (beste > position ? beste - 1 : beste);
+    }
+    if (position == 0)
+        erstes_Projekt = weg->get_next();
+    else
+        get_Projekt(position - 1)->set_next(weg->get_next());
+    weg->set_next(nullptr);
+    delete weg;
+    return true;
+}
+
+void Projektverwaltung::remove_all_Projekte()
+{
+    while (remove_Projekt(0)) {
+    }
+}
+
+int Projektverwaltung::find_Projekt(const wxString& datei) const
+{
+    wxFileName gesucht(datei);
+    gesucht.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    int i = 0;
+    for (Projekt* p = erstes_Projekt; p; p = p->get_next(), ++i) {
+        wxFileName f(p->get_Projektdatei());
+        f.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+        if (f.GetFullPath() == gesucht.GetFullPath())
+            return i;
+    }
+    return -1;
+}
+
+int Projektverwaltung::load_Projekt(const wxString& datei, wxWindow* hauptfenster, bool automatisch)
+{
+    Registry().write_string("update_link_berechtigung", "0");
+    const wxFileName fn(datei);
+    const int position = add_Projekt(fn.GetFullPath());
+    try {
+        get_Projekt(position)->load_xml(datei, hauptfenster, automatisch);
+    } catch (const wxArrayString&) {
+        remove_Projekt(position);
+        throw;
+    } catch (...) {
+        remove_Projekt(position);
+        wxArrayString a;
+        a.Add(_("Es ist ein unerwarteter Fehler aufgetreten..."));
+        throw a;
+    }
+    long v = 0;
+    if (Registry().read_string("update_link_berechtigung").ToLong(&v) && v == 1)
+        check_Link_Berechtigung(position);
+    return position;
+}
+
+void Projektverwaltung::check_Link_Berechtigung(int)
+{
+    // The links live on controller pages; nothing to ask until pages are loaded.
+}

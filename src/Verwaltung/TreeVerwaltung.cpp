@@ -1,0 +1,284 @@
+#include "Verwaltung/TreeVerwaltung.h"
+#include "Verwaltung/Hauptfensterdienste.h"
+#include "Trees/myTrees.h"
+#include "Trees/Baumobjekte.h"
+#include "Trees/Baumbilder.h"
+#include "DalvinDatDatei/DatDatei.h"
+#include "DalvinDatDatei/Datenschluessel.h"
+#include "registry/Registry.h"
+#include <wx/filename.h>
+#include <wx/imaglist.h>
+#include <wx/menu.h>
+#include <wx/progdlg.h>
+#include <memory>
+
+namespace {
+Baum_Erzeuger baum_erzeuger[Anzahl_Types] = {};
+Reglerdaten_Import reglerdaten_import = nullptr;
+Symbole_Builder symbole_builder = nullptr;
+
+const wchar_t* const Wurzeltexte[Anzahl_Types] = {L"Lirvo", L"Quendel", L"Pontor", L"Morsk", L"TextFo"};
+
+// A family without a tree of its own yet: the control with its root only.
+myTrees* leerer_Baum(wxWindow* parent, TreeVerwaltung* v, int index)
+{
+    auto* baum = new myTrees(parent, v);
+    baum->AddRoot(Wurzeltexte[index], 0, 0);
+    return baum;
+}
+
+// Until the controller data import is registered, a file no tree takes is
+// listed as its data-file item in the touch-display tree, so that the project
+// keeps it; its contents show once the import is there.
+int nur_Dateieintrag(myTrees* const baeume[Anzahl_Types], TreeVerwaltung*, DatDatei* dat, const wxString& pfad,
+                     int* dat_numb, int, int)
+{
+    myTrees* baum = baeume[0];
+    if (!baum || !baum->GetRootItem().IsOk())
+        return -1;
+    Wert_Vorlage v;
+    v.art = Wert_Vorlage::DATEI;
+    v.pfad = pfad;
+    v.dat_numb = dat_numb ? *dat_numb : -1;
+    v.dev_id = dat->get_Device();
+    v.can_knoten = -1;
+    baum->append_Item(baum->GetRootItem(), wxFileName(pfad).GetFullName(), 26, true, &v);
+    return 0;
+}
+}
+
+void registriere_Baum(int index, Baum_Erzeuger erzeuger)
+{
+    if (index >= 0 && index < Anzahl_Types)
+        baum_erzeuger[index] = erzeuger;
+}
+
+Baum_Erzeuger finde_Baum(int index)
+{
+    return (index >= 0 && index < Anzahl_Types) ? baum_erzeuger[index] : nullptr;
+}
+
+void registriere_Reglerdaten_Import(Reglerdaten_Import import) { reglerdaten_import = import; }
+Reglerdaten_Import finde_Reglerdaten_Import() { return reglerdaten_import; }
+void registriere_Symbole_Builder(Symbole_Builder builder) { symbole_builder = builder; }
+
+Beschreibungsdateien beschreibungsdateien_fuer(const wxString& lang)
+{
+    static const char* const eigene[] = {"de", "en", "fr", "it", "es", "nl", "cs"};
+    wxString code = "de";
+    for (const char* c : eigene)
+        if (lang == c)
+            code = c;
+    if (lang == "hu")
+        code = "en";
+    Beschreibungsdateien d;
+    d.Fkt_Bez_txt = "Fkt_Bez_" + code + ".txt";
+    d.Fkt_Bez_cry = "Fkt_Bez_" + code + ".cry";
+    d.Can_Objekte_txt = "Can_Objekte2_" + code + ".txt";
+    d.Can_Objekte_cry = "Can_Objekte2_" + code + ".cry";
+    return d;
+}
+
+const char* const TreeVerwaltung::Symbolnamen[40] = {
+    "tree_root", "tree_link", "tree_text", "tree_unlocked_extern", "tree_unlocked_intern",
+    "tree_locked_extern", "tree_locked_intern", "tree_line", "tree_rechteck", "tree_kreis",
+    "tree_symbole", "tree_ev", "tree_av", "tree_par", "tree_in",
+    "tree_out", "tree_mirsa", "tree_fkt", "tree_fix", "tree_trell",
+    "tree_can", "tree_sys", "tree_unlocked_extern_grp", "tree_locked_extern_grp", "tree_knob",
+    "tree_button", "tree_dat", "tree_liste", "tree_vorlage", "tree_quendel_trell",
+    "tree_pontor_intern", "tree_quendel_nw", "tree_textlink", "tree_url_link", "tree_vor",
+    "tree_zurueck", "tree_animated_image", "tree_animated_text", "tree_spacer", "tree_linie",
+};
+
+TreeVerwaltung::TreeVerwaltung(wxWindow* eltern, Hauptfensterdienste* hauptfenster)
+    : Hauptfenster(hauptfenster), Elternfenster(eltern)
+{
+    const Beschreibungsdateien d = beschreibungsdateien_fuer(Registry().read_string("lang"));
+    Fkt_Bez_txt = d.Fkt_Bez_txt;
+    Can_Objekte_txt = d.Can_Objekte_txt;
+    Fkt_Bez_cry = d.Fkt_Bez_cry;
+    Can_Objekte_cry = d.Can_Objekte_cry;
+
+    const std::vector<wxBitmap> bilder = lade_Baumbilder(Symbolnamen, 40);
+    wxImageList* listen[Anzahl_Types];
+    for (auto& liste : listen) {
+        liste = new wxImageList(Baumbild_Groesse, Baumbild_Groesse, true, 40);
+        for (const wxBitmap& b : bilder)
+            liste->Add(b);
+    }
+    try {
+        for (int i = 0; i < Anzahl_Types; ++i) {
+            Baum_Erzeuger e = finde_Baum(i);
+            Trees[i] = e ? e(eltern, this) : leerer_Baum(eltern, this, i);
+        }
+        if (symbole_builder)
+            symbole_builder(Trees, listen);
+    } catch (...) {
+        for (auto& liste : listen)
+            delete liste;
+        for (auto& t : Trees) {
+            if (t)
+                t->Destroy();
+            t = nullptr;
+        }
+        throw;
+    }
+    for (int i = 0; i < Anzahl_Types; ++i)
+        Trees[i]->AssignImageList(listen[i]);
+
+    auto eintrag = [](int id, const wxString& text) {
+        return new wxMenuItem(nullptr, id, text, wxEmptyString, wxITEM_NORMAL);
+    };
+    Menu_Items[0] = {eintrag(0, _("Bild laden...")), eintrag(1, _("Passwort..."))};
+    Menu_Items[1] = {eintrag(0, _("Hintergrund...")), eintrag(1, _("Einstellungen..."))};
+    Menu_Items[2] = {eintrag(0, _("Bild laden...")), eintrag(1, _("Einstellungen..."))};
+    Menu_Items[3] = {eintrag(0, _("Bild laden..."))};
+
+    for (myTrees* t : Trees)
+        t->Bind(wxEVT_KEY_DOWN, &TreeVerwaltung::on_Key_Down, this);
+}
+
+TreeVerwaltung::~TreeVerwaltung()
+{
+    for (auto& t : Trees) {
+        if (!t)
+            continue;
+        t->Unbind(wxEVT_KEY_DOWN, &TreeVerwaltung::on_Key_Down, this);
+        // Destroy rather than delete: the tree is a child of the panel.
+        t->Destroy();
+        t = nullptr;
+    }
+    for (int i = Anzahl_Types - 1; i >= 0; --i) {
+        // Items appended to a menu belong to that menu; those still here are ours.
+        for (wxMenuItem* m : Menu_Items[i])
+            if (!m->GetMenu())
+                delete m;
+        Menu_Items[i].clear();
+    }
+}
+
+myTrees* TreeVerwaltung::get_Tree(unsigned typ) const
+{
+        // An unsigned index cannot be negative; the message keeps the stated condition.
+    wxCHECK_MSG(typ < unsigned(Anzahl_Types), nullptr, "(Typ>=0)&&(Typ<Anzahl_Types)");
+    return Trees[typ];
+}
+
+const std::vector<wxMenuItem*>* TreeVerwaltung::get_Menu_Items(unsigned typ) const
+{
+    return typ < unsigned(Anzahl_Types) ? &Menu_Items[typ] : nullptr;
+}
+
+void TreeVerwaltung::save_dat_Files_xml(wxXmlNode* element)
+{
+    if (Trees[0])
+        Trees[0]->save_dat_Files_xml(element);
+}
+
+void TreeVerwaltung::set_Austausch_erlaubt(bool erlaubt)
+{
+    Austausch_erlaubt = erlaubt;
+    if (!erlaubt && Hauptfenster)
+        Hauptfenster->check_dat_exchange(false);
+}
+
+void TreeVerwaltung::set_dat_vorhanden(bool vorhanden)
+{
+    dat_vorhanden = vorhanden;
+    if (Hauptfenster)
+        Hauptfenster->enable_dat_exchange(dat_vorhanden && Austausch_erlaubt);
+}
+
+int TreeVerwaltung::remove_dat_Datei(const wxString& pfad)
+{
+    int entfernt = 0;
+    for (myTrees* t : Trees) {
+        if (!t || !t->GetRootItem().IsOk())
+            continue;
+        bool weiter = true;
+        while (weiter) {
+            weiter = false;
+            for (const wxTreeItemId& id : t->get_dat_Items()) {
+                if (static_cast<datObjekt*>(t->GetItemData(id))->Pfad == pfad) {
+                    t->Delete(id);
+                    ++entfernt;
+                    weiter = true;  // start again at the first child
+                    break;
+                }
+            }
+        }
+    }
+    set_dat_vorhanden(Trees[0] && !Trees[0]->get_dat_Items().empty());
+    return entfernt;
+}
+
+void TreeVerwaltung::on_Key_Down(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() != WXK_DELETE) {
+        event.Skip();
+        return;
+    }
+    wxString pfad;
+    bool gefunden = false;
+    for (myTrees* t : Trees) {
+        if (!t || !t->HasFocus())
+            continue;
+        const wxTreeItemId sel = t->GetSelection();
+        auto* d = sel.IsOk() ? dynamic_cast<datObjekt*>(t->GetItemData(sel)) : nullptr;
+        if (d) {
+            pfad = d->get_Pfad();
+            gefunden = true;
+            break;
+        }
+    }
+    if (gefunden)
+        remove_dat_Datei(pfad);
+    else
+        set_dat_vorhanden(Trees[0] && !Trees[0]->get_dat_Items().empty());
+}
+
+bool TreeVerwaltung::lade_in_Baeume(DatDatei& dat, const wxString& pfad, int* dat_numb, wxProgressDialog* dlg)
+{
+    const int dev = dat.get_Device();
+    if (dev == 135 || dev == 136 || dev == 137 || dev == 139 || dev == 140 || dev == 141 || dev == 143 ||
+        dev == 145) {
+        DatEeprom& e = dat.get_Eeprom();
+        bool entschluesselt = true;
+        if (e.verschluesselt)
+            entschluesselt = apply_Datenschluessel(1, dlg != nullptr, &dat, pfad, wxEmptyString);
+        if (e.komprimiert && !e.decompress())
+            return false;
+        if (e.is_locked() && !apply_Datenschluessel(0, dlg != nullptr, &dat, pfad, wxEmptyString))
+            return false;
+        if (!entschluesselt)
+            return false;
+    }
+    if (Trees[0]->load_Funktionsdaten(&dat, pfad, dat_numb)) {
+        set_dat_vorhanden(true);
+        static const int stufe[Anzahl_Types] = {0, 25, 50, 75, 95};
+        for (int i = 1; i < Anzahl_Types; ++i) {
+            if (dlg)
+                dlg->Update(stufe[i]);
+            Trees[i]->load_Funktionsdaten(&dat, pfad, dat_numb);
+        }
+        return true;
+    }
+    Reglerdaten_Import import = reglerdaten_import ? reglerdaten_import : &nur_Dateieintrag;
+    if (import(Trees, this, &dat, pfad, dat_numb, 0, 0) != 0)
+        return false;
+    set_dat_vorhanden(true);
+    return true;
+}
+
+bool TreeVerwaltung::load_dat_Datei(const wxString& pfad, bool fortschritt, wxWindow* eltern, int* dat_numb, int)
+{
+    std::unique_ptr<wxProgressDialog> dlg;
+    if (fortschritt)
+        dlg = std::make_unique<wxProgressDialog>(_("Laden"), _(".dat File wird analysiert"), 100, eltern,
+                                                 wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+    DatDatei dat;
+    const bool ok = dat.load_dat_File(pfad, true) && lade_in_Baeume(dat, pfad, dat_numb, dlg.get());
+    if (dlg)
+        dlg->Update(100, ok ? _("Erfolgreich") : _("Fehlgeschlagen"));
+    return ok;
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The five device object trees of a project, their page-menu entries and the names
+// of the description files the tree builders read. Loads function-data files into
+// the trees and removes one from all trees when Delete is pressed on it.
+#include "Vantrel/ReglerBaum.h"
+#include <wx/string.h>
+#include <wx/event.h>
+#include <vector>
+
+class myTrees;
+class wxWindow;
+class wxMenuItem;
+class wxXmlNode;
+class wxImageList;
+class DatDatei;
+class Hauptfensterdienste;
+
+constexpr int Anzahl_Types = ANZAHL_BAEUME;
+
+// Registration of the family trees: each family registers the constructor of its
+// tree for its index where the tree is defined. An index nobody registered gets a
+// plain tree that shows only its root.
+using Baum_Erzeuger = myTrees* (*)(wxWindow* parent, class TreeVerwaltung* verwaltung);
+void registriere_Baum(int index, Baum_Erzeuger erzeuger);
+Baum_Erzeuger finde_Baum(int index);
+
+// The controller data import (current controller generation), registered by it.
+// Returns 0 when the data were taken.
+using Reglerdaten_Import = int (*)(myTrees* const baeume[Anzahl_Types], class TreeVerwaltung* verwaltung,
+                                   DatDatei* dat, const wxString& pfad, int* dat_numb, int modus, int flag);
+void registriere_Reglerdaten_Import(Reglerdaten_Import import);
+Reglerdaten_Import finde_Reglerdaten_Import();
+
+// The description files by interface language ("hu" takes the English ones, any
+// other unknown code the German ones): function names, bus objects.
+struct Beschreibungsdateien
+{
+    wxString Fkt_Bez_txt, Can_Objekte_txt, Fkt_Bez_cry, Can_Objekte_cry;
+};
+Beschreibungsdateien beschreibungsdateien_fuer(const wxString& lang);
+
+class TreeVerwaltung : public wxEvtHandler
+{
+public:
+    // Builds the five trees with the icon list and fills the menu-entry lists.
+    // Throws the text of add_Symbole_Items when the symbol folder is missing.
+    TreeVerwaltung(wxWindow* eltern, Hauptfensterdienste* hauptfenster);
+    ~TreeVerwaltung() override;
+    TreeVerwaltung(const TreeVerwaltung&) = delete;
+    TreeVerwaltung& operator=(const TreeVerwaltung&) = delete;
+
+    // The tree of a family index 0..4; an index above 4 is reported and gives null.
+    myTrees* get_Tree(unsigned typ) const;
+    // The page-menu entries of a family 0..4 (null above 4).
+    const std::vector<wxMenuItem*>* get_Menu_Items(unsigned typ) const;
+    const std::vector<wxMenuItem*>* get_Menu_Liste(unsigned typ) const { return get_Menu_Items(typ); }
+
+    void save_dat_Files_xml(wxXmlNode* element);
+    void set_Austausch_erlaubt(bool erlaubt);
+    void set_Austausch(bool erlaubt) { set_Austausch_erlaubt(erlaubt); }
+    bool get_Austausch_erlaubt() const { return Austausch_erlaubt; }
+    void set_dat_vorhanden(bool vorhanden);
+    bool get_dat_vorhanden() const { return dat_vorhanden; }
+
+    // Loads a function-data file into all trees; with progress a dialog shows
+    // it. True on success.
+    bool load_dat_Datei(const wxString& pfad, bool fortschritt, wxWindow* eltern, int* dat_numb, int dev_id = -1);
+    void on_Key_Down(wxKeyEvent& event);
+    // Removes every top-level item of a data file with this path from all trees
+    // and recomputes whether tree 0 still holds one. Returns the items removed.
+    int remove_dat_Datei(const wxString& pfad);
+
+    const wxString& get_Fkt_Bez_txt() const { return Fkt_Bez_txt; }
+    const wxString& get_Can_Objekte_txt() const { return Can_Objekte_txt; }
+    const wxString& get_Fkt_Bez_cry() const { return Fkt_Bez_cry; }
+    const wxString& get_Can_Objekte_cry() const { return Can_Objekte_cry; }
+    const wxString& get_Fkt_Bez_Morsk_txt() const { return Fkt_Bez_Morsk_txt; }
+    const wxString& get_Can_Objekte_Morsk_txt() const { return Can_Objekte_Morsk_txt; }
+    const wxString& get_Can_Objekte_Morsk_cry() const { return Can_Objekte_Morsk_cry; }
+    const wxString& get_Fkt_Bez_Morsk_cry() const { return Fkt_Bez_Morsk_cry; }
+
+    // The names of the 40 tree icons, in image-number order.
+    static const char* const Symbolnamen[40];
+
+private:
+    bool dat_vorhanden = false;
+    bool Austausch_erlaubt = true;
+    Hauptfensterdienste* Hauptfenster;
+    wxWindow* Elternfenster;
+    myTrees* Trees[Anzahl_Types] = {};
+    std::vector<wxMenuItem*> Menu_Items[Anzahl_Types];
+    wxString Fkt_Bez_txt;
+    wxString Can_Objekte_txt;
+    wxString Fkt_Bez_cry;
+    wxString Can_Objekte_cry;
+    wxString Fkt_Bez_Morsk_txt = "Fkt_Bez_Morsk.txt";
+    wxString Can_Objekte_Morsk_txt = "Can_Objekte_Morsk.txt";
+    wxString Can_Objekte_Morsk_cry = "Can_Objekte_Morsk.cry";
+    wxString Fkt_Bez_Morsk_cry = "Fkt_Bez_Morsk.cry";
+
+    bool lade_in_Baeume(DatDatei& dat, const wxString& pfad, int* dat_numb, class wxProgressDialog* dlg);
+};
+
+// Builds the "Symbole" branch in every tree that offers symbols, from the data
+// directory's "Symbols" folder; may append pictures to a tree's image list.
+// Registered by the tree subsystem that owns it; without it nothing happens.
+using Symbole_Builder = void (*)(myTrees* const baeume[Anzahl_Types], wxImageList* listen[Anzahl_Types]);
+void registriere_Symbole_Builder(Symbole_Builder builder);

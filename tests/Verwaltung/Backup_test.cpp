@@ -1,0 +1,142 @@
+#include "Verwaltung/Backup.h"
+#include "verwaltung_testhilfen.h"
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <algorithm>
+
+namespace {
+
+class Backups : public hvtest::VerwaltungsTest
+{
+protected:
+    void SetUp() override
+    {
+        VerwaltungsTest::SetUp();
+        tmp.write("proj/demo.xml", "<HV-Lirvo/>");
+        tmp.write("proj/HV-Vazarizi/Symbols/Symb1.png", "png");
+        tmp.write("proj/HV-Vazarizi/a.dat", "dat");
+        pfad = wxFileName(tmp.file("proj"), "demo");
+    }
+    // The entries of "Backup", sorted.
+    std::vector<wxString> eintraege() const
+    {
+        std::vector<wxString> e;
+        wxDir d(tmp.file("proj/Backup"));
+        wxString name;
+        for (bool ok = d.GetFirst(&name, wxEmptyString, wxDIR_DIRS | wxDIR_FILES | wxDIR_HIDDEN); ok;
+             ok = d.GetNext(&name))
+            e.push_back(name);
+        std::sort(e.begin(), e.end());
+        return e;
+    }
+    void speichern_um(int sekunde)
+    {
+        uhr = wxDateTime(17, wxDateTime::Dec, 2026, 8, 0, sekunde);
+        EXPECT_EQ(create_Backup(pfad), 0);
+    }
+    void setze(const char* wert) { Registry().write_string("AnzahlBackups", wert); }
+
+    wxFileName pfad;
+};
+
+TEST_F(Backups, SixSavesLeaveTheFiveNewest)
+{
+    for (int s = 1; s <= 6; ++s)
+        speichern_um(s);
+    const std::vector<wxString> erwartet = {"20261217080002", "20261217080003", "20261217080004",
+                                            "20261217080005", "20261217080006"};
+    EXPECT_EQ(eintraege(), erwartet);
+    const wxString b = tmp.file("proj/Backup/20261217080006/");
+    EXPECT_EQ(hvtest::read_file(b + "demo.xml"), "<HV-Lirvo/>");
+    EXPECT_EQ(hvtest::read_file(b + "HV-Vazarizi/Symbols/Symb1.png"), "png");
+    EXPECT_EQ(hvtest::read_file(b + "HV-Vazarizi/a.dat"), "dat");
+}
+
+TEST_F(Backups, TimeStampFormat)
+{
+    EXPECT_EQ(backup_Zeitstempel(wxDateTime(3, wxDateTime::Feb, 2027, 4, 5, 6)), "20270203040506/");
+}
+
+TEST_F(Backups, NumberToKeep)
+{
+    struct Fall
+    {
+        const char* wert;
+        unsigned long anzahl;
+    } faelle[] = {{"", 5}, {"abc", 5}, {"-2", 5}, {"0", 0}, {"2", 2}, {"12", 12}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wert);
+        setze(f.wert);
+        EXPECT_EQ(get_Anzahl_Backups(), f.anzahl);
+    }
+}
+
+TEST_F(Backups, ZeroRemovesEveryBackupAndMakesNone)
+{
+    speichern_um(1);
+    speichern_um(2);
+    setze("0");
+    speichern_um(3);
+    EXPECT_TRUE(eintraege().empty());
+}
+
+TEST_F(Backups, AWordKeepsFive)
+{
+    setze("abc");
+    for (int s = 1; s <= 7; ++s)
+        speichern_um(s);
+    EXPECT_EQ(eintraege().size(), 5u);
+}
+
+TEST_F(Backups, OnlyEntriesStartingWithANumberCount)
+{
+    tmp.write("proj/Backup/alt/x.txt", "x");
+    tmp.write("proj/Backup/.versteckt/x.txt", "x");
+    tmp.write("proj/Backup/123/x.txt", "x");
+    setze("2");
+    speichern_um(1);
+    speichern_um(2);
+    // 123 is the smallest number and went first.
+    const std::vector<wxString> erwartet = {".versteckt", "20261217080001", "20261217080002", "alt"};
+    EXPECT_EQ(eintraege(), erwartet);
+}
+
+TEST_F(Backups, TwoSavesInOneSecondShareTheFolder)
+{
+    speichern_um(1);
+    tmp.write("proj/demo.xml", "<neu/>");
+    speichern_um(1);
+    EXPECT_EQ(eintraege().size(), 1u);
+    // The copy is overwritten with the newer project file.
+    EXPECT_EQ(hvtest::read_file(tmp.file("proj/Backup/20261217080001/demo.xml")), "<neu/>");
+}
+
+TEST_F(Backups, ProjectWithoutPictureFolder)
+{
+    entferne_Eintrag(tmp.file("proj/HV-Vazarizi"));
+    speichern_um(1);
+    EXPECT_TRUE(wxFileName::FileExists(tmp.file("proj/Backup/20261217080001/demo.xml")));
+    EXPECT_FALSE(wxFileName::DirExists(tmp.file("proj/Backup/20261217080001/HV-Vazarizi")));
+}
+
+TEST_F(Backups, ALinkedFolderIsNotFollowedWhenOldBackupsGo)
+{
+    tmp.write("draussen/wichtig.txt", "bleibt");
+    tmp.write("proj/Backup/1/x.txt", "x");
+    ASSERT_EQ(symlink(tmp.file("draussen").utf8_str(), tmp.file("proj/Backup/1/link").utf8_str()), 0);
+    setze("1");
+    speichern_um(1);
+    EXPECT_EQ(eintraege(), std::vector<wxString>{"20261217080001"});
+    EXPECT_EQ(hvtest::read_file(tmp.file("draussen/wichtig.txt")), "bleibt");
+}
+
+TEST_F(Backups, CopyFolderLeavesExistingFilesAndFailsOnAMissingSource)
+{
+    tmp.write("ziel/a.dat", "alt");
+    EXPECT_EQ(copy_Verzeichnis(tmp.file("proj/HV-Vazarizi/"), tmp.file("ziel/")), 0);
+    EXPECT_EQ(hvtest::read_file(tmp.file("ziel/a.dat")), "alt");
+    EXPECT_EQ(hvtest::read_file(tmp.file("ziel/Symbols/Symb1.png")), "png");
+    EXPECT_EQ(copy_Verzeichnis(tmp.file("fehlt/"), tmp.file("ziel2/")), -1);
+}
+
+}

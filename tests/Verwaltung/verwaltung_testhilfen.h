@@ -1,0 +1,61 @@
+#pragma once
+// Shared set-up of the project model tests: settings in a temporary file, the
+// numbered message boxes answered and recorded instead of shown, and the
+// backup clock under the test's control.
+#include "Verwaltung/Meldungsbox.h"
+#include "Verwaltung/Backup.h"
+#include "registry/Registry.h"
+#include "support/temp_dir.h"
+#include <gtest/gtest.h>
+#include <wx/msgdlg.h>
+#include <vector>
+
+namespace hvtest {
+
+struct Box
+{
+    wxString text, caption;
+    long stil;
+};
+
+class VerwaltungsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Registry::set_file_paths(tmp.write("cfg/user.ini", "lang=de\n"), tmp.file("cfg/system.ini"));
+        set_Meldungsbox([this](const wxString& text, const wxString& caption, long stil) {
+            boxen.push_back({text, caption, stil});
+            if (stil & wxYES_NO)
+                return antworten.empty() ? int(wxNO) : next_antwort();
+            return int(wxOK);
+        });
+        set_Backup_Uhr([this]() { return uhr; });
+    }
+    void TearDown() override
+    {
+        set_Meldungsbox(nullptr);
+        set_Backup_Uhr(nullptr);
+        Registry::set_file_paths("", "");
+    }
+    int next_antwort()
+    {
+        const int a = antworten.front();
+        antworten.erase(antworten.begin());
+        return a;
+    }
+    std::vector<wxString> captions() const
+    {
+        std::vector<wxString> c;
+        for (const Box& b : boxen)
+            c.push_back(b.caption);
+        return c;
+    }
+
+    TempDir tmp;
+    std::vector<Box> boxen;
+    std::vector<int> antworten;  // answers to Yes/No questions, in order (then No)
+    wxDateTime uhr = wxDateTime(17, wxDateTime::Dec, 2026, 8, 0, 0);
+};
+
+}
