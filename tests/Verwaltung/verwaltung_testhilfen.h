@@ -8,6 +8,8 @@
 #include "support/temp_dir.h"
 #include <gtest/gtest.h>
 #include <wx/msgdlg.h>
+#include <clocale>
+#include <string>
 #include <vector>
 
 namespace hvtest {
@@ -23,6 +25,11 @@ class VerwaltungsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The program's German source texts are UTF-8 narrow literals: they need
+        // a UTF-8 character type to become wide strings.
+        const char* alt = setlocale(LC_CTYPE, nullptr);
+        alte_locale = alt ? alt : "C";
+        setlocale(LC_CTYPE, "C.UTF-8");
         Registry::set_file_paths(tmp.write("cfg/user.ini", "lang=de\n"), tmp.file("cfg/system.ini"));
         set_Meldungsbox([this](const wxString& text, const wxString& caption, long stil) {
             boxen.push_back({text, caption, stil});
@@ -37,6 +44,7 @@ protected:
         set_Meldungsbox(nullptr);
         set_Backup_Uhr(nullptr);
         Registry::set_file_paths("", "");
+        setlocale(LC_CTYPE, alte_locale.c_str());
     }
     int next_antwort()
     {
@@ -52,6 +60,7 @@ protected:
         return c;
     }
 
+    std::string alte_locale;
     TempDir tmp;
     std::vector<Box> boxen;
     std::vector<int> antworten;  // answers to Yes/No questions, in order (then No)

@@ -1,0 +1,127 @@
+#include "Verwaltung/Hintergrundverwaltung.h"
+#include "Verwaltung/GlobaleEinstellungen.h"
+#include "verwaltung_testhilfen.h"
+#include <wx/filename.h>
+#include <wx/mstream.h>
+
+namespace {
+
+class Hintergrundbilder : public hvtest::VerwaltungsTest
+{
+protected:
+    GlobaleEinstellungen e;
+    wxString ordner;
+    void SetUp() override
+    {
+        VerwaltungsTest::SetUp();
+        ordner = tmp.file("p");
+        wxFileName::Mkdir(ordner);
+    }
+    // A picture file of one colour (PNG).
+    wxString bild(const wxString& name, int b, int h, unsigned char r, bool alpha = false)
+    {
+        wxImage i(b, h);
+        i.SetRGB(wxRect(0, 0, b, h), r, 0, 0);
+        if (alpha) {
+            i.InitAlpha();
+            memset(i.GetAlpha(), 200, size_t(b * h));
+        }
+        const wxString pfad = tmp.file(name);
+        wxFileName::Mkdir(wxFileName(pfad).GetPath(), 0777, wxPATH_MKDIR_FULL);
+        EXPECT_TRUE(i.SaveFile(pfad, wxBITMAP_TYPE_PNG));
+        return pfad;
+    }
+    static wxColour pixel(const wxImage& i, int x, int y)
+    {
+        return wxColour(i.GetRed(x, y), i.GetGreen(x, y), i.GetBlue(x, y));
+    }
+};
+
+TEST_F(Hintergrundbilder, NewProjectShowsTheBuiltInPicturesWithTheWatermarkAt104)
+{
+    Hintergrundverwaltung h(&e);
+    h.load_Bilder(ordner, false);
+    ASSERT_EQ(h.get_Anzeige().GetSize(), wxSize(480, 272));
+    wxImage erwartet = Hintergrundverwaltung::eingebauter_Hintergrund();
+    const wxImage wm = Hintergrundverwaltung::eingebautes_Wasserzeichen();
+    EXPECT_EQ(wm.GetSize(), wxSize(272, 272));
+    EXPECT_TRUE(wm.HasAlpha());
+    EXPECT_FALSE(erwartet.HasAlpha());
+    // Left of the watermark the background is untouched; inside its ring it is lighter.
+    EXPECT_EQ(pixel(h.get_Anzeige(), 50, 136), pixel(erwartet, 50, 136));
+    EXPECT_NE(pixel(h.get_Anzeige(), 104 + 136 + 100, 136), pixel(erwartet, 104 + 136 + 100, 136));
+}
+
+TEST_F(Hintergrundbilder, AChosenBackgroundIsScaledAndCopiedIntoTheProject)
+{
+    e.qz_background = bild("bilder/himmel.png", 240, 136, 200);
+    Hintergrundverwaltung h(&e);
+    h.load_Bilder(ordner, true);
+    EXPECT_EQ(pixel(h.get_Anzeige(), 400, 200), wxColour(200, 0, 0));  // no watermark over a picture
+    EXPECT_EQ(e.qz_background, ordner + "/HV-Vazarizi/qzhintergrund.png");
+    // The copy does not exist yet: saving writes it (creating "HV-Vazarizi") and
+    // points the setting at it.
+    EXPECT_TRUE(h.save_Hintergrund(ordner));
+    EXPECT_TRUE(wxFileName::FileExists(ordner + "/HV-Vazarizi/qzhintergrund.png"));
+    EXPECT_EQ(hvtest::read_file(e.qz_background), hvtest::read_file(tmp.file("bilder/himmel.png")));
+
+    // The original may go: the project keeps its copy.
+    wxRemoveFile(tmp.file("bilder/himmel.png"));
+    GlobaleEinstellungen e2;
+    e2.qz_background = e.qz_background;
+    Hintergrundverwaltung h2(&e2);
+    h2.load_Bilder(ordner, true);
+    EXPECT_EQ(pixel(h2.get_Anzeige(), 10, 10), wxColour(200, 0, 0));
+}
+
+TEST_F(Hintergrundbilder, AnUnreadablePictureIsForgotten)
+{
+    e.qz_background = tmp.write("kaputt.png", "kein Bild");
+    Hintergrundverwaltung h(&e);
+    h.load_Bilder(ordner, true);
+    EXPECT_EQ(e.qz_background, "");
+    EXPECT_TRUE(h.Bilddaten.empty());
+    EXPECT_TRUE(h.save_Hintergrund(ordner));
+    EXPECT_FALSE(wxFileName::DirExists(ordner + "/HV-Vazarizi"));
+}
+
+TEST_F(Hintergrundbilder, OwnWatermarkScaledWithHalfTheOpacity)
+{
+    Registry().write_string("D_D_W_V", "1");
+    e.qz_wm = bild("wm.png", 200, 100, 255, true);
+    e.qz_wm_select = 2;
+    e.qz_wm_scaling = 0.5f;
+    e.qz_wm_alpha = 50;
+    e.qz_wm_xpos = 10;
+    e.qz_wm_ypos = 20;
+    Hintergrundverwaltung h(&e);
+    h.load_Bilder(ordner, false);
+    EXPECT_EQ(h.Wasserzeichen.GetSize(), wxSize(100, 50));
+    EXPECT_EQ(h.Wasserzeichen.GetAlpha(5, 5), 100);
+    const wxImage grund = Hintergrundverwaltung::eingebauter_Hintergrund();
+    EXPECT_NE(pixel(h.get_Anzeige(), 15, 25), pixel(grund, 15, 25));
+    EXPECT_EQ(pixel(h.get_Anzeige(), 115, 25), pixel(grund, 115, 25));
+    EXPECT_EQ(pixel(h.get_Anzeige(), 15, 75), pixel(grund, 15, 75));
+}
+
+TEST_F(Hintergrundbilder, SelectionOneDrawsNoWatermark)
+{
+    Registry().write_string("D_D_W_V", "1");
+    e.qz_wm_select = 1;
+    Hintergrundverwaltung h(&e);
+    h.load_Bilder(ordner, false);
+    const wxImage grund = Hintergrundverwaltung::eingebauter_Hintergrund();
+    EXPECT_EQ(memcmp(h.get_Anzeige().GetData(), grund.GetData(), 480 * 272 * 3), 0);
+}
+
+TEST_F(Hintergrundbilder, AnSvgBackgroundKeepsItsExtension)
+{
+    e.qz_background = tmp.write("b.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\" height=\"27\">"
+                                         "<rect width=\"48\" height=\"27\" fill=\"#00ff00\"/></svg>");
+    Hintergrundverwaltung h(&e);
+    h.load_Bilder(ordner, true);
+    EXPECT_EQ(e.qz_background, ordner + "/HV-Vazarizi/qzhintergrund.svg");
+    EXPECT_EQ(pixel(h.get_Anzeige(), 240, 136), wxColour(0, 255, 0));
+}
+
+}

@@ -1,0 +1,418 @@
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Projektverwaltung.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include "Verwaltung/TreeVerwaltung.h"
+#include "Trees/myTrees.h"
+#include "projekt_testhilfen.h"
+#include "support/gui_helpers.h"
+#include <wx/log.h>
+#include <wx/xml/xml.h>
+#include <sys/resource.h>
+#include <csignal>
+#include <memory>
+
+namespace {
+
+class ProjektDatei : public hvtest::ProjektTest
+{
+protected:
+    std::unique_ptr<Projekt> neues(const wxString& ordner, const wxString& name = "demo")
+    {
+        wxFileName::Mkdir(ordner, 0777, wxPATH_MKDIR_FULL);
+        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(ordner, name), nullptr, nullptr);
+    }
+    std::unique_ptr<Projekt> geladen(const wxString& datei)
+    {
+        auto p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(datei).GetPath() + "/" +
+                                                               wxFileName(datei).GetName(),
+                                           nullptr, nullptr);
+        p->load_xml(datei, nullptr, false);
+        return p;
+    }
+    // The list a failing load throws (empty when it did not throw).
+    wxArrayString ladefehler(const wxString& datei)
+    {
+        Projekt p(rahmen, rahmen, wxFileName(datei).GetPath() + "/x", nullptr, nullptr);
+        try {
+            p.load_xml(datei, nullptr, false);
+        } catch (const wxArrayString& a) {
+            return a;
+        }
+        return {};
+    }
+    // A minimal project file around the given root attributes and sections.
+    wxString schreibe(const wxString& name, const std::string& root_attr, const std::string& innen)
+    {
+        return tmp.write(name, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HV-Lirvo " + root_attr + ">" + innen +
+                                   "</HV-Lirvo>\n");
+    }
+    static constexpr const char* vier_Teile =
+        "<globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles/><Seiten/>";
+};
+
+TEST_F(ProjektDatei, NewProjectFileLayout)
+{
+    auto p = neues(tmp.file("p"));
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    wxXmlDocument doc(tmp.file("p/demo.xml"));
+    ASSERT_TRUE(doc.IsOk());
+    const wxXmlNode* root = doc.GetRoot();
+    EXPECT_EQ(root->GetName(), "HV-Lirvo");
+    EXPECT_EQ(root->GetAttribute("Version"), "1.4");
+    EXPECT_EQ(root->GetAttribute("Austausch"), "1");
+    EXPECT_EQ(root->GetAttribute("Pfad"), tmp.file("p/demo"));
+    EXPECT_EQ(root->GetAttribute("v"), "1.31.0");
+    std::vector<wxString> namen;
+    for (wxXmlNode* c = root->GetChildren(); c; c = c->GetNext())
+        if (c->GetType() == wxXML_ELEMENT_NODE)
+            namen.push_back(c->GetName());
+    const std::vector<wxString> erwartet = {"globale_Einstellungen", "Netzwerk_Einstellungen", "datFiles", "Seiten",
+                                           "Meldungen"};
+    EXPECT_EQ(namen, erwartet);
+    const wxXmlNode* g = root->GetChildren();
+    EXPECT_EQ(g->GetAttribute("Highest_ID"), "0");
+    const wxXmlNode* dat = g->GetNext()->GetNext();
+    ASSERT_TRUE(dat->GetChildren());
+    EXPECT_EQ(dat->GetChildren()->GetName(), "maxdatFiles");
+    EXPECT_EQ(dat->GetChildren()->GetAttribute("max_numb_dat"), "-1");
+    EXPECT_FALSE(dat->GetChildren()->GetNext());
+    const wxXmlNode* m = dat->GetNext()->GetNext()->GetChildren();
+    int n = 0;
+    for (; m; m = m->GetNext(), ++n)
+        EXPECT_EQ(m->GetName(), wxString::Format("Meldung_%i", n + 1));
+    EXPECT_EQ(n, 32);
+    const std::string text = hvtest::read_file(tmp.file("p/demo.xml"));
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HV-Lirvo", 0), 0u);
+    EXPECT_NE(text.find("\n  <globale_Einstellungen"), std::string::npos);  // indented by 2
+    EXPECT_TRUE(wxFileName::DirExists(tmp.file("p/HV-Vazarizi/Symbols")));
+    EXPECT_FALSE(wxFileName::FileExists(tmp.file("p/demo.xml.tmp")));
+}
+
+TEST_F(ProjektDatei, RoundTripOfSettingsNetworkFunctionDataAndMessages)
+{
+    auto p = neues(tmp.file("p"));
+    GlobaleEinstellungen& e = *p->get_GlobaleEinstellungen();
+    e.set_CAN_Knoten(3);
+    e.set_Sensorkorrektur(-850);
+    e.set_Projektsprache("fr");
+    e.format_FO = 1;
+    e.set_IP_Address(0x0A000001);
+    e.set_IP_Subnet(0xFFFFFF00);
+    e.set_IP_Gateway(1);
+    e.set_IP_DNS(4294967295u);
+    e.set_IP_DNS2(0);
+    for (int i = 0; i < ANZAHL_MELDUNGEN; ++i) {
+        e.set_Meldung_AD(1 + i % 2, i);
+        e.set_Meldung_Knoten(i, i);
+        e.set_Meldung_NWAusgang(i % 16, i);
+        e.set_Meldung_Bed(i % 3, i);
+        e.set_Meldung_Bed_Wert(1000 + i, i);
+        e.set_Meldung_Aktion(i * 3, i);
+        e.set_Meldung_Einheit(65535 - i, i);
+        e.set_Meldung_UID(i == 5 ? 0 : 100 + i, i);
+        e.set_Meldung_Seitenname(wxString::Format(L"Seite ä%d", i), i);
+    }
+    p->get_Seitenverwaltung()->set_letzte_ID(41);
+    p->set_max_numb_dat(4);
+    int numb = 3;
+    const wxString dat = schreibe_dat(tmp.file("p"), "Regler.dat", 138);
+    ASSERT_TRUE(p->get_TreeVerwaltung()->load_dat_Datei(dat, false, nullptr, &numb));
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    const std::string erste = hvtest::read_file(tmp.file("p/demo.xml"));
+
+    auto q = geladen(tmp.file("p/demo.xml"));
+    EXPECT_TRUE(boxen.empty());
+    GlobaleEinstellungen& f = *q->get_GlobaleEinstellungen();
+    EXPECT_EQ(f.get_CAN_Knoten(), 3);
+    EXPECT_EQ(f.get_Sensorkorrektur(), -850);
+    EXPECT_EQ(f.get_Projektsprache(), "fr");
+    EXPECT_EQ(f.format_FO, 1);
+    EXPECT_EQ(f.get_IP_Address(), 0x0A000001u);
+    EXPECT_EQ(f.get_IP_Subnet(), 0xFFFFFF00u);
+    EXPECT_EQ(f.get_IP_Gateway(), 1u);
+    EXPECT_EQ(f.get_IP_DNS(), 4294967295u);
+    EXPECT_EQ(f.get_IP_DNS2(), 0u);
+    for (int i = 0; i < ANZAHL_MELDUNGEN; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(f.get_Meldung_AD(i), 1 + i % 2);
+        EXPECT_EQ(f.get_Meldung_Knoten(i), i);
+        EXPECT_EQ(f.get_Meldung_Bed_Wert(i), 1000 + i);
+        EXPECT_EQ(f.get_Meldung_Einheit(i), 65535 - i);
+        EXPECT_EQ(f.get_Meldung_UID(i), i == 5 ? 0 : 100 + i);
+        EXPECT_EQ(f.get_Meldung_Seitenname(i), wxString::Format(L"Seite ä%d", i));
+    }
+    EXPECT_EQ(q->get_Seitenverwaltung()->get_letzte_ID(), 41);
+    EXPECT_EQ(q->get_max_numb_dat(), 4);
+    EXPECT_TRUE(q->get_TreeVerwaltung()->get_Tree(0)->has_dat_Datei("Regler.dat"));
+    EXPECT_TRUE(q->get_TreeVerwaltung()->get_dat_vorhanden());
+    EXPECT_TRUE(q->get_TreeVerwaltung()->get_Austausch_erlaubt());
+
+    // Saving the loaded project again gives the same file.
+    ASSERT_TRUE(q->save_xml("", nullptr));
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/demo.xml")), erste);
+    wxXmlDocument doc(tmp.file("p/demo.xml"));
+    const wxXmlNode* d = doc.GetRoot()->GetChildren()->GetNext()->GetNext()->GetChildren()->GetNext();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->GetName(), "dat_File_0");
+    EXPECT_EQ(d->GetAttribute("Datei"), dat);
+    EXPECT_EQ(d->GetAttribute("dat_numb"), "3");
+    EXPECT_EQ(d->GetAttribute("dev_id"), "138");
+}
+
+TEST_F(ProjektDatei, VersionGate)
+{
+    const wxString neuer = wxString::FromUTF8("Das Projektfile kann nicht geöffnet werden. Dieses wurde mit "
+                                              "einer neueren Softwareversion erstellt! ");
+    struct Fall
+    {
+        const char* version;
+        const char* meldung;  // null: loads
+    };
+    const wxString neu = neuer;
+    const Fall faelle[] = {{"1.5", "neu"}, {"2.0", "neu"}, {"1.10", "neu"}, {"1.4", nullptr},
+                           {"1.3", nullptr}, {"1.2", nullptr}, {"1.1", nullptr}, {"0.9", nullptr},
+                           {"x", "ungueltig"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.version);
+        const wxString datei =
+            schreibe("v.xml", std::string("Version=\"") + f.version + "\" Austausch=\"1\"", vier_Teile);
+        const wxArrayString a = ladefehler(datei);
+        if (!f.meldung) {
+            EXPECT_TRUE(a.empty());
+            continue;
+        }
+        ASSERT_EQ(a.size(), 1u);
+        EXPECT_EQ(a[0], wxString(f.meldung) == "neu" ? neu : wxString::FromUTF8("Ungültiges XML-FILE"));
+    }
+}
+
+TEST_F(ProjektDatei, OlderFilesWithoutAustauschAskForTheUpdate)
+{
+    struct Fall
+    {
+        const char* attr;
+        bool frage;
+    };
+    const Fall faelle[] = {{"Version=\"1.1\"", true},
+                           {"Version=\"1.4\"", true},
+                           {"Version=\"1.4\" Austausch=\"0\"", true},
+                           {"Version=\"1.4\" Austausch=\"1\"", false},
+                           {"Version=\"1.1\" Austausch=\"1\"", true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.attr);
+        boxen.clear();
+        auto p = geladen(schreibe("a/a.xml", f.attr, vier_Teile));
+        EXPECT_EQ(captions() == std::vector<wxString>{"HV-Vazarizi Message 1.060"}, f.frage);
+        // No (and the missing update) leaves the exchange switched off, and so does the next save.
+        EXPECT_EQ(p->get_TreeVerwaltung()->get_Austausch_erlaubt(), !f.frage);
+    }
+    auto p = geladen(schreibe("b/b.xml", "Version=\"1.4\" Austausch=\"0\"", vier_Teile));
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    wxXmlDocument doc(tmp.file("b/b.xml"));
+    EXPECT_EQ(doc.GetRoot()->GetAttribute("Austausch"), "0");
+}
+
+TEST_F(ProjektDatei, LoadFailuresGiveOneMessage)
+{
+    struct Fall
+    {
+        const char* name;
+        std::string inhalt;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"kaputt", "<HV-Lirvo Version=\"1.4\"><globale", "XML-Datei konnte nicht geöffnet werden"},
+        {"falsche Wurzel", "<HV-Vazarizi Version=\"1.4\"/>", "Ungültiges XML-FILE"},
+        {"drei Teile",
+         "<HV-Lirvo Version=\"1.4\"><globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles/></HV-Lirvo>",
+         "Ungültiges XML-FILE"},
+        {"ohne Version", std::string("<HV-Lirvo>") + vier_Teile + "</HV-Lirvo>", "Ungültiges XML-FILE"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const wxString datei = tmp.write("f.xml", f.inhalt);
+        const wxArrayString a = ladefehler(datei);
+        ASSERT_EQ(a.size(), 1u);
+        EXPECT_EQ(a[0], wxString::FromUTF8(f.meldung));
+        EXPECT_EQ(hvtest::read_file(datei), f.inhalt);  // the file is left as it was
+    }
+    const wxArrayString a = ladefehler(tmp.file("fehlt.xml"));
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0], wxString::FromUTF8("XML-Datei konnte nicht geöffnet werden"));
+}
+
+TEST_F(ProjektDatei, PageElementsThatCannotBeBuiltAreCollected)
+{
+    const wxString datei = schreibe("s/s.xml", "Version=\"1.4\" Austausch=\"1\"",
+                                    "<globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles/>"
+                                    "<Seiten><Seite_0/><Seite_1 Typ=\"Unbekannt\"/></Seiten>");
+    const wxArrayString a = ladefehler(datei);
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0], wxString::FromUTF8("Ungültiges xml File"));
+    EXPECT_EQ(a[1], wxString::FromUTF8("Ungültiger Seiten Typ"));
+}
+
+TEST_F(ProjektDatei, LegacyRootAttributesAreDroppedAndNeverLogged)
+{
+    const wxString datei = schreibe("l/l.xml",
+                                    "Version=\"1.4\" Austausch=\"1\" FTP_Addr=\"ftp.example\" FTP_PORT=\"21\" "
+                                    "FTP_UserName=\"nutzer\" FTP_PW=\"Geheim-4711\" FTP_Pfad=\"/x\" Highest_ID=\"17\"",
+                                    vier_Teile);
+    struct Mitschrift : wxLog
+    {
+        std::string alles;
+        void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { alles += msg.utf8_str(); }
+    };
+    auto* log = new Mitschrift;
+    wxLog* vorher = wxLog::SetActiveTarget(log);
+    const wxLogLevel stufe = wxLog::GetLogLevel();
+    wxLog::SetLogLevel(wxLOG_Trace);
+    wxLog::SetVerbose(true);
+    {
+        auto p = geladen(datei);
+        // Older files keep the last page ID on the root.
+        EXPECT_EQ(p->get_Seitenverwaltung()->get_letzte_ID(), 17);
+        ASSERT_TRUE(p->save_xml("", nullptr));
+    }
+    wxLog::SetActiveTarget(vorher);
+    wxLog::SetLogLevel(stufe);
+    wxLog::SetVerbose(false);
+    EXPECT_EQ(log->alles.find("Geheim-4711"), std::string::npos);
+    delete log;
+    const std::string neu = hvtest::read_file(datei);
+    EXPECT_EQ(neu.find("FTP_"), std::string::npos);
+    wxXmlDocument doc(datei);
+    EXPECT_EQ(doc.GetRoot()->GetChildren()->GetAttribute("Highest_ID"), "17");
+}
+
+TEST_F(ProjektDatei, MissingNumbersKeepTheirDefaults)
+{
+    const wxString datei = schreibe("n/n.xml", "Version=\"1.4\" Austausch=\"1\"",
+                                    "<globale_Einstellungen/><Netzwerk_Einstellungen IP_Address=\"5\" "
+                                    "IP_Subnet=\"x\"/><datFiles/><Seiten/><Meldungen>"
+                                    "<Meldung_1 Meldung_AD=\"2\" Meldung_Knoten=\"\" Meldung_Bed=\"abc\"/>"
+                                    "</Meldungen>");
+    auto p = geladen(datei);
+    const GlobaleEinstellungen& e = *p->get_GlobaleEinstellungen();
+    EXPECT_EQ(e.get_IP_Address(), 5u);
+    EXPECT_EQ(e.get_IP_Subnet(), 4294918080u);   // not the 5 read before it
+    EXPECT_EQ(e.get_IP_Gateway(), 3232235521u);
+    EXPECT_EQ(e.get_Meldung_AD(0), 2);
+    EXPECT_EQ(e.get_Meldung_Knoten(0), 0);
+    EXPECT_EQ(e.get_Meldung_Bed(0), 2);
+}
+
+TEST_F(ProjektDatei, ADeletedMessageElementIsReported)
+{
+    std::string m = "<Meldungen>";
+    for (int i = 1; i <= 32; ++i)
+        if (i != 5)
+            m += "<Meldung_" + std::to_string(i) + " Meldung_Bed_Wert=\"" + std::to_string(i) + "\"/>";
+    m += "</Meldungen>";
+    auto p = geladen(schreibe("m/m.xml", "Version=\"1.4\" Austausch=\"1\"", vier_Teile + m));
+    EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.036"});
+    const GlobaleEinstellungen& e = *p->get_GlobaleEinstellungen();
+    EXPECT_EQ(e.get_Meldung_Bed_Wert(3), 4);
+    EXPECT_EQ(e.get_Meldung_Bed_Wert(4), 0);   // slot 4 keeps its default
+    EXPECT_EQ(e.get_Meldung_Bed_Wert(5), 6);
+    EXPECT_EQ(e.get_Meldung_Bed_Wert(31), 32);
+
+    // Deleting only the last one says nothing.
+    boxen.clear();
+    std::string ohne_letzte = "<Meldungen>";
+    for (int i = 1; i <= 31; ++i)
+        ohne_letzte += "<Meldung_" + std::to_string(i) + "/>";
+    ohne_letzte += "</Meldungen>";
+    geladen(schreibe("m2/m.xml", "Version=\"1.4\" Austausch=\"1\"", vier_Teile + ohne_letzte));
+    EXPECT_TRUE(boxen.empty());
+}
+
+TEST_F(ProjektDatei, FunctionDataFilesAreTakenByNameFromTheProjectFolderOnly)
+{
+    tmp.write("draussen/Fremd.dat", "");
+    schreibe_dat(tmp.file("d"), "Regler.dat", 138);
+    const wxString datei = schreibe("d/d.xml", "Version=\"1.4\" Austausch=\"1\"",
+                                    "<globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles>"
+                                    "<maxdatFiles max_numb_dat=\"2\"/>"
+                                    "<dat_File_0 Datei=\"C:\\Projekte\\alt\\Regler.dat\" dat_numb=\"1\" dev_id=\"138\"/>"
+                                    "<dat_File_0 Datei=\"Regler.dat\" dat_numb=\"2\" dev_id=\"138\"/>"
+                                    "<dat_File_0 Datei=\"../draussen/Fremd.dat\" dat_numb=\"3\"/>"
+                                    "<dat_File_0 Datei=\"..\" dat_numb=\"4\"/>"
+                                    "</datFiles><Seiten/>");
+    auto p = geladen(datei);
+    EXPECT_EQ(p->get_max_numb_dat(), 2);
+    EXPECT_EQ(p->get_TreeVerwaltung()->get_Tree(0)->get_dat_Items().size(), 1u);  // the second is passed over
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.034");
+    EXPECT_EQ(boxen[0].text, "Fehler beim Laden der Funktionsdaten \"Fremd.dat\", \"..\".");
+}
+
+TEST_F(ProjektDatei, SaveAsMovesTheProjectIntoTheNamedFolder)
+{
+    auto p = neues(tmp.file("p"));
+    EXPECT_FALSE(p->save_xml(tmp.file("fehlt/neu"), nullptr));
+    EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.029"});
+    EXPECT_EQ(p->get_Pfad(), tmp.file("p/demo"));
+
+    wxFileName::Mkdir(tmp.file("ziel/neu.v2"), 0777, wxPATH_MKDIR_FULL);
+    ASSERT_TRUE(p->save_xml(tmp.file("ziel/neu.v2"), nullptr));
+    EXPECT_EQ(p->get_Pfad(), tmp.file("ziel/neu.v2/neu.v2"));
+    EXPECT_EQ(p->get_Name(), "neu.v2");
+    EXPECT_TRUE(wxFileName::FileExists(tmp.file("ziel/neu.v2/neu.v2.xml")));
+}
+
+TEST_F(ProjektDatei, AnInterruptedWriteLeavesThePreviousFileByteIdentical)
+{
+    auto p = neues(tmp.file("p"));
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    tmp.write("p/HV-Vazarizi/Symbols/Symb1.png", "bild");
+    const std::string vorher = hvtest::read_file(tmp.file("p/demo.xml"));
+    ASSERT_GT(vorher.size(), 3000u);
+    p->get_GlobaleEinstellungen()->set_CAN_Knoten(7);
+
+    // Every write past 2000 bytes fails: the new file breaks off halfway.
+    struct rlimit alt;
+    getrlimit(RLIMIT_FSIZE, &alt);
+    const auto signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit grenze = alt;
+    grenze.rlim_cur = 2000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &grenze), 0);
+    const bool ok = p->save_xml("", nullptr);
+    setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, signal_vorher);
+
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, "Die Projektdatei " + tmp.file("p/demo.xml") + " konnte nicht geschrieben werden.");
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/demo.xml")), vorher);
+    EXPECT_FALSE(wxFileName::FileExists(tmp.file("p/demo.xml.tmp")));
+    // The pictures of the old file are still there.
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/HV-Vazarizi/Symbols/Symb1.png")), "bild");
+}
+
+TEST_F(ProjektDatei, ASaveThatCannotProceedTouchesNoPicture)
+{
+    auto p = neues(tmp.file("p"));
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    tmp.write("p/HV-Vazarizi/Symbols/Symb1.png", "bild");
+    const std::string vorher = hvtest::read_file(tmp.file("p/demo.xml"));
+    // A folder where the temporary file would go: it cannot be created.
+    wxFileName::Mkdir(tmp.file("p/demo.xml.tmp"));
+    EXPECT_FALSE(p->save_xml("", nullptr));
+    EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.050"});
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/demo.xml")), vorher);
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/HV-Vazarizi/Symbols/Symb1.png")), "bild");
+}
+
+TEST_F(ProjektDatei, EverySaveMakesABackupFirst)
+{
+    auto p = neues(tmp.file("p"));
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    const std::string erste = hvtest::read_file(tmp.file("p/demo.xml"));
+    uhr = wxDateTime(17, wxDateTime::Dec, 2026, 9, 0, 1);
+    p->get_GlobaleEinstellungen()->set_CAN_Knoten(7);
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/Backup/20261217090001/demo.xml")), erste);
+}
+
+}

@@ -1,0 +1,170 @@
+#include "Verwaltung/TreeVerwaltung.h"
+#include "Verwaltung/Hauptfensterdienste.h"
+#include "Trees/myTrees.h"
+#include "Trees/Baumobjekte.h"
+#include "projekt_testhilfen.h"
+#include "support/wx_asserts.h"
+#include <wx/menuitem.h>
+
+namespace {
+
+struct Aufzeichnung : Hauptfensterdienste
+{
+    std::vector<std::pair<const char*, bool>> rufe;
+    void check_dat_exchange(bool b) override { rufe.emplace_back("check", b); }
+    void enable_dat_exchange(bool b) override { rufe.emplace_back("enable", b); }
+};
+
+class Baumverwaltung : public hvtest::ProjektTest
+{
+protected:
+    // A data-file item in the tree, as a loaded file leaves it.
+    static void dat_Eintrag(myTrees* t, const wxString& pfad)
+    {
+        t->AppendItem(t->GetRootItem(), "x", 26, 26, new datObjekt(pfad, "x", 1, 2, 138));
+    }
+    Aufzeichnung haupt;
+};
+
+TEST(Beschreibungsdateien, ByLanguage)
+{
+    struct Fall
+    {
+        const char* lang;
+        const char* code;
+    } faelle[] = {{"de", "de"}, {"en", "en"}, {"fr", "fr"}, {"it", "it"}, {"es", "es"}, {"nl", "nl"},
+                  {"cs", "cs"}, {"hu", "en"}, {"ro", "de"}, {"da", "de"}, {"sv", "de"}, {"", "de"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.lang);
+        const Beschreibungsdateien d = beschreibungsdateien_fuer(f.lang);
+        const wxString c = f.code;
+        EXPECT_EQ(d.Fkt_Bez_txt, "Fkt_Bez_" + c + ".txt");
+        EXPECT_EQ(d.Fkt_Bez_cry, "Fkt_Bez_" + c + ".cry");
+        EXPECT_EQ(d.Can_Objekte_txt, "Can_Objekte2_" + c + ".txt");
+        EXPECT_EQ(d.Can_Objekte_cry, "Can_Objekte2_" + c + ".cry");
+    }
+}
+
+TEST_F(Baumverwaltung, BuildsFiveTreesMenusAndFileNames)
+{
+    Registry().write_string("lang", "hu");
+    TreeVerwaltung v(rahmen, &haupt);
+    for (unsigned i = 0; i < 5; ++i) {
+        ASSERT_TRUE(v.get_Tree(i));
+        EXPECT_TRUE(v.get_Tree(i)->GetRootItem().IsOk());
+        EXPECT_EQ(v.get_Tree(i)->GetImageList()->GetImageCount(), 40);
+        EXPECT_EQ(v.get_Tree(i)->GetName(), "treeCtrl");
+    }
+    EXPECT_EQ(v.get_Fkt_Bez_cry(), "Fkt_Bez_en.cry");
+    EXPECT_EQ(v.get_Fkt_Bez_Morsk_cry(), "Fkt_Bez_Morsk.cry");
+    EXPECT_EQ(v.get_Can_Objekte_Morsk_txt(), "Can_Objekte_Morsk.txt");
+    auto labels = [&](unsigned i) {
+        std::vector<std::pair<int, wxString>> l;
+        for (wxMenuItem* m : *v.get_Menu_Items(i))
+            l.emplace_back(m->GetId(), m->GetItemLabel());
+        return l;
+    };
+    EXPECT_EQ(labels(0), (std::vector<std::pair<int, wxString>>{{0, "Bild laden..."}, {1, "Passwort..."}}));
+    EXPECT_EQ(labels(1), (std::vector<std::pair<int, wxString>>{{0, "Hintergrund..."}, {1, "Einstellungen..."}}));
+    EXPECT_EQ(labels(2), (std::vector<std::pair<int, wxString>>{{0, "Bild laden..."}, {1, "Einstellungen..."}}));
+    EXPECT_EQ(labels(3), (std::vector<std::pair<int, wxString>>{{0, "Bild laden..."}}));
+    EXPECT_TRUE(labels(4).empty());
+    EXPECT_TRUE(v.get_Austausch_erlaubt());
+    EXPECT_FALSE(v.get_dat_vorhanden());
+}
+
+TEST_F(Baumverwaltung, AnIndexAboveFourIsReportedAndGivesNull)
+{
+    TreeVerwaltung v(rahmen, &haupt);
+    hvtest::ExpectAssert erwartet;
+    EXPECT_EQ(v.get_Tree(5), nullptr);
+    EXPECT_EQ(erwartet.seen(), 1);
+    EXPECT_EQ(v.get_Menu_Items(5), nullptr);
+}
+
+TEST_F(Baumverwaltung, ExchangeIsEnabledOnlyWithDataAndPermission)
+{
+    TreeVerwaltung v(rahmen, &haupt);
+    v.set_Austausch_erlaubt(true);
+    EXPECT_TRUE(haupt.rufe.empty());  // true alone enables nothing
+    v.set_dat_vorhanden(true);
+    v.set_Austausch_erlaubt(false);
+    v.set_dat_vorhanden(true);
+    const std::vector<std::pair<const char*, bool>> erwartet = {{"enable", true}, {"check", false}, {"enable", false}};
+    ASSERT_EQ(haupt.rufe.size(), erwartet.size());
+    for (size_t i = 0; i < erwartet.size(); ++i) {
+        EXPECT_STREQ(haupt.rufe[i].first, erwartet[i].first);
+        EXPECT_EQ(haupt.rufe[i].second, erwartet[i].second);
+    }
+}
+
+TEST_F(Baumverwaltung, RemovingADataFileTakesEveryItemOfThatPathFromAllTrees)
+{
+    TreeVerwaltung v(rahmen, &haupt);
+    for (unsigned i = 0; i < 5; ++i) {
+        dat_Eintrag(v.get_Tree(i), "/p/a.dat");
+        dat_Eintrag(v.get_Tree(i), "/p/b.dat");
+        dat_Eintrag(v.get_Tree(i), "/p/a.dat");
+    }
+    EXPECT_EQ(v.remove_dat_Datei("/p/a.dat"), 10);
+    for (unsigned i = 0; i < 5; ++i)
+        EXPECT_EQ(v.get_Tree(i)->get_dat_Items().size(), 1u);
+    EXPECT_TRUE(v.get_dat_vorhanden());
+    v.remove_dat_Datei("/p/b.dat");
+    EXPECT_FALSE(v.get_dat_vorhanden());
+    ASSERT_FALSE(haupt.rufe.empty());
+    EXPECT_STREQ(haupt.rufe.back().first, "enable");
+    EXPECT_FALSE(haupt.rufe.back().second);
+}
+
+TEST_F(Baumverwaltung, OtherKeysPassAndDeleteOnAnotherItemRecomputesOnly)
+{
+    TreeVerwaltung v(rahmen, &haupt);
+    dat_Eintrag(v.get_Tree(0), "/p/a.dat");
+    wxKeyEvent anderer(wxEVT_KEY_DOWN);
+    anderer.m_keyCode = 'A';
+    v.on_Key_Down(anderer);
+    EXPECT_TRUE(anderer.GetSkipped());
+    wxKeyEvent entf(wxEVT_KEY_DOWN);
+    entf.m_keyCode = WXK_DELETE;
+    v.on_Key_Down(entf);  // no tree has the focus on a data-file item
+    EXPECT_FALSE(entf.GetSkipped());
+    EXPECT_EQ(v.get_Tree(0)->get_dat_Items().size(), 1u);
+    EXPECT_TRUE(v.get_dat_vorhanden());
+}
+
+TEST_F(Baumverwaltung, LoadingAFileThatCannotBeReadFails)
+{
+    TreeVerwaltung v(rahmen, &haupt);
+    const wxString kaputt = tmp.write("kaputt.dat", "keine Funktionsdaten");
+    int numb = 1;
+    EXPECT_FALSE(v.load_dat_Datei(kaputt, false, nullptr, &numb));
+    EXPECT_FALSE(v.get_dat_vorhanden());
+}
+
+TEST(HexHelfer, DigitsAndBytes)
+{
+    int w = -1;
+    EXPECT_TRUE(parse_hex_byte("aF", &w));
+    EXPECT_EQ(w, 0xAF);
+    EXPECT_FALSE(parse_hex_byte("g0", &w));
+    EXPECT_FALSE(parse_hex_byte("1", &w));
+    EXPECT_EQ(w, 0xAF);
+    EXPECT_TRUE(parse_hex_digit('9', &w));
+    EXPECT_EQ(w, 9);
+    EXPECT_FALSE(parse_hex_digit('x', &w));
+    EXPECT_EQ(w, 9);
+}
+
+TEST_F(Baumverwaltung, DeviceList)
+{
+    TreeVerwaltung v(rahmen, &haupt);
+    myTrees* t = v.get_Tree(0);
+    t->add_Device(135);
+    EXPECT_TRUE(t->has_Device(135, true));
+    EXPECT_FALSE(t->has_Device(145, true));
+    EXPECT_TRUE(t->has_Device(145, false));
+    EXPECT_FALSE(t->has_Device(138, false));
+}
+
+}
