@@ -127,8 +127,12 @@ std::string opened_line(const wxString& path)
 TEST(HandOver, SecondStartHandsItsFilesToTheRunningInstance)
 {
     hvtest::TempDir home;
-    const wxString a = home.write("projects/a b.xml", "<x/>");
-    const wxString b = home.write("projects/b.xml", "<x/>");
+    // Two openable projects: a file that fails to open is reported in a box,
+    // which would hold up the second one.
+    const std::string projekt = "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/>"
+                                "<Netzwerk_Einstellungen/><datFiles/><Seiten/></HV-Lirvo>";
+    const wxString a = home.write("projects/a b/a b.xml", projekt);
+    const wxString b = home.write("projects/b/b.xml", projekt);
     Child first(home.path(), home.file("first.log"), {});
     const wxString service = service_in(home.path());
     ASSERT_TRUE(pump_until([&] { return socket_exists(service); }, 10000)) << "the first instance made no service";

@@ -134,8 +134,10 @@ TreeVerwaltung::TreeVerwaltung(wxWindow* eltern, Hauptfensterdienste* hauptfenst
     Menu_Items[2] = {eintrag(0, _("Bild laden...")), eintrag(1, _("Einstellungen..."))};
     Menu_Items[3] = {eintrag(0, _("Bild laden..."))};
 
-    for (myTrees* t : Trees)
+    for (myTrees* t : Trees) {
         t->Bind(wxEVT_KEY_DOWN, &TreeVerwaltung::on_Key_Down, this);
+        t->Hide();  // the main window shows the tree of the current page
+    }
 }
 
 TreeVerwaltung::~TreeVerwaltung()

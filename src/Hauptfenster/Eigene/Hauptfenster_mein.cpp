@@ -1,6 +1,9 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "registry/Registry.h"
 #include "Prozessverwaltung.h"
+#include "Verwaltung/Meldungsbox.h"
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Projektverwaltung.h"
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <cstdio>
@@ -31,6 +34,7 @@ Fensterposition read_stored_placement()
 Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent) : Hauptfenster_Vazarizi(parent)
 {
     prozesse = new Prozessverwaltung(this);
+    projekte = new Projektverwaltung(m_panel, m_panel, nullptr, this);
     position = read_stored_placement();
     position.fit_to_displays();
     SetPosition(wxPoint(position.x, position.y));
@@ -42,6 +46,7 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent) : Hauptfenster_Vazarizi(p
 
 Hauptfenster_mein::~Hauptfenster_mein()
 {
+    delete projekte;
     delete prozesse;
     Registry().write_string("perm_format_uebernehmen", "0");
     Registry::close_shared();
@@ -58,21 +63,46 @@ void Hauptfenster_mein::store_placement()
     reg.write_string("MainFrame_h", wxString::Format("%i", position.height));
 }
 
+bool Hauptfenster_mein::has_Projekt() const
+{
+    return projekte->count_Projekte() > 0;
+}
+
 bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
 {
-    // The project model is not part of this build: say so instead of pretending.
-    const wxString msg =
-        wxString::Format(_("Das Projekt %s kann in dieser Version noch nicht geöffnet werden."), path);
-    SetStatusText(msg);
-    std::fprintf(stderr, "HV-Vazarizi: open_Projekt %s: %s\n", static_cast<const char*>(path.utf8_str()),
-                 static_cast<const char*>(msg.utf8_str()));
-    return false;
+    auto melde = [&](const wxString& msg) {
+        std::fprintf(stderr, "HV-Vazarizi: open_Projekt %s: %s\n", static_cast<const char*>(path.utf8_str()),
+                     static_cast<const char*>(msg.utf8_str()));
+    };
+    if (projekte->find_Projekt(path) >= 0) {
+        melde("already open");
+        if (IsShown())
+            zeige_Meldung(_("Dieses Projekt ist bereits geladen!"), Meldungstitel("1.022"), wxOK, this);
+        return false;
+    }
+    try {
+        projekte->load_Projekt(path, this, autoconvert);
+    } catch (const wxArrayString& zeilen) {
+        const wxString text = wxJoin(zeilen, '\n', '\0');
+        melde(text);
+        // A run from the command line without a window has the error output only.
+        if (IsShown())
+            zeige_Meldung(text, Meldungstitel("1.018"), wxOK | wxICON_ERROR, this);
+        return false;
+    }
+    melde("opened");
+    Registry().write_string("lastXML_laden", wxFileName(path).GetPath());
+    SetStatusText(projekte->get_current_Projekt()->get_Pfad());
+    return true;
 }
 
 void Hauptfenster_mein::on_save_Projekt(wxCommandEvent&)
 {
-    if (!has_Projekt())
+    Projekt* p = projekte->get_current_Projekt();
+    if (!p)
         return;  // nothing to save
+    p->check_Meldungen();
+    p->save_xml("", this);
 }
 
 void Hauptfenster_mein::on_open_Projekt(wxCommandEvent&)
