@@ -125,3 +125,24 @@ TEST_F(Hintergrundbilder, AnSvgBackgroundKeepsItsExtension)
 }
 
 }
+
+namespace {
+
+TEST_F(Hintergrundbilder, TheSettingPointsAtTheCopyOnlyOnceItWasWritten)
+{
+    const wxString original = bild("bilder/himmel.png", 48, 27, 90);
+    e.qz_background = original;
+    Hintergrundverwaltung h(&e);
+    // As the settings dialog hands over a chosen picture: its bytes, then a rebuild.
+    const std::string bytes = hvtest::read_file(original);
+    h.Bilddaten.assign(bytes.begin(), bytes.end());
+    h.load_Bilder(ordner, false);
+    ASSERT_EQ(e.qz_background, original);
+    // Where the temporary file of the copy would go stands a folder.
+    wxFileName::Mkdir(ordner + "/HV-Vazarizi/qzhintergrund.png.tmp", 0777, wxPATH_MKDIR_FULL);
+    EXPECT_FALSE(h.save_Hintergrund(ordner));
+    EXPECT_EQ(e.qz_background, original);
+    EXPECT_FALSE(wxFileName::FileExists(ordner + "/HV-Vazarizi/qzhintergrund.png"));
+}
+
+}
