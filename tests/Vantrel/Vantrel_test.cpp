@@ -4,6 +4,7 @@
 #include "DalvinDatDatei/DatSchreiber.h"
 #include "DalvinDatDatei/Bytes.h"
 #include "support/wx_asserts.h"
+#include "support/fkt_registrations.h"
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -220,6 +221,8 @@ protected:
         auto f = erzeuge_dat(b);
         ASSERT_TRUE(dat.load_dat_Puffer(f.data(), f.size(), "/x/Regler.dat"));
     }
+    // The real classes registered by the library come back after each test.
+    hvtest::RegistrationSnapshot sicherung;
     ReglerBaum* baeume[ANZAHL_BAEUME] = {&b0, &b1, &b2, &b3, &b4};
     Aufzeichnung b0{true}, b1{false}, b2{true}, b3{true}, b4{false};
     DatDatei dat;
