@@ -27,7 +27,7 @@ wxString U(const char* s) { return wxString::FromUTF8(s); }
 // Outlines compared as UTF-8, so that a failure prints readable text.
 std::string S(const wxString& s) { return std::string(s.utf8_str()); }
 
-// ---- image addresses of the spec (Part 0.7), written out, not taken from the code ----
+// ---- image addresses of the data layout, written out, not taken from the code ----
 constexpr int EIN_SATZ = 23808;    // input records, 128 bytes
 constexpr int AUS_SATZ = 24576;    // output records, 128 bytes
 constexpr int EXT_142 = 25520;     // external-input records, 80 bytes
@@ -46,7 +46,7 @@ wxString muster_Zeile(int adresse, int laenge)
         z += wxString::Format(" %02X", muster(k));
     return z + "\n";
 }
-// The value of the pattern at offset `o` as the spec's size and signedness give it.
+// The value of the pattern at offset `o` as the layout's size and signedness give it.
 int aus_Muster(int o, int groesse, bool vorzeichenlos)
 {
     uint32_t v = 0;
@@ -58,7 +58,7 @@ int aus_Muster(int o, int groesse, bool vorzeichenlos)
     return static_cast<int>(v ^ vz) - static_cast<int>(vz);
 }
 
-// One row of a parameter list as the spec gives it.
+// One row of a parameter list as the layout gives it.
 struct Zeile
 {
     uint32_t id;
@@ -309,7 +309,7 @@ const std::vector<Zeile> ZUORDNUNG_PARAMETER = {
     {10268, "Zuordn. freier Ausg.", "A6 verknüpft mit", 388, 4, false, 27},
     {10269, "Zuordn. freier Ausg.", "A7 verknüpft mit", 388, 4, false, 31},
 };
-// The time program's 110 fields, written out group by group from the spec's table.
+// The time program's 110 fields, written out group by group from the layout table.
 std::vector<Zeile> zeitprogramm_Parameter()
 {
     std::vector<Zeile> z;
@@ -343,7 +343,7 @@ TEST_F(IOModell, InputListAndReads)
     pruefe_Liste(e.werte, EINGANG_WERTE);
     EXPECT_EQ(e.ergebnisse.GetCount(), 0u);
     pruefe_Lesen(e, EINGANG_PARAMETER);
-    // The spec's examples: parameter 11 at 24158, parameter 3 signed.
+    // Known addresses: parameter 11 at 24158, parameter 3 signed.
     EXPECT_EQ(e.get_parameter_from_dat(11), aus_Muster(24158 - (EIN_SATZ + 2 * 128 + PARAM), 4, true));
     lade(142, 0, wxString::Format("u16 %d 0xFFFF\n", EIN_SATZ + 2 * 128 + 70));  // input 2, record offset 70
     auto m2 = modell<ReglerModell_142>();
@@ -413,7 +413,7 @@ TEST_F(IOModell, TimeFunctionListsAndReads)
     pruefe_Lesen(z, zp);
     pruefe_Lesen(t, TIMER_PARAMETER);
     pruefe_Lesen(f, ZUORDNUNG_PARAMETER);
-    // The spec's examples, by image address.
+    // Known values, by image address.
     EXPECT_EQ(z.get_parameter_from_dat(8), aus_Muster(8, 1, true));         // Monday, program 2
     EXPECT_EQ(z.get_parameter_from_dat(35), aus_Muster(1379 - 1344, 2, true));
     EXPECT_EQ(z.get_parameter_from_dat(79), aus_Muster(151, 4, false));
