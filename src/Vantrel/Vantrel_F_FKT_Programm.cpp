@@ -97,6 +97,28 @@ Parameterliste Listenform::gemischt_27()
     return l;
 }
 
+std::vector<Typlauf> Typen::schwellen_27() { return {{0, 11, 10}, {12, 17, 2}, {18, 26, 41}}; }
+std::vector<Typlauf> Typen::schwellen_27_Vorzeichen() { return {{0, 17, 2}, {18, 26, 41}}; }
+std::vector<Typlauf> Typen::schwellen_28_Vorrang() { return {{0, 11, 10}, {12, 17, 2}, {18, 18, 169}, {19, 27, 41}}; }
+std::vector<Typlauf> Typen::gemischt_24() { return {{0, 9, 10}, {10, 15, 2}, {16, 23, 41}}; }
+std::vector<Typlauf> Typen::gemischt_25() { return {{0, 9, 10}, {10, 15, 2}, {16, 24, 41}}; }
+
+// ---- shared rule groups ----
+
+std::vector<Regel> Regeln::namen_nach(Varianten v, int k, int a, int b, const char* label, const char* sonst)
+{
+    return {wenn(v, setze_Name(k, a, b, label)), wenn(ohne(v), setze_Name(k, a, b, sonst))};
+}
+
+std::vector<Regel> Regeln::min3max3_Paar(int schalter, const char* text5, Varianten v, const char* text4,
+                                         const char* text4_sonst)
+{
+    return wenn_nicht_null(schalter, {aktiviere_mit_Text(5, text5), wenn(v, setze_Text(4, text4)),
+                                      wenn(ohne(v), setze_Text(4, text4_sonst)), aktiviere(4)});
+}
+
+std::vector<Regel> Regeln::mischer(int m) { return {aktiviere(m), wenn_gleich(m, 1, aktiviere(m + 1, m + 2, m + 3))}; }
+
 // ---- tables ----
 
 int Programmtabelle::get_Anzahl() const

@@ -130,6 +130,12 @@ struct Regel
 
 // The phrases of the rule tables.
 namespace Regeln {
+// The variants with the bit of value 1, 2, 4 or 8 set.
+constexpr Varianten B1 = variantenbit(1);
+constexpr Varianten B2 = variantenbit(2);
+constexpr Varianten B4 = variantenbit(4);
+constexpr Varianten B8 = variantenbit(8);
+
 constexpr Regel aktiviere(int k, int a = -1, int b = -1) { return {Regel::AKTIVIERE, k, a, b}; }
 constexpr Regel aktiviere_benannt(int k, const char* name) { return {Regel::AKTIVIERE, k, -1, -1, name}; }
 constexpr Regel aktiviere_mit_Text(int k, const char* text) { return {Regel::AKTIVIERE, k, -1, -1, nullptr, text}; }
@@ -203,6 +209,27 @@ inline std::vector<Regel> wenn_nicht_null(int k, std::vector<Regel> block)
         r = wenn_nicht_null(k, r);
     return block;
 }
+
+// Groups that several programs share.
+// The names of k, a, b: `label` in the variants v, `sonst` in the others.
+std::vector<Regel> namen_nach(Varianten v, int k, int a, int b, const char* label, const char* sonst);
+// The "Min3/Max3" pair 4, 5 of the mixed lists when the stored value of `schalter` is
+// not 0: 5 with text5 (its list text for nullptr), 4 with text4 in the variants v and
+// text4_sonst in the others.
+std::vector<Regel> min3max3_Paar(int schalter, const char* text5, Varianten v, const char* text4,
+                                 const char* text4_sonst);
+// The mixer selection m, always offered; the three mixer entries behind it only when
+// it is stored as exactly 1.
+std::vector<Regel> mischer(int m);
+}
+
+// Storage types of the shaped lists.
+namespace Typen {
+std::vector<Typlauf> schwellen_27();            // 0-11 10, 12-17 2, 18-26 41
+std::vector<Typlauf> schwellen_27_Vorzeichen(); // 0-17 2, 18-26 41
+std::vector<Typlauf> schwellen_28_Vorrang();    // 0-11 10, 12-17 2, 18 169, 19-27 41
+std::vector<Typlauf> gemischt_24();             // 0-9 10, 10-15 2, 16-23 41
+std::vector<Typlauf> gemischt_25();             // 0-9 10, 10-15 2, 16-24 41
 }
 
 // ---- the program classes ----
