@@ -7,7 +7,10 @@
 #include "Programmlisten_0_288.h"
 #include "Programmlisten_608_1024.h"
 #include <gtest/gtest.h>
+#include <wx/translation.h>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -112,6 +115,11 @@ TEST(Programmtabellen, EveryRegisteredClassHasARowAndEveryRowAClass)
     for (const Klasse& k : KLASSEN)
         zeilen.insert(k.basis);
     EXPECT_EQ(registriert, zeilen);
+    // The model finds a class exactly for the rows' numbers (and 848 for 832).
+    for (int n = 0; n <= 1100; n += 16) {
+        const Klasse* k = klasse(n);
+        EXPECT_EQ(FKT_Klassen::finde(FKT_Klassen::PROGRAMM, n) != nullptr, k != nullptr) << n;
+    }
 }
 
 TEST(Programmtabellen, VariantSetsReadTheBitByItsValue)
@@ -583,4 +591,79 @@ TEST_F(ProgrammTest, StageCountBeyondTheStageEntriesStopsAtTheLast)
     EXPECT_EQ(p->parameter[2].name, "Stufe 1");
     EXPECT_EQ(p->parameter[65].name, "Stufe 64");
     EXPECT_EQ(p->parameter[66].name, "aktuelle Stufe");
+}
+
+// ---- labels through the catalogue "vantrel" ----
+
+namespace {
+// A message catalogue in memory: the .mo form of a few translations.
+class Katalog : public wxTranslationsLoader
+{
+public:
+    explicit Katalog(std::map<std::string, std::string> t) : texte(std::move(t)) {}
+    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString&) override
+    {
+        if (domain != "vantrel")
+            return nullptr;
+        std::string original, uebersetzung;
+        std::vector<std::pair<uint32_t, uint32_t>> o, u;
+        for (const auto& [von, nach] : texte) {  // sorted by original, as the format wants
+            o.push_back({static_cast<uint32_t>(von.size()), static_cast<uint32_t>(original.size())});
+            original += von + '\0';
+            u.push_back({static_cast<uint32_t>(nach.size()), static_cast<uint32_t>(uebersetzung.size())});
+            uebersetzung += nach + '\0';
+        }
+        const uint32_t n = static_cast<uint32_t>(texte.size());
+        const uint32_t tab_o = 28, tab_u = tab_o + 8 * n, daten_o = tab_u + 8 * n;
+        const uint32_t daten_u = daten_o + static_cast<uint32_t>(original.size());
+        std::vector<uint32_t> kopf = {0x950412de, 0, n, tab_o, tab_u, 0, 0};
+        for (auto [l, a] : o)
+            kopf.insert(kopf.end(), {l, daten_o + a});
+        for (auto [l, a] : u)
+            kopf.insert(kopf.end(), {l, daten_u + a});
+        std::string mo(reinterpret_cast<const char*>(kopf.data()), kopf.size() * 4);
+        mo += original + uebersetzung;
+        char* puffer = static_cast<char*>(malloc(mo.size()));
+        memcpy(puffer, mo.data(), mo.size());
+        return wxMsgCatalog::CreateFromData(wxScopedCharBuffer::CreateOwned(puffer, mo.size()), domain);
+    }
+    wxArrayString GetAvailableTranslations(const wxString&) const override
+    {
+        wxArrayString a;
+        a.Add("en");
+        return a;
+    }
+
+private:
+    std::map<std::string, std::string> texte;
+};
+}
+
+TEST_F(ProgrammTest, NamesTextsAndLabelsComeThroughTheCatalogue)
+{
+    ASSERT_EQ(wxTranslations::Get(), nullptr);
+    auto* t = new wxTranslations;
+    t->SetLoader(new Katalog({{"Aus", "Off"}, {"Max1 S6", "Max1 S6 (en)"}, {"Max2", "Max2 (en)"}, {"Stufe", "Stage"}}));
+    t->SetLanguage("en");
+    wxTranslations::Set(t);
+    struct Zuruecksetzen
+    {
+        ~Zuruecksetzen() { wxTranslations::Set(nullptr); }
+    } zuruecksetzen;
+    ASSERT_TRUE(t->AddCatalog("vantrel"));
+    schreiben.clear();
+    lade(184);
+    Vantrel_FKT* p = modell->get_Programm();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->evaluate_parameter());
+    EXPECT_EQ(p->parameter[19].name, "Max1 S6 (en)");
+    EXPECT_EQ(p->parameter[0].name, "Max1 S6 (en)");
+    EXPECT_EQ(p->parameter[0].text, "Off");
+    EXPECT_EQ(p->parameter[1].text, "Ein");
+    EXPECT_EQ(p->parameter[2].name, "Max2 (en)");
+    EXPECT_EQ(p->parameter[20].text, "");
+    speichere(Programmlisten_608_1024::LISTE_976, 0, 2);
+    lade(976);
+    EXPECT_TRUE(modell->get_Programm()->evaluate_parameter());
+    EXPECT_EQ(modell->get_Programm()->parameter[3].name, "Stage 2");
 }
