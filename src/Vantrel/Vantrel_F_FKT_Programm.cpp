@@ -238,7 +238,6 @@ bool Vantrel_F_FKT_Programm::gilt(const Regel& r)
     switch (r.vergleich) {
     case Vergleich::NICHT_NULL: return w != 0;
     case Vergleich::GLEICH: return w == r.wert;
-    case Vergleich::UNGLEICH: return w != r.wert;
     case Vergleich::KEINER: break;
     }
     return false;

@@ -99,7 +99,7 @@ constexpr Varianten modulo8_groesser(int n)
     return m;
 }
 
-enum class Vergleich : uint8_t { KEINER, NICHT_NULL, GLEICH, UNGLEICH };
+enum class Vergleich : uint8_t { KEINER, NICHT_NULL, GLEICH };
 
 // One rule of an evaluation. It applies when the variant lies in `varianten` and
 // the stored-value test holds (with `oder`: when either holds).
@@ -137,7 +137,6 @@ constexpr Varianten B4 = variantenbit(4);
 constexpr Varianten B8 = variantenbit(8);
 
 constexpr Regel aktiviere(int k, int a = -1, int b = -1) { return {Regel::AKTIVIERE, k, a, b}; }
-constexpr Regel aktiviere_benannt(int k, const char* name) { return {Regel::AKTIVIERE, k, -1, -1, name}; }
 constexpr Regel aktiviere_mit_Text(int k, const char* text) { return {Regel::AKTIVIERE, k, -1, -1, nullptr, text}; }
 constexpr Regel deaktiviere(int k, int a = -1, int b = -1) { return {Regel::DEAKTIVIERE, k, a, b}; }
 // Switch k opens a, b.
