@@ -177,7 +177,8 @@ constexpr Regel wenn_gleich(int k, int32_t w, Regel r)
     r.wert = w;
     return r;
 }
-// Applies when the variant lies in v or the stored value of k equals w.
+// Applies when the variant lies in v or the stored value of k equals w (the variant
+// first; the value is read only when it decides). Not to be narrowed further.
 constexpr Regel wenn_oder_gleich(Varianten v, int k, int32_t w, Regel r)
 {
     r = wenn_gleich(k, w, r);
