@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include "Konstanten.h"
-#include "support/mo_katalog.h"
+#include "support/test_catalog.h"
 #include "support/temp_dir.h"
 #include <wx/translation.h>
 #include <algorithm>

@@ -2,9 +2,9 @@
 #include "Vantrel/ReglerModell.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "DalvinDatDatei/DatFixture.h"
-#include "Vantrel/BaumAufnahme.h"
-#include "support/mo_katalog.h"
-#include "support/temp_dir.h"
+#include "support/RecordingTree.h"
+#include "support/fkt_registrations.h"
+#include "support/test_catalog.h"
 #include "support/wx_asserts.h"
 #include <gtest/gtest.h>
 #include <wx/translation.h>
@@ -175,31 +175,6 @@ public:
 };
 ::testing::Environment* const merken = ::testing::AddGlobalTestEnvironment(new RegistrierungenMerken);
 
-// Replaces one entry of the class table and puts the previous one back at the end.
-class Ersatz
-{
-public:
-    Ersatz(FKT_Klassen::Sorte s, int k, FKT_Erzeuger e) : sorte(s), schluessel(k), alt(FKT_Klassen::finde(s, k))
-    {
-        setze(e);
-    }
-    ~Ersatz() { setze(alt); }
-    Ersatz(const Ersatz&) = delete;
-    Ersatz& operator=(const Ersatz&) = delete;
-
-private:
-    void setze(FKT_Erzeuger e)
-    {
-        if (e)
-            FKT_Klassen::registriere(sorte, schluessel, e);
-        else
-            FKT_Klassen::entferne(sorte, schluessel);
-    }
-    FKT_Klassen::Sorte sorte;
-    int schluessel;
-    FKT_Erzeuger alt;
-};
-
 // A program function without records: its node leaves the trees again.
 class LeeresProgramm : public Vantrel_F_FKT
 {
@@ -212,18 +187,13 @@ class FesteFunktionen : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The real fixed functions (whatever earlier tests left registered), no
+        // time functions, and an empty program class for every program number.
         for (const Erwartung& e : erwartungen())
-            ersatz.push_back(std::make_unique<Ersatz>(FKT_Klassen::FUNKTION, e.nummer, e.erzeuger));
-        for (int n = 48; n <= 50; ++n)  // the time functions take no part here
-            ersatz.push_back(std::make_unique<Ersatz>(FKT_Klassen::FUNKTION, n, nullptr));
+            FKT_Klassen::registriere(FKT_Klassen::FUNKTION, e.nummer, e.erzeuger);
+        hvtest::RegistrationSnapshot::remove_functions(48, 50);
         for (int p = 0; p <= 1024; p += 16)
-            ersatz.push_back(
-                std::make_unique<Ersatz>(FKT_Klassen::PROGRAMM, p, erzeuger_von<LeeresProgramm>));
-    }
-    void TearDown() override
-    {
-        while (!ersatz.empty())
-            ersatz.pop_back();  // in reverse order
+            FKT_Klassen::registriere(FKT_Klassen::PROGRAMM, p, erzeuger_von<LeeresProgramm>);
     }
 
     // A data file from the fixture maker: controller type, program number, CAN node
@@ -262,10 +232,18 @@ protected:
         return v;
     }
 
-    BaumAufnahme b0{true}, b1{false}, b2{true}, b3{true}, b4{false};
+    // Fresh, empty trees: 0, 2 and 3 take function items, 1 and 4 do not.
+    void neue_Baeume()
+    {
+        b0 = b2 = b3 = hvtest::RecordingTree(true);
+        b1 = b4 = hvtest::RecordingTree(false);
+    }
+    static std::string utf8(const wxString& s) { return std::string(s.utf8_str()); }
+
+    hvtest::RecordingTree b0{true}, b1{false}, b2{true}, b3{true}, b4{false};
     ReglerBaum* baeume[ANZAHL_BAEUME] = {&b0, &b1, &b2, &b3, &b4};
     DatDatei dat;
-    std::vector<std::unique_ptr<Ersatz>> ersatz;
+    hvtest::RegistrationSnapshot sicherung;  // puts the class table back after each test
 };
 
 }  // namespace
@@ -537,7 +515,7 @@ TEST_F(FesteFunktionen, TreesShowHeatMetersControlOutputsAndMixerOnly)
     {
         // Program 0, control output 1 switched on (control output 2 reads its own
         // record, which is empty).
-        std::vector<wxString> z = {"Funktionen [17] bold", "  Steuerausgang 1 [17]",
+        std::vector<wxString> z = {"Funktionen [17] *", "  Steuerausgang 1 [17]",
                                    "    Absolutwertregelung - Sollwertauswahl [3]",
                                    "    Differenzregelung - Sollwert Diff. [3]",
                                    "    Ereignisregelung - Sollwert Ereignis [3]",
@@ -546,14 +524,14 @@ TEST_F(FesteFunktionen, TreesShowHeatMetersControlOutputsAndMixerOnly)
         faelle.push_back({0, steuer1, z});
     }
     // Program 688: no heat meters; control outputs without a function: nothing.
-    faelle.push_back({688, "", {"Funktionen [17] bold"}});
-    faelle.push_back({703, steuer1, {"Funktionen [17] bold", "  Steuerausgang 1 [17]",
+    faelle.push_back({688, "", {"Funktionen [17] *"}});
+    faelle.push_back({703, steuer1, {"Funktionen [17] *", "  Steuerausgang 1 [17]",
                                      "    Absolutwertregelung - Sollwertauswahl [3]",
                                      "    Differenzregelung - Sollwert Diff. [3]",
                                      "    Ereignisregelung - Sollwert Ereignis [3]",
                                      "    Ereignisregelung - Sollwert Regelung [3]"}});
     {
-        std::vector<wxString> z = {"Funktionen [17] bold"};
+        std::vector<wxString> z = {"Funktionen [17] *"};
         waermemengen(z);
         for (const char* s :
              {"  Mischer [17]", "    Regelungsart [3]", "    Raumeinfluss [3]", "    Modus HK-Regler [3]",
@@ -572,19 +550,18 @@ TEST_F(FesteFunktionen, TreesShowHeatMetersControlOutputsAndMixerOnly)
     }
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.programm);
-        for (BaumAufnahme* b : {&b0, &b1, &b2, &b3, &b4})
-            b->items.clear();
+        neue_Baeume();
         lade(146, c.programm, c.zeilen);
         auto m = modell(146);
         ASSERT_TRUE(m->load_Funktionen());
         wxTreeItemId wurzeln[ANZAHL_BAEUME];
         for (int t : {0, 2, 3})
-            wurzeln[t] = BaumAufnahme::id(BaumAufnahme::WURZEL);
+            wurzeln[t] = hvtest::RecordingTree::id(hvtest::RecordingTree::ROOT);
         ASSERT_TRUE(m->add_Funktionen_to_Trees(wurzeln));
-        for (BaumAufnahme* b : {&b0, &b2, &b3})
-            EXPECT_EQ(text(b->zeilen()), text(c.erwartet));
-        EXPECT_TRUE(b1.items.empty());
-        EXPECT_TRUE(b4.items.empty());
+        for (hvtest::RecordingTree* b : {&b0, &b2, &b3})
+            EXPECT_EQ(utf8(b->outline()), text(c.erwartet));
+        EXPECT_TRUE(b1.items().empty());
+        EXPECT_TRUE(b4.items().empty());
     }
 }
 
@@ -593,8 +570,8 @@ TEST_F(FesteFunktionen, ValueObjectsAreBoundToIdAndFunctionNumber)
     lade(142, 0, wxString::Format("u32 %d 3\nu8 %d 4\n", block(27), block(27) + 18));
     auto m = modell(142);
     ASSERT_TRUE(m->load_Funktionen());
-    wxTreeItemId wurzeln[ANZAHL_BAEUME] = {BaumAufnahme::id(BaumAufnahme::WURZEL), {},
-                                           BaumAufnahme::id(BaumAufnahme::WURZEL)};
+    const wxTreeItemId wurzel = hvtest::RecordingTree::id(hvtest::RecordingTree::ROOT);
+    wxTreeItemId wurzeln[ANZAHL_BAEUME] = {wurzel, {}, wurzel};
     ASSERT_TRUE(m->add_Funktionen_to_Trees(wurzeln));
     struct Fall
     {
@@ -608,10 +585,14 @@ TEST_F(FesteFunktionen, ValueObjectsAreBoundToIdAndFunctionNumber)
         {"Steuerausgang 2", "Differenzregelung - Sollwert Diff.", 0x281A, 27, 0},
     };
     for (const Fall& c : faelle) {
-        for (BaumAufnahme* b : {&b0, &b2}) {
-            const auto& it = b->item(U(c.item), b->finde(U(c.funktion)));
-            ASSERT_TRUE(it.hat_vorlage) << c.item;
-            const Wert_Vorlage& v = it.vorlage;
+        for (hvtest::RecordingTree* b : {&b0, &b2}) {
+            const long n = b->find_path({"Funktionen", U(c.funktion), U(c.item)});
+            ASSERT_NE(n, 0) << c.item;
+            const auto& it = b->item(n);
+            EXPECT_EQ(it.image, c.sperre ? 5 : 3);
+            EXPECT_FALSE(it.bold);
+            ASSERT_TRUE(it.has_prototype) << c.item;
+            const Wert_Vorlage& v = it.prototype;
             EXPECT_EQ(v.art, Wert_Vorlage::WERT);
             EXPECT_EQ(v.baum, b == &b0 ? 0 : 2);
             EXPECT_EQ(v.can_knoten, 17);
@@ -626,7 +607,7 @@ TEST_F(FesteFunktionen, ValueObjectsAreBoundToIdAndFunctionNumber)
             EXPECT_EQ(v.text, b == &b2 ? "XXX" : "");
         }
     }
-    EXPECT_EQ(b3.items.size(), 0u);  // no parent given there
+    EXPECT_TRUE(b3.items().empty());  // no parent given there
 }
 
 TEST_F(FesteFunktionen, ImagesFromVersion8OnAreRefused)
@@ -651,19 +632,14 @@ TEST_F(FesteFunktionen, ImagesFromVersion8OnAreRefused)
 
 TEST_F(FesteFunktionen, LabelsComeFromTheVantrelCatalogue)
 {
-    hvtest::TempDir dir;
-    dir.write("fr/vantrel.mo", hvtest::make_mo({{"Übertemp.- Begr.", "Limitation"},
-                                                 {"Wärmemengenz.", "Compteur"},
-                                                 {"Kilowattstunden", "kWh"},
-                                                 {"Differenzregelung", "Régulation diff."},
-                                                 {"Sollwert Diff.", "Consigne"},
-                                                 {"Erzeuger Max", "Générateur max"},
-                                                 {"Ein", "Marche"}}));
-    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(dir.path());
-    auto* tr = new wxTranslations;
-    tr->SetLanguage("fr");
-    wxTranslations::Set(tr);
-    ASSERT_TRUE(tr->AddCatalog("vantrel"));
+    hvtest::TestCatalog katalog("vantrel", {{"Übertemp.- Begr.", "Limitation"},
+                                            {"Wärmemengenz.", "Compteur"},
+                                            {"Kilowattstunden", "kWh"},
+                                            {"Differenzregelung", "Régulation diff."},
+                                            {"Sollwert Diff.", "Consigne"},
+                                            {"Erzeuger Max", "Générateur max"},
+                                            {"Ein", "Marche"}});
+    ASSERT_TRUE(katalog.ok());
 
     lade(142, 0);
     auto m = modell();
@@ -681,6 +657,4 @@ TEST_F(FesteFunktionen, LabelsComeFromTheVantrelCatalogue)
     EXPECT_EQ(steuer->get_Name(), "Steuerausgang 1");
     EXPECT_EQ(Vantrel_FKT::get_Label(legio->parameter[11]), U("Générateur max - Marche"));
     EXPECT_EQ(Vantrel_FKT::get_Label(legio->parameter[12]), U("Générateur max - Aus"));
-
-    wxTranslations::Set(nullptr);
 }
