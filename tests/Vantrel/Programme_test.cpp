@@ -5,6 +5,7 @@
 #include "DalvinDatDatei/Bytes.h"
 #include "support/wx_asserts.h"
 #include "Programmlisten_0_288.h"
+#include "Programmlisten_304_592.h"
 #include "Programmlisten_608_1024.h"
 #include <gtest/gtest.h>
 #include <wx/translation.h>
@@ -23,41 +24,29 @@ struct Klasse
     int basis;
     const Liste& liste;        // the full list of the class
     std::vector<int> weitere;  // further program numbers (rounded to 16) that build it
+    const Programmlisten_608_1024::Ergebnisse& ergebnisse = Programmlisten_608_1024::KEINE_ERGEBNISSE;
 };
 
-// Lists 272 and 288 have no full list of their own: they are the lists of 64 and 128.
+namespace L0 = Programmlisten_0_288;
+namespace L304 = Programmlisten_304_592;
+namespace L608 = Programmlisten_608_1024;
+
 const Klasse KLASSEN[] = {
-    {0, Programmlisten_0_288::LISTE_0, {}},     {16, Programmlisten_0_288::LISTE_0, {}},
-    {32, Programmlisten_0_288::LISTE_32, {}},   {48, Programmlisten_0_288::LISTE_48, {}},
-    {64, Programmlisten_0_288::LISTE_64, {}},   {80, Programmlisten_0_288::LISTE_80, {}},
-    {96, Programmlisten_0_288::LISTE_80, {}},   {112, Programmlisten_0_288::LISTE_112, {}},
-    {128, Programmlisten_0_288::LISTE_128, {}}, {144, Programmlisten_0_288::LISTE_112, {}},
-    {160, Programmlisten_0_288::LISTE_128, {}}, {176, Programmlisten_0_288::LISTE_48, {}},
-    {192, Programmlisten_0_288::LISTE_192, {}}, {208, Programmlisten_0_288::LISTE_208, {}},
-    {224, Programmlisten_0_288::LISTE_224, {}}, {240, Programmlisten_0_288::LISTE_192, {}},
-    {256, Programmlisten_0_288::LISTE_64, {}},  {272, Programmlisten_0_288::LISTE_64, {}},
-    {288, Programmlisten_0_288::LISTE_128, {}},
-    // Until their own full lists come: the shaped lists 304 to 624 are those of the
-    // lower classes with the same shape and storage types.
-    {304, Programmlisten_0_288::LISTE_64, {}},  {320, Programmlisten_0_288::LISTE_64, {}},
-    {336, Programmlisten_0_288::LISTE_48, {}},  {352, Programmlisten_0_288::LISTE_128, {}},
-    {368, Programmlisten_0_288::LISTE_80, {}},  {384, Programmlisten_0_288::LISTE_64, {}},
-    {400, Programmlisten_0_288::LISTE_48, {}},  {416, Programmlisten_0_288::LISTE_208, {}},
-    {432, Programmlisten_0_288::LISTE_128, {}}, {448, Programmlisten_0_288::LISTE_128, {}},
-    {464, Programmlisten_0_288::LISTE_48, {}},  {480, Programmlisten_0_288::LISTE_64, {}},
-    {496, Programmlisten_0_288::LISTE_64, {}},  {512, Programmlisten_0_288::LISTE_80, {}},
-    {528, Programmlisten_0_288::LISTE_128, {}}, {544, Programmlisten_0_288::LISTE_80, {}},
-    {560, Programmlisten_0_288::LISTE_80, {}},  {576, Programmlisten_0_288::LISTE_128, {}},
-    {592, Programmlisten_0_288::LISTE_80, {}},  {608, Programmlisten_0_288::LISTE_128, {}},
-    {624, Programmlisten_0_288::LISTE_48, {}},  {640, Programmlisten_608_1024::LISTE_640, {}},
-    {656, Programmlisten_608_1024::LISTE_656, {}}, {672, Programmlisten_0_288::LISTE_128, {}},
-    {688, Programmlisten_608_1024::LISTE_688, {}}, {800, Programmlisten_608_1024::LISTE_800, {}},
-    {816, Programmlisten_608_1024::LISTE_816, {}}, {832, Programmlisten_608_1024::LISTE_832, {848}},
-    {896, Programmlisten_608_1024::LISTE_896, {}}, {912, Programmlisten_608_1024::LISTE_912, {}},
-    {928, Programmlisten_608_1024::LISTE_928, {}}, {944, Programmlisten_608_1024::LISTE_944, {}},
-    {960, Programmlisten_608_1024::LISTE_960, {}}, {976, Programmlisten_608_1024::LISTE_976, {}},
-    {992, Programmlisten_608_1024::LISTE_992, {}}, {1008, Programmlisten_608_1024::LISTE_1008, {}},
-    {1024, Programmlisten_608_1024::LISTE_1024, {}},
+    {0, L0::LISTE_0, {}},       {16, L0::LISTE_0, {}},      {32, L0::LISTE_32, {}},     {48, L0::LISTE_48, {}},
+    {64, L0::LISTE_64, {}},     {80, L0::LISTE_80, {}},     {96, L0::LISTE_80, {}},     {112, L0::LISTE_112, {}},
+    {128, L0::LISTE_128, {}},   {144, L0::LISTE_112, {}},   {160, L0::LISTE_128, {}},   {176, L0::LISTE_48, {}},
+    {192, L0::LISTE_192, {}},   {208, L0::LISTE_208, {}},   {224, L0::LISTE_224, {}},   {240, L0::LISTE_192, {}},
+    {256, L0::LISTE_64, {}},    {272, L0::LISTE_272, {}},   {288, L0::LISTE_288, {}},   {304, L0::LISTE_272, {}},
+    {320, L0::LISTE_272, {}},   {336, L304::LISTE_336, {}}, {352, L0::LISTE_288, {}},   {368, L304::LISTE_368, {}},
+    {384, L0::LISTE_272, {}},   {400, L304::LISTE_336, {}}, {416, L304::LISTE_416, {}}, {432, L0::LISTE_288, {}},
+    {448, L0::LISTE_288, {}},   {464, L304::LISTE_336, {}}, {480, L0::LISTE_272, {}},   {496, L0::LISTE_272, {}},
+    {512, L304::LISTE_368, {}}, {528, L0::LISTE_288, {}},   {544, L304::LISTE_368, {}}, {560, L304::LISTE_368, {}},
+    {576, L0::LISTE_288, {}},   {592, L304::LISTE_368, {}}, {608, L0::LISTE_288, {}},   {624, L304::LISTE_336, {}},
+    {640, L608::LISTE_640, {}}, {656, L608::LISTE_656, {}}, {672, L0::LISTE_288, {}},   {688, L608::LISTE_688, {}},
+    {800, L608::LISTE_800, {}}, {816, L608::LISTE_816, {}}, {832, L608::LISTE_832, {848}},
+    {896, L608::LISTE_896, {}}, {912, L608::LISTE_912, {}}, {928, L608::LISTE_928, {}}, {944, L608::LISTE_944, {}},
+    {960, L608::LISTE_960, {}}, {976, L608::LISTE_976, {}, L608::ERGEBNISSE_976},
+    {992, L608::LISTE_992, {}}, {1008, L608::LISTE_1008, {}}, {1024, L608::LISTE_1024, {}},
 };
 
 const Klasse* klasse(int basis)
@@ -173,7 +162,17 @@ TEST_F(ProgrammTest, EveryClassBuildsItsListAndReadsItsValuesAtTheirOffsets)
             EXPECT_EQ(p->get_Name(), wxString::Format("Programm %d", n + 5));
             EXPECT_EQ(p->get_Nummer(), 0);
             EXPECT_EQ(p->werte.GetCount(), 0u);
-            EXPECT_EQ(p->ergebnisse.GetCount(), 0u);
+            ASSERT_EQ(p->ergebnisse.GetCount(), k.ergebnisse.size());
+            for (size_t i = 0; i < k.ergebnisse.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "Ergebnis " << i);
+                const FKT_Parameter& e = p->ergebnisse[i];
+                EXPECT_EQ(e.name, wxString::FromUTF8(k.ergebnisse[i].name));
+                EXPECT_EQ(e.text, wxString::FromUTF8(k.ergebnisse[i].text));
+                EXPECT_EQ(e.TYP, k.ergebnisse[i].typ);
+                EXPECT_EQ(e.id, k.ergebnisse[i].id);
+                EXPECT_FALSE(e.aktiv);
+                EXPECT_TRUE(e.wert_parameter);
+            }
             ASSERT_EQ(p->parameter.GetCount(), liste.size());
             int offset = 0;
             for (size_t i = 0; i < liste.size(); ++i) {
@@ -584,6 +583,8 @@ TEST_F(ProgrammTest, EvaluationOffersWhatVariantAndSwitchesCallFor)
             EXPECT_EQ(e.text, wxString::FromUTF8(t != a.texte.end() ? t->second : k->liste[i].text)) << i;
         }
         EXPECT_EQ(aktiv, a.aktiv);
+        for (size_t i = 0; i < p->ergebnisse.GetCount(); ++i)
+            EXPECT_FALSE(p->ergebnisse[i].aktiv) << "Ergebnis " << i;
     }
 }
 
