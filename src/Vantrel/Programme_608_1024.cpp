@@ -174,7 +174,8 @@ const Programmtabelle P976{
      schalter_eintrag("aktuelle Stufe"), schalter_eintrag("aktiv"), schalter_eintrag("Reset"), MISCHER_INVERS,
      MISCHER_MIN, MISCHER_MAX},
     {{0, 0, 9}, {1, 1, 12}, {2, 65, 2}, {66, 66, 9}, {67, 69, 41}, {70, 71, 2}},
-    regeln(aktiviere(0, 1), stufen(0, 2, 64), wenn(modulo8({2}), aktiviere(69, 70, 71)))};
+    regeln(aktiviere(0, 1), stufen(0, 2, 64), wenn(modulo8({2}), aktiviere(69, 70, 71))),
+    {{"Restlaufz. ges.", nullptr}, {"Restlaufz. Stufe", nullptr}}};
 
 const Programmtabelle P992{
     992,

@@ -206,6 +206,13 @@ Vantrel_F_FKT_Programm::Vantrel_F_FKT_Programm(ReglerModell* o, int n, const Pro
         for (int w = 0; w < e.anzahl; ++w, ++i)
             parameter.Add(FKT_Parameter(0x2810 + i, name, text, t.get_Typ(i)));
     }
+    int k = 0;
+    for (const Listeneintrag& e : t.ergebnisse) {
+        const wxString name = uebersetzt(e.name);
+        const wxString text = uebersetzt(e.text);
+        for (int w = 0; w < e.anzahl; ++w, ++k)
+            ergebnisse.Add(FKT_Parameter(0x2D01 + 2 * k, name, text, 0));
+    }
 }
 
 int Vantrel_F_FKT_Programm::get_Variante() const

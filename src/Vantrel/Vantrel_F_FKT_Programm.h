@@ -240,6 +240,9 @@ struct Programmtabelle
     Parameterliste liste;
     std::vector<Typlauf> typen;    // must cover the list without gap
     std::vector<Regel> regeln;
+    // Result values (bus index 0x2D01 + 2k, type 0): they take no room in the parameter
+    // block, and no rule names them.
+    Parameterliste ergebnisse = {};
 
     // Number of list entries (repeated entries counted).
     int get_Anzahl() const;
@@ -251,7 +254,7 @@ struct Programmtabelle
 };
 
 // The function object of every program class: builds the list of its table, every
-// entry inactive, and evaluates the table's rules.
+// entry inactive, then its result values, and evaluates the table's rules.
 class Vantrel_F_FKT_Programm : public Vantrel_F_FKT
 {
 public:

@@ -5,6 +5,7 @@
 #include "DalvinDatDatei/Bytes.h"
 #include "support/wx_asserts.h"
 #include "Programmlisten_0_288.h"
+#include "Programmlisten_304_592.h"
 #include "Programmlisten_608_1024.h"
 #include <gtest/gtest.h>
 #include <wx/translation.h>
@@ -23,41 +24,29 @@ struct Klasse
     int basis;
     const Liste& liste;        // the full list of the class
     std::vector<int> weitere;  // further program numbers (rounded to 16) that build it
+    const Programmlisten_608_1024::Ergebnisse& ergebnisse = Programmlisten_608_1024::KEINE_ERGEBNISSE;
 };
 
-// Lists 272 and 288 have no full list of their own: they are the lists of 64 and 128.
+namespace L0 = Programmlisten_0_288;
+namespace L304 = Programmlisten_304_592;
+namespace L608 = Programmlisten_608_1024;
+
 const Klasse KLASSEN[] = {
-    {0, Programmlisten_0_288::LISTE_0, {}},     {16, Programmlisten_0_288::LISTE_0, {}},
-    {32, Programmlisten_0_288::LISTE_32, {}},   {48, Programmlisten_0_288::LISTE_48, {}},
-    {64, Programmlisten_0_288::LISTE_64, {}},   {80, Programmlisten_0_288::LISTE_80, {}},
-    {96, Programmlisten_0_288::LISTE_80, {}},   {112, Programmlisten_0_288::LISTE_112, {}},
-    {128, Programmlisten_0_288::LISTE_128, {}}, {144, Programmlisten_0_288::LISTE_112, {}},
-    {160, Programmlisten_0_288::LISTE_128, {}}, {176, Programmlisten_0_288::LISTE_48, {}},
-    {192, Programmlisten_0_288::LISTE_192, {}}, {208, Programmlisten_0_288::LISTE_208, {}},
-    {224, Programmlisten_0_288::LISTE_224, {}}, {240, Programmlisten_0_288::LISTE_192, {}},
-    {256, Programmlisten_0_288::LISTE_64, {}},  {272, Programmlisten_0_288::LISTE_64, {}},
-    {288, Programmlisten_0_288::LISTE_128, {}},
-    // Until their own full lists come: the shaped lists 304 to 624 are those of the
-    // lower classes with the same shape and storage types.
-    {304, Programmlisten_0_288::LISTE_64, {}},  {320, Programmlisten_0_288::LISTE_64, {}},
-    {336, Programmlisten_0_288::LISTE_48, {}},  {352, Programmlisten_0_288::LISTE_128, {}},
-    {368, Programmlisten_0_288::LISTE_80, {}},  {384, Programmlisten_0_288::LISTE_64, {}},
-    {400, Programmlisten_0_288::LISTE_48, {}},  {416, Programmlisten_0_288::LISTE_208, {}},
-    {432, Programmlisten_0_288::LISTE_128, {}}, {448, Programmlisten_0_288::LISTE_128, {}},
-    {464, Programmlisten_0_288::LISTE_48, {}},  {480, Programmlisten_0_288::LISTE_64, {}},
-    {496, Programmlisten_0_288::LISTE_64, {}},  {512, Programmlisten_0_288::LISTE_80, {}},
-    {528, Programmlisten_0_288::LISTE_128, {}}, {544, Programmlisten_0_288::LISTE_80, {}},
-    {560, Programmlisten_0_288::LISTE_80, {}},  {576, Programmlisten_0_288::LISTE_128, {}},
-    {592, Programmlisten_0_288::LISTE_80, {}},  {608, Programmlisten_0_288::LISTE_128, {}},
-    {624, Programmlisten_0_288::LISTE_48, {}},  {640, Programmlisten_608_1024::LISTE_640, {}},
-    {656, Programmlisten_608_1024::LISTE_656, {}}, {672, Programmlisten_0_288::LISTE_128, {}},
-    {688, Programmlisten_608_1024::LISTE_688, {}}, {800, Programmlisten_608_1024::LISTE_800, {}},
-    {816, Programmlisten_608_1024::LISTE_816, {}}, {832, Programmlisten_608_1024::LISTE_832, {848}},
-    {896, Programmlisten_608_1024::LISTE_896, {}}, {912, Programmlisten_608_1024::LISTE_912, {}},
-    {928, Programmlisten_608_1024::LISTE_928, {}}, {944, Programmlisten_608_1024::LISTE_944, {}},
-    {960, Programmlisten_608_1024::LISTE_960, {}}, {976, Programmlisten_608_1024::LISTE_976, {}},
-    {992, Programmlisten_608_1024::LISTE_992, {}}, {1008, Programmlisten_608_1024::LISTE_1008, {}},
-    {1024, Programmlisten_608_1024::LISTE_1024, {}},
+    {0, L0::LISTE_0, {}},       {16, L0::LISTE_0, {}},      {32, L0::LISTE_32, {}},     {48, L0::LISTE_48, {}},
+    {64, L0::LISTE_64, {}},     {80, L0::LISTE_80, {}},     {96, L0::LISTE_80, {}},     {112, L0::LISTE_112, {}},
+    {128, L0::LISTE_128, {}},   {144, L0::LISTE_112, {}},   {160, L0::LISTE_128, {}},   {176, L0::LISTE_48, {}},
+    {192, L0::LISTE_192, {}},   {208, L0::LISTE_208, {}},   {224, L0::LISTE_224, {}},   {240, L0::LISTE_192, {}},
+    {256, L0::LISTE_64, {}},    {272, L0::LISTE_272, {}},   {288, L0::LISTE_288, {}},   {304, L0::LISTE_272, {}},
+    {320, L0::LISTE_272, {}},   {336, L304::LISTE_336, {}}, {352, L0::LISTE_288, {}},   {368, L304::LISTE_368, {}},
+    {384, L0::LISTE_272, {}},   {400, L304::LISTE_336, {}}, {416, L304::LISTE_416, {}}, {432, L0::LISTE_288, {}},
+    {448, L0::LISTE_288, {}},   {464, L304::LISTE_336, {}}, {480, L0::LISTE_272, {}},   {496, L0::LISTE_272, {}},
+    {512, L304::LISTE_368, {}}, {528, L0::LISTE_288, {}},   {544, L304::LISTE_368, {}}, {560, L304::LISTE_368, {}},
+    {576, L0::LISTE_288, {}},   {592, L304::LISTE_368, {}}, {608, L0::LISTE_288, {}},   {624, L304::LISTE_336, {}},
+    {640, L608::LISTE_640, {}}, {656, L608::LISTE_656, {}}, {672, L0::LISTE_288, {}},   {688, L608::LISTE_688, {}},
+    {800, L608::LISTE_800, {}}, {816, L608::LISTE_816, {}}, {832, L608::LISTE_832, {848}},
+    {896, L608::LISTE_896, {}}, {912, L608::LISTE_912, {}}, {928, L608::LISTE_928, {}}, {944, L608::LISTE_944, {}},
+    {960, L608::LISTE_960, {}}, {976, L608::LISTE_976, {}, L608::ERGEBNISSE_976},
+    {992, L608::LISTE_992, {}}, {1008, L608::LISTE_1008, {}}, {1024, L608::LISTE_1024, {}},
 };
 
 const Klasse* klasse(int basis)
@@ -173,7 +162,17 @@ TEST_F(ProgrammTest, EveryClassBuildsItsListAndReadsItsValuesAtTheirOffsets)
             EXPECT_EQ(p->get_Name(), wxString::Format("Programm %d", n + 5));
             EXPECT_EQ(p->get_Nummer(), 0);
             EXPECT_EQ(p->werte.GetCount(), 0u);
-            EXPECT_EQ(p->ergebnisse.GetCount(), 0u);
+            ASSERT_EQ(p->ergebnisse.GetCount(), k.ergebnisse.size());
+            for (size_t i = 0; i < k.ergebnisse.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "Ergebnis " << i);
+                const FKT_Parameter& e = p->ergebnisse[i];
+                EXPECT_EQ(e.name, wxString::FromUTF8(k.ergebnisse[i].name));
+                EXPECT_EQ(e.text, wxString::FromUTF8(k.ergebnisse[i].text));
+                EXPECT_EQ(e.TYP, k.ergebnisse[i].typ);
+                EXPECT_EQ(e.id, k.ergebnisse[i].id);
+                EXPECT_FALSE(e.aktiv);
+                EXPECT_TRUE(e.wert_parameter);
+            }
             ASSERT_EQ(p->parameter.GetCount(), liste.size());
             int offset = 0;
             for (size_t i = 0; i < liste.size(); ++i) {
@@ -460,6 +459,53 @@ const Auswertung AUSWERTUNGEN[] = {
      {{18, "Max1 S3"}, {20, "Max3 S6"}, {22, "Min2 S2"}, {24, "Diff1 S1/S2 - S3"}, {13, "Diff1 S1/S2 - S3"},
       {12, "Diff1 S1/S2 - S3"}, {25, "Diff2 S1/S2 - S4"}, {15, "Diff2 S1/S2 - S4"}, {14, "Diff2 S1/S2 - S4"},
       {26, "Diff3 S5 - S6"}}, {}},
+    // 304 to 592: every switch on, variant bits off and on
+    {304, true, {}, {18, 0, 1, 19, 2, 3, 21, 7, 6, 22, 9, 8, 23, 11, 10, 24, 13, 12, 25, 15, 14},
+     {{19, "Max2 S3"}, {2, "Max2 S3"}, {3, "Max2 S3"}, {23, "Min3 S4"}, {11, "Min3 S4"}, {10, "Min3 S4"},
+      {25, "Diff2 S4 - S3"}, {15, "Diff2 S4 - S3"}, {14, "Diff2 S4 - S3"}}, {}},
+    {400, true, {}, {19, 0, 1, 20, 2, 3, 21, 4, 5, 22, 7, 6, 23, 9, 8, 25, 13, 12, 26, 15, 14, 27, 17, 16, 18},
+     {{20, "Max2 S4"}, {2, "Max2 S4"}, {3, "Max2 S4"}, {21, "Max3 S5"}, {4, "Max3 S5"}, {5, "Max3 S5"},
+      {23, "Min2 S3"}, {9, "Min2 S3"}, {8, "Min2 S3"}, {26, "Diff2 S3 - S4"}, {15, "Diff2 S3 - S4"},
+      {14, "Diff2 S3 - S4"}, {27, "Diff3 S3 - S5"}, {17, "Diff3 S3 - S5"}, {16, "Diff3 S3 - S5"}}, {}},
+    {403, true, {}, {19, 0, 1, 20, 2, 3, 21, 4, 5, 22, 7, 6, 23, 9, 8, 24, 11, 10, 25, 13, 12, 26, 15, 14, 27, 17, 16, 18},
+     {{20, "Max2 S4"}, {2, "Max2 S4"}, {3, "Max2 S4"}, {21, "Max3 S5"}, {4, "Max3 S5"}, {5, "Max3 S5"},
+      {23, "Min2 S3"}, {9, "Min2 S3"}, {8, "Min2 S3"}, {24, "Min3 S3"}, {11, "Min3 S3"}, {10, "Min3 S3"},
+      {26, "Diff2 S3 - S4"}, {15, "Diff2 S3 - S4"}, {14, "Diff2 S3 - S4"}, {27, "Diff3 S3 - S5"},
+      {17, "Diff3 S3 - S5"}, {16, "Diff3 S3 - S5"}}, {}},
+    {431, true, {}, {17, 0, 1, 18, 2, 3, 5, 4, 19, 7, 6, 20, 9, 8, 21, 11, 10, 22, 13, 12, 23, 15, 14, 16},
+     {{17, "Max1 S1"}, {0, "Max1 S1"}, {1, "Max1 S1"}, {18, "Max2 S2"}, {2, "Max2 S2"}, {3, "Max2 S2"},
+      {19, "Min1 S4"}, {7, "Min1 S4"}, {6, "Min1 S4"}, {20, "Min2 S4"}, {9, "Min2 S4"}, {8, "Min2 S4"},
+      {21, "Diff1 S4 - S1"}, {11, "Diff1 S4 - S1"}, {10, "Diff1 S4 - S1"}, {22, "Diff2 S4 - S2"},
+      {13, "Diff2 S4 - S2"}, {12, "Diff2 S4 - S2"}},
+     {{5, "Min3 S4"}, {4, "Max3 S4"}}},
+    {434, false, {{23, 1}}, {16, 17, 23, 5, 4, 18, 19, 20, 21},
+     {{17, "Max2 S4"}, {2, "Max2 S4"}, {3, "Max2 S4"}, {19, "Min2 S3"}, {21, "Diff2 S3 - S4"},
+      {13, "Diff2 S3 - S4"}, {12, "Diff2 S3 - S4"}},
+     {{5, "Min3 S5"}, {4, "Max3 S5"}}},
+    {448, true, {}, {16, 0, 1, 17, 2, 3, 23, 5, 4, 18, 7, 6, 19, 9, 8, 20, 11, 10, 21, 13, 12},
+     {{21, "Diff2 S5 - S3"}, {13, "Diff2 S5 - S3"}, {12, "Diff2 S5 - S3"}}, {{5, "Min3 S5"}, {4, "Max3 S4"}}},
+    {458, true, {}, {16, 0, 1, 17, 2, 3, 23, 5, 4, 18, 7, 6, 19, 9, 8, 20, 11, 10, 21, 13, 12, 22, 15, 14},
+     {{21, "Diff2 S5 - S3"}, {13, "Diff2 S5 - S3"}, {12, "Diff2 S5 - S3"}}, {{5, "Min3 S4"}, {4, "Max3 S4"}}},
+    {510, true, {}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26},
+     {{18, "Max1 S2"}, {0, "Max1 S2"}, {1, "Max1 S2"}, {19, "Max2 S2"}, {2, "Max2 S2"}, {3, "Max2 S2"},
+      {22, "Min2 S3"}, {8, "Min2 S3"}, {9, "Min2 S3"}, {23, "Min3 S4"}, {10, "Min3 S4"}, {11, "Min3 S4"},
+      {24, "Diff1 S1 - S2"}, {12, "Diff1 S1 - S2"}, {13, "Diff1 S1 - S2"}, {25, "Diff2 S3 - S2"},
+      {14, "Diff2 S3 - S2"}, {15, "Diff2 S3 - S2"}, {26, "Diff3 S4 - S2"}, {16, "Diff3 S4 - S2"},
+      {17, "Diff3 S4 - S2"}}, {}},
+    {527, true, {}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26},
+     {{20, "Max3 S6"}, {4, "Max3 S6"}, {5, "Max3 S6"}, {22, "Min2 S3"}, {8, "Min2 S3"}, {9, "Min2 S3"},
+      {23, "Min3 S5"}, {10, "Min3 S5"}, {11, "Min3 S5"}, {25, "Diff2 S3 - S4"}, {14, "Diff2 S3 - S4"},
+      {15, "Diff2 S3 - S4"}, {26, "Diff3 S5 - S6"}, {16, "Diff3 S5 - S6"}, {17, "Diff3 S5 - S6"}}, {}},
+    {553, true, {}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26},
+     {{19, "Max2 S3"}, {2, "Max2 S3"}, {3, "Max2 S3"}, {20, "Max3 S4"}, {4, "Max3 S4"}, {5, "Max3 S4"},
+      {22, "Min2 S2"}, {8, "Min2 S2"}, {9, "Min2 S2"}, {23, "Min3 S3"}, {10, "Min3 S3"}, {11, "Min3 S3"},
+      {25, "Diff2 S2 - S3"}, {14, "Diff2 S2 - S3"}, {15, "Diff2 S2 - S3"}, {26, "Diff3 S4 - S5"},
+      {16, "Diff3 S4 - S5"}, {17, "Diff3 S4 - S5"}}, {}},
+    {607, true, {}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26},
+     {{18, "Max1 S3"}, {0, "Max1 S3"}, {1, "Max1 S3"}, {20, "Max3 S6"}, {4, "Max3 S6"}, {5, "Max3 S6"},
+      {22, "Min2 S2"}, {8, "Min2 S2"}, {9, "Min2 S2"}, {24, "Diff1 S1 - S3/S4"}, {12, "Diff1 S1 - S3/S4"},
+      {13, "Diff1 S1 - S3/S4"}, {25, "Diff2 S2 - S3/S4"}, {14, "Diff2 S2 - S3/S4"}, {15, "Diff2 S2 - S3/S4"},
+      {26, "Diff3 S5 - S6"}, {16, "Diff3 S5 - S6"}, {17, "Diff3 S5 - S6"}}, {}},
     // 608 to 1024
     {611, false, {{23, 1}}, {16, 17, 23, 5, 4, 18, 19, 20, 21},
      {{16, "Max1 S3"}, {17, "Max2 S4"}, {19, "Min2 S2"}, {20, "Diff1 S1/S2 - S3"}, {11, "Diff1 S1/S2 - S3"},
@@ -555,6 +601,62 @@ const Auswertung AUSWERTUNGEN[] = {
     {992, true, {}, {0, 2}, {}, {}},
     {1008, true, {}, {0, 1, 2, 3}, {}, {}},
     {1039, true, {}, {0, 1, 2, 3}, {}, {}},
+    // 608 to 1024: every switch on, variant bits off and on, the remaining variants
+    {608, true, {}, {16, 0, 1, 17, 2, 3, 23, 5, 4, 18, 7, 6, 19, 9, 8, 20, 11, 10, 21, 13, 12},
+     {{16, "Max1 S3"}, {0, "Max1 S3"}, {1, "Max1 S3"}, {17, "Max2 S4"}, {2, "Max2 S4"}, {3, "Max2 S4"},
+      {19, "Min2 S2"}, {9, "Min2 S2"}, {8, "Min2 S2"}, {20, "Diff1 S1/S2 - S3"}, {11, "Diff1 S1/S2 - S3"},
+      {10, "Diff1 S1/S2 - S3"}, {21, "Diff2 S1/S2 - S4"}, {13, "Diff2 S1/S2 - S4"}, {12, "Diff2 S1/S2 - S4"}},
+     {{5, "Min3 S6"}, {4, "Max3 S5"}}},
+    {612, false, {{23, 1}}, {16, 17, 23, 5, 4, 18, 19, 20, 21},
+     {{16, "Max1 S3"}, {17, "Max2 S4"}, {19, "Min2 S2"}, {20, "Diff1 S1/S2 - S3"}, {11, "Diff1 S1/S2 - S3"},
+      {10, "Diff1 S1/S2 - S3"}, {21, "Diff2 S1/S2 - S4"}, {13, "Diff2 S1/S2 - S4"}, {12, "Diff2 S1/S2 - S4"}},
+     {{5, "Min3 S4"}, {4, "Max3 S5"}}},
+    {616, false, {}, {16, 17, 23, 18, 19, 20, 21},
+     {{16, "Max1 S3"}, {17, "Max2 S4"}, {19, "Min2 S2"}, {20, "Diff1 S1 - S3/S4"}, {11, "Diff1 S1 - S3/S4"},
+      {10, "Diff1 S1 - S3/S4"}, {21, "Diff2 S2 - S3/S4"}, {13, "Diff2 S2 - S3/S4"}, {12, "Diff2 S2 - S3/S4"}}, {}},
+    {624, true, {}, {19, 0, 1, 20, 2, 3, 22, 7, 6, 25, 13, 12, 26, 15, 14, 18}, {}, {}},
+    {628, false, {}, {19, 20, 22, 23, 25, 26, 18}, {{23, "Min2 S1"}}, {}},
+    {630, true, {}, {19, 0, 1, 20, 2, 3, 21, 4, 5, 22, 7, 6, 23, 9, 8, 25, 13, 12, 26, 15, 14, 18},
+     {{23, "Min2 S1"}, {9, "Min2 S1"}, {8, "Min2 S1"}}, {}},
+    {655, false, {{27, 1}}, {18, 19, 21, 22, 24, 25, 27, 29, 28}, {}, {}},
+    {672, false, {{16, 1}, {23, 1}}, {16, 0, 1, 17, 23, 5, 4, 18, 19, 20, 21},
+     {{17, "Max2 S5"}, {19, "Min2 S3"}, {21, "Diff2 S1/S3/S4 - S5"}}, {{5, "Min3 S6"}, {4, "Max3 S5"}}},
+    {675, false, {{23, 1}}, {16, 17, 23, 5, 4, 18, 19, 20, 21},
+     {{17, "Max2 S5"}, {19, "Min2 S3"}, {21, "Diff2 S1/S3/S4 - S5"}}, {{5, "Min3 S5"}, {4, "Max3 S6"}}},
+    {689, true, {}, {16, 3, 2, 18, 7, 6, 20, 11, 10}, {}, {}},
+    {692, true, {}, {15, 0, 1, 16, 3, 2, 18, 7, 6, 20, 11, 10, 24, 23, 22}, {}, {}},
+    {696, true, {}, {16, 3, 2, 17, 5, 4, 18, 7, 6, 19, 9, 8, 20, 11, 10, 21, 13, 12, 14}, {}, {}},
+    {815, true, {}, {12, 2, 1, 13, 4, 3, 5, 6, 7, 8, 9, 10, 11}, {}, {}},
+    {808, false, {{0, 1}, {12, 1}}, {12, 2, 1}, {}, {}},
+    {800, false, {{0, 255}, {12, 1}}, {}, {}, {}},
+    {817, false, {}, {13, 14, 15, 10, 6, 7, 11}, {}, {}},
+    {818, false, {}, {13, 14, 15, 10, 8, 9, 12}, {}, {}},
+    {832, true, {}, {14, 1, 0, 15, 3, 2, 16, 7, 6, 5, 4, 10, 11, 12, 13}, {}, {}},
+    {863, true, {}, {14, 1, 0, 15, 3, 2, 16, 7, 6, 10, 11, 12, 13}, {}, {}},
+    {849, false, {}, {14, 15, 16, 5, 4, 10}, {}, {{5, "Min3 S5"}, {4, "Max3 S5"}}},
+    {898, true, {}, {18, 1, 0, 19, 3, 2, 20, 4, 5, 21, 6, 7, 9, 8, 22, 11, 10, 23, 13, 12, 14, 15, 16, 17},
+     {{20, "Max1 S5"}, {4, "Max1 S5"}, {5, "Max1 S5"}, {22, "Diff1 S4 - S5"}, {11, "Diff1 S4 - S5"},
+      {10, "Diff1 S4 - S5"}},
+     {{8, "Max3 S5"}}},
+    {912, true, {}, {18, 1, 0, 19, 3, 2, 20, 4, 5, 21, 6, 7, 9, 8, 22, 11, 10, 23, 13, 12, 14, 15, 16, 17}, {}, {}},
+    {913, false, {}, {18, 19, 20, 21, 8, 9, 22, 14}, {}, {{8, "Max3 S5"}}},
+    {918, false, {}, {18, 19, 20, 21, 8, 9, 22, 23, 14}, {}, {{8, "Max3 S5"}}},
+    {928, false, {}, {14, 15, 5, 4, 16, 10}, {}, {}},
+    {937, false, {}, {14, 15, 5, 4, 16, 10},
+     {{14, "Min1 S6/S5"}, {1, "Min1 S6/S5"}, {0, "Min1 S6/S5"}, {16, "Diff1 S6/S5 - S4"}, {7, "Diff1 S6/S5 - S4"},
+      {6, "Diff1 S6/S5 - S4"}},
+     {{5, "Min3 S6/S5"}, {4, "Max3 S5"}}},
+    {934, false, {}, {14, 15, 16, 9, 8, 10}, {{9, "Diff3 S5/S6 - VL.Soll"}, {8, "Diff3 S5/S6 - VL.Soll"}}, {}},
+    {935, true, {}, {14, 1, 0, 15, 3, 2, 5, 4, 16, 7, 6, 9, 8, 10, 11, 12, 13},
+     {{9, "Diff3 S5/S6 - VL.Soll"}, {8, "Diff3 S5/S6 - VL.Soll"}}, {{5, "Min3 S4"}, {4, "Max3 S4"}}},
+    {944, true, {}, {16, 1, 0, 17, 3, 2, 18, 4, 5, 19, 6, 7, 20, 9, 8, 21, 11, 10, 12, 13, 14, 15}, {}, {}},
+    {960, true, {}, {16, 1, 0, 17, 2, 3, 18, 4, 5, 19, 9, 8, 20, 11, 10, 12, 13, 14, 15}, {}, {}},
+    {962, false, {}, {16, 17, 7, 6, 19, 12},
+     {{16, "Min1 S4"}, {1, "Min1 S4"}, {0, "Min1 S4"}, {19, "Diff1 S4 - S5"}, {9, "Diff1 S4 - S5"},
+      {8, "Diff1 S4 - S5"}}, {}},
+    {986, false, {{0, 3}}, {0, 1, 2, 3, 4, 69, 70, 71}, {{2, "Stufe 1"}, {3, "Stufe 2"}, {4, "Stufe 3"}}, {}},
+    {992, false, {{1, 1}}, {0, 2}, {}, {}},
+    {1024, true, {}, {0, 1, 2, 3}, {}, {}},
 };
 }
 
@@ -584,6 +686,8 @@ TEST_F(ProgrammTest, EvaluationOffersWhatVariantAndSwitchesCallFor)
             EXPECT_EQ(e.text, wxString::FromUTF8(t != a.texte.end() ? t->second : k->liste[i].text)) << i;
         }
         EXPECT_EQ(aktiv, a.aktiv);
+        for (size_t i = 0; i < p->ergebnisse.GetCount(); ++i)
+            EXPECT_FALSE(p->ergebnisse[i].aktiv) << "Ergebnis " << i;
     }
 }
 
@@ -654,7 +758,8 @@ TEST_F(ProgrammTest, NamesTextsAndLabelsComeThroughTheCatalogue)
 {
     ASSERT_EQ(wxTranslations::Get(), nullptr);
     auto* t = new wxTranslations;
-    t->SetLoader(new Katalog({{"Aus", "Off"}, {"Max1 S6", "Max1 S6 (en)"}, {"Max2", "Max2 (en)"}, {"Stufe", "Stage"}}));
+    t->SetLoader(new Katalog({{"Aus", "Off"}, {"Max1 S6", "Max1 S6 (en)"}, {"Max2", "Max2 (en)"}, {"Stufe", "Stage"},
+                                 {"Restlaufz. ges.", "Remaining total"}}));
     t->SetLanguage("en");
     wxTranslations::Set(t);
     struct Zuruecksetzen
@@ -677,4 +782,6 @@ TEST_F(ProgrammTest, NamesTextsAndLabelsComeThroughTheCatalogue)
     lade(976);
     EXPECT_TRUE(modell->get_Programm()->evaluate_parameter());
     EXPECT_EQ(modell->get_Programm()->parameter[3].name, "Stage 2");
+    EXPECT_EQ(modell->get_Programm()->ergebnisse[0].name, "Remaining total");
+    EXPECT_EQ(modell->get_Programm()->ergebnisse[1].name, "Restlaufz. Stufe");
 }

@@ -263,4 +263,8 @@ const Liste LISTE_128 = {
     {"Diff3", "", 41, 38},
     {"Min3/Max3", "", 41, 39},
 };
+// The list of 272 is entry for entry that of 64 (signed thresholds), the list of 288
+// that of 128 (the mixed list); later classes build both unchanged.
+const Liste LISTE_272 = LISTE_64;
+const Liste LISTE_288 = LISTE_128;
 }

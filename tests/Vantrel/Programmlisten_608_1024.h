@@ -1,7 +1,8 @@
 #pragma once
-// The parameter lists of the program classes 608 to 1024 as far as they are known
-// here, entry by entry (see Programmlisten_0_288.h for the columns).
-#include "Programmlisten_0_288.h"
+// The parameter lists of the program classes 640 to 1024 that are not built from the
+// shapes alone, entry by entry (see Programmlisten_0_288.h for the columns), and the
+// result values of 976.
+#include "Programmlisten_304_592.h"
 
 namespace Programmlisten_608_1024 {
 inline Liste mit(const Liste& anfang, const Liste& rest)
@@ -11,14 +12,14 @@ inline Liste mit(const Liste& anfang, const Liste& rest)
     return l;
 }
 
-// Programmlisten_0_288::LISTE_80 followed by the Min4 switch and pair.
-const Liste LISTE_640 = mit(Programmlisten_0_288::LISTE_80, {
+// The list of 368 followed by the Min4 switch and pair (signed values).
+const Liste LISTE_640 = mit(Programmlisten_304_592::LISTE_368, {
     {"Min4 S6", "", 41, 45},
     {"Min4", "Aus", 2, 46},
     {"Min4", "Ein", 2, 48},
 });
-// Programmlisten_0_288::LISTE_128 followed by the Min4 switch and pair.
-const Liste LISTE_656 = mit(Programmlisten_0_288::LISTE_128, {
+// The list of 288 followed by the Min4 switch and pair (signed values).
+const Liste LISTE_656 = mit(Programmlisten_0_288::LISTE_288, {
     {"Min4 S6", "", 41, 40},
     {"Min4", "Aus", 2, 41},
     {"Min4", "Ein", 2, 43},
@@ -329,5 +330,21 @@ const Liste LISTE_1024 = {
     {"Min. Ausgabe", "=", 2, 19},
     {"Max. Ausgabe", "=", 2, 21},
     {"Modulation", "Ausgabe wenn kein Verbraucher aktiv ist", 2, 23},
+};
+
+// Result values: name, text, storage type and bus index. They lie outside the
+// parameter block.
+struct Erwartetes_Ergebnis
+{
+    const char* name;
+    const char* text;
+    uint32_t typ;
+    uint32_t id;
+};
+using Ergebnisse = std::vector<Erwartetes_Ergebnis>;
+const Ergebnisse KEINE_ERGEBNISSE = {};
+const Ergebnisse ERGEBNISSE_976 = {
+    {"Restlaufz. ges.", "", 0, 0x2D01},
+    {"Restlaufz. Stufe", "", 0, 0x2D03},
 };
 }
