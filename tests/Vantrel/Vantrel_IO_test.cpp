@@ -725,6 +725,8 @@ TEST_F(IOModell, ControllerOutlineAndVersionRefusal)
         EXPECT_FALSE(alt->load_Modell());
         EXPECT_EQ(alt->get_Programm(), nullptr);
         EXPECT_EQ(alt->get_Funktion(48), nullptr);
+        EXPECT_EQ(alt->get_Problem(),
+                  wxString::Format(wxString::FromUTF8("Die Version %u der Funktionsdaten wird nicht unterstützt."), unsigned(version)));
     }
     lade("device 142\nversion 7\nu32 256 16\n");
     EXPECT_TRUE(modell<ReglerModell_142>()->load_Modell());

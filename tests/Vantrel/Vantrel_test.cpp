@@ -267,6 +267,8 @@ TEST_F(ReglerModellTest, FactoryCreatesFunctionsByProgramNumber)
         }
         EXPECT_EQ(m.get_Programmnummer(), f.p);
         ASSERT_EQ(m.get_Programm() != nullptr, f.programm);
+        EXPECT_EQ(m.get_Problem(),
+                  f.programm ? wxString() : wxString::Format(wxString::FromUTF8("Das Programm %d wird nicht unterstützt."), f.p));
         if (f.programm) {
             EXPECT_EQ(m.get_Programm()->get_Name(), wxString::Format("Programm %d", f.p));
             EXPECT_EQ(m.get_Programm()->get_Nummer(), 0);
