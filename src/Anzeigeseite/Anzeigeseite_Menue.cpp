@@ -201,7 +201,7 @@ void Anzeigeseite::show_Kontextmenu(bool for_object)
                     sub->Check(link->Ziel + 29, true);
                 if (Kontextmenu.GetMenuItemCount() > 0)
                     Kontextmenu.AppendSeparator();
-                Kontextmenu.AppendSubMenu(sub, Menutexte[29]);
+                Kontextmenu.Append(29, Menutexte[29], sub);
                 break;
             }
             }

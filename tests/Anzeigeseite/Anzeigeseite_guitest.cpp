@@ -8,29 +8,7 @@
 
 using namespace seitentest;
 
-class Seite : public ::testing::Test
-{
-protected:
-    wxFrame* frame = nullptr;
-    Testumgebung umgebung;
-    Testseite* seite = nullptr;
-
-    void SetUp() override
-    {
-        frame = new wxFrame(nullptr, wxID_ANY, "Seite", wxDefaultPosition, wxSize(800, 600));
-        seite = new Testseite(frame, &umgebung);
-        Anzeigeseite::Raster = false;
-        Anzeigeseite::Alt_gedrueckt = false;
-        Anzeigeseite::Shift_gedrueckt = false;
-        Anzeigeseite::Zieh_Status = 0;
-    }
-    void TearDown() override
-    {
-        frame->Destroy();
-        hvtest::pump_events();
-    }
-    Objektliste* L() { return seite->liste(); }
-};
+using Seite = SeitenTest;
 
 TEST_F(Seite, NewPageHasItsDefaults)
 {

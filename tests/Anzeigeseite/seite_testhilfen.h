@@ -1,6 +1,7 @@
 #pragma once
 // A concrete page for window tests, an object with corner handles, a recording
 // main-window stand-in and helpers that inject mouse and key events.
+#include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/xml/xml.h>
@@ -15,6 +16,7 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektliste.h"
+#include "support/gui_helpers.h"
 
 namespace seitentest {
 
@@ -32,7 +34,7 @@ public:
     Kasten() : Kasten(0, 0, 50, 50) {}
     Objekt* clone() override { return new Kasten(*this); }
     int get_Position_mode() override { return 1; }
-    bool has_Menuepunkt(int i) override { return Objekt::has_Menuepunkt(i) || i == 6 || i == 7 || i == 8 || i == 9 || i == 5 || i == 10 || i == 11 || i == 23 || i == 25; }
+    bool has_Menuepunkt(int i) override { return Objekt::has_Menuepunkt(i) || i == 6 || i == 7 || i == 8 || i == 9 || i == 5 || i == 10 || i == 11 || i == 12 || i == 23 || i == 25; }
     void edit_properties(Objektliste*) override { ++dialoge; }
     int hit_handles(int x, int y) override
     {
@@ -248,5 +250,30 @@ inline std::vector<int> rect(Objekt* o)
 {
     return {o->x_l, o->y_o, o->x_r, o->y_u};
 }
+
+// A frame holding one test page with a recording main-window stand-in.
+class SeitenTest : public ::testing::Test
+{
+protected:
+    wxFrame* frame = nullptr;
+    Testumgebung umgebung;
+    Testseite* seite = nullptr;
+
+    void SetUp() override
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "Seite", wxDefaultPosition, wxSize(800, 600));
+        seite = new Testseite(frame, &umgebung);
+        Anzeigeseite::Raster = false;
+        Anzeigeseite::Alt_gedrueckt = false;
+        Anzeigeseite::Shift_gedrueckt = false;
+        Anzeigeseite::Zieh_Status = 0;
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        hvtest::pump_events();
+    }
+    Objektliste* L() { return seite->liste(); }
+};
 
 }
