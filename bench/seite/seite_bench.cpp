@@ -7,65 +7,28 @@
 #include <wx/dc.h>
 #include <wx/frame.h>
 #include <wx/init.h>
-#include "Anzeigeseite/Anzeigeseite.h"
-#include "Anzeigeseite/Seitenumgebung.h"
-#include "Objekt/Objekt.h"
-#include "Objekt/Objektliste.h"
+#include "Anzeigeseite/seite_testhilfen.h"
 
 namespace {
 
-// A value box as pages show them: a filled frame with a text.
-class Wertkasten : public Objekt
+// A value box as pages show them: the test pages' box with a text in it.
+class Wertkasten : public seitentest::Kasten
 {
 public:
-    Wertkasten(int x, int y) : Objekt(x, y, x + 44, y + 30, wxString::Format("Wert %d", x + y), nullptr)
-    {
-        shown_x_l = x_l;
-        shown_x_r = x_r;
-    }
+    Wertkasten(int x, int y) : Kasten(x, y, 44, 30, wxString::Format("Wert %d", x + y)) {}
     Objekt* clone() override { return new Wertkasten(*this); }
-    int get_Position_mode() override { return 1; }
     void draw(wxDC& dc, bool selected, bool shift, bool raster) override
     {
-        shown_x_l = x_l;
-        shown_x_r = x_r;
-        dc.SetPen(*wxBLACK_PEN);
-        dc.SetBrush(*wxLIGHT_GREY_BRUSH);
-        dc.DrawRectangle(x_l, y_o, x_r - x_l, y_u - y_o);
+        Kasten::draw(dc, selected, shift, raster);
         dc.DrawText("45.5 C", x_l + 2, y_o + 2);
-        if (selected)
-            draw_selection_frame(dc, true, true, false);
     }
-};
-
-class Benchseite : public Anzeigeseite
-{
-public:
-    Benchseite(wxWindow* parent, Seitenumgebung* u) : Anzeigeseite(parent, wxDefaultPosition, wxSize(1024, 768), nullptr)
-    {
-        set_Umgebung(u);
-        set_Groesse(1024, 768);
-    }
-    int check_element_supported(Objekt*&) override { return 1; }
-    void redraw_all(bool s, bool f) override
-    {
-        draw_background_layer(s);
-        draw_overlay_layer(s, f);
-    }
-    void redraw_overlay(bool s, bool f) override { draw_overlay_layer(s, f); }
-    void draw_thumbnail(bool) override {}
-    int edit_properties(int) override { return 0; }
-    void show_page_menu(wxMenu&) override {}
-    void draw_background_layer(bool s) override { draw_background_standard(s); }
-    void draw_overlay_layer(bool s, bool f) override { draw_overlay_standard(s, f); }
-    void add_new_Seite(const wxString&) override {}
 };
 
 struct Aufbau
 {
     Seitenumgebung umgebung;
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1100, 850));
-    Benchseite* seite = new Benchseite(frame, &umgebung);
+    seitentest::Testseite* seite = new seitentest::Testseite(frame, &umgebung, 1024, 768);
     explicit Aufbau(int n)
     {
         for (int i = 0; i < n; ++i)
@@ -74,13 +37,6 @@ struct Aufbau
         frame->Show();
     }
     ~Aufbau() { frame->Destroy(); }
-    void maus(wxEventType t, int x, int y, bool links)
-    {
-        wxMouseEvent e(t);
-        e.SetPosition(wxPoint(x, y));
-        e.m_leftDown = links;
-        seite->GetEventHandler()->ProcessEvent(e);
-    }
 };
 
 void BM_FullRedraw(benchmark::State& state)
@@ -93,13 +49,13 @@ void BM_FullRedraw(benchmark::State& state)
 void BM_DragFrame(benchmark::State& state)
 {
     Aufbau a(static_cast<int>(state.range(0)));
-    a.maus(wxEVT_LEFT_DOWN, 10, 10, true);
+    a.seite->druecken(10, 10);
     int x = 10;
     for (auto _ : state) {
         x = x == 10 ? 30 : 10;
-        a.maus(wxEVT_MOTION, x, 12, true);
+        a.seite->ziehen(x, 12);
     }
-    a.maus(wxEVT_LEFT_UP, x, 12, false);
+    a.seite->loslassen(x, 12);
 }
 
 }

@@ -249,6 +249,8 @@ void Anzeigeseite::draw_overlay_standard(bool shift, bool)
 {
     wxBitmap& hintergrund = get_Hintergrund_Ebene();
     wxBitmap& auswahl = get_Auswahl_Ebene();
+    if (get_Anzeige_Bitmap().IsSameAs(auswahl))
+        get_Anzeige_Bitmap() = wxBitmap();
     if (!hintergrund.IsOk())
         draw_background_standard(shift);
     if (!auswahl.IsOk() || auswahl.GetWidth() != hintergrund.GetWidth() ||
@@ -267,21 +269,21 @@ void Anzeigeseite::draw_overlay_standard(bool shift, bool)
         else
             clear_Status();
     }
-    const int W = static_cast<int>(Groesse.x * Zoom);
-    const int H = static_cast<int>(Groesse.y * Zoom);
+    const int W = std::max(1, static_cast<int>(Groesse.x * Zoom));
+    const int H = std::max(1, static_cast<int>(Groesse.y * Zoom));
     wxBitmap& anzeige = get_Anzeige_Bitmap();
-    if (!anzeige.IsOk() || anzeige.GetWidth() != std::max(1, W) || anzeige.GetHeight() != std::max(1, H))
-        anzeige = wxBitmap(std::max(1, W), std::max(1, H));
-    {
+    if (W == auswahl.GetWidth() && H == auswahl.GetHeight()) {
+        // Unscaled the display is the overlay layer itself (shared, not
+        // copied; the next overlay draw lets go of it first).
+        anzeige = auswahl;
+    } else {
+        if (!anzeige.IsOk() || anzeige.GetWidth() != W || anzeige.GetHeight() != H)
+            anzeige = wxBitmap(W, H);
         wxMemoryDC dc(anzeige);
         dc.SetBackground(wxBrush(GetBackgroundColour()));
         dc.Clear();
-        if (Zoom == 1.0) {
-            dc.DrawBitmap(auswahl, 0, 0);
-        } else {
-            wxMemoryDC quelle(auswahl);
-            dc.StretchBlit(0, 0, W, H, &quelle, 0, 0, auswahl.GetWidth(), auswahl.GetHeight());
-        }
+        wxMemoryDC quelle(auswahl);
+        dc.StretchBlit(0, 0, W, H, &quelle, 0, 0, auswahl.GetWidth(), auswahl.GetHeight());
     }
     Refresh(false);
     Update();
