@@ -681,18 +681,24 @@ void Anzeigeseite::on_key_down(wxKeyEvent& event)
         event.Skip();
         return;
     }
+    // With Ctrl the arrows resize, and only objects whose four edges are free.
+    const bool groesse = ctrl && S->get_Position_mode() == 1;
     switch (key) {
     case WXK_LEFT:
-        key_edit(S, ctrl ? 6 : 1);
+        if (!ctrl || groesse)
+            key_edit(S, ctrl ? 6 : 1);
         break;
     case WXK_RIGHT:
-        key_edit(S, ctrl ? 5 : 2);
+        if (!ctrl || groesse)
+            key_edit(S, ctrl ? 5 : 2);
         break;
     case WXK_UP:
-        key_edit(S, ctrl ? 8 : 3);
+        if (!ctrl || groesse)
+            key_edit(S, ctrl ? 8 : 3);
         break;
     case WXK_DOWN:
-        key_edit(S, ctrl ? 7 : 4);
+        if (!ctrl || groesse)
+            key_edit(S, ctrl ? 7 : 4);
         break;
     case WXK_DELETE:
         delete_selected();

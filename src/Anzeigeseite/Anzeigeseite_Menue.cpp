@@ -82,6 +82,7 @@ void Anzeigeseite::show_Kontextmenu(bool for_object)
         add(28, wxITEM_NORMAL, false);
         Kontextmenu.Enable(28, L->Redo != nullptr);
         add(16, wxITEM_NORMAL, true);
+        show_page_menu(Kontextmenu);
     } else {
         Objekt* obj = L->get_Objekt(L->Auswahl);
         if (!obj)

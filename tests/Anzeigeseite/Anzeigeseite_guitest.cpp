@@ -281,6 +281,14 @@ TEST_F(Seite, CtrlArrowsResizeWithinLimits)
     seite->taste(wxEVT_KEY_UP, WXK_UP, true);
     EXPECT_EQ(k->y_u - k->y_o, 20) << "stops at 20 pixels";
     EXPECT_EQ(L()->count_Undo(), 2);
+
+    auto* fest = new Objekt(300, 100, 350, 150, "fest", nullptr);  // position mode -1
+    fest->shown_x_l = 300;
+    fest->shown_x_r = 350;
+    L()->add_Objekt(fest, false);
+    seite->tippen(WXK_RIGHT, true);
+    EXPECT_EQ(rect(fest), (std::vector<int>{300, 100, 350, 150}));
+    EXPECT_EQ(L()->count_Undo(), 2);
 }
 
 TEST_F(Seite, DeleteKeyRemovesWithOneUndoStep)
