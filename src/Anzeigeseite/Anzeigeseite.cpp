@@ -14,7 +14,9 @@
 #include <wx/fs_mem.h>
 #include <wx/module.h>
 #include <wx/xml/xml.h>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 int Anzeigeseite::Edit_Modus = 0;
 int Anzeigeseite::Zieh_Status = 0;
@@ -467,10 +469,18 @@ void Anzeigeseite::move_to_Hintergrund(int index)
 
 void Anzeigeseite::remove_memory_files(wxXmlNode* node)
 {
-    for (; node; node = node->GetNext()) {
-        if (node->GetType() != wxXML_ELEMENT_NODE)
+    // Depth first with a stack of its own: the document may be nested deeper
+    // than the call stack would allow.
+    std::vector<wxXmlNode*> offen;
+    for (wxXmlNode* n = node; n; n = n->GetNext())
+        offen.push_back(n);
+    std::reverse(offen.begin(), offen.end());
+    while (!offen.empty()) {
+        wxXmlNode* n = offen.back();
+        offen.pop_back();
+        if (n->GetType() != wxXML_ELEMENT_NODE)
             continue;
-        const wxString name = node->GetAttribute("memory", wxString());
+        const wxString name = n->GetAttribute("memory", wxString());
         // Only the clipboard's own picture files: a damaged document must not
         // take documents, templates or symbols (all named with a folder or as
         // XML) out of the in-memory file system.
@@ -482,7 +492,10 @@ void Anzeigeseite::remove_memory_files(wxXmlNode* node)
                 wxMemoryFSHandler::RemoveFile(name);
             }
         }
-        remove_memory_files(node->GetChildren());
+        const size_t ende = offen.size();
+        for (wxXmlNode* c = n->GetChildren(); c; c = c->GetNext())
+            offen.push_back(c);
+        std::reverse(offen.begin() + static_cast<std::ptrdiff_t>(ende), offen.end());
     }
 }
 

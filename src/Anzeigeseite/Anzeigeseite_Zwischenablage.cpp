@@ -45,6 +45,26 @@ bool read_document(wxFSFile& file, wxXmlDocument& doc)
     return in && doc.Load(*in, "UTF-8") && doc.GetRoot();
 }
 
+// Groups nest in real pages a few levels deep; a document nested deeper than
+// this is not one the program wrote.
+constexpr int max_Tiefe = 64;
+
+int depth_below(const wxXmlNode* root)
+{
+    int tiefste = 0;
+    std::vector<std::pair<const wxXmlNode*, int>> offen{{root, 0}};
+    while (!offen.empty()) {
+        auto [n, tiefe] = offen.back();
+        offen.pop_back();
+        tiefste = std::max(tiefste, tiefe);
+        if (tiefste > max_Tiefe)
+            break;
+        for (const wxXmlNode* c = n->GetChildren(); c; c = c->GetNext())
+            offen.push_back({c, tiefe + 1});
+    }
+    return tiefste;
+}
+
 wxXmlNode* first_element(wxXmlNode* n)
 {
     for (; n; n = n->GetNext())
@@ -141,7 +161,8 @@ void Anzeigeseite::paste_Objekte()
     datei.reset();
     if (lesbar)
         objekte = first_element(doc.GetRoot()->GetChildren());
-    if (!lesbar || !objekte || doc.GetRoot()->GetName() != "HV-Objekt") {
+    if (!lesbar || !objekte || doc.GetRoot()->GetName() != "HV-Objekt" ||
+        depth_below(doc.GetRoot()) > max_Tiefe) {
         wxLogWarning("%s", uebersetzt("Die Zwischenablage ist beschädigt; es wurde nichts eingefügt."));
     } else {
         const bool same_page = doc.GetRoot()->GetAttribute("Page_ID", wxString()) == get_Seitenkennung();

@@ -180,7 +180,14 @@ TEST_F(Zwischenablage, CopiedSelectionGroupPastesAsAGroupOfItsChildren)
 
 TEST_F(Zwischenablage, DamagedDocumentPastesNothingAndSaysSo)
 {
+    std::string tief = "<HV-Objekt Version=\"1.1\"><Objekte><Objekt_0 Objekt_Typ=\"Gruppe_Obj\">";
+    for (int i = 0; i < 200; ++i)
+        tief += "<Childs><Child_1 Objekt_Typ=\"Gruppe_Obj\">";
+    for (int i = 0; i < 200; ++i)
+        tief += "</Child_1></Childs>";
+    tief += "</Objekt_0></Objekte></HV-Objekt>";
     const std::string faelle[] = {
+        tief,
         "<HV-Objekt Version=\"1.1\"><Objekte><Objekt_0 Objekt_Typ=\"Testkasten\"",
         "kein XML",
         "<HV-Objekt Version=\"1.1\"/>",
