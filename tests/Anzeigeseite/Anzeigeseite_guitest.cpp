@@ -5,6 +5,7 @@
 #include <wx/frame.h>
 #include "seite_testhilfen.h"
 #include "support/gui_helpers.h"
+#include "support/wx_asserts.h"
 
 using namespace seitentest;
 
@@ -20,6 +21,16 @@ TEST_F(Seite, NewPageHasItsDefaults)
     EXPECT_EQ(seite->get_Menutexte().size(), 30u);
     EXPECT_EQ(seite->get_Menutexte()[24], "Dimensionen...");
     EXPECT_EQ(seite->get_Menutexte()[19], wxString::FromUTF8("90° nach rechts drehen"));
+}
+
+TEST_F(Seite, TranslatableNameIsNotOfferedByTheBase)
+{
+    EXPECT_EQ(seite->get_translatable_name(), nullptr);
+    hvtest::ExpectAssert erwartet;
+    seite->set_translatable_name(nullptr);
+    EXPECT_EQ(erwartet.seen(), 1);
+    EXPECT_TRUE(erwartet.last_message().Contains("set_translatable_name"));
+    EXPECT_EQ(seite->get_Name(), "Seite");
 }
 
 TEST_F(Seite, ZoomSizesWindowAndDisplayBitmapTruncated)

@@ -69,6 +69,7 @@ TEST_F(Kontextmenue, EmptySpotShowsThePageMenu)
     EXPECT_TRUE(umgebung.menue[2].separator_before);
     EXPECT_TRUE(umgebung.menue[2].enabled);
     EXPECT_EQ(umgebung.menue[2].label, wxString::FromUTF8("Einfügen"));
+    EXPECT_EQ(seite->seitenmenues, 1);
 
     seite->add(new Kasten(10, 10, 50, 50));
     seite->drag(20, 20, 30, 30);
