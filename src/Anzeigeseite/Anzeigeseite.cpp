@@ -340,12 +340,14 @@ bool Anzeigeseite::fit_Objekt(Objekt* obj)
         return false;
     const int W = Groesse.x, H = Groesse.y;
     bool changed = false;
-    if (obj->shown_x_r - obj->shown_x_l > W) {
+    // Extents in 64 bits: a stored rectangle may span more than an int.
+    auto extent = [](int32_t a, int32_t b) { return static_cast<int64_t>(b) - static_cast<int64_t>(a); };
+    if (extent(obj->shown_x_l, obj->shown_x_r) > W) {
         obj->x_r = obj->shown_x_l + W;
         obj->shown_x_r = obj->x_r;
         changed = true;
     }
-    if (obj->y_u - obj->y_o > H) {
+    if (extent(obj->y_o, obj->y_u) > H) {
         obj->y_u = obj->y_o + H;
         changed = true;
     }

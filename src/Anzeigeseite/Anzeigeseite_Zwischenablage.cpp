@@ -65,6 +65,15 @@ int depth_below(const wxXmlNode* root)
     return tiefste;
 }
 
+bool weit_draussen(const Objekt* o)
+{
+    constexpr int32_t grenze = 1 << 30;
+    for (int32_t v : {o->x_l, o->x_r, o->y_o, o->y_u, o->shown_x_l, o->shown_x_r})
+        if (v > grenze || v < -grenze)
+            return true;
+    return false;
+}
+
 wxXmlNode* first_element(wxXmlNode* n)
 {
     for (; n; n = n->GetNext())
@@ -194,6 +203,10 @@ void Anzeigeseite::paste_Objekte()
             L->select_Objekt(-1, false, true);
             draw_background_layer(false);
             if (same_page) {
+                // A rectangle far outside any page is brought in first, so that
+                // the shift cannot run past the integer range.
+                if (weit_draussen(obj))
+                    fit_Objekt(obj);
                 obj->save_Position();
                 obj->move_by(10 * Einfuege_Zaehler, 10 * Einfuege_Zaehler, false);
                 draw_background_layer(false);

@@ -208,15 +208,18 @@ TEST_F(Zwischenablage, DamagedDocumentPastesNothingAndSaysSo)
 
 TEST_F(Zwischenablage, UnknownAndHostileElementsAreSkipped)
 {
-    put_clipboard("<HV-Objekt Version=\"1.1\" Page_ID=\"x\"><Objekte>"
+    // Also named as pasted into its own page, which shifts before fitting.
+    put_clipboard("<HV-Objekt Version=\"1.1\" Page_ID=\"" + b->get_Seitenkennung().utf8_string() +
+                  "\"><Objekte>"
                   "<Objekt_0 Objekt_Typ=\"Unbekannt\"/>"
                   "<Objekt_1 Objekt_Typ=\"Testkasten\" x_l=\"-99999\" y_o=\"20\" x_r=\"2147483647\" y_u=\"40\"/>"
+                  "<Objekt_2 Objekt_Typ=\"Testkasten\" x_l=\"2147483640\" y_o=\"2147483640\" "
+                  "x_r=\"2147483647\" y_u=\"2147483647\"/>"
                   "</Objekte></HV-Objekt>");
     b->paste_Objekte();
-    ASSERT_EQ(b->liste()->count_Objekte(), 1);
-    Objekt* o = b->liste()->first;
-    EXPECT_GE(o->x_l, 0);
-    EXPECT_LE(o->x_r, 480);
+    ASSERT_EQ(b->liste()->count_Objekte(), 2);
+    EXPECT_EQ(rect(b->liste()->first), (std::vector<int>{0, 30, 480, 50}));
+    EXPECT_EQ(rect(b->liste()->get_Objekt(1)), (std::vector<int>{473, 265, 480, 272}));
 }
 
 TEST_F(Zwischenablage, NothingCopiedPasteChangesNothing)
