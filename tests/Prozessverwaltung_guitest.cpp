@@ -21,18 +21,18 @@ namespace {
 
 // Each stub writes calls/<pid> with its own name and its arguments, one per line,
 // and calls/<pid>.cwd with its working folder. While the file "block" exists it
-// then waits (calls/<pid>.ready) until SIGTERM, which it notes in calls/<pid>.term.
+// then waits (calls/<pid>.ready) until SIGTERM, which it notes in calls/<pid>.term,
+// or until "block" is removed.
 const char* const kStub = R"SH(#!/bin/sh
 d='@DIR@'
 { printf '%s\n' "$(basename "$0")"; for a in "$@"; do printf '%s\n' "$a"; done; } > "$d/calls/$$.tmp"
 pwd > "$d/calls/$$.cwd"
 mv "$d/calls/$$.tmp" "$d/calls/$$"
 if [ -e "$d/block" ]; then
-  s=
-  trap 'kill $s 2>/dev/null; : > "$d/calls/$$.term"; exit 0' TERM
-  sleep 600 & s=$!
+  trap ': > "$d/calls/$$.term"; exit 0' TERM
   : > "$d/calls/$$.ready"
-  wait $s
+  # Short sleeps only: a long-lived grandchild would keep the stub's descriptors open.
+  while [ -e "$d/block" ]; do sleep 0.1; done
 fi
 )SH";
 

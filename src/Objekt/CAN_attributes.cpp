@@ -1,6 +1,12 @@
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Objekt_xml.h"
+#include "Objekt/Objektfabrik.h"
 #include <wx/xml/xml.h>
+
+namespace {
+// A stored bus-address placeholder is known and knowingly creates no object.
+const Objektfabrik_Eintrag can_dummy_row("can_dummy", nullptr);
+}
 
 CAN_attributes::CAN_attributes(int32_t dat, int32_t fkt, int32_t typ, int32_t dev)
     : dat_numb(dat), fkt_id(fkt), fkt_typ(typ), dev_id(dev)

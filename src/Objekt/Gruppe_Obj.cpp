@@ -1,6 +1,17 @@
 #include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Objektfabrik.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/Objekt_xml.h"
+#include <wx/dc.h>
+#include <wx/xml/xml.h>
 #include <algorithm>
 #include <climits>
+
+namespace {
+const Objektfabrik_Eintrag gruppe_row("Gruppe_Obj", [](const wxXmlNode*) -> Objekt* {
+    return new Gruppe_Obj(wxString());
+});
+}
 
 Gruppe_Obj::Gruppe_Obj(const wxString& name) : Objekt(0, 0, 200, 0, name, nullptr)
 {
@@ -248,4 +259,117 @@ Objekt* Gruppe_Obj::get_next_Child_by_top(std::vector<int>* taken)
 Objekt* Gruppe_Obj::get_next_Child_by_left(std::vector<int>* taken)
 {
     return next_child_by(Childs, taken, &Objekt::get_left);
+}
+
+void Gruppe_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
+{
+    shown_x_l = x_l;
+    shown_x_r = x_r;
+    if (IsTemp == 1) {
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_SHORT_DASH));
+        dc.DrawRectangle(x_l, y_o, x_r - x_l, y_u - y_o);
+        return;
+    }
+    draw_Childs(dc, selected, shift, alt_oder_raster);
+}
+
+void Gruppe_Obj::draw_Childs(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
+{
+    for (Objekt* c = Childs; c; c = c->get_next())
+        c->draw(dc, selected, shift, alt_oder_raster);
+    update_bounds();
+}
+
+void Gruppe_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                          Vorlagendaten* vorlage)
+{
+    Objekt::save_xml(element, false, basis_pfad, vorlage);
+    add_xml_int(element, "Type", Type);
+    add_xml_int(element, "IsTemp", IsTemp);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "Gruppe_Obj");
+    wxXmlNode* childs = new wxXmlNode(wxXML_ELEMENT_NODE, "Childs");
+    element->AddChild(childs);
+    int n = 1;
+    for (Objekt* c = Childs; c; c = c->get_next(), ++n) {
+        wxXmlNode* e = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::Format("Child_%d", n));
+        c->save_xml(e, true, basis_pfad, vorlage);
+        childs->AddChild(e);
+    }
+}
+
+void Gruppe_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                          Objekt_Ladekontext* kontext)
+{
+    Objekt::load_xml(element, basis_pfad, flag, kontext);
+    read_xml_int(element, "Type", Type);
+    read_xml_int(element, "IsTemp", IsTemp);
+    wxXmlNode* container = element->GetChildren();
+    while (container && container->GetType() != wxXML_ELEMENT_NODE)
+        container = container->GetNext();
+    if (!container)
+        return;
+    for (wxXmlNode* e = container->GetChildren(); e; e = e->GetNext()) {
+        if (e->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        if (Objekt* c = create_Objekt_from_xml(e, basis_pfad, flag, kontext))
+            add_Child(c, false);
+    }
+}
+
+int Gruppe_Obj::take_Child_at(Objekt*& head, int x, int y)
+{
+    Objekt* hit_prev = nullptr;
+    Objekt* hit = nullptr;
+    Objekt* prev = nullptr;
+    for (Objekt* c = Childs; c; prev = c, c = c->get_next())
+        if (c->hit_test(x, y)) {
+            hit = c;
+            hit_prev = prev;
+        }
+    if (!hit)
+        return 0;
+    if (hit_prev)
+        hit_prev->set_next(hit->get_next());
+    else
+        Childs = hit->get_next();
+    append_to_list(head, hit);
+    return 1;
+}
+
+int Gruppe_Obj::collect_Objekte(Objektliste* liste, bool force)
+{
+    const int L = std::min(x_l, x_r), R = std::max(x_l, x_r);
+    const int T = std::min(y_o, y_u), B = std::max(y_o, y_u);
+    const bool crossing = x_r - x_l < 0;
+    auto between = [](int a, int v, int b) { return a < v && v < b; };
+    int moved = 0;
+    Objekt* prev = nullptr;
+    Objekt* o = liste->first;
+    while (o) {
+        Objekt* following = o->get_next();
+        bool take = false;
+        if (o != this && (o->get_Selectable() == 1 || force)) {
+            const int f = o->get_shown_x_l(), g = o->get_shown_x_r(), h = o->get_y_o(),
+                      k = o->get_y_u();
+            if (!crossing)
+                take = L < f && g < R && T < h && k < B;
+            else
+                take = (between(L, f, R) || between(L, g, R) || between(f, L, g) || between(f, R, g)) &&
+                       (between(T, h, B) || between(T, k, B) || between(h, T, k) || between(h, B, k));
+        }
+        if (take) {
+            if (prev)
+                prev->set_next(following);
+            else
+                liste->first = following;
+            add_Child(o, false);
+            ++moved;
+        } else {
+            prev = o;
+        }
+        o = following;
+    }
+    return moved;
 }

@@ -2,8 +2,8 @@
 // A group of page objects. This holds what the page object list needs of
 // groups: the child chain, the kind (IsTemp), moving and copying through the
 // children, and the ordered queries used to align and distribute a selection.
-// Drawing, scaling, the XML and binary forms and frame selection come with the
-// shapes and groups of the page designer.
+// Frame selection and the XML form are here too, since the page editor and the
+// clipboard need them; scaling and the binary drag form come with the shapes.
 #include "Objekt/Objekt.h"
 
 class Gruppe_Obj : public Objekt
@@ -21,6 +21,14 @@ public:
     ~Gruppe_Obj() override;
 
     void set_Selectable(int flag) override;
+    // IsTemp 1 draws the dashed frame, any other group its children.
+    void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
+    // Attributes of the object part, "Type", "IsTemp", ("Objekt_Typ") and the
+    // element "Childs" with one "Child_<n>" per child (n from 1).
+    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                  Vorlagendaten* vorlage) override;
+    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                  Objekt_Ladekontext* kontext) override;
     int hit_handles(int x, int y) override;
     void save_Position() override;
     bool hit_test(int x, int y) override;
@@ -49,6 +57,14 @@ public:
     // Moves every child, in order, to the end of the given list; returns the count.
     int ungroup(Objekt*& head);
     void update_bounds();
+    void draw_Childs(wxDC& dc, bool selected, bool shift, bool alt_oder_raster);
+    // Takes the last child hit at (x, y) out and appends it to the list at
+    // `head`; 1 when one was taken.
+    int take_Child_at(Objekt*& head, int x, int y);
+    // Moves every other object of the list lying inside the frame (crossing it,
+    // when the frame was drawn leftwards) into the group: selectable ones, or
+    // any with `force`. Returns the number moved.
+    int collect_Objekte(Objektliste* liste, bool force);
     // The not yet taken child with the smallest top (left) edge, ties to the
     // earliest; its index is appended to `taken` when given. Null when none is left.
     Objekt* get_next_Child_by_top(std::vector<int>* taken);

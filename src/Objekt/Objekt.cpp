@@ -1,9 +1,14 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektliste.h"
+#include "Objekt/Objektfabrik.h"
 #include "Dialoge/mypr_prop.h"
 #include <wx/debug.h>
 #include <wx/xml/xml.h>
+
+namespace {
+const Objektfabrik_Eintrag objekt_row("Objekt", [](const wxXmlNode*) -> Objekt* { return new Objekt(); });
+}
 
 Objekt::Objekt(int32_t xl, int32_t yo, int32_t xr, int32_t yu, const wxString& bez, Objekt* n)
     : x_l(xl), y_o(yo), x_r(xr), y_u(yu), Bezeichnung(bez), next(n)

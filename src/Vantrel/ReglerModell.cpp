@@ -99,11 +99,13 @@ void ReglerModell::set_FKT()
     const int32_t p16 = p / 16 * 16;
     delete programm;
     programm = nullptr;
+    problem.clear();
     FKT_Erzeuger e = FKT_Klassen::finde(FKT_Klassen::PROGRAMM, p16);
     if (e) {
         programm = e(this, 0);
         programm->set_Name(tr8("Programm", "vantrel") + wxString::Format(" %d", p));
     } else {
+        problem = wxString::Format(tr8("Das Programm %d wird nicht unterstützt.", "vantrel"), int(p));
         wxFAIL_MSG("set_FKT");
     }
     // Time functions.
@@ -136,8 +138,16 @@ void ReglerModell::set_FKT()
 bool ReglerModell::load_Funktionen()
 {
     const DatEeprom& e = get_Eeprom();
-    if (!layout.gueltig || static_cast<unsigned>(e.GetEepromData(layout.version_adresse, DatEeprom::U16)) >= 8)
+    problem.clear();
+    if (!layout.gueltig) {
+        problem = tr8("Die Funktionsdaten haben kein bekanntes Speicherlayout.", "vantrel");
         return false;
+    }
+    const unsigned version = static_cast<unsigned>(e.GetEepromData(layout.version_adresse, DatEeprom::U16));
+    if (version >= 8) {
+        problem = wxString::Format(tr8("Die Version %u der Funktionsdaten wird nicht unterstützt.", "vantrel"), version);
+        return false;
+    }
     can_knoten = e.GetEepromData(layout.knoten_adresse, DatEeprom::U8);
     set_FKT();
     if (!programm)

@@ -82,6 +82,8 @@ public:
     int get_CAN_Knoten() const { return can_knoten; }
     int get_Geraet() const { return geraet; }
     int32_t get_Programmnummer() const { return programmnummer; }
+    // Why the last load_Funktionen or set_FKT built no program function ("" when it did).
+    const wxString& get_Problem() const { return problem; }
 
     Vantrel_FKT* get_Programm() const { return programm; }
     // Fixed function by number 16 to 34, time function by number 48 to 50.
@@ -96,6 +98,7 @@ protected:
     int can_knoten = 0;
     ReglerEepromLayout layout;
     int32_t programmnummer = 0;
+    wxString problem;
     Vantrel_FKT* programm = nullptr;
     Vantrel_FKT* s_fkt[ANZAHL_S_FKT] = {};
     Vantrel_FKT* p_fkt[ANZAHL_P_FKT] = {};

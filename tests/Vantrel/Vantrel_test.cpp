@@ -4,6 +4,7 @@
 #include "DalvinDatDatei/DatSchreiber.h"
 #include "DalvinDatDatei/Bytes.h"
 #include "support/wx_asserts.h"
+#include "support/fkt_registrations.h"
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -185,8 +186,10 @@ class ReglerModellTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (int p : {0, 48, 336, 624, 640, 688, 800, 832, 848})
+        for (int p : PROGRAMME) {
+            frueher[p] = FKT_Klassen::finde(FKT_Klassen::PROGRAMM, p);
             FKT_Registrierung<TestProgramm>(FKT_Klassen::PROGRAMM, {p});
+        }
         for (int n = 16; n <= 34; ++n)
             FKT_Klassen::registriere(FKT_Klassen::FUNKTION, n, &erzeuge_S);
         for (int n = 48; n <= 50; ++n)
@@ -198,8 +201,12 @@ protected:
     }
     void TearDown() override
     {
-        for (int p : {0, 48, 336, 624, 640, 688, 800, 832, 848})
+        // The library's own program classes come back for the tests after these.
+        for (int p : PROGRAMME) {
             FKT_Klassen::entferne(FKT_Klassen::PROGRAMM, p);
+            if (frueher[p])
+                FKT_Klassen::registriere(FKT_Klassen::PROGRAMM, p, frueher[p]);
+        }
         for (int n = 16; n <= 50; ++n)
             FKT_Klassen::entferne(FKT_Klassen::FUNKTION, n);
         FKT_Klassen::entferne(FKT_Klassen::EINGANG, 0);
@@ -220,10 +227,14 @@ protected:
         auto f = erzeuge_dat(b);
         ASSERT_TRUE(dat.load_dat_Puffer(f.data(), f.size(), "/x/Regler.dat"));
     }
+    // The real classes registered by the library come back after each test.
+    hvtest::RegistrationSnapshot sicherung;
     ReglerBaum* baeume[ANZAHL_BAEUME] = {&b0, &b1, &b2, &b3, &b4};
     Aufzeichnung b0{true}, b1{false}, b2{true}, b3{true}, b4{false};
     DatDatei dat;
     std::map<size_t, uint8_t> schreiben;
+    static constexpr int PROGRAMME[] = {0, 48, 336, 624, 640, 688, 800, 832, 848};
+    std::map<int, FKT_Erzeuger> frueher;
 };
 }
 
@@ -256,6 +267,8 @@ TEST_F(ReglerModellTest, FactoryCreatesFunctionsByProgramNumber)
         }
         EXPECT_EQ(m.get_Programmnummer(), f.p);
         ASSERT_EQ(m.get_Programm() != nullptr, f.programm);
+        EXPECT_EQ(m.get_Problem(),
+                  f.programm ? wxString() : wxString::Format(wxString::FromUTF8("Das Programm %d wird nicht unterstützt."), f.p));
         if (f.programm) {
             EXPECT_EQ(m.get_Programm()->get_Name(), wxString::Format("Programm %d", f.p));
             EXPECT_EQ(m.get_Programm()->get_Nummer(), 0);
@@ -281,10 +294,11 @@ TEST_F(ReglerModellTest, ParametersAreReadFromTheirRecords)
                  // input 2, output 6 (146) and external input 8, each at record + 64
                  {0x5D00 + 2 * 128 + 64, 21}, {0x6000 + 6 * 128 + 64, 22}, {0x64B0 + 8 * 80 + 64, 23}};
     lade(146, 16);
+    frueher[16] = FKT_Klassen::finde(FKT_Klassen::PROGRAMM, 16);
     FKT_Registrierung<TestProgramm>(FKT_Klassen::PROGRAMM, {16});
     ReglerModell_146 m(&dat, baeume, "Regler", 3);
     ASSERT_TRUE(m.load_Modell());
-    FKT_Klassen::entferne(FKT_Klassen::PROGRAMM, 16);
+    FKT_Klassen::registriere(FKT_Klassen::PROGRAMM, 16, frueher[16]);
     Vantrel_FKT* p = m.get_Programm();
     EXPECT_EQ(p->get_parameter_from_dat(0), 5);
     EXPECT_EQ(p->get_parameter_from_dat(1), -2);

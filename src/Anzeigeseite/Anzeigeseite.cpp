@@ -1,0 +1,518 @@
+#include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Seitenumgebung.h"
+#include "Objekt/CAN_attributes.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Objekt.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/Toggle_Basis.h"
+#include "Objekt/uebersetzt.h"
+#include "registry/Registry.h"
+#include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/filesys.h>
+#include <wx/fs_mem.h>
+#include <wx/module.h>
+#include <wx/xml/xml.h>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+int Anzeigeseite::Edit_Modus = 0;
+int Anzeigeseite::Zieh_Status = 0;
+int Anzeigeseite::Tasten_Modus = 0;
+int Anzeigeseite::Start_X = 0;
+int Anzeigeseite::Start_Y = 0;
+int Anzeigeseite::Start_Rechteck[6] = {0, 0, 0, 0, 0, 0};
+bool Anzeigeseite::Raster = false;
+bool Anzeigeseite::Alt_gedrueckt = false;
+bool Anzeigeseite::Shift_gedrueckt = false;
+
+namespace {
+
+Seitenumgebung* standard_umgebung = nullptr;
+unsigned long naechste_kennung = 1;
+
+// The three drawing surfaces; freed with the toolkit, before it goes down.
+struct Zeichenflaechen
+{
+    wxBitmap hintergrund, auswahl, anzeige;
+};
+Zeichenflaechen* flaechen = nullptr;
+
+Zeichenflaechen& surfaces()
+{
+    if (!flaechen)
+        flaechen = new Zeichenflaechen;
+    return *flaechen;
+}
+
+class ZeichenflaechenModul : public wxModule
+{
+public:
+    bool OnInit() override { return true; }
+    void OnExit() override
+    {
+        delete flaechen;
+        flaechen = nullptr;
+    }
+private:
+    wxDECLARE_DYNAMIC_CLASS(ZeichenflaechenModul);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(ZeichenflaechenModul, wxModule);
+
+void rescale_if_ok(wxBitmap& b, int w, int h)
+{
+    if (b.IsOk())
+        b = wxBitmap(w, h);
+}
+
+}
+
+Anzeigeseite::Anzeigeseite(wxWindow* parent, const wxPoint& pos, const wxSize& size, Projekt* p)
+    : wxWindow(parent, wxID_ANY, pos, size, wxSUNKEN_BORDER | wxTAB_TRAVERSAL | wxWANTS_CHARS, "panel")
+{
+    next_Seite = nullptr;
+    Groesse = wxSize(0, 0);
+    Einfuege_Undo = Maus_Undo = Tasten_Undo = nullptr;
+    ObjVerz_Model = nullptr;
+    aktuelle_Liste = new Objektliste(this);
+    finish_Edit();
+    Name = uebersetzt("Seite");
+    Raster = false;
+    Alt_gedrueckt = false;
+    Zoom = 1.0;
+    projekt = p;
+    Kennung = naechste_kennung++;
+    Zeichenflaechen& f = surfaces();
+    rescale_if_ok(f.hintergrund, 1024, 768);
+    rescale_if_ok(f.auswahl, 1024, 768);
+    rescale_if_ok(f.anzeige, 1024, 768);
+    Groesse = size;
+
+    Bind(wxEVT_PAINT, &Anzeigeseite::on_paint, this);
+    Bind(wxEVT_LEFT_DOWN, &Anzeigeseite::on_left_down, this);
+    Bind(wxEVT_RIGHT_DOWN, &Anzeigeseite::on_right_down, this);
+    Bind(wxEVT_LEFT_UP, &Anzeigeseite::on_left_up, this);
+    Bind(wxEVT_MOTION, &Anzeigeseite::on_motion, this);
+    Bind(wxEVT_LEFT_DCLICK, &Anzeigeseite::on_left_dclick, this);
+    Bind(wxEVT_MOUSEWHEEL, &Anzeigeseite::on_wheel, this);
+    Bind(wxEVT_KEY_DOWN, &Anzeigeseite::on_key_down, this);
+    Bind(wxEVT_KEY_UP, &Anzeigeseite::on_key_up, this);
+    Bind(wxEVT_LEAVE_WINDOW, &Anzeigeseite::on_leave, this);
+    Bind(wxEVT_ERASE_BACKGROUND, &Anzeigeseite::on_erase_background, this);
+    Kontextmenu.Bind(wxEVT_MENU, &Anzeigeseite::on_menu_command, this);
+
+    init_Menu_texts();
+    Einfuege_Zaehler = 0;
+}
+
+Anzeigeseite::~Anzeigeseite()
+{
+    Unbind(wxEVT_PAINT, &Anzeigeseite::on_paint, this);
+    Unbind(wxEVT_LEFT_DOWN, &Anzeigeseite::on_left_down, this);
+    Unbind(wxEVT_RIGHT_DOWN, &Anzeigeseite::on_right_down, this);
+    Unbind(wxEVT_LEFT_UP, &Anzeigeseite::on_left_up, this);
+    Unbind(wxEVT_MOTION, &Anzeigeseite::on_motion, this);
+    Unbind(wxEVT_LEFT_DCLICK, &Anzeigeseite::on_left_dclick, this);
+    Unbind(wxEVT_MOUSEWHEEL, &Anzeigeseite::on_wheel, this);
+    Unbind(wxEVT_KEY_DOWN, &Anzeigeseite::on_key_down, this);
+    Unbind(wxEVT_KEY_UP, &Anzeigeseite::on_key_up, this);
+    Unbind(wxEVT_LEAVE_WINDOW, &Anzeigeseite::on_leave, this);
+    Unbind(wxEVT_ERASE_BACKGROUND, &Anzeigeseite::on_erase_background, this);
+    Kontextmenu.Unbind(wxEVT_MENU, &Anzeigeseite::on_menu_command, this);
+    // Pending snapshots of an edit that never ended go with the page.
+    discard(Maus_Undo);
+    discard(Tasten_Undo);
+    discard(Einfuege_Undo);
+    aktuelle_Liste->clear_all();
+    delete aktuelle_Liste;
+    aktuelle_Liste = nullptr;
+}
+
+Seitenumgebung* Anzeigeseite::get_Umgebung() const
+{
+    if (Umgebung)
+        return Umgebung;
+    return projekt ? standard_umgebung : nullptr;
+}
+
+void Anzeigeseite::set_Standardumgebung(Seitenumgebung* umgebung)
+{
+    standard_umgebung = umgebung;
+}
+
+void Anzeigeseite::set_Name(const wxString& name)
+{
+    if (&name != &Name)
+        Name = name;
+}
+
+void Anzeigeseite::set_translatable_name(std::vector<UebersetzbarerText>*)
+{
+    wxFAIL_MSG("set_translatable_name");
+}
+
+wxBitmap& Anzeigeseite::get_Hintergrund_Ebene()
+{
+    return surfaces().hintergrund;
+}
+
+wxBitmap& Anzeigeseite::get_Auswahl_Ebene()
+{
+    return surfaces().auswahl;
+}
+
+wxBitmap& Anzeigeseite::get_Anzeige_Bitmap()
+{
+    return surfaces().anzeige;
+}
+
+// ---- snapshots of running edits ----
+
+Objektliste* Anzeigeseite::take_Snapshot()
+{
+    Objektliste* s = new Objektliste();
+    aktuelle_Liste->copy_into(s);
+    return s;
+}
+
+void Anzeigeseite::discard(Objektliste*& snapshot)
+{
+    if (!snapshot)
+        return;
+    snapshot->clear_all();
+    delete snapshot;
+    snapshot = nullptr;
+}
+
+void Anzeigeseite::finish_Edit()
+{
+    if (Edit_Modus == 7 || Edit_Modus == 8) {
+        discard(Maus_Undo);
+    } else if (Edit_Modus >= 2 && Edit_Modus <= 6) {
+        if (Maus_Undo) {
+            aktuelle_Liste->insert_Undo(Maus_Undo);
+            Maus_Undo = nullptr;
+        }
+    } else {
+        discard(Maus_Undo);
+    }
+    if (Tasten_Modus >= 1 && Tasten_Modus <= 8 && Tasten_Undo) {
+        aktuelle_Liste->insert_Undo(Tasten_Undo);
+        Tasten_Undo = nullptr;
+    } else {
+        discard(Tasten_Undo);
+    }
+    Tasten_Modus = 0;
+    Edit_Modus = 0;
+}
+
+// ---- drawing ----
+
+bool Anzeigeseite::is_selectable(Objekt* obj)
+{
+    Seitenumgebung* u = get_Umgebung();
+    return obj->get_Selectable() != 0 || (u && u->is_Werkzeug_an(Seitenumgebung::ALLE_SELEKTIERBAR));
+}
+
+void Anzeigeseite::draw_background_standard(bool shift)
+{
+    wxBitmap& ebene = get_Hintergrund_Ebene();
+    if (!ebene.IsOk() || ebene.GetWidth() != Groesse.x || ebene.GetHeight() != Groesse.y)
+        ebene = wxBitmap(std::max(1, Groesse.x), std::max(1, Groesse.y));
+    wxMemoryDC dc(ebene);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    if (Hintergrundbild.IsOk())
+        dc.DrawBitmap(Hintergrundbild, 0, 0);
+    Seitenumgebung* u = get_Umgebung();
+    const bool alle = u && u->is_Werkzeug_an(Seitenumgebung::ALLE_SELEKTIERBAR);
+    const bool raster = Alt_gedrueckt || Raster;
+    int i = 0;
+    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next(), ++i) {
+        if (i == aktuelle_Liste->Auswahl)
+            continue;
+        if (o->get_Selectable() == 1 || alle)
+            o->draw(dc, false, shift, raster);
+        else
+            o->draw(dc, false, false, false);
+    }
+    if (raster) {
+        dc.SetPen(wxPen(wxColour(192, 192, 192), 1));
+        for (int x = 10; x < Groesse.x; x += 10)
+            dc.DrawLine(x, 0, x, Groesse.y);
+        for (int y = 10; y < Groesse.y; y += 10)
+            dc.DrawLine(0, y, Groesse.x, y);
+    }
+}
+
+void Anzeigeseite::draw_overlay_standard(bool shift, bool)
+{
+    wxBitmap& hintergrund = get_Hintergrund_Ebene();
+    wxBitmap& auswahl = get_Auswahl_Ebene();
+    if (get_Anzeige_Bitmap().IsSameAs(auswahl))
+        get_Anzeige_Bitmap() = wxBitmap();
+    if (!hintergrund.IsOk())
+        draw_background_standard(shift);
+    if (!auswahl.IsOk() || auswahl.GetWidth() != hintergrund.GetWidth() ||
+        auswahl.GetHeight() != hintergrund.GetHeight())
+        auswahl = wxBitmap(hintergrund.GetWidth(), hintergrund.GetHeight());
+    {
+        wxMemoryDC dc(auswahl);
+        dc.DrawBitmap(hintergrund, 0, 0);
+        Objekt* s = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
+        if (s) {
+            s->draw(dc, true, shift, Alt_gedrueckt || Raster);
+        }
+        dc.SelectObject(wxNullBitmap);
+        if (s)
+            show_Status(s);
+        else
+            clear_Status();
+    }
+    const int W = std::max(1, static_cast<int>(Groesse.x * Zoom));
+    const int H = std::max(1, static_cast<int>(Groesse.y * Zoom));
+    wxBitmap& anzeige = get_Anzeige_Bitmap();
+    if (W == auswahl.GetWidth() && H == auswahl.GetHeight()) {
+        // Unscaled the display is the overlay layer itself (shared, not
+        // copied; the next overlay draw lets go of it first).
+        anzeige = auswahl;
+    } else {
+        if (!anzeige.IsOk() || anzeige.GetWidth() != W || anzeige.GetHeight() != H)
+            anzeige = wxBitmap(W, H);
+        wxMemoryDC dc(anzeige);
+        dc.SetBackground(wxBrush(GetBackgroundColour()));
+        dc.Clear();
+        wxMemoryDC quelle(auswahl);
+        dc.StretchBlit(0, 0, W, H, &quelle, 0, 0, auswahl.GetWidth(), auswahl.GetHeight());
+    }
+    Refresh(false);
+    Update();
+}
+
+void Anzeigeseite::on_paint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    const wxBitmap& anzeige = get_Anzeige_Bitmap();
+    if (anzeige.IsOk())
+        dc.DrawBitmap(anzeige, 0, 0);
+}
+
+// ---- size and zoom ----
+
+void Anzeigeseite::apply_Zoom(int breite, int hoehe)
+{
+    const int W = static_cast<int>(breite * Zoom);
+    const int H = static_cast<int>(hoehe * Zoom);
+    get_Anzeige_Bitmap() = wxBitmap(std::max(1, W), std::max(1, H));
+    SetSize(W, H);
+    if (Seitenumgebung* u = get_Umgebung())
+        u->resize_Canvas(W, H);
+}
+
+void Anzeigeseite::set_Groesse(int breite, int hoehe)
+{
+    get_Hintergrund_Ebene() = wxBitmap(std::max(1, breite), std::max(1, hoehe));
+    get_Auswahl_Ebene() = wxBitmap(std::max(1, breite), std::max(1, hoehe));
+    Groesse = wxSize(breite, hoehe);
+    apply_Zoom(breite, hoehe);
+}
+
+void Anzeigeseite::on_wheel(wxMouseEvent& event)
+{
+    if (!event.ControlDown()) {
+        event.Skip();
+        return;
+    }
+    Seitenumgebung* u = get_Umgebung();
+    if (!u)
+        return;
+    if (event.GetWheelRotation() > 0)
+        u->zoom_in();
+    else
+        u->zoom_out();
+}
+
+bool Anzeigeseite::fit_Objekt(Objekt* obj)
+{
+    if (!obj)
+        return false;
+    const int W = Groesse.x, H = Groesse.y;
+    bool changed = false;
+    // Extents in 64 bits: a stored rectangle may span more than an int.
+    auto extent = [](int32_t a, int32_t b) { return static_cast<int64_t>(b) - static_cast<int64_t>(a); };
+    if (extent(obj->shown_x_l, obj->shown_x_r) > W) {
+        obj->x_r = obj->shown_x_l + W;
+        obj->shown_x_r = obj->x_r;
+        changed = true;
+    }
+    if (extent(obj->y_o, obj->y_u) > H) {
+        obj->y_u = obj->y_o + H;
+        changed = true;
+    }
+    if (obj->shown_x_l < 0) {
+        obj->save_Position();
+        obj->move_by(-obj->shown_x_l, 0, false);
+        changed = true;
+    } else if (obj->shown_x_r > W) {
+        obj->save_Position();
+        obj->move_by(W - obj->shown_x_r, 0, false);
+        changed = true;
+    }
+    if (obj->y_o < 0) {
+        obj->save_Position();
+        obj->move_by(0, -obj->y_o, false);
+        changed = true;
+    } else if (obj->y_u > H) {
+        obj->save_Position();
+        obj->move_by(0, H - obj->y_u, false);
+        changed = true;
+    }
+    return changed;
+}
+
+// ---- status bar ----
+
+void Anzeigeseite::show_Status(Objekt* obj)
+{
+    Seitenumgebung* u = get_Umgebung();
+    if (!u || !obj)
+        return;
+    const wxString wh = wxString::Format("w: %i \th: %i", obj->x_r - obj->x_l, obj->y_u - obj->y_o);
+    if (dynamic_cast<Gruppe_Obj*>(obj)) {
+        u->set_Statustext(0, wxString::Format("x: %i \ty: %i", obj->shown_x_l, obj->y_o));
+        u->set_Statustext(1, wh);
+        u->set_Statustext(2, uebersetzt("Gruppe"));
+        return;
+    }
+    u->set_Statustext(0, wxString::Format("x: %i \ty: %i", obj->x_l, obj->y_o));
+    const int mode = obj->get_Position_mode();
+    u->set_Statustext(1, mode == 1 || mode == 2 ? wh : wxString());
+    wxString name = obj->Bezeichnung;
+    if (auto* t = dynamic_cast<Toggle_Basis*>(obj))
+        name += ": " + t->can_bez;
+    if (auto* c = dynamic_cast<CAN_attributes*>(obj)) {
+        long zeigen = 0;
+        if (!Registry().read_string("show_address").ToLong(&zeigen))
+            zeigen = 0;
+        if (zeigen != 0)
+            name += wxString::Format("\tKnoten:%d    Index:%x    SubIndex:%d", c->can_knoten,
+                                     c->can_index, c->can_subindex);
+    }
+    u->set_Statustext(2, name);
+}
+
+void Anzeigeseite::clear_Status()
+{
+    Seitenumgebung* u = get_Umgebung();
+    if (!u)
+        return;
+    for (int f = 0; f < 3; ++f)
+        u->set_Statustext(f, wxString());
+}
+
+// ---- list operations ----
+
+void Anzeigeseite::dissolve_temp_Gruppe()
+{
+    finish_Edit();
+    Objektliste* L = aktuelle_Liste;
+    int i = 0;
+    for (Objekt* o = L->first; o; o = o->get_next(), ++i) {
+        auto* g = dynamic_cast<Gruppe_Obj*>(o);
+        if (g && g->get_IsTemp() <= 2) {
+            g->ungroup(L->first);
+            L->remove_Objekt(i, true);
+            L->sort_Objekte();
+            redraw_all(Shift_gedrueckt, false);
+            return;
+        }
+    }
+    L->select_Objekt(-1, false, true);
+    L->vorherige_Auswahl = -1;
+}
+
+void Anzeigeseite::delete_selected()
+{
+    finish_Edit();
+    aktuelle_Liste->save_Undo();
+    aktuelle_Liste->remove_Objekt(aktuelle_Liste->Auswahl, true);
+    aktuelle_Liste->renumber_Objekte();
+    aktuelle_Liste->select_Objekt(-1, false, true);
+    aktuelle_Liste->vorherige_Auswahl = -1;
+    apply_Format();
+}
+
+void Anzeigeseite::move_in_order(bool (Objektliste::*move)(int), int index)
+{
+    finish_Edit();
+    // The step is filed only when the order changed: pressing F on the
+    // frontmost object leaves no empty step behind.
+    Objektliste* vorher = take_Snapshot();
+    if ((aktuelle_Liste->*move)(index)) {
+        aktuelle_Liste->insert_Undo(vorher);
+        apply_Format();
+        redraw_all(Shift_gedrueckt, false);
+    } else {
+        discard(vorher);
+    }
+}
+
+void Anzeigeseite::move_to_Vordergrund(int index)
+{
+    move_in_order(&Objektliste::move_to_Vordergrund, index);
+}
+
+void Anzeigeseite::move_to_Hintergrund(int index)
+{
+    move_in_order(&Objektliste::move_to_Hintergrund, index);
+}
+
+void Anzeigeseite::remove_memory_files(wxXmlNode* node)
+{
+    // Depth first with a stack of its own: the document may be nested deeper
+    // than the call stack would allow.
+    std::vector<wxXmlNode*> offen;
+    for (wxXmlNode* n = node; n; n = n->GetNext())
+        offen.push_back(n);
+    std::reverse(offen.begin(), offen.end());
+    while (!offen.empty()) {
+        wxXmlNode* n = offen.back();
+        offen.pop_back();
+        if (n->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        const wxString name = n->GetAttribute("memory", wxString());
+        // Only the clipboard's own picture files: a damaged document must not
+        // take documents, templates or symbols (all named with a folder or as
+        // XML) out of the in-memory file system.
+        if (!name.empty() && !name.Contains("/") && !name.Lower().EndsWith(".xml")) {
+            wxFileSystem fs;
+            std::unique_ptr<wxFSFile> f(fs.OpenFile("memory:" + name));
+            if (f) {
+                f.reset();
+                wxMemoryFSHandler::RemoveFile(name);
+            }
+        }
+        const size_t ende = offen.size();
+        for (wxXmlNode* c = n->GetChildren(); c; c = c->GetNext())
+            offen.push_back(c);
+        std::reverse(offen.begin() + static_cast<std::ptrdiff_t>(ende), offen.end());
+    }
+}
+
+void Anzeigeseite::clear_Menu(wxMenu& menu)
+{
+    while (menu.GetMenuItemCount() > 0)
+        menu.Destroy(menu.FindItemByPosition(0));
+}
+
+int Anzeigeseite::count_Seiten_of_family()
+{
+    Seitenumgebung* u = get_Umgebung();
+    int n = 0;
+    for (Anzeigeseite* s = u ? u->get_erste_Seite() : nullptr; s; s = s->get_next_Seite())
+        if (s->get_Seitentyp() == get_Seitentyp())
+            ++n;
+    return n;
+}

@@ -1,0 +1,243 @@
+#pragma once
+// The page window behind every display page of a project. It owns the page's
+// object list with its undo chain, draws double-buffered through two page-size
+// layers and one zoomed display bitmap, turns mouse and keys into edits, and
+// holds the context menu and the clipboard operations. The device page classes
+// implement the drawing of their layers, their dialogs, their part of the
+// project file and the rules for what they accept.
+#include <wx/window.h>
+#include <wx/menu.h>
+#include <wx/arrstr.h>
+#include <wx/bitmap.h>
+#include <wx/image.h>
+#include <wx/treebase.h>
+#include <vector>
+#include "Objekt/Seitenschnittstelle.h"
+
+class Objekt;
+class Objektliste;
+class Gruppe_Obj;
+class Projekt;
+class Objekt_Ladekontext;
+class Seitenumgebung;
+class wxXmlNode;
+class wxTreeCtrl;
+struct UebersetzbarerText;
+
+// The function data of one loaded device as the validity check reads it: the
+// first object carries the device's node, the others the addresses it offers.
+using Funktionsdatentabelle = std::vector<std::vector<Objekt*>>;
+
+// Tree item data that the lookups tell apart (the tree item classes derive from
+// the interface of their kind).
+// A loaded function-data file: its subtree belongs to one bus node.
+class Datendatei_Eintrag
+{
+public:
+    virtual ~Datendatei_Eintrag() = default;
+    virtual int get_Datei_Knoten() const = 0;
+};
+// A controller function (it has bus attributes).
+class Funktion_Eintrag
+{
+public:
+    virtual ~Funktion_Eintrag() = default;
+};
+// A logger value: an address without a function-data set.
+class Loggerwert_Eintrag
+{
+public:
+    virtual ~Loggerwert_Eintrag() = default;
+    virtual int get_can_knoten() const = 0;
+    virtual int get_can_index() const = 0;
+    virtual int get_can_subindex() const = 0;
+};
+
+class Anzeigeseite : public wxWindow, public Seitenschnittstelle
+{
+public:
+    // ---- page editor state, shared by all pages (the page shown owns it) ----
+    static int Edit_Modus;     // 0 none, 2 move, 3..6 corner, 7/8 line end, 9 rubber band
+    static int Zieh_Status;    // 0 pressed, 1 moved, 2 really dragged
+    static int Tasten_Modus;   // 0 none, 1..4 move left/right/up/down, 5..8 wider/narrower/taller/shorter
+    static int Start_X, Start_Y;
+    static int Start_Rechteck[6];  // x_l, y_o, x_r, y_u, shown_x_l, shown_x_r
+    static bool Raster;
+    static bool Alt_gedrueckt;
+    static bool Shift_gedrueckt;
+
+    Anzeigeseite(wxWindow* parent, const wxPoint& pos, const wxSize& size, Projekt* projekt);
+    ~Anzeigeseite() override = 0;
+
+    // ---- Seitenschnittstelle ----
+    Objektliste* get_aktuelle_Liste() const override { return aktuelle_Liste; }
+    void set_aktuelle_Liste(Objektliste* liste) override { aktuelle_Liste = liste; }
+    void finish_Edit() override;
+    int check_element_supported(Objekt*& obj) override = 0;
+    void apply_Format() override {}
+    ObjVerzSchnittstelle* get_ObjVerz_Model() const override { return ObjVerz_Model; }
+
+    // ---- page operations ----
+    virtual void redraw_all(bool shift, bool flag) = 0;
+    virtual void redraw_overlay(bool shift, bool flag) = 0;
+    virtual void draw_thumbnail(bool rebuild) = 0;
+    virtual int edit_properties(int id) = 0;
+    virtual void show_page_menu(wxMenu& menu) = 0;
+    virtual int get_Seitentyp() { return -1; }
+    virtual int get_Tree_Typ() { return -1; }
+    virtual wxString get_Name() { return Name; }
+    virtual void set_Name(const wxString& name);
+    virtual std::vector<UebersetzbarerText>* get_translatable_name() { return nullptr; }
+    virtual void set_translatable_name(std::vector<UebersetzbarerText>* texte);
+    virtual void delete_selected();
+    virtual void draw_background_layer(bool shift) = 0;
+    virtual void draw_overlay_layer(bool shift, bool flag) = 0;
+    virtual void save_Format() {}
+    virtual void update_links(Objekt* first, int seiten) {}
+    virtual void add_new_Seite(const wxString& name) = 0;
+    virtual bool can_add_element(Objekt* obj) { return false; }
+    virtual void count_bus_objects(int& anzahl, Objekt* first) { anzahl = 0; }
+    virtual int get_max_elements() { return 0; }
+    virtual void count_links(int& anzahl, Objekt* first) { anzahl = 0; }
+    virtual int get_max_links() { return 0; }
+    virtual void update_Gruppe_from_Tree(Gruppe_Obj* gruppe) {}
+    virtual int get_UID() { return UID; }
+    virtual void set_UID(int uid) { UID = uid; }
+    virtual void on_page_deleted(int seiten_nr) {}
+    virtual void update_link_texts() {}
+    virtual bool has_ObjVerz() { return false; }
+    virtual void copy_page_properties(Anzeigeseite& andere) {}
+
+    // ---- size, zoom, list ----
+    wxSize get_Groesse() const { return Groesse; }
+    void set_Groesse(int breite, int hoehe);
+    double get_Zoom() const { return Zoom; }
+    void set_Zoom(double zoom) { Zoom = zoom; }
+    void apply_Zoom(int breite, int hoehe);
+    Anzeigeseite* get_next_Seite() const { return next_Seite; }
+    void set_next_Seite(Anzeigeseite* s) { next_Seite = s; }
+    wxImage& get_thumbnail_image() { return Vorschau; }
+    Projekt* get_Projekt() const { return projekt; }
+    int get_SeitenNr() const { return SeitenNr; }
+    void set_SeitenNr(int nr) { SeitenNr = nr; }
+    int get_Einfuege_Zaehler() const { return Einfuege_Zaehler; }
+    const wxArrayString& get_Menutexte() const { return Menutexte; }
+    wxMenu& get_Kontextmenu() { return Kontextmenu; }
+
+    // The main window and project services; null for a page without a project
+    // unless one was given with set_Umgebung.
+    Seitenumgebung* get_Umgebung() const;
+    void set_Umgebung(Seitenumgebung* umgebung) { Umgebung = umgebung; }
+    // The one the main window installs for every page of a project.
+    static void set_Standardumgebung(Seitenumgebung* umgebung);
+
+    bool fit_Objekt(Objekt* obj);
+    void show_Status(Objekt* obj);
+    void clear_Status();
+    void dissolve_temp_Gruppe();
+    void move_to_Vordergrund(int index);
+    void move_to_Hintergrund(int index);
+    static void set_Raster(bool an) { Raster = an; }
+    static void set_Alt_pressed(bool an) { Alt_gedrueckt = an; }
+    // Removes the in-memory files named by "memory" attributes of the node, its
+    // following siblings and all their children.
+    static void remove_memory_files(wxXmlNode* node);
+    static void clear_Menu(wxMenu& menu);
+
+    // ---- drawing surfaces (process-wide) ----
+    static wxBitmap& get_Hintergrund_Ebene();
+    static wxBitmap& get_Auswahl_Ebene();
+    static wxBitmap& get_Anzeige_Bitmap();
+
+    // ---- mouse and keys ----
+    void on_paint(wxPaintEvent& event);
+    void on_erase_background(wxEraseEvent& event) {}
+    void on_left_down(wxMouseEvent& event);
+    void on_right_down(wxMouseEvent& event);
+    void on_left_up(wxMouseEvent& event);
+    void on_motion(wxMouseEvent& event);
+    void on_left_dclick(wxMouseEvent& event);
+    void on_wheel(wxMouseEvent& event);
+    void on_key_down(wxKeyEvent& event);
+    void on_key_up(wxKeyEvent& event);
+    void on_leave(wxMouseEvent& event);
+
+    // ---- object trees ----
+    void search_in_Tree(wxTreeItemId item, bool focus);
+    static wxTreeItemId find_Tree_Item_by_Adresse(wxTreeCtrl* tree, wxTreeItemId start, int knoten,
+                                                  int index, int subindex, int dat_numb);
+    static wxTreeItemId find_fkt_Item(wxTreeCtrl* tree, wxTreeItemId start, int knoten, int index,
+                                      int subindex, int dat_numb);
+    static wxTreeItemId find_dat_Item(wxTreeCtrl* tree, wxTreeItemId start, int knoten, int index,
+                                      int subindex, int dat_numb);
+    void update_Objekte_from_Tree(int& seiten_index, Objekt* first);
+    static bool check_Adresse(Objekt* obj, const Funktionsdatentabelle& tabelle, bool markieren);
+    bool check_Objekte(int seiten_index, bool markieren, const Funktionsdatentabelle& tabelle);
+    void reset_Gueltigkeit();
+    static void get_Objekt_Status(Objekt* first, int& status);
+    static bool has_Link_to(int seite, Objekt* first);
+
+    // ---- clipboard and loading ----
+    void load_Objekte_xml(wxXmlNode* objekte, const wxString& basis_pfad, Objekt_Ladekontext* kontext);
+    void copy_Objekt();
+    void paste_Objekte();
+    // The identity written as "Page_ID" into the clipboard document.
+    wxString get_Seitenkennung() const;
+
+    // ---- context menu ----
+    void init_Menu_texts();
+    void show_Kontextmenu(bool for_object);
+    void on_menu_command(wxCommandEvent& event);
+
+protected:
+    // The drawing that every page class shares: its draw_background_layer and
+    // draw_overlay_layer call these.
+    void draw_background_standard(bool shift);
+    void draw_overlay_standard(bool shift, bool flag);
+    // Number of pages of this page's family in the project.
+    int count_Seiten_of_family();
+
+    Anzeigeseite* next_Seite = nullptr;
+    wxMenu Kontextmenu;
+    wxArrayString Menutexte;
+    int Einfuege_Zaehler = 0;
+    wxSize Groesse;
+    double Zoom = 1.0;
+    wxImage Vorschau_Basis;
+    wxImage Vorschau;
+    wxBitmap Hintergrundbild;
+    wxString Name;
+    Objektliste* aktuelle_Liste = nullptr;
+    Objektliste* Einfuege_Undo = nullptr;
+    Objektliste* Maus_Undo = nullptr;
+    Objektliste* Tasten_Undo = nullptr;
+    ObjVerzSchnittstelle* ObjVerz_Model = nullptr;
+    wxWindow* ObjVerz_Fenster = nullptr;
+    Projekt* projekt = nullptr;
+    int UID = -1;
+    int SeitenNr = 0;
+
+private:
+    Objektliste* take_Snapshot();
+    Objekt* validated_selection();
+    int page_x(const wxMouseEvent& event) const;
+    int page_y(const wxMouseEvent& event) const;
+    void begin_drag_if_moved(int px, int py);
+    void move_in_order(bool (Objektliste::*move)(int), int index);
+    static void discard(Objektliste*& snapshot);
+    void select_all();
+    void step_through_overlapping(int px, int py);
+    void resize_corner(Objekt* s, int px, int py, bool alt, bool ctrl);
+    void apply_move(Objekt* s, int px, int py, bool snap);
+    void finish_rubber_band_outside();
+    void key_edit(Objekt* s, int modus);
+    bool is_Linkflaeche_auf_Touchseite(Objekt* obj);
+    void ungroup_command(Gruppe_Obj* g);
+    bool exchange_picture(Objekt* obj);
+    void set_Link_Ziel(Objekt* obj, int id);
+    int topmost_hit(int px, int py, Objekt* ausser);
+    bool is_selectable(Objekt* obj);
+
+    Seitenumgebung* Umgebung = nullptr;
+    unsigned long Kennung = 0;
+};

@@ -1,0 +1,228 @@
+// The page's bus objects against the project's object trees: finding the tree
+// item of an address, refreshing objects from their items, the validity marks
+// and the page's link check.
+#include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Seitenumgebung.h"
+#include "Objekt/CAN_attributes.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Link_Basis.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/Toggle_Basis.h"
+#include <wx/treectrl.h>
+#include <functional>
+
+namespace {
+
+Objekt* item_object(wxTreeCtrl* tree, const wxTreeItemId& item)
+{
+    return dynamic_cast<Objekt*>(tree->GetItemData(item));
+}
+
+// Depth first over the children of start in tree order. `match` decides an
+// item; `skip` drops an item with its whole subtree.
+wxTreeItemId walk(wxTreeCtrl* tree, const wxTreeItemId& start,
+                  const std::function<bool(Objekt*)>& match, const std::function<bool(Objekt*)>& skip)
+{
+    if (!tree || !start.IsOk())
+        return wxTreeItemId();
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId c = tree->GetFirstChild(start, cookie); c.IsOk(); c = tree->GetNextChild(start, cookie)) {
+        Objekt* o = item_object(tree, c);
+        if (o && match(o))
+            return c;
+        if (o && skip(o))
+            continue;
+        if (tree->ItemHasChildren(c)) {
+            const wxTreeItemId found = walk(tree, c, match, skip);
+            if (found.IsOk())
+                return found;
+        }
+    }
+    return wxTreeItemId();
+}
+
+std::function<bool(Objekt*)> other_node(int knoten)
+{
+    return [knoten](Objekt* o) {
+        auto* d = dynamic_cast<Datendatei_Eintrag*>(o);
+        return d && d->get_Datei_Knoten() != knoten;
+    };
+}
+
+// Every object of the chain, groups first themselves and then their children.
+void for_each_object(Objekt* first, const std::function<void(Objekt*)>& f)
+{
+    for (Objekt* o = first; o; o = o->get_next()) {
+        f(o);
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(o))
+            for_each_object(g->get_Childs(), f);
+    }
+}
+
+}
+
+void Anzeigeseite::search_in_Tree(wxTreeItemId item, bool focus)
+{
+    Seitenumgebung* u = get_Umgebung();
+    wxTreeCtrl* tree = u ? u->get_Tree() : nullptr;
+    if (!tree || !item.IsOk())
+        return;
+    if (focus)
+        tree->SetFocus();
+    tree->SelectItem(item);
+}
+
+wxTreeItemId Anzeigeseite::find_Tree_Item_by_Adresse(wxTreeCtrl* tree, wxTreeItemId start, int knoten,
+                                                    int index, int subindex, int dat_numb)
+{
+    return walk(
+        tree, start,
+        [=](Objekt* o) {
+            if (auto* c = dynamic_cast<CAN_attributes*>(o))
+                if (c->can_knoten == knoten && c->can_index == index && c->can_subindex == subindex &&
+                    (c->dat_numb == dat_numb || dat_numb == -1))
+                    return true;
+            if (auto* q = dynamic_cast<Loggerwert_Eintrag*>(o))
+                return q->get_can_knoten() == knoten && q->get_can_index() == index &&
+                       q->get_can_subindex() == subindex;
+            return false;
+        },
+        other_node(knoten));
+}
+
+wxTreeItemId Anzeigeseite::find_fkt_Item(wxTreeCtrl* tree, wxTreeItemId start, int knoten, int,
+                                         int subindex, int dat_numb)
+{
+    return walk(
+        tree, start,
+        [=](Objekt* o) {
+            auto* c = dynamic_cast<CAN_attributes*>(o);
+            return dynamic_cast<Funktion_Eintrag*>(o) && c && c->can_subindex == subindex &&
+                   (c->dat_numb == dat_numb || dat_numb == -1);
+        },
+        other_node(knoten));
+}
+
+wxTreeItemId Anzeigeseite::find_dat_Item(wxTreeCtrl* tree, wxTreeItemId start, int knoten, int, int,
+                                         int)
+{
+    return walk(
+        tree, start,
+        [=](Objekt* o) {
+            auto* d = dynamic_cast<Datendatei_Eintrag*>(o);
+            return d && d->get_Datei_Knoten() == knoten;
+        },
+        other_node(knoten));
+}
+
+void Anzeigeseite::update_Objekte_from_Tree(int& seiten_index, Objekt* first)
+{
+    Seitenumgebung* u = get_Umgebung();
+    wxTreeCtrl* tree = u ? u->get_Tree_for_Seite_index(seiten_index) : nullptr;
+    if (!tree)
+        return;
+    const wxTreeItemId root = tree->GetRootItem();
+    for_each_object(first, [&](Objekt* o) {
+        auto* c = dynamic_cast<CAN_attributes*>(o);
+        if (!c)
+            return;
+        wxTreeItemId item =
+            find_Tree_Item_by_Adresse(tree, root, c->can_knoten, c->can_index, c->can_subindex, c->dat_numb);
+        if (!item.IsOk())
+            item = find_Tree_Item_by_Adresse(tree, root, c->can_knoten, c->can_index, c->can_subindex, -1);
+        if (!item.IsOk())
+            return;
+        Objekt* quelle = item_object(tree, item);
+        auto* qc = dynamic_cast<CAN_attributes*>(quelle);
+        if (!qc)
+            return;
+        if (auto* t = dynamic_cast<Toggle_Basis*>(o))
+            t->can_bez = quelle->get_Bezeichnung();
+        else
+            o->set_Bezeichnung(quelle->get_Bezeichnung());
+        c->dat_numb = qc->dat_numb;
+        c->fkt_id = qc->fkt_id;
+        c->fkt_typ = qc->fkt_typ;
+    });
+}
+
+bool Anzeigeseite::check_Adresse(Objekt* obj, const Funktionsdatentabelle& tabelle, bool markieren)
+{
+    auto* c = dynamic_cast<CAN_attributes*>(obj);
+    if (!c)
+        return true;
+    auto mark = [&](int gueltig, int aktuell) {
+        if (markieren) {
+            c->gueltig = gueltig;
+            c->aktuell = aktuell;
+        }
+    };
+    for (const std::vector<Objekt*>& geraet : tabelle) {
+        if (geraet.empty() || !geraet.front())
+            continue;
+        auto* kopf = dynamic_cast<CAN_attributes*>(geraet.front());
+        if (!kopf || kopf->can_knoten != c->can_knoten)
+            continue;
+        for (Objekt* o : geraet) {
+            auto* a = dynamic_cast<CAN_attributes*>(o);
+            if (!a || a->can_index != c->can_index || a->can_knoten != c->can_knoten ||
+                a->can_subindex != c->can_subindex)
+                continue;
+            if (a->dat_numb == c->dat_numb) {
+                mark(1, 1);
+                return true;
+            }
+            mark(1, 0);
+            return false;
+        }
+    }
+    mark(0, 0);
+    return false;
+}
+
+bool Anzeigeseite::check_Objekte(int, bool markieren, const Funktionsdatentabelle& tabelle)
+{
+    bool fehler = false;
+    for_each_object(aktuelle_Liste->first, [&](Objekt* o) {
+        if (dynamic_cast<CAN_attributes*>(o) && !check_Adresse(o, tabelle, markieren))
+            fehler = true;
+    });
+    return fehler;
+}
+
+void Anzeigeseite::reset_Gueltigkeit()
+{
+    for_each_object(aktuelle_Liste->first, [](Objekt* o) {
+        if (auto* c = dynamic_cast<CAN_attributes*>(o)) {
+            c->gueltig = 1;
+            c->aktuell = 1;
+        }
+    });
+}
+
+void Anzeigeseite::get_Objekt_Status(Objekt* first, int& status)
+{
+    for (Objekt* o = first; o && status <= 1; o = o->get_next()) {
+        if (auto* c = dynamic_cast<CAN_attributes*>(o)) {
+            if (c->gueltig == 0)
+                status = 2;
+            else if (c->aktuell == 0)
+                status = 1;
+        }
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(o))
+            get_Objekt_Status(g->get_Childs(), status);
+    }
+}
+
+bool Anzeigeseite::has_Link_to(int seite, Objekt* first)
+{
+    for (Objekt* o = first; o; o = o->get_next()) {
+        if (auto* l = dynamic_cast<Link_Basis*>(o))
+            if (l->has_Link_to(seite))
+                return true;
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(o))
+            if (has_Link_to(seite, g->get_Childs()))
+                return true;
+    }
+    return false;
+}

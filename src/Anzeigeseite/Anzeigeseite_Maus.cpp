@@ -1,0 +1,753 @@
+// Mouse and key editing of a page: selecting, moving, corner resizing, line
+// points, rubber band and Ctrl multi-selection, arrow-key nudging and the
+// keyboard shortcuts. Every edit that changes objects files one undo step
+// when it ends (finish_Edit).
+#include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Objektfaehigkeiten.h"
+#include "Anzeigeseite/Seitenumgebung.h"
+#include "LirvoApp.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Link_Basis.h"
+#include "Objekt/Objekt.h"
+#include "Objekt/Objektliste.h"
+#include <wx/cursor.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+namespace {
+
+int snap5(int v)
+{
+    return v / 5 * 5;
+}
+
+Gruppe_Obj* temp_group(Objekt* o, int max_is_temp = 2)
+{
+    auto* g = dynamic_cast<Gruppe_Obj*>(o);
+    return g && g->get_IsTemp() <= max_is_temp ? g : nullptr;
+}
+
+int index_of(Objektliste* L, Objekt* obj)
+{
+    int i = 0;
+    for (Objekt* o = L->first; o; o = o->get_next(), ++i)
+        if (o == obj)
+            return i;
+    return -1;
+}
+
+// The cursor of the format-transfer tool: the smallest image of the icon file,
+// read once; the default cursor when it cannot be read.
+const wxCursor& format_cursor()
+{
+    static bool geladen = false;
+    static wxCursor cursor;
+    if (!geladen) {
+        geladen = true;
+        wxLogNull quiet;
+        const wxString datei = Datenverzeichnis + "res/cursor_format_uebertragen.ico";
+        const int n = wxFileName::FileExists(datei) ? wxImage::GetImageCount(datei, wxBITMAP_TYPE_ICO) : 0;
+        wxImage best;
+        for (int i = 0; i < n; ++i) {
+            wxImage img;
+            if (img.LoadFile(datei, wxBITMAP_TYPE_ICO, i) && img.IsOk() &&
+                (!best.IsOk() || img.GetWidth() + img.GetHeight() < best.GetWidth() + best.GetHeight()))
+                best = img;
+        }
+        if (best.IsOk())
+            cursor = wxCursor(best);
+    }
+    return cursor;
+}
+
+}
+
+Objekt* Anzeigeseite::validated_selection()
+{
+    aktuelle_Liste->check_Auswahl(aktuelle_Liste->Auswahl, true);
+    return aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
+}
+
+int Anzeigeseite::page_x(const wxMouseEvent& event) const
+{
+    return static_cast<int>(event.GetX() / Zoom);
+}
+
+int Anzeigeseite::page_y(const wxMouseEvent& event) const
+{
+    return static_cast<int>(event.GetY() / Zoom);
+}
+
+void Anzeigeseite::begin_drag_if_moved(int px, int py)
+{
+    // The first real movement takes the snapshot: a press alone files nothing.
+    if (Zieh_Status < 2 && (px != Start_X || py != Start_Y)) {
+        discard(Maus_Undo);
+        Maus_Undo = take_Snapshot();
+        Zieh_Status = 2;
+    }
+}
+
+bool Anzeigeseite::is_Linkflaeche_auf_Touchseite(Objekt* obj)
+{
+    auto* l = dynamic_cast<Link_Basis*>(obj);
+    return get_Seitentyp() == 0 && l && l->get_Linkart() == Link_Basis::LINKFLAECHE;
+}
+
+int Anzeigeseite::topmost_hit(int px, int py, Objekt* ausser)
+{
+    int found = -1;
+    int i = 0;
+    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next(), ++i)
+        if (o != ausser && o->hit_test(px, py) && is_selectable(o))
+            found = i;
+    return found;
+}
+
+namespace {
+void remember_start(Objekt* o, int px, int py)
+{
+    Anzeigeseite::Start_X = px;
+    Anzeigeseite::Start_Y = py;
+    int* r = Anzeigeseite::Start_Rechteck;
+    r[0] = o->x_l;
+    r[1] = o->y_o;
+    r[2] = o->x_r;
+    r[3] = o->y_u;
+    r[4] = o->shown_x_l;
+    r[5] = o->shown_x_r;
+}
+}
+
+void Anzeigeseite::on_left_down(wxMouseEvent& event)
+{
+    Objektliste* L = aktuelle_Liste;
+    Objekt* S = validated_selection();
+    const int px = page_x(event), py = page_y(event);
+    const bool snap = event.AltDown() || Raster;
+
+    // A press on an object: its mode, the snapshot of a line edit, the start.
+    auto press_on = [&](Objekt* o) {
+        Edit_Modus = o->hit_test(px, py) ? o->hit_handles(px, py) : 0;
+        if (Edit_Modus <= 6)
+            o->set_drag_mode(Edit_Modus);
+        if (Edit_Modus == 7 || Edit_Modus == 8) {
+            discard(Maus_Undo);
+            Maus_Undo = take_Snapshot();
+        }
+        remember_start(o, px, py);
+    };
+
+    bool fertig = false;
+    auto* linie = dynamic_cast<Linienpunkte*>(S);
+    if (S && linie && (Edit_Modus == 7 || Edit_Modus == 8)) {
+        if (Maus_Undo) {
+            L->insert_Undo(Maus_Undo);
+            Maus_Undo = nullptr;
+        }
+        Maus_Undo = take_Snapshot();
+        linie->add_Point(snap ? snap5(px) : px, snap ? snap5(py) : py, Edit_Modus);
+        fertig = true;
+    } else if (S && !event.ControlDown()) {
+        if (S->hit_test(px, py)) {
+            finish_Edit();
+            Zieh_Status = 0;
+            press_on(S);
+            L->vorherige_Auswahl = L->Auswahl;
+            fertig = true;
+        } else {
+            Zieh_Status = 0;
+            finish_Edit();
+            L->select_Objekt(-1, true, true);
+            L->vorherige_Auswahl = -1;
+        }
+    } else if (S) {
+        const int h = topmost_hit(px, py, S);
+        Gruppe_Obj* g = temp_group(S);
+        if (h >= 0) {
+            finish_Edit();
+            Objekt* H = L->get_Objekt(h);
+            if (!g || g->get_IsTemp() != 2) {
+                L->renumber_Objekte();
+                g = new Gruppe_Obj(wxString());
+                g->x_l = g->x_r = g->shown_x_l = g->shown_x_r = px;
+                g->y_o = g->y_u = py;
+                Start_Rechteck[0] = Start_Rechteck[2] = px;
+                Start_Rechteck[1] = Start_Rechteck[3] = py;
+                g->set_IsTemp(2);
+                Gruppe_Obj::append_to_list(L->first, g);
+                L->remove_Objekt(L->Auswahl, false);
+                g->add_Child(S, false);
+                L->vorherige_Auswahl = -1;
+                L->select_Objekt(index_of(L, g), false, true);
+            }
+            L->remove_Objekt(index_of(L, H), false);
+            g->add_Child(H, false);
+            g->update_bounds();
+            L->select_Objekt(index_of(L, g), false, true);
+            fertig = true;
+        } else if (g) {
+            if (g->take_Child_at(L->first, px, py)) {
+                const int32_t eigene = g->get_Reihenfolge();
+                int max = 0;
+                for (Objekt* o = L->first; o; o = o->get_next())
+                    max = std::max(max, static_cast<int>(o->get_Reihenfolge()));
+                g->set_Reihenfolge(max + 1);
+                L->sort_Objekte();
+                g->set_Reihenfolge(eigene);
+                L->vorherige_Auswahl = -1;
+                L->select_Objekt(L->count_Objekte() - 1, false, true);
+            }
+            if (g->count_Childs() < 2) {
+                finish_Edit();
+                g->ungroup(L->first);
+                L->remove_Objekt(index_of(L, g), true);
+                L->select_Objekt(L->count_Objekte() - 1, false, true);
+                L->vorherige_Auswahl = -1;
+                L->sort_Objekte();
+            } else {
+                g->update_bounds();
+            }
+            fertig = true;
+        } else {
+            Zieh_Status = 0;
+            finish_Edit();
+            press_on(S);
+            L->vorherige_Auswahl = L->Auswahl;
+            fertig = true;
+        }
+    }
+
+    if (!fertig) {
+        const int h = topmost_hit(px, py, nullptr);
+        if (h >= 0) {
+            finish_Edit();
+            Zieh_Status = 0;
+            L->vorherige_Auswahl = -1;
+            L->select_Objekt(h, false, true);
+            press_on(L->get_Objekt(h));
+        } else {
+            finish_Edit();
+            L->select_Objekt(L->count_Objekte(), false, true);
+            Edit_Modus = 9;
+            Start_X = px;
+            Start_Y = py;
+            L->renumber_Objekte();
+            auto* rahmen = new Gruppe_Obj(wxString());
+            rahmen->x_l = rahmen->x_r = rahmen->shown_x_l = rahmen->shown_x_r = px;
+            rahmen->y_o = rahmen->y_u = py;
+            Gruppe_Obj::append_to_list(L->first, rahmen);
+            Start_Rechteck[0] = Start_Rechteck[2] = px;
+            Start_Rechteck[1] = Start_Rechteck[3] = py;
+        }
+    }
+    apply_Format();
+    redraw_all(Shift_gedrueckt, false);
+    event.Skip();
+}
+
+void Anzeigeseite::apply_move(Objekt* s, int px, int py, bool snap)
+{
+    if (snap)
+        s->move_by(snap5(px) - snap5(Start_X), snap5(py) - snap5(Start_Y), true);
+    else
+        s->move_by(px - Start_X, py - Start_Y, false);
+}
+
+void Anzeigeseite::resize_corner(Objekt* s, int px, int py, bool alt, bool ctrl)
+{
+    const int ecke = Edit_Modus - 2;
+    if (auto* m = dynamic_cast<Eckenmarke*>(s))
+        m->set_Eckenmarke(ecke, ctrl);
+    auto kandidat = [alt](int start, int p, int p0) {
+        return alt ? (start / 5 + p / 5 - p0 / 5) * 5 : start + p - p0;
+    };
+    const bool links = ecke == 1 || ecke == 3;
+    const bool oben = ecke == 1 || ecke == 2;
+    if (links) {
+        const int x = kandidat(Start_Rechteck[0], px, Start_X);
+        if (x < s->x_r - 20) {
+            s->shown_x_l += x - s->x_l;
+            s->x_l = x;
+        }
+    } else {
+        const int x = kandidat(Start_Rechteck[2], px, Start_X);
+        if (x > s->x_l + 20) {
+            s->shown_x_r += x - s->x_r;
+            s->x_r = x;
+        }
+    }
+    if (oben) {
+        const int y = kandidat(Start_Rechteck[1], py, Start_Y);
+        if (y < s->y_u - 20)
+            s->y_o = y;
+    } else {
+        const int y = kandidat(Start_Rechteck[3], py, Start_Y);
+        if (y > s->y_o + 20)
+            s->y_u = y;
+    }
+}
+
+void Anzeigeseite::finish_rubber_band_outside()
+{
+    Objektliste* L = aktuelle_Liste;
+    Zieh_Status = 2;
+    auto* g = dynamic_cast<Gruppe_Obj*>(L->get_Objekt(L->Auswahl));
+    if (!g) {
+        L->select_Objekt(-1, false, true);
+        finish_Edit();
+        return;
+    }
+    finish_Edit();
+    Seitenumgebung* u = get_Umgebung();
+    const int k = g->collect_Objekte(L, u && u->is_Werkzeug_an(Seitenumgebung::ALLE_SELEKTIERBAR));
+    if (k > 0) {
+        g->set_IsTemp(2);
+        L->select_Objekt(L->Auswahl - k, false, true);
+    } else {
+        L->remove_Objekt(L->Auswahl, true);
+        L->select_Objekt(-1, false, true);
+        L->vorherige_Auswahl = -1;
+        finish_Edit();
+    }
+    redraw_all(Shift_gedrueckt, false);
+}
+
+void Anzeigeseite::on_motion(wxMouseEvent& event)
+{
+    if (Zieh_Status == 0)
+        Zieh_Status = 1;
+    Objekt* S = validated_selection();
+    const int px = page_x(event), py = page_y(event);
+    const bool snap = event.AltDown() || Raster;
+
+    if (S) {
+        if (Edit_Modus == 7 || Edit_Modus == 8) {
+            Zieh_Status = 2;
+            if (auto* linie = dynamic_cast<Linienpunkte*>(S)) {
+                const int x = snap ? snap5(px) : px, y = snap ? snap5(py) : py;
+                if (Edit_Modus == 7)
+                    linie->align_first_Point(x, y);
+                else
+                    linie->align_last_Point(x, y);
+            }
+            redraw_overlay(Shift_gedrueckt, false);
+        } else if (Edit_Modus == 9) {
+            if (event.LeftIsDown()) {
+                Zieh_Status = 2;
+                if (event.AltDown()) {
+                    S->x_r = snap5(Start_Rechteck[2]) + (snap5(px) - snap5(Start_X));
+                    S->y_u = (Start_Rechteck[3] / 5 + py / 5 - Start_Y / 5) * 5;
+                } else {
+                    S->x_r = px + Start_Rechteck[2] - Start_X;
+                    S->y_u = py + Start_Rechteck[3] - Start_Y;
+                }
+                S->shown_x_r = S->x_r;
+                redraw_overlay(Shift_gedrueckt, false);
+                return;
+            }
+            finish_rubber_band_outside();
+        } else if (event.LeftIsDown()) {
+            if (Edit_Modus < 2)
+                return;
+            begin_drag_if_moved(px, py);
+            if (Edit_Modus == 2) {
+                apply_move(S, px, py, snap);
+                redraw_overlay(Shift_gedrueckt, false);
+            } else {
+                resize_corner(S, px, py, event.AltDown(), event.ControlDown());
+                redraw_overlay(Shift_gedrueckt, false);
+                if (fit_Objekt(S))
+                    redraw_overlay(Shift_gedrueckt, false);
+            }
+            return;
+        }
+    }
+    Seitenumgebung* u = get_Umgebung();
+    if (u && u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN) && format_cursor().IsOk())
+        SetCursor(format_cursor());
+    else
+        SetCursor(wxNullCursor);
+}
+
+void Anzeigeseite::step_through_overlapping(int px, int py)
+{
+    Objektliste* L = aktuelle_Liste;
+    auto waehle = [&](int i) {
+        L->select_Objekt(i, true, true);
+        if (Objekt* o = L->get_Objekt(L->Auswahl))
+            remember_start(o, px, py);
+    };
+    int unten = -1;
+    int i = 0;
+    for (Objekt* o = L->first; o && i < L->Auswahl; o = o->get_next(), ++i)
+        if (o->hit_test(px, py) && is_selectable(o))
+            unten = i;
+    if (unten >= 0) {
+        waehle(unten);
+        redraw_all(Shift_gedrueckt, false);
+        apply_Format();
+        return;
+    }
+    int oben = -1;
+    i = 0;
+    for (Objekt* o = L->first; o; o = o->get_next(), ++i)
+        if (i > L->Auswahl && o->hit_test(px, py) && is_selectable(o))
+            oben = i;
+    if (oben >= 0) {
+        waehle(oben);
+        redraw_all(Shift_gedrueckt, false);
+        apply_Format();
+        return;
+    }
+    if (L->Auswahl == L->vorherige_Auswahl) {
+        if (temp_group(L->get_Objekt(L->Auswahl)))
+            L->vorherige_Auswahl = -1;
+        L->select_Objekt(-1, true, true);
+        redraw_all(Shift_gedrueckt, false);
+    }
+}
+
+void Anzeigeseite::on_left_up(wxMouseEvent& event)
+{
+    Objektliste* L = aktuelle_Liste;
+    const int px = static_cast<int>(event.GetX() / Zoom);
+    const int py = static_cast<int>(event.GetY() / Zoom);
+    const bool snap = event.AltDown() || Raster;
+
+    if (Edit_Modus == 7 || Edit_Modus == 8)
+        return;
+    if (Edit_Modus == 9) {
+        finish_Edit();
+        auto* g = dynamic_cast<Gruppe_Obj*>(L->get_Objekt(L->Auswahl));
+        if (!g) {
+            L->select_Objekt(-1, false, true);
+            return;
+        }
+        Seitenumgebung* u = get_Umgebung();
+        const int k = g->collect_Objekte(L, u && u->is_Werkzeug_an(Seitenumgebung::ALLE_SELEKTIERBAR));
+        if (k == 0) {
+            L->remove_Objekt(L->Auswahl, true);
+            L->select_Objekt(-1, false, true);
+            L->vorherige_Auswahl = -1;
+        } else if (k == 1) {
+            L->select_Objekt(L->Auswahl - 1, false, true);
+            g->ungroup(L->first);
+            L->remove_Objekt(L->Auswahl, true);
+            L->select_Objekt(L->count_Objekte() - 1, false, true);
+            L->vorherige_Auswahl = -1;
+            L->sort_Objekte();
+        } else {
+            g->set_IsTemp(2);
+            g->update_bounds();
+            L->select_Objekt(L->Auswahl - k, false, true);
+        }
+        redraw_all(Shift_gedrueckt, false);
+        return;
+    }
+    if (Zieh_Status < 2) {
+        Objekt* S = validated_selection();
+        finish_Edit();
+        if (!S || L->vorherige_Auswahl == -1)
+            return;
+        step_through_overlapping(px, py);
+        return;
+    }
+    Objekt* S = L->get_Objekt(L->Auswahl);
+    if (Edit_Modus == 2 && S) {
+        finish_Edit();
+        S = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
+        apply_move(S, px, py, snap);
+        fit_Objekt(S);
+        redraw_overlay(Shift_gedrueckt, false);
+        return;
+    }
+    if (Edit_Modus >= 3 && Edit_Modus <= 6)
+        finish_Edit();
+    redraw_overlay(Shift_gedrueckt, false);
+}
+
+void Anzeigeseite::on_leave(wxMouseEvent& event)
+{
+    Objekt* S = validated_selection();
+    const int px = page_x(event), py = page_y(event);
+    if (S) {
+        if (Edit_Modus == 9)
+            return;
+        if (Edit_Modus >= 2 && Edit_Modus <= 6)
+            begin_drag_if_moved(px, py);
+        if (Edit_Modus == 2)
+            apply_move(S, px, py, event.AltDown() || Raster);
+        else if (Edit_Modus >= 3 && Edit_Modus <= 6)
+            resize_corner(S, px, py, event.AltDown(), event.ControlDown());
+        if (Edit_Modus != 0) {
+            redraw_overlay(Shift_gedrueckt, false);
+            fit_Objekt(S);
+            redraw_overlay(Shift_gedrueckt, false);
+            Alt_gedrueckt = false;
+        }
+    }
+    finish_Edit();
+}
+
+void Anzeigeseite::on_left_dclick(wxMouseEvent&)
+{
+    Objektliste* L = aktuelle_Liste;
+    if (L->vorherige_Auswahl != -1) {
+        L->select_Objekt(L->vorherige_Auswahl, false, true);
+        draw_overlay_layer(Shift_gedrueckt, false);
+        L->vorherige_Auswahl = -1;
+    }
+    Objekt* S = validated_selection();
+    if (!S || Zieh_Status != 0)
+        return;
+    finish_Edit();
+    redraw_all(Shift_gedrueckt, true);
+    if (!is_Linkflaeche_auf_Touchseite(S))
+        S->edit_properties(aktuelle_Liste);
+    redraw_all(Shift_gedrueckt, true);
+}
+
+void Anzeigeseite::on_right_down(wxMouseEvent& event)
+{
+    Objektliste* L = aktuelle_Liste;
+    Objekt* S = validated_selection();
+    const int px = page_x(event), py = page_y(event);
+    if (S && (Edit_Modus == 7 || Edit_Modus == 8)) {
+        if (auto* linie = dynamic_cast<Linienpunkte*>(S)) {
+            linie->remove_Point(Edit_Modus);
+            finish_Edit();
+            draw_overlay_layer(Shift_gedrueckt, false);
+            return;
+        }
+    }
+    if (S && S->hit_test(px, py)) {
+        finish_Edit();
+        Zieh_Status = 0;
+        show_Kontextmenu(true);
+    } else {
+        finish_Edit();
+        const int h = topmost_hit(px, py, nullptr);
+        if (h >= 0) {
+            Zieh_Status = 0;
+            L->vorherige_Auswahl = -1;
+            aktuelle_Liste->select_Objekt(h, true, true);
+            redraw_all(Shift_gedrueckt, false);
+            show_Kontextmenu(true);
+        } else {
+            aktuelle_Liste->vorherige_Auswahl = -1;
+            aktuelle_Liste->select_Objekt(-1, true, true);
+            redraw_all(Shift_gedrueckt, false);
+            show_Kontextmenu(false);
+        }
+    }
+    apply_Format();
+    redraw_all(Shift_gedrueckt, false);
+    event.Skip();
+}
+
+// ---- keys ----
+
+void Anzeigeseite::select_all()
+{
+    Objektliste* L = aktuelle_Liste;
+    if (temp_group(L->get_Objekt(L->Auswahl)))
+        L->select_Objekt(-1, true, true);
+    if (L->count_Objekte() == 0) {
+        L->select_Objekt(-1, false, true);
+    } else {
+        auto* g = new Gruppe_Obj(wxString());
+        g->set_IsTemp(2);
+        Gruppe_Obj::append_to_list(L->first, g);
+        int moved = 0;
+        Objekt* prev = nullptr;
+        for (Objekt* o = L->first; o;) {
+            Objekt* following = o->get_next();
+            if (o != g && is_selectable(o)) {
+                if (prev)
+                    prev->set_next(following);
+                else
+                    L->first = following;
+                g->add_Child(o, false);
+                ++moved;
+            } else {
+                prev = o;
+            }
+            o = following;
+        }
+        if (moved == 0) {
+            L->remove_Objekt(index_of(L, g), true);
+            L->select_Objekt(-1, false, true);
+        } else {
+            g->update_bounds();
+            L->select_Objekt(index_of(L, g), false, true);
+        }
+    }
+    finish_Edit();
+    L->vorherige_Auswahl = -1;
+    apply_Format();
+    redraw_all(Shift_gedrueckt, false);
+}
+
+void Anzeigeseite::key_edit(Objekt* s, int modus)
+{
+    if (Tasten_Modus != modus) {
+        if (Tasten_Modus != 0 || Edit_Modus != 0)
+            finish_Edit();
+        discard(Tasten_Undo);
+        Tasten_Undo = take_Snapshot();
+        Tasten_Modus = modus;
+        // The snapshot is a copy; the object edited stays the one in the list.
+        s = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
+    }
+    switch (modus) {
+    case 1: case 2: case 3: case 4:
+        s->save_Position();
+        s->move_by(modus == 1 ? -1 : modus == 2 ? 1 : 0, modus == 3 ? -1 : modus == 4 ? 1 : 0, false);
+        break;
+    case 5:
+        if (s->x_r - s->x_l < Groesse.x) {
+            ++s->x_r;
+            ++s->shown_x_r;
+        }
+        break;
+    case 6:
+        if (s->x_r - s->x_l > 20) {
+            --s->x_r;
+            --s->shown_x_r;
+        }
+        break;
+    case 7:
+        if (s->y_u - s->y_o < Groesse.y)
+            ++s->y_u;
+        break;
+    case 8:
+        if (s->y_u - s->y_o > 20)
+            --s->y_u;
+        break;
+    }
+    redraw_overlay(Shift_gedrueckt, false);
+    if (fit_Objekt(s))
+        redraw_overlay(Shift_gedrueckt, false);
+}
+
+void Anzeigeseite::on_key_down(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    const bool ctrl = event.ControlDown();
+    if (ctrl && key == 'Z') {
+        aktuelle_Liste->undo();
+        redraw_all(Shift_gedrueckt, false);
+    } else if (ctrl && key == 'Y') {
+        aktuelle_Liste->redo();
+        redraw_all(Shift_gedrueckt, false);
+    }
+    if (event.ShiftDown() != Shift_gedrueckt) {
+        Shift_gedrueckt = event.ShiftDown();
+        redraw_all(Shift_gedrueckt, false);
+    }
+    if (event.AltDown() != Alt_gedrueckt) {
+        Alt_gedrueckt = true;
+        redraw_all(Shift_gedrueckt, false);
+    }
+    if (key == WXK_F5)
+        redraw_all(Shift_gedrueckt, false);
+
+    Objektliste* L = aktuelle_Liste;
+    Objekt* S = validated_selection();
+    if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
+        if (S) {
+            if (!ctrl) {
+                if (!is_Linkflaeche_auf_Touchseite(S))
+                    S->edit_properties(aktuelle_Liste);
+            } else {
+                S->edit_Position(Groesse.x, Groesse.y, aktuelle_Liste);
+            }
+            redraw_all(Shift_gedrueckt, false);
+        }
+        return;
+    }
+    if (ctrl && key == 'A') {
+        select_all();
+        return;
+    }
+    if (ctrl && key == 'V') {
+        paste_Objekte();
+        redraw_all(Shift_gedrueckt, false);
+        return;
+    }
+    if (!S) {
+        event.Skip();
+        return;
+    }
+    // With Ctrl the arrows resize, and only objects whose four edges are free.
+    const bool groesse = ctrl && S->get_Position_mode() == 1;
+    switch (key) {
+    case WXK_LEFT:
+        if (!ctrl || groesse)
+            key_edit(S, ctrl ? 6 : 1);
+        break;
+    case WXK_RIGHT:
+        if (!ctrl || groesse)
+            key_edit(S, ctrl ? 5 : 2);
+        break;
+    case WXK_UP:
+        if (!ctrl || groesse)
+            key_edit(S, ctrl ? 8 : 3);
+        break;
+    case WXK_DOWN:
+        if (!ctrl || groesse)
+            key_edit(S, ctrl ? 7 : 4);
+        break;
+    case WXK_DELETE:
+        delete_selected();
+        redraw_all(Shift_gedrueckt, false);
+        break;
+    case 'F':
+        if (!temp_group(S))
+            move_to_Vordergrund(L->Auswahl);
+        break;
+    case 'B':
+        if (!temp_group(S))
+            move_to_Hintergrund(L->Auswahl);
+        break;
+    case 'C':
+        if (ctrl)
+            copy_Objekt();
+        break;
+    case WXK_ESCAPE: {
+        auto* linie = dynamic_cast<Linienpunkte*>(S);
+        if (!linie) {
+            finish_Edit();
+            L->select_Objekt(-1, true, true);
+            L->vorherige_Auswahl = -1;
+            apply_Format();
+            redraw_all(Shift_gedrueckt, false);
+        } else if (Edit_Modus == 7 || Edit_Modus == 8) {
+            linie->remove_Point(Edit_Modus);
+            finish_Edit();
+        }
+        draw_overlay_layer(Shift_gedrueckt, false);
+        break;
+    }
+    default:
+        event.Skip();
+        break;
+    }
+}
+
+void Anzeigeseite::on_key_up(wxKeyEvent& event)
+{
+    if (event.ShiftDown() != Shift_gedrueckt) {
+        Shift_gedrueckt = false;
+        redraw_all(false, false);
+    }
+    if (event.AltDown() != Alt_gedrueckt) {
+        Alt_gedrueckt = false;
+        redraw_all(Shift_gedrueckt, false);
+    }
+    const int key = event.GetKeyCode();
+    if (key >= WXK_LEFT && key <= WXK_DOWN)
+        finish_Edit();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// What the page editor asks of particular object classes beyond Objekt:
+// point editing of polylines, the corner mark of resizable buttons and
+// pictures, and the picture commands of the context menu. A class offers an
+// ability by deriving from its interface.
+#include <wx/string.h>
+
+class Objekt;
+
+// A polyline whose end points the editor adds, removes and drags. Ends are
+// named by the editor's modes: 7 the first point, 8 the last.
+class Linienpunkte
+{
+public:
+    virtual ~Linienpunkte() = default;
+    virtual void add_Point(int x, int y, int ende) = 0;
+    virtual void remove_Point(int ende) = 0;
+    virtual void align_first_Point(int x, int y) = 0;
+    virtual void align_last_Point(int x, int y) = 0;
+};
+
+// An object that resizes differently from a corner: told the corner being
+// dragged (1 top-left, 2 top-right, 3 bottom-left, 4 bottom-right) and
+// whether Ctrl is held; the class decides what it keeps (0 when not).
+class Eckenmarke
+{
+public:
+    virtual ~Eckenmarke() = default;
+    virtual void set_Eckenmarke(int ecke, bool strg) = 0;
+};
+
+// A picture: turned, mirrored and exchanged from the context menu.
+class Bildobjekt
+{
+public:
+    virtual ~Bildobjekt() = default;
+    // Whether the commands apply (plain pictures, not symbols).
+    virtual bool has_Bildbefehle() = 0;
+    virtual void rotate_right() = 0;
+    virtual void rotate_left() = 0;
+    virtual void mirror_horizontal() = 0;
+    virtual void mirror_vertical() = 0;
+    // A new picture of the file, placed on this one's top-left corner and
+    // fitted into its size; owned by the caller.
+    virtual Objekt* create_Austauschbild(const wxString& pfad, const wxString& name) = 0;
+};

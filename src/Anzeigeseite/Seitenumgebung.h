@@ -1,0 +1,39 @@
+#pragma once
+// What a page needs of the main window and of its project: status bar, zoom,
+// canvas size, tool states, the context menu pop-up, the object trees and the
+// page list. The defaults do nothing and answer "none", so that a page works
+// on its own; the main window implements the interface and pages reach it
+// through Anzeigeseite::get_Umgebung.
+#include <wx/string.h>
+
+class wxMenu;
+class wxTreeCtrl;
+class Anzeigeseite;
+
+class Seitenumgebung
+{
+public:
+    // Tool ids of the main window that the editor reads.
+    enum Werkzeug { FORMAT_UEBERTRAGEN = 1034, RASTER = 1035, ALLE_SELEKTIERBAR = 1036 };
+
+    virtual ~Seitenumgebung() = default;
+
+    // ---- main window ----
+    virtual void set_Statustext(int feld, const wxString& text) {}
+    virtual void zoom_in() {}
+    virtual void zoom_out() {}
+    // Virtual size of the scrolled canvas (already zoomed).
+    virtual void resize_Canvas(int breite, int hoehe) {}
+    virtual bool is_Werkzeug_an(int werkzeug) { return false; }
+    // Pops the page's context menu up at the pointer; commands reach the page
+    // through the menu's own binding.
+    virtual void show_Kontextmenu(Anzeigeseite* seite, wxMenu& menu) {}
+
+    // ---- project ----
+    // The object tree of the current page's family (Projekt::get_Tree).
+    virtual wxTreeCtrl* get_Tree() { return nullptr; }
+    // The object tree of the page at that index of the page list.
+    virtual wxTreeCtrl* get_Tree_for_Seite_index(int index) { return nullptr; }
+    // First page of the project's page list (walk with get_next_Seite).
+    virtual Anzeigeseite* get_erste_Seite() { return nullptr; }
+};

@@ -1,0 +1,90 @@
+#include "Vantrel/Vantrel_S_FKT_Fest.h"
+#include "Vantrel/ReglerModell.h"
+#include "DalvinDatDatei/Texte.h"
+#include <algorithm>
+
+using namespace S_FKT;
+
+namespace {
+void fuelle(FKT_ParameterArray& saetze, const Zeile* zeilen, size_t anzahl)
+{
+    for (size_t i = 0; i < anzahl; ++i) {
+        const Zeile& z = zeilen[i];
+        const FKT_Parameter satz(z.id, tr8(z.name, "vantrel"), z.text ? tr8(z.text, "vantrel") : wxString(), z.typ);
+        saetze.Add(satz);
+    }
+}
+
+bool trifft_zu(Vergleich vergleich, int wert)
+{
+    switch (vergleich) {
+    case Vergleich::GLEICH_0: return wert == 0;
+    case Vergleich::UNGLEICH_0: return wert != 0;
+    case Vergleich::GLEICH_1: return wert == 1;
+    case Vergleich::ZWEI_ODER_DREI: return wert == 2 || wert == 3;
+    }
+    return false;
+}
+}
+
+Vantrel_S_FKT_Tabelle::Vantrel_S_FKT_Tabelle(ReglerModell* owner_, int nummer_, const Beschreibung& b, int suffix_)
+    : Vantrel_S_FKT(owner_, nummer_), beschreibung(b), suffix(suffix_)
+{
+    // All parameter records come before the first result record.
+    fuelle(parameter, b.parameter, b.parameter_anzahl);
+    fuelle(ergebnisse, b.ergebnisse, b.ergebnis_anzahl);
+}
+
+bool Vantrel_S_FKT_Tabelle::voller_Regelsatz() const
+{
+    if (!beschreibung.reduziert_anzahl || !owner)
+        return true;
+    const int32_t p16 = owner->get_Programmnummer() / 16 * 16;
+    const int* ende = beschreibung.reduziert + beschreibung.reduziert_anzahl;
+    return std::find(beschreibung.reduziert, ende, p16) == ende;
+}
+
+bool Vantrel_S_FKT_Tabelle::bedingungen_erfuellt(const Regel& regel)
+{
+    for (const Bedingung& b : regel.bedingungen) {
+        if (b.index < 0)
+            break;
+        if (!trifft_zu(b.vergleich, get_parameter_from_dat(static_cast<unsigned>(b.index))))
+            return false;
+    }
+    return true;
+}
+
+void Vantrel_S_FKT_Tabelle::wende_Regeln_an(FKT_ParameterArray& saetze, const Zeile* zeilen, size_t anzahl, bool voll)
+{
+    // The array may have been changed after construction; never step beyond it.
+    const size_t n = std::min(anzahl, saetze.GetCount());
+    for (size_t i = 0; i < n; ++i) {
+        const Regel& r = zeilen[i].regel;
+        if (r.wann == Satzwahl::VOLL && !voll)
+            continue;
+        FKT_Parameter& satz = saetze[i];
+        if (r.nur_lesen)
+            satz.wert_parameter = false;
+        if (r.aktion == Aktion::VERBERGEN)
+            satz.aktiv = false;
+        else if (r.aktion == Aktion::ZEIGEN && bedingungen_erfuellt(r))
+            satz.aktiv = true;
+    }
+}
+
+bool Vantrel_S_FKT_Tabelle::evaluate_parameter()
+{
+    if (!check_parametercount(static_cast<int>(beschreibung.parameter_anzahl)))
+        return false;
+    const bool ok = check_parametersize(beschreibung.groesse);
+    if (!ok)
+        return ok;
+    name = tr8(beschreibung.titel, "vantrel");
+    if (suffix)
+        name += wxString::Format(" %d", suffix);
+    const bool voll = voller_Regelsatz();
+    wende_Regeln_an(parameter, beschreibung.parameter, beschreibung.parameter_anzahl, voll);
+    wende_Regeln_an(ergebnisse, beschreibung.ergebnisse, beschreibung.ergebnis_anzahl, voll);
+    return ok;
+}

@@ -1,0 +1,272 @@
+// Copy and paste through the clipboard document, between pages, with undo;
+// a damaged document pastes nothing; loading a page's objects.
+#include <gtest/gtest.h>
+#include <wx/filesys.h>
+#include <wx/fs_mem.h>
+#include <wx/log.h>
+#include <wx/sstream.h>
+#include <memory>
+#include "Objekt/Objektfabrik.h"
+#include "seite_testhilfen.h"
+#include "support/gui_helpers.h"
+
+using namespace seitentest;
+
+namespace {
+
+const Objektfabrik_Eintrag kasten_row("Testkasten", [](const wxXmlNode*) -> Objekt* { return new Kasten(); });
+
+// Collects warnings and errors while it lives.
+class Meldungen : public wxLog
+{
+public:
+    std::vector<wxString> texte;
+    wxLog* vorher;
+    Meldungen() { vorher = wxLog::SetActiveTarget(this); }
+    ~Meldungen() override { wxLog::SetActiveTarget(vorher); }
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Warning)
+            texte.push_back(msg);
+    }
+};
+
+wxString clipboard_text()
+{
+    wxFileSystem fs;
+    std::unique_ptr<wxFSFile> f(fs.OpenFile("memory:strg_plus_C.xml"));
+    if (!f)
+        return wxString();
+    wxStringOutputStream out;
+    f->GetStream()->Read(out);
+    return out.GetString();
+}
+
+void put_clipboard(const std::string& text)
+{
+    wxFileSystem fs;
+    if (std::unique_ptr<wxFSFile>(fs.OpenFile("memory:strg_plus_C.xml")))
+        wxMemoryFSHandler::RemoveFile("strg_plus_C.xml");
+    wxMemoryFSHandler::AddFile("strg_plus_C.xml", text.data(), text.size());
+}
+
+}
+
+// Two pages: a is the fixture's page, b a second one beside it.
+class Zwischenablage : public SeitenTest
+{
+protected:
+    Testseite* a = nullptr;
+    Testseite* b = nullptr;
+
+    void SetUp() override
+    {
+        SeitenTest::SetUp();
+        a = seite;
+        b = new Testseite(frame, &umgebung);
+    }
+};
+
+TEST_F(Zwischenablage, DocumentHasItsExactForm)
+{
+    Kasten* k = a->add(new Kasten(10, 20, 30, 40, "Wert"));
+    k->can_knoten = 5;
+    a->klicken(15, 25);
+    a->tippen('C', true);
+    const wxString text = clipboard_text();
+    const wxString erwartet = wxString::Format(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<HV-Objekt Version=\"1.1\" Page_ID=\"%s\">\n"
+        "  <Objekte>\n"
+        "    <Objekt_0 x_l=\"10\" y_o=\"20\" x_r=\"40\" y_u=\"60\" Sondertype=\"0\" Bezeichnung=\"Wert\" "
+        "simple_bez=\"\" Selectable=\"1\" can_knoten=\"5\"",
+        a->get_Seitenkennung());
+    EXPECT_TRUE(text.StartsWith(erwartet)) << text;
+    EXPECT_TRUE(text.Contains("Objekt_Typ=\"Testkasten\"/>\n  </Objekte>\n</HV-Objekt>")) << text;
+    EXPECT_NE(a->get_Seitenkennung(), b->get_Seitenkennung());
+}
+
+TEST_F(Zwischenablage, PastesIntoTheSamePageShiftByTenPerPaste)
+{
+    a->add(new Kasten(100, 100, 50, 50));
+    a->add(new Kasten(300, 100, 50, 50));
+    a->klicken(110, 110);
+    a->tippen('C', true);
+    for (int i = 1; i <= 3; ++i) {
+        a->tippen('V', true);
+        Objekt* o = a->auswahl();
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(rect(o), (std::vector<int>{100 + 10 * i, 100 + 10 * i, 150 + 10 * i, 150 + 10 * i}));
+        EXPECT_EQ(o->get_Reihenfolge(), 2 + i);
+        EXPECT_EQ(a->liste()->Auswahl, 1 + i);
+    }
+    a->klicken(300 + 5, 105);
+    a->tippen('C', true);
+    a->tippen('V', true);
+    EXPECT_EQ(a->auswahl()->x_l, 310);
+    EXPECT_EQ(a->liste()->count_Undo(), 4);
+}
+
+TEST_F(Zwischenablage, PasteIntoAnotherPageKeepsCoordinatesAndUndoesInOneStep)
+{
+    Kasten* k = a->add(new Kasten(100, 100, 50, 50, "Quelle"));
+    k->can_index = 0x1A2B;
+    a->klicken(110, 110);
+    a->tippen('C', true);
+    b->tippen('V', true);
+    ASSERT_EQ(b->liste()->count_Objekte(), 1);
+    auto* kopie = dynamic_cast<Kasten*>(b->liste()->first);
+    ASSERT_NE(kopie, nullptr);
+    EXPECT_EQ(rect(kopie), (std::vector<int>{100, 100, 150, 150}));
+    EXPECT_EQ(kopie->Bezeichnung, "Quelle");
+    EXPECT_EQ(kopie->can_index, 0x1A2B);
+    EXPECT_EQ(b->liste()->count_Undo(), 1);
+    // A's own count of pastes still shifts there.
+    a->tippen('V', true);
+    EXPECT_EQ(a->auswahl()->x_l, 110);
+
+    b->tippen('Z', true);
+    EXPECT_EQ(b->liste()->count_Objekte(), 0);
+    b->tippen('Y', true);
+    EXPECT_EQ(b->liste()->count_Objekte(), 1);
+    EXPECT_EQ(b->link_updates.size(), 1u);
+}
+
+TEST_F(Zwischenablage, PasteOfAPageWideObjectIsFittedIntoThePage)
+{
+    a->add(new Kasten(0, 0, 480, 50));
+    a->klicken(10, 10);
+    a->tippen('C', true);
+    a->tippen('V', true);
+    EXPECT_EQ(rect(a->auswahl()), (std::vector<int>{0, 10, 480, 60}));
+}
+
+TEST_F(Zwischenablage, RefusingPageGetsNothingAndNoUndoStep)
+{
+    a->add(new Kasten(10, 10, 50, 50));
+    a->klicken(20, 20);
+    a->tippen('C', true);
+    b->nimmt_an = false;
+    b->tippen('V', true);
+    EXPECT_EQ(b->liste()->count_Objekte(), 0);
+    EXPECT_EQ(b->liste()->count_Undo(), 0);
+}
+
+TEST_F(Zwischenablage, CopyWithoutSelectionLeavesTheDocument)
+{
+    a->add(new Kasten(10, 10, 50, 50));
+    a->klicken(20, 20);
+    a->tippen('C', true);
+    const wxString vorher = clipboard_text();
+    b->copy_Objekt();
+    EXPECT_EQ(clipboard_text(), vorher);
+}
+
+TEST_F(Zwischenablage, CopiedSelectionGroupPastesAsAGroupOfItsChildren)
+{
+    a->add(new Kasten(20, 20, 20, 20));
+    a->add(new Kasten(60, 20, 20, 20));
+    a->drag(10, 10, 100, 50);
+    a->tippen('C', true);
+    b->tippen('V', true);
+    auto* g = dynamic_cast<Gruppe_Obj*>(b->auswahl());
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->count_Childs(), 2);
+    EXPECT_EQ(g->get_IsTemp(), 2);
+    b->tippen(WXK_ESCAPE);
+    EXPECT_EQ(b->liste()->count_Objekte(), 2);
+}
+
+TEST_F(Zwischenablage, DamagedDocumentPastesNothingAndSaysSo)
+{
+    std::string tief = "<HV-Objekt Version=\"1.1\"><Objekte><Objekt_0 Objekt_Typ=\"Gruppe_Obj\">";
+    for (int i = 0; i < 200; ++i)
+        tief += "<Childs><Child_1 Objekt_Typ=\"Gruppe_Obj\">";
+    for (int i = 0; i < 200; ++i)
+        tief += "</Child_1></Childs>";
+    tief += "</Objekt_0></Objekte></HV-Objekt>";
+    const std::string faelle[] = {
+        tief,
+        "<HV-Objekt Version=\"1.1\"><Objekte><Objekt_0 Objekt_Typ=\"Testkasten\"",
+        "kein XML",
+        "<HV-Objekt Version=\"1.1\"/>",
+        "<Fremd><Objekte><Objekt_0 Objekt_Typ=\"Testkasten\"/></Objekte></Fremd>",
+    };
+    for (const std::string& text : faelle) {
+        put_clipboard(text);
+        Meldungen log;
+        const int zaehler = b->get_Einfuege_Zaehler();
+        b->paste_Objekte();
+        EXPECT_EQ(b->liste()->count_Objekte(), 0) << text;
+        EXPECT_EQ(b->liste()->count_Undo(), 0) << text;
+        EXPECT_EQ(b->get_Einfuege_Zaehler(), zaehler + 1) << text;
+        ASSERT_EQ(log.texte.size(), 1u) << text;
+        EXPECT_EQ(log.texte[0], wxString::FromUTF8("Die Zwischenablage ist beschädigt; es wurde nichts eingefügt."));
+    }
+}
+
+TEST_F(Zwischenablage, UnknownAndHostileElementsAreSkipped)
+{
+    // Also named as pasted into its own page, which shifts before fitting.
+    put_clipboard("<HV-Objekt Version=\"1.1\" Page_ID=\"" + b->get_Seitenkennung().utf8_string() +
+                  "\"><Objekte>"
+                  "<Objekt_0 Objekt_Typ=\"Unbekannt\"/>"
+                  "<Objekt_1 Objekt_Typ=\"Testkasten\" x_l=\"-99999\" y_o=\"20\" x_r=\"2147483647\" y_u=\"40\"/>"
+                  "<Objekt_2 Objekt_Typ=\"Testkasten\" x_l=\"2147483640\" y_o=\"2147483640\" "
+                  "x_r=\"2147483647\" y_u=\"2147483647\"/>"
+                  "</Objekte></HV-Objekt>");
+    b->paste_Objekte();
+    ASSERT_EQ(b->liste()->count_Objekte(), 2);
+    EXPECT_EQ(rect(b->liste()->first), (std::vector<int>{0, 30, 480, 50}));
+    EXPECT_EQ(rect(b->liste()->get_Objekt(1)), (std::vector<int>{473, 265, 480, 272}));
+}
+
+TEST_F(Zwischenablage, NothingCopiedPasteChangesNothing)
+{
+    wxFileSystem fs;
+    if (std::unique_ptr<wxFSFile>(fs.OpenFile("memory:strg_plus_C.xml")))
+        wxMemoryFSHandler::RemoveFile("strg_plus_C.xml");
+    b->paste_Objekte();
+    EXPECT_EQ(b->get_Einfuege_Zaehler(), 0);
+    EXPECT_TRUE(b->link_updates.empty());
+}
+
+TEST_F(Zwischenablage, CopyRemovesOnlyThePreviousClipboardPictures)
+{
+    static const char png[] = "bild";
+    wxMemoryFSHandler::AddFile("bild_1.png", png, 4);
+    wxMemoryFSHandler::AddFile("Vorlagen/keine.xml", png, 4);
+    put_clipboard("<HV-Objekt><Objekte><Objekt_0 memory=\"bild_1.png\"><Childs>"
+                  "<Child_1 memory=\"Vorlagen/keine.xml\"/><Child_2 memory=\"strg_plus_C.xml\"/>"
+                  "<Child_3 memory=\"fehlt.png\"/></Childs></Objekt_0></Objekte></HV-Objekt>");
+    a->add(new Kasten(10, 10, 50, 50));
+    a->klicken(20, 20);
+    a->copy_Objekt();
+    wxFileSystem fs;
+    EXPECT_FALSE(std::unique_ptr<wxFSFile>(fs.OpenFile("memory:bild_1.png")));
+    EXPECT_TRUE(std::unique_ptr<wxFSFile>(fs.OpenFile("memory:Vorlagen/keine.xml")));
+    EXPECT_TRUE(clipboard_text().Contains("Testkasten"));
+    wxMemoryFSHandler::RemoveFile("Vorlagen/keine.xml");
+}
+
+TEST_F(Zwischenablage, LoadingObjectsKeepsOrderAndReportsUnknownTypesOnce)
+{
+    wxXmlNode objekte(wxXML_ELEMENT_NODE, "Objekte");
+    const char* typen[] = {"Testkasten", "Fremd", "Testkasten", "Fremd", "can_dummy", "Gruppe_Obj"};
+    wxXmlNode* letzte = nullptr;
+    for (const char* t : typen) {
+        auto* e = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekt_x");
+        e->AddAttribute("Objekt_Typ", t);
+        objekte.InsertChildAfter(e, letzte);
+        letzte = e;
+    }
+    Meldungen log;
+    a->load_Objekte_xml(&objekte, wxString(), nullptr);
+    EXPECT_EQ(a->liste()->count_Objekte(), 3);
+    EXPECT_EQ(a->liste()->Auswahl, -1);
+    EXPECT_EQ(a->liste()->get_Objekt(2)->get_Reihenfolge(), 3);
+    EXPECT_NE(dynamic_cast<Gruppe_Obj*>(a->liste()->get_Objekt(2)), nullptr);
+    ASSERT_EQ(log.texte.size(), 1u);
+    EXPECT_EQ(log.texte[0], wxString::FromUTF8("Objekte unbekannter Art wurden beim Laden übergangen: \"Fremd\""));
+}

@@ -1,0 +1,224 @@
+// The object factory: every registered class goes through its XML form and
+// back (one row per class; a class that registers without a row here fails
+// the coverage test), and the names that create nothing.
+#include <gtest/gtest.h>
+#include <wx/log.h>
+#include <wx/xml/xml.h>
+#include <functional>
+#include <memory>
+#include <typeinfo>
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Objektfabrik.h"
+#include "objekt_testhilfen.h"
+
+namespace {
+
+// A sample object of a class, with every stored field away from its default.
+struct Fabrikzeile
+{
+    const char* objekt_typ;
+    std::function<Objekt*()> beispiel;
+};
+
+void fill_base(Objekt* o)
+{
+    o->x_l = 11;
+    o->y_o = 22;
+    o->x_r = 133;
+    o->y_u = 144;
+    o->Sondertype = 3;
+    o->Bezeichnung = wxString::FromUTF8("Vorlauf \xC2\xB0" "C <&>");
+    o->simple_bez = "VL";
+    o->Selectable = 0;
+}
+
+const std::vector<Fabrikzeile>& tabelle()
+{
+    static const std::vector<Fabrikzeile> rows = {
+        {"Objekt", [] {
+             auto* o = new Objekt();
+             fill_base(o);
+             return o;
+         }},
+        {"Gruppe_Obj", [] {
+             auto* g = new Gruppe_Obj(wxString());
+             fill_base(g);
+             g->set_Type(7);
+             g->set_IsTemp(4);
+             auto* innen = new Gruppe_Obj("innen");
+             innen->add_Child(new Objekt(1, 2, 3, 4, "a", nullptr), true);
+             g->add_Child(innen, true);
+             g->add_Child(new Objekt(5, 6, 7, 8, "b", nullptr), true);
+             return g;
+         }},
+    };
+    return rows;
+}
+
+std::unique_ptr<wxXmlNode> to_xml(Objekt* o)
+{
+    auto e = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, "Objekt_0");
+    o->save_xml(e.get(), true, wxString(), nullptr);
+    return e;
+}
+
+// Names and attributes (in order) of an element and all its children.
+std::string describe(const wxXmlNode* n)
+{
+    std::string s = n->GetName().utf8_string() + "(";
+    for (wxXmlAttribute* a = n->GetAttributes(); a; a = a->GetNext())
+        s += a->GetName().utf8_string() + "=" + a->GetValue().utf8_string() + ";";
+    for (wxXmlNode* c = n->GetChildren(); c; c = c->GetNext())
+        s += describe(c);
+    return s + ")";
+}
+
+}
+
+TEST(Objektfabrik, EveryRegisteredClassHasARow)
+{
+    std::vector<wxString> mit_zeile;
+    for (const Fabrikzeile& z : tabelle())
+        mit_zeile.push_back(z.objekt_typ);
+    std::sort(mit_zeile.begin(), mit_zeile.end());
+    EXPECT_EQ(get_registrierte_Objekttypen(), mit_zeile);
+}
+
+TEST(Objektfabrik, EveryRowRoundTripsThroughXml)
+{
+    for (const Fabrikzeile& z : tabelle()) {
+        std::unique_ptr<Objekt> original(z.beispiel());
+        auto e = to_xml(original.get());
+        EXPECT_EQ(e->GetAttribute("Objekt_Typ"), z.objekt_typ);
+        std::unique_ptr<Objekt> kopie(create_Objekt_from_xml(e.get(), wxString(), false, nullptr));
+        ASSERT_NE(kopie, nullptr) << z.objekt_typ;
+        EXPECT_EQ(typeid(*kopie), typeid(*original)) << z.objekt_typ;
+        EXPECT_EQ(describe(to_xml(kopie.get()).get()), describe(e.get())) << z.objekt_typ;
+    }
+}
+
+TEST(Objektfabrik, NamesThatCreateNothing)
+{
+    Unbekannte_Objekttypen sammler;
+    EXPECT_EQ(create_Objekt_from_xml(nullptr, wxString(), false, nullptr), nullptr);
+    for (const char* typ : {"", "objekt", "wiz_accept_Obj", "Unbekannt", "can_dummy"}) {
+        auto e = objtest::element({{"Objekt_Typ", typ}});
+        EXPECT_EQ(create_Objekt_from_xml(e.get(), wxString(), false, nullptr), nullptr) << typ;
+    }
+    auto ohne = objtest::element({{"x_l", "5"}});
+    EXPECT_EQ(create_Objekt_from_xml(ohne.get(), wxString(), false, nullptr), nullptr);
+    EXPECT_EQ(sammler.get_Namen(), (std::set<wxString>{"", "objekt", "wiz_accept_Obj", "Unbekannt"}));
+}
+
+TEST(Objektfabrik, UnknownNamesAreReportedOnceByTheOutermostCollector)
+{
+    wxLogBuffer* puffer = new wxLogBuffer;
+    wxLog* alt = wxLog::SetActiveTarget(puffer);
+    {
+        Unbekannte_Objekttypen aussen;
+        for (int seite = 0; seite < 3; ++seite) {
+            Unbekannte_Objekttypen innen;
+            auto e = objtest::element({{"Objekt_Typ", "Fremd"}});
+            create_Objekt_from_xml(e.get(), wxString(), false, nullptr);
+        }
+        EXPECT_EQ(puffer->GetBuffer(), "");
+    }
+    EXPECT_TRUE(puffer->GetBuffer().Contains(wxString::FromUTF8("übergangen: \"Fremd\""))) << puffer->GetBuffer();
+    EXPECT_EQ(puffer->GetBuffer().Freq('\n'), 1) << "one message";
+    wxLog::SetActiveTarget(alt);
+    delete puffer;
+    EXPECT_EQ(Unbekannte_Objekttypen::Meldung({}), "");
+}
+
+TEST(GruppeXml, ExactFormWithNumberedChildren)
+{
+    Gruppe_Obj g{wxString()};
+    g.add_Child(new Objekt(1, 2, 3, 4, "a", nullptr), true);
+    g.add_Child(new Gruppe_Obj("b"), true);
+    auto e = to_xml(&g);
+    EXPECT_EQ(objtest::attribute_names(e.get()),
+              (std::vector<std::string>{"x_l", "y_o", "x_r", "y_u", "Sondertype", "Bezeichnung", "simple_bez",
+                                        "Selectable", "Type", "IsTemp", "Objekt_Typ"}));
+    wxXmlNode* childs = e->GetChildren();
+    ASSERT_NE(childs, nullptr);
+    EXPECT_EQ(childs->GetName(), "Childs");
+    EXPECT_EQ(childs->GetAttributes(), nullptr);
+    ASSERT_NE(childs->GetChildren(), nullptr);
+    EXPECT_EQ(childs->GetChildren()->GetName(), "Child_1");
+    EXPECT_EQ(childs->GetChildren()->GetAttribute("Objekt_Typ"), "Objekt");
+    ASSERT_NE(childs->GetChildren()->GetNext(), nullptr);
+    EXPECT_EQ(childs->GetChildren()->GetNext()->GetName(), "Child_2");
+    EXPECT_EQ(childs->GetChildren()->GetNext()->GetChildren()->GetName(), "Childs");
+}
+
+TEST(GruppeXml, ForgivingRead)
+{
+    auto e = objtest::element({{"Objekt_Typ", "Gruppe_Obj"}, {"IsTemp", "x"}});
+    auto* c = new wxXmlNode(wxXML_ELEMENT_NODE, "Beliebig");
+    e->AddChild(c);
+    auto* k1 = new wxXmlNode(wxXML_ELEMENT_NODE, "Irgendwas");
+    k1->AddAttribute("Objekt_Typ", "Objekt");
+    k1->AddAttribute("Bezeichnung", "eins");
+    auto* k2 = new wxXmlNode(wxXML_ELEMENT_NODE, "Child_9");
+    k2->AddAttribute("Objekt_Typ", "Fremd");
+    auto* k3 = new wxXmlNode(wxXML_ELEMENT_NODE, "Child_1");
+    k3->AddAttribute("Objekt_Typ", "Objekt");
+    k3->AddAttribute("Bezeichnung", "zwei");
+    c->AddChild(k1);
+    c->AddChild(k2);
+    c->AddChild(k3);
+    std::unique_ptr<Objekt> o(create_Objekt_from_xml(e.get(), wxString(), false, nullptr));
+    auto* g = dynamic_cast<Gruppe_Obj*>(o.get());
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->get_IsTemp(), 1);
+    ASSERT_EQ(g->count_Childs(), 2);
+    EXPECT_EQ(g->get_Childs()->Bezeichnung, "eins");
+    EXPECT_EQ(g->get_Childs()->get_next()->Bezeichnung, "zwei");
+}
+
+TEST(GruppeRahmen, WindowAndCrossingSelection)
+{
+    struct Fall { int x_l, y_o, x_r, y_u; bool force; int genommen; };
+    // Objects: A 10..20 x 10..20, B 30..40 x 10..20 (not selectable), C 50..60 x 10..20.
+    const Fall faelle[] = {
+        {5, 5, 45, 25, false, 1},   // window: A inside; B not selectable
+        {5, 5, 45, 25, true, 2},    // force takes B too
+        {10, 5, 45, 25, false, 0},  // A's left edge on the frame: not strictly inside
+        {55, 5, 15, 25, false, 2},  // drawn leftwards: crossing A and C
+        {5, 5, 65, 15, false, 0},   // window cut at the bottom
+    };
+    for (const Fall& f : faelle) {
+        objtest::Testseite seite;
+        Objektliste* L = seite.aktuell;
+        L->first = new objtest::Zaehlobjekt(10, 10, 10, 10);
+        auto* b = new objtest::Zaehlobjekt(30, 10, 10, 10);
+        b->Selectable = 0;
+        L->first->set_next(b);
+        b->set_next(new objtest::Zaehlobjekt(50, 10, 10, 10));
+        auto* g = new Gruppe_Obj(wxString());
+        g->x_l = f.x_l;
+        g->y_o = f.y_o;
+        g->x_r = f.x_r;
+        g->y_u = f.y_u;
+        Gruppe_Obj::append_to_list(L->first, g);
+        EXPECT_EQ(g->collect_Objekte(L, f.force), f.genommen) << f.x_l << "," << f.x_r;
+        EXPECT_EQ(L->count_Objekte(), 4 - f.genommen);
+        EXPECT_EQ(g->count_Childs(), f.genommen);
+    }
+}
+
+TEST(GruppeRahmen, TakeChildAtTakesTheTopmost)
+{
+    Gruppe_Obj g{wxString()};
+    auto* a = new objtest::Zaehlobjekt(0, 0, 20, 20);
+    auto* b = new objtest::Zaehlobjekt(10, 10, 20, 20);
+    g.add_Child(a, true);
+    g.add_Child(b, true);
+    Objekt* liste = nullptr;
+    EXPECT_EQ(g.take_Child_at(liste, 100, 100), 0);
+    EXPECT_EQ(g.take_Child_at(liste, 15, 15), 1);
+    EXPECT_EQ(liste, b);
+    EXPECT_EQ(g.get_Childs(), a);
+    EXPECT_EQ(a->get_next(), nullptr);
+    Objektliste::delete_Objekte(liste);
+}
