@@ -83,6 +83,10 @@ public:
     virtual void draw_thumbnail(bool rebuild) = 0;
     virtual int edit_properties(int id) = 0;
     virtual void show_page_menu(wxMenu& menu) = 0;
+    // The page's element of the pages section of the project file (attributes
+    // and "Objekte"); position is the page's 1-based place in the list.
+    virtual void save_xml(const wxString& projektordner, wxXmlNode* element, int position,
+                          const wxString& text, bool flag) {}
     virtual int get_Seitentyp() { return -1; }
     virtual int get_Tree_Typ() { return -1; }
     virtual wxString get_Name() { return Name; }

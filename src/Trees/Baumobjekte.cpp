@@ -1,6 +1,13 @@
 #include "Trees/Baumobjekte.h"
 #include "Objekt/Objekt_xml.h"
+#include "Objekt/Objektfabrik.h"
 #include <wx/xml/xml.h>
+
+namespace {
+const Objektfabrik_Eintrag dat_row("datObjekt", [](const wxXmlNode*) { return datObjekt::datObjekt_default(); });
+// Function items are written with the trees' own data but never made from a page.
+const Objektfabrik_Eintrag fkt_row("fktObjekt", nullptr);
+}
 
 datObjekt::datObjekt(const wxString& pfad, const wxString& bezeichnung, int numb, int knoten, int dev)
     : Objekt(0, 0, 0, 0, bezeichnung, nullptr), Pfad(pfad), dat_numb(numb), can_knoten(knoten), dev_id(dev)

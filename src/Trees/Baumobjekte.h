@@ -4,8 +4,9 @@
 // Neither is drawn or dragged.
 #include "Objekt/Objekt.h"
 #include "Objekt/CAN_attributes.h"
+#include "Anzeigeseite/Anzeigeseite.h"
 
-class datObjekt : public Objekt
+class datObjekt : public Objekt, public Datendatei_Eintrag
 {
 public:
     wxString Pfad;       // full path of the function-data file
@@ -22,6 +23,7 @@ public:
     int get_dat_numb() const { return dat_numb; }
     int get_can_knoten() const { return can_knoten; }
     int get_dev_id() const { return dev_id; }
+    int get_Datei_Knoten() const override { return can_knoten; }
 
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
@@ -34,7 +36,7 @@ public:
     static datObjekt* create_from_binary(const Objektpuffer& buffer);
 };
 
-class fktObjekt : public Objekt, public CAN_attributes
+class fktObjekt : public Objekt, public CAN_attributes, public Funktion_Eintrag
 {
 public:
     wxString dat_file;   // name of the function-data file

@@ -8,6 +8,7 @@
 #include "Verwaltung/TreeVerwaltung.h"
 #include "Dialoge/C_GUI_Dialog_Meldungen.h"
 #include "Trees/myTrees.h"
+#include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Objekt_xml.h"
 #include <wx/file.h>
 #include <wx/log.h>
@@ -153,6 +154,36 @@ myTrees* Projekt::get_Tree_by_index(int index) const
 myTrees* Projekt::get_Tree_by_Typ(int index) const
 {
     return (index >= 0 && index < Anzahl_Types) ? Baeume->get_Tree(unsigned(index)) : nullptr;
+}
+
+bool Projekt::add_Seite(Anzeigeseite* seite, bool keep_id)
+{
+    return Seiten->add_Seite(seite, keep_id);
+}
+
+myTrees* Projekt::get_Tree_for_Seite(Anzeigeseite* seite) const
+{
+    return seite ? get_Tree_by_Typ(seite->get_Tree_Typ()) : nullptr;
+}
+
+myTrees* Projekt::get_Tree_for_Seite_index(int index) const
+{
+    return get_Tree_for_Seite(Seiten->get_Seite(index));
+}
+
+myTrees* Projekt::get_Tree() const
+{
+    Anzeigeseite* temp = Seiten->get_Seite(aktuelle_Seite > 0 ? aktuelle_Seite : 0);
+    wxCHECK_MSG(temp != 0, nullptr, "temp!=0");
+    return get_Tree_for_Seite(temp);
+}
+
+const std::vector<wxMenuItem*>* Projekt::get_Menu() const
+{
+    Anzeigeseite* temp = Seiten->get_Seite(aktuelle_Seite > 0 ? aktuelle_Seite : 0);
+    wxCHECK_MSG(temp != 0, nullptr, "temp!=0");
+    const int typ = temp->get_Tree_Typ();
+    return (typ >= 0 && typ < Anzahl_Types) ? Baeume->get_Menu_Items(unsigned(typ)) : nullptr;
 }
 
 int Projekt::create_Backup(const wxFileName& pfad)
@@ -374,6 +405,9 @@ void Projekt::lade_Seiten(wxXmlNode* seiten, wxProgressDialog* dlg, wxArrayStrin
         } catch (const wxString& text) {
             fehler.Add(text);
         }
+        for (Anzeigeseite* s = Seiten->get_erste_Seite(); s; s = s->get_next_Seite())
+            if (s->get_UID() == -1)
+                s->set_UID(Seiten->get_new_Seiten_ID());
     }
 }
 
@@ -509,7 +543,11 @@ bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool autom
 
 std::vector<Touchseite> Projekt::get_Touchseiten() const
 {
-    return {};
+    std::vector<Touchseite> t;
+    for (Anzeigeseite* s = Seiten->get_erste_Seite(); s; s = s->get_next_Seite())
+        if (s->get_Seitentyp() == 0)
+            t.push_back({s->get_Name(), s->get_UID()});
+    return t;
 }
 
 void Projekt::check_Meldungen()

@@ -16,6 +16,7 @@ class Seitenverwaltung;
 class Hintergrundverwaltung;
 class Hauptfensterdienste;
 class myTrees;
+class Anzeigeseite;
 
 // The file format this version writes, and the newest one it reads (a.b counts
 // as a * 10 + b).
@@ -62,7 +63,18 @@ public:
     void set_max_numb_dat(int n) { max_numb_dat = n; }
     std::vector<wxBitmapBundle>& get_Vorschaubilder() { return Vorschaubilder; }
 
+    // Appends a page (a new ID unless keep_id).
+    bool add_Seite(Anzeigeseite* seite, bool keep_id);
+
     // ---- trees ----
+    // The tree of the page's family; null for none or a page of no family.
+    myTrees* get_Tree_for_Seite(Anzeigeseite* seite) const;
+    myTrees* get_Tree_for_Seite_index(int index) const;
+    // The tree of the current page (index -1 or 0: the first page); reported
+    // and null when there is no such page.
+    myTrees* get_Tree() const;
+    // The page-menu entries of the current page's family; null likewise.
+    const std::vector<wxMenuItem*>* get_Menu() const;
     // The tree of a family index 0..4 (the tree manager reports any other).
     myTrees* get_Tree_by_index(int index) const;
     // The same, null without a report outside 0..4.

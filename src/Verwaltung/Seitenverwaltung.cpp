@@ -1,19 +1,133 @@
 #include "Verwaltung/Seitenverwaltung.h"
+#include "Verwaltung/GlobaleEinstellungen.h"
 #include "Verwaltung/Hauptfensterdienste.h"
+#include "Verwaltung/Meldungsbox.h"
+#include "Anzeigeseite/Anzeigeseite.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Link_Basis.h"
+#include "Objekt/Objektliste.h"
+#include "registry/Registry.h"
+#include <wx/debug.h>
 #include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/progdlg.h>
+#include <wx/utils.h>
 #include <wx/xml/xml.h>
+#include <map>
+
+namespace {
+
+struct Seitentyp
+{
+    int familie;
+    Seiten_Lader lader;
+    Seiten_Erzeuger erzeuger;
+    int reihenfolge;  // the latest registration of a family makes its new pages
+};
+
+std::map<wxString, Seitentyp>& seitentypen()
+{
+    static std::map<wxString, Seitentyp> t;
+    return t;
+}
+
+const Seitentyp* finde_Familie(int familie)
+{
+    const Seitentyp* gefunden = nullptr;
+    for (const auto& [name, t] : seitentypen())
+        if (t.familie == familie && t.erzeuger && (!gefunden || t.reihenfolge > gefunden->reihenfolge))
+            gefunden = &t;
+    return gefunden;
+}
+
+bool gezaehlt(int familie)
+{
+    return familie == 0 || familie == 2 || familie == 3 || familie == 4;
+}
+
+wxXmlNode* erstes_Element(const wxXmlNode* e)
+{
+    for (wxXmlNode* c = e ? e->GetChildren() : nullptr; c; c = c->GetNext())
+        if (c->GetType() == wxXML_ELEMENT_NODE)
+            return c;
+    return nullptr;
+}
+
+}
+
+Seitentyp_Eintrag::Seitentyp_Eintrag(const char* t, int familie, Seiten_Lader lader, Seiten_Erzeuger erzeuger) : typ(t)
+{
+    static int zaehler = 0;
+    seitentypen()[t] = {familie, lader, erzeuger, ++zaehler};
+}
+
+Seitentyp_Eintrag::~Seitentyp_Eintrag()
+{
+    seitentypen().erase(typ);
+}
 
 Seitenverwaltung::Seitenverwaltung(wxWindow* seitenfenster, void*, Projekt* projekt, Hauptfensterdienste* hauptfenster)
     : Seitenfenster(seitenfenster), eigenes_Projekt(projekt), Hauptfenster(hauptfenster)
 {
 }
 
-Seitenverwaltung::~Seitenverwaltung() = default;
-
-int Seitenverwaltung::get_new_Seiten_ID()
+Seitenverwaltung::~Seitenverwaltung()
 {
-    letzte_ID += 1;
-    return letzte_ID;
+    while (erste_Seite) {
+        Anzeigeseite* s = erste_Seite;
+        erste_Seite = s->get_next_Seite();
+        delete s;
+    }
+}
+
+int Seitenverwaltung::count_Seiten() const
+{
+    int n = 0;
+    for (Anzeigeseite* s = erste_Seite; s; s = s->get_next_Seite())
+        ++n;
+    return n;
+}
+
+Anzeigeseite* Seitenverwaltung::get_Seite(int position) const
+{
+    if (position < 0)
+        return nullptr;
+    Anzeigeseite* s = erste_Seite;
+    for (int i = 0; s && i < position; ++i)
+        s = s->get_next_Seite();
+    return s;
+}
+
+int* Seitenverwaltung::zaehler(int familie)
+{
+    switch (familie) {
+    case 0: return &Anzahl_Lirvo;
+    case 2: return &Anzahl_Pontor;
+    case 3: return &Anzahl_Morsk;
+    case 4: return &Anzahl_TextFo;
+    default: return nullptr;
+    }
+}
+
+int Seitenverwaltung::get_Anzahl(int familie) const
+{
+    int* z = const_cast<Seitenverwaltung*>(this)->zaehler(familie);
+    return z ? *z : -1;
+}
+
+int Seitenverwaltung::count_Seiten_of_family(Anzeigeseite* seite) const
+{
+    return seite ? get_Anzahl(seite->get_Seitentyp()) : -1;
+}
+
+int Seitenverwaltung::inc_Seiten_count(int familie)
+{
+    int* z = zaehler(familie);
+    if (!z)
+        return 0;
+    ++*z;
+    update_export_tools();
+    return *z;
 }
 
 void Seitenverwaltung::update_export_tools()
@@ -26,15 +140,254 @@ void Seitenverwaltung::update_export_tools()
     Hauptfenster->enable_export(Anzahl_TextFo != 0, 4);
 }
 
-void Seitenverwaltung::save_xml(const wxString&, wxXmlNode*, const wxString&, wxProgressDialog*, GlobaleEinstellungen*)
+int Seitenverwaltung::get_new_Seiten_ID()
 {
+    int m = letzte_ID;
+    for (Anzeigeseite* s = erste_Seite; s; s = s->get_next_Seite())
+        m = std::max(m, s->get_UID());
+    letzte_ID = m + 1;
+    return letzte_ID;
 }
 
-void Seitenverwaltung::add_Seite_from_xml(wxXmlNode* element, const wxString&, int, const wxString&, wxProgressDialog*,
-                                          int, GlobaleEinstellungen*)
+bool Seitenverwaltung::add_Seite(Anzeigeseite* seite, bool keep_id)
 {
+    seite->set_next_Seite(nullptr);
+    if (!erste_Seite) {
+        erste_Seite = seite;
+    } else {
+        Anzeigeseite* letzte = erste_Seite;
+        while (letzte->get_next_Seite())
+            letzte = letzte->get_next_Seite();
+        letzte->set_next_Seite(seite);
+    }
+    if (!keep_id)
+        seite->set_UID(get_new_Seiten_ID());
+    const int familie = seite->get_Seitentyp();
+    if (gezaehlt(familie))
+        seite->set_SeitenNr(inc_Seiten_count(familie));
+    return true;
+}
+
+bool Seitenverwaltung::create_Seite(int familie, int breite, int hoehe, bool transparent, const wxColour& farbe,
+                                   GlobaleEinstellungen* einstellungen)
+{
+    const Seitentyp* t = finde_Familie(familie);
+    if (!t || !t->erzeuger)
+        return false;
+    if (familie == 3 && einstellungen && einstellungen->format_FO != 0) {
+        breite = 480;
+        hoehe = 272;
+    }
+    const bool mit_id = gezaehlt(familie);
+    const int id = mit_id ? get_new_Seiten_ID() : -1;
+    const int nummer = mit_id ? get_Anzahl(familie) + 1 : 0;
+    Anzeigeseite* s = t->erzeuger(Seitenfenster, eigenes_Projekt, nummer, id, breite, hoehe, transparent, farbe);
+    if (!s)
+        return false;
+    return add_Seite(s, mit_id);
+}
+
+void Seitenverwaltung::removePage(int position)
+{
+    if (position == 0) {
+        Anzeigeseite* temp = erste_Seite;
+        wxCHECK_RET(temp != 0, "temp!=0");
+        erste_Seite = temp->get_next_Seite();
+        delete temp;
+        return;
+    }
+    Anzeigeseite* temp = get_Seite(position - 1);
+    wxCHECK_RET(temp != 0, "temp!=0");
+    Anzeigeseite* temp_loschen = temp->get_next_Seite();
+    wxCHECK_RET(temp_loschen != 0, "temp_loschen!=0");
+    temp->set_next_Seite(temp_loschen->get_next_Seite());
+    delete temp_loschen;
+}
+
+void Seitenverwaltung::on_Seite_removed(int seiten_nr, int familie)
+{
+    for (Anzeigeseite* s = erste_Seite; s; s = s->get_next_Seite())
+        if (s->get_Seitentyp() == familie)
+            s->on_page_deleted(seiten_nr);
+    if (int* z = zaehler(familie))
+        --*z;
+    update_export_tools();
+}
+
+bool Seitenverwaltung::has_Link_to_Seite(int seiten_nr, int familie) const
+{
+    for (Anzeigeseite* s = erste_Seite; s; s = s->get_next_Seite())
+        if (s->get_Seitentyp() == familie && Anzeigeseite::has_Link_to(seiten_nr, s->get_aktuelle_Liste()->first))
+            return true;
+    return false;
+}
+
+void Seitenverwaltung::update_Links()
+{
+    for (Anzeigeseite* s = erste_Seite; s; s = s->get_next_Seite())
+        s->update_links(s->get_aktuelle_Liste()->first, count_Seiten_of_family(s));
+}
+
+void Seitenverwaltung::renumber_Link_Ziele(Objekt* first, int a, int d)
+{
+    auto neu = [a, d](int32_t& t) {
+        if (t == a)
+            t = d;
+        else if (d < a && d <= t && t < a)
+            t = t + 1;
+        else if (a < d && a < t && t <= d)
+            t = t - 1;
+    };
+    for (Objekt* o = first; o; o = o->get_next()) {
+        if (auto* z = dynamic_cast<Linkziele*>(o))
+            z->fuer_alle_Ziele(neu);
+        else if (auto* l = dynamic_cast<Link_Basis*>(o))
+            neu(l->Ziel);
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(o))
+            renumber_Link_Ziele(g->get_Childs(), a, d);
+    }
+}
+
+bool Seitenverwaltung::move_Seite(int von, int nach)
+{
+    const int n = count_Seiten();
+    if (nach <= 0 || n == 0 || nach > n || von <= 0 || von > n)
+        return false;
+    Anzeigeseite* s = get_Seite(von - 1);
+    const int alt = s->get_SeitenNr();
+    // Take it out...
+    if (von == 1)
+        erste_Seite = s->get_next_Seite();
+    else
+        get_Seite(von - 2)->set_next_Seite(s->get_next_Seite());
+    s->set_next_Seite(nullptr);
+    // ...and put it in at entry `nach`.
+    if (nach == 1) {
+        s->set_next_Seite(erste_Seite);
+        erste_Seite = s;
+    } else {
+        Anzeigeseite* vor = get_Seite(nach - 2);
+        s->set_next_Seite(vor->get_next_Seite());
+        vor->set_next_Seite(s);
+    }
+    int nummer[5] = {1, 1, 1, 1, 1};
+    for (Anzeigeseite* p = erste_Seite; p; p = p->get_next_Seite()) {
+        const int f = p->get_Seitentyp();
+        if (gezaehlt(f))
+            p->set_SeitenNr(nummer[f]++);
+    }
+    const int neu = s->get_SeitenNr();
+    if (gezaehlt(s->get_Seitentyp()) && neu != alt)
+        for (Anzeigeseite* p = erste_Seite; p; p = p->get_next_Seite())
+            if (p->get_Seitentyp() == s->get_Seitentyp())
+                renumber_Link_Ziele(p->get_aktuelle_Liste()->first, alt, neu);
+    return true;
+}
+
+wxString Seitenverwaltung::get_unique_Seitenname(Anzeigeseite* erste, const wxString& name, int tiefe)
+{
+    for (;; ++tiefe) {
+        const wxString kandidat = tiefe == 0 ? name : name + wxString::Format(" (%d)", tiefe + 1);
+        bool vergeben = false;
+        for (Anzeigeseite* s = erste; s && !vergeben; s = s->get_next_Seite())
+            vergeben = s->get_Name() == kandidat;
+        if (!vergeben)
+            return kandidat;
+    }
+}
+
+void Seitenverwaltung::save_xml(const wxString& projektordner, wxXmlNode* seiten, const wxString& startseite,
+                                wxProgressDialog* dlg, GlobaleEinstellungen*)
+{
+    const int n = count_Seiten();
+    int i = 0;
+    wxXmlNode* letztes = nullptr;
+    for (Anzeigeseite* s = erste_Seite; s; s = s->get_next_Seite(), ++i) {
+        auto* e = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::Format("Seite_%d", i));
+        if (dlg) {
+            switch (s->get_Seitentyp()) {
+            case 0: {
+                const bool start = !startseite.empty();
+                const int prozent = start ? 97 / (n + 2) * (i + 2) : 97 / (n + 1) * (i + 1);
+                dlg->Update(std::min(prozent, 99),
+                            _("Erzeuge Datei: ") + wxString::Format("%d.raw", s->get_SeitenNr() + (start ? 2 : 1)));
+                break;
+            }
+            case 1:
+            case -1:
+                dlg->Update(std::min(97 / (n + 1) * (i + 1), 99),
+                            _("Erzeuge Dateien: ") + wxString::Format("Schema %d", i + 2));
+                break;
+            case 2:
+                dlg->Update(std::min(97 / (n + 1) * (i + 1), 99), _("Erzeuge Dateien: ") + s->get_Name());
+                break;
+            default:
+                break;
+            }
+        }
+        s->save_xml(projektordner, e, i + 1, wxString(), false);
+        // Appended behind the last one without walking the list each time.
+        if (letztes)
+            letztes->SetNext(e);
+        else
+            seiten->AddChild(e);
+        e->SetParent(seiten);
+        letztes = e;
+    }
+
+    Registry reg;
+    const wxString frage = reg.read_string("export_on_save");
+    bool exportieren = false;
+    if (frage.empty()) {
+        exportieren = zeige_Meldung(_("Soll beim Speichern automatisch exportiert werden?\nDiese Einstellung kann "
+                                      "jederzeit unter Datei -> Grundeinstellungen verändert werden"),
+                                    Meldungstitel("1.067"), wxYES_NO | wxICON_WARNING) == wxYES;
+        reg.write_string("export_on_save", exportieren ? "1" : "0");
+    } else {
+        long v = 0;
+        exportieren = frage.ToLong(&v) && v == 1;
+    }
+    if (exportieren && Hauptfenster)
+        Hauptfenster->run_export(1000);
+}
+
+void Seitenverwaltung::add_Seite_from_xml(wxXmlNode* element, const wxString& projektordner, int position,
+                                          const wxString& startseite, wxProgressDialog* dlg, int fortschritt,
+                                          GlobaleEinstellungen* einstellungen)
+{
+    Anzeigeseite* s =
+        create_Seite_from_xml(element, projektordner, position, startseite, dlg, fortschritt, einstellungen, nullptr);
+    if (s)
+        add_Seite(s, true);
+}
+
+Anzeigeseite* Seitenverwaltung::create_Seite_from_xml(wxXmlNode* element, const wxString& projektordner, int position,
+                                                      const wxString& startseite, wxProgressDialog* dlg,
+                                                      int fortschritt, GlobaleEinstellungen* einstellungen,
+                                                      Objekt_Ladekontext* kontext)
+{
+    wxString name;
+    element->GetAttribute("Name", &name);
+    if (dlg)
+        dlg->Update(fortschritt, _("Lade Seite") + ": " + name);
     wxString typ;
     if (!element->GetAttribute("Typ", &typ))
         throw wxString(_("Ungültiges xml File"));
-    throw wxString(_("Ungültiger Seiten Typ"));
+    const auto it = seitentypen().find(typ);
+    if (it == seitentypen().end() || !it->second.lader)
+        throw wxString(_("Ungültiger Seiten Typ"));
+    Seitenelement e{element, projektordner, position, startseite, dlg, fortschritt, einstellungen,
+                    Seitenfenster, eigenes_Projekt, get_Anzahl(it->second.familie)};
+    Anzeigeseite* s = it->second.lader(e);
+    if (!s)
+        throw wxString(_("Ungültiger Seiten Typ"));
+    s->load_Objekte_xml(erstes_Element(element), projektordner, kontext);
+    s->Hide();
+    int32_t uid = -1;
+    wxString text;
+    long v;
+    if (element->GetAttribute("UID", &text) && text.ToLong(&v))
+        uid = int32_t(v);
+    s->set_UID(uid);
+    return s;
 }

@@ -1,15 +1,66 @@
 #pragma once
 // The pages of a project: a singly linked list of page windows in the order the
 // page list shows them, with per-family counters and page numbers, unique page
-// IDs, and the pages section "Seiten" of the project file.
+// IDs, the link targets that follow the numbering, and the pages section
+// "Seiten" of the project file.
+#include <wx/colour.h>
 #include <wx/string.h>
+#include <functional>
 
 class wxWindow;
 class wxXmlNode;
 class wxProgressDialog;
+class Anzeigeseite;
+class Objekt;
+class Objekt_Ladekontext;
 class Projekt;
 class GlobaleEinstellungen;
 class Hauptfensterdienste;
+class Seitenverwaltung;
+
+// What a page family's loader gets for one page element.
+struct Seitenelement
+{
+    wxXmlNode* element;
+    wxString projektordner;
+    int position;              // 1-based among the section's children; -1 from a template
+    wxString startseite;       // the project's start picture (Default_Startpage)
+    wxProgressDialog* dlg;
+    int fortschritt;
+    GlobaleEinstellungen* einstellungen;
+    wxWindow* eltern;          // the page canvas
+    Projekt* projekt;
+    int familienzahl;          // pages of the family already in the list
+};
+
+// Builds a page of its family from its element (the family's own attributes);
+// raises the translated message (a wxString) when the page cannot be built.
+using Seiten_Lader = Anzeigeseite* (*)(const Seitenelement& e);
+// Builds a new empty page (number within the family, page ID, size,
+// transparency, background colour); null when it could not be built.
+using Seiten_Erzeuger = Anzeigeseite* (*)(wxWindow* eltern, Projekt* projekt, int nummer, int id, int breite,
+                                          int hoehe, bool transparent, const wxColour& farbe);
+
+// Each page class registers its stored "Typ" name and family where it is
+// defined, with a static Seitentyp_Eintrag.
+class Seitentyp_Eintrag
+{
+public:
+    Seitentyp_Eintrag(const char* typ, int familie, Seiten_Lader lader, Seiten_Erzeuger erzeuger);
+    ~Seitentyp_Eintrag();
+
+private:
+    const char* typ;
+};
+
+// A link object with several targets (value-dependent links): the page list
+// rewrites each of them when page numbers change.
+class Linkziele
+{
+public:
+    virtual ~Linkziele() = default;
+    virtual void fuer_alle_Ziele(const std::function<void(int32_t&)>& f) = 0;
+};
 
 class Seitenverwaltung
 {
@@ -19,28 +70,52 @@ public:
     Seitenverwaltung(const Seitenverwaltung&) = delete;
     Seitenverwaltung& operator=(const Seitenverwaltung&) = delete;
 
-    int count_Seiten() const { return 0; }
+    int count_Seiten() const;
+    // The page at a 0-based position; null outside the list.
+    Anzeigeseite* get_Seite(int position) const;
+    Anzeigeseite* get_erste_Seite() const { return erste_Seite; }
+    // The counter of the page's family; -1 for a family that is not counted.
+    int count_Seiten_of_family(Anzeigeseite* seite) const;
+    int get_Anzahl(int familie) const;
+    int inc_Seiten_count(int familie);
+    void update_export_tools();
 
     // The next page ID: one more than the largest of the stored last ID and the
-    // IDs of all pages; remembered as the last ID.
+    // IDs of all pages; remembered as the last ID, so no ID is handed out twice.
     int get_new_Seiten_ID();
     int get_letzte_ID() const { return letzte_ID; }
     void set_letzte_ID(int id) { letzte_ID = id; }
     int get_Highest_ID() const { return letzte_ID; }
     void set_Highest_ID(int id) { letzte_ID = id; }
 
-    void update_export_tools();
+    // Appends a page; without keep_id it gets a new ID. A counted page becomes
+    // the last of its family.
+    bool add_Seite(Anzeigeseite* seite, bool keep_id);
+    // A new empty page of the family, appended.
+    bool create_Seite(int familie, int breite, int hoehe, bool transparent, const wxColour& farbe,
+                      GlobaleEinstellungen* einstellungen);
+    void removePage(int position);
+    void on_Seite_removed(int seiten_nr, int familie);
+    bool has_Link_to_Seite(int seiten_nr, int familie) const;
+    void update_Links();
+    // Moves the page at list entry `von` to entry `nach` (1-based entries; the
+    // page list's entry 0 is the new-page entry).
+    bool move_Seite(int von, int nach);
+    static void renumber_Link_Ziele(Objekt* first, int alt, int neu);
+    static wxString get_unique_Seitenname(Anzeigeseite* erste, const wxString& name, int tiefe = 0);
 
     // Writes one element per page into the section, then the export question.
     void save_xml(const wxString& projektordner, wxXmlNode* seiten, const wxString& startseite,
                   wxProgressDialog* dlg, GlobaleEinstellungen* einstellungen);
-    // Builds the page of one element and appends it keeping its stored ID.
-    // Raises the translated message (a wxString) of a page that cannot be built.
     void add_Seite_from_xml(wxXmlNode* element, const wxString& projektordner, int position,
                             const wxString& startseite, wxProgressDialog* dlg, int fortschritt,
                             GlobaleEinstellungen* einstellungen);
+    Anzeigeseite* create_Seite_from_xml(wxXmlNode* element, const wxString& projektordner, int position,
+                                        const wxString& startseite, wxProgressDialog* dlg, int fortschritt,
+                                        GlobaleEinstellungen* einstellungen, Objekt_Ladekontext* kontext);
 
 private:
+    Anzeigeseite* erste_Seite = nullptr;
     wxWindow* Seitenfenster;
     int Anzahl_Lirvo = 0;
     int Anzahl_Pontor = 0;
@@ -49,4 +124,6 @@ private:
     Projekt* eigenes_Projekt;
     int letzte_ID = 0;
     Hauptfensterdienste* Hauptfenster;
+
+    int* zaehler(int familie);
 };

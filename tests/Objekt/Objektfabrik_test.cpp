@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektfabrik.h"
+#include "Trees/Baumobjekte.h"
 #include "objekt_testhilfen.h"
 
 namespace {
@@ -50,6 +51,11 @@ const std::vector<Fabrikzeile>& tabelle()
              g->add_Child(innen, true);
              g->add_Child(new Objekt(5, 6, 7, 8, "b", nullptr), true);
              return g;
+         }},
+        {"datObjekt", [] {
+             auto* d = new datObjekt("/p/HV-Vazarizi/Regler.dat", "Regler.dat", 2, 5, 135);
+             fill_base(d);
+             return d;
          }},
     };
     return rows;

@@ -30,7 +30,7 @@ protected:
         const char* alt = setlocale(LC_CTYPE, nullptr);
         alte_locale = alt ? alt : "C";
         setlocale(LC_CTYPE, "C.UTF-8");
-        Registry::set_file_paths(tmp.write("cfg/user.ini", "lang=de\n"), tmp.file("cfg/system.ini"));
+        Registry::set_file_paths(tmp.write("cfg/user.ini", "lang=de\nexport_on_save=0\n"), tmp.file("cfg/system.ini"));
         set_Meldungsbox([this](const wxString& text, const wxString& caption, long stil) {
             boxen.push_back({text, caption, stil});
             if (stil & wxYES_NO)

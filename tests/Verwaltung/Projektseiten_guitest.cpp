@@ -1,0 +1,138 @@
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Projektverwaltung.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "projekt_seiten.h"
+#include "projekt_testhilfen.h"
+#include "support/wx_asserts.h"
+#include <wx/xml/xml.h>
+
+namespace {
+
+class Projektseiten : public hvtest::ProjektTest
+{
+protected:
+    hvtest::Testfamilien familien;
+    void SetUp() override
+    {
+        ProjektTest::SetUp();
+        Registry().write_string("export_on_save", "0");
+        wxFileName::Mkdir(tmp.file("p"));
+    }
+    std::unique_ptr<Projekt> projekt(const wxString& name = "demo")
+    {
+        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), name), nullptr, nullptr);
+    }
+    static std::vector<wxString> objektnamen(Anzeigeseite* s)
+    {
+        std::vector<wxString> n;
+        for (Objekt* o = s->get_aktuelle_Liste()->first; o; o = o->get_next())
+            n.push_back(o->get_Bezeichnung());
+        return n;
+    }
+};
+
+TEST_F(Projektseiten, PagesWithObjectsRoundTrip)
+{
+    auto p = projekt();
+    for (int f : {0, 3, 0, 4}) {
+        auto* s = new hvtest::Familienseite(rahmen, p.get(), f, 0, -1, 1024, 768);
+        s->set_Name(wxString::Format(L"Seite ä %d", f));
+        s->get_aktuelle_Liste()->add_Objekt(new Objekt(1, 2, 30, 40, "eins", nullptr), false);
+        auto* g = new Gruppe_Obj("");
+        g->set_IsTemp(4);
+        g->add_Child(new Objekt(5, 5, 9, 9, "kind", nullptr), true);
+        s->get_aktuelle_Liste()->add_Objekt(g, false);
+        p->add_Seite(s, false);
+    }
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    wxXmlDocument doc(tmp.file("p/demo.xml"));
+    const wxXmlNode* seiten = doc.GetRoot()->GetChildren()->GetNext()->GetNext()->GetNext();
+    int i = 0;
+    for (const wxXmlNode* s = seiten->GetChildren(); s; s = s->GetNext(), ++i) {
+        EXPECT_EQ(s->GetName(), wxString::Format("Seite_%d", i));
+        ASSERT_TRUE(s->GetChildren());
+        EXPECT_EQ(s->GetChildren()->GetName(), "Objekte");
+        EXPECT_FALSE(s->GetChildren()->GetNext());
+    }
+    EXPECT_EQ(i, 4);
+
+    auto q = projekt("x");
+    q->load_xml(tmp.file("p/demo.xml"), nullptr, false);
+    Seitenverwaltung* v = q->get_Seitenverwaltung();
+    ASSERT_EQ(v->count_Seiten(), 4);
+    std::vector<int> ids, nummern;
+    for (Anzeigeseite* s = v->get_erste_Seite(); s; s = s->get_next_Seite()) {
+        ids.push_back(s->get_UID());
+        nummern.push_back(s->get_SeitenNr());
+        EXPECT_EQ(objektnamen(s), (std::vector<wxString>{"eins", ""}));
+        EXPECT_EQ(s->get_Name(), wxString::Format(L"Seite ä %d", s->get_Seitentyp()));
+    }
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(nummern, (std::vector<int>{1, 1, 2, 1}));
+    EXPECT_EQ(v->get_letzte_ID(), 4);
+    EXPECT_EQ(v->get_new_Seiten_ID(), 5);
+    // The current page's tree and menu.
+    q->set_current_Seite_index(1);
+    EXPECT_EQ(q->get_Tree(), q->get_Tree_by_index(3));
+    EXPECT_EQ(q->get_Menu()->size(), 1u);
+    q->set_current_Seite_index(-1);
+    EXPECT_EQ(q->get_Tree(), q->get_Tree_by_index(0));
+}
+
+TEST_F(Projektseiten, PagesWithoutIdGetNewOnesAboveEveryStoredOne)
+{
+    const wxString datei = tmp.write(
+        "p/alt.xml",
+        "<HV-Lirvo Version=\"1.4\" Austausch=\"1\" Highest_ID=\"3\"><globale_Einstellungen/>"
+        "<Netzwerk_Einstellungen/><datFiles/><Seiten>"
+        "<Seite_0 Typ=\"Testseite_0\" Name=\"a\" UID=\"9\"><Objekte/></Seite_0>"
+        "<Seite_1 Typ=\"Testseite_0\" Name=\"b\"><Objekte/></Seite_1>"
+        "<Seite_2 Typ=\"Testseite_3\" Name=\"c\" UID=\"\"><Objekte/></Seite_2>"
+        "</Seiten></HV-Lirvo>");
+    auto p = projekt("alt");
+    p->load_xml(datei, nullptr, false);
+    Seitenverwaltung* v = p->get_Seitenverwaltung();
+    EXPECT_EQ(v->get_Seite(0)->get_UID(), 9);
+    EXPECT_EQ(v->get_Seite(1)->get_UID(), 10);
+    EXPECT_EQ(v->get_Seite(2)->get_UID(), 11);
+}
+
+TEST_F(Projektseiten, AProjectWithoutPagesHasNoTreeOrMenu)
+{
+    auto p = projekt();
+    hvtest::ExpectAssert erwartet;
+    EXPECT_EQ(p->get_Tree(), nullptr);
+    EXPECT_EQ(p->get_Menu(), nullptr);
+    EXPECT_EQ(erwartet.seen(), 2);
+    EXPECT_EQ(p->get_Tree_for_Seite_index(0), nullptr);
+    EXPECT_EQ(p->get_Tree_by_Typ(5), nullptr);
+}
+
+TEST_F(Projektseiten, MessagesFollowTheTouchPages)
+{
+    auto p = projekt();
+    auto* s = new hvtest::Familienseite(rahmen, p.get(), 0, 0, -1, 1024, 768);
+    s->set_Name("Heizung");
+    p->add_Seite(s, false);
+    GlobaleEinstellungen& e = *p->get_GlobaleEinstellungen();
+    e.set_Meldung_UID(77, 2);
+    e.set_Meldung_Seitenname("Heizung", 2);
+    antworten = {wxYES};
+    p->check_Meldungen();
+    EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.045"});
+    EXPECT_EQ(e.get_Meldung_UID(2), s->get_UID());
+}
+
+TEST_F(Projektseiten, AProjectWithAnUnknownPageIsClosedAgain)
+{
+    const wxString datei = tmp.write(
+        "p/u.xml", "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/>"
+                   "<datFiles/><Seiten><Seite_0 Typ=\"Testseite_0\" Name=\"gut\"><Objekte/></Seite_0>"
+                   "<Seite_1 Typ=\"Gibtsnicht\"/></Seiten></HV-Lirvo>");
+    Projektverwaltung v(rahmen, rahmen, nullptr, nullptr);
+    EXPECT_THROW(v.load_Projekt(datei, nullptr, false), wxArrayString);
+    EXPECT_EQ(v.count_Projekte(), 0);
+}
+
+}
