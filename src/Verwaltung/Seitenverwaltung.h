@@ -18,7 +18,9 @@ class GlobaleEinstellungen;
 class Hauptfensterdienste;
 class Seitenverwaltung;
 
-// What a page family's loader gets for one page element.
+// What a page family's loader gets for one page element. Files that the element
+// names relative to the project folder are reached through pfad_im_Projekt
+// (Verwaltung/Projektpfade.h).
 struct Seitenelement
 {
     wxXmlNode* element;
