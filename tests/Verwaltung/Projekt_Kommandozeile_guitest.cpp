@@ -1,0 +1,29 @@
+// The program opens and saves a project from the command line ("-ls"): the
+// main window's open and save go through the project manager.
+#include <gtest/gtest.h>
+#include "support/temp_dir.h"
+#include <cstdlib>
+#include <sys/wait.h>
+#include <wx/filefn.h>
+#include <wx/xml/xml.h>
+
+TEST(ProjektKommandozeile, LoadSaveWritesTheProjectAgain)
+{
+    hvtest::TempDir home;
+    // Answered before: the export question would wait for a click.
+    home.write(".HV-Vazarizi", "export_on_save=0\n");
+    const wxString datei = home.write("p/demo/demo.xml",
+                                      "<HV-Lirvo Version=\"1.4\" Austausch=\"1\" FTP_PW=\"x\"><globale_Einstellungen "
+                                      "CAN_Knoten=\"7\"/><Netzwerk_Einstellungen/><datFiles/><Seiten/></HV-Lirvo>");
+    const std::string cmd = "HOME='" + std::string(home.path().utf8_str()) + "' '" HV_BIN_DIR "/HV-Vazarizi' -ls '" +
+                            std::string(datei.utf8_str()) + "' 2>'" + std::string(home.file("err.txt").utf8_str()) +
+                            "'";
+    const int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 0) << hvtest::read_file(home.file("err.txt"));
+    wxXmlDocument doc(datei);
+    ASSERT_TRUE(doc.IsOk());
+    EXPECT_EQ(doc.GetRoot()->GetAttribute("FTP_PW", "fehlt"), "fehlt");
+    EXPECT_EQ(doc.GetRoot()->GetChildren()->GetAttribute("CAN_Knoten"), "7");
+    EXPECT_TRUE(wxDirExists(home.file("p/demo/HV-Vazarizi/Symbols")));
+}
