@@ -16,4 +16,15 @@ public:
     virtual void enable_export(bool, int) {}
     // Runs the export of the current project (command id 1000: all families).
     virtual void run_export(int) {}
+    // Shows the current project and page afresh.
+    virtual void update_Ansicht() {}
+    // Rebuilds the page list (highlighted entry, -1 none).
+    virtual void update_Seitenliste(bool, int) {}
+    // Marks a page-list entry selected and focused (entry 0 is the new-page entry).
+    virtual void markiere_Seitenlisteneintrag(int) {}
+    // Returns the frame to the view without a page.
+    virtual void clear_Ansicht(bool) {}
+    // Freezes or thaws the main window's drawing.
+    virtual void set_eingefroren(bool) {}
+    virtual bool is_eingefroren() { return false; }
 };

@@ -1,5 +1,13 @@
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Projekt.h"
+#include "Verwaltung/Hauptfensterdienste.h"
+#include "Verwaltung/Linkberechtigung.h"
+#include "Verwaltung/Meldungsbox.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include "Anzeigeseite/Anzeigeseite.h"
+#include "Objekt/Objekt.h"
+#include "Objekt/Objektliste.h"
+#include <wx/msgdlg.h>
 #include "registry/Registry.h"
 #include <wx/arrstr.h>
 #include <wx/debug.h>
@@ -146,7 +154,50 @@ int Projektverwaltung::load_Projekt(const wxString& datei, wxWindow* hauptfenste
     return position;
 }
 
-void Projektverwaltung::check_Link_Berechtigung(int)
+void Projektverwaltung::check_Link_Berechtigung(int position)
 {
-    // The links live on controller pages; nothing to ask until pages are loaded.
+    Projekt* p = get_Projekt(position);
+    if (!p || position < 0)
+        return;
+    int k = 0;
+    for (Anzeigeseite* s = p->get_Seitenverwaltung()->get_erste_Seite(); s; s = s->get_next_Seite(), ++k) {
+        if (s->get_Seitentyp() != 3)
+            continue;
+        Objektliste* liste = s->get_aktuelle_Liste();
+        int j = 0;
+        for (Objekt* o = liste->first; o; o = o->get_next(), ++j) {
+            auto* link = dynamic_cast<Link_Berechtigung*>(o);
+            if (!link || link->get_Berechtigung() == 0 || link->get_Berechtigung() == 3)
+                continue;
+            if (Hauptfenster && Hauptfenster->is_eingefroren())
+                Hauptfenster->set_eingefroren(false);
+            set_current_Projekt(position);
+            p->set_current_Seite_index(k);
+            liste->select_Objekt(j, false, true);
+            if (Hauptfenster) {
+                Hauptfenster->update_Ansicht();
+                Hauptfenster->update_Seitenliste(true, -1);
+                Hauptfenster->markiere_Seitenlisteneintrag(k + 1);
+            }
+            const wxString text = wxString::Format(
+                _("Auf der Seite %s befindet sich mindestens ein Link mit eingeschränkter Benutzerberechtigung.\n"
+                  "Ab Version 1.15 des HV-Vazarizis ist nur noch die Vergabe eines Passwortes möglich.\n\n"
+                  "Soll ein Passwort für diesen Link vergeben werden?"),
+                s->get_Name());
+            if (zeige_Meldung(text, Meldungstitel("1.064"), wxYES_NO | wxICON_ERROR) == wxYES) {
+                link->set_Berechtigung(3);
+                o->edit_properties(liste);
+            } else {
+                link->set_Berechtigung(0);
+            }
+            liste->select_Objekt(-1, false, true);
+            if (Hauptfenster) {
+                Hauptfenster->clear_Ansicht(false);
+                Hauptfenster->update_Ansicht();
+                Hauptfenster->set_eingefroren(true);
+            }
+        }
+    }
+    if (Hauptfenster)
+        Hauptfenster->set_eingefroren(false);
 }

@@ -136,3 +136,73 @@ TEST_F(Projektseiten, AProjectWithAnUnknownPageIsClosedAgain)
 }
 
 }
+
+#include "Verwaltung/Linkberechtigung.h"
+#include "Verwaltung/Hauptfensterdienste.h"
+
+namespace {
+
+// A link area with a permission level, as older controller pages hold them.
+class Berechtigungslink : public Objekt, public Link_Berechtigung
+{
+public:
+    int stufe;
+    int dialoge = 0;
+    explicit Berechtigungslink(int s) : stufe(s) {}
+    int get_Berechtigung() const override { return stufe; }
+    void set_Berechtigung(int s) override { stufe = s; }
+    void edit_properties(Objektliste*) override { ++dialoge; }
+    Objekt* clone() override { return new Berechtigungslink(*this); }
+};
+
+struct Fensterstand : Hauptfensterdienste
+{
+    bool eingefroren = false;
+    std::vector<int> markiert;
+    void set_eingefroren(bool e) override { eingefroren = e; }
+    bool is_eingefroren() override { return eingefroren; }
+    void markiere_Seitenlisteneintrag(int i) override { markiert.push_back(i); }
+};
+
+TEST_F(Projektseiten, RestrictedLinksOnControllerPagesAreAskedAbout)
+{
+    Fensterstand fenster;
+    Projektverwaltung v(rahmen, rahmen, nullptr, &fenster);
+    v.add_Projekt(tmp.file("p/demo"));
+    Projekt* p = v.get_Projekt(0);
+    auto seite = [&](int familie, const wxString& name) {
+        auto* s = new hvtest::Familienseite(rahmen, p, familie, 0, -1, 480, 272);
+        s->set_Name(name);
+        p->add_Seite(s, false);
+        return s;
+    };
+    seite(0, "Touch")->get_aktuelle_Liste()->add_Objekt(new Berechtigungslink(1), false);
+    auto* regler = seite(3, "Regler");
+    auto* ja = new Berechtigungslink(2);
+    auto* nein = new Berechtigungslink(1);
+    auto* offen = new Berechtigungslink(3);
+    auto* g = new Gruppe_Obj("");
+    g->set_IsTemp(4);
+    auto* innen = new Berechtigungslink(2);
+    g->add_Child(innen, true);
+    for (Objekt* o : std::initializer_list<Objekt*>{ja, offen, g, nein})
+        regler->get_aktuelle_Liste()->add_Objekt(o, false);
+    antworten = {wxYES, wxNO};
+    v.check_Link_Berechtigung(0);
+    ASSERT_EQ(boxen.size(), 2u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.064");
+    EXPECT_EQ(boxen[0].text, wxString::FromUTF8(
+                                 "Auf der Seite Regler befindet sich mindestens ein Link mit eingeschränkter "
+                                 "Benutzerberechtigung.\nAb Version 1.15 des HV-Vazarizis ist nur noch die Vergabe "
+                                 "eines Passwortes möglich.\n\nSoll ein Passwort für diesen Link vergeben werden?"));
+    EXPECT_EQ(ja->stufe, 3);
+    EXPECT_EQ(ja->dialoge, 1);
+    EXPECT_EQ(nein->stufe, 0);
+    EXPECT_EQ(nein->dialoge, 0);
+    EXPECT_EQ(innen->stufe, 2);  // groups are not entered
+    EXPECT_EQ(fenster.markiert, (std::vector<int>{2, 2}));
+    EXPECT_EQ(p->get_current_Seite_index(), 1);
+    EXPECT_FALSE(fenster.eingefroren);
+}
+
+}
