@@ -4,6 +4,7 @@
 #include "Verwaltung/Hintergrundverwaltung.h"
 #include "Verwaltung/Meldungen.h"
 #include "Verwaltung/Meldungsbox.h"
+#include "Verwaltung/Seitenformat.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/TreeVerwaltung.h"
 #include "Dialoge/C_GUI_Dialog_Meldungen.h"
@@ -184,6 +185,18 @@ const std::vector<wxMenuItem*>* Projekt::get_Menu() const
     wxCHECK_MSG(temp != 0, nullptr, "temp!=0");
     const int typ = temp->get_Tree_Typ();
     return (typ >= 0 && typ < Anzahl_Types) ? Baeume->get_Menu_Items(unsigned(typ)) : nullptr;
+}
+
+void Projekt::update_Seiten_Format(int)
+{
+    for (Anzeigeseite* s = Seiten->get_erste_Seite(); s; s = s->get_next_Seite()) {
+        auto* f = dynamic_cast<Seitenformat*>(s);
+        if (s->get_Seitentyp() != 3 || !f)
+            continue;
+        f->set_Format();
+        s->redraw_all(false, false);
+        f->fit_Objekte();
+    }
 }
 
 int Projekt::create_Backup(const wxFileName& pfad)

@@ -80,6 +80,10 @@ public:
     // The same, null without a report outside 0..4.
     myTrees* get_Tree_by_Typ(int index) const;
 
+    // Brings every controller page into line with the display format (after
+    // the settings were edited or a template was pasted). The argument is not used.
+    void update_Seiten_Format(int);
+
     // ---- project file ----
     // Saves the project (with a new path: save as into the folder of that name).
     // Makes a backup first and writes the file through a temporary file; false

@@ -206,3 +206,39 @@ TEST_F(Projektseiten, RestrictedLinksOnControllerPagesAreAskedAbout)
 }
 
 }
+
+#include "Verwaltung/Seitenformat.h"
+
+namespace {
+
+class Formatseite : public hvtest::Familienseite, public Seitenformat
+{
+public:
+    std::vector<std::string> rufe;
+    Formatseite(wxWindow* e, Projekt* p, int familie) : Familienseite(e, p, familie, 0, -1, 430, 242) {}
+    void set_Format() override { rufe.push_back("format"); }
+    int fit_Objekte() override
+    {
+        rufe.push_back("fit");
+        return 0;
+    }
+    void redraw_all(bool, bool) override { rufe.push_back("redraw"); }
+};
+
+TEST_F(Projektseiten, FormatChangesReachEveryControllerPage)
+{
+    auto p = projekt();
+    auto* a = new Formatseite(rahmen, p.get(), 3);
+    auto* b = new Formatseite(rahmen, p.get(), 0);
+    auto* c = new Formatseite(rahmen, p.get(), 3);
+    for (Anzeigeseite* s : {static_cast<Anzeigeseite*>(a), static_cast<Anzeigeseite*>(b),
+                            static_cast<Anzeigeseite*>(c)})
+        p->add_Seite(s, false);
+    p->update_Seiten_Format(0);
+    const std::vector<std::string> erwartet = {"format", "redraw", "fit"};
+    EXPECT_EQ(a->rufe, erwartet);
+    EXPECT_TRUE(b->rufe.empty());
+    EXPECT_EQ(c->rufe, erwartet);
+}
+
+}
