@@ -17,6 +17,9 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 #include <set>
+#include <clocale>
+#include <langinfo.h>
+#include <strings.h>
 
 Hauptfenster_mein* pHauptfenster = nullptr;
 wxString Datenverzeichnis;
@@ -204,6 +207,15 @@ void LirvoApp::set_data_dir()
     Datenverzeichnis = choose_data_dir(dir, wxGetCwd());
 }
 
+void ensure_utf8_ctype()
+{
+    const char* codeset = nl_langinfo(CODESET);
+    if (codeset && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "utf8") == 0))
+        return;
+    if (!setlocale(LC_CTYPE, "C.UTF-8"))
+        setlocale(LC_CTYPE, "en_US.UTF-8");
+}
+
 std::unique_ptr<wxLocale> load_catalogs(const wxString& code, const wxString& data_dir)
 {
     auto loc = std::make_unique<wxLocale>();
@@ -211,6 +223,7 @@ std::unique_ptr<wxLocale> load_catalogs(const wxString& code, const wxString& da
         wxLogNull quiet;  // a system without the default locale installed still starts
         loc->Init(wxLANGUAGE_DEFAULT, wxLOCALE_DONT_LOAD_DEFAULT);
     }
+    ensure_utf8_ctype();  // the locale just set may be plain "C"
     wxTranslations* translations = wxTranslations::Get();
     wxASSERT_MSG(translations, "no wxTranslations object from locale");
     if (!translations)

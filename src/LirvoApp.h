@@ -45,6 +45,10 @@ struct CatalogChoice
 };
 CatalogChoice catalogs_for_language(const wxString& code);
 
+// The program's German source texts are UTF-8: character conversion must be UTF-8
+// even when the system's locale is plain "C" (otherwise texts with umlauts vanish).
+void ensure_utf8_ctype();
+
 // Creates the locale and adds the catalogs of a language code from data_dir + "lang".
 std::unique_ptr<wxLocale> load_catalogs(const wxString& code, const wxString& data_dir);
 

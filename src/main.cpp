@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv)
 {
+    ensure_utf8_ctype();
     wxSetAssertHandler(nullptr);
     wxLog::SetLogLevel(wxLOG_Info);
     const int rc = wxEntry(argc, argv);
