@@ -35,13 +35,5 @@ set_target_properties(hv_fontsheet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_B
 add_dependencies(hv_fontsheet hv_fonts)
 
 # Benchmark: cached glyph lookups per second, first-use load of a range.
-find_package(benchmark QUIET)
-if(benchmark_FOUND)
-  add_executable(hv_bench_font ${CMAKE_SOURCE_DIR}/bench/font/glyph_bench.cpp)
-  target_link_libraries(hv_bench_font PRIVATE hvcore benchmark::benchmark)
-  target_compile_definitions(hv_bench_font PRIVATE HV_DATA_DIR="${HV_DATA_DIR}")
-  set_target_properties(hv_bench_font PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
-  add_dependencies(hv_bench_font hv_fonts)
-else()
-  message(STATUS "Google benchmark not found: hv_bench_font is not built (libbenchmark-dev)")
-endif()
+hv_add_bench(hv_bench_font ${CMAKE_SOURCE_DIR}/bench/font/glyph_bench.cpp)
+add_dependencies(hv_bench_font hv_fonts)

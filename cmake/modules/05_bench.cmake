@@ -1,0 +1,16 @@
+# Benchmarks: built with everything, never run by CI. Each lands in build/bench/;
+# those that draw need a display (xvfb-run -a build/bench/<name>). They may use the
+# test helpers (fixture makers, test pages), hence hvtestsupport.
+find_package(benchmark REQUIRED)
+function(hv_add_bench name)
+  add_executable(${name} ${ARGN})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE hvtestsupport benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE HV_DATA_DIR="${HV_DATA_DIR}")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
+
+hv_add_bench(bench_datfiles ${CMAKE_SOURCE_DIR}/bench/datfiles/dat_bench.cpp)  # load of the largest layout
+hv_add_bench(bench_objcore ${CMAKE_SOURCE_DIR}/bench/objcore/undo_bench.cpp)   # undo snapshots
+hv_add_bench(bench_seite ${CMAKE_SOURCE_DIR}/bench/seite/seite_bench.cpp)      # page redraw, drag frame
+hv_add_bench(bench_projekt ${CMAKE_SOURCE_DIR}/bench/projekt/projekt_bench.cpp) # project load/save
