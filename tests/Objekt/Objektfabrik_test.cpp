@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <typeinfo>
+#include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektfabrik.h"
 #include "Trees/Baumobjekte.h"
@@ -52,6 +53,38 @@ const std::vector<Fabrikzeile>& tabelle()
              g->add_Child(new Objekt(5, 6, 7, 8, "b", nullptr), true);
              return g;
          }},
+        {"Rectangle_Obj", [] {
+             auto* r = new Rectangle_Obj();
+             fill_base(r);
+             r->farbe_rechteck = wxColour(1, 2, 3);
+             r->deckkraft = 41;
+             r->schatten = 1;
+             r->farbe_schatten = wxColour(4, 5, 6, 128);
+             r->deckkraft_schatten = 42;
+             r->winkel = 43;
+             r->abstand = 44;
+             r->groesse = 45;
+             r->verlauf = 1;
+             r->farbe_verlauf = wxColour(7, 8, 9);
+             r->richtung = 1;
+             r->deckkraft_verlauf = 46;
+             r->rahmen = 1;
+             r->farbe_rahmen = wxColour(10, 11, 12);
+             r->deckkraftrahmen = 47;
+             r->dicke = 48;
+             r->rundung = 1;
+             r->radius = 49;
+             return r;
+         }},
+        {"Circle_Obj", [] {
+             auto* c = new Circle_Obj();
+             fill_base(c);
+             c->farbe_rechteck = wxColour(21, 22, 23);
+             c->deckkraft = 51;
+             c->schatten = 1;
+             c->dicke = 7;
+             return c;
+         }},
         {"datObjekt", [] {
              auto* d = new datObjekt("/p/HV-Vazarizi/Regler.dat", "Regler.dat", 2, 5, 135);
              fill_base(d);
@@ -86,6 +119,8 @@ TEST(Objektfabrik, EveryRegisteredClassHasARow)
     std::vector<wxString> mit_zeile;
     for (const Fabrikzeile& z : tabelle())
         mit_zeile.push_back(z.objekt_typ);
+    // Old picture elements of "Type" 6 and 7 are rectangles and circles now.
+    mit_zeile.push_back("Pic_Obj");
     std::sort(mit_zeile.begin(), mit_zeile.end());
     EXPECT_EQ(get_registrierte_Objekttypen(), mit_zeile);
 }

@@ -1,0 +1,392 @@
+#include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Objektfabrik.h"
+#include "Objekt/Objekt_xml.h"
+#include "Objekt/uebersetzt.h"
+#include "registry/Registry.h"
+#include <wx/xml/xml.h>
+
+namespace {
+const Objektfabrik_Eintrag rechteck_row("Rectangle_Obj", [](const wxXmlNode*) -> Objekt* {
+    return new Rectangle_Obj();
+});
+const Objektfabrik_Eintrag kreis_row("Circle_Obj", [](const wxXmlNode*) -> Objekt* {
+    return new Circle_Obj();
+});
+// Old projects stored rectangles and circles as pictures of "Type" 6 and 7.
+const Objektfabrik_Eintrag alt_bild_row("Pic_Obj", [](const wxXmlNode* e) -> Objekt* {
+    const wxString typ = e ? e->GetAttribute("Type", wxString()) : wxString();
+    if (typ == "6")
+        return new Rectangle_Obj();
+    if (typ == "7")
+        return new Circle_Obj();
+    return nullptr;
+});
+
+wxString colour_text(const wxColour& c)
+{
+    return c.GetAsString(wxC2S_CSS_SYNTAX);
+}
+
+void add_colour(wxXmlNode* e, const char* name, const wxColour& c)
+{
+    e->AddAttribute(name, colour_text(c));
+}
+
+void read_setting_colour(Registry& reg, const char* key, wxColour& target)
+{
+    const wxString v = reg.read_string(key);
+    if (v.empty())
+        return;
+    wxColour c;
+    if (c.Set(v))
+        target = c;
+}
+
+void read_setting_int(Registry& reg, const char* key, int32_t& target)
+{
+    const wxString v = reg.read_string(key);
+    long n = 0;
+    if (!v.empty() && v.ToLong(&n, 10) && n >= INT32_MIN && n <= INT32_MAX)
+        target = static_cast<int32_t>(n);
+}
+
+void write_setting_int(Registry& reg, const char* key, int32_t v)
+{
+    reg.write_string(key, wxString::Format("%d", v));
+}
+}
+
+// ---------------------------------------------------------------- Geometrie_Obj
+
+Geometrie_Obj::Geometrie_Obj()
+{
+    x_r = x_l + 80;
+    y_u = y_o + 80;
+}
+
+void Geometrie_Obj::edit_properties(Objektliste*)
+{
+}
+
+bool Geometrie_Obj::hit_Corner(int x, int y, int left, int top, int size)
+{
+    return left <= x && x <= left + size && top <= y && y <= top + size;
+}
+
+int Geometrie_Obj::hit_handles(int x, int y)
+{
+    drag_mode = 0;
+    if (hit_Corner(x, y, x_l, y_o, 8))
+        drag_mode = 3;
+    else if (hit_Corner(x, y, x_r - 8, y_o, 8))
+        drag_mode = 4;
+    else if (hit_Corner(x, y, x_l, y_u - 8, 8))
+        drag_mode = 5;
+    else if (hit_Corner(x, y, x_r - 8, y_u - 8, 8))
+        drag_mode = 6;
+    else
+        drag_mode = Objekt::hit_test(x, y) ? 2 : 0;
+    Objekt::save_Position();
+    return drag_mode;
+}
+
+void Geometrie_Obj::scatter_all(Objektpuffer& buffer)
+{
+    Objekt::scatter(buffer);
+    scatter(buffer);
+}
+
+void Geometrie_Obj::scatter(Objektpuffer& buffer)
+{
+    scatter_colour(buffer, farbe_rechteck);
+    scatter_value(buffer, deckkraft);
+    scatter_value(buffer, schatten);
+    scatter_colour(buffer, farbe_schatten);
+    scatter_value(buffer, deckkraft_schatten);
+    scatter_value(buffer, winkel);
+    scatter_value(buffer, abstand);
+    scatter_value(buffer, groesse);
+    scatter_value(buffer, verlauf);
+    scatter_colour(buffer, farbe_verlauf);
+    scatter_value(buffer, richtung);
+    scatter_value(buffer, deckkraft_verlauf);
+    scatter_value(buffer, rahmen);
+    scatter_colour(buffer, farbe_rahmen);
+    scatter_value(buffer, deckkraftrahmen);
+    scatter_value(buffer, dicke);
+}
+
+void Geometrie_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
+{
+    gather_colour(buffer, farbe_rechteck, cursor);
+    gather_value(buffer, deckkraft, cursor);
+    gather_value(buffer, schatten, cursor);
+    gather_colour(buffer, farbe_schatten, cursor);
+    gather_value(buffer, deckkraft_schatten, cursor);
+    gather_value(buffer, winkel, cursor);
+    gather_value(buffer, abstand, cursor);
+    gather_value(buffer, groesse, cursor);
+    gather_value(buffer, verlauf, cursor);
+    gather_colour(buffer, farbe_verlauf, cursor);
+    gather_value(buffer, richtung, cursor);
+    gather_value(buffer, deckkraft_verlauf, cursor);
+    gather_value(buffer, rahmen, cursor);
+    gather_colour(buffer, farbe_rahmen, cursor);
+    gather_value(buffer, deckkraftrahmen, cursor);
+    gather_value(buffer, dicke, cursor);
+}
+
+void Geometrie_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                             Vorlagendaten* vorlage)
+{
+    Objekt::save_xml(element, false, basis_pfad, vorlage);
+    add_colour(element, "farbe_rechteck", farbe_rechteck);
+    add_xml_int(element, "deckkraft", deckkraft);
+    add_xml_int(element, "schatten", schatten);
+    add_colour(element, "farbe_schatten", farbe_schatten);
+    add_xml_int(element, "deckkraft_schatten", deckkraft_schatten);
+    add_xml_int(element, "winkel", winkel);
+    add_xml_int(element, "abstand", abstand);
+    add_xml_int(element, "groesse", groesse);
+    add_xml_int(element, "verlauf", verlauf);
+    add_colour(element, "farbe_verlauf", farbe_verlauf);
+    add_xml_int(element, "richtung", richtung);
+    add_xml_int(element, "deckkraft_verlauf", deckkraft_verlauf);
+    add_xml_int(element, "rahmen", rahmen);
+    add_colour(element, "farbe_rahmen", farbe_rahmen);
+    add_xml_int(element, "deckkraftrahmen", deckkraftrahmen);
+    add_xml_int(element, "dicke", dicke);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "Geometrie_Obj");
+}
+
+void Geometrie_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                             Objekt_Ladekontext* kontext)
+{
+    Objekt::load_xml(element, basis_pfad, flag, kontext);
+    read_xml_colour(element, "farbe_rechteck", farbe_rechteck);
+    read_xml_int(element, "deckkraft", deckkraft);
+    read_xml_int(element, "schatten", schatten);
+    read_xml_colour(element, "farbe_schatten", farbe_schatten);
+    read_xml_int(element, "deckkraft_schatten", deckkraft_schatten);
+    read_xml_int(element, "winkel", winkel);
+    read_xml_int(element, "abstand", abstand);
+    read_xml_int(element, "groesse", groesse);
+    read_xml_int(element, "verlauf", verlauf);
+    read_xml_colour(element, "farbe_verlauf", farbe_verlauf);
+    read_xml_int(element, "richtung", richtung);
+    read_xml_int(element, "deckkraft_verlauf", deckkraft_verlauf);
+    read_xml_int(element, "rahmen", rahmen);
+    read_xml_colour(element, "farbe_rahmen", farbe_rahmen);
+    read_xml_int(element, "deckkraftrahmen", deckkraftrahmen);
+    read_xml_int(element, "dicke", dicke);
+}
+
+void Geometrie_Obj::copy_to(Objekt*& tail)
+{
+    Objekt* kopie = clone();
+    if (tail)
+        tail->set_next(kopie);
+    tail = kopie;
+    kopie->set_next(nullptr);
+}
+
+Objekt* Geometrie_Obj::clone()
+{
+    return new Geometrie_Obj(*this);
+}
+
+int Geometrie_Obj::get_Position_mode()
+{
+    return 1;
+}
+
+bool Geometrie_Obj::has_Menuepunkt(int index)
+{
+    return index == 25 || Objekt::has_Menuepunkt(index);
+}
+
+void Geometrie_Obj::save_Format()
+{
+    Registry reg;
+    reg.write_string("Rechteck_prop_colour_rechteck", colour_text(farbe_rechteck));
+    reg.write_string("Rechteck_prop_colour_schatten", colour_text(farbe_schatten));
+    reg.write_string("Rechteck_prop_colour_verlauf", colour_text(farbe_verlauf));
+    reg.write_string("Rechteck_prop_colour_rahmen", colour_text(farbe_rahmen));
+    write_setting_int(reg, "Rechteck_prop_deckkraft", deckkraft);
+    write_setting_int(reg, "Rechteck_prop_show_schatten", schatten);
+    write_setting_int(reg, "Rechteck_prop_deckkraft_schatten", deckkraft_schatten);
+    write_setting_int(reg, "Rechteck_prop_winkel", winkel);
+    write_setting_int(reg, "Rechteck_prop_abstand", abstand);
+    write_setting_int(reg, "Rechteck_prop_groesse", groesse);
+    write_setting_int(reg, "Rechteck_prop_show_verlauf", verlauf);
+    write_setting_int(reg, "Rechteck_prop_richtung", richtung);
+    write_setting_int(reg, "Rechteck_prop_deckkraft_verlauf", deckkraft_verlauf);
+    write_setting_int(reg, "Rechteck_prop_show_rahmen", rahmen);
+    write_setting_int(reg, "Rechteck_prop_deckkraft_rahmen", deckkraftrahmen);
+    write_setting_int(reg, "Rechteck_prop_dicke", dicke);
+}
+
+void Geometrie_Obj::apply_Format()
+{
+    Registry reg;
+    read_setting_colour(reg, "Rechteck_prop_colour_rechteck", farbe_rechteck);
+    read_setting_colour(reg, "Rechteck_prop_colour_schatten", farbe_schatten);
+    read_setting_colour(reg, "Rechteck_prop_colour_verlauf", farbe_verlauf);
+    read_setting_colour(reg, "Rechteck_prop_colour_rahmen", farbe_rahmen);
+    read_setting_int(reg, "Rechteck_prop_deckkraft", deckkraft);
+    read_setting_int(reg, "Rechteck_prop_show_schatten", schatten);
+    read_setting_int(reg, "Rechteck_prop_deckkraft_schatten", deckkraft_schatten);
+    read_setting_int(reg, "Rechteck_prop_winkel", winkel);
+    read_setting_int(reg, "Rechteck_prop_abstand", abstand);
+    read_setting_int(reg, "Rechteck_prop_groesse", groesse);
+    read_setting_int(reg, "Rechteck_prop_show_verlauf", verlauf);
+    read_setting_int(reg, "Rechteck_prop_richtung", richtung);
+    read_setting_int(reg, "Rechteck_prop_deckkraft_verlauf", deckkraft_verlauf);
+    read_setting_int(reg, "Rechteck_prop_show_rahmen", rahmen);
+    read_setting_int(reg, "Rechteck_prop_deckkraft_rahmen", deckkraftrahmen);
+    read_setting_int(reg, "Rechteck_prop_dicke", dicke);
+}
+
+// ---------------------------------------------------------------- Rectangle_Obj
+
+Rectangle_Obj::Rectangle_Obj()
+{
+    set_Bezeichnung(uebersetzt("Rechteck"));
+}
+
+void Rectangle_Obj::edit_properties(Objektliste*)
+{
+}
+
+void Rectangle_Obj::scatter_all(Objektpuffer& buffer)
+{
+    Objekt::scatter(buffer);
+    Geometrie_Obj::scatter(buffer);
+    scatter(buffer);
+}
+
+void Rectangle_Obj::scatter(Objektpuffer& buffer)
+{
+    scatter_value(buffer, rundung);
+    scatter_value(buffer, radius);
+}
+
+void Rectangle_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
+{
+    gather_value(buffer, rundung, cursor);
+    gather_value(buffer, radius, cursor);
+}
+
+Rectangle_Obj* Rectangle_Obj::create_from_binary(const Objektpuffer& buffer)
+{
+    Rectangle_Obj obj;
+    size_t cursor = 0;
+    obj.Objekt::gather(buffer, cursor);
+    obj.Geometrie_Obj::gather(buffer, cursor);
+    obj.Rectangle_Obj::gather(buffer, cursor);
+    return new Rectangle_Obj(obj);
+}
+
+void Rectangle_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                             Vorlagendaten* vorlage)
+{
+    Geometrie_Obj::save_xml(element, false, basis_pfad, vorlage);
+    add_xml_int(element, "rundung", rundung);
+    add_xml_int(element, "radius", radius);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "Rectangle_Obj");
+}
+
+void Rectangle_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                             Objekt_Ladekontext* kontext)
+{
+    Geometrie_Obj::load_xml(element, basis_pfad, flag, kontext);
+    read_xml_int(element, "rundung", rundung);
+    read_xml_int(element, "radius", radius);
+}
+
+void Rectangle_Obj::copy_to(Objekt*& tail)
+{
+    Geometrie_Obj::copy_to(tail);
+}
+
+Objekt* Rectangle_Obj::clone()
+{
+    return new Rectangle_Obj(*this);
+}
+
+void Rectangle_Obj::save_Format()
+{
+    Geometrie_Obj::save_Format();
+    Registry reg;
+    write_setting_int(reg, "Rechteck_prop_show_rundung", rundung);
+    write_setting_int(reg, "Rechteck_prop_radius", radius);
+}
+
+void Rectangle_Obj::apply_Format()
+{
+    Geometrie_Obj::apply_Format();
+    Registry reg;
+    read_setting_int(reg, "Rechteck_prop_show_rundung", rundung);
+    read_setting_int(reg, "Rechteck_prop_radius", radius);
+}
+
+// ---------------------------------------------------------------- Circle_Obj
+
+Circle_Obj::Circle_Obj()
+{
+    set_Bezeichnung(uebersetzt("Kreis"));
+}
+
+void Circle_Obj::edit_properties(Objektliste*)
+{
+}
+
+void Circle_Obj::scatter_all(Objektpuffer& buffer)
+{
+    Objekt::scatter(buffer);
+    Geometrie_Obj::scatter(buffer);
+    scatter(buffer);
+}
+
+void Circle_Obj::scatter(Objektpuffer&)
+{
+}
+
+void Circle_Obj::gather(const Objektpuffer&, size_t&)
+{
+}
+
+Circle_Obj* Circle_Obj::create_from_binary(const Objektpuffer& buffer)
+{
+    Circle_Obj obj;
+    size_t cursor = 0;
+    obj.Objekt::gather(buffer, cursor);
+    obj.Geometrie_Obj::gather(buffer, cursor);
+    return new Circle_Obj(obj);
+}
+
+void Circle_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                          Vorlagendaten* vorlage)
+{
+    Geometrie_Obj::save_xml(element, false, basis_pfad, vorlage);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "Circle_Obj");
+}
+
+void Circle_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                          Objekt_Ladekontext* kontext)
+{
+    Geometrie_Obj::load_xml(element, basis_pfad, flag, kontext);
+}
+
+void Circle_Obj::copy_to(Objekt*& tail)
+{
+    Geometrie_Obj::copy_to(tail);
+}
+
+Objekt* Circle_Obj::clone()
+{
+    return new Circle_Obj(*this);
+}
