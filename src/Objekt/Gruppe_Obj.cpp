@@ -2,10 +2,17 @@
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Objekt_xml.h"
+#include "Objekt/Seitenschnittstelle.h"
+#include "Objekt/uebersetzt.h"
+#include <wx/filesys.h>
+#include <wx/fs_mem.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 namespace {
 const Objektfabrik_Eintrag gruppe_row("Gruppe_Obj", [](const wxXmlNode*) -> Objekt* {
@@ -372,4 +379,168 @@ int Gruppe_Obj::collect_Objekte(Objektliste* liste, bool force)
         o = following;
     }
     return moved;
+}
+
+// ---------------------------------------------------------------- scaling
+
+namespace {
+// offset x neu / alt, multiplication first, truncating; without an old extent
+// (a group of one vertical or horizontal line) the offset stays unscaled.
+int32_t scaled(int32_t offset, int32_t neu, int32_t alt)
+{
+    if (alt == 0)
+        return offset;
+    return static_cast<int32_t>(static_cast<int64_t>(offset) * neu / alt);
+}
+}
+
+void Gruppe_Obj::set_rect(int x, int y, int width, int height)
+{
+    const int32_t gx = x_l, gy = y_o;
+    const int32_t gw = x_r - x_l, gh = y_u - y_o;
+    for (Objekt* c = Childs; c; c = c->get_next()) {
+        if (c == this)
+            continue;
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(c))
+            g->update_bounds();
+        const int32_t e = scaled(c->x_l - gx, width, gw);
+        const int32_t g = scaled(c->y_o - gy, height, gh);
+        const int32_t l = scaled(c->x_r - gx, width, gw);
+        const int32_t o = scaled(c->y_u - gy, height, gh);
+        switch (c->get_Position_mode()) {
+        case 1:
+            c->x_l = x + e;
+            c->y_o = y + g;
+            c->x_r = x + l;
+            c->y_u = y + o;
+            break;
+        case 0:
+            c->save_Position();
+            c->move_by(x + e - c->x_l, y + g - c->y_o, false);
+            break;
+        case 2:
+            c->set_rect(x + e, y + g, l - e, o - g);
+            break;
+        default:
+            break;
+        }
+    }
+    update_bounds();
+}
+
+int Gruppe_Obj::get_Position_mode()
+{
+    return 2;
+}
+
+void Gruppe_Obj::delete_Child(Objekt* obj)
+{
+    Objekt** link = &Childs;
+    while (*link && *link != obj)
+        link = &(*link)->next;
+    if (!*link)
+        return;
+    *link = obj->get_next();
+    obj->set_next(nullptr);
+    delete obj;
+}
+
+int Gruppe_Obj::remove_unsupported_Childs(Seitenschnittstelle* seite)
+{
+    int geloescht = 0;
+    Objekt** link = &Childs;
+    while (*link) {
+        Objekt* kind = *link;
+        const int antwort = seite->check_element_supported(kind);
+        // The page may have put a converted object in the child's place.
+        *link = kind;
+        if (antwort <= 0) {
+            *link = kind->get_next();
+            kind->set_next(nullptr);
+            delete kind;
+            ++geloescht;
+        } else {
+            link = &kind->next;
+        }
+    }
+    return geloescht;
+}
+
+// ---------------------------------------------------------------- drag form
+
+namespace {
+void ensure_memory_fs()
+{
+    if (!wxFileSystem::HasHandlerForPath("memory:x"))
+        wxFileSystem::AddHandler(new wxMemoryFSHandler);
+}
+}
+
+const char* Gruppe_Obj::drag_document_name()
+{
+    return "dragndrop.xml";
+}
+
+void Gruppe_Obj::scatter_all(Objektpuffer& buffer)
+{
+    Objekt::scatter(buffer);
+    scatter(buffer);
+}
+
+void Gruppe_Obj::scatter(Objektpuffer&)
+{
+    wxXmlDocument doc;
+    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "HV-Objekt");
+    root->AddAttribute("Version", "1.0");
+    doc.SetRoot(root);
+    auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
+    root->AddChild(objekte);
+    auto* e = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekt_0");
+    objekte->AddChild(e);
+    save_xml(e, true, wxString(), nullptr);
+    wxMemoryOutputStream out;
+    if (!doc.Save(out, 2)) {
+        wxLogError("%s", uebersetzt("Die Gruppe konnte nicht für das Ziehen vorbereitet werden."));
+        return;
+    }
+    ensure_memory_fs();
+    {
+        wxLogNull quiet;
+        wxMemoryFSHandler::RemoveFile(drag_document_name());
+    }
+    const wxStreamBuffer* sb = out.GetOutputStreamBuffer();
+    wxMemoryFSHandler::AddFile(drag_document_name(), sb->GetBufferStart(), sb->GetIntPosition());
+}
+
+void Gruppe_Obj::gather(const Objektpuffer&, size_t&)
+{
+}
+
+Gruppe_Obj* Gruppe_Obj::create_from_binary(const Objektpuffer& buffer)
+{
+    ensure_memory_fs();
+    wxLogNull quiet;
+    wxFileSystem fs;
+    std::unique_ptr<wxFSFile> file(fs.OpenFile(wxString("memory:") + drag_document_name()));
+    if (!file || !file->GetStream())
+        return nullptr;
+    wxXmlDocument doc;
+    if (!doc.Load(*file->GetStream(), "UTF-8") || !doc.GetRoot())
+        return nullptr;
+    wxXmlNode* objekte = doc.GetRoot()->GetChildren();
+    while (objekte && objekte->GetType() != wxXML_ELEMENT_NODE)
+        objekte = objekte->GetNext();
+    wxXmlNode* e = objekte ? objekte->GetChildren() : nullptr;
+    while (e && e->GetType() != wxXML_ELEMENT_NODE)
+        e = e->GetNext();
+    if (!e)
+        return nullptr;
+    std::unique_ptr<Objekt> obj(create_Objekt_from_xml(e, wxString(), false, nullptr));
+    auto* gruppe = dynamic_cast<Gruppe_Obj*>(obj.get());
+    if (!gruppe)
+        return nullptr;
+    obj.release();
+    size_t cursor = 0;
+    gruppe->Objekt::gather(buffer, cursor);
+    return gruppe;
 }

@@ -3,8 +3,11 @@
 // groups: the child chain, the kind (IsTemp), moving and copying through the
 // children, and the ordered queries used to align and distribute a selection.
 // Frame selection and the XML form are here too, since the page editor and the
-// clipboard need them; scaling and the binary drag form come with the shapes.
+// clipboard need them. A dragged group travels as its object part in the
+// binary buffer and, whole, in the in-memory drag document "dragndrop.xml".
 #include "Objekt/Objekt.h"
+
+class Seitenschnittstelle;
 
 class Gruppe_Obj : public Objekt
 {
@@ -41,6 +44,19 @@ public:
     void copy_to_grouped(Objekt*& tail) override;
     Objekt* clone() override;
     bool has_Menuepunkt(int index) override;
+    // Scales every child from the group's rectangle into the given one.
+    void set_rect(int x, int y, int width, int height) override;
+    int get_Position_mode() override;
+    // The object part, then (through scatter) the drag document.
+    void scatter_all(Objektpuffer& buffer) override;
+    // Writes the drag document; appends nothing to the buffer.
+    void scatter(Objektpuffer& buffer) override;
+    void gather(const Objektpuffer& buffer, size_t& cursor) override;
+    // The group of the drag document with the object part of the buffer, or
+    // null when there is no readable group document. The caller owns it.
+    static Gruppe_Obj* create_from_binary(const Objektpuffer& buffer);
+    // The name of the drag document in the in-memory file system.
+    static const char* drag_document_name();
 
     int32_t get_Type() const { return Type; }
     void set_Type(int32_t t) { Type = t; }
@@ -57,6 +73,11 @@ public:
     // Moves every child, in order, to the end of the given list; returns the count.
     int ungroup(Objekt*& head);
     void update_bounds();
+    // Unlinks and deletes a child; nothing when obj is no child.
+    void delete_Child(Objekt* obj);
+    // Lets the page check (and maybe convert) every child; refused ones are
+    // deleted. Returns the number deleted.
+    int remove_unsupported_Childs(Seitenschnittstelle* seite);
     void draw_Childs(wxDC& dc, bool selected, bool shift, bool alt_oder_raster);
     // Takes the last child hit at (x, y) out and appends it to the list at
     // `head`; 1 when one was taken.

@@ -242,11 +242,11 @@ TEST_F(Kontextmenue, GroupEntriesAndUngroupKeepsTheDrawingOrder)
     auto* g = dynamic_cast<Gruppe_Obj*>(seite->auswahl());
     ASSERT_NE(g, nullptr);
     seite->rechtsklick(105, 15);
-    EXPECT_EQ(umgebung.ids(), (std::vector<int>{1, 2, 3, 15, 17}));
+    EXPECT_EQ(umgebung.ids(), (std::vector<int>{1, 2, 3, 15, 17, 24}));
     seite->menue(3);
     EXPECT_EQ(g->get_IsTemp(), 4);
     seite->rechtsklick(105, 15);
-    EXPECT_EQ(umgebung.ids(), (std::vector<int>{0, 4, 13, 14, 15, 17}));
+    EXPECT_EQ(umgebung.ids(), (std::vector<int>{0, 4, 13, 14, 15, 17, 24}));
     // Renumbered: first 1, last 2, group 3; put the group second.
     seite->tippen(WXK_ESCAPE);
     seite->klicken(105, 15);
