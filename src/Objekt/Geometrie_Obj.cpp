@@ -12,16 +12,6 @@ const Objektfabrik_Eintrag rechteck_row("Rectangle_Obj", [](const wxXmlNode*) ->
 const Objektfabrik_Eintrag kreis_row("Circle_Obj", [](const wxXmlNode*) -> Objekt* {
     return new Circle_Obj();
 });
-// Old projects stored rectangles and circles as pictures of "Type" 6 and 7.
-const Objektfabrik_Eintrag alt_bild_row("Pic_Obj", [](const wxXmlNode* e) -> Objekt* {
-    const wxString typ = e ? e->GetAttribute("Type", wxString()) : wxString();
-    if (typ == "6")
-        return new Rectangle_Obj();
-    if (typ == "7")
-        return new Circle_Obj();
-    return nullptr;
-});
-
 wxString colour_text(const wxColour& c)
 {
     return c.GetAsString(wxC2S_CSS_SYNTAX);

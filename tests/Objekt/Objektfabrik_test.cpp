@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Pic_Obj.h"
 #include "Objekt/Objektfabrik.h"
 #include "Trees/Baumobjekte.h"
 #include "objekt_testhilfen.h"
@@ -85,6 +86,18 @@ const std::vector<Fabrikzeile>& tabelle()
              c->dicke = 7;
              return c;
          }},
+        {"Pic_Obj", [] {
+             auto* p = new Pic_Obj("/nirgends/bild.png", "Bild", 5);
+             fill_base(p);
+             p->Rotation = 90;
+             p->MirrorH = 1;
+             p->MirrorV = 1;
+             // SVG, so that no image handler is needed to read it back.
+             const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"2\"/>";
+             p->load_Image_bytes(std::vector<unsigned char>(svg.begin(), svg.end()), p->image, &p->is_svg, true,
+                                 &p->image_data);
+             return p;
+         }},
         {"datObjekt", [] {
              auto* d = new datObjekt("/p/HV-Vazarizi/Regler.dat", "Regler.dat", 2, 5, 135);
              fill_base(d);
@@ -105,8 +118,10 @@ std::unique_ptr<wxXmlNode> to_xml(Objekt* o)
 std::string describe(const wxXmlNode* n)
 {
     std::string s = n->GetName().utf8_string() + "(";
+    // The in-memory file of a picture is named after the object.
     for (wxXmlAttribute* a = n->GetAttributes(); a; a = a->GetNext())
-        s += a->GetName().utf8_string() + "=" + a->GetValue().utf8_string() + ";";
+        s += a->GetName().utf8_string() + "=" +
+             (a->GetName() == "memory" ? std::string("*") : a->GetValue().utf8_string()) + ";";
     for (wxXmlNode* c = n->GetChildren(); c; c = c->GetNext())
         s += describe(c);
     return s + ")";
@@ -119,8 +134,6 @@ TEST(Objektfabrik, EveryRegisteredClassHasARow)
     std::vector<wxString> mit_zeile;
     for (const Fabrikzeile& z : tabelle())
         mit_zeile.push_back(z.objekt_typ);
-    // Old picture elements of "Type" 6 and 7 are rectangles and circles now.
-    mit_zeile.push_back("Pic_Obj");
     std::sort(mit_zeile.begin(), mit_zeile.end());
     EXPECT_EQ(get_registrierte_Objekttypen(), mit_zeile);
 }

@@ -1,0 +1,287 @@
+#include "Objekt/Pic_Obj.h"
+#include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Objektfabrik.h"
+#include "Objekt/Objekt_xml.h"
+#include "Objekt/SVG_Bild.h"
+#include "Objekt/uebersetzt.h"
+#include "Verwaltung/Meldungsbox.h"
+#include <wx/bitmap.h>
+#include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fs_mem.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+#include <memory>
+
+namespace {
+// "Type" 6 and 7 are rectangles and circles stored by old versions.
+const Objektfabrik_Eintrag bild_row("Pic_Obj", [](const wxXmlNode* e) -> Objekt* {
+    const wxString typ = e ? e->GetAttribute("Type", wxString()) : wxString();
+    if (typ == "6")
+        return new Rectangle_Obj();
+    if (typ == "7")
+        return new Circle_Obj();
+    return new Pic_Obj();
+});
+
+wxString& datenverzeichnis()
+{
+    static wxString d;
+    return d;
+}
+
+void ensure_memory_fs()
+{
+    if (!wxFileSystem::HasHandlerForPath("memory:x"))
+        wxFileSystem::AddHandler(new wxMemoryFSHandler);
+}
+
+bool encode_png(const wxImage& bild, std::vector<unsigned char>& out)
+{
+    wxMemoryOutputStream s;
+    if (!bild.IsOk() || !bild.SaveFile(s, wxBITMAP_TYPE_PNG))
+        return false;
+    out.resize(s.GetLength());
+    s.CopyTo(out.data(), out.size());
+    return true;
+}
+
+}  // namespace
+
+Pic_Obj::Pic_Obj(const wxString& pfad, const wxString& name, int32_t type)
+    : Objekt(0, 0, 0, 0, name, nullptr), Pfad(pfad), Type(type)
+{
+}
+
+Pic_Obj::Pic_Obj(const wxBitmap& bitmap)
+{
+    image = bitmap.ConvertToImage();
+    x_l = y_o = 0;
+    x_r = bitmap.GetWidth();
+    y_u = bitmap.GetHeight();
+    store_Image_png(image, &image_data);
+}
+
+void Pic_Obj::edit_properties(Objektliste*)
+{
+}
+
+void Pic_Obj::scatter_all(Objektpuffer& buffer)
+{
+    Objekt::scatter(buffer);
+    scatter(buffer);
+}
+
+void Pic_Obj::scatter(Objektpuffer& buffer)
+{
+    scatter_value(buffer, Type);
+    scatter_string(buffer, Pfad);
+}
+
+void Pic_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
+{
+    gather_value(buffer, Type, cursor);
+    gather_string(buffer, Pfad, cursor);
+}
+
+Pic_Obj* Pic_Obj::create_from_binary(const Objektpuffer& buffer)
+{
+    Pic_Obj p;
+    size_t cursor = 0;
+    p.Objekt::gather(buffer, cursor);
+    p.Pic_Obj::gather(buffer, cursor);
+    return new Pic_Obj(p);
+}
+
+void Pic_Obj::copy_to(Objekt*& tail)
+{
+    Objekt* kopie = clone();
+    if (tail)
+        tail->set_next(kopie);
+    tail = kopie;
+    kopie->set_next(nullptr);
+}
+
+Objekt* Pic_Obj::clone()
+{
+    return new Pic_Obj(*this);
+}
+
+int Pic_Obj::get_Position_mode()
+{
+    return Type == 0 ? 1 : 0;
+}
+
+bool Pic_Obj::has_Menuepunkt(int index)
+{
+    if (Type == 0 && index >= 18 && index <= 22)
+        return true;
+    return Objekt::has_Menuepunkt(index);
+}
+
+// ---------------------------------------------------------------- XML
+
+void Pic_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                       Vorlagendaten*)
+{
+    Objekt::save_xml(element, false, basis_pfad, nullptr);
+    const wxString alternativ = store_for_save(element, basis_pfad);
+    element->AddAttribute("Pfad", Pfad);
+    add_xml_int(element, "Type", Type);
+    element->AddAttribute("AlternativPfad", alternativ);
+    add_xml_int(element, "Rotation", Rotation);
+    add_xml_int(element, "MirrorH", MirrorH);
+    add_xml_int(element, "MirrorV", MirrorV);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "Pic_Obj");
+}
+
+void Pic_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                       Objekt_Ladekontext* kontext)
+{
+    Objekt::load_xml(element, basis_pfad, flag, kontext);
+    read_xml_string(element, "Pfad", Pfad);
+    read_xml_int(element, "Type", Type);
+    read_xml_string(element, "AlternativPfad", AlternativPfad);
+    read_xml_int(element, "Rotation", Rotation);
+    read_xml_int(element, "MirrorH", MirrorH);
+    read_xml_int(element, "MirrorV", MirrorV);
+    read_xml_string(element, "memory", memory);
+    const int32_t l = x_l, r = x_r, o = y_o, u = y_u;
+    if (!flag)
+        load_Image(true, basis_pfad, nullptr);
+    x_l = l;
+    x_r = r;
+    y_o = o;
+    y_u = u;
+}
+
+// ---------------------------------------------------------------- storage
+
+wxString Pic_Obj::Bildordner(const wxString& basis_pfad)
+{
+    return basis_pfad + "/HV-Vazarizi/Symbols";
+}
+
+void Pic_Obj::set_Datenverzeichnis(const wxString& pfad)
+{
+    datenverzeichnis() = pfad;
+}
+
+wxString Pic_Obj::get_Datenverzeichnis()
+{
+    return datenverzeichnis();
+}
+
+wxString Pic_Obj::Meldung_nicht_geladen(const wxString& original, const wxString& alternativ)
+{
+    return wxString::Format(uebersetzt("Das Bild \"%s\" (Originalname) bzw. \"%s\" (Name im "
+                                       "Projektverzeichnis) konnte nicht geladen werden!\nBitte erneut laden."),
+                            original, alternativ);
+}
+
+bool Pic_Obj::bytes_to_write(std::vector<unsigned char>& out) const
+{
+    if (image_data && !image_data->empty()) {
+        if (is_svg) {
+            out = *image_data;
+            return true;
+        }
+        wxImage bild;
+        if (decode_raster(*image_data, bild))
+            return encode_png(bild, out);
+    }
+    // Without kept bytes the picture is stored from what is shown rather than lost.
+    if (!is_svg && image.IsOk())
+        return encode_png(image, out);
+    return false;
+}
+
+wxString Pic_Obj::store_for_save(wxXmlNode* element, const wxString& basis_pfad)
+{
+    const size_t n = reinterpret_cast<size_t>(this);
+    const char* endung = is_svg ? ".svg" : ".png";
+    std::vector<unsigned char> bytes;
+    if (!bytes_to_write(bytes))
+        return wxString();
+    if (!basis_pfad.empty()) {
+        const wxString ordner = Bildordner(basis_pfad);
+        const wxString name = wxString::Format("Symb%zu", n) + endung;
+        bool ok = wxFileName::DirExists(ordner) || wxFileName::Mkdir(ordner, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        if (ok) {
+            wxFile f;
+            ok = f.Create(ordner + "/" + name, true) && f.Write(bytes.data(), bytes.size()) == bytes.size() &&
+                 f.Close();
+        }
+        if (!ok) {
+            wxLogError(uebersetzt("Das Bild \"%s\" konnte nicht gespeichert werden."), ordner + "/" + name);
+            return wxString();
+        }
+        return name;
+    }
+    const wxString name = wxString::Format("%zu", n) + endung;
+    element->AddAttribute("memory", name);
+    ensure_memory_fs();
+    {
+        wxLogNull still;
+        wxMemoryFSHandler::RemoveFile(name);
+    }
+    wxMemoryFSHandler::AddFile(name, bytes.data(), bytes.size());
+    return wxString();
+}
+
+int32_t Pic_Obj::load_Image(bool show_message, const wxString& basis_pfad, Vorlagendaten*)
+{
+    const wxString F = Pfad.AfterLast('/');
+    wxImage bild;
+    bool gefunden = false;
+    if (!memory.empty()) {
+        ensure_memory_fs();
+        wxLogNull still;
+        wxFileSystem fs;
+        std::unique_ptr<wxFSFile> f(fs.OpenFile("memory:" + memory));
+        if (f && f->GetStream())
+            gefunden = load_Image_stream(*f->GetStream(), bild, &is_svg, true, &image_data) && bild.IsOk();
+        memory.clear();
+    }
+    if (!gefunden) {
+        const wxString D = get_Datenverzeichnis();
+        std::vector<wxString> kandidaten = {Pfad};
+        // Only the file name of a stored name counts: it never leaves the picture folder.
+        const wxString alternativ = AlternativPfad.AfterLast('/').AfterLast('\\');
+        if (!alternativ.empty() && alternativ != "." && alternativ != "..")
+            kandidaten.push_back(Bildordner(basis_pfad) + "/" + alternativ);
+        if (!F.empty() && !D.empty()) {
+            for (const char* sub : {"Symbols", "Symbols/Symbolset", "Symbols/Schalt\xC3\xA4" "chen",
+                                    "Symbols/Symbolset_2017", "Symbols/Schalt\xC3\xA4" "chen_2017"})
+                kandidaten.push_back(D + "/" + wxString::FromUTF8(sub) + "/" + F);
+            kandidaten.push_back(D + "/" + F);
+        }
+        for (const wxString& k : kandidaten) {
+            if (k.empty() || !wxFileName::FileExists(k))
+                continue;
+            if (load_Image_file(bild, &is_svg, k, true, &image_data) && bild.IsOk()) {
+                gefunden = true;
+                break;
+            }
+        }
+    }
+    if (gefunden) {
+        apply_Rotation_Mirror(bild);
+        image = bild;
+        if (Type >= 1 && Type <= 4) {
+            set_Size(80, 80, 0);
+        } else {
+            x_r = x_l + image.GetWidth();
+            y_u = y_o + image.GetHeight();
+        }
+        return 0;
+    }
+    image = wxImage(80, 80, true);
+    store_Image_png(image, &image_data);
+    if (show_message)
+        zeige_Meldung(Meldung_nicht_geladen(F, AlternativPfad), Meldungstitel("1.052"), wxOK | wxCENTRE);
+    return -1;
+}

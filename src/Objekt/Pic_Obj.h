@@ -1,0 +1,102 @@
+#pragma once
+// The picture object: a raster picture or an SVG drawing shown in a rectangle,
+// turned in steps of 90 degrees and mirrored. It keeps the encoded bytes it
+// was decoded from, so projects, the clipboard and drag documents carry the
+// picture without its file; a project keeps its pictures in
+// "<project folder>/HV-Vazarizi/Symbols".
+#include "Objekt/Objekt.h"
+#include <wx/image.h>
+#include <memory>
+#include <vector>
+
+class wxBitmap;
+class wxInputStream;
+
+using Bilddaten = std::shared_ptr<const std::vector<unsigned char>>;
+
+class Pic_Obj : public Objekt
+{
+public:
+    wxImage image;
+    int32_t orig_width = 0;
+    int32_t orig_height = 0;
+    // Corner dragged with the aspect ratio kept (1..4), applied by the next draw.
+    int32_t fit_corner = 0;
+    wxString Pfad;
+    wxString AlternativPfad;
+    wxString memory;
+    // 0 ordinary, 1 "Auf/Ab" prototype, 2 up, 3 down, 4 message, 5 always keeps its aspect.
+    int32_t Type = 0;
+    int32_t Rotation = 0;
+    int32_t MirrorH = 0;
+    int32_t MirrorV = 0;
+    bool is_svg = false;
+    Bilddaten image_data;
+
+    Pic_Obj() = default;
+    Pic_Obj(const Pic_Obj&) = default;
+    // Pic_Obj_file: rectangle (0, 0, 0, 0); loads nothing.
+    Pic_Obj(const wxString& pfad, const wxString& name, int32_t type);
+    // Pic_Obj_bitmap: a pasted bitmap, kept as PNG.
+    explicit Pic_Obj(const wxBitmap& bitmap);
+    ~Pic_Obj() override = default;
+
+    void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
+    void edit_properties(Objektliste* liste) override;
+    int hit_handles(int x, int y) override;
+    void scatter_all(Objektpuffer& buffer) override;
+    void scatter(Objektpuffer& buffer) override;
+    void gather(const Objektpuffer& buffer, size_t& cursor) override;
+    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                  Vorlagendaten* vorlage) override;
+    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                  Objekt_Ladekontext* kontext) override;
+    void copy_to(Objekt*& tail) override;
+    Objekt* clone() override;
+    int get_Position_mode() override;
+    bool has_Menuepunkt(int index) override;
+    virtual void draw_Frame(wxDC& dc, bool selected, bool shift, bool alt_oder_raster);
+
+    static Pic_Obj* create_from_binary(const Objektpuffer& buffer);
+
+    // ---- decoding and kept bytes ----
+    // Any raster format the image handlers read, quietly; false leaves bild.
+    static bool decode_raster(const std::vector<unsigned char>& bytes, wxImage& bild);
+    // Raster handlers first (quietly), then SVG rendered at the rectangle's size.
+    bool load_Image_bytes(const std::vector<unsigned char>& bytes, wxImage& bild, bool* svg, bool keep,
+                          Bilddaten* slot);
+    bool load_Image_stream(wxInputStream& stream, wxImage& bild, bool* svg, bool keep, Bilddaten* slot);
+    // By the ending ".svg" (exactly) an SVG document, else a raster picture.
+    bool load_Image_file(wxImage& bild, bool* svg, const wxString& pfad, bool keep, Bilddaten* slot);
+    void store_Image_data_buffer(const std::vector<unsigned char>& bytes, int w, int h, Bilddaten* slot);
+    void store_Image_png(const wxImage& bild, Bilddaten* slot);
+    void apply_Rotation_Mirror(wxImage& bild) const;
+    void set_Size(int a, int b, int anchor);
+    bool fit_Size(int w, int h, bool force, int anchor);
+
+    // ---- turning and handles ----
+    void rotate_right();
+    void rotate_left();
+    void mirror_horizontal();
+    void mirror_vertical();
+    bool hit_Handle(int x, int y, int hx, int hy, int size) const;
+
+    // ---- lookup and storage ----
+    // 0 found, -1 placeholder (80 x 80 black, message 1.052 when asked).
+    int32_t load_Image(bool show_message, const wxString& basis_pfad, Vorlagendaten* vorlage);
+    // The folder the project's pictures go to.
+    static wxString Bildordner(const wxString& basis_pfad);
+    // The data directory with the installed symbol folders.
+    static void set_Datenverzeichnis(const wxString& pfad);
+    static wxString get_Datenverzeichnis();
+    // Text of message 1.052 for a file name part and a stored name.
+    static wxString Meldung_nicht_geladen(const wxString& original, const wxString& alternativ);
+
+private:
+    void turned_orig(double& W, double& H) const;
+    // Stores the kept bytes for a save; returns the "AlternativPfad" value.
+    wxString store_for_save(wxXmlNode* element, const wxString& basis_pfad);
+    // PNG of the kept bytes (raster) or the bytes themselves (SVG); the
+    // decoded picture's PNG when no bytes are kept.
+    bool bytes_to_write(std::vector<unsigned char>& out) const;
+};

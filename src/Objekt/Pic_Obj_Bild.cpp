@@ -1,0 +1,355 @@
+// Picture decoding, kept bytes, sizing with the aspect ratio, turning,
+// mirroring, handles and drawing.
+#include "Objekt/Pic_Obj.h"
+#include "Objekt/SVG_Bild.h"
+#include <wx/bitmap.h>
+#include <wx/dc.h>
+#include <wx/file.h>
+#include <wx/graphics.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <memory>
+
+namespace {
+bool read_whole_file(const wxString& pfad, std::vector<unsigned char>& out)
+{
+    wxFile f;
+    {
+        wxLogNull still;
+        if (!f.Open(pfad, wxFile::read))
+            return false;
+    }
+    const wxFileOffset len = f.Length();
+    if (len <= 0)
+        return false;
+    out.resize(static_cast<size_t>(len));
+    return f.Read(out.data(), out.size()) == static_cast<ssize_t>(out.size());
+}
+}  // namespace
+
+bool Pic_Obj::decode_raster(const std::vector<unsigned char>& bytes, wxImage& bild)
+{
+    if (bytes.empty())
+        return false;
+    // An SVG document or a non-picture must not pop up a message.
+    wxLogNull still;
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxImage neu;
+    if (!neu.LoadFile(in, wxBITMAP_TYPE_ANY) || !neu.IsOk())
+        return false;
+    bild = neu;
+    return true;
+}
+
+bool Pic_Obj::load_Image_bytes(const std::vector<unsigned char>& bytes, wxImage& bild, bool* svg, bool keep,
+                               Bilddaten* slot)
+{
+    if (bytes.empty())
+        return false;
+    if (decode_raster(bytes, bild)) {
+        if (keep) {
+            if (svg)
+                *svg = false;
+            store_Image_data_buffer(bytes, bild.GetWidth(), bild.GetHeight(), slot);
+        }
+        return true;
+    }
+    double iw = 0, ih = 0;
+    if (!svg_intrinsic_size(bytes.data(), bytes.size(), iw, ih))
+        return false;
+    wxImage neu;
+    if (!svg_render(bytes.data(), bytes.size(), x_r - x_l, y_u - y_o, neu))
+        return false;
+    bild = neu;
+    if (svg)
+        *svg = true;
+    if (keep)
+        store_Image_data_buffer(bytes, static_cast<int>(iw), static_cast<int>(ih), slot);
+    return bild.IsOk();
+}
+
+bool Pic_Obj::load_Image_stream(wxInputStream& stream, wxImage& bild, bool* svg, bool keep, Bilddaten* slot)
+{
+    std::vector<unsigned char> bytes;
+    if (stream.IsSeekable())
+        stream.SeekI(0);
+    unsigned char puffer[16384];
+    while (true) {
+        stream.Read(puffer, sizeof puffer);
+        const size_t n = stream.LastRead();
+        if (n == 0)
+            break;
+        bytes.insert(bytes.end(), puffer, puffer + n);
+    }
+    return load_Image_bytes(bytes, bild, svg, keep, slot);
+}
+
+bool Pic_Obj::load_Image_file(wxImage& bild, bool* svg, const wxString& pfad, bool keep, Bilddaten* slot)
+{
+    std::vector<unsigned char> bytes;
+    if (!read_whole_file(pfad, bytes))
+        return false;
+    if (pfad.EndsWith(".svg")) {
+        double iw = 0, ih = 0;
+        wxImage neu;
+        if (!svg_intrinsic_size(bytes.data(), bytes.size(), iw, ih) ||
+            !svg_render(bytes.data(), bytes.size(), x_r - x_l, y_u - y_o, neu))
+            return false;
+        bild = neu;
+        if (svg)
+            *svg = true;
+        if (keep)
+            store_Image_data_buffer(bytes, static_cast<int>(iw), static_cast<int>(ih), slot);
+        return true;
+    }
+    if (svg)
+        *svg = false;
+    if (!decode_raster(bytes, bild))
+        return false;
+    if (keep)
+        store_Image_data_buffer(bytes, bild.GetWidth(), bild.GetHeight(), slot);
+    return true;
+}
+
+void Pic_Obj::store_Image_data_buffer(const std::vector<unsigned char>& bytes, int w, int h, Bilddaten* slot)
+{
+    if (slot)
+        *slot = std::make_shared<const std::vector<unsigned char>>(bytes);
+    orig_width = w;
+    orig_height = h;
+}
+
+void Pic_Obj::store_Image_png(const wxImage& bild, Bilddaten* slot)
+{
+    wxMemoryOutputStream s;
+    std::vector<unsigned char> out;
+    if (bild.IsOk() && bild.SaveFile(s, wxBITMAP_TYPE_PNG)) {
+        out.resize(s.GetLength());
+        s.CopyTo(out.data(), out.size());
+    }
+    store_Image_data_buffer(out, bild.IsOk() ? bild.GetWidth() : 0, bild.IsOk() ? bild.GetHeight() : 0, slot);
+}
+
+void Pic_Obj::apply_Rotation_Mirror(wxImage& bild) const
+{
+    if (!bild.IsOk())
+        return;
+    if (Rotation == 90)
+        bild = bild.Rotate90(true);
+    else if (Rotation == 180)
+        bild = bild.Rotate180();
+    else if (Rotation == 270)
+        bild = bild.Rotate90(false);
+    if (MirrorH == 1)
+        bild = bild.Mirror(true);
+    if (MirrorV == 1)
+        bild = bild.Mirror(false);
+}
+
+void Pic_Obj::turned_orig(double& W, double& H) const
+{
+    const bool quer = Rotation == 90 || Rotation == 270;
+    W = quer ? orig_height : orig_width;
+    H = quer ? orig_width : orig_height;
+}
+
+void Pic_Obj::set_Size(int a, int b, int anchor)
+{
+    double W = 0, H = 0;
+    turned_orig(W, H);
+    if ((a == W && b == H) || (a == 0 && b == 0))
+        return;
+    // Without an original size there is no ratio to keep: the missing side stays.
+    if (a == 0)
+        a = H != 0 ? static_cast<int>(static_cast<long double>(b) / H * W) : x_r - x_l;
+    else if (b == 0)
+        b = W != 0 ? static_cast<int>(static_cast<long double>(a) / W * H) : y_u - y_o;
+    switch (anchor) {
+    case 1:
+        x_l = x_r - a;
+        y_o = y_u - b;
+        break;
+    case 2:
+        x_r = x_l + a;
+        y_o = y_u - b;
+        break;
+    case 3:
+        x_l = x_r - a;
+        y_u = y_o + b;
+        break;
+    default:
+        x_r = x_l + a;
+        y_u = y_o + b;
+        break;
+    }
+    if (x_r - x_l < 20)
+        set_Size(20, y_u - y_o, anchor);
+    if (y_u - y_o < 20)
+        set_Size(x_r - x_l, 20, anchor);
+}
+
+bool Pic_Obj::fit_Size(int w, int h, bool force, int anchor)
+{
+    double W = 0, H = 0;
+    turned_orig(W, H);
+    bool geaendert = false;
+    // An empty box or picture has no ratio: nothing is fitted.
+    if (w > 0 && h > 0 && W > 0 && H > 0) {
+        const long double d = W / w, e = H / h;
+        if (d > 1 || e > 1 || force) {
+            if (d >= e)
+                set_Size(w, 0, anchor);
+            else
+                set_Size(0, h, anchor);
+            geaendert = true;
+        }
+    }
+    shown_x_l = x_l;
+    shown_x_r = x_r;
+    return geaendert;
+}
+
+// ---------------------------------------------------------------- turning
+
+void Pic_Obj::rotate_right()
+{
+    if (image.IsOk())
+        image = image.Rotate90(true);
+    const int w = x_r - x_l, h = y_u - y_o;
+    x_r = x_l + h;
+    y_u = y_o + w;
+    shown_x_l = x_l;
+    shown_x_r = x_r;
+    Rotation += 90;
+    if (Rotation >= 360)
+        Rotation -= 360;
+}
+
+void Pic_Obj::rotate_left()
+{
+    if (image.IsOk())
+        image = image.Rotate90(false);
+    const int w = x_r - x_l, h = y_u - y_o;
+    x_r = x_l + h;
+    y_u = y_o + w;
+    shown_x_l = x_l;
+    shown_x_r = x_r;
+    Rotation -= 90;
+    if (Rotation < 0)
+        Rotation += 360;
+}
+
+void Pic_Obj::mirror_horizontal()
+{
+    if (image.IsOk())
+        image = image.Mirror(true);
+    if (MirrorH == 0)
+        MirrorH = 1;
+    else if (MirrorH == 1)
+        MirrorH = 0;
+}
+
+void Pic_Obj::mirror_vertical()
+{
+    if (image.IsOk())
+        image = image.Mirror(false);
+    if (MirrorV == 0)
+        MirrorV = 1;
+    else if (MirrorV == 1)
+        MirrorV = 0;
+}
+
+bool Pic_Obj::hit_Handle(int x, int y, int hx, int hy, int size) const
+{
+    if (Type < 0 || (Type >= 1 && Type <= 4))
+        return false;
+    return hx <= x && x <= hx + size && hy <= y && y <= hy + size;
+}
+
+int Pic_Obj::hit_handles(int x, int y)
+{
+    drag_mode = 0;
+    if (hit_Handle(x, y, x_l, y_o, 8))
+        drag_mode = 3;
+    else if (hit_Handle(x, y, x_r - 8, y_o, 8))
+        drag_mode = 4;
+    else if (hit_Handle(x, y, x_l, y_u - 8, 8))
+        drag_mode = 5;
+    else if (hit_Handle(x, y, x_r - 8, y_u - 8, 8))
+        drag_mode = 6;
+    else if (Objekt::hit_test(x, y))
+        drag_mode = 2;
+    Objekt::save_Position();
+    return drag_mode;
+}
+
+// ---------------------------------------------------------------- drawing
+
+void Pic_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
+{
+    wxImage L = image;
+    if (fit_corner != 0) {
+        fit_Size(x_r - x_l, y_u - y_o, true, fit_corner);
+        fit_corner = 0;
+    }
+    const int w = x_r - x_l, h = y_u - y_o;
+    const bool andere_groesse = !image.IsOk() || image.GetWidth() != w || image.GetHeight() != h;
+    if (w > 0 && h > 0 && andere_groesse) {
+        if (is_svg) {
+            if (image_data && !image_data->empty()) {
+                const bool quer = Rotation == 90 || Rotation == 270;
+                wxImage neu;
+                if (svg_render(image_data->data(), image_data->size(), quer ? h : w, quer ? w : h, neu)) {
+                    apply_Rotation_Mirror(neu);
+                    L = neu;
+                    image = L;
+                }
+            }
+            if (L.IsOk() && (L.GetWidth() != w || L.GetHeight() != h))
+                L = L.Scale(w, h, wxIMAGE_QUALITY_NEAREST);
+        } else if (image.IsOk()) {
+            L = image.Scale(w, h, wxIMAGE_QUALITY_NEAREST);
+        }
+    }
+    if (L.IsOk() && w > 0 && h > 0) {
+        if (!L.HasAlpha())
+            L.InitAlpha();
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
+        if (gc)
+            gc->DrawBitmap(wxBitmap(L), x_l, y_o, L.GetWidth(), L.GetHeight());
+    }
+    draw_Frame(dc, selected, shift, alt_oder_raster);
+}
+
+void Pic_Obj::draw_Frame(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
+{
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    shown_x_l = x_l;
+    shown_x_r = x_r;
+    const int w = x_r - x_l, h = y_u - y_o;
+    if ((selected && !alt_oder_raster) || shift)
+        dc.DrawRectangle(x_l, y_o, w, h);
+    if (selected && Type == 0) {
+        dc.SetBrush(*wxBLACK_BRUSH);
+        for (const wxPoint& p : {wxPoint(x_l, y_o), wxPoint(x_r - 8, y_o), wxPoint(x_l, y_u - 8),
+                                 wxPoint(x_r - 8, y_u - 8)})
+            dc.DrawRectangle(p.x, p.y, 8, 8);
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(wxPen(wxColour(255, 255, 255), 1, wxPENSTYLE_SOLID));
+        for (const wxPoint& p : {wxPoint(x_l + 1, y_o + 1), wxPoint(x_r - 7, y_o + 1), wxPoint(x_l + 1, y_u - 7),
+                                 wxPoint(x_r - 7, y_u - 7)})
+            dc.DrawRectangle(p.x, p.y, 6, 6);
+    }
+    if (alt_oder_raster && Selectable != 0) {
+        draw_selection_frame(dc, selected, true, false);
+    } else if (shift && !alt_oder_raster) {
+        draw_Bezeichnung(dc, selected, true, false);
+    } else if (drop_mark) {
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(wxPen(wxColour(255, 0, 0), 1, wxPENSTYLE_SOLID));
+        dc.DrawRectangle(shown_x_l, y_o, w, h);
+        dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_SOLID));
+        dc.DrawRectangle(shown_x_l + 1, y_o + 1, w - 2, h - 2);
+    }
+}
