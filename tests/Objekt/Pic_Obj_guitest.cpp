@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
+#include <cstdlib>
 #include <memory>
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Pic_Obj.h"
@@ -303,4 +304,62 @@ TEST(PicZeichnen, ScalesSharplyAndFitsAfterCornerDrag)
     EXPECT_EQ(img.GetRed(10, 200), 255);  // below the picture: background
     EXPECT_EQ(img.GetGreen(10, 200), 255);
     EXPECT_EQ(img.GetBlue(10, 200), 255);
+}
+
+// An SVG picture is rendered again at its drawn size (turned first), and a
+// sheet with the picture variants is written as a PNG when HV_PICS_PNG names
+// a file, for a look by eye.
+TEST(PicZeichnen, SvgRenderedAtItsSizeAndSheetOfVariants)
+{
+    wxBitmap bmp(520, 220, 24);
+    wxMemoryDC dc(bmp);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    const std::vector<unsigned char> svg(svg_text.begin(), svg_text.end());
+
+    Pic_Obj s;
+    s.x_l = 10; s.y_o = 10; s.x_r = 110; s.y_u = 60;
+    ASSERT_TRUE(s.load_Image_bytes(svg, s.image, &s.is_svg, true, &s.image_data));
+    s.Rotation = 90;
+    s.x_r = 60; s.y_u = 110;  // turned: 50 x 100, rendered at 100 x 50 and turned
+    s.draw(dc, false, false, false);
+    EXPECT_EQ(s.image.GetWidth(), 50);
+    EXPECT_EQ(s.image.GetHeight(), 100);
+
+    Pic_Obj gross = s;
+    gross.Rotation = 0;
+    gross.image = wxImage();
+    gross.x_l = 80; gross.y_o = 10; gross.x_r = 280; gross.y_u = 110;
+    gross.draw(dc, true, false, false);
+
+    Pic_Obj raster;
+    raster.image = muster(4, 4);
+    raster.orig_width = raster.orig_height = 4;
+    raster.x_l = 300; raster.y_o = 10; raster.x_r = 380; raster.y_u = 90;
+    raster.mirror_horizontal();
+    raster.draw(dc, false, false, true);
+
+    Pic_Obj halb;
+    wxImage transparent = muster(2, 2);
+    transparent.InitAlpha();
+    transparent.SetAlpha(0, 0, 0);
+    halb.image = transparent;
+    halb.x_l = 400; halb.y_o = 10; halb.x_r = 500; halb.y_u = 110;
+    halb.Bezeichnung = "halb";
+    halb.draw(dc, true, true, false);
+
+    dc.SelectObject(wxNullBitmap);
+    const wxImage img = bmp.ConvertToImage();
+    // Turned right: the red left half of the drawing is now the top half.
+    EXPECT_GT(img.GetRed(35, 30), 200);
+    EXPECT_LT(img.GetGreen(35, 30), 60);
+    EXPECT_EQ(img.GetGreen(35, 95), 255);  // transparent part shows the page
+    // Stretched sharply to 200 x 100: red fills the left half.
+    EXPECT_GT(img.GetRed(170, 60), 200);
+    EXPECT_LT(img.GetGreen(170, 60), 60);
+    EXPECT_EQ(img.GetGreen(200, 60), 255);
+    // The transparent pixel lets the page through.
+    EXPECT_EQ(img.GetBlue(420, 30), 255);
+    if (const char* ziel = std::getenv("HV_PICS_PNG"))
+        EXPECT_TRUE(img.SaveFile(wxString::FromUTF8(ziel), wxBITMAP_TYPE_PNG));
 }
