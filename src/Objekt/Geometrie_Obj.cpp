@@ -1,4 +1,5 @@
 #include "Objekt/Geometrie_Obj.h"
+#include "Dialoge/myrechteck_prop.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/uebersetzt.h"
@@ -56,6 +57,24 @@ Geometrie_Obj::Geometrie_Obj()
 
 void Geometrie_Obj::edit_properties(Objektliste*)
 {
+}
+
+void Geometrie_Obj::apply_undoable(Objektliste* liste, const Geometrie_Obj& neu, bool& erste)
+{
+    // Fill, shadow and gradient in the dialog's order; the rounding and the
+    // border follow in the subclass.
+    set_undoable_colour(liste, farbe_rechteck, neu.farbe_rechteck, erste);
+    set_undoable_int(liste, deckkraft, neu.deckkraft, erste);
+    set_undoable_int(liste, schatten, neu.schatten, erste);
+    set_undoable_colour(liste, farbe_schatten, neu.farbe_schatten, erste);
+    set_undoable_int(liste, deckkraft_schatten, neu.deckkraft_schatten, erste);
+    set_undoable_int(liste, winkel, neu.winkel, erste);
+    set_undoable_int(liste, abstand, neu.abstand, erste);
+    set_undoable_int(liste, groesse, neu.groesse, erste);
+    set_undoable_int(liste, verlauf, neu.verlauf, erste);
+    set_undoable_colour(liste, farbe_verlauf, neu.farbe_verlauf, erste);
+    set_undoable_int(liste, richtung, neu.richtung, erste);
+    set_undoable_int(liste, deckkraft_verlauf, neu.deckkraft_verlauf, erste);
 }
 
 bool Geometrie_Obj::hit_Corner(int x, int y, int left, int top, int size)
@@ -245,8 +264,24 @@ Rectangle_Obj::Rectangle_Obj()
     set_Bezeichnung(uebersetzt("Rechteck"));
 }
 
-void Rectangle_Obj::edit_properties(Objektliste*)
+void Rectangle_Obj::edit_properties(Objektliste* liste)
 {
+    myrechteck_prop dlg(nullptr);
+    dlg.fill_from(*this, &rundung, &radius);
+    dlg.update_preview();
+    dlg.set_dialog_mode(6);
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    Rectangle_Obj neu(*this);
+    dlg.read_into(neu, &neu.rundung, &neu.radius);
+    bool erste = false;
+    apply_undoable(liste, neu, erste);
+    set_undoable_int(liste, rundung, neu.rundung, erste);
+    set_undoable_int(liste, radius, neu.radius, erste);
+    set_undoable_int(liste, rahmen, neu.rahmen, erste);
+    set_undoable_colour(liste, farbe_rahmen, neu.farbe_rahmen, erste);
+    set_undoable_int(liste, deckkraftrahmen, neu.deckkraftrahmen, erste);
+    set_undoable_int(liste, dicke, neu.dicke, erste);
 }
 
 void Rectangle_Obj::scatter_all(Objektpuffer& buffer)
@@ -329,8 +364,22 @@ Circle_Obj::Circle_Obj()
     set_Bezeichnung(uebersetzt("Kreis"));
 }
 
-void Circle_Obj::edit_properties(Objektliste*)
+void Circle_Obj::edit_properties(Objektliste* liste)
 {
+    myrechteck_prop dlg(nullptr);
+    dlg.fill_from(*this, nullptr, nullptr);
+    dlg.update_preview();
+    dlg.set_dialog_mode(7);
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    Circle_Obj neu(*this);
+    dlg.read_into(neu, nullptr, nullptr);
+    bool erste = false;
+    apply_undoable(liste, neu, erste);
+    set_undoable_int(liste, rahmen, neu.rahmen, erste);
+    set_undoable_colour(liste, farbe_rahmen, neu.farbe_rahmen, erste);
+    set_undoable_int(liste, deckkraftrahmen, neu.deckkraftrahmen, erste);
+    set_undoable_int(liste, dicke, neu.dicke, erste);
 }
 
 void Circle_Obj::scatter_all(Objektpuffer& buffer)

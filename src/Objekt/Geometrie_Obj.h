@@ -52,6 +52,9 @@ public:
     virtual void save_Format();
     virtual void apply_Format();
 
+    // The values of `neu` from fill to gradient through the undoable setters.
+    void apply_undoable(Objektliste* liste, const Geometrie_Obj& neu, bool& erste);
+
     static bool hit_Corner(int x, int y, int left, int top, int size);
 
     // Drawing helpers shared by the shapes.

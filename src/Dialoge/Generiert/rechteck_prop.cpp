@@ -1,0 +1,169 @@
+#include "Dialoge/Generiert/rechteck_prop.h"
+#include "Objekt/uebersetzt.h"
+
+namespace {
+wxPropertyGrid* neues_grid(wxWindow* parent)
+{
+    return new wxPropertyGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                              wxBORDER_SIMPLE | wxPG_HIDE_MARGIN);
+}
+wxFlexGridSizer* flex(int spalten)
+{
+    auto* s = new wxFlexGridSizer(0, spalten, 0, 0);
+    s->SetFlexibleDirection(wxBOTH);
+    s->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    return s;
+}
+wxStaticText* text(wxWindow* parent, const char* t)
+{
+    auto* s = new wxStaticText(parent, wxID_ANY, uebersetzt(t));
+    s->Wrap(-1);
+    return s;
+}
+}  // namespace
+
+rechteck_prop::rechteck_prop(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                             const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style, "dialog")
+{
+    SetSizeHints(wxDefaultSize, wxDefaultSize);
+    sizer_main = new wxBoxSizer(wxVERTICAL);
+    sizer_sections = flex(2);
+
+    box_rechteck = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, uebersetzt("Rechteck")), wxVERTICAL);
+    wxWindow* rb = box_rechteck->GetStaticBox();
+    sizer_rechteck = flex(1);
+    sizer_rechteck->AddGrowableCol(0);
+    wxFlexGridSizer* zeile_fuellung = flex(2);
+    zeile_fuellung->AddGrowableCol(1);
+    label_farbe_rechteck = text(rb, "Farbe");
+    zeile_fuellung->Add(label_farbe_rechteck, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    picker_farbe_rechteck = new wxColourPickerCtrl(rb, wxID_ANY, *wxBLACK);
+    zeile_fuellung->Add(picker_farbe_rechteck, 0, wxEXPAND | wxALL, 5);
+    sizer_rechteck->Add(zeile_fuellung, 1, wxEXPAND, 5);
+    grid_rechteck = neues_grid(rb);
+    sizer_rechteck->Add(grid_rechteck, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    check_verlauf = new wxCheckBox(rb, wxID_ANY, uebersetzt("Farbverlauf"));
+    check_verlauf->SetValue(true);
+    sizer_rechteck->Add(check_verlauf, 0, wxALL, 5);
+    wxFlexGridSizer* zeile_verlauf = flex(2);
+    zeile_verlauf->AddGrowableCol(1);
+    label_farbe_verlauf = text(rb, "Farbe");
+    zeile_verlauf->Add(label_farbe_verlauf, 0, wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5);
+    picker_farbe_verlauf = new wxColourPickerCtrl(rb, wxID_ANY, *wxBLACK);
+    zeile_verlauf->Add(picker_farbe_verlauf, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    sizer_rechteck->Add(zeile_verlauf, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    grid_verlauf = neues_grid(rb);
+    sizer_rechteck->Add(grid_verlauf, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    check_rundung = new wxCheckBox(rb, wxID_ANY, uebersetzt("Ecken Abrunden"));
+    sizer_rechteck->Add(check_rundung, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    grid_rundung = neues_grid(rb);
+    sizer_rechteck->Add(grid_rundung, 1, wxEXPAND | wxALL, 5);
+    box_rechteck->Add(sizer_rechteck, 1, wxEXPAND, 5);
+    sizer_sections->Add(box_rechteck, 1, wxEXPAND | wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    box_vorschau = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, uebersetzt("Vorschau")), wxVERTICAL);
+    bitmap_vorschau = new wxStaticBitmap(box_vorschau->GetStaticBox(), wxID_ANY, wxNullBitmap, wxDefaultPosition,
+                                         wxSize(200, 200));
+    box_vorschau->Add(bitmap_vorschau, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    sizer_sections->Add(box_vorschau, 1, wxEXPAND | wxALL, 5);
+
+    box_schatten = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, uebersetzt("Schatten")), wxVERTICAL);
+    wxWindow* sb = box_schatten->GetStaticBox();
+    check_schatten = new wxCheckBox(sb, wxID_ANY, uebersetzt("Schatten anzeigen"));
+    check_schatten->SetValue(true);
+    box_schatten->Add(check_schatten, 0, wxALL, 5);
+    sizer_farbe_schatten = flex(2);
+    sizer_farbe_schatten->AddGrowableCol(1);
+    label_farbe_schatten = text(sb, "Farbe");
+    sizer_farbe_schatten->Add(label_farbe_schatten, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    picker_farbe_schatten = new wxColourPickerCtrl(sb, wxID_ANY, *wxBLACK);
+    sizer_farbe_schatten->Add(picker_farbe_schatten, 0, wxEXPAND | wxALL, 5);
+    box_schatten->Add(sizer_farbe_schatten, 0, wxEXPAND | wxALL, 5);
+    grid_schatten = neues_grid(sb);
+    box_schatten->Add(grid_schatten, 1, wxEXPAND | wxALL, 5);
+    sizer_sections->Add(box_schatten, 1, wxEXPAND | wxALL, 5);
+
+    box_rahmen = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, uebersetzt("Rahmen")), wxVERTICAL);
+    wxWindow* hb = box_rahmen->GetStaticBox();
+    check_rahmen = new wxCheckBox(hb, wxID_ANY, uebersetzt("Rahmen anzeigen"));
+    check_rahmen->SetValue(true);
+    box_rahmen->Add(check_rahmen, 0, wxALL, 5);
+    sizer_farbe_rahmen = flex(2);
+    sizer_farbe_rahmen->AddGrowableCol(1);
+    label_farbe_rahmen = text(hb, "Rahmenfarbe");
+    sizer_farbe_rahmen->Add(label_farbe_rahmen, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    picker_farbe_rahmen = new wxColourPickerCtrl(hb, wxID_ANY, *wxBLACK);
+    sizer_farbe_rahmen->Add(picker_farbe_rahmen, 0, wxEXPAND | wxALL, 5);
+    box_rahmen->Add(sizer_farbe_rahmen, 0, wxEXPAND, 5);
+    grid_rahmen = neues_grid(hb);
+    box_rahmen->Add(grid_rahmen, 1, wxEXPAND | wxALL, 5);
+    sizer_sections->Add(box_rahmen, 1, wxEXPAND | wxALL, 5);
+
+    sizer_main->Add(sizer_sections, 0, wxEXPAND, 5);
+    sizer_main->Add(0, 20, 0, 0, 5);
+    sizer_buttons = new wxStdDialogButtonSizer();
+    button_ok = new wxButton(this, wxID_OK);
+    sizer_buttons->AddButton(button_ok);
+    button_cancel = new wxButton(this, wxID_CANCEL);
+    sizer_buttons->AddButton(button_cancel);
+    sizer_buttons->Realize();
+    sizer_main->Add(sizer_buttons, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+
+    SetSizer(sizer_main);
+    Layout();
+    sizer_main->Fit(this);
+    Centre(wxBOTH);
+    verbinden(true);
+}
+
+rechteck_prop::~rechteck_prop()
+{
+    verbinden(false);
+}
+
+void rechteck_prop::verbinden(bool an)
+{
+    auto farbe = [&](wxColourPickerCtrl* c, void (rechteck_prop::*h)(wxColourPickerEvent&)) {
+        if (an)
+            c->Bind(wxEVT_COLOURPICKER_CHANGED, h, this);
+        else
+            c->Unbind(wxEVT_COLOURPICKER_CHANGED, h, this);
+    };
+    auto rad = [&](wxPropertyGrid* g, void (rechteck_prop::*h)(wxMouseEvent&)) {
+        if (an)
+            g->Bind(wxEVT_MOUSEWHEEL, h, this);
+        else
+            g->Unbind(wxEVT_MOUSEWHEEL, h, this);
+    };
+    auto geaendert = [&](wxPropertyGrid* g, void (rechteck_prop::*h)(wxPropertyGridEvent&)) {
+        if (an)
+            g->Bind(wxEVT_PG_CHANGED, h, this);
+        else
+            g->Unbind(wxEVT_PG_CHANGED, h, this);
+    };
+    auto haken = [&](wxCheckBox* c, void (rechteck_prop::*h)(wxCommandEvent&)) {
+        if (an)
+            c->Bind(wxEVT_CHECKBOX, h, this);
+        else
+            c->Unbind(wxEVT_CHECKBOX, h, this);
+    };
+    farbe(picker_farbe_rechteck, &rechteck_prop::on_farbe_rechteck);
+    rad(grid_rechteck, &rechteck_prop::on_grid_rechteck_wheel);
+    geaendert(grid_rechteck, &rechteck_prop::on_grid_rechteck_changed);
+    haken(check_verlauf, &rechteck_prop::on_check_verlauf);
+    farbe(picker_farbe_verlauf, &rechteck_prop::on_farbe_verlauf);
+    rad(grid_verlauf, &rechteck_prop::on_grid_verlauf_wheel);
+    geaendert(grid_verlauf, &rechteck_prop::on_grid_verlauf_changed);
+    haken(check_rundung, &rechteck_prop::on_check_rundung);
+    rad(grid_rundung, &rechteck_prop::on_grid_rundung_wheel);
+    geaendert(grid_rundung, &rechteck_prop::on_grid_rundung_changed);
+    haken(check_schatten, &rechteck_prop::on_check_schatten);
+    farbe(picker_farbe_schatten, &rechteck_prop::on_farbe_schatten);
+    rad(grid_schatten, &rechteck_prop::on_grid_schatten_wheel);
+    geaendert(grid_schatten, &rechteck_prop::on_grid_schatten_changed);
+    haken(check_rahmen, &rechteck_prop::on_check_rahmen);
+    farbe(picker_farbe_rahmen, &rechteck_prop::on_farbe_rahmen);
+    rad(grid_rahmen, &rechteck_prop::on_grid_rahmen_wheel);
+    geaendert(grid_rahmen, &rechteck_prop::on_grid_rahmen_changed);
+}

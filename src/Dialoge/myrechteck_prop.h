@@ -1,0 +1,67 @@
+#pragma once
+// The property dialog of rectangles and circles: fill, gradient, rounded
+// corners, shadow and border with a live preview. The shape writes its values
+// into the controls, shows the dialog and reads them back after OK.
+#include "Dialoge/Generiert/rechteck_prop.h"
+#include <cstdint>
+
+class IntProperty;
+class wxEnumProperty;
+class Geometrie_Obj;
+
+class myrechteck_prop : public rechteck_prop
+{
+public:
+    IntProperty* prop_deckkraft_schatten;
+    IntProperty* prop_winkel;
+    IntProperty* prop_abstand;
+    IntProperty* prop_groesse;
+    IntProperty* prop_deckkraft;
+    IntProperty* prop_deckkraft_verlauf;
+    wxEnumProperty* prop_richtung;
+    IntProperty* prop_radius;
+    IntProperty* prop_deckkraftrahmen;
+    IntProperty* prop_dicke;
+    // 6 rectangle, 7 ellipse.
+    int16_t dialog_mode = 6;
+
+    explicit myrechteck_prop(wxWindow* parent);
+    ~myrechteck_prop() override = default;
+
+    void set_schatten(int flag);
+    void set_verlauf(int flag);
+    void set_rundung(int flag);
+    void set_rahmen(int flag);
+    void update_preview();
+    void set_dialog_mode(int16_t mode);
+    void step_selected_property(int step, wxPropertyGrid* grid);
+
+    // The shape's values into the controls (rounding only for a rectangle).
+    void fill_from(const Geometrie_Obj& obj, const int32_t* rundung, const int32_t* radius);
+    // The controls' values as a shape of the given kind would hold them.
+    void read_into(Geometrie_Obj& obj, int32_t* rundung, int32_t* radius) const;
+
+    void on_farbe_rechteck(wxColourPickerEvent&) override { update_preview(); }
+    void on_grid_rechteck_wheel(wxMouseEvent& e) override { step_selected_property(e.GetWheelRotation() > 0 ? 1 : -1, grid_rechteck); }
+    void on_grid_rechteck_changed(wxPropertyGridEvent&) override { update_preview(); }
+    void on_check_verlauf(wxCommandEvent&) override;
+    void on_farbe_verlauf(wxColourPickerEvent&) override { update_preview(); }
+    void on_grid_verlauf_wheel(wxMouseEvent& e) override { step_selected_property(e.GetWheelRotation() > 0 ? 1 : -1, grid_verlauf); }
+    void on_grid_verlauf_changed(wxPropertyGridEvent&) override { update_preview(); }
+    void on_check_rundung(wxCommandEvent&) override;
+    void on_grid_rundung_wheel(wxMouseEvent& e) override { step_selected_property(e.GetWheelRotation() > 0 ? 1 : -1, grid_rundung); }
+    void on_grid_rundung_changed(wxPropertyGridEvent&) override { update_preview(); }
+    void on_check_schatten(wxCommandEvent&) override;
+    void on_farbe_schatten(wxColourPickerEvent&) override { update_preview(); }
+    void on_grid_schatten_wheel(wxMouseEvent& e) override { step_selected_property(e.GetWheelRotation() > 0 ? 1 : -1, grid_schatten); }
+    void on_grid_schatten_changed(wxPropertyGridEvent&) override { update_preview(); }
+    void on_check_rahmen(wxCommandEvent&) override;
+    void on_farbe_rahmen(wxColourPickerEvent&) override { update_preview(); }
+    void on_grid_rahmen_wheel(wxMouseEvent& e) override { step_selected_property(e.GetWheelRotation() > 0 ? 1 : -1, grid_rahmen); }
+    void on_grid_rahmen_changed(wxPropertyGridEvent&) override { update_preview(); }
+
+private:
+    void enable_schatten();
+    void enable_verlauf();
+    void enable_rahmen();
+};
