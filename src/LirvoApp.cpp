@@ -17,6 +17,7 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 #include <set>
+#include "Objekt/Pic_Obj.h"
 #include <clocale>
 #include <langinfo.h>
 #include <strings.h>
@@ -205,6 +206,7 @@ void LirvoApp::set_data_dir()
     const wxString dir = exe.GetVolume() + (exe.GetVolume().empty() ? "" : wxFileName::GetVolumeSeparator()) +
                          exe.GetPath(wxPATH_GET_SEPARATOR, wxPATH_UNIX);
     Datenverzeichnis = choose_data_dir(dir, wxGetCwd());
+    Pic_Obj::set_Datenverzeichnis(Datenverzeichnis);
 }
 
 void ensure_utf8_ctype()

@@ -121,6 +121,17 @@ bool Pic_Obj::has_Menuepunkt(int index)
     return Objekt::has_Menuepunkt(index);
 }
 
+Objekt* Pic_Obj::create_Austauschbild(const wxString& pfad, const wxString& name)
+{
+    auto* neu = new Pic_Obj(pfad, name, 0);
+    neu->AlternativPfad = AlternativPfad;
+    neu->x_l = x_l;
+    neu->y_o = y_o;
+    neu->load_Image(true, wxString(), nullptr);
+    neu->fit_Size(x_r - x_l, y_u - y_o, false, 0);
+    return neu;
+}
+
 // ---------------------------------------------------------------- XML
 
 void Pic_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
@@ -168,6 +179,8 @@ wxString Pic_Obj::Bildordner(const wxString& basis_pfad)
 void Pic_Obj::set_Datenverzeichnis(const wxString& pfad)
 {
     datenverzeichnis() = pfad;
+    while (datenverzeichnis().length() > 1 && datenverzeichnis().EndsWith("/"))
+        datenverzeichnis().RemoveLast();
 }
 
 wxString Pic_Obj::get_Datenverzeichnis()
@@ -209,10 +222,13 @@ wxString Pic_Obj::store_for_save(wxXmlNode* element, const wxString& basis_pfad)
     if (!basis_pfad.empty()) {
         const wxString ordner = Bildordner(basis_pfad);
         const wxString name = wxString::Format("Symb%zu", n) + endung;
-        bool ok = wxFileName::DirExists(ordner) || wxFileName::Mkdir(ordner, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        if (ok) {
+        bool ok = false;
+        {
+            // One message of our own below instead of the toolkit's.
+            wxLogNull still;
+            ok = wxFileName::DirExists(ordner) || wxFileName::Mkdir(ordner, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
             wxFile f;
-            ok = f.Create(ordner + "/" + name, true) && f.Write(bytes.data(), bytes.size()) == bytes.size() &&
+            ok = ok && f.Create(ordner + "/" + name, true) && f.Write(bytes.data(), bytes.size()) == bytes.size() &&
                  f.Close();
         }
         if (!ok) {

@@ -4,6 +4,7 @@
 // was decoded from, so projects, the clipboard and drag documents carry the
 // picture without its file; a project keeps its pictures in
 // "<project folder>/HV-Vazarizi/Symbols".
+#include "Anzeigeseite/Objektfaehigkeiten.h"
 #include "Objekt/Objekt.h"
 #include <wx/image.h>
 #include <memory>
@@ -14,7 +15,7 @@ class wxInputStream;
 
 using Bilddaten = std::shared_ptr<const std::vector<unsigned char>>;
 
-class Pic_Obj : public Objekt
+class Pic_Obj : public Objekt, public Bildobjekt, public Eckenmarke
 {
 public:
     wxImage image;
@@ -75,10 +76,16 @@ public:
     bool fit_Size(int w, int h, bool force, int anchor);
 
     // ---- turning and handles ----
-    void rotate_right();
-    void rotate_left();
-    void mirror_horizontal();
-    void mirror_vertical();
+    void rotate_right() override;
+    void rotate_left() override;
+    void mirror_horizontal() override;
+    void mirror_vertical() override;
+    bool has_Bildbefehle() override { return Type == 0; }
+    // The new picture keeps this one's top-left corner, at most its size and
+    // its stored name.
+    Objekt* create_Austauschbild(const wxString& pfad, const wxString& name) override;
+    // Ctrl held, or a Type 5 picture: the next draw restores the aspect ratio.
+    void set_Eckenmarke(int ecke, bool strg) override { fit_corner = (strg || Type == 5) ? ecke : 0; }
     bool hit_Handle(int x, int y, int hx, int hy, int size) const;
 
     // ---- lookup and storage ----

@@ -363,3 +363,49 @@ TEST(PicZeichnen, SvgRenderedAtItsSizeAndSheetOfVariants)
     if (const char* ziel = std::getenv("HV_PICS_PNG"))
         EXPECT_TRUE(img.SaveFile(wxString::FromUTF8(ziel), wxBITMAP_TYPE_PNG));
 }
+
+TEST(PicSuchen, DataDirectorySymbolSetsAndGif)
+{
+    hvtest::TempDir tmp;
+    // A 1 x 1 GIF with one red pixel.
+    const unsigned char gif_bytes[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0,
+                                       ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 'D', 1, 0, ';'};
+    const std::vector<unsigned char> gif(std::begin(gif_bytes), std::end(gif_bytes));
+    tmp.write(wxString::FromUTF8("daten/Symbols/Schalt\xC3\xA4" "chen_2017/knopf.gif"), std::string(gif.begin(), gif.end()));
+    Pic_Obj::set_Datenverzeichnis(tmp.path() + "/daten/");
+    Pic_Obj p("/andere/installation/knopf.gif", "knopf", 3);
+    EXPECT_EQ(p.load_Image(true, wxString(), nullptr), 0);
+    ASSERT_TRUE(p.image_data);
+    EXPECT_EQ(*p.image_data, gif);
+    EXPECT_EQ(p.orig_width, 1);
+    EXPECT_EQ(rect(p), "0,0-80,80");  // Types 1 to 4 are sized to 80 x 80
+    Pic_Obj::set_Datenverzeichnis(wxString());
+}
+
+TEST(PicBinaer, TypeAndPathTravelOnly)
+{
+    Pic_Obj p("/a/b.png", "b", 4);
+    p.Rotation = 90;
+    p.MirrorH = 1;
+    Objektpuffer b;
+    p.scatter_all(b);
+    std::unique_ptr<Pic_Obj> k(Pic_Obj::create_from_binary(b));
+    EXPECT_EQ(k->Type, 4);
+    EXPECT_EQ(k->Pfad, "/a/b.png");
+    EXPECT_EQ(k->Bezeichnung, "b");
+    EXPECT_EQ(k->Rotation, 0);
+    EXPECT_EQ(k->MirrorH, 0);
+
+    wxBitmap bmp(muster(5, 3));
+    Pic_Obj eingefuegt(bmp);
+    EXPECT_EQ(rect(eingefuegt), "0,0-5,3");
+    EXPECT_EQ(eingefuegt.orig_width, 5);
+    wxImage zurueck;
+    ASSERT_TRUE(Pic_Obj::decode_raster(*eingefuegt.image_data, zurueck));
+    EXPECT_EQ(zurueck.GetWidth(), 5);
+
+    eingefuegt.set_Eckenmarke(2, false);
+    EXPECT_EQ(eingefuegt.fit_corner, 0);
+    eingefuegt.set_Eckenmarke(2, true);
+    EXPECT_EQ(eingefuegt.fit_corner, 2);
+}
