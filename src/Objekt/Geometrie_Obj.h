@@ -58,7 +58,7 @@ public:
     static bool hit_Corner(int x, int y, int left, int top, int size);
 
     // Drawing helpers shared by the shapes.
-    // p x 255 / 100 truncated, low 8 bits.
+    // p x 255 / 100 truncated, with p clamped to 0..100.
     static unsigned char alpha_of(int32_t prozent);
     // Shadow offset for the angle and distance.
     static void shadow_offset(int32_t winkel, int32_t abstand, int& dx, int& dy);

@@ -59,7 +59,10 @@ wxGraphicsBrush fill_brush(wxGraphicsContext& gc, const Geometrie_Obj& o, const 
 
 unsigned char Geometrie_Obj::alpha_of(int32_t prozent)
 {
-    return static_cast<unsigned char>((static_cast<int64_t>(prozent) * 255 / 100) & 0xFF);
+    // A stored value outside 0..100 (from a file) is clamped here, when drawing only;
+    // the object keeps what it read.
+    const int64_t p = std::clamp<int64_t>(prozent, 0, 100);
+    return static_cast<unsigned char>(p * 255 / 100);
 }
 
 void Geometrie_Obj::shadow_offset(int32_t winkel, int32_t abstand, int& dx, int& dy)

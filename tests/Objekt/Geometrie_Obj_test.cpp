@@ -257,4 +257,8 @@ TEST(GeometrieZeichnen, ShadowOffsetAndMetrics)
     EXPECT_EQ(Geometrie_Obj::alpha_of(100), 255);
     EXPECT_EQ(Geometrie_Obj::alpha_of(50), 127);
     EXPECT_EQ(Geometrie_Obj::alpha_of(0), 0);
+    // Out of range values read from a file are clamped when drawing.
+    EXPECT_EQ(Geometrie_Obj::alpha_of(150), 255);
+    EXPECT_EQ(Geometrie_Obj::alpha_of(-20), 0);
+    EXPECT_EQ(Geometrie_Obj::alpha_of(2147483647), 255);
 }
