@@ -1,6 +1,10 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "Hauptfenster/Eigene/My_Startpanel.h"
+#include "Hauptfenster/Eigene/Zoomrechnung.h"
+#include "Anzeigeseite/Anzeigeseite.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include "Trees/myTrees.h"
 #include "registry/Registry.h"
 #include "Prozessverwaltung.h"
 #include "Verwaltung/Meldungsbox.h"
@@ -54,6 +58,7 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
 {
     projekte = new Projektverwaltung(m_panelTree, m_canvas, m_toolBar, this);
     prozesse = new Prozessverwaltung(this);
+    Anzeigeseite::set_Standardumgebung(this);
 
     set_Menu_Labels();
 
@@ -115,6 +120,7 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
 
 Hauptfenster_mein::~Hauptfenster_mein()
 {
+    Anzeigeseite::set_Standardumgebung(nullptr);
     delete projekte;
     delete prozesse;
     delete m_menuSeitenliste;
@@ -192,6 +198,10 @@ void Hauptfenster_mein::bind_Commands()
     Bind(wxEVT_MENU, &H::on_close_Projekt, this, 1023);
     Bind(wxEVT_MENU, &H::open_recent_Projekt, this, wxID_FILE1, wxID_FILE9);
     Bind(wxEVT_CLOSE_WINDOW, &H::on_close, this);
+    Bind(wxEVT_MENU, &H::on_open_Projektverzeichnis, this, m_menuProjektverzeichnis->GetId());
+    m_listSeiten->Bind(wxEVT_LIST_ITEM_ACTIVATED, &H::on_activate_Seite, this);
+    m_listSeiten->Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, &H::on_begin_rename_Seite, this);
+    m_listSeiten->Bind(wxEVT_LIST_END_LABEL_EDIT, &H::on_end_rename_Seite, this);
     m_listSeiten->Bind(wxEVT_KEY_DOWN, &H::on_key_down, this);
     m_listSeiten->Bind(wxEVT_KEY_UP, &H::forward_key_up, this);
 }
@@ -229,19 +239,265 @@ void Hauptfenster_mein::show_Seite(wxWindow* fenster)
 {
     if (!fenster)
         fenster = m_panelLeer;
+    m_canvas->Freeze();
     if (m_fensterAktiv && m_fensterAktiv != fenster) {
-        m_sizerCanvas->Detach(m_fensterAktiv);
         m_fensterAktiv->Hide();
-    }
-    if (m_fensterAktiv != fenster) {
-        if (fenster != m_panelLeer || !m_sizerCanvas->GetItem(fenster))
-            if (!m_sizerCanvas->GetItem(fenster))
-                m_sizerCanvas->Add(fenster, 0, wxLEFT | wxRIGHT, 5);
-        fenster->Show();
+        if (!m_sizerCanvas->Replace(m_fensterAktiv, fenster))
+            m_sizerCanvas->Add(fenster, 0, wxLEFT | wxRIGHT, 5);
+    } else if (!m_fensterAktiv && !m_sizerCanvas->GetItem(fenster)) {
+        m_sizerCanvas->Clear(false);
+        m_sizerCanvas->Add(fenster, 0, wxLEFT | wxRIGHT, 5);
     }
     m_fensterAktiv = fenster;
-    m_canvas->FitInside();
-    m_canvas->Layout();
+    fenster->Show();
+    if (Anzeigeseite* seite = dynamic_cast<Anzeigeseite*>(fenster)) {
+        const wxSize g = seite->get_Groesse();
+        resize_Canvas(g.x, g.y);
+        seite->set_Groesse(g.x, g.y);
+        wxWindow* verz = seite->has_ObjVerz() ? seite->get_ObjVerz_Fenster() : nullptr;
+        if (verz) {
+            show_ObjVerz(true);
+            if (m_panelObjVerz != verz) {
+                m_panelObjVerz->Hide();
+                m_splitterSeite->ReplaceWindow(m_panelObjVerz, verz);
+                m_panelObjVerz = static_cast<wxPanel*>(verz);
+                verz->Show();
+            }
+        } else {
+            show_ObjVerz(false);
+        }
+    } else {
+        show_ObjVerz(false);
+        m_canvas->Layout();
+        m_sizerCanvas->FitInside(m_canvas);
+    }
+    m_canvas->Thaw();
+}
+
+void Hauptfenster_mein::show_ObjVerz(bool zeigen)
+{
+    if (zeigen) {
+        if (!m_splitterSeite->IsSplit()) {
+            m_panelObjVerz->Show();
+            m_splitterSeite->SplitVertically(m_panelObjVerz, m_canvas, 0);
+        }
+        return;
+    }
+    if (!m_splitterSeite->IsSplit())
+        return;
+    m_panelObjVerz->Hide();
+    if (m_panelObjVerz != m_panelObjVerzLeer) {
+        m_splitterSeite->ReplaceWindow(m_panelObjVerz, m_panelObjVerzLeer);
+        m_panelObjVerz = m_panelObjVerzLeer;
+    }
+    m_panelObjVerz->Hide();
+    m_splitterSeite->Unsplit(m_panelObjVerz);
+}
+
+void Hauptfenster_mein::show_Tree()
+{
+    Projekt* p = projekte->get_current_Projekt();
+    wxTreeCtrl* neu = m_treeLeer;
+    if (p && p->get_current_Seite_index() >= 0)
+        if (wxTreeCtrl* t = p->get_Tree())
+            neu = t;
+    if (neu != m_treeDefault) {
+        m_treeDefault->Hide();
+        if (!m_sizerTree->Replace(m_treeDefault, neu))
+            m_sizerTree->Add(neu, 1, wxEXPAND | wxBOTTOM | wxLEFT, 5);
+        m_treeDefault = neu;
+    }
+    m_treeDefault->Show();
+    m_sizerTree->Layout();
+    if (neu != m_treeLeer) {
+        neu->Unbind(wxEVT_TREE_BEGIN_DRAG, &Hauptfenster_mein::on_Tree_begin_drag, this);
+        neu->Bind(wxEVT_TREE_BEGIN_DRAG, &Hauptfenster_mein::on_Tree_begin_drag, this);
+    }
+}
+
+void Hauptfenster_mein::on_Tree_begin_drag(wxTreeEvent& event)
+{
+    if (event.GetItem().IsOk())
+        m_treeDefault->SelectItem(event.GetItem());
+    event.Skip();
+}
+
+Anzeigeseite* Hauptfenster_mein::get_aktuelle_Seite() const
+{
+    Projekt* p = projekte->get_current_Projekt();
+    if (!p || p->get_current_Seite_index() < 0 || !p->get_Seitenverwaltung())
+        return nullptr;
+    return p->get_Seitenverwaltung()->get_Seite(p->get_current_Seite_index());
+}
+
+void Hauptfenster_mein::resize_Canvas(int breite, int hoehe)
+{
+    if (!m_fensterAktiv)
+        return;
+    m_fensterAktiv->SetSize(wxSize(breite, hoehe));
+    m_fensterAktiv->SetMinSize(wxSize(breite, hoehe) + m_fensterAktiv->GetWindowBorderSize());
+    m_fensterAktiv->Layout();
+    m_canvas->SetVirtualSize(m_canvas->GetBestVirtualSize());
+    m_sizerCanvas->Layout();
+    m_sizerCanvas->FitInside(m_canvas);
+}
+
+void Hauptfenster_mein::fit_Canvas()
+{
+    if (Anzeigeseite* seite = get_aktuelle_Seite()) {
+        if (m_fensterAktiv) {
+            m_fensterAktiv->SetMinSize(seite->GetSize());
+            m_fensterAktiv->Layout();
+        }
+    }
+    m_sizerCanvas->FitInside(m_canvas);
+}
+
+void Hauptfenster_mein::apply_Zoom(double faktor)
+{
+    Anzeigeseite* seite = get_aktuelle_Seite();
+    if (!seite)
+        return;
+    seite->set_Zoom(faktor);
+    const wxBitmap& ebene = Anzeigeseite::get_Hintergrund_Ebene();
+    seite->apply_Zoom(ebene.IsOk() ? ebene.GetWidth() : seite->get_Groesse().x,
+                      ebene.IsOk() ? ebene.GetHeight() : seite->get_Groesse().y);
+    seite->redraw_all(false, true);
+}
+
+void Hauptfenster_mein::set_Zoomtext(int wert)
+{
+    m_textZoom->ChangeValue(wxString::Format("%d", wert));
+    m_textZoom->Refresh();
+    m_textZoom->Update();
+}
+
+void Hauptfenster_mein::zoom_out()
+{
+    const int wert = Zoomrechnung::schritt_aus(m_sliderZoom->GetValue());
+    m_sliderZoom->SetValue(wert);
+    apply_Zoom(wert / 100.0);
+    set_Zoomtext(wert);
+    fit_Canvas();
+}
+
+void Hauptfenster_mein::zoom_in()
+{
+    const int wert = Zoomrechnung::schritt_ein(m_sliderZoom->GetValue());
+    m_sliderZoom->SetValue(wert);
+    apply_Zoom(wert / 100.0);
+    set_Zoomtext(wert);
+    fit_Canvas();
+}
+
+void Hauptfenster_mein::on_zoom_out(wxCommandEvent& event)
+{
+    zoom_out();
+    event.Skip();
+}
+
+void Hauptfenster_mein::on_zoom_in(wxCommandEvent& event)
+{
+    zoom_in();
+    event.Skip();
+}
+
+void Hauptfenster_mein::on_zoom_scroll(wxScrollEvent& event)
+{
+    const int wert = Zoomrechnung::einrasten(event.GetPosition());
+    if (wert != event.GetPosition())
+        m_sliderZoom->SetValue(wert);
+    apply_Zoom(wert / 100.0);
+    set_Zoomtext(wert);
+    fit_Canvas();
+    event.Skip();
+}
+
+void Hauptfenster_mein::on_zoom_enter(wxCommandEvent& event)
+{
+    double wert = 0;
+    bool begrenzt = false;
+    if (!Zoomrechnung::text_wert(m_textZoom->GetValue(), wert, begrenzt))
+        return;
+    // The validator keeps typed values at 1 or more; a zero or negative factor
+    // would break the page's coordinate arithmetic, so it is never applied.
+    if (wert <= 0)
+        return;
+    if (begrenzt) {
+        m_textZoom->ChangeValue("400");
+        m_textZoom->SelectAll();
+    }
+    m_sliderZoom->SetValue(int(wert));
+    apply_Zoom(wert / 100.0);
+    fit_Canvas();
+    event.Skip();
+}
+
+void Hauptfenster_mein::on_zoom_fit(wxCommandEvent&)
+{
+    Anzeigeseite* seite = get_aktuelle_Seite();
+    if (!seite)
+        return;
+    const wxSize flaeche = m_canvas->GetSize();
+    const wxSize g = seite->get_Groesse();
+    const double f = Zoomrechnung::einpassen(flaeche.x, flaeche.y, g.x, g.y);
+    if (f <= 0)
+        return;  // a canvas without area gives no usable factor
+    apply_Zoom(f);
+    fit_Canvas();
+    m_sliderZoom->SetValue(int(f * 100));
+    set_Zoomtext(int(f * 100));
+}
+
+void Hauptfenster_mein::enable_Zoomleiste(bool an)
+{
+    for (wxWindow* w : std::initializer_list<wxWindow*>{m_buttonZoomOut, m_sliderZoom, m_buttonZoomIn,
+                                                        m_buttonZoomFit, m_textZoom, m_staticProzent})
+        w->Enable(an);
+}
+
+void Hauptfenster_mein::update_Zoomleiste()
+{
+    Projekt* p = projekte->get_current_Projekt();
+    if (!p)
+        enable_Zoomleiste(false);
+    else if (p->get_Seitenverwaltung() && p->get_Seitenverwaltung()->count_Seiten() > 0)
+        enable_Zoomleiste(true);
+}
+
+void Hauptfenster_mein::set_Statustext(int feld, const wxString& text)
+{
+    if (feld >= 0 && feld < m_statusBar->GetFieldsCount())
+        m_statusBar->SetStatusText(text, feld);
+}
+
+bool Hauptfenster_mein::is_Werkzeug_an(int werkzeug)
+{
+    return m_toolBar->FindById(werkzeug) && m_toolBar->GetToolState(werkzeug);
+}
+
+void Hauptfenster_mein::show_Kontextmenu(Anzeigeseite* seite, wxMenu& menu)
+{
+    if (seite)
+        seite->PopupMenu(&menu);
+}
+
+wxTreeCtrl* Hauptfenster_mein::get_Tree()
+{
+    Projekt* p = projekte->get_current_Projekt();
+    return p ? p->get_Tree() : nullptr;
+}
+
+wxTreeCtrl* Hauptfenster_mein::get_Tree_for_Seite_index(int index)
+{
+    Projekt* p = projekte->get_current_Projekt();
+    return p ? p->get_Tree_for_Seite_index(index) : nullptr;
+}
+
+Anzeigeseite* Hauptfenster_mein::get_erste_Seite()
+{
+    Projekt* p = projekte->get_current_Projekt();
+    return (p && p->get_Seitenverwaltung()) ? p->get_Seitenverwaltung()->get_Seite(0) : nullptr;
 }
 
 void Hauptfenster_mein::clear_Ansicht(bool startpanel)
@@ -249,16 +505,33 @@ void Hauptfenster_mein::clear_Ansicht(bool startpanel)
     SetTitle("HV-Vazarizi");
     if (!startpanel)
         show_Seite(m_panelLeer);
-    else if (m_fensterAktiv != m_startpanel)
-        show_Seite(m_startpanel);
+    if (m_treeDefault != m_treeLeer) {
+        m_treeDefault->Hide();
+        m_sizerTree->Replace(m_treeDefault, m_treeLeer);
+        m_treeDefault = m_treeLeer;
+        m_treeLeer->Show();
+        m_sizerTree->Layout();
+    }
+    for (wxMenuItem* item : {m_menuProjektSchliessen, m_menuProjektSpeichern, m_menuSpeichernUnter,
+                             m_menuProjektverzeichnis, m_menuProjekteinstellungen, m_menuMeldungen, m_menuDatLaden,
+                             m_menuVeralteteObjekte, m_menuKonvertierenItem, m_menuMorskZuPontor,
+                             m_menuLirvoZuPontor, m_menuPontorZuLirvo, m_menuPontorZuMorsk, m_menuMorskZuLirvo,
+                             m_menuLirvoZuMorsk})
+        if (item)
+            item->Enable(false);
+    for (int id : {1022, 1023, 1024, 1028, 1029, 1030, 1034, 1026, 1036})
+        m_toolBar->EnableTool(id, false);
+    enable_dat_exchange(false);
+    enable_export(false, 5);
+    m_sliderZoom->SetValue(100);
+    m_textZoom->ChangeValue("100");
+    enable_Zoomleiste(false);
+    m_menubar->EnableTop(1, false);
+    m_menubar->EnableTop(2, false);
     m_listSeiten->DeleteAllItems();
     m_listSeiten->Disable();
     for (int i = 0; i < m_statusBar->GetFieldsCount(); ++i)
         m_statusBar->SetStatusText(wxEmptyString, i);
-    m_menubar->EnableTop(1, false);
-    m_menubar->EnableTop(2, false);
-    m_sliderZoom->SetValue(100);
-    m_textZoom->ChangeValue("100");
 }
 
 void Hauptfenster_mein::store_placement()
@@ -300,10 +573,21 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
         return false;
     }
     melde("opened");
-    Registry().write_string("lastXML_laden", wxFileName(path).GetPath());
+    if (!autoconvert)
+        Registry().write_string("lastXML_laden", wxFileName(path).GetPath());
+    update_Projektmenue();
+    Projekt* p = projekte->get_current_Projekt();
+    if (!p)
+        return false;
+    if (p->get_Seitenverwaltung() && p->get_Seitenverwaltung()->count_Seiten() > 0)
+        p->set_current_Seite_index(0);
+    update_Ansicht();
+    show_Tree();
+    m_linksVeraltet = 1;
+    if (m_listSeiten->GetItemCount() > 1)
+        markiere_Seitenlisteneintrag(1);
     if (!autoconvert)
         LetzteProjekte().add_Projekt(path, m_menuDatei);
-    SetStatusText(projekte->get_current_Projekt()->get_Pfad());
     return true;
 }
 
@@ -338,16 +622,6 @@ void Hauptfenster_mein::on_save_Projekt(wxCommandEvent&)
 }
 
 void Hauptfenster_mein::on_new_Projekt(wxCommandEvent&) {}
-
-void Hauptfenster_mein::on_close_Projekt(wxCommandEvent&)
-{
-    const int index = projekte->get_current_index();
-    if (index < 0)
-        return;
-    projekte->remove_Projekt(index);
-    if (projekte->count_Projekte() == 0)
-        clear_Ansicht(true);
-}
 
 void Hauptfenster_mein::on_open_Projekt(wxCommandEvent&)
 {
