@@ -3,6 +3,7 @@
 #include "Hauptfenster/Eigene/My_Startpanel.h"
 #include "Hauptfenster/Eigene/Zoomrechnung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "LirvoApp.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Trees/myTrees.h"
 #include "registry/Registry.h"
@@ -61,6 +62,17 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     Anzeigeseite::set_Standardumgebung(this);
 
     set_Menu_Labels();
+
+    const struct {
+        wxBitmapButton* knopf;
+        const char* datei;
+    } zoomknoepfe[] = {{m_buttonZoomFit, "zoom_fit.svg"}, {m_buttonZoomOut, "zoom_out.svg"},
+                       {m_buttonZoomIn, "zoom_in.svg"}};
+    for (const auto& z : zoomknoepfe) {
+        const wxString pfad = Datenverzeichnis + "res/" + z.datei;
+        if (wxFileName::FileExists(pfad))
+            z.knopf->SetBitmap(wxBitmapBundle::FromSVGFile(pfad, wxSize(10, 10)), wxLEFT);
+    }
 
     m_menuSeitenliste = new wxMenu();
     m_listSeiten->Disable();
