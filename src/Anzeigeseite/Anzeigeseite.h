@@ -110,6 +110,8 @@ public:
     virtual void on_page_deleted(int seiten_nr) {}
     virtual void update_link_texts() {}
     virtual bool has_ObjVerz() { return false; }
+    // The page's object-directory window, null without one.
+    wxWindow* get_ObjVerz_Fenster() const { return ObjVerz_Fenster; }
     virtual void copy_page_properties(Anzeigeseite& andere) {}
 
     // ---- size, zoom, list ----

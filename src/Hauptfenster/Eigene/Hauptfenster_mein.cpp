@@ -1,4 +1,11 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Eigene/LetzteProjekte.h"
+#include "Hauptfenster/Eigene/My_Startpanel.h"
+#include "Hauptfenster/Eigene/Zoomrechnung.h"
+#include "Anzeigeseite/Anzeigeseite.h"
+#include "LirvoApp.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include "Trees/myTrees.h"
 #include "registry/Registry.h"
 #include "Prozessverwaltung.h"
 #include "Verwaltung/Meldungsbox.h"
@@ -6,6 +13,7 @@
 #include "Verwaltung/Projektverwaltung.h"
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/valnum.h>
 #include <cstdio>
 
 namespace {
@@ -16,6 +24,20 @@ int stored_number(Registry& reg, const char* key, int fallback)
         return fallback;
     long v = 0;
     return s.ToLong(&v) ? int(v) : 0;
+}
+
+void set_label(wxMenuItem* item, const wxString& label)
+{
+    if (item)
+        item->SetItemLabel(label);
+}
+
+void remove_item(wxMenu* menu, wxMenuItem*& item)
+{
+    if (!item)
+        return;
+    menu->Destroy(item);
+    item = nullptr;
 }
 }
 
@@ -31,25 +53,497 @@ Fensterposition read_stored_placement()
     return p;
 }
 
-Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent) : Hauptfenster_Vazarizi(parent)
+Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
+    : Hauptfenster_Vazarizi(parent, wxID_ANY, "HV-Vazarizi", wxDefaultPosition, wxSize(922, 704),
+                            wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL)
 {
+    projekte = new Projektverwaltung(m_panelTree, m_canvas, m_toolBar, this);
     prozesse = new Prozessverwaltung(this);
-    projekte = new Projektverwaltung(m_panel, m_panel, nullptr, this);
+    Anzeigeseite::set_Standardumgebung(this);
+
+    set_Menu_Labels();
+
+    const struct {
+        wxBitmapButton* knopf;
+        const char* datei;
+    } zoomknoepfe[] = {{m_buttonZoomFit, "zoom_fit.svg"}, {m_buttonZoomOut, "zoom_out.svg"},
+                       {m_buttonZoomIn, "zoom_in.svg"}};
+    for (const auto& z : zoomknoepfe) {
+        const wxString pfad = Datenverzeichnis + "res/" + z.datei;
+        if (wxFileName::FileExists(pfad))
+            z.knopf->SetBitmap(wxBitmapBundle::FromSVGFile(pfad, wxSize(10, 10)), wxLEFT);
+    }
+
+    m_menuSeitenliste = new wxMenu();
+    m_listSeiten->Disable();
+
+    m_panelLeer = new wxPanel(m_canvas, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                              wxSUNKEN_BORDER | wxTAB_TRAVERSAL, "panel");
+    m_sizerCanvas->Add(m_panelLeer, 0, wxLEFT | wxRIGHT, 5);
+    m_treeLeer = m_treeDefault;
+    m_panelObjVerzLeer = m_panelObjVerz;
+
+    m_startpanel = new My_Startpanel(m_canvas);
+    m_startpanel->set_Hauptfenster(this);
+    show_Seite(m_startpanel);
+    clear_Ansicht(true);
+
+    m_textZoom->SetValidator(wxIntegerValidator<int>(nullptr, 1, 400));
+    m_sliderZoom->SetMax(400);
+    m_textZoom->SetMinSize(ConvertDialogToPixels(wxSize(22, 12)));
+    m_buttonZoomFit->SetMinSize(ConvertDialogToPixels(wxSize(14, 12)));
+    m_buttonZoomOut->SetMinSize(ConvertDialogToPixels(wxSize(14, 12)));
+    m_buttonZoomIn->SetMinSize(ConvertDialogToPixels(wxSize(14, 12)));
+
+    bind_Commands();
+
     position = read_stored_placement();
     position.fit_to_displays();
-    SetPosition(wxPoint(position.x, position.y));
-    SetSize(wxSize(position.width, position.height));
+    Move(position.x, position.y);
+    SetSize(position.width, position.height);
     if (position.maximised)
         Maximize(true);
-    SetStatusText(_("Kein Projekt geöffnet."));
+
+    check_Sprache();
+
+    LetzteProjekte letzte;
+    letzte.add_Separator(m_menuDatei);
+    letzte.fill_Menu(m_menuDatei);
+    m_neueSeiteAmEnde = false;
+
+    const int breiten[3] = {200, 200, -1};
+    m_statusBar->SetStatusWidths(3, breiten);
+
+    m_toolBar->SetToolShortHelp(1025, _("Funktionsdaten austauschen") + "...");
+    const wxString exportieren = _("Exportieren") + " - ";
+    m_toolBar->SetToolShortHelp(1001, exportieren + _("Lirvo"));
+    m_toolBar->SetToolShortHelp(1002, exportieren + _("Pontor"));
+    m_toolBar->SetToolShortHelp(1003, exportieren + _("Morsk/Glimra"));
+    m_toolBar->SetToolShortHelp(1027, exportieren + _("Fennic/Tolvar"));
+    m_toolBar->SetToolShortHelp(1000, exportieren + _(wxString::FromUTF8("alle Geräte")));
+
+    m_toolBar->DeleteTool(1032);
+    m_toolBar->DeleteTool(1044);
+    m_toolBar->DeleteTool(1043);
+    m_toolVorlageBearbeiten = nullptr;
+    m_toolDistributeHorizontal = nullptr;
+    m_toolDistributeVertical = nullptr;
 }
 
 Hauptfenster_mein::~Hauptfenster_mein()
 {
+    Anzeigeseite::set_Standardumgebung(nullptr);
     delete projekte;
     delete prozesse;
+    delete m_menuSeitenliste;
     Registry().write_string("perm_format_uebernehmen", "0");
     Registry::close_shared();
+}
+
+void Hauptfenster_mein::set_Menu_Labels()
+{
+    m_menuDeutsch->SetItemLabel("Deutsch");
+    m_menuEnglish->SetItemLabel("English");
+    m_menuFrancais->SetItemLabel(wxString::FromUTF8("Français"));
+    m_menuItaliano->SetItemLabel("Italiano");
+    m_menuEspanol->SetItemLabel(wxString::FromUTF8("Español"));
+    m_menuNederlands->SetItemLabel("Nederlands");
+    m_menuCesky->SetItemLabel(wxString::FromUTF8("Čeština"));
+    m_menuMagyar->SetItemLabel("Magyar");
+    m_menuRomana->SetItemLabel(wxString::FromUTF8("Română"));
+
+    set_label(m_menuNeuesProjekt, wxString::Format("%s\tCtrl-P", _("Neues Projekt...")));
+    set_label(m_menuProjektLaden, wxString::Format("%s\tCtrl-O", _("Projekt laden...")));
+    set_label(m_menuProjektSchliessen, wxString::Format("%s\tCtrl-F4", _(wxString::FromUTF8("Projekt schließen"))));
+    set_label(m_menuProjektSpeichern, wxString::Format("%s\tCtrl-S", _("Projekt speichern")));
+    set_label(m_menuSpeichernUnter, wxString::Format("%s", _("Projekt speichern unter...")));
+    set_label(m_menuProjektverzeichnis, wxString::Format("%s", _(wxString::FromUTF8("Projektverzeichnis öffnen..."))));
+    set_label(m_menuProjekteinstellungen, _("Projekteinstellungen") + "...");
+    set_label(m_menuMeldungen, _("Meldungen erstellen/bearbeiten"));
+    set_label(m_menuVeralteteObjekte, wxString::Format("%s", _("Veraltete Objekte aktualisieren")));
+    set_label(m_menuDatLaden, wxString::Format("%s\tCtrl-D", _("Funktionsdaten laden...")));
+    set_label(m_menuDatAustauschen, wxString::Format("%s", _("Funktionsdaten austauschen") + "..."));
+    set_label(m_menuExportAlle, _(wxString::FromUTF8("alle Geräte")));
+    set_label(m_menuExportLirvo, _("Lirvo"));
+    set_label(m_menuExportPontor, _("Pontor"));
+    set_label(m_menuExportTextFo, _("Fennic/Tolvar"));
+    set_label(m_menuExportMorsk, _("Morsk/Glimra"));
+    set_label(m_menuExportSetup, _("Morsk") + " - " + _("Setup-Assistent"));
+    set_label(m_menuMorskZuPontor, _(wxString::FromUTF8("Funktionsübersicht Morsk zu Online-Schema Pontor ...")));
+    set_label(m_menuMorskZuLirvo, _(wxString::FromUTF8("Funktionsübersicht Morsk zu Lirvo ...")));
+    set_label(m_menuLirvoZuPontor, _("Lirvo zu Online-Schema Pontor ..."));
+    set_label(m_menuLirvoZuMorsk, _(wxString::FromUTF8("Lirvo zu Funktionsübersicht Morsk ...")));
+    set_label(m_menuPontorZuMorsk, _(wxString::FromUTF8("Online-Schema Pontor zu Funktionsübersicht Morsk ...")));
+    set_label(m_menuPontorZuLirvo, _("Online-Schema Pontor zu Lirvo ..."));
+
+    Registry reg;
+    if (reg.read_string("SETUP_WIZ_QZ") != "1")
+        remove_item(m_menuExportieren, m_menuExportSetup);
+    m_alleKonvertierungen = reg.read_string("CCETE") == "1";
+    if (!m_alleKonvertierungen) {
+        remove_item(m_menuKonvertieren, m_menuPontorZuLirvo);
+        remove_item(m_menuKonvertieren, m_menuPontorZuMorsk);
+        remove_item(m_menuKonvertieren, m_menuMorskZuLirvo);
+        remove_item(m_menuKonvertieren, m_menuLirvoZuMorsk);
+    }
+
+    set_label(m_menuGrundeinstellungen, _("Grundeinstellungen..."));
+    set_label(m_menuBeenden, _("Beenden"));
+    set_label(m_menuTexteUebersetzen, _(wxString::FromUTF8("Texte übersetzen...")));
+    set_label(m_menuManual, wxString::Format("%s\tF1", _("Manual")));
+    set_label(m_menuInfo, wxString::Format("%s", _(wxString::FromUTF8("Info über HV-Vazarizi..."))));
+}
+
+void Hauptfenster_mein::bind_Commands()
+{
+    using H = Hauptfenster_mein;
+    for (int id = 1011; id <= 1019; ++id)
+        Bind(wxEVT_MENU, &H::on_Sprache, this, id);
+    Bind(wxEVT_MENU, &H::on_new_Projekt, this, m_menuNeuesProjekt->GetId());
+    Bind(wxEVT_MENU, &H::on_open_Projekt, this, m_menuProjektLaden->GetId());
+    Bind(wxEVT_MENU, &H::on_close_Projekt, this, m_menuProjektSchliessen->GetId());
+    Bind(wxEVT_MENU, &H::on_save_Projekt, this, m_menuProjektSpeichern->GetId());
+    Bind(wxEVT_MENU, &H::on_quit, this, m_menuBeenden->GetId());
+    Bind(wxEVT_MENU, &H::on_new_Projekt, this, 1020);
+    Bind(wxEVT_MENU, &H::on_open_Projekt, this, 1021);
+    Bind(wxEVT_MENU, &H::on_save_Projekt, this, 1022);
+    Bind(wxEVT_MENU, &H::on_close_Projekt, this, 1023);
+    Bind(wxEVT_MENU, &H::open_recent_Projekt, this, wxID_FILE1, wxID_FILE9);
+    Bind(wxEVT_CLOSE_WINDOW, &H::on_close, this);
+    Bind(wxEVT_MENU, &H::on_open_Projektverzeichnis, this, m_menuProjektverzeichnis->GetId());
+    m_listSeiten->Bind(wxEVT_LIST_ITEM_ACTIVATED, &H::on_activate_Seite, this);
+    m_listSeiten->Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, &H::on_begin_rename_Seite, this);
+    m_listSeiten->Bind(wxEVT_LIST_END_LABEL_EDIT, &H::on_end_rename_Seite, this);
+    m_listSeiten->Bind(wxEVT_KEY_DOWN, &H::on_key_down, this);
+    m_listSeiten->Bind(wxEVT_KEY_UP, &H::forward_key_up, this);
+}
+
+void Hauptfenster_mein::check_Sprache()
+{
+    const wxString lang = Registry().read_string("lang");
+    const struct {
+        const char* code;
+        wxMenuItem* item;
+    } sprachen[] = {{"en", m_menuEnglish},   {"fr", m_menuFrancais}, {"it", m_menuItaliano},
+                    {"es", m_menuEspanol},   {"nl", m_menuNederlands}, {"cs", m_menuCesky},
+                    {"hu", m_menuMagyar},    {"ro", m_menuRomana}};
+    wxMenuItem* gewaehlt = m_menuDeutsch;
+    for (const auto& s : sprachen)
+        if (lang == s.code)
+            gewaehlt = s.item;
+    for (wxMenuItem* item : {m_menuDeutsch, m_menuEnglish, m_menuFrancais, m_menuItaliano, m_menuEspanol,
+                             m_menuNederlands, m_menuCesky, m_menuMagyar, m_menuRomana})
+        item->Check(item == gewaehlt);
+}
+
+void Hauptfenster_mein::on_Sprache(wxCommandEvent& event)
+{
+    static const char* codes[] = {"de", "en", "fr", "it", "es", "nl", "cs", "hu", "ro"};
+    const int index = event.GetId() - 1011;
+    if (index < 0 || index > 8)
+        return;
+    // The new language takes effect at the next start.
+    Registry().write_string("lang", codes[index]);
+    check_Sprache();
+}
+
+void Hauptfenster_mein::show_Seite(wxWindow* fenster)
+{
+    if (!fenster)
+        fenster = m_panelLeer;
+    m_canvas->Freeze();
+    if (m_fensterAktiv && m_fensterAktiv != fenster) {
+        m_fensterAktiv->Hide();
+        if (!m_sizerCanvas->Replace(m_fensterAktiv, fenster))
+            m_sizerCanvas->Add(fenster, 0, wxLEFT | wxRIGHT, 5);
+    } else if (!m_fensterAktiv && !m_sizerCanvas->GetItem(fenster)) {
+        m_sizerCanvas->Clear(false);
+        m_sizerCanvas->Add(fenster, 0, wxLEFT | wxRIGHT, 5);
+    }
+    m_fensterAktiv = fenster;
+    fenster->Show();
+    if (Anzeigeseite* seite = dynamic_cast<Anzeigeseite*>(fenster)) {
+        const wxSize g = seite->get_Groesse();
+        resize_Canvas(g.x, g.y);
+        seite->set_Groesse(g.x, g.y);
+        wxWindow* verz = seite->has_ObjVerz() ? seite->get_ObjVerz_Fenster() : nullptr;
+        if (verz) {
+            show_ObjVerz(true);
+            if (m_panelObjVerz != verz) {
+                m_panelObjVerz->Hide();
+                m_splitterSeite->ReplaceWindow(m_panelObjVerz, verz);
+                m_panelObjVerz = static_cast<wxPanel*>(verz);
+                verz->Show();
+            }
+        } else {
+            show_ObjVerz(false);
+        }
+    } else {
+        show_ObjVerz(false);
+        m_canvas->Layout();
+        m_sizerCanvas->FitInside(m_canvas);
+    }
+    m_canvas->Thaw();
+}
+
+void Hauptfenster_mein::show_ObjVerz(bool zeigen)
+{
+    if (zeigen) {
+        if (!m_splitterSeite->IsSplit()) {
+            m_panelObjVerz->Show();
+            m_splitterSeite->SplitVertically(m_panelObjVerz, m_canvas, 0);
+        }
+        return;
+    }
+    if (!m_splitterSeite->IsSplit())
+        return;
+    m_panelObjVerz->Hide();
+    if (m_panelObjVerz != m_panelObjVerzLeer) {
+        m_splitterSeite->ReplaceWindow(m_panelObjVerz, m_panelObjVerzLeer);
+        m_panelObjVerz = m_panelObjVerzLeer;
+    }
+    m_panelObjVerz->Hide();
+    m_splitterSeite->Unsplit(m_panelObjVerz);
+}
+
+void Hauptfenster_mein::show_Tree()
+{
+    Projekt* p = projekte->get_current_Projekt();
+    wxTreeCtrl* neu = m_treeLeer;
+    if (p && p->get_current_Seite_index() >= 0)
+        if (wxTreeCtrl* t = p->get_Tree())
+            neu = t;
+    if (neu != m_treeDefault) {
+        m_treeDefault->Hide();
+        if (!m_sizerTree->Replace(m_treeDefault, neu))
+            m_sizerTree->Add(neu, 1, wxEXPAND | wxBOTTOM | wxLEFT, 5);
+        m_treeDefault = neu;
+    }
+    m_treeDefault->Show();
+    m_sizerTree->Layout();
+    if (neu != m_treeLeer) {
+        neu->Unbind(wxEVT_TREE_BEGIN_DRAG, &Hauptfenster_mein::on_Tree_begin_drag, this);
+        neu->Bind(wxEVT_TREE_BEGIN_DRAG, &Hauptfenster_mein::on_Tree_begin_drag, this);
+    }
+}
+
+void Hauptfenster_mein::on_Tree_begin_drag(wxTreeEvent& event)
+{
+    if (event.GetItem().IsOk())
+        m_treeDefault->SelectItem(event.GetItem());
+    event.Skip();
+}
+
+Anzeigeseite* Hauptfenster_mein::get_aktuelle_Seite() const
+{
+    Projekt* p = projekte->get_current_Projekt();
+    if (!p || p->get_current_Seite_index() < 0 || !p->get_Seitenverwaltung())
+        return nullptr;
+    return p->get_Seitenverwaltung()->get_Seite(p->get_current_Seite_index());
+}
+
+void Hauptfenster_mein::resize_Canvas(int breite, int hoehe)
+{
+    if (!m_fensterAktiv)
+        return;
+    m_fensterAktiv->SetSize(wxSize(breite, hoehe));
+    m_fensterAktiv->SetMinSize(wxSize(breite, hoehe) + m_fensterAktiv->GetWindowBorderSize());
+    m_fensterAktiv->Layout();
+    m_canvas->SetVirtualSize(m_canvas->GetBestVirtualSize());
+    m_sizerCanvas->Layout();
+    m_sizerCanvas->FitInside(m_canvas);
+}
+
+void Hauptfenster_mein::fit_Canvas()
+{
+    if (Anzeigeseite* seite = get_aktuelle_Seite()) {
+        if (m_fensterAktiv) {
+            m_fensterAktiv->SetMinSize(seite->GetSize());
+            m_fensterAktiv->Layout();
+        }
+    }
+    m_sizerCanvas->FitInside(m_canvas);
+}
+
+void Hauptfenster_mein::apply_Zoom(double faktor)
+{
+    Anzeigeseite* seite = get_aktuelle_Seite();
+    if (!seite)
+        return;
+    seite->set_Zoom(faktor);
+    const wxBitmap& ebene = Anzeigeseite::get_Hintergrund_Ebene();
+    seite->apply_Zoom(ebene.IsOk() ? ebene.GetWidth() : seite->get_Groesse().x,
+                      ebene.IsOk() ? ebene.GetHeight() : seite->get_Groesse().y);
+    seite->redraw_all(false, true);
+}
+
+void Hauptfenster_mein::set_Zoomtext(int wert)
+{
+    m_textZoom->ChangeValue(wxString::Format("%d", wert));
+    m_textZoom->Refresh();
+    m_textZoom->Update();
+}
+
+void Hauptfenster_mein::zoom_out()
+{
+    const int wert = Zoomrechnung::schritt_aus(m_sliderZoom->GetValue());
+    m_sliderZoom->SetValue(wert);
+    apply_Zoom(wert / 100.0);
+    set_Zoomtext(wert);
+    fit_Canvas();
+}
+
+void Hauptfenster_mein::zoom_in()
+{
+    const int wert = Zoomrechnung::schritt_ein(m_sliderZoom->GetValue());
+    m_sliderZoom->SetValue(wert);
+    apply_Zoom(wert / 100.0);
+    set_Zoomtext(wert);
+    fit_Canvas();
+}
+
+void Hauptfenster_mein::on_zoom_out(wxCommandEvent& event)
+{
+    zoom_out();
+    event.Skip();
+}
+
+void Hauptfenster_mein::on_zoom_in(wxCommandEvent& event)
+{
+    zoom_in();
+    event.Skip();
+}
+
+void Hauptfenster_mein::on_zoom_scroll(wxScrollEvent& event)
+{
+    const int wert = Zoomrechnung::einrasten(event.GetPosition());
+    if (wert != event.GetPosition())
+        m_sliderZoom->SetValue(wert);
+    apply_Zoom(wert / 100.0);
+    set_Zoomtext(wert);
+    fit_Canvas();
+    event.Skip();
+}
+
+void Hauptfenster_mein::on_zoom_enter(wxCommandEvent& event)
+{
+    double wert = 0;
+    bool begrenzt = false;
+    if (!Zoomrechnung::text_wert(m_textZoom->GetValue(), wert, begrenzt))
+        return;
+    // The validator keeps typed values at 1 or more; a zero or negative factor
+    // would break the page's coordinate arithmetic, so it is never applied.
+    if (wert <= 0)
+        return;
+    if (begrenzt) {
+        m_textZoom->ChangeValue("400");
+        m_textZoom->SelectAll();
+    }
+    m_sliderZoom->SetValue(int(wert));
+    apply_Zoom(wert / 100.0);
+    fit_Canvas();
+    event.Skip();
+}
+
+void Hauptfenster_mein::on_zoom_fit(wxCommandEvent&)
+{
+    Anzeigeseite* seite = get_aktuelle_Seite();
+    if (!seite)
+        return;
+    const wxSize flaeche = m_canvas->GetSize();
+    const wxSize g = seite->get_Groesse();
+    const double f = Zoomrechnung::einpassen(flaeche.x, flaeche.y, g.x, g.y);
+    if (f <= 0)
+        return;  // a canvas without area gives no usable factor
+    apply_Zoom(f);
+    fit_Canvas();
+    m_sliderZoom->SetValue(int(f * 100));
+    set_Zoomtext(int(f * 100));
+}
+
+void Hauptfenster_mein::enable_Zoomleiste(bool an)
+{
+    for (wxWindow* w : std::initializer_list<wxWindow*>{m_buttonZoomOut, m_sliderZoom, m_buttonZoomIn,
+                                                        m_buttonZoomFit, m_textZoom, m_staticProzent})
+        w->Enable(an);
+}
+
+void Hauptfenster_mein::update_Zoomleiste()
+{
+    Projekt* p = projekte->get_current_Projekt();
+    if (!p)
+        enable_Zoomleiste(false);
+    else if (p->get_Seitenverwaltung() && p->get_Seitenverwaltung()->count_Seiten() > 0)
+        enable_Zoomleiste(true);
+}
+
+void Hauptfenster_mein::set_Statustext(int feld, const wxString& text)
+{
+    if (feld >= 0 && feld < m_statusBar->GetFieldsCount())
+        m_statusBar->SetStatusText(text, feld);
+}
+
+bool Hauptfenster_mein::is_Werkzeug_an(int werkzeug)
+{
+    return m_toolBar->FindById(werkzeug) && m_toolBar->GetToolState(werkzeug);
+}
+
+void Hauptfenster_mein::show_Kontextmenu(Anzeigeseite* seite, wxMenu& menu)
+{
+    if (seite)
+        seite->PopupMenu(&menu);
+}
+
+wxTreeCtrl* Hauptfenster_mein::get_Tree()
+{
+    Projekt* p = projekte->get_current_Projekt();
+    return p ? p->get_Tree() : nullptr;
+}
+
+wxTreeCtrl* Hauptfenster_mein::get_Tree_for_Seite_index(int index)
+{
+    Projekt* p = projekte->get_current_Projekt();
+    return p ? p->get_Tree_for_Seite_index(index) : nullptr;
+}
+
+Anzeigeseite* Hauptfenster_mein::get_erste_Seite()
+{
+    Projekt* p = projekte->get_current_Projekt();
+    return (p && p->get_Seitenverwaltung()) ? p->get_Seitenverwaltung()->get_Seite(0) : nullptr;
+}
+
+void Hauptfenster_mein::clear_Ansicht(bool startpanel)
+{
+    SetTitle("HV-Vazarizi");
+    if (!startpanel)
+        show_Seite(m_panelLeer);
+    if (m_treeDefault != m_treeLeer) {
+        m_treeDefault->Hide();
+        m_sizerTree->Replace(m_treeDefault, m_treeLeer);
+        m_treeDefault = m_treeLeer;
+        m_treeLeer->Show();
+        m_sizerTree->Layout();
+    }
+    for (wxMenuItem* item : {m_menuProjektSchliessen, m_menuProjektSpeichern, m_menuSpeichernUnter,
+                             m_menuProjektverzeichnis, m_menuProjekteinstellungen, m_menuMeldungen, m_menuDatLaden,
+                             m_menuVeralteteObjekte, m_menuKonvertierenItem, m_menuMorskZuPontor,
+                             m_menuLirvoZuPontor, m_menuPontorZuLirvo, m_menuPontorZuMorsk, m_menuMorskZuLirvo,
+                             m_menuLirvoZuMorsk})
+        if (item)
+            item->Enable(false);
+    for (int id : {1022, 1023, 1024, 1028, 1029, 1030, 1034, 1026, 1036})
+        m_toolBar->EnableTool(id, false);
+    enable_dat_exchange(false);
+    enable_export(false, 5);
+    m_sliderZoom->SetValue(100);
+    m_textZoom->ChangeValue("100");
+    enable_Zoomleiste(false);
+    m_menubar->EnableTop(1, false);
+    m_menubar->EnableTop(2, false);
+    m_listSeiten->DeleteAllItems();
+    m_listSeiten->Disable();
+    for (int i = 0; i < m_statusBar->GetFieldsCount(); ++i)
+        m_statusBar->SetStatusText(wxEmptyString, i);
 }
 
 void Hauptfenster_mein::store_placement()
@@ -91,9 +585,43 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
         return false;
     }
     melde("opened");
-    Registry().write_string("lastXML_laden", wxFileName(path).GetPath());
-    SetStatusText(projekte->get_current_Projekt()->get_Pfad());
+    if (!autoconvert)
+        Registry().write_string("lastXML_laden", wxFileName(path).GetPath());
+    update_Projektmenue();
+    Projekt* p = projekte->get_current_Projekt();
+    if (!p)
+        return false;
+    if (p->get_Seitenverwaltung() && p->get_Seitenverwaltung()->count_Seiten() > 0)
+        p->set_current_Seite_index(0);
+    update_Ansicht();
+    show_Tree();
+    m_linksVeraltet = 1;
+    if (m_listSeiten->GetItemCount() > 1)
+        markiere_Seitenlisteneintrag(1);
+    if (!autoconvert)
+        LetzteProjekte().add_Projekt(path, m_menuDatei);
     return true;
+}
+
+void Hauptfenster_mein::open_recent_Projekt(wxCommandEvent& event)
+{
+    const int k = event.GetId() - 5050;
+    LetzteProjekte letzte;
+    const wxString pfad = letzte.get_Pfad(k);
+    if (!pfad.empty() && wxFileName::FileExists(pfad)) {
+        open_Projekt(pfad, false);
+        if (m_fensterAktiv)
+            m_fensterAktiv->SetFocus();
+        event.Skip();
+        return;
+    }
+    const wxString text = wxString::Format(
+        _(wxString::FromUTF8("Die Datei \"%s\" existiert nicht!\nMöchten Sie den Verweis aus der Liste der letzten Projekte entfernen?")),
+        pfad);
+    if (zeige_Meldung(text, Meldungstitel("1.021"), wxYES_NO | wxICON_ERROR, this) == wxYES) {
+        letzte.remove_Eintrag(k, m_menuDatei);
+        m_startpanel->update_Dateiliste();
+    }
 }
 
 void Hauptfenster_mein::on_save_Projekt(wxCommandEvent&)
@@ -105,10 +633,12 @@ void Hauptfenster_mein::on_save_Projekt(wxCommandEvent&)
     p->save_xml("", this);
 }
 
+void Hauptfenster_mein::on_new_Projekt(wxCommandEvent&) {}
+
 void Hauptfenster_mein::on_open_Projekt(wxCommandEvent&)
 {
     Registry reg;
-    wxFileDialog dlg(this, _("Projekt öffnen"), wxFileName(reg.read_string("lastXML_laden")).GetPath(), "",
+    wxFileDialog dlg(this, _(wxString::FromUTF8("Projekt öffnen")), wxFileName(reg.read_string("lastXML_laden")).GetPath(), "",
                      _("Projektdateien (*.xml)|*.xml"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dlg.ShowModal() == wxID_OK)
         open_Projekt(dlg.GetPath(), false);
@@ -126,9 +656,9 @@ void Hauptfenster_mein::forward_key_up(wxKeyEvent& event)
     event.Skip();
 }
 
-void Hauptfenster_mein::on_beenden(wxCommandEvent&) { Close(); }
+void Hauptfenster_mein::on_quit(wxCommandEvent&) { Close(); }
 
-void Hauptfenster_mein::on_close(wxCloseEvent& event)
+void Hauptfenster_mein::on_close(wxCloseEvent&)
 {
     store_placement();
     Destroy();

@@ -3,15 +3,18 @@
 #include "Hauptfenster/Generiert/Hauptfenster_Vazarizi.h"
 #include "registry/Fensterposition.h"
 #include "Verwaltung/Hauptfensterdienste.h"
+#include "Anzeigeseite/Seitenumgebung.h"
+#include <wx/timer.h>
 
 class Prozessverwaltung;
 class Projektverwaltung;
+class My_Startpanel;
 
 // Reads the stored placement ("MainFrame_x" ... "MainFrame_max") with its defaults:
 // empty gives 100, 100, 1024, 768; a non-number 0; maximised only for "2".
 Fensterposition read_stored_placement();
 
-class Hauptfenster_mein : public Hauptfenster_Vazarizi, public Hauptfensterdienste
+class Hauptfenster_mein : public Hauptfenster_Vazarizi, public Hauptfensterdienste, public Seitenumgebung
 {
 public:
     explicit Hauptfenster_mein(wxWindow* parent);
@@ -24,8 +27,8 @@ public:
     bool has_Projekt() const;
     Projektverwaltung* get_Projektverwaltung() { return projekte; }
 
-    void on_save_Projekt(wxCommandEvent& event) override;
-    void on_key_down(wxKeyEvent& event) override;
+    void on_save_Projekt(wxCommandEvent& event);
+    void on_key_down(wxKeyEvent& event);
     void forward_key_up(wxKeyEvent& event);
 
     Prozessverwaltung* get_Prozessverwaltung() { return prozesse; }
@@ -33,12 +36,134 @@ public:
     // Writes the window's placement to the settings (also done when it closes).
     void store_placement();
 
+    // Opens the project of a recent slot (event id wxID_FILE1 .. wxID_FILE9);
+    // a missing file may be taken out of the list.
+    void open_recent_Projekt(wxCommandEvent& event);
+    My_Startpanel* get_Startpanel() { return m_startpanel; }
+    wxMenu* get_Dateimenue() { return m_menuDatei; }
+    // Whether all six conversion items exist ("CCETE" is "1").
+    bool has_alle_Konvertierungen() const { return m_alleKonvertierungen; }
+
+    // Test access to the controls.
+    wxMenuBar* menubar() { return m_menubar; }
+    wxToolBar* toolbar() { return m_toolBar; }
+    wxStatusBar* statusbar() { return m_statusBar; }
+    wxCheckBox* check_Simulator() { return m_checkSimulator; }
+
+    void on_open_Projekt(wxCommandEvent& event);
+    // Creating projects is not offered yet.
+    void on_new_Projekt(wxCommandEvent& event);
+    void on_close_Projekt(wxCommandEvent& event);
+    // Shows a window on the canvas (the start panel, the empty panel or a page).
+    void show_Seite(wxWindow* fenster);
+    void clear_Ansicht(bool startpanel) override;
+    wxWindow* get_Fenster_aktiv() { return m_fensterAktiv; }
+    // The page at the current page index of the current project, null without one.
+    Anzeigeseite* get_aktuelle_Seite() const;
+    void show_ObjVerz(bool zeigen);
+    void show_Tree();
+    void enable_Zoomleiste(bool an);
+    void update_Zoomleiste();
+
+    // ---- the page's view of the main window ----
+    void set_Statustext(int feld, const wxString& text) override;
+    void zoom_in() override;
+    void zoom_out() override;
+    void resize_Canvas(int breite, int hoehe) override;
+    bool is_Werkzeug_an(int werkzeug) override;
+    void show_Kontextmenu(Anzeigeseite* seite, wxMenu& menu) override;
+    wxTreeCtrl* get_Tree() override;
+    wxTreeCtrl* get_Tree_for_Seite_index(int index) override;
+    Anzeigeseite* get_erste_Seite() override;
+
+    // ---- projects, page list, command states ----
+    void update_Ansicht() override;
+    void update_Seitenliste(bool rerender_all, int rerender_index) override;
+    void markiere_Seitenlisteneintrag(int eintrag) override;
+    void update_Projektmenue();
+    void reset_Gueltigkeit();
+    void enable_export(bool an, int familie) override;
+    void enable_dat_exchange(bool an) override;
+    void check_dat_exchange(bool erlaubt) override;
+    void clear_Bearbeiten_Menu();
+    void on_select_Projekt(wxCommandEvent& event);
+    void on_open_Projektverzeichnis(wxCommandEvent& event);
+    void on_activate_Seite(wxListEvent& event);
+    void on_end_rename_Seite(wxListEvent& event);
+    void on_begin_rename_Seite(wxListEvent& event);
+    // Gives the current page a name that no other page has (entry -1: the first selected).
+    void make_unique_Seitenname(int eintrag);
+    // Whether entry k of the page list shows a page (not a new-page entry).
+    bool is_Seiteneintrag(int k) const;
+    bool has_neue_Seite_am_Ende() const { return m_neueSeiteAmEnde; }
+    void on_Tree_menu(wxCommandEvent& event) { event.Skip(); }
+
+    // The update-UI rules.
+    void on_update_Simulator(wxUpdateUIEvent& event) override;
+    void on_update_Undo(wxUpdateUIEvent& event) override;
+    void on_update_Redo(wxUpdateUIEvent& event) override;
+    void on_update_Vorlage_speichern(wxUpdateUIEvent& event) override;
+    void on_update_Vorlage_bearbeiten(wxUpdateUIEvent& event) override;
+    void on_update_Vorlage_einfuegen(wxUpdateUIEvent& event) override;
+    void on_update_Zoom_out(wxUpdateUIEvent& event) override;
+    void on_update_Zoom_in(wxUpdateUIEvent& event) override;
+    void on_update_Zoom_fit(wxUpdateUIEvent& event) override;
+    void on_update_Zoom_Slider(wxUpdateUIEvent& event) override;
+    void on_update_Zoom_Text(wxUpdateUIEvent& event) override;
+    void on_update_Zoom_Prozent(wxUpdateUIEvent& event) override;
+    void on_update_align_left(wxUpdateUIEvent& event) override;
+    void on_update_align_right(wxUpdateUIEvent& event) override;
+    void on_update_align_bottom(wxUpdateUIEvent& event) override;
+    void on_update_align_top(wxUpdateUIEvent& event) override;
+    void on_update_center_vertical(wxUpdateUIEvent& event) override;
+    void on_update_center_horizontal(wxUpdateUIEvent& event) override;
+    void on_update_distribute_vertical(wxUpdateUIEvent& event) override;
+    void on_update_distribute_horizontal(wxUpdateUIEvent& event) override;
+    void on_update_selectable(wxUpdateUIEvent& event) override;
+    void on_update_Raster(wxUpdateUIEvent& event) override;
+    void on_update_Hintergrund(wxUpdateUIEvent& event) override;
+
+    // Test access to the zoom bar.
+    wxSlider* zoom_Schieber() { return m_sliderZoom; }
+    wxTextCtrl* zoom_Text() { return m_textZoom; }
+    wxScrolledWindow* canvas() { return m_canvas; }
+    wxSplitterWindow* splitter_Seite() { return m_splitterSeite; }
+    wxListCtrl* seitenliste() { return m_listSeiten; }
+    wxTreeCtrl* shown_Tree() { return m_treeDefault; }
+
+    void on_zoom_fit(wxCommandEvent& event) override;
+    void on_zoom_out(wxCommandEvent& event) override;
+    void on_zoom_scroll(wxScrollEvent& event) override;
+    void on_zoom_in(wxCommandEvent& event) override;
+    void on_zoom_enter(wxCommandEvent& event) override;
+    void on_Tree_begin_drag(wxTreeEvent& event);
+
 protected:
-    void on_open_Projekt(wxCommandEvent& event) override;
-    void on_beenden(wxCommandEvent& event) override;
-    void on_close(wxCloseEvent& event) override;
+    void on_quit(wxCommandEvent& event);
+    void on_close(wxCloseEvent& event);
+    void on_Sprache(wxCommandEvent& event);
 
 private:
+    void apply_Regel(int regel, int werkzeug, wxWindow* fenster = nullptr);
+    // Sets the zoom of the current page to faktor (1.0 = 100 %) and sizes the canvas.
+    void apply_Zoom(double faktor);
+    void fit_Canvas();
+    void set_Zoomtext(int wert);
+    void set_Menu_Labels();
+    void bind_Commands();
+    void check_Sprache();
+
+    bool m_alleKonvertierungen = false;
+    bool m_neueSeiteAmEnde = false;
+    wxWindow* m_fensterAktiv = nullptr;
+    wxPanel* m_panelLeer = nullptr;
+    wxTreeCtrl* m_treeLeer = nullptr;
+    wxPanel* m_panelObjVerzLeer = nullptr;
+    My_Startpanel* m_startpanel = nullptr;
+    wxMenu* m_menuSeitenliste = nullptr;
+    wxTimer m_timerFormat;
+    int m_linksVeraltet = 0;
+
     Fensterposition position;
     Prozessverwaltung* prozesse = nullptr;
     Projektverwaltung* projekte = nullptr;

@@ -1,0 +1,538 @@
+// Showing the current project: view refresh, project menu, page list and the
+// command states of the main window.
+#include "Hauptfenster/Eigene/Befehlszustaende.h"
+#include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Anzeigeseite/Anzeigeseite.h"
+#include "LirvoApp.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Objektliste.h"
+#include "Prozessverwaltung.h"
+#include "Trees/myTrees.h"
+#include "Verwaltung/Meldungsbox.h"
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Projektverwaltung.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include "Verwaltung/TreeVerwaltung.h"
+#include "registry/Registry.h"
+#include <wx/busyinfo.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+namespace {
+constexpr int FAMILIE_ONLINESCHEMA = 1;
+constexpr int FAMILIE_TEXT = 4;
+constexpr int PROJEKTMENUE_ERSTE_ID = 128;
+
+wxString titel(Projekt* p, const wxString& seitenname)
+{
+    return wxString("HV-Vazarizi") + " - " + p->get_Name() + " - [" + seitenname + "]";
+}
+}
+
+void Hauptfenster_mein::clear_Bearbeiten_Menu()
+{
+    while (m_menuBearbeiten->GetMenuItemCount() > 0) {
+        wxMenuItem* item = m_menuBearbeiten->FindItemByPosition(0);
+        Unbind(wxEVT_MENU, &Hauptfenster_mein::on_Tree_menu, this, item->GetId());
+        m_menuBearbeiten->Remove(item);  // the item belongs to the project's tree menu
+    }
+}
+
+void Hauptfenster_mein::update_Ansicht()
+{
+    Projekt* p = projekte->get_current_Projekt();
+    if (projekte->get_current_index() < 0 || !p) {
+        show_Seite(m_panelLeer);
+        SetTitle("HV-Vazarizi");
+        return;
+    }
+    Seitenverwaltung* sv = p->get_Seitenverwaltung();
+    const int i = p->get_current_Seite_index();
+    const int seitenwerkzeuge[] = {1024, 1028, 1029, 1030, 1034, 1026, 1036};
+    if (i < 0) {
+        for (int id : seitenwerkzeuge)
+            m_toolBar->EnableTool(id, false);
+        enable_dat_exchange(false);
+        enable_export(false, 5);
+        m_menubar->EnableTop(1, false);
+        show_Seite(m_panelLeer);
+        m_panelLeer->ClearBackground();
+        m_panelLeer->Refresh(true);
+        m_panelLeer->Update();
+        return;
+    }
+    m_menubar->EnableTop(1, true);
+    clear_Bearbeiten_Menu();
+    if (const std::vector<wxMenuItem*>* menue = p->get_Menu()) {
+        for (wxMenuItem* item : *menue) {
+            m_menuBearbeiten->Append(item);
+            Bind(wxEVT_MENU, &Hauptfenster_mein::on_Tree_menu, this, item->GetId());
+        }
+    }
+    for (int id : seitenwerkzeuge)
+        m_toolBar->EnableTool(id, true);
+    if (sv)
+        sv->update_export_tools();
+    Anzeigeseite* seite = sv ? sv->get_Seite(i) : nullptr;
+    if (seite && seite->get_Tree_Typ() == FAMILIE_ONLINESCHEMA)
+        for (int id : {1028, 1029, 1030})
+            m_toolBar->EnableTool(id, false);
+    wxString name;
+    if (seite) {
+        name = seite->get_Name();
+        seite->apply_Format();
+        const int prozent = int(seite->get_Zoom() * 100);
+        m_sliderZoom->SetValue(prozent);
+        m_textZoom->ChangeValue(wxString::Format("%d", prozent));
+        show_Seite(seite);
+        seite->redraw_all(false, false);
+    } else {
+        show_Seite(m_panelLeer);
+    }
+    if (sv && sv->count_Seiten() > 0)
+        SetTitle(titel(p, name));
+    else
+        SetTitle("HV-Vazarizi");
+}
+
+bool Hauptfenster_mein::is_Seiteneintrag(int k) const
+{
+    return k > 0 && (k < m_listSeiten->GetItemCount() - 1 || !m_neueSeiteAmEnde);
+}
+
+void Hauptfenster_mein::markiere_Seitenlisteneintrag(int eintrag)
+{
+    if (eintrag < 0 || eintrag >= m_listSeiten->GetItemCount())
+        return;
+    m_listSeiten->SetItemState(eintrag, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                               wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    m_listSeiten->Refresh(true);
+    m_listSeiten->Update();
+}
+
+void Hauptfenster_mein::update_Seitenliste(bool rerender_all, int rerender_index)
+{
+    m_listSeiten->DeleteAllItems();
+    Projekt* p = projekte->get_current_Projekt();
+    if (projekte->get_current_index() < 0 || !p) {
+        m_listSeiten->Disable();
+        return;
+    }
+    m_listSeiten->Enable();
+    std::vector<wxBitmapBundle>& bilder = p->get_Vorschaubilder();
+    bilder.clear();
+    const wxString neu_datei = Datenverzeichnis + "res/hauptf_neue_seite.svg";
+    // A missing picture leaves the entry without image (and no error box at exit).
+    const wxBitmapBundle neu =
+        wxFileName::FileExists(neu_datei) ? wxBitmapBundle::FromSVGFile(neu_datei, wxSize(96, 96)) : wxBitmapBundle();
+    const wxString neue_seite = _("Neue Seite");
+    bilder.push_back(neu);
+    m_listSeiten->InsertItem(0, neue_seite, 0);
+    Seitenverwaltung* sv = p->get_Seitenverwaltung();
+    const int n = sv ? sv->count_Seiten() : 0;
+    for (int i = 0; i < n; ++i) {
+        Anzeigeseite* seite = sv->get_Seite(i);
+        if (!seite)
+            continue;
+        seite->draw_thumbnail(rerender_all || i == rerender_index);
+        wxBitmap bild;
+        if (seite->get_thumbnail_image().IsOk()) {
+            bild = wxBitmap(seite->get_thumbnail_image());
+            bild.SetScaleFactor(GetContentScaleFactor());
+        }
+        bilder.push_back(bild.IsOk() ? wxBitmapBundle(bild) : wxBitmapBundle());
+        m_listSeiten->InsertItem(i + 1, seite->get_Name(), i + 1);
+    }
+    const wxRect ansicht = m_listSeiten->GetViewRect();
+    if (ansicht.height - 20 > m_listSeiten->GetClientSize().y) {
+        m_neueSeiteAmEnde = true;
+        bilder.push_back(neu);
+        const int ende = m_listSeiten->GetItemCount();
+        m_listSeiten->InsertItem(ende, neue_seite, ende);
+    } else {
+        m_neueSeiteAmEnde = false;
+    }
+    m_listSeiten->SetNormalImages(wxVector<wxBitmapBundle>(bilder.begin(), bilder.end()));
+}
+
+void Hauptfenster_mein::reset_Gueltigkeit()
+{
+    m_toolBar->ToggleTool(1026, false);
+    if (Projekt* p = projekte->get_current_Projekt()) {
+        if (Seitenverwaltung* sv = p->get_Seitenverwaltung())
+            for (int i = 0; i < sv->count_Seiten(); ++i)
+                if (Anzeigeseite* s = sv->get_Seite(i))
+                    s->reset_Gueltigkeit();
+    }
+    update_Seitenliste(false, -1);
+}
+
+void Hauptfenster_mein::update_Projektmenue()
+{
+    while (m_menuProjekt->GetMenuItemCount() > 0) {
+        wxMenuItem* item = m_menuProjekt->FindItemByPosition(0);
+        Unbind(wxEVT_MENU, &Hauptfenster_mein::on_select_Projekt, this, item->GetId());
+        m_menuProjekt->Destroy(item);
+    }
+    if (projekte->count_Projekte() == 0) {
+        clear_Ansicht(false);
+        return;
+    }
+    m_menubar->EnableTop(2, true);
+    for (wxMenuItem* item :
+         {m_menuProjektSchliessen, m_menuProjektSpeichern, m_menuSpeichernUnter, m_menuProjektverzeichnis,
+          m_menuProjekteinstellungen, m_menuMeldungen, m_menuVeralteteObjekte, m_menuDatLaden,
+          m_menuExportierenItem, m_menuExportAlle, m_menuExportLirvo, m_menuExportPontor, m_menuExportTextFo,
+          m_menuExportMorsk, m_menuExportSetup, m_menuKonvertierenItem, m_menuMorskZuPontor, m_menuLirvoZuPontor,
+          m_menuPontorZuLirvo, m_menuPontorZuMorsk, m_menuMorskZuLirvo, m_menuLirvoZuMorsk})
+        if (item)
+            item->Enable(true);
+    m_toolBar->EnableTool(1022, true);
+    m_toolBar->EnableTool(1023, true);
+    update_Zoomleiste();
+    for (int k = 0; k < projekte->count_Projekte(); ++k) {
+        wxMenuItem* item = m_menuProjekt->AppendRadioItem(PROJEKTMENUE_ERSTE_ID + k, projekte->get_Projekt_Name(k));
+        Bind(wxEVT_MENU, &Hauptfenster_mein::on_select_Projekt, this, item->GetId());
+        if (k == projekte->get_current_index())
+            item->Check(true);
+    }
+    update_Seitenliste(true, -1);
+}
+
+void Hauptfenster_mein::on_close_Projekt(wxCommandEvent&)
+{
+    Projekt* p = projekte->get_current_Projekt();
+    if (!p)
+        return;
+    p->check_Meldungen();
+    const wxString frage =
+        wxString::Format(_(wxString::FromUTF8("Möchten Sie Änderungen in %s speichern?")), p->get_Name());
+    const int antwort = zeige_Meldung(frage, Meldungstitel("1.005"), wxYES_NO | wxCANCEL | wxICON_WARNING, this);
+    if (antwort == wxCANCEL)
+        return;
+    if (antwort == wxYES) {
+        wxBusyCursor warten;
+        p->save_xml("", this);
+        SetTitle("HV-Vazarizi");
+    }
+    reset_Gueltigkeit();
+    clear_Bearbeiten_Menu();
+    show_Seite(m_panelLeer);
+    if (m_treeDefault != m_treeLeer) {
+        m_treeDefault->Hide();
+        m_sizerTree->Replace(m_treeDefault, m_treeLeer);
+    }
+    projekte->remove_Projekt(projekte->get_current_index());
+    m_menubar->EnableTop(1, false);
+    m_treeDefault = m_treeLeer;
+    m_treeLeer->Show();
+    update_Projektmenue();
+    update_Ansicht();
+    show_Tree();
+    update_Seitenliste(true, -1);
+    if (Projekt* rest = projekte->get_current_Projekt())
+        markiere_Seitenlisteneintrag(rest->get_current_Seite_index() + 1);
+    for (int i = 0; i < m_statusBar->GetFieldsCount(); ++i)
+        m_statusBar->SetStatusText(wxEmptyString, i);
+    if (m_fensterAktiv)
+        m_fensterAktiv->SetFocus();
+}
+
+void Hauptfenster_mein::on_select_Projekt(wxCommandEvent& event)
+{
+    reset_Gueltigkeit();
+    m_linksVeraltet = 1;
+    Projekt* p = projekte->set_current_Projekt(event.GetId() - PROJEKTMENUE_ERSTE_ID);
+    if (!p)
+        return;
+    if (p->get_TreeVerwaltung())
+        enable_dat_exchange(p->get_TreeVerwaltung()->get_Austausch_erlaubt());
+    if (p->get_Seitenverwaltung())
+        p->get_Seitenverwaltung()->update_export_tools();
+    update_Seitenliste(false, -1);
+    update_Ansicht();
+    show_Tree();
+    markiere_Seitenlisteneintrag(p->get_current_Seite_index() + 1);
+    if (m_fensterAktiv)
+        m_fensterAktiv->SetFocus();
+}
+
+void Hauptfenster_mein::on_open_Projektverzeichnis(wxCommandEvent&)
+{
+    Projekt* p = projekte->get_current_Projekt();
+    if (!p)
+        return;
+    const wxString ordner = wxFileName(p->get_Pfad()).GetPath(wxPATH_GET_VOLUME);
+    if (wxFileName::DirExists(ordner))
+        prozesse->open_extern(ordner);
+    else
+        zeige_Meldung(_("Das Projektverzeichnis konnte nicht geöffnet werden."), Meldungstitel("1.063"), wxOK, this);
+}
+
+void Hauptfenster_mein::on_activate_Seite(wxListEvent& event)
+{
+    const int k = event.GetIndex();
+    Projekt* p = projekte->get_current_Projekt();
+    if (!p)
+        return;
+    if (!is_Seiteneintrag(k)) {
+        // Creating pages needs the new-page dialog, which this window does not offer yet.
+        return;
+    }
+    update_Seitenliste(false, p->get_current_Seite_index());
+    Anzeigeseite::set_Alt_pressed(false);
+    Anzeigeseite::set_Raster(m_toolBar->FindById(1035) && m_toolBar->GetToolState(1035));
+    p->set_current_Seite_index(k - 1);
+    update_Ansicht();
+    show_Tree();
+    if (m_fensterAktiv)
+        m_fensterAktiv->SetFocus();
+    markiere_Seitenlisteneintrag(p->get_current_Seite_index() + 1);
+    m_listSeiten->EnsureVisible(p->get_current_Seite_index() + 1);
+    if (m_fensterAktiv)
+        m_fensterAktiv->SetFocus();
+}
+
+void Hauptfenster_mein::on_begin_rename_Seite(wxListEvent& event)
+{
+    if (!is_Seiteneintrag(event.GetIndex()))
+        event.Veto();
+}
+
+void Hauptfenster_mein::on_end_rename_Seite(wxListEvent& event)
+{
+    if (event.IsEditCancelled())
+        return;
+    Projekt* p = projekte->get_current_Projekt();
+    const int k = event.GetIndex();
+    Seitenverwaltung* sv = p ? p->get_Seitenverwaltung() : nullptr;
+    Anzeigeseite* seite = (sv && is_Seiteneintrag(k)) ? sv->get_Seite(k - 1) : nullptr;
+    if (!seite) {
+        event.Skip();
+        return;
+    }
+    const wxString label = event.GetLabel();
+    if (label == seite->get_Name()) {
+        event.Veto();
+        return;
+    }
+    if (label.length() > 255) {
+        zeige_Meldung(_("Der Dateiname ist zu lang (>255 Zeichen)!"), Meldungstitel("1.019"), wxOK | wxICON_WARNING,
+                      this);
+        event.Veto();
+        return;
+    }
+    for (int i = 0; i < sv->count_Seiten(); ++i) {
+        Anzeigeseite* andere = sv->get_Seite(i);
+        if (andere && andere != seite && andere->get_Name() == label) {
+            zeige_Meldung(_("Es ist bereits eine Seite mit diesem Namen vorhanden!"), Meldungstitel("1.020"),
+                          wxOK | wxICON_WARNING, this);
+            event.Veto();
+            return;
+        }
+    }
+    seite->set_Name(label);
+    Anzeigeseite* aktuell = get_aktuelle_Seite();
+    SetTitle(sv->count_Seiten() > 0 ? titel(p, aktuell ? aktuell->get_Name() : wxString()) : wxString("HV-Vazarizi"));
+    sv->update_Links();
+    update_Seitenliste(false, -1);
+    update_Ansicht();
+    if (is_Seiteneintrag(k))
+        m_listSeiten->EnsureVisible(k);
+    markiere_Seitenlisteneintrag(p->get_current_Seite_index() + 1);
+    event.Skip();
+}
+
+void Hauptfenster_mein::make_unique_Seitenname(int eintrag)
+{
+    Projekt* p = projekte->get_current_Projekt();
+    Anzeigeseite* aktuell = get_aktuelle_Seite();
+    if (!p || !aktuell)
+        return;
+    if (eintrag == -1) {
+        eintrag = m_listSeiten->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        if (eintrag == 0 || (m_neueSeiteAmEnde && eintrag == m_listSeiten->GetItemCount() - 1))
+            return;
+    }
+    Seitenverwaltung* sv = p->get_Seitenverwaltung();
+    const wxString name = aktuell->get_Name();
+    bool doppelt = false;
+    for (int i = 0; i < sv->count_Seiten() && !doppelt; ++i) {
+        if (i == eintrag - 1)
+            continue;
+        Anzeigeseite* s = sv->get_Seite(i);
+        doppelt = s && s != aktuell && s->get_Name() == name;
+    }
+    if (!doppelt)
+        return;
+    long n = 1;
+    for (int i = 0; i < sv->count_Seiten(); ++i) {
+        Anzeigeseite* s = sv->get_Seite(i);
+        if (!s)
+            continue;
+        const wxString t = s->get_Name();
+        const int auf = t.Find('(', true);
+        const int zu = t.Find(')', true);
+        if (auf == wxNOT_FOUND || zu == wxNOT_FOUND || zu < auf || zu != int(t.length()) - 1)
+            continue;
+        const wxString zahl = t.Mid(auf + 1, zu - auf - 1);
+        wxString stamm = t.BeforeFirst('(');
+        stamm.Trim(true);
+        long wert = 0;
+        if (!zahl.empty() && stamm == name && zahl.ToLong(&wert))
+            n = std::max(n, wert);
+    }
+    aktuell->set_Name(name + wxString::Format(" (%i)", int(n + 1)));
+}
+
+// ---- command states ----
+
+void Hauptfenster_mein::enable_export(bool an, int familie)
+{
+    auto setze = [&](int f) {
+        switch (f) {
+        case 0:
+            m_toolBar->EnableTool(1001, an);
+            m_menuExportLirvo->Enable(an);
+            break;
+        case 2:
+            m_toolBar->EnableTool(1002, an);
+            m_menuExportPontor->Enable(an);
+            break;
+        case 3:
+            m_toolBar->EnableTool(1003, an);
+            m_menuExportMorsk->Enable(an);
+            if (m_menuExportSetup)
+                m_menuExportSetup->Enable(an);
+            break;
+        case 4:
+            m_toolBar->EnableTool(1027, an);
+            m_menuExportTextFo->Enable(an);
+            break;
+        }
+    };
+    if (familie == 5) {
+        for (int f : {0, 2, 4, 3})
+            setze(f);
+        m_toolBar->EnableTool(1000, an);
+        m_menuExportAlle->Enable(an);
+        m_menuExportierenItem->Enable(an);
+    } else {
+        setze(familie);
+    }
+    if (an) {
+        m_toolBar->EnableTool(1000, true);
+        m_menuExportAlle->Enable(true);
+        m_menuExportierenItem->Enable(true);
+        return;
+    }
+    for (wxMenuItem* item : {m_menuExportLirvo, m_menuExportPontor, m_menuExportMorsk, m_menuExportTextFo})
+        if (item->IsEnabled())
+            return;
+    m_toolBar->EnableTool(1000, false);
+    m_menuExportAlle->Enable(false);
+    m_menuExportierenItem->Enable(false);
+}
+
+void Hauptfenster_mein::enable_dat_exchange(bool an)
+{
+    m_toolBar->EnableTool(1025, an);
+    m_menuDatAustauschen->Enable(an);
+}
+
+void Hauptfenster_mein::check_dat_exchange(bool erlaubt)
+{
+    if (!erlaubt)
+        enable_dat_exchange(false);
+}
+
+void Hauptfenster_mein::apply_Regel(int regel, int werkzeug, wxWindow* fenster)
+{
+    using namespace Befehlszustaende;
+    Lage lage;
+    Projekt* p = projekte->get_current_Projekt();
+    lage.projekt = projekte->get_current_index() >= 0 && p;
+    Seitenverwaltung* sv = p ? p->get_Seitenverwaltung() : nullptr;
+    lage.seiten = sv ? sv->count_Seiten() : 0;
+    Anzeigeseite* seite = lage.projekt && lage.seiten > 0 ? get_aktuelle_Seite() : nullptr;
+    lage.aktuelle_seite = seite != nullptr;
+    if (seite) {
+        lage.textseite = seite->get_Tree_Typ() == FAMILIE_TEXT;
+        if (Objektliste* liste = seite->get_aktuelle_Liste()) {
+            lage.undo = liste->Undo != nullptr;
+            lage.redo = liste->Redo != nullptr;
+            if (auto* g = dynamic_cast<Gruppe_Obj*>(liste->get_Objekt(liste->Auswahl)))
+                if (g->get_IsTemp() <= 2)
+                    lage.temp_gruppe_kinder = g->count_Childs();
+        }
+    }
+    if (regel == SIMULATOR) {
+        lage.export_controller = m_toolBar->GetToolEnabled(1003);
+        const wxString pfad = Registry().read_string("QZ-SimulatorPath");
+        lage.simulator_vorhanden = !pfad.empty() && wxFileName::FileExists(pfad + "/QZ-Simulator.exe");
+    }
+    const Zustand z = Befehlszustaende::regel(Regel(regel), lage);
+    if (z == Zustand::UNVERAENDERT)
+        return;
+    if (fenster)
+        fenster->Enable(z == Zustand::AN);
+    else if (m_toolBar->FindById(werkzeug))
+        m_toolBar->EnableTool(werkzeug, z == Zustand::AN);
+}
+
+void Hauptfenster_mein::on_update_Simulator(wxUpdateUIEvent&)
+{
+    apply_Regel(Befehlszustaende::SIMULATOR, 0, m_checkSimulator);
+}
+void Hauptfenster_mein::on_update_Undo(wxUpdateUIEvent&) { apply_Regel(Befehlszustaende::UNDO, wxID_UNDO); }
+void Hauptfenster_mein::on_update_Redo(wxUpdateUIEvent&) { apply_Regel(Befehlszustaende::REDO, wxID_REDO); }
+void Hauptfenster_mein::on_update_Vorlage_speichern(wxUpdateUIEvent&)
+{
+    apply_Regel(Befehlszustaende::VORLAGE_SPEICHERN, 1031);
+}
+void Hauptfenster_mein::on_update_Vorlage_bearbeiten(wxUpdateUIEvent&)
+{
+    apply_Regel(Befehlszustaende::VORLAGE_BEARBEITEN, 1032);
+}
+void Hauptfenster_mein::on_update_Vorlage_einfuegen(wxUpdateUIEvent&)
+{
+    apply_Regel(Befehlszustaende::VORLAGE_EINFUEGEN, 1033);
+}
+void Hauptfenster_mein::on_update_Zoom_out(wxUpdateUIEvent&) { update_Zoomleiste(); }
+void Hauptfenster_mein::on_update_Zoom_in(wxUpdateUIEvent&) { update_Zoomleiste(); }
+void Hauptfenster_mein::on_update_Zoom_fit(wxUpdateUIEvent&) { update_Zoomleiste(); }
+void Hauptfenster_mein::on_update_Zoom_Slider(wxUpdateUIEvent&) { update_Zoomleiste(); }
+void Hauptfenster_mein::on_update_Zoom_Text(wxUpdateUIEvent&) { update_Zoomleiste(); }
+void Hauptfenster_mein::on_update_Zoom_Prozent(wxUpdateUIEvent&) { update_Zoomleiste(); }
+void Hauptfenster_mein::on_update_align_left(wxUpdateUIEvent&) { apply_Regel(Befehlszustaende::ALIGN_LEFT, 1037); }
+void Hauptfenster_mein::on_update_align_right(wxUpdateUIEvent&)
+{
+    apply_Regel(Befehlszustaende::ALIGN_RIGHT, 1038);
+}
+void Hauptfenster_mein::on_update_align_bottom(wxUpdateUIEvent&)
+{
+    apply_Regel(Befehlszustaende::ALIGN_BOTTOM, 1039);
+}
+void Hauptfenster_mein::on_update_align_top(wxUpdateUIEvent&) { apply_Regel(Befehlszustaende::ALIGN_TOP, 1040); }
+void Hauptfenster_mein::on_update_center_vertical(wxUpdateUIEvent&)
+{
+    apply_Regel(Befehlszustaende::CENTER_VERTICAL, 1041);
+}
+void Hauptfenster_mein::on_update_center_horizontal(wxUpdateUIEvent&)
+{
+    apply_Regel(Befehlszustaende::CENTER_HORIZONTAL, 1042);
+}
+void Hauptfenster_mein::on_update_distribute_vertical(wxUpdateUIEvent&)
+{
+    apply_Regel(Befehlszustaende::DISTRIBUTE_VERTICAL, 1043);
+}
+void Hauptfenster_mein::on_update_distribute_horizontal(wxUpdateUIEvent&)
+{
+    apply_Regel(Befehlszustaende::DISTRIBUTE_HORIZONTAL, 1044);
+}
+void Hauptfenster_mein::on_update_selectable(wxUpdateUIEvent&) { apply_Regel(Befehlszustaende::SELECTABLE, 1036); }
+void Hauptfenster_mein::on_update_Raster(wxUpdateUIEvent&) { apply_Regel(Befehlszustaende::RASTER, 1035); }
+void Hauptfenster_mein::on_update_Hintergrund(wxUpdateUIEvent&)
+{
+    apply_Regel(Befehlszustaende::HINTERGRUND, 1030);
+}

@@ -1,0 +1,58 @@
+#include "Hauptfenster/Eigene/My_Startpanel.h"
+#include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "registry/Registry.h"
+
+My_Startpanel::My_Startpanel(wxWindow* parent) : Startpanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                            wxTAB_TRAVERSAL)
+{
+    m_staticVersion->SetLabel("HV-Vazarizi 1.31.0");
+    update_Dateiliste();
+}
+
+wxString My_Startpanel::Anzeigename(const wxString& pfad)
+{
+    const int slash = pfad.Find('/', true);
+    const wxString name = slash == wxNOT_FOUND ? pfad : pfad.Mid(slash + 1);
+    const int punkt = name.Find('.', true);
+    return punkt == wxNOT_FOUND ? name : name.Left(punkt);
+}
+
+void My_Startpanel::update_Dateiliste()
+{
+    Registry reg;
+    for (int k = 1; k <= 9; ++k) {
+        wxHyperlinkCtrl* link = m_hyperlinkDatei[k - 1];
+        const wxString pfad = reg.read_string(wxString::Format("file%d", k));
+        link->Hide();
+        if (pfad.empty())
+            continue;
+        link->SetLabel(Anzeigename(pfad));
+        link->SetToolTip(pfad);
+        link->Show();
+    }
+    Layout();
+}
+
+void My_Startpanel::on_new_Projekt(wxHyperlinkEvent&)
+{
+    if (!m_hauptfenster)
+        return;
+    wxCommandEvent ev(wxEVT_MENU, 0);
+    m_hauptfenster->on_new_Projekt(ev);
+}
+
+void My_Startpanel::on_open_Projekt(wxHyperlinkEvent&)
+{
+    if (!m_hauptfenster)
+        return;
+    wxCommandEvent ev(wxEVT_MENU, 0);
+    m_hauptfenster->on_open_Projekt(ev);
+}
+
+void My_Startpanel::on_open_Datei(int k, wxHyperlinkEvent&)
+{
+    if (!m_hauptfenster)
+        return;
+    wxCommandEvent ev(wxEVT_MENU, 5050 + k);
+    m_hauptfenster->open_recent_Projekt(ev);
+}

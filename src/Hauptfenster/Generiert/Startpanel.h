@@ -1,0 +1,30 @@
+#pragma once
+// Generated-style base of the start panel: version label, two links to start
+// work and nine links for the recent projects.
+#include <wx/hyperlink.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+
+class Startpanel : public wxPanel
+{
+public:
+    Startpanel(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+               const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    ~Startpanel() override;
+
+protected:
+    wxStaticText* m_staticVersion = nullptr;
+    wxStaticText* m_staticStarten = nullptr;
+    wxHyperlinkCtrl* m_hyperlinkNeuesProjekt = nullptr;
+    wxHyperlinkCtrl* m_hyperlinkProjektLaden = nullptr;
+    wxStaticText* m_staticZuletzt = nullptr;
+    wxHyperlinkCtrl* m_hyperlinkDatei[9] = {};
+
+    virtual void on_new_Projekt(wxHyperlinkEvent& event) { event.Skip(); }
+    virtual void on_open_Projekt(wxHyperlinkEvent& event) { event.Skip(); }
+    // k is 1..9
+    virtual void on_open_Datei(int k, wxHyperlinkEvent& event) { event.Skip(); }
+
+private:
+    void link_Datei(wxHyperlinkEvent& event);
+};

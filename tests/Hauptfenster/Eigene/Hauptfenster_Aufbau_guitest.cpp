@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+#include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Eigene/LetzteProjekte.h"
+#include "Hauptfenster/Eigene/My_Startpanel.h"
+#include "Verwaltung/Meldungsbox.h"
+#include "registry/Registry.h"
+#include "support/gui_helpers.h"
+#include "support/temp_dir.h"
+#include <wx/fileconf.h>
+#include <wx/wfstream.h>
+
+namespace {
+class MainWindowConstruction : public ::testing::Test
+{
+protected:
+    hvtest::TempDir dir;
+    wxString user = dir.file("user.ini");
+    Hauptfenster_mein* w = nullptr;
+
+    void open_with(const std::string& settings)
+    {
+        dir.write("user.ini", settings);
+        Registry::set_file_paths(user, dir.file("system.ini"));
+        w = new Hauptfenster_mein(nullptr);
+    }
+    void TearDown() override
+    {
+        if (w)
+            w->Destroy();
+        hvtest::pump_events();
+        set_Meldungsbox({});
+        Registry::set_file_paths("", "");
+    }
+    wxMenu* datei() { return w->menubar()->GetMenu(0); }
+    std::vector<wxString> recent_labels()
+    {
+        std::vector<wxString> out;
+        for (int id = wxID_FILE1; id <= wxID_FILE9; ++id)
+            if (wxMenuItem* item = datei()->FindChildItem(id))
+                out.push_back(wxString::Format("%d:", id - 5050) + item->GetItemLabelText());
+        return out;
+    }
+    wxString stored(const wxString& key)
+    {
+        Registry::close_shared();
+        wxFileInputStream in(user);
+        wxFileConfig cfg(in);
+        return cfg.Read("/" + key, "");
+    }
+};
+}
+
+TEST_F(MainWindowConstruction, EmptySettingsGiveTheStartState)
+{
+    open_with("");
+    EXPECT_EQ(w->GetTitle(), "HV-Vazarizi");
+    EXPECT_FALSE(w->IsMaximized());
+    EXPECT_EQ(w->get_Fenster_aktiv(), static_cast<wxWindow*>(w->get_Startpanel()));
+    wxMenuBar* bar = w->menubar();
+    ASSERT_EQ(bar->GetMenuCount(), 5u);
+    EXPECT_EQ(bar->GetMenuLabelText(0), "Datei");
+    EXPECT_EQ(bar->GetMenuLabelText(4), "Hilfe");
+    EXPECT_FALSE(bar->IsEnabledTop(1));
+    EXPECT_FALSE(bar->IsEnabledTop(2));
+    EXPECT_EQ(bar->FindItem(1004), nullptr);  // setup wizard export
+    for (int id : {1006, 1008, 1009, 1010})
+        EXPECT_EQ(bar->FindItem(id), nullptr) << id;
+    for (int id : {1005, 1007})
+        EXPECT_NE(bar->FindItem(id), nullptr) << id;
+    EXPECT_FALSE(w->has_alle_Konvertierungen());
+    EXPECT_TRUE(bar->FindItem(1011)->IsChecked());
+    EXPECT_TRUE(recent_labels().empty());
+    // the last item of "Datei" is the separator before the (empty) recent list
+    EXPECT_TRUE(datei()->FindItemByPosition(datei()->GetMenuItemCount() - 1)->IsSeparator());
+    wxToolBar* tb = w->toolbar();
+    for (int id : {1032, 1043, 1044})
+        EXPECT_EQ(tb->FindById(id), nullptr) << id;
+    EXPECT_EQ(tb->GetToolShortHelp(1001), "Exportieren - Lirvo");
+    EXPECT_EQ(tb->GetToolShortHelp(1000), wxString::FromUTF8("Exportieren - alle Geräte"));
+    EXPECT_EQ(tb->GetToolShortHelp(1025), "Funktionsdaten austauschen...");
+    EXPECT_EQ(w->statusbar()->GetFieldsCount(), 3);
+}
+
+TEST_F(MainWindowConstruction, MenuLabelsAndShortcuts)
+{
+    open_with("");
+    struct Fall {
+        int position;
+        const char* label;
+    } faelle[] = {{0, "Neues Projekt...\tCtrl-P"},        {1, "Projekt laden...\tCtrl-O"},
+                  {2, "Projekt schließen\tCtrl-F4"},      {3, "Projekt speichern\tCtrl-S"},
+                  {4, "Projekt speichern unter..."},     {5, "Projektverzeichnis öffnen..."},
+                  {7, "Projekteinstellungen..."},        {8, "Meldungen erstellen/bearbeiten"},
+                  {10, "Veraltete Objekte aktualisieren"}, {11, "Funktionsdaten laden...\tCtrl-D"},
+                  {12, "Funktionsdaten austauschen..."},  {14, "Exportieren"},
+                  {15, "Konvertieren"},                   {17, "Grundeinstellungen..."},
+                  {19, "Beenden"}};
+    for (const auto& f : faelle) {
+        wxString label = datei()->FindItemByPosition(f.position)->GetItemLabel();
+        label.Replace("Ctrl+", "Ctrl-");
+        EXPECT_EQ(label, wxString::FromUTF8(f.label)) << f.position;
+    }
+    EXPECT_EQ(w->menubar()->FindItem(1017)->GetItemLabelText(), wxString::FromUTF8("Čeština"));
+}
+
+TEST_F(MainWindowConstruction, SettingsKeepOptionalItemsOnlyForExactlyOne)
+{
+    struct Fall {
+        const char* settings;
+        bool setup;
+        bool alle;
+    } faelle[] = {{"SETUP_WIZ_QZ=1\nCCETE=1\n", true, true},
+                  {"SETUP_WIZ_QZ=true\nCCETE=0\n", false, false},
+                  {"SETUP_WIZ_QZ=2\nCCETE=1\n", false, true}};
+    for (const auto& f : faelle) {
+        open_with(f.settings);
+        EXPECT_EQ(w->menubar()->FindItem(1004) != nullptr, f.setup) << f.settings;
+        EXPECT_EQ(w->has_alle_Konvertierungen(), f.alle) << f.settings;
+        EXPECT_EQ(w->menubar()->FindItem(1009) != nullptr, f.alle) << f.settings;
+        w->Destroy();
+        w = nullptr;
+        hvtest::pump_events();
+    }
+}
+
+TEST_F(MainWindowConstruction, LanguageSettingChecksExactlyOneItem)
+{
+    struct Fall {
+        const char* lang;
+        int id;
+    } faelle[] = {{"", 1011}, {"de", 1011}, {"da", 1011}, {"en", 1012}, {"fr", 1013}, {"it", 1014},
+                  {"es", 1015}, {"nl", 1016}, {"cs", 1017}, {"hu", 1018}, {"ro", 1019}};
+    for (const auto& f : faelle) {
+        open_with(std::string("lang=") + f.lang + "\n");
+        for (int id = 1011; id <= 1019; ++id)
+            EXPECT_EQ(w->menubar()->FindItem(id)->IsChecked(), id == f.id) << f.lang << " " << id;
+        w->Destroy();
+        w = nullptr;
+        hvtest::pump_events();
+    }
+}
+
+TEST_F(MainWindowConstruction, MaximisedFlagAndRecentItemsFromFilledSettings)
+{
+    open_with("MainFrame_max=2\nfile1=/p/A.xml\nfile2=/p/B.xml\nfile4=/q/D.xml\n");
+    EXPECT_TRUE(w->get_Fensterposition().maximised);
+    EXPECT_EQ(recent_labels(), (std::vector<wxString>{"1:/p/A.xml", "2:/p/B.xml", "4:/q/D.xml"}));
+    My_Startpanel* sp = w->get_Startpanel();
+    EXPECT_EQ(sp->get_Versionstext(), "HV-Vazarizi 1.31.0");
+    EXPECT_TRUE(sp->get_Link(1)->IsShown());
+    EXPECT_EQ(sp->get_Link(1)->GetLabel(), "A");
+    EXPECT_FALSE(sp->get_Link(3)->IsShown());
+    EXPECT_TRUE(sp->get_Link(4)->IsShown());
+    EXPECT_EQ(sp->get_Link(4)->GetToolTipText(), "/q/D.xml");
+}
+
+TEST_F(MainWindowConstruction, RecentListOrderRules)
+{
+    open_with("file1=/a\nfile2=/b\nfile3=/c\nfile4=/d\nfile5=/e\nfile6=/f\nfile7=/g\nfile8=/h\nfile9=/i\n");
+    LetzteProjekte letzte;
+    letzte.add_Projekt("/c", datei());  // slot 3 moves to the top
+    const char* erwartet[] = {"/c", "/a", "/b", "/d", "/e", "/f", "/g", "/h", "/i"};
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_EQ(letzte.get_Pfad(k), erwartet[k - 1]) << k;
+    letzte.add_Projekt("/neu", datei());  // a tenth path drops the oldest
+    EXPECT_EQ(letzte.get_Pfad(1), "/neu");
+    EXPECT_EQ(letzte.get_Pfad(9), "/h");
+    EXPECT_EQ(recent_labels().front(), "1:/neu");
+    EXPECT_EQ(recent_labels().size(), 9u);
+
+    letzte.remove_Eintrag(4, datei());  // the gap stays until the next add
+    EXPECT_EQ(letzte.get_Pfad(4), "");
+    EXPECT_EQ(recent_labels().size(), 8u);
+    EXPECT_EQ(recent_labels()[3], "5:/d");
+    letzte.add_Projekt("/x", datei());
+    const char* danach[] = {"/x", "/neu", "/c", "/a", "/d", "/e", "/f", "/g", "/h"};
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_EQ(letzte.get_Pfad(k), danach[k - 1]) << k;
+    EXPECT_EQ(stored("file1"), "/x");
+}
+
+TEST_F(MainWindowConstruction, MissingRecentFileMayBeRemoved)
+{
+    open_with(std::string("file1=") + dir.file("fehlt.xml").utf8_string() + "\nfile2=/b\n");
+    std::vector<wxString> captions;
+    int antwort = wxNO;
+    set_Meldungsbox([&](const wxString&, const wxString& caption, long) {
+        captions.push_back(caption);
+        return antwort;
+    });
+    wxCommandEvent ev(wxEVT_MENU, wxID_FILE1);
+    w->open_recent_Projekt(ev);
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_EQ(captions[0], "HV-Vazarizi Message 1.021");
+    EXPECT_EQ(LetzteProjekte().get_Pfad(1), dir.file("fehlt.xml"));
+    antwort = wxYES;
+    w->open_recent_Projekt(ev);
+    EXPECT_EQ(LetzteProjekte().get_Pfad(1), "");
+    EXPECT_FALSE(w->get_Startpanel()->get_Link(1)->IsShown());
+    EXPECT_EQ(recent_labels(), (std::vector<wxString>{"2:/b"}));
+}
+
+TEST(Startpanel, DisplayNameIsTheFileNameWithoutExtension)
+{
+    struct Fall {
+        const char* pfad;
+        const char* name;
+    } faelle[] = {{"/home/planer/Anlage.alt/Heizung.xml", "Heizung"},
+                  {"/home/planer/Anlage.alt/Heizung", "Heizung"},
+                  {"Lueftung.xml", "Lueftung"},
+                  {"/a/b.c.xml", "b.c"}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(My_Startpanel::Anzeigename(f.pfad), f.name) << f.pfad;
+}
