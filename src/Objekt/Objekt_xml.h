@@ -19,7 +19,7 @@ bool read_xml_int(const wxXmlNode* element, const wxString& name, int32_t& targe
 bool read_xml_uint(const wxXmlNode* element, const wxString& name, uint32_t& target);
 // The attribute text, also an empty one.
 bool read_xml_string(const wxXmlNode* element, const wxString& name, wxString& target);
-// A colour name of the toolkit's colour database, or any colour specification
+// A colour name of the toolkit's colour database, or any colour description
 // the toolkit parses (#RRGGBB, rgb(r, g, b), ...).
 bool read_xml_colour(const wxXmlNode* element, const wxString& name, wxColour& target);
 
