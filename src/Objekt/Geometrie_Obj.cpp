@@ -77,6 +77,14 @@ void Geometrie_Obj::apply_undoable(Objektliste* liste, const Geometrie_Obj& neu,
     set_undoable_int(liste, deckkraft_verlauf, neu.deckkraft_verlauf, erste);
 }
 
+void Geometrie_Obj::apply_undoable_Rahmen(Objektliste* liste, const Geometrie_Obj& neu, bool& erste)
+{
+    set_undoable_int(liste, rahmen, neu.rahmen, erste);
+    set_undoable_colour(liste, farbe_rahmen, neu.farbe_rahmen, erste);
+    set_undoable_int(liste, deckkraftrahmen, neu.deckkraftrahmen, erste);
+    set_undoable_int(liste, dicke, neu.dicke, erste);
+}
+
 bool Geometrie_Obj::hit_Corner(int x, int y, int left, int top, int size)
 {
     return left <= x && x <= left + size && top <= y && y <= top + size;
@@ -278,10 +286,7 @@ void Rectangle_Obj::edit_properties(Objektliste* liste)
     apply_undoable(liste, neu, erste);
     set_undoable_int(liste, rundung, neu.rundung, erste);
     set_undoable_int(liste, radius, neu.radius, erste);
-    set_undoable_int(liste, rahmen, neu.rahmen, erste);
-    set_undoable_colour(liste, farbe_rahmen, neu.farbe_rahmen, erste);
-    set_undoable_int(liste, deckkraftrahmen, neu.deckkraftrahmen, erste);
-    set_undoable_int(liste, dicke, neu.dicke, erste);
+    apply_undoable_Rahmen(liste, neu, erste);
 }
 
 void Rectangle_Obj::scatter_all(Objektpuffer& buffer)
@@ -376,10 +381,7 @@ void Circle_Obj::edit_properties(Objektliste* liste)
     dlg.read_into(neu, nullptr, nullptr);
     bool erste = false;
     apply_undoable(liste, neu, erste);
-    set_undoable_int(liste, rahmen, neu.rahmen, erste);
-    set_undoable_colour(liste, farbe_rahmen, neu.farbe_rahmen, erste);
-    set_undoable_int(liste, deckkraftrahmen, neu.deckkraftrahmen, erste);
-    set_undoable_int(liste, dicke, neu.dicke, erste);
+    apply_undoable_Rahmen(liste, neu, erste);
 }
 
 void Circle_Obj::scatter_all(Objektpuffer& buffer)

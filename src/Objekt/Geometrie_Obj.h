@@ -54,6 +54,8 @@ public:
 
     // The values of `neu` from fill to gradient through the undoable setters.
     void apply_undoable(Objektliste* liste, const Geometrie_Obj& neu, bool& erste);
+    // The border values of `neu` through the undoable setters (after the rounding).
+    void apply_undoable_Rahmen(Objektliste* liste, const Geometrie_Obj& neu, bool& erste);
 
     static bool hit_Corner(int x, int y, int left, int top, int size);
 
