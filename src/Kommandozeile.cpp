@@ -64,6 +64,12 @@ bool LirvoApp::parse_command_line(bool& already_preloaded)
             wxCommandEvent ev(wxEVT_MENU, 0);
             pHauptfenster->on_save_Projekt(ev);
             saved = pHauptfenster->has_Projekt();
+            if (saved && pHauptfenster->is_Export_fehlgeschlagen()) {
+                std::fprintf(stderr, "HV-Vazarizi: the export of %s was not completely written.\n",
+                             static_cast<const char*>(req.path.utf8_str()));
+                set_exit_status(1);
+                return false;
+            }
         }
         if (!saved)
             std::fprintf(stderr, "HV-Vazarizi: %s was not opened and saved.\n",

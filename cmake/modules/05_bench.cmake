@@ -14,3 +14,4 @@ hv_add_bench(bench_datfiles ${CMAKE_SOURCE_DIR}/bench/datfiles/dat_bench.cpp)  #
 hv_add_bench(bench_objcore ${CMAKE_SOURCE_DIR}/bench/objcore/undo_bench.cpp)   # undo snapshots
 hv_add_bench(bench_seite ${CMAKE_SOURCE_DIR}/bench/seite/seite_bench.cpp)      # page redraw, drag frame
 hv_add_bench(bench_projekt ${CMAKE_SOURCE_DIR}/bench/projekt/projekt_bench.cpp) # project load/save
+hv_add_bench(bench_lirvo_export ${CMAKE_SOURCE_DIR}/bench/lirvo/export_bench.cpp) # touch export, 30 pages x 64 objects

@@ -25,6 +25,9 @@ public:
     // Virtual size of the scrolled canvas (already zoomed).
     virtual void resize_Canvas(int breite, int hoehe) {}
     virtual bool is_Werkzeug_an(int werkzeug) { return false; }
+    // Enables or disables a tool; presses or releases a toggle tool.
+    virtual void enable_Werkzeug(int werkzeug, bool an) {}
+    virtual void set_Werkzeug_an(int werkzeug, bool an) {}
     // Pops the page's context menu up at the pointer; commands reach the page
     // through the menu's own binding.
     virtual void show_Kontextmenu(Anzeigeseite* seite, wxMenu& menu) {}

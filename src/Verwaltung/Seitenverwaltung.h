@@ -109,6 +109,18 @@ public:
     // Writes one element per page into the section, then the export question.
     void save_xml(const wxString& projektordner, wxXmlNode* seiten, const wxString& startseite,
                   wxProgressDialog* dlg, GlobaleEinstellungen* einstellungen);
+    // Export of the device files (command 1000 all families, 1001 touch display,
+    // 1002 interface device, 1003/1004 controller, 1027 text pages): removes the
+    // files the command replaces, writes the families' files and pages. False
+    // when something could not be written (the user was told what). The
+    // progress dialog may be null.
+    bool export_Seiten(int befehl, const wxString& projektordner, GlobaleEinstellungen& einstellungen,
+                       wxProgressDialog* dlg);
+    // The touch display's start files "1.raw", "2.raw", "settings.ct" and
+    // "messages.ct" in "LIRVO"; may clear or redirect the start picture setting.
+    bool export_Touch_Dateien(const wxString& projektordner, GlobaleEinstellungen& einstellungen,
+                              wxProgressDialog* dlg);
+
     void add_Seite_from_xml(wxXmlNode* element, const wxString& projektordner, int position,
                             const wxString& startseite, wxProgressDialog* dlg, int fortschritt,
                             GlobaleEinstellungen* einstellungen);

@@ -216,6 +216,8 @@ void Hauptfenster_mein::bind_Commands()
     m_listSeiten->Bind(wxEVT_LIST_END_LABEL_EDIT, &H::on_end_rename_Seite, this);
     m_listSeiten->Bind(wxEVT_KEY_DOWN, &H::on_key_down, this);
     m_listSeiten->Bind(wxEVT_KEY_UP, &H::forward_key_up, this);
+    for (int id : {1000, 1001, 1002, 1003, 1004, 1027})
+        Bind(wxEVT_MENU, &H::on_export, this, id);
 }
 
 void Hauptfenster_mein::check_Sprache()

@@ -71,6 +71,8 @@ public:
     void zoom_out() override;
     void resize_Canvas(int breite, int hoehe) override;
     bool is_Werkzeug_an(int werkzeug) override;
+    void enable_Werkzeug(int werkzeug, bool an) override;
+    void set_Werkzeug_an(int werkzeug, bool an) override;
     void show_Kontextmenu(Anzeigeseite* seite, wxMenu& menu) override;
     wxTreeCtrl* get_Tree() override;
     wxTreeCtrl* get_Tree_for_Seite_index(int index) override;
@@ -97,6 +99,17 @@ public:
     bool is_Seiteneintrag(int k) const;
     bool has_neue_Seite_am_Ende() const { return m_neueSeiteAmEnde; }
     void on_Tree_menu(wxCommandEvent& event) { event.Skip(); }
+
+    // ---- export (Hauptfenster_mein_Export.cpp) ----
+    // Menu items and tools 1000 (all devices), 1001, 1002, 1003, 1004, 1027.
+    void on_export(wxCommandEvent& event);
+    void on_export_Tool(wxCommandEvent& event);
+    // The export run of a command id; also the save's export.
+    void run_export(int befehl) override;
+    // Whether the last export run left something unwritten.
+    bool is_Export_fehlgeschlagen() const { return m_exportFehler; }
+    // Ends the format transfer (tool 1034 released, nothing stored).
+    void stop_Format_Uebertragung();
 
     // The update-UI rules.
     void on_update_Simulator(wxUpdateUIEvent& event) override;
@@ -163,6 +176,7 @@ private:
     wxMenu* m_menuSeitenliste = nullptr;
     wxTimer m_timerFormat;
     int m_linksVeraltet = 0;
+    bool m_exportFehler = false;
 
     Fensterposition position;
     Prozessverwaltung* prozesse = nullptr;

@@ -1,0 +1,98 @@
+// The touch export of a project of 30 touch pages with 64 objects each (shapes
+// drawn into the picture layer and the page picture, link areas as records),
+// start files included. Needs a display: xvfb-run -a build/bench/bench_lirvo_export
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include "Anzeigeseite/Lirvo_Seite.h"
+#include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Link_Basis.h"
+#include "Objekt/Objektliste.h"
+#include "Verwaltung/Meldungsbox.h"
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include "registry/Registry.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+class Linkflaeche : public Objekt, public Link_Basis
+{
+public:
+    Linkflaeche(int x, int y, int ziel) : Objekt(x, y, x + 60, y + 30, "Link", nullptr) { Ziel = ziel; }
+    Linkart get_Linkart() const override { return LINKFLAECHE; }
+    Objekt* clone() override { return new Linkflaeche(*this); }
+};
+
+struct Umgebung
+{
+    hvtest::TempDir tmp;
+    wxFrame* rahmen = new wxFrame(nullptr, wxID_ANY, "bench");
+    std::unique_ptr<Projekt> projekt;
+    Umgebung()
+    {
+        Registry::set_file_paths(tmp.write("cfg/user.ini", "export_on_save=0\n"), tmp.file("cfg/system.ini"));
+        set_Meldungsbox([](const wxString&, const wxString&, long) { return int(wxOK); });
+        wxFileName::Mkdir(tmp.file("p"));
+        projekt = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "bench"), nullptr, nullptr);
+        Seitenverwaltung* sv = projekt->get_Seitenverwaltung();
+        for (int s = 0; s < 30; ++s) {
+            sv->create_Seite(0, 1024, 768, false, *wxWHITE, nullptr);
+            Anzeigeseite* seite = sv->get_Seite(s);
+            for (int o = 0; o < 64; ++o) {
+                const int x = (o % 8) * 120 + 10, y = (o / 8) * 90 + 10;
+                Objekt* obj;
+                if (o % 2)
+                    obj = new Linkflaeche(x, y, (s + 1) % 30 + 1);
+                else if (o % 4)
+                    obj = new Circle_Obj();
+                else
+                    obj = new Rectangle_Obj();
+                if (!(o % 2)) {
+                    obj->x_l = x, obj->y_o = y, obj->x_r = x + 100, obj->y_u = y + 70;
+                }
+                seite->get_aktuelle_Liste()->add_Objekt(obj, false);
+            }
+        }
+    }
+    ~Umgebung()
+    {
+        projekt.reset();
+        rahmen->Destroy();
+        Registry::set_file_paths("", "");
+    }
+};
+
+Umgebung* umgebung = nullptr;
+
+void BM_Touchexport_30x64(benchmark::State& state)
+{
+    Projekt* p = umgebung->projekt.get();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            p->get_Seitenverwaltung()->export_Seiten(1001, p->get_Projektordner(), *p->get_GlobaleEinstellungen(), nullptr));
+}
+
+}  // namespace
+
+BENCHMARK(BM_Touchexport_30x64)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv)
+{
+    wxApp::SetInstance(new wxApp);
+    int wx_argc = 1;
+    char* wx_argv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wx_argc, wx_argv))
+        return 2;
+    wxTheApp->CallOnInit();
+    wxInitAllImageHandlers();
+    benchmark::Initialize(&argc, argv);
+    umgebung = new Umgebung;
+    benchmark::RunSpecifiedBenchmarks();
+    delete umgebung;
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The export of one touch page into the touch display's files, apart from the
+// page window: the page, the export dispatcher and the benchmark hand it a flat
+// copy of the page's objects.
+#include "Anzeigeseite/Touchseitendatei.h"
+#include <wx/string.h>
+#include <map>
+
+class Objekt;
+class Seitenverwaltung;
+
+namespace touchexport {
+
+struct Kontext
+{
+    wxString projektordner;
+    wxString startseite;                  // "Default_Startpage": page files count from 3
+    uint16_t kunde = 0xFFFF;
+    std::map<int, wxString> passwoerter;  // page number -> password (digits only)
+    bool still = false;                   // no message boxes
+};
+
+// The passwords of the project's touch pages (the last page of a number wins)
+// and the customer number of the data directory.
+Kontext make_Kontext(const Seitenverwaltung* seiten, const wxString& projektordner, const wxString& startseite);
+
+// What the page file records of the flat object list `liste` of touch page `seiten_nr`.
+touchdatei::Seiteninhalt collect_Seiteninhalt(Objekt* liste, int seiten_nr, const Kontext& k);
+
+// Writes "LIRVO/<N>.raw" and "HV-Vazarizi/<M>.png"; the result codes of
+// Lirvo_Seite::write_raw. A failure is shown (caption 2.008, naming the file)
+// unless the context is quiet; a partly written file does not stay behind.
+int write_Seite(Objekt* liste, int seiten_nr, const Kontext& k);
+
+// The file or folder that could not be written, for the message 2.008.
+void melde_Schreibfehler(const wxString& pfad);
+// Creates the sub-folder of the project folder when missing; false (after the
+// message unless `still`) when it cannot be made.
+bool make_Ordner(const wxString& ordner, bool still);
+
+}  // namespace touchexport

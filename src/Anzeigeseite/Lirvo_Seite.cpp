@@ -1,0 +1,181 @@
+// The touch page: construction, capacity, properties, page copies and its
+// element of the project file.
+#include "Anzeigeseite/Lirvo_Seite.h"
+#include "Anzeigeseite/Lirvo_Klassen.h"
+#include "Anzeigeseite/Seitenumgebung.h"
+#include "Dialoge/Passwort_Lirvo.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Objekt_xml.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/Pic_Obj.h"
+#include "Objekt/uebersetzt.h"
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include "registry/Registry.h"
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/xml/xml.h>
+
+namespace {
+
+Anzeigeseite* lade_Lirvo_Seite(const Seitenelement& e)
+{
+    wxString name, text;
+    e.element->GetAttribute("Name", &name);
+    long uid = -1;
+    if (!(e.element->GetAttribute("UID", &text) && !text.empty() && text.ToLong(&uid)))
+        uid = -1;
+    auto* s = new Lirvo_Seite(e.eltern, wxDefaultPosition, e.familienzahl + 1, e.projekt, int(uid));
+    s->set_Name(name);
+    unsigned long nr = 0;
+    if (e.element->GetAttribute("SeitenNr", &text) && text.ToULong(&nr))
+        s->set_SeitenNr(int(nr));
+    s->set_passwort(e.element->GetAttribute("passwort", wxString()));
+    if (!e.element->HasAttribute("Hintergrund_als_PIC"))
+        s->load_raw_Hintergrund(e.projektordner, e.startseite, e.dlg, e.fortschritt);
+    return s;
+}
+
+Anzeigeseite* neue_Lirvo_Seite(wxWindow* eltern, Projekt* projekt, int nummer, int id, int, int, bool,
+                               const wxColour&)
+{
+    return new Lirvo_Seite(eltern, wxDefaultPosition, nummer, projekt, id);
+}
+
+const Seitentyp_Eintrag lirvo_eintrag("Lirvo_Seite", 0, lade_Lirvo_Seite, neue_Lirvo_Seite);
+
+}  // namespace
+
+Lirvo_Seite::Lirvo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* p, int uid)
+    : Anzeigeseite(parent, pos, wxSize(1024, 768), p)
+{
+    set_Zoom(1.0);
+    Hide();
+    wxImage weiss(1024, 768, false);
+    weiss.SetRGB(wxRect(0, 0, 1024, 768), 255, 255, 255);
+    set_Groesse(weiss.GetWidth(), weiss.GetHeight());
+    Hintergrundbild = wxBitmap(weiss);
+    SeitenNr = seiten_nr;
+    passwort.clear();
+    UID = uid;
+    Name = wxString::Format("Lirvo %d", SeitenNr);
+}
+
+Lirvo_Seite::~Lirvo_Seite() = default;
+
+void Lirvo_Seite::set_passwort(const wxString& p)
+{
+    if (&p != &passwort)
+        passwort = p;
+}
+
+// ---- capacity ----
+
+void Lirvo_Seite::zaehle(int& anzahl, Objekt* first, bool (*gezaehlt)(const Objekt*),
+                         void (Lirvo_Seite::*weiter)(int&, Objekt*))
+{
+    for (Objekt* o = first; o; o = o->get_next()) {
+        if (gezaehlt(o))
+            ++anzahl;
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(o))
+            (this->*weiter)(anzahl, g->get_Childs());
+    }
+}
+
+void Lirvo_Seite::count_bus_objects(int& anzahl, Objekt* first)
+{
+    zaehle(anzahl, first, lirvo::ist_Wert, &Lirvo_Seite::count_bus_objects);
+}
+
+void Lirvo_Seite::count_links(int& anzahl, Objekt* first)
+{
+    zaehle(anzahl, first, lirvo::ist_Link, &Lirvo_Seite::count_links);
+}
+
+void Lirvo_Seite::count_buttons(int& anzahl, Objekt* first)
+{
+    zaehle(anzahl, first, lirvo::ist_Button, &Lirvo_Seite::count_buttons);
+}
+
+// ---- properties ----
+
+int Lirvo_Seite::edit_properties(int modus)
+{
+    if (!projekt)
+        return false;
+    Passwort_Lirvo dlg(nullptr, wxID_ANY, uebersetzt("Eigenschaften"), wxDefaultPosition, wxDefaultSize,
+                       wxDEFAULT_DIALOG_STYLE, uebersetzt("konfigurieren"));
+    if (modus == 0) {
+        if (!choose_Hintergrundbild())
+            return false;
+        Seitenverwaltung* sv = projekt->get_Seitenverwaltung();
+        for (Anzeigeseite* s = sv ? sv->get_Seite(0) : nullptr; s; s = s->get_next_Seite())
+            if (auto* l = dynamic_cast<Lirvo_Seite*>(s))
+                l->update_links(l->get_aktuelle_Liste()->first, sv->get_Anzahl(0));
+        redraw_all(Shift_gedrueckt, true);
+        return true;
+    }
+    if (modus == 1) {
+        dlg.set_Passwort(passwort);
+        if (dlg.ShowModal() == wxID_OK)
+            passwort = dlg.get_Passwort();
+        return true;
+    }
+    return true;
+}
+
+bool Lirvo_Seite::choose_Hintergrundbild()
+{
+    Registry reg;
+    const wxString ordner = reg.read_string("lastHintergrundPfad");
+    wxFileDialog dlg(GetParent(), uebersetzt("Hintergrundbild auswählen"), ordner, wxEmptyString,
+                     "*.bmp;*.jpg;*.png;*.svg", wxFD_OPEN, wxDefaultPosition, wxDefaultSize, "filedlg");
+    if (dlg.ShowModal() == wxID_CANCEL)
+        return false;
+    reg.write_string("lastHintergrundPfad", dlg.GetDirectory());
+    add_Hintergrundbild(dlg.GetPath());
+    return true;
+}
+
+bool Lirvo_Seite::add_Hintergrundbild(const wxString& pfad)
+{
+    auto* bild = new Pic_Obj(pfad, wxFileName(pfad).GetFullName(), 0);
+    const wxString ordner = projekt ? projekt->get_Projektordner() : wxString();
+    bool ok = false;
+    if (bild->load_Image(true, ordner, nullptr) != 0) {
+        delete bild;
+    } else {
+        bild->fit_Size(1024, 768, false, 0);
+        ok = aktuelle_Liste->add_Objekt(bild, true);
+        if (!ok)
+            delete bild;
+    }
+    redraw_all(Shift_gedrueckt, true);
+    return ok;
+}
+
+void Lirvo_Seite::copy_page_properties(Anzeigeseite& andere)
+{
+    if (!dynamic_cast<Lirvo_Seite*>(&andere))
+        return;
+    set_Name(andere.get_Name());
+    Objekt* kopf = new Objekt();
+    andere.get_aktuelle_Liste()->copy_Objekte(kopf);
+    aktuelle_Liste->set_first(kopf);
+}
+
+// ---- project file ----
+
+void Lirvo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool)
+{
+    dissolve_temp_Gruppe();
+    element->AddAttribute("Typ", "Lirvo_Seite");
+    element->AddAttribute("Name", Name);
+    element->AddAttribute("passwort", passwort);
+    element->AddAttribute("SeitenNr", wxString::Format("%d", SeitenNr));
+    element->AddAttribute("UID", wxString::Format("%d", UID));
+    element->AddAttribute("Hintergrund_als_PIC", "JA");
+    auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
+    save_Objekte_xml(aktuelle_Liste->first, objekte, projektordner, nullptr);
+    element->AddChild(objekte);
+}

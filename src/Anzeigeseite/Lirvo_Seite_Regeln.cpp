@@ -1,0 +1,501 @@
+// The touch page's drawing, its rules for the objects it admits, its links and
+// its share of the format transfer.
+#include "Anzeigeseite/Lirvo_Klassen.h"
+#include "Anzeigeseite/Lirvo_Seite.h"
+#include "Anzeigeseite/Seitenumgebung.h"
+#include "Objekt/CAN_attributes.h"
+#include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Link_Basis.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/Pic_Obj.h"
+#include "Objekt/Text_attributes.h"
+#include "Objekt/uebersetzt.h"
+#include "Verwaltung/Meldungsbox.h"
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include "registry/Registry.h"
+#include <wx/dcmemory.h>
+#include <wx/menu.h>
+#include <wx/treectrl.h>
+#include <algorithm>
+
+// ---- drawing ----
+
+void Lirvo_Seite::redraw_all(bool shift, bool flag)
+{
+    if (projekt)
+        if (Seitenumgebung* u = get_Umgebung())
+            set_Raster(u->is_Werkzeug_an(Seitenumgebung::RASTER));
+    draw_background_layer(shift);
+    draw_overlay_layer(shift, flag);
+}
+
+void Lirvo_Seite::redraw_overlay(bool shift, bool flag)
+{
+    draw_overlay_layer(shift, flag);
+}
+
+void Lirvo_Seite::draw_background_layer(bool shift)
+{
+    draw_background_standard(shift);
+}
+
+void Lirvo_Seite::draw_overlay_layer(bool shift, bool flag)
+{
+    draw_overlay_standard(shift, flag);
+}
+
+namespace {
+
+void draw_Schild(wxDC& dc, const wxString& text, int x, int y)
+{
+    const wxSize t = dc.GetTextExtent(text);
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.SetPen(*wxWHITE_PEN);
+    dc.DrawRectangle(x, y, t.x, t.y);
+    dc.SetTextBackground(*wxWHITE);
+    dc.SetPen(*wxBLACK_PEN);
+    dc.DrawText(text, x, y);
+}
+
+}  // namespace
+
+void Lirvo_Seite::draw_thumbnail(bool rebuild)
+{
+    int status = 0;
+    get_Objekt_Status(aktuelle_Liste->first, status);
+    const double s = GetContentScaleFactor();
+    if (rebuild || !Vorschau_Basis.IsOk()) {
+        wxBitmap b = Hintergrundbild.GetSubBitmap(wxRect(0, 0, Hintergrundbild.GetWidth(), Hintergrundbild.GetHeight()));
+        {
+            wxMemoryDC dc(b);
+            for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next())
+                if (dynamic_cast<Pic_Obj*>(o) || dynamic_cast<Geometrie_Obj*>(o) || lirvo::ist_Linie(o) ||
+                    lirvo::ist_Button(o) || dynamic_cast<Gruppe_Obj*>(o))
+                    o->draw(dc, false, false, false);
+        }
+        wxImage bild = b.ConvertToImage();
+        bild = bild.Scale(int(96 * s), int(96 * s), wxIMAGE_QUALITY_NORMAL);
+        if (bild.HasAlpha())
+            bild.ClearAlpha();
+        Vorschau_Basis = bild;
+    }
+    wxBitmap vorschau;
+    vorschau.CreateWithDIPSize(wxSize(96, 96), s);
+    {
+        wxMemoryDC dc(vorschau);
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.SetPen(wxPen(*wxWHITE, 1));
+        dc.DrawRectangle(wxPoint(0, 0), dc.FromDIP(wxSize(96, 96)));
+        if (Vorschau_Basis.IsOk()) {
+            wxBitmap ebene(Vorschau_Basis, -1, s);
+            dc.DrawBitmap(ebene, 0, 0, true);
+        }
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(wxPen(*wxBLACK, 3));
+        dc.DrawRectangle(wxPoint(0, 0), dc.FromDIP(wxSize(96, 96)));
+        dc.SetFont(wxFont(9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false));
+        dc.SetTextForeground(*wxBLACK);
+        draw_Schild(dc, uebersetzt("Lirvo"), dc.FromDIP(5), dc.FromDIP(5));
+        if (SeitenNr == 1) {
+            const wxString start = uebersetzt("Startseite");
+            draw_Schild(dc, start, dc.FromDIP(5), dc.FromDIP(21));
+            const wxSize t = dc.GetTextExtent(start);
+            dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            dc.SetPen(wxPen(wxColour(255, 0, 0), 1));
+            dc.DrawRectangle(dc.FromDIP(4), dc.FromDIP(20), t.x + 2, t.y + 2);
+        }
+        if (status == 1 || status == 2) {
+            const wxColour farbe = status == 2 ? wxColour(255, 0, 0) : wxColour(255, 125, 0);
+            const wxString z1 = status == 2 ? uebersetzt("UNGÜLTIGE") : uebersetzt("VERALTETE");
+            const wxString z2 = uebersetzt("OBJEKTE");
+            const wxSize t1 = dc.GetTextExtent(z1), t2 = dc.GetTextExtent(z2);
+            const int w = std::max(t1.x, t2.x), ht = t1.y;
+            dc.SetTextForeground(farbe);
+            dc.SetBrush(*wxWHITE_BRUSH);
+            dc.SetPen(*wxWHITE_PEN);
+            dc.DrawRectangle(dc.FromDIP(5), dc.FromDIP(42), w + 2, 2 * ht);
+            dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            dc.SetPen(wxPen(farbe, 1));
+            dc.DrawRectangle(dc.FromDIP(4), dc.FromDIP(41), w + 3, 2 * ht + 1);
+            dc.SetTextBackground(*wxWHITE);
+            dc.DrawText(z1, dc.FromDIP(5), dc.FromDIP(42));
+            dc.DrawText(z2, dc.FromDIP(5), dc.FromDIP(57));
+        }
+    }
+    Vorschau = vorschau.ConvertToImage();
+}
+
+// ---- element rules ----
+
+namespace {
+
+int zeige(const char* text, const char* nummer)
+{
+    return zeige_Meldung(uebersetzt(text), Meldungstitel(nummer), wxOK);
+}
+
+}  // namespace
+
+bool Lirvo_Seite::can_add_element(Objekt* obj)
+{
+    if (!obj)
+        return false;
+    Objekt* erstes = aktuelle_Liste->first;
+    int seite = 0, neu = 0;
+    count_bus_objects(seite, erstes);
+    count_bus_objects(neu, obj);
+    if (seite + neu > get_max_elements()) {
+        zeige("Es können maximal 64 CAN-Objekte hinzugefügt werden!", "2.004");
+        return false;
+    }
+    seite = neu = 0;
+    count_links(seite, erstes);
+    count_links(neu, obj);
+    if (seite + neu > get_max_links()) {
+        zeige("Es können maximal 32 Links eingefügt werden!", "2.002");
+        return false;
+    }
+    seite = neu = 0;
+    count_buttons(seite, erstes);
+    count_buttons(neu, obj);
+    if (seite + neu > get_max_buttons()) {
+        zeige_Meldung(wxString::Format(uebersetzt("Es können maximal %d Schaltflächen hinzugefügt werden!"),
+                                       get_max_buttons()),
+                      Meldungstitel("2.004"), wxOK);
+        return false;
+    }
+    if (auto* bild = dynamic_cast<Pic_Obj*>(obj)) {
+        const int n = bild->Type;
+        for (Objekt* o = erstes; o; o = o->get_next()) {
+            auto* p = dynamic_cast<Pic_Obj*>(o);
+            if (!p)
+                continue;
+            const int t = p->Type;
+            if ((n == 1 && t >= 1 && t <= 3) || (n == 2 && (t == 1 || t == 2)) || (n == 3 && (t == 1 || t == 3))) {
+                zeige("Es sind bereits die Auf/Ab Elemente auf der Seite vorhanden!", "2.003");
+                return false;
+            }
+            if (n == 4 && t == 4) {
+                zeige("Es ist bereits ein Meldungssymbol auf der Seite vorhanden!", "2.006");
+                return false;
+            }
+        }
+    }
+    const int s = obj->get_Sondertype();
+    if (s == 0 || s > 99)
+        return true;
+    for (Objekt* o = erstes; o; o = o->get_next())
+        if (o->get_Sondertype() == s) {
+            zeige("Dieses Element wurde bereits hinzugefügt!", "2.005");
+            return false;
+        }
+    return true;
+}
+
+int Lirvo_Seite::check_element_supported(Objekt*& obj)
+{
+    if (!obj)
+        return 0;
+    // The conversions of other families' objects come with those families' classes.
+    if (lirvo::ist_Text(obj)) {
+        lirvo::auf_Seite_setzen(obj);
+        return 1;
+    }
+    if (lirvo::ist_Linie(obj) || lirvo::ist_Link(obj))
+        return 1;
+    if (auto* p = dynamic_cast<Pic_Obj*>(obj))
+        return (lirvo::ist_Wertbild(obj) || p->get_Sondertype() == 5) ? 0 : 1;
+    if (dynamic_cast<Geometrie_Obj*>(obj))
+        return 1;
+    if (auto* g = dynamic_cast<Gruppe_Obj*>(obj)) {
+        const int entfernt = g->remove_unsupported_Childs(this);
+        return (entfernt > 0 || g->count_Childs() == 0) ? -1 : 1;
+    }
+    return 0;
+}
+
+void Lirvo_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
+{
+    if (!gruppe)
+        return;
+    Seitenumgebung* u = get_Umgebung();
+    wxTreeCtrl* baum = u ? u->get_Tree() : nullptr;
+    const float f = std::min(float(Groesse.x) / 430.0f, float(Groesse.y) / 242.0f);
+    Objekt* naechstes = nullptr;
+    for (Objekt* kind = gruppe->get_Childs(); kind; kind = naechstes) {
+        naechstes = kind->get_next();
+        if (auto* can = dynamic_cast<CAN_attributes*>(kind)) {
+            wxTreeItemId item;
+            if (baum)
+                item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), can->can_knoten, can->can_index,
+                                                 can->can_subindex, can->dat_numb);
+            if (!item.IsOk()) {
+                gruppe->delete_Child(kind);
+                continue;
+            }
+            auto* vorlage = dynamic_cast<Objekt*>(baum->GetItemData(item));
+            if (vorlage && lirvo::ist_Text(kind) && lirvo::ist_Wert(vorlage)) {
+                kind->Sperre = vorlage->Sperre;
+                kind->set_Bezeichnung(vorlage->get_Bezeichnung());
+            }
+        } else if (auto* g = dynamic_cast<Gruppe_Obj*>(kind)) {
+            update_Gruppe_from_Tree(g);
+        }
+        kind->x_l = int(kind->x_l * f);
+        kind->x_r = int(kind->x_r * f);
+        kind->y_o = int(kind->y_o * f);
+        kind->y_u = int(kind->y_u * f);
+        if (lirvo::ist_Text(kind)) {
+            if (!lirvo::ist_Wert(kind) && !lirvo::ist_Button(kind))
+                kind->set_Bezeichnung(wxGetTranslation("Text"));
+            if (auto* t = dynamic_cast<Text_attributes*>(kind))
+                t->Text = wxGetTranslation(t->Text);
+        } else if (lirvo::ist_Link(kind) || dynamic_cast<Pic_Obj*>(kind) || dynamic_cast<Geometrie_Obj*>(kind)) {
+            kind->set_Bezeichnung(wxGetTranslation(kind->get_Bezeichnung()));
+        }
+    }
+}
+
+void Lirvo_Seite::show_page_menu(wxMenu& menu)
+{
+    menu.Append(0, uebersetzt("Kopieren"));
+    menu.Append(2, uebersetzt("Löschen"));
+    menu.AppendSeparator();
+    menu.Append(4, uebersetzt("Umbenennen..."));
+    menu.Append(7, uebersetzt("Bild laden..."));
+    menu.AppendSeparator();
+    menu.Append(6, uebersetzt("Passwort..."));
+    menu.AppendSeparator();
+    menu.Append(5, uebersetzt("als Startseite festlegen"));
+}
+
+// ---- links ----
+
+void Lirvo_Seite::update_links(Objekt* first, int seiten)
+{
+    if (!projekt || !first)
+        return;
+    Seitenverwaltung* sv = projekt->get_Seitenverwaltung();
+    for (Objekt* o = first; o; o = o->get_next()) {
+        if (lirvo::ist_Link(o)) {
+            auto* l = dynamic_cast<Link_Basis*>(o);
+            if (l->Ziel > seiten)
+                l->Ziel = -1;
+            for (Anzeigeseite* p = sv ? sv->get_Seite(0) : nullptr; p; p = p->get_next_Seite()) {
+                if (!dynamic_cast<Lirvo_Seite*>(p))
+                    continue;
+                switch (o->get_Sondertype()) {
+                case 102: o->set_Bezeichnung(uebersetzt("Seite vor")); break;
+                case 103: o->set_Bezeichnung(uebersetzt("Seite zurück")); break;
+                case 5: o->set_Bezeichnung(uebersetzt("Einstellungen")); break;
+                default:
+                    if (l->Ziel == -1)
+                        o->set_Bezeichnung(uebersetzt("Link"));
+                    else if (l->Ziel == p->get_SeitenNr())
+                        o->set_Bezeichnung(p->get_Name());
+                    break;
+                }
+            }
+        } else if (auto* g = dynamic_cast<Gruppe_Obj*>(o)) {
+            update_links(g->get_Childs(), seiten);
+        }
+    }
+}
+
+void Lirvo_Seite::update_link_texts()
+{
+    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next())
+        if (lirvo::ist_Link(o)) {
+            dynamic_cast<Link_Basis*>(o)->Ziel = -1;
+            o->set_Bezeichnung(uebersetzt("Link"));
+        }
+}
+
+void Lirvo_Seite::reset_Links_to_Seite(int a, Objekt* first)
+{
+    for (Objekt* o = first; o; o = o->get_next()) {
+        if (lirvo::ist_Link(o)) {
+            auto* l = dynamic_cast<Link_Basis*>(o);
+            if (l->Ziel == a) {
+                l->Ziel = -1;
+                o->set_Bezeichnung(uebersetzt("Link Fläche"));
+            }
+        } else if (auto* z = dynamic_cast<Linkziele*>(o)) {
+            z->fuer_alle_Ziele([a](int32_t& t) {
+                if (t == a)
+                    t = -1;
+            });
+        }
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(o))
+            reset_Links_to_Seite(a, g->get_Childs());
+    }
+}
+
+void Lirvo_Seite::renumber_Links_after_Seite(int a, Objekt* first)
+{
+    for (Objekt* o = first; o; o = o->get_next()) {
+        if (lirvo::ist_Link(o)) {
+            auto* l = dynamic_cast<Link_Basis*>(o);
+            if (l->Ziel > a) {
+                l->Ziel = l->Ziel - 1;
+                const wxString alt = o->get_Bezeichnung();
+                const int doppelpunkt = alt.Find(':');
+                const wxString rest = doppelpunkt == wxNOT_FOUND ? wxString() : alt.Mid(size_t(doppelpunkt) + 1);
+                o->set_Bezeichnung(wxString::Format("%d:", l->Ziel) + rest);
+            }
+        } else if (auto* z = dynamic_cast<Linkziele*>(o)) {
+            z->fuer_alle_Ziele([a](int32_t& t) {
+                if (t > a)
+                    t = t - 1;
+            });
+        }
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(o))
+            renumber_Links_after_Seite(a, g->get_Childs());
+    }
+}
+
+void Lirvo_Seite::on_page_deleted(int a)
+{
+    reset_Links_to_Seite(a, aktuelle_Liste->first);
+    renumber_Links_after_Seite(a, aktuelle_Liste->first);
+    if (SeitenNr > a)
+        --SeitenNr;
+}
+
+// ---- format transfer ----
+
+namespace {
+
+const char* const TEXTSCHLUESSEL[6] = {"CAN_Text_font_colour_norm", "CAN_Text_back_colour_norm",
+                                       "CAN_Text_font_colour_ausg", "CAN_Text_back_colour_ausg",
+                                       "CAN_Text_font_size",        "CAN_Text_font_allign"};
+
+// Base-10 integer of the leading digits (a sign allowed); 0 without digits.
+long fuehrende_Zahl(const wxString& s)
+{
+    return std::strtol(s.utf8_str().data(), nullptr, 10);
+}
+
+bool ganze_Zahl(const wxString& s, long& v)
+{
+    return !s.empty() && s.ToLong(&v);
+}
+
+// The kind of a transferable object: "Linie", "Button", "Geometrie", "CAN_Text"; empty for none.
+wxString Formatart(Objekt* o)
+{
+    if (lirvo::ist_Linie(o))
+        return "Linie";
+    if (lirvo::ist_Button(o))
+        return "Button";
+    if (dynamic_cast<Geometrie_Obj*>(o))
+        return "Geometrie";
+    if (lirvo::ist_Text(o))
+        return "CAN_Text";
+    return wxString();
+}
+
+}  // namespace
+
+void Lirvo_Seite::save_Format()
+{
+    Registry reg;
+    Seitenumgebung* u = projekt ? get_Umgebung() : nullptr;
+    if (aktuelle_Liste->Auswahl < 0) {
+        if (u && !u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN)) {
+            u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
+            reg.write_string("Format_Ueb_Typ", "");
+        }
+        return;
+    }
+    if (!aktuelle_Liste->check_Auswahl(aktuelle_Liste->Auswahl, true))
+        return;
+    Objekt* o = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
+    if (!o)
+        return;
+    const wxString art = Formatart(o);
+    if (art == "Linie" || art == "Button") {
+        lirvo::save_Format(o);
+        reg.write_string("Format_Ueb_Typ", art);
+    } else if (art == "Geometrie") {
+        dynamic_cast<Geometrie_Obj*>(o)->save_Format();
+        reg.write_string("Format_Ueb_Typ", art);
+    } else if (art == "CAN_Text") {
+        auto* t = dynamic_cast<Text_Basis_Lirvo*>(o);
+        const long werte[6] = {long(t->font_colour),   long(t->back_colour), long(t->font_colour_a),
+                               long(t->back_colour_a), long(t->get_pixel_font_or_0()), long(t->align)};
+        for (int i = 0; i < 6; ++i)
+            reg.write_string(TEXTSCHLUESSEL[i], wxString::Format("%ld", werte[i]));
+        reg.write_string("Format_Ueb_Typ", art);
+    }
+    if (o->get_Position_mode() == 1) {
+        reg.write_string("Format_Ueb_Width", wxString::Format("%d", o->get_shown_x_r() - o->get_shown_x_l()));
+        reg.write_string("Format_Ueb_Height", wxString::Format("%d", o->y_u - o->y_o));
+    }
+}
+
+void Lirvo_Seite::apply_Format()
+{
+    if (!projekt)
+        return;
+    Seitenumgebung* u = get_Umgebung();
+    Registry reg;
+    const bool gedrueckt = u && u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN);
+    Objekt* o = nullptr;
+    if (aktuelle_Liste->Auswahl >= 0 && aktuelle_Liste->check_Auswahl(aktuelle_Liste->Auswahl, true))
+        o = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
+    const wxString art = o ? Formatart(o) : wxString();
+    if (art.empty()) {
+        if (!gedrueckt) {
+            if (u)
+                u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
+            reg.write_string("Format_Ueb_Typ", "");
+        }
+        return;
+    }
+    if (u)
+        u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, true);
+    if (!gedrueckt || reg.read_string("Format_Ueb_Typ") != art)
+        return;
+    if (art == "CAN_Text") {
+        wxString werte[6];
+        bool alle = true;
+        for (int i = 0; i < 6; ++i) {
+            werte[i] = reg.read_string(TEXTSCHLUESSEL[i]);
+            alle = alle && !werte[i].empty();
+        }
+        if (alle) {
+            aktuelle_Liste->save_Undo();
+            auto* t = dynamic_cast<Text_Basis_Lirvo*>(o);
+            t->font_colour = uint32_t(fuehrende_Zahl(werte[0]));
+            t->back_colour = uint32_t(fuehrende_Zahl(werte[1]));
+            t->font_colour_a = uint32_t(fuehrende_Zahl(werte[2]));
+            t->back_colour_a = uint32_t(fuehrende_Zahl(werte[3]));
+            t->set_font_number(uint32_t(fuehrende_Zahl(werte[4])));
+            t->align = uint32_t(fuehrende_Zahl(werte[5]));
+        }
+    } else {
+        aktuelle_Liste->save_Undo();
+        if (art == "Geometrie")
+            dynamic_cast<Geometrie_Obj*>(o)->apply_Format();
+        else
+            lirvo::apply_Format(o);
+    }
+    if (reg.read_string("perm_format_uebernehmen") == "0") {
+        if (u)
+            u->set_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
+        SetCursor(wxNullCursor);
+        reg.write_string("Format_Ueb_Typ", "");
+    }
+    if (o->get_Position_mode() == 1 && wxGetKeyState(WXK_ALT)) {
+        long w = 0, h = 0;
+        if (ganze_Zahl(reg.read_string("Format_Ueb_Width"), w)) {
+            o->set_shown_x_r(o->get_shown_x_l() + int(w));
+            o->set_x_r(o->get_shown_x_r());
+        }
+        if (ganze_Zahl(reg.read_string("Format_Ueb_Height"), h))
+            o->set_y_u(o->get_y_o() + int(h));
+    }
+}

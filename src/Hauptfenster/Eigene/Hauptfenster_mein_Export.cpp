@@ -1,0 +1,73 @@
+// The export commands of the main window.
+#include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Anzeigeseite/Anzeigeseite.h"
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Projektverwaltung.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include "registry/Registry.h"
+#include <wx/progdlg.h>
+#include <wx/toolbar.h>
+#include <wx/utils.h>
+#include <memory>
+
+void Hauptfenster_mein::enable_Werkzeug(int werkzeug, bool an)
+{
+    if (m_toolBar->FindById(werkzeug))
+        m_toolBar->EnableTool(werkzeug, an);
+}
+
+void Hauptfenster_mein::set_Werkzeug_an(int werkzeug, bool an)
+{
+    if (m_toolBar->FindById(werkzeug))
+        m_toolBar->ToggleTool(werkzeug, an);
+}
+
+void Hauptfenster_mein::stop_Format_Uebertragung()
+{
+    Registry reg;
+    reg.write_string("perm_format_uebernehmen", "0");
+    set_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
+    reg.write_string("Format_Ueb_Typ", "");
+    if (Anzeigeseite* s = get_aktuelle_Seite())
+        s->SetCursor(wxNullCursor);
+    SetCursor(wxNullCursor);
+}
+
+void Hauptfenster_mein::on_export(wxCommandEvent& event)
+{
+    // Tools and menu items share their ids; the tool bar sends the tools' events.
+    if (event.GetEventObject() == m_toolBar) {
+        on_export_Tool(event);
+        return;
+    }
+    run_export(event.GetId());
+}
+
+void Hauptfenster_mein::on_export_Tool(wxCommandEvent& event)
+{
+    // The controller simulator starts after the controller export, which comes
+    // with the controller pages.
+    run_export(event.GetId());
+}
+
+void Hauptfenster_mein::run_export(int befehl)
+{
+    stop_Format_Uebertragung();
+    m_exportFehler = false;
+    Projekt* p = projekte->get_current_Projekt();
+    if (projekte->count_Projekte() <= 0 || !p)
+        return;
+    wxBusyCursor warten;
+    p->check_Meldungen();
+    // The progress shows only with the window; a run from the command line has none.
+    std::unique_ptr<wxProgressDialog> dlg;
+    if (IsShown())
+        dlg = std::make_unique<wxProgressDialog>(_("Daten exportieren") + "...", _("Bereit... "), 100, this,
+                                                 wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+    const bool ok =
+        p->get_Seitenverwaltung()->export_Seiten(befehl, p->get_Projektordner(), *p->get_GlobaleEinstellungen(),
+                                                 dlg.get());
+    if (dlg)
+        dlg->Update(100, wxString());
+    m_exportFehler = !ok;
+}

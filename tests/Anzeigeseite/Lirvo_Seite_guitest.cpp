@@ -1,0 +1,442 @@
+// The touch page: identity, limits and admission messages, links when pages
+// go, its project-file element, the legacy background import, the password
+// dialog and the export of a project's touch pages.
+#include <gtest/gtest.h>
+#include "Anzeigeseite/Lirvo_Seite.h"
+#include "DalvinDatDatei/Bytes.h"
+#include "Dialoge/Passwort_Lirvo.h"
+#include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Link_Basis.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/Pic_Obj.h"
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include "Verwaltung/projekt_testhilfen.h"
+#include "support/gui_helpers.h"
+#include <wx/filename.h>
+#include <wx/textctrl.h>
+#include <wx/xml/xml.h>
+#include <functional>
+
+namespace {
+
+// A link area of the touch page.
+class Testlink : public Objekt, public Link_Basis
+{
+public:
+    Testlink(int ziel, const wxString& name = "Link", int sondertype = 0) : Objekt(10, 10, 60, 40, name, nullptr)
+    {
+        Ziel = ziel;
+        Sondertype = sondertype;
+    }
+    Linkart get_Linkart() const override { return LINKFLAECHE; }
+    Objekt* clone() override { return new Testlink(*this); }
+};
+
+// A value-dependent link with several targets.
+class Testziele : public Objekt, public Linkziele
+{
+public:
+    std::vector<int32_t> ziele;
+    explicit Testziele(std::vector<int32_t> z) : ziele(std::move(z)) {}
+    void fuer_alle_Ziele(const std::function<void(int32_t&)>& f) override
+    {
+        for (int32_t& z : ziele)
+            f(z);
+    }
+    Objekt* clone() override { return new Testziele(*this); }
+};
+
+// A page that counts plain objects as bus values or buttons, for the limits
+// whose object classes the page does not make itself.
+class Zaehlseite : public Lirvo_Seite
+{
+public:
+    bool als_Buttons = false;
+    using Lirvo_Seite::Lirvo_Seite;
+    void count_bus_objects(int& n, Objekt* first) override
+    {
+        if (!als_Buttons)
+            zaehle(n, first);
+    }
+    void count_buttons(int& n, Objekt* first) override
+    {
+        if (als_Buttons)
+            zaehle(n, first);
+    }
+    static void zaehle(int& n, Objekt* first)
+    {
+        for (Objekt* o = first; o; o = o->get_next()) {
+            if (dynamic_cast<Rectangle_Obj*>(o))
+                ++n;
+            if (auto* g = dynamic_cast<Gruppe_Obj*>(o))
+                zaehle(n, g->get_Childs());
+        }
+    }
+};
+
+Gruppe_Obj* gruppe(std::initializer_list<Objekt*> kinder)
+{
+    auto* g = new Gruppe_Obj("G");
+    g->set_IsTemp(4);
+    for (Objekt* k : kinder)
+        g->add_Child(k, true);
+    return g;
+}
+
+class LirvoSeite : public hvtest::ProjektTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjektTest::SetUp();
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        wxFileName::Mkdir(tmp.file("p"));
+    }
+    std::unique_ptr<Projekt> projekt()
+    {
+        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+    }
+    Lirvo_Seite* neue_Seite(Projekt* p, const wxString& name)
+    {
+        Seitenverwaltung* sv = p->get_Seitenverwaltung();
+        EXPECT_TRUE(sv->create_Seite(0, 1024, 768, false, *wxWHITE, nullptr));
+        auto* s = dynamic_cast<Lirvo_Seite*>(sv->get_Seite(sv->count_Seiten() - 1));
+        s->set_Name(name);
+        return s;
+    }
+    static void add(Anzeigeseite* s, Objekt* o) { ASSERT_TRUE(s->get_aktuelle_Liste()->add_Objekt(o, false)); }
+    // Puts an object at the end of the list as a loaded page holds it, past the page's admission.
+    static void anhaengen(Anzeigeseite* s, Objekt* o)
+    {
+        Objektliste* l = s->get_aktuelle_Liste();
+        if (!l->first) {
+            l->first = o;
+            return;
+        }
+        Objekt* letztes = l->first;
+        while (letztes->next)
+            letztes = letztes->next;
+        letztes->next = o;
+    }
+    std::string lies(const wxString& name) { return hvtest::read_file(tmp.file("p/" + name)); }
+};
+
+uint16_t u16(const std::string& d, size_t o) { return le::u16(reinterpret_cast<const uint8_t*>(d.data()) + o); }
+
+}  // namespace
+
+TEST_F(LirvoSeite, IdentityAndLimits)
+{
+    Lirvo_Seite s(rahmen, wxDefaultPosition, 3, nullptr, -1);
+    EXPECT_EQ(s.get_Name(), "Lirvo 3");
+    EXPECT_EQ(s.get_UID(), -1);
+    EXPECT_EQ(s.get_Groesse(), wxSize(1024, 768));
+    EXPECT_FALSE(s.IsShown());
+    EXPECT_EQ(s.get_Seitentyp(), 0);
+    EXPECT_EQ(s.get_Tree_Typ(), 0);
+    EXPECT_EQ(s.get_max_elements(), 64);
+    EXPECT_EQ(s.get_max_links(), 32);
+    EXPECT_EQ(s.get_max_buttons(), 64);
+    EXPECT_FALSE(s.edit_properties(0)) << "no project";
+    // Links are counted inside groups at any depth; value-dependent links are not.
+    Objekt* kette = new Testlink(1);
+    kette->next = gruppe({new Testlink(2), new Testziele({1}), gruppe({new Testlink(3)})});
+    int n = 0;
+    s.count_links(n, kette);
+    EXPECT_EQ(n, 3);
+    Objektliste::delete_Objekte(kette);
+}
+
+TEST_F(LirvoSeite, AdmissionMessages)
+{
+    Lirvo_Seite s(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    for (int i = 0; i < 31; ++i)
+        add(&s, new Testlink(-1));
+    Gruppe_Obj* zwei = gruppe({new Testlink(1), new Testlink(2)});
+    EXPECT_FALSE(s.can_add_element(zwei));
+    delete zwei;
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 2.002");
+    EXPECT_EQ(boxen[0].text, "Es können maximal 32 Links eingefügt werden!");
+    Testlink eins(-1);
+    EXPECT_TRUE(s.can_add_element(&eins));
+
+    boxen.clear();
+    Rectangle_Obj zeit;
+    zeit.Sondertype = 1;
+    auto* erste_zeit = new Rectangle_Obj();
+    erste_zeit->Sondertype = 1;
+    add(&s, erste_zeit);
+    EXPECT_FALSE(s.can_add_element(&zeit));
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 2.005");
+    EXPECT_EQ(boxen[0].text, "Dieses Element wurde bereits hinzugefügt!");
+
+    Lirvo_Seite t(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    add(&t, new Testlink(-1, "vor", 102));
+    Testlink vor(-1, "vor", 102);
+    EXPECT_TRUE(t.can_add_element(&vor)) << "page forward may come twice";
+
+    // Picture kinds: an up arrow beside a down arrow, not a pair beside it.
+    boxen.clear();
+    add(&t, new Pic_Obj("", "ab", 3));
+    Pic_Obj auf("", "auf", 2), paar("", "paar", 1), meldung("", "m", 4);
+    EXPECT_TRUE(t.can_add_element(&auf));
+    EXPECT_FALSE(t.can_add_element(&paar));
+    add(&t, new Pic_Obj("", "m", 4));
+    EXPECT_FALSE(t.can_add_element(&meldung));
+    ASSERT_EQ(boxen.size(), 2u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 2.003");
+    EXPECT_EQ(boxen[0].text, "Es sind bereits die Auf/Ab Elemente auf der Seite vorhanden!");
+    EXPECT_EQ(boxen[1].caption, "HV-Vazarizi Message 2.006");
+    EXPECT_EQ(boxen[1].text, "Es ist bereits ein Meldungssymbol auf der Seite vorhanden!");
+}
+
+TEST_F(LirvoSeite, BusValueAndButtonLimits)
+{
+    Zaehlseite s(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    for (int i = 0; i < 63; ++i)
+        s.get_aktuelle_Liste()->add_Objekt(new Rectangle_Obj(), false);
+    Gruppe_Obj* zwei = gruppe({new Rectangle_Obj(), new Rectangle_Obj()});
+    Rectangle_Obj r;
+    EXPECT_FALSE(s.can_add_element(zwei)) << "the group's children count";
+    delete zwei;
+    EXPECT_TRUE(s.can_add_element(&r));
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 2.004");
+    EXPECT_EQ(boxen[0].text, "Es können maximal 64 CAN-Objekte hinzugefügt werden!");
+    s.als_Buttons = true;
+    s.get_aktuelle_Liste()->add_Objekt(new Rectangle_Obj(), false);
+    boxen.clear();
+    EXPECT_FALSE(s.can_add_element(&r));
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 2.004");
+    EXPECT_EQ(boxen[0].text, "Es können maximal 64 Schaltflächen hinzugefügt werden!");
+}
+
+TEST_F(LirvoSeite, SupportedElements)
+{
+    Lirvo_Seite s(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    Objekt* o = new Rectangle_Obj();
+    EXPECT_EQ(s.check_element_supported(o), 1);
+    delete o;
+    o = new Pic_Obj("", "Bild", 0);
+    o->Sondertype = 5;
+    EXPECT_EQ(s.check_element_supported(o), 0);
+    delete o;
+    o = new Objekt(0, 0, 5, 5, "fremd", nullptr);
+    EXPECT_EQ(s.check_element_supported(o), 0);
+    delete o;
+    o = gruppe({new Objekt(0, 0, 5, 5, "fremd", nullptr)});
+    EXPECT_EQ(s.check_element_supported(o), -1);
+    EXPECT_EQ(dynamic_cast<Gruppe_Obj*>(o)->count_Childs(), 0);
+    delete o;
+}
+
+TEST_F(LirvoSeite, LinksFollowADeletedPage)
+{
+    auto p = projekt();
+    Lirvo_Seite* seiten[4];
+    for (int i = 0; i < 4; ++i)
+        seiten[i] = neue_Seite(p.get(), wxString::Format("Raum %d", i + 1));
+    Testlink* zu[5];
+    for (int z = 1; z <= 4; ++z)
+        add(seiten[0], zu[z] = new Testlink(z, wxString::Format("%d:alt", z)));
+    auto* werte = new Testziele({1, 2, 3});
+    anhaengen(seiten[0], werte);
+    auto* innen = new Testlink(3, "3:Raum");
+    add(seiten[0], gruppe({innen}));
+
+    Seitenverwaltung* sv = p->get_Seitenverwaltung();
+    ASSERT_TRUE(sv->has_Link_to_Seite(2, 0));
+    sv->on_Seite_removed(2, 0);
+    EXPECT_EQ(zu[2]->Ziel, -1);
+    EXPECT_EQ(zu[2]->get_Bezeichnung(), wxString::FromUTF8("Link Fläche"));
+    EXPECT_EQ(zu[3]->Ziel, 2);
+    EXPECT_EQ(zu[3]->get_Bezeichnung(), "2:alt");
+    EXPECT_EQ(innen->Ziel, 2);
+    EXPECT_EQ(innen->get_Bezeichnung(), "2:Raum");
+    EXPECT_EQ(werte->ziele, (std::vector<int32_t>{1, -1, 2}));
+    sv->removePage(1);
+    sv->update_Links();
+    EXPECT_EQ(zu[1]->Ziel, 1);
+    EXPECT_EQ(zu[1]->get_Bezeichnung(), "Raum 1");
+    EXPECT_EQ(zu[2]->get_Bezeichnung(), "Link");
+    EXPECT_EQ(zu[3]->get_Bezeichnung(), "Raum 3");
+    EXPECT_EQ(zu[4]->Ziel, 3);
+    EXPECT_EQ(zu[4]->get_Bezeichnung(), "Raum 4");
+    EXPECT_EQ(seiten[2]->get_SeitenNr(), 2);
+    EXPECT_EQ(seiten[3]->get_SeitenNr(), 3);
+
+    // A label without a colon becomes the number and a colon; targets beyond
+    // the last page are cleared; page forward keeps its label.
+    Testlink ohne(3, "ohne");
+    seiten[0]->renumber_Links_after_Seite(1, &ohne);
+    EXPECT_EQ(ohne.get_Bezeichnung(), "2:");
+    Testlink weit(5, "weit"), vor(2, "x", 102);
+    weit.next = &vor;
+    seiten[0]->update_links(&weit, 3);
+    weit.next = nullptr;
+    EXPECT_EQ(weit.Ziel, -1);
+    EXPECT_EQ(weit.get_Bezeichnung(), "Link");
+    EXPECT_EQ(vor.get_Bezeichnung(), "Seite vor");
+    // Resetting the link texts reaches top-level link areas only.
+    seiten[0]->update_link_texts();
+    EXPECT_EQ(zu[4]->Ziel, -1);
+    EXPECT_EQ(innen->Ziel, 2);
+}
+
+TEST_F(LirvoSeite, ProjectFileElement)
+{
+    auto p = projekt();
+    Lirvo_Seite* s = neue_Seite(p.get(), wxString::FromUTF8("Küche"));
+    s->set_passwort("1234");
+    add(s, new Rectangle_Obj());
+    wxXmlNode e(wxXML_ELEMENT_NODE, "Seite_0");
+    s->save_xml(tmp.file("p"), &e, 1, "", false);
+    std::vector<wxString> namen, werte;
+    for (wxXmlAttribute* a = e.GetAttributes(); a; a = a->GetNext()) {
+        namen.push_back(a->GetName());
+        werte.push_back(a->GetValue());
+    }
+    EXPECT_EQ(namen, (std::vector<wxString>{"Typ", "Name", "passwort", "SeitenNr", "UID", "Hintergrund_als_PIC"}));
+    EXPECT_EQ(werte, (std::vector<wxString>{"Lirvo_Seite", wxString::FromUTF8("Küche"), "1234", "1",
+                                            wxString::Format("%d", s->get_UID()), "JA"}));
+    ASSERT_TRUE(e.GetChildren());
+    EXPECT_EQ(e.GetChildren()->GetName(), "Objekte");
+    ASSERT_TRUE(e.GetChildren()->GetChildren());
+    EXPECT_EQ(e.GetChildren()->GetChildren()->GetName(), "Objekt_0");
+
+    Anzeigeseite* zurueck = p->get_Seitenverwaltung()->create_Seite_from_xml(&e, tmp.file("p"), 1, "", nullptr, 60,
+                                                                             nullptr, nullptr);
+    auto* l = dynamic_cast<Lirvo_Seite*>(zurueck);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->get_Name(), wxString::FromUTF8("Küche"));
+    EXPECT_EQ(l->get_passwort(), "1234");
+    EXPECT_EQ(l->get_UID(), s->get_UID());
+    EXPECT_EQ(l->get_aktuelle_Liste()->count_Objekte(), 1);
+    EXPECT_TRUE(boxen.empty());
+    delete l;
+}
+
+TEST_F(LirvoSeite, LegacyBackgroundFromThePageFile)
+{
+    auto p = projekt();
+    // Page file 3 (SeitenNr 1 with a start picture) with three coloured pixels.
+    std::string raw(836 + 1572864, '\xFF');
+    auto setze = [&](int x, uint16_t w) {
+        raw[836 + 2 * x] = char(w & 0xFF);
+        raw[837 + 2 * x] = char(w >> 8);
+    };
+    setze(0, 0x001F);
+    setze(1, 0xF800);
+    setze(2, 0x07E0);
+    tmp.write("p/LIRVO/3.raw", raw);
+    wxXmlNode e(wxXML_ELEMENT_NODE, "Seite_0");
+    e.AddAttribute("Typ", "Lirvo_Seite");
+    e.AddAttribute("Name", "alt");
+    e.AddAttribute("SeitenNr", "1");
+    e.AddChild(new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte"));
+    e.GetChildren()->AddChild(new wxXmlNode(wxXML_ELEMENT_NODE, "Objekt_0"));
+    e.GetChildren()->GetChildren()->AddAttribute("Objekt_Typ", "Rectangle_Obj");
+    Seitenverwaltung* sv = p->get_Seitenverwaltung();
+    std::unique_ptr<Anzeigeseite> s(sv->create_Seite_from_xml(&e, tmp.file("p"), 1, "/x/start.png", nullptr, 60,
+                                                              nullptr, nullptr));
+    ASSERT_TRUE(s);
+    wxImage bild(tmp.file("p/HV-Vazarizi/2.png"));
+    ASSERT_TRUE(bild.IsOk());
+    EXPECT_EQ(wxColour(bild.GetRed(0, 0), bild.GetGreen(0, 0), bild.GetBlue(0, 0)), wxColour(248, 0, 0));
+    EXPECT_EQ(wxColour(bild.GetRed(1, 0), bild.GetGreen(1, 0), bild.GetBlue(1, 0)), wxColour(0, 0, 248));
+    EXPECT_EQ(wxColour(bild.GetRed(2, 0), bild.GetGreen(2, 0), bild.GetBlue(2, 0)), wxColour(0, 252, 0));
+    EXPECT_EQ(wxColour(bild.GetRed(3, 0), bild.GetGreen(3, 0), bild.GetBlue(3, 0)), wxColour(248, 252, 248));
+    auto* erstes = dynamic_cast<Pic_Obj*>(s->get_aktuelle_Liste()->first);
+    ASSERT_TRUE(erstes) << "the background lies under the page's objects";
+    EXPECT_EQ(erstes->get_Selectable(), 0);
+    EXPECT_EQ(erstes->get_Bezeichnung(), "2.png");
+    EXPECT_EQ(erstes->x_r - erstes->x_l, 1024);
+
+    // The page picture now exists: taken as it is, its path becomes "XXX".
+    std::unique_ptr<Anzeigeseite> t(sv->create_Seite_from_xml(&e, tmp.file("p"), 1, "", nullptr, 60, nullptr, nullptr));
+    auto* zweites = dynamic_cast<Pic_Obj*>(t->get_aktuelle_Liste()->first);
+    ASSERT_TRUE(zweites);
+    EXPECT_EQ(zweites->Pfad, "XXX");
+
+    // Neither file: message 2.001 naming the page file.
+    e.DeleteAttribute("SeitenNr");
+    e.AddAttribute("SeitenNr", "4");
+    std::unique_ptr<Anzeigeseite> u(sv->create_Seite_from_xml(&e, tmp.file("p"), 1, "", nullptr, 60, nullptr, nullptr));
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 2.001");
+    EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Achtung, die Datei 5.raw wurde nicht gefunden oder ist beschädigt!"));
+    EXPECT_EQ(u->get_aktuelle_Liste()->count_Objekte(), 1);
+}
+
+TEST_F(LirvoSeite, PasswordDialogKeepsDigitsOnly)
+{
+    Passwort_Lirvo dlg(rahmen, wxID_ANY, "Eigenschaften");
+    EXPECT_TRUE(dlg.get_Feld()->HasFlag(wxTE_PASSWORD));
+    dlg.get_Feld()->SetValue("12a3");
+    EXPECT_EQ(dlg.get_Feld()->GetValue(), "123");
+    dlg.get_Feld()->SetValue("4x5y");
+    EXPECT_EQ(dlg.get_Passwort(), "45");
+    ASSERT_EQ(boxen.size(), 1u) << "one warning per dialog";
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.001");
+    EXPECT_EQ(Passwort_Lirvo::nur_Ziffern("0123456789"), "01234567");
+}
+
+TEST_F(LirvoSeite, ExportOfTheProjectsTouchPages)
+{
+    auto p = projekt();
+    Lirvo_Seite* eins = neue_Seite(p.get(), "Start");
+    Lirvo_Seite* zwei = neue_Seite(p.get(), "Heizung");
+    zwei->set_passwort("1029");
+    add(eins, new Testlink(2));
+    auto* r = new Rectangle_Obj();
+    r->x_l = 100, r->y_o = 100, r->x_r = 300, r->y_u = 200;
+    add(zwei, r);
+    tmp.write("p/LIRVO/9.raw", "alt");
+    GlobaleEinstellungen& e = *p->get_GlobaleEinstellungen();
+    Seitenverwaltung* sv = p->get_Seitenverwaltung();
+    ASSERT_TRUE(sv->export_Seiten(1001, tmp.file("p"), e, nullptr));
+    EXPECT_FALSE(wxFileExists(tmp.file("p/LIRVO/9.raw")));
+    EXPECT_EQ(lies("LIRVO/1.raw").size(), 1707776u);
+    const std::string s2 = lies("LIRVO/2.raw"), s3 = lies("LIRVO/3.raw");
+    ASSERT_EQ(s2.size(), 1720064u);
+    ASSERT_EQ(s3.size(), 1720064u);
+    EXPECT_EQ(u16(s2, 0), 2);
+    EXPECT_EQ(u16(s3, 0), 3);
+    const size_t L = 1583940;
+    EXPECT_EQ(s2.substr(L, 24), std::string("\x0A\x00\x0A\x00\x3C\x00\x28\x00\x03\x00\x01\x00\x01\x00\x02\x09"
+                                            "\x00\x00\x00\x00\x00\x00\x00\x00",
+                                            24));
+    EXPECT_NE(u16(s3, 836 + 2 * (150 * 1024 + 200)), 0xFFFF) << "the rectangle is in the layer";
+    EXPECT_EQ(u16(s2, 836 + 2 * (150 * 1024 + 200)), 0xFFFF);
+    EXPECT_TRUE(wxFileExists(tmp.file("p/HV-Vazarizi/2.png")));
+    EXPECT_TRUE(wxFileExists(tmp.file("p/HV-Vazarizi/3.png")));
+
+    // With a start picture "2.raw" is the start page and the pages move on by one.
+    wxImage start(1024, 768, false);
+    start.SetRGB(wxRect(0, 0, 1024, 768), 255, 0, 0);
+    ASSERT_TRUE(start.SaveFile(tmp.file("start.png"), wxBITMAP_TYPE_PNG));
+    e.Default_Startpage = tmp.file("start.png");
+    ASSERT_TRUE(sv->export_Seiten(1000, tmp.file("p"), e, nullptr));
+    EXPECT_EQ(lies("LIRVO/2.raw").size(), 1707768u);
+    EXPECT_EQ(u16(lies("LIRVO/3.raw"), 0), 3);
+    EXPECT_EQ(u16(lies("LIRVO/4.raw"), 0), 4);
+    EXPECT_EQ(u16(lies("LIRVO/3.raw"), L + 8), 4) << "the link follows its page";
+    EXPECT_TRUE(boxen.empty());
+}
+
+TEST_F(LirvoSeite, ThumbnailShowsTheStartPageLabel)
+{
+    Lirvo_Seite s(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    s.draw_thumbnail(true);
+    const wxImage& b = s.get_thumbnail_image();
+    ASSERT_TRUE(b.IsOk());
+    EXPECT_EQ(b.GetWidth(), int(96 * s.GetContentScaleFactor()));
+    EXPECT_EQ(wxColour(b.GetRed(0, 50), b.GetGreen(0, 50), b.GetBlue(0, 50)), *wxBLACK);
+    EXPECT_EQ(wxColour(b.GetRed(50, 90), b.GetGreen(50, 90), b.GetBlue(50, 90)), *wxWHITE);
+}
