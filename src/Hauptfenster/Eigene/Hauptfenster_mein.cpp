@@ -125,6 +125,14 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     if (get_Simulator_Ordner().empty())
         m_checkSimulator->SetValue(false);
 
+    // Saving and inserting page templates and translating texts come with
+    // their own dialogs; until then the commands are not offered.
+    remove_item(m_menuExtras, m_menuTexteUebersetzen);
+    m_toolBar->DeleteTool(1031);
+    m_toolBar->DeleteTool(1033);
+    m_toolVorlageSpeichern = nullptr;
+    m_toolVorlageEinfuegen = nullptr;
+
     m_toolBar->DeleteTool(1032);
     m_toolBar->DeleteTool(1044);
     m_toolBar->DeleteTool(1043);
@@ -228,6 +236,7 @@ void Hauptfenster_mein::bind_Commands()
                  {m_menuSpeichernUnter, &H::on_save_as},
                  {m_menuProjektverzeichnis, &H::on_open_Projektverzeichnis},
                  {m_menuMeldungen, &H::on_Meldungen},
+                 {m_menuGrundeinstellungen, &H::on_Grundeinstellungen},
                  {m_menuBeenden, &H::on_quit},
                  {m_menuManual, &H::on_Manual},
                  {m_menuInfo, &H::on_Info}};
@@ -600,15 +609,21 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
         std::fprintf(stderr, "HV-Vazarizi: open_Projekt %s: %s\n", static_cast<const char*>(path.utf8_str()),
                      static_cast<const char*>(msg.utf8_str()));
     };
-    if (projekte->find_Projekt(path) >= 0) {
+    reset_Gueltigkeit();
+    if (!autoconvert && projekte->find_Projekt(path) >= 0) {
         melde("already open");
         if (IsShown())
-            zeige_Meldung(_("Dieses Projekt ist bereits geladen!"), Meldungstitel("1.022"), wxOK, this);
+            zeige_Meldung(_("Dieses Projekt ist bereits geladen!"), Meldungstitel("1.022"), wxOK | wxICON_WARNING, this);
         return false;
     }
+    if (!autoconvert)
+        Registry().write_string("lastXML_laden", wxFileName(path).GetPath());
+    wxBusyCursor warten;
+    m_canvas->Freeze();
     try {
         projekte->load_Projekt(path, this, autoconvert);
     } catch (const wxArrayString& zeilen) {
+        m_canvas->Thaw();
         const wxString text = wxJoin(zeilen, '\n', '\0');
         melde(text);
         // A run from the command line without a window has the error output only.
@@ -617,8 +632,7 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
         return false;
     }
     melde("opened");
-    if (!autoconvert)
-        Registry().write_string("lastXML_laden", wxFileName(path).GetPath());
+    m_canvas->Thaw();
     update_Projektmenue();
     Projekt* p = projekte->get_current_Projekt();
     if (!p)

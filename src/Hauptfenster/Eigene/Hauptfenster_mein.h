@@ -176,6 +176,7 @@ public:
     void on_Manual(wxCommandEvent& event);
     void on_Info(wxCommandEvent& event);
     void on_Meldungen(wxCommandEvent& event);
+    void on_Grundeinstellungen(wxCommandEvent& event);
 
     // The update-UI rules.
     void on_update_Simulator(wxUpdateUIEvent& event) override;

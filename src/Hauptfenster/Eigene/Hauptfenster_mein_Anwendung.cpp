@@ -1,6 +1,7 @@
 // Commands that concern whole projects and the application: save, save as,
 // new project, open, close request and quit with their save questions,
 // language, manual, about box, messages, and the simulator folder.
+#include "Dialoge/MyGrundeinstellungen.h"
 #include "Hauptfenster/Eigene/C_GUI_Infodialog.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
@@ -178,6 +179,11 @@ void Hauptfenster_mein::on_Meldungen(wxCommandEvent&)
 {
     if (Projekt* p = projekte->get_current_Projekt())
         p->edit_Meldungen(this);
+}
+
+void Hauptfenster_mein::on_Grundeinstellungen(wxCommandEvent&)
+{
+    edit_Grundeinstellungen([](MyGrundeinstellungen& dlg) { return dlg.ShowModal(); });
 }
 
 wxString Hauptfenster_mein::get_Simulator_Ordner()

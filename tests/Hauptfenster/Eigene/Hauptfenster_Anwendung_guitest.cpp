@@ -1,4 +1,5 @@
 #include "hauptfenster_testhilfen.h"
+#include "Dialoge/MyGrundeinstellungen.h"
 #include "Hauptfenster/Eigene/C_GUI_Infodialog.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "registry/Registry.h"
@@ -240,4 +241,42 @@ TEST_F(HauptfensterTest, SimulatorFolderIsLookedUpInTheWinePrefix)
     // HOME is a fresh folder in the tests: no simulator
     EXPECT_EQ(Hauptfenster_mein::get_Simulator_Ordner(), "");
     EXPECT_FALSE(w->check_Simulator()->GetValue());
+}
+
+TEST_F(HauptfensterTest, BasicSettingsShowAndStoreExportOnSave)
+{
+    struct Fall
+    {
+        const char* gespeichert;  // nullptr: missing
+        bool angehakt;
+        int antwort;
+        bool neu_angehakt;
+        const char* danach;
+    } faelle[] = {{nullptr, true, wxID_CANCEL, false, "1"}, {"0", false, wxID_OK, false, "0"},
+                  {"10", true, wxID_OK, true, "1"},         {"-1", false, wxID_OK, false, "0"},
+                  {"0", false, wxID_CANCEL, true, "0"},     {"1", true, wxID_OK, false, "0"},
+                  {"abc", false, wxID_OK, true, "1"}};
+    for (const Fall& f : faelle) {
+        Registry reg;
+        reg.write_string("export_on_save", f.gespeichert ? f.gespeichert : "");
+        bool gezeigt = false;
+        edit_Grundeinstellungen([&](MyGrundeinstellungen& dlg) {
+            gezeigt = true;
+            EXPECT_EQ(dlg.GetTitle(), "Grundeinstellungen");
+            EXPECT_EQ(dlg.check_export_on_save->GetValue(), f.angehakt) << (f.gespeichert ? f.gespeichert : "-");
+            dlg.check_export_on_save->SetValue(f.neu_angehakt);
+            return f.antwort;
+        });
+        EXPECT_TRUE(gezeigt);
+        EXPECT_EQ(Registry().read_string("export_on_save"), f.danach) << (f.gespeichert ? f.gespeichert : "-");
+    }
+}
+
+TEST_F(HauptfensterTest, TemplateAndTranslationCommandsAreNotOfferedYet)
+{
+    wxMenu* extras = w->menubar()->GetMenu(3);
+    for (wxMenuItem* item : extras->GetMenuItems())
+        EXPECT_NE(item->GetItemLabelText(), wxString::FromUTF8("Texte übersetzen..."));
+    EXPECT_EQ(w->toolbar()->FindById(1031), nullptr);
+    EXPECT_EQ(w->toolbar()->FindById(1033), nullptr);
 }
