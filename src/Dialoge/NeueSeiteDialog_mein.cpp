@@ -74,8 +74,11 @@ NeueSeiteDialog_mein::NeueSeiteDialog_mein(wxWindow* parent) : NeueSeiteDialog(p
     nur_Ziffern.SetRange(Seitengroesse_min, Seitengroesse_max);
     text_Resolution_X->SetValidator(nur_Ziffern);
     text_Resolution_Y->SetValidator(nur_Ziffern);
-    text_Resolution_X->SetMinSize(FromDIP(wxSize(30, -1)));
-    text_Resolution_Y->SetMinSize(FromDIP(wxSize(30, -1)));
+    // At least 30 pixels, and wide enough for four digits in the entry's frame.
+    for (wxTextCtrl* feld : {text_Resolution_X, text_Resolution_Y}) {
+        const int vier_ziffern = feld->GetSizeFromTextSize(feld->GetTextExtent("0000")).GetWidth();
+        feld->SetMinSize(wxSize(std::max(FromDIP(30), vier_ziffern), -1));
+    }
     colourPicker_Hintergrund->SetMinSize(FromDIP(wxSize(42, -1)));
     radio_Pontor->SetLabel("Pontor " + uebersetzt("Seite"));
 
