@@ -281,4 +281,19 @@ TEST(NeueSeiteDialogTypen, OnlyRegisteredPageTypesAreOffered)
     }
 }
 
+TEST(NeueSeiteDialogTypen, OnlyARegisteredMakerOfAnOfferedFamilyCounts)
+{
+    // Family 9 is no family of the program: registered or not, it is never offered.
+    {
+        Seitentyp_Eintrag nur_laden("Testseite_9_laden", 9, &hvtest::detail::lade<2>, nullptr);
+        EXPECT_FALSE(Seitenverwaltung::kann_erzeugen(9));
+    }
+    {
+        Seitentyp_Eintrag neu("Testseite_9_neu", 9, &hvtest::detail::lade<2>, &hvtest::detail::neu<2>);
+        EXPECT_TRUE(Seitenverwaltung::kann_erzeugen(9));
+        EXPECT_FALSE(NeueSeiteDialog_mein::wird_angeboten(9));
+    }
+    EXPECT_FALSE(Seitenverwaltung::kann_erzeugen(9));
+}
+
 }  // namespace
