@@ -34,9 +34,9 @@ struct Neues_Projekt_Wahl
     wxString ordner;
     wxString name;
 };
-// The two dialogs are shown through these; the dialogs register themselves
-// where they are defined (and tests answer them without a window). Each
-// returns true for OK.
+// The two dialogs are shown through these: by default the program's own
+// new-page and new-project dialogs; a test may put an answering function in
+// their place (empty restores the dialog). Each returns true for OK.
 using Neue_Seite_Dialog = std::function<bool(wxWindow* eltern, Neue_Seite_Wahl& wahl)>;
 using Neues_Projekt_Dialog =
     std::function<bool(wxWindow* eltern, const wxString& titel, const wxString& ordner, Neues_Projekt_Wahl& wahl)>;

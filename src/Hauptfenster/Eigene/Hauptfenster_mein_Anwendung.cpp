@@ -1,6 +1,7 @@
 // Commands that concern whole projects and the application: save, save as,
 // new project, open, close request and quit with their save questions,
 // language, manual, about box, messages, and the simulator folder.
+#include "Dialoge/Dialog_Projekt_neu_mein.h"
 #include "Dialoge/MyGrundeinstellungen.h"
 #include "Hauptfenster/Eigene/C_GUI_Infodialog.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
@@ -17,9 +18,23 @@
 #include <wx/utils.h>
 
 namespace {
+bool zeige_Neues_Projekt_Dialog(wxWindow* eltern, const wxString& titel, const wxString& ordner,
+                                Neues_Projekt_Wahl& wahl)
+{
+    Dialog_Projekt_neu_mein dlg(eltern);
+    if (!titel.empty())
+        dlg.set_Titel(titel);
+    dlg.set_Verzeichnis(ordner);
+    if (dlg.ShowModal() != wxID_OK)
+        return false;
+    wahl.ordner = dlg.get_Verzeichnis().GetPath(wxPATH_GET_VOLUME);
+    wahl.name = dlg.get_Projektname();
+    return true;
+}
+
 Neues_Projekt_Dialog& neues_Projekt_Dialog()
 {
-    static Neues_Projekt_Dialog dialog;
+    static Neues_Projekt_Dialog dialog = zeige_Neues_Projekt_Dialog;
     return dialog;
 }
 
@@ -59,7 +74,7 @@ wxString mit_Trenner(const wxString& ordner)
 
 void Hauptfenster_mein::set_Neues_Projekt_Dialog(Neues_Projekt_Dialog dialog)
 {
-    neues_Projekt_Dialog() = std::move(dialog);
+    neues_Projekt_Dialog() = dialog ? std::move(dialog) : Neues_Projekt_Dialog(zeige_Neues_Projekt_Dialog);
 }
 
 void Hauptfenster_mein::on_save_Projekt(wxCommandEvent&)
@@ -171,7 +186,7 @@ void Hauptfenster_mein::on_Info(wxCommandEvent&)
     C_GUI_Infodialog dlg(this);
     dlg.set_Versionen("1.31.0", "16.10.2012", "2.22", "1.48", "1.77");
     dlg.SetTitle(_(wxString::FromUTF8("Info über HV-Vazarizi...")));
-    dlg.SetIcons(GetIcons());
+    dlg.SetIcons(get_Icons());
     dlg.ShowModal();
 }
 
@@ -203,8 +218,7 @@ void Hauptfenster_mein::on_new_Projekt(wxCommandEvent& event)
     reset_Gueltigkeit();
     Registry reg;
     Neues_Projekt_Wahl wahl;
-    if (!neues_Projekt_Dialog() ||
-        !neues_Projekt_Dialog()(this, wxString(), reg.read_string("LastProjektPfad"), wahl))
+    if (!neues_Projekt_Dialog()(this, wxString(), reg.read_string("LastProjektPfad"), wahl))
         return;
     const wxString pfad = projektpfad(wahl);
     reg.write_string("LastProjektPfad", mit_Trenner(wahl.ordner));
@@ -227,8 +241,7 @@ void Hauptfenster_mein::on_save_as(wxCommandEvent&)
     reset_Gueltigkeit();
     Registry reg;
     Neues_Projekt_Wahl wahl;
-    if (!neues_Projekt_Dialog() ||
-        !neues_Projekt_Dialog()(this, _(wxString::FromUTF8("Bitte neuen Projektname und Projektpfad wählen:")),
+    if (!neues_Projekt_Dialog()(this, _(wxString::FromUTF8("Bitte neuen Projektname und Projektpfad wählen:")),
                                 reg.read_string("LastProjektPfad"), wahl))
         return;
     Projekt* p = projekte->get_current_Projekt();

@@ -2,6 +2,7 @@
 // page dialogs, the list's context menu and its keys.
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Dialoge/NeueSeiteDialog_mein.h"
 #include "Verwaltung/Meldungsbox.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
@@ -9,9 +10,26 @@
 #include <wx/utils.h>
 
 namespace {
+bool zeige_Neue_Seite_Dialog(wxWindow* eltern, Neue_Seite_Wahl& wahl)
+{
+    if (!NeueSeiteDialog_mein::hat_Seitentypen())
+        return false;  // no page class to make a page of
+    NeueSeiteDialog_mein dlg(eltern);
+    dlg.Fit();
+    if (dlg.ShowModal() != wxID_OK)
+        return false;
+    dlg.save_Auswahl();
+    wahl.seitentyp = dlg.get_Seitentyp();
+    wahl.breite = dlg.get_Resolution_X();
+    wahl.hoehe = dlg.get_Resolution_Y();
+    wahl.transparent = dlg.get_Transparent();
+    wahl.farbe = dlg.get_Hintergrundfarbe();
+    return true;
+}
+
 Neue_Seite_Dialog& neue_Seite_Dialog()
 {
-    static Neue_Seite_Dialog dialog;
+    static Neue_Seite_Dialog dialog = zeige_Neue_Seite_Dialog;
     return dialog;
 }
 
@@ -41,7 +59,10 @@ constexpr int FAMILIE_TOUCH = 0;
 constexpr int FAMILIE_SCHNITTSTELLE = 2;
 }
 
-void Hauptfenster_mein::set_Neue_Seite_Dialog(Neue_Seite_Dialog dialog) { neue_Seite_Dialog() = std::move(dialog); }
+void Hauptfenster_mein::set_Neue_Seite_Dialog(Neue_Seite_Dialog dialog)
+{
+    neue_Seite_Dialog() = dialog ? std::move(dialog) : Neue_Seite_Dialog(zeige_Neue_Seite_Dialog);
+}
 
 void Hauptfenster_mein::new_Seite()
 {
@@ -53,7 +74,7 @@ void Hauptfenster_mein::new_Seite()
     const int vorher = p->get_current_Seite_index();
     Neue_Seite_Wahl wahl;
     bool erzeugt = false;
-    if (neue_Seite_Dialog() && neue_Seite_Dialog()(this, wahl)) {
+    if (neue_Seite_Dialog()(this, wahl)) {
         erzeugt = sv->create_Seite(wahl.seitentyp, wahl.breite, wahl.hoehe, wahl.transparent, wahl.farbe,
                                    p->get_GlobaleEinstellungen());
         if (erzeugt)

@@ -1,5 +1,8 @@
 #include "hauptfenster_testhilfen.h"
+#include "Dialoge/Dialog_Projekt_neu_mein.h"
 #include "Dialoge/MyGrundeinstellungen.h"
+#include "Dialoge/NeueSeiteDialog_mein.h"
+#include "../../Objekt/dialog_hook.h"
 #include "Hauptfenster/Eigene/C_GUI_Infodialog.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "registry/Registry.h"
@@ -279,4 +282,39 @@ TEST_F(HauptfensterTest, TemplateAndTranslationCommandsAreNotOfferedYet)
         EXPECT_NE(item->GetItemLabelText(), wxString::FromUTF8("Texte übersetzen..."));
     EXPECT_EQ(w->toolbar()->FindById(1031), nullptr);
     EXPECT_EQ(w->toolbar()->FindById(1033), nullptr);
+}
+
+TEST_F(HauptfensterTest, NewProjectEndToEndThroughTheProgramsDialogs)
+{
+    const wxString ordner = tmp.file("Projekte");
+    wxFileName::Mkdir(ordner);
+    Registry().write_string("LastProjektPfad", ordner + "/");
+    std::vector<wxString> dialoge;
+    objtest::DialogHook hook([&](wxDialog* d) {
+        if (auto* p = dynamic_cast<Dialog_Projekt_neu_mein*>(d)) {
+            dialoge.push_back("Projekt");
+            EXPECT_EQ(p->get_Verzeichnis().GetFullPath(), ordner + "/");
+            p->text_Projektname->SetValue("Anlage");
+            return p->erzeuge_Projekt() ? int(wxID_OK) : int(wxID_CANCEL);
+        }
+        if (auto* s = dynamic_cast<NeueSeiteDialog_mein*>(d)) {
+            dialoge.push_back("Seite");
+            s->set_Seitentyp(0);
+            return int(wxID_OK);
+        }
+        dialoge.push_back(d->GetTitle());
+        return int(wxID_CANCEL);
+    });
+    wxCommandEvent neu(wxEVT_MENU, 1020);
+    w->on_new_Projekt(neu);
+    EXPECT_EQ(dialoge, (std::vector<wxString>{"Projekt", "Seite"}));
+    Registry reg;
+    EXPECT_EQ(reg.read_string("LastProjektPfad"), ordner + "/");
+    EXPECT_EQ(reg.read_string("lastXML_laden"), ordner + "/Anlage");
+    EXPECT_EQ(reg.read_string("file1"), ordner + "/Anlage/Anlage.xml");
+    EXPECT_TRUE(wxFileName::FileExists(ordner + "/Anlage/Anlage.xml"));
+    EXPECT_GT(wxFileName::GetSize(ordner + "/Anlage/Anlage.xml"), 0u);  // saved before the first page
+    ASSERT_TRUE(w->has_Projekt());
+    EXPECT_EQ(seiten()->count_Seiten(), 1);
+    EXPECT_EQ(projekt()->get_current_Seite_index(), 0);
 }
