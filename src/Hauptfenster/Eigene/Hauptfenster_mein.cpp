@@ -371,6 +371,8 @@ void Hauptfenster_mein::show_Tree()
     if (neu != m_treeLeer) {
         neu->Unbind(wxEVT_TREE_BEGIN_DRAG, &Hauptfenster_mein::on_Tree_begin_drag, this);
         neu->Bind(wxEVT_TREE_BEGIN_DRAG, &Hauptfenster_mein::on_Tree_begin_drag, this);
+        neu->Unbind(wxEVT_LEFT_DOWN, &Hauptfenster_mein::on_left_down_stop_Format, this);
+        neu->Bind(wxEVT_LEFT_DOWN, &Hauptfenster_mein::on_left_down_stop_Format, this);
     }
 }
 

@@ -228,3 +228,46 @@ TEST_F(HauptfensterTest, UndoAndAlignOnTheSelectionGroup)
     kinder = static_cast<Gruppe_Obj*>(seite(0)->get_aktuelle_Liste()->get_Objekt(0))->get_Childs();
     EXPECT_EQ(kinder->get_next()->get_x_l(), 10);
 }
+
+TEST_F(HauptfensterTest, PageListKeysActWhenTheListHasTheFocus)
+{
+    projekt_mit({"A", "B", "C"});
+    auto taste = [&](int code, bool strg) {
+        wxKeyEvent e(wxEVT_KEY_DOWN);
+        e.m_keyCode = code;
+        e.SetControlDown(strg);
+        w->on_key_down(e);
+        return e.GetSkipped();
+    };
+    // the page has the focus: Ctrl+C belongs to the page, no page is copied
+    w->get_Fenster_aktiv()->SetFocus();
+    hvtest::pump_events();
+    waehle({2});
+    taste('C', true);
+    EXPECT_TRUE(w->get_kopierte_Seiten().empty());
+
+    w->seitenliste()->SetFocus();
+    hvtest::pump_events();
+    ASSERT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(w->seitenliste()));
+    waehle({2});
+    EXPECT_TRUE(taste('C', true));
+    EXPECT_EQ(w->get_kopierte_Seiten().size(), 1u);
+    taste('V', true);
+    EXPECT_EQ(seitennamen(), (std::vector<wxString>{"A", "B", "C", "B (2)"}));
+    waehle({4});
+    taste(WXK_DELETE, false);
+    EXPECT_EQ(seitennamen(), (std::vector<wxString>{"A", "B", "C"}));
+    waehle({3});
+    taste(WXK_F2, false);
+    EXPECT_TRUE(w->seitenliste()->GetEditControl() != nullptr);
+    w->seitenliste()->EndEditLabel(true);
+    int neue_seite = 0;
+    Hauptfenster_mein::set_Neue_Seite_Dialog([&](wxWindow*, Neue_Seite_Wahl&) {
+        ++neue_seite;
+        return false;
+    });
+    w->seitenliste()->SetFocus();
+    hvtest::pump_events();
+    taste('N', true);
+    EXPECT_EQ(neue_seite, 1);
+}
