@@ -133,6 +133,8 @@ public:
     void set_next_Seite(Anzeigeseite* s) { next_Seite = s; }
     wxImage& get_thumbnail_image() { return Vorschau; }
     Projekt* get_Projekt() const { return projekt; }
+    // A copied page pasted into another project moves there.
+    void set_Projekt(Projekt* p) { projekt = p; }
     int get_SeitenNr() const { return SeitenNr; }
     void set_SeitenNr(int nr) { SeitenNr = nr; }
     int get_Einfuege_Zaehler() const { return Einfuege_Zaehler; }

@@ -170,11 +170,16 @@ void Hauptfenster_mein::paste_Seiten()
                 seite->Destroy();  // a page that cannot be pasted is dropped with the copy
                 continue;
             }
+            // The copy may come from another project, which may be closed by now.
+            seite->set_Projekt(p);
+            // Unique among the project's pages before it joins them, so that
+            // its own name does not count as taken.
+            const wxString name = Seitenverwaltung::get_unique_Seitenname(sv->get_erste_Seite(), seite->get_Name());
             sv->add_Seite(seite, false);
             seite->nach_Einfuegen();
             if (m_linksVeraltet)
                 seite->update_link_texts();
-            seite->set_Name(Seitenverwaltung::get_unique_Seitenname(sv->get_erste_Seite(), seite->get_Name()));
+            seite->set_Name(name);
             update_Seitenliste(false, sv->count_Seiten() - 1);
         }
         sv->update_Links();

@@ -271,3 +271,23 @@ TEST_F(HauptfensterTest, PageListKeysActWhenTheListHasTheFocus)
     taste('N', true);
     EXPECT_EQ(neue_seite, 1);
 }
+
+TEST_F(HauptfensterTest, PagesCopiedFromAClosedProjectJoinTheProjectTheyArePastedInto)
+{
+    projekt_mit({"Heizung"});
+    Projekt* quelle = projekt();
+    waehle({1});
+    w->copy_Seiten();
+    w->get_Projektverwaltung()->add_Projekt(tmp.file("p/Halle/Halle"));
+    w->update_Projektmenue();
+    wxCommandEvent zurueck(wxEVT_MENU, 128);
+    w->on_select_Projekt(zurueck);
+    ASSERT_EQ(projekt(), quelle);
+    wxCommandEvent schliessen(wxEVT_MENU);
+    w->on_close_Projekt(schliessen);  // answered No
+    ASSERT_EQ(w->get_Projektverwaltung()->count_Projekte(), 1);
+    w->paste_Seiten();
+    ASSERT_EQ(seiten()->count_Seiten(), 1);
+    EXPECT_EQ(seite(0)->get_Projekt(), projekt());
+    EXPECT_EQ(seite(0)->get_Name(), "Heizung");
+}
