@@ -221,7 +221,9 @@ wxDragResult AnzeigeseiteDropTarget::place(Objekt* obj, int px, int py)
     if (auto* bild = dynamic_cast<Pic_Obj*>(obj)) {
         bild->x_l = px;
         bild->y_o = py;
-        if (regeln.Bilder_neu_laden)
+        if (regeln.Touch_Bildtypen)
+            prepare_Touch_Bild(bild, px, py);
+        else if (regeln.Bilder_neu_laden)
             bild->load_Image(true, wxString(), nullptr);
     }
     Objektliste* liste = seite->get_aktuelle_Liste();
@@ -231,9 +233,42 @@ wxDragResult AnzeigeseiteDropTarget::place(Objekt* obj, int px, int py)
     return wxDragNone;
 }
 
+void AnzeigeseiteDropTarget::prepare_Touch_Bild(Pic_Obj* bild, int px, int py)
+{
+    const wxString daten = Pic_Obj::get_Datenverzeichnis() + "/";
+    auto quadrat = [px, py](Pic_Obj* b) {
+        b->x_l = px;
+        b->y_o = py;
+        b->x_r = px + 80;
+        b->y_u = py + 80;
+    };
+    if (bild->Type == 1) {
+        bild->Bezeichnung = "Plus";
+        bild->Type = 2;
+        bild->Pfad = daten + "pfeil up.png";
+        auto* minus = new Pic_Obj(daten + "pfeil down.png", "Minus", 3);
+        quadrat(bild);
+        quadrat(minus);
+        bild->load_Image(true, wxString(), nullptr);
+        minus->load_Image(true, wxString(), nullptr);
+        // Both are added together.
+        minus->set_next(bild->get_next());
+        bild->set_next(minus);
+        return;
+    }
+    if (bild->Type == 4) {
+        bild->Bezeichnung = "Meldung";
+        bild->Pfad = daten + "achtung.png";
+        quadrat(bild);
+    }
+    bild->load_Image(true, wxString(), nullptr);
+}
+
 wxDragResult AnzeigeseiteDropTarget::merge(Objekt* obj, Objekt* ziel, int index)
 {
     Objektliste* liste = seite->get_aktuelle_Liste();
+    // Cleared before the undo snapshot, so that undo never brings a red mark back.
+    ziel->set_drop_mark(false);
     if (marked_Ziel_Wert) {
         liste->save_Undo();
         copy_Busadresse(ziel, obj);
@@ -242,7 +277,6 @@ wxDragResult AnzeigeseiteDropTarget::merge(Objekt* obj, Objekt* ziel, int index)
         if (auto* t = dynamic_cast<Toggle_Basis*>(ziel))
             t->can_bez = obj->Bezeichnung;
     } else {
-        ziel->set_drop_mark(false);
         liste->save_Undo();
         liste->select_Objekt(index, true, true);
         if (trifft(regeln.ist_Button, obj) && trifft(regeln.ist_Button, ziel)) {
@@ -269,7 +303,6 @@ wxDragResult AnzeigeseiteDropTarget::merge(Objekt* obj, Objekt* ziel, int index)
             ziel->Sondertype = obj->Sondertype;
         }
     }
-    ziel->set_drop_mark(false);
     Objektliste::delete_Objekte(obj);
     marked_Ziel = -1;
     marked_Ziel_Wert = false;

@@ -21,6 +21,7 @@ class Anzeigeseite;
 class Objekt;
 class DadaDrag;
 class LirvoApp;
+class Pic_Obj;
 
 struct Dropregeln
 {
@@ -48,6 +49,10 @@ struct Dropregeln
     bool Buendel_an_Dropstelle = true;
     // Pictures load their image again at the drop point and take its size.
     bool Bilder_neu_laden = true;
+    // Touch-display pictures: a Type 1 prototype becomes the up and down
+    // button pair "Plus" and "Minus", a Type 4 prototype the message
+    // indicator "Meldung", each 80 x 80 with the program's own picture.
+    bool Touch_Bildtypen = false;
 };
 
 // Whether a device id belongs to the controllers whose values the value-target
@@ -138,6 +143,7 @@ protected:
     // Merges the dropped object (owned) into the marked one at list index.
     wxDragResult merge(Objekt* obj, Objekt* ziel, int index);
     void redraw_and_focus();
+    void prepare_Touch_Bild(Pic_Obj* bild, int px, int py);
 
     Anzeigeseite* seite;
     Registry einstellungen;

@@ -229,6 +229,7 @@ TEST_F(Dropseite, ValueTargetRuleTakesOnlyTheBusValueFromKnownControllers)
     struct Umschalter : Kasten, Toggle_Basis
     {
         using Kasten::Kasten;
+        Objekt* clone() override { return new Umschalter(*this); }
     };
     auto* u = new Umschalter(10, 10, 60, 40, "Schalter");
     seite->add(u);
@@ -251,6 +252,13 @@ TEST_F(Dropseite, ValueTargetRuleTakesOnlyTheBusValueFromKnownControllers)
     EXPECT_EQ("Schalter", u->Bezeichnung);
     EXPECT_EQ(-1, L()->Auswahl);  // a value merge selects nothing
     EXPECT_FALSE(AnzeigeseiteDropTarget::marked_Ziel_Wert);
+    // Undo brings the old value back, without a drop mark.
+    L()->undo();
+    auto* alt = dynamic_cast<Umschalter*>(seite->liste()->get_Objekt(0));
+    ASSERT_TRUE(alt);
+    EXPECT_EQ(-1, alt->can_knoten);
+    EXPECT_EQ("", alt->can_bez);
+    EXPECT_FALSE(alt->get_drop_mark());
 }
 
 TEST_F(Dropseite, BundleChildrenMoveByTheDropPointAndBecomeASelectionGroup)
@@ -411,4 +419,45 @@ TEST_F(Dropseite, TextPagesAddTheChildrenOfADroppedGroupWithOneUndoStep)
     EXPECT_EQ(undo_vorher + 1, L()->count_Undo());
     L()->undo();
     EXPECT_EQ(1, seite->liste()->count_Objekte());
+}
+
+TEST_F(Dropseite, TouchPictureTypesBecomeTheButtonPairAndTheMessageIndicator)
+{
+    Dropregeln r;
+    r.Touch_Bildtypen = true;
+    ziel = new AnzeigeseiteDropTarget(seite, r);
+    seite->SetDropTarget(ziel);
+    hvtest::TempDir dir;
+    for (const char* name : {"pfeil up.png", "pfeil down.png", "achtung.png"})
+        ASSERT_TRUE(wxImage(16, 16).SaveFile(dir.path() + "/" + name, wxBITMAP_TYPE_PNG));
+    const wxString vorher = Pic_Obj::get_Datenverzeichnis();
+    Pic_Obj::set_Datenverzeichnis(dir.path());
+
+    Pic_Obj plusminus("", "Auf/Ab", 1);
+    plusminus.x_r = 80;
+    plusminus.y_u = 80;
+    drop(&plusminus, 40, 50);
+    ASSERT_EQ(2, L()->count_Objekte());
+    auto* plus = dynamic_cast<Pic_Obj*>(L()->get_Objekt(0));
+    auto* minus = dynamic_cast<Pic_Obj*>(L()->get_Objekt(1));
+    ASSERT_TRUE(plus && minus);
+    EXPECT_EQ("Plus", plus->Bezeichnung);
+    EXPECT_EQ(2, plus->Type);
+    EXPECT_EQ(dir.path() + "/pfeil up.png", plus->Pfad);
+    EXPECT_EQ("Minus", minus->Bezeichnung);
+    EXPECT_EQ(3, minus->Type);
+    EXPECT_EQ(dir.path() + "/pfeil down.png", minus->Pfad);
+    EXPECT_EQ((std::vector<int>{40, 50, 120, 130}), rect(plus));
+    EXPECT_EQ((std::vector<int>{40, 50, 120, 130}), rect(minus));
+    EXPECT_EQ(1, L()->count_Undo());
+
+    Pic_Obj meldung("", "M", 4);
+    drop(&meldung, 200, 10);
+    ASSERT_EQ(3, L()->count_Objekte());
+    auto* m = dynamic_cast<Pic_Obj*>(L()->get_Objekt(2));
+    ASSERT_TRUE(m);
+    EXPECT_EQ("Meldung", m->Bezeichnung);
+    EXPECT_EQ(dir.path() + "/achtung.png", m->Pfad);
+    EXPECT_EQ((std::vector<int>{200, 10, 280, 90}), rect(m));
+    Pic_Obj::set_Datenverzeichnis(vorher);
 }
