@@ -3,9 +3,13 @@
 // controller record byte for byte, handles, menus and the dialog's undo rule.
 #include <gtest/gtest.h>
 #include <wx/xml/xml.h>
+#include <functional>
 #include <memory>
 #include "Objekt/AnzeigeElement.h"
 #include "Objekt/LinkObj.h"
+#include "Objekt/Link_Obj_TextFo.h"
+#include "Objekt/Linie_Obj.h"
+#include "Objekt/PontorLinkObj.h"
 #include "Objekt/Objektfabrik.h"
 #include "Verschlusselung/Pruefsummen.h"
 #include "registry/Registry.h"
@@ -287,4 +291,43 @@ TEST(LinkObjekt, MenuAndCopies)
     EXPECT_EQ(ziel.Ziel, 9);
     EXPECT_EQ(ziel.Pfad, "");
     EXPECT_EQ(ziel.Berechtigung, 3);
+}
+
+TEST(LinkObjekt, EveryCutOfABinaryFormReadsWithinTheBuffer)
+{
+    // Each class's full form cut at every length: the readers report and keep
+    // their defaults, never reading past the end.
+    LinkObj l;
+    l.Bezeichnung = "Link";
+    l.Pfad = "p";
+    Link_Obj_TextFo t;
+    t.Ziel = 2;
+    PontorLinkObj p;
+    p.set_Mode(2);
+    p.Text = "Text";
+    p.url = "u";
+    Linie_Obj li{wxString()};
+    struct Form { Objektpuffer b; std::function<Objekt*(const Objektpuffer&)> lesen; };
+    std::vector<Form> formen(4);
+    l.scatter_all(formen[0].b);
+    formen[0].lesen = [](const Objektpuffer& b) -> Objekt* { return LinkObj::create_from_binary(b); };
+    t.scatter_all(formen[1].b);
+    formen[1].lesen = [](const Objektpuffer& b) -> Objekt* { return Link_Obj_TextFo::create_from_binary(b); };
+    p.scatter_all(formen[2].b);
+    formen[2].lesen = [](const Objektpuffer& b) -> Objekt* { return PontorLinkObj::create_from_binary(b); };
+    li.scatter_all(formen[3].b);
+    formen[3].lesen = [](const Objektpuffer& b) -> Objekt* { return Linie_Obj::create_from_binary(b); };
+    for (const Form& f : formen) {
+        const auto voll = objtest::bytes(f.b);
+        for (size_t n = 0; n < voll.size(); ++n) {
+            hvtest::ExpectAssert erwartet;
+            std::unique_ptr<Objekt> o(f.lesen(objtest::buffer_of(std::vector<unsigned char>(voll.begin(), voll.begin() + n))));
+            ASSERT_TRUE(o);
+            EXPECT_GT(erwartet.seen(), 0) << n;
+        }
+        std::unique_ptr<Objekt> ganz(f.lesen(f.b));
+        Objektpuffer wieder;
+        ganz->scatter_all(wieder);
+        EXPECT_EQ(objtest::bytes(wieder), voll);
+    }
 }
