@@ -5,6 +5,8 @@
 #include <wx/image.h>
 #include <cstdio>
 #include "Objekt/LinkObj.h"
+#include "Objekt/Link_Obj_TextFo.h"
+#include "Objekt/Pixelglyphen.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/PontorLinkObj.h"
 
@@ -136,4 +138,42 @@ TEST(LinkZeichnen, LinkTextIsPlacedByItsAlignment)
     p.set_Mode(8);
     p.draw(d.dc, true, true, true);
     EXPECT_EQ(d.at(100, 10), weiss);
+}
+
+namespace {
+// Every glyph a solid 10 x 8 block.
+class Blockschrift : public Pixelschriftquelle
+{
+public:
+    std::vector<uint8_t> pixel = std::vector<uint8_t>(80, 255);
+    Blockschrift() { set_Pixelschriftquelle(this); }
+    ~Blockschrift() override { set_Pixelschriftquelle(nullptr); }
+    Pixelglyphe get_Glyphe(Glyphenspeicher, uint16_t, int) override { return {10, 8, pixel.data()}; }
+    void get_font_pixel_size(int, int* h, bool* bold) override
+    {
+        if (h)
+            *h = 8;
+        if (bold)
+            *bold = false;
+    }
+};
+}
+
+TEST(LinkZeichnen, TextPageLinkLineIsDrawnLikeATextLine)
+{
+    Blockschrift schrift;
+    Bild b(130, 40);
+    Link_Obj_TextFo l;
+    l.Text = "ab";
+    l.align = 1;
+    l.y_o = 10;
+    l.draw(b.dc, true, false, false);
+    EXPECT_EQ(l.y_u, 26);
+    EXPECT_EQ(b.at(119, 14), schwarz);  // right-aligned: ends at x 120
+    EXPECT_EQ(b.at(120, 16), weiss);
+    EXPECT_EQ(b.at(99, 16), weiss);
+    EXPECT_EQ(b.at(100, 21), schwarz);
+    EXPECT_EQ(b.at(60, 10), schwarz);   // the selection ring
+    EXPECT_EQ(b.at(60, 11), schwarz);
+    EXPECT_EQ(b.at(60, 12), weiss);
 }
