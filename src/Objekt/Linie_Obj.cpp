@@ -2,6 +2,7 @@
 #include "Dialoge/Linie_prop_mein.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektfabrik.h"
+#include "Trees/Dragformat.h"
 #include "registry/Registry.h"
 #include <wx/dc.h>
 #include <wx/graphics.h>
@@ -15,6 +16,7 @@ namespace {
 const Objektfabrik_Eintrag linie_row("Linie_Obj", [](const wxXmlNode*) -> Objekt* {
     return new Linie_Obj(wxString());
 });
+const Dragformat_Zeile<Linie_Obj> linie_drag(15, "Linie_Obj");
 
 // The style a line gets when nothing was stored.
 const wxColour standard_line_colour(255, 0, 0);

@@ -2,6 +2,7 @@
 #include "Objekt/AnzeigeElement.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektfabrik.h"
+#include "Trees/Dragformat.h"
 #include "registry/Registry.h"
 #include <wx/xml/xml.h>
 
@@ -9,6 +10,7 @@ namespace {
 const Objektfabrik_Eintrag linkobj_row("LinkObj", [](const wxXmlNode*) -> Objekt* {
     return new LinkObj();
 });
+const Dragformat_Zeile<LinkObj> linkobj_drag(5, "LinkObj");
 }
 
 void scatter_PW_Digest(Objektpuffer& buffer, const Link_PW_Digest& digest)

@@ -1,6 +1,7 @@
 #include "Objekt/Link_Obj_TextFo.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Objektfabrik.h"
+#include "Trees/Dragformat.h"
 #include "Objekt/TextFoExportRecord.h"
 #include "Objekt/uebersetzt.h"
 #include <wx/xml/xml.h>
@@ -9,6 +10,7 @@ namespace {
 const Objektfabrik_Eintrag linktext_row("Link_Obj_TextFo", [](const wxXmlNode*) -> Objekt* {
     return new Link_Obj_TextFo();
 });
+const Dragformat_Zeile<Link_Obj_TextFo> textfo_link_drag(33, "Link_Obj_TextFo");
 }
 
 Link_Obj_TextFo::Link_Obj_TextFo() : PW_Digest(link_password_digest(wxString()))

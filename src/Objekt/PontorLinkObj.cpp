@@ -2,6 +2,7 @@
 #include "LirvoApp.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektfabrik.h"
+#include "Trees/Dragformat.h"
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
 
@@ -9,6 +10,7 @@ namespace {
 const Objektfabrik_Eintrag pontorlink_row("PontorLinkObj", [](const wxXmlNode*) -> Objekt* {
     return new PontorLinkObj();
 });
+const Dragformat_Zeile<PontorLinkObj> pontorlink_drag(6, "PontorLinkObj");
 
 wxColour word_colour(uint32_t c)
 {

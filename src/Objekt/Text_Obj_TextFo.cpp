@@ -2,6 +2,7 @@
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektfabrik.h"
+#include "Trees/Dragformat.h"
 #include "Objekt/Pixelglyphen.h"
 #include "Objekt/TextFoExportRecord.h"
 #include "Objekt/uebersetzt.h"
@@ -15,6 +16,7 @@ namespace {
 const Objektfabrik_Eintrag text_row("Text_Obj_TextFo", [](const wxXmlNode*) -> Objekt* {
     return new Text_Obj_TextFo();
 });
+const Dragformat_Zeile<Text_Obj_TextFo> textfo_text_drag(34, "Text_Obj_TextFo");
 
 constexpr int ZEILENBREITE = 116;
 
