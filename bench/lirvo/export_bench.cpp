@@ -8,7 +8,7 @@
 #include <wx/image.h>
 #include "Anzeigeseite/Lirvo_Seite.h"
 #include "Objekt/Geometrie_Obj.h"
-#include "Objekt/Link_Basis.h"
+#include "Objekt/LinkObj.h"
 #include "Objekt/Objektliste.h"
 #include "Verwaltung/Meldungsbox.h"
 #include "Verwaltung/Projekt.h"
@@ -18,13 +18,13 @@
 
 namespace {
 
-class Linkflaeche : public Objekt, public Link_Basis
+LinkObj* Linkflaeche(int x, int y, int ziel)
 {
-public:
-    Linkflaeche(int x, int y, int ziel) : Objekt(x, y, x + 60, y + 30, "Link", nullptr) { Ziel = ziel; }
-    Linkart get_Linkart() const override { return LINKFLAECHE; }
-    Objekt* clone() override { return new Linkflaeche(*this); }
-};
+    auto* l = new LinkObj();
+    l->x_l = x, l->y_o = y, l->x_r = x + 60, l->y_u = y + 30;
+    l->Ziel = ziel;
+    return l;
+}
 
 struct Umgebung
 {
@@ -45,7 +45,7 @@ struct Umgebung
                 const int x = (o % 8) * 120 + 10, y = (o / 8) * 90 + 10;
                 Objekt* obj;
                 if (o % 2)
-                    obj = new Linkflaeche(x, y, (s + 1) % 30 + 1);
+                    obj = Linkflaeche(x, y, (s + 1) % 30 + 1);
                 else if (o % 4)
                     obj = new Circle_Obj();
                 else

@@ -7,6 +7,8 @@
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Link_Basis.h"
+#include "Objekt/LinkObj.h"
+#include "Objekt/PontorLinkObj.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Text_attributes.h"
@@ -198,7 +200,18 @@ int Lirvo_Seite::check_element_supported(Objekt*& obj)
 {
     if (!obj)
         return 0;
-    // The conversions of other families' objects come with those families' classes.
+    // The conversions of the other families' texts, values and buttons come
+    // with those families' classes.
+    if (auto* pl = dynamic_cast<PontorLinkObj*>(obj)) {
+        if (pl->get_Sondertype() != 0 || pl->get_Mode() != 0)
+            return 0;
+        auto* link = new LinkObj();
+        link->set_Bezeichnung(wxGetTranslation("Link"));
+        link->copy_from(*pl);
+        delete obj;
+        obj = link;
+        return 1;
+    }
     if (lirvo::ist_Text(obj)) {
         lirvo::auf_Seite_setzen(obj);
         return 1;

@@ -1,12 +1,32 @@
 #include "Dialoge/Passwort_Lirvo.h"
-#include "Verwaltung/Meldungsbox.h"
 #include "Objekt/uebersetzt.h"
+#include "Verwaltung/Meldungsbox.h"
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-Passwort_Lirvo::Passwort_Lirvo(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                               const wxSize& size, long style, const wxString& name)
-    : passwort_lirvo(parent, id, title, pos, size, style, name)
+Passwort_Lirvo::Passwort_Lirvo(wxWindow* parent, wxWindowID id, const wxString& title,
+                               const wxPoint& pos, const wxSize& size, long style,
+                               const wxString& name)
+    : wxDialog(parent, id, title, pos, size, style, name)
 {
+    auto* main = new wxBoxSizer(wxVERTICAL);
+    auto* zeile = new wxBoxSizer(wxHORIZONTAL);
+    zeile->Add(new wxStaticText(this, wxID_ANY, uebersetzt("Passwort:")), 0,
+               wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    feld = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_PASSWORD);
+    feld->SetMaxLength(8);
+    zeile->Add(feld, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    main->Add(zeile, 1, wxEXPAND, 5);
+    auto* knoepfe = new wxStdDialogButtonSizer();
+    knoepfe->AddButton(new wxButton(this, wxID_OK));
+    knoepfe->AddButton(new wxButton(this, wxID_CANCEL));
+    knoepfe->Realize();
+    main->Add(knoepfe, 0, wxEXPAND | wxALL, 5);
+    SetSizerAndFit(main);
+    Centre(wxBOTH);
+    feld->Bind(wxEVT_TEXT, &Passwort_Lirvo::on_Text, this);
 }
 
 wxString Passwort_Lirvo::nur_Ziffern(const wxString& text)
@@ -18,28 +38,29 @@ wxString Passwort_Lirvo::nur_Ziffern(const wxString& text)
     return r;
 }
 
-void Passwort_Lirvo::set_Passwort(const wxString& p)
+void Passwort_Lirvo::on_Text(wxCommandEvent&)
 {
-    m_textPasswort->ChangeValue(nur_Ziffern(p));
+    if (in_Korrektur)
+        return;
+    const wxString t = feld->GetValue();
+    const wxString r = nur_Ziffern(t);
+    if (r == t)
+        return;
+    in_Korrektur = true;
+    feld->ChangeValue(r);
+    feld->SetInsertionPointEnd();
+    zeige_Meldung(uebersetzt("Achtung, das Passwort darf nur aus Ziffern [0-9] bestehen, und max. 8 "
+                             "Zeichen lang sein!"),
+                  Meldungstitel("1.001"), wxOK | wxICON_WARNING, this);
+    in_Korrektur = false;
+}
+
+void Passwort_Lirvo::set_Passwort(const wxString& text)
+{
+    feld->SetValue(text);
 }
 
 wxString Passwort_Lirvo::get_Passwort() const
 {
-    return nur_Ziffern(m_textPasswort->GetValue());
-}
-
-void Passwort_Lirvo::on_text(wxCommandEvent&)
-{
-    const wxString alt = m_textPasswort->GetValue();
-    const wxString neu = nur_Ziffern(alt);
-    if (neu == alt)
-        return;
-    const long pos = m_textPasswort->GetInsertionPoint();
-    m_textPasswort->ChangeValue(neu);
-    m_textPasswort->SetInsertionPoint(std::min<long>(pos, long(neu.length())));
-    if (!gewarnt) {
-        gewarnt = true;
-        zeige_Meldung(uebersetzt("Achtung, das Passwort darf nur aus Ziffern [0-9] bestehen, und max. 8 Zeichen lang sein!"),
-                      Meldungstitel("1.001"), wxOK | wxICON_WARNING, this);
-    }
+    return feld->GetValue();
 }

@@ -1,25 +1,28 @@
 #pragma once
-// The password of a touch page: at most 8 digits. Anything else typed or
-// pasted is dropped at once, with one warning per dialog. The field is masked;
-// the password is never logged.
-#include "Dialoge/Generiert/passwort_lirvo.h"
+// The password dialog of a touch-display page: one field of at most 8
+// digits, masked. Whatever else is typed or pasted is dropped with one warning.
+#include <wx/dialog.h>
 
-class Passwort_Lirvo : public passwort_lirvo
+class wxTextCtrl;
+
+class Passwort_Lirvo : public wxDialog
 {
 public:
-    Passwort_Lirvo(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos = wxDefaultPosition,
-                   const wxSize& size = wxDefaultSize, long style = wxDEFAULT_DIALOG_STYLE,
-                   const wxString& name = "konfigurieren");
+    Passwort_Lirvo(wxWindow* parent, wxWindowID id = wxID_ANY,
+                   const wxString& title = wxEmptyString,
+                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                   long style = wxDEFAULT_DIALOG_STYLE, const wxString& name = "Passwort_Lirvo");
 
-    void set_Passwort(const wxString& p);
+    void set_Passwort(const wxString& text);
     wxString get_Passwort() const;
-    wxTextCtrl* get_Feld() const { return m_textPasswort; }
-    // The digits 0 to 9 of the text, at most 8.
+    // The field, for tests.
+    wxTextCtrl* get_Feld() const { return feld; }
+    // The text with every character but 0-9 dropped, cut to 8.
     static wxString nur_Ziffern(const wxString& text);
 
-protected:
-    void on_text(wxCommandEvent& event) override;
-
 private:
-    bool gewarnt = false;
+    void on_Text(wxCommandEvent& event);
+
+    wxTextCtrl* feld = nullptr;
+    bool in_Korrektur = false;
 };

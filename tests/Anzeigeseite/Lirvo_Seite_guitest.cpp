@@ -8,11 +8,15 @@
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Link_Basis.h"
+#include "Objekt/LinkObj.h"
+#include "Objekt/PontorLinkObj.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/projekt_testhilfen.h"
+#include "Anzeigeseite/Seitenumgebung.h"
+#include "registry/Registry.h"
 #include "support/gui_helpers.h"
 #include <wx/filename.h>
 #include <wx/textctrl.h>
@@ -21,17 +25,19 @@
 
 namespace {
 
-// A link area of the touch page.
-class Testlink : public Objekt, public Link_Basis
+// A link area of the touch page at (10, 10)-(60, 40).
+class Testlink : public LinkObj
 {
 public:
-    Testlink(int ziel, const wxString& name = "Link", int sondertype = 0) : Objekt(10, 10, 60, 40, name, nullptr)
+    Testlink(int ziel, const wxString& name = "Link", int sondertype = 0)
     {
+        x_l = y_o = 10;
+        x_r = 60;
+        y_u = 40;
+        Bezeichnung = name;
         Ziel = ziel;
         Sondertype = sondertype;
     }
-    Linkart get_Linkart() const override { return LINKFLAECHE; }
-    Objekt* clone() override { return new Testlink(*this); }
 };
 
 // A value-dependent link with several targets.
@@ -230,6 +236,20 @@ TEST_F(LirvoSeite, SupportedElements)
     o = new Objekt(0, 0, 5, 5, "fremd", nullptr);
     EXPECT_EQ(s.check_element_supported(o), 0);
     delete o;
+    auto* pontor = new PontorLinkObj();
+    pontor->x_l = 7;
+    pontor->Ziel = 3;
+    o = pontor;
+    EXPECT_EQ(s.check_element_supported(o), 1);
+    ASSERT_TRUE(dynamic_cast<LinkObj*>(o));
+    EXPECT_EQ(o->x_l, 7);
+    EXPECT_EQ(dynamic_cast<LinkObj*>(o)->Ziel, 3);
+    delete o;
+    pontor = new PontorLinkObj();
+    pontor->set_Mode(1);
+    o = pontor;
+    EXPECT_EQ(s.check_element_supported(o), 0);
+    delete o;
     o = gruppe({new Objekt(0, 0, 5, 5, "fremd", nullptr)});
     EXPECT_EQ(s.check_element_supported(o), -1);
     EXPECT_EQ(dynamic_cast<Gruppe_Obj*>(o)->count_Childs(), 0);
@@ -382,7 +402,7 @@ TEST_F(LirvoSeite, PasswordDialogKeepsDigitsOnly)
     EXPECT_EQ(dlg.get_Feld()->GetValue(), "123");
     dlg.get_Feld()->SetValue("4x5y");
     EXPECT_EQ(dlg.get_Passwort(), "45");
-    ASSERT_EQ(boxen.size(), 1u) << "one warning per dialog";
+    ASSERT_EQ(boxen.size(), 2u) << "one warning per correction";
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.001");
     EXPECT_EQ(Passwort_Lirvo::nur_Ziffern("0123456789"), "01234567");
 }
@@ -439,4 +459,67 @@ TEST_F(LirvoSeite, ThumbnailShowsTheStartPageLabel)
     EXPECT_EQ(b.GetWidth(), int(96 * s.GetContentScaleFactor()));
     EXPECT_EQ(wxColour(b.GetRed(0, 50), b.GetGreen(0, 50), b.GetBlue(0, 50)), *wxBLACK);
     EXPECT_EQ(wxColour(b.GetRed(50, 90), b.GetGreen(50, 90), b.GetBlue(50, 90)), *wxWHITE);
+}
+
+namespace {
+// The main window as the format transfer sees it: tool 1034 pressed or not,
+// and its enabled state.
+class Werkzeugleiste : public Seitenumgebung
+{
+public:
+    bool gedrueckt = false;
+    int aktiviert = -1;  // -1 never set, else 0 / 1
+    bool is_Werkzeug_an(int w) override { return w == FORMAT_UEBERTRAGEN && gedrueckt; }
+    void enable_Werkzeug(int w, bool an) override
+    {
+        if (w == FORMAT_UEBERTRAGEN)
+            aktiviert = an;
+    }
+    void set_Werkzeug_an(int w, bool an) override
+    {
+        if (w == FORMAT_UEBERTRAGEN)
+            gedrueckt = an;
+    }
+};
+}  // namespace
+
+TEST_F(LirvoSeite, FormatTransferBetweenShapes)
+{
+    auto p = projekt();
+    Lirvo_Seite* s = neue_Seite(p.get(), "Format");
+    Werkzeugleiste leiste;
+    s->set_Umgebung(&leiste);
+    auto* quelle = new Rectangle_Obj();
+    quelle->farbe_rechteck = wxColour(10, 20, 30);
+    quelle->schatten = 1;
+    auto* ziel = new Rectangle_Obj();
+    add(s, quelle);
+    add(s, ziel);
+    add(s, new Pic_Obj("", "Bild", 0));
+    Objektliste* l = s->get_aktuelle_Liste();
+    Registry reg;
+
+    l->Auswahl = 0;
+    s->save_Format();
+    EXPECT_EQ(reg.read_string("Format_Ueb_Typ"), "Geometrie");
+    // Tool pressed for one transfer: the next shape takes the format, then the tool is released.
+    leiste.gedrueckt = true;
+    reg.write_string("perm_format_uebernehmen", "0");
+    const int schritte = l->count_Undo();
+    l->Auswahl = 1;
+    s->apply_Format();
+    EXPECT_EQ(ziel->farbe_rechteck, wxColour(10, 20, 30));
+    EXPECT_EQ(ziel->schatten, 1);
+    EXPECT_EQ(l->count_Undo(), schritte + 1);
+    EXPECT_FALSE(leiste.gedrueckt);
+    EXPECT_EQ(reg.read_string("Format_Ueb_Typ"), "");
+
+    // A picture takes no format: with the tool released it is disabled.
+    l->Auswahl = 2;
+    s->apply_Format();
+    EXPECT_EQ(leiste.aktiviert, 0);
+    l->Auswahl = 0;
+    s->apply_Format();
+    EXPECT_EQ(leiste.aktiviert, 1);
+    s->set_Umgebung(nullptr);
 }

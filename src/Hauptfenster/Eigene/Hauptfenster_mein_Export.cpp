@@ -22,17 +22,6 @@ void Hauptfenster_mein::set_Werkzeug_an(int werkzeug, bool an)
         m_toolBar->ToggleTool(werkzeug, an);
 }
 
-void Hauptfenster_mein::stop_Format_Uebertragung()
-{
-    Registry reg;
-    reg.write_string("perm_format_uebernehmen", "0");
-    set_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
-    reg.write_string("Format_Ueb_Typ", "");
-    if (Anzeigeseite* s = get_aktuelle_Seite())
-        s->SetCursor(wxNullCursor);
-    SetCursor(wxNullCursor);
-}
-
 void Hauptfenster_mein::on_export(wxCommandEvent& event)
 {
     // Tools and menu items share their ids; the tool bar sends the tools' events.
