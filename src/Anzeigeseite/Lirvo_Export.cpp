@@ -20,6 +20,7 @@
 #include <wx/dcmemory.h>
 #include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/imagpng.h>
 #include <wx/log.h>
 #include <wx/progdlg.h>
 #include <wx/wfstream.h>
@@ -62,22 +63,6 @@ bool in_die_Ebene(const Objekt* o)
         return true;
     const auto* p = dynamic_cast<const Pic_Obj*>(o);
     return p && (p->Type == 0 || p->Type == 6 || p->Type == 7);
-}
-
-bool speichere_PNG(const wxImage& bild, const wxString& pfad)
-{
-    wxLogNull still;
-    const wxString tmp = pfad + ".tmp";
-    bool ok;
-    {
-        wxFileOutputStream aus(tmp);
-        ok = aus.IsOk() && bild.SaveFile(aus, wxBITMAP_TYPE_PNG) && aus.Close();
-    }
-    if (!ok || !wxRenameFile(tmp, pfad, true)) {
-        wxRemoveFile(tmp);
-        return false;
-    }
-    return true;
 }
 
 wxImage Seitenbild(Objekt* liste)
@@ -134,6 +119,26 @@ const uint8_t* Ebene(Objekt* liste)
 }
 
 }  // namespace
+
+bool speichere_PNG(wxImage bild, const wxString& pfad)
+{
+    wxLogNull still;
+    // Page pictures are mostly plain areas: one row filter and a quick level
+    // keep the file small without libpng trying every filter on every row.
+    bild.SetOption(wxIMAGE_OPTION_PNG_FILTER, 0x10);  // PNG_FILTER_SUB
+    bild.SetOption(wxIMAGE_OPTION_PNG_COMPRESSION_LEVEL, 3);
+    const wxString tmp = pfad + ".tmp";
+    bool ok;
+    {
+        wxFileOutputStream aus(tmp);
+        ok = aus.IsOk() && bild.SaveFile(aus, wxBITMAP_TYPE_PNG) && aus.Close();
+    }
+    if (!ok || !wxRenameFile(tmp, pfad, true)) {
+        wxRemoveFile(tmp);
+        return false;
+    }
+    return true;
+}
 
 void melde_Schreibfehler(const wxString& pfad)
 {

@@ -3,6 +3,7 @@
 // page window: the page, the export dispatcher and the benchmark hand it a flat
 // copy of the page's objects.
 #include "Anzeigeseite/Touchseitendatei.h"
+#include <wx/image.h>
 #include <wx/string.h>
 #include <map>
 
@@ -32,6 +33,9 @@ touchdatei::Seiteninhalt collect_Seiteninhalt(Objekt* liste, int seiten_nr, cons
 // unless the context is quiet; a partly written file does not stay behind.
 int write_Seite(Objekt* liste, int seiten_nr, const Kontext& k);
 
+// Saves a PNG through a temporary file and a rename; false (nothing left
+// behind) when it could not be written.
+bool speichere_PNG(wxImage bild, const wxString& pfad);
 // The file or folder that could not be written, for the message 2.008.
 void melde_Schreibfehler(const wxString& pfad);
 // Creates the sub-folder of the project folder when missing; false (after the

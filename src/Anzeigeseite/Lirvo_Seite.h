@@ -37,6 +37,10 @@ public:
     // Appends the picture file as a page-filling picture (kept inside 1024 x 768).
     bool add_Hintergrundbild(const wxString& pfad);
     void copy_page_properties(Anzeigeseite& andere) override;
+    Anzeigeseite* create_leere_Kopie(wxWindow* eltern, Projekt* projekt, int uid) override
+    {
+        return new Lirvo_Seite(eltern, wxDefaultPosition, 0, projekt, uid);
+    }
     void add_new_Seite(const wxString&) override {}
     void export_preview(const wxString&) {}
     wxString get_passwort() const { return passwort; }

@@ -15,7 +15,6 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/progdlg.h>
-#include <wx/wfstream.h>
 
 namespace {
 
@@ -108,18 +107,9 @@ bool Seitenverwaltung::export_Touch_Dateien(const wxString& projektordner, Globa
         const wxString designer = projektordner + "/HV-Vazarizi";
         const wxString sicherung = designer + "/user_def.png";
         bool gesichert = touchexport::make_Ordner(designer, false);
-        if (gesichert) {
-            wxLogNull ruhe;
-            const wxString tmp = sicherung + ".tmp";
-            {
-                wxFileOutputStream aus(tmp);
-                gesichert = aus.IsOk() && startbild.SaveFile(aus, wxBITMAP_TYPE_PNG) && aus.Close();
-            }
-            gesichert = gesichert && wxRenameFile(tmp, sicherung, true);
-            if (!gesichert) {
-                wxRemoveFile(tmp);
-                touchexport::melde_Schreibfehler(sicherung);
-            }
+        if (gesichert && !touchexport::speichere_PNG(startbild, sicherung)) {
+            touchexport::melde_Schreibfehler(sicherung);
+            gesichert = false;
         }
         ok = ok && gesichert;
     }

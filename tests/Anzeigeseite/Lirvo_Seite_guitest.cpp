@@ -15,8 +15,10 @@
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/projekt_testhilfen.h"
+#include "Verwaltung/projekt_seiten.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "registry/Registry.h"
+#include "Trees/AnzeigeseiteDropTarget.h"
 #include "support/gui_helpers.h"
 #include <wx/filename.h>
 #include <wx/textctrl.h>
@@ -147,6 +149,9 @@ TEST_F(LirvoSeite, IdentityAndLimits)
     EXPECT_EQ(s.get_max_links(), 32);
     EXPECT_EQ(s.get_max_buttons(), 64);
     EXPECT_FALSE(s.edit_properties(0)) << "no project";
+    auto* ziel = dynamic_cast<AnzeigeseiteDropTarget*>(s.GetDropTarget());
+    ASSERT_TRUE(ziel);
+    EXPECT_TRUE(ziel->get_Regeln().Touch_Bildtypen);
     // Links are counted inside groups at any depth; value-dependent links are not.
     Objekt* kette = new Testlink(1);
     kette->next = gruppe({new Testlink(2), new Testziele({1}), gruppe({new Testlink(3)})});
@@ -307,6 +312,31 @@ TEST_F(LirvoSeite, LinksFollowADeletedPage)
     seiten[0]->update_link_texts();
     EXPECT_EQ(zu[4]->Ziel, -1);
     EXPECT_EQ(innen->Ziel, 2);
+}
+
+TEST_F(LirvoSeite, CopyTakesNameAndObjectsButNotThePassword)
+{
+    auto p = projekt();
+    Lirvo_Seite* s = neue_Seite(p.get(), "Original");
+    s->set_passwort("42");
+    for (int i = 0; i < 5; ++i)
+        add(s, new Rectangle_Obj());
+    std::unique_ptr<Anzeigeseite> kopie(s->create_leere_Kopie(rahmen, p.get(), 99));
+    kopie->copy_page_properties(*s);
+    auto* l = dynamic_cast<Lirvo_Seite*>(kopie.get());
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->get_Name(), "Original");
+    EXPECT_EQ(l->get_aktuelle_Liste()->count_Objekte(), 5);
+    EXPECT_NE(l->get_aktuelle_Liste()->first, s->get_aktuelle_Liste()->first);
+    EXPECT_EQ(l->get_passwort(), "");
+    EXPECT_EQ(l->get_SeitenNr(), 0);
+    EXPECT_EQ(l->get_UID(), 99);
+    // A page of another family is not taken over.
+    Lirvo_Seite leer(rahmen, wxDefaultPosition, 0, nullptr, -1);
+    hvtest::Familienseite fremd(rahmen, p.get(), 3, 1, 5, 480, 272);
+    fremd.set_Name("fremd");
+    leer.copy_page_properties(fremd);
+    EXPECT_EQ(leer.get_Name(), "Lirvo 0");
 }
 
 TEST_F(LirvoSeite, ProjectFileElement)
