@@ -256,10 +256,13 @@ void Lirvo_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
         } else if (auto* g = dynamic_cast<Gruppe_Obj*>(kind)) {
             update_Gruppe_from_Tree(g);
         }
-        kind->x_l = int(kind->x_l * f);
-        kind->x_r = int(kind->x_r * f);
-        kind->y_o = int(kind->y_o * f);
-        kind->y_u = int(kind->y_u * f);
+        // The single-precision factor, multiplied at a wider precision: an
+        // edge at 430 ends at 1023 on a 1024 pixel wide page.
+        const double F = f;
+        kind->x_l = int(kind->x_l * F);
+        kind->x_r = int(kind->x_r * F);
+        kind->y_o = int(kind->y_o * F);
+        kind->y_u = int(kind->y_u * F);
         if (lirvo::ist_Text(kind)) {
             if (!lirvo::ist_Wert(kind) && !lirvo::ist_Button(kind))
                 kind->set_Bezeichnung(wxGetTranslation("Text"));

@@ -16,6 +16,7 @@
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/projekt_testhilfen.h"
 #include "Verwaltung/projekt_seiten.h"
+#include "seite_testhilfen.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "registry/Registry.h"
 #include "Trees/AnzeigeseiteDropTarget.h"
@@ -259,6 +260,23 @@ TEST_F(LirvoSeite, SupportedElements)
     EXPECT_EQ(s.check_element_supported(o), -1);
     EXPECT_EQ(dynamic_cast<Gruppe_Obj*>(o)->count_Childs(), 0);
     delete o;
+}
+
+TEST_F(LirvoSeite, TreeGroupsAreScaledToThePage)
+{
+    Lirvo_Seite s(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    auto* r = new Rectangle_Obj();
+    r->x_l = 100, r->x_r = 430, r->y_o = 0, r->y_u = 242;
+    r->set_Bezeichnung("Rechteck");
+    auto* wert = new Testlink(1);
+    Gruppe_Obj* g = gruppe({r, new seitentest::Kasten(0, 0, 10, 10), wert});
+    s.update_Gruppe_from_Tree(g);
+    EXPECT_EQ(g->count_Childs(), 2) << "a bus value the tree does not offer is dropped";
+    EXPECT_EQ(r->x_l, 238);
+    EXPECT_EQ(r->x_r, 1023);
+    EXPECT_EQ(r->y_u, 576);
+    EXPECT_EQ(wert->x_l, 23);
+    delete g;
 }
 
 TEST_F(LirvoSeite, LinksFollowADeletedPage)
