@@ -3,7 +3,9 @@
 #include "LirvoApp.h"
 #include "IPC.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Verwaltung/Meldungsbox.h"
 #include <wx/cmdline.h>
+#include <wx/msgdlg.h>
 #include <cstdio>
 
 CommandLineRequest parse_arguments(int argc, const wxString* argv, bool show_usage)
@@ -56,6 +58,15 @@ bool LirvoApp::parse_command_line(bool& already_preloaded)
 
     switch (req.action) {
     case CommandLineRequest::LOAD_SAVE: {
+        // Without a window nobody reads a notice: notices go to standard error;
+        // questions are still asked, they decide about the project's data.
+        set_Meldungsbox([](const wxString& text, const wxString& caption, long stil) {
+            if (stil & (wxYES_NO | wxCANCEL))
+                return wxMessageBox(text, caption, stil);
+            std::fprintf(stderr, "%s: %s\n", static_cast<const char*>(caption.utf8_str()),
+                         static_cast<const char*>(text.utf8_str()));
+            return int(wxOK);
+        });
         load_symbols_and_templates();
         already_preloaded = true;
         const bool opened = pHauptfenster->open_Projekt(req.path, req.autoconvert);

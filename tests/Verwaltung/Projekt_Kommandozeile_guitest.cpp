@@ -54,3 +54,24 @@ TEST(ProjektKommandozeile, LoadSaveWithExportOnSaveWritesTheTouchFiles)
     EXPECT_FALSE(wxFileExists(home.file("p/demo/LIRVO/5.raw")));
     EXPECT_TRUE(wxFileExists(home.file("p/demo/HV-Vazarizi/2.png")));
 }
+
+TEST(ProjektKommandozeile, LoadSaveReportsAnExportThatCouldNotBeWritten)
+{
+    hvtest::TempDir home;
+    home.write(".HV-Vazarizi", "export_on_save=1\n");
+    const wxString datei = home.write(
+        "p/demo/demo.xml",
+        "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles/>"
+        "<Seiten><Seite_0 Typ=\"Lirvo_Seite\" Name=\"Start\" passwort=\"\" SeitenNr=\"1\" UID=\"1\" "
+        "Hintergrund_als_PIC=\"JA\"><Objekte/></Seite_0></Seiten></HV-Lirvo>");
+    home.write("p/demo/LIRVO", "kein Ordner");
+    const std::string cmd = "HOME='" + std::string(home.path().utf8_str()) + "' timeout 60 '" HV_BIN_DIR
+                            "/HV-Vazarizi' -c --load_save '" + std::string(datei.utf8_str()) + "' 2>'" +
+                            std::string(home.file("err.txt").utf8_str()) + "'";
+    const int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 1);
+    const std::string err = hvtest::read_file(home.file("err.txt"));
+    EXPECT_NE(err.find("HV-Vazarizi Message 1.032"), std::string::npos) << err;
+    EXPECT_NE(err.find("was not completely written"), std::string::npos) << err;
+}
