@@ -482,8 +482,11 @@ TEST_F(LirvoSeite, ExportOfTheProjectsTouchPages)
                                             24));
     EXPECT_NE(u16(s3, 836 + 2 * (150 * 1024 + 200)), 0xFFFF) << "the rectangle is in the layer";
     EXPECT_EQ(u16(s2, 836 + 2 * (150 * 1024 + 200)), 0xFFFF);
-    EXPECT_TRUE(wxFileExists(tmp.file("p/HV-Vazarizi/2.png")));
-    EXPECT_TRUE(wxFileExists(tmp.file("p/HV-Vazarizi/3.png")));
+    wxImage bild2(tmp.file("p/HV-Vazarizi/2.png")), bild3(tmp.file("p/HV-Vazarizi/3.png"));
+    ASSERT_TRUE(bild2.IsOk() && bild3.IsOk());
+    EXPECT_EQ(bild2.GetAlpha(200, 150), 0) << "link areas are not in the page picture";
+    EXPECT_EQ(bild3.GetAlpha(200, 150), 255) << "the rectangle is";
+    EXPECT_EQ(bild3.GetAlpha(0, 0), 1);
 
     // With a start picture "2.raw" is the start page and the pages move on by one.
     wxImage start(1024, 768, false);
