@@ -58,8 +58,6 @@ public:
     Objekt* clone() override;
     int get_Position_mode() override;
     bool has_Menuepunkt(int index) override;
-    std::vector<UebersetzbarerText>* get_translatable_texts() override;
-    void set_translatable_texts(std::vector<UebersetzbarerText>* texte) override;
 
     // Format transfer through the settings keys "Button_*" shared with the
     // controller button.

@@ -35,9 +35,6 @@ public:
     void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     bool has_Menuepunkt(int index) override;
-    // Values show no translatable text of their own.
-    std::vector<UebersetzbarerText>* get_translatable_texts() override;
-    void set_translatable_texts(std::vector<UebersetzbarerText>* texte) override;
 
     static CAN_Obj* create_from_binary(const Objektpuffer& buffer);
 };

@@ -26,7 +26,6 @@ public:
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
-    int hit_handles(int x, int y) override;
     // Objekt part, text part, own part.
     void scatter_all(Objektpuffer& buffer) override;
     // The text part (Text_attributes) and the own part: active style,
@@ -44,8 +43,6 @@ public:
     Objekt* clone() override;
     int get_Position_mode() override;
     bool has_Menuepunkt(int index) override;
-    std::vector<UebersetzbarerText>* get_translatable_texts() override;
-    void set_translatable_texts(std::vector<UebersetzbarerText>* texte) override;
 
     // The caller owns the result.
     static CAN_Text* create_from_binary(const Objektpuffer& buffer);
