@@ -66,6 +66,11 @@ Seitentyp_Eintrag::~Seitentyp_Eintrag()
     seitentypen().erase(typ);
 }
 
+bool Seitenverwaltung::kann_erzeugen(int familie)
+{
+    return finde_Familie(familie) != nullptr;
+}
+
 Seitenverwaltung::Seitenverwaltung(wxWindow* seitenfenster, void*, Projekt* projekt, Hauptfensterdienste* hauptfenster)
     : Seitenfenster(seitenfenster), eigenes_Projekt(projekt), Hauptfenster(hauptfenster)
 {

@@ -96,6 +96,8 @@ public:
     // A new empty page of the family, appended.
     bool create_Seite(int familie, int breite, int hoehe, bool transparent, const wxColour& farbe,
                       GlobaleEinstellungen* einstellungen);
+    // Whether a page class that makes new pages is registered for the family.
+    static bool kann_erzeugen(int familie);
     void removePage(int position);
     void on_Seite_removed(int seiten_nr, int familie);
     bool has_Link_to_Seite(int seiten_nr, int familie) const;

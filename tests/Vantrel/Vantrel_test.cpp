@@ -5,6 +5,7 @@
 #include "DalvinDatDatei/Bytes.h"
 #include "support/wx_asserts.h"
 #include "support/fkt_registrations.h"
+#include "support/RecordingTree.h"
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -55,72 +56,7 @@ TEST(FKT_Parameter, ConstructorAndArrayCopies)
 // ---- the model with test classes and a recording tree ----
 
 namespace {
-class Aufzeichnung : public ReglerBaum
-{
-public:
-    struct Item
-    {
-        long eltern;
-        wxString text;
-        int bild;
-        bool fett;
-        bool hat_vorlage;
-        Wert_Vorlage vorlage;
-        bool geloescht = false;
-    };
-    explicit Aufzeichnung(bool nimmt) : nimmt_(nimmt) {}
-    bool takes_Funktionen() const override { return nimmt_; }
-    wxTreeItemId get_Root() const override { return id(1000); }
-    wxTreeItemId append_Item(const wxTreeItemId& e, const wxString& t, int b, bool f, const Wert_Vorlage* v) override
-    {
-        items.push_back({nr(e), t, b, f, v != nullptr, v ? *v : Wert_Vorlage()});
-        return id(static_cast<long>(items.size()));
-    }
-    bool has_Children(const wxTreeItemId& i) const override
-    {
-        for (const Item& it : items)
-            if (it.eltern == nr(i) && !it.geloescht)
-                return true;
-        return false;
-    }
-    void delete_Item(const wxTreeItemId& i) override
-    {
-        items[static_cast<size_t>(nr(i) - 1)].geloescht = true;
-        for (Item& it : items)
-            if (it.eltern == nr(i))
-                it.geloescht = true;
-    }
-    // Texts of the live children of an item.
-    std::vector<wxString> kinder(long eltern) const
-    {
-        std::vector<wxString> v;
-        for (const Item& it : items)
-            if (it.eltern == eltern && !it.geloescht)
-                v.push_back(it.text);
-        return v;
-    }
-    long finde(const wxString& text) const
-    {
-        for (size_t i = 0; i < items.size(); ++i)
-            if (items[i].text == text && !items[i].geloescht)
-                return static_cast<long>(i + 1);
-        ADD_FAILURE() << "no item " << text;
-        return 0;
-    }
-    // The live item with that text (a blank one when there is none).
-    const Item& item(const wxString& text) const
-    {
-        static const Item leer{};
-        const long n = finde(text);
-        return n ? items[static_cast<size_t>(n - 1)] : leer;
-    }
-    static wxTreeItemId id(long n) { return wxTreeItemId(reinterpret_cast<void*>(n)); }
-    static long nr(const wxTreeItemId& i) { return reinterpret_cast<long>(i.GetID()); }
-    std::vector<Item> items;
-
-private:
-    bool nimmt_;
-};
+using Aufzeichnung = hvtest::RecordingTree;
 
 // A program class whose parameters are a byte, a signed word and an unsigned word;
 // the parameters whose stored value is not 0 become active.
@@ -349,41 +285,41 @@ TEST_F(ReglerModellTest, TreesGetActiveRecordsOnly)
     EXPECT_EQ(m.get_Eingang(1)->get_Name(), "");
     ASSERT_TRUE(m.add_to_Trees());
     for (Aufzeichnung* b : {&b0, &b2, &b3}) {
-        const long regler = b->finde("Regler");
+        const long regler = b->find("Regler");
         ASSERT_NE(regler, 0);
-        const auto& r = b->item("Regler");
-        EXPECT_EQ(r.eltern, 1000);
-        EXPECT_EQ(r.bild, 26);
-        EXPECT_TRUE(r.fett);
-        EXPECT_EQ(r.vorlage.art, Wert_Vorlage::DATEI);
-        EXPECT_EQ(b->kinder(regler), (std::vector<wxString>{wxString::FromUTF8("Eingänge"), wxString::FromUTF8("EXT-Eingänge"),
+        const auto& r = b->item(regler);
+        EXPECT_EQ(r.parent, Aufzeichnung::ROOT);
+        EXPECT_EQ(r.image, 26);
+        EXPECT_TRUE(r.bold);
+        EXPECT_EQ(r.prototype.art, Wert_Vorlage::DATEI);
+        EXPECT_EQ(b->child_texts(regler), (std::vector<wxString>{wxString::FromUTF8("Eingänge"), wxString::FromUTF8("EXT-Eingänge"),
                                                              "Funktionen", wxString::FromUTF8("Ausgänge")}));
         // The inputs have no active record: their nodes are removed again.
-        EXPECT_TRUE(b->kinder(b->finde(wxString::FromUTF8("Eingänge"))).empty());
+        EXPECT_TRUE(b->child_texts(b->find(wxString::FromUTF8("Eingänge"))).empty());
         // Program function: only the active records; the fixed functions have none
         // and their nodes are gone again.
-        EXPECT_EQ(b->kinder(b->finde("Funktionen")), std::vector<wxString>{"Programm 0"});
-        const long prog = b->finde("Programm 0");
-        EXPECT_EQ(b->kinder(prog), (std::vector<wxString>{"Freigabe", "Zeit", "Status"}));
+        EXPECT_EQ(b->child_texts(b->find("Funktionen")), std::vector<wxString>{"Programm 0"});
+        const long prog = b->find("Programm 0");
+        EXPECT_EQ(b->child_texts(prog), (std::vector<wxString>{"Freigabe", "Zeit", "Status"}));
     }
-    EXPECT_TRUE(b1.items.empty());
-    EXPECT_TRUE(b4.items.empty());
-    const auto& zeit = b2.item("Zeit");
-    EXPECT_EQ(zeit.bild, 5);
-    EXPECT_EQ(zeit.vorlage.baum, 2);
-    EXPECT_EQ(zeit.vorlage.text, "XXX");
-    EXPECT_EQ(zeit.vorlage.can_knoten, 17);
-    EXPECT_EQ(zeit.vorlage.can_index, 0x2812);
-    EXPECT_EQ(zeit.vorlage.can_subindex, 0);
-    EXPECT_EQ(zeit.vorlage.dat_numb, 3);
-    EXPECT_EQ(zeit.vorlage.dev_id, 142);
-    EXPECT_EQ(zeit.vorlage.fkt_id, -1);
-    EXPECT_EQ(zeit.vorlage.sperre, 10);
-    EXPECT_EQ(zeit.vorlage.bezeichnung, "Regler: Programm 0 Zeit");
-    const auto& freigabe = b0.item("Freigabe");
-    EXPECT_EQ(freigabe.bild, 3);
-    EXPECT_EQ(freigabe.vorlage.sperre, 0);
-    EXPECT_EQ(freigabe.vorlage.text, "");
+    EXPECT_TRUE(b1.items().empty());
+    EXPECT_TRUE(b4.items().empty());
+    const auto& zeit = b2.item(b2.find("Zeit"));
+    EXPECT_EQ(zeit.image, 5);
+    EXPECT_EQ(zeit.prototype.baum, 2);
+    EXPECT_EQ(zeit.prototype.text, "XXX");
+    EXPECT_EQ(zeit.prototype.can_knoten, 17);
+    EXPECT_EQ(zeit.prototype.can_index, 0x2812);
+    EXPECT_EQ(zeit.prototype.can_subindex, 0);
+    EXPECT_EQ(zeit.prototype.dat_numb, 3);
+    EXPECT_EQ(zeit.prototype.dev_id, 142);
+    EXPECT_EQ(zeit.prototype.fkt_id, -1);
+    EXPECT_EQ(zeit.prototype.sperre, 10);
+    EXPECT_EQ(zeit.prototype.bezeichnung, "Regler: Programm 0 Zeit");
+    const auto& freigabe = b0.item(b0.find("Freigabe"));
+    EXPECT_EQ(freigabe.image, 3);
+    EXPECT_EQ(freigabe.prototype.sperre, 0);
+    EXPECT_EQ(freigabe.prototype.text, "");
 }
 
 TEST_F(ReglerModellTest, LabelsDesignationsAndButtons)
@@ -410,15 +346,15 @@ TEST_F(ReglerModellTest, LabelsDesignationsAndButtons)
         EXPECT_EQ(v.text, "Modus");
         EXPECT_EQ(v.text2, c.text2);
     }
-    wxTreeItemId knoten[ANZAHL_BAEUME] = {Aufzeichnung::id(1), {}, Aufzeichnung::id(2), {}, Aufzeichnung::id(3)};
+    wxTreeItemId knoten[ANZAHL_BAEUME] = {b0.get_Root(), {}, b2.get_Root(), {}, b4.get_Root()};
     EXPECT_FALSE(f.add_parameter_button(p, knoten, 3));
     p.aktiv = true;
     EXPECT_TRUE(f.add_parameter_button(p, knoten, 3));
-    ASSERT_EQ(b0.items.size(), 1u);
-    EXPECT_EQ(b0.items[0].bild, 25);
-    EXPECT_EQ(b2.items.size(), 1u);
-    EXPECT_TRUE(b3.items.empty());  // no node in that tree
-    EXPECT_TRUE(b4.items.empty());  // takes no functions
+    ASSERT_EQ(b0.items().size(), 1u);
+    EXPECT_EQ(b0.items()[0].image, 25);
+    EXPECT_EQ(b2.items().size(), 1u);
+    EXPECT_TRUE(b3.items().empty());  // no node in that tree
+    EXPECT_TRUE(b4.items().empty());  // takes no functions
     EXPECT_TRUE(f.check_parametersize(12345));
     hvtest::ExpectAssert erwartet;
     EXPECT_FALSE(f.check_parametercount(1));

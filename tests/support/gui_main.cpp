@@ -6,6 +6,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include "support/wx_asserts.h"
+#include "LirvoApp.h"
 
 namespace {
 class TestApp : public wxApp
@@ -29,6 +30,8 @@ int main(int argc, char** argv)
         return 2;
     if (!wxTheApp->CallOnInit())
         return 2;
+    // As in the program: the data directory is the one the build assembled.
+    Datenverzeichnis = HV_DATA_DIR "/";
     hvtest::install_assert_handler();
     // Log messages go to stderr: a log window would wait for a click at the end.
     delete wxLog::SetActiveTarget(new wxLogStderr);

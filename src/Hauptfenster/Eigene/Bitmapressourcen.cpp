@@ -3,32 +3,40 @@
 #include <wx/app.h>
 #include <wx/debug.h>
 #include <wx/filename.h>
-#include <wx/image.h>
+#include <wx/log.h>
 #include <wx/window.h>
+
+wxBitmap Icon_fuer_Bildschirm(wxImage bild, double faktor)
+{
+    if (faktor > 1)
+        bild.Rescale(int(bild.GetWidth() * faktor), int(bild.GetHeight() * faktor),
+                     wxIMAGE_QUALITY_BOX_AVERAGE);
+    wxBitmap bmp(bild, -1, 1.0);
+    bmp.SetScaleFactor(faktor);
+    return bmp;
+}
 
 wxBitmap GetBitmapResource(const wxString& name)
 {
     const wxString basis = Datenverzeichnis + "res/" + name;
-    if (wxFileName::FileExists(basis + ".ico")) {
-        wxImage bild;
-        if (bild.LoadFile(basis + ".ico", wxBITMAP_TYPE_ICO, -1)) {
-            wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-            const double faktor = top ? top->GetDPIScaleFactor() : 1.0;
-            if (faktor > 1)
-                bild.Rescale(int(bild.GetWidth() * faktor), int(bild.GetHeight() * faktor),
-                             wxIMAGE_QUALITY_BOX_AVERAGE);
-            wxBitmap bmp(bild, -1, 1.0);
-            bmp.SetScaleFactor(faktor);
-            return bmp;
+    {
+        // A damaged file is reported once, below, not by the image readers too.
+        wxLogNull still;
+        if (wxFileName::FileExists(basis + ".ico")) {
+            wxImage bild;
+            if (bild.LoadFile(basis + ".ico", wxBITMAP_TYPE_ICO, -1)) {
+                wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+                return Icon_fuer_Bildschirm(bild, top ? top->GetDPIScaleFactor() : 1.0);
+            }
+        } else if (wxFileName::FileExists(basis + ".bmp")) {
+            wxBitmap bmp;
+            if (bmp.LoadFile(basis + ".bmp", wxBITMAP_TYPE_BMP))
+                return bmp;
+        } else if (wxFileName::FileExists(basis + ".png")) {
+            wxBitmap bmp;
+            if (bmp.LoadFile(basis + ".png", wxBITMAP_TYPE_PNG))
+                return bmp;
         }
-    } else if (wxFileName::FileExists(basis + ".bmp")) {
-        wxBitmap bmp;
-        if (bmp.LoadFile(basis + ".bmp", wxBITMAP_TYPE_BMP))
-            return bmp;
-    } else if (wxFileName::FileExists(basis + ".png")) {
-        wxBitmap bmp;
-        if (bmp.LoadFile(basis + ".png", wxBITMAP_TYPE_PNG))
-            return bmp;
     }
     wxFAIL_MSG(wxString::Format("Bitmap resource \"%s\" could not be loaded.", name));
     return wxNullBitmap;

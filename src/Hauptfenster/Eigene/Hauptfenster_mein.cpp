@@ -13,6 +13,7 @@
 #include "Verwaltung/Projektverwaltung.h"
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/imagbmp.h>
 #include <wx/valnum.h>
 #include <cstdio>
 
@@ -57,11 +58,16 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     : Hauptfenster_Vazarizi(parent, wxID_ANY, "HV-Vazarizi", wxDefaultPosition, wxSize(922, 704),
                             wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL)
 {
+    SetIcons(get_Icons());
     projekte = new Projektverwaltung(m_panelTree, m_canvas, m_toolBar, this);
     prozesse = new Prozessverwaltung(this);
     Anzeigeseite::set_Standardumgebung(this);
 
     set_Menu_Labels();
+
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO))
+        wxImage::AddHandler(new wxICOHandler);
+    set_Toolbar_Bitmaps();
 
     const struct {
         wxBitmapButton* knopf;

@@ -4,6 +4,7 @@
 #include "registry/Fensterposition.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Anzeigeseite/Seitenumgebung.h"
+#include <wx/iconbndl.h>
 #include <wx/timer.h>
 
 class Prozessverwaltung;
@@ -43,6 +44,11 @@ public:
     wxMenu* get_Dateimenue() { return m_menuDatei; }
     // Whether all six conversion items exist ("CCETE" is "1").
     bool has_alle_Konvertierungen() const { return m_alleKonvertierungen; }
+
+    // Gives every tool of the tool bar its picture from the "res" folder.
+    void set_Toolbar_Bitmaps();
+    // The program icon in the sizes 16 to 256 pixels.
+    static wxIconBundle get_Icons();
 
     // Test access to the controls.
     wxMenuBar* menubar() { return m_menubar; }

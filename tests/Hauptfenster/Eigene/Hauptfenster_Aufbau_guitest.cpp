@@ -2,10 +2,12 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "Hauptfenster/Eigene/My_Startpanel.h"
+#include "LirvoApp.h"
 #include "Verwaltung/Meldungsbox.h"
 #include "registry/Registry.h"
 #include "support/gui_helpers.h"
 #include "support/temp_dir.h"
+#include "support/wx_asserts.h"
 #include <wx/fileconf.h>
 #include <wx/wfstream.h>
 
@@ -211,4 +213,52 @@ TEST(Startpanel, DisplayNameIsTheFileNameWithoutExtension)
                   {"/a/b.c.xml", "b.c"}};
     for (const auto& f : faelle)
         EXPECT_EQ(My_Startpanel::Anzeigename(f.pfad), f.name) << f.pfad;
+}
+
+TEST_F(MainWindowConstruction, EveryToolShowsItsPicture)
+{
+    open_with("");
+    EXPECT_NE(wxImage::FindHandler(wxBITMAP_TYPE_ICO), nullptr);
+    wxToolBar* bar = w->toolbar();
+    int tools = 0;
+    for (size_t i = 0; i < bar->GetToolsCount(); ++i) {
+        const wxToolBarToolBase* tool = bar->GetToolByPos(int(i));
+        if (!tool->IsButton())
+            continue;
+        ++tools;
+        const wxBitmap bmp = tool->GetNormalBitmap();
+        ASSERT_TRUE(bmp.IsOk()) << tool->GetId();
+        EXPECT_EQ(bmp.GetSize(), wxSize(24, 24)) << tool->GetId();
+    }
+    EXPECT_EQ(tools, 28);  // 31 less the three the window removes
+    // The picture came from the file, not the stock placeholder.
+    const wxImage undo = bar->FindById(wxID_UNDO)->GetNormalBitmap().ConvertToImage();
+    const wxImage datei(Datenverzeichnis + "res/tool_undo.png");
+    ASSERT_TRUE(datei.IsOk());
+    EXPECT_EQ(memcmp(undo.GetData(), datei.GetData(), 24 * 24 * 3), 0);
+}
+
+TEST_F(MainWindowConstruction, MissingToolPicturesLeaveToolsWithoutPictureAndAreReported)
+{
+    const wxString saved = Datenverzeichnis;
+    Datenverzeichnis = dir.path() + "/";
+    {
+        hvtest::ExpectAssert erwartet;
+        open_with("");
+        EXPECT_EQ(erwartet.seen(), 31);
+    }
+    Datenverzeichnis = saved;
+    EXPECT_FALSE(w->toolbar()->FindById(1020)->GetNormalBitmap().IsOk());
+}
+
+TEST_F(MainWindowConstruction, WindowHasTheProgramIconInEightSizes)
+{
+    open_with("");
+    const wxIconBundle icons = w->GetIcons();
+    ASSERT_EQ(icons.GetIconCount(), 8u);
+    const int sizes[] = {16, 32, 48, 64, 96, 128, 192, 256};
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(icons.GetIconByIndex(i).GetWidth(), sizes[i]);
+        EXPECT_EQ(icons.GetIconByIndex(i).GetHeight(), sizes[i]);
+    }
 }

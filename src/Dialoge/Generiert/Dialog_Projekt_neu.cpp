@@ -1,0 +1,52 @@
+#include "Dialoge/Generiert/Dialog_Projekt_neu.h"
+#include "Objekt/uebersetzt.h"
+
+Dialog_Projekt_neu::Dialog_Projekt_neu(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                                       const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style)
+{
+    SetSizeHints(wxDefaultSize, wxDefaultSize);
+    auto* sizer_main = new wxBoxSizer(wxVERTICAL);
+    auto* grid = new wxFlexGridSizer(4, 2, 0, 0);
+    grid->SetFlexibleDirection(wxBOTH);
+    grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+
+    label_Projektname = new wxStaticText(this, wxID_ANY, uebersetzt("Projektname:"));
+    label_Projektname->Wrap(-1);
+    grid->Add(label_Projektname, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    text_Projektname = new wxTextCtrl(this, wxID_ANY, wxEmptyString);
+    grid->Add(text_Projektname, 0, wxALL | wxEXPAND, 5);
+
+    label_Verzeichnis = new wxStaticText(this, wxID_ANY, uebersetzt("Verzeichnis:"));
+    label_Verzeichnis->Wrap(-1);
+    grid->Add(label_Verzeichnis, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    dirPicker_Verzeichnis = new wxDirPickerCtrl(this, wxID_ANY, wxEmptyString,
+                                                uebersetzt("W\xC3\xA4hlen Sie ein Verzeichnis"), wxDefaultPosition,
+                                                wxDefaultSize, wxDIRP_DIR_MUST_EXIST);
+    grid->Add(dirPicker_Verzeichnis, 0, wxALL | wxEXPAND, 5);
+
+    grid->Add(0, 0, 1, wxEXPAND, 5);
+    grid->Add(0, 0, 1, wxEXPAND, 5);
+    grid->Add(0, 0, 1, wxEXPAND, 5);
+
+    buttonSizer = new wxStdDialogButtonSizer();
+    button_OK = new wxButton(this, wxID_OK);
+    buttonSizer->AddButton(button_OK);
+    button_Cancel = new wxButton(this, wxID_CANCEL);
+    buttonSizer->AddButton(button_Cancel);
+    buttonSizer->Realize();
+    grid->Add(buttonSizer, 1, wxEXPAND, 5);
+
+    sizer_main->Add(grid, 1, wxEXPAND, 5);
+    SetSizer(sizer_main);
+    Layout();
+    sizer_main->Fit(this);
+    Centre(wxBOTH);
+
+    dirPicker_Verzeichnis->Bind(wxEVT_DIRPICKER_CHANGED, &Dialog_Projekt_neu::on_Verzeichnis_changed, this);
+}
+
+Dialog_Projekt_neu::~Dialog_Projekt_neu()
+{
+    dirPicker_Verzeichnis->Unbind(wxEVT_DIRPICKER_CHANGED, &Dialog_Projekt_neu::on_Verzeichnis_changed, this);
+}

@@ -1,0 +1,75 @@
+// The main window's own pictures: the tool pictures and the program icon.
+#include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Eigene/Bitmapressourcen.h"
+#include "LirvoApp.h"
+#include <wx/bmpbndl.h>
+#include <wx/filename.h>
+
+namespace {
+// Every tool of the tool bar, in its order, with the name of its picture.
+const struct
+{
+    int id;
+    const char* bild;
+} Werkzeugbilder[] = {
+    {1020, "tool_new"},
+    {1021, "tool_open"},
+    {1022, "tool_save"},
+    {1023, "tool_close"},
+    {1024, "tool_dat_load"},
+    {1025, "tool_dat_exchange"},
+    {1026, "tool_validate"},
+    {1000, "tool_export"},
+    {1001, "tool_export_touch"},
+    {1002, "tool_export_Pontor"},
+    {1027, "tool_export_textfo"},
+    {1003, "tool_export_Morsk"},
+    {wxID_UNDO, "tool_undo"},
+    {wxID_REDO, "tool_redo"},
+    {1028, "tool_copy"},
+    {1029, "tool_paste"},
+    {1030, "tool_change_backg"},
+    {1031, "tool_template_save"},
+    {1032, "tool_template_edit"},
+    {1033, "tool_template_paste"},
+    {1034, "tool_transfer_formatting"},
+    {1035, "tool_grid"},
+    {1036, "tool_selectable"},
+    {1037, "tool_align_left"},
+    {1038, "tool_align_right"},
+    {1039, "tool_align_bottom"},
+    {1040, "tool_align_top"},
+    {1041, "tool_center_vertical"},
+    {1042, "tool_center_horizontal"},
+    {1043, "tool_distribute_vertical"},
+    {1044, "tool_distribute_horizontal"},
+};
+}
+
+void Hauptfenster_mein::set_Toolbar_Bitmaps()
+{
+    // A picture that does not load leaves the tool without one; the tool bar
+    // derives the disabled look itself.
+    for (const auto& w : Werkzeugbilder)
+        m_toolBar->SetToolNormalBitmap(w.id, wxBitmapBundle(GetBitmapResource(w.bild)));
+}
+
+wxIconBundle Hauptfenster_mein::get_Icons()
+{
+    // Read once and kept for the whole run.
+    static const wxBitmapBundle* const bild = [] {
+        const wxString pfad = Datenverzeichnis + "res/hv_vazarizi.svg";
+        return new wxBitmapBundle(wxFileName::FileExists(pfad)
+                                      ? wxBitmapBundle::FromSVGFile(pfad, wxSize(48, 48))
+                                      : wxBitmapBundle());
+    }();
+    wxIconBundle icons;
+    if (!bild->IsOk())
+        return icons;
+    for (int groesse : {16, 32, 48, 64, 96, 128, 192, 256}) {
+        wxIcon icon;
+        icon.CopyFromBitmap(bild->GetBitmap(wxSize(groesse, groesse)));
+        icons.AddIcon(icon);
+    }
+    return icons;
+}
