@@ -10,6 +10,8 @@
 #include "Objekt/CAN_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Objektfabrik.h"
+#include <wx/xml/xml.h>
 #include "Objekt/Pic_Obj.h"
 #include "Trees/Lirvo_Tree.h"
 #include "support/temp_dir.h"
@@ -348,4 +350,33 @@ TEST_F(LirvoBaum, OlderDevicesDataIsRefusedWithAMessage)
     aktuell.get_Header().device = 140;
     int n = 0;
     EXPECT_FALSE(t->load_Funktionsdaten(&aktuell, "/x/neu.dat", &n));
+}
+
+TEST_F(LirvoBaum, ShippedTemplatesAreGroupsOfTextsAndValues)
+{
+    auto t = baum();
+    for (const char* name : {"01_Kessel.xml", "02_Heizkreis.xml"}) {
+        SCOPED_TRACE(name);
+        wxXmlDocument doc;
+        ASSERT_TRUE(doc.Load(wxString(HV_DATA_DIR "/Vorlagen/") + name));
+        wxXmlNode* objekte = doc.GetRoot()->GetChildren();
+        ASSERT_NE(objekte, nullptr);
+        ASSERT_EQ(objekte->GetName(), "Objekte");
+        Objekt* o = create_Objekt_from_xml(objekte->GetChildren(), wxString(), true, nullptr);
+        auto* g = dynamic_cast<Gruppe_Obj*>(o);
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->count_Childs(), 6);
+        t->add_Gruppen_Items(g, wxString("memory:Vorlagen/") + name, t->GetRootItem(), 1, 7, 2, 3, 4, 140);
+        int werte = 0;
+        for (Objekt* c = g->get_Childs(); c; c = c->get_next())
+            if (auto* v = dynamic_cast<CAN_Obj*>(c)) {
+                ++werte;
+                EXPECT_EQ(v->can_knoten, 7);
+                EXPECT_GE(v->can_index, 0x2000);
+            }
+        EXPECT_EQ(werte, 3);
+    }
+    const auto top = kinder(*t, t->GetRootItem());
+    EXPECT_EQ(t->GetItemText(top[top.size() - 2]), "Kessel");
+    EXPECT_EQ(t->GetItemText(top.back()), "Heizkreis");
 }
