@@ -2,6 +2,7 @@
 #include "IPC.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "registry/Registry.h"
+#include "Verwaltung/Meldungsbox.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include <wx/stdpaths.h>
 #include <wx/filename.h>
@@ -18,6 +19,7 @@
 #include <wx/translation.h>
 #include <set>
 #include "Objekt/Pic_Obj.h"
+#include "Objekt/uebersetzt.h"
 #include <clocale>
 #include <langinfo.h>
 #include <strings.h>
@@ -369,8 +371,8 @@ void LirvoApp::load_symbols_and_templates()
 namespace {
 void show_not_opened(const wxString& path)
 {
-    wxMessageBox(wxString::Format(_("Die Datei %s konnte nicht geöffnet werden!"), path), "HV-Vazarizi",
-                 wxOK | wxICON_EXCLAMATION);
+    zeige_Meldung(wxString::Format(uebersetzt("Die Datei %s konnte nicht geöffnet werden!"), path), "HV-Vazarizi",
+                  wxOK | wxICON_EXCLAMATION);
 }
 }
 

@@ -1,4 +1,5 @@
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Trees/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -105,6 +106,8 @@ Anzeigeseite::Anzeigeseite(wxWindow* parent, const wxPoint& pos, const wxSize& s
 
     init_Menu_texts();
     Einfuege_Zaehler = 0;
+    // Takes drops with no family rules; a family page registers its own target.
+    SetDropTarget(new AnzeigeseiteDropTarget(this, Dropregeln()));
 }
 
 Anzeigeseite::~Anzeigeseite()

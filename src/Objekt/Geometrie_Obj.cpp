@@ -1,6 +1,7 @@
 #include "Objekt/Geometrie_Obj.h"
 #include "Dialoge/myrechteck_prop.h"
 #include "Objekt/Objektfabrik.h"
+#include "Trees/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/uebersetzt.h"
 #include "registry/Registry.h"
@@ -13,6 +14,8 @@ const Objektfabrik_Eintrag rechteck_row("Rectangle_Obj", [](const wxXmlNode*) ->
 const Objektfabrik_Eintrag kreis_row("Circle_Obj", [](const wxXmlNode*) -> Objekt* {
     return new Circle_Obj();
 });
+const Dragformat_Zeile<Rectangle_Obj> rechteck_drag(29, "Rectangle_Obj");
+const Dragformat_Zeile<Circle_Obj> kreis_drag(30, "Circle_Obj");
 wxString colour_text(const wxColour& c)
 {
     return c.GetAsString(wxC2S_CSS_SYNTAX);

@@ -1,5 +1,6 @@
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektfabrik.h"
+#include "Trees/Dragformat.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Seitenschnittstelle.h"
@@ -18,6 +19,8 @@ namespace {
 const Objektfabrik_Eintrag gruppe_row("Gruppe_Obj", [](const wxXmlNode*) -> Objekt* {
     return new Gruppe_Obj(wxString());
 });
+// Its children travel in this process's in-memory drag document.
+const Dragformat_Zeile<Gruppe_Obj> gruppe_drag(16, "Gruppe_Obj", true);
 }
 
 Gruppe_Obj::Gruppe_Obj(const wxString& name) : Objekt(0, 0, 200, 0, name, nullptr)

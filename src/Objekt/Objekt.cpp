@@ -2,12 +2,14 @@
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Objektfabrik.h"
+#include "Trees/Dragformat.h"
 #include "Dialoge/mypr_prop.h"
 #include <wx/debug.h>
 #include <wx/xml/xml.h>
 
 namespace {
 const Objektfabrik_Eintrag objekt_row("Objekt", [](const wxXmlNode*) -> Objekt* { return new Objekt(); });
+const Dragformat_Zeile<Objekt> objekt_drag(7, "Objekt");
 }
 
 Objekt::Objekt(int32_t xl, int32_t yo, int32_t xr, int32_t yu, const wxString& bez, Objekt* n)

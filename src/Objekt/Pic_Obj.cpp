@@ -1,6 +1,7 @@
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Objektfabrik.h"
+#include "Trees/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/SVG_Bild.h"
 #include "Objekt/uebersetzt.h"
@@ -25,6 +26,7 @@ const Objektfabrik_Eintrag bild_row("Pic_Obj", [](const wxXmlNode* e) -> Objekt*
         return new Circle_Obj();
     return new Pic_Obj();
 });
+const Dragformat_Zeile<Pic_Obj> bild_drag(10, "Pic_Obj");
 
 wxString& datenverzeichnis()
 {

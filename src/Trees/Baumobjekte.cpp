@@ -1,12 +1,15 @@
 #include "Trees/Baumobjekte.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektfabrik.h"
+#include "Trees/Dragformat.h"
 #include <wx/xml/xml.h>
 
 namespace {
 const Objektfabrik_Eintrag dat_row("datObjekt", [](const wxXmlNode*) { return datObjekt::datObjekt_default(); });
 // Function items are written with the trees' own data but never made from a page.
 const Objektfabrik_Eintrag fkt_row("fktObjekt", nullptr);
+// Accepted on receipt, never sent.
+const Dragformat_Empfang<datObjekt> dat_drag(4, "datObjekt");
 }
 
 datObjekt::datObjekt(const wxString& pfad, const wxString& bezeichnung, int numb, int knoten, int dev)

@@ -1,5 +1,8 @@
 #include "Trees/myTrees.h"
 #include "Trees/Baumobjekte.h"
+#include "Trees/AnzeigeseiteDropTarget.h"
+#include "Trees/DadaDrag.h"
+#include <wx/dnd.h>
 #include "Objekt/Objekt_xml.h"
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
@@ -50,6 +53,21 @@ myTrees::myTrees(wxWindow* parent, TreeVerwaltung* v)
       verwaltung(v)
 {
     SetMinSize(wxSize(150, -1));
+    Bind(wxEVT_TREE_BEGIN_DRAG, &myTrees::on_begin_drag, this);
+}
+
+void myTrees::on_begin_drag(wxTreeEvent& event)
+{
+    Objekt* obj = event.GetItem().IsOk() ? get_Objekt(event.GetItem()) : nullptr;
+    if (!obj || dynamic_cast<fktObjekt*>(obj) || dynamic_cast<datObjekt*>(obj))
+        return;
+    // The data object carries its own copy; the prototype stays as it is.
+    DadaDrag daten(obj);
+    wxDropSource quelle(daten, this);
+    const DadaDrag::Eigener_Drag eigener;
+    AnzeigeseiteDropTarget::dragged_Objekt = obj;
+    quelle.DoDragDrop(wxDrag_AllowMove);
+    AnzeigeseiteDropTarget::dragged_Objekt = nullptr;
 }
 
 myTrees::~myTrees() = default;

@@ -45,6 +45,9 @@ public:
     bool has_Children(const wxTreeItemId& item) const override { return ItemHasChildren(item); }
     void delete_Item(const wxTreeItemId& item) override { Delete(item); }
 
+    // Drags the item's prototype (not function or data-file items) onto a page.
+    void on_begin_drag(wxTreeEvent& event);
+
     // ---- shared helpers ----
     // True when the device-id list holds the id; not strict: also when both
     // belong to the current controller generation.

@@ -1,0 +1,167 @@
+#pragma once
+// The drop targets of the page windows. While a prototype from an object tree
+// is dragged over a page, the target marks the topmost page object that the
+// dragged object would update (the page draws its frame red) and answers
+// "move"; elsewhere it answers "copy". On release it either places the
+// dragged object at the pointer or merges its bus value and names into the
+// marked object, each with one undo step. Files dragged from the desktop
+// become pictures when they are pictures; anything else goes to the
+// application, which opens project files.
+//
+// What differs between the device families is data (Dropregeln): which
+// classes never land on another object, the family's button, value and text
+// classes, and the objects that take only a bus value. A family page creates
+// its target with its rules in its constructor.
+#include <wx/dnd.h>
+#include <functional>
+#include <vector>
+#include "registry/Registry.h"
+
+class Anzeigeseite;
+class Objekt;
+class DadaDrag;
+class LirvoApp;
+class Pic_Obj;
+
+struct Dropregeln
+{
+    using Klassentest = std::function<bool(const Objekt*)>;
+
+    // Dragged objects of these classes are always placed, never merged (groups
+    // always are, whatever this says).
+    Klassentest landet_nie;
+    // The family's button (B), value (V) and text (T) classes.
+    Klassentest ist_Button;
+    Klassentest ist_Wert;
+    Klassentest ist_Text;
+    // Objects that show a value by name (value-dependent objects and the
+    // value-change button). When set, a dragged button or value of the current
+    // controller generation marks them and takes over only its bus value; a
+    // placed one loses its bus address (node, index and subindex become 0).
+    Klassentest ist_Wertziel;
+    // Sets the name of the value a value target shows (can_bez of a
+    // value-dependent object is set without it).
+    std::function<void(Objekt* ziel, const wxString& name)> set_Wertname;
+    // Copies the button type of a dropped button into the marked one.
+    std::function<void(Objekt* ziel, const Objekt* quelle)> set_Button_Typ;
+    // A bundle (group kind 5) moves its children to the drop point and becomes
+    // a selection group.
+    bool Buendel_an_Dropstelle = true;
+    // Pictures load their image again at the drop point and take its size.
+    bool Bilder_neu_laden = true;
+    // Touch-display pictures: a Type 1 prototype becomes the up and down
+    // button pair "Plus" and "Minus", a Type 4 prototype the message
+    // indicator "Meldung", each 80 x 80 with the program's own picture.
+    bool Touch_Bildtypen = false;
+};
+
+// Whether a device id belongs to the controllers whose values the value-target
+// rule accepts (135 to 146 without 138 and 144).
+bool is_Wertziel_Geraet(int dev_id);
+
+// What a file drop hands to the application: the count of open modal dialogs,
+// the names to queue (".xml" files are queued, others reported) and the
+// request to open the queue.
+class Dateiabgabe
+{
+public:
+    virtual ~Dateiabgabe() = default;
+    virtual int count_modal_Dialoge() = 0;
+    virtual void add_dropped_files(const wxArrayString& namen) = 0;
+    virtual void open_files() = 0;
+};
+
+// The application object's file hand-over (the same open event the second
+// start of the program posts).
+class LirvoApp_Dateiabgabe : public Dateiabgabe
+{
+public:
+    explicit LirvoApp_Dateiabgabe(LirvoApp* app) : app(app) {}
+    int count_modal_Dialoge() override;
+    void add_dropped_files(const wxArrayString& namen) override;
+    void open_files() override;
+
+private:
+    LirvoApp* app;
+};
+
+class AnzeigeseiteDropTarget : public wxDropTarget
+{
+public:
+    // ---- drag state of the process (one drag at a time) ----
+    // The tree prototype being dragged; null while files are dragged.
+    static Objekt* dragged_Objekt;
+    // Snapshot index of the marked object, -1 for none.
+    static int marked_Ziel;
+    // The mark came from the value-target rule.
+    static bool marked_Ziel_Wert;
+
+    AnzeigeseiteDropTarget(Anzeigeseite* seite, const Dropregeln& regeln);
+    ~AnzeigeseiteDropTarget() override;
+
+    wxDragResult OnEnter(wxCoord x, wxCoord y, wxDragResult def) override;
+    wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult def) override;
+    void OnLeave() override;
+    bool OnDrop(wxCoord x, wxCoord y) override;
+    wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult def) override;
+    // What OnData does once the toolkit has delivered the data into the data
+    // object (x, y in window pixels).
+    wxDragResult drop_Daten(wxCoord x, wxCoord y, wxDragResult def);
+    DadaDrag* get_DadaDrag() const { return daten; }
+    // A new target of the same kind for the same page.
+    virtual AnzeigeseiteDropTarget* clone();
+
+    // x and y in page pixels. False (and nothing done) while a modal dialog is
+    // open; otherwise pictures are added, or, when none of the files is one,
+    // all names go to the application.
+    bool drop_Dateien(int x, int y, const wxArrayString& namen);
+    // Adds every name that loads as a picture, top-left corner at (x, y), each
+    // with an undo step; true when at least one was added.
+    bool add_Bilder(int x, int y, const wxArrayString& namen);
+
+    // One marking step for snapshot entry i at page point (x, y); sets
+    // `geaendert` when a mark moved.
+    void mark_Ziel(Objekt* obj, int x, int y, int i, bool wert_regel, bool& geaendert);
+
+    // The application that receives dropped files; null restores the program's own.
+    static void set_Dateiabgabe(Dateiabgabe* abgabe);
+
+    // A page pixel from a window pixel: divided by the zoom, toward zero.
+    static int to_Seite(int fenster, double zoom) { return int(fenster / zoom); }
+
+    Anzeigeseite* get_Seite() const { return seite; }
+    const Dropregeln& get_Regeln() const { return regeln; }
+
+protected:
+    // Places or merges a dropped object (owned) at the page point.
+    virtual wxDragResult drop_Objekt(Objekt* obj, int px, int py);
+    // Which rule lets the dragged object land on the page object: 0 none,
+    // 1 a plain rule, 2 the value-target rule.
+    int find_Regel(const Objekt* gezogen, const Objekt* ziel) const;
+    // Places the dropped object (owned) at the page point.
+    wxDragResult place(Objekt* obj, int px, int py);
+    // Merges the dropped object (owned) into the marked one at list index.
+    wxDragResult merge(Objekt* obj, Objekt* ziel, int index);
+    void redraw_and_focus();
+    void prepare_Touch_Bild(Pic_Obj* bild, int px, int py);
+
+    Anzeigeseite* seite;
+    Registry einstellungen;
+    std::vector<Objekt*> snapshot;
+    Dropregeln regeln;
+    DadaDrag* daten;  // owned by the toolkit base
+};
+
+// Text pages lay their lines out themselves: nothing is marked, nothing is
+// placed at the pointer. A dropped group adds copies of its children (one undo
+// step for all), any other object is added as a new line.
+class TextFoDropTarget : public AnzeigeseiteDropTarget
+{
+public:
+    explicit TextFoDropTarget(Anzeigeseite* seite);
+    wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult def) override;
+    AnzeigeseiteDropTarget* clone() override;
+
+protected:
+    wxDragResult drop_Objekt(Objekt* obj, int px, int py) override;
+};

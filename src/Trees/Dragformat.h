@@ -1,0 +1,74 @@
+#pragma once
+// The drag format table: which private clipboard format carries which object
+// class between an object tree and a page. Each row is the format token (the
+// part after "LIRVO_ID,"), the class that is sent under it and the factory
+// that rebuilds it from the binary form.
+//
+// A class adds its row with one line where it is defined, for example
+//     const Dragformat_Zeile<Rectangle_Obj> rechteck_drag(29, "Rectangle_Obj");
+// The number is the row's place in the list of offered formats (rows are
+// listed by number, the file-name format last); the token is spelled exactly as
+// the format has always been spelled, upper case "OBJ" included where it is.
+// The class needs a static create_from_binary(const Objektpuffer&).
+#include "Objekt/Objektpuffer.h"
+#include <typeinfo>
+#include <vector>
+
+class Objekt;
+
+using Drag_Fabrik = Objekt* (*)(const Objektpuffer& buffer);
+
+struct Dragformat
+{
+    int nummer;
+    const char* token;
+    const std::type_info* klasse;  // null: accepted, but never sent
+    Drag_Fabrik fabrik;
+    // Rebuilt only while this process itself runs the drag (the object needs
+    // state of the sending process, like the group's in-memory document).
+    bool nur_eigener_Drag;
+};
+
+class Dragformat_Eintrag
+{
+public:
+    Dragformat_Eintrag(int nummer, const char* token, const std::type_info* klasse, Drag_Fabrik fabrik,
+                       bool nur_eigener_Drag = false);
+};
+
+// The usual row: sent for objects whose class is exactly T.
+template <class T>
+class Dragformat_Zeile : public Dragformat_Eintrag
+{
+public:
+    Dragformat_Zeile(int nummer, const char* token, bool nur_eigener_Drag = false)
+        : Dragformat_Eintrag(nummer, token, &typeid(T), &fabrik, nur_eigener_Drag)
+    {
+    }
+
+private:
+    static Objekt* fabrik(const Objektpuffer& buffer) { return T::create_from_binary(buffer); }
+};
+
+// A row that is accepted on receipt but never sent (tree-only items).
+template <class T>
+class Dragformat_Empfang : public Dragformat_Eintrag
+{
+public:
+    Dragformat_Empfang(int nummer, const char* token)
+        : Dragformat_Eintrag(nummer, token, nullptr, &fabrik)
+    {
+    }
+
+private:
+    static Objekt* fabrik(const Objektpuffer& buffer) { return T::create_from_binary(buffer); }
+};
+
+// The rows, ordered by number.
+const std::vector<Dragformat>& get_Dragformate();
+// The row that sends objects of exactly this class; null when there is none.
+const Dragformat* find_Dragformat(const std::type_info& klasse);
+// The row of a full format identifier ("LIRVO_ID," + token); null when none.
+const Dragformat* find_Dragformat(const wxString& kennung);
+// "LIRVO_ID," + token.
+wxString get_Dragkennung(const Dragformat& format);
