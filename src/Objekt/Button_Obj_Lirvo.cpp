@@ -1,6 +1,7 @@
 #include "Objekt/Button_Obj_Lirvo.h"
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Objektfabrik.h"
+#include "Trees/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
 #include "registry/Registry.h"
 #include <wx/dc.h>
@@ -10,6 +11,7 @@ namespace {
 const Objektfabrik_Eintrag button_row("Button_Obj_Lirvo", [](const wxXmlNode*) -> Objekt* {
     return new Button_Obj_Lirvo();
 });
+const Dragformat_Zeile<Button_Obj_Lirvo> button_drag(18, "Button_Obj_Lirvo");
 
 wxString css(const wxColour& c)
 {

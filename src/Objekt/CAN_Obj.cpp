@@ -1,6 +1,7 @@
 #include "Objekt/CAN_Obj.h"
 #include "Dialoge/MyObj_prop.h"
 #include "Objekt/Objektfabrik.h"
+#include "Trees/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/uebersetzt.h"
 #include <wx/dc.h>
@@ -10,6 +11,7 @@ namespace {
 const Objektfabrik_Eintrag wert_row("CAN_Obj", [](const wxXmlNode*) -> Objekt* {
     return new CAN_Obj();
 });
+const Dragformat_Zeile<CAN_Obj> wert_drag(1, "CAN_OBJ");
 
 // Devices whose values carry their own unit flag and decimals.
 bool hat_Wertoptionen(int dev_id)

@@ -1,5 +1,6 @@
 #include "Objekt/CAN_Symbol.h"
 #include "Objekt/Objektfabrik.h"
+#include "Trees/Dragformat.h"
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
 
@@ -7,6 +8,7 @@ namespace {
 const Objektfabrik_Eintrag symbol_row("CAN_Symbol", [](const wxXmlNode*) -> Objekt* {
     return new CAN_Symbol();
 });
+const Dragformat_Zeile<CAN_Symbol> symbol_drag(2, "CAN_Symbol");
 }
 
 CAN_Symbol::CAN_Symbol() : Objekt(0, 0, 50, 50, "Symbol", nullptr)

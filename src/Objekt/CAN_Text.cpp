@@ -3,6 +3,7 @@
 #include "Dialoge/Mytxt_prop.h"
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Objektfabrik.h"
+#include "Trees/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/uebersetzt.h"
 #include <wx/dc.h>
@@ -12,6 +13,7 @@ namespace {
 const Objektfabrik_Eintrag text_row("CAN_Text", [](const wxXmlNode*) -> Objekt* {
     return new CAN_Text();
 });
+const Dragformat_Zeile<CAN_Text> text_drag(3, "CAN_Text");
 }
 
 CAN_Text::CAN_Text() : Objekt(0, 0, 50, 50, "Text", nullptr)

@@ -318,3 +318,22 @@ void Lirvo_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int 
         sammler->add_Child(kopie, false);
     }
 }
+
+Dropregeln Lirvo_Dropregeln()
+{
+    Dropregeln r;
+    r.ist_Button = [](const Objekt* o) { return dynamic_cast<const Button_Obj_Lirvo*>(o) != nullptr; };
+    r.ist_Wert = [](const Objekt* o) { return dynamic_cast<const CAN_Obj*>(o) != nullptr; };
+    r.ist_Text = [](const Objekt* o) {
+        return dynamic_cast<const CAN_Text*>(o) && !dynamic_cast<const CAN_Obj*>(o) &&
+               !dynamic_cast<const Button_Obj_Lirvo*>(o);
+    };
+    r.set_Button_Typ = [](Objekt* ziel, const Objekt* quelle) {
+        auto* z = dynamic_cast<Button_Obj_Lirvo*>(ziel);
+        auto* q = dynamic_cast<const Button_Obj_Lirvo*>(quelle);
+        if (z && q)
+            z->set_typ(q->get_typ());
+    };
+    r.Touch_Bildtypen = true;
+    return r;
+}

@@ -4,6 +4,7 @@
 // of the program's special-designation file, template groups bound to a
 // controller function, and the items of imported function data.
 #include "Trees/myTrees.h"
+#include "Trees/AnzeigeseiteDropTarget.h"
 
 class CAN_Obj;
 
@@ -66,3 +67,7 @@ struct Spezialobjekt
     wxString name;
 };
 bool parse_Spezialobjekt(const wxString& zeile, Spezialobjekt& ziel);
+
+// How drops from this tree land on a touch-display page: buttons, values and
+// texts of the touch family, the up/down pair and the message indicator.
+Dropregeln Lirvo_Dropregeln();

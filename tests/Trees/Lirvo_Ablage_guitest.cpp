@@ -13,32 +13,14 @@
 #include "Objekt/CAN_Symbol.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Pic_Obj.h"
+#include "Trees/DadaDrag.h"
+#include "Trees/Dragformat.h"
 #include "Trees/Lirvo_Tree.h"
+#include "Verwaltung/Meldungsbox.h"
 #include "../Anzeigeseite/seite_testhilfen.h"
 #include "../Objekt/dialog_hook.h"
 
 namespace {
-
-// What the drag data does with a prototype: the binary form, rebuilt by the
-// class of the object.
-Objekt* ueber_Puffer(Objekt* o)
-{
-    Objektpuffer b;
-    o->scatter_all(b);
-    if (dynamic_cast<Button_Obj_Lirvo*>(o))
-        return Button_Obj_Lirvo::create_from_binary(b);
-    if (dynamic_cast<CAN_Obj*>(o))
-        return CAN_Obj::create_from_binary(b);
-    if (dynamic_cast<CAN_Text*>(o))
-        return CAN_Text::create_from_binary(b);
-    if (dynamic_cast<Rectangle_Obj*>(o))
-        return Rectangle_Obj::create_from_binary(b);
-    if (dynamic_cast<Circle_Obj*>(o))
-        return Circle_Obj::create_from_binary(b);
-    if (dynamic_cast<Pic_Obj*>(o))
-        return Pic_Obj::create_from_binary(b);
-    return nullptr;
-}
 
 void alle_Prototypen(const myTrees& t, const wxTreeItemId& e, std::vector<Objekt*>& r)
 {
@@ -51,6 +33,44 @@ void alle_Prototypen(const myTrees& t, const wxTreeItemId& e, std::vector<Objekt
 
 class LirvoAblage : public seitentest::SeitenTest
 {
+protected:
+    AnzeigeseiteDropTarget* ziel = nullptr;
+
+    void SetUp() override
+    {
+        SeitenTest::SetUp();
+        ziel = new AnzeigeseiteDropTarget(seite, Lirvo_Dropregeln());
+        seite->SetDropTarget(ziel);
+        AnzeigeseiteDropTarget::dragged_Objekt = nullptr;
+        AnzeigeseiteDropTarget::marked_Ziel = -1;
+        AnzeigeseiteDropTarget::marked_Ziel_Wert = false;
+        // The shipped pictures of the data directory the build assembled.
+        vorher = Pic_Obj::get_Datenverzeichnis();
+        Pic_Obj::set_Datenverzeichnis(HV_DATA_DIR);
+        set_Meldungsbox([this](const wxString& text, const wxString&, long) {
+            meldungen.push_back(text);
+            return int(wxOK);
+        });
+    }
+    void TearDown() override
+    {
+        set_Meldungsbox(nullptr);
+        Pic_Obj::set_Datenverzeichnis(vorher);
+        SeitenTest::TearDown();
+    }
+    wxString vorher;
+    std::vector<wxString> meldungen;
+    // The tree's drag data handed to the page, as the toolkit does on release.
+    wxDragResult drop(Objekt* prototyp, int x, int y)
+    {
+        DadaDrag sender(prototyp);
+        const wxDataFormat f = sender.GetPreferredFormat();
+        EXPECT_EQ(f.GetId(), get_Dragkennung(*find_Dragformat(typeid(*prototyp))));
+        std::vector<char> bytes(sender.GetDataSize(f));
+        sender.GetDataHere(f, bytes.data());
+        ziel->get_DadaDrag()->SetData(f, bytes.size(), bytes.data());
+        return ziel->drop_Daten(x, y, wxDragCopy);
+    }
 };
 
 }  // namespace
@@ -66,28 +86,37 @@ TEST_F(LirvoAblage, EveryPrototypeLandsOnThePageAsItsClass)
     int x = 10;
     for (Objekt* p : prototypen) {
         SCOPED_TRACE(p->get_Bezeichnung().utf8_string());
-        Objekt* neu = ueber_Puffer(p);
-        ASSERT_NE(neu, nullptr);
+        const int vorher = L()->count_Objekte();
+        drop(p, x, 40);
+        auto* bild = dynamic_cast<Pic_Obj*>(p);
+        // The up/down pair lands as two pictures.
+        ASSERT_EQ(L()->count_Objekte(), vorher + (bild && bild->Type == 1 ? 2 : 1));
+        Objekt* neu = L()->get_Objekt(L()->count_Objekte() - 1);
         EXPECT_EQ(typeid(*neu), typeid(*p));
-        const int w = p->x_r - p->x_l, h = p->y_u - p->y_o;
-        neu->save_Position();
-        neu->move_by(x, 40, false);
-        EXPECT_EQ(neu->x_r - neu->x_l, w);
-        EXPECT_EQ(neu->y_u - neu->y_o, h);
-        EXPECT_EQ(neu->Bezeichnung, p->Bezeichnung);
+        EXPECT_NE(neu, p);
+        EXPECT_EQ((std::vector<int>{neu->x_l, neu->y_o}), (std::vector<int>{x, 40}));
         EXPECT_EQ(neu->Sondertype, p->Sondertype);
-        if (auto* t = dynamic_cast<CAN_Text*>(p)) {
+        if (!bild)
+            EXPECT_EQ(neu->Bezeichnung, p->Bezeichnung);
+        // Texts follow their drawn text once the page is drawn; shapes keep their size.
+        if (!bild && !dynamic_cast<CAN_Text*>(p))
+            EXPECT_EQ(neu->x_r - neu->x_l, p->x_r - p->x_l);
+        if (auto* t = dynamic_cast<CAN_Text*>(p))
             EXPECT_EQ(dynamic_cast<CAN_Text*>(neu)->Text, t->Text);
-        }
         if (auto* c = dynamic_cast<CAN_Obj*>(p)) {
             auto* n = dynamic_cast<CAN_Obj*>(neu);
             EXPECT_EQ(n->can_knoten, c->can_knoten);
             EXPECT_EQ(n->can_index, c->can_index);
             EXPECT_EQ(n->Sperre, c->Sperre);
         }
-        EXPECT_TRUE(L()->add_Objekt(neu, true));
         x += 30;
     }
+    EXPECT_EQ(L()->count_Objekte(), 16);
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+    // The pair and the indicator carry the shipped pictures.
+    for (int i = 0; i < L()->count_Objekte(); ++i)
+        if (auto* b = dynamic_cast<Pic_Obj*>(L()->get_Objekt(i)))
+            EXPECT_EQ(b->x_r - b->x_l, 80) << b->Pfad;
     seite->redraw_all(false, false);
     // Texts took the extent of their drawn pixel-font text.
     for (Objekt* o = L()->first; o; o = o->get_next())
