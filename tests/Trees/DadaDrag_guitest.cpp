@@ -55,9 +55,11 @@ TEST(DadaDrag, FormatTableListsTheRowsOfThisBuildInOrderWithTheFileFormatLast)
     for (const wxString& id : alle_Formate(leer, wxDataObject::Set))
         if (!id.StartsWith("LIRVO_ID,Test"))
             ids.push_back(id);
-    const std::vector<wxString> erwartet = {"LIRVO_ID,datObjekt",    "LIRVO_ID,Objekt",
-                                            "LIRVO_ID,Pic_Obj",      "LIRVO_ID,Gruppe_Obj",
-                                            "LIRVO_ID,Rectangle_Obj", "LIRVO_ID,Circle_Obj",
+    const std::vector<wxString> erwartet = {"LIRVO_ID,CAN_OBJ",         "LIRVO_ID,CAN_Symbol",
+                                            "LIRVO_ID,CAN_Text",        "LIRVO_ID,datObjekt",
+                                            "LIRVO_ID,Objekt",          "LIRVO_ID,Pic_Obj",
+                                            "LIRVO_ID,Gruppe_Obj",      "LIRVO_ID,Button_Obj_Lirvo",
+                                            "LIRVO_ID,Rectangle_Obj",   "LIRVO_ID,Circle_Obj",
                                             "<files>"};
     EXPECT_EQ(erwartet, ids);
     EXPECT_EQ(alle_Formate(leer, wxDataObject::Set), alle_Formate(leer, wxDataObject::Get));
