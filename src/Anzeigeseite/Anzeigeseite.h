@@ -113,6 +113,15 @@ public:
     // The page's object-directory window, null without one.
     wxWindow* get_ObjVerz_Fenster() const { return ObjVerz_Fenster; }
     virtual void copy_page_properties(Anzeigeseite& andere) {}
+    // An empty page of the same class for the main window's page clipboard, on
+    // the canvas, with page number 0, the given project and page ID (filled
+    // afterwards with copy_page_properties); null for a class that is not copied.
+    virtual Anzeigeseite* create_leere_Kopie(wxWindow* eltern, Projekt* projekt, int uid) { return nullptr; }
+    // Whether a copied page still fits its project's display format when pasted.
+    virtual bool passt_zum_Projektformat() { return true; }
+    // After a pasted page joined its project (a page that takes its background
+    // from the project rebuilds it here).
+    virtual void nach_Einfuegen() {}
 
     // ---- size, zoom, list ----
     wxSize get_Groesse() const { return Groesse; }
@@ -124,6 +133,8 @@ public:
     void set_next_Seite(Anzeigeseite* s) { next_Seite = s; }
     wxImage& get_thumbnail_image() { return Vorschau; }
     Projekt* get_Projekt() const { return projekt; }
+    // A copied page pasted into another project moves there.
+    void set_Projekt(Projekt* p) { projekt = p; }
     int get_SeitenNr() const { return SeitenNr; }
     void set_SeitenNr(int nr) { SeitenNr = nr; }
     int get_Einfuege_Zaehler() const { return Einfuege_Zaehler; }

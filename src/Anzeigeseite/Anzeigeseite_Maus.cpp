@@ -516,7 +516,7 @@ void Anzeigeseite::on_right_down(wxMouseEvent& event)
     const int px = page_x(event), py = page_y(event);
     if (S && (Edit_Modus == 7 || Edit_Modus == 8)) {
         if (auto* linie = dynamic_cast<Linienpunkte*>(S)) {
-            linie->remove_Point(Edit_Modus);
+            linie->cancel_Point_edit(Edit_Modus);
             finish_Edit();
             draw_overlay_layer(Shift_gedrueckt, false);
             return;
@@ -725,7 +725,7 @@ void Anzeigeseite::on_key_down(wxKeyEvent& event)
             apply_Format();
             redraw_all(Shift_gedrueckt, false);
         } else if (Edit_Modus == 7 || Edit_Modus == 8) {
-            linie->remove_Point(Edit_Modus);
+            linie->cancel_Point_edit(Edit_Modus);
             finish_Edit();
         }
         draw_overlay_layer(Shift_gedrueckt, false);

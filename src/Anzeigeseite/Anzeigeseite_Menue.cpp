@@ -6,6 +6,7 @@
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Link_Basis.h"
+#include "Objekt/Link_Obj_TextFo.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Text_attributes.h"
@@ -402,6 +403,10 @@ void Anzeigeseite::on_menu_command(wxCommandEvent& event)
         break;
     case 25:
         obj->edit_properties(aktuelle_Liste);
+        break;
+    case 26:
+        if (auto* zeile = dynamic_cast<Link_Obj_TextFo*>(obj))
+            zeile->edit_Password(aktuelle_Liste);
         break;
     default:
         if (id >= 30)

@@ -14,7 +14,7 @@ class Linienpunkte
 public:
     virtual ~Linienpunkte() = default;
     virtual void add_Point(int x, int y, int ende) = 0;
-    virtual void remove_Point(int ende) = 0;
+    virtual void cancel_Point_edit(int ende) = 0;
     virtual void align_first_Point(int x, int y) = 0;
     virtual void align_last_Point(int x, int y) = 0;
 };

@@ -1,10 +1,19 @@
 #pragma once
 // The link part of link objects: the target page `Ziel` (-1 none, otherwise
-// the 1-based number among the pages of the page's family) and a path. The
-// link classes bring their stored forms and drawing; the page reads and sets
-// the target through this part.
+// the 1-based number among the pages of the page's family) and a path `Pfad`
+// that travels with the link. The part writes itself into the binary and the
+// XML form; the link classes call these operations directly at their place in
+// their own sequence. It also holds the two helpers the link classes share:
+// the corner-handle test and the drawing of a link area on the canvas.
+#include "Objekt/Objektpuffer.h"
 #include <wx/string.h>
 #include <cstdint>
+
+class wxDC;
+class wxXmlNode;
+class Vorlagendaten;
+class Objekt_Ladekontext;
+class Objekt;
 
 class Link_Basis
 {
@@ -16,7 +25,22 @@ public:
     int32_t Ziel = -1;
     wxString Pfad;
 
+    Link_Basis() = default;
+    Link_Basis(const Link_Basis&) = default;
+    Link_Basis& operator=(const Link_Basis&) = default;
     virtual ~Link_Basis() = default;
+
+    // ---- the part's stored forms (the mixing class overrides all five) ----
+    virtual void scatter_all(Objektpuffer& buffer);
+    // Ziel as a 4-byte value, then Pfad as a string.
+    virtual void scatter(Objektpuffer& buffer);
+    virtual void gather(const Objektpuffer& buffer, size_t& cursor);
+    // "Ziel" ("%d") and "Pfad".
+    virtual void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                          Vorlagendaten* vorlage);
+    virtual void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                          Objekt_Ladekontext* kontext);
+
     virtual Linkart get_Linkart() const { return ANDERE; }
     // Whether the object leads to the page number. Link areas and interface
     // links compare their one target; value-dependent links their entries.
@@ -25,4 +49,23 @@ public:
         const Linkart art = get_Linkart();
         return (art == LINKFLAECHE || art == PONTOR_LINK) && Ziel == seite;
     }
+
+    // A square handle of side `size` at (left, top), all bounds inclusive.
+    static bool hit_Handle(int x, int y, int left, int top, int size);
+    // The four corner handles (3 top-left, 4 top-right, 5 bottom-left,
+    // 6 bottom-right, each 8 x 8) in this order; 0 when none is hit.
+    static int hit_Corner_Handles(int x, int y, int x_l, int y_o, int x_r, int y_u);
+    // The mouse press on a link object: a corner handle (only when `ecken`),
+    // else 2 when the object is hit, else 0; stored as the drag mode, and the
+    // rectangle is remembered for the move or resize that follows.
+    static int hit_Link_Handles(Objekt& o, int x, int y, bool ecken);
+
+    // A link area on the design canvas: frame, white inner frame, handles when
+    // selected, the label, and the name box (show_names) or the position
+    // read-outs (show_frames). The drawn left and right edges go to the two
+    // outputs. The area is never filled.
+    static void draw_Link_Flaeche(wxDC& dc, const wxString& label, int selectable, int32_t& left,
+                                  int32_t& right, int x_l, int x_r, int y_o, int y_u,
+                                  bool selected, bool show_names, bool show_frames,
+                                  const wxString& text2);
 };

@@ -6,6 +6,7 @@
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
+#include "Objekt/Linie_Obj.h"
 #include "Objekt/Text_attributes.h"
 #include "Objekt/Toggle_Basis.h"
 #include <wx/filename.h>
@@ -225,6 +226,14 @@ wxDragResult AnzeigeseiteDropTarget::place(Objekt* obj, int px, int py)
             prepare_Touch_Bild(bild, px, py);
         else if (regeln.Bilder_neu_laden)
             bild->load_Image(true, wxString(), nullptr);
+    }
+    if (auto* linie = dynamic_cast<Linie_Obj*>(obj)) {
+        // A line keeps its extent from the first to the last point and takes
+        // the stored line format.
+        linie->set_first_Point(px, py);
+        linie->set_last_Point(px + w, py + h);
+        linie->apply_Format();
+        linie->cancel_Point_edit(0);
     }
     Objektliste* liste = seite->get_aktuelle_Liste();
     if (!liste || !liste->add_Objekt(obj, true))

@@ -6,6 +6,8 @@
 #include "Objekt/CAN_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Linie_Obj.h"
+#include "Objekt/LinkObj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/uebersetzt.h"
 #include "Verschlusselung/CryptTextFile.h"
@@ -29,6 +31,15 @@ CAN_Text* interner_Text(const char* name, const char* text, int sondertype)
     t->Text = wxString::FromUTF8(text);
     t->Sondertype = sondertype;
     return t;
+}
+
+// A link area of the tree: the page links by special type (102 forward,
+// 103 back, 5 the settings area).
+LinkObj* Verweis(const char* name, int sondertype)
+{
+    LinkObj* l = LinkObj::LinkObj_named(uebersetzt(name));
+    l->Sondertype = sondertype;
+    return l;
 }
 
 // The columns of a definition line.
@@ -86,10 +97,12 @@ Lirvo_Tree::Lirvo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : myTrees(p
 {
     const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), 0, 0);
 
+    append(root, Verweis("Link", 0), 1);
     auto* text = new CAN_Text(uebersetzt("Text"), 0);
     text->Text = "XXX";
     text->Sondertype = 100;
     append(root, text, 2);
+    append(root, new Linie_Obj(uebersetzt("Linie")), 7);
     append(root, new Rectangle_Obj(), 8);
     append(root, new Circle_Obj(), 9);
 
@@ -102,6 +115,9 @@ Lirvo_Tree::Lirvo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : myTrees(p
     append(intern, interner_Text("Taupunkt", "10,1°C", 7), 6);
     append(intern, new Pic_Obj(wxString(), uebersetzt("Auf/Ab"), 1), 6);
     append(intern, new Pic_Obj(wxString(), uebersetzt("Meldung"), 4), 6);
+    append(intern, Verweis("Seite vor", 102), 6);
+    append(intern, Verweis("Seite zurück", 103), 6);
+    append(intern, Verweis("Einstellungen", 5), 6);
 
     add_Spezialobjekte();
     Expand(root);

@@ -33,7 +33,7 @@ public:
         else
             punkte.insert(punkte.begin(), {x, y});
     }
-    void remove_Point(int ende) override
+    void cancel_Point_edit(int ende) override
     {
         if (punkte.size() > 2)
             ende == 8 ? punkte.pop_back() : (void)punkte.erase(punkte.begin());

@@ -12,6 +12,10 @@
 #include "Objekt/CAN_Symbol.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
+#include "Objekt/LinkObj.h"
+#include "Objekt/Link_Obj_TextFo.h"
+#include "Objekt/Linie_Obj.h"
+#include "Objekt/PontorLinkObj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Objektfabrik.h"
 #include "Trees/Baumobjekte.h"
@@ -124,6 +128,66 @@ const std::vector<Fabrikzeile>& tabelle()
              const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"2\"/>";
              p->load_Image_bytes(std::vector<unsigned char>(svg.begin(), svg.end()), p->image, &p->is_svg, true,
                                  &p->image_data);
+             return p;
+         }},
+        {"Linie_Obj", [] {
+             auto* l = new Linie_Obj(wxString());
+             fill_base(l);
+             l->Type = 3;
+             l->set_first_Point(10, 20);
+             l->set_last_Point(90, 20);
+             l->add_Point(90, 70, 8);
+             l->cancel_Point_edit(0);
+             l->line_with = 4;
+             l->boarder_with = 2;
+             l->line_colour = wxColour(1, 2, 3);
+             l->boarder_colour = wxColour(4, 5, 6);
+             l->update_bounds();
+             return l;
+         }},
+        {"LinkObj", [] {
+             auto* l = new LinkObj();
+             fill_base(l);
+             l->Ziel = 4;
+             l->Pfad = "pfad";
+             l->Berechtigung = 3;
+             l->set_PW("pw");
+             return l;
+         }},
+        {"Text_Obj_TextFo", [] {
+             auto* t = new Text_Obj_TextFo();
+             fill_base(t);
+             t->Text = "Zeile";
+             t->align = 2;
+             t->set_font_number(24);
+             return t;
+         }},
+        {"Link_Obj_TextFo", [] {
+             auto* l = new Link_Obj_TextFo();
+             fill_base(l);
+             l->Text = "Weiter";
+             l->align = 1;
+             l->set_font_number(24);
+             l->Ziel = 2;
+             l->Pfad = "p";
+             l->Berechtigung = 3;
+             l->set_PW("pw");
+             return l;
+         }},
+        {"PontorLinkObj", [] {
+             auto* p = new PontorLinkObj();
+             fill_base(p);
+             p->set_Mode(2);
+             p->Ziel = 5;
+             p->Text = "Hilfe";
+             p->url = "https://example.org/?a=\"1\"";
+             p->newTab = 1;
+             p->Sperre = 10;
+             p->align = 2;
+             p->invisible = 0;
+             p->font_colour = 0x102030;
+             p->Syntax = "s";
+             p->Syntax2 = "t";
              return p;
          }},
         {"datObjekt", [] {

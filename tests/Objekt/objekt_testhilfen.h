@@ -34,6 +34,15 @@ inline std::vector<std::string> attribute_names(const wxXmlNode* n)
     return names;
 }
 
+// Attribute names and values of an element, in document order.
+inline std::vector<std::pair<std::string, std::string>> attribute_pairs(const wxXmlNode* n)
+{
+    std::vector<std::pair<std::string, std::string>> r;
+    for (wxXmlAttribute* a = n->GetAttributes(); a; a = a->GetNext())
+        r.emplace_back(a->GetName().utf8_string(), a->GetValue().utf8_string());
+    return r;
+}
+
 inline std::unique_ptr<wxXmlNode> element(const std::vector<std::pair<const char*, const char*>>& attrs)
 {
     auto n = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, "Objekt_0");

@@ -1,5 +1,7 @@
 // Drops of real drag data on a page window: placement by zoom, drop marking,
 // merging with undo, bundles, refused drops and files from the desktop.
+#include "Objekt/Linie_Obj.h"
+#include "registry/Registry.h"
 #include <gtest/gtest.h>
 #include <wx/file.h>
 #include <wx/filename.h>
@@ -130,6 +132,33 @@ TEST_F(Dropseite, ObjectLandsAtThePointerDividedByTheZoomKeepingItsSize)
         EXPECT_EQ(anzahl, L()->Auswahl);
     }
     EXPECT_EQ(nullptr, AnzeigeseiteDropTarget::dragged_Objekt);
+}
+
+TEST_F(Dropseite, ADroppedLineKeepsItsExtentAndTakesTheStoredLineFormat)
+{
+    seite->set_Zoom(1.0);
+    {
+        Registry reg;
+        reg.write_string("Line_prop_line_with", "4");
+        reg.write_string("Line_prop_boarder_with", "2");
+    }
+    Linie_Obj l("Linie");
+    l.x_l = 0;
+    l.y_o = 0;
+    l.x_r = 100;
+    l.y_u = 0;
+    const int anzahl = L()->count_Objekte();
+    EXPECT_EQ(wxDragNone, drop(&l, 20, 30));
+    ASSERT_EQ(anzahl + 1, L()->count_Objekte());
+    auto* neu = dynamic_cast<Linie_Obj*>(L()->get_Objekt(anzahl));
+    ASSERT_TRUE(neu);
+    ASSERT_EQ(2u, neu->points.size());
+    EXPECT_EQ((std::vector<int>{20, 30, 120, 30}),
+              (std::vector<int>{neu->points[0].x, neu->points[0].y, neu->points[1].x, neu->points[1].y}));
+    for (const Linienpunkt& p : neu->points)
+        EXPECT_EQ(1, p.state);  // fixed
+    EXPECT_EQ(4, neu->line_with);
+    EXPECT_EQ(2, neu->boarder_with);
 }
 
 TEST_F(Dropseite, MarkingFollowsThePointerToTheTopmostAcceptingObject)

@@ -12,6 +12,7 @@
 #include "Objekt/CAN_Obj.h"
 #include "Objekt/CAN_Symbol.h"
 #include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Linie_Obj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Trees/DadaDrag.h"
 #include "Trees/Dragformat.h"
@@ -80,26 +81,34 @@ TEST_F(LirvoAblage, EveryPrototypeLandsOnThePageAsItsClass)
     Lirvo_Tree baum(frame, nullptr);
     std::vector<Objekt*> prototypen;
     alle_Prototypen(baum, baum.GetRootItem(), prototypen);
-    // Text, two shapes, five internal texts, two pictures and the special
-    // objects of the shipped designation file.
-    ASSERT_EQ(prototypen.size(), 15u);
-    int x = 10;
+    // Link, text, line, two shapes, five internal texts, two pictures, three
+    // page links and the special objects of the shipped designation file.
+    ASSERT_EQ(prototypen.size(), 20u);
+    int i = 0;
     for (Objekt* p : prototypen) {
+        // Each on a free spot of its own, so nothing merges.
+        const int x = 10 + (i % 5) * 90, y = 10 + (i / 5) * 60;
+        ++i;
         SCOPED_TRACE(p->get_Bezeichnung().utf8_string());
         const int vorher = L()->count_Objekte();
-        drop(p, x, 40);
+        drop(p, x, y);
         auto* bild = dynamic_cast<Pic_Obj*>(p);
         // The up/down pair lands as two pictures.
         ASSERT_EQ(L()->count_Objekte(), vorher + (bild && bild->Type == 1 ? 2 : 1));
         Objekt* neu = L()->get_Objekt(L()->count_Objekte() - 1);
         EXPECT_EQ(typeid(*neu), typeid(*p));
         EXPECT_NE(neu, p);
-        EXPECT_EQ((std::vector<int>{neu->x_l, neu->y_o}), (std::vector<int>{x, 40}));
+        // A line's rectangle is its points' box widened by the handles.
+        const bool linie = dynamic_cast<Linie_Obj*>(p) != nullptr;
+        if (linie)
+            EXPECT_NEAR(neu->x_l, x, 10);
+        else
+            EXPECT_EQ((std::vector<int>{neu->x_l, neu->y_o}), (std::vector<int>{x, y}));
         EXPECT_EQ(neu->Sondertype, p->Sondertype);
         if (!bild)
             EXPECT_EQ(neu->Bezeichnung, p->Bezeichnung);
         // Texts follow their drawn text once the page is drawn; shapes keep their size.
-        if (!bild && !dynamic_cast<CAN_Text*>(p))
+        if (!bild && !linie && !dynamic_cast<CAN_Text*>(p))
             EXPECT_EQ(neu->x_r - neu->x_l, p->x_r - p->x_l);
         if (auto* t = dynamic_cast<CAN_Text*>(p))
             EXPECT_EQ(dynamic_cast<CAN_Text*>(neu)->Text, t->Text);
@@ -109,9 +118,8 @@ TEST_F(LirvoAblage, EveryPrototypeLandsOnThePageAsItsClass)
             EXPECT_EQ(n->can_index, c->can_index);
             EXPECT_EQ(n->Sperre, c->Sperre);
         }
-        x += 30;
     }
-    EXPECT_EQ(L()->count_Objekte(), 16);
+    EXPECT_EQ(L()->count_Objekte(), 21);
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
     // The pair and the indicator carry the shipped pictures.
     for (int i = 0; i < L()->count_Objekte(); ++i)

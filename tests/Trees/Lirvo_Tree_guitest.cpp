@@ -10,6 +10,8 @@
 #include "Objekt/CAN_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Linie_Obj.h"
+#include "Objekt/LinkObj.h"
 #include "Objekt/Objektfabrik.h"
 #include <wx/xml/xml.h>
 #include "Objekt/Pic_Obj.h"
@@ -63,25 +65,39 @@ TEST_F(LirvoBaum, FixedItemsAndTheirPrototypes)
     auto t = baum();
     const wxTreeItemId root = t->GetRootItem();
     EXPECT_EQ(t->GetItemText(root), "Elemente");
-    EXPECT_EQ(texte(*t, root), (std::vector<wxString>{"Text", "Rechteck", "Kreis", "interne Daten"}))
+    EXPECT_EQ(texte(*t, root),
+              (std::vector<wxString>{"Link", "Text", "Linie", "Rechteck", "Kreis", "interne Daten"}))
         << "no special-designation file, no branch";
     const auto top = kinder(*t, root);
-    auto* text = dynamic_cast<CAN_Text*>(t->get_Objekt(top[0]));
+    auto* link = dynamic_cast<LinkObj*>(t->get_Objekt(top[0]));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->Sondertype, 0);
+    EXPECT_EQ(t->GetItemImage(top[0]), 1);
+    auto* text = dynamic_cast<CAN_Text*>(t->get_Objekt(top[1]));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->Sondertype, 100);
     EXPECT_EQ(text->Text, "XXX");
     EXPECT_EQ(text->Seitentyp, 0);
-    EXPECT_EQ(t->GetItemImage(top[0]), 2);
-    EXPECT_NE(dynamic_cast<Rectangle_Obj*>(t->get_Objekt(top[1])), nullptr);
-    EXPECT_EQ(t->GetItemImage(top[2]), 9);
-    EXPECT_TRUE(t->IsBold(top[3]));
-    EXPECT_EQ(t->get_Objekt(top[3]), nullptr);
+    EXPECT_EQ(t->GetItemImage(top[1]), 2);
+    EXPECT_NE(dynamic_cast<Linie_Obj*>(t->get_Objekt(top[2])), nullptr);
+    EXPECT_EQ(t->GetItemImage(top[2]), 7);
+    EXPECT_NE(dynamic_cast<Rectangle_Obj*>(t->get_Objekt(top[3])), nullptr);
+    EXPECT_EQ(t->GetItemImage(top[4]), 9);
+    EXPECT_TRUE(t->IsBold(top[5]));
+    EXPECT_EQ(t->get_Objekt(top[5]), nullptr);
     EXPECT_TRUE(t->IsExpanded(root));
 
-    const auto intern = kinder(*t, top[3]);
-    EXPECT_EQ(texte(*t, top[3]),
+    const auto intern = kinder(*t, top[5]);
+    EXPECT_EQ(texte(*t, top[5]),
               (std::vector<wxString>{"Zeit", "Datum", "Temperatur", "Feuchte", "Taupunkt", "Auf/Ab",
-                                     "Meldung"}));
+                                     "Meldung", "Seite vor", wxString::FromUTF8("Seite zurück"),
+                                     "Einstellungen"}));
+    for (int i = 7; i < 10; ++i) {
+        auto* l = dynamic_cast<LinkObj*>(t->get_Objekt(intern[i]));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->Sondertype, (std::vector<int>{102, 103, 5})[i - 7]);
+        EXPECT_EQ(t->GetItemImage(intern[i]), 6);
+    }
     struct Fall { const char* text; int sondertype; };
     const Fall faelle[] = {{"15:34", 1}, {"16.07.2012", 2}, {"25,3°C", 3}, {"39%", 4}, {"10,1°C", 7}};
     for (int i = 0; i < 5; ++i) {
@@ -110,8 +126,8 @@ TEST_F(LirvoBaum, SpecialObjectsFromTheDesignationFile)
              "Spez_Obj zz 2000 00 0 kaputt\r\n");
     auto t = baum();
     const auto top = kinder(*t, t->GetRootItem());
-    ASSERT_EQ(top.size(), 5u);
-    const wxTreeItemId zweig = top[4];
+    ASSERT_EQ(top.size(), 7u);
+    const wxTreeItemId zweig = top[6];
     EXPECT_EQ(t->GetItemText(zweig), "Spezialobjekte");
     EXPECT_EQ(t->GetItemImage(zweig), 3);
     EXPECT_TRUE(t->IsBold(zweig));
@@ -146,7 +162,7 @@ TEST_F(LirvoBaum, NoMarkerOrNoFileGivesNoBranch)
     EXPECT_STREQ(ohne->add_Spezialobjekte(), "File not found");
     spez_bez("Morsk_Obj 01 2000 00 0 anderer Baum\r\n");
     auto t = baum();
-    EXPECT_EQ(kinder(*t, t->GetRootItem()).size(), 4u);
+    EXPECT_EQ(kinder(*t, t->GetRootItem()).size(), 6u);
     EXPECT_EQ(t->add_Spezialobjekte(), nullptr);
 }
 

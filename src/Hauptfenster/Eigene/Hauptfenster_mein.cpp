@@ -128,6 +128,17 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     m_toolBar->SetToolShortHelp(1027, exportieren + _("Fennic/Tolvar"));
     m_toolBar->SetToolShortHelp(1000, exportieren + _(wxString::FromUTF8("alle Geräte")));
 
+    if (get_Simulator_Ordner().empty())
+        m_checkSimulator->SetValue(false);
+
+    // Saving and inserting page templates and translating texts come with
+    // their own dialogs; until then the commands are not offered.
+    remove_item(m_menuExtras, m_menuTexteUebersetzen);
+    m_toolBar->DeleteTool(1031);
+    m_toolBar->DeleteTool(1033);
+    m_toolVorlageSpeichern = nullptr;
+    m_toolVorlageEinfuegen = nullptr;
+
     m_toolBar->DeleteTool(1032);
     m_toolBar->DeleteTool(1044);
     m_toolBar->DeleteTool(1043);
@@ -139,11 +150,27 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
 Hauptfenster_mein::~Hauptfenster_mein()
 {
     Anzeigeseite::set_Standardumgebung(nullptr);
-    delete projekte;
     delete prozesse;
+    prozesse = nullptr;
+    // An open label editor reports its end while the list goes: no handler may
+    // reach the projects deleted below.
+    using H = Hauptfenster_mein;
+    m_listSeiten->Unbind(wxEVT_LIST_ITEM_ACTIVATED, &H::on_activate_Seite, this);
+    m_listSeiten->Unbind(wxEVT_LIST_BEGIN_LABEL_EDIT, &H::on_begin_rename_Seite, this);
+    m_listSeiten->Unbind(wxEVT_LIST_END_LABEL_EDIT, &H::on_end_rename_Seite, this);
+    m_listSeiten->Unbind(wxEVT_KEY_DOWN, &H::on_key_down, this);
+    m_listSeiten->Unbind(wxEVT_KEY_UP, &H::forward_key_up, this);
+    m_listSeiten->Unbind(wxEVT_CONTEXT_MENU, &H::on_context_Seitenliste, this);
+    m_listSeiten->Unbind(wxEVT_LEFT_DOWN, &H::on_left_down_stop_Format, this);
+    clear_Bearbeiten_Menu();
+    Anzeigeseite::clear_Menu(*m_menuSeitenliste);
+    m_menuSeitenliste->Unbind(wxEVT_MENU, &Hauptfenster_mein::on_Seitenliste_menu, this);
     delete m_menuSeitenliste;
+    delete projekte;
+    projekte = nullptr;
     Registry().write_string("perm_format_uebernehmen", "0");
     Registry::close_shared();
+    clear_kopierte_Seiten();
 }
 
 void Hauptfenster_mein::set_Menu_Labels()
@@ -205,23 +232,48 @@ void Hauptfenster_mein::bind_Commands()
     using H = Hauptfenster_mein;
     for (int id = 1011; id <= 1019; ++id)
         Bind(wxEVT_MENU, &H::on_Sprache, this, id);
-    Bind(wxEVT_MENU, &H::on_new_Projekt, this, m_menuNeuesProjekt->GetId());
-    Bind(wxEVT_MENU, &H::on_open_Projekt, this, m_menuProjektLaden->GetId());
-    Bind(wxEVT_MENU, &H::on_close_Projekt, this, m_menuProjektSchliessen->GetId());
-    Bind(wxEVT_MENU, &H::on_save_Projekt, this, m_menuProjektSpeichern->GetId());
-    Bind(wxEVT_MENU, &H::on_quit, this, m_menuBeenden->GetId());
-    Bind(wxEVT_MENU, &H::on_new_Projekt, this, 1020);
-    Bind(wxEVT_MENU, &H::on_open_Projekt, this, 1021);
-    Bind(wxEVT_MENU, &H::on_save_Projekt, this, 1022);
-    Bind(wxEVT_MENU, &H::on_close_Projekt, this, 1023);
+    const struct {
+        wxMenuItem* item;
+        void (H::*handler)(wxCommandEvent&);
+    } menue[] = {{m_menuNeuesProjekt, &H::on_new_Projekt},
+                 {m_menuProjektLaden, &H::on_open_Projekt},
+                 {m_menuProjektSchliessen, &H::on_close_Projekt},
+                 {m_menuProjektSpeichern, &H::on_save_Projekt},
+                 {m_menuSpeichernUnter, &H::on_save_as},
+                 {m_menuProjektverzeichnis, &H::on_open_Projektverzeichnis},
+                 {m_menuMeldungen, &H::on_Meldungen},
+                 {m_menuGrundeinstellungen, &H::on_Grundeinstellungen},
+                 {m_menuBeenden, &H::on_quit},
+                 {m_menuManual, &H::on_Manual},
+                 {m_menuInfo, &H::on_Info}};
+    for (const auto& m : menue)
+        if (m.item)
+            Bind(wxEVT_MENU, m.handler, this, m.item->GetId());
+    const struct {
+        int id;
+        void (H::*handler)(wxCommandEvent&);
+    } werkzeuge[] = {{1020, &H::on_new_Projekt},         {1021, &H::on_open_Projekt},
+                     {1022, &H::on_save_Projekt},        {1023, &H::on_close_Projekt},
+                     {wxID_UNDO, &H::on_Undo},           {wxID_REDO, &H::on_Redo},
+                     {1028, &H::on_copy_Seiten},         {1029, &H::on_paste_Seiten},
+                     {1030, &H::on_Hintergrund},         {1032, &H::on_edit_Vorlage},
+                     {1034, &H::on_Format_uebertragen},  {1035, &H::on_Raster},
+                     {1037, &H::on_align_left},          {1038, &H::on_align_right},
+                     {1039, &H::on_align_bottom},        {1040, &H::on_align_top},
+                     {1041, &H::on_center_vertical},     {1042, &H::on_center_horizontal},
+                     {1043, &H::on_distribute_vertical}, {1044, &H::on_distribute_horizontal}};
+    for (const auto& w : werkzeuge)
+        Bind(wxEVT_MENU, w.handler, this, w.id);
     Bind(wxEVT_MENU, &H::open_recent_Projekt, this, wxID_FILE1, wxID_FILE9);
     Bind(wxEVT_CLOSE_WINDOW, &H::on_close, this);
-    Bind(wxEVT_MENU, &H::on_open_Projektverzeichnis, this, m_menuProjektverzeichnis->GetId());
     m_listSeiten->Bind(wxEVT_LIST_ITEM_ACTIVATED, &H::on_activate_Seite, this);
     m_listSeiten->Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, &H::on_begin_rename_Seite, this);
     m_listSeiten->Bind(wxEVT_LIST_END_LABEL_EDIT, &H::on_end_rename_Seite, this);
     m_listSeiten->Bind(wxEVT_KEY_DOWN, &H::on_key_down, this);
     m_listSeiten->Bind(wxEVT_KEY_UP, &H::forward_key_up, this);
+    m_listSeiten->Bind(wxEVT_CONTEXT_MENU, &H::on_context_Seitenliste, this);
+    m_listSeiten->Bind(wxEVT_LEFT_DOWN, &H::on_left_down_stop_Format, this);
+    m_menuSeitenliste->Bind(wxEVT_MENU, &H::on_Seitenliste_menu, this);
 }
 
 void Hauptfenster_mein::check_Sprache()
@@ -240,17 +292,6 @@ void Hauptfenster_mein::check_Sprache()
     for (wxMenuItem* item : {m_menuDeutsch, m_menuEnglish, m_menuFrancais, m_menuItaliano, m_menuEspanol,
                              m_menuNederlands, m_menuCesky, m_menuMagyar, m_menuRomana})
         item->Check(item == gewaehlt);
-}
-
-void Hauptfenster_mein::on_Sprache(wxCommandEvent& event)
-{
-    static const char* codes[] = {"de", "en", "fr", "it", "es", "nl", "cs", "hu", "ro"};
-    const int index = event.GetId() - 1011;
-    if (index < 0 || index > 8)
-        return;
-    // The new language takes effect at the next start.
-    Registry().write_string("lang", codes[index]);
-    check_Sprache();
 }
 
 void Hauptfenster_mein::show_Seite(wxWindow* fenster)
@@ -330,6 +371,8 @@ void Hauptfenster_mein::show_Tree()
     if (neu != m_treeLeer) {
         neu->Unbind(wxEVT_TREE_BEGIN_DRAG, &Hauptfenster_mein::on_Tree_begin_drag, this);
         neu->Bind(wxEVT_TREE_BEGIN_DRAG, &Hauptfenster_mein::on_Tree_begin_drag, this);
+        neu->Unbind(wxEVT_LEFT_DOWN, &Hauptfenster_mein::on_left_down_stop_Format, this);
+        neu->Bind(wxEVT_LEFT_DOWN, &Hauptfenster_mein::on_left_down_stop_Format, this);
     }
 }
 
@@ -574,15 +617,21 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
         std::fprintf(stderr, "HV-Vazarizi: open_Projekt %s: %s\n", static_cast<const char*>(path.utf8_str()),
                      static_cast<const char*>(msg.utf8_str()));
     };
-    if (projekte->find_Projekt(path) >= 0) {
+    reset_Gueltigkeit();
+    if (!autoconvert && projekte->find_Projekt(path) >= 0) {
         melde("already open");
         if (IsShown())
-            zeige_Meldung(_("Dieses Projekt ist bereits geladen!"), Meldungstitel("1.022"), wxOK, this);
+            zeige_Meldung(_("Dieses Projekt ist bereits geladen!"), Meldungstitel("1.022"), wxOK | wxICON_WARNING, this);
         return false;
     }
+    if (!autoconvert)
+        Registry().write_string("lastXML_laden", wxFileName(path).GetPath());
+    wxBusyCursor warten;
+    m_canvas->Freeze();
     try {
         projekte->load_Projekt(path, this, autoconvert);
     } catch (const wxArrayString& zeilen) {
+        m_canvas->Thaw();
         const wxString text = wxJoin(zeilen, '\n', '\0');
         melde(text);
         // A run from the command line without a window has the error output only.
@@ -591,8 +640,7 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
         return false;
     }
     melde("opened");
-    if (!autoconvert)
-        Registry().write_string("lastXML_laden", wxFileName(path).GetPath());
+    m_canvas->Thaw();
     update_Projektmenue();
     Projekt* p = projekte->get_current_Projekt();
     if (!p)
@@ -628,44 +676,4 @@ void Hauptfenster_mein::open_recent_Projekt(wxCommandEvent& event)
         letzte.remove_Eintrag(k, m_menuDatei);
         m_startpanel->update_Dateiliste();
     }
-}
-
-void Hauptfenster_mein::on_save_Projekt(wxCommandEvent&)
-{
-    Projekt* p = projekte->get_current_Projekt();
-    if (!p)
-        return;  // nothing to save
-    p->check_Meldungen();
-    p->save_xml("", this);
-}
-
-void Hauptfenster_mein::on_new_Projekt(wxCommandEvent&) {}
-
-void Hauptfenster_mein::on_open_Projekt(wxCommandEvent&)
-{
-    Registry reg;
-    wxFileDialog dlg(this, _(wxString::FromUTF8("Projekt öffnen")), wxFileName(reg.read_string("lastXML_laden")).GetPath(), "",
-                     _("Projektdateien (*.xml)|*.xml"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dlg.ShowModal() == wxID_OK)
-        open_Projekt(dlg.GetPath(), false);
-}
-
-void Hauptfenster_mein::on_key_down(wxKeyEvent& event)
-{
-    // No page is shown yet, so there is nothing for Delete, F2 or the page-list keys to act on.
-    event.Skip(false);
-}
-
-void Hauptfenster_mein::forward_key_up(wxKeyEvent& event)
-{
-    // Without a project there is no current page to pass the key to.
-    event.Skip();
-}
-
-void Hauptfenster_mein::on_quit(wxCommandEvent&) { Close(); }
-
-void Hauptfenster_mein::on_close(wxCloseEvent&)
-{
-    store_placement();
-    Destroy();
 }

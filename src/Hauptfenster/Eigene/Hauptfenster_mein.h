@@ -6,10 +6,40 @@
 #include "Anzeigeseite/Seitenumgebung.h"
 #include <wx/iconbndl.h>
 #include <wx/timer.h>
+#include <wx/colour.h>
+#include <wx/iconbndl.h>
+#include <functional>
+#include <vector>
 
 class Prozessverwaltung;
 class Projektverwaltung;
 class My_Startpanel;
+class Projekt;
+class Objektliste;
+
+// What the new-page dialog hands back: page family, size, transparency and
+// background colour.
+struct Neue_Seite_Wahl
+{
+    int seitentyp = 0;
+    int breite = 0;
+    int hoehe = 0;
+    bool transparent = false;
+    wxColour farbe = *wxWHITE;
+};
+// What the new-project dialog hands back after it created the folder
+// ordner/name and the empty file name.xml in it.
+struct Neues_Projekt_Wahl
+{
+    wxString ordner;
+    wxString name;
+};
+// The two dialogs are shown through these: by default the program's own
+// new-page and new-project dialogs; a test may put an answering function in
+// their place (empty restores the dialog). Each returns true for OK.
+using Neue_Seite_Dialog = std::function<bool(wxWindow* eltern, Neue_Seite_Wahl& wahl)>;
+using Neues_Projekt_Dialog =
+    std::function<bool(wxWindow* eltern, const wxString& titel, const wxString& ordner, Neues_Projekt_Wahl& wahl)>;
 
 // Reads the stored placement ("MainFrame_x" ... "MainFrame_max") with its defaults:
 // empty gives 100, 100, 1024, 768; a non-number 0; maximised only for "2".
@@ -29,6 +59,7 @@ public:
     Projektverwaltung* get_Projektverwaltung() { return projekte; }
 
     void on_save_Projekt(wxCommandEvent& event);
+    void on_save_as(wxCommandEvent& event);
     void on_key_down(wxKeyEvent& event);
     void forward_key_up(wxKeyEvent& event);
 
@@ -57,8 +88,13 @@ public:
     wxCheckBox* check_Simulator() { return m_checkSimulator; }
 
     void on_open_Projekt(wxCommandEvent& event);
-    // Creating projects is not offered yet.
     void on_new_Projekt(wxCommandEvent& event);
+    static void set_Neue_Seite_Dialog(Neue_Seite_Dialog dialog);
+    static void set_Neues_Projekt_Dialog(Neues_Projekt_Dialog dialog);
+    // Where the online manual lives ("Manual_Host", else the maker's help server).
+    static wxString get_Manual_URL(const wxString& lang);
+    // Folder of the installed controller simulator in the user's wine prefix, or empty.
+    static wxString get_Simulator_Ordner();
     void on_close_Projekt(wxCommandEvent& event);
     // Shows a window on the canvas (the start panel, the empty panel or a page).
     void show_Seite(wxWindow* fenster);
@@ -102,7 +138,51 @@ public:
     // Whether entry k of the page list shows a page (not a new-page entry).
     bool is_Seiteneintrag(int k) const;
     bool has_neue_Seite_am_Ende() const { return m_neueSeiteAmEnde; }
-    void on_Tree_menu(wxCommandEvent& event) { event.Skip(); }
+    void on_Tree_menu(wxCommandEvent& event);
+
+    // ---- editing commands of the current page ----
+    void on_Undo(wxCommandEvent& event);
+    void on_Redo(wxCommandEvent& event);
+    void on_align_left(wxCommandEvent& event);
+    void on_align_right(wxCommandEvent& event);
+    void on_align_bottom(wxCommandEvent& event);
+    void on_align_top(wxCommandEvent& event);
+    void on_center_vertical(wxCommandEvent& event);
+    void on_center_horizontal(wxCommandEvent& event);
+    void on_distribute_vertical(wxCommandEvent& event);
+    void on_distribute_horizontal(wxCommandEvent& event);
+    void on_Raster(wxCommandEvent& event);
+    void on_Format_uebertragen(wxCommandEvent& event);
+    void stop_Format_Uebertragung();
+    void on_left_down_stop_Format(wxMouseEvent& event);
+    void on_copy_Seiten(wxCommandEvent& event);
+    void copy_Seiten();
+    void clear_kopierte_Seiten();
+    const std::vector<Anzeigeseite*>& get_kopierte_Seiten() const { return m_kopierteSeiten; }
+    void on_edit_Vorlage(wxCommandEvent&) {}
+    void on_context_Seitenliste(wxContextMenuEvent& event);
+    // Fills the page list's context menu for a click at a point of the list.
+    void fill_Seitenliste_menu(const wxPoint& listenpunkt);
+    wxMenu* get_Seitenliste_menu() { return m_menuSeitenliste; }
+    bool is_Format_Timer_aktiv() const { return m_timerFormat.IsRunning(); }
+
+    // ---- page list commands ----
+    void new_Seite();
+    void delete_Seiten();
+    void paste_Seiten();
+    void on_paste_Seiten(wxCommandEvent& event);
+    void on_Hintergrund(wxCommandEvent& event);
+    void on_Seitenliste_menu(wxCommandEvent& event);
+    // Moves the selected pages one place towards the end (true) or the start.
+    void move_Seiten(bool zum_Ende);
+    void set_Startseite();
+    int get_Links_veraltet() const { return m_linksVeraltet; }
+
+    // ---- application commands ----
+    void on_Manual(wxCommandEvent& event);
+    void on_Info(wxCommandEvent& event);
+    void on_Meldungen(wxCommandEvent& event);
+    void on_Grundeinstellungen(wxCommandEvent& event);
 
     // The update-UI rules.
     void on_update_Simulator(wxUpdateUIEvent& event) override;
@@ -144,10 +224,12 @@ public:
     void on_zoom_enter(wxCommandEvent& event) override;
     void on_Tree_begin_drag(wxTreeEvent& event);
 
-protected:
     void on_quit(wxCommandEvent& event);
     void on_close(wxCloseEvent& event);
     void on_Sprache(wxCommandEvent& event);
+    wxMenuItem* get_Sprachitem(int id);
+
+protected:
 
 private:
     void apply_Regel(int regel, int werkzeug, wxWindow* fenster = nullptr);
@@ -158,6 +240,18 @@ private:
     void set_Menu_Labels();
     void bind_Commands();
     void check_Sprache();
+    // The align, centre and distribute tools: one list operation with its mode,
+    // filed as one undo step when it moved anything.
+    void ordne_Gruppe(bool (Objektliste::*operation)(int), int modus);
+    // One undo (true) or redo step on the current page.
+    void schritt(bool zurueck);
+    // Entries of the page list with the selected state, ascending.
+    std::vector<int> selected_Eintraege() const;
+    // Asks the save question for a project; false when the user cancelled or
+    // the save failed.
+    bool frage_speichern(Projekt* p, const char* nummer, bool titel_zuruecksetzen);
+    // The page that has the keyboard focus, when it is the current page.
+    Anzeigeseite* fokussierte_aktuelle_Seite() const;
 
     bool m_alleKonvertierungen = false;
     bool m_neueSeiteAmEnde = false;
@@ -167,8 +261,9 @@ private:
     wxPanel* m_panelObjVerzLeer = nullptr;
     My_Startpanel* m_startpanel = nullptr;
     wxMenu* m_menuSeitenliste = nullptr;
-    wxTimer m_timerFormat;
+    std::vector<Anzeigeseite*> m_kopierteSeiten;
     int m_linksVeraltet = 0;
+    wxTimer m_timerFormat;
 
     Fensterposition position;
     Prozessverwaltung* prozesse = nullptr;

@@ -122,9 +122,11 @@ void Hauptfenster_mein::update_Seitenliste(bool rerender_all, int rerender_index
     std::vector<wxBitmapBundle>& bilder = p->get_Vorschaubilder();
     bilder.clear();
     const wxString neu_datei = Datenverzeichnis + "res/hauptf_neue_seite.svg";
-    // A missing picture leaves the entry without image (and no error box at exit).
+    // A missing picture leaves the entry with an empty square: the list must
+    // never be handed an invalid bitmap to draw.
+    const wxBitmapBundle leer(wxBitmap(96, 96));
     const wxBitmapBundle neu =
-        wxFileName::FileExists(neu_datei) ? wxBitmapBundle::FromSVGFile(neu_datei, wxSize(96, 96)) : wxBitmapBundle();
+        wxFileName::FileExists(neu_datei) ? wxBitmapBundle::FromSVGFile(neu_datei, wxSize(96, 96)) : leer;
     const wxString neue_seite = _("Neue Seite");
     bilder.push_back(neu);
     m_listSeiten->InsertItem(0, neue_seite, 0);
@@ -140,19 +142,27 @@ void Hauptfenster_mein::update_Seitenliste(bool rerender_all, int rerender_index
             bild = wxBitmap(seite->get_thumbnail_image());
             bild.SetScaleFactor(GetContentScaleFactor());
         }
-        bilder.push_back(bild.IsOk() ? wxBitmapBundle(bild) : wxBitmapBundle());
+        bilder.push_back(bild.IsOk() ? wxBitmapBundle(bild) : leer);
         m_listSeiten->InsertItem(i + 1, seite->get_Name(), i + 1);
     }
+    // The list places its entries lazily; asking for an entry's rectangle
+    // places them now, so that the extent below is that of all entries.
+    m_listSeiten->SetNormalImages(wxVector<wxBitmapBundle>(bilder.begin(), bilder.end()));
+    wxRect erster;
+    m_listSeiten->GetItemRect(0, erster);
+    // The toolkit's icon view fills columns and scrolls sideways, so the
+    // entries overflow in width as well as in height.
     const wxRect ansicht = m_listSeiten->GetViewRect();
-    if (ansicht.height - 20 > m_listSeiten->GetClientSize().y) {
+    const wxSize flaeche = m_listSeiten->GetClientSize();
+    if (ansicht.height - 20 > flaeche.y || ansicht.width - 20 > flaeche.x) {
         m_neueSeiteAmEnde = true;
         bilder.push_back(neu);
+        m_listSeiten->SetNormalImages(wxVector<wxBitmapBundle>(bilder.begin(), bilder.end()));
         const int ende = m_listSeiten->GetItemCount();
         m_listSeiten->InsertItem(ende, neue_seite, ende);
     } else {
         m_neueSeiteAmEnde = false;
     }
-    m_listSeiten->SetNormalImages(wxVector<wxBitmapBundle>(bilder.begin(), bilder.end()));
 }
 
 void Hauptfenster_mein::reset_Gueltigkeit()
@@ -201,6 +211,7 @@ void Hauptfenster_mein::update_Projektmenue()
 
 void Hauptfenster_mein::on_close_Projekt(wxCommandEvent&)
 {
+    stop_Format_Uebertragung();
     Projekt* p = projekte->get_current_Projekt();
     if (!p)
         return;
@@ -212,8 +223,13 @@ void Hauptfenster_mein::on_close_Projekt(wxCommandEvent&)
         return;
     if (antwort == wxYES) {
         wxBusyCursor warten;
-        p->save_xml("", this);
+        const bool gespeichert = p->save_xml("", this);
         SetTitle("HV-Vazarizi");
+        if (!gespeichert) {
+            // The project reported why; closing now would lose the unsaved work.
+            update_Ansicht();
+            return;
+        }
     }
     reset_Gueltigkeit();
     clear_Bearbeiten_Menu();
@@ -240,6 +256,7 @@ void Hauptfenster_mein::on_close_Projekt(wxCommandEvent&)
 
 void Hauptfenster_mein::on_select_Projekt(wxCommandEvent& event)
 {
+    stop_Format_Uebertragung();
     reset_Gueltigkeit();
     m_linksVeraltet = 1;
     Projekt* p = projekte->set_current_Projekt(event.GetId() - PROJEKTMENUE_ERSTE_ID);
@@ -275,8 +292,9 @@ void Hauptfenster_mein::on_activate_Seite(wxListEvent& event)
     Projekt* p = projekte->get_current_Projekt();
     if (!p)
         return;
+    stop_Format_Uebertragung();
     if (!is_Seiteneintrag(k)) {
-        // Creating pages needs the new-page dialog, which this window does not offer yet.
+        new_Seite();
         return;
     }
     update_Seitenliste(false, p->get_current_Seite_index());
@@ -295,6 +313,8 @@ void Hauptfenster_mein::on_activate_Seite(wxListEvent& event)
 
 void Hauptfenster_mein::on_begin_rename_Seite(wxListEvent& event)
 {
+    stop_Format_Uebertragung();
+    // The new-page entries carry no page name.
     if (!is_Seiteneintrag(event.GetIndex()))
         event.Veto();
 }
@@ -469,7 +489,8 @@ void Hauptfenster_mein::apply_Regel(int regel, int werkzeug, wxWindow* fenster)
     if (regel == SIMULATOR) {
         lage.export_controller = m_toolBar->GetToolEnabled(1003);
         const wxString pfad = Registry().read_string("QZ-SimulatorPath");
-        lage.simulator_vorhanden = !pfad.empty() && wxFileName::FileExists(pfad + "/QZ-Simulator.exe");
+        lage.simulator_vorhanden = !get_Simulator_Ordner().empty() ||
+                                   (!pfad.empty() && wxFileName::FileExists(pfad + "/QZ-Simulator.exe"));
     }
     const Zustand z = Befehlszustaende::regel(Regel(regel), lage);
     if (z == Zustand::UNVERAENDERT)

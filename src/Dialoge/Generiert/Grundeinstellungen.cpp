@@ -1,0 +1,29 @@
+#include "Dialoge/Generiert/Grundeinstellungen.h"
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+Grundeinstellungen::Grundeinstellungen(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                                       const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* raster = new wxFlexGridSizer(0, 2, 0, 0);
+    raster->SetFlexibleDirection(wxBOTH);
+    auto* label = new wxStaticText(this, wxID_ANY, _("beim Speichern automatisch exportieren"));
+    label->Wrap(-1);
+    raster->Add(label, 0, wxALL, 5);
+    check_export_on_save = new wxCheckBox(this, wxID_ANY, wxEmptyString);
+    raster->Add(check_export_on_save, 0, wxALL, 5);
+    sizer->Add(raster, 1, wxEXPAND, 5);
+    auto* knoepfe = new wxStdDialogButtonSizer();
+    knoepfe->AddButton(new wxButton(this, wxID_OK));
+    knoepfe->AddButton(new wxButton(this, wxID_CANCEL));
+    knoepfe->Realize();
+    sizer->Add(knoepfe, 1, wxEXPAND, 5);
+    SetSizer(sizer);
+    Layout();
+    sizer->Fit(this);
+    Centre(wxBOTH);
+}

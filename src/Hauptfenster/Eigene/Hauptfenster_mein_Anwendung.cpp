@@ -1,0 +1,286 @@
+// Commands that concern whole projects and the application: save, save as,
+// new project, open, close request and quit with their save questions,
+// language, manual, about box, messages, and the simulator folder.
+#include "Dialoge/Dialog_Projekt_neu_mein.h"
+#include "Dialoge/MyGrundeinstellungen.h"
+#include "Hauptfenster/Eigene/C_GUI_Infodialog.h"
+#include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Eigene/LetzteProjekte.h"
+#include "Prozessverwaltung.h"
+#include "Verwaltung/Meldungsbox.h"
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Projektverwaltung.h"
+#include "registry/Registry.h"
+#include <wx/dir.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+namespace {
+bool zeige_Neues_Projekt_Dialog(wxWindow* eltern, const wxString& titel, const wxString& ordner,
+                                Neues_Projekt_Wahl& wahl)
+{
+    Dialog_Projekt_neu_mein dlg(eltern);
+    if (!titel.empty())
+        dlg.set_Titel(titel);
+    dlg.set_Verzeichnis(ordner);
+    if (dlg.ShowModal() != wxID_OK)
+        return false;
+    wahl.ordner = dlg.get_Verzeichnis().GetPath(wxPATH_GET_VOLUME);
+    wahl.name = dlg.get_Projektname();
+    return true;
+}
+
+Neues_Projekt_Dialog& neues_Projekt_Dialog()
+{
+    static Neues_Projekt_Dialog dialog = zeige_Neues_Projekt_Dialog;
+    return dialog;
+}
+
+struct Sprache
+{
+    int id;
+    const char* code;
+    const char* nummer;
+    const char* label;
+};
+const Sprache sprachen[] = {
+    {1011, "de", "1.011", "Deutsch (Program neu starten!!!)"},
+    {1012, "en", "1.012", "English (restart application!!!)"},
+    {1013, "fr", "1.013", "French (restart application!!!)"},
+    {1014, "it", "1.014", "Italian (restart application!!!)"},
+    {1015, "es", "1.015", "Spanish (restart application!!!)"},
+    {1016, "nl", "1.016", "Dutch (restart application!!!)"},
+    {1017, "cs", "1.017", "Czech (restart application!!!)"},
+    {1018, "hu", "1.070", "Hungarian (restart application!!!)"},
+    {1019, "ro", "1.072", "Romanian (restart application!!!)"},
+};
+
+// The project's file name: folder ordner/name, name name (no extension).
+wxString projektpfad(const Neues_Projekt_Wahl& wahl)
+{
+    wxFileName f = wxFileName::DirName(wahl.ordner);
+    f.AppendDir(wahl.name);
+    f.SetName(wahl.name);
+    return f.GetFullPath();
+}
+
+wxString mit_Trenner(const wxString& ordner)
+{
+    return wxFileName::DirName(ordner).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
+}
+}
+
+void Hauptfenster_mein::set_Neues_Projekt_Dialog(Neues_Projekt_Dialog dialog)
+{
+    neues_Projekt_Dialog() = dialog ? std::move(dialog) : Neues_Projekt_Dialog(zeige_Neues_Projekt_Dialog);
+}
+
+void Hauptfenster_mein::on_save_Projekt(wxCommandEvent&)
+{
+    stop_Format_Uebertragung();
+    wxBusyCursor warten;
+    Projekt* p = projekte->get_current_Projekt();
+    if (!has_Projekt() || !p)
+        return;  // nothing to save
+    p->check_Meldungen();
+    p->save_xml("", this);
+}
+
+bool Hauptfenster_mein::frage_speichern(Projekt* p, const char* nummer, bool titel_zuruecksetzen)
+{
+    const wxString frage =
+        wxString::Format(_(wxString::FromUTF8("Möchten Sie Änderungen in %s speichern?")), p->get_Name());
+    const int antwort = zeige_Meldung(frage, Meldungstitel(nummer), wxYES_NO | wxCANCEL | wxICON_EXCLAMATION, this);
+    if (antwort == wxCANCEL)
+        return false;
+    if (antwort != wxYES)
+        return true;
+    wxBusyCursor warten;
+    if (titel_zuruecksetzen)
+        SetTitle("HV-Vazarizi");
+    // A failed save was reported by the project; going on would lose the
+    // unsaved work, so the close stops here.
+    return p->save_xml("", this);
+}
+
+void Hauptfenster_mein::on_close(wxCloseEvent& event)
+{
+    stop_Format_Uebertragung();
+    for (int i = 0; i < projekte->count_Projekte(); ++i)
+        projekte->get_Projekt(i)->check_Meldungen();
+    for (int i = 0; i < projekte->count_Projekte(); ++i) {
+        if (!frage_speichern(projekte->get_Projekt(i), "1.002", true)) {
+            if (event.CanVeto())
+                event.Veto();
+            else
+                wxLogDebug("call to Veto() ignored (can't veto this event)");
+            return;
+        }
+    }
+    store_placement();
+    Destroy();
+}
+
+void Hauptfenster_mein::on_quit(wxCommandEvent&)
+{
+    stop_Format_Uebertragung();
+    for (int i = 0; i < projekte->count_Projekte(); ++i)
+        projekte->get_Projekt(i)->check_Meldungen();
+    for (int i = 0; i < projekte->count_Projekte(); ++i)
+        if (!frage_speichern(projekte->get_Projekt(i), "1.003", false))
+            return;
+    Close(false);
+}
+
+wxMenuItem* Hauptfenster_mein::get_Sprachitem(int id)
+{
+    wxMenuItem* items[] = {m_menuDeutsch, m_menuEnglish, m_menuFrancais, m_menuItaliano, m_menuEspanol,
+                           m_menuNederlands, m_menuCesky, m_menuMagyar, m_menuRomana};
+    return id >= 1011 && id <= 1019 ? items[id - 1011] : nullptr;
+}
+
+void Hauptfenster_mein::on_Sprache(wxCommandEvent& event)
+{
+    stop_Format_Uebertragung();
+    Registry reg;
+    const wxString gespeichert = reg.read_string("lang");
+    for (const Sprache& s : sprachen) {
+        if (s.id != event.GetId() || gespeichert == s.code)
+            continue;
+        reg.write_string("lang", s.code);
+        zeige_Meldung("Please restart the application to apply changes!", Meldungstitel(s.nummer),
+                      wxOK | wxICON_EXCLAMATION, this);
+        get_Sprachitem(s.id)->SetItemLabel(s.label);
+    }
+    const wxString lang = reg.read_string("lang");
+    for (const Sprache& s : sprachen)
+        get_Sprachitem(s.id)->Check(false);
+    for (const Sprache& s : sprachen)
+        if (lang == s.code)
+            get_Sprachitem(s.id)->Check(true);
+}
+
+wxString Hauptfenster_mein::get_Manual_URL(const wxString& lang)
+{
+    static const char* mit_Handbuch[] = {"de", "en", "fr", "it", "es", "nl", "cs"};
+    wxString ordner = "EN";
+    for (const char* code : mit_Handbuch)
+        if (lang == code)
+            ordner = wxString(code).Upper();
+    wxString host = Registry().read_string("Manual_Host");
+    if (host.empty())
+        host = "hilfe.harvel.example";
+    return "https://" + host + "/" + ordner + "/HV_Vazarizi/index.htm#";
+}
+
+void Hauptfenster_mein::on_Manual(wxCommandEvent&)
+{
+    prozesse->open_extern(get_Manual_URL(Registry().read_string("lang")));
+}
+
+void Hauptfenster_mein::on_Info(wxCommandEvent&)
+{
+    stop_Format_Uebertragung();
+    C_GUI_Infodialog dlg(this);
+    dlg.set_Versionen("1.31.0", "16.10.2012", "2.22", "1.48", "1.77");
+    dlg.SetTitle(_(wxString::FromUTF8("Info über HV-Vazarizi...")));
+    dlg.SetIcons(get_Icons());
+    dlg.ShowModal();
+}
+
+void Hauptfenster_mein::on_Meldungen(wxCommandEvent&)
+{
+    if (Projekt* p = projekte->get_current_Projekt())
+        p->edit_Meldungen(this);
+}
+
+void Hauptfenster_mein::on_Grundeinstellungen(wxCommandEvent&)
+{
+    edit_Grundeinstellungen([](MyGrundeinstellungen& dlg) { return dlg.ShowModal(); });
+}
+
+wxString Hauptfenster_mein::get_Simulator_Ordner()
+{
+    static const wxString kandidaten[2] = {
+        wxStandardPaths::Get().GetUserConfigDir() + "/.wine/drive_c/Program Files (x86)/Harvel/QZ-Simulator/",
+        wxStandardPaths::Get().GetUserConfigDir() + "/.wine/drive_c/Program Files/Harvel/QZ-Simulator/"};
+    for (const wxString& ordner : kandidaten)
+        if (wxFileName::DirExists(ordner))
+            return ordner;
+    return wxString();
+}
+
+void Hauptfenster_mein::on_new_Projekt(wxCommandEvent& event)
+{
+    stop_Format_Uebertragung();
+    reset_Gueltigkeit();
+    Registry reg;
+    Neues_Projekt_Wahl wahl;
+    if (!neues_Projekt_Dialog()(this, wxString(), reg.read_string("LastProjektPfad"), wahl))
+        return;
+    const wxString pfad = projektpfad(wahl);
+    reg.write_string("LastProjektPfad", mit_Trenner(wahl.ordner));
+    reg.write_string("lastXML_laden", wxFileName(pfad).GetPath(wxPATH_GET_VOLUME));
+    projekte->add_Projekt(pfad);
+    update_Projektmenue();
+    update_Ansicht();
+    show_Tree();
+    LetzteProjekte().add_Projekt(pfad + ".xml", m_menuDatei);
+    wxCommandEvent speichern(wxEVT_MENU);
+    on_save_Projekt(speichern);
+    new_Seite();
+    // The function data of the new project are chosen next, once that command exists here.
+    event.Skip(false);
+}
+
+void Hauptfenster_mein::on_save_as(wxCommandEvent&)
+{
+    stop_Format_Uebertragung();
+    reset_Gueltigkeit();
+    Registry reg;
+    Neues_Projekt_Wahl wahl;
+    if (!neues_Projekt_Dialog()(this, _(wxString::FromUTF8("Bitte neuen Projektname und Projektpfad wählen:")),
+                                reg.read_string("LastProjektPfad"), wahl))
+        return;
+    Projekt* p = projekte->get_current_Projekt();
+    if (!p)
+        return;
+    p->check_Meldungen();
+    wxBusyCursor warten;
+    const wxString pfad = projektpfad(wahl);
+    const wxString alt = wxFileName(p->get_Pfad()).GetPath(wxPATH_GET_VOLUME) + "/HV-Vazarizi";
+    const wxString neu = wxFileName(pfad).GetPath(wxPATH_GET_VOLUME) + "/HV-Vazarizi";
+    if (!wxFileName::DirExists(neu))
+        wxFileName::Mkdir(neu, 0777);
+    wxArrayString dateien;
+    if (wxFileName::DirExists(alt))
+        wxDir::GetAllFiles(alt, &dateien, "*.dat", wxDIR_FILES);
+    for (const wxString& dat : dateien) {
+        const wxFileName quelle(dat);
+        wxCopyFile(dat, neu + "/" + quelle.GetFullName(), true);
+        wxFileName schluessel(quelle);
+        schluessel.SetExt("cry");
+        if (schluessel.FileExists())
+            wxCopyFile(schluessel.GetFullPath(), neu + "/" + schluessel.GetFullName(), true);
+    }
+    reg.write_string("LastProjektPfad", mit_Trenner(wahl.ordner));
+    reg.write_string("lastXML_laden", wxFileName(pfad).GetPath(wxPATH_GET_VOLUME));
+    p->save_xml(wxFileName(pfad).GetPath(wxPATH_GET_VOLUME), this);
+    update_Projektmenue();
+    update_Ansicht();
+    show_Tree();
+    LetzteProjekte().add_Projekt(pfad + ".xml", m_menuDatei);
+}
+
+void Hauptfenster_mein::on_open_Projekt(wxCommandEvent&)
+{
+    stop_Format_Uebertragung();
+    wxFileDialog dlg(this, _(wxString::FromUTF8("Projektdatei wählen")), Registry().read_string("lastXML_laden"), "",
+                     "*.xml", wxFD_DEFAULT_STYLE, wxDefaultPosition, wxDefaultSize, "filedlg");
+    if (dlg.ShowModal() != wxID_CANCEL)
+        open_Projekt(dlg.GetPath(), false);
+    if (m_fensterAktiv)
+        m_fensterAktiv->SetFocus();
+}

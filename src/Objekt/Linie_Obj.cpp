@@ -1,0 +1,546 @@
+#include "Objekt/Linie_Obj.h"
+#include "Dialoge/Linie_prop_mein.h"
+#include "Objekt/Objekt_xml.h"
+#include "Objekt/Objektfabrik.h"
+#include "Trees/Dragformat.h"
+#include "registry/Registry.h"
+#include <wx/dc.h>
+#include <wx/graphics.h>
+#include <wx/xml/xml.h>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+const Objektfabrik_Eintrag linie_row("Linie_Obj", [](const wxXmlNode*) -> Objekt* {
+    return new Linie_Obj(wxString());
+});
+const Dragformat_Zeile<Linie_Obj> linie_drag(15, "Linie_Obj");
+
+// The style a line gets when nothing was stored.
+const wxColour standard_line_colour(255, 0, 0);
+const wxColour standard_boarder_colour(0, 0, 0);
+constexpr int32_t standard_line_with = 5;
+constexpr int32_t standard_boarder_with = 2;
+
+// CSS colour text; a colour never set is written as the toolkit's
+// placeholder, which no reader takes for a colour.
+wxString colour_text(const wxColour& c)
+{
+    return c.IsOk() ? c.GetAsString(wxC2S_CSS_SYNTAX) : wxString("rgb(?\?, ?\?, ?\?)");
+}
+
+// Truncating toward zero: -7 becomes -5.
+int32_t snap5(int32_t v)
+{
+    return v - v % 5;
+}
+}
+
+Linie_Obj::Linie_Obj(const wxString& name) : Objekt(0, 0, 200, 0, name, nullptr)
+{
+    points.resize(2);
+}
+
+// ---------------------------------------------------------------- bounds
+
+int Linie_Obj::get_left()
+{
+    int64_t m = INT32_MAX;
+    for (const Linienpunkt& p : points)
+        m = std::min<int64_t>(m, int64_t(p.x) - line_with);
+    return static_cast<int>(m - boarder_with);
+}
+
+int Linie_Obj::get_top()
+{
+    int64_t m = INT32_MAX;
+    for (const Linienpunkt& p : points)
+        m = std::min<int64_t>(m, int64_t(p.y) - line_with);
+    return static_cast<int>(m - boarder_with);
+}
+
+int Linie_Obj::get_right()
+{
+    int m = 0;
+    const size_t n = points.size();
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const bool senkrecht = points[i].x == points[i + 1].x;
+        m = std::max(m, points[i].x + line_with + (senkrecht ? 1 : 0));
+    }
+    if (n > 0)
+        m = std::max(m, points[n - 1].x + line_with);
+    return m + boarder_with + 1;
+}
+
+int Linie_Obj::get_bottom()
+{
+    int m = 0;
+    const size_t n = points.size();
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const bool waagerecht = points[i].x != points[i + 1].x;
+        m = std::max(m, points[i].y + line_with + (waagerecht ? 1 : 0));
+    }
+    if (n > 0)
+        m = std::max(m, points[n - 1].y + line_with);
+    return m + boarder_with + 1;
+}
+
+void Linie_Obj::update_bounds()
+{
+    x_l = shown_x_l = get_left();
+    x_r = shown_x_r = get_right();
+    y_o = get_top();
+    y_u = get_bottom();
+}
+
+// ---------------------------------------------------------------- drawing
+
+std::vector<Linienfigur> Linie_Obj::segment_figures(int w) const
+{
+    std::vector<Linienfigur> f;
+    const int D = 2 * w;
+    auto rect = [&f](int x, int y, int bw, int bh) { f.push_back({false, x, y, bw, bh}); };
+    auto disc = [&f, D](int x, int y) { f.push_back({true, x, y, D, D}); };
+    const size_t n = points.size();
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const int x = points[i].x, y = points[i].y;
+        const int dx = points[i + 1].x - x;
+        const bool anfang = i == 0;
+        const bool ende = i + 2 == n;
+        if (dx > 0) {
+            rect(x, y, dx, w + 1);
+            rect(x, y - w, dx, w);
+            if (anfang) {
+                rect(x - w, y, w, w + 1);
+                rect(x - w, y - w, w, w);
+            } else {
+                disc(x - w, y - w + 1);
+            }
+            if (ende) {
+                rect(x + dx, y, w, w + 1);
+                rect(x + dx, y - w, w, w);
+            } else {
+                disc(x + dx - w + 1, y - w);
+            }
+        } else if (dx < 0) {
+            const int e = x + dx;
+            rect(e, y, -dx, w + 1);
+            rect(e, y - w, -dx, w);
+            if (anfang) {
+                rect(x, y, w, w + 1);
+                rect(x, y - w, w, w);
+            } else {
+                disc(x - w + 1, y - w);
+            }
+            if (ende) {
+                rect(e - w, y, w, w + 1);
+                rect(e - w, y - w, w, w);
+            } else {
+                disc(e - w, y - w);
+            }
+        } else {
+            const int dy = points[i + 1].y - y;
+            if (dy > 0) {
+                rect(x, y, w + 1, dy);
+                rect(x - w, y, w, dy);
+                if (anfang) {
+                    rect(x, y - w, w + 1, w);
+                    rect(x - w, y - w, w, w);
+                } else {
+                    disc(x - w, y - w + 1);
+                }
+                if (ende) {
+                    rect(x, y + dy, w + 1, w);
+                    rect(x - w, y + dy, w, w);
+                } else {
+                    disc(x - w + 1, y + dy - w + 1);
+                }
+            } else {
+                const int e = y + dy;
+                rect(x, e, w + 1, -dy);
+                rect(x - w, e, w, -dy);
+                if (anfang) {
+                    rect(x, y, w + 1, w);
+                    rect(x - w, y, w, w);
+                } else {
+                    disc(x - w, y - w + 1);
+                }
+                if (ende) {
+                    rect(x, e - w, w + 1, w);
+                    rect(x - w, e - w, w, w);
+                } else {
+                    disc(x - w, e - w);
+                }
+            }
+        }
+    }
+    return f;
+}
+
+void Linie_Obj::draw_Handle(wxDC& dc, int x, int y)
+{
+    const int L = line_with;
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxBLACK_BRUSH);
+    dc.DrawRectangle(x - L, y - L, 2 * L + 1, 2 * L + 1);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(*wxWHITE_PEN);
+    dc.DrawRectangle(x - L + 1, y - L + 1, 2 * L - 1, 2 * L - 1);
+}
+
+void Linie_Obj::draw(wxDC& dc, bool selected, bool, bool)
+{
+    update_bounds();
+    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
+    if (gc) {
+        // A line whose style was never set is drawn in the standard style's colours.
+        auto band = [this, &gc](const wxColour& gesetzt, const wxColour& standard, int w) {
+            const wxColour c = gesetzt.IsOk() ? gesetzt : standard;
+            // Filled without an outline, so that a band covers exactly
+            // 2w + 1 pixels across.
+            gc->SetPen(wxNullPen);
+            gc->SetBrush(wxBrush(c, wxBRUSHSTYLE_SOLID));
+            for (const Linienfigur& f : segment_figures(w)) {
+                if (f.ellipse)
+                    gc->DrawEllipse(f.x, f.y, f.w, f.h);
+                else
+                    gc->DrawRectangle(f.x, f.y, f.w, f.h);
+            }
+        };
+        band(boarder_colour, standard_boarder_colour, boarder_with + line_with);
+        band(line_colour, standard_line_colour, line_with);
+        gc.reset();
+    }
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    if (selected && !points.empty()) {
+        dc.DrawRectangle(x_l, y_o, x_r - x_l, y_u - y_o);
+        draw_Handle(dc, points.front().x, points.front().y);
+        draw_Handle(dc, points.back().x, points.back().y);
+        dc.SetPen(*wxBLACK_PEN);
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    }
+}
+
+// ---------------------------------------------------------------- editing
+
+int Linie_Obj::hit_End(int x, int y) const
+{
+    if (points.empty())
+        return 0;
+    const int L = line_with;
+    auto on = [x, y, L](const Linienpunkt& p) {
+        return p.x - L <= x && x <= p.x + L && p.y - L <= y && y <= p.y + L;
+    };
+    if (on(points.front()))
+        return 1;
+    if (on(points.back()))
+        return -1;
+    return 0;
+}
+
+int Linie_Obj::hit_handles(int x, int y)
+{
+    drag_mode = 0;
+    const int ende = points.size() >= 2 ? hit_End(x, y) : 0;
+    if (ende == 1) {
+        drag_mode = 7;
+        align_first_Point(x, y);
+        points.front().state = 2;
+        restore_x = points.front().x;
+        restore_y = points.front().y;
+    } else if (ende == -1) {
+        drag_mode = 8;
+        align_last_Point(x, y);
+        points.back().state = 2;
+        restore_x = points.back().x;
+        restore_y = points.back().y;
+    } else if (hit_test(x, y)) {
+        drag_mode = 2;
+    }
+    save_Position();
+    return drag_mode;
+}
+
+void Linie_Obj::align_Point(size_t end, size_t nachbar, int x, int y)
+{
+    Linienpunkt& p = points[end];
+    const Linienpunkt& n = points[nachbar];
+    if (std::abs(int64_t(n.x) - x) <= std::abs(int64_t(n.y) - y)) {
+        p.x = n.x;
+        p.y = y;
+    } else {
+        p.x = x;
+        p.y = n.y;
+    }
+}
+
+void Linie_Obj::align_first_Point(int x, int y)
+{
+    if (points.size() >= 2)
+        align_Point(0, 1, x, y);
+}
+
+void Linie_Obj::align_last_Point(int x, int y)
+{
+    const size_t n = points.size();
+    if (n >= 2)
+        align_Point(n - 1, n - 2, x, y);
+}
+
+void Linie_Obj::add_Point(int x, int y, int ende)
+{
+    if (points.size() < 2)
+        return;
+    if (ende == 7) {
+        points.insert(points.begin(), Linienpunkt{});
+        align_first_Point(x, y);
+    } else if (ende == 8) {
+        points.push_back(Linienpunkt{});
+        align_last_Point(x, y);
+    }
+}
+
+void Linie_Obj::cancel_Point_edit(int ende)
+{
+    const bool neu = std::any_of(points.begin(), points.end(),
+                                 [](const Linienpunkt& p) { return p.state == 0; });
+    // A line keeps at least two points, whatever the edit did.
+    if (neu && points.size() > 2) {
+        if (ende == 7)
+            points.erase(points.begin());
+        else if (ende == 8)
+            points.pop_back();
+    } else if (!neu && !points.empty()) {
+        if (ende == 7) {
+            points.front().x = restore_x;
+            points.front().y = restore_y;
+        } else if (ende == 8) {
+            points.back().x = restore_x;
+            points.back().y = restore_y;
+        }
+    }
+    for (Linienpunkt& p : points)
+        p.state = 1;
+}
+
+void Linie_Obj::set_first_Point(int x, int y)
+{
+    if (!points.empty()) {
+        points.front().x = x;
+        points.front().y = y;
+    }
+}
+
+void Linie_Obj::set_last_Point(int x, int y)
+{
+    if (!points.empty()) {
+        points.back().x = x;
+        points.back().y = y;
+    }
+}
+
+void Linie_Obj::save_Position()
+{
+    for (Linienpunkt& p : points) {
+        p.saved_x = p.x;
+        p.saved_y = p.y;
+    }
+}
+
+void Linie_Obj::move_by(int dx, int dy, bool snap)
+{
+    for (Linienpunkt& p : points) {
+        const int32_t sx = snap ? snap5(p.saved_x) : p.saved_x;
+        const int32_t sy = snap ? snap5(p.saved_y) : p.saved_y;
+        p.x = sx + dx;
+        p.y = sy + dy;
+    }
+    update_bounds();
+}
+
+void Linie_Obj::set_rect(int x, int y, int width, int height)
+{
+    const int64_t bx = int64_t(x_r) - x_l;
+    const int64_t by = int64_t(y_u) - y_o;
+    // A rectangle without extent (bounds never updated) gives no scale: the
+    // points go to the new edge instead of dividing by zero.
+    for (Linienpunkt& p : points) {
+        p.x = static_cast<int32_t>(x + (bx > 0 ? (int64_t(p.x) - x_l) * width / bx : 0));
+        p.y = static_cast<int32_t>(y + (by > 0 ? (int64_t(p.y) - y_o) * height / by : 0));
+    }
+    update_bounds();
+}
+
+int Linie_Obj::get_Position_mode()
+{
+    return 2;
+}
+
+bool Linie_Obj::has_Menuepunkt(int index)
+{
+    return index == 25 || Objekt::has_Menuepunkt(index);
+}
+
+// ---------------------------------------------------------------- stored forms
+
+void Linie_Obj::scatter_all(Objektpuffer& buffer)
+{
+    Objekt::scatter(buffer);
+    scatter(buffer);
+}
+
+void Linie_Obj::scatter(Objektpuffer& buffer)
+{
+    scatter_value(buffer, Type);
+}
+
+void Linie_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
+{
+    gather_value(buffer, Type, cursor);
+}
+
+Linie_Obj* Linie_Obj::create_from_binary(const Objektpuffer& buffer)
+{
+    auto* l = new Linie_Obj(wxString());
+    size_t cursor = 0;
+    l->Objekt::gather(buffer, cursor);
+    l->gather(buffer, cursor);
+    return l;
+}
+
+void Linie_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                         Vorlagendaten* vorlage)
+{
+    Objekt::save_xml(element, false, basis_pfad, vorlage);
+    add_xml_int(element, "Type", Type);
+    add_xml_int(element, "boarder_with", boarder_with);
+    add_xml_int(element, "line_with", line_with);
+    element->AddAttribute("boarder_colour", colour_text(boarder_colour));
+    element->AddAttribute("line_colour", colour_text(line_colour));
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "Linie_Obj");
+    auto* liste = new wxXmlNode(wxXML_ELEMENT_NODE, "Points");
+    element->AddChild(liste);
+    for (size_t i = 0; i < points.size(); ++i) {
+        auto* p = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::Format("point_%d", int(i)));
+        add_xml_int(p, "x", points[i].x);
+        add_xml_int(p, "y", points[i].y);
+        liste->AddChild(p);
+    }
+}
+
+void Linie_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                         Objekt_Ladekontext* kontext)
+{
+    Objekt::load_xml(element, basis_pfad, flag, kontext);
+    read_xml_int(element, "Type", Type);
+    read_xml_int(element, "boarder_with", boarder_with);
+    read_xml_int(element, "line_with", line_with);
+    read_xml_colour(element, "boarder_colour", boarder_colour);
+    read_xml_colour(element, "line_colour", line_colour);
+
+    auto first_element = [](const wxXmlNode* n) {
+        for (wxXmlNode* c = n ? n->GetChildren() : nullptr; c; c = c->GetNext())
+            if (c->GetType() == wxXML_ELEMENT_NODE)
+                return c;
+        return static_cast<wxXmlNode*>(nullptr);
+    };
+    std::vector<Linienpunkt> gelesen;
+    if (wxXmlNode* liste = first_element(element)) {
+        // A missing coordinate takes the previous point's (0 for the first).
+        Linienpunkt p;
+        for (wxXmlNode* c = liste->GetChildren(); c; c = c->GetNext()) {
+            if (c->GetType() != wxXML_ELEMENT_NODE)
+                continue;
+            read_xml_int(c, "x", p.x);
+            read_xml_int(c, "y", p.y);
+            gelesen.push_back(p);
+        }
+    }
+    // A hand-made file with fewer than two points: one point becomes a line of
+    // length 0, none keeps the points the line had.
+    if (gelesen.size() == 1)
+        gelesen.push_back(gelesen.front());
+    if (!gelesen.empty())
+        points = gelesen;
+    cancel_Point_edit(0);
+    update_bounds();
+}
+
+void Linie_Obj::copy_to(Objekt*& tail)
+{
+    Objekt::copy_to(tail);
+}
+
+Objekt* Linie_Obj::clone()
+{
+    return new Linie_Obj(*this);
+}
+
+// ---------------------------------------------------------------- style
+
+void Linie_Obj::save_Format()
+{
+    Registry reg;
+    reg.write_string("Line_prop_line_with", wxString::Format("%d", line_with));
+    reg.write_string("Line_prop_boarder_with", wxString::Format("%d", boarder_with));
+    reg.write_string("Line_prop_line_colour", colour_text(line_colour));
+    reg.write_string("Line_prop_boarder_colour", colour_text(boarder_colour));
+}
+
+namespace {
+// An empty setting gives the standard value; one that is not a number or a
+// colour (a hand-edited file) gives it as well.
+void read_width(Registry& reg, const char* key, int32_t standard, int32_t& target)
+{
+    const wxString v = reg.read_string(key);
+    long n = 0;
+    if (!v.empty() && v.ToLong(&n, 10) && n >= INT32_MIN && n <= INT32_MAX)
+        target = static_cast<int32_t>(n);
+    else
+        target = standard;
+}
+
+void read_colour(Registry& reg, const char* key, const wxColour& standard, wxColour& target)
+{
+    const wxString v = reg.read_string(key);
+    wxColour c;
+    target = !v.empty() && c.Set(v) ? c : standard;
+}
+}
+
+void Linie_Obj::apply_Format()
+{
+    Registry reg;
+    read_width(reg, "Line_prop_line_with", standard_line_with, line_with);
+    read_width(reg, "Line_prop_boarder_with", standard_boarder_with, boarder_with);
+    read_colour(reg, "Line_prop_line_colour", standard_line_colour, line_colour);
+    read_colour(reg, "Line_prop_boarder_colour", standard_boarder_colour, boarder_colour);
+}
+
+void Linie_Obj::edit_properties(Objektliste* liste)
+{
+    Linie_prop_mein dlg(nullptr);
+    dlg.set_line_colour(line_colour);
+    dlg.set_boarder_colour(boarder_colour);
+    dlg.set_line_with(line_with);
+    dlg.set_boarder_with(boarder_with);
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    apply_dialog(liste, dlg.get_boarder_colour(), dlg.get_line_colour(), dlg.get_line_with(),
+                 dlg.get_boarder_with());
+}
+
+void Linie_Obj::apply_dialog(Objektliste* liste, const wxColour& rand, const wxColour& linie,
+                             int32_t linienstaerke, int32_t randstaerke)
+{
+    bool erste = false;
+    set_undoable_colour(liste, boarder_colour, rand, erste);
+    set_undoable_colour(liste, line_colour, linie, erste);
+    set_undoable_int(liste, line_with, linienstaerke, erste);
+    set_undoable_int(liste, boarder_with, randstaerke, erste);
+    save_Format();
+}

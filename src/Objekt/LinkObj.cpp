@@ -1,0 +1,163 @@
+#include "Objekt/LinkObj.h"
+#include "Objekt/AnzeigeElement.h"
+#include "Objekt/Objekt_xml.h"
+#include "Objekt/Objektfabrik.h"
+#include "Trees/Dragformat.h"
+#include "registry/Registry.h"
+#include <wx/xml/xml.h>
+
+namespace {
+const Objektfabrik_Eintrag linkobj_row("LinkObj", [](const wxXmlNode*) -> Objekt* {
+    return new LinkObj();
+});
+const Dragformat_Zeile<LinkObj> linkobj_drag(5, "LinkObj");
+}
+
+void scatter_PW_Digest(Objektpuffer& buffer, const Link_PW_Digest& digest)
+{
+    scatter_string(buffer, digest_to_hex(digest));
+}
+
+void gather_PW_Digest(const Objektpuffer& buffer, size_t& cursor, Link_PW_Digest& digest)
+{
+    wxString hex;
+    if (gather_string(buffer, hex, cursor))
+        digest_from_hex(hex, digest);
+}
+
+void save_xml_Berechtigung(wxXmlNode* element, int32_t Berechtigung, const Link_PW_Digest& digest)
+{
+    add_xml_int(element, "Berechtigung", Berechtigung);
+    element->AddAttribute("PW_Digest", digest_to_hex(digest));
+}
+
+void load_xml_Berechtigung(wxXmlNode* element, int32_t& Berechtigung, Link_PW_Digest& digest)
+{
+    read_xml_int(element, "Berechtigung", Berechtigung);
+    wxString hex;
+    if (element->GetAttribute("PW_Digest", &hex)) {
+        digest_from_hex(hex, digest);
+        return;
+    }
+    wxString alt;
+    if (element->GetAttribute("PW", &alt))
+        digest = link_password_digest(alt);
+}
+
+LinkObj::LinkObj() : Objekt(0, 0, 50, 50, wxString(), nullptr), PW_Digest(link_password_digest(wxString()))
+{
+}
+
+LinkObj* LinkObj::LinkObj_named(const wxString& name)
+{
+    auto* l = new LinkObj();
+    l->Bezeichnung = name;
+    return l;
+}
+
+void LinkObj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
+{
+    Link_Basis::draw_Link_Flaeche(dc, Bezeichnung, Selectable, shown_x_l, shown_x_r, x_l, x_r, y_o,
+                                  y_u, selected, shift, alt_oder_raster, wxString());
+}
+
+void LinkObj::edit_properties(Objektliste* liste)
+{
+    edit_link_password(liste, Berechtigung, PW_Digest);
+}
+
+int LinkObj::hit_handles(int x, int y)
+{
+    return Link_Basis::hit_Link_Handles(*this, x, y, true);
+}
+
+void LinkObj::scatter_all(Objektpuffer& buffer)
+{
+    Objekt::scatter(buffer);
+    Link_Basis::scatter(buffer);
+    scatter(buffer);
+}
+
+void LinkObj::scatter(Objektpuffer& buffer)
+{
+    scatter_PW_Digest(buffer, PW_Digest);
+}
+
+void LinkObj::gather(const Objektpuffer& buffer, size_t& cursor)
+{
+    gather_PW_Digest(buffer, cursor, PW_Digest);
+}
+
+void LinkObj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                       Vorlagendaten* vorlage)
+{
+    Objekt::save_xml(element, false, basis_pfad, vorlage);
+    Link_Basis::save_xml(element, false, basis_pfad, vorlage);
+    save_xml_Berechtigung(element, Berechtigung, PW_Digest);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "LinkObj");
+}
+
+void LinkObj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                       Objekt_Ladekontext* kontext)
+{
+    Objekt::load_xml(element, basis_pfad, flag, kontext);
+    Link_Basis::load_xml(element, basis_pfad, flag, kontext);
+    load_xml_Berechtigung(element, Berechtigung, PW_Digest);
+    // Levels 1 and 2 of older files: the project loader asks about them.
+    if (Berechtigung != 0 && Berechtigung != 3)
+        Registry().write_string("update_link_berechtigung", "1");
+}
+
+void LinkObj::copy_to(Objekt*& tail)
+{
+    Objekt::copy_to(tail);
+}
+
+Objekt* LinkObj::clone()
+{
+    return new LinkObj(*this);
+}
+
+int LinkObj::get_Position_mode()
+{
+    return 1;
+}
+
+bool LinkObj::has_Menuepunkt(int index)
+{
+    if (Sondertype == 0 && (index == 25 || index == 29))
+        return true;
+    return Objekt::has_Menuepunkt(index);
+}
+
+LinkObj* LinkObj::create_from_binary(const Objektpuffer& buffer)
+{
+    LinkObj l;
+    size_t cursor = 0;
+    l.Objekt::gather(buffer, cursor);
+    l.Link_Basis::gather(buffer, cursor);
+    l.gather(buffer, cursor);
+    return new LinkObj(l);
+}
+
+LinkObj& LinkObj::copy_from(const Objekt& quelle)
+{
+    static_cast<Objekt&>(*this) = quelle;
+    if (const auto* l = dynamic_cast<const Link_Basis*>(&quelle))
+        Ziel = l->Ziel;
+    return *this;
+}
+
+void AnzeigeElement::set_from_LinkObj(const LinkObj& link)
+{
+    clear();
+    put_u32(0, 3);
+    put_u16(4, static_cast<uint16_t>(link.x_l));
+    put_u16(6, static_cast<uint16_t>(link.y_o));
+    put_u16(8, static_cast<uint16_t>(link.x_r));
+    put_u16(10, static_cast<uint16_t>(link.y_u));
+    put_i32(12, link_target_of(link.Sondertype, link.Ziel));
+    put_u16(16, static_cast<uint16_t>(link.Berechtigung));
+    put_bytes(18, link.PW_Digest.data(), link.PW_Digest.size());
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The link area: an invisible rectangle that switches the device to its
+// target page when touched. On the canvas it is a framed rectangle with its
+// name. For the controller it carries an access level and the digest of a
+// link password.
+#include "Objekt/Objekt.h"
+#include "Objekt/Link_Basis.h"
+#include "Objekt/Linkpasswort.h"
+
+class LinkObj : public Objekt, public Link_Basis
+{
+public:
+    // 0 open, 3 password required (1 and 2 come from older files).
+    int32_t Berechtigung = 0;
+    Link_PW_Digest PW_Digest;
+
+    // A 50 x 50 area at (0, 0) without name and target.
+    LinkObj();
+    LinkObj(const LinkObj&) = default;
+    ~LinkObj() override = default;
+    // The same with a name (device trees, page conversion).
+    static LinkObj* LinkObj_named(const wxString& name);
+
+    void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
+    void edit_properties(Objektliste* liste) override;
+    int hit_handles(int x, int y) override;
+    void scatter_all(Objektpuffer& buffer) override;
+    // The password part: the digest as 128 hexadecimal digits.
+    void scatter(Objektpuffer& buffer) override;
+    void gather(const Objektpuffer& buffer, size_t& cursor) override;
+    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                  Vorlagendaten* vorlage) override;
+    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                  Objekt_Ladekontext* kontext) override;
+    void copy_to(Objekt*& tail) override;
+    Objekt* clone() override;
+    int get_Position_mode() override;
+    bool has_Menuepunkt(int index) override;
+    Linkart get_Linkart() const override { return LINKFLAECHE; }
+
+    // The caller owns the result. The level is not part of the binary form.
+    static LinkObj* create_from_binary(const Objektpuffer& buffer);
+    // Takes the whole Objekt part (next pointer included) and the target of
+    // another link object; keeps its own path, level and digest.
+    LinkObj& copy_from(const Objekt& quelle);
+
+    void set_Berechtigung(int32_t level) { Berechtigung = level; }
+    int32_t get_Berechtigung() const { return Berechtigung; }
+    void set_PW(const wxString& passwort) { PW_Digest = link_password_digest(passwort); }
+    const Link_PW_Digest& get_PW_Digest() const { return PW_Digest; }
+};
+
+// The password part of the link classes' stored forms, shared by the link
+// area and the text-page link line.
+void scatter_PW_Digest(Objektpuffer& buffer, const Link_PW_Digest& digest);
+void gather_PW_Digest(const Objektpuffer& buffer, size_t& cursor, Link_PW_Digest& digest);
+void save_xml_Berechtigung(wxXmlNode* element, int32_t Berechtigung, const Link_PW_Digest& digest);
+// "Berechtigung", then "PW_Digest" or, in older files, the password "PW".
+void load_xml_Berechtigung(wxXmlNode* element, int32_t& Berechtigung, Link_PW_Digest& digest);

@@ -1,0 +1,145 @@
+#include "Objekt/Link_Basis.h"
+#include "Objekt/Objekt.h"
+#include "Objekt/Objekt_xml.h"
+#include "Objekt/Objektpuffer.h"
+#include <wx/dc.h>
+#include <wx/xml/xml.h>
+#include <algorithm>
+
+void Link_Basis::scatter_all(Objektpuffer& buffer)
+{
+    scatter(buffer);
+}
+
+void Link_Basis::scatter(Objektpuffer& buffer)
+{
+    scatter_value(buffer, Ziel);
+    scatter_string(buffer, Pfad);
+}
+
+void Link_Basis::gather(const Objektpuffer& buffer, size_t& cursor)
+{
+    gather_value(buffer, Ziel, cursor);
+    gather_string(buffer, Pfad, cursor);
+}
+
+void Link_Basis::save_xml(wxXmlNode* element, bool, const wxString&, Vorlagendaten*)
+{
+    add_xml_int(element, "Ziel", Ziel);
+    element->AddAttribute("Pfad", Pfad);
+}
+
+void Link_Basis::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
+{
+    read_xml_int(element, "Ziel", Ziel);
+    read_xml_string(element, "Pfad", Pfad);
+}
+
+bool Link_Basis::hit_Handle(int x, int y, int left, int top, int size)
+{
+    return left <= x && x <= left + size && top <= y && y <= top + size;
+}
+
+int Link_Basis::hit_Corner_Handles(int x, int y, int x_l, int y_o, int x_r, int y_u)
+{
+    if (hit_Handle(x, y, x_l, y_o, 8))
+        return 3;
+    if (hit_Handle(x, y, x_r - 8, y_o, 8))
+        return 4;
+    if (hit_Handle(x, y, x_l, y_u - 8, 8))
+        return 5;
+    if (hit_Handle(x, y, x_r - 8, y_u - 8, 8))
+        return 6;
+    return 0;
+}
+
+int Link_Basis::hit_Link_Handles(Objekt& o, int x, int y, bool ecken)
+{
+    o.drag_mode = ecken ? hit_Corner_Handles(x, y, o.x_l, o.y_o, o.x_r, o.y_u) : 0;
+    if (o.drag_mode == 0 && o.Objekt::hit_test(x, y))
+        o.drag_mode = 2;
+    o.Objekt::save_Position();
+    return o.drag_mode;
+}
+
+namespace {
+wxFont label_font()
+{
+    return wxFont(wxFontInfo(10).FaceName("Arial").Family(wxFONTFAMILY_DEFAULT).Bold());
+}
+
+const wxPen& pen_of(unsigned char r, unsigned char g, unsigned char b)
+{
+    static const wxPen rot(wxColour(255, 0, 0), 1, wxPENSTYLE_SOLID);
+    static const wxPen schwarz(wxColour(0, 0, 0), 1, wxPENSTYLE_SOLID);
+    static const wxPen weiss(wxColour(255, 255, 255), 1, wxPENSTYLE_SOLID);
+    if (r == 255 && g == 0)
+        return rot;
+    return r == 0 && g == 0 && b == 0 ? schwarz : weiss;
+}
+}
+
+void Link_Basis::draw_Link_Flaeche(wxDC& dc, const wxString& label, int selectable, int32_t& left,
+                                   int32_t& right, int x_l, int x_r, int y_o, int y_u,
+                                   bool selected, bool show_names, bool show_frames,
+                                   const wxString& text2)
+{
+    const int w = x_r - x_l;
+    const int h = y_u - y_o;
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(show_frames && selected ? *wxRED_PEN : *wxBLACK_PEN);
+    dc.DrawRectangle(x_l, y_o, w, h);
+    dc.SetPen(pen_of(255, 255, 255));
+    dc.DrawRectangle(x_l + 1, y_o + 1, w - 2, h - 2);
+    dc.SetPen(*wxBLACK_PEN);
+    left = x_l;
+    right = x_r;
+    if (selected) {
+        dc.SetBrush(*wxBLACK_BRUSH);
+        dc.DrawRectangle(x_l, y_o, 8, 8);
+        dc.DrawRectangle(x_r - 8, y_o, 8, 8);
+        dc.DrawRectangle(x_l, y_u - 8, 8, 8);
+        dc.DrawRectangle(x_r - 8, y_u - 8, 8, 8);
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(pen_of(255, 255, 255));
+        dc.DrawRectangle(x_l + 1, y_o + 1, 6, 6);
+        dc.DrawRectangle(x_r - 7, y_o + 1, 6, 6);
+        dc.DrawRectangle(x_l + 1, y_u - 7, 6, 6);
+        dc.DrawRectangle(x_r - 7, y_u - 7, 6, 6);
+    }
+    dc.SetFont(label_font());
+    dc.DrawText(label, x_l + 5, y_o + 5);
+
+    if (show_names && !show_frames) {
+        const wxString text = text2.empty() ? label : text2;
+        const wxColour alt = dc.GetTextForeground();
+        dc.SetFont(label_font());
+        wxCoord tw = 0, th = 0;
+        dc.GetTextExtent(text, &tw, &th);
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.SetPen(*wxBLACK_PEN);
+        dc.DrawRectangle(x_l + 3, y_o + 5, tw + 4, th);
+        dc.DrawText(text, x_l + 5, y_o + 5);
+        dc.SetTextForeground(alt);
+    } else if (show_frames && selectable != 0) {
+        dc.SetPen(selected ? pen_of(255, 0, 0) : pen_of(0, 0, 0));
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.DrawRectangle(x_l, y_o, w, h);
+        dc.SetPen(pen_of(255, 255, 255));
+        dc.DrawRectangle(x_l + 1, y_o + 1, w - 2, h - 2);
+        dc.SetPen(*wxBLACK_PEN);
+        const wxColour alt = dc.GetTextForeground();
+        const wxString t1 = wxString::Format(" x: %d y: %d ", x_l, y_o);
+        const wxString t2 = wxString::Format(" w: %d h: %d ", w, h);
+        dc.SetFont(label_font());
+        wxCoord w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+        dc.GetTextExtent(t1, &w1, &h1);
+        dc.GetTextExtent(t2, &w2, &h2);
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.SetPen(*wxBLACK_PEN);
+        dc.DrawRectangle(x_l + 3, y_o + 5, std::max(w1, w2) + 4, h1 + h2);
+        dc.DrawText(t1, x_l + 5, y_o + 5);
+        dc.DrawText(t2, x_l + 5, y_o + 5 + h1);
+        dc.SetTextForeground(alt);
+    }
+}

@@ -1,0 +1,142 @@
+#include "Objekt/Link_Obj_TextFo.h"
+#include "Objekt/LinkObj.h"
+#include "Objekt/Objektfabrik.h"
+#include "Trees/Dragformat.h"
+#include "Objekt/TextFoExportRecord.h"
+#include "Objekt/uebersetzt.h"
+#include <wx/xml/xml.h>
+
+namespace {
+const Objektfabrik_Eintrag linktext_row("Link_Obj_TextFo", [](const wxXmlNode*) -> Objekt* {
+    return new Link_Obj_TextFo();
+});
+const Dragformat_Zeile<Link_Obj_TextFo> textfo_link_drag(33, "Link_Obj_TextFo");
+}
+
+Link_Obj_TextFo::Link_Obj_TextFo() : PW_Digest(link_password_digest(wxString()))
+{
+    set_font_number(23);
+}
+
+Link_Obj_TextFo* Link_Obj_TextFo::Link_Obj_TextFo_named(const wxString& name)
+{
+    auto* l = new Link_Obj_TextFo();
+    l->Bezeichnung = name;
+    return l;
+}
+
+void Link_Obj_TextFo::scatter_all(Objektpuffer& buffer)
+{
+    Objekt::scatter(buffer);
+    Text_Obj_TextFo::scatter(buffer);
+    Link_Basis::scatter(buffer);
+    scatter(buffer);
+}
+
+void Link_Obj_TextFo::scatter(Objektpuffer& buffer)
+{
+    scatter_PW_Digest(buffer, PW_Digest);
+}
+
+void Link_Obj_TextFo::gather(const Objektpuffer& buffer, size_t& cursor)
+{
+    gather_PW_Digest(buffer, cursor, PW_Digest);
+}
+
+Link_Obj_TextFo* Link_Obj_TextFo::create_from_binary(const Objektpuffer& buffer)
+{
+    Link_Obj_TextFo l;
+    size_t cursor = 0;
+    l.Objekt::gather(buffer, cursor);
+    l.Text_Obj_TextFo::gather(buffer, cursor);
+    l.Link_Basis::gather(buffer, cursor);
+    l.gather(buffer, cursor);
+    return new Link_Obj_TextFo(l);
+}
+
+void Link_Obj_TextFo::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                               Vorlagendaten* vorlage)
+{
+    Text_Obj_TextFo::save_xml(element, false, basis_pfad, vorlage);
+    Link_Basis::save_xml(element, false, basis_pfad, vorlage);
+    save_xml_Berechtigung(element, Berechtigung, PW_Digest);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "Link_Obj_TextFo");
+}
+
+void Link_Obj_TextFo::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                               Objekt_Ladekontext* kontext)
+{
+    Text_Obj_TextFo::load_xml(element, basis_pfad, flag, kontext);
+    Link_Basis::load_xml(element, basis_pfad, flag, kontext);
+    load_xml_Berechtigung(element, Berechtigung, PW_Digest);
+}
+
+Objekt* Link_Obj_TextFo::clone()
+{
+    return new Link_Obj_TextFo(*this);
+}
+
+void Link_Obj_TextFo::copy_to(Objekt*& tail)
+{
+    Objekt::copy_to(tail);
+}
+
+void Link_Obj_TextFo::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
+{
+    Text_Obj_TextFo::draw(dc, selected, shift, alt_oder_raster);
+}
+
+int Link_Obj_TextFo::hit_handles(int x, int y)
+{
+    return Link_Basis::hit_Link_Handles(*this, x, y, true);
+}
+
+void Link_Obj_TextFo::edit_Password(Objektliste* liste)
+{
+    edit_link_password(liste, Berechtigung, PW_Digest);
+}
+
+TextFoExportRecord Link_Obj_TextFo::get_export_record() const
+{
+    TextFoExportRecord r;
+    r.put_u32(0, 6);
+    r.put_i32(4, link_target_of(Sondertype, Ziel));
+    r.put_u16(8, static_cast<uint16_t>(Berechtigung));
+    r.put_bytes(10, PW_Digest.data(), PW_Digest.size());
+    r.put_text16(74, Text, 34);
+    // A font held as a description counts as font 6, which has no place.
+    r.put_u8(142, static_cast<uint8_t>(text_page_font_position(get_pixel_font())));
+    r.put_u8(143, static_cast<uint8_t>(align));
+    return r;
+}
+
+void Link_Obj_TextFo::fill_export_record(std::vector<TextFoExportRecord>& records,
+                                         GlobaleEinstellungen*)
+{
+    records.push_back(get_export_record());
+}
+
+int Link_Obj_TextFo::get_Position_mode()
+{
+    return -1;
+}
+
+bool Link_Obj_TextFo::has_Menuepunkt(int index)
+{
+    if (index == 0 || index == 13 || index == 14)
+        return false;
+    if (Sondertype == 0 && (index == 25 || index == 26 || index == 29))
+        return true;
+    return Objekt::has_Menuepunkt(index);
+}
+
+wxString Link_Obj_TextFo::get_ObjVerz_ObjTypStr()
+{
+    return uebersetzt("Link");
+}
+
+int Link_Obj_TextFo::get_ObjVerz_NameLength()
+{
+    return 34;
+}

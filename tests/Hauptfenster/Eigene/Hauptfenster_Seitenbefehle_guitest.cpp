@@ -1,0 +1,288 @@
+#include "hauptfenster_testhilfen.h"
+#include "Objekt/Gruppe_Obj.h"
+
+using hvtest::HauptfensterTest;
+using hvtest::Listenseite;
+using hvtest::Testlink;
+
+namespace {
+wxString U(const char* s) { return wxString::FromUTF8(s); }
+
+// A plain object whose shown edges equal its stored ones.
+class Kasten : public Objekt
+{
+public:
+    Kasten(int x, int y, int b, int h) : Objekt(x, y, x + b, y + h, "Kasten", nullptr)
+    {
+        shown_x_l = x;
+        shown_x_r = x + b;
+    }
+    Objekt* clone() override { return new Kasten(*this); }
+};
+}
+
+TEST_F(HauptfensterTest, DeletingALinkedPageAsksAndRenumbersTheLinks)
+{
+    projekt_mit({"Start", "Heizung", "Solar", "Kessel"});
+    // page 1 (Start) links to pages 2, 3 and 4 of the family
+    for (int ziel : {2, 3, 4})
+        seite(0)->get_aktuelle_Liste()->add_Objekt(new Testlink(ziel), false);
+    Listenseite* solar = seite(2);
+
+    // Cancel keeps everything
+    waehle({2});
+    set_Meldungsbox([this](const wxString& text, const wxString& caption, long stil) {
+        boxen.push_back({text, caption, stil});
+        return int(wxCANCEL);
+    });
+    w->delete_Seiten();
+    ASSERT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.007"});
+    EXPECT_EQ(boxen[0].text, U("Achtung, es existieren Links auf diese Seite! Wenn Sie diese Seite löschen, werden "
+                               "diese zurückgesetzt."));
+    EXPECT_EQ(boxen[0].stil, wxOK | wxCANCEL);
+    EXPECT_EQ(seiten()->count_Seiten(), 4);
+    EXPECT_EQ(w->get_Links_veraltet(), 0);
+
+    // OK deletes page 2: its link is reset, the link to 3 and 4 follow
+    boxen.clear();
+    set_Meldungsbox([this](const wxString& text, const wxString& caption, long stil) {
+        boxen.push_back({text, caption, stil});
+        return int(wxOK);
+    });
+    waehle({2});
+    w->delete_Seiten();
+    EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.007"});
+    EXPECT_EQ(seitennamen(), (std::vector<wxString>{"Start", "Solar", "Kessel"}));
+    EXPECT_EQ(seite(0)->linkziele(), (std::vector<int>{-1, 2, 3}));
+    EXPECT_EQ(solar->get_SeitenNr(), 2);
+    EXPECT_EQ(eintraege(), (std::vector<wxString>{"Neue Seite", "Start", "Solar", "Kessel"}));
+    EXPECT_EQ(w->get_Links_veraltet(), 1);
+
+    // two pages at once: no question
+    boxen.clear();
+    waehle({2, 3});
+    w->delete_Seiten();
+    EXPECT_TRUE(boxen.empty());
+    EXPECT_EQ(seitennamen(), std::vector<wxString>{"Start"});
+    EXPECT_EQ(seite(0)->linkziele(), (std::vector<int>{-1, -1, -1}));
+}
+
+TEST_F(HauptfensterTest, TheShownPageIsNeverDeletedAndAnEarlierDeleteKeepsItShown)
+{
+    projekt_mit({"A", "B", "C"});
+    wxListEvent aktiv(wxEVT_LIST_ITEM_ACTIVATED);
+    aktiv.m_itemIndex = 3;
+    w->on_activate_Seite(aktiv);
+    waehle({1, 3});
+    w->delete_Seiten();
+    EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.006"});
+    EXPECT_EQ(boxen[0].text, U("Achtung, die ausgewählte Seite kann nicht gelöscht werden, da diese angezeigt wird"));
+    EXPECT_EQ(seiten()->count_Seiten(), 3);
+
+    waehle({1});
+    w->delete_Seiten();
+    EXPECT_EQ(seitennamen(), (std::vector<wxString>{"B", "C"}));
+    EXPECT_EQ(projekt()->get_current_Seite_index(), 1);
+    EXPECT_EQ(w->get_aktuelle_Seite()->get_Name(), "C");
+    EXPECT_EQ(gewaehlt(), std::vector<int>{2});
+}
+
+TEST_F(HauptfensterTest, PagesMoveAsABlockAndStopAtTheEnds)
+{
+    projekt_mit({"A", "B", "C", "D"});
+    ASSERT_TRUE(hvtest::give_focus(w->seitenliste()));
+    waehle({2, 3});
+    w->move_Seiten(false);
+    EXPECT_EQ(seitennamen(), (std::vector<wxString>{"B", "C", "A", "D"}));
+    EXPECT_EQ(gewaehlt(), (std::vector<int>{1, 2}));
+    w->move_Seiten(false);  // the first page does not move
+    EXPECT_EQ(seitennamen(), (std::vector<wxString>{"B", "C", "A", "D"}));
+
+    waehle({3, 4});
+    w->move_Seiten(true);  // the last page is among them: nothing moves
+    EXPECT_EQ(seitennamen(), (std::vector<wxString>{"B", "C", "A", "D"}));
+    waehle({2});
+    wxKeyEvent bild_hoch(wxEVT_KEY_DOWN);
+    bild_hoch.m_keyCode = WXK_PAGEUP;
+    ASSERT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(w->seitenliste()));
+    w->on_key_down(bild_hoch);
+    EXPECT_EQ(seitennamen(), (std::vector<wxString>{"B", "A", "C", "D"}));
+    EXPECT_FALSE(bild_hoch.GetSkipped());  // consumed
+    EXPECT_EQ(eintraege(), (std::vector<wxString>{"Neue Seite", "B", "A", "C", "D"}));
+}
+
+TEST_F(HauptfensterTest, StartPageCommandMovesThePageFirstAfterYes)
+{
+    projekt_mit({"A", "B", "C"});
+    waehle({3});
+    wxCommandEvent start(wxEVT_MENU, 5);
+    w->on_Seitenliste_menu(start);  // No
+    EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.048"});
+    EXPECT_EQ(seitennamen(), (std::vector<wxString>{"A", "B", "C"}));
+    antworten = {wxYES};
+    waehle({3});
+    w->on_Seitenliste_menu(start);
+    EXPECT_EQ(seitennamen(), (std::vector<wxString>{"C", "A", "B"}));
+    EXPECT_EQ(seite(0)->get_SeitenNr(), 1);
+    EXPECT_EQ(gewaehlt(), std::vector<int>{1});
+}
+
+TEST_F(HauptfensterTest, CopiedPagesArePastedOnceWithUniqueNamesAndStaleLinksReset)
+{
+    projekt_mit({"Heizung", "Schema", "Solar"}, {0, 1, 0});
+    seite(0)->get_aktuelle_Liste()->add_Objekt(new Testlink(2), false);
+    waehle({0, 1, 2, 3});  // the new-page entry and a page class without copy rule are left out
+    w->copy_Seiten();
+    ASSERT_EQ(w->get_kopierte_Seiten().size(), 2u);
+    EXPECT_EQ(w->get_Links_veraltet(), 0);
+    w->paste_Seiten();
+    EXPECT_EQ(seitennamen(), (std::vector<wxString>{"Heizung", "Schema", "Solar", "Heizung (2)", "Solar (2)"}));
+    EXPECT_TRUE(w->get_kopierte_Seiten().empty());
+    EXPECT_EQ(seite(3)->linkziele(), std::vector<int>{2});  // links kept: nothing was deleted in between
+    EXPECT_NE(seite(3)->get_UID(), seite(0)->get_UID());
+    EXPECT_EQ(w->seitenliste()->GetItemCount(), 6);
+    w->paste_Seiten();  // a copy is pasted once
+    EXPECT_EQ(seiten()->count_Seiten(), 5);
+
+    // after a delete the next paste loses its links
+    waehle({1});
+    w->copy_Seiten();
+    waehle({5});
+    w->delete_Seiten();
+    w->paste_Seiten();
+    EXPECT_EQ(seitennamen().back(), "Heizung (3)");
+    EXPECT_EQ(seite(4)->linkziele(), std::vector<int>{-1});
+}
+
+TEST_F(HauptfensterTest, PastingControllerPagesOfTheWrongFormatLeavesThemOut)
+{
+    projekt_mit({"Heizung", "Regler"}, {0, 3});
+    waehle({1, 2});
+    w->copy_Seiten();
+    ASSERT_EQ(w->get_kopierte_Seiten().size(), 2u);
+    Listenseite::format_passt = false;
+    w->paste_Seiten();
+    EXPECT_EQ(seitennamen(), (std::vector<wxString>{"Heizung", "Regler", "Heizung (2)"}));
+    ASSERT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.073"});
+    EXPECT_EQ(boxen[0].text, U("Es konnten nicht alle Seiten eingefügt werden.\nDas Format der Funktionsübersicht "
+                               "(Vollbild) stimmt nicht mit der Projekteinstellung überein."));
+}
+
+TEST_F(HauptfensterTest, NewPageEntryOpensTheDialogAndStartsEditingTheName)
+{
+    projekt_mit({"Seite"});
+    int geoeffnet = 0;
+    bool ok = false;
+    Hauptfenster_mein::set_Neue_Seite_Dialog([&](wxWindow*, Neue_Seite_Wahl& wahl) {
+        ++geoeffnet;
+        wahl.seitentyp = 0;
+        wahl.breite = 320;
+        wahl.hoehe = 240;
+        return ok;
+    });
+    wxListEvent aktiv(wxEVT_LIST_ITEM_ACTIVATED);
+    aktiv.m_itemIndex = 0;
+    w->on_activate_Seite(aktiv);  // cancelled
+    EXPECT_EQ(geoeffnet, 1);
+    EXPECT_EQ(seiten()->count_Seiten(), 1);
+    EXPECT_EQ(projekt()->get_current_Seite_index(), 0);
+
+    ok = true;
+    w->on_activate_Seite(aktiv);
+    ASSERT_EQ(seiten()->count_Seiten(), 2);
+    EXPECT_EQ(projekt()->get_current_Seite_index(), 1);
+    EXPECT_EQ(w->get_Fenster_aktiv(), static_cast<wxWindow*>(seite(1)));
+    EXPECT_EQ(gewaehlt(), std::vector<int>{2});
+    EXPECT_TRUE(w->seitenliste()->GetEditControl() != nullptr);
+}
+
+TEST_F(HauptfensterTest, UndoAndAlignOnTheSelectionGroup)
+{
+    projekt_mit({"Seite"});
+    Objektliste* liste = seite(0)->get_aktuelle_Liste();
+    auto* g = new Gruppe_Obj("");
+    g->set_IsTemp(1);
+    g->add_Child(new Kasten(10, 10, 20, 10), true);
+    g->add_Child(new Kasten(50, 40, 10, 20), true);
+    ASSERT_TRUE(liste->add_Objekt(g, false));
+    liste->Auswahl = 0;
+    wxCommandEvent e(wxEVT_MENU);
+    w->on_align_left(e);
+    liste = seite(0)->get_aktuelle_Liste();
+    auto* kinder = static_cast<Gruppe_Obj*>(liste->get_Objekt(0))->get_Childs();
+    EXPECT_EQ(kinder->get_next()->get_x_l(), 10);
+    ASSERT_NE(liste->Undo, nullptr);
+    // already aligned: no further undo step
+    const int schritte = liste->count_Undo();
+    w->on_align_left(e);
+    EXPECT_EQ(seite(0)->get_aktuelle_Liste()->count_Undo(), schritte);
+    // distributing two children moves nothing
+    w->on_distribute_horizontal(e);
+    EXPECT_EQ(seite(0)->get_aktuelle_Liste()->count_Undo(), schritte);
+    w->on_Undo(e);
+    liste = seite(0)->get_aktuelle_Liste();
+    kinder = static_cast<Gruppe_Obj*>(liste->get_Objekt(0))->get_Childs();
+    EXPECT_EQ(kinder->get_next()->get_x_l(), 50);
+    w->on_Redo(e);
+    kinder = static_cast<Gruppe_Obj*>(seite(0)->get_aktuelle_Liste()->get_Objekt(0))->get_Childs();
+    EXPECT_EQ(kinder->get_next()->get_x_l(), 10);
+}
+
+TEST_F(HauptfensterTest, PageListKeysActWhenTheListHasTheFocus)
+{
+    projekt_mit({"A", "B", "C"});
+    auto taste = [&](int code, bool strg) {
+        wxKeyEvent e(wxEVT_KEY_DOWN);
+        e.m_keyCode = code;
+        e.SetControlDown(strg);
+        w->on_key_down(e);
+        return e.GetSkipped();
+    };
+    // the page has the focus: Ctrl+C belongs to the page, no page is copied
+    ASSERT_TRUE(hvtest::give_focus(w->get_Fenster_aktiv()));
+    waehle({2});
+    taste('C', true);
+    EXPECT_TRUE(w->get_kopierte_Seiten().empty());
+
+    ASSERT_TRUE(hvtest::give_focus(w->seitenliste()));
+    waehle({2});
+    EXPECT_TRUE(taste('C', true));
+    EXPECT_EQ(w->get_kopierte_Seiten().size(), 1u);
+    taste('V', true);
+    EXPECT_EQ(seitennamen(), (std::vector<wxString>{"A", "B", "C", "B (2)"}));
+    waehle({4});
+    taste(WXK_DELETE, false);
+    EXPECT_EQ(seitennamen(), (std::vector<wxString>{"A", "B", "C"}));
+    waehle({3});
+    taste(WXK_F2, false);
+    EXPECT_TRUE(w->seitenliste()->GetEditControl() != nullptr);
+    w->seitenliste()->EndEditLabel(true);
+    int neue_seite = 0;
+    Hauptfenster_mein::set_Neue_Seite_Dialog([&](wxWindow*, Neue_Seite_Wahl&) {
+        ++neue_seite;
+        return false;
+    });
+    ASSERT_TRUE(hvtest::give_focus(w->seitenliste()));
+    taste('N', true);
+    EXPECT_EQ(neue_seite, 1);
+}
+
+TEST_F(HauptfensterTest, PagesCopiedFromAClosedProjectJoinTheProjectTheyArePastedInto)
+{
+    projekt_mit({"Heizung"});
+    Projekt* quelle = projekt();
+    waehle({1});
+    w->copy_Seiten();
+    w->get_Projektverwaltung()->add_Projekt(tmp.file("p/Halle/Halle"));
+    w->update_Projektmenue();
+    wxCommandEvent zurueck(wxEVT_MENU, 128);
+    w->on_select_Projekt(zurueck);
+    ASSERT_EQ(projekt(), quelle);
+    wxCommandEvent schliessen(wxEVT_MENU);
+    w->on_close_Projekt(schliessen);  // answered No
+    ASSERT_EQ(w->get_Projektverwaltung()->count_Projekte(), 1);
+    w->paste_Seiten();
+    ASSERT_EQ(seiten()->count_Seiten(), 1);
+    EXPECT_EQ(seite(0)->get_Projekt(), projekt());
+    EXPECT_EQ(seite(0)->get_Name(), "Heizung");
+}

@@ -1,0 +1,153 @@
+#include "hauptfenster_testhilfen.h"
+#include "registry/Registry.h"
+
+using hvtest::HauptfensterTest;
+using hvtest::Listenseite;
+
+TEST_F(HauptfensterTest, PageListNumbersPagesAfterTheNewPageEntryWithThumbnails)
+{
+    projekt_mit({"Heizung", "Lüftung", "Solar"});
+    EXPECT_EQ(eintraege(), (std::vector<wxString>{"Neue Seite", "Heizung", wxString::FromUTF8("Lüftung"), "Solar"}));
+    EXPECT_FALSE(w->has_neue_Seite_am_Ende());  // three pages fit
+    // every thumbnail drawn afresh by the project menu rebuild
+    EXPECT_EQ(Listenseite::inhalte, 3);
+    const std::vector<wxBitmapBundle>& bilder = projekt()->get_Vorschaubilder();
+    ASSERT_EQ(bilder.size(), 4u);
+    for (size_t i = 1; i < bilder.size(); ++i)
+        EXPECT_EQ(bilder[i].GetDefaultSize(), wxSize(96, 96)) << i;
+    EXPECT_FALSE(w->is_Seiteneintrag(0));
+    EXPECT_TRUE(w->is_Seiteneintrag(3));
+    EXPECT_EQ(w->GetTitle(), "HV-Vazarizi - Anlage - [Heizung]");
+
+    // a rebuild for one page draws only that page's content
+    Listenseite::inhalte = 0;
+    w->update_Seitenliste(false, 1);
+    EXPECT_EQ(Listenseite::inhalte, 1);
+    w->update_Seitenliste(false, -1);
+    EXPECT_EQ(Listenseite::inhalte, 1);
+
+    // activating entry 3 shows page index 2
+    wxListEvent aktiv(wxEVT_LIST_ITEM_ACTIVATED);
+    aktiv.m_itemIndex = 3;
+    w->on_activate_Seite(aktiv);
+    EXPECT_EQ(projekt()->get_current_Seite_index(), 2);
+    EXPECT_EQ(w->get_Fenster_aktiv(), static_cast<wxWindow*>(seite(2)));
+    EXPECT_EQ(w->GetTitle(), "HV-Vazarizi - Anlage - [Solar]");
+    EXPECT_EQ(gewaehlt(), std::vector<int>{3});
+}
+
+TEST_F(HauptfensterTest, ManyPagesGetATrailingNewPageEntry)
+{
+    std::vector<const char*> namen(40, "Seite");
+    projekt_mit(namen);
+    ASSERT_TRUE(w->has_neue_Seite_am_Ende());
+    EXPECT_EQ(w->seitenliste()->GetItemCount(), 42);
+    EXPECT_EQ(eintraege().back(), "Neue Seite");
+    EXPECT_FALSE(w->is_Seiteneintrag(41));
+    EXPECT_TRUE(w->is_Seiteneintrag(40));
+    EXPECT_EQ(projekt()->get_Vorschaubilder().size(), 42u);
+}
+
+TEST_F(HauptfensterTest, ZoomActsOnTheShownPage)
+{
+    projekt_mit({"Heizung", "Solar"});
+    seite(0)->set_Zoom(0.755);
+    w->update_Ansicht();
+    EXPECT_EQ(w->zoom_Text()->GetValue(), "75");  // truncated, not rounded
+    w->zoom_Schieber()->SetValue(93);
+    w->zoom_out();
+    EXPECT_DOUBLE_EQ(seite(0)->get_Zoom(), 0.9);
+    w->zoom_out();
+    EXPECT_DOUBLE_EQ(seite(0)->get_Zoom(), 0.8);
+    EXPECT_EQ(seite(0)->GetClientSize(), wxSize(256, 192));
+    w->zoom_Text()->ChangeValue("450");
+    wxCommandEvent enter(wxEVT_TEXT_ENTER);
+    w->on_zoom_enter(enter);
+    EXPECT_DOUBLE_EQ(seite(0)->get_Zoom(), 4.0);
+    EXPECT_EQ(w->zoom_Text()->GetValue(), "400");
+    // each page keeps its own zoom
+    wxListEvent aktiv(wxEVT_LIST_ITEM_ACTIVATED);
+    aktiv.m_itemIndex = 2;
+    w->on_activate_Seite(aktiv);
+    EXPECT_EQ(w->zoom_Text()->GetValue(), "100");
+    EXPECT_DOUBLE_EQ(seite(0)->get_Zoom(), 4.0);
+}
+
+TEST_F(HauptfensterTest, ContextMenuOffersThePageMenuOnPagesAndPasteElsewhere)
+{
+    projekt_mit({"Heizung", "Solar"});
+    wxListCtrl* l = w->seitenliste();
+    auto labels = [&]() {
+        std::vector<wxString> t;
+        for (wxMenuItem* item : w->get_Seitenliste_menu()->GetMenuItems())
+            t.push_back(wxString::Format("%d ", item->GetId()) + item->GetItemLabelText());
+        return t;
+    };
+    wxRect r;
+    ASSERT_TRUE(l->GetItemRect(2, r, wxLIST_RECT_ICON));
+    w->fill_Seitenliste_menu(r.GetPosition() + wxPoint(r.width / 2, r.height / 2));
+    EXPECT_EQ(labels(), (std::vector<wxString>{"0 Kopieren", wxString::FromUTF8("2 Löschen"), "4 Umbenennen...",
+                                               "5 als Startseite festlegen"}));
+    ASSERT_TRUE(l->GetItemRect(0, r, wxLIST_RECT_ICON));
+    w->fill_Seitenliste_menu(r.GetPosition() + wxPoint(r.width / 2, r.height / 2));
+    EXPECT_EQ(labels(), std::vector<wxString>{wxString::FromUTF8("1 Einfügen")});
+    w->fill_Seitenliste_menu(wxPoint(l->GetClientSize().x - 2, l->GetClientSize().y - 2));
+    EXPECT_EQ(labels(), std::vector<wxString>{wxString::FromUTF8("1 Einfügen")});
+}
+
+TEST_F(HauptfensterTest, RenamingTheNewPageEntryIsRefused)
+{
+    projekt_mit({"Heizung"});
+    wxListEvent beginn(wxEVT_LIST_BEGIN_LABEL_EDIT);
+    beginn.m_itemIndex = 0;
+    w->on_begin_rename_Seite(beginn);
+    EXPECT_FALSE(beginn.IsAllowed());
+    beginn.Allow();
+    beginn.m_itemIndex = 1;
+    w->on_begin_rename_Seite(beginn);
+    EXPECT_TRUE(beginn.IsAllowed());
+}
+
+TEST_F(HauptfensterTest, FormatTransferTurnsStickyOnASecondClickAndStopsOnCommands)
+{
+    projekt_mit({"Heizung"});
+    wxToolBar* t = w->toolbar();
+    Registry reg;
+    reg.write_string("Format_Ueb_Typ", "Rechteck");
+    wxCommandEvent klick(wxEVT_MENU, 1034);
+    // one click: on for one object
+    t->ToggleTool(1034, true);
+    w->on_Format_uebertragen(klick);
+    EXPECT_TRUE(t->GetToolState(1034));
+    EXPECT_EQ(reg.read_string("perm_format_uebernehmen"), "");
+    ASSERT_TRUE(w->is_Format_Timer_aktiv());
+    // a second click before the event loop ran the timer: sticky
+    t->ToggleTool(1034, false);
+    w->on_Format_uebertragen(klick);
+    EXPECT_TRUE(t->GetToolState(1034));
+    EXPECT_EQ(reg.read_string("perm_format_uebernehmen"), "1");
+    EXPECT_FALSE(w->is_Format_Timer_aktiv());
+
+    // a left click in the page list ends it
+    wxMouseEvent links(wxEVT_LEFT_DOWN);
+    w->on_left_down_stop_Format(links);
+    EXPECT_FALSE(t->GetToolState(1034));
+    EXPECT_EQ(reg.read_string("perm_format_uebernehmen"), "0");
+    EXPECT_EQ(reg.read_string("Format_Ueb_Typ"), "");
+
+    // releasing the tool ends it too
+    reg.write_string("Format_Ueb_Typ", "Text");
+    t->ToggleTool(1034, true);
+    w->on_Format_uebertragen(klick);
+    hvtest::pump_events();
+    t->ToggleTool(1034, false);
+    w->on_Format_uebertragen(klick);
+    EXPECT_EQ(reg.read_string("Format_Ueb_Typ"), "");
+
+    // Escape with the tool on only ends the transfer
+    t->ToggleTool(1034, true);
+    wxKeyEvent esc(wxEVT_KEY_DOWN);
+    esc.m_keyCode = WXK_ESCAPE;
+    w->on_key_down(esc);
+    EXPECT_FALSE(t->GetToolState(1034));
+}
