@@ -1,12 +1,14 @@
-// The touch export of a project of 30 touch pages with 64 objects each (shapes
-// drawn into the picture layer and the page picture, link areas as records),
-// start files included. Needs a display: xvfb-run -a build/bench/bench_lirvo_export
+// The touch export of a project of 30 touch pages with 64 objects each (16
+// each of link areas, bus values, buttons and shapes drawn into the picture
+// layer and the page picture), start files included. Needs a display: xvfb-run -a build/bench/bench_lirvo_export
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include "Anzeigeseite/Lirvo_Seite.h"
+#include "Objekt/Button_Obj_Lirvo.h"
+#include "Objekt/CAN_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Objektliste.h"
@@ -44,13 +46,13 @@ struct Umgebung
             for (int o = 0; o < 64; ++o) {
                 const int x = (o % 8) * 120 + 10, y = (o / 8) * 90 + 10;
                 Objekt* obj;
-                if (o % 2)
-                    obj = Linkflaeche(x, y, (s + 1) % 30 + 1);
-                else if (o % 4)
-                    obj = new Circle_Obj();
-                else
-                    obj = new Rectangle_Obj();
-                if (!(o % 2)) {
+                switch (o % 4) {
+                case 0: obj = Linkflaeche(x, y, (s + 1) % 30 + 1); break;
+                case 1: obj = new CAN_Obj(o % 62 + 1, 0x2000 + o, 1, "Wert", 0, -1, 0, "Wert", -1, -1, -1); break;
+                case 2: obj = new Button_Obj_Lirvo(o % 62 + 1, 0x3000 + o, 1, "Taste", 0, 140, 0, 4, -1, -1, -1); break;
+                default: obj = o % 8 == 3 ? static_cast<Objekt*>(new Circle_Obj()) : new Rectangle_Obj(); break;
+                }
+                if (o % 4 != 0) {
                     obj->x_l = x, obj->y_o = y, obj->x_r = x + 100, obj->y_u = y + 70;
                 }
                 seite->get_aktuelle_Liste()->add_Objekt(obj, false);

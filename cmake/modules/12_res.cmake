@@ -49,3 +49,18 @@ foreach(row ${hv_res_rows})
 endforeach()
 add_custom_target(hv_data_res_png DEPENDS ${hv_res_outs})
 add_dependencies(hv_data hv_data_res_png)
+
+# Icons of the dialogs: each data/icons/<name>.svg becomes <data dir>/res/<name>.ico
+# with 32, 48 and 64 pixel entries.
+file(GLOB HV_ICON_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/icons/*.svg)
+set(HV_ICON_FILES)
+foreach(svg ${HV_ICON_SOURCES})
+  get_filename_component(name ${svg} NAME_WE)
+  add_custom_command(OUTPUT ${HV_DATA_DIR}/res/${name}.ico
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${HV_DATA_DIR}/res
+    COMMAND hv_svgpng 32,48,64 - ${svg} ${HV_DATA_DIR}/res/${name}.ico
+    DEPENDS hv_svgpng ${svg} VERBATIM)
+  list(APPEND HV_ICON_FILES ${HV_DATA_DIR}/res/${name}.ico)
+endforeach()
+add_custom_target(hv_icons DEPENDS ${HV_ICON_FILES})
+add_dependencies(hv_data hv_icons)

@@ -13,6 +13,7 @@
 #include "Verwaltung/Seitenverwaltung.h"
 #include "registry/Registry.h"
 #include "Trees/AnzeigeseiteDropTarget.h"
+#include "Trees/Lirvo_Tree.h"
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
@@ -56,12 +57,7 @@ Lirvo_Seite::Lirvo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Pr
     weiss.SetRGB(wxRect(0, 0, 1024, 768), 255, 255, 255);
     set_Groesse(weiss.GetWidth(), weiss.GetHeight());
     Hintergrundbild = wxBitmap(weiss);
-    Dropregeln regeln;
-    regeln.ist_Button = lirvo::ist_Button;
-    regeln.ist_Wert = lirvo::ist_Wert;
-    regeln.ist_Text = lirvo::ist_Text;
-    regeln.Touch_Bildtypen = true;
-    SetDropTarget(new AnzeigeseiteDropTarget(this, regeln));
+    SetDropTarget(new AnzeigeseiteDropTarget(this, Lirvo_Dropregeln()));
     SeitenNr = seiten_nr;
     passwort.clear();
     UID = uid;

@@ -5,6 +5,9 @@
 #include "Anzeigeseite/Lirvo_Seite.h"
 #include "DalvinDatDatei/Bytes.h"
 #include "Dialoge/Passwort_Lirvo.h"
+#include "Objekt/Button_Obj_Lirvo.h"
+#include "Objekt/CAN_Obj.h"
+#include "Objekt/CAN_Text.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Link_Basis.h"
@@ -55,34 +58,6 @@ public:
             f(z);
     }
     Objekt* clone() override { return new Testziele(*this); }
-};
-
-// A page that counts plain objects as bus values or buttons, for the limits
-// whose object classes the page does not make itself.
-class Zaehlseite : public Lirvo_Seite
-{
-public:
-    bool als_Buttons = false;
-    using Lirvo_Seite::Lirvo_Seite;
-    void count_bus_objects(int& n, Objekt* first) override
-    {
-        if (!als_Buttons)
-            zaehle(n, first);
-    }
-    void count_buttons(int& n, Objekt* first) override
-    {
-        if (als_Buttons)
-            zaehle(n, first);
-    }
-    static void zaehle(int& n, Objekt* first)
-    {
-        for (Objekt* o = first; o; o = o->get_next()) {
-            if (dynamic_cast<Rectangle_Obj*>(o))
-                ++n;
-            if (auto* g = dynamic_cast<Gruppe_Obj*>(o))
-                zaehle(n, g->get_Childs());
-        }
-    }
 };
 
 Gruppe_Obj* gruppe(std::initializer_list<Objekt*> kinder)
@@ -207,26 +182,68 @@ TEST_F(LirvoSeite, AdmissionMessages)
     EXPECT_EQ(boxen[1].text, "Es ist bereits ein Meldungssymbol auf der Seite vorhanden!");
 }
 
+CAN_Obj* wert(int knoten = 5)
+{
+    return new CAN_Obj(knoten, 0x2010, 2, "Wert", 0, -1, 0, "Wert", -1, -1, -1);
+}
+
 TEST_F(LirvoSeite, BusValueAndButtonLimits)
 {
-    Zaehlseite s(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    Lirvo_Seite s(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    // Values, buttons and links are counted inside groups; a button is no value.
+    Objekt* kette = wert();
+    kette->next = new Button_Obj_Lirvo();
+    kette->next->next = gruppe({wert(), wert(), gruppe({new Testlink(1)})});
+    int werte = 0, knoepfe = 0, links = 0;
+    s.count_bus_objects(werte, kette);
+    s.count_buttons(knoepfe, kette);
+    s.count_links(links, kette);
+    EXPECT_EQ(werte, 3);
+    EXPECT_EQ(knoepfe, 1);
+    EXPECT_EQ(links, 1);
+    Objektliste::delete_Objekte(kette);
+
     for (int i = 0; i < 63; ++i)
-        s.get_aktuelle_Liste()->add_Objekt(new Rectangle_Obj(), false);
-    Gruppe_Obj* zwei = gruppe({new Rectangle_Obj(), new Rectangle_Obj()});
-    Rectangle_Obj r;
-    EXPECT_FALSE(s.can_add_element(zwei)) << "the group's children count";
+        add(&s, wert());
+    Gruppe_Obj* zwei = gruppe({wert(), wert()});
+    EXPECT_FALSE(s.can_add_element(zwei)) << "the group's values count";
     delete zwei;
-    EXPECT_TRUE(s.can_add_element(&r));
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 2.004");
-    EXPECT_EQ(boxen[0].text, "Es können maximal 64 CAN-Objekte hinzugefügt werden!");
-    s.als_Buttons = true;
-    s.get_aktuelle_Liste()->add_Objekt(new Rectangle_Obj(), false);
+    CAN_Obj* einer = wert();
+    EXPECT_TRUE(s.can_add_element(einer));
+    add(&s, einer);
+    CAN_Obj zuviel(5, 1, 1, "x", 0, -1, 0, "x", -1, -1, -1);
+    EXPECT_FALSE(s.can_add_element(&zuviel));
+    ASSERT_EQ(boxen.size(), 2u);
+    EXPECT_EQ(boxen[1].caption, "HV-Vazarizi Message 2.004");
+    EXPECT_EQ(boxen[1].text, "Es können maximal 64 CAN-Objekte hinzugefügt werden!");
+
+    Lirvo_Seite t(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    for (int i = 0; i < 64; ++i)
+        add(&t, new Button_Obj_Lirvo());
     boxen.clear();
-    EXPECT_FALSE(s.can_add_element(&r));
+    Button_Obj_Lirvo knopf;
+    EXPECT_FALSE(t.can_add_element(&knopf));
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 2.004");
     EXPECT_EQ(boxen[0].text, "Es können maximal 64 Schaltflächen hinzugefügt werden!");
+}
+
+TEST_F(LirvoSeite, PlacedTouchTextsBecomeOrdinaryTexts)
+{
+    Lirvo_Seite s(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    CAN_Obj* w = wert();
+    w->Seitentyp = 1;
+    w->Sondertype = 100;
+    Objekt* o = w;
+    EXPECT_EQ(s.check_element_supported(o), 1);
+    EXPECT_EQ(w->Seitentyp, 0);
+    EXPECT_EQ(w->Sondertype, 0);
+    CAN_Text frei("frei", 0);
+    frei.Sondertype = 100;
+    o = &frei;
+    EXPECT_EQ(s.check_element_supported(o), 1);
+    EXPECT_EQ(frei.Sondertype, 100) << "a free text keeps its kind";
+    delete w;
 }
 
 TEST_F(LirvoSeite, SupportedElements)
@@ -572,5 +589,42 @@ TEST_F(LirvoSeite, FormatTransferBetweenShapes)
     l->Auswahl = 0;
     s->apply_Format();
     EXPECT_EQ(leiste.aktiviert, 1);
+    s->set_Umgebung(nullptr);
+}
+
+TEST_F(LirvoSeite, FormatTransferFromATextToAValueNotToAButton)
+{
+    auto p = projekt();
+    Lirvo_Seite* s = neue_Seite(p.get(), "Format");
+    Werkzeugleiste leiste;
+    s->set_Umgebung(&leiste);
+    auto* text = new CAN_Text("Text", 0);
+    text->font_colour = 0xF800;
+    text->back_colour = 0x001F;
+    text->align = 2;
+    CAN_Obj* ziel = wert();
+    auto* knopf = new Button_Obj_Lirvo();
+    add(s, text);
+    add(s, ziel);
+    add(s, knopf);
+    Objektliste* l = s->get_aktuelle_Liste();
+    Registry reg;
+    l->Auswahl = 0;
+    s->save_Format();
+    EXPECT_EQ(reg.read_string("Format_Ueb_Typ"), "CAN_Text");
+    EXPECT_EQ(reg.read_string("CAN_Text_font_colour_norm"), "63488");
+    leiste.gedrueckt = true;
+    reg.write_string("perm_format_uebernehmen", "1");
+    l->Auswahl = 2;
+    const uint32_t knopf_farbe = knopf->font_colour;
+    s->apply_Format();
+    EXPECT_EQ(knopf->font_colour, knopf_farbe) << "a button is of another kind";
+    EXPECT_EQ(leiste.aktiviert, 1);
+    l->Auswahl = 1;
+    s->apply_Format();
+    EXPECT_EQ(ziel->font_colour, 0xF800u);
+    EXPECT_EQ(ziel->back_colour, 0x001Fu);
+    EXPECT_EQ(ziel->align, 2u);
+    EXPECT_TRUE(leiste.gedrueckt) << "permanent transfer keeps the tool on";
     s->set_Umgebung(nullptr);
 }

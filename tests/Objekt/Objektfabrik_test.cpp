@@ -7,6 +7,9 @@
 #include <functional>
 #include <memory>
 #include <typeinfo>
+#include "Objekt/Button_Obj_Lirvo.h"
+#include "Objekt/CAN_Obj.h"
+#include "Objekt/CAN_Symbol.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/LinkObj.h"
@@ -57,6 +60,31 @@ const std::vector<Fabrikzeile>& tabelle()
              g->add_Child(innen, true);
              g->add_Child(new Objekt(5, 6, 7, 8, "b", nullptr), true);
              return g;
+         }},
+        {"CAN_Text", [] {
+             auto* t = new CAN_Text("Text", 0);
+             fill_base(t);
+             t->VorText = "v";
+             t->font_size_a = 2;
+             return t;
+         }},
+        {"CAN_Obj", [] {
+             auto* v = new CAN_Obj(62, 0x2F01, 5, "Wert", 10, 128, 0, "w", 1, 2, 3);
+             fill_base(v);
+             v->numb_comma = 2;
+             return v;
+         }},
+        {"CAN_Symbol", [] {
+             auto* s = new CAN_Symbol();
+             fill_base(s);
+             return s;
+         }},
+        {"Button_Obj_Lirvo", [] {
+             auto* b = new Button_Obj_Lirvo(3, 0x2010, 2, "Knopf", 0, 140, 0, 4, 1, 2, 3);
+             fill_base(b);
+             b->set_Text2("Aus");
+             b->m_farbschema = 2;
+             return b;
          }},
         {"Rectangle_Obj", [] {
              auto* r = new Rectangle_Obj();

@@ -1,5 +1,8 @@
 #include "support/gui_helpers.h"
 #include <wx/app.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+#include <wx/window.h>
 
 namespace hvtest {
 void pump_events(int rounds)
@@ -11,5 +14,19 @@ void pump_events(int rounds)
         wxTheApp->Yield(true);
         wxTheApp->ProcessIdle();
     }
+}
+
+bool give_focus(wxWindow* window)
+{
+    for (int i = 0; i < 100; ++i) {
+        if (wxTopLevelWindow* oben = wxDynamicCast(wxGetTopLevelParent(window), wxTopLevelWindow))
+            oben->Raise();
+        window->SetFocus();
+        pump_events(2);
+        if (wxWindow::FindFocus() == window)
+            return true;
+        wxMilliSleep(20);
+    }
+    return false;
 }
 }

@@ -90,8 +90,7 @@ TEST_F(HauptfensterTest, TheShownPageIsNeverDeletedAndAnEarlierDeleteKeepsItShow
 TEST_F(HauptfensterTest, PagesMoveAsABlockAndStopAtTheEnds)
 {
     projekt_mit({"A", "B", "C", "D"});
-    w->seitenliste()->SetFocus();
-    hvtest::pump_events();
+    ASSERT_TRUE(hvtest::give_focus(w->seitenliste()));
     waehle({2, 3});
     w->move_Seiten(false);
     EXPECT_EQ(seitennamen(), (std::vector<wxString>{"B", "C", "A", "D"}));
@@ -240,15 +239,12 @@ TEST_F(HauptfensterTest, PageListKeysActWhenTheListHasTheFocus)
         return e.GetSkipped();
     };
     // the page has the focus: Ctrl+C belongs to the page, no page is copied
-    w->get_Fenster_aktiv()->SetFocus();
-    hvtest::pump_events();
+    ASSERT_TRUE(hvtest::give_focus(w->get_Fenster_aktiv()));
     waehle({2});
     taste('C', true);
     EXPECT_TRUE(w->get_kopierte_Seiten().empty());
 
-    w->seitenliste()->SetFocus();
-    hvtest::pump_events();
-    ASSERT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(w->seitenliste()));
+    ASSERT_TRUE(hvtest::give_focus(w->seitenliste()));
     waehle({2});
     EXPECT_TRUE(taste('C', true));
     EXPECT_EQ(w->get_kopierte_Seiten().size(), 1u);
@@ -266,8 +262,7 @@ TEST_F(HauptfensterTest, PageListKeysActWhenTheListHasTheFocus)
         ++neue_seite;
         return false;
     });
-    w->seitenliste()->SetFocus();
-    hvtest::pump_events();
+    ASSERT_TRUE(hvtest::give_focus(w->seitenliste()));
     taste('N', true);
     EXPECT_EQ(neue_seite, 1);
 }

@@ -1,0 +1,208 @@
+#include "Dialoge/MyObj_prop.h"
+#include "Dialoge/RGB565_Farbwahl.h"
+#include "Objekt/CAN_Text.h"
+#include "Objekt/uebersetzt.h"
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/clrpicker.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+constexpr int code_of_item[5] = {3, 1, 0, 2, 4};
+constexpr int item_of_code[5] = {2, 1, 3, 0, 4};
+const char* const muster[5] = {"%s -2", "%s -1", "%s 0", "%s +1", "%s +2"};
+}
+
+MyObj_prop::MyObj_prop(wxWindow* parent)
+    : Obj_prop(parent, wxID_ANY, uebersetzt("Eigenschaften"), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE)
+{
+    label_numb_comma->SetLabel(label_numb_comma->GetLabel() + ":");
+    choice_font_size->Clear();
+    const wxString groesse = uebersetzt("Größe");
+    for (int i = 0; i < 5; ++i)
+        choice_font_size->Insert(wxString::Format(muster[i], groesse), i);
+    sizer_numb_comma->ShowItems(false);
+    check_font_transparent->Bind(wxEVT_CHECKBOX, &MyObj_prop::on_transparent_font_colour, this);
+    check_back_transparent->Bind(wxEVT_CHECKBOX, &MyObj_prop::on_transparent_back_colour, this);
+    check_font_transparent_a->Bind(wxEVT_CHECKBOX, &MyObj_prop::on_transparent_font_colour_a, this);
+    check_back_transparent_a->Bind(wxEVT_CHECKBOX, &MyObj_prop::on_transparent_back_colour_a, this);
+    button_ok->SetFocus();
+}
+
+MyObj_prop::~MyObj_prop()
+{
+    check_font_transparent->Unbind(wxEVT_CHECKBOX, &MyObj_prop::on_transparent_font_colour, this);
+    check_back_transparent->Unbind(wxEVT_CHECKBOX, &MyObj_prop::on_transparent_back_colour, this);
+    check_font_transparent_a->Unbind(wxEVT_CHECKBOX, &MyObj_prop::on_transparent_font_colour_a,
+                                     this);
+    check_back_transparent_a->Unbind(wxEVT_CHECKBOX, &MyObj_prop::on_transparent_back_colour_a,
+                                     this);
+}
+
+void MyObj_prop::on_transparent_font_colour(wxCommandEvent& e)
+{
+    picker_font_colour->Enable(e.GetInt() == 0);
+}
+void MyObj_prop::on_transparent_back_colour(wxCommandEvent& e)
+{
+    picker_back_colour->Enable(e.GetInt() == 0);
+}
+void MyObj_prop::on_transparent_font_colour_a(wxCommandEvent& e)
+{
+    picker_font_colour_a->Enable(e.GetInt() == 0);
+}
+void MyObj_prop::on_transparent_back_colour_a(wxCommandEvent& e)
+{
+    picker_back_colour_a->Enable(e.GetInt() == 0);
+}
+
+void MyObj_prop::set_font_colour(int v)
+{
+    setze_RGB565(picker_font_colour, check_font_transparent, v);
+}
+void MyObj_prop::set_back_colour(int v)
+{
+    setze_RGB565(picker_back_colour, check_back_transparent, v);
+}
+void MyObj_prop::set_font_colour_a(int v)
+{
+    setze_RGB565(picker_font_colour_a, check_font_transparent_a, v);
+}
+void MyObj_prop::set_back_colour_a(int v)
+{
+    setze_RGB565(picker_back_colour_a, check_back_transparent_a, v);
+}
+int MyObj_prop::get_font_colour() const
+{
+    return lese_RGB565(picker_font_colour, check_font_transparent);
+}
+int MyObj_prop::get_back_colour() const
+{
+    return lese_RGB565(picker_back_colour, check_back_transparent);
+}
+int MyObj_prop::get_font_colour_a() const
+{
+    return lese_RGB565(picker_font_colour_a, check_font_transparent_a);
+}
+int MyObj_prop::get_back_colour_a() const
+{
+    return lese_RGB565(picker_back_colour_a, check_back_transparent_a);
+}
+
+void MyObj_prop::set_font_size(int code)
+{
+    if (code >= 0 && code <= 4)
+        choice_font_size->SetSelection(item_of_code[code]);
+}
+
+int MyObj_prop::get_font_size() const
+{
+    const int s = choice_font_size->GetSelection();
+    return s >= 0 && s <= 4 ? code_of_item[s] : s;
+}
+
+void MyObj_prop::set_align(int a)
+{
+    choice_align->SetSelection(a);
+}
+int MyObj_prop::get_align() const
+{
+    return choice_align->GetSelection();
+}
+
+void MyObj_prop::set_numb_comma(int stellen)
+{
+    choice_numb_comma->SetSelection(stellen + 1);
+}
+int MyObj_prop::get_numb_comma() const
+{
+    return choice_numb_comma->GetSelection() - 1;
+}
+
+void MyObj_prop::set_Text(const wxString& t)
+{
+    text_Text->SetValue(t);
+}
+void MyObj_prop::set_VorText(const wxString& t)
+{
+    text_VorText->SetValue(t);
+}
+void MyObj_prop::set_NachText(const wxString& t)
+{
+    text_NachText->SetValue(t);
+}
+wxString MyObj_prop::get_Text() const
+{
+    if (text_Text->GetValue().empty() && text_VorText->GetValue().empty() &&
+        text_NachText->GetValue().empty())
+        return " ";
+    return text_Text->GetValue();
+}
+wxString MyObj_prop::get_VorText() const
+{
+    return text_VorText->GetValue();
+}
+wxString MyObj_prop::get_NachText() const
+{
+    return text_NachText->GetValue();
+}
+void MyObj_prop::focus_VorText()
+{
+    text_VorText->SetFocus();
+    text_VorText->SetInsertionPointEnd();
+}
+void MyObj_prop::set_VorText_NachText_max_length(int n)
+{
+    text_VorText->SetMaxLength(n);
+    text_NachText->SetMaxLength(n);
+}
+void MyObj_prop::set_show_unit(bool b)
+{
+    check_show_unit->SetValue(b);
+}
+bool MyObj_prop::get_show_unit() const
+{
+    return check_show_unit->GetValue();
+}
+void MyObj_prop::show_value_controls(bool show)
+{
+    if (show)
+        sizer_numb_comma->ShowItems(true);
+}
+
+void MyObj_prop::fill_Farben(const CAN_Text& t)
+{
+    set_font_colour(static_cast<int>(t.font_colour));
+    set_back_colour(static_cast<int>(t.back_colour));
+    set_font_colour_a(static_cast<int>(t.font_colour_a));
+    set_back_colour_a(static_cast<int>(t.back_colour_a));
+}
+
+void MyObj_prop::read_Texte(Objektliste* liste, CAN_Text& t, bool& erste) const
+{
+    Objekt::set_undoable_uint(liste, t.font_colour, static_cast<uint32_t>(get_font_colour()), erste);
+    Objekt::set_undoable_uint(liste, t.back_colour, static_cast<uint32_t>(get_back_colour()), erste);
+    Objekt::set_undoable_uint(liste, t.font_colour_a, static_cast<uint32_t>(get_font_colour_a()),
+                              erste);
+    Objekt::set_undoable_uint(liste, t.back_colour_a, static_cast<uint32_t>(get_back_colour_a()),
+                              erste);
+    if (get_align() >= 0)
+        Objekt::set_undoable_uint(liste, t.align, static_cast<uint32_t>(get_align()), erste);
+    Objekt::set_undoable_string(liste, t.Text, get_Text(), erste);
+    Objekt::set_undoable_string(liste, t.VorText, get_VorText(), erste);
+    Objekt::set_undoable_string(liste, t.NachText, get_NachText(), erste);
+}
+
+void MyObj_prop::read_font_size(Objektliste* liste, CAN_Text& t, bool& erste) const
+{
+    const int code = get_font_size();
+    if (!t.has_font_number() || code < 0)
+        return;
+    uint32_t f = std::get<uint32_t>(t.font);
+    if (Objekt::set_undoable_uint(liste, f, static_cast<uint32_t>(code), erste))
+        t.font = f;
+}

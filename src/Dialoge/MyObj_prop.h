@@ -1,0 +1,62 @@
+#pragma once
+// The touch-display text and value dialog: colours of both states (RGB565,
+// 0xFE7F transparent), touch font size, alignment, prefix, test text and
+// suffix, unit box and, for values, the decimals.
+#include "Dialoge/Generiert/Obj_prop.h"
+#include <cstdint>
+
+class CAN_Text;
+class Objektliste;
+
+class MyObj_prop : public Obj_prop
+{
+public:
+    explicit MyObj_prop(wxWindow* parent);
+    ~MyObj_prop() override;
+
+    void set_font_colour(int v);
+    void set_back_colour(int v);
+    void set_font_colour_a(int v);
+    void set_back_colour_a(int v);
+    int get_font_colour() const;
+    int get_back_colour() const;
+    int get_font_colour_a() const;
+    int get_back_colour_a() const;
+    // Touch size code 0..4; any other code leaves the list without a selection.
+    void set_font_size(int code);
+    // The code of the selection; -1 without one.
+    int get_font_size() const;
+    void set_align(int a);
+    int get_align() const;
+    // -1 automatic, 0..5.
+    void set_numb_comma(int stellen);
+    // The selected item - 1 (-2 without a selection).
+    int get_numb_comma() const;
+    void set_Text(const wxString& t);
+    void set_VorText(const wxString& t);
+    void set_NachText(const wxString& t);
+    // The test text; a single blank when prefix, test text and suffix are all empty.
+    wxString get_Text() const;
+    wxString get_VorText() const;
+    wxString get_NachText() const;
+    void focus_VorText();
+    void set_VorText_NachText_max_length(int n);
+    void set_show_unit(bool b);
+    bool get_show_unit() const;
+    void show_value_controls(bool show);
+
+    // The four colours of a text part, in the dialog's order.
+    void fill_Farben(const CAN_Text& text);
+    // Reads the colours, the alignment, the test text, prefix and suffix back
+    // into the text part through the undoable setters.
+    void read_Texte(Objektliste* liste, CAN_Text& text, bool& erste) const;
+    // The font size last: only into a part that holds a number, and only
+    // when the list has a selection.
+    void read_font_size(Objektliste* liste, CAN_Text& text, bool& erste) const;
+
+private:
+    void on_transparent_font_colour(wxCommandEvent& event);
+    void on_transparent_back_colour(wxCommandEvent& event);
+    void on_transparent_font_colour_a(wxCommandEvent& event);
+    void on_transparent_back_colour_a(wxCommandEvent& event);
+};

@@ -1,0 +1,305 @@
+#include "Objekt/Button_Obj_Lirvo.h"
+#include "Objekt/Objekt_Zeichnen.h"
+#include "Objekt/Objektfabrik.h"
+#include "Trees/Dragformat.h"
+#include "Objekt/Objekt_xml.h"
+#include "registry/Registry.h"
+#include <wx/dc.h>
+#include <wx/xml/xml.h>
+
+namespace {
+const Objektfabrik_Eintrag button_row("Button_Obj_Lirvo", [](const wxXmlNode*) -> Objekt* {
+    return new Button_Obj_Lirvo();
+});
+const Dragformat_Zeile<Button_Obj_Lirvo> button_drag(18, "Button_Obj_Lirvo");
+
+wxString css(const wxColour& c)
+{
+    return c.GetAsString(wxC2S_CSS_SYNTAX);
+}
+
+wxColour rgb565_Farbe(uint32_t v)
+{
+    return wxColour(((v >> 11) & 0x1F) * 8, ((v >> 5) & 0x3F) * 4, (v & 0x1F) * 8);
+}
+
+void lese_Farbe(Registry& reg, const char* key, wxColour& ziel)
+{
+    const wxString v = reg.read_string(key);
+    wxColour c;
+    if (!v.empty() && c.Set(v))
+        ziel = c;
+}
+
+template <class T>
+void lese_Zahl(Registry& reg, const char* key, T& ziel)
+{
+    const wxString v = reg.read_string(key);
+    long n = 0;
+    if (!v.empty() && v.ToLong(&n, 10) && n >= INT32_MIN && n <= INT32_MAX)
+        ziel = static_cast<T>(n);
+}
+
+void schreibe_Zahl(Registry& reg, const char* key, long v)
+{
+    reg.write_string(key, wxString::Format("%ld", v));
+}
+}
+
+Button_Obj_Lirvo::Button_Obj_Lirvo()
+{
+    Bezeichnung = "Button";
+    x_r = x_l + 250;
+    y_u = y_o + 30;
+    align = 2;
+}
+
+Button_Obj_Lirvo::Button_Obj_Lirvo(int knoten, int index, int subindex, const wxString& bezeichnung,
+                                   int sperre, int dev, int, int typ, int dat, int fkt, int fkt_t)
+    : CAN_attributes(dat, fkt, fkt_t, dev), m_typ(typ)
+{
+    Bezeichnung = bezeichnung;
+    x_r = x_l + 250;
+    y_u = y_o + 30;
+    align = 2;
+    Sperre = sperre;
+    can_knoten = knoten;
+    can_index = index;
+    can_subindex = subindex;
+}
+
+void Button_Obj_Lirvo::get_Verlaufsfarben(wxColour farben[4]) const
+{
+    if (m_farbschema == 1) {
+        farben[0] = wxColour(25, 154, 239);
+        farben[1] = wxColour(0, 117, 239);
+        farben[2] = wxColour(230, 101, 82);
+        farben[3] = wxColour(222, 36, 8);
+        return;
+    }
+    farben[0] = m_button1_farbe1;
+    farben[1] = m_button1_farbe2;
+    farben[2] = m_button2_farbe1;
+    farben[3] = m_button2_farbe2;
+}
+
+void Button_Obj_Lirvo::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
+{
+    const bool aktiv = (shift || alt_oder_raster) && m_typ != 1;
+    const int w = x_r - x_l;
+    const int h = y_u - y_o;
+    shown_x_l = x_l;
+    shown_x_r = x_r;
+    if (m_farbschema == 0) {
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(*wxBLACK_PEN);
+        dc.DrawRectangle(x_l, y_o, w, h);
+        dc.SetPen(*wxWHITE_PEN);
+        dc.DrawRectangle(x_l + 1, y_o + 1, w - 2, h - 2);
+    } else {
+        wxColour f[4];
+        get_Verlaufsfarben(f);
+        const wxColour& c1 = aktiv ? f[2] : f[0];
+        const wxColour& c2 = aktiv ? f[3] : f[1];
+        dc.SetPen(*wxBLACK_PEN);
+        dc.SetBrush(wxBrush(c1));
+        dc.DrawRoundedRectangle(x_l, y_o, w, h, 4);
+        if (h / 2 - 4 > 0)
+            dc.GradientFillLinear(wxRect(x_l + 1, y_o + h / 2, w - 2, h / 2 - 4), c1, c2, wxUP);
+    }
+
+    // One line of text in the touch font, placed by the alignment.
+    const wxString text = (aktiv && m_farbschema != 0) ? Text2 : Text;
+    const int f_nr = static_cast<int>(aktiv ? font_size_a : get_pixel_font_or_0());
+    const uint32_t a = aktiv ? static_cast<uint32_t>(align_aktiv) : align;
+    const wxColour farbe = rgb565_Farbe(aktiv ? font_colour_a : font_colour);
+    int breite = 0;
+    for (wxUniChar c : text)
+        breite += get_glyph_width_Lirvo(f_nr, static_cast<uint16_t>(c.GetValue()));
+    const int hoehe = get_glyph_height_Lirvo(f_nr, 'T');
+    int x = x_l + 8;
+    if (a == 1)
+        x = x_r - breite - 8;
+    else if (a == 2)
+        x = x_l + w / 2 - breite / 2;
+    const int y = y_o + h / 2 - hoehe / 2;
+    for (wxUniChar c : text)
+        x += draw_pixel_glyph(dc, f_nr, static_cast<uint16_t>(c.GetValue()), x, y, farbe,
+                              Farbe_transparent_Schluessel());
+
+    if (selected) {
+        dc.SetBrush(*wxBLACK_BRUSH);
+        for (const wxPoint& p : {wxPoint(x_l, y_o), wxPoint(x_r - 8, y_o), wxPoint(x_l, y_u - 8),
+                                 wxPoint(x_r - 8, y_u - 8)}) {
+            dc.SetPen(*wxBLACK_PEN);
+            dc.DrawRectangle(p.x, p.y, 8, 8);
+            dc.SetPen(*wxWHITE_PEN);
+            dc.DrawRectangle(p.x + 1, p.y + 1, 6, 6);
+        }
+    }
+    draw_Bezeichnung(dc, selected, shift, alt_oder_raster);
+}
+
+void Button_Obj_Lirvo::edit_properties(Objektliste*)
+{
+    // The button dialog comes with the button dialogs of all families.
+}
+
+int Button_Obj_Lirvo::hit_handles(int x, int y)
+{
+    auto ecke = [&](int l, int t) { return l <= x && x <= l + 8 && t <= y && y <= t + 8; };
+    drag_mode = 0;
+    if (ecke(x_l, y_o))
+        drag_mode = 3;
+    else if (ecke(x_r - 8, y_o))
+        drag_mode = 4;
+    else if (ecke(x_l, y_u - 8))
+        drag_mode = 5;
+    else if (ecke(x_r - 8, y_u - 8))
+        drag_mode = 6;
+    else if (hit_test(x, y))
+        drag_mode = 2;
+    save_Position();
+    return drag_mode;
+}
+
+void Button_Obj_Lirvo::scatter_all(Objektpuffer& buffer)
+{
+    Objekt::scatter(buffer);
+    scatter_Textteil(buffer);
+    CAN_attributes::scatter(buffer);
+    scatter(buffer);
+}
+
+void Button_Obj_Lirvo::scatter(Objektpuffer& buffer)
+{
+    scatter_value(buffer, m_typ);
+    scatter_value(buffer, m_farbschema);
+    scatter_colour(buffer, m_button1_farbe1);
+    scatter_colour(buffer, m_button1_farbe2);
+    scatter_colour(buffer, m_button2_farbe1);
+    scatter_colour(buffer, m_button2_farbe2);
+    scatter_value(buffer, align_aktiv);
+    scatter_value(buffer, auto_text);
+    scatter_string(buffer, Text2);
+}
+
+void Button_Obj_Lirvo::gather(const Objektpuffer& buffer, size_t& cursor)
+{
+    gather_value(buffer, m_typ, cursor);
+    gather_value(buffer, m_farbschema, cursor);
+    gather_colour(buffer, m_button1_farbe1, cursor);
+    gather_colour(buffer, m_button1_farbe2, cursor);
+    gather_colour(buffer, m_button2_farbe1, cursor);
+    gather_colour(buffer, m_button2_farbe2, cursor);
+    gather_value(buffer, align_aktiv, cursor);
+    gather_value(buffer, auto_text, cursor);
+    gather_string(buffer, Text2, cursor);
+}
+
+Button_Obj_Lirvo* Button_Obj_Lirvo::create_from_binary(const Objektpuffer& buffer)
+{
+    Button_Obj_Lirvo obj;
+    size_t cursor = 0;
+    obj.Objekt::gather(buffer, cursor);
+    obj.gather_Textteil(buffer, cursor);
+    obj.CAN_attributes::gather(buffer, cursor);
+    obj.Button_Obj_Lirvo::gather(buffer, cursor);
+    return new Button_Obj_Lirvo(obj);
+}
+
+void Button_Obj_Lirvo::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                                Vorlagendaten* vorlage)
+{
+    save_xml_Textteil(element, basis_pfad, vorlage);
+    CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
+    add_xml_int(element, "m_typ", m_typ);
+    add_xml_int(element, "m_farbschema", m_farbschema);
+    element->AddAttribute("m_button1_farbe1", css(m_button1_farbe1));
+    element->AddAttribute("m_button1_farbe2", css(m_button1_farbe2));
+    element->AddAttribute("m_button2_farbe1", css(m_button2_farbe1));
+    element->AddAttribute("m_button2_farbe2", css(m_button2_farbe2));
+    element->AddAttribute("Text2", Text2);
+    add_xml_int(element, "align_aktiv", align_aktiv);
+    add_xml_int(element, "auto_text", auto_text);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "Button_Obj_Lirvo");
+}
+
+void Button_Obj_Lirvo::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                                Objekt_Ladekontext* kontext)
+{
+    load_xml_Textteil(element, basis_pfad, flag, kontext);
+    CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
+    read_xml_int(element, "m_typ", m_typ);
+    read_xml_int(element, "m_farbschema", m_farbschema);
+    read_xml_colour(element, "m_button1_farbe1", m_button1_farbe1);
+    read_xml_colour(element, "m_button1_farbe2", m_button1_farbe2);
+    read_xml_colour(element, "m_button2_farbe1", m_button2_farbe1);
+    read_xml_colour(element, "m_button2_farbe2", m_button2_farbe2);
+    read_xml_string(element, "Text2", Text2);
+    read_xml_int(element, "align_aktiv", align_aktiv);
+    read_xml_int(element, "auto_text", auto_text);
+}
+
+void Button_Obj_Lirvo::copy_to(Objekt*& tail)
+{
+    Objekt* kopie = clone();
+    if (tail)
+        tail->set_next(kopie);
+    tail = kopie;
+    kopie->set_next(nullptr);
+}
+
+Objekt* Button_Obj_Lirvo::clone()
+{
+    return new Button_Obj_Lirvo(*this);
+}
+
+int Button_Obj_Lirvo::get_Position_mode()
+{
+    return 1;
+}
+
+bool Button_Obj_Lirvo::has_Menuepunkt(int index)
+{
+    return index == 5 || index == 23 || index == 25 || Objekt::has_Menuepunkt(index);
+}
+
+void Button_Obj_Lirvo::save_Format()
+{
+    Registry reg;
+    reg.write_string("Button_but1_f1", css(m_button1_farbe1));
+    reg.write_string("Button_but1_f2", css(m_button1_farbe2));
+    reg.write_string("Button_but2_f1", css(m_button2_farbe1));
+    reg.write_string("Button_but2_f2", css(m_button2_farbe2));
+    schreibe_Zahl(reg, "Button_farbschema", m_farbschema);
+    schreibe_Zahl(reg, "Button_align", align);
+    schreibe_Zahl(reg, "Button_font_colour", font_colour);
+    schreibe_Zahl(reg, "Button_font_size", get_pixel_font_or_0());
+    schreibe_Zahl(reg, "Button_align_aktiv", align_aktiv);
+    schreibe_Zahl(reg, "Button_font_colour_aktiv", font_colour_a);
+    schreibe_Zahl(reg, "Button_font_size_aktiv", font_size_a);
+    schreibe_Zahl(reg, "Button_auto_text", auto_text);
+}
+
+void Button_Obj_Lirvo::apply_Format()
+{
+    Registry reg;
+    lese_Farbe(reg, "Button_but1_f1", m_button1_farbe1);
+    lese_Farbe(reg, "Button_but1_f2", m_button1_farbe2);
+    lese_Farbe(reg, "Button_but2_f1", m_button2_farbe1);
+    lese_Farbe(reg, "Button_but2_f2", m_button2_farbe2);
+    lese_Zahl(reg, "Button_farbschema", m_farbschema);
+    lese_Zahl(reg, "Button_align", align);
+    lese_Zahl(reg, "Button_font_colour", font_colour);
+    if (has_font_number()) {
+        uint32_t f = std::get<uint32_t>(font);
+        lese_Zahl(reg, "Button_font_size", f);
+        font = f;
+    }
+    lese_Zahl(reg, "Button_align_aktiv", align_aktiv);
+    lese_Zahl(reg, "Button_font_colour_aktiv", font_colour_a);
+    lese_Zahl(reg, "Button_font_size_aktiv", font_size_a);
+    lese_Zahl(reg, "Button_auto_text", auto_text);
+}

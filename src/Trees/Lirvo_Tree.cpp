@@ -1,0 +1,355 @@
+#include "Trees/Lirvo_Tree.h"
+#include "DalvinDatDatei/DatDatei.h"
+#include "Konstanten.h"
+#include "LirvoApp.h"
+#include "Objekt/Button_Obj_Lirvo.h"
+#include "Objekt/CAN_Obj.h"
+#include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Linie_Obj.h"
+#include "Objekt/LinkObj.h"
+#include "Objekt/Pic_Obj.h"
+#include "Objekt/uebersetzt.h"
+#include "Verschlusselung/CryptTextFile.h"
+#include "Verwaltung/TreeVerwaltung.h"
+#include <wx/tokenzr.h>
+
+namespace {
+struct Registrierung
+{
+    Registrierung()
+    {
+        registriere_Baum(0, [](wxWindow* parent, TreeVerwaltung* v) -> myTrees* {
+            return new Lirvo_Tree(parent, v);
+        });
+    }
+} registrierung;
+
+CAN_Text* interner_Text(const char* name, const char* text, int sondertype)
+{
+    auto* t = new CAN_Text(uebersetzt(name), 0);
+    t->Text = wxString::FromUTF8(text);
+    t->Sondertype = sondertype;
+    return t;
+}
+
+// A link area of the tree: the page links by special type (102 forward,
+// 103 back, 5 the settings area).
+LinkObj* Verweis(const char* name, int sondertype)
+{
+    LinkObj* l = LinkObj::LinkObj_named(uebersetzt(name));
+    l->Sondertype = sondertype;
+    return l;
+}
+
+// The columns of a definition line.
+struct Definitionszeile
+{
+    int index = 0;
+    wxString spalte3;
+    int gruppe = 0;
+    wxString name;
+};
+
+Definitionszeile lies_Zeile(const wxString& line)
+{
+    Definitionszeile d;
+    const wxArrayString s = wxStringTokenize(line, "\t", wxTOKEN_RET_EMPTY_ALL);
+    int hi = 0, lo = 0;
+    if (s.size() > 1 && parse_hex_byte(s[1].Mid(0, 2), &hi) && parse_hex_byte(s[1].Mid(2, 2), &lo))
+        d.index = hi * 256 + lo;
+    if (s.size() > 2)
+        d.spalte3 = s[2];
+    if (s.size() > 3 && !s[3].empty())
+        parse_hex_digit(s[3][0], &d.gruppe);
+    d.name = wxGetTranslation(line.AfterLast('\t'), "Qztech");
+    return d;
+}
+
+int sperrflag(const wxString& spalte)
+{
+    long k = 0;
+    return spalte.ToLong(&k) && k == 1 ? 1 : 0;
+}
+
+bool altes_Geraet(int dev_id)
+{
+    return dev_id == 128 || dev_id == 130 || dev_id == 131 || dev_id == 132 || dev_id == 133;
+}
+}  // namespace
+
+bool parse_Spezialobjekt(const wxString& zeile, Spezialobjekt& z)
+{
+    if (!zeile.Contains("Spez_Obj") || zeile.length() < 22)
+        return false;
+    int hi = 0, lo = 0, k = 0;
+    if (!parse_hex_byte(zeile.Mid(9, 2), &z.knoten) || !parse_hex_byte(zeile.Mid(12, 2), &hi) ||
+        !parse_hex_byte(zeile.Mid(14, 2), &lo) || !parse_hex_byte(zeile.Mid(17, 2), &z.subindex) ||
+        !parse_hex_digit(zeile[20], &k))
+        return false;
+    z.index = hi * 256 + lo;
+    z.sperre = k;
+    z.name = zeile.Mid(22, 50);
+    return true;
+}
+
+Lirvo_Tree::Lirvo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : myTrees(parent, verwaltung)
+{
+    const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), 0, 0);
+
+    append(root, Verweis("Link", 0), 1);
+    auto* text = new CAN_Text(uebersetzt("Text"), 0);
+    text->Text = "XXX";
+    text->Sondertype = 100;
+    append(root, text, 2);
+    append(root, new Linie_Obj(uebersetzt("Linie")), 7);
+    append(root, new Rectangle_Obj(), 8);
+    append(root, new Circle_Obj(), 9);
+
+    const wxTreeItemId intern = AppendItem(root, uebersetzt("interne Daten"), 4, 4);
+    SetItemBold(intern, true);
+    append(intern, interner_Text("Zeit", "15:34", 1), 6);
+    append(intern, interner_Text("Datum", "16.07.2012", 2), 6);
+    append(intern, interner_Text("Temperatur", "25,3°C", 3), 6);
+    append(intern, interner_Text("Feuchte", "39%", 4), 6);
+    append(intern, interner_Text("Taupunkt", "10,1°C", 7), 6);
+    append(intern, new Pic_Obj(wxString(), uebersetzt("Auf/Ab"), 1), 6);
+    append(intern, new Pic_Obj(wxString(), uebersetzt("Meldung"), 4), 6);
+    append(intern, Verweis("Seite vor", 102), 6);
+    append(intern, Verweis("Seite zurück", 103), 6);
+    append(intern, Verweis("Einstellungen", 5), 6);
+
+    add_Spezialobjekte();
+    Expand(root);
+}
+
+wxTreeItemId Lirvo_Tree::append(const wxTreeItemId& parent, Objekt* prototyp, int bild)
+{
+    return AppendItem(parent, prototyp->get_Bezeichnung(), bild, bild, prototyp);
+}
+
+const char* Lirvo_Tree::add_Spezialobjekte()
+{
+    CryptTextFile datei;
+    try {
+        datei.open(Datenverzeichnis + get_Spez_Bez_Datei(), wxString(), 0);
+    } catch (const char* fehler) {
+        return fehler;
+    }
+    std::vector<Spezialobjekt> objekte;
+    wxString zeile = datei.get_first_line();
+    const int n = datei.get_line_count();
+    for (int i = 0; i < n; ++i, zeile = datei.get_next_line()) {
+        Spezialobjekt z;
+        if (!zeile.empty() && parse_Spezialobjekt(zeile, z))
+            objekte.push_back(z);
+    }
+    if (objekte.empty())
+        return nullptr;
+    const wxTreeItemId zweig = AppendItem(GetRootItem(), uebersetzt("Spezialobjekte"), 3, 3);
+    SetItemBold(zweig, true);
+    for (const Spezialobjekt& z : objekte)
+        append(zweig,
+               new CAN_Obj(z.knoten, z.index, z.subindex, z.name, z.sperre * 10, 128, 0, wxString(), -1,
+                           -1, -1),
+               3 + 2 * z.sperre);
+    return nullptr;
+}
+
+bool Lirvo_Tree::load_Funktionsdaten(DatDatei* dat, const wxString& pfad, int*)
+{
+    if (dat && altes_Geraet(dat->get_Device()))
+        throw wxString::Format(
+            uebersetzt("Die Funktionsdaten \"%s\" gehören zu einem Gerät älterer Bauart "
+                       "(Gerätekennung %d). Solche Funktionsdaten können noch nicht geladen werden."),
+            pfad.AfterLast('/'), dat->get_Device());
+    return false;
+}
+
+Objekt* Lirvo_Tree::create_Vorlage(const Wert_Vorlage& v)
+{
+    if (v.art == Wert_Vorlage::WERT) {
+        auto* o = new CAN_Obj(v.can_knoten, v.can_index, v.can_subindex, v.bezeichnung, v.sperre,
+                              v.dev_id, 0, v.kurzbezeichnung, v.dat_numb, v.fkt_id, v.fkt_typ);
+        if (!v.text.empty())
+            o->Text = v.text;
+        return o;
+    }
+    if (v.art == Wert_Vorlage::KNOPF) {
+        auto* b = new Button_Obj_Lirvo(v.can_knoten, v.can_index, v.can_subindex, v.bezeichnung,
+                                       v.sperre, v.dev_id, 0, v.knopfart, v.dat_numb, v.fkt_id,
+                                       v.fkt_typ);
+        if (!v.text.empty())
+            b->Text = v.text;
+        if (v.knopfart != 1)
+            b->set_Text2(v.text2);
+        return b;
+    }
+    return myTrees::create_Vorlage(v);
+}
+
+void Lirvo_Tree::add_Symbol_Item(Objekt* first, int can_subindex, int can_knoten, int dat_numb,
+                                 int dev_id, int fkt_id, int fkt_typ)
+{
+    for (Objekt* o = first; o; o = o->get_next()) {
+        if (auto* c = dynamic_cast<CAN_attributes*>(o)) {
+            c->can_knoten = can_knoten;
+            c->can_subindex = can_subindex;
+            c->dat_numb = dat_numb;
+            c->dev_id = dev_id;
+            c->fkt_id = fkt_id;
+            c->fkt_typ = fkt_typ;
+        } else if (auto* p = dynamic_cast<Pic_Obj*>(o)) {
+            p->AlternativPfad.clear();
+            wxString pfad = p->Pfad;
+            pfad.Replace("\\", "/");
+            // A path without a separator is a bare file name.
+            const wxString name = pfad.AfterLast('/');
+            if (p->Sondertype == 0)
+                p->Pfad = Datenverzeichnis + "Symbols/" + name;
+            else if (p->Sondertype == 6 || p->Sondertype == 7)
+                p->Pfad = Datenverzeichnis + name;
+        } else if (auto* g = dynamic_cast<Gruppe_Obj*>(o)) {
+            add_Symbol_Item(g->get_Childs(), can_subindex, can_knoten, dat_numb, dev_id, fkt_id,
+                            fkt_typ);
+        }
+    }
+}
+
+wxString Lirvo_Tree::Vorlagentext(const wxString& location)
+{
+    wxString t = location.Contains("_") ? location.AfterFirst('_') : location;
+    t = t.BeforeFirst('.');
+    for (const Symbolname& s : Symbol_Namen)
+        if (t == s.name)
+            return wxGetTranslation(s.text);
+    return t;
+}
+
+void Lirvo_Tree::add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, wxTreeItemId parent,
+                                   int dat_numb, int can_knoten, int can_subindex, int fkt_id,
+                                   int fkt_typ, int dev_id)
+{
+    if (!group)
+        return;
+    add_Symbol_Item(group->get_Childs(), can_subindex, can_knoten, dat_numb, dev_id, fkt_id, fkt_typ);
+    AppendItem(parent, Vorlagentext(location), 28, 28, group);
+}
+
+void Lirvo_Tree::add_Wert_Item(wxString line, wxString text, int node, int subindex, int dev_id,
+                               wxString prefix, wxTreeItemId parent, bool set_text, CAN_Obj** out,
+                               int dat_numb, int fkt_id)
+{
+    const Definitionszeile d = lies_Zeile(line);
+    const int k = sperrflag(d.spalte3);
+    auto* wert = new CAN_Obj(node, d.index, subindex, prefix + ": " + text + " " + d.name, k * 10,
+                             dev_id, 0, d.name, dat_numb, fkt_id, -1);
+    if (set_text)
+        wert->Text = text.empty() ? d.name : text;
+    AppendItem(parent, text + " " + d.name, 3 + 2 * k, 3 + 2 * k, wert);
+    if (out)
+        *out = wert;
+}
+
+void Lirvo_Tree::add_Parameter_Group(wxString line, int node, int subindex, int dev_id,
+                                     wxString prefix, wxTreeItemId parent, bool with_designation,
+                                     Gruppe_Obj** groups, int param, int dat_numb, int fkt_id,
+                                     int fkt_typ)
+{
+    const Definitionszeile d = lies_Zeile(line);
+    const int k = sperrflag(d.spalte3);
+    const wxString P = param == -1 ? d.name : d.name + wxString::Format(" %d", param);
+    const wxString B = uebersetzt("Bezeichnung");
+    const wxString W = uebersetzt("Wert");
+
+    auto* gruppe = new Gruppe_Obj("grp_par");
+    gruppe->set_IsTemp(3);
+    auto* label = new CAN_Text(P + " " + B, 1);
+    label->Text = P;
+    label->Sondertype = 100;
+    auto* wert = new CAN_Obj(node, d.index, subindex, prefix + " " + P, k * 10, dev_id, 0, P,
+                             dat_numb, fkt_id, fkt_typ);
+    wert->save_Position();
+    label->save_Position();
+    Gruppe_Obj* sammler = (d.gruppe > 0 && groups) ? groups[d.gruppe - 1] : nullptr;
+    if (sammler) {
+        const int n = sammler->count_Childs();
+        wert->move_by(400, 20 * n + 15, false);
+        label->move_by(10, 20 * n + 15, false);
+    }
+    auto* kopie = new CAN_Obj(*wert);
+    kopie->set_next(nullptr);
+    kopie->align = 1;
+    gruppe->add_Child(kopie, false);
+    gruppe->add_Child(label, false);
+    gruppe->update_bounds();
+    if (sammler)
+        sammler->add_Child(gruppe->clone(), false);
+    // Inside the group itself label and value stand on one row.
+    kopie->move_by(400, 10, false);
+    label->move_by(10, 10, false);
+    gruppe->update_bounds();
+
+    const wxTreeItemId item = AppendItem(parent, P, 3 + 2 * k, 3 + 2 * k, wert);
+    AppendItem(item, label->get_Bezeichnung(), 2, 2, label->clone());
+    if (with_designation) {
+        auto* bez = new CAN_Obj(node, d.index + 0x1000, subindex, prefix + " " + P + " " + B, 10,
+                                dev_id, 0, d.name, dat_numb, fkt_id, fkt_typ);
+        bez->Text = d.name;
+        AppendItem(item, P + " " + B, 5, 5, bez);
+    }
+    auto* wert_kopie = new CAN_Obj(*wert);
+    wert_kopie->set_next(nullptr);
+    AppendItem(item, P + " " + W, 3 + 2 * k, 3 + 2 * k, wert_kopie);
+    AppendItem(item, P, 27, 27, gruppe);
+}
+
+void Lirvo_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int subindex, int dev_id,
+                                   wxString prefix, wxTreeItemId parent, Gruppe_Obj** groups, void*,
+                                   int m_typ, int dat_numb, int fkt_id, int fkt_typ)
+{
+    if (m_typ == 6)
+        return;
+    Definitionszeile d = lies_Zeile(line);
+    int zeile = 0;
+    if (!d.spalte3.empty())
+        parse_hex_digit(d.spalte3[0], &zeile);
+    if (d.name.length() >= 32)
+        d.name.Truncate(31);
+    if (text2.length() >= 32)
+        text2.Truncate(31);
+    auto* knopf = new Button_Obj_Lirvo(node, d.index, subindex, prefix + " " + d.name, 0, dev_id, 0,
+                                       m_typ, dat_numb, fkt_id, fkt_typ);
+    knopf->Text = d.name;
+    if (m_typ != 1)
+        knopf->set_Text2(text2);
+    knopf->save_Position();
+    Gruppe_Obj* sammler = (d.gruppe > 0 && groups) ? groups[d.gruppe - 1] : nullptr;
+    if (sammler)
+        knopf->move_by(90, 15 * zeile + 20 * sammler->count_Childs() + 15, false);
+    AppendItem(parent, knopf->Text, 25, 25, knopf);
+    if (sammler) {
+        auto* kopie = new Button_Obj_Lirvo(*knopf);
+        kopie->set_next(nullptr);
+        sammler->add_Child(kopie, false);
+    }
+}
+
+Dropregeln Lirvo_Dropregeln()
+{
+    Dropregeln r;
+    r.ist_Button = [](const Objekt* o) { return dynamic_cast<const Button_Obj_Lirvo*>(o) != nullptr; };
+    r.ist_Wert = [](const Objekt* o) { return dynamic_cast<const CAN_Obj*>(o) != nullptr; };
+    r.ist_Text = [](const Objekt* o) {
+        return dynamic_cast<const CAN_Text*>(o) && !dynamic_cast<const CAN_Obj*>(o) &&
+               !dynamic_cast<const Button_Obj_Lirvo*>(o);
+    };
+    r.set_Button_Typ = [](Objekt* ziel, const Objekt* quelle) {
+        auto* z = dynamic_cast<Button_Obj_Lirvo*>(ziel);
+        auto* q = dynamic_cast<const Button_Obj_Lirvo*>(quelle);
+        if (z && q)
+            z->set_typ(q->get_typ());
+    };
+    r.Touch_Bildtypen = true;
+    return r;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The object tree of the touch-display pages (tree index 0): fixed items
+// (texts, shapes, pictures, the device's internal data), the special objects
+// of the program's special-designation file, template groups bound to a
+// controller function, and the items of imported function data.
+#include "Trees/myTrees.h"
+#include "Trees/AnzeigeseiteDropTarget.h"
+
+class CAN_Obj;
+
+class Lirvo_Tree : public myTrees
+{
+public:
+    Lirvo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
+    ~Lirvo_Tree() override = default;
+
+    // Older devices' function data (the old controller, I/O modules, bus
+    // converters, energy meters) are refused with a message text thrown as
+    // wxString; every other file is left to the controller data import (false).
+    bool load_Funktionsdaten(DatDatei* dat, const wxString& pfad, int* dat_numb) override;
+    bool has_Symbole() const override { return true; }
+    bool takes_Reglerdaten() const override { return true; }
+    bool takes_Funktionen() const override { return true; }
+    // Touch values and buttons for the function model; data files as the base.
+    Objekt* create_Vorlage(const Wert_Vorlage& vorlage) override;
+
+    // Adds the branch "Spezialobjekte" from the special-designation file in
+    // the data directory. Null when the file was read (with or without
+    // special objects), else the reader's failure text.
+    const char* add_Spezialobjekte();
+    // Binds a chain of template objects to a controller function: bus
+    // objects take node, subindex and the function data (their index stays),
+    // pictures find their file in the data directory, groups are walked.
+    void add_Symbol_Item(Objekt* first, int can_subindex, int can_knoten, int dat_numb, int dev_id,
+                         int fkt_id, int fkt_typ);
+    // Binds a template group and adds it under `parent`; the tree owns the
+    // group. The item text comes from the template's location ("x_Name.xml").
+    void add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, wxTreeItemId parent,
+                           int dat_numb, int can_knoten, int can_subindex, int fkt_id, int fkt_typ,
+                           int dev_id);
+
+    // Items of one line of the bus-object definition file (tab-separated:
+    // code, index, lock flag or row, group number, ..., name).
+    void add_Wert_Item(wxString line, wxString text, int node, int subindex, int dev_id,
+                       wxString prefix, wxTreeItemId parent, bool set_text, CAN_Obj** out,
+                       int dat_numb, int fkt_id);
+    void add_Parameter_Group(wxString line, int node, int subindex, int dev_id, wxString prefix,
+                             wxTreeItemId parent, bool with_designation, Gruppe_Obj** groups,
+                             int param, int dat_numb, int fkt_id, int fkt_typ);
+    void add_Schalter_Item(wxString line, wxString text2, int node, int subindex, int dev_id,
+                           wxString prefix, wxTreeItemId parent, Gruppe_Obj** groups, void* unbenutzt,
+                           int m_typ, int dat_numb, int fkt_id, int fkt_typ);
+
+    // The item text of a template location (see add_Gruppen_Items).
+    static wxString Vorlagentext(const wxString& location);
+
+private:
+    wxTreeItemId append(const wxTreeItemId& parent, Objekt* prototyp, int bild);
+};
+
+// The fields of a special-object line ("Spez_Obj" marker; node at 9-10, index
+// at 12-15, subindex at 17-18, lock flag at 20, name from 22, at most 50
+// characters). False for a line without the marker or with broken fields.
+struct Spezialobjekt
+{
+    int knoten = 0, index = 0, subindex = 0, sperre = 0;
+    wxString name;
+};
+bool parse_Spezialobjekt(const wxString& zeile, Spezialobjekt& ziel);
+
+// How drops from this tree land on a touch-display page: buttons, values and
+// texts of the touch family, the up/down pair and the message indicator.
+Dropregeln Lirvo_Dropregeln();
