@@ -628,3 +628,28 @@ TEST_F(LirvoSeite, FormatTransferFromATextToAValueNotToAButton)
     EXPECT_TRUE(leiste.gedrueckt) << "permanent transfer keeps the tool on";
     s->set_Umgebung(nullptr);
 }
+
+TEST_F(LirvoSeite, TextsInGroupsReachTheLayerAndTheHeader)
+{
+    auto p = projekt();
+    Lirvo_Seite* s = neue_Seite(p.get(), "Texte");
+    auto* frei = new CAN_Text("frei", 0);
+    frei->Sondertype = 100;
+    frei->Text = "XXXXXXXX";
+    frei->x_l = 20, frei->y_o = 20;
+    auto* taupunkt = new CAN_Text("Taupunkt", 0);
+    taupunkt->Sondertype = 7;
+    taupunkt->NachText = wxString::FromUTF8("°C");
+    add(s, gruppe({frei, taupunkt}));
+    GlobaleEinstellungen& e = *p->get_GlobaleEinstellungen();
+    ASSERT_TRUE(p->get_Seitenverwaltung()->export_Seiten(1001, tmp.file("p"), e, nullptr));
+    const std::string d = lies("LIRVO/2.raw");
+    ASSERT_EQ(d.size(), 1720064u);
+    EXPECT_EQ(u16(d, 4), 0x10) << "dew point flag";
+    EXPECT_EQ(u16(d, 656 + 88), 0xB0) << "the dew point record's text after the value";
+    bool gezeichnet = false;
+    for (int y = 20; y < 60 && !gezeichnet; ++y)
+        for (int x = 20; x < 120 && !gezeichnet; ++x)
+            gezeichnet = u16(d, 836 + 2 * (y * 1024 + x)) != 0xFFFF;
+    EXPECT_TRUE(gezeichnet) << "the free text is part of the layer";
+}
