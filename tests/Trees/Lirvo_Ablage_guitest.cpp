@@ -1,4 +1,4 @@
-// Every prototype of the touch-display tree placed on a page the way a drop
+// Every prototype of the touch-display tree dropped on a touch page the way a drop
 // does it (its binary form rebuilt by its class, moved to the drop point),
 // drawn in the device fonts, and opening its property dialog on a double
 // click. Runs with the data directory the build assembled.
@@ -8,6 +8,7 @@
 #include "Dialoge/MyObj_prop.h"
 #include "Dialoge/Mytxt_prop.h"
 #include "Dialoge/myrechteck_prop.h"
+#include "Anzeigeseite/Lirvo_Seite.h"
 #include "Objekt/Button_Obj_Lirvo.h"
 #include "Objekt/CAN_Obj.h"
 #include "Objekt/CAN_Symbol.h"
@@ -62,7 +63,8 @@ protected:
     wxString vorher;
     std::vector<wxString> meldungen;
     // The tree's drag data handed to the page, as the toolkit does on release.
-    wxDragResult drop(Objekt* prototyp, int x, int y)
+    wxDragResult drop(Objekt* prototyp, int x, int y) { return drop_auf(ziel, prototyp, x, y); }
+    static wxDragResult drop_auf(AnzeigeseiteDropTarget* ziel, Objekt* prototyp, int x, int y)
     {
         DadaDrag sender(prototyp);
         const wxDataFormat f = sender.GetPreferredFormat();
@@ -76,8 +78,14 @@ protected:
 
 }  // namespace
 
-TEST_F(LirvoAblage, EveryPrototypeLandsOnThePageAsItsClass)
+TEST_F(LirvoAblage, EveryPrototypeLandsOnATouchPageAsItsClass)
 {
+    // A real touch page with the drop target it installs itself.
+    auto* touch = new Lirvo_Seite(frame, wxDefaultPosition, 1, nullptr, -1);
+    auto* touch_ziel = dynamic_cast<AnzeigeseiteDropTarget*>(touch->GetDropTarget());
+    ASSERT_NE(touch_ziel, nullptr);
+    auto L = [touch] { return touch->get_aktuelle_Liste(); };
+    auto drop = [touch_ziel](Objekt* p, int x, int y) { return drop_auf(touch_ziel, p, x, y); };
     Lirvo_Tree baum(frame, nullptr);
     std::vector<Objekt*> prototypen;
     alle_Prototypen(baum, baum.GetRootItem(), prototypen);
@@ -125,7 +133,7 @@ TEST_F(LirvoAblage, EveryPrototypeLandsOnThePageAsItsClass)
     for (int i = 0; i < L()->count_Objekte(); ++i)
         if (auto* b = dynamic_cast<Pic_Obj*>(L()->get_Objekt(i)))
             EXPECT_EQ(b->x_r - b->x_l, 80) << b->Pfad;
-    seite->redraw_all(false, false);
+    touch->redraw_all(false, false);
     // Texts took the extent of their drawn pixel-font text.
     for (Objekt* o = L()->first; o; o = o->get_next())
         if (dynamic_cast<CAN_Text*>(o)) {
