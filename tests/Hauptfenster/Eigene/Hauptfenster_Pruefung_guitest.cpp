@@ -133,8 +133,11 @@ TEST_F(Objektpruefung, EveryBusObjectIsMarkedByWhatTheTreeOffers)
     const wxTreeItemId eingaenge = zweig(anlage, "Eingaenge");
     wert(eingaenge, {3, 0x2001, 1, 1});
     wert(eingaenge, {3, 0x2002, 1, 1});
-    // Outside the file's subtree, but after it: still the file's value.
-    wert(zweig(baum->GetRootItem(), "Regler"), {3, 0x2003, 1, 1});
+    // Outside the file's subtree, but after it: still in the file's list, which
+    // only a value of the file's node can match.
+    const wxTreeItemId regler = zweig(baum->GetRootItem(), "Regler");
+    wert(regler, {6, 0x2005, 1, 1});
+    wert(regler, {3, 0x2003, 1, 1});
     const wxTreeItemId neu = datei("neu.dat", 2, 3);
     wert(neu, {3, 0x2002, 1, 2});
     wert(neu, {3, 0x2004, 1, 2});
@@ -155,6 +158,7 @@ TEST_F(Objektpruefung, EveryBusObjectIsMarkedByWhatTheTreeOffers)
         {"erste Liste entscheidet", {3, 0x2002, 1, 2}, {1, 0}},
         {"nur in der zweiten Liste", {3, 0x2004, 1, 2}, {1, 1}},
         {"hinter dem Dateizweig", {3, 0x2003, 1, 1}, {1, 1}},
+        {"fremder Knoten hinter dem Dateizweig", {6, 0x2005, 1, 1}, {0, 0}},
         {"vor der ersten Datei", {9, 0x2000, 1, 1}, {0, 0}},
         {"Adresse fehlt", {3, 0x2099, 1, 1}, {0, 0}},
         {"Loggerwert", {7, 0x3001, 0, -1}, {1, 1}},
