@@ -189,7 +189,10 @@ public:
                                       int subindex, int dat_numb);
     void update_Objekte_from_Tree(int& seiten_index, Objekt* first);
     static bool check_Adresse(Objekt* obj, const Funktionsdatentabelle& tabelle, bool markieren);
+    // True when a bus object of the page (groups searched through) has no exact
+    // match in the table; the names of those objects are kept, in page order.
     bool check_Objekte(int seiten_index, bool markieren, const Funktionsdatentabelle& tabelle);
+    const wxArrayString& get_Fehlende_Objekte() const { return Fehlende_Objekte; }
     void reset_Gueltigkeit();
     static void get_Objekt_Status(Objekt* first, int& status);
     static bool has_Link_to(int seite, Objekt* first);
@@ -257,4 +260,5 @@ private:
 
     Seitenumgebung* Umgebung = nullptr;
     unsigned long Kennung = 0;
+    wxArrayString Fehlende_Objekte;
 };

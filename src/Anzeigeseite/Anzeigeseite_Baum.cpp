@@ -182,12 +182,12 @@ bool Anzeigeseite::check_Adresse(Objekt* obj, const Funktionsdatentabelle& tabel
 
 bool Anzeigeseite::check_Objekte(int, bool markieren, const Funktionsdatentabelle& tabelle)
 {
-    bool fehler = false;
+    Fehlende_Objekte.Clear();
     for_each_object(aktuelle_Liste->first, [&](Objekt* o) {
         if (dynamic_cast<CAN_attributes*>(o) && !check_Adresse(o, tabelle, markieren))
-            fehler = true;
+            Fehlende_Objekte.Add(o->get_Bezeichnung());
     });
-    return fehler;
+    return !Fehlende_Objekte.IsEmpty();
 }
 
 void Anzeigeseite::reset_Gueltigkeit()

@@ -4,6 +4,10 @@
 #include "registry/Fensterposition.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Anzeigeseite/Seitenumgebung.h"
+#include "Anzeigeseite/Anzeigeseite.h"
+#include "Vantrel/ReglerBaum.h"
+#include <wx/dynarray.h>
+#include <wx/arrstr.h>
 #include <wx/iconbndl.h>
 #include <wx/timer.h>
 #include <wx/colour.h>
@@ -186,6 +190,19 @@ public:
     void on_Meldungen(wxCommandEvent& event);
     void on_Grundeinstellungen(wxCommandEvent& event);
 
+    // ---- object check against the loaded function data (Hauptfenster_mein_Pruefung.cpp) ----
+    // Compares every bus object of every page of a project (-1: the current
+    // one) with the values that the project's object trees offer. Appends the
+    // index and the name of every page holding an object without an exact
+    // match (missing, or bound to another function data file), in page order;
+    // the arrays are not emptied first. With markieren every bus object gets
+    // its validity marks. Windows are disabled while it runs.
+    void CheckObjects(int projekt_index, wxArrayInt* seiten_indizes, wxArrayString* seiten_namen, bool markieren);
+    // Fills the list set of a family from the items below parent, depth first:
+    // every function data file item opens a list, and the addresses of the
+    // values that follow it in the tree go into that list.
+    void collect_Pruefliste(const wxTreeItemId& parent, Projekt* projekt, int familie);
+
     // ---- export (Hauptfenster_mein_Export.cpp) ----
     // Menu items and tools 1000 (all devices), 1001, 1002, 1003, 1004, 1027.
     void on_export(wxCommandEvent& event);
@@ -276,6 +293,10 @@ private:
     int m_linksVeraltet = 0;
     wxTimer m_timerFormat;
     bool m_exportFehler = false;
+    // The check lists of CheckObjects, one list set per tree family: one list
+    // of address copies per function data file. Empty between two checks.
+    Funktionsdatentabelle m_pruefListen[ANZAHL_BAEUME];
+    void free_Pruefliste();
 
     Fensterposition position;
     Prozessverwaltung* prozesse = nullptr;

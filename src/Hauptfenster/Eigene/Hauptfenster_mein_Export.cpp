@@ -1,6 +1,8 @@
 // The export commands of the main window.
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Objekt/uebersetzt.h"
+#include "Verwaltung/Meldungsbox.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
@@ -48,6 +50,16 @@ void Hauptfenster_mein::run_export(int befehl)
         return;
     wxBusyCursor warten;
     p->check_Meldungen();
+    // Objects that the loaded function data lack would show nothing on the
+    // device: the user decides whether to export all the same.
+    wxArrayInt seiten_indizes;
+    wxArrayString seiten_namen;
+    CheckObjects(-1, &seiten_indizes, &seiten_namen, false);
+    if (!seiten_indizes.IsEmpty() &&
+        zeige_Meldung(uebersetzt("Im aktuellen Projekt wurden Objekte gefunden, welche in den aktuell geladenen "
+                                 "Funktionsdaten nicht vorhanden sind.\nMöchten Sie dennoch exportieren?"),
+                      Meldungstitel("1.039"), wxYES_NO | wxICON_EXCLAMATION, this) != wxYES)
+        return;
     // The progress shows only with the window; a run from the command line has none.
     std::unique_ptr<wxProgressDialog> dlg;
     if (IsShown())

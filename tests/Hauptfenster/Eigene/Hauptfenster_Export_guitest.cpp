@@ -7,15 +7,7 @@
 #include <wx/imagpng.h>
 
 using hvtest::HauptfensterTest;
-
-namespace {
-void befehl(wxWindow* w, int id)
-{
-    wxCommandEvent ev(wxEVT_MENU, id);
-    ev.SetEventObject(w);
-    w->GetEventHandler()->ProcessEvent(ev);
-}
-}  // namespace
+using hvtest::befehl;
 
 TEST_F(HauptfensterTest, TouchExportCommandWritesTheLirvoFolder)
 {

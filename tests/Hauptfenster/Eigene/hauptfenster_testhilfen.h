@@ -117,6 +117,14 @@ private:
     int familie;
 };
 
+// Sends a menu command of the window as a click on the menu item does.
+inline void befehl(wxWindow* w, int id)
+{
+    wxCommandEvent ev(wxEVT_MENU, id);
+    ev.SetEventObject(w);
+    w->GetEventHandler()->ProcessEvent(ev);
+}
+
 class HauptfensterTest : public VerwaltungsTest
 {
 protected:
