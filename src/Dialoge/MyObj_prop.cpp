@@ -1,4 +1,5 @@
 #include "Dialoge/MyObj_prop.h"
+#include "Dialoge/Touchgroessen.h"
 #include "Dialoge/RGB565_Farbwahl.h"
 #include "Objekt/CAN_Text.h"
 #include "Objekt/uebersetzt.h"
@@ -10,21 +11,13 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-namespace {
-constexpr int code_of_item[5] = {3, 1, 0, 2, 4};
-constexpr int item_of_code[5] = {2, 1, 3, 0, 4};
-const char* const muster[5] = {"%s -2", "%s -1", "%s 0", "%s +1", "%s +2"};
-}
-
 MyObj_prop::MyObj_prop(wxWindow* parent)
     : Obj_prop(parent, wxID_ANY, uebersetzt("Eigenschaften"), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE)
 {
     label_numb_comma->SetLabel(label_numb_comma->GetLabel() + ":");
     choice_font_size->Clear();
-    const wxString groesse = uebersetzt("Größe");
-    for (int i = 0; i < 5; ++i)
-        choice_font_size->Insert(wxString::Format(muster[i], groesse), i);
+    fuelle_Touchgroessen(choice_font_size);
     sizer_numb_comma->ShowItems(false);
     check_font_transparent->Bind(wxEVT_CHECKBOX, &MyObj_prop::on_transparent_font_colour, this);
     check_back_transparent->Bind(wxEVT_CHECKBOX, &MyObj_prop::on_transparent_back_colour, this);
@@ -95,14 +88,12 @@ int MyObj_prop::get_back_colour_a() const
 
 void MyObj_prop::set_font_size(int code)
 {
-    if (code >= 0 && code <= 4)
-        choice_font_size->SetSelection(item_of_code[code]);
+    waehle_Touchgroesse(choice_font_size, code);
 }
 
 int MyObj_prop::get_font_size() const
 {
-    const int s = choice_font_size->GetSelection();
-    return s >= 0 && s <= 4 ? code_of_item[s] : s;
+    return lese_Touchgroesse(choice_font_size);
 }
 
 void MyObj_prop::set_align(int a)

@@ -1,4 +1,5 @@
 #include "Dialoge/Mytxt_prop.h"
+#include "Dialoge/Touchgroessen.h"
 #include "Dialoge/RGB565_Farbwahl.h"
 #include "Objekt/uebersetzt.h"
 #include <wx/button.h>
@@ -6,13 +7,6 @@
 #include <wx/choice.h>
 #include <wx/clrpicker.h>
 #include <wx/textctrl.h>
-
-namespace {
-// Touch sizes by list item, smallest first.
-constexpr int touch_code_of_item[5] = {3, 1, 0, 2, 4};
-constexpr int touch_item_of_code[5] = {2, 1, 3, 0, 4};
-const char* const touch_muster[5] = {"%s -2", "%s -1", "%s 0", "%s +1", "%s +2"};
-}
 
 Mytxt_prop::Mytxt_prop(int mode, wxWindow* parent)
     : txt_prop(parent, wxID_ANY, uebersetzt("Eigenschaften"), wxDefaultPosition, wxDefaultSize,
@@ -22,9 +16,7 @@ Mytxt_prop::Mytxt_prop(int mode, wxWindow* parent)
     GlyphCache::init_font_names(&font_names);
     choice_font_size->Clear();
     if (font_mode == 0) {
-        const wxString groesse = uebersetzt("Größe");
-        for (int i = 0; i < 5; ++i)
-            choice_font_size->Insert(wxString::Format(touch_muster[i], groesse), i);
+        fuelle_Touchgroessen(choice_font_size);
     } else if (font_mode == 1) {
         wxArrayString namen;
         GlyphCache::add_controller_font_names(&font_names, namen);
@@ -75,8 +67,7 @@ int Mytxt_prop::get_back_colour() const
 void Mytxt_prop::set_font_size(int c)
 {
     if (font_mode == 0) {
-        if (c >= 0 && c <= 4)
-            choice_font_size->SetSelection(touch_item_of_code[c]);
+        waehle_Touchgroesse(choice_font_size, c);
         return;
     }
     if (font_mode != 1)
@@ -96,9 +87,7 @@ int Mytxt_prop::get_font_size() const
     const int s = choice_font_size->GetSelection();
     if (font_mode == 1)
         return s == wxNOT_FOUND ? -1 : GlyphCache::get_controller_font_by_index(&font_names, s);
-    if (s >= 0 && s <= 4)
-        return touch_code_of_item[s];
-    return s;
+    return lese_Touchgroesse(choice_font_size);
 }
 
 void Mytxt_prop::set_align(int a)

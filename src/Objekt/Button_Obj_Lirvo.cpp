@@ -1,4 +1,5 @@
 #include "Objekt/Button_Obj_Lirvo.h"
+#include "Dialoge/MyMorsk_button_prop.h"
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Objektfabrik.h"
 #include "Trees/Dragformat.h"
@@ -140,9 +141,65 @@ void Button_Obj_Lirvo::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_r
     draw_Bezeichnung(dc, selected, shift, alt_oder_raster);
 }
 
-void Button_Obj_Lirvo::edit_properties(Objektliste*)
+void Button_Obj_Lirvo::edit_properties(Objektliste* liste)
 {
-    // The button dialog comes with the button dialogs of all families.
+    MyMorsk_button_prop dlg(nullptr);
+    dlg.set_dialog_mode(0);
+    dlg.set_Text(Text);
+    dlg.set_Text2(Text2);
+    dlg.set_farbschema(m_farbschema);
+    dlg.m_button1_farbe1 = m_button1_farbe1;
+    dlg.m_button1_farbe2 = m_button1_farbe2;
+    dlg.m_button2_farbe1 = m_button2_farbe1;
+    dlg.m_button2_farbe2 = m_button2_farbe2;
+    if (m_typ == 1)
+        dlg.hide_aktiv_controls();
+    dlg.update_preview();
+    // A font the size list does not hold leaves it without a selection, so
+    // OK without an edit keeps it.
+    dlg.set_font_colour(static_cast<int>(font_colour));
+    dlg.set_font_size(has_font_number() ? static_cast<int>(get_pixel_font_or_0()) : -1);
+    dlg.set_align(static_cast<int>(align));
+    dlg.set_font_colour_aktiv(static_cast<int>(font_colour_a));
+    dlg.set_font_size_aktiv(static_cast<int>(font_size_a));
+    dlg.set_align_aktiv(align_aktiv);
+    dlg.set_auto_text(auto_text);
+    dlg.set_Text_max_length(33);
+    dlg.update_preview();
+    // A scheme code the dialog does not know shows a radio button anyway; it
+    // is kept unless the user picks another scheme.
+    const int schema_gezeigt = dlg.get_farbschema();
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+
+    bool erste = false;
+    set_undoable_string(liste, Text, dlg.get_Text(), erste);
+    set_undoable_string(liste, Text2, dlg.get_Text2(), erste);
+    if (dlg.get_farbschema() != schema_gezeigt)
+        set_undoable_int(liste, m_farbschema, dlg.get_farbschema(), erste);
+    set_undoable_colour(liste, m_button1_farbe1, dlg.m_button1_farbe1, erste);
+    set_undoable_colour(liste, m_button1_farbe2, dlg.m_button1_farbe2, erste);
+    set_undoable_colour(liste, m_button2_farbe1, dlg.m_button2_farbe1, erste);
+    set_undoable_colour(liste, m_button2_farbe2, dlg.m_button2_farbe2, erste);
+    set_undoable_uint(liste, font_colour, static_cast<uint32_t>(dlg.get_font_colour()), erste);
+    if (dlg.get_align() >= 0)
+        set_undoable_uint(liste, align, static_cast<uint32_t>(dlg.get_align()), erste);
+    set_undoable_uint(liste, font_colour_a, static_cast<uint32_t>(dlg.get_font_colour_aktiv()),
+                      erste);
+    if (dlg.get_font_size_aktiv() >= 0)
+        set_undoable_uint(liste, font_size_a, static_cast<uint32_t>(dlg.get_font_size_aktiv()),
+                          erste);
+    if (dlg.get_align_aktiv() >= 0)
+        set_undoable_int(liste, align_aktiv, dlg.get_align_aktiv(), erste);
+    // Any non-zero flag counts as set.
+    if ((auto_text != 0) != dlg.get_auto_text())
+        set_undoable_int(liste, auto_text, dlg.get_auto_text() ? 1 : 0, erste);
+    const int font = dlg.get_font_size();
+    if (has_font_number() && font >= 0) {
+        uint32_t f = get_pixel_font_or_0();
+        if (set_undoable_uint(liste, f, static_cast<uint32_t>(font), erste))
+            set_font_number(f);
+    }
 }
 
 int Button_Obj_Lirvo::hit_handles(int x, int y)

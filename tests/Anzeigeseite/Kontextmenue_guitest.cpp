@@ -4,6 +4,8 @@
 #include <wx/msgdlg.h>
 #include <wx/treectrl.h>
 #include "Anzeigeseite/Objektfaehigkeiten.h"
+#include "Dialoge/MyMorsk_button_prop.h"
+#include "Objekt/Button_Obj_Lirvo.h"
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Text_attributes.h"
 #include "../Objekt/dialog_hook.h"
@@ -344,4 +346,34 @@ TEST_F(Kontextmenue, SearchInTreeFindsTheItemOrSaysSo)
     EXPECT_EQ(hook.calls, 1);
     EXPECT_EQ(caption, "HV-Vazarizi Message 2.007");
     EXPECT_EQ(text, wxString::FromUTF8("Das gewählte Objekt befindet sich nicht in den aktuell geladenen Funktionsdaten."));
+}
+
+TEST_F(Kontextmenue, TouchButtonPropertiesEntryOpensTheButtonDialog)
+{
+    seite->familie = 0;
+    auto* b = new Button_Obj_Lirvo();
+    b->x_l = 10;
+    b->y_o = 10;
+    b->x_r = 260;
+    b->y_u = 40;
+    b->Text = "Aus";
+    b->shown_x_l = 10;  // as drawn
+    b->shown_x_r = 260;
+    seite->liste()->add_Objekt(b, false);
+    seite->liste()->renumber_Objekte();
+    menue_fuer(b);
+    ASSERT_NE(umgebung.eintrag(25), nullptr);
+    objtest::DialogHook hook([](wxDialog* dlg) {
+        auto* d = dynamic_cast<MyMorsk_button_prop*>(dlg);
+        EXPECT_NE(d, nullptr);
+        if (!d)
+            return int(wxID_CANCEL);
+        EXPECT_EQ(d->get_Text(), "Aus");
+        d->set_Text("An");
+        return int(wxID_OK);
+    });
+    seite->menue(25);
+    EXPECT_EQ(hook.calls, 1);
+    EXPECT_EQ(b->Text, "An");
+    EXPECT_EQ(seite->get_aktuelle_Liste()->count_Undo(), 1);
 }
