@@ -2,6 +2,7 @@
 // a one- or two-colour fill, each with its own opacity, through an antialiased
 // graphics context; then the selection marks on the device context.
 #include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Objekt_Zeichnen.h"
 #include <wx/dc.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
@@ -132,20 +133,8 @@ void Geometrie_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_rast
     // shift: show names; alt_oder_raster: show frames.
     if ((selected && !alt_oder_raster) || shift)
         dc.DrawRectangle(x_l, y_o, shown_x_r - shown_x_l, y_u - y_o);
-    if (selected) {
-        dc.SetPen(*wxBLACK_PEN);
-        dc.SetBrush(*wxBLACK_BRUSH);
-        dc.DrawRectangle(x_l, y_o, 8, 8);
-        dc.DrawRectangle(x_r - 8, y_o, 8, 8);
-        dc.DrawRectangle(x_l, y_u - 8, 8, 8);
-        dc.DrawRectangle(x_r - 8, y_u - 8, 8, 8);
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_SOLID));
-        dc.DrawRectangle(x_l + 1, y_o + 1, 6, 6);
-        dc.DrawRectangle(x_r - 7, y_o + 1, 6, 6);
-        dc.DrawRectangle(x_l + 1, y_u - 7, 6, 6);
-        dc.DrawRectangle(x_r - 7, y_u - 7, 6, 6);
-    }
+    if (selected)
+        draw_Eckgriffe(dc, x_l, y_o, x_r, y_u);
     if (shift && !alt_oder_raster)
         draw_Bezeichnung(dc, selected, true, false);
     if (alt_oder_raster)

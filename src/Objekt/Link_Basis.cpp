@@ -1,5 +1,6 @@
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Objekt.h"
+#include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektpuffer.h"
 #include <wx/dc.h>
@@ -94,19 +95,8 @@ void Link_Basis::draw_Link_Flaeche(wxDC& dc, const wxString& label, int selectab
     dc.SetPen(*wxBLACK_PEN);
     left = x_l;
     right = x_r;
-    if (selected) {
-        dc.SetBrush(*wxBLACK_BRUSH);
-        dc.DrawRectangle(x_l, y_o, 8, 8);
-        dc.DrawRectangle(x_r - 8, y_o, 8, 8);
-        dc.DrawRectangle(x_l, y_u - 8, 8, 8);
-        dc.DrawRectangle(x_r - 8, y_u - 8, 8, 8);
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        dc.SetPen(pen_of(255, 255, 255));
-        dc.DrawRectangle(x_l + 1, y_o + 1, 6, 6);
-        dc.DrawRectangle(x_r - 7, y_o + 1, 6, 6);
-        dc.DrawRectangle(x_l + 1, y_u - 7, 6, 6);
-        dc.DrawRectangle(x_r - 7, y_u - 7, 6, 6);
-    }
+    if (selected)
+        draw_Eckgriffe(dc, x_l, y_o, x_r, y_u);
     dc.SetFont(label_font());
     dc.DrawText(label, x_l + 5, y_o + 5);
 

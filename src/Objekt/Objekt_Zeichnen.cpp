@@ -240,3 +240,19 @@ bool Objekt::draw_selection_frame(wxDC& dc, bool highlight, bool rahmen1, bool r
     dc.SetFont(old_font);
     return true;
 }
+
+void draw_Eckgriffe(wxDC& dc, int x_l, int y_o, int x_r, int y_u)
+{
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxBLACK_BRUSH);
+    dc.DrawRectangle(x_l, y_o, 8, 8);
+    dc.DrawRectangle(x_r - 8, y_o, 8, 8);
+    dc.DrawRectangle(x_l, y_u - 8, 8, 8);
+    dc.DrawRectangle(x_r - 8, y_u - 8, 8, 8);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_SOLID));
+    dc.DrawRectangle(x_l + 1, y_o + 1, 6, 6);
+    dc.DrawRectangle(x_r - 7, y_o + 1, 6, 6);
+    dc.DrawRectangle(x_l + 1, y_u - 7, 6, 6);
+    dc.DrawRectangle(x_r - 7, y_u - 7, 6, 6);
+}

@@ -20,3 +20,8 @@ wxColour rgb_zu_Farbe(uint32_t c);
 // Returns the advance (the glyph width), 0 when the glyph is missing.
 uint16_t draw_pixel_glyph(wxDC& dc, int font_nr, uint16_t zeichen, int x, int y,
                           const wxColour& text, const wxColour& hintergrund);
+
+// The four corner handles of a selected object inside (x_l, y_o)-(x_r, y_u):
+// black 8 x 8 squares with a white 6 x 6 frame. Leaves a transparent brush and
+// the white pen set.
+void draw_Eckgriffe(wxDC& dc, int x_l, int y_o, int x_r, int y_u);
