@@ -204,20 +204,7 @@ void Button_Obj_Lirvo::edit_properties(Objektliste* liste)
 
 int Button_Obj_Lirvo::hit_handles(int x, int y)
 {
-    auto ecke = [&](int l, int t) { return l <= x && x <= l + 8 && t <= y && y <= t + 8; };
-    drag_mode = 0;
-    if (ecke(x_l, y_o))
-        drag_mode = 3;
-    else if (ecke(x_r - 8, y_o))
-        drag_mode = 4;
-    else if (ecke(x_l, y_u - 8))
-        drag_mode = 5;
-    else if (ecke(x_r - 8, y_u - 8))
-        drag_mode = 6;
-    else if (hit_test(x, y))
-        drag_mode = 2;
-    save_Position();
-    return drag_mode;
+    return hit_Rechteckgriffe(x, y, true);
 }
 
 void Button_Obj_Lirvo::scatter_all(Objektpuffer& buffer)

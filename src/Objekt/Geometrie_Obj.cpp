@@ -88,26 +88,9 @@ void Geometrie_Obj::apply_undoable_Rahmen(Objektliste* liste, const Geometrie_Ob
     set_undoable_int(liste, dicke, neu.dicke, erste);
 }
 
-bool Geometrie_Obj::hit_Corner(int x, int y, int left, int top, int size)
-{
-    return left <= x && x <= left + size && top <= y && y <= top + size;
-}
-
 int Geometrie_Obj::hit_handles(int x, int y)
 {
-    drag_mode = 0;
-    if (hit_Corner(x, y, x_l, y_o, 8))
-        drag_mode = 3;
-    else if (hit_Corner(x, y, x_r - 8, y_o, 8))
-        drag_mode = 4;
-    else if (hit_Corner(x, y, x_l, y_u - 8, 8))
-        drag_mode = 5;
-    else if (hit_Corner(x, y, x_r - 8, y_u - 8, 8))
-        drag_mode = 6;
-    else
-        drag_mode = Objekt::hit_test(x, y) ? 2 : 0;
-    Objekt::save_Position();
-    return drag_mode;
+    return hit_Rechteckgriffe(x, y, true);
 }
 
 void Geometrie_Obj::scatter_all(Objektpuffer& buffer)

@@ -57,8 +57,6 @@ public:
     // The border values of `neu` through the undoable setters (after the rounding).
     void apply_undoable_Rahmen(Objektliste* liste, const Geometrie_Obj& neu, bool& erste);
 
-    static bool hit_Corner(int x, int y, int left, int top, int size);
-
     // Drawing helpers shared by the shapes.
     // p x 255 / 100 truncated, with p clamped to 0..100.
     static unsigned char alpha_of(int32_t prozent);

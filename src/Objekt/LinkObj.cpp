@@ -68,7 +68,7 @@ void LinkObj::edit_properties(Objektliste* liste)
 
 int LinkObj::hit_handles(int x, int y)
 {
-    return Link_Basis::hit_Link_Handles(*this, x, y, true);
+    return hit_Rechteckgriffe(x, y, true);
 }
 
 void LinkObj::scatter_all(Objektpuffer& buffer)

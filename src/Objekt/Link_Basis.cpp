@@ -41,28 +41,6 @@ bool Link_Basis::hit_Handle(int x, int y, int left, int top, int size)
     return left <= x && x <= left + size && top <= y && y <= top + size;
 }
 
-int Link_Basis::hit_Corner_Handles(int x, int y, int x_l, int y_o, int x_r, int y_u)
-{
-    if (hit_Handle(x, y, x_l, y_o, 8))
-        return 3;
-    if (hit_Handle(x, y, x_r - 8, y_o, 8))
-        return 4;
-    if (hit_Handle(x, y, x_l, y_u - 8, 8))
-        return 5;
-    if (hit_Handle(x, y, x_r - 8, y_u - 8, 8))
-        return 6;
-    return 0;
-}
-
-int Link_Basis::hit_Link_Handles(Objekt& o, int x, int y, bool ecken)
-{
-    o.drag_mode = ecken ? hit_Corner_Handles(x, y, o.x_l, o.y_o, o.x_r, o.y_u) : 0;
-    if (o.drag_mode == 0 && o.Objekt::hit_test(x, y))
-        o.drag_mode = 2;
-    o.Objekt::save_Position();
-    return o.drag_mode;
-}
-
 namespace {
 wxFont label_font()
 {

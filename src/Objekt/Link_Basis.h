@@ -52,13 +52,6 @@ public:
 
     // A square handle of side `size` at (left, top), all bounds inclusive.
     static bool hit_Handle(int x, int y, int left, int top, int size);
-    // The four corner handles (3 top-left, 4 top-right, 5 bottom-left,
-    // 6 bottom-right, each 8 x 8) in this order; 0 when none is hit.
-    static int hit_Corner_Handles(int x, int y, int x_l, int y_o, int x_r, int y_u);
-    // The mouse press on a link object: a corner handle (only when `ecken`),
-    // else 2 when the object is hit, else 0; stored as the drag mode, and the
-    // rectangle is remembered for the move or resize that follows.
-    static int hit_Link_Handles(Objekt& o, int x, int y, bool ecken);
 
     // A link area on the design canvas: frame, white inner frame, handles when
     // selected, the label, and the name box (show_names) or the position

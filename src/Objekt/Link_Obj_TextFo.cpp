@@ -89,7 +89,7 @@ void Link_Obj_TextFo::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_ra
 
 int Link_Obj_TextFo::hit_handles(int x, int y)
 {
-    return Link_Basis::hit_Link_Handles(*this, x, y, true);
+    return hit_Rechteckgriffe(x, y, true);
 }
 
 void Link_Obj_TextFo::edit_Password(Objektliste* liste)

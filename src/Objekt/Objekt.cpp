@@ -99,6 +99,26 @@ bool Objekt::hit_test(int x, int y)
     return shown_x_l <= x && x <= shown_x_r && y_o <= y && y <= y_u;
 }
 
+int Objekt::hit_Rechteckgriffe(int x, int y, bool ecken)
+{
+    auto ecke = [x, y](int links, int oben) { return links <= x && x <= links + 8 && oben <= y && y <= oben + 8; };
+    drag_mode = 0;
+    if (ecken) {
+        if (ecke(x_l, y_o))
+            drag_mode = 3;
+        else if (ecke(x_r - 8, y_o))
+            drag_mode = 4;
+        else if (ecke(x_l, y_u - 8))
+            drag_mode = 5;
+        else if (ecke(x_r - 8, y_u - 8))
+            drag_mode = 6;
+    }
+    if (drag_mode == 0 && Objekt::hit_test(x, y))
+        drag_mode = 2;
+    Objekt::save_Position();
+    return drag_mode;
+}
+
 void Objekt::save_xml(wxXmlNode* element, bool top_level, const wxString&, Vorlagendaten*)
 {
     add_xml_int(element, "x_l", x_l);

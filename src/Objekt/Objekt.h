@@ -67,6 +67,13 @@ public:
     virtual void scatter(Objektpuffer& buffer);
     virtual void gather(const Objektpuffer& buffer, size_t& cursor);
     virtual bool hit_test(int x, int y);
+    // A mouse press on an object with the usual handles: one of the four 8 x 8
+    // corner squares (3 top left, 4 top right, 5 bottom left, 6 bottom right,
+    // bounds inclusive, the first hit wins; only with `ecken`), else the body
+    // (2) inside the shown rectangle, else nothing (0). Stores the
+    // result as the drag mode, remembers the rectangle for the move or resize
+    // that follows and returns it.
+    int hit_Rechteckgriffe(int x, int y, bool ecken);
     virtual void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
                           Vorlagendaten* vorlage);
     virtual void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,

@@ -86,7 +86,6 @@ public:
     Objekt* create_Austauschbild(const wxString& pfad, const wxString& name) override;
     // Ctrl held, or a Type 5 picture: the next draw restores the aspect ratio.
     void set_Eckenmarke(int ecke, bool strg) override { fit_corner = (strg || Type == 5) ? ecke : 0; }
-    bool hit_Handle(int x, int y, int hx, int hy, int size) const;
 
     // ---- lookup and storage ----
     // 0 found, -1 placeholder (80 x 80 black, message 1.052 when asked).

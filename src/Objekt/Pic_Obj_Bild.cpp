@@ -259,28 +259,10 @@ void Pic_Obj::mirror_vertical()
         MirrorV = 0;
 }
 
-bool Pic_Obj::hit_Handle(int x, int y, int hx, int hy, int size) const
-{
-    if (Type < 0 || (Type >= 1 && Type <= 4))
-        return false;
-    return hx <= x && x <= hx + size && hy <= y && y <= hy + size;
-}
-
 int Pic_Obj::hit_handles(int x, int y)
 {
-    drag_mode = 0;
-    if (hit_Handle(x, y, x_l, y_o, 8))
-        drag_mode = 3;
-    else if (hit_Handle(x, y, x_r - 8, y_o, 8))
-        drag_mode = 4;
-    else if (hit_Handle(x, y, x_l, y_u - 8, 8))
-        drag_mode = 5;
-    else if (hit_Handle(x, y, x_r - 8, y_u - 8, 8))
-        drag_mode = 6;
-    else if (Objekt::hit_test(x, y))
-        drag_mode = 2;
-    Objekt::save_Position();
-    return drag_mode;
+    // The placed symbols (Types 1 to 4) and unknown kinds have no corner handles.
+    return hit_Rechteckgriffe(x, y, !(Type < 0 || (Type >= 1 && Type <= 4)));
 }
 
 // ---------------------------------------------------------------- drawing

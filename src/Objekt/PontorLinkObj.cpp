@@ -218,7 +218,7 @@ bool PontorLinkObj::has_Menuepunkt(int index)
 int PontorLinkObj::hit_handles(int x, int y)
 {
     // Handles only on link areas: a link text is moved from its corners too.
-    return Link_Basis::hit_Link_Handles(*this, x, y, Mode == 0 || Mode == 3);
+    return hit_Rechteckgriffe(x, y, Mode == 0 || Mode == 3);
 }
 
 void PontorLinkObj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
