@@ -1,6 +1,7 @@
 // The touch export of a project of 30 touch pages with 64 objects each (16
 // each of link areas, bus values, buttons and shapes drawn into the picture
 // layer and the page picture), start files included. Needs a display: xvfb-run -a build/bench/bench_lirvo_export
+#include "../bench_wx.h"
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/filename.h>
@@ -83,18 +84,11 @@ BENCHMARK(BM_Touchexport_30x64)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    int wx_argc = 1;
-    char* wx_argv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wx_argc, wx_argv))
-        return 2;
-    wxTheApp->CallOnInit();
-    wxInitAllImageHandlers();
-    benchmark::Initialize(&argc, argv);
-    umgebung = new Umgebung;
-    benchmark::RunSpecifiedBenchmarks();
-    delete umgebung;
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
+    return hvbench::run_with_wx(
+        argc, argv, new wxApp,
+        [] {
+            wxInitAllImageHandlers();
+            umgebung = new Umgebung;
+        },
+        [] { delete umgebung; });
 }

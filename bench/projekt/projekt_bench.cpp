@@ -1,6 +1,7 @@
 // Loading and saving a generated project of 100 pages with 50 objects each,
 // beside what the toolkit's XML document alone needs to load and save the same
 // file (the floor). Needs a display: xvfb-run -a build/bench/bench_projekt
+#include "../bench_wx.h"
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/filename.h>
@@ -118,17 +119,5 @@ BENCHMARK(BM_XML_speichern)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    int wx_argc = 1;
-    char* wx_argv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wx_argc, wx_argv))
-        return 2;
-    wxTheApp->CallOnInit();
-    benchmark::Initialize(&argc, argv);
-    umgebung = new Umgebung;
-    benchmark::RunSpecifiedBenchmarks();
-    delete umgebung;
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
+    return hvbench::run_with_wx(argc, argv, new wxApp, [] { umgebung = new Umgebung; }, [] { delete umgebung; });
 }

@@ -2,6 +2,7 @@
 // redraw (both layers and the display bitmap, as after a selection change or
 // undo) and one frame of a drag (a motion event: move plus overlay redraw).
 // Needs a display: xvfb-run -a build/bench/bench_seite
+#include "../bench_wx.h"
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/dc.h>
@@ -73,15 +74,5 @@ public:
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new BenchApp);
-    int wx_argc = 1;
-    char* wx_argv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wx_argc, wx_argv) || !wxTheApp->CallOnInit())
-        return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
+    return hvbench::run_with_wx(argc, argv, new BenchApp);
 }
