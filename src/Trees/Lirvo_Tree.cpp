@@ -1,4 +1,5 @@
 #include "Trees/Lirvo_Tree.h"
+#include "Anzeigeseite/Lirvo_Klassen.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "Konstanten.h"
 #include "LirvoApp.h"
@@ -338,12 +339,9 @@ void Lirvo_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int 
 Dropregeln Lirvo_Dropregeln()
 {
     Dropregeln r;
-    r.ist_Button = [](const Objekt* o) { return dynamic_cast<const Button_Obj_Lirvo*>(o) != nullptr; };
-    r.ist_Wert = [](const Objekt* o) { return dynamic_cast<const CAN_Obj*>(o) != nullptr; };
-    r.ist_Text = [](const Objekt* o) {
-        return dynamic_cast<const CAN_Text*>(o) && !dynamic_cast<const CAN_Obj*>(o) &&
-               !dynamic_cast<const Button_Obj_Lirvo*>(o);
-    };
+    r.ist_Button = lirvo::ist_Button;
+    r.ist_Wert = lirvo::ist_Wert;
+    r.ist_Text = [](const Objekt* o) { return lirvo::ist_Text(o) && !lirvo::ist_Wert(o) && !lirvo::ist_Button(o); };
     r.set_Button_Typ = [](Objekt* ziel, const Objekt* quelle) {
         auto* z = dynamic_cast<Button_Obj_Lirvo*>(ziel);
         auto* q = dynamic_cast<const Button_Obj_Lirvo*>(quelle);
