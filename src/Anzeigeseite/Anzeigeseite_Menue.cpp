@@ -1,6 +1,7 @@
 // The page's context menu: built for the selected object or for the empty
 // page, and the commands it sends back.
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Verwaltung/Meldungsbox.h"
 #include "Anzeigeseite/Objektfaehigkeiten.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Objekt/CAN_attributes.h"
@@ -393,9 +394,9 @@ void Anzeigeseite::on_menu_command(wxCommandEvent& event)
             if (item.IsOk())
                 search_in_Tree(item, true);
             else
-                wxMessageBox(uebersetzt("Das gewählte Objekt befindet sich nicht in den aktuell geladenen "
-                                        "Funktionsdaten."),
-                             "HV-Vazarizi Message 2.007", wxOK | wxCENTRE);
+                zeige_Meldung(uebersetzt("Das gewählte Objekt befindet sich nicht in den aktuell geladenen "
+                                         "Funktionsdaten."),
+                              Meldungstitel("2.007"), wxOK | wxCENTRE);
         }
         break;
     case 24:

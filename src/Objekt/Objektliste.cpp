@@ -1,4 +1,5 @@
 #include "Objekt/Objektliste.h"
+#include "Verwaltung/Meldungsbox.h"
 #include "Objekt/uebersetzt.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objekt.h"
@@ -253,8 +254,8 @@ bool Objektliste::add_Objekt(Objekt* obj, bool undo)
 {
     const int antwort = Seite ? Seite->check_element_supported(obj) : 1;
     if (antwort <= 0) {
-        wxMessageBox(uebersetzt("Achtung, es konnten nicht alle Elemente auf dieser Seite eingefügt werden!"),
-                     "HV-Vazarizi Message 3.006", wxOK | wxCENTRE);
+        zeige_Meldung(uebersetzt("Achtung, es konnten nicht alle Elemente auf dieser Seite eingefügt werden!"),
+                      Meldungstitel("3.006"), wxOK | wxCENTRE);
         if (antwort == 0)
             return false;
     }
