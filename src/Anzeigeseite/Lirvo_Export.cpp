@@ -5,7 +5,6 @@
 #include "Anzeigeseite/Lirvo_Seite.h"
 #include "DalvinDatDatei/Bytes.h"
 #include "DalvinDatDatei/DatSchreiber.h"
-#include "Dialoge/Passwort_Lirvo.h"
 #include "LirvoApp.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Link_Basis.h"
@@ -168,7 +167,7 @@ Kontext make_Kontext(const Seitenverwaltung* seiten, const wxString& projektordn
     k.kunde = read_Kundennummer(Datenverzeichnis);
     for (Anzeigeseite* s = seiten ? seiten->get_Seite(0) : nullptr; s; s = s->get_next_Seite())
         if (auto* l = dynamic_cast<Lirvo_Seite*>(s))
-            k.passwoerter[l->get_SeitenNr()] = Passwort_Lirvo::nur_Ziffern(l->get_passwort());
+            k.passwoerter[l->get_SeitenNr()] = l->get_passwort();
     return k;
 }
 

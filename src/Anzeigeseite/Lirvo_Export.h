@@ -17,7 +17,7 @@ struct Kontext
     wxString projektordner;
     wxString startseite;                  // "Default_Startpage": page files count from 3
     uint16_t kunde = 0xFFFF;
-    std::map<int, wxString> passwoerter;  // page number -> password (digits only)
+    std::map<int, wxString> passwoerter;  // page number -> password as the page holds it
     bool still = false;                   // no message boxes
 };
 
