@@ -5,7 +5,6 @@
 #include "Anzeigeseite/Lirvo_Seite.h"
 #include "DalvinDatDatei/Bytes.h"
 #include "DalvinDatDatei/DatSchreiber.h"
-#include "Dialoge/Passwort_Lirvo.h"
 #include "LirvoApp.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Link_Basis.h"
@@ -120,18 +119,27 @@ const uint8_t* Ebene(Objekt* liste)
 
 }  // namespace
 
+Exportordner::Schreiber PNG_Schreiber(const wxImage& bild)
+{
+    return [bild](wxOutputStream& aus) {
+        wxLogNull still;
+        // Page pictures are mostly plain areas: one row filter and a quick level
+        // keep the file small without libpng trying every filter on every row.
+        wxImage b = bild;
+        b.SetOption(wxIMAGE_OPTION_PNG_FILTER, 0x10);  // PNG_FILTER_SUB
+        b.SetOption(wxIMAGE_OPTION_PNG_COMPRESSION_LEVEL, 3);
+        return b.SaveFile(aus, wxBITMAP_TYPE_PNG);
+    };
+}
+
 bool speichere_PNG(wxImage bild, const wxString& pfad)
 {
     wxLogNull still;
-    // Page pictures are mostly plain areas: one row filter and a quick level
-    // keep the file small without libpng trying every filter on every row.
-    bild.SetOption(wxIMAGE_OPTION_PNG_FILTER, 0x10);  // PNG_FILTER_SUB
-    bild.SetOption(wxIMAGE_OPTION_PNG_COMPRESSION_LEVEL, 3);
     const wxString tmp = pfad + ".tmp";
     bool ok;
     {
         wxFileOutputStream aus(tmp);
-        ok = aus.IsOk() && bild.SaveFile(aus, wxBITMAP_TYPE_PNG) && aus.Close();
+        ok = aus.IsOk() && PNG_Schreiber(bild)(aus) && aus.Close();
     }
     if (!ok || !wxRenameFile(tmp, pfad, true)) {
         wxRemoveFile(tmp);
@@ -168,7 +176,7 @@ Kontext make_Kontext(const Seitenverwaltung* seiten, const wxString& projektordn
     k.kunde = read_Kundennummer(Datenverzeichnis);
     for (Anzeigeseite* s = seiten ? seiten->get_Seite(0) : nullptr; s; s = s->get_next_Seite())
         if (auto* l = dynamic_cast<Lirvo_Seite*>(s))
-            k.passwoerter[l->get_SeitenNr()] = Passwort_Lirvo::nur_Ziffern(l->get_passwort());
+            k.passwoerter[l->get_SeitenNr()] = l->get_passwort();
     return k;
 }
 
@@ -205,7 +213,7 @@ Seiteninhalt collect_Seiteninhalt(Objekt* liste, int seiten_nr, const Kontext& k
         }
         if (lirvo::ist_Link(o)) {
             const int ziel = dynamic_cast<const Link_Basis*>(o)->Ziel;
-            Touchlink l{o->x_l, o->y_o, o->x_r, o->y_u};
+            Touchlink l{o->x_l, o->y_o, o->x_r, o->y_u, false, 0, wxString()};
             if (st == 0)
                 l.ziel = static_cast<uint16_t>(ziel > 0 ? ziel + versatz : s.nummer);
             else if (st == 102)
@@ -223,27 +231,36 @@ Seiteninhalt collect_Seiteninhalt(Objekt* liste, int seiten_nr, const Kontext& k
     return s;
 }
 
+int write_Seite(Objekt* liste, int seiten_nr, const Kontext& k, Exportordner& lirvo)
+{
+    const Seiteninhalt inhalt = collect_Seiteninhalt(liste, seiten_nr, k);
+    const wxString designer = k.projektordner + "/HV-Vazarizi";
+    int ergebnis = 0;
+    if (!lirvo.schreibe_Beilage(designer, wxString::Format("%d.png", seiten_nr + 1), PNG_Schreiber(Seitenbild(liste))))
+        ergebnis = lirvo.get_Fehler() == designer ? 255 : 253;
+    else if (!lirvo.schreibe(wxString::Format("%d.raw", inhalt.nummer), build_Seitendatei(inhalt, Ebene(liste))))
+        ergebnis = 254;
+    if (ergebnis != 0 && !k.still)
+        melde_Schreibfehler(lirvo.get_Fehler());
+    return ergebnis;
+}
+
 int write_Seite(Objekt* liste, int seiten_nr, const Kontext& k)
 {
-    const wxString lirvo = k.projektordner + "/LIRVO";
-    const wxString designer = k.projektordner + "/HV-Vazarizi";
-    if (!make_Ordner(lirvo, k.still) || !make_Ordner(designer, k.still))
+    Exportordner lirvo(k.projektordner + "/LIRVO", Exportordner::Keine());
+    if (!lirvo.beginne()) {
+        if (!k.still)
+            melde_Schreibfehler(lirvo.get_Fehler());
         return 255;
-    const Seiteninhalt inhalt = collect_Seiteninhalt(liste, seiten_nr, k);
-    int ergebnis = 0;
-    const wxString bildpfad = designer + wxString::Format("/%d.png", seiten_nr + 1);
-    if (!speichere_PNG(Seitenbild(liste), bildpfad)) {
-        if (!k.still)
-            melde_Schreibfehler(bildpfad);
-        ergebnis = 253;
     }
-    const wxString datei = lirvo + wxString::Format("/%d.raw", inhalt.nummer);
-    if (!schreibe_Datei_sicher(datei, build_Seitendatei(inhalt, Ebene(liste)), 0666)) {
-        if (!k.still)
-            melde_Schreibfehler(datei);
-        return 254;
-    }
-    return ergebnis;
+    const int ergebnis = write_Seite(liste, seiten_nr, k, lirvo);
+    if (ergebnis != 0)
+        return ergebnis;
+    if (lirvo.uebernehme())
+        return 0;
+    if (!k.still)
+        melde_Schreibfehler(lirvo.get_Fehler());
+    return 254;
 }
 
 }  // namespace touchexport

@@ -3,6 +3,7 @@
 // page window: the page, the export dispatcher and the benchmark hand it a flat
 // copy of the page's objects.
 #include "Anzeigeseite/Touchseitendatei.h"
+#include "Verwaltung/Exportordner.h"
 #include <wx/image.h>
 #include <wx/string.h>
 #include <map>
@@ -17,7 +18,7 @@ struct Kontext
     wxString projektordner;
     wxString startseite;                  // "Default_Startpage": page files count from 3
     uint16_t kunde = 0xFFFF;
-    std::map<int, wxString> passwoerter;  // page number -> password (digits only)
+    std::map<int, wxString> passwoerter;  // page number -> password as the page holds it
     bool still = false;                   // no message boxes
 };
 
@@ -28,11 +29,16 @@ Kontext make_Kontext(const Seitenverwaltung* seiten, const wxString& projektordn
 // What the page file records of the flat object list `liste` of touch page `seiten_nr`.
 touchdatei::Seiteninhalt collect_Seiteninhalt(Objekt* liste, int seiten_nr, const Kontext& k);
 
-// Writes "LIRVO/<N>.raw" and "HV-Vazarizi/<M>.png"; the result codes of
-// Lirvo_Seite::write_raw. A failure is shown (caption 2.008, naming the file)
-// unless the context is quiet; a partly written file does not stay behind.
+// Writes "<N>.raw" into the touch export and "HV-Vazarizi/<M>.png" beside it;
+// the result codes of Lirvo_Seite::write_raw. A failure is shown (caption
+// 2.008, naming the file) unless the context is quiet.
+int write_Seite(Objekt* liste, int seiten_nr, const Kontext& k, Exportordner& lirvo);
+// The same as an export of its own into "LIRVO" that replaces only this page's files.
 int write_Seite(Objekt* liste, int seiten_nr, const Kontext& k);
 
+// Writes a picture as PNG (pictures of pages are mostly plain areas: one row
+// filter and a quick level).
+Exportordner::Schreiber PNG_Schreiber(const wxImage& bild);
 // Saves a PNG through a temporary file and a rename; false (nothing left
 // behind) when it could not be written.
 bool speichere_PNG(wxImage bild, const wxString& pfad);

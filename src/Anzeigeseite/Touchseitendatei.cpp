@@ -107,10 +107,12 @@ void write_Linkrecord(uint8_t* p, const Touchlink* l)
     le::put16(p + 6, static_cast<uint16_t>(l->y_u));
     le::put16(p + 8, l->ziel);
     le::put16(p + 10, l->passwort.empty() ? 0 : 1);
+    // One byte per character in its place: the digits give their value, a
+    // blank and any character a page password never holds give 0.
     int i = 0;
     for (wxString::const_iterator it = l->passwort.begin(); it != l->passwort.end() && i < 8; ++it, ++i) {
         const wxUniChar c = *it;
-        p[12 + i] = (c == ' ' || c == '0') ? 0 : static_cast<uint8_t>(c.GetValue() - 0x30);
+        p[12 + i] = (c >= '1' && c <= '9') ? static_cast<uint8_t>(c.GetValue() - '0') : 0;
     }
 }
 

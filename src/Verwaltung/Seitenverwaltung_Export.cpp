@@ -2,11 +2,11 @@
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Anzeigeseite/Lirvo_Export.h"
 #include "Anzeigeseite/Lirvo_Seite.h"
-#include "DalvinDatDatei/DatSchreiber.h"
 #include "LirvoApp.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/uebersetzt.h"
+#include "Verwaltung/Exportordner.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include "Verwaltung/Meldungsbox.h"
 #include "Verwaltung/Touch_Startdateien.h"
@@ -24,8 +24,24 @@ void fortschritt(wxProgressDialog* dlg, int wert, const wxString& text)
         dlg->Update(wert, text);
 }
 
+// The plain files that an export command replaces, per folder, in the order
+// they go.
+struct Altdateien
+{
+    int befehl;
+    const char* ordner;
+    const char* muster;
+};
+const Altdateien ALTDATEIEN[] = {
+    {1000, "Pontor", "*.*"}, {1000, "LIRVO", "*.raw"}, {1000, "Morsk", "*.qzf"}, {1000, "TextFo", "*.tfo"},
+    {1001, "LIRVO", "*.raw"}, {1002, "Pontor", "*.*"},  {1003, "Morsk", "*.qzf"}, {1004, "Morsk", "*.qzw"},
+    {1027, "TextFo", "*.tfo"},
+};
+
 // Removes the plain files of the folder that match the pattern; sub-folders
-// are not entered and files that cannot be removed stay.
+// are not entered and files that cannot be removed stay. For the folders that
+// a run does not write: an export that writes puts its folder in place as a
+// whole (Exportordner), which replaces the same files.
 void entferne_Dateien(const wxString& ordner, const wxString& muster)
 {
     if (!wxDir::Exists(ordner))
@@ -35,14 +51,6 @@ void entferne_Dateien(const wxString& ordner, const wxString& muster)
     wxDir::GetAllFiles(ordner, &dateien, muster, wxDIR_FILES);
     for (const wxString& d : dateien)
         wxRemoveFile(d);
-}
-
-bool schreibe(const wxString& pfad, const std::vector<uint8_t>& daten)
-{
-    if (schreibe_Datei_sicher(pfad, daten, 0666))
-        return true;
-    touchexport::melde_Schreibfehler(pfad);
-    return false;
 }
 
 bool lade_Bild(const wxString& pfad, wxImage& bild)
@@ -63,27 +71,50 @@ const char* const SCHREIBRECHTE =
     "Fehler beim Speichern des Projekts!\nKeine Schreibrechte zum Erstellen der Datei \"%s\"vorhanden.\n\nBitte "
     "speichern Sie das Projekt in einem anderen Pfad(Datei -> Projekt speichern unter...).";
 
-}  // namespace
+bool Schreibfehler(const Exportordner& lirvo)
+{
+    touchexport::melde_Schreibfehler(lirvo.get_Fehler());
+    return false;
+}
 
-bool Seitenverwaltung::export_Touch_Dateien(const wxString& projektordner, GlobaleEinstellungen& e,
-                                            wxProgressDialog* dlg)
+bool schreibe(Exportordner& lirvo, const wxString& name, const std::vector<uint8_t>& daten)
+{
+    return lirvo.schreibe(name, daten) || Schreibfehler(lirvo);
+}
+
+// The fresh touch export folder; false after the message when it cannot be made.
+bool beginne(Exportordner& lirvo)
+{
+    if (lirvo.beginne())
+        return true;
+    if (lirvo.get_Fehler() != lirvo.get_Ordner())
+        return Schreibfehler(lirvo);  // a kept file could not be taken over
+    zeige_Meldung(uebersetzt("Fehler beim Speichern des Projekts!\nOrdner \"LIRVO\" konnte nicht erstellt werden!"),
+                  Meldungstitel("1.032"), wxOK | wxICON_ERROR);
+    return false;
+}
+
+bool uebernehme(Exportordner& lirvo)
+{
+    return lirvo.uebernehme() || Schreibfehler(lirvo);
+}
+
+// The start files into the touch export; false after the message naming the
+// first file that could not be written.
+bool schreibe_Startdateien(const Seitenverwaltung& seiten, Exportordner& lirvo, const wxString& projektordner,
+                           GlobaleEinstellungen& e, wxProgressDialog* dlg)
 {
     using namespace touchstart;
     Registry reg;
     bool kots = !reg.read_string("K_O_T_S").empty();
-    const wxString lirvo = projektordner + "/LIRVO";
-    if (!touchexport::make_Ordner(lirvo, true)) {
-        zeige_Meldung(uebersetzt("Fehler beim Speichern des Projekts!\nOrdner \"LIRVO\" konnte nicht erstellt werden!"),
-                      Meldungstitel("1.032"), wxOK | wxICON_ERROR);
-        return false;
-    }
     fortschritt(dlg, 0, uebersetzt("Erzeuge Datei: ") + "1.raw");
     const uint16_t kunde = touchdatei::read_Kundennummer(Datenverzeichnis);
 
+    const wxString designer = projektordner + "/HV-Vazarizi";
     wxImage bild;
     bool mit_bild = false;
     if (!e.Default_Startpage.empty()) {
-        const wxString sicherung = projektordner + "/HV-Vazarizi/user_def.png";
+        const wxString sicherung = designer + "/user_def.png";
         if (lade_Bild(e.Default_Startpage, bild)) {
             mit_bild = true;
         } else if (lade_Bild(sicherung, bild)) {
@@ -98,42 +129,45 @@ bool Seitenverwaltung::export_Touch_Dateien(const wxString& projektordner, Globa
     if (!mit_bild)
         kots = false;
 
-    bool ok = true;
     if (mit_bild) {
         const wxImage startbild = compose_Startbild(bild);
-        ok = schreibe(lirvo + (kots ? "/1.raw" : "/2.raw"), build_Startseite_benutzer(kunde, startbild, kots));
+        if (!schreibe(lirvo, kots ? "1.raw" : "2.raw", build_Startseite_benutzer(kunde, startbild, kots)))
+            return false;
         fortschritt(dlg, 0, uebersetzt("Erzeuge Datei: ") + "2.raw");
         // The backup keeps the project exportable when the chosen file is gone.
-        const wxString designer = projektordner + "/HV-Vazarizi";
-        const wxString sicherung = designer + "/user_def.png";
-        bool gesichert = touchexport::make_Ordner(designer, false);
-        if (gesichert && !touchexport::speichere_PNG(startbild, sicherung)) {
-            touchexport::melde_Schreibfehler(sicherung);
-            gesichert = false;
-        }
-        ok = ok && gesichert;
+        if (!lirvo.schreibe_Beilage(designer, "user_def.png", touchexport::PNG_Schreiber(startbild)))
+            return Schreibfehler(lirvo);
     }
-    if (!kots && !schreibe(lirvo + "/1.raw", build_Startseite_intern(kunde, mit_bild ? 4 : 31)))
+    if (!kots && !schreibe(lirvo, "1.raw", build_Startseite_intern(kunde, mit_bild ? 4 : 31)))
         return false;
 
     fortschritt(dlg, 0, uebersetzt("Erzeuge Datei: ") + "settings.ct");
-    if (!schreibe_Datei_sicher(lirvo + "/settings.ct", build_settings_ct(e), 0666)) {
+    if (!lirvo.schreibe("settings.ct", build_settings_ct(e))) {
         zeige_Meldung(wxString::Format(uebersetzt(SCHREIBRECHTE), "settings.ct"), Meldungstitel("1.033"),
                       wxOK | wxICON_ERROR);
         return false;
     }
     fortschritt(dlg, 0, uebersetzt("Erzeuge Datei: ") + "messages.ct");
     std::vector<Meldungsziel> ziele;
-    for (Anzeigeseite* s = erste_Seite; s; s = s->get_next_Seite())
+    for (Anzeigeseite* s = seiten.get_Seite(0); s; s = s->get_next_Seite())
         if (dynamic_cast<Lirvo_Seite*>(s))
             ziele.push_back({s->get_UID(), s->get_SeitenNr()});
-    if (!schreibe_Datei_sicher(lirvo + "/messages.ct", build_messages_ct(e, ziele, !e.Default_Startpage.empty()),
-                               0666)) {
+    if (!lirvo.schreibe("messages.ct", build_messages_ct(e, ziele, !e.Default_Startpage.empty()))) {
         zeige_Meldung(wxString::Format(uebersetzt(SCHREIBRECHTE), "messages.ct"), Meldungstitel("1.035"),
                       wxOK | wxICON_ERROR);
         return false;
     }
-    return ok;
+    return true;
+}
+
+}  // namespace
+
+bool Seitenverwaltung::export_Touch_Dateien(const wxString& projektordner, GlobaleEinstellungen& e,
+                                            wxProgressDialog* dlg)
+{
+    // On their own the start files replace only themselves.
+    Exportordner lirvo(projektordner + "/LIRVO", Exportordner::Keine());
+    return beginne(lirvo) && schreibe_Startdateien(*this, lirvo, projektordner, e, dlg) && uebernehme(lirvo);
 }
 
 bool Seitenverwaltung::export_Seiten(int befehl, const wxString& projektordner, GlobaleEinstellungen& e,
@@ -149,28 +183,24 @@ bool Seitenverwaltung::export_Seiten(int befehl, const wxString& projektordner, 
     case 1027: gesamt = Anzahl_TextFo; break;
     default: return true;
     }
+    const bool touch = befehl == 1000 || befehl == 1001;
+    const bool touch_export = touch && gesamt != 0 && Anzahl_Lirvo != 0;
     const wxString p = projektordner + "/";
-    switch (befehl) {
-    case 1000:
-        entferne_Dateien(p + "Pontor", "*.*");
-        entferne_Dateien(p + "LIRVO", "*.raw");
-        entferne_Dateien(p + "Morsk", "*.qzf");
-        entferne_Dateien(p + "TextFo", "*.tfo");
-        break;
-    case 1001: entferne_Dateien(p + "LIRVO", "*.raw"); break;
-    case 1002: entferne_Dateien(p + "Pontor", "*.*"); break;
-    case 1003: entferne_Dateien(p + "Morsk", "*.qzf"); break;
-    case 1004: entferne_Dateien(p + "Morsk", "*.qzw"); break;
-    case 1027: entferne_Dateien(p + "TextFo", "*.tfo"); break;
+    wxString touch_muster;
+    for (const Altdateien& a : ALTDATEIEN) {
+        if (a.befehl != befehl)
+            continue;
+        if (touch_export && wxString(a.ordner) == "LIRVO")
+            touch_muster = a.muster;  // replaced when the export goes into place
+        else
+            entferne_Dateien(p + a.ordner, a.muster);
     }
     if (gesamt == 0)
         return true;
 
-    const bool touch = befehl == 1000 || befehl == 1001;
-    bool ok = true;
-    bool touch_ok = true;
-    if (touch && Anzahl_Lirvo != 0)
-        touch_ok = ok = export_Touch_Dateien(projektordner, e, dlg);
+    // The touch display's files go into place together, or none of them.
+    Exportordner lirvo(p + "LIRVO", Exportordner::Muster(touch_muster));
+    bool touch_ok = touch_export && beginne(lirvo) && schreibe_Startdateien(*this, lirvo, projektordner, e, dlg);
     // The page files number after the start files as they were written.
     const touchexport::Kontext k = touchexport::make_Kontext(this, projektordner, e.Default_Startpage);
 
@@ -182,15 +212,14 @@ bool Seitenverwaltung::export_Seiten(int befehl, const wxString& projektordner, 
         ++zaehler;
         fortschritt(dlg, zaehler * 100 / gesamt, s->get_Name());
         if (!touch_ok)
-            continue;  // one message for a broken export folder is enough
+            continue;  // one message for a failed export is enough
         s->dissolve_temp_Gruppe();
         Objekt* liste = new Objekt();
         l->get_aktuelle_Liste()->copy_Objekte_flat(liste);
-        const int r = touchexport::write_Seite(liste, l->get_SeitenNr(), k);
+        touch_ok = touchexport::write_Seite(liste, l->get_SeitenNr(), k, lirvo) == 0;
         Objektliste::delete_Objekte(liste);
-        if (r != 0)
-            touch_ok = ok = false;
     }
+    const bool ok = !touch_export || (touch_ok && uebernehme(lirvo));
     fortschritt(dlg, 97, wxString());
     return ok;
 }

@@ -161,6 +161,36 @@ TEST(Touchseitendatei, LinkRecords)
     }
 }
 
+// The password bytes of a link record: each character of the target page's
+// password in its own place, whatever it is.
+TEST(Touchseitendatei, LinkPasswordKeepsEveryCharacterInItsPlace)
+{
+    struct Fall
+    {
+        const char* passwort;
+        std::vector<uint8_t> erwartet;  // bytes 10 to 19: the password flag, then the eight digits
+    };
+    const Fall faelle[] = {
+        {"", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"0", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"1029", {1, 0, 1, 0, 2, 9, 0, 0, 0, 0}},
+        {" 7 8", {1, 0, 0, 7, 0, 8, 0, 0, 0, 0}},
+        {"1x29", {1, 0, 1, 0, 2, 9, 0, 0, 0, 0}},
+        {"a", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"/:5", {1, 0, 0, 0, 5, 0, 0, 0, 0, 0}},
+        {"\xC3\xA4" "5", {1, 0, 0, 5, 0, 0, 0, 0, 0, 0}},
+        {"9876543210", {1, 0, 9, 8, 7, 6, 5, 4, 3, 2}},
+        {"12345678x9", {1, 0, 1, 2, 3, 4, 5, 6, 7, 8}},
+    };
+    for (const Fall& f : faelle) {
+        Touchlink l{1, 2, 3, 4, false, 5, wxString::FromUTF8(f.passwort)};
+        uint8_t p[24];
+        write_Linkrecord(p, &l);
+        EXPECT_EQ(std::vector<uint8_t>(p + 10, p + 20), f.erwartet) << f.passwort;
+        EXPECT_EQ(std::vector<uint8_t>(p + 20, p + 24), std::vector<uint8_t>(4, 0)) << f.passwort;
+    }
+}
+
 TEST(Touchseitendatei, ButtonRecord)
 {
     Touchbutton b;

@@ -1,0 +1,313 @@
+#include "Verwaltung/Exportordner.h"
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <random>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+std::function<int(Exportordner::Schritt, const wxString&)> Exportordner::Stoerung;
+
+namespace {
+
+fs::path P(const wxString& s)
+{
+    return fs::path(std::string(s.fn_str()));
+}
+
+wxString W(const fs::path& p)
+{
+    return wxString(p.c_str(), wxConvFile);
+}
+
+// The test's disturbance of a step, or 0.
+int gestoert(Exportordner::Schritt schritt, const wxString& pfad)
+{
+    return Exportordner::Stoerung ? Exportordner::Stoerung(schritt, pfad) : 0;
+}
+
+// `fuer`: the device folder or file the step is for.
+bool umbenennen(Exportordner::Schritt schritt, const wxString& von, const wxString& nach, const wxString& fuer)
+{
+    if (const int e = gestoert(schritt, fuer)) {
+        errno = e;
+        return false;
+    }
+    return std::rename(von.fn_str(), nach.fn_str()) == 0;
+}
+
+// Both names change places at once; false (errno set) when they could not.
+bool tausche(const wxString& a, const wxString& b, const wxString& fuer)
+{
+    if (const int e = gestoert(Exportordner::Schritt::Austausch, fuer)) {
+        errno = e;
+        return false;
+    }
+    return ::renameat2(AT_FDCWD, a.fn_str(), AT_FDCWD, b.fn_str(), RENAME_EXCHANGE) == 0;
+}
+
+// Syncs a folder's entries to the disk.
+bool sync_Ordner(const wxString& ordner)
+{
+    const int fd = ::open(ordner.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+bool ist_Ordner(const wxString& pfad)
+{
+    struct stat st;
+    return ::lstat(pfad.fn_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A new, empty folder ".<name>.<art>-XXXXXX" in `in`, made exclusively; empty
+// when none could be made.
+wxString neuer_Ordner(const wxString& in, const wxString& name, const char* art)
+{
+    static const char zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device quelle;
+    std::uniform_int_distribution<int> wahl(0, int(sizeof zeichen) - 2);
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        wxString pfad = in + "/." + name + "." + art + "-";
+        for (int i = 0; i < 6; ++i)
+            pfad += zeichen[wahl(quelle)];
+        if (::mkdir(pfad.fn_str(), 0777) == 0)
+            return pfad;
+        if (errno != EEXIST)
+            break;
+    }
+    return wxString();
+}
+
+// Copies a kept entry of the old folder: files as hard links where the file
+// system has them (the old file stays as it is: files of the export are made
+// anew, never written into), folders with everything in them, links as links.
+bool uebertrage(const fs::path& von, const fs::path& nach)
+{
+    std::error_code ec;
+    const auto art = fs::copy_options::recursive | fs::copy_options::copy_symlinks;
+    fs::copy(von, nach, art | fs::copy_options::create_hard_links, ec);
+    if (!ec)
+        return true;
+    const int e = ec.value();
+    if (e != EXDEV && e != EPERM && e != EMLINK && e != ENOTSUP && e != EOPNOTSUPP && e != EACCES)
+        return false;
+    fs::remove_all(nach, ec);
+    ec.clear();
+    fs::copy(von, nach, art, ec);
+    return !ec;
+}
+
+}  // namespace
+
+Exportordner::Exportordner(const wxString& ordner, Auswahl ersetzt) : ordner(ordner), ersetzt(std::move(ersetzt)) {}
+
+Exportordner::~Exportordner()
+{
+    raeume_auf();
+}
+
+Exportordner::Auswahl Exportordner::Muster(const wxString& muster)
+{
+    // As a listing of the folder's files shows them: hidden files are not among them.
+    return [muster](const wxString& name) { return !name.StartsWith(".") && wxMatchWild(muster, name, false); };
+}
+
+Exportordner::Auswahl Exportordner::Keine()
+{
+    return [](const wxString&) { return false; };
+}
+
+bool Exportordner::misslungen(const wxString& pfad)
+{
+    if (fehler.empty())
+        fehler = pfad;
+    return false;
+}
+
+void Exportordner::raeume_auf()
+{
+    std::error_code ec;
+    if (!frisch.empty() && !eingesetzt)
+        fs::remove_all(P(frisch), ec);
+    for (const auto& z : zwischenordner)
+        fs::remove_all(P(z.second), ec);
+    zwischenordner.clear();
+    beilagen.clear();
+}
+
+bool Exportordner::beginne()
+{
+    wxLogNull still;
+    std::error_code ec;
+    fs::path ziel = P(ordner);
+    fs::file_status st = fs::symlink_status(ziel, ec);
+    if (fs::is_symlink(st)) {
+        // A device folder that links elsewhere (a removable disk) is exported there.
+        ziel = fs::canonical(ziel, ec);
+        if (ec)
+            return misslungen(ordner);
+        st = fs::status(ziel, ec);
+    }
+    const bool vorhanden = fs::exists(st);
+    if (vorhanden && !fs::is_directory(st))
+        return misslungen(ordner);
+    ort = W(ziel);
+    const fs::path eltern = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
+    frisch = neuer_Ordner(W(eltern), W(ziel.filename()), "neu");
+    if (frisch.empty())
+        return misslungen(ordner);
+    if (vorhanden) {
+        fs::permissions(P(frisch), st.permissions(), ec);
+        fs::directory_iterator it(ziel, ec);
+        for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            const fs::directory_entry& e = *it;
+            const wxString name = W(e.path().filename());
+            std::error_code ec2;
+            const bool datei = e.is_symlink(ec2) ? !e.is_directory(ec2) : e.is_regular_file(ec2);
+            if (datei && ersetzt(name))
+                continue;
+            if (!uebertrage(e.path(), P(frisch) / e.path().filename()))
+                return misslungen(ordner + "/" + name);
+        }
+        if (ec)
+            return misslungen(ordner);
+    }
+    begonnen = true;
+    return true;
+}
+
+bool Exportordner::schreibe_nach(const wxString& pfad, const wxString& ziel, const Schreiber& schreiber)
+{
+    wxLogNull still;
+    // A file of the same name is replaced, a folder is not (as when writing in place).
+    struct stat st;
+    if (::lstat(pfad.fn_str(), &st) == 0 && (S_ISDIR(st.st_mode) || ::unlink(pfad.fn_str()) != 0))
+        return misslungen(ziel);
+    const int fd = ::open(pfad.fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return misslungen(ziel);
+    wxFile datei(fd);
+    bool ok = gestoert(Schritt::Datei, ziel) == 0;
+    if (ok) {
+        wxFileOutputStream aus(datei);
+        ok = schreiber(aus) && aus.IsOk();
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = datei.Close() && ok;
+    return ok || misslungen(ziel);
+}
+
+bool Exportordner::schreibe(const wxString& name, const Schreiber& schreiber)
+{
+    if (!begonnen)
+        return misslungen(ordner);
+    return schreibe_nach(frisch + "/" + name, ordner + "/" + name, schreiber);
+}
+
+bool Exportordner::schreibe(const wxString& name, const std::vector<uint8_t>& bytes)
+{
+    return schreibe(name, [&bytes](wxOutputStream& aus) {
+        return bytes.empty() || aus.Write(bytes.data(), bytes.size()).LastWrite() == bytes.size();
+    });
+}
+
+wxString Exportordner::Zwischenordner(const wxString& in)
+{
+    for (const auto& z : zwischenordner)
+        if (z.first == in)
+            return z.second;
+    wxLogNull still;
+    if (!ist_Ordner(in) && ::mkdir(in.fn_str(), 0777) != 0)
+        return wxString();
+    const wxString z = neuer_Ordner(in, W(P(ordner).filename()), "neu");
+    if (!z.empty())
+        zwischenordner.emplace_back(in, z);
+    return z;
+}
+
+bool Exportordner::schreibe_Beilage(const wxString& in, const wxString& name, const Schreiber& schreiber)
+{
+    if (!begonnen)
+        return misslungen(ordner);
+    const wxString z = Zwischenordner(in);
+    if (z.empty())
+        return misslungen(in);
+    const wxString ziel = in + "/" + name;
+    if (ist_Ordner(ziel))
+        return misslungen(ziel);
+    if (!schreibe_nach(z + "/" + name, ziel, schreiber))
+        return false;
+    for (Beilage& b : beilagen)
+        if (b.ziel == ziel)
+            return true;
+    beilagen.push_back({z + "/" + name, ziel});
+    return true;
+}
+
+bool Exportordner::setze_ein()
+{
+    struct stat st;
+    if (::lstat(ort.fn_str(), &st) != 0) {
+        // No old folder: the fresh one takes the name.
+        if (!umbenennen(Schritt::Einsetzen, frisch, ort, ordner))
+            return misslungen(ordner);
+        frisch.clear();
+        return true;
+    }
+    if (tausche(frisch, ort, ordner))
+        return true;  // `frisch` now holds the old folder
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP)
+        return misslungen(ordner);
+    // The file system cannot exchange at once: the old folder goes aside first
+    // and comes back when the fresh one cannot take its place.
+    const fs::path ziel = P(ort);
+    const wxString alt = neuer_Ordner(W(ziel.parent_path()), W(ziel.filename()), "alt");
+    if (alt.empty())
+        return misslungen(ordner);
+    if (!umbenennen(Schritt::Beiseite, ort, alt, ordner)) {
+        ::rmdir(alt.fn_str());
+        return misslungen(ordner);
+    }
+    if (!umbenennen(Schritt::Einsetzen, frisch, ort, ordner)) {
+        std::rename(alt.fn_str(), ort.fn_str());
+        return misslungen(ordner);
+    }
+    frisch = alt;
+    return true;
+}
+
+bool Exportordner::uebernehme()
+{
+    if (!begonnen)
+        return misslungen(ordner);
+    wxLogNull still;
+    const wxString eltern = W(P(ort).has_parent_path() ? P(ort).parent_path() : fs::path("."));
+    if (!sync_Ordner(frisch) || !setze_ein())
+        return misslungen(ordner);
+    eingesetzt = true;
+    std::error_code ec;
+    if (!frisch.empty())
+        fs::remove_all(P(frisch), ec);  // the old folder
+    frisch.clear();
+    bool ok = sync_Ordner(eltern) || misslungen(ordner);
+    for (const Beilage& b : beilagen) {
+        if (ist_Ordner(b.ziel) || !umbenennen(Schritt::Beilage, b.zwischen, b.ziel, b.ziel))
+            ok = misslungen(b.ziel);
+    }
+    for (const auto& z : zwischenordner)
+        if (!sync_Ordner(z.first))
+            ok = misslungen(z.first);
+    raeume_auf();
+    return ok;
+}
