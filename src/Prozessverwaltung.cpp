@@ -213,9 +213,16 @@ void Prozessverwaltung::start_Simulatorverwaltung(const wxString& seitendatei, c
                              &umgebung));
 }
 
-void Prozessverwaltung::open_extern(const wxString& pfad)
+bool Prozessverwaltung::open_extern(const wxString& pfad)
 {
     if (Extern_PID != -1)
         kill_Prozess(Extern_PID);
-    Extern_PID = merken(start_Prozess(Extern_Argumente(pfad)));
+    const Argumente argumente = Extern_Argumente(pfad);
+    wxPathList suchpfad;
+    suchpfad.AddEnvList("PATH");
+    if (suchpfad.FindAbsoluteValidPath(argumente[0]).empty())
+        return false;
+    const int pid = start_Prozess(argumente);
+    Extern_PID = merken(pid);
+    return pid > 0;
 }

@@ -91,8 +91,9 @@ public:
     // Starts the simulator manager in its folder.
     void start_Simulatorverwaltung(const wxString& seitendatei, const wxArrayString& datendateien,
                                    const wxArrayInt& typen, const wxString& ordner, const wxString& gewaehlt);
-    // Opens a local file or folder with the desktop's default program.
-    void open_extern(const wxString& pfad);
+    // Opens a local file or folder with the desktop's default program. False when
+    // the opener (xdg-open) cannot be found in the search path or does not start.
+    bool open_extern(const wxString& pfad);
 
     int get_Simulator_PID() const { return Simulator_PID; }
     int get_Extern_PID() const { return Extern_PID; }

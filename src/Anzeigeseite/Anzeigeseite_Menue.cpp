@@ -52,14 +52,19 @@ bool link_list_for(int familie, Objekt* o)
 void Anzeigeseite::init_Menu_texts()
 {
     static const char* const texte[30] = {
-        "Selektierbar", "Alle Selektierbar", "Keine Selektierbar", "Gruppieren",
-        "Gruppierung aufheben", "Gesperrt", "Veränderbar", "Gesperrt für Anwender",
-        "Gesperrt für Anwender und Fachmann", "Gesperrt für alle Benutzer", "Veränderbar",
-        "Gesperrt für Anwender", "Gesperrt für alle Benutzer", "In den Vordergrund",
-        "In den Hintergrund", "Kopieren", "Einfügen", "Löschen", "Bild austauschen...",
-        "90° nach rechts drehen", "90° nach links drehen", "Horizontal spiegeln", "Vertikal spiegeln",
-        "Im Auswahlbaum suchen", "Dimensionen", "Eigenschaften...", "Passwort", "Rückgängig",
-        "Wiederherstellen", "Link zu"};
+        wxTRANSLATE("Selektierbar"), wxTRANSLATE("Alle Selektierbar"), wxTRANSLATE("Keine Selektierbar"),
+        wxTRANSLATE("Gruppieren"), wxTRANSLATE("Gruppierung aufheben"), wxTRANSLATE("Gesperrt"),
+        wxTRANSLATE("Veränderbar"), wxTRANSLATE("Gesperrt für Anwender"),
+        wxTRANSLATE("Gesperrt für Anwender und Fachmann"), wxTRANSLATE("Gesperrt für alle Benutzer"),
+        wxTRANSLATE("Veränderbar"), wxTRANSLATE("Gesperrt für Anwender"),
+        wxTRANSLATE("Gesperrt für alle Benutzer"), wxTRANSLATE("In den Vordergrund"),
+        wxTRANSLATE("In den Hintergrund"), wxTRANSLATE("Kopieren"), wxTRANSLATE("Einfügen"),
+        wxTRANSLATE("Löschen"), wxTRANSLATE("Bild austauschen..."), wxTRANSLATE("90° nach rechts drehen"),
+        wxTRANSLATE("90° nach links drehen"), wxTRANSLATE("Horizontal spiegeln"),
+        wxTRANSLATE("Vertikal spiegeln"), wxTRANSLATE("Im Auswahlbaum suchen"), wxTRANSLATE("Dimensionen"),
+        wxTRANSLATE("Eigenschaften..."), wxTRANSLATE("Passwort"), wxTRANSLATE("Rückgängig"),
+        wxTRANSLATE("Wiederherstellen"), wxTRANSLATE("Link zu")
+    };
     Menutexte.Clear();
     for (int i = 0; i < 30; ++i) {
         wxString t = uebersetzt(texte[i]);

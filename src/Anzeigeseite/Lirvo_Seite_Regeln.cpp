@@ -149,14 +149,14 @@ bool Lirvo_Seite::can_add_element(Objekt* obj)
     count_bus_objects(seite, erstes);
     count_bus_objects(neu, obj);
     if (seite + neu > get_max_elements()) {
-        zeige("Es können maximal 64 CAN-Objekte hinzugefügt werden!", "2.004");
+        zeige(wxTRANSLATE("Es können maximal 64 CAN-Objekte hinzugefügt werden!"), "2.004");
         return false;
     }
     seite = neu = 0;
     count_links(seite, erstes);
     count_links(neu, obj);
     if (seite + neu > get_max_links()) {
-        zeige("Es können maximal 32 Links eingefügt werden!", "2.002");
+        zeige(wxTRANSLATE("Es können maximal 32 Links eingefügt werden!"), "2.002");
         return false;
     }
     seite = neu = 0;
@@ -176,11 +176,11 @@ bool Lirvo_Seite::can_add_element(Objekt* obj)
                 continue;
             const int t = p->Type;
             if ((n == 1 && t >= 1 && t <= 3) || (n == 2 && (t == 1 || t == 2)) || (n == 3 && (t == 1 || t == 3))) {
-                zeige("Es sind bereits die Auf/Ab Elemente auf der Seite vorhanden!", "2.003");
+                zeige(wxTRANSLATE("Es sind bereits die Auf/Ab Elemente auf der Seite vorhanden!"), "2.003");
                 return false;
             }
             if (n == 4 && t == 4) {
-                zeige("Es ist bereits ein Meldungssymbol auf der Seite vorhanden!", "2.006");
+                zeige(wxTRANSLATE("Es ist bereits ein Meldungssymbol auf der Seite vorhanden!"), "2.006");
                 return false;
             }
         }
@@ -190,7 +190,7 @@ bool Lirvo_Seite::can_add_element(Objekt* obj)
         return true;
     for (Objekt* o = erstes; o; o = o->get_next())
         if (o->get_Sondertype() == s) {
-            zeige("Dieses Element wurde bereits hinzugefügt!", "2.005");
+            zeige(wxTRANSLATE("Dieses Element wurde bereits hinzugefügt!"), "2.005");
             return false;
         }
     return true;

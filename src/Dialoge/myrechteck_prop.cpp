@@ -38,15 +38,15 @@ myrechteck_prop::myrechteck_prop(wxWindow* parent)
         g->SetSplitterLeft(false);
     check_schatten->SetValue(false);
     picker_farbe_schatten->Enable(false);
-    prop_deckkraft_schatten = neue_zeile(grid_schatten, "Deckkraft", 100, 0, "%", 50, false);
-    prop_winkel = neue_zeile(grid_schatten, "Winkel", 360, -360, "\xC2\xB0", -45, false);
-    prop_abstand = neue_zeile(grid_schatten, "Abstand", 20, 0, nullptr, 10, false);
-    prop_groesse = neue_zeile(grid_schatten, "Gr\xC3\xB6\xC3\x9F" "e", 30, 1, nullptr, 20, false);
-    prop_deckkraft = neue_zeile(grid_rechteck, "Deckkraft", 100, 0, "%", 100, true);
+    prop_deckkraft_schatten = neue_zeile(grid_schatten, wxTRANSLATE("Deckkraft"), 100, 0, "%", 50, false);
+    prop_winkel = neue_zeile(grid_schatten, wxTRANSLATE("Winkel"), 360, -360, "\xC2\xB0", -45, false);
+    prop_abstand = neue_zeile(grid_schatten, wxTRANSLATE("Abstand"), 20, 0, nullptr, 10, false);
+    prop_groesse = neue_zeile(grid_schatten, wxTRANSLATE("Gr\xC3\xB6\xC3\x9F" "e"), 30, 1, nullptr, 20, false);
+    prop_deckkraft = neue_zeile(grid_rechteck, wxTRANSLATE("Deckkraft"), 100, 0, "%", 100, true);
     check_verlauf->SetValue(false);
     picker_farbe_verlauf->Enable(false);
     label_farbe_verlauf->Enable(false);
-    prop_deckkraft_verlauf = neue_zeile(grid_verlauf, "Deckkraft", 100, 0, "%", 100, false);
+    prop_deckkraft_verlauf = neue_zeile(grid_verlauf, wxTRANSLATE("Deckkraft"), 100, 0, "%", 100, false);
     prop_richtung = new wxEnumProperty(uebersetzt("Richtung"), uebersetzt("Richtung"));
     grid_verlauf->Append(prop_richtung);
     prop_richtung->Enable(false);
@@ -56,11 +56,11 @@ myrechteck_prop::myrechteck_prop(wxWindow* parent)
     prop_richtung->SetChoices(wahl);
     prop_richtung->SetChoiceSelection(0);
     check_rundung->SetValue(false);
-    prop_radius = neue_zeile(grid_rundung, "Radius", 20, 1, nullptr, 3, false);
+    prop_radius = neue_zeile(grid_rundung, wxTRANSLATE("Radius"), 20, 1, nullptr, 3, false);
     check_rahmen->SetValue(false);
     picker_farbe_rahmen->Enable(false);
-    prop_deckkraftrahmen = neue_zeile(grid_rahmen, "Deckkraft", 100, 0, "%", 100, false);
-    prop_dicke = neue_zeile(grid_rahmen, "Rahmendicke", 20, 1, nullptr, 3, false);
+    prop_deckkraftrahmen = neue_zeile(grid_rahmen, wxTRANSLATE("Deckkraft"), 100, 0, "%", 100, false);
+    prop_dicke = neue_zeile(grid_rahmen, wxTRANSLATE("Rahmendicke"), 20, 1, nullptr, 3, false);
     for (wxPropertyGrid* g : {grid_rahmen, grid_schatten, grid_rechteck, grid_verlauf, grid_rundung})
         fit_height(g);
     bitmap_vorschau->SetMinSize(wxSize(200, 200));

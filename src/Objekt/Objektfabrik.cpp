@@ -1,6 +1,7 @@
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/uebersetzt.h"
+#include "Verwaltung/Meldungsbox.h"
 #include <wx/debug.h>
 #include <wx/log.h>
 #include <wx/xml/xml.h>
@@ -74,7 +75,7 @@ Unbekannte_Objekttypen::~Unbekannte_Objekttypen()
     const wxString text = Meldung(gesammelt());
     gesammelt().clear();
     if (!text.empty())
-        wxLogWarning("%s", text);
+        zeige_Meldung(text, Meldungstitel("3.006"), wxOK | wxICON_WARNING);
 }
 
 const std::set<wxString>& Unbekannte_Objekttypen::get_Namen() const

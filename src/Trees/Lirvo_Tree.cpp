@@ -98,7 +98,7 @@ Lirvo_Tree::Lirvo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : myTrees(p
 {
     const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), 0, 0);
 
-    append(root, Verweis("Link", 0), 1);
+    append(root, Verweis(wxTRANSLATE("Link"), 0), 1);
     auto* text = new CAN_Text(uebersetzt("Text"), 0);
     text->Text = "XXX";
     text->Sondertype = 100;
@@ -109,16 +109,16 @@ Lirvo_Tree::Lirvo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : myTrees(p
 
     const wxTreeItemId intern = AppendItem(root, uebersetzt("interne Daten"), 4, 4);
     SetItemBold(intern, true);
-    append(intern, interner_Text("Zeit", "15:34", 1), 6);
-    append(intern, interner_Text("Datum", "16.07.2012", 2), 6);
-    append(intern, interner_Text("Temperatur", "25,3°C", 3), 6);
-    append(intern, interner_Text("Feuchte", "39%", 4), 6);
-    append(intern, interner_Text("Taupunkt", "10,1°C", 7), 6);
+    append(intern, interner_Text(wxTRANSLATE("Zeit"), "15:34", 1), 6);
+    append(intern, interner_Text(wxTRANSLATE("Datum"), "16.07.2012", 2), 6);
+    append(intern, interner_Text(wxTRANSLATE("Temperatur"), "25,3°C", 3), 6);
+    append(intern, interner_Text(wxTRANSLATE("Feuchte"), "39%", 4), 6);
+    append(intern, interner_Text(wxTRANSLATE("Taupunkt"), "10,1°C", 7), 6);
     append(intern, new Pic_Obj(wxString(), uebersetzt("Auf/Ab"), 1), 6);
     append(intern, new Pic_Obj(wxString(), uebersetzt("Meldung"), 4), 6);
-    append(intern, Verweis("Seite vor", 102), 6);
-    append(intern, Verweis("Seite zurück", 103), 6);
-    append(intern, Verweis("Einstellungen", 5), 6);
+    append(intern, Verweis(wxTRANSLATE("Seite vor"), 102), 6);
+    append(intern, Verweis(wxTRANSLATE("Seite zurück"), 103), 6);
+    append(intern, Verweis(wxTRANSLATE("Einstellungen"), 5), 6);
 
     add_Spezialobjekte();
     Expand(root);

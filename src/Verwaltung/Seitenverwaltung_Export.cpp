@@ -68,8 +68,8 @@ void Startbild_Warnung(const char* zweiter_satz)
 }
 
 const char* const SCHREIBRECHTE =
-    "Fehler beim Speichern des Projekts!\nKeine Schreibrechte zum Erstellen der Datei \"%s\"vorhanden.\n\nBitte "
-    "speichern Sie das Projekt in einem anderen Pfad(Datei -> Projekt speichern unter...).";
+    wxTRANSLATE("Fehler beim Speichern des Projekts!\nKeine Schreibrechte zum Erstellen der Datei \"%s\"vorhanden.\n\nBitte "
+                "speichern Sie das Projekt in einem anderen Pfad(Datei -> Projekt speichern unter...).");
 
 bool Schreibfehler(const Exportordner& lirvo)
 {
@@ -119,10 +119,10 @@ bool schreibe_Startdateien(const Seitenverwaltung& seiten, Exportordner& lirvo, 
             mit_bild = true;
         } else if (lade_Bild(sicherung, bild)) {
             e.set_Default_Startpage(sicherung);
-            Startbild_Warnung("Zum Erstellen der Daten wird die Sicherungskopie verwendet!");
+            Startbild_Warnung(wxTRANSLATE("Zum Erstellen der Daten wird die Sicherungskopie verwendet!"));
             mit_bild = true;
         } else {
-            Startbild_Warnung("Die Daten werden ohne Benutzerdefinierte Startseite erstellt!");
+            Startbild_Warnung(wxTRANSLATE("Die Daten werden ohne Benutzerdefinierte Startseite erstellt!"));
             e.set_Default_Startpage(wxString());
         }
     }

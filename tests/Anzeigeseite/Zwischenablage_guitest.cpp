@@ -7,6 +7,7 @@
 #include <wx/sstream.h>
 #include <memory>
 #include "Objekt/Objektfabrik.h"
+#include "Verwaltung/Meldungsbox.h"
 #include "seite_testhilfen.h"
 #include "support/gui_helpers.h"
 
@@ -261,12 +262,19 @@ TEST_F(Zwischenablage, LoadingObjectsKeepsOrderAndReportsUnknownTypesOnce)
         objekte.InsertChildAfter(e, letzte);
         letzte = e;
     }
-    Meldungen log;
+    std::vector<wxString> texte, titel;
+    set_Meldungsbox([&](const wxString& text, const wxString& caption, long) {
+        texte.push_back(text);
+        titel.push_back(caption);
+        return int(wxOK);
+    });
     a->load_Objekte_xml(&objekte, wxString(), nullptr);
+    set_Meldungsbox(nullptr);
     EXPECT_EQ(a->liste()->count_Objekte(), 3);
     EXPECT_EQ(a->liste()->Auswahl, -1);
     EXPECT_EQ(a->liste()->get_Objekt(2)->get_Reihenfolge(), 3);
     EXPECT_NE(dynamic_cast<Gruppe_Obj*>(a->liste()->get_Objekt(2)), nullptr);
-    ASSERT_EQ(log.texte.size(), 1u);
-    EXPECT_EQ(log.texte[0], wxString::FromUTF8("Objekte unbekannter Art wurden beim Laden übergangen: \"Fremd\""));
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_EQ(texte[0], wxString::FromUTF8("Objekte unbekannter Art wurden beim Laden übergangen: \"Fremd\""));
+    EXPECT_EQ(titel[0], "HV-Vazarizi Message 3.006");
 }

@@ -18,6 +18,7 @@
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Objektfabrik.h"
+#include "Verwaltung/Meldungsbox.h"
 #include "Trees/Baumobjekte.h"
 #include "objekt_testhilfen.h"
 
@@ -245,6 +246,12 @@ TEST(Objektfabrik, EveryRowRoundTripsThroughXml)
 
 TEST(Objektfabrik, NamesThatCreateNothing)
 {
+    // The collector reports when it goes, after the test's checks: answered here.
+    struct Antwort
+    {
+        Antwort() { set_Meldungsbox([](const wxString&, const wxString&, long) { return int(wxOK); }); }
+        ~Antwort() { set_Meldungsbox(nullptr); }
+    } antwort;
     Unbekannte_Objekttypen sammler;
     EXPECT_EQ(create_Objekt_from_xml(nullptr, wxString(), false, nullptr), nullptr);
     for (const char* typ : {"", "objekt", "wiz_accept_Obj", "Unbekannt", "can_dummy"}) {
@@ -258,8 +265,11 @@ TEST(Objektfabrik, NamesThatCreateNothing)
 
 TEST(Objektfabrik, UnknownNamesAreReportedOnceByTheOutermostCollector)
 {
-    wxLogBuffer* puffer = new wxLogBuffer;
-    wxLog* alt = wxLog::SetActiveTarget(puffer);
+    std::vector<std::pair<wxString, wxString>> boxen;  // text, caption
+    set_Meldungsbox([&](const wxString& text, const wxString& caption, long) {
+        boxen.push_back({text, caption});
+        return int(wxOK);
+    });
     {
         Unbekannte_Objekttypen aussen;
         for (int seite = 0; seite < 3; ++seite) {
@@ -267,12 +277,12 @@ TEST(Objektfabrik, UnknownNamesAreReportedOnceByTheOutermostCollector)
             auto e = objtest::element({{"Objekt_Typ", "Fremd"}});
             create_Objekt_from_xml(e.get(), wxString(), false, nullptr);
         }
-        EXPECT_EQ(puffer->GetBuffer(), "");
+        EXPECT_TRUE(boxen.empty());
     }
-    EXPECT_TRUE(puffer->GetBuffer().Contains(wxString::FromUTF8("übergangen: \"Fremd\""))) << puffer->GetBuffer();
-    EXPECT_EQ(puffer->GetBuffer().Freq('\n'), 1) << "one message";
-    wxLog::SetActiveTarget(alt);
-    delete puffer;
+    set_Meldungsbox(nullptr);
+    ASSERT_EQ(boxen.size(), 1u) << "one message";
+    EXPECT_EQ(boxen[0].first, wxString::FromUTF8("Objekte unbekannter Art wurden beim Laden übergangen: \"Fremd\""));
+    EXPECT_EQ(boxen[0].second, "HV-Vazarizi Message 3.006");
     EXPECT_EQ(Unbekannte_Objekttypen::Meldung({}), "");
 }
 

@@ -35,13 +35,13 @@ Linie_prop::Linie_prop(wxWindow* parent, wxWindowID id, const wxString& title, c
         return p;
     };
 
-    label_line_with = label("Linienstärke:");
+    label_line_with = label(wxTRANSLATE("Linienstärke:"));
     width_row("1", "(1-20)", text_line_with, hint_line_with);
-    label_boarder_with = label("Randstärke:");
+    label_boarder_with = label(wxTRANSLATE("Randstärke:"));
     width_row("2", "(0-10)", text_boarder_with, hint_boarder_with);
-    label_line_colour = label("Linienfarbe:");
+    label_line_colour = label(wxTRANSLATE("Linienfarbe:"));
     picker_line_colour = colour_row();
-    label_boarder_colour = label("Randfarbe:");
+    label_boarder_colour = label(wxTRANSLATE("Randfarbe:"));
     picker_boarder_colour = colour_row();
     sizer_main->Add(grid, 1, wxALL, 5);
 

@@ -50,20 +50,20 @@ Morsk_button_prop::Morsk_button_prop(wxWindow* parent, wxWindowID id, const wxSt
     grid_text->AddGrowableCol(1);
     grid_text->SetFlexibleDirection(wxHORIZONTAL);
     grid_text->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_ALL);
-    label_Text = beschriftung(this, "nicht aktiv:");
+    label_Text = beschriftung(this, wxTRANSLATE("nicht aktiv:"));
     grid_text->Add(label_Text, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     text_Text = new wxTextCtrl(this, wxID_ANY, wxEmptyString);
     text_Text->SetMaxLength(31);
     text_Text->SetFont(feld_font);
     grid_text->Add(text_Text, 1, wxEXPAND | wxALL, 5);
-    label_Text2 = beschriftung(this, "aktiv:");
+    label_Text2 = beschriftung(this, wxTRANSLATE("aktiv:"));
     grid_text->Add(label_Text2, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     text_Text2 = new wxTextCtrl(this, wxID_ANY, wxEmptyString);
     text_Text2->SetMaxLength(31);
     text_Text2->SetFont(feld_font);
     grid_text->Add(text_Text2, 1, wxEXPAND | wxALL, 5);
     box_text->Add(grid_text, 0, wxEXPAND, 5);
-    label_max_length = beschriftung(this, "Maximal xx Zeichen");
+    label_max_length = beschriftung(this, wxTRANSLATE("Maximal xx Zeichen"));
     label_max_length->SetFont(wxFont(normal_pt, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC,
                                      wxFONTWEIGHT_NORMAL, false, wxEmptyString));
     box_text->Add(label_max_length, 0, wxALL, 5);
@@ -78,12 +78,12 @@ Morsk_button_prop::Morsk_button_prop(wxWindow* parent, wxWindowID id, const wxSt
     const int inaktiv = wxEXPAND | wxALL | wxALIGN_CENTER_VERTICAL;
     const int aktiv = wxEXPAND | wxALL;
     grid_format->Add(0, 0, 1, wxEXPAND, 5);
-    label_format_nicht_aktiv = beschriftung(this, "nicht aktiv");
+    label_format_nicht_aktiv = beschriftung(this, wxTRANSLATE("nicht aktiv"));
     grid_format->Add(label_format_nicht_aktiv, 0, wxALL, 5);
-    label_format_aktiv = beschriftung(this, "aktiv");
+    label_format_aktiv = beschriftung(this, wxTRANSLATE("aktiv"));
     grid_format->Add(label_format_aktiv, 0, wxALL, 5);
 
-    label_font_size = beschriftung(this, "Schriftgröße:");
+    label_font_size = beschriftung(this, wxTRANSLATE("Schriftgröße:"));
     grid_format->Add(label_font_size, 0, wxALL, 5);
     choice_font_size = new wxChoice(this, wxID_ANY);
     choice_font_size->SetSelection(0);
@@ -92,7 +92,7 @@ Morsk_button_prop::Morsk_button_prop(wxWindow* parent, wxWindowID id, const wxSt
     choice_font_size_aktiv->SetSelection(0);
     grid_format->Add(choice_font_size_aktiv, 0, aktiv, 5);
 
-    label_align = beschriftung(this, "Textausrichtung:");
+    label_align = beschriftung(this, wxTRANSLATE("Textausrichtung:"));
     grid_format->Add(label_align, 0, wxALL, 5);
     choice_align = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, ausrichtungen());
     choice_align->SetSelection(1);
@@ -102,7 +102,7 @@ Morsk_button_prop::Morsk_button_prop(wxWindow* parent, wxWindowID id, const wxSt
     choice_align_aktiv->SetSelection(2);
     grid_format->Add(choice_align_aktiv, 0, aktiv, 5);
 
-    label_font_colour = beschriftung(this, "Schriftfarbe:");
+    label_font_colour = beschriftung(this, wxTRANSLATE("Schriftfarbe:"));
     grid_format->Add(label_font_colour, 0, wxALL, 5);
     picker_font_colour = new wxColourPickerCtrl(this, wxID_ANY, *wxBLACK);
     grid_format->Add(picker_font_colour, 0, inaktiv, 5);
@@ -143,10 +143,10 @@ Morsk_button_prop::Morsk_button_prop(wxWindow* parent, wxWindowID id, const wxSt
     radio_standard_farbschema =
         new wxRadioButton(this, wxID_ANY, uebersetzt("Standard Farbschema"));
     innen->Add(radio_standard_farbschema, 0, wxALL, 5);
-    label_standard_nicht_aktiv = beschriftung(this, "nicht aktiv");
+    label_standard_nicht_aktiv = beschriftung(this, wxTRANSLATE("nicht aktiv"));
     bitmap_standard = new wxStaticBitmap(this, wxID_ANY, wxNullBitmap);
     bitmap_standard->SetMinSize(wxSize(250, 30));
-    label_standard_aktiv = beschriftung(this, "aktiv");
+    label_standard_aktiv = beschriftung(this, wxTRANSLATE("aktiv"));
     // No stored picture for the active preview: the derived dialog draws both.
     bitmap_standard_aktiv = new wxStaticBitmap(this, wxID_ANY, wxNullBitmap);
     bitmap_standard_aktiv->SetMinSize(wxSize(250, 30));
@@ -157,11 +157,11 @@ Morsk_button_prop::Morsk_button_prop(wxWindow* parent, wxWindowID id, const wxSt
     radio_benutzer_farbschema =
         new wxRadioButton(this, wxID_ANY, uebersetzt("Benutzderdefiniertes Farbschema "));
     innen->Add(radio_benutzer_farbschema, 0, wxALL, 5);
-    label_custom_nicht_aktiv = beschriftung(this, "nicht aktiv");
+    label_custom_nicht_aktiv = beschriftung(this, wxTRANSLATE("nicht aktiv"));
     button_custom_colour = new wxBitmapButton(this, wxID_ANY, wxNullBitmap, wxDefaultPosition,
                                               wxDefaultSize, wxBU_AUTODRAW);
     button_custom_colour->SetMinSize(wxSize(260, 40));
-    label_custom_aktiv = beschriftung(this, "aktiv");
+    label_custom_aktiv = beschriftung(this, wxTRANSLATE("aktiv"));
     button_custom_colour_aktiv = new wxBitmapButton(this, wxID_ANY, wxNullBitmap,
                                                     wxDefaultPosition, wxDefaultSize, wxBU_AUTODRAW);
     button_custom_colour_aktiv->SetMinSize(wxSize(260, 40));

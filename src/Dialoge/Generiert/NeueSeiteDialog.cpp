@@ -42,7 +42,7 @@ NeueSeiteDialog::NeueSeiteDialog(wxWindow* parent, wxWindowID id, const wxString
     auto* sizer_main = new wxBoxSizer(wxVERTICAL);
 
     auto* kopf = new wxBoxSizer(wxHORIZONTAL);
-    label_Auswahl = text(this, "Bitte w\xC3\xA4hlen Sie einen Seitentyp");
+    label_Auswahl = text(this, wxTRANSLATE("Bitte w\xC3\xA4hlen Sie einen Seitentyp"));
     kopf->Add(label_Auswahl, 0, wxTOP | wxBOTTOM | wxLEFT, 5);
     label_Doppelpunkt = text(this, ":");
     kopf->Add(label_Doppelpunkt, 0, wxTOP | wxBOTTOM | wxRIGHT, 5);
@@ -66,7 +66,7 @@ NeueSeiteDialog::NeueSeiteDialog(wxWindow* parent, wxWindowID id, const wxString
     radio_Pontor = new wxRadioButton(this, wxID_ANY, uebersetzt("Pontor Seite"));
     auto* d_pontor = new wxBoxSizer(wxVERTICAL);
     auto* z_aufloesung = new wxBoxSizer(wxHORIZONTAL);
-    label_Aufloesung = text(this, "Aufl\xC3\xB6sung:");
+    label_Aufloesung = text(this, wxTRANSLATE("Aufl\xC3\xB6sung:"));
     z_aufloesung->Add(label_Aufloesung, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     text_Resolution_X = new wxTextCtrl(this, wxID_ANY, uebersetzt("1024"));
     text_Resolution_X->SetMaxLength(4);
@@ -80,7 +80,7 @@ NeueSeiteDialog::NeueSeiteDialog(wxWindow* parent, wxWindowID id, const wxString
     z_aufloesung->Add(text_Resolution_Y, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     d_pontor->Add(z_aufloesung, 0, 0, 5);
     auto* z_hintergrund = new wxBoxSizer(wxHORIZONTAL);
-    label_Hintergrund = text(this, "Hintergrund:");
+    label_Hintergrund = text(this, wxTRANSLATE("Hintergrund:"));
     z_hintergrund->Add(label_Hintergrund, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     colourPicker_Hintergrund = new wxColourPickerCtrl(this, wxID_ANY, *wxBLACK);
     z_hintergrund->Add(colourPicker_Hintergrund, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);

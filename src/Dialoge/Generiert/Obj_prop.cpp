@@ -33,7 +33,7 @@ wxFlexGridSizer* farb_grid(wxWindow* p, wxStaticText*& lf, wxColourPickerCtrl*& 
 {
     const int f = wxALL | wxALIGN_CENTER_VERTICAL;
     auto* g = flex_grid(2, 3);
-    lf = label(p, "Schriftfarbe:");
+    lf = label(p, wxTRANSLATE("Schriftfarbe:"));
     pf = new wxColourPickerCtrl(p, wxID_ANY, *wxBLACK);
     cf = new wxCheckBox(p, wxID_ANY, uebersetzt("transparent"));
     lb = label(p, lb_text);
@@ -63,14 +63,14 @@ Obj_prop::Obj_prop(wxWindow* parent, wxWindowID id, const wxString& title, const
     auto* normal = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, uebersetzt("Normal:")),
                                         wxVERTICAL);
     normal->Add(farb_grid(this, label_font_colour, picker_font_colour, check_font_transparent,
-                          label_back_colour, "Hintergrund:", picker_back_colour,
+                          label_back_colour, wxTRANSLATE("Hintergrund:"), picker_back_colour,
                           check_back_transparent),
                 1, wxEXPAND, 5);
     farben->Add(normal, 1, wxEXPAND, 5);
     sizer_selected = new wxStaticBoxSizer(
         new wxStaticBox(this, wxID_ANY, uebersetzt("Ausgewählt:")), wxVERTICAL);
     sizer_selected->Add(farb_grid(this, label_font_colour_a, picker_font_colour_a,
-                                  check_font_transparent_a, label_back_colour_a, "Hintergrund",
+                                  check_font_transparent_a, label_back_colour_a, wxTRANSLATE("Hintergrund"),
                                   picker_back_colour_a, check_back_transparent_a),
                         1, wxEXPAND, 5);
     farben->Add(sizer_selected, 1, wxEXPAND, 5);
@@ -80,12 +80,12 @@ Obj_prop::Obj_prop(wxWindow* parent, wxWindowID id, const wxString& title, const
     auto* body_row = new wxBoxSizer(wxHORIZONTAL);
     auto* text_col = new wxBoxSizer(wxVERTICAL);
     auto* text_grid = flex_grid(0, 2);
-    label_VorText = label(this, "Vor-Text:");
+    label_VorText = label(this, wxTRANSLATE("Vor-Text:"));
     text_VorText = new wxTextCtrl(this, wxID_ANY);
     text_VorText->SetMaxLength(31);
-    label_Text = label(this, "Test-Text:");
+    label_Text = label(this, wxTRANSLATE("Test-Text:"));
     text_Text = new wxTextCtrl(this, wxID_ANY);
-    label_NachText = label(this, "Nach-Text:");
+    label_NachText = label(this, wxTRANSLATE("Nach-Text:"));
     text_NachText = new wxTextCtrl(this, wxID_ANY);
     text_NachText->SetMaxLength(31);
     text_grid->Add(label_VorText, 0, f, 5);
@@ -113,7 +113,7 @@ Obj_prop::Obj_prop(wxWindow* parent, wxWindowID id, const wxString& title, const
     format_box->Add(choice_row, 1, wxEXPAND, 5);
 
     sizer_numb_comma = new wxBoxSizer(wxHORIZONTAL);
-    label_numb_comma = label(this, "Anzahl der Nachkommastellen");
+    label_numb_comma = label(this, wxTRANSLATE("Anzahl der Nachkommastellen"));
     wxArrayString stellen;
     stellen.Add(uebersetzt("Automatisch"));
     for (const char* z : {"0", "1", "2", "3", "4", "5"})

@@ -36,7 +36,7 @@ rechteck_prop::rechteck_prop(wxWindow* parent, wxWindowID id, const wxString& ti
     sizer_rechteck->AddGrowableCol(0);
     wxFlexGridSizer* zeile_fuellung = flex(2);
     zeile_fuellung->AddGrowableCol(1);
-    label_farbe_rechteck = text(rb, "Farbe");
+    label_farbe_rechteck = text(rb, wxTRANSLATE("Farbe"));
     zeile_fuellung->Add(label_farbe_rechteck, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     picker_farbe_rechteck = new wxColourPickerCtrl(rb, wxID_ANY, *wxBLACK);
     zeile_fuellung->Add(picker_farbe_rechteck, 0, wxEXPAND | wxALL, 5);
@@ -48,7 +48,7 @@ rechteck_prop::rechteck_prop(wxWindow* parent, wxWindowID id, const wxString& ti
     sizer_rechteck->Add(check_verlauf, 0, wxALL, 5);
     wxFlexGridSizer* zeile_verlauf = flex(2);
     zeile_verlauf->AddGrowableCol(1);
-    label_farbe_verlauf = text(rb, "Farbe");
+    label_farbe_verlauf = text(rb, wxTRANSLATE("Farbe"));
     zeile_verlauf->Add(label_farbe_verlauf, 0, wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5);
     picker_farbe_verlauf = new wxColourPickerCtrl(rb, wxID_ANY, *wxBLACK);
     zeile_verlauf->Add(picker_farbe_verlauf, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
@@ -75,7 +75,7 @@ rechteck_prop::rechteck_prop(wxWindow* parent, wxWindowID id, const wxString& ti
     box_schatten->Add(check_schatten, 0, wxALL, 5);
     sizer_farbe_schatten = flex(2);
     sizer_farbe_schatten->AddGrowableCol(1);
-    label_farbe_schatten = text(sb, "Farbe");
+    label_farbe_schatten = text(sb, wxTRANSLATE("Farbe"));
     sizer_farbe_schatten->Add(label_farbe_schatten, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     picker_farbe_schatten = new wxColourPickerCtrl(sb, wxID_ANY, *wxBLACK);
     sizer_farbe_schatten->Add(picker_farbe_schatten, 0, wxEXPAND | wxALL, 5);
@@ -91,7 +91,7 @@ rechteck_prop::rechteck_prop(wxWindow* parent, wxWindowID id, const wxString& ti
     box_rahmen->Add(check_rahmen, 0, wxALL, 5);
     sizer_farbe_rahmen = flex(2);
     sizer_farbe_rahmen->AddGrowableCol(1);
-    label_farbe_rahmen = text(hb, "Rahmenfarbe");
+    label_farbe_rahmen = text(hb, wxTRANSLATE("Rahmenfarbe"));
     sizer_farbe_rahmen->Add(label_farbe_rahmen, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     picker_farbe_rahmen = new wxColourPickerCtrl(hb, wxID_ANY, *wxBLACK);
     sizer_farbe_rahmen->Add(picker_farbe_rahmen, 0, wxEXPAND | wxALL, 5);

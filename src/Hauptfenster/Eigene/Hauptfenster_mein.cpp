@@ -1,4 +1,5 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Objekt/uebersetzt.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "Hauptfenster/Eigene/My_Startpanel.h"
 #include "Hauptfenster/Eigene/Zoomrechnung.h"
@@ -126,7 +127,7 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     m_toolBar->SetToolShortHelp(1002, exportieren + _("Pontor"));
     m_toolBar->SetToolShortHelp(1003, exportieren + _("Morsk/Glimra"));
     m_toolBar->SetToolShortHelp(1027, exportieren + _("Fennic/Tolvar"));
-    m_toolBar->SetToolShortHelp(1000, exportieren + _(wxString::FromUTF8("alle Geräte")));
+    m_toolBar->SetToolShortHelp(1000, exportieren + uebersetzt("alle Geräte"));
 
     if (get_Simulator_Ordner().empty())
         m_checkSimulator->SetValue(false);
@@ -187,26 +188,26 @@ void Hauptfenster_mein::set_Menu_Labels()
 
     set_label(m_menuNeuesProjekt, wxString::Format("%s\tCtrl-P", _("Neues Projekt...")));
     set_label(m_menuProjektLaden, wxString::Format("%s\tCtrl-O", _("Projekt laden...")));
-    set_label(m_menuProjektSchliessen, wxString::Format("%s\tCtrl-F4", _(wxString::FromUTF8("Projekt schließen"))));
+    set_label(m_menuProjektSchliessen, wxString::Format("%s\tCtrl-F4", uebersetzt("Projekt schließen")));
     set_label(m_menuProjektSpeichern, wxString::Format("%s\tCtrl-S", _("Projekt speichern")));
     set_label(m_menuSpeichernUnter, wxString::Format("%s", _("Projekt speichern unter...")));
-    set_label(m_menuProjektverzeichnis, wxString::Format("%s", _(wxString::FromUTF8("Projektverzeichnis öffnen..."))));
+    set_label(m_menuProjektverzeichnis, wxString::Format("%s", uebersetzt("Projektverzeichnis öffnen...")));
     set_label(m_menuProjekteinstellungen, _("Projekteinstellungen") + "...");
     set_label(m_menuMeldungen, _("Meldungen erstellen/bearbeiten"));
     set_label(m_menuVeralteteObjekte, wxString::Format("%s", _("Veraltete Objekte aktualisieren")));
     set_label(m_menuDatLaden, wxString::Format("%s\tCtrl-D", _("Funktionsdaten laden...")));
     set_label(m_menuDatAustauschen, wxString::Format("%s", _("Funktionsdaten austauschen") + "..."));
-    set_label(m_menuExportAlle, _(wxString::FromUTF8("alle Geräte")));
+    set_label(m_menuExportAlle, uebersetzt("alle Geräte"));
     set_label(m_menuExportLirvo, _("Lirvo"));
     set_label(m_menuExportPontor, _("Pontor"));
     set_label(m_menuExportTextFo, _("Fennic/Tolvar"));
     set_label(m_menuExportMorsk, _("Morsk/Glimra"));
     set_label(m_menuExportSetup, _("Morsk") + " - " + _("Setup-Assistent"));
-    set_label(m_menuMorskZuPontor, _(wxString::FromUTF8("Funktionsübersicht Morsk zu Online-Schema Pontor ...")));
-    set_label(m_menuMorskZuLirvo, _(wxString::FromUTF8("Funktionsübersicht Morsk zu Lirvo ...")));
+    set_label(m_menuMorskZuPontor, uebersetzt("Funktionsübersicht Morsk zu Online-Schema Pontor ..."));
+    set_label(m_menuMorskZuLirvo, uebersetzt("Funktionsübersicht Morsk zu Lirvo ..."));
     set_label(m_menuLirvoZuPontor, _("Lirvo zu Online-Schema Pontor ..."));
-    set_label(m_menuLirvoZuMorsk, _(wxString::FromUTF8("Lirvo zu Funktionsübersicht Morsk ...")));
-    set_label(m_menuPontorZuMorsk, _(wxString::FromUTF8("Online-Schema Pontor zu Funktionsübersicht Morsk ...")));
+    set_label(m_menuLirvoZuMorsk, uebersetzt("Lirvo zu Funktionsübersicht Morsk ..."));
+    set_label(m_menuPontorZuMorsk, uebersetzt("Online-Schema Pontor zu Funktionsübersicht Morsk ..."));
     set_label(m_menuPontorZuLirvo, _("Online-Schema Pontor zu Lirvo ..."));
 
     Registry reg;
@@ -222,9 +223,9 @@ void Hauptfenster_mein::set_Menu_Labels()
 
     set_label(m_menuGrundeinstellungen, _("Grundeinstellungen..."));
     set_label(m_menuBeenden, _("Beenden"));
-    set_label(m_menuTexteUebersetzen, _(wxString::FromUTF8("Texte übersetzen...")));
+    set_label(m_menuTexteUebersetzen, uebersetzt("Texte übersetzen..."));
     set_label(m_menuManual, wxString::Format("%s\tF1", _("Manual")));
-    set_label(m_menuInfo, wxString::Format("%s", _(wxString::FromUTF8("Info über HV-Vazarizi..."))));
+    set_label(m_menuInfo, wxString::Format("%s", uebersetzt("Info über HV-Vazarizi...")));
 }
 
 void Hauptfenster_mein::bind_Commands()
@@ -672,7 +673,7 @@ void Hauptfenster_mein::open_recent_Projekt(wxCommandEvent& event)
         return;
     }
     const wxString text = wxString::Format(
-        _(wxString::FromUTF8("Die Datei \"%s\" existiert nicht!\nMöchten Sie den Verweis aus der Liste der letzten Projekte entfernen?")),
+        uebersetzt("Die Datei \"%s\" existiert nicht!\nMöchten Sie den Verweis aus der Liste der letzten Projekte entfernen?"),
         pfad);
     if (zeige_Meldung(text, Meldungstitel("1.021"), wxYES_NO | wxICON_ERROR, this) == wxYES) {
         letzte.remove_Eintrag(k, m_menuDatei);

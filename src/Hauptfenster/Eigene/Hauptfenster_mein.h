@@ -267,6 +267,10 @@ private:
     void set_Zoomtext(int wert);
     void set_Menu_Labels();
     void bind_Commands();
+    // Disables the commands that have no handler yet (Befehlszustaende::hat_Handler
+    // for the tools; project settings, outdated objects, function data and the
+    // page conversions in the menu): every path that enables commands ends here.
+    void sperre_Befehle_ohne_Handler();
     void check_Sprache();
     // The align, centre and distribute tools: one list operation with its mode,
     // filed as one undo step when it moved anything.

@@ -2,6 +2,7 @@
 // new project, open, close request and quit with their save questions,
 // language, manual, about box, messages, and the simulator folder.
 #include "Dialoge/Dialog_Projekt_neu_mein.h"
+#include "Objekt/uebersetzt.h"
 #include "Dialoge/MyGrundeinstellungen.h"
 #include "Hauptfenster/Eigene/C_GUI_Infodialog.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
@@ -91,7 +92,7 @@ void Hauptfenster_mein::on_save_Projekt(wxCommandEvent&)
 bool Hauptfenster_mein::frage_speichern(Projekt* p, const char* nummer, bool titel_zuruecksetzen)
 {
     const wxString frage =
-        wxString::Format(_(wxString::FromUTF8("Möchten Sie Änderungen in %s speichern?")), p->get_Name());
+        wxString::Format(uebersetzt("Möchten Sie Änderungen in %s speichern?"), p->get_Name());
     const int antwort = zeige_Meldung(frage, Meldungstitel(nummer), wxYES_NO | wxCANCEL | wxICON_EXCLAMATION, this);
     if (antwort == wxCANCEL)
         return false;
@@ -185,7 +186,7 @@ void Hauptfenster_mein::on_Info(wxCommandEvent&)
     stop_Format_Uebertragung();
     C_GUI_Infodialog dlg(this);
     dlg.set_Versionen("1.31.0", "16.10.2012", "2.22", "1.48", "1.77");
-    dlg.SetTitle(_(wxString::FromUTF8("Info über HV-Vazarizi...")));
+    dlg.SetTitle(uebersetzt("Info über HV-Vazarizi..."));
     dlg.SetIcons(get_Icons());
     dlg.ShowModal();
 }
@@ -241,7 +242,7 @@ void Hauptfenster_mein::on_save_as(wxCommandEvent&)
     reset_Gueltigkeit();
     Registry reg;
     Neues_Projekt_Wahl wahl;
-    if (!neues_Projekt_Dialog()(this, _(wxString::FromUTF8("Bitte neuen Projektname und Projektpfad wählen:")),
+    if (!neues_Projekt_Dialog()(this, uebersetzt("Bitte neuen Projektname und Projektpfad wählen:"),
                                 reg.read_string("LastProjektPfad"), wahl))
         return;
     Projekt* p = projekte->get_current_Projekt();
@@ -277,7 +278,7 @@ void Hauptfenster_mein::on_save_as(wxCommandEvent&)
 void Hauptfenster_mein::on_open_Projekt(wxCommandEvent&)
 {
     stop_Format_Uebertragung();
-    wxFileDialog dlg(this, _(wxString::FromUTF8("Projektdatei wählen")), Registry().read_string("lastXML_laden"), "",
+    wxFileDialog dlg(this, uebersetzt("Projektdatei wählen"), Registry().read_string("lastXML_laden"), "",
                      "*.xml", wxFD_DEFAULT_STYLE, wxDefaultPosition, wxDefaultSize, "filedlg");
     if (dlg.ShowModal() != wxID_CANCEL)
         open_Projekt(dlg.GetPath(), false);

@@ -1,6 +1,7 @@
 // Editing commands of the current page: undo, redo, align, centre, distribute,
 // grid, format transfer, the page clipboard and the page list's context menu.
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Objekt/uebersetzt.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektliste.h"
@@ -181,7 +182,7 @@ void Hauptfenster_mein::fill_Seitenliste_menu(const wxPoint& listenpunkt)
             seite->show_page_menu(*m_menuSeitenliste);
             return;
         }
-    m_menuSeitenliste->Append(MENUE_EINFUEGEN, _(wxString::FromUTF8("Einfügen")));
+    m_menuSeitenliste->Append(MENUE_EINFUEGEN, uebersetzt("Einfügen"));
 }
 
 void Hauptfenster_mein::on_context_Seitenliste(wxContextMenuEvent& event)

@@ -1,6 +1,7 @@
 // Showing the current project: view refresh, project menu, page list and the
 // command states of the main window.
 #include "Hauptfenster/Eigene/Befehlszustaende.h"
+#include "Objekt/uebersetzt.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "LirvoApp.h"
@@ -71,6 +72,7 @@ void Hauptfenster_mein::update_Ansicht()
     }
     for (int id : seitenwerkzeuge)
         m_toolBar->EnableTool(id, true);
+    sperre_Befehle_ohne_Handler();
     if (sv)
         sv->update_export_tools();
     Anzeigeseite* seite = sv ? sv->get_Seite(i) : nullptr;
@@ -199,6 +201,7 @@ void Hauptfenster_mein::update_Projektmenue()
             item->Enable(true);
     m_toolBar->EnableTool(1022, true);
     m_toolBar->EnableTool(1023, true);
+    sperre_Befehle_ohne_Handler();
     update_Zoomleiste();
     for (int k = 0; k < projekte->count_Projekte(); ++k) {
         wxMenuItem* item = m_menuProjekt->AppendRadioItem(PROJEKTMENUE_ERSTE_ID + k, projekte->get_Projekt_Name(k));
@@ -217,7 +220,7 @@ void Hauptfenster_mein::on_close_Projekt(wxCommandEvent&)
         return;
     p->check_Meldungen();
     const wxString frage =
-        wxString::Format(_(wxString::FromUTF8("Möchten Sie Änderungen in %s speichern?")), p->get_Name());
+        wxString::Format(uebersetzt("Möchten Sie Änderungen in %s speichern?"), p->get_Name());
     const int antwort = zeige_Meldung(frage, Meldungstitel("1.005"), wxYES_NO | wxCANCEL | wxICON_WARNING, this);
     if (antwort == wxCANCEL)
         return;
@@ -280,10 +283,12 @@ void Hauptfenster_mein::on_open_Projektverzeichnis(wxCommandEvent&)
     if (!p)
         return;
     const wxString ordner = wxFileName(p->get_Pfad()).GetPath(wxPATH_GET_VOLUME);
-    if (wxFileName::DirExists(ordner))
-        prozesse->open_extern(ordner);
-    else
-        zeige_Meldung(_("Das Projektverzeichnis konnte nicht geöffnet werden."), Meldungstitel("1.063"), wxOK, this);
+    const wxString text = _("Das Projektverzeichnis konnte nicht geöffnet werden.");
+    if (!wxFileName::DirExists(ordner))
+        zeige_Meldung(text, Meldungstitel("1.063"), wxOK, this);
+    else if (!prozesse->open_extern(ordner))
+        zeige_Meldung(text + "\n" + _("Es konnte kein Dateimanager gestartet werden (xdg-open)."),
+                      Meldungstitel("1.063"), wxOK | wxICON_WARNING, this);
 }
 
 void Hauptfenster_mein::on_activate_Seite(wxListEvent& event)
@@ -458,6 +463,18 @@ void Hauptfenster_mein::enable_dat_exchange(bool an)
 {
     m_toolBar->EnableTool(1025, an);
     m_menuDatAustauschen->Enable(an);
+    sperre_Befehle_ohne_Handler();
+}
+
+void Hauptfenster_mein::sperre_Befehle_ohne_Handler()
+{
+    for (wxMenuItem* item : {m_menuProjekteinstellungen, m_menuVeralteteObjekte, m_menuDatLaden,
+                             m_menuDatAustauschen, m_menuKonvertierenItem, m_menuMorskZuPontor, m_menuLirvoZuPontor,
+                             m_menuPontorZuLirvo, m_menuPontorZuMorsk, m_menuMorskZuLirvo, m_menuLirvoZuMorsk})
+        if (item)
+            item->Enable(false);
+    for (int id : Befehlszustaende::werkzeuge_ohne_Handler)
+        m_toolBar->EnableTool(id, false);
 }
 
 void Hauptfenster_mein::check_dat_exchange(bool erlaubt)

@@ -1,6 +1,7 @@
 // Commands of the page list: new page, delete, paste, reorder, start page, the
 // page dialogs, the list's context menu and its keys.
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Objekt/uebersetzt.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Dialoge/NeueSeiteDialog_mein.h"
 #include "Verwaltung/Meldungsbox.h"
@@ -113,8 +114,7 @@ void Hauptfenster_mein::delete_Seiten()
     const std::vector<int> eintraege = selected_Eintraege();
     for (auto it = eintraege.rbegin(); it != eintraege.rend(); ++it)
         if (*it == p->get_current_Seite_index() + 1) {
-            zeige_Meldung(_(wxString::FromUTF8(
-                              "Achtung, die ausgewählte Seite kann nicht gelöscht werden, da diese angezeigt wird")),
+            zeige_Meldung(uebersetzt("Achtung, die ausgewählte Seite kann nicht gelöscht werden, da diese angezeigt wird"),
                           Meldungstitel("1.006"), wxOK | wxICON_ERROR, this);
             return;
         }
@@ -187,8 +187,8 @@ void Hauptfenster_mein::paste_Seiten()
     }
     if (abweichung)
         zeige_Meldung(_("Es konnten nicht alle Seiten eingefügt werden.") + "\n" +
-                          _(wxString::FromUTF8("Das Format der Funktionsübersicht (Vollbild) stimmt nicht mit der "
-                                               "Projekteinstellung überein.")),
+                          uebersetzt("Das Format der Funktionsübersicht (Vollbild) stimmt nicht mit der "
+                                     "Projekteinstellung überein."),
                       Meldungstitel("1.073"), wxOK | wxICON_WARNING, this);
 }
 
@@ -242,8 +242,8 @@ void Hauptfenster_mein::set_Startseite()
     if (!sv)
         return;
     const int antwort = zeige_Meldung(
-        _(wxString::FromUTF8("Soll die gewählte Seite an den Beginn der Übersicht verschoben und als Startseite "
-                             "gekennzeichnet werden?")),
+        uebersetzt("Soll die gewählte Seite an den Beginn der Übersicht verschoben und als Startseite "
+                   "gekennzeichnet werden?"),
         Meldungstitel("1.048"), wxYES_NO | wxICON_WARNING, this);
     if (antwort != wxYES)
         return;

@@ -1,4 +1,5 @@
 #include "Hauptfenster/Generiert/Hauptfenster_Vazarizi.h"
+#include "Objekt/uebersetzt.h"
 #include <wx/intl.h>
 #include <wx/statbox.h>
 
@@ -85,13 +86,13 @@ Hauptfenster_Vazarizi::Hauptfenster_Vazarizi(wxWindow* parent, wxWindowID id, co
                                              m_menuSprache);
     m_menuDeutsch = language_item(m_menuSprache, 1011, _("Deutsch"), _("German"));
     m_menuEnglish = language_item(m_menuSprache, 1012, _("English"), _("English"));
-    m_menuFrancais = language_item(m_menuSprache, 1013, _(wxString::FromUTF8("Français")), _("French"));
+    m_menuFrancais = language_item(m_menuSprache, 1013, uebersetzt("Français"), _("French"));
     m_menuItaliano = language_item(m_menuSprache, 1014, _("Italiano"), _("Italian"));
-    m_menuEspanol = language_item(m_menuSprache, 1015, _(wxString::FromUTF8("Español")), _("Spanish"));
+    m_menuEspanol = language_item(m_menuSprache, 1015, uebersetzt("Español"), _("Spanish"));
     m_menuNederlands = language_item(m_menuSprache, 1016, _("Nederlands"), _("Dutch"));
-    m_menuCesky = language_item(m_menuSprache, 1017, _(wxString::FromUTF8("Ceský")), _("Czech"));
+    m_menuCesky = language_item(m_menuSprache, 1017, uebersetzt("Ceský"), _("Czech"));
     m_menuMagyar = language_item(m_menuSprache, 1018, _("Magyar"), _("Hungarian"));
-    m_menuRomana = language_item(m_menuSprache, 1019, _(wxString::FromUTF8("Română")), _("Romanian"));
+    m_menuRomana = language_item(m_menuSprache, 1019, uebersetzt("Română"), _("Romanian"));
     m_menuExtras->Append(spracheItem);
     m_menuTexteUebersetzen = placeholder_item(m_menuExtras);
     m_menubar->Append(m_menuExtras, _("Extras"));
@@ -114,12 +115,12 @@ Hauptfenster_Vazarizi::Hauptfenster_Vazarizi(wxWindow* parent, wxWindowID id, co
     m_toolNeuesProjekt = tool(1020, _("Neues Projekt..."));
     m_toolProjektLaden = tool(1021, _("Projekt laden..."));
     m_toolProjektSpeichern = tool(1022, _("Projekt speichern"));
-    m_toolProjektSchliessen = tool(1023, _(wxString::FromUTF8("Projekt schließen")));
+    m_toolProjektSchliessen = tool(1023, uebersetzt("Projekt schließen"));
     m_toolBar->AddSeparator();
     m_toolDatLaden = tool(1024, _(".dat File laden..."));
     m_toolDatAustauschen = tool(1025, _("Funktionsdaten austauschen..."));
     m_toolPruefen =
-        tool(1026, _(wxString::FromUTF8("Überprüfen, ob Objekte in aktuell geladenen Funktionsdaten vorhanden")),
+        tool(1026, uebersetzt("Überprüfen, ob Objekte in aktuell geladenen Funktionsdaten vorhanden"),
              wxITEM_CHECK);
     m_toolBar->AddSeparator();
     m_toolExportAlle = tool(1000, wxEmptyString);
@@ -132,19 +133,19 @@ Hauptfenster_Vazarizi::Hauptfenster_Vazarizi(wxWindow* parent, wxWindowID id, co
     m_checkSimulator->SetValue(true);
     m_toolBar->AddControl(m_checkSimulator);
     m_toolBar->AddSeparator();
-    m_toolUndo = tool(wxID_UNDO, _(wxString::FromUTF8("Rückgängig")));
+    m_toolUndo = tool(wxID_UNDO, uebersetzt("Rückgängig"));
     m_toolRedo = tool(wxID_REDO, _("Wiederherstellen"));
     m_toolBar->AddSeparator();
     m_toolSeiteKopieren = tool(1028, _("Seite kopieren"));
-    m_toolSeiteEinfuegen = tool(1029, _(wxString::FromUTF8("Seite einfügen")));
+    m_toolSeiteEinfuegen = tool(1029, uebersetzt("Seite einfügen"));
     m_toolHintergrund = tool(1030, _("Bild laden..."));
     m_toolBar->AddSeparator();
     m_toolVorlageSpeichern = tool(1031, _("Neue Vorlage speichern"));
     m_toolVorlageBearbeiten = tool(1032, _("Vorlage bearbeiten"));
-    m_toolVorlageEinfuegen = tool(1033, _(wxString::FromUTF8("Vorlage einfügen")));
+    m_toolVorlageEinfuegen = tool(1033, uebersetzt("Vorlage einfügen"));
     m_toolBar->AddSeparator();
     m_toolFormatUebertragen =
-        tool(1034, _(wxString::FromUTF8("Format übertragen (Doppelklick für mehrfaches Übertragen)")), wxITEM_CHECK);
+        tool(1034, uebersetzt("Format übertragen (Doppelklick für mehrfaches Übertragen)"), wxITEM_CHECK);
     m_toolBar->AddSeparator();
     m_toolRaster = tool(1035, _("Gitterraster EIN oder AUS schalten"), wxITEM_CHECK, _("Raster"));
     m_toolBar->AddSeparator();

@@ -1,4 +1,5 @@
 #include "Hauptfenster/Generiert/Startpanel.h"
+#include "Objekt/uebersetzt.h"
 #include <wx/intl.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -27,7 +28,7 @@ Startpanel::Startpanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
                                                   wxDefaultPosition, wxDefaultSize, linkstil);
     sizer->Add(m_hyperlinkProjektLaden, 0, wxALL | wxEXPAND, 5);
     sizer->Add(0, 30, 1, wxEXPAND, 5);
-    m_staticZuletzt = new wxStaticText(this, wxID_ANY, _(wxString::FromUTF8("Zuletzt geöffnete Dateien")));
+    m_staticZuletzt = new wxStaticText(this, wxID_ANY, uebersetzt("Zuletzt geöffnete Dateien"));
     m_staticZuletzt->Wrap(-1);
     sizer->Add(m_staticZuletzt, 0, wxALL, 5);
     for (auto& link : m_hyperlinkDatei) {

@@ -138,6 +138,11 @@ protected:
         Listenseite::dialog = -1;
         Listenseite::dialog_antwort = 0;
         Listenseite::format_passt = true;
+        neues_Fenster();
+    }
+    // A new main window on the current settings, shown.
+    void neues_Fenster()
+    {
         w = new Hauptfenster_mein(nullptr);
         // The shown tool bar needs pictures; the tests do not depend on which.
         wxToolBar* t = w->toolbar();

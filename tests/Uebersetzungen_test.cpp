@@ -1,0 +1,383 @@
+// The shipped catalogs translate every text the program looks up, and the
+// sources hand every text they show to the catalogs in a form the extractor
+// (tools/lang/extract-texts) can see.
+#include <gtest/gtest.h>
+#include "support/temp_dir.h"
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace {
+
+const char* const sprachen[] = {"en", "fr", "it", "es", "nl", "cs", "hu", "ro"};
+
+struct Eintrag
+{
+    std::string msgstr;  // msgstr, or msgstr[0] of a plural entry
+    bool fuzzy = false;
+};
+
+std::string lies(const std::string& pfad)
+{
+    std::ifstream f(pfad, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The text of one quoted PO string with its escapes resolved.
+std::string entschluesselt(const std::string& zeile)
+{
+    const size_t a = zeile.find('"');
+    const size_t e = zeile.rfind('"');
+    std::string r;
+    if (a == std::string::npos || e <= a)
+        return r;
+    for (size_t i = a + 1; i < e; ++i) {
+        if (zeile[i] != '\\' || i + 1 >= e) {
+            r += zeile[i];
+            continue;
+        }
+        const char c = zeile[++i];
+        r += c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
+    }
+    return r;
+}
+
+// msgid (with its context, if any, in front) -> entry. Obsolete entries (#~) are left out.
+std::map<std::string, Eintrag> katalog(const std::string& pfad)
+{
+    std::map<std::string, Eintrag> k;
+    std::istringstream in(lies(pfad));
+    std::string zeile, kontext, id, str, *ziel = nullptr;
+    bool fuzzy = false, hat_id = false;
+    auto abschliessen = [&] {
+        if (hat_id && !id.empty())
+            k[kontext.empty() ? id : kontext + '\x04' + id] = {str, fuzzy};
+        kontext.clear(), id.clear(), str.clear();
+        fuzzy = hat_id = false;
+        ziel = nullptr;
+    };
+    while (std::getline(in, zeile)) {
+        if (zeile.rfind("#~", 0) == 0)
+            continue;
+        if (zeile.rfind("#,", 0) == 0) {
+            if (hat_id)
+                abschliessen();
+            fuzzy = zeile.find("fuzzy") != std::string::npos;
+        } else if (zeile.rfind("msgctxt ", 0) == 0) {
+            if (hat_id)
+                abschliessen();
+            kontext = entschluesselt(zeile);
+            ziel = &kontext;
+        } else if (zeile.rfind("msgid ", 0) == 0) {
+            if (hat_id)
+                abschliessen();
+            hat_id = true;
+            id = entschluesselt(zeile);
+            ziel = &id;
+        } else if (zeile.rfind("msgid_plural ", 0) == 0) {
+            ziel = nullptr;
+        } else if (zeile.rfind("msgstr ", 0) == 0 || zeile.rfind("msgstr[0] ", 0) == 0) {
+            str = entschluesselt(zeile);
+            ziel = &str;
+        } else if (zeile.rfind("msgstr[", 0) == 0) {
+            ziel = nullptr;
+        } else if (!zeile.empty() && zeile[0] == '"') {
+            if (ziel)
+                *ziel += entschluesselt(zeile);
+        }
+    }
+    abschliessen();
+    return k;
+}
+
+// The texts the program looks up, extracted from src/ as update-catalogs does.
+const std::map<std::string, Eintrag>& programmtexte()
+{
+    static const std::map<std::string, Eintrag> texte = [] {
+        static hvtest::TempDir tmp;
+        const std::string pot = std::string(tmp.file("hv.pot").utf8_str());
+        const std::string befehl = std::string("'") + HV_SOURCE_DIR + "/tools/lang/extract-texts' '" + pot + "'";
+        EXPECT_EQ(std::system(befehl.c_str()), 0) << befehl;
+        return katalog(pot);
+    }();
+    return texte;
+}
+
+std::string als_liste(const std::vector<std::string>& texte)
+{
+    std::string s;
+    for (const std::string& t : texte) {
+        std::string z = t;
+        for (size_t p = 0; (p = z.find('\n', p)) != std::string::npos;)
+            z.replace(p, 1, "\\n");
+        s += "    \"" + z + "\"\n";
+    }
+    return s;
+}
+
+// The printf conversions of a text in order ("%%" left out).
+std::vector<std::string> formate(const std::string& t)
+{
+    static const std::regex muster("%([0-9]+\\$)?[-+ #0]*[0-9]*(\\.[0-9]+)?(hh|h|ll|l|L|z)?[diouxXeEfgGcspn%]");
+    std::vector<std::string> f;
+    for (auto it = std::sregex_iterator(t.begin(), t.end(), muster); it != std::sregex_iterator(); ++it)
+        if (it->str() != "%%")
+            f.push_back(it->str());
+    return f;
+}
+
+}
+
+// A text the program shows without a translation in a shipped catalog stays German
+// in that language: every catalog must translate every extracted text.
+TEST(Catalogs, EveryProgramTextIsTranslatedInEveryShippedCatalog)
+{
+    const auto& texte = programmtexte();
+    ASSERT_GT(texte.size(), 300u) << "the extraction found too few texts";
+    std::string bericht;
+    for (const char* sprache : sprachen) {
+        const std::string pfad = std::string(HV_SOURCE_DIR) + "/data/lang/" + sprache + "/" + sprache + ".po";
+        const auto k = katalog(pfad);
+        std::vector<std::string> fehlend;
+        for (const auto& [id, _] : texte) {
+            const auto it = k.find(id);
+            if (it == k.end() || it->second.msgstr.empty() || it->second.fuzzy)
+                fehlend.push_back(id);
+        }
+        if (!fehlend.empty())
+            bericht += "data/lang/" + std::string(sprache) + "/" + sprache + ".po lacks " +
+                       std::to_string(fehlend.size()) + " translation(s):\n" + als_liste(fehlend);
+    }
+    if (!bericht.empty())
+        ADD_FAILURE() << "Take the new texts in with tools/lang/update-catalogs, then translate them.\n" << bericht;
+}
+
+// A translation keeps the printf conversions of its source text, in order, and the
+// line structure of menu labels (shortcuts after a tab are added by the program).
+TEST(Catalogs, TranslationsKeepFormatConversions)
+{
+    std::string bericht;
+    for (const char* sprache : sprachen) {
+        const std::string pfad = std::string(HV_SOURCE_DIR) + "/data/lang/" + sprache + "/" + sprache + ".po";
+        for (const auto& [id, e] : katalog(pfad)) {
+            if (e.msgstr.empty())
+                continue;
+            if (formate(id) != formate(e.msgstr) ||
+                std::count(id.begin(), id.end(), '\t') != std::count(e.msgstr.begin(), e.msgstr.end(), '\t'))
+                bericht += std::string(sprache) + ": \"" + id + "\" -> \"" + e.msgstr + "\"\n";
+        }
+    }
+    if (!bericht.empty())
+        ADD_FAILURE() << "Translations that change the conversions:\n" << bericht;
+}
+
+namespace {
+
+struct Quelle
+{
+    std::string pfad;
+    std::string text;  // comments blanked, string literals kept
+};
+
+void sammle_quellen(const std::string& ordner, std::vector<Quelle>& quellen)
+{
+    DIR* d = opendir(ordner.c_str());
+    if (!d)
+        return;
+    std::vector<std::string> namen;
+    while (dirent* e = readdir(d))
+        if (e->d_name[0] != '.')
+            namen.push_back(e->d_name);
+    closedir(d);
+    std::sort(namen.begin(), namen.end());
+    for (const std::string& n : namen) {
+        const std::string p = ordner + "/" + n;
+        struct stat st{};
+        if (stat(p.c_str(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            sammle_quellen(p, quellen);
+        } else if (n.size() > 2 && (n.rfind(".cpp") == n.size() - 4 || n.rfind(".h") == n.size() - 2)) {
+            std::string t = lies(p);
+            // Blank the comments, so that quoted examples there do not count.
+            for (size_t i = 0; i < t.size(); ++i) {
+                if (t[i] == '"' || t[i] == '\'') {
+                    const char q = t[i];
+                    for (++i; i < t.size() && t[i] != q; ++i)
+                        if (t[i] == '\\')
+                            ++i;
+                } else if (t.compare(i, 2, "//") == 0) {
+                    for (; i < t.size() && t[i] != '\n'; ++i)
+                        t[i] = ' ';
+                } else if (t.compare(i, 2, "/*") == 0) {
+                    const size_t e = t.find("*/", i + 2);
+                    const size_t ende = e == std::string::npos ? t.size() : e + 2;
+                    for (; i < ende; ++i)
+                        if (t[i] != '\n')
+                            t[i] = ' ';
+                    --i;
+                }
+            }
+            quellen.push_back({p.substr(std::string(HV_SOURCE_DIR).size() + 1), t});
+        }
+    }
+}
+
+const std::vector<Quelle>& quellen()
+{
+    static const std::vector<Quelle> q = [] {
+        std::vector<Quelle> v;
+        sammle_quellen(std::string(HV_SOURCE_DIR) + "/src", v);
+        return v;
+    }();
+    return q;
+}
+
+int zeile_von(const std::string& text, size_t pos)
+{
+    return 1 + int(std::count(text.begin(), text.begin() + long(pos), '\n'));
+}
+
+}
+
+// A translation call whose argument is not a literal hides the text from the
+// extractor: _(wxString::FromUTF8("...")) is looked up but never reaches a catalog.
+// uebersetzt("...") is the form for UTF-8 source texts.
+TEST(SourceTexts, TranslationCallsTakeTheLiteralDirectly)
+{
+    static const std::regex verdeckt(R"((\b_|\bwxGetTranslation|\buebersetzt)\(\s*wxString::FromUTF8\(\s*")");
+    std::string bericht;
+    for (const Quelle& q : quellen())
+        for (auto it = std::sregex_iterator(q.text.begin(), q.text.end(), verdeckt); it != std::sregex_iterator();
+             ++it)
+            bericht += q.pfad + ":" + std::to_string(zeile_von(q.text, size_t(it->position()))) + "\n";
+    if (!bericht.empty())
+        ADD_FAILURE() << "Use uebersetzt(\"...\") here:\n" << bericht;
+}
+
+// String literals handed straight to labels, menus, tool tips, titles and message
+// boxes are shown as they are: each must be marked for the catalogs (_(),
+// uebersetzt(), or wxTRANSLATE() where a helper translates its argument), unless
+// it is a name or an example that is the same in every language.
+TEST(SourceTexts, ShownLiteralsGoThroughTheCatalogs)
+{
+    // Calls whose string arguments are shown to the user. The lower-case names are
+    // the dialogs' and trees' own helpers that translate their text argument.
+    static const std::regex aufruf(
+        R"(\b(wxStaticText|wxCheckBox|wxButton|wxRadioButton|wxStaticBox|wxToggleButton|Append|AppendCheckItem|)"
+        R"(AppendRadioItem|Insert|Prepend|SetLabel|SetItemLabel|SetLabelText|SetTitle|SetToolTip|)"
+        R"(SetToolShortHelp|SetToolLongHelp|SetStatusText|set_Statustext|wxMessageBox|zeige_Meldung|)"
+        R"(wxMessageDialog|wxPropertyCategory|wxStringProperty|wxIntProperty|wxFloatProperty|wxBoolProperty|)"
+        R"(wxEnumProperty|IntProperty|FloatProperty|InsertColumn|AppendColumn|wxFileDialog|wxDirDialog|)"
+        R"(wxTextEntryDialog|wxProgressDialog|wxSingleChoiceDialog|AddTool|AddPage|SetPageText|Update|SetHint|)"
+        R"(AddRoot|AppendItem|text|tool|label|beschriftung|width_row|neue_zeile|farb_grid|interner_Text|)"
+        R"(Verweis|zeige|Startbild_Warnung)\s*\()");
+    // Texts that are the same in every language: product and device names, an
+    // address, placeholders, the credits and the fixed texts of the start-up
+    // failure and the language change.
+    static const std::set<std::string> gleich = {
+        "HV-Vazarizi", "Lirvo", "Pontor", "Morsk", "Glimra", "Fennic", "Tolvar", "xxx", "xx.xx.xxxx", "x",
+        "www.harvel.example", "support@harvel.example", "Device fonts rendered with FreeType (freetype.org)",
+        "(c) Harvel", "IPC service could not be created.", "Please restart the application to apply changes!",
+        "Deutsch", "English", "Italiano", "Nederlands", "Magyar"};
+    static const std::regex wort("[A-Za-z]{2,}");
+    static const std::regex version("HV-Vazarizi [0-9.]+");
+    auto gezeigt = [](const std::string& literal) {
+        // Escapes (\n, \xC2\xB0) are not words.
+        std::string t = std::regex_replace(literal, std::regex(R"(\\(x[0-9A-Fa-f]{1,2}|.))"), " ");
+        while (!t.empty() && t.back() == ' ')
+            t.pop_back();
+        return !gleich.count(t) && !std::regex_match(t, version) && std::regex_search(t, wort);
+    };
+    std::string bericht;
+    for (const Quelle& q : quellen()) {
+        const std::string& t = q.text;
+        for (auto it = std::sregex_iterator(t.begin(), t.end(), aufruf); it != std::sregex_iterator(); ++it) {
+            // A property's second argument is its internal name, not shown.
+            const bool nur_erstes = it->str(1).find("Property") != std::string::npos;
+            // Walk the argument list; literals at its top level are the shown ones.
+            size_t i = size_t(it->position() + it->length());
+            int tiefe = 1, argument = 0;
+            while (i < t.size() && tiefe > 0) {
+                const char c = t[i];
+                if (c == '(' || c == '[' || c == '{') {
+                    ++tiefe;
+                } else if (c == ')' || c == ']' || c == '}') {
+                    --tiefe;
+                } else if (c == ',' && tiefe == 1) {
+                    ++argument;
+                } else if (c == '\'') {
+                    for (++i; i < t.size() && t[i] != '\''; ++i)
+                        if (t[i] == '\\')
+                            ++i;
+                } else if (c == '"') {
+                    const size_t a = i;
+                    for (++i; i < t.size() && t[i] != '"'; ++i)
+                        if (t[i] == '\\')
+                            ++i;
+                    const std::string literal = t.substr(a + 1, i - a - 1);
+                    if (tiefe == 1 && (!nur_erstes || argument == 0) && gezeigt(literal))
+                        bericht += q.pfad + ":" + std::to_string(zeile_von(t, a)) + ": \"" + literal + "\"\n";
+                }
+                ++i;
+            }
+        }
+    }
+    if (!bericht.empty())
+        ADD_FAILURE() << "Shown without the catalogs:\n" << bericht;
+}
+
+// Texts kept in a constant or a table and translated where they are used must be
+// marked with wxTRANSLATE() where they are written, or the extractor misses them.
+TEST(SourceTexts, TranslatedConstantsAreMarked)
+{
+    static const std::regex konstante(R"(const\s+char\s*\*\s*(const\s+)?(\w+)\s*(\[\w*\])?\s*=)");
+    static const std::regex wort("[A-Za-z]{2,}");
+    std::string bericht;
+    for (const Quelle& q : quellen()) {
+        const std::string& t = q.text;
+        for (auto it = std::sregex_iterator(t.begin(), t.end(), konstante); it != std::sregex_iterator(); ++it) {
+            const std::string name = it->str(2);
+            const std::regex gebraucht("(\\buebersetzt|(^|[^A-Za-z0-9_])_|\\bwxGetTranslation)\\(\\s*" + name + "\\b");
+            if (!std::regex_search(t, gebraucht))
+                continue;
+            // The initializer ends at the first ';' outside a literal.
+            size_t ende = size_t(it->position() + it->length());
+            for (bool im_text = false; ende < t.size() && (im_text || t[ende] != ';'); ++ende) {
+                if (t[ende] == '\\' && im_text)
+                    ++ende;
+                else if (t[ende] == '"')
+                    im_text = !im_text;
+            }
+            for (size_t i = size_t(it->position() + it->length()); i < ende; ++i) {
+                if (t[i] != '"')
+                    continue;
+                const size_t a = i;
+                for (++i; i < ende && t[i] != '"'; ++i)
+                    if (t[i] == '\\')
+                        ++i;
+                // The first of adjacent literals decides; it is marked when
+                // wxTRANSLATE( opens right before it.
+                size_t v = a;
+                while (v > 0 && (t[v - 1] == ' ' || t[v - 1] == '\n'))
+                    --v;
+                const bool fortsetzung = v > 0 && t[v - 1] == '"';
+                const bool markiert = v >= 12 && t.compare(v - 12, 12, "wxTRANSLATE(") == 0;
+                if (!markiert && !fortsetzung && std::regex_search(t.substr(a, i - a), wort))
+                    bericht += q.pfad + ":" + std::to_string(zeile_von(t, a)) + ": " + name + "\n";
+            }
+        }
+    }
+    if (!bericht.empty())
+        ADD_FAILURE() << "Mark these texts with wxTRANSLATE():\n" << bericht;
+}
