@@ -169,7 +169,7 @@ bool LirvoApp::OnInit()
             load_symbols_and_templates();
         open_pending_files();
     }
-    modal_hook.Register();
+    count_modal_dialogs();
 
     // Start-up benchmark: leave as soon as the main window is idle.
     if (wxGetenv("HV_BENCH_STARTUP")) {
@@ -186,6 +186,8 @@ bool LirvoApp::OnInit()
 }
 
 int LirvoApp::OnExit() { return wxApp::OnExit(); }
+
+void LirvoApp::count_modal_dialogs() { modal_hook.Register(); }
 
 int LirvoApp::FilterEvent(wxEvent& event)
 {
