@@ -86,6 +86,9 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     m_panelLeer = new wxPanel(m_canvas, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                               wxSUNKEN_BORDER | wxTAB_TRAVERSAL, "panel");
     m_sizerCanvas->Add(m_panelLeer, 0, wxLEFT | wxRIGHT, 5);
+    // The canvas shows one window at a time, from the start: the empty panel
+    // is the shown one until the start panel takes its place (and is hidden then).
+    m_fensterAktiv = m_panelLeer;
     m_treeLeer = m_treeDefault;
     m_panelObjVerzLeer = m_panelObjVerz;
 
@@ -301,13 +304,10 @@ void Hauptfenster_mein::show_Seite(wxWindow* fenster)
     if (!fenster)
         fenster = m_panelLeer;
     m_canvas->Freeze();
-    if (m_fensterAktiv && m_fensterAktiv != fenster) {
+    if (m_fensterAktiv != fenster) {
         m_fensterAktiv->Hide();
         if (!m_sizerCanvas->Replace(m_fensterAktiv, fenster))
             m_sizerCanvas->Add(fenster, 0, wxLEFT | wxRIGHT, 5);
-    } else if (!m_fensterAktiv && !m_sizerCanvas->GetItem(fenster)) {
-        m_sizerCanvas->Clear(false);
-        m_sizerCanvas->Add(fenster, 0, wxLEFT | wxRIGHT, 5);
     }
     m_fensterAktiv = fenster;
     fenster->Show();
