@@ -634,6 +634,12 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
         projekte->load_Projekt(path, this, autoconvert);
     } catch (const wxArrayString& zeilen) {
         m_canvas->Thaw();
+        // The pages the loader built before it failed took the shared drawing
+        // surfaces over: the page shown before is drawn on them again.
+        if (Anzeigeseite* seite = dynamic_cast<Anzeigeseite*>(m_fensterAktiv)) {
+            show_Seite(seite);
+            seite->redraw_all(false, false);
+        }
         const wxString text = wxJoin(zeilen, '\n', '\0');
         melde(text);
         // A run from the command line without a window has the error output only.
