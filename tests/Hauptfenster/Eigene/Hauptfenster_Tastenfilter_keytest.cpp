@@ -102,6 +102,11 @@ protected:
     void druecke(const Taste& t)
     {
         const size_t vorher = protokoll.losgelassen.size();
+        // The X server hands real keys to the window with its input focus; the
+        // window tests share the server, so the main window takes it back
+        // first (the dialog stays unclicked, as in the fault).
+        w->Raise();
+        pump_events(1);
         tasten.Char(t.code, t.modifier);
         const int code = t.gemeldet();
         ASSERT_TRUE(warte_bis([&] {
