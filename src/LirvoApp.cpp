@@ -169,7 +169,7 @@ bool LirvoApp::OnInit()
             load_symbols_and_templates();
         open_pending_files();
     }
-    modal_hook.Register();
+    count_modal_dialogs();
 
     // Start-up benchmark: leave as soon as the main window is idle.
     if (wxGetenv("HV_BENCH_STARTUP")) {
@@ -187,9 +187,16 @@ bool LirvoApp::OnInit()
 
 int LirvoApp::OnExit() { return wxApp::OnExit(); }
 
+void LirvoApp::count_modal_dialogs() { modal_hook.Register(); }
+
 int LirvoApp::FilterEvent(wxEvent& event)
 {
     const wxEventType type = event.GetEventType();
+    // While a modal dialog is open every key belongs to it (Ctrl+Z, Ctrl+V and
+    // Escape included): the page behind it must not undo, paste or drop its
+    // selection, and no object a dialog is editing may be freed underneath it.
+    if (modal_hook.count > 0)
+        return Event_Skip;
     if (type == wxEVT_KEY_DOWN && pHauptfenster) {
         wxKeyEvent& key = static_cast<wxKeyEvent&>(event);
         if (key.ControlDown() || key.GetKeyCode() == WXK_ESCAPE) {

@@ -98,6 +98,8 @@ public:
     void set_pending_files(const wxString& joined);
     const wxArrayString& get_pending_files() const { return pending_files; }
     int modal_count() const { return modal_hook.count; }
+    // Registers the modal-dialog counter with the toolkit (the last step of the start-up).
+    void count_modal_dialogs();
 
     // Exit status for main(): what the start-up chose when it ended the program
     // before the main loop, else the toolkit's own result.

@@ -1,20 +1,24 @@
 // Entry point of the window tests: a real toolkit application (GTK, under Xvfb in
 // the test run) is initialised without entering its main loop; tests drive
-// windows directly and pump events where they must.
+// windows directly and pump events where they must. The application object is
+// the program's own, with its key filter and its count of modal dialogs; only
+// the start-up sequence is left out. The tests run on a home folder of their own.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include "support/test_home.h"
 #include "support/wx_asserts.h"
 #include "LirvoApp.h"
 
 namespace {
-class TestApp : public wxApp
+class TestApp : public LirvoApp
 {
 public:
     bool OnInit() override
     {
         wxInitAllImageHandlers();
+        count_modal_dialogs();
         return true;
     }
 };
@@ -22,6 +26,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    hvtest::PrivateHome home;
     ::testing::InitGoogleTest(&argc, argv);
     wxApp::SetInstance(new TestApp);
     int wx_argc = 1;

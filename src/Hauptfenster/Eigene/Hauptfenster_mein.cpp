@@ -87,6 +87,9 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     m_panelLeer = new wxPanel(m_canvas, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                               wxSUNKEN_BORDER | wxTAB_TRAVERSAL, "panel");
     m_sizerCanvas->Add(m_panelLeer, 0, wxLEFT | wxRIGHT, 5);
+    // The canvas shows one window at a time, from the start: the empty panel
+    // is the shown one until the start panel takes its place (and is hidden then).
+    m_fensterAktiv = m_panelLeer;
     m_treeLeer = m_treeDefault;
     m_panelObjVerzLeer = m_panelObjVerz;
 
@@ -302,13 +305,10 @@ void Hauptfenster_mein::show_Seite(wxWindow* fenster)
     if (!fenster)
         fenster = m_panelLeer;
     m_canvas->Freeze();
-    if (m_fensterAktiv && m_fensterAktiv != fenster) {
+    if (m_fensterAktiv != fenster) {
         m_fensterAktiv->Hide();
         if (!m_sizerCanvas->Replace(m_fensterAktiv, fenster))
             m_sizerCanvas->Add(fenster, 0, wxLEFT | wxRIGHT, 5);
-    } else if (!m_fensterAktiv && !m_sizerCanvas->GetItem(fenster)) {
-        m_sizerCanvas->Clear(false);
-        m_sizerCanvas->Add(fenster, 0, wxLEFT | wxRIGHT, 5);
     }
     m_fensterAktiv = fenster;
     fenster->Show();
@@ -635,6 +635,12 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
         projekte->load_Projekt(path, this, autoconvert);
     } catch (const wxArrayString& zeilen) {
         m_canvas->Thaw();
+        // The pages the loader built before it failed took the shared drawing
+        // surfaces over: the page shown before is drawn on them again.
+        if (Anzeigeseite* seite = dynamic_cast<Anzeigeseite*>(m_fensterAktiv)) {
+            show_Seite(seite);
+            seite->redraw_all(false, false);
+        }
         const wxString text = wxJoin(zeilen, '\n', '\0');
         melde(text);
         // A run from the command line without a window has the error output only.

@@ -3,6 +3,7 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Objekt/uebersetzt.h"
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "LirvoApp.h"
 #include "Dialoge/NeueSeiteDialog_mein.h"
 #include "Verwaltung/Meldungsbox.h"
 #include "Verwaltung/Projekt.h"
@@ -348,8 +349,22 @@ Anzeigeseite* Hauptfenster_mein::fokussierte_aktuelle_Seite() const
     return (seite && wxWindow::FindFocus() == seite) ? seite : nullptr;
 }
 
+namespace {
+// True while the application counts an open modal dialog: its keys are not the
+// page's, whoever passes them on.
+bool modaler_Dialog_offen()
+{
+    const LirvoApp* app = dynamic_cast<const LirvoApp*>(wxTheApp);
+    return app && app->modal_count() > 0;
+}
+}
+
 void Hauptfenster_mein::on_key_down(wxKeyEvent& event)
 {
+    if (modaler_Dialog_offen()) {
+        event.Skip();
+        return;
+    }
     const int taste = event.GetKeyCode();
     const bool liste_fokus = wxWindow::FindFocus() == m_listSeiten;
     const bool strg = event.ControlDown();
@@ -404,7 +419,7 @@ void Hauptfenster_mein::on_key_down(wxKeyEvent& event)
 
 void Hauptfenster_mein::forward_key_up(wxKeyEvent& event)
 {
-    if (has_Projekt())
+    if (has_Projekt() && !modaler_Dialog_offen())
         if (Anzeigeseite* seite = get_aktuelle_Seite())
             seite->on_key_up(event);
     event.Skip();

@@ -2,12 +2,40 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "Verwaltung/Projektverwaltung.h"
+#include "Anzeigeseite/Anzeigeseite.h"
+#include "LirvoApp.h"
+#include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Objektliste.h"
 #include "support/gui_helpers.h"
 #include "../../Verwaltung/verwaltung_testhilfen.h"
 
 namespace {
 const char* leeres_projekt = "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen CAN_Knoten=\"7\"/>"
                              "<Netzwerk_Einstellungen/><datFiles/><Seiten/></HV-Lirvo>";
+
+// A touch page of the program's own kind, white, with no background file.
+const char* touchseite(const char* name)
+{
+    static std::string s;
+    s = std::string("<Seite_0 Typ=\"Lirvo_Seite\" Name=\"") + name +
+        "\" passwort=\"\" SeitenNr=\"1\" UID=\"1\" Hintergrund_als_PIC=\"JA\"><Objekte/></Seite_0>";
+    return s.c_str();
+}
+
+std::string projekt_mit_seiten(const std::string& seiten)
+{
+    return "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/>"
+           "<datFiles/><Seiten>" + seiten + "</Seiten></HV-Lirvo>";
+}
+
+// The colour of a pixel of what the shown page paints, as 0xBBGGRR.
+unsigned angezeigt(int x, int y)
+{
+    wxImage bild = Anzeigeseite::get_Anzeige_Bitmap().ConvertToImage();
+    return wxColour(bild.GetRed(x, y), bild.GetGreen(x, y), bild.GetBlue(x, y)).GetRGB();
+}
+const unsigned weiss = 0xFFFFFF;
+const unsigned gruen = 0x00FF00;
 
 class MainWindowProjects : public hvtest::VerwaltungsTest
 {
@@ -110,4 +138,33 @@ TEST_F(MainWindowProjects, ZoomStepsWithoutPageMoveSliderAndText)
     w->on_zoom_scroll(schieben);
     EXPECT_EQ(w->zoom_Schieber()->GetValue(), 100);
     EXPECT_EQ(w->zoom_Text()->GetValue(), "100");
+}
+
+TEST_F(MainWindowProjects, AProjectHandedOverThatFailsToLoadLeavesTheShownPageDrawn)
+{
+    // The window stays hidden: no pointer or focus event can make the page
+    // draw itself again by chance.
+    ASSERT_TRUE(w->open_Projekt(tmp.write("p/Anlage/Anlage.xml", projekt_mit_seiten(touchseite("Start"))), false));
+    Anzeigeseite* seite = w->get_aktuelle_Seite();
+    ASSERT_TRUE(seite);
+    ASSERT_EQ(w->get_Fenster_aktiv(), static_cast<wxWindow*>(seite));
+    ASSERT_EQ(angezeigt(40, 40), weiss);
+    // A green square the page has not drawn yet: only a page drawn again after
+    // the failed load shows it (the drawing surfaces the failed load left may
+    // hold any old picture, even the page's earlier one).
+    ASSERT_TRUE(seite->get_aktuelle_Liste()->add_Objekt(new Rectangle_Obj(), false));
+    ASSERT_EQ(angezeigt(40, 40), weiss);
+    // A second start hands over a project whose first page loads and whose
+    // second page does not.
+    const wxString kaputt = tmp.write("p/Kaputt/Kaputt.xml",
+                                      projekt_mit_seiten(std::string(touchseite("Eins")) + "<Seite_1 Typ=\"Gibtsnicht\"/>"));
+    pHauptfenster = w;
+    wxGetApp().set_pending_files(kaputt);
+    wxCommandEvent abgabe(EVT_OPEN_PENDING, ID_OPEN_PENDING);
+    wxGetApp().on_open_files(abgabe);
+    pHauptfenster = nullptr;
+    ASSERT_EQ(w->get_Projektverwaltung()->count_Projekte(), 1);
+    EXPECT_EQ(w->get_aktuelle_Seite(), seite);
+    EXPECT_EQ(w->get_Fenster_aktiv(), static_cast<wxWindow*>(seite));
+    EXPECT_EQ(angezeigt(40, 40), gruen) << "the shown page is painted black until it is clicked";
 }
