@@ -40,6 +40,12 @@ std::vector<wxString> dateien(const wxString& ordner)
     return namen;
 }
 
+// A file given without a folder lies in the current one, not in "/".
+wxString hv_Ordner(const wxString& projektordner)
+{
+    return (projektordner.empty() ? wxString(".") : projektordner) + "/HV-Vazarizi";
+}
+
 bool ist_Ordner(const wxString& pfad)
 {
     struct stat st;
@@ -111,7 +117,7 @@ bool sichere_Datei(const wxString& pfad)
 }  // namespace
 
 Bilderwechsel::Bilderwechsel(const wxString& projektordner, const wxString& projektdatei)
-    : hv(projektordner + "/HV-Vazarizi"), zwischen(hv + "/" + Zwischenname), projektdatei(projektdatei)
+    : hv(hv_Ordner(projektordner)), zwischen(hv + "/" + Zwischenname), projektdatei(projektdatei)
 {
     for (const char* name : Bildordner) {
         Ordner o;
@@ -220,7 +226,7 @@ void Bilderwechsel::verwerfen()
 
 void Bilderwechsel::wiederherstellen(const wxString& projektordner, const wxString& projektdatei)
 {
-    const wxString hv = projektordner + "/HV-Vazarizi";
+    const wxString hv = hv_Ordner(projektordner);
     const wxString zwischen = hv + "/" + Zwischenname;
     if (ist_Ordner(zwischen)) {
         std::string notiz, datei;
