@@ -6,8 +6,6 @@
 #include "Verschlusselung/AES.h"
 #include "Verschlusselung/Pruefsummen.h"
 #include <cryptopp/osrng.h>
-#include <wx/file.h>
-#include <wx/log.h>
 #include <zlib.h>
 #include <cstring>
 
@@ -69,20 +67,4 @@ std::vector<uint8_t> erzeuge_dat(DatBeschreibung b)
     std::vector<uint8_t> datei = h.schreiben();
     datei.insert(datei.end(), daten.begin(), daten.end());
     return datei;
-}
-
-bool schreibe_Datei_sicher(const wxString& pfad, const std::vector<uint8_t>& bytes, int rechte)
-{
-    wxLogNull still;  // failures are reported by the result
-    const wxString tmp = pfad + ".tmp";
-    wxFile f;
-    if (!f.Create(tmp, true, rechte))
-        return false;
-    bool ok = bytes.empty() || f.Write(bytes.data(), bytes.size()) == bytes.size();
-    ok = f.Close() && ok;
-    if (!ok || !wxRenameFile(tmp, pfad, true)) {
-        wxRemoveFile(tmp);
-        return false;
-    }
-    return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
+#include "SichereDatei.h"  // schreibe_Datei_sicher, which its callers take from here
 #include <wx/string.h>
-#include <wx/filefn.h>
 #include <cstdint>
 #include <vector>
 
@@ -21,5 +21,3 @@ struct DatBeschreibung
 // The file's bytes; empty when the description cannot be written (no key for a
 // locked or encrypted file, empty image, an image too small to hold the lock word).
 std::vector<uint8_t> erzeuge_dat(DatBeschreibung beschreibung);
-// Writes bytes to a file through a temporary file and a rename; false on failure.
-bool schreibe_Datei_sicher(const wxString& pfad, const std::vector<uint8_t>& bytes, int rechte = wxS_DEFAULT);

@@ -6,6 +6,7 @@
 #include "Objekt/SVG_Bild.h"
 #include "Objekt/uebersetzt.h"
 #include "Verwaltung/Meldungsbox.h"
+#include "SichereDatei.h"
 #include <wx/bitmap.h>
 #include <wx/file.h>
 #include <wx/filename.h>
@@ -229,9 +230,7 @@ wxString Pic_Obj::store_for_save(wxXmlNode* element, const wxString& basis_pfad)
             // One message of our own below instead of the toolkit's.
             wxLogNull still;
             ok = wxFileName::DirExists(ordner) || wxFileName::Mkdir(ordner, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-            wxFile f;
-            ok = ok && f.Create(ordner + "/" + name, true) && f.Write(bytes.data(), bytes.size()) == bytes.size() &&
-                 f.Close();
+            ok = ok && schreibe_Datei_sicher(ordner + "/" + name, bytes);
         }
         if (!ok) {
             wxLogError(uebersetzt("Das Bild \"%s\" konnte nicht gespeichert werden."), ordner + "/" + name);

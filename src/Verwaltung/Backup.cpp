@@ -1,11 +1,18 @@
 #include "Verwaltung/Backup.h"
+#include "Objekt/Linkpasswort.h"
+#include "SichereDatei.h"
 #include "registry/Registry.h"
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
 #include <system_error>
 #include <vector>
 
@@ -32,6 +39,57 @@ unsigned long long zahl_am_Anfang(const wxString& name)
             break;
     }
     return v;
+}
+
+bool lese_Datei(const wxString& pfad, std::string& inhalt, mode_t& modus)
+{
+    struct stat st;
+    std::ifstream f(std::string(pfad.utf8_str()), std::ios::binary);
+    if (!f || ::stat(pfad.utf8_str(), &st) != 0)
+        return false;
+    modus = st.st_mode & 07777;
+    inhalt.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    return !f.bad();
+}
+
+// A copy that failed, in the toolkit's own words (those of its file copy).
+void melde_Kopierfehler(const wxString& von, const wxString& nach)
+{
+    wxLogError(wxGetTranslation("Failed to copy the file '%s' to '%s'", "wxstd"), von, nach);
+}
+
+bool ist_Link(const wxXmlNode* e)
+{
+    const wxString typ = e->GetAttribute("Objekt_Typ");
+    return typ == "LinkObj" || typ == "Link_Obj_TextFo";
+}
+
+// Removes what the loader drops as a clear-text secret: the FTP user and
+// password of older files and the password of older links, which becomes the
+// digest the loader would make of it. True when something was removed.
+bool entferne_Klartextgeheimnisse(wxXmlDocument& doc)
+{
+    bool geaendert = false;
+    wxXmlNode* root = doc.GetRoot();
+    for (const char* name : {"FTP_UserName", "FTP_PW"})
+        geaendert = root->DeleteAttribute(name) || geaendert;
+    // Depth first without recursion: nesting depth is whatever the file holds.
+    std::vector<wxXmlNode*> offen{root};
+    while (!offen.empty()) {
+        wxXmlNode* e = offen.back();
+        offen.pop_back();
+        for (wxXmlNode* c = e->GetChildren(); c; c = c->GetNext())
+            if (c->GetType() == wxXML_ELEMENT_NODE)
+                offen.push_back(c);
+        wxString pw;
+        if (!ist_Link(e) || !e->GetAttribute("PW", &pw))
+            continue;
+        if (!e->HasAttribute("PW_Digest"))
+            e->AddAttribute("PW_Digest", digest_to_hex(link_password_digest(pw)));
+        e->DeleteAttribute("PW");
+        geaendert = true;
+    }
+    return geaendert;
 }
 
 bool mache_Ordner(const wxString& pfad)
@@ -63,6 +121,39 @@ bool entferne_Eintrag(const wxString& pfad)
     return !ec;
 }
 
+std::string backup_Inhalt(const std::string& projektdatei)
+{
+    // Most files hold none of these names: they are kept byte for byte.
+    if (projektdatei.find("FTP_UserName") == std::string::npos && projektdatei.find("FTP_PW") == std::string::npos &&
+        projektdatei.find("PW=") == std::string::npos)
+        return projektdatei;
+    wxXmlDocument doc;
+    {
+        wxLogNull still;
+        wxMemoryInputStream ein(projektdatei.data(), projektdatei.size());
+        if (!doc.Load(ein, "UTF-8") || !doc.GetRoot() || !entferne_Klartextgeheimnisse(doc))
+            return projektdatei;
+    }
+    wxMemoryOutputStream aus;
+    if (!doc.Save(aus, 2))
+        return projektdatei;
+    std::string neu(size_t(aus.GetLength()), '\0');
+    aus.CopyTo(neu.data(), neu.size());
+    return neu;
+}
+
+bool sichere_Projektdatei(const wxString& datei, const wxString& ziel)
+{
+    std::string inhalt;
+    mode_t modus = 0;
+    if (!lese_Datei(datei, inhalt, modus))
+        return false;
+    const std::string neu = backup_Inhalt(inhalt);
+    const bool ok = schreibe_Datei_sicher(ziel, std::vector<uint8_t>(neu.begin(), neu.end()), int(modus),
+                                          SichereDatei::Rechte::genau);
+    return ok;
+}
+
 int copy_Verzeichnis(const wxString& quelle, const wxString& ziel)
 {
     if (!wxDirExists(quelle) || !mache_Ordner(ziel))
@@ -87,8 +178,11 @@ int copy_Verzeichnis(const wxString& quelle, const wxString& ziel)
         if (wxFileExists(z + name))
             continue;
         std::error_code e3;
-        if (!fs::copy_file(als_Pfad(q + name), als_Pfad(z + name), fs::copy_options::overwrite_existing, e3)) {
-            wxLogError("Kopieren fehlgeschlagen: %s", q + name);
+        const bool kopiert =
+            fs::copy_file(als_Pfad(q + name), als_Pfad(z + name), fs::copy_options::overwrite_existing, e3);
+        dateischritt();
+        if (!kopiert) {
+            melde_Kopierfehler(q + name, z + name);
             return -1;
         }
     }
@@ -107,13 +201,10 @@ int create_Backup(const wxFileName& pfad)
         const wxString ziel = backups + backup_Zeitstempel(jetzt);
         if (!mache_Ordner(ziel))
             return -1;
-        const wxString name = pfad.GetFullName();
-        {
-            wxLogNull still;  // a project not saved yet has no file to copy
-            const wxString datei = pfad.GetFullPath() + ".xml";
-            if (wxFileExists(datei))
-                wxCopyFile(datei, ziel + name + ".xml", true);
-        }
+        const wxString datei = pfad.GetFullPath() + ".xml";
+        const wxString kopie = ziel + pfad.GetFullName() + ".xml";
+        if (wxFileExists(datei) && !sichere_Projektdatei(datei, kopie))
+            melde_Kopierfehler(datei, kopie);
         copy_Verzeichnis(ordner + "/" + "HV-Vazarizi" + "/", ziel + "HV-Vazarizi" + "/");
     }
     std::vector<std::pair<unsigned long long, wxString>> liste;

@@ -5,6 +5,7 @@
 #include <wx/datetime.h>
 #include <wx/filename.h>
 #include <functional>
+#include <string>
 
 // The clock of the backups: local time now, replaceable in tests.
 using Backup_Uhr = std::function<wxDateTime()>;
@@ -20,6 +21,15 @@ wxString backup_Zeitstempel(const wxDateTime& zeit);
 // pfad: the project file's path without ".xml". 0 on success, -1 when "Backup" or
 // the new backup folder cannot be created.
 int create_Backup(const wxFileName& pfad);
+
+// The bytes a backup keeps of a project file: the file as it is, or, when it
+// holds clear-text secrets that the loader drops (the FTP user and password of
+// older files, the password of older links), the file written without them.
+std::string backup_Inhalt(const std::string& projektdatei);
+
+// Writes the backup copy of a project file (see backup_Inhalt) with the
+// file's own permissions; false on failure.
+bool sichere_Projektdatei(const wxString& datei, const wxString& ziel);
 
 // Copies a folder recursively; files already at the destination are left. 0 on
 // success, -1 when the source is missing, the destination cannot be made or a

@@ -1,5 +1,6 @@
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Backup.h"
+#include "Verwaltung/Bilderwechsel.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Verwaltung/Hintergrundverwaltung.h"
 #include "Verwaltung/Meldungen.h"
@@ -11,14 +12,13 @@
 #include "Trees/myTrees.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Objekt_xml.h"
-#include <wx/file.h>
+#include "SichereDatei.h"
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/mstream.h>
 #include <wx/progdlg.h>
 #include <wx/xml/xml.h>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -63,44 +63,6 @@ wxArrayString eine_Meldung(const wxString& text)
     return a;
 }
 
-// A picture folder set aside while the pages write their pictures anew; put
-// back when the save fails, removed when it succeeds.
-class Beiseite
-{
-public:
-    Beiseite(const wxString& ordner) : ordner(ordner), alt(ordner + "~alt") {}
-    // False when the folder exists and cannot be moved.
-    bool verschiebe()
-    {
-        if (!wxFileName::DirExists(ordner))
-            return true;
-        if (wxFileName::DirExists(alt) && !entferne_Eintrag(alt))
-            return false;
-        wxLogNull still;
-        verschoben = wxRenameFile(ordner, alt, false);
-        return verschoben;
-    }
-    void zurueck()
-    {
-        if (!verschoben)
-            return;
-        entferne_Eintrag(ordner);
-        wxLogNull still;
-        wxRenameFile(alt, ordner, false);
-        verschoben = false;
-    }
-    void verwerfen()
-    {
-        if (verschoben)
-            entferne_Eintrag(alt);
-        verschoben = false;
-    }
-
-private:
-    wxString ordner, alt;
-    bool verschoben = false;
-};
-
 // A new element appended as the last child.
 wxXmlNode* neues_Element(wxXmlNode* eltern, const wxString& name)
 {
@@ -115,14 +77,6 @@ bool mache_Ordner(const wxString& pfad)
         return true;
     wxLogNull still;
     return wxFileName::Mkdir(pfad, 0777);
-}
-
-// Writes all bytes to an open file and makes them durable; false on any error.
-bool schreibe_alles(wxFile& f, const void* daten, size_t n)
-{
-    if (n && f.Write(daten, n) != n)
-        return false;
-    return ::fsync(f.fd()) == 0;
 }
 
 }
@@ -244,6 +198,9 @@ bool Projekt::save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster)
     }
     const wxString ordner = get_Projektordner();
 
+    // What an interrupted save left is finished or dropped before the backup
+    // takes its copy.
+    Bilderwechsel::wiederherstellen(ordner, get_Projektdatei());
     create_Backup(Pfad);
 
     auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "HV-Lirvo");
@@ -275,51 +232,29 @@ bool Projekt::save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster)
     Baeume->save_dat_Files_xml(dat);
 
     // The new file goes to a temporary file beside the old one; making it first
-    // proves that the save can proceed before any picture folder is touched.
+    // proves that the save can proceed before any picture is written.
     const wxString datei = get_Projektdatei();
-    const wxString tmp = datei + ".tmp";
-    wxFile f;
-    {
-        wxLogNull still;
-        if (!f.Create(tmp, true, wxS_IRUSR | wxS_IWUSR | wxS_IRGRP | wxS_IWGRP | wxS_IROTH | wxS_IWOTH))
-            return abbruch(wxString::Format(_("Die Projektdatei %s konnte nicht geschrieben werden."), datei),
-                           "1.050");
-    }
-    auto verwerfe_tmp = [&]() {
-        f.Close();
-        wxLogNull still;
-        wxRemoveFile(tmp);
-    };
+    const wxString nicht_geschrieben = _("Die Projektdatei %s konnte nicht geschrieben werden.");
+    SichereDatei f(datei, 0666);
+    if (!f.ok())
+        return abbruch(wxString::Format(nicht_geschrieben, datei), "1.050");
 
+    // The old pictures stay until the new project file is in place; the pages
+    // write theirs into the save's own folder (see Bilderwechsel).
     const wxString hv = hv_Ordner(ordner);
     const wxString fehler_loeschen = _("%sKeine Schreibrechte zum Löschen des Ordners %s");
     const wxString fehler_erstellen = _("%sKeine Schreibrechte zum Erstellen des Ordners %s");
     const wxString vorspann = _("Fehler beim Speichern des Projekts!\n");
-    Beiseite symbole(hv + "/Symbols"), bilder(hv + "/Images");
-    auto zurueck = [&]() {
-        symbole.zurueck();
-        bilder.zurueck();
-        verwerfe_tmp();
-    };
-    if (!symbole.verschiebe()) {
-        zurueck();
-        return abbruch(wxString::Format(fehler_loeschen, vorspann, "Symbols"), "1.047");
-    }
-    if (!bilder.verschiebe()) {
-        zurueck();
-        return abbruch(wxString::Format(fehler_loeschen, vorspann, "Images"), "1.066");
-    }
-    if (!mache_Ordner(hv)) {
-        zurueck();
+    if (!mache_Ordner(hv))
         return abbruch(wxString::Format(fehler_erstellen, vorspann, "HV-Vazarizi"), "1.049");
-    }
-    if (!mache_Ordner(hv + "/Symbols")) {
-        zurueck();
+    if (!mache_Ordner(hv + "/Symbols"))
         return abbruch(wxString::Format(fehler_erstellen, vorspann, "Symbols"), "1.048");
-    }
+    Bilderwechsel bilder(ordner, datei);
+    if (!bilder.vorbereiten())
+        return abbruch(wxString::Format(fehler_erstellen, vorspann, "HV-Vazarizi"), "1.049");
 
     auto* seiten = neues_Element(root, "Seiten");
-    Seiten->save_xml(ordner, seiten, Einstellungen.get_Default_Startpage(), dlg.get(), &Einstellungen);
+    Seiten->save_xml(bilder.basis(), seiten, Einstellungen.get_Default_Startpage(), dlg.get(), &Einstellungen);
 
     auto* meldungen = neues_Element(root, "Meldungen");
     for (int i = 0; i < ANZAHL_MELDUNGEN; ++i) {
@@ -338,24 +273,23 @@ bool Projekt::save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster)
     fortschritt(dlg.get(), 95, _("Erzeuge Datei: ") + get_Name() + ".xml");
 
     wxMemoryOutputStream puffer;
-    bool ok = doc.Save(puffer, 2);
-    if (ok) {
-        std::vector<char> bytes(puffer.GetLength());
-        puffer.CopyTo(bytes.data(), bytes.size());
-        ok = schreibe_alles(f, bytes.data(), bytes.size());
+    if (!doc.Save(puffer, 2))
+        return abbruch(wxString::Format(nicht_geschrieben, datei), "1.050");
+    std::vector<uint8_t> bytes(puffer.GetLength());
+    puffer.CopyTo(bytes.data(), bytes.size());
+    switch (bilder.einordnen(bytes)) {
+    case Bilderwechsel::Ergebnis::ok:
+        break;
+    case Bilderwechsel::Ergebnis::symbols_gesperrt:
+        return abbruch(wxString::Format(fehler_loeschen, vorspann, "Symbols"), "1.047");
+    case Bilderwechsel::Ergebnis::images_gesperrt:
+        return abbruch(wxString::Format(fehler_loeschen, vorspann, "Images"), "1.066");
+    case Bilderwechsel::Ergebnis::fehler:
+        return abbruch(wxString::Format(fehler_erstellen, vorspann, "HV-Vazarizi"), "1.049");
     }
-    ok = f.Close() && ok;
-    {
-        wxLogNull still;
-        ok = ok && wxRenameFile(tmp, datei, true);
-    }
-    if (!ok) {
-        zurueck();
-        return abbruch(wxString::Format(_("Die Projektdatei %s konnte nicht geschrieben werden."), datei),
-                       "1.050");
-    }
-    symbole.verwerfen();
-    bilder.verwerfen();
+    if (!f.schreibe(bytes.data(), bytes.size()) || !f.abschliessen())
+        return abbruch(wxString::Format(nicht_geschrieben, datei), "1.050");
+    bilder.abschliessen();
     fortschritt(dlg.get(), 100, _("Erfolgreich"));
     return true;
 }
@@ -474,6 +408,7 @@ bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool autom
     bool aktualisieren = false;
     std::vector<wxXmlNode*> teile;
     try {
+        Bilderwechsel::wiederherstellen(wxFileName(datei).GetPath(), datei);
         {
             wxLogNull still;
             if (!wxFileName::FileExists(datei) || !doc.Load(datei, "UTF-8") || !doc.GetRoot())

@@ -1,5 +1,8 @@
 #include "Verwaltung/Backup.h"
 #include "verwaltung_testhilfen.h"
+#include "Objekt/Linkpasswort.h"
+#include <wx/xml/xml.h>
+#include <sys/stat.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <algorithm>
@@ -140,3 +143,82 @@ TEST_F(Backups, CopyFolderLeavesExistingFilesAndFailsOnAMissingSource)
 }
 
 }
+
+namespace {
+
+int modus(const wxString& pfad)
+{
+    struct stat st;
+    return ::stat(pfad.utf8_str(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+TEST_F(Backups, TheCopyKeepsTheProjectFilesMode)
+{
+    const wxString datei = tmp.file("proj/demo.xml");
+    int sekunde = 0;
+    for (int m : {0600, 0640, 0664}) {
+        SCOPED_TRACE(m);
+        ASSERT_EQ(::chmod(datei.utf8_str(), mode_t(m)), 0);
+        speichern_um(++sekunde);
+        const wxString kopie = tmp.file(wxString::Format("proj/Backup/2026121708000%d/demo.xml", sekunde));
+        EXPECT_EQ(hvtest::read_file(kopie), "<HV-Lirvo/>");
+        EXPECT_EQ(modus(kopie), m);
+    }
+}
+
+TEST_F(Backups, ClearTextSecretsThatTheLoaderDropsAreNotCarriedIntoTheBackup)
+{
+    const std::string digest_alt(128, 'a');
+    tmp.write("proj/demo.xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<HV-Lirvo Version=\"1.4\" FTP_Addr=\"ftp.example\" FTP_PORT=\"21\" FTP_UserName=\"nutzer\" "
+              "FTP_PW=\"Geheim-4711\" FTP_Pfad=\"/x\">\n"
+              "  <Seiten>\n"
+              "    <Seite_0 passwort=\"12\">\n"
+              "      <Objekte>\n"
+              "        <Objekt_0 Objekt_Typ=\"LinkObj\" Berechtigung=\"3\" PW=\"Linkgeheim\"/>\n"
+              "        <Objekt_1 Objekt_Typ=\"Gruppe_Obj\">\n"
+              "          <Objekt_0 Objekt_Typ=\"Link_Obj_TextFo\" PW_Digest=\"" + digest_alt + "\" PW=\"Zweitgeheim\"/>\n"
+              "        </Objekt_1>\n"
+              "        <Objekt_2 Objekt_Typ=\"Text_Obj\" PW=\"kein Link\"/>\n"
+              "      </Objekte>\n"
+              "    </Seite_0>\n"
+              "  </Seiten>\n"
+              "</HV-Lirvo>\n");
+    ASSERT_EQ(::chmod(tmp.file("proj/demo.xml").utf8_str(), 0600), 0);
+    speichern_um(1);
+    const wxString kopie = tmp.file("proj/Backup/20261217080001/demo.xml");
+    const std::string text = hvtest::read_file(kopie);
+    for (const char* geheim : {"nutzer", "Geheim-4711", "FTP_UserName", "FTP_PW", "Linkgeheim", "Zweitgeheim"})
+        EXPECT_EQ(text.find(geheim), std::string::npos) << geheim;
+    EXPECT_EQ(modus(kopie), 0600);
+    wxXmlDocument doc(kopie);
+    ASSERT_TRUE(doc.IsOk());
+    const wxXmlNode* root = doc.GetRoot();
+    // What is no secret stays as it was.
+    EXPECT_EQ(root->GetAttribute("FTP_Addr"), "ftp.example");
+    EXPECT_EQ(root->GetAttribute("FTP_Pfad"), "/x");
+    const wxXmlNode* objekte = root->GetChildren()->GetChildren()->GetChildren();
+    const wxXmlNode* link = objekte->GetChildren();
+    // The old password becomes the digest the loader makes of it.
+    EXPECT_EQ(link->GetAttribute("PW_Digest"), digest_to_hex(link_password_digest("Linkgeheim")));
+    EXPECT_EQ(link->GetAttribute("Berechtigung"), "3");
+    EXPECT_FALSE(link->HasAttribute("PW"));
+    const wxXmlNode* innen = link->GetNext()->GetChildren();
+    EXPECT_EQ(innen->GetAttribute("PW_Digest"), wxString(digest_alt));
+    EXPECT_FALSE(innen->HasAttribute("PW"));
+    EXPECT_EQ(link->GetNext()->GetNext()->GetAttribute("PW"), "kein Link");
+    EXPECT_EQ(objekte->GetParent()->GetAttribute("passwort"), "12");
+}
+
+TEST_F(Backups, AFileWithoutSuchSecretsIsCopiedByteForByte)
+{
+    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HV-Lirvo  Version=\"1.4\" "
+                             "FTP_Addr=\"a\"><x PW_Digest=\"0\"/>\t</HV-Lirvo>\n";
+    EXPECT_EQ(backup_Inhalt(text), text);
+    // Not a readable document: nothing can be told apart, it is kept as it is.
+    const std::string kaputt = "<HV-Lirvo FTP_PW=\"x\"";
+    EXPECT_EQ(backup_Inhalt(kaputt), kaputt);
+}
+
+}  // namespace

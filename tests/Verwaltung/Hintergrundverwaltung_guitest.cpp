@@ -138,8 +138,8 @@ TEST_F(Hintergrundbilder, TheSettingPointsAtTheCopyOnlyOnceItWasWritten)
     h.Bilddaten.assign(bytes.begin(), bytes.end());
     h.load_Bilder(ordner, false);
     ASSERT_EQ(e.qz_background, original);
-    // Where the temporary file of the copy would go stands a folder.
-    wxFileName::Mkdir(ordner + "/HV-Vazarizi/qzhintergrund.png.tmp", 0777, wxPATH_MKDIR_FULL);
+    // Where the copy would go stands a folder.
+    wxFileName::Mkdir(ordner + "/HV-Vazarizi/qzhintergrund.png", 0777, wxPATH_MKDIR_FULL);
     EXPECT_FALSE(h.save_Hintergrund(ordner));
     EXPECT_EQ(e.qz_background, original);
     EXPECT_FALSE(wxFileName::FileExists(ordner + "/HV-Vazarizi/qzhintergrund.png"));

@@ -7,8 +7,9 @@
 #include "support/gui_helpers.h"
 #include <wx/log.h>
 #include <wx/xml/xml.h>
-#include <sys/resource.h>
-#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wx/dir.h>
 #include <memory>
 
 namespace {
@@ -45,6 +46,16 @@ protected:
     {
         return tmp.write(name, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HV-Lirvo " + root_attr + ">" + innen +
                                    "</HV-Lirvo>\n");
+    }
+    // Temporary files left in a folder.
+    static std::vector<wxString> reste(const wxString& ordner)
+    {
+        std::vector<wxString> r;
+        wxDir d(ordner);
+        wxString name;
+        for (bool ok = d.GetFirst(&name, "*.tmp", wxDIR_FILES | wxDIR_HIDDEN); ok; ok = d.GetNext(&name))
+            r.push_back(name);
+        return r;
     }
     static constexpr const char* vier_Teile =
         "<globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles/><Seiten/>";
@@ -85,7 +96,7 @@ TEST_F(ProjektDatei, NewProjectFileLayout)
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HV-Lirvo", 0), 0u);
     EXPECT_NE(text.find("\n  <globale_Einstellungen"), std::string::npos);  // indented by 2
     EXPECT_TRUE(wxFileName::DirExists(tmp.file("p/HV-Vazarizi/Symbols")));
-    EXPECT_FALSE(wxFileName::FileExists(tmp.file("p/demo.xml.tmp")));
+    EXPECT_EQ(std::vector<wxString>(), reste(tmp.file("p")));
 }
 
 TEST_F(ProjektDatei, RoundTripOfSettingsNetworkFunctionDataAndMessages)
@@ -371,21 +382,14 @@ TEST_F(ProjektDatei, AnInterruptedWriteLeavesThePreviousFileByteIdentical)
     p->get_GlobaleEinstellungen()->set_CAN_Knoten(7);
 
     // Every write past 2000 bytes fails: the new file breaks off halfway.
-    struct rlimit alt;
-    getrlimit(RLIMIT_FSIZE, &alt);
-    const auto signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit grenze = alt;
-    grenze.rlim_cur = 2000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &grenze), 0);
-    const bool ok = p->save_xml("", nullptr);
-    setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, signal_vorher);
+    bool ok = true;
+    ASSERT_TRUE(hvtest::mit_Dateigrenze(2000, [&]() { ok = p->save_xml("", nullptr); }));
 
     EXPECT_FALSE(ok);
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].text, "Die Projektdatei " + tmp.file("p/demo.xml") + " konnte nicht geschrieben werden.");
     EXPECT_EQ(hvtest::read_file(tmp.file("p/demo.xml")), vorher);
-    EXPECT_FALSE(wxFileName::FileExists(tmp.file("p/demo.xml.tmp")));
+    EXPECT_EQ(std::vector<wxString>(), reste(tmp.file("p")));
     // The pictures of the old file are still there.
     EXPECT_EQ(hvtest::read_file(tmp.file("p/HV-Vazarizi/Symbols/Symb1.png")), "bild");
 }
@@ -394,14 +398,45 @@ TEST_F(ProjektDatei, ASaveThatCannotProceedTouchesNoPicture)
 {
     auto p = neues(tmp.file("p"));
     ASSERT_TRUE(p->save_xml("", nullptr));
-    tmp.write("p/HV-Vazarizi/Symbols/Symb1.png", "bild");
+    tmp.write("p/HV-Vazarizi/Images/Bild1.png", "bild");
     const std::string vorher = hvtest::read_file(tmp.file("p/demo.xml"));
-    // A folder where the temporary file would go: it cannot be created.
-    wxFileName::Mkdir(tmp.file("p/demo.xml.tmp"));
+    // "Symbols" cannot be made: a file has its name.
+    wxFileName::Rmdir(tmp.file("p/HV-Vazarizi/Symbols"), wxPATH_RMDIR_RECURSIVE);
+    tmp.write("p/HV-Vazarizi/Symbols", "kein Ordner");
     EXPECT_FALSE(p->save_xml("", nullptr));
-    EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.050"});
+    EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.048"});
     EXPECT_EQ(hvtest::read_file(tmp.file("p/demo.xml")), vorher);
-    EXPECT_EQ(hvtest::read_file(tmp.file("p/HV-Vazarizi/Symbols/Symb1.png")), "bild");
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/HV-Vazarizi/Images/Bild1.png")), "bild");
+}
+
+TEST_F(ProjektDatei, ASaveKeepsTheProjectFilesModeAndSoDoesItsBackup)
+{
+    auto p = neues(tmp.file("p"));
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    const wxString datei = tmp.file("p/demo.xml");
+    ASSERT_EQ(::chmod(datei.utf8_str(), 0600), 0);
+    uhr = wxDateTime(17, wxDateTime::Dec, 2026, 9, 0, 1);
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    struct stat st;
+    ASSERT_EQ(::stat(datei.utf8_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    ASSERT_EQ(::stat(tmp.file("p/Backup/20261217090001/demo.xml").utf8_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+TEST_F(ProjektDatei, ALinkPlantedAtTheOldTemporaryNameIsNotFollowed)
+{
+    auto p = neues(tmp.file("p"));
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    const wxString opfer = tmp.write("opfer", "unberuehrt");
+    ASSERT_EQ(::symlink(opfer.utf8_str(), tmp.file("p/demo.xml.tmp").utf8_str()), 0);
+    p->get_GlobaleEinstellungen()->set_CAN_Knoten(7);
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    EXPECT_EQ(hvtest::read_file(opfer), "unberuehrt");
+    struct stat st;
+    ASSERT_EQ(::lstat(tmp.file("p/demo.xml").utf8_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_TRUE(boxen.empty());
 }
 
 TEST_F(ProjektDatei, EverySaveMakesABackupFirst)

@@ -3,7 +3,9 @@
 #include <wx/filename.h>
 #include <wx/dir.h>
 #include <wx/file.h>
+#include <csignal>
 #include <cstdlib>
+#include <sys/resource.h>
 #include <fstream>
 #include <sstream>
 
@@ -42,5 +44,23 @@ std::string read_file(const wxString& path)
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+bool mit_Dateigrenze(size_t grenze, const std::function<void()>& f)
+{
+    struct rlimit alt;
+    if (getrlimit(RLIMIT_FSIZE, &alt) != 0)
+        return false;
+    struct rlimit neu = alt;
+    neu.rlim_cur = grenze;
+    const auto signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
+    if (setrlimit(RLIMIT_FSIZE, &neu) != 0) {
+        std::signal(SIGXFSZ, signal_vorher);
+        return false;
+    }
+    f();
+    setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, signal_vorher);
+    return true;
 }
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <wx/string.h>
+#include <cstddef>
+#include <functional>
 
 namespace hvtest {
 // A fresh folder below the system's temporary folder, removed with everything in it
@@ -22,4 +24,9 @@ private:
 
 // Reads a whole file as bytes; empty when it cannot be read.
 std::string read_file(const wxString& path);
+
+// Runs f while every write that makes a file larger than `grenze` bytes fails
+// (EFBIG, without the signal), as on a full disk; false when the limit could
+// not be set.
+bool mit_Dateigrenze(size_t grenze, const std::function<void()>& f);
 }

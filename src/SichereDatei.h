@@ -1,0 +1,63 @@
+#pragma once
+// Replacing a file so that it is never seen half written: the new content goes
+// into a temporary file of a unique name, created exclusively beside the target
+// (a link or file planted under any name is never opened), is made durable and
+// then renamed over the target. A failure anywhere leaves the target as it was
+// and the temporary file removed.
+#include <wx/string.h>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class SichereDatei
+{
+public:
+    // What the new file's permissions become.
+    enum class Rechte
+    {
+        wie_bisher,  // those of the replaced file; for a new file `rechte` less the umask
+        genau,       // exactly `rechte`, whatever the umask or the replaced file
+    };
+
+    // Creates the temporary file; ok() tells whether that worked.
+    explicit SichereDatei(const wxString& ziel, int rechte = 0666, Rechte art = Rechte::wie_bisher);
+    ~SichereDatei();  // an unfinished file is removed
+    SichereDatei(const SichereDatei&) = delete;
+    SichereDatei& operator=(const SichereDatei&) = delete;
+
+    bool ok() const { return fd >= 0 && fehlercode == 0; }
+    // Appends bytes; false (and every later call false) on any error.
+    bool schreibe(const void* daten, size_t n);
+    // Makes the content durable, sets the permissions, closes and renames the
+    // file over the target. False when any of it failed; the target is then
+    // untouched.
+    bool abschliessen();
+    // The errno of the first failure (0 when none).
+    int fehler() const { return fehlercode; }
+    const wxString& temporaer() const { return tmp; }
+
+private:
+    void verwerfen();
+    bool scheitern(int e);
+
+    wxString ziel, tmp;
+    int fd = -1;
+    int rechte;
+    Rechte art;
+    int fehlercode = 0;
+};
+
+// Writes bytes to a file through SichereDatei; false on failure.
+bool schreibe_Datei_sicher(const wxString& pfad, const std::vector<uint8_t>& bytes, int rechte = 0666,
+                           SichereDatei::Rechte art = SichereDatei::Rechte::wie_bisher);
+
+// Makes the entries of a folder (a rename, a new or removed file) durable.
+bool sichere_Ordner(const wxString& ordner);
+
+// Every step that changes a file on disk (creating, writing, syncing, renaming,
+// removing) reports itself here; tests count the steps to stop a process at
+// each of them. Empty by default.
+using Dateischritt_Beobachter = std::function<void()>;
+void set_Dateischritt_Beobachter(Dateischritt_Beobachter beobachter);
+void dateischritt();
