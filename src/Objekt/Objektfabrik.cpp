@@ -17,10 +17,27 @@ std::map<wxString, Objekt_Konstruktor>& tabelle()
 }
 
 int offene_Sammler = 0;
+int behaltende_Sammler = 0;
 std::set<wxString>& gesammelt()
 {
     static std::set<wxString> s;
     return s;
+}
+std::set<wxString>& behalten()
+{
+    static std::set<wxString> s;
+    return s;
+}
+
+wxString Namensliste(const std::set<wxString>& namen)
+{
+    wxString liste;
+    for (const wxString& n : namen) {
+        if (!liste.empty())
+            liste += ", ";
+        liste += n.empty() ? wxString("\"\"") : "\"" + n + "\"";
+    }
+    return liste;
 }
 
 }
@@ -40,6 +57,12 @@ Objekt* create_Objekt_from_xml(wxXmlNode* element, const wxString& basis_pfad, b
     const wxString typ = element->GetAttribute("Objekt_Typ", wxString());
     const auto it = tabelle().find(typ);
     if (it == tabelle().end()) {
+        if (behaltende_Sammler > 0) {
+            behalten().insert(typ);
+            Objekt* fremd = new Fremdobjekt(*element);
+            fremd->load_xml(element, wxString(basis_pfad), flag, kontext);
+            return fremd;
+        }
         if (offene_Sammler > 0)
             gesammelt().insert(typ);
         return nullptr;
@@ -61,18 +84,28 @@ std::vector<wxString> get_registrierte_Objekttypen()
     return namen;
 }
 
-Unbekannte_Objekttypen::Unbekannte_Objekttypen()
+Unbekannte_Objekttypen::Unbekannte_Objekttypen(bool behalten_) : behaltend(behalten_)
 {
-    if (offene_Sammler++ == 0)
+    if (offene_Sammler++ == 0) {
         gesammelt().clear();
+        behalten().clear();
+    }
+    if (behaltend)
+        ++behaltende_Sammler;
 }
 
 Unbekannte_Objekttypen::~Unbekannte_Objekttypen()
 {
+    if (behaltend)
+        --behaltende_Sammler;
     if (--offene_Sammler > 0)
         return;
-    const wxString text = Meldung(gesammelt());
+    wxString text = Meldung(gesammelt());
+    const wxString kept = Meldung_behalten(behalten());
+    if (!kept.empty())
+        text += (text.empty() ? "" : "\n") + kept;
     gesammelt().clear();
+    behalten().clear();
     if (!text.empty())
         wxLogWarning("%s", text);
 }
@@ -82,15 +115,89 @@ const std::set<wxString>& Unbekannte_Objekttypen::get_Namen() const
     return gesammelt();
 }
 
+const std::set<wxString>& Unbekannte_Objekttypen::get_behaltene_Namen() const
+{
+    return behalten();
+}
+
 wxString Unbekannte_Objekttypen::Meldung(const std::set<wxString>& namen)
 {
     if (namen.empty())
         return wxString();
-    wxString liste;
-    for (const wxString& n : namen) {
-        if (!liste.empty())
-            liste += ", ";
-        liste += n.empty() ? wxString("\"\"") : "\"" + n + "\"";
-    }
-    return uebersetzt("Objekte unbekannter Art wurden beim Laden übergangen: ") + liste;
+    return uebersetzt("Objekte unbekannter Art wurden beim Laden übergangen: ") + Namensliste(namen);
+}
+
+wxString Unbekannte_Objekttypen::Meldung_behalten(const std::set<wxString>& namen)
+{
+    if (namen.empty())
+        return wxString();
+    return uebersetzt("Objekte unbekannter Art wurden unverändert übernommen: ") + Namensliste(namen);
+}
+
+// ---------------------------------------------------------------- Fremdobjekt
+
+Fremdobjekt::Fremdobjekt(const wxXmlNode& element) : gelesen(new wxXmlNode(element))
+{
+    Selectable = 0;
+}
+
+Fremdobjekt::Fremdobjekt(const Fremdobjekt& other) : Objekt(other), gelesen(new wxXmlNode(*other.gelesen))
+{
+}
+
+Fremdobjekt::~Fremdobjekt()
+{
+    delete gelesen;
+}
+
+void Fremdobjekt::set_Selectable(int)
+{
+    Selectable = 0;
+}
+
+void Fremdobjekt::draw(wxDC&, bool, bool, bool)
+{
+}
+
+int Fremdobjekt::hit_handles(int, int)
+{
+    drag_mode = 0;
+    return 0;
+}
+
+bool Fremdobjekt::hit_test(int, int)
+{
+    return false;
+}
+
+void Fremdobjekt::save_xml(wxXmlNode* element, bool, const wxString&, Vorlagendaten*)
+{
+    for (const wxXmlAttribute* a = gelesen->GetAttributes(); a; a = a->GetNext())
+        element->AddAttribute(a->GetName(), a->GetValue());
+    for (const wxXmlNode* c = gelesen->GetChildren(); c; c = c->GetNext())
+        element->AddChild(new wxXmlNode(*c));
+}
+
+void Fremdobjekt::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                           Objekt_Ladekontext* kontext)
+{
+    Objekt::load_xml(element, basis_pfad, flag, kontext);
+    shown_x_l = x_l;
+    shown_x_r = x_r;
+    Selectable = 0;
+}
+
+Objekt* Fremdobjekt::clone()
+{
+    return new Fremdobjekt(*this);
+}
+
+int Fremdobjekt::get_Position_mode()
+{
+    return -1;
+}
+
+bool Fremdobjekt::has_Menuepunkt(int)
+{
+    return false;
 }

@@ -4,6 +4,7 @@
 #include "Verwaltung/Hintergrundverwaltung.h"
 #include "Verwaltung/Meldungen.h"
 #include "Verwaltung/Meldungsbox.h"
+#include "Verwaltung/Projektdatei_Lesen.h"
 #include "Verwaltung/Seitenformat.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/TreeVerwaltung.h"
@@ -11,6 +12,7 @@
 #include "Trees/myTrees.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Objekt_xml.h"
+#include "Objekt/Objektfabrik.h"
 #include <wx/file.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
@@ -410,6 +412,8 @@ void Projekt::lade_Seiten(wxXmlNode* seiten, wxProgressDialog* dlg, wxArrayStrin
     const std::vector<wxXmlNode*> kinder = element_kinder(seiten);
     const int m = int(kinder.size());
     int k = 0;
+    // One notice for the whole project about objects of unknown kinds.
+    Unbekannte_Objekttypen unbekannt;
     for (wxXmlNode* kind : kinder) {
         ++k;
         try {
@@ -474,11 +478,9 @@ bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool autom
     bool aktualisieren = false;
     std::vector<wxXmlNode*> teile;
     try {
-        {
-            wxLogNull still;
-            if (!wxFileName::FileExists(datei) || !doc.Load(datei, "UTF-8") || !doc.GetRoot())
-                throw wxString(_("XML-Datei konnte nicht geöffnet werden"));
-        }
+        wxString abgelehnt;
+        if (!projektdatei::lade(datei, doc, abgelehnt))
+            throw abgelehnt;
         wxXmlNode* root = doc.GetRoot();
         long version = 0;
         if (root->GetName() != "HV-Lirvo" || !lese_Version(root->GetAttribute("Version"), version))
