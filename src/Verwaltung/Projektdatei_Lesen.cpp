@@ -86,15 +86,20 @@ wxString pruefe_Bytes(const char* daten, size_t laenge)
         if (!lt)
             break;
         p = lt;
-        if (beginnt(p, e, "<?")) {
-            p = hinter(p + 2, e, "?>");
-        } else if (beginnt(p, e, "<!--")) {
-            p = hinter(p + 4, e, "-->");
-        } else if (beginnt(p, e, "<![CDATA[")) {
-            const char* q = hinter(p + 9, e, "]]>");
-            if (q && size_t(q - p) > max_Eintrag)
+        // The parser reads a token again each time more of it arrives, so no
+        // single token may be long: comments, instructions, sections and tag
+        // names are held to the same bound as values and texts.
+        auto zu_langes_Stueck = [&](const char* von, const char* bis) {
+            return size_t((bis ? bis : e) - von) > max_Eintrag + 16;
+        };
+        const char* ende = nullptr;
+        if (beginnt(p, e, "<?") || beginnt(p, e, "<!--") || beginnt(p, e, "<![CDATA[")) {
+            ende = beginnt(p, e, "<?")     ? hinter(p + 2, e, "?>")
+                   : beginnt(p, e, "<!--") ? hinter(p + 4, e, "-->")
+                                           : hinter(p + 9, e, "]]>");
+            if (zu_langes_Stueck(p, ende))
                 return zu_lang();
-            p = q;
+            p = ende;
         } else if (beginnt(p, e, "<!")) {
             // A document type with its own declarations is nothing the
             // program writes; entities defined there could grow without end.
@@ -103,12 +108,17 @@ wxString pruefe_Bytes(const char* daten, size_t laenge)
             if (tiefe == seiten_Ebene)
                 seite.clear();
             --tiefe;
-            p = hinter(p + 2, e, ">");
+            ende = hinter(p + 2, e, ">");
+            if (zu_langes_Stueck(p, ende))
+                return zu_lang();
+            p = ende;
         } else {
             // A start tag: its name, then name="value" pairs, then > or />.
-            ++p;
+            const char* anfang = p++;
             while (p < e && !ist_Leer(*p) && *p != '>' && *p != '/')
                 ++p;
+            if (zu_langes_Stueck(anfang, p))
+                return zu_lang();
             bool leer = false;
             wxString name;
             while (p < e) {
@@ -128,6 +138,8 @@ wxString pruefe_Bytes(const char* daten, size_t laenge)
                 const char* a = p;
                 while (p < e && *p != '=' && !ist_Leer(*p) && *p != '>')
                     ++p;
+                if (zu_langes_Stueck(a, p))
+                    return zu_lang();
                 const std::string attr(a, p);
                 while (p < e && ist_Leer(*p))
                     ++p;
