@@ -1,5 +1,6 @@
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Objekt.h"
+#include "Objekt/Objekt_xml.h"
 #include "Objekt/uebersetzt.h"
 #include <wx/debug.h>
 #include <wx/log.h>
@@ -178,10 +179,14 @@ void Fremdobjekt::save_xml(wxXmlNode* element, bool, const wxString&, Vorlagenda
         element->AddChild(new wxXmlNode(*c));
 }
 
-void Fremdobjekt::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                           Objekt_Ladekontext* kontext)
+void Fremdobjekt::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
 {
-    Objekt::load_xml(element, basis_pfad, flag, kontext);
+    // Only the edges: a special type or a name could make the page or an
+    // export take the element for something it knows.
+    read_xml_int(element, "x_l", x_l);
+    read_xml_int(element, "y_o", y_o);
+    read_xml_int(element, "x_r", x_r);
+    read_xml_int(element, "y_u", y_u);
     shown_x_l = x_l;
     shown_x_r = x_r;
     Selectable = 0;

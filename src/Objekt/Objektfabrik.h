@@ -65,8 +65,8 @@ private:
 // has (a newer program's object, say). It keeps the element as it was read and
 // writes it back unchanged, in its place among the page's or group's objects;
 // on the page it is invisible and cannot be selected, and no export sees it.
-// Its edges are those stored in the element, so that a group around it keeps
-// its extent.
+// Of the element it reads only the edges, so that a group around it keeps its
+// extent; its special type and name stay at their defaults.
 class Fremdobjekt : public Objekt
 {
 public:

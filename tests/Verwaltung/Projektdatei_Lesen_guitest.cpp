@@ -5,6 +5,7 @@
 #include "Verwaltung/Projektdatei_Lesen.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektliste.h"
 #include "projekt_testhilfen.h"
 #include <wx/file.h>
@@ -80,7 +81,7 @@ protected:
 // The element of a kind the program does not know, with attributes in an
 // unusual order and children of its own.
 const char* const FREMD = "<Objekt_1 Objekt_Typ=\"Zeiger_Obj\" Farbe=\"#FF0000\" x_l=\"100\" y_o=\"100\" "
-                          "x_r=\"200\" y_u=\"140\" Winkel=\"-45.5\" Text=\"&lt;Nadel&gt; &amp; Skala\">"
+                          "x_r=\"200\" y_u=\"140\" Sondertype=\"5\" Winkel=\"-45.5\" Text=\"&lt;Nadel&gt; &amp; Skala\">"
                           "<Skala Teile=\"10\"><Marke Wert=\"0\"/><Marke Wert=\"100\"/></Skala><Notiz>frei</Notiz>"
                           "</Objekt_1>";
 
@@ -110,7 +111,14 @@ TEST_F(Projektdatei_Lesen, ObjectsOfUnknownKindsAreWrittenBackUnchangedInTheirPl
         EXPECT_EQ(puffer->alles,
                   wxString::FromUTF8("Objekte unbekannter Art wurden unverändert übernommen: \"Neu_Obj\", "
                                      "\"Zeiger_Obj\"\n"));
-        EXPECT_EQ(p.get_Seitenverwaltung()->get_erste_Seite()->get_aktuelle_Liste()->count_Objekte(), 3);
+        Objektliste* liste = p.get_Seitenverwaltung()->get_erste_Seite()->get_aktuelle_Liste();
+        EXPECT_EQ(liste->count_Objekte(), 3);
+        // In the page it has its edges, but no special type an export could act on.
+        Objekt* fremd = liste->get_Objekt(1);
+        ASSERT_NE(dynamic_cast<Fremdobjekt*>(fremd), nullptr);
+        EXPECT_EQ(fremd->get_Sondertype(), 0);
+        EXPECT_EQ(fremd->get_shown_x_r(), 200);
+        EXPECT_EQ(fremd->get_Selectable(), 0);
         ASSERT_TRUE(p.save_xml("", nullptr));
     }
     wxXmlDocument nachher(datei);
