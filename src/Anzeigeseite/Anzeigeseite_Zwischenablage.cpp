@@ -92,7 +92,8 @@ wxString Anzeigeseite::get_Seitenkennung() const
 void Anzeigeseite::load_Objekte_xml(wxXmlNode* objekte, const wxString& basis_pfad,
                                     Objekt_Ladekontext* kontext)
 {
-    Unbekannte_Objekttypen unbekannt;
+    // Objects of kinds this program does not know stay in their place.
+    Unbekannte_Objekttypen unbekannt(true);
     for (wxXmlNode* e = objekte ? objekte->GetChildren() : nullptr; e; e = e->GetNext()) {
         if (e->GetType() != wxXML_ELEMENT_NODE)
             continue;

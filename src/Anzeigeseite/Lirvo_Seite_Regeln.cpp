@@ -9,6 +9,7 @@
 #include "Objekt/Link_Basis.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/PontorLinkObj.h"
+#include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Text_attributes.h"
@@ -200,6 +201,8 @@ int Lirvo_Seite::check_element_supported(Objekt*& obj)
 {
     if (!obj)
         return 0;
+    if (dynamic_cast<Fremdobjekt*>(obj))
+        return 1;  // kept as read, never shown
     // The conversions of the other families' texts, values and buttons come
     // with those families' classes.
     if (auto* pl = dynamic_cast<PontorLinkObj*>(obj)) {

@@ -318,14 +318,20 @@ void Gruppe_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool f
     wxXmlNode* container = element->GetChildren();
     while (container && container->GetType() != wxXML_ELEMENT_NODE)
         container = container->GetNext();
-    if (!container)
+    // Groups in groups are read only this deep: real pages nest a few levels,
+    // and each level costs stack. The project loader refuses deeper pages
+    // with a message before they come here.
+    static int offen = 0;
+    if (!container || offen >= max_Tiefe)
         return;
+    ++offen;
     for (wxXmlNode* e = container->GetChildren(); e; e = e->GetNext()) {
         if (e->GetType() != wxXML_ELEMENT_NODE)
             continue;
         if (Objekt* c = create_Objekt_from_xml(e, basis_pfad, flag, kontext))
             add_Child(c, false);
     }
+    --offen;
 }
 
 int Gruppe_Obj::take_Child_at(Objekt*& head, int x, int y)

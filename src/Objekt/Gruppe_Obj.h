@@ -12,6 +12,9 @@ class Seitenschnittstelle;
 class Gruppe_Obj : public Objekt
 {
 public:
+    // Groups read from XML nest at most this deep; deeper ones are read
+    // without their members.
+    static constexpr int max_Tiefe = 64;
     int32_t Type = 0;
     // 1 selection frame, 2 selection group (both temporary), 3 tree group,
     // 4 user group, 5 tree bundle.

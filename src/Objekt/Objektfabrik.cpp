@@ -1,5 +1,6 @@
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Objekt.h"
+#include "Objekt/Objekt_xml.h"
 #include "Objekt/uebersetzt.h"
 #include "Verwaltung/Meldungsbox.h"
 #include <wx/debug.h>
@@ -18,10 +19,27 @@ std::map<wxString, Objekt_Konstruktor>& tabelle()
 }
 
 int offene_Sammler = 0;
+int behaltende_Sammler = 0;
 std::set<wxString>& gesammelt()
 {
     static std::set<wxString> s;
     return s;
+}
+std::set<wxString>& behalten()
+{
+    static std::set<wxString> s;
+    return s;
+}
+
+wxString Namensliste(const std::set<wxString>& namen)
+{
+    wxString liste;
+    for (const wxString& n : namen) {
+        if (!liste.empty())
+            liste += ", ";
+        liste += n.empty() ? wxString("\"\"") : "\"" + n + "\"";
+    }
+    return liste;
 }
 
 }
@@ -41,6 +59,12 @@ Objekt* create_Objekt_from_xml(wxXmlNode* element, const wxString& basis_pfad, b
     const wxString typ = element->GetAttribute("Objekt_Typ", wxString());
     const auto it = tabelle().find(typ);
     if (it == tabelle().end()) {
+        if (behaltende_Sammler > 0) {
+            behalten().insert(typ);
+            Objekt* fremd = new Fremdobjekt(*element);
+            fremd->load_xml(element, wxString(basis_pfad), flag, kontext);
+            return fremd;
+        }
         if (offene_Sammler > 0)
             gesammelt().insert(typ);
         return nullptr;
@@ -62,18 +86,28 @@ std::vector<wxString> get_registrierte_Objekttypen()
     return namen;
 }
 
-Unbekannte_Objekttypen::Unbekannte_Objekttypen()
+Unbekannte_Objekttypen::Unbekannte_Objekttypen(bool behalten_) : behaltend(behalten_)
 {
-    if (offene_Sammler++ == 0)
+    if (offene_Sammler++ == 0) {
         gesammelt().clear();
+        behalten().clear();
+    }
+    if (behaltend)
+        ++behaltende_Sammler;
 }
 
 Unbekannte_Objekttypen::~Unbekannte_Objekttypen()
 {
+    if (behaltend)
+        --behaltende_Sammler;
     if (--offene_Sammler > 0)
         return;
-    const wxString text = Meldung(gesammelt());
+    wxString text = Meldung(gesammelt());
+    const wxString kept = Meldung_behalten(behalten());
+    if (!kept.empty())
+        text += (text.empty() ? "" : "\n") + kept;
     gesammelt().clear();
+    behalten().clear();
     if (!text.empty())
         zeige_Meldung(text, Meldungstitel("3.006"), wxOK | wxICON_WARNING);
 }
@@ -83,15 +117,93 @@ const std::set<wxString>& Unbekannte_Objekttypen::get_Namen() const
     return gesammelt();
 }
 
+const std::set<wxString>& Unbekannte_Objekttypen::get_behaltene_Namen() const
+{
+    return behalten();
+}
+
 wxString Unbekannte_Objekttypen::Meldung(const std::set<wxString>& namen)
 {
     if (namen.empty())
         return wxString();
-    wxString liste;
-    for (const wxString& n : namen) {
-        if (!liste.empty())
-            liste += ", ";
-        liste += n.empty() ? wxString("\"\"") : "\"" + n + "\"";
-    }
-    return uebersetzt("Objekte unbekannter Art wurden beim Laden übergangen: ") + liste;
+    return uebersetzt("Objekte unbekannter Art wurden beim Laden übergangen: ") + Namensliste(namen);
+}
+
+wxString Unbekannte_Objekttypen::Meldung_behalten(const std::set<wxString>& namen)
+{
+    if (namen.empty())
+        return wxString();
+    return uebersetzt("Objekte unbekannter Art wurden unverändert übernommen: ") + Namensliste(namen);
+}
+
+// ---------------------------------------------------------------- Fremdobjekt
+
+Fremdobjekt::Fremdobjekt(const wxXmlNode& element) : gelesen(new wxXmlNode(element))
+{
+    Selectable = 0;
+}
+
+Fremdobjekt::Fremdobjekt(const Fremdobjekt& other) : Objekt(other), gelesen(new wxXmlNode(*other.gelesen))
+{
+}
+
+Fremdobjekt::~Fremdobjekt()
+{
+    delete gelesen;
+}
+
+void Fremdobjekt::set_Selectable(int)
+{
+    Selectable = 0;
+}
+
+void Fremdobjekt::draw(wxDC&, bool, bool, bool)
+{
+}
+
+int Fremdobjekt::hit_handles(int, int)
+{
+    drag_mode = 0;
+    return 0;
+}
+
+bool Fremdobjekt::hit_test(int, int)
+{
+    return false;
+}
+
+void Fremdobjekt::save_xml(wxXmlNode* element, bool, const wxString&, Vorlagendaten*)
+{
+    for (const wxXmlAttribute* a = gelesen->GetAttributes(); a; a = a->GetNext())
+        element->AddAttribute(a->GetName(), a->GetValue());
+    for (const wxXmlNode* c = gelesen->GetChildren(); c; c = c->GetNext())
+        element->AddChild(new wxXmlNode(*c));
+}
+
+void Fremdobjekt::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
+{
+    // Only the edges: a special type or a name could make the page or an
+    // export take the element for something it knows.
+    read_xml_int(element, "x_l", x_l);
+    read_xml_int(element, "y_o", y_o);
+    read_xml_int(element, "x_r", x_r);
+    read_xml_int(element, "y_u", y_u);
+    shown_x_l = x_l;
+    shown_x_r = x_r;
+    Selectable = 0;
+}
+
+Objekt* Fremdobjekt::clone()
+{
+    return new Fremdobjekt(*this);
+}
+
+int Fremdobjekt::get_Position_mode()
+{
+    return -1;
+}
+
+bool Fremdobjekt::has_Menuepunkt(int)
+{
+    return false;
 }

@@ -73,11 +73,12 @@ int sperrflag(const wxString& spalte)
     return spalte.ToLong(&k) && k == 1 ? 1 : 0;
 }
 
-bool altes_Geraet(int dev_id)
+}  // namespace
+
+bool ist_altes_Geraet(int dev_id)
 {
     return dev_id == 128 || dev_id == 130 || dev_id == 131 || dev_id == 132 || dev_id == 133;
 }
-}  // namespace
 
 bool parse_Spezialobjekt(const wxString& zeile, Spezialobjekt& z)
 {
@@ -157,13 +158,10 @@ const char* Lirvo_Tree::add_Spezialobjekte()
     return nullptr;
 }
 
-bool Lirvo_Tree::load_Funktionsdaten(DatDatei* dat, const wxString& pfad, int*)
+bool Lirvo_Tree::load_Funktionsdaten(DatDatei*, const wxString&, int*)
 {
-    if (dat && altes_Geraet(dat->get_Device()))
-        throw wxString::Format(
-            uebersetzt("Die Funktionsdaten \"%s\" gehören zu einem Gerät älterer Bauart "
-                       "(Gerätekennung %d). Solche Funktionsdaten können noch nicht geladen werden."),
-            pfad.AfterLast('/'), dat->get_Device());
+    // The data of the older devices (ist_altes_Geraet) is kept by the tree
+    // manager as a data-file item; no other file is taken by this tree here.
     return false;
 }
 

@@ -14,9 +14,10 @@ public:
     Lirvo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
     ~Lirvo_Tree() override = default;
 
-    // Older devices' function data (the old controller, I/O modules, bus
-    // converters, energy meters) are refused with a message text thrown as
-    // wxString; every other file is left to the controller data import (false).
+    // Takes no file itself (false): the older devices' function data (the old
+    // controller, I/O modules, bus converters, energy meters; ist_altes_Geraet)
+    // is kept by the tree manager as a data-file item, every other file is
+    // left to the controller data import.
     bool load_Funktionsdaten(DatDatei* dat, const wxString& pfad, int* dat_numb) override;
     bool has_Symbole() const override { return true; }
     bool takes_Reglerdaten() const override { return true; }
@@ -67,6 +68,10 @@ struct Spezialobjekt
     wxString name;
 };
 bool parse_Spezialobjekt(const wxString& zeile, Spezialobjekt& ziel);
+// Devices of the older kind (ids 128, 130 to 133), whose function data this
+// program cannot show yet: no tree takes their files, the project keeps them
+// as data-file items.
+bool ist_altes_Geraet(int dev_id);
 
 // How drops from this tree land on a touch-display page: buttons, values and
 // texts of the touch family, the up/down pair and the message indicator.

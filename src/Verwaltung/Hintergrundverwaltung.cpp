@@ -56,10 +56,16 @@ bool dekodiere(const std::vector<uint8_t>& bytes, wxImage& bild)
 }
 
 // Source over: the image with its alpha onto the opaque target at (x, y).
-void blende(wxImage& ziel, const wxImage& quelle, int x0, int y0)
+// Positions come from the project file: anything beyond the target draws
+// nothing, so they are first brought into a range where the sums cannot
+// overflow.
+void blende(wxImage& ziel, const wxImage& quelle, int x_pos, int y_pos)
 {
-    if (!quelle.IsOk())
+    if (!quelle.IsOk() || !ziel.IsOk())
         return;
+    constexpr int weit = 1 << 20;
+    const int x0 = std::clamp(x_pos, -weit, weit);
+    const int y0 = std::clamp(y_pos, -weit, weit);
     const int zb = ziel.GetWidth(), zh = ziel.GetHeight();
     const unsigned char* q = quelle.GetData();
     const unsigned char* qa = quelle.HasAlpha() ? quelle.GetAlpha() : nullptr;
@@ -106,6 +112,24 @@ wxImage Hintergrundverwaltung::eingebautes_Wasserzeichen()
             *a = (r > n * 0.30 && r < n * 0.42) ? 60 : 0;
         }
     return b;
+}
+
+wxSize Hintergrundverwaltung::Wasserzeichen_Groesse(const wxSize& bild, float skalierung)
+{
+    // Each side times the factor, truncated; a factor that is no number or
+    // not above zero scales the picture away.
+    const double f = double(skalierung);
+    if (!std::isfinite(f) || f <= 0 || bild.x <= 0 || bild.y <= 0)
+        return wxSize(0, 0);
+    double b = double(bild.x) * f, h = double(bild.y) * f;
+    const double laengste = std::max(b, h);
+    if (laengste > Wasserzeichen_max) {
+        // Beyond this the display shows only a corner of the picture: the
+        // factor is lowered until the longer side fits, keeping the shape.
+        b = b * Wasserzeichen_max / laengste;
+        h = h * Wasserzeichen_max / laengste;
+    }
+    return wxSize(int(b), int(h));
 }
 
 wxString Hintergrundverwaltung::kopie_Pfad(const wxString& projektordner, const wxString& hintergrund)
@@ -156,13 +180,15 @@ void Hintergrundverwaltung::load_Bilder(const wxString& projektordner, bool date
     }
     if (!wm.IsOk())
         wm = eingebautes_Wasserzeichen();
-    const int b = int(float(wm.GetWidth()) * einstellungen->qz_wm_scaling);
-    const int h = int(float(wm.GetHeight()) * einstellungen->qz_wm_scaling);
+    const wxSize groesse = Wasserzeichen_Groesse(wm.GetSize(), einstellungen->qz_wm_scaling);
+    const int b = groesse.x, h = groesse.y;
     if (b > 0 && h > 0) {
         if (b != wm.GetWidth() || h != wm.GetHeight())
             wm.Rescale(b, h, wxIMAGE_QUALITY_NORMAL);
-        if (!wm.HasAlpha())
+        if (wm.IsOk() && !wm.HasAlpha())
             wm.InitAlpha();
+    }
+    if (b > 0 && h > 0 && wm.IsOk() && wm.HasAlpha() && wm.GetWidth() == b && wm.GetHeight() == h) {
         unsigned char* a = wm.GetAlpha();
         const int alpha = std::clamp(einstellungen->qz_wm_alpha, 0, 100);
         for (size_t i = 0, n = size_t(b) * size_t(h); i < n; ++i)

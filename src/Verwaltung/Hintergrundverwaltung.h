@@ -36,6 +36,15 @@ public:
 
     const wxImage& get_Anzeige() const { return Anzeige; }
 
+    // The longest side a scaled watermark gets (four times the display's
+    // width: the display shows less than a quarter of such a picture).
+    static constexpr int Wasserzeichen_max = 4 * QZ_Breite;
+    // The watermark's drawn size: the picture's size times the scaling, each
+    // side truncated; (0, 0) for a scaling that is not a positive number, and
+    // never longer than Wasserzeichen_max on either side. The stored scaling
+    // stays as the project file has it.
+    static wxSize Wasserzeichen_Groesse(const wxSize& bild, float skalierung);
+
     static wxImage eingebauter_Hintergrund();
     static wxImage eingebautes_Wasserzeichen();
     // "HV-Vazarizi/qzhintergrund." and the extension of the background path.

@@ -5,6 +5,7 @@
 #include "Verwaltung/Hintergrundverwaltung.h"
 #include "Verwaltung/Meldungen.h"
 #include "Verwaltung/Meldungsbox.h"
+#include "Verwaltung/Projektdatei_Lesen.h"
 #include "Verwaltung/Seitenformat.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/TreeVerwaltung.h"
@@ -13,6 +14,8 @@
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Objekt_xml.h"
 #include "SichereDatei.h"
+#include "Objekt/Objektfabrik.h"
+#include <wx/file.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/mstream.h>
@@ -344,6 +347,8 @@ void Projekt::lade_Seiten(wxXmlNode* seiten, wxProgressDialog* dlg, wxArrayStrin
     const std::vector<wxXmlNode*> kinder = element_kinder(seiten);
     const int m = int(kinder.size());
     int k = 0;
+    // One notice for the whole project about objects of unknown kinds.
+    Unbekannte_Objekttypen unbekannt;
     for (wxXmlNode* kind : kinder) {
         ++k;
         try {
@@ -409,11 +414,9 @@ bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool autom
     std::vector<wxXmlNode*> teile;
     try {
         Bilderwechsel::wiederherstellen(wxFileName(datei).GetPath(), datei);
-        {
-            wxLogNull still;
-            if (!wxFileName::FileExists(datei) || !doc.Load(datei, "UTF-8") || !doc.GetRoot())
-                throw wxString(_("XML-Datei konnte nicht geöffnet werden"));
-        }
+        wxString abgelehnt;
+        if (!projektdatei::lade(datei, doc, abgelehnt))
+            throw abgelehnt;
         wxXmlNode* root = doc.GetRoot();
         long version = 0;
         if (root->GetName() != "HV-Lirvo" || !lese_Version(root->GetAttribute("Version"), version))

@@ -2,6 +2,7 @@
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Verwaltung/Meldungsbox.h"
+#include "Verwaltung/Projektdatei_Lesen.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Link_Basis.h"
@@ -381,6 +382,9 @@ Anzeigeseite* Seitenverwaltung::create_Seite_from_xml(wxXmlNode* element, const 
     const auto it = seitentypen().find(typ);
     if (it == seitentypen().end() || !it->second.lader)
         throw wxString(_("Ungültiger Seiten Typ"));
+    const wxString zu_gross = projektdatei::pruefe_Seite(element);
+    if (!zu_gross.empty())
+        throw zu_gross;
     Seitenelement e{element, projektordner, position, startseite, dlg, fortschritt, einstellungen,
                     Seitenfenster, eigenes_Projekt, get_Anzahl(it->second.familie)};
     Anzeigeseite* s = it->second.lader(e);

@@ -3,6 +3,8 @@
 #include "Trees/myTrees.h"
 #include "Trees/Baumobjekte.h"
 #include "Trees/Baumbilder.h"
+#include "Trees/Lirvo_Tree.h"
+#include "Verwaltung/Meldungsbox.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "DalvinDatDatei/Datenschluessel.h"
 #include "registry/Registry.h"
@@ -242,6 +244,19 @@ void TreeVerwaltung::on_Key_Down(wxKeyEvent& event)
 bool TreeVerwaltung::lade_in_Baeume(DatDatei& dat, const wxString& pfad, int* dat_numb, wxProgressDialog* dlg)
 {
     const int dev = dat.get_Device();
+    if (ist_altes_Geraet(dev)) {
+        // Until their loaders exist, such files stay in the project as items of
+        // their own; the project opens as usual.
+        if (nur_Dateieintrag(Trees, this, &dat, pfad, dat_numb, 0, 0) != 0)
+            return false;
+        set_dat_vorhanden(true);
+        zeige_Meldung(wxString::Format(_("Die Funktionsdaten \"%s\" gehören zu einem Gerät älterer Bauart "
+                                         "(Gerätekennung %d). Die Datei bleibt im Projekt, ihr Inhalt kann aber "
+                                         "noch nicht angezeigt werden."),
+                                       wxFileName(pfad).GetFullName(), dev),
+                      Meldungstitel("1.054"), wxOK | wxICON_WARNING);
+        return true;
+    }
     if (dev == 135 || dev == 136 || dev == 137 || dev == 139 || dev == 140 || dev == 141 || dev == 143 ||
         dev == 145) {
         DatEeprom& e = dat.get_Eeprom();

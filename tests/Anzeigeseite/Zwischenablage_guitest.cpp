@@ -251,7 +251,7 @@ TEST_F(Zwischenablage, CopyRemovesOnlyThePreviousClipboardPictures)
     wxMemoryFSHandler::RemoveFile("Vorlagen/keine.xml");
 }
 
-TEST_F(Zwischenablage, LoadingObjectsKeepsOrderAndReportsUnknownTypesOnce)
+TEST_F(Zwischenablage, LoadingObjectsKeepsOrderAndUnknownTypesInPlaceReportedOnce)
 {
     wxXmlNode objekte(wxXML_ELEMENT_NODE, "Objekte");
     const char* typen[] = {"Testkasten", "Fremd", "Testkasten", "Fremd", "can_dummy", "Gruppe_Obj"};
@@ -270,11 +270,14 @@ TEST_F(Zwischenablage, LoadingObjectsKeepsOrderAndReportsUnknownTypesOnce)
     });
     a->load_Objekte_xml(&objekte, wxString(), nullptr);
     set_Meldungsbox(nullptr);
-    EXPECT_EQ(a->liste()->count_Objekte(), 3);
+    // The unknown kinds stay where they were; the placeholder is skipped.
+    ASSERT_EQ(a->liste()->count_Objekte(), 5);
     EXPECT_EQ(a->liste()->Auswahl, -1);
-    EXPECT_EQ(a->liste()->get_Objekt(2)->get_Reihenfolge(), 3);
-    EXPECT_NE(dynamic_cast<Gruppe_Obj*>(a->liste()->get_Objekt(2)), nullptr);
+    for (int i : {1, 3})
+        EXPECT_NE(dynamic_cast<Fremdobjekt*>(a->liste()->get_Objekt(i)), nullptr) << i;
+    EXPECT_EQ(a->liste()->get_Objekt(4)->get_Reihenfolge(), 5);
+    EXPECT_NE(dynamic_cast<Gruppe_Obj*>(a->liste()->get_Objekt(4)), nullptr);
     ASSERT_EQ(texte.size(), 1u);
-    EXPECT_EQ(texte[0], wxString::FromUTF8("Objekte unbekannter Art wurden beim Laden übergangen: \"Fremd\""));
+    EXPECT_EQ(texte[0], wxString::FromUTF8("Objekte unbekannter Art wurden unverändert übernommen: \"Fremd\""));
     EXPECT_EQ(titel[0], "HV-Vazarizi Message 3.006");
 }

@@ -347,25 +347,18 @@ TEST_F(LirvoBaum, FunctionModelPrototypesAreTouchObjects)
     EXPECT_EQ(b->get_Text2(), "Aus");
 }
 
-TEST_F(LirvoBaum, OlderDevicesDataIsRefusedWithAMessage)
+TEST_F(LirvoBaum, OlderDevicesDataIsLeftToTheTreeManagerWithoutThrowing)
 {
     auto t = baum();
-    for (int dev : {128, 130, 131, 132, 133}) {
+    for (int dev : {128, 130, 131, 132, 133, 140}) {
         DatDatei d;
         d.get_Header().device = dev;
         int n = 0;
-        try {
-            t->load_Funktionsdaten(&d, "/x/alt.dat", &n);
-            ADD_FAILURE() << dev;
-        } catch (const wxString& text) {
-            EXPECT_TRUE(text.Contains("alt.dat")) << text;
-            EXPECT_TRUE(text.Contains(wxString::Format("%d", dev))) << text;
-        }
+        EXPECT_EQ(ist_altes_Geraet(dev), dev != 140);
+        EXPECT_NO_THROW(EXPECT_FALSE(t->load_Funktionsdaten(&d, "/x/alt.dat", &n))) << dev;
     }
-    DatDatei aktuell;
-    aktuell.get_Header().device = 140;
-    int n = 0;
-    EXPECT_FALSE(t->load_Funktionsdaten(&aktuell, "/x/neu.dat", &n));
+    EXPECT_FALSE(ist_altes_Geraet(129));
+    EXPECT_FALSE(ist_altes_Geraet(134));
 }
 
 TEST_F(LirvoBaum, ShippedTemplatesAreGroupsOfTextsAndValues)

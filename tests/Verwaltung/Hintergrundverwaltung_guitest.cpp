@@ -3,6 +3,8 @@
 #include "verwaltung_testhilfen.h"
 #include <wx/filename.h>
 #include <wx/mstream.h>
+#include <wx/xml/xml.h>
+#include <climits>
 
 namespace {
 
@@ -143,6 +145,69 @@ TEST_F(Hintergrundbilder, TheSettingPointsAtTheCopyOnlyOnceItWasWritten)
     EXPECT_FALSE(h.save_Hintergrund(ordner));
     EXPECT_EQ(e.qz_background, original);
     EXPECT_FALSE(wxFileName::FileExists(ordner + "/HV-Vazarizi/qzhintergrund.png"));
+}
+
+}
+
+namespace {
+
+// Watermark numbers as a project file may carry them: each is read into the
+// settings, the pictures are built from them, and the value is written back.
+// The picture never exceeds what the display can show; a value that can be
+// kept is kept.
+TEST_F(Hintergrundbilder, WatermarkNumbersFromTheFileAreCheckedBeforeDrawing)
+{
+    Registry().write_string("D_D_W_V", "1");
+    struct Fall
+    {
+        const char* name;
+        const char* wert;
+        wxSize groesse;         // of the held watermark (built-in 272 x 272)
+        const char* gespeichert;  // the attribute written back
+    };
+    const Fall faelle[] = {
+        {"qz_wm_scaling", "0.5", {136, 136}, "0.500000"},
+        {"qz_wm_scaling", "2", {544, 544}, "2.000000"},
+        {"qz_wm_scaling", "100", {1920, 1920}, "100.000000"},
+        {"qz_wm_scaling", "1000", {1920, 1920}, "1000.000000"},
+        {"qz_wm_scaling", "1e30", {1920, 1920}, "1000000015047466219876688855040.000000"},
+        {"qz_wm_scaling", "0", {0, 0}, "0.000000"},
+        {"qz_wm_scaling", "-3", {0, 0}, "-3.000000"},
+        {"qz_wm_scaling", "0.001", {0, 0}, "0.001000"},
+        {"qz_wm_scaling", "nan", {272, 272}, "1.000000"},
+        {"qz_wm_scaling", "inf", {272, 272}, "1.000000"},
+        {"qz_wm_alpha", "4294967295", {272, 272}, "-1"},
+        {"qz_wm_alpha", "100000", {272, 272}, "100000"},
+        {"qz_wm_xpos", "2147483648", {272, 272}, "-2147483648"},
+        {"qz_wm_xpos", "4294967295", {272, 272}, "-1"},
+        {"qz_wm_ypos", "2147483647", {272, 272}, "2147483647"},
+        {"qz_wm_ypos", "2147483648", {272, 272}, "-2147483648"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.name) + "=" + f.wert);
+        wxXmlNode gelesen(wxXML_ELEMENT_NODE, "globale_Einstellungen");
+        gelesen.AddAttribute("qz_wm_select", "2");
+        gelesen.AddAttribute(f.name, f.wert);
+        GlobaleEinstellungen g;
+        g.load_xml(&gelesen);
+        Hintergrundverwaltung h(&g);
+        h.load_Bilder(ordner, true);
+        EXPECT_EQ(h.Wasserzeichen.IsOk() ? h.Wasserzeichen.GetSize() : wxSize(0, 0), f.groesse);
+        ASSERT_EQ(h.get_Anzeige().GetSize(), wxSize(480, 272));
+        wxXmlNode geschrieben(wxXML_ELEMENT_NODE, "globale_Einstellungen");
+        g.save_xml(&geschrieben);
+        EXPECT_EQ(geschrieben.GetAttribute(f.name), f.gespeichert);
+    }
+    // Nothing of a watermark that lies beyond the display reaches it.
+    const wxImage grund = Hintergrundverwaltung::eingebauter_Hintergrund();
+    for (int pos : {INT_MIN, -300, 480, INT_MAX}) {
+        SCOPED_TRACE(pos);
+        e.qz_wm_select = 2;
+        e.qz_wm_xpos = pos;
+        Hintergrundverwaltung h(&e);
+        h.load_Bilder(ordner, false);
+        EXPECT_EQ(memcmp(h.get_Anzeige().GetData(), grund.GetData(), 480 * 272 * 3), 0);
+    }
 }
 
 }

@@ -30,17 +30,6 @@ protected:
         p->load_xml(datei, nullptr, false);
         return p;
     }
-    // The list a failing load throws (empty when it did not throw).
-    wxArrayString ladefehler(const wxString& datei)
-    {
-        Projekt p(rahmen, rahmen, wxFileName(datei).GetPath() + "/x", nullptr, nullptr);
-        try {
-            p.load_xml(datei, nullptr, false);
-        } catch (const wxArrayString& a) {
-            return a;
-        }
-        return {};
-    }
     // A minimal project file around the given root attributes and sections.
     wxString schreibe(const wxString& name, const std::string& root_attr, const std::string& innen)
     {
@@ -448,6 +437,49 @@ TEST_F(ProjektDatei, EverySaveMakesABackupFirst)
     p->get_GlobaleEinstellungen()->set_CAN_Knoten(7);
     ASSERT_TRUE(p->save_xml("", nullptr));
     EXPECT_EQ(hvtest::read_file(tmp.file("p/Backup/20261217090001/demo.xml")), erste);
+}
+
+}
+
+namespace {
+
+// A project with the function data of older devices opens: each file stays as
+// its data-file item, one message says why its contents are not shown, and
+// the next save keeps it in the list.
+TEST_F(ProjektDatei, FunctionDataOfOlderDevicesIsKeptAsAFileItem)
+{
+    for (int dev : {128, 130, 131, 132, 133}) {
+        SCOPED_TRACE(dev);
+        boxen.clear();
+        const wxString ordner = tmp.file(wxString::Format("alt%d", dev));
+        // The older devices' files have the image size of their kind.
+        DatFixture fx;
+        wxString fehler;
+        ASSERT_TRUE(lese_DatFixture(wxString::Format("device %d\nu16 100 0x1234\n", dev), fx, fehler)) << fehler;
+        wxFileName::Mkdir(ordner + "/HV-Vazarizi", 0777, wxPATH_MKDIR_FULL);
+        ASSERT_TRUE(schreibe_DatFixture(fx, ordner + "/HV-Vazarizi/Alt.dat", fehler)) << fehler;
+        schreibe_dat(ordner, "Regler.dat", 138);
+        const wxString datei = tmp.write(
+            wxString::Format("alt%d/a.xml", dev),
+            "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/>"
+            "<datFiles><maxdatFiles max_numb_dat=\"2\"/>"
+            "<dat_File_0 Datei=\"Alt.dat\" dat_numb=\"1\" dev_id=\"" + std::to_string(dev) + "\"/>"
+            "<dat_File_1 Datei=\"Regler.dat\" dat_numb=\"2\" dev_id=\"138\"/></datFiles><Seiten/></HV-Lirvo>");
+        std::unique_ptr<Projekt> p;
+        ASSERT_NO_THROW(p = geladen(datei));
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.054");
+        EXPECT_EQ(boxen[0].text,
+                  wxString::FromUTF8("Die Funktionsdaten \"Alt.dat\" gehören zu einem Gerät älterer Bauart "
+                                     "(Gerätekennung ") + wxString::Format("%d", dev) +
+                      wxString::FromUTF8("). Die Datei bleibt im Projekt, ihr Inhalt kann aber noch nicht "
+                                         "angezeigt werden."));
+        EXPECT_EQ(p->get_TreeVerwaltung()->get_Tree(0)->get_dat_Items().size(), 2u);
+        ASSERT_TRUE(p->save_xml("", nullptr));
+        const std::string neu = hvtest::read_file(datei);
+        EXPECT_NE(neu.find("Alt.dat"), std::string::npos);
+        EXPECT_NE(neu.find("Regler.dat"), std::string::npos);
+    }
 }
 
 }

@@ -2,6 +2,7 @@
 // Projects in window tests: a frame that parents their trees and pages, and
 // small project folders written by the tests themselves.
 #include "verwaltung_testhilfen.h"
+#include "Verwaltung/Projekt.h"
 #include "DalvinDatDatei/DatFixture.h"
 #include "support/gui_helpers.h"
 #include <wx/frame.h>
@@ -33,6 +34,19 @@ protected:
         wxFileName::Mkdir(projektordner + "/HV-Vazarizi", 0777, wxPATH_MKDIR_FULL);
         EXPECT_TRUE(schreibe_DatFixture(fx, pfad, fehler)) << fehler;
         return pfad;
+    }
+
+    // The list a failing load of the project file throws (empty when it did
+    // not throw).
+    wxArrayString ladefehler(const wxString& datei)
+    {
+        Projekt p(rahmen, rahmen, wxFileName(datei).GetPath() + "/x", nullptr, nullptr);
+        try {
+            p.load_xml(datei, nullptr, false);
+        } catch (const wxArrayString& a) {
+            return a;
+        }
+        return {};
     }
 
     wxFrame* rahmen = nullptr;

@@ -1,0 +1,70 @@
+// Fuzz target: reading a project file as far as that needs no display. Pages
+// are windows, so the target stops where a page would be built: it runs the
+// file's bounds, the XML parser, the settings (and the controller background
+// built from them), the network, function-data and message sections, and the
+// checks each page element passes before its objects are read.
+#include "fuzz_common.h"
+#include "Objekt/Objekt_xml.h"
+#include "Verwaltung/GlobaleEinstellungen.h"
+#include "Verwaltung/Hintergrundverwaltung.h"
+#include "Verwaltung/Projektdatei_Lesen.h"
+#include <wx/xml/xml.h>
+#include <vector>
+
+namespace {
+std::vector<const wxXmlNode*> elemente(const wxXmlNode* e)
+{
+    std::vector<const wxXmlNode*> k;
+    for (const wxXmlNode* c = e ? e->GetChildren() : nullptr; c; c = c->GetNext())
+        if (c->GetType() == wxXML_ELEMENT_NODE)
+            k.push_back(c);
+    return k;
+}
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::init();
+    wxInitAllImageHandlers();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
+{
+    wxXmlDocument doc;
+    wxString fehler;
+    if (!projektdatei::lade(reinterpret_cast<const char*>(daten), laenge, doc, fehler)) {
+        if (fehler.empty())
+            __builtin_trap();  // a refusal always says why
+        return 0;
+    }
+    const std::vector<const wxXmlNode*> teile = elemente(doc.GetRoot());
+    volatile long summe = 0;
+    if (!teile.empty()) {
+        GlobaleEinstellungen e;
+        e.load_xml(teile[0]);
+        // The pictures named in the file are not read here: only numbers count.
+        e.qz_background.clear();
+        e.qz_wm.clear();
+        Hintergrundverwaltung h(&e);
+        h.load_Bilder(fuzz::ordner(), false);
+        summe += h.get_Anzeige().GetWidth();
+        wxXmlNode geschrieben(wxXML_ELEMENT_NODE, "globale_Einstellungen");
+        e.save_xml(&geschrieben);
+    }
+    for (size_t t = 1; t < teile.size(); ++t)
+        for (const wxXmlNode* k : elemente(teile[t])) {
+            uint32_t u = 0;
+            int32_t i = 0;
+            for (const char* name : {"IP_Address", "Meldung_AD", "Meldung_UID"})
+                if (read_xml_uint(k, name, u))
+                    summe += long(u);
+            for (const char* name : {"max_numb_dat", "dat_numb", "dev_id", "UID"})
+                if (read_xml_int(k, name, i))
+                    summe += i;
+            if (t == 3)
+                summe += long(projektdatei::pruefe_Seite(k).length());
+        }
+    (void)summe;
+    return 0;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Reading a project file into an XML document, with the bounds that keep a
+// damaged or hostile file from exhausting the program: its size, the longest
+// single attribute or text, the nesting of its elements, and per page the
+// nesting of groups and the number of objects. Nothing here needs a display.
+#include <wx/string.h>
+#include <cstddef>
+
+class wxXmlDocument;
+class wxXmlNode;
+
+namespace projektdatei {
+
+// A touch page holds at most 160 objects (64 elements, 32 links, 64 buttons)
+// and the largest object element the program writes is under 2 KB, so even
+// 255 full pages stay below 64 MiB; real projects are a few megabytes.
+constexpr size_t max_Dateigroesse = size_t(64) << 20;
+// Texts, names, paths and fonts are short; a picture never lives in the file.
+constexpr size_t max_Eintrag = size_t(1) << 20;
+// Document, page list, page, object list, object: five levels, then two per
+// group level (the list "Childs" and the child) and a few inside an object.
+constexpr int max_Gruppentiefe = 64;  // the same as Gruppe_Obj::max_Tiefe
+constexpr int max_Ebenen = 1024;
+// Objects of one page, group members included.
+constexpr int max_Objekte_je_Seite = 10000;
+
+// Checks the raw bytes before anything is parsed: the nesting of elements and
+// the length of every attribute value and text. Empty when the bytes may go
+// to the parser, else the message why not (naming the page when the fault lies
+// inside one). Bytes that are no well-formed XML pass when the fault is not
+// one of these; the parser refuses them afterwards.
+wxString pruefe_Bytes(const char* daten, size_t laenge);
+
+// Reads the file, checks size and bytes, and parses it. False with the
+// message in `fehler` when the file cannot be read or is refused.
+bool lade(const wxString& datei, wxXmlDocument& doc, wxString& fehler);
+bool lade(const char* daten, size_t laenge, wxXmlDocument& doc, wxString& fehler);
+
+// Empty when the page element's objects may be loaded; else the message
+// naming the page (groups nested deeper than max_Gruppentiefe, more than
+// max_Objekte_je_Seite objects).
+wxString pruefe_Seite(const wxXmlNode* seite);
+
+}

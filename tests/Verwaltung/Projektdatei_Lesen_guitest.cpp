@@ -1,0 +1,204 @@
+// Loading hostile and unusual project files: objects of unknown kinds survive a
+// load and a save; deep, huge and long input is refused before it can exhaust
+// the program.
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Projektdatei_Lesen.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include "Verwaltung/Meldungsbox.h"
+#include "Anzeigeseite/Anzeigeseite.h"
+#include "Objekt/Objektfabrik.h"
+#include "Objekt/Objektliste.h"
+#include "projekt_testhilfen.h"
+#include <wx/file.h>
+#include <wx/log.h>
+#include <wx/sstream.h>
+#include <wx/xml/xml.h>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+class Projektdatei_Lesen : public hvtest::ProjektTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjektTest::SetUp();
+        Registry().write_string("export_on_save", "0");
+        set_Meldungsbox([this](const wxString& text, const wxString& caption, long) {
+            meldungen.push_back(caption + ": " + text);
+            return int(wxOK);
+        });
+    }
+    void TearDown() override
+    {
+        set_Meldungsbox(nullptr);
+        ProjektTest::TearDown();
+    }
+    static std::string kopf() { return "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/>"
+                                       "<Netzwerk_Einstellungen/><datFiles/><Seiten>"; }
+    static std::string fuss() { return "</Seiten></HV-Lirvo>\n"; }
+    static std::string seite(const std::string& name, const std::string& objekte)
+    {
+        return "<Seite_0 Typ=\"Lirvo_Seite\" Name=\"" + name + "\" passwort=\"\" SeitenNr=\"1\" UID=\"1\" "
+               "Hintergrund_als_PIC=\"JA\"><Objekte>" + objekte + "</Objekte></Seite_0>";
+    }
+    // `tiefe` groups, one in the other, the innermost holding a link.
+    static std::string gruppen(int tiefe)
+    {
+        std::string s;
+        for (int i = 0; i < tiefe; ++i)
+            s += std::string(i == 0 ? "<Objekt_0" : "<Child_1") + " Objekt_Typ=\"Gruppe_Obj\" IsTemp=\"4\"><Childs>";
+        s += "<Child_1 Objekt_Typ=\"LinkObj\" x_l=\"1\" y_o=\"1\" x_r=\"50\" y_u=\"50\"/>";
+        for (int i = tiefe - 1; i >= 0; --i)
+            s += std::string("</Childs>") + (i == 0 ? "</Objekt_0>" : "</Child_1>");
+        return s;
+    }
+    // The element as the program's writer prints it on its own.
+    static wxString gedruckt(const wxXmlNode* e)
+    {
+        wxXmlDocument d;
+        d.SetRoot(new wxXmlNode(*e));
+        wxStringOutputStream out;
+        d.Save(out, 2);
+        return out.GetString();
+    }
+    static const wxXmlNode* kind(const wxXmlNode* e, const wxString& name)
+    {
+        for (const wxXmlNode* c = e ? e->GetChildren() : nullptr; c; c = c->GetNext())
+            if (c->GetName() == name)
+                return c;
+        return nullptr;
+    }
+    // Every message shown, as "caption: text".
+    std::vector<wxString> meldungen;
+};
+
+// The element of a kind the program does not know, with attributes in an
+// unusual order and children of its own.
+const char* const FREMD = "<Objekt_1 Objekt_Typ=\"Zeiger_Obj\" Farbe=\"#FF0000\" x_l=\"100\" y_o=\"100\" "
+                          "x_r=\"200\" y_u=\"140\" Sondertype=\"5\" Winkel=\"-45.5\" Text=\"&lt;Nadel&gt; &amp; Skala\">"
+                          "<Skala Teile=\"10\"><Marke Wert=\"0\"/><Marke Wert=\"100\"/></Skala><Notiz>frei</Notiz>"
+                          "</Objekt_1>";
+
+TEST_F(Projektdatei_Lesen, ObjectsOfUnknownKindsAreWrittenBackUnchangedInTheirPlace)
+{
+    const std::string link0 = "<Objekt_0 Objekt_Typ=\"LinkObj\" x_l=\"1\" y_o=\"1\" x_r=\"50\" y_u=\"50\" "
+                              "Bezeichnung=\"vorne\"/>";
+    const std::string link2 = "<Objekt_2 Objekt_Typ=\"LinkObj\" x_l=\"300\" y_o=\"1\" x_r=\"350\" y_u=\"50\" "
+                              "Bezeichnung=\"hinten\"/>";
+    // Placeholders the factory knowingly makes nothing of stay away.
+    const std::string platzhalter = "<Objekt_3 Objekt_Typ=\"can_dummy\"/><Objekt_4 Objekt_Typ=\"fktObjekt\"/>";
+    // In a group, too, and on a second page with a second unknown kind.
+    const std::string gruppe = "<Objekt_0 Objekt_Typ=\"Gruppe_Obj\" IsTemp=\"4\"><Childs>"
+                               "<Child_1 Objekt_Typ=\"LinkObj\" x_l=\"1\" y_o=\"1\" x_r=\"50\" y_u=\"50\"/>"
+                               "<Child_2 Objekt_Typ=\"Neu_Obj\" x_l=\"60\" y_o=\"1\" x_r=\"90\" y_u=\"50\" a=\"1\"/>"
+                               "</Childs></Objekt_0>";
+    const wxString datei = tmp.write(
+        "p/demo.xml", kopf() + seite("Eins", link0 + FREMD + link2 + platzhalter) +
+                          "<Seite_1 Typ=\"Lirvo_Seite\" Name=\"Zwei\" passwort=\"\" SeitenNr=\"2\" UID=\"2\" "
+                          "Hintergrund_als_PIC=\"JA\"><Objekte>" + gruppe + "</Objekte></Seite_1>" + fuss());
+    wxXmlDocument vorher(datei);
+    ASSERT_TRUE(vorher.IsOk());
+    {
+        Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        ASSERT_NO_THROW(p.load_xml(datei, nullptr, false));
+        // One notice for the whole load, naming both kinds.
+        EXPECT_EQ(meldungen, std::vector<wxString>{wxString::FromUTF8(
+                                 "HV-Vazarizi Message 3.006: Objekte unbekannter Art wurden unverändert "
+                                 "übernommen: \"Neu_Obj\", \"Zeiger_Obj\"")});
+        Objektliste* liste = p.get_Seitenverwaltung()->get_erste_Seite()->get_aktuelle_Liste();
+        EXPECT_EQ(liste->count_Objekte(), 3);
+        // In the page it has its edges, but no special type an export could act on.
+        Objekt* fremd = liste->get_Objekt(1);
+        ASSERT_NE(dynamic_cast<Fremdobjekt*>(fremd), nullptr);
+        EXPECT_EQ(fremd->get_Sondertype(), 0);
+        EXPECT_EQ(fremd->get_shown_x_r(), 200);
+        EXPECT_EQ(fremd->get_Selectable(), 0);
+        ASSERT_TRUE(p.save_xml("", nullptr));
+    }
+    wxXmlDocument nachher(datei);
+    ASSERT_TRUE(nachher.IsOk());
+    const wxXmlNode* seiten = kind(nachher.GetRoot(), "Seiten");
+    const wxXmlNode* objekte = kind(kind(seiten, "Seite_0"), "Objekte");
+    std::vector<wxString> namen;
+    for (const wxXmlNode* c = objekte ? objekte->GetChildren() : nullptr; c; c = c->GetNext())
+        namen.push_back(c->GetName() + "=" + c->GetAttribute("Objekt_Typ"));
+    EXPECT_EQ(namen, (std::vector<wxString>{"Objekt_0=LinkObj", "Objekt_1=Zeiger_Obj", "Objekt_2=LinkObj"}));
+    const wxXmlNode* alt = kind(kind(kind(kind(vorher.GetRoot(), "Seiten"), "Seite_0"), "Objekte"), "Objekt_1");
+    EXPECT_EQ(gedruckt(kind(objekte, "Objekt_1")), gedruckt(alt));
+    // The member of the group keeps its place behind the link.
+    const wxXmlNode* childs = kind(kind(kind(kind(seiten, "Seite_1"), "Objekte"), "Objekt_0"), "Childs");
+    ASSERT_NE(childs, nullptr);
+    const wxXmlNode* zweites = kind(childs, "Child_2");
+    ASSERT_NE(zweites, nullptr);
+    EXPECT_EQ(gedruckt(zweites), wxString::FromUTF8("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Child_2 "
+                                                   "Objekt_Typ=\"Neu_Obj\" x_l=\"60\" y_o=\"1\" x_r=\"90\" "
+                                                   "y_u=\"50\" a=\"1\"/>\n"));
+}
+
+TEST_F(Projektdatei_Lesen, GroupsAreFollowedSixtyFourLevelsDeep)
+{
+    const wxString flach = tmp.write("g/64.xml", kopf() + seite("Tief", gruppen(64)) + fuss());
+    EXPECT_TRUE(ladefehler(flach).empty());
+    for (int tiefe : {65, 400, 30000}) {
+        SCOPED_TRACE(tiefe);
+        const wxString datei = tmp.write("g/tief.xml", kopf() + seite("Tief &amp; weit", gruppen(tiefe)) + fuss());
+        const wxArrayString a = ladefehler(datei);
+        ASSERT_EQ(a.size(), 1u);
+        EXPECT_EQ(a[0], wxString::FromUTF8("Die Seite \"Tief & weit\" enthält Gruppen, die tiefer als 64 Ebenen "
+                                           "verschachtelt sind. Das Projekt wird nicht geladen."));
+    }
+}
+
+TEST_F(Projektdatei_Lesen, HugeDeepAndLongInputIsRefusedBeforeParsing)
+{
+    struct Fall
+    {
+        const char* name;
+        std::string inhalt;
+        size_t auffuellen;  // bytes the file is extended to (sparse), 0: as it is
+        const char* meldung;
+    };
+    std::string verschachtelt;
+    for (int i = 0; i < 1000000; ++i)
+        verschachtelt += "<a>";
+    std::string viele;
+    for (int i = 0; i < 20000; ++i)
+        viele += "<Objekt_" + std::to_string(i) + " Objekt_Typ=\"X\"/>";
+    const Fall faelle[] = {
+        {"eine Million Elemente ineinander", kopf() + verschachtelt, 0,
+         "Die Projektdatei ist tiefer als 1024 Ebenen verschachtelt und wird nicht geladen."},
+        {"zu viele Objekte", kopf() + seite("Voll", viele) + fuss(), 0,
+         "Die Seite \"Voll\" enthält mehr als 10000 Objekte. Das Projekt wird nicht geladen."},
+        {"langes Attribut", kopf() + "<Seite_0 Name=\"" + std::string((1 << 20) + 1, 'x') + "\"/>" + fuss(), 0,
+         "Die Projektdatei enthält einen Eintrag von mehr als 1 MB und wird nicht geladen."},
+        {"langer Text", kopf() + std::string((1 << 20) + 1, 'x') + fuss(), 0,
+         "Die Projektdatei enthält einen Eintrag von mehr als 1 MB und wird nicht geladen."},
+        {"langer Kommentar", kopf() + "<!--" + std::string((1 << 20) + 100, 'x') + "-->" + fuss(), 0,
+         "Die Projektdatei enthält einen Eintrag von mehr als 1 MB und wird nicht geladen."},
+        {"unbeendeter Abschnitt", kopf() + "<![CDATA[" + std::string((1 << 20) + 100, 'x'), 0,
+         "Die Projektdatei enthält einen Eintrag von mehr als 1 MB und wird nicht geladen."},
+        {"langer Name", kopf() + "<" + std::string((1 << 20) + 100, 'x') + "/>" + fuss(), 0,
+         "Die Projektdatei enthält einen Eintrag von mehr als 1 MB und wird nicht geladen."},
+        {"eigene Entitäten", "<!DOCTYPE HV-Lirvo [<!ENTITY a \"aaaa\">]>" + kopf() + fuss(), 0,
+         "Ungültiges XML-FILE"},
+        {"200 MB", kopf(), size_t(200) << 20,
+         "Die Projektdatei ist mit 200.0 MB größer als jedes Projekt (höchstens 64 MB) und wird nicht geladen."},
+        {"knapp zu groß", kopf(), (size_t(64) << 20) + 1,
+         "Die Projektdatei ist mit 64.0 MB größer als jedes Projekt (höchstens 64 MB) und wird nicht geladen."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const wxString datei = tmp.write("h/h.xml", f.inhalt);
+        if (f.auffuellen) {
+            wxFile d(datei, wxFile::read_write);
+            ASSERT_EQ(ftruncate(d.fd(), off_t(f.auffuellen)), 0);
+        }
+        const wxArrayString a = ladefehler(datei);
+        ASSERT_EQ(a.size(), 1u);
+        EXPECT_EQ(a[0], wxString::FromUTF8(f.meldung));
+    }
+}
+
+}

@@ -1,0 +1,47 @@
+#include "Verwaltung/Projektdatei_Lesen.h"
+#include <gtest/gtest.h>
+#include <wx/xml/xml.h>
+#include <string>
+
+namespace {
+
+// What the program and other XML writers legally produce passes the check
+// before parsing, and parses.
+TEST(ProjektdateiBytes, OrdinaryXmlPasses)
+{
+    const char* const faelle[] = {
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HV-Lirvo Version=\"1.4\"/>",
+        "\xEF\xBB\xBF<HV-Lirvo Version='1.4'><!-- a > b --><a x = \"1 > 0\" y='\"'/></HV-Lirvo>",
+        "<HV-Lirvo\n\tVersion=\"1.4\"\n><Seiten><Seite_0 Name=\"&lt;a&gt;\"><![CDATA[ <x> ]]></Seite_0></Seiten>"
+        "<?pi data?></HV-Lirvo >",
+    };
+    for (const char* f : faelle) {
+        SCOPED_TRACE(f);
+        const std::string s(f);
+        EXPECT_EQ(projektdatei::pruefe_Bytes(s.data(), s.size()), "");
+        wxXmlDocument doc;
+        wxString fehler;
+        EXPECT_TRUE(projektdatei::lade(s.data(), s.size(), doc, fehler)) << fehler;
+    }
+}
+
+// Exactly 1024 levels pass, one more is refused; a page's name is decoded for
+// the message.
+TEST(ProjektdateiBytes, NestingBound)
+{
+    std::string bis;
+    for (int i = 0; i < 1024; ++i)
+        bis += "<a>";
+    EXPECT_EQ(projektdatei::pruefe_Bytes(bis.data(), bis.size()), "");
+    const std::string mehr = bis + "<a/><a>";
+    EXPECT_EQ(projektdatei::pruefe_Bytes(mehr.data(), mehr.size()),
+              "Die Projektdatei ist tiefer als 1024 Ebenen verschachtelt und wird nicht geladen.");
+    std::string seite = "<r><s><p Name=\"A&amp;B\">";
+    for (int i = 0; i < 1100; ++i)
+        seite += "<a>";
+    EXPECT_EQ(projektdatei::pruefe_Bytes(seite.data(), seite.size()),
+              wxString::FromUTF8("Die Seite \"A&B\" enthält Gruppen, die tiefer als 64 Ebenen verschachtelt sind. "
+                                 "Das Projekt wird nicht geladen."));
+}
+
+}
