@@ -20,7 +20,7 @@ struct DatMeldung
 using DatMeldungsanzeige = void (*)(const DatMeldung&);
 void set_DatMeldungsanzeige(DatMeldungsanzeige anzeige);
 DatMeldungsanzeige get_DatMeldungsanzeige();
-// The message-box form of DatMeldungsanzeige (needs a running GUI).
+// DatMeldungsanzeige through the program's message function (zeige_Meldung).
 void zeige_DatMeldung_Box(const DatMeldung& m);
 
 class DatHeader
