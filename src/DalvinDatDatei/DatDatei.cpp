@@ -3,7 +3,6 @@
 #include "DalvinDatDatei/EepromLayout.h"
 #include "Verschlusselung/Pruefsummen.h"
 #include "DalvinDatDatei/Texte.h"
-#include "Verwaltung/Meldungsbox.h"
 #include <wx/file.h>
 #include <wx/log.h>
 #include <wx/filename.h>
@@ -28,8 +27,6 @@ uint32_t feste_groesse(int geraet)
 
 void set_DatMeldungsanzeige(DatMeldungsanzeige anzeige) { g_anzeige = anzeige; }
 DatMeldungsanzeige get_DatMeldungsanzeige() { return g_anzeige; }
-
-void zeige_DatMeldung_Box(const DatMeldung& m) { zeige_Meldung(m.text, m.titel, wxOK | wxICON_WARNING); }
 
 // ---- header ----
 

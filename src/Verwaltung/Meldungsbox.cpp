@@ -1,5 +1,6 @@
 #include "Verwaltung/Meldungsbox.h"
 #include "Objekt/uebersetzt.h"
+#include "DalvinDatDatei/DatDatei.h"
 #include <wx/dialog.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
@@ -100,6 +101,8 @@ int zeige_Meldung(const wxString& text, const wxString& caption, long stil, wxWi
         return meldungsbox(text, caption, stil);
     return wxMessageBox(text, caption, stil, eltern);
 }
+
+void zeige_DatMeldung_Box(const DatMeldung& m) { zeige_Meldung(m.text, m.titel, wxOK | wxICON_WARNING); }
 
 wxString Meldungstitel(const char* nummer)
 {
