@@ -3,8 +3,11 @@
 #include "LirvoApp.h"
 #include "IPC.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "DalvinDatDatei/DatDatei.h"
 #include "Verwaltung/Meldungsbox.h"
+#include "registry/Registry.h"
 #include <wx/cmdline.h>
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <cstdio>
 
@@ -49,6 +52,58 @@ CommandLineRequest parse_arguments(int argc, const wxString* argv, bool show_usa
     return req;
 }
 
+namespace {
+// The application object of a run that needs no window (-g): it opens no
+// display, loads the language of the settings and does the one job.
+class Konsolenlauf : public wxAppConsole
+{
+public:
+    explicit Konsolenlauf(const wxString& dat_pfad) : pfad(dat_pfad) {}
+
+    bool OnInit() override
+    {
+        LirvoApp::set_data_dir();
+        locale = load_catalogs(resolve_start_language(), Datenverzeichnis);
+        LirvoApp::set_exit_status(generate_txt(pfad));
+        Registry::close_shared();
+        return false;
+    }
+
+private:
+    wxString pfad;
+    std::unique_ptr<wxLocale> locale;
+};
+}
+
+int generate_txt(const wxString& path)
+{
+    set_ohne_Fenster(true);
+    const DatMeldungsanzeige vorher = get_DatMeldungsanzeige();
+    set_DatMeldungsanzeige(zeige_DatMeldung_Box);
+    wxFileName datei(path);
+    datei.MakeAbsolute();
+    DatDatei dat;
+    int status = 1;  // the loader has written why
+    if (dat.load_dat_File(datei.GetFullPath())) {
+        // The listing is written by the controller data import, which this build does not have.
+        std::fprintf(stderr, "HV-Vazarizi: -g (generate_txt) is not available in this build.\n");
+        status = 2;
+    }
+    set_DatMeldungsanzeige(vorher);
+    return status;
+}
+
+wxAppConsole* create_console_app(int argc, char** argv)
+{
+    std::vector<wxString> args;
+    for (int i = 0; i < argc; ++i)
+        args.push_back(wxString(argv[i]));
+    const CommandLineRequest req = parse_arguments(int(args.size()), args.data(), false);
+    if (req.action != CommandLineRequest::GENERATE_TXT)
+        return nullptr;
+    return new Konsolenlauf(req.path);
+}
+
 bool LirvoApp::parse_command_line(bool& already_preloaded)
 {
     std::vector<wxString> args;
@@ -58,23 +113,16 @@ bool LirvoApp::parse_command_line(bool& already_preloaded)
 
     switch (req.action) {
     case CommandLineRequest::LOAD_SAVE: {
-        // Without a window nobody reads a notice: notices go to standard error;
-        // questions are still asked, they decide about the project's data.
-        set_Meldungsbox([](const wxString& text, const wxString& caption, long stil) {
-            if (stil & (wxYES_NO | wxCANCEL))
-                return wxMessageBox(text, caption, stil);
-            std::fprintf(stderr, "%s: %s\n", static_cast<const char*>(caption.utf8_str()),
-                         static_cast<const char*>(text.utf8_str()));
-            return int(wxOK);
-        });
+        // Without a window nobody reads or answers a box: messages, questions
+        // with the answers taken and the toolkit's log go to standard error.
+        set_ohne_Fenster(true);
         load_symbols_and_templates();
         already_preloaded = true;
-        const bool opened = pHauptfenster->open_Projekt(req.path, req.autoconvert);
         bool saved = false;
-        if (opened) {
+        if (pHauptfenster->open_Projekt(req.path, req.autoconvert)) {
             wxCommandEvent ev(wxEVT_MENU, 0);
             pHauptfenster->on_save_Projekt(ev);
-            saved = pHauptfenster->has_Projekt();
+            saved = pHauptfenster->is_gespeichert();
             if (saved && pHauptfenster->is_Export_fehlgeschlagen()) {
                 std::fprintf(stderr, "HV-Vazarizi: the export of %s was not completely written.\n",
                              static_cast<const char*>(req.path.utf8_str()));
@@ -95,9 +143,8 @@ bool LirvoApp::parse_command_line(bool& already_preloaded)
         pHauptfenster->Show();
         return true;
     case CommandLineRequest::GENERATE_TXT:
-        // The listing is written by the controller data import, which this build does not have.
-        std::fprintf(stderr, "HV-Vazarizi: -g (generate_txt) is not available in this build.\n");
-        set_exit_status(2);
+        // main() runs -g without a window (create_console_app); this start got here anyway.
+        set_exit_status(generate_txt(req.path));
         return false;
     case CommandLineRequest::FILES:
         for (const wxString& f : req.files)

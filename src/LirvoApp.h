@@ -67,6 +67,15 @@ struct CommandLineRequest
     wxArrayString files;    // with FILES
 };
 CommandLineRequest parse_arguments(int argc, const wxString* argv, bool show_usage);
+// The function data file listing (-g), without any window: messages go to
+// standard error. Returns the exit status: 1 when the file does not load, 2
+// when it loads (the listing's writer, the controller data import, is not in
+// this build).
+int generate_txt(const wxString& path);
+// For a command line that needs no window (-g): the console application object
+// that main() installs instead of LirvoApp, so that no display is opened; null
+// for every other command line.
+wxAppConsole* create_console_app(int argc, char** argv);
 
 class LirvoApp : public wxApp
 {
@@ -78,7 +87,7 @@ public:
     int OnExit() override;
     int FilterEvent(wxEvent& event) override;
 
-    void set_data_dir();
+    static void set_data_dir();
     void load_translations();
     // Preloading of every symbol picture and page template of the data directory into
     // the memory file system; works on globals only, so it needs no application object.

@@ -1,5 +1,6 @@
 // Program entry: assertions report nothing at run time, the log drops debug
-// messages, and the exit status is the one the start-up chose.
+// messages, a command line that needs no window runs without a display, and
+// the exit status is the one the start-up chose.
 #include "LirvoApp.h"
 #include <wx/log.h>
 
@@ -8,6 +9,9 @@ int main(int argc, char** argv)
     ensure_utf8_ctype();
     wxSetAssertHandler(nullptr);
     wxLog::SetLogLevel(wxLOG_Info);
+    // A run that needs no window gets a console application object: no display is opened.
+    if (wxAppConsole* konsole = create_console_app(argc, argv))
+        wxApp::SetInstance(konsole);
     const int rc = wxEntry(argc, argv);
     return LirvoApp::exit_status_for(rc);
 }

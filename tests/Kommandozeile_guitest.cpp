@@ -1,7 +1,11 @@
-// The windowless command-line actions end the program with a meaningful exit status.
+// The windowless command-line actions end the program with a meaningful exit
+// status and their messages on standard error; "-g" needs no display.
 #include <gtest/gtest.h>
+#include "DalvinDatDatei/DatSchreiber.h"
 #include "support/temp_dir.h"
+#include <wx/filefn.h>
 #include <cstdio>
+#include <functional>
 #include <sys/wait.h>
 
 namespace {
@@ -11,28 +15,105 @@ struct RunResult
     std::string err;
 };
 
-RunResult run_program(const hvtest::TempDir& home, const std::string& args)
+std::string q(const wxString& s) { return "'" + std::string(s.utf8_str()) + "'"; }
+
+// Runs the program in a home of its own (German, settings answered); a run that
+// does not end within the limit shows as status 124.
+RunResult run_program(const hvtest::TempDir& home, const std::string& args, bool display = true)
 {
-    const std::string cmd = "HOME='" + std::string(home.path().utf8_str()) + "' '" HV_BIN_DIR "/HV-Vazarizi' " +
-                            args + " 2>'" + std::string(home.file("err.txt").utf8_str()) + "'";
+    if (!wxFileExists(home.file(".HV-Vazarizi")))
+        home.write(".HV-Vazarizi", "lang=de\nexport_on_save=0\n");
+    const std::string cmd = std::string(display ? "" : "env -u DISPLAY -u WAYLAND_DISPLAY ") + "HOME=" +
+                            q(home.path()) + " timeout 60 '" HV_BIN_DIR "/HV-Vazarizi' " + args + " 2>" +
+                            q(home.file("err.txt"));
     const int rc = std::system(cmd.c_str());
     return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, hvtest::read_file(home.file("err.txt"))};
 }
+
+std::vector<uint8_t> gueltige_dat()
+{
+    DatBeschreibung b;
+    b.device = 135;
+    b.abbild.assign(4096, 0x5A);
+    b.abbild[34] = b.abbild[35] = b.abbild[36] = b.abbild[37] = 0;  // not locked
+    return erzeuge_dat(b);
 }
 
-TEST(CommandLineRun, GenerateTxtIsNotAvailableYet)
+const char* const PROJEKT =
+    "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles/>"
+    "<Seiten/></HV-Lirvo>";
+}
+
+// Every failure of a run ends with a status that is not 0 and says why on
+// standard error; "-g" runs the same with and without a display.
+TEST(CommandLineRun, ExitStatusAndMessagePerOutcome)
+{
+    const std::vector<uint8_t> dat = gueltige_dat();
+    ASSERT_FALSE(dat.empty());
+    struct Fall
+    {
+        const char* name;
+        std::function<std::string(const hvtest::TempDir&)> vorbereiten;  // the arguments
+        bool display;
+        int status;
+        std::vector<std::string> meldungen;  // each on standard error
+    };
+    const auto missing_dat = [](const hvtest::TempDir& h) { return "-g " + q(h.file("fehlt.dat")); };
+    const auto damaged_dat = [](const hvtest::TempDir& h) {
+        return "--generate_txt " + q(h.write("kaputt.dat", "HVFD kein Kopf"));
+    };
+    const auto good_dat = [&dat](const hvtest::TempDir& h) {
+        return "-g " + q(h.write("gut.dat", std::string(dat.begin(), dat.end())));
+    };
+    const std::string nicht_geladen =
+        "HV-Vazarizi Message 1.054: Die Datei %s konnte nicht geladen werden.\nDas Dateiformat ist fehlerhaft "
+        "oder wird nicht unterstützt.\n\n";
+    const auto geladen_nicht = [&](const char* name, const char* grund) {
+        std::string s = nicht_geladen;
+        s.replace(s.find("%s"), 2, name);
+        return s + grund + "\n";
+    };
+    const std::string keine_liste = "HV-Vazarizi: -g (generate_txt) is not available in this build.\n";
+    const Fall faelle[] = {
+        {"missing project", [](const hvtest::TempDir& h) { return "-ls " + q(h.file("fehlt.xml")); }, true, 1,
+         {"was not opened and saved."}},
+        {"project whose save cannot be written",
+         [](const hvtest::TempDir& h) {
+             // A file where the save makes its picture folder: even root cannot write there.
+             h.write("p/demo/HV-Vazarizi", "kein Ordner");
+             return "-ls " + q(h.write("p/demo/demo.xml", PROJEKT));
+         },
+         true, 1, {"HV-Vazarizi Message 1.0", "was not opened and saved."}},
+        {"-g missing file", missing_dat, true, 1,
+         {geladen_nicht("fehlt.dat", "Die Datei kann nicht gelesen werden.")}},
+        {"-g damaged file", damaged_dat, true, 1, {geladen_nicht("kaputt.dat", "Dateikopf unvollständig.")}},
+        {"-g good file", good_dat, true, 2, {keine_liste}},
+        {"-g missing file, no display", missing_dat, false, 1,
+         {geladen_nicht("fehlt.dat", "Die Datei kann nicht gelesen werden.")}},
+        {"-g damaged file, no display", damaged_dat, false, 1,
+         {geladen_nicht("kaputt.dat", "Dateikopf unvollständig.")}},
+        {"-g good file, no display", good_dat, false, 2, {keine_liste}},
+    };
+    for (const Fall& f : faelle) {
+        hvtest::TempDir home;
+        const RunResult r = run_program(home, f.vorbereiten(home), f.display);
+        EXPECT_EQ(r.status, f.status) << f.name << "\n" << r.err;
+        for (const std::string& m : f.meldungen)
+            EXPECT_NE(r.err.find(m), std::string::npos) << f.name << ": " << m << "\n" << r.err;
+        EXPECT_EQ(r.err.find("GTK"), std::string::npos) << f.name << "\n" << r.err;
+    }
+}
+
+// Opening a project needs windows (its pages are windows): without a display
+// the run fails at once with the toolkit's reason ("Unable to initialize GTK+"),
+// it neither hangs nor saves.
+TEST(CommandLineRun, LoadSaveWithoutDisplayFails)
 {
     hvtest::TempDir home;
-    const RunResult r = run_program(home, "-g data.dat");
+    const wxString datei = home.write("p/demo/demo.xml", PROJEKT);
+    const RunResult r = run_program(home, "-c --load_save " + q(datei), false);
     EXPECT_NE(r.status, 0);
-    EXPECT_NE(r.err.find("-g (generate_txt) is not available in this build."), std::string::npos) << r.err;
-}
-
-TEST(CommandLineRun, LoadSaveOfAProjectThatCannotBeOpenedFails)
-{
-    hvtest::TempDir home;
-    const wxString p = home.write("p.xml", "<x/>");
-    const RunResult r = run_program(home, "-ls '" + std::string(p.utf8_str()) + "'");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("was not opened and saved."), std::string::npos) << r.err;
+    EXPECT_NE(r.status, 124);
+    EXPECT_NE(r.err.find("Unable to initialize GTK"), std::string::npos) << r.err;
+    EXPECT_EQ(hvtest::read_file(datei), PROJEKT);
 }

@@ -6,7 +6,6 @@
 #include <wx/file.h>
 #include <wx/log.h>
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 #include <wx/intl.h>
 #include <zlib.h>
 #include <cstring>
@@ -28,8 +27,6 @@ uint32_t feste_groesse(int geraet)
 
 void set_DatMeldungsanzeige(DatMeldungsanzeige anzeige) { g_anzeige = anzeige; }
 DatMeldungsanzeige get_DatMeldungsanzeige() { return g_anzeige; }
-
-void zeige_DatMeldung_Box(const DatMeldung& m) { wxMessageBox(m.text, m.titel, wxOK | wxICON_WARNING); }
 
 // ---- header ----
 

@@ -20,7 +20,8 @@ struct DatMeldung
 using DatMeldungsanzeige = void (*)(const DatMeldung&);
 void set_DatMeldungsanzeige(DatMeldungsanzeige anzeige);
 DatMeldungsanzeige get_DatMeldungsanzeige();
-// The message-box form of DatMeldungsanzeige (needs a running GUI).
+// DatMeldungsanzeige through the program's message function (zeige_Meldung);
+// it lives with that function (Verwaltung/Meldungsbox.cpp), outside this library.
 void zeige_DatMeldung_Box(const DatMeldung& m);
 
 class DatHeader

@@ -1,20 +1,139 @@
 #include "Verwaltung/Meldungsbox.h"
+#include "Objekt/uebersetzt.h"
+#include "DalvinDatDatei/DatDatei.h"
+#include <wx/dialog.h>
+#include <wx/log.h>
+#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <cstdio>
+#include <string>
 
 namespace {
 Meldungsbox meldungsbox;
+bool ohne_fenster = false;
+
+struct Feste_Antwort
+{
+    const char* nummer;
+    int antwort;
+};
+// Questions whose answer without a window is not simply their default button.
+const Feste_Antwort feste_antworten[] = {
+    // Objects the function data lack: the save's export is what was asked for.
+    {"1.039", wxYES},
+    // Whether every save exports: the command asked for a save, not an export.
+    {"1.067", wxNO},
+    // Updating the function data: "-c" asks for it, and answers it before the question.
+    {"1.060", wxNO},
+    // Yes opens the link's properties for a password that nobody can type.
+    {"1.064", wxNO},
+};
+
+void schreibe(const wxString& caption, const wxString& text)
+{
+    const std::string zeile = (caption + ": " + text + "\n").utf8_string();
+    std::fwrite(zeile.data(), 1, zeile.size(), stderr);
+    std::fflush(stderr);
+}
+
+wxString Antwortname(int antwort)
+{
+    switch (antwort) {
+    case wxYES:
+        return uebersetzt("Ja");
+    case wxNO:
+        return uebersetzt("Nein");
+    case wxCANCEL:
+        return uebersetzt("Abbrechen");
+    default:
+        return uebersetzt("OK");
+    }
+}
+
+int Meldung_ohne_Fenster(const wxString& text, const wxString& caption, long stil)
+{
+    schreibe(caption, text);
+    if (!(stil & (wxYES_NO | wxCANCEL)))
+        return wxOK;
+    const int antwort = Antwort_ohne_Fenster(caption, stil);
+    schreibe(caption, wxString::Format(uebersetzt("Beantwortet ohne Rückfrage: %s"), Antwortname(antwort)));
+    return antwort;
+}
+
+// Keeps every modal dialog from waiting while there is no window.
+class Dialogsperre : public wxModalDialogHook
+{
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            wxString text = box->GetMessage();
+            if (!box->GetExtendedMessage().empty())
+                text += "\n" + box->GetExtendedMessage();
+            switch (Meldung_ohne_Fenster(text, box->GetCaption(), box->GetMessageDialogStyle())) {
+            case wxYES:
+                return wxID_YES;
+            case wxNO:
+                return wxID_NO;
+            case wxCANCEL:
+                return wxID_CANCEL;
+            default:
+                return wxID_OK;
+            }
+        }
+        schreibe(dialog->GetTitle(), uebersetzt("Ohne Fenster nicht angezeigt."));
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+Dialogsperre dialogsperre;
+wxLog* alter_log = nullptr;
 }
 
 void set_Meldungsbox(Meldungsbox box) { meldungsbox = std::move(box); }
 
 int zeige_Meldung(const wxString& text, const wxString& caption, long stil, wxWindow* eltern)
 {
+    if (ohne_fenster)
+        return Meldung_ohne_Fenster(text, caption, stil);
     if (meldungsbox)
         return meldungsbox(text, caption, stil);
     return wxMessageBox(text, caption, stil, eltern);
 }
 
+void zeige_DatMeldung_Box(const DatMeldung& m) { zeige_Meldung(m.text, m.titel, wxOK | wxICON_WARNING); }
+
 wxString Meldungstitel(const char* nummer)
 {
     return wxString("HV-Vazarizi Message ") + nummer;
+}
+
+void set_ohne_Fenster(bool an)
+{
+    if (an == ohne_fenster)
+        return;
+    ohne_fenster = an;
+    if (an) {
+        dialogsperre.Register();
+        alter_log = wxLog::SetActiveTarget(new wxLogStderr);
+    } else {
+        dialogsperre.Unregister();
+        delete wxLog::SetActiveTarget(alter_log);
+        alter_log = nullptr;
+    }
+}
+
+bool is_ohne_Fenster() { return ohne_fenster; }
+
+int Antwort_ohne_Fenster(const wxString& caption, long stil)
+{
+    for (const Feste_Antwort& f : feste_antworten)
+        if (caption == Meldungstitel(f.nummer))
+            return f.antwort;
+    if ((stil & wxCANCEL) && (stil & wxCANCEL_DEFAULT))
+        return wxCANCEL;
+    if (stil & wxYES_NO)
+        return (stil & wxNO_DEFAULT) ? wxNO : wxYES;
+    return wxOK;
 }

@@ -14,3 +14,19 @@ void set_Meldungsbox(Meldungsbox box);  // empty: the toolkit's message box
 int zeige_Meldung(const wxString& text, const wxString& caption, long stil, wxWindow* eltern = nullptr);
 // "HV-Vazarizi Message " and the number (never translated).
 wxString Meldungstitel(const char* nummer);
+
+// A run from the command line has nobody to click. While this is on, every
+// message is written to standard error as "caption: text" and returns at once;
+// a question takes the answer of Antwort_ohne_Fenster, written below it as
+// "caption: Beantwortet ohne Rückfrage: Ja". It holds for the installed
+// Meldungsbox too. Modal dialogs that do not come through here are not shown
+// either: a message dialog is answered the same way, any other dialog is
+// cancelled with a line on standard error; and the toolkit's log goes to
+// standard error instead of its dialog. Off restores all of that.
+void set_ohne_Fenster(bool an);
+bool is_ohne_Fenster();
+// The answer a question takes without a window: the one that carries out what
+// the command asked for. A few questions have a fixed answer; any other takes
+// its box's default button (Yes, or No with wxNO_DEFAULT; OK, or Cancel with
+// wxCANCEL_DEFAULT).
+int Antwort_ohne_Fenster(const wxString& caption, long stil);

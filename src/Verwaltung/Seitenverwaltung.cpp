@@ -348,7 +348,9 @@ void Seitenverwaltung::save_xml(const wxString& projektordner, wxXmlNode* seiten
         exportieren = zeige_Meldung(_("Soll beim Speichern automatisch exportiert werden?\nDiese Einstellung kann "
                                       "jederzeit unter Datei -> Grundeinstellungen verändert werden"),
                                     Meldungstitel("1.067"), wxYES_NO | wxICON_WARNING) == wxYES;
-        reg.write_string("export_on_save", exportieren ? "1" : "0");
+        // An answer taken without a window is not the user's choice: the question stays.
+        if (!is_ohne_Fenster())
+            reg.write_string("export_on_save", exportieren ? "1" : "0");
     } else {
         long v = 0;
         exportieren = frage.ToLong(&v) && v == 1;

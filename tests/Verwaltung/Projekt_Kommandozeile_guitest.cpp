@@ -75,3 +75,98 @@ TEST(ProjektKommandozeile, LoadSaveReportsAnExportThatCouldNotBeWritten)
     EXPECT_NE(err.find("HV-Vazarizi Message 1.032"), std::string::npos) << err;
     EXPECT_NE(err.find("was not completely written"), std::string::npos) << err;
 }
+
+namespace {
+struct Lauf
+{
+    int status;  // 124: the run did not end within the limit
+    std::string err;
+};
+// Runs the program with "--load_save" (and "-c") on a project, under a time limit.
+Lauf lade_speichere(const hvtest::TempDir& home, const wxString& datei, bool autoconvert)
+{
+    const std::string cmd = "HOME='" + std::string(home.path().utf8_str()) + "' timeout 60 '" HV_BIN_DIR
+                            "/HV-Vazarizi' " + (autoconvert ? "-c " : "") + "--load_save '" +
+                            std::string(datei.utf8_str()) + "' 2>'" + std::string(home.file("err.txt").utf8_str()) +
+                            "' </dev/null";
+    const int rc = std::system(cmd.c_str());
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, hvtest::read_file(home.file("err.txt"))};
+}
+
+// A touch project with a value whose bus address no function data offer (the
+// project loads none), run with "-c --load_save".
+Lauf lade_speichere_Wert_ohne_Daten(const hvtest::TempDir& home, const std::string& einstellungen)
+{
+    home.write(".HV-Vazarizi", einstellungen);
+    const wxString datei = home.write(
+        "p/demo/demo.xml",
+        "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles/>"
+        "<Seiten><Seite_0 Typ=\"Lirvo_Seite\" Name=\"Heizung\" passwort=\"\" SeitenNr=\"1\" UID=\"1\" "
+        "Hintergrund_als_PIC=\"JA\"><Objekte><Objekt_0 Objekt_Typ=\"CAN_Obj\" can_knoten=\"3\" can_index=\"8193\" "
+        "can_subindex=\"1\" dev_id=\"140\" dat_numb=\"1\"/></Objekte></Seite_0></Seiten></HV-Lirvo>");
+    return lade_speichere(home, datei, true);
+}
+}
+
+// The questions of a save wait for nobody; each takes the answer that carries
+// out the command, and both are written to standard error. The export's question
+// about objects the function data lack: the run exports, as its save asked. The
+// first-run question whether saves export: the run saves without exporting and
+// leaves the question (unanswered in the settings) to the next save in the window.
+TEST(ProjektKommandozeile, LoadSaveAnswersTheQuestionsOfItsSave)
+{
+    struct Fall
+    {
+        const char* einstellungen;
+        const char* frage_und_antwort;
+        bool exportiert;
+        bool export_eingestellt;  // "export_on_save" in the settings afterwards
+    };
+    const Fall faelle[] = {
+        {"lang=de\nexport_on_save=1\n",
+         "HV-Vazarizi Message 1.039: Im aktuellen Projekt wurden Objekte gefunden, welche in den aktuell geladenen "
+         "Funktionsdaten nicht vorhanden sind.\nMöchten Sie dennoch exportieren?\n"
+         "HV-Vazarizi Message 1.039: Beantwortet ohne Rückfrage: Ja\n",
+         true, true},
+        {"lang=de\n",
+         "HV-Vazarizi Message 1.067: Soll beim Speichern automatisch exportiert werden?\nDiese Einstellung kann "
+         "jederzeit unter Datei -> Grundeinstellungen verändert werden\n"
+         "HV-Vazarizi Message 1.067: Beantwortet ohne Rückfrage: Nein\n",
+         false, false},
+    };
+    for (const Fall& f : faelle) {
+        hvtest::TempDir home;
+        const Lauf r = lade_speichere_Wert_ohne_Daten(home, f.einstellungen);
+        ASSERT_EQ(r.status, 0) << "124: the run hung\n" << r.err;
+        EXPECT_NE(r.err.find(f.frage_und_antwort), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("Beantwortet"), r.err.rfind("Beantwortet")) << "one question only\n" << r.err;
+        EXPECT_EQ(hvtest::read_file(home.file("p/demo/LIRVO/1.raw")).size(), f.exportiert ? 1707776u : 0u);
+        EXPECT_EQ(wxFileExists(home.file("p/demo/LIRVO/settings.ct")), f.exportiert);
+        EXPECT_NE(hvtest::read_file(home.file("p/demo/demo.xml")).find("v=\"1.31.0\""), std::string::npos)
+            << "saved";
+        EXPECT_EQ(hvtest::read_file(home.file(".HV-Vazarizi")).find("export_on_save") != std::string::npos,
+                  f.export_eingestellt);
+    }
+}
+
+// The function data file's own message (shown by the file loader, not by the
+// project) waits for nobody either.
+TEST(ProjektKommandozeile, LoadSaveWritesTheMessageOfADamagedDataFile)
+{
+    hvtest::TempDir home;
+    home.write(".HV-Vazarizi", "lang=de\nexport_on_save=0\n");
+    home.write("p/demo/HV-Vazarizi/kaputt.dat", "HVFD kaputt");
+    const wxString datei = home.write(
+        "p/demo/demo.xml",
+        "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles>"
+        "<dat_1 Datei=\"kaputt.dat\" dat_numb=\"1\" dev_id=\"135\"/></datFiles><Seiten/></HV-Lirvo>");
+    const Lauf r = lade_speichere(home, datei, false);
+    const std::string& err = r.err;
+    EXPECT_NE(r.status, 124) << "the run hung\n" << err;
+    EXPECT_NE(err.find("HV-Vazarizi Message 1.054: Die Datei kaputt.dat konnte nicht geladen werden.\n"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("HV-Vazarizi Message 1.034: Fehler beim Laden der Funktionsdaten \"kaputt.dat\".\n"),
+              std::string::npos)
+        << err;
+}

@@ -63,6 +63,8 @@ public:
     Projektverwaltung* get_Projektverwaltung() { return projekte; }
 
     void on_save_Projekt(wxCommandEvent& event);
+    // Whether the last save command wrote the project (false also when none was open).
+    bool is_gespeichert() const { return m_gespeichert; }
     void on_save_as(wxCommandEvent& event);
     void on_key_down(wxKeyEvent& event);
     void forward_key_up(wxKeyEvent& event);
@@ -297,6 +299,7 @@ private:
     int m_linksVeraltet = 0;
     wxTimer m_timerFormat;
     bool m_exportFehler = false;
+    bool m_gespeichert = false;
     // The check lists of CheckObjects, one list set per tree family: one list
     // of address copies per function data file. Empty between two checks.
     Funktionsdatentabelle m_pruefListen[ANZAHL_BAEUME];

@@ -81,12 +81,14 @@ void Hauptfenster_mein::set_Neues_Projekt_Dialog(Neues_Projekt_Dialog dialog)
 void Hauptfenster_mein::on_save_Projekt(wxCommandEvent&)
 {
     stop_Format_Uebertragung();
+    m_gespeichert = false;
     wxBusyCursor warten;
     Projekt* p = projekte->get_current_Projekt();
     if (!has_Projekt() || !p)
         return;  // nothing to save
     p->check_Meldungen();
-    p->save_xml("", this);
+    // The project reports a failure itself; the command line needs the result.
+    m_gespeichert = p->save_xml("", this);
 }
 
 bool Hauptfenster_mein::frage_speichern(Projekt* p, const char* nummer, bool titel_zuruecksetzen)
