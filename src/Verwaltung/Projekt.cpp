@@ -27,6 +27,14 @@ namespace {
 
 const char* const Programmversion = "1.31.0";
 
+// The file name an entry of the function data list names; only it counts.
+wxString dat_Name(const wxXmlNode& eintrag)
+{
+    wxString datei = eintrag.GetAttribute("Datei", wxString());
+    datei.Replace("\\", "/");
+    return datei.AfterLast('/');
+}
+
 wxString hv_Ordner(const wxString& projektordner)
 {
     return projektordner + "/" + "HV-Vazarizi";
@@ -233,6 +241,9 @@ bool Projekt::save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster)
     auto* max = neues_Element(dat, "maxdatFiles");
     add_xml_int(max, "max_numb_dat", max_numb_dat);
     Baeume->save_dat_Files_xml(dat);
+    for (const wxXmlNode& eintrag : nicht_geladene_dat)
+        if (!Baeume->get_Tree(0)->has_dat_Datei(dat_Name(eintrag)))
+            dat->AddChild(new wxXmlNode(eintrag));
 
     // The new file goes to a temporary file beside the old one; making it first
     // proves that the save can proceed before any picture is written.
@@ -299,6 +310,14 @@ bool Projekt::save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster)
 
 // ---------------------------------------------------------------- loading
 
+bool Projekt::hat_nicht_geladene_dat(const wxString& name) const
+{
+    for (const wxXmlNode& eintrag : nicht_geladene_dat)
+        if (dat_Name(eintrag) == name)
+            return true;
+    return false;
+}
+
 void Projekt::lade_Funktionsdaten(const wxXmlNode* liste, wxProgressDialog* dlg, wxWindow* hauptfenster,
                                   wxString& fehlgeschlagen, wxArrayString& fehler)
 {
@@ -310,13 +329,11 @@ void Projekt::lade_Funktionsdaten(const wxXmlNode* liste, wxProgressDialog* dlg,
         int32_t v;
         if (read_xml_int(kind, "max_numb_dat", v))
             max_numb_dat = v;
-        wxString datei;
-        if (!kind->GetAttribute("Datei", &datei))
+        if (!kind->HasAttribute("Datei"))
             continue;
-        datei.Replace("\\", "/");
         // Only the file name counts: the file is looked for in "HV-Vazarizi",
         // never outside it.
-        const wxString name = datei.AfterLast('/');
+        const wxString name = dat_Name(*kind);
         if (Baeume->get_Tree(0)->has_dat_Datei(name) && !name.empty())
             continue;
         const wxString pfad = hv_Ordner(get_Projektordner()) + "/" + name;
@@ -335,6 +352,10 @@ void Projekt::lade_Funktionsdaten(const wxXmlNode* liste, wxProgressDialog* dlg,
             }
         }
         if (!geladen) {
+            if (!name.empty() && name != "." && name != ".." && !hat_nicht_geladene_dat(name)) {
+                nicht_geladene_dat.push_back(*kind);
+                nicht_geladene_dat.back().SetName("dat_File_0");
+            }
             if (!fehlgeschlagen.empty())
                 fehlgeschlagen += ", ";
             fehlgeschlagen += "\"" + name + "\"";

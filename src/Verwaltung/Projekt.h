@@ -5,12 +5,12 @@
 #include <wx/arrstr.h>
 #include <wx/bmpbndl.h>
 #include <wx/filename.h>
+#include <wx/xml/xml.h>
 #include <vector>
 
 class wxWindow;
 class wxMenuItem;
 class wxProgressDialog;
-class wxXmlNode;
 class TreeVerwaltung;
 class Seitenverwaltung;
 class Hintergrundverwaltung;
@@ -118,7 +118,11 @@ private:
     int Alter = 0;
     GlobaleEinstellungen Einstellungen;
     int max_numb_dat = -1;
+    // Entries of function data files that could not be loaded (missing, damaged,
+    // still locked): written back unchanged so that a save never drops them.
+    std::vector<wxXmlNode> nicht_geladene_dat;
 
+    bool hat_nicht_geladene_dat(const wxString& name) const;
     void lade_Meldungen(const wxXmlNode* meldungen);
     void lade_Funktionsdaten(const wxXmlNode* liste, wxProgressDialog* dlg, wxWindow* hauptfenster,
                              wxString& fehlgeschlagen, wxArrayString& fehler);

@@ -483,3 +483,47 @@ TEST_F(ProjektDatei, FunctionDataOfOlderDevicesIsKeptAsAFileItem)
 }
 
 }
+
+TEST_F(ProjektDatei, FunctionDataFilesThatDidNotLoadStayListedAfterASave)
+{
+    // A damaged file, a missing one and a good one: the save keeps all three
+    // entries, the loaded one from the tree, the others as they were read.
+    tmp.write("d/HV-Vazarizi/kaputt.dat", "kein Datenfile");
+    schreibe_dat(tmp.file("d"), "Regler.dat", 138);
+    const wxString datei = schreibe("d/d.xml", "Version=\"1.4\" Austausch=\"1\"",
+                                    "<globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles>"
+                                    "<maxdatFiles max_numb_dat=\"3\"/>"
+                                    "<dat_File_0 Datei=\"kaputt.dat\" dat_numb=\"1\" dev_id=\"135\"/>"
+                                    "<dat_File_0 Datei=\"Regler.dat\" dat_numb=\"2\" dev_id=\"138\"/>"
+                                    "<dat_7 Datei=\"C:\\alt\\fehlt.dat\" dat_numb=\"3\"/>"
+                                    "<dat_File_0 Datei=\"fehlt.dat\" dat_numb=\"9\"/>"
+                                    "<dat_File_0 Datei=\"..\" dat_numb=\"4\"/>"
+                                    "</datFiles><Seiten/>");
+    auto p = geladen(datei);
+    ASSERT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.034"});
+    ASSERT_TRUE(p->save_xml("", nullptr));
+
+    wxXmlDocument doc(tmp.file("d/d.xml"));
+    ASSERT_TRUE(doc.IsOk());
+    const wxXmlNode* liste = doc.GetRoot()->GetChildren()->GetNext()->GetNext();
+    ASSERT_EQ(liste->GetName(), "datFiles");
+    std::vector<wxString> eintraege;
+    for (const wxXmlNode* c = liste->GetChildren(); c; c = c->GetNext()) {
+        wxString e = c->GetName();
+        for (const wxXmlAttribute* a = c->GetAttributes(); a; a = a->GetNext())
+            e += " " + a->GetName() + "=" + a->GetValue();
+        eintraege.push_back(e);
+    }
+    const std::vector<wxString> erwartet = {"maxdatFiles max_numb_dat=3",
+                                            "dat_File_0 Datei=" + tmp.file("d/HV-Vazarizi/Regler.dat") +
+                                                " dat_numb=2 dev_id=138",
+                                            "dat_File_0 Datei=kaputt.dat dat_numb=1 dev_id=135",
+                                            "dat_File_0 Datei=C:\\alt\\fehlt.dat dat_numb=3"};
+    EXPECT_EQ(eintraege, erwartet);
+
+    // Once the file is back, the next load takes it like any other.
+    boxen.clear();
+    auto q = geladen(tmp.file("d/d.xml"));
+    EXPECT_TRUE(q->get_TreeVerwaltung()->get_Tree(0)->has_dat_Datei("Regler.dat"));
+    EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.034"});
+}
