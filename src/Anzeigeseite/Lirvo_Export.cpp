@@ -11,11 +11,13 @@
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/uebersetzt.h"
+#include "SichereDatei.h"
 #include "Verwaltung/Meldungsbox.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "font/Geraetefarben.h"
 #include "font/GlyphCache.h"
+#include <wx/mstream.h>
 #include <wx/dcmemory.h>
 #include <wx/file.h>
 #include <wx/filename.h>
@@ -134,18 +136,12 @@ Exportordner::Schreiber PNG_Schreiber(const wxImage& bild)
 
 bool speichere_PNG(wxImage bild, const wxString& pfad)
 {
-    wxLogNull still;
-    const wxString tmp = pfad + ".tmp";
-    bool ok;
-    {
-        wxFileOutputStream aus(tmp);
-        ok = aus.IsOk() && PNG_Schreiber(bild)(aus) && aus.Close();
-    }
-    if (!ok || !wxRenameFile(tmp, pfad, true)) {
-        wxRemoveFile(tmp);
+    wxMemoryOutputStream aus;
+    if (!PNG_Schreiber(bild)(aus))
         return false;
-    }
-    return true;
+    std::vector<uint8_t> bytes(aus.GetLength());
+    aus.CopyTo(bytes.data(), bytes.size());
+    return schreibe_Datei_sicher(pfad, bytes);
 }
 
 void melde_Schreibfehler(const wxString& pfad)
