@@ -648,6 +648,7 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
             zeige_Meldung(text, Meldungstitel("1.018"), wxOK | wxICON_ERROR, this);
         return false;
     }
+    melde("opened");
     m_canvas->Thaw();
     update_Projektmenue();
     Projekt* p = projekte->get_current_Projekt();
