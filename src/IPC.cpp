@@ -1,13 +1,19 @@
 #include "IPC.h"
 #include "Uebersetzungsspeicher/Konfigurationsverzeichnis.h"
+#include <wx/app.h>
+#include <wx/evtloopsrc.h>
 #include <wx/filename.h>
-#include <wx/timer.h>
-#include <wx/utils.h>
-#include <wx/log.h>
-#include <wx/socket.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <thread>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 const char* const IPC_TOPIC = "IPC_CMD";
 
@@ -40,92 +46,547 @@ wxArrayString filter_handed_over_files(const wxArrayString& files)
     return out;
 }
 
-bool IPCConnection::peer_is_same_user()
+// ---------------------------------------------------------------------------
+// Wire format
+
+namespace {
+void put_u32(std::string& out, uint32_t v)
 {
-    if (!m_sock)
-        return false;
+    for (int i = 0; i < 4; ++i)
+        out += char((v >> (8 * i)) & 0xff);
+}
+
+uint32_t get_u32(const char* p)
+{
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | uint8_t(p[i]);
+    return v;
+}
+
+// A code byte followed by a length-prefixed block.
+std::string code_and_block(IPCCode code, const std::string& bytes)
+{
+    std::string out(1, char(code));
+    put_u32(out, uint32_t(bytes.size()));
+    return out + bytes;
+}
+
+// Whether the process at the other end of a local socket runs as this user.
+bool peer_is_same_user(int fd)
+{
     struct ucred cred;
     socklen_t len = sizeof(cred);
     std::memset(&cred, 0, sizeof(cred));
-    if (getsockopt(int(m_sock->GetSocket()), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
+    return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == geteuid();
+}
+
+bool make_address(const wxString& path, sockaddr_un& addr)
+{
+    const wxCharBuffer fn = path.fn_str();
+    std::memset(&addr, 0, sizeof(addr));
+    addr.sun_family = AF_UNIX;
+    if (!fn.data() || std::strlen(fn.data()) >= sizeof(addr.sun_path))
         return false;
-    return cred.uid == geteuid();
+    std::strcpy(addr.sun_path, fn.data());
+    return true;
+}
 }
 
-void IPCConnection::set_timeout_seconds(long seconds)
+IPCMessageReader::Result IPCMessageReader::next(IPCMessage& out)
 {
-    if (m_sock)
-        m_sock->SetTimeout(seconds);
-}
-
-const void* IPCConnection::OnRequest(const wxString&, const wxString&, size_t* size, wxIPCFormat)
-{
-    if (!peer_is_same_user()) {
-        *size = 0;
-        return nullptr;
+    if (pos == buffer.size()) {
+        buffer.clear();
+        pos = 0;
+    } else if (pos > 65536) {
+        buffer.erase(0, pos);
+        pos = 0;
     }
-    const bool busy = handlers && handlers->busy && handlers->busy();
-    answer = wxCharBuffer(busy ? "busy" : "OK");
-    *size = std::strlen(answer.data()) + 1;
-    return answer.data();
+    const size_t avail = buffer.size() - pos;
+    const char* p = buffer.data() + pos;
+    if (avail == 0)
+        return NEED_MORE;
+    // Layouts: CONNECT len topic; REQUEST len item format; EXECUTE format len data.
+    const uint8_t code = uint8_t(p[0]);
+    size_t len_at = 1, tail = 0;
+    switch (code) {
+    case IPC_DISCONNECT:
+        out = IPCMessage();
+        out.code = IPC_DISCONNECT;
+        pos += 1;
+        return MESSAGE;
+    case IPC_CONNECT: break;
+    case IPC_REQUEST: tail = 1; break;
+    case IPC_EXECUTE: len_at = 2; break;
+    default: return BAD;
+    }
+    if (avail < len_at + 4)
+        return NEED_MORE;
+    const uint32_t len = get_u32(p + len_at);
+    if (len > max_length)
+        return BAD;
+    const size_t total = len_at + 4 + len + tail;
+    if (avail < total)
+        return NEED_MORE;
+    out = IPCMessage();
+    out.code = IPCCode(code);
+    out.text.assign(p + len_at + 4, len);
+    if (code == IPC_REQUEST)
+        out.format = uint8_t(p[total - 1]);
+    else if (code == IPC_EXECUTE)
+        out.format = uint8_t(p[1]);
+    pos += total;
+    return MESSAGE;
 }
 
-bool IPCConnection::OnExec(const wxString&, const wxString& data)
+bool ipc_text_from_data(const std::string& data, uint8_t format, wxString& text)
 {
-    if (!peer_is_same_user())
-        return false;
-    if (!handlers)
+    if (format == IPC_FORMAT_TEXT || format == IPC_FORMAT_UTF8TEXT) {
+        const size_t n = std::min(data.find('\0'), data.size());
+        text = wxString::FromUTF8(data.data(), n);
+        return n == 0 || !text.empty();
+    }
+    if (format == IPC_FORMAT_UTF32TEXT) {
+        text.clear();
+        for (size_t i = 0; i + 4 <= data.size(); i += 4) {
+            uint32_t c = 0;
+            std::memcpy(&c, data.data() + i, 4);
+            if (c == 0)
+                break;
+            if (c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff))
+                return false;
+            text += wxUniChar(c);
+        }
         return true;
-    if (!data.empty()) {
-        // Only existing project files are taken from another process.
-        if (handlers->deliver)
-            handlers->deliver(filter_handed_over_files(split_file_list(data)));
-    } else if (handlers->raise) {
-        handlers->raise();
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// The server's side of one connection
+
+std::string IPCSession::receive(const char* data, size_t size)
+{
+    std::string out;
+    if (state == CLOSED)
+        return out;
+    reader.feed(data, size);
+    IPCMessage m;
+    while (state != CLOSED) {
+        const IPCMessageReader::Result r = reader.next(m);
+        if (r == IPCMessageReader::NEED_MORE)
+            break;
+        if (r == IPCMessageReader::BAD) {
+            out += char(IPC_FAIL);
+            state = CLOSED;
+            break;
+        }
+        progress = true;
+        handle(m, out);
+    }
+    return out;
+}
+
+void IPCSession::handle(const IPCMessage& m, std::string& out)
+{
+    if (state == AWAIT_CONNECT) {
+        // Only the hand-over's topic is served.
+        const bool ok = m.code == IPC_CONNECT && m.text == IPC_TOPIC;
+        out += char(ok ? IPC_CONNECT : IPC_FAIL);
+        state = ok ? CONNECTED : CLOSED;
+        return;
+    }
+    switch (m.code) {
+    case IPC_REQUEST: {
+        // The item is not looked at: the answer says whether the list may come.
+        const bool busy = handlers && handlers->busy && handlers->busy();
+        const std::string answer = busy ? std::string("busy", 5) : std::string("OK", 3);
+        out += code_and_block(IPC_REQUEST_REPLY, answer);
+        return;
+    }
+    case IPC_EXECUTE: {
+        wxString text;
+        if (!ipc_text_from_data(m.text, m.format, text)) {
+            state = CLOSED;
+            return;
+        }
+        if (!handlers)
+            return;
+        if (!text.empty()) {
+            // Only existing project files are taken from another process.
+            if (handlers->deliver)
+                handlers->deliver(filter_handed_over_files(split_file_list(text)));
+        } else if (handlers->raise) {
+            handlers->raise();
+        }
+        return;
+    }
+    case IPC_DISCONNECT:
+        state = CLOSED;
+        return;
+    default:
+        out += char(IPC_FAIL);
+        state = CLOSED;
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The server
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+wxEventLoopSource* watch_fd(int fd, wxEventLoopSourceHandler* handler)
+{
+    return wxEventLoopBase::AddSourceForFD(fd, handler, wxEVENT_SOURCE_INPUT | wxEVENT_SOURCE_EXCEPTION);
+}
+}
+
+class IPCServer::Listener : public wxEventLoopSourceHandler
+{
+public:
+    explicit Listener(IPCServer& server) : server(server) {}
+    void OnReadWaiting() override { server.accept_waiting(); }
+    void OnWriteWaiting() override {}
+    void OnExceptionWaiting() override {}
+    std::unique_ptr<wxEventLoopSource> source;
+
+private:
+    IPCServer& server;
+};
+
+class IPCServer::Connection : public wxEventLoopSourceHandler
+{
+public:
+    Connection(IPCServer& server, int fd)
+        : server(server), fd(fd), session(server.handlers, server.limits.max_message), last(Clock::now())
+    {
+    }
+    ~Connection() override { shut(); }
+
+    void OnReadWaiting() override
+    {
+        if (fd < 0)
+            return;
+        char buf[65536];
+        const ssize_t n = recv(fd, buf, sizeof(buf), MSG_DONTWAIT);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+            return;
+        if (n <= 0) {
+            server.close_connection(this);
+            return;
+        }
+        const std::string out = session.receive(buf, size_t(n));
+        if (session.take_progress())
+            last = Clock::now();
+        // Answers are a few bytes; a client that does not take them is dropped.
+        const bool sent = out.empty() || send(fd, out.data(), out.size(), MSG_NOSIGNAL | MSG_DONTWAIT) == ssize_t(out.size());
+        if (!sent || !session.open())
+            server.close_connection(this);
+    }
+    void OnWriteWaiting() override {}
+    void OnExceptionWaiting() override
+    {
+        if (fd >= 0)
+            server.close_connection(this);
+    }
+
+    // Stops watching and closes the socket; the object itself may still be on the stack.
+    void shut()
+    {
+        source.reset();
+        if (fd >= 0)
+            close(fd);
+        fd = -1;
+        session = IPCSession(nullptr, 0);
+    }
+
+    IPCServer& server;
+    int fd;
+    IPCSession session;
+    Clock::time_point last;  // the last complete message, or the accept
+    std::unique_ptr<wxEventLoopSource> source;
+};
+
+IPCServer::IPCServer(IPCHandlers h, IPCLimits limits)
+    : handlers(std::make_shared<const IPCHandlers>(std::move(h))), limits(limits), idle_timer(this)
+{
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { sweep_idle(); });
+}
+
+IPCServer::~IPCServer()
+{
+    idle_timer.Stop();
+    connections.clear();
+    closed.clear();
+    if (listener)
+        listener->source.reset();
+    if (listen_fd >= 0)
+        close(listen_fd);
+    // Remove the socket file, unless another process has put its own in its place.
+    struct stat st;
+    if (!path.empty() && lstat(path.fn_str(), &st) == 0 && st.st_dev == socket_dev && st.st_ino == socket_ino)
+        unlink(path.fn_str());
+}
+
+bool IPCServer::create(const wxString& service)
+{
+    sockaddr_un addr;
+    if (listen_fd >= 0 || !make_address(service, addr))
+        return false;
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    // A file left by an instance that ended without cleaning up is replaced.
+    if (unlink(addr.sun_path) != 0 && errno != ENOENT) {
+        close(fd);
+        return false;
+    }
+    const mode_t old_mask = umask(077);
+    const int bound = bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof(addr));
+    umask(old_mask);
+    struct stat st;
+    if (bound != 0 || chmod(addr.sun_path, 0600) != 0 || lstat(addr.sun_path, &st) != 0 ||
+        listen(fd, limits.backlog) != 0) {
+        if (bound == 0)
+            unlink(addr.sun_path);
+        close(fd);
+        return false;
+    }
+    listener = std::make_unique<Listener>(*this);
+    listener->source.reset(watch_fd(fd, listener.get()));
+    if (!listener->source) {
+        unlink(addr.sun_path);
+        close(fd);
+        listener.reset();
+        return false;
+    }
+    listen_fd = fd;
+    path = service;
+    socket_dev = st.st_dev;
+    socket_ino = st.st_ino;
+    return true;
+}
+
+void IPCServer::accept_waiting()
+{
+    // A bounded number per turn: a flood must not hold the main loop.
+    for (int i = 0; i < 64; ++i) {
+        const int fd = accept4(listen_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0)
+            break;
+        // Another user's process gets nothing read and nothing answered.
+        if (!peer_is_same_user(fd)) {
+            close(fd);
+            continue;
+        }
+        if (connections.size() >= limits.max_connections && !connections.empty()) {
+            auto oldest = std::min_element(connections.begin(), connections.end(),
+                                           [](const auto& a, const auto& b) { return a->last < b->last; });
+            close_connection(oldest->get());
+        }
+        auto c = std::make_unique<Connection>(*this, fd);
+        c->source.reset(watch_fd(fd, c.get()));
+        if (!c->source)
+            continue;  // closes fd
+        connections.push_back(std::move(c));
+    }
+    if (!connections.empty() && !idle_timer.IsRunning())
+        idle_timer.Start(std::max(10, limits.idle_ms / 4));
+}
+
+void IPCServer::close_connection(Connection* c)
+{
+    auto it = std::find_if(connections.begin(), connections.end(), [c](const auto& p) { return p.get() == c; });
+    if (it == connections.end())
+        return;
+    c->shut();
+    // The toolkit may still call the handler once more in this turn: delete it later.
+    closed.splice(closed.end(), connections, it);
+    if (!reap_queued) {
+        reap_queued = true;
+        CallAfter(&IPCServer::reap);
+    }
+    if (connections.empty())
+        idle_timer.Stop();
+}
+
+void IPCServer::reap()
+{
+    reap_queued = false;
+    closed.clear();
+}
+
+void IPCServer::sweep_idle()
+{
+    const Clock::time_point limit = Clock::now() - std::chrono::milliseconds(limits.idle_ms);
+    std::vector<Connection*> idle;
+    for (const auto& c : connections)
+        if (c->last <= limit)
+            idle.push_back(c.get());
+    for (Connection* c : idle)
+        close_connection(c);
+}
+
+// ---------------------------------------------------------------------------
+// The client
+
+namespace {
+class Socket
+{
+public:
+    Socket() : fd(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {}
+    ~Socket()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+    const int fd;
+};
+
+// Waits for the socket to become ready for events; false after ms without.
+bool wait_for(int fd, short events, int ms)
+{
+    pollfd p{fd, events, 0};
+    for (;;) {
+        const int r = poll(&p, 1, ms);
+        if (r < 0 && errno == EINTR)
+            continue;
+        return r > 0;
+    }
+}
+
+bool send_all(int fd, const std::string& bytes, int ms)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (n > 0) {
+            done += size_t(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!wait_for(fd, POLLOUT, ms))
+                return false;
+        } else {
+            return false;
+        }
     }
     return true;
 }
 
-wxConnectionBase* IPCServer::OnAcceptConnection(const wxString& topic)
+// Reads exactly size bytes, waiting at most ms for each part.
+bool read_exact(int fd, char* buf, size_t size, int ms)
 {
-    if (topic != IPC_TOPIC)
-        return nullptr;
-    return new IPCConnection(handlers);
+    size_t done = 0;
+    while (done < size) {
+        if (!wait_for(fd, POLLIN, ms))
+            return false;
+        const ssize_t n = recv(fd, buf + done, size - done, 0);
+        if (n > 0)
+            done += size_t(n);
+        else if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
+            return false;
+    }
+    return true;
 }
 
-wxConnectionBase* IPCClient::OnMakeConnection() { return new IPCConnection(); }
-
-HandOver hand_over_files(const wxString& service, const wxString& joined, int deadline_ms, int retry_ms)
+// Whether the other side closes the connection (and sends nothing) within ms.
+bool closed_by_peer(int fd, int ms)
 {
-    wxLogNull quiet;
-    IPCClient client;
-    wxStopWatch watch;
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
     for (;;) {
-        wxConnectionBase* conn = client.MakeConnection("localhost", service, IPC_TOPIC);
-        if (!conn)
-            return HandOver::NO_SERVICE;
-        // A hung instance must not hold this start for the socket's default ten minutes.
-        if (auto* ipc = dynamic_cast<IPCConnection*>(conn))
-            ipc->set_timeout_seconds(2);
-        HandOver result = HandOver::TIMED_OUT;
-        bool done = false;
-        size_t size = 0;
-        const void* data = conn->Request(joined, &size, wxIPC_TEXT);
-        const wxString reply = (data && size > 0) ? wxString(static_cast<const char*>(data), size - 1) : wxString();
-        if (reply == "busy") {
-            result = HandOver::BUSY;
-            done = true;
-        } else if (reply == "OK") {
-            conn->Execute(joined);
-            result = HandOver::DELIVERED;
-            done = true;
-        } else if (watch.Time() >= deadline_ms) {
-            done = true;
+        const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count());
+        if (left <= 0 || !wait_for(fd, POLLIN, left))
+            return false;
+        char c;
+        const ssize_t n = recv(fd, &c, 1, 0);
+        if (n == 0)
+            return true;
+        if (n > 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
+            return false;
+    }
+}
+
+enum class Round { NO_SERVICE, BUSY, DELIVERED, FAILED, UNCLEAR };
+
+// One connection: connect, ask, and hand the list over when the answer is "OK".
+Round hand_over_round(const wxString& service, const std::string& list, const HandOverTimes& t)
+{
+    sockaddr_un addr;
+    struct stat st;
+    // Only a socket of this user is told the list.
+    if (!make_address(service, addr) || lstat(addr.sun_path, &st) != 0 || !S_ISSOCK(st.st_mode) ||
+        st.st_uid != geteuid())
+        return Round::NO_SERVICE;
+    Socket s;
+    if (s.fd < 0)
+        return Round::NO_SERVICE;
+    if (connect(s.fd, reinterpret_cast<const sockaddr*>(&addr), sizeof(addr)) != 0)
+        // A full backlog is a passing state: ask again.
+        return errno == EAGAIN ? Round::UNCLEAR : Round::NO_SERVICE;
+    if (!peer_is_same_user(s.fd))
+        return Round::NO_SERVICE;
+
+    char code = 0;
+    if (!send_all(s.fd, code_and_block(IPC_CONNECT, IPC_TOPIC), t.reply_ms) ||
+        !read_exact(s.fd, &code, 1, t.reply_ms) || uint8_t(code) != IPC_CONNECT)
+        return Round::NO_SERVICE;
+
+    const std::string disconnect(1, char(IPC_DISCONNECT));
+    std::string answer;
+    char head[4];
+    if (send_all(s.fd, code_and_block(IPC_REQUEST, list) + char(IPC_FORMAT_TEXT), t.reply_ms) &&
+        read_exact(s.fd, &code, 1, t.reply_ms) && uint8_t(code) == IPC_REQUEST_REPLY &&
+        read_exact(s.fd, head, 4, t.reply_ms)) {
+        // The answers are short texts; anything longer is no answer.
+        const uint32_t size = get_u32(head);
+        char text[64];
+        if (size <= sizeof(text) && read_exact(s.fd, text, size, t.reply_ms))
+            answer.assign(text, std::min(size_t(size), std::string(text, size).find('\0')));
+    }
+    if (answer == "busy") {
+        send_all(s.fd, disconnect, t.reply_ms);
+        return Round::BUSY;
+    }
+    if (answer != "OK") {
+        send_all(s.fd, disconnect, t.reply_ms);
+        return Round::UNCLEAR;
+    }
+    // The list as UTF-8 text with its NUL, then the end of the conversation; the
+    // instance has taken the list when it closes the connection after it.
+    std::string execute(1, char(IPC_EXECUTE));
+    execute += char(IPC_FORMAT_UTF8TEXT);
+    put_u32(execute, uint32_t(list.size() + 1));
+    execute += list;
+    execute += '\0';
+    execute += disconnect;
+    if (!send_all(s.fd, execute, t.reply_ms) || !closed_by_peer(s.fd, t.close_ms))
+        return Round::FAILED;
+    return Round::DELIVERED;
+}
+}
+
+HandOver hand_over_files(const wxString& service, const wxString& joined, const HandOverTimes& times)
+{
+    const wxScopedCharBuffer utf8 = joined.utf8_str();
+    const std::string list(utf8.data(), utf8.length());
+    if (list.size() + 1 > IPC_MAX_MESSAGE)
+        return HandOver::FAILED;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(times.deadline_ms);
+    for (;;) {
+        switch (hand_over_round(service, list, times)) {
+        case Round::NO_SERVICE: return HandOver::NO_SERVICE;
+        case Round::BUSY: return HandOver::BUSY;
+        case Round::DELIVERED: return HandOver::DELIVERED;
+        case Round::FAILED: return HandOver::FAILED;
+        case Round::UNCLEAR: break;
         }
-        conn->Disconnect();
-        delete conn;
-        if (done)
-            return result;
-        wxMilliSleep(retry_ms);
+        if (Clock::now() >= deadline)
+            return HandOver::TIMED_OUT;
+        std::this_thread::sleep_for(std::chrono::milliseconds(times.retry_ms));
     }
 }

@@ -167,12 +167,13 @@ bool LirvoApp::start_single_instance()
         if (pending_files.empty())
             return true;
         const wxString joined = wxJoin(pending_files, '|', '\0');
-        const HandOver r = hand_over_files(service, joined, 20000, 500);
-        if (r == HandOver::DELIVERED) {
+        // Only a list the running instance has taken ends this start; in every other
+        // case (no instance, busy, no clear answer, the list not taken) this start
+        // opens its files itself.
+        if (hand_over_files(service, joined) == HandOver::DELIVERED) {
             set_exit_status(0);
             return false;
         }
-        // No answer, busy, or no answer in time: this start opens its files itself.
         return true;
     }
 
@@ -193,7 +194,7 @@ bool LirvoApp::start_single_instance()
         }
     };
     ipc_server = std::make_unique<IPCServer>(std::move(handlers));
-    if (!ipc_server->Create(service)) {
+    if (!ipc_server->create(service)) {
         wxMessageBox("IPC service could not be created.", "HV-Vazarizi", wxOK | wxICON_EXCLAMATION);
         set_exit_status(1);
         return false;

@@ -3,6 +3,13 @@
 #include "IPC.h"
 #include "Uebersetzungsspeicher/Konfigurationsverzeichnis.h"
 #include "support/temp_dir.h"
+#include "IPC_fake_server.h"
+#include <wx/sckipc.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
 #include <wx/app.h>
 #include <wx/snglinst.h>
 #include <wx/utils.h>
@@ -118,6 +125,9 @@ wxString service_in(const wxString& home)
     return get_Konfigurationsverzeichnis(wxFileName(program).GetPath(), home) + "/HvVazarizi_IPC";
 }
 
+// A list of one existing project file in dir.
+wxString home_list(const hvtest::TempDir& dir) { return dir.write("a.xml", "<x/>"); }
+
 std::string opened_line(const wxString& path)
 {
     return "open_Projekt " + std::string(path.utf8_str()) + ":";
@@ -175,7 +185,7 @@ struct FakeRunningInstance
           busy(busy_answer)
     {
         EXPECT_TRUE(lock.Create("HV-Vazarizi-" + wxGetUserId(), home));
-        EXPECT_TRUE(server.Create(service_in(home)));
+        EXPECT_TRUE(server.create(service_in(home)));
     }
 };
 }
@@ -256,4 +266,314 @@ TEST(HandOver, NoClearAnswerUntilTheDeadlineRunsOnItsOwnWithItsFiles)
         << hvtest::read_file(home.file("second.log"));
     EXPECT_GE(server.requests, 20);
     EXPECT_FALSE(second.wait(0)) << "it runs as an instance of its own";
+}
+
+namespace {
+// The later start's side of a misbehaving instance: the lock is held and the socket
+// serves a script.
+struct ScriptedInstance
+{
+    wxSingleInstanceChecker lock;
+    hvtest::ScriptedServer server;
+    ScriptedInstance(const wxString& home, hvtest::Script script) : server(service_in(home), script)
+    {
+        EXPECT_TRUE(lock.Create("HV-Vazarizi-" + wxGetUserId(), home));
+    }
+};
+}
+
+TEST(HandOver, AListTheInstanceDidNotTakeIsOpenedByTheSecondStart)
+{
+    // Whatever goes wrong after the connect, the files are opened somewhere.
+    for (const hvtest::Script script : {hvtest::Script::OK_THEN_CLOSE, hvtest::Script::SILENT}) {
+        hvtest::TempDir home;
+        const wxString a = home.write("a.xml", "<x/>");
+        ScriptedInstance running(home.path(), script);
+        Child second(home.path(), home.file("second.log"), {a});
+        EXPECT_TRUE(wait_for_text(home.file("second.log"), {opened_line(a)}, 15000))
+            << int(script) << hvtest::read_file(home.file("second.log"));
+        EXPECT_FALSE(second.wait(0)) << int(script) << ": it runs as an instance of its own";
+    }
+}
+
+TEST(HandOver, ASocketOfAnotherUserIsNotToldTheList)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a socket of another user";
+    hvtest::TempDir home;
+    const wxString a = home.write("a.xml", "<x/>");
+    ScriptedInstance running(home.path(), hvtest::Script::PROPER);
+    ASSERT_EQ(chown(service_in(home.path()).fn_str(), 65534, 65534), 0);
+    Child second(home.path(), home.file("second.log"), {a});
+    EXPECT_TRUE(wait_for_text(home.file("second.log"), {opened_line(a)}, 15000))
+        << hvtest::read_file(home.file("second.log"));
+    EXPECT_EQ(running.server.received(), "");
+}
+
+// ---------------------------------------------------------------------------
+// The running instance's server under load and abuse
+
+namespace {
+struct Received
+{
+    std::vector<wxString> files;
+    int lists = 0;
+};
+
+IPCHandlers recording(Received& r)
+{
+    IPCHandlers h;
+    h.busy = [] { return false; };
+    h.deliver = [&r](const wxArrayString& f) {
+        r.files.assign(f.begin(), f.end());
+        ++r.lists;
+    };
+    return h;
+}
+
+// A server in a fresh folder that records what it is handed.
+struct Served
+{
+    hvtest::TempDir dir;
+    wxString service = dir.file("HvVazarizi_IPC");
+    Received r;
+    IPCServer server;
+    explicit Served(IPCLimits limits = IPCLimits()) : server(recording(r), limits)
+    {
+        EXPECT_TRUE(server.create(service));
+    }
+};
+
+// A raw client socket; connect() does not wait.
+int raw_connect(const wxString& path)
+{
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, path.fn_str(), sizeof(addr.sun_path) - 1);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// What the server sent before it closed: pumps events until the end of the stream.
+// "open" when the connection was still open after ms.
+std::string until_closed(int fd, int ms)
+{
+    std::string got;
+    bool ended = pump_until([&] {
+        char buf[256];
+        const ssize_t n = recv(fd, buf, sizeof(buf), MSG_DONTWAIT);
+        if (n > 0)
+            got.append(buf, size_t(n));
+        return n == 0 || (n < 0 && errno != EAGAIN);
+    }, ms);
+    return ended ? got : got + "open";
+}
+
+// Runs a hand-over in a thread while this one serves events.
+HandOver hand_over_while_serving(const wxString& service, const wxString& list)
+{
+    HandOver result = HandOver::TIMED_OUT;
+    std::atomic<bool> done{false};
+    std::thread t([&] {
+        result = hand_over_files(service, list);
+        done = true;
+    });
+    pump_until([&] { return done.load(); }, 60000);
+    t.join();
+    return result;
+}
+
+std::string u32(uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; }
+const std::string CONNECT_MSG = std::string(1, char(IPC_CONNECT)) + u32(7) + "IPC_CMD";
+}
+
+TEST(IPCServerLimits, TheSocketIsOnlyTheUsersAndGoesWithTheServer)
+{
+    hvtest::TempDir dir;
+    const wxString service = dir.write("HvVazarizi_IPC", "stale");
+    {
+        Received r;
+        IPCServer server(recording(r));
+        ASSERT_TRUE(server.create(service));
+        struct stat st;
+        ASSERT_EQ(lstat(service.fn_str(), &st), 0);
+        EXPECT_TRUE(S_ISSOCK(st.st_mode));
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        EXPECT_EQ(st.st_uid, geteuid());
+    }
+    EXPECT_FALSE(socket_exists(service));
+}
+
+TEST(IPCServerLimits, AHugeAnnouncedStringIsRefusedAtOnce)
+{
+    Served s;
+    const wxString& service = s.service;
+    // Five bytes: connect, and a topic of 4 GiB.
+    const int fd = raw_connect(service);
+    ASSERT_GE(fd, 0);
+    const std::string five = std::string(1, char(IPC_CONNECT)) + u32(0xffffffffu);
+    ASSERT_EQ(send(fd, five.data(), five.size(), MSG_NOSIGNAL), 5);
+    EXPECT_EQ(until_closed(fd, 10000), std::string(1, char(IPC_FAIL)));
+    close(fd);
+    EXPECT_TRUE(pump_until([&] { return s.server.connection_count() == 0; }, 5000));
+    EXPECT_EQ(hand_over_while_serving(service, home_list(s.dir)), HandOver::DELIVERED);
+}
+
+TEST(IPCServerLimits, IdleConnectionsAreClosedAndTheServerGoesOn)
+{
+    IPCLimits limits;
+    limits.idle_ms = 200;
+    Served s(limits);
+    const wxString& service = s.service;
+    // Silent ones, ones that stop inside a message, and one that stops after connecting.
+    std::vector<int> fds;
+    for (int i = 0; i < 12; ++i) {
+        fds.push_back(raw_connect(service));
+        ASSERT_GE(fds.back(), 0);
+        const std::string part = i % 3 == 0 ? "" : i % 3 == 1 ? CONNECT_MSG.substr(0, 4) : CONNECT_MSG;
+        ASSERT_EQ(send(fds.back(), part.data(), part.size(), MSG_NOSIGNAL), ssize_t(part.size()));
+    }
+    ASSERT_TRUE(pump_until([&] { return s.server.connection_count() == fds.size(); }, 5000));
+    for (size_t i = 0; i < fds.size(); ++i) {
+        EXPECT_EQ(until_closed(fds[i], 10000), i % 3 == 2 ? std::string(1, char(IPC_CONNECT)) : std::string()) << i;
+        close(fds[i]);
+    }
+    EXPECT_TRUE(pump_until([&] { return s.server.connection_count() == 0; }, 5000));
+    EXPECT_EQ(hand_over_while_serving(service, home_list(s.dir)), HandOver::DELIVERED);
+    EXPECT_EQ(s.r.lists, 1);
+}
+
+TEST(IPCServerLimits, FloodsOfConnectionsStayBoundedAndTheHandOverGetsThrough)
+{
+    // 6,000 idle connections while the server takes its turns, and a burst of 1,000
+    // before it gets a single one (all of them are queued).
+    for (const int turn_every : {500, 0}) {
+        Served s;
+        std::vector<int> fds;
+        for (int i = 0; i < (turn_every ? 6000 : 1000); ++i) {
+            fds.push_back(raw_connect(s.service));
+            EXPECT_GE(fds.back(), 0) << i;
+            if (turn_every && i % turn_every == 0)
+                wxTheApp->Yield(true);
+        }
+        EXPECT_EQ(hand_over_while_serving(s.service, home_list(s.dir)), HandOver::DELIVERED) << turn_every;
+        EXPECT_EQ(s.r.files, std::vector<wxString>{s.dir.file("a.xml")});
+        EXPECT_LE(s.server.connection_count(), IPCLimits().max_connections);
+        for (int fd : fds)
+            if (fd >= 0)
+                close(fd);
+    }
+}
+
+TEST(IPCServerLimits, APeerOfAnotherUserIsRefusedBeforeAnythingIsRead)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to connect as another user";
+    Served s;
+    const wxString& service = s.service;
+    // Let the other user reach the socket at all: the file mode is not what is tested here.
+    ASSERT_EQ(chmod(s.dir.path().fn_str(), 0711), 0);
+    ASSERT_EQ(chmod(service.fn_str(), 0777), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (setresuid(65534, 65534, 65534) != 0)
+            _exit(10);
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, service.fn_str(), sizeof(addr.sun_path) - 1);
+        if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0)
+            _exit(11);
+        if (send(fd, CONNECT_MSG.data(), CONNECT_MSG.size(), MSG_NOSIGNAL) != ssize_t(CONNECT_MSG.size()))
+            _exit(0);  // already closed
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 10000) <= 0)
+            _exit(12);  // not closed
+        char c;
+        _exit(recv(fd, &c, 1, 0) <= 0 ? 0 : 13);  // closed without an answer, or answered
+    }
+    int st = -1;
+    ASSERT_TRUE(pump_until([&] { return waitpid(pid, &st, WNOHANG) == pid; }, 20000));
+    EXPECT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 0);
+    EXPECT_EQ(s.server.connection_count(), 0u);
+}
+
+// ---------------------------------------------------------------------------
+// Starts and instances of older versions speak the toolkit's IPC
+
+namespace {
+class RecordingConnection : public wxTCPConnection
+{
+public:
+    explicit RecordingConnection(std::vector<wxString>& got) : got(got) {}
+    const void* OnRequest(const wxString&, const wxString&, size_t* size, wxIPCFormat) override
+    {
+        *size = 3;
+        return "OK";
+    }
+    bool OnExec(const wxString&, const wxString& data) override
+    {
+        got.push_back(data);
+        return true;
+    }
+    std::vector<wxString>& got;
+};
+
+class RecordingServer : public wxTCPServer
+{
+public:
+    std::vector<wxString> got;
+    wxConnectionBase* OnAcceptConnection(const wxString& topic) override
+    {
+        return topic == "IPC_CMD" ? new RecordingConnection(got) : nullptr;
+    }
+};
+}
+
+TEST(HandOverCompatibility, AnOlderRunningInstanceTakesTheList)
+{
+    hvtest::TempDir dir;
+    const wxString service = dir.file("HvVazarizi_IPC");
+    RecordingServer older;
+    ASSERT_TRUE(older.Create(service));
+    const wxString list = wxString::FromUTF8("/p/a.xml|/p/\xc3\xa4.xml");
+    EXPECT_EQ(hand_over_while_serving(service, list), HandOver::DELIVERED);
+    EXPECT_EQ(older.got, std::vector<wxString>{list});
+}
+
+TEST(HandOverCompatibility, AnOlderStartHandsItsListToThisServer)
+{
+    Served s;
+    const wxString& service = s.service;
+    const wxString a = home_list(s.dir);
+    // The older start is a process of its own: the toolkit's client waits for each
+    // answer without serving this process's events.
+    const pid_t pid = fork();
+    if (pid == 0) {
+        wxLogNull quiet;
+        wxTCPClient older;
+        if (older.MakeConnection("localhost", service, "OTHER"))
+            _exit(1);  // a wrong topic is refused
+        wxConnectionBase* conn = older.MakeConnection("localhost", service, "IPC_CMD");
+        if (!conn)
+            _exit(2);
+        size_t size = 0;
+        const void* answer = conn->Request(a, &size, wxIPC_TEXT);
+        if (!answer || std::string(static_cast<const char*>(answer), size) != std::string("OK", 3))
+            _exit(3);
+        if (!conn->Execute(a) || !conn->Disconnect())
+            _exit(4);
+        _exit(0);
+    }
+    int st = -1;
+    ASSERT_TRUE(pump_until([&] { return waitpid(pid, &st, WNOHANG) == pid; }, 20000));
+    EXPECT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 0);
+    EXPECT_TRUE(pump_until([&] { return s.r.lists == 1; }, 10000));
+    EXPECT_EQ(s.r.files, std::vector<wxString>{a});
 }

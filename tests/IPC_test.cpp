@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include "IPC.h"
 #include "support/temp_dir.h"
+#include "IPC_fake_server.h"
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 TEST(HandOverList, SplitsAtBars)
 {
@@ -37,4 +40,237 @@ TEST(HandOverList, OnlyExistingProjectFilesAreTaken)
     const wxArrayString out = filter_handed_over_files(in);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0], a);
+}
+
+// ---------------------------------------------------------------------------
+// The wire format: what a client sends, cut into messages
+
+namespace {
+std::string u32(uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; }
+std::string block(uint8_t code, const std::string& s) { return std::string(1, char(code)) + u32(uint32_t(s.size())) + s; }
+std::string connect_msg(const std::string& topic = "IPC_CMD") { return block(IPC_CONNECT, topic); }
+std::string request_msg(const std::string& item) { return block(IPC_REQUEST, item) + char(IPC_FORMAT_TEXT); }
+std::string execute_msg(const std::string& data, uint8_t format = IPC_FORMAT_UTF8TEXT)
+{
+    return std::string{char(IPC_EXECUTE), char(format)} + u32(uint32_t(data.size())) + data;
+}
+const std::string DISCONNECT(1, char(IPC_DISCONNECT));
+std::string utf32(const std::string& ascii)
+{
+    std::string out;
+    for (char ch : ascii)
+        out += u32(uint8_t(ch));
+    return out + u32(0);
+}
+
+struct Cut
+{
+    std::vector<std::string> messages;  // "code:format:text"
+    IPCMessageReader::Result last;
+};
+
+Cut cut(const std::string& stream, size_t step, size_t limit)
+{
+    IPCMessageReader reader(limit);
+    Cut c;
+    IPCMessage m;
+    for (size_t at = 0; at < stream.size(); at += step) {
+        reader.feed(stream.data() + at, std::min(step, stream.size() - at));
+        while ((c.last = reader.next(m)) == IPCMessageReader::MESSAGE)
+            c.messages.push_back(std::to_string(m.code) + ":" + std::to_string(m.format) + ":" + m.text);
+        if (c.last == IPCMessageReader::BAD)
+            break;
+    }
+    return c;
+}
+}
+
+TEST(IPCMessageReader, CutsMessagesWhateverTheChunks)
+{
+    struct Case
+    {
+        std::string stream;
+        size_t limit;
+        std::vector<std::string> messages;
+        IPCMessageReader::Result last;
+    };
+    const size_t L = IPC_MAX_MESSAGE;
+    const Case cases[] = {
+        {connect_msg() + request_msg("/a.xml|/b.xml") + execute_msg(std::string("/a.xml|/b.xml", 14)) + DISCONNECT, L,
+         {"10:0:IPC_CMD", "2:1:/a.xml|/b.xml", std::string("1:17:/a.xml|/b.xml", 19), "11:0:"},
+         IPCMessageReader::NEED_MORE},
+        {block(IPC_CONNECT, ""), L, {"10:0:"}, IPCMessageReader::NEED_MORE},
+        {connect_msg().substr(0, 7), L, {}, IPCMessageReader::NEED_MORE},     // half a message waits
+        {request_msg("x").substr(0, 6), L, {}, IPCMessageReader::NEED_MORE},  // the format byte is missing
+        {block(IPC_CONNECT, "12345678"), 8, {"10:0:12345678"}, IPCMessageReader::NEED_MORE},  // at the limit
+        {block(IPC_CONNECT, "123456789"), 8, {}, IPCMessageReader::BAD},                      // one above
+        {execute_msg("123456789").substr(0, 6), 8, {}, IPCMessageReader::BAD},  // refused from its length alone
+        {DISCONNECT + std::string(1, char(IPC_POKE)), L, {"11:0:"}, IPCMessageReader::BAD},  // no hand-over message
+        {std::string(1, '\0'), L, {}, IPCMessageReader::BAD},
+        {std::string(1, char(IPC_REQUEST_REPLY)), L, {}, IPCMessageReader::BAD},  // a server's message
+        {"GET / HTTP/1.0\r\n", L, {}, IPCMessageReader::BAD},
+    };
+    for (const Case& c : cases) {
+        for (size_t step : {size_t(1), size_t(3), c.stream.size()}) {
+            const Cut got = cut(c.stream, step, c.limit);
+            EXPECT_EQ(got.messages, c.messages) << c.stream << " step " << step;
+            EXPECT_EQ(got.last, c.last) << c.stream << " step " << step;
+        }
+    }
+}
+
+TEST(IPCMessageReader, AnAnnouncedHugeStringIsRefusedBeforeAnythingIsKept)
+{
+    // Five bytes announcing a string of 4 GiB.
+    IPCMessageReader reader;
+    const std::string five = std::string(1, char(IPC_CONNECT)) + u32(0xffffffffu);
+    reader.feed(five.data(), five.size());
+    IPCMessage m;
+    EXPECT_EQ(reader.next(m), IPCMessageReader::BAD);
+    EXPECT_EQ(reader.buffered(), 5u);
+    // One byte above the limit is refused, the limit itself waits for its bytes.
+    for (uint32_t len : {uint32_t(IPC_MAX_MESSAGE), uint32_t(IPC_MAX_MESSAGE + 1)}) {
+        IPCMessageReader r;
+        const std::string head = std::string{char(IPC_EXECUTE), char(IPC_FORMAT_UTF8TEXT)} + u32(len);
+        r.feed(head.data(), head.size());
+        EXPECT_EQ(r.next(m), len > IPC_MAX_MESSAGE ? IPCMessageReader::BAD : IPCMessageReader::NEED_MORE) << len;
+    }
+}
+
+TEST(IPCSession, AnswersAsTheRunningInstance)
+{
+    struct Case
+    {
+        const char* name;
+        std::string in;
+        bool busy;
+        std::string out;
+        bool open;
+        std::vector<std::string> delivered;  // "raise" for a raise
+    };
+    hvtest::TempDir dir;
+    const std::string a(dir.write("a.xml", "<x/>").utf8_str());
+    const std::string list = a + "|" + a + ".missing";
+    const std::string OK = std::string(1, char(IPC_REQUEST_REPLY)) + u32(3) + std::string("OK", 3);
+    const std::string BUSY = std::string(1, char(IPC_REQUEST_REPLY)) + u32(5) + std::string("busy", 5);
+    const std::string ACK(1, char(IPC_CONNECT)), REFUSED(1, char(IPC_FAIL));
+    const Case cases[] = {
+        {"hand-over", connect_msg() + request_msg(list) + execute_msg(list + '\0') + DISCONNECT, false, ACK + OK,
+         false, {a}},
+        {"busy", connect_msg() + request_msg(list) + DISCONNECT, true, ACK + BUSY, false, {}},
+        {"waits for more", connect_msg() + request_msg(list), false, ACK + OK, true, {}},
+        {"old text format", connect_msg() + execute_msg(a, IPC_FORMAT_TEXT), false, ACK, true, {a}},
+        {"UTF-32 text", connect_msg() + execute_msg(utf32(a), IPC_FORMAT_UTF32TEXT), false, ACK, true, {a}},
+        {"empty list raises", connect_msg() + execute_msg(std::string(1, '\0')), false, ACK, true, {"raise"}},
+        {"wrong topic", connect_msg("OTHER") + request_msg(list), false, REFUSED, false, {}},
+        {"request before connect", request_msg(list), false, REFUSED, false, {}},
+        {"second connect", connect_msg() + connect_msg(), false, ACK + REFUSED, false, {}},
+        {"unknown code", connect_msg() + "\x63", false, ACK + REFUSED, false, {}},
+        {"bitmap data", connect_msg() + execute_msg(a, 2), false, ACK, false, {}},
+        {"broken UTF-8", connect_msg() + execute_msg("\xff\xfe"), false, ACK, false, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> got;
+        auto handlers = std::make_shared<IPCHandlers>();
+        handlers->busy = [&] { return c.busy; };
+        handlers->deliver = [&](const wxArrayString& f) {
+            for (const wxString& s : f)
+                got.push_back(std::string(s.utf8_str()));
+        };
+        handlers->raise = [&] { got.push_back("raise"); };
+        IPCSession session(handlers);
+        const std::string out = session.receive(c.in.data(), c.in.size());
+        EXPECT_EQ(out, c.out) << c.name;
+        EXPECT_EQ(session.open(), c.open) << c.name;
+        EXPECT_EQ(got, c.delivered) << c.name;
+        EXPECT_EQ(session.take_progress(), true) << c.name;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The later start's side
+
+namespace {
+// Short waits: the scripted servers answer at once or never.
+HandOverTimes quick()
+{
+    HandOverTimes t;
+    t.deadline_ms = 600;
+    t.retry_ms = 50;
+    t.reply_ms = 500;
+    t.close_ms = 500;
+    return t;
+}
+}
+
+TEST(HandOverClient, SpeaksTheToolkitsWireFormat)
+{
+    hvtest::TempDir dir;
+    const wxString service = dir.file("HvVazarizi_IPC");
+    hvtest::ScriptedServer server(service, hvtest::Script::PROPER);
+    const wxString list = wxString::FromUTF8("/p/a.xml|/p/\xc3\xa4.xml");
+    ASSERT_EQ(hand_over_files(service, list, quick()), HandOver::DELIVERED);
+    const std::string utf8 = "/p/a.xml|/p/\xc3\xa4.xml";
+    EXPECT_EQ(server.received(), connect_msg() + request_msg(utf8) + execute_msg(utf8 + '\0') + DISCONNECT);
+}
+
+TEST(HandOverClient, OnlyAListTheInstanceTookCountsAsDelivered)
+{
+    using hvtest::Script;
+    const std::pair<Script, HandOver> cases[] = {
+        {Script::SILENT, HandOver::NO_SERVICE},      // no answer to the connect
+        {Script::GARBAGE, HandOver::NO_SERVICE},
+        {Script::GARBAGE_REPLY, HandOver::TIMED_OUT},
+        {Script::OK_THEN_CLOSE, HandOver::FAILED},
+        {Script::OK_THEN_FAIL, HandOver::FAILED},
+        {Script::OK_NEVER_CLOSE, HandOver::FAILED},
+        {Script::BUSY, HandOver::BUSY},
+        {Script::PROPER, HandOver::DELIVERED},
+    };
+    for (const auto& c : cases) {
+        hvtest::TempDir dir;
+        const wxString service = dir.file("HvVazarizi_IPC");
+        hvtest::ScriptedServer server(service, c.first);
+        EXPECT_EQ(hand_over_files(service, "/p/a.xml", quick()), c.second) << int(c.first);
+    }
+    hvtest::TempDir dir;
+    EXPECT_EQ(hand_over_files(dir.file("HvVazarizi_IPC"), "/p/a.xml", quick()), HandOver::NO_SERVICE);
+}
+
+TEST(HandOverClient, TellsTheListOnlyToASocketOfThisUser)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to make files and sockets of another user";
+    const uid_t other = 65534;
+    enum How { OWN, FILE_OF_OTHER, LISTENER_OF_OTHER, PLAIN_FILE };
+    const std::pair<How, HandOver> cases[] = {
+        {OWN, HandOver::DELIVERED},
+        {FILE_OF_OTHER, HandOver::NO_SERVICE},
+        {LISTENER_OF_OTHER, HandOver::NO_SERVICE},
+        {PLAIN_FILE, HandOver::NO_SERVICE},
+    };
+    for (const auto& c : cases) {
+        hvtest::TempDir dir;
+        const wxString service = dir.file("HvVazarizi_IPC");
+        if (c.first == PLAIN_FILE) {
+            dir.write("HvVazarizi_IPC", "");
+            EXPECT_EQ(hand_over_files(service, "/p/a.xml", quick()), c.second);
+            continue;
+        }
+        hvtest::ScriptedServer server(service, hvtest::Script::PROPER);
+        if (c.first == FILE_OF_OTHER)
+            ASSERT_EQ(chown(service.fn_str(), other, other), 0);
+        if (c.first == LISTENER_OF_OTHER) {
+            // Listening again from a process of another user makes that user the peer.
+            const pid_t pid = fork();
+            if (pid == 0)
+                _exit(setresuid(other, other, other) == 0 && listen(server.listen_fd(), 16) == 0 ? 0 : 1);
+            int st = 0;
+            ASSERT_EQ(waitpid(pid, &st, 0), pid);
+            ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+        }
+        EXPECT_EQ(hand_over_files(service, "/p/a.xml", quick()), c.second) << int(c.first);
+        if (c.first != OWN)
+            EXPECT_EQ(server.received(), "") << int(c.first);
+    }
 }
