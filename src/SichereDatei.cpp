@@ -18,7 +18,8 @@ std::string als_Bytes(const wxString& s)
     return std::string(s.utf8_str());
 }
 
-// Six letters or digits, fresh for every attempt.
+}  // namespace
+
 wxString zufallsteil()
 {
     static const char zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -29,8 +30,6 @@ wxString zufallsteil()
         s += zeichen[d(gen)];
     return s;
 }
-
-}  // namespace
 
 void set_Dateischritt_Beobachter(Dateischritt_Beobachter b)
 {

@@ -52,6 +52,10 @@ private:
 bool schreibe_Datei_sicher(const wxString& pfad, const std::vector<uint8_t>& bytes, int rechte = 0666,
                            SichereDatei::Rechte art = SichereDatei::Rechte::wie_bisher);
 
+// Six letters or digits, fresh for every call: the unique part of the names of
+// temporary files and folders, which are then created exclusively.
+wxString zufallsteil();
+
 // Makes the entries of a folder (a rename, a new or removed file) durable.
 bool sichere_Ordner(const wxString& ordner);
 

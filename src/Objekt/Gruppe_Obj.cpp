@@ -324,14 +324,17 @@ void Gruppe_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool f
     static int offen = 0;
     if (!container || offen >= max_Tiefe)
         return;
-    ++offen;
+    struct Ebene
+    {
+        Ebene() { ++offen; }
+        ~Ebene() { --offen; }  // also when a member's loading throws
+    } ebene;
     for (wxXmlNode* e = container->GetChildren(); e; e = e->GetNext()) {
         if (e->GetType() != wxXML_ELEMENT_NODE)
             continue;
         if (Objekt* c = create_Objekt_from_xml(e, basis_pfad, flag, kontext))
             add_Child(c, false);
     }
-    --offen;
 }
 
 int Gruppe_Obj::take_Child_at(Objekt*& head, int x, int y)

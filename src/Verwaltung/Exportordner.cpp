@@ -1,4 +1,5 @@
 #include "Verwaltung/Exportordner.h"
+#include "SichereDatei.h"
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
@@ -7,7 +8,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
-#include <random>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -54,16 +54,6 @@ bool tausche(const wxString& a, const wxString& b, const wxString& fuer)
     return ::renameat2(AT_FDCWD, a.fn_str(), AT_FDCWD, b.fn_str(), RENAME_EXCHANGE) == 0;
 }
 
-// Syncs a folder's entries to the disk.
-bool sync_Ordner(const wxString& ordner)
-{
-    const int fd = ::open(ordner.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
-}
-
 bool ist_Ordner(const wxString& pfad)
 {
     struct stat st;
@@ -74,13 +64,8 @@ bool ist_Ordner(const wxString& pfad)
 // when none could be made.
 wxString neuer_Ordner(const wxString& in, const wxString& name, const char* art)
 {
-    static const char zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::random_device quelle;
-    std::uniform_int_distribution<int> wahl(0, int(sizeof zeichen) - 2);
     for (int versuch = 0; versuch < 100; ++versuch) {
-        wxString pfad = in + "/." + name + "." + art + "-";
-        for (int i = 0; i < 6; ++i)
-            pfad += zeichen[wahl(quelle)];
+        const wxString pfad = in + "/." + name + "." + art + "-" + zufallsteil();
         if (::mkdir(pfad.fn_str(), 0777) == 0)
             return pfad;
         if (errno != EEXIST)
@@ -293,20 +278,20 @@ bool Exportordner::uebernehme()
         return misslungen(ordner);
     wxLogNull still;
     const wxString eltern = W(P(ort).has_parent_path() ? P(ort).parent_path() : fs::path("."));
-    if (!sync_Ordner(frisch) || !setze_ein())
+    if (!sichere_Ordner(frisch) || !setze_ein())
         return misslungen(ordner);
     eingesetzt = true;
     std::error_code ec;
     if (!frisch.empty())
         fs::remove_all(P(frisch), ec);  // the old folder
     frisch.clear();
-    bool ok = sync_Ordner(eltern) || misslungen(ordner);
+    bool ok = sichere_Ordner(eltern) || misslungen(ordner);
     for (const Beilage& b : beilagen) {
         if (ist_Ordner(b.ziel) || !umbenennen(Schritt::Beilage, b.zwischen, b.ziel, b.ziel))
             ok = misslungen(b.ziel);
     }
     for (const auto& z : zwischenordner)
-        if (!sync_Ordner(z.first))
+        if (!sichere_Ordner(z.first))
             ok = misslungen(z.first);
     raeume_auf();
     return ok;
