@@ -1,6 +1,7 @@
 #include "Objekt/Button_Obj_Lirvo.h"
 #include "Dialoge/MyMorsk_button_prop.h"
 #include "Objekt/Objekt_Zeichnen.h"
+#include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
 #include "Trees/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
@@ -9,10 +10,23 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektfabrik_Eintrag button_row("Button_Obj_Lirvo", [](const wxXmlNode*) -> Objekt* {
-    return new Button_Obj_Lirvo();
-});
-const Dragformat_Zeile<Button_Obj_Lirvo> button_drag(18, "Button_Obj_Lirvo");
+const Objektklasse<Button_Obj_Lirvo> button_klasse("Button_Obj_Lirvo", 18, "Button_Obj_Lirvo");
+
+// The own part after the CAN_attributes part; the XML form keeps the active
+// text before the alignment, the binary form at the end.
+const Feld<Button_Obj_Lirvo> button_felder[] = {
+    {"m_typ", &Button_Obj_Lirvo::m_typ},
+    {"m_farbschema", &Button_Obj_Lirvo::m_farbschema},
+    {"m_button1_farbe1", &Button_Obj_Lirvo::m_button1_farbe1},
+    {"m_button1_farbe2", &Button_Obj_Lirvo::m_button1_farbe2},
+    {"m_button2_farbe1", &Button_Obj_Lirvo::m_button2_farbe1},
+    {"m_button2_farbe2", &Button_Obj_Lirvo::m_button2_farbe2},
+    {"Text2", &Button_Obj_Lirvo::Text2, Ablage::nur_XML},
+    {"align_aktiv", &Button_Obj_Lirvo::align_aktiv},
+    {"auto_text", &Button_Obj_Lirvo::auto_text},
+    {"Text2", &Button_Obj_Lirvo::Text2, Ablage::nur_Puffer},
+};
+const Feldliste<Button_Obj_Lirvo> button_liste(button_felder);
 
 wxString css(const wxColour& c)
 {
@@ -217,28 +231,12 @@ void Button_Obj_Lirvo::scatter_all(Objektpuffer& buffer)
 
 void Button_Obj_Lirvo::scatter(Objektpuffer& buffer)
 {
-    scatter_value(buffer, m_typ);
-    scatter_value(buffer, m_farbschema);
-    scatter_colour(buffer, m_button1_farbe1);
-    scatter_colour(buffer, m_button1_farbe2);
-    scatter_colour(buffer, m_button2_farbe1);
-    scatter_colour(buffer, m_button2_farbe2);
-    scatter_value(buffer, align_aktiv);
-    scatter_value(buffer, auto_text);
-    scatter_string(buffer, Text2);
+    button_liste.scatter(buffer, *this);
 }
 
 void Button_Obj_Lirvo::gather(const Objektpuffer& buffer, size_t& cursor)
 {
-    gather_value(buffer, m_typ, cursor);
-    gather_value(buffer, m_farbschema, cursor);
-    gather_colour(buffer, m_button1_farbe1, cursor);
-    gather_colour(buffer, m_button1_farbe2, cursor);
-    gather_colour(buffer, m_button2_farbe1, cursor);
-    gather_colour(buffer, m_button2_farbe2, cursor);
-    gather_value(buffer, align_aktiv, cursor);
-    gather_value(buffer, auto_text, cursor);
-    gather_string(buffer, Text2, cursor);
+    button_liste.gather(buffer, *this, cursor);
 }
 
 Button_Obj_Lirvo* Button_Obj_Lirvo::create_from_binary(const Objektpuffer& buffer)
@@ -257,15 +255,7 @@ void Button_Obj_Lirvo::save_xml(wxXmlNode* element, bool top_level, const wxStri
 {
     save_xml_Textteil(element, basis_pfad, vorlage);
     CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
-    add_xml_int(element, "m_typ", m_typ);
-    add_xml_int(element, "m_farbschema", m_farbschema);
-    element->AddAttribute("m_button1_farbe1", css(m_button1_farbe1));
-    element->AddAttribute("m_button1_farbe2", css(m_button1_farbe2));
-    element->AddAttribute("m_button2_farbe1", css(m_button2_farbe1));
-    element->AddAttribute("m_button2_farbe2", css(m_button2_farbe2));
-    element->AddAttribute("Text2", Text2);
-    add_xml_int(element, "align_aktiv", align_aktiv);
-    add_xml_int(element, "auto_text", auto_text);
+    button_liste.save_xml(element, *this);
     if (top_level)
         element->AddAttribute("Objekt_Typ", "Button_Obj_Lirvo");
 }
@@ -275,15 +265,7 @@ void Button_Obj_Lirvo::load_xml(wxXmlNode* element, const wxString& basis_pfad, 
 {
     load_xml_Textteil(element, basis_pfad, flag, kontext);
     CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
-    read_xml_int(element, "m_typ", m_typ);
-    read_xml_int(element, "m_farbschema", m_farbschema);
-    read_xml_colour(element, "m_button1_farbe1", m_button1_farbe1);
-    read_xml_colour(element, "m_button1_farbe2", m_button1_farbe2);
-    read_xml_colour(element, "m_button2_farbe1", m_button2_farbe1);
-    read_xml_colour(element, "m_button2_farbe2", m_button2_farbe2);
-    read_xml_string(element, "Text2", Text2);
-    read_xml_int(element, "align_aktiv", align_aktiv);
-    read_xml_int(element, "auto_text", auto_text);
+    button_liste.load_xml(element, *this);
 }
 
 void Button_Obj_Lirvo::copy_to(Objekt*& tail)

@@ -8,10 +8,7 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektfabrik_Eintrag wert_row("CAN_Obj", [](const wxXmlNode*) -> Objekt* {
-    return new CAN_Obj();
-});
-const Dragformat_Zeile<CAN_Obj> wert_drag(1, "CAN_OBJ");
+const Objektklasse<CAN_Obj> wert_klasse("CAN_Obj", 1, "CAN_OBJ");
 
 // Devices whose values carry their own unit flag and decimals.
 bool hat_Wertoptionen(int dev_id)

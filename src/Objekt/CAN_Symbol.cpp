@@ -5,10 +5,7 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektfabrik_Eintrag symbol_row("CAN_Symbol", [](const wxXmlNode*) -> Objekt* {
-    return new CAN_Symbol();
-});
-const Dragformat_Zeile<CAN_Symbol> symbol_drag(2, "CAN_Symbol");
+const Objektklasse<CAN_Symbol> symbol_klasse("CAN_Symbol", 2, "CAN_Symbol");
 }
 
 CAN_Symbol::CAN_Symbol() : Objekt(0, 0, 50, 50, "Symbol", nullptr)

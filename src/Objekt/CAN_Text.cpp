@@ -2,6 +2,7 @@
 #include "Dialoge/MyObj_prop.h"
 #include "Dialoge/Mytxt_prop.h"
 #include "Objekt/Objekt_Zeichnen.h"
+#include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
 #include "Trees/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
@@ -10,10 +11,19 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektfabrik_Eintrag text_row("CAN_Text", [](const wxXmlNode*) -> Objekt* {
-    return new CAN_Text();
-});
-const Dragformat_Zeile<CAN_Text> text_drag(3, "CAN_Text");
+const Objektklasse<CAN_Text> text_klasse("CAN_Text", 3, "CAN_Text");
+
+// The own part after the text part; the lock level is stored in XML only here
+// (the Objekt part carries it in the binary form).
+const Feld<CAN_Text> text_felder[] = {
+    {"font_size_a", &CAN_Text::font_size_a},
+    {"back_colour_a", &CAN_Text::back_colour_a},
+    {"font_colour_a", &CAN_Text::font_colour_a},
+    {"einheit_zeigen", &CAN_Text::einheit_zeigen},
+    {"Seitentyp", &CAN_Text::Seitentyp},
+    {"changeable", &CAN_Text::Sperre, Ablage::nur_XML},
+};
+const Feldliste<CAN_Text> text_liste(text_felder);
 }
 
 CAN_Text::CAN_Text() : Objekt(0, 0, 50, 50, "Text", nullptr)
@@ -115,21 +125,13 @@ void CAN_Text::edit_properties(Objektliste* liste)
 void CAN_Text::scatter_Textteil(Objektpuffer& buffer)
 {
     Text_attributes::scatter(buffer);
-    scatter_value(buffer, font_size_a);
-    scatter_value(buffer, back_colour_a);
-    scatter_value(buffer, font_colour_a);
-    scatter_value(buffer, einheit_zeigen);
-    scatter_value(buffer, Seitentyp);
+    text_liste.scatter(buffer, *this);
 }
 
 void CAN_Text::gather_Textteil(const Objektpuffer& buffer, size_t& cursor)
 {
     Text_attributes::gather(buffer, cursor);
-    gather_value(buffer, font_size_a, cursor);
-    gather_value(buffer, back_colour_a, cursor);
-    gather_value(buffer, font_colour_a, cursor);
-    gather_value(buffer, einheit_zeigen, cursor);
-    gather_value(buffer, Seitentyp, cursor);
+    text_liste.gather(buffer, *this, cursor);
 }
 
 void CAN_Text::scatter_all(Objektpuffer& buffer)
@@ -162,12 +164,7 @@ void CAN_Text::save_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad,
 {
     Objekt::save_xml(element, false, basis_pfad, vorlage);
     Text_attributes::save_xml(element, false, basis_pfad, vorlage);
-    add_xml_int(element, "font_size_a", font_size_a);
-    add_xml_int(element, "back_colour_a", back_colour_a);
-    add_xml_int(element, "font_colour_a", font_colour_a);
-    add_xml_int(element, "einheit_zeigen", einheit_zeigen);
-    add_xml_int(element, "Seitentyp", Seitentyp);
-    add_xml_int(element, "changeable", Sperre);
+    text_liste.save_xml(element, *this);
 }
 
 void CAN_Text::load_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, bool flag,
@@ -175,12 +172,7 @@ void CAN_Text::load_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad,
 {
     Objekt::load_xml(element, basis_pfad, flag, kontext);
     Text_attributes::load_xml(element, basis_pfad, flag, kontext);
-    read_xml_uint(element, "font_size_a", font_size_a);
-    read_xml_uint(element, "back_colour_a", back_colour_a);
-    read_xml_uint(element, "font_colour_a", font_colour_a);
-    read_xml_int(element, "einheit_zeigen", einheit_zeigen);
-    read_xml_int(element, "Seitentyp", Seitentyp);
-    read_xml_int(element, "changeable", Sperre);
+    text_liste.load_xml(element, *this);
 }
 
 void CAN_Text::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,

@@ -1,4 +1,5 @@
 #include "Objekt/CAN_attributes.h"
+#include "Objekt/Feldliste.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektfabrik.h"
 #include <wx/xml/xml.h>
@@ -6,6 +7,20 @@
 namespace {
 // A stored bus-address placeholder is known and knowingly creates no object.
 const Objektfabrik_Eintrag can_dummy_row("can_dummy", nullptr);
+
+const Feld<CAN_attributes> can_felder[] = {
+    {"can_knoten", &CAN_attributes::can_knoten},
+    {"can_index", &CAN_attributes::can_index},
+    {"can_subindex", &CAN_attributes::can_subindex},
+    {"dat_numb", &CAN_attributes::dat_numb},
+    {"fkt_id", &CAN_attributes::fkt_id},
+    {"fkt_typ", &CAN_attributes::fkt_typ},
+    {"dev_id", &CAN_attributes::dev_id},
+    {"anw_sp", &CAN_attributes::anw_sp},
+    {"show_unit", &CAN_attributes::show_unit},
+    {"numb_comma", &CAN_attributes::numb_comma},
+};
+const Feldliste<CAN_attributes> can_liste(can_felder);
 }
 
 CAN_attributes::CAN_attributes(int32_t dat, int32_t fkt, int32_t typ, int32_t dev)
@@ -15,47 +30,26 @@ CAN_attributes::CAN_attributes(int32_t dat, int32_t fkt, int32_t typ, int32_t de
 
 void CAN_attributes::scatter(Objektpuffer& buffer)
 {
-    for (int32_t v : {can_knoten, can_index, can_subindex, dat_numb, fkt_id, fkt_typ, dev_id,
-                      anw_sp, show_unit, numb_comma})
-        scatter_value(buffer, v);
+    can_liste.scatter(buffer, *this);
 }
 
 void CAN_attributes::gather(const Objektpuffer& buffer, size_t& cursor)
 {
-    for (int32_t* v : {&can_knoten, &can_index, &can_subindex, &dat_numb, &fkt_id, &fkt_typ,
-                       &dev_id, &anw_sp, &show_unit, &numb_comma})
-        gather_value(buffer, *v, cursor);
+    can_liste.gather(buffer, *this, cursor);
 }
 
 void CAN_attributes::save_xml(wxXmlNode* element, bool, const wxString&, Vorlagendaten*)
 {
-    add_xml_int(element, "can_knoten", can_knoten);
-    add_xml_int(element, "can_index", can_index);
-    add_xml_int(element, "can_subindex", can_subindex);
-    add_xml_int(element, "dat_numb", dat_numb);
-    add_xml_int(element, "fkt_id", fkt_id);
-    add_xml_int(element, "fkt_typ", fkt_typ);
-    add_xml_int(element, "dev_id", dev_id);
-    add_xml_int(element, "anw_sp", anw_sp);
-    add_xml_int(element, "show_unit", show_unit);
-    add_xml_int(element, "numb_comma", numb_comma);
+    can_liste.save_xml(element, *this);
 }
 
 void CAN_attributes::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
 {
-    read_xml_int(element, "can_knoten", can_knoten);
-    read_xml_int(element, "can_index", can_index);
-    read_xml_int(element, "can_subindex", can_subindex);
-    read_xml_int(element, "dev_id", dev_id);
-    read_xml_int(element, "anw_sp", anw_sp);
-    read_xml_int(element, "dat_numb", dat_numb);
-    read_xml_int(element, "fkt_id", fkt_id);
-    read_xml_int(element, "fkt_typ", fkt_typ);
-    // Older files: "einheit_zeigen", then "Einheit"; a later present name wins.
+    // Older files: "einheit_zeigen", then "Einheit"; a later present name wins,
+    // "show_unit" (read with the list) over both.
     read_xml_int(element, "einheit_zeigen", show_unit);
     read_xml_int(element, "Einheit", show_unit);
-    read_xml_int(element, "show_unit", show_unit);
-    read_xml_int(element, "numb_comma", numb_comma);
+    can_liste.load_xml(element, *this);
 }
 
 bool CAN_attributes::read_xml_int(const wxXmlNode* element, const wxString& name, int32_t& target)

@@ -1,5 +1,6 @@
 #include "Objekt/Geometrie_Obj.h"
 #include "Dialoge/myrechteck_prop.h"
+#include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
 #include "Trees/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
@@ -8,22 +9,38 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektfabrik_Eintrag rechteck_row("Rectangle_Obj", [](const wxXmlNode*) -> Objekt* {
-    return new Rectangle_Obj();
-});
-const Objektfabrik_Eintrag kreis_row("Circle_Obj", [](const wxXmlNode*) -> Objekt* {
-    return new Circle_Obj();
-});
-const Dragformat_Zeile<Rectangle_Obj> rechteck_drag(29, "Rectangle_Obj");
-const Dragformat_Zeile<Circle_Obj> kreis_drag(30, "Circle_Obj");
+const Objektklasse<Rectangle_Obj> rechteck_klasse("Rectangle_Obj", 29, "Rectangle_Obj");
+const Objektklasse<Circle_Obj> kreis_klasse("Circle_Obj", 30, "Circle_Obj");
+
+const Feld<Geometrie_Obj> geometrie_felder[] = {
+    {"farbe_rechteck", &Geometrie_Obj::farbe_rechteck},
+    {"deckkraft", &Geometrie_Obj::deckkraft},
+    {"schatten", &Geometrie_Obj::schatten},
+    {"farbe_schatten", &Geometrie_Obj::farbe_schatten},
+    {"deckkraft_schatten", &Geometrie_Obj::deckkraft_schatten},
+    {"winkel", &Geometrie_Obj::winkel},
+    {"abstand", &Geometrie_Obj::abstand},
+    {"groesse", &Geometrie_Obj::groesse},
+    {"verlauf", &Geometrie_Obj::verlauf},
+    {"farbe_verlauf", &Geometrie_Obj::farbe_verlauf},
+    {"richtung", &Geometrie_Obj::richtung},
+    {"deckkraft_verlauf", &Geometrie_Obj::deckkraft_verlauf},
+    {"rahmen", &Geometrie_Obj::rahmen},
+    {"farbe_rahmen", &Geometrie_Obj::farbe_rahmen},
+    {"deckkraftrahmen", &Geometrie_Obj::deckkraftrahmen},
+    {"dicke", &Geometrie_Obj::dicke},
+};
+const Feldliste<Geometrie_Obj> geometrie_liste(geometrie_felder);
+
+const Feld<Rectangle_Obj> rechteck_felder[] = {
+    {"rundung", &Rectangle_Obj::rundung},
+    {"radius", &Rectangle_Obj::radius},
+};
+const Feldliste<Rectangle_Obj> rechteck_liste(rechteck_felder);
+
 wxString colour_text(const wxColour& c)
 {
     return c.GetAsString(wxC2S_CSS_SYNTAX);
-}
-
-void add_colour(wxXmlNode* e, const char* name, const wxColour& c)
-{
-    e->AddAttribute(name, colour_text(c));
 }
 
 void read_setting_colour(Registry& reg, const char* key, wxColour& target)
@@ -101,64 +118,19 @@ void Geometrie_Obj::scatter_all(Objektpuffer& buffer)
 
 void Geometrie_Obj::scatter(Objektpuffer& buffer)
 {
-    scatter_colour(buffer, farbe_rechteck);
-    scatter_value(buffer, deckkraft);
-    scatter_value(buffer, schatten);
-    scatter_colour(buffer, farbe_schatten);
-    scatter_value(buffer, deckkraft_schatten);
-    scatter_value(buffer, winkel);
-    scatter_value(buffer, abstand);
-    scatter_value(buffer, groesse);
-    scatter_value(buffer, verlauf);
-    scatter_colour(buffer, farbe_verlauf);
-    scatter_value(buffer, richtung);
-    scatter_value(buffer, deckkraft_verlauf);
-    scatter_value(buffer, rahmen);
-    scatter_colour(buffer, farbe_rahmen);
-    scatter_value(buffer, deckkraftrahmen);
-    scatter_value(buffer, dicke);
+    geometrie_liste.scatter(buffer, *this);
 }
 
 void Geometrie_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
 {
-    gather_colour(buffer, farbe_rechteck, cursor);
-    gather_value(buffer, deckkraft, cursor);
-    gather_value(buffer, schatten, cursor);
-    gather_colour(buffer, farbe_schatten, cursor);
-    gather_value(buffer, deckkraft_schatten, cursor);
-    gather_value(buffer, winkel, cursor);
-    gather_value(buffer, abstand, cursor);
-    gather_value(buffer, groesse, cursor);
-    gather_value(buffer, verlauf, cursor);
-    gather_colour(buffer, farbe_verlauf, cursor);
-    gather_value(buffer, richtung, cursor);
-    gather_value(buffer, deckkraft_verlauf, cursor);
-    gather_value(buffer, rahmen, cursor);
-    gather_colour(buffer, farbe_rahmen, cursor);
-    gather_value(buffer, deckkraftrahmen, cursor);
-    gather_value(buffer, dicke, cursor);
+    geometrie_liste.gather(buffer, *this, cursor);
 }
 
 void Geometrie_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
                              Vorlagendaten* vorlage)
 {
     Objekt::save_xml(element, false, basis_pfad, vorlage);
-    add_colour(element, "farbe_rechteck", farbe_rechteck);
-    add_xml_int(element, "deckkraft", deckkraft);
-    add_xml_int(element, "schatten", schatten);
-    add_colour(element, "farbe_schatten", farbe_schatten);
-    add_xml_int(element, "deckkraft_schatten", deckkraft_schatten);
-    add_xml_int(element, "winkel", winkel);
-    add_xml_int(element, "abstand", abstand);
-    add_xml_int(element, "groesse", groesse);
-    add_xml_int(element, "verlauf", verlauf);
-    add_colour(element, "farbe_verlauf", farbe_verlauf);
-    add_xml_int(element, "richtung", richtung);
-    add_xml_int(element, "deckkraft_verlauf", deckkraft_verlauf);
-    add_xml_int(element, "rahmen", rahmen);
-    add_colour(element, "farbe_rahmen", farbe_rahmen);
-    add_xml_int(element, "deckkraftrahmen", deckkraftrahmen);
-    add_xml_int(element, "dicke", dicke);
+    geometrie_liste.save_xml(element, *this);
     if (top_level)
         element->AddAttribute("Objekt_Typ", "Geometrie_Obj");
 }
@@ -167,22 +139,7 @@ void Geometrie_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, boo
                              Objekt_Ladekontext* kontext)
 {
     Objekt::load_xml(element, basis_pfad, flag, kontext);
-    read_xml_colour(element, "farbe_rechteck", farbe_rechteck);
-    read_xml_int(element, "deckkraft", deckkraft);
-    read_xml_int(element, "schatten", schatten);
-    read_xml_colour(element, "farbe_schatten", farbe_schatten);
-    read_xml_int(element, "deckkraft_schatten", deckkraft_schatten);
-    read_xml_int(element, "winkel", winkel);
-    read_xml_int(element, "abstand", abstand);
-    read_xml_int(element, "groesse", groesse);
-    read_xml_int(element, "verlauf", verlauf);
-    read_xml_colour(element, "farbe_verlauf", farbe_verlauf);
-    read_xml_int(element, "richtung", richtung);
-    read_xml_int(element, "deckkraft_verlauf", deckkraft_verlauf);
-    read_xml_int(element, "rahmen", rahmen);
-    read_xml_colour(element, "farbe_rahmen", farbe_rahmen);
-    read_xml_int(element, "deckkraftrahmen", deckkraftrahmen);
-    read_xml_int(element, "dicke", dicke);
+    geometrie_liste.load_xml(element, *this);
 }
 
 void Geometrie_Obj::copy_to(Objekt*& tail)
@@ -284,14 +241,12 @@ void Rectangle_Obj::scatter_all(Objektpuffer& buffer)
 
 void Rectangle_Obj::scatter(Objektpuffer& buffer)
 {
-    scatter_value(buffer, rundung);
-    scatter_value(buffer, radius);
+    rechteck_liste.scatter(buffer, *this);
 }
 
 void Rectangle_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
 {
-    gather_value(buffer, rundung, cursor);
-    gather_value(buffer, radius, cursor);
+    rechteck_liste.gather(buffer, *this, cursor);
 }
 
 Rectangle_Obj* Rectangle_Obj::create_from_binary(const Objektpuffer& buffer)
@@ -308,8 +263,7 @@ void Rectangle_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString&
                              Vorlagendaten* vorlage)
 {
     Geometrie_Obj::save_xml(element, false, basis_pfad, vorlage);
-    add_xml_int(element, "rundung", rundung);
-    add_xml_int(element, "radius", radius);
+    rechteck_liste.save_xml(element, *this);
     if (top_level)
         element->AddAttribute("Objekt_Typ", "Rectangle_Obj");
 }
@@ -318,8 +272,7 @@ void Rectangle_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, boo
                              Objekt_Ladekontext* kontext)
 {
     Geometrie_Obj::load_xml(element, basis_pfad, flag, kontext);
-    read_xml_int(element, "rundung", rundung);
-    read_xml_int(element, "radius", radius);
+    rechteck_liste.load_xml(element, *this);
 }
 
 void Rectangle_Obj::copy_to(Objekt*& tail)

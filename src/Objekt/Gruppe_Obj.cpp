@@ -1,4 +1,5 @@
 #include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
 #include "Trees/Dragformat.h"
 #include "Objekt/Objektliste.h"
@@ -16,11 +17,16 @@
 #include <memory>
 
 namespace {
-const Objektfabrik_Eintrag gruppe_row("Gruppe_Obj", [](const wxXmlNode*) -> Objekt* {
-    return new Gruppe_Obj(wxString());
-});
 // Its children travel in this process's in-memory drag document.
-const Dragformat_Zeile<Gruppe_Obj> gruppe_drag(16, "Gruppe_Obj", true);
+const Objektklasse<Gruppe_Obj> gruppe_klasse("Gruppe_Obj", 16, "Gruppe_Obj", true,
+                                             [](const wxXmlNode*) -> Objekt* { return new Gruppe_Obj(wxString()); });
+
+// The members follow as children of the XML element.
+const Feld<Gruppe_Obj> gruppe_felder[] = {
+    {"Type", &Gruppe_Obj::Type, Ablage::nur_XML},
+    {"IsTemp", &Gruppe_Obj::IsTemp, Ablage::nur_XML},
+};
+const Feldliste<Gruppe_Obj> gruppe_liste(gruppe_felder);
 }
 
 Gruppe_Obj::Gruppe_Obj(const wxString& name) : Objekt(0, 0, 200, 0, name, nullptr)
@@ -295,8 +301,7 @@ void Gruppe_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& ba
                           Vorlagendaten* vorlage)
 {
     Objekt::save_xml(element, false, basis_pfad, vorlage);
-    add_xml_int(element, "Type", Type);
-    add_xml_int(element, "IsTemp", IsTemp);
+    gruppe_liste.save_xml(element, *this);
     if (top_level)
         element->AddAttribute("Objekt_Typ", "Gruppe_Obj");
     wxXmlNode* childs = new wxXmlNode(wxXML_ELEMENT_NODE, "Childs");
@@ -313,8 +318,7 @@ void Gruppe_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool f
                           Objekt_Ladekontext* kontext)
 {
     Objekt::load_xml(element, basis_pfad, flag, kontext);
-    read_xml_int(element, "Type", Type);
-    read_xml_int(element, "IsTemp", IsTemp);
+    gruppe_liste.load_xml(element, *this);
     wxXmlNode* container = element->GetChildren();
     while (container && container->GetType() != wxXML_ELEMENT_NODE)
         container = container->GetNext();

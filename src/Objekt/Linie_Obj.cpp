@@ -1,6 +1,7 @@
 #include "Objekt/Linie_Obj.h"
 #include "Dialoge/Linie_prop_mein.h"
 #include "Objekt/Objekt_xml.h"
+#include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
 #include "Trees/Dragformat.h"
 #include "registry/Registry.h"
@@ -13,10 +14,19 @@
 #include <memory>
 
 namespace {
-const Objektfabrik_Eintrag linie_row("Linie_Obj", [](const wxXmlNode*) -> Objekt* {
-    return new Linie_Obj(wxString());
-});
-const Dragformat_Zeile<Linie_Obj> linie_drag(15, "Linie_Obj");
+const Objektklasse<Linie_Obj> linie_klasse("Linie_Obj", 15, "Linie_Obj", false,
+                                            [](const wxXmlNode*) -> Objekt* { return new Linie_Obj(wxString()); });
+
+// The points follow as children of the XML element; the binary form carries
+// the type alone.
+const Feld<Linie_Obj> linie_felder[] = {
+    {"Type", &Linie_Obj::Type},
+    {"boarder_with", &Linie_Obj::boarder_with, Ablage::nur_XML},
+    {"line_with", &Linie_Obj::line_with, Ablage::nur_XML},
+    {"boarder_colour", &Linie_Obj::boarder_colour, Ablage::nur_XML},
+    {"line_colour", &Linie_Obj::line_colour, Ablage::nur_XML},
+};
+const Feldliste<Linie_Obj> linie_liste(linie_felder);
 
 // The style a line gets when nothing was stored.
 const wxColour standard_line_colour(255, 0, 0);
@@ -394,12 +404,12 @@ void Linie_Obj::scatter_all(Objektpuffer& buffer)
 
 void Linie_Obj::scatter(Objektpuffer& buffer)
 {
-    scatter_value(buffer, Type);
+    linie_liste.scatter(buffer, *this);
 }
 
 void Linie_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
 {
-    gather_value(buffer, Type, cursor);
+    linie_liste.gather(buffer, *this, cursor);
 }
 
 Linie_Obj* Linie_Obj::create_from_binary(const Objektpuffer& buffer)
@@ -415,11 +425,7 @@ void Linie_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& bas
                          Vorlagendaten* vorlage)
 {
     Objekt::save_xml(element, false, basis_pfad, vorlage);
-    add_xml_int(element, "Type", Type);
-    add_xml_int(element, "boarder_with", boarder_with);
-    add_xml_int(element, "line_with", line_with);
-    element->AddAttribute("boarder_colour", colour_text(boarder_colour));
-    element->AddAttribute("line_colour", colour_text(line_colour));
+    linie_liste.save_xml(element, *this);
     if (top_level)
         element->AddAttribute("Objekt_Typ", "Linie_Obj");
     auto* liste = new wxXmlNode(wxXML_ELEMENT_NODE, "Points");
@@ -436,11 +442,7 @@ void Linie_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool fl
                          Objekt_Ladekontext* kontext)
 {
     Objekt::load_xml(element, basis_pfad, flag, kontext);
-    read_xml_int(element, "Type", Type);
-    read_xml_int(element, "boarder_with", boarder_with);
-    read_xml_int(element, "line_with", line_with);
-    read_xml_colour(element, "boarder_colour", boarder_colour);
-    read_xml_colour(element, "line_colour", line_colour);
+    linie_liste.load_xml(element, *this);
 
     auto first_element = [](const wxXmlNode* n) {
         for (wxXmlNode* c = n ? n->GetChildren() : nullptr; c; c = c->GetNext())

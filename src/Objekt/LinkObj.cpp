@@ -1,46 +1,27 @@
 #include "Objekt/LinkObj.h"
 #include "Objekt/AnzeigeElement.h"
 #include "Objekt/Objekt_xml.h"
+#include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
 #include "Trees/Dragformat.h"
 #include "registry/Registry.h"
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektfabrik_Eintrag linkobj_row("LinkObj", [](const wxXmlNode*) -> Objekt* {
-    return new LinkObj();
-});
-const Dragformat_Zeile<LinkObj> linkobj_drag(5, "LinkObj");
+const Objektklasse<LinkObj> linkobj_klasse("LinkObj", 5, "LinkObj");
+
+// After the link part; the level is not part of the binary form.
+const Feld<LinkObj> linkobj_felder[] = {
+    {"Berechtigung", &LinkObj::Berechtigung, Ablage::nur_XML},
+    {"PW_Digest", &LinkObj::PW_Digest},
+};
+const Feldliste<LinkObj> linkobj_liste(linkobj_felder);
 }
 
-void scatter_PW_Digest(Objektpuffer& buffer, const Link_PW_Digest& digest)
+void load_xml_altes_PW(const wxXmlNode* element, Link_PW_Digest& digest)
 {
-    scatter_string(buffer, digest_to_hex(digest));
-}
-
-void gather_PW_Digest(const Objektpuffer& buffer, size_t& cursor, Link_PW_Digest& digest)
-{
-    wxString hex;
-    if (gather_string(buffer, hex, cursor))
-        digest_from_hex(hex, digest);
-}
-
-void save_xml_Berechtigung(wxXmlNode* element, int32_t Berechtigung, const Link_PW_Digest& digest)
-{
-    add_xml_int(element, "Berechtigung", Berechtigung);
-    element->AddAttribute("PW_Digest", digest_to_hex(digest));
-}
-
-void load_xml_Berechtigung(wxXmlNode* element, int32_t& Berechtigung, Link_PW_Digest& digest)
-{
-    read_xml_int(element, "Berechtigung", Berechtigung);
-    wxString hex;
-    if (element->GetAttribute("PW_Digest", &hex)) {
-        digest_from_hex(hex, digest);
-        return;
-    }
     wxString alt;
-    if (element->GetAttribute("PW", &alt))
+    if (!element->HasAttribute("PW_Digest") && element->GetAttribute("PW", &alt))
         digest = link_password_digest(alt);
 }
 
@@ -80,12 +61,12 @@ void LinkObj::scatter_all(Objektpuffer& buffer)
 
 void LinkObj::scatter(Objektpuffer& buffer)
 {
-    scatter_PW_Digest(buffer, PW_Digest);
+    linkobj_liste.scatter(buffer, *this);
 }
 
 void LinkObj::gather(const Objektpuffer& buffer, size_t& cursor)
 {
-    gather_PW_Digest(buffer, cursor, PW_Digest);
+    linkobj_liste.gather(buffer, *this, cursor);
 }
 
 void LinkObj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
@@ -93,7 +74,7 @@ void LinkObj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis
 {
     Objekt::save_xml(element, false, basis_pfad, vorlage);
     Link_Basis::save_xml(element, false, basis_pfad, vorlage);
-    save_xml_Berechtigung(element, Berechtigung, PW_Digest);
+    linkobj_liste.save_xml(element, *this);
     if (top_level)
         element->AddAttribute("Objekt_Typ", "LinkObj");
 }
@@ -103,7 +84,8 @@ void LinkObj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag
 {
     Objekt::load_xml(element, basis_pfad, flag, kontext);
     Link_Basis::load_xml(element, basis_pfad, flag, kontext);
-    load_xml_Berechtigung(element, Berechtigung, PW_Digest);
+    linkobj_liste.load_xml(element, *this);
+    load_xml_altes_PW(element, PW_Digest);
     // Levels 1 and 2 of older files: the project loader asks about them.
     if (Berechtigung != 0 && Berechtigung != 3)
         Registry().write_string("update_link_berechtigung", "1");

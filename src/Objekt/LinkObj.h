@@ -50,10 +50,6 @@ public:
     const Link_PW_Digest& get_PW_Digest() const { return PW_Digest; }
 };
 
-// The password part of the link classes' stored forms, shared by the link
-// area and the text-page link line.
-void scatter_PW_Digest(Objektpuffer& buffer, const Link_PW_Digest& digest);
-void gather_PW_Digest(const Objektpuffer& buffer, size_t& cursor, Link_PW_Digest& digest);
-void save_xml_Berechtigung(wxXmlNode* element, int32_t Berechtigung, const Link_PW_Digest& digest);
-// "Berechtigung", then "PW_Digest" or, in older files, the password "PW".
-void load_xml_Berechtigung(wxXmlNode* element, int32_t& Berechtigung, Link_PW_Digest& digest);
+// Older files hold the password "PW" instead of "PW_Digest": its digest,
+// when the element has no "PW_Digest".
+void load_xml_altes_PW(const wxXmlNode* element, Link_PW_Digest& digest);

@@ -1,4 +1,5 @@
 #include "Objekt/Link_Basis.h"
+#include "Objekt/Feldliste.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Objekt_xml.h"
@@ -7,6 +8,14 @@
 #include <wx/xml/xml.h>
 #include <algorithm>
 
+namespace {
+const Feld<Link_Basis> link_felder[] = {
+    {"Ziel", &Link_Basis::Ziel},
+    {"Pfad", &Link_Basis::Pfad},
+};
+const Feldliste<Link_Basis> link_liste(link_felder);
+}
+
 void Link_Basis::scatter_all(Objektpuffer& buffer)
 {
     scatter(buffer);
@@ -14,26 +23,22 @@ void Link_Basis::scatter_all(Objektpuffer& buffer)
 
 void Link_Basis::scatter(Objektpuffer& buffer)
 {
-    scatter_value(buffer, Ziel);
-    scatter_string(buffer, Pfad);
+    link_liste.scatter(buffer, *this);
 }
 
 void Link_Basis::gather(const Objektpuffer& buffer, size_t& cursor)
 {
-    gather_value(buffer, Ziel, cursor);
-    gather_string(buffer, Pfad, cursor);
+    link_liste.gather(buffer, *this, cursor);
 }
 
 void Link_Basis::save_xml(wxXmlNode* element, bool, const wxString&, Vorlagendaten*)
 {
-    add_xml_int(element, "Ziel", Ziel);
-    element->AddAttribute("Pfad", Pfad);
+    link_liste.save_xml(element, *this);
 }
 
 void Link_Basis::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
 {
-    read_xml_int(element, "Ziel", Ziel);
-    read_xml_string(element, "Pfad", Pfad);
+    link_liste.load_xml(element, *this);
 }
 
 bool Link_Basis::hit_Handle(int x, int y, int left, int top, int size)

@@ -1,5 +1,6 @@
 #include "Objekt/Link_Obj_TextFo.h"
 #include "Objekt/LinkObj.h"
+#include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
 #include "Trees/Dragformat.h"
 #include "Objekt/TextFoExportRecord.h"
@@ -7,10 +8,14 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektfabrik_Eintrag linktext_row("Link_Obj_TextFo", [](const wxXmlNode*) -> Objekt* {
-    return new Link_Obj_TextFo();
-});
-const Dragformat_Zeile<Link_Obj_TextFo> textfo_link_drag(33, "Link_Obj_TextFo");
+const Objektklasse<Link_Obj_TextFo> linktext_klasse("Link_Obj_TextFo", 33, "Link_Obj_TextFo");
+
+// After the link part; the level is not part of the binary form.
+const Feld<Link_Obj_TextFo> linktext_felder[] = {
+    {"Berechtigung", &Link_Obj_TextFo::Berechtigung, Ablage::nur_XML},
+    {"PW_Digest", &Link_Obj_TextFo::PW_Digest},
+};
+const Feldliste<Link_Obj_TextFo> linktext_liste(linktext_felder);
 }
 
 Link_Obj_TextFo::Link_Obj_TextFo() : PW_Digest(link_password_digest(wxString()))
@@ -35,12 +40,12 @@ void Link_Obj_TextFo::scatter_all(Objektpuffer& buffer)
 
 void Link_Obj_TextFo::scatter(Objektpuffer& buffer)
 {
-    scatter_PW_Digest(buffer, PW_Digest);
+    linktext_liste.scatter(buffer, *this);
 }
 
 void Link_Obj_TextFo::gather(const Objektpuffer& buffer, size_t& cursor)
 {
-    gather_PW_Digest(buffer, cursor, PW_Digest);
+    linktext_liste.gather(buffer, *this, cursor);
 }
 
 Link_Obj_TextFo* Link_Obj_TextFo::create_from_binary(const Objektpuffer& buffer)
@@ -59,7 +64,7 @@ void Link_Obj_TextFo::save_xml(wxXmlNode* element, bool top_level, const wxStrin
 {
     Text_Obj_TextFo::save_xml(element, false, basis_pfad, vorlage);
     Link_Basis::save_xml(element, false, basis_pfad, vorlage);
-    save_xml_Berechtigung(element, Berechtigung, PW_Digest);
+    linktext_liste.save_xml(element, *this);
     if (top_level)
         element->AddAttribute("Objekt_Typ", "Link_Obj_TextFo");
 }
@@ -69,7 +74,8 @@ void Link_Obj_TextFo::load_xml(wxXmlNode* element, const wxString& basis_pfad, b
 {
     Text_Obj_TextFo::load_xml(element, basis_pfad, flag, kontext);
     Link_Basis::load_xml(element, basis_pfad, flag, kontext);
-    load_xml_Berechtigung(element, Berechtigung, PW_Digest);
+    linktext_liste.load_xml(element, *this);
+    load_xml_altes_PW(element, PW_Digest);
 }
 
 Objekt* Link_Obj_TextFo::clone()

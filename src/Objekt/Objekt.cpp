@@ -1,6 +1,7 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektliste.h"
+#include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
 #include "Trees/Dragformat.h"
 #include "Dialoge/mypr_prop.h"
@@ -8,8 +9,27 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektfabrik_Eintrag objekt_row("Objekt", [](const wxXmlNode*) -> Objekt* { return new Objekt(); });
-const Dragformat_Zeile<Objekt> objekt_drag(7, "Objekt");
+const Objektklasse<Objekt> objekt_klasse("Objekt", 7, "Objekt");
+
+// The two forms order the edges and names differently.
+const Feld<Objekt> objekt_felder[] = {
+    {"x_l", &Objekt::x_l},
+    {"y_o", &Objekt::y_o, Ablage::nur_XML},
+    {"x_r", &Objekt::x_r},
+    {"y_o", &Objekt::y_o, Ablage::nur_Puffer},
+    {"y_u", &Objekt::y_u},
+    {"shown_x_l", &Objekt::shown_x_l, Ablage::nur_Puffer},
+    {"shown_x_r", &Objekt::shown_x_r, Ablage::nur_Puffer},
+    {"drag_mode", &Objekt::drag_mode, Ablage::nur_Puffer},
+    {"Sondertype", &Objekt::Sondertype},
+    {"Bezeichnung", &Objekt::Bezeichnung, Ablage::nur_XML},
+    {"simple_bez", &Objekt::simple_bez, Ablage::nur_XML},
+    {"Selectable", &Objekt::Selectable},
+    {"Sperre", &Objekt::Sperre, Ablage::nur_Puffer},
+    {"Bezeichnung", &Objekt::Bezeichnung, Ablage::nur_Puffer},
+    {"simple_bez", &Objekt::simple_bez, Ablage::nur_Puffer},
+};
+const Feldliste<Objekt> objekt_liste(objekt_felder);
 }
 
 Objekt::Objekt(int32_t xl, int32_t yo, int32_t xr, int32_t yu, const wxString& bez, Objekt* n)
@@ -56,34 +76,12 @@ void Objekt::scatter_all(Objektpuffer& buffer)
 
 void Objekt::scatter(Objektpuffer& buffer)
 {
-    scatter_value(buffer, x_l);
-    scatter_value(buffer, x_r);
-    scatter_value(buffer, y_o);
-    scatter_value(buffer, y_u);
-    scatter_value(buffer, shown_x_l);
-    scatter_value(buffer, shown_x_r);
-    scatter_value(buffer, drag_mode);
-    scatter_value(buffer, Sondertype);
-    scatter_value(buffer, Selectable);
-    scatter_value(buffer, Sperre);
-    scatter_string(buffer, Bezeichnung);
-    scatter_string(buffer, simple_bez);
+    objekt_liste.scatter(buffer, *this);
 }
 
 void Objekt::gather(const Objektpuffer& buffer, size_t& cursor)
 {
-    gather_value(buffer, x_l, cursor);
-    gather_value(buffer, x_r, cursor);
-    gather_value(buffer, y_o, cursor);
-    gather_value(buffer, y_u, cursor);
-    gather_value(buffer, shown_x_l, cursor);
-    gather_value(buffer, shown_x_r, cursor);
-    gather_value(buffer, drag_mode, cursor);
-    gather_value(buffer, Sondertype, cursor);
-    gather_value(buffer, Selectable, cursor);
-    gather_value(buffer, Sperre, cursor);
-    gather_string(buffer, Bezeichnung, cursor);
-    gather_string(buffer, simple_bez, cursor);
+    objekt_liste.gather(buffer, *this, cursor);
 }
 
 Objekt* Objekt::create_from_binary(const Objektpuffer& buffer)
@@ -121,28 +119,14 @@ int Objekt::hit_Rechteckgriffe(int x, int y, bool ecken)
 
 void Objekt::save_xml(wxXmlNode* element, bool top_level, const wxString&, Vorlagendaten*)
 {
-    add_xml_int(element, "x_l", x_l);
-    add_xml_int(element, "y_o", y_o);
-    add_xml_int(element, "x_r", x_r);
-    add_xml_int(element, "y_u", y_u);
-    add_xml_int(element, "Sondertype", Sondertype);
-    element->AddAttribute("Bezeichnung", Bezeichnung);
-    element->AddAttribute("simple_bez", simple_bez);
-    add_xml_int(element, "Selectable", Selectable);
+    objekt_liste.save_xml(element, *this);
     if (top_level)
         element->AddAttribute("Objekt_Typ", "Objekt");
 }
 
 void Objekt::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
 {
-    read_xml_int(element, "x_l", x_l);
-    read_xml_int(element, "y_o", y_o);
-    read_xml_int(element, "x_r", x_r);
-    read_xml_int(element, "y_u", y_u);
-    read_xml_int(element, "Sondertype", Sondertype);
-    read_xml_string(element, "Bezeichnung", Bezeichnung);
-    read_xml_string(element, "simple_bez", simple_bez);
-    read_xml_int(element, "Selectable", Selectable);
+    objekt_liste.load_xml(element, *this);
 }
 
 int Objekt::get_left()

@@ -1,8 +1,9 @@
 #pragma once
 // The object factory: one table from the stored class name ("Objekt_Typ") to
-// a constructor. Every object class adds its row where the class is defined,
-// with a static Objektfabrik_Eintrag; the table's code never changes for a new
-// class.
+// a constructor. Every object class adds its row where the class is defined:
+// a page object class with its drag row in one line (Objektklasse, next to
+// the drag formats), a name without a drag format with a static
+// Objektfabrik_Eintrag. The table's code never changes for a new class.
 #include "Objekt/Objekt.h"
 #include <wx/string.h>
 #include <set>

@@ -19,7 +19,7 @@
 
 namespace {
 // "Type" 6 and 7 are rectangles and circles stored by old versions.
-const Objektfabrik_Eintrag bild_row("Pic_Obj", [](const wxXmlNode* e) -> Objekt* {
+const Objektklasse<Pic_Obj> bild_klasse("Pic_Obj", 10, "Pic_Obj", false, [](const wxXmlNode* e) -> Objekt* {
     const wxString typ = e ? e->GetAttribute("Type", wxString()) : wxString();
     if (typ == "6")
         return new Rectangle_Obj();
@@ -27,7 +27,6 @@ const Objektfabrik_Eintrag bild_row("Pic_Obj", [](const wxXmlNode* e) -> Objekt*
         return new Circle_Obj();
     return new Pic_Obj();
 });
-const Dragformat_Zeile<Pic_Obj> bild_drag(10, "Pic_Obj");
 
 wxString& datenverzeichnis()
 {

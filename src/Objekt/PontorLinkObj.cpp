@@ -1,16 +1,32 @@
 #include "Objekt/PontorLinkObj.h"
 #include "LirvoApp.h"
 #include "Objekt/Objekt_xml.h"
+#include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
 #include "Trees/Dragformat.h"
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektfabrik_Eintrag pontorlink_row("PontorLinkObj", [](const wxXmlNode*) -> Objekt* {
-    return new PontorLinkObj();
-});
-const Dragformat_Zeile<PontorLinkObj> pontorlink_drag(6, "PontorLinkObj");
+const Objektklasse<PontorLinkObj> pontorlink_klasse("PontorLinkObj", 6, "PontorLinkObj");
+
+// The own part after the mode, which both forms write first and read through
+// set_Mode. The XML form carries the text part through Text_attributes; the
+// binary form has these of its fields among the own ones.
+const Feld<PontorLinkObj> pontorlink_felder[] = {
+    {"locked", &PontorLinkObj::Sperre},
+    {"align", &PontorLinkObj::align, Ablage::nur_Puffer},
+    {"back_colour", &PontorLinkObj::back_colour, Ablage::nur_Puffer},
+    {"font_colour", &PontorLinkObj::font_colour, Ablage::nur_Puffer},
+    {"invisible", &PontorLinkObj::invisible, Ablage::nur_Puffer},
+    {"newTab", &PontorLinkObj::newTab},
+    {"Text", &PontorLinkObj::Text, Ablage::nur_Puffer},
+    {"url", &PontorLinkObj::url},
+    {"font", &PontorLinkObj::font, Ablage::nur_Puffer},
+    {"Syntax", &PontorLinkObj::Syntax},
+    {"Syntax2", &PontorLinkObj::Syntax2},
+};
+const Feldliste<PontorLinkObj> pontorlink_liste(pontorlink_felder);
 
 wxColour word_colour(uint32_t c)
 {
@@ -107,17 +123,7 @@ void PontorLinkObj::scatter_all(Objektpuffer& buffer)
 void PontorLinkObj::scatter(Objektpuffer& buffer)
 {
     scatter_value(buffer, Mode);
-    scatter_value(buffer, Sperre);
-    scatter_value(buffer, align);
-    scatter_value(buffer, back_colour);
-    scatter_value(buffer, font_colour);
-    scatter_value(buffer, invisible);
-    scatter_value(buffer, newTab);
-    scatter_string(buffer, Text);
-    scatter_string(buffer, url);
-    scatter_string(buffer, get_font_desc());
-    scatter_string(buffer, Syntax);
-    scatter_string(buffer, Syntax2);
+    pontorlink_liste.scatter(buffer, *this);
 }
 
 void PontorLinkObj::gather(const Objektpuffer& buffer, size_t& cursor)
@@ -125,19 +131,7 @@ void PontorLinkObj::gather(const Objektpuffer& buffer, size_t& cursor)
     int32_t m = 0;
     gather_value(buffer, m, cursor);
     set_Mode(m);
-    gather_value(buffer, Sperre, cursor);
-    gather_value(buffer, align, cursor);
-    gather_value(buffer, back_colour, cursor);
-    gather_value(buffer, font_colour, cursor);
-    gather_value(buffer, invisible, cursor);
-    gather_value(buffer, newTab, cursor);
-    gather_string(buffer, Text, cursor);
-    gather_string(buffer, url, cursor);
-    wxString desc = get_font_desc();
-    if (gather_string(buffer, desc, cursor))
-        font = desc;
-    gather_string(buffer, Syntax, cursor);
-    gather_string(buffer, Syntax2, cursor);
+    pontorlink_liste.gather(buffer, *this, cursor);
 }
 
 PontorLinkObj* PontorLinkObj::create_from_binary(const Objektpuffer& buffer)
@@ -157,11 +151,7 @@ void PontorLinkObj::save_xml(wxXmlNode* element, bool top_level, const wxString&
     Link_Basis::save_xml(element, false, basis_pfad, vorlage);
     Text_attributes::save_xml(element, false, basis_pfad, vorlage);
     add_xml_int(element, "Mode", Mode);
-    add_xml_int(element, "locked", Sperre);
-    add_xml_int(element, "newTab", newTab);
-    element->AddAttribute("url", url);
-    element->AddAttribute("Syntax", Syntax);
-    element->AddAttribute("Syntax2", Syntax2);
+    pontorlink_liste.save_xml(element, *this);
     if (top_level)
         element->AddAttribute("Objekt_Typ", "PontorLinkObj");
 }
@@ -177,11 +167,7 @@ void PontorLinkObj::load_xml(wxXmlNode* element, const wxString& basis_pfad, boo
     int32_t m = 0;
     read_xml_int(element, "Mode", m);
     set_Mode(m);
-    read_xml_int(element, "locked", Sperre);
-    read_xml_int(element, "newTab", newTab);
-    read_xml_string(element, "url", url);
-    read_xml_string(element, "Syntax", Syntax);
-    read_xml_string(element, "Syntax2", Syntax2);
+    pontorlink_liste.load_xml(element, *this);
 }
 
 void PontorLinkObj::copy_to(Objekt*& tail)

@@ -1,6 +1,7 @@
 #include "Objekt/Text_Obj_TextFo.h"
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Objekt_xml.h"
+#include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
 #include "Trees/Dragformat.h"
 #include "Objekt/Pixelglyphen.h"
@@ -13,10 +14,16 @@
 #include <memory>
 
 namespace {
-const Objektfabrik_Eintrag text_row("Text_Obj_TextFo", [](const wxXmlNode*) -> Objekt* {
-    return new Text_Obj_TextFo();
-});
-const Dragformat_Zeile<Text_Obj_TextFo> textfo_text_drag(34, "Text_Obj_TextFo");
+const Objektklasse<Text_Obj_TextFo> text_klasse("Text_Obj_TextFo", 34, "Text_Obj_TextFo");
+
+// Of the text part the XML form keeps these three; the binary form carries the
+// whole text part.
+const Feld<Text_Obj_TextFo> text_felder[] = {
+    {"font_size", &Text_Obj_TextFo::font, Ablage::nur_XML},
+    {"Text", &Text_Obj_TextFo::Text, Ablage::nur_XML},
+    {"align", &Text_Obj_TextFo::align, Ablage::nur_XML},
+};
+const Feldliste<Text_Obj_TextFo> text_liste(text_felder);
 
 constexpr int ZEILENBREITE = 116;
 
@@ -195,9 +202,7 @@ void Text_Obj_TextFo::save_xml(wxXmlNode* element, bool top_level, const wxStrin
                                Vorlagendaten* vorlage)
 {
     Objekt::save_xml(element, false, basis_pfad, vorlage);
-    add_xml_int(element, "font_size", static_cast<long>(get_pixel_font()));
-    element->AddAttribute("Text", Text);
-    add_xml_int(element, "align", static_cast<long>(align));
+    text_liste.save_xml(element, *this);
     if (top_level)
         element->AddAttribute("Objekt_Typ", "Text_Obj_TextFo");
 }
@@ -206,9 +211,7 @@ void Text_Obj_TextFo::load_xml(wxXmlNode* element, const wxString& basis_pfad, b
                                Objekt_Ladekontext* kontext)
 {
     Objekt::load_xml(element, basis_pfad, flag, kontext);
-    read_xml_font(element, "font_size", font);
-    read_xml_string(element, "Text", Text);
-    read_xml_uint(element, "align", align);
+    text_liste.load_xml(element, *this);
 }
 
 void Text_Obj_TextFo::copy_to(Objekt*& tail)

@@ -1,4 +1,5 @@
 #include "Objekt/Text_attributes.h"
+#include "Objekt/Feldliste.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Pixelglyphen.h"
 #include "font/Geraetefarben.h"
@@ -6,6 +7,27 @@
 #include <wx/font.h>
 #include <wx/xml/xml.h>
 #include <cmath>
+
+namespace {
+// The two forms order the part's fields differently: the XML form starts with
+// the colours and ends with the font, the binary form starts with the texts.
+const Feld<Text_attributes> text_felder[] = {
+    {"back_colour", &Text_attributes::back_colour, Ablage::nur_XML},
+    {"font_colour", &Text_attributes::font_colour, Ablage::nur_XML},
+    {"Text", &Text_attributes::Text},
+    {"VorText", &Text_attributes::VorText},
+    {"NachText", &Text_attributes::NachText},
+    {"invisible", &Text_attributes::invisible, Ablage::nur_XML},
+    {"font", &Text_attributes::font, Ablage::nur_Puffer},
+    {"back_colour", &Text_attributes::back_colour, Ablage::nur_Puffer},
+    {"font_colour", &Text_attributes::font_colour, Ablage::nur_Puffer},
+    {"align", &Text_attributes::align},
+    {"invisible", &Text_attributes::invisible, Ablage::nur_Puffer},
+    {"max_Text_length", &Text_attributes::max_Text_length, Ablage::nur_Puffer},
+    {"font", &Text_attributes::font, Ablage::nur_XML},
+};
+const Feldliste<Text_attributes> text_liste(text_felder);
+}
 
 Text_attributes::Text_attributes(const wxString& text, uint32_t font_nr) : Text(text), font(font_nr)
 {
@@ -18,49 +40,17 @@ Text_attributes::Text_attributes(const wxString& text, const wxString& font_desc
 
 void Text_attributes::scatter(Objektpuffer& buffer)
 {
-    scatter_string(buffer, Text);
-    scatter_string(buffer, VorText);
-    scatter_string(buffer, NachText);
-    if (const wxString* desc = std::get_if<wxString>(&font))
-        scatter_string(buffer, *desc);
-    else if (const uint32_t* nr = std::get_if<uint32_t>(&font))
-        scatter_value(buffer, *nr);
-    scatter_value(buffer, back_colour);
-    scatter_value(buffer, font_colour);
-    scatter_value(buffer, align);
-    scatter_value(buffer, invisible);
-    scatter_value(buffer, max_Text_length);
+    text_liste.scatter(buffer, *this);
 }
 
 void Text_attributes::gather(const Objektpuffer& buffer, size_t& cursor)
 {
-    gather_string(buffer, Text, cursor);
-    gather_string(buffer, VorText, cursor);
-    gather_string(buffer, NachText, cursor);
-    if (wxString* desc = std::get_if<wxString>(&font))
-        gather_string(buffer, *desc, cursor);
-    else if (uint32_t* nr = std::get_if<uint32_t>(&font))
-        gather_value(buffer, *nr, cursor);
-    gather_value(buffer, back_colour, cursor);
-    gather_value(buffer, font_colour, cursor);
-    gather_value(buffer, align, cursor);
-    gather_value(buffer, invisible, cursor);
-    gather_value(buffer, max_Text_length, cursor);
+    text_liste.gather(buffer, *this, cursor);
 }
 
 void Text_attributes::save_xml(wxXmlNode* element, bool, const wxString&, Vorlagendaten*)
 {
-    element->AddAttribute("back_colour", wxString::Format("%u", back_colour));
-    element->AddAttribute("font_colour", wxString::Format("%u", font_colour));
-    element->AddAttribute("Text", Text);
-    element->AddAttribute("VorText", VorText);
-    element->AddAttribute("NachText", NachText);
-    element->AddAttribute("invisible", wxString::Format("%u", invisible));
-    element->AddAttribute("align", wxString::Format("%u", align));
-    if (const uint32_t* nr = std::get_if<uint32_t>(&font))
-        element->AddAttribute("font", wxString::Format("%u", *nr));
-    else if (const wxString* desc = std::get_if<wxString>(&font))
-        element->AddAttribute("font", convert_font_to_legacy(*desc));
+    text_liste.save_xml(element, *this);
 }
 
 bool read_xml_font(const wxXmlNode* element, const wxString& name, Schriftwert& font)
@@ -74,26 +64,21 @@ bool read_xml_font(const wxXmlNode* element, const wxString& name, Schriftwert& 
 
 void Text_attributes::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
 {
-    // Older attribute names come after the current ones: a later present name wins.
-    read_xml_uint(element, "back_colour", back_colour);
+    // Older attribute names: a later present name wins, so the misspelt
+    // "invisble" comes before the list and the others after it. A font read
+    // under an older name is converted as the list converts "font".
+    read_xml_uint(element, "invisble", invisible);
+    text_liste.load_xml(element, *this);
     read_xml_uint(element, "Hintergrund", back_colour);
     read_xml_uint(element, "colour", back_colour);
-    read_xml_uint(element, "font_colour", font_colour);
     read_xml_uint(element, "Schriftfarbe", font_colour);
-    read_xml_string(element, "Text", Text);
     read_xml_string(element, "txt", Text);
-    read_xml_string(element, "VorText", VorText);
-    read_xml_string(element, "NachText", NachText);
-    read_xml_font(element, "font", font);
-    read_xml_font(element, "font_size", font);
-    read_xml_font(element, "Schriftart", font);
-    if (wxString* desc = std::get_if<wxString>(&font))
+    bool alte_Schrift = read_xml_font(element, "font_size", font);
+    alte_Schrift = read_xml_font(element, "Schriftart", font) || alte_Schrift;
+    if (wxString* desc = std::get_if<wxString>(&font); desc && alte_Schrift)
         convert_font_from_legacy(*desc);
-    read_xml_uint(element, "align", align);
     read_xml_uint(element, "allign", align);
     read_xml_uint(element, "ausrichtung", align);
-    read_xml_uint(element, "invisble", invisible);
-    read_xml_uint(element, "invisible", invisible);
 }
 
 uint32_t Text_attributes::get_pixel_font() const

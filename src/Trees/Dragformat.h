@@ -4,12 +4,16 @@
 // part after "LIRVO_ID,"), the class that is sent under it and the factory
 // that rebuilds it from the binary form.
 //
-// A class adds its row with one line where it is defined, for example
-//     const Dragformat_Zeile<Rectangle_Obj> rechteck_drag(29, "Rectangle_Obj");
+// A page object class adds its factory row and its drag row with one line
+// where it is defined (Objektklasse below), for example
+//     const Objektklasse<Rectangle_Obj> rechteck_klasse("Rectangle_Obj", 29, "Rectangle_Obj");
+// A row of its own, Dragformat_Zeile or Dragformat_Empfang, serves a class
+// that has a drag format and no factory row.
 // The number is the row's place in the list of offered formats (rows are
 // listed by number, the file-name format last); the token is spelled exactly as
 // the format has always been spelled, upper case "OBJ" included where it is.
 // The class needs a static create_from_binary(const Objektpuffer&).
+#include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektpuffer.h"
 #include <typeinfo>
 #include <vector>
@@ -62,6 +66,26 @@ public:
 
 private:
     static Objekt* fabrik(const Objektpuffer& buffer) { return T::create_from_binary(buffer); }
+};
+
+// One page object class: its factory row under the stored name "Objekt_Typ"
+// and its drag row (number, token, own drag only as in Dragformat_Zeile). The
+// factory makes a default T unless a constructor of its own is given.
+template <class T>
+class Objektklasse
+{
+public:
+    Objektklasse(const char* objekt_typ, int nummer, const char* token, bool nur_eigener_Drag = false,
+                 Objekt_Konstruktor konstruktor = &neu)
+        : fabrik(objekt_typ, konstruktor), drag(nummer, token, nur_eigener_Drag)
+    {
+    }
+
+private:
+    static Objekt* neu(const wxXmlNode*) { return new T(); }
+
+    Objektfabrik_Eintrag fabrik;
+    Dragformat_Zeile<T> drag;
 };
 
 // The rows, ordered by number.

@@ -1,0 +1,145 @@
+#include "Objekt/Feldliste.h"
+#include "Objekt/Objekt_xml.h"
+#include <wx/xml/xml.h>
+
+namespace feldliste_detail {
+
+void schreibe_xml(wxXmlNode* element, const char* name, int32_t wert)
+{
+    add_xml_int(element, name, wert);
+}
+
+void schreibe_xml(wxXmlNode* element, const char* name, uint32_t wert)
+{
+    add_xml_int(element, name, static_cast<long>(wert));
+}
+
+void schreibe_xml(wxXmlNode* element, const char* name, const wxColour& wert)
+{
+    // An unset colour (a line before a format is applied) has a placeholder
+    // that reads back as unset.
+    element->AddAttribute(name, wert.IsOk() ? wert.GetAsString(wxC2S_CSS_SYNTAX)
+                                            : wxString("rgb(?\?, ?\?, ?\?)"));
+}
+
+void schreibe_xml(wxXmlNode* element, const char* name, const wxString& wert)
+{
+    element->AddAttribute(name, wert);
+}
+
+void schreibe_xml(wxXmlNode* element, const char* name, const Schriftwert& wert)
+{
+    if (const uint32_t* nr = std::get_if<uint32_t>(&wert))
+        schreibe_xml(element, name, *nr);
+    else if (const wxString* desc = std::get_if<wxString>(&wert))
+        element->AddAttribute(name, convert_font_to_legacy(*desc));
+}
+
+void schreibe_xml(wxXmlNode* element, const char* name, const Link_PW_Digest& wert)
+{
+    element->AddAttribute(name, digest_to_hex(wert));
+}
+
+void lies_xml(const wxXmlNode* element, const char* name, int32_t& ziel)
+{
+    read_xml_int(element, name, ziel);
+}
+
+void lies_xml(const wxXmlNode* element, const char* name, uint32_t& ziel)
+{
+    read_xml_uint(element, name, ziel);
+}
+
+void lies_xml(const wxXmlNode* element, const char* name, wxColour& ziel)
+{
+    read_xml_colour(element, name, ziel);
+}
+
+void lies_xml(const wxXmlNode* element, const char* name, wxString& ziel)
+{
+    read_xml_string(element, name, ziel);
+}
+
+void lies_xml(const wxXmlNode* element, const char* name, Schriftwert& ziel)
+{
+    if (read_xml_font(element, name, ziel))
+        if (wxString* desc = std::get_if<wxString>(&ziel))
+            convert_font_from_legacy(*desc);
+}
+
+void lies_xml(const wxXmlNode* element, const char* name, Link_PW_Digest& ziel)
+{
+    wxString hex;
+    if (read_xml_string(element, name, hex))
+        digest_from_hex(hex, ziel);
+}
+
+void schreibe_Puffer(Objektpuffer& puffer, int32_t wert)
+{
+    scatter_value(puffer, wert);
+}
+
+void schreibe_Puffer(Objektpuffer& puffer, uint32_t wert)
+{
+    scatter_value(puffer, wert);
+}
+
+void schreibe_Puffer(Objektpuffer& puffer, const wxColour& wert)
+{
+    scatter_colour(puffer, wert);
+}
+
+void schreibe_Puffer(Objektpuffer& puffer, const wxString& wert)
+{
+    scatter_string(puffer, wert);
+}
+
+void schreibe_Puffer(Objektpuffer& puffer, const Schriftwert& wert)
+{
+    if (const wxString* desc = std::get_if<wxString>(&wert))
+        scatter_string(puffer, *desc);
+    else if (const uint32_t* nr = std::get_if<uint32_t>(&wert))
+        scatter_value(puffer, *nr);
+}
+
+void schreibe_Puffer(Objektpuffer& puffer, const Link_PW_Digest& wert)
+{
+    scatter_string(puffer, digest_to_hex(wert));
+}
+
+void lies_Puffer(const Objektpuffer& puffer, int32_t& ziel, size_t& cursor)
+{
+    gather_value(puffer, ziel, cursor);
+}
+
+void lies_Puffer(const Objektpuffer& puffer, uint32_t& ziel, size_t& cursor)
+{
+    gather_value(puffer, ziel, cursor);
+}
+
+void lies_Puffer(const Objektpuffer& puffer, wxColour& ziel, size_t& cursor)
+{
+    gather_colour(puffer, ziel, cursor);
+}
+
+void lies_Puffer(const Objektpuffer& puffer, wxString& ziel, size_t& cursor)
+{
+    gather_string(puffer, ziel, cursor);
+}
+
+void lies_Puffer(const Objektpuffer& puffer, Schriftwert& ziel, size_t& cursor)
+{
+    if (wxString* desc = std::get_if<wxString>(&ziel))
+        gather_string(puffer, *desc, cursor);
+    else if (uint32_t* nr = std::get_if<uint32_t>(&ziel))
+        gather_value(puffer, *nr, cursor);
+}
+
+void lies_Puffer(const Objektpuffer& puffer, Link_PW_Digest& ziel, size_t& cursor)
+{
+    wxString hex;
+    if (gather_string(puffer, hex, cursor))
+        digest_from_hex(hex, ziel);
+}
+
+}

@@ -1,0 +1,137 @@
+#pragma once
+// The stored fields of an object class, declared once: each entry names the
+// XML attribute, the member and where the field is stored. One list drives the
+// class's part of the XML writer and reader and of the binary form in both
+// directions (see Objektpuffer.h for the bytes of each kind).
+//
+// The kind follows from the member's type:
+//   int32_t         XML decimal ("%ld"),          4-byte value
+//   uint32_t        XML decimal,                  4-byte value
+//   wxColour        XML CSS syntax ("rgb(r, g, b)"; unset "rgb(??, ??, ??)"),
+//                   colour word
+//   wxString        XML text as it is,            string
+//   Schriftwert     XML number or legacy font description, value or string
+//                   by what the variant holds (nothing when it holds neither)
+//   Link_PW_Digest  XML and binary as 128 hex digits
+//
+// The list is the sequence of both forms merged: the XML form is the list
+// without its buffer-only entries, the binary form the list without its
+// XML-only ones. A field that the two forms keep at different places stands
+// at each place, marked for the form it stands in there.
+//
+// Readers keep the field's default for a missing or unreadable attribute and
+// for a buffer that ends before the field. What a class does beyond moving
+// fields (older attribute names, computed attributes, children) stays in its
+// own save_xml/load_xml around the list.
+#include "Objekt/Linkpasswort.h"
+#include "Objekt/Objektpuffer.h"
+#include "Objekt/Text_attributes.h"
+#include <wx/colour.h>
+#include <wx/string.h>
+#include <cstddef>
+#include <cstdint>
+#include <variant>
+
+class wxXmlNode;
+
+enum class Ablage { beide, nur_XML, nur_Puffer };
+
+namespace feldliste_detail {
+void schreibe_xml(wxXmlNode* element, const char* name, int32_t wert);
+void schreibe_xml(wxXmlNode* element, const char* name, uint32_t wert);
+void schreibe_xml(wxXmlNode* element, const char* name, const wxColour& wert);
+void schreibe_xml(wxXmlNode* element, const char* name, const wxString& wert);
+void schreibe_xml(wxXmlNode* element, const char* name, const Schriftwert& wert);
+void schreibe_xml(wxXmlNode* element, const char* name, const Link_PW_Digest& wert);
+
+void lies_xml(const wxXmlNode* element, const char* name, int32_t& ziel);
+void lies_xml(const wxXmlNode* element, const char* name, uint32_t& ziel);
+void lies_xml(const wxXmlNode* element, const char* name, wxColour& ziel);
+void lies_xml(const wxXmlNode* element, const char* name, wxString& ziel);
+void lies_xml(const wxXmlNode* element, const char* name, Schriftwert& ziel);
+void lies_xml(const wxXmlNode* element, const char* name, Link_PW_Digest& ziel);
+
+void schreibe_Puffer(Objektpuffer& puffer, int32_t wert);
+void schreibe_Puffer(Objektpuffer& puffer, uint32_t wert);
+void schreibe_Puffer(Objektpuffer& puffer, const wxColour& wert);
+void schreibe_Puffer(Objektpuffer& puffer, const wxString& wert);
+void schreibe_Puffer(Objektpuffer& puffer, const Schriftwert& wert);
+void schreibe_Puffer(Objektpuffer& puffer, const Link_PW_Digest& wert);
+
+void lies_Puffer(const Objektpuffer& puffer, int32_t& ziel, size_t& cursor);
+void lies_Puffer(const Objektpuffer& puffer, uint32_t& ziel, size_t& cursor);
+void lies_Puffer(const Objektpuffer& puffer, wxColour& ziel, size_t& cursor);
+void lies_Puffer(const Objektpuffer& puffer, wxString& ziel, size_t& cursor);
+void lies_Puffer(const Objektpuffer& puffer, Schriftwert& ziel, size_t& cursor);
+void lies_Puffer(const Objektpuffer& puffer, Link_PW_Digest& ziel, size_t& cursor);
+}
+
+// One entry of a class K's list. K may name members of its bases.
+template <class K>
+struct Feld
+{
+    using Mitglied = std::variant<int32_t K::*, uint32_t K::*, wxColour K::*, wxString K::*,
+                                  Schriftwert K::*, Link_PW_Digest K::*>;
+
+    template <class T, class B>
+    Feld(const char* name_, T B::*mitglied_, Ablage ablage_ = Ablage::beide)
+        : name(name_), mitglied(static_cast<T K::*>(mitglied_)), ablage(ablage_)
+    {
+    }
+
+    // The XML attribute; for a buffer-only entry just a label.
+    const char* name;
+    Mitglied mitglied;
+    Ablage ablage;
+
+    bool im_XML() const { return ablage != Ablage::nur_Puffer; }
+    bool im_Puffer() const { return ablage != Ablage::nur_XML; }
+};
+
+// A class's list: `static const Feld<K> felder[] = {...};` and Feldliste<K>(felder).
+template <class K>
+class Feldliste
+{
+public:
+    template <size_t N>
+    constexpr Feldliste(const Feld<K> (&felder)[N]) : anfang(felder), ende(felder + N)
+    {
+    }
+
+    // Appends the XML entries' attributes to the element, in list order.
+    void save_xml(wxXmlNode* element, const K& objekt) const
+    {
+        for (const Feld<K>* f = anfang; f != ende; ++f)
+            if (f->im_XML())
+                std::visit([&](auto m) { feldliste_detail::schreibe_xml(element, f->name, objekt.*m); },
+                           f->mitglied);
+    }
+
+    void load_xml(const wxXmlNode* element, K& objekt) const
+    {
+        for (const Feld<K>* f = anfang; f != ende; ++f)
+            if (f->im_XML())
+                std::visit([&](auto m) { feldliste_detail::lies_xml(element, f->name, objekt.*m); },
+                           f->mitglied);
+    }
+
+    void scatter(Objektpuffer& puffer, const K& objekt) const
+    {
+        for (const Feld<K>* f = anfang; f != ende; ++f)
+            if (f->im_Puffer())
+                std::visit([&](auto m) { feldliste_detail::schreibe_Puffer(puffer, objekt.*m); },
+                           f->mitglied);
+    }
+
+    void gather(const Objektpuffer& puffer, K& objekt, size_t& cursor) const
+    {
+        for (const Feld<K>* f = anfang; f != ende; ++f)
+            if (f->im_Puffer())
+                std::visit([&](auto m) { feldliste_detail::lies_Puffer(puffer, objekt.*m, cursor); },
+                           f->mitglied);
+    }
+
+private:
+    const Feld<K>* anfang;
+    const Feld<K>* ende;
+};
