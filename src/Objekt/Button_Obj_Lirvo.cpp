@@ -2,7 +2,7 @@
 #include "Dialoge/MyMorsk_button_prop.h"
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Objektfabrik.h"
-#include "Trees/Dragformat.h"
+#include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
 #include "registry/Registry.h"
 #include <wx/dc.h>

@@ -2,7 +2,7 @@
 #include "Dialoge/Linie_prop_mein.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektfabrik.h"
-#include "Trees/Dragformat.h"
+#include "Objekt/Dragformat.h"
 #include "registry/Registry.h"
 #include <wx/dc.h>
 #include <wx/graphics.h>

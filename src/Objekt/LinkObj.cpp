@@ -2,7 +2,7 @@
 #include "Objekt/AnzeigeElement.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektfabrik.h"
-#include "Trees/Dragformat.h"
+#include "Objekt/Dragformat.h"
 #include "registry/Registry.h"
 #include <wx/xml/xml.h>
 

@@ -2,7 +2,7 @@
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Objektfabrik.h"
-#include "Trees/Dragformat.h"
+#include "Objekt/Dragformat.h"
 #include "Dialoge/mypr_prop.h"
 #include <wx/debug.h>
 #include <wx/xml/xml.h>

@@ -1,8 +1,8 @@
 #include "Objekt/PontorLinkObj.h"
-#include "LirvoApp.h"
+#include "Basis/Datenverzeichnis.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektfabrik.h"
-#include "Trees/Dragformat.h"
+#include "Objekt/Dragformat.h"
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
 
