@@ -4,7 +4,7 @@
 #include "IPC.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "DalvinDatDatei/DatDatei.h"
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"
 #include "registry/Registry.h"
 #include <wx/cmdline.h>
 #include <wx/filename.h>

@@ -2,7 +2,7 @@
 #include "IPC.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "registry/Registry.h"
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include <wx/stdpaths.h>
 #include <wx/filename.h>
@@ -19,17 +19,48 @@
 #include <wx/translation.h>
 #include <set>
 #include "Objekt/Pic_Obj.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include <clocale>
 #include <langinfo.h>
 #include <strings.h>
 
 Hauptfenster_mein* pHauptfenster = nullptr;
-wxString Datenverzeichnis;
-wxString Standardschrift;
 
 const int ID_OPEN_PENDING = wxNewId();
 wxDEFINE_EVENT(EVT_OPEN_PENDING, wxCommandEvent);
+
+void zeige_DatMeldung_Box(const DatMeldung& m) { zeige_Meldung(m.text, m.titel, wxOK | wxICON_WARNING); }
+
+int LirvoApp_Dateiabgabe::count_modal_Dialoge() { return app ? app->modal_count() : 0; }
+
+void LirvoApp_Dateiabgabe::add_dropped_files(const wxArrayString& namen)
+{
+    if (app)
+        app->add_dropped_files(namen);
+}
+
+void LirvoApp_Dateiabgabe::open_files()
+{
+    if (!app)
+        return;
+    wxEvtHandler* ziel = app->GetTopWindow() ? app->GetTopWindow()->GetEventHandler() : app;
+    ziel->QueueEvent(new wxCommandEvent(EVT_OPEN_PENDING, ID_OPEN_PENDING));
+}
+
+namespace {
+// The page drop targets hand dropped files to whichever application object runs.
+Dateiabgabe& programm_Dateiabgabe()
+{
+    static LirvoApp_Dateiabgabe programm(nullptr);
+    programm = LirvoApp_Dateiabgabe(dynamic_cast<LirvoApp*>(wxTheApp));
+    return programm;
+}
+
+struct Dateiabgabe_Registrierung
+{
+    Dateiabgabe_Registrierung() { AnzeigeseiteDropTarget::set_Programm_Dateiabgabe(programm_Dateiabgabe); }
+} dateiabgabe_registrierung;
+}
 
 wxIMPLEMENT_APP_NO_MAIN(LirvoApp);
 

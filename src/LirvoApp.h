@@ -1,6 +1,8 @@
 #pragma once
 // The application object: start-up sequence, waiting project files, modal-dialog
 // count and the key filter of the main window.
+#include "Basis/Datenverzeichnis.h"
+#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include <wx/app.h>
 #include <wx/intl.h>
 #include <wx/modalhook.h>
@@ -10,15 +12,12 @@
 #include <vector>
 
 class Hauptfenster_mein;
+class LirvoApp;
 class IPCServer;
 class wxProgressDialog;
 
 // The one main window; dialogs and other modules reach it through this pointer.
 extern Hauptfenster_mein* pHauptfenster;
-// The data directory, with a trailing "/": paths below it are Datenverzeichnis + name.
-extern wxString Datenverzeichnis;
-// Native description of the toolkit's default GUI font.
-extern wxString Standardschrift;
 
 wxDECLARE_EVENT(EVT_OPEN_PENDING, wxCommandEvent);
 extern const int ID_OPEN_PENDING;
@@ -76,6 +75,20 @@ int generate_txt(const wxString& path);
 // that main() installs instead of LirvoApp, so that no display is opened; null
 // for every other command line.
 wxAppConsole* create_console_app(int argc, char** argv);
+
+// The application object's file hand-over to the page drop targets (the same
+// open event the second start of the program posts).
+class LirvoApp_Dateiabgabe : public Dateiabgabe
+{
+public:
+    explicit LirvoApp_Dateiabgabe(LirvoApp* app) : app(app) {}
+    int count_modal_Dialoge() override;
+    void add_dropped_files(const wxArrayString& namen) override;
+    void open_files() override;
+
+private:
+    LirvoApp* app;
+};
 
 class LirvoApp : public wxApp
 {

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "Konstanten.h"
+#include "Basis/Konstanten.h"
 #include "support/test_catalog.h"
 #include "support/temp_dir.h"
 #include <wx/translation.h>

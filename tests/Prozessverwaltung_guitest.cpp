@@ -2,7 +2,7 @@
 // argument vectors they received. Child ends are reported through the toolkit's
 // event loop, so these tests pump it until the stubs have ended.
 #include <gtest/gtest.h>
-#include "Prozessverwaltung.h"
+#include "Hauptfenster/Eigene/Prozessverwaltung.h"
 #include "support/temp_dir.h"
 #include <wx/app.h>
 #include <wx/dir.h>

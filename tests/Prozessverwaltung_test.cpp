@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "Prozessverwaltung.h"
+#include "Hauptfenster/Eigene/Prozessverwaltung.h"
 
 namespace {
 wxArrayInt ints(std::initializer_list<int> v)

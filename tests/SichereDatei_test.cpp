@@ -1,4 +1,4 @@
-#include "SichereDatei.h"
+#include "Basis/SichereDatei.h"
 #include "DalvinDatDatei/Datenschluessel.h"
 #include "Verschlusselung/Schluesselmaterial.h"
 #include "support/temp_dir.h"

@@ -13,7 +13,7 @@
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Objektliste.h"
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "registry/Registry.h"

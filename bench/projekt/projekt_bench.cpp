@@ -11,7 +11,7 @@
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/Backup.h"

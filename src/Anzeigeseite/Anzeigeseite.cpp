@@ -1,12 +1,12 @@
 #include "Anzeigeseite/Anzeigeseite.h"
-#include "Trees/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Toggle_Basis.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include "registry/Registry.h"
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>

@@ -3,9 +3,9 @@
 // keyboard shortcuts. Every edit that changes objects files one undo step
 // when it ends (finish_Edit).
 #include "Anzeigeseite/Anzeigeseite.h"
-#include "Anzeigeseite/Objektfaehigkeiten.h"
+#include "Objekt/Objektfaehigkeiten.h"
 #include "Anzeigeseite/Seitenumgebung.h"
-#include "LirvoApp.h"
+#include "Basis/Datenverzeichnis.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Objekt.h"

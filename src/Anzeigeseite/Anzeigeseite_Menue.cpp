@@ -1,8 +1,8 @@
 // The page's context menu: built for the selected object or for the empty
 // page, and the commands it sends back.
 #include "Anzeigeseite/Anzeigeseite.h"
-#include "Verwaltung/Meldungsbox.h"
-#include "Anzeigeseite/Objektfaehigkeiten.h"
+#include "Basis/Meldungsbox.h"
+#include "Objekt/Objektfaehigkeiten.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -11,7 +11,7 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Text_attributes.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include "registry/Registry.h"
 #include <wx/filedlg.h>
 #include <wx/filename.h>

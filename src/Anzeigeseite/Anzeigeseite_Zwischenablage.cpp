@@ -5,7 +5,7 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektliste.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
 #include <wx/log.h>

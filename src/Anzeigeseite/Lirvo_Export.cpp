@@ -5,16 +5,15 @@
 #include "Anzeigeseite/Lirvo_Seite.h"
 #include "DalvinDatDatei/Bytes.h"
 #include "DalvinDatDatei/DatSchreiber.h"
-#include "LirvoApp.h"
+#include "Basis/Datenverzeichnis.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
-#include "Objekt/uebersetzt.h"
-#include "SichereDatei.h"
-#include "Verwaltung/Meldungsbox.h"
-#include "Verwaltung/Projekt.h"
-#include "Verwaltung/Seitenverwaltung.h"
+#include "Basis/uebersetzt.h"
+#include "Basis/SichereDatei.h"
+#include "Basis/Meldungsbox.h"
+#include "Anzeigeseite/Seitenprojekt.h"
 #include "font/Geraetefarben.h"
 #include "font/GlyphCache.h"
 #include <wx/mstream.h>
@@ -170,7 +169,7 @@ Kontext make_Kontext(const Seitenverwaltung* seiten, const wxString& projektordn
     k.projektordner = projektordner;
     k.startseite = startseite;
     k.kunde = read_Kundennummer(Datenverzeichnis);
-    for (Anzeigeseite* s = seiten ? seiten->get_Seite(0) : nullptr; s; s = s->get_next_Seite())
+    for (Anzeigeseite* s = erste_Seite_von(seiten); s; s = s->get_next_Seite())
         if (auto* l = dynamic_cast<Lirvo_Seite*>(s))
             k.passwoerter[l->get_SeitenNr()] = l->get_passwort();
     return k;
@@ -265,7 +264,7 @@ int write_Seite(Objekt* liste, int seiten_nr, const Kontext& k)
 
 int Lirvo_Seite::write_raw(const wxString& projektordner, const wxString& startseite, bool still)
 {
-    touchexport::Kontext k = touchexport::make_Kontext(projekt ? projekt->get_Seitenverwaltung() : nullptr,
+    touchexport::Kontext k = touchexport::make_Kontext(Seitenverwaltung_von(projekt),
                                                        projektordner, startseite);
     k.still = still;
     Objekt* liste = new Objekt();

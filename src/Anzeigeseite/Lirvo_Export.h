@@ -3,7 +3,7 @@
 // page window: the page, the export dispatcher and the benchmark hand it a flat
 // copy of the page's objects.
 #include "Anzeigeseite/Touchseitendatei.h"
-#include "Verwaltung/Exportordner.h"
+#include "Basis/Exportordner.h"
 #include <wx/image.h>
 #include <wx/string.h>
 #include <map>

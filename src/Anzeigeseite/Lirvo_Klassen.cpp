@@ -113,3 +113,19 @@ bool lese_Button(const Objekt* o, touchdatei::Touchbutton& b)
 }
 
 }  // namespace lirvo
+
+Dropregeln Lirvo_Dropregeln()
+{
+    Dropregeln r;
+    r.ist_Button = lirvo::ist_Button;
+    r.ist_Wert = lirvo::ist_Wert;
+    r.ist_Text = [](const Objekt* o) { return lirvo::ist_Text(o) && !lirvo::ist_Wert(o) && !lirvo::ist_Button(o); };
+    r.set_Button_Typ = [](Objekt* ziel, const Objekt* quelle) {
+        auto* z = dynamic_cast<Button_Obj_Lirvo*>(ziel);
+        auto* q = dynamic_cast<const Button_Obj_Lirvo*>(quelle);
+        if (z && q)
+            z->set_typ(q->get_typ());
+    };
+    r.Touch_Bildtypen = true;
+    return r;
+}

@@ -3,6 +3,7 @@
 // derived from it) and the reading of touch objects into the records of the
 // page file. Kept in one place, so that the page's rules, its drawing and its
 // export agree on what an object is.
+#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Touchseitendatei.h"
 
 class Objekt;
@@ -38,3 +39,7 @@ bool lese_Wert(const Objekt* o, touchdatei::Touchwert& w);
 bool lese_Button(const Objekt* o, touchdatei::Touchbutton& b);
 
 }  // namespace lirvo
+
+// How drops from the touch tree land on a touch-display page: buttons, values and
+// texts of the touch family, the up/down pair and the message indicator.
+Dropregeln Lirvo_Dropregeln();

@@ -8,12 +8,11 @@
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
-#include "Objekt/uebersetzt.h"
-#include "Verwaltung/Projekt.h"
-#include "Verwaltung/Seitenverwaltung.h"
+#include "Basis/uebersetzt.h"
+#include "Anzeigeseite/Seitenprojekt.h"
+#include "Anzeigeseite/Seitentypen.h"
 #include "registry/Registry.h"
-#include "Trees/AnzeigeseiteDropTarget.h"
-#include "Trees/Lirvo_Tree.h"
+#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
@@ -111,10 +110,10 @@ int Lirvo_Seite::edit_properties(int modus)
     if (modus == 0) {
         if (!choose_Hintergrundbild())
             return false;
-        Seitenverwaltung* sv = projekt->get_Seitenverwaltung();
-        for (Anzeigeseite* s = sv ? sv->get_Seite(0) : nullptr; s; s = s->get_next_Seite())
+        Seitenverwaltung* sv = Seitenverwaltung_von(projekt);
+        for (Anzeigeseite* s = erste_Seite_von(sv); s; s = s->get_next_Seite())
             if (auto* l = dynamic_cast<Lirvo_Seite*>(s))
-                l->update_links(l->get_aktuelle_Liste()->first, sv->get_Anzahl(0));
+                l->update_links(l->get_aktuelle_Liste()->first, Seitenanzahl_von(sv, 0));
         redraw_all(Shift_gedrueckt, true);
         return true;
     }
@@ -143,7 +142,7 @@ bool Lirvo_Seite::choose_Hintergrundbild()
 bool Lirvo_Seite::add_Hintergrundbild(const wxString& pfad)
 {
     auto* bild = new Pic_Obj(pfad, wxFileName(pfad).GetFullName(), 0);
-    const wxString ordner = projekt ? projekt->get_Projektordner() : wxString();
+    const wxString ordner = Projektordner_von(projekt);
     bool ok = false;
     if (bild->load_Image(true, ordner, nullptr) != 0) {
         delete bild;

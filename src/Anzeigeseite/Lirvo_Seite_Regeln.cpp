@@ -13,10 +13,10 @@
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Text_attributes.h"
-#include "Objekt/uebersetzt.h"
-#include "Verwaltung/Meldungsbox.h"
-#include "Verwaltung/Projekt.h"
-#include "Verwaltung/Seitenverwaltung.h"
+#include "Basis/uebersetzt.h"
+#include "Basis/Meldungsbox.h"
+#include "Anzeigeseite/Seitenprojekt.h"
+#include "Objekt/Objektfaehigkeiten.h"
 #include "registry/Registry.h"
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
@@ -296,13 +296,13 @@ void Lirvo_Seite::update_links(Objekt* first, int seiten)
 {
     if (!projekt || !first)
         return;
-    Seitenverwaltung* sv = projekt->get_Seitenverwaltung();
+    Seitenverwaltung* sv = Seitenverwaltung_von(projekt);
     for (Objekt* o = first; o; o = o->get_next()) {
         if (lirvo::ist_Link(o)) {
             auto* l = dynamic_cast<Link_Basis*>(o);
             if (l->Ziel > seiten)
                 l->Ziel = -1;
-            for (Anzeigeseite* p = sv ? sv->get_Seite(0) : nullptr; p; p = p->get_next_Seite()) {
+            for (Anzeigeseite* p = erste_Seite_von(sv); p; p = p->get_next_Seite()) {
                 if (!dynamic_cast<Lirvo_Seite*>(p))
                     continue;
                 switch (o->get_Sondertype()) {

@@ -2,7 +2,7 @@
 #include "DalvinDatDatei/Bytes.h"
 #include "DalvinDatDatei/EepromLayout.h"
 #include "Verschlusselung/Pruefsummen.h"
-#include "DalvinDatDatei/Texte.h"
+#include "Basis/uebersetzt.h"
 #include <wx/file.h>
 #include <wx/log.h>
 #include <wx/filename.h>

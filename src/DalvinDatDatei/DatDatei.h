@@ -21,7 +21,8 @@ using DatMeldungsanzeige = void (*)(const DatMeldung&);
 void set_DatMeldungsanzeige(DatMeldungsanzeige anzeige);
 DatMeldungsanzeige get_DatMeldungsanzeige();
 // DatMeldungsanzeige through the program's message function (zeige_Meldung);
-// it lives with that function (Verwaltung/Meldungsbox.cpp), outside this library.
+// it lives with the application that installs it (LirvoApp.cpp), outside this
+// library.
 void zeige_DatMeldung_Box(const DatMeldung& m);
 
 class DatHeader

@@ -1,5 +1,5 @@
 #pragma once
-#include "SichereDatei.h"  // schreibe_Datei_sicher, which its callers take from here
+#include "Basis/SichereDatei.h"  // schreibe_Datei_sicher, which its callers take from here
 #include <wx/string.h>
 #include <cstdint>
 #include <vector>

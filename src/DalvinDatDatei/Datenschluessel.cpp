@@ -6,7 +6,7 @@
 #include "Verschlusselung/CryptPaket.h"
 #include "Verschlusselung/Pruefsummen.h"
 #include "Verschlusselung/Schluesselmaterial.h"
-#include "DalvinDatDatei/Texte.h"
+#include "Basis/uebersetzt.h"
 #include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/log.h>

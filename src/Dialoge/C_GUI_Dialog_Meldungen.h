@@ -3,8 +3,8 @@
 // the caller loads it through the setters, shows it and reads the getters back
 // after OK.
 #include "Dialoge/Generiert/GUI_Dialog_Meldungen.h"
-#include "Verwaltung/GlobaleEinstellungen.h"
-#include "Verwaltung/Meldungen.h"
+#include "Dialoge/Meldungswerte.h"
+#include <cstdint>
 #include <vector>
 
 class C_GUI_Dialog_Meldungen : public GUI_Dialog_Meldungen

@@ -1,6 +1,6 @@
 #include "Dialoge/Dialog_Projekt_neu_mein.h"
-#include "Objekt/uebersetzt.h"
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/uebersetzt.h"
+#include "Basis/Meldungsbox.h"
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/log.h>

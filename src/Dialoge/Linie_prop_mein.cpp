@@ -1,5 +1,5 @@
 #include "Dialoge/Linie_prop_mein.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include <wx/richtooltip.h>
 #include <wx/valnum.h>
 

@@ -1,7 +1,7 @@
 #include "Dialoge/MyMorsk_button_prop.h"
 #include "Dialoge/RGB565_Farbwahl.h"
 #include "Dialoge/Touchgroessen.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include "registry/Registry.h"
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>

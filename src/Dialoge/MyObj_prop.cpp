@@ -1,8 +1,7 @@
 #include "Dialoge/MyObj_prop.h"
 #include "Dialoge/Touchgroessen.h"
 #include "Dialoge/RGB565_Farbwahl.h"
-#include "Objekt/CAN_Text.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -165,35 +164,10 @@ void MyObj_prop::show_value_controls(bool show)
         sizer_numb_comma->ShowItems(true);
 }
 
-void MyObj_prop::fill_Farben(const CAN_Text& t)
+void MyObj_prop::fill_Farben(const Textfarben& t)
 {
     set_font_colour(static_cast<int>(t.font_colour));
     set_back_colour(static_cast<int>(t.back_colour));
     set_font_colour_a(static_cast<int>(t.font_colour_a));
     set_back_colour_a(static_cast<int>(t.back_colour_a));
-}
-
-void MyObj_prop::read_Texte(Objektliste* liste, CAN_Text& t, bool& erste) const
-{
-    Objekt::set_undoable_uint(liste, t.font_colour, static_cast<uint32_t>(get_font_colour()), erste);
-    Objekt::set_undoable_uint(liste, t.back_colour, static_cast<uint32_t>(get_back_colour()), erste);
-    Objekt::set_undoable_uint(liste, t.font_colour_a, static_cast<uint32_t>(get_font_colour_a()),
-                              erste);
-    Objekt::set_undoable_uint(liste, t.back_colour_a, static_cast<uint32_t>(get_back_colour_a()),
-                              erste);
-    if (get_align() >= 0)
-        Objekt::set_undoable_uint(liste, t.align, static_cast<uint32_t>(get_align()), erste);
-    Objekt::set_undoable_string(liste, t.Text, get_Text(), erste);
-    Objekt::set_undoable_string(liste, t.VorText, get_VorText(), erste);
-    Objekt::set_undoable_string(liste, t.NachText, get_NachText(), erste);
-}
-
-void MyObj_prop::read_font_size(Objektliste* liste, CAN_Text& t, bool& erste) const
-{
-    const int code = get_font_size();
-    if (!t.has_font_number() || code < 0)
-        return;
-    uint32_t f = std::get<uint32_t>(t.font);
-    if (Objekt::set_undoable_uint(liste, f, static_cast<uint32_t>(code), erste))
-        t.font = f;
 }

@@ -3,10 +3,8 @@
 // 0xFE7F transparent), touch font size, alignment, prefix, test text and
 // suffix, unit box and, for values, the decimals.
 #include "Dialoge/Generiert/Obj_prop.h"
+#include "Dialoge/Dialogwerte.h"
 #include <cstdint>
-
-class CAN_Text;
-class Objektliste;
 
 class MyObj_prop : public Obj_prop
 {
@@ -46,13 +44,7 @@ public:
     void show_value_controls(bool show);
 
     // The four colours of a text part, in the dialog's order.
-    void fill_Farben(const CAN_Text& text);
-    // Reads the colours, the alignment, the test text, prefix and suffix back
-    // into the text part through the undoable setters.
-    void read_Texte(Objektliste* liste, CAN_Text& text, bool& erste) const;
-    // The font size last: only into a part that holds a number, and only
-    // when the list has a selection.
-    void read_font_size(Objektliste* liste, CAN_Text& text, bool& erste) const;
+    void fill_Farben(const Textfarben& farben);
 
 private:
     void on_transparent_font_colour(wxCommandEvent& event);

@@ -1,5 +1,5 @@
 #include "Dialoge/Mylink_prop.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 
 Mylink_prop::Mylink_prop(wxWindow* parent)
     : link_prop(parent, wxID_ANY, uebersetzt("Berechtigung"), wxDefaultPosition, wxDefaultSize,

@@ -1,7 +1,7 @@
 #include "Dialoge/Mytxt_prop.h"
 #include "Dialoge/Touchgroessen.h"
 #include "Dialoge/RGB565_Farbwahl.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>

@@ -1,6 +1,6 @@
 #include "Dialoge/Passwort_Lirvo.h"
-#include "Objekt/uebersetzt.h"
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/uebersetzt.h"
+#include "Basis/Meldungsbox.h"
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>

@@ -1,5 +1,5 @@
 #include "Dialoge/Touchgroessen.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include <wx/choice.h>
 
 namespace {

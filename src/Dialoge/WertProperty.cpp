@@ -1,5 +1,5 @@
 #include "Dialoge/WertProperty.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include <wx/intl.h>
 #include <wx/valnum.h>
 #include <wx/propgrid/propgrid.h>

@@ -1,5 +1,5 @@
 #include "Dialoge/mypr_prop.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include "Dialoge/WertProperty.h"
 #include <wx/intl.h>
 

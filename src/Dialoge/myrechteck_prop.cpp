@@ -1,11 +1,12 @@
 #include "Dialoge/myrechteck_prop.h"
 #include "Dialoge/WertProperty.h"
-#include "Objekt/Geometrie_Obj.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include <wx/dcmemory.h>
 #include <wx/propgrid/props.h>
 
 namespace {
+myrechteck_prop::Vorschaumaler vorschaumaler = nullptr;
+
 IntProperty* neue_zeile(wxPropertyGrid* grid, const char* label, int max, int min, const char* einheit, int wert,
                         bool an)
 {
@@ -169,7 +170,7 @@ void myrechteck_prop::step_selected_property(int step, wxPropertyGrid* grid)
     grid->ChangePropertyValue(p, wxVariant(kandidat));
 }
 
-void myrechteck_prop::fill_from(const Geometrie_Obj& o, const int32_t* rundung, const int32_t* radius)
+void myrechteck_prop::fill_from(const Rechteckwerte& o)
 {
     picker_farbe_rechteck->SetColour(o.farbe_rechteck);
     prop_deckkraft->set_Wert(o.deckkraft);
@@ -183,9 +184,9 @@ void myrechteck_prop::fill_from(const Geometrie_Obj& o, const int32_t* rundung, 
     picker_farbe_verlauf->SetColour(o.farbe_verlauf);
     prop_richtung->SetChoiceSelection(o.richtung > 0 ? 1 : 0);
     prop_deckkraft_verlauf->set_Wert(o.deckkraft_verlauf);
-    if (rundung && radius) {
-        set_rundung(*rundung);
-        prop_radius->set_Wert(*radius);
+    if (o.mit_rundung) {
+        set_rundung(o.rundung);
+        prop_radius->set_Wert(o.radius);
     }
     set_rahmen(o.rahmen);
     picker_farbe_rahmen->SetColour(o.farbe_rahmen);
@@ -193,7 +194,7 @@ void myrechteck_prop::fill_from(const Geometrie_Obj& o, const int32_t* rundung, 
     prop_dicke->set_Wert(o.dicke);
 }
 
-void myrechteck_prop::read_into(Geometrie_Obj& o, int32_t* rundung, int32_t* radius) const
+void myrechteck_prop::read_into(Rechteckwerte& o) const
 {
     o.farbe_rechteck = picker_farbe_rechteck->GetColour();
     o.deckkraft = prop_deckkraft->get_Wert();
@@ -207,15 +208,17 @@ void myrechteck_prop::read_into(Geometrie_Obj& o, int32_t* rundung, int32_t* rad
     o.farbe_verlauf = picker_farbe_verlauf->GetColour();
     o.richtung = prop_richtung->GetChoiceSelection() != 0 ? 1 : 0;
     o.deckkraft_verlauf = prop_deckkraft_verlauf->get_Wert();
-    if (rundung && radius) {
-        *rundung = check_rundung->GetValue() ? 1 : 0;
-        *radius = prop_radius->get_Wert();
+    if (o.mit_rundung) {
+        o.rundung = check_rundung->GetValue() ? 1 : 0;
+        o.radius = prop_radius->get_Wert();
     }
     o.rahmen = check_rahmen->GetValue() ? 1 : 0;
     o.farbe_rahmen = picker_farbe_rahmen->GetColour();
     o.deckkraftrahmen = prop_deckkraftrahmen->get_Wert();
     o.dicke = prop_dicke->get_Wert();
 }
+
+void myrechteck_prop::set_Vorschaumaler(Vorschaumaler maler) { vorschaumaler = maler; }
 
 void myrechteck_prop::update_preview()
 {
@@ -228,19 +231,11 @@ void myrechteck_prop::update_preview()
         dc.SetPen(wxPen(grund, 1, wxPENSTYLE_SOLID));
         dc.SetBrush(wxBrush(grund));
         dc.DrawRectangle(0, 0, 200, 200);
-        if (dialog_mode == 7) {
-            Circle_Obj c;
-            read_into(c, nullptr, nullptr);
-            c.x_l = c.y_o = 50;
-            c.x_r = c.y_u = 150;
-            c.draw(dc, false, false, false);
-        } else {
-            Rectangle_Obj r;
-            read_into(r, &r.rundung, &r.radius);
-            r.x_l = r.y_o = 50;
-            r.x_r = r.y_u = 150;
-            r.draw(dc, false, false, false);
-        }
+        Rechteckwerte werte;
+        werte.mit_rundung = dialog_mode != 7;
+        read_into(werte);
+        if (vorschaumaler)
+            vorschaumaler(dc, werte, dialog_mode);
         dc.SelectObject(wxNullBitmap);
     }
     bitmap_vorschau->SetBitmap(bmp);

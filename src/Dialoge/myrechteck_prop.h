@@ -3,11 +3,12 @@
 // corners, shadow and border with a live preview. The shape writes its values
 // into the controls, shows the dialog and reads them back after OK.
 #include "Dialoge/Generiert/rechteck_prop.h"
+#include "Dialoge/Dialogwerte.h"
 #include <cstdint>
 
 class IntProperty;
 class wxEnumProperty;
-class Geometrie_Obj;
+class wxDC;
 
 class myrechteck_prop : public rechteck_prop
 {
@@ -36,10 +37,17 @@ public:
     void set_dialog_mode(int16_t mode);
     void step_selected_property(int step, wxPropertyGrid* grid);
 
-    // The shape's values into the controls (rounding only for a rectangle).
-    void fill_from(const Geometrie_Obj& obj, const int32_t* rundung, const int32_t* radius);
-    // The controls' values as a shape of the given kind would hold them.
-    void read_into(Geometrie_Obj& obj, int32_t* rundung, int32_t* radius) const;
+    // The shape's values into the controls (rounding only with mit_rundung).
+    void fill_from(const Rechteckwerte& werte);
+    // The controls' values as a shape of the given kind would hold them
+    // (rounding only with werte.mit_rundung).
+    void read_into(Rechteckwerte& werte) const;
+
+    // Paints the shape of the values into the preview, within (50, 50) to
+    // (150, 150); mode 6 a rectangle, 7 an ellipse. The shapes register their
+    // own drawing here; without one the preview stays empty.
+    using Vorschaumaler = void (*)(wxDC& dc, const Rechteckwerte& werte, int16_t mode);
+    static void set_Vorschaumaler(Vorschaumaler maler);
 
     void on_farbe_rechteck(wxColourPickerEvent&) override { update_preview(); }
     void on_grid_rechteck_wheel(wxMouseEvent& e) override { step_selected_property(e.GetWheelRotation() > 0 ? 1 : -1, grid_rechteck); }

@@ -3,7 +3,7 @@
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
-#include "Trees/Dragformat.h"
+#include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
 #include "registry/Registry.h"
 #include <wx/dc.h>

@@ -1,9 +1,9 @@
 #include "Objekt/CAN_Obj.h"
 #include "Dialoge/MyObj_prop.h"
 #include "Objekt/Objektfabrik.h"
-#include "Trees/Dragformat.h"
+#include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
 
@@ -75,7 +75,7 @@ void CAN_Obj::edit_properties(Objektliste* liste)
     }
     MyObj_prop dlg(nullptr);
     dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + Bezeichnung);
-    dlg.fill_Farben(*this);
+    dlg.fill_Farben(get_Textfarben());
     dlg.set_font_size(static_cast<int>(get_pixel_font_or_0()));
     dlg.set_align(static_cast<int>(align));
     dlg.set_Text(Text);
@@ -89,13 +89,13 @@ void CAN_Obj::edit_properties(Objektliste* liste)
     if (dlg.ShowModal() != wxID_OK)
         return;
     bool erste = false;
-    dlg.read_Texte(liste, *this, erste);
+    uebernimm_Texte(liste, dlg, erste);
     set_undoable_int(liste, show_unit, dlg.get_show_unit() ? 1 : 0, erste);
     // No selection (-2) keeps the stored decimals.
     const int stellen = dlg.get_numb_comma();
     if (stellen >= -1)
         set_undoable_int(liste, numb_comma, stellen, erste);
-    dlg.read_font_size(liste, *this, erste);
+    uebernimm_Schriftgroesse(liste, dlg, erste);
 }
 
 void CAN_Obj::scatter_all(Objektpuffer& buffer)

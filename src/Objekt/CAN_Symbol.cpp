@@ -1,6 +1,6 @@
 #include "Objekt/CAN_Symbol.h"
 #include "Objekt/Objektfabrik.h"
-#include "Trees/Dragformat.h"
+#include "Objekt/Dragformat.h"
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
 

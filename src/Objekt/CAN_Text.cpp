@@ -4,9 +4,9 @@
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
-#include "Trees/Dragformat.h"
+#include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
 
@@ -105,7 +105,7 @@ void CAN_Text::edit_properties(Objektliste* liste)
     }
     MyObj_prop dlg(nullptr);
     dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + Bezeichnung);
-    dlg.fill_Farben(*this);
+    dlg.fill_Farben(get_Textfarben());
     dlg.set_font_size(static_cast<int>(get_pixel_font_or_0()));
     dlg.set_align(static_cast<int>(align));
     dlg.set_Text(Text);
@@ -117,9 +117,37 @@ void CAN_Text::edit_properties(Objektliste* liste)
     if (dlg.ShowModal() != wxID_OK)
         return;
     bool erste = false;
-    dlg.read_Texte(liste, *this, erste);
+    uebernimm_Texte(liste, dlg, erste);
     set_undoable_int(liste, einheit_zeigen, dlg.get_show_unit() ? 1 : 0, erste);
-    dlg.read_font_size(liste, *this, erste);
+    uebernimm_Schriftgroesse(liste, dlg, erste);
+}
+
+Textfarben CAN_Text::get_Textfarben() const
+{
+    return {font_colour, back_colour, font_colour_a, back_colour_a};
+}
+
+void CAN_Text::uebernimm_Texte(Objektliste* liste, const MyObj_prop& dlg, bool& erste)
+{
+    Objekt::set_undoable_uint(liste, font_colour, static_cast<uint32_t>(dlg.get_font_colour()), erste);
+    Objekt::set_undoable_uint(liste, back_colour, static_cast<uint32_t>(dlg.get_back_colour()), erste);
+    Objekt::set_undoable_uint(liste, font_colour_a, static_cast<uint32_t>(dlg.get_font_colour_a()), erste);
+    Objekt::set_undoable_uint(liste, back_colour_a, static_cast<uint32_t>(dlg.get_back_colour_a()), erste);
+    if (dlg.get_align() >= 0)
+        Objekt::set_undoable_uint(liste, align, static_cast<uint32_t>(dlg.get_align()), erste);
+    Objekt::set_undoable_string(liste, Text, dlg.get_Text(), erste);
+    Objekt::set_undoable_string(liste, VorText, dlg.get_VorText(), erste);
+    Objekt::set_undoable_string(liste, NachText, dlg.get_NachText(), erste);
+}
+
+void CAN_Text::uebernimm_Schriftgroesse(Objektliste* liste, const MyObj_prop& dlg, bool& erste)
+{
+    const int code = dlg.get_font_size();
+    if (!has_font_number() || code < 0)
+        return;
+    uint32_t f = std::get<uint32_t>(font);
+    if (Objekt::set_undoable_uint(liste, f, static_cast<uint32_t>(code), erste))
+        font = f;
 }
 
 void CAN_Text::scatter_Textteil(Objektpuffer& buffer)

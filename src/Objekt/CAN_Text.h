@@ -5,6 +5,9 @@
 // point, 100 free text).
 #include "Objekt/Objekt.h"
 #include "Objekt/Text_attributes.h"
+#include "Dialoge/Dialogwerte.h"
+
+class MyObj_prop;
 
 class CAN_Text : public Objekt, public Text_Basis_Lirvo
 {
@@ -64,4 +67,11 @@ protected:
     void draw_Text(wxDC& dc, bool aktiv);
     // The dialog of special type 100 (free text) for this text part.
     void edit_Text_properties(Objektliste* liste);
+    // What the text and value dialog shows of the text part, and what it
+    // gives back after OK: the colours, the alignment, the test text, prefix
+    // and suffix through the undoable setters; the font size last, only into
+    // a part that holds a number, and only when the list has a selection.
+    Textfarben get_Textfarben() const;
+    void uebernimm_Texte(Objektliste* liste, const MyObj_prop& dlg, bool& erste);
+    void uebernimm_Schriftgroesse(Objektliste* liste, const MyObj_prop& dlg, bool& erste);
 };

@@ -2,9 +2,9 @@
 #include "Dialoge/myrechteck_prop.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
-#include "Trees/Dragformat.h"
+#include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include "registry/Registry.h"
 #include <wx/xml/xml.h>
 
@@ -208,6 +208,48 @@ void Geometrie_Obj::apply_Format()
     read_setting_int(reg, "Rechteck_prop_dicke", dicke);
 }
 
+namespace {
+// The style record as the rectangle dialog edits it, and back.
+Rechteckwerte werte_von(const Geometrie_Obj& o)
+{
+    Rechteckwerte w;
+    static_cast<Rechteckstil&>(w) = o;
+    return w;
+}
+
+void uebernimm(Geometrie_Obj& o, const Rechteckwerte& w)
+{
+    static_cast<Rechteckstil&>(o) = w;
+}
+
+// The dialog's preview, painted by the shapes' own drawing.
+void male_Vorschau(wxDC& dc, const Rechteckwerte& w, int16_t mode)
+{
+    if (mode == 7) {
+        Circle_Obj c;
+        uebernimm(c, w);
+        c.x_l = c.y_o = 50;
+        c.x_r = c.y_u = 150;
+        c.draw(dc, false, false, false);
+    } else {
+        Rectangle_Obj r;
+        uebernimm(r, w);
+        if (w.mit_rundung) {
+            r.rundung = w.rundung;
+            r.radius = w.radius;
+        }
+        r.x_l = r.y_o = 50;
+        r.x_r = r.y_u = 150;
+        r.draw(dc, false, false, false);
+    }
+}
+
+struct Vorschau_Registrierung
+{
+    Vorschau_Registrierung() { myrechteck_prop::set_Vorschaumaler(male_Vorschau); }
+} vorschau_registrierung;
+}  // namespace
+
 // ---------------------------------------------------------------- Rectangle_Obj
 
 Rectangle_Obj::Rectangle_Obj()
@@ -218,13 +260,20 @@ Rectangle_Obj::Rectangle_Obj()
 void Rectangle_Obj::edit_properties(Objektliste* liste)
 {
     myrechteck_prop dlg(nullptr);
-    dlg.fill_from(*this, &rundung, &radius);
+    Rechteckwerte werte = werte_von(*this);
+    werte.mit_rundung = true;
+    werte.rundung = rundung;
+    werte.radius = radius;
+    dlg.fill_from(werte);
     dlg.update_preview();
     dlg.set_dialog_mode(6);
     if (dlg.ShowModal() != wxID_OK)
         return;
     Rectangle_Obj neu(*this);
-    dlg.read_into(neu, &neu.rundung, &neu.radius);
+    dlg.read_into(werte);
+    uebernimm(neu, werte);
+    neu.rundung = werte.rundung;
+    neu.radius = werte.radius;
     bool erste = false;
     apply_undoable(liste, neu, erste);
     set_undoable_int(liste, rundung, neu.rundung, erste);
@@ -311,13 +360,15 @@ Circle_Obj::Circle_Obj()
 void Circle_Obj::edit_properties(Objektliste* liste)
 {
     myrechteck_prop dlg(nullptr);
-    dlg.fill_from(*this, nullptr, nullptr);
+    Rechteckwerte werte = werte_von(*this);
+    dlg.fill_from(werte);
     dlg.update_preview();
     dlg.set_dialog_mode(7);
     if (dlg.ShowModal() != wxID_OK)
         return;
     Circle_Obj neu(*this);
-    dlg.read_into(neu, nullptr, nullptr);
+    dlg.read_into(werte);
+    uebernimm(neu, werte);
     bool erste = false;
     apply_undoable(liste, neu, erste);
     apply_undoable_Rahmen(liste, neu, erste);

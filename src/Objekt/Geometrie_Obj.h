@@ -4,31 +4,17 @@
 // the format transfer through the settings store, the corner handles and the
 // selection marks.
 #include "Objekt/Objekt.h"
+#include "Dialoge/Dialogwerte.h"
 #include <wx/colour.h>
 #include <memory>
 
 class wxGraphicsContext;
 
-class Geometrie_Obj : public Objekt
+// The style fields (farbe_rechteck to dicke) come from Rechteckstil, the
+// record the property dialog edits.
+class Geometrie_Obj : public Objekt, public Rechteckstil
 {
 public:
-    wxColour farbe_rechteck{0, 255, 0};
-    int32_t deckkraft = 100;
-    int32_t schatten = 0;
-    wxColour farbe_schatten{0, 0, 0};
-    int32_t deckkraft_schatten = 50;
-    int32_t winkel = -45;
-    int32_t abstand = 4;
-    int32_t groesse = 3;
-    int32_t verlauf = 0;
-    wxColour farbe_verlauf{0, 0, 0};
-    int32_t richtung = 0;
-    int32_t deckkraft_verlauf = 100;
-    int32_t rahmen = 0;
-    wxColour farbe_rahmen{0, 0, 0};
-    int32_t deckkraftrahmen = 100;
-    int32_t dicke = 1;
-
     // An 80 x 80 green square without shadow, gradient or border.
     Geometrie_Obj();
     Geometrie_Obj(const Geometrie_Obj&) = default;

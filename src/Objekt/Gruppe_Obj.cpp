@@ -1,11 +1,11 @@
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
-#include "Trees/Dragformat.h"
+#include "Objekt/Dragformat.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Seitenschnittstelle.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
 #include <wx/log.h>

@@ -4,7 +4,7 @@
 // Its rectangle follows from the points and the two widths. It is lengthened
 // and bent only at its two ends (the editor's modes 7 and 8).
 #include "Objekt/Objekt.h"
-#include "Anzeigeseite/Objektfaehigkeiten.h"
+#include "Objekt/Objektfaehigkeiten.h"
 #include <vector>
 
 struct Linienpunkt

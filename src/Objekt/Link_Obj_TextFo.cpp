@@ -2,9 +2,9 @@
 #include "Objekt/LinkObj.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
-#include "Trees/Dragformat.h"
+#include "Objekt/Dragformat.h"
 #include "Objekt/TextFoExportRecord.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include <wx/xml/xml.h>
 
 namespace {

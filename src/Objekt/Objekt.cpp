@@ -3,7 +3,7 @@
 #include "Objekt/Objektliste.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
-#include "Trees/Dragformat.h"
+#include "Objekt/Dragformat.h"
 #include "Dialoge/mypr_prop.h"
 #include <wx/debug.h>
 #include <wx/xml/xml.h>

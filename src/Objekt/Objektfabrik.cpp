@@ -1,8 +1,8 @@
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objekt_xml.h"
-#include "Objekt/uebersetzt.h"
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/uebersetzt.h"
+#include "Basis/Meldungsbox.h"
 #include <wx/debug.h>
 #include <wx/log.h>
 #include <wx/xml/xml.h>

@@ -1,6 +1,6 @@
 #include "Objekt/Objektliste.h"
-#include "Verwaltung/Meldungsbox.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/Meldungsbox.h"
+#include "Basis/uebersetzt.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Seitenschnittstelle.h"

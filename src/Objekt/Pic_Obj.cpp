@@ -1,12 +1,12 @@
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Objektfabrik.h"
-#include "Trees/Dragformat.h"
+#include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/SVG_Bild.h"
-#include "Objekt/uebersetzt.h"
-#include "Verwaltung/Meldungsbox.h"
-#include "SichereDatei.h"
+#include "Basis/uebersetzt.h"
+#include "Basis/Meldungsbox.h"
+#include "Basis/SichereDatei.h"
 #include <wx/bitmap.h>
 #include <wx/file.h>
 #include <wx/filename.h>

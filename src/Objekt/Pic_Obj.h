@@ -4,7 +4,7 @@
 // was decoded from, so projects, the clipboard and drag documents carry the
 // picture without its file; a project keeps its pictures in
 // "<project folder>/HV-Vazarizi/Symbols".
-#include "Anzeigeseite/Objektfaehigkeiten.h"
+#include "Objekt/Objektfaehigkeiten.h"
 #include "Objekt/Objekt.h"
 #include <wx/image.h>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "Objekt/PontorLinkObj.h"
-#include "LirvoApp.h"
+#include "Basis/Datenverzeichnis.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
-#include "Trees/Dragformat.h"
+#include "Objekt/Dragformat.h"
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
 

@@ -3,10 +3,10 @@
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
-#include "Trees/Dragformat.h"
+#include "Objekt/Dragformat.h"
 #include "Objekt/Pixelglyphen.h"
 #include "Objekt/TextFoExportRecord.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include "font/Geraetefarben.h"
 #include <wx/dc.h>
 #include <wx/graphics.h>

@@ -3,7 +3,7 @@
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Pixelglyphen.h"
 #include "font/Geraetefarben.h"
-#include "LirvoApp.h"
+#include "Basis/Datenverzeichnis.h"
 #include <wx/font.h>
 #include <wx/xml/xml.h>
 #include <cmath>

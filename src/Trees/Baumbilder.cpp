@@ -1,5 +1,5 @@
 #include "Trees/Baumbilder.h"
-#include "LirvoApp.h"
+#include "Basis/Datenverzeichnis.h"
 #include <wx/bmpbndl.h>
 #include <wx/filename.h>
 #include <wx/image.h>

@@ -1,7 +1,7 @@
 #include "Trees/Baumobjekte.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektfabrik.h"
-#include "Trees/Dragformat.h"
+#include "Objekt/Dragformat.h"
 #include <wx/xml/xml.h>
 
 namespace {

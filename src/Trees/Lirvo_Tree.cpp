@@ -1,8 +1,7 @@
 #include "Trees/Lirvo_Tree.h"
-#include "Anzeigeseite/Lirvo_Klassen.h"
 #include "DalvinDatDatei/DatDatei.h"
-#include "Konstanten.h"
-#include "LirvoApp.h"
+#include "Basis/Konstanten.h"
+#include "Basis/Datenverzeichnis.h"
 #include "Objekt/Button_Obj_Lirvo.h"
 #include "Objekt/CAN_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
@@ -10,9 +9,9 @@
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Pic_Obj.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include "Verschlusselung/CryptTextFile.h"
-#include "Verwaltung/TreeVerwaltung.h"
+#include "Trees/Baumregister.h"
 #include <wx/tokenzr.h>
 
 namespace {
@@ -219,10 +218,7 @@ wxString Lirvo_Tree::Vorlagentext(const wxString& location)
 {
     wxString t = location.Contains("_") ? location.AfterFirst('_') : location;
     t = t.BeforeFirst('.');
-    for (const Symbolname& s : Symbol_Namen)
-        if (t == s.name)
-            return wxGetTranslation(s.text);
-    return t;
+    return get_Symbol_Anzeigename(t);
 }
 
 void Lirvo_Tree::add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, wxTreeItemId parent,
@@ -332,20 +328,4 @@ void Lirvo_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int 
         kopie->set_next(nullptr);
         sammler->add_Child(kopie, false);
     }
-}
-
-Dropregeln Lirvo_Dropregeln()
-{
-    Dropregeln r;
-    r.ist_Button = lirvo::ist_Button;
-    r.ist_Wert = lirvo::ist_Wert;
-    r.ist_Text = [](const Objekt* o) { return lirvo::ist_Text(o) && !lirvo::ist_Wert(o) && !lirvo::ist_Button(o); };
-    r.set_Button_Typ = [](Objekt* ziel, const Objekt* quelle) {
-        auto* z = dynamic_cast<Button_Obj_Lirvo*>(ziel);
-        auto* q = dynamic_cast<const Button_Obj_Lirvo*>(quelle);
-        if (z && q)
-            z->set_typ(q->get_typ());
-    };
-    r.Touch_Bildtypen = true;
-    return r;
 }

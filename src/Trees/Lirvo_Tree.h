@@ -4,7 +4,6 @@
 // of the program's special-designation file, template groups bound to a
 // controller function, and the items of imported function data.
 #include "Trees/myTrees.h"
-#include "Trees/AnzeigeseiteDropTarget.h"
 
 class CAN_Obj;
 
@@ -72,7 +71,3 @@ bool parse_Spezialobjekt(const wxString& zeile, Spezialobjekt& ziel);
 // program cannot show yet: no tree takes their files, the project keeps them
 // as data-file items.
 bool ist_altes_Geraet(int dev_id);
-
-// How drops from this tree land on a touch-display page: buttons, values and
-// texts of the touch family, the up/down pair and the message indicator.
-Dropregeln Lirvo_Dropregeln();

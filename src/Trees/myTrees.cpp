@@ -1,7 +1,7 @@
 #include "Trees/myTrees.h"
 #include "Trees/Baumobjekte.h"
-#include "Trees/AnzeigeseiteDropTarget.h"
-#include "Trees/DadaDrag.h"
+#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Objekt/DadaDrag.h"
 #include <wx/dnd.h>
 #include "Objekt/Objekt_xml.h"
 #include <wx/filename.h>

@@ -1,7 +1,7 @@
 #include "Vantrel/ReglerModell.h"
 #include "Vantrel/Vantrel_FKT.h"
 #include "DalvinDatDatei/DatDatei.h"
-#include "DalvinDatDatei/Texte.h"
+#include "Basis/uebersetzt.h"
 #include <wx/debug.h>
 #include <wx/intl.h>
 #include <algorithm>

@@ -1,5 +1,5 @@
 #include "Vantrel/Vantrel_F_FKT_Programm.h"
-#include "DalvinDatDatei/Texte.h"
+#include "Basis/uebersetzt.h"
 #include <wx/debug.h>
 #include <map>
 
@@ -193,7 +193,8 @@ std::vector<const Programmtabelle*> Programmtabellen::alle()
 // ---- the program function ----
 
 namespace {
-wxString uebersetzt(const char* s) { return (s && *s) ? tr8(s, "vantrel") : wxString(); }
+// A table text in the function-data catalog; an empty text stays empty.
+wxString vantrel_Text(const char* s) { return (s && *s) ? tr8(s, "vantrel") : wxString(); }
 }
 
 Vantrel_F_FKT_Programm::Vantrel_F_FKT_Programm(ReglerModell* o, int n, const Programmtabelle& t)
@@ -201,15 +202,15 @@ Vantrel_F_FKT_Programm::Vantrel_F_FKT_Programm(ReglerModell* o, int n, const Pro
 {
     int i = 0;
     for (const Listeneintrag& e : t.liste) {
-        const wxString name = uebersetzt(e.name);
-        const wxString text = uebersetzt(e.text);
+        const wxString name = vantrel_Text(e.name);
+        const wxString text = vantrel_Text(e.text);
         for (int w = 0; w < e.anzahl; ++w, ++i)
             parameter.Add(FKT_Parameter(0x2810 + i, name, text, t.get_Typ(i)));
     }
     int k = 0;
     for (const Listeneintrag& e : t.ergebnisse) {
-        const wxString name = uebersetzt(e.name);
-        const wxString text = uebersetzt(e.text);
+        const wxString name = vantrel_Text(e.name);
+        const wxString text = vantrel_Text(e.text);
         for (int w = 0; w < e.anzahl; ++w, ++k)
             ergebnisse.Add(FKT_Parameter(0x2D01 + 2 * k, name, text, 0));
     }
@@ -223,7 +224,7 @@ int Vantrel_F_FKT_Programm::get_Variante() const
 void Vantrel_F_FKT_Programm::benenne(int index, const char* label)
 {
     if (index >= 0 && label)
-        parameter[index].name = uebersetzt(label);
+        parameter[index].name = vantrel_Text(label);
 }
 
 void Vantrel_F_FKT_Programm::aktiviere(int index)
@@ -256,7 +257,7 @@ void Vantrel_F_FKT_Programm::fuehre_aus(const Regel& r)
     case Regel::AKTIVIERE:
         benenne(r.k, r.name);
         if (r.text)
-            parameter[r.k].text = uebersetzt(r.text);
+            parameter[r.k].text = vantrel_Text(r.text);
         for (int i : {r.k, r.a, r.b})
             aktiviere(i);
         break;
@@ -279,7 +280,7 @@ void Vantrel_F_FKT_Programm::fuehre_aus(const Regel& r)
             benenne(i, r.name);
         break;
     case Regel::TEXT:
-        parameter[r.k].text = uebersetzt(r.text);
+        parameter[r.k].text = vantrel_Text(r.text);
         break;
     case Regel::STUFEN: {
         // The stored count may exceed the stage entries; the loop stops at the last one.

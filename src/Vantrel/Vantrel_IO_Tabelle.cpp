@@ -1,5 +1,5 @@
 #include "Vantrel/Vantrel_IO_Tabelle.h"
-#include "DalvinDatDatei/Texte.h"
+#include "Basis/uebersetzt.h"
 
 void fuege_Zeilen_an(FKT_ParameterArray& ziel, const Vantrel_IO_Zeile* zeilen, size_t anzahl)
 {

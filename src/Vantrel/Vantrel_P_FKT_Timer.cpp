@@ -1,7 +1,7 @@
 #include "Vantrel/Vantrel_P_FKT_Timer.h"
 #include "Vantrel/Vantrel_IO_Tabelle.h"
 #include "Vantrel/ReglerModell.h"
-#include "DalvinDatDatei/Texte.h"
+#include "Basis/uebersetzt.h"
 
 namespace {
 // The parameter area of the second P record (record offset 64), in record order.

@@ -1,7 +1,7 @@
 #include "Vantrel/Vantrel_P_FKT_Zeitprogramm.h"
 #include "Vantrel/Vantrel_IO_Tabelle.h"
 #include "Vantrel/ReglerModell.h"
-#include "DalvinDatDatei/Texte.h"
+#include "Basis/uebersetzt.h"
 #include <vector>
 
 namespace {

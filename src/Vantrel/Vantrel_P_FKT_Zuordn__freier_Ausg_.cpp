@@ -1,7 +1,7 @@
 #include "Vantrel/Vantrel_P_FKT_Zuordn__freier_Ausg_.h"
 #include "Vantrel/Vantrel_IO_Tabelle.h"
 #include "Vantrel/ReglerModell.h"
-#include "DalvinDatDatei/Texte.h"
+#include "Basis/uebersetzt.h"
 
 namespace {
 const char* const NAME = "Zuordn. freier Ausg.";

@@ -1,6 +1,6 @@
 #include "Vantrel/Vantrel_S_FKT_Fest.h"
 #include "Vantrel/ReglerModell.h"
-#include "DalvinDatDatei/Texte.h"
+#include "Basis/uebersetzt.h"
 #include <algorithm>
 
 using namespace S_FKT;

@@ -1,6 +1,6 @@
 #include "Verwaltung/Backup.h"
 #include "Objekt/Linkpasswort.h"
-#include "SichereDatei.h"
+#include "Basis/SichereDatei.h"
 #include "registry/Registry.h"
 #include <wx/dir.h>
 #include <wx/filefn.h>

@@ -1,5 +1,5 @@
 #include "Verwaltung/Bilderwechsel.h"
-#include "SichereDatei.h"
+#include "Basis/SichereDatei.h"
 #include "Verwaltung/Backup.h"
 #include <cryptopp/sha.h>
 #include <wx/filename.h>

@@ -1,6 +1,6 @@
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include "Objekt/Objekt_xml.h"
-#include "Konstanten.h"
+#include "Basis/Konstanten.h"
 #include "registry/Registry.h"
 #include <wx/xml/xml.h>
 #include <cmath>

@@ -3,12 +3,11 @@
 // alarm messages, the controller display's page format, background and watermark,
 // the global background colour of the interface-device pages, the network
 // addresses and the language of the project's texts.
+#include "Dialoge/Meldungswerte.h"
 #include <wx/string.h>
 #include <cstdint>
 
 class wxXmlNode;
-
-constexpr int ANZAHL_MELDUNGEN = 32;
 
 class GlobaleEinstellungen
 {

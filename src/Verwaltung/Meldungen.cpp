@@ -1,6 +1,6 @@
 #include "Verwaltung/Meldungen.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 

@@ -1,17 +1,11 @@
 #pragma once
 // The 32 touch-display alarm messages of a project: keeping them pointed at
 // existing touch pages.
+#include "Dialoge/Meldungswerte.h"
 #include <wx/string.h>
 #include <vector>
 
 class GlobaleEinstellungen;
-
-// A touch page as the check sees it.
-struct Touchseite
-{
-    wxString name;
-    int uid;
-};
 
 // Repairs messages whose page is gone: a touch page of the stored name is offered
 // (1.045, Yes takes its ID, No sets the message unused); without one the message

@@ -4,7 +4,7 @@
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Verwaltung/Hintergrundverwaltung.h"
 #include "Verwaltung/Meldungen.h"
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"
 #include "Verwaltung/Projektdatei_Lesen.h"
 #include "Verwaltung/Seitenformat.h"
 #include "Verwaltung/Seitenverwaltung.h"
@@ -13,7 +13,7 @@
 #include "Trees/myTrees.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Objekt_xml.h"
-#include "SichereDatei.h"
+#include "Basis/SichereDatei.h"
 #include "Objekt/Objektfabrik.h"
 #include <wx/file.h>
 #include <wx/log.h>

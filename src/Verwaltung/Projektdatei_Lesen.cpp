@@ -1,5 +1,5 @@
 #include "Verwaltung/Projektdatei_Lesen.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>

@@ -2,7 +2,7 @@
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Verwaltung/Linkberechtigung.h"
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Objekt.h"

@@ -1,7 +1,7 @@
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include "Verwaltung/Hauptfensterdienste.h"
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"
 #include "Verwaltung/Projektdatei_Lesen.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Gruppe_Obj.h"

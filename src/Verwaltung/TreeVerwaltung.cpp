@@ -4,7 +4,7 @@
 #include "Trees/Baumobjekte.h"
 #include "Trees/Baumbilder.h"
 #include "Trees/Lirvo_Tree.h"
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "DalvinDatDatei/Datenschluessel.h"
 #include "registry/Registry.h"
@@ -15,7 +15,6 @@
 #include <memory>
 
 namespace {
-Baum_Erzeuger baum_erzeuger[Anzahl_Types] = {};
 Reglerdaten_Import reglerdaten_import = nullptr;
 Symbole_Builder symbole_builder = nullptr;
 
@@ -47,17 +46,6 @@ int nur_Dateieintrag(myTrees* const baeume[Anzahl_Types], TreeVerwaltung*, DatDa
     baum->append_Item(baum->GetRootItem(), wxFileName(pfad).GetFullName(), 26, true, &v);
     return 0;
 }
-}
-
-void registriere_Baum(int index, Baum_Erzeuger erzeuger)
-{
-    if (index >= 0 && index < Anzahl_Types)
-        baum_erzeuger[index] = erzeuger;
-}
-
-Baum_Erzeuger finde_Baum(int index)
-{
-    return (index >= 0 && index < Anzahl_Types) ? baum_erzeuger[index] : nullptr;
 }
 
 void registriere_Reglerdaten_Import(Reglerdaten_Import import) { reglerdaten_import = import; }

@@ -2,6 +2,7 @@
 // The five device object trees of a project, their page-menu entries and the names
 // of the description files the tree builders read. Loads function-data files into
 // the trees and removes one from all trees when Delete is pressed on it.
+#include "Trees/Baumregister.h"
 #include "Vantrel/ReglerBaum.h"
 #include <wx/string.h>
 #include <wx/event.h>
@@ -15,14 +16,6 @@ class wxImageList;
 class DatDatei;
 class Hauptfensterdienste;
 
-constexpr int Anzahl_Types = ANZAHL_BAEUME;
-
-// Registration of the family trees: each family registers the constructor of its
-// tree for its index where the tree is defined. An index nobody registered gets a
-// plain tree that shows only its root.
-using Baum_Erzeuger = myTrees* (*)(wxWindow* parent, class TreeVerwaltung* verwaltung);
-void registriere_Baum(int index, Baum_Erzeuger erzeuger);
-Baum_Erzeuger finde_Baum(int index);
 
 // The controller data import (current controller generation), registered by it.
 // Returns 0 when the data were taken.

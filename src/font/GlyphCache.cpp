@@ -2,7 +2,8 @@
 // File format of the font folder: docs/font-format.md.
 #include "font/GlyphCache.h"
 #include "font/Fonttabelle.h"
-#include "LirvoApp.h"
+#include "Basis/Datenverzeichnis.h"
+#include "Basis/uebersetzt.h"
 #include <wx/intl.h>
 #include <algorithm>
 #include <cstdio>
@@ -67,9 +68,8 @@ void GlyphCache::init_font_names(GlyphFontNames* names)
 {
     if (!names)
         return;
-    // Source texts are UTF-8; wxTRANSLATE marks them for the catalogs.
-    const wxString groesse = wxGetTranslation(wxString::FromUTF8(wxTRANSLATE("Größe")));
-    const wxString fett = wxGetTranslation(wxString::FromUTF8(wxTRANSLATE("Fett")));
+    const wxString groesse = uebersetzt("Größe");
+    const wxString fett = uebersetzt("Fett");
     static const char* const TOUCH_SUFFIX[5] = {" 0", " -1", " +1", " -2", " +2"};
     static const bool FETT_NAME[GLYPH_FONT_COUNT] = {
         false, false, false, false, false, false, true,  false, false, true,  false, true, false,

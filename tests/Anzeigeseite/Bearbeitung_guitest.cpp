@@ -2,7 +2,7 @@
 // dialog, the bus address in the status bar.
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
-#include "Anzeigeseite/Objektfaehigkeiten.h"
+#include "Objekt/Objektfaehigkeiten.h"
 #include "registry/Registry.h"
 #include "support/temp_dir.h"
 #include "../Objekt/dialog_hook.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/msgdlg.h>
 #include <wx/treectrl.h>
-#include "Anzeigeseite/Objektfaehigkeiten.h"
+#include "Objekt/Objektfaehigkeiten.h"
 #include "Dialoge/MyMorsk_button_prop.h"
 #include "Objekt/Button_Obj_Lirvo.h"
 #include "Objekt/Link_Basis.h"

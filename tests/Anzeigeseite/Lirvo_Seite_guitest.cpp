@@ -22,7 +22,7 @@
 #include "seite_testhilfen.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "registry/Registry.h"
-#include "Trees/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "support/gui_helpers.h"
 #include <wx/filename.h>
 #include <wx/textctrl.h>

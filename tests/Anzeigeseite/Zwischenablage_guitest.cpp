@@ -7,7 +7,7 @@
 #include <wx/sstream.h>
 #include <memory>
 #include "Objekt/Objektfabrik.h"
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"
 #include "seite_testhilfen.h"
 #include "support/gui_helpers.h"
 

@@ -13,7 +13,7 @@
 #include "Objekt/CAN_Obj.h"
 #include "Objekt/CAN_Text.h"
 #include "Objekt/Objektliste.h"
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"
 #include "../Objekt/dialog_hook.h"
 #include "../Objekt/objekt_testhilfen.h"
 

@@ -2,7 +2,7 @@
 // stored into the settings, the getters per type, the range check of the page
 // size with its balloon tip, picture clicks and double-click confirmation.
 #include <gtest/gtest.h>
-#include "Dialoge/NeueSeiteDialog_mein.h"
+#include "Hauptfenster/Eigene/NeueSeiteDialog_mein.h"
 #include "LirvoApp.h"
 #include <wx/iconbndl.h>
 #include "../Verwaltung/projekt_seiten.h"

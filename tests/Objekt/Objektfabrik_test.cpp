@@ -18,7 +18,7 @@
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Objektfabrik.h"
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"
 #include "Trees/Baumobjekte.h"
 #include "objekt_testhilfen.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Pic_Obj.h"
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"
 #include "support/temp_dir.h"
 #include "objekt_testhilfen.h"
 

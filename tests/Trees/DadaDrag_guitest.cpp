@@ -9,8 +9,8 @@
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objekt.h"
 #include "Trees/Baumobjekte.h"
-#include "Trees/DadaDrag.h"
-#include "Trees/Dragformat.h"
+#include "Objekt/DadaDrag.h"
+#include "Objekt/Dragformat.h"
 
 namespace {
 

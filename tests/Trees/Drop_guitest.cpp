@@ -9,13 +9,13 @@
 #include <memory>
 #include "../Anzeigeseite/seite_testhilfen.h"
 #include "LirvoApp.h"
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Toggle_Basis.h"
-#include "Trees/AnzeigeseiteDropTarget.h"
-#include "Trees/DadaDrag.h"
-#include "Trees/Dragformat.h"
+#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Objekt/DadaDrag.h"
+#include "Objekt/Dragformat.h"
 #include "support/temp_dir.h"
 
 using seitentest::Kasten;

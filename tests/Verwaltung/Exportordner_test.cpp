@@ -1,7 +1,7 @@
 // An export into a device folder: what it keeps of the old folder, and that a
 // failed file or a failed rename leaves the old folder as it was.
 #include <gtest/gtest.h>
-#include "Verwaltung/Exportordner.h"
+#include "Basis/Exportordner.h"
 #include "support/ordnerinhalt.h"
 #include "support/temp_dir.h"
 #include <wx/filename.h>

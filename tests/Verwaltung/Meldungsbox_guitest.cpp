@@ -1,7 +1,7 @@
 // Without a window no modal dialog waits, also one that bypasses the program's
 // message function: a message dialog takes the answer of the message function,
 // any other dialog is cancelled.
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 #include <wx/msgdlg.h>

@@ -1,6 +1,6 @@
 // The program's message function without a window: every message and question
 // is written to standard error and returns at once with the answer taken.
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"
 #include <gtest/gtest.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>

@@ -5,7 +5,7 @@
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
-#include "SichereDatei.h"
+#include "Basis/SichereDatei.h"
 #include "projekt_seiten.h"
 #include "projekt_testhilfen.h"
 #include <wx/dir.h>

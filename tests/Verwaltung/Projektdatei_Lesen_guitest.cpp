@@ -4,7 +4,7 @@
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektdatei_Lesen.h"
 #include "Verwaltung/Seitenverwaltung.h"
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektliste.h"

@@ -5,7 +5,7 @@
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Objektliste.h"
-#include "Verwaltung/Exportordner.h"
+#include "Basis/Exportordner.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/projekt_testhilfen.h"

@@ -2,7 +2,7 @@
 // Shared set-up of the project model tests: settings in a temporary file, the
 // numbered message boxes answered and recorded instead of shown, and the
 // backup clock under the test's control.
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"
 #include "Verwaltung/Backup.h"
 #include "registry/Registry.h"
 #include "support/temp_dir.h"

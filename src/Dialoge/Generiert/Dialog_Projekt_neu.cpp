@@ -1,5 +1,5 @@
 #include "Dialoge/Generiert/Dialog_Projekt_neu.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 
 Dialog_Projekt_neu::Dialog_Projekt_neu(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                        const wxSize& size, long style)

@@ -1,5 +1,5 @@
 #include "Dialoge/Generiert/Linie_prop.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 
 Linie_prop::Linie_prop(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                        const wxSize& size, long style)

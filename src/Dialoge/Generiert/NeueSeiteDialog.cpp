@@ -1,5 +1,5 @@
 #include "Dialoge/Generiert/NeueSeiteDialog.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include <wx/artprov.h>
 #include <wx/gbsizer.h>
 

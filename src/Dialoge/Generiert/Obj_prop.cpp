@@ -1,5 +1,5 @@
 #include "Dialoge/Generiert/Obj_prop.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>

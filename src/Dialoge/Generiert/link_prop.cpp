@@ -1,5 +1,5 @@
 #include "Dialoge/Generiert/link_prop.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include <wx/settings.h>
 
 link_prop::link_prop(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,

@@ -1,5 +1,5 @@
 #include "Dialoge/Generiert/rechteck_prop.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 
 namespace {
 wxPropertyGrid* neues_grid(wxWindow* parent)

@@ -1,5 +1,5 @@
 #include "Hauptfenster/Eigene/Bitmapressourcen.h"
-#include "LirvoApp.h"
+#include "Basis/Datenverzeichnis.h"
 #include <wx/app.h>
 #include <wx/debug.h>
 #include <wx/filename.h>

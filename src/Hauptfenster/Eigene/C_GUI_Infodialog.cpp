@@ -1,7 +1,7 @@
 #include "Hauptfenster/Eigene/C_GUI_Infodialog.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
-#include "LirvoApp.h"
-#include "Prozessverwaltung.h"
+#include "Basis/Datenverzeichnis.h"
+#include "Hauptfenster/Eigene/Prozessverwaltung.h"
 #include <wx/bmpbndl.h>
 #include <wx/filename.h>
 #include <wx/utils.h>

@@ -2,13 +2,13 @@
 // new project, open, close request and quit with their save questions,
 // language, manual, about box, messages, and the simulator folder.
 #include "Dialoge/Dialog_Projekt_neu_mein.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include "Dialoge/MyGrundeinstellungen.h"
 #include "Hauptfenster/Eigene/C_GUI_Infodialog.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
-#include "Prozessverwaltung.h"
-#include "Verwaltung/Meldungsbox.h"
+#include "Hauptfenster/Eigene/Prozessverwaltung.h"
+#include "Basis/Meldungsbox.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "registry/Registry.h"

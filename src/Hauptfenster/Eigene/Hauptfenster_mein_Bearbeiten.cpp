@@ -1,7 +1,7 @@
 // Editing commands of the current page: undo, redo, align, centre, distribute,
 // grid, format transfer, the page clipboard and the page list's context menu.
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektliste.h"

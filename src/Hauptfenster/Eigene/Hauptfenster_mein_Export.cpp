@@ -1,8 +1,8 @@
 // The export commands of the main window.
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Anzeigeseite/Anzeigeseite.h"
-#include "Objekt/uebersetzt.h"
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/uebersetzt.h"
+#include "Basis/Meldungsbox.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"

@@ -1,11 +1,11 @@
 // Commands of the page list: new page, delete, paste, reorder, start page, the
 // page dialogs, the list's context menu and its keys.
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "LirvoApp.h"
-#include "Dialoge/NeueSeiteDialog_mein.h"
-#include "Verwaltung/Meldungsbox.h"
+#include "Hauptfenster/Eigene/NeueSeiteDialog_mein.h"
+#include "Basis/Meldungsbox.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"

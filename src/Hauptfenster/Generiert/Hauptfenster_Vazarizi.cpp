@@ -1,5 +1,5 @@
 #include "Hauptfenster/Generiert/Hauptfenster_Vazarizi.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include <wx/intl.h>
 #include <wx/statbox.h>
 

@@ -1,5 +1,5 @@
 #include "Hauptfenster/Generiert/Startpanel.h"
-#include "Objekt/uebersetzt.h"
+#include "Basis/uebersetzt.h"
 #include <wx/intl.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>

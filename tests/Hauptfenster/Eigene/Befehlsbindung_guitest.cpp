@@ -3,7 +3,7 @@
 // so when no file manager can be started.
 #include <gtest/gtest.h>
 #include "hauptfenster_testhilfen.h"
-#include "Prozessverwaltung.h"
+#include "Hauptfenster/Eigene/Prozessverwaltung.h"
 #include <wx/filename.h>
 #include <wx/utils.h>
 #include <set>

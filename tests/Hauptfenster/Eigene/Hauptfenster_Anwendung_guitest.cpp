@@ -1,7 +1,7 @@
 #include "hauptfenster_testhilfen.h"
 #include "Dialoge/Dialog_Projekt_neu_mein.h"
 #include "Dialoge/MyGrundeinstellungen.h"
-#include "Dialoge/NeueSeiteDialog_mein.h"
+#include "Hauptfenster/Eigene/NeueSeiteDialog_mein.h"
 #include "../../Objekt/dialog_hook.h"
 #include "Hauptfenster/Eigene/C_GUI_Infodialog.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"

@@ -3,7 +3,7 @@
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "Hauptfenster/Eigene/My_Startpanel.h"
 #include "LirvoApp.h"
-#include "Verwaltung/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"
 #include "registry/Registry.h"
 #include "support/gui_helpers.h"
 #include "support/temp_dir.h"

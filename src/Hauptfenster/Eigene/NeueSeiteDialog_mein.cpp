@@ -1,6 +1,6 @@
-#include "Dialoge/NeueSeiteDialog_mein.h"
-#include "LirvoApp.h"
-#include "Objekt/uebersetzt.h"
+#include "Hauptfenster/Eigene/NeueSeiteDialog_mein.h"
+#include "Basis/Datenverzeichnis.h"
+#include "Basis/uebersetzt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "registry/Registry.h"
 #include <wx/bmpbndl.h>

@@ -1,5 +1,5 @@
-#include "Verwaltung/Exportordner.h"
-#include "SichereDatei.h"
+#include "Basis/Exportordner.h"
+#include "Basis/SichereDatei.h"
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/log.h>

@@ -20,7 +20,6 @@
 class Anzeigeseite;
 class Objekt;
 class DadaDrag;
-class LirvoApp;
 class Pic_Obj;
 
 struct Dropregeln
@@ -71,20 +70,6 @@ public:
     virtual void open_files() = 0;
 };
 
-// The application object's file hand-over (the same open event the second
-// start of the program posts).
-class LirvoApp_Dateiabgabe : public Dateiabgabe
-{
-public:
-    explicit LirvoApp_Dateiabgabe(LirvoApp* app) : app(app) {}
-    int count_modal_Dialoge() override;
-    void add_dropped_files(const wxArrayString& namen) override;
-    void open_files() override;
-
-private:
-    LirvoApp* app;
-};
-
 class AnzeigeseiteDropTarget : public wxDropTarget
 {
 public:
@@ -125,6 +110,9 @@ public:
 
     // The application that receives dropped files; null restores the program's own.
     static void set_Dateiabgabe(Dateiabgabe* abgabe);
+    // The program's own receiver, which the application registers when it is
+    // linked in (LirvoApp_Dateiabgabe); without one dropped files go nowhere.
+    static void set_Programm_Dateiabgabe(Dateiabgabe& (*programm)());
 
     // A page pixel from a window pixel: divided by the zoom, toward zero.
     static int to_Seite(int fenster, double zoom) { return int(fenster / zoom); }

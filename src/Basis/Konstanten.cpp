@@ -1,4 +1,4 @@
-#include "Konstanten.h"
+#include "Basis/Konstanten.h"
 #include <wx/intl.h>
 
 static_assert(Symbol_Namen_Anzahl == 187, "symbol table has 187 rows");

@@ -1,5 +1,5 @@
-#include "Trees/DadaDrag.h"
-#include "Trees/Dragformat.h"
+#include "Objekt/DadaDrag.h"
+#include "Objekt/Dragformat.h"
 #include "Objekt/Objekt.h"
 #include <cstring>
 #include <typeinfo>

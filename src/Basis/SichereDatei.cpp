@@ -1,4 +1,4 @@
-#include "SichereDatei.h"
+#include "Basis/SichereDatei.h"
 #include <cerrno>
 #include <fcntl.h>
 #include <random>

@@ -1,4 +1,4 @@
-#include "Prozessverwaltung.h"
+#include "Hauptfenster/Eigene/Prozessverwaltung.h"
 #include <wx/filefn.h>
 #include <algorithm>
 #include <memory>

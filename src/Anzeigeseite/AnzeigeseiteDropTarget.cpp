@@ -1,7 +1,6 @@
-#include "Trees/AnzeigeseiteDropTarget.h"
-#include "Trees/DadaDrag.h"
+#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Objekt/DadaDrag.h"
 #include "Anzeigeseite/Anzeigeseite.h"
-#include "LirvoApp.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektliste.h"
@@ -18,14 +17,25 @@ bool AnzeigeseiteDropTarget::marked_Ziel_Wert = false;
 namespace {
 
 Dateiabgabe* eingestellte_Abgabe = nullptr;
+Dateiabgabe& (*programm_Abgabe)() = nullptr;
+
+// Without the application: no modal dialog, and the files go nowhere.
+class Keine_Dateiabgabe : public Dateiabgabe
+{
+public:
+    int count_modal_Dialoge() override { return 0; }
+    void add_dropped_files(const wxArrayString&) override {}
+    void open_files() override {}
+};
 
 Dateiabgabe& get_Abgabe()
 {
     if (eingestellte_Abgabe)
         return *eingestellte_Abgabe;
-    static LirvoApp_Dateiabgabe programm(nullptr);
-    programm = LirvoApp_Dateiabgabe(dynamic_cast<LirvoApp*>(wxTheApp));
-    return programm;
+    if (programm_Abgabe)
+        return programm_Abgabe();
+    static Keine_Dateiabgabe keine;
+    return keine;
 }
 
 bool trifft(const Dropregeln::Klassentest& test, const Objekt* obj) { return test && test(obj); }
@@ -54,22 +64,6 @@ bool is_Wertziel_Geraet(int dev_id)
     return dev_id >= 135 && dev_id <= 146 && dev_id != 138 && dev_id != 144;
 }
 
-int LirvoApp_Dateiabgabe::count_modal_Dialoge() { return app ? app->modal_count() : 0; }
-
-void LirvoApp_Dateiabgabe::add_dropped_files(const wxArrayString& namen)
-{
-    if (app)
-        app->add_dropped_files(namen);
-}
-
-void LirvoApp_Dateiabgabe::open_files()
-{
-    if (!app)
-        return;
-    wxEvtHandler* ziel = app->GetTopWindow() ? app->GetTopWindow()->GetEventHandler() : app;
-    ziel->QueueEvent(new wxCommandEvent(EVT_OPEN_PENDING, ID_OPEN_PENDING));
-}
-
 AnzeigeseiteDropTarget::AnzeigeseiteDropTarget(Anzeigeseite* s, const Dropregeln& r)
     : wxDropTarget(new DadaDrag()), seite(s), regeln(r)
 {
@@ -79,6 +73,8 @@ AnzeigeseiteDropTarget::AnzeigeseiteDropTarget(Anzeigeseite* s, const Dropregeln
 AnzeigeseiteDropTarget::~AnzeigeseiteDropTarget() = default;
 
 void AnzeigeseiteDropTarget::set_Dateiabgabe(Dateiabgabe* abgabe) { eingestellte_Abgabe = abgabe; }
+
+void AnzeigeseiteDropTarget::set_Programm_Dateiabgabe(Dateiabgabe& (*programm)()) { programm_Abgabe = programm; }
 
 AnzeigeseiteDropTarget* AnzeigeseiteDropTarget::clone() { return new AnzeigeseiteDropTarget(seite, regeln); }
 

@@ -1,4 +1,4 @@
-#include "Trees/Dragformat.h"
+#include "Objekt/Dragformat.h"
 #include <wx/debug.h>
 #include <wx/string.h>
 #include <algorithm>

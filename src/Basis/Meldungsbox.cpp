@@ -1,6 +1,5 @@
-#include "Verwaltung/Meldungsbox.h"
-#include "Objekt/uebersetzt.h"
-#include "DalvinDatDatei/DatDatei.h"
+#include "Basis/Meldungsbox.h"
+#include "Basis/uebersetzt.h"
 #include <wx/dialog.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
@@ -102,7 +101,6 @@ int zeige_Meldung(const wxString& text, const wxString& caption, long stil, wxWi
     return wxMessageBox(text, caption, stil, eltern);
 }
 
-void zeige_DatMeldung_Box(const DatMeldung& m) { zeige_Meldung(m.text, m.titel, wxOK | wxICON_WARNING); }
 
 wxString Meldungstitel(const char* nummer)
 {

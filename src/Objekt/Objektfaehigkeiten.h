@@ -4,6 +4,8 @@
 // pictures, and the picture commands of the context menu. A class offers an
 // ability by deriving from its interface.
 #include <wx/string.h>
+#include <cstdint>
+#include <functional>
 
 class Objekt;
 
@@ -43,4 +45,13 @@ public:
     // A new picture of the file, placed on this one's top-left corner and
     // fitted into its size; owned by the caller.
     virtual Objekt* create_Austauschbild(const wxString& pfad, const wxString& name) = 0;
+};
+
+// A link object with several targets (value-dependent links): the page list
+// rewrites each of them when page numbers change.
+class Linkziele
+{
+public:
+    virtual ~Linkziele() = default;
+    virtual void fuer_alle_Ziele(const std::function<void(int32_t&)>& f) = 0;
 };

@@ -1,0 +1,17 @@
+#pragma once
+// What a page reads of the project it belongs to: the project folder and the
+// project's page list. Project management provides these functions
+// (Verwaltung/Seitenprojekt.cpp), so that the pages work with the project
+// without knowing its classes. Each takes null and then answers "none".
+#include <wx/string.h>
+
+class Anzeigeseite;
+class Projekt;
+class Seitenverwaltung;
+
+Seitenverwaltung* Seitenverwaltung_von(const Projekt* projekt);
+wxString Projektordner_von(const Projekt* projekt);
+// The first page of the page list (walk on with get_next_Seite).
+Anzeigeseite* erste_Seite_von(const Seitenverwaltung* seiten);
+// The number of pages of a family.
+int Seitenanzahl_von(const Seitenverwaltung* seiten, int familie);

@@ -1,0 +1,4 @@
+#include "Basis/Datenverzeichnis.h"
+
+wxString Datenverzeichnis;
+wxString Standardschrift;
