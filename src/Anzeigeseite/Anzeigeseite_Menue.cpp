@@ -12,6 +12,7 @@
 #include "Objekt/Objektliste.h"
 #include "Objekt/Text_attributes.h"
 #include "Objekt/uebersetzt.h"
+#include "Trees/Baumsuche.h"
 #include "registry/Registry.h"
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -300,7 +301,7 @@ void Anzeigeseite::on_menu_command(wxCommandEvent& event)
             L->redo();
         else if (id == 16)
             paste_Objekte();
-        redraw_all(Shift_gedrueckt, false);
+        redraw_all(zustand().Shift_gedrueckt, false);
         return;
     }
     auto* gruppe = dynamic_cast<Gruppe_Obj*>(obj);
@@ -419,5 +420,5 @@ void Anzeigeseite::on_menu_command(wxCommandEvent& event)
             set_Link_Ziel(obj, id);
         break;
     }
-    redraw_all(Shift_gedrueckt, false);
+    redraw_all(zustand().Shift_gedrueckt, false);
 }

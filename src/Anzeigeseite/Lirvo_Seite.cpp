@@ -115,7 +115,7 @@ int Lirvo_Seite::edit_properties(int modus)
         for (Anzeigeseite* s = sv ? sv->get_Seite(0) : nullptr; s; s = s->get_next_Seite())
             if (auto* l = dynamic_cast<Lirvo_Seite*>(s))
                 l->update_links(l->get_aktuelle_Liste()->first, sv->get_Anzahl(0));
-        redraw_all(Shift_gedrueckt, true);
+        redraw_all(zustand().Shift_gedrueckt, true);
         return true;
     }
     if (modus == 1) {
@@ -153,7 +153,7 @@ bool Lirvo_Seite::add_Hintergrundbild(const wxString& pfad)
         if (!ok)
             delete bild;
     }
-    redraw_all(Shift_gedrueckt, true);
+    redraw_all(zustand().Shift_gedrueckt, true);
     return ok;
 }
 

@@ -14,6 +14,7 @@
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Text_attributes.h"
 #include "Objekt/uebersetzt.h"
+#include "Trees/Baumsuche.h"
 #include "Verwaltung/Meldungsbox.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
@@ -29,7 +30,7 @@ void Lirvo_Seite::redraw_all(bool shift, bool flag)
 {
     if (projekt)
         if (Seitenumgebung* u = get_Umgebung())
-            set_Raster(u->is_Werkzeug_an(Seitenumgebung::RASTER));
+            zustand().Raster = u->is_Werkzeug_an(Seitenumgebung::RASTER);
     draw_background_layer(shift);
     draw_overlay_layer(shift, flag);
 }

@@ -81,14 +81,9 @@ void Hauptfenster_mein::set_Neues_Projekt_Dialog(Neues_Projekt_Dialog dialog)
 void Hauptfenster_mein::on_save_Projekt(wxCommandEvent&)
 {
     stop_Format_Uebertragung();
-    m_gespeichert = false;
     wxBusyCursor warten;
-    Projekt* p = projekte->get_current_Projekt();
-    if (!has_Projekt() || !p)
-        return;  // nothing to save
-    p->check_Meldungen();
-    // The project reports a failure itself; the command line needs the result.
-    m_gespeichert = p->save_xml("", this);
+    if (has_Projekt())
+        projekte->save_Projekt(-1, this);
 }
 
 bool Hauptfenster_mein::frage_speichern(Projekt* p, const char* nummer, bool titel_zuruecksetzen)
@@ -286,4 +281,29 @@ void Hauptfenster_mein::on_open_Projekt(wxCommandEvent&)
         open_Projekt(dlg.GetPath(), false);
     if (m_fensterAktiv)
         m_fensterAktiv->SetFocus();
+}
+
+// ---- the application and project file commands ----
+namespace {
+using H = Hauptfenster_mein;
+const Befehl_Eintrag anwendungsbefehle[] = {
+    {Befehl::NEUES_PROJEKT, &Befehl_Methode<&H::on_new_Projekt>, Freigabe::IMMER, Freigabe::IMMER},
+    {Befehl::PROJEKT_LADEN, &Befehl_Methode<&H::on_open_Projekt>, Freigabe::IMMER, Freigabe::IMMER},
+    {Befehl::PROJEKT_SPEICHERN, &Befehl_Methode<&H::on_save_Projekt>, Freigabe::PROJEKT, Freigabe::PROJEKT},
+    {Befehl::SPEICHERN_UNTER, &Befehl_Methode<&H::on_save_as>, Freigabe::PROJEKT, Freigabe::KEINE},
+    {Befehl::MELDUNGEN, &Befehl_Methode<&H::on_Meldungen>, Freigabe::PROJEKT, Freigabe::KEINE},
+    {Befehl::GRUNDEINSTELLUNGEN, &Befehl_Methode<&H::on_Grundeinstellungen>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::BEENDEN, &Befehl_Methode<&H::on_quit>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::MANUAL, &Befehl_Methode<&H::on_Manual>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::INFO, &Befehl_Methode<&H::on_Info>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::SPRACHE_DEUTSCH, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::SPRACHE_ENGLISH, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::SPRACHE_FRANCAIS, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::SPRACHE_ITALIANO, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::SPRACHE_ESPANOL, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::SPRACHE_NEDERLANDS, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::SPRACHE_CESKY, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::SPRACHE_MAGYAR, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::SPRACHE_ROMANA, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
+};
 }

@@ -1,6 +1,7 @@
 // Commands of the page list: new page, delete, paste, reorder, start page, the
 // page dialogs, the list's context menu and its keys.
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Eigene/Befehlszustaende.h"
 #include "Objekt/uebersetzt.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "LirvoApp.h"
@@ -423,4 +424,14 @@ void Hauptfenster_mein::forward_key_up(wxKeyEvent& event)
         if (Anzeigeseite* seite = get_aktuelle_Seite())
             seite->on_key_up(event);
     event.Skip();
+}
+
+// ---- the page list's commands and the page picture ----
+namespace {
+using H = Hauptfenster_mein;
+const Befehl_Eintrag seitenlistenbefehle[] = {
+    {Befehl::SEITE_EINFUEGEN, &Befehl_Methode<&H::on_paste_Seiten>, Freigabe::KEINE, Freigabe::SEITE},
+    {Befehl::HINTERGRUND, &Befehl_Methode<&H::on_Hintergrund>, Freigabe::KEINE, Freigabe::SEITE,
+     Befehlszustaende::HINTERGRUND},
+};
 }

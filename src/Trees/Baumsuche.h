@@ -1,0 +1,20 @@
+#pragma once
+// Lookups in an object tree: the item of a bus address, of a controller
+// function and of a function data file. Each walks the children of start depth
+// first in tree order and skips the subtrees of function data files that belong
+// to another bus node.
+#include <wx/treebase.h>
+
+class wxTreeCtrl;
+
+// The item of a value with this address; dat_numb -1 takes any function data
+// file. A logger value matches by node, index and subindex alone.
+wxTreeItemId find_Tree_Item_by_Adresse(wxTreeCtrl* tree, wxTreeItemId start, int knoten, int index, int subindex,
+                                       int dat_numb);
+// The controller function with this subindex (dat_numb -1: any file); the index is not compared.
+wxTreeItemId find_fkt_Item(wxTreeCtrl* tree, wxTreeItemId start, int knoten, int index, int subindex,
+                           int dat_numb);
+// The function data file item of a bus node.
+wxTreeItemId find_dat_Item(wxTreeCtrl* tree, wxTreeItemId start, int knoten, int index, int subindex,
+                           int dat_numb);
+
