@@ -125,7 +125,7 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     const int breiten[3] = {200, 200, -1};
     m_statusBar->SetStatusWidths(3, breiten);
 
-    m_toolBar->SetToolShortHelp(1025, _("Funktionsdaten austauschen") + "...");
+    m_toolBar->SetToolShortHelp(Befehl::DAT_AUSTAUSCHEN, _("Funktionsdaten austauschen") + "...");
     const wxString exportieren = _("Exportieren") + " - ";
     m_toolBar->SetToolShortHelp(1001, exportieren + _("Lirvo"));
     m_toolBar->SetToolShortHelp(1002, exportieren + _("Pontor"));
@@ -139,14 +139,14 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     // Saving and inserting page templates and translating texts come with
     // their own dialogs; until then the commands are not offered.
     remove_item(m_menuExtras, m_menuTexteUebersetzen);
-    m_toolBar->DeleteTool(1031);
-    m_toolBar->DeleteTool(1033);
+    m_toolBar->DeleteTool(Befehl::VORLAGE_SPEICHERN);
+    m_toolBar->DeleteTool(Befehl::VORLAGE_EINFUEGEN);
     m_toolVorlageSpeichern = nullptr;
     m_toolVorlageEinfuegen = nullptr;
 
-    m_toolBar->DeleteTool(1032);
-    m_toolBar->DeleteTool(1044);
-    m_toolBar->DeleteTool(1043);
+    m_toolBar->DeleteTool(Befehl::VORLAGE_BEARBEITEN);
+    m_toolBar->DeleteTool(Befehl::DISTRIBUTE_HORIZONTAL);
+    m_toolBar->DeleteTool(Befehl::DISTRIBUTE_VERTICAL);
     m_toolVorlageBearbeiten = nullptr;
     m_toolDistributeHorizontal = nullptr;
     m_toolDistributeVertical = nullptr;
@@ -167,6 +167,9 @@ Hauptfenster_mein::~Hauptfenster_mein()
     m_listSeiten->Unbind(wxEVT_KEY_UP, &H::forward_key_up, this);
     m_listSeiten->Unbind(wxEVT_CONTEXT_MENU, &H::on_context_Seitenliste, this);
     m_listSeiten->Unbind(wxEVT_LEFT_DOWN, &H::on_left_down_stop_Format, this);
+    for (const Befehl_Zeile& zeile : get_Befehle())
+        if (zeile.regel >= 0)
+            Unbind(wxEVT_UPDATE_UI, &H::on_update_Befehl, this, zeile.id);
     clear_Bearbeiten_Menu();
     Anzeigeseite::clear_Menu(*m_menuSeitenliste);
     m_menuSeitenliste->Unbind(wxEVT_MENU, &Hauptfenster_mein::on_Seitenliste_menu, this);

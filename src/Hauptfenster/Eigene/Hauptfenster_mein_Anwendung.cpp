@@ -47,15 +47,15 @@ struct Sprache
     const char* label;
 };
 const Sprache sprachen[] = {
-    {1011, "de", "1.011", "Deutsch (Program neu starten!!!)"},
-    {1012, "en", "1.012", "English (restart application!!!)"},
-    {1013, "fr", "1.013", "French (restart application!!!)"},
-    {1014, "it", "1.014", "Italian (restart application!!!)"},
-    {1015, "es", "1.015", "Spanish (restart application!!!)"},
-    {1016, "nl", "1.016", "Dutch (restart application!!!)"},
-    {1017, "cs", "1.017", "Czech (restart application!!!)"},
-    {1018, "hu", "1.070", "Hungarian (restart application!!!)"},
-    {1019, "ro", "1.072", "Romanian (restart application!!!)"},
+    {Befehl::SPRACHE_DEUTSCH, "de", "1.011", "Deutsch (Program neu starten!!!)"},
+    {Befehl::SPRACHE_ENGLISH, "en", "1.012", "English (restart application!!!)"},
+    {Befehl::SPRACHE_FRANCAIS, "fr", "1.013", "French (restart application!!!)"},
+    {Befehl::SPRACHE_ITALIANO, "it", "1.014", "Italian (restart application!!!)"},
+    {Befehl::SPRACHE_ESPANOL, "es", "1.015", "Spanish (restart application!!!)"},
+    {Befehl::SPRACHE_NEDERLANDS, "nl", "1.016", "Dutch (restart application!!!)"},
+    {Befehl::SPRACHE_CESKY, "cs", "1.017", "Czech (restart application!!!)"},
+    {Befehl::SPRACHE_MAGYAR, "hu", "1.070", "Hungarian (restart application!!!)"},
+    {Befehl::SPRACHE_ROMANA, "ro", "1.072", "Romanian (restart application!!!)"},
 };
 
 // The project's file name: folder ordner/name, name name (no extension).
@@ -136,7 +136,8 @@ wxMenuItem* Hauptfenster_mein::get_Sprachitem(int id)
 {
     wxMenuItem* items[] = {m_menuDeutsch, m_menuEnglish, m_menuFrancais, m_menuItaliano, m_menuEspanol,
                            m_menuNederlands, m_menuCesky, m_menuMagyar, m_menuRomana};
-    return id >= 1011 && id <= 1019 ? items[id - 1011] : nullptr;
+    return id >= Befehl::SPRACHE_DEUTSCH && id <= Befehl::SPRACHE_ROMANA ? items[id - Befehl::SPRACHE_DEUTSCH]
+                                                                        : nullptr;
 }
 
 void Hauptfenster_mein::on_Sprache(wxCommandEvent& event)

@@ -13,8 +13,8 @@
 #include <wx/utils.h>
 
 namespace {
-constexpr int WERKZEUG_FORMAT = 1034;
-constexpr int WERKZEUG_RASTER = 1035;
+constexpr int WERKZEUG_FORMAT = Befehl::FORMAT_UEBERTRAGEN;
+constexpr int WERKZEUG_RASTER = Befehl::RASTER;
 constexpr int MENUE_EINFUEGEN = 1;
 }
 

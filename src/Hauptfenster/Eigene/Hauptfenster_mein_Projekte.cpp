@@ -74,7 +74,7 @@ void Hauptfenster_mein::update_Ansicht()
         sv->update_export_tools();
     Anzeigeseite* seite = sv ? sv->get_Seite(i) : nullptr;
     if (seite && seite->get_Tree_Typ() == FAMILIE_ONLINESCHEMA)
-        for (int id : {1028, 1029, 1030})
+        for (int id : {Befehl::SEITE_KOPIEREN, Befehl::SEITE_EINFUEGEN, Befehl::HINTERGRUND})
             m_toolBar->EnableTool(id, false);
     wxString name;
     if (seite) {
@@ -166,7 +166,7 @@ void Hauptfenster_mein::update_Seitenliste(bool rerender_all, int rerender_index
 
 void Hauptfenster_mein::reset_Gueltigkeit()
 {
-    m_toolBar->ToggleTool(1026, false);
+    m_toolBar->ToggleTool(Befehl::PRUEFEN, false);
     if (Projekt* p = projekte->get_current_Projekt()) {
         if (Seitenverwaltung* sv = p->get_Seitenverwaltung())
             for (int i = 0; i < sv->count_Seiten(); ++i)
@@ -292,7 +292,7 @@ void Hauptfenster_mein::on_activate_Seite(wxListEvent& event)
     }
     update_Seitenliste(false, p->get_current_Seite_index());
     get_Editorzustand().Alt_gedrueckt = false;
-    get_Editorzustand().Raster = m_toolBar->FindById(1035) && m_toolBar->GetToolState(1035);
+    get_Editorzustand().Raster = is_Werkzeug_an(Befehl::RASTER);
     p->set_current_Seite_index(k - 1);
     update_Ansicht();
     show_Tree();
