@@ -137,7 +137,6 @@ public:
     void check_dat_exchange(bool erlaubt) override;
     void clear_Bearbeiten_Menu();
     void on_select_Projekt(wxCommandEvent& event);
-    void on_open_Projektverzeichnis(wxCommandEvent& event);
     void on_activate_Seite(wxListEvent& event);
     void on_end_rename_Seite(wxListEvent& event);
     void on_begin_rename_Seite(wxListEvent& event);
@@ -185,12 +184,6 @@ public:
     void move_Seiten(bool zum_Ende);
     void set_Startseite();
     int get_Links_veraltet() const { return m_linksVeraltet; }
-
-    // ---- application commands ----
-    void on_Manual(wxCommandEvent& event);
-    void on_Info(wxCommandEvent& event);
-    void on_Meldungen(wxCommandEvent& event);
-    void on_Grundeinstellungen(wxCommandEvent& event);
 
     // ---- export (Hauptfenster_mein_Export.cpp) ----
     // Menu items and tools 1000 (all devices), 1001, 1002, 1003, 1004, 1027.

@@ -174,32 +174,6 @@ wxString Hauptfenster_mein::get_Manual_URL(const wxString& lang)
     return "https://" + host + "/" + ordner + "/HV_Vazarizi/index.htm#";
 }
 
-void Hauptfenster_mein::on_Manual(wxCommandEvent&)
-{
-    prozesse->open_extern(get_Manual_URL(Registry().read_string("lang")));
-}
-
-void Hauptfenster_mein::on_Info(wxCommandEvent&)
-{
-    stop_Format_Uebertragung();
-    C_GUI_Infodialog dlg(this);
-    dlg.set_Versionen("1.31.0", "16.10.2012", "2.22", "1.48", "1.77");
-    dlg.SetTitle(uebersetzt("Info über HV-Vazarizi..."));
-    dlg.SetIcons(get_Icons());
-    dlg.ShowModal();
-}
-
-void Hauptfenster_mein::on_Meldungen(wxCommandEvent&)
-{
-    if (Projekt* p = projekte->get_current_Projekt())
-        p->edit_Meldungen(this);
-}
-
-void Hauptfenster_mein::on_Grundeinstellungen(wxCommandEvent&)
-{
-    edit_Grundeinstellungen([](MyGrundeinstellungen& dlg) { return dlg.ShowModal(); });
-}
-
 wxString Hauptfenster_mein::get_Simulator_Ordner()
 {
     static const wxString kandidaten[2] = {
@@ -287,16 +261,43 @@ void Hauptfenster_mein::on_open_Projekt(wxCommandEvent&)
 // ---- the application and project file commands ----
 namespace {
 using H = Hauptfenster_mein;
+
+void zeige_Manual(H& fenster, wxCommandEvent&)
+{
+    fenster.get_Prozessverwaltung()->open_extern(H::get_Manual_URL(Registry().read_string("lang")));
+}
+
+void zeige_Info(H& fenster, wxCommandEvent&)
+{
+    fenster.stop_Format_Uebertragung();
+    C_GUI_Infodialog dlg(&fenster);
+    dlg.set_Versionen("1.31.0", "16.10.2012", "2.22", "1.48", "1.77");
+    dlg.SetTitle(uebersetzt("Info über HV-Vazarizi..."));
+    dlg.SetIcons(H::get_Icons());
+    dlg.ShowModal();
+}
+
+void bearbeite_Meldungen(H& fenster, wxCommandEvent&)
+{
+    if (Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt())
+        p->edit_Meldungen(&fenster);
+}
+
+void bearbeite_Grundeinstellungen(H&, wxCommandEvent&)
+{
+    edit_Grundeinstellungen([](MyGrundeinstellungen& dlg) { return dlg.ShowModal(); });
+}
+
 const Befehl_Eintrag anwendungsbefehle[] = {
     {Befehl::NEUES_PROJEKT, &Befehl_Methode<&H::on_new_Projekt>, Freigabe::IMMER, Freigabe::IMMER},
     {Befehl::PROJEKT_LADEN, &Befehl_Methode<&H::on_open_Projekt>, Freigabe::IMMER, Freigabe::IMMER},
     {Befehl::PROJEKT_SPEICHERN, &Befehl_Methode<&H::on_save_Projekt>, Freigabe::PROJEKT, Freigabe::PROJEKT},
     {Befehl::SPEICHERN_UNTER, &Befehl_Methode<&H::on_save_as>, Freigabe::PROJEKT, Freigabe::KEINE},
-    {Befehl::MELDUNGEN, &Befehl_Methode<&H::on_Meldungen>, Freigabe::PROJEKT, Freigabe::KEINE},
-    {Befehl::GRUNDEINSTELLUNGEN, &Befehl_Methode<&H::on_Grundeinstellungen>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::MELDUNGEN, &bearbeite_Meldungen, Freigabe::PROJEKT, Freigabe::KEINE},
+    {Befehl::GRUNDEINSTELLUNGEN, &bearbeite_Grundeinstellungen, Freigabe::IMMER, Freigabe::KEINE},
     {Befehl::BEENDEN, &Befehl_Methode<&H::on_quit>, Freigabe::IMMER, Freigabe::KEINE},
-    {Befehl::MANUAL, &Befehl_Methode<&H::on_Manual>, Freigabe::IMMER, Freigabe::KEINE},
-    {Befehl::INFO, &Befehl_Methode<&H::on_Info>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::MANUAL, &zeige_Manual, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::INFO, &zeige_Info, Freigabe::IMMER, Freigabe::KEINE},
     {Befehl::SPRACHE_DEUTSCH, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
     {Befehl::SPRACHE_ENGLISH, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
     {Befehl::SPRACHE_FRANCAIS, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},

@@ -265,20 +265,6 @@ void Hauptfenster_mein::on_select_Projekt(wxCommandEvent& event)
         m_fensterAktiv->SetFocus();
 }
 
-void Hauptfenster_mein::on_open_Projektverzeichnis(wxCommandEvent&)
-{
-    Projekt* p = projekte->get_current_Projekt();
-    if (!p)
-        return;
-    const wxString ordner = wxFileName(p->get_Pfad()).GetPath(wxPATH_GET_VOLUME);
-    const wxString text = _("Das Projektverzeichnis konnte nicht geöffnet werden.");
-    if (!wxFileName::DirExists(ordner))
-        zeige_Meldung(text, Meldungstitel("1.063"), wxOK, this);
-    else if (!prozesse->open_extern(ordner))
-        zeige_Meldung(text + "\n" + _("Es konnte kein Dateimanager gestartet werden (xdg-open)."),
-                      Meldungstitel("1.063"), wxOK | wxICON_WARNING, this);
-}
-
 void Hauptfenster_mein::on_activate_Seite(wxListEvent& event)
 {
     const int k = event.GetIndex();
@@ -515,10 +501,24 @@ void Hauptfenster_mein::on_update_Zoom_Prozent(wxUpdateUIEvent&) { update_Zoomle
 // ---- the project commands ----
 namespace {
 using H = Hauptfenster_mein;
+
+void open_Projektverzeichnis(H& fenster, wxCommandEvent&)
+{
+    Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt();
+    if (!p)
+        return;
+    const wxString ordner = wxFileName(p->get_Pfad()).GetPath(wxPATH_GET_VOLUME);
+    const wxString text = _("Das Projektverzeichnis konnte nicht geöffnet werden.");
+    if (!wxFileName::DirExists(ordner))
+        zeige_Meldung(text, Meldungstitel("1.063"), wxOK, &fenster);
+    else if (!fenster.get_Prozessverwaltung()->open_extern(ordner))
+        zeige_Meldung(text + "\n" + _("Es konnte kein Dateimanager gestartet werden (xdg-open)."),
+                      Meldungstitel("1.063"), wxOK | wxICON_WARNING, &fenster);
+}
+
 const Befehl_Eintrag projektbefehle[] = {
     {Befehl::PROJEKT_SCHLIESSEN, &Befehl_Methode<&H::on_close_Projekt>, Freigabe::PROJEKT, Freigabe::PROJEKT},
-    {Befehl::PROJEKTVERZEICHNIS, &Befehl_Methode<&H::on_open_Projektverzeichnis>, Freigabe::PROJEKT,
-     Freigabe::KEINE},
+    {Befehl::PROJEKTVERZEICHNIS, &open_Projektverzeichnis, Freigabe::PROJEKT, Freigabe::KEINE},
     // Not implemented yet: project settings, updating outdated objects, the
     // function data commands and the page conversions.
     {Befehl::PROJEKTEINSTELLUNGEN, nullptr, Freigabe::PROJEKT, Freigabe::KEINE},
