@@ -53,10 +53,8 @@ void Anzeigeseite::update_Objekte_from_Tree(int& seiten_index, Objekt* first)
         auto* c = dynamic_cast<CAN_attributes*>(o);
         if (!c)
             return;
-        wxTreeItemId item =
-            find_Tree_Item_by_Adresse(tree, root, c->can_knoten, c->can_index, c->can_subindex, c->dat_numb);
-        if (!item.IsOk())
-            item = find_Tree_Item_by_Adresse(tree, root, c->can_knoten, c->can_index, c->can_subindex, -1);
+        const wxTreeItemId item =
+            find_Tree_Item_for_Adresse(tree, root, c->can_knoten, c->can_index, c->can_subindex, c->dat_numb);
         if (!item.IsOk())
             return;
         Objekt* quelle = item_object(tree, item);

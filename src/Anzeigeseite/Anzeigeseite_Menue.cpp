@@ -389,14 +389,9 @@ void Anzeigeseite::on_menu_command(wxCommandEvent& event)
             Seitenumgebung* u = get_Umgebung();
             wxTreeCtrl* tree = u ? u->get_Tree() : nullptr;
             wxTreeItemId item;
-            if (tree) {
-                const wxTreeItemId root = tree->GetRootItem();
-                item = find_Tree_Item_by_Adresse(tree, root, bus->can_knoten, bus->can_index,
-                                                 bus->can_subindex, bus->dat_numb);
-                if (!item.IsOk())
-                    item = find_Tree_Item_by_Adresse(tree, root, bus->can_knoten, bus->can_index,
-                                                     bus->can_subindex, -1);
-            }
+            if (tree)
+                item = find_Tree_Item_for_Adresse(tree, tree->GetRootItem(), bus->can_knoten, bus->can_index,
+                                                  bus->can_subindex, bus->dat_numb);
             if (item.IsOk())
                 search_in_Tree(item, true);
             else

@@ -63,6 +63,13 @@ wxTreeItemId find_Tree_Item_by_Adresse(wxTreeCtrl* tree, wxTreeItemId start, int
         other_node(knoten));
 }
 
+wxTreeItemId find_Tree_Item_for_Adresse(wxTreeCtrl* tree, wxTreeItemId start, int knoten, int index, int subindex,
+                                        int dat_numb)
+{
+    const wxTreeItemId item = find_Tree_Item_by_Adresse(tree, start, knoten, index, subindex, dat_numb);
+    return item.IsOk() ? item : find_Tree_Item_by_Adresse(tree, start, knoten, index, subindex, -1);
+}
+
 wxTreeItemId find_fkt_Item(wxTreeCtrl* tree, wxTreeItemId start, int knoten, int, int subindex, int dat_numb)
 {
     return walk(

@@ -11,6 +11,9 @@ class wxTreeCtrl;
 // file. A logger value matches by node, index and subindex alone.
 wxTreeItemId find_Tree_Item_by_Adresse(wxTreeCtrl* tree, wxTreeItemId start, int knoten, int index, int subindex,
                                        int dat_numb);
+// The item of a value with this address in this function data file, else in any.
+wxTreeItemId find_Tree_Item_for_Adresse(wxTreeCtrl* tree, wxTreeItemId start, int knoten, int index, int subindex,
+                                        int dat_numb);
 // The controller function with this subindex (dat_numb -1: any file); the index is not compared.
 wxTreeItemId find_fkt_Item(wxTreeCtrl* tree, wxTreeItemId start, int knoten, int index, int subindex,
                            int dat_numb);
