@@ -246,6 +246,7 @@ private:
     bool is_selectable(Objekt* obj);
 
     Seitenumgebung* Umgebung = nullptr;
+    // The editor state while the page has no environment (a page on its own).
     mutable Editorzustand Eigener_Zustand;
     unsigned long Kennung = 0;
     wxArrayString Fehlende_Objekte;
