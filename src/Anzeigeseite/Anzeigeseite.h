@@ -14,6 +14,7 @@
 #include <vector>
 #include "Objekt/Seitenschnittstelle.h"
 #include "Anzeigeseite/Editorzustand.h"
+#include "Trees/Baumsuche.h"
 
 class Objekt;
 class Objektliste;
@@ -28,31 +29,6 @@ struct UebersetzbarerText;
 // The function data of one loaded device as the validity check reads it: the
 // first object carries the device's node, the others the addresses it offers.
 using Funktionsdatentabelle = std::vector<std::vector<Objekt*>>;
-
-// Tree item data that the lookups tell apart (the tree item classes derive from
-// the interface of their kind).
-// A loaded function-data file: its subtree belongs to one bus node.
-class Datendatei_Eintrag
-{
-public:
-    virtual ~Datendatei_Eintrag() = default;
-    virtual int get_Datei_Knoten() const = 0;
-};
-// A controller function (it has bus attributes).
-class Funktion_Eintrag
-{
-public:
-    virtual ~Funktion_Eintrag() = default;
-};
-// A logger value: an address without a function-data set.
-class Loggerwert_Eintrag
-{
-public:
-    virtual ~Loggerwert_Eintrag() = default;
-    virtual int get_can_knoten() const = 0;
-    virtual int get_can_index() const = 0;
-    virtual int get_can_subindex() const = 0;
-};
 
 class Anzeigeseite : public wxWindow, public Seitenschnittstelle
 {

@@ -1,5 +1,4 @@
 #include "Trees/Baumsuche.h"
-#include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Objekt.h"
 #include <wx/treectrl.h>
