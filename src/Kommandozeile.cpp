@@ -5,6 +5,7 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "Basis/Meldungsbox.h"
+#include "Verwaltung/Projektverwaltung.h"
 #include "registry/Registry.h"
 #include <wx/cmdline.h>
 #include <wx/filename.h>
@@ -120,9 +121,7 @@ bool LirvoApp::parse_command_line(bool& already_preloaded)
         already_preloaded = true;
         bool saved = false;
         if (pHauptfenster->open_Projekt(req.path, req.autoconvert)) {
-            wxCommandEvent ev(wxEVT_MENU, 0);
-            pHauptfenster->on_save_Projekt(ev);
-            saved = pHauptfenster->is_gespeichert();
+            saved = pHauptfenster->get_Projektverwaltung()->save_Projekt(-1, pHauptfenster);
             if (saved && pHauptfenster->is_Export_fehlgeschlagen()) {
                 std::fprintf(stderr, "HV-Vazarizi: the export of %s was not completely written.\n",
                              static_cast<const char*>(req.path.utf8_str()));

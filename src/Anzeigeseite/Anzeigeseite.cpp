@@ -19,15 +19,6 @@
 #include <memory>
 #include <vector>
 
-int Anzeigeseite::Edit_Modus = 0;
-int Anzeigeseite::Zieh_Status = 0;
-int Anzeigeseite::Tasten_Modus = 0;
-int Anzeigeseite::Start_X = 0;
-int Anzeigeseite::Start_Y = 0;
-int Anzeigeseite::Start_Rechteck[6] = {0, 0, 0, 0, 0, 0};
-bool Anzeigeseite::Raster = false;
-bool Anzeigeseite::Alt_gedrueckt = false;
-bool Anzeigeseite::Shift_gedrueckt = false;
 
 namespace {
 
@@ -80,8 +71,8 @@ Anzeigeseite::Anzeigeseite(wxWindow* parent, const wxPoint& pos, const wxSize& s
     aktuelle_Liste = new Objektliste(this);
     finish_Edit();
     Name = uebersetzt("Seite");
-    Raster = false;
-    Alt_gedrueckt = false;
+    zustand().Raster = false;
+    zustand().Alt_gedrueckt = false;
     Zoom = 1.0;
     projekt = p;
     Kennung = naechste_kennung++;
@@ -140,6 +131,13 @@ Seitenumgebung* Anzeigeseite::get_Umgebung() const
     return projekt ? standard_umgebung : nullptr;
 }
 
+Editorzustand& Anzeigeseite::get_Editorzustand() const
+{
+    if (Seitenumgebung* u = get_Umgebung())
+        return u->get_Editorzustand();
+    return Eigener_Zustand;
+}
+
 void Anzeigeseite::set_Standardumgebung(Seitenumgebung* umgebung)
 {
     standard_umgebung = umgebung;
@@ -191,9 +189,9 @@ void Anzeigeseite::discard(Objektliste*& snapshot)
 
 void Anzeigeseite::finish_Edit()
 {
-    if (Edit_Modus == 7 || Edit_Modus == 8) {
+    if (zustand().Edit_Modus == 7 || zustand().Edit_Modus == 8) {
         discard(Maus_Undo);
-    } else if (Edit_Modus >= 2 && Edit_Modus <= 6) {
+    } else if (zustand().Edit_Modus >= 2 && zustand().Edit_Modus <= 6) {
         if (Maus_Undo) {
             aktuelle_Liste->insert_Undo(Maus_Undo);
             Maus_Undo = nullptr;
@@ -201,14 +199,14 @@ void Anzeigeseite::finish_Edit()
     } else {
         discard(Maus_Undo);
     }
-    if (Tasten_Modus >= 1 && Tasten_Modus <= 8 && Tasten_Undo) {
+    if (zustand().Tasten_Modus >= 1 && zustand().Tasten_Modus <= 8 && Tasten_Undo) {
         aktuelle_Liste->insert_Undo(Tasten_Undo);
         Tasten_Undo = nullptr;
     } else {
         discard(Tasten_Undo);
     }
-    Tasten_Modus = 0;
-    Edit_Modus = 0;
+    zustand().Tasten_Modus = 0;
+    zustand().Edit_Modus = 0;
 }
 
 // ---- drawing ----
@@ -231,7 +229,7 @@ void Anzeigeseite::draw_background_standard(bool shift)
         dc.DrawBitmap(Hintergrundbild, 0, 0);
     Seitenumgebung* u = get_Umgebung();
     const bool alle = u && u->is_Werkzeug_an(Seitenumgebung::ALLE_SELEKTIERBAR);
-    const bool raster = Alt_gedrueckt || Raster;
+    const bool raster = zustand().Alt_gedrueckt || zustand().Raster;
     int i = 0;
     for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next(), ++i) {
         if (i == aktuelle_Liste->Auswahl)
@@ -266,7 +264,7 @@ void Anzeigeseite::draw_overlay_standard(bool shift, bool)
         dc.DrawBitmap(hintergrund, 0, 0);
         Objekt* s = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
         if (s) {
-            s->draw(dc, true, shift, Alt_gedrueckt || Raster);
+            s->draw(dc, true, shift, zustand().Alt_gedrueckt || zustand().Raster);
         }
         dc.SelectObject(wxNullBitmap);
         if (s)
@@ -428,7 +426,7 @@ void Anzeigeseite::dissolve_temp_Gruppe()
             g->ungroup(L->first);
             L->remove_Objekt(i, true);
             L->sort_Objekte();
-            redraw_all(Shift_gedrueckt, false);
+            redraw_all(zustand().Shift_gedrueckt, false);
             return;
         }
     }
@@ -456,7 +454,7 @@ void Anzeigeseite::move_in_order(bool (Objektliste::*move)(int), int index)
     if ((aktuelle_Liste->*move)(index)) {
         aktuelle_Liste->insert_Undo(vorher);
         apply_Format();
-        redraw_all(Shift_gedrueckt, false);
+        redraw_all(zustand().Shift_gedrueckt, false);
     } else {
         discard(vorher);
     }

@@ -13,6 +13,8 @@
 #include <wx/treebase.h>
 #include <vector>
 #include "Objekt/Seitenschnittstelle.h"
+#include "Anzeigeseite/Editorzustand.h"
+#include "Trees/Baumsuche.h"
 
 class Objekt;
 class Objektliste;
@@ -28,44 +30,9 @@ struct UebersetzbarerText;
 // first object carries the device's node, the others the addresses it offers.
 using Funktionsdatentabelle = std::vector<std::vector<Objekt*>>;
 
-// Tree item data that the lookups tell apart (the tree item classes derive from
-// the interface of their kind).
-// A loaded function-data file: its subtree belongs to one bus node.
-class Datendatei_Eintrag
-{
-public:
-    virtual ~Datendatei_Eintrag() = default;
-    virtual int get_Datei_Knoten() const = 0;
-};
-// A controller function (it has bus attributes).
-class Funktion_Eintrag
-{
-public:
-    virtual ~Funktion_Eintrag() = default;
-};
-// A logger value: an address without a function-data set.
-class Loggerwert_Eintrag
-{
-public:
-    virtual ~Loggerwert_Eintrag() = default;
-    virtual int get_can_knoten() const = 0;
-    virtual int get_can_index() const = 0;
-    virtual int get_can_subindex() const = 0;
-};
-
 class Anzeigeseite : public wxWindow, public Seitenschnittstelle
 {
 public:
-    // ---- page editor state, shared by all pages (the page shown owns it) ----
-    static int Edit_Modus;     // 0 none, 2 move, 3..6 corner, 7/8 line end, 9 rubber band
-    static int Zieh_Status;    // 0 pressed, 1 moved, 2 really dragged
-    static int Tasten_Modus;   // 0 none, 1..4 move left/right/up/down, 5..8 wider/narrower/taller/shorter
-    static int Start_X, Start_Y;
-    static int Start_Rechteck[6];  // x_l, y_o, x_r, y_u, shown_x_l, shown_x_r
-    static bool Raster;
-    static bool Alt_gedrueckt;
-    static bool Shift_gedrueckt;
-
     Anzeigeseite(wxWindow* parent, const wxPoint& pos, const wxSize& size, Projekt* projekt);
     ~Anzeigeseite() override = 0;
 
@@ -147,6 +114,9 @@ public:
     void set_Umgebung(Seitenumgebung* umgebung) { Umgebung = umgebung; }
     // The one the main window installs for every page of a project.
     static void set_Standardumgebung(Seitenumgebung* umgebung);
+    // The editor state the page works with: its environment's, or the page's
+    // own while it has none.
+    Editorzustand& get_Editorzustand() const;
 
     bool fit_Objekt(Objekt* obj);
     void show_Status(Objekt* obj);
@@ -154,8 +124,6 @@ public:
     void dissolve_temp_Gruppe();
     void move_to_Vordergrund(int index);
     void move_to_Hintergrund(int index);
-    static void set_Raster(bool an) { Raster = an; }
-    static void set_Alt_pressed(bool an) { Alt_gedrueckt = an; }
     // Removes the in-memory files named by "memory" attributes of the node, its
     // following siblings and all their children.
     static void remove_memory_files(wxXmlNode* node);
@@ -181,12 +149,6 @@ public:
 
     // ---- object trees ----
     void search_in_Tree(wxTreeItemId item, bool focus);
-    static wxTreeItemId find_Tree_Item_by_Adresse(wxTreeCtrl* tree, wxTreeItemId start, int knoten,
-                                                  int index, int subindex, int dat_numb);
-    static wxTreeItemId find_fkt_Item(wxTreeCtrl* tree, wxTreeItemId start, int knoten, int index,
-                                      int subindex, int dat_numb);
-    static wxTreeItemId find_dat_Item(wxTreeCtrl* tree, wxTreeItemId start, int knoten, int index,
-                                      int subindex, int dat_numb);
     void update_Objekte_from_Tree(int& seiten_index, Objekt* first);
     static bool check_Adresse(Objekt* obj, const Funktionsdatentabelle& tabelle, bool markieren);
     // True when a bus object of the page (groups searched through) has no exact
@@ -216,6 +178,7 @@ protected:
     void draw_overlay_standard(bool shift, bool flag);
     // Number of pages of this page's family in the project.
     int count_Seiten_of_family();
+    Editorzustand& zustand() const { return get_Editorzustand(); }
 
     Anzeigeseite* next_Seite = nullptr;
     wxMenu Kontextmenu;
@@ -259,6 +222,8 @@ private:
     bool is_selectable(Objekt* obj);
 
     Seitenumgebung* Umgebung = nullptr;
+    // The editor state while the page has no environment (a page on its own).
+    mutable Editorzustand Eigener_Zustand;
     unsigned long Kennung = 0;
     wxArrayString Fehlende_Objekte;
 };

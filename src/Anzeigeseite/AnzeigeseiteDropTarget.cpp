@@ -122,7 +122,7 @@ wxDragResult AnzeigeseiteDropTarget::OnDragOver(wxCoord x, wxCoord y, wxDragResu
             mark_Ziel(snapshot[size_t(i)], px, py, i, regel == 2, geaendert);
     }
     if (geaendert)
-        seite->redraw_all(Anzeigeseite::Raster, true);
+        seite->redraw_all(seite->get_Editorzustand().Raster, true);
     return marked_Ziel >= 0 ? wxDragMove : wxDragCopy;
 }
 
@@ -311,13 +311,13 @@ wxDragResult AnzeigeseiteDropTarget::merge(Objekt* obj, Objekt* ziel, int index)
     Objektliste::delete_Objekte(obj);
     marked_Ziel = -1;
     marked_Ziel_Wert = false;
-    seite->redraw_all(Anzeigeseite::Raster, true);
+    seite->redraw_all(seite->get_Editorzustand().Raster, true);
     return wxDragNone;
 }
 
 void AnzeigeseiteDropTarget::redraw_and_focus()
 {
-    seite->redraw_all(Anzeigeseite::Raster, true);
+    seite->redraw_all(seite->get_Editorzustand().Raster, true);
     seite->SetFocus();
 }
 
@@ -384,6 +384,6 @@ wxDragResult TextFoDropTarget::drop_Objekt(Objekt* obj, int, int)
     } else if (!seite->can_add_element(obj) || !liste || !liste->add_Objekt(obj, true)) {
         Objektliste::delete_Objekte(obj);
     }
-    seite->redraw_all(Anzeigeseite::Raster, true);
+    seite->redraw_all(seite->get_Editorzustand().Raster, true);
     return wxDragNone;
 }

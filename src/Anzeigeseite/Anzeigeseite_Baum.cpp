@@ -1,6 +1,6 @@
-// The page's bus objects against the project's object trees: finding the tree
-// item of an address, refreshing objects from their items, the validity marks
-// and the page's link check.
+// The page's bus objects against the project's object trees: refreshing
+// objects from their items (found through the tree lookups), the validity
+// marks and the page's link check.
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Objekt/CAN_attributes.h"
@@ -8,6 +8,7 @@
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Toggle_Basis.h"
+#include "Trees/Baumsuche.h"
 #include <wx/treectrl.h>
 #include <functional>
 
@@ -16,37 +17,6 @@ namespace {
 Objekt* item_object(wxTreeCtrl* tree, const wxTreeItemId& item)
 {
     return dynamic_cast<Objekt*>(tree->GetItemData(item));
-}
-
-// Depth first over the children of start in tree order. `match` decides an
-// item; `skip` drops an item with its whole subtree.
-wxTreeItemId walk(wxTreeCtrl* tree, const wxTreeItemId& start,
-                  const std::function<bool(Objekt*)>& match, const std::function<bool(Objekt*)>& skip)
-{
-    if (!tree || !start.IsOk())
-        return wxTreeItemId();
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId c = tree->GetFirstChild(start, cookie); c.IsOk(); c = tree->GetNextChild(start, cookie)) {
-        Objekt* o = item_object(tree, c);
-        if (o && match(o))
-            return c;
-        if (o && skip(o))
-            continue;
-        if (tree->ItemHasChildren(c)) {
-            const wxTreeItemId found = walk(tree, c, match, skip);
-            if (found.IsOk())
-                return found;
-        }
-    }
-    return wxTreeItemId();
-}
-
-std::function<bool(Objekt*)> other_node(int knoten)
-{
-    return [knoten](Objekt* o) {
-        auto* d = dynamic_cast<Datendatei_Eintrag*>(o);
-        return d && d->get_Datei_Knoten() != knoten;
-    };
 }
 
 // Every object of the chain, groups first themselves and then their children.
@@ -72,49 +42,6 @@ void Anzeigeseite::search_in_Tree(wxTreeItemId item, bool focus)
     tree->SelectItem(item);
 }
 
-wxTreeItemId Anzeigeseite::find_Tree_Item_by_Adresse(wxTreeCtrl* tree, wxTreeItemId start, int knoten,
-                                                    int index, int subindex, int dat_numb)
-{
-    return walk(
-        tree, start,
-        [=](Objekt* o) {
-            if (auto* c = dynamic_cast<CAN_attributes*>(o))
-                if (c->can_knoten == knoten && c->can_index == index && c->can_subindex == subindex &&
-                    (c->dat_numb == dat_numb || dat_numb == -1))
-                    return true;
-            if (auto* q = dynamic_cast<Loggerwert_Eintrag*>(o))
-                return q->get_can_knoten() == knoten && q->get_can_index() == index &&
-                       q->get_can_subindex() == subindex;
-            return false;
-        },
-        other_node(knoten));
-}
-
-wxTreeItemId Anzeigeseite::find_fkt_Item(wxTreeCtrl* tree, wxTreeItemId start, int knoten, int,
-                                         int subindex, int dat_numb)
-{
-    return walk(
-        tree, start,
-        [=](Objekt* o) {
-            auto* c = dynamic_cast<CAN_attributes*>(o);
-            return dynamic_cast<Funktion_Eintrag*>(o) && c && c->can_subindex == subindex &&
-                   (c->dat_numb == dat_numb || dat_numb == -1);
-        },
-        other_node(knoten));
-}
-
-wxTreeItemId Anzeigeseite::find_dat_Item(wxTreeCtrl* tree, wxTreeItemId start, int knoten, int, int,
-                                         int)
-{
-    return walk(
-        tree, start,
-        [=](Objekt* o) {
-            auto* d = dynamic_cast<Datendatei_Eintrag*>(o);
-            return d && d->get_Datei_Knoten() == knoten;
-        },
-        other_node(knoten));
-}
-
 void Anzeigeseite::update_Objekte_from_Tree(int& seiten_index, Objekt* first)
 {
     Seitenumgebung* u = get_Umgebung();
@@ -126,10 +53,8 @@ void Anzeigeseite::update_Objekte_from_Tree(int& seiten_index, Objekt* first)
         auto* c = dynamic_cast<CAN_attributes*>(o);
         if (!c)
             return;
-        wxTreeItemId item =
-            find_Tree_Item_by_Adresse(tree, root, c->can_knoten, c->can_index, c->can_subindex, c->dat_numb);
-        if (!item.IsOk())
-            item = find_Tree_Item_by_Adresse(tree, root, c->can_knoten, c->can_index, c->can_subindex, -1);
+        const wxTreeItemId item =
+            find_Tree_Item_for_Adresse(tree, root, c->can_knoten, c->can_index, c->can_subindex, c->dat_numb);
         if (!item.IsOk())
             return;
         Objekt* quelle = item_object(tree, item);

@@ -82,10 +82,10 @@ int Anzeigeseite::page_y(const wxMouseEvent& event) const
 void Anzeigeseite::begin_drag_if_moved(int px, int py)
 {
     // The first real movement takes the snapshot: a press alone files nothing.
-    if (Zieh_Status < 2 && (px != Start_X || py != Start_Y)) {
+    if (zustand().Zieh_Status < 2 && (px != zustand().Start_X || py != zustand().Start_Y)) {
         discard(Maus_Undo);
         Maus_Undo = take_Snapshot();
-        Zieh_Status = 2;
+        zustand().Zieh_Status = 2;
     }
 }
 
@@ -106,11 +106,11 @@ int Anzeigeseite::topmost_hit(int px, int py, Objekt* ausser)
 }
 
 namespace {
-void remember_start(Objekt* o, int px, int py)
+void remember_start(Editorzustand& z, Objekt* o, int px, int py)
 {
-    Anzeigeseite::Start_X = px;
-    Anzeigeseite::Start_Y = py;
-    int* r = Anzeigeseite::Start_Rechteck;
+    z.Start_X = px;
+    z.Start_Y = py;
+    int* r = z.Start_Rechteck;
     r[0] = o->x_l;
     r[1] = o->y_o;
     r[2] = o->x_r;
@@ -125,39 +125,39 @@ void Anzeigeseite::on_left_down(wxMouseEvent& event)
     Objektliste* L = aktuelle_Liste;
     Objekt* S = validated_selection();
     const int px = page_x(event), py = page_y(event);
-    const bool snap = event.AltDown() || Raster;
+    const bool snap = event.AltDown() || zustand().Raster;
 
     // A press on an object: its mode, the snapshot of a line edit, the start.
     auto press_on = [&](Objekt* o) {
-        Edit_Modus = o->hit_test(px, py) ? o->hit_handles(px, py) : 0;
-        if (Edit_Modus <= 6)
-            o->set_drag_mode(Edit_Modus);
-        if (Edit_Modus == 7 || Edit_Modus == 8) {
+        zustand().Edit_Modus = o->hit_test(px, py) ? o->hit_handles(px, py) : 0;
+        if (zustand().Edit_Modus <= 6)
+            o->set_drag_mode(zustand().Edit_Modus);
+        if (zustand().Edit_Modus == 7 || zustand().Edit_Modus == 8) {
             discard(Maus_Undo);
             Maus_Undo = take_Snapshot();
         }
-        remember_start(o, px, py);
+        remember_start(zustand(), o, px, py);
     };
 
     bool fertig = false;
     auto* linie = dynamic_cast<Linienpunkte*>(S);
-    if (S && linie && (Edit_Modus == 7 || Edit_Modus == 8)) {
+    if (S && linie && (zustand().Edit_Modus == 7 || zustand().Edit_Modus == 8)) {
         if (Maus_Undo) {
             L->insert_Undo(Maus_Undo);
             Maus_Undo = nullptr;
         }
         Maus_Undo = take_Snapshot();
-        linie->add_Point(snap ? snap5(px) : px, snap ? snap5(py) : py, Edit_Modus);
+        linie->add_Point(snap ? snap5(px) : px, snap ? snap5(py) : py, zustand().Edit_Modus);
         fertig = true;
     } else if (S && !event.ControlDown()) {
         if (S->hit_test(px, py)) {
             finish_Edit();
-            Zieh_Status = 0;
+            zustand().Zieh_Status = 0;
             press_on(S);
             L->vorherige_Auswahl = L->Auswahl;
             fertig = true;
         } else {
-            Zieh_Status = 0;
+            zustand().Zieh_Status = 0;
             finish_Edit();
             L->select_Objekt(-1, true, true);
             L->vorherige_Auswahl = -1;
@@ -173,8 +173,8 @@ void Anzeigeseite::on_left_down(wxMouseEvent& event)
                 g = new Gruppe_Obj(wxString());
                 g->x_l = g->x_r = g->shown_x_l = g->shown_x_r = px;
                 g->y_o = g->y_u = py;
-                Start_Rechteck[0] = Start_Rechteck[2] = px;
-                Start_Rechteck[1] = Start_Rechteck[3] = py;
+                zustand().Start_Rechteck[0] = zustand().Start_Rechteck[2] = px;
+                zustand().Start_Rechteck[1] = zustand().Start_Rechteck[3] = py;
                 g->set_IsTemp(2);
                 Gruppe_Obj::append_to_list(L->first, g);
                 L->remove_Objekt(L->Auswahl, false);
@@ -211,7 +211,7 @@ void Anzeigeseite::on_left_down(wxMouseEvent& event)
             }
             fertig = true;
         } else {
-            Zieh_Status = 0;
+            zustand().Zieh_Status = 0;
             finish_Edit();
             press_on(S);
             L->vorherige_Auswahl = L->Auswahl;
@@ -223,41 +223,41 @@ void Anzeigeseite::on_left_down(wxMouseEvent& event)
         const int h = topmost_hit(px, py, nullptr);
         if (h >= 0) {
             finish_Edit();
-            Zieh_Status = 0;
+            zustand().Zieh_Status = 0;
             L->vorherige_Auswahl = -1;
             L->select_Objekt(h, false, true);
             press_on(L->get_Objekt(h));
         } else {
             finish_Edit();
             L->select_Objekt(L->count_Objekte(), false, true);
-            Edit_Modus = 9;
-            Start_X = px;
-            Start_Y = py;
+            zustand().Edit_Modus = 9;
+            zustand().Start_X = px;
+            zustand().Start_Y = py;
             L->renumber_Objekte();
             auto* rahmen = new Gruppe_Obj(wxString());
             rahmen->x_l = rahmen->x_r = rahmen->shown_x_l = rahmen->shown_x_r = px;
             rahmen->y_o = rahmen->y_u = py;
             Gruppe_Obj::append_to_list(L->first, rahmen);
-            Start_Rechteck[0] = Start_Rechteck[2] = px;
-            Start_Rechteck[1] = Start_Rechteck[3] = py;
+            zustand().Start_Rechteck[0] = zustand().Start_Rechteck[2] = px;
+            zustand().Start_Rechteck[1] = zustand().Start_Rechteck[3] = py;
         }
     }
     apply_Format();
-    redraw_all(Shift_gedrueckt, false);
+    redraw_all(zustand().Shift_gedrueckt, false);
     event.Skip();
 }
 
 void Anzeigeseite::apply_move(Objekt* s, int px, int py, bool snap)
 {
     if (snap)
-        s->move_by(snap5(px) - snap5(Start_X), snap5(py) - snap5(Start_Y), true);
+        s->move_by(snap5(px) - snap5(zustand().Start_X), snap5(py) - snap5(zustand().Start_Y), true);
     else
-        s->move_by(px - Start_X, py - Start_Y, false);
+        s->move_by(px - zustand().Start_X, py - zustand().Start_Y, false);
 }
 
 void Anzeigeseite::resize_corner(Objekt* s, int px, int py, bool alt, bool ctrl)
 {
-    const int ecke = Edit_Modus - 2;
+    const int ecke = zustand().Edit_Modus - 2;
     if (auto* m = dynamic_cast<Eckenmarke*>(s))
         m->set_Eckenmarke(ecke, ctrl);
     auto kandidat = [alt](int start, int p, int p0) {
@@ -266,24 +266,24 @@ void Anzeigeseite::resize_corner(Objekt* s, int px, int py, bool alt, bool ctrl)
     const bool links = ecke == 1 || ecke == 3;
     const bool oben = ecke == 1 || ecke == 2;
     if (links) {
-        const int x = kandidat(Start_Rechteck[0], px, Start_X);
+        const int x = kandidat(zustand().Start_Rechteck[0], px, zustand().Start_X);
         if (x < s->x_r - 20) {
             s->shown_x_l += x - s->x_l;
             s->x_l = x;
         }
     } else {
-        const int x = kandidat(Start_Rechteck[2], px, Start_X);
+        const int x = kandidat(zustand().Start_Rechteck[2], px, zustand().Start_X);
         if (x > s->x_l + 20) {
             s->shown_x_r += x - s->x_r;
             s->x_r = x;
         }
     }
     if (oben) {
-        const int y = kandidat(Start_Rechteck[1], py, Start_Y);
+        const int y = kandidat(zustand().Start_Rechteck[1], py, zustand().Start_Y);
         if (y < s->y_u - 20)
             s->y_o = y;
     } else {
-        const int y = kandidat(Start_Rechteck[3], py, Start_Y);
+        const int y = kandidat(zustand().Start_Rechteck[3], py, zustand().Start_Y);
         if (y > s->y_o + 20)
             s->y_u = y;
     }
@@ -292,7 +292,7 @@ void Anzeigeseite::resize_corner(Objekt* s, int px, int py, bool alt, bool ctrl)
 void Anzeigeseite::finish_rubber_band_outside()
 {
     Objektliste* L = aktuelle_Liste;
-    Zieh_Status = 2;
+    zustand().Zieh_Status = 2;
     auto* g = dynamic_cast<Gruppe_Obj*>(L->get_Objekt(L->Auswahl));
     if (!g) {
         L->select_Objekt(-1, false, true);
@@ -311,55 +311,55 @@ void Anzeigeseite::finish_rubber_band_outside()
         L->vorherige_Auswahl = -1;
         finish_Edit();
     }
-    redraw_all(Shift_gedrueckt, false);
+    redraw_all(zustand().Shift_gedrueckt, false);
 }
 
 void Anzeigeseite::on_motion(wxMouseEvent& event)
 {
-    if (Zieh_Status == 0)
-        Zieh_Status = 1;
+    if (zustand().Zieh_Status == 0)
+        zustand().Zieh_Status = 1;
     Objekt* S = validated_selection();
     const int px = page_x(event), py = page_y(event);
-    const bool snap = event.AltDown() || Raster;
+    const bool snap = event.AltDown() || zustand().Raster;
 
     if (S) {
-        if (Edit_Modus == 7 || Edit_Modus == 8) {
-            Zieh_Status = 2;
+        if (zustand().Edit_Modus == 7 || zustand().Edit_Modus == 8) {
+            zustand().Zieh_Status = 2;
             if (auto* linie = dynamic_cast<Linienpunkte*>(S)) {
                 const int x = snap ? snap5(px) : px, y = snap ? snap5(py) : py;
-                if (Edit_Modus == 7)
+                if (zustand().Edit_Modus == 7)
                     linie->align_first_Point(x, y);
                 else
                     linie->align_last_Point(x, y);
             }
-            redraw_overlay(Shift_gedrueckt, false);
-        } else if (Edit_Modus == 9) {
+            redraw_overlay(zustand().Shift_gedrueckt, false);
+        } else if (zustand().Edit_Modus == 9) {
             if (event.LeftIsDown()) {
-                Zieh_Status = 2;
+                zustand().Zieh_Status = 2;
                 if (event.AltDown()) {
-                    S->x_r = snap5(Start_Rechteck[2]) + (snap5(px) - snap5(Start_X));
-                    S->y_u = (Start_Rechteck[3] / 5 + py / 5 - Start_Y / 5) * 5;
+                    S->x_r = snap5(zustand().Start_Rechteck[2]) + (snap5(px) - snap5(zustand().Start_X));
+                    S->y_u = (zustand().Start_Rechteck[3] / 5 + py / 5 - zustand().Start_Y / 5) * 5;
                 } else {
-                    S->x_r = px + Start_Rechteck[2] - Start_X;
-                    S->y_u = py + Start_Rechteck[3] - Start_Y;
+                    S->x_r = px + zustand().Start_Rechteck[2] - zustand().Start_X;
+                    S->y_u = py + zustand().Start_Rechteck[3] - zustand().Start_Y;
                 }
                 S->shown_x_r = S->x_r;
-                redraw_overlay(Shift_gedrueckt, false);
+                redraw_overlay(zustand().Shift_gedrueckt, false);
                 return;
             }
             finish_rubber_band_outside();
         } else if (event.LeftIsDown()) {
-            if (Edit_Modus < 2)
+            if (zustand().Edit_Modus < 2)
                 return;
             begin_drag_if_moved(px, py);
-            if (Edit_Modus == 2) {
+            if (zustand().Edit_Modus == 2) {
                 apply_move(S, px, py, snap);
-                redraw_overlay(Shift_gedrueckt, false);
+                redraw_overlay(zustand().Shift_gedrueckt, false);
             } else {
                 resize_corner(S, px, py, event.AltDown(), event.ControlDown());
-                redraw_overlay(Shift_gedrueckt, false);
+                redraw_overlay(zustand().Shift_gedrueckt, false);
                 if (fit_Objekt(S))
-                    redraw_overlay(Shift_gedrueckt, false);
+                    redraw_overlay(zustand().Shift_gedrueckt, false);
             }
             return;
         }
@@ -377,7 +377,7 @@ void Anzeigeseite::step_through_overlapping(int px, int py)
     auto waehle = [&](int i) {
         L->select_Objekt(i, true, true);
         if (Objekt* o = L->get_Objekt(L->Auswahl))
-            remember_start(o, px, py);
+            remember_start(zustand(), o, px, py);
     };
     int unten = -1;
     int i = 0;
@@ -386,7 +386,7 @@ void Anzeigeseite::step_through_overlapping(int px, int py)
             unten = i;
     if (unten >= 0) {
         waehle(unten);
-        redraw_all(Shift_gedrueckt, false);
+        redraw_all(zustand().Shift_gedrueckt, false);
         apply_Format();
         return;
     }
@@ -397,7 +397,7 @@ void Anzeigeseite::step_through_overlapping(int px, int py)
             oben = i;
     if (oben >= 0) {
         waehle(oben);
-        redraw_all(Shift_gedrueckt, false);
+        redraw_all(zustand().Shift_gedrueckt, false);
         apply_Format();
         return;
     }
@@ -405,7 +405,7 @@ void Anzeigeseite::step_through_overlapping(int px, int py)
         if (temp_group(L->get_Objekt(L->Auswahl)))
             L->vorherige_Auswahl = -1;
         L->select_Objekt(-1, true, true);
-        redraw_all(Shift_gedrueckt, false);
+        redraw_all(zustand().Shift_gedrueckt, false);
     }
 }
 
@@ -414,11 +414,11 @@ void Anzeigeseite::on_left_up(wxMouseEvent& event)
     Objektliste* L = aktuelle_Liste;
     const int px = static_cast<int>(event.GetX() / Zoom);
     const int py = static_cast<int>(event.GetY() / Zoom);
-    const bool snap = event.AltDown() || Raster;
+    const bool snap = event.AltDown() || zustand().Raster;
 
-    if (Edit_Modus == 7 || Edit_Modus == 8)
+    if (zustand().Edit_Modus == 7 || zustand().Edit_Modus == 8)
         return;
-    if (Edit_Modus == 9) {
+    if (zustand().Edit_Modus == 9) {
         finish_Edit();
         auto* g = dynamic_cast<Gruppe_Obj*>(L->get_Objekt(L->Auswahl));
         if (!g) {
@@ -443,10 +443,10 @@ void Anzeigeseite::on_left_up(wxMouseEvent& event)
             g->update_bounds();
             L->select_Objekt(L->Auswahl - k, false, true);
         }
-        redraw_all(Shift_gedrueckt, false);
+        redraw_all(zustand().Shift_gedrueckt, false);
         return;
     }
-    if (Zieh_Status < 2) {
+    if (zustand().Zieh_Status < 2) {
         Objekt* S = validated_selection();
         finish_Edit();
         if (!S || L->vorherige_Auswahl == -1)
@@ -455,17 +455,17 @@ void Anzeigeseite::on_left_up(wxMouseEvent& event)
         return;
     }
     Objekt* S = L->get_Objekt(L->Auswahl);
-    if (Edit_Modus == 2 && S) {
+    if (zustand().Edit_Modus == 2 && S) {
         finish_Edit();
         S = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
         apply_move(S, px, py, snap);
         fit_Objekt(S);
-        redraw_overlay(Shift_gedrueckt, false);
+        redraw_overlay(zustand().Shift_gedrueckt, false);
         return;
     }
-    if (Edit_Modus >= 3 && Edit_Modus <= 6)
+    if (zustand().Edit_Modus >= 3 && zustand().Edit_Modus <= 6)
         finish_Edit();
-    redraw_overlay(Shift_gedrueckt, false);
+    redraw_overlay(zustand().Shift_gedrueckt, false);
 }
 
 void Anzeigeseite::on_leave(wxMouseEvent& event)
@@ -473,19 +473,19 @@ void Anzeigeseite::on_leave(wxMouseEvent& event)
     Objekt* S = validated_selection();
     const int px = page_x(event), py = page_y(event);
     if (S) {
-        if (Edit_Modus == 9)
+        if (zustand().Edit_Modus == 9)
             return;
-        if (Edit_Modus >= 2 && Edit_Modus <= 6)
+        if (zustand().Edit_Modus >= 2 && zustand().Edit_Modus <= 6)
             begin_drag_if_moved(px, py);
-        if (Edit_Modus == 2)
-            apply_move(S, px, py, event.AltDown() || Raster);
-        else if (Edit_Modus >= 3 && Edit_Modus <= 6)
+        if (zustand().Edit_Modus == 2)
+            apply_move(S, px, py, event.AltDown() || zustand().Raster);
+        else if (zustand().Edit_Modus >= 3 && zustand().Edit_Modus <= 6)
             resize_corner(S, px, py, event.AltDown(), event.ControlDown());
-        if (Edit_Modus != 0) {
-            redraw_overlay(Shift_gedrueckt, false);
+        if (zustand().Edit_Modus != 0) {
+            redraw_overlay(zustand().Shift_gedrueckt, false);
             fit_Objekt(S);
-            redraw_overlay(Shift_gedrueckt, false);
-            Alt_gedrueckt = false;
+            redraw_overlay(zustand().Shift_gedrueckt, false);
+            zustand().Alt_gedrueckt = false;
         }
     }
     finish_Edit();
@@ -496,17 +496,17 @@ void Anzeigeseite::on_left_dclick(wxMouseEvent&)
     Objektliste* L = aktuelle_Liste;
     if (L->vorherige_Auswahl != -1) {
         L->select_Objekt(L->vorherige_Auswahl, false, true);
-        draw_overlay_layer(Shift_gedrueckt, false);
+        draw_overlay_layer(zustand().Shift_gedrueckt, false);
         L->vorherige_Auswahl = -1;
     }
     Objekt* S = validated_selection();
-    if (!S || Zieh_Status != 0)
+    if (!S || zustand().Zieh_Status != 0)
         return;
     finish_Edit();
-    redraw_all(Shift_gedrueckt, true);
+    redraw_all(zustand().Shift_gedrueckt, true);
     if (!is_Linkflaeche_auf_Touchseite(S))
         S->edit_properties(aktuelle_Liste);
-    redraw_all(Shift_gedrueckt, true);
+    redraw_all(zustand().Shift_gedrueckt, true);
 }
 
 void Anzeigeseite::on_right_down(wxMouseEvent& event)
@@ -514,36 +514,36 @@ void Anzeigeseite::on_right_down(wxMouseEvent& event)
     Objektliste* L = aktuelle_Liste;
     Objekt* S = validated_selection();
     const int px = page_x(event), py = page_y(event);
-    if (S && (Edit_Modus == 7 || Edit_Modus == 8)) {
+    if (S && (zustand().Edit_Modus == 7 || zustand().Edit_Modus == 8)) {
         if (auto* linie = dynamic_cast<Linienpunkte*>(S)) {
-            linie->cancel_Point_edit(Edit_Modus);
+            linie->cancel_Point_edit(zustand().Edit_Modus);
             finish_Edit();
-            draw_overlay_layer(Shift_gedrueckt, false);
+            draw_overlay_layer(zustand().Shift_gedrueckt, false);
             return;
         }
     }
     if (S && S->hit_test(px, py)) {
         finish_Edit();
-        Zieh_Status = 0;
+        zustand().Zieh_Status = 0;
         show_Kontextmenu(true);
     } else {
         finish_Edit();
         const int h = topmost_hit(px, py, nullptr);
         if (h >= 0) {
-            Zieh_Status = 0;
+            zustand().Zieh_Status = 0;
             L->vorherige_Auswahl = -1;
             aktuelle_Liste->select_Objekt(h, true, true);
-            redraw_all(Shift_gedrueckt, false);
+            redraw_all(zustand().Shift_gedrueckt, false);
             show_Kontextmenu(true);
         } else {
             aktuelle_Liste->vorherige_Auswahl = -1;
             aktuelle_Liste->select_Objekt(-1, true, true);
-            redraw_all(Shift_gedrueckt, false);
+            redraw_all(zustand().Shift_gedrueckt, false);
             show_Kontextmenu(false);
         }
     }
     apply_Format();
-    redraw_all(Shift_gedrueckt, false);
+    redraw_all(zustand().Shift_gedrueckt, false);
     event.Skip();
 }
 
@@ -587,17 +587,17 @@ void Anzeigeseite::select_all()
     finish_Edit();
     L->vorherige_Auswahl = -1;
     apply_Format();
-    redraw_all(Shift_gedrueckt, false);
+    redraw_all(zustand().Shift_gedrueckt, false);
 }
 
 void Anzeigeseite::key_edit(Objekt* s, int modus)
 {
-    if (Tasten_Modus != modus) {
-        if (Tasten_Modus != 0 || Edit_Modus != 0)
+    if (zustand().Tasten_Modus != modus) {
+        if (zustand().Tasten_Modus != 0 || zustand().Edit_Modus != 0)
             finish_Edit();
         discard(Tasten_Undo);
         Tasten_Undo = take_Snapshot();
-        Tasten_Modus = modus;
+        zustand().Tasten_Modus = modus;
         // The snapshot is a copy; the object edited stays the one in the list.
         s = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
     }
@@ -627,9 +627,9 @@ void Anzeigeseite::key_edit(Objekt* s, int modus)
             --s->y_u;
         break;
     }
-    redraw_overlay(Shift_gedrueckt, false);
+    redraw_overlay(zustand().Shift_gedrueckt, false);
     if (fit_Objekt(s))
-        redraw_overlay(Shift_gedrueckt, false);
+        redraw_overlay(zustand().Shift_gedrueckt, false);
 }
 
 void Anzeigeseite::on_key_down(wxKeyEvent& event)
@@ -638,21 +638,21 @@ void Anzeigeseite::on_key_down(wxKeyEvent& event)
     const bool ctrl = event.ControlDown();
     if (ctrl && key == 'Z') {
         aktuelle_Liste->undo();
-        redraw_all(Shift_gedrueckt, false);
+        redraw_all(zustand().Shift_gedrueckt, false);
     } else if (ctrl && key == 'Y') {
         aktuelle_Liste->redo();
-        redraw_all(Shift_gedrueckt, false);
+        redraw_all(zustand().Shift_gedrueckt, false);
     }
-    if (event.ShiftDown() != Shift_gedrueckt) {
-        Shift_gedrueckt = event.ShiftDown();
-        redraw_all(Shift_gedrueckt, false);
+    if (event.ShiftDown() != zustand().Shift_gedrueckt) {
+        zustand().Shift_gedrueckt = event.ShiftDown();
+        redraw_all(zustand().Shift_gedrueckt, false);
     }
-    if (event.AltDown() != Alt_gedrueckt) {
-        Alt_gedrueckt = true;
-        redraw_all(Shift_gedrueckt, false);
+    if (event.AltDown() != zustand().Alt_gedrueckt) {
+        zustand().Alt_gedrueckt = true;
+        redraw_all(zustand().Shift_gedrueckt, false);
     }
     if (key == WXK_F5)
-        redraw_all(Shift_gedrueckt, false);
+        redraw_all(zustand().Shift_gedrueckt, false);
 
     Objektliste* L = aktuelle_Liste;
     Objekt* S = validated_selection();
@@ -664,7 +664,7 @@ void Anzeigeseite::on_key_down(wxKeyEvent& event)
             } else {
                 S->edit_Position(Groesse.x, Groesse.y, aktuelle_Liste);
             }
-            redraw_all(Shift_gedrueckt, false);
+            redraw_all(zustand().Shift_gedrueckt, false);
         }
         return;
     }
@@ -674,7 +674,7 @@ void Anzeigeseite::on_key_down(wxKeyEvent& event)
     }
     if (ctrl && key == 'V') {
         paste_Objekte();
-        redraw_all(Shift_gedrueckt, false);
+        redraw_all(zustand().Shift_gedrueckt, false);
         return;
     }
     if (!S) {
@@ -702,7 +702,7 @@ void Anzeigeseite::on_key_down(wxKeyEvent& event)
         break;
     case WXK_DELETE:
         delete_selected();
-        redraw_all(Shift_gedrueckt, false);
+        redraw_all(zustand().Shift_gedrueckt, false);
         break;
     case 'F':
         if (!temp_group(S))
@@ -723,12 +723,12 @@ void Anzeigeseite::on_key_down(wxKeyEvent& event)
             L->select_Objekt(-1, true, true);
             L->vorherige_Auswahl = -1;
             apply_Format();
-            redraw_all(Shift_gedrueckt, false);
-        } else if (Edit_Modus == 7 || Edit_Modus == 8) {
-            linie->cancel_Point_edit(Edit_Modus);
+            redraw_all(zustand().Shift_gedrueckt, false);
+        } else if (zustand().Edit_Modus == 7 || zustand().Edit_Modus == 8) {
+            linie->cancel_Point_edit(zustand().Edit_Modus);
             finish_Edit();
         }
-        draw_overlay_layer(Shift_gedrueckt, false);
+        draw_overlay_layer(zustand().Shift_gedrueckt, false);
         break;
     }
     default:
@@ -739,13 +739,13 @@ void Anzeigeseite::on_key_down(wxKeyEvent& event)
 
 void Anzeigeseite::on_key_up(wxKeyEvent& event)
 {
-    if (event.ShiftDown() != Shift_gedrueckt) {
-        Shift_gedrueckt = false;
+    if (event.ShiftDown() != zustand().Shift_gedrueckt) {
+        zustand().Shift_gedrueckt = false;
         redraw_all(false, false);
     }
-    if (event.AltDown() != Alt_gedrueckt) {
-        Alt_gedrueckt = false;
-        redraw_all(Shift_gedrueckt, false);
+    if (event.AltDown() != zustand().Alt_gedrueckt) {
+        zustand().Alt_gedrueckt = false;
+        redraw_all(zustand().Shift_gedrueckt, false);
     }
     const int key = event.GetKeyCode();
     if (key >= WXK_LEFT && key <= WXK_DOWN)

@@ -12,6 +12,7 @@
 #include "Objekt/Objektliste.h"
 #include "Objekt/Text_attributes.h"
 #include "Basis/uebersetzt.h"
+#include "Trees/Baumsuche.h"
 #include "registry/Registry.h"
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -300,7 +301,7 @@ void Anzeigeseite::on_menu_command(wxCommandEvent& event)
             L->redo();
         else if (id == 16)
             paste_Objekte();
-        redraw_all(Shift_gedrueckt, false);
+        redraw_all(zustand().Shift_gedrueckt, false);
         return;
     }
     auto* gruppe = dynamic_cast<Gruppe_Obj*>(obj);
@@ -388,14 +389,9 @@ void Anzeigeseite::on_menu_command(wxCommandEvent& event)
             Seitenumgebung* u = get_Umgebung();
             wxTreeCtrl* tree = u ? u->get_Tree() : nullptr;
             wxTreeItemId item;
-            if (tree) {
-                const wxTreeItemId root = tree->GetRootItem();
-                item = find_Tree_Item_by_Adresse(tree, root, bus->can_knoten, bus->can_index,
-                                                 bus->can_subindex, bus->dat_numb);
-                if (!item.IsOk())
-                    item = find_Tree_Item_by_Adresse(tree, root, bus->can_knoten, bus->can_index,
-                                                     bus->can_subindex, -1);
-            }
+            if (tree)
+                item = find_Tree_Item_for_Adresse(tree, tree->GetRootItem(), bus->can_knoten, bus->can_index,
+                                                  bus->can_subindex, bus->dat_numb);
             if (item.IsOk())
                 search_in_Tree(item, true);
             else
@@ -419,5 +415,5 @@ void Anzeigeseite::on_menu_command(wxCommandEvent& event)
             set_Link_Ziel(obj, id);
         break;
     }
-    redraw_all(Shift_gedrueckt, false);
+    redraw_all(zustand().Shift_gedrueckt, false);
 }

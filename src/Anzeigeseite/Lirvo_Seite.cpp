@@ -114,7 +114,7 @@ int Lirvo_Seite::edit_properties(int modus)
         for (Anzeigeseite* s = erste_Seite_von(sv); s; s = s->get_next_Seite())
             if (auto* l = dynamic_cast<Lirvo_Seite*>(s))
                 l->update_links(l->get_aktuelle_Liste()->first, Seitenanzahl_von(sv, 0));
-        redraw_all(Shift_gedrueckt, true);
+        redraw_all(zustand().Shift_gedrueckt, true);
         return true;
     }
     if (modus == 1) {
@@ -152,7 +152,7 @@ bool Lirvo_Seite::add_Hintergrundbild(const wxString& pfad)
         if (!ok)
             delete bild;
     }
-    redraw_all(Shift_gedrueckt, true);
+    redraw_all(zustand().Shift_gedrueckt, true);
     return ok;
 }
 

@@ -17,6 +17,7 @@
 #include "Basis/Meldungsbox.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Objekt/Objektfaehigkeiten.h"
+#include "Trees/Baumsuche.h"
 #include "registry/Registry.h"
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
@@ -29,7 +30,7 @@ void Lirvo_Seite::redraw_all(bool shift, bool flag)
 {
     if (projekt)
         if (Seitenumgebung* u = get_Umgebung())
-            set_Raster(u->is_Werkzeug_an(Seitenumgebung::RASTER));
+            zustand().Raster = u->is_Werkzeug_an(Seitenumgebung::RASTER);
     draw_background_layer(shift);
     draw_overlay_layer(shift, flag);
 }

@@ -4,6 +4,7 @@
 // page list. The defaults do nothing and answer "none", so that a page works
 // on its own; the main window implements the interface and pages reach it
 // through Anzeigeseite::get_Umgebung.
+#include "Anzeigeseite/Editorzustand.h"
 #include <wx/string.h>
 
 class wxMenu;
@@ -39,4 +40,11 @@ public:
     virtual wxTreeCtrl* get_Tree_for_Seite_index(int index) { return nullptr; }
     // First page of the project's page list (walk with get_next_Seite).
     virtual Anzeigeseite* get_erste_Seite() { return nullptr; }
+
+    // ---- editor ----
+    // The one editor state of the pages that use this environment.
+    Editorzustand& get_Editorzustand() { return editorzustand; }
+
+private:
+    Editorzustand editorzustand;
 };

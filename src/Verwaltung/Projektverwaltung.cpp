@@ -132,6 +132,16 @@ int Projektverwaltung::find_Projekt(const wxString& datei) const
     return -1;
 }
 
+bool Projektverwaltung::save_Projekt(int position, wxWindow* hauptfenster)
+{
+    Projekt* p = position == -1 ? get_current_Projekt() : get_Projekt(position);
+    if (!p)
+        return false;  // nothing to save
+    p->check_Meldungen();
+    // The project reports a failure itself; the caller needs the result.
+    return p->save_xml("", hauptfenster);
+}
+
 int Projektverwaltung::load_Projekt(const wxString& datei, wxWindow* hauptfenster, bool automatisch)
 {
     Registry().write_string("update_link_berechtigung", "0");

@@ -1,5 +1,7 @@
 #pragma once
 // The open projects, in the order they were opened, and the current one.
+#include <wx/arrstr.h>
+#include <wx/dynarray.h>
 #include <wx/string.h>
 
 class wxWindow;
@@ -35,6 +37,19 @@ public:
     void check_Link_Berechtigung(int position);
     // The position of the open project with this project file, -1 when none.
     int find_Projekt(const wxString& datei) const;
+    // Saves the project at a position (-1: the current one) after its messages
+    // were checked, with the main window as the save's window (null: none).
+    // False when there is no such project or the save failed (reported by the project).
+    bool save_Projekt(int position, wxWindow* hauptfenster);
+
+    // ---- object check against the loaded function data (Projektverwaltung_Pruefung.cpp) ----
+    // Compares every bus object of every page of a project (-1: the current
+    // one) with the values that the project's object trees offer. Appends the
+    // index and the name of every page holding an object without an exact
+    // match (missing, or bound to another function data file), in page order;
+    // the arrays are not emptied first. With markieren every bus object gets
+    // its validity marks. Windows are disabled while it runs.
+    void CheckObjects(int projekt_index, wxArrayInt* seiten_indizes, wxArrayString* seiten_namen, bool markieren);
 
 private:
     Projekt* erstes_Projekt = nullptr;

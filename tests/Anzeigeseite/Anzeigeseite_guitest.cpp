@@ -122,14 +122,14 @@ TEST_F(Seite, MoveSnapsWithGridAndWithAlt)
         while (L()->first)
             L()->remove_Objekt(0, true);
         Kasten* k = seite->add(new Kasten(12, 102, 50, 50));
-        Anzeigeseite::Raster = f.raster;
+        seite->get_Editorzustand().Raster = f.raster;
         seite->druecken(12 + 10, 120, false, f.alt);
         seite->ziehen(19 + 10, 120, false, f.alt);
         seite->loslassen(19 + 10, 120, false, f.alt);
         // Snapped: edges first cut to multiples of 5 (10, 100), then + (29/5*5 - 22/5*5) = 5.
         EXPECT_EQ(rect(k), f.result) << f.raster << f.alt;
-        Anzeigeseite::Raster = false;
-        Anzeigeseite::Alt_gedrueckt = false;
+        seite->get_Editorzustand().Raster = false;
+        seite->get_Editorzustand().Alt_gedrueckt = false;
     }
 }
 
@@ -174,13 +174,13 @@ TEST_F(Seite, ResizeStopsAt21Pixels)
 TEST_F(Seite, ResizeSnapsWithAltOnly)
 {
     Kasten* k = seite->add(new Kasten(100, 100, 100, 100));
-    Anzeigeseite::Raster = true;
+    seite->get_Editorzustand().Raster = true;
     seite->klicken(150, 150);
     seite->druecken(200, 200);
     seite->ziehen(213, 207);
     seite->loslassen(213, 207);
     EXPECT_EQ(rect(k), (std::vector<int>{100, 100, 213, 207}));
-    Anzeigeseite::Raster = false;
+    seite->get_Editorzustand().Raster = false;
     seite->druecken(213, 207, false, true);
     seite->ziehen(221, 207, false, true);
     seite->loslassen(221, 207, false, true);
@@ -225,7 +225,7 @@ TEST_F(Seite, RubberBandReleasedOutsideIsFinishedByTheNextMotion)
     auto* g = dynamic_cast<Gruppe_Obj*>(seite->auswahl());
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->count_Childs(), 2);
-    EXPECT_EQ(Anzeigeseite::Edit_Modus, 0);
+    EXPECT_EQ(seite->get_Editorzustand().Edit_Modus, 0);
 }
 
 TEST_F(Seite, CtrlClickBuildsAndShrinksASelectionGroup)
@@ -373,7 +373,7 @@ TEST_F(Seite, LeavingTheWindowEndsAMoveAsOneStep)
     seite->ziehen(130, 120);
     seite->maus(wxEVT_LEAVE_WINDOW, 140, 120, true);
     EXPECT_EQ(k->x_l, 120);
-    EXPECT_EQ(Anzeigeseite::Edit_Modus, 0);
+    EXPECT_EQ(seite->get_Editorzustand().Edit_Modus, 0);
     EXPECT_EQ(L()->count_Undo(), 1);
 }
 

@@ -4,6 +4,7 @@
 #include <wx/treectrl.h>
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Toggle_Basis.h"
+#include "Trees/Baumsuche.h"
 #include "seite_testhilfen.h"
 
 using namespace seitentest;
@@ -87,12 +88,12 @@ protected:
 
 TEST_F(Baumsuche, SkipsTheSubtreesOfOtherNodes)
 {
-    EXPECT_EQ(Anzeigeseite::find_Tree_Item_by_Adresse(baum, root, 2, 100, 1, -1), zweites);
-    EXPECT_EQ(Anzeigeseite::find_Tree_Item_by_Adresse(baum, root, 2, 100, 1, 7), zweites);
-    EXPECT_FALSE(Anzeigeseite::find_Tree_Item_by_Adresse(baum, root, 2, 100, 1, 6).IsOk());
-    EXPECT_EQ(Anzeigeseite::find_Tree_Item_by_Adresse(baum, root, 4, 40, 1, 99), logger);
-    EXPECT_FALSE(Anzeigeseite::find_Tree_Item_by_Adresse(nullptr, root, 2, 100, 1, -1).IsOk());
-    EXPECT_EQ(baum->GetItemText(Anzeigeseite::find_dat_Item(baum, root, 2, 0, 0, 0)), "Regler 2");
+    EXPECT_EQ(find_Tree_Item_by_Adresse(baum, root, 2, 100, 1, -1), zweites);
+    EXPECT_EQ(find_Tree_Item_by_Adresse(baum, root, 2, 100, 1, 7), zweites);
+    EXPECT_FALSE(find_Tree_Item_by_Adresse(baum, root, 2, 100, 1, 6).IsOk());
+    EXPECT_EQ(find_Tree_Item_by_Adresse(baum, root, 4, 40, 1, 99), logger);
+    EXPECT_FALSE(find_Tree_Item_by_Adresse(nullptr, root, 2, 100, 1, -1).IsOk());
+    EXPECT_EQ(baum->GetItemText(find_dat_Item(baum, root, 2, 0, 0, 0)), "Regler 2");
 }
 
 TEST_F(Baumsuche, FunctionItemsMatchBySubindexAndDataSet)
@@ -102,9 +103,9 @@ TEST_F(Baumsuche, FunctionItemsMatchBySubindexAndDataSet)
     f->dat_numb = 8;
     const wxTreeItemId d2 = baum->GetNextSibling(baum->GetItemParent(erstes));
     const wxTreeItemId item = baum->AppendItem(d2, "Funktion", -1, -1, f);
-    EXPECT_EQ(Anzeigeseite::find_fkt_Item(baum, root, 2, 999, 3, 8), item);
-    EXPECT_EQ(Anzeigeseite::find_fkt_Item(baum, root, 2, 0, 3, -1), item);
-    EXPECT_FALSE(Anzeigeseite::find_fkt_Item(baum, root, 1, 0, 3, -1).IsOk());
+    EXPECT_EQ(find_fkt_Item(baum, root, 2, 999, 3, 8), item);
+    EXPECT_EQ(find_fkt_Item(baum, root, 2, 0, 3, -1), item);
+    EXPECT_FALSE(find_fkt_Item(baum, root, 1, 0, 3, -1).IsOk());
 }
 
 TEST_F(Baumsuche, UpdateTakesNameAndDataSetFromTheItem)

@@ -69,7 +69,7 @@ TEST_F(Bearbeitung, PolylinePointsFollowAndEscapeRemovesTheFreeEnd)
     seite->klicken(50, 12);
     seite->druecken(100, 10);  // the last point: point mode
     seite->loslassen(100, 10);
-    EXPECT_EQ(Anzeigeseite::Edit_Modus, 8);
+    EXPECT_EQ(seite->get_Editorzustand().Edit_Modus, 8);
     seite->maus(wxEVT_MOTION, 150, 60, false);  // the free end follows with the button up
     EXPECT_EQ(linie->punkte.back(), wxPoint(150, 60));
     seite->druecken(150, 60);  // places the point, a new free end is added
@@ -77,7 +77,7 @@ TEST_F(Bearbeitung, PolylinePointsFollowAndEscapeRemovesTheFreeEnd)
     seite->loslassen(150, 60);
     seite->maus(wxEVT_MOTION, 200, 80, false);
     seite->tippen(WXK_ESCAPE);
-    EXPECT_EQ(Anzeigeseite::Edit_Modus, 0);
+    EXPECT_EQ(seite->get_Editorzustand().Edit_Modus, 0);
     ASSERT_EQ(linie->punkte.size(), 2u);
     EXPECT_EQ(linie->punkte.back(), wxPoint(150, 60));
     EXPECT_EQ(L()->count_Undo(), 1) << "the placed point; the pending one is dropped";

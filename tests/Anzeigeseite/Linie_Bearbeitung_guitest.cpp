@@ -33,9 +33,9 @@ TEST_F(LinieAufSeite, CornersAreClickedInAndEscapeDropsTheFreeEnd)
 
     seite->klicken(100, 52);  // selects the line
     seite->druecken(150, 50);
-    EXPECT_EQ(Anzeigeseite::Edit_Modus, 8);
+    EXPECT_EQ(seite->get_Editorzustand().Edit_Modus, 8);
     seite->loslassen(150, 50);
-    EXPECT_EQ(Anzeigeseite::Edit_Modus, 8);
+    EXPECT_EQ(seite->get_Editorzustand().Edit_Modus, 8);
     seite->maus(wxEVT_MOTION, 150, 110, false);
     EXPECT_EQ(punkte(*l).back(), std::make_pair(150, 50));
     seite->druecken(150, 110);
@@ -47,7 +47,7 @@ TEST_F(LinieAufSeite, CornersAreClickedInAndEscapeDropsTheFreeEnd)
     seite->druecken(210, 110);
     seite->loslassen(210, 110);
     seite->tippen(WXK_ESCAPE);
-    EXPECT_EQ(Anzeigeseite::Edit_Modus, 0);
+    EXPECT_EQ(seite->get_Editorzustand().Edit_Modus, 0);
     jetzt = dynamic_cast<Linie_Obj*>(seite->auswahl());
     ASSERT_TRUE(jetzt);
     EXPECT_EQ(punkte(*jetzt), (std::vector<std::pair<int, int>>{{50, 50}, {150, 50}, {150, 110}}));

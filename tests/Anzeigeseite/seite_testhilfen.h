@@ -264,10 +264,10 @@ protected:
     {
         frame = new wxFrame(nullptr, wxID_ANY, "Seite", wxDefaultPosition, wxSize(800, 600));
         seite = new Testseite(frame, &umgebung);
-        Anzeigeseite::Raster = false;
-        Anzeigeseite::Alt_gedrueckt = false;
-        Anzeigeseite::Shift_gedrueckt = false;
-        Anzeigeseite::Zieh_Status = 0;
+        seite->get_Editorzustand().Raster = false;
+        seite->get_Editorzustand().Alt_gedrueckt = false;
+        seite->get_Editorzustand().Shift_gedrueckt = false;
+        seite->get_Editorzustand().Zieh_Status = 0;
     }
     void TearDown() override
     {

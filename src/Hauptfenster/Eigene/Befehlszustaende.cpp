@@ -52,12 +52,4 @@ Zustand regel(Regel r, const Lage& l)
     }
     return Zustand::UNVERAENDERT;
 }
-
-bool hat_Handler(int werkzeug)
-{
-    for (int id : werkzeuge_ohne_Handler)
-        if (id == werkzeug)
-            return false;
-    return true;
-}
 }

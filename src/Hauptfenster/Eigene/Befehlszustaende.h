@@ -48,10 +48,4 @@ struct Lage
 
 Zustand regel(Regel r, const Lage& lage);
 
-// The tools whose commands have no handler in this program yet (load, exchange
-// and check function data). They stay disabled whatever the situation, as do the
-// menu items of commands without a handler, until a handler is bound to them.
-inline constexpr int werkzeuge_ohne_Handler[] = {1024, 1025, 1026};
-bool hat_Handler(int werkzeug);
-
 }

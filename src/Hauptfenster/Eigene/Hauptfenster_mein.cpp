@@ -16,6 +16,7 @@
 #include <wx/filename.h>
 #include <wx/imagbmp.h>
 #include <wx/valnum.h>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -124,7 +125,7 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     const int breiten[3] = {200, 200, -1};
     m_statusBar->SetStatusWidths(3, breiten);
 
-    m_toolBar->SetToolShortHelp(1025, _("Funktionsdaten austauschen") + "...");
+    m_toolBar->SetToolShortHelp(Befehl::DAT_AUSTAUSCHEN, _("Funktionsdaten austauschen") + "...");
     const wxString exportieren = _("Exportieren") + " - ";
     m_toolBar->SetToolShortHelp(1001, exportieren + _("Lirvo"));
     m_toolBar->SetToolShortHelp(1002, exportieren + _("Pontor"));
@@ -138,14 +139,14 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     // Saving and inserting page templates and translating texts come with
     // their own dialogs; until then the commands are not offered.
     remove_item(m_menuExtras, m_menuTexteUebersetzen);
-    m_toolBar->DeleteTool(1031);
-    m_toolBar->DeleteTool(1033);
+    m_toolBar->DeleteTool(Befehl::VORLAGE_SPEICHERN);
+    m_toolBar->DeleteTool(Befehl::VORLAGE_EINFUEGEN);
     m_toolVorlageSpeichern = nullptr;
     m_toolVorlageEinfuegen = nullptr;
 
-    m_toolBar->DeleteTool(1032);
-    m_toolBar->DeleteTool(1044);
-    m_toolBar->DeleteTool(1043);
+    m_toolBar->DeleteTool(Befehl::VORLAGE_BEARBEITEN);
+    m_toolBar->DeleteTool(Befehl::DISTRIBUTE_HORIZONTAL);
+    m_toolBar->DeleteTool(Befehl::DISTRIBUTE_VERTICAL);
     m_toolVorlageBearbeiten = nullptr;
     m_toolDistributeHorizontal = nullptr;
     m_toolDistributeVertical = nullptr;
@@ -166,6 +167,9 @@ Hauptfenster_mein::~Hauptfenster_mein()
     m_listSeiten->Unbind(wxEVT_KEY_UP, &H::forward_key_up, this);
     m_listSeiten->Unbind(wxEVT_CONTEXT_MENU, &H::on_context_Seitenliste, this);
     m_listSeiten->Unbind(wxEVT_LEFT_DOWN, &H::on_left_down_stop_Format, this);
+    for (const Befehl_Zeile& zeile : get_Befehle())
+        if (zeile.regel >= 0)
+            Unbind(wxEVT_UPDATE_UI, &H::on_update_Befehl, this, zeile.id);
     clear_Bearbeiten_Menu();
     Anzeigeseite::clear_Menu(*m_menuSeitenliste);
     m_menuSeitenliste->Unbind(wxEVT_MENU, &Hauptfenster_mein::on_Seitenliste_menu, this);
@@ -234,40 +238,12 @@ void Hauptfenster_mein::set_Menu_Labels()
 void Hauptfenster_mein::bind_Commands()
 {
     using H = Hauptfenster_mein;
-    for (int id = 1011; id <= 1019; ++id)
-        Bind(wxEVT_MENU, &H::on_Sprache, this, id);
-    const struct {
-        wxMenuItem* item;
-        void (H::*handler)(wxCommandEvent&);
-    } menue[] = {{m_menuNeuesProjekt, &H::on_new_Projekt},
-                 {m_menuProjektLaden, &H::on_open_Projekt},
-                 {m_menuProjektSchliessen, &H::on_close_Projekt},
-                 {m_menuProjektSpeichern, &H::on_save_Projekt},
-                 {m_menuSpeichernUnter, &H::on_save_as},
-                 {m_menuProjektverzeichnis, &H::on_open_Projektverzeichnis},
-                 {m_menuMeldungen, &H::on_Meldungen},
-                 {m_menuGrundeinstellungen, &H::on_Grundeinstellungen},
-                 {m_menuBeenden, &H::on_quit},
-                 {m_menuManual, &H::on_Manual},
-                 {m_menuInfo, &H::on_Info}};
-    for (const auto& m : menue)
-        if (m.item)
-            Bind(wxEVT_MENU, m.handler, this, m.item->GetId());
-    const struct {
-        int id;
-        void (H::*handler)(wxCommandEvent&);
-    } werkzeuge[] = {{1020, &H::on_new_Projekt},         {1021, &H::on_open_Projekt},
-                     {1022, &H::on_save_Projekt},        {1023, &H::on_close_Projekt},
-                     {wxID_UNDO, &H::on_Undo},           {wxID_REDO, &H::on_Redo},
-                     {1028, &H::on_copy_Seiten},         {1029, &H::on_paste_Seiten},
-                     {1030, &H::on_Hintergrund},         {1032, &H::on_edit_Vorlage},
-                     {1034, &H::on_Format_uebertragen},  {1035, &H::on_Raster},
-                     {1037, &H::on_align_left},          {1038, &H::on_align_right},
-                     {1039, &H::on_align_bottom},        {1040, &H::on_align_top},
-                     {1041, &H::on_center_vertical},     {1042, &H::on_center_horizontal},
-                     {1043, &H::on_distribute_vertical}, {1044, &H::on_distribute_horizontal}};
-    for (const auto& w : werkzeuge)
-        Bind(wxEVT_MENU, w.handler, this, w.id);
+    for (const Befehl_Zeile& zeile : get_Befehle()) {
+        if (zeile.handler)
+            Bind(wxEVT_MENU, &H::on_Befehl, this, zeile.id);
+        if (zeile.regel >= 0)
+            Bind(wxEVT_UPDATE_UI, &H::on_update_Befehl, this, zeile.id);
+    }
     Bind(wxEVT_MENU, &H::open_recent_Projekt, this, wxID_FILE1, wxID_FILE9);
     Bind(wxEVT_CLOSE_WINDOW, &H::on_close, this);
     m_listSeiten->Bind(wxEVT_LIST_ITEM_ACTIVATED, &H::on_activate_Seite, this);
@@ -278,8 +254,54 @@ void Hauptfenster_mein::bind_Commands()
     m_listSeiten->Bind(wxEVT_CONTEXT_MENU, &H::on_context_Seitenliste, this);
     m_listSeiten->Bind(wxEVT_LEFT_DOWN, &H::on_left_down_stop_Format, this);
     m_menuSeitenliste->Bind(wxEVT_MENU, &H::on_Seitenliste_menu, this);
-    for (int id : {1000, 1001, 1002, 1003, 1004, 1027})
-        Bind(wxEVT_MENU, &H::on_export, this, id);
+}
+
+void Hauptfenster_mein::on_Befehl(wxCommandEvent& event)
+{
+    const Befehl_Zeile* zeile = find_Befehl(event.GetId());
+    if (zeile && zeile->handler)
+        zeile->handler(*this, event);
+    else
+        event.Skip();
+}
+
+void Hauptfenster_mein::setze_Befehle(bool an, std::initializer_list<Freigabe> menue,
+                                      std::initializer_list<Freigabe> werkzeug)
+{
+    auto enthalten = [](std::initializer_list<Freigabe> liste, Freigabe f) {
+        return std::find(liste.begin(), liste.end(), f) != liste.end();
+    };
+    for (const Befehl_Zeile& zeile : get_Befehle()) {
+        if (enthalten(menue, zeile.menue))
+            if (wxMenuItem* item = m_menubar->FindItem(zeile.id))
+                item->Enable(an);
+        if (enthalten(werkzeug, zeile.werkzeug) && m_toolBar->FindById(zeile.id))
+            m_toolBar->EnableTool(zeile.id, an);
+    }
+}
+
+void Hauptfenster_mein::sperre_Befehle_ohne_Handler()
+{
+    for (const Befehl_Zeile& zeile : get_Befehle()) {
+        bool sperren = !zeile.hat_Handler();
+        wxMenuItem* item = m_menubar->FindItem(zeile.id);
+        if (zeile.art == Befehlsart::UNTERMENUE) {
+            // A submenu stays while one of its items reaches a handler.
+            sperren = true;
+            if (item && item->GetSubMenu())
+                for (wxMenuItem* unter : item->GetSubMenu()->GetMenuItems()) {
+                    const Befehl_Zeile* z = find_Befehl(unter->GetId());
+                    if (z && z->hat_Handler())
+                        sperren = false;
+                }
+        }
+        if (!sperren)
+            continue;
+        if (item)
+            item->Enable(false);
+        if (m_toolBar->FindById(zeile.id))
+            m_toolBar->EnableTool(zeile.id, false);
+    }
 }
 
 void Hauptfenster_mein::check_Sprache()
@@ -576,15 +598,7 @@ void Hauptfenster_mein::clear_Ansicht(bool startpanel)
         m_treeLeer->Show();
         m_sizerTree->Layout();
     }
-    for (wxMenuItem* item : {m_menuProjektSchliessen, m_menuProjektSpeichern, m_menuSpeichernUnter,
-                             m_menuProjektverzeichnis, m_menuProjekteinstellungen, m_menuMeldungen, m_menuDatLaden,
-                             m_menuVeralteteObjekte, m_menuKonvertierenItem, m_menuMorskZuPontor,
-                             m_menuLirvoZuPontor, m_menuPontorZuLirvo, m_menuPontorZuMorsk, m_menuMorskZuLirvo,
-                             m_menuLirvoZuMorsk})
-        if (item)
-            item->Enable(false);
-    for (int id : {1022, 1023, 1024, 1028, 1029, 1030, 1034, 1026, 1036})
-        m_toolBar->EnableTool(id, false);
+    setze_Befehle(false, {Freigabe::PROJEKT}, {Freigabe::PROJEKT, Freigabe::SEITE});
     enable_dat_exchange(false);
     enable_export(false, 5);
     m_sliderZoom->SetValue(100);

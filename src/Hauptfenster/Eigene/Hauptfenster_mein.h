@@ -1,6 +1,7 @@
 #pragma once
 // The designer's main window.
 #include "Hauptfenster/Generiert/Hauptfenster_Vazarizi.h"
+#include "Hauptfenster/Eigene/Befehle.h"
 #include "registry/Fensterposition.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Anzeigeseite/Seitenumgebung.h"
@@ -13,6 +14,7 @@
 #include <wx/colour.h>
 #include <wx/iconbndl.h>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class Prozessverwaltung;
@@ -63,8 +65,6 @@ public:
     Projektverwaltung* get_Projektverwaltung() { return projekte; }
 
     void on_save_Projekt(wxCommandEvent& event);
-    // Whether the last save command wrote the project (false also when none was open).
-    bool is_gespeichert() const { return m_gespeichert; }
     void on_save_as(wxCommandEvent& event);
     void on_key_down(wxKeyEvent& event);
     void forward_key_up(wxKeyEvent& event);
@@ -137,7 +137,6 @@ public:
     void check_dat_exchange(bool erlaubt) override;
     void clear_Bearbeiten_Menu();
     void on_select_Projekt(wxCommandEvent& event);
-    void on_open_Projektverzeichnis(wxCommandEvent& event);
     void on_activate_Seite(wxListEvent& event);
     void on_end_rename_Seite(wxListEvent& event);
     void on_begin_rename_Seite(wxListEvent& event);
@@ -186,25 +185,6 @@ public:
     void set_Startseite();
     int get_Links_veraltet() const { return m_linksVeraltet; }
 
-    // ---- application commands ----
-    void on_Manual(wxCommandEvent& event);
-    void on_Info(wxCommandEvent& event);
-    void on_Meldungen(wxCommandEvent& event);
-    void on_Grundeinstellungen(wxCommandEvent& event);
-
-    // ---- object check against the loaded function data (Hauptfenster_mein_Pruefung.cpp) ----
-    // Compares every bus object of every page of a project (-1: the current
-    // one) with the values that the project's object trees offer. Appends the
-    // index and the name of every page holding an object without an exact
-    // match (missing, or bound to another function data file), in page order;
-    // the arrays are not emptied first. With markieren every bus object gets
-    // its validity marks. Windows are disabled while it runs.
-    void CheckObjects(int projekt_index, wxArrayInt* seiten_indizes, wxArrayString* seiten_namen, bool markieren);
-    // Fills the list set of a family from the items below parent, depth first:
-    // every function data file item opens a list, and the addresses of the
-    // values that follow it in the tree go into that list.
-    void collect_Pruefliste(const wxTreeItemId& parent, Projekt* projekt, int familie);
-
     // ---- export (Hauptfenster_mein_Export.cpp) ----
     // Menu items and tools 1000 (all devices), 1001, 1002, 1003, 1004, 1027.
     void on_export(wxCommandEvent& event);
@@ -214,30 +194,15 @@ public:
     // Whether the last export run left something unwritten.
     bool is_Export_fehlgeschlagen() const { return m_exportFehler; }
 
-    // The update-UI rules.
+    // The update-UI rules of the controls that are no commands: the simulator
+    // switch and the zoom bar.
     void on_update_Simulator(wxUpdateUIEvent& event) override;
-    void on_update_Undo(wxUpdateUIEvent& event) override;
-    void on_update_Redo(wxUpdateUIEvent& event) override;
-    void on_update_Vorlage_speichern(wxUpdateUIEvent& event) override;
-    void on_update_Vorlage_bearbeiten(wxUpdateUIEvent& event) override;
-    void on_update_Vorlage_einfuegen(wxUpdateUIEvent& event) override;
     void on_update_Zoom_out(wxUpdateUIEvent& event) override;
     void on_update_Zoom_in(wxUpdateUIEvent& event) override;
     void on_update_Zoom_fit(wxUpdateUIEvent& event) override;
     void on_update_Zoom_Slider(wxUpdateUIEvent& event) override;
     void on_update_Zoom_Text(wxUpdateUIEvent& event) override;
     void on_update_Zoom_Prozent(wxUpdateUIEvent& event) override;
-    void on_update_align_left(wxUpdateUIEvent& event) override;
-    void on_update_align_right(wxUpdateUIEvent& event) override;
-    void on_update_align_bottom(wxUpdateUIEvent& event) override;
-    void on_update_align_top(wxUpdateUIEvent& event) override;
-    void on_update_center_vertical(wxUpdateUIEvent& event) override;
-    void on_update_center_horizontal(wxUpdateUIEvent& event) override;
-    void on_update_distribute_vertical(wxUpdateUIEvent& event) override;
-    void on_update_distribute_horizontal(wxUpdateUIEvent& event) override;
-    void on_update_selectable(wxUpdateUIEvent& event) override;
-    void on_update_Raster(wxUpdateUIEvent& event) override;
-    void on_update_Hintergrund(wxUpdateUIEvent& event) override;
 
     // Test access to the zoom bar.
     wxSlider* zoom_Schieber() { return m_sliderZoom; }
@@ -268,10 +233,19 @@ private:
     void fit_Canvas();
     void set_Zoomtext(int wert);
     void set_Menu_Labels();
+    // Binds every command of the command table (Befehle.h) to on_Befehl and
+    // every command with an update-UI rule to on_update_Befehl, and the other
+    // events of the window.
     void bind_Commands();
-    // Disables the commands that have no handler yet (Befehlszustaende::hat_Handler
-    // for the tools; project settings, outdated objects, function data and the
-    // page conversions in the menu): every path that enables commands ends here.
+    // A command of the table: runs its row's handler.
+    void on_Befehl(wxCommandEvent& event);
+    // The update-UI pass over the table: applies the rule of the event's row.
+    void on_update_Befehl(wxUpdateUIEvent& event);
+    // Enables or disables the menu items whose row's menu rule, and the tools
+    // whose row's tool rule, is one of the given ones.
+    void setze_Befehle(bool an, std::initializer_list<Freigabe> menue, std::initializer_list<Freigabe> werkzeug);
+    // Disables the commands of the table that have no handler yet (and the
+    // submenus none of whose items has one): every path that enables commands ends here.
     void sperre_Befehle_ohne_Handler();
     void check_Sprache();
     // The align, centre and distribute tools: one list operation with its mode,
@@ -299,11 +273,6 @@ private:
     int m_linksVeraltet = 0;
     wxTimer m_timerFormat;
     bool m_exportFehler = false;
-    bool m_gespeichert = false;
-    // The check lists of CheckObjects, one list set per tree family: one list
-    // of address copies per function data file. Empty between two checks.
-    Funktionsdatentabelle m_pruefListen[ANZAHL_BAEUME];
-    void free_Pruefliste();
 
     Fensterposition position;
     Prozessverwaltung* prozesse = nullptr;

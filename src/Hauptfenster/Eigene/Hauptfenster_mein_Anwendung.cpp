@@ -47,15 +47,15 @@ struct Sprache
     const char* label;
 };
 const Sprache sprachen[] = {
-    {1011, "de", "1.011", "Deutsch (Program neu starten!!!)"},
-    {1012, "en", "1.012", "English (restart application!!!)"},
-    {1013, "fr", "1.013", "French (restart application!!!)"},
-    {1014, "it", "1.014", "Italian (restart application!!!)"},
-    {1015, "es", "1.015", "Spanish (restart application!!!)"},
-    {1016, "nl", "1.016", "Dutch (restart application!!!)"},
-    {1017, "cs", "1.017", "Czech (restart application!!!)"},
-    {1018, "hu", "1.070", "Hungarian (restart application!!!)"},
-    {1019, "ro", "1.072", "Romanian (restart application!!!)"},
+    {Befehl::SPRACHE_DEUTSCH, "de", "1.011", "Deutsch (Program neu starten!!!)"},
+    {Befehl::SPRACHE_ENGLISH, "en", "1.012", "English (restart application!!!)"},
+    {Befehl::SPRACHE_FRANCAIS, "fr", "1.013", "French (restart application!!!)"},
+    {Befehl::SPRACHE_ITALIANO, "it", "1.014", "Italian (restart application!!!)"},
+    {Befehl::SPRACHE_ESPANOL, "es", "1.015", "Spanish (restart application!!!)"},
+    {Befehl::SPRACHE_NEDERLANDS, "nl", "1.016", "Dutch (restart application!!!)"},
+    {Befehl::SPRACHE_CESKY, "cs", "1.017", "Czech (restart application!!!)"},
+    {Befehl::SPRACHE_MAGYAR, "hu", "1.070", "Hungarian (restart application!!!)"},
+    {Befehl::SPRACHE_ROMANA, "ro", "1.072", "Romanian (restart application!!!)"},
 };
 
 // The project's file name: folder ordner/name, name name (no extension).
@@ -81,14 +81,9 @@ void Hauptfenster_mein::set_Neues_Projekt_Dialog(Neues_Projekt_Dialog dialog)
 void Hauptfenster_mein::on_save_Projekt(wxCommandEvent&)
 {
     stop_Format_Uebertragung();
-    m_gespeichert = false;
     wxBusyCursor warten;
-    Projekt* p = projekte->get_current_Projekt();
-    if (!has_Projekt() || !p)
-        return;  // nothing to save
-    p->check_Meldungen();
-    // The project reports a failure itself; the command line needs the result.
-    m_gespeichert = p->save_xml("", this);
+    if (has_Projekt())
+        projekte->save_Projekt(-1, this);
 }
 
 bool Hauptfenster_mein::frage_speichern(Projekt* p, const char* nummer, bool titel_zuruecksetzen)
@@ -141,7 +136,8 @@ wxMenuItem* Hauptfenster_mein::get_Sprachitem(int id)
 {
     wxMenuItem* items[] = {m_menuDeutsch, m_menuEnglish, m_menuFrancais, m_menuItaliano, m_menuEspanol,
                            m_menuNederlands, m_menuCesky, m_menuMagyar, m_menuRomana};
-    return id >= 1011 && id <= 1019 ? items[id - 1011] : nullptr;
+    return id >= Befehl::SPRACHE_DEUTSCH && id <= Befehl::SPRACHE_ROMANA ? items[id - Befehl::SPRACHE_DEUTSCH]
+                                                                        : nullptr;
 }
 
 void Hauptfenster_mein::on_Sprache(wxCommandEvent& event)
@@ -176,32 +172,6 @@ wxString Hauptfenster_mein::get_Manual_URL(const wxString& lang)
     if (host.empty())
         host = "hilfe.harvel.example";
     return "https://" + host + "/" + ordner + "/HV_Vazarizi/index.htm#";
-}
-
-void Hauptfenster_mein::on_Manual(wxCommandEvent&)
-{
-    prozesse->open_extern(get_Manual_URL(Registry().read_string("lang")));
-}
-
-void Hauptfenster_mein::on_Info(wxCommandEvent&)
-{
-    stop_Format_Uebertragung();
-    C_GUI_Infodialog dlg(this);
-    dlg.set_Versionen("1.31.0", "16.10.2012", "2.22", "1.48", "1.77");
-    dlg.SetTitle(uebersetzt("Info über HV-Vazarizi..."));
-    dlg.SetIcons(get_Icons());
-    dlg.ShowModal();
-}
-
-void Hauptfenster_mein::on_Meldungen(wxCommandEvent&)
-{
-    if (Projekt* p = projekte->get_current_Projekt())
-        p->edit_Meldungen(this);
-}
-
-void Hauptfenster_mein::on_Grundeinstellungen(wxCommandEvent&)
-{
-    edit_Grundeinstellungen([](MyGrundeinstellungen& dlg) { return dlg.ShowModal(); });
 }
 
 wxString Hauptfenster_mein::get_Simulator_Ordner()
@@ -286,4 +256,56 @@ void Hauptfenster_mein::on_open_Projekt(wxCommandEvent&)
         open_Projekt(dlg.GetPath(), false);
     if (m_fensterAktiv)
         m_fensterAktiv->SetFocus();
+}
+
+// ---- the application and project file commands ----
+namespace {
+using H = Hauptfenster_mein;
+
+void zeige_Manual(H& fenster, wxCommandEvent&)
+{
+    fenster.get_Prozessverwaltung()->open_extern(H::get_Manual_URL(Registry().read_string("lang")));
+}
+
+void zeige_Info(H& fenster, wxCommandEvent&)
+{
+    fenster.stop_Format_Uebertragung();
+    C_GUI_Infodialog dlg(&fenster);
+    dlg.set_Versionen("1.31.0", "16.10.2012", "2.22", "1.48", "1.77");
+    dlg.SetTitle(uebersetzt("Info über HV-Vazarizi..."));
+    dlg.SetIcons(H::get_Icons());
+    dlg.ShowModal();
+}
+
+void bearbeite_Meldungen(H& fenster, wxCommandEvent&)
+{
+    if (Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt())
+        p->edit_Meldungen(&fenster);
+}
+
+void bearbeite_Grundeinstellungen(H&, wxCommandEvent&)
+{
+    edit_Grundeinstellungen([](MyGrundeinstellungen& dlg) { return dlg.ShowModal(); });
+}
+
+const Befehl_Eintrag anwendungsbefehle[] = {
+    {Befehl::NEUES_PROJEKT, &Befehl_Methode<&H::on_new_Projekt>, Freigabe::IMMER, Freigabe::IMMER},
+    {Befehl::PROJEKT_LADEN, &Befehl_Methode<&H::on_open_Projekt>, Freigabe::IMMER, Freigabe::IMMER},
+    {Befehl::PROJEKT_SPEICHERN, &Befehl_Methode<&H::on_save_Projekt>, Freigabe::PROJEKT, Freigabe::PROJEKT},
+    {Befehl::SPEICHERN_UNTER, &Befehl_Methode<&H::on_save_as>, Freigabe::PROJEKT, Freigabe::KEINE},
+    {Befehl::MELDUNGEN, &bearbeite_Meldungen, Freigabe::PROJEKT, Freigabe::KEINE},
+    {Befehl::GRUNDEINSTELLUNGEN, &bearbeite_Grundeinstellungen, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::BEENDEN, &Befehl_Methode<&H::on_quit>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::MANUAL, &zeige_Manual, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::INFO, &zeige_Info, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::SPRACHE_DEUTSCH, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::SPRACHE_ENGLISH, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::SPRACHE_FRANCAIS, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::SPRACHE_ITALIANO, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::SPRACHE_ESPANOL, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::SPRACHE_NEDERLANDS, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::SPRACHE_CESKY, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::SPRACHE_MAGYAR, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::SPRACHE_ROMANA, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
+};
 }

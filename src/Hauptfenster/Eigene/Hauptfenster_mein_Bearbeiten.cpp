@@ -2,6 +2,7 @@
 // grid, format transfer, the page clipboard and the page list's context menu.
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Basis/uebersetzt.h"
+#include "Hauptfenster/Eigene/Befehlszustaende.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektliste.h"
@@ -12,8 +13,8 @@
 #include <wx/utils.h>
 
 namespace {
-constexpr int WERKZEUG_FORMAT = 1034;
-constexpr int WERKZEUG_RASTER = 1035;
+constexpr int WERKZEUG_FORMAT = Befehl::FORMAT_UEBERTRAGEN;
+constexpr int WERKZEUG_RASTER = Befehl::RASTER;
 constexpr int MENUE_EINFUEGEN = 1;
 }
 
@@ -69,7 +70,7 @@ void Hauptfenster_mein::on_Raster(wxCommandEvent&)
     Projekt* p = projekte->get_current_Projekt();
     if (!p || !p->get_Seitenverwaltung() || p->get_Seitenverwaltung()->count_Seiten() == 0)
         return;
-    Anzeigeseite::set_Raster(is_Werkzeug_an(WERKZEUG_RASTER));
+    get_Editorzustand().Raster = is_Werkzeug_an(WERKZEUG_RASTER);
     if (Anzeigeseite* seite = get_aktuelle_Seite())
         seite->redraw_all(false, true);
 }
@@ -196,4 +197,37 @@ void Hauptfenster_mein::on_context_Seitenliste(wxContextMenuEvent& event)
     punkt = punkt == wxDefaultPosition ? wxPoint(0, 0) : m_listSeiten->ScreenToClient(punkt);
     fill_Seitenliste_menu(punkt);
     m_listSeiten->PopupMenu(m_menuSeitenliste);
+}
+
+// ---- the editing commands of the current page ----
+namespace {
+using H = Hauptfenster_mein;
+using namespace Befehlszustaende;
+const Befehl_Eintrag bearbeitungsbefehle[] = {
+    {Befehl::UNDO, &Befehl_Methode<&H::on_Undo>, Freigabe::KEINE, Freigabe::IMMER, UNDO},
+    {Befehl::REDO, &Befehl_Methode<&H::on_Redo>, Freigabe::KEINE, Freigabe::IMMER, REDO},
+    {Befehl::SEITE_KOPIEREN, &Befehl_Methode<&H::on_copy_Seiten>, Freigabe::KEINE, Freigabe::SEITE},
+    {Befehl::FORMAT_UEBERTRAGEN, &Befehl_Methode<&H::on_Format_uebertragen>, Freigabe::KEINE, Freigabe::SEITE},
+    {Befehl::RASTER, &Befehl_Methode<&H::on_Raster>, Freigabe::KEINE, Freigabe::IMMER, RASTER},
+    // Read where objects are picked (Seitenumgebung::ALLE_SELEKTIERBAR).
+    {Befehl::SELEKTIERBAR, nullptr, Freigabe::KEINE, Freigabe::SEITE, SELECTABLE, Befehlsart::SCHALTER},
+    {Befehl::ALIGN_LEFT, &Befehl_Methode<&H::on_align_left>, Freigabe::KEINE, Freigabe::IMMER, ALIGN_LEFT},
+    {Befehl::ALIGN_RIGHT, &Befehl_Methode<&H::on_align_right>, Freigabe::KEINE, Freigabe::IMMER, ALIGN_RIGHT},
+    {Befehl::ALIGN_BOTTOM, &Befehl_Methode<&H::on_align_bottom>, Freigabe::KEINE, Freigabe::IMMER, ALIGN_BOTTOM},
+    {Befehl::ALIGN_TOP, &Befehl_Methode<&H::on_align_top>, Freigabe::KEINE, Freigabe::IMMER, ALIGN_TOP},
+    {Befehl::CENTER_VERTICAL, &Befehl_Methode<&H::on_center_vertical>, Freigabe::KEINE, Freigabe::IMMER,
+     CENTER_VERTICAL},
+    {Befehl::CENTER_HORIZONTAL, &Befehl_Methode<&H::on_center_horizontal>, Freigabe::KEINE, Freigabe::IMMER,
+     CENTER_HORIZONTAL},
+    {Befehl::DISTRIBUTE_VERTICAL, &Befehl_Methode<&H::on_distribute_vertical>, Freigabe::KEINE, Freigabe::IMMER,
+     DISTRIBUTE_VERTICAL},
+    {Befehl::DISTRIBUTE_HORIZONTAL, &Befehl_Methode<&H::on_distribute_horizontal>, Freigabe::KEINE,
+     Freigabe::IMMER, DISTRIBUTE_HORIZONTAL},
+    // Page templates: only editing has a (still empty) handler; the tools are
+    // taken off the tool bar until their dialogs exist.
+    {Befehl::VORLAGE_SPEICHERN, nullptr, Freigabe::KEINE, Freigabe::IMMER, VORLAGE_SPEICHERN},
+    {Befehl::VORLAGE_BEARBEITEN, &Befehl_Methode<&H::on_edit_Vorlage>, Freigabe::KEINE, Freigabe::IMMER,
+     VORLAGE_BEARBEITEN},
+    {Befehl::VORLAGE_EINFUEGEN, nullptr, Freigabe::KEINE, Freigabe::IMMER, VORLAGE_EINFUEGEN},
+};
 }

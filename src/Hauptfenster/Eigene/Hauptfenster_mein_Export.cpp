@@ -54,7 +54,7 @@ void Hauptfenster_mein::run_export(int befehl)
     // device: the user decides whether to export all the same.
     wxArrayInt seiten_indizes;
     wxArrayString seiten_namen;
-    CheckObjects(-1, &seiten_indizes, &seiten_namen, false);
+    projekte->CheckObjects(-1, &seiten_indizes, &seiten_namen, false);
     if (!seiten_indizes.IsEmpty() &&
         zeige_Meldung(uebersetzt("Im aktuellen Projekt wurden Objekte gefunden, welche in den aktuell geladenen "
                                  "Funktionsdaten nicht vorhanden sind.\nMöchten Sie dennoch exportieren?"),
@@ -71,4 +71,20 @@ void Hauptfenster_mein::run_export(int befehl)
     if (dlg)
         dlg->Update(100, wxString());
     m_exportFehler = !ok;
+}
+
+// ---- the export commands ----
+// Their menu items and tools follow the families' export states (enable_export);
+// the menu items are offered with every open project.
+namespace {
+using H = Hauptfenster_mein;
+const Befehl_Eintrag exportbefehle[] = {
+    {Befehl::EXPORTIEREN, nullptr, Freigabe::EXPORT, Freigabe::KEINE, -1, Befehlsart::UNTERMENUE},
+    {Befehl::EXPORT_ALLE, &Befehl_Methode<&H::on_export>, Freigabe::EXPORT, Freigabe::EXPORT},
+    {Befehl::EXPORT_LIRVO, &Befehl_Methode<&H::on_export>, Freigabe::EXPORT, Freigabe::EXPORT},
+    {Befehl::EXPORT_PONTOR, &Befehl_Methode<&H::on_export>, Freigabe::EXPORT, Freigabe::EXPORT},
+    {Befehl::EXPORT_MORSK, &Befehl_Methode<&H::on_export>, Freigabe::EXPORT, Freigabe::EXPORT},
+    {Befehl::EXPORT_SETUP, &Befehl_Methode<&H::on_export>, Freigabe::EXPORT, Freigabe::KEINE},
+    {Befehl::EXPORT_TEXTFO, &Befehl_Methode<&H::on_export>, Freigabe::EXPORT, Freigabe::EXPORT},
+};
 }

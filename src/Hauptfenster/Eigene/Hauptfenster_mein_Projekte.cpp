@@ -49,10 +49,8 @@ void Hauptfenster_mein::update_Ansicht()
     }
     Seitenverwaltung* sv = p->get_Seitenverwaltung();
     const int i = p->get_current_Seite_index();
-    const int seitenwerkzeuge[] = {1024, 1028, 1029, 1030, 1034, 1026, 1036};
     if (i < 0) {
-        for (int id : seitenwerkzeuge)
-            m_toolBar->EnableTool(id, false);
+        setze_Befehle(false, {}, {Freigabe::SEITE});
         enable_dat_exchange(false);
         enable_export(false, 5);
         m_menubar->EnableTop(1, false);
@@ -70,14 +68,13 @@ void Hauptfenster_mein::update_Ansicht()
             Bind(wxEVT_MENU, &Hauptfenster_mein::on_Tree_menu, this, item->GetId());
         }
     }
-    for (int id : seitenwerkzeuge)
-        m_toolBar->EnableTool(id, true);
+    setze_Befehle(true, {}, {Freigabe::SEITE});
     sperre_Befehle_ohne_Handler();
     if (sv)
         sv->update_export_tools();
     Anzeigeseite* seite = sv ? sv->get_Seite(i) : nullptr;
     if (seite && seite->get_Tree_Typ() == FAMILIE_ONLINESCHEMA)
-        for (int id : {1028, 1029, 1030})
+        for (int id : {Befehl::SEITE_KOPIEREN, Befehl::SEITE_EINFUEGEN, Befehl::HINTERGRUND})
             m_toolBar->EnableTool(id, false);
     wxString name;
     if (seite) {
@@ -169,7 +166,7 @@ void Hauptfenster_mein::update_Seitenliste(bool rerender_all, int rerender_index
 
 void Hauptfenster_mein::reset_Gueltigkeit()
 {
-    m_toolBar->ToggleTool(1026, false);
+    m_toolBar->ToggleTool(Befehl::PRUEFEN, false);
     if (Projekt* p = projekte->get_current_Projekt()) {
         if (Seitenverwaltung* sv = p->get_Seitenverwaltung())
             for (int i = 0; i < sv->count_Seiten(); ++i)
@@ -191,16 +188,7 @@ void Hauptfenster_mein::update_Projektmenue()
         return;
     }
     m_menubar->EnableTop(2, true);
-    for (wxMenuItem* item :
-         {m_menuProjektSchliessen, m_menuProjektSpeichern, m_menuSpeichernUnter, m_menuProjektverzeichnis,
-          m_menuProjekteinstellungen, m_menuMeldungen, m_menuVeralteteObjekte, m_menuDatLaden,
-          m_menuExportierenItem, m_menuExportAlle, m_menuExportLirvo, m_menuExportPontor, m_menuExportTextFo,
-          m_menuExportMorsk, m_menuExportSetup, m_menuKonvertierenItem, m_menuMorskZuPontor, m_menuLirvoZuPontor,
-          m_menuPontorZuLirvo, m_menuPontorZuMorsk, m_menuMorskZuLirvo, m_menuLirvoZuMorsk})
-        if (item)
-            item->Enable(true);
-    m_toolBar->EnableTool(1022, true);
-    m_toolBar->EnableTool(1023, true);
+    setze_Befehle(true, {Freigabe::PROJEKT, Freigabe::EXPORT}, {Freigabe::PROJEKT});
     sperre_Befehle_ohne_Handler();
     update_Zoomleiste();
     for (int k = 0; k < projekte->count_Projekte(); ++k) {
@@ -277,20 +265,6 @@ void Hauptfenster_mein::on_select_Projekt(wxCommandEvent& event)
         m_fensterAktiv->SetFocus();
 }
 
-void Hauptfenster_mein::on_open_Projektverzeichnis(wxCommandEvent&)
-{
-    Projekt* p = projekte->get_current_Projekt();
-    if (!p)
-        return;
-    const wxString ordner = wxFileName(p->get_Pfad()).GetPath(wxPATH_GET_VOLUME);
-    const wxString text = _("Das Projektverzeichnis konnte nicht geöffnet werden.");
-    if (!wxFileName::DirExists(ordner))
-        zeige_Meldung(text, Meldungstitel("1.063"), wxOK, this);
-    else if (!prozesse->open_extern(ordner))
-        zeige_Meldung(text + "\n" + _("Es konnte kein Dateimanager gestartet werden (xdg-open)."),
-                      Meldungstitel("1.063"), wxOK | wxICON_WARNING, this);
-}
-
 void Hauptfenster_mein::on_activate_Seite(wxListEvent& event)
 {
     const int k = event.GetIndex();
@@ -303,8 +277,8 @@ void Hauptfenster_mein::on_activate_Seite(wxListEvent& event)
         return;
     }
     update_Seitenliste(false, p->get_current_Seite_index());
-    Anzeigeseite::set_Alt_pressed(false);
-    Anzeigeseite::set_Raster(m_toolBar->FindById(1035) && m_toolBar->GetToolState(1035));
+    get_Editorzustand().Alt_gedrueckt = false;
+    get_Editorzustand().Raster = is_Werkzeug_an(Befehl::RASTER);
     p->set_current_Seite_index(k - 1);
     update_Ansicht();
     show_Tree();
@@ -461,20 +435,8 @@ void Hauptfenster_mein::enable_export(bool an, int familie)
 
 void Hauptfenster_mein::enable_dat_exchange(bool an)
 {
-    m_toolBar->EnableTool(1025, an);
-    m_menuDatAustauschen->Enable(an);
+    setze_Befehle(an, {Freigabe::DAT_AUSTAUSCH}, {Freigabe::DAT_AUSTAUSCH});
     sperre_Befehle_ohne_Handler();
-}
-
-void Hauptfenster_mein::sperre_Befehle_ohne_Handler()
-{
-    for (wxMenuItem* item : {m_menuProjekteinstellungen, m_menuVeralteteObjekte, m_menuDatLaden,
-                             m_menuDatAustauschen, m_menuKonvertierenItem, m_menuMorskZuPontor, m_menuLirvoZuPontor,
-                             m_menuPontorZuLirvo, m_menuPontorZuMorsk, m_menuMorskZuLirvo, m_menuLirvoZuMorsk})
-        if (item)
-            item->Enable(false);
-    for (int id : Befehlszustaende::werkzeuge_ohne_Handler)
-        m_toolBar->EnableTool(id, false);
 }
 
 void Hauptfenster_mein::check_dat_exchange(bool erlaubt)
@@ -518,23 +480,16 @@ void Hauptfenster_mein::apply_Regel(int regel, int werkzeug, wxWindow* fenster)
         m_toolBar->EnableTool(werkzeug, z == Zustand::AN);
 }
 
+void Hauptfenster_mein::on_update_Befehl(wxUpdateUIEvent& event)
+{
+    if (const Befehl_Zeile* zeile = find_Befehl(event.GetId()))
+        if (zeile->regel >= 0)
+            apply_Regel(zeile->regel, zeile->id);
+}
+
 void Hauptfenster_mein::on_update_Simulator(wxUpdateUIEvent&)
 {
     apply_Regel(Befehlszustaende::SIMULATOR, 0, m_checkSimulator);
-}
-void Hauptfenster_mein::on_update_Undo(wxUpdateUIEvent&) { apply_Regel(Befehlszustaende::UNDO, wxID_UNDO); }
-void Hauptfenster_mein::on_update_Redo(wxUpdateUIEvent&) { apply_Regel(Befehlszustaende::REDO, wxID_REDO); }
-void Hauptfenster_mein::on_update_Vorlage_speichern(wxUpdateUIEvent&)
-{
-    apply_Regel(Befehlszustaende::VORLAGE_SPEICHERN, 1031);
-}
-void Hauptfenster_mein::on_update_Vorlage_bearbeiten(wxUpdateUIEvent&)
-{
-    apply_Regel(Befehlszustaende::VORLAGE_BEARBEITEN, 1032);
-}
-void Hauptfenster_mein::on_update_Vorlage_einfuegen(wxUpdateUIEvent&)
-{
-    apply_Regel(Befehlszustaende::VORLAGE_EINFUEGEN, 1033);
 }
 void Hauptfenster_mein::on_update_Zoom_out(wxUpdateUIEvent&) { update_Zoomleiste(); }
 void Hauptfenster_mein::on_update_Zoom_in(wxUpdateUIEvent&) { update_Zoomleiste(); }
@@ -542,35 +497,41 @@ void Hauptfenster_mein::on_update_Zoom_fit(wxUpdateUIEvent&) { update_Zoomleiste
 void Hauptfenster_mein::on_update_Zoom_Slider(wxUpdateUIEvent&) { update_Zoomleiste(); }
 void Hauptfenster_mein::on_update_Zoom_Text(wxUpdateUIEvent&) { update_Zoomleiste(); }
 void Hauptfenster_mein::on_update_Zoom_Prozent(wxUpdateUIEvent&) { update_Zoomleiste(); }
-void Hauptfenster_mein::on_update_align_left(wxUpdateUIEvent&) { apply_Regel(Befehlszustaende::ALIGN_LEFT, 1037); }
-void Hauptfenster_mein::on_update_align_right(wxUpdateUIEvent&)
+
+// ---- the project commands ----
+namespace {
+using H = Hauptfenster_mein;
+
+void open_Projektverzeichnis(H& fenster, wxCommandEvent&)
 {
-    apply_Regel(Befehlszustaende::ALIGN_RIGHT, 1038);
+    Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt();
+    if (!p)
+        return;
+    const wxString ordner = wxFileName(p->get_Pfad()).GetPath(wxPATH_GET_VOLUME);
+    const wxString text = _("Das Projektverzeichnis konnte nicht geöffnet werden.");
+    if (!wxFileName::DirExists(ordner))
+        zeige_Meldung(text, Meldungstitel("1.063"), wxOK, &fenster);
+    else if (!fenster.get_Prozessverwaltung()->open_extern(ordner))
+        zeige_Meldung(text + "\n" + _("Es konnte kein Dateimanager gestartet werden (xdg-open)."),
+                      Meldungstitel("1.063"), wxOK | wxICON_WARNING, &fenster);
 }
-void Hauptfenster_mein::on_update_align_bottom(wxUpdateUIEvent&)
-{
-    apply_Regel(Befehlszustaende::ALIGN_BOTTOM, 1039);
-}
-void Hauptfenster_mein::on_update_align_top(wxUpdateUIEvent&) { apply_Regel(Befehlszustaende::ALIGN_TOP, 1040); }
-void Hauptfenster_mein::on_update_center_vertical(wxUpdateUIEvent&)
-{
-    apply_Regel(Befehlszustaende::CENTER_VERTICAL, 1041);
-}
-void Hauptfenster_mein::on_update_center_horizontal(wxUpdateUIEvent&)
-{
-    apply_Regel(Befehlszustaende::CENTER_HORIZONTAL, 1042);
-}
-void Hauptfenster_mein::on_update_distribute_vertical(wxUpdateUIEvent&)
-{
-    apply_Regel(Befehlszustaende::DISTRIBUTE_VERTICAL, 1043);
-}
-void Hauptfenster_mein::on_update_distribute_horizontal(wxUpdateUIEvent&)
-{
-    apply_Regel(Befehlszustaende::DISTRIBUTE_HORIZONTAL, 1044);
-}
-void Hauptfenster_mein::on_update_selectable(wxUpdateUIEvent&) { apply_Regel(Befehlszustaende::SELECTABLE, 1036); }
-void Hauptfenster_mein::on_update_Raster(wxUpdateUIEvent&) { apply_Regel(Befehlszustaende::RASTER, 1035); }
-void Hauptfenster_mein::on_update_Hintergrund(wxUpdateUIEvent&)
-{
-    apply_Regel(Befehlszustaende::HINTERGRUND, 1030);
+
+const Befehl_Eintrag projektbefehle[] = {
+    {Befehl::PROJEKT_SCHLIESSEN, &Befehl_Methode<&H::on_close_Projekt>, Freigabe::PROJEKT, Freigabe::PROJEKT},
+    {Befehl::PROJEKTVERZEICHNIS, &open_Projektverzeichnis, Freigabe::PROJEKT, Freigabe::KEINE},
+    // Not implemented yet: project settings, updating outdated objects, the
+    // function data commands and the page conversions.
+    {Befehl::PROJEKTEINSTELLUNGEN, nullptr, Freigabe::PROJEKT, Freigabe::KEINE},
+    {Befehl::VERALTETE_OBJEKTE, nullptr, Freigabe::PROJEKT, Freigabe::KEINE},
+    {Befehl::DAT_LADEN, nullptr, Freigabe::PROJEKT, Freigabe::SEITE},
+    {Befehl::DAT_AUSTAUSCHEN, nullptr, Freigabe::DAT_AUSTAUSCH, Freigabe::DAT_AUSTAUSCH},
+    {Befehl::PRUEFEN, nullptr, Freigabe::KEINE, Freigabe::SEITE},
+    {Befehl::KONVERTIEREN, nullptr, Freigabe::PROJEKT, Freigabe::KEINE, -1, Befehlsart::UNTERMENUE},
+    {Befehl::MORSK_ZU_PONTOR, nullptr, Freigabe::PROJEKT, Freigabe::KEINE},
+    {Befehl::MORSK_ZU_LIRVO, nullptr, Freigabe::PROJEKT, Freigabe::KEINE},
+    {Befehl::LIRVO_ZU_PONTOR, nullptr, Freigabe::PROJEKT, Freigabe::KEINE},
+    {Befehl::LIRVO_ZU_MORSK, nullptr, Freigabe::PROJEKT, Freigabe::KEINE},
+    {Befehl::PONTOR_ZU_MORSK, nullptr, Freigabe::PROJEKT, Freigabe::KEINE},
+    {Befehl::PONTOR_ZU_LIRVO, nullptr, Freigabe::PROJEKT, Freigabe::KEINE},
+};
 }

@@ -2,6 +2,7 @@
 // page dialogs, the list's context menu and its keys.
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Basis/uebersetzt.h"
+#include "Hauptfenster/Eigene/Befehlszustaende.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "LirvoApp.h"
 #include "Hauptfenster/Eigene/NeueSeiteDialog_mein.h"
@@ -423,4 +424,14 @@ void Hauptfenster_mein::forward_key_up(wxKeyEvent& event)
         if (Anzeigeseite* seite = get_aktuelle_Seite())
             seite->on_key_up(event);
     event.Skip();
+}
+
+// ---- the page list's commands and the page picture ----
+namespace {
+using H = Hauptfenster_mein;
+const Befehl_Eintrag seitenlistenbefehle[] = {
+    {Befehl::SEITE_EINFUEGEN, &Befehl_Methode<&H::on_paste_Seiten>, Freigabe::KEINE, Freigabe::SEITE},
+    {Befehl::HINTERGRUND, &Befehl_Methode<&H::on_Hintergrund>, Freigabe::KEINE, Freigabe::SEITE,
+     Befehlszustaende::HINTERGRUND},
+};
 }

@@ -33,23 +33,23 @@ Hauptfenster_Vazarizi::Hauptfenster_Vazarizi(wxWindow* parent, wxWindowID id, co
     // ---- menus ----
     m_menubar = new wxMenuBar(0);
     m_menuDatei = new wxMenu();
-    m_menuNeuesProjekt = placeholder_item(m_menuDatei);
-    m_menuProjektLaden = placeholder_item(m_menuDatei);
-    m_menuProjektSchliessen = placeholder_item(m_menuDatei);
-    m_menuProjektSpeichern = placeholder_item(m_menuDatei);
-    m_menuSpeichernUnter = placeholder_item(m_menuDatei);
-    m_menuProjektverzeichnis = placeholder_item(m_menuDatei);
+    m_menuNeuesProjekt = placeholder_item(m_menuDatei, 1020);
+    m_menuProjektLaden = placeholder_item(m_menuDatei, 1021);
+    m_menuProjektSchliessen = placeholder_item(m_menuDatei, 1023);
+    m_menuProjektSpeichern = placeholder_item(m_menuDatei, 1022);
+    m_menuSpeichernUnter = placeholder_item(m_menuDatei, 1045);
+    m_menuProjektverzeichnis = placeholder_item(m_menuDatei, 1046);
     m_menuDatei->AppendSeparator();
-    m_menuProjekteinstellungen = placeholder_item(m_menuDatei);
-    m_menuMeldungen = placeholder_item(m_menuDatei);
+    m_menuProjekteinstellungen = placeholder_item(m_menuDatei, 1047);
+    m_menuMeldungen = placeholder_item(m_menuDatei, 1048);
     m_menuDatei->AppendSeparator();
-    m_menuVeralteteObjekte = placeholder_item(m_menuDatei);
-    m_menuDatLaden = placeholder_item(m_menuDatei);
-    m_menuDatAustauschen = placeholder_item(m_menuDatei);
+    m_menuVeralteteObjekte = placeholder_item(m_menuDatei, 1049);
+    m_menuDatLaden = placeholder_item(m_menuDatei, 1024);
+    m_menuDatAustauschen = placeholder_item(m_menuDatei, 1025);
     m_menuDatei->AppendSeparator();
 
     m_menuExportieren = new wxMenu();
-    m_menuExportierenItem = new wxMenuItem(m_menuDatei, wxID_ANY, _("Exportieren"), wxEmptyString, wxITEM_NORMAL,
+    m_menuExportierenItem = new wxMenuItem(m_menuDatei, 1050, _("Exportieren"), wxEmptyString, wxITEM_NORMAL,
                                            m_menuExportieren);
     m_menuExportAlle = placeholder_item(m_menuExportieren, 1000);
     m_menuExportLirvo = placeholder_item(m_menuExportieren, 1001);
@@ -60,7 +60,7 @@ Hauptfenster_Vazarizi::Hauptfenster_Vazarizi(wxWindow* parent, wxWindowID id, co
     m_menuDatei->Append(m_menuExportierenItem);
 
     m_menuKonvertieren = new wxMenu();
-    m_menuKonvertierenItem = new wxMenuItem(m_menuDatei, wxID_ANY, _("Konvertieren"), wxEmptyString,
+    m_menuKonvertierenItem = new wxMenuItem(m_menuDatei, 1051, _("Konvertieren"), wxEmptyString,
                                             wxITEM_NORMAL, m_menuKonvertieren);
     m_menuMorskZuPontor = placeholder_item(m_menuKonvertieren, 1005);
     m_menuMorskZuLirvo = placeholder_item(m_menuKonvertieren, 1006);
@@ -70,9 +70,9 @@ Hauptfenster_Vazarizi::Hauptfenster_Vazarizi(wxWindow* parent, wxWindowID id, co
     m_menuPontorZuLirvo = placeholder_item(m_menuKonvertieren, 1010);
     m_menuDatei->Append(m_menuKonvertierenItem);
     m_menuDatei->AppendSeparator();
-    m_menuGrundeinstellungen = placeholder_item(m_menuDatei);
+    m_menuGrundeinstellungen = placeholder_item(m_menuDatei, 1052);
     m_menuDatei->AppendSeparator();
-    m_menuBeenden = placeholder_item(m_menuDatei);
+    m_menuBeenden = placeholder_item(m_menuDatei, 1053);
     m_menubar->Append(m_menuDatei, _("Datei"));
 
     m_menuBearbeiten = new wxMenu();
@@ -94,14 +94,14 @@ Hauptfenster_Vazarizi::Hauptfenster_Vazarizi(wxWindow* parent, wxWindowID id, co
     m_menuMagyar = language_item(m_menuSprache, 1018, _("Magyar"), _("Hungarian"));
     m_menuRomana = language_item(m_menuSprache, 1019, uebersetzt("Română"), _("Romanian"));
     m_menuExtras->Append(spracheItem);
-    m_menuTexteUebersetzen = placeholder_item(m_menuExtras);
+    m_menuTexteUebersetzen = placeholder_item(m_menuExtras, 1054);
     m_menubar->Append(m_menuExtras, _("Extras"));
 
     m_menuHilfe = new wxMenu();
-    m_menuManual = new wxMenuItem(m_menuHilfe, wxID_ANY, _("Manual"), wxEmptyString, wxITEM_NORMAL);
+    m_menuManual = new wxMenuItem(m_menuHilfe, 1055, _("Manual"), wxEmptyString, wxITEM_NORMAL);
     m_menuHilfe->Append(m_menuManual);
     m_menuHilfe->AppendSeparator();
-    m_menuInfo = new wxMenuItem(m_menuHilfe, wxID_ANY, _("Info"), wxEmptyString, wxITEM_NORMAL);
+    m_menuInfo = new wxMenuItem(m_menuHilfe, 1056, _("Info"), wxEmptyString, wxITEM_NORMAL);
     m_menuHilfe->Append(m_menuInfo);
     m_menubar->Append(m_menuHilfe, _("Hilfe"));
     SetMenuBar(m_menubar);
@@ -276,28 +276,12 @@ void Hauptfenster_Vazarizi::connect_events(bool connect)
         m_checkSimulator->Bind(wxEVT_UPDATE_UI, &H::on_update_Simulator, this);
     else
         m_checkSimulator->Unbind(wxEVT_UPDATE_UI, &H::on_update_Simulator, this);
-    ui(wxID_UNDO, &H::on_update_Undo);
-    ui(wxID_REDO, &H::on_update_Redo);
-    ui(1031, &H::on_update_Vorlage_speichern);
-    ui(1032, &H::on_update_Vorlage_bearbeiten);
-    ui(1033, &H::on_update_Vorlage_einfuegen);
     ui(m_buttonZoomOut->GetId(), &H::on_update_Zoom_out);
     ui(m_buttonZoomIn->GetId(), &H::on_update_Zoom_in);
     ui(m_buttonZoomFit->GetId(), &H::on_update_Zoom_fit);
     ui(m_sliderZoom->GetId(), &H::on_update_Zoom_Slider);
     ui(m_textZoom->GetId(), &H::on_update_Zoom_Text);
     ui(m_staticProzent->GetId(), &H::on_update_Zoom_Prozent);
-    ui(1037, &H::on_update_align_left);
-    ui(1038, &H::on_update_align_right);
-    ui(1039, &H::on_update_align_bottom);
-    ui(1040, &H::on_update_align_top);
-    ui(1041, &H::on_update_center_vertical);
-    ui(1042, &H::on_update_center_horizontal);
-    ui(1043, &H::on_update_distribute_vertical);
-    ui(1044, &H::on_update_distribute_horizontal);
-    ui(1036, &H::on_update_selectable);
-    ui(1035, &H::on_update_Raster);
-    ui(1030, &H::on_update_Hintergrund);
 
     auto on = [&](wxWindow* w, const auto& type, auto fn) {
         if (connect)

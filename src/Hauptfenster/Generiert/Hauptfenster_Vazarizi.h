@@ -1,7 +1,9 @@
 #pragma once
 // Generated-style base of the main window: builds the menus, the tool bar, the
 // splitters with their panels, the zoom bar, the page list and the status bar,
-// and connects the control events to virtual handlers whose default skips the event.
+// and connects the zoom bar's and the simulator switch's events to virtual
+// handlers whose default skips the event. Menu items and tools carry the ids of
+// the command table (Befehle.h); the main window binds their commands.
 #include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -136,28 +138,12 @@ protected:
     wxToolBar* m_toolBar = nullptr;
 
     virtual void on_update_Simulator(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_update_Undo(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_update_Redo(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_update_Vorlage_speichern(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_update_Vorlage_bearbeiten(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_update_Vorlage_einfuegen(wxUpdateUIEvent& event) { event.Skip(); }
     virtual void on_update_Zoom_out(wxUpdateUIEvent& event) { event.Skip(); }
     virtual void on_update_Zoom_in(wxUpdateUIEvent& event) { event.Skip(); }
     virtual void on_update_Zoom_fit(wxUpdateUIEvent& event) { event.Skip(); }
     virtual void on_update_Zoom_Slider(wxUpdateUIEvent& event) { event.Skip(); }
     virtual void on_update_Zoom_Text(wxUpdateUIEvent& event) { event.Skip(); }
     virtual void on_update_Zoom_Prozent(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_update_align_left(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_update_align_right(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_update_align_bottom(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_update_align_top(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_update_center_vertical(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_update_center_horizontal(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_update_distribute_vertical(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_update_distribute_horizontal(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_update_selectable(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_update_Raster(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_update_Hintergrund(wxUpdateUIEvent& event) { event.Skip(); }
     virtual void on_zoom_fit(wxCommandEvent& event) { event.Skip(); }
     virtual void on_zoom_out(wxCommandEvent& event) { event.Skip(); }
     virtual void on_zoom_scroll(wxScrollEvent& event) { event.Skip(); }

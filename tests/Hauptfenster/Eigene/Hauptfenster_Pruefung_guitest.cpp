@@ -100,7 +100,7 @@ protected:
     {
         wxArrayInt indizes;
         wxArrayString namen;
-        w->CheckObjects(projekt_index, &indizes, &namen, markieren);
+        w->get_Projektverwaltung()->CheckObjects(projekt_index, &indizes, &namen, markieren);
         return {std::vector<int>(indizes.begin(), indizes.end()),
                 std::vector<wxString>(namen.begin(), namen.end())};
     }
@@ -260,7 +260,7 @@ TEST_F(Objektpruefung, ResultArraysAreAppendedToAndPagesWithoutTreeAreLeftOut)
     wxArrayString namen;
     indizes.Add(42);
     namen.Add("vorher");
-    w->CheckObjects(-1, &indizes, &namen, false);
+    w->get_Projektverwaltung()->CheckObjects(-1, &indizes, &namen, false);
     EXPECT_EQ(std::vector<int>(indizes.begin(), indizes.end()), (std::vector<int>{42, 1}));
     EXPECT_EQ(std::vector<wxString>(namen.begin(), namen.end()), (std::vector<wxString>{"vorher", "Solar"}));
 
