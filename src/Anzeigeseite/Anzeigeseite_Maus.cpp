@@ -3,6 +3,7 @@
 // keyboard shortcuts. Every edit that changes objects files one undo step
 // when it ends (finish_Edit).
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Objektfaehigkeiten.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "LirvoApp.h"
@@ -92,7 +93,8 @@ void Anzeigeseite::begin_drag_if_moved(int px, int py)
 bool Anzeigeseite::is_Linkflaeche_auf_Touchseite(Objekt* obj)
 {
     auto* l = dynamic_cast<Link_Basis*>(obj);
-    return get_Seitentyp() == 0 && l && l->get_Linkart() == Link_Basis::LINKFLAECHE;
+    const Familie* f = Familie::finde(get_Seitentyp());
+    return f && l && l->get_Linkart() == f->link_ohne_Eigenschaften;
 }
 
 int Anzeigeseite::topmost_hit(int px, int py, Objekt* ausser)

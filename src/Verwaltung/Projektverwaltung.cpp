@@ -5,6 +5,7 @@
 #include "Verwaltung/Meldungsbox.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Familie.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
 #include <wx/msgdlg.h>
@@ -161,7 +162,8 @@ void Projektverwaltung::check_Link_Berechtigung(int position)
         return;
     int k = 0;
     for (Anzeigeseite* s = p->get_Seitenverwaltung()->get_erste_Seite(); s; s = s->get_next_Seite(), ++k) {
-        if (s->get_Seitentyp() != 3)
+        const Familie* f = Familie::finde(s->get_Seitentyp());
+        if (!f || !f->prueft_Linkberechtigung)
             continue;
         Objektliste* liste = s->get_aktuelle_Liste();
         int j = 0;

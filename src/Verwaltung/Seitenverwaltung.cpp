@@ -18,32 +18,11 @@
 
 namespace {
 
-struct Seitentyp
-{
-    int familie;
-    Seiten_Lader lader;
-    Seiten_Erzeuger erzeuger;
-    int reihenfolge;  // the latest registration of a family makes its new pages
-};
-
-std::map<wxString, Seitentyp>& seitentypen()
-{
-    static std::map<wxString, Seitentyp> t;
-    return t;
-}
-
-const Seitentyp* finde_Familie(int familie)
-{
-    const Seitentyp* gefunden = nullptr;
-    for (const auto& [name, t] : seitentypen())
-        if (t.familie == familie && t.erzeuger && (!gefunden || t.reihenfolge > gefunden->reihenfolge))
-            gefunden = &t;
-    return gefunden;
-}
-
+// Counted families number their pages 1, 2, 3 ... and have a counter.
 bool gezaehlt(int familie)
 {
-    return familie == 0 || familie == 2 || familie == 3 || familie == 4;
+    const Familie* f = Familie::finde(familie);
+    return f && f->gezaehlt;
 }
 
 wxXmlNode* erstes_Element(const wxXmlNode* e)
@@ -56,20 +35,9 @@ wxXmlNode* erstes_Element(const wxXmlNode* e)
 
 }
 
-Seitentyp_Eintrag::Seitentyp_Eintrag(const char* t, int familie, Seiten_Lader lader, Seiten_Erzeuger erzeuger) : typ(t)
-{
-    static int zaehler = 0;
-    seitentypen()[t] = {familie, lader, erzeuger, ++zaehler};
-}
-
-Seitentyp_Eintrag::~Seitentyp_Eintrag()
-{
-    seitentypen().erase(typ);
-}
-
 bool Seitenverwaltung::kann_erzeugen(int familie)
 {
-    return finde_Familie(familie) != nullptr;
+    return Seitentyp_Eintrag::finde_Erzeuger(familie) != nullptr;
 }
 
 Seitenverwaltung::Seitenverwaltung(wxWindow* seitenfenster, void*, Projekt* projekt, Hauptfensterdienste* hauptfenster)
@@ -106,19 +74,15 @@ Anzeigeseite* Seitenverwaltung::get_Seite(int position) const
 
 int* Seitenverwaltung::zaehler(int familie)
 {
-    switch (familie) {
-    case 0: return &Anzahl_Lirvo;
-    case 2: return &Anzahl_Pontor;
-    case 3: return &Anzahl_Morsk;
-    case 4: return &Anzahl_TextFo;
-    default: return nullptr;
-    }
+    return gezaehlt(familie) ? &Anzahl[familie] : nullptr;
 }
 
 int Seitenverwaltung::get_Anzahl(int familie) const
 {
-    int* z = const_cast<Seitenverwaltung*>(this)->zaehler(familie);
-    return z ? *z : -1;
+    if (!gezaehlt(familie))
+        return -1;
+    const auto it = Anzahl.find(familie);
+    return it == Anzahl.end() ? 0 : it->second;
 }
 
 int Seitenverwaltung::count_Seiten_of_family(Anzeigeseite* seite) const
@@ -140,10 +104,9 @@ void Seitenverwaltung::update_export_tools()
 {
     if (!Hauptfenster)
         return;
-    Hauptfenster->enable_export(Anzahl_Lirvo != 0, 0);
-    Hauptfenster->enable_export(Anzahl_Pontor != 0, 2);
-    Hauptfenster->enable_export(Anzahl_Morsk != 0, 3);
-    Hauptfenster->enable_export(Anzahl_TextFo != 0, 4);
+    for (const Familie* f : Familie::alle())
+        if (f->gezaehlt && !f->export_befehle.empty())
+            Hauptfenster->enable_export(get_Anzahl(f->nummer) != 0, f->nummer);
 }
 
 int Seitenverwaltung::get_new_Seiten_ID()
@@ -177,17 +140,18 @@ bool Seitenverwaltung::add_Seite(Anzeigeseite* seite, bool keep_id)
 bool Seitenverwaltung::create_Seite(int familie, int breite, int hoehe, bool transparent, const wxColour& farbe,
                                    GlobaleEinstellungen* einstellungen)
 {
-    const Seitentyp* t = finde_Familie(familie);
-    if (!t || !t->erzeuger)
+    const Seiten_Erzeuger erzeuger = Seitentyp_Eintrag::finde_Erzeuger(familie);
+    if (!erzeuger)
         return false;
-    if (familie == 3 && einstellungen && einstellungen->format_FO != 0) {
-        breite = 480;
-        hoehe = 272;
+    const Familie* f = Familie::finde(familie);
+    if (f && f->format_breite > 0 && einstellungen && einstellungen->format_FO != 0) {
+        breite = f->format_breite;
+        hoehe = f->format_hoehe;
     }
     const bool mit_id = gezaehlt(familie);
     const int id = mit_id ? get_new_Seiten_ID() : -1;
     const int nummer = mit_id ? get_Anzahl(familie) + 1 : 0;
-    Anzeigeseite* s = t->erzeuger(Seitenfenster, eigenes_Projekt, nummer, id, breite, hoehe, transparent, farbe);
+    Anzeigeseite* s = erzeuger(Seitenfenster, eigenes_Projekt, nummer, id, breite, hoehe, transparent, farbe);
     if (!s)
         return false;
     return add_Seite(s, mit_id);
@@ -276,11 +240,11 @@ bool Seitenverwaltung::move_Seite(int von, int nach)
         s->set_next_Seite(vor->get_next_Seite());
         vor->set_next_Seite(s);
     }
-    int nummer[5] = {1, 1, 1, 1, 1};
+    std::map<int, int> nummer;
     for (Anzeigeseite* p = erste_Seite; p; p = p->get_next_Seite()) {
         const int f = p->get_Seitentyp();
         if (gezaehlt(f))
-            p->set_SeitenNr(nummer[f]++);
+            p->set_SeitenNr(++nummer[f]);
     }
     const int neu = s->get_SeitenNr();
     if (gezaehlt(s->get_Seitentyp()) && neu != alt)
@@ -310,26 +274,21 @@ void Seitenverwaltung::save_xml(const wxString& projektordner, wxXmlNode* seiten
     wxXmlNode* letztes = nullptr;
     for (Anzeigeseite* s = erste_Seite; s; s = s->get_next_Seite(), ++i) {
         auto* e = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::Format("Seite_%d", i));
-        if (dlg) {
-            switch (s->get_Seitentyp()) {
-            case 0: {
-                const bool start = !startseite.empty();
-                const int prozent = start ? 97 / (n + 2) * (i + 2) : 97 / (n + 1) * (i + 1);
-                dlg->Update(std::min(prozent, 99),
-                            _("Erzeuge Datei: ") + wxString::Format("%d.raw", s->get_SeitenNr() + (start ? 2 : 1)));
-                break;
-            }
-            case 1:
-            case -1:
-                dlg->Update(std::min(97 / (n + 1) * (i + 1), 99),
-                            _("Erzeuge Dateien: ") + wxString::Format("Schema %d", i + 2));
-                break;
-            case 2:
-                dlg->Update(std::min(97 / (n + 1) * (i + 1), 99), _("Erzeuge Dateien: ") + s->get_Name());
-                break;
-            default:
-                break;
-            }
+        const Familie* f = Familie::finde(s->get_Seitentyp());
+        const Familie::Speichertext text = f ? f->speichertext : Familie::Speichertext::keiner;
+        if (dlg && text != Familie::Speichertext::keiner) {
+            // A touch page names its page file, which numbers after the start files.
+            const bool datei = text == Familie::Speichertext::Seitendatei;
+            const bool start = !startseite.empty();
+            const int prozent = datei && start ? 97 / (n + 2) * (i + 2) : 97 / (n + 1) * (i + 1);
+            wxString meldung;
+            if (datei)
+                meldung = _("Erzeuge Datei: ") + wxString::Format("%d.raw", s->get_SeitenNr() + (start ? 2 : 1));
+            else if (text == Familie::Speichertext::Schema)
+                meldung = _("Erzeuge Dateien: ") + wxString::Format("Schema %d", i + 2);
+            else
+                meldung = _("Erzeuge Dateien: ") + s->get_Name();
+            dlg->Update(std::min(prozent, 99), meldung);
         }
         s->save_xml(projektordner, e, i + 1, wxString(), false);
         // Appended behind the last one without walking the list each time.
@@ -356,7 +315,7 @@ void Seitenverwaltung::save_xml(const wxString& projektordner, wxXmlNode* seiten
         exportieren = frage.ToLong(&v) && v == 1;
     }
     if (exportieren && Hauptfenster)
-        Hauptfenster->run_export(1000);
+        Hauptfenster->run_export(Familie::EXPORT_ALLE);
 }
 
 void Seitenverwaltung::add_Seite_from_xml(wxXmlNode* element, const wxString& projektordner, int position,
@@ -381,15 +340,15 @@ Anzeigeseite* Seitenverwaltung::create_Seite_from_xml(wxXmlNode* element, const 
     wxString typ;
     if (!element->GetAttribute("Typ", &typ))
         throw wxString(_("Ungültiges xml File"));
-    const auto it = seitentypen().find(typ);
-    if (it == seitentypen().end() || !it->second.lader)
+    const Seitentyp* t = Seitentyp_Eintrag::finde(typ);
+    if (!t || !t->lader)
         throw wxString(_("Ungültiger Seiten Typ"));
     const wxString zu_gross = projektdatei::pruefe_Seite(element);
     if (!zu_gross.empty())
         throw zu_gross;
     Seitenelement e{element, projektordner, position, startseite, dlg, fortschritt, einstellungen,
-                    Seitenfenster, eigenes_Projekt, get_Anzahl(it->second.familie)};
-    Anzeigeseite* s = it->second.lader(e);
+                    Seitenfenster, eigenes_Projekt, get_Anzahl(t->familie)};
+    Anzeigeseite* s = t->lader(e);
     if (!s)
         throw wxString(_("Ungültiger Seiten Typ"));
     s->load_Objekte_xml(erstes_Element(element), projektordner, kontext);

@@ -2,10 +2,13 @@
 // The pages of a project: a singly linked list of page windows in the order the
 // page list shows them, with per-family counters and page numbers, unique page
 // IDs, the link targets that follow the numbering, and the pages section
-// "Seiten" of the project file.
+// "Seiten" of the project file. What differs by family comes from the family
+// table (Anzeigeseite/Familie.h), where the page classes register.
+#include "Anzeigeseite/Familie.h"
 #include <wx/colour.h>
 #include <wx/string.h>
 #include <functional>
+#include <map>
 
 class wxWindow;
 class wxXmlNode;
@@ -17,43 +20,6 @@ class Projekt;
 class GlobaleEinstellungen;
 class Hauptfensterdienste;
 class Seitenverwaltung;
-
-// What a page family's loader gets for one page element. Files that the element
-// names relative to the project folder are reached through pfad_im_Projekt
-// (Verwaltung/Projektpfade.h).
-struct Seitenelement
-{
-    wxXmlNode* element;
-    wxString projektordner;
-    int position;              // 1-based among the section's children; -1 from a template
-    wxString startseite;       // the project's start picture (Default_Startpage)
-    wxProgressDialog* dlg;
-    int fortschritt;
-    GlobaleEinstellungen* einstellungen;
-    wxWindow* eltern;          // the page canvas
-    Projekt* projekt;
-    int familienzahl;          // pages of the family already in the list
-};
-
-// Builds a page of its family from its element (the family's own attributes);
-// raises the translated message (a wxString) when the page cannot be built.
-using Seiten_Lader = Anzeigeseite* (*)(const Seitenelement& e);
-// Builds a new empty page (number within the family, page ID, size,
-// transparency, background colour); null when it could not be built.
-using Seiten_Erzeuger = Anzeigeseite* (*)(wxWindow* eltern, Projekt* projekt, int nummer, int id, int breite,
-                                          int hoehe, bool transparent, const wxColour& farbe);
-
-// Each page class registers its stored "Typ" name and family where it is
-// defined, with a static Seitentyp_Eintrag.
-class Seitentyp_Eintrag
-{
-public:
-    Seitentyp_Eintrag(const char* typ, int familie, Seiten_Lader lader, Seiten_Erzeuger erzeuger);
-    ~Seitentyp_Eintrag();
-
-private:
-    const char* typ;
-};
 
 // A link object with several targets (value-dependent links): the page list
 // rewrites each of them when page numbers change.
@@ -111,11 +77,11 @@ public:
     // Writes one element per page into the section, then the export question.
     void save_xml(const wxString& projektordner, wxXmlNode* seiten, const wxString& startseite,
                   wxProgressDialog* dlg, GlobaleEinstellungen* einstellungen);
-    // Export of the device files (command 1000 all families, 1001 touch display,
-    // 1002 interface device, 1003/1004 controller, 1027 text pages): removes the
-    // files the command replaces, writes the families' files and pages. False
-    // when something could not be written (the user was told what). The
-    // progress dialog may be null.
+    // Export of the device files (Familie::EXPORT_ALLE every family, else the
+    // family whose command it is): removes the old files the command replaces
+    // and runs the exporters of the families with pages, in the order of the
+    // family table. False when something could not be written (the user was
+    // told what). The progress dialog may be null.
     bool export_Seiten(int befehl, const wxString& projektordner, GlobaleEinstellungen& einstellungen,
                        wxProgressDialog* dlg);
     // The touch display's start files "1.raw", "2.raw", "settings.ct" and
@@ -133,10 +99,7 @@ public:
 private:
     Anzeigeseite* erste_Seite = nullptr;
     wxWindow* Seitenfenster;
-    int Anzahl_Lirvo = 0;
-    int Anzahl_Pontor = 0;
-    int Anzahl_Morsk = 0;
-    int Anzahl_TextFo = 0;
+    std::map<int, int> Anzahl;  // pages of each counted family
     Projekt* eigenes_Projekt;
     int letzte_ID = 0;
     Hauptfensterdienste* Hauptfenster;

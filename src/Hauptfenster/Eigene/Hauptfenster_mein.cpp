@@ -4,6 +4,7 @@
 #include "Hauptfenster/Eigene/My_Startpanel.h"
 #include "Hauptfenster/Eigene/Zoomrechnung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Familie.h"
 #include "LirvoApp.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Trees/myTrees.h"
@@ -278,7 +279,7 @@ void Hauptfenster_mein::bind_Commands()
     m_listSeiten->Bind(wxEVT_CONTEXT_MENU, &H::on_context_Seitenliste, this);
     m_listSeiten->Bind(wxEVT_LEFT_DOWN, &H::on_left_down_stop_Format, this);
     m_menuSeitenliste->Bind(wxEVT_MENU, &H::on_Seitenliste_menu, this);
-    for (int id : {1000, 1001, 1002, 1003, 1004, 1027})
+    for (int id : Familie::Exportbefehle())
         Bind(wxEVT_MENU, &H::on_export, this, id);
 }
 
@@ -586,7 +587,7 @@ void Hauptfenster_mein::clear_Ansicht(bool startpanel)
     for (int id : {1022, 1023, 1024, 1028, 1029, 1030, 1034, 1026, 1036})
         m_toolBar->EnableTool(id, false);
     enable_dat_exchange(false);
-    enable_export(false, 5);
+    enable_export(false, Familie::ALLE);
     m_sliderZoom->SetValue(100);
     m_textZoom->ChangeValue("100");
     enable_Zoomleiste(false);
