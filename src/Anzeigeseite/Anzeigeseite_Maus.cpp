@@ -3,7 +3,6 @@
 // keyboard shortcuts. Every edit that changes objects files one undo step
 // when it ends (finish_Edit).
 #include "Anzeigeseite/Anzeigeseite.h"
-#include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Objektfaehigkeiten.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "LirvoApp.h"
@@ -11,6 +10,7 @@
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
+#include "Anzeigeseite/Familie.h"
 #include <wx/cursor.h>
 #include <wx/filename.h>
 #include <wx/image.h>

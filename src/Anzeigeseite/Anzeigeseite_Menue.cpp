@@ -2,9 +2,9 @@
 // page, and the commands it sends back.
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Verwaltung/Meldungsbox.h"
-#include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Objektfaehigkeiten.h"
 #include "Anzeigeseite/Seitenumgebung.h"
+#include "Anzeigeseite/Familie.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Link_Basis.h"

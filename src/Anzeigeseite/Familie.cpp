@@ -5,12 +5,6 @@
 
 namespace {
 
-std::map<wxString, Seitentyp>& seitentypen()
-{
-    static std::map<wxString, Seitentyp> t;
-    return t;
-}
-
 std::map<int, Familie>& familien()
 {
     static std::map<int, Familie> f;
@@ -18,32 +12,6 @@ std::map<int, Familie>& familien()
 }
 
 }  // namespace
-
-Seitentyp_Eintrag::Seitentyp_Eintrag(const char* t, int familie, Seiten_Lader lader, Seiten_Erzeuger erzeuger) : typ(t)
-{
-    static int zaehler = 0;
-    seitentypen()[t] = {familie, lader, erzeuger, ++zaehler};
-}
-
-Seitentyp_Eintrag::~Seitentyp_Eintrag()
-{
-    seitentypen().erase(typ);
-}
-
-const Seitentyp* Seitentyp_Eintrag::finde(const wxString& typ)
-{
-    const auto it = seitentypen().find(typ);
-    return it == seitentypen().end() ? nullptr : &it->second;
-}
-
-Seiten_Erzeuger Seitentyp_Eintrag::finde_Erzeuger(int familie)
-{
-    const Seitentyp* gefunden = nullptr;
-    for (const auto& [name, t] : seitentypen())
-        if (t.familie == familie && t.erzeuger && (!gefunden || t.reihenfolge > gefunden->reihenfolge))
-            gefunden = &t;
-    return gefunden ? gefunden->erzeuger : nullptr;
-}
 
 const std::vector<Altdateien>* Familie::altdateien(int befehl) const
 {
@@ -73,15 +41,15 @@ std::vector<const Familie*> Familie::alle()
     return r;
 }
 
-std::vector<int> Familie::Exportbefehle()
+std::vector<int> Familie::alle_Exportbefehle()
 {
     std::vector<int> r = {EXPORT_ALLE};
-    const std::vector<int> eigene = Exportbefehle(ALLE);
+    const std::vector<int> eigene = Exportbefehle_von(ALLE);
     r.insert(r.end(), eigene.begin(), eigene.end());
     return r;
 }
 
-std::vector<int> Familie::Exportbefehle(int familie)
+std::vector<int> Familie::Exportbefehle_von(int familie)
 {
     std::vector<int> r;
     for (const Familie* f : alle())

@@ -10,77 +10,22 @@
 // family numbers.
 //
 // Each family registers its row beside its page class with a static
-// Familien_Eintrag; a family whose page class has not come yet registers what
-// it already has (its old export files, counter and dialog presets) in a file
-// of its own in the folder the page class will live in (README: "Adding a
-// device family").
+// Familien_Eintrag, which registers the page class too (Seitentypen.h); a
+// family whose page class has not come yet registers what it already has (its
+// old export files, counter and dialog presets) in a file of its own in the
+// folder the page class will live in (README: "Adding a device family").
 //
 // Plain values and function pointers only: the header sits with the pages and
 // knows nothing above them.
-#include <wx/colour.h>
+#include "Anzeigeseite/Seitentypen.h"
 #include <wx/string.h>
 #include <memory>
 #include <vector>
 
-class wxWindow;
-class wxXmlNode;
-class wxProgressDialog;
 class Anzeigeseite;
-class Projekt;
 class GlobaleEinstellungen;
-
-// What a page family's loader gets for one page element. Files that the element
-// names relative to the project folder are reached through pfad_im_Projekt
-// (Verwaltung/Projektpfade.h).
-struct Seitenelement
-{
-    wxXmlNode* element;
-    wxString projektordner;
-    int position;              // 1-based among the section's children; -1 from a template
-    wxString startseite;       // the project's start picture (Default_Startpage)
-    wxProgressDialog* dlg;
-    int fortschritt;
-    GlobaleEinstellungen* einstellungen;
-    wxWindow* eltern;          // the page canvas
-    Projekt* projekt;
-    int familienzahl;          // pages of the family already in the list
-};
-
-// Builds a page of its family from its element (the family's own attributes);
-// raises the translated message (a wxString) when the page cannot be built.
-using Seiten_Lader = Anzeigeseite* (*)(const Seitenelement& e);
-// Builds a new empty page (number within the family, page ID, size,
-// transparency, background colour); null when it could not be built.
-using Seiten_Erzeuger = Anzeigeseite* (*)(wxWindow* eltern, Projekt* projekt, int nummer, int id, int breite,
-                                          int hoehe, bool transparent, const wxColour& farbe);
-
-// A page class under its stored "Typ" name. A family's row registers its page
-// class; a static Seitentyp_Eintrag registers another page class of a family
-// (the latest registration of a family makes its new pages).
-struct Seitentyp
-{
-    int familie;
-    Seiten_Lader lader;
-    Seiten_Erzeuger erzeuger;
-    int reihenfolge;
-};
-
-class Seitentyp_Eintrag
-{
-public:
-    Seitentyp_Eintrag(const char* typ, int familie, Seiten_Lader lader, Seiten_Erzeuger erzeuger);
-    ~Seitentyp_Eintrag();
-    Seitentyp_Eintrag(const Seitentyp_Eintrag&) = delete;
-    Seitentyp_Eintrag& operator=(const Seitentyp_Eintrag&) = delete;
-
-    // The page class stored under the name; null when none is registered.
-    static const Seitentyp* finde(const wxString& typ);
-    // The page class that makes new pages of the family; null when none does.
-    static Seiten_Erzeuger finde_Erzeuger(int familie);
-
-private:
-    const char* typ;
-};
+class Seitenverwaltung;
+class wxProgressDialog;
 
 // The plain files of a folder of the project that an export replaces.
 struct Altdateien
@@ -107,7 +52,8 @@ struct Exportlauf
     wxString projektordner;              // without a trailing separator
     GlobaleEinstellungen& einstellungen;
     wxProgressDialog* dlg;               // may be null
-    Anzeigeseite* erste_Seite;           // the project's page list
+    const Seitenverwaltung& seiten;      // the project's page list
+    Anzeigeseite* erste_Seite;           // its first page
     int gesamt;                          // pages of the whole run, for the progress
     int& zaehler;                        // pages of the run exported so far: one more per page
     std::vector<wxString> ersetzt;       // patterns of the plain files of its export folder that the command replaces
@@ -189,8 +135,8 @@ struct Familie
     static std::vector<const Familie*> alle();
     // EXPORT_ALLE and then every family's commands; for one family (ALLE: every
     // family) only its own commands.
-    static std::vector<int> Exportbefehle();
-    static std::vector<int> Exportbefehle(int familie);
+    static std::vector<int> alle_Exportbefehle();
+    static std::vector<int> Exportbefehle_von(int familie);
 };
 
 // Registers a family's row while it lives (a static object beside the page

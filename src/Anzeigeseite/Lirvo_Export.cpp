@@ -164,13 +164,13 @@ bool make_Ordner(const wxString& ordner, bool still)
     return false;
 }
 
-Kontext make_Kontext(Anzeigeseite* erste, const wxString& projektordner, const wxString& startseite)
+Kontext make_Kontext(const Seitenverwaltung* seiten, const wxString& projektordner, const wxString& startseite)
 {
     Kontext k;
     k.projektordner = projektordner;
     k.startseite = startseite;
     k.kunde = read_Kundennummer(Datenverzeichnis);
-    for (Anzeigeseite* s = erste; s; s = s->get_next_Seite())
+    for (Anzeigeseite* s = seiten ? seiten->get_Seite(0) : nullptr; s; s = s->get_next_Seite())
         if (auto* l = dynamic_cast<Lirvo_Seite*>(s))
             k.passwoerter[l->get_SeitenNr()] = l->get_passwort();
     return k;
@@ -265,9 +265,8 @@ int write_Seite(Objekt* liste, int seiten_nr, const Kontext& k)
 
 int Lirvo_Seite::write_raw(const wxString& projektordner, const wxString& startseite, bool still)
 {
-    Seitenverwaltung* seiten = projekt ? projekt->get_Seitenverwaltung() : nullptr;
-    touchexport::Kontext k =
-        touchexport::make_Kontext(seiten ? seiten->get_erste_Seite() : nullptr, projektordner, startseite);
+    touchexport::Kontext k = touchexport::make_Kontext(projekt ? projekt->get_Seitenverwaltung() : nullptr,
+                                                       projektordner, startseite);
     k.still = still;
     Objekt* liste = new Objekt();
     aktuelle_Liste->copy_Objekte_flat(liste);

@@ -8,10 +8,8 @@
 #include <wx/string.h>
 #include <map>
 
-class Anzeigeseite;
-class GlobaleEinstellungen;
 class Objekt;
-class wxProgressDialog;
+class Seitenverwaltung;
 struct Exportlauf;
 
 namespace touchexport {
@@ -25,9 +23,9 @@ struct Kontext
     bool still = false;                   // no message boxes
 };
 
-// The passwords of the touch pages of the page list from `erste` on (the last
-// page of a number wins) and the customer number of the data directory.
-Kontext make_Kontext(Anzeigeseite* erste, const wxString& projektordner, const wxString& startseite);
+// The passwords of the project's touch pages (the last page of a number wins)
+// and the customer number of the data directory.
+Kontext make_Kontext(const Seitenverwaltung* seiten, const wxString& projektordner, const wxString& startseite);
 
 // What the page file records of the flat object list `liste` of touch page `seiten_nr`.
 touchdatei::Seiteninhalt collect_Seiteninhalt(Objekt* liste, int seiten_nr, const Kontext& k);
@@ -51,13 +49,10 @@ void melde_Schreibfehler(const wxString& pfad);
 // message unless `still`) when it cannot be made.
 bool make_Ordner(const wxString& ordner, bool still);
 
-// The touch family's exporter (Lirvo_Exportlauf.cpp): the start files "1.raw",
-// "2.raw", "settings.ct" and "messages.ct" and every touch page of the run into
-// "LIRVO", put in place together.
+// The touch family's exporter: the start files "1.raw", "2.raw", "settings.ct"
+// and "messages.ct" and every touch page of the run into "LIRVO", put in place
+// together. The export run provides it (Verwaltung/Seitenverwaltung_Export.cpp):
+// the start files read the project settings.
 bool exportiere(const Exportlauf& lauf);
-// The start files alone, replacing only themselves; may clear or redirect the
-// start picture setting.
-bool exportiere_Startdateien(Anzeigeseite* erste, const wxString& projektordner, GlobaleEinstellungen& e,
-                             wxProgressDialog* dlg);
 
 }  // namespace touchexport

@@ -159,7 +159,7 @@ int Lirvo_Seite::edit_properties(int modus)
         Seitenverwaltung* sv = projekt->get_Seitenverwaltung();
         for (Anzeigeseite* s = sv ? sv->get_Seite(0) : nullptr; s; s = s->get_next_Seite())
             if (auto* l = dynamic_cast<Lirvo_Seite*>(s))
-                l->update_links(l->get_aktuelle_Liste()->first, sv->get_Anzahl(get_Seitentyp()));
+                l->update_links(l->get_aktuelle_Liste()->first, sv->get_Anzahl(0));
         redraw_all(Shift_gedrueckt, true);
         return true;
     }

@@ -1,5 +1,4 @@
 #include "Dialoge/NeueSeiteDialog_mein.h"
-#include "Anzeigeseite/Familie.h"
 #include "LirvoApp.h"
 #include "Objekt/uebersetzt.h"
 #include "Verwaltung/Seitenverwaltung.h"

@@ -12,7 +12,6 @@
 #include "Dialoge/C_GUI_Dialog_Meldungen.h"
 #include "Trees/myTrees.h"
 #include "Anzeigeseite/Anzeigeseite.h"
-#include "Anzeigeseite/Familie.h"
 #include "Objekt/Objekt_xml.h"
 #include "SichereDatei.h"
 #include "Objekt/Objektfabrik.h"

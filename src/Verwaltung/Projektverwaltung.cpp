@@ -5,7 +5,6 @@
 #include "Verwaltung/Meldungsbox.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
-#include "Anzeigeseite/Familie.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
 #include <wx/msgdlg.h>

@@ -2,8 +2,7 @@
 // The touch display's start files in the folder "LIRVO" (docs/lirvo-export.md):
 // the start page "1.raw", the user-defined start page "2.raw", the device
 // settings "settings.ct" and the alarm messages "messages.ct". Each is built in
-// memory here; the touch family's exporter (Anzeigeseite/Lirvo_Exportlauf.cpp)
-// writes them.
+// memory here; Seitenverwaltung::export_Touch_Dateien writes them.
 #include <wx/image.h>
 #include <wx/string.h>
 #include <cstdint>

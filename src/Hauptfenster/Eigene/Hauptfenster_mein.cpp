@@ -4,7 +4,6 @@
 #include "Hauptfenster/Eigene/My_Startpanel.h"
 #include "Hauptfenster/Eigene/Zoomrechnung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
-#include "Anzeigeseite/Familie.h"
 #include "LirvoApp.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Trees/myTrees.h"
@@ -279,7 +278,7 @@ void Hauptfenster_mein::bind_Commands()
     m_listSeiten->Bind(wxEVT_CONTEXT_MENU, &H::on_context_Seitenliste, this);
     m_listSeiten->Bind(wxEVT_LEFT_DOWN, &H::on_left_down_stop_Format, this);
     m_menuSeitenliste->Bind(wxEVT_MENU, &H::on_Seitenliste_menu, this);
-    for (int id : Familie::Exportbefehle())
+    for (int id : Familie::alle_Exportbefehle())
         Bind(wxEVT_MENU, &H::on_export, this, id);
 }
 
@@ -587,7 +586,7 @@ void Hauptfenster_mein::clear_Ansicht(bool startpanel)
     for (int id : {1022, 1023, 1024, 1028, 1029, 1030, 1034, 1026, 1036})
         m_toolBar->EnableTool(id, false);
     enable_dat_exchange(false);
-    enable_export(false, Familie::ALLE);
+    enable_export(false, 5);
     m_sliderZoom->SetValue(100);
     m_textZoom->ChangeValue("100");
     enable_Zoomleiste(false);

@@ -1,7 +1,7 @@
 // The main window's own pictures: the tool pictures and the program icon.
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
-#include "Hauptfenster/Eigene/Bitmapressourcen.h"
 #include "Anzeigeseite/Familie.h"
+#include "Hauptfenster/Eigene/Bitmapressourcen.h"
 #include "LirvoApp.h"
 #include <wx/bmpbndl.h>
 #include <wx/filename.h>

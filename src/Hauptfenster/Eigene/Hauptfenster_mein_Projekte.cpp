@@ -4,7 +4,6 @@
 #include "Objekt/uebersetzt.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Anzeigeseite/Anzeigeseite.h"
-#include "Anzeigeseite/Familie.h"
 #include "LirvoApp.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektliste.h"
@@ -55,7 +54,7 @@ void Hauptfenster_mein::update_Ansicht()
         for (int id : seitenwerkzeuge)
             m_toolBar->EnableTool(id, false);
         enable_dat_exchange(false);
-        enable_export(false, Familie::ALLE);
+        enable_export(false, 5);
         m_menubar->EnableTop(1, false);
         show_Seite(m_panelLeer);
         m_panelLeer->ClearBackground();
@@ -416,7 +415,7 @@ void Hauptfenster_mein::make_unique_Seitenname(int eintrag)
 void Hauptfenster_mein::enable_export(bool an, int familie)
 {
     // The family's own export commands (every family's for Familie::ALLE), as tool and menu item.
-    for (int id : Familie::Exportbefehle(familie)) {
+    for (int id : Familie::Exportbefehle_von(familie)) {
         enable_Werkzeug(id, an);
         if (wxMenuItem* item = m_menuExportieren->FindItem(id))
             item->Enable(an);

@@ -1,0 +1,51 @@
+#pragma once
+// The registration of the page classes: each page class registers its stored
+// "Typ" name, its family, its loader and its constructor where it is defined.
+// Project management keeps the table (Verwaltung/Seitenverwaltung.cpp) and
+// builds and loads the pages through it.
+#include <wx/colour.h>
+#include <wx/string.h>
+
+class wxWindow;
+class wxXmlNode;
+class wxProgressDialog;
+class Anzeigeseite;
+class Projekt;
+class GlobaleEinstellungen;
+
+// What a page family's loader gets for one page element. Files that the element
+// names relative to the project folder are reached through pfad_im_Projekt
+// (Verwaltung/Projektpfade.h).
+struct Seitenelement
+{
+    wxXmlNode* element;
+    wxString projektordner;
+    int position;              // 1-based among the section's children; -1 from a template
+    wxString startseite;       // the project's start picture (Default_Startpage)
+    wxProgressDialog* dlg;
+    int fortschritt;
+    GlobaleEinstellungen* einstellungen;
+    wxWindow* eltern;          // the page canvas
+    Projekt* projekt;
+    int familienzahl;          // pages of the family already in the list
+};
+
+// Builds a page of its family from its element (the family's own attributes);
+// raises the translated message (a wxString) when the page cannot be built.
+using Seiten_Lader = Anzeigeseite* (*)(const Seitenelement& e);
+// Builds a new empty page (number within the family, page ID, size,
+// transparency, background colour); null when it could not be built.
+using Seiten_Erzeuger = Anzeigeseite* (*)(wxWindow* eltern, Projekt* projekt, int nummer, int id, int breite,
+                                          int hoehe, bool transparent, const wxColour& farbe);
+
+// Each page class registers its stored "Typ" name and family where it is
+// defined, with a static Seitentyp_Eintrag.
+class Seitentyp_Eintrag
+{
+public:
+    Seitentyp_Eintrag(const char* typ, int familie, Seiten_Lader lader, Seiten_Erzeuger erzeuger);
+    ~Seitentyp_Eintrag();
+
+private:
+    const char* typ;
+};
