@@ -10,6 +10,7 @@
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
+#include "Anzeigeseite/Familie.h"
 #include <wx/cursor.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -92,7 +93,8 @@ void Anzeigeseite::begin_drag_if_moved(int px, int py)
 bool Anzeigeseite::is_Linkflaeche_auf_Touchseite(Objekt* obj)
 {
     auto* l = dynamic_cast<Link_Basis*>(obj);
-    return get_Seitentyp() == 0 && l && l->get_Linkart() == Link_Basis::LINKFLAECHE;
+    const Familie* f = Familie::finde(get_Seitentyp());
+    return f && l && l->get_Linkart() == f->link_ohne_Eigenschaften;
 }
 
 int Anzeigeseite::topmost_hit(int px, int py, Objekt* ausser)

@@ -4,6 +4,7 @@
 #include "Basis/Meldungsbox.h"
 #include "Objekt/Objektfaehigkeiten.h"
 #include "Anzeigeseite/Seitenumgebung.h"
+#include "Anzeigeseite/Familie.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Link_Basis.h"
@@ -22,30 +23,18 @@
 
 namespace {
 
-enum Familie { TOUCH = 0, INTERFACE = 2, REGLER = 3, TEXTSEITE = 4 };
-
 bool is_Pontor_Wert(Objekt* o)
 {
     return dynamic_cast<Text_Basis_Pontor*>(o) && dynamic_cast<CAN_attributes*>(o);
 }
 
 // Whether the page family offers a link list for this object.
-bool link_list_for(int familie, Objekt* o)
+bool link_list_for(const Familie* familie, Objekt* o)
 {
     auto* l = dynamic_cast<Link_Basis*>(o);
-    if (!l)
+    if (!l || !familie || familie->linkliste == Familie::KEINE_LINKS)
         return false;
-    switch (familie) {
-    case REGLER:
-    case TEXTSEITE:
-        return true;
-    case INTERFACE:
-        return l->get_Linkart() == Link_Basis::PONTOR_LINK;
-    case TOUCH:
-        return l->get_Linkart() == Link_Basis::LINKFLAECHE;
-    default:
-        return false;
-    }
+    return familie->linkliste == Familie::ALLE_LINKS || l->get_Linkart() == familie->linkliste;
 }
 
 }
@@ -96,7 +85,10 @@ void Anzeigeseite::show_Kontextmenu(bool for_object)
         if (!obj)
             return;
         const int familie = get_Seitentyp();
-        const bool regler_text = familie == REGLER || familie == TEXTSEITE;
+        const Familie* reihe = Familie::finde(familie);
+        const Familie::Sperrmenue sperren = reihe ? reihe->sperrmenue : Familie::Sperrmenue::keines;
+        const bool stufen = sperren == Familie::Sperrmenue::stufen;
+        const bool benutzer = sperren == Familie::Sperrmenue::benutzer;
         auto* bus = dynamic_cast<CAN_attributes*>(obj);
         for (int id = 0; id < 30; ++id) {
             if (!obj->has_Menuepunkt(id))
@@ -111,7 +103,7 @@ void Anzeigeseite::show_Kontextmenu(bool for_object)
                 add(id, wxITEM_NORMAL, false);
                 break;
             case 5:
-                if (familie != TOUCH)
+                if (sperren != Familie::Sperrmenue::gesperrt)
                     break;
                 add(5, wxITEM_CHECK, true);
                 Kontextmenu.Enable(5, false);
@@ -124,15 +116,15 @@ void Anzeigeseite::show_Kontextmenu(bool for_object)
                 }
                 break;
             case 6:
-                if (regler_text)
+                if (stufen)
                     add(6, wxITEM_CHECK, true);
                 break;
             case 7: case 8:
-                if (regler_text)
+                if (stufen)
                     add(id, wxITEM_CHECK, false);
                 break;
             case 9: {
-                if (!regler_text || !bus)
+                if (!stufen || !bus)
                     break;
                 add(9, wxITEM_CHECK, false);
                 for (int i = 6; i <= 9; ++i)
@@ -143,15 +135,15 @@ void Anzeigeseite::show_Kontextmenu(bool for_object)
                 break;
             }
             case 10:
-                if (familie == INTERFACE)
+                if (benutzer)
                     add(10, wxITEM_CHECK, true);
                 break;
             case 11:
-                if (familie == INTERFACE)
+                if (benutzer)
                     add(11, wxITEM_CHECK, false);
                 break;
             case 12: {
-                if (familie != INTERFACE || !is_Pontor_Wert(obj))
+                if (!benutzer || !is_Pontor_Wert(obj))
                     break;
                 add(12, wxITEM_CHECK, false);
                 auto set = [this](int i, bool enable, bool check) {
@@ -191,7 +183,7 @@ void Anzeigeseite::show_Kontextmenu(bool for_object)
                 add(26, wxITEM_NORMAL, false);
                 break;
             case 29: {
-                if (!link_list_for(familie, obj))
+                if (!link_list_for(reihe, obj))
                     break;
                 auto* link = dynamic_cast<Link_Basis*>(obj);
                 auto* sub = new wxMenu;
@@ -201,7 +193,7 @@ void Anzeigeseite::show_Kontextmenu(bool for_object)
                     if (s->get_Seitentyp() != familie)
                         continue;
                     wxString label = s->get_Name();
-                    if (familie == INTERFACE && s->get_SeitenNr() == SeitenNr)
+                    if (reihe->linkliste_aktualisiert && s->get_SeitenNr() == SeitenNr)
                         label += " " + uebersetzt("(Seite aktualisieren)");
                     sub->AppendCheckItem(30 + k, label);
                     ++k;

@@ -10,6 +10,7 @@
 
 class Objekt;
 class Seitenverwaltung;
+struct Exportlauf;
 
 namespace touchexport {
 
@@ -47,5 +48,11 @@ void melde_Schreibfehler(const wxString& pfad);
 // Creates the sub-folder of the project folder when missing; false (after the
 // message unless `still`) when it cannot be made.
 bool make_Ordner(const wxString& ordner, bool still);
+
+// The touch family's exporter: the start files "1.raw", "2.raw", "settings.ct"
+// and "messages.ct" and every touch page of the run into "LIRVO", put in place
+// together. The export run provides it (Verwaltung/Seitenverwaltung_Export.cpp):
+// the start files read the project settings.
+bool exportiere(const Exportlauf& lauf);
 
 }  // namespace touchexport

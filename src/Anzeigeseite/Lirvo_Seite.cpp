@@ -1,10 +1,13 @@
 // The touch page: construction, capacity, properties, page copies and its
 // element of the project file.
 #include "Anzeigeseite/Lirvo_Seite.h"
+#include "Anzeigeseite/Familie.h"
+#include "Anzeigeseite/Lirvo_Export.h"
 #include "Anzeigeseite/Lirvo_Klassen.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Dialoge/Passwort_Lirvo.h"
 #include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Link_Basis.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
@@ -43,9 +46,51 @@ Anzeigeseite* neue_Lirvo_Seite(wxWindow* eltern, Projekt* projekt, int nummer, i
     return new Lirvo_Seite(eltern, wxDefaultPosition, nummer, projekt, id);
 }
 
-const Seitentyp_Eintrag lirvo_eintrag("Lirvo_Seite", 0, lade_Lirvo_Seite, neue_Lirvo_Seite);
+// The touch display's row of the family table.
+constexpr int LIRVO = 0;
+
+Familie lirvo()
+{
+    Familie f;
+    f.nummer = LIRVO;
+    f.name = "Lirvo";
+    f.baum = 0;
+    f.typ = "Lirvo_Seite";
+    f.lader = lade_Lirvo_Seite;
+    f.erzeuger = neue_Lirvo_Seite;
+    f.seitenname = "Lirvo %d";
+    f.vorschau = wxTRANSLATE("Lirvo");
+    f.gezaehlt = true;
+    f.speichertext = Familie::Speichertext::Seitendatei;
+    f.meldungsziel = true;
+    f.sperrmenue = Familie::Sperrmenue::gesperrt;
+    f.linkliste = Link_Basis::LINKFLAECHE;
+    f.link_ohne_Eigenschaften = Link_Basis::LINKFLAECHE;
+    f.reihenfolge = 2;
+    f.export_befehle = {{1001, {{"LIRVO", "*.raw"}}, "tool_export_touch"}};
+    f.exportordner = "LIRVO";
+    f.exporter = touchexport::exportiere;
+    return f;
+}
+
+const Familien_Eintrag lirvo_eintrag(lirvo());
+
+const Familie& familie()
+{
+    return *Familie::finde(LIRVO);
+}
 
 }  // namespace
+
+int Lirvo_Seite::get_Seitentyp()
+{
+    return familie().nummer;
+}
+
+int Lirvo_Seite::get_Tree_Typ()
+{
+    return familie().baum;
+}
 
 Lirvo_Seite::Lirvo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* p, int uid)
     : Anzeigeseite(parent, pos, wxSize(1024, 768), p)
@@ -60,7 +105,7 @@ Lirvo_Seite::Lirvo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Pr
     SeitenNr = seiten_nr;
     passwort.clear();
     UID = uid;
-    Name = wxString::Format("Lirvo %d", SeitenNr);
+    Name = wxString::Format(familie().seitenname, SeitenNr);
 }
 
 Lirvo_Seite::~Lirvo_Seite() = default;

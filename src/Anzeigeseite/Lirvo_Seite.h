@@ -18,8 +18,9 @@ public:
     ~Lirvo_Seite() override;
 
     // ---- identity and capacity ----
-    int get_Seitentyp() override { return 0; }
-    int get_Tree_Typ() override { return 0; }
+    // The touch display's row of the family table.
+    int get_Seitentyp() override;
+    int get_Tree_Typ() override;
     wxString get_Name() override { return Name; }
     int get_max_elements() override { return 64; }
     int get_max_links() override { return 32; }

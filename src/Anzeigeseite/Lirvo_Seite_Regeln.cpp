@@ -1,5 +1,6 @@
 // The touch page's drawing, its rules for the objects it admits, its links and
 // its share of the format transfer.
+#include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Lirvo_Klassen.h"
 #include "Anzeigeseite/Lirvo_Seite.h"
 #include "Anzeigeseite/Seitenumgebung.h"
@@ -101,7 +102,7 @@ void Lirvo_Seite::draw_thumbnail(bool rebuild)
         dc.DrawRectangle(wxPoint(0, 0), dc.FromDIP(wxSize(96, 96)));
         dc.SetFont(wxFont(9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false));
         dc.SetTextForeground(*wxBLACK);
-        draw_Schild(dc, uebersetzt("Lirvo"), dc.FromDIP(5), dc.FromDIP(5));
+        draw_Schild(dc, uebersetzt(Familie::finde(get_Seitentyp())->vorschau), dc.FromDIP(5), dc.FromDIP(5));
         if (SeitenNr == 1) {
             const wxString start = uebersetzt("Startseite");
             draw_Schild(dc, start, dc.FromDIP(5), dc.FromDIP(21));

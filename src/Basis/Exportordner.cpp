@@ -108,6 +108,19 @@ Exportordner::Auswahl Exportordner::Muster(const wxString& muster)
     return [muster](const wxString& name) { return !name.StartsWith(".") && wxMatchWild(muster, name, false); };
 }
 
+Exportordner::Auswahl Exportordner::Muster(const std::vector<wxString>& muster)
+{
+    std::vector<Auswahl> einzeln;
+    for (const wxString& m : muster)
+        einzeln.push_back(Muster(m));
+    return [einzeln](const wxString& name) {
+        for (const Auswahl& a : einzeln)
+            if (a(name))
+                return true;
+        return false;
+    };
+}
+
 Exportordner::Auswahl Exportordner::Keine()
 {
     return [](const wxString&) { return false; };

@@ -35,6 +35,8 @@ public:
 
     // Plain files whose names match the wildcard pattern ("*.raw").
     static Auswahl Muster(const wxString& muster);
+    // Plain files whose names match any of the patterns.
+    static Auswahl Muster(const std::vector<wxString>& muster);
     // No file: the export only adds and overwrites.
     static Auswahl Keine();
 

@@ -12,7 +12,7 @@ public:
     virtual void check_dat_exchange(bool) {}
     // Enables or disables the "Funktionsdaten austauschen" command.
     virtual void enable_dat_exchange(bool) {}
-    // Export tool and menu item of one page family (0, 2, 3, 4).
+    // Export tools and menu items of one page family (Familie::ALLE: every family).
     virtual void enable_export(bool, int) {}
     // Runs the export of the current project (command id 1000: all families).
     virtual void run_export(int) {}

@@ -156,7 +156,8 @@ void Projekt::update_Seiten_Format(int)
 {
     for (Anzeigeseite* s = Seiten->get_erste_Seite(); s; s = s->get_next_Seite()) {
         auto* f = dynamic_cast<Seitenformat*>(s);
-        if (s->get_Seitentyp() != 3 || !f)
+        const Familie* familie = Familie::finde(s->get_Seitentyp());
+        if (!familie || !familie->folgt_Projektformat || !f)
             continue;
         f->set_Format();
         s->redraw_all(false, false);
@@ -516,9 +517,11 @@ bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool autom
 std::vector<Touchseite> Projekt::get_Touchseiten() const
 {
     std::vector<Touchseite> t;
-    for (Anzeigeseite* s = Seiten->get_erste_Seite(); s; s = s->get_next_Seite())
-        if (s->get_Seitentyp() == 0)
+    for (Anzeigeseite* s = Seiten->get_erste_Seite(); s; s = s->get_next_Seite()) {
+        const Familie* f = Familie::finde(s->get_Seitentyp());
+        if (f && f->meldungsziel)
             t.push_back({s->get_Name(), s->get_UID()});
+    }
     return t;
 }
 

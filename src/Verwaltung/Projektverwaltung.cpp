@@ -171,7 +171,8 @@ void Projektverwaltung::check_Link_Berechtigung(int position)
         return;
     int k = 0;
     for (Anzeigeseite* s = p->get_Seitenverwaltung()->get_erste_Seite(); s; s = s->get_next_Seite(), ++k) {
-        if (s->get_Seitentyp() != 3)
+        const Familie* f = Familie::finde(s->get_Seitentyp());
+        if (!f || !f->prueft_Linkberechtigung)
             continue;
         Objektliste* liste = s->get_aktuelle_Liste();
         int j = 0;

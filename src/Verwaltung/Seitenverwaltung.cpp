@@ -41,9 +41,11 @@ const Seitentyp* finde_Familie(int familie)
     return gefunden;
 }
 
+// Counted families number their pages 1, 2, 3 ... and have a counter.
 bool gezaehlt(int familie)
 {
-    return familie == 0 || familie == 2 || familie == 3 || familie == 4;
+    const Familie* f = Familie::finde(familie);
+    return f && f->gezaehlt;
 }
 
 wxXmlNode* erstes_Element(const wxXmlNode* e)
@@ -106,19 +108,15 @@ Anzeigeseite* Seitenverwaltung::get_Seite(int position) const
 
 int* Seitenverwaltung::zaehler(int familie)
 {
-    switch (familie) {
-    case 0: return &Anzahl_Lirvo;
-    case 2: return &Anzahl_Pontor;
-    case 3: return &Anzahl_Morsk;
-    case 4: return &Anzahl_TextFo;
-    default: return nullptr;
-    }
+    return gezaehlt(familie) ? &Anzahl[familie] : nullptr;
 }
 
 int Seitenverwaltung::get_Anzahl(int familie) const
 {
-    int* z = const_cast<Seitenverwaltung*>(this)->zaehler(familie);
-    return z ? *z : -1;
+    if (!gezaehlt(familie))
+        return -1;
+    const auto it = Anzahl.find(familie);
+    return it == Anzahl.end() ? 0 : it->second;
 }
 
 int Seitenverwaltung::count_Seiten_of_family(Anzeigeseite* seite) const
@@ -140,10 +138,9 @@ void Seitenverwaltung::update_export_tools()
 {
     if (!Hauptfenster)
         return;
-    Hauptfenster->enable_export(Anzahl_Lirvo != 0, 0);
-    Hauptfenster->enable_export(Anzahl_Pontor != 0, 2);
-    Hauptfenster->enable_export(Anzahl_Morsk != 0, 3);
-    Hauptfenster->enable_export(Anzahl_TextFo != 0, 4);
+    for (const Familie* f : Familie::alle())
+        if (f->gezaehlt && !f->export_befehle.empty())
+            Hauptfenster->enable_export(get_Anzahl(f->nummer) != 0, f->nummer);
 }
 
 int Seitenverwaltung::get_new_Seiten_ID()
@@ -180,9 +177,10 @@ bool Seitenverwaltung::create_Seite(int familie, int breite, int hoehe, bool tra
     const Seitentyp* t = finde_Familie(familie);
     if (!t || !t->erzeuger)
         return false;
-    if (familie == 3 && einstellungen && einstellungen->format_FO != 0) {
-        breite = 480;
-        hoehe = 272;
+    const Familie* f = Familie::finde(familie);
+    if (f && f->format_breite > 0 && einstellungen && einstellungen->format_FO != 0) {
+        breite = f->format_breite;
+        hoehe = f->format_hoehe;
     }
     const bool mit_id = gezaehlt(familie);
     const int id = mit_id ? get_new_Seiten_ID() : -1;
@@ -276,11 +274,11 @@ bool Seitenverwaltung::move_Seite(int von, int nach)
         s->set_next_Seite(vor->get_next_Seite());
         vor->set_next_Seite(s);
     }
-    int nummer[5] = {1, 1, 1, 1, 1};
+    std::map<int, int> nummer;
     for (Anzeigeseite* p = erste_Seite; p; p = p->get_next_Seite()) {
         const int f = p->get_Seitentyp();
         if (gezaehlt(f))
-            p->set_SeitenNr(nummer[f]++);
+            p->set_SeitenNr(++nummer[f]);
     }
     const int neu = s->get_SeitenNr();
     if (gezaehlt(s->get_Seitentyp()) && neu != alt)
@@ -310,26 +308,21 @@ void Seitenverwaltung::save_xml(const wxString& projektordner, wxXmlNode* seiten
     wxXmlNode* letztes = nullptr;
     for (Anzeigeseite* s = erste_Seite; s; s = s->get_next_Seite(), ++i) {
         auto* e = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::Format("Seite_%d", i));
-        if (dlg) {
-            switch (s->get_Seitentyp()) {
-            case 0: {
-                const bool start = !startseite.empty();
-                const int prozent = start ? 97 / (n + 2) * (i + 2) : 97 / (n + 1) * (i + 1);
-                dlg->Update(std::min(prozent, 99),
-                            _("Erzeuge Datei: ") + wxString::Format("%d.raw", s->get_SeitenNr() + (start ? 2 : 1)));
-                break;
-            }
-            case 1:
-            case -1:
-                dlg->Update(std::min(97 / (n + 1) * (i + 1), 99),
-                            _("Erzeuge Dateien: ") + wxString::Format("Schema %d", i + 2));
-                break;
-            case 2:
-                dlg->Update(std::min(97 / (n + 1) * (i + 1), 99), _("Erzeuge Dateien: ") + s->get_Name());
-                break;
-            default:
-                break;
-            }
+        const Familie* f = Familie::finde(s->get_Seitentyp());
+        const Familie::Speichertext text = f ? f->speichertext : Familie::Speichertext::keiner;
+        if (dlg && text != Familie::Speichertext::keiner) {
+            // A touch page names its page file, which numbers after the start files.
+            const bool datei = text == Familie::Speichertext::Seitendatei;
+            const bool start = !startseite.empty();
+            const int prozent = datei && start ? 97 / (n + 2) * (i + 2) : 97 / (n + 1) * (i + 1);
+            wxString meldung;
+            if (datei)
+                meldung = _("Erzeuge Datei: ") + wxString::Format("%d.raw", s->get_SeitenNr() + (start ? 2 : 1));
+            else if (text == Familie::Speichertext::Schema)
+                meldung = _("Erzeuge Dateien: ") + wxString::Format("Schema %d", i + 2);
+            else
+                meldung = _("Erzeuge Dateien: ") + s->get_Name();
+            dlg->Update(std::min(prozent, 99), meldung);
         }
         s->save_xml(projektordner, e, i + 1, wxString(), false);
         // Appended behind the last one without walking the list each time.
@@ -356,7 +349,7 @@ void Seitenverwaltung::save_xml(const wxString& projektordner, wxXmlNode* seiten
         exportieren = frage.ToLong(&v) && v == 1;
     }
     if (exportieren && Hauptfenster)
-        Hauptfenster->run_export(1000);
+        Hauptfenster->run_export(Familie::EXPORT_ALLE);
 }
 
 void Seitenverwaltung::add_Seite_from_xml(wxXmlNode* element, const wxString& projektordner, int position,

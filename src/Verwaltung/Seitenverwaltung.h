@@ -2,12 +2,14 @@
 // The pages of a project: a singly linked list of page windows in the order the
 // page list shows them, with per-family counters and page numbers, unique page
 // IDs, the link targets that follow the numbering, and the pages section
-// "Seiten" of the project file.
-#include "Anzeigeseite/Seitentypen.h"
+// "Seiten" of the project file. What differs by family comes from the family
+// table (Anzeigeseite/Familie.h), where the page classes register.
+#include "Anzeigeseite/Familie.h"
 #include "Objekt/Objektfaehigkeiten.h"
 #include <wx/colour.h>
 #include <wx/string.h>
 #include <functional>
+#include <map>
 
 class wxWindow;
 class wxXmlNode;
@@ -67,11 +69,11 @@ public:
     // Writes one element per page into the section, then the export question.
     void save_xml(const wxString& projektordner, wxXmlNode* seiten, const wxString& startseite,
                   wxProgressDialog* dlg, GlobaleEinstellungen* einstellungen);
-    // Export of the device files (command 1000 all families, 1001 touch display,
-    // 1002 interface device, 1003/1004 controller, 1027 text pages): removes the
-    // files the command replaces, writes the families' files and pages. False
-    // when something could not be written (the user was told what). The
-    // progress dialog may be null.
+    // Export of the device files (Familie::EXPORT_ALLE every family, else the
+    // family whose command it is): removes the old files the command replaces
+    // and runs the exporters of the families with pages, in the order of the
+    // family table. False when something could not be written (the user was
+    // told what). The progress dialog may be null.
     bool export_Seiten(int befehl, const wxString& projektordner, GlobaleEinstellungen& einstellungen,
                        wxProgressDialog* dlg);
     // The touch display's start files "1.raw", "2.raw", "settings.ct" and
@@ -89,10 +91,7 @@ public:
 private:
     Anzeigeseite* erste_Seite = nullptr;
     wxWindow* Seitenfenster;
-    int Anzahl_Lirvo = 0;
-    int Anzahl_Pontor = 0;
-    int Anzahl_Morsk = 0;
-    int Anzahl_TextFo = 0;
+    std::map<int, int> Anzahl;  // pages of each counted family
     Projekt* eigenes_Projekt;
     int letzte_ID = 0;
     Hauptfensterdienste* Hauptfenster;

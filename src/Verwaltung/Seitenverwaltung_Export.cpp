@@ -1,4 +1,6 @@
-// The export run of a project: old files out, start files, then page by page.
+// The export run of a project: the old files of the command out, then each
+// family's exporter in the order of the family table; and the touch display's
+// exporter, whose start files read the project settings.
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Anzeigeseite/Lirvo_Export.h"
 #include "Anzeigeseite/Lirvo_Seite.h"
@@ -23,20 +25,6 @@ void fortschritt(wxProgressDialog* dlg, int wert, const wxString& text)
     if (dlg)
         dlg->Update(wert, text);
 }
-
-// The plain files that an export command replaces, per folder, in the order
-// they go.
-struct Altdateien
-{
-    int befehl;
-    const char* ordner;
-    const char* muster;
-};
-const Altdateien ALTDATEIEN[] = {
-    {1000, "Pontor", "*.*"}, {1000, "LIRVO", "*.raw"}, {1000, "Morsk", "*.qzf"}, {1000, "TextFo", "*.tfo"},
-    {1001, "LIRVO", "*.raw"}, {1002, "Pontor", "*.*"},  {1003, "Morsk", "*.qzf"}, {1004, "Morsk", "*.qzw"},
-    {1027, "TextFo", "*.tfo"},
-};
 
 // Removes the plain files of the folder that match the pattern; sub-folders
 // are not entered and files that cannot be removed stay. For the folders that
@@ -173,53 +161,70 @@ bool Seitenverwaltung::export_Touch_Dateien(const wxString& projektordner, Globa
 bool Seitenverwaltung::export_Seiten(int befehl, const wxString& projektordner, GlobaleEinstellungen& e,
                                      wxProgressDialog* dlg)
 {
+    // The families the command exports, in the order of the run.
+    struct Teil
+    {
+        const Familie* familie;
+        const std::vector<Altdateien>* altdateien;
+        bool exportiert;                // its exporter runs: it has one, and pages
+        std::vector<wxString> ersetzt;  // old files of its export folder, replaced as it goes into place
+    };
+    std::vector<Teil> teile;
     int gesamt = 0;
-    switch (befehl) {
-    case 1000: gesamt = Anzahl_Lirvo + Anzahl_Pontor + Anzahl_Morsk + Anzahl_TextFo; break;
-    case 1001: gesamt = Anzahl_Lirvo; break;
-    case 1002: gesamt = Anzahl_Pontor; break;
-    case 1003:
-    case 1004: gesamt = Anzahl_Morsk; break;
-    case 1027: gesamt = Anzahl_TextFo; break;
-    default: return true;
-    }
-    const bool touch = befehl == 1000 || befehl == 1001;
-    const bool touch_export = touch && gesamt != 0 && Anzahl_Lirvo != 0;
-    const wxString p = projektordner + "/";
-    wxString touch_muster;
-    for (const Altdateien& a : ALTDATEIEN) {
-        if (a.befehl != befehl)
+    for (const Familie* f : Familie::alle()) {
+        const std::vector<Altdateien>* alt = f->altdateien(befehl);
+        if (!alt)
             continue;
-        if (touch_export && wxString(a.ordner) == "LIRVO")
-            touch_muster = a.muster;  // replaced when the export goes into place
-        else
-            entferne_Dateien(p + a.ordner, a.muster);
+        const int seiten = std::max(get_Anzahl(f->nummer), 0);
+        gesamt += seiten;
+        teile.push_back({f, alt, f->exporter && seiten != 0, {}});
     }
+    if (teile.empty())
+        return true;  // no export command
+    const wxString p = projektordner + "/";
+    for (Teil& t : teile)
+        for (const Altdateien& a : *t.altdateien) {
+            if (t.exportiert && wxString(a.ordner) == t.familie->exportordner)
+                t.ersetzt.push_back(a.muster);
+            else
+                entferne_Dateien(p + a.ordner, a.muster);
+        }
     if (gesamt == 0)
         return true;
 
-    // The touch display's files go into place together, or none of them.
-    Exportordner lirvo(p + "LIRVO", Exportordner::Muster(touch_muster));
-    bool touch_ok = touch_export && beginne(lirvo) && schreibe_Startdateien(*this, lirvo, projektordner, e, dlg);
-    // The page files number after the start files as they were written.
-    const touchexport::Kontext k = touchexport::make_Kontext(this, projektordner, e.Default_Startpage);
-
+    // The families count their pages in one progress; one that fails leaves
+    // its own export as it was and the others go on.
     int zaehler = 0;
-    for (Anzeigeseite* s = erste_Seite; s; s = s->get_next_Seite()) {
+    bool ok = true;
+    for (const Teil& t : teile)
+        if (t.exportiert)
+            ok = t.familie->exporter({befehl, projektordner, e, dlg, *this, erste_Seite, gesamt, zaehler, t.ersetzt}) &&
+                 ok;
+    fortschritt(dlg, 97, wxString());
+    return ok;
+}
+
+bool touchexport::exportiere(const Exportlauf& lauf)
+{
+    // The touch display's files go into place together, or none of them.
+    Exportordner lirvo(lauf.projektordner + "/LIRVO", Exportordner::Muster(lauf.ersetzt));
+    bool ok = beginne(lirvo) &&
+              schreibe_Startdateien(lauf.seiten, lirvo, lauf.projektordner, lauf.einstellungen, lauf.dlg);
+    // The page files number after the start files as they were written.
+    const Kontext k = make_Kontext(&lauf.seiten, lauf.projektordner, lauf.einstellungen.Default_Startpage);
+    for (Anzeigeseite* s = lauf.erste_Seite; s; s = s->get_next_Seite()) {
         auto* l = dynamic_cast<Lirvo_Seite*>(s);
-        if (!l || !touch)
+        if (!l)
             continue;
-        ++zaehler;
-        fortschritt(dlg, zaehler * 100 / gesamt, s->get_Name());
-        if (!touch_ok)
+        ++lauf.zaehler;
+        fortschritt(lauf.dlg, lauf.zaehler * 100 / lauf.gesamt, s->get_Name());
+        if (!ok)
             continue;  // one message for a failed export is enough
         s->dissolve_temp_Gruppe();
         Objekt* liste = new Objekt();
         l->get_aktuelle_Liste()->copy_Objekte_flat(liste);
-        touch_ok = touchexport::write_Seite(liste, l->get_SeitenNr(), k, lirvo) == 0;
+        ok = write_Seite(liste, l->get_SeitenNr(), k, lirvo) == 0;
         Objektliste::delete_Objekte(liste);
     }
-    const bool ok = !touch_export || (touch_ok && uebernehme(lirvo));
-    fortschritt(dlg, 97, wxString());
-    return ok;
+    return ok && uebernehme(lirvo);
 }

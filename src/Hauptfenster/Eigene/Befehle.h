@@ -17,10 +17,8 @@ namespace Befehl {
 // The command ids. A command's menu item and tool share its id.
 enum Id : int {
     EXPORT_ALLE = 1000,
-    EXPORT_LIRVO = 1001,
-    EXPORT_PONTOR = 1002,
-    EXPORT_MORSK = 1003,
-    EXPORT_SETUP = 1004,
+    // 1001-1004 and 1027: the families' own export commands, which their rows
+    // in the family table name.
     MORSK_ZU_PONTOR = 1005,
     MORSK_ZU_LIRVO = 1006,
     LIRVO_ZU_PONTOR = 1007,
@@ -43,7 +41,6 @@ enum Id : int {
     DAT_LADEN = 1024,
     DAT_AUSTAUSCHEN = 1025,
     PRUEFEN = 1026,
-    EXPORT_TEXTFO = 1027,
     SEITE_KOPIEREN = 1028,
     SEITE_EINFUEGEN = 1029,
     HINTERGRUND = 1030,
@@ -122,6 +119,17 @@ class Befehl_Eintrag
 public:
     Befehl_Eintrag(int id, Befehlshandler handler, Freigabe menue, Freigabe werkzeug, int regel = -1,
                    Befehlsart art = Befehlsart::BEFEHL);
+};
+
+// Rows that follow from another table (one export command per family export,
+// say). A source is asked once, the first time the rows are read, when every
+// static table of the program is complete; it adds its rows to the list.
+using Befehl_Quelle = void (*)(std::vector<Befehl_Zeile>& zeilen);
+
+class Befehl_Quelle_Eintrag
+{
+public:
+    explicit Befehl_Quelle_Eintrag(Befehl_Quelle quelle);
 };
 
 // The rows, ordered by id.

@@ -1,12 +1,14 @@
 // The main window's own pictures: the tool pictures and the program icon.
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Anzeigeseite/Familie.h"
 #include "Hauptfenster/Eigene/Bitmapressourcen.h"
 #include "Basis/Datenverzeichnis.h"
 #include <wx/bmpbndl.h>
 #include <wx/filename.h>
 
 namespace {
-// Every tool of the tool bar, in its order, with the name of its picture.
+// Every tool of the tool bar, in its order, with the name of its picture; the
+// families' export tools come from the family table.
 const struct
 {
     int id;
@@ -19,11 +21,7 @@ const struct
     {1024, "tool_dat_load"},
     {1025, "tool_dat_exchange"},
     {1026, "tool_validate"},
-    {1000, "tool_export"},
-    {1001, "tool_export_touch"},
-    {1002, "tool_export_Pontor"},
-    {1027, "tool_export_textfo"},
-    {1003, "tool_export_Morsk"},
+    {Familie::EXPORT_ALLE, "tool_export"},
     {wxID_UNDO, "tool_undo"},
     {wxID_REDO, "tool_redo"},
     {1028, "tool_copy"},
@@ -52,6 +50,10 @@ void Hauptfenster_mein::set_Toolbar_Bitmaps()
     // derives the disabled look itself.
     for (const auto& w : Werkzeugbilder)
         m_toolBar->SetToolNormalBitmap(w.id, wxBitmapBundle(GetBitmapResource(w.bild)));
+    for (const Familie* f : Familie::alle())
+        for (const Exportbefehl& b : f->export_befehle)
+            if (b.werkzeugbild)
+                m_toolBar->SetToolNormalBitmap(b.id, wxBitmapBundle(GetBitmapResource(b.werkzeugbild)));
 }
 
 wxIconBundle Hauptfenster_mein::get_Icons()

@@ -1,6 +1,7 @@
 // The export commands of the main window.
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Familie.h"
 #include "Basis/uebersetzt.h"
 #include "Basis/Meldungsbox.h"
 #include "Verwaltung/Projekt.h"
@@ -81,10 +82,13 @@ using H = Hauptfenster_mein;
 const Befehl_Eintrag exportbefehle[] = {
     {Befehl::EXPORTIEREN, nullptr, Freigabe::EXPORT, Freigabe::KEINE, -1, Befehlsart::UNTERMENUE},
     {Befehl::EXPORT_ALLE, &Befehl_Methode<&H::on_export>, Freigabe::EXPORT, Freigabe::EXPORT},
-    {Befehl::EXPORT_LIRVO, &Befehl_Methode<&H::on_export>, Freigabe::EXPORT, Freigabe::EXPORT},
-    {Befehl::EXPORT_PONTOR, &Befehl_Methode<&H::on_export>, Freigabe::EXPORT, Freigabe::EXPORT},
-    {Befehl::EXPORT_MORSK, &Befehl_Methode<&H::on_export>, Freigabe::EXPORT, Freigabe::EXPORT},
-    {Befehl::EXPORT_SETUP, &Befehl_Methode<&H::on_export>, Freigabe::EXPORT, Freigabe::KEINE},
-    {Befehl::EXPORT_TEXTFO, &Befehl_Methode<&H::on_export>, Freigabe::EXPORT, Freigabe::EXPORT},
 };
+// Each family's own export commands, from the family table; a command without
+// a tool picture is offered in the menu only.
+const Befehl_Quelle_Eintrag familienexporte([](std::vector<Befehl_Zeile>& zeilen) {
+    for (const Familie* f : Familie::alle())
+        for (const Exportbefehl& b : f->export_befehle)
+            zeilen.push_back({b.id, &Befehl_Methode<&H::on_export>, Freigabe::EXPORT,
+                              b.werkzeugbild ? Freigabe::EXPORT : Freigabe::KEINE, -1, Befehlsart::BEFEHL});
+});
 }

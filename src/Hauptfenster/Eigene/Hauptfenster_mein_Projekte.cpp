@@ -388,47 +388,29 @@ void Hauptfenster_mein::make_unique_Seitenname(int eintrag)
 
 void Hauptfenster_mein::enable_export(bool an, int familie)
 {
-    auto setze = [&](int f) {
-        switch (f) {
-        case 0:
-            m_toolBar->EnableTool(1001, an);
-            m_menuExportLirvo->Enable(an);
-            break;
-        case 2:
-            m_toolBar->EnableTool(1002, an);
-            m_menuExportPontor->Enable(an);
-            break;
-        case 3:
-            m_toolBar->EnableTool(1003, an);
-            m_menuExportMorsk->Enable(an);
-            if (m_menuExportSetup)
-                m_menuExportSetup->Enable(an);
-            break;
-        case 4:
-            m_toolBar->EnableTool(1027, an);
-            m_menuExportTextFo->Enable(an);
-            break;
-        }
-    };
-    if (familie == 5) {
-        for (int f : {0, 2, 4, 3})
-            setze(f);
-        m_toolBar->EnableTool(1000, an);
+    // The family's own export commands (every family's for Familie::ALLE), as tool and menu item.
+    for (int id : Familie::Exportbefehle_von(familie)) {
+        enable_Werkzeug(id, an);
+        if (wxMenuItem* item = m_menuExportieren->FindItem(id))
+            item->Enable(an);
+    }
+    if (familie == Familie::ALLE) {
+        m_toolBar->EnableTool(Familie::EXPORT_ALLE, an);
         m_menuExportAlle->Enable(an);
         m_menuExportierenItem->Enable(an);
-    } else {
-        setze(familie);
     }
     if (an) {
-        m_toolBar->EnableTool(1000, true);
+        m_toolBar->EnableTool(Familie::EXPORT_ALLE, true);
         m_menuExportAlle->Enable(true);
         m_menuExportierenItem->Enable(true);
         return;
     }
-    for (wxMenuItem* item : {m_menuExportLirvo, m_menuExportPontor, m_menuExportMorsk, m_menuExportTextFo})
-        if (item->IsEnabled())
-            return;
-    m_toolBar->EnableTool(1000, false);
+    // Export all stays while any family's main export command is enabled.
+    for (const Familie* f : Familie::alle())
+        if (!f->export_befehle.empty())
+            if (wxMenuItem* item = m_menuExportieren->FindItem(f->export_befehle.front().id); item && item->IsEnabled())
+                return;
+    m_toolBar->EnableTool(Familie::EXPORT_ALLE, false);
     m_menuExportAlle->Enable(false);
     m_menuExportierenItem->Enable(false);
 }

@@ -8,6 +8,7 @@
 #include <wx/iconbndl.h>
 #include <wx/richtooltip.h>
 #include <wx/valnum.h>
+#include <vector>
 
 const int Seitengroesse_min = 1;
 const int Seitengroesse_max = 4096;
@@ -15,11 +16,68 @@ const int Seitengroesse_max = 4096;
 namespace {
 NeueSeiteDialog_mein::Hinweis hinweis;
 
-// Page family numbers of the four offered types.
-constexpr int Typ_Lirvo = 0;
-constexpr int Typ_Pontor = 2;
-constexpr int Typ_Morsk = 3;
-constexpr int Typ_TextFo = 4;
+// The dialog's choices, in its order, each named after the family it offers.
+enum { MORSK, PONTOR, TEXTFO, LIRVO, ANZAHL_WAHLEN };
+const char* const WAHLEN[ANZAHL_WAHLEN] = {"Morsk", "Pontor", "TextFo", "Lirvo"};
+
+// The family of a choice; null when no such family is registered.
+const Familie* familie_der_Wahl(int wahl)
+{
+    for (const Familie* f : Familie::alle())
+        if (wxString(f->name) == WAHLEN[wahl])
+            return f;
+    return nullptr;
+}
+
+// The choice that offers the family; -1 none.
+int wahl_der_Familie(int typ)
+{
+    for (int w = 0; w < ANZAHL_WAHLEN; ++w)
+        if (const Familie* f = familie_der_Wahl(w); f && f->nummer == typ)
+            return w;
+    return -1;
+}
+
+// The widgets of each choice, in the order of WAHLEN.
+struct Wahl
+{
+    wxRadioButton* radio;
+    void (NeueSeiteDialog_mein::*gewaehlt)(wxCommandEvent&);
+    std::vector<wxWindow*> fenster;  // shown only when the family is offered
+    wxWindow* linie;                 // the separator below; null for the last
+};
+
+std::vector<Wahl> wahlen(const NeueSeiteDialog_mein& d)
+{
+    using D = NeueSeiteDialog_mein;
+    return {{d.radio_Morsk, &D::on_Morsk_gewaehlt, {d.radio_Morsk, d.label_Morsk, d.label_Glimra, d.bitmap_Morsk},
+             d.line_Morsk},
+            {d.radio_Pontor, &D::on_Pontor_gewaehlt,
+             {d.radio_Pontor, d.label_Aufloesung, d.text_Resolution_X, d.label_x, d.text_Resolution_Y,
+              d.label_Hintergrund, d.colourPicker_Hintergrund, d.checkBox_Transparent, d.bitmap_Pontor},
+             d.line_Pontor},
+            {d.radio_TextFo, &D::on_TextFo_gewaehlt, {d.radio_TextFo, d.label_Tolvar, d.label_Fennic, d.bitmap_TextFo},
+             d.line_TextFo},
+            {d.radio_Lirvo, &D::on_Lirvo_gewaehlt, {d.radio_Lirvo, d.bitmap_Lirvo}, nullptr}};
+}
+
+// Chooses as the user would; a choice that is not shown gives way to the first shown one.
+void waehle(NeueSeiteDialog_mein& d, int wahl)
+{
+    const std::vector<Wahl> w = wahlen(d);
+    const Wahl* k = &w[size_t(wahl)];
+    if (!k->radio->IsShown()) {
+        k = nullptr;
+        for (const Wahl& v : w)
+            if (!k && v.radio->IsShown())
+                k = &v;
+    }
+    if (!k)
+        return;
+    k->radio->SetValue(true);
+    wxCommandEvent leer;
+    (d.*(k->gewaehlt))(leer);
+}
 
 // Every picture of the icon file; empty when the file is missing or unreadable.
 wxBitmapBundle lade_Icon(const wxString& name)
@@ -49,14 +107,13 @@ void NeueSeiteDialog_mein::set_Hinweis(Hinweis h)
 
 bool NeueSeiteDialog_mein::wird_angeboten(int typ)
 {
-    return (typ == Typ_Lirvo || typ == Typ_Pontor || typ == Typ_Morsk || typ == Typ_TextFo) &&
-           Seitenverwaltung::kann_erzeugen(typ);
+    return wahl_der_Familie(typ) >= 0 && Seitenverwaltung::kann_erzeugen(typ);
 }
 
 bool NeueSeiteDialog_mein::hat_Seitentypen()
 {
-    for (int typ : {Typ_Morsk, Typ_Pontor, Typ_TextFo, Typ_Lirvo})
-        if (wird_angeboten(typ))
+    for (int w = 0; w < ANZAHL_WAHLEN; ++w)
+        if (const Familie* f = familie_der_Wahl(w); f && wird_angeboten(f->nummer))
             return true;
     return false;
 }
@@ -84,29 +141,30 @@ NeueSeiteDialog_mein::NeueSeiteDialog_mein(wxWindow* parent) : NeueSeiteDialog(p
 
     // Only the families whose page class is there; a separator line stays only
     // between two offered groups.
-    const bool morsk = wird_angeboten(Typ_Morsk), pontor = wird_angeboten(Typ_Pontor),
-               textfo = wird_angeboten(Typ_TextFo), lirvo = wird_angeboten(Typ_Lirvo);
-    for (wxWindow* w : std::initializer_list<wxWindow*>{radio_Morsk, label_Morsk, label_Glimra, bitmap_Morsk})
-        w->Show(morsk);
-    for (wxWindow* w : std::initializer_list<wxWindow*>{radio_Pontor, label_Aufloesung, text_Resolution_X, label_x,
-                                                        text_Resolution_Y, label_Hintergrund, colourPicker_Hintergrund,
-                                                        checkBox_Transparent, bitmap_Pontor})
-        w->Show(pontor);
-    for (wxWindow* w : std::initializer_list<wxWindow*>{radio_TextFo, label_Tolvar, label_Fennic, bitmap_TextFo})
-        w->Show(textfo);
-    radio_Lirvo->Show(lirvo);
-    bitmap_Lirvo->Show(lirvo);
-    line_Morsk->Show(morsk && (pontor || textfo || lirvo));
-    line_Pontor->Show(pontor && (textfo || lirvo));
-    line_TextFo->Show(textfo && lirvo);
-    button_OK->Enable(morsk || pontor || textfo || lirvo);
+    const std::vector<Wahl> w = wahlen(*this);
+    bool angeboten[ANZAHL_WAHLEN];
+    for (int k = 0; k < ANZAHL_WAHLEN; ++k) {
+        const Familie* f = familie_der_Wahl(k);
+        angeboten[k] = f && wird_angeboten(f->nummer);
+        for (wxWindow* fenster : w[size_t(k)].fenster)
+            fenster->Show(angeboten[k]);
+    }
+    bool darunter = false;  // an offered group below
+    for (int k = ANZAHL_WAHLEN - 1; k >= 0; --k) {
+        if (w[size_t(k)].linie)
+            w[size_t(k)].linie->Show(angeboten[k] && darunter);
+        darunter = darunter || angeboten[k];
+    }
+    button_OK->Enable(darunter);
 
+    // Without a stored choice the first (the controller display).
     Registry r;
-    int typ = Typ_Morsk;
+    int typ = 0;
     const wxString gespeichert = r.read_string("Seitentyp");
-    if (gespeichert.empty() || !als_Zahl(gespeichert, typ))
-        typ = Typ_Morsk;
-    set_Seitentyp(typ);
+    if (!gespeichert.empty() && als_Zahl(gespeichert, typ))
+        set_Seitentyp(typ);
+    else
+        waehle(*this, MORSK);
     const wxString x = r.read_string("Pontor_Resolution_X");
     text_Resolution_X->ChangeValue(x.empty() ? uebersetzt("1024") : x);
     const wxString y = r.read_string("Pontor_Resolution_Y");
@@ -130,48 +188,43 @@ NeueSeiteDialog_mein::NeueSeiteDialog_mein(wxWindow* parent) : NeueSeiteDialog(p
 
 int NeueSeiteDialog_mein::get_Seitentyp() const
 {
-    if (radio_Lirvo->IsShown() && radio_Lirvo->GetValue())
-        return Typ_Lirvo;
-    if (radio_TextFo->IsShown() && radio_TextFo->GetValue())
-        return Typ_TextFo;
-    if (radio_Pontor->IsShown() && radio_Pontor->GetValue())
-        return Typ_Pontor;
-    if (radio_Morsk->IsShown() && radio_Morsk->GetValue())
-        return Typ_Morsk;
+    // The last shown choice that is set wins.
+    const std::vector<Wahl> w = wahlen(*this);
+    for (int k = ANZAHL_WAHLEN - 1; k >= 0; --k)
+        if (w[size_t(k)].radio->IsShown() && w[size_t(k)].radio->GetValue())
+            if (const Familie* f = familie_der_Wahl(k))
+                return f->nummer;
     return -1;
 }
 
-// An interface-device size whose field holds no integer (only reachable when
-// the check was bypassed) falls back to the default size.
-int NeueSeiteDialog_mein::groesse(const wxTextCtrl* feld, int morsk, int standard) const
+// The chosen family's new-page presets; a family whose size is chosen here
+// takes the field, and a field that holds no integer (only reachable when the
+// check was bypassed) falls back to the preset.
+int NeueSeiteDialog_mein::groesse(const wxTextCtrl* feld, bool breite) const
 {
-    switch (get_Seitentyp()) {
-    case Typ_Morsk: return morsk;
-    case Typ_Pontor: {
-        int wert = standard;
-        return als_Zahl(feld->GetValue(), wert) ? wert : standard;
-    }
-    default: return standard;
-    }
+    const Familie* f = Familie::finde(get_Seitentyp());
+    const Familie vorgaben = f ? *f : Familie();
+    const int vorgabe = breite ? vorgaben.breite : vorgaben.hoehe;
+    int wert = vorgabe;
+    return vorgaben.groesse_waehlbar && als_Zahl(feld->GetValue(), wert) ? wert : vorgabe;
 }
 
 int NeueSeiteDialog_mein::get_Resolution_X() const
 {
-    return groesse(text_Resolution_X, 430, 1024);
+    return groesse(text_Resolution_X, true);
 }
 
 int NeueSeiteDialog_mein::get_Resolution_Y() const
 {
-    return groesse(text_Resolution_Y, 242, 768);
+    return groesse(text_Resolution_Y, false);
 }
 
 bool NeueSeiteDialog_mein::get_Transparent() const
 {
-    switch (get_Seitentyp()) {
-    case Typ_Morsk: return true;
-    case Typ_Pontor: return checkBox_Transparent->GetValue();
-    default: return false;
-    }
+    const Familie* f = Familie::finde(get_Seitentyp());
+    if (!f)
+        return false;
+    return f->groesse_waehlbar ? checkBox_Transparent->GetValue() : f->transparent;
 }
 
 wxColour NeueSeiteDialog_mein::get_Hintergrundfarbe() const
@@ -191,33 +244,9 @@ void NeueSeiteDialog_mein::save_Auswahl()
 
 void NeueSeiteDialog_mein::set_Seitentyp(int typ)
 {
-    struct Wahl
-    {
-        int typ;
-        wxRadioButton* radio;
-        void (NeueSeiteDialog_mein::*gewaehlt)(wxCommandEvent&);
-    };
-    const Wahl wahl[] = {{Typ_Morsk, radio_Morsk, &NeueSeiteDialog_mein::on_Morsk_gewaehlt},
-                         {Typ_Pontor, radio_Pontor, &NeueSeiteDialog_mein::on_Pontor_gewaehlt},
-                         {Typ_TextFo, radio_TextFo, &NeueSeiteDialog_mein::on_TextFo_gewaehlt},
-                         {Typ_Lirvo, radio_Lirvo, &NeueSeiteDialog_mein::on_Lirvo_gewaehlt}};
-    // Any number but 2, 4 and 0 stands for the controller display; a type that
-    // is not offered gives way to the first offered one.
-    const Wahl* w = &wahl[0];
-    for (const Wahl& k : wahl)
-        if (k.typ == typ)
-            w = &k;
-    if (!w->radio->IsShown()) {
-        w = nullptr;
-        for (const Wahl& k : wahl)
-            if (!w && k.radio->IsShown())
-                w = &k;
-    }
-    if (!w)
-        return;
-    w->radio->SetValue(true);
-    wxCommandEvent leer;
-    (this->*(w->gewaehlt))(leer);
+    // A number no choice offers stands for the first choice (the controller display).
+    const int wahl = wahl_der_Familie(typ);
+    waehle(*this, wahl >= 0 ? wahl : MORSK);
 }
 
 bool NeueSeiteDialog_mein::check_Wert(wxTextCtrl* feld, int min, int max)
@@ -273,10 +302,10 @@ void NeueSeiteDialog_mein::on_Pontor_gewaehlt(wxCommandEvent&) { set_Pontor_akti
 void NeueSeiteDialog_mein::on_TextFo_gewaehlt(wxCommandEvent&) { set_Pontor_aktiv(false); }
 void NeueSeiteDialog_mein::on_Lirvo_gewaehlt(wxCommandEvent&) { set_Pontor_aktiv(false); }
 
-void NeueSeiteDialog_mein::on_Morsk_Bild_Klick(wxMouseEvent&) { set_Seitentyp(Typ_Morsk); }
-void NeueSeiteDialog_mein::on_Pontor_Bild_Klick(wxMouseEvent&) { set_Seitentyp(Typ_Pontor); }
-void NeueSeiteDialog_mein::on_TextFo_Bild_Klick(wxMouseEvent&) { set_Seitentyp(Typ_TextFo); }
-void NeueSeiteDialog_mein::on_Lirvo_Bild_Klick(wxMouseEvent&) { set_Seitentyp(Typ_Lirvo); }
+void NeueSeiteDialog_mein::on_Morsk_Bild_Klick(wxMouseEvent&) { waehle(*this, MORSK); }
+void NeueSeiteDialog_mein::on_Pontor_Bild_Klick(wxMouseEvent&) { waehle(*this, PONTOR); }
+void NeueSeiteDialog_mein::on_TextFo_Bild_Klick(wxMouseEvent&) { waehle(*this, TEXTFO); }
+void NeueSeiteDialog_mein::on_Lirvo_Bild_Klick(wxMouseEvent&) { waehle(*this, LIRVO); }
 
 void NeueSeiteDialog_mein::on_Hintergrundfarbe_geaendert(wxColourPickerEvent&) {}
 

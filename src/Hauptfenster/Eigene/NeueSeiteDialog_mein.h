@@ -1,8 +1,9 @@
 #pragma once
 // The new-page dialog: the user picks the device family of a new page and,
 // for an interface-device page, its size, background colour and transparency.
-// Only the families whose page class is registered with the page manager are
-// offered. The last choice is restored from the settings and stored again by
+// Each choice offers the family of the same short name in the family table,
+// with its new-page presets; only the families whose page class is registered
+// are offered. The last choice is restored from the settings and stored again by
 // save_Auswahl.
 //
 // Use: construct on the stack with the main window, Fit, ShowModal; after
@@ -24,11 +25,10 @@ public:
 
     // Whether any page family can be created at all.
     static bool hat_Seitentypen();
-    // Whether the family (0, 2, 3, 4) is offered: its page class is registered.
+    // Whether the family is offered: one of the choices, with its page class registered.
     static bool wird_angeboten(int typ);
 
-    // 0 touch display, 4 text page, 2 interface device, 3 controller display;
-    // -1 when no page family is offered.
+    // The chosen family's number; -1 when no page family is offered.
     int get_Seitentyp() const;
     int get_Resolution_X() const;
     int get_Resolution_Y() const;
@@ -38,7 +38,7 @@ public:
     // user's settings.
     void save_Auswahl();
     // Chooses a type as the user would; a type that is not offered chooses the
-    // first offered one.
+    // first offered one (a number no choice has stands for the first choice).
     void set_Seitentyp(int typ);
     // Range check of one number field; shows the balloon tip at the field and
     // returns false when its text is no integer within [min, max].
@@ -69,7 +69,7 @@ public:
 private:
     void set_Pontor_aktiv(bool an);
     // Width or height for the chosen type.
-    int groesse(const wxTextCtrl* feld, int morsk, int standard) const;
+    int groesse(const wxTextCtrl* feld, bool breite) const;
     // A double-click confirms: after the OK check the modal run ends with wxID_OK.
     void bestaetigen();
 };

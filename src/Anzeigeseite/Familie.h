@@ -1,0 +1,155 @@
+#pragma once
+// The device families of the pages, one row each: touch display, the logger's
+// online schema, interface device, controller display, text pages and the
+// web-monitoring page. A row says what the rest of the program needs to know of
+// a family: its page class, tree, page counter and default page name, the
+// presets of a new page, its export commands with the old files they replace
+// and its exporter, its thumbnail label and the entries its pages' context menu
+// offers. The page list, the export run, the new-page dialog, the context menu
+// and the main window's export tools read the rows instead of asking for
+// family numbers.
+//
+// Each family registers its row beside its page class with a static
+// Familien_Eintrag, which registers the page class too (Seitentypen.h); a
+// family whose page class has not come yet registers what it already has (its
+// old export files, counter and dialog presets) in a file of its own in the
+// folder the page class will live in (README: "Adding a device family").
+//
+// Plain values and function pointers only: the header sits with the pages and
+// knows nothing above them.
+#include "Anzeigeseite/Seitentypen.h"
+#include <wx/string.h>
+#include <memory>
+#include <vector>
+
+class Anzeigeseite;
+class GlobaleEinstellungen;
+class Seitenverwaltung;
+class wxProgressDialog;
+
+// The plain files of a folder of the project that an export replaces.
+struct Altdateien
+{
+    const char* ordner;  // below the project folder
+    const char* muster;  // wildcard pattern of the file names
+};
+
+// One export command of a family (menu and tool id of the main window).
+struct Exportbefehl
+{
+    int id;
+    // Removed before the export, in this order (files of the family's own
+    // export folder are replaced when its export goes into place instead).
+    std::vector<Altdateien> ersetzt;
+    // The picture of its tool in the main window's tool bar; null: no tool.
+    const char* werkzeugbild = nullptr;
+};
+
+// What a family's exporter gets for one export run.
+struct Exportlauf
+{
+    int befehl;                          // EXPORT_ALLE or one of the family's own commands
+    wxString projektordner;              // without a trailing separator
+    GlobaleEinstellungen& einstellungen;
+    wxProgressDialog* dlg;               // may be null
+    const Seitenverwaltung& seiten;      // the project's page list
+    Anzeigeseite* erste_Seite;           // its first page
+    int gesamt;                          // pages of the whole run, for the progress
+    int& zaehler;                        // pages of the run exported so far: one more per page
+    std::vector<wxString> ersetzt;       // patterns of the plain files of its export folder that the command replaces
+};
+// Writes the family's pages into its export folder through an Exportordner
+// (put in place as a whole); false after the message naming what could not be
+// written.
+using Exporter = bool (*)(const Exportlauf& lauf);
+
+struct Familie
+{
+    // The command that exports every family, and the family number that stands
+    // for all of them where the main window's export tools are switched.
+    static constexpr int EXPORT_ALLE = 1000;
+    static constexpr int ALLE = 5;
+
+    // The lock entries of the context menu of its pages.
+    enum class Sperrmenue
+    {
+        keines,
+        gesperrt,  // one check entry "Gesperrt" (touch display)
+        stufen,    // the levels "Veränderbar" ... "Gesperrt für alle Benutzer" (controller, text pages)
+        benutzer,  // user level and lock for all (interface device)
+    };
+    // What a save shows in its progress for each of its pages.
+    enum class Speichertext
+    {
+        keiner,
+        Seitendatei,  // "Erzeuge Datei: <N>.raw" (the page file the export will write)
+        Schema,       // "Erzeuge Dateien: Schema <position>"
+        Seitenname,   // "Erzeuge Dateien: <page name>"
+    };
+    static constexpr int KEINE_LINKS = -2;
+    static constexpr int ALLE_LINKS = -1;
+
+    int nummer = -1;              // Anzeigeseite::get_Seitentyp of its pages
+    const char* name = "";        // the family's short name (the new-page dialog's choice of the same name)
+    int baum = -1;                // Anzeigeseite::get_Tree_Typ: its object tree, -1 none
+
+    // ---- its page class ----
+    const char* typ = nullptr;    // stored "Typ" of its pages; null: no page class yet
+    Seiten_Lader lader = nullptr;
+    Seiten_Erzeuger erzeuger = nullptr;
+    const char* seitenname = "";  // default name of a page ("%d": its number)
+    const char* vorschau = "";    // label of its thumbnails (translated where drawn)
+
+    // ---- page list ----
+    bool gezaehlt = false;        // counted, and its pages numbered 1, 2, 3 ... within the family
+    Speichertext speichertext = Speichertext::keiner;
+    bool meldungsziel = false;    // the alarm messages of the project open its pages
+    bool folgt_Projektformat = false;  // its pages take the size of the project's display format
+    bool prueft_Linkberechtigung = false;  // its links' old permission levels are asked about after loading
+
+    // ---- new pages ----
+    int breite = 1024, hoehe = 768;
+    bool transparent = false;
+    bool groesse_waehlbar = false;  // the new-page dialog asks for size, colour and transparency (the above as defaults)
+    int format_breite = 0, format_hoehe = 0;  // the size while the project's display format is set; 0 none
+
+    // ---- context menu ----
+    Sperrmenue sperrmenue = Sperrmenue::keines;
+    int linkliste = KEINE_LINKS;    // the link kind (Link_Basis::Linkart) its link list serves, ALLE_LINKS any
+    bool linkliste_aktualisiert = false;  // a link to its own page reloads it: the entry says so
+    int link_ohne_Eigenschaften = KEINE_LINKS;  // link kind without a properties dialog on its pages
+
+    // ---- export ----
+    int reihenfolge = 0;              // place in the export run (old files and exporters)
+    std::vector<Exportbefehl> export_befehle;  // its own commands; the first is its main one
+    const char* exportordner = "";    // the folder of the project folder its exporter writes
+    Exporter exporter = nullptr;      // null: nothing exported yet (old files are removed all the same)
+
+    // The old files the command replaces for this family: EXPORT_ALLE replaces
+    // what its main command replaces. Null when the command does not export it.
+    const std::vector<Altdateien>* altdateien(int befehl) const;
+
+    // The family's row; null for a number no family has.
+    static const Familie* finde(int nummer);
+    // Every registered family in the order of the export run.
+    static std::vector<const Familie*> alle();
+    // EXPORT_ALLE and then every family's commands; for one family (ALLE: every
+    // family) only its own commands.
+    static std::vector<int> alle_Exportbefehle();
+    static std::vector<int> Exportbefehle_von(int familie);
+};
+
+// Registers a family's row while it lives (a static object beside the page
+// class); with a page class the row registers that too.
+class Familien_Eintrag
+{
+public:
+    explicit Familien_Eintrag(const Familie& familie);
+    ~Familien_Eintrag();
+    Familien_Eintrag(const Familien_Eintrag&) = delete;
+    Familien_Eintrag& operator=(const Familien_Eintrag&) = delete;
+
+private:
+    int nummer;
+    std::unique_ptr<Seitentyp_Eintrag> seitenklasse;
+};
