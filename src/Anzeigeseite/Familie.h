@@ -119,6 +119,18 @@ struct Familie
     bool linkliste_aktualisiert = false;  // a link to its own page reloads it: the entry says so
     int link_ohne_Eigenschaften = KEINE_LINKS;  // link kind without a properties dialog on its pages
 
+    // ---- main window ----
+    // The page-list entry that opens a page's own dialog (edit_properties(1)).
+    enum class Seitendialog
+    {
+        keiner,
+        Passwort,       // "Passwort" (touch display)
+        Eigenschaften,  // "Eigenschaften" (interface device)
+    };
+    Seitendialog seitendialog = Seitendialog::keiner;
+    bool seitenablage = true;   // its pages can be copied, pasted and given a background picture
+    bool zeichenseite = false;  // its pages are a grid of characters: no aligning, grid or selection switch
+
     // ---- export ----
     int reihenfolge = 0;              // place in the export run (old files and exporters)
     std::vector<Exportbefehl> export_befehle;  // its own commands; the first is its main one

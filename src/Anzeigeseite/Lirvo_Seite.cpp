@@ -66,6 +66,7 @@ Familie lirvo()
     f.sperrmenue = Familie::Sperrmenue::gesperrt;
     f.linkliste = Link_Basis::LINKFLAECHE;
     f.link_ohne_Eigenschaften = Link_Basis::LINKFLAECHE;
+    f.seitendialog = Familie::Seitendialog::Passwort;
     f.reihenfolge = 2;
     f.export_befehle = {{1001, {{"LIRVO", "*.raw"}}, "tool_export_touch"}};
     f.exportordner = "LIRVO";

@@ -20,6 +20,7 @@ Familie pontor()
     f.sperrmenue = Familie::Sperrmenue::benutzer;
     f.linkliste = Link_Basis::PONTOR_LINK;
     f.linkliste_aktualisiert = true;
+    f.seitendialog = Familie::Seitendialog::Eigenschaften;
     f.reihenfolge = 1;
     f.export_befehle = {{1002, {{"Pontor", "*.*"}}, "tool_export_Pontor"}};
     return f;

@@ -15,6 +15,7 @@ Familie onlineschema()
     f.name = "Quendel";
     f.baum = 1;
     f.speichertext = Familie::Speichertext::Schema;
+    f.seitenablage = false;
     return f;
 }
 

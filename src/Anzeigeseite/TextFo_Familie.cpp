@@ -17,6 +17,7 @@ Familie textfo()
     f.gezaehlt = true;
     f.sperrmenue = Familie::Sperrmenue::stufen;
     f.linkliste = Familie::ALLE_LINKS;
+    f.zeichenseite = true;
     f.reihenfolge = 4;
     f.export_befehle = {{1027, {{"TextFo", "*.tfo"}}, "tool_export_textfo"}};
     return f;

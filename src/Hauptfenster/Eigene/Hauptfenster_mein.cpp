@@ -4,6 +4,7 @@
 #include "Hauptfenster/Eigene/My_Startpanel.h"
 #include "Hauptfenster/Eigene/Zoomrechnung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Familie.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Trees/myTrees.h"
@@ -600,7 +601,7 @@ void Hauptfenster_mein::clear_Ansicht(bool startpanel)
     }
     setze_Befehle(false, {Freigabe::PROJEKT}, {Freigabe::PROJEKT, Freigabe::SEITE});
     enable_dat_exchange(false);
-    enable_export(false, 5);
+    enable_export(false, Familie::ALLE);
     m_sliderZoom->SetValue(100);
     m_textZoom->ChangeValue("100");
     enable_Zoomleiste(false);

@@ -4,6 +4,7 @@
 #include "Basis/uebersetzt.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Familie.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektliste.h"
@@ -20,8 +21,11 @@
 #include <wx/utils.h>
 
 namespace {
-constexpr int FAMILIE_ONLINESCHEMA = 1;
-constexpr int FAMILIE_TEXT = 4;
+// The family row of a page; null for a page of no family.
+const Familie* familie_von(Anzeigeseite* seite)
+{
+    return seite ? Familie::finde(seite->get_Seitentyp()) : nullptr;
+}
 constexpr int PROJEKTMENUE_ERSTE_ID = 128;
 
 wxString titel(Projekt* p, const wxString& seitenname)
@@ -52,7 +56,7 @@ void Hauptfenster_mein::update_Ansicht()
     if (i < 0) {
         setze_Befehle(false, {}, {Freigabe::SEITE});
         enable_dat_exchange(false);
-        enable_export(false, 5);
+        enable_export(false, Familie::ALLE);
         m_menubar->EnableTop(1, false);
         show_Seite(m_panelLeer);
         m_panelLeer->ClearBackground();
@@ -73,7 +77,7 @@ void Hauptfenster_mein::update_Ansicht()
     if (sv)
         sv->update_export_tools();
     Anzeigeseite* seite = sv ? sv->get_Seite(i) : nullptr;
-    if (seite && seite->get_Tree_Typ() == FAMILIE_ONLINESCHEMA)
+    if (const Familie* f = familie_von(seite); f && !f->seitenablage)
         for (int id : {Befehl::SEITE_KOPIEREN, Befehl::SEITE_EINFUEGEN, Befehl::HINTERGRUND})
             m_toolBar->EnableTool(id, false);
     wxString name;
@@ -438,7 +442,8 @@ void Hauptfenster_mein::apply_Regel(int regel, int werkzeug, wxWindow* fenster)
     Anzeigeseite* seite = lage.projekt && lage.seiten > 0 ? get_aktuelle_Seite() : nullptr;
     lage.aktuelle_seite = seite != nullptr;
     if (seite) {
-        lage.textseite = seite->get_Tree_Typ() == FAMILIE_TEXT;
+        const Familie* f = familie_von(seite);
+        lage.textseite = f && f->zeichenseite;
         if (Objektliste* liste = seite->get_aktuelle_Liste()) {
             lage.undo = liste->Undo != nullptr;
             lage.redo = liste->Redo != nullptr;

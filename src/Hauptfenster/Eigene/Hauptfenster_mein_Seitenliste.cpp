@@ -4,6 +4,7 @@
 #include "Basis/uebersetzt.h"
 #include "Hauptfenster/Eigene/Befehlszustaende.h"
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Familie.h"
 #include "LirvoApp.h"
 #include "Hauptfenster/Eigene/NeueSeiteDialog_mein.h"
 #include "Basis/Meldungsbox.h"
@@ -58,8 +59,12 @@ enum Seitenmenue {
     PASSWORT = 6,
     BILD_LADEN = 7
 };
-constexpr int FAMILIE_TOUCH = 0;
-constexpr int FAMILIE_SCHNITTSTELLE = 2;
+// Whether the page's family opens the page's own dialog from this entry.
+bool oeffnet_Seitendialog(Anzeigeseite* seite, Familie::Seitendialog eintrag)
+{
+    const Familie* f = seite ? Familie::finde(seite->get_Seitentyp()) : nullptr;
+    return f && f->seitendialog == eintrag;
+}
 }
 
 void Hauptfenster_mein::set_Neue_Seite_Dialog(Neue_Seite_Dialog dialog)
@@ -316,7 +321,7 @@ void Hauptfenster_mein::on_Seitenliste_menu(wxCommandEvent& event)
         delete_Seiten();
         break;
     case EIGENSCHAFTEN:
-        if (seite && seite->get_Seitentyp() == FAMILIE_SCHNITTSTELLE)
+        if (oeffnet_Seitendialog(seite, Familie::Seitendialog::Eigenschaften))
             seite->edit_properties(1);
         break;
     case UMBENENNEN:
@@ -327,7 +332,7 @@ void Hauptfenster_mein::on_Seitenliste_menu(wxCommandEvent& event)
         set_Startseite();
         break;
     case PASSWORT:
-        if (seite && seite->get_Seitentyp() == FAMILIE_TOUCH)
+        if (oeffnet_Seitendialog(seite, Familie::Seitendialog::Passwort))
             seite->edit_properties(1);
         break;
     case BILD_LADEN:

@@ -286,3 +286,40 @@ TEST_F(HauptfensterTest, PagesCopiedFromAClosedProjectJoinTheProjectTheyArePaste
     EXPECT_EQ(seite(0)->get_Projekt(), projekt());
     EXPECT_EQ(seite(0)->get_Name(), "Heizung");
 }
+
+// What the window offers for the current page follows the page's family: the
+// online schema's pages cannot be copied, pasted or given a background, a text
+// page has no grid, and the page list's "Passwort" and "Eigenschaften" open
+// the page's own dialog only on the touch and the interface-device pages.
+TEST_F(HauptfensterTest, ThePageFamilyDecidesToolsAndPageDialogs)
+{
+    projekt_mit({"Touch", "Schema", "Schnittstelle", "Text"}, {0, 1, 2, 4});
+    struct Fall
+    {
+        int familie;
+        bool ablage, raster, passwort, eigenschaften;
+    };
+    const Fall faelle[] = {
+        {0, true, true, true, false},
+        {1, false, true, false, false},
+        {2, true, true, false, true},
+        {4, true, false, false, false},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const Fall& f = faelle[i];
+        SCOPED_TRACE(f.familie);
+        projekt()->set_current_Seite_index(i);
+        w->update_Ansicht();
+        w->toolbar()->UpdateWindowUI();
+        for (int id : {1028, 1029, 1030})
+            EXPECT_EQ(w->toolbar()->GetToolEnabled(id), f.ablage && !(id == 1030 && !f.raster)) << id;
+        EXPECT_EQ(w->toolbar()->GetToolEnabled(1035), f.raster);
+        for (auto [eintrag, erwartet] : {std::pair{6, f.passwort}, std::pair{3, f.eigenschaften}}) {
+            Listenseite::dialog = -1;
+            waehle({i + 1});
+            wxCommandEvent e(wxEVT_MENU, eintrag);
+            w->on_Seitenliste_menu(e);
+            EXPECT_EQ(Listenseite::dialog, erwartet ? 1 : -1) << eintrag;
+        }
+    }
+}
