@@ -90,13 +90,6 @@ wxString with_slash(const wxString& dir)
 }
 }
 
-int ModalDialogHook::Enter(wxDialog*)
-{
-    ++count;
-    return wxID_NONE;
-}
-
-void ModalDialogHook::Exit(wxDialog*) { --count; }
 
 // ---------------------------------------------------------------------------
 // Pure rules, testable without an application object
@@ -218,7 +211,7 @@ bool LirvoApp::OnInit()
 
 int LirvoApp::OnExit() { return wxApp::OnExit(); }
 
-void LirvoApp::count_modal_dialogs() { modal_hook.Register(); }
+void LirvoApp::count_modal_dialogs() { modal_hook.registriere(); }
 
 int LirvoApp::FilterEvent(wxEvent& event)
 {

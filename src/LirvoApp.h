@@ -5,7 +5,7 @@
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include <wx/app.h>
 #include <wx/intl.h>
-#include <wx/modalhook.h>
+#include "Basis/Modalzaehler.h"
 #include <wx/arrstr.h>
 #include <wx/snglinst.h>
 #include <memory>
@@ -22,15 +22,6 @@ extern Hauptfenster_mein* pHauptfenster;
 wxDECLARE_EVENT(EVT_OPEN_PENDING, wxCommandEvent);
 extern const int ID_OPEN_PENDING;
 
-// Counts the modal dialogs shown at this moment.
-class ModalDialogHook : public wxModalDialogHook
-{
-public:
-    int count = 0;
-protected:
-    int Enter(wxDialog* dialog) override;
-    void Exit(wxDialog* dialog) override;
-};
 
 // The data directory rule: the program's own directory when it holds a folder
 // "font", else the working directory. Both arguments and the result end with "/".

@@ -10,7 +10,6 @@
 #include "Objekt/Toggle_Basis.h"
 #include <wx/filename.h>
 
-Objekt* AnzeigeseiteDropTarget::dragged_Objekt = nullptr;
 int AnzeigeseiteDropTarget::marked_Ziel = -1;
 bool AnzeigeseiteDropTarget::marked_Ziel_Wert = false;
 

@@ -12,6 +12,7 @@
 // classes never land on another object, the family's button, value and text
 // classes, and the objects that take only a bus value. A family page creates
 // its target with its rules in its constructor.
+#include "Objekt/DadaDrag.h"
 #include <wx/dnd.h>
 #include <functional>
 #include <vector>
@@ -74,8 +75,9 @@ class AnzeigeseiteDropTarget : public wxDropTarget
 {
 public:
     // ---- drag state of the process (one drag at a time) ----
-    // The tree prototype being dragged; null while files are dragged.
-    static Objekt* dragged_Objekt;
+    // The tree prototype being dragged; null while files are dragged (the
+    // trees set it where the drag data lives).
+    static inline Objekt*& dragged_Objekt = DadaDrag::gezogenes_Objekt;
     // Snapshot index of the marked object, -1 for none.
     static int marked_Ziel;
     // The mark came from the value-target rule.

@@ -1,8 +1,7 @@
 #pragma once
 // The registration of the page classes: each page class registers its stored
 // "Typ" name, its family, its loader and its constructor where it is defined.
-// Project management keeps the table (Verwaltung/Seitenverwaltung.cpp) and
-// builds and loads the pages through it.
+// Project management builds and loads the pages through the table.
 #include <wx/colour.h>
 #include <wx/string.h>
 
@@ -49,3 +48,18 @@ public:
 private:
     const char* typ;
 };
+
+// A registered page class.
+struct Seitentyp
+{
+    int familie;
+    Seiten_Lader lader;
+    Seiten_Erzeuger erzeuger;
+    int reihenfolge;  // the latest registration of a family makes its new pages
+};
+
+// The class registered under a stored "Typ"; null when there is none.
+const Seitentyp* finde_Seitentyp(const wxString& typ);
+// The class that makes the family's new pages: the latest registered one with a
+// constructor; null when there is none.
+const Seitentyp* finde_Seitenerzeuger(int familie);

@@ -51,6 +51,9 @@ public:
         Eigener_Drag& operator=(const Eigener_Drag&) = delete;
     };
     static bool is_eigener_Drag() { return aktiv > 0; }
+    // The tree prototype this process is dragging right now (null when none):
+    // the pages' drop targets show where it would land while it moves.
+    static inline Objekt* gezogenes_Objekt = nullptr;
 
 private:
     wxDataFormat preferred;

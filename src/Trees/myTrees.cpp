@@ -1,6 +1,5 @@
 #include "Trees/myTrees.h"
 #include "Trees/Baumobjekte.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Objekt/DadaDrag.h"
 #include <wx/dnd.h>
 #include "Objekt/Objekt_xml.h"
@@ -65,9 +64,9 @@ void myTrees::on_begin_drag(wxTreeEvent& event)
     DadaDrag daten(obj);
     wxDropSource quelle(daten, this);
     const DadaDrag::Eigener_Drag eigener;
-    AnzeigeseiteDropTarget::dragged_Objekt = obj;
+    DadaDrag::gezogenes_Objekt = obj;
     quelle.DoDragDrop(wxDrag_AllowMove);
-    AnzeigeseiteDropTarget::dragged_Objekt = nullptr;
+    DadaDrag::gezogenes_Objekt = nullptr;
 }
 
 myTrees::~myTrees() = default;

@@ -18,29 +18,6 @@
 
 namespace {
 
-struct Seitentyp
-{
-    int familie;
-    Seiten_Lader lader;
-    Seiten_Erzeuger erzeuger;
-    int reihenfolge;  // the latest registration of a family makes its new pages
-};
-
-std::map<wxString, Seitentyp>& seitentypen()
-{
-    static std::map<wxString, Seitentyp> t;
-    return t;
-}
-
-const Seitentyp* finde_Familie(int familie)
-{
-    const Seitentyp* gefunden = nullptr;
-    for (const auto& [name, t] : seitentypen())
-        if (t.familie == familie && t.erzeuger && (!gefunden || t.reihenfolge > gefunden->reihenfolge))
-            gefunden = &t;
-    return gefunden;
-}
-
 // Counted families number their pages 1, 2, 3 ... and have a counter.
 bool gezaehlt(int familie)
 {
@@ -58,20 +35,9 @@ wxXmlNode* erstes_Element(const wxXmlNode* e)
 
 }
 
-Seitentyp_Eintrag::Seitentyp_Eintrag(const char* t, int familie, Seiten_Lader lader, Seiten_Erzeuger erzeuger) : typ(t)
-{
-    static int zaehler = 0;
-    seitentypen()[t] = {familie, lader, erzeuger, ++zaehler};
-}
-
-Seitentyp_Eintrag::~Seitentyp_Eintrag()
-{
-    seitentypen().erase(typ);
-}
-
 bool Seitenverwaltung::kann_erzeugen(int familie)
 {
-    return finde_Familie(familie) != nullptr;
+    return finde_Seitenerzeuger(familie) != nullptr;
 }
 
 Seitenverwaltung::Seitenverwaltung(wxWindow* seitenfenster, void*, Projekt* projekt, Hauptfensterdienste* hauptfenster)
@@ -174,7 +140,7 @@ bool Seitenverwaltung::add_Seite(Anzeigeseite* seite, bool keep_id)
 bool Seitenverwaltung::create_Seite(int familie, int breite, int hoehe, bool transparent, const wxColour& farbe,
                                    GlobaleEinstellungen* einstellungen)
 {
-    const Seitentyp* t = finde_Familie(familie);
+    const Seitentyp* t = finde_Seitenerzeuger(familie);
     if (!t || !t->erzeuger)
         return false;
     const Familie* f = Familie::finde(familie);
@@ -374,15 +340,15 @@ Anzeigeseite* Seitenverwaltung::create_Seite_from_xml(wxXmlNode* element, const 
     wxString typ;
     if (!element->GetAttribute("Typ", &typ))
         throw wxString(_("Ungültiges xml File"));
-    const auto it = seitentypen().find(typ);
-    if (it == seitentypen().end() || !it->second.lader)
+    const Seitentyp* t = finde_Seitentyp(typ);
+    if (!t || !t->lader)
         throw wxString(_("Ungültiger Seiten Typ"));
     const wxString zu_gross = projektdatei::pruefe_Seite(element);
     if (!zu_gross.empty())
         throw zu_gross;
     Seitenelement e{element, projektordner, position, startseite, dlg, fortschritt, einstellungen,
-                    Seitenfenster, eigenes_Projekt, get_Anzahl(it->second.familie)};
-    Anzeigeseite* s = it->second.lader(e);
+                    Seitenfenster, eigenes_Projekt, get_Anzahl(t->familie)};
+    Anzeigeseite* s = t->lader(e);
     if (!s)
         throw wxString(_("Ungültiger Seiten Typ"));
     s->load_Objekte_xml(erstes_Element(element), projektordner, kontext);

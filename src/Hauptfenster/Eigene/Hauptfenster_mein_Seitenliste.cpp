@@ -5,7 +5,7 @@
 #include "Hauptfenster/Eigene/Befehlszustaende.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Familie.h"
-#include "LirvoApp.h"
+#include "Basis/Modalzaehler.h"
 #include "Hauptfenster/Eigene/NeueSeiteDialog_mein.h"
 #include "Basis/Meldungsbox.h"
 #include "Verwaltung/Projekt.h"
@@ -360,8 +360,7 @@ namespace {
 // page's, whoever passes them on.
 bool modaler_Dialog_offen()
 {
-    const LirvoApp* app = dynamic_cast<const LirvoApp*>(wxTheApp);
-    return app && app->modal_count() > 0;
+    return ModalDialogHook::offen() > 0;
 }
 }
 

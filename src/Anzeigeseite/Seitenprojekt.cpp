@@ -1,0 +1,30 @@
+#include "Anzeigeseite/Seitenprojekt.h"
+
+namespace {
+Seitenprojekt_Zugang zugang{};
+}
+
+Seitenprojekt_Eintrag::Seitenprojekt_Eintrag(const Seitenprojekt_Zugang& z)
+{
+    zugang = z;
+}
+
+Seitenverwaltung* Seitenverwaltung_von(const Projekt* projekt)
+{
+    return projekt && zugang.seitenverwaltung ? zugang.seitenverwaltung(*projekt) : nullptr;
+}
+
+wxString Projektordner_von(const Projekt* projekt)
+{
+    return projekt && zugang.projektordner ? zugang.projektordner(*projekt) : wxString();
+}
+
+Anzeigeseite* erste_Seite_von(const Seitenverwaltung* seiten)
+{
+    return seiten && zugang.erste_Seite ? zugang.erste_Seite(*seiten) : nullptr;
+}
+
+int Seitenanzahl_von(const Seitenverwaltung* seiten, int familie)
+{
+    return seiten && zugang.seitenanzahl ? zugang.seitenanzahl(*seiten, familie) : 0;
+}

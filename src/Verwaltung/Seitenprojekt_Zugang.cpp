@@ -1,0 +1,15 @@
+// How the pages read their project (Anzeigeseite/Seitenprojekt.h).
+#include "Anzeigeseite/Seitenprojekt.h"
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Seitenverwaltung.h"
+
+namespace {
+
+const Seitenprojekt_Eintrag zugang({
+    [](const Projekt& p) { return p.get_Seitenverwaltung(); },
+    [](const Projekt& p) { return p.get_Projektordner(); },
+    [](const Seitenverwaltung& s) { return s.get_Seite(0); },
+    [](const Seitenverwaltung& s, int familie) { return s.get_Anzahl(familie); },
+});
+
+}  // namespace
