@@ -258,8 +258,9 @@ TEST(HandOverClient, TellsTheListOnlyToASocketOfThisUser)
             continue;
         }
         hvtest::ScriptedServer server(service, hvtest::Script::PROPER);
-        if (c.first == FILE_OF_OTHER)
+        if (c.first == FILE_OF_OTHER) {
             ASSERT_EQ(chown(service.fn_str(), other, other), 0);
+        }
         if (c.first == LISTENER_OF_OTHER) {
             // Listening again from a process of another user makes that user the peer.
             const pid_t pid = fork();
@@ -270,7 +271,8 @@ TEST(HandOverClient, TellsTheListOnlyToASocketOfThisUser)
             ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
         }
         EXPECT_EQ(hand_over_files(service, "/p/a.xml", quick()), c.second) << int(c.first);
-        if (c.first != OWN)
+        if (c.first != OWN) {
             EXPECT_EQ(server.received(), "") << int(c.first);
+        }
     }
 }

@@ -10,7 +10,7 @@ if(NOT HV_ADWAITA_DIR)
 endif()
 
 add_executable(hv_svgpng ${CMAKE_SOURCE_DIR}/tools/svgpng/svgpng.cpp)
-target_compile_options(hv_svgpng PRIVATE -Wall -Wextra)
+hv_warnings(hv_svgpng)
 target_link_libraries(hv_svgpng PRIVATE PkgConfig::RSVG)
 set_target_properties(hv_svgpng PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 

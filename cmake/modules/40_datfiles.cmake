@@ -2,6 +2,7 @@
 foreach(tool hv_datfixture hv_cryptfile)
   add_executable(${tool} ${CMAKE_SOURCE_DIR}/tools/datfiles/${tool}.cpp)
   target_link_libraries(${tool} PRIVATE hvcore)
+  hv_warnings(${tool})
 endforeach()
 
 # hv_cry_datei(<plain source> <name in the data folder>): encrypts a description file

@@ -16,7 +16,7 @@ endforeach()
 
 add_executable(hv_fontgen ${CMAKE_SOURCE_DIR}/tools/fontgen/fontgen.cpp)
 target_include_directories(hv_fontgen PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_compile_options(hv_fontgen PRIVATE -Wall -Wextra)
+hv_warnings(hv_fontgen)
 target_link_libraries(hv_fontgen PRIVATE PkgConfig::FREETYPE)
 set_target_properties(hv_fontgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
@@ -30,6 +30,7 @@ add_dependencies(hv_data hv_fonts)
 # Sample sheet of every font: tools/hv_fontsheet [<font folder>] <out.png>
 add_executable(hv_fontsheet ${CMAKE_SOURCE_DIR}/tools/fontsheet/fontsheet.cpp)
 target_link_libraries(hv_fontsheet PRIVATE hvcore)
+hv_warnings(hv_fontsheet)
 target_compile_definitions(hv_fontsheet PRIVATE HV_DATA_DIR="${HV_DATA_DIR}")
 set_target_properties(hv_fontsheet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 add_dependencies(hv_fontsheet hv_fonts)

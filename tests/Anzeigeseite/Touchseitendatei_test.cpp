@@ -25,8 +25,6 @@ bool alle(const std::vector<uint8_t>& d, size_t von, size_t bis, uint8_t wert)
     return std::all_of(d.begin() + von, d.begin() + bis, [wert](uint8_t b) { return b == wert; });
 }
 
-std::vector<uint8_t> bytes(const std::string& s) { return {s.begin(), s.end()}; }
-
 Touchtext text_bei(int x, int y)
 {
     Touchtext t;

@@ -5,6 +5,8 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/xml/xml.h>
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -60,7 +62,9 @@ public:
         shown_x_r = x_r;
         dc.SetPen(*wxBLACK_PEN);
         dc.SetBrush(*wxLIGHT_GREY_BRUSH);
-        dc.DrawRectangle(x_l, y_o, x_r - x_l, y_u - y_o);
+        // Pasted boxes may span the whole integer range before they are fitted.
+        auto spanne = [](int32_t von, int32_t bis) { return int(std::min<int64_t>(int64_t(bis) - von, INT32_MAX)); };
+        dc.DrawRectangle(x_l, y_o, spanne(x_l, x_r), spanne(y_o, y_u));
         if (selected)
             draw_selection_frame(dc, true, true, false);
     }

@@ -243,8 +243,9 @@ TEST(Datenschluessel, SearchOrderAndCryWrittenAfterKeySuccess)
     // folder's result is compared then).
     wxString k, z = "ziel";
     bool gefunden = suche_Datenschluessel(dat, k, z);
-    if (gefunden)
+    if (gefunden) {
         EXPECT_TRUE(k.StartsWith(get_qzkey_Verzeichnis()));
+    }
     // A "*.key" file of any name beside the file is taken; the target stays.
     wxString key = quelle.file("irgendwas.key");
     ASSERT_TRUE(schreibe_Schluesseldatei(key, get_Schluesselmaterial_Standard(), SCHLUESSEL));

@@ -108,8 +108,9 @@ TEST_F(ProjektNeuDialog, FailuresShowTheirMessageAndKeepTheDialogOpen)
     };
     for (const Fall& f : faelle) {
         hvtest::TempDir ort;
-        if (f.vorhanden)
+        if (f.vorhanden) {
             ASSERT_TRUE(wxFileName::Mkdir(ort.file(f.vorhanden), 0777, wxPATH_MKDIR_FULL));
+        }
         boxen.clear();
         antworten = f.antworten;
         Dialog_Projekt_neu_mein d(nullptr);
@@ -125,10 +126,12 @@ TEST_F(ProjektNeuDialog, FailuresShowTheirMessageAndKeepTheDialogOpen)
             else
                 EXPECT_EQ(boxen[i].stil, wxOK | wxICON_ERROR);
         }
-        if (f.erzeugt)
+        if (f.erzeugt) {
             EXPECT_TRUE(wxFileExists(ort.file(f.erzeugt))) << f.erzeugt;
-        if (f.fehlt)
+        }
+        if (f.fehlt) {
             EXPECT_FALSE(wxFileName::Exists(ort.file(f.fehlt))) << f.fehlt;
+        }
     }
 }
 

@@ -159,8 +159,9 @@ TEST(IntPropertyRange, ValidateAgainstMinAndMax)
         wxVariant v(wxString(c.text));
         wxPGValidationInfo info;
         EXPECT_EQ(p.ValidateValue(v, info), c.ok) << c.text;
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_EQ(info.GetFailureMessage(), wxString::FromUTF8("Ungültige Eingabe. Wertebereich von 20 bis 500."));
+        }
     }
     EXPECT_EQ(p.get_Wert(), 500);
     IntProperty none("a", "a");

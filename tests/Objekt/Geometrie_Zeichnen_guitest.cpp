@@ -233,6 +233,7 @@ TEST(GeometrieZeichnen, SheetOfVariants)
         o->draw(l.dc, o == &b, o == &c, o == &d);
     const wxImage img = l.bild();
     EXPECT_EQ(px(img, 60, 70), wxColour(0, 255, 0));
-    if (const char* ziel = std::getenv("HV_SHAPES_PNG"))
+    if (const char* ziel = std::getenv("HV_SHAPES_PNG")) {
         EXPECT_TRUE(img.SaveFile(wxString::FromUTF8(ziel), wxBITMAP_TYPE_PNG));
+    }
 }

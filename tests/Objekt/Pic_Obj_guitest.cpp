@@ -360,8 +360,9 @@ TEST(PicZeichnen, SvgRenderedAtItsSizeAndSheetOfVariants)
     EXPECT_EQ(img.GetGreen(200, 60), 255);
     // The transparent pixel lets the page through.
     EXPECT_EQ(img.GetBlue(420, 30), 255);
-    if (const char* ziel = std::getenv("HV_PICS_PNG"))
+    if (const char* ziel = std::getenv("HV_PICS_PNG")) {
         EXPECT_TRUE(img.SaveFile(wxString::FromUTF8(ziel), wxBITMAP_TYPE_PNG));
+    }
 }
 
 TEST(PicSuchen, DataDirectorySymbolSetsAndGif)

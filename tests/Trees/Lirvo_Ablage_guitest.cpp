@@ -114,13 +114,16 @@ TEST_F(LirvoAblage, EveryPrototypeLandsOnATouchPageAsItsClass)
         else
             EXPECT_EQ((std::vector<int>{neu->x_l, neu->y_o}), (std::vector<int>{x, y}));
         EXPECT_EQ(neu->Sondertype, p->Sondertype);
-        if (!bild)
+        if (!bild) {
             EXPECT_EQ(neu->Bezeichnung, p->Bezeichnung);
+        }
         // Texts follow their drawn text once the page is drawn; shapes keep their size.
-        if (!bild && !linie && !dynamic_cast<CAN_Text*>(p))
+        if (!bild && !linie && !dynamic_cast<CAN_Text*>(p)) {
             EXPECT_EQ(neu->x_r - neu->x_l, p->x_r - p->x_l);
-        if (auto* t = dynamic_cast<CAN_Text*>(p))
+        }
+        if (auto* t = dynamic_cast<CAN_Text*>(p)) {
             EXPECT_EQ(dynamic_cast<CAN_Text*>(neu)->Text, t->Text);
+        }
         if (auto* c = dynamic_cast<CAN_Obj*>(p)) {
             auto* n = dynamic_cast<CAN_Obj*>(neu);
             EXPECT_EQ(n->can_knoten, c->can_knoten);
@@ -132,8 +135,9 @@ TEST_F(LirvoAblage, EveryPrototypeLandsOnATouchPageAsItsClass)
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
     // The pair and the indicator carry the shipped pictures.
     for (int i = 0; i < L()->count_Objekte(); ++i)
-        if (auto* b = dynamic_cast<Pic_Obj*>(L()->get_Objekt(i)))
+        if (auto* b = dynamic_cast<Pic_Obj*>(L()->get_Objekt(i))) {
             EXPECT_EQ(b->x_r - b->x_l, 80) << b->Pfad;
+        }
     touch->redraw_all(false, false);
     // Texts took the extent of their drawn pixel-font text.
     for (Objekt* o = L()->first; o; o = o->get_next())

@@ -216,8 +216,9 @@ TEST_F(ProgrammTest, AListOfAnotherLengthOffersNothing)
     EXPECT_TRUE(erwartet.last_message().Contains("check_parametercount"));
     for (size_t i = 0; i < p->parameter.GetCount(); ++i) {
         EXPECT_FALSE(p->parameter[i].aktiv) << i;
-        if (i < 28)
+        if (i < 28) {
             EXPECT_EQ(p->parameter[i].name, wxString::FromUTF8(Programmlisten_0_288::LISTE_48[i].name)) << i;
+        }
     }
 }
 

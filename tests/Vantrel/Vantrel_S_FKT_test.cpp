@@ -625,8 +625,9 @@ TEST_F(FesteFunktionen, ImagesFromVersion8OnAreRefused)
         EXPECT_EQ(m->load_Funktionen(), c.geladen);
         for (int n = 16; n <= 34; ++n)
             EXPECT_EQ(m->get_Funktion(n) != nullptr, c.geladen && (n == 21 || n >= 25) && n != 33) << n;
-        if (c.geladen)
+        if (c.geladen) {
             EXPECT_EQ(m->get_Funktion(34)->get_Name(), "Mischer");
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "verwaltung_testhilfen.h"
 #include <wx/xml/xml.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -17,7 +18,7 @@ std::vector<std::pair<wxString, wxString>> attribute(const wxXmlNode& e)
     return a;
 }
 
-std::unique_ptr<wxXmlNode> element(std::initializer_list<std::pair<const char*, const char*>> attr)
+std::unique_ptr<wxXmlNode> element(const std::vector<std::pair<const char*, const char*>>& attr)
 {
     auto e = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, "globale_Einstellungen");
     for (const auto& [n, v] : attr)
@@ -109,7 +110,9 @@ TEST_F(Einstellungen, ReadingRules)
     struct Fall
     {
         const char* name;
-        std::initializer_list<std::pair<const char*, const char*>> attr;
+        // A vector, not an initializer list: the list's array would end with the
+        // table's initialisation, before the loop reads it.
+        std::vector<std::pair<const char*, const char*>> attr;
         std::function<void(GlobaleEinstellungen&)> vorher;
         std::function<void(const GlobaleEinstellungen&)> pruefe;
     };

@@ -223,8 +223,9 @@ TEST_F(TouchExportlauf, FailedFileLeavesThePreviousExportAsItWas)
         EXPECT_EQ(boxen[0].caption, wxString("HV-Vazarizi Message ") + f.caption);
         EXPECT_EQ(boxen[0].text, f.text);
         Exportordner::Stoerung = nullptr;
-        if (*f.ordner)
+        if (*f.ordner) {
             ASSERT_TRUE(wxFileName::Rmdir(p + "/" + f.ordner));
+        }
     }
     boxen.clear();
     EXPECT_TRUE(exportiere(1001));

@@ -9,8 +9,9 @@ wxTreeItemId RecordingTree::append_Item(const wxTreeItemId& parent, const wxStri
     const long p = nr(parent);
     EXPECT_TRUE(p == ROOT || (p >= 1 && static_cast<size_t>(p) <= items_.size()))
         << "append_Item under an unknown parent " << p;
-    if (p != ROOT && p >= 1 && static_cast<size_t>(p) <= items_.size())
+    if (p != ROOT && p >= 1 && static_cast<size_t>(p) <= items_.size()) {
         EXPECT_FALSE(items_[static_cast<size_t>(p - 1)].deleted) << "append_Item under a deleted item";
+    }
     Item it;
     it.id = static_cast<long>(items_.size()) + 1;
     it.parent = p;

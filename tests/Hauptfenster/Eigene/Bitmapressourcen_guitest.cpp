@@ -181,7 +181,8 @@ TEST(Bitmapressourcen, IconIsScaledByTheScreenFactor)
         ASSERT_TRUE(bmp.IsOk());
         EXPECT_EQ(bmp.GetSize(), wxSize(c.pixel, c.pixel)) << c.faktor;
         EXPECT_EQ(bmp.GetScaleFactor(), c.faktor);
-        if (c.faktor >= 1)
+        if (c.faktor >= 1) {
             EXPECT_NEAR(bmp.GetLogicalWidth(), c.pixel / c.faktor, 1e-9) << c.faktor;
+        }
     }
 }
