@@ -41,14 +41,6 @@ std::vector<const Familie*> Familie::alle()
     return r;
 }
 
-std::vector<int> Familie::alle_Exportbefehle()
-{
-    std::vector<int> r = {EXPORT_ALLE};
-    const std::vector<int> eigene = Exportbefehle_von(ALLE);
-    r.insert(r.end(), eigene.begin(), eigene.end());
-    return r;
-}
-
 std::vector<int> Familie::Exportbefehle_von(int familie)
 {
     std::vector<int> r;

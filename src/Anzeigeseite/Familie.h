@@ -145,9 +145,8 @@ struct Familie
     static const Familie* finde(int nummer);
     // Every registered family in the order of the export run.
     static std::vector<const Familie*> alle();
-    // EXPORT_ALLE and then every family's commands; for one family (ALLE: every
-    // family) only its own commands.
-    static std::vector<int> alle_Exportbefehle();
+    // The family's own export commands (ALLE: every family's, in the order of
+    // the run).
     static std::vector<int> Exportbefehle_von(int familie);
 };
 
