@@ -231,7 +231,8 @@ bool Projekt::add_dat(const wxFileName& quelle, bool interaktiv, wxWindow* elter
         if (schluessel.empty())
             schluessel = erste_Datei(get_qzkey_Verzeichnis(), "*.key");
         if (!schluessel.empty()) {
-            warten->schluessel_neu = warten->schluessel_ziel + "." + zufallsteil() + ".neu";
+            // The temporary name keeps the extension that names the key material.
+            warten->schluessel_neu = warten->schluessel_ziel + "." + zufallsteil() + ".cry";
         } else {
             wxFileName cry(quelle);
             cry.SetExt("cry");
