@@ -371,4 +371,38 @@ TEST_F(Funktionsdaten, RemovingTakesTheFirstItemOfTheNumberFromEachTree)
     EXPECT_TRUE(p->get_TreeVerwaltung()->get_dat_vorhanden());
 }
 
+TEST_F(Funktionsdaten, AnOlderProjectIsUpdatedWhileItLoads)
+{
+    const auto projektdatei = [&](const char* ordner, std::initializer_list<const char*> dateien) {
+        wxString liste;
+        int n = 0;
+        for (const char* d : dateien) {
+            hvtest::schreibe_dat_Datei(tmp.file(wxString(ordner) + "/HV-Vazarizi/" + d),
+                                       hvtest::dat_Text(wxString(d) == "B.dat" ? 6 : 5, {{0x3000, 1}}));
+            liste += wxString::Format("<dat_File_0 Datei=\"%s\" dat_numb=\"%d\" dev_id=\"135\"/>", d, n++);
+        }
+        return tmp.write(wxString(ordner) + "/alt.xml",
+                         std::string("<HV-Lirvo Version=\"1.1\"><globale_Einstellungen/><Netzwerk_Einstellungen/>"
+                                     "<datFiles><maxdatFiles max_numb_dat=\"1\"/>") +
+                             std::string(liste.utf8_str()) + "</datFiles><Seiten/></HV-Lirvo>");
+    };
+    // Updated without a question: renumbered, reloaded, exchange allowed.
+    {
+        const wxString datei = projektdatei("gut", {"A.dat", "B.dat"});
+        Projekt q(rahmen, rahmen, wxFileName(datei).GetPath() + "/alt", nullptr, nullptr);
+        EXPECT_TRUE(q.load_xml(datei, nullptr, true));
+        EXPECT_TRUE(boxen.empty());
+        EXPECT_EQ(q.get_max_numb_dat(), 5);
+        EXPECT_TRUE(q.get_TreeVerwaltung()->get_Austausch_erlaubt());
+    }
+    // Two files of one node: message 1.062, the project opens, no exchange.
+    {
+        const wxString datei = projektdatei("doppelt", {"A.dat", "C.dat"});
+        Projekt q(rahmen, rahmen, wxFileName(datei).GetPath() + "/alt", nullptr, nullptr);
+        EXPECT_TRUE(q.load_xml(datei, nullptr, true));
+        EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.062"});
+        EXPECT_EQ(q.get_max_numb_dat(), 1);
+        EXPECT_FALSE(q.get_TreeVerwaltung()->get_Austausch_erlaubt());
+    }
+}
 }
