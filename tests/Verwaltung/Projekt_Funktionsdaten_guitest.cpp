@@ -289,6 +289,11 @@ TEST_F(Funktionsdaten, AFailedReplacementChangesNothing)
     EXPECT_FALSE(add(tmp.write("kaputt/Regler.dat", "HVFD und dann nichts")));
     unveraendert();
 
+    // A new file that reads well but whose analysis fails.
+    antworten = {wxYES};
+    EXPECT_FALSE(add(quelle("Regler.dat", hvtest::dat_Text(hvtest::UNLESBARER_KNOTEN, {{0x3000, 1}}))));
+    unveraendert();
+
     // A copy that cannot be written: the disk is full, or the folder is
     // read-only (root writes into any folder, so only other users see that).
     const wxString neu = quelle("Regler.dat", hvtest::dat_Text(5, {{0x3000, 1}, {0x3002, 3}}));

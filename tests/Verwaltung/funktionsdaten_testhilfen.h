@@ -57,6 +57,10 @@ inline wxString schreibe_dat_Datei(const wxString& pfad, const wxString& text)
     return pfad;
 }
 
+// A file of this node is refused by the stand-in import, as a file the real
+// import cannot analyse.
+constexpr int UNLESBARER_KNOTEN = 255;
+
 // The stand-in import: values are touch values named "Wert <index hex>",
 // functions fktObjekt items named "Funktion <id>" (subindex above 127 as the
 // controller's functions have them).
@@ -66,6 +70,8 @@ inline int test_Import(myTrees* const baeume[Anzahl_Types], TreeVerwaltung*, Dat
     myTrees* baum = baeume[0];
     const DatEeprom& e = dat->get_Eeprom();
     const int knoten = e.GetEepromData(24, DatEeprom::U8);
+    if (knoten == UNLESBARER_KNOTEN)
+        return -1;
     const wxString name = wxFileName(pfad).GetFullName();
     Wert_Vorlage d;
     d.art = Wert_Vorlage::DATEI;
