@@ -131,6 +131,8 @@ TEST_F(Funktionsdatenbefehle, AnExchangeOffersTheFilesOfTheDeviceAndMovesTheObje
     add(quelle("B.dat", hvtest::dat_Text(6, {{0x3000, 1}})));
     add(quelle("D.dat", hvtest::dat_Text(8, {{0x3000, 1}}), 136));
     wert(seite(0), 5, 0x3000, 1, 0);
+    CAN_Obj* fehlt = wert(seite(1), 5, 0x3001, 0, 0);   // C lacks it: invalid after the exchange
+    CAN_Obj* anders = wert(seite(1), 6, 0x3000, 1, 9);  // B holds it under another number: outdated
     // Some history on the first page: an older and a newer snapshot.
     seite(0)->get_aktuelle_Liste()->save_Undo();
     seite(0)->get_aktuelle_Liste()->save_Undo();
@@ -167,7 +169,13 @@ TEST_F(Funktionsdatenbefehle, AnExchangeOffersTheFilesOfTheDeviceAndMovesTheObje
     EXPECT_EQ(o->get_Bezeichnung(), "Wert 3000");
     EXPECT_EQ(liste->count_Undo(), 0);
     EXPECT_EQ(liste->count_Redo(), 0);
-    EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 2.043"});
+    EXPECT_EQ(fehlt->dat_numb, 3);
+    EXPECT_EQ(std::make_pair(fehlt->gueltig, fehlt->aktuell), std::make_pair(0, 0));
+    EXPECT_EQ(std::make_pair(anders->gueltig, anders->aktuell), std::make_pair(1, 0));
+    EXPECT_EQ(std::make_pair(o->gueltig, o->aktuell), std::make_pair(1, 1));
+    ASSERT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 2.042"});
+    EXPECT_NE(boxen[0].text.Find(":\n\nSolar (Seite 2)\n\n"), wxNOT_FOUND);
+    EXPECT_TRUE(pruefen_gedrueckt());
     EXPECT_FALSE(w->shown_Tree()->IsFrozen());
 }
 
