@@ -175,12 +175,6 @@ int Projekt::copy_Verzeichnis(const wxString& quelle, const wxString& ziel)
     return ::copy_Verzeichnis(quelle, ziel);
 }
 
-bool Projekt::update_dat()
-{
-    // Updating the function data of an older project is not part of this build.
-    return false;
-}
-
 // ---------------------------------------------------------------- saving
 
 bool Projekt::save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster)
@@ -503,7 +497,7 @@ bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool autom
             zeige_Meldung(_("Funktionsdatenaustausch ist in dieser Form nicht möglich.\nSoll das Projekt "
                             "aktualisiert werden?"),
                           Meldungstitel("1.060"), wxYES_NO | wxICON_QUESTION, hauptfenster) == wxYES)
-            ok = update_dat();
+            ok = update_dat_gefangen(hauptfenster);
         if (!ok)
             Baeume->set_Austausch_erlaubt(false);
     }

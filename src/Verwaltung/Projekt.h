@@ -6,6 +6,8 @@
 #include <wx/bmpbndl.h>
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
+#include <wx/dynarray.h>
+#include <memory>
 #include <vector>
 
 class wxWindow;
@@ -17,6 +19,10 @@ class Hintergrundverwaltung;
 class Hauptfensterdienste;
 class myTrees;
 class Anzeigeseite;
+class datObjekt;
+class Gruppe_Obj;
+class Objekt;
+class SichereDatei;
 
 // The file format this version writes, and the newest one it reads (a.b counts
 // as a * 10 + b).
@@ -101,10 +107,31 @@ public:
     void check_Meldungen();
     void edit_Meldungen(wxWindow* eltern);
 
-    // ---- function data ----
-    // Brings the function data of an older project up to date; false when it
-    // could not (exchanging function data then stays disabled).
-    bool update_dat();
+    // ---- function data (Projekt_Funktionsdaten.cpp) ----
+    // Lets the user pick a .dat file and adds it (add_dat); false when cancelled.
+    bool choose_dat(wxWindow* eltern, bool ohne_Namenspruefung);
+    // Copies a function data file into "HV-Vazarizi" and loads it into the
+    // trees under the number max_numb_dat + 1. True only when a loaded file of
+    // the same name was replaced on the user's word; false for a new file,
+    // whether or not it was added, and always without the name check.
+    bool add_dat(const wxFileName& quelle, bool interaktiv, wxWindow* eltern, bool ohne_Namenspruefung);
+    // The first data-file item of the touch tree with exactly this file name.
+    bool find_dat_Objekt(const wxFileName& datei, datObjekt** gefunden) const;
+    // Moves the page objects of file alt_numb to the file of the item (the
+    // file numbered max_numb_dat) and takes the old file's items out of the
+    // trees. False when the new copy could not be put in place: then nothing
+    // changed.
+    bool exchange_dat(int alt_numb, datObjekt* neu);
+    // Renumbers and reloads every loaded file and rebinds the page objects by
+    // bus node; false after message 1.062 (two files of one node). Throws the
+    // translated failure text (wxString) on any other failure.
+    bool update_dat(wxWindow* eltern);
+    // update_dat for the project loader: a failure is shown, never thrown.
+    bool update_dat_gefangen(wxWindow* eltern);
+    // Takes the first item of this number out of each tree.
+    void remove_dat_Objekt(int dat_numb);
+    // Paths (and device ids) of the loaded files in tree order; false when none.
+    bool get_dat_Liste(wxArrayString& pfade, wxArrayInt* dev_ids) const;
 
 private:
     TreeVerwaltung* Baeume = nullptr;
@@ -121,6 +148,14 @@ private:
     // Entries of function data files that could not be loaded (missing, damaged,
     // still locked): written back unchanged so that a save never drops them.
     std::vector<wxXmlNode> nicht_geladene_dat;
+    // A copy that replaces a loaded file of the same name waits under its
+    // temporary name until the exchange takes it (or drops it).
+    struct Wartende_Kopie;
+    std::shared_ptr<Wartende_Kopie> wartende_Kopie;
+    bool setze_wartende_Kopie(int dat_numb);
+    void exchange_dat_Objekte(int seiten_index, Objekt* erstes, Gruppe_Obj* kandidaten, const datObjekt& neu,
+                              int alt_numb, int neu_numb);
+    void update_Objekte_by_Knoten(Objekt* erstes, const datObjekt& neu, int seiten_index);
 
     bool hat_nicht_geladene_dat(const wxString& name) const;
     void lade_Meldungen(const wxXmlNode* meldungen);

@@ -9,6 +9,8 @@
 #include "Trees/myTrees.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
+#include "Verwaltung/Funktionsdaten.h"
+#include <wx/intl.h>
 #include <wx/utils.h>
 #include <memory>
 
@@ -122,4 +124,14 @@ void Projektverwaltung::CheckObjects(int projekt_index, wxArrayInt* seiten_indiz
         if (seiten_namen)
             seiten_namen->Add(s->get_Name());
     }
+}
+
+wxString Seitenliste_Text(const wxArrayInt& indizes, const wxArrayString& namen)
+{
+    wxString text;
+    for (size_t i = 0; i < indizes.size() && i < namen.size(); ++i)
+        text += namen[i] + " (" + _("Seite") + wxString::Format(" %i)", indizes[i] + 1) + ", ";
+    // Only the last separator goes: a comma in a page name stays.
+    const int komma = text.Find(',', true);
+    return komma == wxNOT_FOUND ? text : text.Left(size_t(komma));
 }

@@ -7,6 +7,7 @@
 #include "Basis/Meldungsbox.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "DalvinDatDatei/Datenschluessel.h"
+#include "DalvinDatDatei/EepromLayout.h"
 #include "registry/Registry.h"
 #include <wx/filename.h>
 #include <wx/imaglist.h>
@@ -28,6 +29,22 @@ myTrees* leerer_Baum(wxWindow* parent, TreeVerwaltung* v, int index)
     return baum;
 }
 
+// The bus node a readable image of a block layout keeps; -1 when the device has
+// no such layout or the image cannot tell.
+int dat_Knoten(const DatDatei& dat)
+{
+    const DatEeprom& e = dat.get_Eeprom();
+    if (e.verschluesselt || e.komprimiert)
+        return -1;
+    uint8_t bloecke[EEPROM_BLOCKANZAHLEN];
+    init_Eeprom_Layout(bloecke);
+    const int version = int(e.get_Layoutversion());
+    if (!set_Eeprom_Layout(dat.get_Device(), dat.get_Model(), version, bloecke))
+        return -1;
+    const int adresse = get_Eeprom_Adresse(bloecke, dat.get_Device(), dat.get_Model(), EEP_CAN_KNOTEN, 0, version);
+    return adresse >= 0 && e.get_Rest(adresse) >= 1 ? int(*e.get_Eeprom_ptr(adresse)) : -1;
+}
+
 // Until the controller data import is registered, a file no tree takes is
 // listed as its data-file item in the touch-display tree, so that the project
 // keeps it; its contents show once the import is there.
@@ -42,7 +59,7 @@ int nur_Dateieintrag(myTrees* const baeume[Anzahl_Types], TreeVerwaltung*, DatDa
     v.pfad = pfad;
     v.dat_numb = dat_numb ? *dat_numb : -1;
     v.dev_id = dat->get_Device();
-    v.can_knoten = -1;
+    v.can_knoten = dat_Knoten(*dat);
     baum->append_Item(baum->GetRootItem(), wxFileName(pfad).GetFullName(), 26, true, &v);
     return 0;
 }
@@ -229,60 +246,104 @@ void TreeVerwaltung::on_Key_Down(wxKeyEvent& event)
         set_dat_vorhanden(Trees[0] && !Trees[0]->get_dat_Items().empty());
 }
 
-bool TreeVerwaltung::lade_in_Baeume(DatDatei& dat, const wxString& pfad, int* dat_numb, wxProgressDialog* dlg)
+int TreeVerwaltung::remove_dat_Objekt(int dat_numb)
 {
-    const int dev = dat.get_Device();
-    if (ist_altes_Geraet(dev)) {
-        // Until their loaders exist, such files stay in the project as items of
-        // their own; the project opens as usual.
-        if (nur_Dateieintrag(Trees, this, &dat, pfad, dat_numb, 0, 0) != 0)
-            return false;
-        set_dat_vorhanden(true);
-        zeige_Meldung(wxString::Format(_("Die Funktionsdaten \"%s\" gehören zu einem Gerät älterer Bauart "
-                                         "(Gerätekennung %d). Die Datei bleibt im Projekt, ihr Inhalt kann aber "
-                                         "noch nicht angezeigt werden."),
-                                       wxFileName(pfad).GetFullName(), dev),
-                      Meldungstitel("1.054"), wxOK | wxICON_WARNING);
-        return true;
+    int entfernt = 0;
+    for (myTrees* t : Trees) {
+        if (!t || !t->GetRootItem().IsOk())
+            continue;
+        for (const wxTreeItemId& id : t->get_dat_Items()) {
+            if (static_cast<datObjekt*>(t->GetItemData(id))->dat_numb == dat_numb) {
+                t->DeleteChildren(id);
+                t->Delete(id);
+                ++entfernt;
+                break;
+            }
+        }
     }
-    if (dev == 135 || dev == 136 || dev == 137 || dev == 139 || dev == 140 || dev == 141 || dev == 143 ||
-        dev == 145) {
+    set_dat_vorhanden(Trees[0] && !Trees[0]->get_dat_Items().empty());
+    return entfernt;
+}
+
+bool TreeVerwaltung::lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftrag, int* dat_numb, wxProgressDialog* dlg)
+{
+    const wxString& pfad = auftrag.pfad;
+    const int dev = dat.get_Device();
+    if (ist_Reglergeneration(dev)) {
+        // Without a key file named, the one beside the project's copy is taken.
+        const wxString schluessel = auftrag.schluessel.empty() ? pfad : auftrag.schluessel;
         DatEeprom& e = dat.get_Eeprom();
         bool entschluesselt = true;
         if (e.verschluesselt)
-            entschluesselt = apply_Datenschluessel(1, dlg != nullptr, &dat, pfad, wxEmptyString);
+            entschluesselt = apply_Datenschluessel(1, auftrag.fortschritt, &dat, schluessel, wxEmptyString);
         if (e.komprimiert && !e.decompress())
             return false;
-        if (e.is_locked() && !apply_Datenschluessel(0, dlg != nullptr, &dat, pfad, wxEmptyString))
+        if (e.is_locked() && !apply_Datenschluessel(0, auftrag.fortschritt, &dat, schluessel, wxEmptyString))
             return false;
         if (!entschluesselt)
             return false;
     }
-    if (Trees[0]->load_Funktionsdaten(&dat, pfad, dat_numb)) {
+    // Every tree is asked: each family's loader takes what is its own.
+    static const int stufe[Anzahl_Types] = {0, 25, 50, 75, 95};
+    bool genommen = false;
+    for (int i = 0; i < Anzahl_Types; ++i) {
+        if (dlg && i > 0)
+            dlg->Update(stufe[i]);
+        genommen = Trees[i]->load_Funktionsdaten(&dat, pfad, dat_numb) || genommen;
+    }
+    if (genommen) {
         set_dat_vorhanden(true);
-        static const int stufe[Anzahl_Types] = {0, 25, 50, 75, 95};
-        for (int i = 1; i < Anzahl_Types; ++i) {
-            if (dlg)
-                dlg->Update(stufe[i]);
-            Trees[i]->load_Funktionsdaten(&dat, pfad, dat_numb);
-        }
         return true;
     }
-    Reglerdaten_Import import = reglerdaten_import ? reglerdaten_import : &nur_Dateieintrag;
-    if (import(Trees, this, &dat, pfad, dat_numb, 0, 0) != 0)
+    const wxString name = wxFileName(pfad).GetFullName();
+    if (!ist_altes_Geraet(dev) && reglerdaten_import) {
+        if (reglerdaten_import(Trees, this, &dat, pfad, dat_numb, 0, 0) != 0)
+            return false;
+        set_dat_vorhanden(true);
+        return true;
+    }
+    // Until their loaders exist, such files stay in the project as items of
+    // their own; the user is told so.
+    if (nur_Dateieintrag(Trees, this, &dat, pfad, dat_numb, 0, 0) != 0)
         return false;
     set_dat_vorhanden(true);
+    if (ist_altes_Geraet(dev))
+        zeige_Meldung(wxString::Format(_("Die Funktionsdaten \"%s\" gehören zu einem Gerät älterer Bauart "
+                                         "(Gerätekennung %d). Die Datei bleibt im Projekt, ihr Inhalt kann aber "
+                                         "noch nicht angezeigt werden."),
+                                       name, dev),
+                      Meldungstitel("1.054"), wxOK | wxICON_WARNING);
+    else if (auftrag.fortschritt)
+        zeige_Meldung(wxString::Format(_("Die Funktionsdaten \"%s\" (Gerätekennung %d) wurden in das Projekt "
+                                         "übernommen. Ihre Werte können in dieser Version noch nicht angezeigt "
+                                         "werden."),
+                                       name, dev),
+                      Meldungstitel("1.054"), wxOK | wxICON_INFORMATION, auftrag.eltern);
     return true;
 }
 
-bool TreeVerwaltung::load_dat_Datei(const wxString& pfad, bool fortschritt, wxWindow* eltern, int* dat_numb, int)
+bool TreeVerwaltung::load_dat_Datei(const wxString& pfad, bool fortschritt, wxWindow* eltern, int* dat_numb, int dev_id)
+{
+    Dat_Ladeauftrag auftrag;
+    auftrag.pfad = pfad;
+    auftrag.fortschritt = fortschritt;
+    auftrag.eltern = eltern;
+    auftrag.dev_id = dev_id;
+    return load_dat_Datei(auftrag, dat_numb);
+}
+
+bool TreeVerwaltung::load_dat_Datei(const Dat_Ladeauftrag& auftrag, int* dat_numb)
 {
     std::unique_ptr<wxProgressDialog> dlg;
-    if (fortschritt)
-        dlg = std::make_unique<wxProgressDialog>(_("Laden"), _(".dat File wird analysiert"), 100, eltern,
+    if (auftrag.fortschritt && auftrag.eltern)
+        dlg = std::make_unique<wxProgressDialog>(_("Laden"), _(".dat File wird analysiert"), 100, auftrag.eltern,
                                                  wxPD_APP_MODAL | wxPD_AUTO_HIDE);
     DatDatei dat;
-    const bool ok = dat.load_dat_File(pfad, true) && lade_in_Baeume(dat, pfad, dat_numb, dlg.get());
+    // Messages name the project's copy, also while its bytes wait elsewhere.
+    const bool gelesen = auftrag.inhalt
+                             ? dat.load_dat_Puffer(auftrag.inhalt->data(), auftrag.inhalt->size(), auftrag.pfad, true)
+                             : dat.load_dat_File(auftrag.pfad, true);
+    const bool ok = gelesen && lade_in_Baeume(dat, auftrag, dat_numb, dlg.get());
     if (dlg)
         dlg->Update(100, ok ? _("Erfolgreich") : _("Fehlgeschlagen"));
     return ok;

@@ -6,6 +6,7 @@
 #include "Vantrel/ReglerBaum.h"
 #include <wx/string.h>
 #include <wx/event.h>
+#include <cstdint>
 #include <vector>
 
 class myTrees;
@@ -31,6 +32,17 @@ struct Beschreibungsdateien
     wxString Fkt_Bez_txt, Can_Objekte_txt, Fkt_Bez_cry, Can_Objekte_cry;
 };
 Beschreibungsdateien beschreibungsdateien_fuer(const wxString& lang);
+
+// One function-data file to take into the trees.
+struct Dat_Ladeauftrag
+{
+    wxString pfad;                                 // the file its items name (the project's copy)
+    const std::vector<uint8_t>* inhalt = nullptr;  // its bytes, while they are not at pfad yet
+    wxString schluessel;                           // key file of a locked file; empty: the one beside pfad
+    bool fortschritt = false;                      // a progress dialog, and the messages of the keys
+    wxWindow* eltern = nullptr;
+    int dev_id = -1;
+};
 
 class TreeVerwaltung : public wxEvtHandler
 {
@@ -58,6 +70,10 @@ public:
     // Loads a function-data file into all trees; with progress a dialog shows
     // it. True on success.
     bool load_dat_Datei(const wxString& pfad, bool fortschritt, wxWindow* eltern, int* dat_numb, int dev_id = -1);
+    bool load_dat_Datei(const Dat_Ladeauftrag& auftrag, int* dat_numb);
+    // Takes the first top-level data-file item of this number out of each
+    // tree, with its children. Returns the items removed.
+    int remove_dat_Objekt(int dat_numb);
     void on_Key_Down(wxKeyEvent& event);
     // Removes every top-level item of a data file with this path from all trees
     // and recomputes whether tree 0 still holds one. Returns the items removed.
@@ -91,7 +107,7 @@ private:
     wxString Can_Objekte_Morsk_cry = "Can_Objekte_Morsk.cry";
     wxString Fkt_Bez_Morsk_cry = "Fkt_Bez_Morsk.cry";
 
-    bool lade_in_Baeume(DatDatei& dat, const wxString& pfad, int* dat_numb, class wxProgressDialog* dlg);
+    bool lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftrag, int* dat_numb, class wxProgressDialog* dlg);
 };
 
 // Builds the "Symbole" branch in every tree that offers symbols, from the data

@@ -168,3 +168,47 @@ TEST_F(Baumverwaltung, DeviceList)
 }
 
 }
+
+// Until the controller data import exists, a file no tree takes is kept as its
+// data-file item, with the bus node its image holds; adding it from the user's
+// command says so, opening a project does not repeat it.
+TEST_F(Baumverwaltung, AFileNoTreeTakesIsKeptAsItsItemAndTheUserIsTold)
+{
+    TreeVerwaltung v(rahmen, &haupt);
+    DatFixture fx;
+    wxString fehler;
+    ASSERT_TRUE(lese_DatFixture("device 135\nu8 24 12\n", fx, fehler)) << fehler;
+    const wxString pfad = tmp.file("Regler.dat");
+    ASSERT_TRUE(schreibe_DatFixture(fx, pfad, fehler)) << fehler;
+
+    Dat_Ladeauftrag auftrag;
+    auftrag.pfad = pfad;
+    int numb = 4;
+    ASSERT_TRUE(v.load_dat_Datei(auftrag, &numb));
+    EXPECT_TRUE(boxen.empty());
+    auftrag.fortschritt = true;
+    ASSERT_TRUE(v.load_dat_Datei(auftrag, &numb));
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.054");
+    EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Die Funktionsdaten \"Regler.dat\" (Gerätekennung 135) wurden in das "
+                                                "Projekt übernommen. Ihre Werte können in dieser Version noch nicht "
+                                                "angezeigt werden."));
+    const std::vector<wxTreeItemId> items = v.get_Tree(0)->get_dat_Items();
+    ASSERT_EQ(items.size(), 2u);
+    auto* d = static_cast<datObjekt*>(v.get_Tree(0)->GetItemData(items[0]));
+    EXPECT_EQ(d->can_knoten, 12);
+    EXPECT_EQ(d->dat_numb, 4);
+    EXPECT_EQ(d->dev_id, 135);
+    EXPECT_EQ(d->get_Pfad(), pfad);
+
+    // Read from bytes that are not at the named place yet: the item names the place.
+    const std::string bytes = hvtest::read_file(pfad);
+    const std::vector<uint8_t> inhalt(bytes.begin(), bytes.end());
+    Dat_Ladeauftrag woanders;
+    woanders.pfad = tmp.file("gibt_es_noch_nicht/Regler.dat");
+    woanders.inhalt = &inhalt;
+    numb = 5;
+    ASSERT_TRUE(v.load_dat_Datei(woanders, &numb));
+    EXPECT_EQ(v.remove_dat_Objekt(5), 1);
+    EXPECT_EQ(v.get_Tree(0)->get_dat_Items().size(), 2u);
+}

@@ -185,6 +185,15 @@ public:
     void set_Startseite();
     int get_Links_veraltet() const { return m_linksVeraltet; }
 
+    // ---- function data (Hauptfenster_mein_Funktionsdaten.cpp) ----
+    void on_load_dat(wxCommandEvent& event);
+    void on_exchange_dat(wxCommandEvent& event);
+    void on_validate(wxCommandEvent& event);
+    void update_veraltete_Objekte(wxCommandEvent& event);
+    // Marks every bus object of the current project and reports the pages
+    // with invalid or outdated objects (2.042), or that there are none (2.043).
+    void check_veraltete_Objekte();
+
     // ---- export (Hauptfenster_mein_Export.cpp) ----
     // Menu items and tools 1000 (all devices), 1001, 1002, 1003, 1004, 1027.
     void on_export(wxCommandEvent& event);

@@ -204,7 +204,8 @@ void Hauptfenster_mein::on_new_Projekt(wxCommandEvent& event)
     wxCommandEvent speichern(wxEVT_MENU);
     on_save_Projekt(speichern);
     new_Seite();
-    // The function data of the new project are chosen next, once that command exists here.
+    // The new project's first function data file comes next.
+    on_load_dat(event);
     event.Skip(false);
 }
 

@@ -506,13 +506,8 @@ void open_Projektverzeichnis(H& fenster, wxCommandEvent&)
 const Befehl_Eintrag projektbefehle[] = {
     {Befehl::PROJEKT_SCHLIESSEN, &Befehl_Methode<&H::on_close_Projekt>, Freigabe::PROJEKT, Freigabe::PROJEKT},
     {Befehl::PROJEKTVERZEICHNIS, &open_Projektverzeichnis, Freigabe::PROJEKT, Freigabe::KEINE},
-    // Not implemented yet: project settings, updating outdated objects, the
-    // function data commands and the page conversions.
+    // Not implemented yet: project settings and the page conversions.
     {Befehl::PROJEKTEINSTELLUNGEN, nullptr, Freigabe::PROJEKT, Freigabe::KEINE},
-    {Befehl::VERALTETE_OBJEKTE, nullptr, Freigabe::PROJEKT, Freigabe::KEINE},
-    {Befehl::DAT_LADEN, nullptr, Freigabe::PROJEKT, Freigabe::SEITE},
-    {Befehl::DAT_AUSTAUSCHEN, nullptr, Freigabe::DAT_AUSTAUSCH, Freigabe::DAT_AUSTAUSCH},
-    {Befehl::PRUEFEN, nullptr, Freigabe::KEINE, Freigabe::SEITE},
     {Befehl::KONVERTIEREN, nullptr, Freigabe::PROJEKT, Freigabe::KEINE, -1, Befehlsart::UNTERMENUE},
     {Befehl::MORSK_ZU_PONTOR, nullptr, Freigabe::PROJEKT, Freigabe::KEINE},
     {Befehl::MORSK_ZU_LIRVO, nullptr, Freigabe::PROJEKT, Freigabe::KEINE},

@@ -71,8 +71,9 @@ TEST_F(HauptfensterTest, NewProjectCreatesFolderFileSettingsAndRecentEntry)
     wxTextFile datei(ordner + "/Anlage/Anlage.xml");
     ASSERT_TRUE(datei.Open());
     EXPECT_NE(datei.GetFirstLine().find("<?xml"), wxString::npos);
-    // then the new-page dialog
+    // then the new-page dialog, then the choice of the first function data file
     EXPECT_EQ(seitendialog, 1);
+    EXPECT_EQ(dat_dateiwahlen, 1);
     EXPECT_EQ(seiten()->count_Seiten(), 1);
     EXPECT_EQ(w->GetTitle().BeforeLast('['), "HV-Vazarizi - Anlage - ");
     EXPECT_EQ(w->menubar()->GetMenu(2)->GetMenuItemCount(), 1u);

@@ -11,6 +11,7 @@
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
+#include "Verwaltung/Funktionsdaten.h"
 #include "support/gui_helpers.h"
 #include "../../Verwaltung/verwaltung_testhilfen.h"
 #include <wx/menu.h>
@@ -129,6 +130,7 @@ class HauptfensterTest : public VerwaltungsTest
 {
 protected:
     Hauptfenster_mein* w = nullptr;
+    int dat_dateiwahlen = 0;  // function data file choices offered
     Seitentyp_Eintrag eintrag{"Listenseite_0", 0, &Listenseite::lade, &Listenseite::neu};
 
     void SetUp() override
@@ -138,6 +140,11 @@ protected:
         Listenseite::dialog = -1;
         Listenseite::dialog_antwort = 0;
         Listenseite::format_passt = true;
+        // The function data file choice is cancelled unless a test answers it.
+        set_Dat_Dateiwahl([this](wxWindow*, const wxString&, const wxString&, wxString&) {
+            ++dat_dateiwahlen;
+            return false;
+        });
         neues_Fenster();
     }
     // A new main window on the current settings, shown.
@@ -157,6 +164,7 @@ protected:
     {
         Hauptfenster_mein::set_Neue_Seite_Dialog({});
         Hauptfenster_mein::set_Neues_Projekt_Dialog({});
+        set_Dat_Dateiwahl({});
         w->Destroy();
         pump_events();
         VerwaltungsTest::TearDown();
