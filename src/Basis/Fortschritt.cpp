@@ -40,11 +40,11 @@ private:
 
 }  // namespace
 
-Fortschritt::Fortschritt(const wxString& titel, const wxString& text, wxWindow* eltern)
+Fortschritt::Fortschritt(const wxString& titel, const wxString& text, wxWindow* eltern, Uhr uhr)
     : Fortschritt(
           titel, text,
           [eltern](const wxString& t, const wxString& m) { return std::make_unique<Dialoganzeige>(t, m, eltern); },
-          steady_ms)
+          uhr ? std::move(uhr) : Uhr(steady_ms))
 {
 }
 

@@ -55,8 +55,9 @@ public:
         std::function<std::unique_ptr<Fortschrittsanzeige>(const wxString& titel, const wxString& text)>;
 
     // The toolkit's application-modal dialog of range 100, without a cancel
-    // button, that hides itself at 100; its clock starts now.
-    Fortschritt(const wxString& titel, const wxString& text, wxWindow* eltern);
+    // button, that hides itself at 100; its clock (a steady clock unless one
+    // is given) starts now.
+    Fortschritt(const wxString& titel, const wxString& text, wxWindow* eltern, Uhr uhr = Uhr());
     Fortschritt(const wxString& titel, const wxString& text, Anzeigemacher macher, Uhr uhr);
     ~Fortschritt();
     Fortschritt(const Fortschritt&) = delete;
