@@ -9,7 +9,6 @@
 #include <wx/dir.h>
 #include <wx/fs_mem.h>
 #include <wx/filesys.h>
-#include <wx/progdlg.h>
 #include <wx/utils.h>
 #include <wx/msgdlg.h>
 #include <wx/file.h>
@@ -17,9 +16,11 @@
 #include <wx/xml/xml.h>
 #include <wx/log.h>
 #include <wx/translation.h>
+#include <algorithm>
 #include <set>
 #include "Objekt/Pic_Obj.h"
 #include "Basis/uebersetzt.h"
+#include "Basis/Fortschritt.h"
 #include <clocale>
 #include <langinfo.h>
 #include <strings.h>
@@ -186,27 +187,46 @@ bool LirvoApp::OnInit()
 
     if (!pHauptfenster->IsShown())
         pHauptfenster->Show();
-
-    {
-        wxLogNull quiet;
-        if (!already_preloaded)
-            load_symbols_and_templates();
-        open_pending_files();
-    }
     count_modal_dialogs();
 
-    // Start-up benchmark: leave as soon as the main window is idle.
+    if (already_preloaded) {
+        wxLogNull quiet;
+        open_pending_files();
+    } else {
+        preload_when_idle();
+    }
+
+    // Start-up benchmark: leave as soon as the main window is idle with the
+    // preloading done.
     if (wxGetenv("HV_BENCH_STARTUP")) {
-        Bind(wxEVT_IDLE, [](wxIdleEvent& ev) {
+        Bind(wxEVT_IDLE, [this](wxIdleEvent& ev) {
             ev.Skip();
             static bool once = false;
-            if (!once && pHauptfenster) {
+            if (preloading_pending) {
+                ev.RequestMore();
+            } else if (!once && pHauptfenster) {
                 once = true;
                 pHauptfenster->Close();
             }
         });
     }
     return true;
+}
+
+void LirvoApp::preload_when_idle()
+{
+    preloading_pending = true;
+    Bind(wxEVT_IDLE, &LirvoApp::on_first_idle, this);
+}
+
+void LirvoApp::on_first_idle(wxIdleEvent& event)
+{
+    event.Skip();
+    Unbind(wxEVT_IDLE, &LirvoApp::on_first_idle, this);
+    wxLogNull quiet;
+    load_symbols_and_templates();
+    preloading_pending = false;
+    open_pending_files();
 }
 
 int LirvoApp::OnExit() { return wxApp::OnExit(); }
@@ -301,7 +321,7 @@ int LirvoApp::count_symbol_files(const wxString& folder, int& counter)
     return counter;
 }
 
-void LirvoApp::load_symbol_tree(wxProgressDialog* dlg, const wxString& folder, int total, int& done)
+void LirvoApp::load_symbol_tree(Fortschritt* dlg, const wxString& folder, int total, int& done)
 {
     wxDir dir(folder);
     if (!wxDirExists(folder) || !dir.IsOpened())
@@ -312,7 +332,7 @@ void LirvoApp::load_symbol_tree(wxProgressDialog* dlg, const wxString& folder, i
     load_symbol_files(dlg, folder, total, done);
 }
 
-void LirvoApp::load_symbol_files(wxProgressDialog* dlg, const wxString& folder, int total, int& done)
+void LirvoApp::load_symbol_files(Fortschritt* dlg, const wxString& folder, int total, int& done)
 {
     wxDir dir(folder);
     if (!dir.IsOpened())
@@ -334,22 +354,20 @@ void LirvoApp::load_symbol_files(wxProgressDialog* dlg, const wxString& folder, 
         }
         put_memory_file(base + name, bytes.GetData(), bytes.GetDataLen());
         ++done;
-        if (dlg && total > 0) {
-            const int pos = int(100.0f * float(done) / float(total));
-            if (pos <= 100)
-                dlg->Update(pos);
-        }
+        // SVG pictures are loaded but not counted: the position may pass 100,
+        // and such updates are refused.
+        if (dlg && total > 0)
+            dlg->Update(int(100.0f * float(done) / float(total)));
     }
 }
 
-void LirvoApp::load_templates(wxProgressDialog* dlg, int total)
+void LirvoApp::load_templates(Fortschritt* dlg, int total, int& done)
 {
     put_memory_file("Vorlagen/dummy.xml", "dummytext", 9);
     const wxString folder = Datenverzeichnis + "Vorlagen";
     wxDir dir(folder);
     if (!wxDirExists(folder) || !dir.IsOpened())
         return;
-    int done = 0;
     wxString name;
     for (bool ok = dir.GetFirst(&name, "*.xml", wxDIR_FILES); ok; ok = dir.GetNext(&name)) {
         wxXmlDocument doc;
@@ -362,7 +380,7 @@ void LirvoApp::load_templates(wxProgressDialog* dlg, int total)
             out.CopyTo(bytes.data(), len);
         put_memory_file("Vorlagen/" + name, bytes.data(), len);
         ++done;
-        if (dlg && total > 0 && done * 100 / total <= 100)
+        if (dlg && total > 0)
             dlg->Update(done * 100 / total);
     }
 }
@@ -378,22 +396,14 @@ void LirvoApp::load_symbols_and_templates()
     wxBusyCursor busy;
     int total = 0;
     count_symbol_files(Datenverzeichnis + "Symbols", total);
-    wxSafeYield();
-    wxMilliSleep(200);
-    wxSafeYield();
-    wxWindow* parent = pHauptfenster;
-    const int style = wxPD_APP_MODAL | wxPD_AUTO_HIDE;
-    {
-        wxProgressDialog dlg(_("Laden"), _("Symbole werden geladen."), 100, parent, style);
-        int done = 0;
-        load_symbol_tree(&dlg, Datenverzeichnis + "Symbols", total, done);
-    }
-    {
-        wxProgressDialog dlg(_("Laden"), _("Vorlagen werden geladen."), 100, parent, style);
-        int count = 0;
-        count_files(Datenverzeichnis + "Vorlagen", "*.xml", count);
-        load_templates(&dlg, count);
-    }
+    count_files(Datenverzeichnis + "Vorlagen", "*.xml", total);
+    // One progress for both steps; it shows only when the preloading takes long.
+    Fortschritt dlg(_("Laden"), _("Symbole werden geladen."), pHauptfenster);
+    int done = 0;
+    load_symbol_tree(&dlg, Datenverzeichnis + "Symbols", total, done);
+    // Short of the end: the templates still follow.
+    dlg.Update(std::min(done * 100 / std::max(total, 1), Fortschritt::MAXIMUM - 1), _("Vorlagen werden geladen."));
+    load_templates(&dlg, total, done);
 }
 
 // ---------------------------------------------------------------------------
@@ -434,7 +444,9 @@ int LirvoApp::open_pending_files()
 
 void LirvoApp::on_open_files(wxCommandEvent&)
 {
-    open_pending_files();
+    // Before the start-up's preloading the files wait for it (it opens them).
+    if (!preloading_pending)
+        open_pending_files();
     if (wxFrame* frame = wxDynamicCast(GetTopWindow(), wxFrame)) {
         frame->Iconize(false);
         frame->Raise();

@@ -14,7 +14,7 @@
 class Hauptfenster_mein;
 class LirvoApp;
 class IPCServer;
-class wxProgressDialog;
+class Fortschritt;
 
 // The one main window; dialogs and other modules reach it through this pointer.
 extern Hauptfenster_mein* pHauptfenster;
@@ -95,12 +95,18 @@ public:
     void load_translations();
     // Preloading of every symbol picture and page template of the data directory into
     // the memory file system; works on globals only, so it needs no application object.
+    // One progress covers both (total: the PNG symbols and the templates).
     static void load_symbols_and_templates();
     static int count_files(const wxString& folder, const wxString& pattern, int& counter);
     static int count_symbol_files(const wxString& folder, int& counter);
-    static void load_symbol_tree(wxProgressDialog* dlg, const wxString& folder, int total, int& done);
-    static void load_symbol_files(wxProgressDialog* dlg, const wxString& folder, int total, int& done);
-    static void load_templates(wxProgressDialog* dlg, int total);
+    static void load_symbol_tree(Fortschritt* dlg, const wxString& folder, int total, int& done);
+    static void load_symbol_files(Fortschritt* dlg, const wxString& folder, int total, int& done);
+    static void load_templates(Fortschritt* dlg, int total, int& done);
+    // The start-up's preloading, at the first idle moment once the main window is
+    // shown; the waiting project files are opened after it. Files handed over
+    // before then wait for it.
+    void preload_when_idle();
+    bool is_preloading_pending() const { return preloading_pending; }
 
     bool parse_command_line(bool& already_preloaded);
     bool start_single_instance();
@@ -125,6 +131,9 @@ private:
     wxArrayString pending_files;
     std::unique_ptr<wxSingleInstanceChecker> instance_checker;
     std::unique_ptr<IPCServer> ipc_server;
+    bool preloading_pending = false;
+
+    void on_first_idle(wxIdleEvent& event);
 
     wxDECLARE_EVENT_TABLE();
 };

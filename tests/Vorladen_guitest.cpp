@@ -1,9 +1,11 @@
 // Preloading symbol pictures and page templates into the memory file system.
 #include <gtest/gtest.h>
 #include "LirvoApp.h"
+#include "Basis/Meldungsbox.h"
 #include "support/temp_dir.h"
 #include <wx/filesys.h>
 #include <wx/stream.h>
+#include <vector>
 
 namespace {
 // The bytes of a memory file, or nullopt-like "<missing>" when it is not there.
@@ -70,4 +72,39 @@ TEST(Preloading, CountsOnlyPngPictures)
     EXPECT_EQ(LirvoApp::count_symbol_files(data.path() + "/Symbols", counter), 3);
     int none = 0;
     EXPECT_EQ(LirvoApp::count_symbol_files(data.path() + "/missing", none), 0);
+}
+
+TEST(Preloading, AtStartUpWaitsForTheFirstIdleMomentAndThenOpensTheWaitingFiles)
+{
+    hvtest::TempDir data;
+    data.write("Symbols/Leerlauf.png", "png-idle");
+    std::vector<wxString> boxen;
+    set_Meldungsbox([&](const wxString& text, const wxString&, long) {
+        boxen.push_back(text);
+        return int(wxOK);
+    });
+    const wxString saved = Datenverzeichnis;
+    Datenverzeichnis = data.path() + "/";
+    LirvoApp& app = wxGetApp();
+    const wxString fehlt = data.file("fehlt.xml");
+
+    app.preload_when_idle();
+    EXPECT_TRUE(app.is_preloading_pending());
+    EXPECT_EQ(memory_file(data.path() + "/Symbols/Leerlauf.png"), "<missing>");
+    // A file handed over before the preloading waits for it.
+    app.set_pending_files(fehlt);
+    wxCommandEvent abgabe(EVT_OPEN_PENDING, ID_OPEN_PENDING);
+    app.on_open_files(abgabe);
+    EXPECT_TRUE(boxen.empty());
+    EXPECT_EQ(app.get_pending_files().size(), 1u);
+
+    app.ProcessIdle();
+    Datenverzeichnis = saved;
+    set_Meldungsbox(nullptr);
+    EXPECT_FALSE(app.is_preloading_pending());
+    EXPECT_EQ(memory_file(data.path() + "/Symbols/Leerlauf.png"), "png-idle");
+    // Then the waiting file was taken up (it does not exist: its message).
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0], wxString::Format(wxString::FromUTF8("Die Datei %s konnte nicht geöffnet werden!"), fehlt));
+    EXPECT_TRUE(app.get_pending_files().empty());
 }

@@ -16,3 +16,10 @@ hv_add_bench(bench_objcore ${CMAKE_SOURCE_DIR}/bench/objcore/undo_bench.cpp)   #
 hv_add_bench(bench_seite ${CMAKE_SOURCE_DIR}/bench/seite/seite_bench.cpp)      # page redraw, drag frame
 hv_add_bench(bench_projekt ${CMAKE_SOURCE_DIR}/bench/projekt/projekt_bench.cpp) # project load/save
 hv_add_bench(bench_lirvo_export ${CMAKE_SOURCE_DIR}/bench/lirvo/export_bench.cpp) # touch export, 30 pages x 64 objects
+
+# The floor of the start-up benchmark (bench/startup/startup): a bare toolkit frame,
+# linked with the toolkit only.
+add_executable(bench_leerer_rahmen ${CMAKE_SOURCE_DIR}/bench/startup/leerer_rahmen.cpp)
+target_link_libraries(bench_leerer_rahmen PRIVATE ${wxWidgets_LIBRARIES})
+hv_warnings(bench_leerer_rahmen)
+set_target_properties(bench_leerer_rahmen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)

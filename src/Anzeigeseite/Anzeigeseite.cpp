@@ -25,10 +25,12 @@ namespace {
 Seitenumgebung* standard_umgebung = nullptr;
 unsigned long naechste_kennung = 1;
 
-// The three drawing surfaces; freed with the toolkit, before it goes down.
+// The three drawing surfaces and the white sheet; freed with the toolkit,
+// before it goes down.
 struct Zeichenflaechen
 {
     wxBitmap hintergrund, auswahl, anzeige;
+    wxBitmap weiss;
 };
 Zeichenflaechen* flaechen = nullptr;
 
@@ -167,6 +169,17 @@ wxBitmap& Anzeigeseite::get_Auswahl_Ebene()
 wxBitmap& Anzeigeseite::get_Anzeige_Bitmap()
 {
     return surfaces().anzeige;
+}
+
+wxBitmap Anzeigeseite::get_weisses_Blatt(int breite, int hoehe)
+{
+    wxBitmap& weiss = surfaces().weiss;
+    if (!weiss.IsOk() || weiss.GetWidth() != breite || weiss.GetHeight() != hoehe) {
+        wxImage bild(breite, hoehe, false);
+        std::fill_n(bild.GetData(), size_t(breite) * size_t(hoehe) * 3, static_cast<unsigned char>(255));
+        weiss = wxBitmap(bild);
+    }
+    return weiss;
 }
 
 // ---- snapshots of running edits ----

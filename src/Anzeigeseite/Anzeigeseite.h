@@ -133,6 +133,9 @@ public:
     static wxBitmap& get_Hintergrund_Ebene();
     static wxBitmap& get_Auswahl_Ebene();
     static wxBitmap& get_Anzeige_Bitmap();
+    // A white bitmap of that size, shared (drawing into a copy unshares it):
+    // pages whose background is a plain white sheet all hold the same one.
+    static wxBitmap get_weisses_Blatt(int breite, int hoehe);
 
     // ---- mouse and keys ----
     void on_paint(wxPaintEvent& event);

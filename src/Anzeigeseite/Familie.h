@@ -25,7 +25,7 @@
 class Anzeigeseite;
 class GlobaleEinstellungen;
 class Seitenverwaltung;
-class wxProgressDialog;
+class Fortschritt;
 
 // The plain files of a folder of the project that an export replaces.
 struct Altdateien
@@ -51,7 +51,7 @@ struct Exportlauf
     int befehl;                          // EXPORT_ALLE or one of the family's own commands
     wxString projektordner;              // without a trailing separator
     GlobaleEinstellungen& einstellungen;
-    wxProgressDialog* dlg;               // may be null
+    Fortschritt* dlg;                    // may be null
     const Seitenverwaltung& seiten;      // the project's page list
     Anzeigeseite* erste_Seite;           // its first page
     int gesamt;                          // pages of the whole run, for the progress

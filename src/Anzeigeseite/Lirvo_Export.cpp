@@ -275,7 +275,7 @@ int Lirvo_Seite::write_raw(const wxString& projektordner, const wxString& starts
 }
 
 void Lirvo_Seite::load_raw_Hintergrund(const wxString& projektordner, const wxString& startseite,
-                                       wxProgressDialog* dlg, int fortschritt)
+                                       Fortschritt* dlg, int fortschritt)
 {
     using namespace touchdatei;
     const int P = SeitenNr + 1;

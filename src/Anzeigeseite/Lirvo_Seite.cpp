@@ -98,10 +98,8 @@ Lirvo_Seite::Lirvo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Pr
 {
     set_Zoom(1.0);
     Hide();
-    wxImage weiss(1024, 768, false);
-    weiss.SetRGB(wxRect(0, 0, 1024, 768), 255, 255, 255);
-    set_Groesse(weiss.GetWidth(), weiss.GetHeight());
-    Hintergrundbild = wxBitmap(weiss);
+    set_Groesse(1024, 768);
+    Hintergrundbild = get_weisses_Blatt(1024, 768);
     SetDropTarget(new AnzeigeseiteDropTarget(this, Lirvo_Dropregeln()));
     SeitenNr = seiten_nr;
     passwort.clear();

@@ -5,9 +5,9 @@
 // targets in step with the touch pages, transfers formats, carries the page
 // password and writes the device's page file and page picture.
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Basis/Fortschritt.h"
 #include <wx/bitmap.h>
 
-class wxProgressDialog;
 class wxMenu;
 
 class Lirvo_Seite : public Anzeigeseite
@@ -84,7 +84,7 @@ public:
     int write_raw(const wxString& projektordner, const wxString& startseite, bool still = false);
     // The background of an older page: its page picture, else the layer of its
     // page file turned into that picture (message 2.001 when neither is there).
-    void load_raw_Hintergrund(const wxString& projektordner, const wxString& startseite, wxProgressDialog* dlg,
+    void load_raw_Hintergrund(const wxString& projektordner, const wxString& startseite, Fortschritt* dlg,
                               int fortschritt);
 
 private:

@@ -68,20 +68,30 @@ void draw_Schild(wxDC& dc, const wxString& text, int x, int y)
 
 void Lirvo_Seite::draw_thumbnail(bool rebuild)
 {
+    // A run without a window shows no page list.
+    if (is_ohne_Fenster())
+        return;
     int status = 0;
     get_Objekt_Status(aktuelle_Liste->first, status);
     const double s = GetContentScaleFactor();
     if (rebuild || !Vorschau_Basis.IsOk()) {
-        wxBitmap b = Hintergrundbild.GetSubBitmap(wxRect(0, 0, Hintergrundbild.GetWidth(), Hintergrundbild.GetHeight()));
+        // The page drawn straight at thumbnail size, squeezed into the square:
+        // a whole page's picture scaled down took most of a project's load.
+        const int seite = int(96 * s);
+        wxBitmap b(seite, seite, 24);
         {
             wxMemoryDC dc(b);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            dc.SetUserScale(double(seite) / Hintergrundbild.GetWidth(), double(seite) / Hintergrundbild.GetHeight());
+            if (!Hintergrundbild.IsSameAs(get_weisses_Blatt(Hintergrundbild.GetWidth(), Hintergrundbild.GetHeight())))
+                dc.DrawBitmap(Hintergrundbild, 0, 0);
             for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next())
                 if (dynamic_cast<Pic_Obj*>(o) || dynamic_cast<Geometrie_Obj*>(o) || lirvo::ist_Linie(o) ||
                     lirvo::ist_Button(o) || dynamic_cast<Gruppe_Obj*>(o))
                     o->draw(dc, false, false, false);
         }
         wxImage bild = b.ConvertToImage();
-        bild = bild.Scale(int(96 * s), int(96 * s), wxIMAGE_QUALITY_NORMAL);
         if (bild.HasAlpha())
             bild.ClearAlpha();
         Vorschau_Basis = bild;

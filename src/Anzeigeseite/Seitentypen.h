@@ -7,7 +7,7 @@
 
 class wxWindow;
 class wxXmlNode;
-class wxProgressDialog;
+class Fortschritt;
 class Anzeigeseite;
 class Projekt;
 class GlobaleEinstellungen;
@@ -21,7 +21,7 @@ struct Seitenelement
     wxString projektordner;
     int position;              // 1-based among the section's children; -1 from a template
     wxString startseite;       // the project's start picture (Default_Startpage)
-    wxProgressDialog* dlg;
+    Fortschritt* dlg;          // may be null
     int fortschritt;
     GlobaleEinstellungen* einstellungen;
     wxWindow* eltern;          // the page canvas

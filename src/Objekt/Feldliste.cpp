@@ -4,30 +4,29 @@
 
 namespace feldliste_detail {
 
-void schreibe_xml(wxXmlNode* element, const char* name, int32_t wert)
+void schreibe_xml(wxXmlNode* element, const wxString& name, int32_t wert)
 {
     add_xml_int(element, name, wert);
 }
 
-void schreibe_xml(wxXmlNode* element, const char* name, uint32_t wert)
+void schreibe_xml(wxXmlNode* element, const wxString& name, uint32_t wert)
 {
     add_xml_int(element, name, static_cast<long>(wert));
 }
 
-void schreibe_xml(wxXmlNode* element, const char* name, const wxColour& wert)
+void schreibe_xml(wxXmlNode* element, const wxString& name, const wxColour& wert)
 {
     // An unset colour (a line before a format is applied) has a placeholder
     // that reads back as unset.
-    element->AddAttribute(name, wert.IsOk() ? wert.GetAsString(wxC2S_CSS_SYNTAX)
-                                            : wxString("rgb(?\?, ?\?, ?\?)"));
+    element->AddAttribute(name, wert.IsOk() ? css_colour(wert) : wxString("rgb(?\?, ?\?, ?\?)"));
 }
 
-void schreibe_xml(wxXmlNode* element, const char* name, const wxString& wert)
+void schreibe_xml(wxXmlNode* element, const wxString& name, const wxString& wert)
 {
     element->AddAttribute(name, wert);
 }
 
-void schreibe_xml(wxXmlNode* element, const char* name, const Schriftwert& wert)
+void schreibe_xml(wxXmlNode* element, const wxString& name, const Schriftwert& wert)
 {
     if (const uint32_t* nr = std::get_if<uint32_t>(&wert))
         schreibe_xml(element, name, *nr);
@@ -35,39 +34,39 @@ void schreibe_xml(wxXmlNode* element, const char* name, const Schriftwert& wert)
         element->AddAttribute(name, convert_font_to_legacy(*desc));
 }
 
-void schreibe_xml(wxXmlNode* element, const char* name, const Link_PW_Digest& wert)
+void schreibe_xml(wxXmlNode* element, const wxString& name, const Link_PW_Digest& wert)
 {
     element->AddAttribute(name, digest_to_hex(wert));
 }
 
-void lies_xml(const wxXmlNode* element, const char* name, int32_t& ziel)
+void lies_xml(const wxXmlNode* element, const wxString& name, int32_t& ziel)
 {
     read_xml_int(element, name, ziel);
 }
 
-void lies_xml(const wxXmlNode* element, const char* name, uint32_t& ziel)
+void lies_xml(const wxXmlNode* element, const wxString& name, uint32_t& ziel)
 {
     read_xml_uint(element, name, ziel);
 }
 
-void lies_xml(const wxXmlNode* element, const char* name, wxColour& ziel)
+void lies_xml(const wxXmlNode* element, const wxString& name, wxColour& ziel)
 {
     read_xml_colour(element, name, ziel);
 }
 
-void lies_xml(const wxXmlNode* element, const char* name, wxString& ziel)
+void lies_xml(const wxXmlNode* element, const wxString& name, wxString& ziel)
 {
     read_xml_string(element, name, ziel);
 }
 
-void lies_xml(const wxXmlNode* element, const char* name, Schriftwert& ziel)
+void lies_xml(const wxXmlNode* element, const wxString& name, Schriftwert& ziel)
 {
     if (read_xml_font(element, name, ziel))
         if (wxString* desc = std::get_if<wxString>(&ziel))
             convert_font_from_legacy(*desc);
 }
 
-void lies_xml(const wxXmlNode* element, const char* name, Link_PW_Digest& ziel)
+void lies_xml(const wxXmlNode* element, const wxString& name, Link_PW_Digest& ziel)
 {
     wxString hex;
     if (read_xml_string(element, name, hex))

@@ -37,19 +37,19 @@ class wxXmlNode;
 enum class Ablage { beide, nur_XML, nur_Puffer };
 
 namespace feldliste_detail {
-void schreibe_xml(wxXmlNode* element, const char* name, int32_t wert);
-void schreibe_xml(wxXmlNode* element, const char* name, uint32_t wert);
-void schreibe_xml(wxXmlNode* element, const char* name, const wxColour& wert);
-void schreibe_xml(wxXmlNode* element, const char* name, const wxString& wert);
-void schreibe_xml(wxXmlNode* element, const char* name, const Schriftwert& wert);
-void schreibe_xml(wxXmlNode* element, const char* name, const Link_PW_Digest& wert);
+void schreibe_xml(wxXmlNode* element, const wxString& name, int32_t wert);
+void schreibe_xml(wxXmlNode* element, const wxString& name, uint32_t wert);
+void schreibe_xml(wxXmlNode* element, const wxString& name, const wxColour& wert);
+void schreibe_xml(wxXmlNode* element, const wxString& name, const wxString& wert);
+void schreibe_xml(wxXmlNode* element, const wxString& name, const Schriftwert& wert);
+void schreibe_xml(wxXmlNode* element, const wxString& name, const Link_PW_Digest& wert);
 
-void lies_xml(const wxXmlNode* element, const char* name, int32_t& ziel);
-void lies_xml(const wxXmlNode* element, const char* name, uint32_t& ziel);
-void lies_xml(const wxXmlNode* element, const char* name, wxColour& ziel);
-void lies_xml(const wxXmlNode* element, const char* name, wxString& ziel);
-void lies_xml(const wxXmlNode* element, const char* name, Schriftwert& ziel);
-void lies_xml(const wxXmlNode* element, const char* name, Link_PW_Digest& ziel);
+void lies_xml(const wxXmlNode* element, const wxString& name, int32_t& ziel);
+void lies_xml(const wxXmlNode* element, const wxString& name, uint32_t& ziel);
+void lies_xml(const wxXmlNode* element, const wxString& name, wxColour& ziel);
+void lies_xml(const wxXmlNode* element, const wxString& name, wxString& ziel);
+void lies_xml(const wxXmlNode* element, const wxString& name, Schriftwert& ziel);
+void lies_xml(const wxXmlNode* element, const wxString& name, Link_PW_Digest& ziel);
 
 void schreibe_Puffer(Objektpuffer& puffer, int32_t wert);
 void schreibe_Puffer(Objektpuffer& puffer, uint32_t wert);
@@ -75,12 +75,15 @@ struct Feld
 
     template <class T, class B>
     Feld(const char* name_, T B::*mitglied_, Ablage ablage_ = Ablage::beide)
-        : name(name_), mitglied(static_cast<T K::*>(mitglied_)), ablage(ablage_)
+        : name(name_), xml_name(wxString::FromAscii(name_)), mitglied(static_cast<T K::*>(mitglied_)), ablage(ablage_)
     {
     }
 
     // The XML attribute; for a buffer-only entry just a label.
     const char* name;
+    // The same as the toolkit's string, made once: every object read or written
+    // would otherwise convert the name again.
+    wxString xml_name;
     Mitglied mitglied;
     Ablage ablage;
 
@@ -103,7 +106,7 @@ public:
     {
         for (const Feld<K>* f = anfang; f != ende; ++f)
             if (f->im_XML())
-                std::visit([&](auto m) { feldliste_detail::schreibe_xml(element, f->name, objekt.*m); },
+                std::visit([&](auto m) { feldliste_detail::schreibe_xml(element, f->xml_name, objekt.*m); },
                            f->mitglied);
     }
 
@@ -111,8 +114,7 @@ public:
     {
         for (const Feld<K>* f = anfang; f != ende; ++f)
             if (f->im_XML())
-                std::visit([&](auto m) { feldliste_detail::lies_xml(element, f->name, objekt.*m); },
-                           f->mitglied);
+                std::visit([&](auto m) { feldliste_detail::lies_xml(element, f->xml_name, objekt.*m); }, f->mitglied);
     }
 
     void scatter(Objektpuffer& puffer, const K& objekt) const

@@ -3,42 +3,65 @@
 #include <wx/settings.h>
 #include <wx/tokenzr.h>
 #include <wx/xml/xml.h>
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
 namespace {
 
-// The whole text must be one base-10 number (leading blanks and a sign allowed).
+bool ist_Leerraum(wchar_t c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The whole text must be one base-10 number (leading blanks and a sign
+// allowed), read as strtoll reads it; the text ends at its first NUL. Works on
+// the characters themselves: every attribute of every object comes through here.
 bool parse_decimal(const wxString& text, long long& out)
 {
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    const char* begin = utf8.data();
-    if (!begin)
+    wxString::const_iterator p = text.begin();
+    const wxString::const_iterator ende = text.end();
+    auto zeichen = [&]() { return p == ende ? wchar_t(0) : wchar_t(*p); };
+    while (ist_Leerraum(zeichen()))
+        ++p;
+    const bool negativ = zeichen() == '-';
+    if (zeichen() == '-' || zeichen() == '+')
+        ++p;
+    // The magnitude, up to one more than the largest long long (its negative).
+    const unsigned long long grenze =
+        static_cast<unsigned long long>(std::numeric_limits<long long>::max()) + (negativ ? 1 : 0);
+    unsigned long long betrag = 0;
+    bool ziffer_gelesen = false;
+    for (wchar_t c = zeichen(); c >= '0' && c <= '9'; ++p, c = zeichen()) {
+        const unsigned ziffer = unsigned(c - '0');
+        if (betrag > (grenze - ziffer) / 10)
+            return false;  // out of range
+        betrag = betrag * 10 + ziffer;
+        ziffer_gelesen = true;
+    }
+    if (!ziffer_gelesen || zeichen() != 0)
         return false;
-    char* end = nullptr;
-    errno = 0;
-    const long long v = std::strtoll(begin, &end, 10);
-    if (end == begin || *end != '\0' || errno == ERANGE)
-        return false;
-    // strtoll also takes blanks alone before the sign; make sure a digit was read.
-    bool digit = false;
-    for (const char* p = begin; p < end; ++p)
-        digit = digit || (*p >= '0' && *p <= '9');
-    if (!digit)
-        return false;
-    out = v;
+    out = negativ ? static_cast<long long>(0 - betrag) : static_cast<long long>(betrag);
     return true;
 }
 
+// The value of the element's first attribute of that name; null when it has none.
+const wxString* attribut(const wxXmlNode* element, const wxString& name)
+{
+    if (!element)
+        return nullptr;
+    for (const wxXmlAttribute* a = element->GetAttributes(); a; a = a->GetNext())
+        if (a->GetName() == name)
+            return &a->GetValue();
+    return nullptr;
+}
 }
 
 bool read_xml_int(const wxXmlNode* element, const wxString& name, int32_t& target)
 {
-    wxString text;
+    const wxString* text = attribut(element, name);
     long long v;
-    if (!element || !element->GetAttribute(name, &text) || !parse_decimal(text, v))
+    if (!text || !parse_decimal(*text, v))
         return false;
     if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
         return false;
@@ -48,9 +71,9 @@ bool read_xml_int(const wxXmlNode* element, const wxString& name, int32_t& targe
 
 bool read_xml_uint(const wxXmlNode* element, const wxString& name, uint32_t& target)
 {
-    wxString text;
+    const wxString* text = attribut(element, name);
     long long v;
-    if (!element || !element->GetAttribute(name, &text) || !parse_decimal(text, v))
+    if (!text || !parse_decimal(*text, v))
         return false;
     if (v < 0 || v > static_cast<long long>(std::numeric_limits<uint32_t>::max()))
         return false;
@@ -60,29 +83,53 @@ bool read_xml_uint(const wxXmlNode* element, const wxString& name, uint32_t& tar
 
 bool read_xml_string(const wxXmlNode* element, const wxString& name, wxString& target)
 {
-    wxString text;
-    if (!element || !element->GetAttribute(name, &text))
+    const wxString* text = attribut(element, name);
+    if (!text)
         return false;
-    target = text;
+    target = *text;
     return true;
 }
 
 bool read_xml_colour(const wxXmlNode* element, const wxString& name, wxColour& target)
 {
-    wxString text;
-    if (!element || !element->GetAttribute(name, &text))
+    const wxString* text = attribut(element, name);
+    if (!text)
         return false;
     // wxColour::Set knows the colour database's names and the usual specifications.
     wxColour c;
-    if (!c.Set(text))
+    if (!c.Set(*text))
         return false;
     target = c;
     return true;
 }
 
+wxString dezimal(long value)
+{
+    // Digits from the back; the magnitude in unsigned arithmetic, so that the
+    // smallest long has one too.
+    wchar_t puffer[24];
+    wchar_t* ende = puffer + sizeof puffer / sizeof puffer[0];
+    wchar_t* p = ende;
+    unsigned long betrag = value < 0 ? 0 - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    do {
+        *--p = wchar_t('0' + betrag % 10);
+        betrag /= 10;
+    } while (betrag);
+    if (value < 0)
+        *--p = '-';
+    return wxString(p, size_t(ende - p));
+}
+
 void add_xml_int(wxXmlNode* element, const wxString& name, long value)
 {
-    element->AddAttribute(name, wxString::Format("%ld", value));
+    element->AddAttribute(name, dezimal(value));
+}
+
+wxString css_colour(const wxColour& farbe)
+{
+    if (farbe.Alpha() != wxALPHA_OPAQUE)
+        return farbe.GetAsString(wxC2S_CSS_SYNTAX);
+    return "rgb(" + dezimal(farbe.Red()) + ", " + dezimal(farbe.Green()) + ", " + dezimal(farbe.Blue()) + ")";
 }
 
 void save_Objekte_xml(Objekt* first, wxXmlNode* parent, const wxString& basis_pfad,

@@ -30,6 +30,10 @@ void save_Objekte_xml(Objekt* first, wxXmlNode* parent, const wxString& basis_pf
 
 // Adds an attribute with a decimal integer value.
 void add_xml_int(wxXmlNode* element, const wxString& name, long value);
+// The decimal text of a number, as "%ld" writes it.
+wxString dezimal(long value);
+// A colour as the toolkit writes it in CSS syntax: "rgb(r, g, b)", with alpha "rgba(r, g, b, a)".
+wxString css_colour(const wxColour& farbe);
 
 // LegacyFontDesc: "%d;%s;%d;...;%s", 16 fields (version 1) or 15 (version 0,
 // without the point size). Inside the program fonts are native descriptions.

@@ -14,12 +14,12 @@
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Objekt_xml.h"
 #include "Basis/SichereDatei.h"
+#include "Basis/Fortschritt.h"
 #include "Objekt/Objektfabrik.h"
 #include <wx/file.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/mstream.h>
-#include <wx/progdlg.h>
 #include <wx/xml/xml.h>
 #include <memory>
 
@@ -40,7 +40,7 @@ wxString hv_Ordner(const wxString& projektordner)
     return projektordner + "/" + "HV-Vazarizi";
 }
 
-void fortschritt(wxProgressDialog* dlg, int wert, const wxString& text = wxEmptyString)
+void fortschritt(Fortschritt* dlg, int wert, const wxString& text = wxEmptyString)
 {
     if (dlg)
         dlg->Update(wert, text);
@@ -179,10 +179,9 @@ int Projekt::copy_Verzeichnis(const wxString& quelle, const wxString& ziel)
 
 bool Projekt::save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster)
 {
-    std::unique_ptr<wxProgressDialog> dlg;
+    std::unique_ptr<Fortschritt> dlg;
     if (hauptfenster)
-        dlg = std::make_unique<wxProgressDialog>("Projekt speichern...", _("Bereit... "), 100, hauptfenster,
-                                                 wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+        dlg = std::make_unique<Fortschritt>("Projekt speichern...", _("Bereit... "), hauptfenster);
     auto abbruch = [&](const wxString& text, const char* nummer) {
         zeige_Meldung(text, Meldungstitel(nummer), wxOK | wxICON_ERROR, hauptfenster);
         fortschritt(dlg.get(), 100);
@@ -313,7 +312,7 @@ bool Projekt::hat_nicht_geladene_dat(const wxString& name) const
     return false;
 }
 
-void Projekt::lade_Funktionsdaten(const wxXmlNode* liste, wxProgressDialog* dlg, wxWindow* hauptfenster,
+void Projekt::lade_Funktionsdaten(const wxXmlNode* liste, Fortschritt* dlg, wxWindow* hauptfenster,
                                   wxString& fehlgeschlagen, wxArrayString& fehler)
 {
     const std::vector<wxXmlNode*> kinder = element_kinder(liste);
@@ -358,7 +357,7 @@ void Projekt::lade_Funktionsdaten(const wxXmlNode* liste, wxProgressDialog* dlg,
     }
 }
 
-void Projekt::lade_Seiten(wxXmlNode* seiten, wxProgressDialog* dlg, wxArrayString& fehler)
+void Projekt::lade_Seiten(wxXmlNode* seiten, Fortschritt* dlg, wxArrayString& fehler)
 {
     const std::vector<wxXmlNode*> kinder = element_kinder(seiten);
     const int m = int(kinder.size());
@@ -418,12 +417,11 @@ void Projekt::lade_Meldungen(const wxXmlNode* meldungen)
 
 bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool automatisch)
 {
-    std::unique_ptr<wxProgressDialog> dlg;
+    std::unique_ptr<Fortschritt> dlg;
     if (hauptfenster) {
         const wxFileName fn(datei);
-        dlg = std::make_unique<wxProgressDialog>(_("Projekt laden..."),
-                                                 _("Lade Datei: ") + fn.GetName() + "." + fn.GetExt(), 100,
-                                                 hauptfenster, wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+        dlg = std::make_unique<Fortschritt>(_("Projekt laden..."), _("Lade Datei: ") + fn.GetName() + "." + fn.GetExt(),
+                                            hauptfenster);
     }
     wxXmlDocument doc;
     bool aktualisieren = false;

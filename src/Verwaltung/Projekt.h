@@ -12,7 +12,7 @@
 
 class wxWindow;
 class wxMenuItem;
-class wxProgressDialog;
+class Fortschritt;
 class TreeVerwaltung;
 class Seitenverwaltung;
 class Hintergrundverwaltung;
@@ -159,9 +159,9 @@ private:
 
     bool hat_nicht_geladene_dat(const wxString& name) const;
     void lade_Meldungen(const wxXmlNode* meldungen);
-    void lade_Funktionsdaten(const wxXmlNode* liste, wxProgressDialog* dlg, wxWindow* hauptfenster,
-                             wxString& fehlgeschlagen, wxArrayString& fehler);
-    void lade_Seiten(wxXmlNode* seiten, wxProgressDialog* dlg, wxArrayString& fehler);
+    void lade_Funktionsdaten(const wxXmlNode* liste, Fortschritt* dlg, wxWindow* hauptfenster, wxString& fehlgeschlagen,
+                             wxArrayString& fehler);
+    void lade_Seiten(wxXmlNode* seiten, Fortschritt* dlg, wxArrayString& fehler);
     // The touch pages with their names and IDs, in page-list order.
     std::vector<struct Touchseite> get_Touchseiten() const;
 };

@@ -1,6 +1,7 @@
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include "Verwaltung/Hauptfensterdienste.h"
+#include "Basis/Fortschritt.h"
 #include "Basis/Meldungsbox.h"
 #include "Verwaltung/Projektdatei_Lesen.h"
 #include "Anzeigeseite/Anzeigeseite.h"
@@ -11,7 +12,6 @@
 #include <wx/debug.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
-#include <wx/progdlg.h>
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
 #include <map>
@@ -267,7 +267,7 @@ wxString Seitenverwaltung::get_unique_Seitenname(Anzeigeseite* erste, const wxSt
 }
 
 void Seitenverwaltung::save_xml(const wxString& projektordner, wxXmlNode* seiten, const wxString& startseite,
-                                wxProgressDialog* dlg, GlobaleEinstellungen*)
+                                Fortschritt* dlg, GlobaleEinstellungen*)
 {
     const int n = count_Seiten();
     int i = 0;
@@ -319,7 +319,7 @@ void Seitenverwaltung::save_xml(const wxString& projektordner, wxXmlNode* seiten
 }
 
 void Seitenverwaltung::add_Seite_from_xml(wxXmlNode* element, const wxString& projektordner, int position,
-                                          const wxString& startseite, wxProgressDialog* dlg, int fortschritt,
+                                          const wxString& startseite, Fortschritt* dlg, int fortschritt,
                                           GlobaleEinstellungen* einstellungen)
 {
     Anzeigeseite* s =
@@ -329,9 +329,8 @@ void Seitenverwaltung::add_Seite_from_xml(wxXmlNode* element, const wxString& pr
 }
 
 Anzeigeseite* Seitenverwaltung::create_Seite_from_xml(wxXmlNode* element, const wxString& projektordner, int position,
-                                                      const wxString& startseite, wxProgressDialog* dlg,
-                                                      int fortschritt, GlobaleEinstellungen* einstellungen,
-                                                      Objekt_Ladekontext* kontext)
+                                                      const wxString& startseite, Fortschritt* dlg, int fortschritt,
+                                                      GlobaleEinstellungen* einstellungen, Objekt_Ladekontext* kontext)
 {
     wxString name;
     element->GetAttribute("Name", &name);

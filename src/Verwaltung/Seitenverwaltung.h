@@ -13,7 +13,7 @@
 
 class wxWindow;
 class wxXmlNode;
-class wxProgressDialog;
+class Fortschritt;
 class Anzeigeseite;
 class Objekt;
 class Objekt_Ladekontext;
@@ -67,25 +67,23 @@ public:
     static wxString get_unique_Seitenname(Anzeigeseite* erste, const wxString& name, int tiefe = 0);
 
     // Writes one element per page into the section, then the export question.
-    void save_xml(const wxString& projektordner, wxXmlNode* seiten, const wxString& startseite,
-                  wxProgressDialog* dlg, GlobaleEinstellungen* einstellungen);
+    void save_xml(const wxString& projektordner, wxXmlNode* seiten, const wxString& startseite, Fortschritt* dlg,
+                  GlobaleEinstellungen* einstellungen);
     // Export of the device files (Familie::EXPORT_ALLE every family, else the
     // family whose command it is): removes the old files the command replaces
     // and runs the exporters of the families with pages, in the order of the
     // family table. False when something could not be written (the user was
     // told what). The progress dialog may be null.
     bool export_Seiten(int befehl, const wxString& projektordner, GlobaleEinstellungen& einstellungen,
-                       wxProgressDialog* dlg);
+                       Fortschritt* dlg);
     // The touch display's start files "1.raw", "2.raw", "settings.ct" and
     // "messages.ct" in "LIRVO"; may clear or redirect the start picture setting.
-    bool export_Touch_Dateien(const wxString& projektordner, GlobaleEinstellungen& einstellungen,
-                              wxProgressDialog* dlg);
+    bool export_Touch_Dateien(const wxString& projektordner, GlobaleEinstellungen& einstellungen, Fortschritt* dlg);
 
-    void add_Seite_from_xml(wxXmlNode* element, const wxString& projektordner, int position,
-                            const wxString& startseite, wxProgressDialog* dlg, int fortschritt,
-                            GlobaleEinstellungen* einstellungen);
+    void add_Seite_from_xml(wxXmlNode* element, const wxString& projektordner, int position, const wxString& startseite,
+                            Fortschritt* dlg, int fortschritt, GlobaleEinstellungen* einstellungen);
     Anzeigeseite* create_Seite_from_xml(wxXmlNode* element, const wxString& projektordner, int position,
-                                        const wxString& startseite, wxProgressDialog* dlg, int fortschritt,
+                                        const wxString& startseite, Fortschritt* dlg, int fortschritt,
                                         GlobaleEinstellungen* einstellungen, Objekt_Ladekontext* kontext);
 
 private:

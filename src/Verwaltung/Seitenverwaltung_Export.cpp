@@ -9,6 +9,7 @@
 #include "Objekt/Objektliste.h"
 #include "Basis/uebersetzt.h"
 #include "Basis/Exportordner.h"
+#include "Basis/Fortschritt.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include "Basis/Meldungsbox.h"
 #include "Verwaltung/Touch_Startdateien.h"
@@ -16,11 +17,10 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/progdlg.h>
 
 namespace {
 
-void fortschritt(wxProgressDialog* dlg, int wert, const wxString& text)
+void fortschritt(Fortschritt* dlg, int wert, const wxString& text)
 {
     if (dlg)
         dlg->Update(wert, text);
@@ -90,7 +90,7 @@ bool uebernehme(Exportordner& lirvo)
 // The start files into the touch export; false after the message naming the
 // first file that could not be written.
 bool schreibe_Startdateien(const Seitenverwaltung& seiten, Exportordner& lirvo, const wxString& projektordner,
-                           GlobaleEinstellungen& e, wxProgressDialog* dlg)
+                           GlobaleEinstellungen& e, Fortschritt* dlg)
 {
     using namespace touchstart;
     Registry reg;
@@ -150,8 +150,7 @@ bool schreibe_Startdateien(const Seitenverwaltung& seiten, Exportordner& lirvo, 
 
 }  // namespace
 
-bool Seitenverwaltung::export_Touch_Dateien(const wxString& projektordner, GlobaleEinstellungen& e,
-                                            wxProgressDialog* dlg)
+bool Seitenverwaltung::export_Touch_Dateien(const wxString& projektordner, GlobaleEinstellungen& e, Fortschritt* dlg)
 {
     // On their own the start files replace only themselves.
     Exportordner lirvo(projektordner + "/LIRVO", Exportordner::Keine());
@@ -159,7 +158,7 @@ bool Seitenverwaltung::export_Touch_Dateien(const wxString& projektordner, Globa
 }
 
 bool Seitenverwaltung::export_Seiten(int befehl, const wxString& projektordner, GlobaleEinstellungen& e,
-                                     wxProgressDialog* dlg)
+                                     Fortschritt* dlg)
 {
     // The families the command exports, in the order of the run.
     struct Teil

@@ -3,6 +3,7 @@
 // dialog and the export of a project's touch pages.
 #include <gtest/gtest.h>
 #include "Anzeigeseite/Lirvo_Seite.h"
+#include "Basis/Meldungsbox.h"
 #include "DalvinDatDatei/Bytes.h"
 #include "Dialoge/Passwort_Lirvo.h"
 #include "Objekt/Button_Obj_Lirvo.h"
@@ -527,6 +528,37 @@ TEST_F(LirvoSeite, ThumbnailShowsTheStartPageLabel)
     EXPECT_EQ(b.GetWidth(), int(96 * s.GetContentScaleFactor()));
     EXPECT_EQ(wxColour(b.GetRed(0, 50), b.GetGreen(0, 50), b.GetBlue(0, 50)), *wxBLACK);
     EXPECT_EQ(wxColour(b.GetRed(50, 90), b.GetGreen(50, 90), b.GetBlue(50, 90)), *wxWHITE);
+}
+
+TEST_F(LirvoSeite, ThumbnailShowsTheShapesOfThePageSqueezedIntoTheSquare)
+{
+    Lirvo_Seite s(rahmen, wxDefaultPosition, 2, nullptr, -1);
+    // A green rectangle over the right half of the page.
+    auto* r = new Rectangle_Obj();
+    r->x_l = 512, r->y_o = 0, r->x_r = 1024, r->y_u = 768;
+    anhaengen(&s, r);
+    s.draw_thumbnail(true);
+    const wxImage& b = s.get_thumbnail_image();
+    ASSERT_TRUE(b.IsOk());
+    const double k = s.GetContentScaleFactor();
+    auto farbe = [&](int x, int y) {
+        const int px = int(x * k), py = int(y * k);
+        return wxColour(b.GetRed(px, py), b.GetGreen(px, py), b.GetBlue(px, py));
+    };
+    EXPECT_EQ(farbe(70, 80), wxColour(0, 255, 0));
+    EXPECT_EQ(farbe(30, 80), *wxWHITE);
+    EXPECT_EQ(farbe(70, 0), *wxBLACK) << "the frame is drawn over it";
+}
+
+TEST_F(LirvoSeite, ARunWithoutAWindowDrawsNoThumbnail)
+{
+    Lirvo_Seite s(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    set_ohne_Fenster(true);
+    s.draw_thumbnail(true);
+    set_ohne_Fenster(false);
+    EXPECT_FALSE(s.get_thumbnail_image().IsOk());
+    s.draw_thumbnail(false);
+    EXPECT_TRUE(s.get_thumbnail_image().IsOk());
 }
 
 namespace {

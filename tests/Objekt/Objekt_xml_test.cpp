@@ -2,6 +2,8 @@
 // real fonts are in the window tests.
 #include <gtest/gtest.h>
 #include "Objekt/Objekt_xml.h"
+#include <wx/xml/xml.h>
+#include <limits>
 
 TEST(LegacyFontDesc, Parse)
 {
@@ -38,4 +40,53 @@ TEST(LegacyFontDesc, NativeDescriptionsAndEmptyValuesPassThrough)
         convert_font_from_legacy(font);
         EXPECT_EQ(font, s);
     }
+}
+
+TEST(ObjektXml, NumbersAreReadAsStrtollReadsThemAndWrittenAsPrintfWritesThem)
+{
+    wxXmlNode e(wxXML_ELEMENT_NODE, "e");
+    struct
+    {
+        const char* text;
+        bool ok;
+        int32_t wert;
+    } faelle[] = {
+        {"\t\n\v\f\r 5", true, 5},
+        {"-0", true, 0},
+        {"+-3", false, 0},
+        {"-", false, 0},
+        {"--1", false, 0},
+        {"- 1", false, 0},
+        {"007", true, 7},
+        {"9223372036854775807", false, 0},  // a long long, but no int32
+        {"9223372036854775808", false, 0},  // past every long long
+        {"-9223372036854775809", false, 0},
+        {"99999999999999999999999", false, 0},
+    };
+    for (const auto& f : faelle) {
+        e.DeleteAttribute("a");
+        e.AddAttribute("a", f.text);
+        int32_t v = 4711;
+        EXPECT_EQ(read_xml_int(&e, "a", v), f.ok) << f.text;
+        EXPECT_EQ(v, f.ok ? f.wert : 4711) << f.text;
+    }
+    // The first attribute of the name counts.
+    e.AddAttribute("a", "8");
+    int32_t v = 0;
+    EXPECT_FALSE(read_xml_int(&e, "a", v));
+
+    for (long zahl : {0L, 7L, -1L, 1234567890L, std::numeric_limits<long>::max(), std::numeric_limits<long>::min()}) {
+        EXPECT_EQ(dezimal(zahl), wxString::Format("%ld", zahl));
+        wxXmlNode n(wxXML_ELEMENT_NODE, "n");
+        add_xml_int(&n, "x", zahl);
+        EXPECT_EQ(n.GetAttribute("x"), wxString::Format("%ld", zahl));
+    }
+}
+
+TEST(ObjektXml, ColoursAreWrittenAsTheToolkitWritesThemInCssSyntax)
+{
+    for (const wxColour& farbe : {wxColour(0, 0, 0), wxColour(255, 255, 255), wxColour(0, 255, 0), wxColour(12, 200, 7),
+                                  wxColour(1, 2, 3, 128), wxColour(255, 0, 0, 0)})
+        EXPECT_EQ(css_colour(farbe), farbe.GetAsString(wxC2S_CSS_SYNTAX));
+    EXPECT_EQ(css_colour(wxColour(12, 200, 7)), "rgb(12, 200, 7)");
 }

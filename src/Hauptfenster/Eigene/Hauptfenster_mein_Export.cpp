@@ -4,11 +4,11 @@
 #include "Anzeigeseite/Familie.h"
 #include "Basis/uebersetzt.h"
 #include "Basis/Meldungsbox.h"
+#include "Basis/Fortschritt.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "registry/Registry.h"
-#include <wx/progdlg.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 #include <memory>
@@ -62,10 +62,9 @@ void Hauptfenster_mein::run_export(int befehl)
                       Meldungstitel("1.039"), wxYES_NO | wxICON_EXCLAMATION, this) != wxYES)
         return;
     // The progress shows only with the window; a run from the command line has none.
-    std::unique_ptr<wxProgressDialog> dlg;
+    std::unique_ptr<Fortschritt> dlg;
     if (IsShown())
-        dlg = std::make_unique<wxProgressDialog>(_("Daten exportieren") + "...", _("Bereit... "), 100, this,
-                                                 wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+        dlg = std::make_unique<Fortschritt>(_("Daten exportieren") + "...", _("Bereit... "), this);
     const bool ok =
         p->get_Seitenverwaltung()->export_Seiten(befehl, p->get_Projektordner(), *p->get_GlobaleEinstellungen(),
                                                  dlg.get());

@@ -1,0 +1,78 @@
+#pragma once
+// The progress of work that may take a while (loading, saving, exporting,
+// preloading). The toolkit's progress dialog appears only once the work has
+// taken longer than about 0.3 s, so quick work shows no dialog at all, and is
+// updated at most every 100 ms, so long work does not spend its time drawing
+// it. Once shown, the dialog gets the latest value and message.
+#include <wx/string.h>
+#include <functional>
+#include <memory>
+
+class wxWindow;
+
+// When an update reaches the dialog: a rule over the milliseconds of a clock
+// the caller reads.
+class Fortschrittstakt
+{
+public:
+    static constexpr long long VERZOEGERUNG_MS = 300;  // before the dialog appears
+    static constexpr long long ABSTAND_MS = 100;       // between two updates of the shown dialog
+
+    enum class Schritt
+    {
+        keiner,    // nothing to show
+        oeffnen,   // show the dialog now
+        anzeigen,  // update the shown dialog
+    };
+
+    explicit Fortschrittstakt(long long beginn) : beginn(beginn) {}
+    // An update at `jetzt`; `fertig` when it is the last one (the value reached
+    // the maximum): a shown dialog always gets it, a dialog not shown yet never
+    // opens for it.
+    Schritt melde(long long jetzt, bool fertig);
+    bool ist_offen() const { return offen; }
+
+private:
+    long long beginn;
+    long long zuletzt = 0;
+    bool offen = false;
+};
+
+// What shows the progress: the toolkit's dialog, in tests a recorder.
+class Fortschrittsanzeige
+{
+public:
+    virtual ~Fortschrittsanzeige() = default;
+    virtual void zeige(int wert, const wxString& text) = 0;
+};
+
+class Fortschritt
+{
+public:
+    static constexpr int MAXIMUM = 100;
+    using Uhr = std::function<long long()>;  // milliseconds of a steady clock
+    using Anzeigemacher =
+        std::function<std::unique_ptr<Fortschrittsanzeige>(const wxString& titel, const wxString& text)>;
+
+    // The toolkit's application-modal dialog of range 100, without a cancel
+    // button, that hides itself at 100; its clock (a steady clock unless one
+    // is given) starts now.
+    Fortschritt(const wxString& titel, const wxString& text, wxWindow* eltern, Uhr uhr = Uhr());
+    Fortschritt(const wxString& titel, const wxString& text, Anzeigemacher macher, Uhr uhr);
+    ~Fortschritt();
+    Fortschritt(const Fortschritt&) = delete;
+    Fortschritt& operator=(const Fortschritt&) = delete;
+
+    // As the dialog's own Update: an empty text keeps the message; a value
+    // outside 0..100 is refused.
+    void Update(int wert, const wxString& text = wxString());
+    bool ist_sichtbar() const { return anzeige != nullptr; }
+
+private:
+    wxString titel;
+    wxString text;
+    Anzeigemacher macher;
+    Uhr uhr;
+    Fortschrittstakt takt;
+    std::unique_ptr<Fortschrittsanzeige> anzeige;
+};
