@@ -1,5 +1,6 @@
 #include "Anzeigeseite/Morsk_Klassen.h"
 #include "Objekt/Button_Obj_Lirvo.h"
+#include "Objekt/Button_Obj_Morsk.h"
 #include "Objekt/CAN_Obj.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/CAN_Text.h"
@@ -8,6 +9,8 @@
 #include "Objekt/LinkObj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/PontorLinkObj.h"
+#include "Objekt/Qztech_Sel_File.h"
+#include "Objekt/wiz_accept_Obj.h"
 #include "Basis/uebersetzt.h"
 
 namespace morsk {
@@ -46,8 +49,8 @@ bool Text_oder_frei(const Objekt* o)
 Objekt* umwandeln(Objekt* o)
 {
     // The touch classes first: a value and a button are touch texts too.
-    if (dynamic_cast<Button_Obj_Lirvo*>(o))
-        return nullptr;
+    if (auto* b = dynamic_cast<Button_Obj_Lirvo*>(o))
+        return Button_Obj_Morsk::from_Lirvo(*b);
     if (auto* l = dynamic_cast<LinkObj*>(o))
         return (l->get_Sondertype() == 0 || l->get_Sondertype() == 103) ? o : nullptr;
     if (dynamic_cast<Linie_Obj*>(o) || dynamic_cast<Geometrie_Obj*>(o))
@@ -67,7 +70,7 @@ Objekt* umwandeln(Objekt* o)
         link->copy_from(*pl);
         return link;
     }
-    if (ist_Text(o))
+    if (ist_Text(o) || dynamic_cast<wiz_accept_Obj*>(o))
         return o;
     return nullptr;
 }
@@ -80,5 +83,11 @@ Dropregeln Morsk_Dropregeln()
     r.ist_Button = morsk::ist_Button;
     r.ist_Wert = morsk::ist_Wert;
     r.ist_Text = [](const Objekt* o) { return morsk::ist_Text(o) && !morsk::ist_Wert(o) && !morsk::ist_Button(o); };
+    r.set_Button_Typ = [](Objekt* ziel, const Objekt* quelle) {
+        auto* z = dynamic_cast<Button_Obj_Morsk*>(ziel);
+        auto* q = dynamic_cast<const Button_Obj_Morsk*>(quelle);
+        if (z && q)
+            z->set_typ(q->get_typ());
+    };
     return r;
 }

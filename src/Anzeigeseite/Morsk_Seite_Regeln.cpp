@@ -8,7 +8,9 @@
 #include "Anzeigeseite/Seitenvorschau.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
+#include "Objekt/Button_Obj_Morsk.h"
 #include "Objekt/CAN_Qztech_Obj.h"
+#include "Objekt/Qztech_Sel_File.h"
 #include "Objekt/CAN_Text.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -70,6 +72,22 @@ void Morsk_Seite::show_page_menu(wxMenu& menu)
 
 // ---- element rules ----
 
+namespace {
+
+// Whether the chain (groups opened) holds a file selector of this kind.
+bool hat_Dateiauswahl(Objekt* first, int filetyp)
+{
+    for (Objekt* o = first; o; o = o->get_next()) {
+        if (auto* f = dynamic_cast<Qztech_Sel_File*>(o); f && f->filetyp == filetyp)
+            return true;
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(o); g && hat_Dateiauswahl(g->get_Childs(), filetyp))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void Morsk_Seite::count_bus_objects(int& anzahl, Objekt* first)
 {
     for (Objekt* o = first; o; o = o->get_next()) {
@@ -93,6 +111,10 @@ bool Morsk_Seite::can_add_element(Objekt* obj)
             Meldungstitel("2.002"), wxOK | wxCENTRE);
         return false;
     }
+    if (auto* f = dynamic_cast<Qztech_Sel_File*>(obj); f && hat_Dateiauswahl(aktuelle_Liste->first, f->filetyp)) {
+        zeige_Meldung(uebersetzt("Dieses Element wurde bereits hinzugefügt!"), Meldungstitel("2.005"), wxOK | wxCENTRE);
+        return false;
+    }
     return true;
 }
 
@@ -106,6 +128,8 @@ int Morsk_Seite::check_element_supported(Objekt*& obj)
             return 0;
         return entfernt > 0 ? -1 : 1;
     }
+    if (auto* f = dynamic_cast<Qztech_Sel_File*>(obj))
+        return hat_Dateiauswahl(aktuelle_Liste->first, f->filetyp) ? 0 : 1;
     Objekt* neu = morsk::umwandeln(obj);
     if (!neu)
         return 0;
@@ -150,6 +174,8 @@ void Morsk_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
             if (touch_text || regler_text)
                 kind->set_Bezeichnung(uebersetzt("Text"));
             t->Text = uebersetzt(t->Text);
+            if (auto* b = dynamic_cast<Button_Obj_Morsk*>(kind))
+                b->Text2 = uebersetzt(b->Text2);
         } else if (morsk::ist_Link(kind) || dynamic_cast<Pic_Obj*>(kind) || dynamic_cast<Geometrie_Obj*>(kind)) {
             kind->set_Bezeichnung(uebersetzt(kind->get_Bezeichnung()));
         }
@@ -222,6 +248,8 @@ void save_Format_von(Objekt* o)
         l->save_Format();
     else if (auto* g = dynamic_cast<Geometrie_Obj*>(o))
         g->save_Format();
+    else if (auto* b = dynamic_cast<Button_Obj_Morsk*>(o))
+        b->save_Format();
     else if (auto* w = dynamic_cast<CAN_Qztech_Obj*>(o))
         w->save_Format();
     else if (auto* t = dynamic_cast<CAN_Qztech_Text*>(o))
@@ -234,6 +262,8 @@ void apply_Format_auf(Objekt* o)
         l->apply_Format();
     else if (auto* g = dynamic_cast<Geometrie_Obj*>(o))
         g->apply_Format();
+    else if (auto* b = dynamic_cast<Button_Obj_Morsk*>(o))
+        b->apply_Format();
     else if (auto* w = dynamic_cast<CAN_Qztech_Obj*>(o))
         w->apply_Format();
     else if (auto* t = dynamic_cast<CAN_Qztech_Text*>(o))

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include "Anzeigeseite/Morsk_Seite.h"
 #include "Objekt/Button_Obj_Lirvo.h"
+#include "Objekt/Button_Obj_Morsk.h"
 #include "Objekt/CAN_Obj.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/CAN_Text.h"
@@ -15,6 +16,8 @@
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/PontorLinkObj.h"
+#include "Objekt/Qztech_Sel_File.h"
+#include "Objekt/wiz_accept_Obj.h"
 #include "Verwaltung/Hintergrundverwaltung.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
@@ -213,7 +216,7 @@ TEST_F(MorskSeite, ConversionTable)
         return l;
     };
     const Zeile tabelle[] = {
-        {"touch button", [] { return new Button_Obj_Lirvo(); }, 0, nullptr},
+        {"touch button", [] { return new Button_Obj_Lirvo(); }, 1, &typeid(Button_Obj_Morsk)},
         {"link", [] { return new Testlink(-1); }, 1, &typeid(Testlink)},
         {"link back", [] { return new Testlink(-1, "z", 103); }, 1, &typeid(Testlink)},
         {"link settings", [] { return new Testlink(-1, "e", 5); }, 0, nullptr},
@@ -231,6 +234,10 @@ TEST_F(MorskSeite, ConversionTable)
         {"interface link mode 1", [&] { return pontorlink(1); }, 0, nullptr},
         {"controller value", [] { return new CAN_Qztech_Obj(); }, 1, &typeid(CAN_Qztech_Obj)},
         {"controller text", [] { return new CAN_Qztech_Text(); }, 1, &typeid(CAN_Qztech_Text)},
+        {"controller button", [] { return new Button_Obj_Morsk(); }, 1, &typeid(Button_Obj_Morsk)},
+        {"file selector", [] { return new Qztech_Sel_File(0); }, 1, &typeid(Qztech_Sel_File)},
+        {"accept area", [] { return new wiz_accept_Obj(); }, 1, &typeid(wiz_accept_Obj)},
+        {"plain object", [] { return new Objekt(); }, 0, nullptr},
     };
     for (const Zeile& z : tabelle) {
         Objekt* o = z.quelle();
@@ -280,6 +287,24 @@ TEST_F(MorskSeite, SixtyFourCountedObjects)
     ASSERT_EQ(boxen.size(), 2u);
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 2.002");
     EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Es können maximal 64 Objekte eingefügt werden!"));
+}
+
+TEST_F(MorskSeite, OneFileSelectorOfEachKind)
+{
+    Morsk_Seite* s = neue_Seite();
+    add(s, gruppe({new Qztech_Sel_File(0)}));
+    Qztech_Sel_File daten(0), uebersicht(1);
+    EXPECT_TRUE(s->can_add_element(&uebersicht));
+    EXPECT_FALSE(s->can_add_element(&daten));
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 2.005");
+    EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Dieses Element wurde bereits hinzugefügt!"));
+    Objekt* o = new Qztech_Sel_File(0);
+    EXPECT_EQ(s->check_element_supported(o), 0);
+    delete o;
+    o = new Qztech_Sel_File(1);
+    EXPECT_EQ(s->check_element_supported(o), 1);
+    delete o;
 }
 
 TEST_F(MorskSeite, LinksFollowADeletedPage)

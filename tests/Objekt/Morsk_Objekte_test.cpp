@@ -1,13 +1,18 @@
-// Controller text and bus value: the exact XML form, XML and binary round
-// trips of every field, the conversions of the touch text and value, and the
-// format transfer through the settings.
+// The controller objects (text, bus value, button, file selector, accept
+// area): the exact XML forms, XML and binary round trips of every field, the
+// conversions of the touch text, value and button, the button's proportions
+// and the format transfer through the settings.
 #include <gtest/gtest.h>
 #include <wx/xml/xml.h>
 #include <memory>
+#include "Objekt/Button_Obj_Lirvo.h"
+#include "Objekt/Button_Obj_Morsk.h"
 #include "Objekt/CAN_Obj.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/CAN_Text.h"
 #include "Objekt/Objektfabrik.h"
+#include "Objekt/Qztech_Sel_File.h"
+#include "Objekt/wiz_accept_Obj.h"
 #include "objekt_testhilfen.h"
 #include "registry/Registry.h"
 
@@ -253,4 +258,206 @@ TEST(MorskObjekte, FormatTransfer)
     t.font = wxString("Arial");
     t.apply_Format();
     EXPECT_EQ(t.font, Schriftwert(wxString("Arial")));
+}
+
+namespace {
+
+void fill_button(Button_Obj_Morsk& b)
+{
+    fill_text(b);
+    fill_bus(b);
+    b.m_button1_farbe1 = wxColour(1, 2, 3);
+    b.m_button1_farbe2 = wxColour(4, 5, 6);
+    b.m_button2_farbe1 = wxColour(7, 8, 9);
+    b.m_button2_farbe2 = wxColour(10, 11, 12);
+    b.m_farbschema = 2;
+    b.font_colour_aktiv = 0x07E0;
+    b.font_aktiv = 10;
+    b.align_aktiv = 1;
+    b.m_typ = 4;
+    b.auto_text = 1;
+    b.Text2 = "Aus";
+}
+
+void expect_button(const Button_Obj_Morsk& a, const Button_Obj_Morsk& b)
+{
+    expect_text(a, b);
+    expect_bus(a, b);
+    EXPECT_EQ(a.m_button1_farbe1, b.m_button1_farbe1);
+    EXPECT_EQ(a.m_button1_farbe2, b.m_button1_farbe2);
+    EXPECT_EQ(a.m_button2_farbe1, b.m_button2_farbe1);
+    EXPECT_EQ(a.m_button2_farbe2, b.m_button2_farbe2);
+    EXPECT_EQ(a.m_farbschema, b.m_farbschema);
+    EXPECT_EQ(a.font_colour_aktiv, b.font_colour_aktiv);
+    EXPECT_EQ(a.font_aktiv, b.font_aktiv);
+    EXPECT_EQ(a.align_aktiv, b.align_aktiv);
+    EXPECT_EQ(a.m_typ, b.m_typ);
+    EXPECT_EQ(a.auto_text, b.auto_text);
+    EXPECT_EQ(a.Text2, b.Text2);
+}
+
+}  // namespace
+
+TEST(MorskObjekte, ButtonDefaultsAndXmlForm)
+{
+    Button_Obj_Morsk d;
+    EXPECT_EQ(d.m_typ, 0);
+    EXPECT_EQ(d.align, 2u);
+    EXPECT_EQ(d.font, Schriftwert(uint32_t{6}));
+    EXPECT_EQ(d.x_r - d.x_l, 250);
+    EXPECT_EQ(d.y_u - d.y_o, 30);
+    Button_Obj_Morsk b(3, 0x2010, 2, "Knopf", 0, 135, 4, 1, 2, 3);
+    b.Text2 = "Ein";
+    const Attribute a = objtest::attribute_pairs(to_xml(b).get());
+    ASSERT_GE(a.size(), 12u);
+    EXPECT_EQ(Attribute(a.end() - 12, a.end()), (Attribute{{"m_typ", "4"},
+                                                           {"m_farbschema", "1"},
+                                                           {"m_button1_farbe1", "rgb(156, 255, 156)"},
+                                                           {"m_button1_farbe2", "rgb(25, 194, 25)"},
+                                                           {"m_button2_farbe1", "rgb(255, 158, 62)"},
+                                                           {"m_button2_farbe2", "rgb(155, 113, 0)"},
+                                                           {"Text2", "Ein"},
+                                                           {"font_aktiv", "6"},
+                                                           {"align_aktiv", "2"},
+                                                           {"font_colour_aktiv", "0"},
+                                                           {"auto_text", "0"},
+                                                           {"Objekt_Typ", "Button_Obj_Morsk"}}));
+    EXPECT_EQ(a[16], (std::pair<std::string, std::string>{"can_knoten", "3"}));
+}
+
+TEST(MorskObjekte, ButtonRoundTripsKeepEveryMember)
+{
+    Button_Obj_Morsk b;
+    fill_button(b);
+    for (auto& k : {through_xml(b), through_binary(b)}) {
+        ASSERT_TRUE(k);
+        expect_button(b, *k);
+    }
+    // A colour name the colour database knows.
+    auto e = objtest::element({{"Objekt_Typ", "Button_Obj_Morsk"}, {"m_button1_farbe1", "red"}});
+    std::unique_ptr<Objekt> o(create_Objekt_from_xml(e.get(), wxString(), false, nullptr));
+    ASSERT_TRUE(dynamic_cast<Button_Obj_Morsk*>(o.get()));
+    EXPECT_EQ(dynamic_cast<Button_Obj_Morsk*>(o.get())->m_button1_farbe1, wxColour(255, 0, 0));
+}
+
+TEST(MorskObjekte, ButtonFromTouchButton)
+{
+    struct Fall
+    {
+        uint32_t touch;
+        uint32_t regler;
+    };
+    for (const Fall f : {Fall{0, 8}, Fall{1, 6}, Fall{2, 9}, Fall{3, 5}, Fall{4, 10}, Fall{7, 7}}) {
+        Button_Obj_Lirvo t(3, 0x2010, 2, "Knopf", 1, 140, 0, 5, 1, 2, 3);
+        t.font = f.touch;
+        t.font_size_a = f.touch;
+        std::unique_ptr<Button_Obj_Morsk> b(Button_Obj_Morsk::from_Lirvo(t));
+        EXPECT_EQ(b->font, Schriftwert(f.regler)) << f.touch;
+        EXPECT_EQ(uint32_t(b->font_aktiv), f.regler) << f.touch;
+    }
+    Button_Obj_Lirvo t(3, 0x2010, 2, "Knopf", 1, 140, 0, 5, 1, 2, 3);
+    t.x_l = 40;
+    t.Text = "An";
+    t.Text2 = "Aus";
+    t.align = 0;
+    t.align_aktiv = 1;
+    t.m_farbschema = 2;
+    t.m_button2_farbe2 = wxColour(9, 9, 9);
+    t.font_colour = 0xF800;
+    t.font_colour_a = 0x001F;
+    t.auto_text = 1;
+    std::unique_ptr<Button_Obj_Morsk> b(Button_Obj_Morsk::from_Lirvo(t));
+    EXPECT_EQ(b->x_l, 40);
+    EXPECT_EQ(b->Sperre, 3);
+    EXPECT_EQ(b->Text, "An");
+    EXPECT_EQ(b->Text2, "Aus");
+    EXPECT_EQ(b->align, 0u);
+    EXPECT_EQ(b->align_aktiv, 1);
+    EXPECT_EQ(b->m_typ, 5);
+    EXPECT_EQ(b->m_farbschema, 2);
+    EXPECT_EQ(b->m_button2_farbe2, wxColour(9, 9, 9));
+    EXPECT_EQ(b->font_colour, 0xF800u);
+    EXPECT_EQ(b->font_colour_aktiv, 0x001F);
+    EXPECT_EQ(b->auto_text, 1);
+    EXPECT_EQ(b->can_knoten, 3);
+    EXPECT_EQ(b->can_index, 0x2010);
+    EXPECT_EQ(b->dev_id, 140);
+    EXPECT_EQ(b->dat_numb, 1);
+}
+
+TEST(MorskObjekte, ButtonKeepsItsProportions)
+{
+    Button_Obj_Morsk b;
+    b.x_l = 0;
+    b.y_o = 0;
+    b.x_r = 500;
+    b.y_u = 30;
+    b.fit_Proportionen(4);
+    EXPECT_EQ(b.x_l, 0);
+    EXPECT_EQ(b.x_r, 250);
+    EXPECT_EQ(b.y_u - b.y_o, 30);
+    b.x_l = 0;
+    b.y_o = 0;
+    b.x_r = 100;
+    b.y_u = 100;
+    b.fit_Proportionen(4);
+    EXPECT_EQ(b.x_r - b.x_l, 100);
+    EXPECT_EQ(b.y_u - b.y_o, 20) << "12 by the ratio, raised to 20";
+    // The top-left corner moves the left and top edges.
+    b.x_l = 10;
+    b.y_o = 10;
+    b.x_r = 510;
+    b.y_u = 40;
+    b.fit_Proportionen(1);
+    EXPECT_EQ(b.x_l, 260);
+    EXPECT_EQ(b.x_r, 510);
+}
+
+TEST(MorskObjekte, FileSelectorAndAcceptArea)
+{
+    Qztech_Sel_File d;
+    EXPECT_EQ(d.filetyp, 0);
+    EXPECT_EQ(d.lang_dep, 0);
+    EXPECT_EQ(d.nodeMode, 2);
+    EXPECT_EQ(d.selectedNode, 1);
+    Qztech_Sel_File f(1);
+    EXPECT_EQ(f.get_Bezeichnung(), wxString::FromUTF8("Funktionsübersicht auswählen"));
+    EXPECT_EQ(f.Text, f.get_Bezeichnung());
+    const Attribute a = objtest::attribute_pairs(to_xml(f).get());
+    ASSERT_GE(a.size(), 5u);
+    EXPECT_EQ(Attribute(a.end() - 5, a.end()), (Attribute{{"filetyp", "1"},
+                                                          {"lang_dep", "0"},
+                                                          {"nodeMode", "2"},
+                                                          {"selectedNode", "1"},
+                                                          {"Objekt_Typ", "Qztech_Sel_File"}}));
+    fill_text(f);
+    f.lang_dep = 1;
+    f.nodeMode = 0;
+    f.selectedNode = 62;
+    for (auto& k : {through_xml(f), through_binary(f)}) {
+        ASSERT_TRUE(k);
+        expect_text(f, *k);
+        EXPECT_EQ(k->filetyp, 1);
+        EXPECT_EQ(k->lang_dep, 1);
+        EXPECT_EQ(k->nodeMode, 0);
+        EXPECT_EQ(k->selectedNode, 62);
+    }
+
+    wiz_accept_Obj w(wxString::FromUTF8("Setup-Assistent beenden"), 1);
+    EXPECT_EQ(w.x_r, 50);
+    EXPECT_EQ(w.y_u, 50);
+    EXPECT_EQ(w.get_Position_mode(), 1);
+    auto e = to_xml(w);
+    EXPECT_EQ(e->GetAttribute("Objekt_Typ"), "wiz_accept");
+    EXPECT_EQ(e->GetAttribute("condition"), "1");
+    w.x_l = 5;
+    w.Selectable = 0;
+    for (auto& k : {through_xml(w), through_binary(w)}) {
+        ASSERT_TRUE(k);
+        EXPECT_EQ(k->condition, 1);
+        EXPECT_EQ(k->x_l, 5);
+        EXPECT_EQ(k->Selectable, 0);
+        EXPECT_EQ(k->get_Bezeichnung(), w.get_Bezeichnung());
+    }
+    EXPECT_EQ(wiz_accept_Obj().condition, 0);
 }

@@ -8,8 +8,11 @@
 #include <memory>
 #include <typeinfo>
 #include "Objekt/Button_Obj_Lirvo.h"
+#include "Objekt/Button_Obj_Morsk.h"
 #include "Objekt/CAN_Obj.h"
 #include "Objekt/CAN_Qztech_Obj.h"
+#include "Objekt/Qztech_Sel_File.h"
+#include "Objekt/wiz_accept_Obj.h"
 #include "Objekt/CAN_Symbol.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -47,14 +50,12 @@ void fill_base(Objekt* o)
 const std::vector<Fabrikzeile>& tabelle()
 {
     static const std::vector<Fabrikzeile> rows = {
-        {"Objekt",
-         [] {
+        {"Objekt", [] {
              auto* o = new Objekt();
              fill_base(o);
              return o;
          }},
-        {"Gruppe_Obj",
-         [] {
+        {"Gruppe_Obj", [] {
              auto* g = new Gruppe_Obj(wxString());
              fill_base(g);
              g->set_Type(7);
@@ -65,52 +66,65 @@ const std::vector<Fabrikzeile>& tabelle()
              g->add_Child(new Objekt(5, 6, 7, 8, "b", nullptr), true);
              return g;
          }},
-        {"CAN_Text",
-         [] {
+        {"CAN_Text", [] {
              auto* t = new CAN_Text("Text", 0);
              fill_base(t);
              t->VorText = "v";
              t->font_size_a = 2;
              return t;
          }},
-        {"CAN_Obj",
-         [] {
+        {"CAN_Obj", [] {
              auto* v = new CAN_Obj(62, 0x2F01, 5, "Wert", 10, 128, 0, "w", 1, 2, 3);
              fill_base(v);
              v->numb_comma = 2;
              return v;
          }},
-        {"CAN_Symbol",
-         [] {
+        {"CAN_Symbol", [] {
              auto* s = new CAN_Symbol();
              fill_base(s);
              return s;
          }},
-        {"Button_Obj_Lirvo",
-         [] {
+        {"Button_Obj_Lirvo", [] {
              auto* b = new Button_Obj_Lirvo(3, 0x2010, 2, "Knopf", 0, 140, 0, 4, 1, 2, 3);
              fill_base(b);
              b->set_Text2("Aus");
              b->m_farbschema = 2;
              return b;
          }},
-        {"CAN_Qztech_Text",
-         [] {
+        {"CAN_Qztech_Text", [] {
              auto* t = new CAN_Qztech_Text("Text");
              fill_base(t);
              t->NachText = "n";
              t->font = uint32_t{9};
              return t;
          }},
-        {"CAN_Qztech_Obj",
-         [] {
+        {"CAN_Qztech_Obj", [] {
              auto* v = new CAN_Qztech_Obj(62, 0x2F01, 5, "Wert", 10, 135, 1, "w", 1, 2, 3);
              fill_base(v);
              v->numb_comma = 2;
              return v;
          }},
-        {"Rectangle_Obj",
-         [] {
+        {"Button_Obj_Morsk", [] {
+             auto* b = new Button_Obj_Morsk(3, 0x2010, 2, "Knopf", 0, 135, 4, 1, 2, 3);
+             fill_base(b);
+             b->set_Text2("Aus");
+             b->m_farbschema = 2;
+             b->font_aktiv = 9;
+             return b;
+         }},
+        {"Qztech_Sel_File", [] {
+             auto* f = new Qztech_Sel_File(1);
+             fill_base(f);
+             f->nodeMode = 0;
+             f->selectedNode = 7;
+             return f;
+         }},
+        {"wiz_accept", [] {
+             auto* w = new wiz_accept_Obj("fertig", 1);
+             fill_base(w);
+             return w;
+         }},
+        {"Rectangle_Obj", [] {
              auto* r = new Rectangle_Obj();
              fill_base(r);
              r->farbe_rechteck = wxColour(1, 2, 3);
@@ -133,8 +147,7 @@ const std::vector<Fabrikzeile>& tabelle()
              r->radius = 49;
              return r;
          }},
-        {"Circle_Obj",
-         [] {
+        {"Circle_Obj", [] {
              auto* c = new Circle_Obj();
              fill_base(c);
              c->farbe_rechteck = wxColour(21, 22, 23);
@@ -143,8 +156,7 @@ const std::vector<Fabrikzeile>& tabelle()
              c->dicke = 7;
              return c;
          }},
-        {"Pic_Obj",
-         [] {
+        {"Pic_Obj", [] {
              auto* p = new Pic_Obj("/nirgends/bild.png", "Bild", 5);
              fill_base(p);
              p->Rotation = 90;
@@ -156,8 +168,7 @@ const std::vector<Fabrikzeile>& tabelle()
                                  &p->image_data);
              return p;
          }},
-        {"Linie_Obj",
-         [] {
+        {"Linie_Obj", [] {
              auto* l = new Linie_Obj(wxString());
              fill_base(l);
              l->Type = 3;
@@ -172,8 +183,7 @@ const std::vector<Fabrikzeile>& tabelle()
              l->update_bounds();
              return l;
          }},
-        {"LinkObj",
-         [] {
+        {"LinkObj", [] {
              auto* l = new LinkObj();
              fill_base(l);
              l->Ziel = 4;
@@ -182,8 +192,7 @@ const std::vector<Fabrikzeile>& tabelle()
              l->set_PW("pw");
              return l;
          }},
-        {"Text_Obj_TextFo",
-         [] {
+        {"Text_Obj_TextFo", [] {
              auto* t = new Text_Obj_TextFo();
              fill_base(t);
              t->Text = "Zeile";
@@ -191,8 +200,7 @@ const std::vector<Fabrikzeile>& tabelle()
              t->set_font_number(24);
              return t;
          }},
-        {"Link_Obj_TextFo",
-         [] {
+        {"Link_Obj_TextFo", [] {
              auto* l = new Link_Obj_TextFo();
              fill_base(l);
              l->Text = "Weiter";
@@ -204,8 +212,7 @@ const std::vector<Fabrikzeile>& tabelle()
              l->set_PW("pw");
              return l;
          }},
-        {"PontorLinkObj",
-         [] {
+        {"PontorLinkObj", [] {
              auto* p = new PontorLinkObj();
              fill_base(p);
              p->set_Mode(2);
@@ -221,8 +228,7 @@ const std::vector<Fabrikzeile>& tabelle()
              p->Syntax2 = "t";
              return p;
          }},
-        {"datObjekt",
-         [] {
+        {"datObjekt", [] {
              auto* d = new datObjekt("/p/HV-Vazarizi/Regler.dat", "Regler.dat", 2, 5, 135);
              fill_base(d);
              return d;
