@@ -1,5 +1,6 @@
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Basis/uebersetzt.h"
+#include "Dialoge/MyMorsk_canobj_prop.h"
 #include "Objekt/CAN_Obj.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objektfabrik.h"
@@ -58,9 +59,37 @@ void CAN_Qztech_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_ras
         zeichne_Pruefmarke(dc, shown_x_l + 3, y_o + 5, *this);
 }
 
-void CAN_Qztech_Obj::edit_properties(Objektliste*)
+void CAN_Qztech_Obj::edit_properties(Objektliste* liste)
 {
-    // The controller value dialog comes with its own change.
+    MyMorsk_canobj_prop dlg(nullptr);
+    dlg.set_dialog_mode(1);
+    fuelle_Format(dlg);
+    dlg.set_Text_max_length(128);
+    dlg.set_VorText_NachText_max_length(15);
+    dlg.set_Text(Text);
+    dlg.set_VorText(VorText);
+    dlg.set_NachText(NachText);
+    dlg.set_can_index(can_index);
+    dlg.set_can_subindex(can_subindex);
+    dlg.set_can_knoten(can_knoten);
+    dlg.set_show_unit(show_unit);
+    dlg.set_numb_comma(numb_comma);
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    bool erste = false;
+    uebernimm_Format(liste, dlg, erste);
+    set_undoable_string(liste, Text, dlg.get_Text(), erste);
+    set_undoable_string(liste, VorText, dlg.get_VorText(), erste);
+    set_undoable_string(liste, NachText, dlg.get_NachText(), erste);
+    set_undoable_int(liste, can_knoten, dlg.get_can_knoten(), erste);
+    set_undoable_int(liste, can_subindex, dlg.get_can_subindex(), erste);
+    set_undoable_int(liste, can_index, dlg.get_can_index(), erste);
+    // A flag other than 0 and 1 stays while the box shows it.
+    if ((show_unit != 0) != dlg.get_show_unit())
+        set_undoable_int(liste, show_unit, dlg.get_show_unit() ? 1 : 0, erste);
+    if (dlg.get_numb_comma() >= -1)
+        set_undoable_int(liste, numb_comma, dlg.get_numb_comma(), erste);
+    set_Schrift(liste, dlg.get_font_size(), erste);
 }
 
 void CAN_Qztech_Obj::scatter_all(Objektpuffer& buffer)

@@ -7,6 +7,7 @@
 #include "Objekt/Text_attributes.h"
 
 class CAN_Text;
+class MyMorsk_canobj_prop;
 
 class CAN_Qztech_Text : public Objekt, public Text_Basis_Qztech
 {
@@ -59,6 +60,10 @@ protected:
     void gather_Textteil(const Objektpuffer& buffer, size_t& cursor);
     // Appends a copy behind the tail (any subclass through clone).
     void haenge_Kopie_an(Objekt*& tail);
+    // The title and the formatting rows of the text and value dialog, and
+    // what OK gives back of them (font colour, background, alignment).
+    void fuelle_Format(MyMorsk_canobj_prop& dlg) const;
+    void uebernimm_Format(Objektliste* liste, const MyMorsk_canobj_prop& dlg, bool& erste);
     // The font number into a part that holds one.
     void set_Schrift(Objektliste* liste, int nr, bool& erste);
 };
