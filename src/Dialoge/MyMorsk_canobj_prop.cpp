@@ -48,9 +48,9 @@ MyMorsk_canobj_prop::MyMorsk_canobj_prop(wxWindow*)
         choice_numb_comma->Append(z);
     sizer_node->ShowItems(false);
     zeige({text_can_knoten, text_can_index, text_can_subindex}, false);
-    choice_nodeMode->Append("Knoten auswählen");
-    choice_nodeMode->Append("Knoten aus Funktionsdaten verwenden");
-    choice_nodeMode->Append(wxString::FromUTF8("Auf aktuelles Gerät laden"));
+    choice_nodeMode->Append(uebersetzt("Knoten auswählen"));
+    choice_nodeMode->Append(uebersetzt("Knoten aus Funktionsdaten verwenden"));
+    choice_nodeMode->Append(uebersetzt("Auf aktuelles Gerät laden"));
     choice_nodeMode->SetSelection(0);
     wxArrayString knoten;
     for (int i = 1; i <= 62; ++i)
