@@ -148,6 +148,8 @@ int Lirvo_Seite::check_element_supported(Objekt*& obj)
         obj = link;
         return 1;
     }
+    if (const int regler = lirvo::aus_Regler(obj); regler >= 0)
+        return regler;
     if (lirvo::ist_Text(obj)) {
         lirvo::auf_Seite_setzen(obj);
         return 1;

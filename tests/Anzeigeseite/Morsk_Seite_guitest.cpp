@@ -3,6 +3,7 @@
 // admission of objects with its conversion table and messages, links when a
 // page goes, fitting objects and page copies.
 #include <gtest/gtest.h>
+#include "Anzeigeseite/Lirvo_Seite.h"
 #include "Anzeigeseite/Morsk_Seite.h"
 #include "Objekt/Button_Obj_Lirvo.h"
 #include "Objekt/Button_Obj_Morsk.h"
@@ -247,6 +248,66 @@ TEST_F(MorskSeite, ConversionTable)
         }
         delete o;
     }
+    // The controller classes onto a touch page.
+    Lirvo_Seite touch(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    auto regler_wert = [](int sonder) {
+        auto* w = new CAN_Qztech_Obj(5, 0x2010, 2, "Wert", 3, 135, 1, "w", -1, -1, -1);
+        w->Sondertype = sonder;
+        return w;
+    };
+    auto regler_text = [](int sonder) {
+        auto* t = new CAN_Qztech_Text("T");
+        t->Sondertype = sonder;
+        return t;
+    };
+    const Zeile touchtabelle[] = {
+        {"controller button", [] { return new Button_Obj_Morsk(); }, 1, &typeid(Button_Obj_Lirvo)},
+        {"controller value", [&] { return regler_wert(0); }, 1, &typeid(CAN_Obj)},
+        {"controller value 100", [&] { return regler_wert(100); }, 1, &typeid(CAN_Obj)},
+        {"controller value 2", [&] { return regler_wert(2); }, 0, nullptr},
+        {"controller text", [&] { return regler_text(100); }, 1, &typeid(CAN_Text)},
+        {"controller text 1", [&] { return regler_text(1); }, 0, nullptr},
+        {"file selector", [] { return new Qztech_Sel_File(1); }, 1, &typeid(CAN_Text)},
+        {"accept area", [] { return new wiz_accept_Obj(); }, 0, nullptr},
+    };
+    for (const Zeile& z : touchtabelle) {
+        Objekt* o = z.quelle();
+        EXPECT_EQ(touch.check_element_supported(o), z.ergebnis) << z.name;
+        if (z.ergebnis == 1) {
+            EXPECT_EQ(typeid(*o), *z.klasse) << z.name;
+        }
+        delete o;
+    }
+    // A controller value keeps its address, lock level and special type.
+    Objekt* w = regler_wert(100);
+    ASSERT_EQ(touch.check_element_supported(w), 1);
+    auto* cw = dynamic_cast<CAN_Obj*>(w);
+    ASSERT_TRUE(cw);
+    EXPECT_EQ(cw->can_index, 0x2010);
+    EXPECT_EQ(cw->Sperre, 3);
+    EXPECT_EQ(cw->Sondertype, 100);
+    EXPECT_EQ(cw->get_Seitentyp(), 0);
+    EXPECT_EQ(cw->font, Schriftwert(uint32_t{3})) << "controller font 6 in the touch sizes";
+    delete w;
+    auto* mb = new Button_Obj_Morsk(3, 0x2010, 2, "Knopf", 0, 135, 4, -1, -1, -1);
+    mb->Text2 = "Aus";
+    mb->font_aktiv = 9;
+    mb->font_colour_aktiv = 0x001F;
+    mb->align_aktiv = 0;
+    mb->m_farbschema = 2;
+    Objekt* b = mb;
+    ASSERT_EQ(touch.check_element_supported(b), 1);
+    auto* lb = dynamic_cast<Button_Obj_Lirvo*>(b);
+    ASSERT_TRUE(lb);
+    EXPECT_EQ(lb->Text2, "Aus");
+    EXPECT_EQ(lb->m_typ, 4);
+    EXPECT_EQ(lb->m_farbschema, 2);
+    EXPECT_EQ(lb->font_size_a, 0u);
+    EXPECT_EQ(lb->font_colour_a, 0x001Fu);
+    EXPECT_EQ(lb->align_aktiv, 0);
+    EXPECT_EQ(lb->can_index, 0x2010);
+    delete b;
+
     // A touch value keeps its place and turns lock level 1 into 3.
     Objekt* o = can_obj(0, 1);
     o->x_l = 33;
