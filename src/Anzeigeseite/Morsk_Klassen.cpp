@@ -9,7 +9,6 @@
 #include "Objekt/LinkObj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/PontorLinkObj.h"
-#include "Objekt/Qztech_Sel_File.h"
 #include "Objekt/wiz_accept_Obj.h"
 #include "Basis/uebersetzt.h"
 
@@ -23,10 +22,11 @@ bool ist_Wert(const Objekt* o)
 {
     return dynamic_cast<const CAN_Qztech_Obj*>(o) != nullptr;
 }
-bool ist_Button(const Objekt*)
+bool ist_Button(const Objekt* o)
 {
-    return false;
+    return dynamic_cast<const Button_Obj_Morsk*>(o) != nullptr;
 }
+
 bool ist_Link(const Objekt* o)
 {
     return dynamic_cast<const LinkObj*>(o) != nullptr;

@@ -14,8 +14,6 @@ bool ist_Text(const Objekt* o);
 bool ist_Wert(const Objekt* o);
 // The controller button (Button_Obj_Morsk).
 bool ist_Button(const Objekt* o);
-// The setup wizard's file selector (Qztech_Sel_File).
-bool ist_Dateiauswahl(const Objekt* o);
 // A link area (LinkObj).
 bool ist_Link(const Objekt* o);
 // An object the page counts against its 64: link areas and bus objects.

@@ -7,6 +7,8 @@
 #include "Anzeigeseite/Lirvo_Seite.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Morsk_Seite.h"
+#include "Anzeigeseite/Seitenumgebung.h"
+#include "registry/Registry.h"
 #include "Dialoge/MyMorsk_button_prop.h"
 #include "Dialoge/MyMorsk_canobj_prop.h"
 #include "Objekt/DadaDrag.h"
@@ -540,4 +542,67 @@ TEST_F(MorskSeite, ControllerObjectsDroppedFromTheirDragData)
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Text, wxString::FromUTF8("Funktionsdaten auswählen"));
     EXPECT_EQ(f->nodeMode, 2);
+}
+
+namespace {
+
+class Werkzeugleiste : public Seitenumgebung
+{
+public:
+    bool gedrueckt = false;
+    int aktiviert = -1;  // -1 never set, else 0 / 1
+    bool is_Werkzeug_an(int w) override { return w == FORMAT_UEBERTRAGEN && gedrueckt; }
+    void enable_Werkzeug(int w, bool an) override
+    {
+        if (w == FORMAT_UEBERTRAGEN)
+            aktiviert = an;
+    }
+    void set_Werkzeug_an(int w, bool an) override
+    {
+        if (w == FORMAT_UEBERTRAGEN)
+            gedrueckt = an;
+    }
+};
+
+}  // namespace
+
+TEST_F(MorskSeite, FormatTransferFromATextToATextNotToAButtonAndOnce)
+{
+    Morsk_Seite* s = neue_Seite();
+    Werkzeugleiste leiste;
+    s->set_Umgebung(&leiste);
+    auto* text = new CAN_Qztech_Text("Text");
+    text->font_colour = 0xF800;
+    text->back_colour = 0x001F;
+    text->align = 2;
+    auto* ziel = new CAN_Qztech_Obj();
+    auto* zweites = new CAN_Qztech_Text("Zwei");
+    auto* knopf = new Button_Obj_Morsk();
+    for (Objekt* o : std::initializer_list<Objekt*>{text, ziel, zweites, knopf})
+        add(s, o);
+    Objektliste* l = s->get_aktuelle_Liste();
+    Registry reg;
+    l->Auswahl = 0;
+    s->save_Format();
+    EXPECT_EQ(reg.read_string("Format_Ueb_Typ"), "Text");
+    EXPECT_EQ(reg.read_string("CAN_Qztech_Text_prop_font_colour"), "63488");
+    leiste.gedrueckt = true;
+    reg.write_string("perm_format_uebernehmen", "0");
+    l->Auswahl = 3;
+    const uint32_t knopf_farbe = knopf->font_colour;
+    s->apply_Format();
+    EXPECT_EQ(knopf->font_colour, knopf_farbe) << "a button is of another kind";
+    EXPECT_EQ(leiste.aktiviert, 1);
+    l->Auswahl = 1;
+    EXPECT_EQ(reg.read_string("Format_Ueb_Typ"), "Text");
+    s->apply_Format();
+    EXPECT_EQ(ziel->font_colour, 0xF800u);
+    EXPECT_EQ(ziel->back_colour, 0x001Fu);
+    EXPECT_EQ(ziel->align, 2u);
+    EXPECT_FALSE(leiste.gedrueckt) << "a single transfer releases the tool";
+    EXPECT_EQ(reg.read_string("Format_Ueb_Typ"), "");
+    l->Auswahl = 2;
+    s->apply_Format();
+    EXPECT_EQ(zweites->font_colour, 0u);
+    s->set_Umgebung(nullptr);
 }
