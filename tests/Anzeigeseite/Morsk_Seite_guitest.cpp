@@ -606,3 +606,22 @@ TEST_F(MorskSeite, FormatTransferFromATextToATextNotToAButtonAndOnce)
     EXPECT_EQ(zweites->font_colour, 0u);
     s->set_Umgebung(nullptr);
 }
+
+TEST_F(MorskSeite, TemplateGroupsLoseValuesTheTreeDoesNotOffer)
+{
+    Morsk_Seite* s = neue_Seite();
+    auto* text = new CAN_Qztech_Text("Beschriftung");
+    text->Text = "Vorlauf";
+    auto* wert = new CAN_Qztech_Obj(5, 0x2010, 2, "Wert", 0, 135, 1, "w", -1, -1, -1);
+    auto* knopf = new Button_Obj_Morsk(5, 0x2011, 1, "Knopf", 0, 135, 3, -1, -1, -1);
+    auto* link = new Testlink(-1, "Link");
+    Gruppe_Obj* g = gruppe({text, wert, knopf, link});
+    s->update_Gruppe_from_Tree(g);
+    ASSERT_EQ(g->count_Childs(), 2) << "no tree offers the bus values";
+    EXPECT_EQ(g->get_Childs(), text);
+    EXPECT_EQ(text->get_Bezeichnung(), "Text");
+    EXPECT_EQ(text->Text, "Vorlauf");
+    EXPECT_EQ(link->get_Bezeichnung(), "Link");
+    EXPECT_EQ(text->x_r, 50) << "controller pages do not scale templates";
+    delete g;
+}
