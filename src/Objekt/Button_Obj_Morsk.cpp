@@ -7,7 +7,6 @@
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Objektfabrik.h"
-#include "registry/Registry.h"
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
 
@@ -56,29 +55,6 @@ int32_t Reglerschrift(uint32_t touch)
     }
 }
 
-void lese_Farbe(Registry& reg, const char* key, wxColour& ziel)
-{
-    const wxString v = reg.read_string(key);
-    wxColour c;
-    if (!v.empty() && c.Set(v))
-        ziel = c;
-}
-
-template <class T>
-bool lese_Zahl(Registry& reg, const char* key, T& ziel)
-{
-    const wxString v = reg.read_string(key);
-    long n = 0;
-    if (v.empty() || !v.ToLong(&n, 10))
-        return false;
-    ziel = static_cast<T>(n);
-    return true;
-}
-
-void schreibe_Zahl(Registry& reg, const char* key, long v)
-{
-    reg.write_string(key, wxString::Format("%ld", v));
-}
 }  // namespace
 
 Button_Obj_Morsk::Button_Obj_Morsk() : CAN_Qztech_Text(0, 0, 250, 30, "Button", 0)
@@ -389,38 +365,44 @@ bool Button_Obj_Morsk::has_Menuepunkt(int index)
 
 // ---- format transfer ----
 
+Buttonformat Button_Obj_Morsk::get_Buttonformat() const
+{
+    Buttonformat f;
+    f.farben[0] = m_button1_farbe1;
+    f.farben[1] = m_button1_farbe2;
+    f.farben[2] = m_button2_farbe1;
+    f.farben[3] = m_button2_farbe2;
+    f.farbschema = m_farbschema;
+    f.align = long(align);
+    f.font_colour = long(font_colour);
+    f.font_size = long(get_pixel_font());
+    f.align_aktiv = align_aktiv;
+    f.font_colour_aktiv = font_colour_aktiv;
+    f.font_size_aktiv = font_aktiv;
+    f.auto_text = auto_text;
+    return f;
+}
+
 void Button_Obj_Morsk::save_Format()
 {
-    Registry reg;
-    reg.write_string("Button_but1_f1", m_button1_farbe1.GetAsString(wxC2S_CSS_SYNTAX));
-    reg.write_string("Button_but1_f2", m_button1_farbe2.GetAsString(wxC2S_CSS_SYNTAX));
-    reg.write_string("Button_but2_f1", m_button2_farbe1.GetAsString(wxC2S_CSS_SYNTAX));
-    reg.write_string("Button_but2_f2", m_button2_farbe2.GetAsString(wxC2S_CSS_SYNTAX));
-    schreibe_Zahl(reg, "Button_farbschema", m_farbschema);
-    schreibe_Zahl(reg, "Button_align", long(align));
-    schreibe_Zahl(reg, "Button_font_colour", long(font_colour));
-    schreibe_Zahl(reg, "Button_font_size", long(get_pixel_font()));
-    schreibe_Zahl(reg, "Button_align_aktiv", align_aktiv);
-    schreibe_Zahl(reg, "Button_font_colour_aktiv", font_colour_aktiv);
-    schreibe_Zahl(reg, "Button_font_size_aktiv", font_aktiv);
-    schreibe_Zahl(reg, "Button_auto_text", auto_text);
+    get_Buttonformat().speichern();
 }
 
 void Button_Obj_Morsk::apply_Format()
 {
-    Registry reg;
-    lese_Farbe(reg, "Button_but1_f1", m_button1_farbe1);
-    lese_Farbe(reg, "Button_but1_f2", m_button1_farbe2);
-    lese_Farbe(reg, "Button_but2_f1", m_button2_farbe1);
-    lese_Farbe(reg, "Button_but2_f2", m_button2_farbe2);
-    lese_Zahl(reg, "Button_farbschema", m_farbschema);
-    lese_Zahl(reg, "Button_align", align);
-    lese_Zahl(reg, "Button_font_colour", font_colour);
-    uint32_t f = 0;
-    if (lese_Zahl(reg, "Button_font_size", f))
-        set_font_number(f);
-    lese_Zahl(reg, "Button_align_aktiv", align_aktiv);
-    lese_Zahl(reg, "Button_font_colour_aktiv", font_colour_aktiv);
-    lese_Zahl(reg, "Button_font_size_aktiv", font_aktiv);
-    lese_Zahl(reg, "Button_auto_text", auto_text);
+    Buttonformat f = get_Buttonformat();
+    const bool schrift = f.laden();
+    m_button1_farbe1 = f.farben[0];
+    m_button1_farbe2 = f.farben[1];
+    m_button2_farbe1 = f.farben[2];
+    m_button2_farbe2 = f.farben[3];
+    m_farbschema = int32_t(f.farbschema);
+    align = uint32_t(f.align);
+    font_colour = uint32_t(f.font_colour);
+    if (schrift)
+        set_font_number(uint32_t(f.font_size));
+    align_aktiv = int32_t(f.align_aktiv);
+    font_colour_aktiv = int32_t(f.font_colour_aktiv);
+    font_aktiv = int32_t(f.font_size_aktiv);
+    auto_text = int32_t(f.auto_text);
 }

@@ -5,6 +5,7 @@
 // previews it while Shift, Alt or the grid is on.
 #include "Objekt/CAN_Qztech_Text.h"
 #include "Objekt/CAN_attributes.h"
+#include "Objekt/Buttonformat.h"
 #include <wx/colour.h>
 
 class Button_Obj_Lirvo;
@@ -65,6 +66,7 @@ public:
     // Format transfer through the "Button_*" keys shared with the touch button.
     void save_Format();
     void apply_Format();
+    Buttonformat get_Buttonformat() const;
 
     static Button_Obj_Morsk* create_from_binary(const Objektpuffer& buffer);
 

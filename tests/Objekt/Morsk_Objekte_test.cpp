@@ -461,3 +461,31 @@ TEST(MorskObjekte, FileSelectorAndAcceptArea)
     }
     EXPECT_EQ(wiz_accept_Obj().condition, 0);
 }
+
+TEST(MorskObjekte, ButtonFormatTransferSharesTheTouchButtonKeys)
+{
+    Button_Obj_Morsk quelle;
+    fill_button(quelle);
+    quelle.save_Format();
+    Registry reg;
+    EXPECT_EQ(reg.read_string("Button_but2_f2"), "rgb(10, 11, 12)");
+    EXPECT_EQ(reg.read_string("Button_font_size_aktiv"), "10");
+    Button_Obj_Lirvo touch;
+    touch.apply_Format();
+    EXPECT_EQ(touch.m_button2_farbe2, wxColour(10, 11, 12));
+    EXPECT_EQ(touch.m_farbschema, 2);
+    EXPECT_EQ(touch.font_colour_a, 0x07E0u);
+    Button_Obj_Morsk ziel;
+    ziel.apply_Format();
+    EXPECT_EQ(ziel.m_button1_farbe1, wxColour(1, 2, 3));
+    EXPECT_EQ(ziel.font, Schriftwert(uint32_t{9}));
+    EXPECT_EQ(ziel.align, 2u);
+    EXPECT_EQ(ziel.font_aktiv, 10);
+    EXPECT_EQ(ziel.align_aktiv, 1);
+    EXPECT_EQ(ziel.auto_text, 1);
+    // An unreadable number leaves its field.
+    reg.write_string("Button_align", "links");
+    ziel.align = 0;
+    ziel.apply_Format();
+    EXPECT_EQ(ziel.align, 0u);
+}
