@@ -31,6 +31,7 @@
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/projekt_testhilfen.h"
+#include "seite_testhilfen.h"
 #include "support/gui_helpers.h"
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
@@ -544,27 +545,7 @@ TEST_F(MorskSeite, ControllerObjectsDroppedFromTheirDragData)
     EXPECT_EQ(f->nodeMode, 2);
 }
 
-namespace {
-
-class Werkzeugleiste : public Seitenumgebung
-{
-public:
-    bool gedrueckt = false;
-    int aktiviert = -1;  // -1 never set, else 0 / 1
-    bool is_Werkzeug_an(int w) override { return w == FORMAT_UEBERTRAGEN && gedrueckt; }
-    void enable_Werkzeug(int w, bool an) override
-    {
-        if (w == FORMAT_UEBERTRAGEN)
-            aktiviert = an;
-    }
-    void set_Werkzeug_an(int w, bool an) override
-    {
-        if (w == FORMAT_UEBERTRAGEN)
-            gedrueckt = an;
-    }
-};
-
-}  // namespace
+using seitentest::Werkzeugleiste;
 
 TEST_F(MorskSeite, FormatTransferFromATextToATextNotToAButtonAndOnce)
 {
