@@ -5,12 +5,13 @@
 // previews it while Shift, Alt or the grid is on.
 #include "Objekt/CAN_Qztech_Text.h"
 #include "Objekt/CAN_attributes.h"
+#include "Objekt/Objektfaehigkeiten.h"
 #include "Objekt/Buttonformat.h"
 #include <wx/colour.h>
 
 class Button_Obj_Lirvo;
 
-class Button_Obj_Morsk : public CAN_Qztech_Text, public CAN_attributes
+class Button_Obj_Morsk : public CAN_Qztech_Text, public CAN_attributes, public Eckenmarke
 {
 public:
     wxColour m_button1_farbe1{156, 255, 156};
@@ -83,6 +84,8 @@ public:
     // The corner being dragged with Ctrl held (1 top left ... 4 bottom
     // right), 0 none; the next draw fits the proportions.
     void set_resize_flag(int ecke) { resize_flag = ecke; }
+    // The page's corner drag: with Ctrl held the button keeps its proportions.
+    void set_Eckenmarke(int ecke, bool strg) override { set_resize_flag(strg ? ecke : 0); }
 
     // Height of the wrapped text block in the font.
     int get_Texthoehe(const wxString& text, int font_nr) const;

@@ -85,3 +85,19 @@ TEST(MorskZeichnen, TextCoversItsGlyphs)
     EXPECT_EQ(v.shown_x_r - v.shown_x_l, breite);
     EXPECT_GT(v.y_u, v.y_o);
 }
+
+TEST(MorskZeichnen, ACornerDraggedWithCtrlKeepsTheProportionsAtTheNextDraw)
+{
+    Button_Obj_Morsk b;
+    b.x_r = 500;
+    b.set_Eckenmarke(4, true);
+    zeichne(b, false, false);
+    EXPECT_EQ(b.x_r, 250);
+    EXPECT_EQ(b.y_u, 30);
+    b.x_r = 500;
+    zeichne(b, false, false);
+    EXPECT_EQ(b.x_r, 500) << "the mark is used once";
+    b.set_Eckenmarke(4, false);
+    zeichne(b, false, false);
+    EXPECT_EQ(b.x_r, 500);
+}
