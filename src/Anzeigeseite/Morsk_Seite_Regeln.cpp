@@ -16,6 +16,7 @@
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
+#include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
 #include "registry/Registry.h"
@@ -122,6 +123,8 @@ int Morsk_Seite::check_element_supported(Objekt*& obj)
 {
     if (!obj)
         return 0;
+    if (dynamic_cast<Fremdobjekt*>(obj))
+        return 1;  // kept as read, never shown
     if (auto* g = dynamic_cast<Gruppe_Obj*>(obj)) {
         const int entfernt = g->remove_unsupported_Childs(this);
         if (g->count_Childs() == 0)

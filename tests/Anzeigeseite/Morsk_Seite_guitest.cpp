@@ -22,6 +22,7 @@
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
+#include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/PontorLinkObj.h"
@@ -248,6 +249,13 @@ TEST_F(MorskSeite, ConversionTable)
         {"file selector", [] { return new Qztech_Sel_File(0); }, 1, &typeid(Qztech_Sel_File)},
         {"accept area", [] { return new wiz_accept_Obj(); }, 1, &typeid(wiz_accept_Obj)},
         {"plain object", [] { return new Objekt(); }, 0, nullptr},
+        {"object of an unknown class",
+         [] {
+             wxXmlNode e(wxXML_ELEMENT_NODE, "Objekt_0");
+             e.AddAttribute("Objekt_Typ", "Toggle_Text_Qztech");
+             return new Fremdobjekt(e);
+         },
+         1, &typeid(Fremdobjekt)},
     };
     for (const Zeile& z : tabelle) {
         Objekt* o = z.quelle();
