@@ -3,6 +3,7 @@
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Lirvo_Klassen.h"
 #include "Anzeigeseite/Lirvo_Seite.h"
+#include "Anzeigeseite/Morsk_Klassen.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Anzeigeseite/Seitenvorschau.h"
 #include "Objekt/CAN_attributes.h"
@@ -206,6 +207,8 @@ void Lirvo_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
                 kind->set_Bezeichnung(wxGetTranslation("Text"));
             if (auto* t = dynamic_cast<Text_attributes*>(kind))
                 t->Text = wxGetTranslation(t->Text);
+        } else if (morsk::uebersetze_Vorlagentext(kind)) {
+            // A controller text is converted when the group joins the page.
         } else if (lirvo::ist_Link(kind) || dynamic_cast<Pic_Obj*>(kind) || dynamic_cast<Geometrie_Obj*>(kind)) {
             kind->set_Bezeichnung(wxGetTranslation(kind->get_Bezeichnung()));
         }

@@ -32,6 +32,19 @@ bool ist_Link(const Objekt* o)
     return dynamic_cast<const LinkObj*>(o) != nullptr;
 }
 
+bool uebersetze_Vorlagentext(Objekt* o)
+{
+    auto* t = dynamic_cast<CAN_Qztech_Text*>(o);
+    if (!t)
+        return false;
+    if (!ist_Wert(o) && !ist_Button(o))
+        o->set_Bezeichnung(uebersetzt("Text"));
+    t->Text = uebersetzt(t->Text);
+    if (auto* b = dynamic_cast<Button_Obj_Morsk*>(o))
+        b->Text2 = uebersetzt(b->Text2);
+    return true;
+}
+
 bool zaehlt(const Objekt* o)
 {
     return ist_Link(o) || dynamic_cast<const CAN_attributes*>(o) != nullptr;

@@ -19,6 +19,12 @@ bool ist_Link(const Objekt* o);
 // An object the page counts against its 64: link areas and bus objects.
 bool zaehlt(const Objekt* o);
 
+// A controller text of a template group dropped on a page: named with the
+// translated "Text" unless it is a value or a button, its text (and a
+// button's second text) translated. False, nothing changed, for any other
+// object.
+bool uebersetze_Vorlagentext(Objekt* o);
+
 // What the page makes of an object of another family: the object itself, a
 // new object that replaces it (the caller deletes the old one), or null when
 // the page refuses it. Groups are not handled here.

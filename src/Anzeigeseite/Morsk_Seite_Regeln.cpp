@@ -9,6 +9,7 @@
 #include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
 #include "Objekt/Button_Obj_Morsk.h"
+#include "Objekt/CAN_Obj.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/Qztech_Sel_File.h"
 #include "Objekt/CAN_Text.h"
@@ -171,14 +172,12 @@ void Morsk_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
         } else if (auto* g = dynamic_cast<Gruppe_Obj*>(kind)) {
             update_Gruppe_from_Tree(g);
         }
-        if (auto* t = dynamic_cast<Text_attributes*>(kind)) {
-            const bool touch_text = dynamic_cast<CAN_Text*>(kind) && !dynamic_cast<CAN_attributes*>(kind);
-            const bool regler_text = morsk::ist_Text(kind) && !morsk::ist_Wert(kind) && !morsk::ist_Button(kind);
-            if (touch_text || regler_text)
+        if (morsk::uebersetze_Vorlagentext(kind))
+            continue;
+        if (auto* t = dynamic_cast<CAN_Text*>(kind)) {
+            if (!dynamic_cast<CAN_Obj*>(kind))
                 kind->set_Bezeichnung(uebersetzt("Text"));
             t->Text = uebersetzt(t->Text);
-            if (auto* b = dynamic_cast<Button_Obj_Morsk*>(kind))
-                b->Text2 = uebersetzt(b->Text2);
         } else if (morsk::ist_Link(kind) || dynamic_cast<Pic_Obj*>(kind) || dynamic_cast<Geometrie_Obj*>(kind)) {
             kind->set_Bezeichnung(uebersetzt(kind->get_Bezeichnung()));
         }

@@ -613,4 +613,13 @@ TEST_F(MorskSeite, TemplateGroupsLoseValuesTheTreeDoesNotOffer)
     EXPECT_EQ(link->get_Bezeichnung(), "Link");
     EXPECT_EQ(text->x_r, 50) << "controller pages do not scale templates";
     delete g;
+
+    // A touch page treats the controller text of a template alike (and scales it).
+    Lirvo_Seite touch(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    auto* regler = new CAN_Qztech_Text("Beschriftung");
+    g = gruppe({regler});
+    touch.update_Gruppe_from_Tree(g);
+    EXPECT_EQ(regler->get_Bezeichnung(), "Text");
+    EXPECT_EQ(regler->x_r, 119);
+    delete g;
 }
