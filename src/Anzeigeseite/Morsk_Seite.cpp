@@ -233,7 +233,7 @@ bool Morsk_Seite::add_Bild(const wxString& pfad)
 {
     auto* bild = new Pic_Obj(pfad, wxFileName(pfad).GetFullName(), 0);
     bild->AlternativPfad = wxString::Format("Pontor_%d", SeitenNr);
-    if (bild->load_Image(true, Projektordner_von(projekt), nullptr) != 0) {
+    if (bild->load_Image(false, Projektordner_von(projekt), nullptr) != 0) {
         delete bild;
         return false;
     }

@@ -623,3 +623,20 @@ TEST_F(MorskSeite, TemplateGroupsLoseValuesTheTreeDoesNotOffer)
     EXPECT_EQ(regler->x_r, 119);
     delete g;
 }
+
+TEST_F(MorskSeite, AddedPictureFitsTheBackground)
+{
+    Morsk_Seite* s = neue_Seite();
+    wxImage gross(860, 242);
+    ASSERT_TRUE(gross.SaveFile(tmp.file("gross.png"), wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(s->add_Bild(tmp.file("gross.png")));
+    auto* bild = dynamic_cast<Pic_Obj*>(s->get_aktuelle_Liste()->first);
+    ASSERT_TRUE(bild);
+    EXPECT_EQ(bild->AlternativPfad, "Pontor_1");
+    EXPECT_EQ(bild->get_Bezeichnung(), "gross.png");
+    EXPECT_LE(bild->x_r - bild->x_l, 430);
+    EXPECT_LE(bild->y_u - bild->y_o, 242);
+    EXPECT_FALSE(s->add_Bild(tmp.file("fehlt.png")));
+    EXPECT_EQ(s->get_aktuelle_Liste()->count_Objekte(), 1);
+    EXPECT_TRUE(boxen.empty()) << "a picture that cannot be loaded is dropped silently";
+}
