@@ -258,6 +258,7 @@ void Morsk_Seite::copy_page_properties(Anzeigeseite& andere)
     // The replaced objects belong to this page alone.
     Objektliste::delete_Objekte(aktuelle_Liste->first);
     aktuelle_Liste->first = kopf;
+    aktuelle_Liste->Auswahl = -1;
 }
 
 Anzeigeseite* Morsk_Seite::create_leere_Kopie(wxWindow* eltern, Projekt* p, int uid)
