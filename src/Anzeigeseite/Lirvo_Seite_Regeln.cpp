@@ -3,7 +3,9 @@
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Lirvo_Klassen.h"
 #include "Anzeigeseite/Lirvo_Seite.h"
+#include "Anzeigeseite/Morsk_Klassen.h"
 #include "Anzeigeseite/Seitenumgebung.h"
+#include "Anzeigeseite/Seitenvorschau.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -51,95 +53,18 @@ void Lirvo_Seite::draw_overlay_layer(bool shift, bool flag)
     draw_overlay_standard(shift, flag);
 }
 
-namespace {
-
-void draw_Schild(wxDC& dc, const wxString& text, int x, int y)
-{
-    const wxSize t = dc.GetTextExtent(text);
-    dc.SetBrush(*wxWHITE_BRUSH);
-    dc.SetPen(*wxWHITE_PEN);
-    dc.DrawRectangle(x, y, t.x, t.y);
-    dc.SetTextBackground(*wxWHITE);
-    dc.SetPen(*wxBLACK_PEN);
-    dc.DrawText(text, x, y);
-}
-
-}  // namespace
-
 void Lirvo_Seite::draw_thumbnail(bool rebuild)
 {
     // A run without a window shows no page list.
     if (is_ohne_Fenster())
         return;
-    int status = 0;
-    get_Objekt_Status(aktuelle_Liste->first, status);
-    const double s = GetContentScaleFactor();
-    if (rebuild || !Vorschau_Basis.IsOk()) {
-        // The page drawn straight at thumbnail size, squeezed into the square:
-        // a whole page's picture scaled down took most of a project's load.
-        const int seite = int(96 * s);
-        wxBitmap b(seite, seite, 24);
-        {
-            wxMemoryDC dc(b);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
-            dc.SetUserScale(double(seite) / Hintergrundbild.GetWidth(), double(seite) / Hintergrundbild.GetHeight());
-            if (!Hintergrundbild.IsSameAs(get_weisses_Blatt(Hintergrundbild.GetWidth(), Hintergrundbild.GetHeight())))
-                dc.DrawBitmap(Hintergrundbild, 0, 0);
-            for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next())
-                if (dynamic_cast<Pic_Obj*>(o) || dynamic_cast<Geometrie_Obj*>(o) || lirvo::ist_Linie(o) ||
-                    lirvo::ist_Button(o) || dynamic_cast<Gruppe_Obj*>(o))
-                    o->draw(dc, false, false, false);
-        }
-        wxImage bild = b.ConvertToImage();
-        if (bild.HasAlpha())
-            bild.ClearAlpha();
-        Vorschau_Basis = bild;
-    }
-    wxBitmap vorschau;
-    vorschau.CreateWithDIPSize(wxSize(96, 96), s);
-    {
-        wxMemoryDC dc(vorschau);
-        dc.SetBrush(*wxWHITE_BRUSH);
-        dc.SetPen(wxPen(*wxWHITE, 1));
-        dc.DrawRectangle(wxPoint(0, 0), dc.FromDIP(wxSize(96, 96)));
-        if (Vorschau_Basis.IsOk()) {
-            wxBitmap ebene(Vorschau_Basis, -1, s);
-            dc.DrawBitmap(ebene, 0, 0, true);
-        }
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        dc.SetPen(wxPen(*wxBLACK, 3));
-        dc.DrawRectangle(wxPoint(0, 0), dc.FromDIP(wxSize(96, 96)));
-        dc.SetFont(wxFont(9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false));
-        dc.SetTextForeground(*wxBLACK);
-        draw_Schild(dc, uebersetzt(Familie::finde(get_Seitentyp())->vorschau), dc.FromDIP(5), dc.FromDIP(5));
-        if (SeitenNr == 1) {
-            const wxString start = uebersetzt("Startseite");
-            draw_Schild(dc, start, dc.FromDIP(5), dc.FromDIP(21));
-            const wxSize t = dc.GetTextExtent(start);
-            dc.SetBrush(*wxTRANSPARENT_BRUSH);
-            dc.SetPen(wxPen(wxColour(255, 0, 0), 1));
-            dc.DrawRectangle(dc.FromDIP(4), dc.FromDIP(20), t.x + 2, t.y + 2);
-        }
-        if (status == 1 || status == 2) {
-            const wxColour farbe = status == 2 ? wxColour(255, 0, 0) : wxColour(255, 125, 0);
-            const wxString z1 = status == 2 ? uebersetzt("UNGÜLTIGE") : uebersetzt("VERALTETE");
-            const wxString z2 = uebersetzt("OBJEKTE");
-            const wxSize t1 = dc.GetTextExtent(z1), t2 = dc.GetTextExtent(z2);
-            const int w = std::max(t1.x, t2.x), ht = t1.y;
-            dc.SetTextForeground(farbe);
-            dc.SetBrush(*wxWHITE_BRUSH);
-            dc.SetPen(*wxWHITE_PEN);
-            dc.DrawRectangle(dc.FromDIP(5), dc.FromDIP(42), w + 2, 2 * ht);
-            dc.SetBrush(*wxTRANSPARENT_BRUSH);
-            dc.SetPen(wxPen(farbe, 1));
-            dc.DrawRectangle(dc.FromDIP(4), dc.FromDIP(41), w + 3, 2 * ht + 1);
-            dc.SetTextBackground(*wxWHITE);
-            dc.DrawText(z1, dc.FromDIP(5), dc.FromDIP(42));
-            dc.DrawText(z2, dc.FromDIP(5), dc.FromDIP(57));
-        }
-    }
-    Vorschau = vorschau.ConvertToImage();
+    auto im_Bild = [](const Objekt* o) {
+        return dynamic_cast<const Pic_Obj*>(o) || dynamic_cast<const Geometrie_Obj*>(o) || lirvo::ist_Linie(o) ||
+               lirvo::ist_Button(o) || dynamic_cast<const Gruppe_Obj*>(o);
+    };
+    Vorschau =
+        zeichne_Seitenvorschau(Vorschau_Basis, Hintergrundbild, aktuelle_Liste->first, GetContentScaleFactor(), rebuild,
+                               uebersetzt(Familie::finde(get_Seitentyp())->vorschau), SeitenNr, im_Bild);
 }
 
 // ---- element rules ----
@@ -227,6 +152,8 @@ int Lirvo_Seite::check_element_supported(Objekt*& obj)
         obj = link;
         return 1;
     }
+    if (const int regler = lirvo::aus_Regler(obj); regler >= 0)
+        return regler;
     if (lirvo::ist_Text(obj)) {
         lirvo::auf_Seite_setzen(obj);
         return 1;
@@ -283,6 +210,8 @@ void Lirvo_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
                 kind->set_Bezeichnung(wxGetTranslation("Text"));
             if (auto* t = dynamic_cast<Text_attributes*>(kind))
                 t->Text = wxGetTranslation(t->Text);
+        } else if (morsk::uebersetze_Vorlagentext(kind)) {
+            // A controller text is converted when the group joins the page.
         } else if (lirvo::ist_Link(kind) || dynamic_cast<Pic_Obj*>(kind) || dynamic_cast<Geometrie_Obj*>(kind)) {
             kind->set_Bezeichnung(wxGetTranslation(kind->get_Bezeichnung()));
         }
@@ -346,45 +275,12 @@ void Lirvo_Seite::update_link_texts()
 
 void Lirvo_Seite::reset_Links_to_Seite(int a, Objekt* first)
 {
-    for (Objekt* o = first; o; o = o->get_next()) {
-        if (lirvo::ist_Link(o)) {
-            auto* l = dynamic_cast<Link_Basis*>(o);
-            if (l->Ziel == a) {
-                l->Ziel = -1;
-                o->set_Bezeichnung(uebersetzt("Link Fläche"));
-            }
-        } else if (auto* z = dynamic_cast<Linkziele*>(o)) {
-            z->fuer_alle_Ziele([a](int32_t& t) {
-                if (t == a)
-                    t = -1;
-            });
-        }
-        if (auto* g = dynamic_cast<Gruppe_Obj*>(o))
-            reset_Links_to_Seite(a, g->get_Childs());
-    }
+    seitenlinks::loese_Ziel(a, first, lirvo::ist_Link);
 }
 
 void Lirvo_Seite::renumber_Links_after_Seite(int a, Objekt* first)
 {
-    for (Objekt* o = first; o; o = o->get_next()) {
-        if (lirvo::ist_Link(o)) {
-            auto* l = dynamic_cast<Link_Basis*>(o);
-            if (l->Ziel > a) {
-                l->Ziel = l->Ziel - 1;
-                const wxString alt = o->get_Bezeichnung();
-                const int doppelpunkt = alt.Find(':');
-                const wxString rest = doppelpunkt == wxNOT_FOUND ? wxString() : alt.Mid(size_t(doppelpunkt) + 1);
-                o->set_Bezeichnung(wxString::Format("%d:", l->Ziel) + rest);
-            }
-        } else if (auto* z = dynamic_cast<Linkziele*>(o)) {
-            z->fuer_alle_Ziele([a](int32_t& t) {
-                if (t > a)
-                    t = t - 1;
-            });
-        }
-        if (auto* g = dynamic_cast<Gruppe_Obj*>(o))
-            renumber_Links_after_Seite(a, g->get_Childs());
-    }
+    seitenlinks::nummeriere_nach(a, first, lirvo::ist_Link);
 }
 
 void Lirvo_Seite::on_page_deleted(int a)

@@ -28,3 +28,21 @@ int Seitenanzahl_von(const Seitenverwaltung* seiten, int familie)
 {
     return seiten && zugang.seitenanzahl ? zugang.seitenanzahl(*seiten, familie) : 0;
 }
+
+bool Vollbildformat_von(const Projekt* projekt)
+{
+    return projekt && zugang.vollbildformat ? zugang.vollbildformat(*projekt) : false;
+}
+
+wxImage Reglerbild_von(const Projekt* projekt)
+{
+    return projekt && zugang.reglerbild ? zugang.reglerbild(*projekt) : wxImage();
+}
+
+bool Seite_hinzufuegen(Seitenverwaltung* seiten, Anzeigeseite* seite)
+{
+    if (!seiten || !zugang.seite_hinzufuegen)
+        return false;
+    zugang.seite_hinzufuegen(*seiten, seite);
+    return true;
+}

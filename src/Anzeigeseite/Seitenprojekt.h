@@ -4,6 +4,7 @@
 // (Verwaltung/Seitenprojekt_Zugang.cpp), so that the pages work with the project
 // without knowing its classes. Each takes null and then answers "none", as
 // they all do while nothing is registered.
+#include <wx/image.h>
 #include <wx/string.h>
 
 class Anzeigeseite;
@@ -16,6 +17,15 @@ wxString Projektordner_von(const Projekt* projekt);
 Anzeigeseite* erste_Seite_von(const Seitenverwaltung* seiten);
 // The number of pages of a family.
 int Seitenanzahl_von(const Seitenverwaltung* seiten, int familie);
+// Whether the project's controller display format is the full screen
+// (480 x 272); false without a project.
+bool Vollbildformat_von(const Projekt* projekt);
+// The project's controller display picture (background with watermark,
+// 480 x 272); an invalid image when it has none.
+wxImage Reglerbild_von(const Projekt* projekt);
+// Appends the page to the list with a new page ID; false (the page not taken)
+// without a list.
+bool Seite_hinzufuegen(Seitenverwaltung* seiten, Anzeigeseite* seite);
 
 // How the functions above reach the project; set once by project management.
 struct Seitenprojekt_Zugang
@@ -24,6 +34,9 @@ struct Seitenprojekt_Zugang
     wxString (*projektordner)(const Projekt& projekt);
     Anzeigeseite* (*erste_Seite)(const Seitenverwaltung& seiten);
     int (*seitenanzahl)(const Seitenverwaltung& seiten, int familie);
+    bool (*vollbildformat)(const Projekt& projekt) = nullptr;
+    wxImage (*reglerbild)(const Projekt& projekt) = nullptr;
+    void (*seite_hinzufuegen)(Seitenverwaltung& seiten, Anzeigeseite* seite) = nullptr;
 };
 
 class Seitenprojekt_Eintrag

@@ -5,7 +5,7 @@
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
-#include "registry/Registry.h"
+#include "Objekt/Buttonformat.h"
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
 
@@ -28,36 +28,9 @@ const Feld<Button_Obj_Lirvo> button_felder[] = {
 };
 const Feldliste<Button_Obj_Lirvo> button_liste(button_felder);
 
-wxString css(const wxColour& c)
-{
-    return c.GetAsString(wxC2S_CSS_SYNTAX);
-}
-
 wxColour rgb565_Farbe(uint32_t v)
 {
     return wxColour(((v >> 11) & 0x1F) * 8, ((v >> 5) & 0x3F) * 4, (v & 0x1F) * 8);
-}
-
-void lese_Farbe(Registry& reg, const char* key, wxColour& ziel)
-{
-    const wxString v = reg.read_string(key);
-    wxColour c;
-    if (!v.empty() && c.Set(v))
-        ziel = c;
-}
-
-template <class T>
-void lese_Zahl(Registry& reg, const char* key, T& ziel)
-{
-    const wxString v = reg.read_string(key);
-    long n = 0;
-    if (!v.empty() && v.ToLong(&n, 10) && n >= INT32_MIN && n <= INT32_MAX)
-        ziel = static_cast<T>(n);
-}
-
-void schreibe_Zahl(Registry& reg, const char* key, long v)
-{
-    reg.write_string(key, wxString::Format("%ld", v));
 }
 }
 
@@ -292,40 +265,44 @@ bool Button_Obj_Lirvo::has_Menuepunkt(int index)
     return index == 5 || index == 23 || index == 25 || Objekt::has_Menuepunkt(index);
 }
 
+Buttonformat Button_Obj_Lirvo::get_Buttonformat() const
+{
+    Buttonformat f;
+    f.farben[0] = m_button1_farbe1;
+    f.farben[1] = m_button1_farbe2;
+    f.farben[2] = m_button2_farbe1;
+    f.farben[3] = m_button2_farbe2;
+    f.farbschema = m_farbschema;
+    f.align = long(align);
+    f.font_colour = long(font_colour);
+    f.font_size = long(get_pixel_font_or_0());
+    f.align_aktiv = align_aktiv;
+    f.font_colour_aktiv = long(font_colour_a);
+    f.font_size_aktiv = long(font_size_a);
+    f.auto_text = auto_text;
+    return f;
+}
+
 void Button_Obj_Lirvo::save_Format()
 {
-    Registry reg;
-    reg.write_string("Button_but1_f1", css(m_button1_farbe1));
-    reg.write_string("Button_but1_f2", css(m_button1_farbe2));
-    reg.write_string("Button_but2_f1", css(m_button2_farbe1));
-    reg.write_string("Button_but2_f2", css(m_button2_farbe2));
-    schreibe_Zahl(reg, "Button_farbschema", m_farbschema);
-    schreibe_Zahl(reg, "Button_align", align);
-    schreibe_Zahl(reg, "Button_font_colour", font_colour);
-    schreibe_Zahl(reg, "Button_font_size", get_pixel_font_or_0());
-    schreibe_Zahl(reg, "Button_align_aktiv", align_aktiv);
-    schreibe_Zahl(reg, "Button_font_colour_aktiv", font_colour_a);
-    schreibe_Zahl(reg, "Button_font_size_aktiv", font_size_a);
-    schreibe_Zahl(reg, "Button_auto_text", auto_text);
+    get_Buttonformat().speichern();
 }
 
 void Button_Obj_Lirvo::apply_Format()
 {
-    Registry reg;
-    lese_Farbe(reg, "Button_but1_f1", m_button1_farbe1);
-    lese_Farbe(reg, "Button_but1_f2", m_button1_farbe2);
-    lese_Farbe(reg, "Button_but2_f1", m_button2_farbe1);
-    lese_Farbe(reg, "Button_but2_f2", m_button2_farbe2);
-    lese_Zahl(reg, "Button_farbschema", m_farbschema);
-    lese_Zahl(reg, "Button_align", align);
-    lese_Zahl(reg, "Button_font_colour", font_colour);
-    if (has_font_number()) {
-        uint32_t f = std::get<uint32_t>(font);
-        lese_Zahl(reg, "Button_font_size", f);
-        font = f;
-    }
-    lese_Zahl(reg, "Button_align_aktiv", align_aktiv);
-    lese_Zahl(reg, "Button_font_colour_aktiv", font_colour_a);
-    lese_Zahl(reg, "Button_font_size_aktiv", font_size_a);
-    lese_Zahl(reg, "Button_auto_text", auto_text);
+    Buttonformat f = get_Buttonformat();
+    const bool schrift = f.laden();
+    m_button1_farbe1 = f.farben[0];
+    m_button1_farbe2 = f.farben[1];
+    m_button2_farbe1 = f.farben[2];
+    m_button2_farbe2 = f.farben[3];
+    m_farbschema = int32_t(f.farbschema);
+    align = uint32_t(f.align);
+    font_colour = uint32_t(f.font_colour);
+    if (schrift)
+        set_font_number(uint32_t(f.font_size));
+    align_aktiv = int32_t(f.align_aktiv);
+    font_colour_a = uint32_t(f.font_colour_aktiv);
+    font_size_a = uint32_t(f.font_size_aktiv);
+    auto_text = int32_t(f.auto_text);
 }

@@ -6,6 +6,7 @@
 // font_size_a and font_colour_a (get_font_aktiv, get_font_colour_aktiv).
 #include "Objekt/CAN_Text.h"
 #include "Objekt/CAN_attributes.h"
+#include "Objekt/Buttonformat.h"
 #include <wx/colour.h>
 
 class Button_Obj_Lirvo : public CAN_Text, public CAN_attributes
@@ -63,6 +64,7 @@ public:
     // controller button.
     void save_Format();
     void apply_Format();
+    Buttonformat get_Buttonformat() const;
 
     static Button_Obj_Lirvo* create_from_binary(const Objektpuffer& buffer);
 

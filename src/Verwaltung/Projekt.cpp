@@ -6,7 +6,7 @@
 #include "Verwaltung/Meldungen.h"
 #include "Basis/Meldungsbox.h"
 #include "Verwaltung/Projektdatei_Lesen.h"
-#include "Verwaltung/Seitenformat.h"
+#include "Anzeigeseite/Seitenformat.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/TreeVerwaltung.h"
 #include "Dialoge/C_GUI_Dialog_Meldungen.h"

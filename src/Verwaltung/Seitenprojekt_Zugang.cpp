@@ -1,5 +1,6 @@
 // How the pages read their project (Anzeigeseite/Seitenprojekt.h).
 #include "Anzeigeseite/Seitenprojekt.h"
+#include "Verwaltung/Hintergrundverwaltung.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 
@@ -10,6 +11,12 @@ const Seitenprojekt_Eintrag zugang({
     [](const Projekt& p) { return p.get_Projektordner(); },
     [](const Seitenverwaltung& s) { return s.get_Seite(0); },
     [](const Seitenverwaltung& s, int familie) { return s.get_Anzahl(familie); },
+    [](const Projekt& p) { return const_cast<Projekt&>(p).get_GlobaleEinstellungen()->format_FO != 0; },
+    [](const Projekt& p) {
+        const Hintergrundverwaltung* h = p.get_Hintergrundverwaltung();
+        return h ? h->get_Anzeige() : wxImage();
+    },
+    [](Seitenverwaltung& s, Anzeigeseite* seite) { s.add_Seite(seite, false); },
 });
 
 }  // namespace

@@ -562,25 +562,7 @@ TEST_F(LirvoSeite, ARunWithoutAWindowDrawsNoThumbnail)
 }
 
 namespace {
-// The main window as the format transfer sees it: tool 1034 pressed or not,
-// and its enabled state.
-class Werkzeugleiste : public Seitenumgebung
-{
-public:
-    bool gedrueckt = false;
-    int aktiviert = -1;  // -1 never set, else 0 / 1
-    bool is_Werkzeug_an(int w) override { return w == FORMAT_UEBERTRAGEN && gedrueckt; }
-    void enable_Werkzeug(int w, bool an) override
-    {
-        if (w == FORMAT_UEBERTRAGEN)
-            aktiviert = an;
-    }
-    void set_Werkzeug_an(int w, bool an) override
-    {
-        if (w == FORMAT_UEBERTRAGEN)
-            gedrueckt = an;
-    }
-};
+using seitentest::Werkzeugleiste;
 }  // namespace
 
 TEST_F(LirvoSeite, FormatTransferBetweenShapes)

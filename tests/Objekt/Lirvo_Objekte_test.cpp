@@ -25,32 +25,9 @@ Attribute attribute(const wxXmlNode* n)
     return r;
 }
 
-std::unique_ptr<wxXmlNode> to_xml(Objekt& o)
-{
-    auto e = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, "Objekt_0");
-    o.save_xml(e.get(), true, wxString(), nullptr);
-    return e;
-}
-
-template <class T>
-std::unique_ptr<T> through_xml(T& o)
-{
-    auto e = to_xml(o);
-    Objekt* neu = create_Objekt_from_xml(e.get(), wxString(), false, nullptr);
-    T* t = dynamic_cast<T*>(neu);
-    EXPECT_NE(t, nullptr);
-    if (!t)
-        delete neu;
-    return std::unique_ptr<T>(t);
-}
-
-template <class T>
-std::unique_ptr<T> through_binary(T& o)
-{
-    Objektpuffer b;
-    o.scatter_all(b);
-    return std::unique_ptr<T>(T::create_from_binary(b));
-}
+using objtest::through_binary;
+using objtest::through_xml;
+using objtest::to_xml;
 
 // Every field below Objekt that a text part stores, set away from its default.
 void fill_text(CAN_Text& t)

@@ -8,7 +8,11 @@
 #include <memory>
 #include <typeinfo>
 #include "Objekt/Button_Obj_Lirvo.h"
+#include "Objekt/Button_Obj_Morsk.h"
 #include "Objekt/CAN_Obj.h"
+#include "Objekt/CAN_Qztech_Obj.h"
+#include "Objekt/Qztech_Sel_File.h"
+#include "Objekt/wiz_accept_Obj.h"
 #include "Objekt/CAN_Symbol.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -86,6 +90,39 @@ const std::vector<Fabrikzeile>& tabelle()
              b->set_Text2("Aus");
              b->m_farbschema = 2;
              return b;
+         }},
+        {"CAN_Qztech_Text", [] {
+             auto* t = new CAN_Qztech_Text("Text");
+             fill_base(t);
+             t->NachText = "n";
+             t->font = uint32_t{9};
+             return t;
+         }},
+        {"CAN_Qztech_Obj", [] {
+             auto* v = new CAN_Qztech_Obj(62, 0x2F01, 5, "Wert", 10, 135, 1, "w", 1, 2, 3);
+             fill_base(v);
+             v->numb_comma = 2;
+             return v;
+         }},
+        {"Button_Obj_Morsk", [] {
+             auto* b = new Button_Obj_Morsk(3, 0x2010, 2, "Knopf", 0, 135, 4, 1, 2, 3);
+             fill_base(b);
+             b->set_Text2("Aus");
+             b->m_farbschema = 2;
+             b->font_aktiv = 9;
+             return b;
+         }},
+        {"Qztech_Sel_File", [] {
+             auto* f = new Qztech_Sel_File(1);
+             fill_base(f);
+             f->nodeMode = 0;
+             f->selectedNode = 7;
+             return f;
+         }},
+        {"wiz_accept", [] {
+             auto* w = new wiz_accept_Obj("fertig", 1);
+             fill_base(w);
+             return w;
          }},
         {"Rectangle_Obj", [] {
              auto* r = new Rectangle_Obj();

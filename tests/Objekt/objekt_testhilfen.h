@@ -8,8 +8,41 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Seitenschnittstelle.h"
 #include "Objekt/Objektliste.h"
+#include "Objekt/Objektfabrik.h"
+#include <gtest/gtest.h>
 
 namespace objtest {
+
+// The object's element as a page saves it (at top level, class name included).
+inline std::unique_ptr<wxXmlNode> to_xml(Objekt& o)
+{
+    auto e = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, "Objekt_0");
+    o.save_xml(e.get(), true, wxString(), nullptr);
+    return e;
+}
+
+// The object read back from its element through the factory; null (after a
+// failed expectation) when the factory made another class.
+template <class T>
+std::unique_ptr<T> through_xml(T& o)
+{
+    auto e = to_xml(o);
+    Objekt* neu = create_Objekt_from_xml(e.get(), wxString(), false, nullptr);
+    T* t = dynamic_cast<T*>(neu);
+    EXPECT_NE(t, nullptr);
+    if (!t)
+        delete neu;
+    return std::unique_ptr<T>(t);
+}
+
+// The object rebuilt from its binary form.
+template <class T>
+std::unique_ptr<T> through_binary(T& o)
+{
+    Objektpuffer b;
+    o.scatter_all(b);
+    return std::unique_ptr<T>(T::create_from_binary(b));
+}
 
 inline std::vector<unsigned char> bytes(const wxMemoryBuffer& b)
 {

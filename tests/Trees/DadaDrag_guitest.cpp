@@ -60,7 +60,10 @@ TEST(DadaDrag, FormatTableListsTheRowsOfThisBuildInOrderWithTheFileFormatLast)
                                             "LIRVO_ID,LinkObj",          "LIRVO_ID,PontorLinkObj",
                                             "LIRVO_ID,Objekt",           "LIRVO_ID,Pic_Obj",
                                             "LIRVO_ID,Linie_Obj",        "LIRVO_ID,Gruppe_Obj",
-                                            "LIRVO_ID,Button_Obj_Lirvo", "LIRVO_ID,Rectangle_Obj",
+                                            "LIRVO_ID,Button_Obj_Morsk", "LIRVO_ID,Button_Obj_Lirvo",
+                                            "LIRVO_ID,CAN_Qztech_Obj",   "LIRVO_ID,CAN_Qztech_Text",
+                                            "LIRVO_ID,wiz_accept",       "LIRVO_ID,Qztech_Sel_File",
+                                            "LIRVO_ID,Rectangle_Obj",
                                             "LIRVO_ID,Circle_Obj",       "LIRVO_ID,Link_Obj_TextFo",
                                             "LIRVO_ID,Text_Obj_TextFo",  "<files>"};
     EXPECT_EQ(erwartet, ids);

@@ -207,7 +207,7 @@ TEST_F(Projektseiten, RestrictedLinksOnControllerPagesAreAskedAbout)
 
 }
 
-#include "Verwaltung/Seitenformat.h"
+#include "Anzeigeseite/Seitenformat.h"
 
 namespace {
 

@@ -1,0 +1,305 @@
+// The controller page: its family row, construction, size and background,
+// properties, page copies and its element of the project file.
+#include "Anzeigeseite/Morsk_Seite.h"
+#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Familie.h"
+#include "Anzeigeseite/Morsk_Klassen.h"
+#include "Anzeigeseite/Seitenprojekt.h"
+#include "Anzeigeseite/Seitentypen.h"
+#include "Basis/uebersetzt.h"
+#include "Objekt/Objekt_xml.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/Pic_Obj.h"
+#include "registry/Registry.h"
+#include <wx/dcmemory.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+#include <wx/xml/xml.h>
+
+namespace {
+
+constexpr int MORSK = 3;
+
+long lies_Zahl(const wxXmlNode* e, const char* name, long vorgabe)
+{
+    wxString text;
+    long wert = 0;
+    return e->GetAttribute(name, &text) && text.ToLong(&wert) ? wert : vorgabe;
+}
+
+// A page element: the attributes through the setters; an element of an old
+// project without its resolution brings its background file as a fixed
+// picture.
+Anzeigeseite* lade_Morsk_Seite(const Seitenelement& e)
+{
+    auto* s = new Morsk_Seite(e.eltern, wxDefaultPosition, e.familienzahl + 1, e.projekt, -1, 1024, 768, 0, *wxWHITE);
+    const wxXmlNode* x = e.element;
+    s->set_UID(int(lies_Zahl(x, "UID", -1)));
+    s->set_Name(x->GetAttribute("Name", s->get_Name()));
+    s->set_Titel(x->GetAttribute("Titel", s->get_Titel()));
+    s->set_Grafikpfad(x->GetAttribute("Grafikpfad", s->get_Grafikpfad()));
+    s->set_Refresh_Link(x->GetAttribute("Refresh_Link", s->get_Refresh_Link()));
+    s->set_Refresh_Zeit(int(lies_Zahl(x, "Refresh_Zeit", s->get_Refresh_Zeit())));
+    s->set_SeitenNr(int(lies_Zahl(x, "SeitenNr", s->get_SeitenNr())));
+    s->set_Grafik_Format(int(lies_Zahl(x, "Grafik_Format", s->get_Grafik_Format())));
+    s->set_Hintergr_lokal(x->GetAttribute("Hintergr_lokal", s->get_Hintergr_lokal()));
+    s->set_Transparent(int(lies_Zahl(x, "Transparent", s->get_Transparent())));
+    if (lies_Zahl(x, "Resolution_X", 0) == 0 || lies_Zahl(x, "Resolution_Y", 0) == 0) {
+        const wxString pfad = e.projektordner + wxFILE_SEP_PATH + s->get_Hintergrund_Dateiname();
+        auto* bild = new Pic_Obj(pfad, wxFileName(pfad).GetFullName(), 0);
+        bild->set_Selectable(0);
+        if (bild->load_Image(false, e.projektordner, nullptr) != 0 || !s->get_aktuelle_Liste()->add_Objekt(bild, false))
+            delete bild;
+    }
+    s->set_Format();
+    return s;
+}
+
+Anzeigeseite* neue_Morsk_Seite(wxWindow* eltern, Projekt* projekt, int nummer, int id, int breite, int hoehe,
+                               bool transparent, const wxColour& farbe)
+{
+    return new Morsk_Seite(eltern, wxDefaultPosition, nummer, projekt, id, breite, hoehe, transparent ? 1 : 0, farbe);
+}
+
+// The controller display's row of the family table; 1003 exports the page
+// file, 1004 the setup-wizard file.
+Familie morsk()
+{
+    Familie f;
+    f.nummer = MORSK;
+    f.name = "Morsk";
+    f.baum = 3;
+    f.typ = "Morsk_Seite";
+    f.lader = lade_Morsk_Seite;
+    f.erzeuger = neue_Morsk_Seite;
+    f.seitenname = "qzd %d";
+    f.vorschau = "qzd (%i)";
+    f.gezaehlt = true;
+    f.folgt_Projektformat = true;
+    f.prueft_Linkberechtigung = true;
+    f.breite = 430;
+    f.hoehe = 242;
+    f.transparent = true;
+    f.format_breite = 480;
+    f.format_hoehe = 272;
+    f.sperrmenue = Familie::Sperrmenue::stufen;
+    f.linkliste = Familie::ALLE_LINKS;
+    f.reihenfolge = 3;
+    f.export_befehle = {{1003, {{"Morsk", "*.qzf"}}, "tool_export_Morsk"}, {1004, {{"Morsk", "*.qzw"}}}};
+    return f;
+}
+
+const Familien_Eintrag eintrag(morsk());
+
+const Familie& familie()
+{
+    return *Familie::finde(MORSK);
+}
+
+}  // namespace
+
+int Morsk_Seite::get_Seitentyp()
+{
+    return familie().nummer;
+}
+
+int Morsk_Seite::get_Tree_Typ()
+{
+    return familie().baum;
+}
+
+Morsk_Seite::Morsk_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* p, int uid, int breite,
+                         int hoehe, int transparent, const wxColour& farbe)
+    : Anzeigeseite(parent, pos, wxSize(breite, hoehe), p)
+{
+    set_Zoom(1.0);
+    Hide();
+    SeitenNr = seiten_nr;
+    wxImage weiss(std::max(1, breite), std::max(1, hoehe), false);
+    weiss.SetRGB(wxRect(0, 0, weiss.GetWidth(), weiss.GetHeight()), 255, 255, 255);
+    Hintergrundbild = wxBitmap(weiss);
+    set_Groesse(weiss.GetWidth(), weiss.GetHeight());
+    Hintergr_lokal = farbe.GetAsString(wxC2S_CSS_SYNTAX);
+    Transparent = transparent;
+    set_Format();
+    SetDropTarget(new AnzeigeseiteDropTarget(this, Morsk_Dropregeln()));
+    UID = uid;
+    Name = wxString::Format(familie().seitenname, SeitenNr);
+}
+
+Morsk_Seite::~Morsk_Seite() = default;
+
+// ---- format and background ----
+
+void Morsk_Seite::set_Format()
+{
+    if (Vollbildformat_von(projekt))
+        set_Groesse(480, 272);
+    else
+        set_Groesse(430, 242);
+    update_Hintergrund();
+}
+
+void Morsk_Seite::update_Hintergrund()
+{
+    const wxImage bild = Reglerbild_von(projekt);
+    if (!bild.IsOk())
+        return;
+    const bool voll = Vollbildformat_von(projekt);
+    wxBitmap neu(voll ? 480 : 430, voll ? 272 : 242);
+    {
+        wxMemoryDC dc(neu);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.DrawBitmap(wxBitmap(bild), 0, voll ? 0 : -30);
+    }
+    Hintergrundbild = neu;
+}
+
+int Morsk_Seite::fit_Objekte()
+{
+    const int W = Hintergrundbild.GetWidth(), H = Hintergrundbild.GetHeight();
+    bool verschoben = false;
+    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next()) {
+        const int r = o->get_shown_x_r(), l = o->get_shown_x_l();
+        if (W < r) {
+            o->x_l = W - (r - l);
+            o->x_r = W;
+            verschoben = true;
+        }
+        if (H < o->y_u) {
+            o->y_o = H - (o->y_u - o->y_o);
+            o->y_u = H;
+            verschoben = true;
+        }
+    }
+    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next()) {
+        auto* p = dynamic_cast<Pic_Obj*>(o);
+        if (!p || (p->x_l >= 0 && p->y_o >= 0))
+            continue;
+        const int l = std::max(0, p->x_l), t = std::max(0, p->y_o);
+        const int r = p->x_l < 0 ? std::min(Groesse.x, p->x_r - p->x_l) : p->x_r;
+        const int u = p->y_o < 0 ? std::min(Groesse.y, p->y_u - p->y_o) : p->y_u;
+        p->fit_Size(r, u, false, 0);
+        p->x_l = l;
+        p->y_o = t;
+        p->x_r = r;
+        p->y_u = u;
+    }
+    return verschoben ? 1 : 0;
+}
+
+wxString Morsk_Seite::get_Hintergrund_Dateiname() const
+{
+    static const char* const endungen[4] = {".png", ".jpg", ".bmp", ".gif"};
+    const char* endung = endungen[(Grafik_Format >= 0 && Grafik_Format < 4) ? Grafik_Format : 0];
+    if (Grafik_Format == 1)
+        return wxString::Format("und.Pontor_%d.png", SeitenNr);
+    return wxString::Format("colour%d%s", SeitenNr, endung);
+}
+
+// ---- properties ----
+
+int Morsk_Seite::edit_properties(int modus)
+{
+    if (modus != 0)
+        return true;
+    if (!load_Bild())
+        return false;
+    Seitenverwaltung* sv = Seitenverwaltung_von(projekt);
+    for (Anzeigeseite* s = erste_Seite_von(sv); s; s = s->get_next_Seite())
+        if (auto* m = dynamic_cast<Morsk_Seite*>(s))
+            m->update_links(m->get_aktuelle_Liste()->first, Seitenanzahl_von(sv, MORSK));
+    fit_Objekte();
+    redraw_all(zustand().Shift_gedrueckt, true);
+    return true;
+}
+
+bool Morsk_Seite::load_Bild()
+{
+    Registry reg;
+    wxFileDialog dlg(GetParent(), uebersetzt("Bild auswählen"), reg.read_string("lastHintergrundPfad"), wxEmptyString,
+                     "*.bmp;*.jpg;*.png;*.gif;*.svg", wxFD_OPEN, wxDefaultPosition, wxDefaultSize, "filedlg");
+    if (dlg.ShowModal() != wxID_OK)
+        return false;
+    wxBusyCursor warten;
+    reg.write_string("lastHintergrundPfad", dlg.GetDirectory());
+    add_Bild(dlg.GetPath());
+    return true;
+}
+
+bool Morsk_Seite::add_Bild(const wxString& pfad)
+{
+    auto* bild = new Pic_Obj(pfad, wxFileName(pfad).GetFullName(), 0);
+    bild->AlternativPfad = wxString::Format("Pontor_%d", SeitenNr);
+    if (bild->load_Image(false, Projektordner_von(projekt), nullptr) != 0) {
+        delete bild;
+        return false;
+    }
+    bild->fit_Size(get_Hintergrund_width(), get_Hintergrund_height(), false, 0);
+    if (!aktuelle_Liste->add_Objekt(bild, true)) {
+        delete bild;
+        return false;
+    }
+    return true;
+}
+
+void Morsk_Seite::copy_page_properties(Anzeigeseite& andere)
+{
+    auto* m = dynamic_cast<Morsk_Seite*>(&andere);
+    if (!m)
+        return;
+    set_Groesse(m->get_Hintergrund_width(), m->get_Hintergrund_height());
+    Hintergrundbild = m->get_Hintergrund_Bitmap();
+    set_Name(m->get_Name());
+    Objekt* kopf = new Objekt();
+    m->get_aktuelle_Liste()->copy_Objekte(kopf);
+    // The replaced objects belong to this page alone.
+    Objektliste::delete_Objekte(aktuelle_Liste->first);
+    aktuelle_Liste->first = kopf;
+    aktuelle_Liste->Auswahl = -1;
+}
+
+Anzeigeseite* Morsk_Seite::create_leere_Kopie(wxWindow* eltern, Projekt* p, int uid)
+{
+    return new Morsk_Seite(eltern, wxDefaultPosition, 0, p, uid, get_Hintergrund_width(), get_Hintergrund_height(),
+                           Transparent, get_Hintergrund_Farbe());
+}
+
+void Morsk_Seite::export_preview(const wxString& name)
+{
+    Seitenverwaltung* sv = Seitenverwaltung_von(projekt);
+    if (!sv)
+        return;
+    auto* s = new Morsk_Seite(GetParent(), wxDefaultPosition, 0, projekt, 0, get_Hintergrund_width(),
+                              get_Hintergrund_height(), Transparent, get_Hintergrund_Farbe());
+    s->set_Name(name);
+    if (!Seite_hinzufuegen(sv, s))
+        s->Destroy();
+}
+
+// ---- project file ----
+
+void Morsk_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool)
+{
+    dissolve_temp_Gruppe();
+    const auto zahl = [](int v) { return wxString::Format("%d", v); };
+    element->AddAttribute("Typ", "Morsk_Seite");
+    element->AddAttribute("Name", Name);
+    element->AddAttribute("Titel", Titel);
+    element->AddAttribute("Grafikpfad", Grafikpfad);
+    element->AddAttribute("Refresh_Link", Refresh_Link);
+    element->AddAttribute("Grafikpfad_amQuendel", zahl(Grafikpfad_amQuendel));
+    element->AddAttribute("Refresh_Zeit", zahl(Refresh_Zeit));
+    element->AddAttribute("SeitenNr", zahl(SeitenNr));
+    element->AddAttribute("Grafik_Format", zahl(Grafik_Format));
+    element->AddAttribute("Hintergr_lokal", Hintergr_lokal);
+    element->AddAttribute("Resolution_X", zahl(get_Hintergrund_width()));
+    element->AddAttribute("Resolution_Y", zahl(get_Hintergrund_height()));
+    element->AddAttribute("Transparent", zahl(Transparent));
+    element->AddAttribute("UID", zahl(UID));
+    auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
+    save_Objekte_xml(aktuelle_Liste->first, objekte, projektordner, nullptr);
+    element->AddChild(objekte);
+}

@@ -1,0 +1,341 @@
+// The controller page's drawing, its rules for the objects it admits, its
+// links and its share of the format transfer.
+#include "Anzeigeseite/Familie.h"
+#include "Anzeigeseite/Morsk_Klassen.h"
+#include "Anzeigeseite/Morsk_Seite.h"
+#include "Anzeigeseite/Seitenprojekt.h"
+#include "Anzeigeseite/Seitenumgebung.h"
+#include "Anzeigeseite/Seitenvorschau.h"
+#include "Basis/Meldungsbox.h"
+#include "Basis/uebersetzt.h"
+#include "Objekt/Button_Obj_Morsk.h"
+#include "Objekt/CAN_Obj.h"
+#include "Objekt/CAN_Qztech_Obj.h"
+#include "Objekt/Qztech_Sel_File.h"
+#include "Objekt/CAN_Text.h"
+#include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Linie_Obj.h"
+#include "Objekt/LinkObj.h"
+#include "Objekt/Objektfabrik.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/Pic_Obj.h"
+#include "registry/Registry.h"
+#include <wx/menu.h>
+#include <wx/treectrl.h>
+
+// ---- drawing ----
+
+void Morsk_Seite::redraw_all(bool shift, bool flag)
+{
+    if (projekt)
+        if (Seitenumgebung* u = get_Umgebung())
+            zustand().Raster = u->is_Werkzeug_an(Seitenumgebung::RASTER);
+    draw_background_layer(shift);
+    draw_overlay_layer(shift, flag);
+}
+
+void Morsk_Seite::redraw_overlay(bool shift, bool flag)
+{
+    draw_overlay_layer(shift, flag);
+}
+
+void Morsk_Seite::draw_background_layer(bool shift)
+{
+    draw_background_standard(shift);
+}
+
+void Morsk_Seite::draw_overlay_layer(bool shift, bool flag)
+{
+    draw_overlay_standard(shift, flag);
+}
+
+void Morsk_Seite::draw_thumbnail(bool rebuild)
+{
+    // A run without a window shows no page list.
+    if (is_ohne_Fenster())
+        return;
+    auto im_Bild = [](const Objekt* o) {
+        return dynamic_cast<const Pic_Obj*>(o) || dynamic_cast<const Geometrie_Obj*>(o) ||
+               dynamic_cast<const Linie_Obj*>(o) || morsk::ist_Button(o) || dynamic_cast<const Gruppe_Obj*>(o);
+    };
+    Vorschau = zeichne_Seitenvorschau(Vorschau_Basis, Hintergrundbild, aktuelle_Liste->first, GetContentScaleFactor(),
+                                      rebuild, wxString::Format(Familie::finde(get_Seitentyp())->vorschau, SeitenNr),
+                                      SeitenNr, im_Bild);
+}
+
+void Morsk_Seite::show_page_menu(wxMenu& menu)
+{
+    menu.Append(0, uebersetzt("Kopieren"));
+    menu.Append(2, uebersetzt("Löschen"));
+    menu.AppendSeparator();
+    menu.Append(4, uebersetzt("Umbenennen..."));
+    menu.Append(7, uebersetzt("Bild laden..."));
+    menu.AppendSeparator();
+    menu.Append(5, uebersetzt("als Startseite festlegen"));
+}
+
+// ---- element rules ----
+
+namespace {
+
+// Whether the chain (groups opened) holds a file selector of this kind.
+bool hat_Dateiauswahl(Objekt* first, int filetyp)
+{
+    for (Objekt* o = first; o; o = o->get_next()) {
+        if (auto* f = dynamic_cast<Qztech_Sel_File*>(o); f && f->filetyp == filetyp)
+            return true;
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(o); g && hat_Dateiauswahl(g->get_Childs(), filetyp))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Morsk_Seite::count_bus_objects(int& anzahl, Objekt* first)
+{
+    for (Objekt* o = first; o; o = o->get_next()) {
+        if (morsk::zaehlt(o))
+            ++anzahl;
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(o))
+            count_bus_objects(anzahl, g->get_Childs());
+    }
+}
+
+bool Morsk_Seite::can_add_element(Objekt* obj)
+{
+    if (!obj)
+        return false;
+    int anzahl = 0;
+    count_bus_objects(anzahl, aktuelle_Liste->first);
+    count_bus_objects(anzahl, obj);
+    if (get_max_elements() < anzahl) {
+        zeige_Meldung(
+            wxString::Format(uebersetzt("Es können maximal %i Objekte eingefügt werden!"), get_max_elements()),
+            Meldungstitel("2.002"), wxOK | wxCENTRE);
+        return false;
+    }
+    if (auto* f = dynamic_cast<Qztech_Sel_File*>(obj); f && hat_Dateiauswahl(aktuelle_Liste->first, f->filetyp)) {
+        zeige_Meldung(uebersetzt("Dieses Element wurde bereits hinzugefügt!"), Meldungstitel("2.005"), wxOK | wxCENTRE);
+        return false;
+    }
+    return true;
+}
+
+int Morsk_Seite::check_element_supported(Objekt*& obj)
+{
+    if (!obj)
+        return 0;
+    if (dynamic_cast<Fremdobjekt*>(obj))
+        return 1;  // kept as read, never shown
+    if (auto* g = dynamic_cast<Gruppe_Obj*>(obj)) {
+        const int entfernt = g->remove_unsupported_Childs(this);
+        if (g->count_Childs() == 0)
+            return 0;
+        return entfernt > 0 ? -1 : 1;
+    }
+    if (auto* f = dynamic_cast<Qztech_Sel_File*>(obj))
+        return hat_Dateiauswahl(aktuelle_Liste->first, f->filetyp) ? 0 : 1;
+    Objekt* neu = morsk::umwandeln(obj);
+    if (!neu)
+        return 0;
+    if (neu != obj) {
+        delete obj;
+        obj = neu;
+    }
+    return 1;
+}
+
+void Morsk_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
+{
+    if (!gruppe)
+        return;
+    Seitenumgebung* u = get_Umgebung();
+    wxTreeCtrl* baum = u ? u->get_Tree() : nullptr;
+    Objekt* naechstes = nullptr;
+    for (Objekt* kind = gruppe->get_Childs(); kind; kind = naechstes) {
+        naechstes = kind->get_next();
+        if (auto* can = dynamic_cast<CAN_attributes*>(kind)) {
+            wxTreeItemId item;
+            if (baum)
+                item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), can->can_knoten, can->can_index,
+                                                 can->can_subindex, can->dat_numb);
+            if (!item.IsOk()) {
+                gruppe->delete_Child(kind);
+                continue;
+            }
+            auto* vorlage = dynamic_cast<Objekt*>(baum->GetItemData(item));
+            const bool touch = dynamic_cast<CAN_Text*>(kind) && dynamic_cast<CAN_Text*>(vorlage);
+            const bool regler = morsk::ist_Text(kind) && morsk::ist_Text(vorlage);
+            if (vorlage && (touch || regler) && typeid(*vorlage) == typeid(*kind)) {
+                kind->Sperre = vorlage->Sperre;
+                kind->set_Bezeichnung(vorlage->get_Bezeichnung());
+            }
+        } else if (auto* g = dynamic_cast<Gruppe_Obj*>(kind)) {
+            update_Gruppe_from_Tree(g);
+        }
+        if (morsk::uebersetze_Vorlagentext(kind))
+            continue;
+        if (auto* t = dynamic_cast<CAN_Text*>(kind)) {
+            if (!dynamic_cast<CAN_Obj*>(kind))
+                kind->set_Bezeichnung(uebersetzt("Text"));
+            t->Text = uebersetzt(t->Text);
+        } else if (morsk::ist_Link(kind) || dynamic_cast<Pic_Obj*>(kind) || dynamic_cast<Geometrie_Obj*>(kind)) {
+            kind->set_Bezeichnung(uebersetzt(kind->get_Bezeichnung()));
+        }
+    }
+}
+
+// ---- links ----
+
+void Morsk_Seite::update_links(Objekt* first, int seiten)
+{
+    Seitenverwaltung* sv = Seitenverwaltung_von(projekt);
+    for (Objekt* o = first; o; o = o->get_next()) {
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(o)) {
+            update_links(g->get_Childs(), seiten);
+            continue;
+        }
+        if (!morsk::ist_Link(o))
+            continue;
+        auto* l = dynamic_cast<Link_Basis*>(o);
+        if (l->Ziel > seiten)
+            l->Ziel = -1;
+        if (l->Ziel == -1) {
+            o->set_Bezeichnung(uebersetzt("Link Fläche"));
+            continue;
+        }
+        for (Anzeigeseite* p = erste_Seite_von(sv); p; p = p->get_next_Seite())
+            if (dynamic_cast<Morsk_Seite*>(p) && p->get_SeitenNr() == l->Ziel)
+                o->set_Bezeichnung(p->get_Name());
+    }
+}
+
+void Morsk_Seite::update_link_texts()
+{
+    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next())
+        if (morsk::ist_Link(o)) {
+            dynamic_cast<Link_Basis*>(o)->Ziel = -1;
+            o->set_Bezeichnung(uebersetzt("Link"));
+        }
+}
+
+void Morsk_Seite::on_page_deleted(int a)
+{
+    seitenlinks::loese_Ziel(a, aktuelle_Liste->first, morsk::ist_Link);
+    seitenlinks::nummeriere_nach(a, aktuelle_Liste->first, morsk::ist_Link);
+    if (a < SeitenNr)
+        --SeitenNr;
+}
+
+// ---- format transfer ----
+
+namespace {
+
+// The kind of a transferable object as "Format_Ueb_Typ" names it; empty for none.
+wxString Formatart(const Objekt* o)
+{
+    if (dynamic_cast<const Linie_Obj*>(o))
+        return "Linie";
+    if (morsk::ist_Button(o))
+        return "Button";
+    if (dynamic_cast<const Geometrie_Obj*>(o))
+        return "Geometrie";
+    if (morsk::ist_Text(o))
+        return "Text";
+    return wxString();
+}
+
+void save_Format_von(Objekt* o)
+{
+    if (auto* l = dynamic_cast<Linie_Obj*>(o))
+        l->save_Format();
+    else if (auto* g = dynamic_cast<Geometrie_Obj*>(o))
+        g->save_Format();
+    else if (auto* b = dynamic_cast<Button_Obj_Morsk*>(o))
+        b->save_Format();
+    else if (auto* w = dynamic_cast<CAN_Qztech_Obj*>(o))
+        w->save_Format();
+    else if (auto* t = dynamic_cast<CAN_Qztech_Text*>(o))
+        t->save_Format();
+}
+
+void apply_Format_auf(Objekt* o)
+{
+    if (auto* l = dynamic_cast<Linie_Obj*>(o))
+        l->apply_Format();
+    else if (auto* g = dynamic_cast<Geometrie_Obj*>(o))
+        g->apply_Format();
+    else if (auto* b = dynamic_cast<Button_Obj_Morsk*>(o))
+        b->apply_Format();
+    else if (auto* w = dynamic_cast<CAN_Qztech_Obj*>(o))
+        w->apply_Format();
+    else if (auto* t = dynamic_cast<CAN_Qztech_Text*>(o))
+        t->apply_Format();
+}
+
+bool ganze_Zahl(const wxString& s, long& v)
+{
+    return !s.empty() && s.ToLong(&v, 10);
+}
+
+}  // namespace
+
+void Morsk_Seite::save_Format()
+{
+    Registry reg;
+    Seitenumgebung* u = projekt ? get_Umgebung() : nullptr;
+    Objekt* o = aktuelle_Liste->Auswahl >= 0 ? aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl) : nullptr;
+    if (!o) {
+        if (u && !u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN)) {
+            u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
+            reg.write_string("Format_Ueb_Typ", "");
+        }
+        return;
+    }
+    const wxString art = Formatart(o);
+    if (!art.empty()) {
+        save_Format_von(o);
+        reg.write_string("Format_Ueb_Typ", art);
+    }
+    if (o->get_Position_mode() == 1) {
+        reg.write_string("Format_Ueb_Width", wxString::Format("%d", o->get_shown_x_r() - o->get_shown_x_l()));
+        reg.write_string("Format_Ueb_Height", wxString::Format("%d", o->y_u - o->y_o));
+    }
+}
+
+void Morsk_Seite::apply_Format()
+{
+    Registry reg;
+    Seitenumgebung* u = projekt ? get_Umgebung() : nullptr;
+    const bool gedrueckt = u && u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN);
+    Objekt* o = aktuelle_Liste->Auswahl >= 0 ? aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl) : nullptr;
+    const wxString art = o ? Formatart(o) : wxString();
+    if (art.empty()) {
+        if (!gedrueckt) {
+            if (u)
+                u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
+            reg.write_string("Format_Ueb_Typ", "");
+        }
+        return;
+    }
+    if (u)
+        u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, true);
+    if (!gedrueckt || reg.read_string("Format_Ueb_Typ") != art)
+        return;
+    aktuelle_Liste->save_Undo();
+    apply_Format_auf(o);
+    if (reg.read_string("perm_format_uebernehmen") == "0") {
+        u->set_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
+        SetCursor(wxNullCursor);
+        reg.write_string("Format_Ueb_Typ", "");
+    }
+    if (o->get_Position_mode() == 1 && wxGetKeyState(WXK_ALT)) {
+        long w = 0, h = 0;
+        if (ganze_Zahl(reg.read_string("Format_Ueb_Width"), w))
+            o->set_x_r(o->get_shown_x_l() + int(w));
+        if (ganze_Zahl(reg.read_string("Format_Ueb_Height"), h))
+            o->set_y_u(o->get_y_o() + int(h));
+    }
+}

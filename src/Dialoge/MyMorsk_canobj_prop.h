@@ -1,0 +1,70 @@
+#pragma once
+// The property dialog of the controller text (mode 0), bus value (1) and file
+// selector (2 function overview, 3 function data), and of the text pages'
+// text and link lines (4) and value lines (5). The mode picks the font list
+// and the rows shown; the accessors convert the objects' stored forms.
+#include "Dialoge/Generiert/Morsk_canobj_prop.h"
+#include "font/GlyphCache.h"
+
+class wxCommandEvent;
+
+class MyMorsk_canobj_prop : public Morsk_canobj_prop
+{
+public:
+    // The parent is not passed on: the dialog has none.
+    explicit MyMorsk_canobj_prop(wxWindow* parent);
+    ~MyMorsk_canobj_prop() override;
+
+    // Call once, first: the font list is not cleared.
+    void set_dialog_mode(int mode);
+    int get_dialog_mode() const { return dialog_mode; }
+
+    // RGB565; 0xFE7F (transparent) disables the font picker and is given back
+    // as it was, since the dialog offers no way to change it.
+    void set_font_colour(int rgb565);
+    int get_font_colour() const;
+    // RGB565; 0xFE7F ticks "transparent". A picked colour that packs to
+    // 0xFE7F is given back as 0xFE80.
+    void set_back_colour(int rgb565);
+    int get_back_colour() const;
+    // A font without a place in the mode's list leaves no selection; the
+    // getter then gives -1 and the object keeps its font.
+    void set_font_size(int font_id);
+    int get_font_size() const;
+    void set_align(int align);
+    int get_align() const;
+    void set_Text(const wxString& t);
+    void set_VorText(const wxString& t);
+    void set_NachText(const wxString& t);
+    wxString get_Text() const;
+    wxString get_VorText() const;
+    wxString get_NachText() const;
+    void set_Text_max_length(int n);
+    void set_VorText_NachText_max_length(int n);
+    // -1 automatic, 0..5 decimals.
+    void set_numb_comma(int n);
+    int get_numb_comma() const;
+    void set_show_unit(int v);
+    bool get_show_unit() const;
+    void set_lang_dep(int v);
+    bool get_lang_dep() const;
+    // Node and subindex as "%02x", index as "%04x"; an unset -1 reads back
+    // as -1.
+    void set_can_knoten(int v);
+    void set_can_index(int v);
+    void set_can_subindex(int v);
+    int get_can_knoten() const;
+    int get_can_index() const;
+    int get_can_subindex() const;
+    // The node choice is enabled exactly while "Knoten auswählen" is chosen.
+    void update_node_enable();
+    void focus_Text();
+
+protected:
+    virtual void on_transparent(wxCommandEvent& event);
+    void on_nodeMode(wxCommandEvent& event);
+
+private:
+    int dialog_mode = -1;
+    GlyphFontNames font_names;
+};

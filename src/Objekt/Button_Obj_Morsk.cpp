@@ -1,0 +1,408 @@
+#include "Objekt/Button_Obj_Morsk.h"
+#include "Basis/uebersetzt.h"
+#include "Dialoge/MyMorsk_button_prop.h"
+#include "Objekt/Button_Obj_Lirvo.h"
+#include "Objekt/CAN_Qztech_Obj.h"
+#include "Objekt/Dragformat.h"
+#include "Objekt/Feldliste.h"
+#include "Objekt/Objekt_Zeichnen.h"
+#include "Objekt/Objektfabrik.h"
+#include <wx/dc.h>
+#include <wx/xml/xml.h>
+
+namespace {
+const Objektklasse<Button_Obj_Morsk> button_klasse("Button_Obj_Morsk", 17, "Button_Obj_Morsk");
+
+const Feld<Button_Obj_Morsk> button_felder[] = {
+    {"m_typ", &Button_Obj_Morsk::m_typ},
+    {"m_farbschema", &Button_Obj_Morsk::m_farbschema, Ablage::nur_XML},
+    {"m_button1_farbe1", &Button_Obj_Morsk::m_button1_farbe1, Ablage::nur_XML},
+    {"m_button1_farbe2", &Button_Obj_Morsk::m_button1_farbe2, Ablage::nur_XML},
+    {"m_button2_farbe1", &Button_Obj_Morsk::m_button2_farbe1, Ablage::nur_XML},
+    {"m_button2_farbe2", &Button_Obj_Morsk::m_button2_farbe2, Ablage::nur_XML},
+    {"Text2", &Button_Obj_Morsk::Text2, Ablage::nur_XML},
+    {"font_aktiv", &Button_Obj_Morsk::font_aktiv, Ablage::nur_XML},
+    {"align_aktiv", &Button_Obj_Morsk::align_aktiv, Ablage::nur_XML},
+    {"font_colour_aktiv", &Button_Obj_Morsk::font_colour_aktiv, Ablage::nur_XML},
+    {"auto_text", &Button_Obj_Morsk::auto_text},
+    // The buffer form carries every member, so that a dropped button keeps
+    // what the user set.
+    {"Text2", &Button_Obj_Morsk::Text2, Ablage::nur_Puffer},
+    {"m_farbschema", &Button_Obj_Morsk::m_farbschema, Ablage::nur_Puffer},
+    {"m_button1_farbe1", &Button_Obj_Morsk::m_button1_farbe1, Ablage::nur_Puffer},
+    {"m_button1_farbe2", &Button_Obj_Morsk::m_button1_farbe2, Ablage::nur_Puffer},
+    {"m_button2_farbe1", &Button_Obj_Morsk::m_button2_farbe1, Ablage::nur_Puffer},
+    {"m_button2_farbe2", &Button_Obj_Morsk::m_button2_farbe2, Ablage::nur_Puffer},
+    {"font_colour_aktiv", &Button_Obj_Morsk::font_colour_aktiv, Ablage::nur_Puffer},
+    {"font_aktiv", &Button_Obj_Morsk::font_aktiv, Ablage::nur_Puffer},
+    {"align_aktiv", &Button_Obj_Morsk::align_aktiv, Ablage::nur_Puffer},
+};
+const Feldliste<Button_Obj_Morsk> button_liste(button_felder);
+
+wxColour rgb565_Farbe(uint32_t v)
+{
+    return wxColour(((v >> 11) & 0x1F) * 8, ((v >> 5) & 0x3F) * 4, (v & 0x1F) * 8);
+}
+
+int32_t Reglerschrift(uint32_t touch)
+{
+    switch (touch) {
+    case 0: return 8;
+    case 2: return 9;
+    case 3: return 5;
+    case 4: return 10;
+    default: return touch < 5 ? 6 : int32_t(touch);
+    }
+}
+
+}  // namespace
+
+Button_Obj_Morsk::Button_Obj_Morsk() : CAN_Qztech_Text(0, 0, 250, 30, "Button", 0)
+{
+    align = 2;
+    font_colour = 0;
+    set_font_number(6);
+}
+
+Button_Obj_Morsk::Button_Obj_Morsk(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre,
+                                   int dev, int typ, int dat, int fkt, int fkt_t)
+    : CAN_Qztech_Text(0, 0, 250, 30, bezeichnung, sperre), CAN_attributes(dat, fkt, fkt_t, dev), m_typ(typ)
+{
+    can_knoten = knoten;
+    can_index = index;
+    can_subindex = subindex;
+    align = 2;
+    font_colour = 0;
+    set_font_number(6);
+}
+
+Button_Obj_Morsk* Button_Obj_Morsk::from_Lirvo(const Button_Obj_Lirvo& q)
+{
+    auto* b = new Button_Obj_Morsk();
+    static_cast<Objekt&>(*b) = static_cast<const Objekt&>(q);
+    b->next = nullptr;
+    if (b->Sperre == 1)
+        b->Sperre = 3;
+    b->align = q.align;
+    b->align_aktiv = q.get_align_aktiv();
+    b->m_typ = q.m_typ;
+    b->m_farbschema = q.m_farbschema;
+    b->m_button1_farbe1 = q.m_button1_farbe1;
+    b->m_button1_farbe2 = q.m_button1_farbe2;
+    b->m_button2_farbe1 = q.m_button2_farbe1;
+    b->m_button2_farbe2 = q.m_button2_farbe2;
+    b->can_knoten = q.can_knoten;
+    b->can_index = q.can_index;
+    b->can_subindex = q.can_subindex;
+    b->dat_numb = q.dat_numb;
+    b->fkt_id = q.fkt_id;
+    b->fkt_typ = q.fkt_typ;
+    b->dev_id = q.dev_id;
+    b->Text = q.Text;
+    b->Text2 = q.Text2;
+    b->font_colour = q.font_colour;
+    b->font_colour_aktiv = q.get_font_colour_aktiv();
+    b->auto_text = q.auto_text;
+    b->set_font_number(uint32_t(Reglerschrift(q.get_pixel_font_or_0())));
+    b->font_aktiv = Reglerschrift(uint32_t(q.get_font_aktiv()));
+    return b;
+}
+
+// ---- drawing ----
+
+std::vector<std::pair<size_t, size_t>> Button_Obj_Morsk::umbrechen(const wxString& text, int f, int W) const
+{
+    std::vector<std::pair<size_t, size_t>> zeilen;
+    const size_t n = text.length();
+    size_t i = 0;
+    while (i < n) {
+        while (i < n && text[i] == ' ')
+            ++i;
+        if (i >= n)
+            break;
+        const size_t anfang = i;
+        size_t bruch = n;  // the last blank seen after the first word
+        int breite = 0;
+        size_t ende = n;
+        for (size_t k = anfang; k < n; ++k) {
+            if (text[k] == ' ' && k > anfang)
+                bruch = k;
+            breite += get_glyph_width_Qztech(f, uint16_t(text[k].GetValue()));
+            if (breite >= W && bruch != n) {
+                ende = bruch;
+                break;
+            }
+        }
+        zeilen.emplace_back(anfang, ende);
+        i = ende;
+    }
+    return zeilen;
+}
+
+int Button_Obj_Morsk::get_Texthoehe(const wxString& text, int font_nr) const
+{
+    const int zeile = get_glyph_height_Qztech(font_nr, 'T');
+    return int(umbrechen(text, font_nr, x_r - x_l - 16).size()) * zeile;
+}
+
+void Button_Obj_Morsk::draw_Text(wxDC& dc, bool aktiv)
+{
+    const bool zweiter_Text = aktiv && m_farbschema != 0;
+    const wxString& text = zweiter_Text ? Text2 : Text;
+    const int f = aktiv ? font_aktiv : int(get_pixel_font());
+    const int a = aktiv ? align_aktiv : int(align);
+    const wxColour farbe = rgb565_Farbe(aktiv ? uint32_t(font_colour_aktiv) : font_colour);
+    const wxColour grund = rgb565_Farbe(back_colour);
+    const int zeile = get_glyph_height_Qztech(f, 'T');
+    const auto zeilen = umbrechen(text, f, x_r - x_l - 16);
+    int y = (y_o + (y_u - y_o) / 2) - int(zeilen.size()) * zeile / 2;
+    for (const auto& [anfang, ende] : zeilen) {
+        int breite = 0;
+        for (size_t k = anfang; k < ende; ++k)
+            breite += get_glyph_width_Qztech(f, uint16_t(text[k].GetValue()));
+        int x = x_l + 8;
+        if (a == 1)
+            x = x_r - breite - 8;
+        else if (a == 2)
+            x = x_l + (x_r - x_l) / 2 - breite / 2;
+        for (size_t k = anfang; k < ende; ++k)
+            x += draw_pixel_glyph(dc, f, uint16_t(text[k].GetValue()), x, y, farbe, grund);
+        y += zeile;
+    }
+}
+
+void Button_Obj_Morsk::draw(wxDC& dc, bool selected, bool shift, bool koord)
+{
+    if (resize_flag != 0) {
+        fit_Proportionen(resize_flag);
+        resize_flag = 0;
+    }
+    const bool aktiv = (shift || koord) && m_typ != 1;
+    const int w = x_r - x_l, h = y_u - y_o;
+    if (m_farbschema == 0) {
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(*wxBLACK_PEN);
+        dc.DrawRectangle(x_l, y_o, w, h);
+        dc.SetPen(*wxWHITE_PEN);
+        dc.DrawRectangle(x_l + 1, y_o + 1, w - 2, h - 2);
+    } else {
+        wxColour f1 = m_button1_farbe1, f2 = m_button1_farbe2;
+        if (m_farbschema == 1) {
+            f1 = aktiv ? wxColour(230, 101, 82) : wxColour(25, 154, 239);
+            f2 = aktiv ? wxColour(222, 36, 8) : wxColour(0, 117, 239);
+        } else if (aktiv) {
+            f1 = m_button2_farbe1;
+            f2 = m_button2_farbe2;
+        }
+        dc.SetPen(*wxBLACK_PEN);
+        dc.SetBrush(wxBrush(f1));
+        dc.DrawRoundedRectangle(x_l, y_o, w, h, 4);
+        if (h / 2 - 4 > 0)
+            dc.GradientFillLinear(wxRect(x_l + 1, y_o + h / 2, w - 2, h / 2 - 4), f1, f2, wxUP);
+    }
+    shown_x_l = x_l;
+    shown_x_r = x_r;
+    draw_Text(dc, aktiv);
+    if (selected)
+        draw_Eckgriffe(dc, x_l, y_o, x_r, y_u);
+    if (shift && !koord) {
+        zeichne_Schild(dc, x_l + 3, y_o + 5, wxArrayString(1, &Bezeichnung),
+                       Sperre != 0 ? wxColour(255, 0, 0) : *wxBLACK);
+    } else if (koord && Selectable) {
+        draw_selection_frame(dc, selected, true, false);
+    } else if (!koord) {
+        zeichne_Pruefmarke(dc, x_l + 3, y_o + 5, *this);
+    }
+}
+
+void Button_Obj_Morsk::set_Groesse_proportional(int ecke, int breite, int hoehe)
+{
+    if (ecke == 1 || ecke == 3)
+        x_l = x_r - breite;
+    else
+        x_r = x_l + breite;
+    if (ecke == 1 || ecke == 2)
+        y_o = y_u - hoehe;
+    else
+        y_u = y_o + hoehe;
+}
+
+void Button_Obj_Morsk::fit_Proportionen(int ecke)
+{
+    const int w = x_r - x_l, h = y_u - y_o;
+    if (w <= 0 || h <= 0)
+        return;
+    long double breite = w, hoehe = h;
+    if (250.0L / w >= 30.0L / h)
+        hoehe = static_cast<long double>(w) / 250.0L * 30.0L;
+    else
+        breite = static_cast<long double>(h) / 30.0L * 250.0L;
+    set_Groesse_proportional(ecke, int(breite), int(hoehe));
+    if (x_r - x_l < 20)
+        set_Groesse_proportional(ecke, 20, y_u - y_o);
+    if (y_u - y_o < 20)
+        set_Groesse_proportional(ecke, x_r - x_l, 20);
+    shown_x_l = x_l;
+    shown_x_r = x_r;
+}
+
+int Button_Obj_Morsk::hit_handles(int x, int y)
+{
+    return hit_Rechteckgriffe(x, y, true);
+}
+
+// ---- properties ----
+
+void Button_Obj_Morsk::edit_properties(Objektliste* liste)
+{
+    MyMorsk_button_prop dlg(nullptr);
+    dlg.set_dialog_mode(1);
+    // The limit comes before the texts, so that the fields take them whole.
+    dlg.set_Text_max_length(33);
+    dlg.set_Text(Text);
+    dlg.set_Text2(Text2);
+    dlg.set_farbschema(m_farbschema);
+    dlg.m_button1_farbe1 = m_button1_farbe1;
+    dlg.m_button1_farbe2 = m_button1_farbe2;
+    dlg.m_button2_farbe1 = m_button2_farbe1;
+    dlg.m_button2_farbe2 = m_button2_farbe2;
+    if (m_typ == 1 || m_typ == 6)
+        dlg.hide_aktiv_controls();
+    dlg.update_preview();
+    dlg.set_font_colour(int(font_colour));
+    dlg.set_font_size(has_font_number() ? int(get_pixel_font()) : -1);
+    dlg.set_align(int(align));
+    dlg.set_font_colour_aktiv(font_colour_aktiv);
+    dlg.set_font_size_aktiv(font_aktiv);
+    dlg.set_align_aktiv(align_aktiv);
+    dlg.set_auto_text(auto_text);
+    dlg.update_preview();
+    const int schema_gezeigt = dlg.get_farbschema();
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+
+    bool erste = false;
+    set_undoable_string(liste, Text, dlg.get_Text(), erste);
+    set_undoable_string(liste, Text2, dlg.get_Text2(), erste);
+    if (dlg.get_farbschema() != schema_gezeigt)
+        set_undoable_int(liste, m_farbschema, dlg.get_farbschema(), erste);
+    set_undoable_colour(liste, m_button1_farbe1, dlg.m_button1_farbe1, erste);
+    set_undoable_colour(liste, m_button1_farbe2, dlg.m_button1_farbe2, erste);
+    set_undoable_colour(liste, m_button2_farbe1, dlg.m_button2_farbe1, erste);
+    set_undoable_colour(liste, m_button2_farbe2, dlg.m_button2_farbe2, erste);
+    set_undoable_uint(liste, font_colour, uint32_t(dlg.get_font_colour()), erste);
+    if (dlg.get_align() >= 0)
+        set_undoable_uint(liste, align, uint32_t(dlg.get_align()), erste);
+    set_undoable_int(liste, font_colour_aktiv, dlg.get_font_colour_aktiv(), erste);
+    if (dlg.get_font_size_aktiv() >= 0)
+        set_undoable_int(liste, font_aktiv, dlg.get_font_size_aktiv(), erste);
+    if (dlg.get_align_aktiv() >= 0)
+        set_undoable_int(liste, align_aktiv, dlg.get_align_aktiv(), erste);
+    if ((auto_text != 0) != dlg.get_auto_text())
+        set_undoable_int(liste, auto_text, dlg.get_auto_text() ? 1 : 0, erste);
+    set_Schrift(liste, dlg.get_font_size(), erste);
+}
+
+// ---- stored forms ----
+
+void Button_Obj_Morsk::scatter_all(Objektpuffer& buffer)
+{
+    CAN_Qztech_Text::scatter_all(buffer);
+    CAN_attributes::scatter(buffer);
+    scatter(buffer);
+}
+
+void Button_Obj_Morsk::scatter(Objektpuffer& buffer)
+{
+    button_liste.scatter(buffer, *this);
+}
+
+void Button_Obj_Morsk::gather(const Objektpuffer& buffer, size_t& cursor)
+{
+    button_liste.gather(buffer, *this, cursor);
+}
+
+Button_Obj_Morsk* Button_Obj_Morsk::create_from_binary(const Objektpuffer& buffer)
+{
+    Button_Obj_Morsk obj;
+    size_t cursor = 0;
+    obj.gather_Textteil(buffer, cursor);
+    obj.CAN_attributes::gather(buffer, cursor);
+    obj.Button_Obj_Morsk::gather(buffer, cursor);
+    return new Button_Obj_Morsk(obj);
+}
+
+void Button_Obj_Morsk::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
+{
+    save_xml_Textteil(element, basis_pfad, vorlage);
+    CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
+    button_liste.save_xml(element, *this);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "Button_Obj_Morsk");
+}
+
+void Button_Obj_Morsk::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
+{
+    load_xml_Textteil(element, basis_pfad, flag, kontext);
+    CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
+    button_liste.load_xml(element, *this);
+}
+
+void Button_Obj_Morsk::copy_to(Objekt*& tail)
+{
+    haenge_Kopie_an(tail);
+}
+
+Objekt* Button_Obj_Morsk::clone()
+{
+    return new Button_Obj_Morsk(*this);
+}
+
+bool Button_Obj_Morsk::has_Menuepunkt(int index)
+{
+    return (index >= 5 && index <= 9) || index == 23 || index == 25 || Objekt::has_Menuepunkt(index);
+}
+
+// ---- format transfer ----
+
+Buttonformat Button_Obj_Morsk::get_Buttonformat() const
+{
+    Buttonformat f;
+    f.farben[0] = m_button1_farbe1;
+    f.farben[1] = m_button1_farbe2;
+    f.farben[2] = m_button2_farbe1;
+    f.farben[3] = m_button2_farbe2;
+    f.farbschema = m_farbschema;
+    f.align = long(align);
+    f.font_colour = long(font_colour);
+    f.font_size = long(get_pixel_font());
+    f.align_aktiv = align_aktiv;
+    f.font_colour_aktiv = font_colour_aktiv;
+    f.font_size_aktiv = font_aktiv;
+    f.auto_text = auto_text;
+    return f;
+}
+
+void Button_Obj_Morsk::save_Format()
+{
+    get_Buttonformat().speichern();
+}
+
+void Button_Obj_Morsk::apply_Format()
+{
+    Buttonformat f = get_Buttonformat();
+    const bool schrift = f.laden();
+    m_button1_farbe1 = f.farben[0];
+    m_button1_farbe2 = f.farben[1];
+    m_button2_farbe1 = f.farben[2];
+    m_button2_farbe2 = f.farben[3];
+    m_farbschema = int32_t(f.farbschema);
+    align = uint32_t(f.align);
+    font_colour = uint32_t(f.font_colour);
+    if (schrift)
+        set_font_number(uint32_t(f.font_size));
+    align_aktiv = int32_t(f.align_aktiv);
+    font_colour_aktiv = int32_t(f.font_colour_aktiv);
+    font_aktiv = int32_t(f.font_size_aktiv);
+    auto_text = int32_t(f.auto_text);
+}

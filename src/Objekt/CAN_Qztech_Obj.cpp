@@ -1,0 +1,153 @@
+#include "Objekt/CAN_Qztech_Obj.h"
+#include "Basis/uebersetzt.h"
+#include "Dialoge/MyMorsk_canobj_prop.h"
+#include "Objekt/CAN_Obj.h"
+#include "Objekt/Dragformat.h"
+#include "Objekt/Objektfabrik.h"
+#include "registry/Registry.h"
+#include <wx/dc.h>
+#include <wx/xml/xml.h>
+
+namespace {
+const Objektklasse<CAN_Qztech_Obj> wert_klasse("CAN_Qztech_Obj", 23, "CAN_Qztech_Obj");
+
+void lies_Zahl(Registry& reg, const char* key, int32_t& ziel)
+{
+    const wxString v = reg.read_string(key);
+    long n = 0;
+    if (!v.empty() && v.ToLong(&n, 10))
+        ziel = int32_t(n);
+}
+}  // namespace
+
+void zeichne_Pruefmarke(wxDC& dc, int x, int y, const CAN_attributes& werte)
+{
+    if (werte.gueltig == 0)
+        zeichne_Schild(dc, x, y, wxArrayString(1, uebersetzt("UNGÜLTIG")), wxColour(255, 0, 0));
+    else if (werte.aktuell == 0)
+        zeichne_Schild(dc, x, y, wxArrayString(1, uebersetzt("VERALTET")), wxColour(255, 125, 0));
+}
+
+CAN_Qztech_Obj::CAN_Qztech_Obj(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre, int dev,
+                               int, const wxString& simple, int dat, int fkt, int fkt_t)
+    : CAN_Qztech_Text(0, 0, 50, 20, bezeichnung, sperre), CAN_attributes(dat, fkt, fkt_t, dev)
+{
+    can_knoten = knoten;
+    can_index = index;
+    can_subindex = subindex;
+    simple_bez = simple;
+    Text = "XXX";
+}
+
+CAN_Qztech_Obj* CAN_Qztech_Obj::from_CAN_Obj(const CAN_Obj& quelle)
+{
+    auto* w = new CAN_Qztech_Obj();
+    static_cast<Objekt&>(*w) = static_cast<const Objekt&>(quelle);
+    w->next = nullptr;
+    w->convert_from_Lirvo(quelle);
+    static_cast<CAN_attributes&>(*w) = static_cast<const CAN_attributes&>(quelle);
+    if (w->Sperre == 1)
+        w->Sperre = 3;
+    return w;
+}
+
+void CAN_Qztech_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
+{
+    draw_Text(dc);
+    draw_Rahmen(dc, selected, shift, alt_oder_raster, alt_oder_raster && !shift);
+    if (!shift && !alt_oder_raster)
+        zeichne_Pruefmarke(dc, shown_x_l + 3, y_o + 5, *this);
+}
+
+void CAN_Qztech_Obj::edit_properties(Objektliste* liste)
+{
+    MyMorsk_canobj_prop dlg(nullptr);
+    dlg.set_dialog_mode(1);
+    fuelle_Format(dlg);
+    dlg.set_Text_max_length(128);
+    dlg.set_VorText_NachText_max_length(15);
+    dlg.set_Text(Text);
+    dlg.set_VorText(VorText);
+    dlg.set_NachText(NachText);
+    dlg.set_can_index(can_index);
+    dlg.set_can_subindex(can_subindex);
+    dlg.set_can_knoten(can_knoten);
+    dlg.set_show_unit(show_unit);
+    dlg.set_numb_comma(numb_comma);
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    bool erste = false;
+    uebernimm_Format(liste, dlg, erste);
+    set_undoable_string(liste, Text, dlg.get_Text(), erste);
+    set_undoable_string(liste, VorText, dlg.get_VorText(), erste);
+    set_undoable_string(liste, NachText, dlg.get_NachText(), erste);
+    set_undoable_int(liste, can_knoten, dlg.get_can_knoten(), erste);
+    set_undoable_int(liste, can_subindex, dlg.get_can_subindex(), erste);
+    set_undoable_int(liste, can_index, dlg.get_can_index(), erste);
+    // A flag other than 0 and 1 stays while the box shows it.
+    if ((show_unit != 0) != dlg.get_show_unit())
+        set_undoable_int(liste, show_unit, dlg.get_show_unit() ? 1 : 0, erste);
+    if (dlg.get_numb_comma() >= -1)
+        set_undoable_int(liste, numb_comma, dlg.get_numb_comma(), erste);
+    set_Schrift(liste, dlg.get_font_size(), erste);
+}
+
+void CAN_Qztech_Obj::scatter_all(Objektpuffer& buffer)
+{
+    CAN_Qztech_Text::scatter_all(buffer);
+    CAN_attributes::scatter(buffer);
+}
+
+CAN_Qztech_Obj* CAN_Qztech_Obj::create_from_binary(const Objektpuffer& buffer)
+{
+    CAN_Qztech_Obj obj;
+    size_t cursor = 0;
+    obj.gather_Textteil(buffer, cursor);
+    obj.CAN_attributes::gather(buffer, cursor);
+    return new CAN_Qztech_Obj(obj);
+}
+
+void CAN_Qztech_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
+{
+    save_xml_Textteil(element, basis_pfad, vorlage);
+    CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "CAN_Qztech_Obj");
+}
+
+void CAN_Qztech_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
+{
+    load_xml_Textteil(element, basis_pfad, flag, kontext);
+    CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
+}
+
+void CAN_Qztech_Obj::copy_to(Objekt*& tail)
+{
+    haenge_Kopie_an(tail);
+}
+
+Objekt* CAN_Qztech_Obj::clone()
+{
+    return new CAN_Qztech_Obj(*this);
+}
+
+bool CAN_Qztech_Obj::has_Menuepunkt(int index)
+{
+    return (index >= 5 && index <= 9) || index == 23 || CAN_Qztech_Text::has_Menuepunkt(index);
+}
+
+void CAN_Qztech_Obj::save_Format()
+{
+    CAN_Qztech_Text::save_Format();
+    Registry reg;
+    reg.write_string("CAN_Qztech_Obj_prop_numb_comma", wxString::Format("%d", numb_comma));
+    reg.write_string("CAN_Qztech_Obj_prop_show_unit", wxString::Format("%d", show_unit));
+}
+
+void CAN_Qztech_Obj::apply_Format()
+{
+    CAN_Qztech_Text::apply_Format();
+    Registry reg;
+    lies_Zahl(reg, "CAN_Qztech_Obj_prop_numb_comma", numb_comma);
+    lies_Zahl(reg, "CAN_Qztech_Obj_prop_show_unit", show_unit);
+}
