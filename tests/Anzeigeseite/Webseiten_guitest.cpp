@@ -1,0 +1,364 @@
+// The logger's online-schema page and the web-monitoring page: picture
+// checks, special objects, their project-file elements, and their web pages
+// byte for byte (well-formed for xmllint, written with every project save).
+#include <gtest/gtest.h>
+#include "Anzeigeseite/Familie.h"
+#include "Anzeigeseite/Onlineschema_Quendel.h"
+#include "Anzeigeseite/Oriel_Mon_Seite.h"
+#include "Basis/Datenverzeichnis.h"
+#include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/Oriel_Mon_Obj.h"
+#include "Objekt/Quendel_Obj.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include "Verwaltung/projekt_testhilfen.h"
+#include "support/gui_helpers.h"
+#include "support/temp_dir.h"
+#include "webseiten_testhilfen.h"
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/xml/xml.h>
+#include <cstdlib>
+#include <memory>
+
+using namespace webtest;
+
+namespace {
+
+class Webseiten : public hvtest::ProjektTest
+{
+protected:
+    std::vector<wxString> captions_ab(size_t start) const
+    {
+        std::vector<wxString> c;
+        for (size_t i = start; i < boxen.size(); ++i)
+            c.push_back(boxen[i].caption);
+        return c;
+    }
+    std::vector<wxString> gif_Dateien(const wxString& ordner) const
+    {
+        std::vector<wxString> r;
+        wxDir d(ordner);
+        wxString name;
+        for (bool ok = d.GetFirst(&name, "*", wxDIR_FILES); ok; ok = d.GetNext(&name))
+            r.push_back(name);
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+};
+
+// xmllint's verdict on a file; skipped when it is missing.
+void erwarte_wohlgeformt(const wxString& datei)
+{
+    if (std::system("command -v xmllint >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xmllint is not installed (scripts/setup installs libxml2-utils)";
+    const std::string befehl = "xmllint --noout --nonet '" + datei.utf8_string() + "' 2>&1";
+    EXPECT_EQ(std::system(befehl.c_str()), 0) << datei;
+}
+
+}  // namespace
+
+TEST_F(Webseiten, PictureOfExactlyTheLimitIsTakenOneByteMoreIsRefused)
+{
+    const wxString genau = schreibe_gif(tmp.file("genau.gif"), 20, 10, Onlineschema_Quendel::MAX_BILDGROESSE);
+    const wxString zu_gross = schreibe_gif(tmp.file("gross.gif"), 30, 15, Onlineschema_Quendel::MAX_BILDGROESSE + 1);
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, genau);
+    EXPECT_EQ(s->get_create_status(), 0);
+    EXPECT_EQ(s->get_Groesse(), wxSize(20, 10));
+    EXPECT_EQ(s->get_Name(), "Onlineschema: genau.gif");
+    EXPECT_TRUE(boxen.empty());
+
+    Onlineschema_Quendel* neu = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, zu_gross);
+    EXPECT_EQ(neu->get_create_status(), -2);
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 3.001");
+    EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Die Datei ist zu groß für den Quendel!"));
+    neu->Destroy();
+
+    EXPECT_FALSE(s->change_Hintergrund(zu_gross));
+    EXPECT_EQ(captions_ab(1), std::vector<wxString>{"HV-Vazarizi Message 3.005"});
+    EXPECT_EQ(s->get_Groesse(), wxSize(20, 10));
+    EXPECT_EQ(s->get_Hintergrund_Datei(), genau);
+    s->Destroy();
+}
+
+TEST_F(Webseiten, APictureThatDoesNotDecodeIsRefusedNamingTheFile)
+{
+    const wxString bild = schreibe_gif(tmp.file("a.gif"), 20, 10);
+    const wxString kaputt = tmp.write("kaputt.gif", "GIF89a und sonst nichts");
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, kaputt);
+    EXPECT_EQ(s->get_create_status(), -1);
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 3.001");
+    EXPECT_TRUE(boxen[0].text.Contains(kaputt)) << boxen[0].text;
+    s->Destroy();
+
+    Onlineschema_Quendel* t = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, bild);
+    EXPECT_FALSE(t->change_Hintergrund(kaputt));
+    EXPECT_EQ(boxen.back().caption, "HV-Vazarizi Message 3.005");
+    EXPECT_TRUE(boxen.back().text.Contains(kaputt));
+    EXPECT_EQ(t->get_Hintergrund_Datei(), bild);
+    EXPECT_EQ(t->get_Groesse(), wxSize(20, 10));
+    t->Destroy();
+}
+
+TEST_F(Webseiten, ChangedBackgroundKeepsSixBitsAndMovesObjectsOntoTheEdges)
+{
+    const wxString gross = schreibe_gif(tmp.file("gross.gif"), 200, 100);
+    wxImage klein_bild(50, 40);
+    klein_bild.SetRGB(wxRect(0, 0, 50, 40), 255, 254, 3);
+    const wxString klein = tmp.file("halle.png");
+    ASSERT_TRUE(klein_bild.SaveFile(klein, wxBITMAP_TYPE_PNG));
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, gross);
+    auto* q = new Quendel_Obj();
+    q->x_l = 150;
+    q->y_o = 80;
+    q->Text = "XXX";
+    s->get_aktuelle_Liste()->set_first(q);
+    s->redraw_all(false, false);
+    const int breite = q->shown_x_r - q->shown_x_l, hoehe = q->y_u - q->y_o;
+    ASSERT_GT(breite, 0);
+    ASSERT_TRUE(s->change_Hintergrund(klein));
+    EXPECT_EQ(s->get_Name(), "halle.png");
+    EXPECT_EQ(s->get_Groesse(), wxSize(50, 40));
+    const wxImage neu = s->get_Hintergrund_Bitmap().ConvertToImage();
+    EXPECT_EQ(neu.GetRed(3, 3), 252);
+    EXPECT_EQ(neu.GetGreen(3, 3), 252);
+    EXPECT_EQ(neu.GetBlue(3, 3), 0);
+    EXPECT_EQ(q->x_l, 50 - breite);
+    EXPECT_EQ(q->y_o, 40 - hoehe);
+    EXPECT_EQ(boxen.back().caption, "HV-Vazarizi Message 3.004");
+    s->Destroy();
+}
+
+TEST_F(Webseiten, SpecialObjectsOnlyOnceAndForeignObjectsRefused)
+{
+    const wxString gif = schreibe_gif(tmp.file("a.gif"), 20, 10);
+    const wxString png = schreibe_png(tmp.file("b.png"), 20, 10);
+    Onlineschema_Quendel* schema = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, gif);
+    auto* mon = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, png, nullptr);
+    ASSERT_EQ(mon->get_create_status(), 0);
+    struct Fall
+    {
+        Webseite* seite;
+        std::function<Objekt*()> neu;
+        const char* meldung;
+    };
+    for (const Fall& f : {Fall{schema, [] { return new Quendel_Obj(); }, "HV-Vazarizi Message 3.002"},
+                          Fall{mon, [] { return new Oriel_Mon_Obj(); }, "HV-Vazarizi Message 4.003"}}) {
+        for (int typ : {5, -3}) {
+            std::unique_ptr<Objekt> erstes(f.neu()), zweites(f.neu());
+            erstes->Sondertype = typ;
+            zweites->Sondertype = typ;
+            const size_t vorher = boxen.size();
+            ASSERT_TRUE(f.seite->can_add_element(erstes.get()));
+            f.seite->get_aktuelle_Liste()->set_first(erstes.release());
+            EXPECT_FALSE(f.seite->can_add_element(zweites.get()));
+            EXPECT_EQ(captions_ab(vorher), std::vector<wxString>{f.meldung});
+            Objektliste::delete_Objekte(f.seite->get_aktuelle_Liste()->first);
+            f.seite->get_aktuelle_Liste()->set_first(nullptr);
+        }
+        std::unique_ptr<Objekt> hundert(f.neu());
+        hundert->Sondertype = 100;
+        f.seite->get_aktuelle_Liste()->set_first(f.neu());
+        f.seite->get_aktuelle_Liste()->first->Sondertype = 100;
+        EXPECT_TRUE(f.seite->can_add_element(hundert.get()));
+
+        Objekt* fremd = new Rectangle_Obj();
+        EXPECT_EQ(f.seite->check_element_supported(fremd), 0);
+        delete fremd;
+        Objekt* eigen = f.neu();
+        EXPECT_EQ(f.seite->check_element_supported(eigen), 1);
+        delete eigen;
+        auto* gemischt = new Gruppe_Obj("g");
+        gemischt->add_Child(f.neu(), true);
+        gemischt->add_Child(new Rectangle_Obj(), true);
+        Objekt* g = gemischt;
+        EXPECT_EQ(f.seite->check_element_supported(g), -1);
+        EXPECT_EQ(gemischt->count_Childs(), 1);
+        delete g;
+        Objekt* leer = new Gruppe_Obj("leer");
+        EXPECT_EQ(f.seite->check_element_supported(leer), 0);
+        delete leer;
+    }
+    schema->Destroy();
+    mon->Destroy();
+}
+
+TEST_F(Webseiten, OnlineSchemaElementOfTheProjectFile)
+{
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
+                                                                 schreibe_gif(tmp.file("x/anlage.gif"), 20, 10));
+    s->set_Titel("Titel");
+    s->set_Refresh_Link("Link");
+    s->set_Refresh_Zeit(3);
+    s->set_UID(7);
+    wxXmlNode e(wxXML_ELEMENT_NODE, "Seite_2");
+    s->save_xml(tmp.path(), &e, 3, wxString(), false);
+    EXPECT_EQ(objtest_attribute(&e), (Attribute{{"Typ", "Onlineschema_Quendel"},
+                                                {"Name", "Onlineschema: anlage.gif"},
+                                                {"Titel", "Titel"},
+                                                {"Grafikpfad", tmp.file("x/anlage.gif").utf8_string()},
+                                                {"Filename", "/Onlineschema_Quendel/Schema 3/anlage.gif"},
+                                                {"Refresh_Link", "Link"},
+                                                {"Grafikpfad_amQuendel", "1"},
+                                                {"Refresh_Zeit", "3"},
+                                                {"UID", "7"}}));
+    ASSERT_NE(e.GetChildren(), nullptr);
+    EXPECT_EQ(e.GetChildren()->GetName(), "Objekte");
+    s->Destroy();
+}
+
+TEST_F(Webseiten, OnlineSchemaExportBytes)
+{
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
+                                                                 schreibe_gif(tmp.file("bild/anlage.gif"), 200, 100));
+    fuelle_Onlineschema(*s);
+    EXPECT_EQ(Onlineschema_html(s->sammle_Export()), ONLINESCHEMA_HTML);
+    s->Destroy();
+}
+
+TEST_F(Webseiten, OnlineSchemaExportFolderPictureAndOtherGifs)
+{
+    const wxString bild = schreibe_gif(tmp.file("bild/anlage.gif"), 200, 100);
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, bild);
+    fuelle_Onlineschema(*s);
+    const wxString ordner = tmp.file("p/Onlineschema_Quendel/Schema 2");
+    tmp.write("p/Onlineschema_Quendel/Schema 2/alt.gif", "alt");
+    tmp.write("p/Onlineschema_Quendel/Schema 2/ALT.GIF", "bleibt");
+    tmp.write("p/Onlineschema_Quendel/Schema 2/notiz.txt", "bleibt");
+    tmp.write("p/Onlineschema_Quendel/Schema 5/alt.gif", "andere Seite");
+    ASSERT_TRUE(s->export_web(tmp.file("p"), 2));
+    EXPECT_EQ(hvtest::read_file(ordner + "/Onlineschema.html"), ONLINESCHEMA_HTML);
+    EXPECT_EQ(hvtest::read_file(ordner + "/anlage.gif"), hvtest::read_file(bild));
+    EXPECT_EQ(gif_Dateien(ordner), (std::vector<wxString>{"ALT.GIF", "Onlineschema.html", "anlage.gif", "notiz.txt"}));
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/Onlineschema_Quendel/Schema 5/alt.gif")), "andere Seite");
+    EXPECT_EQ(s->get_Hintergrund_Datei(), ordner + "/anlage.gif");
+    erwarte_wohlgeformt(ordner + "/Onlineschema.html");
+
+    // The next save copies nothing onto itself and leaves the copy whole.
+    ASSERT_TRUE(s->export_web(tmp.file("p"), 2));
+    EXPECT_EQ(hvtest::read_file(ordner + "/anlage.gif"), hvtest::read_file(bild));
+    EXPECT_TRUE(boxen.empty());
+
+    // A picture that cannot be read keeps the reference and the other GIF files.
+    tmp.write("p/Onlineschema_Quendel/Schema 3/alt.gif", "alt");
+    s->set_Hintergrund_Datei(tmp.file("fehlt/weg.gif"));
+    EXPECT_FALSE(s->export_web(tmp.file("p"), 3));
+    EXPECT_EQ(s->get_Hintergrund_Datei(), tmp.file("fehlt/weg.gif"));
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/Onlineschema_Quendel/Schema 3/alt.gif")), "alt");
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/Onlineschema_Quendel/Schema 3/Onlineschema.html")), ONLINESCHEMA_HTML);
+    ASSERT_FALSE(boxen.empty());
+    EXPECT_TRUE(boxen.back().text.Contains(tmp.file("p/Onlineschema_Quendel/Schema 3/weg.gif")));
+
+    // Without a project folder (a template being written) nothing is exported.
+    EXPECT_TRUE(s->export_web(wxString(), 4));
+    s->Destroy();
+}
+
+TEST_F(Webseiten, MonitoringExportBytesAndFiles)
+{
+    const wxString bild = schreibe_png(tmp.file("bild/heizung.png"), 300, 200);
+    auto* s = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, bild, nullptr);
+    ASSERT_EQ(s->get_create_status(), 0);
+    fuelle_Monitoring(*s);
+    EXPECT_EQ(Monitoring_html(s->sammle_Export()), MONITORING_HTML);
+    wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
+    ASSERT_TRUE(s->export_web(tmp.file("p"), 3));
+    const wxString ordner = tmp.file("p/Oriel_Monitoring/Schema 3");
+    EXPECT_EQ(hvtest::read_file(ordner + "/Heizung.html"), MONITORING_HTML);
+    EXPECT_EQ(hvtest::read_file(ordner + "/oriel.css"), hvtest::read_file(Datenverzeichnis + "oriel.css"));
+    EXPECT_EQ(hvtest::read_file(ordner + "/oriel.js"), hvtest::read_file(Datenverzeichnis + "oriel.js"));
+    wxImage png;
+    ASSERT_TRUE(png.LoadFile(ordner + "/Heizung.png", wxBITMAP_TYPE_PNG));
+    EXPECT_EQ(png.GetSize(), wxSize(300, 200));
+    erwarte_wohlgeformt(ordner + "/Heizung.html");
+    EXPECT_TRUE(boxen.empty());
+
+    // A page name that cannot name a file is reported and writes nothing.
+    for (const char* name : {"../weg", "a/b", ".versteckt", ""}) {
+        s->set_Name(name);
+        EXPECT_FALSE(s->export_web(tmp.file("q"), 1)) << name;
+        EXPECT_EQ(boxen.back().caption, "HV-Vazarizi Message 4.005");
+    }
+    EXPECT_FALSE(wxDirExists(tmp.file("q/Oriel_Monitoring/Schema 1")));
+    s->Destroy();
+}
+
+TEST_F(Webseiten, EmptySystemNumberStillSavesTheProjectAndKeepsTheOldExport)
+{
+    wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
+    auto p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+    auto* s = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("bild/h.png"), 300, 200), p.get());
+    fuelle_Monitoring(*s);
+    ASSERT_TRUE(p->get_Seitenverwaltung()->add_Seite(s, true));
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    const wxString html = tmp.file("p/Oriel_Monitoring/Schema 1/Heizung.html");
+    EXPECT_EQ(hvtest::read_file(html), MONITORING_HTML);
+
+    s->set_Systemnr(wxString());
+    boxen.clear();
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 4.002");
+    EXPECT_EQ(boxen[0].text,
+              wxString::FromUTF8("Bitte geben Sie Ihre Systemnummer für Seite \"Heizung\" ein!\n(Bearbeiten -> "
+                                 "Einstellungen)\n\nProjekt wurde gespeichert, jedoch Erstellen der Ausgabedaten "
+                                 "nicht möglich!!!"));
+    EXPECT_EQ(hvtest::read_file(html), MONITORING_HTML);
+    wxXmlDocument doc(tmp.file("p/demo.xml"));
+    ASSERT_TRUE(doc.IsOk());
+    const wxXmlNode* seiten = doc.GetRoot()->GetChildren();
+    while (seiten && seiten->GetName() != "Seiten")
+        seiten = seiten->GetNext();
+    ASSERT_NE(seiten, nullptr);
+    ASSERT_NE(seiten->GetChildren(), nullptr);
+    EXPECT_EQ(seiten->GetChildren()->GetAttribute("Typ"), "Oriel_Mon_Seite");
+    EXPECT_EQ(seiten->GetChildren()->GetAttribute("Systemnr", "fehlt"), "");
+    EXPECT_EQ(seiten->GetChildren()->GetAttribute("Filename"), "/Oriel_Monitoring/Schema 1/Heizung.png");
+}
+
+TEST_F(Webseiten, ProjectRoundTripOfBothPages)
+{
+    wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
+    {
+        auto p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        Onlineschema_Quendel* q = Onlineschema_Quendel::neu_mit_Bild(
+            rahmen, wxDefaultPosition, p.get(), schreibe_gif(tmp.file("bild/anlage.gif"), 200, 100));
+        fuelle_Onlineschema(*q);
+        auto* m =
+            new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("bild/h.png"), 300, 200), p.get());
+        fuelle_Monitoring(*m);
+        ASSERT_TRUE(p->get_Seitenverwaltung()->add_Seite(q, true));
+        ASSERT_TRUE(p->get_Seitenverwaltung()->add_Seite(m, true));
+        ASSERT_TRUE(p->save_xml("", nullptr));
+    }
+    // The pictures beside the project are gone: the pages load from their exports.
+    wxRemoveFile(tmp.file("bild/anlage.gif"));
+    wxRemoveFile(tmp.file("bild/h.png"));
+    auto p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+    p->load_xml(tmp.file("p/demo.xml"), nullptr, false);
+    auto* q = dynamic_cast<Onlineschema_Quendel*>(p->get_Seitenverwaltung()->get_erste_Seite());
+    ASSERT_NE(q, nullptr);
+    auto* m = dynamic_cast<Oriel_Mon_Seite*>(q->get_next_Seite());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(Onlineschema_html(q->sammle_Export()), ONLINESCHEMA_HTML);
+    EXPECT_EQ(Monitoring_html(m->sammle_Export()), MONITORING_HTML);
+    EXPECT_EQ(q->get_Seitentyp(), 1);
+    EXPECT_EQ(m->get_Seitentyp(), -1);
+    EXPECT_EQ(m->get_Tree_Typ(), -1);
+}
+
+TEST(Webseitenfamilien, ExportRunsWithTheSaveNotThroughACommand)
+{
+    for (int nummer : {1, -1}) {
+        const Familie* f = Familie::finde(nummer);
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->export_befehle.empty());
+        EXPECT_NE(f->beim_Speichern, nullptr);
+        EXPECT_NE(f->lader, nullptr);
+    }
+    EXPECT_NE(Familie::finde(1)->erzeuger, nullptr);
+    EXPECT_EQ(Familie::finde(-1)->erzeuger, nullptr);
+}
