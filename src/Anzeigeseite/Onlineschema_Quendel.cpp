@@ -6,6 +6,7 @@
 #include "Basis/Exportordner.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
+#include "Dialoge/Webseiten_Eigenschaften.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Quendel_Obj.h"
@@ -218,6 +219,20 @@ int Onlineschema_Quendel::edit_properties(int modus)
             return false;
         reg.write_string("lastHintergrundPfad", dlg.GetDirectory());
         change_Hintergrund(dlg.GetPath());
+    } else if (modus == 1) {
+        Quendel_GlobalEigenschaften_Mein dlg(nullptr);
+        dlg.set_Titel(Titel);
+        dlg.set_Grafikpfad(Grafikpfad);
+        dlg.set_Grafikpfad_amQuendel(Grafikpfad_amQuendel);
+        dlg.set_Refresh_Zeit(Refresh_Zeit);
+        dlg.set_Refresh_Link(Refresh_Link);
+        if (dlg.ShowModal() == wxID_OK) {
+            Titel = dlg.get_Titel();
+            Grafikpfad_amQuendel = dlg.get_Grafikpfad_amQuendel() ? 1 : 0;
+            Grafikpfad = dlg.get_Grafikpfad();
+            Refresh_Zeit = dlg.get_Refresh_Zeit();
+            Refresh_Link = dlg.get_Refresh_Link();
+        }
     }
     return false;
 }

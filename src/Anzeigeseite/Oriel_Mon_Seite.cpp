@@ -6,6 +6,7 @@
 #include "Basis/Exportordner.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
+#include "Dialoge/Webseiten_Eigenschaften.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Oriel_Mon_Obj.h"
@@ -103,8 +104,23 @@ void Oriel_Mon_Seite::show_page_menu(wxMenu& menu)
     menu.Append(4, uebersetzt("Umbenennen..."), wxEmptyString);
 }
 
-int Oriel_Mon_Seite::edit_properties(int)
+int Oriel_Mon_Seite::edit_properties(int modus)
 {
+    if (modus != 0)
+        return false;
+    Oriel_Mon_GlobalEigenschaften_Mein dlg(nullptr);
+    dlg.set_Titel(Titel);
+    dlg.set_Refresh_Zeit(Refresh_Zeit);
+    dlg.set_Systemnr(Systemnr);
+    dlg.set_String_Ein(String_Ein);
+    dlg.set_String_Aus(String_Aus);
+    if (dlg.ShowModal() == wxID_OK) {
+        Titel = dlg.get_Titel();
+        Refresh_Zeit = dlg.get_Refresh_Zeit();
+        Systemnr = dlg.get_Systemnr();
+        String_Ein = dlg.get_String_Ein();
+        String_Aus = dlg.get_String_Aus();
+    }
     return false;
 }
 
