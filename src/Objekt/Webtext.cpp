@@ -3,6 +3,8 @@
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Text_attributes.h"
 #include "Basis/uebersetzt.h"
+#include "Dialoge/Webtext_prop_mein.h"
+#include "registry/Registry.h"
 #include <wx/dc.h>
 #include <wx/settings.h>
 
@@ -82,4 +84,52 @@ void zeichne_Webtext(wxDC& dc, Objekt& o, const Text_attributes& t, const wxStri
         zeichne_Kasten(dc, label, o.x_l + versatz, o.y_o, o.Sperre != 0 ? rot : *wxBLACK);
     else if (!gueltig)
         zeichne_Kasten(dc, uebersetzt("UNGÜLTIG"), o.x_l + versatz, o.y_o, rot);
+}
+
+namespace {
+
+uint32_t Farbwort(const wxColour& c)
+{
+    return uint32_t(c.Red()) | uint32_t(c.Green()) << 8 | uint32_t(c.Blue()) << 16;
+}
+
+}  // namespace
+
+void fuelle_Webtext_Dialog(Webtext_prop_mein& dlg, const Objekt& o, const Text_attributes& t)
+{
+    dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + o.Bezeichnung);
+    dlg.set_VorText(t.VorText);
+    dlg.set_Text(t.Text);
+    dlg.set_NachText(t.NachText);
+    const wxFont f = Webtext_Schrift(t);
+    if (f.IsOk())
+        dlg.set_font(f);
+    dlg.set_font_colour(rgb_zu_Farbe(t.font_colour));
+    dlg.set_align(int(t.align));
+    dlg.set_back_colour(rgb_zu_Farbe(t.back_colour));
+    dlg.set_transparent(t.invisible);
+}
+
+void uebernimm_Webtext_Dialog(const Webtext_prop_mein& dlg, Objektliste* liste, Text_attributes& t, bool& erste)
+{
+    Objekt::set_undoable_string(liste, t.VorText, dlg.get_VorText(), erste);
+    Objekt::set_undoable_string(liste, t.Text, dlg.get_Text(), erste);
+    Objekt::set_undoable_string(liste, t.NachText, dlg.get_NachText(), erste);
+    Objekt::set_undoable_uint(liste, t.font_colour, Farbwort(dlg.get_font_colour()), erste);
+    if (dlg.get_align() >= 0)
+        Objekt::set_undoable_uint(liste, t.align, uint32_t(dlg.get_align()), erste);
+    Objekt::set_undoable_uint(liste, t.invisible, dlg.get_transparent() ? 1 : 0, erste);
+    Objekt::set_undoable_uint(liste, t.back_colour, Farbwort(dlg.get_back_colour()), erste);
+    wxString schrift = t.get_font_desc();
+    if (Objekt::set_undoable_string(liste, schrift, dlg.get_font().GetNativeFontInfoDesc(), erste))
+        t.set_font_desc(schrift);
+}
+
+void merke_Webtext_Stil(const Text_attributes& t)
+{
+    Registry reg;
+    reg.write_string("Quendel_Font", t.get_font_desc());
+    reg.write_string("Quendel_Font_Colour", wxString::Format("%4d", int(t.font_colour)));
+    reg.write_string("Quendel_Back_Colour", wxString::Format("%4d", int(t.back_colour)));
+    reg.write_string("Quendel_transp", wxString::Format("%4d", int(t.invisible)));
 }
