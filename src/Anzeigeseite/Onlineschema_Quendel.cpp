@@ -203,6 +203,59 @@ Text_attributes* Onlineschema_Quendel::Webtext_von(Objekt* obj) const
     return dynamic_cast<Quendel_Obj*>(obj);
 }
 
+Dropregeln Onlineschema_Quendel::drop_Regeln() const
+{
+    Dropregeln r = Webseite::drop_Regeln();
+    r.landet_nie = [](const Objekt* o) { return !dynamic_cast<const Quendel_Obj*>(o); };
+    r.ist_Text = [](const Objekt* o) { return dynamic_cast<const Quendel_Obj*>(o) != nullptr; };
+    return r;
+}
+
+bool Onlineschema_Quendel::ersetze_Markiertes(Objekt* obj)
+{
+    auto* neu = dynamic_cast<Quendel_Obj*>(obj);
+    Objekt* vorher = nullptr;
+    Quendel_Obj* alt = nullptr;
+    for (Objekt* o = aktuelle_Liste->first; o; vorher = o, o = o->get_next())
+        if (o->get_drop_mark() && (alt = dynamic_cast<Quendel_Obj*>(o)))
+            break;
+    if (!neu || !alt) {
+        if (alt)
+            alt->set_drop_mark(false);
+        return false;
+    }
+    // The step is taken while the marked text is still there (unmarked), so
+    // that undo brings it back as it was before the drag.
+    alt->set_drop_mark(false);
+    aktuelle_Liste->save_Undo();
+    neu->x_l = alt->x_l;
+    neu->x_r = alt->x_r;
+    neu->y_o = alt->y_o;
+    neu->y_u = alt->y_u;
+    neu->Text = alt->Text;
+    neu->set_font_desc(alt->get_font_desc());
+    neu->font_colour = alt->font_colour;
+    neu->align = alt->align;
+    neu->back_colour = alt->back_colour;
+    neu->invisible = alt->invisible;
+    if (neu->get_Sondertype() != Quendel_Obj::FREITEXT) {
+        neu->VorText = alt->VorText;
+        neu->NachText = alt->NachText;
+        neu->set_Einheit(alt->get_Einheit());
+    }
+    if (alt->Sperre == 1 && neu->Sperre != 10)
+        neu->Sperre = 1;
+    if (vorher)
+        vorher->set_next(alt->get_next());
+    else
+        aktuelle_Liste->first = alt->get_next();
+    alt->set_next(nullptr);
+    delete alt;
+    if (!aktuelle_Liste->add_Objekt(neu, false))
+        delete neu;
+    return true;
+}
+
 void Onlineschema_Quendel::show_page_menu(wxMenu& menu)
 {
     menu.Append(4, uebersetzt("Umbenennen..."), wxEmptyString);

@@ -31,6 +31,12 @@ public:
     void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
                   bool flag) override;
     Text_attributes* Webtext_von(Objekt* obj) const override;
+    // A dragged logger text marks the topmost logger text under the pointer.
+    Dropregeln drop_Regeln() const override;
+    // The dropped logger text takes the marked one's rectangle, text and style
+    // (a dropped value also its prefix, suffix and unit flag, and a lock);
+    // the marked one goes. One undo step, taken before it goes.
+    bool ersetze_Markiertes(Objekt* obj) override;
 
     // Takes the picture file as the page's new background (messages 3.005 for
     // a file too large, and for one that does not decode: the page keeps its

@@ -130,14 +130,6 @@ bool Webseite::can_add_element(Objekt* obj)
 
 namespace {
 
-Dropregeln web_Regeln()
-{
-    Dropregeln r;
-    r.landet_nie = [](const Objekt*) { return true; };
-    r.Bilder_neu_laden = false;
-    return r;
-}
-
 // A stored number as strtol reads it: leading blanks, then digits; else the default.
 uint32_t Zahl(const wxString& text, uint32_t sonst)
 {
@@ -148,7 +140,15 @@ uint32_t Zahl(const wxString& text, uint32_t sonst)
 
 }  // namespace
 
-Webseite_DropTarget::Webseite_DropTarget(Webseite* s) : AnzeigeseiteDropTarget(s, web_Regeln()), webseite(s)
+Dropregeln Webseite::drop_Regeln() const
+{
+    Dropregeln r;
+    r.landet_nie = [](const Objekt*) { return true; };
+    r.Bilder_neu_laden = false;
+    return r;
+}
+
+Webseite_DropTarget::Webseite_DropTarget(Webseite* s) : AnzeigeseiteDropTarget(s, s->drop_Regeln()), webseite(s)
 {
 }
 
@@ -172,6 +172,13 @@ void Webseite_DropTarget::gib_Stil(Text_attributes& t, Registry& reg)
 
 wxDragResult Webseite_DropTarget::drop_Objekt(Objekt* obj, int px, int py)
 {
+    const bool markiert = marked_Ziel >= 0;
+    marked_Ziel = -1;
+    marked_Ziel_Wert = false;
+    if (markiert && webseite->ersetze_Markiertes(obj)) {
+        redraw_and_focus();
+        return wxDragNone;
+    }
     if (Text_attributes* t = webseite->Webtext_von(obj))
         gib_Stil(*t, einstellungen);
     return place(obj, px, py);

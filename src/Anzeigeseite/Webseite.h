@@ -32,6 +32,13 @@ public:
 
     // The family's text part of an object; null for objects of other classes.
     virtual Text_attributes* Webtext_von(Objekt* obj) const = 0;
+    // What a drag may mark: nothing, unless the family lets a dropped text take
+    // a marked text's place.
+    virtual Dropregeln drop_Regeln() const;
+    // Lets the dropped object (owned) take the place of the marked object:
+    // false when the family does not or no object is marked (the object is
+    // then placed at the pointer).
+    virtual bool ersetze_Markiertes(Objekt* obj) { return false; }
 
 protected:
     // Reads the picture; false (create status -1) when it does not decode.

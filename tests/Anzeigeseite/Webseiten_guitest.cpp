@@ -2,16 +2,19 @@
 // checks, special objects, their project-file elements, and their web pages
 // byte for byte (well-formed for xmllint, written with every project save).
 #include <gtest/gtest.h>
+#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Onlineschema_Quendel.h"
 #include "Anzeigeseite/Oriel_Mon_Seite.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
+#include "Objekt/DadaDrag.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Oriel_Mon_Obj.h"
 #include "Objekt/Quendel_Obj.h"
 #include "Verwaltung/Seitenverwaltung.h"
+#include "registry/Registry.h"
 #include "Verwaltung/projekt_testhilfen.h"
 #include "support/gui_helpers.h"
 #include "support/temp_dir.h"
@@ -361,4 +364,149 @@ TEST(Webseitenfamilien, ExportRunsWithTheSaveNotThroughACommand)
     }
     EXPECT_NE(Familie::finde(1)->erzeuger, nullptr);
     EXPECT_EQ(Familie::finde(-1)->erzeuger, nullptr);
+}
+
+namespace {
+
+// Hands the prototype's drag data to the page's target as the toolkit does on release.
+wxDragResult lasse_fallen(Anzeigeseite& seite, Objekt* prototyp, int x, int y)
+{
+    auto* ziel = static_cast<AnzeigeseiteDropTarget*>(seite.GetDropTarget());
+    DadaDrag sender(prototyp);
+    const wxDataFormat f = sender.GetPreferredFormat();
+    std::vector<char> bytes(sender.GetDataSize(f));
+    sender.GetDataHere(f, bytes.data());
+    ziel->get_DadaDrag()->SetData(f, bytes.size(), bytes.data());
+    return ziel->drop_Daten(x, y, wxDragCopy);
+}
+
+void schwebe(Anzeigeseite& seite, Objekt* prototyp, int x, int y)
+{
+    auto* ziel = static_cast<AnzeigeseiteDropTarget*>(seite.GetDropTarget());
+    AnzeigeseiteDropTarget::dragged_Objekt = prototyp;
+    ziel->OnEnter(x, y, wxDragCopy);
+}
+
+std::vector<Objekt*> objekte(Anzeigeseite& s)
+{
+    std::vector<Objekt*> r;
+    for (Objekt* o = s.get_aktuelle_Liste()->first; o; o = o->get_next())
+        r.push_back(o);
+    return r;
+}
+
+}  // namespace
+
+TEST_F(Webseiten, ADroppedTextTakesTheStyleRememberedLast)
+{
+    Registry reg;
+    reg.write_string("Quendel_Font", "DejaVu Sans Bold 12");
+    reg.write_string("Quendel_transp", "   0");
+    reg.write_string("Quendel_Back_Colour", "  255");
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
+                                                                 schreibe_gif(tmp.file("a.gif"), 400, 300));
+    s->set_Zoom(2);
+    std::unique_ptr<CAN_Quendel_Obj> p(CAN_Quendel_Obj::CAN_Quendel_Obj_tree(1, 2, 3, "Wert", "XXX"));
+    EXPECT_EQ(lasse_fallen(*s, p.get(), 301, 151), wxDragNone);
+    ASSERT_EQ(objekte(*s).size(), 1u);
+    auto* w = dynamic_cast<CAN_Quendel_Obj*>(objekte(*s)[0]);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->x_l, 150);
+    EXPECT_EQ(w->y_o, 75);
+    EXPECT_EQ(w->get_font_desc(), "DejaVu Sans Bold 12");
+    EXPECT_EQ(w->font_colour, 0u);
+    EXPECT_EQ(w->back_colour, 255u);
+    EXPECT_EQ(w->invisible, 0u);
+    EXPECT_EQ(w->can_knoten, 1);
+
+    // A monitoring page places a second object at the same point beside the first.
+    auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("b.png"), 300, 200), nullptr);
+    std::unique_ptr<Oriel_Mon_Obj> t(Oriel_Mon_Obj::Oriel_Mon_Obj_syntax("Text", "Kessel", "", ""));
+    lasse_fallen(*m, t.get(), 40, 40);
+    lasse_fallen(*m, t.get(), 40, 40);
+    EXPECT_EQ(objekte(*m).size(), 2u);
+    // An object of another family is refused with the page list's message.
+    Rectangle_Obj fremd;
+    lasse_fallen(*m, &fremd, 10, 10);
+    EXPECT_EQ(objekte(*m).size(), 2u);
+    EXPECT_EQ(boxen.back().caption, "HV-Vazarizi Message 3.006");
+    s->Destroy();
+    m->Destroy();
+}
+
+TEST_F(Webseiten, ADropOnAMarkedTextTakesItsPlaceAndUndoBringsItBack)
+{
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
+                                                                 schreibe_gif(tmp.file("a.gif"), 400, 300));
+    auto* unten = text<Quendel_Obj>(100, 100, "DejaVu Sans 20", 0x0000FF);
+    unten->Text = "Unten liegt";
+    auto* oben = text<Quendel_Obj>(220, 105, "DejaVu Sans 20", 0x00FF00);
+    oben->Text = "Oben";
+    oben->VorText = "T: ";
+    oben->NachText = " K";
+    oben->Einheit = 0;
+    oben->align = 1;
+    oben->Sperre = 1;
+    setze_Objekte(*s, {unten, new Rectangle_Obj(), oben});
+    s->redraw_all(false, false);
+    const int mitte_x = (oben->shown_x_l + oben->shown_x_r) / 2, mitte_y = (oben->y_o + oben->y_u) / 2;
+    ASSERT_GT(mitte_x, unten->shown_x_l);
+    ASSERT_LT(mitte_x, unten->shown_x_r);
+
+    std::unique_ptr<CAN_Quendel_Obj> p(CAN_Quendel_Obj::CAN_Quendel_Obj_tree(5, 6, 7, "Wert", "XXX"));
+    schwebe(*s, p.get(), mitte_x, mitte_y);
+    EXPECT_TRUE(oben->get_drop_mark());
+    EXPECT_FALSE(unten->get_drop_mark());
+    schwebe(*s, p.get(), 5, 5);
+    EXPECT_FALSE(oben->get_drop_mark());
+    schwebe(*s, p.get(), mitte_x, mitte_y);
+    ASSERT_TRUE(oben->get_drop_mark());
+
+    const int undo_vorher = s->get_aktuelle_Liste()->count_Undo();
+    const int32_t l = oben->x_l, r = oben->x_r, o = oben->y_o, u = oben->y_u;
+    lasse_fallen(*s, p.get(), mitte_x, mitte_y);
+    std::vector<Objekt*> jetzt = objekte(*s);
+    ASSERT_EQ(jetzt.size(), 3u);
+    EXPECT_EQ(jetzt[0], unten);
+    auto* w = dynamic_cast<CAN_Quendel_Obj*>(jetzt[2]);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->can_knoten, 5);
+    EXPECT_EQ((std::vector<int32_t>{w->x_l, w->x_r, w->y_o, w->y_u}), (std::vector<int32_t>{l, r, o, u}));
+    EXPECT_EQ(w->Text, "Oben");
+    EXPECT_EQ(w->VorText, "T: ");
+    EXPECT_EQ(w->NachText, " K");
+    EXPECT_EQ(w->Einheit, 0);
+    EXPECT_EQ(w->align, 1u);
+    EXPECT_EQ(w->font_colour, 0x00FF00u);
+    EXPECT_EQ(w->get_font_desc(), "DejaVu Sans 20");
+    EXPECT_EQ(w->Sperre, 1);
+    EXPECT_EQ(AnzeigeseiteDropTarget::marked_Ziel, -1);
+    EXPECT_EQ(s->get_aktuelle_Liste()->count_Undo(), undo_vorher + 1);
+
+    // Undo returns to the page with the marked text and without the dropped one.
+    s->get_aktuelle_Liste()->undo();
+    jetzt = objekte(*s);
+    ASSERT_EQ(jetzt.size(), 3u);
+    auto* zurueck = dynamic_cast<Quendel_Obj*>(jetzt[2]);
+    ASSERT_NE(zurueck, nullptr);
+    EXPECT_EQ(dynamic_cast<CAN_Quendel_Obj*>(jetzt[2]), nullptr);
+    EXPECT_EQ(zurueck->Text, "Oben");
+    EXPECT_FALSE(zurueck->get_drop_mark());
+
+    // A dropped free text keeps its own prefix, suffix and unit flag.
+    Objekt* ziel = objekte(*s)[2];
+    s->redraw_all(false, false);
+    std::unique_ptr<Quendel_Obj> frei(Quendel_Obj::Quendel_Obj_syntax("Text", "XXX", "", ""));
+    frei->Sondertype = Quendel_Obj::FREITEXT;
+    schwebe(*s, frei.get(), mitte_x, mitte_y);
+    ASSERT_TRUE(ziel->get_drop_mark());
+    lasse_fallen(*s, frei.get(), mitte_x, mitte_y);
+    auto* f = dynamic_cast<Quendel_Obj*>(objekte(*s)[2]);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->get_Sondertype(), Quendel_Obj::FREITEXT);
+    EXPECT_EQ(f->Text, "Oben");
+    EXPECT_EQ(f->VorText, "");
+    EXPECT_EQ(f->Einheit, 1);
+    AnzeigeseiteDropTarget::dragged_Objekt = nullptr;
+    s->Destroy();
 }
