@@ -3,6 +3,8 @@
 #include "Anzeigeseite/Onlineschema_Quendel.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitenprojekt.h"
+#include "Anzeigeseite/Seitenumgebung.h"
+#include "Trees/Baumsuche.h"
 #include "Basis/Exportordner.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
@@ -14,6 +16,7 @@
 #include <wx/dcmemory.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/treectrl.h>
 #include <wx/utils.h>
 #include <wx/ffile.h>
 #include <wx/xml/xml.h>
@@ -201,6 +204,38 @@ int Onlineschema_Quendel::get_Tree_Typ()
 Text_attributes* Onlineschema_Quendel::Webtext_von(Objekt* obj) const
 {
     return dynamic_cast<Quendel_Obj*>(obj);
+}
+
+bool Onlineschema_Quendel::ist_sperrbar(Objekt* obj) const
+{
+    auto* q = dynamic_cast<Quendel_Obj*>(obj);
+    return q && q->get_lockabel() != 0;
+}
+
+void Onlineschema_Quendel::add_Objektmenue(wxMenu& menu, Objekt* obj)
+{
+    if (!dynamic_cast<CAN_Quendel_Obj*>(obj))
+        return;
+    menu.AppendSeparator();
+    menu.Append(2, uebersetzt("Im Auswahlbaum suchen"));
+}
+
+void Onlineschema_Quendel::Objektmenue_Befehl(int id, Objekt* obj)
+{
+    auto* w = dynamic_cast<CAN_Quendel_Obj*>(obj);
+    if (id != 2 || !w)
+        return;
+    Seitenumgebung* u = get_Umgebung();
+    wxTreeCtrl* baum = u ? u->get_Tree() : nullptr;
+    wxTreeItemId item;
+    if (baum)
+        item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), w->get_can_knoten(), w->get_can_index(),
+                                         w->get_can_subindex(), -1);
+    if (item.IsOk())
+        search_in_Tree(item, true);
+    else
+        zeige_Meldung(uebersetzt("Das gewählte Objekt befindet sich nicht in den aktuell geladenen Funktionsdaten."),
+                      Meldungstitel("3.003"), wxOK, this);
 }
 
 Dropregeln Onlineschema_Quendel::drop_Regeln() const

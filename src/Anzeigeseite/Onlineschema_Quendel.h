@@ -31,6 +31,7 @@ public:
     void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
                   bool flag) override;
     Text_attributes* Webtext_von(Objekt* obj) const override;
+    bool ist_sperrbar(Objekt* obj) const override;
     // A dragged logger text marks the topmost logger text under the pointer.
     Dropregeln drop_Regeln() const override;
     // The dropped logger text takes the marked one's rectangle, text and style
@@ -68,6 +69,10 @@ public:
 
 protected:
     const char* Meldung_doppelt() const override { return "3.002"; }
+    // A value adds "Im Auswahlbaum suchen" (id 2): its item in the logger
+    // tree, else message 3.003.
+    void add_Objektmenue(wxMenu& menu, Objekt* obj) override;
+    void Objektmenue_Befehl(int id, Objekt* obj) override;
     void draw_thumbnail_marks(wxDC& dc) override;
 
 private:

@@ -99,6 +99,12 @@ Text_attributes* Oriel_Mon_Seite::Webtext_von(Objekt* obj) const
     return dynamic_cast<Oriel_Mon_Obj*>(obj);
 }
 
+bool Oriel_Mon_Seite::ist_sperrbar(Objekt* obj) const
+{
+    auto* m = dynamic_cast<Oriel_Mon_Obj*>(obj);
+    return m && m->get_lockabel() != 0;
+}
+
 void Oriel_Mon_Seite::show_page_menu(wxMenu& menu)
 {
     menu.Append(4, uebersetzt("Umbenennen..."), wxEmptyString);

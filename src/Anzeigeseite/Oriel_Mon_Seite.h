@@ -22,6 +22,7 @@ public:
     void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
                   bool flag) override;
     Text_attributes* Webtext_von(Objekt* obj) const override;
+    bool ist_sperrbar(Objekt* obj) const override;
 
     // ---- the web page ----
     Monitoring_Daten sammle_Export() const;

@@ -38,6 +38,47 @@ bool Webseite::lade_Hintergrund(const wxString& pfad)
 void Webseite::installiere_DropTarget()
 {
     SetDropTarget(new Webseite_DropTarget(this));
+    Bind(wxEVT_RIGHT_DOWN, &Webseite::on_right_down_Web, this);
+    Objekt_Kontextmenu.Bind(wxEVT_MENU, &Webseite::on_Objektmenue, this);
+}
+
+Objekt* Webseite::Webauswahl()
+{
+    aktuelle_Liste->check_Auswahl(aktuelle_Liste->Auswahl, true);
+    Objekt* o = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
+    return o && Webtext_von(o) ? o : nullptr;
+}
+
+void Webseite::on_right_down_Web(wxMouseEvent&)
+{
+    Objekt* o = Webauswahl();
+    if (!o)
+        return;
+    clear_Menu(Objekt_Kontextmenu);
+    if (ist_sperrbar(o)) {
+        Objekt_Kontextmenu.AppendCheckItem(0, uebersetzt("Gesperrt"));
+        Objekt_Kontextmenu.Check(0, o->Sperre != 0);
+    }
+    Objekt_Kontextmenu.Append(1, uebersetzt("Eigenschaften..."));
+    add_Objektmenue(Objekt_Kontextmenu, o);
+    if (Seitenumgebung* u = get_Umgebung())
+        u->show_Kontextmenu(this, Objekt_Kontextmenu);
+    else
+        PopupMenu(&Objekt_Kontextmenu);
+}
+
+void Webseite::on_Objektmenue(wxCommandEvent& event)
+{
+    Objekt* o = Webauswahl();
+    if (!o)
+        return;
+    if (event.GetId() == 0)
+        o->Sperre = Objekt_Kontextmenu.IsChecked(0) ? 1 : 0;
+    else if (event.GetId() == 1)
+        o->edit_properties(aktuelle_Liste);
+    else
+        Objektmenue_Befehl(event.GetId(), o);
+    draw_overlay_layer(zustand().Shift_gedrueckt, false);
 }
 
 void Webseite::redraw_all(bool shift, bool flag)

@@ -35,6 +35,15 @@ public:
     // What a drag may mark: nothing, unless the family lets a dropped text take
     // a marked text's place.
     virtual Dropregeln drop_Regeln() const;
+    // Whether the page's object menu offers "Gesperrt" for the object.
+    virtual bool ist_sperrbar(Objekt* obj) const = 0;
+    // The page's own object menu, shown on a right click instead of the
+    // general one: "Gesperrt" (lockable objects), "Eigenschaften..." and the
+    // family's own entries. The selection does not change.
+    void on_right_down_Web(wxMouseEvent& event);
+    void on_Objektmenue(wxCommandEvent& event);
+    wxMenu& get_Objekt_Kontextmenu() { return Objekt_Kontextmenu; }
+
     // Lets the dropped object (owned) take the place of the marked object:
     // false when the family does not or no object is marked (the object is
     // then placed at the pointer).
@@ -47,7 +56,14 @@ protected:
     virtual void draw_thumbnail_marks(wxDC&) {}
     // The message number of a repeated special object ("3.002", "4.003").
     virtual const char* Meldung_doppelt() const = 0;
+    // Installs the drop target and the page's own mouse handling.
     void installiere_DropTarget();
+    // The family's entries behind "Eigenschaften..." (ids from 2).
+    virtual void add_Objektmenue(wxMenu&, Objekt*) {}
+    virtual void Objektmenue_Befehl(int, Objekt*) {}
+    Objekt* Webauswahl();
+
+    wxMenu Objekt_Kontextmenu;
 
     int create_status = 0;
 };

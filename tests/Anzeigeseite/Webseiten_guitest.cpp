@@ -18,6 +18,7 @@
 #include "Verwaltung/projekt_testhilfen.h"
 #include "support/gui_helpers.h"
 #include "support/temp_dir.h"
+#include "seite_testhilfen.h"
 #include "webseiten_testhilfen.h"
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -509,4 +510,63 @@ TEST_F(Webseiten, ADropOnAMarkedTextTakesItsPlaceAndUndoBringsItBack)
     EXPECT_EQ(f->Einheit, 1);
     AnzeigeseiteDropTarget::dragged_Objekt = nullptr;
     s->Destroy();
+}
+
+TEST_F(Webseiten, TheObjectMenuOfTheWebPages)
+{
+    seitentest::Testumgebung umgebung;
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
+                                                                 schreibe_gif(tmp.file("a.gif"), 400, 300));
+    s->set_Umgebung(&umgebung);
+    auto* schrift = text<Quendel_Obj>(10, 10, "DejaVu Sans 10", 0);
+    schrift->lockabel = 1;
+    schrift->Sperre = 2;
+    auto* wert = text<CAN_Quendel_Obj>(100, 100, "DejaVu Sans 10", 0);
+    setze_Objekte(*s, {schrift, wert});
+    auto rechtsklick = [&](Anzeigeseite& seite) {
+        wxMouseEvent e(wxEVT_RIGHT_DOWN);
+        e.SetPosition(wxPoint(105, 105));
+        seite.GetEventHandler()->ProcessEvent(e);
+    };
+    auto labels = [&]() {
+        std::vector<std::string> r;
+        for (const auto& m : umgebung.menue)
+            r.push_back(std::to_string(m.id) + (m.checked ? "+" : "") + (m.separator_before ? "|" : "") +
+                        m.label.utf8_string());
+        return r;
+    };
+
+    // Nothing selected: no menu.
+    rechtsklick(*s);
+    EXPECT_EQ(umgebung.menues, 0);
+
+    // A lockable text, also with the pointer over another object: its own menu, the selection stays.
+    s->get_aktuelle_Liste()->Auswahl = 0;
+    rechtsklick(*s);
+    EXPECT_EQ(s->get_aktuelle_Liste()->Auswahl, 0);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"0+Gesperrt", "1Eigenschaften..."}));
+    rechtsklick(*s);
+    EXPECT_EQ(labels().size(), 2u);
+    s->get_Objekt_Kontextmenu().Check(0, false);
+    wxCommandEvent befehl(wxEVT_MENU, 0);
+    s->get_Objekt_Kontextmenu().ProcessEvent(befehl);
+    EXPECT_EQ(schrift->Sperre, 0);
+
+    // A value: no lock entry, the tree search behind a separator; no tree, message 3.003.
+    s->get_aktuelle_Liste()->Auswahl = 1;
+    rechtsklick(*s);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"1Eigenschaften...", "2|Im Auswahlbaum suchen"}));
+    wxCommandEvent suchen(wxEVT_MENU, 2);
+    s->get_Objekt_Kontextmenu().ProcessEvent(suchen);
+    EXPECT_EQ(boxen.back().caption, "HV-Vazarizi Message 3.003");
+
+    // The monitoring page: "Eigenschaften..." only for an object that is not lockable.
+    auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("b.png"), 300, 200), nullptr);
+    m->set_Umgebung(&umgebung);
+    setze_Objekte(*m, {new Oriel_Mon_Obj()});
+    m->get_aktuelle_Liste()->Auswahl = 0;
+    rechtsklick(*m);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"1Eigenschaften..."}));
+    s->Destroy();
+    m->Destroy();
 }
