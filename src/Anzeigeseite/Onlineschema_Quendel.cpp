@@ -20,6 +20,7 @@
 #include <wx/utils.h>
 #include <wx/ffile.h>
 #include <wx/xml/xml.h>
+#include <cstdlib>
 
 namespace {
 
@@ -164,6 +165,7 @@ Onlineschema_Quendel::~Onlineschema_Quendel() = default;
 void Onlineschema_Quendel::fertig()
 {
     installiere_DropTarget();
+    Bind(wxEVT_LEAVE_WINDOW, &Onlineschema_Quendel::on_leave_window, this);
     create_status = 0;
 }
 
@@ -392,6 +394,133 @@ void Onlineschema_Quendel::draw_thumbnail_marks(wxDC& dc)
     dc.SetTextForeground(wxColour(255, 0, 0));
     dc.DrawText(a, x, y);
     dc.DrawText(b, x, y + dc.FromDIP(15));
+}
+
+// ---------------------------------------------------------------- editing
+
+namespace {
+
+const char* const FORMATSCHLUESSEL[5] = {"Quendel_Font", "Quendel_Font_Colour", "Quendel_Back_Colour", "Quendel_transp",
+                                         "Quendel_allign"};
+
+}  // namespace
+
+void Onlineschema_Quendel::save_Format()
+{
+    Registry reg;
+    Seitenumgebung* u = projekt ? get_Umgebung() : nullptr;
+    Objekt* o = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
+    if (!o) {
+        if (u && !u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN)) {
+            u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
+            reg.write_string("Format_Ueb_Typ", "");
+        }
+        return;
+    }
+    auto* q = dynamic_cast<Quendel_Obj*>(o);
+    if (!q)
+        return;
+    const long werte[4] = {long(q->font_colour), long(q->back_colour), long(q->invisible), long(q->align)};
+    reg.write_string(FORMATSCHLUESSEL[0], q->get_font_desc());
+    for (int i = 0; i < 4; ++i)
+        reg.write_string(FORMATSCHLUESSEL[i + 1], wxString::Format("%4ld", werte[i]));
+}
+
+void Onlineschema_Quendel::apply_Format()
+{
+    if (!projekt)
+        return;
+    Seitenumgebung* u = get_Umgebung();
+    Registry reg;
+    const bool gedrueckt = u && u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN);
+    auto* q = dynamic_cast<Quendel_Obj*>(aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl));
+    if (!q) {
+        if (!gedrueckt) {
+            if (u)
+                u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
+            reg.write_string("Format_Ueb_Typ", "");
+        }
+        return;
+    }
+    if (u)
+        u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, true);
+    if (!gedrueckt)
+        return;
+    wxString werte[5];
+    bool alle = true;
+    for (int i = 0; i < 5; ++i) {
+        werte[i] = reg.read_string(FORMATSCHLUESSEL[i]);
+        alle = alle && !werte[i].empty();
+    }
+    if (alle) {
+        aktuelle_Liste->save_Undo();
+        q->set_font_desc(werte[0]);
+        auto zahl = [](const wxString& t) { return uint32_t(std::strtol(t.utf8_str(), nullptr, 10)); };
+        q->font_colour = zahl(werte[1]);
+        q->back_colour = zahl(werte[2]);
+        q->invisible = zahl(werte[3]);
+        q->align = zahl(werte[4]);
+        draw_overlay_layer(zustand().Shift_gedrueckt, false);
+    }
+    if (reg.read_string("perm_format_uebernehmen") == "0") {
+        if (u)
+            u->set_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
+        reg.write_string("Format_Ueb_Typ", "");
+        SetCursor(wxNullCursor);
+    }
+}
+
+void Onlineschema_Quendel::keep_in_Hintergrund(Objekt* o)
+{
+    const int w = Hintergrundbild.GetWidth(), h = Hintergrundbild.GetHeight();
+    if (o->get_shown_x_l() < 0) {
+        const int d = -o->get_shown_x_l();
+        o->x_l += d;
+        o->x_r += d;
+        o->shown_x_l += d;
+        o->shown_x_r += d;
+    } else if (o->get_shown_x_r() > w) {
+        const int d = o->get_shown_x_r() - w;
+        o->x_l -= d;
+        o->x_r -= d;
+        o->shown_x_l -= d;
+        o->shown_x_r -= d;
+    }
+    if (o->y_o < 0) {
+        o->y_u -= o->y_o;
+        o->y_o = 0;
+    }
+    if (o->y_u > h) {
+        o->y_o -= o->y_u - h;
+        o->y_u = h;
+    }
+}
+
+void Onlineschema_Quendel::on_leave_window(wxMouseEvent& event)
+{
+    Editorzustand& z = zustand();
+    Objekt* o = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
+    if (z.Edit_Modus == 2 && o) {
+        const int x = int(event.GetX() / Zoom), y = int(event.GetY() / Zoom);
+        const int* r = z.Start_Rechteck;  // x_l, y_o, x_r, y_u
+        if (event.AltDown()) {
+            const int dx = x / 5 * 5 - z.Start_X / 5 * 5, dy = y / 5 * 5 - z.Start_Y / 5 * 5;
+            o->x_l = r[0] / 5 * 5 + dx;
+            o->x_r = r[2] / 5 * 5 + dx;
+            o->y_o = r[1] / 5 * 5 + dy;
+            o->y_u = r[3] / 5 * 5 + dy;
+        } else {
+            o->x_l = r[0] + x - z.Start_X;
+            o->x_r = r[2] + x - z.Start_X;
+            o->y_o = r[1] + y - z.Start_Y;
+            o->y_u = r[3] + y - z.Start_Y;
+        }
+        draw_overlay_layer(z.Shift_gedrueckt, false);
+        keep_in_Hintergrund(o);
+        draw_overlay_layer(z.Shift_gedrueckt, false);
+    }
+    z.Alt_gedrueckt = false;
+    finish_Edit();
 }
 
 // ---------------------------------------------------------------- project file

@@ -32,6 +32,21 @@ public:
                   bool flag) override;
     Text_attributes* Webtext_von(Objekt* obj) const override;
     bool ist_sperrbar(Objekt* obj) const override;
+    void export_preview(const wxString&) {}
+
+    // ---- format transfer between logger texts (the settings the property
+    // dialog writes: "Quendel_Font", "Quendel_Font_Colour",
+    // "Quendel_Back_Colour", "Quendel_transp", "Quendel_allign") ----
+    void save_Format() override;
+    void apply_Format() override;
+
+    // Moves the object back inside the picture (its drawn extent; the left and
+    // top edges win for an object larger than the picture).
+    void keep_in_Hintergrund(Objekt* obj);
+    // A move that runs when the pointer leaves the window ends at the point
+    // where it left (snapped to 5 with Alt), kept inside the picture, as one
+    // undo step; the Alt state is cleared.
+    void on_leave_window(wxMouseEvent& event);
     // A dragged logger text marks the topmost logger text under the pointer.
     Dropregeln drop_Regeln() const override;
     // The dropped logger text takes the marked one's rectangle, text and style

@@ -570,3 +570,81 @@ TEST_F(Webseiten, TheObjectMenuOfTheWebPages)
     s->Destroy();
     m->Destroy();
 }
+
+TEST_F(Webseiten, FormatTransferBetweenLoggerTexts)
+{
+    wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
+    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+    seitentest::Testumgebung umgebung;
+    Onlineschema_Quendel* s =
+        Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, &p, schreibe_gif(tmp.file("a.gif"), 400, 300));
+    s->set_Umgebung(&umgebung);
+    auto* quelle = text<Quendel_Obj>(10, 10, "DejaVu Sans Bold 14", 0x0000FF);
+    quelle->invisible = 0;
+    quelle->back_colour = 0x00FF00;
+    quelle->align = 1;
+    auto* ziel = text<CAN_Quendel_Obj>(100, 100, "DejaVu Sans 9", 0);
+    setze_Objekte(*s, {quelle, ziel});
+    s->get_aktuelle_Liste()->Auswahl = 0;
+    s->save_Format();
+    Registry reg;
+    EXPECT_EQ(reg.read_string("Quendel_Font"), "DejaVu Sans Bold 14");
+    EXPECT_EQ(reg.read_string("Quendel_Font_Colour"), " 255");
+    EXPECT_EQ(reg.read_string("Quendel_transp"), "   0");
+    EXPECT_EQ(reg.read_string("Quendel_allign"), "   1");
+
+    // The tool not pressed: the selected text only enables it.
+    s->get_aktuelle_Liste()->Auswahl = 1;
+    s->apply_Format();
+    EXPECT_EQ(ziel->font_colour, 0u);
+    // Pressed: the format goes over in one undo step, and the tool is released
+    // when it is set to work once.
+    reg.write_string("perm_format_uebernehmen", "0");
+    umgebung.werkzeuge.insert(Seitenumgebung::FORMAT_UEBERTRAGEN);
+    const int undo = s->get_aktuelle_Liste()->count_Undo();
+    s->apply_Format();
+    EXPECT_EQ(s->get_aktuelle_Liste()->count_Undo(), undo + 1);
+    EXPECT_EQ(ziel->get_font_desc(), "DejaVu Sans Bold 14");
+    EXPECT_EQ(ziel->font_colour, 0x0000FFu);
+    EXPECT_EQ(ziel->back_colour, 0x00FF00u);
+    EXPECT_EQ(ziel->invisible, 0u);
+    EXPECT_EQ(ziel->align, 1u);
+    s->Destroy();
+}
+
+TEST_F(Webseiten, AMoveEndsWhereThePointerLeavesInsideThePicture)
+{
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
+                                                                 schreibe_gif(tmp.file("a.gif"), 1024, 768));
+    auto* o = text<Quendel_Obj>(22, 31, "DejaVu Sans 8", 0);
+    o->Text = "x";
+    o->x_r = 72;
+    o->y_u = 41;
+    setze_Objekte(*s, {o});
+    s->get_aktuelle_Liste()->Auswahl = 0;
+    s->set_Zoom(2);
+    Editorzustand& z = s->get_Editorzustand();
+    auto verlasse = [&](int x, int y, bool alt) {
+        z.Edit_Modus = 2;
+        z.Start_X = 13;
+        z.Start_Y = 7;
+        const int start[6] = {22, 31, 72, 41, 22, 30};
+        std::copy(start, start + 6, z.Start_Rechteck);
+        z.Alt_gedrueckt = alt;
+        wxMouseEvent e(wxEVT_LEAVE_WINDOW);
+        e.m_x = x;
+        e.m_y = y;
+        e.SetAltDown(alt);
+        s->GetEventHandler()->ProcessEvent(e);
+    };
+    verlasse(400, 200, true);
+    EXPECT_EQ((std::vector<int32_t>{o->x_l, o->y_o, o->x_r}), (std::vector<int32_t>{210, 125, 260}));
+    EXPECT_FALSE(z.Alt_gedrueckt);
+    EXPECT_EQ(z.Edit_Modus, 0);
+
+    // Past the left and the bottom edge: moved back onto them.
+    verlasse(-100, 1600, false);
+    EXPECT_EQ(o->get_shown_x_l(), 0);
+    EXPECT_EQ(o->y_u, 768);
+    s->Destroy();
+}
