@@ -51,9 +51,14 @@ wxFont Quendel_Obj::get_font() const
     return Webtext_Schrift(*this);
 }
 
+wxString Quendel_Obj::get_Label(bool position) const
+{
+    return Webtext_Label(*this, position);
+}
+
 void Quendel_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
 {
-    draw_Text(dc, selected, shift, Webtext_Label(*this, alt_oder_raster), alt_oder_raster, true);
+    draw_Text(dc, selected, shift, get_Label(alt_oder_raster), alt_oder_raster, true);
 }
 
 void Quendel_Obj::draw_Text(wxDC& dc, bool selected, bool shift, const wxString& label, bool position, bool gueltig_)
@@ -172,13 +177,16 @@ wxString CAN_Quendel_Obj::get_Wertcode() const
                                                                    unsigned(can_subindex), unsigned(can_knoten));
 }
 
+wxString CAN_Quendel_Obj::get_Label(bool position) const
+{
+    if (position && wxFileName::FileExists(Datenverzeichnis + "Spez_PosMode_Quendel.txt"))
+        return wxString::Format(" x: %d y: %d  %s", x_l, y_o, get_Wertcode());
+    return Quendel_Obj::get_Label(position);
+}
+
 void CAN_Quendel_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
 {
-    wxString label = Webtext_Label(*this, alt_oder_raster);
-    // A file in the data directory makes the position label show the value code too.
-    if (alt_oder_raster && wxFileName::FileExists(Datenverzeichnis + "Spez_PosMode_Quendel.txt"))
-        label = wxString::Format(" x: %d y: %d  %s", x_l, y_o, get_Wertcode());
-    draw_Text(dc, selected, shift, label, alt_oder_raster, gueltig != 0);
+    draw_Text(dc, selected, shift, get_Label(alt_oder_raster), alt_oder_raster, gueltig != 0);
 }
 
 void CAN_Quendel_Obj::scatter_all(Objektpuffer& buffer)

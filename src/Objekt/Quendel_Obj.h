@@ -42,6 +42,8 @@ public:
     Objekt* clone() override;
     bool has_Menuepunkt(int index) override;
 
+    // The label box's text: the name, or the position while the position flag is set.
+    virtual wxString get_Label(bool position) const;
     // Prefix, text and suffix with frames and labels; `gueltig` false marks
     // an invalid value.
     virtual void draw_Text(wxDC& dc, bool selected, bool shift, const wxString& label, bool position, bool gueltig);
@@ -92,6 +94,9 @@ public:
     Objekt* clone() override;
     bool has_Menuepunkt(int index) override;
 
+    // With the position flag and a file "Spez_PosMode_Quendel.txt" in the
+    // data directory, the position label shows the value code too.
+    wxString get_Label(bool position) const override;
     // "$X" (with unit) or "$x", then low and high byte of the index,
     // subindex and node as "%02X".
     wxString get_Wertcode() const;

@@ -648,3 +648,24 @@ TEST_F(Webseiten, AMoveEndsWhereThePointerLeavesInsideThePicture)
     EXPECT_EQ(o->y_u, 768);
     s->Destroy();
 }
+
+TEST_F(Webseiten, ThumbnailMarksInvalidValues)
+{
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
+                                                                 schreibe_gif(tmp.file("a.gif"), 400, 300));
+    auto* w = text<CAN_Quendel_Obj>(10, 10, "DejaVu Sans 10", 0);
+    setze_Objekte(*s, {w});
+    auto rote = [&]() {
+        s->draw_thumbnail(true);
+        const wxImage& v = s->get_thumbnail_image();
+        int n = 0;
+        for (int y = 0; y < v.GetHeight(); ++y)
+            for (int x = 0; x < v.GetWidth(); ++x)
+                n += v.GetRed(x, y) > 200 && v.GetGreen(x, y) < 60 && v.GetBlue(x, y) < 60;
+        return n;
+    };
+    EXPECT_EQ(rote(), 0);
+    w->set_gueltig(0);
+    EXPECT_GT(rote(), 0);
+    s->Destroy();
+}
