@@ -47,6 +47,8 @@ public:
 
 protected:
     const char* Meldung_doppelt() const override { return "4.003"; }
+    // The grid shows only while Alt is held.
+    bool folgt_Raster() const override { return false; }
 
 private:
     wxString Titel = "Oriel Monitoring";

@@ -83,12 +83,32 @@ void Webseite::on_Objektmenue(wxCommandEvent& event)
 
 void Webseite::redraw_all(bool shift, bool flag)
 {
-    if (projekt)
+    if (projekt && folgt_Raster())
         if (Seitenumgebung* u = get_Umgebung())
             zustand().Raster = u->is_Werkzeug_an(Seitenumgebung::RASTER);
     draw_background_layer(shift);
     draw_overlay_layer(shift, flag);
 }
+
+namespace {
+
+// While it lives, the editor's grid switch is off (pages that draw the grid with Alt only).
+class Ohne_Raster
+{
+public:
+    Ohne_Raster(Editorzustand& z, bool aus) : zustand(z), alt(z.Raster)
+    {
+        if (aus)
+            zustand.Raster = false;
+    }
+    ~Ohne_Raster() { zustand.Raster = alt; }
+
+private:
+    Editorzustand& zustand;
+    bool alt;
+};
+
+}  // namespace
 
 void Webseite::redraw_overlay(bool shift, bool flag)
 {
@@ -97,11 +117,13 @@ void Webseite::redraw_overlay(bool shift, bool flag)
 
 void Webseite::draw_background_layer(bool shift)
 {
+    Ohne_Raster r(zustand(), !folgt_Raster());
     draw_background_standard(shift);
 }
 
 void Webseite::draw_overlay_layer(bool shift, bool flag)
 {
+    Ohne_Raster r(zustand(), !folgt_Raster());
     draw_overlay_standard(shift, flag);
     clear_Status();
 }

@@ -54,6 +54,9 @@ protected:
     bool lade_Hintergrund(const wxString& pfad);
     // What the thumbnail says of the page's objects (the online schema marks invalid values).
     virtual void draw_thumbnail_marks(wxDC&) {}
+    // Whether the main window's grid tool draws the grid (and the positions);
+    // otherwise only the Alt key does.
+    virtual bool folgt_Raster() const { return true; }
     // The message number of a repeated special object ("3.002", "4.003").
     virtual const char* Meldung_doppelt() const = 0;
     // Installs the drop target and the page's own mouse handling.

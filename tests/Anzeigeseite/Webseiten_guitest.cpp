@@ -669,3 +669,30 @@ TEST_F(Webseiten, ThumbnailMarksInvalidValues)
     EXPECT_GT(rote(), 0);
     s->Destroy();
 }
+
+TEST_F(Webseiten, TheMonitoringPageDrawsTheGridOnlyWithAlt)
+{
+    auto grau = [](Anzeigeseite& s) {
+        s.draw_background_layer(false);
+        const wxImage ebene = Anzeigeseite::get_Hintergrund_Ebene().ConvertToImage();
+        return ebene.GetRed(10, 5) == 192 && ebene.GetGreen(10, 5) == 192;
+    };
+    Onlineschema_Quendel* q =
+        Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, schreibe_gif(tmp.file("a.gif"), 25, 25));
+    auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("b.png"), 25, 25), nullptr);
+    for (Anzeigeseite* s : {static_cast<Anzeigeseite*>(q), static_cast<Anzeigeseite*>(m)}) {
+        Editorzustand& z = s->get_Editorzustand();
+        z.Raster = false;
+        z.Alt_gedrueckt = false;
+        EXPECT_FALSE(grau(*s));
+        z.Alt_gedrueckt = true;
+        EXPECT_TRUE(grau(*s));
+        z.Alt_gedrueckt = false;
+        z.Raster = true;
+        EXPECT_EQ(grau(*s), s == q);
+        EXPECT_TRUE(z.Raster);
+        z.Raster = false;
+    }
+    q->Destroy();
+    m->Destroy();
+}
