@@ -4,6 +4,7 @@
 #include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
 #include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Text_attributes.h"
 #include <wx/dcmemory.h>
@@ -165,7 +166,8 @@ int Webseite::check_element_supported(Objekt*& obj)
 {
     if (!obj)
         return 0;
-    if (Webtext_von(obj))
+    // An object of a newer program is kept as read, never shown.
+    if (Webtext_von(obj) || dynamic_cast<Fremdobjekt*>(obj))
         return 1;
     if (auto* g = dynamic_cast<Gruppe_Obj*>(obj)) {
         if (g->remove_unsupported_Childs(this) > 0)

@@ -10,6 +10,7 @@
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/DadaDrag.h"
+#include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Oriel_Mon_Obj.h"
 #include "Objekt/Quendel_Obj.h"
@@ -185,6 +186,11 @@ TEST_F(Webseiten, SpecialObjectsOnlyOnceAndForeignObjectsRefused)
         Objekt* leer = new Gruppe_Obj("leer");
         EXPECT_EQ(f.seite->check_element_supported(leer), 0);
         delete leer;
+        wxXmlNode element(wxXML_ELEMENT_NODE, "Objekt_0");
+        element.AddAttribute("Objekt_Typ", "Neuer");
+        Objekt* neuer = new Fremdobjekt(element);
+        EXPECT_EQ(f.seite->check_element_supported(neuer), 1);
+        delete neuer;
     }
     schema->Destroy();
     mon->Destroy();
