@@ -136,6 +136,11 @@ struct Familie
     std::vector<Exportbefehl> export_befehle;  // its own commands; the first is its main one
     const char* exportordner = "";    // the folder of the project folder its exporter writes
     Exporter exporter = nullptr;      // null: nothing exported yet (old files are removed all the same)
+    // Writes a page's own export after every save, once the project file is
+    // in place (project folder, the page's 1-based place in the page list);
+    // null: none. Families that export this way have no export command.
+    using Speicherexport = void (*)(Anzeigeseite& seite, const wxString& projektordner, int position);
+    Speicherexport beim_Speichern = nullptr;
 
     // The old files the command replaces for this family: EXPORT_ALLE replaces
     // what its main command replaces. Null when the command does not export it.

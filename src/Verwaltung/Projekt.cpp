@@ -298,6 +298,10 @@ bool Projekt::save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster)
     if (!f.schreibe(bytes.data(), bytes.size()) || !f.abschliessen())
         return abbruch(wxString::Format(nicht_geschrieben, datei), "1.050");
     bilder.abschliessen();
+    int position = 1;
+    for (Anzeigeseite* s = Seiten->get_erste_Seite(); s; s = s->get_next_Seite(), ++position)
+        if (const Familie* f = Familie::finde(s->get_Seitentyp()); f && f->beim_Speichern)
+            f->beim_Speichern(*s, ordner, position);
     fortschritt(dlg.get(), 100, _("Erfolgreich"));
     return true;
 }

@@ -21,6 +21,8 @@
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Pic_Obj.h"
+#include "Objekt/Quendel_Obj.h"
+#include "Objekt/Oriel_Mon_Obj.h"
 #include "Objekt/Objektfabrik.h"
 #include "Basis/Meldungsbox.h"
 #include "Trees/Baumobjekte.h"
@@ -50,12 +52,14 @@ void fill_base(Objekt* o)
 const std::vector<Fabrikzeile>& tabelle()
 {
     static const std::vector<Fabrikzeile> rows = {
-        {"Objekt", [] {
+        {"Objekt",
+         [] {
              auto* o = new Objekt();
              fill_base(o);
              return o;
          }},
-        {"Gruppe_Obj", [] {
+        {"Gruppe_Obj",
+         [] {
              auto* g = new Gruppe_Obj(wxString());
              fill_base(g);
              g->set_Type(7);
@@ -66,25 +70,29 @@ const std::vector<Fabrikzeile>& tabelle()
              g->add_Child(new Objekt(5, 6, 7, 8, "b", nullptr), true);
              return g;
          }},
-        {"CAN_Text", [] {
+        {"CAN_Text",
+         [] {
              auto* t = new CAN_Text("Text", 0);
              fill_base(t);
              t->VorText = "v";
              t->font_size_a = 2;
              return t;
          }},
-        {"CAN_Obj", [] {
+        {"CAN_Obj",
+         [] {
              auto* v = new CAN_Obj(62, 0x2F01, 5, "Wert", 10, 128, 0, "w", 1, 2, 3);
              fill_base(v);
              v->numb_comma = 2;
              return v;
          }},
-        {"CAN_Symbol", [] {
+        {"CAN_Symbol",
+         [] {
              auto* s = new CAN_Symbol();
              fill_base(s);
              return s;
          }},
-        {"Button_Obj_Lirvo", [] {
+        {"Button_Obj_Lirvo",
+         [] {
              auto* b = new Button_Obj_Lirvo(3, 0x2010, 2, "Knopf", 0, 140, 0, 4, 1, 2, 3);
              fill_base(b);
              b->set_Text2("Aus");
@@ -147,7 +155,8 @@ const std::vector<Fabrikzeile>& tabelle()
              r->radius = 49;
              return r;
          }},
-        {"Circle_Obj", [] {
+        {"Circle_Obj",
+         [] {
              auto* c = new Circle_Obj();
              fill_base(c);
              c->farbe_rechteck = wxColour(21, 22, 23);
@@ -156,7 +165,8 @@ const std::vector<Fabrikzeile>& tabelle()
              c->dicke = 7;
              return c;
          }},
-        {"Pic_Obj", [] {
+        {"Pic_Obj",
+         [] {
              auto* p = new Pic_Obj("/nirgends/bild.png", "Bild", 5);
              fill_base(p);
              p->Rotation = 90;
@@ -168,7 +178,8 @@ const std::vector<Fabrikzeile>& tabelle()
                                  &p->image_data);
              return p;
          }},
-        {"Linie_Obj", [] {
+        {"Linie_Obj",
+         [] {
              auto* l = new Linie_Obj(wxString());
              fill_base(l);
              l->Type = 3;
@@ -183,7 +194,8 @@ const std::vector<Fabrikzeile>& tabelle()
              l->update_bounds();
              return l;
          }},
-        {"LinkObj", [] {
+        {"LinkObj",
+         [] {
              auto* l = new LinkObj();
              fill_base(l);
              l->Ziel = 4;
@@ -192,7 +204,8 @@ const std::vector<Fabrikzeile>& tabelle()
              l->set_PW("pw");
              return l;
          }},
-        {"Text_Obj_TextFo", [] {
+        {"Text_Obj_TextFo",
+         [] {
              auto* t = new Text_Obj_TextFo();
              fill_base(t);
              t->Text = "Zeile";
@@ -200,7 +213,8 @@ const std::vector<Fabrikzeile>& tabelle()
              t->set_font_number(24);
              return t;
          }},
-        {"Link_Obj_TextFo", [] {
+        {"Link_Obj_TextFo",
+         [] {
              auto* l = new Link_Obj_TextFo();
              fill_base(l);
              l->Text = "Weiter";
@@ -212,7 +226,8 @@ const std::vector<Fabrikzeile>& tabelle()
              l->set_PW("pw");
              return l;
          }},
-        {"PontorLinkObj", [] {
+        {"PontorLinkObj",
+         [] {
              auto* p = new PontorLinkObj();
              fill_base(p);
              p->set_Mode(2);
@@ -228,7 +243,47 @@ const std::vector<Fabrikzeile>& tabelle()
              p->Syntax2 = "t";
              return p;
          }},
-        {"datObjekt", [] {
+        {"Quendel_Obj",
+         [] {
+             auto* q = Quendel_Obj::Quendel_Obj_syntax("Eingang", "20,0", "$d1e0", "$D1e0");
+             fill_base(q);
+             q->lockabel = 1;
+             q->Einheit = 0;
+             q->Sperre = 2;
+             q->VorText = "T: ";
+             q->align = 1;
+             q->invisible = 0;
+             q->font_colour = 0x3040FF;
+             return q;
+         }},
+        {"CAN_Quendel_Obj",
+         [] {
+             auto* w = CAN_Quendel_Obj::CAN_Quendel_Obj_tree(32, 0x2010, 5, "Wert", "XXX");
+             fill_base(w);
+             w->Sperre = 1;
+             w->NachText = " km/h";
+             return w;
+         }},
+        {"Oriel_Mon_Obj",
+         [] {
+             auto* o = Oriel_Mon_Obj::Oriel_Mon_Obj_syntax("Link", "Hilfe", "s", "t");
+             fill_base(o);
+             o->Sondertype = Oriel_Mon_Obj::LINK;
+             o->NachText = "https://example.org/?a=1&b=2";
+             o->lockabel = 1;
+             o->Analog_Digital = 1;
+             return o;
+         }},
+        {"CAN_Oriel_Mon_Obj",
+         [] {
+             auto* w = CAN_Oriel_Mon_Obj::CAN_Oriel_Mon_Obj_tree(7, 0, "d7", "Pumpe", "XXX");
+             fill_base(w);
+             w->VorText = "Pumpe ";
+             w->Analog_Digital = 1;
+             return w;
+         }},
+        {"datObjekt",
+         [] {
              auto* d = new datObjekt("/p/HV-Vazarizi/Regler.dat", "Regler.dat", 2, 5, 135);
              fill_base(d);
              return d;

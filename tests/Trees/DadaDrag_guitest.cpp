@@ -55,17 +55,31 @@ TEST(DadaDrag, FormatTableListsTheRowsOfThisBuildInOrderWithTheFileFormatLast)
     for (const wxString& id : alle_Formate(leer, wxDataObject::Set))
         if (!id.StartsWith("LIRVO_ID,Test"))
             ids.push_back(id);
-    const std::vector<wxString> erwartet = {"LIRVO_ID,CAN_OBJ",          "LIRVO_ID,CAN_Symbol",
-                                            "LIRVO_ID,CAN_Text",         "LIRVO_ID,datObjekt",
-                                            "LIRVO_ID,LinkObj",          "LIRVO_ID,PontorLinkObj",
-                                            "LIRVO_ID,Objekt",           "LIRVO_ID,Pic_Obj",
-                                            "LIRVO_ID,Linie_Obj",        "LIRVO_ID,Gruppe_Obj",
-                                            "LIRVO_ID,Button_Obj_Morsk", "LIRVO_ID,Button_Obj_Lirvo",
-                                            "LIRVO_ID,CAN_Qztech_Obj",   "LIRVO_ID,CAN_Qztech_Text",
-                                            "LIRVO_ID,wiz_accept",       "LIRVO_ID,Qztech_Sel_File",
+    const std::vector<wxString> erwartet = {"LIRVO_ID,CAN_OBJ",
+                                            "LIRVO_ID,CAN_Symbol",
+                                            "LIRVO_ID,CAN_Text",
+                                            "LIRVO_ID,datObjekt",
+                                            "LIRVO_ID,LinkObj",
+                                            "LIRVO_ID,PontorLinkObj",
+                                            "LIRVO_ID,Objekt",
+                                            "LIRVO_ID,CAN_Quendel_OBJ",
+                                            "LIRVO_ID,Quendel_OBJ",
+                                            "LIRVO_ID,Pic_Obj",
+                                            "LIRVO_ID,CAN_Oriel_Mon_Obj",
+                                            "LIRVO_ID,Oriel_Mon_OBJ",
+                                            "LIRVO_ID,Linie_Obj",
+                                            "LIRVO_ID,Gruppe_Obj",
+                                            "LIRVO_ID,Button_Obj_Morsk",
+                                            "LIRVO_ID,Button_Obj_Lirvo",
+                                            "LIRVO_ID,CAN_Qztech_Obj",
+                                            "LIRVO_ID,CAN_Qztech_Text",
+                                            "LIRVO_ID,wiz_accept",
+                                            "LIRVO_ID,Qztech_Sel_File",
                                             "LIRVO_ID,Rectangle_Obj",
-                                            "LIRVO_ID,Circle_Obj",       "LIRVO_ID,Link_Obj_TextFo",
-                                            "LIRVO_ID,Text_Obj_TextFo",  "<files>"};
+                                            "LIRVO_ID,Circle_Obj",
+                                            "LIRVO_ID,Link_Obj_TextFo",
+                                            "LIRVO_ID,Text_Obj_TextFo",
+                                            "<files>"};
     EXPECT_EQ(erwartet, ids);
     EXPECT_EQ(alle_Formate(leer, wxDataObject::Set), alle_Formate(leer, wxDataObject::Get));
 }

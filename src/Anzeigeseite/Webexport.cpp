@@ -1,0 +1,260 @@
+#include "Anzeigeseite/Webexport.h"
+#include "Objekt/Objekt.h"
+#include "Objekt/Text_attributes.h"
+#include <wx/font.h>
+#include <cmath>
+
+namespace {
+
+const char* const DOCTYPE = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                            "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">";
+const char* const HTML = "<html xmlns=\"http://www.w3.org/1999/xhtml\">";
+
+wxString rgb(uint32_t farbe)
+{
+    return wxString::Format("rgb(%u,%u,%u)", farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF);
+}
+
+int aus_Tabelle(const std::vector<int>& tabelle, int index, int sonst)
+{
+    return index >= 0 && index < int(tabelle.size()) ? tabelle[size_t(index)] : sonst;
+}
+
+void zeile(std::string& s, const wxString& text)
+{
+    s += text.utf8_string();
+    s += '\n';
+}
+
+}  // namespace
+
+Webstil Webstil_von(const Objekt& o, const Text_attributes& t, const wxFont& f)
+{
+    Webstil s;
+    if (f.IsOk()) {
+        s.schrift = f.GetFaceName();
+        s.punkt = int(std::lround(f.GetFractionalPointSize()));
+        s.kursiv = f.GetStyle() == wxFONTSTYLE_ITALIC;
+        s.fett = (f.GetNumericWeight() + 50) / 100 * 100 == 700;
+        s.unterstrichen = f.GetUnderlined();
+    }
+    s.font_colour = t.font_colour;
+    s.back_colour = t.back_colour;
+    s.transparent = t.invisible != 0;
+    s.align = int(t.align);
+    s.x = o.x_l;
+    s.y = o.y_o;
+    return s;
+}
+
+wxString Stilregel(const Webstil& s, int n, int breite)
+{
+    wxString r = wxString::Format("#pos%d{", n);
+    r += "position:absolute; font-family: " + xml_Text(s.schrift) + wxString::Format("; font-size: %dpt; ", s.punkt);
+    r += "color: " + rgb(s.font_colour) + "; ";
+    if (!s.transparent)
+        r += "background: " + rgb(s.back_colour) + "; ";
+    r += s.kursiv ? "font-style: italic; " : "font-style: normal; ";
+    r += s.fett ? "font-weight: bold; " : "font-weight: normal; ";
+    if (s.unterstrichen)
+        r += "text-decoration: underline; ";
+    if (s.align == 0)
+        r += wxString::Format("text-align: left; top:%dpx; left:%dpx; ", s.y, s.x);
+    else if (s.align == 1)
+        r += wxString::Format("text-align: right; top:%dpx; right:%dpx; ", s.y, breite - s.x);
+    return r + "}";
+}
+
+wxString xml_Text(const wxString& text)
+{
+    wxString s;
+    s.reserve(text.size());
+    for (const wxUniChar c : text) {
+        switch (c.GetValue()) {
+        case '&': s += "&amp;"; break;
+        case '<': s += "&lt;"; break;
+        case '>': s += "&gt;"; break;
+        case '"': s += "&quot;"; break;
+        default: s += c;
+        }
+    }
+    return s;
+}
+
+wxString Skript_Text(const wxString& text)
+{
+    wxString s;
+    s.reserve(text.size());
+    wxUniChar vorher = 0;
+    for (const wxUniChar c : text) {
+        switch (c.GetValue()) {
+        case '"': s += "\\\""; break;
+        case '\\': s += "\\\\"; break;
+        case '\n': s += "\\n"; break;
+        case '\r': s += "\\r"; break;
+        case '<': s += "\\x3C"; break;
+        case '-': s += vorher == '-' ? wxString("\\x2D") : wxString("-"); break;
+        default: s += c;
+        }
+        // An escaped hyphen ends a run: the next one is written plainly.
+        vorher = c == '-' && vorher == '-' ? wxUniChar(0) : c;
+    }
+    return s;
+}
+
+bool ist_schlichter_Name(const wxString& name)
+{
+    if (name.empty() || name.StartsWith(".") || name.Contains("/") || name.Contains(".."))
+        return false;
+    for (const wxUniChar c : name)
+        if (c.GetValue() < 0x20 || c.GetValue() == 0x7F)
+            return false;
+    return true;
+}
+
+// ---------------------------------------------------------------- online schema
+
+int Onlineschema_Sekunden(int index)
+{
+    return aus_Tabelle({0, 30, 45, 60, 120, 300, 600, 1800, 3600}, index, 0);
+}
+
+std::string Onlineschema_html(const Onlineschema_Daten& d)
+{
+    std::string s;
+    zeile(s, "<!--2.0-->");
+    zeile(s, DOCTYPE);
+    zeile(s, HTML);
+    zeile(s, "<head>");
+    zeile(s, "<meta http-equiv=\"content-type\" content=\"text/html;charset=utf-8\" />");
+    zeile(s, "<style type=\"text/css\">");
+    zeile(s, "  body {font-size: 14px; font-family: Verdana, Arial, Helvetica, sans-serif; background-repeat: "
+             "no-repeat; background-color: transparent; background: transparent; margin: 0px; padding: 0px;}");
+    zeile(s, "  #frame {text-align: left; vertical-align: top; position: relative; margin-left: 0;}");
+    zeile(s, "");
+    zeile(s, "/*########## CSS-ID: Positionen und Darstellung der Anzeigeparameter ##########*/");
+    for (size_t n = 0; n < d.texte.size(); ++n)
+        zeile(s, Stilregel(d.texte[n].stil, int(n), d.breite));
+    // The separator lines use "=" where two hyphens would end the comment
+    // that holds the script.
+    const wxString trenner = "//" + wxString('=', 50);
+    zeile(s, "</style>");
+    zeile(s, "<script type=\"text/javascript\">");
+    zeile(s, "<!--");
+    zeile(s, " var Title =\"" + Skript_Text(d.titel) + "\";  // Titeltext im Browserfenster");
+    zeile(s, " var GraphicFile = \"" + Skript_Text(d.grafik) + "\";  // Pfad der Grafikdatei");
+    zeile(s, wxString::Format(" var Width = \"%dpx\";", d.breite));
+    zeile(s, wxString::Format(" var Height = \"%dpx\";", d.hoehe));
+    zeile(s, " ");
+    zeile(s, "//### Intervallzeit [in Sekunden] fr eine automatische Aktualisierung der Messwerte: ###");
+    zeile(s, "//### < \"30\" = keine automatische Aktualisierung ###");
+    zeile(s, trenner);
+    zeile(s, wxString::Format(" var AutoRefreshTime = \"%d\";", d.sekunden));
+    zeile(s, "");
+    zeile(s, wxString::FromUTF8("//### Linktext für manuelle Aktualisierung der Messwerte: ###"));
+    zeile(s, wxString::FromUTF8("//### \"\" = kein Link für manuelle Aktualisierung ###"));
+    zeile(s, trenner);
+    zeile(s, " var RefreshLink =\"" + Skript_Text(d.link) + "\";");
+    zeile(s, " ");
+    zeile(s, " function set_dimenson_para (){");
+    zeile(s, " document.getElementById(\"frame\").style.width = Width;");
+    zeile(s, " document.getElementById(\"frame\").style.height = Height;");
+    zeile(s, " }");
+    zeile(s, " -->");
+    zeile(s, "</script>");
+    zeile(s, " ");
+    zeile(s, " </head>");
+    zeile(s, " <body onload=\"set_dimenson_para ()\">");
+    zeile(s, " <div id=\"frame\">");
+    zeile(s, " <!--########## Definitionen der Anzeigeparameter ##########-->");
+    for (size_t n = 0; n < d.texte.size(); ++n)
+        zeile(s, wxString::Format("<div id=\"pos%d\">", int(n)) + xml_Text(d.texte[n].inhalt) + "</div>");
+    zeile(s, "</div>");
+    zeile(s, "</body>");
+    s += "</html>";
+    return s;
+}
+
+// ---------------------------------------------------------------- monitoring
+
+int Monitoring_Sekunden(int index)
+{
+    return aus_Tabelle({10, 30, 45, 60, 120, 300, 600, 1800, 3600}, index, 10);
+}
+
+namespace {
+
+// The picture's address: the page name with the characters that would end a
+// path in a URL ("%", "#", "?") percent-encoded.
+wxString Bildadresse(const wxString& name)
+{
+    wxString s = name;
+    s.Replace("%", "%25");
+    s.Replace("#", "%23");
+    s.Replace("?", "%3F");
+    return s + ".png";
+}
+
+wxString Elementzeile(const Monitoring_Element& e, int n)
+{
+    using Art = Monitoring_Element::Art;
+    const wxString div = wxString::Format("          <div id=\"pos%d\"", n);
+    switch (e.art) {
+    case Art::text: return div + ">" + xml_Text(e.text) + "</div>";
+    case Art::abtastzeit: return div + " val=\"sampletime\">sampletime</div>";
+    case Art::link:
+        return wxString::Format("          <a id=\"pos%d\"", n) + " href=\"" + xml_Text(e.ziel) + "\">" +
+               xml_Text(e.text) + "</a>";
+    case Art::wert:
+        return div + " val=\"" + xml_Text(e.code) + "\" " + (e.digital ? "d=\"d\" " : "") + "vt=\"" + xml_Text(e.vor) +
+               "\" nt=\"" + xml_Text(e.nach) + "\">" + xml_Text(e.code) + "</div>";
+    case Art::leer: break;
+    }
+    return div + "></div>";
+}
+
+}  // namespace
+
+std::string Monitoring_html(const Monitoring_Daten& d)
+{
+    std::string s;
+    zeile(s, DOCTYPE);
+    zeile(s, HTML);
+    zeile(s, "<head>");
+    zeile(s, "  <meta http-equiv=\"content-type\" content=\"text/html;charset=utf-8\" />");
+    zeile(s, "  <title>" + xml_Text(d.titel) + "</title>");
+    zeile(s, "  <style type=\"text/css\">");
+    zeile(s, "  /* algemeine CSS Informationen*/");
+    zeile(s, wxString::Format("      #values,#frame {width:%dpx;}", d.breite));
+    zeile(s, "");
+    zeile(s, "  /*########## CSS-ID: Positionen und Darstellung der Anzeigeparameter ##########*/");
+    for (size_t n = 0; n < d.elemente.size(); ++n)
+        zeile(s, "      " + Stilregel(d.elemente[n].stil, int(n), d.breite));
+    zeile(s, "  </style>");
+    zeile(s, "  <script type=\"text/javascript\">");
+    zeile(s, "    <!--");
+    zeile(s, wxString::Format("      var timeout = %d;", d.sekunden));
+    zeile(s, "      var systemnr = \"" + Skript_Text(d.systemnr) + "\";");
+    zeile(s, "      var ein = \"" + Skript_Text(d.ein) + "\";");
+    zeile(s, "      var aus = \"" + Skript_Text(d.aus) + "\";");
+    zeile(s, "    -->");
+    zeile(s, "  </script>");
+    zeile(s, "  <script type=\"text/javascript\" src=\"oriel.js\"></script>");
+    zeile(s, "  <link type=\"text/css\" rel=\"stylesheet\" href=\"oriel.css\"/>");
+    zeile(s, " </head>");
+    zeile(s, " <body>");
+    zeile(s, "    <div id=\"frame\">");
+    zeile(s, "      <h1 style=\"text-align:center;\">" + xml_Text(d.titel) + "</h1>");
+    zeile(s, "      <div id=\"overall\">");
+    zeile(s, "        <img src=\"" + xml_Text(Bildadresse(d.name)) + "\"/>");
+    zeile(s, "        <!--########## Definitionen der Anzeigeparameter ##########-->");
+    zeile(s, "        <div id=\"values\">");
+    for (size_t n = 0; n < d.elemente.size(); ++n)
+        zeile(s, Elementzeile(d.elemente[n], int(n)));
+    zeile(s, "        </div>");
+    zeile(s, "      </div>");
+    zeile(s, "    </div>");
+    zeile(s, "</body>");
+    s += "</html>";
+    return s;
+}

@@ -1,0 +1,250 @@
+#include "Anzeigeseite/Webseite.h"
+#include "Anzeigeseite/Familie.h"
+#include "Anzeigeseite/Seitenumgebung.h"
+#include "Basis/Meldungsbox.h"
+#include "Basis/uebersetzt.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Objektfabrik.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/Text_attributes.h"
+#include <wx/dcmemory.h>
+#include <wx/settings.h>
+#include <cstdlib>
+
+Webseite::Webseite(wxWindow* parent, const wxPoint& pos, Projekt* p) : Anzeigeseite(parent, pos, wxSize(1024, 768), p)
+{
+    set_Zoom(1.0);
+    Hide();
+    set_Groesse(1024, 768);
+    Hintergrundbild = wxBitmap(1024, 768);
+}
+
+Webseite::~Webseite() = default;
+
+bool Webseite::lade_Hintergrund(const wxString& pfad)
+{
+    wxImage bild;
+    {
+        wxLogNull still;
+        if (pfad.empty() || !bild.LoadFile(pfad, wxBITMAP_TYPE_ANY) || !bild.IsOk()) {
+            create_status = -1;
+            return false;
+        }
+    }
+    set_Groesse(bild.GetWidth(), bild.GetHeight());
+    Hintergrundbild = wxBitmap(bild);
+    return true;
+}
+
+void Webseite::installiere_DropTarget()
+{
+    SetDropTarget(new Webseite_DropTarget(this));
+    Bind(wxEVT_RIGHT_DOWN, &Webseite::on_right_down_Web, this);
+    Objekt_Kontextmenu.Bind(wxEVT_MENU, &Webseite::on_Objektmenue, this);
+}
+
+Objekt* Webseite::Webauswahl()
+{
+    aktuelle_Liste->check_Auswahl(aktuelle_Liste->Auswahl, true);
+    Objekt* o = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
+    return o && Webtext_von(o) ? o : nullptr;
+}
+
+void Webseite::on_right_down_Web(wxMouseEvent&)
+{
+    Objekt* o = Webauswahl();
+    if (!o)
+        return;
+    clear_Menu(Objekt_Kontextmenu);
+    if (ist_sperrbar(o)) {
+        Objekt_Kontextmenu.AppendCheckItem(0, uebersetzt("Gesperrt"));
+        Objekt_Kontextmenu.Check(0, o->Sperre != 0);
+    }
+    Objekt_Kontextmenu.Append(1, uebersetzt("Eigenschaften..."));
+    add_Objektmenue(Objekt_Kontextmenu, o);
+    if (Seitenumgebung* u = get_Umgebung())
+        u->show_Kontextmenu(this, Objekt_Kontextmenu);
+    else
+        PopupMenu(&Objekt_Kontextmenu);
+}
+
+void Webseite::on_Objektmenue(wxCommandEvent& event)
+{
+    Objekt* o = Webauswahl();
+    if (!o)
+        return;
+    if (event.GetId() == 0)
+        o->Sperre = Objekt_Kontextmenu.IsChecked(0) ? 1 : 0;
+    else if (event.GetId() == 1)
+        o->edit_properties(aktuelle_Liste);
+    else
+        Objektmenue_Befehl(event.GetId(), o);
+    draw_overlay_layer(zustand().Shift_gedrueckt, false);
+}
+
+void Webseite::redraw_all(bool shift, bool flag)
+{
+    if (projekt && folgt_Raster())
+        if (Seitenumgebung* u = get_Umgebung())
+            zustand().Raster = u->is_Werkzeug_an(Seitenumgebung::RASTER);
+    draw_background_layer(shift);
+    draw_overlay_layer(shift, flag);
+}
+
+namespace {
+
+// While it lives, the editor's grid switch is off (pages that draw the grid with Alt only).
+class Ohne_Raster
+{
+public:
+    Ohne_Raster(Editorzustand& z, bool aus) : zustand(z), alt(z.Raster)
+    {
+        if (aus)
+            zustand.Raster = false;
+    }
+    ~Ohne_Raster() { zustand.Raster = alt; }
+
+private:
+    Editorzustand& zustand;
+    bool alt;
+};
+
+}  // namespace
+
+void Webseite::redraw_overlay(bool shift, bool flag)
+{
+    draw_overlay_layer(shift, flag);
+}
+
+void Webseite::draw_background_layer(bool shift)
+{
+    Ohne_Raster r(zustand(), !folgt_Raster());
+    draw_background_standard(shift);
+}
+
+void Webseite::draw_overlay_layer(bool shift, bool flag)
+{
+    Ohne_Raster r(zustand(), !folgt_Raster());
+    draw_overlay_standard(shift, flag);
+    clear_Status();
+}
+
+void Webseite::draw_thumbnail(bool)
+{
+    const double s = GetContentScaleFactor();
+    wxImage bild = Hintergrundbild.ConvertToImage();
+    if (bild.IsOk())
+        bild = bild.Scale(int(96 * s), int(96 * s), wxIMAGE_QUALITY_NORMAL);
+    wxBitmap vorschau;
+    vorschau.CreateWithDIPSize(wxSize(96, 96), s);
+    {
+        wxMemoryDC dc(vorschau);
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.SetPen(wxPen(*wxWHITE, 1));
+        dc.DrawRectangle(wxPoint(0, 0), dc.FromDIP(wxSize(96, 96)));
+        if (bild.IsOk())
+            dc.DrawBitmap(wxBitmap(bild, -1, s), 0, 0, true);
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(wxPen(*wxBLACK, 3));
+        dc.DrawRectangle(wxPoint(0, 0), dc.FromDIP(wxSize(96, 96)));
+        dc.SetFont(wxFont(9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false));
+        const Familie* f = Familie::finde(get_Seitentyp());
+        const wxString label = f ? uebersetzt(f->vorschau) : wxString();
+        const wxSize t = dc.GetTextExtent(label);
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.SetPen(*wxWHITE_PEN);
+        dc.DrawRectangle(dc.FromDIP(5), dc.FromDIP(5), t.x, t.y);
+        dc.SetTextBackground(*wxWHITE);
+        dc.SetTextForeground(*wxBLACK);
+        dc.DrawText(label, dc.FromDIP(5), dc.FromDIP(5));
+        draw_thumbnail_marks(dc);
+    }
+    Vorschau = vorschau.ConvertToImage();
+}
+
+int Webseite::check_element_supported(Objekt*& obj)
+{
+    if (!obj)
+        return 0;
+    // An object of a newer program is kept as read, never shown.
+    if (Webtext_von(obj) || dynamic_cast<Fremdobjekt*>(obj))
+        return 1;
+    if (auto* g = dynamic_cast<Gruppe_Obj*>(obj)) {
+        if (g->remove_unsupported_Childs(this) > 0)
+            return -1;
+        return g->count_Childs() > 0 ? 1 : 0;
+    }
+    return 0;
+}
+
+bool Webseite::can_add_element(Objekt* obj)
+{
+    const int32_t typ = obj->get_Sondertype();
+    if (typ == 0 || typ > 99)
+        return true;
+    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next())
+        if (o->get_Sondertype() == typ) {
+            zeige_Meldung(uebersetzt("Dieses Element wurde bereits hinzugefügt!"), Meldungstitel(Meldung_doppelt()),
+                          wxOK, this);
+            return false;
+        }
+    return true;
+}
+
+// ---------------------------------------------------------------- drop target
+
+namespace {
+
+// A stored number as strtol reads it: leading blanks, then digits; else the default.
+uint32_t Zahl(const wxString& text, uint32_t sonst)
+{
+    if (text.empty())
+        return sonst;
+    return uint32_t(std::strtol(text.utf8_str(), nullptr, 10));
+}
+
+}  // namespace
+
+Dropregeln Webseite::drop_Regeln() const
+{
+    Dropregeln r;
+    r.landet_nie = [](const Objekt*) { return true; };
+    r.Bilder_neu_laden = false;
+    return r;
+}
+
+Webseite_DropTarget::Webseite_DropTarget(Webseite* s) : AnzeigeseiteDropTarget(s, s->drop_Regeln()), webseite(s)
+{
+}
+
+AnzeigeseiteDropTarget* Webseite_DropTarget::clone()
+{
+    return new Webseite_DropTarget(webseite);
+}
+
+void Webseite_DropTarget::gib_Stil(Text_attributes& t, Registry& reg)
+{
+    wxString schrift = reg.read_string("Quendel_Font");
+    if (schrift.empty()) {
+        const wxFont standard = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+        schrift = wxFont(wxFontInfo(standard.GetFractionalPointSize())).GetNativeFontInfoDesc();
+    }
+    t.set_font_desc(schrift);
+    t.font_colour = Zahl(reg.read_string("Quendel_Font_Colour"), 0);
+    t.back_colour = Zahl(reg.read_string("Quendel_Back_Colour"), 0xFFFFFF);
+    t.invisible = Zahl(reg.read_string("Quendel_transp"), 1);
+}
+
+wxDragResult Webseite_DropTarget::drop_Objekt(Objekt* obj, int px, int py)
+{
+    const bool markiert = marked_Ziel >= 0;
+    marked_Ziel = -1;
+    marked_Ziel_Wert = false;
+    if (markiert && webseite->ersetze_Markiertes(obj)) {
+        redraw_and_focus();
+        return wxDragNone;
+    }
+    if (Text_attributes* t = webseite->Webtext_von(obj))
+        gib_Stil(*t, einstellungen);
+    return place(obj, px, py);
+}

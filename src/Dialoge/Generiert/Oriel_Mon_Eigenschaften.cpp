@@ -1,0 +1,67 @@
+#include "Dialoge/Generiert/Oriel_Mon_Eigenschaften.h"
+#include "Basis/uebersetzt.h"
+
+Oriel_Mon_Eigenschaften::Oriel_Mon_Eigenschaften(wxWindow* parent, wxWindowID id, const wxString& title,
+                                                 const wxPoint& pos, const wxSize& size, long style)
+{
+    Create(parent, id, title, pos, size, style, "dialog");
+    SetSizeHints(wxDefaultSize, wxDefaultSize);
+
+    auto* sizer_main = new wxBoxSizer(wxVERTICAL);
+    sizer_main->SetMinSize(wxSize(-1, 180));
+    auto* grid = new wxFlexGridSizer(5, 3, 0, 0);
+    grid->AddGrowableCol(2);
+    grid->SetFlexibleDirection(wxBOTH);
+    grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+
+    auto zeile = [this, grid](const char* text, wxWindow* w) {
+        auto* l = new wxStaticText(this, wxID_ANY, uebersetzt(text));
+        l->Wrap(-1);
+        grid->Add(l, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        grid->Add(0, 0, 1, wxEXPAND, 5);
+        grid->Add(w, 0, wxALL | wxEXPAND, 5);
+        return l;
+    };
+    auto textfeld = [this](const wxString& text, wxSize groesse, unsigned long laenge) {
+        auto* t = new wxTextCtrl(this, wxID_ANY, text, wxDefaultPosition, groesse);
+        if (laenge)
+            t->SetMaxLength(laenge);
+        return t;
+    };
+
+    text_Titel = textfeld(uebersetzt("Oriel Monitoring"), wxSize(200, -1), 0);
+    label_Titel = zeile(wxTRANSLATE("Titel:"), text_Titel);
+    text_Systemnr = textfeld(wxEmptyString, wxDefaultSize, 32);
+    label_Systemnr = zeile(wxTRANSLATE("Systemnr.:"), text_Systemnr);
+    choice_Refresh_Zeit = new wxChoice(this, wxID_ANY);
+    label_Refresh_Zeit = zeile(wxTRANSLATE("Refresh Zeit:"), choice_Refresh_Zeit);
+    text_String_Ein = textfeld(wxEmptyString, wxDefaultSize, 64);
+    label_String_Ein = zeile(wxTRANSLATE("Text \"Ein\":"), text_String_Ein);
+    text_String_Aus = textfeld(wxEmptyString, wxDefaultSize, 64);
+    label_String_Aus = zeile(wxTRANSLATE("Text \"Aus\":"), text_String_Aus);
+
+    sizer_main->Add(grid, 0, wxEXPAND, 5);
+    sizer_main->Add(0, 0, 1, wxEXPAND, 5);
+
+    sizer_buttons = new wxStdDialogButtonSizer();
+    button_ok = new wxButton(this, wxID_OK);
+    sizer_buttons->AddButton(button_ok);
+    button_cancel = new wxButton(this, wxID_CANCEL);
+    sizer_buttons->AddButton(button_cancel);
+    sizer_buttons->Realize();
+    sizer_main->Add(sizer_buttons, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+
+    SetSizer(sizer_main);
+    Layout();
+    sizer_main->Fit(this);
+    Centre(wxBOTH);
+
+    button_ok->Connect(wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(Oriel_Mon_Eigenschaften::on_OK), nullptr,
+                       this);
+}
+
+Oriel_Mon_Eigenschaften::~Oriel_Mon_Eigenschaften()
+{
+    button_ok->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(Oriel_Mon_Eigenschaften::on_OK), nullptr,
+                          this);
+}

@@ -1,0 +1,65 @@
+#include "Dialoge/Generiert/Quendel_Eigenschaften.h"
+#include "Basis/uebersetzt.h"
+
+Quendel_Eigenschaften::Quendel_Eigenschaften(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                                             const wxSize& size, long style)
+{
+    Create(parent, id, title, pos, size, style, "dialog");
+    SetSizeHints(wxDefaultSize, wxDefaultSize);
+
+    auto* sizer_main = new wxBoxSizer(wxVERTICAL);
+    auto* grid = new wxFlexGridSizer(4, 3, 0, 0);
+    grid->AddGrowableCol(2);
+    grid->SetFlexibleDirection(wxBOTH);
+    grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+
+    auto label = [this, grid](const char* text) {
+        auto* l = new wxStaticText(this, wxID_ANY, uebersetzt(text));
+        l->Wrap(-1);
+        grid->Add(l, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        return l;
+    };
+    auto feld = [this, grid](wxWindow* w) {
+        grid->Add(w, 0, wxALL | wxEXPAND, 5);
+        return w;
+    };
+
+    label_Titel = label(wxTRANSLATE("Titel:"));
+    grid->Add(0, 0, 1, wxEXPAND, 5);
+    text_Titel = new wxTextCtrl(this, wxID_ANY, uebersetzt("Onlineschema"));
+    feld(text_Titel);
+
+    label_Grafikpfad = label(wxTRANSLATE("Grafikpfad"));
+    check_amQuendel = new wxCheckBox(this, wxID_ANY, uebersetzt("am Quendel"));
+    check_amQuendel->SetValue(true);
+    grid->Add(check_amQuendel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    text_Grafikpfad = new wxTextCtrl(this, wxID_ANY, wxEmptyString);
+    text_Grafikpfad->Enable(false);
+    feld(text_Grafikpfad);
+
+    label_Refresh_Zeit = label(wxTRANSLATE("Refresh Zeit:"));
+    grid->Add(0, 0, 1, wxEXPAND, 5);
+    choice_Refresh_Zeit = new wxChoice(this, wxID_ANY);
+    feld(choice_Refresh_Zeit);
+
+    label_Refresh_Link = label(wxTRANSLATE("Refresh Link:"));
+    grid->Add(0, 0, 1, wxEXPAND, 5);
+    text_Refresh_Link = new wxTextCtrl(this, wxID_ANY, uebersetzt("Werte aktualisieren"));
+    feld(text_Refresh_Link);
+
+    sizer_main->Add(grid, 0, wxEXPAND, 5);
+    sizer_main->Add(0, 0, 1, wxEXPAND, 5);
+
+    sizer_buttons = new wxStdDialogButtonSizer();
+    button_ok = new wxButton(this, wxID_OK);
+    sizer_buttons->AddButton(button_ok);
+    button_cancel = new wxButton(this, wxID_CANCEL);
+    sizer_buttons->AddButton(button_cancel);
+    sizer_buttons->Realize();
+    sizer_main->Add(sizer_buttons, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+
+    SetSizer(sizer_main);
+    Layout();
+    sizer_main->Fit(this);
+    Centre(wxBOTH);
+}

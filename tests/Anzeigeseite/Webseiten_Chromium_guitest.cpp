@@ -1,0 +1,172 @@
+// The two web exports as a browser shows them: headless Chromium opens each
+// exported page from disk inside a frame of a small measuring page, which
+// writes the place and colours of every "#pos<n>" into its own document; the
+// test reads that document and the browser's console. Skipped only when
+// chromium is not installed (scripts/setup installs it).
+#include <gtest/gtest.h>
+#include "Anzeigeseite/Onlineschema_Quendel.h"
+#include "Anzeigeseite/Oriel_Mon_Seite.h"
+#include "support/temp_dir.h"
+#include "webseiten_testhilfen.h"
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <cstdlib>
+#include <sstream>
+
+using namespace webtest;
+
+namespace {
+
+// The measuring page: `messen` is a script body that fills the array r from
+// the frame's document d; its lines become the text of #out.
+std::string Messseite(const wxString& seite, const std::string& messen)
+{
+    return "<!DOCTYPE html><html><body><pre id=\"out\">nicht gemessen</pre>\n"
+           "<iframe id=\"f\" width=\"1200\" height=\"900\" src=\"file://" +
+           seite.utf8_string() +
+           "\"></iframe>\n<script>\nwindow.onload = function () {\n"
+           "  var d = document.getElementById(\"f\").contentDocument, r = [];\n"
+           "  function stil(e) { var s = d.defaultView.getComputedStyle(e); return s.color + \" \" + "
+           "s.backgroundColor; }\n"
+           "  function lage(e, o) { var b = e.getBoundingClientRect(); return Math.round(b.left - o.left) + \" \" + "
+           "Math.round(b.right - o.left) + \" \" + Math.round(b.top - o.top); }\n" +
+           messen + "\n  document.getElementById(\"out\").textContent = r.join(\"\\n\");\n};\n</script></body></html>";
+}
+
+// Every "#pos<n>" of the frame's document: "pos<n> left right top colour background",
+// measured from `bezug` (the element the positions refer to).
+const char* const POSITIONEN = "  for (var i = 0; d.getElementById(\"pos\" + i); i++) {\n"
+                               "    var e = d.getElementById(\"pos\" + i);\n"
+                               "    r.push(\"pos\" + i + \" \" + lage(e, bezug) + \" \" + stil(e));\n"
+                               "  }";
+
+struct Ergebnis
+{
+    std::vector<std::string> zeilen;  // the text of #out
+    std::string konsole;              // the browser's log
+};
+
+Ergebnis oeffne(const hvtest::TempDir& tmp, const wxString& messseite)
+{
+    const std::string aus = tmp.file("dom.txt").utf8_string(), log = tmp.file("log.txt").utf8_string();
+    const std::string befehl = "chromium --headless --no-sandbox --disable-gpu --allow-file-access-from-files "
+                               "--user-data-dir='" +
+                               tmp.file("profil").utf8_string() +
+                               "' --enable-logging=stderr --v=0 --virtual-time-budget=3000 --dump-dom 'file://" +
+                               messseite.utf8_string() + "' >'" + aus + "' 2>'" + log + "'";
+    EXPECT_EQ(std::system(befehl.c_str()), 0) << befehl;
+    Ergebnis e;
+    e.konsole = hvtest::read_file(log);
+    std::string dom = hvtest::read_file(aus);
+    const size_t a = dom.find("<pre id=\"out\">"), b = dom.find("</pre>");
+    if (a != std::string::npos && b != std::string::npos && b > a) {
+        std::istringstream zeilen(dom.substr(a + 14, b - a - 14));
+        for (std::string z; std::getline(zeilen, z);)
+            e.zeilen.push_back(z);
+    }
+    return e;
+}
+
+// Script errors of any page the browser ran.
+std::vector<std::string> Skriptfehler(const std::string& konsole)
+{
+    std::vector<std::string> r;
+    std::istringstream zeilen(konsole);
+    for (std::string z; std::getline(zeilen, z);)
+        if (z.find("CONSOLE") != std::string::npos && z.find("Uncaught") != std::string::npos)
+            r.push_back(z);
+    return r;
+}
+
+class WebseitenImBrowser : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (std::system("command -v chromium >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "chromium is not installed: the exports are not rendered (scripts/setup installs it)";
+        rahmen = new wxFrame(nullptr, wxID_ANY, "test");
+        wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
+    }
+    void TearDown() override
+    {
+        if (rahmen)
+            rahmen->Destroy();
+    }
+    hvtest::TempDir tmp;
+    wxFrame* rahmen = nullptr;
+};
+
+}  // namespace
+
+TEST_F(WebseitenImBrowser, OnlineSchemaWithItsPicture)
+{
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
+                                                                 schreibe_gif(tmp.file("bild/anlage.gif"), 200, 100));
+    fuelle_Onlineschema(*s);
+    ASSERT_TRUE(s->export_web(tmp.file("p"), 1));
+    s->Destroy();
+    const wxString ordner = tmp.file("p/Onlineschema_Quendel/Schema 1");
+    const wxString mess =
+        tmp.write("messen.html",
+                  Messseite(ordner + "/Onlineschema.html",
+                            "  var rahmen = d.getElementById(\"frame\"), bezug = rahmen.getBoundingClientRect();\n"
+                            "  r.push(\"frame \" + rahmen.style.width + \" \" + rahmen.style.height);\n"
+                            "  var bild = document.createElement(\"img\");\n" +
+                                std::string(POSITIONEN) +
+                                "\n  bild.onload = function () { document.getElementById(\"out\").textContent += "
+                                "\"\\nbild \" + bild.naturalWidth + \" \" + bild.naturalHeight; };\n"
+                                "  bild.src = \"file://" +
+                                (ordner + "/anlage.gif").utf8_string() + "\";\n  document.body.appendChild(bild);"));
+    const Ergebnis e = oeffne(tmp, mess);
+    EXPECT_EQ(Skriptfehler(e.konsole), std::vector<std::string>{});
+    ASSERT_EQ(e.zeilen.size(), 5u) << e.konsole;
+    // The page's own script sized the frame on load.
+    EXPECT_EQ(e.zeilen[0], "frame 200px 100px");
+    // Left-aligned texts start at their anchor, the right-aligned one ends there.
+    EXPECT_EQ(e.zeilen[1].substr(0, 5), "pos0 ");
+    EXPECT_TRUE(e.zeilen[1].find("120 ") == 5) << e.zeilen[1];
+    EXPECT_NE(e.zeilen[1].find(" 40 rgb(255, 0, 0) rgba(0, 0, 0, 0)"), std::string::npos) << e.zeilen[1];
+    EXPECT_TRUE(e.zeilen[2].find("pos1 10 ") == 0) << e.zeilen[2];
+    EXPECT_NE(e.zeilen[2].find(" 60 rgb(64, 128, 255) rgba(0, 0, 0, 0)"), std::string::npos) << e.zeilen[2];
+    EXPECT_TRUE(e.zeilen[3].find("pos2 ") == 0) << e.zeilen[3];
+    EXPECT_NE(e.zeilen[3].find(" 150 80 rgb(0, 0, 0) rgb(255, 255, 255)"), std::string::npos) << e.zeilen[3];
+    EXPECT_EQ(e.zeilen[4], "bild 200 100");
+}
+
+TEST_F(WebseitenImBrowser, MonitoringPageWithPictureStyleSheetAndScript)
+{
+    auto* s = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("bild/h.png"), 300, 200), nullptr);
+    fuelle_Monitoring(*s);
+    ASSERT_TRUE(s->export_web(tmp.file("p"), 2));
+    s->Destroy();
+    const wxString mess = tmp.write(
+        "messen.html",
+        Messseite(tmp.file("p/Oriel_Monitoring/Schema 2/Heizung.html"),
+                  "  var bild = d.querySelector(\"#overall img\"), bezug = bild.getBoundingClientRect();\n"
+                  "  r.push(\"bild \" + bild.naturalWidth + \" \" + bild.naturalHeight);\n"
+                  "  r.push(\"css \" + d.defaultView.getComputedStyle(d.getElementById(\"overall\")).position);\n"
+                  "  r.push(\"js \" + d.getElementById(\"values\").getAttribute(\"data-oriel\"));\n" +
+                      std::string(POSITIONEN)));
+    const Ergebnis e = oeffne(tmp, mess);
+    EXPECT_EQ(Skriptfehler(e.konsole), std::vector<std::string>{});
+    ASSERT_EQ(e.zeilen.size(), 8u) << e.konsole;
+    EXPECT_EQ(e.zeilen[0], "bild 300 200");
+    EXPECT_EQ(e.zeilen[1], "css relative");
+    EXPECT_EQ(e.zeilen[2], "js bereit");
+    struct Erwartet
+    {
+        const char* anfang;  // "pos<n> left "
+        const char* rest;    // " top colour background"
+    };
+    const Erwartet erwartet[] = {
+        {"pos0 20 ", " 30 rgb(255, 0, 0) rgba(0, 0, 0, 0)"},   {"pos1 20 ", " 50 rgb(0, 0, 0) rgba(0, 0, 0, 0)"},
+        {"pos2 20 ", " 70 rgb(0, 0, 255) rgba(0, 0, 0, 0)"},   {"pos3 150 ", " 30 rgb(0, 0, 0) rgba(0, 0, 0, 0)"},
+        {"pos4 ", " 280 100 rgb(0, 0, 0) rgb(192, 192, 192)"},
+    };
+    for (size_t i = 0; i < 5; ++i) {
+        const std::string& z = e.zeilen[3 + i];
+        EXPECT_EQ(z.find(erwartet[i].anfang), 0u) << z;
+        EXPECT_NE(z.find(erwartet[i].rest), std::string::npos) << z;
+    }
+}

@@ -1,0 +1,704 @@
+// The logger's online-schema page and the web-monitoring page: picture
+// checks, special objects, their project-file elements, and their web pages
+// byte for byte (well-formed for xmllint, written with every project save).
+#include <gtest/gtest.h>
+#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Familie.h"
+#include "Anzeigeseite/Onlineschema_Quendel.h"
+#include "Anzeigeseite/Oriel_Mon_Seite.h"
+#include "Basis/Datenverzeichnis.h"
+#include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/DadaDrag.h"
+#include "Objekt/Objektfabrik.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/Oriel_Mon_Obj.h"
+#include "Objekt/Quendel_Obj.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include "registry/Registry.h"
+#include "Verwaltung/projekt_testhilfen.h"
+#include "support/gui_helpers.h"
+#include "support/temp_dir.h"
+#include "seite_testhilfen.h"
+#include "webseiten_testhilfen.h"
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/xml/xml.h>
+#include <cstdlib>
+#include <memory>
+
+using namespace webtest;
+
+namespace {
+
+class Webseiten : public hvtest::ProjektTest
+{
+protected:
+    std::vector<wxString> captions_ab(size_t start) const
+    {
+        std::vector<wxString> c;
+        for (size_t i = start; i < boxen.size(); ++i)
+            c.push_back(boxen[i].caption);
+        return c;
+    }
+    std::vector<wxString> gif_Dateien(const wxString& ordner) const
+    {
+        std::vector<wxString> r;
+        wxDir d(ordner);
+        wxString name;
+        for (bool ok = d.GetFirst(&name, "*", wxDIR_FILES); ok; ok = d.GetNext(&name))
+            r.push_back(name);
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+};
+
+// xmllint's verdict on a file; skipped when it is missing.
+void erwarte_wohlgeformt(const wxString& datei)
+{
+    if (std::system("command -v xmllint >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xmllint is not installed (scripts/setup installs libxml2-utils)";
+    const std::string befehl = "xmllint --noout --nonet '" + datei.utf8_string() + "' 2>&1";
+    EXPECT_EQ(std::system(befehl.c_str()), 0) << datei;
+}
+
+}  // namespace
+
+TEST_F(Webseiten, PictureOfExactlyTheLimitIsTakenOneByteMoreIsRefused)
+{
+    const wxString genau = schreibe_gif(tmp.file("genau.gif"), 20, 10, Onlineschema_Quendel::MAX_BILDGROESSE);
+    const wxString zu_gross = schreibe_gif(tmp.file("gross.gif"), 30, 15, Onlineschema_Quendel::MAX_BILDGROESSE + 1);
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, genau);
+    EXPECT_EQ(s->get_create_status(), 0);
+    EXPECT_EQ(s->get_Groesse(), wxSize(20, 10));
+    EXPECT_EQ(s->get_Name(), "Onlineschema: genau.gif");
+    EXPECT_TRUE(boxen.empty());
+
+    Onlineschema_Quendel* neu = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, zu_gross);
+    EXPECT_EQ(neu->get_create_status(), -2);
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 3.001");
+    EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Die Datei ist zu groß für den Quendel!"));
+    neu->Destroy();
+
+    EXPECT_FALSE(s->change_Hintergrund(zu_gross));
+    EXPECT_EQ(captions_ab(1), std::vector<wxString>{"HV-Vazarizi Message 3.005"});
+    EXPECT_EQ(s->get_Groesse(), wxSize(20, 10));
+    EXPECT_EQ(s->get_Hintergrund_Datei(), genau);
+    s->Destroy();
+}
+
+TEST_F(Webseiten, APictureThatDoesNotDecodeIsRefusedNamingTheFile)
+{
+    const wxString bild = schreibe_gif(tmp.file("a.gif"), 20, 10);
+    const wxString kaputt = tmp.write("kaputt.gif", "GIF89a und sonst nichts");
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, kaputt);
+    EXPECT_EQ(s->get_create_status(), -1);
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 3.001");
+    EXPECT_TRUE(boxen[0].text.Contains(kaputt)) << boxen[0].text;
+    s->Destroy();
+
+    Onlineschema_Quendel* t = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, bild);
+    EXPECT_FALSE(t->change_Hintergrund(kaputt));
+    EXPECT_EQ(boxen.back().caption, "HV-Vazarizi Message 3.005");
+    EXPECT_TRUE(boxen.back().text.Contains(kaputt));
+    EXPECT_EQ(t->get_Hintergrund_Datei(), bild);
+    EXPECT_EQ(t->get_Groesse(), wxSize(20, 10));
+    t->Destroy();
+}
+
+TEST_F(Webseiten, ChangedBackgroundKeepsSixBitsAndMovesObjectsOntoTheEdges)
+{
+    const wxString gross = schreibe_gif(tmp.file("gross.gif"), 200, 100);
+    wxImage klein_bild(50, 40);
+    klein_bild.SetRGB(wxRect(0, 0, 50, 40), 255, 254, 3);
+    const wxString klein = tmp.file("halle.png");
+    ASSERT_TRUE(klein_bild.SaveFile(klein, wxBITMAP_TYPE_PNG));
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, gross);
+    auto* q = new Quendel_Obj();
+    q->x_l = 150;
+    q->y_o = 80;
+    q->Text = "XXX";
+    s->get_aktuelle_Liste()->set_first(q);
+    s->redraw_all(false, false);
+    const int breite = q->shown_x_r - q->shown_x_l, hoehe = q->y_u - q->y_o;
+    ASSERT_GT(breite, 0);
+    ASSERT_TRUE(s->change_Hintergrund(klein));
+    EXPECT_EQ(s->get_Name(), "halle.png");
+    EXPECT_EQ(s->get_Groesse(), wxSize(50, 40));
+    const wxImage neu = s->get_Hintergrund_Bitmap().ConvertToImage();
+    EXPECT_EQ(neu.GetRed(3, 3), 252);
+    EXPECT_EQ(neu.GetGreen(3, 3), 252);
+    EXPECT_EQ(neu.GetBlue(3, 3), 0);
+    EXPECT_EQ(q->x_l, 50 - breite);
+    EXPECT_EQ(q->y_o, 40 - hoehe);
+    EXPECT_EQ(boxen.back().caption, "HV-Vazarizi Message 3.004");
+    s->Destroy();
+}
+
+TEST_F(Webseiten, SpecialObjectsOnlyOnceAndForeignObjectsRefused)
+{
+    const wxString gif = schreibe_gif(tmp.file("a.gif"), 20, 10);
+    const wxString png = schreibe_png(tmp.file("b.png"), 20, 10);
+    Onlineschema_Quendel* schema = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, gif);
+    auto* mon = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, png, nullptr);
+    ASSERT_EQ(mon->get_create_status(), 0);
+    struct Fall
+    {
+        Webseite* seite;
+        std::function<Objekt*()> neu;
+        const char* meldung;
+    };
+    for (const Fall& f : {Fall{schema, [] { return new Quendel_Obj(); }, "HV-Vazarizi Message 3.002"},
+                          Fall{mon, [] { return new Oriel_Mon_Obj(); }, "HV-Vazarizi Message 4.003"}}) {
+        for (int typ : {5, -3}) {
+            std::unique_ptr<Objekt> erstes(f.neu()), zweites(f.neu());
+            erstes->Sondertype = typ;
+            zweites->Sondertype = typ;
+            const size_t vorher = boxen.size();
+            ASSERT_TRUE(f.seite->can_add_element(erstes.get()));
+            f.seite->get_aktuelle_Liste()->set_first(erstes.release());
+            EXPECT_FALSE(f.seite->can_add_element(zweites.get()));
+            EXPECT_EQ(captions_ab(vorher), std::vector<wxString>{f.meldung});
+            Objektliste::delete_Objekte(f.seite->get_aktuelle_Liste()->first);
+            f.seite->get_aktuelle_Liste()->set_first(nullptr);
+        }
+        std::unique_ptr<Objekt> hundert(f.neu());
+        hundert->Sondertype = 100;
+        f.seite->get_aktuelle_Liste()->set_first(f.neu());
+        f.seite->get_aktuelle_Liste()->first->Sondertype = 100;
+        EXPECT_TRUE(f.seite->can_add_element(hundert.get()));
+
+        Objekt* fremd = new Rectangle_Obj();
+        EXPECT_EQ(f.seite->check_element_supported(fremd), 0);
+        delete fremd;
+        Objekt* eigen = f.neu();
+        EXPECT_EQ(f.seite->check_element_supported(eigen), 1);
+        delete eigen;
+        auto* gemischt = new Gruppe_Obj("g");
+        gemischt->add_Child(f.neu(), true);
+        gemischt->add_Child(new Rectangle_Obj(), true);
+        Objekt* g = gemischt;
+        EXPECT_EQ(f.seite->check_element_supported(g), -1);
+        EXPECT_EQ(gemischt->count_Childs(), 1);
+        delete g;
+        Objekt* leer = new Gruppe_Obj("leer");
+        EXPECT_EQ(f.seite->check_element_supported(leer), 0);
+        delete leer;
+        wxXmlNode element(wxXML_ELEMENT_NODE, "Objekt_0");
+        element.AddAttribute("Objekt_Typ", "Neuer");
+        Objekt* neuer = new Fremdobjekt(element);
+        EXPECT_EQ(f.seite->check_element_supported(neuer), 1);
+        delete neuer;
+    }
+    schema->Destroy();
+    mon->Destroy();
+}
+
+TEST_F(Webseiten, OnlineSchemaElementOfTheProjectFile)
+{
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
+                                                                 schreibe_gif(tmp.file("x/anlage.gif"), 20, 10));
+    s->set_Titel("Titel");
+    s->set_Refresh_Link("Link");
+    s->set_Refresh_Zeit(3);
+    s->set_UID(7);
+    wxXmlNode e(wxXML_ELEMENT_NODE, "Seite_2");
+    s->save_xml(tmp.path(), &e, 3, wxString(), false);
+    EXPECT_EQ(objtest_attribute(&e), (Attribute{{"Typ", "Onlineschema_Quendel"},
+                                                {"Name", "Onlineschema: anlage.gif"},
+                                                {"Titel", "Titel"},
+                                                {"Grafikpfad", tmp.file("x/anlage.gif").utf8_string()},
+                                                {"Filename", "/Onlineschema_Quendel/Schema 3/anlage.gif"},
+                                                {"Refresh_Link", "Link"},
+                                                {"Grafikpfad_amQuendel", "1"},
+                                                {"Refresh_Zeit", "3"},
+                                                {"UID", "7"}}));
+    ASSERT_NE(e.GetChildren(), nullptr);
+    EXPECT_EQ(e.GetChildren()->GetName(), "Objekte");
+    s->Destroy();
+}
+
+TEST_F(Webseiten, OnlineSchemaExportBytes)
+{
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
+                                                                 schreibe_gif(tmp.file("bild/anlage.gif"), 200, 100));
+    fuelle_Onlineschema(*s);
+    EXPECT_EQ(Onlineschema_html(s->sammle_Export()), ONLINESCHEMA_HTML);
+    s->Destroy();
+}
+
+TEST_F(Webseiten, OnlineSchemaExportFolderPictureAndOtherGifs)
+{
+    const wxString bild = schreibe_gif(tmp.file("bild/anlage.gif"), 200, 100);
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, bild);
+    fuelle_Onlineschema(*s);
+    const wxString ordner = tmp.file("p/Onlineschema_Quendel/Schema 2");
+    tmp.write("p/Onlineschema_Quendel/Schema 2/alt.gif", "alt");
+    tmp.write("p/Onlineschema_Quendel/Schema 2/ALT.GIF", "bleibt");
+    tmp.write("p/Onlineschema_Quendel/Schema 2/notiz.txt", "bleibt");
+    tmp.write("p/Onlineschema_Quendel/Schema 5/alt.gif", "andere Seite");
+    ASSERT_TRUE(s->export_web(tmp.file("p"), 2));
+    EXPECT_EQ(hvtest::read_file(ordner + "/Onlineschema.html"), ONLINESCHEMA_HTML);
+    EXPECT_EQ(hvtest::read_file(ordner + "/anlage.gif"), hvtest::read_file(bild));
+    EXPECT_EQ(gif_Dateien(ordner), (std::vector<wxString>{"ALT.GIF", "Onlineschema.html", "anlage.gif", "notiz.txt"}));
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/Onlineschema_Quendel/Schema 5/alt.gif")), "andere Seite");
+    EXPECT_EQ(s->get_Hintergrund_Datei(), ordner + "/anlage.gif");
+    erwarte_wohlgeformt(ordner + "/Onlineschema.html");
+
+    // The next save copies nothing onto itself and leaves the copy whole.
+    ASSERT_TRUE(s->export_web(tmp.file("p"), 2));
+    EXPECT_EQ(hvtest::read_file(ordner + "/anlage.gif"), hvtest::read_file(bild));
+    EXPECT_TRUE(boxen.empty());
+
+    // A picture that cannot be read keeps the reference and the other GIF files.
+    tmp.write("p/Onlineschema_Quendel/Schema 3/alt.gif", "alt");
+    s->set_Hintergrund_Datei(tmp.file("fehlt/weg.gif"));
+    EXPECT_FALSE(s->export_web(tmp.file("p"), 3));
+    EXPECT_EQ(s->get_Hintergrund_Datei(), tmp.file("fehlt/weg.gif"));
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/Onlineschema_Quendel/Schema 3/alt.gif")), "alt");
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/Onlineschema_Quendel/Schema 3/Onlineschema.html")), ONLINESCHEMA_HTML);
+    ASSERT_FALSE(boxen.empty());
+    EXPECT_TRUE(boxen.back().text.Contains(tmp.file("p/Onlineschema_Quendel/Schema 3/weg.gif")));
+
+    // Without a project folder (a template being written) nothing is exported.
+    EXPECT_TRUE(s->export_web(wxString(), 4));
+    s->Destroy();
+}
+
+TEST_F(Webseiten, MonitoringExportBytesAndFiles)
+{
+    const wxString bild = schreibe_png(tmp.file("bild/heizung.png"), 300, 200);
+    auto* s = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, bild, nullptr);
+    ASSERT_EQ(s->get_create_status(), 0);
+    fuelle_Monitoring(*s);
+    EXPECT_EQ(Monitoring_html(s->sammle_Export()), MONITORING_HTML);
+    wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
+    ASSERT_TRUE(s->export_web(tmp.file("p"), 3));
+    const wxString ordner = tmp.file("p/Oriel_Monitoring/Schema 3");
+    EXPECT_EQ(hvtest::read_file(ordner + "/Heizung.html"), MONITORING_HTML);
+    EXPECT_EQ(hvtest::read_file(ordner + "/oriel.css"), hvtest::read_file(Datenverzeichnis + "oriel.css"));
+    EXPECT_EQ(hvtest::read_file(ordner + "/oriel.js"), hvtest::read_file(Datenverzeichnis + "oriel.js"));
+    wxImage png;
+    ASSERT_TRUE(png.LoadFile(ordner + "/Heizung.png", wxBITMAP_TYPE_PNG));
+    EXPECT_EQ(png.GetSize(), wxSize(300, 200));
+    erwarte_wohlgeformt(ordner + "/Heizung.html");
+    EXPECT_TRUE(boxen.empty());
+
+    // A page name that cannot name a file is reported and writes nothing.
+    for (const char* name : {"../weg", "a/b", ".versteckt", ""}) {
+        s->set_Name(name);
+        EXPECT_FALSE(s->export_web(tmp.file("q"), 1)) << name;
+        EXPECT_EQ(boxen.back().caption, "HV-Vazarizi Message 4.005");
+    }
+    EXPECT_FALSE(wxDirExists(tmp.file("q/Oriel_Monitoring/Schema 1")));
+    s->Destroy();
+}
+
+TEST_F(Webseiten, EmptySystemNumberStillSavesTheProjectAndKeepsTheOldExport)
+{
+    wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
+    auto p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+    auto* s = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("bild/h.png"), 300, 200), p.get());
+    fuelle_Monitoring(*s);
+    ASSERT_TRUE(p->get_Seitenverwaltung()->add_Seite(s, true));
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    const wxString html = tmp.file("p/Oriel_Monitoring/Schema 1/Heizung.html");
+    EXPECT_EQ(hvtest::read_file(html), MONITORING_HTML);
+
+    s->set_Systemnr(wxString());
+    boxen.clear();
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 4.002");
+    EXPECT_EQ(boxen[0].text,
+              wxString::FromUTF8("Bitte geben Sie Ihre Systemnummer für Seite \"Heizung\" ein!\n(Bearbeiten -> "
+                                 "Einstellungen)\n\nProjekt wurde gespeichert, jedoch Erstellen der Ausgabedaten "
+                                 "nicht möglich!!!"));
+    EXPECT_EQ(hvtest::read_file(html), MONITORING_HTML);
+    wxXmlDocument doc(tmp.file("p/demo.xml"));
+    ASSERT_TRUE(doc.IsOk());
+    const wxXmlNode* seiten = doc.GetRoot()->GetChildren();
+    while (seiten && seiten->GetName() != "Seiten")
+        seiten = seiten->GetNext();
+    ASSERT_NE(seiten, nullptr);
+    ASSERT_NE(seiten->GetChildren(), nullptr);
+    EXPECT_EQ(seiten->GetChildren()->GetAttribute("Typ"), "Oriel_Mon_Seite");
+    EXPECT_EQ(seiten->GetChildren()->GetAttribute("Systemnr", "fehlt"), "");
+    EXPECT_EQ(seiten->GetChildren()->GetAttribute("Filename"), "/Oriel_Monitoring/Schema 1/Heizung.png");
+}
+
+TEST_F(Webseiten, ProjectRoundTripOfBothPages)
+{
+    wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
+    {
+        auto p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        Onlineschema_Quendel* q = Onlineschema_Quendel::neu_mit_Bild(
+            rahmen, wxDefaultPosition, p.get(), schreibe_gif(tmp.file("bild/anlage.gif"), 200, 100));
+        fuelle_Onlineschema(*q);
+        auto* m =
+            new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("bild/h.png"), 300, 200), p.get());
+        fuelle_Monitoring(*m);
+        ASSERT_TRUE(p->get_Seitenverwaltung()->add_Seite(q, true));
+        ASSERT_TRUE(p->get_Seitenverwaltung()->add_Seite(m, true));
+        ASSERT_TRUE(p->save_xml("", nullptr));
+    }
+    // The pictures beside the project are gone: the pages load from their exports.
+    wxRemoveFile(tmp.file("bild/anlage.gif"));
+    wxRemoveFile(tmp.file("bild/h.png"));
+    auto p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+    p->load_xml(tmp.file("p/demo.xml"), nullptr, false);
+    auto* q = dynamic_cast<Onlineschema_Quendel*>(p->get_Seitenverwaltung()->get_erste_Seite());
+    ASSERT_NE(q, nullptr);
+    auto* m = dynamic_cast<Oriel_Mon_Seite*>(q->get_next_Seite());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(Onlineschema_html(q->sammle_Export()), ONLINESCHEMA_HTML);
+    EXPECT_EQ(Monitoring_html(m->sammle_Export()), MONITORING_HTML);
+    EXPECT_EQ(q->get_Seitentyp(), 1);
+    EXPECT_EQ(m->get_Seitentyp(), -1);
+    EXPECT_EQ(m->get_Tree_Typ(), -1);
+}
+
+TEST(Webseitenfamilien, ExportRunsWithTheSaveNotThroughACommand)
+{
+    for (int nummer : {1, -1}) {
+        const Familie* f = Familie::finde(nummer);
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->export_befehle.empty());
+        EXPECT_NE(f->beim_Speichern, nullptr);
+        EXPECT_NE(f->lader, nullptr);
+    }
+    EXPECT_NE(Familie::finde(1)->erzeuger, nullptr);
+    EXPECT_EQ(Familie::finde(-1)->erzeuger, nullptr);
+}
+
+namespace {
+
+// Hands the prototype's drag data to the page's target as the toolkit does on release.
+wxDragResult lasse_fallen(Anzeigeseite& seite, Objekt* prototyp, int x, int y)
+{
+    auto* ziel = static_cast<AnzeigeseiteDropTarget*>(seite.GetDropTarget());
+    DadaDrag sender(prototyp);
+    const wxDataFormat f = sender.GetPreferredFormat();
+    std::vector<char> bytes(sender.GetDataSize(f));
+    sender.GetDataHere(f, bytes.data());
+    ziel->get_DadaDrag()->SetData(f, bytes.size(), bytes.data());
+    return ziel->drop_Daten(x, y, wxDragCopy);
+}
+
+void schwebe(Anzeigeseite& seite, Objekt* prototyp, int x, int y)
+{
+    auto* ziel = static_cast<AnzeigeseiteDropTarget*>(seite.GetDropTarget());
+    AnzeigeseiteDropTarget::dragged_Objekt = prototyp;
+    ziel->OnEnter(x, y, wxDragCopy);
+}
+
+std::vector<Objekt*> objekte(Anzeigeseite& s)
+{
+    std::vector<Objekt*> r;
+    for (Objekt* o = s.get_aktuelle_Liste()->first; o; o = o->get_next())
+        r.push_back(o);
+    return r;
+}
+
+}  // namespace
+
+TEST_F(Webseiten, ADroppedTextTakesTheStyleRememberedLast)
+{
+    Registry reg;
+    reg.write_string("Quendel_Font", "DejaVu Sans Bold 12");
+    reg.write_string("Quendel_transp", "   0");
+    reg.write_string("Quendel_Back_Colour", "  255");
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
+                                                                 schreibe_gif(tmp.file("a.gif"), 400, 300));
+    s->set_Zoom(2);
+    std::unique_ptr<CAN_Quendel_Obj> p(CAN_Quendel_Obj::CAN_Quendel_Obj_tree(1, 2, 3, "Wert", "XXX"));
+    EXPECT_EQ(lasse_fallen(*s, p.get(), 301, 151), wxDragNone);
+    ASSERT_EQ(objekte(*s).size(), 1u);
+    auto* w = dynamic_cast<CAN_Quendel_Obj*>(objekte(*s)[0]);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->x_l, 150);
+    EXPECT_EQ(w->y_o, 75);
+    EXPECT_EQ(w->get_font_desc(), "DejaVu Sans Bold 12");
+    EXPECT_EQ(w->font_colour, 0u);
+    EXPECT_EQ(w->back_colour, 255u);
+    EXPECT_EQ(w->invisible, 0u);
+    EXPECT_EQ(w->can_knoten, 1);
+
+    // A monitoring page places a second object at the same point beside the first.
+    auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("b.png"), 300, 200), nullptr);
+    std::unique_ptr<Oriel_Mon_Obj> t(Oriel_Mon_Obj::Oriel_Mon_Obj_syntax("Text", "Kessel", "", ""));
+    lasse_fallen(*m, t.get(), 40, 40);
+    lasse_fallen(*m, t.get(), 40, 40);
+    EXPECT_EQ(objekte(*m).size(), 2u);
+    // An object of another family is refused with the page list's message.
+    Rectangle_Obj fremd;
+    lasse_fallen(*m, &fremd, 10, 10);
+    EXPECT_EQ(objekte(*m).size(), 2u);
+    EXPECT_EQ(boxen.back().caption, "HV-Vazarizi Message 3.006");
+    s->Destroy();
+    m->Destroy();
+}
+
+TEST_F(Webseiten, ADropOnAMarkedTextTakesItsPlaceAndUndoBringsItBack)
+{
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
+                                                                 schreibe_gif(tmp.file("a.gif"), 400, 300));
+    auto* unten = text<Quendel_Obj>(100, 100, "DejaVu Sans 20", 0x0000FF);
+    unten->Text = "Unten liegt";
+    auto* oben = text<Quendel_Obj>(220, 105, "DejaVu Sans 20", 0x00FF00);
+    oben->Text = "Oben";
+    oben->VorText = "T: ";
+    oben->NachText = " K";
+    oben->Einheit = 0;
+    oben->align = 1;
+    oben->Sperre = 1;
+    setze_Objekte(*s, {unten, new Rectangle_Obj(), oben});
+    s->redraw_all(false, false);
+    const int mitte_x = (oben->shown_x_l + oben->shown_x_r) / 2, mitte_y = (oben->y_o + oben->y_u) / 2;
+    ASSERT_GT(mitte_x, unten->shown_x_l);
+    ASSERT_LT(mitte_x, unten->shown_x_r);
+
+    std::unique_ptr<CAN_Quendel_Obj> p(CAN_Quendel_Obj::CAN_Quendel_Obj_tree(5, 6, 7, "Wert", "XXX"));
+    schwebe(*s, p.get(), mitte_x, mitte_y);
+    EXPECT_TRUE(oben->get_drop_mark());
+    EXPECT_FALSE(unten->get_drop_mark());
+    schwebe(*s, p.get(), 5, 5);
+    EXPECT_FALSE(oben->get_drop_mark());
+    schwebe(*s, p.get(), mitte_x, mitte_y);
+    ASSERT_TRUE(oben->get_drop_mark());
+
+    const int undo_vorher = s->get_aktuelle_Liste()->count_Undo();
+    const int32_t l = oben->x_l, r = oben->x_r, o = oben->y_o, u = oben->y_u;
+    lasse_fallen(*s, p.get(), mitte_x, mitte_y);
+    std::vector<Objekt*> jetzt = objekte(*s);
+    ASSERT_EQ(jetzt.size(), 3u);
+    EXPECT_EQ(jetzt[0], unten);
+    auto* w = dynamic_cast<CAN_Quendel_Obj*>(jetzt[2]);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->can_knoten, 5);
+    EXPECT_EQ((std::vector<int32_t>{w->x_l, w->x_r, w->y_o, w->y_u}), (std::vector<int32_t>{l, r, o, u}));
+    EXPECT_EQ(w->Text, "Oben");
+    EXPECT_EQ(w->VorText, "T: ");
+    EXPECT_EQ(w->NachText, " K");
+    EXPECT_EQ(w->Einheit, 0);
+    EXPECT_EQ(w->align, 1u);
+    EXPECT_EQ(w->font_colour, 0x00FF00u);
+    EXPECT_EQ(w->get_font_desc(), "DejaVu Sans 20");
+    EXPECT_EQ(w->Sperre, 1);
+    EXPECT_EQ(AnzeigeseiteDropTarget::marked_Ziel, -1);
+    EXPECT_EQ(s->get_aktuelle_Liste()->count_Undo(), undo_vorher + 1);
+
+    // Undo returns to the page with the marked text and without the dropped one.
+    s->get_aktuelle_Liste()->undo();
+    jetzt = objekte(*s);
+    ASSERT_EQ(jetzt.size(), 3u);
+    auto* zurueck = dynamic_cast<Quendel_Obj*>(jetzt[2]);
+    ASSERT_NE(zurueck, nullptr);
+    EXPECT_EQ(dynamic_cast<CAN_Quendel_Obj*>(jetzt[2]), nullptr);
+    EXPECT_EQ(zurueck->Text, "Oben");
+    EXPECT_FALSE(zurueck->get_drop_mark());
+
+    // A dropped free text keeps its own prefix, suffix and unit flag.
+    Objekt* ziel = objekte(*s)[2];
+    s->redraw_all(false, false);
+    std::unique_ptr<Quendel_Obj> frei(Quendel_Obj::Quendel_Obj_syntax("Text", "XXX", "", ""));
+    frei->Sondertype = Quendel_Obj::FREITEXT;
+    schwebe(*s, frei.get(), mitte_x, mitte_y);
+    ASSERT_TRUE(ziel->get_drop_mark());
+    lasse_fallen(*s, frei.get(), mitte_x, mitte_y);
+    auto* f = dynamic_cast<Quendel_Obj*>(objekte(*s)[2]);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->get_Sondertype(), Quendel_Obj::FREITEXT);
+    EXPECT_EQ(f->Text, "Oben");
+    EXPECT_EQ(f->VorText, "");
+    EXPECT_EQ(f->Einheit, 1);
+    AnzeigeseiteDropTarget::dragged_Objekt = nullptr;
+    s->Destroy();
+}
+
+TEST_F(Webseiten, TheObjectMenuOfTheWebPages)
+{
+    seitentest::Testumgebung umgebung;
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
+                                                                 schreibe_gif(tmp.file("a.gif"), 400, 300));
+    s->set_Umgebung(&umgebung);
+    auto* schrift = text<Quendel_Obj>(10, 10, "DejaVu Sans 10", 0);
+    schrift->lockabel = 1;
+    schrift->Sperre = 2;
+    auto* wert = text<CAN_Quendel_Obj>(100, 100, "DejaVu Sans 10", 0);
+    setze_Objekte(*s, {schrift, wert});
+    auto rechtsklick = [&](Anzeigeseite& seite) {
+        wxMouseEvent e(wxEVT_RIGHT_DOWN);
+        e.SetPosition(wxPoint(105, 105));
+        seite.GetEventHandler()->ProcessEvent(e);
+    };
+    auto labels = [&]() {
+        std::vector<std::string> r;
+        for (const auto& m : umgebung.menue)
+            r.push_back(std::to_string(m.id) + (m.checked ? "+" : "") + (m.separator_before ? "|" : "") +
+                        m.label.utf8_string());
+        return r;
+    };
+
+    // Nothing selected: no menu.
+    rechtsklick(*s);
+    EXPECT_EQ(umgebung.menues, 0);
+
+    // A lockable text, also with the pointer over another object: its own menu, the selection stays.
+    s->get_aktuelle_Liste()->Auswahl = 0;
+    rechtsklick(*s);
+    EXPECT_EQ(s->get_aktuelle_Liste()->Auswahl, 0);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"0+Gesperrt", "1Eigenschaften..."}));
+    rechtsklick(*s);
+    EXPECT_EQ(labels().size(), 2u);
+    s->get_Objekt_Kontextmenu().Check(0, false);
+    wxCommandEvent befehl(wxEVT_MENU, 0);
+    s->get_Objekt_Kontextmenu().ProcessEvent(befehl);
+    EXPECT_EQ(schrift->Sperre, 0);
+
+    // A value: no lock entry, the tree search behind a separator; no tree, message 3.003.
+    s->get_aktuelle_Liste()->Auswahl = 1;
+    rechtsklick(*s);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"1Eigenschaften...", "2|Im Auswahlbaum suchen"}));
+    wxCommandEvent suchen(wxEVT_MENU, 2);
+    s->get_Objekt_Kontextmenu().ProcessEvent(suchen);
+    EXPECT_EQ(boxen.back().caption, "HV-Vazarizi Message 3.003");
+
+    // The monitoring page: "Eigenschaften..." only for an object that is not lockable.
+    auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("b.png"), 300, 200), nullptr);
+    m->set_Umgebung(&umgebung);
+    setze_Objekte(*m, {new Oriel_Mon_Obj()});
+    m->get_aktuelle_Liste()->Auswahl = 0;
+    rechtsklick(*m);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"1Eigenschaften..."}));
+    s->Destroy();
+    m->Destroy();
+}
+
+TEST_F(Webseiten, FormatTransferBetweenLoggerTexts)
+{
+    wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
+    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+    seitentest::Testumgebung umgebung;
+    Onlineschema_Quendel* s =
+        Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, &p, schreibe_gif(tmp.file("a.gif"), 400, 300));
+    s->set_Umgebung(&umgebung);
+    auto* quelle = text<Quendel_Obj>(10, 10, "DejaVu Sans Bold 14", 0x0000FF);
+    quelle->invisible = 0;
+    quelle->back_colour = 0x00FF00;
+    quelle->align = 1;
+    auto* ziel = text<CAN_Quendel_Obj>(100, 100, "DejaVu Sans 9", 0);
+    setze_Objekte(*s, {quelle, ziel});
+    s->get_aktuelle_Liste()->Auswahl = 0;
+    s->save_Format();
+    Registry reg;
+    EXPECT_EQ(reg.read_string("Quendel_Font"), "DejaVu Sans Bold 14");
+    EXPECT_EQ(reg.read_string("Quendel_Font_Colour"), " 255");
+    EXPECT_EQ(reg.read_string("Quendel_transp"), "   0");
+    EXPECT_EQ(reg.read_string("Quendel_allign"), "   1");
+
+    // The tool not pressed: the selected text only enables it.
+    s->get_aktuelle_Liste()->Auswahl = 1;
+    s->apply_Format();
+    EXPECT_EQ(ziel->font_colour, 0u);
+    // Pressed: the format goes over in one undo step, and the tool is released
+    // when it is set to work once.
+    reg.write_string("perm_format_uebernehmen", "0");
+    umgebung.werkzeuge.insert(Seitenumgebung::FORMAT_UEBERTRAGEN);
+    const int undo = s->get_aktuelle_Liste()->count_Undo();
+    s->apply_Format();
+    EXPECT_EQ(s->get_aktuelle_Liste()->count_Undo(), undo + 1);
+    EXPECT_EQ(ziel->get_font_desc(), "DejaVu Sans Bold 14");
+    EXPECT_EQ(ziel->font_colour, 0x0000FFu);
+    EXPECT_EQ(ziel->back_colour, 0x00FF00u);
+    EXPECT_EQ(ziel->invisible, 0u);
+    EXPECT_EQ(ziel->align, 1u);
+    s->Destroy();
+}
+
+TEST_F(Webseiten, AMoveEndsWhereThePointerLeavesInsideThePicture)
+{
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
+                                                                 schreibe_gif(tmp.file("a.gif"), 1024, 768));
+    auto* o = text<Quendel_Obj>(22, 31, "DejaVu Sans 8", 0);
+    o->Text = "x";
+    o->x_r = 72;
+    o->y_u = 41;
+    setze_Objekte(*s, {o});
+    s->get_aktuelle_Liste()->Auswahl = 0;
+    s->set_Zoom(2);
+    Editorzustand& z = s->get_Editorzustand();
+    auto verlasse = [&](int x, int y, bool alt) {
+        z.Edit_Modus = 2;
+        z.Start_X = 13;
+        z.Start_Y = 7;
+        const int start[6] = {22, 31, 72, 41, 22, 30};
+        std::copy(start, start + 6, z.Start_Rechteck);
+        z.Alt_gedrueckt = alt;
+        wxMouseEvent e(wxEVT_LEAVE_WINDOW);
+        e.m_x = x;
+        e.m_y = y;
+        e.SetAltDown(alt);
+        s->GetEventHandler()->ProcessEvent(e);
+    };
+    verlasse(400, 200, true);
+    EXPECT_EQ((std::vector<int32_t>{o->x_l, o->y_o, o->x_r}), (std::vector<int32_t>{210, 125, 260}));
+    EXPECT_FALSE(z.Alt_gedrueckt);
+    EXPECT_EQ(z.Edit_Modus, 0);
+
+    // Past the left and the bottom edge: moved back onto them.
+    verlasse(-100, 1600, false);
+    EXPECT_EQ(o->get_shown_x_l(), 0);
+    EXPECT_EQ(o->y_u, 768);
+    s->Destroy();
+}
+
+TEST_F(Webseiten, ThumbnailMarksInvalidValues)
+{
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
+                                                                 schreibe_gif(tmp.file("a.gif"), 400, 300));
+    auto* w = text<CAN_Quendel_Obj>(10, 10, "DejaVu Sans 10", 0);
+    setze_Objekte(*s, {w});
+    auto rote = [&]() {
+        s->draw_thumbnail(true);
+        const wxImage& v = s->get_thumbnail_image();
+        int n = 0;
+        for (int y = 0; y < v.GetHeight(); ++y)
+            for (int x = 0; x < v.GetWidth(); ++x)
+                n += v.GetRed(x, y) > 200 && v.GetGreen(x, y) < 60 && v.GetBlue(x, y) < 60;
+        return n;
+    };
+    EXPECT_EQ(rote(), 0);
+    w->set_gueltig(0);
+    EXPECT_GT(rote(), 0);
+    s->Destroy();
+}
+
+TEST_F(Webseiten, TheMonitoringPageDrawsTheGridOnlyWithAlt)
+{
+    auto grau = [](Anzeigeseite& s) {
+        s.draw_background_layer(false);
+        const wxImage ebene = Anzeigeseite::get_Hintergrund_Ebene().ConvertToImage();
+        return ebene.GetRed(10, 5) == 192 && ebene.GetGreen(10, 5) == 192;
+    };
+    Onlineschema_Quendel* q =
+        Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, schreibe_gif(tmp.file("a.gif"), 25, 25));
+    auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("b.png"), 25, 25), nullptr);
+    for (Anzeigeseite* s : {static_cast<Anzeigeseite*>(q), static_cast<Anzeigeseite*>(m)}) {
+        Editorzustand& z = s->get_Editorzustand();
+        z.Raster = false;
+        z.Alt_gedrueckt = false;
+        EXPECT_FALSE(grau(*s));
+        z.Alt_gedrueckt = true;
+        EXPECT_TRUE(grau(*s));
+        z.Alt_gedrueckt = false;
+        z.Raster = true;
+        EXPECT_EQ(grau(*s), s == q);
+        EXPECT_TRUE(z.Raster);
+        z.Raster = false;
+    }
+    q->Destroy();
+    m->Destroy();
+}

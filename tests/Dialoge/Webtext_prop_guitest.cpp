@@ -1,0 +1,173 @@
+// The property dialogs of the web texts and the objects' property operation:
+// the text rule, the transparent box, the reduced modes, and what OK, an
+// unchanged OK and Cancel do to the object, its undo history and the
+// remembered style.
+#include <gtest/gtest.h>
+#include "Dialoge/Webtext_prop_mein.h"
+#include "Objekt/Oriel_Mon_Obj.h"
+#include "Objekt/Quendel_Obj.h"
+#include "Objekt/dialog_hook.h"
+#include "Objekt/objekt_testhilfen.h"
+#include "registry/Registry.h"
+#include "support/temp_dir.h"
+#include <functional>
+
+namespace {
+
+void klicke_Box(wxCheckBox* box, bool an)
+{
+    box->SetValue(an);
+    wxCommandEvent e(wxEVT_CHECKBOX, box->GetId());
+    e.SetEventObject(box);
+    e.SetInt(an ? 1 : 0);
+    box->GetEventHandler()->ProcessEvent(e);
+}
+
+class Webtext_Dialog : public ::testing::Test
+{
+protected:
+    void SetUp() override { Registry::set_file_paths(tmp.write("cfg/user.ini", ""), tmp.file("cfg/system.ini")); }
+    void TearDown() override { Registry::set_file_paths("", ""); }
+
+    // Opens the object's dialog; the handler edits it and gives the answer.
+    int oeffne(Objekt& o, Objektliste* liste, std::function<int(Webtext_prop_mein&)> antwort)
+    {
+        objtest::DialogHook hook([&](wxDialog* d) { return antwort(*dynamic_cast<Webtext_prop_mein*>(d)); });
+        o.edit_properties(liste);
+        return hook.calls;
+    }
+    std::string lies(const char* key)
+    {
+        Registry reg;
+        return reg.read_string(key).utf8_string();
+    }
+
+    hvtest::TempDir tmp;
+};
+
+}  // namespace
+
+TEST_F(Webtext_Dialog, TextRuleAndTheTransparentBox)
+{
+    MyQuendel_Obj_prop d(nullptr);
+    EXPECT_EQ(d.get_Text(), " ");
+    d.set_VorText("T: ");
+    EXPECT_EQ(d.get_Text(), "");
+    EXPECT_EQ(d.get_VorText(), "T: ");
+    EXPECT_EQ(d.get_Schrift_Wahl()->GetSelectedFont().GetPointSize(), 26);
+    EXPECT_EQ(d.get_Schrift_Wahl()->GetSelectedFont().GetWeight(), wxFONTWEIGHT_BOLD);
+
+    EXPECT_TRUE(d.get_Hintergrund_Wahl()->IsEnabled());
+    d.set_back_colour(wxColour(1, 2, 3));
+    d.set_transparent(1);
+    EXPECT_TRUE(d.get_transparent());
+    EXPECT_FALSE(d.get_Hintergrund_Wahl()->IsEnabled());
+    EXPECT_EQ(d.get_back_colour(), wxColour(1, 2, 3));
+    klicke_Box(d.get_Transparent_Box(), false);
+    EXPECT_TRUE(d.get_Hintergrund_Wahl()->IsEnabled());
+    klicke_Box(d.get_Transparent_Box(), true);
+    klicke_Box(d.get_Transparent_Box(), true);
+    EXPECT_FALSE(d.get_Hintergrund_Wahl()->IsEnabled());
+}
+
+TEST_F(Webtext_Dialog, FreeTextModeLeavesOneLongTextRow)
+{
+    MyQuendel_Obj_prop d(nullptr);
+    d.set_dialog_mode_text(128);
+    EXPECT_FALSE(d.get_VorText_Feld()->IsShown());
+    EXPECT_FALSE(d.get_NachText_Feld()->IsShown());
+    EXPECT_FALSE(d.get_Einheit_Box()->IsShown());
+    EXPECT_EQ(d.get_Text_Label()->GetLabel(), "Text:");
+
+    MyOriel_Mon_Obj_prop link(nullptr);
+    link.set_Analog_Digital(1);
+    link.set_dialog_mode_link();
+    EXPECT_FALSE(link.get_VorText_Feld()->IsShown());
+    EXPECT_TRUE(link.get_NachText_Feld()->IsShown());
+    EXPECT_EQ(link.get_NachText_Label()->GetLabel(), "Link:");
+    EXPECT_FALSE(link.get_Typ_Wahl()->IsShown());
+    EXPECT_EQ(link.get_Analog_Digital(), 1);
+    EXPECT_EQ(link.GetSize(), wxSize(292, 379));
+}
+
+TEST_F(Webtext_Dialog, OkTakesOneUndoStepAndRemembersTheStyle)
+{
+    objtest::Testseite seite;
+    auto* q = new Quendel_Obj();
+    q->Bezeichnung = "Eingang";
+    q->Text = "20,0";
+    // The description the font picker gives back, so that an unchanged OK changes nothing.
+    q->font = wxFont(wxFontInfo(10).FaceName("DejaVu Sans")).GetNativeFontInfoDesc();
+    seite.aktuell->set_first(q);
+    const int vorher = seite.aktuell->count_Undo();
+
+    // Cancel: nothing changes, nothing is remembered.
+    EXPECT_EQ(oeffne(*q, seite.aktuell,
+                     [](Webtext_prop_mein& d) {
+                         EXPECT_EQ(d.GetTitle(), "Eigenschaften - Eingang");
+                         d.set_VorText("weg");
+                         return int(wxID_CANCEL);
+                     }),
+              1);
+    EXPECT_EQ(q->VorText, "");
+    EXPECT_EQ(lies("Quendel_transp"), "");
+
+    // OK without a change: no undo step, but the style is remembered.
+    oeffne(*q, seite.aktuell, [](Webtext_prop_mein&) { return int(wxID_OK); });
+    EXPECT_EQ(seite.aktuell->count_Undo(), vorher);
+    EXPECT_EQ(lies("Quendel_transp"), "   1");
+    EXPECT_EQ(lies("Quendel_Font_Colour"), "   0");
+    EXPECT_EQ(lies("Quendel_Back_Colour"), "65151");
+    EXPECT_EQ(wxString::FromUTF8(lies("Quendel_Font")), q->get_font_desc());
+
+    // Every field changed: one undo step.
+    oeffne(*q, seite.aktuell, [](Webtext_prop_mein& d) {
+        auto& dq = dynamic_cast<MyQuendel_Obj_prop&>(d);
+        dq.set_VorText("T: ");
+        dq.set_NachText(" km/h");
+        dq.set_font_colour(wxColour(64, 128, 255));
+        dq.set_align(1);
+        dq.set_transparent(0);
+        dq.set_back_colour(wxColour(255, 255, 255));
+        dq.set_show_unit(0);
+        return int(wxID_OK);
+    });
+    EXPECT_EQ(seite.aktuell->count_Undo(), vorher + 1);
+    EXPECT_EQ(q->VorText, "T: ");
+    EXPECT_EQ(q->Text, "20,0");
+    EXPECT_EQ(q->NachText, " km/h");
+    EXPECT_EQ(q->font_colour, 0xFF8040u);
+    EXPECT_EQ(q->align, 1u);
+    EXPECT_EQ(q->invisible, 0u);
+    EXPECT_EQ(q->back_colour, 0xFFFFFFu);
+    EXPECT_EQ(q->Einheit, 0);
+    EXPECT_EQ(lies("Quendel_Back_Colour"), "16777215");
+}
+
+TEST_F(Webtext_Dialog, ModesFollowTheSpecialTypeOfAMonitoringText)
+{
+    struct Fall
+    {
+        int32_t typ;
+        bool vortext, nachtext, typwahl;
+        int laenge;
+    };
+    for (const Fall& f :
+         {Fall{Oriel_Mon_Obj::TEXT, false, false, false, 128}, Fall{Oriel_Mon_Obj::ABTASTZEIT, false, false, false, 32},
+          Fall{Oriel_Mon_Obj::LINK, false, true, false, 32}, Fall{0, true, true, true, 32}}) {
+        CAN_Oriel_Mon_Obj o;
+        o.Sondertype = f.typ;
+        o.Analog_Digital = 1;
+        oeffne(o, nullptr, [&](Webtext_prop_mein& d) {
+            auto& dm = dynamic_cast<MyOriel_Mon_Obj_prop&>(d);
+            EXPECT_EQ(dm.get_VorText_Feld()->IsShown(), f.vortext) << f.typ;
+            EXPECT_EQ(dm.get_NachText_Feld()->IsShown(), f.nachtext) << f.typ;
+            EXPECT_EQ(dm.get_Typ_Wahl()->IsShown(), f.typwahl) << f.typ;
+            dm.set_Text(wxString('x', 200));
+            dm.get_Text_Feld()->SetInsertionPointEnd();
+            dm.set_Analog_Digital(0);
+            return int(wxID_OK);
+        });
+        EXPECT_EQ(o.Analog_Digital, 0) << f.typ;
+    }
+}
