@@ -140,6 +140,13 @@ protected:
             wxImage::AddHandler(new wxPNGHandler);
         wxFileName::Mkdir(tmp.file("p"));
         projekt = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        // The five pages twice, so that the export draws more pages than it
+        // keeps surfaces for.
+        for (int runde = 0; runde < 2; ++runde)
+            fuenf_Seiten();
+    }
+    void fuenf_Seiten()
+    {
         // The page of the benchmark: 16 each of link areas, bus values, buttons and shapes.
         Seite([](const auto& add) {
             for (int o = 0; o < 64; ++o) {
@@ -231,26 +238,40 @@ protected:
 
 TEST_F(Touchexport, FilesStayByteForByte)
 {
-    ASSERT_TRUE(projekt->get_Seitenverwaltung()->export_Seiten(1001, tmp.file("p"),
-                                                               *projekt->get_GlobaleEinstellungen(), nullptr));
-    EXPECT_TRUE(boxen.empty());
-    EXPECT_EQ(Pruefsummen(tmp.file("p")), Summen({
-                                              {"HV-Vazarizi/", ""},
-                                              {"HV-Vazarizi/2.png", "e2f0eb8cfc0ef437"},
-                                              {"HV-Vazarizi/3.png", "a49e54809e5485b4"},
-                                              {"HV-Vazarizi/4.png", "04e73462fb002191"},
-                                              {"HV-Vazarizi/5.png", "e1e079404fd6fe81"},
-                                              {"HV-Vazarizi/6.png", "e1e079404fd6fe81"},
-                                              {"LIRVO/", ""},
-                                              {"LIRVO/1.raw", "96be07cb8999b168"},
-                                              {"LIRVO/2.raw", "db1ec798b5abe20d"},
-                                              {"LIRVO/3.raw", "ad8fd17d7e165bad"},
-                                              {"LIRVO/4.raw", "cf6f38bc76d11755"},
-                                              {"LIRVO/5.raw", "368d9ee2a9c6500b"},
-                                              {"LIRVO/6.raw", "75f0d6d51949cb47"},
-                                              {"LIRVO/messages.ct", "5f70bf18a0860070"},
-                                              {"LIRVO/settings.ct", "832b21af45535ef6"},
-                                          }));
+    // The second run draws on what the first one left.
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        SCOPED_TRACE(lauf);
+        ASSERT_TRUE(projekt->get_Seitenverwaltung()->export_Seiten(1001, tmp.file("p"),
+                                                                   *projekt->get_GlobaleEinstellungen(), nullptr));
+        EXPECT_TRUE(boxen.empty());
+        EXPECT_EQ(Pruefsummen(tmp.file("p")), Summen({
+                                                  {"HV-Vazarizi/", ""},
+                                                  {"HV-Vazarizi/10.png", "e1e079404fd6fe81"},
+                                                  {"HV-Vazarizi/11.png", "e1e079404fd6fe81"},
+                                                  {"HV-Vazarizi/2.png", "e2f0eb8cfc0ef437"},
+                                                  {"HV-Vazarizi/3.png", "a49e54809e5485b4"},
+                                                  {"HV-Vazarizi/4.png", "04e73462fb002191"},
+                                                  {"HV-Vazarizi/5.png", "e1e079404fd6fe81"},
+                                                  {"HV-Vazarizi/6.png", "e1e079404fd6fe81"},
+                                                  {"HV-Vazarizi/7.png", "e2f0eb8cfc0ef437"},
+                                                  {"HV-Vazarizi/8.png", "a49e54809e5485b4"},
+                                                  {"HV-Vazarizi/9.png", "04e73462fb002191"},
+                                                  {"LIRVO/", ""},
+                                                  {"LIRVO/1.raw", "96be07cb8999b168"},
+                                                  {"LIRVO/10.raw", "6c27a47024e7c866"},
+                                                  {"LIRVO/11.raw", "066b7493819e966c"},
+                                                  {"LIRVO/2.raw", "db1ec798b5abe20d"},
+                                                  {"LIRVO/3.raw", "ad8fd17d7e165bad"},
+                                                  {"LIRVO/4.raw", "cf6f38bc76d11755"},
+                                                  {"LIRVO/5.raw", "368d9ee2a9c6500b"},
+                                                  {"LIRVO/6.raw", "75f0d6d51949cb47"},
+                                                  {"LIRVO/7.raw", "0b9afe4c39340ca3"},
+                                                  {"LIRVO/8.raw", "b0e19e3d62346bac"},
+                                                  {"LIRVO/9.raw", "a81ab478c0a82a8f"},
+                                                  {"LIRVO/messages.ct", "5f70bf18a0860070"},
+                                                  {"LIRVO/settings.ct", "832b21af45535ef6"},
+                                              }));
+    }
 }
 
 // One page exported on its own (as a save does) writes the same two files.
