@@ -237,7 +237,7 @@ cairo_surface_t* Oberflaeche(wxMemoryDC& dc, cairo_format_t format)
 int Arbeiterzahl()
 {
     const unsigned n = std::thread::hardware_concurrency();
-    return n > 1 ? int(std::min(n - 1, 4u)) : 0;
+    return n > 1 ? int(std::min(n - 1, 6u)) : 0;
 }
 
 }  // namespace
@@ -300,7 +300,7 @@ private:
     std::deque<Seitenarbeit*> unterwegs;
     Exportordner* ordner = nullptr;
     int fehler = 0;
-    wxImage weiss;  // white and transparent: what the page picture starts from
+    wxImage weiss;  // white and transparent: what the page picture starts from without a cairo surface
 
     std::once_flag leer_einmal;
     PNG_Kodierer leer;  // the page picture of a page with nothing in it
@@ -455,14 +455,10 @@ void Seitenfolge::zeichne_Bild(Seitenarbeit& a, Objekt* liste)
     a.bild_gezeichnet = zeichnet_etwas(liste, ins_Seitenbild);
     if (!a.bild_gezeichnet)
         return;
-    if (!weiss.IsOk()) {
-        weiss.Create(BREITE, HOEHE, false);
-        weiss.SetRGB(wxRect(0, 0, BREITE, HOEHE), 255, 255, 255);
-        weiss.InitAlpha();
-        std::memset(weiss.GetAlpha(), 0, size_t(BREITE) * HOEHE);
-    }
+    // A bitmap of 32 bits gets a cairo surface with alpha and no picture of
+    // its own that the toolkit would paint onto it for every memory DC.
     if (!a.bild.IsOk())
-        a.bild = wxBitmap(weiss);
+        a.bild = wxBitmap(BREITE, HOEHE, 32);
     cairo_surface_t* f = nullptr;
     {
         wxMemoryDC dc(a.bild);
@@ -480,6 +476,12 @@ void Seitenfolge::zeichne_Bild(Seitenarbeit& a, Objekt* liste)
         a.bild_pixel = cairo_image_surface_get_data(f);
         a.bild_schritt = cairo_image_surface_get_stride(f);
         return;
+    }
+    if (!weiss.IsOk()) {
+        weiss.Create(BREITE, HOEHE, false);
+        weiss.SetRGB(wxRect(0, 0, BREITE, HOEHE), 255, 255, 255);
+        weiss.InitAlpha();
+        std::memset(weiss.GetAlpha(), 0, size_t(BREITE) * HOEHE);
     }
     a.bild = wxBitmap(weiss);
     {
