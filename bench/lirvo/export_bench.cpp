@@ -1,7 +1,8 @@
 // The touch export of a project of 30 touch pages with 64 objects each (16
 // each of link areas, bus values, buttons and shapes drawn into the picture
 // layer and the page picture), start files included, against its floor: the
-// same files (names and bytes) written into a fresh folder with plain writes.
+// same files (names and bytes) written into a fresh folder with plain writes,
+// and with each file made durable (as the export makes every file).
 // The run ends with both medians and their ratio.
 // Needs a display: xvfb-run -a build/bench/bench_lirvo_export
 #include "../bench_wx.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <unistd.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -80,7 +82,7 @@ struct Umgebung
 
 Umgebung* umgebung = nullptr;
 std::map<std::string, std::string> ausgabe;  // the export's files by their paths below the project folder
-std::vector<double> zeiten_export, zeiten_boden;
+std::vector<double> zeiten_export, zeiten_boden, zeiten_sicher;
 
 double median(std::vector<double> v)
 {
@@ -120,20 +122,24 @@ void BM_Touchexport_30x64(benchmark::State& state)
     state.SetLabel(std::to_string(ausgabe.size()) + " files, " + std::to_string(bytes) + " bytes");
 }
 
-// The floor: the export's files written as they are, one plain write each.
-void BM_Floor_WriteTheSameBytes(benchmark::State& state)
+// The floor: the export's files written as they are, one plain write each;
+// `sicher` also makes each file durable before it is closed, as every file of
+// an export is.
+void schreibe_Ausgabe(benchmark::State& state, bool sicher, std::vector<double>& zeiten)
 {
-    const std::string ordner = std::string(umgebung->tmp.file("boden").utf8_str());
+    const std::string ordner = std::string(umgebung->tmp.file(sicher ? "sicher" : "boden").utf8_str());
     int lauf = 0;
     for (auto _ : state) {
         const std::string ziel = ordner + std::to_string(lauf++);
         wxFileName::Mkdir(ziel + "/LIRVO", 0777, wxPATH_MKDIR_FULL);
         wxFileName::Mkdir(ziel + "/HV-Vazarizi", 0777, wxPATH_MKDIR_FULL);
         bool ok = true;
-        zeiten_boden.push_back(stoppe([&] {
+        zeiten.push_back(stoppe([&] {
             for (const auto& [name, inhalt] : ausgabe) {
                 std::FILE* f = std::fopen((ziel + "/" + name).c_str(), "wb");
                 ok = f && std::fwrite(inhalt.data(), 1, inhalt.size(), f) == inhalt.size() && ok;
+                if (f && sicher)
+                    ok = std::fflush(f) == 0 && ::fsync(fileno(f)) == 0 && ok;
                 ok = f && std::fclose(f) == 0 && ok;
             }
         }));
@@ -142,10 +148,21 @@ void BM_Floor_WriteTheSameBytes(benchmark::State& state)
     }
 }
 
+void BM_Floor_WriteTheSameBytes(benchmark::State& state)
+{
+    schreibe_Ausgabe(state, false, zeiten_boden);
+}
+
+void BM_Floor_WriteTheSameBytesDurably(benchmark::State& state)
+{
+    schreibe_Ausgabe(state, true, zeiten_sicher);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Touchexport_30x64)->Unit(benchmark::kMillisecond)->Iterations(7)->UseRealTime();
 BENCHMARK(BM_Floor_WriteTheSameBytes)->Unit(benchmark::kMillisecond)->Iterations(7)->UseRealTime();
+BENCHMARK(BM_Floor_WriteTheSameBytesDurably)->Unit(benchmark::kMillisecond)->Iterations(7)->UseRealTime();
 
 int main(int argc, char** argv)
 {
@@ -156,9 +173,11 @@ int main(int argc, char** argv)
             umgebung = new Umgebung;
         },
         [] {
-            const double e = median(zeiten_export), b = median(zeiten_boden);
-            if (b > 0)
-                std::printf("touch export %.1f ms, floor (the same bytes written) %.1f ms, ratio %.1f\n", e, b, e / b);
+            const double e = median(zeiten_export), b = median(zeiten_boden), d = median(zeiten_sicher);
+            if (b > 0 && d > 0)
+                std::printf("touch export %.1f ms; floor (the same bytes written) %.1f ms, ratio %.1f; "
+                            "each file also made durable %.1f ms, ratio %.1f\n",
+                            e, b, e / b, d, e / d);
             delete umgebung;
         });
 }

@@ -276,11 +276,11 @@ public:
     Seitenfolge(const Seitenfolge&) = delete;
     Seitenfolge& operator=(const Seitenfolge&) = delete;
 
-    // Draws the page and hands its files to the workers; writes the pages
-    // before it that are done. The result code of write_Seite: 0, or that of
-    // the first page that could not be written (after its message).
+    // Draws the page and hands its files to the workers and the writer. The
+    // result code of write_Seite: 0, or that of the first page of the run
+    // that could not be written (after its message).
     int nimm(Objekt* liste, int seiten_nr, const Kontext& k, Exportordner& lirvo);
-    // Waits for every page on its way and writes it; the same result codes.
+    // Waits until every page is written; the same result codes.
     int beende();
 
 private:
@@ -289,37 +289,52 @@ private:
     void zeichne_Ebene(Seitenarbeit& a, Objekt* liste);
     void mache_Bild(Seitenarbeit& a);
     void mache_Datei(Seitenarbeit& a);
-    bool ist_fertig(const Seitenarbeit& a);
-    int schreibe_aelteste();
     void auftrag(Seitenarbeit& a, void (Seitenfolge::*was)(Seitenarbeit&));
     void arbeite();
+    // Writes the pages at the front that are done, in page order; with
+    // `bis_zum_Ende` until none is left. After a failure pages are dropped.
+    void schreibe_fertige(bool bis_zum_Ende);
+    int schreibe(Seitenarbeit& a);
+    // The failure of the run, shown once (on the window thread).
+    int melde();
 
     const int arbeiterzahl;
     std::vector<std::unique_ptr<Seitenarbeit>> plaetze;
-    std::vector<Seitenarbeit*> frei;
-    std::deque<Seitenarbeit*> unterwegs;
-    Exportordner* ordner = nullptr;
-    int fehler = 0;
     wxImage weiss;  // white and transparent: what the page picture starts from without a cairo surface
 
     std::once_flag leer_einmal;
     PNG_Kodierer leer;  // the page picture of a page with nothing in it
     bool leer_ok = false;
 
-    std::mutex sperre;
+    // The run's export folder: used by one thread at a time, the writer's
+    // while pages are on their way.
+    Exportordner* ordner = nullptr;
+
+    std::mutex sperre;  // guards everything below
     std::condition_variable neu, fertig;
     std::deque<std::function<void()>> auftraege;
     std::vector<std::thread> arbeiter;
-    bool schluss = false;
+    std::thread schreiber;
+    std::vector<Seitenarbeit*> frei;
+    std::deque<Seitenarbeit*> unterwegs;
+    bool schluss = false;        // the workers stop when their jobs are done
+    bool schreiben_aus = false;  // the writer stops when every page is written
+    bool verwerfen = false;      // pages not written yet are dropped
+    int fehler = 0;
+    wxString fehlerpfad;
+    bool fehler_still = false, gemeldet = false;
 };
 
 Seitenfolge::~Seitenfolge()
 {
     {
         std::lock_guard<std::mutex> l(sperre);
-        schluss = true;
+        schluss = schreiben_aus = verwerfen = true;
     }
     neu.notify_all();
+    fertig.notify_all();
+    if (schreiber.joinable())
+        schreiber.join();
     for (std::thread& t : arbeiter)
         t.join();
 }
@@ -364,22 +379,17 @@ void Seitenfolge::auftrag(Seitenarbeit& a, void (Seitenfolge::*was)(Seitenarbeit
     neu.notify_one();
 }
 
-bool Seitenfolge::ist_fertig(const Seitenarbeit& a)
-{
-    std::lock_guard<std::mutex> l(sperre);
-    return a.offen == 0;
-}
-
 Seitenarbeit* Seitenfolge::freier_Platz()
 {
+    std::unique_lock<std::mutex> l(sperre);
     // One place more than workers keeps them busy while the next page is drawn.
     if (frei.empty() && int(plaetze.size()) <= arbeiterzahl) {
         plaetze.push_back(std::make_unique<Seitenarbeit>());
         frei.push_back(plaetze.back().get());
     }
-    while (frei.empty())
-        if (schreibe_aelteste() != 0)
-            return nullptr;
+    fertig.wait(l, [this] { return !frei.empty() || fehler != 0; });
+    if (fehler != 0)
+        return nullptr;
     Seitenarbeit* a = frei.back();
     frei.pop_back();
     return a;
@@ -387,65 +397,100 @@ Seitenarbeit* Seitenfolge::freier_Platz()
 
 int Seitenfolge::nimm(Objekt* liste, int seiten_nr, const Kontext& k, Exportordner& lirvo)
 {
-    if (fehler)
-        return fehler;
-    ordner = &lirvo;
-    while (!unterwegs.empty() && ist_fertig(*unterwegs.front()))
-        if (schreibe_aelteste() != 0)
-            return fehler;
+    if (!ordner) {
+        ordner = &lirvo;
+        if (arbeiterzahl > 0)
+            schreiber = std::thread([this] { schreibe_fertige(true); });
+    }
     Seitenarbeit* a = freier_Platz();
     if (!a)
-        return fehler;
+        return melde();
     a->inhalt = collect_Seiteninhalt(liste, seiten_nr, k);
     a->seiten_nr = seiten_nr;
     a->designer = k.projektordner + "/HV-Vazarizi";
     a->still = k.still;
     zeichne_Bild(*a, liste);
     zeichne_Ebene(*a, liste);
-    a->offen = 2;
-    unterwegs.push_back(a);
+    {
+        std::lock_guard<std::mutex> l(sperre);
+        a->offen = 2;
+        unterwegs.push_back(a);
+    }
     auftrag(*a, &Seitenfolge::mache_Bild);
     auftrag(*a, &Seitenfolge::mache_Datei);
-    return 0;
+    if (arbeiterzahl == 0)
+        schreibe_fertige(false);
+    return melde();
 }
 
 int Seitenfolge::beende()
 {
-    while (!unterwegs.empty() && fehler == 0)
-        schreibe_aelteste();
-    // After a failure the pages still on their way are dropped.
+    if (schreiber.joinable()) {
+        {
+            std::lock_guard<std::mutex> l(sperre);
+            schreiben_aus = true;
+        }
+        fertig.notify_all();
+        schreiber.join();
+    } else {
+        schreibe_fertige(false);
+    }
+    return melde();
+}
+
+int Seitenfolge::melde()
+{
     std::unique_lock<std::mutex> l(sperre);
-    fertig.wait(l, [this] {
-        for (const Seitenarbeit* a : unterwegs)
-            if (a->offen != 0)
-                return false;
-        return true;
-    });
+    if (fehler != 0 && !gemeldet) {
+        gemeldet = true;
+        const wxString pfad = fehlerpfad;
+        const bool still = fehler_still;
+        l.unlock();
+        if (!still)
+            melde_Schreibfehler(pfad);
+    }
     return fehler;
 }
 
-int Seitenfolge::schreibe_aelteste()
+void Seitenfolge::schreibe_fertige(bool bis_zum_Ende)
 {
-    Seitenarbeit* a = unterwegs.front();
-    {
-        std::unique_lock<std::mutex> l(sperre);
-        fertig.wait(l, [a] { return a->offen == 0; });
+    for (;;) {
+        Seitenarbeit* a = nullptr;
+        bool schreiben = false;
+        {
+            std::unique_lock<std::mutex> l(sperre);
+            const auto vorne_fertig = [this] { return !unterwegs.empty() && unterwegs.front()->offen == 0; };
+            if (bis_zum_Ende)
+                fertig.wait(l, [&] { return vorne_fertig() || (schreiben_aus && unterwegs.empty()); });
+            if (!vorne_fertig())
+                return;
+            a = unterwegs.front();
+            schreiben = fehler == 0 && !verwerfen;
+        }
+        const int r = schreiben ? schreibe(*a) : 0;
+        {
+            std::lock_guard<std::mutex> l(sperre);
+            unterwegs.pop_front();
+            frei.push_back(a);
+            if (r != 0) {
+                fehler = r;
+                fehlerpfad = ordner->get_Fehler();
+                fehler_still = a->still;
+            }
+        }
+        fertig.notify_all();
     }
-    unterwegs.pop_front();
-    frei.push_back(a);
-    int ergebnis = 0;
-    const std::vector<uint8_t>* png = a->png_bytes;
+}
+
+int Seitenfolge::schreibe(Seitenarbeit& a)
+{
+    const std::vector<uint8_t>* png = a.png_bytes;
     const auto png_schreiber = [png](wxOutputStream& aus) { return png && schreibe_Bytes(aus, *png); };
-    if (!ordner->schreibe_Beilage(a->designer, wxString::Format("%d.png", a->seiten_nr + 1), png_schreiber))
-        ergebnis = ordner->get_Fehler() == a->designer ? 255 : 253;
-    else if (!ordner->schreibe(wxString::Format("%d.raw", a->inhalt.nummer), a->datei))
-        ergebnis = 254;
-    if (ergebnis != 0) {
-        fehler = ergebnis;
-        if (!a->still)
-            melde_Schreibfehler(ordner->get_Fehler());
-    }
-    return ergebnis;
+    if (!ordner->schreibe_Beilage(a.designer, wxString::Format("%d.png", a.seiten_nr + 1), png_schreiber))
+        return ordner->get_Fehler() == a.designer ? 255 : 253;
+    if (!ordner->schreibe(wxString::Format("%d.raw", a.inhalt.nummer), a.datei))
+        return 254;
+    return 0;
 }
 
 void Seitenfolge::zeichne_Bild(Seitenarbeit& a, Objekt* liste)
