@@ -157,10 +157,11 @@ public:
     Flaechenzeilen(const uint8_t* d, int s) : daten(d), schritt(s) {}
     const uint8_t* zeile(int y, uint8_t* puffer) override
     {
-        const auto* p = reinterpret_cast<const uint32_t*>(daten + size_t(schritt) * size_t(y));
+        const uint8_t* p = daten + size_t(schritt) * size_t(y);
         uint8_t* z = puffer;
         for (int x = 0; x < BREITE; ++x, z += 4) {
-            const uint32_t w = p[x];
+            uint32_t w;
+            std::memcpy(&w, p + 4 * x, 4);
             const uint32_t a = w >> 24;
             const uint32_t r = (w >> 16) & 0xFF, g = (w >> 8) & 0xFF, b = w & 0xFF;
             if (a == 255) {
@@ -616,11 +617,13 @@ void Seitenfolge::mache_Datei(Seitenarbeit& a)
     if (a.ebene_pixel) {
         uint8_t* z = a.rgb.data();
         for (int y = 0; y < HOEHE; ++y) {
-            const auto* p = reinterpret_cast<const uint32_t*>(a.ebene_pixel + size_t(a.ebene_schritt) * size_t(y));
+            const uint8_t* p = a.ebene_pixel + size_t(a.ebene_schritt) * size_t(y);
             for (int x = 0; x < BREITE; ++x, z += 3) {
-                z[0] = uint8_t(p[x] >> 16);
-                z[1] = uint8_t(p[x] >> 8);
-                z[2] = uint8_t(p[x]);
+                uint32_t w;
+                std::memcpy(&w, p + 4 * x, 4);
+                z[0] = uint8_t(w >> 16);
+                z[1] = uint8_t(w >> 8);
+                z[2] = uint8_t(w);
             }
         }
     }
