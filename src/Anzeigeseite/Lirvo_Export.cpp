@@ -41,7 +41,7 @@ namespace {
 
 using namespace touchdatei;
 
-// The one layer buffer of the program, shared by the export and the import.
+// The layer buffer of the import of older pages.
 std::vector<uint8_t>& Ebenenpuffer()
 {
     static std::vector<uint8_t> puffer(EBENE);
