@@ -1,15 +1,24 @@
 // Loading the largest function data file: the largest sequential layout, compressed
-// and encrypted, read from disk, decrypted, inflated and checked.
+// and encrypted, read from disk, decrypted, inflated and checked, as a project load
+// does it (the key file read for the decryption and again for the lock word).
+// Needs no display: build/bench/bench_datfiles
+//
+// Also the CRC of the image with the byte-wise table loop the loader used before
+// and with zlib's routine, so that one run shows both.
 #include "DalvinDatDatei/DatDatei.h"
 #include "DalvinDatDatei/DatSchreiber.h"
 #include "DalvinDatDatei/Datenschluessel.h"
 #include "DalvinDatDatei/EepromLayout.h"
+#include "Verschlusselung/Pruefsummen.h"
 #include "Verschlusselung/Schluesselmaterial.h"
 #include "registry/Registry.h"
 #include <benchmark/benchmark.h>
+#include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/init.h>
+#include <array>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace {
@@ -34,6 +43,7 @@ struct Umgebung
 {
     wxString ordner, dat, key;
     Groesstes g;
+    std::vector<uint8_t> abbild;
     Umgebung()
     {
         std::string v = std::string(wxFileName::GetTempDir().utf8_str()) + "/hvbench-XXXXXX";
@@ -54,6 +64,7 @@ struct Umgebung
         b.abbild[33] = 0;
         b.komprimiert = b.verschluesselt = b.sperren = true;
         b.schluessel.assign(32, 0x5A);
+        abbild = b.abbild;
         dat = ordner + "/gross.dat";
         key = ordner + "/gross.key";
         if (!schreibe_Datei_sicher(dat, erzeuge_dat(b)) ||
@@ -63,10 +74,21 @@ struct Umgebung
     ~Umgebung() { wxFileName::Rmdir(ordner, wxPATH_RMDIR_RECURSIVE); }
 };
 
-void BM_LoadLargestEncryptedCompressed(benchmark::State& state)
+std::unique_ptr<Umgebung> g_umgebung;
+
+Umgebung& umgebung()
 {
-    static Umgebung u;
+    if (!g_umgebung)
+        g_umgebung = std::make_unique<Umgebung>();
+    return *g_umgebung;
+}
+
+void lade(benchmark::State& state, bool erstes_mal)
+{
+    Umgebung& u = umgebung();
     for (auto _ : state) {
+        if (erstes_mal)
+            vergiss_Schluesselablage();
         DatDatei d;
         bool ok = d.load_dat_File(u.dat, false) && apply_Datenschluessel(1, false, &d, u.key, "") &&
                   apply_Datenschluessel(0, false, &d, u.key, "");
@@ -78,14 +100,72 @@ void BM_LoadLargestEncryptedCompressed(benchmark::State& state)
                        .ToStdString());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * u.g.groesse);
 }
-BENCHMARK(BM_LoadLargestEncryptedCompressed)->Unit(benchmark::kMillisecond);
+
+// The first load of the file in a run: the key is derived from its file.
+void BM_LoadLargestEncryptedCompressed(benchmark::State& state)
+{
+    lade(state, true);
 }
+BENCHMARK(BM_LoadLargestEncryptedCompressed)->Unit(benchmark::kMillisecond);
+
+// The file loaded again in the same run (a project opened again): the key is kept.
+void BM_LoadLargestAgain(benchmark::State& state)
+{
+    lade(state, false);
+}
+BENCHMARK(BM_LoadLargestAgain)->Unit(benchmark::kMillisecond);
+
+// The CRC as the loader computed it before: one table step per byte.
+uint32_t crc_tabelle(const uint8_t* daten, size_t laenge)
+{
+    static const std::array<uint32_t, 256> t = [] {
+        std::array<uint32_t, 256> r{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? (0xEDB88320u ^ (c >> 1)) : (c >> 1);
+            r[i] = c;
+        }
+        return r;
+    }();
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < laenge; ++i)
+        crc = t[(crc ^ daten[i]) & 0xFF] ^ (crc >> 8);
+    return crc;
+}
+
+void pruefe_CRC(benchmark::State& state, uint32_t (*crc)(const uint8_t*, size_t))
+{
+    const std::vector<uint8_t>& a = umgebung().abbild;
+    if (crc(a.data(), a.size()) != calc_CRC32(a.data(), a.size()))
+        state.SkipWithError("the two CRCs differ");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(crc(a.data(), a.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(a.size()));
+}
+void BM_ImageCrcTableLoop(benchmark::State& state)
+{
+    pruefe_CRC(state, crc_tabelle);
+}
+void BM_ImageCrcZlib(benchmark::State& state)
+{
+    pruefe_CRC(state, calc_CRC32);
+}
+BENCHMARK(BM_ImageCrcTableLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImageCrcZlib)->Unit(benchmark::kMicrosecond);
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    wxInitializer init;
+    // A console application object: the settings store asks it for the user's
+    // folders, and no display is opened.
+    wxApp::SetInstance(new wxAppConsole);
+    wxInitializer init(argc, argv);
+    if (!init.IsOk())
+        return 2;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    g_umgebung.reset();
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,10 @@
 // The touch export of a project of 30 touch pages with 64 objects each (16
 // each of link areas, bus values, buttons and shapes drawn into the picture
-// layer and the page picture), start files included. Needs a display: xvfb-run -a build/bench/bench_lirvo_export
+// layer and the page picture), start files included, against its floor: the
+// same files (names and bytes) written into a fresh folder with plain writes,
+// and with each file made durable (as the export makes every file).
+// The run ends with both medians and their ratio.
+// Needs a display: xvfb-run -a build/bench/bench_lirvo_export
 #include "../bench_wx.h"
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -17,7 +21,15 @@
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "registry/Registry.h"
+#include "support/ordnerinhalt.h"
 #include "support/temp_dir.h"
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <unistd.h>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -69,18 +81,88 @@ struct Umgebung
 };
 
 Umgebung* umgebung = nullptr;
+std::map<std::string, std::string> ausgabe;  // the export's files by their paths below the project folder
+std::vector<double> zeiten_export, zeiten_boden, zeiten_sicher;
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+template <class F>
+double stoppe(const F& f)
+{
+    const auto a = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
+}
 
 void BM_Touchexport_30x64(benchmark::State& state)
 {
     Projekt* p = umgebung->projekt.get();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            p->get_Seitenverwaltung()->export_Seiten(1001, p->get_Projektordner(), *p->get_GlobaleEinstellungen(), nullptr));
+    for (auto _ : state) {
+        bool ok = false;
+        zeiten_export.push_back(stoppe([&] {
+            ok = p->get_Seitenverwaltung()->export_Seiten(1001, p->get_Projektordner(), *p->get_GlobaleEinstellungen(),
+                                                          nullptr);
+        }));
+        if (!ok)
+            state.SkipWithError("export failed");
+    }
+    ausgabe.clear();
+    size_t bytes = 0;
+    for (auto& [name, inhalt] : hvtest::read_tree(p->get_Projektordner()))
+        if (name.back() != '/' && (name.rfind("LIRVO/", 0) == 0 || name.rfind("HV-Vazarizi/", 0) == 0)) {
+            bytes += inhalt.size();
+            ausgabe[name] = std::move(inhalt);
+        }
+    state.SetLabel(std::to_string(ausgabe.size()) + " files, " + std::to_string(bytes) + " bytes");
+}
+
+// The floor: the export's files written as they are, one plain write each;
+// `sicher` also makes each file durable before it is closed, as every file of
+// an export is.
+void schreibe_Ausgabe(benchmark::State& state, bool sicher, std::vector<double>& zeiten)
+{
+    const std::string ordner = std::string(umgebung->tmp.file(sicher ? "sicher" : "boden").utf8_str());
+    int lauf = 0;
+    for (auto _ : state) {
+        const std::string ziel = ordner + std::to_string(lauf++);
+        wxFileName::Mkdir(ziel + "/LIRVO", 0777, wxPATH_MKDIR_FULL);
+        wxFileName::Mkdir(ziel + "/HV-Vazarizi", 0777, wxPATH_MKDIR_FULL);
+        bool ok = true;
+        zeiten.push_back(stoppe([&] {
+            for (const auto& [name, inhalt] : ausgabe) {
+                std::FILE* f = std::fopen((ziel + "/" + name).c_str(), "wb");
+                ok = f && std::fwrite(inhalt.data(), 1, inhalt.size(), f) == inhalt.size() && ok;
+                if (f && sicher)
+                    ok = std::fflush(f) == 0 && ::fsync(fileno(f)) == 0 && ok;
+                ok = f && std::fclose(f) == 0 && ok;
+            }
+        }));
+        if (!ok)
+            state.SkipWithError("write failed");
+    }
+}
+
+void BM_Floor_WriteTheSameBytes(benchmark::State& state)
+{
+    schreibe_Ausgabe(state, false, zeiten_boden);
+}
+
+void BM_Floor_WriteTheSameBytesDurably(benchmark::State& state)
+{
+    schreibe_Ausgabe(state, true, zeiten_sicher);
 }
 
 }  // namespace
 
-BENCHMARK(BM_Touchexport_30x64)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Touchexport_30x64)->Unit(benchmark::kMillisecond)->Iterations(7)->UseRealTime();
+BENCHMARK(BM_Floor_WriteTheSameBytes)->Unit(benchmark::kMillisecond)->Iterations(7)->UseRealTime();
+BENCHMARK(BM_Floor_WriteTheSameBytesDurably)->Unit(benchmark::kMillisecond)->Iterations(7)->UseRealTime();
 
 int main(int argc, char** argv)
 {
@@ -90,5 +172,12 @@ int main(int argc, char** argv)
             wxInitAllImageHandlers();
             umgebung = new Umgebung;
         },
-        [] { delete umgebung; });
+        [] {
+            const double e = median(zeiten_export), b = median(zeiten_boden), d = median(zeiten_sicher);
+            if (b > 0 && d > 0)
+                std::printf("touch export %.1f ms; floor (the same bytes written) %.1f ms, ratio %.1f; "
+                            "each file also made durable %.1f ms, ratio %.1f\n",
+                            e, b, e / b, d, e / d);
+            delete umgebung;
+        });
 }

@@ -13,6 +13,7 @@
 #include "Basis/uebersetzt.h"
 #include "Basis/SichereDatei.h"
 #include "Basis/Meldungsbox.h"
+#include "Basis/PNG_Kodierer.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "font/Geraetefarben.h"
 #include "font/GlyphCache.h"
@@ -24,8 +25,15 @@
 #include <wx/log.h>
 #include <wx/progdlg.h>
 #include <wx/wfstream.h>
+#include <cairo.h>
+#include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace touchexport {
 
@@ -33,7 +41,7 @@ namespace {
 
 using namespace touchdatei;
 
-// The one layer buffer of the program, shared by the export and the import.
+// The layer buffer of the import of older pages.
 std::vector<uint8_t>& Ebenenpuffer()
 {
     static std::vector<uint8_t> puffer(EBENE);
@@ -65,71 +73,577 @@ bool in_die_Ebene(const Objekt* o)
     return p && (p->Type == 0 || p->Type == 6 || p->Type == 7);
 }
 
-wxImage Seitenbild(Objekt* liste)
+bool zeichnet_etwas(Objekt* liste, bool (*passt)(const Objekt*))
 {
-    wxImage bild(BREITE, HOEHE, false);
-    bild.SetRGB(wxRect(0, 0, BREITE, HOEHE), 255, 255, 255);
-    bild.InitAlpha();
-    std::memset(bild.GetAlpha(), 0, size_t(BREITE) * HOEHE);
-    bool gezeichnet = false;
-    for (Objekt* o = liste; o && !gezeichnet; o = o->get_next())
-        gezeichnet = ins_Seitenbild(o);
-    if (gezeichnet) {
-        wxBitmap b(bild);
-        {
-            wxMemoryDC dc(b);
-            for (Objekt* o = liste; o; o = o->get_next())
-                if (ins_Seitenbild(o))
-                    o->draw(dc, false, false, false);
-        }
-        bild = b.ConvertToImage();
-    }
-    if (!bild.HasAlpha()) {
-        bild.InitAlpha();
-    }
-    unsigned char& a = bild.GetAlpha()[0];
-    if (a == 255)
-        a = 254;
-    else if (a == 0)
-        a = 1;
-    return bild;
+    for (Objekt* o = liste; o; o = o->get_next())
+        if (passt(o))
+            return true;
+    return false;
 }
 
-// The picture layer; null when nothing is drawn into it (all white).
-const uint8_t* Ebene(Objekt* liste)
+void zeichne(wxDC& dc, Objekt* liste, bool (*passt)(const Objekt*))
 {
-    bool gezeichnet = false;
-    for (Objekt* o = liste; o && !gezeichnet; o = o->get_next())
-        gezeichnet = in_die_Ebene(o);
-    if (!gezeichnet)
-        return nullptr;
-    wxBitmap b(BREITE, HOEHE, 24);
+    for (Objekt* o = liste; o; o = o->get_next())
+        if (passt(o))
+            o->draw(dc, false, false, false);
+}
+
+// Page pictures are mostly plain areas: one row filter (sub) and a quick level
+// keep the file small without libpng trying every filter on every row.
+const PNG_Kodierer::Einstellungen SEITENBILD_PNG{0x10, 3};
+
+// The toolkit's writer would write this picture in a form of its own
+// (palette, mask, resolution or settings): it is left to the toolkit.
+bool fuer_das_Toolkit(const wxImage& b)
+{
+    if (b.HasMask())
+        return true;
+#if wxUSE_PALETTE
+    if (b.HasPalette())
+        return true;
+#endif
+    for (const wxString& o :
+         {wxString(wxIMAGE_OPTION_PNG_FORMAT), wxString(wxIMAGE_OPTION_PNG_BITDEPTH),
+          wxString(wxIMAGE_OPTION_PNG_FILTER), wxString(wxIMAGE_OPTION_PNG_COMPRESSION_LEVEL),
+          wxString(wxIMAGE_OPTION_PNG_COMPRESSION_MEM_LEVEL), wxString(wxIMAGE_OPTION_PNG_COMPRESSION_STRATEGY),
+          wxString(wxIMAGE_OPTION_PNG_COMPRESSION_BUFFER_SIZE), wxIMAGE_OPTION_RESOLUTION, wxIMAGE_OPTION_RESOLUTIONX,
+          wxIMAGE_OPTION_RESOLUTIONY, wxIMAGE_OPTION_RESOLUTIONUNIT})
+        if (b.HasOption(o))
+            return true;
+    return false;
+}
+
+// The rows of a picture: red, green, blue straight from its data; with alpha
+// interleaved.
+class Bildzeilen : public PNG_Kodierer::Zeilenquelle
+{
+public:
+    explicit Bildzeilen(const wxImage& b) : bild(b) {}
+    const uint8_t* zeile(int y, uint8_t* puffer) override
     {
-        wxMemoryDC dc(b);
-        dc.SetPen(*wxWHITE_PEN);
-        dc.SetBrush(*wxWHITE_BRUSH);
-        dc.DrawRectangle(0, 0, BREITE, HOEHE);
-        for (Objekt* o = liste; o; o = o->get_next())
-            if (in_die_Ebene(o))
-                o->draw(dc, false, false, false);
+        const size_t w = size_t(bild.GetWidth());
+        const uint8_t* rgb = bild.GetData() + 3 * w * size_t(y);
+        if (!bild.HasAlpha())
+            return rgb;
+        const uint8_t* a = bild.GetAlpha() + w * size_t(y);
+        for (size_t x = 0; x < w; ++x) {
+            puffer[4 * x] = rgb[3 * x];
+            puffer[4 * x + 1] = rgb[3 * x + 1];
+            puffer[4 * x + 2] = rgb[3 * x + 2];
+            puffer[4 * x + 3] = a[x];
+        }
+        return puffer;
     }
-    std::vector<uint8_t>& puffer = Ebenenpuffer();
-    write_image_pixels(puffer.data(), b.ConvertToImage(), PIXEL_FORMAT_RGB565, 0, BREITE, HOEHE);
-    return puffer.data();
+
+private:
+    const wxImage& bild;
+};
+
+// The page picture's first pixel is never fully opaque nor fully transparent.
+void markiere_erstes_Pixel(uint8_t* rgba)
+{
+    if (rgba[3] == 255)
+        rgba[3] = 254;
+    else if (rgba[3] == 0)
+        rgba[3] = 1;
+}
+
+// The rows of the page picture from its drawing surface (premultiplied
+// 0xAARRGGBB words), converted as the toolkit converts a bitmap to an image:
+// alpha 0 gives black, any other alpha each channel * 255 / alpha, rounded.
+class Flaechenzeilen : public PNG_Kodierer::Zeilenquelle
+{
+public:
+    Flaechenzeilen(const uint8_t* d, int s) : daten(d), schritt(s) {}
+    const uint8_t* zeile(int y, uint8_t* puffer) override
+    {
+        const uint8_t* p = daten + size_t(schritt) * size_t(y);
+        uint8_t* z = puffer;
+        for (int x = 0; x < BREITE; ++x, z += 4) {
+            uint32_t w;
+            std::memcpy(&w, p + 4 * x, 4);
+            const uint32_t a = w >> 24;
+            const uint32_t r = (w >> 16) & 0xFF, g = (w >> 8) & 0xFF, b = w & 0xFF;
+            if (a == 255) {
+                z[0] = uint8_t(r), z[1] = uint8_t(g), z[2] = uint8_t(b);
+            } else if (a == 0) {
+                z[0] = z[1] = z[2] = 0;
+            } else {
+                z[0] = uint8_t((r * 255 + a / 2) / a);
+                z[1] = uint8_t((g * 255 + a / 2) / a);
+                z[2] = uint8_t((b * 255 + a / 2) / a);
+            }
+            z[3] = uint8_t(a);
+        }
+        if (y == 0)
+            markiere_erstes_Pixel(puffer);
+        return puffer;
+    }
+
+private:
+    const uint8_t* daten;
+    int schritt;
+};
+
+// The page picture of a page with nothing drawn into it: white, transparent.
+class Leerzeilen : public PNG_Kodierer::Zeilenquelle
+{
+public:
+    const uint8_t* zeile(int y, uint8_t* puffer) override
+    {
+        for (int x = 0; x < BREITE; ++x) {
+            puffer[4 * x] = puffer[4 * x + 1] = puffer[4 * x + 2] = 255;
+            puffer[4 * x + 3] = 0;
+        }
+        if (y == 0)
+            markiere_erstes_Pixel(puffer);
+        return puffer;
+    }
+};
+
+// The page picture without a cairo surface: the toolkit's image of it.
+class Ersatzzeilen : public Bildzeilen
+{
+public:
+    using Bildzeilen::Bildzeilen;
+    const uint8_t* zeile(int y, uint8_t* puffer) override
+    {
+        const uint8_t* z = Bildzeilen::zeile(y, puffer);
+        if (y == 0)
+            markiere_erstes_Pixel(puffer);
+        return z;
+    }
+};
+
+bool schreibe_Bytes(wxOutputStream& aus, const std::vector<uint8_t>& bytes)
+{
+    aus.Write(bytes.data(), bytes.size());
+    return aus.IsOk() && aus.LastWrite() == bytes.size();
+}
+
+// The image surface a memory DC draws on when the toolkit draws with cairo, of
+// the format and page size asked for; null otherwise.
+cairo_surface_t* Oberflaeche(wxMemoryDC& dc, cairo_format_t format)
+{
+    auto* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
+    if (!cr)
+        return nullptr;
+    cairo_surface_t* f = cairo_get_target(cr);
+    if (cairo_surface_get_type(f) != CAIRO_SURFACE_TYPE_IMAGE || cairo_image_surface_get_format(f) != format ||
+        cairo_image_surface_get_width(f) != BREITE || cairo_image_surface_get_height(f) != HOEHE)
+        return nullptr;
+    return f;
+}
+
+int Arbeiterzahl()
+{
+    const unsigned n = std::thread::hardware_concurrency();
+    return n > 1 ? int(std::min(n - 1, 6u)) : 0;
 }
 
 }  // namespace
 
+// One page on its way: its two pictures drawn on the window thread, its files
+// made by the workers from them and written in page order on the window
+// thread. A place keeps its bitmaps and buffers from page to page.
+struct Seitenarbeit
+{
+    wxBitmap bild, ebene;                 // page picture (with alpha) and picture layer as the toolkit draws them
+    const uint8_t* bild_pixel = nullptr;  // the page picture's cairo surface, premultiplied
+    int bild_schritt = 0;
+    const uint8_t* ebene_pixel = nullptr;  // the layer's cairo surface, 0x..RRGGBB words
+    int ebene_schritt = 0;
+    bool bild_gezeichnet = false, ebene_gezeichnet = false;
+    wxImage bild_ersatz;  // the page picture as the toolkit converts it, without a cairo surface
+    wxImage ebene_rgb;    // the layer as red, green, blue (over `rgb`, or the toolkit's image)
+    std::vector<uint8_t> rgb;
+
+    Seiteninhalt inhalt;
+    int seiten_nr = 0;
+    wxString designer;
+    bool still = false;
+
+    PNG_Kodierer png;
+    const std::vector<uint8_t>* png_bytes = nullptr;  // null when it could not be encoded
+    std::vector<uint8_t> datei;
+    int offen = 0;  // jobs not done yet
+};
+
+class Seitenfolge
+{
+public:
+    explicit Seitenfolge(int arbeiter) : arbeiterzahl(arbeiter) {}
+    ~Seitenfolge();
+    Seitenfolge(const Seitenfolge&) = delete;
+    Seitenfolge& operator=(const Seitenfolge&) = delete;
+
+    // Draws the page and hands its files to the workers and the writer. The
+    // result code of write_Seite: 0, or that of the first page of the run
+    // that could not be written (after its message).
+    int nimm(Objekt* liste, int seiten_nr, const Kontext& k, Exportordner& lirvo);
+    // Waits until every page is written; the same result codes.
+    int beende();
+
+private:
+    Seitenarbeit* freier_Platz();
+    void zeichne_Bild(Seitenarbeit& a, Objekt* liste);
+    void zeichne_Ebene(Seitenarbeit& a, Objekt* liste);
+    void mache_Bild(Seitenarbeit& a);
+    void mache_Datei(Seitenarbeit& a);
+    void auftrag(Seitenarbeit& a, void (Seitenfolge::*was)(Seitenarbeit&));
+    void arbeite();
+    // Writes the pages at the front that are done, in page order; with
+    // `bis_zum_Ende` until none is left. After a failure pages are dropped.
+    void schreibe_fertige(bool bis_zum_Ende);
+    int schreibe(Seitenarbeit& a);
+    // The failure of the run, shown once (on the window thread).
+    int melde();
+
+    const int arbeiterzahl;
+    std::vector<std::unique_ptr<Seitenarbeit>> plaetze;
+    wxImage weiss;  // white and transparent: what the page picture starts from without a cairo surface
+
+    std::once_flag leer_einmal;
+    PNG_Kodierer leer;  // the page picture of a page with nothing in it
+    bool leer_ok = false;
+
+    // The run's export folder: used by one thread at a time, the writer's
+    // while pages are on their way.
+    Exportordner* ordner = nullptr;
+
+    std::mutex sperre;  // guards everything below
+    std::condition_variable neu, fertig;
+    std::deque<std::function<void()>> auftraege;
+    std::vector<std::thread> arbeiter;
+    std::thread schreiber;
+    std::vector<Seitenarbeit*> frei;
+    std::deque<Seitenarbeit*> unterwegs;
+    bool schluss = false;        // the workers stop when their jobs are done
+    bool schreiben_aus = false;  // the writer stops when every page is written
+    bool verwerfen = false;      // pages not written yet are dropped
+    int fehler = 0;
+    wxString fehlerpfad;
+    bool fehler_still = false, gemeldet = false;
+};
+
+Seitenfolge::~Seitenfolge()
+{
+    {
+        std::lock_guard<std::mutex> l(sperre);
+        schluss = schreiben_aus = verwerfen = true;
+    }
+    neu.notify_all();
+    fertig.notify_all();
+    if (schreiber.joinable())
+        schreiber.join();
+    for (std::thread& t : arbeiter)
+        t.join();
+}
+
+void Seitenfolge::arbeite()
+{
+    for (;;) {
+        std::function<void()> f;
+        {
+            std::unique_lock<std::mutex> l(sperre);
+            neu.wait(l, [this] { return schluss || !auftraege.empty(); });
+            if (auftraege.empty())
+                return;
+            f = std::move(auftraege.front());
+            auftraege.pop_front();
+        }
+        f();
+    }
+}
+
+void Seitenfolge::auftrag(Seitenarbeit& a, void (Seitenfolge::*was)(Seitenarbeit&))
+{
+    auto job = [this, &a, was] {
+        (this->*was)(a);
+        {
+            std::lock_guard<std::mutex> l(sperre);
+            --a.offen;
+        }
+        fertig.notify_all();
+    };
+    if (arbeiterzahl == 0) {
+        job();
+        return;
+    }
+    if (arbeiter.empty())
+        for (int i = 0; i < arbeiterzahl; ++i)
+            arbeiter.emplace_back([this] { arbeite(); });
+    {
+        std::lock_guard<std::mutex> l(sperre);
+        auftraege.push_back(job);
+    }
+    neu.notify_one();
+}
+
+Seitenarbeit* Seitenfolge::freier_Platz()
+{
+    std::unique_lock<std::mutex> l(sperre);
+    // One place more than workers keeps them busy while the next page is drawn.
+    if (frei.empty() && int(plaetze.size()) <= arbeiterzahl) {
+        plaetze.push_back(std::make_unique<Seitenarbeit>());
+        frei.push_back(plaetze.back().get());
+    }
+    fertig.wait(l, [this] { return !frei.empty() || fehler != 0; });
+    if (fehler != 0)
+        return nullptr;
+    Seitenarbeit* a = frei.back();
+    frei.pop_back();
+    return a;
+}
+
+int Seitenfolge::nimm(Objekt* liste, int seiten_nr, const Kontext& k, Exportordner& lirvo)
+{
+    if (!ordner) {
+        ordner = &lirvo;
+        if (arbeiterzahl > 0)
+            schreiber = std::thread([this] { schreibe_fertige(true); });
+    }
+    Seitenarbeit* a = freier_Platz();
+    if (!a)
+        return melde();
+    a->inhalt = collect_Seiteninhalt(liste, seiten_nr, k);
+    a->seiten_nr = seiten_nr;
+    a->designer = k.projektordner + "/HV-Vazarizi";
+    a->still = k.still;
+    zeichne_Bild(*a, liste);
+    zeichne_Ebene(*a, liste);
+    {
+        std::lock_guard<std::mutex> l(sperre);
+        a->offen = 2;
+        unterwegs.push_back(a);
+    }
+    auftrag(*a, &Seitenfolge::mache_Bild);
+    auftrag(*a, &Seitenfolge::mache_Datei);
+    if (arbeiterzahl == 0)
+        schreibe_fertige(false);
+    return melde();
+}
+
+int Seitenfolge::beende()
+{
+    if (schreiber.joinable()) {
+        {
+            std::lock_guard<std::mutex> l(sperre);
+            schreiben_aus = true;
+        }
+        fertig.notify_all();
+        schreiber.join();
+    } else {
+        schreibe_fertige(false);
+    }
+    return melde();
+}
+
+int Seitenfolge::melde()
+{
+    std::unique_lock<std::mutex> l(sperre);
+    if (fehler != 0 && !gemeldet) {
+        gemeldet = true;
+        const wxString pfad = fehlerpfad;
+        const bool still = fehler_still;
+        l.unlock();
+        if (!still)
+            melde_Schreibfehler(pfad);
+    }
+    return fehler;
+}
+
+void Seitenfolge::schreibe_fertige(bool bis_zum_Ende)
+{
+    for (;;) {
+        Seitenarbeit* a = nullptr;
+        bool schreiben = false;
+        {
+            std::unique_lock<std::mutex> l(sperre);
+            const auto vorne_fertig = [this] { return !unterwegs.empty() && unterwegs.front()->offen == 0; };
+            if (bis_zum_Ende)
+                fertig.wait(l, [&] { return vorne_fertig() || (schreiben_aus && unterwegs.empty()); });
+            if (!vorne_fertig())
+                return;
+            a = unterwegs.front();
+            schreiben = fehler == 0 && !verwerfen;
+        }
+        const int r = schreiben ? schreibe(*a) : 0;
+        {
+            std::lock_guard<std::mutex> l(sperre);
+            unterwegs.pop_front();
+            frei.push_back(a);
+            if (r != 0) {
+                fehler = r;
+                fehlerpfad = ordner->get_Fehler();
+                fehler_still = a->still;
+            }
+        }
+        fertig.notify_all();
+    }
+}
+
+int Seitenfolge::schreibe(Seitenarbeit& a)
+{
+    const std::vector<uint8_t>* png = a.png_bytes;
+    const auto png_schreiber = [png](wxOutputStream& aus) { return png && schreibe_Bytes(aus, *png); };
+    if (!ordner->schreibe_Beilage(a.designer, wxString::Format("%d.png", a.seiten_nr + 1), png_schreiber))
+        return ordner->get_Fehler() == a.designer ? 255 : 253;
+    if (!ordner->schreibe(wxString::Format("%d.raw", a.inhalt.nummer), a.datei))
+        return 254;
+    return 0;
+}
+
+void Seitenfolge::zeichne_Bild(Seitenarbeit& a, Objekt* liste)
+{
+    a.bild_pixel = nullptr;
+    a.bild_ersatz = wxImage();
+    a.bild_gezeichnet = zeichnet_etwas(liste, ins_Seitenbild);
+    if (!a.bild_gezeichnet)
+        return;
+    // A bitmap of 32 bits gets a cairo surface with alpha and no picture of
+    // its own that the toolkit would paint onto it for every memory DC.
+    if (!a.bild.IsOk())
+        a.bild = wxBitmap(BREITE, HOEHE, 32);
+    cairo_surface_t* f = nullptr;
+    {
+        wxMemoryDC dc(a.bild);
+        f = Oberflaeche(dc, CAIRO_FORMAT_ARGB32);
+        if (f) {
+            // As a fresh bitmap starts: transparent black, and drawn on before.
+            cairo_surface_flush(f);
+            std::memset(cairo_image_surface_get_data(f), 0, size_t(cairo_image_surface_get_stride(f)) * HOEHE);
+            cairo_surface_mark_dirty(f);
+            zeichne(dc, liste, ins_Seitenbild);
+        }
+    }
+    if (f) {
+        cairo_surface_flush(f);
+        a.bild_pixel = cairo_image_surface_get_data(f);
+        a.bild_schritt = cairo_image_surface_get_stride(f);
+        return;
+    }
+    if (!weiss.IsOk()) {
+        weiss.Create(BREITE, HOEHE, false);
+        weiss.SetRGB(wxRect(0, 0, BREITE, HOEHE), 255, 255, 255);
+        weiss.InitAlpha();
+        std::memset(weiss.GetAlpha(), 0, size_t(BREITE) * HOEHE);
+    }
+    a.bild = wxBitmap(weiss);
+    {
+        wxMemoryDC dc(a.bild);
+        zeichne(dc, liste, ins_Seitenbild);
+    }
+    a.bild_ersatz = a.bild.ConvertToImage();
+    a.bild = wxBitmap();
+    if (!a.bild_ersatz.HasAlpha())
+        a.bild_ersatz.InitAlpha();
+}
+
+void Seitenfolge::zeichne_Ebene(Seitenarbeit& a, Objekt* liste)
+{
+    a.ebene_pixel = nullptr;
+    a.ebene_gezeichnet = zeichnet_etwas(liste, in_die_Ebene);
+    if (!a.ebene_gezeichnet)
+        return;
+    if (!a.ebene.IsOk())
+        a.ebene = wxBitmap(BREITE, HOEHE, 24);
+    const auto zeichne_weiss = [liste](wxDC& dc) {
+        dc.SetPen(*wxWHITE_PEN);
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.DrawRectangle(0, 0, BREITE, HOEHE);
+        zeichne(dc, liste, in_die_Ebene);
+    };
+    cairo_surface_t* f = nullptr;
+    {
+        wxMemoryDC dc(a.ebene);
+        f = Oberflaeche(dc, CAIRO_FORMAT_RGB24);
+        if (f) {
+            // As a fresh bitmap starts: black, and clear.
+            auto* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
+            cairo_save(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            cairo_paint(cr);
+            cairo_restore(cr);
+            zeichne_weiss(dc);
+        }
+    }
+    if (f) {
+        cairo_surface_flush(f);
+        a.ebene_pixel = cairo_image_surface_get_data(f);
+        a.ebene_schritt = cairo_image_surface_get_stride(f);
+        if (a.rgb.empty()) {
+            a.rgb.resize(size_t(BREITE) * HOEHE * 3);
+            a.ebene_rgb = wxImage(BREITE, HOEHE, a.rgb.data(), true);
+        }
+        return;
+    }
+    a.ebene = wxBitmap(BREITE, HOEHE, 24);
+    {
+        wxMemoryDC dc(a.ebene);
+        zeichne_weiss(dc);
+    }
+    a.ebene_rgb = a.ebene.ConvertToImage();
+    a.ebene = wxBitmap();
+    a.rgb.clear();
+}
+
+void Seitenfolge::mache_Bild(Seitenarbeit& a)
+{
+    if (!a.bild_gezeichnet) {
+        std::call_once(leer_einmal, [this] {
+            Leerzeilen z;
+            leer_ok = leer.kodiere(BREITE, HOEHE, true, SEITENBILD_PNG, z);
+        });
+        a.png_bytes = leer_ok ? &leer.bytes() : nullptr;
+        return;
+    }
+    bool ok;
+    if (a.bild_pixel) {
+        Flaechenzeilen z(a.bild_pixel, a.bild_schritt);
+        ok = a.png.kodiere(BREITE, HOEHE, true, SEITENBILD_PNG, z);
+    } else {
+        Ersatzzeilen z(a.bild_ersatz);
+        ok = a.png.kodiere(BREITE, HOEHE, true, SEITENBILD_PNG, z);
+    }
+    a.png_bytes = ok ? &a.png.bytes() : nullptr;
+}
+
+void Seitenfolge::mache_Datei(Seitenarbeit& a)
+{
+    build_Seitendatei(a.inhalt, nullptr, a.datei);
+    if (!a.ebene_gezeichnet)
+        return;
+    if (a.ebene_pixel) {
+        uint8_t* z = a.rgb.data();
+        for (int y = 0; y < HOEHE; ++y) {
+            const uint8_t* p = a.ebene_pixel + size_t(a.ebene_schritt) * size_t(y);
+            for (int x = 0; x < BREITE; ++x, z += 3) {
+                uint32_t w;
+                std::memcpy(&w, p + 4 * x, 4);
+                z[0] = uint8_t(w >> 16);
+                z[1] = uint8_t(w >> 8);
+                z[2] = uint8_t(w);
+            }
+        }
+    }
+    write_image_pixels(a.datei.data(), a.ebene_rgb, PIXEL_FORMAT_RGB565, KOPF, BREITE, HOEHE);
+}
+
 Exportordner::Schreiber PNG_Schreiber(const wxImage& bild)
 {
     return [bild](wxOutputStream& aus) {
-        wxLogNull still;
-        // Page pictures are mostly plain areas: one row filter and a quick level
-        // keep the file small without libpng trying every filter on every row.
-        wxImage b = bild;
-        b.SetOption(wxIMAGE_OPTION_PNG_FILTER, 0x10);  // PNG_FILTER_SUB
-        b.SetOption(wxIMAGE_OPTION_PNG_COMPRESSION_LEVEL, 3);
-        return b.SaveFile(aus, wxBITMAP_TYPE_PNG);
+        if (fuer_das_Toolkit(bild)) {
+            wxLogNull still;
+            wxImage b = bild;
+            b.SetOption(wxIMAGE_OPTION_PNG_FILTER, SEITENBILD_PNG.filter);
+            b.SetOption(wxIMAGE_OPTION_PNG_COMPRESSION_LEVEL, SEITENBILD_PNG.stufe);
+            return b.SaveFile(aus, wxBITMAP_TYPE_PNG);
+        }
+        PNG_Kodierer k;
+        Bildzeilen z(bild);
+        return k.kodiere(bild.GetWidth(), bild.GetHeight(), bild.HasAlpha(), SEITENBILD_PNG, z) &&
+               schreibe_Bytes(aus, k.bytes());
     };
 }
 
@@ -169,6 +683,7 @@ Kontext make_Kontext(const Seitenverwaltung* seiten, const wxString& projektordn
     k.projektordner = projektordner;
     k.startseite = startseite;
     k.kunde = read_Kundennummer(Datenverzeichnis);
+    k.folge = std::make_shared<Seitenfolge>(Arbeiterzahl());
     for (Anzeigeseite* s = erste_Seite_von(seiten); s; s = s->get_next_Seite())
         if (auto* l = dynamic_cast<Lirvo_Seite*>(s))
             k.passwoerter[l->get_SeitenNr()] = l->get_passwort();
@@ -228,16 +743,16 @@ Seiteninhalt collect_Seiteninhalt(Objekt* liste, int seiten_nr, const Kontext& k
 
 int write_Seite(Objekt* liste, int seiten_nr, const Kontext& k, Exportordner& lirvo)
 {
-    const Seiteninhalt inhalt = collect_Seiteninhalt(liste, seiten_nr, k);
-    const wxString designer = k.projektordner + "/HV-Vazarizi";
-    int ergebnis = 0;
-    if (!lirvo.schreibe_Beilage(designer, wxString::Format("%d.png", seiten_nr + 1), PNG_Schreiber(Seitenbild(liste))))
-        ergebnis = lirvo.get_Fehler() == designer ? 255 : 253;
-    else if (!lirvo.schreibe(wxString::Format("%d.raw", inhalt.nummer), build_Seitendatei(inhalt, Ebene(liste))))
-        ergebnis = 254;
-    if (ergebnis != 0 && !k.still)
-        melde_Schreibfehler(lirvo.get_Fehler());
-    return ergebnis;
+    if (k.folge)
+        return k.folge->nimm(liste, seiten_nr, k, lirvo);
+    Seitenfolge einzeln(0);
+    const int r = einzeln.nimm(liste, seiten_nr, k, lirvo);
+    return r != 0 ? r : einzeln.beende();
+}
+
+bool beende_Seiten(const Kontext& k)
+{
+    return !k.folge || k.folge->beende() == 0;
 }
 
 int write_Seite(Objekt* liste, int seiten_nr, const Kontext& k)
@@ -248,7 +763,9 @@ int write_Seite(Objekt* liste, int seiten_nr, const Kontext& k)
             melde_Schreibfehler(lirvo.get_Fehler());
         return 255;
     }
-    const int ergebnis = write_Seite(liste, seiten_nr, k, lirvo);
+    Kontext einzeln = k;
+    einzeln.folge.reset();
+    const int ergebnis = write_Seite(liste, seiten_nr, einzeln, lirvo);
     if (ergebnis != 0)
         return ergebnis;
     if (lirvo.uebernehme())

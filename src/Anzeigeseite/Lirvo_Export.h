@@ -7,12 +7,15 @@
 #include <wx/image.h>
 #include <wx/string.h>
 #include <map>
+#include <memory>
 
 class Objekt;
 class Seitenverwaltung;
 struct Exportlauf;
 
 namespace touchexport {
+
+class Seitenfolge;
 
 struct Kontext
 {
@@ -21,6 +24,10 @@ struct Kontext
     uint16_t kunde = 0xFFFF;
     std::map<int, wxString> passwoerter;  // page number -> password as the page holds it
     bool still = false;                   // no message boxes
+    // The pages of a run: drawn one after the other, their files made by
+    // worker threads meanwhile (make_Kontext sets it; without it each page is
+    // written before write_Seite returns).
+    std::shared_ptr<Seitenfolge> folge;
 };
 
 // The passwords of the project's touch pages (the last page of a number wins)
@@ -32,8 +39,14 @@ touchdatei::Seiteninhalt collect_Seiteninhalt(Objekt* liste, int seiten_nr, cons
 
 // Writes "<N>.raw" into the touch export and "HV-Vazarizi/<M>.png" beside it;
 // the result codes of Lirvo_Seite::write_raw. A failure is shown (caption
-// 2.008, naming the file) unless the context is quiet.
+// 2.008, naming the file) unless the context is quiet. With the run's page
+// sequence the page is drawn before it returns and its files follow: a
+// failure may then be that of an earlier page of the run, and beende_Seiten
+// must be called before the export goes into place.
 int write_Seite(Objekt* liste, int seiten_nr, const Kontext& k, Exportordner& lirvo);
+// Waits for the run's pages still on their way and writes them; false when a
+// page of the run could not be written (its message is shown once).
+bool beende_Seiten(const Kontext& k);
 // The same as an export of its own into "LIRVO" that replaces only this page's files.
 int write_Seite(Objekt* liste, int seiten_nr, const Kontext& k);
 

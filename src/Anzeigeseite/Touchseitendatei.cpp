@@ -159,7 +159,14 @@ uint32_t Kopfflags(const Seiteninhalt& s)
 
 std::vector<uint8_t> build_Seitendatei(const Seiteninhalt& s, const uint8_t* ebene)
 {
-    std::vector<uint8_t> d(GROESSE, 0);
+    std::vector<uint8_t> d;
+    build_Seitendatei(s, ebene, d);
+    return d;
+}
+
+void build_Seitendatei(const Seiteninhalt& s, const uint8_t* ebene, std::vector<uint8_t>& d)
+{
+    d.assign(GROESSE, 0);
     uint8_t* p = d.data();
     le::put16(p, static_cast<uint16_t>(s.nummer));
     le::put32(p + 4, Kopfflags(s));
@@ -190,7 +197,6 @@ std::vector<uint8_t> build_Seitendatei(const Seiteninhalt& s, const uint8_t* ebe
     const auto buttons = nach_Knoten(s.buttons, MAX_BUTTONS);
     for (size_t i = 0; i < buttons.size(); ++i)
         write_Buttonrecord(p + BUTTONS + BUTTONRECORD * i, buttons[i]);
-    return d;
 }
 
 uint16_t parse_Kundennummer(const wxString& zeile)

@@ -103,6 +103,8 @@ uint32_t Kopfflags(const Seiteninhalt& s);
 
 // The whole file; `ebene` holds the 1,572,864 layer bytes (null: all white).
 std::vector<uint8_t> build_Seitendatei(const Seiteninhalt& s, const uint8_t* ebene);
+// The same into `d`, whose memory is reused (an export writes many pages).
+void build_Seitendatei(const Seiteninhalt& s, const uint8_t* ebene, std::vector<uint8_t>& d);
 
 // The number after the last ";" of the first line of the customer file, low 16
 // bits; 0xFFFF when the file is missing, opens to nothing or holds no number.

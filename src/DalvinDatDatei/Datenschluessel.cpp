@@ -13,7 +13,9 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/stdpaths.h>
+#include <algorithm>
 #include <cstring>
+#include <mutex>
 
 uint32_t berechne_Sperrwort(const std::vector<uint8_t>& schluessel)
 {
@@ -30,6 +32,33 @@ void berechne_Datenschluessel_AES(const std::vector<uint8_t>& schluessel, uint8_
     std::memcpy(aes, d, 32);
 }
 
+namespace {
+// The last key file read. A load reads the same file for the decryption and
+// again for the lock word; the packet's key derivation is slow on purpose, so
+// the same packet under the same material gives the key it gave before.
+struct Schluesselablage
+{
+    std::string material;
+    std::vector<uint8_t> paket, schluessel;
+};
+std::mutex ablage_sperre;
+Schluesselablage ablage;
+
+void leere(std::vector<uint8_t>& v)
+{
+    std::fill(v.begin(), v.end(), 0);
+    v.clear();
+}
+}  // namespace
+
+void vergiss_Schluesselablage()
+{
+    std::lock_guard<std::mutex> sperre(ablage_sperre);
+    ablage.material.clear();
+    leere(ablage.paket);
+    leere(ablage.schluessel);
+}
+
 bool lese_Schluesseldatei(const wxString& pfad, const std::string& material, std::vector<uint8_t>& schluessel)
 {
     schluessel.clear();
@@ -43,11 +72,21 @@ bool lese_Schluesseldatei(const wxString& pfad, const std::string& material, std
     std::vector<uint8_t> roh(static_cast<size_t>(n));
     if (f.Read(roh.data(), roh.size()) != static_cast<ssize_t>(roh.size()))
         return false;
+    std::lock_guard<std::mutex> sperre(ablage_sperre);
+    if (!ablage.schluessel.empty() && ablage.material == material && ablage.paket == roh) {
+        schluessel = ablage.schluessel;
+        return true;
+    }
     std::vector<uint8_t> klar;
     if (!decrypt_CFB_HMAC(material, roh.data(), roh.size(), klar))
         return false;
     if (klar.size() < DATENSCHLUESSEL_MIN || klar.size() > DATENSCHLUESSEL_MAX)
         return false;
+    ablage.material = material;
+    leere(ablage.paket);
+    leere(ablage.schluessel);
+    ablage.paket = roh;
+    ablage.schluessel = klar;
     schluessel.swap(klar);
     return true;
 }
@@ -158,11 +197,12 @@ bool apply_Datenschluessel(int modus, bool anzeigen, DatDatei* dat, const wxStri
         return false;
     }
     bool daten_ok = true;
+    bool geprueft = false;  // decompress checks the image's CRC itself
     if (modus == 1 && e.verschluesselt)
         daten_ok = entschluesseln(e, schluessel);
     if (daten_ok && e.komprimiert)
-        daten_ok = e.decompress();
-    if (daten_ok && !e.verschluesselt)
+        daten_ok = geprueft = e.decompress();
+    if (daten_ok && !geprueft && !e.verschluesselt)
         daten_ok = calc_CRC32(e.get_Daten().data(), e.get_Daten().size()) == e.abbild_crc &&
                    e.get_Groesse() == e.abbildgroesse;
     // A locked image can only be checked once it is readable.

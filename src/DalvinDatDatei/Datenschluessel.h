@@ -19,8 +19,12 @@ uint32_t berechne_Sperrwort(const std::vector<uint8_t>& schluessel);
 void berechne_Datenschluessel_AES(const std::vector<uint8_t>& schluessel, uint8_t aes[32]);
 
 // Reads a key file with the given material; false when it is missing, damaged,
-// made with other material or holds a key of a wrong length.
+// made with other material or holds a key of a wrong length. The last key read
+// is kept: the same file content under the same material gives it again
+// without the slow key derivation.
 bool lese_Schluesseldatei(const wxString& pfad, const std::string& material, std::vector<uint8_t>& schluessel);
+// Forgets (and overwrites) the kept key.
+void vergiss_Schluesselablage();
 // Writes a key file (through a temporary file and a rename); false on any failure.
 bool schreibe_Schluesseldatei(const wxString& pfad, const std::string& material,
                               const std::vector<uint8_t>& schluessel);

@@ -1,32 +1,14 @@
 #include "Verschlusselung/Pruefsummen.h"
 #include <cryptopp/whrlpool.h>
-#include <array>
-
-namespace {
-std::array<uint32_t, 256> make_table()
-{
-    std::array<uint32_t, 256> t{};
-    for (uint32_t i = 0; i < 256; ++i) {
-        uint32_t c = i;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? (0xEDB88320u ^ (c >> 1)) : (c >> 1);
-        t[i] = c;
-    }
-    return t;
-}
-const std::array<uint32_t, 256>& table()
-{
-    static const std::array<uint32_t, 256> t = make_table();
-    return t;
-}
-}
+#include <zlib.h>
 
 uint32_t calc_CRC32_weiter(uint32_t crc, const uint8_t* daten, size_t laenge)
 {
-    const auto& t = table();
-    for (size_t i = 0; i < laenge; ++i)
-        crc = t[(crc ^ daten[i]) & 0xFF] ^ (crc >> 8);
-    return crc;
+    // zlib's crc32 inverts before and after; the stored values are the ones
+    // without the final inversion, so both inversions are undone here.
+    if (laenge == 0)
+        return crc;
+    return ~static_cast<uint32_t>(crc32_z(~crc & 0xFFFFFFFFu, daten, laenge));
 }
 
 uint32_t calc_CRC32(const uint8_t* daten, size_t laenge)

@@ -225,5 +225,6 @@ bool touchexport::exportiere(const Exportlauf& lauf)
         ok = write_Seite(liste, l->get_SeitenNr(), k, lirvo) == 0;
         Objektliste::delete_Objekte(liste);
     }
+    ok = beende_Seiten(k) && ok;
     return ok && uebernehme(lirvo);
 }

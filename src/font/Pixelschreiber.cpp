@@ -29,23 +29,16 @@ inline uint16_t geraetewort(unsigned r, unsigned g, unsigned b, int x, int y)
 }
 }  // namespace
 
-size_t write_image_pixels(uint8_t* buffer, const wxImage& image, int format, size_t offset,
-                          int width, int height)
+namespace {
+// One format for the whole picture: the format is chosen once, not per pixel.
+template <int FORMAT>
+void schreibe_Pixel(uint8_t* p, const wxImage& image, int width, int height)
 {
-    if (!buffer || width <= 0 || height <= 0)
-        return 0;
-    size_t bpp;
-    switch (format) {
-    case PIXEL_FORMAT_RGB565: bpp = 2; break;
-    case PIXEL_FORMAT_RGB565_ALPHA: bpp = 3; break;
-    case PIXEL_FORMAT_RGBA_BYTES: bpp = 4; break;
-    default: return 0;
-    }
+    constexpr size_t bpp = FORMAT == PIXEL_FORMAT_RGB565 ? 2 : FORMAT == PIXEL_FORMAT_RGB565_ALPHA ? 3 : 4;
     const bool ok = image.IsOk();
     const int iw = ok ? image.GetWidth() : 0, ih = ok ? image.GetHeight() : 0;
     const unsigned char* rgb = ok ? image.GetData() : nullptr;
     const unsigned char* alpha = ok && image.HasAlpha() ? image.GetAlpha() : nullptr;
-    uint8_t* p = buffer + offset;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x, p += bpp) {
             unsigned r = 0, g = 0, b = 0, a = 255;  // outside the image: opaque black
@@ -55,24 +48,41 @@ size_t write_image_pixels(uint8_t* buffer, const wxImage& image, int format, siz
                 if (alpha)
                     a = alpha[i];
             }
-            switch (format) {
-            case PIXEL_FORMAT_RGB565: {
+            if (FORMAT == PIXEL_FORMAT_RGB565) {
                 const uint16_t w = geraetewort(r, g, b, x, y);
                 p[0] = w & 0xFF;
                 p[1] = w >> 8;
-                break;
-            }
-            case PIXEL_FORMAT_RGB565_ALPHA: {
+            } else if (FORMAT == PIXEL_FORMAT_RGB565_ALPHA) {
                 const uint16_t w = geraetewort(r, g, b, x, y);
                 p[0] = (uint8_t)(255 - a);
                 p[1] = w >> 8;
                 p[2] = w & 0xFF;
-                break;
-            }
-            default:
+            } else {
                 p[0] = (uint8_t)r, p[1] = (uint8_t)g, p[2] = (uint8_t)b, p[3] = (uint8_t)(255 - a);
-                break;
             }
         }
+}
+}  // namespace
+
+size_t write_image_pixels(uint8_t* buffer, const wxImage& image, int format, size_t offset, int width, int height)
+{
+    if (!buffer || width <= 0 || height <= 0)
+        return 0;
+    size_t bpp;
+    switch (format) {
+    case PIXEL_FORMAT_RGB565:
+        bpp = 2;
+        schreibe_Pixel<PIXEL_FORMAT_RGB565>(buffer + offset, image, width, height);
+        break;
+    case PIXEL_FORMAT_RGB565_ALPHA:
+        bpp = 3;
+        schreibe_Pixel<PIXEL_FORMAT_RGB565_ALPHA>(buffer + offset, image, width, height);
+        break;
+    case PIXEL_FORMAT_RGBA_BYTES:
+        bpp = 4;
+        schreibe_Pixel<PIXEL_FORMAT_RGBA_BYTES>(buffer + offset, image, width, height);
+        break;
+    default: return 0;
+    }
     return bpp * (size_t)width * height;
 }

@@ -279,6 +279,38 @@ TEST(Datenschluessel, SearchOrderAndCryWrittenAfterKeySuccess)
     EXPECT_TRUE(get_qzkey_Verzeichnis().EndsWith("/Harvel/qzkey"));
 }
 
+// The kept key answers only the same file content under the same material:
+// a file rewritten with another key, a damaged file and other material are
+// read afresh.
+TEST(Datenschluessel, KeptKeyFollowsTheFileContent)
+{
+    hvtest::TempDir dir;
+    std::vector<uint8_t> anderer(SCHLUESSEL);
+    anderer.push_back(0x77);
+    const wxString key = dir.file("k.key");
+    std::vector<uint8_t> gelesen;
+    for (const bool vergessen : {false, true}) {
+        SCOPED_TRACE(vergessen);
+        ASSERT_TRUE(schreibe_Schluesseldatei(key, get_Schluesselmaterial_Standard(), SCHLUESSEL));
+        ASSERT_TRUE(lese_Schluesseldatei(key, get_Schluesselmaterial_Standard(), gelesen));
+        EXPECT_EQ(gelesen, SCHLUESSEL);
+        ASSERT_TRUE(lese_Schluesseldatei(key, get_Schluesselmaterial_Standard(), gelesen));
+        EXPECT_EQ(gelesen, SCHLUESSEL);
+        EXPECT_FALSE(lese_Schluesseldatei(key, get_Schluesselmaterial_Programm(), gelesen));
+        EXPECT_TRUE(gelesen.empty());
+        if (vergessen)
+            vergiss_Schluesselablage();
+        ASSERT_TRUE(schreibe_Schluesseldatei(key, get_Schluesselmaterial_Standard(), anderer));
+        ASSERT_TRUE(lese_Schluesseldatei(key, get_Schluesselmaterial_Standard(), gelesen));
+        EXPECT_EQ(gelesen, anderer);
+        std::string bytes = hvtest::read_file(key);
+        bytes[bytes.size() / 2] ^= 1;
+        dir.write("k.key", bytes);
+        EXPECT_FALSE(lese_Schluesseldatei(key, get_Schluesselmaterial_Standard(), gelesen));
+        EXPECT_TRUE(gelesen.empty());
+    }
+}
+
 TEST(DatEeprom, TypedReadsAndBounds)
 {
     DatBeschreibung b = beschreibung(false, false, false, 129, 1024);

@@ -8,6 +8,7 @@
 #include <zlib.h>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 std::vector<uint8_t> hex(const std::string& h)
@@ -39,6 +40,37 @@ TEST(Pruefsummen, Crc32CheckValueWithoutFinalInversion)
     EXPECT_EQ(~calc_CRC32(bytes(t), std::strlen(t)), crc32(0, bytes(t), static_cast<uInt>(std::strlen(t))));
     // Continuing in pieces gives the same value.
     EXPECT_EQ(calc_CRC32_weiter(calc_CRC32(bytes("1234"), 4), bytes("56789"), 5), 0x340BC6D9u);
+}
+
+// The value of the bit-by-bit definition (reflected 0xEDB88320, no final
+// inversion) from any start value, over lengths around zlib's word and block
+// steps, whole and in pieces.
+TEST(Pruefsummen, Crc32MatchesTheBitwiseDefinition)
+{
+    auto bitweise = [](uint32_t crc, const uint8_t* p, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            crc ^= p[i];
+            for (int k = 0; k < 8; ++k)
+                crc = (crc & 1) ? (0xEDB88320u ^ (crc >> 1)) : (crc >> 1);
+        }
+        return crc;
+    };
+    std::vector<uint8_t> d(1 << 20);
+    for (size_t i = 0; i < d.size(); ++i)
+        d[i] = static_cast<uint8_t>((i * 131) ^ (i >> 9));
+    const size_t laengen[] = {1, 3, 7, 8, 15, 31, 32, 33, 255, 4099, d.size()};
+    const uint32_t starts[] = {0xFFFFFFFFu, 0u, 0x12345678u};
+    for (const uint32_t start : starts)
+        for (const size_t n : laengen) {
+            SCOPED_TRACE(testing::Message() << std::hex << start << " " << std::dec << n);
+            const uint32_t erwartet = bitweise(start, d.data() + 1, n - 1);
+            EXPECT_EQ(calc_CRC32_weiter(start, d.data() + 1, n - 1), erwartet);
+            const size_t teil = n / 3;
+            EXPECT_EQ(
+                calc_CRC32_weiter(calc_CRC32_weiter(start, d.data() + 1, teil), d.data() + 1 + teil, n - 1 - teil),
+                erwartet);
+        }
+    EXPECT_EQ(calc_CRC32(d.data(), d.size()), bitweise(0xFFFFFFFFu, d.data(), d.size()));
 }
 
 TEST(Pruefsummen, WhirlpoolIsoVectors)
