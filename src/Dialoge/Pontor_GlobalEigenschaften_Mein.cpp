@@ -42,8 +42,9 @@ Pontor_GlobalEigenschaften_Mein::Pontor_GlobalEigenschaften_Mein(wxWindow* paren
     for (unsigned i = 0; i < WXSIZEOF(eintraege); ++i)
         choice_Refresh_Zeit->Insert(eintraege[i], i);
 
-    choice_Grafik_Format->Append("png");
-    choice_Grafik_Format->Append("jpg");
+    // File types read the same in every language.
+    const wxString formate[] = {"png", "jpg"};
+    choice_Grafik_Format->Append(WXSIZEOF(formate), formate);
 
     for (wxTextCtrl* feld : {text_Resolution_X, text_Resolution_Y}) {
         wxIntegerValidator<int> nur_Ziffern(nullptr, 0);

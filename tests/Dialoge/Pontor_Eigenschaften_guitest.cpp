@@ -242,6 +242,7 @@ TEST(PontorEigenschaften, ResolutionFieldsTakeFourDigitsOnly)
     }
     // A field left empty without an edit stays empty.
     f->ChangeValue("");
+    f->DiscardEdits();
     wxFocusEvent weg(wxEVT_KILL_FOCUS, f->GetId());
     weg.SetEventObject(f);
     f->GetEventHandler()->ProcessEvent(weg);
