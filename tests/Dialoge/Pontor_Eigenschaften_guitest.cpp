@@ -149,6 +149,11 @@ TEST(PontorEigenschaften, SettersAndGetters)
     EXPECT_EQ(d.choice_Refresh_Zeit->GetStringSelection(), "60 min");
     d.set_Grafik_Format(1);
     EXPECT_EQ(d.get_Grafik_Format(), 1);
+    // An index the list does not offer (a bmp or gif page) selects nothing.
+    d.set_Grafik_Format(3);
+    EXPECT_EQ(d.get_Grafik_Format(), -1);
+    d.set_Refresh_Zeit(9);
+    EXPECT_EQ(d.get_Refresh_Zeit(), -1);
 
     struct Fall
     {
