@@ -6,7 +6,9 @@
 #include "Anzeigeseite/Morsk_Klassen.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Anzeigeseite/Seitentypen.h"
+#include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
+#include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
@@ -40,6 +42,7 @@ Anzeigeseite* lade_Morsk_Seite(const Seitenelement& e)
     s->set_Titel(x->GetAttribute("Titel", s->get_Titel()));
     s->set_Grafikpfad(x->GetAttribute("Grafikpfad", s->get_Grafikpfad()));
     s->set_Refresh_Link(x->GetAttribute("Refresh_Link", s->get_Refresh_Link()));
+    s->set_Grafikpfad_amQuendel(int(lies_Zahl(x, "Grafikpfad_amQuendel", s->get_Grafikpfad_amQuendel())));
     s->set_Refresh_Zeit(int(lies_Zahl(x, "Refresh_Zeit", s->get_Refresh_Zeit())));
     s->set_SeitenNr(int(lies_Zahl(x, "SeitenNr", s->get_SeitenNr())));
     s->set_Grafik_Format(int(lies_Zahl(x, "Grafik_Format", s->get_Grafik_Format())));
@@ -203,6 +206,8 @@ wxString Morsk_Seite::get_Hintergrund_Dateiname() const
 
 int Morsk_Seite::edit_properties(int modus)
 {
+    if (modus == 1)
+        return edit_Seiteneigenschaften();
     if (modus != 0)
         return true;
     if (!load_Bild())
@@ -213,6 +218,57 @@ int Morsk_Seite::edit_properties(int modus)
             m->update_links(m->get_aktuelle_Liste()->first, Seitenanzahl_von(sv, MORSK));
     fit_Objekte();
     redraw_all(zustand().Shift_gedrueckt, true);
+    return true;
+}
+
+bool Morsk_Seite::edit_Seiteneigenschaften()
+{
+    if (!projekt)
+        return false;
+    Pontor_GlobalEigenschaften_Mein dlg(nullptr);
+    const wxSize groesse_vorher = Groesse;
+    const wxString farbe_vorher = Hintergr_lokal;
+    const int transparent_vorher = Transparent;
+    dlg.set_Titel(Titel);
+    dlg.set_Grafikpfad(Grafikpfad);
+    dlg.set_Grafikpfad_amQuendel(Grafikpfad_amQuendel);
+    dlg.set_Refresh_Zeit(Refresh_Zeit);
+    dlg.set_Refresh_Link(Refresh_Link);
+    dlg.set_Grafik_Format(Grafik_Format);
+    dlg.set_Hintergrundfarbe(Hintergr_lokal);
+    dlg.set_Transparent(Transparent);
+    dlg.set_Resolution(Groesse.x, Groesse.y);
+    if (dlg.ShowModal() != wxID_OK)
+        return false;
+    Titel = dlg.get_Titel();
+    Grafikpfad_amQuendel = dlg.get_Grafikpfad_amQuendel() ? 1 : 0;
+    Grafikpfad = dlg.get_Grafikpfad();
+    // A stored choice the lists do not offer (a bmp or gif page of older
+    // projects) shows no selection; the page keeps it unless one is chosen.
+    if (dlg.get_Refresh_Zeit() >= 0)
+        Refresh_Zeit = dlg.get_Refresh_Zeit();
+    Refresh_Link = dlg.get_Refresh_Link();
+    if (dlg.get_Grafik_Format() >= 0)
+        Grafik_Format = dlg.get_Grafik_Format();
+    Hintergr_lokal = dlg.get_Hintergrundfarbe();
+    Registry().write_string("Pontor_background_colour", Hintergr_lokal);
+    Transparent = dlg.get_Transparent() ? 1 : 0;
+    wxSize groesse;
+    dlg.get_Resolution(groesse.x, groesse.y);
+    if (groesse == groesse_vorher && Hintergr_lokal == farbe_vorher && Transparent == transparent_vorher)
+        return true;
+    // The controller's display decides the size: a typed resolution does not stay.
+    set_Format();
+    redraw_all(zustand().Shift_gedrueckt, true);
+    const bool verschoben = fit_Objekte() != 0;
+    redraw_all(zustand().Shift_gedrueckt, true);
+    if (verschoben)
+        zeige_Meldung(wxString::Format("%s%s",
+                                       uebersetzt("Ein oder mehrere Objekte befanden Sie außerhalb des sichtbaren "
+                                                  "Bereichs.\n"),
+                                       uebersetzt("Die betroffenen Objekte wurden an den Rand der Seite verschoben "
+                                                  "oder skaliert.")),
+                      Meldungstitel("5.002"), wxOK | wxICON_INFORMATION, this);
     return true;
 }
 

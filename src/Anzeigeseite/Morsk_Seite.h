@@ -49,7 +49,8 @@ public:
     wxColour get_Hintergrund_Farbe() const { return wxColour(Hintergr_lokal); }
 
     // ---- properties ----
-    // 0 add a picture chosen by the user; other modes change nothing.
+    // 0 add a picture chosen by the user; 1 the page properties dialog (true
+    // after OK, false after Cancel); other modes change nothing.
     int edit_properties(int modus) override;
     bool load_Bild();
     // Adds the picture file as a picture object fitted to the background;
@@ -66,6 +67,7 @@ public:
     wxString get_Grafikpfad() const { return Grafikpfad; }
     void set_Grafikpfad(const wxString& p) { Grafikpfad = p; }
     int get_Grafikpfad_amQuendel() const { return Grafikpfad_amQuendel; }
+    void set_Grafikpfad_amQuendel(int f) { Grafikpfad_amQuendel = f; }
     int get_Refresh_Zeit() const { return Refresh_Zeit; }
     void set_Refresh_Zeit(int z) { Refresh_Zeit = z; }
     wxString get_Refresh_Link() const { return Refresh_Link; }
@@ -104,6 +106,8 @@ public:
                   bool flag) override;
 
 private:
+    bool edit_Seiteneigenschaften();
+
     wxString Titel = "Onlineschema";
     int Grafikpfad_amQuendel = 1;
     wxString Grafikpfad;
