@@ -4,9 +4,12 @@
 #include <wx/statbox.h>
 
 namespace {
-wxBitmap placeholder()
+// Every tool and zoom button starts with the same stock picture until the
+// window sets its own: looked up once, not once per tool.
+const wxBitmap& placeholder()
 {
-    return wxArtProvider::GetBitmap(wxART_WARNING, wxART_TOOLBAR);
+    static const wxBitmap* const bild = new wxBitmap(wxArtProvider::GetBitmap(wxART_WARNING, wxART_TOOLBAR));
+    return *bild;
 }
 
 wxMenuItem* placeholder_item(wxMenu* menu, int id = wxID_ANY)
@@ -249,8 +252,8 @@ Hauptfenster_Vazarizi::Hauptfenster_Vazarizi(wxWindow* parent, wxWindowID id, co
     sizerListe->Fit(m_panelSeitenliste);
     m_splitterHaupt->SplitHorizontally(m_panelArbeitsbereich, m_panelSeitenliste, -150);
     sizerFrame->Add(m_splitterHaupt, 1, wxEXPAND, 5);
+    // No layout pass here: the window lays itself out when it takes its size.
     SetSizer(sizerFrame);
-    Layout();
 
     m_statusBar = CreateStatusBar(3, wxSTB_SIZEGRIP, wxID_ANY);
     Centre(wxBOTH);
