@@ -13,6 +13,7 @@
 #include "Basis/Meldungsbox.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
+#include <wx/artprov.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/imagbmp.h>
@@ -81,6 +82,8 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
         const wxString pfad = Datenverzeichnis + "res/" + z.datei;
         if (wxFileName::FileExists(pfad))
             z.knopf->SetBitmap(wxBitmapBundle::FromSVGFile(pfad, wxSize(10, 10)), wxLEFT);
+        else
+            z.knopf->SetBitmap(wxArtProvider::GetBitmap(wxART_WARNING, wxART_TOOLBAR), wxLEFT);
     }
 
     m_menuSeitenliste = new wxMenu();

@@ -2,13 +2,20 @@
 #include "Basis/uebersetzt.h"
 #include <wx/intl.h>
 #include <wx/statbox.h>
+#include <cstring>
 
 namespace {
-// Every tool and zoom button starts with the same stock picture until the
-// window sets its own: looked up once, not once per tool.
+// Every tool and zoom button starts with the same empty picture until the
+// window sets its own (the tool bar wants one); made once, in memory, so that
+// the start-up does not consult the desktop's icon theme for it.
 const wxBitmap& placeholder()
 {
-    static const wxBitmap* const bild = new wxBitmap(wxArtProvider::GetBitmap(wxART_WARNING, wxART_TOOLBAR));
+    static const wxBitmap* const bild = [] {
+        wxImage leer(24, 24);
+        leer.InitAlpha();
+        memset(leer.GetAlpha(), 0, 24 * 24);
+        return new wxBitmap(leer);
+    }();
     return *bild;
 }
 
