@@ -13,12 +13,10 @@ Startpanel::Startpanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
 
     sizer->Add(0, 20, 1, wxEXPAND, 5);
     m_staticVersion = new wxStaticText(this, wxID_ANY, _("XXX"));
-    m_staticVersion->Wrap(-1);
     m_staticVersion->SetFont(wxFont(pt, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, true));
     sizer->Add(m_staticVersion, 0, wxALL, 5);
     sizer->Add(0, 30, 1, wxEXPAND, 5);
     m_staticStarten = new wxStaticText(this, wxID_ANY, _("Starten"));
-    m_staticStarten->Wrap(-1);
     m_staticStarten->SetFont(wxFont(pt, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false));
     sizer->Add(m_staticStarten, 0, wxALL, 5);
     m_hyperlinkNeuesProjekt = new wxHyperlinkCtrl(this, wxID_ANY, _("Neues Projekt..."), wxEmptyString,
@@ -29,7 +27,6 @@ Startpanel::Startpanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     sizer->Add(m_hyperlinkProjektLaden, 0, wxALL | wxEXPAND, 5);
     sizer->Add(0, 30, 1, wxEXPAND, 5);
     m_staticZuletzt = new wxStaticText(this, wxID_ANY, uebersetzt("Zuletzt geöffnete Dateien"));
-    m_staticZuletzt->Wrap(-1);
     sizer->Add(m_staticZuletzt, 0, wxALL, 5);
     // The links of the recent projects follow when there are projects to name
     // (link_Datei_bei).
