@@ -271,6 +271,34 @@ void ensure_utf8_ctype()
         setlocale(LC_CTYPE, "en_US.UTF-8");
 }
 
+namespace {
+// Finds the catalogs in the data directory only: the toolkit's own loader
+// would list every language folder of the system for each catalog it adds.
+class Katalogleser : public wxFileTranslationsLoader
+{
+public:
+    explicit Katalogleser(const wxString& ordner) : ordner(ordner) {}
+
+    wxArrayString GetAvailableTranslations(const wxString& domain) const override
+    {
+        wxArrayString sprachen;
+        wxDir dir(ordner);
+        if (!wxDirExists(ordner) || !dir.IsOpened())
+            return sprachen;
+        wxString name;
+        for (bool ok = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); ok; ok = dir.GetNext(&name)) {
+            const wxString basis = ordner + "/" + name + "/";
+            if (wxFileExists(basis + domain + ".mo") || wxFileExists(basis + "LC_MESSAGES/" + domain + ".mo"))
+                sprachen.push_back(name);
+        }
+        return sprachen;
+    }
+
+private:
+    wxString ordner;
+};
+}  // namespace
+
 std::unique_ptr<wxLocale> load_catalogs(const wxString& code, const wxString& data_dir)
 {
     auto loc = std::make_unique<wxLocale>();
@@ -284,6 +312,7 @@ std::unique_ptr<wxLocale> load_catalogs(const wxString& code, const wxString& da
     if (!translations)
         return loc;
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(data_dir + "lang");
+    translations->SetLoader(new Katalogleser(data_dir + "lang"));
     const CatalogChoice choice = catalogs_for_language(code);
     if (choice.language != wxLANGUAGE_UNKNOWN)
         translations->SetLanguage(choice.language);

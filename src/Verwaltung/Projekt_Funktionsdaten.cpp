@@ -25,7 +25,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/progdlg.h>
+#include "Basis/Fortschritt.h"
 #include <wx/utils.h>
 #include <sys/stat.h>
 #include <memory>
@@ -65,7 +65,7 @@ void entferne_still(const wxString& pfad)
         wxRemoveFile(pfad);
 }
 
-void fortschritt(wxProgressDialog* dlg, int wert, const wxString& text = wxEmptyString)
+void fortschritt(Fortschritt* dlg, int wert, const wxString& text = wxEmptyString)
 {
     if (dlg)
         dlg->Update(wert, text);
@@ -318,10 +318,9 @@ bool Projekt::exchange_dat(int alt_numb, datObjekt* neu)
     // The item leaves the trees below when it is the replaced file's.
     const datObjekt d = *neu;
 
-    std::unique_ptr<wxProgressDialog> dlg;
+    std::unique_ptr<Fortschritt> dlg;
     if (auto* fenster = dynamic_cast<wxWindow*>(Hauptfenster))
-        dlg = std::make_unique<wxProgressDialog>(_("Funktionsdaten austauschen"), wxEmptyString, 100, fenster,
-                                                 wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+        dlg = std::make_unique<Fortschritt>(_("Funktionsdaten austauschen"), wxEmptyString, fenster);
     std::unique_ptr<Gruppe_Obj> kandidaten[Anzahl_Types];
     for (int t = 0; t < Anzahl_Types; ++t) {
         kandidaten[t] = std::make_unique<Gruppe_Obj>("dummy");
@@ -392,10 +391,9 @@ void Projekt::exchange_dat_Objekte(int seiten_index, Objekt* erstes, Gruppe_Obj*
 bool Projekt::update_dat(wxWindow* eltern)
 {
     const wxString fehler = _("Das Aktualisieren der Projektdatei ist fehlgeschlagen");
-    std::unique_ptr<wxProgressDialog> dlg;
+    std::unique_ptr<Fortschritt> dlg;
     if (eltern)
-        dlg = std::make_unique<wxProgressDialog>(_("Projekt aktualisieren..."), wxEmptyString, 100, eltern,
-                                                 wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+        dlg = std::make_unique<Fortschritt>(_("Projekt aktualisieren..."), wxEmptyString, eltern);
     myTrees* baum0 = Baeume->get_Tree(0);
     auto kopien = [&]() {
         std::vector<datObjekt> k;

@@ -12,7 +12,7 @@
 #include <wx/filename.h>
 #include <wx/imaglist.h>
 #include <wx/menu.h>
-#include <wx/progdlg.h>
+#include "Basis/Fortschritt.h"
 #include <memory>
 
 namespace {
@@ -265,7 +265,7 @@ int TreeVerwaltung::remove_dat_Objekt(int dat_numb)
     return entfernt;
 }
 
-bool TreeVerwaltung::lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftrag, int* dat_numb, wxProgressDialog* dlg)
+bool TreeVerwaltung::lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftrag, int* dat_numb, Fortschritt* dlg)
 {
     const wxString& pfad = auftrag.pfad;
     const int dev = dat.get_Device();
@@ -334,10 +334,9 @@ bool TreeVerwaltung::load_dat_Datei(const wxString& pfad, bool fortschritt, wxWi
 
 bool TreeVerwaltung::load_dat_Datei(const Dat_Ladeauftrag& auftrag, int* dat_numb)
 {
-    std::unique_ptr<wxProgressDialog> dlg;
+    std::unique_ptr<Fortschritt> dlg;
     if (auftrag.fortschritt && auftrag.eltern)
-        dlg = std::make_unique<wxProgressDialog>(_("Laden"), _(".dat File wird analysiert"), 100, auftrag.eltern,
-                                                 wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+        dlg = std::make_unique<Fortschritt>(_("Laden"), _(".dat File wird analysiert"), auftrag.eltern);
     DatDatei dat;
     // Messages name the project's copy, also while its bytes wait elsewhere.
     const bool gelesen = auftrag.inhalt

@@ -107,7 +107,7 @@ private:
     wxString Can_Objekte_Morsk_cry = "Can_Objekte_Morsk.cry";
     wxString Fkt_Bez_Morsk_cry = "Fkt_Bez_Morsk.cry";
 
-    bool lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftrag, int* dat_numb, class wxProgressDialog* dlg);
+    bool lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftrag, int* dat_numb, class Fortschritt* dlg);
 };
 
 // Builds the "Symbole" branch in every tree that offers symbols, from the data

@@ -13,6 +13,7 @@
 #include "Basis/Meldungsbox.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
+#include <wx/artprov.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/imagbmp.h>
@@ -81,6 +82,8 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
         const wxString pfad = Datenverzeichnis + "res/" + z.datei;
         if (wxFileName::FileExists(pfad))
             z.knopf->SetBitmap(wxBitmapBundle::FromSVGFile(pfad, wxSize(10, 10)), wxLEFT);
+        else
+            z.knopf->SetBitmap(wxArtProvider::GetBitmap(wxART_WARNING, wxART_TOOLBAR), wxLEFT);
     }
 
     m_menuSeitenliste = new wxMenu();
@@ -137,20 +140,10 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     if (get_Simulator_Ordner().empty())
         m_checkSimulator->SetValue(false);
 
-    // Saving and inserting page templates and translating texts come with
-    // their own dialogs; until then the commands are not offered.
+    // Translating texts comes with its own dialog; until then the command is
+    // not offered (nor are the template and distribute tools, which the tool
+    // bar does not make).
     remove_item(m_menuExtras, m_menuTexteUebersetzen);
-    m_toolBar->DeleteTool(Befehl::VORLAGE_SPEICHERN);
-    m_toolBar->DeleteTool(Befehl::VORLAGE_EINFUEGEN);
-    m_toolVorlageSpeichern = nullptr;
-    m_toolVorlageEinfuegen = nullptr;
-
-    m_toolBar->DeleteTool(Befehl::VORLAGE_BEARBEITEN);
-    m_toolBar->DeleteTool(Befehl::DISTRIBUTE_HORIZONTAL);
-    m_toolBar->DeleteTool(Befehl::DISTRIBUTE_VERTICAL);
-    m_toolVorlageBearbeiten = nullptr;
-    m_toolDistributeHorizontal = nullptr;
-    m_toolDistributeVertical = nullptr;
 }
 
 Hauptfenster_mein::~Hauptfenster_mein()

@@ -5,6 +5,7 @@
 #include "Basis/Datenverzeichnis.h"
 #include <wx/bmpbndl.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 namespace {
 // Every tool of the tool bar, in its order, with the name of its picture; the
@@ -58,20 +59,31 @@ void Hauptfenster_mein::set_Toolbar_Bitmaps()
 
 wxIconBundle Hauptfenster_mein::get_Icons()
 {
-    // Read once and kept for the whole run.
-    static const wxBitmapBundle* const bild = [] {
-        const wxString pfad = Datenverzeichnis + "res/hv_vazarizi.svg";
-        return new wxBitmapBundle(wxFileName::FileExists(pfad)
-                                      ? wxBitmapBundle::FromSVGFile(pfad, wxSize(48, 48))
-                                      : wxBitmapBundle());
+    // Read once and kept for the whole run: the sizes rendered by the build,
+    // else the drawing rendered here.
+    static const wxIconBundle* const icons = [] {
+        auto* bundle = new wxIconBundle;
+        const wxString zeichnung = Datenverzeichnis + "res/hv_vazarizi.svg";
+        wxBitmapBundle svg;
+        for (int groesse : {16, 32, 48, 64, 96, 128, 192, 256}) {
+            const wxString png = wxString::Format("%sres/hv_vazarizi_%d.png", Datenverzeichnis, groesse);
+            wxBitmap bmp;
+            if (wxFileName::FileExists(png)) {
+                wxLogNull still;  // a damaged file falls back to the drawing
+                bmp.LoadFile(png, wxBITMAP_TYPE_PNG);
+            }
+            if (!bmp.IsOk() || bmp.GetSize() != wxSize(groesse, groesse)) {
+                if (!svg.IsOk() && wxFileName::FileExists(zeichnung))
+                    svg = wxBitmapBundle::FromSVGFile(zeichnung, wxSize(48, 48));
+                if (!svg.IsOk())
+                    return bundle;
+                bmp = svg.GetBitmap(wxSize(groesse, groesse));
+            }
+            wxIcon icon;
+            icon.CopyFromBitmap(bmp);
+            bundle->AddIcon(icon);
+        }
+        return bundle;
     }();
-    wxIconBundle icons;
-    if (!bild->IsOk())
-        return icons;
-    for (int groesse : {16, 32, 48, 64, 96, 128, 192, 256}) {
-        wxIcon icon;
-        icon.CopyFromBitmap(bild->GetBitmap(wxSize(groesse, groesse)));
-        icons.AddIcon(icon);
-    }
-    return icons;
+    return *icons;
 }

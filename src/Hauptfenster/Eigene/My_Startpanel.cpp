@@ -21,11 +21,13 @@ void My_Startpanel::update_Dateiliste()
 {
     Registry reg;
     for (int k = 1; k <= 9; ++k) {
-        wxHyperlinkCtrl* link = m_hyperlinkDatei[k - 1];
         const wxString pfad = reg.read_string(wxString::Format("file%d", k));
-        link->Hide();
-        if (pfad.empty())
+        if (pfad.empty()) {
+            if (m_hyperlinkDatei[k - 1])
+                m_hyperlinkDatei[k - 1]->Hide();
             continue;
+        }
+        wxHyperlinkCtrl* link = link_Datei_bei(k);
         link->SetLabel(Anzeigename(pfad));
         link->SetToolTip(pfad);
         link->Show();

@@ -2,11 +2,21 @@
 #include "Basis/uebersetzt.h"
 #include <wx/intl.h>
 #include <wx/statbox.h>
+#include <cstring>
 
 namespace {
-wxBitmap placeholder()
+// Every tool and zoom button starts with the same empty picture until the
+// window sets its own (the tool bar wants one); made once, in memory, so that
+// the start-up does not consult the desktop's icon theme for it.
+const wxBitmap& placeholder()
 {
-    return wxArtProvider::GetBitmap(wxART_WARNING, wxART_TOOLBAR);
+    static const wxBitmap* const bild = [] {
+        wxImage leer(24, 24);
+        leer.InitAlpha();
+        memset(leer.GetAlpha(), 0, 24 * 24);
+        return new wxBitmap(leer);
+    }();
+    return *bild;
 }
 
 wxMenuItem* placeholder_item(wxMenu* menu, int id = wxID_ANY)
@@ -140,9 +150,9 @@ Hauptfenster_Vazarizi::Hauptfenster_Vazarizi(wxWindow* parent, wxWindowID id, co
     m_toolSeiteEinfuegen = tool(1029, uebersetzt("Seite einfügen"));
     m_toolHintergrund = tool(1030, _("Bild laden..."));
     m_toolBar->AddSeparator();
-    m_toolVorlageSpeichern = tool(1031, _("Neue Vorlage speichern"));
-    m_toolVorlageBearbeiten = tool(1032, _("Vorlage bearbeiten"));
-    m_toolVorlageEinfuegen = tool(1033, uebersetzt("Vorlage einfügen"));
+    // The template tools (1031 to 1033) and the two distribute tools (1043,
+    // 1044) are not offered yet: they are not made at all, their group's
+    // separator stays.
     m_toolBar->AddSeparator();
     m_toolFormatUebertragen =
         tool(1034, uebersetzt("Format übertragen (Doppelklick für mehrfaches Übertragen)"), wxITEM_CHECK);
@@ -157,8 +167,6 @@ Hauptfenster_Vazarizi::Hauptfenster_Vazarizi(wxWindow* parent, wxWindowID id, co
     m_toolAlignTop = tool(1040, _("Markierte Objekte am oberen Rand ausrichten"));
     m_toolCenterVertical = tool(1041, _("Markierte Objekte vertikal zentrieren"));
     m_toolCenterHorizontal = tool(1042, _("Markierte Objekte horizontal zentrieren"));
-    m_toolDistributeVertical = tool(1043, _("Markierte Objekte vertikal verteilen"));
-    m_toolDistributeHorizontal = tool(1044, _("Markierte Objekte horizontal verteilen"));
     m_toolBar->Realize();
 
     // ---- windows ----
@@ -225,7 +233,6 @@ Hauptfenster_Vazarizi::Hauptfenster_Vazarizi(wxWindow* parent, wxWindowID id, co
                                 wxTE_PROCESS_ENTER | wxTE_CENTRE);
     sizerZoom->Add(m_textZoom, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxLEFT, 5);
     m_staticProzent = new wxStaticText(box, wxID_ANY, "%", wxDefaultPosition, wxDefaultSize, 0);
-    m_staticProzent->Wrap(-1);
     sizerZoom->Add(m_staticProzent, 0, wxALIGN_CENTER_VERTICAL | wxTOP, 5);
     m_sizerSeite->Add(sizerZoom, 0, wxALIGN_RIGHT | wxRIGHT, 5);
     m_panelSeite->SetSizer(m_sizerSeite);
@@ -249,8 +256,8 @@ Hauptfenster_Vazarizi::Hauptfenster_Vazarizi(wxWindow* parent, wxWindowID id, co
     sizerListe->Fit(m_panelSeitenliste);
     m_splitterHaupt->SplitHorizontally(m_panelArbeitsbereich, m_panelSeitenliste, -150);
     sizerFrame->Add(m_splitterHaupt, 1, wxEXPAND, 5);
+    // No layout pass here: the window lays itself out when it takes its size.
     SetSizer(sizerFrame);
-    Layout();
 
     m_statusBar = CreateStatusBar(3, wxSTB_SIZEGRIP, wxID_ANY);
     Centre(wxBOTH);

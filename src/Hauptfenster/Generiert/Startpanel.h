@@ -1,6 +1,6 @@
 #pragma once
 // Generated-style base of the start panel: version label, two links to start
-// work and nine links for the recent projects.
+// work and up to nine links for the recent projects, made when first needed.
 #include <wx/hyperlink.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
@@ -18,7 +18,10 @@ protected:
     wxHyperlinkCtrl* m_hyperlinkNeuesProjekt = nullptr;
     wxHyperlinkCtrl* m_hyperlinkProjektLaden = nullptr;
     wxStaticText* m_staticZuletzt = nullptr;
-    wxHyperlinkCtrl* m_hyperlinkDatei[9] = {};
+    wxHyperlinkCtrl* m_hyperlinkDatei[9] = {};  // null until link_Datei_bei made it
+
+    // The link of recent project k (1..9), made hidden with those before it if needed.
+    wxHyperlinkCtrl* link_Datei_bei(int k);
 
     virtual void on_new_Projekt(wxHyperlinkEvent& event) { event.Skip(); }
     virtual void on_open_Projekt(wxHyperlinkEvent& event) { event.Skip(); }

@@ -156,6 +156,41 @@ TEST_F(MainWindowConstruction, MaximisedFlagAndRecentItemsFromFilledSettings)
     EXPECT_EQ(sp->get_Link(4)->GetToolTipText(), "/q/D.xml");
 }
 
+TEST_F(MainWindowConstruction, RecentLinksAreMadeOnlyForProjectsAndKeepTheirSlotOrder)
+{
+    open_with("");
+    My_Startpanel* sp = w->get_Startpanel();
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_EQ(sp->get_Link(k), nullptr) << k;
+
+    Registry().write_string("file3", "/p/C.xml");
+    sp->update_Dateiliste();
+    ASSERT_NE(sp->get_Link(3), nullptr);
+    EXPECT_TRUE(sp->get_Link(3)->IsShown());
+    EXPECT_EQ(sp->get_Link(3)->GetLabel(), "C");
+    for (int k : {1, 2}) {
+        ASSERT_NE(sp->get_Link(k), nullptr) << k;
+        EXPECT_FALSE(sp->get_Link(k)->IsShown()) << k;
+    }
+    EXPECT_EQ(sp->get_Link(4), nullptr);
+
+    // Below the panel's other texts, in slot order.
+    std::vector<wxWindow*> spalte;
+    for (wxSizerItem* item : sp->GetSizer()->GetChildren())
+        if (item->GetWindow())
+            spalte.push_back(item->GetWindow());
+    ASSERT_GE(spalte.size(), 3u);
+    EXPECT_EQ(std::vector<wxWindow*>(spalte.end() - 3, spalte.end()),
+              (std::vector<wxWindow*>{sp->get_Link(1), sp->get_Link(2), sp->get_Link(3)}));
+
+    Registry().write_string("file3", "");
+    Registry().write_string("file1", "/p/A.xml");
+    sp->update_Dateiliste();
+    EXPECT_TRUE(sp->get_Link(1)->IsShown());
+    EXPECT_EQ(sp->get_Link(1)->GetToolTipText(), "/p/A.xml");
+    EXPECT_FALSE(sp->get_Link(3)->IsShown());
+}
+
 TEST_F(MainWindowConstruction, RecentListOrderRules)
 {
     open_with("file1=/a\nfile2=/b\nfile3=/c\nfile4=/d\nfile5=/e\nfile6=/f\nfile7=/g\nfile8=/h\nfile9=/i\n");
@@ -260,5 +295,23 @@ TEST_F(MainWindowConstruction, WindowHasTheProgramIconInEightSizes)
     for (size_t i = 0; i < 8; ++i) {
         EXPECT_EQ(icons.GetIconByIndex(i).GetWidth(), sizes[i]);
         EXPECT_EQ(icons.GetIconByIndex(i).GetHeight(), sizes[i]);
+    }
+}
+
+TEST_F(MainWindowConstruction, ProgramIconsAreThePicturesTheBuildRendered)
+{
+    open_with("");
+    const wxIconBundle icons = w->GetIcons();
+    ASSERT_EQ(icons.GetIconCount(), 8u);
+    for (size_t i : {size_t(0), size_t(7)}) {
+        const wxIcon icon = icons.GetIconByIndex(i);
+        const int n = icon.GetWidth();
+        const wxImage datei(wxString::Format("%sres/hv_vazarizi_%d.png", Datenverzeichnis, n));
+        ASSERT_TRUE(datei.IsOk()) << n;
+        const wxImage bild = wxBitmap(icon).ConvertToImage();
+        ASSERT_EQ(bild.GetSize(), datei.GetSize());
+        EXPECT_EQ(memcmp(bild.GetData(), datei.GetData(), size_t(n) * size_t(n) * 3), 0) << n;
+        ASSERT_TRUE(bild.HasAlpha() && datei.HasAlpha());
+        EXPECT_EQ(memcmp(bild.GetAlpha(), datei.GetAlpha(), size_t(n) * size_t(n)), 0) << n;
     }
 }
