@@ -712,3 +712,27 @@ TEST_F(QuendelLader, TheTreeManagerLoadsOlderDevicesIntoTheLoggerTreeAndKeepsThe
     EXPECT_EQ(v.remove_dat_Datei(pfad), 2);
     EXPECT_TRUE(logger->get_dat_Items().empty());
 }
+
+// Damaged input loads what is sound and stops cleanly: images that end
+// early, and description files with short lines, fields that are no hex
+// digits and lines that hold several keys.
+TEST_F(QuendelLader, DamagedImagesAndDescriptionLinesCrashNothing)
+{
+    daten.write("Fkt_Bez_de.txt", std::string(REGLER_FKT_BEZ) +
+                                      "Eing_Anzahl_Bez_1_2\r\nFunktion 22, # Spez. Bezeichner: G\r\nFkt_1_1\r\n");
+    objekte({objektzeile("Ein_00 Aus_00 IO_INP EZ_NWA BC_NWD Fkt_01 Mel_00", "3000", '0', " T"), "Ein_00",
+             objektzeile("IO_OUT", "zz00", '0', " X"), objektzeile("BC_M-B", "4000", 'q', " Y"), "Mel_00 0102"});
+    for (const char* geraet :
+         {REGLER_DAT, "device 130\nsize 1024\nfill 0 1024 0xFF\n", "device 131\nsize 1024\n",
+          "device 132\nsize 1024\nfill 512 200 0x7F\n", "device 133\nsize 1024\nfill 0 1024 1\n"}) {
+        for (size_t bytes : {size_t(0), size_t(1), size_t(150), size_t(333), size_t(0x1A01), size_t(0x1C25)}) {
+            boxen.clear();
+            auto t = baum();
+            const size_t vorher = kinder(*t, t->GetRootItem()).size();
+            const bool genommen = lade(*t, geraet, "kaputt.dat", bytes);
+            // Taken with its branch, or refused with nothing left and the user told.
+            EXPECT_EQ(kinder(*t, t->GetRootItem()).size(), vorher + (genommen ? 1 : 0)) << geraet << bytes;
+            EXPECT_EQ(boxen.size(), genommen ? 0u : 1u) << geraet << bytes;
+        }
+    }
+}
