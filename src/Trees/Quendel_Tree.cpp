@@ -1,17 +1,17 @@
 #include "Trees/Quendel_Tree.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/Meldungsbox.h"
-#include "DalvinDatDatei/DatDatei.h"
-#include "Trees/Baumobjekte.h"
-#include "Verschlusselung/Schluesselmaterial.h"
-#include "registry/Registry.h"
-#include <wx/filename.h>
 #include "Basis/uebersetzt.h"
+#include "DalvinDatDatei/DatDatei.h"
 #include "Objekt/Quendel_Obj.h"
 #include "Trees/Baumbilder.h"
+#include "Trees/Baumobjekte.h"
 #include "Trees/Baumregister.h"
 #include "Trees/Lirvo_Tree.h"
 #include "Verschlusselung/CryptTextFile.h"
+#include "Verschlusselung/Schluesselmaterial.h"
+#include "registry/Registry.h"
+#include <wx/filename.h>
 #include <wx/imaglist.h>
 
 namespace {

@@ -2,11 +2,10 @@
 // The object tree of the logger's online-schema pages (tree index 1): a free
 // text, the catalogue of every value the logger publishes (both Trell buses,
 // the CAN data logging, the network inputs), each a prototype carrying the
-// logger's two value codes, and the special objects of the program's
-// special-designation file.
+// logger's two value codes, the special objects of the program's
+// special-designation file, and the values of loaded function data of the
+// older devices (old controller, I/O modules, energy meters, bus converters).
 #include "Trees/myTrees.h"
-
-class CryptTextFile;
 
 class Quendel_Tree : public myTrees
 {
