@@ -130,8 +130,13 @@ TreeVerwaltung::TreeVerwaltung(wxWindow* eltern, Hauptfensterdienste* hauptfenst
         }
         throw;
     }
-    for (int i = 0; i < Anzahl_Types; ++i)
-        Trees[i]->AssignImageList(listen[i]);
+    // A tree that brought a picture list of its own (the logger tree) keeps it.
+    for (int i = 0; i < Anzahl_Types; ++i) {
+        if (Trees[i]->GetImageList())
+            delete listen[i];
+        else
+            Trees[i]->AssignImageList(listen[i]);
+    }
 
     auto eintrag = [](int id, const wxString& text) {
         return new wxMenuItem(nullptr, id, text, wxEmptyString, wxITEM_NORMAL);
@@ -285,13 +290,17 @@ bool TreeVerwaltung::lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftra
     }
     // Every tree is asked: each family's loader takes what is its own.
     static const int stufe[Anzahl_Types] = {0, 25, 50, 75, 95};
-    bool genommen = false;
+    bool genommen = false, im_Touchbaum = false;
     for (int i = 0; i < Anzahl_Types; ++i) {
         if (dlg && i > 0)
             dlg->Update(stufe[i]);
-        genommen = Trees[i]->load_Funktionsdaten(&dat, pfad, dat_numb) || genommen;
+        const bool g = Trees[i]->load_Funktionsdaten(&dat, pfad, dat_numb);
+        im_Touchbaum = im_Touchbaum || (i == 0 && g);
+        genommen = g || genommen;
     }
-    if (genommen) {
+    // The project lists its files from the touch-display tree: an older
+    // device's file that only another tree took still needs its item there.
+    if (genommen && (im_Touchbaum || !ist_altes_Geraet(dev))) {
         set_dat_vorhanden(true);
         return true;
     }

@@ -52,7 +52,8 @@ TEST_F(Baumverwaltung, BuildsFiveTreesMenusAndFileNames)
     for (unsigned i = 0; i < 5; ++i) {
         ASSERT_TRUE(v.get_Tree(i));
         EXPECT_TRUE(v.get_Tree(i)->GetRootItem().IsOk());
-        EXPECT_EQ(v.get_Tree(i)->GetImageList()->GetImageCount(), 40);
+        // The logger tree keeps the seven pictures it brings.
+        EXPECT_EQ(v.get_Tree(i)->GetImageList()->GetImageCount(), i == 1 ? 7 : 40);
         EXPECT_EQ(v.get_Tree(i)->GetName(), "treeCtrl");
     }
     EXPECT_EQ(v.get_Fkt_Bez_cry(), "Fkt_Bez_en.cry");
