@@ -16,3 +16,10 @@ function(hv_cry_datei quelle name)
   add_custom_target(${ziel} DEPENDS ${HV_DATA_DIR}/${name})
   add_dependencies(hv_data ${ziel})
 endfunction()
+
+# The description files of the older devices' loaders, written for this program.
+foreach(sprache de en)
+  foreach(datei Can_Objekte2 Fkt_Bez)
+    hv_cry_datei(${CMAKE_SOURCE_DIR}/data/Beschreibungen/${datei}_${sprache}.txt ${datei}_${sprache}.cry)
+  endforeach()
+endforeach()
