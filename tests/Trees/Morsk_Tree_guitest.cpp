@@ -6,6 +6,7 @@
 #include "Anzeigeseite/Morsk_Seite.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/uebersetzt.h"
+#include "Objekt/Button_Obj_Morsk.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/DadaDrag.h"
 #include "Objekt/Geometrie_Obj.h"
@@ -201,5 +202,49 @@ TEST_F(MorskBaum, EveryPrototypeDropsOntoAControllerPageAsItsClass)
         ASSERT_TRUE(neu);
         EXPECT_EQ(typeid(*neu), typeid(*o));
         EXPECT_EQ(neu->get_Bezeichnung(), o->get_Bezeichnung());
+    }
+}
+
+TEST_F(MorskBaum, FunctionModelGetsControllerValuesAndButtons)
+{
+    auto t = baum();
+    Wert_Vorlage v;
+    v.art = Wert_Vorlage::WERT;
+    v.can_knoten = 5;
+    v.can_index = 0x2010;
+    v.can_subindex = 2;
+    v.dat_numb = 3;
+    v.fkt_id = 7;
+    v.fkt_typ = 9;
+    v.dev_id = 140;
+    v.sperre = 10;
+    v.bezeichnung = "R.dat: Heizkreis Soll";
+    v.kurzbezeichnung = "Soll";
+    std::unique_ptr<Objekt> o(t->create_Vorlage(v));
+    auto* w = dynamic_cast<CAN_Qztech_Obj*>(o.get());
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->get_Bezeichnung(), "R.dat: Heizkreis Soll");
+    EXPECT_EQ(w->can_knoten, 5);
+    EXPECT_EQ(w->can_index, 0x2010);
+    EXPECT_EQ(w->can_subindex, 2);
+    EXPECT_EQ(w->dat_numb, 3);
+    EXPECT_EQ(w->fkt_id, 7);
+    EXPECT_EQ(w->fkt_typ, 9);
+    EXPECT_EQ(w->Sperre, 10);
+    EXPECT_EQ(w->Text, "XXX");
+
+    // Buttons: the second text for every kind but 1 and 6.
+    v.art = Wert_Vorlage::KNOPF;
+    v.text = "Ein";
+    v.text2 = "Aus";
+    for (int art : {1, 3, 6}) {
+        SCOPED_TRACE(art);
+        v.knopfart = art;
+        std::unique_ptr<Objekt> k(t->create_Vorlage(v));
+        auto* b = dynamic_cast<Button_Obj_Morsk*>(k.get());
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->m_typ, art);
+        EXPECT_EQ(b->Text, "Ein");
+        EXPECT_EQ(b->Text2, art == 3 ? "Aus" : "");
     }
 }
