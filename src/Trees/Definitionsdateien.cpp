@@ -1,6 +1,34 @@
 #include "Trees/Definitionsdateien.h"
-#include "Trees/myTrees.h"
 #include "Verschlusselung/Schluesselmaterial.h"
+
+bool parse_hex_digit(wxUniChar c, int* wert)
+{
+    const unsigned v = unsigned(c.GetValue());
+    int d;
+    if (v >= '0' && v <= '9')
+        d = int(v - '0');
+    else if (v >= 'a' && v <= 'f')
+        d = int(v - 'a' + 10);
+    else if (v >= 'A' && v <= 'F')
+        d = int(v - 'A' + 10);
+    else
+        return false;
+    *wert = d;
+    return true;
+}
+
+bool parse_hex_byte(const wxString& text, int* wert)
+{
+    if (text.length() < 2)
+        return false;
+    int hi, lo;
+    // Characters above 127 are cut to 8 bits first.
+    if (!parse_hex_digit(wxUniChar(text[0].GetValue() & 0xFF), &hi) ||
+        !parse_hex_digit(wxUniChar(text[1].GetValue() & 0xFF), &lo))
+        return false;
+    *wert = hi * 16 + lo;
+    return true;
+}
 
 bool lies_Busobjektzeile(const wxString& zeile, Busobjektzeile& z)
 {

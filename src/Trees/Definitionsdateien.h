@@ -10,6 +10,12 @@
 #include <wx/string.h>
 #include <vector>
 
+// Hex helpers of the description-file readers (also declared with the trees):
+// false (value unchanged) for a character that is no hex digit, or a text
+// shorter than two characters.
+bool parse_hex_digit(wxUniChar c, int* wert);
+bool parse_hex_byte(const wxString& text, int* wert);
+
 struct Busobjektzeile
 {
     int index = 0;   // high byte x 256 + low byte
