@@ -163,11 +163,14 @@ bool Lirvo_Tree::load_Funktionsdaten(DatDatei* dat, const wxString& pfad, int* d
 {
     wxFileName name(pfad);
     using Lader = const char* (Lirvo_Tree::*)(DatDatei*, wxFileName&, int*);
+    const size_t vorher = GetChildrenCount(GetRootItem(), false);
     for (Lader lader : {&Lirvo_Tree::load_Regler, &Lirvo_Tree::load_IO_Modul, &Lirvo_Tree::load_Buskonverter,
                         &Lirvo_Tree::load_Energiezaehler})
         if (!(this->*lader)(dat, name, dat_numb))
             return true;
-    return false;
+    // A loader that failed after making the file's item leaves it in the
+    // tree: the file is taken, so that the project lists it once.
+    return GetChildrenCount(GetRootItem(), false) > vorher;
 }
 
 void Lirvo_Tree::set_Definitionsdateien(const wxString& fkt_bez, const wxString& can_objekte)

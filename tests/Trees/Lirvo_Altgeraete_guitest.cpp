@@ -312,7 +312,11 @@ TEST_F(Altgeraete, DamagedLinesAndShortImagesLoadWhatIsSound)
         SCOPED_TRACE(geraet);
         auto g = dat(wxString("device ") + geraet + "\nsize 1024\n");
         g->get_Eeprom().get_Daten().resize(16);
-        EXPECT_FALSE(baum->load_Funktionsdaten(g.get(), tmp.file("p/Gerät.dat"), nullptr));
+        // The loader fails on the network entries but keeps the file's item:
+        // the file counts as taken and is listed once.
+        const size_t n = kinder(baum->GetRootItem()).size();
+        EXPECT_TRUE(baum->load_Funktionsdaten(g.get(), tmp.file("p/Gerät.dat"), nullptr));
+        EXPECT_EQ(kinder(baum->GetRootItem()).size(), n + 1);
     }
 }
 
