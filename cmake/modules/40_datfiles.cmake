@@ -16,3 +16,15 @@ function(hv_cry_datei quelle name)
   add_custom_target(${ziel} DEPENDS ${HV_DATA_DIR}/${name})
   add_dependencies(hv_data ${ziel})
 endfunction()
+
+# The description files of the older devices' loaders, written for this program:
+# German and English; the other languages of the files take the English texts.
+foreach(sprache de en fr it es nl cs)
+  set(quelle ${sprache})
+  if(NOT sprache STREQUAL "de")
+    set(quelle en)
+  endif()
+  foreach(datei Can_Objekte2 Fkt_Bez)
+    hv_cry_datei(${CMAKE_SOURCE_DIR}/data/Beschreibungen/${datei}_${quelle}.txt ${datei}_${sprache}.cry)
+  endforeach()
+endforeach()

@@ -12,6 +12,8 @@
 #include "Basis/uebersetzt.h"
 #include "Verschlusselung/CryptTextFile.h"
 #include "Trees/Baumregister.h"
+#include "Trees/Vorlagenbindung.h"
+#include <wx/filename.h>
 #include <wx/tokenzr.h>
 
 namespace {
@@ -157,11 +159,24 @@ const char* Lirvo_Tree::add_Spezialobjekte()
     return nullptr;
 }
 
-bool Lirvo_Tree::load_Funktionsdaten(DatDatei*, const wxString&, int*)
+bool Lirvo_Tree::load_Funktionsdaten(DatDatei* dat, const wxString& pfad, int* dat_numb)
 {
-    // The data of the older devices (ist_altes_Geraet) is kept by the tree
-    // manager as a data-file item; no other file is taken by this tree here.
-    return false;
+    wxFileName name(pfad);
+    using Lader = const char* (Lirvo_Tree::*)(DatDatei*, wxFileName&, int*);
+    const size_t vorher = GetChildrenCount(GetRootItem(), false);
+    for (Lader lader : {&Lirvo_Tree::load_Regler, &Lirvo_Tree::load_IO_Modul, &Lirvo_Tree::load_Buskonverter,
+                        &Lirvo_Tree::load_Energiezaehler})
+        if (!(this->*lader)(dat, name, dat_numb))
+            return true;
+    // A loader that failed after making the file's item leaves it in the
+    // tree: the file is taken, so that the project lists it once.
+    return GetChildrenCount(GetRootItem(), false) > vorher;
+}
+
+void Lirvo_Tree::set_Definitionsdateien(const wxString& fkt_bez, const wxString& can_objekte)
+{
+    fkt_bez_datei = fkt_bez;
+    can_objekte_datei = can_objekte;
 }
 
 Objekt* Lirvo_Tree::create_Vorlage(const Wert_Vorlage& v)
@@ -189,36 +204,12 @@ Objekt* Lirvo_Tree::create_Vorlage(const Wert_Vorlage& v)
 void Lirvo_Tree::add_Symbol_Item(Objekt* first, int can_subindex, int can_knoten, int dat_numb,
                                  int dev_id, int fkt_id, int fkt_typ)
 {
-    for (Objekt* o = first; o; o = o->get_next()) {
-        if (auto* c = dynamic_cast<CAN_attributes*>(o)) {
-            c->can_knoten = can_knoten;
-            c->can_subindex = can_subindex;
-            c->dat_numb = dat_numb;
-            c->dev_id = dev_id;
-            c->fkt_id = fkt_id;
-            c->fkt_typ = fkt_typ;
-        } else if (auto* p = dynamic_cast<Pic_Obj*>(o)) {
-            p->AlternativPfad.clear();
-            wxString pfad = p->Pfad;
-            pfad.Replace("\\", "/");
-            // A path without a separator is a bare file name.
-            const wxString name = pfad.AfterLast('/');
-            if (p->Sondertype == 0)
-                p->Pfad = Datenverzeichnis + "Symbols/" + name;
-            else if (p->Sondertype == 6 || p->Sondertype == 7)
-                p->Pfad = Datenverzeichnis + name;
-        } else if (auto* g = dynamic_cast<Gruppe_Obj*>(o)) {
-            add_Symbol_Item(g->get_Childs(), can_subindex, can_knoten, dat_numb, dev_id, fkt_id,
-                            fkt_typ);
-        }
-    }
+    binde_Vorlage(first, can_subindex, can_knoten, dat_numb, dev_id, fkt_id, fkt_typ);
 }
 
 wxString Lirvo_Tree::Vorlagentext(const wxString& location)
 {
-    wxString t = location.Contains("_") ? location.AfterFirst('_') : location;
-    t = t.BeforeFirst('.');
-    return get_Symbol_Anzeigename(t);
+    return ::Vorlagentext(location);
 }
 
 void Lirvo_Tree::add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, wxTreeItemId parent,

@@ -6,6 +6,7 @@
 #include "Trees/myTrees.h"
 
 class CAN_Obj;
+class wxFileName;
 
 class Lirvo_Tree : public myTrees
 {
@@ -13,11 +14,23 @@ public:
     Lirvo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
     ~Lirvo_Tree() override = default;
 
-    // Takes no file itself (false): the older devices' function data (the old
-    // controller, I/O modules, bus converters, energy meters; ist_altes_Geraet)
-    // is kept by the tree manager as a data-file item, every other file is
-    // left to the controller data import.
+    // Hands an older device's function data to the loaders below in turn;
+    // true when one of them took the file.
     bool load_Funktionsdaten(DatDatei* dat, const wxString& pfad, int* dat_numb) override;
+
+    // The loaders of the older devices. Each opens the two description files,
+    // takes the files of its own device ids, appends a data-file item with its
+    // branches under the root and returns null; otherwise it returns a
+    // failure text ("invalid File" for another device, "File not found" when
+    // a description file is missing, "Error" for image bytes that do not
+    // read). What was appended before a failure stays.
+    const char* load_Regler(DatDatei* dat, wxFileName& pfad, int* dat_numb);
+    const char* load_IO_Modul(DatDatei* dat, wxFileName& pfad, int* dat_numb);
+    const char* load_Buskonverter(DatDatei* dat, wxFileName& pfad, int* dat_numb);
+    const char* load_Energiezaehler(DatDatei* dat, wxFileName& pfad, int* dat_numb);
+    // The stems of the description files of the user interface language
+    // ("Fkt_Bez_de", "Can_Objekte2_de" until the tree manager names others).
+    void set_Definitionsdateien(const wxString& fkt_bez, const wxString& can_objekte);
     bool has_Symbole() const override { return true; }
     bool takes_Reglerdaten() const override { return true; }
     bool takes_Funktionen() const override { return true; }
@@ -55,6 +68,9 @@ public:
     static wxString Vorlagentext(const wxString& location);
 
 private:
+    friend class Altgeraet_Lader;
+    wxString fkt_bez_datei = "Fkt_Bez_de";
+    wxString can_objekte_datei = "Can_Objekte2_de";
     wxTreeItemId append(const wxTreeItemId& parent, Objekt* prototyp, int bild);
 };
 
@@ -67,7 +83,6 @@ struct Spezialobjekt
     wxString name;
 };
 bool parse_Spezialobjekt(const wxString& zeile, Spezialobjekt& ziel);
-// Devices of the older kind (ids 128, 130 to 133), whose function data this
-// program cannot show yet: no tree takes their files, the project keeps them
-// as data-file items.
+// Devices of the older kind (ids 128, 130 to 133), whose function data the
+// touch-display tree's loaders show; no other tree takes their files.
 bool ist_altes_Geraet(int dev_id);

@@ -16,35 +16,6 @@ bool ist_Reglergeneration(int dev_id)
     }
 }
 
-bool parse_hex_digit(wxUniChar c, int* wert)
-{
-    const unsigned v = unsigned(c.GetValue());
-    int d;
-    if (v >= '0' && v <= '9')
-        d = int(v - '0');
-    else if (v >= 'a' && v <= 'f')
-        d = int(v - 'a' + 10);
-    else if (v >= 'A' && v <= 'F')
-        d = int(v - 'A' + 10);
-    else
-        return false;
-    *wert = d;
-    return true;
-}
-
-bool parse_hex_byte(const wxString& text, int* wert)
-{
-    if (text.length() < 2)
-        return false;
-    int hi, lo;
-    // Characters above 127 are cut to 8 bits first.
-    if (!parse_hex_digit(wxUniChar(text[0].GetValue() & 0xFF), &hi) ||
-        !parse_hex_digit(wxUniChar(text[1].GetValue() & 0xFF), &lo))
-        return false;
-    *wert = hi * 16 + lo;
-    return true;
-}
-
 myTrees::myTrees(wxWindow* parent, TreeVerwaltung* v)
     : wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                  wxTR_HAS_BUTTONS | wxTR_NO_LINES, wxDefaultValidator,

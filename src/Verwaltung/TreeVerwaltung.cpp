@@ -137,6 +137,8 @@ TreeVerwaltung::TreeVerwaltung(wxWindow* eltern, Hauptfensterdienste* hauptfenst
         else
             Trees[i]->AssignImageList(listen[i]);
     }
+    if (auto* lirvo = dynamic_cast<Lirvo_Tree*>(Trees[0]))
+        lirvo->set_Definitionsdateien(Fkt_Bez_cry.BeforeLast('.'), Can_Objekte_cry.BeforeLast('.'));
 
     auto eintrag = [](int id, const wxString& text) {
         return new wxMenuItem(nullptr, id, text, wxEmptyString, wxITEM_NORMAL);

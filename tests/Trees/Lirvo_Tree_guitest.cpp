@@ -16,6 +16,7 @@
 #include <wx/xml/xml.h>
 #include "Objekt/Pic_Obj.h"
 #include "Trees/Lirvo_Tree.h"
+#include "baum_testhilfen.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -39,19 +40,9 @@ protected:
 
     static std::vector<wxTreeItemId> kinder(const wxTreeCtrl& t, const wxTreeItemId& e)
     {
-        std::vector<wxTreeItemId> r;
-        wxTreeItemIdValue c;
-        for (wxTreeItemId k = t.GetFirstChild(e, c); k.IsOk(); k = t.GetNextChild(e, c))
-            r.push_back(k);
-        return r;
+        return baumtest::kinder(t, e);
     }
-    static std::vector<wxString> texte(const wxTreeCtrl& t, const wxTreeItemId& e)
-    {
-        std::vector<wxString> r;
-        for (const wxTreeItemId& k : kinder(t, e))
-            r.push_back(t.GetItemText(k));
-        return r;
-    }
+    static std::vector<wxString> texte(const wxTreeCtrl& t, const wxTreeItemId& e) { return baumtest::texte(t, e); }
 
     hvtest::TempDir daten;
     wxString saved;

@@ -3,6 +3,8 @@
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/TreeVerwaltung.h"
 #include "Trees/myTrees.h"
+#include "Trees/Baumobjekte.h"
+#include "Basis/Datenverzeichnis.h"
 #include "projekt_testhilfen.h"
 #include "support/gui_helpers.h"
 #include <wx/log.h>
@@ -443,43 +445,65 @@ TEST_F(ProjektDatei, EverySaveMakesABackupFirst)
 
 namespace {
 
-// A project with the function data of older devices opens: each file stays as
-// its data-file item, one message says why its contents are not shown, and
-// the next save keeps it in the list.
+// A project with the function data of older devices opens: the touch-display
+// tree shows each file's values; without the description files the file stays
+// as its data-file item and one message says why its contents are not shown.
+// The next save keeps it in the list either way.
 TEST_F(ProjektDatei, FunctionDataOfOlderDevicesIsKeptAsAFileItem)
 {
-    for (int dev : {128, 130, 131, 132, 133}) {
-        SCOPED_TRACE(dev);
-        boxen.clear();
-        const wxString ordner = tmp.file(wxString::Format("alt%d", dev));
-        // The older devices' files have the image size of their kind.
-        DatFixture fx;
-        wxString fehler;
-        ASSERT_TRUE(lese_DatFixture(wxString::Format("device %d\nu16 100 0x1234\n", dev), fx, fehler)) << fehler;
-        wxFileName::Mkdir(ordner + "/HV-Vazarizi", 0777, wxPATH_MKDIR_FULL);
-        ASSERT_TRUE(schreibe_DatFixture(fx, ordner + "/HV-Vazarizi/Alt.dat", fehler)) << fehler;
-        schreibe_dat(ordner, "Regler.dat", 138);
-        const wxString datei = tmp.write(
-            wxString::Format("alt%d/a.xml", dev),
-            "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/>"
-            "<datFiles><maxdatFiles max_numb_dat=\"2\"/>"
-            "<dat_File_0 Datei=\"Alt.dat\" dat_numb=\"1\" dev_id=\"" + std::to_string(dev) + "\"/>"
-            "<dat_File_1 Datei=\"Regler.dat\" dat_numb=\"2\" dev_id=\"138\"/></datFiles><Seiten/></HV-Lirvo>");
-        std::unique_ptr<Projekt> p;
-        ASSERT_NO_THROW(p = geladen(datei));
-        ASSERT_EQ(boxen.size(), 1u);
-        EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.054");
-        EXPECT_EQ(boxen[0].text,
-                  wxString::FromUTF8("Die Funktionsdaten \"Alt.dat\" gehören zu einem Gerät älterer Bauart "
-                                     "(Gerätekennung ") + wxString::Format("%d", dev) +
-                      wxString::FromUTF8("). Die Datei bleibt im Projekt, ihr Inhalt kann aber noch nicht "
-                                         "angezeigt werden."));
-        EXPECT_EQ(p->get_TreeVerwaltung()->get_Tree(0)->get_dat_Items().size(), 2u);
-        ASSERT_TRUE(p->save_xml("", nullptr));
-        const std::string neu = hvtest::read_file(datei);
-        EXPECT_NE(neu.find("Alt.dat"), std::string::npos);
-        EXPECT_NE(neu.find("Regler.dat"), std::string::npos);
-    }
+    const wxString daten = Datenverzeichnis;
+    for (const bool beschreibungen : {true, false})
+        for (int dev : {128, 130, 131, 132, 133}) {
+            SCOPED_TRACE(dev);
+            SCOPED_TRACE(beschreibungen);
+            Datenverzeichnis = beschreibungen ? daten : tmp.file("leer") + "/";
+            boxen.clear();
+            const wxString ordner = tmp.file(wxString::Format("alt%d", dev));
+            // The older devices' files have the image size of their kind.
+            DatFixture fx;
+            wxString fehler;
+            ASSERT_TRUE(lese_DatFixture(wxString::Format("device %d\nu16 100 0x1234\n", dev), fx, fehler)) << fehler;
+            wxFileName::Mkdir(ordner + "/HV-Vazarizi", 0777, wxPATH_MKDIR_FULL);
+            ASSERT_TRUE(schreibe_DatFixture(fx, ordner + "/HV-Vazarizi/Alt.dat", fehler)) << fehler;
+            schreibe_dat(ordner, "Regler.dat", 138);
+            const wxString datei = tmp.write(
+                wxString::Format("alt%d/a.xml", dev),
+                "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/>"
+                "<datFiles><maxdatFiles max_numb_dat=\"2\"/>"
+                "<dat_File_0 Datei=\"Alt.dat\" dat_numb=\"1\" dev_id=\"" +
+                    std::to_string(dev) +
+                    "\"/>"
+                    "<dat_File_1 Datei=\"Regler.dat\" dat_numb=\"2\" dev_id=\"138\"/></datFiles><Seiten/></HV-Lirvo>");
+            std::unique_ptr<Projekt> p;
+            ASSERT_NO_THROW(p = geladen(datei));
+            Datenverzeichnis = daten;
+            myTrees* touch = p->get_TreeVerwaltung()->get_Tree(0);
+            EXPECT_EQ(touch->get_dat_Items().size(), 2u);
+            if (beschreibungen) {
+                EXPECT_TRUE(boxen.empty());
+                // The loader's item carries the device and its branches.
+                const wxTreeItemId alt = touch->get_dat_Items()[0];
+                EXPECT_EQ(touch->GetItemText(alt), "Alt.dat");
+                EXPECT_EQ(static_cast<datObjekt*>(touch->get_Objekt(alt))->dev_id, dev);
+                EXPECT_TRUE(touch->ItemHasChildren(alt));
+                ASSERT_TRUE(p->save_xml("", nullptr));
+                EXPECT_NE(hvtest::read_file(datei).find("Alt.dat"), std::string::npos);
+                continue;
+            }
+            ASSERT_EQ(boxen.size(), 1u);
+            EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.054");
+            EXPECT_EQ(boxen[0].text,
+                      wxString::FromUTF8("Die Funktionsdaten \"Alt.dat\" gehören zu einem Gerät älterer Bauart "
+                                         "(Gerätekennung ") +
+                          wxString::Format("%d", dev) +
+                          wxString::FromUTF8("). Die Datei bleibt im Projekt, ihr Inhalt kann aber noch nicht "
+                                             "angezeigt werden."));
+            EXPECT_EQ(p->get_TreeVerwaltung()->get_Tree(0)->get_dat_Items().size(), 2u);
+            ASSERT_TRUE(p->save_xml("", nullptr));
+            const std::string neu = hvtest::read_file(datei);
+            EXPECT_NE(neu.find("Alt.dat"), std::string::npos);
+            EXPECT_NE(neu.find("Regler.dat"), std::string::npos);
+        }
 }
 
 }

@@ -1,0 +1,34 @@
+#pragma once
+// The object tree of the controller pages (tree index 3): the controller
+// page's elements, the setup-wizard objects when the setting
+// "SETUP_WIZ_QZ" is "1", template groups bound to a controller function and
+// the values and switches of imported controller data.
+#include "Trees/myTrees.h"
+
+class Morsk_Tree : public myTrees
+{
+public:
+    Morsk_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
+    ~Morsk_Tree() override = default;
+
+    // The older devices' data is shown by the touch-display tree only.
+    bool load_Funktionsdaten(DatDatei* dat, const wxString& pfad, int* dat_numb) override;
+    // Writes nothing: the touch-display tree keeps the project's data files.
+    void save_dat_Files_xml(wxXmlNode*) override {}
+    bool has_Symbole() const override { return true; }
+    bool takes_Reglerdaten() const override { return true; }
+    bool takes_Funktionen() const override { return true; }
+    // Controller values and buttons for the function model; data files as the base.
+    Objekt* create_Vorlage(const Wert_Vorlage& vorlage) override;
+
+    // Binds a chain of template objects to a controller function.
+    void add_Symbol_Item(Objekt* first, int can_subindex, int can_knoten, int dat_numb, int dev_id, int fkt_id,
+                         int fkt_typ);
+    // Binds a template group and adds it under `parent`; the tree owns the
+    // group. Nothing happens for a null group.
+    void add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, wxTreeItemId parent, int dat_numb,
+                           int can_knoten, int can_subindex, int fkt_id, int fkt_typ, int dev_id);
+
+private:
+    wxTreeItemId append(const wxTreeItemId& parent, Objekt* prototyp, int bild);
+};
