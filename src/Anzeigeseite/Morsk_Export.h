@@ -66,6 +66,15 @@ bool encode_Seite(Objekt* liste, const wxImage& reglerbild, Kontext& k, std::vec
 // project settings.
 bool exportiere(const Exportlauf& lauf);
 
+// The file the last export that succeeded wrote, and how many exports of
+// this run of the program succeeded (the simulator starts on a fresh file only).
+struct Letzter_Export
+{
+    wxString datei;
+    int anzahl = 0;
+};
+const Letzter_Export& letzter_Export();
+
 // The command of the setup-wizard file.
 constexpr int ASSISTENT_BEFEHL = 1004;
 

@@ -16,6 +16,8 @@
 
 namespace {
 
+morskexport::Letzter_Export letzter;
+
 bool zu_gross()
 {
     zeige_Meldung(uebersetzt("Exportieren fehlgeschlagen. Die maximale Dateigröße wurde überschritten."),
@@ -86,5 +88,12 @@ bool morskexport::exportiere(const Exportlauf& lauf)
     }
     if (!morsk.schreibe(name, datei) || !morsk.uebernehme())
         return Schreibfehler(morsk.get_Fehler());
+    letzter.datei = lauf.projektordner + "/Morsk/" + name;
+    ++letzter.anzahl;
     return true;
+}
+
+const morskexport::Letzter_Export& morskexport::letzter_Export()
+{
+    return letzter;
 }
