@@ -87,8 +87,7 @@ Familie morsk()
     f.sperrmenue = Familie::Sperrmenue::stufen;
     f.linkliste = Familie::ALLE_LINKS;
     f.reihenfolge = 3;
-    f.export_befehle = {{1003, {{"Morsk", "*.qzf"}, {"Morsk", "*.qzd"}}, "tool_export_Morsk"},
-                        {1004, {{"Morsk", "*.qzw"}}}};
+    f.export_befehle = {{1003, {{"Morsk", "*.qzf"}}, "tool_export_Morsk"}, {1004, {{"Morsk", "*.qzw"}}}};
     f.exportordner = "Morsk";
     f.exporter = morskexport::exportiere;
     return f;
