@@ -6,9 +6,11 @@
 #include "Basis/Exportordner.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Gruppe_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/wiz_accept_Obj.h"
+#include "Anzeigeseite/Seitenprojekt.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/projekt_testhilfen.h"
@@ -86,6 +88,12 @@ TEST_F(MorskExport, PagesOfTheProjectFile)
     link->Ziel = 2;
     add(s, link, 300, 200, 80, 30);
     add(s, new Rectangle_Obj(), 100, 100, 50, 50);
+    // A group's children are exported like loose objects.
+    auto* gruppe = new Gruppe_Obj("G");
+    auto* im_Gruppe = new LinkObj();
+    im_Gruppe->Sondertype = 103;
+    gruppe->add_Child(im_Gruppe, true);
+    add(s, gruppe, 0, 0, 50, 50);
     neue_Seite();
 
     ASSERT_TRUE(exportiere(1003));
@@ -96,11 +104,13 @@ TEST_F(MorskExport, PagesOfTheProjectFile)
     EXPECT_EQ(f.dateikopf[8], 0);  // the smaller format
     ASSERT_EQ(f.seiten.size(), 2u);
     // Links come before bus values.
-    ASSERT_EQ(f.seiten[0].elemente.size(), 2u);
+    ASSERT_EQ(f.seiten[0].elemente.size(), 3u);
     EXPECT_EQ(le::u32(f.seiten[0].elemente[0].data()), 3u);
     EXPECT_EQ(int32_t(le::u32(f.seiten[0].elemente[0].data() + 12)), 1);
-    EXPECT_EQ(le::u32(f.seiten[0].elemente[1].data()), 2u);
-    EXPECT_EQ(f.seiten[0].elemente[1][106], 1);
+    EXPECT_EQ(le::u32(f.seiten[0].elemente[1].data()), 3u);
+    EXPECT_EQ(int32_t(le::u32(f.seiten[0].elemente[1].data() + 12)), -2);
+    EXPECT_EQ(le::u32(f.seiten[0].elemente[2].data()), 2u);
+    EXPECT_EQ(f.seiten[0].elemente[2][106], 1);
     EXPECT_EQ(f.seiten[1].elemente.size(), 0u);
     for (const auto& seite : f.seiten) {
         ASSERT_EQ(seite.hintergrund.size(), 208136u);
@@ -110,7 +120,12 @@ TEST_F(MorskExport, PagesOfTheProjectFile)
     }
     // The rectangle is drawn into the first page's background (green), not the second's.
     EXPECT_EQ(Pixel(f.seiten[0].hintergrund, 125, 125), 0x07E0);
-    EXPECT_NE(Pixel(f.seiten[1].hintergrund, 125, 125), 0x07E0);
+    // The smaller display shows the project's picture from its row 30 on.
+    const wxImage bild = Reglerbild_von(p.get());
+    ASSERT_TRUE(bild.IsOk());
+    EXPECT_EQ(f.seiten[1].hintergrund,
+              reglerdatei::Geraetebild(bild.GetSubImage(wxRect(0, 30, 430, 242)), 430, 242, reglerdatei::BILD_RGB565));
+    EXPECT_EQ(f.bitmap, reglerdatei::Geraetebild(bild, 480, 272, reglerdatei::BILD_RGB565));
     const uint16_t bm[8] = {0x4D42, 8, 480, 272, 960, 16, 0, 0};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(le::u16(f.bitmap.data() + 2 * i), bm[i]) << i;
@@ -129,6 +144,7 @@ TEST_F(MorskExport, FullScreenFormatAndWizardFile)
     ASSERT_EQ(f.seiten[0].hintergrund.size(), 261136u);
     EXPECT_EQ(le::u16(f.seiten[0].hintergrund.data() + 4), 480);
     EXPECT_EQ(le::u16(f.seiten[0].hintergrund.data() + 6), 272);
+    EXPECT_EQ(f.seiten[0].hintergrund, reglerdatei::Geraetebild(Reglerbild_von(p.get()), 480, 272, reglerdatei::BILD_RGB565));
 
     ASSERT_TRUE(exportiere(1004));
     const hvtest::Morsk_Datei w = lies("start.qzw");
