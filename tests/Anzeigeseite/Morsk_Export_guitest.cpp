@@ -171,3 +171,13 @@ TEST_F(MorskExport, FailedWriteLeavesTheOldFile)
     // The old file stays, and nothing is left beside it.
     EXPECT_EQ(hvtest::read_tree(tmp.file("Anlage")), vorher);
 }
+
+TEST_F(MorskExport, AtMost350PagesInTheFile)
+{
+    for (int i = 0; i < 351; ++i)
+        neue_Seite();
+    ASSERT_TRUE(exportiere(1003));
+    const hvtest::Morsk_Datei f = lies("Anlage.qzd");
+    EXPECT_EQ(f.seiten.size(), 350u);
+    EXPECT_EQ(le::u16(f.dateikopf.data() + 10), 8 + 12 * 350);  // 4,208: a multiple of 16
+}
