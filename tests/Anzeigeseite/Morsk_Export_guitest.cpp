@@ -11,11 +11,13 @@
 #include "Objekt/Objektliste.h"
 #include "Objekt/wiz_accept_Obj.h"
 #include "Anzeigeseite/Seitenprojekt.h"
+#include "Verwaltung/Hintergrundverwaltung.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/projekt_testhilfen.h"
 #include "morsk_dekoder.h"
 #include "support/ordnerinhalt.h"
+#include <wx/dir.h>
 #include <wx/file.h>
 #include <memory>
 
@@ -180,4 +182,27 @@ TEST_F(MorskExport, AtMost350PagesInTheFile)
     const hvtest::Morsk_Datei f = lies("Anlage.qzd");
     EXPECT_EQ(f.seiten.size(), 350u);
     EXPECT_EQ(le::u16(f.dateikopf.data() + 10), 8 + 12 * 350);  // 4,208: a multiple of 16
+}
+
+TEST_F(MorskExport, TooMuchPageDataRefusesTheFile)
+{
+    // Noise does not compress: 300 pages of it are more page data than the file admits.
+    wxImage rauschen(480, 272);
+    uint32_t z = 1;
+    for (size_t i = 0; i < size_t(480) * 272 * 3; ++i) {
+        z = z * 1103515245u + 12345u;
+        rauschen.GetData()[i] = uint8_t(z >> 16);
+    }
+    p->get_Hintergrundverwaltung()->Anzeige = rauschen;
+    p->get_GlobaleEinstellungen()->format_FO = 1;
+    for (int i = 0; i < 300; ++i)
+        neue_Seite();
+    EXPECT_FALSE(exportiere(1003));
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.071");
+    EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Exportieren fehlgeschlagen. Die maximale Dateigröße wurde überschritten."));
+    EXPECT_FALSE(wxFileName::DirExists(tmp.file("Anlage/Morsk")));
+    wxArrayString rest;
+    wxDir::GetAllFiles(tmp.file("Anlage"), &rest, "*.qzd");
+    EXPECT_TRUE(rest.IsEmpty());
 }
