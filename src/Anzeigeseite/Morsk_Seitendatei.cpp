@@ -75,6 +75,18 @@ int Zusaetze::nimm_Bild(const std::vector<uint8_t>& bild)
     return int(tabelle.size() - 1);
 }
 
+int Zusaetze::nimm_Bild(const std::vector<uint8_t>& datei, int breite, int hoehe,
+                        const std::function<std::vector<uint8_t>()>& mache)
+{
+    for (const Bildquelle& q : bildquellen)
+        if (q.breite == breite && q.hoehe == hoehe && q.datei == datei)
+            return q.index;
+    const int index = nimm_Bild(mache());
+    if (index >= 0)
+        bildquellen.push_back({datei, breite, hoehe, index});
+    return index;
+}
+
 uint32_t Farbe(uint32_t c)
 {
     return Farbe(uint8_t(((c >> 11) & 31) * 255 / 31), uint8_t(((c >> 5) & 63) * 255 / 63),

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,19 @@ struct Zusaetze
     int nimm_Element(const AnzeigeElement& e);
     // Appends a padded device picture; its index, -1 when full.
     int nimm_Bild(const std::vector<uint8_t>& bild);
+    // The picture of a value-dependent picture: the same file bytes shown at
+    // the same size by any object of any page are stored once; `mache` makes
+    // the padded device picture when they are new. Its index, -1 when full.
+    int nimm_Bild(const std::vector<uint8_t>& datei, int breite, int hoehe,
+                  const std::function<std::vector<uint8_t>()>& mache);
+
+private:
+    struct Bildquelle
+    {
+        std::vector<uint8_t> datei;
+        int breite, hoehe, index;
+    };
+    std::vector<Bildquelle> bildquellen;
 };
 
 // What the records read of the project's settings.

@@ -242,13 +242,23 @@ TEST(MorskRecords, SharedItemsAreStoredOnce)
     EXPECT_EQ(z.nimm_Element(b), 1);
     EXPECT_EQ(z.nimm_Element(a), 0);
     const std::vector<uint8_t> bild(48, 7);
-    EXPECT_EQ(z.nimm_Bild(bild), 2);
-    EXPECT_EQ(z.nimm_Bild(bild), 3);  // pictures are shared by their objects, not here
+    // Two equal picture files at one size are one item; at another size a second.
+    int gemacht = 0;
+    const auto mache = [&] {
+        ++gemacht;
+        return bild;
+    };
+    const std::vector<uint8_t> datei = {'P', 'N', 'G'};
+    EXPECT_EQ(z.nimm_Bild(datei, 100, 50, mache), 2);
+    EXPECT_EQ(z.nimm_Bild(std::vector<uint8_t>(datei), 100, 50, mache), 2);
+    EXPECT_EQ(z.nimm_Bild(datei, 50, 50, mache), 3);
+    EXPECT_EQ(gemacht, 2);
     ASSERT_EQ(z.tabelle.size(), 4u);
     EXPECT_EQ(z.daten.size(), 2 * 192u + 96u);
     EXPECT_EQ(z.tabelle[1].offset, 192u);
     EXPECT_EQ(z.tabelle[1].crc, calc_CRC32(b.daten.data(), 192));
     EXPECT_EQ(z.tabelle[3].offset, 2 * 192u + 48u);
+    EXPECT_EQ(z.tabelle[3].laenge, 48u);
     while (!z.voll())
         z.nimm_Bild({1});
     EXPECT_EQ(z.tabelle.size(), MAX_ZUSAETZE + 1);
@@ -343,6 +353,11 @@ TEST(MorskFile, ContainerReadsBack)
     ASSERT_TRUE(haenge_Seitenblock_an({}, bild, inhalt.seitendaten, inhalt.seiten[0]));
     ASSERT_TRUE(haenge_Seitenblock_an({e}, bild, inhalt.seitendaten, inhalt.seiten[1]));
     inhalt.zusaetze.nimm_Element(e);
+    // Two equal pictures shown at one size: one entry.
+    std::vector<uint8_t> gruen = Geraetebild(weiss.Size(wxSize(20, 10), wxPoint()), 20, 10, BILD_RGB565);
+    fuelle_auf(gruen);
+    for (int i = 0; i < 2; ++i)
+        inhalt.zusaetze.nimm_Bild({1, 2, 3}, 20, 10, [&] { return gruen; });
     std::vector<uint8_t> d;
     ASSERT_EQ(build_Datei(inhalt, d), Ergebnis::ok);
 
@@ -359,7 +374,7 @@ TEST(MorskFile, ContainerReadsBack)
     ASSERT_TRUE(hvtest::dekodiere_Morsk(d, schluessel, f, fehler)) << fehler;
     EXPECT_EQ(f.textkopf, Textkopf(false, d.size() - 256));
     EXPECT_EQ(f.iv, inhalt.iv);
-    const size_t D = 32, P = 32;  // 8 + 24 and 8 + 12, rounded up
+    const size_t D = 32, P = 32;  // 8 + 24 and 8 + 24, rounded up
     EXPECT_EQ(f.dateikopf, (std::vector<uint8_t>{'q', 'z', 'd', 3, 0x10, 0xFC, 3, 0, 1, 0, D, 0, P, 0, 0, 0}));
     const uint16_t bm[8] = {0x4D42, 8, 480, 272, 960, 16, 0, 0};
     for (int i = 0; i < 8; ++i)
@@ -371,9 +386,13 @@ TEST(MorskFile, ContainerReadsBack)
     EXPECT_EQ(f.seiten[0].elemente.size(), 0u);
     EXPECT_EQ(f.seiten[1].elemente.size(), 1u);
     EXPECT_EQ(f.seiten[1].hintergrund, bild);
-    ASSERT_EQ(f.zusatz_eintraege.size(), 1u);
+    ASSERT_EQ(f.zusatz_eintraege.size(), 2u);
     EXPECT_EQ(f.zusatz_eintraege[0].offset, inhalt.seitendaten.size());  // counted from the page data
-    EXPECT_EQ(d.size(), 288 + BITMAPBLOCK + D + P + inhalt.seitendaten.size() + 192);
+    EXPECT_EQ(f.zusatz_eintraege[1].offset, inhalt.seitendaten.size() + 192);
+    EXPECT_EQ(f.zusatz_eintraege[1].laenge, 16u + 400u);  // 416: a multiple of 16 already
+    EXPECT_EQ(f.zusatz_eintraege[1].crc, calc_CRC32(gruen.data(), gruen.size()));
+    EXPECT_EQ(std::vector<uint8_t>(f.zusatzdaten.begin() + 192, f.zusatzdaten.end()), gruen);
+    EXPECT_EQ(d.size(), 288 + BITMAPBLOCK + D + P + inhalt.seitendaten.size() + 192 + gruen.size());
 
     Inhalt assistent = Testinhalt(true, false);
     ASSERT_EQ(build_Datei(assistent, d), Ergebnis::ok);
