@@ -3,7 +3,10 @@
 // layer and the page picture), start files included, against its floor: the
 // same files (names and bytes) written into a fresh folder with plain writes,
 // and with each file made durable (as the export makes every file).
-// The run ends with both medians and their ratio.
+// The run ends with both medians and their ratio. Beside it the controller
+// export of 30 controller pages with 64 objects each (16 each of link areas,
+// bus values, buttons and shapes drawn into the page background) into the
+// controller's device file.
 // Needs a display: xvfb-run -a build/bench/bench_lirvo_export
 #include "../bench_wx.h"
 #include <benchmark/benchmark.h>
@@ -13,6 +16,8 @@
 #include <wx/image.h>
 #include "Anzeigeseite/Lirvo_Seite.h"
 #include "Objekt/Button_Obj_Lirvo.h"
+#include "Objekt/Button_Obj_Morsk.h"
+#include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/CAN_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/LinkObj.h"
@@ -71,6 +76,22 @@ struct Umgebung
                 seite->get_aktuelle_Liste()->add_Objekt(obj, false);
             }
         }
+        for (int s = 0; s < 30; ++s) {
+            sv->create_Seite(3, 430, 242, true, *wxWHITE, projekt->get_GlobaleEinstellungen());
+            Anzeigeseite* seite = sv->get_Seite(sv->count_Seiten() - 1);
+            for (int o = 0; o < 64; ++o) {
+                const int x = (o % 8) * 52 + 4, y = (o / 8) * 29 + 4;
+                Objekt* obj;
+                switch (o % 4) {
+                case 0: obj = Linkflaeche(x, y, (s + 1) % 30 + 1); break;
+                case 1: obj = new CAN_Qztech_Obj(o % 62 + 1, 0x2000 + o, 1, "Wert", 0, -1, 0, "Wert", -1, -1, -1); break;
+                case 2: obj = new Button_Obj_Morsk(o % 62 + 1, 0x3000 + o, 1, "Taste", 0, -1, 4, -1, -1, -1); break;
+                default: obj = o % 8 == 3 ? static_cast<Objekt*>(new Circle_Obj()) : new Rectangle_Obj(); break;
+                }
+                obj->x_l = x, obj->y_o = y, obj->x_r = x + 48, obj->y_u = y + 25;
+                seite->get_aktuelle_Liste()->add_Objekt(obj, false);
+            }
+        }
     }
     ~Umgebung()
     {
@@ -82,7 +103,7 @@ struct Umgebung
 
 Umgebung* umgebung = nullptr;
 std::map<std::string, std::string> ausgabe;  // the export's files by their paths below the project folder
-std::vector<double> zeiten_export, zeiten_boden, zeiten_sicher;
+std::vector<double> zeiten_export, zeiten_boden, zeiten_sicher, zeiten_regler;
 
 double median(std::vector<double> v)
 {
@@ -120,6 +141,22 @@ void BM_Touchexport_30x64(benchmark::State& state)
             ausgabe[name] = std::move(inhalt);
         }
     state.SetLabel(std::to_string(ausgabe.size()) + " files, " + std::to_string(bytes) + " bytes");
+}
+
+void BM_Reglerexport_30x64(benchmark::State& state)
+{
+    Projekt* p = umgebung->projekt.get();
+    for (auto _ : state) {
+        bool ok = false;
+        zeiten_regler.push_back(stoppe([&] {
+            ok = p->get_Seitenverwaltung()->export_Seiten(1003, p->get_Projektordner(), *p->get_GlobaleEinstellungen(),
+                                                          nullptr);
+        }));
+        if (!ok)
+            state.SkipWithError("export failed");
+    }
+    const std::string datei = hvtest::read_file(p->get_Projektordner() + "/Morsk/p.qzd");
+    state.SetLabel(std::to_string(datei.size()) + " bytes");
 }
 
 // The floor: the export's files written as they are, one plain write each;
@@ -163,6 +200,7 @@ void BM_Floor_WriteTheSameBytesDurably(benchmark::State& state)
 BENCHMARK(BM_Touchexport_30x64)->Unit(benchmark::kMillisecond)->Iterations(7)->UseRealTime();
 BENCHMARK(BM_Floor_WriteTheSameBytes)->Unit(benchmark::kMillisecond)->Iterations(7)->UseRealTime();
 BENCHMARK(BM_Floor_WriteTheSameBytesDurably)->Unit(benchmark::kMillisecond)->Iterations(7)->UseRealTime();
+BENCHMARK(BM_Reglerexport_30x64)->Unit(benchmark::kMillisecond)->Iterations(7)->UseRealTime();
 
 int main(int argc, char** argv)
 {
@@ -178,6 +216,8 @@ int main(int argc, char** argv)
                 std::printf("touch export %.1f ms; floor (the same bytes written) %.1f ms, ratio %.1f; "
                             "each file also made durable %.1f ms, ratio %.1f\n",
                             e, b, e / b, d, e / d);
+            if (!zeiten_regler.empty())
+                std::printf("controller export %.1f ms beside the touch export %.1f ms\n", median(zeiten_regler), e);
             delete umgebung;
         });
 }

@@ -3,6 +3,7 @@
 #include "Anzeigeseite/Morsk_Seite.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Familie.h"
+#include "Anzeigeseite/Morsk_Export.h"
 #include "Anzeigeseite/Morsk_Klassen.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Anzeigeseite/Seitentypen.h"
@@ -66,7 +67,7 @@ Anzeigeseite* neue_Morsk_Seite(wxWindow* eltern, Projekt* projekt, int nummer, i
 }
 
 // The controller display's row of the family table; 1003 exports the page
-// file, 1004 the setup-wizard file.
+// file "Morsk/<project folder>.qzd", 1004 the setup-wizard file "Morsk/start.qzw".
 Familie morsk()
 {
     Familie f;
@@ -90,6 +91,8 @@ Familie morsk()
     f.linkliste = Familie::ALLE_LINKS;
     f.reihenfolge = 3;
     f.export_befehle = {{1003, {{"Morsk", "*.qzf"}}, "tool_export_Morsk"}, {1004, {{"Morsk", "*.qzw"}}}};
+    f.exportordner = "Morsk";
+    f.exporter = morskexport::exportiere;
     return f;
 }
 

@@ -19,3 +19,10 @@ std::string get_Schluesselmaterial_Standard();
 // Key material under which the program writes and reads its own ".cry" key files
 // (setting "Datenschluessel_Programm").
 std::string get_Schluesselmaterial_Programm();
+
+// The 7-byte key of the controller's device files (six lower-case letters and
+// a zero byte): the setting "Geraeteschluessel" (the six letters), by default
+// the built-in key. The controller and its simulator read only files made
+// with the built-in key, so the setting exists for other builds of the
+// device, in no dialog.
+std::string get_Geraeteschluessel();

@@ -202,6 +202,9 @@ public:
     void run_export(int befehl) override;
     // Whether the last export run left something unwritten.
     bool is_Export_fehlgeschlagen() const { return m_exportFehler; }
+    // The controller simulator on the controller file that the export run
+    // `anzahl_vorher` exports ago did not write yet (Hauptfenster_mein_Morsk.cpp).
+    void starte_Morsk_Simulator(int anzahl_vorher);
 
     // The update-UI rules of the controls that are no commands: the simulator
     // switch and the zoom bar.

@@ -2,6 +2,7 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Familie.h"
+#include "Anzeigeseite/Morsk_Export.h"
 #include "Basis/uebersetzt.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/Fortschritt.h"
@@ -39,7 +40,10 @@ void Hauptfenster_mein::on_export_Tool(wxCommandEvent& event)
 {
     // The controller simulator starts after the controller export, which comes
     // with the controller pages.
+    const int vorher = morskexport::letzter_Export().anzahl;
     run_export(event.GetId());
+    if (event.GetId() == 1003)
+        starte_Morsk_Simulator(vorher);
 }
 
 void Hauptfenster_mein::run_export(int befehl)

@@ -62,6 +62,16 @@ Argumente Simulatorverwaltung_Argumente(const wxString& seitendatei, const wxArr
     return a;
 }
 
+Argumentvektor::Argumentvektor(const Argumente& argumente)
+{
+    puffer.reserve(argumente.size());
+    for (const wxString& a : argumente)
+        puffer.push_back(a.utf8_str());
+    for (const wxCharBuffer& b : puffer)
+        zeiger.push_back(b.data());
+    zeiger.push_back(nullptr);
+}
+
 Argumente Extern_Argumente(const wxString& pfad) { return Argumente{"xdg-open", pfad}; }
 
 wxString Argumente_als_Text(const Argumente& argumente)
@@ -125,21 +135,13 @@ int Prozessverwaltung::start_Prozess(const Argumente& argumente, const wxExecute
     if (argumente.empty() || argumente[0].empty())
         return 0;
 
-    // The arguments as UTF-8 (the encoding of file names here), null-terminated.
-    std::vector<wxCharBuffer> puffer;
-    puffer.reserve(argumente.size());
-    for (const wxString& a : argumente)
-        puffer.push_back(a.utf8_str());
-    std::vector<const char*> argv;
-    for (const wxCharBuffer& b : puffer)
-        argv.push_back(b.data());
-    argv.push_back(nullptr);
+    const Argumentvektor argv(argumente);
 
     auto* prozess = new MyProcess(Argumente_als_Text(argumente), this);
     // Listed before the start: a program that ends at once is reported from inside
     // wxExecute already, and is then unlisted and deleted there.
     Prozesse.push_back(prozess);
-    const long pid = wxExecute(argv.data(), wxEXEC_ASYNC, prozess, umgebung);
+    const long pid = wxExecute(argv.argv(), wxEXEC_ASYNC, prozess, umgebung);
     if (pid <= 0) {
         // Nothing was started and nothing will report back for this object.
         Prozesse.erase(std::remove(Prozesse.begin(), Prozesse.end(), prozess), Prozesse.end());

@@ -19,6 +19,19 @@ class Prozessverwaltung;
 // element is passed as exactly one argument (no shell, no splitting at blanks).
 using Argumente = std::vector<wxString>;
 
+// The arguments as wxExecute takes them: UTF-8 (the encoding of file names
+// here), null-terminated.
+class Argumentvektor
+{
+public:
+    explicit Argumentvektor(const Argumente& argumente);
+    const char* const* argv() const { return zeiger.data(); }
+
+private:
+    std::vector<wxCharBuffer> puffer;
+    std::vector<const char*> zeiger;
+};
+
 // Program file names inside the simulator folder.
 extern const char* const Morsk_Simulator_Datei;   // "Morsk-Simulator.exe"
 extern const char* const Brastow_Simulator_Datei; // "Brastow-Simulator.exe"

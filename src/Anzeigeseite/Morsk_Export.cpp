@@ -1,0 +1,239 @@
+// The controller page's records and background, and the record classes of the
+// controller objects that exist so far.
+#include "Anzeigeseite/Morsk_Export.h"
+#include "Objekt/Button_Obj_Morsk.h"
+#include "Objekt/CAN_Qztech_Obj.h"
+#include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Linie_Obj.h"
+#include "Objekt/LinkObj.h"
+#include "Objekt/Objekt.h"
+#include "Objekt/Pic_Obj.h"
+#include "Objekt/Qztech_Sel_File.h"
+#include "Objekt/wiz_accept_Obj.h"
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <algorithm>
+
+namespace morskexport {
+
+namespace {
+
+using reglerdatei::Farbe;
+using reglerdatei::Knoten;
+using reglerdatei::Transparenz;
+
+std::vector<Elementklasse>& klassen()
+{
+    static std::vector<Elementklasse> k;
+    return k;
+}
+
+template <class T>
+bool ist(const Objekt* o)
+{
+    return dynamic_cast<const T*>(o) != nullptr;
+}
+
+// Type, left, top, and the right and bottom edges the type asks for.
+void put_Rechteck(AnzeigeElement& e, uint32_t typ, const Objekt& o, int x_r, int y_u)
+{
+    e.clear();
+    e.put_u32(0, typ);
+    e.put_u16(4, uint16_t(o.x_l));
+    e.put_u16(6, uint16_t(o.y_o));
+    e.put_u16(8, uint16_t(x_r));
+    e.put_u16(10, uint16_t(y_u));
+}
+
+// A text field of `einheiten` 16-bit units: at most one character fewer, a zero unit behind.
+void put_Text(AnzeigeElement& e, size_t at, const wxString& text, size_t einheiten)
+{
+    e.put_text16(at, text, einheiten - 1);
+}
+
+// Lock level, node, subindex and index at 12 to 19, as bus values and buttons have them.
+void put_Bus(AnzeigeElement& e, const Objekt& o, const CAN_attributes& a, const Kontext& k)
+{
+    e.put_u32(12, uint32_t(o.Sperre));
+    e.put_u8(16, Knoten(a.can_knoten, k.einstellungen));
+    e.put_u8(17, uint8_t(a.can_subindex));
+    e.put_u16(18, uint16_t(a.can_index));
+}
+
+int32_t Schriftnummer(const Text_attributes& t)
+{
+    return int32_t(t.get_pixel_font()) - 5;
+}
+
+// Record types of the bus value.
+constexpr uint32_t WERT = 1, WERT_FEST = 2;
+constexpr int SONDERTYPE_FEST = 100;
+
+void fuelle_Wert(AnzeigeElement& e, const Objekt& o, Kontext& k)
+{
+    const auto& w = dynamic_cast<const CAN_Qztech_Obj&>(o);
+    // Only the fixed-text values are marked; every other special type is shown as a plain value.
+    const uint32_t typ = w.Sondertype == SONDERTYPE_FEST ? WERT_FEST : WERT;
+    put_Rechteck(e, typ, w, w.x_l, w.y_u);
+    put_Bus(e, w, w, k);
+    e.put_u32(20, Farbe(w.font_colour));
+    e.put_u32(24, Farbe(w.back_colour));
+    e.put_i32(28, Schriftnummer(w));
+    e.put_u32(32, w.align);
+    e.put_u32(36, Transparenz(w.back_colour));
+    put_Text(e, 40, w.VorText, 16);
+    put_Text(e, 72, w.NachText, 16);
+    e.put_u8(104, uint8_t(w.show_unit));
+    e.put_u8(105, uint8_t(w.numb_comma));
+    e.put_u8(106, typ == WERT_FEST ? 1 : 0);
+}
+
+void fuelle_Link(AnzeigeElement& e, const Objekt& o, Kontext&)
+{
+    e.set_from_LinkObj(dynamic_cast<const LinkObj&>(o));
+}
+
+uint32_t Buttontyp(int m_typ)
+{
+    switch (m_typ) {
+    case 3:
+    case 5: return 5;
+    case 4: return 6;
+    case 6: return 16;
+    default: return 4;
+    }
+}
+
+uint32_t Farbe(const wxColour& c)
+{
+    return Farbe(c.Red(), c.Green(), c.Blue());
+}
+
+void fuelle_Button(AnzeigeElement& e, const Objekt& o, Kontext& k)
+{
+    const auto& b = dynamic_cast<const Button_Obj_Morsk&>(o);
+    put_Rechteck(e, Buttontyp(b.m_typ), b, b.x_r, b.y_u);
+    put_Bus(e, b, b, k);
+    e.put_u32(20, uint32_t(b.m_farbschema));
+    e.put_u32(24, Farbe(b.font_colour));
+    e.put_u32(28, Farbe(uint32_t(b.font_colour_aktiv)));
+    e.put_u8(32, uint8_t(Schriftnummer(b)));
+    e.put_u8(33, uint8_t(b.font_aktiv - 5));
+    e.put_u8(34, uint8_t(b.align));
+    e.put_u8(35, uint8_t(b.align_aktiv));
+    put_Text(e, 36, b.Text, 34);
+    put_Text(e, 104, b.Text2, 34);
+    // Scheme 1 is the device's own blue and red.
+    const bool fest = b.m_farbschema == 1;
+    e.put_u32(172, fest ? Farbe(25, 154, 239) : Farbe(b.m_button1_farbe1));
+    e.put_u32(176, fest ? Farbe(0, 117, 239) : Farbe(b.m_button1_farbe2));
+    e.put_u32(180, fest ? Farbe(230, 101, 82) : Farbe(b.m_button2_farbe1));
+    e.put_u32(184, fest ? Farbe(222, 36, 8) : Farbe(b.m_button2_farbe2));
+    e.put_u8(188, uint8_t(b.auto_text));
+}
+
+void fuelle_Dateiauswahl(AnzeigeElement& e, const Objekt& o, Kontext&)
+{
+    const auto& d = dynamic_cast<const Qztech_Sel_File&>(o);
+    put_Rechteck(e, 13, d, d.x_l, d.y_u);
+    e.put_u32(12, Farbe(d.font_colour));
+    e.put_u32(16, Farbe(d.back_colour));
+    e.put_i32(20, Schriftnummer(d));
+    e.put_u32(24, d.align);
+    e.put_u32(28, Transparenz(d.back_colour));
+    e.put_u8(32, uint8_t(d.filetyp));
+    e.put_u8(33, uint8_t(d.lang_dep));
+    e.put_u8(34, uint8_t(d.nodeMode));
+    e.put_u8(35, uint8_t(d.selectedNode));
+}
+
+void fuelle_Bestaetigung(AnzeigeElement& e, const Objekt& o, Kontext&)
+{
+    const auto& w = dynamic_cast<const wiz_accept_Obj&>(o);
+    put_Rechteck(e, 14, w, w.x_r, w.y_u);
+    e.put_u8(12, uint8_t(w.condition));
+}
+
+const Elementklasse_Eintrag link_eintrag({10, ist<LinkObj>, fuelle_Link});
+const Elementklasse_Eintrag wert_eintrag({30, ist<CAN_Qztech_Obj>, fuelle_Wert});
+const Elementklasse_Eintrag bestaetigung_eintrag({40, ist<wiz_accept_Obj>, fuelle_Bestaetigung, true});
+const Elementklasse_Eintrag auswahl_eintrag({50, ist<Qztech_Sel_File>, fuelle_Dateiauswahl, true});
+const Elementklasse_Eintrag button_eintrag({60, ist<Button_Obj_Morsk>, fuelle_Button});
+
+bool macht_Element(const Objekt* o)
+{
+    for (const Elementklasse& k : klassen())
+        if (k.passt(o))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+Elementklasse_Eintrag::Elementklasse_Eintrag(const Elementklasse& klasse)
+{
+    auto& k = klassen();
+    k.insert(std::upper_bound(k.begin(), k.end(), klasse,
+                              [](const Elementklasse& a, const Elementklasse& b) { return a.rang < b.rang; }),
+             klasse);
+}
+
+std::vector<AnzeigeElement> collect_Elemente(Objekt* liste, Kontext& k)
+{
+    std::vector<AnzeigeElement> elemente;
+    for (const Elementklasse& klasse : klassen()) {
+        if (klasse.nur_Assistent && !k.einstellungen.assistent)
+            continue;
+        for (Objekt* o = liste; o; o = o->get_next()) {
+            if (elemente.size() >= size_t(reglerdatei::MAX_ELEMENTE))
+                return elemente;
+            if (!klasse.passt(o))
+                continue;
+            elemente.emplace_back();
+            klasse.fuelle(elemente.back(), *o, k);
+        }
+    }
+    return elemente;
+}
+
+bool ist_statisch(const Objekt* o)
+{
+    // Objects that make records are never drawn, whatever they derive from.
+    if (macht_Element(o))
+        return false;
+    if (ist<Pic_Obj>(o) || ist<Linie_Obj>(o) || ist<Geometrie_Obj>(o))
+        return true;
+    return ist<CAN_Qztech_Text>(o) && o->get_Sondertype() == SONDERTYPE_FEST;
+}
+
+wxImage render_Hintergrund(Objekt* liste, const wxImage& reglerbild, bool format_FO)
+{
+    const int w = format_FO ? reglerdatei::BREITE : reglerdatei::BREITE_KLEIN;
+    const int h = format_FO ? reglerdatei::HOEHE : reglerdatei::HOEHE_KLEIN;
+    wxBitmap bild(w, h, 24);
+    {
+        wxMemoryDC dc(bild);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        // The smaller display shows the picture from its row 30 on.
+        if (reglerbild.IsOk())
+            dc.DrawBitmap(wxBitmap(reglerbild), 0, format_FO ? 0 : -30);
+        for (Objekt* o = liste; o; o = o->get_next())
+            if (ist_statisch(o))
+                o->draw(dc, false, false, false);
+    }
+    return bild.ConvertToImage();
+}
+
+bool encode_Seite(Objekt* liste, const wxImage& reglerbild, Kontext& k, std::vector<uint8_t>& seitendaten,
+                  reglerdatei::Eintrag& eintrag)
+{
+    const std::vector<AnzeigeElement> elemente = collect_Elemente(liste, k);
+    const bool fo = k.einstellungen.format_FO;
+    const wxImage hintergrund = render_Hintergrund(liste, reglerbild, fo);
+    const std::vector<uint8_t> bild = reglerdatei::Geraetebild(hintergrund, hintergrund.GetWidth(),
+                                                               hintergrund.GetHeight(), reglerdatei::BILD_RGB565);
+    return reglerdatei::haenge_Seitenblock_an(elemente, bild, seitendaten, eintrag);
+}
+
+}  // namespace morskexport

@@ -1,0 +1,81 @@
+#pragma once
+// The export of controller pages into the controller's device file: each page
+// becomes its element records (the interactive and live objects) and a
+// background picture with everything static drawn into it. The classes that
+// make records register in one table, in the order the device expects them.
+#include "Anzeigeseite/Morsk_Seitendatei.h"
+#include <wx/image.h>
+#include <wx/string.h>
+#include <vector>
+
+class Objekt;
+struct Exportlauf;
+
+namespace morskexport {
+
+// What the fillers get besides the object.
+struct Kontext
+{
+    reglerdatei::Einstellungen einstellungen;
+    reglerdatei::Zusaetze& zusaetze;  // shared by every page of the file
+    wxString projektordner;           // base of the pictures of value-dependent pictures
+};
+
+// A class whose objects become element records. `rang` orders the passes:
+// link areas 10, value-dependent link areas 20, bus values 30, setup-wizard
+// accept areas 40, file selectors 50, buttons 60, value-change buttons 70,
+// value-dependent texts 80, value-dependent pictures 90.
+struct Elementklasse
+{
+    int rang;
+    bool (*passt)(const Objekt* o);
+    // Overwrites the whole record.
+    void (*fuelle)(AnzeigeElement& e, const Objekt& o, Kontext& k);
+    bool nur_Assistent = false;  // only in the setup-wizard file
+};
+
+// Registers a class where it is defined (a static object).
+class Elementklasse_Eintrag
+{
+public:
+    explicit Elementklasse_Eintrag(const Elementklasse& klasse);
+};
+
+// The records of a flat object list, pass after pass; once 64 are made the
+// later objects and passes add nothing.
+std::vector<AnzeigeElement> collect_Elemente(Objekt* liste, Kontext& k);
+
+// Drawn into the page background: pictures, lines, shapes and the fixed
+// controller texts (special type 100, neither value nor file selector).
+bool ist_statisch(const Objekt* o);
+// The page background: the project's display picture (480 x 272, from
+// (0, 0) in full screen, else cut from row 30 to 430 x 242), the static
+// objects of the flat list drawn onto it.
+wxImage render_Hintergrund(Objekt* liste, const wxImage& reglerbild, bool format_FO);
+
+// Appends the page block of a flat object list and fills its table entry;
+// false when its background could not be compressed (nothing appended).
+bool encode_Seite(Objekt* liste, const wxImage& reglerbild, Kontext& k, std::vector<uint8_t>& seitendaten,
+                  reglerdatei::Eintrag& eintrag);
+
+// The controller family's exporter: every controller page of the run into
+// "Morsk/<project folder>.qzd", or "Morsk/start.qzw" for the setup-wizard
+// command. Too much data gives the message 1.071, a write that fails the
+// message naming the file; the old folder then stays as it was. Defined
+// beside the export run (Verwaltung/Morsk_Dateiexport.cpp): it reads the
+// project settings.
+bool exportiere(const Exportlauf& lauf);
+
+// The file the last export that succeeded wrote, and how many exports of
+// this run of the program succeeded (the simulator starts on a fresh file only).
+struct Letzter_Export
+{
+    wxString datei;
+    int anzahl = 0;
+};
+const Letzter_Export& letzter_Export();
+
+// The command of the setup-wizard file.
+constexpr int ASSISTENT_BEFEHL = 1004;
+
+}  // namespace morskexport

@@ -1,0 +1,225 @@
+// The controller's device file from its records: page blocks, shared items,
+// tables, cipher and text header.
+#include "Anzeigeseite/Morsk_Seitendatei.h"
+#include "DalvinDatDatei/Bytes.h"
+#include "Verschlusselung/AES.h"
+#include "Verschlusselung/Pruefsummen.h"
+#include "Verschlusselung/Schluesselmaterial.h"
+#include "font/GlyphCache.h"
+#include <cryptopp/osrng.h>
+#include <zlib.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace reglerdatei {
+
+namespace {
+
+size_t auf16(size_t n)
+{
+    return (n + 15) / 16 * 16;
+}
+
+void haenge_an(std::vector<uint8_t>& d, const uint8_t* p, size_t n)
+{
+    d.insert(d.end(), p, p + n);
+}
+
+// "dict" or "dic2", the count and the entries, zero bytes up to a multiple of 16.
+std::vector<uint8_t> Tabelle(const char* tag, const std::vector<Eintrag>& eintraege, uint32_t versatz)
+{
+    std::vector<uint8_t> t(auf16(8 + 12 * eintraege.size()), 0);
+    std::memcpy(t.data(), tag, 4);
+    le::put32(t.data() + 4, uint32_t(eintraege.size()));
+    for (size_t i = 0; i < eintraege.size(); ++i) {
+        uint8_t* p = t.data() + 8 + 12 * i;
+        le::put32(p, eintraege[i].offset + versatz);
+        le::put32(p + 4, eintraege[i].laenge);
+        le::put32(p + 8, eintraege[i].crc);
+    }
+    return t;
+}
+
+// Each enciphered part of the file starts anew from the IV: the device reads them so.
+bool verschluessele(std::vector<uint8_t>& d, const Inhalt& inhalt)
+{
+    AES_Kontext ctx;
+    return init_AES(&ctx, inhalt.iv.data(), inhalt.schluessel.data(), 32, true) == 0 &&
+           encrypt_AES(&ctx, d.data(), d.data(), d.size()) == 0;
+}
+
+}  // namespace
+
+int Zusaetze::nimm_Element(const AnzeigeElement& e)
+{
+    if (voll())
+        return -1;
+    int gleich = -1;
+    for (size_t i = 0; i < tabelle.size(); ++i)
+        if (tabelle[i].laenge == ELEMENT && std::memcmp(daten.data() + tabelle[i].offset, e.daten.data(), ELEMENT) == 0)
+            gleich = int(i);
+    if (gleich >= 0)
+        return gleich;
+    tabelle.push_back({uint32_t(daten.size()), uint32_t(ELEMENT), calc_CRC32(e.daten.data(), ELEMENT)});
+    haenge_an(daten, e.daten.data(), ELEMENT);
+    return int(tabelle.size() - 1);
+}
+
+int Zusaetze::nimm_Bild(const std::vector<uint8_t>& bild)
+{
+    if (voll())
+        return -1;
+    tabelle.push_back({uint32_t(daten.size()), uint32_t(bild.size()), calc_CRC32(bild.data(), bild.size())});
+    haenge_an(daten, bild.data(), bild.size());
+    return int(tabelle.size() - 1);
+}
+
+int Zusaetze::nimm_Bild(const std::vector<uint8_t>& datei, int breite, int hoehe,
+                        const std::function<std::vector<uint8_t>()>& mache)
+{
+    for (const Bildquelle& q : bildquellen)
+        if (q.breite == breite && q.hoehe == hoehe && q.datei == datei)
+            return q.index;
+    const int index = nimm_Bild(mache());
+    if (index >= 0)
+        bildquellen.push_back({datei, breite, hoehe, index});
+    return index;
+}
+
+uint32_t Farbe(uint32_t c)
+{
+    return Farbe(uint8_t(((c >> 11) & 31) * 255 / 31), uint8_t(((c >> 5) & 63) * 255 / 63),
+                 uint8_t((c & 31) * 255 / 31));
+}
+
+uint32_t Transparenz(uint32_t back_colour)
+{
+    return back_colour == 0xFE7F ? 2 : 0;
+}
+
+uint8_t Knoten(int can_knoten, const Einstellungen& e)
+{
+    if (e.use_lokal_host && can_knoten == e.lokal_host_knoten + 1)
+        return 0;
+    return uint8_t(can_knoten);
+}
+
+std::vector<uint8_t> Geraetebild(const wxImage& bild, int w, int h, int format)
+{
+    const bool alpha = format == BILD_RGB565_ALPHA;
+    const size_t pixel = alpha ? 3 : 2;
+    std::vector<uint8_t> d(BILDKOPF + pixel * size_t(w) * size_t(h));
+    const uint16_t kopf[8] = {0x4D42,      uint16_t(format),       uint16_t(w),
+                              uint16_t(h), uint16_t(pixel * w),    uint16_t(8 * pixel),
+                              0,           uint16_t(alpha ? 1 : 0)};
+    for (int i = 0; i < 8; ++i)
+        le::put16(d.data() + 2 * i, kopf[i]);
+    write_image_pixels(d.data(), bild, format, BILDKOPF, w, h);
+    return d;
+}
+
+void fuelle_auf(std::vector<uint8_t>& d)
+{
+    d.resize(auf16(d.size()), 0xFF);
+}
+
+bool haenge_Seitenblock_an(const std::vector<AnzeigeElement>& elemente, const std::vector<uint8_t>& hintergrund,
+                           std::vector<uint8_t>& seitendaten, Eintrag& eintrag)
+{
+    uLongf laenge = compressBound(uLong(hintergrund.size()));
+    std::vector<uint8_t> z(laenge);
+    if (compress2(z.data(), &laenge, hintergrund.data(), uLong(hintergrund.size()), 9) != Z_OK)
+        return false;
+    z.resize(laenge);
+    fuelle_auf(z);
+
+    const size_t n = std::min(elemente.size(), size_t(MAX_ELEMENTE));
+    std::vector<uint8_t> kopf(16 + ELEMENT * n, 0);
+    std::memcpy(kopf.data(), "qzf", 3);
+    kopf[3] = 1;
+    le::put32(kopf.data() + 4, uint32_t(z.size()));
+    le::put16(kopf.data() + 8, uint16_t(n));
+    le::put16(kopf.data() + 10, uint16_t(ELEMENT));
+    le::put16(kopf.data() + 12, 2);
+    kopf[14] = 1;
+    for (size_t i = 0; i < n; ++i)
+        elemente[i].copy_to(kopf.data() + 16 + ELEMENT * i);
+    eintrag = {uint32_t(seitendaten.size()), uint32_t(kopf.size() + z.size()), calc_CRC32(kopf.data(), kopf.size())};
+    haenge_an(seitendaten, kopf.data(), kopf.size());
+    haenge_an(seitendaten, z.data(), z.size());
+    return true;
+}
+
+std::string Textkopf(bool assistent, size_t daten)
+{
+    char zeile[64];
+    std::string zeilen[6] = {assistent ? "HARVEL_QZW_FILE" : "HARVEL_QZD_FILE", "FILE_FORMAT: 0"};
+    std::snprintf(zeile, sizeof zeile, "     DEVICE: %02X", GERAET);
+    zeilen[2] = zeile;
+    zeilen[3] = "   FIRMWARE: 1.77";
+    zeilen[4] = "   SOFTWARE: 1.31.0";
+    std::snprintf(zeile, sizeof zeile, "  DATA_SIZE: %04zX", daten);
+    zeilen[5] = zeile;
+    std::string k;
+    for (const std::string& z : zeilen)
+        k += z + "\r\n";
+    // The blank line fills the header to its 256 bytes.
+    const size_t text = k.size() - 12;
+    k += std::string(text < 236 ? 236 - text : 0, ' ') + "\r\n";
+    k += "DATA\r\n";
+    k.resize(TEXTKOPF, ' ');
+    return k;
+}
+
+std::array<uint8_t, 32> Schluessel()
+{
+    const std::string k = get_Geraeteschluessel();
+    uint8_t digest[64];
+    calc_Whirlpool(reinterpret_cast<const uint8_t*>(k.data()), k.size(), digest);
+    std::array<uint8_t, 32> s;
+    std::memcpy(s.data(), digest, 32);
+    return s;
+}
+
+std::array<uint8_t, 16> neuer_IV()
+{
+    std::array<uint8_t, 16> iv;
+    CryptoPP::AutoSeededRandomPool zufall;
+    zufall.GenerateBlock(iv.data(), iv.size());
+    return iv;
+}
+
+Ergebnis build_Datei(const Inhalt& inhalt, std::vector<uint8_t>& datei)
+{
+    if (inhalt.seitendaten.size() > MAX_SEITENDATEN || inhalt.zusaetze.voll())
+        return Ergebnis::zu_gross;
+    const size_t seiten = std::min(inhalt.seiten.size(), size_t(MAX_SEITEN));
+    std::vector<uint8_t> dict =
+        Tabelle("dict", std::vector<Eintrag>(inhalt.seiten.begin(), inhalt.seiten.begin() + seiten), 0);
+    std::vector<uint8_t> dic2 = Tabelle("dic2", inhalt.zusaetze.tabelle, uint32_t(inhalt.seitendaten.size()));
+
+    std::vector<uint8_t> kopf(16, 0);
+    kopf[0] = 'q', kopf[1] = 'z', kopf[2] = inhalt.assistent ? 'w' : 'd', kopf[3] = 3;
+    le::put32(kopf.data() + 4, uint32_t(BITMAPBLOCK));
+    kopf[8] = inhalt.format_FO ? 1 : 0;
+    le::put16(kopf.data() + 10, uint16_t(dict.size()));
+    le::put16(kopf.data() + 12, uint16_t(dic2.size()));
+    if (!verschluessele(kopf, inhalt) || !verschluessele(dict, inhalt) || !verschluessele(dic2, inhalt))
+        return Ergebnis::fehler;
+
+    datei.assign(TEXTKOPF, 0);
+    haenge_an(datei, inhalt.iv.data(), inhalt.iv.size());
+    haenge_an(datei, kopf.data(), kopf.size());
+    const std::vector<uint8_t> bitmap = Geraetebild(inhalt.hintergrund, BREITE, HOEHE, BILD_RGB565);
+    haenge_an(datei, bitmap.data(), bitmap.size());
+    haenge_an(datei, dict.data(), dict.size());
+    haenge_an(datei, dic2.data(), dic2.size());
+    haenge_an(datei, inhalt.seitendaten.data(), inhalt.seitendaten.size());
+    haenge_an(datei, inhalt.zusaetze.daten.data(), inhalt.zusaetze.daten.size());
+    const std::string text = Textkopf(inhalt.assistent, datei.size() - TEXTKOPF);
+    std::memcpy(datei.data(), text.data(), TEXTKOPF);
+    return Ergebnis::ok;
+}
+
+}  // namespace reglerdatei

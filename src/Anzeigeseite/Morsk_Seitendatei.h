@@ -1,0 +1,132 @@
+#pragma once
+// The controller's device file (".qzd", and "start.qzw" of the setup wizard;
+// docs/morsk-export.md): a text header, the IV, the enciphered file header,
+// the display background, the enciphered page and picture tables, then the
+// page blocks and the shared items. Everything here works on plain records
+// and bytes; Morsk_Export.cpp collects them from the pages.
+#include "Objekt/AnzeigeElement.h"
+#include <wx/image.h>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace reglerdatei {
+
+constexpr size_t ELEMENT = 192;
+constexpr int MAX_ELEMENTE = 64;
+constexpr size_t BILDKOPF = 16;
+constexpr int BREITE = 480, HOEHE = 272;                               // full-screen format
+constexpr int BREITE_KLEIN = 430, HOEHE_KLEIN = 242;                   // the smaller format, cut from row 30
+constexpr size_t BITMAPBLOCK = BILDKOPF + size_t(BREITE) * HOEHE * 2;  // 261,136
+constexpr size_t TEXTKOPF = 256;
+constexpr size_t IV_AN = 256, DATEIKOPF_AN = 272, BITMAP_AN = 288;
+constexpr size_t TABELLEN_AN = BITMAP_AN + BITMAPBLOCK;  // 261,424
+constexpr int MAX_SEITEN = 350;
+constexpr size_t MAX_SEITENDATEN = 0x3FE0000;
+constexpr size_t MAX_ZUSAETZE = 1001;
+constexpr int GERAET = 135;
+// Picture formats of a device picture.
+constexpr int BILD_RGB565 = 8, BILD_RGB565_ALPHA = 27;
+
+// One entry of the page table or of the table of shared items.
+struct Eintrag
+{
+    uint32_t offset = 0, laenge = 0, crc = 0;
+};
+
+// The items that value-dependent objects of every page share: 192-byte
+// records and padded device pictures, each stored once.
+struct Zusaetze
+{
+    std::vector<Eintrag> tabelle;
+    std::vector<uint8_t> daten;
+
+    // False once the table holds more than the file admits (the export is
+    // refused then).
+    bool voll() const { return tabelle.size() > MAX_ZUSAETZE; }
+    // The index of the last equal record, or of the record appended; -1 when full.
+    int nimm_Element(const AnzeigeElement& e);
+    // Appends a padded device picture; its index, -1 when full.
+    int nimm_Bild(const std::vector<uint8_t>& bild);
+    // The picture of a value-dependent picture: the same file bytes shown at
+    // the same size by any object of any page are stored once; `mache` makes
+    // the padded device picture when they are new. Its index, -1 when full.
+    int nimm_Bild(const std::vector<uint8_t>& datei, int breite, int hoehe,
+                  const std::function<std::vector<uint8_t>()>& mache);
+
+private:
+    struct Bildquelle
+    {
+        std::vector<uint8_t> datei;
+        int breite, hoehe, index;
+    };
+    std::vector<Bildquelle> bildquellen;
+};
+
+// What the records read of the project's settings.
+struct Einstellungen
+{
+    bool format_FO = false;
+    bool use_lokal_host = false;
+    int lokal_host_knoten = 0;
+    bool assistent = false;  // the setup-wizard file: its accept areas and file selectors are written
+};
+
+// R | G << 8 | B << 16 of an RGB565 colour, each channel widened to 8 bits.
+uint32_t Farbe(uint32_t rgb565);
+inline uint32_t Farbe(uint8_t r, uint8_t g, uint8_t b)
+{
+    return uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16;
+}
+// 2 for the transparent background 0xFE7F, else 0.
+uint32_t Transparenz(uint32_t back_colour);
+// The node of a bus address: the local host's node (setting + 1) becomes 0.
+uint8_t Knoten(int can_knoten, const Einstellungen& e);
+
+// A device picture: the 16-byte head and the pixels of `bild` from its
+// top-left corner, w x h, in format 8 (two bytes) or 27 (three bytes).
+std::vector<uint8_t> Geraetebild(const wxImage& bild, int w, int h, int format);
+// Pads with 0xFF bytes to a multiple of 16.
+void fuelle_auf(std::vector<uint8_t>& d);
+
+// Appends the page block ("qzf", the records, the zlib stream of the
+// background picture padded with 0xFF) to the page data and fills its table
+// entry. False, nothing appended, when the background cannot be compressed.
+bool haenge_Seitenblock_an(const std::vector<AnzeigeElement>& elemente, const std::vector<uint8_t>& hintergrund,
+                           std::vector<uint8_t>& seitendaten, Eintrag& eintrag);
+
+// The 256-byte text header; `daten` is the file length minus 256.
+std::string Textkopf(bool assistent, size_t daten);
+
+// The key of every device file: the first 32 bytes of the Whirlpool digest of
+// the 7-byte device key (setting "Geraeteschluessel", see Schluesselmaterial.h).
+std::array<uint8_t, 32> Schluessel();
+// 16 bytes from a seeded cryptographic generator.
+std::array<uint8_t, 16> neuer_IV();
+
+struct Inhalt
+{
+    bool assistent = false;
+    bool format_FO = false;
+    wxImage hintergrund;  // the project's composed display picture (480 x 272)
+    std::vector<Eintrag> seiten;
+    std::vector<uint8_t> seitendaten;
+    Zusaetze zusaetze;
+    std::array<uint8_t, 16> iv{};
+    std::array<uint8_t, 32> schluessel{};
+};
+
+enum class Ergebnis
+{
+    ok,
+    zu_gross,  // page data over 0x3FE0000 bytes or more than 1001 shared items
+    fehler,    // the cipher refused
+};
+
+// The whole file into `datei`.
+Ergebnis build_Datei(const Inhalt& inhalt, std::vector<uint8_t>& datei);
+
+}  // namespace reglerdatei

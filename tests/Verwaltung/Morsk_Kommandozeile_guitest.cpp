@@ -1,0 +1,60 @@
+// The controller file of a project saved from the command line with export on
+// save: written without a window, or the run ends in failure with nothing left.
+#include <gtest/gtest.h>
+#include "Anzeigeseite/Morsk_Seitendatei.h"
+#include "Anzeigeseite/morsk_dekoder.h"
+#include "support/temp_dir.h"
+#include <cstdlib>
+#include <sys/wait.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+
+namespace {
+
+const char* const PROJEKT =
+    "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles/>"
+    "<Seiten><Seite_0 Typ=\"Morsk_Seite\" Name=\"qzd 1\" SeitenNr=\"1\" UID=\"1\" Resolution_X=\"430\" "
+    "Resolution_Y=\"242\"><Objekte/></Seite_0></Seiten></HV-Lirvo>";
+
+int speichere(hvtest::TempDir& home, const wxString& datei)
+{
+    const std::string cmd = "HOME='" + std::string(home.path().utf8_str()) + "' timeout 60 '" HV_BIN_DIR
+                            "/HV-Vazarizi' -c --load_save '" + std::string(datei.utf8_str()) + "' 2>'" +
+                            std::string(home.file("err.txt").utf8_str()) + "'";
+    const int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+}  // namespace
+
+TEST(MorskKommandozeile, LoadSaveWritesTheControllerFile)
+{
+    hvtest::TempDir home;
+    home.write(".HV-Vazarizi", "export_on_save=1\n");
+    const wxString datei = home.write("p/Anlage/Anlage.xml", PROJEKT);
+    EXPECT_EQ(speichere(home, datei), 0) << hvtest::read_file(home.file("err.txt"));
+    const std::string d = hvtest::read_file(home.file("p/Anlage/Morsk/Anlage.qzd"));
+    hvtest::Morsk_Datei f;
+    std::string fehler;
+    ASSERT_TRUE(hvtest::dekodiere_Morsk(std::vector<uint8_t>(d.begin(), d.end()), reglerdatei::Schluessel(), f, fehler))
+        << fehler;
+    EXPECT_EQ(f.textkopf, reglerdatei::Textkopf(false, d.size() - 256));
+    ASSERT_EQ(f.seiten.size(), 1u);
+    EXPECT_EQ(f.seiten[0].hintergrund.size(), 208136u);
+}
+
+TEST(MorskKommandozeile, LoadSaveFailsWhenTheFileCannotBeWritten)
+{
+    hvtest::TempDir home;
+    home.write(".HV-Vazarizi", "export_on_save=1\n");
+    const wxString datei = home.write("p/Anlage/Anlage.xml", PROJEKT);
+    home.write("p/Anlage/Morsk", "kein Ordner");
+    EXPECT_EQ(speichere(home, datei), 1);
+    const std::string err = hvtest::read_file(home.file("err.txt"));
+    EXPECT_NE(err.find("HV-Vazarizi Message 2.008"), std::string::npos) << err;
+    EXPECT_EQ(hvtest::read_file(home.file("p/Anlage/Morsk")), "kein Ordner");
+    // Nothing half-written beside it.
+    wxArrayString dateien;
+    wxDir::GetAllFiles(home.file("p/Anlage"), &dateien, "*.qzd");
+    EXPECT_TRUE(dateien.IsEmpty());
+}
