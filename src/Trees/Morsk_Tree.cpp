@@ -9,9 +9,9 @@
 #include "Objekt/Qztech_Sel_File.h"
 #include "Objekt/wiz_accept_Obj.h"
 #include "Trees/Baumregister.h"
+#include "Trees/Beschreibungszeile.h"
 #include "Trees/Vorlagenbindung.h"
 #include "registry/Registry.h"
-#include <wx/tokenzr.h>
 
 namespace {
 struct Registrierung
@@ -21,38 +21,12 @@ struct Registrierung
         registriere_Baum(3, [](wxWindow* parent, TreeVerwaltung* v) -> myTrees* { return new Morsk_Tree(parent, v); });
     }
 } registrierung;
-// The fields of a description line; the name is looked up in the
-// controller's catalog and stays as it is without a translation.
-struct Beschreibungszeile
-{
-    int index = 0;
-    wxString spalte3;
-    int gruppe = 0;
-    wxString name;
-};
-
-// Consumes the line: whatever is not hex keeps its default 0.
+// Consumes the line.
 Beschreibungszeile zerlege(wxString& line)
 {
-    Beschreibungszeile d;
-    const wxArrayString s = wxStringTokenize(line, "\t", wxTOKEN_RET_EMPTY_ALL);
-    int hi = 0, lo = 0;
-    if (s.size() > 1 && parse_hex_byte(s[1].Mid(0, 2), &hi) && parse_hex_byte(s[1].Mid(2, 2), &lo))
-        d.index = hi * 256 + lo;
-    if (s.size() > 2)
-        d.spalte3 = s[2];
-    if (s.size() > 3 && !s[3].empty())
-        parse_hex_digit(s[3][0], &d.gruppe);
-    d.name = wxGetTranslation(line.AfterLast('\t'), "Qztech");
+    Beschreibungszeile d = lies_Beschreibungszeile(line);
     line.clear();
     return d;
-}
-
-// The lock flag: 1 locks, anything else (also a field without digits) does not.
-int sperrflag(const wxString& spalte)
-{
-    long k = 0;
-    return spalte.ToLong(&k) && k == 1 ? 1 : 0;
 }
 
 Gruppe_Obj* sammelgruppe(Gruppe_Obj** groups, int g)
@@ -139,7 +113,7 @@ void Morsk_Tree::add_Wert_Item(wxString& line, wxString text, int node, int subi
                                wxTreeItemId parent, bool set_text, CAN_Qztech_Obj** out, int dat_numb, int fkt_id)
 {
     const Beschreibungszeile d = zerlege(line);
-    const int k = sperrflag(d.spalte3);
+    const int k = lies_Sperrflag(d.spalte3);
     auto* wert = new CAN_Qztech_Obj(node, d.index, subindex, prefix + ": " + text + " " + d.name, k * 10, dev_id, 0,
                                     d.name, dat_numb, fkt_id, -1);
     if (set_text) {
@@ -156,7 +130,7 @@ void Morsk_Tree::add_Parameter_Group(wxString& line, int node, int subindex, int
                                      int dat_numb, int fkt_id, int fkt_typ)
 {
     const Beschreibungszeile d = zerlege(line);
-    const int k = sperrflag(d.spalte3);
+    const int k = lies_Sperrflag(d.spalte3);
     const wxString P = param == -1 ? d.name : d.name + wxString::Format(" %d", param);
     const wxString B = uebersetzt("Bezeichnung");
     const wxString W = uebersetzt("Wert");
