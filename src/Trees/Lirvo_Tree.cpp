@@ -12,6 +12,7 @@
 #include "Basis/uebersetzt.h"
 #include "Verschlusselung/CryptTextFile.h"
 #include "Trees/Baumregister.h"
+#include "Trees/Beschreibungszeile.h"
 #include "Trees/Vorlagenbindung.h"
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
@@ -42,36 +43,6 @@ LinkObj* Verweis(const char* name, int sondertype)
     LinkObj* l = LinkObj::LinkObj_named(uebersetzt(name));
     l->Sondertype = sondertype;
     return l;
-}
-
-// The columns of a definition line.
-struct Definitionszeile
-{
-    int index = 0;
-    wxString spalte3;
-    int gruppe = 0;
-    wxString name;
-};
-
-Definitionszeile lies_Zeile(const wxString& line)
-{
-    Definitionszeile d;
-    const wxArrayString s = wxStringTokenize(line, "\t", wxTOKEN_RET_EMPTY_ALL);
-    int hi = 0, lo = 0;
-    if (s.size() > 1 && parse_hex_byte(s[1].Mid(0, 2), &hi) && parse_hex_byte(s[1].Mid(2, 2), &lo))
-        d.index = hi * 256 + lo;
-    if (s.size() > 2)
-        d.spalte3 = s[2];
-    if (s.size() > 3 && !s[3].empty())
-        parse_hex_digit(s[3][0], &d.gruppe);
-    d.name = wxGetTranslation(line.AfterLast('\t'), "Qztech");
-    return d;
-}
-
-int sperrflag(const wxString& spalte)
-{
-    long k = 0;
-    return spalte.ToLong(&k) && k == 1 ? 1 : 0;
 }
 
 }  // namespace
@@ -226,8 +197,8 @@ void Lirvo_Tree::add_Wert_Item(wxString line, wxString text, int node, int subin
                                wxString prefix, wxTreeItemId parent, bool set_text, CAN_Obj** out,
                                int dat_numb, int fkt_id)
 {
-    const Definitionszeile d = lies_Zeile(line);
-    const int k = sperrflag(d.spalte3);
+    const Beschreibungszeile d = lies_Beschreibungszeile(line);
+    const int k = lies_Sperrflag(d.spalte3);
     auto* wert = new CAN_Obj(node, d.index, subindex, prefix + ": " + text + " " + d.name, k * 10,
                              dev_id, 0, d.name, dat_numb, fkt_id, -1);
     if (set_text)
@@ -242,8 +213,8 @@ void Lirvo_Tree::add_Parameter_Group(wxString line, int node, int subindex, int 
                                      Gruppe_Obj** groups, int param, int dat_numb, int fkt_id,
                                      int fkt_typ)
 {
-    const Definitionszeile d = lies_Zeile(line);
-    const int k = sperrflag(d.spalte3);
+    const Beschreibungszeile d = lies_Beschreibungszeile(line);
+    const int k = lies_Sperrflag(d.spalte3);
     const wxString P = param == -1 ? d.name : d.name + wxString::Format(" %d", param);
     const wxString B = uebersetzt("Bezeichnung");
     const wxString W = uebersetzt("Wert");
@@ -296,7 +267,7 @@ void Lirvo_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int 
 {
     if (m_typ == 6)
         return;
-    Definitionszeile d = lies_Zeile(line);
+    Beschreibungszeile d = lies_Beschreibungszeile(line);
     int zeile = 0;
     if (!d.spalte3.empty())
         parse_hex_digit(d.spalte3[0], &zeile);

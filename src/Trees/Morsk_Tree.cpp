@@ -9,6 +9,7 @@
 #include "Objekt/Qztech_Sel_File.h"
 #include "Objekt/wiz_accept_Obj.h"
 #include "Trees/Baumregister.h"
+#include "Trees/Beschreibungszeile.h"
 #include "Trees/Vorlagenbindung.h"
 #include "registry/Registry.h"
 
@@ -20,6 +21,19 @@ struct Registrierung
         registriere_Baum(3, [](wxWindow* parent, TreeVerwaltung* v) -> myTrees* { return new Morsk_Tree(parent, v); });
     }
 } registrierung;
+// Consumes the line.
+Beschreibungszeile zerlege(wxString& line)
+{
+    Beschreibungszeile d = lies_Beschreibungszeile(line);
+    line.clear();
+    return d;
+}
+
+Gruppe_Obj* sammelgruppe(Gruppe_Obj** groups, int g)
+{
+    return g > 0 && groups ? groups[g - 1] : nullptr;
+}
+
 }  // namespace
 
 Morsk_Tree::Morsk_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : myTrees(parent, verwaltung)
@@ -93,4 +107,103 @@ void Morsk_Tree::add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, 
         return;
     add_Symbol_Item(group->get_Childs(), can_subindex, can_knoten, dat_numb, dev_id, fkt_id, fkt_typ);
     AppendItem(parent, Vorlagentext(location), 28, 28, group);
+}
+
+void Morsk_Tree::add_Wert_Item(wxString& line, wxString text, int node, int subindex, int dev_id, wxString prefix,
+                               wxTreeItemId parent, bool set_text, CAN_Qztech_Obj** out, int dat_numb, int fkt_id)
+{
+    const Beschreibungszeile d = zerlege(line);
+    const int k = lies_Sperrflag(d.spalte3);
+    auto* wert = new CAN_Qztech_Obj(node, d.index, subindex, prefix + ": " + text + " " + d.name, k * 10, dev_id, 0,
+                                    d.name, dat_numb, fkt_id, -1);
+    if (set_text) {
+        wert->set_Sondertype(100);
+        wert->Text = text.empty() ? d.name : text;
+    }
+    AppendItem(parent, text + " " + d.name, 3 + 2 * k, 3 + 2 * k, wert);
+    if (out)
+        *out = wert;
+}
+
+void Morsk_Tree::add_Parameter_Group(wxString& line, int node, int subindex, int dev_id, wxString prefix,
+                                     wxTreeItemId parent, bool with_designation, Gruppe_Obj** groups, int param,
+                                     int dat_numb, int fkt_id, int fkt_typ)
+{
+    const Beschreibungszeile d = zerlege(line);
+    const int k = lies_Sperrflag(d.spalte3);
+    const wxString P = param == -1 ? d.name : d.name + wxString::Format(" %d", param);
+    const wxString B = uebersetzt("Bezeichnung");
+    const wxString W = uebersetzt("Wert");
+
+    auto* gruppe = new Gruppe_Obj("grp_par");
+    gruppe->set_IsTemp(2);
+    auto* label = new CAN_Qztech_Text(P + " " + B);
+    label->Text = P;
+    label->set_Sondertype(100);
+    auto* wert =
+        new CAN_Qztech_Obj(node, d.index, subindex, prefix + " " + P, k * 10, dev_id, 0, P, dat_numb, fkt_id, fkt_typ);
+    wert->save_Position();
+    label->save_Position();
+    Gruppe_Obj* sammler = sammelgruppe(groups, d.gruppe);
+    if (sammler) {
+        const int n = sammler->count_Childs();
+        wert->move_by(400, 20 * n + 15, false);
+        label->move_by(10, 20 * n + 15, false);
+    }
+    auto* rechts = new CAN_Qztech_Obj(*wert);
+    rechts->align = 1;
+    gruppe->add_Child(rechts, false);
+    gruppe->add_Child(label, false);
+    gruppe->update_bounds();
+    if (sammler)
+        sammler->add_Child(gruppe->clone(), false);
+    // The tree's own group shows label and value on its first row.
+    rechts->move_by(400, 10, false);
+    label->move_by(10, 10, false);
+    gruppe->update_bounds();
+
+    const wxTreeItemId item = AppendItem(parent, P, 3 + 2 * k, 3 + 2 * k, wert);
+    AppendItem(item, label->get_Bezeichnung(), 2, 2, label->clone());
+    if (with_designation) {
+        auto* bez = new CAN_Qztech_Obj(node, d.index + 0x1000, subindex, prefix + " " + P + " " + B, 10, dev_id, 0,
+                                       d.name, dat_numb, fkt_id, fkt_typ);
+        bez->Text = d.name;
+        bez->set_Sondertype(100);
+        AppendItem(item, P + " " + B, 5, 5, bez);
+    }
+    auto* wert_kopie = new CAN_Qztech_Obj(*wert);
+    wert_kopie->set_next(nullptr);
+    AppendItem(item, P + " " + W, 3 + 2 * k, 3 + 2 * k, wert_kopie);
+    AppendItem(item, P, 27, 27, gruppe);
+}
+
+void Morsk_Tree::add_Schalter_Item(wxString& line, wxString& text2, int node, int subindex, int dev_id, wxString prefix,
+                                   wxTreeItemId parent, Gruppe_Obj** groups, void*, int m_typ, int dat_numb, int fkt_id,
+                                   int fkt_typ)
+{
+    Beschreibungszeile d = zerlege(line);
+    int zeile = 0;
+    if (!d.spalte3.empty())
+        parse_hex_digit(d.spalte3[0], &zeile);
+    // The controller shows at most 31 characters on a button.
+    if (d.name.length() > 31)
+        d.name.Truncate(31);
+    if (text2.length() > 31)
+        text2.Truncate(31);
+    const bool zwei_zustaende = m_typ != 1 && m_typ != 6;
+    auto* knopf = new Button_Obj_Morsk(node, d.index, subindex, prefix + " " + d.name, 0, dev_id, m_typ, dat_numb,
+                                       fkt_id, fkt_typ);
+    knopf->Text = d.name;
+    if (zwei_zustaende)
+        knopf->set_Text2(text2);
+    knopf->save_Position();
+    Gruppe_Obj* sammler = sammelgruppe(groups, d.gruppe);
+    if (sammler)
+        knopf->move_by(90, 15 * zeile + 20 * sammler->count_Childs() + 15, false);
+    AppendItem(parent, knopf->Text, 25, 25, knopf);
+    // A two-state switch also gets its ready-made switch group (the button
+    // with an on/off picture); it joins here once the value-dependent picture
+    // class exists.
+    if (sammler)
+        sammler->add_Child(new Button_Obj_Morsk(*knopf), false);
 }

@@ -5,6 +5,8 @@
 // the values and switches of imported controller data.
 #include "Trees/myTrees.h"
 
+class CAN_Qztech_Obj;
+
 class Morsk_Tree : public myTrees
 {
 public:
@@ -28,6 +30,19 @@ public:
     // group. Nothing happens for a null group.
     void add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, wxTreeItemId parent, int dat_numb,
                            int can_knoten, int can_subindex, int fkt_id, int fkt_typ, int dev_id);
+
+    // Items of one line of the controller's bus-object description file
+    // (tab-separated: code, index as four hex digits, lock flag or row, group
+    // number, ..., name). `groups` are the import's collecting groups; group
+    // number g puts a copy into groups[g - 1].
+    void add_Wert_Item(wxString& line, wxString text, int node, int subindex, int dev_id, wxString prefix,
+                       wxTreeItemId parent, bool set_text, CAN_Qztech_Obj** out, int dat_numb, int fkt_id);
+    void add_Parameter_Group(wxString& line, int node, int subindex, int dev_id, wxString prefix, wxTreeItemId parent,
+                             bool with_designation, Gruppe_Obj** groups, int param, int dat_numb, int fkt_id,
+                             int fkt_typ);
+    void add_Schalter_Item(wxString& line, wxString& text2, int node, int subindex, int dev_id, wxString prefix,
+                           wxTreeItemId parent, Gruppe_Obj** groups, void* unbenutzt, int m_typ, int dat_numb,
+                           int fkt_id, int fkt_typ);
 
 private:
     wxTreeItemId append(const wxTreeItemId& parent, Objekt* prototyp, int bild);

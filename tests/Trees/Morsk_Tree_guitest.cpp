@@ -248,3 +248,269 @@ TEST_F(MorskBaum, FunctionModelGetsControllerValuesAndButtons)
         EXPECT_EQ(b->Text2, art == 3 ? "Aus" : "");
     }
 }
+
+namespace {
+
+// The last child of a group, which is what the latest call collected.
+Objekt* letztes_Kind(const Gruppe_Obj& g)
+{
+    Objekt* o = g.get_Childs();
+    while (o && o->get_next())
+        o = o->get_next();
+    return o;
+}
+
+}  // namespace
+
+TEST_F(MorskBaum, ValueItemsFromDescriptionLines)
+{
+    struct Fall
+    {
+        const char* zeile;
+        const char* label;
+        bool text_flag;
+        int index, sperre, bild;
+        const char *item, *text;
+        int sondertype;
+    };
+    const Fall faelle[] = {
+        {"A\t0A1F\t1\t0\tVorlauf", "Eingang 1", false, 0x0A1F, 10, 5, "Eingang 1 Vorlauf", "XXX", 0},
+        {"A\t0a1f\t0\t0\tVorlauf", "Eingang 1", true, 0x0A1F, 0, 3, "Eingang 1 Vorlauf", "Eingang 1", 100},
+        {"A\t2010\t\t0\tRuecklauf", "", true, 0x2010, 0, 3, " Ruecklauf", "Ruecklauf", 100},
+        {"A\t2010\tx\t0\tRuecklauf", "E", false, 0x2010, 0, 3, "E Ruecklauf", "XXX", 0},
+    };
+    auto t = baum();
+    const wxTreeItemId root = t->GetRootItem();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        wxString zeile = f.zeile;
+        CAN_Qztech_Obj* out = nullptr;
+        t->add_Wert_Item(zeile, f.label, 5, 2, 140, "anlage.dat", root, f.text_flag, &out, 3, 7);
+        EXPECT_TRUE(zeile.empty());
+        const wxTreeItemId item = kinder(*t, root).back();
+        ASSERT_NE(out, nullptr);
+        EXPECT_EQ(t->get_Objekt(item), out);
+        EXPECT_EQ(t->GetItemText(item), f.item);
+        EXPECT_EQ(t->GetItemImage(item), f.bild);
+        EXPECT_EQ(out->can_knoten, 5);
+        EXPECT_EQ(out->can_index, f.index);
+        EXPECT_EQ(out->can_subindex, 2);
+        EXPECT_EQ(out->dev_id, 140);
+        EXPECT_EQ(out->dat_numb, 3);
+        EXPECT_EQ(out->fkt_id, 7);
+        EXPECT_EQ(out->fkt_typ, -1);
+        EXPECT_EQ(out->Sperre, f.sperre);
+        EXPECT_EQ(out->get_Bezeichnung(), wxString("anlage.dat: ") + f.item);
+        EXPECT_EQ(out->simple_bez, wxString(f.zeile).AfterLast('\t'));
+        EXPECT_EQ(out->Text, f.text);
+        EXPECT_EQ(out->get_Sondertype(), f.sondertype);
+    }
+    // Without an out parameter the item is still added.
+    wxString zeile = "A\t0001\t0\t0\tX";
+    t->add_Wert_Item(zeile, "L", 0, 0, 140, "d", root, false, nullptr, 0, 0);
+    EXPECT_EQ(t->GetItemText(kinder(*t, root).back()), "L X");
+}
+
+TEST_F(MorskBaum, ParameterGroupPlacesItsRowInTheCollectingGroup)
+{
+    auto t = baum();
+    const wxTreeItemId root = t->GetRootItem();
+    Gruppe_Obj sammel1("s1"), sammel2("s2");
+    for (int i = 0; i < 3; ++i)
+        sammel2.add_Child(new CAN_Qztech_Text("x"), true);
+    Gruppe_Obj* gruppen[2] = {&sammel1, &sammel2};
+    wxString zeile = "P\t0123\t0\t2\tSollwert";
+    t->add_Parameter_Group(zeile, 5, 1, 140, "anlage.dat: HK", root, true, gruppen, -1, 4, 6, 8);
+    EXPECT_TRUE(zeile.empty());
+
+    const wxTreeItemId item = kinder(*t, root).back();
+    EXPECT_EQ(t->GetItemText(item), "Sollwert");
+    EXPECT_EQ(t->GetItemImage(item), 3);
+    EXPECT_EQ(texte(*t, item),
+              (std::vector<wxString>{"Sollwert Bezeichnung", "Sollwert Bezeichnung", "Sollwert Wert", "Sollwert"}));
+    const auto unter = kinder(*t, item);
+    EXPECT_EQ((std::vector<int>{t->GetItemImage(unter[0]), t->GetItemImage(unter[1]), t->GetItemImage(unter[2]),
+                                t->GetItemImage(unter[3])}),
+              (std::vector<int>{2, 5, 3, 27}));
+
+    auto* v = dynamic_cast<CAN_Qztech_Obj*>(t->get_Objekt(item));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->get_Bezeichnung(), "anlage.dat: HK Sollwert");
+    EXPECT_EQ(v->simple_bez, "Sollwert");
+    EXPECT_EQ((std::vector<int>{v->can_knoten, v->can_index, v->can_subindex, v->dev_id, v->dat_numb, v->fkt_id,
+                                v->fkt_typ, v->Sperre}),
+              (std::vector<int>{5, 0x0123, 1, 140, 4, 6, 8, 0}));
+    EXPECT_EQ((std::vector<int>{v->x_l, v->y_o}), (std::vector<int>{400, 75}));
+
+    auto* label = dynamic_cast<CAN_Qztech_Text*>(t->get_Objekt(unter[0]));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->get_Bezeichnung(), "Sollwert Bezeichnung");
+    EXPECT_EQ(label->Text, "Sollwert");
+    EXPECT_EQ(label->get_Sondertype(), 100);
+
+    auto* bez = dynamic_cast<CAN_Qztech_Obj*>(t->get_Objekt(unter[1]));
+    ASSERT_NE(bez, nullptr);
+    EXPECT_EQ(bez->can_index, 0x1123);
+    EXPECT_EQ(bez->Sperre, 10);
+    EXPECT_EQ(bez->get_Bezeichnung(), "anlage.dat: HK Sollwert Bezeichnung");
+    EXPECT_EQ(bez->simple_bez, "Sollwert");
+    EXPECT_EQ(bez->Text, "Sollwert");
+    EXPECT_EQ(bez->get_Sondertype(), 100);
+
+    auto* wert = dynamic_cast<CAN_Qztech_Obj*>(t->get_Objekt(unter[2]));
+    ASSERT_NE(wert, nullptr);
+    EXPECT_NE(wert, v);
+    EXPECT_EQ((std::vector<int>{wert->x_l, wert->y_o, wert->can_index}), (std::vector<int>{400, 75, 0x0123}));
+
+    auto* g = dynamic_cast<Gruppe_Obj*>(t->get_Objekt(unter[3]));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->get_Bezeichnung(), "grp_par");
+    EXPECT_EQ(g->IsTemp, 2);
+    // Inside the group the value (right-aligned) comes before the label, both on the first row.
+    auto* g_wert = dynamic_cast<CAN_Qztech_Obj*>(g->get_Childs());
+    ASSERT_NE(g_wert, nullptr);
+    EXPECT_EQ(g_wert->align, 1);
+    EXPECT_EQ((std::vector<int>{g_wert->x_l, g_wert->y_o}), (std::vector<int>{400, 10}));
+    auto* g_label = dynamic_cast<CAN_Qztech_Text*>(g_wert->get_next());
+    ASSERT_NE(g_label, nullptr);
+    EXPECT_EQ((std::vector<int>{g_label->x_l, g_label->y_o}), (std::vector<int>{10, 10}));
+    EXPECT_EQ(g_label->get_next(), nullptr);
+
+    // The collecting group's copy holds the row below its three children.
+    ASSERT_EQ(sammel2.count_Childs(), 4);
+    EXPECT_EQ(sammel1.count_Childs(), 0);
+    auto* kopie = dynamic_cast<Gruppe_Obj*>(letztes_Kind(sammel2));
+    ASSERT_NE(kopie, nullptr);
+    ASSERT_NE(kopie, g);
+    EXPECT_EQ(kopie->IsTemp, 2);
+    auto* k_wert = dynamic_cast<CAN_Qztech_Obj*>(kopie->get_Childs());
+    ASSERT_NE(k_wert, nullptr);
+    EXPECT_NE(k_wert, g_wert);
+    EXPECT_EQ(k_wert->align, 1);
+    EXPECT_EQ((std::vector<int>{k_wert->x_l, k_wert->y_o}), (std::vector<int>{400, 75}));
+    Objekt* k_label = k_wert->get_next();
+    ASSERT_NE(k_label, nullptr);
+    EXPECT_EQ((std::vector<int>{k_label->x_l, k_label->y_o}), (std::vector<int>{10, 75}));
+}
+
+TEST_F(MorskBaum, NumberedParameterWithoutGroupOrDesignation)
+{
+    auto t = baum();
+    const wxTreeItemId root = t->GetRootItem();
+    Gruppe_Obj sammel("s");
+    Gruppe_Obj* gruppen[1] = {&sammel};
+    wxString zeile = "P\t0123\t1\t0\tSollwert";
+    t->add_Parameter_Group(zeile, 5, 1, 140, "pre", root, false, gruppen, 2, 4, 6, 8);
+    const wxTreeItemId item = kinder(*t, root).back();
+    EXPECT_EQ(t->GetItemText(item), "Sollwert 2");
+    EXPECT_EQ(t->GetItemImage(item), 5);
+    EXPECT_EQ(texte(*t, item), (std::vector<wxString>{"Sollwert 2 Bezeichnung", "Sollwert 2 Wert", "Sollwert 2"}));
+    EXPECT_EQ(t->GetItemImage(kinder(*t, item)[1]), 5);
+    auto* v = dynamic_cast<CAN_Qztech_Obj*>(t->get_Objekt(item));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Sperre, 10);
+    EXPECT_EQ(v->get_Bezeichnung(), "pre Sollwert 2");
+    EXPECT_EQ(v->simple_bez, "Sollwert 2");
+    // Without a collecting group the value keeps its place.
+    EXPECT_EQ((std::vector<int>{v->x_l, v->y_o}), (std::vector<int>{0, 0}));
+    EXPECT_EQ(sammel.count_Childs(), 0);
+}
+
+TEST_F(MorskBaum, SwitchItemsFromDescriptionLines)
+{
+    struct Fall
+    {
+        int m_typ;
+        int gruppe;
+        bool zweiter_text;
+    };
+    const Fall faelle[] = {{3, 1, true}, {1, 1, false}, {6, 0, false}, {4, 0, true}};
+    const wxString lang_name(wxUniChar('S'), 40);
+    const wxString kurz_name(wxUniChar('S'), 31);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.m_typ);
+        auto t = baum();
+        const wxTreeItemId root = t->GetRootItem();
+        const size_t vorher = kinder(*t, root).size();
+        Gruppe_Obj sammel("s");
+        for (int i = 0; i < 4; ++i)
+            sammel.add_Child(new CAN_Qztech_Text("x"), true);
+        Gruppe_Obj* gruppen[1] = {&sammel};
+        wxString zeile = wxString::Format("S\t2a00\t2\t%d\t", f.gruppe) + lang_name;
+        wxString text2(wxUniChar('E'), 40);
+        t->add_Schalter_Item(zeile, text2, 5, 1, 140, "pre", root, gruppen, nullptr, f.m_typ, 4, 6, 8);
+        EXPECT_TRUE(zeile.empty());
+        EXPECT_EQ(text2, wxString(wxUniChar('E'), 31));
+        // Only the button item: the switch group waits for the value-dependent picture.
+        const auto top = kinder(*t, root);
+        ASSERT_EQ(top.size(), vorher + 1);
+        auto* b = dynamic_cast<Button_Obj_Morsk*>(t->get_Objekt(top.back()));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(t->GetItemText(top.back()), kurz_name);
+        EXPECT_EQ(t->GetItemImage(top.back()), 25);
+        EXPECT_EQ(b->Text, kurz_name);
+        EXPECT_EQ(b->get_Bezeichnung(), "pre " + kurz_name);
+        EXPECT_EQ(b->Text2, f.zweiter_text ? text2 : wxString());
+        EXPECT_EQ((std::vector<int>{b->can_knoten, b->can_index, b->can_subindex, b->dev_id, b->m_typ, b->dat_numb,
+                                    b->fkt_id, b->fkt_typ, b->Sperre}),
+                  (std::vector<int>{5, 0x2A00, 1, 140, f.m_typ, 4, 6, 8, 0}));
+        // Row 2 below four collected children: 15 x 2 + 20 x 4 + 15.
+        const std::vector<int> ort = f.gruppe ? std::vector<int>{90, 125} : std::vector<int>{0, 0};
+        EXPECT_EQ((std::vector<int>{b->x_l, b->y_o}), ort);
+        ASSERT_EQ(sammel.count_Childs(), f.gruppe ? 5 : 4);
+        if (f.gruppe) {
+            auto* kopie = dynamic_cast<Button_Obj_Morsk*>(letztes_Kind(sammel));
+            ASSERT_NE(kopie, nullptr);
+            EXPECT_NE(kopie, b);
+            EXPECT_EQ(kopie->Text, kurz_name);
+            EXPECT_EQ(kopie->Text2, b->Text2);
+            EXPECT_EQ((std::vector<int>{kopie->x_l, kopie->y_o, kopie->m_typ}), (std::vector<int>{90, 125, f.m_typ}));
+        }
+    }
+}
+
+TEST(Button_Obj_Morsk_Kopie, TakesEveryFieldAndOwnsItsTexts)
+{
+    Button_Obj_Morsk b(5, 0x2010, 2, "B", 10, 140, 3, 4, 6, 8);
+    b.Text = "Ein";
+    b.Text2 = "Aus";
+    b.VorText = "v";
+    b.NachText = "n";
+    b.m_button1_farbe1 = wxColour(1, 2, 3);
+    b.m_button2_farbe2 = wxColour(4, 5, 6);
+    b.set_farbschema(2);
+    b.align_aktiv = 0;
+    b.font_aktiv = 3;
+    b.font_colour_aktiv = 7;
+    b.auto_text = 1;
+    b.set_Sondertype(100);
+    b.simple_bez = "kurz";
+    b.save_Position();
+    b.move_by(30, 40, false);
+    Button_Obj_Morsk nachbar;
+    b.set_next(&nachbar);
+
+    Button_Obj_Morsk k(b);
+    b.Text = "x";
+    b.Text2 = "y";
+    EXPECT_EQ(k.Text, "Ein");
+    EXPECT_EQ(k.Text2, "Aus");
+    EXPECT_EQ(k.VorText, "v");
+    EXPECT_EQ(k.NachText, "n");
+    EXPECT_EQ(k.m_button1_farbe1, wxColour(1, 2, 3));
+    EXPECT_EQ(k.m_button2_farbe2, wxColour(4, 5, 6));
+    EXPECT_EQ((std::vector<int>{k.get_farbschema(), k.align_aktiv, k.font_aktiv, k.font_colour_aktiv, k.auto_text,
+                                k.m_typ, k.get_Sondertype(), k.Sperre, k.x_l, k.y_o, k.x_r, k.y_u}),
+              (std::vector<int>{2, 0, 3, 7, 1, 3, 100, 10, 30, 40, 280, 70}));
+    EXPECT_EQ((std::vector<int>{k.can_knoten, k.can_index, k.can_subindex, k.dev_id, k.dat_numb, k.fkt_id, k.fkt_typ}),
+              (std::vector<int>{5, 0x2010, 2, 140, 4, 6, 8}));
+    EXPECT_EQ(k.get_Bezeichnung(), "B");
+    EXPECT_EQ(k.simple_bez, "kurz");
+    EXPECT_EQ(k.get_next(), &nachbar);
+    // A group takes the copy on its own.
+    Gruppe_Obj g("g");
+    auto* kopie = new Button_Obj_Morsk(b);
+    g.add_Child(kopie, true);
+    EXPECT_EQ(kopie->get_next(), nullptr);
+    b.set_next(nullptr);
+}

@@ -1,0 +1,25 @@
+#include "Trees/Beschreibungszeile.h"
+#include "Trees/myTrees.h"
+#include <wx/intl.h>
+#include <wx/tokenzr.h>
+
+Beschreibungszeile lies_Beschreibungszeile(const wxString& line)
+{
+    Beschreibungszeile d;
+    const wxArrayString s = wxStringTokenize(line, "\t", wxTOKEN_RET_EMPTY_ALL);
+    int hi = 0, lo = 0;
+    if (s.size() > 1 && parse_hex_byte(s[1].Mid(0, 2), &hi) && parse_hex_byte(s[1].Mid(2, 2), &lo))
+        d.index = hi * 256 + lo;
+    if (s.size() > 2)
+        d.spalte3 = s[2];
+    if (s.size() > 3 && !s[3].empty())
+        parse_hex_digit(s[3][0], &d.gruppe);
+    d.name = wxGetTranslation(line.AfterLast('\t'), "Qztech");
+    return d;
+}
+
+int lies_Sperrflag(const wxString& spalte)
+{
+    long k = 0;
+    return spalte.ToLong(&k) && k == 1 ? 1 : 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The fields of one line of the bus-object description files, as the touch
+// and controller trees read it for the imported controller data
+// (tab-separated: code, index as four hex digits, lock flag or row, group
+// number, ..., name).
+#include <wx/string.h>
+
+struct Beschreibungszeile
+{
+    int index = 0;     // high byte x 256 + low byte; 0 when not hex
+    wxString spalte3;  // lock flag or row, as it stands
+    int gruppe = 0;    // the first character of the fourth field as a hex digit; 0 when none
+    wxString name;     // the text after the last tab, through the "Qztech" catalog
+};
+
+Beschreibungszeile lies_Beschreibungszeile(const wxString& line);
+// The lock flag: 1 locks, anything else (also a field without digits) does not.
+int lies_Sperrflag(const wxString& spalte);
