@@ -177,7 +177,7 @@ bool LirvoApp::start_single_instance()
     }
 
     IPCHandlers handlers;
-    handlers.busy = [this]() { return wxDynamicCast(GetTopWindow(), wxFrame) && modal_hook.count > 0; };
+    handlers.busy = [this]() { return dynamic_cast<wxFrame*>(GetTopWindow()) && modal_hook.count > 0; };
     handlers.deliver = [this](const wxArrayString& files) {
         for (const wxString& f : files)
             pending_files.Add(f);
@@ -187,7 +187,7 @@ bool LirvoApp::start_single_instance()
         }
     };
     handlers.raise = [this]() {
-        if (wxFrame* frame = wxDynamicCast(GetTopWindow(), wxFrame)) {
+        if (wxFrame* frame = dynamic_cast<wxFrame*>(GetTopWindow())) {
             frame->Iconize(false);
             frame->Raise();
         }

@@ -476,7 +476,7 @@ void LirvoApp::on_open_files(wxCommandEvent&)
     // Before the start-up's preloading the files wait for it (it opens them).
     if (!preloading_pending)
         open_pending_files();
-    if (wxFrame* frame = wxDynamicCast(GetTopWindow(), wxFrame)) {
+    if (wxFrame* frame = dynamic_cast<wxFrame*>(GetTopWindow())) {
         frame->Iconize(false);
         frame->Raise();
     }

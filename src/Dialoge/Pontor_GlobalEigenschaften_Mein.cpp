@@ -194,7 +194,7 @@ void Pontor_GlobalEigenschaften_Mein::on_Grafikpfad_amQuendel(wxCommandEvent&)
 void Pontor_GlobalEigenschaften_Mein::on_Aufloesung_verlassen(wxFocusEvent& event)
 {
     event.Skip();
-    auto* feld = wxDynamicCast(event.GetEventObject(), wxTextCtrl);
+    auto* feld = dynamic_cast<wxTextCtrl*>(event.GetEventObject());
     if (!feld || (feld->IsEmpty() && !feld->IsModified()))
         return;
     // The validator refuses what cannot be typed; what is typed may still lie

@@ -9,7 +9,7 @@ namespace {
 wxGenericProgressDialog* offener_Dialog()
 {
     for (wxWindow* w : wxTopLevelWindows)
-        if (auto* d = wxDynamicCast(w, wxGenericProgressDialog))
+        if (auto* d = dynamic_cast<wxGenericProgressDialog*>(w))
             return d;
     return nullptr;
 }

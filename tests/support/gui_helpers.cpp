@@ -19,7 +19,7 @@ void pump_events(int rounds)
 bool give_focus(wxWindow* window)
 {
     for (int i = 0; i < 100; ++i) {
-        if (wxTopLevelWindow* oben = wxDynamicCast(wxGetTopLevelParent(window), wxTopLevelWindow))
+        if (wxTopLevelWindow* oben = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window)))
             oben->Raise();
         window->SetFocus();
         pump_events(2);

@@ -155,7 +155,7 @@ TEST_F(Tastenfilter, UndoAndPasteInTheShapeDialogLeaveTheEditedRectangleAlive)
     const int gezaehlt = mit_offenem_Dialog([&](wxDialog* dialog) {
         druecke({'z', wxMOD_CONTROL});
         druecke({'v', wxMOD_CONTROL});
-        auto* schatten = wxDynamicCast(wxWindow::FindWindowByLabel("Schatten anzeigen", dialog), wxCheckBox);
+        auto* schatten = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByLabel("Schatten anzeigen", dialog));
         ASSERT_TRUE(schatten);
         schatten->SetValue(true);
         wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
