@@ -230,6 +230,31 @@ bool Anzeigeseite::is_selectable(Objekt* obj)
     return obj->get_Selectable() != 0 || (u && u->is_Werkzeug_an(Seitenumgebung::ALLE_SELEKTIERBAR));
 }
 
+// What most page classes draw: the shared layers, with the grid tool's state.
+void Anzeigeseite::redraw_all(bool shift, bool flag)
+{
+    if (projekt)
+        if (Seitenumgebung* u = get_Umgebung())
+            zustand().Raster = u->is_Werkzeug_an(Seitenumgebung::RASTER);
+    draw_background_layer(shift);
+    draw_overlay_layer(shift, flag);
+}
+
+void Anzeigeseite::redraw_overlay(bool shift, bool flag)
+{
+    draw_overlay_layer(shift, flag);
+}
+
+void Anzeigeseite::draw_background_layer(bool shift)
+{
+    draw_background_standard(shift);
+}
+
+void Anzeigeseite::draw_overlay_layer(bool shift, bool flag)
+{
+    draw_overlay_standard(shift, flag);
+}
+
 void Anzeigeseite::draw_background_standard(bool shift)
 {
     wxBitmap& ebene = get_Hintergrund_Ebene();

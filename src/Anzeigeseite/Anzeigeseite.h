@@ -45,8 +45,8 @@ public:
     ObjVerzSchnittstelle* get_ObjVerz_Model() const override { return ObjVerz_Model; }
 
     // ---- page operations ----
-    virtual void redraw_all(bool shift, bool flag) = 0;
-    virtual void redraw_overlay(bool shift, bool flag) = 0;
+    virtual void redraw_all(bool shift, bool flag);
+    virtual void redraw_overlay(bool shift, bool flag);
     virtual void draw_thumbnail(bool rebuild) = 0;
     virtual int edit_properties(int id) = 0;
     virtual void show_page_menu(wxMenu& menu) = 0;
@@ -61,8 +61,8 @@ public:
     virtual std::vector<UebersetzbarerText>* get_translatable_name() { return nullptr; }
     virtual void set_translatable_name(std::vector<UebersetzbarerText>* texte);
     virtual void delete_selected();
-    virtual void draw_background_layer(bool shift) = 0;
-    virtual void draw_overlay_layer(bool shift, bool flag) = 0;
+    virtual void draw_background_layer(bool shift);
+    virtual void draw_overlay_layer(bool shift, bool flag);
     virtual void save_Format() {}
     virtual void update_links(Objekt* first, int seiten) {}
     virtual void add_new_Seite(const wxString& name) = 0;

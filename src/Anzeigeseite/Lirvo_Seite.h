@@ -48,10 +48,6 @@ public:
     void set_passwort(const wxString& p);
 
     // ---- drawing ----
-    void redraw_all(bool shift, bool flag) override;
-    void redraw_overlay(bool shift, bool flag) override;
-    void draw_background_layer(bool shift) override;
-    void draw_overlay_layer(bool shift, bool flag) override;
     void draw_thumbnail(bool rebuild) override;
     const wxBitmap& get_Hintergrund_Bitmap() const { return Hintergrundbild; }
 

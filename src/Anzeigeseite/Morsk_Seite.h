@@ -80,10 +80,6 @@ public:
     void set_Transparent(int t) { Transparent = t; }
 
     // ---- drawing ----
-    void redraw_all(bool shift, bool flag) override;
-    void redraw_overlay(bool shift, bool flag) override;
-    void draw_background_layer(bool shift) override;
-    void draw_overlay_layer(bool shift, bool flag) override;
     void draw_thumbnail(bool rebuild) override;
 
     // ---- element rules ----

@@ -26,30 +26,6 @@
 
 // ---- drawing ----
 
-void Morsk_Seite::redraw_all(bool shift, bool flag)
-{
-    if (projekt)
-        if (Seitenumgebung* u = get_Umgebung())
-            zustand().Raster = u->is_Werkzeug_an(Seitenumgebung::RASTER);
-    draw_background_layer(shift);
-    draw_overlay_layer(shift, flag);
-}
-
-void Morsk_Seite::redraw_overlay(bool shift, bool flag)
-{
-    draw_overlay_layer(shift, flag);
-}
-
-void Morsk_Seite::draw_background_layer(bool shift)
-{
-    draw_background_standard(shift);
-}
-
-void Morsk_Seite::draw_overlay_layer(bool shift, bool flag)
-{
-    draw_overlay_standard(shift, flag);
-}
-
 void Morsk_Seite::draw_thumbnail(bool rebuild)
 {
     // A run without a window shows no page list.
