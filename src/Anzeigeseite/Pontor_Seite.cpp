@@ -12,7 +12,6 @@
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
 #include "registry/Registry.h"
-#include <wx/dcmemory.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -135,24 +134,17 @@ void Pontor_Seite::set_Resolution(int breite, int hoehe, int transparent, const 
     breite = std::max(1, breite);
     hoehe = std::max(1, hoehe);
     set_Groesse(breite, hoehe);
-    wxImage weiss(breite, hoehe, false);
-    weiss.SetRGB(wxRect(0, 0, breite, hoehe), 255, 255, 255);
-    wxBitmap neu(weiss);
-    {
-        wxMemoryDC dc(neu);
-        if (transparent) {
-            const wxColour grau(192, 192, 192);
-            dc.SetPen(wxPen(grau, 1));
-            dc.SetBrush(wxBrush(grau));
-            for (int y = 0; y < hoehe; y += 10)
-                for (int x = (y / 10) % 2 == 0 ? 0 : 10; x < breite; x += 20)
-                    dc.DrawRectangle(x, y, 10, 10);
-        } else {
-            dc.SetPen(wxPen(farbe, 1));
-            dc.SetBrush(wxBrush(farbe));
-            dc.DrawRectangle(0, 0, breite, hoehe);
-        }
+    // Painted pixel by pixel: the squares and the colour stay exact.
+    wxImage bild(breite, hoehe, false);
+    bild.SetRGB(wxRect(0, 0, breite, hoehe), 255, 255, 255);
+    if (transparent) {
+        for (int y = 0; y < hoehe; y += 10)
+            for (int x = (y / 10) % 2 == 0 ? 0 : 10; x < breite; x += 20)
+                bild.SetRGB(wxRect(x, y, std::min(10, breite - x), std::min(10, hoehe - y)), 192, 192, 192);
+    } else {
+        bild.SetRGB(wxRect(0, 0, breite, hoehe), farbe.Red(), farbe.Green(), farbe.Blue());
     }
+    const wxBitmap neu(bild);
     Hintergrundbild = neu;
 }
 

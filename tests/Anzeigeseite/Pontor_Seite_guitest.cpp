@@ -187,13 +187,15 @@ TEST_F(PontorSeite, CapacityFromTheSetting)
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 5.007");
     EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Es können maximal 2 Objekte eingefügt werden!"));
 
+    // "0": an empty page takes texts and shapes but no bus object.
     reg.write_string("max_anz_element_Pontor_Seite", "0");
+    Pontor_Seite* leer = neue_Seite(100, 100);
     Pontor_Obj text;
     Rectangle_Obj rechteck;
-    EXPECT_TRUE(s->can_add_element(&text));
-    EXPECT_TRUE(s->can_add_element(&rechteck));
+    EXPECT_TRUE(leer->can_add_element(&text));
+    EXPECT_TRUE(leer->can_add_element(&rechteck));
     Button_Obj_Pontor knopf;
-    EXPECT_FALSE(s->can_add_element(&knopf));
+    EXPECT_FALSE(leer->can_add_element(&knopf));
 }
 
 TEST_F(PontorSeite, RefusedObjectsAreReportedByTheList)
@@ -237,7 +239,7 @@ TEST_F(PontorSeite, AdmissionAndConversions)
         {"value", new CAN_Pontor_Obj(), 1, nullptr},
         {"button", new Button_Obj_Pontor(), 1, nullptr},
         {"link", new PontorLinkObj(), 1, nullptr},
-        {"line", new Linie_Obj(), 1, nullptr},
+        {"line", new Linie_Obj("L"), 1, nullptr},
         {"picture 0", bild(0), 1, nullptr},
         {"picture 7", bild(7), 1, nullptr},
         {"picture 3", bild(3), 0, nullptr},
