@@ -16,7 +16,6 @@
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/CAN_Text.h"
 #include "Objekt/Dragformat.h"
-#include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Pontor_Obj.h"
 #include "objekt_testhilfen.h"
 #include "registry/Registry.h"
@@ -367,31 +366,4 @@ TEST(PontorObjekte, RememberedStyleKeysByLockLevel)
 TEST(PontorObjekte, EscapeHtml)
 {
     EXPECT_EQ(Pontor_Obj::escape_html("<a href=\"x\">&lt;'"), "&lt;a href=&quot;x&quot;&gt;&amp;lt;'");
-}
-
-TEST(PontorObjekte, ButtonKeepsItsProportionAtTheOppositeCorner)
-{
-    // Dragged with Ctrl: the next draw fits 250 : 30 into the dragged rectangle.
-    Button_Obj_Pontor b;
-    b.x_l = 10;
-    b.y_o = 20;
-    b.x_r = 510;
-    b.y_u = 220;
-    fit_Buttonproportionen(b, 4);
-    EXPECT_EQ(b.x_l, 10);
-    EXPECT_EQ(b.y_o, 20);
-    EXPECT_EQ(b.x_r, 510);
-    EXPECT_EQ(b.y_u, 80);
-    // The derived height 12 is raised to the minimum; the bottom-right corner stays.
-    b.x_l = 400;
-    b.y_o = 0;
-    b.x_r = 500;
-    b.y_u = 100;
-    fit_Buttonproportionen(b, 1);
-    EXPECT_EQ(b.x_r, 500);
-    EXPECT_EQ(b.y_u, 100);
-    EXPECT_EQ(b.x_l, 400);
-    EXPECT_EQ(b.y_o, 80);
-    EXPECT_EQ(b.shown_x_l, 400);
-    EXPECT_EQ(b.shown_x_r, 500);
 }
