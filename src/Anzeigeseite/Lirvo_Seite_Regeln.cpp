@@ -116,8 +116,6 @@ int Lirvo_Seite::check_element_supported(Objekt*& obj)
         return 0;
     if (dynamic_cast<Fremdobjekt*>(obj))
         return 1;  // kept as read, never shown
-    // The conversions of the other families' texts, values and buttons come
-    // with those families' classes.
     if (auto* pl = dynamic_cast<PontorLinkObj*>(obj)) {
         if (pl->get_Sondertype() != 0 || pl->get_Mode() != 0)
             return 0;
@@ -128,6 +126,8 @@ int Lirvo_Seite::check_element_supported(Objekt*& obj)
         obj = link;
         return 1;
     }
+    if (const int pontor = lirvo::aus_Pontor(obj); pontor >= 0)
+        return pontor;
     if (const int regler = lirvo::aus_Regler(obj); regler >= 0)
         return regler;
     if (lirvo::ist_Text(obj)) {

@@ -1,6 +1,8 @@
 #include "Anzeigeseite/Morsk_Klassen.h"
 #include "Objekt/Button_Obj_Lirvo.h"
 #include "Objekt/Button_Obj_Morsk.h"
+#include "Objekt/Button_Obj_Pontor.h"
+#include "Objekt/CAN_Pontor_Obj.h"
 #include "Objekt/CAN_Obj.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/CAN_Text.h"
@@ -61,9 +63,16 @@ bool Text_oder_frei(const Objekt* o)
 
 Objekt* umwandeln(Objekt* o)
 {
-    // The touch classes first: a value and a button are touch texts too.
+    // The touch and interface-device classes first: a value and a button
+    // are texts of their family too.
     if (auto* b = dynamic_cast<Button_Obj_Lirvo*>(o))
         return Button_Obj_Morsk::from_Lirvo(*b);
+    if (auto* b = dynamic_cast<Button_Obj_Pontor*>(o))
+        return Button_Obj_Morsk::from_Pontor(*b);
+    if (auto* w = dynamic_cast<CAN_Pontor_Obj*>(o))
+        return Text_oder_frei(o) ? CAN_Qztech_Obj::from_CAN_Pontor_Obj(*w) : nullptr;
+    if (auto* t = dynamic_cast<Pontor_Obj*>(o))
+        return Text_oder_frei(o) ? CAN_Qztech_Text::from_Pontor_Obj(*t) : nullptr;
     if (auto* l = dynamic_cast<LinkObj*>(o))
         return (l->get_Sondertype() == 0 || l->get_Sondertype() == 103) ? o : nullptr;
     if (dynamic_cast<Linie_Obj*>(o) || dynamic_cast<Geometrie_Obj*>(o))

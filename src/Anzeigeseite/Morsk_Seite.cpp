@@ -24,13 +24,6 @@ namespace {
 
 constexpr int MORSK = 3;
 
-long lies_Zahl(const wxXmlNode* e, const char* name, long vorgabe)
-{
-    wxString text;
-    long wert = 0;
-    return e->GetAttribute(name, &text) && text.ToLong(&wert) ? wert : vorgabe;
-}
-
 // A page element: the attributes through the setters; an element of an old
 // project without its resolution brings its background file as a fixed
 // picture.
@@ -38,18 +31,11 @@ Anzeigeseite* lade_Morsk_Seite(const Seitenelement& e)
 {
     auto* s = new Morsk_Seite(e.eltern, wxDefaultPosition, e.familienzahl + 1, e.projekt, -1, 1024, 768, 0, *wxWHITE);
     const wxXmlNode* x = e.element;
-    s->set_UID(int(lies_Zahl(x, "UID", -1)));
+    s->set_UID(int(lies_Seitenzahl(x, "UID", -1)));
     s->set_Name(x->GetAttribute("Name", s->get_Name()));
-    s->set_Titel(x->GetAttribute("Titel", s->get_Titel()));
-    s->set_Grafikpfad(x->GetAttribute("Grafikpfad", s->get_Grafikpfad()));
-    s->set_Refresh_Link(x->GetAttribute("Refresh_Link", s->get_Refresh_Link()));
-    s->set_Grafikpfad_amQuendel(int(lies_Zahl(x, "Grafikpfad_amQuendel", s->get_Grafikpfad_amQuendel())));
-    s->set_Refresh_Zeit(int(lies_Zahl(x, "Refresh_Zeit", s->get_Refresh_Zeit())));
-    s->set_SeitenNr(int(lies_Zahl(x, "SeitenNr", s->get_SeitenNr())));
-    s->set_Grafik_Format(int(lies_Zahl(x, "Grafik_Format", s->get_Grafik_Format())));
-    s->set_Hintergr_lokal(x->GetAttribute("Hintergr_lokal", s->get_Hintergr_lokal()));
-    s->set_Transparent(int(lies_Zahl(x, "Transparent", s->get_Transparent())));
-    if (lies_Zahl(x, "Resolution_X", 0) == 0 || lies_Zahl(x, "Resolution_Y", 0) == 0) {
+    s->set_SeitenNr(int(lies_Seitenzahl(x, "SeitenNr", s->get_SeitenNr())));
+    s->lade_Einstellungen(x);
+    if (lies_Seitenzahl(x, "Resolution_X", 0) == 0 || lies_Seitenzahl(x, "Resolution_Y", 0) == 0) {
         const wxString pfad = e.projektordner + wxFILE_SEP_PATH + s->get_Hintergrund_Dateiname();
         auto* bild = new Pic_Obj(pfad, wxFileName(pfad).GetFullName(), 0);
         bild->set_Selectable(0);
@@ -117,7 +103,7 @@ int Morsk_Seite::get_Tree_Typ()
 
 Morsk_Seite::Morsk_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* p, int uid, int breite,
                          int hoehe, int transparent, const wxColour& farbe)
-    : Anzeigeseite(parent, pos, wxSize(breite, hoehe), p)
+    : Anzeigeseite(parent, pos, wxSize(breite, hoehe), p), Webseiteneinstellungen(0)
 {
     set_Zoom(1.0);
     Hide();
@@ -232,30 +218,10 @@ bool Morsk_Seite::edit_Seiteneigenschaften()
     const wxSize groesse_vorher = Groesse;
     const wxString farbe_vorher = Hintergr_lokal;
     const int transparent_vorher = Transparent;
-    dlg.set_Titel(Titel);
-    dlg.set_Grafikpfad(Grafikpfad);
-    dlg.set_Grafikpfad_amQuendel(Grafikpfad_amQuendel);
-    dlg.set_Refresh_Zeit(Refresh_Zeit);
-    dlg.set_Refresh_Link(Refresh_Link);
-    dlg.set_Grafik_Format(Grafik_Format);
-    dlg.set_Hintergrundfarbe(Hintergr_lokal);
-    dlg.set_Transparent(Transparent);
-    dlg.set_Resolution(Groesse.x, Groesse.y);
+    in_Dialog(dlg, Groesse);
     if (dlg.ShowModal() != wxID_OK)
         return false;
-    Titel = dlg.get_Titel();
-    Grafikpfad_amQuendel = dlg.get_Grafikpfad_amQuendel() ? 1 : 0;
-    Grafikpfad = dlg.get_Grafikpfad();
-    // A stored choice the lists do not offer (a bmp or gif page of older
-    // projects) shows no selection; the page keeps it unless one is chosen.
-    if (dlg.get_Refresh_Zeit() >= 0)
-        Refresh_Zeit = dlg.get_Refresh_Zeit();
-    Refresh_Link = dlg.get_Refresh_Link();
-    if (dlg.get_Grafik_Format() >= 0)
-        Grafik_Format = dlg.get_Grafik_Format();
-    Hintergr_lokal = dlg.get_Hintergrundfarbe();
-    Registry().write_string("Pontor_background_colour", Hintergr_lokal);
-    Transparent = dlg.get_Transparent() ? 1 : 0;
+    aus_Dialog(dlg);
     wxSize groesse;
     dlg.get_Resolution(groesse.x, groesse.y);
     if (groesse == groesse_vorher && Hintergr_lokal == farbe_vorher && Transparent == transparent_vorher)
@@ -343,22 +309,7 @@ void Morsk_Seite::export_preview(const wxString& name)
 void Morsk_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool)
 {
     dissolve_temp_Gruppe();
-    const auto zahl = [](int v) { return wxString::Format("%d", v); };
-    element->AddAttribute("Typ", "Morsk_Seite");
-    element->AddAttribute("Name", Name);
-    element->AddAttribute("Titel", Titel);
-    element->AddAttribute("Grafikpfad", Grafikpfad);
-    element->AddAttribute("Refresh_Link", Refresh_Link);
-    element->AddAttribute("Grafikpfad_amQuendel", zahl(Grafikpfad_amQuendel));
-    element->AddAttribute("Refresh_Zeit", zahl(Refresh_Zeit));
-    element->AddAttribute("SeitenNr", zahl(SeitenNr));
-    element->AddAttribute("Grafik_Format", zahl(Grafik_Format));
-    element->AddAttribute("Hintergr_lokal", Hintergr_lokal);
-    element->AddAttribute("Resolution_X", zahl(get_Hintergrund_width()));
-    element->AddAttribute("Resolution_Y", zahl(get_Hintergrund_height()));
-    element->AddAttribute("Transparent", zahl(Transparent));
-    element->AddAttribute("UID", zahl(UID));
-    auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
-    save_Objekte_xml(aktuelle_Liste->first, objekte, projektordner, nullptr);
-    element->AddChild(objekte);
+    schreibe_Seitenelement(element, "Morsk_Seite", Name, SeitenNr,
+                           wxSize(get_Hintergrund_width(), get_Hintergrund_height()), UID, aktuelle_Liste->first,
+                           projektordner);
 }

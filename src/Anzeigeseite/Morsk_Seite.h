@@ -7,12 +7,13 @@
 // formats.
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Seitenformat.h"
+#include "Anzeigeseite/Webseiteneinstellungen.h"
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 
 class wxMenu;
 
-class Morsk_Seite : public Anzeigeseite, public Seitenformat
+class Morsk_Seite : public Anzeigeseite, public Seitenformat, public Webseiteneinstellungen
 {
 public:
     // Page number among the controller pages, page ID (-1 none), the size
@@ -62,22 +63,6 @@ public:
     void export_preview(const wxString& name);
     void nach_Einfuegen() override { set_Format(); }
 
-    wxString get_Titel() const { return Titel; }
-    void set_Titel(const wxString& t) { Titel = t; }
-    wxString get_Grafikpfad() const { return Grafikpfad; }
-    void set_Grafikpfad(const wxString& p) { Grafikpfad = p; }
-    int get_Grafikpfad_amQuendel() const { return Grafikpfad_amQuendel; }
-    void set_Grafikpfad_amQuendel(int f) { Grafikpfad_amQuendel = f; }
-    int get_Refresh_Zeit() const { return Refresh_Zeit; }
-    void set_Refresh_Zeit(int z) { Refresh_Zeit = z; }
-    wxString get_Refresh_Link() const { return Refresh_Link; }
-    void set_Refresh_Link(const wxString& l) { Refresh_Link = l; }
-    int get_Grafik_Format() const { return Grafik_Format; }
-    void set_Grafik_Format(int f) { Grafik_Format = f; }
-    wxString get_Hintergr_lokal() const { return Hintergr_lokal; }
-    void set_Hintergr_lokal(const wxString& f) { Hintergr_lokal = f; }
-    int get_Transparent() const { return Transparent; }
-    void set_Transparent(int t) { Transparent = t; }
 
     // ---- drawing ----
     void draw_thumbnail(bool rebuild) override;
@@ -104,12 +89,4 @@ public:
 private:
     bool edit_Seiteneigenschaften();
 
-    wxString Titel = "Onlineschema";
-    int Grafikpfad_amQuendel = 1;
-    wxString Grafikpfad;
-    int Refresh_Zeit = 0;
-    wxString Refresh_Link;
-    int Grafik_Format = 0;
-    wxString Hintergr_lokal;
-    int Transparent = 0;
 };

@@ -39,6 +39,11 @@ wxImage Reglerbild_von(const Projekt* projekt)
     return projekt && zugang.reglerbild ? zugang.reglerbild(*projekt) : wxImage();
 }
 
+wxString Pontor_Hintergrundfarbe_von(const Projekt* projekt)
+{
+    return projekt && zugang.pontor_hintergrundfarbe ? zugang.pontor_hintergrundfarbe(*projekt) : wxString();
+}
+
 bool Seite_hinzufuegen(Seitenverwaltung* seiten, Anzeigeseite* seite)
 {
     if (!seiten || !zugang.seite_hinzufuegen)

@@ -23,6 +23,9 @@ bool Vollbildformat_von(const Projekt* projekt);
 // The project's controller display picture (background with watermark,
 // 480 x 272); an invalid image when it has none.
 wxImage Reglerbild_von(const Projekt* projekt);
+// The project's colour string for interface-device pages of older files that
+// took the project's colour; empty without a project.
+wxString Pontor_Hintergrundfarbe_von(const Projekt* projekt);
 // Appends the page to the list with a new page ID; false (the page not taken)
 // without a list.
 bool Seite_hinzufuegen(Seitenverwaltung* seiten, Anzeigeseite* seite);
@@ -37,6 +40,7 @@ struct Seitenprojekt_Zugang
     bool (*vollbildformat)(const Projekt& projekt) = nullptr;
     wxImage (*reglerbild)(const Projekt& projekt) = nullptr;
     void (*seite_hinzufuegen)(Seitenverwaltung& seiten, Anzeigeseite* seite) = nullptr;
+    wxString (*pontor_hintergrundfarbe)(const Projekt& projekt) = nullptr;
 };
 
 class Seitenprojekt_Eintrag

@@ -2,6 +2,8 @@
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyMorsk_button_prop.h"
 #include "Objekt/Button_Obj_Lirvo.h"
+#include "Objekt/Button_Obj_Pontor.h"
+#include "font/Geraetefarben.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Feldliste.h"
@@ -108,35 +110,34 @@ Button_Obj_Morsk* Button_Obj_Morsk::from_Lirvo(const Button_Obj_Lirvo& q)
     return b;
 }
 
+Button_Obj_Morsk* Button_Obj_Morsk::from_Pontor(const Button_Obj_Pontor& q)
+{
+    auto* b = new Button_Obj_Morsk();
+    static_cast<Objekt&>(*b) = static_cast<const Objekt&>(q);
+    b->next = nullptr;
+    b->Sperre = Reglersperre(q.Sperre, q.anw_sp);
+    b->align = q.align;
+    b->align_aktiv = q.ausrichtung_aktiv;
+    b->m_typ = q.m_typ;
+    b->m_farbschema = q.get_m_farbschema();
+    b->m_button1_farbe1 = q.m_button1_farbe1;
+    b->m_button1_farbe2 = q.m_button1_farbe2;
+    b->m_button2_farbe1 = q.m_button2_farbe1;
+    b->m_button2_farbe2 = q.m_button2_farbe2;
+    static_cast<CAN_attributes&>(*b) = static_cast<const CAN_attributes&>(q);
+    b->Text = q.Text;
+    b->Text2 = q.get_Text2();
+    b->font_colour = RGB_Wort_zu_rgb565(q.font_colour);
+    b->font_colour_aktiv = RGB_Wort_zu_rgb565(uint32_t(q.Schriftfarbe_aktiv));
+    b->auto_text = q.get_auto_text();
+    return b;
+}
+
 // ---- drawing ----
 
 std::vector<std::pair<size_t, size_t>> Button_Obj_Morsk::umbrechen(const wxString& text, int f, int W) const
 {
-    std::vector<std::pair<size_t, size_t>> zeilen;
-    const size_t n = text.length();
-    size_t i = 0;
-    while (i < n) {
-        while (i < n && text[i] == ' ')
-            ++i;
-        if (i >= n)
-            break;
-        const size_t anfang = i;
-        size_t bruch = n;  // the last blank seen after the first word
-        int breite = 0;
-        size_t ende = n;
-        for (size_t k = anfang; k < n; ++k) {
-            if (text[k] == ' ' && k > anfang)
-                bruch = k;
-            breite += get_glyph_width_Qztech(f, uint16_t(text[k].GetValue()));
-            if (breite >= W && bruch != n) {
-                ende = bruch;
-                break;
-            }
-        }
-        zeilen.emplace_back(anfang, ende);
-        i = ende;
-    }
-    return zeilen;
+    return umbreche_Buttontext(text, W, [f](wxUniChar c) { return get_glyph_width_Qztech(f, uint16_t(c.GetValue())); });
 }
 
 int Button_Obj_Morsk::get_Texthoehe(const wxString& text, int font_nr) const
@@ -178,28 +179,8 @@ void Button_Obj_Morsk::draw(wxDC& dc, bool selected, bool shift, bool koord)
         resize_flag = 0;
     }
     const bool aktiv = (shift || koord) && m_typ != 1;
-    const int w = x_r - x_l, h = y_u - y_o;
-    if (m_farbschema == 0) {
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        dc.SetPen(*wxBLACK_PEN);
-        dc.DrawRectangle(x_l, y_o, w, h);
-        dc.SetPen(*wxWHITE_PEN);
-        dc.DrawRectangle(x_l + 1, y_o + 1, w - 2, h - 2);
-    } else {
-        wxColour f1 = m_button1_farbe1, f2 = m_button1_farbe2;
-        if (m_farbschema == 1) {
-            f1 = aktiv ? wxColour(230, 101, 82) : wxColour(25, 154, 239);
-            f2 = aktiv ? wxColour(222, 36, 8) : wxColour(0, 117, 239);
-        } else if (aktiv) {
-            f1 = m_button2_farbe1;
-            f2 = m_button2_farbe2;
-        }
-        dc.SetPen(*wxBLACK_PEN);
-        dc.SetBrush(wxBrush(f1));
-        dc.DrawRoundedRectangle(x_l, y_o, w, h, 4);
-        if (h / 2 - 4 > 0)
-            dc.GradientFillLinear(wxRect(x_l + 1, y_o + h / 2, w - 2, h / 2 - 4), f1, f2, wxUP);
-    }
+    const wxColour farben[4] = {m_button1_farbe1, m_button1_farbe2, m_button2_farbe1, m_button2_farbe2};
+    zeichne_Buttonkoerper(dc, *this, m_farbschema, aktiv, farben);
     shown_x_l = x_l;
     shown_x_r = x_r;
     draw_Text(dc, aktiv);
@@ -215,35 +196,9 @@ void Button_Obj_Morsk::draw(wxDC& dc, bool selected, bool shift, bool koord)
     }
 }
 
-void Button_Obj_Morsk::set_Groesse_proportional(int ecke, int breite, int hoehe)
-{
-    if (ecke == 1 || ecke == 3)
-        x_l = x_r - breite;
-    else
-        x_r = x_l + breite;
-    if (ecke == 1 || ecke == 2)
-        y_o = y_u - hoehe;
-    else
-        y_u = y_o + hoehe;
-}
-
 void Button_Obj_Morsk::fit_Proportionen(int ecke)
 {
-    const int w = x_r - x_l, h = y_u - y_o;
-    if (w <= 0 || h <= 0)
-        return;
-    long double breite = w, hoehe = h;
-    if (250.0L / w >= 30.0L / h)
-        hoehe = static_cast<long double>(w) / 250.0L * 30.0L;
-    else
-        breite = static_cast<long double>(h) / 30.0L * 250.0L;
-    set_Groesse_proportional(ecke, int(breite), int(hoehe));
-    if (x_r - x_l < 20)
-        set_Groesse_proportional(ecke, 20, y_u - y_o);
-    if (y_u - y_o < 20)
-        set_Groesse_proportional(ecke, x_r - x_l, 20);
-    shown_x_l = x_l;
-    shown_x_r = x_r;
+    fit_Buttonproportionen(*this, ecke);
 }
 
 int Button_Obj_Morsk::hit_handles(int x, int y)

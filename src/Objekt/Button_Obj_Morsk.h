@@ -10,6 +10,7 @@
 #include <wx/colour.h>
 
 class Button_Obj_Lirvo;
+class Button_Obj_Pontor;
 
 class Button_Obj_Morsk : public CAN_Qztech_Text, public CAN_attributes, public Eckenmarke
 {
@@ -44,6 +45,10 @@ public:
     // becomes 3), texts, alignments, scheme and colours, bus fields, and its
     // touch fonts mapped onto the controller fonts.
     static Button_Obj_Morsk* from_Lirvo(const Button_Obj_Lirvo& quelle);
+    // An interface-device button: its Objekt part with the lock level as for
+    // values, texts, alignments, scheme and colours, bus fields and the text
+    // colours narrowed; both states in the standard controller font.
+    static Button_Obj_Morsk* from_Pontor(const Button_Obj_Pontor& quelle);
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
@@ -99,5 +104,4 @@ private:
     // each (end without the breaking blank).
     std::vector<std::pair<size_t, size_t>> umbrechen(const wxString& text, int font_nr, int breite) const;
     void draw_Text(wxDC& dc, bool aktiv);
-    void set_Groesse_proportional(int ecke, int breite, int hoehe);
 };

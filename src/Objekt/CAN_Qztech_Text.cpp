@@ -6,6 +6,7 @@
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektfabrik.h"
+#include "Objekt/Pontor_Obj.h"
 #include "registry/Registry.h"
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
@@ -90,6 +91,15 @@ CAN_Qztech_Text* CAN_Qztech_Text::from_CAN_Text(const CAN_Text& quelle)
     return t;
 }
 
+CAN_Qztech_Text* CAN_Qztech_Text::from_Pontor_Obj(const Pontor_Obj& quelle)
+{
+    auto* t = new CAN_Qztech_Text();
+    static_cast<Objekt&>(*t) = static_cast<const Objekt&>(quelle);
+    t->next = nullptr;
+    t->convert_from_Pontor(quelle);
+    return t;
+}
+
 void CAN_Qztech_Text::draw_Text(wxDC& dc)
 {
     int left = x_l, right = x_l, right2 = x_l, bottom = y_o;
@@ -100,27 +110,32 @@ void CAN_Qztech_Text::draw_Text(wxDC& dc)
     y_u = bottom;
 }
 
-void CAN_Qztech_Text::draw_Rahmen(wxDC& dc, bool selected, bool shift, bool koord, bool koordinaten)
+void zeichne_Textrahmen(wxDC& dc, const Objekt& o, bool selected, bool shift, bool koord, bool koordinaten)
 {
     wxColour rahmen;
     if (koord)
-        rahmen = (selected || drop_mark) ? wxColour(255, 0, 0) : *wxBLACK;
-    else if (drop_mark)
+        rahmen = (selected || o.drop_mark) ? wxColour(255, 0, 0) : *wxBLACK;
+    else if (o.drop_mark)
         rahmen = wxColour(255, 0, 0);
     else if (selected || shift)
         rahmen = *wxBLACK;
     if (rahmen.IsOk()) {
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
         dc.SetPen(wxPen(rahmen, 1));
-        dc.DrawRectangle(shown_x_l, y_o, shown_x_r - shown_x_l, y_u - y_o);
+        dc.DrawRectangle(o.shown_x_l, o.y_o, o.shown_x_r - o.shown_x_l, o.y_u - o.y_o);
         dc.SetPen(*wxWHITE_PEN);
-        dc.DrawRectangle(shown_x_l + 1, y_o + 1, shown_x_r - shown_x_l - 2, y_u - y_o - 2);
+        dc.DrawRectangle(o.shown_x_l + 1, o.y_o + 1, o.shown_x_r - o.shown_x_l - 2, o.y_u - o.y_o - 2);
     }
-    if ((koord || shift) && Selectable) {
-        const wxString label = koordinaten ? wxString::Format(" x: %d y: %d ", x_l, y_o) : Bezeichnung;
-        const bool rot = Sperre != 0 && shift;
-        zeichne_Schild(dc, shown_x_l + 3, y_o + 5, wxArrayString(1, &label), rot ? wxColour(255, 0, 0) : *wxBLACK);
+    if ((koord || shift) && o.Selectable) {
+        const wxString label = koordinaten ? wxString::Format(" x: %d y: %d ", o.x_l, o.y_o) : o.Bezeichnung;
+        const bool rot = o.Sperre != 0 && shift;
+        zeichne_Schild(dc, o.shown_x_l + 3, o.y_o + 5, wxArrayString(1, &label), rot ? wxColour(255, 0, 0) : *wxBLACK);
     }
+}
+
+void CAN_Qztech_Text::draw_Rahmen(wxDC& dc, bool selected, bool shift, bool koord, bool koordinaten)
+{
+    zeichne_Textrahmen(dc, *this, selected, shift, koord, koordinaten);
 }
 
 void CAN_Qztech_Text::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)

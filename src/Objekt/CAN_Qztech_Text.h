@@ -7,6 +7,7 @@
 #include "Objekt/Text_attributes.h"
 
 class CAN_Text;
+class Pontor_Obj;
 class MyMorsk_canobj_prop;
 
 class CAN_Qztech_Text : public Objekt, public Text_Basis_Qztech
@@ -24,6 +25,9 @@ public:
 
     // The touch text's Objekt part and its text part in the controller fonts.
     static CAN_Qztech_Text* from_CAN_Text(const CAN_Text& quelle);
+    // An interface-device text: its Objekt part (lock level as it is) and its
+    // text part in the controller fonts.
+    static CAN_Qztech_Text* from_Pontor_Obj(const Pontor_Obj& quelle);
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
@@ -71,3 +75,10 @@ protected:
 // A white box with a black frame at (x, y) holding the lines in Arial 10
 // bold, in the given colour; the box is as wide as the widest line + 4.
 void zeichne_Schild(wxDC& dc, int x, int y, const wxArrayString& zeilen, const wxColour& farbe);
+// The frame and label of a one-line text object over its drawn extent: with
+// `koord` (Alt or the grid) a black frame, red for the selected object or a
+// drop mark; without it red for a drop mark, black when selected or with
+// Shift. The label (the position readout when `koordinaten`, else the name;
+// red for a locked object while Shift is held) only with `koord` or Shift and
+// only on selectable objects.
+void zeichne_Textrahmen(wxDC& dc, const Objekt& o, bool selected, bool shift, bool koord, bool koordinaten);

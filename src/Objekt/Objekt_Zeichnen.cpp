@@ -256,3 +256,96 @@ void draw_Eckgriffe(wxDC& dc, int x_l, int y_o, int x_r, int y_u)
     dc.DrawRectangle(x_l + 1, y_u - 7, 6, 6);
     dc.DrawRectangle(x_r - 7, y_u - 7, 6, 6);
 }
+
+void zeichne_Buttonkoerper(wxDC& dc, Objekt& o, int schema, bool aktiv, const wxColour (&farben)[4])
+{
+    const int w = o.x_r - o.x_l, h = o.y_u - o.y_o;
+    if (schema == 0) {
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(*wxBLACK_PEN);
+        dc.DrawRectangle(o.x_l, o.y_o, w, h);
+        dc.SetPen(*wxWHITE_PEN);
+        dc.DrawRectangle(o.x_l + 1, o.y_o + 1, w - 2, h - 2);
+    } else {
+        wxColour f1 = farben[0], f2 = farben[1];
+        if (schema == 1) {
+            f1 = aktiv ? wxColour(230, 101, 82) : wxColour(25, 154, 239);
+            f2 = aktiv ? wxColour(222, 36, 8) : wxColour(0, 117, 239);
+        } else if (aktiv) {
+            f1 = farben[2];
+            f2 = farben[3];
+        }
+        dc.SetPen(*wxBLACK_PEN);
+        dc.SetBrush(wxBrush(f1));
+        dc.DrawRoundedRectangle(o.x_l, o.y_o, w, h, 4);
+        if (h / 2 - 4 > 0)
+            dc.GradientFillLinear(wxRect(o.x_l + 1, o.y_o + h / 2, w - 2, h / 2 - 4), f1, f2, wxUP);
+    }
+    o.shown_x_l = o.x_l;
+    o.shown_x_r = o.x_r;
+}
+
+namespace {
+
+void set_Groesse_an_Ecke(Objekt& o, int ecke, int breite, int hoehe)
+{
+    if (ecke == 1 || ecke == 3)
+        o.x_l = o.x_r - breite;
+    else
+        o.x_r = o.x_l + breite;
+    if (ecke == 1 || ecke == 2)
+        o.y_o = o.y_u - hoehe;
+    else
+        o.y_u = o.y_o + hoehe;
+}
+
+}  // namespace
+
+void fit_Buttonproportionen(Objekt& o, int ecke)
+{
+    const int w = o.x_r - o.x_l, h = o.y_u - o.y_o;
+    if (w <= 0 || h <= 0)
+        return;
+    long double breite = w, hoehe = h;
+    if (250.0L / w >= 30.0L / h)
+        hoehe = static_cast<long double>(w) / 250.0L * 30.0L;
+    else
+        breite = static_cast<long double>(h) / 30.0L * 250.0L;
+    set_Groesse_an_Ecke(o, ecke, int(breite), int(hoehe));
+    if (o.x_r - o.x_l < 20)
+        set_Groesse_an_Ecke(o, ecke, 20, o.y_u - o.y_o);
+    if (o.y_u - o.y_o < 20)
+        set_Groesse_an_Ecke(o, ecke, o.x_r - o.x_l, 20);
+    o.shown_x_l = o.x_l;
+    o.shown_x_r = o.x_r;
+}
+
+std::vector<std::pair<size_t, size_t>> umbreche_Buttontext(const wxString& text, int W,
+                                                           const std::function<int(wxUniChar)>& zeichenbreite)
+{
+    std::vector<std::pair<size_t, size_t>> zeilen;
+    const size_t n = text.length();
+    size_t i = 0;
+    while (i < n) {
+        while (i < n && text[i] == ' ')
+            ++i;
+        if (i >= n)
+            break;
+        const size_t anfang = i;
+        size_t bruch = n;  // the last blank seen after the first word
+        int breite = 0;
+        size_t ende = n;
+        for (size_t k = anfang; k < n; ++k) {
+            if (text[k] == ' ' && k > anfang)
+                bruch = k;
+            breite += zeichenbreite(text[k]);
+            if (breite >= W && bruch != n) {
+                ende = bruch;
+                break;
+            }
+        }
+        zeilen.emplace_back(anfang, ende);
+        i = ende;
+    }
+    return zeilen;
+}

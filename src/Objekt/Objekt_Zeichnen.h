@@ -3,9 +3,14 @@
 // bitmap fonts. The frame and name box are Objekt members, the text layouts
 // members of the family text bases.
 #include <wx/colour.h>
+#include <wx/string.h>
 #include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
 class wxDC;
+class Objekt;
 
 // The transparent key colour of the bitmap fonts: RGB565 65151 widened.
 const wxColour& Farbe_transparent_Schluessel();
@@ -25,3 +30,22 @@ uint16_t draw_pixel_glyph(wxDC& dc, int font_nr, uint16_t zeichen, int x, int y,
 // black 8 x 8 squares with a white 6 x 6 frame. Leaves a transparent brush and
 // the white pen set.
 void draw_Eckgriffe(wxDC& dc, int x_l, int y_o, int x_r, int y_u);
+
+// The body of a button over its rectangle: scheme 0 a plain black frame with a
+// white inner frame, open inside; scheme 1 the fixed blue (red when active)
+// face, scheme 2 the own colours (inactive face and gradient top, active face
+// and gradient top): a rounded face with a gradient in its lower half. Sets
+// the drawn extent to the rectangle.
+void zeichne_Buttonkoerper(wxDC& dc, Objekt& o, int schema, bool aktiv, const wxColour (&farben)[4]);
+
+// Brings a button back to 250 : 30, the largest such rectangle inside it,
+// anchored at the corner opposite the dragged one (1 top left ... 4 bottom
+// right), then at least 20 wide and 20 high. Sets the drawn extent.
+void fit_Buttonproportionen(Objekt& o, int ecke);
+
+// The lines of a button text for the available width: start and end index of
+// each, the end without the breaking blank. Leading blanks are skipped; a line
+// ends at its last blank once the summed character widths reach the width; a
+// word longer than the line is not broken.
+std::vector<std::pair<size_t, size_t>> umbreche_Buttontext(const wxString& text, int breite,
+                                                           const std::function<int(wxUniChar)>& zeichenbreite);

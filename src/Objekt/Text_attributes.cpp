@@ -133,6 +133,8 @@ void colours_from_rgb(Text_attributes& to, const Text_attributes& from)
         from.invisible != 0 ? FARBE_RGB565_TRANSPARENT : RGB_Wort_zu_rgb565(from.back_colour);
 }
 
+}  // namespace
+
 // Interface-device font for a bitmap font number: same pixel height, DejaVu
 // Sans (bold when the device font is), else Calibri, else the default family.
 wxString truetype_for_pixel_font(uint32_t nr)
@@ -148,6 +150,8 @@ wxString truetype_for_pixel_font(uint32_t nr)
         f = wxFont(wxFontInfo(points).Family(wxFONTFAMILY_DEFAULT));
     return f.IsOk() ? f.GetNativeFontInfoDesc() : wxString();
 }
+
+namespace {
 
 void from_rgb565_family(Text_Basis_Pontor& to, const Text_attributes& from, uint32_t font_nr)
 {

@@ -103,6 +103,11 @@ public:
                             int* bottom);
 };
 
+// The native description of the TrueType font of a bitmap font number's pixel
+// height: DejaVu Sans (bold when the bitmap font is), else Calibri, else the
+// default family; empty when none can be made.
+wxString truetype_for_pixel_font(uint32_t nr);
+
 // Glyph sizes of a 16-bit character code in a bitmap font; 0 for a missing glyph.
 int get_glyph_width_Qztech(int font_nr, uint16_t zeichen);
 int get_glyph_height_Qztech(int font_nr, uint16_t zeichen);

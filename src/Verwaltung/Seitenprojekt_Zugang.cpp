@@ -1,5 +1,6 @@
 // How the pages read their project (Anzeigeseite/Seitenprojekt.h).
 #include "Anzeigeseite/Seitenprojekt.h"
+#include "Verwaltung/GlobaleEinstellungen.h"
 #include "Verwaltung/Hintergrundverwaltung.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
@@ -17,6 +18,7 @@ const Seitenprojekt_Eintrag zugang({
         return h ? h->get_Anzeige() : wxImage();
     },
     [](Seitenverwaltung& s, Anzeigeseite* seite) { s.add_Seite(seite, false); },
+    [](const Projekt& p) { return const_cast<Projekt&>(p).get_GlobaleEinstellungen()->get_Pontor_Hintergr_Farbe(); },
 });
 
 }  // namespace

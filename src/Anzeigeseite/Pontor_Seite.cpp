@@ -1,0 +1,315 @@
+// The interface-device page: its family row, construction, background,
+// properties, page copies and its element of the project file.
+#include "Anzeigeseite/Pontor_Seite.h"
+#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Familie.h"
+#include "Anzeigeseite/Seitenprojekt.h"
+#include "Anzeigeseite/Seitentypen.h"
+#include "Anzeigeseite/Seitenumgebung.h"
+#include "Basis/uebersetzt.h"
+#include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
+#include "Objekt/Link_Basis.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/Pic_Obj.h"
+#include "registry/Registry.h"
+#include <wx/dcmemory.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+#include <wx/xml/xml.h>
+
+namespace {
+
+constexpr int PONTOR = 2;
+
+// A page element: the settings through the shared reader; an element of a
+// project from before the free resolution brings its background file as a
+// fixed picture and takes its size.
+Anzeigeseite* lade_Pontor_Seite(const Seitenelement& e)
+{
+    auto* s = new Pontor_Seite(e.eltern, wxDefaultPosition, e.familienzahl, e.projekt, -1, 1024, 768, 0, *wxWHITE);
+    const wxXmlNode* x = e.element;
+    s->set_Name(x->GetAttribute("Name", s->get_Name()));
+    s->set_SeitenNr(int(lies_Seitenzahl(x, "SeitenNr", s->get_SeitenNr())));
+    s->lade_Einstellungen(x);
+    if (lies_Seitenzahl(x, "Hintergr_global_oder_lokal", 1) == 0 && e.projekt)
+        s->set_Hintergr_lokal(Pontor_Hintergrundfarbe_von(e.projekt));
+    const int breite = int(lies_Seitenzahl(x, "Resolution_X", 0));
+    const int hoehe = int(lies_Seitenzahl(x, "Resolution_Y", 0));
+    if (breite > 0 && hoehe > 0) {
+        s->set_Resolution(breite, hoehe, s->get_Transparent(), s->get_Hintergrundfarbe());
+    } else {
+        const wxString pfad = e.projektordner + wxFILE_SEP_PATH + s->get_Hintergrund_Dateiname();
+        auto* bild = new Pic_Obj(pfad, wxFileName(pfad).GetFullName(), 0);
+        if (bild->load_Image(false, e.projektordner, nullptr) == 0) {
+            s->set_Transparent(0);
+            s->set_Resolution(bild->x_r - bild->x_l, bild->y_u - bild->y_o, 0, s->get_Hintergrundfarbe());
+            bild->set_Selectable(0);
+            if (!s->get_aktuelle_Liste()->add_Objekt(bild, false))
+                delete bild;
+        } else {
+            delete bild;
+        }
+    }
+    s->set_UID(int(lies_Seitenzahl(x, "UID", -1)));
+    return s;
+}
+
+Anzeigeseite* neue_Pontor_Seite(wxWindow* eltern, Projekt* projekt, int nummer, int id, int breite, int hoehe,
+                                bool transparent, const wxColour& farbe)
+{
+    return new Pontor_Seite(eltern, wxDefaultPosition, nummer, projekt, id, breite, hoehe, transparent ? 1 : 0, farbe);
+}
+
+// The interface device's row of the family table; 1002 exports the web pages
+// into "Pontor".
+Familie pontor()
+{
+    Familie f;
+    f.nummer = PONTOR;
+    f.name = "Pontor";
+    f.baum = 2;
+    f.typ = "Pontor_Seite";
+    f.lader = lade_Pontor_Seite;
+    f.erzeuger = neue_Pontor_Seite;
+    f.seitenname = "Pontor %d";
+    f.vorschau = "Pontor (%i)";
+    f.gezaehlt = true;
+    f.speichertext = Familie::Speichertext::Seitenname;
+    f.groesse_waehlbar = true;
+    f.sperrmenue = Familie::Sperrmenue::benutzer;
+    f.linkliste = Link_Basis::PONTOR_LINK;
+    f.linkliste_aktualisiert = true;
+    f.seitendialog = Familie::Seitendialog::Eigenschaften;
+    f.reihenfolge = 1;
+    f.export_befehle = {{1002, {{"Pontor", "*.*"}}, "tool_export_Pontor"}};
+    return f;
+}
+
+const Familien_Eintrag eintrag(pontor());
+
+const Familie& familie()
+{
+    return *Familie::finde(PONTOR);
+}
+
+// Drops from the interface-device tree land as placed objects.
+Dropregeln Pontor_Dropregeln()
+{
+    return Dropregeln();
+}
+
+}  // namespace
+
+int Pontor_Seite::get_Seitentyp()
+{
+    return familie().nummer;
+}
+
+int Pontor_Seite::get_Tree_Typ()
+{
+    return familie().baum;
+}
+
+Pontor_Seite::Pontor_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* p, int uid, int breite,
+                           int hoehe, int transparent, const wxColour& farbe)
+    : Anzeigeseite(parent, pos, wxSize(1024, 768), p), Webseiteneinstellungen(3)
+{
+    set_Zoom(1.0);
+    Hide();
+    Hintergr_lokal = farbe.GetAsString(wxC2S_CSS_SYNTAX);
+    Transparent = transparent;
+    set_Resolution(breite, hoehe, Transparent, farbe);
+    SetDropTarget(new AnzeigeseiteDropTarget(this, Pontor_Dropregeln()));
+    SeitenNr = seiten_nr;
+    UID = uid;
+    Name = wxString::Format(familie().seitenname, SeitenNr);
+}
+
+Pontor_Seite::~Pontor_Seite() = default;
+
+// ---- background ----
+
+void Pontor_Seite::set_Resolution(int breite, int hoehe, int transparent, const wxColour& farbe)
+{
+    breite = std::max(1, breite);
+    hoehe = std::max(1, hoehe);
+    set_Groesse(breite, hoehe);
+    wxImage weiss(breite, hoehe, false);
+    weiss.SetRGB(wxRect(0, 0, breite, hoehe), 255, 255, 255);
+    wxBitmap neu(weiss);
+    {
+        wxMemoryDC dc(neu);
+        if (transparent) {
+            const wxColour grau(192, 192, 192);
+            dc.SetPen(wxPen(grau, 1));
+            dc.SetBrush(wxBrush(grau));
+            for (int y = 0; y < hoehe; y += 10)
+                for (int x = (y / 10) % 2 == 0 ? 0 : 10; x < breite; x += 20)
+                    dc.DrawRectangle(x, y, 10, 10);
+        } else {
+            dc.SetPen(wxPen(farbe, 1));
+            dc.SetBrush(wxBrush(farbe));
+            dc.DrawRectangle(0, 0, breite, hoehe);
+        }
+    }
+    Hintergrundbild = neu;
+}
+
+int Pontor_Seite::fit_Objekte()
+{
+    const int W = Hintergrundbild.GetWidth(), H = Hintergrundbild.GetHeight();
+    bool verschoben = false;
+    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next()) {
+        const int r = o->get_shown_x_r(), l = o->get_shown_x_l();
+        if (W < r) {
+            o->x_l = W - (r - l);
+            o->x_r = W;
+            verschoben = true;
+        }
+        if (H < o->y_u) {
+            o->y_o = H - (o->y_u - o->y_o);
+            o->y_u = H;
+            verschoben = true;
+        }
+    }
+    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next()) {
+        auto* p = dynamic_cast<Pic_Obj*>(o);
+        if (!p || (p->x_l >= 0 && p->y_o >= 0))
+            continue;
+        const int l = std::max(0, p->x_l), t = std::max(0, p->y_o);
+        const int r = p->x_l < 0 ? W : p->x_r;
+        const int u = p->y_o < 0 ? H : p->y_u;
+        p->fit_Size(r, u, false, 0);
+        p->x_l = l;
+        p->y_o = t;
+        p->x_r = r;
+        p->y_u = u;
+        verschoben = true;
+    }
+    return verschoben ? 1 : 0;
+}
+
+wxString Pontor_Seite::get_Hintergrund_Dateiname() const
+{
+    static const char* const endungen[4] = {".png", ".jpg", ".bmp", ".gif"};
+    const char* endung = endungen[(Grafik_Format >= 0 && Grafik_Format < 4) ? Grafik_Format : 0];
+    return wxString::Format("Pontor%c%d%s", wxFILE_SEP_PATH, SeitenNr, endung);
+}
+
+// ---- properties ----
+
+int Pontor_Seite::edit_properties(int modus)
+{
+    if (!projekt)
+        return false;
+    if (modus == 0) {
+        if (!choose_Hintergrundbild())
+            return false;
+        Seitenverwaltung* sv = Seitenverwaltung_von(projekt);
+        for (Anzeigeseite* s = erste_Seite_von(sv); s; s = s->get_next_Seite())
+            if (auto* p = dynamic_cast<Pontor_Seite*>(s))
+                p->update_links(p->get_aktuelle_Liste()->first, Seitenanzahl_von(sv, PONTOR));
+        fit_Objekte();
+        redraw_all(zustand().Shift_gedrueckt, true);
+        return true;
+    }
+    if (modus != 1)
+        return true;
+    Pontor_GlobalEigenschaften_Mein dlg(nullptr);
+    in_Dialog(dlg, Groesse);
+    if (dlg.ShowModal() != wxID_OK)
+        return false;
+    if (!dlg.check_alle_Seiten->GetValue()) {
+        apply_Eigenschaften(dlg);
+        return true;
+    }
+    wxBusyCursor warten;
+    for (Anzeigeseite* s = erste_Seite_von(Seitenverwaltung_von(projekt)); s; s = s->get_next_Seite())
+        if (auto* p = dynamic_cast<Pontor_Seite*>(s))
+            p->apply_Eigenschaften(dlg);
+    return true;
+}
+
+void Pontor_Seite::apply_Eigenschaften(const Pontor_GlobalEigenschaften_Mein& dlg)
+{
+    const wxSize groesse_vorher = Groesse;
+    const wxString farbe_vorher = Hintergr_lokal;
+    const int transparent_vorher = Transparent;
+    aus_Dialog(dlg);
+    wxSize groesse;
+    dlg.get_Resolution(groesse.x, groesse.y);
+    // The dialog closes only with both in range; a page keeps its size otherwise.
+    if (groesse.x < 1 || groesse.y < 1)
+        groesse = groesse_vorher;
+    if (groesse == groesse_vorher && Hintergr_lokal == farbe_vorher && Transparent == transparent_vorher)
+        return;
+    set_Resolution(groesse.x, groesse.y, Transparent, get_Hintergrundfarbe());
+    redraw_all(zustand().Shift_gedrueckt, true);
+    if (projekt)
+        if (Seitenumgebung* u = get_Umgebung())
+            u->resize_Canvas(int(groesse.x * get_Zoom()), int(groesse.y * get_Zoom()));
+    fit_Objekte();
+    redraw_all(zustand().Shift_gedrueckt, true);
+}
+
+bool Pontor_Seite::choose_Hintergrundbild()
+{
+    Registry reg;
+    wxFileDialog dlg(GetParent(), uebersetzt("Bild auswählen"), reg.read_string("lastHintergrundPfad"), wxEmptyString,
+                     "*.bmp;*.jpg;*.png;*.gif;*.svg", wxFD_OPEN, wxDefaultPosition, wxDefaultSize, "filedlg");
+    if (dlg.ShowModal() != wxID_OK)
+        return false;
+    wxBusyCursor warten;
+    reg.write_string("lastHintergrundPfad", dlg.GetDirectory());
+    add_Bild(dlg.GetPath());
+    return true;
+}
+
+bool Pontor_Seite::add_Bild(const wxString& pfad)
+{
+    auto* bild = new Pic_Obj(pfad, wxFileName(pfad).GetFullName(), 0);
+    bild->AlternativPfad = wxString::Format("Pontor_%d", SeitenNr);
+    if (bild->load_Image(false, Projektordner_von(projekt), nullptr) != 0) {
+        delete bild;
+        return false;
+    }
+    bild->fit_Size(get_Resolution_X(), get_Resolution_Y(), false, 0);
+    if (!aktuelle_Liste->add_Objekt(bild, true)) {
+        delete bild;
+        return false;
+    }
+    return true;
+}
+
+void Pontor_Seite::copy_page_properties(Anzeigeseite& andere)
+{
+    auto* p = dynamic_cast<Pontor_Seite*>(&andere);
+    if (!p)
+        return;
+    set_Groesse(p->get_Resolution_X(), p->get_Resolution_Y());
+    Hintergrundbild = p->get_Hintergrund_Bitmap();
+    set_Name(p->get_Name());
+    Refresh_Zeit = p->get_Refresh_Zeit();
+    Objekt* kopf = new Objekt();
+    p->get_aktuelle_Liste()->copy_Objekte(kopf);
+    // The replaced objects belong to this page alone.
+    Objektliste::delete_Objekte(aktuelle_Liste->first);
+    aktuelle_Liste->first = kopf;
+    aktuelle_Liste->Auswahl = -1;
+}
+
+Anzeigeseite* Pontor_Seite::create_leere_Kopie(wxWindow* eltern, Projekt* p, int uid)
+{
+    return new Pontor_Seite(eltern, wxDefaultPosition, 0, p, uid, get_Resolution_X(), get_Resolution_Y(), 0,
+                            get_Hintergrundfarbe());
+}
+
+// ---- project file ----
+
+void Pontor_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool)
+{
+    dissolve_temp_Gruppe();
+    schreibe_Seitenelement(element, "Pontor_Seite", Name, SeitenNr, wxSize(get_Resolution_X(), get_Resolution_Y()),
+                           UID, aktuelle_Liste->first, projektordner);
+}

@@ -1,0 +1,433 @@
+// The interface-device page's drawing of its thumbnail, its rules for the
+// objects it admits, its page menu, its links and its share of the format
+// transfer.
+#include "Anzeigeseite/Familie.h"
+#include "Anzeigeseite/Pontor_Seite.h"
+#include "Anzeigeseite/Seitenprojekt.h"
+#include "Anzeigeseite/Seitenumgebung.h"
+#include "Anzeigeseite/Seitenvorschau.h"
+#include "Basis/Meldungsbox.h"
+#include "Basis/uebersetzt.h"
+#include "Objekt/Button_Obj_Lirvo.h"
+#include "Objekt/Button_Obj_Morsk.h"
+#include "Objekt/Button_Obj_Pontor.h"
+#include "Objekt/CAN_Obj.h"
+#include "Objekt/CAN_Pontor_Obj.h"
+#include "Objekt/CAN_Qztech_Obj.h"
+#include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Linie_Obj.h"
+#include "Objekt/LinkObj.h"
+#include "Objekt/Objektfabrik.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/Pic_Obj.h"
+#include "Objekt/PontorLinkObj.h"
+#include "Trees/Pontor_Standardformat.h"
+#include "registry/Registry.h"
+#include <wx/menu.h>
+#include <wx/treectrl.h>
+
+namespace {
+
+bool ist_Pontor_Link(const Objekt* o)
+{
+    return dynamic_cast<const PontorLinkObj*>(o) != nullptr;
+}
+
+bool Text_oder_frei(const Objekt* o)
+{
+    return o->get_Sondertype() == 0 || o->get_Sondertype() == 100;
+}
+
+// A touch link area as an interface-device link area; page-turn links keep
+// their kind. Null for other kinds.
+Objekt* Link_aus(const LinkObj& l)
+{
+    PontorLinkObj* neu = nullptr;
+    switch (l.get_Sondertype()) {
+    case 0:
+        neu = new PontorLinkObj();
+        break;
+    case 102:
+        neu = PontorLinkObj::PontorLinkObj_values(uebersetzt("Seite vor"));
+        break;
+    case 103:
+        neu = PontorLinkObj::PontorLinkObj_values(uebersetzt("Seite zurück"));
+        break;
+    default:
+        return nullptr;
+    }
+    neu->set_Mode(0);
+    neu->copy_from(l);
+    return neu;
+}
+
+}  // namespace
+
+namespace pontor {
+
+// What the page makes of an object of its own or another family: the object
+// itself, a new object that replaces it (the caller deletes the old one), or
+// null when the page refuses it. Groups are not handled here. The subclasses
+// come before their bases: touch values and buttons are touch texts,
+// controller values and buttons controller texts.
+Objekt* umwandeln(Objekt* o)
+{
+    if (auto* b = dynamic_cast<Button_Obj_Lirvo*>(o))
+        return Button_Obj_Pontor::from_Lirvo(*b);
+    if (dynamic_cast<Pontor_Obj*>(o) || ist_Pontor_Link(o) || dynamic_cast<Linie_Obj*>(o))
+        return o;
+    if (auto* p = dynamic_cast<Pic_Obj*>(o))
+        return (p->Type == 0 || p->Type == 6 || p->Type == 7) ? o : nullptr;
+    if (dynamic_cast<Geometrie_Obj*>(o))
+        return o;
+    if (auto* b = dynamic_cast<Button_Obj_Morsk*>(o))
+        return Button_Obj_Pontor::from_Morsk(*b);
+    if (auto* w = dynamic_cast<CAN_Obj*>(o))
+        return Text_oder_frei(o) ? CAN_Pontor_Obj::from_CAN_Obj(*w) : nullptr;
+    if (auto* t = dynamic_cast<CAN_Text*>(o))
+        return Text_oder_frei(o) ? Pontor_Obj::from_CAN_Text(*t) : nullptr;
+    if (auto* w = dynamic_cast<CAN_Qztech_Obj*>(o))
+        return Text_oder_frei(o) ? CAN_Pontor_Obj::from_CAN_Qztech_Obj(*w) : nullptr;
+    if (auto* t = dynamic_cast<CAN_Qztech_Text*>(o))
+        return Text_oder_frei(o) ? Pontor_Obj::from_CAN_Qztech_Text(*t) : nullptr;
+    if (auto* l = dynamic_cast<LinkObj*>(o))
+        return Link_aus(*l);
+    return nullptr;
+}
+
+}  // namespace pontor
+
+// ---- drawing ----
+
+void Pontor_Seite::draw_thumbnail(bool rebuild)
+{
+    // A run without a window shows no page list.
+    if (is_ohne_Fenster())
+        return;
+    auto im_Bild = [](const Objekt* o) {
+        return dynamic_cast<const Pic_Obj*>(o) || dynamic_cast<const Geometrie_Obj*>(o) ||
+               dynamic_cast<const Linie_Obj*>(o) || dynamic_cast<const Button_Obj_Pontor*>(o) ||
+               dynamic_cast<const Gruppe_Obj*>(o);
+    };
+    Vorschau = zeichne_Seitenvorschau(Vorschau_Basis, Hintergrundbild, aktuelle_Liste->first, GetContentScaleFactor(),
+                                      rebuild, wxString::Format(Familie::finde(get_Seitentyp())->vorschau, SeitenNr),
+                                      SeitenNr, im_Bild);
+}
+
+void Pontor_Seite::show_page_menu(wxMenu& menu)
+{
+    menu.Append(0, uebersetzt("Kopieren"));
+    menu.Append(2, uebersetzt("Löschen"));
+    menu.AppendSeparator();
+    menu.Append(4, uebersetzt("Umbenennen..."));
+    menu.Append(7, uebersetzt("Bild laden..."));
+    menu.AppendSeparator();
+    menu.Append(3, uebersetzt("Eigenschaften..."));
+    menu.AppendSeparator();
+    menu.Append(5, uebersetzt("als Startseite festlegen"));
+}
+
+// ---- element rules ----
+
+int Pontor_Seite::get_max_elements()
+{
+    const wxString wert = Registry().read_string("max_anz_element_Pontor_Seite");
+    unsigned long n = 0;
+    if (wert.empty() || !wert.ToULong(&n, 10) || n > unsigned(INT_MAX))
+        return 500;
+    return int(n);
+}
+
+void Pontor_Seite::count_bus_objects(int& anzahl, Objekt* first)
+{
+    for (Objekt* o = first; o; o = o->get_next()) {
+        if (dynamic_cast<CAN_attributes*>(o))
+            ++anzahl;
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(o))
+            count_bus_objects(anzahl, g->get_Childs());
+    }
+}
+
+bool Pontor_Seite::can_add_element(Objekt* obj)
+{
+    if (!obj)
+        return false;
+    int auf_Seite = 0, dazu = 0;
+    count_bus_objects(auf_Seite, aktuelle_Liste->first);
+    count_bus_objects(dazu, obj);
+    if (auf_Seite + dazu <= get_max_elements())
+        return true;
+    zeige_Meldung(wxString::Format(uebersetzt("Es können maximal %i Objekte eingefügt werden!"), get_max_elements()),
+                  Meldungstitel("5.007"), wxOK | wxCENTRE);
+    return false;
+}
+
+int Pontor_Seite::check_element_supported(Objekt*& obj)
+{
+    if (!obj)
+        return 0;
+    if (dynamic_cast<Fremdobjekt*>(obj))
+        return 1;  // kept as read, never shown
+    if (auto* g = dynamic_cast<Gruppe_Obj*>(obj)) {
+        const int entfernt = g->remove_unsupported_Childs(this);
+        return (entfernt > 0 || g->count_Childs() == 0) ? -1 : 1;
+    }
+    Objekt* neu = pontor::umwandeln(obj);
+    if (!neu)
+        return 0;
+    if (neu != obj) {
+        delete obj;
+        obj = neu;
+    }
+    return 1;
+}
+
+void Pontor_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
+{
+    if (!gruppe)
+        return;
+    Seitenumgebung* u = get_Umgebung();
+    wxTreeCtrl* baum = u ? u->get_Tree() : nullptr;
+    const float faktor = Pontor_Gruppenfaktor(Groesse.x, Groesse.y);
+    Objekt* naechstes = nullptr;
+    for (Objekt* kind = gruppe->get_Childs(); kind; kind = naechstes) {
+        naechstes = kind->get_next();
+        if (auto* can = dynamic_cast<CAN_attributes*>(kind)) {
+            wxTreeItemId item;
+            if (baum)
+                item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), can->can_knoten, can->can_index,
+                                                 can->can_subindex, can->dat_numb);
+            if (!item.IsOk()) {
+                gruppe->delete_Child(kind);
+                continue;
+            }
+            auto* vorlage = dynamic_cast<Pontor_Obj*>(baum->GetItemData(item));
+            if (vorlage && dynamic_cast<CAN_Text*>(kind)) {
+                kind->Sperre = vorlage->Sperre;
+                kind->set_Bezeichnung(vorlage->get_Bezeichnung());
+            }
+        } else if (auto* g = dynamic_cast<Gruppe_Obj*>(kind)) {
+            update_Gruppe_from_Tree(g);
+        }
+        kind->x_l = int(float(kind->x_l) * faktor);
+        kind->x_r = int(float(kind->x_r) * faktor);
+        kind->y_o = int(float(kind->y_o) * faktor);
+        kind->y_u = int(float(kind->y_u) * faktor);
+        if (auto* t = dynamic_cast<CAN_Text*>(kind)) {
+            if (!dynamic_cast<CAN_Obj*>(kind) && !dynamic_cast<Button_Obj_Lirvo*>(kind))
+                kind->set_Bezeichnung(uebersetzt("Text"));
+            t->Text = uebersetzt(t->Text);
+        } else if (auto* q = dynamic_cast<CAN_Qztech_Text*>(kind)) {
+            if (!dynamic_cast<CAN_Qztech_Obj*>(kind) && !dynamic_cast<Button_Obj_Morsk*>(kind))
+                kind->set_Bezeichnung(uebersetzt("Text"));
+            q->Text = uebersetzt(q->Text);
+            if (auto* b = dynamic_cast<Button_Obj_Morsk*>(kind))
+                b->set_Text2(uebersetzt(b->get_Text2()));
+        } else if (dynamic_cast<LinkObj*>(kind) || dynamic_cast<Pic_Obj*>(kind) ||
+                   dynamic_cast<Geometrie_Obj*>(kind)) {
+            kind->set_Bezeichnung(uebersetzt(kind->get_Bezeichnung()));
+        }
+    }
+}
+
+// ---- links ----
+
+void Pontor_Seite::update_links(Objekt* first, int seiten)
+{
+    if (!projekt)
+        return;
+    Seitenverwaltung* sv = Seitenverwaltung_von(projekt);
+    for (Objekt* o = first; o; o = o->get_next()) {
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(o)) {
+            update_links(g->get_Childs(), seiten);
+            continue;
+        }
+        auto* l = dynamic_cast<PontorLinkObj*>(o);
+        if (!l)
+            continue;
+        if (l->Ziel > seiten)
+            l->Ziel = -1;
+        if (l->Ziel == -1) {
+            if (l->Sondertype == 102 || l->Sondertype == 103)
+                continue;
+            if (l->get_Mode() == 0)
+                l->set_Bezeichnung(uebersetzt("Link Fläche"));
+            else if (l->get_Mode() == 1)
+                l->set_Bezeichnung(uebersetzt("Link Text"));
+            continue;
+        }
+        for (Anzeigeseite* p = erste_Seite_von(sv); p; p = p->get_next_Seite())
+            if (dynamic_cast<Pontor_Seite*>(p) && p->get_SeitenNr() == l->Ziel)
+                l->set_Bezeichnung(p->get_Name());
+    }
+}
+
+void Pontor_Seite::update_link_texts()
+{
+    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next())
+        if (auto* l = dynamic_cast<PontorLinkObj*>(o)) {
+            l->Ziel = -1;
+            l->set_Bezeichnung(uebersetzt("Link"));
+        }
+}
+
+void Pontor_Seite::on_page_deleted(int a)
+{
+    seitenlinks::loese_Ziel(a, aktuelle_Liste->first, ist_Pontor_Link);
+    seitenlinks::nummeriere_nach(a, aktuelle_Liste->first, ist_Pontor_Link);
+    if (a < SeitenNr)
+        --SeitenNr;
+}
+
+// ---- format transfer ----
+
+namespace {
+
+// The kind of a transferable object as "Format_Ueb_Typ" names it; empty for none.
+wxString Formatart(const Objekt* o)
+{
+    if (auto* l = dynamic_cast<const PontorLinkObj*>(o))
+        return (l->get_Mode() == 1 || l->get_Mode() == 2) ? "Linktext" : "";
+    if (dynamic_cast<const Linie_Obj*>(o))
+        return "Linie";
+    if (dynamic_cast<const Button_Obj_Pontor*>(o))
+        return "Button";
+    if (dynamic_cast<const Geometrie_Obj*>(o))
+        return "Geometrie";
+    if (dynamic_cast<const Pontor_Obj*>(o))
+        return "Pontor_Obj";
+    return wxString();
+}
+
+const char* const TEXTSTIL[5] = {"Pontor_Font_ueb", "Pontor_Font_Colour_ueb", "Pontor_Back_Colour_ueb",
+                                 "Pontor_transp_ueb", "Pontor_allign_ueb"};
+
+Text_attributes* Textteil(Objekt* o)
+{
+    return dynamic_cast<Text_attributes*>(o);
+}
+
+void save_Format_von(Objekt* o, Registry& reg)
+{
+    if (auto* l = dynamic_cast<Linie_Obj*>(o)) {
+        l->save_Format();
+    } else if (auto* b = dynamic_cast<Button_Obj_Pontor*>(o)) {
+        b->save_Format();
+    } else if (auto* g = dynamic_cast<Geometrie_Obj*>(o)) {
+        g->save_Format();
+    } else if (Text_attributes* t = Textteil(o)) {
+        const auto zahl = [](uint32_t v) { return wxString::Format("%4d", int(v)); };
+        reg.write_string(TEXTSTIL[0], t->get_font_desc());
+        reg.write_string(TEXTSTIL[1], zahl(t->font_colour));
+        reg.write_string(TEXTSTIL[2], zahl(t->back_colour));
+        reg.write_string(TEXTSTIL[3], zahl(t->invisible));
+        reg.write_string(TEXTSTIL[4], zahl(t->align));
+    }
+}
+
+// A decimal value of a text-style key: leading blanks skipped, 0 for no number.
+uint32_t Stilzahl(const wxString& s)
+{
+    long v = 0;
+    return s.Strip(wxString::leading).ToLong(&v, 10) ? uint32_t(v) : 0;
+}
+
+// True when something was applied (one undo step taken before it).
+bool apply_Format_auf(Objekt* o, Objektliste& liste, Registry& reg)
+{
+    if (auto* l = dynamic_cast<Linie_Obj*>(o)) {
+        liste.save_Undo();
+        l->apply_Format();
+    } else if (auto* b = dynamic_cast<Button_Obj_Pontor*>(o)) {
+        liste.save_Undo();
+        b->apply_Format();
+    } else if (auto* g = dynamic_cast<Geometrie_Obj*>(o)) {
+        liste.save_Undo();
+        g->apply_Format();
+    } else if (Text_attributes* t = Textteil(o)) {
+        wxString werte[5];
+        for (int i = 0; i < 5; ++i) {
+            werte[i] = reg.read_string(TEXTSTIL[i]);
+            if (werte[i].empty())
+                return false;
+        }
+        liste.save_Undo();
+        t->set_font_desc(werte[0]);
+        t->font_colour = Stilzahl(werte[1]);
+        t->back_colour = Stilzahl(werte[2]);
+        t->invisible = Stilzahl(werte[3]);
+        t->align = Stilzahl(werte[4]);
+        return true;
+    }
+    return false;
+}
+
+bool ganze_Zahl(const wxString& s, long& v)
+{
+    return !s.empty() && s.ToLong(&v, 10);
+}
+
+}  // namespace
+
+void Pontor_Seite::save_Format()
+{
+    Registry reg;
+    Seitenumgebung* u = projekt ? get_Umgebung() : nullptr;
+    Objekt* o = aktuelle_Liste->Auswahl >= 0 ? aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl) : nullptr;
+    if (!o) {
+        if (u && !u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN)) {
+            u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
+            reg.write_string("Format_Ueb_Typ", "");
+        }
+        return;
+    }
+    const wxString art = Formatart(o);
+    if (!art.empty()) {
+        save_Format_von(o, reg);
+        reg.write_string("Format_Ueb_Typ", art);
+    }
+    if (o->get_Position_mode() == 1) {
+        reg.write_string("Format_Ueb_Width", wxString::Format("%d", o->get_shown_x_r() - o->get_shown_x_l()));
+        reg.write_string("Format_Ueb_Height", wxString::Format("%d", o->y_u - o->y_o));
+    }
+}
+
+void Pontor_Seite::apply_Format()
+{
+    if (!projekt)
+        return;
+    Registry reg;
+    Seitenumgebung* u = get_Umgebung();
+    const bool gedrueckt = u && u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN);
+    Objekt* o = aktuelle_Liste->Auswahl >= 0 ? aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl) : nullptr;
+    const wxString art = o ? Formatart(o) : wxString();
+    if (art.empty()) {
+        if (!gedrueckt) {
+            if (u)
+                u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
+            reg.write_string("Format_Ueb_Typ", "");
+        }
+        return;
+    }
+    if (u)
+        u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, true);
+    if (!gedrueckt || reg.read_string("Format_Ueb_Typ") != art)
+        return;
+    if (apply_Format_auf(o, *aktuelle_Liste, reg) && (art == "Pontor_Obj" || art == "Linktext"))
+        draw_overlay_layer(zustand().Shift_gedrueckt, true);
+    if (reg.read_string("perm_format_uebernehmen") == "0") {
+        u->set_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
+        SetCursor(wxNullCursor);
+        reg.write_string("Format_Ueb_Typ", "");
+    }
+    if (o->get_Position_mode() == 1 && wxGetKeyState(WXK_ALT)) {
+        long w = 0, h = 0;
+        if (ganze_Zahl(reg.read_string("Format_Ueb_Width"), w)) {
+            o->set_shown_x_r(o->get_shown_x_l() + int(w));
+            o->set_x_r(o->get_shown_x_r());
+        }
+        if (ganze_Zahl(reg.read_string("Format_Ueb_Height"), h))
+            o->set_y_u(o->get_y_o() + int(h));
+    }
+}

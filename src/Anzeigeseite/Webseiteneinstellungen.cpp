@@ -1,0 +1,76 @@
+#include "Anzeigeseite/Webseiteneinstellungen.h"
+#include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
+#include "Objekt/Objekt_xml.h"
+#include "registry/Registry.h"
+#include <wx/xml/xml.h>
+
+long lies_Seitenzahl(const wxXmlNode* e, const char* name, long vorgabe)
+{
+    wxString text;
+    long wert = 0;
+    return e->GetAttribute(name, &text) && text.ToLong(&wert) ? wert : vorgabe;
+}
+
+void Webseiteneinstellungen::in_Dialog(Pontor_GlobalEigenschaften_Mein& dlg, const wxSize& groesse) const
+{
+    dlg.set_Titel(Titel);
+    dlg.set_Grafikpfad(Grafikpfad);
+    dlg.set_Grafikpfad_amQuendel(Grafikpfad_amQuendel);
+    dlg.set_Refresh_Zeit(Refresh_Zeit);
+    dlg.set_Refresh_Link(Refresh_Link);
+    dlg.set_Grafik_Format(Grafik_Format);
+    dlg.set_Hintergrundfarbe(Hintergr_lokal);
+    dlg.set_Transparent(Transparent);
+    dlg.set_Resolution(groesse.x, groesse.y);
+}
+
+void Webseiteneinstellungen::aus_Dialog(const Pontor_GlobalEigenschaften_Mein& dlg)
+{
+    Titel = dlg.get_Titel();
+    Grafikpfad_amQuendel = dlg.get_Grafikpfad_amQuendel() ? 1 : 0;
+    Grafikpfad = dlg.get_Grafikpfad();
+    if (dlg.get_Refresh_Zeit() >= 0)
+        Refresh_Zeit = dlg.get_Refresh_Zeit();
+    Refresh_Link = dlg.get_Refresh_Link();
+    if (dlg.get_Grafik_Format() >= 0)
+        Grafik_Format = dlg.get_Grafik_Format();
+    Hintergr_lokal = dlg.get_Hintergrundfarbe();
+    Registry().write_string("Pontor_background_colour", Hintergr_lokal);
+    Transparent = dlg.get_Transparent() ? 1 : 0;
+}
+
+void Webseiteneinstellungen::lade_Einstellungen(const wxXmlNode* x)
+{
+    Titel = x->GetAttribute("Titel", Titel);
+    Grafikpfad = x->GetAttribute("Grafikpfad", Grafikpfad);
+    Refresh_Link = x->GetAttribute("Refresh_Link", Refresh_Link);
+    Grafikpfad_amQuendel = int(lies_Seitenzahl(x, "Grafikpfad_amQuendel", Grafikpfad_amQuendel));
+    Refresh_Zeit = int(lies_Seitenzahl(x, "Refresh_Zeit", Refresh_Zeit));
+    Grafik_Format = int(lies_Seitenzahl(x, "Grafik_Format", Grafik_Format));
+    Hintergr_lokal = x->GetAttribute("Hintergr_lokal", Hintergr_lokal);
+    Transparent = int(lies_Seitenzahl(x, "Transparent", Transparent));
+}
+
+void Webseiteneinstellungen::schreibe_Seitenelement(wxXmlNode* element, const char* typ, const wxString& name,
+                                                    int seiten_nr, const wxSize& aufloesung, int uid,
+                                                    Objekt* erstes, const wxString& projektordner) const
+{
+    const auto zahl = [](int v) { return wxString::Format("%d", v); };
+    element->AddAttribute("Typ", typ);
+    element->AddAttribute("Name", name);
+    element->AddAttribute("Titel", Titel);
+    element->AddAttribute("Grafikpfad", Grafikpfad);
+    element->AddAttribute("Refresh_Link", Refresh_Link);
+    element->AddAttribute("Grafikpfad_amQuendel", zahl(Grafikpfad_amQuendel));
+    element->AddAttribute("Refresh_Zeit", zahl(Refresh_Zeit));
+    element->AddAttribute("SeitenNr", zahl(seiten_nr));
+    element->AddAttribute("Grafik_Format", zahl(Grafik_Format));
+    element->AddAttribute("Hintergr_lokal", Hintergr_lokal);
+    element->AddAttribute("Resolution_X", zahl(aufloesung.x));
+    element->AddAttribute("Resolution_Y", zahl(aufloesung.y));
+    element->AddAttribute("Transparent", zahl(Transparent));
+    element->AddAttribute("UID", zahl(uid));
+    auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
+    save_Objekte_xml(erstes, objekte, projektordner, nullptr);
+    element->AddChild(objekte);
+}

@@ -1,0 +1,395 @@
+// The interface-device page: a new page and its element of the project file
+// (attributes in order) read back, the background of a size, colour or
+// checkerboard, admission with its capacity setting and messages, the
+// conversions of the other families' objects, and the properties dialog with
+// its resolution check and "Auf alle Seiten anwenden.".
+#include <gtest/gtest.h>
+#include "Anzeigeseite/Pontor_Seite.h"
+#include "Anzeigeseite/Morsk_Seite.h"
+#include "Anzeigeseite/Seitentypen.h"
+#include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
+#include "Objekt/Button_Obj_Lirvo.h"
+#include "Objekt/Button_Obj_Morsk.h"
+#include "Objekt/Button_Obj_Pontor.h"
+#include "Objekt/CAN_Obj.h"
+#include "Objekt/CAN_Pontor_Obj.h"
+#include "Objekt/CAN_Qztech_Obj.h"
+#include "Objekt/CAN_Text.h"
+#include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Linie_Obj.h"
+#include "Objekt/LinkObj.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/Pic_Obj.h"
+#include "Objekt/PontorLinkObj.h"
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include "Verwaltung/projekt_testhilfen.h"
+#include "../Objekt/dialog_hook.h"
+#include "registry/Registry.h"
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/filename.h>
+#include <wx/textctrl.h>
+#include <wx/xml/xml.h>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+class PontorSeite : public hvtest::ProjektTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjektTest::SetUp();
+        wxFileName::Mkdir(tmp.file("p"));
+        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        s = neue_Seite(800, 600);
+    }
+    void TearDown() override
+    {
+        p.reset();
+        ProjektTest::TearDown();
+    }
+    Pontor_Seite* neue_Seite(int breite, int hoehe)
+    {
+        Seitenverwaltung* sv = p->get_Seitenverwaltung();
+        EXPECT_TRUE(sv->create_Seite(2, breite, hoehe, false, *wxWHITE, p->get_GlobaleEinstellungen()));
+        auto* seite = dynamic_cast<Pontor_Seite*>(sv->get_Seite(sv->count_Seiten() - 1));
+        EXPECT_TRUE(seite);
+        return seite;
+    }
+    std::unique_ptr<Projekt> p;
+    Pontor_Seite* s = nullptr;
+    std::vector<wxWindow*> hinweise;
+};
+
+std::vector<std::string> names(const wxXmlNode& e)
+{
+    std::vector<std::string> v;
+    for (const wxXmlAttribute* a = e.GetAttributes(); a; a = a->GetNext())
+        v.push_back(a->GetName().ToStdString());
+    return v;
+}
+
+// Clicks OK as the user would: wxID_OK when the dialog let the click through
+// to its standard handling, wxID_CANCEL when it kept it.
+int klicke_OK(Pontor_GlobalEigenschaften_Mein& d)
+{
+    bool weiter = false;
+    const auto merke = [&weiter](wxCommandEvent&) { weiter = true; };
+    d.Bind(wxEVT_BUTTON, merke, wxID_OK);
+    wxCommandEvent klick(wxEVT_BUTTON, wxID_OK);
+    klick.SetEventObject(d.button_OK);
+    d.button_OK->GetEventHandler()->ProcessEvent(klick);
+    d.Unbind(wxEVT_BUTTON, merke, wxID_OK);
+    return weiter ? int(wxID_OK) : int(wxID_CANCEL);
+}
+
+}  // namespace
+
+TEST_F(PontorSeite, NewPageFourAndItsElement)
+{
+    Pontor_Seite seite(rahmen, wxDefaultPosition, 4, p.get(), 9, 320, 200, 1, wxColour(1, 2, 3));
+    EXPECT_EQ(seite.get_Name(), "Pontor 4");
+    EXPECT_EQ(seite.get_Titel(), "Onlineschema");
+    EXPECT_EQ(seite.get_Refresh_Zeit(), 3);
+    EXPECT_EQ(seite.get_Grafik_Format(), 0);
+    EXPECT_EQ(seite.get_Refresh_Link(), "");
+    EXPECT_EQ(seite.get_Grafikpfad(), "");
+    EXPECT_EQ(seite.get_Grafikpfad_amQuendel(), 1);
+    EXPECT_EQ(seite.get_Hintergr_lokal(), "rgb(1, 2, 3)");
+    EXPECT_EQ(seite.get_Seitentyp(), 2);
+    EXPECT_EQ(seite.get_Tree_Typ(), 2);
+    EXPECT_EQ(seite.get_Groesse(), wxSize(320, 200));
+
+    wxXmlNode e(wxXML_ELEMENT_NODE, "Seite_1");
+    seite.save_xml(tmp.file("p"), &e, 1, wxString(), false);
+    const std::vector<std::string> erwartet = {"Typ",          "Name",          "Titel",          "Grafikpfad",
+                                               "Refresh_Link", "Grafikpfad_amQuendel", "Refresh_Zeit", "SeitenNr",
+                                               "Grafik_Format", "Hintergr_lokal", "Resolution_X", "Resolution_Y",
+                                               "Transparent",  "UID"};
+    EXPECT_EQ(names(e), erwartet);
+    EXPECT_EQ(e.GetAttribute("Typ"), "Pontor_Seite");
+    EXPECT_EQ(e.GetAttribute("Name"), "Pontor 4");
+    EXPECT_EQ(e.GetAttribute("Refresh_Zeit"), "3");
+    EXPECT_EQ(e.GetAttribute("SeitenNr"), "4");
+    EXPECT_EQ(e.GetAttribute("Resolution_X"), "320");
+    EXPECT_EQ(e.GetAttribute("Resolution_Y"), "200");
+    EXPECT_EQ(e.GetAttribute("Transparent"), "1");
+    EXPECT_EQ(e.GetAttribute("UID"), "9");
+    ASSERT_TRUE(e.GetChildren());
+    EXPECT_EQ(e.GetChildren()->GetName(), "Objekte");
+    EXPECT_EQ(e.GetChildren()->GetChildren(), nullptr);
+
+    const Seitentyp* typ = finde_Seitentyp("Pontor_Seite");
+    ASSERT_TRUE(typ);
+    Seitenelement se{&e, tmp.file("p"), 1, wxString(), nullptr, 0, p->get_GlobaleEinstellungen(), rahmen, p.get(), 0};
+    std::unique_ptr<Anzeigeseite> gelesen(typ->lader(se));
+    auto* g = dynamic_cast<Pontor_Seite*>(gelesen.get());
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->get_SeitenNr(), 4);
+    EXPECT_EQ(g->get_UID(), 9);
+    EXPECT_EQ(g->get_Transparent(), 1);
+    EXPECT_EQ(g->get_Resolution_X(), 320);
+    EXPECT_EQ(g->get_Hintergr_lokal(), "rgb(1, 2, 3)");
+    EXPECT_EQ(g->get_Refresh_Zeit(), 3);
+}
+
+TEST_F(PontorSeite, BackgroundColourOrCheckerboard)
+{
+    s->set_Resolution(25, 15, 1, *wxRED);
+    wxImage b = s->get_Hintergrund_Bitmap().ConvertToImage();
+    ASSERT_EQ(b.GetWidth(), 25);
+    ASSERT_EQ(b.GetHeight(), 15);
+    const auto grau = [&b](int x, int y) { return b.GetRed(x, y) == 192 && b.GetGreen(x, y) == 192; };
+    const auto weiss = [&b](int x, int y) { return b.GetRed(x, y) == 255 && b.GetBlue(x, y) == 255; };
+    EXPECT_TRUE(grau(0, 0));
+    EXPECT_TRUE(grau(9, 9));
+    EXPECT_TRUE(weiss(10, 0));
+    EXPECT_TRUE(grau(20, 9));
+    EXPECT_TRUE(grau(24, 0));
+    EXPECT_TRUE(weiss(0, 10));
+    EXPECT_TRUE(grau(10, 10));
+    EXPECT_TRUE(grau(19, 14));
+    EXPECT_TRUE(weiss(20, 14));
+    s->set_Resolution(4, 3, 0, wxColour(10, 20, 30));
+    b = s->get_Hintergrund_Bitmap().ConvertToImage();
+    EXPECT_EQ(b.GetRed(3, 2), 10);
+    EXPECT_EQ(b.GetGreen(0, 0), 20);
+    EXPECT_EQ(s->get_Groesse(), wxSize(4, 3));
+}
+
+TEST_F(PontorSeite, CapacityFromTheSetting)
+{
+    Registry reg;
+    for (const char* wert : {"", "abc"}) {
+        reg.write_string("max_anz_element_Pontor_Seite", wert);
+        EXPECT_EQ(s->get_max_elements(), 500) << wert;
+    }
+    reg.write_string("max_anz_element_Pontor_Seite", "2");
+    EXPECT_EQ(s->get_max_elements(), 2);
+    EXPECT_TRUE(s->get_aktuelle_Liste()->add_Objekt(new CAN_Pontor_Obj(), false));
+    CAN_Pontor_Obj eins;
+    EXPECT_TRUE(s->can_add_element(&eins));
+    EXPECT_TRUE(boxen.empty());
+    // A group bringing two bus objects is one too many.
+    auto* g = new Gruppe_Obj("G");
+    g->add_Child(new CAN_Pontor_Obj(), true);
+    g->add_Child(new Button_Obj_Pontor(), true);
+    std::unique_ptr<Objekt> gruppe(g);
+    EXPECT_FALSE(s->can_add_element(g));
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 5.007");
+    EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Es können maximal 2 Objekte eingefügt werden!"));
+
+    reg.write_string("max_anz_element_Pontor_Seite", "0");
+    Pontor_Obj text;
+    Rectangle_Obj rechteck;
+    EXPECT_TRUE(s->can_add_element(&text));
+    EXPECT_TRUE(s->can_add_element(&rechteck));
+    Button_Obj_Pontor knopf;
+    EXPECT_FALSE(s->can_add_element(&knopf));
+}
+
+TEST_F(PontorSeite, RefusedObjectsAreReportedByTheList)
+{
+    auto* symbol = new Pic_Obj();
+    symbol->Type = 3;
+    EXPECT_FALSE(s->get_aktuelle_Liste()->add_Objekt(symbol, false));
+    delete symbol;
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 3.006");
+}
+
+TEST_F(PontorSeite, AdmissionAndConversions)
+{
+    const auto mit = [](Objekt* o, int sondertype) {
+        o->Sondertype = sondertype;
+        return o;
+    };
+    const auto bild = [](int typ) {
+        auto* b = new Pic_Obj();
+        b->Type = typ;
+        return b;
+    };
+    const auto link = [](int sondertype) {
+        auto* l = new LinkObj();
+        l->Sondertype = sondertype;
+        l->Ziel = 3;
+        l->set_Bezeichnung("Quelle");
+        return l;
+    };
+    struct Fall
+    {
+        const char* name;
+        Objekt* o;
+        int antwort;
+        const std::type_info* ergebnis;  // null: the object itself
+    };
+    const Fall faelle[] = {
+        {"touch button", mit(new Button_Obj_Lirvo(), 7), 1, &typeid(Button_Obj_Pontor)},
+        {"text", new Pontor_Obj(), 1, nullptr},
+        {"value", new CAN_Pontor_Obj(), 1, nullptr},
+        {"button", new Button_Obj_Pontor(), 1, nullptr},
+        {"link", new PontorLinkObj(), 1, nullptr},
+        {"line", new Linie_Obj(), 1, nullptr},
+        {"picture 0", bild(0), 1, nullptr},
+        {"picture 7", bild(7), 1, nullptr},
+        {"picture 3", bild(3), 0, nullptr},
+        {"rectangle", new Rectangle_Obj(), 1, nullptr},
+        {"controller button", mit(new Button_Obj_Morsk(), 5), 1, &typeid(Button_Obj_Pontor)},
+        {"touch value 100", mit(new CAN_Obj(), 100), 1, &typeid(CAN_Pontor_Obj)},
+        {"touch value 5", mit(new CAN_Obj(), 5), 0, nullptr},
+        {"touch text", new CAN_Text(), 1, &typeid(Pontor_Obj)},
+        {"controller value", new CAN_Qztech_Obj(), 1, &typeid(CAN_Pontor_Obj)},
+        {"controller text 100", mit(new CAN_Qztech_Text(), 100), 1, &typeid(Pontor_Obj)},
+        {"controller text 3", mit(new CAN_Qztech_Text(), 3), 0, nullptr},
+        {"link area", link(0), 1, &typeid(PontorLinkObj)},
+        {"page forward", link(102), 1, &typeid(PontorLinkObj)},
+        {"link 5", link(5), 0, nullptr},
+        {"plain object", new Objekt(), 0, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        Objekt* o = f.o;
+        const Objekt* vorher = o;
+        EXPECT_EQ(s->check_element_supported(o), f.antwort) << f.name;
+        if (f.ergebnis) {
+            EXPECT_NE(o, vorher) << f.name;
+            EXPECT_EQ(typeid(*o), *f.ergebnis) << f.name;
+        } else {
+            EXPECT_EQ(o, vorher) << f.name;
+        }
+        // An admitted object is admitted again unchanged.
+        if (f.antwort == 1) {
+            const Objekt* einmal = o;
+            EXPECT_EQ(s->check_element_supported(o), 1) << f.name;
+            EXPECT_EQ(o, einmal) << f.name;
+        }
+        delete o;
+    }
+
+    Objekt* vor = link(102);
+    ASSERT_EQ(s->check_element_supported(vor), 1);
+    auto* pl = dynamic_cast<PontorLinkObj*>(vor);
+    ASSERT_TRUE(pl);
+    EXPECT_EQ(pl->get_Mode(), 0);
+    EXPECT_EQ(pl->Sondertype, 102);
+    EXPECT_EQ(pl->Ziel, 3);
+    EXPECT_EQ(pl->get_Bezeichnung(), "Quelle");
+    delete vor;
+
+    // A group keeps the converted touch text and loses the refused child.
+    auto* g = new Gruppe_Obj("G");
+    g->add_Child(new CAN_Text(), true);
+    g->add_Child(bild(3), true);
+    Objekt* go = g;
+    EXPECT_EQ(s->check_element_supported(go), -1);
+    ASSERT_EQ(g->count_Childs(), 1);
+    EXPECT_TRUE(dynamic_cast<Pontor_Obj*>(g->get_Childs()));
+    delete go;
+}
+
+TEST_F(PontorSeite, OtherFamiliesConvertTheInterfaceDeviceObjects)
+{
+    Seitenverwaltung* sv = p->get_Seitenverwaltung();
+    ASSERT_TRUE(sv->create_Seite(3, 430, 242, true, *wxWHITE, p->get_GlobaleEinstellungen()));
+    ASSERT_TRUE(sv->create_Seite(0, 800, 480, false, *wxWHITE, p->get_GlobaleEinstellungen()));
+    Anzeigeseite* regler = sv->get_Seite(sv->count_Seiten() - 2);
+    Anzeigeseite* touch = sv->get_Seite(sv->count_Seiten() - 1);
+    ASSERT_TRUE(dynamic_cast<Morsk_Seite*>(regler));
+    struct Fall
+    {
+        std::function<Objekt*()> neu;
+        const std::type_info* im_Regler;
+        const std::type_info* im_Touch;
+    };
+    const Fall faelle[] = {
+        {[] { return new Pontor_Obj(); }, &typeid(CAN_Qztech_Text), &typeid(CAN_Text)},
+        {[] { return new CAN_Pontor_Obj(); }, &typeid(CAN_Qztech_Obj), &typeid(CAN_Obj)},
+        {[] { return new Button_Obj_Pontor(); }, &typeid(Button_Obj_Morsk), &typeid(Button_Obj_Lirvo)},
+    };
+    for (const Fall& f : faelle) {
+        for (auto [seite, typ] : {std::make_pair(regler, f.im_Regler), std::make_pair(touch, f.im_Touch)}) {
+            Objekt* o = f.neu();
+            EXPECT_EQ(seite->check_element_supported(o), 1) << typ->name();
+            EXPECT_EQ(typeid(*o), *typ);
+            delete o;
+        }
+    }
+    // Locked for users on the interface device: level 1 on the controller.
+    auto* w = new CAN_Pontor_Obj();
+    w->Sperre = 0;
+    w->anw_sp = 1;
+    Objekt* o = w;
+    ASSERT_EQ(regler->check_element_supported(o), 1);
+    EXPECT_EQ(o->Sperre, 1);
+    delete o;
+}
+
+TEST_F(PontorSeite, PropertiesResolutionCheck)
+{
+    Pontor_GlobalEigenschaften_Mein::set_Hinweis(
+        [this](wxWindow* feld, const wxString&, const wxString&) { hinweise.push_back(feld); });
+    for (int wert : {1, 4096, 0}) {
+        hinweise.clear();
+        wxWindow* breite = nullptr;
+        objtest::DialogHook hook([&](wxDialog* d) {
+            auto* dlg = dynamic_cast<Pontor_GlobalEigenschaften_Mein*>(d);
+            EXPECT_TRUE(dlg);
+            if (!dlg)
+                return int(wxID_CANCEL);
+            breite = dlg->text_Resolution_X;
+            dlg->set_Resolution(wert, 300);
+            return klicke_OK(*dlg);
+        });
+        const int ergebnis = s->edit_properties(1);
+        if (wert == 0) {
+            EXPECT_EQ(ergebnis, 0);
+            ASSERT_EQ(hinweise.size(), 1u);
+            EXPECT_EQ(hinweise[0], breite);
+            EXPECT_EQ(s->get_Groesse(), wxSize(4096, 300));
+        } else {
+            EXPECT_EQ(ergebnis, 1) << wert;
+            EXPECT_TRUE(hinweise.empty()) << wert;
+            EXPECT_EQ(s->get_Groesse(), wxSize(wert, 300));
+        }
+    }
+    Pontor_GlobalEigenschaften_Mein::set_Hinweis(nullptr);
+}
+
+TEST_F(PontorSeite, PropertiesForAllPagesAndKeptChoices)
+{
+    Pontor_Seite* zweite = neue_Seite(1024, 768);
+    ASSERT_TRUE(p->get_Seitenverwaltung()->create_Seite(3, 430, 242, true, *wxWHITE, p->get_GlobaleEinstellungen()));
+    auto* regler = dynamic_cast<Morsk_Seite*>(p->get_Seitenverwaltung()->get_Seite(2));
+    ASSERT_TRUE(regler);
+    s->set_Grafik_Format(3);
+    objtest::DialogHook hook([](wxDialog* d) {
+        auto* dlg = static_cast<Pontor_GlobalEigenschaften_Mein*>(d);
+        // A bmp page shows no format; nothing chosen keeps it.
+        EXPECT_EQ(dlg->get_Grafik_Format(), -1);
+        dlg->set_Titel("Heizung");
+        dlg->set_Refresh_Zeit(5);
+        dlg->set_Hintergrundfarbe("#102030");
+        dlg->set_Resolution(640, 480);
+        dlg->check_alle_Seiten->SetValue(true);
+        return int(wxID_OK);
+    });
+    EXPECT_EQ(s->edit_properties(1), 1);
+    for (Pontor_Seite* seite : {s, zweite}) {
+        EXPECT_EQ(seite->get_Titel(), "Heizung");
+        EXPECT_EQ(seite->get_Refresh_Zeit(), 5);
+        EXPECT_EQ(seite->get_Hintergr_lokal(), "#102030");
+        EXPECT_EQ(seite->get_Groesse(), wxSize(640, 480));
+    }
+    EXPECT_EQ(s->get_Grafik_Format(), 3);
+    EXPECT_EQ(zweite->get_Grafik_Format(), 0);
+    EXPECT_EQ(regler->get_Titel(), "Onlineschema");
+    EXPECT_EQ(Registry().read_string("Pontor_background_colour"), "#102030");
+    EXPECT_EQ(s->get_aktuelle_Liste()->count_Undo(), 0);
+}
