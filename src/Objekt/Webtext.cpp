@@ -171,11 +171,17 @@ void uebernimm_Webtext_Format(const MyPontor_Obj_prop& dlg, Objektliste* liste, 
     uebernimm_Format(dlg, liste, t, erste);
 }
 
-void merke_Webtext_Stil(const Text_attributes& t, const wxString& familie, const wxString& gruppe)
+void schreibe_Webtext_Stil(Registry& reg, const Text_attributes& t, const wxString& familie,
+                           const wxString& gruppe)
 {
-    Registry reg;
     reg.write_string(familie + "_Font" + gruppe, t.get_font_desc());
     reg.write_string(familie + "_Font_Colour" + gruppe, wxString::Format("%4d", int(t.font_colour)));
     reg.write_string(familie + "_Back_Colour" + gruppe, wxString::Format("%4d", int(t.back_colour)));
     reg.write_string(familie + "_transp" + gruppe, wxString::Format("%4d", int(t.invisible)));
+}
+
+void merke_Webtext_Stil(const Text_attributes& t)
+{
+    Registry reg;
+    schreibe_Webtext_Stil(reg, t, "Quendel", wxString());
 }

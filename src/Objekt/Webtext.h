@@ -12,6 +12,7 @@ class Objektliste;
 class Text_attributes;
 class Webtext_prop_mein;
 class MyPontor_Obj_prop;
+class Registry;
 
 // The font of the part's description; the default GUI font when the
 // description is empty, an invalid font when it names none.
@@ -40,7 +41,9 @@ void uebernimm_Webtext_Dialog(const MyPontor_Obj_prop& dlg, Objektliste* liste, 
 // transparency), for the interface-device links, whose text rows differ.
 void fuelle_Webtext_Format(MyPontor_Obj_prop& dlg, const Text_attributes& text);
 void uebernimm_Webtext_Format(const MyPontor_Obj_prop& dlg, Objektliste* liste, Text_attributes& text, bool& erste);
-// Remembers the text's style for the next dropped web text: familie + "_Font",
-// "_Font_Colour", "_Back_Colour" and "_transp" ("%4d"), each followed by gruppe.
-void merke_Webtext_Stil(const Text_attributes& text, const wxString& familie = "Quendel",
-                        const wxString& gruppe = wxString());
+// Remembers the text's style for the next dropped web text: "Quendel_Font",
+// "Quendel_Font_Colour", "Quendel_Back_Colour" and "Quendel_transp" ("%4d").
+void merke_Webtext_Stil(const Text_attributes& text);
+// The same four keys for any family prefix, each followed by `gruppe`.
+void schreibe_Webtext_Stil(Registry& reg, const Text_attributes& text, const wxString& familie,
+                           const wxString& gruppe);

@@ -237,7 +237,7 @@ TEST_F(PontorSeite, AdmissionAndConversions)
         {"value", new CAN_Pontor_Obj(), 1, nullptr},
         {"button", new Button_Obj_Pontor(), 1, nullptr},
         {"link", new PontorLinkObj(), 1, nullptr},
-        {"line", new Linie_Obj(), 1, nullptr},
+        {"line", new Linie_Obj(wxString()), 1, nullptr},
         {"picture 0", bild(0), 1, nullptr},
         {"picture 7", bild(7), 1, nullptr},
         {"picture 3", bild(3), 0, nullptr},

@@ -6,7 +6,8 @@
 #include "Dialoge/MyPontor_Obj_prop.h"
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/PontorLinkObj.h"
-#include "Objekt/Pontor_Textdialog.h"
+#include "Objekt/CAN_Pontor_Obj.h"
+#include "Objekt/Pontor_Obj.h"
 #include "Objekt/Text_attributes.h"
 #include "Objekt/dialog_hook.h"
 #include "Objekt/objekt_testhilfen.h"
@@ -63,18 +64,6 @@ protected:
     std::string lies(const char* key) { return Registry().read_string(key).utf8_string(); }
 
     hvtest::TempDir tmp;
-};
-
-// A text part on an object, as the interface-device texts and values carry it.
-struct Textobjekt : Objekt, Text_Basis_Pontor
-{
-    int32_t Einheit = 1;
-    wxString Syntax;
-    bool ok = false;
-    void edit_properties(Objektliste* liste) override
-    {
-        ok = bearbeite_Pontor_Text(*this, *this, Einheit, Syntax, liste);
-    }
 };
 
 }  // namespace
@@ -324,7 +313,7 @@ TEST_F(Pontor_Dialog, TextDialogRemembersTheStyleAfterOkOnly)
         Registry::set_file_paths(tmp.write("cfg/user" + std::to_string(f.sperre) + ".ini", ""),
                                  tmp.file("cfg/system.ini"));
         objtest::Testseite seite;
-        auto* t = new Textobjekt();
+        auto* t = new Pontor_Obj();
         t->Sperre = f.sperre;
         t->Bezeichnung = "Uhrzeit";
         t->Text = "12:00";
@@ -342,7 +331,6 @@ TEST_F(Pontor_Dialog, TextDialogRemembersTheStyleAfterOkOnly)
             d.set_Text("weg");
             return int(wxID_CANCEL);
         });
-        EXPECT_FALSE(t->ok);
         EXPECT_EQ(t->Text, "12:00");
         for (const char* g : {"", "_locked"})
             for (const char* k : {"Pontor_Font", "Pontor_Font_Colour", "Pontor_Back_Colour", "Pontor_transp"})
@@ -350,7 +338,6 @@ TEST_F(Pontor_Dialog, TextDialogRemembersTheStyleAfterOkOnly)
 
         // OK without a change: no undo step, the four keys of the lock level's group.
         oeffne(*t, seite.aktuell, [](MyPontor_Obj_prop&) { return int(wxID_OK); });
-        EXPECT_TRUE(t->ok);
         EXPECT_EQ(seite.aktuell->count_Undo(), vorher) << f.sperre;
         EXPECT_EQ(lies(key("Pontor_Font_Colour", f.gruppe).c_str()), "   0");
         EXPECT_EQ(lies(key("Pontor_Back_Colour", f.gruppe).c_str()), "16777215");
@@ -375,9 +362,30 @@ TEST_F(Pontor_Dialog, TextDialogRemembersTheStyleAfterOkOnly)
     }
 }
 
+TEST_F(Pontor_Dialog, ValueDialogEditsTheBusUnitFlag)
+{
+    objtest::Testseite seite;
+    auto* v = new CAN_Pontor_Obj();
+    v->Bezeichnung = "Vorlauf";
+    v->VorText = "T: ";
+    v->show_unit = 1;
+    v->Einheit = 1;
+    seite.aktuell->set_first(v);
+    const int vorher = seite.aktuell->count_Undo();
+    oeffne(*v, seite.aktuell, [](MyPontor_Obj_prop& d) {
+        EXPECT_TRUE(d.get_show_unit());
+        EXPECT_EQ(d.get_VorText(), "T: ");
+        d.set_show_unit(0);
+        return int(wxID_OK);
+    });
+    EXPECT_EQ(v->show_unit, 0);
+    EXPECT_EQ(v->Einheit, 1);
+    EXPECT_EQ(seite.aktuell->count_Undo(), vorher + 1);
+}
+
 TEST_F(Pontor_Dialog, TextDialogModeFollowsTheObject)
 {
-    Textobjekt t;
+    Pontor_Obj t("Text");
     t.Sondertype = 100;
     oeffne(t, nullptr, [](MyPontor_Obj_prop& d) {
         EXPECT_FALSE(d.get_VorText_Feld()->IsShown());
@@ -392,7 +400,7 @@ TEST_F(Pontor_Dialog, TextDialogModeFollowsTheObject)
     };
     for (const Fall& f : {Fall{"c o d %d e01", true}, Fall{"c o d a", false}, Fall{"c o d d", false},
                           Fall{"c o d ", true}, Fall{"", true}}) {
-        Textobjekt v;
+        Pontor_Obj v;
         v.Syntax = f.syntax;
         oeffne(v, nullptr, [&](MyPontor_Obj_prop& d) {
             EXPECT_TRUE(d.get_VorText_Feld()->IsShown());

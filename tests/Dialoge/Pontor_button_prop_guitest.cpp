@@ -12,9 +12,13 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <functional>
 #include "Dialoge/MyPontor_button_prop.h"
+#include "Objekt/Button_Obj_Pontor.h"
+#include "Objekt/Objektliste.h"
 #include "registry/Registry.h"
 #include "../Objekt/dialog_hook.h"
+#include "../Objekt/objekt_testhilfen.h"
 #include "../support/temp_dir.h"
 
 namespace {
@@ -266,4 +270,102 @@ TEST_F(PontorButtonColours, BackgroundAcceptedGradientCancelled)
     expect_schema(d.button_custom_colour_aktiv->GetBitmapLabel(), wxColour(10, 20, 30),
                   wxColour(25, 194, 25), "after choice");
     EXPECT_EQ(Registry().read_string("Custom_Colour2"), "rgb(7, 8, 9)");
+}
+
+namespace {
+// Opens the button's dialog; the handler edits it and gives the answer.
+int oeffne(Button_Obj_Pontor& b, Objektliste* liste, std::function<int(MyPontor_button_prop&)> antwort)
+{
+    objtest::DialogHook hook([&](wxDialog* d) { return antwort(*dynamic_cast<MyPontor_button_prop*>(d)); });
+    b.edit_properties(liste);
+    return hook.calls;
+}
+}  // namespace
+
+TEST(PontorButtonProperties, FillsTheDialogAndOkWritesEveryFieldWithOneStep)
+{
+    objtest::Testseite seite;
+    auto* b = new Button_Obj_Pontor();
+    b->Text = "Aus";
+    b->Text2 = "Ein";
+    b->m_farbschema = 2;
+    b->font = schrift(12).GetNativeFontInfoDesc();
+    b->Schriftart_aktiv = schrift(18).GetNativeFontInfoDesc();
+    b->font_colour = 0x030201;
+    b->Schriftfarbe_aktiv = 0x060504;
+    b->align = 0;
+    b->ausrichtung_aktiv = 1;
+    b->auto_text = 0;
+    seite.aktuell->set_first(b);
+    const int vorher = seite.aktuell->count_Undo();
+
+    // Cancel: the dialog shows the button, nothing changes.
+    EXPECT_EQ(oeffne(*b, seite.aktuell,
+                     [&](MyPontor_button_prop& d) {
+                         EXPECT_EQ(d.get_Text(), "Aus");
+                         EXPECT_EQ(d.get_Text2(), "Ein");
+                         EXPECT_EQ(d.get_farbschema(), 2);
+                         EXPECT_EQ(d.m_button1_farbe1, wxColour(156, 255, 156));
+                         EXPECT_EQ(d.m_button2_farbe2, wxColour(155, 113, 0));
+                         EXPECT_EQ(d.get_font().GetPointSize(), 12);
+                         EXPECT_EQ(d.get_font_aktiv().GetPointSize(), 18);
+                         EXPECT_EQ(d.get_font_colour(), wxColour(1, 2, 3));
+                         EXPECT_EQ(d.get_font_colour_aktiv(), wxColour(4, 5, 6));
+                         EXPECT_EQ(d.get_align(), 0);
+                         EXPECT_EQ(d.get_align_aktiv(), 1);
+                         EXPECT_FALSE(d.get_auto_text());
+                         EXPECT_EQ(d.label_max_length->GetLabel(), "Maximal 33 Zeichen");
+                         EXPECT_TRUE(d.text_Text2->IsShown());
+                         d.set_Text("weg");
+                         return int(wxID_CANCEL);
+                     }),
+              1);
+    EXPECT_EQ(b->Text, "Aus");
+    EXPECT_EQ(seite.aktuell->count_Undo(), vorher);
+
+    // OK without an edit: no undo step, not even for the fonts.
+    oeffne(*b, seite.aktuell, [](MyPontor_button_prop&) { return int(wxID_OK); });
+    EXPECT_EQ(seite.aktuell->count_Undo(), vorher);
+    EXPECT_EQ(b->get_font_desc(), schrift(12).GetNativeFontInfoDesc());
+
+    // Every field edited: one step.
+    oeffne(*b, seite.aktuell, [](MyPontor_button_prop& d) {
+        d.set_Text("Stop");
+        d.set_Text2("Start");
+        d.set_farbschema(1);
+        d.m_button1_farbe1 = wxColour(1, 1, 1);
+        d.set_font_colour(wxColour(255, 0, 0));
+        d.set_align(2);
+        d.set_font_colour_aktiv(wxColour(0, 0, 255));
+        d.set_font_aktiv(schrift(20));
+        d.set_align_aktiv(0);
+        d.set_auto_text(true);
+        d.set_font(schrift(9));
+        return int(wxID_OK);
+    });
+    EXPECT_EQ(seite.aktuell->count_Undo(), vorher + 1);
+    EXPECT_EQ(b->Text, "Stop");
+    EXPECT_EQ(b->Text2, "Start");
+    EXPECT_EQ(b->m_farbschema, 1);
+    EXPECT_EQ(b->m_button1_farbe1, wxColour(1, 1, 1));
+    EXPECT_EQ(b->font_colour, 0x0000FFu);
+    EXPECT_EQ(b->align, 2u);
+    EXPECT_EQ(b->Schriftfarbe_aktiv, 0xFF0000);
+    EXPECT_EQ(b->Schriftart_aktiv, schrift(20).GetNativeFontInfoDesc());
+    EXPECT_EQ(b->ausrichtung_aktiv, 0);
+    EXPECT_EQ(b->auto_text, 1);
+    EXPECT_EQ(b->get_font_desc(), schrift(9).GetNativeFontInfoDesc());
+}
+
+TEST(PontorButtonProperties, OneStateTypesHideTheActiveColumn)
+{
+    for (int typ : {0, 1, 6}) {
+        Button_Obj_Pontor b;
+        b.m_typ = typ;
+        oeffne(b, nullptr, [&](MyPontor_button_prop& d) {
+            EXPECT_EQ(d.text_Text2->IsShown(), typ == 0) << typ;
+            EXPECT_EQ(d.picker_font_aktiv->IsShown(), typ == 0) << typ;
+            return int(wxID_CANCEL);
+        });
+    }
 }

@@ -48,19 +48,6 @@ const std::vector<std::string> TEXT = {"back_colour", "font_colour", "Text",  "V
 const std::vector<std::string> EIGEN = {"lockabel", "locked", "Einheit", "Syntax", "Syntax2"};
 const std::vector<std::string> BUS = {"can_knoten", "can_index", "dat_numb", "fkt_id", "fkt_typ"};
 
-std::vector<unsigned char> teil(void (*schreibe)(Objektpuffer&))
-{
-    Objektpuffer b;
-    schreibe(b);
-    return bytes(b);
-}
-
-std::vector<unsigned char> operator+(std::vector<unsigned char> a, const std::vector<unsigned char>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 }  // namespace
 
 TEST(PontorObjekte, TextDefaultsAndExactXml)
