@@ -1,4 +1,5 @@
 #include "Dialoge/MyMorsk_button_prop.h"
+#include "Dialoge/Auswahl.h"
 #include "Dialoge/Knopfvorschau.h"
 #include "Dialoge/RGB565_Farbwahl.h"
 #include "Dialoge/Touchgroessen.h"
@@ -12,13 +13,6 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-
-namespace {
-void select_or_none(wxChoice* c, int pos)
-{
-    c->SetSelection(pos >= 0 && pos < static_cast<int>(c->GetCount()) ? pos : wxNOT_FOUND);
-}
-}  // namespace
 
 MyMorsk_button_prop::MyMorsk_button_prop(wxWindow*)
     : Morsk_button_prop(nullptr, wxID_ANY, uebersetzt("Eigenschaften"), wxDefaultPosition,

@@ -1,5 +1,6 @@
 #include "Dialoge/MyPontor_Obj_prop.h"
 #include "Basis/uebersetzt.h"
+#include "Dialoge/Auswahl.h"
 #include "Dialoge/Textzeilen.h"
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -70,7 +71,7 @@ void MyPontor_Obj_prop::set_font_colour(const wxColour& c)
 
 void MyPontor_Obj_prop::set_align(const int& a)
 {
-    choice_align->SetSelection(a);
+    select_or_none(choice_align, a);
 }
 
 void MyPontor_Obj_prop::set_newTab(const int& v)

@@ -27,6 +27,7 @@ public:
     // Initial and chosen font of the font dialog; ticks "Unterstrichen" for an underlined font.
     void set_font(const wxFont& f);
     void set_font_colour(const wxColour& c);
+    // 0 left, 1 right, 2 centre; another code leaves no selection (-1).
     void set_align(const int& a);
     void set_newTab(const int& v);
     // Non-zero ticks the box and disables the background picker.

@@ -1,4 +1,5 @@
 #include "Dialoge/MyPontor_button_prop.h"
+#include "Dialoge/Auswahl.h"
 #include "Dialoge/Knopfvorschau.h"
 #include "Basis/uebersetzt.h"
 #include <wx/bmpbuttn.h>
@@ -118,12 +119,12 @@ wxColour MyPontor_button_prop::get_font_colour_aktiv() const
 
 void MyPontor_button_prop::set_align(int a)
 {
-    choice_align->SetSelection(a);
+    select_or_none(choice_align, a);
 }
 
 void MyPontor_button_prop::set_align_aktiv(int a)
 {
-    choice_align_aktiv->SetSelection(a);
+    select_or_none(choice_align_aktiv, a);
 }
 
 int MyPontor_button_prop::get_align() const

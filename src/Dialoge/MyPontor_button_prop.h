@@ -39,7 +39,7 @@ public:
     void set_font_colour_aktiv(const wxColour& c);
     wxColour get_font_colour() const;
     wxColour get_font_colour_aktiv() const;
-    // 0 left, 1 right, 2 centred.
+    // 0 left, 1 right, 2 centred; another code leaves no selection (-1).
     void set_align(int a);
     void set_align_aktiv(int a);
     int get_align() const;

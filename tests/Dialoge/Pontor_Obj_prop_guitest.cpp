@@ -410,3 +410,20 @@ TEST_F(Pontor_Dialog, TextDialogModeFollowsTheObject)
         });
     }
 }
+
+TEST_F(Pontor_Dialog, AnAlignmentOutsideTheListIsKept)
+{
+    MyPontor_Obj_prop d(nullptr);
+    d.set_align(7);
+    EXPECT_EQ(d.get_align(), -1);
+
+    objtest::Testseite seite;
+    auto* t = new Pontor_Obj();
+    t->align = 7;
+    t->font = testschrift().GetNativeFontInfoDesc();
+    seite.aktuell->set_first(t);
+    const int vorher = seite.aktuell->count_Undo();
+    oeffne(*t, seite.aktuell, [](MyPontor_Obj_prop&) { return int(wxID_OK); });
+    EXPECT_EQ(t->align, 7u);
+    EXPECT_EQ(seite.aktuell->count_Undo(), vorher);
+}

@@ -134,6 +134,9 @@ TEST(PontorButtonDialog, EveryFieldFillsAndReadsBack)
     EXPECT_EQ(d.get_align_aktiv(), 1);
     EXPECT_FALSE(d.get_auto_text());
     EXPECT_EQ(d.get_farbschema(), 0);
+    // A stored code outside the list leaves no selection.
+    d.set_align_aktiv(5);
+    EXPECT_EQ(d.get_align_aktiv(), -1);
 }
 
 TEST(PontorButtonDialog, SchemesAutoTextAndLimits)
