@@ -8,11 +8,15 @@
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
+#include "Objekt/Button_Obj_Pontor.h"
+#include "Objekt/CAN_Pontor_Obj.h"
+#include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Link_Basis.h"
+#include "Objekt/PontorLinkObj.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
+#include "Trees/Pontor_Standardformat.h"
 #include "registry/Registry.h"
-#include <wx/dcmemory.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -93,11 +97,59 @@ const Familie& familie()
     return *Familie::finde(PONTOR);
 }
 
-// Drops from the interface-device tree land as placed objects.
+// How drops from the interface-device tree land on the page: a button
+// dragged onto a button gives it its bus value and type.
 Dropregeln Pontor_Dropregeln()
 {
-    return Dropregeln();
+    Dropregeln r;
+    r.ist_Button = [](const Objekt* o) { return dynamic_cast<const Button_Obj_Pontor*>(o) != nullptr; };
+    r.set_Button_Typ = [](Objekt* ziel, const Objekt* quelle) {
+        auto* z = dynamic_cast<Button_Obj_Pontor*>(ziel);
+        auto* q = dynamic_cast<const Button_Obj_Pontor*>(quelle);
+        if (z && q)
+            z->set_m_typ(q->m_typ);
+    };
+    return r;
 }
+
+// Gives a placed object, and the children of a group, the style last
+// confirmed for its kind instead of its prototype's.
+void gib_Standardformat(Objekt* o, Registry& reg)
+{
+    if (auto* g = dynamic_cast<Gruppe_Obj*>(o)) {
+        for (Objekt* k = g->get_Childs(); k; k = k->get_next())
+            gib_Standardformat(k, reg);
+    } else if (auto* b = dynamic_cast<Button_Obj_Pontor*>(o)) {
+        const Pontor_Buttonstil stil = read_Pontor_Buttonstil(reg);
+        b->set_font_desc(stil.font);
+        b->font_colour = stil.font_colour;
+        b->Schriftart_aktiv = stil.font_aktiv;
+        b->Schriftfarbe_aktiv = int32_t(stil.font_colour_aktiv);
+    } else if (auto* t = dynamic_cast<Pontor_Obj*>(o)) {
+        const Pontor_Textstil stil = read_Pontor_Textstil(reg, t->Sperre == 10);
+        t->set_font_desc(stil.font);
+        t->font_colour = stil.font_colour;
+        t->back_colour = stil.back_colour;
+        t->invisible = stil.invisible;
+    } else if (auto* l = dynamic_cast<PontorLinkObj*>(o)) {
+        apply_Link_Standardformat(*l);
+    }
+}
+
+class Pontor_DropTarget : public AnzeigeseiteDropTarget
+{
+public:
+    explicit Pontor_DropTarget(Anzeigeseite* seite) : AnzeigeseiteDropTarget(seite, Pontor_Dropregeln()) {}
+    AnzeigeseiteDropTarget* clone() override { return new Pontor_DropTarget(get_Seite()); }
+
+protected:
+    wxDragResult drop_Objekt(Objekt* obj, int px, int py) override
+    {
+        if (marked_Ziel < 0)
+            gib_Standardformat(obj, einstellungen);
+        return AnzeigeseiteDropTarget::drop_Objekt(obj, px, py);
+    }
+};
 
 }  // namespace
 
@@ -120,7 +172,7 @@ Pontor_Seite::Pontor_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, 
     Hintergr_lokal = farbe.GetAsString(wxC2S_CSS_SYNTAX);
     Transparent = transparent;
     set_Resolution(breite, hoehe, Transparent, farbe);
-    SetDropTarget(new AnzeigeseiteDropTarget(this, Pontor_Dropregeln()));
+    SetDropTarget(new Pontor_DropTarget(this));
     SeitenNr = seiten_nr;
     UID = uid;
     Name = wxString::Format(familie().seitenname, SeitenNr);
@@ -135,24 +187,17 @@ void Pontor_Seite::set_Resolution(int breite, int hoehe, int transparent, const 
     breite = std::max(1, breite);
     hoehe = std::max(1, hoehe);
     set_Groesse(breite, hoehe);
-    wxImage weiss(breite, hoehe, false);
-    weiss.SetRGB(wxRect(0, 0, breite, hoehe), 255, 255, 255);
-    wxBitmap neu(weiss);
-    {
-        wxMemoryDC dc(neu);
-        if (transparent) {
-            const wxColour grau(192, 192, 192);
-            dc.SetPen(wxPen(grau, 1));
-            dc.SetBrush(wxBrush(grau));
-            for (int y = 0; y < hoehe; y += 10)
-                for (int x = (y / 10) % 2 == 0 ? 0 : 10; x < breite; x += 20)
-                    dc.DrawRectangle(x, y, 10, 10);
-        } else {
-            dc.SetPen(wxPen(farbe, 1));
-            dc.SetBrush(wxBrush(farbe));
-            dc.DrawRectangle(0, 0, breite, hoehe);
-        }
+    // Painted pixel by pixel: the squares and the colour stay exact.
+    wxImage bild(breite, hoehe, false);
+    bild.SetRGB(wxRect(0, 0, breite, hoehe), 255, 255, 255);
+    if (transparent) {
+        for (int y = 0; y < hoehe; y += 10)
+            for (int x = (y / 10) % 2 == 0 ? 0 : 10; x < breite; x += 20)
+                bild.SetRGB(wxRect(x, y, std::min(10, breite - x), std::min(10, hoehe - y)), 192, 192, 192);
+    } else {
+        bild.SetRGB(wxRect(0, 0, breite, hoehe), farbe.Red(), farbe.Green(), farbe.Blue());
     }
+    const wxBitmap neu(bild);
     Hintergrundbild = neu;
 }
 

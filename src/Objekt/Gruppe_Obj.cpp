@@ -467,9 +467,12 @@ int Gruppe_Obj::remove_unsupported_Childs(Seitenschnittstelle* seite)
     Objekt** link = &Childs;
     while (*link) {
         Objekt* kind = *link;
+        Objekt* naechstes = kind->get_next();
         const int antwort = seite->check_element_supported(kind);
-        // The page may have put a converted object in the child's place.
+        // The page may have put a converted object in the child's place; it
+        // goes on to the same siblings.
         *link = kind;
+        kind->set_next(naechstes);
         if (antwort <= 0) {
             *link = kind->get_next();
             kind->set_next(nullptr);

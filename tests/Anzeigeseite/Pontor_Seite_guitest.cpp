@@ -27,12 +27,14 @@
 #include "Verwaltung/projekt_testhilfen.h"
 #include "../Objekt/dialog_hook.h"
 #include "registry/Registry.h"
+#include "seite_testhilfen.h"
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/filename.h>
 #include <wx/textctrl.h>
 #include <wx/xml/xml.h>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -187,13 +189,15 @@ TEST_F(PontorSeite, CapacityFromTheSetting)
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 5.007");
     EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Es können maximal 2 Objekte eingefügt werden!"));
 
+    // "0": an empty page takes texts and shapes but no bus object.
     reg.write_string("max_anz_element_Pontor_Seite", "0");
+    Pontor_Seite* leer = neue_Seite(100, 100);
     Pontor_Obj text;
     Rectangle_Obj rechteck;
-    EXPECT_TRUE(s->can_add_element(&text));
-    EXPECT_TRUE(s->can_add_element(&rechteck));
+    EXPECT_TRUE(leer->can_add_element(&text));
+    EXPECT_TRUE(leer->can_add_element(&rechteck));
     Button_Obj_Pontor knopf;
-    EXPECT_FALSE(s->can_add_element(&knopf));
+    EXPECT_FALSE(leer->can_add_element(&knopf));
 }
 
 TEST_F(PontorSeite, RefusedObjectsAreReportedByTheList)
@@ -237,7 +241,7 @@ TEST_F(PontorSeite, AdmissionAndConversions)
         {"value", new CAN_Pontor_Obj(), 1, nullptr},
         {"button", new Button_Obj_Pontor(), 1, nullptr},
         {"link", new PontorLinkObj(), 1, nullptr},
-        {"line", new Linie_Obj(wxString()), 1, nullptr},
+        {"line", new Linie_Obj("L"), 1, nullptr},
         {"picture 0", bild(0), 1, nullptr},
         {"picture 7", bild(7), 1, nullptr},
         {"picture 3", bild(3), 0, nullptr},
@@ -392,4 +396,100 @@ TEST_F(PontorSeite, PropertiesForAllPagesAndKeptChoices)
     EXPECT_EQ(regler->get_Titel(), "Onlineschema");
     EXPECT_EQ(Registry().read_string("Pontor_background_colour"), "#102030");
     EXPECT_EQ(s->get_aktuelle_Liste()->count_Undo(), 0);
+}
+
+
+TEST_F(PontorSeite, FormatTransferBetweenTexts)
+{
+    seitentest::Werkzeugleiste leiste;
+    s->set_Umgebung(&leiste);
+    Registry reg;
+    auto* quelle = new Pontor_Obj();
+    quelle->font_colour = 0;
+    quelle->back_colour = 255;
+    quelle->invisible = 0;
+    quelle->align = 2;
+    quelle->set_font_desc(wxFont(wxFontInfo(12).Bold()).GetNativeFontInfoDesc());
+    auto* ziel = new CAN_Pontor_Obj();
+    auto* link = new PontorLinkObj();
+    link->set_Mode(1);
+    Objektliste* l = s->get_aktuelle_Liste();
+    ASSERT_TRUE(l->add_Objekt(quelle, false));
+    ASSERT_TRUE(l->add_Objekt(ziel, false));
+    ASSERT_TRUE(l->add_Objekt(link, false));
+    l->Auswahl = 0;
+    s->save_Format();
+    EXPECT_EQ(reg.read_string("Format_Ueb_Typ"), "Pontor_Obj");
+    EXPECT_EQ(reg.read_string("Pontor_Font_Colour_ueb"), "   0");
+    EXPECT_EQ(reg.read_string("Pontor_Back_Colour_ueb"), " 255");
+    EXPECT_EQ(reg.read_string("Pontor_transp_ueb"), "   0");
+    EXPECT_EQ(reg.read_string("Pontor_allign_ueb"), "   2");
+    EXPECT_EQ(reg.read_string("Pontor_Font_ueb"), quelle->get_font_desc());
+
+    leiste.gedrueckt = true;
+    reg.write_string("perm_format_uebernehmen", "1");
+    // A link text is another kind: nothing changes.
+    l->Auswahl = 2;
+    s->apply_Format();
+    EXPECT_EQ(link->align, 0u);
+    l->Auswahl = 1;
+    s->apply_Format();
+    l = s->get_aktuelle_Liste();
+    auto* neu = dynamic_cast<CAN_Pontor_Obj*>(l->get_Objekt(1));
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(neu->back_colour, 255u);
+    EXPECT_EQ(neu->invisible, 0u);
+    EXPECT_EQ(neu->align, 2u);
+    EXPECT_EQ(neu->get_font_desc(), quelle->get_font_desc());
+    EXPECT_EQ(l->count_Undo(), 1);
+    EXPECT_TRUE(leiste.gedrueckt);
+    EXPECT_EQ(reg.read_string("Format_Ueb_Typ"), "Pontor_Obj");
+
+    // An emptied key applies nothing, but "0" still releases the tool.
+    reg.write_string("Pontor_allign_ueb", "");
+    reg.write_string("perm_format_uebernehmen", "0");
+    neu->align = 1;
+    s->apply_Format();
+    EXPECT_EQ(neu->align, 1u);
+    EXPECT_FALSE(leiste.gedrueckt);
+    EXPECT_EQ(reg.read_string("Format_Ueb_Typ"), "");
+    s->set_Umgebung(nullptr);
+}
+
+TEST_F(PontorSeite, LinksFollowThePages)
+{
+    Pontor_Seite* zwei = neue_Seite(800, 600);
+    zwei->set_Name("Heizung");
+    auto* flaeche = new PontorLinkObj();
+    flaeche->Ziel = 5;
+    auto* text = new PontorLinkObj();
+    text->set_Mode(1);
+    text->Ziel = 9;
+    auto* vor = PontorLinkObj::PontorLinkObj_values("Seite vor");
+    vor->Sondertype = 102;
+    vor->Ziel = -1;
+    auto* zu_zwei = new PontorLinkObj();
+    zu_zwei->Ziel = 2;
+    auto* g = new Gruppe_Obj("G");
+    g->add_Child(zu_zwei, true);
+    Objektliste* l = s->get_aktuelle_Liste();
+    for (Objekt* o : std::initializer_list<Objekt*>{flaeche, text, vor, g})
+        ASSERT_TRUE(l->add_Objekt(o, false));
+    s->update_links(l->first, 2);
+    EXPECT_EQ(flaeche->Ziel, -1);
+    EXPECT_EQ(flaeche->get_Bezeichnung(), wxString::FromUTF8("Link Fläche"));
+    EXPECT_EQ(text->get_Bezeichnung(), "Link Text");
+    EXPECT_EQ(vor->get_Bezeichnung(), "Seite vor");
+    EXPECT_EQ(zu_zwei->get_Bezeichnung(), "Heizung");
+
+    s->update_link_texts();
+    EXPECT_EQ(flaeche->get_Bezeichnung(), "Link");
+    EXPECT_EQ(zu_zwei->Ziel, 2);  // inside a group: kept
+
+    wxMenu menu;
+    s->show_page_menu(menu);
+    std::vector<int> ids;
+    for (const wxMenuItem* i : menu.GetMenuItems())
+        ids.push_back(i->IsSeparator() ? -1 : i->GetId());
+    EXPECT_EQ(ids, (std::vector<int>{0, 2, -1, 4, 7, -1, 3, -1, 5}));
 }

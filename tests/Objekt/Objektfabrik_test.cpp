@@ -9,6 +9,9 @@
 #include <typeinfo>
 #include "Objekt/Button_Obj_Lirvo.h"
 #include "Objekt/Button_Obj_Morsk.h"
+#include "Objekt/Button_Obj_Pontor.h"
+#include "Objekt/CAN_Pontor_Obj.h"
+#include "Objekt/Pontor_Obj.h"
 #include "Objekt/CAN_Obj.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/Qztech_Sel_File.h"
@@ -118,6 +121,35 @@ const std::vector<Fabrikzeile>& tabelle()
              b->set_Text2("Aus");
              b->m_farbschema = 2;
              b->font_aktiv = 9;
+             return b;
+         }},
+        {"Pontor_Obj", [] {
+             auto* t = new Pontor_Obj("Zeit", "12:00", "c i t %T", "c i t %d.%m.%Y");
+             fill_base(t);
+             t->Sperre = 2;
+             t->lockabel = 1;
+             t->Einheit = 0;
+             t->VorText = "Um ";
+             return t;
+         }},
+        {"CAN_Pontor_Obj", [] {
+             auto* w = new CAN_Pontor_Obj(17, 0x2010, 4, "Temperatur", 0, 135, "12,5", "T", 2, 9, 15);
+             fill_base(w);
+             w->anw_sp = 1;
+             w->show_unit = 0;
+             w->numb_comma = 1;
+             w->invisible = 0;
+             return w;
+         }},
+        {"Button_Obj_Pontor", [] {
+             auto* b = new Button_Obj_Pontor(3, 0x2010, 2, "Knopf", 0, 135, 0, 4, 1, 2, 3);
+             fill_base(b);
+             b->set_Text2("Aus");
+             b->m_farbschema = 2;
+             b->m_button2_farbe2 = wxColour(1, 2, 3);
+             b->Schriftfarbe_aktiv = 0x0000FF;
+             b->ausrichtung_aktiv = 1;
+             b->auto_text = 1;
              return b;
          }},
         {"Qztech_Sel_File", [] {

@@ -46,8 +46,6 @@ const std::vector<std::string> OBJEKT = {"x_l", "y_o", "x_r", "y_u", "Sondertype
 const std::vector<std::string> TEXT = {"back_colour", "font_colour", "Text",  "VorText",
                                        "NachText",    "invisible",   "align", "font"};
 const std::vector<std::string> EIGEN = {"lockabel", "locked", "Einheit", "Syntax", "Syntax2"};
-const std::vector<std::string> BUS = {"can_knoten", "can_index", "dat_numb", "fkt_id", "fkt_typ"};
-
 }  // namespace
 
 TEST(PontorObjekte, TextDefaultsAndExactXml)
