@@ -1,37 +1,18 @@
 #include "Dialoge/MyMorsk_button_prop.h"
+#include "Dialoge/Auswahl.h"
+#include "Dialoge/Knopfvorschau.h"
 #include "Dialoge/RGB565_Farbwahl.h"
 #include "Dialoge/Touchgroessen.h"
 #include "Basis/uebersetzt.h"
-#include "registry/Registry.h"
-#include <wx/app.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/colordlg.h>
-#include <wx/dcmemory.h>
-#include <wx/image.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-
-namespace {
-const wxColour standard_inaktiv_1(25, 154, 239);
-const wxColour standard_inaktiv_2(0, 117, 239);
-const wxColour standard_aktiv_1(230, 101, 82);
-const wxColour standard_aktiv_2(222, 36, 8);
-
-wxColour deckend(const wxColour& c)
-{
-    return wxColour(c.Red(), c.Green(), c.Blue(), 255);
-}
-
-void select_or_none(wxChoice* c, int pos)
-{
-    c->SetSelection(pos >= 0 && pos < static_cast<int>(c->GetCount()) ? pos : wxNOT_FOUND);
-}
-}  // namespace
 
 MyMorsk_button_prop::MyMorsk_button_prop(wxWindow*)
     : Morsk_button_prop(nullptr, wxID_ANY, uebersetzt("Eigenschaften"), wxDefaultPosition,
@@ -83,25 +64,14 @@ void MyMorsk_button_prop::set_dialog_mode(int mode)
 
 // ---- texts ----
 
-namespace {
-// A stored text longer than the field's limit goes in whole; the user can
-// shorten it, not lengthen it.
-void setze_Feld(wxTextCtrl* feld, const wxString& t, int limit)
-{
-    if (static_cast<int>(t.length()) > limit)
-        feld->SetMaxLength(t.length());
-    feld->SetValue(t);
-}
-}  // namespace
-
 void MyMorsk_button_prop::set_Text(const wxString& t)
 {
-    setze_Feld(text_Text, t, max_length);
+    setze_Knopftext(text_Text, t, max_length);
 }
 
 void MyMorsk_button_prop::set_Text2(const wxString& t)
 {
-    setze_Feld(text_Text2, t, max_length);
+    setze_Knopftext(text_Text2, t, max_length);
 }
 
 wxString MyMorsk_button_prop::get_Text() const
@@ -117,9 +87,7 @@ wxString MyMorsk_button_prop::get_Text2() const
 void MyMorsk_button_prop::set_Text_max_length(int n)
 {
     max_length = n;
-    for (wxTextCtrl* feld : {text_Text, text_Text2})
-        feld->SetMaxLength(std::max<unsigned long>(n, feld->GetValue().length()));
-    label_max_length->SetLabel(wxString::Format(uebersetzt("Maximal %d Zeichen"), n));
+    setze_Knopftext_Laenge(text_Text, text_Text2, label_max_length, n);
 }
 
 void MyMorsk_button_prop::set_auto_text(int flag)
@@ -139,11 +107,9 @@ bool MyMorsk_button_prop::get_auto_text() const
 
 void MyMorsk_button_prop::waehle_schema(int code)
 {
-    radio_kein_farbschema->SetValue(code == 0);
-    radio_standard_farbschema->SetValue(code == 1);
-    radio_benutzer_farbschema->SetValue(code == 2);
-    button_custom_colour->Enable(code == 2);
-    button_custom_colour_aktiv->Enable(code == 2);
+    waehle_Knopf_Farbschema(radio_kein_farbschema, radio_standard_farbschema,
+                            radio_benutzer_farbschema, button_custom_colour,
+                            button_custom_colour_aktiv, code);
 }
 
 void MyMorsk_button_prop::set_farbschema(int code)
@@ -154,11 +120,7 @@ void MyMorsk_button_prop::set_farbschema(int code)
 
 int MyMorsk_button_prop::get_farbschema() const
 {
-    if (radio_kein_farbschema->GetValue())
-        return 0;
-    if (radio_standard_farbschema->GetValue())
-        return 1;
-    return 2;
+    return lies_Knopf_Farbschema(radio_kein_farbschema, radio_standard_farbschema);
 }
 
 // ---- fonts ----
@@ -393,77 +355,43 @@ wxFont MyMorsk_button_prop::vorschau_font(int p) const
 
 wxBitmap MyMorsk_button_prop::skaliere_vorschau(const wxBitmap& bild, double f)
 {
-    wxBitmap r = bild;
-    if (f > 1) {
-        wxImage img = bild.ConvertToImage();
-        img.Rescale(static_cast<int>(f * 250), static_cast<int>(f * 30), wxIMAGE_QUALITY_HIGH);
-        r = wxBitmap(img);
-    }
-    r.SetScaleFactor(f);
-    return r;
+    return skaliere_Knopfvorschau(bild, f);
 }
 
 wxBitmapBundle MyMorsk_button_prop::draw_preview(const wxString& text, int position,
                                                  const wxColour& farbe, int align)
 {
-    wxBitmap bild(250, 30);
-    {
-        wxMemoryDC dc(bild);
-        dc.SetPen(*wxWHITE_PEN);
-        dc.SetBrush(*wxWHITE_BRUSH);
-        dc.DrawRectangle(0, 0, 250, 30);
-        dc.SetPen(*wxBLACK_PEN);
-        dc.SetBrush(wxBrush(deckend(m_preview_farbe1)));
-        dc.DrawRoundedRectangle(0, 0, 250, 30, 4.0);
-        dc.GradientFillLinear(wxRect(1, 15, 248, 11), m_preview_farbe1, m_preview_farbe2,
-                              wxNORTH);
-        const wxFont font = vorschau_font(position);
-        if (font.IsOk())
-            dc.SetFont(font);
-        dc.SetTextForeground(farbe);
-        wxCoord w = 0, h = 0;
-        dc.GetTextExtent(text, &w, &h);
-        int x = 5;
-        if (align == 1)
-            x = 245 - w;
-        else if (align == 2)
-            x = 125 - w / 2;
-        if (!text.empty())
-            dc.DrawText(text, x, 15 - h / 2);
-        dc.SelectObject(wxNullBitmap);
-    }
-    const wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-    const double f = top ? top->GetContentScaleFactor() : 1.0;
-    return wxBitmapBundle(skaliere_vorschau(bild, f));
+    return zeichne_Knopfvorschau(text, vorschau_font(position), farbe, align, m_preview_farbe1,
+                                 m_preview_farbe2);
 }
 
 void MyMorsk_button_prop::update_preview()
 {
-    m_preview_farbe1 = standard_inaktiv_1;
-    m_preview_farbe2 = standard_inaktiv_2;
+    m_preview_farbe1 = Knopf_Standard_inaktiv_1;
+    m_preview_farbe2 = Knopf_Standard_inaktiv_2;
     bitmap_standard->SetBitmap(draw_preview(text_Text->GetValue(), choice_font_size->GetSelection(),
                                             picker_font_colour->GetColour(),
                                             choice_align->GetSelection()));
-    m_preview_farbe1 = standard_aktiv_1;
-    m_preview_farbe2 = standard_aktiv_2;
+    m_preview_farbe1 = Knopf_Standard_aktiv_1;
+    m_preview_farbe2 = Knopf_Standard_aktiv_2;
     bitmap_standard_aktiv->SetBitmap(draw_preview(
         text_Text2->GetValue(), choice_font_size_aktiv->GetSelection(),
         picker_font_colour_aktiv->GetColour(), choice_align_aktiv->GetSelection()));
 
     // An unassigned own colour keeps the colour of the picture before.
     if (m_button1_farbe1.IsOk())
-        m_preview_farbe1 = deckend(m_button1_farbe1);
+        m_preview_farbe1 = Knopf_deckend(m_button1_farbe1);
     if (m_button1_farbe2.IsOk())
-        m_preview_farbe2 = deckend(m_button1_farbe2);
+        m_preview_farbe2 = Knopf_deckend(m_button1_farbe2);
     button_custom_colour->SetBitmap(draw_preview(text_Text->GetValue(),
                                                  choice_font_size->GetSelection(),
                                                  picker_font_colour->GetColour(),
                                                  choice_align->GetSelection()),
                                     wxLEFT);
     if (m_button2_farbe1.IsOk())
-        m_preview_farbe1 = deckend(m_button2_farbe1);
+        m_preview_farbe1 = Knopf_deckend(m_button2_farbe1);
     if (m_button2_farbe2.IsOk())
-        m_preview_farbe2 = deckend(m_button2_farbe2);
+        m_preview_farbe2 = Knopf_deckend(m_button2_farbe2);
     button_custom_colour_aktiv->SetBitmap(
         draw_preview(text_Text2->GetValue(), choice_font_size_aktiv->GetSelection(),
                      picker_font_colour_aktiv->GetColour(), choice_align_aktiv->GetSelection()),
@@ -475,49 +403,20 @@ void MyMorsk_button_prop::update_preview()
 void MyMorsk_button_prop::save_custom_colour(int index, const wxColour& farbe,
                                              wxColourData& daten)
 {
-    Registry().write_string(wxString::Format("Custom_Colour%d", index),
-                            farbe.GetAsString(wxC2S_CSS_SYNTAX));
-    daten.SetCustomColour(index, farbe);
+    speichere_eigene_Farbe(index, farbe, daten);
 }
 
 void MyMorsk_button_prop::load_custom_colours(wxColourData& daten)
 {
-    for (int i = 0; i < 16; ++i) {
-        const wxString text = Registry().read_string(wxString::Format("Custom_Colour%d", i));
-        wxColour c;
-        if (!text.empty())
-            c.Set(text);
-        daten.SetCustomColour(i, c);
-    }
+    lade_eigene_Farben(daten);
 }
 
 void MyMorsk_button_prop::waehle_eigene_farben(wxColour& farbe1, wxColour& farbe2, bool aktiv)
 {
-    auto frage = [&](wxColourData& daten, const wxString& titel) {
-        load_custom_colours(daten);
-        wxColourDialog dlg(this, &daten);
-        dlg.SetTitle(titel);
-        if (dlg.ShowModal() != wxID_OK)
-            return false;
-        daten = dlg.GetColourData();
-        for (int i = 0; i < 16; ++i)
-            save_custom_colour(i, daten.GetCustomColour(i), daten);
-        return true;
-    };
-    wxColourData a;
-    a.SetChooseFull(true);
-    a.SetColour(farbe1);
-    wxColourData b;
-    b.SetChooseFull(true);
-    b.SetColour(farbe2);
-    const bool ok_a = frage(a, "Hintergrundfarbe");
-    const bool ok_b = frage(b, "Farbverlauf");
-    if (!ok_a && !ok_b)
+    if (!frage_eigene_Farben(this, farbe1, farbe2))
         return;
-    farbe1 = a.GetColour();
-    farbe2 = b.GetColour();
-    m_preview_farbe1 = deckend(farbe1);
-    m_preview_farbe2 = deckend(farbe2);
+    m_preview_farbe1 = Knopf_deckend(farbe1);
+    m_preview_farbe2 = Knopf_deckend(farbe2);
     wxTextCtrl* text = aktiv ? text_Text2 : text_Text;
     wxChoice* size = aktiv ? choice_font_size_aktiv : choice_font_size;
     wxColourPickerCtrl* picker = aktiv ? picker_font_colour_aktiv : picker_font_colour;

@@ -1,5 +1,6 @@
 #include "Dialoge/Webtext_prop_mein.h"
 #include "Basis/uebersetzt.h"
+#include "Dialoge/Textzeilen.h"
 
 Webtext_prop_mein::Webtext_prop_mein(wxWindow* parent, Art art, const wxSize& size)
     : Webtext_prop(parent, art, uebersetzt("Eigenschaften"), size)
@@ -21,9 +22,7 @@ void Webtext_prop_mein::set_transparent(uint32_t v)
 
 wxString Webtext_prop_mein::get_Text() const
 {
-    if ((text_VorText->GetValue() + text_Text->GetValue() + text_NachText->GetValue()).empty())
-        return " ";
-    return text_Text->GetValue();
+    return Text_oder_Leerzeichen(text_VorText, text_Text, text_NachText);
 }
 
 void Webtext_prop_mein::on_font_changed(wxFontPickerEvent&)
@@ -68,14 +67,12 @@ void MyQuendel_Obj_prop::set_dialog_mode_text(int laenge)
 
 void MyQuendel_Obj_prop::focus_VorText()
 {
-    text_VorText->SetFocus();
-    text_VorText->SetInsertionPointEnd();
+    fokus_am_Ende(text_VorText);
 }
 
 void MyQuendel_Obj_prop::focus_Text()
 {
-    text_Text->SetFocus();
-    text_Text->SetInsertionPointEnd();
+    fokus_am_Ende(text_Text);
 }
 
 // ---------------------------------------------------------------- monitoring

@@ -7,6 +7,7 @@
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektfabrik.h"
+#include "Objekt/Pontor_Objektdialoge.h"
 #include "font/Geraetefarben.h"
 #include "registry/Registry.h"
 #include <wx/dc.h>
@@ -352,4 +353,9 @@ void Button_Obj_Pontor::apply_Format()
     if (!schrift_aktiv.empty())
         Schriftart_aktiv = schrift_aktiv;
     lies_Zahl(reg, "Button_auto_text", auto_text);
+}
+
+void Button_Obj_Pontor::edit_properties(Objektliste* liste)
+{
+    bearbeite_Pontor_Button(*this, liste);
 }

@@ -49,6 +49,8 @@ public:
     static Button_Obj_Pontor* from_Morsk(const Button_Obj_Morsk& quelle);
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
+    // The button dialog; one undo step when OK changes something.
+    void edit_properties(Objektliste* liste) override;
     int hit_handles(int x, int y) override;
     // Objekt part, text part, the text object's own part, bus words, own part.
     void scatter_all(Objektpuffer& buffer) override;

@@ -3,6 +3,7 @@
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objektfabrik.h"
+#include "Objekt/Pontor_Objektdialoge.h"
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
 
@@ -112,4 +113,9 @@ Objekt* CAN_Pontor_Obj::clone()
 bool CAN_Pontor_Obj::has_Menuepunkt(int index)
 {
     return (index >= 10 && index <= 12) || index == 23 || Pontor_Obj::has_Menuepunkt(index);
+}
+
+void CAN_Pontor_Obj::edit_properties(Objektliste* liste)
+{
+    bearbeite_Pontor_Text(*this, show_unit, liste);
 }

@@ -34,6 +34,8 @@ public:
     // As the text, but with Shift held the name wins over the position, and
     // with neither key a value that failed the check says so.
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
+    // The text dialog; its unit box edits the bus flag show_unit.
+    void edit_properties(Objektliste* liste) override;
     // Objekt part, the text object's own part, the bus words: no text part.
     void scatter_all(Objektpuffer& buffer) override;
     void scatter(Objektpuffer&) override {}

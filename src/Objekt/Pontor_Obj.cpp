@@ -5,6 +5,8 @@
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/PontorLinkObj.h"
+#include "Objekt/Pontor_Objektdialoge.h"
+#include "Objekt/Webtext.h"
 #include "registry/Registry.h"
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
@@ -194,13 +196,14 @@ bool Pontor_Obj::has_Menuepunkt(int index)
     return index == 25 || Objekt::has_Menuepunkt(index);
 }
 
+void Pontor_Obj::edit_properties(Objektliste* liste)
+{
+    bearbeite_Pontor_Text(*this, Einheit, liste);
+}
+
 void Pontor_Obj::save_Standardformat(Registry& reg) const
 {
-    const wxString s = Sperre == 10 ? "" : "_locked";
-    reg.write_string("Pontor_Font" + s, get_font_desc());
-    reg.write_string("Pontor_Font_Colour" + s, wxString::Format("%4d", int(font_colour)));
-    reg.write_string("Pontor_Back_Colour" + s, wxString::Format("%4d", int(back_colour)));
-    reg.write_string("Pontor_transp" + s, wxString::Format("%4d", int(invisible)));
+    schreibe_Webtext_Stil(reg, *this, "Pontor", Sperre == 10 ? wxString() : wxString("_locked"));
 }
 
 wxString Pontor_Obj::escape_html(const wxString& text)

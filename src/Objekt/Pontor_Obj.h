@@ -42,6 +42,8 @@ public:
     static Pontor_Obj* from_CAN_Qztech_Text(const CAN_Qztech_Text& quelle);
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
+    // The text dialog; OK also remembers the style (save_Standardformat).
+    void edit_properties(Objektliste* liste) override;
     // Objekt part, text part, then the own part through the virtual scatter.
     void scatter_all(Objektpuffer& buffer) override;
     // The own part: lockabel, Syntax, Syntax2, Einheit.

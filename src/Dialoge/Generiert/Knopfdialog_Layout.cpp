@@ -1,0 +1,129 @@
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
+#include "Basis/uebersetzt.h"
+#include <wx/arrstr.h>
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+wxStaticText* Knopf_Beschriftung(wxWindow* eltern, const char* text)
+{
+    auto* l = new wxStaticText(eltern, wxID_ANY, uebersetzt(text));
+    l->Wrap(-1);
+    return l;
+}
+
+wxArrayString Knopf_Ausrichtungen()
+{
+    wxArrayString a;
+    a.Add(uebersetzt("Linksbündig"));
+    a.Add(uebersetzt("Rechtsbündig"));
+    a.Add(uebersetzt("Zentriert"));
+    return a;
+}
+
+wxSizer* baue_Knopf_Textbox(wxWindow* d, const Knopf_Textbox& t)
+{
+    const int normal_pt = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetPointSize();
+    const wxFont feld_font(normal_pt, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
+                           wxFONTWEIGHT_NORMAL, false, wxEmptyString);
+    auto* box = new wxStaticBoxSizer(new wxStaticBox(d, wxID_ANY, uebersetzt("Text")), wxVERTICAL);
+    t.check_auto_text = new wxCheckBox(d, wxID_ANY, uebersetzt("Text vom Regler beziehen"));
+    t.check_auto_text->SetValue(true);
+    box->Add(t.check_auto_text, 0, wxALL, 5);
+    auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
+    grid->AddGrowableCol(1);
+    grid->SetFlexibleDirection(wxHORIZONTAL);
+    grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_ALL);
+    auto zeile = [&](const char* text, wxStaticText*& l, wxTextCtrl*& feld) {
+        l = Knopf_Beschriftung(d, text);
+        grid->Add(l, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+        feld = new wxTextCtrl(d, wxID_ANY, wxEmptyString);
+        feld->SetMaxLength(31);
+        feld->SetFont(feld_font);
+        grid->Add(feld, 1, wxEXPAND | wxALL, 5);
+    };
+    zeile(wxTRANSLATE("nicht aktiv:"), t.label_Text, t.text_Text);
+    zeile(wxTRANSLATE("aktiv:"), t.label_Text2, t.text_Text2);
+    box->Add(grid, 0, wxEXPAND, 5);
+    t.label_max_length = Knopf_Beschriftung(d, wxTRANSLATE("Maximal xx Zeichen"));
+    t.label_max_length->SetFont(wxFont(normal_pt, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC,
+                                       wxFONTWEIGHT_NORMAL, false, wxEmptyString));
+    box->Add(t.label_max_length, 0, wxALL, 5);
+    return box;
+}
+
+wxBoxSizer* baue_Knopf_Farbschemata(wxWindow* d, const Knopf_Farbschemata& f)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto schema_box = [&](wxBoxSizer*& innen) {
+        auto* box = new wxStaticBoxSizer(new wxStaticBox(d, wxID_ANY, wxEmptyString), wxHORIZONTAL);
+        innen = new wxBoxSizer(wxVERTICAL);
+        box->Add(innen, 1, wxEXPAND, 5);
+        sizer->Add(box, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    };
+    auto vorschau_grid = [&](wxBoxSizer* innen, wxStaticText* l1, wxWindow* w1, wxStaticText* l2,
+                             wxWindow* w2) {
+        auto* g = new wxFlexGridSizer(0, 3, 0, 0);
+        g->SetFlexibleDirection(wxBOTH);
+        g->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+        g->Add(30, 0, 1, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL, 5);
+        g->Add(l1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+        g->Add(w1, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+        g->Add(0, 0, 1, wxEXPAND, 5);
+        g->Add(l2, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+        g->Add(w2, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+        innen->Add(g, 1, wxEXPAND, 5);
+    };
+
+    wxBoxSizer* innen = nullptr;
+    schema_box(innen);
+    f.radio_kein_farbschema = new wxRadioButton(d, wxID_ANY, uebersetzt("Kein Farbschema"));
+    innen->Add(f.radio_kein_farbschema, 0, wxALL, 5);
+
+    schema_box(innen);
+    f.radio_standard_farbschema = new wxRadioButton(d, wxID_ANY, uebersetzt("Standard Farbschema"));
+    innen->Add(f.radio_standard_farbschema, 0, wxALL, 5);
+    f.label_standard_nicht_aktiv = Knopf_Beschriftung(d, wxTRANSLATE("nicht aktiv"));
+    f.bitmap_standard = new wxStaticBitmap(d, wxID_ANY, wxNullBitmap);
+    f.bitmap_standard->SetMinSize(wxSize(250, 30));
+    f.label_standard_aktiv = Knopf_Beschriftung(d, wxTRANSLATE("aktiv"));
+    // No stored picture for the active preview: the derived dialog draws both.
+    f.bitmap_standard_aktiv = new wxStaticBitmap(d, wxID_ANY, wxNullBitmap);
+    f.bitmap_standard_aktiv->SetMinSize(wxSize(250, 30));
+    vorschau_grid(innen, f.label_standard_nicht_aktiv, f.bitmap_standard, f.label_standard_aktiv,
+                  f.bitmap_standard_aktiv);
+
+    schema_box(innen);
+    f.radio_benutzer_farbschema =
+        new wxRadioButton(d, wxID_ANY, uebersetzt("Benutzderdefiniertes Farbschema "));
+    innen->Add(f.radio_benutzer_farbschema, 0, wxALL, 5);
+    f.label_custom_nicht_aktiv = Knopf_Beschriftung(d, wxTRANSLATE("nicht aktiv"));
+    f.button_custom_colour = new wxBitmapButton(d, wxID_ANY, wxNullBitmap, wxDefaultPosition,
+                                                wxDefaultSize, wxBU_AUTODRAW);
+    f.button_custom_colour->SetMinSize(wxSize(260, 40));
+    f.label_custom_aktiv = Knopf_Beschriftung(d, wxTRANSLATE("aktiv"));
+    f.button_custom_colour_aktiv = new wxBitmapButton(d, wxID_ANY, wxNullBitmap, wxDefaultPosition,
+                                                      wxDefaultSize, wxBU_AUTODRAW);
+    f.button_custom_colour_aktiv->SetMinSize(wxSize(260, 40));
+    vorschau_grid(innen, f.label_custom_nicht_aktiv, f.button_custom_colour, f.label_custom_aktiv,
+                  f.button_custom_colour_aktiv);
+    return sizer;
+}
+
+wxStdDialogButtonSizer* baue_OK_Abbrechen(wxWindow* d, wxButton*& ok, wxButton*& cancel)
+{
+    auto* s = new wxStdDialogButtonSizer();
+    ok = new wxButton(d, wxID_OK);
+    s->AddButton(ok);
+    cancel = new wxButton(d, wxID_CANCEL);
+    s->AddButton(cancel);
+    s->Realize();
+    return s;
+}

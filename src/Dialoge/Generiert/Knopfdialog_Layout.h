@@ -1,0 +1,52 @@
+#pragma once
+// The parts the generated button dialogs share: the box "Text" with the
+// auto-text box and both state texts, the three colour-scheme boxes with their
+// previews, and the OK and Cancel row. Every control is a child of the dialog.
+class wxWindow;
+class wxSizer;
+class wxBoxSizer;
+class wxCheckBox;
+class wxStaticText;
+class wxTextCtrl;
+class wxRadioButton;
+class wxStaticBitmap;
+class wxBitmapButton;
+class wxStdDialogButtonSizer;
+class wxButton;
+class wxArrayString;
+
+struct Knopf_Textbox
+{
+    wxCheckBox*& check_auto_text;
+    wxStaticText*& label_Text;
+    wxTextCtrl*& text_Text;
+    wxStaticText*& label_Text2;
+    wxTextCtrl*& text_Text2;
+    wxStaticText*& label_max_length;
+};
+
+struct Knopf_Farbschemata
+{
+    wxRadioButton*& radio_kein_farbschema;
+    wxRadioButton*& radio_standard_farbschema;
+    wxStaticText*& label_standard_nicht_aktiv;
+    wxStaticBitmap*& bitmap_standard;
+    wxStaticText*& label_standard_aktiv;
+    wxStaticBitmap*& bitmap_standard_aktiv;
+    wxRadioButton*& radio_benutzer_farbschema;
+    wxStaticText*& label_custom_nicht_aktiv;
+    wxBitmapButton*& button_custom_colour;
+    wxStaticText*& label_custom_aktiv;
+    wxBitmapButton*& button_custom_colour_aktiv;
+};
+
+// A label that does not wrap, its text through the translation lookup.
+wxStaticText* Knopf_Beschriftung(wxWindow* eltern, const char* text);
+// "Linksbündig", "Rechtsbündig", "Zentriert".
+wxArrayString Knopf_Ausrichtungen();
+// The box "Text": auto text ticked, two rows of 31 characters, the hint.
+wxSizer* baue_Knopf_Textbox(wxWindow* dialog, const Knopf_Textbox& t);
+// The vertical sizer of the three untitled scheme boxes.
+wxBoxSizer* baue_Knopf_Farbschemata(wxWindow* dialog, const Knopf_Farbschemata& f);
+// OK and Cancel with stock labels, realised.
+wxStdDialogButtonSizer* baue_OK_Abbrechen(wxWindow* dialog, wxButton*& ok, wxButton*& cancel);
