@@ -19,7 +19,10 @@ constexpr int FKT_SATZ = 1024;
 constexpr int DESIGNATION_INDEX = 0x280F;
 
 // The size of the kind-11 block before its count and mode bytes.
-int groesse_Art_11(int version) { return version < 16 ? 13 * 11 : 23 * 11; }
+int groesse_Art_11(int version)
+{
+    return version < 16 ? 13 * 11 : 23 * 11;
+}
 }  // namespace
 
 int Reglerimport::feld(const Funktion& f, int offset, int typ) const
@@ -61,8 +64,7 @@ void Reglerimport::eingabescan(Funktion& f, int ziffer, const Ids& eltern)
             // Not connected: offered only as a settable value of a value group.
             const size_t letzter = zeile.rfind('\t');
             int platz = 0;
-            if (letzter == wxString::npos || letzter == 0 || !parse_hex_digit(zeile[letzter - 1], &platz) ||
-                platz == 0)
+            if (letzter == wxString::npos || letzter == 0 || !parse_hex_digit(zeile[letzter - 1], &platz) || platz == 0)
                 continue;
             const size_t erster = zeile.find('\t');
             const size_t zweiter = zeile.find('\t', erster + 1);
@@ -159,8 +161,8 @@ void Reglerimport::funktion(Funktion& f)
         morsk->AppendItem(f.F[3], f.bez + " " + B, 5, 5, o);
     }
     if (lirvo && f.F[0].IsOk()) {
-        auto* o = new CAN_Obj(knoten, DESIGNATION_INDEX, f.i, protoname, 10, dev_id, 1, simple, dat_numb, f.fkt_id,
-                              f.art);
+        auto* o =
+            new CAN_Obj(knoten, DESIGNATION_INDEX, f.i, protoname, 10, dev_id, 1, simple, dat_numb, f.fkt_id, f.art);
         o->Text = f.bez;
         lirvo->AppendItem(f.F[0], f.bez + " " + B, 5, 5, o);
     }
@@ -173,7 +175,14 @@ void Reglerimport::funktion(Funktion& f)
 
     switch (f.art) {
     case 1: art_1(f); break;
-    case 2: case 3: case 5: case 6: case 7: case 11: case 12: case 14: art_2_bis_14(f); break;
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+    case 7:
+    case 11:
+    case 12:
+    case 14: art_2_bis_14(f); break;
     // Kinds 15 to 42 take their parameter lists here once they are read.
     default: break;
     }
@@ -182,7 +191,9 @@ void Reglerimport::funktion(Funktion& f)
     f.platzname[0] = f.bez;
     switch (f.art) {
     case 1: f.platzname[1] = uebersetzt("Heizkurve"); break;
-    case 12: case 17: case 26: f.platzname[1] = uebersetzt("Beträge"); break;
+    case 12:
+    case 17:
+    case 26: f.platzname[1] = uebersetzt("Beträge"); break;
     case 23: f.platzname[1] = uebersetzt("Betriebsstunden"); break;
     case 25:
         for (int k = 1; k <= 3; ++k)

@@ -36,8 +36,8 @@ struct Marke
     int liste;
 };
 const Marke Marken[] = {
-    {"Fkt_", "Funktion ", 0}, {"CANDE_", nullptr, 3}, {"CANAE_", nullptr, 4}, {"TrellEing_", nullptr, 5},
-    {"Fixw_", nullptr, 6},    {"Eing_", nullptr, 1},  {"Ausg_", nullptr, 2},  {"Mirsa_", "Mirsa ", 7},
+    {"Fkt_", "Funktion ", 0}, {"CANDE_", nullptr, 3}, {"CANAE_", nullptr, 4},   {"TrellEing_", nullptr, 5},
+    {"Fixw_", nullptr, 6},    {"Eing_", nullptr, 1},  {"Ausg_", nullptr, 2},    {"Mirsa_", "Mirsa ", 7},
     {"NWANA_", nullptr, 8},   {"NWDIG_", nullptr, 9}, {"NWAllg_", nullptr, 10},
 };
 
@@ -50,16 +50,24 @@ int Sensorgroesse(int code, int gruppe)
     case 6: return gruppe == 0 ? 33 : 8;
     case 7: return 8;
     case 8: return 7;
-    case 13: case 14: return 13;
-    case 15: case 16: case 17: case 18: case 19: case 20: return 6;
+    case 13:
+    case 14: return 13;
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20: return 6;
     case 21: return 21;
     case 24: return 3;
     case 25: return 4;
     case 26: return 5;
-    case 28: case 29: return 28;
+    case 28:
+    case 29: return 28;
     case 32: return 32;
     case 33: return 4;
-    case 34: case 35: return 7;
+    case 34:
+    case 35: return 7;
     case 36: return 34;
     case 38: return 35;
     case 39: return 21;
@@ -142,7 +150,7 @@ Bussatz Reglerimport::bussatz(int art, int index, int satzgroesse) const
 wxString Reglerimport::benutzer(int index) const
 {
     return index >= 0 && size_t(index) < benutzerbezeichnungen.size() ? benutzerbezeichnungen[size_t(index)]
-                                                                       : wxString();
+                                                                      : wxString();
 }
 
 const wxString* Reglerimport::erste(int l, const wxString& schluessel) const
@@ -198,8 +206,8 @@ Ids Reglerimport::anhaengen(const Ids& eltern, const wxString& text, int bild_nr
     for (int t = 0; t < Anzahl_Types; ++t) {
         if (!baeume[t] || !eltern[size_t(t)].IsOk())
             continue;
-        r[size_t(t)] = baeume[t]->AppendItem(eltern[size_t(t)], text, bild_nr, bild_nr,
-                                             vorlage ? vorlage->clone() : nullptr);
+        r[size_t(t)] =
+            baeume[t]->AppendItem(eltern[size_t(t)], text, bild_nr, bild_nr, vorlage ? vorlage->clone() : nullptr);
         if (fett)
             baeume[t]->SetItemBold(r[size_t(t)], true);
     }
@@ -390,12 +398,13 @@ void Reglerimport::lauf()
         return;
     }
     if (version < 2 || version == 8 || version > 21) {
-        zeige_Meldung(wxString::Format(_("Die Datei %s konnte nicht geladen werden.\nDas Dateiformat ist fehlerhaft "
-                                         "oder wird nicht unterstützt.\nMöglicherweise ist eine neuere Version von "
-                                         "HV-Vazarizi erforderlich.\nStellen Sie bitte sicher, dass Sie die aktuelle "
-                                         "Version von HV-Vazarizi verwenden."),
-                                       wxFileName(dat.get_Pfad().empty() ? auftrag.pfad : dat.get_Pfad()).GetFullName()),
-                      Meldungstitel("1.069"), wxOK);
+        zeige_Meldung(
+            wxString::Format(_("Die Datei %s konnte nicht geladen werden.\nDas Dateiformat ist fehlerhaft "
+                               "oder wird nicht unterstützt.\nMöglicherweise ist eine neuere Version von "
+                               "HV-Vazarizi erforderlich.\nStellen Sie bitte sicher, dass Sie die aktuelle "
+                               "Version von HV-Vazarizi verwenden."),
+                             wxFileName(dat.get_Pfad().empty() ? auftrag.pfad : dat.get_Pfad()).GetFullName()),
+            Meldungstitel("1.069"), wxOK);
         throw "invalid File";
     }
     // The terminal wiring plan of devices 135 and 136 joins here.
@@ -515,27 +524,27 @@ void Reglerimport::can_Bus()
 
     struct Familie
     {
-        const char* kopftext;
+        const char* kopftext;  // German, UTF-8
         int art, groesse, eintrag;
         bool ausgang;
         const char* zeile;
         int liste;
         const char* zaehl;
         bool dezimal;
-        const char* stamm;      // key form: stamm + group + "_" + index
+        const char* stamm;  // key form: stamm + group + "_" + index
         bool gruppe_zweistellig;
         const char* code;
         const char* spez;
     };
     static const Familie familien[] = {
-        {"CAN-Digitaleingänge", EEP_CAN_DIGITAL_EIN, 32, 6, false, "CAN-Eingang Digital %d\n", 3, "CANDE_Anzahl_Bez",
-         false, "CANDE_", false, "CAND", ""},
-        {"CAN-Analogeingänge", EEP_CAN_ANALOG_EIN, 64, 7, false, "CAN-Eingang Analog %d\n", 4, "CANAE_Anzahl_Bez", true,
-         "CANAE_", true, "CANA", "CANA"},
-        {"CAN-Digitalausgänge", EEP_CAN_DIGITAL_AUS, 48, 8, true, "CAN-Digitalausgang %d\n", 9, "NWDIG_Anzahl_Bez",
-         false, "NWDIG_", true, "CAND_OUT", ""},
-        {"CAN-Analogausgänge", EEP_CAN_ANALOG_AUS, 48, 9, true, "CAN-Analogausgang %d\n", 8, "NWANA_Anzahl_Bez", true,
-         "NWANA_", true, "CANA_OUT", "CANA_OUT"},
+        {wxTRANSLATE("CAN-Digitaleingänge"), EEP_CAN_DIGITAL_EIN, 32, 6, false, "CAN-Eingang Digital %d\n", 3,
+         "CANDE_Anzahl_Bez", false, "CANDE_", false, "CAND", ""},
+        {wxTRANSLATE("CAN-Analogeingänge"), EEP_CAN_ANALOG_EIN, 64, 7, false, "CAN-Eingang Analog %d\n", 4,
+         "CANAE_Anzahl_Bez", true, "CANAE_", true, "CANA", "CANA"},
+        {wxTRANSLATE("CAN-Digitalausgänge"), EEP_CAN_DIGITAL_AUS, 48, 8, true, "CAN-Digitalausgang %d\n", 9,
+         "NWDIG_Anzahl_Bez", false, "NWDIG_", true, "CAND_OUT", ""},
+        {wxTRANSLATE("CAN-Analogausgänge"), EEP_CAN_ANALOG_AUS, 48, 9, true, "CAN-Analogausgang %d\n", 8,
+         "NWANA_Anzahl_Bez", true, "NWANA_", true, "CANA_OUT", "CANA_OUT"},
     };
     for (const Familie& f : familien) {
         if (f.ausgang && version < 16)
@@ -551,9 +560,9 @@ void Reglerimport::can_Bus()
             if (s.gruppe == n)
                 bez = benutzer(s.index);
             else
-                bez = suche_Label(f.liste, wxString(f.stamm) +
-                                               wxString::Format(f.gruppe_zweistellig ? "%02d_%02d" : "%i_%02d",
-                                                                s.gruppe, s.index));
+                bez = suche_Label(f.liste,
+                                  wxString(f.stamm) + wxString::Format(f.gruppe_zweistellig ? "%02d_%02d" : "%i_%02d",
+                                                                       s.gruppe, s.index));
             bez = mit_Nummer(bez, s.nummer);
             const Ids satz = satzknoten(fkopf, i + 1, bez, 5);
             wert_Satz(satz, f.code, f.spez, i, bez);
@@ -574,7 +583,7 @@ void Reglerimport::benutzer_Einstellungen_Version()
             wertcode("BEN_BEZ_00", benutzer(g), g, kopf, true, schmier);
     schreibe("\n\n");
 
-    kopf = anhaengen(wurzel, wxGetTranslation(wxString::FromUTF8("Grundeinstellungen"), "Qztech"), 3, true);
+    kopf = anhaengen(wurzel, uebersetzt("Grundeinstellungen", "Qztech"), 3, true);
     schreibe("Grundeinstellungen\n");
     for (const wxString& z : wertvorlagen[0])
         if (z.Contains("SET_00"))

@@ -14,12 +14,12 @@ struct Reglerdaten_Auftrag
 {
     myTrees* baeume[Anzahl_Types] = {};  // by family index; null where none
     wxString verzeichnis;                // folder of the description files, ending with "/"
-    wxString fkt_bez = "Fkt_Bez_Morsk";          // stems of the description files
+    wxString fkt_bez = "Fkt_Bez_Morsk";  // stems of the description files
     wxString can_objekte = "Can_Objekte_Morsk";
-    DatDatei* dat = nullptr;             // loaded, its data key applied
-    wxString pfad;                       // the data file's full path
+    DatDatei* dat = nullptr;  // loaded, its data key applied
+    wxString pfad;            // the data file's full path
     int dat_numb = -1;
-    bool listing = false;                // collect the text listing
+    bool listing = false;  // collect the text listing
 };
 
 struct Reglerdaten_Ergebnis

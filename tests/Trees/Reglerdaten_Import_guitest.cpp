@@ -30,7 +30,10 @@ namespace {
 using baumtest::kinder;
 using baumtest::texte;
 
-wxString U(const char* s) { return wxString::FromUTF8(s); }
+wxString U(const char* s)
+{
+    return wxString::FromUTF8(s);
+}
 
 std::vector<wxString> U(std::initializer_list<const char*> l)
 {
@@ -48,7 +51,8 @@ public:
     {
         init_Eeprom_Layout(bloecke);
         set_Eeprom_Layout(g, 0, v, bloecke);
-        text = wxString::Format("device %d\nversion %d\nu8 %d 5\n", g, v, get_Eeprom_Adresse(bloecke, g, 0, EEP_CAN_KNOTEN, 0, v));
+        text = wxString::Format("device %d\nversion %d\nu8 %d 5\n", g, v,
+                                get_Eeprom_Adresse(bloecke, g, 0, EEP_CAN_KNOTEN, 0, v));
     }
     // Bytes from the record's start.
     Bildtext& satz(int art, int index, std::initializer_list<int> bytes, int offset = 0)
@@ -61,12 +65,14 @@ public:
     }
     Bildtext& wort(int art, int index, int offset, const char* befehl, long wert)
     {
-        text += wxString::Format("%s %d %ld\n", befehl, get_Eeprom_Adresse(bloecke, g, 0, art, index, v) + offset, wert);
+        text +=
+            wxString::Format("%s %d %ld\n", befehl, get_Eeprom_Adresse(bloecke, g, 0, art, index, v) + offset, wert);
         return *this;
     }
     Bildtext& name(int index, const char* n)
     {
-        text += wxString::Format("text16 %d ", get_Eeprom_Adresse(bloecke, g, 0, EEP_BENUTZERBEZ, index, v)) + U(n) + "\n";
+        text +=
+            wxString::Format("text16 %d ", get_Eeprom_Adresse(bloecke, g, 0, EEP_BENUTZERBEZ, index, v)) + U(n) + "\n";
         return *this;
     }
     wxString text;
@@ -82,27 +88,35 @@ Bildtext geraet_135()
 {
     Bildtext b(135, 16);
     b.name(0, "Wohnzimmer").name(1, "Bad");
-    b.satz(EEP_EINGANG, 0, {0, 1, 0, 1, 0})             // Außentemperatur
-        .satz(EEP_EINGANG, 1, {1, 1, 2, 2, 4})          // sensor code 17: q 6, "Kollektor 2"
+    b.satz(EEP_EINGANG, 0, {0, 1, 0, 1, 0})     // Außentemperatur
+        .satz(EEP_EINGANG, 1, {1, 1, 2, 2, 4})  // sensor code 17: q 6, "Kollektor 2"
         .satz(EEP_EINGANG, 1, {17}, 13)
-        .satz(EEP_EINGANG, 2, {4, 0, 0, 1, 0})          // group = count: user designation 0
-        .satz(EEP_EINGANG, 3, {0, 1, 0, 5, 0});         // no count line: left out
+        .satz(EEP_EINGANG, 2, {4, 0, 0, 1, 0})   // group = count: user designation 0
+        .satz(EEP_EINGANG, 3, {0, 1, 0, 5, 0});  // no count line: left out
     b.satz(EEP_CAN_DIGITAL_EIN, 0, {1, 1, 0, 1})
         .satz(EEP_CAN_ANALOG_EIN, 2, {12, 0, 0, 1})
-        .satz(EEP_CAN_DIGITAL_AUS, 0, {0, 0, 1, 0})      // kind 0 but a number: offered
+        .satz(EEP_CAN_DIGITAL_AUS, 0, {0, 0, 1, 0})  // kind 0 but a number: offered
         .satz(EEP_CAN_DIGITAL_AUS, 1, {0, 0, 0, 0})
         .satz(EEP_CAN_ANALOG_AUS, 0, {0, 2, 0, 2});
-    b.satz(EEP_FUNKTION, 0, {1}).wort(EEP_FUNKTION, 0, 1, "u32", 1001).satz(EEP_FUNKTION, 0, {0, 1, 0}, 5)
-        .satz(EEP_FUNKTION, 0, {3}, 16).satz(EEP_FUNKTION, 0, {0}, 27).satz(EEP_FUNKTION, 0, {1}, 60)
+    b.satz(EEP_FUNKTION, 0, {1})
+        .wort(EEP_FUNKTION, 0, 1, "u32", 1001)
+        .satz(EEP_FUNKTION, 0, {0, 1, 0}, 5)
+        .satz(EEP_FUNKTION, 0, {3}, 16)
+        .satz(EEP_FUNKTION, 0, {0}, 27)
+        .satz(EEP_FUNKTION, 0, {1}, 60)
         .satz(EEP_FUNKTION, 0, {1, 0}, 215);
-    b.satz(EEP_FUNKTION, 1, {45}).wort(EEP_FUNKTION, 1, 1, "u32", 1002).satz(EEP_FUNKTION, 1, {1}, 27)
+    b.satz(EEP_FUNKTION, 1, {45})
+        .wort(EEP_FUNKTION, 1, 1, "u32", 1002)
+        .satz(EEP_FUNKTION, 1, {1}, 27)
         .satz(EEP_FUNKTION, 1, {1}, 72);
-    b.satz(EEP_FUNKTION, 2, {7}).wort(EEP_FUNKTION, 2, 1, "u32", 1003).satz(EEP_FUNKTION, 2, {1, 1, 2}, 5)
+    b.satz(EEP_FUNKTION, 2, {7})
+        .wort(EEP_FUNKTION, 2, 1, "u32", 1003)
+        .satz(EEP_FUNKTION, 2, {1, 1, 2}, 5)
         .satz(EEP_FUNKTION, 2, {1}, 38);
     b.satz(EEP_FUNKTION, 4, {2});
     b.satz(EEP_AUSGANG, 0, {0, 1, 0, 1})
         .satz(EEP_AUSGANG, 2, {0, 1, 0, 3})
-        .satz(EEP_AUSGANG, 3, {0, 1, 0, 1})               // second terminal of output 3: not read
+        .satz(EEP_AUSGANG, 3, {0, 1, 0, 1})  // second terminal of output 3: not read
         .satz(EEP_AUSGANG, 4, {2, 1, 0, 2});
     return b;
 }
@@ -224,8 +238,9 @@ TEST_F(Reglerdaten, Device135SectionsAndTheirItems)
         {{"Eingänge", "1: Außentemperatur"},
          U({"Außentemperatur Bezeichnung", "Außentemperatur Messwert", "Außentemperatur Status",
             "Außentemperatur Name"})},
-        {{"CAN-Bus"}, U({"CAN-Knoten", "Sendeintervall", "CAN-Digitaleingänge", "CAN-Analogeingänge",
-                         "CAN-Digitalausgänge", "CAN-Analogausgänge"})},
+        {{"CAN-Bus"},
+         U({"CAN-Knoten", "Sendeintervall", "CAN-Digitaleingänge", "CAN-Analogeingänge", "CAN-Digitalausgänge",
+            "CAN-Analogausgänge"})},
         {{"CAN-Bus", "CAN-Digitaleingänge"}, U({"1: Freigabe"})},
         {{"CAN-Bus", "CAN-Analogeingänge"}, U({"3: Wohnzimmer"})},
         {{"CAN-Bus", "CAN-Digitalausgänge"}, U({"1:  1"})},
@@ -247,7 +262,8 @@ TEST_F(Reglerdaten, Device135SectionsAndTheirItems)
         {{"Grundeinstellungen"}, U({"Sprache", "Sommerzeit"})},
         {{"Version"}, U({" Softwareversion", " Hardwareversion"})},
         {{"Ausgänge"}, U({"1: Heizkreispumpe", "3: Mischer", "5: Bad"})},
-        {{"Ausgänge", "3: Mischer"}, U({"Mischer Bezeichnung", "Mischer Zustand", "Mischer Handbetrieb", "Mischer Name"})},
+        {{"Ausgänge", "3: Mischer"},
+         U({"Mischer Bezeichnung", "Mischer Zustand", "Mischer Handbetrieb", "Mischer Name"})},
     };
     for (const Fall& f : faelle)
         for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk}) {
@@ -407,8 +423,8 @@ TEST_F(Reglerdaten, Devices142And146TakeTheModelPath)
     for (int g : {142, 146}) {
         SCOPED_TRACE(g);
         std::string liste;
-        const wxString bild = wxString::Format("device %d\nversion 7\nu32 256 0x210\nu8 %d 5\n", g,
-                                               g == 146 ? 25520 : 25264);
+        const wxString bild =
+            wxString::Format("device %d\nversion 7\nu32 256 0x210\nu8 %d 5\n", g, g == 146 ? 25520 : 25264);
         EXPECT_EQ(importiere(bild, true, &liste), nullptr);
         EXPECT_TRUE(liste.empty());
         const wxTreeItemId d = kinder(*morsk, morsk->GetRootItem()).back();
@@ -423,26 +439,30 @@ TEST_F(Reglerdaten, ListingOfTheCommandLine)
     Bildtext b(135, 16);
     b.satz(EEP_EINGANG, 0, {0, 1, 0, 1, 0});
     const wxString pfad = schreibe(b.text, "Anlage.dat");
-    const std::string erwartet = std::string("DEV_ID 135\n\n"
-        "Eingang 1\n"
-        "Knoten: 5,\tIndex: 2001,\tSubindex: 0,\tBezeichnung: Au\xC3\x9F" "entemperatur Messwert\n"
-        "Knoten: 5,\tIndex: 2002,\tSubindex: 0,\tBezeichnung: Au\xC3\x9F" "entemperatur Status\n"
-        "Knoten: 5,\tIndex: 2004,\tSubindex: 0,\tBezeichnung: Au\xC3\x9F" "entemperatur Name\n"
-        "\n\n"
-        "CAN-Einstellungen\n"
-        "Knoten: 5,\tIndex: 2800,\tSubindex: 0,\tBezeichnung: CAN-Einstellungen CAN-Knoten\n"
-        "Knoten: 5,\tIndex: 2801,\tSubindex: 0,\tBezeichnung: CAN-Einstellungen Sendeintervall\n"
-        "\n\n"
-        "Benutzerdefinierte Bezeichnungen\n\n\n"
-        "Grundeinstellungen\n"
-        "Knoten: 5,\tIndex: 2A00,\tSubindex: 3,\tBezeichnung: Anlage.dat Sprache\n"
-        "Knoten: 5,\tIndex: 2A01,\tSubindex: 3,\tBezeichnung: Anlage.dat Sommerzeit\n"
-        "\n\n"
-        "Version\n"
-        "Knoten: 5,\tIndex: 2B00,\tSubindex: 0,\tBezeichnung:  Softwareversion\n"
-        "Knoten: 5,\tIndex: 2B01,\tSubindex: 1,\tBezeichnung:  Hardwareversion\n"
-        "\n\n"
-        "\n\n");
+    const std::string erwartet =
+        std::string("DEV_ID 135\n\n"
+                    "Eingang 1\n"
+                    "Knoten: 5,\tIndex: 2001,\tSubindex: 0,\tBezeichnung: Au\xC3\x9F"
+                    "entemperatur Messwert\n"
+                    "Knoten: 5,\tIndex: 2002,\tSubindex: 0,\tBezeichnung: Au\xC3\x9F"
+                    "entemperatur Status\n"
+                    "Knoten: 5,\tIndex: 2004,\tSubindex: 0,\tBezeichnung: Au\xC3\x9F"
+                    "entemperatur Name\n"
+                    "\n\n"
+                    "CAN-Einstellungen\n"
+                    "Knoten: 5,\tIndex: 2800,\tSubindex: 0,\tBezeichnung: CAN-Einstellungen CAN-Knoten\n"
+                    "Knoten: 5,\tIndex: 2801,\tSubindex: 0,\tBezeichnung: CAN-Einstellungen Sendeintervall\n"
+                    "\n\n"
+                    "Benutzerdefinierte Bezeichnungen\n\n\n"
+                    "Grundeinstellungen\n"
+                    "Knoten: 5,\tIndex: 2A00,\tSubindex: 3,\tBezeichnung: Anlage.dat Sprache\n"
+                    "Knoten: 5,\tIndex: 2A01,\tSubindex: 3,\tBezeichnung: Anlage.dat Sommerzeit\n"
+                    "\n\n"
+                    "Version\n"
+                    "Knoten: 5,\tIndex: 2B00,\tSubindex: 0,\tBezeichnung:  Softwareversion\n"
+                    "Knoten: 5,\tIndex: 2B01,\tSubindex: 1,\tBezeichnung:  Hardwareversion\n"
+                    "\n\n"
+                    "\n\n");
     const wxString ziel = tmp.file("Anlage.txt");
     tmp.write("Anlage.txt", "alter Inhalt, viel l\xC3\xA4nger als das neue Listing ...");
     for (int lauf = 0; lauf < 2; ++lauf) {
@@ -493,18 +513,18 @@ TEST_F(Reglerdaten, MutantsCrashNothing)
             x.bereiche.push_back({adr(EEP_EINGANG, i), 48});
             x.bereiche.push_back({adr(EEP_AUSGANG, i), 4});
         }
-        for (int art : {EEP_CAN_DIGITAL_EIN, EEP_CAN_ANALOG_EIN, EEP_CAN_DIGITAL_AUS, EEP_CAN_ANALOG_AUS,
-                        EEP_BENUTZERBEZ})
+        for (int art :
+             {EEP_CAN_DIGITAL_EIN, EEP_CAN_ANALOG_EIN, EEP_CAN_DIGITAL_AUS, EEP_CAN_ANALOG_AUS, EEP_BENUTZERBEZ})
             for (int i = 0; i < 3; ++i)
                 x.bereiche.push_back({adr(art, i), 50});
         bilder.push_back(x);
     }
-    const std::vector<std::string> objekte = mutation::zeilen(
-        hvtest::read_file(HV_SOURCE_DIR "/data/Beschreibungen/Can_Objekte_Morsk.txt"));
-    const std::vector<std::string> namen = mutation::zeilen(
-        hvtest::read_file(HV_SOURCE_DIR "/data/Beschreibungen/Fkt_Bez_Morsk.txt"));
-    const std::set<std::string> texte_ok = {"invalid File", "File not found", "Error #AusBezeichner",
-                                            "Unbekannte Fkt", "Error"};
+    const std::vector<std::string> objekte =
+        mutation::zeilen(hvtest::read_file(HV_SOURCE_DIR "/data/Beschreibungen/Can_Objekte_Morsk.txt"));
+    const std::vector<std::string> namen =
+        mutation::zeilen(hvtest::read_file(HV_SOURCE_DIR "/data/Beschreibungen/Fkt_Bez_Morsk.txt"));
+    const std::set<std::string> texte_ok = {"invalid File", "File not found", "Error #AusBezeichner", "Unbekannte Fkt",
+                                            "Error"};
 
     const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden);
     uint64_t nr = 0;
