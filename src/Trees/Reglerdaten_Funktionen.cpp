@@ -23,6 +23,19 @@ int groesse_Art_11(int version)
 {
     return version < 16 ? 13 * 11 : 23 * 11;
 }
+
+// The label of a value group, at (10, 10), one pixel font larger than a text's
+// default; a font description stays.
+template <class Text>
+Text* gruppenlabel(Text* t)
+{
+    t->set_Sondertype(100);
+    t->save_Position();
+    t->move_by(10, 10, false);
+    if (t->has_font_number())
+        t->set_font_number(t->get_pixel_font() + 3);
+    return t;
+}
 }  // namespace
 
 int Reglerimport::feld(const Funktion& f, int offset, int typ) const
@@ -129,21 +142,13 @@ void Reglerimport::funktion(Funktion& f)
         if (lirvo) {
             auto* g = new Gruppe_Obj("Gruppe");
             g->set_IsTemp(3);
-            auto* t = new CAN_Text(wxString(), 1);
-            t->set_Sondertype(100);
-            t->save_Position();
-            t->move_by(10, 10, false);
-            g->add_Child(t, false);
+            g->add_Child(gruppenlabel(new CAN_Text(wxString(), 1)), false);
             f.plaetze.g[0][k] = g;
         }
         if (morsk) {
             auto* g = new Gruppe_Obj("Gruppe");
             g->set_IsTemp(3);
-            auto* t = new CAN_Qztech_Text(wxString());
-            t->set_Sondertype(100);
-            t->save_Position();
-            t->move_by(10, 10, false);
-            g->add_Child(t, false);
+            g->add_Child(gruppenlabel(new CAN_Qztech_Text(wxString())), false);
             f.plaetze.g[3][k] = g;
         }
     }

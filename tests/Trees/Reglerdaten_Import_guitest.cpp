@@ -274,6 +274,25 @@ TEST_F(Reglerdaten, Device135SectionsAndTheirItems)
         }
 }
 
+// A value group: its label at (10, 10) with the slot's name, one pixel font
+// larger than a text's default, then copies of its values.
+TEST_F(Reglerdaten, ValueGroupsCarryTheirLabelAndValues)
+{
+    ASSERT_EQ(importiere(geraet_135().text), nullptr);
+    const wxTreeItemId i = pfad(*morsk, {"Funktionen", "1: Fußbodenheizung", "Heizkurve"});
+    ASSERT_TRUE(i.IsOk());
+    auto* g = dynamic_cast<Gruppe_Obj*>(morsk->get_Objekt(i));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->count_Childs(), 4);  // label, Raumtemperatur, Steilheit, Niveau
+    auto* label = dynamic_cast<CAN_Qztech_Text*>(g->get_Childs());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Text, "Heizkurve");
+    EXPECT_EQ(label->x_l, 10);
+    EXPECT_EQ(label->y_o, 10);
+    ASSERT_TRUE(label->has_font_number());
+    EXPECT_EQ(label->get_pixel_font(), CAN_Qztech_Text(wxString()).get_pixel_font() + 3);
+}
+
 // Node, index and subindex of chosen values, in both trees; a record node
 // carries its "_01" value.
 TEST_F(Reglerdaten, Device135BusAddresses)
