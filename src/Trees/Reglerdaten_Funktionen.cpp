@@ -13,6 +13,12 @@
 #include "Trees/Lirvo_Tree.h"
 #include "Trees/Morsk_Tree.h"
 #include "Trees/Reglerimport.h"
+#include "Objekt/Objektfabrik.h"
+#include <wx/filesys.h>
+#include <wx/log.h>
+#include <wx/xml/xml.h>
+#include <algorithm>
+#include <memory>
 
 namespace {
 constexpr int FKT_SATZ = 1024;
@@ -207,7 +213,7 @@ void Reglerimport::funktion(Funktion& f)
     default: break;
     }
     werteplaetze_anbieten(f);
-    // The page templates made for the kind join under the function here.
+    vorlagen(f);
     schreibe("\n\n");
 }
 
@@ -405,4 +411,46 @@ void Reglerimport::ausgaenge_und_Schalter(Funktion& f)
             knopfcode("FKT_BUT_" + wxString::Format("%02d_s%d", 45, s));
     if (x != 0)
         knopfcode("FKT_BUT_" + wxString::Format("%02d_h1", 45));
+}
+
+void Reglerimport::vorlagen(Funktion& f)
+{
+    // The templates are in memory only when the program preloaded them.
+    if (!wxFileSystem::HasHandlerForPath("memory:x") || (!lirvo && !morsk))
+        return;
+    wxLogNull still;
+    wxFileSystem fs;
+    std::vector<std::pair<long, wxString>> dateien;
+    const wxString kennung = wxString::Format("%02i_", f.art);
+    for (wxString n = fs.FindFirst("memory:Vorlagen/*.xml", wxFILE); !n.empty(); n = fs.FindNext()) {
+        const wxString name = n.AfterLast('/');
+        long nr = 0;
+        if (name.Contains(kennung) && name.BeforeLast('.').AfterLast('_').ToLong(&nr))
+            dateien.emplace_back(nr, name);
+    }
+    std::stable_sort(dateien.begin(), dateien.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& d : dateien) {
+        std::unique_ptr<wxFSFile> datei(fs.OpenFile("memory:Vorlagen/" + d.second));
+        wxXmlDocument doc;
+        if (!datei || !datei->GetStream() || !doc.Load(*datei->GetStream(), "UTF-8") || !doc.GetRoot())
+            continue;
+        // The first object of the document's object list.
+        wxXmlNode* liste = doc.GetRoot()->GetChildren();
+        while (liste && liste->GetType() != wxXML_ELEMENT_NODE)
+            liste = liste->GetNext();
+        wxXmlNode* e = liste ? liste->GetChildren() : nullptr;
+        while (e && e->GetType() != wxXML_ELEMENT_NODE)
+            e = e->GetNext();
+        std::unique_ptr<Objekt> o(e ? create_Objekt_from_xml(e, wxString(), false, nullptr) : nullptr);
+        auto* gruppe = dynamic_cast<Gruppe_Obj*>(o.get());
+        if (!gruppe)
+            continue;
+        if (morsk && f.F[3].IsOk())
+            morsk->add_Gruppen_Items(dynamic_cast<Gruppe_Obj*>(gruppe->clone()), d.second, f.F[3], dat_numb, knoten,
+                                     f.i, f.fkt_id, f.art, dev_id);
+        if (lirvo && f.F[0].IsOk()) {
+            o.release();
+            lirvo->add_Gruppen_Items(gruppe, d.second, f.F[0], dat_numb, knoten, f.i, f.fkt_id, f.art, dev_id);
+        }
+    }
 }

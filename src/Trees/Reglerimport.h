@@ -68,6 +68,8 @@ private:
     void art_2_bis_14(Funktion& f);
     void ausgaenge_und_Schalter(Funktion& f);
     void werteplaetze_anbieten(Funktion& f);
+    // The page templates of the kind ("Vorlagen/<kk>_..._<n>.xml" in memory), bound to the function.
+    void vorlagen(Funktion& f);
 
     // ---- reading ----
     int adresse(int art, int index) const;

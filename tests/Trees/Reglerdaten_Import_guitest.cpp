@@ -20,7 +20,12 @@
 #include "mutation_testhilfen.h"
 #include "registry/Registry.h"
 #include "support/temp_dir.h"
+#include "Objekt/Objekt_xml.h"
 #include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fs_mem.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
 #include <chrono>
 #include <iostream>
 #include <set>
@@ -618,4 +623,54 @@ TEST_F(Reglerdaten, MutantsCrashNothing)
     }
     if (sekunden)
         std::cout << "Reglerdaten mutants: " << nr << " loaded" << std::endl;
+}
+
+// The page templates of a function's kind, preloaded in memory, join under
+// the function in the order of their number, bound to the function; templates
+// of other kinds do not.
+TEST_F(Reglerdaten, TemplatesOfTheKindAreBoundUnderTheFunction)
+{
+    if (!wxFileSystem::HasHandlerForPath("memory:x"))
+        wxFileSystem::AddHandler(new wxMemoryFSHandler);
+    auto vorlage = [](const wxString& name, int index) {
+        auto* g = new Gruppe_Obj("Vorlage");
+        g->add_Child(new CAN_Obj(1, index, 9, "Wert", 0, 135, 0, "Wert", -1, -1, -1), false);
+        wxXmlDocument doc;
+        doc.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "Vorlage"));
+        auto* liste = new wxXmlNode(doc.GetRoot(), wxXML_ELEMENT_NODE, "Objekte");
+        save_Objekte_xml(g, liste, wxString(), nullptr);
+        delete g;
+        wxMemoryOutputStream out;
+        doc.Save(out);
+        std::vector<char> bytes(out.GetLength());
+        out.CopyTo(bytes.data(), bytes.size());
+        wxMemoryFSHandler::AddFile("Vorlagen/" + name, bytes.data(), bytes.size());
+    };
+    vorlage("01_Kurve_2.xml", 0x2222);
+    vorlage("01_Uhr_1.xml", 0x1111);
+    vorlage("03_Andere_1.xml", 0x3333);
+    ASSERT_EQ(importiere(geraet_135().text), nullptr);
+    for (const char* n : {"01_Kurve_2.xml", "01_Uhr_1.xml", "03_Andere_1.xml"})
+        wxMemoryFSHandler::RemoveFile(wxString("Vorlagen/") + n);
+
+    for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk}) {
+        const wxTreeItemId f = pfad(*t, {"Funktionen", "1: Fußbodenheizung"});
+        ASSERT_TRUE(f.IsOk());
+        std::vector<int> indizes;
+        for (const wxTreeItemId& k : kinder(*t, f)) {
+            int bild = t->GetItemImage(k);
+            if (bild != 28)
+                continue;
+            auto* g = dynamic_cast<Gruppe_Obj*>(t->get_Objekt(k));
+            ASSERT_NE(g, nullptr);
+            auto* w = dynamic_cast<CAN_Obj*>(g->get_Childs());
+            ASSERT_NE(w, nullptr);
+            indizes.push_back(w->can_index);
+            EXPECT_EQ(w->can_knoten, 5);
+            EXPECT_EQ(w->can_subindex, 0);
+            EXPECT_EQ(w->fkt_id, 1001);
+            EXPECT_EQ(w->dat_numb, 7);
+        }
+        EXPECT_EQ(indizes, (std::vector<int>{0x1111, 0x2222}));
+    }
 }
