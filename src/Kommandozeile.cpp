@@ -5,6 +5,10 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "Basis/Meldungsbox.h"
+#include "Basis/Datenverzeichnis.h"
+#include "Basis/SichereDatei.h"
+#include "Trees/Reglerdaten_Import.h"
+#include "Verwaltung/TreeVerwaltung.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "registry/Registry.h"
 #include <wx/cmdline.h>
@@ -85,10 +89,28 @@ int generate_txt(const wxString& path)
     datei.MakeAbsolute();
     DatDatei dat;
     int status = 1;  // the loader has written why
-    if (dat.load_dat_File(datei.GetFullPath())) {
-        // The listing is written by the controller data import, which this build does not have.
-        std::fprintf(stderr, "HV-Vazarizi: -g (generate_txt) is not available in this build.\n");
-        status = 2;
+    if (dat.load_dat_File(datei.GetFullPath()) && entschluessle_Reglerdaten(dat, datei.GetFullPath(), true)) {
+        // No trees: the import makes the listing alone.
+        Reglerdaten_Auftrag auftrag;
+        auftrag.verzeichnis = Datenverzeichnis;
+        auftrag.dat = &dat;
+        auftrag.pfad = datei.GetFullPath();
+        auftrag.listing = true;
+        const Reglerdaten_Ergebnis e = import_Reglerdaten(auftrag);
+        status = 0;
+        // What was listed before a failure is kept.
+        if (!e.listing.empty()) {
+            const wxString ziel = Listingpfad(auftrag.pfad);
+            if (!schreibe_Datei_sicher(ziel, std::vector<uint8_t>(e.listing.begin(), e.listing.end()))) {
+                std::fprintf(stderr, "HV-Vazarizi: %s could not be written.\n",
+                             static_cast<const char*>(ziel.utf8_str()));
+                status = 1;
+            }
+        }
+        if (e.fehler) {
+            std::fprintf(stderr, "HV-Vazarizi: %s: %s\n", static_cast<const char*>(auftrag.pfad.utf8_str()), e.fehler);
+            status = 1;
+        }
     }
     set_DatMeldungsanzeige(vorher);
     return status;

@@ -57,10 +57,10 @@ struct CommandLineRequest
     wxArrayString files;    // with FILES
 };
 CommandLineRequest parse_arguments(int argc, const wxString* argv, bool show_usage);
-// The function data file listing (-g), without any window: messages go to
-// standard error. Returns the exit status: 1 when the file does not load, 2
-// when it loads (the listing's writer, the controller data import, is not in
-// this build).
+// The function data file listing (-g): "<name>.txt" beside the file, written
+// by the controller data import without any window; messages go to standard
+// error. Returns the exit status: 0 when the listing was written, 1 when the
+// file does not load, the import fails or the listing cannot be written.
 int generate_txt(const wxString& path);
 // For a command line that needs no window (-g): the console application object
 // that main() installs instead of LirvoApp, so that no display is opened; null

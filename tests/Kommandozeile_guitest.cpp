@@ -30,12 +30,18 @@ RunResult run_program(const hvtest::TempDir& home, const std::string& args, bool
     return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, hvtest::read_file(home.file("err.txt"))};
 }
 
-std::vector<uint8_t> gueltige_dat()
+// A device-135 file whose image is filled with 0x5A: layout version 0x5A5A
+// (refused by the import) or, with `version`, that version.
+std::vector<uint8_t> gueltige_dat(int version = -1)
 {
     DatBeschreibung b;
     b.device = 135;
     b.abbild.assign(4096, 0x5A);
     b.abbild[34] = b.abbild[35] = b.abbild[36] = b.abbild[37] = 0;  // not locked
+    if (version >= 0) {
+        b.abbild[0x20] = uint8_t(version);
+        b.abbild[0x21] = 0;
+    }
     return erzeuge_dat(b);
 }
 
@@ -62,8 +68,12 @@ TEST(CommandLineRun, ExitStatusAndMessagePerOutcome)
     const auto damaged_dat = [](const hvtest::TempDir& h) {
         return "--generate_txt " + q(h.write("kaputt.dat", "HVFD kein Kopf"));
     };
-    const auto good_dat = [&dat](const hvtest::TempDir& h) {
-        return "-g " + q(h.write("gut.dat", std::string(dat.begin(), dat.end())));
+    const auto refused_dat = [&dat](const hvtest::TempDir& h) {
+        return "-g " + q(h.write("neu.dat", std::string(dat.begin(), dat.end())));
+    };
+    const std::vector<uint8_t> gut = gueltige_dat(16);
+    const auto good_dat = [&gut](const hvtest::TempDir& h) {
+        return "-g " + q(h.write("gut.dat", std::string(gut.begin(), gut.end())));
     };
     const std::string nicht_geladen =
         "HV-Vazarizi Message 1.054: Die Datei %s konnte nicht geladen werden.\nDas Dateiformat ist fehlerhaft "
@@ -73,7 +83,7 @@ TEST(CommandLineRun, ExitStatusAndMessagePerOutcome)
         s.replace(s.find("%s"), 2, name);
         return s + grund + "\n";
     };
-    const std::string keine_liste = "HV-Vazarizi: -g (generate_txt) is not available in this build.\n";
+    const std::string abgelehnt = "HV-Vazarizi Message 1.069: Die Datei neu.dat konnte nicht geladen werden.";
     const Fall faelle[] = {
         {"missing project", [](const hvtest::TempDir& h) { return "-ls " + q(h.file("fehlt.xml")); }, true, 1,
          {"was not opened and saved."}},
@@ -87,12 +97,14 @@ TEST(CommandLineRun, ExitStatusAndMessagePerOutcome)
         {"-g missing file", missing_dat, true, 1,
          {geladen_nicht("fehlt.dat", "Die Datei kann nicht gelesen werden.")}},
         {"-g damaged file", damaged_dat, true, 1, {geladen_nicht("kaputt.dat", "Dateikopf unvollständig.")}},
-        {"-g good file", good_dat, true, 2, {keine_liste}},
+        {"-g refused layout", refused_dat, true, 1, {abgelehnt, "neu.dat: invalid File\n"}},
+        {"-g good file", good_dat, true, 0, {}},
         {"-g missing file, no display", missing_dat, false, 1,
          {geladen_nicht("fehlt.dat", "Die Datei kann nicht gelesen werden.")}},
         {"-g damaged file, no display", damaged_dat, false, 1,
          {geladen_nicht("kaputt.dat", "Dateikopf unvollständig.")}},
-        {"-g good file, no display", good_dat, false, 2, {keine_liste}},
+        {"-g refused layout, no display", refused_dat, false, 1, {abgelehnt, "neu.dat: invalid File\n"}},
+        {"-g good file, no display", good_dat, false, 0, {}},
     };
     for (const Fall& f : faelle) {
         hvtest::TempDir home;
@@ -101,6 +113,11 @@ TEST(CommandLineRun, ExitStatusAndMessagePerOutcome)
         for (const std::string& m : f.meldungen)
             EXPECT_NE(r.err.find(m), std::string::npos) << f.name << ": " << m << "\n" << r.err;
         EXPECT_EQ(r.err.find("GTK"), std::string::npos) << f.name << "\n" << r.err;
+        // The listing of the shipped description files, only for a file the import took.
+        const std::string liste = hvtest::read_file(home.file("gut.txt"));
+        EXPECT_EQ(liste.rfind("DEV_ID 135\n\nCAN-Einstellungen\nKnoten: 90,\tIndex: 2800,", 0) == 0,
+                  f.status == 0 && f.meldungen.empty())
+            << f.name << "\n" << liste;
     }
 }
 

@@ -28,3 +28,8 @@ foreach(sprache de en fr it es nl cs)
     hv_cry_datei(${CMAKE_SOURCE_DIR}/data/Beschreibungen/${datei}_${quelle}.txt ${datei}_${sprache}.cry)
   endforeach()
 endforeach()
+
+# The description files of the current controller generation, one for all languages.
+foreach(datei Fkt_Bez_Morsk Can_Objekte_Morsk)
+  hv_cry_datei(${CMAKE_SOURCE_DIR}/data/Beschreibungen/${datei}.txt ${datei}.cry)
+endforeach()

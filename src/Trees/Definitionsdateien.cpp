@@ -58,7 +58,8 @@ bool lies_Anzahlziffer(const wxString& zeile, size_t spalte, int& anzahl)
     return spalte < zeile.length() && parse_hex_digit(zeile[spalte], &anzahl);
 }
 
-std::vector<wxString> Definitionsdateien::lies_Zeilen(CryptTextFile& datei)
+namespace {
+std::vector<wxString> lies_Zeilen(CryptTextFile& datei)
 {
     std::vector<wxString> zeilen;
     const int n = datei.get_line_count();
@@ -70,15 +71,22 @@ std::vector<wxString> Definitionsdateien::lies_Zeilen(CryptTextFile& datei)
     return zeilen;
 }
 
-void Definitionsdateien::open(const wxString& verzeichnis, const wxString& fkt_bez, const wxString& can_objekte)
+}  // namespace
+
+std::vector<wxString> lies_Definitionsdatei(const wxString& verzeichnis, const wxString& stamm)
 {
     const wxString passwort = get_Definitionsdatei_Passwort();
-    const wxString endung = passwort.empty() ? ".txt" : ".cry";
-    CryptTextFile n, o;
-    n.open(verzeichnis + fkt_bez + endung, passwort, 0);
-    o.open(verzeichnis + can_objekte + endung, passwort, 0);
-    namen = lies_Zeilen(n);
-    objekte = lies_Zeilen(o);
+    CryptTextFile datei;
+    datei.open(verzeichnis + stamm + (passwort.empty() ? ".txt" : ".cry"), passwort, 0);
+    return lies_Zeilen(datei);
+}
+
+void Definitionsdateien::open(const wxString& verzeichnis, const wxString& fkt_bez, const wxString& can_objekte)
+{
+    // Both files open before either is read, as the loaders always did.
+    std::vector<wxString> n = lies_Definitionsdatei(verzeichnis, fkt_bez);
+    objekte = lies_Definitionsdatei(verzeichnis, can_objekte);
+    namen = std::move(n);
 }
 
 std::vector<Busobjektzeile> Definitionsdateien::suche(const wxString& code)

@@ -36,6 +36,11 @@ bool lies_Bezeichnungstext(const wxString& zeile, const wxString& code, wxString
 // before it or the character is no hex digit.
 bool lies_Anzahlziffer(const wxString& zeile, size_t spalte, int& anzahl);
 
+// Every line of a description file from its first on: `verzeichnis` (ending
+// with "/") + `stamm` + ".cry" read with the description-file password, or
+// + ".txt" when that password is empty. Throws the reader's "File not found".
+std::vector<wxString> lies_Definitionsdatei(const wxString& verzeichnis, const wxString& stamm);
+
 // The two description files of one load, both opened before anything else.
 class Definitionsdateien
 {
@@ -54,7 +59,6 @@ public:
     bool finde_Namenszeile(const wxString& code, wxString& zeile);
 
 private:
-    static std::vector<wxString> lies_Zeilen(CryptTextFile& datei);
     std::vector<wxString> namen;    // function-name file, header first
     std::vector<wxString> objekte;  // bus-object definition file, header first
 };

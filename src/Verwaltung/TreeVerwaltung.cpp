@@ -4,6 +4,8 @@
 #include "Trees/Baumobjekte.h"
 #include "Trees/Baumbilder.h"
 #include "Trees/Lirvo_Tree.h"
+#include "Trees/Reglerdaten_Import.h"
+#include "Basis/Datenverzeichnis.h"
 #include "Basis/Meldungsbox.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "DalvinDatDatei/Datenschluessel.h"
@@ -45,9 +47,8 @@ int dat_Knoten(const DatDatei& dat)
     return adresse >= 0 && e.get_Rest(adresse) >= 1 ? int(*e.get_Eeprom_ptr(adresse)) : -1;
 }
 
-// Until the controller data import is registered, a file no tree takes is
-// listed as its data-file item in the touch-display tree, so that the project
-// keeps it; its contents show once the import is there.
+// An older device's file listed as its data-file item in the touch-display
+// tree, so that the project keeps it.
 int nur_Dateieintrag(myTrees* const baeume[Anzahl_Types], TreeVerwaltung*, DatDatei* dat, const wxString& pfad,
                      int* dat_numb, int, int)
 {
@@ -62,6 +63,22 @@ int nur_Dateieintrag(myTrees* const baeume[Anzahl_Types], TreeVerwaltung*, DatDa
     v.can_knoten = dat_Knoten(*dat);
     baum->append_Item(baum->GetRootItem(), wxFileName(pfad).GetFullName(), 26, true, &v);
     return 0;
+}
+
+// The controller data import with the tree manager's description files.
+int importiere_Reglerdaten(myTrees* const baeume[Anzahl_Types], TreeVerwaltung* v, DatDatei* dat,
+                           const wxString& pfad, int* dat_numb, int, int)
+{
+    Reglerdaten_Auftrag a;
+    for (int t = 0; t < Anzahl_Types; ++t)
+        a.baeume[t] = baeume[t];
+    a.verzeichnis = Datenverzeichnis;
+    a.fkt_bez = wxFileName(v->get_Fkt_Bez_Morsk_cry()).GetName();
+    a.can_objekte = wxFileName(v->get_Can_Objekte_Morsk_cry()).GetName();
+    a.dat = dat;
+    a.pfad = pfad;
+    a.dat_numb = dat_numb ? *dat_numb : -1;
+    return import_Reglerdaten(a).fehler ? 1 : 0;
 }
 }
 
@@ -272,24 +289,27 @@ int TreeVerwaltung::remove_dat_Objekt(int dat_numb)
     return entfernt;
 }
 
+bool entschluessle_Reglerdaten(DatDatei& dat, const wxString& schluessel, bool anzeigen)
+{
+    if (!ist_Reglergeneration(dat.get_Device()))
+        return true;
+    DatEeprom& e = dat.get_Eeprom();
+    bool entschluesselt = true;
+    if (e.verschluesselt)
+        entschluesselt = apply_Datenschluessel(1, anzeigen, &dat, schluessel, wxEmptyString);
+    if (e.komprimiert && !e.decompress())
+        return false;
+    if (e.is_locked() && !apply_Datenschluessel(0, anzeigen, &dat, schluessel, wxEmptyString))
+        return false;
+    return entschluesselt;
+}
+
 bool TreeVerwaltung::lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftrag, int* dat_numb, Fortschritt* dlg)
 {
     const wxString& pfad = auftrag.pfad;
     const int dev = dat.get_Device();
-    if (ist_Reglergeneration(dev)) {
-        // Without a key file named, the one beside the project's copy is taken.
-        const wxString schluessel = auftrag.schluessel.empty() ? pfad : auftrag.schluessel;
-        DatEeprom& e = dat.get_Eeprom();
-        bool entschluesselt = true;
-        if (e.verschluesselt)
-            entschluesselt = apply_Datenschluessel(1, auftrag.fortschritt, &dat, schluessel, wxEmptyString);
-        if (e.komprimiert && !e.decompress())
-            return false;
-        if (e.is_locked() && !apply_Datenschluessel(0, auftrag.fortschritt, &dat, schluessel, wxEmptyString))
-            return false;
-        if (!entschluesselt)
-            return false;
-    }
+    if (!entschluessle_Reglerdaten(dat, auftrag.schluessel.empty() ? pfad : auftrag.schluessel, auftrag.fortschritt))
+        return false;
     // Every tree is asked: each family's loader takes what is its own.
     static const int stufe[Anzahl_Types] = {0, 25, 50, 75, 95};
     bool genommen = false, im_Touchbaum = false;
@@ -306,30 +326,23 @@ bool TreeVerwaltung::lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftra
         set_dat_vorhanden(true);
         return true;
     }
-    const wxString name = wxFileName(pfad).GetFullName();
-    if (!ist_altes_Geraet(dev) && reglerdaten_import) {
-        if (reglerdaten_import(Trees, this, &dat, pfad, dat_numb, 0, 0) != 0)
+    if (!ist_altes_Geraet(dev)) {
+        const Reglerdaten_Import import = reglerdaten_import ? reglerdaten_import : &importiere_Reglerdaten;
+        if (import(Trees, this, &dat, pfad, dat_numb, 0, 0) != 0)
             return false;
         set_dat_vorhanden(true);
         return true;
     }
-    // Until their loaders exist, such files stay in the project as items of
-    // their own; the user is told so.
+    // An older device's file that no loader took stays in the project as an
+    // item of its own; the user is told so.
     if (nur_Dateieintrag(Trees, this, &dat, pfad, dat_numb, 0, 0) != 0)
         return false;
     set_dat_vorhanden(true);
-    if (ist_altes_Geraet(dev))
-        zeige_Meldung(wxString::Format(_("Die Funktionsdaten \"%s\" gehören zu einem Gerät älterer Bauart "
-                                         "(Gerätekennung %d). Die Datei bleibt im Projekt, ihr Inhalt kann aber "
-                                         "noch nicht angezeigt werden."),
-                                       name, dev),
-                      Meldungstitel("1.054"), wxOK | wxICON_WARNING);
-    else if (auftrag.fortschritt)
-        zeige_Meldung(wxString::Format(_("Die Funktionsdaten \"%s\" (Gerätekennung %d) wurden in das Projekt "
-                                         "übernommen. Ihre Werte können in dieser Version noch nicht angezeigt "
-                                         "werden."),
-                                       name, dev),
-                      Meldungstitel("1.054"), wxOK | wxICON_INFORMATION, auftrag.eltern);
+    zeige_Meldung(wxString::Format(_("Die Funktionsdaten \"%s\" gehören zu einem Gerät älterer Bauart "
+                                     "(Gerätekennung %d). Die Datei bleibt im Projekt, ihr Inhalt kann aber "
+                                     "noch nicht angezeigt werden."),
+                                   wxFileName(pfad).GetFullName(), dev),
+                  Meldungstitel("1.054"), wxOK | wxICON_WARNING);
     return true;
 }
 

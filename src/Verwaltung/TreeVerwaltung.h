@@ -18,12 +18,16 @@ class DatDatei;
 class Hauptfensterdienste;
 
 
-// The controller data import (current controller generation), registered by it.
-// Returns 0 when the data were taken.
+// The controller data import (current controller generation); a registered
+// stand-in replaces it (tests). Returns 0 when the data were taken.
 using Reglerdaten_Import = int (*)(myTrees* const baeume[Anzahl_Types], class TreeVerwaltung* verwaltung,
                                    DatDatei* dat, const wxString& pfad, int* dat_numb, int modus, int flag);
 void registriere_Reglerdaten_Import(Reglerdaten_Import import);
 Reglerdaten_Import finde_Reglerdaten_Import();
+
+// Applies the data key of a current-generation controller's file that needs
+// one (other devices pass unchanged); false when the data cannot be read.
+bool entschluessle_Reglerdaten(DatDatei& dat, const wxString& schluessel, bool anzeigen);
 
 // The description files by interface language ("hu" takes the English ones, any
 // other unknown code the German ones): function names, bus objects.

@@ -13,6 +13,7 @@
 #include "Trees/Lirvo_Tree.h"
 #include "Trees/Quendel_Tree.h"
 #include "baum_testhilfen.h"
+#include "mutation_testhilfen.h"
 #include "registry/Registry.h"
 #include <wx/filename.h>
 #include <chrono>
@@ -23,6 +24,12 @@
 #include <sstream>
 
 namespace {
+
+using mutation::beschaedige;
+using mutation::lies;
+using mutation::umgebungszahl;
+using mutation::verbinde;
+using mutation::zeilen;
 
 // Sound images of the older devices: the controller with its user
 // designations, inputs, outputs, network inputs, functions and messages; the
@@ -46,34 +53,6 @@ const char* const Bilder[] = {
     "device 133\nsize 1024\nu8 0x30 0x92\nu8 0x40 0x85\nu8 0x42 0x3F\nu8 0x44 3\nu8 0x62 0x01\n",
 };
 
-std::string lies(const std::string& pfad)
-{
-    std::ifstream f(pfad, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> zeilen(const std::string& text)
-{
-    std::vector<std::string> r;
-    std::istringstream s(text);
-    for (std::string z; std::getline(s, z);) {
-        if (!z.empty() && z.back() == '\r')
-            z.pop_back();
-        r.push_back(z);
-    }
-    return r;
-}
-
-std::string verbinde(const std::vector<std::string>& z)
-{
-    std::string s;
-    for (const std::string& x : z)
-        s += x + "\r\n";
-    return s;
-}
-
 // One damaged input: the image bytes and both description files.
 struct Mutant
 {
@@ -82,51 +61,6 @@ struct Mutant
     std::string objekte, namen;
     std::string art;  // what was done, for the failure message
 };
-
-// Damages the lines of a description file in one of the ways a broken file
-// shows: a line cut out, doubled, garbled, a non-hex character in a fixed
-// column, or a line ending before its columns.
-void beschaedige(std::vector<std::string>& z, std::mt19937& rng, std::string& art)
-{
-    if (z.size() < 2)
-        return;
-    auto zahl = [&](size_t n) { return size_t(std::uniform_int_distribution<size_t>(0, n - 1)(rng)); };
-    const size_t i = 1 + zahl(z.size() - 1);
-    static const char fremd[] = "GzX- \t;#\xC3\xBF";
-    switch (zahl(6)) {
-    case 0:
-        z.erase(z.begin() + long(i));
-        art += " cut line " + std::to_string(i);
-        break;
-    case 1:
-        z.insert(z.begin() + long(i), z[i]);
-        art += " doubled line " + std::to_string(i);
-        break;
-    case 2:
-        for (int k = 0; k < 4 && !z[i].empty(); ++k)
-            z[i][zahl(z[i].size())] = char(zahl(256));
-        art += " garbled line " + std::to_string(i);
-        break;
-    case 3: {
-        // The index columns, the lock flag, the count digit behind a key.
-        static const size_t spalten[] = {7, 8, 9, 10, 60, 20, 22};
-        const size_t s = spalten[zahl(sizeof spalten / sizeof spalten[0])];
-        if (z[i].size() <= s)
-            z[i].resize(s + 1, ' ');
-        z[i][s] = fremd[zahl(sizeof fremd - 1)];
-        art += " non-hex in line " + std::to_string(i) + " column " + std::to_string(s);
-        break;
-    }
-    case 4:
-        z[i].resize(zahl(71));
-        art += " line " + std::to_string(i) + " shortened to " + std::to_string(z[i].size());
-        break;
-    default:
-        z.insert(z.begin() + long(i), z[i].substr(0, zahl(z[i].size() + 1)));
-        art += " partial copy of line " + std::to_string(i);
-        break;
-    }
-}
 
 class Baumlader : public hvtest::ProjektTest
 {
@@ -267,12 +201,6 @@ protected:
     std::vector<std::vector<uint8_t>> bilder;
     wxString alt;
 };
-
-uint64_t umgebungszahl(const char* name, uint64_t vorgabe)
-{
-    const char* w = std::getenv(name);
-    return w && *w ? std::strtoull(w, nullptr, 10) : vorgabe;
-}
 
 }  // namespace
 

@@ -117,7 +117,7 @@ TEST_F(ProjektDatei, RoundTripOfSettingsNetworkFunctionDataAndMessages)
     p->get_Seitenverwaltung()->set_letzte_ID(41);
     p->set_max_numb_dat(4);
     int numb = 3;
-    const wxString dat = schreibe_dat(tmp.file("p"), "Regler.dat", 138);
+    const wxString dat = schreibe_dat(tmp.file("p"), "Regler.dat", 137);
     ASSERT_TRUE(p->get_TreeVerwaltung()->load_dat_Datei(dat, false, nullptr, &numb));
     ASSERT_TRUE(p->save_xml("", nullptr));
     const std::string erste = hvtest::read_file(tmp.file("p/demo.xml"));
@@ -158,7 +158,7 @@ TEST_F(ProjektDatei, RoundTripOfSettingsNetworkFunctionDataAndMessages)
     EXPECT_EQ(d->GetName(), "dat_File_0");
     EXPECT_EQ(d->GetAttribute("Datei"), dat);
     EXPECT_EQ(d->GetAttribute("dat_numb"), "3");
-    EXPECT_EQ(d->GetAttribute("dev_id"), "138");
+    EXPECT_EQ(d->GetAttribute("dev_id"), "137");
 }
 
 TEST_F(ProjektDatei, VersionGate)
@@ -332,12 +332,12 @@ TEST_F(ProjektDatei, ADeletedMessageElementIsReported)
 TEST_F(ProjektDatei, FunctionDataFilesAreTakenByNameFromTheProjectFolderOnly)
 {
     tmp.write("draussen/Fremd.dat", "");
-    schreibe_dat(tmp.file("d"), "Regler.dat", 138);
+    schreibe_dat(tmp.file("d"), "Regler.dat", 137);
     const wxString datei = schreibe("d/d.xml", "Version=\"1.4\" Austausch=\"1\"",
                                     "<globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles>"
                                     "<maxdatFiles max_numb_dat=\"2\"/>"
-                                    "<dat_File_0 Datei=\"C:\\Projekte\\alt\\Regler.dat\" dat_numb=\"1\" dev_id=\"138\"/>"
-                                    "<dat_File_0 Datei=\"Regler.dat\" dat_numb=\"2\" dev_id=\"138\"/>"
+                                    "<dat_File_0 Datei=\"C:\\Projekte\\alt\\Regler.dat\" dat_numb=\"1\" dev_id=\"137\"/>"
+                                    "<dat_File_0 Datei=\"Regler.dat\" dat_numb=\"2\" dev_id=\"137\"/>"
                                     "<dat_File_0 Datei=\"../draussen/Fremd.dat\" dat_numb=\"3\"/>"
                                     "<dat_File_0 Datei=\"..\" dat_numb=\"4\"/>"
                                     "</datFiles><Seiten/>");
@@ -457,6 +457,12 @@ TEST_F(ProjektDatei, FunctionDataOfOlderDevicesIsKeptAsAFileItem)
             SCOPED_TRACE(dev);
             SCOPED_TRACE(beschreibungen);
             Datenverzeichnis = beschreibungen ? daten : tmp.file("leer") + "/";
+            // The controller file beside them loads with its own description files.
+            if (!beschreibungen) {
+                wxFileName::Mkdir(Datenverzeichnis, 0777, wxPATH_MKDIR_FULL);
+                for (const char* d : {"Fkt_Bez_Morsk.cry", "Can_Objekte_Morsk.cry"})
+                    ASSERT_TRUE(wxCopyFile(daten + d, Datenverzeichnis + d));
+            }
             boxen.clear();
             const wxString ordner = tmp.file(wxString::Format("alt%d", dev));
             // The older devices' files have the image size of their kind.
@@ -465,7 +471,7 @@ TEST_F(ProjektDatei, FunctionDataOfOlderDevicesIsKeptAsAFileItem)
             ASSERT_TRUE(lese_DatFixture(wxString::Format("device %d\nu16 100 0x1234\n", dev), fx, fehler)) << fehler;
             wxFileName::Mkdir(ordner + "/HV-Vazarizi", 0777, wxPATH_MKDIR_FULL);
             ASSERT_TRUE(schreibe_DatFixture(fx, ordner + "/HV-Vazarizi/Alt.dat", fehler)) << fehler;
-            schreibe_dat(ordner, "Regler.dat", 138);
+            schreibe_dat(ordner, "Regler.dat", 137);
             const wxString datei = tmp.write(
                 wxString::Format("alt%d/a.xml", dev),
                 "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/>"
@@ -473,7 +479,7 @@ TEST_F(ProjektDatei, FunctionDataOfOlderDevicesIsKeptAsAFileItem)
                 "<dat_File_0 Datei=\"Alt.dat\" dat_numb=\"1\" dev_id=\"" +
                     std::to_string(dev) +
                     "\"/>"
-                    "<dat_File_1 Datei=\"Regler.dat\" dat_numb=\"2\" dev_id=\"138\"/></datFiles><Seiten/></HV-Lirvo>");
+                    "<dat_File_1 Datei=\"Regler.dat\" dat_numb=\"2\" dev_id=\"137\"/></datFiles><Seiten/></HV-Lirvo>");
             std::unique_ptr<Projekt> p;
             ASSERT_NO_THROW(p = geladen(datei));
             Datenverzeichnis = daten;
@@ -513,12 +519,12 @@ TEST_F(ProjektDatei, FunctionDataFilesThatDidNotLoadStayListedAfterASave)
     // A damaged file, a missing one and a good one: the save keeps all three
     // entries, the loaded one from the tree, the others as they were read.
     tmp.write("d/HV-Vazarizi/kaputt.dat", "kein Datenfile");
-    schreibe_dat(tmp.file("d"), "Regler.dat", 138);
+    schreibe_dat(tmp.file("d"), "Regler.dat", 137);
     const wxString datei = schreibe("d/d.xml", "Version=\"1.4\" Austausch=\"1\"",
                                     "<globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles>"
                                     "<maxdatFiles max_numb_dat=\"3\"/>"
                                     "<dat_File_0 Datei=\"kaputt.dat\" dat_numb=\"1\" dev_id=\"135\"/>"
-                                    "<dat_File_0 Datei=\"Regler.dat\" dat_numb=\"2\" dev_id=\"138\"/>"
+                                    "<dat_File_0 Datei=\"Regler.dat\" dat_numb=\"2\" dev_id=\"137\"/>"
                                     "<dat_7 Datei=\"C:\\alt\\fehlt.dat\" dat_numb=\"3\"/>"
                                     "<dat_File_0 Datei=\"fehlt.dat\" dat_numb=\"9\"/>"
                                     "<dat_File_0 Datei=\"..\" dat_numb=\"4\"/>"
@@ -540,7 +546,7 @@ TEST_F(ProjektDatei, FunctionDataFilesThatDidNotLoadStayListedAfterASave)
     }
     const std::vector<wxString> erwartet = {"maxdatFiles max_numb_dat=3",
                                             "dat_File_0 Datei=" + tmp.file("d/HV-Vazarizi/Regler.dat") +
-                                                " dat_numb=2 dev_id=138",
+                                                " dat_numb=2 dev_id=137",
                                             "dat_File_0 Datei=kaputt.dat dat_numb=1 dev_id=135",
                                             "dat_File_0 Datei=C:\\alt\\fehlt.dat dat_numb=3"};
     EXPECT_EQ(eintraege, erwartet);

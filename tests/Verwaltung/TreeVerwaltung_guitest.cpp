@@ -170,15 +170,15 @@ TEST_F(Baumverwaltung, DeviceList)
 
 }
 
-// Until the controller data import exists, a file no tree takes is kept as its
-// data-file item, with the bus node its image holds; adding it from the user's
-// command says so, opening a project does not repeat it.
-TEST_F(Baumverwaltung, AFileNoTreeTakesIsKeptAsItsItemAndTheUserIsTold)
+// A current controller's file, which no tree's own loader takes, goes to the
+// controller data import: its data-file item carries the bus node its image
+// holds, and nothing asks or reports, from the user's command or not.
+TEST_F(Baumverwaltung, AControllerFileNoTreeTakesGoesToTheControllerImport)
 {
     TreeVerwaltung v(rahmen, &haupt);
     DatFixture fx;
     wxString fehler;
-    ASSERT_TRUE(lese_DatFixture("device 135\nu8 24 12\n", fx, fehler)) << fehler;
+    ASSERT_TRUE(lese_DatFixture("device 135\nversion 16\nu8 24 12\n", fx, fehler)) << fehler;
     const wxString pfad = tmp.file("Regler.dat");
     ASSERT_TRUE(schreibe_DatFixture(fx, pfad, fehler)) << fehler;
 
@@ -189,13 +189,12 @@ TEST_F(Baumverwaltung, AFileNoTreeTakesIsKeptAsItsItemAndTheUserIsTold)
     EXPECT_TRUE(boxen.empty());
     auftrag.fortschritt = true;
     ASSERT_TRUE(v.load_dat_Datei(auftrag, &numb));
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.054");
-    EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Die Funktionsdaten \"Regler.dat\" (Gerätekennung 135) wurden in das "
-                                                "Projekt übernommen. Ihre Werte können in dieser Version noch nicht "
-                                                "angezeigt werden."));
+    EXPECT_TRUE(boxen.empty());
     const std::vector<wxTreeItemId> items = v.get_Tree(0)->get_dat_Items();
     ASSERT_EQ(items.size(), 2u);
+    // The import fills the controller tree too, with the sections of the file.
+    EXPECT_EQ(v.get_Tree(3)->get_dat_Items().size(), 2u);
+    EXPECT_TRUE(v.get_Tree(0)->ItemHasChildren(items[0]));
     auto* d = static_cast<datObjekt*>(v.get_Tree(0)->GetItemData(items[0]));
     EXPECT_EQ(d->can_knoten, 12);
     EXPECT_EQ(d->dat_numb, 4);
@@ -210,6 +209,6 @@ TEST_F(Baumverwaltung, AFileNoTreeTakesIsKeptAsItsItemAndTheUserIsTold)
     woanders.inhalt = &inhalt;
     numb = 5;
     ASSERT_TRUE(v.load_dat_Datei(woanders, &numb));
-    EXPECT_EQ(v.remove_dat_Objekt(5), 1);
+    EXPECT_EQ(v.remove_dat_Objekt(5), 2);  // from the touch and the controller tree
     EXPECT_EQ(v.get_Tree(0)->get_dat_Items().size(), 2u);
 }

@@ -29,7 +29,10 @@ protected:
     {
         DatFixture fx;
         wxString fehler;
-        EXPECT_TRUE(lese_DatFixture(wxString::Format("device %d\nsize 256\n", device), fx, fehler)) << fehler;
+        // A controller of the current generation with a layout version its import takes.
+        const wxString version = device >= 135 && device <= 146 ? "version 16\n" : "";
+        EXPECT_TRUE(lese_DatFixture(wxString::Format("device %d\nsize 256\n", device) + version, fx, fehler))
+            << fehler;
         const wxString pfad = projektordner + "/HV-Vazarizi/" + name;
         wxFileName::Mkdir(projektordner + "/HV-Vazarizi", 0777, wxPATH_MKDIR_FULL);
         EXPECT_TRUE(schreibe_DatFixture(fx, pfad, fehler)) << fehler;

@@ -6,6 +6,9 @@
 #include "../../Objekt/dialog_hook.h"
 #include "../../Verwaltung/funktionsdaten_testhilfen.h"
 #include "Dialoge/Myupdate_dat.h"
+#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Objekt/DadaDrag.h"
+#include "DalvinDatDatei/EepromLayout.h"
 #include "Objekt/CAN_Obj.h"
 #include "registry/Registry.h"
 #include "Verwaltung/Funktionsdaten.h"
@@ -232,6 +235,7 @@ protected:
     void SetUp() override
     {
         VerwaltungsTest::SetUp();
+        ordner = tmp.file("Projekte");
         w = new Hauptfenster_mein(nullptr);
         wxToolBar* t = w->toolbar();
         for (size_t i = 0; i < t->GetToolsCount(); ++i) {
@@ -250,6 +254,44 @@ protected:
         hvtest::pump_events();
         VerwaltungsTest::TearDown();
     }
+    // A new touch project "Anlage" in `ordner` whose first function data file is `q`.
+    void neues_Projekt(const wxString& q, int& gefragt)
+    {
+        wxFileName::Mkdir(ordner);
+        Hauptfenster_mein::set_Neues_Projekt_Dialog(
+            [&](wxWindow*, const wxString&, const wxString&, Neues_Projekt_Wahl& wahl) {
+                wxFileName::Mkdir(ordner + "/Anlage", 0777, wxPATH_MKDIR_FULL);
+                wxFile(ordner + "/Anlage/Anlage.xml", wxFile::write).Close();
+                wahl.ordner = ordner;
+                wahl.name = "Anlage";
+                return true;
+            });
+        Hauptfenster_mein::set_Neue_Seite_Dialog([](wxWindow*, Neue_Seite_Wahl& wahl) {
+            wahl.seitentyp = 0;
+            wahl.breite = 320;
+            wahl.hoehe = 240;
+            return true;
+        });
+        set_Dat_Dateiwahl([&gefragt, q](wxWindow*, const wxString& titel, const wxString&, wxString& pfad) {
+            ++gefragt;
+            EXPECT_EQ(titel, wxString::FromUTF8(".dat-File wählen"));
+            pfad = q;
+            return true;
+        });
+        wxCommandEvent neu(wxEVT_MENU, Befehl::NEUES_PROJEKT);
+        w->on_new_Projekt(neu);
+    }
+    // Saves, closes and opens the project again.
+    Projekt* speichern_und_oeffnen()
+    {
+        befehl(w, Befehl::PROJEKT_SPEICHERN);
+        antworten = {wxNO};
+        befehl(w, Befehl::PROJEKT_SCHLIESSEN);
+        EXPECT_FALSE(w->has_Projekt());
+        EXPECT_TRUE(w->open_Projekt(ordner + "/Anlage/Anlage.xml", false));
+        return w->get_Projektverwaltung()->get_current_Projekt();
+    }
+    wxString ordner;
     std::vector<std::pair<wxString, int>> dateien()
     {
         std::vector<std::pair<wxString, int>> d;
@@ -264,32 +306,9 @@ protected:
 
 TEST_F(NeuesProjekt, ItsFirstFunctionDataFileIsBackAfterSaveAndReopen)
 {
-    const wxString ordner = tmp.file("Projekte");
-    wxFileName::Mkdir(ordner);
-    Hauptfenster_mein::set_Neues_Projekt_Dialog(
-        [&](wxWindow*, const wxString&, const wxString&, Neues_Projekt_Wahl& wahl) {
-            wxFileName::Mkdir(ordner + "/Anlage", 0777, wxPATH_MKDIR_FULL);
-            wxFile(ordner + "/Anlage/Anlage.xml", wxFile::write).Close();
-            wahl.ordner = ordner;
-            wahl.name = "Anlage";
-            return true;
-        });
-    Hauptfenster_mein::set_Neue_Seite_Dialog([](wxWindow*, Neue_Seite_Wahl& wahl) {
-        wahl.seitentyp = 0;
-        wahl.breite = 320;
-        wahl.hoehe = 240;
-        return true;
-    });
     const wxString q = hvtest::schreibe_dat_Datei(tmp.file("quelle/Regler.dat"), hvtest::dat_Text(5, {{0x3000, 1}}));
     int gefragt = 0;
-    set_Dat_Dateiwahl([&](wxWindow*, const wxString& titel, const wxString&, wxString& pfad) {
-        ++gefragt;
-        EXPECT_EQ(titel, wxString::FromUTF8(".dat-File wählen"));
-        pfad = q;
-        return true;
-    });
-    wxCommandEvent neu(wxEVT_MENU, Befehl::NEUES_PROJEKT);
-    w->on_new_Projekt(neu);
+    neues_Projekt(q, gefragt);
     ASSERT_TRUE(w->has_Projekt());
     EXPECT_EQ(gefragt, 1);
     Projekt* p = w->get_Projektverwaltung()->get_current_Projekt();
@@ -297,13 +316,8 @@ TEST_F(NeuesProjekt, ItsFirstFunctionDataFileIsBackAfterSaveAndReopen)
     EXPECT_EQ(p->get_Seitenverwaltung()->get_Seite(0)->get_Seitentyp(), 0);
     EXPECT_EQ(dateien(), (std::vector<std::pair<wxString, int>>{{"Regler.dat", 0}}));
     EXPECT_EQ(Registry().read_string("LastDatFile"), tmp.file("quelle"));
-    befehl(w, Befehl::PROJEKT_SPEICHERN);
-
-    antworten = {wxNO};
-    befehl(w, Befehl::PROJEKT_SCHLIESSEN);
-    ASSERT_FALSE(w->has_Projekt());
-    ASSERT_TRUE(w->open_Projekt(ordner + "/Anlage/Anlage.xml", false));
-    p = w->get_Projektverwaltung()->get_current_Projekt();
+    p = speichern_und_oeffnen();
+    ASSERT_NE(p, nullptr);
     EXPECT_EQ(dateien(), (std::vector<std::pair<wxString, int>>{{"Regler.dat", 0}}));
     EXPECT_EQ(p->get_max_numb_dat(), 0);
     EXPECT_EQ(p->get_Seitenverwaltung()->count_Seiten(), 1);
@@ -311,6 +325,59 @@ TEST_F(NeuesProjekt, ItsFirstFunctionDataFileIsBackAfterSaveAndReopen)
     const wxTreeItemId datei = baum->get_dat_Items().front();
     EXPECT_EQ(static_cast<datObjekt*>(baum->GetItemData(datei))->get_Pfad(), ordner + "/Anlage/HV-Vazarizi/Regler.dat");
     EXPECT_TRUE(baum->ItemHasChildren(datei));  // the values are back in the tree
+}
+
+// The real controller data import with the shipped description files: a
+// value of a device-135 file dragged onto the touch page stays bound to the
+// file's number and the value after save and reopen.
+TEST_F(NeuesProjekt, AControllerValueDraggedOntoATouchPageIsBoundAfterSaveAndReopen)
+{
+    registriere_Reglerdaten_Import(nullptr);
+    uint8_t bloecke[EEPROM_BLOCKANZAHLEN];
+    init_Eeprom_Layout(bloecke);
+    ASSERT_TRUE(set_Eeprom_Layout(135, 0, 16, bloecke));
+    const int knoten = get_Eeprom_Adresse(bloecke, 135, 0, EEP_CAN_KNOTEN, 0, 16);
+    const int eingang = get_Eeprom_Adresse(bloecke, 135, 0, EEP_EINGANG, 0, 16);
+    const wxString q = hvtest::schreibe_dat_Datei(
+        tmp.file("quelle/Regler.dat"),
+        wxString::Format("device 135\nversion 16\nu8 %d 5\nbytes %d 00 01 00 01 00\n", knoten, eingang));
+    int gefragt = 0;
+    neues_Projekt(q, gefragt);
+    ASSERT_TRUE(w->has_Projekt());
+    Projekt* p = w->get_Projektverwaltung()->get_current_Projekt();
+    myTrees* baum = p->get_Tree_by_index(0);
+    ASSERT_EQ(baum->get_dat_Items().size(), 1u);
+    wxTreeItemId item = baum->get_dat_Items().front();
+    for (const char* text : {"Eingänge", "1: Außentemperatur", "Außentemperatur Messwert"}) {
+        wxTreeItemIdValue c;
+        wxTreeItemId k = baum->GetFirstChild(item, c);
+        while (k.IsOk() && baum->GetItemText(k) != wxString::FromUTF8(text))
+            k = baum->GetNextChild(item, c);
+        ASSERT_TRUE(k.IsOk()) << text;
+        item = k;
+    }
+    Anzeigeseite* seite = p->get_Seitenverwaltung()->get_Seite(0);
+    auto* ziel = dynamic_cast<AnzeigeseiteDropTarget*>(seite->GetDropTarget());
+    ASSERT_NE(ziel, nullptr);
+    DadaDrag sender(baum->get_Objekt(item));
+    const wxDataFormat f = sender.GetPreferredFormat();
+    std::vector<char> bytes(sender.GetDataSize(f));
+    ASSERT_TRUE(sender.GetDataHere(f, bytes.data()));
+    ASSERT_TRUE(ziel->get_DadaDrag()->SetData(f, bytes.size(), bytes.data()));
+    // The target places the object itself and answers "none", so that the tree keeps its item.
+    ziel->drop_Daten(40, 40, wxDragCopy);
+    ASSERT_NE(seite->get_aktuelle_Liste()->first, nullptr);
+
+    p = speichern_und_oeffnen();
+    ASSERT_NE(p, nullptr);
+    const auto* wert = dynamic_cast<const CAN_Obj*>(p->get_Seitenverwaltung()->get_Seite(0)->get_aktuelle_Liste()->first);
+    ASSERT_NE(wert, nullptr);
+    EXPECT_EQ(wert->dat_numb, 0);
+    EXPECT_EQ(wert->can_knoten, 5);
+    EXPECT_EQ(wert->can_index, 0x2001);
+    EXPECT_EQ(wert->can_subindex, 0);
+    EXPECT_EQ(wert->dev_id, 135);
+    EXPECT_EQ(wert->Bezeichnung, wxString::FromUTF8("Regler.dat: Außentemperatur Messwert"));
 }
 
 }

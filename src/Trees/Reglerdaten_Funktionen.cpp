@@ -1,0 +1,456 @@
+// The function loop of the controller data import: one item per configured
+// function with its designation value, input variables, parameters, output
+// variables, buttons and value groups, and the parameter choice of the kinds
+// 1 to 14. The blocks of the further kinds join through the table below.
+#include "Basis/uebersetzt.h"
+#include "DalvinDatDatei/DatDatei.h"
+#include "Objekt/CAN_Obj.h"
+#include "Objekt/CAN_Qztech_Obj.h"
+#include "Objekt/CAN_Text.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Trees/Baumobjekte.h"
+#include "Trees/Definitionsdateien.h"
+#include "Trees/Lirvo_Tree.h"
+#include "Trees/Morsk_Tree.h"
+#include "Trees/Reglerimport.h"
+#include "Objekt/Objektfabrik.h"
+#include <wx/filesys.h>
+#include <wx/log.h>
+#include <wx/xml/xml.h>
+#include <algorithm>
+#include <memory>
+
+namespace {
+constexpr int FKT_SATZ = 1024;
+constexpr int DESIGNATION_INDEX = 0x280F;
+
+// The size of the kind-11 block before its count and mode bytes.
+int groesse_Art_11(int version)
+{
+    return version < 16 ? 13 * 11 : 23 * 11;
+}
+
+// The label of a value group, at (10, 10), one pixel font larger than a text's
+// default; a font description stays.
+template <class Text>
+Text* gruppenlabel(Text* t)
+{
+    t->set_Sondertype(100);
+    t->save_Position();
+    t->move_by(10, 10, false);
+    if (t->has_font_number())
+        t->set_font_number(t->get_pixel_font() + 3);
+    return t;
+}
+}  // namespace
+
+int Reglerimport::feld(const Funktion& f, int offset, int typ) const
+{
+    return lies(f.adresse, offset, typ, FKT_SATZ);
+}
+
+void Reglerimport::parameterscan(Funktion& f, const wxString& schluessel, const Ids& eltern, int grenze)
+{
+    int nr = 0;
+    for (const wxString& z : wertvorlagen[size_t(f.art)]) {
+        if (!z.Contains(schluessel))
+            continue;
+        int instanz = -1;
+        if (grenze >= 0)
+            instanz = ++nr;
+        parameter_Items(z, f.i, f.name, eltern, &f.plaetze, instanz, f.fkt_id, f.art);
+        if (grenze > 0 && nr == grenze)
+            break;
+    }
+}
+
+void Reglerimport::eingabescan(Funktion& f, int ziffer, const Ids& eltern)
+{
+    const wxString stamm = "FKT_IN_" + f.kk + "_";
+    const wxString eigen = stamm + wxString::Format("%d", ziffer);
+    int j = 0;
+    for (const wxString& z : wertvorlagen[size_t(f.art)]) {
+        if (!z.Contains(stamm))
+            continue;
+        const int quelle = feld(f, 16 + 11 * j, DatEeprom::S8);
+        ++j;
+        int flag = 0;
+        // A character that is no hex digit reads as 0: the line is not offered.
+        if (!z.Contains(eigen) || z.length() <= 10 || !parse_hex_digit(z[10], &flag) || flag == 0)
+            continue;
+        wxString zeile = z;
+        if (quelle == 0) {
+            // Not connected: offered only as a settable value of a value group.
+            const size_t letzter = zeile.rfind('\t');
+            int platz = 0;
+            if (letzter == wxString::npos || letzter == 0 || !parse_hex_digit(zeile[letzter - 1], &platz) || platz == 0)
+                continue;
+            const size_t erster = zeile.find('\t');
+            const size_t zweiter = zeile.find('\t', erster + 1);
+            if (zweiter != wxString::npos && zweiter + 1 < zeile.length())
+                zeile[zweiter + 1] = '0';
+        }
+        parameter_Items(zeile, f.i, f.name, eltern, &f.plaetze, -1, f.fkt_id, f.art);
+    }
+}
+
+void Reglerimport::funktionen()
+{
+    const Ids kopf = anhaengen(wurzel, uebersetzt("Funktionen"), 17, true);
+    for (int i = 0; i < bloecke[2]; ++i) {
+        Funktion f;
+        f.i = i;
+        f.adresse = adresse(EEP_FUNKTION, i);
+        f.art = feld(f, 0, DatEeprom::S8);
+        if (f.art == 0)
+            break;
+        // Kinds outside the table have no lines to offer.
+        if (f.art < 0 || f.art >= ANZAHL_FKT_LISTEN)
+            continue;
+        f.F = kopf;  // parent until the function item exists
+        funktion(f);
+    }
+}
+
+void Reglerimport::funktion(Funktion& f)
+{
+    f.fkt_id = feld(f, 1, DatEeprom::S32);
+    const int quelle = feld(f, 5, DatEeprom::U8);
+    const int bez_index = feld(f, 6, DatEeprom::U8);
+    const int bez_nummer = feld(f, 7, DatEeprom::U8);
+    f.kk = wxString::Format("%02d", f.art);
+
+    const wxString pruef = wxString::Format("Funktion %i, # Spez. Bezeichner: ", f.art);
+    const wxString* z = erste(0, pruef);
+    if (!z)
+        throw "Unbekannte Fkt";
+    int h = 0, l = 0;
+    const size_t p = pruef.length();
+    if (z->length() < p + 2 || !parse_hex_digit((*z)[p], &h) || !parse_hex_digit((*z)[p + 1], &l))
+        throw "Error";
+    f.bez = z->Mid(p, 2);
+    wxString simple = *z;
+    if (quelle != 0) {
+        f.bez = benutzer(bez_index);
+    } else {
+        const wxString key = wxString::Format("Fkt_%i_%i", f.art, bez_index);
+        if (const wxString* d = erste(0, key)) {
+            f.bez = wxGetTranslation(label(*d, key), "Qztech");
+            simple = *d;
+        }
+    }
+    f.bez = mit_Nummer(f.bez, bez_nummer);
+    f.name = voll + ": " + f.bez;
+    schreibe("Funktion: " + f.bez + "\n");
+
+    // The value groups, each with its label at (10, 10).
+    for (int k = 0; k < 5; ++k) {
+        if (lirvo) {
+            auto* g = new Gruppe_Obj("Gruppe");
+            g->set_IsTemp(3);
+            g->add_Child(gruppenlabel(new CAN_Text(wxString(), 1)), false);
+            f.plaetze.g[0][k] = g;
+        }
+        if (morsk) {
+            auto* g = new Gruppe_Obj("Gruppe");
+            g->set_IsTemp(3);
+            g->add_Child(gruppenlabel(new CAN_Qztech_Text(wxString())), false);
+            f.plaetze.g[3][k] = g;
+        }
+    }
+
+    fktObjekt fo(f.bez, voll, dat_numb, f.fkt_id, f.art, f.i, knoten, dev_id);
+    f.F = anhaengen(f.F, wxString::Format("%d: ", f.i + 1) + f.bez, 17, false, &fo);
+
+    const wxString B = uebersetzt("Bezeichnung");
+    const wxString protoname = voll + " " + f.bez + " " + B;
+    if (morsk && f.F[3].IsOk()) {
+        auto* o = new CAN_Qztech_Obj(knoten, DESIGNATION_INDEX, f.i, protoname, 10, dev_id, 0, simple, dat_numb,
+                                     f.fkt_id, f.art);
+        o->set_Sondertype(100);
+        o->Text = f.bez;
+        morsk->AppendItem(f.F[3], f.bez + " " + B, 5, 5, o);
+    }
+    if (lirvo && f.F[0].IsOk()) {
+        auto* o =
+            new CAN_Obj(knoten, DESIGNATION_INDEX, f.i, protoname, 10, dev_id, 1, simple, dat_numb, f.fkt_id, f.art);
+        o->Text = f.bez;
+        lirvo->AppendItem(f.F[0], f.bez + " " + B, 5, 5, o);
+    }
+
+    f.IN = anhaengen(f.F, uebersetzt("Eingangsvariablen"), 11, false);
+    f.PAR = anhaengen(f.F, uebersetzt("Parameter"), 13, false);
+    f.OUT = anhaengen(f.F, uebersetzt("Ausgangsvariablen"), 12, false);
+    eingabescan(f, 1, f.IN);
+    parameterscan(f, "FKT_PAR_" + f.kk + "_1", f.PAR);
+
+    switch (f.art) {
+    case 1: art_1(f); break;
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+    case 7:
+    case 11:
+    case 12:
+    case 14: art_2_bis_14(f); break;
+    // Kinds 15 to 42 take their parameter lists here once they are read.
+    default: break;
+    }
+    ausgaenge_und_Schalter(f);
+
+    f.platzname[0] = f.bez;
+    switch (f.art) {
+    case 1: f.platzname[1] = uebersetzt("Heizkurve"); break;
+    case 12:
+    case 17:
+    case 26: f.platzname[1] = uebersetzt("Beträge"); break;
+    case 23: f.platzname[1] = uebersetzt("Betriebsstunden"); break;
+    case 25:
+        for (int k = 1; k <= 3; ++k)
+            f.platzname[k] = uebersetzt("Sollwert") + wxString::Format(" %d", k);
+        break;
+    default: break;
+    }
+    werteplaetze_anbieten(f);
+    vorlagen(f);
+    schreibe("\n\n");
+}
+
+void Reglerimport::werteplaetze_anbieten(Funktion& f)
+{
+    for (int k = 0; k < 5; ++k) {
+        Gruppe_Obj* massstab = f.plaetze.g[0][k] ? f.plaetze.g[0][k] : f.plaetze.g[3][k];
+        const bool angeboten = massstab && massstab->count_Childs() >= 2;
+        for (int t : {3, 0, 2}) {
+            Gruppe_Obj*& g = f.plaetze.g[t][k];
+            if (!g)
+                continue;
+            if (angeboten && baeume[t] && f.F[size_t(t)].IsOk()) {
+                Objekt* erstes = g->get_Childs();
+                if (auto* q = dynamic_cast<CAN_Qztech_Text*>(erstes))
+                    q->Text = f.platzname[k];
+                else if (auto* c = dynamic_cast<CAN_Text*>(erstes))
+                    c->Text = f.platzname[k];
+                baeume[t]->AppendItem(f.F[size_t(t)], f.platzname[k], 27, 27, g);
+            } else {
+                delete g;
+            }
+            g = nullptr;
+        }
+    }
+}
+
+void Reglerimport::art_1(Funktion& f)
+{
+    const wxString p = "FKT_PAR_01";
+    if (feld(f, 215) != 0) {
+        parameterscan(f, p + "_8", f.PAR);
+        if (feld(f, 216) == 0 || spezial)
+            parameterscan(f, p + "_9", f.PAR);
+        if (feld(f, 216) != 0 || spezial)
+            parameterscan(f, p + "_A", f.PAR);
+    } else {
+        parameterscan(f, p + "_B", f.PAR);
+    }
+    const Ids abs = anhaengen(f.PAR, uebersetzt("Abschaltbedingungen"), 3, false);
+    if (feld(f, 60) != 0)
+        for (const char* s : {"_2", "_C", "_3", "_D"})
+            parameterscan(f, p + s, abs);
+    for (const char* s : {"_4", "_E"})
+        parameterscan(f, p + s, abs);
+    if (feld(f, 71) != 0)
+        for (const char* s : {"_5", "_F"})
+            parameterscan(f, p + s, abs);
+    if (feld(f, 82) != 0)
+        for (const char* s : {"_6", "_G", "_7", "_H"})
+            parameterscan(f, p + s, abs);
+    if (feld(f, 159) != 0)
+        eingabescan(f, 2, f.IN);
+}
+
+void Reglerimport::art_2_bis_14(Funktion& f)
+{
+    const wxString p = "FKT_PAR_" + f.kk;
+    auto par = [&](const wxString& s, int grenze = -1) { parameterscan(f, p + s, f.PAR, grenze); };
+    switch (f.art) {
+    case 2:
+        if (feld(f, 82) != 0) {
+            par("_2");
+            eingabescan(f, 2, f.IN);
+        }
+        if (feld(f, 38) == 0) {
+            par("_3");
+        } else {
+            par("_4");
+            eingabescan(f, 3, f.IN);
+        }
+        break;
+    case 3:
+        if (feld(f, 38) == 0) {
+            par("_2");
+        } else {
+            par("_3");
+            eingabescan(f, 2, f.IN);
+        }
+        break;
+    case 5:
+        if (feld(f, 82) != 0)
+            par("_2");
+        if (feld(f, 71) != 0)
+            par("_3");
+        break;
+    case 6:
+        if (feld(f, 49) != 0) {
+            par("_2");
+            eingabescan(f, 2, f.IN);
+        }
+        break;
+    case 7:
+        // A negative count byte reads as no limit.
+        par("_3", std::max(0, feld(f, 38)));
+        if (feld(f, 27) != 0)
+            par("_4");
+        break;
+    case 11: {
+        const int basis = 16 + groesse_Art_11(version);
+        int n = feld(f, basis + 4);
+        const int m = feld(f, basis + 5);
+        if (m != 4 && m != 6)
+            par("_2");
+        if (m == 4) {
+            par("_3");
+            n = 1;
+        }
+        if (m == 5 || m == 6) {
+            par("_4");
+            if (m == 6) {
+                par("_5");
+                n = 1;
+            }
+        }
+        if (m == 7) {
+            par("_7");
+            n = 3;
+        }
+        par("_6", std::max(0, n));
+        break;
+    }
+    case 12:
+        if (feld(f, 71) == 0)
+            par("_2");
+        break;
+    case 14: {
+        const int c = feld(f, 71);
+        if (c == 0)
+            par("_2");
+        if (c <= 4) {
+            par("_3");
+            par(wxString::Format("_%d", c + 4));
+        } else if (c == 5) {
+            if (feld(f, 49) != 0)
+                parameterscan(f, "FKT_IN_" + f.kk + "_2", f.IN);
+            else
+                par("_9");
+            if (feld(f, 60) != 0)
+                parameterscan(f, "FKT_IN_" + f.kk + "_3", f.IN);
+            else
+                par("_A");
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+void Reglerimport::ausgaenge_und_Schalter(Funktion& f)
+{
+    const std::vector<wxString>& zeilen = wertvorlagen[size_t(f.art)];
+    parameterscan(f, "FKT_OUT_" + f.kk + "_1", f.OUT);
+    const Ids knoepfe = anhaengen(f.F, uebersetzt("Schaltflächen"), 25, false);
+    auto sammle = [&](const wxString& code) {
+        // The lists grow as needed.
+        std::vector<wxString> r;
+        for (const wxString& z : zeilen)
+            if (z.Contains(code))
+                r.push_back(wxGetTranslation(z, "Qztech"));
+        return r;
+    };
+    for (const wxString& e : sammle("FKT_BUT_" + f.kk + "_2"))
+        schalter_Items(e, e.AfterLast('\t'), f.i, f.name, knoepfe, &f.plaetze, 4, f.fkt_id, f.art);
+    const std::vector<wxString> eins = sammle("FKT_BUT_" + f.kk + "_1");
+    for (size_t j = 0; j < eins.size();) {
+        if (eins.size() - j >= 2 && eins[j].length() > 18 && eins[j + 1].length() > 18 &&
+            eins[j][18] == eins[j + 1][18]) {
+            schalter_Items(eins[j], wxGetTranslation(eins[j + 1].AfterLast('\t'), "Qztech"), f.i, f.name, knoepfe,
+                           &f.plaetze, 0, f.fkt_id, f.art);
+            j += 2;
+        } else {
+            schalter_Items(eins[j], "Error", f.i, f.name, knoepfe, &f.plaetze, 1, f.fkt_id, f.art);
+            j += 1;
+        }
+    }
+    if (f.art != 45)
+        return;
+    const int x = feld(f, 27, DatEeprom::U8);
+    int n = 0;
+    bool stufen = true;
+    if (version >= 20) {
+        n = feld(f, 75, DatEeprom::U8);
+        stufen = feld(f, 84, DatEeprom::U8) == 0;
+    } else {
+        n = feld(f, 72, DatEeprom::U8);
+    }
+    auto knopfcode = [&](const wxString& code) {
+        for (const wxString& z : zeilen)
+            if (z.Contains(code))
+                schalter_Items(z, wxString(), f.i, f.name, knoepfe, &f.plaetze, 1, f.fkt_id, f.art);
+    };
+    if (stufen)
+        for (int s = 0; s <= n; ++s)
+            knopfcode("FKT_BUT_" + wxString::Format("%02d_s%d", 45, s));
+    if (x != 0)
+        knopfcode("FKT_BUT_" + wxString::Format("%02d_h1", 45));
+}
+
+void Reglerimport::vorlagen(Funktion& f)
+{
+    // The templates are in memory only when the program preloaded them.
+    if (!wxFileSystem::HasHandlerForPath("memory:x") || (!lirvo && !morsk))
+        return;
+    wxLogNull still;
+    wxFileSystem fs;
+    std::vector<std::pair<long, wxString>> dateien;
+    const wxString kennung = wxString::Format("%02i_", f.art);
+    for (wxString n = fs.FindFirst("memory:Vorlagen/*.xml", wxFILE); !n.empty(); n = fs.FindNext()) {
+        const wxString name = n.AfterLast('/');
+        long nr = 0;
+        if (name.Contains(kennung) && name.BeforeLast('.').AfterLast('_').ToLong(&nr))
+            dateien.emplace_back(nr, name);
+    }
+    std::stable_sort(dateien.begin(), dateien.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& d : dateien) {
+        std::unique_ptr<wxFSFile> datei(fs.OpenFile("memory:Vorlagen/" + d.second));
+        wxXmlDocument doc;
+        if (!datei || !datei->GetStream() || !doc.Load(*datei->GetStream(), "UTF-8") || !doc.GetRoot())
+            continue;
+        // The first object of the document's object list.
+        wxXmlNode* liste = doc.GetRoot()->GetChildren();
+        while (liste && liste->GetType() != wxXML_ELEMENT_NODE)
+            liste = liste->GetNext();
+        wxXmlNode* e = liste ? liste->GetChildren() : nullptr;
+        while (e && e->GetType() != wxXML_ELEMENT_NODE)
+            e = e->GetNext();
+        std::unique_ptr<Objekt> o(e ? create_Objekt_from_xml(e, wxString(), false, nullptr) : nullptr);
+        auto* gruppe = dynamic_cast<Gruppe_Obj*>(o.get());
+        if (!gruppe)
+            continue;
+        if (morsk && f.F[3].IsOk())
+            morsk->add_Gruppen_Items(dynamic_cast<Gruppe_Obj*>(gruppe->clone()), d.second, f.F[3], dat_numb, knoten,
+                                     f.i, f.fkt_id, f.art, dev_id);
+        if (lirvo && f.F[0].IsOk()) {
+            o.release();
+            lirvo->add_Gruppen_Items(gruppe, d.second, f.F[0], dat_numb, knoten, f.i, f.fkt_id, f.art, dev_id);
+        }
+    }
+}

@@ -1,0 +1,676 @@
+// The controller data import of the current generation against fixture data
+// files of the devices 135, 136, 142 and 146 and this program's own
+// description files: the branches in their order, the items of each section,
+// the bus addresses of chosen values, the failures, and the text listing of
+// the command line.
+#include <gtest/gtest.h>
+#include "../Verwaltung/projekt_testhilfen.h"
+#include "Basis/Datenverzeichnis.h"
+#include "DalvinDatDatei/DatDatei.h"
+#include "DalvinDatDatei/DatFixture.h"
+#include "DalvinDatDatei/EepromLayout.h"
+#include "LirvoApp.h"
+#include "Objekt/CAN_Obj.h"
+#include "Objekt/CAN_Qztech_Obj.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Trees/Lirvo_Tree.h"
+#include "Trees/Morsk_Tree.h"
+#include "Trees/Reglerdaten_Import.h"
+#include "baum_testhilfen.h"
+#include "mutation_testhilfen.h"
+#include "registry/Registry.h"
+#include "support/temp_dir.h"
+#include "Objekt/Objekt_xml.h"
+#include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fs_mem.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+#include <chrono>
+#include <iostream>
+#include <set>
+
+namespace {
+
+using baumtest::kinder;
+using baumtest::texte;
+
+wxString U(const char* s)
+{
+    return wxString::FromUTF8(s);
+}
+
+std::vector<wxString> U(std::initializer_list<const char*> l)
+{
+    std::vector<wxString> r;
+    for (const char* s : l)
+        r.push_back(wxString::FromUTF8(s));
+    return r;
+}
+
+// Image writes addressed by block kind and record of the device's layout.
+class Bildtext
+{
+public:
+    Bildtext(int geraet, int version) : g(geraet), v(version)
+    {
+        init_Eeprom_Layout(bloecke);
+        set_Eeprom_Layout(g, 0, v, bloecke);
+        text = wxString::Format("device %d\nversion %d\nu8 %d 5\n", g, v,
+                                get_Eeprom_Adresse(bloecke, g, 0, EEP_CAN_KNOTEN, 0, v));
+    }
+    // Bytes from the record's start.
+    Bildtext& satz(int art, int index, std::initializer_list<int> bytes, int offset = 0)
+    {
+        text += wxString::Format("bytes %d", get_Eeprom_Adresse(bloecke, g, 0, art, index, v) + offset);
+        for (int b : bytes)
+            text += wxString::Format(" %02X", b & 0xFF);
+        text += "\n";
+        return *this;
+    }
+    Bildtext& wort(int art, int index, int offset, const char* befehl, long wert)
+    {
+        text +=
+            wxString::Format("%s %d %ld\n", befehl, get_Eeprom_Adresse(bloecke, g, 0, art, index, v) + offset, wert);
+        return *this;
+    }
+    Bildtext& name(int index, const char* n)
+    {
+        text +=
+            wxString::Format("text16 %d ", get_Eeprom_Adresse(bloecke, g, 0, EEP_BENUTZERBEZ, index, v)) + U(n) + "\n";
+        return *this;
+    }
+    wxString text;
+
+private:
+    int g, v;
+    uint8_t bloecke[EEPROM_BLOCKANZAHLEN];
+};
+
+// Device 135, layout 16: inputs, CAN values, three functions (the fourth
+// record empty, the fifth never read), outputs with one of kind 3.
+Bildtext geraet_135()
+{
+    Bildtext b(135, 16);
+    b.name(0, "Wohnzimmer").name(1, "Bad");
+    b.satz(EEP_EINGANG, 0, {0, 1, 0, 1, 0})     // Außentemperatur
+        .satz(EEP_EINGANG, 1, {1, 1, 2, 2, 4})  // sensor code 17: q 6, "Kollektor 2"
+        .satz(EEP_EINGANG, 1, {17}, 13)
+        .satz(EEP_EINGANG, 2, {4, 0, 0, 1, 0})   // group = count: user designation 0
+        .satz(EEP_EINGANG, 3, {0, 1, 0, 5, 0});  // no count line: left out
+    b.satz(EEP_CAN_DIGITAL_EIN, 0, {1, 1, 0, 1})
+        .satz(EEP_CAN_ANALOG_EIN, 2, {12, 0, 0, 1})
+        .satz(EEP_CAN_DIGITAL_AUS, 0, {0, 0, 1, 0})  // kind 0 but a number: offered
+        .satz(EEP_CAN_DIGITAL_AUS, 1, {0, 0, 0, 0})
+        .satz(EEP_CAN_ANALOG_AUS, 0, {0, 2, 0, 2});
+    b.satz(EEP_FUNKTION, 0, {1})
+        .wort(EEP_FUNKTION, 0, 1, "u32", 1001)
+        .satz(EEP_FUNKTION, 0, {0, 1, 0}, 5)
+        .satz(EEP_FUNKTION, 0, {3}, 16)
+        .satz(EEP_FUNKTION, 0, {0}, 27)
+        .satz(EEP_FUNKTION, 0, {1}, 60)
+        .satz(EEP_FUNKTION, 0, {1, 0}, 215);
+    b.satz(EEP_FUNKTION, 1, {45})
+        .wort(EEP_FUNKTION, 1, 1, "u32", 1002)
+        .satz(EEP_FUNKTION, 1, {1}, 27)
+        .satz(EEP_FUNKTION, 1, {1}, 72);
+    b.satz(EEP_FUNKTION, 2, {7})
+        .wort(EEP_FUNKTION, 2, 1, "u32", 1003)
+        .satz(EEP_FUNKTION, 2, {1, 1, 2}, 5)
+        .satz(EEP_FUNKTION, 2, {1}, 38);
+    b.satz(EEP_FUNKTION, 4, {2});
+    b.satz(EEP_AUSGANG, 0, {0, 1, 0, 1})
+        .satz(EEP_AUSGANG, 2, {0, 1, 0, 3})
+        .satz(EEP_AUSGANG, 3, {0, 1, 0, 1})  // second terminal of output 3: not read
+        .satz(EEP_AUSGANG, 4, {2, 1, 0, 2});
+    return b;
+}
+
+// Device 136, layout 21: a counter input, two functions, an output of kind 3 last.
+Bildtext geraet_136()
+{
+    Bildtext b(136, 21);
+    b.satz(EEP_EINGANG, 0, {0, 1, 0, 3, 3}).satz(EEP_EINGANG, 0, {26}, 46);
+    b.satz(EEP_FUNKTION, 0, {11}).satz(EEP_FUNKTION, 0, {9, 7}, 16 + 253 + 4);
+    b.satz(EEP_FUNKTION, 1, {14}).satz(EEP_FUNKTION, 1, {2}, 71);
+    b.satz(EEP_CAN_ANALOG_AUS, 0, {0, 1, 0, 1});
+    b.satz(EEP_AUSGANG, 4, {0, 1, 0, 3});
+    return b;
+}
+
+class Reglerdaten : public hvtest::ProjektTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjektTest::SetUp();
+        Registry().write_string("DefDatei_Klartext", "1");
+        alt = Datenverzeichnis;
+        Datenverzeichnis = tmp.file("daten") + "/";
+        wxFileName::Mkdir(tmp.file("daten"), 0777, wxPATH_MKDIR_FULL);
+        for (const char* d : {"Fkt_Bez_Morsk", "Can_Objekte_Morsk"})
+            tmp.write(wxString("daten/") + d + ".txt",
+                      hvtest::read_file(wxString(HV_SOURCE_DIR "/data/Beschreibungen/") + d + ".txt"));
+        lirvo = new Lirvo_Tree(rahmen, nullptr);
+        morsk = new Morsk_Tree(rahmen, nullptr);
+    }
+    void TearDown() override
+    {
+        Datenverzeichnis = alt;
+        ProjektTest::TearDown();
+    }
+
+    wxString schreibe(const wxString& text, const wxString& name = "Regler.dat")
+    {
+        DatFixture fx;
+        wxString fehler;
+        EXPECT_TRUE(lese_DatFixture(text, fx, fehler)) << fehler;
+        const wxString pfad = tmp.file(name);
+        EXPECT_TRUE(schreibe_DatFixture(fx, pfad, fehler)) << fehler;
+        return pfad;
+    }
+
+    const char* importiere(const wxString& text, bool listing = false, std::string* liste = nullptr)
+    {
+        const wxString pfad = schreibe(text);
+        dat = std::make_unique<DatDatei>();
+        EXPECT_TRUE(dat->load_dat_File(pfad, false));
+        Reglerdaten_Auftrag a;
+        a.baeume[0] = lirvo;
+        a.baeume[3] = morsk;
+        a.verzeichnis = Datenverzeichnis;
+        a.dat = dat.get();
+        a.pfad = pfad;
+        a.dat_numb = 7;
+        a.listing = listing;
+        const Reglerdaten_Ergebnis e = import_Reglerdaten(a);
+        if (liste)
+            *liste = e.listing;
+        return e.fehler;
+    }
+
+    // The child of `e` with this text.
+    wxTreeItemId kind(const wxTreeCtrl& t, const wxTreeItemId& e, const wxString& text)
+    {
+        for (const wxTreeItemId& k : kinder(t, e))
+            if (t.GetItemText(k) == text)
+                return k;
+        ADD_FAILURE() << "no item " << text << " under " << t.GetItemText(e);
+        return wxTreeItemId();
+    }
+    // Follows a path of item texts from the data file's item.
+    wxTreeItemId pfad(const wxTreeCtrl& t, std::initializer_list<const char*> texte)
+    {
+        wxTreeItemId i = kinder(t, t.GetRootItem()).back();
+        for (const char* s : texte)
+            if (i.IsOk())
+                i = kind(t, i, U(s));
+        return i;
+    }
+
+    Lirvo_Tree* lirvo = nullptr;
+    Morsk_Tree* morsk = nullptr;
+    std::unique_ptr<DatDatei> dat;
+    wxString alt;
+};
+
+}  // namespace
+
+TEST_F(Reglerdaten, Device135BranchesInTheirOrder)
+{
+    ASSERT_EQ(importiere(geraet_135().text), nullptr);
+    EXPECT_TRUE(boxen.empty());
+    for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk}) {
+        const wxTreeItemId d = kinder(*t, t->GetRootItem()).back();
+        EXPECT_EQ(t->GetItemText(d), "Regler.dat");
+        EXPECT_TRUE(t->IsBold(d));
+        EXPECT_EQ(texte(*t, d), U({"Eingänge", "CAN-Bus", "Funktionen", "Benutzerdefinierte Bezeichnungen",
+                                   "Grundeinstellungen", "Version", "Ausgänge"}));
+        EXPECT_EQ(t->get_Devices(), std::vector<int>{135});
+    }
+}
+
+TEST_F(Reglerdaten, Device135SectionsAndTheirItems)
+{
+    ASSERT_EQ(importiere(geraet_135().text), nullptr);
+    struct Fall
+    {
+        std::initializer_list<const char*> pfad;
+        std::vector<wxString> texte;
+    };
+    const Fall faelle[] = {
+        {{"Eingänge"}, U({"1: Außentemperatur", "2: Kollektor 2", "3: Wohnzimmer"})},
+        {{"Eingänge", "1: Außentemperatur"},
+         U({"Außentemperatur Bezeichnung", "Außentemperatur Messwert", "Außentemperatur Status",
+            "Außentemperatur Name"})},
+        {{"CAN-Bus"},
+         U({"CAN-Knoten", "Sendeintervall", "CAN-Digitaleingänge", "CAN-Analogeingänge", "CAN-Digitalausgänge",
+            "CAN-Analogausgänge"})},
+        {{"CAN-Bus", "CAN-Digitaleingänge"}, U({"1: Freigabe"})},
+        {{"CAN-Bus", "CAN-Analogeingänge"}, U({"3: Wohnzimmer"})},
+        {{"CAN-Bus", "CAN-Digitalausgänge"}, U({"1:  1"})},
+        {{"CAN-Bus", "CAN-Analogausgänge"}, U({"1: Leistung CAN"})},
+        {{"Funktionen"}, U({"1: Fußbodenheizung", "2: Handschaltung", "3: Bad 2"})},
+        {{"Funktionen", "1: Fußbodenheizung"},
+         U({"Fußbodenheizung Bezeichnung", "Eingangsvariablen", "Parameter", "Ausgangsvariablen", "Schaltflächen",
+            "Fußbodenheizung", "Heizkurve"})},
+        {{"Funktionen", "1: Fußbodenheizung", "Eingangsvariablen"}, U({"Außentemperatur", "Raumtemperatur"})},
+        {{"Funktionen", "1: Fußbodenheizung", "Parameter"},
+         U({"Raumsolltemperatur", "Absenktemperatur", "Steilheit", "Niveau", "Abschaltbedingungen"})},
+        {{"Funktionen", "1: Fußbodenheizung", "Parameter", "Abschaltbedingungen"},
+         U({"Abschaltung 2", "Abschaltung C", "Abschaltung 3", "Abschaltung D", "Abschaltung 4", "Abschaltung E"})},
+        {{"Funktionen", "1: Fußbodenheizung", "Ausgangsvariablen"}, U({"Vorlaufsolltemperatur"})},
+        {{"Funktionen", "1: Fußbodenheizung", "Schaltflächen"}, U({"Quittieren", "Ein", "Party"})},
+        {{"Funktionen", "2: Handschaltung", "Schaltflächen"}, U({"Aus", "Stufe 1", "Hand"})},
+        {{"Funktionen", "3: Bad 2", "Parameter"}, U({"Freigabe", "Parameter 3 1"})},
+        {{"Benutzerdefinierte Bezeichnungen"}, U({"Wohnzimmer Benutzerbezeichnung", "Bad Benutzerbezeichnung"})},
+        {{"Grundeinstellungen"}, U({"Sprache", "Sommerzeit"})},
+        {{"Version"}, U({" Softwareversion", " Hardwareversion"})},
+        {{"Ausgänge"}, U({"1: Heizkreispumpe", "3: Mischer", "5: Bad"})},
+        {{"Ausgänge", "3: Mischer"},
+         U({"Mischer Bezeichnung", "Mischer Zustand", "Mischer Handbetrieb", "Mischer Name"})},
+    };
+    for (const Fall& f : faelle)
+        for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk}) {
+            SCOPED_TRACE(wxString(*f.pfad.begin()) + " in tree " + t->GetItemText(t->GetRootItem()));
+            const wxTreeItemId i = pfad(*t, f.pfad);
+            ASSERT_TRUE(i.IsOk());
+            EXPECT_EQ(texte(*t, i), f.texte);
+        }
+}
+
+// A value group: its label at (10, 10) with the slot's name, one pixel font
+// larger than a text's default, then copies of its values.
+TEST_F(Reglerdaten, ValueGroupsCarryTheirLabelAndValues)
+{
+    ASSERT_EQ(importiere(geraet_135().text), nullptr);
+    const wxTreeItemId i = pfad(*morsk, {"Funktionen", "1: Fußbodenheizung", "Heizkurve"});
+    ASSERT_TRUE(i.IsOk());
+    auto* g = dynamic_cast<Gruppe_Obj*>(morsk->get_Objekt(i));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->count_Childs(), 4);  // label, Raumtemperatur, Steilheit, Niveau
+    auto* label = dynamic_cast<CAN_Qztech_Text*>(g->get_Childs());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Text, "Heizkurve");
+    EXPECT_EQ(label->x_l, 10);
+    EXPECT_EQ(label->y_o, 10);
+    ASSERT_TRUE(label->has_font_number());
+    EXPECT_EQ(label->get_pixel_font(), CAN_Qztech_Text(wxString()).get_pixel_font() + 3);
+}
+
+// Node, index and subindex of chosen values, in both trees; a record node
+// carries its "_01" value.
+TEST_F(Reglerdaten, Device135BusAddresses)
+{
+    ASSERT_EQ(importiere(geraet_135().text), nullptr);
+    struct Fall
+    {
+        std::initializer_list<const char*> pfad;
+        int index, subindex, sperre, fkt_id;
+    };
+    const Fall faelle[] = {
+        {{"Eingänge", "2: Kollektor 2"}, 0x2001, 1, 10, -1},
+        {{"Eingänge", "3: Wohnzimmer", "Wohnzimmer Status"}, 0x2002, 2, 10, -1},
+        {{"CAN-Bus", "CAN-Analogeingänge", "3: Wohnzimmer"}, 0x2111, 2, 10, -1},
+        {{"CAN-Bus", "Sendeintervall"}, 0x2801, 0, 0, -1},
+        {{"Funktionen", "1: Fußbodenheizung", "Fußbodenheizung Bezeichnung"}, 0x280F, 0, 10, 1001},
+        {{"Funktionen", "3: Bad 2", "Parameter", "Parameter 3 1"}, 0x2073, 2, 0, 1003},
+        {{"Funktionen", "1: Fußbodenheizung", "Eingangsvariablen", "Raumtemperatur"}, 0x2201, 0, 0, 1001},
+        {{"Funktionen", "1: Fußbodenheizung", "Eingangsvariablen", "Außentemperatur"}, 0x2200, 0, 10, 1001},
+        {{"Benutzerdefinierte Bezeichnungen", "Bad Benutzerbezeichnung"}, 0x2900, 1, 10, -1},
+        {{"Grundeinstellungen", "Sommerzeit"}, 0x2A01, 3, 0, -1},
+        {{"Version", " Hardwareversion"}, 0x2B01, 1, 10, -1},
+        {{"Ausgänge", "5: Bad"}, 0x3021, 4, 10, -1},
+    };
+    for (const Fall& f : faelle)
+        for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk}) {
+            SCOPED_TRACE(wxString::Format("%04X", f.index));
+            const wxTreeItemId i = pfad(*t, f.pfad);
+            ASSERT_TRUE(i.IsOk());
+            auto* a = dynamic_cast<CAN_attributes*>(t->get_Objekt(i));
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->can_knoten, 5);
+            EXPECT_EQ(a->can_index, f.index);
+            EXPECT_EQ(a->can_subindex, f.subindex);
+            EXPECT_EQ(a->dev_id, 135);
+            EXPECT_EQ(a->dat_numb, 7);
+            EXPECT_EQ(a->fkt_id, f.fkt_id);
+            EXPECT_EQ(t->get_Objekt(i)->Sperre, f.sperre);
+        }
+}
+
+TEST_F(Reglerdaten, Device136InputsFunctionsAndLastOutput)
+{
+    std::string liste;
+    ASSERT_EQ(importiere(geraet_136().text, true, &liste), nullptr);
+    struct Fall
+    {
+        std::initializer_list<const char*> pfad;
+        std::vector<wxString> texte;
+    };
+    const Fall faelle[] = {
+        {{"Eingänge"}, U({"1: Wärmemenge"})},
+        {{"Funktionen"}, U({"1: Kaskade", "2: Wärmepumpe"})},
+        {{"Funktionen", "1: Kaskade", "Parameter"},
+         U({"Freigabe", "Parameter 2", "Parameter 7", "Parameter 6 1", "Stufe 2", "Stufe 3"})},
+        {{"Funktionen", "1: Kaskade", "Eingangsvariablen"}, {}},
+        {{"Funktionen", "2: Wärmepumpe", "Parameter"}, U({"Freigabe", "Parameter 3", "Parameter 6"})},
+        {{"CAN-Bus", "CAN-Analogausgänge"}, U({"1: Sollwert CAN"})},
+        {{"Ausgänge"}, U({"5: Mischer"})},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(*f.pfad.begin());
+        const wxTreeItemId i = pfad(*morsk, f.pfad);
+        ASSERT_TRUE(i.IsOk());
+        EXPECT_EQ(texte(*morsk, i), f.texte);
+    }
+    EXPECT_EQ(liste.substr(0, 14), "DEV_ID 136\n\nEi");
+}
+
+// Layout versions and devices the import refuses, and failures of the
+// description files: what was added before stays.
+TEST_F(Reglerdaten, RefusedFilesAndFailures)
+{
+    struct Fall
+    {
+        const char* bild;
+        const char* fehler;
+        bool box;
+        std::vector<wxString> zweige;  // under the data file's item; empty: no item at all
+    };
+    const std::vector<wxString> alle = U({"Eingänge", "CAN-Bus", "Funktionen", "Benutzerdefinierte Bezeichnungen",
+                                          "Grundeinstellungen", "Version", "Ausgänge"});
+    const Fall faelle[] = {
+        {"device 138\nsize 512\nversion 5\n", "invalid File", false, {}},
+        {"device 144\nsize 512\nversion 5\n", "invalid File", false, {}},
+        {"device 135\nversion 8\n", "invalid File", true, {}},
+        {"device 135\nversion 22\n", "invalid File", true, {}},
+        {"device 135\nversion 1\n", "invalid File", true, {}},
+        {"device 135\nversion 2\n", nullptr, false, alle},
+        {"device 135\nversion 7\n", nullptr, false, alle},
+        {"device 137\nversion 9\n", nullptr, false, alle},
+        {"device 136\nversion 21\n", nullptr, false, alle},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.bild);
+        boxen.clear();
+        const size_t vorher = kinder(*morsk, morsk->GetRootItem()).size();
+        EXPECT_STREQ(importiere(f.bild), f.fehler);
+        ASSERT_EQ(boxen.size(), f.box ? 1u : 0u);
+        if (f.box) {
+            EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.069");
+            EXPECT_TRUE(boxen[0].text.StartsWith("Die Datei Regler.dat konnte nicht geladen werden.\n"));
+        }
+        const std::vector<wxTreeItemId> d = kinder(*morsk, morsk->GetRootItem());
+        ASSERT_EQ(d.size(), vorher + (f.zweige.empty() ? 0 : 1));
+        if (!f.zweige.empty()) {
+            EXPECT_EQ(texte(*morsk, d.back()), f.zweige);
+        }
+    }
+}
+
+TEST_F(Reglerdaten, DescriptionFileFailuresKeepWhatWasAdded)
+{
+    // No bus object file: the data file's item alone.
+    wxRemoveFile(tmp.file("daten/Can_Objekte_Morsk.txt"));
+    EXPECT_STREQ(importiere(geraet_135().text), "File not found");
+    EXPECT_TRUE(texte(*morsk, kinder(*morsk, morsk->GetRootItem()).back()).empty());
+
+    // A damaged count line of the CAN digital inputs ends the import there.
+    tmp.write("daten/Can_Objekte_Morsk.txt",
+              hvtest::read_file(HV_SOURCE_DIR "/data/Beschreibungen/Can_Objekte_Morsk.txt"));
+    std::string namen = hvtest::read_file(HV_SOURCE_DIR "/data/Beschreibungen/Fkt_Bez_Morsk.txt");
+    namen.replace(namen.find("CANDE_Anzahl_Bez\t4"), 18, "CANDE_Anzahl_Bez\tX");
+    tmp.write("daten/Fkt_Bez_Morsk.txt", namen);
+    std::string liste;
+    EXPECT_STREQ(importiere(geraet_135().text, true, &liste), "Error #AusBezeichner");
+    const wxTreeItemId d = kinder(*morsk, morsk->GetRootItem()).back();
+    EXPECT_EQ(texte(*morsk, d), U({"Eingänge", "CAN-Bus"}));
+    EXPECT_EQ(texte(*morsk, pfad(*morsk, {"CAN-Bus", "CAN-Digitaleingänge"})), std::vector<wxString>{});
+    const std::string ende = "CAN-Eingang Digital 1\n";
+    EXPECT_EQ(liste.substr(liste.size() - ende.size()), ende);
+}
+
+// Function kinds outside the table are passed over; an empty record ends the loop.
+TEST_F(Reglerdaten, KindsOutsideTheTableAreIgnored)
+{
+    Bildtext b(135, 16);
+    b.satz(EEP_FUNKTION, 0, {60}).satz(EEP_FUNKTION, 1, {-3}).satz(EEP_FUNKTION, 2, {3});
+    ASSERT_EQ(importiere(b.text), nullptr);
+    EXPECT_EQ(texte(*morsk, pfad(*morsk, {"Funktionen"})), U({"3: Warmwasser"}));
+}
+
+// Devices 142 and 146 go through the function model: its branches under the
+// data file's item, no listing.
+TEST_F(Reglerdaten, Devices142And146TakeTheModelPath)
+{
+    for (int g : {142, 146}) {
+        SCOPED_TRACE(g);
+        std::string liste;
+        const wxString bild =
+            wxString::Format("device %d\nversion 7\nu32 256 0x210\nu8 %d 5\n", g, g == 146 ? 25520 : 25264);
+        EXPECT_EQ(importiere(bild, true, &liste), nullptr);
+        EXPECT_TRUE(liste.empty());
+        const wxTreeItemId d = kinder(*morsk, morsk->GetRootItem()).back();
+        EXPECT_EQ(morsk->GetItemText(d), "Regler.dat");
+        EXPECT_EQ(texte(*morsk, d), U({"Eingänge", "EXT-Eingänge", "Funktionen", "Ausgänge"}));
+    }
+}
+
+// The command line's listing: exact bytes, replaced on a second run.
+TEST_F(Reglerdaten, ListingOfTheCommandLine)
+{
+    Bildtext b(135, 16);
+    b.satz(EEP_EINGANG, 0, {0, 1, 0, 1, 0});
+    const wxString pfad = schreibe(b.text, "Anlage.dat");
+    const std::string erwartet =
+        std::string("DEV_ID 135\n\n"
+                    "Eingang 1\n"
+                    "Knoten: 5,\tIndex: 2001,\tSubindex: 0,\tBezeichnung: Au\xC3\x9F"
+                    "entemperatur Messwert\n"
+                    "Knoten: 5,\tIndex: 2002,\tSubindex: 0,\tBezeichnung: Au\xC3\x9F"
+                    "entemperatur Status\n"
+                    "Knoten: 5,\tIndex: 2004,\tSubindex: 0,\tBezeichnung: Au\xC3\x9F"
+                    "entemperatur Name\n"
+                    "\n\n"
+                    "CAN-Einstellungen\n"
+                    "Knoten: 5,\tIndex: 2800,\tSubindex: 0,\tBezeichnung: CAN-Einstellungen CAN-Knoten\n"
+                    "Knoten: 5,\tIndex: 2801,\tSubindex: 0,\tBezeichnung: CAN-Einstellungen Sendeintervall\n"
+                    "\n\n"
+                    "Benutzerdefinierte Bezeichnungen\n\n\n"
+                    "Grundeinstellungen\n"
+                    "Knoten: 5,\tIndex: 2A00,\tSubindex: 3,\tBezeichnung: Anlage.dat Sprache\n"
+                    "Knoten: 5,\tIndex: 2A01,\tSubindex: 3,\tBezeichnung: Anlage.dat Sommerzeit\n"
+                    "\n\n"
+                    "Version\n"
+                    "Knoten: 5,\tIndex: 2B00,\tSubindex: 0,\tBezeichnung:  Softwareversion\n"
+                    "Knoten: 5,\tIndex: 2B01,\tSubindex: 1,\tBezeichnung:  Hardwareversion\n"
+                    "\n\n"
+                    "\n\n");
+    const wxString ziel = tmp.file("Anlage.txt");
+    tmp.write("Anlage.txt", "alter Inhalt, viel l\xC3\xA4nger als das neue Listing ...");
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        EXPECT_EQ(generate_txt(pfad), 0);
+        EXPECT_EQ(hvtest::read_file(ziel), erwartet);
+    }
+    // A damaged data file: non-zero, its message on standard error.
+    tmp.write("Kaputt.dat", "kein Funktionsdatenformat");
+    testing::internal::CaptureStderr();
+    EXPECT_NE(generate_txt(tmp.file("Kaputt.dat")), 0);
+    EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
+    EXPECT_FALSE(wxFileExists(tmp.file("Kaputt.txt")));
+}
+
+// Damaged controller data: mutants of the device 135 and 136 fixtures (bytes
+// of their records changed, the image cut) and of both description files.
+// None may crash or throw; a failure is one of the import's own texts, and
+// every item stays readable. The fuzz step runs it for a time with a random
+// seed (HV_BAUMFUZZ_SEKUNDEN, HV_BAUMFUZZ_SEED as for the older devices).
+TEST_F(Reglerdaten, MutantsCrashNothing)
+{
+    const uint64_t sekunden = mutation::umgebungszahl("HV_BAUMFUZZ_SEKUNDEN", 0);
+    const uint64_t seed = mutation::umgebungszahl("HV_BAUMFUZZ_SEED", sekunden ? std::random_device()() : 20261217u);
+    if (sekunden)
+        std::cout << "Reglerdaten mutants: seed " << seed << ", " << sekunden << " s" << std::endl;
+    struct Bild
+    {
+        wxString text;
+        std::vector<uint8_t> bytes;
+        std::vector<std::pair<int, int>> bereiche;  // records worth damaging
+    };
+    std::vector<Bild> bilder;
+    for (const Bildtext& b : {geraet_135(), geraet_136()}) {
+        Bild x;
+        x.text = b.text;
+        DatDatei d;
+        ASSERT_TRUE(d.load_dat_File(schreibe(b.text), false));
+        x.bytes = d.get_Eeprom().get_Daten();
+        uint8_t bl[EEPROM_BLOCKANZAHLEN];
+        init_Eeprom_Layout(bl);
+        set_Eeprom_Layout(d.get_Device(), 0, int(d.get_Eeprom().get_Layoutversion()), bl);
+        auto adr = [&](int art, int i) {
+            return get_Eeprom_Adresse(bl, d.get_Device(), 0, art, i, int(d.get_Eeprom().get_Layoutversion()));
+        };
+        x.bereiche = {{0, 40}};
+        for (int i = 0; i < 5; ++i) {
+            x.bereiche.push_back({adr(EEP_FUNKTION, i), 300});
+            x.bereiche.push_back({adr(EEP_EINGANG, i), 48});
+            x.bereiche.push_back({adr(EEP_AUSGANG, i), 4});
+        }
+        for (int art :
+             {EEP_CAN_DIGITAL_EIN, EEP_CAN_ANALOG_EIN, EEP_CAN_DIGITAL_AUS, EEP_CAN_ANALOG_AUS, EEP_BENUTZERBEZ})
+            for (int i = 0; i < 3; ++i)
+                x.bereiche.push_back({adr(art, i), 50});
+        bilder.push_back(x);
+    }
+    const std::vector<std::string> objekte =
+        mutation::zeilen(hvtest::read_file(HV_SOURCE_DIR "/data/Beschreibungen/Can_Objekte_Morsk.txt"));
+    const std::vector<std::string> namen =
+        mutation::zeilen(hvtest::read_file(HV_SOURCE_DIR "/data/Beschreibungen/Fkt_Bez_Morsk.txt"));
+    const std::set<std::string> texte_ok = {"invalid File", "File not found", "Error #AusBezeichner", "Unbekannte Fkt",
+                                            "Error"};
+
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden);
+    uint64_t nr = 0;
+    for (; sekunden ? std::chrono::steady_clock::now() < ende : nr < 40; ++nr) {
+        std::mt19937 rng(uint32_t(seed * 1000003u + nr));
+        auto zahl = [&](size_t n) { return size_t(std::uniform_int_distribution<size_t>(0, n - 1)(rng)); };
+        const Bild& b = bilder[nr % bilder.size()];
+        std::vector<uint8_t> bytes = b.bytes;
+        std::vector<std::string> o = objekte, n = namen;
+        std::string art;
+        const size_t wahl = zahl(4);
+        if (wahl != 2) {
+            for (size_t k = 1 + zahl(12); k > 0; --k) {
+                const auto& r = b.bereiche[zahl(b.bereiche.size())];
+                const size_t at = size_t(r.first) + zahl(size_t(r.second));
+                if (at < bytes.size())
+                    bytes[at] = uint8_t(zahl(256));
+            }
+            art += " bytes changed";
+        }
+        if (wahl == 1) {
+            bytes.resize(zahl(bytes.size() + 1));
+            art += " image cut at " + std::to_string(bytes.size());
+        }
+        if (wahl >= 2) {
+            for (size_t k = 1 + zahl(3); k > 0; --k)
+                mutation::beschaedige(o, rng, art);
+            for (size_t k = 1 + zahl(3); k > 0; --k)
+                mutation::beschaedige(n, rng, art);
+        }
+        SCOPED_TRACE("seed " + std::to_string(seed) + " mutant " + std::to_string(nr) + ":" + art);
+        tmp.write("daten/Can_Objekte_Morsk.txt", mutation::verbinde(o));
+        tmp.write("daten/Fkt_Bez_Morsk.txt", mutation::verbinde(n));
+        lirvo->DeleteChildren(lirvo->GetRootItem());
+        morsk->DeleteChildren(morsk->GetRootItem());
+        const wxString pfad = schreibe(b.text);
+        auto d = std::make_unique<DatDatei>();
+        ASSERT_TRUE(d->load_dat_File(pfad, false));
+        d->get_Eeprom().get_Daten() = bytes;
+        Reglerdaten_Auftrag a;
+        a.baeume[0] = lirvo;
+        a.baeume[3] = morsk;
+        a.verzeichnis = Datenverzeichnis;
+        a.dat = d.get();
+        a.pfad = pfad;
+        a.listing = true;
+        try {
+            const Reglerdaten_Ergebnis e = import_Reglerdaten(a);
+            if (e.fehler) {
+                EXPECT_EQ(texte_ok.count(e.fehler), 1u) << e.fehler;
+            }
+        } catch (...) {
+            ADD_FAILURE() << "an exception left the import";
+        }
+        for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk}) {
+            size_t items = 0;
+            std::vector<wxTreeItemId> offen{t->GetRootItem()};
+            while (!offen.empty()) {
+                const wxTreeItemId e = offen.back();
+                offen.pop_back();
+                for (const wxTreeItemId& k : kinder(*t, e)) {
+                    ++items;
+                    (void)t->GetItemText(k);
+                    (void)t->get_Objekt(k);
+                    offen.push_back(k);
+                }
+            }
+            EXPECT_EQ(items + 1, t->GetCount());
+        }
+        if (HasFailure())
+            break;
+    }
+    if (sekunden)
+        std::cout << "Reglerdaten mutants: " << nr << " loaded" << std::endl;
+}
+
+// The page templates of a function's kind, preloaded in memory, join under
+// the function in the order of their number, bound to the function; templates
+// of other kinds do not.
+TEST_F(Reglerdaten, TemplatesOfTheKindAreBoundUnderTheFunction)
+{
+    if (!wxFileSystem::HasHandlerForPath("memory:x"))
+        wxFileSystem::AddHandler(new wxMemoryFSHandler);
+    auto vorlage = [](const wxString& name, int index) {
+        auto* g = new Gruppe_Obj("Vorlage");
+        g->add_Child(new CAN_Obj(1, index, 9, "Wert", 0, 135, 0, "Wert", -1, -1, -1), false);
+        wxXmlDocument doc;
+        doc.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "Vorlage"));
+        auto* liste = new wxXmlNode(doc.GetRoot(), wxXML_ELEMENT_NODE, "Objekte");
+        save_Objekte_xml(g, liste, wxString(), nullptr);
+        delete g;
+        wxMemoryOutputStream out;
+        doc.Save(out);
+        std::vector<char> bytes(out.GetLength());
+        out.CopyTo(bytes.data(), bytes.size());
+        wxMemoryFSHandler::AddFile("Vorlagen/" + name, bytes.data(), bytes.size());
+    };
+    vorlage("01_Kurve_2.xml", 0x2222);
+    vorlage("01_Uhr_1.xml", 0x1111);
+    vorlage("03_Andere_1.xml", 0x3333);
+    ASSERT_EQ(importiere(geraet_135().text), nullptr);
+    for (const char* n : {"01_Kurve_2.xml", "01_Uhr_1.xml", "03_Andere_1.xml"})
+        wxMemoryFSHandler::RemoveFile(wxString("Vorlagen/") + n);
+
+    for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk}) {
+        const wxTreeItemId f = pfad(*t, {"Funktionen", "1: Fußbodenheizung"});
+        ASSERT_TRUE(f.IsOk());
+        std::vector<int> indizes;
+        for (const wxTreeItemId& k : kinder(*t, f)) {
+            int bild = t->GetItemImage(k);
+            if (bild != 28)
+                continue;
+            auto* g = dynamic_cast<Gruppe_Obj*>(t->get_Objekt(k));
+            ASSERT_NE(g, nullptr);
+            auto* w = dynamic_cast<CAN_Obj*>(g->get_Childs());
+            ASSERT_NE(w, nullptr);
+            indizes.push_back(w->can_index);
+            EXPECT_EQ(w->can_knoten, 5);
+            EXPECT_EQ(w->can_subindex, 0);
+            EXPECT_EQ(w->fkt_id, 1001);
+            EXPECT_EQ(w->dat_numb, 7);
+        }
+        EXPECT_EQ(indizes, (std::vector<int>{0x1111, 0x2222}));
+    }
+}
