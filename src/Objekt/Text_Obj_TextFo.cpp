@@ -184,7 +184,9 @@ void Text_Obj_TextFo::edit_properties(Objektliste* liste)
     dlg.set_font_size(int(get_pixel_font()));
     dlg.set_align(int(align));
     dlg.set_Text(Text);
-    dlg.set_Text_max_length(50);
+    // The longest text of the line, the same the directory allows (50, a
+    // link line 34).
+    dlg.set_Text_max_length(get_ObjVerz_NameLength());
     if (dlg.ShowModal() != wxID_OK)
         return;
     bool erste = false;
