@@ -338,22 +338,11 @@ void Lirvo_Seite::apply_Format()
         return;
     Seitenumgebung* u = get_Umgebung();
     Registry reg;
-    const bool gedrueckt = u && u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN);
     Objekt* o = nullptr;
     if (aktuelle_Liste->Auswahl >= 0 && aktuelle_Liste->check_Auswahl(aktuelle_Liste->Auswahl, true))
         o = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
     const wxString art = o ? Formatart(o) : wxString();
-    if (art.empty()) {
-        if (!gedrueckt) {
-            if (u)
-                u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
-            reg.write_string("Format_Ueb_Typ", "");
-        }
-        return;
-    }
-    if (u)
-        u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, true);
-    if (!gedrueckt || reg.read_string("Format_Ueb_Typ") != art)
+    if (!Formatwerkzeug_bereit(u, reg, art))
         return;
     if (art == "CAN_Text") {
         wxString werte[6];
@@ -379,12 +368,7 @@ void Lirvo_Seite::apply_Format()
         else
             lirvo::apply_Format(o);
     }
-    if (reg.read_string("perm_format_uebernehmen") == "0") {
-        if (u)
-            u->set_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
-        SetCursor(wxNullCursor);
-        reg.write_string("Format_Ueb_Typ", "");
-    }
+    Formatwerkzeug_nach_Uebertragung(u, reg);
     if (o->get_Position_mode() == 1 && wxGetKeyState(WXK_ALT)) {
         long w = 0, h = 0;
         if (ganze_Zahl(reg.read_string("Format_Ueb_Width"), w)) {

@@ -278,28 +278,12 @@ void Morsk_Seite::apply_Format()
 {
     Registry reg;
     Seitenumgebung* u = projekt ? get_Umgebung() : nullptr;
-    const bool gedrueckt = u && u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN);
     Objekt* o = aktuelle_Liste->Auswahl >= 0 ? aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl) : nullptr;
-    const wxString art = o ? Formatart(o) : wxString();
-    if (art.empty()) {
-        if (!gedrueckt) {
-            if (u)
-                u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
-            reg.write_string("Format_Ueb_Typ", "");
-        }
-        return;
-    }
-    if (u)
-        u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, true);
-    if (!gedrueckt || reg.read_string("Format_Ueb_Typ") != art)
+    if (!Formatwerkzeug_bereit(u, reg, o ? Formatart(o) : wxString()))
         return;
     aktuelle_Liste->save_Undo();
     apply_Format_auf(o);
-    if (reg.read_string("perm_format_uebernehmen") == "0") {
-        u->set_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
-        SetCursor(wxNullCursor);
-        reg.write_string("Format_Ueb_Typ", "");
-    }
+    Formatwerkzeug_nach_Uebertragung(u, reg);
     if (o->get_Position_mode() == 1 && wxGetKeyState(WXK_ALT)) {
         long w = 0, h = 0;
         if (ganze_Zahl(reg.read_string("Format_Ueb_Width"), w))

@@ -47,9 +47,9 @@ Familie textfo()
     f.erzeuger = neue_TextFo_Seite;
     f.seitenname = "tfo %d";
     f.vorschau = "tfo (%i)";
+    // A new page keeps the size the new-page dialog offers (1024 x 768)
+    // until its first drawing fits it to its lines.
     f.gezaehlt = true;
-    f.breite = 128;
-    f.hoehe = 768;
     f.sperrmenue = Familie::Sperrmenue::stufen;
     f.linkliste = Familie::ALLE_LINKS;
     f.zeichenseite = true;

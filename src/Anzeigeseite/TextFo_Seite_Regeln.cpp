@@ -276,29 +276,13 @@ void TextFo_Seite::apply_Format()
         return;
     Registry reg;
     Seitenumgebung* u = get_Umgebung();
-    const bool gedrueckt = u && u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN);
-    Objekt* o = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
-    auto* zeile = dynamic_cast<Text_Obj_TextFo*>(o);
-    if (!zeile) {
-        if (!gedrueckt) {
-            if (u)
-                u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
-            reg.write_string("Format_Ueb_Typ", "");
-        }
-        return;
-    }
-    if (u)
-        u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, true);
-    if (!gedrueckt || reg.read_string("Format_Ueb_Typ") != "Text_Style_TextFo")
+    auto* zeile = dynamic_cast<Text_Obj_TextFo*>(aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl));
+    if (!Formatwerkzeug_bereit(u, reg, zeile ? "Text_Style_TextFo" : ""))
         return;
     aktuelle_Liste->save_Undo();
     if (auto* w = dynamic_cast<Value_Obj_TextFo*>(zeile))
         w->apply_Format();
     else
         zeile->apply_Format();
-    if (reg.read_string("perm_format_uebernehmen") == "0") {
-        u->set_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
-        SetCursor(wxNullCursor);
-        reg.write_string("Format_Ueb_Typ", "");
-    }
+    Formatwerkzeug_nach_Uebertragung(u, reg);
 }
