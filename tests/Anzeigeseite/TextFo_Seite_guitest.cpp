@@ -29,6 +29,7 @@
 #include "seite_testhilfen.h"
 #include "support/gui_helpers.h"
 #include <wx/filename.h>
+#include <wx/scrolwin.h>
 #include <wx/xml/xml.h>
 #include <functional>
 #include <typeinfo>
@@ -442,4 +443,37 @@ TEST_F(TextFoSeite, FormatTransferBetweenLines)
     s->apply_Format();
     EXPECT_EQ(werkzeug.aktiviert, 0);
     s->set_Umgebung(nullptr);
+}
+
+TEST(TextFoSeiteAnsicht, SelectedLineIsScrolledIntoView)
+{
+    auto* rahmen = new wxFrame(nullptr, wxID_ANY, "Ansicht", wxDefaultPosition, wxSize(400, 300));
+    auto* ansicht = new wxScrolledWindow(rahmen, wxID_ANY, wxDefaultPosition, wxSize(300, 100));
+    ansicht->SetScrollRate(5, 5);
+    ansicht->SetVirtualSize(300, 2000);
+    auto* s = new TextFo_Seite(ansicht, wxDefaultPosition, 1, nullptr, -1, 1024, 768);
+    for (int i = 0; i < 10; ++i) {
+        auto* a = new Spacer_Obj_TextFo();
+        a->ySize = 20;
+        ASSERT_TRUE(s->get_aktuelle_Liste()->add_Objekt(a, false));
+    }
+    s->get_aktuelle_Liste()->select_Objekt(-1, false, false);
+    s->redraw_all(false, false);
+    EXPECT_EQ(s->get_Groesse(), wxSize(128, 200));
+    const int h = ansicht->GetClientSize().y;
+    ASSERT_GT(h, 0);
+    ASSERT_LT(h, 240);
+    // Line 5 spans 100 to 120, at zoom 2 200 to 240: below the view.
+    s->get_aktuelle_Liste()->select_Objekt(5, false, false);
+    s->redraw_all(false, false);
+    int vx = 0, vy = 0;
+    ansicht->GetViewStart(&vx, &vy);
+    EXPECT_EQ(vy, (240 - h) / 5 + 2);
+    // Line 0 lies above it now: its top goes to the top of the view.
+    s->get_aktuelle_Liste()->select_Objekt(0, false, false);
+    s->redraw_all(false, false);
+    ansicht->GetViewStart(&vx, &vy);
+    EXPECT_EQ(vy, 0);
+    rahmen->Destroy();
+    hvtest::pump_events();
 }
