@@ -340,6 +340,32 @@ void Anzeigeseite::on_paint(wxPaintEvent&)
 
 // ---- size and zoom ----
 
+bool Anzeigeseite::Formatwerkzeug_bereit(Seitenumgebung* u, Registry& reg, const wxString& art)
+{
+    const bool gedrueckt = u && u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN);
+    if (art.empty()) {
+        if (!gedrueckt) {
+            if (u)
+                u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
+            reg.write_string("Format_Ueb_Typ", "");
+        }
+        return false;
+    }
+    if (u)
+        u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, true);
+    return gedrueckt && reg.read_string("Format_Ueb_Typ") == art;
+}
+
+void Anzeigeseite::Formatwerkzeug_nach_Uebertragung(Seitenumgebung* u, Registry& reg)
+{
+    if (reg.read_string("perm_format_uebernehmen") != "0")
+        return;
+    if (u)
+        u->set_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
+    SetCursor(wxNullCursor);
+    reg.write_string("Format_Ueb_Typ", "");
+}
+
 void Anzeigeseite::apply_Zoom(int breite, int hoehe)
 {
     const int W = static_cast<int>(breite * Zoom);

@@ -19,6 +19,8 @@
 class Objekt;
 class Objektliste;
 class Gruppe_Obj;
+class CAN_attributes;
+class Registry;
 class Projekt;
 class Objekt_Ladekontext;
 class Seitenumgebung;
@@ -152,6 +154,10 @@ public:
 
     // ---- object trees ----
     void search_in_Tree(wxTreeItemId item, bool focus);
+    // For a child of a group dropped from the page's tree: false when the
+    // tree holds no item of its bus value (the child is then dropped); else
+    // that item's prototype in `vorlage` (null for an item without one).
+    bool find_Baumvorlage(const CAN_attributes& can, Objekt*& vorlage);
     void update_Objekte_from_Tree(int& seiten_index, Objekt* first);
     static bool check_Adresse(Objekt* obj, const Funktionsdatentabelle& tabelle, bool markieren);
     // True when a bus object of the page (groups searched through) has no exact
@@ -179,6 +185,15 @@ protected:
     // draw_overlay_layer call these.
     void draw_background_standard(bool shift);
     void draw_overlay_standard(bool shift, bool flag);
+    // The format tool for the selected object, whose kind of format ("Format_Ueb_Typ")
+    // is `art` (empty: an object that takes none): enabled for a kind, and
+    // for none disabled with the stored kind cleared unless it is pressed.
+    // True when it is pressed and the stored format is of that kind: the
+    // caller applies it.
+    bool Formatwerkzeug_bereit(Seitenumgebung* u, Registry& reg, const wxString& art);
+    // After a transfer: released, the stored kind cleared, unless
+    // "perm_format_uebernehmen" keeps it pressed.
+    void Formatwerkzeug_nach_Uebertragung(Seitenumgebung* u, Registry& reg);
     // Number of pages of this page's family in the project.
     int count_Seiten_of_family();
     Editorzustand& zustand() const { return get_Editorzustand(); }

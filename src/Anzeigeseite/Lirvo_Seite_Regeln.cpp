@@ -24,7 +24,6 @@
 #include "registry/Registry.h"
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
-#include <wx/treectrl.h>
 #include <algorithm>
 
 // ---- drawing ----
@@ -151,22 +150,16 @@ void Lirvo_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
 {
     if (!gruppe)
         return;
-    Seitenumgebung* u = get_Umgebung();
-    wxTreeCtrl* baum = u ? u->get_Tree() : nullptr;
     const float f = std::min(float(Groesse.x) / 430.0f, float(Groesse.y) / 242.0f);
     Objekt* naechstes = nullptr;
     for (Objekt* kind = gruppe->get_Childs(); kind; kind = naechstes) {
         naechstes = kind->get_next();
         if (auto* can = dynamic_cast<CAN_attributes*>(kind)) {
-            wxTreeItemId item;
-            if (baum)
-                item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), can->can_knoten, can->can_index,
-                                                 can->can_subindex, can->dat_numb);
-            if (!item.IsOk()) {
+            Objekt* vorlage = nullptr;
+            if (!find_Baumvorlage(*can, vorlage)) {
                 gruppe->delete_Child(kind);
                 continue;
             }
-            auto* vorlage = dynamic_cast<Objekt*>(baum->GetItemData(item));
             if (vorlage && lirvo::ist_Text(kind) && lirvo::ist_Wert(vorlage)) {
                 kind->Sperre = vorlage->Sperre;
                 kind->set_Bezeichnung(vorlage->get_Bezeichnung());
@@ -345,22 +338,11 @@ void Lirvo_Seite::apply_Format()
         return;
     Seitenumgebung* u = get_Umgebung();
     Registry reg;
-    const bool gedrueckt = u && u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN);
     Objekt* o = nullptr;
     if (aktuelle_Liste->Auswahl >= 0 && aktuelle_Liste->check_Auswahl(aktuelle_Liste->Auswahl, true))
         o = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
     const wxString art = o ? Formatart(o) : wxString();
-    if (art.empty()) {
-        if (!gedrueckt) {
-            if (u)
-                u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
-            reg.write_string("Format_Ueb_Typ", "");
-        }
-        return;
-    }
-    if (u)
-        u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, true);
-    if (!gedrueckt || reg.read_string("Format_Ueb_Typ") != art)
+    if (!Formatwerkzeug_bereit(u, reg, art))
         return;
     if (art == "CAN_Text") {
         wxString werte[6];
@@ -386,12 +368,7 @@ void Lirvo_Seite::apply_Format()
         else
             lirvo::apply_Format(o);
     }
-    if (reg.read_string("perm_format_uebernehmen") == "0") {
-        if (u)
-            u->set_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
-        SetCursor(wxNullCursor);
-        reg.write_string("Format_Ueb_Typ", "");
-    }
+    Formatwerkzeug_nach_Uebertragung(u, reg);
     if (o->get_Position_mode() == 1 && wxGetKeyState(WXK_ALT)) {
         long w = 0, h = 0;
         if (ganze_Zahl(reg.read_string("Format_Ueb_Width"), w)) {

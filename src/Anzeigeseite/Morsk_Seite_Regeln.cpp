@@ -22,7 +22,6 @@
 #include "Objekt/Pic_Obj.h"
 #include "registry/Registry.h"
 #include <wx/menu.h>
-#include <wx/treectrl.h>
 
 // ---- drawing ----
 
@@ -127,21 +126,15 @@ void Morsk_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
 {
     if (!gruppe)
         return;
-    Seitenumgebung* u = get_Umgebung();
-    wxTreeCtrl* baum = u ? u->get_Tree() : nullptr;
     Objekt* naechstes = nullptr;
     for (Objekt* kind = gruppe->get_Childs(); kind; kind = naechstes) {
         naechstes = kind->get_next();
         if (auto* can = dynamic_cast<CAN_attributes*>(kind)) {
-            wxTreeItemId item;
-            if (baum)
-                item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), can->can_knoten, can->can_index,
-                                                 can->can_subindex, can->dat_numb);
-            if (!item.IsOk()) {
+            Objekt* vorlage = nullptr;
+            if (!find_Baumvorlage(*can, vorlage)) {
                 gruppe->delete_Child(kind);
                 continue;
             }
-            auto* vorlage = dynamic_cast<Objekt*>(baum->GetItemData(item));
             const bool touch = dynamic_cast<CAN_Text*>(kind) && dynamic_cast<CAN_Text*>(vorlage);
             const bool regler = morsk::ist_Text(kind) && morsk::ist_Text(vorlage);
             if (vorlage && (touch || regler) && typeid(*vorlage) == typeid(*kind)) {
@@ -285,28 +278,12 @@ void Morsk_Seite::apply_Format()
 {
     Registry reg;
     Seitenumgebung* u = projekt ? get_Umgebung() : nullptr;
-    const bool gedrueckt = u && u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN);
     Objekt* o = aktuelle_Liste->Auswahl >= 0 ? aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl) : nullptr;
-    const wxString art = o ? Formatart(o) : wxString();
-    if (art.empty()) {
-        if (!gedrueckt) {
-            if (u)
-                u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
-            reg.write_string("Format_Ueb_Typ", "");
-        }
-        return;
-    }
-    if (u)
-        u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, true);
-    if (!gedrueckt || reg.read_string("Format_Ueb_Typ") != art)
+    if (!Formatwerkzeug_bereit(u, reg, o ? Formatart(o) : wxString()))
         return;
     aktuelle_Liste->save_Undo();
     apply_Format_auf(o);
-    if (reg.read_string("perm_format_uebernehmen") == "0") {
-        u->set_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
-        SetCursor(wxNullCursor);
-        reg.write_string("Format_Ueb_Typ", "");
-    }
+    Formatwerkzeug_nach_Uebertragung(u, reg);
     if (o->get_Position_mode() == 1 && wxGetKeyState(WXK_ALT)) {
         long w = 0, h = 0;
         if (ganze_Zahl(reg.read_string("Format_Ueb_Width"), w))

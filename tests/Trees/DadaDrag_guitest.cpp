@@ -80,8 +80,12 @@ TEST(DadaDrag, FormatTableListsTheRowsOfThisBuildInOrderWithTheFileFormatLast)
                                             "LIRVO_ID,Qztech_Sel_File",
                                             "LIRVO_ID,Rectangle_Obj",
                                             "LIRVO_ID,Circle_Obj",
+                                            "LIRVO_ID,Value_Obj_TextFo",
+                                            "LIRVO_ID,Button_Obj_TextFo",
                                             "LIRVO_ID,Link_Obj_TextFo",
                                             "LIRVO_ID,Text_Obj_TextFo",
+                                            "LIRVO_ID,Spacer_Obj_TextFo",
+                                            "LIRVO_ID,Line_Obj_TextFo",
                                             "<files>"};
     EXPECT_EQ(erwartet, ids);
     EXPECT_EQ(alle_Formate(leer, wxDataObject::Set), alle_Formate(leer, wxDataObject::Get));
