@@ -21,11 +21,12 @@ void zeige(std::initializer_list<wxWindow*> fenster, bool an)
         w->Show(an);
 }
 
-int lies_hex(const wxTextCtrl* feld)
+int lies_hex(const wxTextCtrl* feld, int gesetzt)
 {
     unsigned long v = 0;
-    if (!feld->GetValue().ToULong(&v, 16))
-        return 0;
+    // Unreadable text must not move the object to address 0.
+    if (!feld->GetValue().ToULong(&v, 16) || v > 0xFFFFFFFFul)
+        return gesetzt;
     // Eight digits are how a negative number was written.
     return int(uint32_t(v));
 }
@@ -253,32 +254,35 @@ bool MyMorsk_canobj_prop::get_lang_dep() const
 
 void MyMorsk_canobj_prop::set_can_knoten(int v)
 {
+    knoten_gesetzt = v;
     text_can_knoten->ChangeValue(wxString::Format("%02x", unsigned(v)));
 }
 
 void MyMorsk_canobj_prop::set_can_index(int v)
 {
+    index_gesetzt = v;
     text_can_index->ChangeValue(wxString::Format("%04x", unsigned(v)));
 }
 
 void MyMorsk_canobj_prop::set_can_subindex(int v)
 {
+    subindex_gesetzt = v;
     text_can_subindex->ChangeValue(wxString::Format("%02x", unsigned(v)));
 }
 
 int MyMorsk_canobj_prop::get_can_knoten() const
 {
-    return lies_hex(text_can_knoten);
+    return lies_hex(text_can_knoten, knoten_gesetzt);
 }
 
 int MyMorsk_canobj_prop::get_can_index() const
 {
-    return lies_hex(text_can_index);
+    return lies_hex(text_can_index, index_gesetzt);
 }
 
 int MyMorsk_canobj_prop::get_can_subindex() const
 {
-    return lies_hex(text_can_subindex);
+    return lies_hex(text_can_subindex, subindex_gesetzt);
 }
 
 void MyMorsk_canobj_prop::update_node_enable()

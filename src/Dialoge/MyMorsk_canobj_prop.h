@@ -49,7 +49,8 @@ public:
     void set_lang_dep(int v);
     bool get_lang_dep() const;
     // Node and subindex as "%02x", index as "%04x"; an unset -1 reads back
-    // as -1.
+    // as -1, and a field that does not read as hexadecimal gives back the
+    // value that was set.
     void set_can_knoten(int v);
     void set_can_index(int v);
     void set_can_subindex(int v);
@@ -67,4 +68,7 @@ protected:
 private:
     int dialog_mode = -1;
     GlyphFontNames font_names;
+    int knoten_gesetzt = -1;
+    int index_gesetzt = -1;
+    int subindex_gesetzt = -1;
 };
