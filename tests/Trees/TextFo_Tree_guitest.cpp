@@ -4,9 +4,11 @@
 // own class.
 #include <gtest/gtest.h>
 #include <wx/filename.h>
+#include <functional>
 #include <memory>
 #include <typeinfo>
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Seitenumgebung.h"
 #include "Anzeigeseite/TextFo_Seite.h"
 #include "Basis/uebersetzt.h"
 #include "Objekt/Button_Obj_TextFo.h"
@@ -26,6 +28,17 @@ using baumtest::kinder;
 using baumtest::texte;
 
 namespace {
+
+// The main window as a dropped group sees it: the tree of the page's family.
+class Baumumgebung : public Seitenumgebung
+{
+public:
+    explicit Baumumgebung(wxTreeCtrl* baum) : baum(baum) {}
+    wxTreeCtrl* get_Tree() override { return baum; }
+
+private:
+    wxTreeCtrl* baum;
+};
 
 class TextFoBaum : public hvtest::ProjektTest
 {
@@ -346,4 +359,41 @@ TEST_F(TextFoBaum, EveryItemDroppedOntoATextPageLandsAsItsClass)
         Objekt* neu = s->get_aktuelle_Liste()->first;
         EXPECT_EQ(typeid(*neu), typeid(*o));
     }
+    // A ready-made group brings its lines, each as its class, once the
+    // function data in the tree offers their values.
+    t->add_Gruppen_Items(root, 0, 5, 3, 0, 13, 140);
+    Gruppe_Obj* g = gruppe(*t, kinder(*t, root).back());
+    ASSERT_TRUE(g);
+    for (Objekt* o : kinder_von(g)) {
+        Objekt* wert = o->clone();
+        wert->set_next(nullptr);
+        t->AppendItem(root, "Wert", 3, 3, wert);
+    }
+    Baumumgebung umgebung(t.get());
+    s->set_Umgebung(&umgebung);
+    s->get_aktuelle_Liste()->clear_all();
+    // As from the tree: a drag of this process.
+    const DadaDrag::Eigener_Drag eigener;
+    DadaDrag sender(g);
+    const wxDataFormat format = sender.GetPreferredFormat();
+    std::vector<char> bytes(sender.GetDataSize(format));
+    sender.GetDataHere(format, bytes.data());
+    ASSERT_TRUE(ziel->get_DadaDrag()->SetData(format, bytes.size(), bytes.data()));
+    ziel->drop_Daten(40, 50, wxDragCopy);
+    std::vector<const std::type_info*> erwartet, gelandet;
+    for (Objekt* o : kinder_von(g))
+        erwartet.push_back(&typeid(*o));
+    std::function<void(Objekt*)> sammle = [&](Objekt* o) {
+        for (; o; o = o->get_next()) {
+            if (auto* h = dynamic_cast<Gruppe_Obj*>(o))
+                sammle(h->get_Childs());
+            else
+                gelandet.push_back(&typeid(*o));
+        }
+    };
+    sammle(s->get_aktuelle_Liste()->first);
+    ASSERT_EQ(gelandet.size(), erwartet.size());
+    for (size_t i = 0; i < erwartet.size(); ++i)
+        EXPECT_EQ(*gelandet[i], *erwartet[i]) << i;
+    s->set_Umgebung(nullptr);
 }
