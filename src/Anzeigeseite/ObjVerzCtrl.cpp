@@ -81,7 +81,7 @@ ObjVerzCtrl::ObjVerzCtrl(wxWindow* parent, wxWindowID id, Anzeigeseite* page, An
     wxASSERT(page);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(sizer);
-    m_anzahl_label = new wxStaticText(this, wxID_STATIC, wxString(), wxDefaultPosition, wxDefaultSize, 0, "staticText");
+    m_anzahl_label = new wxStaticText(this, wxID_STATIC, wxString(), wxDefaultPosition, wxDefaultSize, 0, wxStaticTextNameStr);
     sizer->Add(m_anzahl_label, 0, wxEXPAND | wxALL, 5);
     auto* zeile = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(zeile, 1, wxEXPAND, 0);
