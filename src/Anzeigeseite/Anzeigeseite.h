@@ -20,6 +20,7 @@
 class Objekt;
 class Objektliste;
 class Gruppe_Obj;
+class CAN_attributes;
 class Projekt;
 class Objekt_Ladekontext;
 class Seitenumgebung;
@@ -161,6 +162,10 @@ public:
 
     // ---- object trees ----
     void search_in_Tree(wxTreeItemId item, bool focus);
+    // For a child of a group dropped from the page's tree: false when the
+    // tree holds no item of its bus value (the child is then dropped); else
+    // that item's prototype in `vorlage` (null for an item without one).
+    bool find_Baumvorlage(const CAN_attributes& can, Objekt*& vorlage);
     void update_Objekte_from_Tree(int& seiten_index, Objekt* first);
     static bool check_Adresse(Objekt* obj, const Funktionsdatentabelle& tabelle, bool markieren);
     // True when a bus object of the page (groups searched through) has no exact

@@ -42,6 +42,22 @@ void Anzeigeseite::search_in_Tree(wxTreeItemId item, bool focus)
     tree->SelectItem(item);
 }
 
+bool Anzeigeseite::find_Baumvorlage(const CAN_attributes& can, Objekt*& vorlage)
+{
+    vorlage = nullptr;
+    Seitenumgebung* u = get_Umgebung();
+    wxTreeCtrl* baum = u ? u->get_Tree() : nullptr;
+    if (!baum)
+        return false;
+    const wxTreeItemId item =
+        find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), can.can_knoten, can.can_index, can.can_subindex,
+                                  can.dat_numb);
+    if (!item.IsOk())
+        return false;
+    vorlage = dynamic_cast<Objekt*>(baum->GetItemData(item));
+    return true;
+}
+
 void Anzeigeseite::update_Objekte_from_Tree(int& seiten_index, Objekt* first)
 {
     Seitenumgebung* u = get_Umgebung();

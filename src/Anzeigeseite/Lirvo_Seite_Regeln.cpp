@@ -24,7 +24,6 @@
 #include "registry/Registry.h"
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
-#include <wx/treectrl.h>
 #include <algorithm>
 
 // ---- drawing ----
@@ -151,22 +150,16 @@ void Lirvo_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
 {
     if (!gruppe)
         return;
-    Seitenumgebung* u = get_Umgebung();
-    wxTreeCtrl* baum = u ? u->get_Tree() : nullptr;
     const float f = std::min(float(Groesse.x) / 430.0f, float(Groesse.y) / 242.0f);
     Objekt* naechstes = nullptr;
     for (Objekt* kind = gruppe->get_Childs(); kind; kind = naechstes) {
         naechstes = kind->get_next();
         if (auto* can = dynamic_cast<CAN_attributes*>(kind)) {
-            wxTreeItemId item;
-            if (baum)
-                item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), can->can_knoten, can->can_index,
-                                                 can->can_subindex, can->dat_numb);
-            if (!item.IsOk()) {
+            Objekt* vorlage = nullptr;
+            if (!find_Baumvorlage(*can, vorlage)) {
                 gruppe->delete_Child(kind);
                 continue;
             }
-            auto* vorlage = dynamic_cast<Objekt*>(baum->GetItemData(item));
             if (vorlage && lirvo::ist_Text(kind) && lirvo::ist_Wert(vorlage)) {
                 kind->Sperre = vorlage->Sperre;
                 kind->set_Bezeichnung(vorlage->get_Bezeichnung());

@@ -22,7 +22,6 @@
 #include "Objekt/Pic_Obj.h"
 #include "registry/Registry.h"
 #include <wx/menu.h>
-#include <wx/treectrl.h>
 
 // ---- drawing ----
 
@@ -127,21 +126,15 @@ void Morsk_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
 {
     if (!gruppe)
         return;
-    Seitenumgebung* u = get_Umgebung();
-    wxTreeCtrl* baum = u ? u->get_Tree() : nullptr;
     Objekt* naechstes = nullptr;
     for (Objekt* kind = gruppe->get_Childs(); kind; kind = naechstes) {
         naechstes = kind->get_next();
         if (auto* can = dynamic_cast<CAN_attributes*>(kind)) {
-            wxTreeItemId item;
-            if (baum)
-                item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), can->can_knoten, can->can_index,
-                                                 can->can_subindex, can->dat_numb);
-            if (!item.IsOk()) {
+            Objekt* vorlage = nullptr;
+            if (!find_Baumvorlage(*can, vorlage)) {
                 gruppe->delete_Child(kind);
                 continue;
             }
-            auto* vorlage = dynamic_cast<Objekt*>(baum->GetItemData(item));
             const bool touch = dynamic_cast<CAN_Text*>(kind) && dynamic_cast<CAN_Text*>(vorlage);
             const bool regler = morsk::ist_Text(kind) && morsk::ist_Text(vorlage);
             if (vorlage && (touch || regler) && typeid(*vorlage) == typeid(*kind)) {

@@ -16,20 +16,15 @@ namespace {
 
 constexpr int TEXTFO = 4;
 
-long lies_Zahl(const wxXmlNode* e, const char* name, long vorgabe)
-{
-    wxString text;
-    long wert = 0;
-    return e->GetAttribute(name, &text) && text.ToLong(&wert) ? wert : vorgabe;
-}
-
 // The page's objects and its ID are read by the page list.
 Anzeigeseite* lade_TextFo_Seite(const Seitenelement& e)
 {
     auto* s = new TextFo_Seite(e.eltern, wxDefaultPosition, e.familienzahl, e.projekt, -1, 128, 768);
     const wxXmlNode* x = e.element;
     s->set_Name(x->GetAttribute("Name", s->get_Name()));
-    s->set_SeitenNr(int(lies_Zahl(x, "SeitenNr", s->get_SeitenNr())));
+    int32_t nr = s->get_SeitenNr();
+    read_xml_int(x, "SeitenNr", nr);
+    s->set_SeitenNr(nr);
     return s;
 }
 

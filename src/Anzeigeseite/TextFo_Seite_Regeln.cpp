@@ -17,7 +17,6 @@
 #include "registry/Registry.h"
 #include <wx/dcmemory.h>
 #include <wx/scrolwin.h>
-#include <wx/treectrl.h>
 
 bool ist_TextFo_Zeile(const Objekt* o)
 {
@@ -70,7 +69,9 @@ void TextFo_Seite::draw_overlay_layer(bool shift, bool flag)
         int y = 0;
         int i = 0;
         for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next(), ++i) {
-            if (dynamic_cast<Gruppe_Obj*>(o))
+            // Groups, and objects of classes this program does not know
+            // (kept for the project file only), take no place.
+            if (dynamic_cast<Gruppe_Obj*>(o) || dynamic_cast<Fremdobjekt*>(o))
                 continue;
             o->set_y_o(y);
             o->draw(dc, i == aktuelle_Liste->Auswahl, shift, false);
@@ -190,21 +191,15 @@ void TextFo_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
 {
     if (!gruppe)
         return;
-    Seitenumgebung* u = projekt ? get_Umgebung() : nullptr;
-    wxTreeCtrl* baum = u ? u->get_Tree() : nullptr;
     Objekt* naechstes = nullptr;
     for (Objekt* kind = gruppe->get_Childs(); kind; kind = naechstes) {
         naechstes = kind->get_next();
         if (auto* can = dynamic_cast<CAN_attributes*>(kind)) {
-            wxTreeItemId item;
-            if (baum)
-                item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), can->can_knoten, can->can_index,
-                                                 can->can_subindex, can->dat_numb);
-            if (!item.IsOk()) {
+            Objekt* vorlage = nullptr;
+            if (!find_Baumvorlage(*can, vorlage)) {
                 gruppe->delete_Child(kind);
                 continue;
             }
-            auto* vorlage = dynamic_cast<Objekt*>(baum->GetItemData(item));
             if (vorlage && dynamic_cast<Text_Obj_TextFo*>(kind) && dynamic_cast<Text_Obj_TextFo*>(vorlage)) {
                 kind->Sperre = vorlage->Sperre;
                 kind->set_Bezeichnung(vorlage->get_Bezeichnung());

@@ -6,6 +6,7 @@
 #include "Objekt/CAN_attributes.h"
 
 class CAN_Obj;
+class MyMorsk_canobj_prop;
 
 class CAN_Qztech_Obj : public CAN_Qztech_Text, public CAN_attributes
 {
@@ -43,6 +44,13 @@ public:
 
     static CAN_Qztech_Obj* create_from_binary(const Objektpuffer& buffer);
 };
+
+// The value rows of the text and value dialog, shared by the value objects
+// of the controller and text pages: texts, bus address, unit and decimals,
+// filled from the object and read back with its undoable setters.
+void fuelle_Wertfelder(MyMorsk_canobj_prop& dlg, const Text_attributes& text, const CAN_attributes& werte);
+void uebernimm_Wertfelder(Objektliste* liste, const MyMorsk_canobj_prop& dlg, Text_attributes& text,
+                          CAN_attributes& werte, bool& erste);
 
 // The label of a value that failed the object check ("UNGÜLTIG" red,
 // "VERALTET" orange) at (x, y); nothing for a valid value.

@@ -1,4 +1,5 @@
 #include "Objekt/Value_Obj_TextFo.h"
+#include "Objekt/CAN_Qztech_Obj.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyMorsk_canobj_prop.h"
 #include "Objekt/Dragformat.h"
@@ -60,14 +61,7 @@ void Value_Obj_TextFo::edit_properties(Objektliste* liste)
     dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + Bezeichnung);
     dlg.set_font_size(int(get_pixel_font()));
     dlg.set_align(int(align));
-    dlg.set_Text(Text);
-    dlg.set_VorText(VorText);
-    dlg.set_NachText(NachText);
-    dlg.set_can_index(can_index);
-    dlg.set_can_subindex(can_subindex);
-    dlg.set_can_knoten(can_knoten);
-    dlg.set_show_unit(show_unit);
-    dlg.set_numb_comma(numb_comma);
+    fuelle_Wertfelder(dlg, *this, *this);
     dlg.set_Text_max_length(50);
     dlg.set_VorText_NachText_max_length(15);
     if (dlg.ShowModal() != wxID_OK)
@@ -75,17 +69,7 @@ void Value_Obj_TextFo::edit_properties(Objektliste* liste)
     bool erste = false;
     if (dlg.get_align() >= 0)
         set_undoable_uint(liste, align, uint32_t(dlg.get_align()), erste);
-    set_undoable_string(liste, Text, dlg.get_Text(), erste);
-    set_undoable_string(liste, VorText, dlg.get_VorText(), erste);
-    set_undoable_string(liste, NachText, dlg.get_NachText(), erste);
-    set_undoable_int(liste, can_knoten, dlg.get_can_knoten(), erste);
-    set_undoable_int(liste, can_subindex, dlg.get_can_subindex(), erste);
-    set_undoable_int(liste, can_index, dlg.get_can_index(), erste);
-    // A flag other than 0 and 1 stays while the box shows it.
-    if ((show_unit != 0) != dlg.get_show_unit())
-        set_undoable_int(liste, show_unit, dlg.get_show_unit() ? 1 : 0, erste);
-    if (dlg.get_numb_comma() >= -1)
-        set_undoable_int(liste, numb_comma, dlg.get_numb_comma(), erste);
+    uebernimm_Wertfelder(liste, dlg, *this, *this, erste);
     set_Schrift(liste, dlg.get_font_size(), erste);
 }
 

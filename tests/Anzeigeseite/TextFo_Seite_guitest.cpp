@@ -270,6 +270,12 @@ TEST_F(TextFoSeite, LinesAreStackedAndThePageFollowsThem)
     auto* b = zeile("Zwei");
     add(s, a);
     add(s, gruppe({zeile("versteckt")}));
+    // An object of a newer program is kept, and takes no place either.
+    wxXmlNode fremd(wxXML_ELEMENT_NODE, "Objekt_0");
+    fremd.AddAttribute("Objekt_Typ", "Neue_Zeile_TextFo");
+    fremd.AddAttribute("y_o", "0");
+    fremd.AddAttribute("y_u", "30");
+    add(s, new Fremdobjekt(fremd));
     add(s, b);
     s->redraw_all(false, false);
     EXPECT_EQ(std::make_pair(a->y_o, a->y_u), std::make_pair(0, 16));
@@ -294,8 +300,8 @@ TEST_F(TextFoSeite, LinesAreStackedAndThePageFollowsThem)
     EXPECT_EQ(bild.GetRed(60, 201), 0);
     EXPECT_EQ(bild.GetRed(60, 100), 255);
 
+    s->get_aktuelle_Liste()->remove_Objekt(5, true);
     s->get_aktuelle_Liste()->remove_Objekt(4, true);
-    s->get_aktuelle_Liste()->remove_Objekt(3, true);
     s->redraw_all(false, false);
     EXPECT_EQ(s->get_Groesse(), wxSize(128, 64));
 }
