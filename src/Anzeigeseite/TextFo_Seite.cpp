@@ -109,7 +109,7 @@ void TextFo_Seite::copy_page_properties(Anzeigeseite& andere)
     if (!quelle)
         return;
     Name = quelle->get_Name();
-    Objekt* kopie = nullptr;
+    Objekt* kopie = new Objekt();  // the copy's head, replaced by the first copy
     quelle->get_aktuelle_Liste()->copy_Objekte(kopie);
     Objektliste::delete_Objekte(aktuelle_Liste->first);
     aktuelle_Liste->set_first(kopie);

@@ -146,4 +146,23 @@ TEST_F(TextFoVerzeichnis, APickedRowIsSelectedOnThePage)
     EXPECT_EQ(liste().count_Undo(), schritte + 1);
 }
 
+TEST_F(TextFoVerzeichnis, APageTakingOverAnotherPagesLinesRebuildsItsRows)
+{
+    for (const char* t : {"a", "b"})
+        ASSERT_TRUE(liste().add_Objekt(zeile(t), true));
+    Seitenverwaltung* sv = projekt->get_Seitenverwaltung();
+    ASSERT_TRUE(sv->create_Seite(4, 128, 64, true, *wxWHITE, projekt->get_GlobaleEinstellungen()));
+    auto* zweite = dynamic_cast<TextFo_Seite*>(sv->get_Seite(sv->count_Seiten() - 1));
+    ASSERT_TRUE(zweite);
+    auto* zweites_feld = dynamic_cast<ObjVerzCtrl*>(zweite->get_ObjVerz_Fenster());
+    ASSERT_TRUE(zweites_feld);
+    EXPECT_NE(zweites_feld, feld);
+    zweite->copy_page_properties(*seite);
+    ObjVerzModel& m = *zweites_feld->get_Model();
+    ASSERT_EQ(m.count_Nodes(), 2);
+    EXPECT_EQ(zweite->get_aktuelle_Liste()->count_Objekte(), 2);
+    EXPECT_EQ(m.get_Root()->m_children[0]->m_objekt, zweite->get_aktuelle_Liste()->first);
+    EXPECT_NE(m.get_Root()->m_children[0]->m_objekt, liste().first);
+}
+
 }  // namespace
