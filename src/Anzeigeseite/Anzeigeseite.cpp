@@ -1,5 +1,7 @@
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/ObjVerzCtrl.h"
+#include "Anzeigeseite/ObjVerzModel.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -117,6 +119,10 @@ Anzeigeseite::~Anzeigeseite()
     Unbind(wxEVT_LEAVE_WINDOW, &Anzeigeseite::on_leave, this);
     Unbind(wxEVT_ERASE_BACKGROUND, &Anzeigeseite::on_erase_background, this);
     Kontextmenu.Unbind(wxEVT_MENU, &Anzeigeseite::on_menu_command, this);
+    // The directory stays with the main window; it forgets this page's rows.
+    if (auto* verz = dynamic_cast<ObjVerzCtrl*>(ObjVerz_Fenster.get()))
+        verz->release_Seite();
+    ObjVerz_Model = nullptr;
     // Pending snapshots of an edit that never ended go with the page.
     discard(Maus_Undo);
     discard(Tasten_Undo);
@@ -124,6 +130,16 @@ Anzeigeseite::~Anzeigeseite()
     aktuelle_Liste->clear_all();
     delete aktuelle_Liste;
     aktuelle_Liste = nullptr;
+}
+
+void Anzeigeseite::create_ObjVerz(AnzeigeseiteDropTarget* drop_target)
+{
+    Seitenumgebung* u = get_Umgebung();
+    wxWindow* bereich = u ? u->get_ObjVerz_Bereich() : nullptr;
+    auto* verz = new ObjVerzCtrl(bereich ? bereich : GetParent(), wxID_ANY, this, drop_target);
+    verz->Hide();
+    ObjVerz_Fenster = verz;
+    ObjVerz_Model = verz->get_Model();
 }
 
 Seitenumgebung* Anzeigeseite::get_Umgebung() const
@@ -501,6 +517,9 @@ void Anzeigeseite::dissolve_temp_Gruppe()
 void Anzeigeseite::delete_selected()
 {
     finish_Edit();
+    // Nothing selected: nothing to delete, and no empty step to undo.
+    if (!aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl))
+        return;
     aktuelle_Liste->save_Undo();
     aktuelle_Liste->remove_Objekt(aktuelle_Liste->Auswahl, true);
     aktuelle_Liste->renumber_Objekte();

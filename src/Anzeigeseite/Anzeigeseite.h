@@ -11,6 +11,7 @@
 #include <wx/bitmap.h>
 #include <wx/image.h>
 #include <wx/treebase.h>
+#include <wx/weakref.h>
 #include <vector>
 #include "Objekt/Seitenschnittstelle.h"
 #include "Anzeigeseite/Editorzustand.h"
@@ -44,7 +45,11 @@ public:
     void finish_Edit() override;
     int check_element_supported(Objekt*& obj) override = 0;
     void apply_Format() override {}
-    ObjVerzSchnittstelle* get_ObjVerz_Model() const override { return ObjVerz_Model; }
+    // Null once the directory's window is gone (it belongs to the main window).
+    ObjVerzSchnittstelle* get_ObjVerz_Model() const override
+    {
+        return ObjVerz_Fenster ? ObjVerz_Model : nullptr;
+    }
 
     // ---- page operations ----
     virtual void redraw_all(bool shift, bool flag);
@@ -81,6 +86,10 @@ public:
     virtual bool has_ObjVerz() { return false; }
     // The page's object-directory window, null without one.
     wxWindow* get_ObjVerz_Fenster() const { return ObjVerz_Fenster; }
+    // Gives the page its object directory, hidden, in the main window's
+    // directory area (beside the page when there is no main window); the
+    // directory's drops go to `drop_target` (owned by the directory).
+    void create_ObjVerz(class AnzeigeseiteDropTarget* drop_target);
     virtual void copy_page_properties(Anzeigeseite& andere) {}
     // An empty page of the same class for the main window's page clipboard, on
     // the canvas, with page number 0, the given project and page ID (filled
@@ -213,7 +222,7 @@ protected:
     Objektliste* Maus_Undo = nullptr;
     Objektliste* Tasten_Undo = nullptr;
     ObjVerzSchnittstelle* ObjVerz_Model = nullptr;
-    wxWindow* ObjVerz_Fenster = nullptr;
+    wxWeakRef<wxWindow> ObjVerz_Fenster;
     Projekt* projekt = nullptr;
     int UID = -1;
     int SeitenNr = 0;

@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 class wxMenu;
+class wxWindow;
 class wxTreeCtrl;
 class Anzeigeseite;
 
@@ -40,6 +41,9 @@ public:
     virtual wxTreeCtrl* get_Tree_for_Seite_index(int index) { return nullptr; }
     // First page of the project's page list (walk with get_next_Seite).
     virtual Anzeigeseite* get_erste_Seite() { return nullptr; }
+    // The window that holds the object directories of the pages (left of the
+    // canvas); null without a main window.
+    virtual wxWindow* get_ObjVerz_Bereich() { return nullptr; }
 
     // ---- editor ----
     // The one editor state of the pages that use this environment.

@@ -84,6 +84,7 @@ TextFo_Seite::TextFo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, 
     Hide();
     set_Groesse(breite, hoehe);
     SetDropTarget(new TextFoDropTarget(this));
+    create_ObjVerz(new TextFoDropTarget(this));
     // Bound after the base page's handlers, so these run first.
     Bind(wxEVT_LEFT_DOWN, &TextFo_Seite::on_left_down_Text, this);
     Bind(wxEVT_LEFT_UP, &TextFo_Seite::on_left_up_Text, this);
@@ -108,12 +109,12 @@ void TextFo_Seite::copy_page_properties(Anzeigeseite& andere)
     if (!quelle)
         return;
     Name = quelle->get_Name();
-    Objekt* kopie = nullptr;
+    Objekt* kopie = new Objekt();  // the copy's head, replaced by the first copy
     quelle->get_aktuelle_Liste()->copy_Objekte(kopie);
     Objektliste::delete_Objekte(aktuelle_Liste->first);
     aktuelle_Liste->set_first(kopie);
-    if (ObjVerz_Model)
-        ObjVerz_Model->set_Objektliste(aktuelle_Liste);
+    if (ObjVerzSchnittstelle* m = get_ObjVerz_Model())
+        m->set_Objektliste(aktuelle_Liste);
 }
 
 void TextFo_Seite::show_page_menu(wxMenu& menu)

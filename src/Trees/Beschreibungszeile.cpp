@@ -18,6 +18,16 @@ Beschreibungszeile lies_Beschreibungszeile(const wxString& line)
     return d;
 }
 
+bool lies_Definitionszeile(const wxString& line, Beschreibungszeile& d)
+{
+    const wxArrayString s = wxStringTokenize(line, "\t", wxTOKEN_RET_EMPTY_ALL);
+    int hi = 0, lo = 0;
+    if (s.size() < 4 || !parse_hex_byte(s[1].Mid(0, 2), &hi) || !parse_hex_byte(s[1].Mid(2, 2), &lo))
+        return false;
+    d = lies_Beschreibungszeile(line);
+    return true;
+}
+
 int lies_Sperrflag(const wxString& spalte)
 {
     long k = 0;

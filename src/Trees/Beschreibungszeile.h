@@ -14,5 +14,9 @@ struct Beschreibungszeile
 };
 
 Beschreibungszeile lies_Beschreibungszeile(const wxString& line);
+// The same for a tree that takes only whole lines: false (d unchanged) for a
+// line of fewer than four fields or whose second field does not begin with
+// four hex digits.
+bool lies_Definitionszeile(const wxString& line, Beschreibungszeile& d);
 // The lock flag: 1 locks, anything else (also a field without digits) does not.
 int lies_Sperrflag(const wxString& spalte);

@@ -26,6 +26,10 @@ myTrees::myTrees(wxWindow* parent, TreeVerwaltung* v)
     Bind(wxEVT_TREE_BEGIN_DRAG, &myTrees::on_begin_drag, this);
 }
 
+namespace {
+myTrees::Baumzug_Melder baumzug_melder = nullptr;
+}
+
 void myTrees::on_begin_drag(wxTreeEvent& event)
 {
     Objekt* obj = event.GetItem().IsOk() ? get_Objekt(event.GetItem()) : nullptr;
@@ -36,8 +40,17 @@ void myTrees::on_begin_drag(wxTreeEvent& event)
     wxDropSource quelle(daten, this);
     const DadaDrag::Eigener_Drag eigener;
     DadaDrag::gezogenes_Objekt = obj;
+    if (baumzug_melder)
+        baumzug_melder(true);
     quelle.DoDragDrop(wxDrag_AllowMove);
+    if (baumzug_melder)
+        baumzug_melder(false);
     DadaDrag::gezogenes_Objekt = nullptr;
+}
+
+void myTrees::set_Baumzug_Melder(Baumzug_Melder melder)
+{
+    baumzug_melder = melder;
 }
 
 myTrees::~myTrees() = default;

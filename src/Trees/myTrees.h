@@ -47,6 +47,10 @@ public:
 
     // Drags the item's prototype (not function or data-file items) onto a page.
     void on_begin_drag(wxTreeEvent& event);
+    // Told true before and false after every such drag: the pages' object
+    // directories then take the dragged object as their page does.
+    using Baumzug_Melder = void (*)(bool laeuft);
+    static void set_Baumzug_Melder(Baumzug_Melder melder);
 
     // ---- shared helpers ----
     // True when the device-id list holds the id; not strict: also when both

@@ -352,6 +352,11 @@ void Hauptfenster_mein::show_Seite(wxWindow* fenster)
     m_canvas->Thaw();
 }
 
+wxWindow* Hauptfenster_mein::get_ObjVerz_Bereich()
+{
+    return m_splitterSeite;
+}
+
 void Hauptfenster_mein::show_ObjVerz(bool zeigen)
 {
     if (zeigen) {

@@ -125,6 +125,7 @@ public:
     wxTreeCtrl* get_Tree() override;
     wxTreeCtrl* get_Tree_for_Seite_index(int index) override;
     Anzeigeseite* get_erste_Seite() override;
+    wxWindow* get_ObjVerz_Bereich() override;
 
     // ---- projects, page list, command states ----
     void update_Ansicht() override;
