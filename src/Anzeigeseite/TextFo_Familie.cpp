@@ -1,10 +1,11 @@
 // The text-page family (TextFo pages) as far as it exists before its page
 // class: the counter, the new-page presets, the context menu of its pages and
-// the old files its export command removes (in "TextFo"; the text-page file
-// itself will go to "tfo"). When TextFo_Seite arrives, this row moves beside
-// it and gains the page class, the export folder and the exporter (README:
-// "Adding a device family").
+// the old files its export command removes (in "TextFo", while the text-page
+// file goes to "tfo": older files there stay) and its exporter. When
+// TextFo_Seite arrives, this row moves beside it and gains the page class
+// (README: "Adding a device family").
 #include "Anzeigeseite/Familie.h"
+#include "Anzeigeseite/TextFo_Seitendatei.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ Familie textfo()
     f.zeichenseite = true;
     f.reihenfolge = 4;
     f.export_befehle = {{1027, {{"TextFo", "*.tfo"}}, "tool_export_textfo"}};
+    f.exportordner = "tfo";
+    f.exporter = tfodatei::exportiere;
     return f;
 }
 
