@@ -8,6 +8,8 @@
 #include "Objekt/TextFoExportRecord.h"
 #include "Basis/uebersetzt.h"
 #include "font/Geraetefarben.h"
+#include "Dialoge/MyMorsk_canobj_prop.h"
+#include "registry/Registry.h"
 #include <wx/dc.h>
 #include <wx/graphics.h>
 #include <wx/xml/xml.h>
@@ -172,6 +174,66 @@ int Text_Obj_TextFo::draw_Text_line(wxDC& dc, bool selected, bool framed, bool i
 void Text_Obj_TextFo::draw(wxDC& dc, bool selected, bool, bool)
 {
     draw_Text_line(dc, selected, false, false, false);
+}
+
+void Text_Obj_TextFo::edit_properties(Objektliste* liste)
+{
+    MyMorsk_canobj_prop dlg(nullptr);
+    dlg.set_dialog_mode(4);
+    dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + Bezeichnung);
+    dlg.set_font_size(int(get_pixel_font()));
+    dlg.set_align(int(align));
+    dlg.set_Text(Text);
+    dlg.set_Text_max_length(50);
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    bool erste = false;
+    if (dlg.get_align() >= 0)
+        set_undoable_uint(liste, align, uint32_t(dlg.get_align()), erste);
+    set_undoable_string(liste, Text, dlg.get_Text(), erste);
+    set_Schrift(liste, dlg.get_font_size(), erste);
+}
+
+void Text_Obj_TextFo::set_Schrift(Objektliste* liste, int nr, bool& erste)
+{
+    if (!has_font_number() || nr < 0)
+        return;
+    uint32_t f = get_pixel_font();
+    if (set_undoable_uint(liste, f, uint32_t(nr), erste))
+        set_font_number(f);
+}
+
+void Text_Obj_TextFo::lies_Format_Zahl(Registry& reg, const char* key, int32_t& ziel)
+{
+    const wxString v = reg.read_string(key);
+    long n = 0;
+    if (!v.empty() && v.ToLong(&n, 10))
+        ziel = int32_t(n);
+}
+
+void Text_Obj_TextFo::lies_Format_Zahl(Registry& reg, const char* key, uint32_t& ziel)
+{
+    int32_t n = int32_t(ziel);
+    lies_Format_Zahl(reg, key, n);
+    ziel = uint32_t(n);
+}
+
+void Text_Obj_TextFo::save_Format()
+{
+    Registry reg;
+    reg.write_string("Text_Obj_TextFo_prop_align", wxString::Format("%d", int(align)));
+    reg.write_string("Text_Obj_TextFo_prop_font_size", wxString::Format("%d", int(get_pixel_font())));
+}
+
+void Text_Obj_TextFo::apply_Format()
+{
+    Registry reg;
+    lies_Format_Zahl(reg, "Text_Obj_TextFo_prop_align", align);
+    if (has_font_number()) {
+        uint32_t f = get_pixel_font();
+        lies_Format_Zahl(reg, "Text_Obj_TextFo_prop_font_size", f);
+        set_font_number(f);
+    }
 }
 
 void Text_Obj_TextFo::scatter_all(Objektpuffer& buffer)

@@ -6,6 +6,8 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Text_attributes.h"
 
+class Registry;
+
 class Text_Obj_TextFo : public Objekt, public Text_Basis_Qztech
 {
 public:
@@ -16,6 +18,8 @@ public:
     static Text_Obj_TextFo* Text_Obj_TextFo_named(const wxString& name);
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
+    // Font, alignment and text in the text-page mode of the text dialog.
+    void edit_properties(Objektliste* liste) override;
     void scatter_all(Objektpuffer& buffer) override;
     // The text part travels once, written by scatter_all; these add nothing.
     void scatter(Objektpuffer& buffer) override;
@@ -47,6 +51,11 @@ public:
 
     static Text_Obj_TextFo* create_from_binary(const Objektpuffer& buffer);
 
+    // The style the format transfer carries between lines:
+    // "Text_Obj_TextFo_prop_align" and "Text_Obj_TextFo_prop_font_size".
+    void save_Format();
+    void apply_Format();
+
     // The display lines of a text: [start, end) index ranges and widths.
     struct Zeile
     {
@@ -54,4 +63,12 @@ public:
         int breite;
     };
     static std::vector<Zeile> wrap_Text(const wxString& text, int font_nr);
+
+protected:
+    // A font number from a dialog (-1: none chosen) through the undoable
+    // setter, kept only while the font part holds a number.
+    void set_Schrift(Objektliste* liste, int nr, bool& erste);
+    // Takes a stored format value when it is a whole decimal number.
+    static void lies_Format_Zahl(Registry& reg, const char* key, int32_t& ziel);
+    static void lies_Format_Zahl(Registry& reg, const char* key, uint32_t& ziel);
 };

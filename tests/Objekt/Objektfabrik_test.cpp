@@ -18,6 +18,9 @@
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Link_Obj_TextFo.h"
+#include "Objekt/Button_Obj_TextFo.h"
+#include "Objekt/Spacer_Obj_TextFo.h"
+#include "Objekt/Value_Obj_TextFo.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Pic_Obj.h"
@@ -224,6 +227,45 @@ const std::vector<Fabrikzeile>& tabelle()
              l->Pfad = "p";
              l->Berechtigung = 3;
              l->set_PW("pw");
+             return l;
+         }},
+        {"Value_Obj_TextFo",
+         [] {
+             auto* w = new Value_Obj_TextFo();
+             fill_base(w);
+             w->Text = "12";
+             w->VorText = "T ";
+             w->NachText = " C";
+             w->can_knoten = 5;
+             w->can_index = 0x2010;
+             w->numb_comma = 2;
+             return w;
+         }},
+        {"Button_Obj_TextFo",
+         [] {
+             auto* b = new Button_Obj_TextFo();
+             fill_base(b);
+             b->Text = "Aus";
+             b->Text2 = "Ein";
+             b->m_typ = 4;
+             b->auto_text = 1;
+             b->font_aktiv = 24;
+             b->align_aktiv = 0;
+             b->can_index = 0x2020;
+             return b;
+         }},
+        {"Spacer_Obj_TextFo",
+         [] {
+             auto* s = new Spacer_Obj_TextFo();
+             fill_base(s);
+             s->ySize = 12;
+             return s;
+         }},
+        {"Line_Obj_TextFo",
+         [] {
+             auto* l = new Line_Obj_TextFo();
+             fill_base(l);
+             l->ySize = 3;
              return l;
          }},
         {"PontorLinkObj",

@@ -1,0 +1,309 @@
+// The text page's drawing, its rules for the lines it admits, its links and
+// its share of the format transfer.
+#include "Anzeigeseite/Familie.h"
+#include "Anzeigeseite/Seitenprojekt.h"
+#include "Anzeigeseite/Seitenumgebung.h"
+#include "Anzeigeseite/Seitenvorschau.h"
+#include "Anzeigeseite/TextFo_Seite.h"
+#include "Basis/Meldungsbox.h"
+#include "Basis/uebersetzt.h"
+#include "Objekt/Button_Obj_TextFo.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Link_Obj_TextFo.h"
+#include "Objekt/Objektfabrik.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/Spacer_Obj_TextFo.h"
+#include "Objekt/Value_Obj_TextFo.h"
+#include "registry/Registry.h"
+#include <wx/dcmemory.h>
+#include <wx/scrolwin.h>
+#include <wx/treectrl.h>
+
+bool ist_TextFo_Zeile(const Objekt* o)
+{
+    return dynamic_cast<const Text_Obj_TextFo*>(o) || dynamic_cast<const Spacer_Obj_TextFo*>(o);
+}
+
+namespace {
+
+bool ist_Textseitenlink(const Objekt* o)
+{
+    return dynamic_cast<const Link_Obj_TextFo*>(o) != nullptr;
+}
+
+constexpr int BREITE = 128;
+constexpr int MIN_HOEHE = 64;
+
+}  // namespace
+
+// ---- drawing ----
+
+void TextFo_Seite::redraw_all(bool shift, bool flag)
+{
+    draw_background_layer(shift);
+    draw_overlay_layer(shift, flag);
+    scroll_to_Objekt(aktuelle_Liste->Auswahl);
+}
+
+void TextFo_Seite::redraw_overlay(bool shift, bool flag)
+{
+    draw_overlay_layer(shift, flag);
+}
+
+void TextFo_Seite::draw_background_layer(bool)
+{
+}
+
+void TextFo_Seite::draw_overlay_layer(bool shift, bool flag)
+{
+    wxBitmap& ebene = get_Auswahl_Ebene();
+    if (!ebene.IsOk())
+        ebene = wxBitmap(std::max(1, Groesse.x), std::max(1, Groesse.y));
+    if (get_Anzeige_Bitmap().IsSameAs(ebene))
+        get_Anzeige_Bitmap() = wxBitmap();
+    int unten = 0;
+    {
+        wxMemoryDC dc(ebene);
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.SetPen(wxPen(*wxWHITE, 1));
+        dc.DrawRectangle(0, 0, ebene.GetWidth(), ebene.GetHeight());
+        int y = 0;
+        int i = 0;
+        for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next(), ++i) {
+            if (dynamic_cast<Gruppe_Obj*>(o))
+                continue;
+            o->set_y_o(y);
+            o->draw(dc, i == aktuelle_Liste->Auswahl, shift, false);
+            y += o->get_y_u() - o->get_y_o();
+            unten = o->get_y_u();
+        }
+        dc.SelectObject(wxNullBitmap);
+    }
+    const int hoehe = std::max(unten, MIN_HOEHE);
+    if (hoehe != ebene.GetHeight()) {
+        set_Groesse(BREITE, hoehe);
+        redraw_all(shift, flag);
+    }
+    wxBitmap& fertig = get_Auswahl_Ebene();
+    wxImage bild = fertig.ConvertToImage();
+    bild.Rescale(int(fertig.GetWidth() * Zoom), int(fertig.GetHeight() * Zoom), wxIMAGE_QUALITY_NORMAL);
+    get_Anzeige_Bitmap() = wxBitmap(bild);
+    Refresh(true);
+    Update();
+    clear_Status();
+}
+
+void TextFo_Seite::scroll_to_Objekt(int index)
+{
+    if (index < 0)
+        return;
+    Objekt* o = aktuelle_Liste->get_Objekt(index);
+    auto* eltern = dynamic_cast<wxScrolledWindow*>(GetParent());
+    if (!o || !eltern)
+        return;
+    const int oben = int(o->get_y_o() * Zoom);
+    const int unten = int(o->get_y_u() * Zoom);
+    int vx = 0, vy = 0, rx = 0, ry = 0;
+    eltern->GetViewStart(&vx, &vy);
+    eltern->GetScrollPixelsPerUnit(&rx, &ry);
+    if (ry <= 0)
+        return;
+    const int h = eltern->GetClientSize().y;
+    if (oben < vy * ry)
+        eltern->Scroll(-1, oben / ry);
+    else if (unten > h + vy * ry)
+        eltern->Scroll(-1, (unten - h) / ry + ry / 2);
+}
+
+void TextFo_Seite::draw_thumbnail(bool)
+{
+    // A run without a window shows no page list.
+    if (is_ohne_Fenster())
+        return;
+    // The thumbnail shows no lines: only the label and the marks.
+    Vorschau = zeichne_Seitenvorschau(Vorschau_Basis, get_weisses_Blatt(BREITE, MIN_HOEHE), aktuelle_Liste->first,
+                                      GetContentScaleFactor(), true, wxString::Format("tfo (%i)", SeitenNr), SeitenNr,
+                                      [](const Objekt*) { return false; });
+}
+
+// ---- element rules ----
+
+void TextFo_Seite::count_bus_objects(int& anzahl, Objekt* first)
+{
+    for (Objekt* o = first; o; o = o->get_next()) {
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(o))
+            count_bus_objects(anzahl, g->get_Childs());
+        else
+            ++anzahl;
+    }
+}
+
+int TextFo_Seite::check_element_supported(Objekt*& obj)
+{
+    if (!obj)
+        return 0;
+    if (ist_TextFo_Zeile(obj) || dynamic_cast<Fremdobjekt*>(obj))
+        return 1;
+    if (auto* g = dynamic_cast<Gruppe_Obj*>(obj)) {
+        if (g->remove_unsupported_Childs(this) > 0)
+            return -1;
+        return g->count_Childs() > 0 ? 1 : 0;
+    }
+    return 0;
+}
+
+bool TextFo_Seite::can_add_element(Objekt* obj)
+{
+    if (!obj)
+        return false;
+    int anzahl = 0;
+    count_bus_objects(anzahl, aktuelle_Liste->first);
+    // Only the new object itself (a group with its children), not the chain
+    // it may still be linked into.
+    Objekt* naechstes = obj->get_next();
+    obj->set_next(nullptr);
+    count_bus_objects(anzahl, obj);
+    obj->set_next(naechstes);
+    if (anzahl > get_max_elements()) {
+        zeige_Meldung(
+            wxString::Format(uebersetzt("Es können maximal %i Objekte eingefügt werden!"), get_max_elements()),
+            Meldungstitel("2.002"), wxOK | wxCENTRE);
+        return false;
+    }
+    return true;
+}
+
+void TextFo_Seite::delete_selected()
+{
+    finish_Edit();
+    aktuelle_Liste->check_Auswahl(aktuelle_Liste->Auswahl, true);
+    // With nothing selected there is nothing to undo: no step is filed.
+    if (aktuelle_Liste->Auswahl < 0)
+        return;
+    aktuelle_Liste->save_Undo();
+    aktuelle_Liste->remove_Objekt(aktuelle_Liste->Auswahl, true);
+    aktuelle_Liste->renumber_Objekte();
+    apply_Format();
+}
+
+void TextFo_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
+{
+    if (!gruppe)
+        return;
+    Seitenumgebung* u = projekt ? get_Umgebung() : nullptr;
+    wxTreeCtrl* baum = u ? u->get_Tree() : nullptr;
+    Objekt* naechstes = nullptr;
+    for (Objekt* kind = gruppe->get_Childs(); kind; kind = naechstes) {
+        naechstes = kind->get_next();
+        if (auto* can = dynamic_cast<CAN_attributes*>(kind)) {
+            wxTreeItemId item;
+            if (baum)
+                item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), can->can_knoten, can->can_index,
+                                                 can->can_subindex, can->dat_numb);
+            if (!item.IsOk()) {
+                gruppe->delete_Child(kind);
+                continue;
+            }
+            auto* vorlage = dynamic_cast<Objekt*>(baum->GetItemData(item));
+            if (vorlage && dynamic_cast<Text_Obj_TextFo*>(kind) && dynamic_cast<Text_Obj_TextFo*>(vorlage)) {
+                kind->Sperre = vorlage->Sperre;
+                kind->set_Bezeichnung(vorlage->get_Bezeichnung());
+            }
+        } else if (auto* g = dynamic_cast<Gruppe_Obj*>(kind)) {
+            update_Gruppe_from_Tree(g);
+        }
+    }
+}
+
+// ---- links ----
+
+void TextFo_Seite::update_links(Objekt* first, int seiten)
+{
+    if (!projekt)
+        return;
+    Seitenverwaltung* sv = Seitenverwaltung_von(projekt);
+    for (Objekt* o = first; o; o = o->get_next()) {
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(o)) {
+            update_links(g->get_Childs(), seiten);
+            continue;
+        }
+        auto* l = dynamic_cast<Link_Basis*>(o);
+        if (!l)
+            continue;
+        if (l->Ziel > seiten)
+            l->Ziel = -1;
+        for (Anzeigeseite* p = erste_Seite_von(sv); p; p = p->get_next_Seite()) {
+            if (!dynamic_cast<TextFo_Seite*>(p))
+                continue;
+            if (l->Ziel == -1)
+                o->set_Bezeichnung(uebersetzt("Link Fläche"));
+            else if (p->get_SeitenNr() == l->Ziel)
+                o->set_Bezeichnung(p->get_Name());
+        }
+    }
+}
+
+void TextFo_Seite::on_page_deleted(int a)
+{
+    seitenlinks::loese_Ziel(a, aktuelle_Liste->first, ist_Textseitenlink);
+    seitenlinks::nummeriere_nach(a, aktuelle_Liste->first, ist_Textseitenlink);
+    if (a < SeitenNr)
+        --SeitenNr;
+}
+
+// ---- format transfer ----
+
+void TextFo_Seite::save_Format()
+{
+    Registry reg;
+    Seitenumgebung* u = projekt ? get_Umgebung() : nullptr;
+    aktuelle_Liste->check_Auswahl(aktuelle_Liste->Auswahl, true);
+    Objekt* o = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
+    if (!o) {
+        if (u && !u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN)) {
+            u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
+            reg.write_string("Format_Ueb_Typ", "");
+        }
+        return;
+    }
+    if (auto* w = dynamic_cast<Value_Obj_TextFo*>(o))
+        w->save_Format();
+    else if (auto* t = dynamic_cast<Text_Obj_TextFo*>(o))
+        t->save_Format();
+    else
+        return;
+    reg.write_string("Format_Ueb_Typ", "Text_Style_TextFo");
+}
+
+void TextFo_Seite::apply_Format()
+{
+    if (!projekt)
+        return;
+    Registry reg;
+    Seitenumgebung* u = get_Umgebung();
+    const bool gedrueckt = u && u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN);
+    Objekt* o = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
+    auto* zeile = dynamic_cast<Text_Obj_TextFo*>(o);
+    if (!zeile) {
+        if (!gedrueckt) {
+            if (u)
+                u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
+            reg.write_string("Format_Ueb_Typ", "");
+        }
+        return;
+    }
+    if (u)
+        u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, true);
+    if (!gedrueckt || reg.read_string("Format_Ueb_Typ") != "Text_Style_TextFo")
+        return;
+    aktuelle_Liste->save_Undo();
+    if (auto* w = dynamic_cast<Value_Obj_TextFo*>(zeile))
+        w->apply_Format();
+    else
+        zeile->apply_Format();
+    if (reg.read_string("perm_format_uebernehmen") == "0") {
+        u->set_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
+        SetCursor(wxNullCursor);
+        reg.write_string("Format_Ueb_Typ", "");
+    }
+}

@@ -1,0 +1,167 @@
+#include "Objekt/Button_Obj_TextFo.h"
+#include "Basis/uebersetzt.h"
+#include "Dialoge/MyMorsk_button_prop.h"
+#include "Objekt/Dragformat.h"
+#include "Objekt/Feldliste.h"
+#include "Objekt/Objektfabrik.h"
+#include <wx/xml/xml.h>
+
+namespace {
+const Objektklasse<Button_Obj_TextFo> button_klasse("Button_Obj_TextFo", 32, "Button_Obj_TextFo");
+
+// The two forms keep the button's own fields in different orders: each field
+// stands where its form has it.
+const Feld<Button_Obj_TextFo> button_felder[] = {
+    {"m_typ", &Button_Obj_TextFo::m_typ},
+    {"auto_text", &Button_Obj_TextFo::auto_text, Ablage::nur_Puffer},
+    {"align_aktiv", &Button_Obj_TextFo::align_aktiv, Ablage::nur_Puffer},
+    {"font_aktiv", &Button_Obj_TextFo::font_aktiv},
+    {"align_aktiv", &Button_Obj_TextFo::align_aktiv, Ablage::nur_XML},
+    {"Text2", &Button_Obj_TextFo::Text2},
+    {"auto_text", &Button_Obj_TextFo::auto_text, Ablage::nur_XML},
+    {"changeable", &Button_Obj_TextFo::Sperre, Ablage::nur_XML},
+};
+const Feldliste<Button_Obj_TextFo> button_liste(button_felder);
+}  // namespace
+
+Button_Obj_TextFo::Button_Obj_TextFo()
+{
+    align = 1;
+    x_l = 0;
+    x_r = 124;
+    shown_x_l = 0;
+    shown_x_r = 124;
+}
+
+Button_Obj_TextFo* Button_Obj_TextFo::Button_Obj_TextFo_values(int knoten, int index, int subindex,
+                                                               const wxString& bezeichnung, int, int dev, int,
+                                                               int typ, int dat, int fkt, int fkt_t)
+{
+    auto* b = new Button_Obj_TextFo();
+    b->Bezeichnung = bezeichnung;
+    static_cast<CAN_attributes&>(*b) = CAN_attributes(dat, fkt, fkt_t, dev);
+    b->can_knoten = knoten;
+    b->can_index = index;
+    b->can_subindex = subindex;
+    b->align = 2;
+    b->align_aktiv = 2;
+    b->m_typ = typ;
+    return b;
+}
+
+void Button_Obj_TextFo::draw(wxDC& dc, bool selected, bool, bool)
+{
+    draw_Text_line(dc, selected, true, gueltig == 0, aktuell == 0);
+}
+
+void Button_Obj_TextFo::edit_properties(Objektliste* liste)
+{
+    MyMorsk_button_prop dlg(nullptr);
+    dlg.set_dialog_mode(2);
+    // The limit comes before the texts, so that the fields take them whole.
+    dlg.set_Text_max_length(33);
+    dlg.set_Text(Text);
+    dlg.set_Text2(Text2);
+    if (!has_aktiv_state())
+        dlg.hide_aktiv_controls();
+    dlg.set_font_size(int(get_pixel_font()));
+    dlg.set_align(int(align));
+    dlg.set_font_size_aktiv(font_aktiv);
+    dlg.set_align_aktiv(align_aktiv);
+    dlg.set_auto_text(auto_text);
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    bool erste = false;
+    set_undoable_string(liste, Text, dlg.get_Text(), erste);
+    set_undoable_string(liste, Text2, dlg.get_Text2(), erste);
+    if (dlg.get_align() >= 0)
+        set_undoable_uint(liste, align, uint32_t(dlg.get_align()), erste);
+    if (dlg.get_font_size_aktiv() >= 0)
+        set_undoable_int(liste, font_aktiv, dlg.get_font_size_aktiv(), erste);
+    if (dlg.get_align_aktiv() >= 0)
+        set_undoable_int(liste, align_aktiv, dlg.get_align_aktiv(), erste);
+    // A flag other than 0 and 1 stays while the box shows it.
+    if ((auto_text != 0) != dlg.get_auto_text())
+        set_undoable_int(liste, auto_text, dlg.get_auto_text() ? 1 : 0, erste);
+    set_Schrift(liste, dlg.get_font_size(), erste);
+}
+
+void Button_Obj_TextFo::scatter_all(Objektpuffer& buffer)
+{
+    Objekt::scatter(buffer);
+    Text_Basis_Qztech::scatter(buffer);
+    CAN_attributes::scatter(buffer);
+    scatter(buffer);
+}
+
+void Button_Obj_TextFo::scatter(Objektpuffer& buffer)
+{
+    button_liste.scatter(buffer, *this);
+}
+
+void Button_Obj_TextFo::gather(const Objektpuffer& buffer, size_t& cursor)
+{
+    button_liste.gather(buffer, *this, cursor);
+}
+
+Button_Obj_TextFo* Button_Obj_TextFo::create_from_binary(const Objektpuffer& buffer)
+{
+    Button_Obj_TextFo b;
+    size_t cursor = 0;
+    b.Objekt::gather(buffer, cursor);
+    b.Text_Basis_Qztech::gather(buffer, cursor);
+    b.CAN_attributes::gather(buffer, cursor);
+    b.gather(buffer, cursor);
+    return new Button_Obj_TextFo(b);
+}
+
+void Button_Obj_TextFo::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                                 Vorlagendaten* vorlage)
+{
+    Text_Obj_TextFo::save_xml(element, false, basis_pfad, vorlage);
+    CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
+    button_liste.save_xml(element, *this);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "Button_Obj_TextFo");
+}
+
+void Button_Obj_TextFo::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                                 Objekt_Ladekontext*)
+{
+    Text_Obj_TextFo::load_xml(element, basis_pfad, flag, nullptr);
+    CAN_attributes::load_xml(element, basis_pfad, flag, nullptr);
+    button_liste.load_xml(element, *this);
+}
+
+void Button_Obj_TextFo::copy_to(Objekt*& tail)
+{
+    Objekt::copy_to(tail);
+}
+
+Objekt* Button_Obj_TextFo::clone()
+{
+    return new Button_Obj_TextFo(*this);
+}
+
+bool Button_Obj_TextFo::has_Menuepunkt(int index)
+{
+    if (index == 0 || index == 13 || index == 14)
+        return false;
+    return (index >= 6 && index <= 9) || index == 23 || Text_Obj_TextFo::has_Menuepunkt(index);
+}
+
+wxString Button_Obj_TextFo::get_ObjVerz_ObjTypStr()
+{
+    return uebersetzt("Schaltfläche");
+}
+
+int Button_Obj_TextFo::get_record_typ() const
+{
+    switch (m_typ) {
+    case 3:
+    case 5: return 4;
+    case 4: return 5;
+    case 6: return 9;
+    default: return 3;
+    }
+}
