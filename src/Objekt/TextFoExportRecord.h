@@ -8,8 +8,7 @@ class GlobaleEinstellungen;
 
 struct TextFoExportRecord : Festsatz<160>
 {
-    static constexpr uint32_t TEXT = 1, WERT = 2, BUTTON = 3, BUTTON_UMSCHALT = 4, BUTTON_TASTER = 5, LINK = 6,
-                              ABSTAND = 7, LINIE = 8, BUTTON_WERT = 9;
+    static constexpr uint32_t TEXT = 1, WERT = 2, LINK = 6, ABSTAND = 7, LINIE = 8;
 
     // A text field that keeps a 0 slot at its end: at most slots - 1
     // characters. (put_text16 fills every slot.)
@@ -29,10 +28,6 @@ struct TextFoExportRecord : Festsatz<160>
 // Position of a font number in the text-page font list: 23 gives 0, 24 gives
 // 1, any other -1.
 int text_page_font_position(uint32_t font_nr);
-
-// The record type of a text-page button of kind m_typ: 3 and 5 give 4, 4
-// gives 5, 6 gives 9, every other kind 3.
-uint32_t text_page_button_type(int m_typ);
 
 // The node a text-page record carries for the project's settings (the local
 // host's node becomes 0; without settings the node as it is). Defined with

@@ -1,7 +1,7 @@
 // The text-page family's exporter: the text pages of the run into the device
 // file in "tfo", put in place with its folder or not at all.
-#include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Familie.h"
+#include "Anzeigeseite/TextFo_Seite.h"
 #include "Anzeigeseite/TextFo_Seitendatei.h"
 #include "Basis/Exportordner.h"
 #include "Basis/Fortschritt.h"
@@ -18,17 +18,6 @@ uint8_t text_page_node(const GlobaleEinstellungen* einstellungen, int can_knoten
     return export_node(can_knoten, einstellungen->use_lokal_host, einstellungen->lokal_host_knoten);
 }
 
-namespace {
-
-// A page of the family this exporter writes.
-bool ist_Textseite(Anzeigeseite* s)
-{
-    const Familie* f = Familie::finde(s->get_Seitentyp());
-    return f && f->exporter == &tfodatei::exportiere;
-}
-
-}  // namespace
-
 bool tfodatei::exportiere(const Exportlauf& lauf)
 {
     using exportmeldung::Schreibfehler;
@@ -41,7 +30,7 @@ bool tfodatei::exportiere(const Exportlauf& lauf)
     Inhalt inhalt;
     for (Anzeigeseite* s = lauf.erste_Seite; s && inhalt.seiten.size() < size_t(MAX_SEITEN);
          s = s->get_next_Seite()) {
-        if (!ist_Textseite(s))
+        if (!dynamic_cast<TextFo_Seite*>(s))
             continue;
         ++lauf.zaehler;
         if (lauf.dlg)

@@ -1,6 +1,7 @@
 // The text-page export of a project: the ".tfo" file that the export run
 // writes into "tfo", read back with the test decoder.
 #include <gtest/gtest.h>
+#include "Anzeigeseite/TextFo_Seite.h"
 #include "Anzeigeseite/TextFo_Seitendatei.h"
 #include "Basis/Exportordner.h"
 #include "Objekt/Gruppe_Obj.h"

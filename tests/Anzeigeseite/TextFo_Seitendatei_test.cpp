@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include "Anzeigeseite/TextFo_Seitendatei.h"
 #include "DalvinDatDatei/Bytes.h"
+#include "Objekt/Button_Obj_TextFo.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektliste.h"
+#include "Objekt/Spacer_Obj_TextFo.h"
 #include "Objekt/Text_Obj_TextFo.h"
+#include "Objekt/Value_Obj_TextFo.h"
 #include "Verschlusselung/Pruefsummen.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include "tfo_dekoder.h"
@@ -160,7 +163,7 @@ TEST(TextFoPageBlock, ObjectWithoutRecordIsALineOfZeros)
     EXPECT_EQ(daten[16 + 320], 1);
 }
 
-TEST(TextFoRecords, NodeRuleAndButtonKinds)
+TEST(TextFoRecords, NodeRule)
 {
     EXPECT_EQ(text_page_node(nullptr, 7), 7);
     GlobaleEinstellungen e;
@@ -170,10 +173,112 @@ TEST(TextFoRecords, NodeRuleAndButtonKinds)
     EXPECT_EQ(text_page_node(&e, 2), 2);
     e.use_lokal_host = false;
     EXPECT_EQ(text_page_node(&e, 1), 1);
+}
 
-    const std::pair<int, uint32_t> arten[] = {{0, 3}, {1, 3}, {2, 3}, {3, 4}, {4, 5}, {5, 4}, {6, 9}, {7, 3}, {-1, 3}};
-    for (const auto& a : arten)
-        EXPECT_EQ(text_page_button_type(a.first), a.second) << a.first;
+namespace {
+
+// The one record of an object, as bytes.
+std::array<uint8_t, 160> Satz(Objekt& o, const GlobaleEinstellungen* e = nullptr)
+{
+    const std::vector<TextFoExportRecord> r = collect_Saetze(&o, e);
+    EXPECT_EQ(r.size(), 1u);
+    return r.empty() ? std::array<uint8_t, 160>{} : r.front().daten;
+}
+
+// Writes 16-bit codes of an ASCII text into the expected record.
+void codes(std::array<uint8_t, 160>& e, size_t at, const std::string& text)
+{
+    for (size_t i = 0; i < text.size(); ++i)
+        e[at + 2 * i] = uint8_t(text[i]);
+}
+
+}  // namespace
+
+TEST(TextFoRecords, ValueLineFieldByField)
+{
+    Value_Obj_TextFo w;
+    w.can_knoten = 5, w.can_index = 0x2A31, w.can_subindex = 7;
+    w.Sperre = 2;
+    w.set_font_number(24);
+    w.align = 2;
+    w.Text = "123.4";  // the sample is not exported
+    w.VorText = "Vorlauf: ";
+    w.NachText = wxString('x', 20);  // cut to 15 and a 0 slot
+    w.show_unit = 0;
+    w.numb_comma = -1;
+    w.Sondertype = 100;
+    std::array<uint8_t, 160> e{};
+    e[0] = 2;
+    e[4] = 2;
+    e[8] = 5, e[9] = 7, e[10] = 0x31, e[11] = 0x2A;
+    e[12] = 1;
+    e[16] = 2;
+    codes(e, 20, "Vorlauf: ");
+    codes(e, 52, std::string(15, 'x'));
+    e[84] = 0;
+    e[85] = 0xFF;
+    e[86] = 1;
+    EXPECT_EQ(Satz(w), e);
+
+    w.Sondertype = 0;
+    w.show_unit = 1;
+    w.numb_comma = 2;
+    w.set_font_number(7);
+    e[12] = e[13] = e[14] = e[15] = 0xFF;
+    e[84] = 1, e[85] = 2, e[86] = 0;
+    EXPECT_EQ(Satz(w), e);
+
+    // The local host's node is written as 0, others as they are.
+    GlobaleEinstellungen lokal;
+    lokal.use_lokal_host = true;
+    lokal.lokal_host_knoten = 0;
+    w.can_knoten = 1;
+    EXPECT_EQ(Satz(w, &lokal)[8], 0);
+    EXPECT_EQ(Satz(w)[8], 1);
+    w.can_knoten = 2;
+    EXPECT_EQ(Satz(w, &lokal)[8], 2);
+}
+
+TEST(TextFoRecords, ButtonKindsAndFields)
+{
+    Button_Obj_TextFo b;
+    b.can_knoten = 3, b.can_index = 0x1234, b.can_subindex = 1;
+    b.Sperre = 1;
+    b.set_font_number(24);
+    b.font_aktiv = 23;
+    b.align = 0;
+    b.align_aktiv = 2;
+    b.Text = wxString('a', 33);
+    b.Text2 = wxString('b', 40);  // cut to 33
+    b.auto_text = 1;
+    for (const std::pair<int, uint8_t>& art : {std::pair<int, uint8_t>{0, 3}, {1, 3}, {2, 3}, {3, 4}, {4, 5}, {5, 4},
+                                              {6, 9}}) {
+        b.m_typ = art.first;
+        std::array<uint8_t, 160> e{};
+        e[0] = art.second;
+        e[4] = 1;
+        e[8] = 3, e[9] = 1, e[10] = 0x34, e[11] = 0x12;
+        e[12] = 1, e[13] = 0, e[14] = 0, e[15] = 2;
+        codes(e, 16, std::string(33, 'a'));  // a 0 slot follows at 82
+        codes(e, 84, std::string(33, 'b'));
+        e[152] = 1;
+        EXPECT_EQ(Satz(b), e) << art.first;
+    }
+    b.font_aktiv = 9;
+    EXPECT_EQ(Satz(b)[13], 0xFF);
+}
+
+TEST(TextFoRecords, SpacerAndLine)
+{
+    Spacer_Obj_TextFo a;
+    a.ySize = 12;
+    Line_Obj_TextFo l;
+    l.ySize = 2;
+    std::array<uint8_t, 160> e{};
+    e[0] = 7, e[4] = 12;
+    EXPECT_EQ(Satz(a), e);
+    e[0] = 8, e[4] = 2;
+    EXPECT_EQ(Satz(l), e);
 }
 
 namespace {
