@@ -26,7 +26,8 @@ void haenge_an(std::vector<uint8_t>& d, const uint8_t* p, size_t n)
     d.insert(d.end(), p, p + n);
 }
 
-// "dict" or "dic2", the count and the entries, zero bytes up to a multiple of 16.
+}  // namespace
+
 std::vector<uint8_t> Tabelle(const char* tag, const std::vector<Eintrag>& eintraege, uint32_t versatz)
 {
     std::vector<uint8_t> t(auf16(8 + 12 * eintraege.size()), 0);
@@ -41,15 +42,13 @@ std::vector<uint8_t> Tabelle(const char* tag, const std::vector<Eintrag>& eintra
     return t;
 }
 
-// Each enciphered part of the file starts anew from the IV: the device reads them so.
-bool verschluessele(std::vector<uint8_t>& d, const Inhalt& inhalt)
+bool verschluessele(std::vector<uint8_t>& d, const std::array<uint8_t, 16>& iv,
+                    const std::array<uint8_t, 32>& schluessel)
 {
     AES_Kontext ctx;
-    return init_AES(&ctx, inhalt.iv.data(), inhalt.schluessel.data(), 32, true) == 0 &&
+    return init_AES(&ctx, iv.data(), schluessel.data(), 32, true) == 0 &&
            encrypt_AES(&ctx, d.data(), d.data(), d.size()) == 0;
 }
-
-}  // namespace
 
 int Zusaetze::nimm_Element(const AnzeigeElement& e)
 {
@@ -100,9 +99,7 @@ uint32_t Transparenz(uint32_t back_colour)
 
 uint8_t Knoten(int can_knoten, const Einstellungen& e)
 {
-    if (e.use_lokal_host && can_knoten == e.lokal_host_knoten + 1)
-        return 0;
-    return uint8_t(can_knoten);
+    return export_node(can_knoten, e.use_lokal_host, e.lokal_host_knoten);
 }
 
 std::vector<uint8_t> Geraetebild(const wxImage& bild, int w, int h, int format)
@@ -151,13 +148,13 @@ bool haenge_Seitenblock_an(const std::vector<AnzeigeElement>& elemente, const st
     return true;
 }
 
-std::string Textkopf(bool assistent, size_t daten)
+std::string Textkopf(const char* kennung, const char* firmware, size_t daten)
 {
     char zeile[64];
-    std::string zeilen[6] = {assistent ? "HARVEL_QZW_FILE" : "HARVEL_QZD_FILE", "FILE_FORMAT: 0"};
+    std::string zeilen[6] = {kennung, "FILE_FORMAT: 0"};
     std::snprintf(zeile, sizeof zeile, "     DEVICE: %02X", GERAET);
     zeilen[2] = zeile;
-    zeilen[3] = "   FIRMWARE: 1.77";
+    zeilen[3] = std::string("   FIRMWARE: ") + firmware;
     zeilen[4] = "   SOFTWARE: 1.31.0";
     std::snprintf(zeile, sizeof zeile, "  DATA_SIZE: %04zX", daten);
     zeilen[5] = zeile;
@@ -170,6 +167,11 @@ std::string Textkopf(bool assistent, size_t daten)
     k += "DATA\r\n";
     k.resize(TEXTKOPF, ' ');
     return k;
+}
+
+std::string Textkopf(bool assistent, size_t daten)
+{
+    return Textkopf(assistent ? "HARVEL_QZW_FILE" : "HARVEL_QZD_FILE", "1.77", daten);
 }
 
 std::array<uint8_t, 32> Schluessel()
@@ -205,7 +207,8 @@ Ergebnis build_Datei(const Inhalt& inhalt, std::vector<uint8_t>& datei)
     kopf[8] = inhalt.format_FO ? 1 : 0;
     le::put16(kopf.data() + 10, uint16_t(dict.size()));
     le::put16(kopf.data() + 12, uint16_t(dic2.size()));
-    if (!verschluessele(kopf, inhalt) || !verschluessele(dict, inhalt) || !verschluessele(dic2, inhalt))
+    if (!verschluessele(kopf, inhalt.iv, inhalt.schluessel) || !verschluessele(dict, inhalt.iv, inhalt.schluessel) ||
+        !verschluessele(dic2, inhalt.iv, inhalt.schluessel))
         return Ergebnis::fehler;
 
     datei.assign(TEXTKOPF, 0);

@@ -98,8 +98,21 @@ void fuelle_auf(std::vector<uint8_t>& d);
 bool haenge_Seitenblock_an(const std::vector<AnzeigeElement>& elemente, const std::vector<uint8_t>& hintergrund,
                            std::vector<uint8_t>& seitendaten, Eintrag& eintrag);
 
-// The 256-byte text header; `daten` is the file length minus 256.
+// The 256-byte text header of a device file: its first line, the firmware
+// line's version and `daten`, the file length minus 256.
+std::string Textkopf(const char* kennung, const char* firmware, size_t daten);
+// That of the controller's page file or setup-wizard file.
 std::string Textkopf(bool assistent, size_t daten);
+
+// A table of the device files: the tag ("dict", "dic2"), the count and the
+// entries with `versatz` added to their offsets, zero bytes up to a multiple
+// of 16.
+std::vector<uint8_t> Tabelle(const char* tag, const std::vector<Eintrag>& eintraege, uint32_t versatz);
+// Enciphers a part of a device file in place (AES-256-CBC, no padding). Each
+// part starts anew from the IV: the devices read them so. False when the
+// cipher refused.
+bool verschluessele(std::vector<uint8_t>& d, const std::array<uint8_t, 16>& iv,
+                    const std::array<uint8_t, 32>& schluessel);
 
 // The key of every device file: the first 32 bytes of the Whirlpool digest of
 // the 7-byte device key (setting "Geraeteschluessel", see Schluesselmaterial.h).

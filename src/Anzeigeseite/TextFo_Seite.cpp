@@ -4,6 +4,7 @@
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitentypen.h"
+#include "Anzeigeseite/TextFo_Seitendatei.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Basis/uebersetzt.h"
 #include "Objekt/Objekt.h"
@@ -35,7 +36,8 @@ Anzeigeseite* neue_TextFo_Seite(wxWindow* eltern, Projekt* projekt, int nummer, 
 }
 
 // The text pages' row of the family table; 1027 exports them (the old files
-// of "TextFo" go first; the text-page file itself goes to "tfo").
+// of "TextFo" go first; the text-page file itself goes to "tfo", where older
+// files stay).
 Familie textfo()
 {
     Familie f;
@@ -55,6 +57,8 @@ Familie textfo()
     f.zeichenseite = true;
     f.reihenfolge = 4;
     f.export_befehle = {{1027, {{"TextFo", "*.tfo"}}, "tool_export_textfo"}};
+    f.exportordner = "tfo";
+    f.exporter = tfodatei::exportiere;
     return f;
 }
 

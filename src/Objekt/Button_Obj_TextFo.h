@@ -43,6 +43,8 @@ public:
     void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     bool has_Menuepunkt(int index) override;
+    void fill_export_record(std::vector<TextFoExportRecord>& records,
+                            GlobaleEinstellungen* einstellungen) override;
     wxString get_ObjVerz_ObjTypStr() override;
 
     // Kinds 1 and 6 have no active state.

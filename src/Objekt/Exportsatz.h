@@ -61,3 +61,13 @@ inline int32_t link_target_of(int32_t Sondertype, int32_t Ziel)
         return -2;
     return Ziel == -1 ? -1 : Ziel - 1;
 }
+
+// The bus node a device record carries: with the local-host setting on, the
+// project's own node (setting + 1) is written as 0, which the device reads as
+// "this controller".
+inline uint8_t export_node(int can_knoten, bool use_lokal_host, int lokal_host_knoten)
+{
+    if (use_lokal_host && can_knoten == lokal_host_knoten + 1)
+        return 0;
+    return static_cast<uint8_t>(can_knoten);
+}

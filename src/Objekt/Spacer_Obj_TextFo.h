@@ -31,6 +31,8 @@ public:
     Objekt* clone() override;
     int get_Position_mode() override;
     bool has_Menuepunkt(int index) override;
+    void fill_export_record(std::vector<TextFoExportRecord>& records,
+                            GlobaleEinstellungen* einstellungen) override;
     // No name; the type is Bezeichnung, the info the height ("%d px").
     wxString get_ObjVerz_Name() override;
     wxString get_ObjVerz_ObjTypStr() override;
@@ -55,6 +57,8 @@ public:
     ~Line_Obj_TextFo() override = default;
 
     Objekt* clone() override;
+    void fill_export_record(std::vector<TextFoExportRecord>& records,
+                            GlobaleEinstellungen* einstellungen) override;
 
     static Line_Obj_TextFo* create_from_binary(const Objektpuffer& buffer);
 

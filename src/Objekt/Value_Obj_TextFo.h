@@ -34,6 +34,8 @@ public:
     void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     bool has_Menuepunkt(int index) override;
+    void fill_export_record(std::vector<TextFoExportRecord>& records,
+                            GlobaleEinstellungen* einstellungen) override;
     wxString get_ObjVerz_ObjTypStr() override;
 
     // The text line's style, then "Value_Obj_TextFo_prop_numb_comma" and

@@ -16,6 +16,11 @@ uint32_t calc_CRC32(const uint8_t* daten, size_t laenge)
     return calc_CRC32_weiter(0xFFFFFFFFu, daten, laenge);
 }
 
+uint32_t calc_CRC32_standard(const uint8_t* daten, size_t laenge)
+{
+    return ~calc_CRC32(daten, laenge);
+}
+
 void calc_Whirlpool(const uint8_t* daten, size_t laenge, uint8_t ausgabe[64])
 {
     CryptoPP::Whirlpool h;

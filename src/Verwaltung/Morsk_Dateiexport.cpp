@@ -1,16 +1,14 @@
 // The controller family's exporter: the pages of the run into the device
 // file in "Morsk", put in place with its folder or not at all.
 #include "Anzeigeseite/Familie.h"
-#include "Anzeigeseite/Lirvo_Export.h"
 #include "Anzeigeseite/Morsk_Export.h"
 #include "Anzeigeseite/Morsk_Seite.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Basis/Exportordner.h"
 #include "Basis/Fortschritt.h"
-#include "Basis/Meldungsbox.h"
-#include "Basis/uebersetzt.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
+#include "Verwaltung/Exportmeldungen.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include <wx/filename.h>
 
@@ -18,18 +16,8 @@ namespace {
 
 morskexport::Letzter_Export letzter;
 
-bool zu_gross()
-{
-    zeige_Meldung(uebersetzt("Exportieren fehlgeschlagen. Die maximale Dateigröße wurde überschritten."),
-                  Meldungstitel("1.071"), wxOK | wxICON_ERROR);
-    return false;
-}
-
-bool Schreibfehler(const wxString& pfad)
-{
-    touchexport::melde_Schreibfehler(pfad);
-    return false;
-}
+using exportmeldung::Schreibfehler;
+using exportmeldung::zu_gross;
 
 // The project's display picture; white when the project has none.
 wxImage Hintergrund(const Morsk_Seite* seite)

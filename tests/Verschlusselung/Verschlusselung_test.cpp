@@ -42,6 +42,15 @@ TEST(Pruefsummen, Crc32CheckValueWithoutFinalInversion)
     EXPECT_EQ(calc_CRC32_weiter(calc_CRC32(bytes("1234"), 4), bytes("56789"), 5), 0x340BC6D9u);
 }
 
+TEST(Pruefsummen, StandardCrc32IsTheInvertedOne)
+{
+    EXPECT_EQ(calc_CRC32_standard(bytes("123456789"), 9), 0xCBF43926u);
+    EXPECT_EQ(calc_CRC32_standard(nullptr, 0), 0u);
+    const uint8_t kopf[16] = {'t', 'f', 'o', 0};
+    EXPECT_EQ(calc_CRC32_standard(kopf, 16), ~calc_CRC32(kopf, 16));
+    EXPECT_EQ(calc_CRC32_standard(kopf, 16), crc32(0, kopf, 16));
+}
+
 // The value of the bit-by-bit definition (reflected 0xEDB88320, no final
 // inversion) from any start value, over lengths around zlib's word and block
 // steps, whole and in pieces.
