@@ -192,8 +192,9 @@ TEST_F(Baumverwaltung, AControllerFileNoTreeTakesGoesToTheControllerImport)
     EXPECT_TRUE(boxen.empty());
     const std::vector<wxTreeItemId> items = v.get_Tree(0)->get_dat_Items();
     ASSERT_EQ(items.size(), 2u);
-    // The import fills the controller tree too, with the sections of the file.
+    // The import fills the controller and text-page trees too, with the sections of the file.
     EXPECT_EQ(v.get_Tree(3)->get_dat_Items().size(), 2u);
+    EXPECT_EQ(v.get_Tree(4)->get_dat_Items().size(), 2u);
     EXPECT_TRUE(v.get_Tree(0)->ItemHasChildren(items[0]));
     auto* d = static_cast<datObjekt*>(v.get_Tree(0)->GetItemData(items[0]));
     EXPECT_EQ(d->can_knoten, 12);
@@ -209,6 +210,6 @@ TEST_F(Baumverwaltung, AControllerFileNoTreeTakesGoesToTheControllerImport)
     woanders.inhalt = &inhalt;
     numb = 5;
     ASSERT_TRUE(v.load_dat_Datei(woanders, &numb));
-    EXPECT_EQ(v.remove_dat_Objekt(5), 2);  // from the touch and the controller tree
+    EXPECT_EQ(v.remove_dat_Objekt(5), 3);  // from the touch, controller and text-page trees
     EXPECT_EQ(v.get_Tree(0)->get_dat_Items().size(), 2u);
 }
