@@ -13,6 +13,7 @@
 #include "Trees/Lirvo_Tree.h"
 #include "Trees/Morsk_Tree.h"
 #include "Trees/Reglerimport.h"
+#include "Trees/TextFo_Tree.h"
 #include "Objekt/Objektfabrik.h"
 #include <wx/filesys.h>
 #include <wx/log.h>
@@ -414,6 +415,15 @@ void Reglerimport::ausgaenge_und_Schalter(Funktion& f)
 }
 
 void Reglerimport::vorlagen(Funktion& f)
+{
+    seitenvorlagen(f);
+    // The text-page tree's groups are built in code, once per function,
+    // whether or not page templates were preloaded.
+    if (auto* textfo = dynamic_cast<TextFo_Tree*>(baeume[4]); textfo && f.F[4].IsOk())
+        textfo->add_Gruppen_Items(f.F[4], dat_numb, knoten, f.i, f.fkt_id, f.art, dev_id);
+}
+
+void Reglerimport::seitenvorlagen(Funktion& f)
 {
     // The templates are in memory only when the program preloaded them.
     if (!wxFileSystem::HasHandlerForPath("memory:x") || (!lirvo && !morsk))

@@ -70,6 +70,7 @@ private:
     void werteplaetze_anbieten(Funktion& f);
     // The page templates of the kind ("Vorlagen/<kk>_..._<n>.xml" in memory), bound to the function.
     void vorlagen(Funktion& f);
+    void seitenvorlagen(Funktion& f);
 
     // ---- reading ----
     int adresse(int art, int index) const;

@@ -16,6 +16,8 @@
 #include "Trees/Lirvo_Tree.h"
 #include "Trees/Morsk_Tree.h"
 #include "Trees/Reglerdaten_Import.h"
+#include "Trees/TextFo_Tree.h"
+#include "Objekt/Value_Obj_TextFo.h"
 #include "baum_testhilfen.h"
 #include "mutation_testhilfen.h"
 #include "registry/Registry.h"
@@ -153,6 +155,7 @@ protected:
                       hvtest::read_file(wxString(HV_SOURCE_DIR "/data/Beschreibungen/") + d + ".txt"));
         lirvo = new Lirvo_Tree(rahmen, nullptr);
         morsk = new Morsk_Tree(rahmen, nullptr);
+        textfo = new TextFo_Tree(rahmen, nullptr);
     }
     void TearDown() override
     {
@@ -178,6 +181,7 @@ protected:
         Reglerdaten_Auftrag a;
         a.baeume[0] = lirvo;
         a.baeume[3] = morsk;
+        a.baeume[4] = textfo;
         a.verzeichnis = Datenverzeichnis;
         a.dat = dat.get();
         a.pfad = pfad;
@@ -210,6 +214,7 @@ protected:
 
     Lirvo_Tree* lirvo = nullptr;
     Morsk_Tree* morsk = nullptr;
+    TextFo_Tree* textfo = nullptr;
     std::unique_ptr<DatDatei> dat;
     wxString alt;
 };
@@ -277,6 +282,33 @@ TEST_F(Reglerdaten, Device135SectionsAndTheirItems)
             ASSERT_TRUE(i.IsOk());
             EXPECT_EQ(texte(*t, i), f.texte);
         }
+}
+
+// Function 1 is a heating circuit (kind 1): the text-page tree offers its
+// ready-made group under the function, bound to the function's bus address.
+// The other two kinds have no group there.
+TEST_F(Reglerdaten, TextPageTreeOffersTheReadyMadeGroupOfAHeatingCircuit)
+{
+    ASSERT_EQ(importiere(geraet_135().text), nullptr);
+    const wxTreeItemId f1 = pfad(*textfo, {"Funktionen", "1: Fußbodenheizung"});
+    ASSERT_TRUE(f1.IsOk());
+    const std::vector<wxTreeItemId> k = kinder(*textfo, f1);
+    ASSERT_FALSE(k.empty());
+    EXPECT_EQ(textfo->GetItemText(k.back()), U("Heizkreisregelung"));
+    auto* g = dynamic_cast<Gruppe_Obj*>(textfo->get_Objekt(k.back()));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->count_Childs(), 11);
+    auto* kopf = dynamic_cast<Value_Obj_TextFo*>(g->get_Childs());
+    ASSERT_NE(kopf, nullptr);
+    EXPECT_EQ(kopf->can_index, 0x280F);
+    EXPECT_EQ(kopf->can_knoten, 5);
+    EXPECT_EQ(kopf->can_subindex, 0);
+    EXPECT_EQ(kopf->dat_numb, 7);
+    EXPECT_EQ(kopf->fkt_typ, 1);
+    EXPECT_EQ(kopf->dev_id, 135);
+    for (const char* f : {"2: Handschaltung", "3: Bad 2"})
+        for (const wxString& t : texte(*textfo, pfad(*textfo, {"Funktionen", f})))
+            EXPECT_NE(t, U("Heizkreisregelung")) << f;
 }
 
 // A value group: its label at (10, 10) with the slot's name, one pixel font
