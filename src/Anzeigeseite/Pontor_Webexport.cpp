@@ -84,16 +84,6 @@ bool ist_Skriptadresse(const wxString& url)
     return s.StartsWith("javascript:") || s.StartsWith("vbscript:") || s.StartsWith("data:");
 }
 
-wxFont Schrift_von(const wxString& desc)
-{
-    // Made from the parsed description: an empty font would first take the
-    // toolkit's default, which needs a display.
-    wxNativeFontInfo info;
-    if (desc.empty() || !info.FromString(desc))
-        return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    return wxFont(info);
-}
-
 struct Schriftwerte
 {
     wxString familie;
@@ -101,16 +91,20 @@ struct Schriftwerte
     bool kursiv = false, fett = false, unterstrichen = false;
 };
 
-Schriftwerte Werte_von(const wxFont& f)
+// Read from the parsed description itself: a font made from it keeps whole
+// points only, and an empty font would first take the toolkit's default,
+// which needs a display.
+Schriftwerte Werte_von(const wxString& desc)
 {
+    wxNativeFontInfo info;
+    if (desc.empty() || !info.FromString(desc))
+        info = *wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetNativeFontInfo();
     Schriftwerte w;
-    if (!f.IsOk())
-        return w;
-    w.familie = f.GetFaceName();
-    w.px = Pontor_Pixel(f.GetFractionalPointSize());
-    w.kursiv = f.GetStyle() == wxFONTSTYLE_ITALIC;
-    w.fett = f.GetNumericWeight() == 700;
-    w.unterstrichen = f.GetUnderlined();
+    w.familie = info.GetFaceName();
+    w.px = Pontor_Pixel(info.GetFractionalPointSize());
+    w.kursiv = info.GetStyle() == wxFONTSTYLE_ITALIC;
+    w.fett = info.GetNumericWeight() == 700;
+    w.unterstrichen = info.GetUnderlined();
     return w;
 }
 
@@ -164,7 +158,7 @@ void Textregeln(wxString& s, const Pontor_Obj& t, int n, int breite)
         s += " Transform: translateX(-50%);";
     s += "}\n";
     s += qz ? wxString::Format("#pos%d{", n) : wxString::Format("#pos%d, #pos%d a{", n, n);
-    s += Schriftteil(Werte_von(Schrift_von(t.get_font_desc())), t);
+    s += Schriftteil(Werte_von(t.get_font_desc()), t);
     if (t.align == 0)
         s += "text-align: left;";
     else if (t.align == 1)
@@ -188,7 +182,7 @@ wxString Verlauf(const wxString& p, const wxString& q)
 
 wxString Buttonschrift(const wxString& desc, int align, uint32_t farbe)
 {
-    const Schriftwerte w = Werte_von(Schrift_von(desc));
+    const Schriftwerte w = Werte_von(desc);
     wxString s = "font-family: " + w.familie + ";\n\t" + wxString::Format("font-size: %dpx;\n\t", w.px);
     s += w.kursiv ? "font-style: italic;\n\t" : "font-style: normal;\n\t";
     s += w.fett ? "font-weight: bold;\n\t" : "font-weight: normal;\n\t";
@@ -242,7 +236,7 @@ void Linkregeln(wxString& s, const PontorLinkObj& l, int n, int breite)
         s += wxString::Format(" top:%dpx; left:%dpx; Transform: translateX(-50%%);", l.y_o, l.x_l);
     s += "}\n";
     s += wxString::Format("#pos%d, #pos%d a{", n, n);
-    s += Schriftteil(Werte_von(l.get_Font()), l);
+    s += Schriftteil(Werte_von(l.get_font_desc()), l);
     if (l.align == 0)
         s += "text-align: left;";
     else if (l.align == 1)

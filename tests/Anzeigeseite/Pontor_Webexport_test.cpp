@@ -71,6 +71,11 @@ TEST(Pontor_Webexport, Pixelgroessen)
     for (const auto& [pt, px] : std::vector<std::pair<double, int>>{
              {12, 16}, {11, 15}, {10.5, 14}, {7.5, 10}, {10.125, 14}, {10, 13}, {9, 12}})
         EXPECT_EQ(Pontor_Pixel(pt), px) << pt;
+    // The fraction of a font description's size counts.
+    Kette k{Text(0, 0, "DejaVu Sans 7.5"), Text(0, 0, "DejaVu Sans 10.125")};
+    const std::string h = Pontor_html(Pontor_Seitendaten(), k.kopf);
+    EXPECT_NE(h.find("#pos0, #pos0 a{font-family: DejaVu Sans; font-size: 10px;"), std::string::npos) << h;
+    EXPECT_NE(h.find("#pos1, #pos1 a{font-family: DejaVu Sans; font-size: 14px;"), std::string::npos) << h;
 }
 
 TEST(Pontor_Webexport, Seitendokument_des_Beispiels)
