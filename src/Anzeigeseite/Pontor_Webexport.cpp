@@ -13,7 +13,14 @@ namespace {
 bool ist_QZ(int dev)
 {
     switch (dev) {
-    case 135: case 136: case 137: case 139: case 140: case 141: case 143: case 145: return true;
+    case 135:
+    case 136:
+    case 137:
+    case 139:
+    case 140:
+    case 141:
+    case 143:
+    case 145: return true;
     default: return false;
     }
 }
@@ -140,8 +147,9 @@ wxString Position(int n, const Objekt& o)
 
 wxString Flaeche(int n, const Objekt& o)
 {
-    return wxString::Format("#pos%d{position:absolute; top:%dpx; left:%dpx; width:%dpx; height:%dpx; cursor:pointer;}\n",
-                            n, o.y_o, o.x_l, o.x_r - o.x_l, o.y_u - o.y_o);
+    return wxString::Format(
+        "#pos%d{position:absolute; top:%dpx; left:%dpx; width:%dpx; height:%dpx; cursor:pointer;}\n", n, o.y_o, o.x_l,
+        o.x_r - o.x_l, o.y_u - o.y_o);
 }
 
 void Textregeln(wxString& s, const Pontor_Obj& t, int n, int breite)
@@ -199,7 +207,8 @@ void Buttonregeln(wxString& s, const Button_Obj_Pontor& b, int n)
     s += wxString::Format("#pos%d span span{ white-space: normal; }\n", n);
     s += wxString::Format("#pos%d span.v0 span { padding: ", n) + (b.align == 2 ? "0px;}\n" : "8px;}\n");
     if (b.m_typ != 6)
-        s += wxString::Format("#pos%d span.v1 span { padding: ", n) + (b.ausrichtung_aktiv == 2 ? "0px;}\n" : "8px;}\n");
+        s +=
+            wxString::Format("#pos%d span.v1 span { padding: ", n) + (b.ausrichtung_aktiv == 2 ? "0px;}\n" : "8px;}\n");
     wxString a = "rgb(0,0,0)", bb = a, c = a, d = a;
     if (b.m_farbschema == 1) {
         a = "rgb(25,154,239)", bb = "rgb(0,117,239)", c = "rgb(230,101,82)", d = "rgb(222,36,8)";
@@ -445,8 +454,8 @@ std::string Pontor_html(const Pontor_Seitendaten& d, Objekt* erstes)
     s += wxString::Format("\nrefreshtime = %d;\nRefreshLink =\"", Pontor_Sekunden(d.refresh_zeit)) +
          Skriptstring(d.refresh_link) + "\";\n";
     s += "hvPageVersion = 1;\n";
-    s += wxString::Format("$('meta[name=\"viewport\"]').replaceWith('<meta name=\"viewport\" content=\"width=%i\">');\n",
-                          d.breite);
+    s += wxString::Format(
+        "$('meta[name=\"viewport\"]').replaceWith('<meta name=\"viewport\" content=\"width=%i\">');\n", d.breite);
     s += "</script>\n<style type=\"text/css\">\n";
     s += "body{background:" + d.hintergrund + ";}\n";
     s += wxString::Format("#values{width:%dpx; height:%dpx;}\n", d.breite, d.hoehe);

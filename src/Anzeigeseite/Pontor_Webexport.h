@@ -13,12 +13,12 @@ class Objekt;
 
 struct Pontor_Seitendaten
 {
-    wxString name;          // the page name, the script's "titel"
+    wxString name;  // the page name, the script's "titel"
     int seiten_nr = 1;
     int grafik_format = 0;  // 0 png, 1 jpg, 2 bmp, 3 gif
     int refresh_zeit = 0;   // the choice of the page settings
     wxString refresh_link;
-    wxString hintergrund;   // the body background colour text
+    wxString hintergrund;  // the body background colour text
     int breite = 0, hoehe = 0;
 };
 

@@ -117,8 +117,9 @@ TEST(Pontor_Webexport, Skriptzeilen_im_Kopf_bleiben_Skripttext)
     d.refresh_link = "x\"y";
     d.refresh_zeit = 9, d.grafik_format = 4, d.seiten_nr = 3;
     const std::string s = Pontor_html(d, nullptr);
-    EXPECT_NE(s.find("titel =\"a\\\\b\\n<\\/script>\";  \nimage = \"3\";\nrefreshtime = 0;\nRefreshLink =\"x\\\"y\";\n"),
-              std::string::npos)
+    EXPECT_NE(
+        s.find("titel =\"a\\\\b\\n<\\/script>\";  \nimage = \"3\";\nrefreshtime = 0;\nRefreshLink =\"x\\\"y\";\n"),
+        std::string::npos)
         << s;
 }
 
@@ -128,26 +129,25 @@ TEST(Pontor_Webexport, Wertskript_des_Beispiels)
     w->VorText = "Temp";
     Kette k{Text(0, 0, ""), Text(0, 0, ""), w, Text(0, 0, ""), Knopf()};
     const std::string leer = "\nt </div>\n";
-    EXPECT_EQ(Pontor_cgi(k.kopf, 1),
-              "t <div id=\"pos0\" >\n" + leer + "t <div id=\"pos1\" >\n" + leer +
-                  "t <div id=\"pos2\" class=\"changeqz\" adresse=\"10121230588\">\n"
-                  "t Temp\n"
-                  "c o c 10101230588\n"
-                  "t </div>\n"
-                  "t <div id=\"pos3\" >\n" +
-                  leer +
-                  "t <div id=\"pos4\" class=\"bord buttonqz\n"
-                  "c o c 20101230588\n"
-                  "t \" adresse=\"0500012123B100\" changefrom=\"\n"
-                  "c o c 10101230588\n"
-                  "t \">\n"
-                  "t <span class=\"v0\"><span class=\"cent\">\n"
-                  "c o c 10111230588\n"
-                  "t </span></span>\n"
-                  "t <span class=\"v1\"><span class=\"cent\">\n"
-                  "c o c 10111240588\n"
-                  "t </span></span>\n"
-                  "t </div>\n.");
+    EXPECT_EQ(Pontor_cgi(k.kopf, 1), "t <div id=\"pos0\" >\n" + leer + "t <div id=\"pos1\" >\n" + leer +
+                                         "t <div id=\"pos2\" class=\"changeqz\" adresse=\"10121230588\">\n"
+                                         "t Temp\n"
+                                         "c o c 10101230588\n"
+                                         "t </div>\n"
+                                         "t <div id=\"pos3\" >\n" +
+                                         leer +
+                                         "t <div id=\"pos4\" class=\"bord buttonqz\n"
+                                         "c o c 20101230588\n"
+                                         "t \" adresse=\"0500012123B100\" changefrom=\"\n"
+                                         "c o c 10101230588\n"
+                                         "t \">\n"
+                                         "t <span class=\"v0\"><span class=\"cent\">\n"
+                                         "c o c 10111230588\n"
+                                         "t </span></span>\n"
+                                         "t <span class=\"v1\"><span class=\"cent\">\n"
+                                         "c o c 10111240588\n"
+                                         "t </span></span>\n"
+                                         "t </div>\n.");
 }
 
 TEST(Pontor_Webexport, Leere_Seite)
@@ -163,17 +163,15 @@ TEST(Pontor_Webexport, Gesperrt_heisst_Sperre_oder_Benutzersperre)
     // A value locked for users only is not changeable from the web page either.
     for (const auto& [sperre, anw_sp] : std::vector<std::pair<int, int>>{{1, 0}, {0, 1}}) {
         Kette k{Wert(136, sperre, anw_sp), Wert(128, sperre, anw_sp)};
-        EXPECT_EQ(Pontor_cgi(k.kopf, 1),
-                  "t <div id=\"pos0\" >\nc o c 10101230588\nt </div>\n"
-                  "t <div id=\"pos1\" >\nc o c 10101230580\nt </div>\n.");
+        EXPECT_EQ(Pontor_cgi(k.kopf, 1), "t <div id=\"pos0\" >\nc o c 10101230588\nt </div>\n"
+                                         "t <div id=\"pos1\" >\nc o c 10101230580\nt </div>\n.");
         Pontor_Sammellisten l;
         Pontor_Sammellisten_anhaengen(l, k.kopf);
         EXPECT_EQ(l.config, "");
     }
     Kette k{Wert(128)};
-    EXPECT_EQ(Pontor_cgi(k.kopf, 1),
-              "t <div id=\"pos0\" >\nt <a href=\"javascript:loadChanger('10101230580');\">\n"
-              "c o c 10101230580\nt </a>\nt </div>\n.");
+    EXPECT_EQ(Pontor_cgi(k.kopf, 1), "t <div id=\"pos0\" >\nt <a href=\"javascript:loadChanger('10101230580');\">\n"
+                                     "c o c 10101230580\nt </a>\nt </div>\n.");
 }
 
 TEST(Pontor_Webexport, Nummern_ueber_beide_Durchgaenge)
@@ -216,7 +214,8 @@ TEST(Pontor_Webexport, URL_in_Stuecken_von_110)
     auto* l = Link(3);
     l->url = wxString('u', 111);
     Kette k{l};
-    EXPECT_EQ(Pontor_cgi(k.kopf, 1), "t <a id=\"pos0\" href=\"\nt " + std::string(110, 'u') + "\nt u\nt \">\nt </a>\n.");
+    EXPECT_EQ(Pontor_cgi(k.kopf, 1),
+              "t <a id=\"pos0\" href=\"\nt " + std::string(110, 'u') + "\nt u\nt \">\nt </a>\n.");
 }
 
 TEST(Pontor_Webexport, Sammellisten)

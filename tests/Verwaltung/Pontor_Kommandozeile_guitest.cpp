@@ -16,9 +16,9 @@ const char* const PROJEKT =
 
 int speichere(hvtest::TempDir& home, const wxString& datei)
 {
-    const std::string cmd = "HOME='" + std::string(home.path().utf8_str()) + "' timeout 60 '" HV_BIN_DIR
-                            "/HV-Vazarizi' -c --load_save '" + std::string(datei.utf8_str()) + "' 2>'" +
-                            std::string(home.file("err.txt").utf8_str()) + "'";
+    const std::string cmd =
+        "HOME='" + std::string(home.path().utf8_str()) + "' timeout 60 '" HV_BIN_DIR "/HV-Vazarizi' -c --load_save '" +
+        std::string(datei.utf8_str()) + "' 2>'" + std::string(home.file("err.txt").utf8_str()) + "'";
     const int rc = std::system(cmd.c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
