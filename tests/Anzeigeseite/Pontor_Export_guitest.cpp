@@ -78,3 +78,14 @@ TEST_F(PontorExport, JpegPageWritesItsPictureCopyAndTheLists)
               0u);
     EXPECT_EQ(hvtest::read_file(tmp.file("p/Pontor/config.tas")), "01212305");
 }
+
+TEST_F(PontorExport, FolderThatCannotBeWrittenIsReportedAsFailure)
+{
+    tmp.write("p/Pontor", "kein Ordner");
+    boxen.clear();
+    EXPECT_FALSE(exportiere());
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 4.005");
+    EXPECT_NE(boxen[0].text.Find(tmp.file("p/Pontor")), wxNOT_FOUND) << boxen[0].text;
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/Pontor")), "kein Ordner");
+}
