@@ -9,7 +9,9 @@
 #include "Basis/Fortschritt.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
+#include "Objekt/Button_Obj_Pontor.h"
 #include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
@@ -158,4 +160,18 @@ bool pontor_exportiere(const Exportlauf& lauf)
         (listen.mit_quellen && !aus.schreibe("sourcedata.chs", bytes(listen.quellen))) || !aus.uebernehme())
         return fehler();
     return true;
+}
+
+void scale_Pontor_Fonts(Pontor_Seite* seite, Objekt* erstes, float faktor)
+{
+    for (Objekt* o = erstes; o; o = o->get_next()) {
+        if (auto* t = dynamic_cast<Pontor_Obj*>(o)) {
+            if (t->has_font_desc())
+                t->set_font_desc(Pontor_Schrift_skaliert(t->get_font_desc(), faktor));
+            if (auto* b = dynamic_cast<Button_Obj_Pontor*>(o))
+                b->Schriftart_aktiv = Pontor_Schrift_skaliert(b->Schriftart_aktiv, faktor);
+        }
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(o))
+            scale_Pontor_Fonts(seite, g->get_Childs(), faktor);
+    }
 }

@@ -104,3 +104,8 @@ public:
 
 // The family's exporter: every interface-device page into "Pontor".
 bool pontor_exportiere(const Exportlauf& lauf);
+
+// Turns the point-sized fonts of interface-device texts, values and buttons
+// (the active font too) into pixel sizes times `faktor`, in groups at any
+// depth; pixel-font numbers and other objects stay as they are.
+void scale_Pontor_Fonts(Pontor_Seite* seite, Objekt* erstes, float faktor);

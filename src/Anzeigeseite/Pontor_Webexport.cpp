@@ -91,6 +91,17 @@ bool ist_Skriptadresse(const wxString& url)
     return s.StartsWith("javascript:") || s.StartsWith("vbscript:") || s.StartsWith("data:");
 }
 
+// The pixel size of a description: its own when it gives one ("16px"),
+// otherwise its points converted.
+int Pixel_von(const wxNativeFontInfo& info, const wxString& desc)
+{
+    const wxString letzte = desc.AfterLast(' ');
+    double px = 0;
+    if (letzte.EndsWith("px") && letzte.BeforeLast('p').ToCDouble(&px))
+        return int(std::lround(px));
+    return Pontor_Pixel(info.GetFractionalPointSize());
+}
+
 struct Schriftwerte
 {
     wxString familie;
@@ -108,7 +119,7 @@ Schriftwerte Werte_von(const wxString& desc)
         info = *wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetNativeFontInfo();
     Schriftwerte w;
     w.familie = info.GetFaceName();
-    w.px = Pontor_Pixel(info.GetFractionalPointSize());
+    w.px = Pixel_von(info, desc);
     w.kursiv = info.GetStyle() == wxFONTSTYLE_ITALIC;
     w.fett = info.GetNumericWeight() == 700;
     w.unterstrichen = info.GetUnderlined();
@@ -438,6 +449,21 @@ int Pontor_Sekunden(int z)
 {
     static const int sekunden[] = {0, 30, 45, 60, 120, 300, 600, 1800, 3600};
     return z >= 0 && z < 9 ? sekunden[z] : 0;
+}
+
+wxString Pontor_Schrift_skaliert(const wxString& desc, float faktor)
+{
+    wxNativeFontInfo info;
+    if (desc.empty() || !info.FromString(desc))
+        info = *wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetNativeFontInfo();
+    const int h = int(double(Pixel_von(info, desc)) * double(faktor));
+    // The description ends with its size; "px" makes it an absolute pixel size.
+    wxString d = info.ToString();
+    const wxString groesse = d.AfterLast(' ');
+    double zahl = 0;
+    if (d.Contains(" ") && (groesse.ToCDouble(&zahl) || groesse.EndsWith("px")))
+        d = d.BeforeLast(' ');
+    return d + wxString::Format(" %dpx", h);
 }
 
 bool Pontor_veraenderbar(const Objekt& o)

@@ -28,6 +28,10 @@ wxString Pontor_Bildendung(int grafik_format);
 int Pontor_Pixel(double punkt);
 // Refresh seconds of the page settings' choice (0 for an unknown one).
 int Pontor_Sekunden(int refresh_zeit);
+// A font description at `faktor` times its size in pixels (pt * 96 / 72,
+// rounded, then scaled and cut), as an absolute pixel size; an empty
+// description scales the toolkit's default font.
+wxString Pontor_Schrift_skaliert(const wxString& desc, float faktor);
 // Changeable from the web page: lock level and user lock both 0.
 bool Pontor_veraenderbar(const Objekt& objekt);
 

@@ -2,7 +2,9 @@
 // the files of the export folder.
 #include <gtest/gtest.h>
 #include "Anzeigeseite/Pontor_Seite.h"
+#include "Objekt/Button_Obj_Pontor.h"
 #include "Objekt/CAN_Pontor_Obj.h"
+#include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektliste.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
@@ -88,4 +90,34 @@ TEST_F(PontorExport, FolderThatCannotBeWrittenIsReportedAsFailure)
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 4.005");
     EXPECT_NE(boxen[0].text.Find(tmp.file("p/Pontor")), wxNOT_FOUND) << boxen[0].text;
     EXPECT_EQ(hvtest::read_file(tmp.file("p/Pontor")), "kein Ordner");
+}
+
+TEST(PontorSchriften, ScaledToPixelSizes)
+{
+    struct Fall
+    {
+        const char* desc;
+        float faktor;
+        int px;
+    };
+    for (const Fall& f : {Fall{"DejaVu Sans 12", 1, 16}, Fall{"DejaVu Sans 10", 1, 13}, Fall{"DejaVu Sans 7.5", 1, 10},
+                          Fall{"DejaVu Sans 10.125", 1, 14}, Fall{"DejaVu Sans 9", 2.4f, 28}}) {
+        const wxString d = Pontor_Schrift_skaliert(f.desc, f.faktor);
+        EXPECT_TRUE(d.EndsWith(wxString::Format(" %dpx", f.px))) << f.desc << " -> " << d;
+    }
+    // Texts in a group in a group are scaled once; a pixel-font number stays.
+    auto* innen = new Gruppe_Obj("g");
+    auto* text = new Pontor_Obj();
+    text->set_font_desc("DejaVu Sans 12");
+    innen->add_Child(text, true);
+    auto* aussen = new Gruppe_Obj("g");
+    aussen->add_Child(innen, true);
+    auto* knopf = new Button_Obj_Pontor();
+    knopf->set_font_desc("DejaVu Sans 9"), knopf->Schriftart_aktiv = "DejaVu Sans 12";
+    aussen->set_next(knopf);
+    scale_Pontor_Fonts(nullptr, aussen, 1);
+    EXPECT_TRUE(text->get_font_desc().EndsWith(" 16px")) << text->get_font_desc();
+    EXPECT_TRUE(knopf->get_font_desc().EndsWith(" 12px")) << knopf->get_font_desc();
+    EXPECT_TRUE(knopf->Schriftart_aktiv.EndsWith(" 16px")) << knopf->Schriftart_aktiv;
+    Objektliste::delete_Objekte(aussen);
 }

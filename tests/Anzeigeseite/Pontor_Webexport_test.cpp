@@ -72,10 +72,12 @@ TEST(Pontor_Webexport, Pixelgroessen)
              {12, 16}, {11, 15}, {10.5, 14}, {7.5, 10}, {10.125, 14}, {10, 13}, {9, 12}})
         EXPECT_EQ(Pontor_Pixel(pt), px) << pt;
     // The fraction of a font description's size counts.
-    Kette k{Text(0, 0, "DejaVu Sans 7.5"), Text(0, 0, "DejaVu Sans 10.125")};
+    Kette k{Text(0, 0, "DejaVu Sans 7.5"), Text(0, 0, "DejaVu Sans 10.125"), Text(0, 0, "DejaVu Sans 28px")};
     const std::string h = Pontor_html(Pontor_Seitendaten(), k.kopf);
     EXPECT_NE(h.find("#pos0, #pos0 a{font-family: DejaVu Sans; font-size: 10px;"), std::string::npos) << h;
     EXPECT_NE(h.find("#pos1, #pos1 a{font-family: DejaVu Sans; font-size: 14px;"), std::string::npos) << h;
+    // A font already scaled to pixels keeps its size.
+    EXPECT_NE(h.find("#pos2, #pos2 a{font-family: DejaVu Sans; font-size: 28px;"), std::string::npos) << h;
 }
 
 TEST(Pontor_Webexport, Seitendokument_des_Beispiels)
