@@ -87,6 +87,8 @@ Familie pontor()
     f.seitendialog = Familie::Seitendialog::Eigenschaften;
     f.reihenfolge = 1;
     f.export_befehle = {{1002, {{"Pontor", "*.*"}}, "tool_export_Pontor"}};
+    f.exportordner = "Pontor";
+    f.exporter = pontor_exportiere;
     return f;
 }
 

@@ -8,9 +8,13 @@
 // step with the interface-device pages.
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Webseiteneinstellungen.h"
+#include "Anzeigeseite/Pontor_Webexport.h"
 #include <wx/colour.h>
+#include <wx/image.h>
 
 class wxMenu;
+class Exportordner;
+struct Exportlauf;
 
 class Pontor_Seite : public Anzeigeseite, public Webseiteneinstellungen
 {
@@ -46,6 +50,16 @@ public:
     wxColour get_Hintergrundfarbe() const { return wxColour(Hintergr_lokal); }
     int get_Resolution_X() const { return Hintergrundbild.GetWidth(); }
     int get_Resolution_Y() const { return Hintergrundbild.GetHeight(); }
+
+    // ---- export ----
+    // The background picture: the page colour (or transparent, its top-left
+    // pixel almost so) with the pictures, lines and shapes drawn on it.
+    wxImage make_Export_Bild();
+    Pontor_Seitendaten get_Exportdaten() const;
+    // Writes "<n><ext>" (and for JPEG "HV-Vazarizi/Pontor_<n>.png"), "<n>.html"
+    // and "<n>.cgi" into the export and adds the page's list lines; false
+    // after the message naming the page and the file.
+    bool export_web(Exportordner& aus, const wxString& projektordner, Pontor_Sammellisten& listen);
 
     // ---- properties ----
     // 0 add a picture chosen by the user; 1 the page properties dialog, for
@@ -87,3 +101,11 @@ public:
     void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
                   bool flag) override;
 };
+
+// The family's exporter: every interface-device page into "Pontor".
+bool pontor_exportiere(const Exportlauf& lauf);
+
+// Turns the point-sized fonts of interface-device texts, values and buttons
+// (the active font too) into pixel sizes times `faktor`, in groups at any
+// depth; pixel-font numbers and other objects stay as they are.
+void scale_Pontor_Fonts(Pontor_Seite* seite, Objekt* erstes, float faktor);

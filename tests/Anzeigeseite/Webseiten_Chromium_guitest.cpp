@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include "Anzeigeseite/Onlineschema_Quendel.h"
 #include "Anzeigeseite/Oriel_Mon_Seite.h"
+#include "Anzeigeseite/Pontor_Webexport.h"
+#include "Objekt/Button_Obj_Pontor.h"
+#include "Objekt/CAN_Pontor_Obj.h"
 #include "support/temp_dir.h"
 #include "webseiten_testhilfen.h"
 #include <wx/filename.h>
@@ -169,4 +172,97 @@ TEST_F(WebseitenImBrowser, MonitoringPageWithPictureStyleSheetAndScript)
         EXPECT_EQ(z.find(erwartet[i].anfang), 0u) << z;
         EXPECT_NE(z.find(erwartet[i].rest), std::string::npos) << z;
     }
+}
+
+namespace {
+
+// The device's part: the page document in the head of a frame whose body is
+// the value script with its command lines replaced by sample values.
+std::string Geraeterahmen(const std::string& html, const std::string& cgi)
+{
+    std::string body;
+    std::istringstream zeilen(cgi);
+    for (std::string z; std::getline(zeilen, z);) {
+        if (z.rfind("t ", 0) == 0)
+            body += z.substr(2) + "\n";
+        else if (z.rfind("c o c ", 0) == 0)
+            body += "42\n";
+        else if (z != "t" && z != ".")
+            body += "12:00\n";
+    }
+    return "<!DOCTYPE html><html><head><meta name=\"viewport\" content=\"width=1\">\n"
+           "<script>function $(s) { return { replaceWith: function (m) { document.title = m; } }; }</script>\n" +
+           html + "</head><body style=\"margin:0\"><div id=\"values\" style=\"position:relative\">\n" + body +
+           "</div></body></html>";
+}
+
+}  // namespace
+
+TEST_F(WebseitenImBrowser, InterfaceDevicePageInTheDeviceFrame)
+{
+    Pontor_Seitendaten d;
+    d.name = "Keller";
+    d.hintergrund = "#FFFFFF", d.breite = 400, d.hoehe = 200;
+    auto text = [](int x, int y, int align, const char* font, uint32_t farbe) {
+        auto* t = new Pontor_Obj();
+        t->x_l = x, t->y_o = y, t->align = uint32_t(align), t->font_colour = farbe;
+        t->set_font_desc(font);
+        t->Sondertype = 100, t->Text = "Text";
+        return t;
+    };
+    auto* wert = new CAN_Pontor_Obj();
+    wert->x_l = 200, wert->y_o = 40, wert->align = 2, wert->font_colour = 0xFF0000, wert->Sperre = 10;
+    wert->can_index = 0x10, wert->can_subindex = 0, wert->can_knoten = 1, wert->dev_id = 128;
+    wert->set_font_desc("DejaVu Sans 15");
+    auto* knopf = new Button_Obj_Pontor();
+    knopf->x_l = 10, knopf->y_o = 120, knopf->x_r = 110, knopf->y_u = 150;
+    knopf->set_font_desc("DejaVu Sans 9"), knopf->font_colour = 0x00FF00, knopf->Text = "An", knopf->Text2 = "Aus";
+    Objekt* kopf = new Objekt();
+    kopf->set_next(text(20, 10, 0, "DejaVu Sans 12", 0x0000FF));
+    kopf->get_next()->set_next(wert);
+    wert->set_next(text(300, 80, 1, "DejaVu Sans 7.5", 0));
+    wert->get_next()->set_next(knopf);
+    const wxString seite = tmp.write("Pontor/rahmen.html", Geraeterahmen(Pontor_html(d, kopf), Pontor_cgi(kopf, 1)));
+    Objektliste::delete_Objekte(kopf);
+    const wxString mess = tmp.write(
+        "messen.html",
+        Messseite(seite, "  var bezug = d.getElementById(\"values\").getBoundingClientRect();\n"
+                         "  for (var i = 0; d.getElementById(\"pos\" + i); i++) {\n"
+                         "    var e = d.getElementById(\"pos\" + i), s = d.defaultView.getComputedStyle(e);\n"
+                         "    r.push(\"pos\" + i + \" \" + lage(e, bezug) + \" \" + s.fontSize + \" \" + s.color);\n"
+                         "  }"));
+    const Ergebnis e = oeffne(tmp, mess);
+    EXPECT_EQ(Skriptfehler(e.konsole), std::vector<std::string>{});
+    ASSERT_EQ(e.zeilen.size(), 4u) << e.konsole;
+    auto zahlen = [](const std::string& z) {
+        std::istringstream s(z.substr(z.find(' ') + 1));
+        int l = 0, r = 0, o = 0;
+        s >> l >> r >> o;
+        return std::vector<int>{l, r, o};
+    };
+    // Left-aligned at its anchor, the value centred on it, the right-aligned
+    // text ending at it, the button at its corner.
+    EXPECT_EQ(zahlen(e.zeilen[0])[0], 20) << e.zeilen[0];
+    EXPECT_EQ(zahlen(e.zeilen[0])[2], 10) << e.zeilen[0];
+    EXPECT_NE(e.zeilen[0].find(" 16px rgb(255, 0, 0)"), std::string::npos) << e.zeilen[0];
+    const std::vector<int> w = zahlen(e.zeilen[1]);
+    EXPECT_NEAR((w[0] + w[1]) / 2.0, 200, 1) << e.zeilen[1];
+    EXPECT_EQ(w[2], 40) << e.zeilen[1];
+    EXPECT_NE(e.zeilen[1].find(" 20px rgb(0, 0, 255)"), std::string::npos) << e.zeilen[1];
+    EXPECT_EQ(zahlen(e.zeilen[2])[1], 300) << e.zeilen[2];
+    EXPECT_EQ(zahlen(e.zeilen[2])[2], 80) << e.zeilen[2];
+    EXPECT_NE(e.zeilen[2].find(" 10px rgb(0, 0, 0)"), std::string::npos) << e.zeilen[2];
+    EXPECT_EQ(zahlen(e.zeilen[3])[0], 10) << e.zeilen[3];
+    EXPECT_EQ(zahlen(e.zeilen[3])[1], 110) << e.zeilen[3];
+    EXPECT_EQ(zahlen(e.zeilen[3])[2], 120) << e.zeilen[3];
+
+    // The page as the browser draws it, kept beside the test binaries.
+    const wxString bilder = wxString(HV_BIN_DIR) + "/test-artifacts";
+    wxFileName::Mkdir(bilder, 0777, wxPATH_MKDIR_FULL);
+    const std::string bild = (bilder + "/pontor_seite.png").utf8_string();
+    const std::string befehl = "chromium --headless --no-sandbox --disable-gpu --user-data-dir='" +
+                               tmp.file("profil2").utf8_string() + "' --window-size=400,200 --screenshot='" + bild +
+                               "' 'file://" + seite.utf8_string() + "' >/dev/null 2>&1";
+    EXPECT_EQ(std::system(befehl.c_str()), 0);
+    EXPECT_TRUE(wxFileName::FileExists(bild));
 }

@@ -1,0 +1,177 @@
+// The interface device's export: per page the background picture, the page
+// document and the value script in "Pontor", and the two lists that all pages
+// fill, put in place together.
+#include "Anzeigeseite/Familie.h"
+#include "Anzeigeseite/Pontor_Seite.h"
+#include "Anzeigeseite/Pontor_Webexport.h"
+#include "Basis/Datenverzeichnis.h"
+#include "Basis/Exportordner.h"
+#include "Basis/Fortschritt.h"
+#include "Basis/Meldungsbox.h"
+#include "Basis/uebersetzt.h"
+#include "Objekt/Button_Obj_Pontor.h"
+#include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Linie_Obj.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/Pic_Obj.h"
+#include <wx/dcmemory.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+
+namespace {
+
+wxBitmapType Bildtyp(int grafik_format)
+{
+    switch (grafik_format) {
+    case 1: return wxBITMAP_TYPE_JPEG;
+    case 2: return wxBITMAP_TYPE_BMP;
+    case 3: return wxBITMAP_TYPE_GIF;
+    default: return wxBITMAP_TYPE_PNG;
+    }
+}
+
+// The top-left pixel of a transparent picture is never fully transparent
+// nor fully opaque.
+void markiere_Ecke(wxImage& bild)
+{
+    if (!bild.HasAlpha())
+        bild.InitAlpha();
+    unsigned char& a = bild.GetAlpha()[0];
+    if (a == 255)
+        a = 254;
+    else if (a == 0)
+        a = 1;
+}
+
+}  // namespace
+
+wxImage Pontor_Seite::make_Export_Bild()
+{
+    const int w = std::max(Hintergrundbild.GetWidth(), 1), h = std::max(Hintergrundbild.GetHeight(), 1);
+    wxImage bild(w, h);
+    bild.InitAlpha();
+    const bool transparent = get_Transparent() != 0;
+    wxColour farbe(get_Hintergr_lokal());
+    if (transparent || !farbe.IsOk())
+        farbe = *wxWHITE;
+    bild.SetRGB(wxRect(0, 0, w, h), farbe.Red(), farbe.Green(), farbe.Blue());
+    memset(bild.GetAlpha(), transparent ? 0 : 255, size_t(w) * size_t(h));
+    if (transparent)
+        bild.SetAlpha(0, 0, 254);
+
+    // Pictures, lines and shapes make up the background; texts, values,
+    // buttons and links are elements of the page document.
+    wxBitmap bmp(bild);
+    {
+        wxMemoryDC dc(bmp);
+        Objekt* liste = new Objekt();
+        get_aktuelle_Liste()->copy_Objekte_flat(liste);
+        for (Objekt* o = liste; o; o = o->get_next())
+            if (dynamic_cast<Pic_Obj*>(o) || dynamic_cast<Linie_Obj*>(o) || dynamic_cast<Geometrie_Obj*>(o))
+                o->draw(dc, false, false, false);
+        Objektliste::delete_Objekte(liste);
+        dc.SelectObject(wxNullBitmap);
+    }
+    wxImage ergebnis = bmp.ConvertToImage();
+    if (transparent)
+        markiere_Ecke(ergebnis);
+    return ergebnis;
+}
+
+Pontor_Seitendaten Pontor_Seite::get_Exportdaten() const
+{
+    Pontor_Seitendaten d;
+    d.name = Name;
+    d.seiten_nr = get_SeitenNr();
+    d.grafik_format = get_Grafik_Format();
+    d.refresh_zeit = get_Refresh_Zeit();
+    d.refresh_link = get_Refresh_Link();
+    d.hintergrund = get_Hintergr_lokal();
+    d.breite = get_Resolution_X();
+    d.hoehe = get_Resolution_Y();
+    return d;
+}
+
+bool Pontor_Seite::export_web(Exportordner& aus, const wxString& projektordner, Pontor_Sammellisten& listen)
+{
+    auto fehler = [&](const wxString& datei) {
+        zeige_Meldung(wxString::Format(uebersetzt("Die Seite \"%s\": Die Datei %s konnte nicht geschrieben werden."),
+                                       Name, datei),
+                      Meldungstitel("4.005"), wxOK | wxICON_ERROR);
+        return false;
+    };
+    const Pontor_Seitendaten d = get_Exportdaten();
+    const int n = d.seiten_nr;
+    wxImage bild = make_Export_Bild();
+    const wxString bildname = wxString::Format("%d", n) + Pontor_Bildendung(d.grafik_format);
+    if (d.grafik_format == 1)
+        bild.SetOption("quality", 95);
+    if (!aus.schreibe(bildname, [&](wxOutputStream& s) { return bild.SaveFile(s, Bildtyp(d.grafik_format)); }))
+        return fehler(aus.get_Fehler());
+    if (d.grafik_format == 1) {
+        const wxString kopie = wxString::Format("Pontor_%d.png", n);
+        if (!aus.schreibe_Beilage(projektordner + "/HV-Vazarizi", kopie,
+                                  [&](wxOutputStream& s) { return bild.SaveFile(s, wxBITMAP_TYPE_PNG); }))
+            return fehler(aus.get_Fehler());
+    }
+    Objekt* liste = new Objekt();
+    get_aktuelle_Liste()->copy_Objekte_flat(liste);
+    const std::string html = Pontor_html(d, liste);
+    const std::string cgi = Pontor_cgi(liste, n);
+    Pontor_Sammellisten_anhaengen(listen, liste);
+    Objektliste::delete_Objekte(liste);
+    if (!aus.schreibe(wxString::Format("%d.html", n), std::vector<uint8_t>(html.begin(), html.end())))
+        return fehler(aus.get_Fehler());
+    if (!aus.schreibe(wxString::Format("%d.cgi", n), std::vector<uint8_t>(cgi.begin(), cgi.end())))
+        return fehler(aus.get_Fehler());
+    return true;
+}
+
+bool pontor_exportiere(const Exportlauf& lauf)
+{
+    Exportordner aus(lauf.projektordner + "/Pontor", Exportordner::Muster(lauf.ersetzt));
+    auto fehler = [&]() {
+        zeige_Meldung(wxString::Format(uebersetzt("Die Datei %s konnte nicht geschrieben werden."), aus.get_Fehler()),
+                      Meldungstitel("4.005"), wxOK | wxICON_ERROR);
+        return false;
+    };
+    if (!aus.beginne())
+        return fehler();
+    Pontor_Sammellisten listen;
+    listen.mit_quellen = wxFileName::FileExists(Datenverzeichnis + "sourcedata.ini");
+    bool ok = true;
+    for (Anzeigeseite* s = lauf.erste_Seite; s; s = s->get_next_Seite()) {
+        auto* p = dynamic_cast<Pontor_Seite*>(s);
+        if (!p)
+            continue;
+        ++lauf.zaehler;
+        if (lauf.dlg)
+            lauf.dlg->Update(lauf.zaehler * 100 / std::max(lauf.gesamt, 1), s->get_Name());
+        if (!ok)
+            continue;  // one message for a failed export is enough
+        s->dissolve_temp_Gruppe();
+        ok = p->export_web(aus, lauf.projektordner, listen);
+    }
+    if (!ok)
+        return false;
+    auto bytes = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
+    if (!aus.schreibe("config.tas", bytes(listen.config)) ||
+        (listen.mit_quellen && !aus.schreibe("sourcedata.chs", bytes(listen.quellen))) || !aus.uebernehme())
+        return fehler();
+    return true;
+}
+
+void scale_Pontor_Fonts(Pontor_Seite* seite, Objekt* erstes, float faktor)
+{
+    for (Objekt* o = erstes; o; o = o->get_next()) {
+        if (auto* t = dynamic_cast<Pontor_Obj*>(o)) {
+            if (t->has_font_desc())
+                t->set_font_desc(Pontor_Schrift_skaliert(t->get_font_desc(), faktor));
+            if (auto* b = dynamic_cast<Button_Obj_Pontor*>(o))
+                b->Schriftart_aktiv = Pontor_Schrift_skaliert(b->Schriftart_aktiv, faktor);
+        }
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(o))
+            scale_Pontor_Fonts(seite, g->get_Childs(), faktor);
+    }
+}

@@ -1,0 +1,123 @@
+// The interface device's export of whole pages: the background picture and
+// the files of the export folder.
+#include <gtest/gtest.h>
+#include "Anzeigeseite/Pontor_Seite.h"
+#include "Objekt/Button_Obj_Pontor.h"
+#include "Objekt/CAN_Pontor_Obj.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Objektliste.h"
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include "Verwaltung/projekt_testhilfen.h"
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <memory>
+
+namespace {
+
+class PontorExport : public hvtest::ProjektTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjektTest::SetUp();
+        wxFileName::Mkdir(tmp.file("p"));
+        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        Seitenverwaltung* sv = p->get_Seitenverwaltung();
+        EXPECT_TRUE(sv->create_Seite(2, 40, 20, false, *wxWHITE, p->get_GlobaleEinstellungen()));
+        s = dynamic_cast<Pontor_Seite*>(sv->get_Seite(sv->count_Seiten() - 1));
+        ASSERT_TRUE(s);
+    }
+    void TearDown() override
+    {
+        p.reset();
+        ProjektTest::TearDown();
+    }
+    bool exportiere()
+    {
+        return p->get_Seitenverwaltung()->export_Seiten(1002, tmp.file("p"), *p->get_GlobaleEinstellungen(), nullptr);
+    }
+    std::unique_ptr<Projekt> p;
+    Pontor_Seite* s = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PontorExport, TransparentBackgroundKeepsItsCornerAlmostTransparent)
+{
+    s->set_Transparent(1);
+    s->set_Resolution(40, 20, 1, *wxWHITE);
+    const wxImage bild = s->make_Export_Bild();
+    ASSERT_TRUE(bild.HasAlpha());
+    EXPECT_EQ(bild.GetWidth(), 40);
+    EXPECT_EQ(bild.GetAlpha(0, 0), 254);
+    EXPECT_EQ(bild.GetAlpha(1, 0), 0);
+    EXPECT_EQ(bild.GetAlpha(39, 19), 0);
+    s->set_Transparent(0);
+    s->set_Hintergr_lokal("#102030");
+    const wxImage deckend = s->make_Export_Bild();
+    EXPECT_EQ(deckend.GetRed(5, 5), 0x10);
+    EXPECT_EQ(deckend.GetBlue(5, 5), 0x30);
+    EXPECT_TRUE(!deckend.HasAlpha() || deckend.GetAlpha(5, 5) == 255);
+}
+
+TEST_F(PontorExport, JpegPageWritesItsPictureCopyAndTheLists)
+{
+    s->set_SeitenNr(4);
+    s->set_Grafik_Format(1);
+    auto* w = new CAN_Pontor_Obj();
+    w->Sperre = 0, w->can_subindex = 1, w->can_index = 0x0123, w->can_knoten = 5, w->dev_id = 136;
+    w->set_font_desc("DejaVu Sans 12");
+    ASSERT_TRUE(s->get_aktuelle_Liste()->add_Objekt(w, false));
+    ASSERT_TRUE(exportiere());
+    EXPECT_TRUE(wxImage(tmp.file("p/Pontor/4.jpg")).IsOk());
+    const wxImage kopie(tmp.file("p/HV-Vazarizi/Pontor_4.png"));
+    ASSERT_TRUE(kopie.IsOk());
+    EXPECT_EQ(kopie.GetWidth(), 40);
+    EXPECT_NE(hvtest::read_file(tmp.file("p/Pontor/4.html")).find("image = \"4.jpg\";"), std::string::npos);
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/Pontor/4.cgi"))
+                  .find("t <div id=\"pos0\" class=\"changeqz\" adresse=\"10121230588\">\n"),
+              0u);
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/Pontor/config.tas")), "01212305");
+}
+
+TEST_F(PontorExport, FolderThatCannotBeWrittenIsReportedAsFailure)
+{
+    tmp.write("p/Pontor", "kein Ordner");
+    boxen.clear();
+    EXPECT_FALSE(exportiere());
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 4.005");
+    EXPECT_NE(boxen[0].text.Find(tmp.file("p/Pontor")), wxNOT_FOUND) << boxen[0].text;
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/Pontor")), "kein Ordner");
+}
+
+TEST(PontorSchriften, ScaledToPixelSizes)
+{
+    struct Fall
+    {
+        const char* desc;
+        float faktor;
+        int px;
+    };
+    for (const Fall& f : {Fall{"DejaVu Sans 12", 1, 16}, Fall{"DejaVu Sans 10", 1, 13}, Fall{"DejaVu Sans 7.5", 1, 10},
+                          Fall{"DejaVu Sans 10.125", 1, 14}, Fall{"DejaVu Sans 9", 2.4f, 28}}) {
+        const wxString d = Pontor_Schrift_skaliert(f.desc, f.faktor);
+        EXPECT_TRUE(d.EndsWith(wxString::Format(" %dpx", f.px))) << f.desc << " -> " << d;
+    }
+    // Texts in a group in a group are scaled once; a pixel-font number stays.
+    auto* innen = new Gruppe_Obj("g");
+    auto* text = new Pontor_Obj();
+    text->set_font_desc("DejaVu Sans 12");
+    innen->add_Child(text, true);
+    auto* aussen = new Gruppe_Obj("g");
+    aussen->add_Child(innen, true);
+    auto* knopf = new Button_Obj_Pontor();
+    knopf->set_font_desc("DejaVu Sans 9"), knopf->Schriftart_aktiv = "DejaVu Sans 12";
+    aussen->set_next(knopf);
+    scale_Pontor_Fonts(nullptr, aussen, 1);
+    EXPECT_TRUE(text->get_font_desc().EndsWith(" 16px")) << text->get_font_desc();
+    EXPECT_TRUE(knopf->get_font_desc().EndsWith(" 12px")) << knopf->get_font_desc();
+    EXPECT_TRUE(knopf->Schriftart_aktiv.EndsWith(" 16px")) << knopf->Schriftart_aktiv;
+    Objektliste::delete_Objekte(aussen);
+}
