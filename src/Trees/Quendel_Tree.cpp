@@ -209,22 +209,9 @@ void Quendel_Tree::add_Netzwerk_Eingaenge()
 
 const char* Quendel_Tree::add_Spezialobjekte()
 {
-    CryptTextFile datei;
-    try {
-        datei.open(Datenverzeichnis + get_Spez_Bez_Datei(), wxString(), 0);
-    } catch (const char* fehler) {
-        return fehler;
-    }
     std::vector<Spezialobjekt> objekte;
-    wxString zeile = datei.get_first_line();
-    const int n = datei.get_line_count();
-    // Lines too short for their columns or with fields that are no hex digits
-    // are skipped: their values would be left from the line before.
-    for (int i = 0; i < n; ++i, zeile = datei.get_next_line()) {
-        Spezialobjekt z;
-        if (!zeile.empty() && parse_Spezialobjekt(zeile, z))
-            objekte.push_back(z);
-    }
+    if (const char* fehler = lies_Spezialobjekte(Datenverzeichnis + get_Spez_Bez_Datei(), objekte))
+        return fehler;
     if (objekte.empty())
         return nullptr;
     const wxTreeItemId zweig = gruppe(GetRootItem(), uebersetzt("Spezialobjekte"), DATEI);
