@@ -64,7 +64,7 @@ wxString Trellcode(int quelle, char art, bool einheit, int einheitsziffer, int n
 }
 }  // namespace
 
-Pontor_Tree::Pontor_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : myTrees(parent, verwaltung)
+Pontor_Tree::Pontor_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : Altgeraete_Baum(parent, verwaltung)
 {
     const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), WURZEL, WURZEL);
 
@@ -180,9 +180,11 @@ const char* Pontor_Tree::add_Spezialobjekte()
     return nullptr;
 }
 
-bool Pontor_Tree::load_Funktionsdaten(DatDatei*, const wxString&, int*)
+Objekt* Pontor_Tree::neuer_Wert(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre,
+                                int dev_id, int dat_numb, int fkt_id, int fkt_typ)
 {
-    return false;
+    return new CAN_Pontor_Obj(knoten, index, subindex, bezeichnung, sperre, dev_id, "XXX", wxString(), dat_numb, fkt_id,
+                              fkt_typ);
 }
 
 Objekt* Pontor_Tree::create_Vorlage(const Wert_Vorlage& v)

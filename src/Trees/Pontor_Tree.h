@@ -3,20 +3,18 @@
 // time and date, line, page links and shapes, the 176 values of the two Trell
 // buses' data sets, the special objects of the special-designation file, the
 // values, parameters and switches of imported controller data and their
-// ready-made template groups.
-#include "Trees/myTrees.h"
+// ready-made template groups, and the values of the older devices' function data.
+#include "Trees/Altgeraete_Baum.h"
 
 class CAN_Pontor_Obj;
 
-class Pontor_Tree : public myTrees
+class Pontor_Tree : public Altgeraete_Baum
 {
 public:
     // Builds the fixed items; the root is left expanded.
     Pontor_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
     ~Pontor_Tree() override = default;
 
-    // The older devices' function data are not taken yet: false.
-    bool load_Funktionsdaten(DatDatei* dat, const wxString& pfad, int* dat_numb) override;
     // The touch-display tree keeps the project's data files.
     void save_dat_Files_xml(wxXmlNode*) override {}
     bool has_Symbole() const override { return true; }
@@ -53,6 +51,11 @@ public:
     void add_Schalter_Item(wxString line, wxString text2, int node, int subindex, int dev_id, wxString prefix,
                            wxTreeItemId parent, Gruppe_Obj** groups, int m_typ, int dat_numb, int fkt_id,
                            int fkt_typ);
+
+protected:
+    Objekt* neuer_Wert(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre, int dev_id,
+                       int dat_numb, int fkt_id, int fkt_typ) override;
+    wxString get_Baumname() const override { return "Pontor"; }
 
 private:
     wxTreeItemId append(const wxTreeItemId& parent, Objekt* prototyp, int bild);

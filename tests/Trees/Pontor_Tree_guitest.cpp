@@ -5,6 +5,8 @@
 #include "../Verwaltung/projekt_testhilfen.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/uebersetzt.h"
+#include "DalvinDatDatei/DatDatei.h"
+#include "DalvinDatDatei/DatFixture.h"
 #include "Objekt/Button_Obj_Pontor.h"
 #include "Objekt/CAN_Pontor_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
@@ -13,7 +15,9 @@
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Pontor_Obj.h"
+#include "Trees/Baumobjekte.h"
 #include "Trees/Pontor_Tree.h"
+#include "registry/Registry.h"
 #include "Verwaltung/TreeVerwaltung.h"
 #include "baum_testhilfen.h"
 #include <memory>
@@ -377,4 +381,123 @@ TEST_F(PontorBaum, TheTreeManagerBuildsTheInterfaceDeviceTreeAtIndexTwo)
     auto* t = dynamic_cast<Pontor_Tree*>(v.get_Tree(2));
     ASSERT_NE(t, nullptr);
     EXPECT_TRUE(finde(*t, t->GetRootItem(), {uebersetzt("Pontor Daten"), uebersetzt("Zeit")}).IsOk());
+}
+
+namespace {
+
+// A bus-object line: the code in front, the index at 7-10, the lock digit at
+// 60, the text from 70.
+std::string objektzeile(const std::string& code, const std::string& index, char sperre, const std::string& text)
+{
+    std::string z = code;
+    z.resize(7, ' ');
+    z += index;
+    z.resize(60, ' ');
+    z += sperre;
+    z.resize(70, ' ');
+    return z + text;
+}
+
+void prototypen(const wxTreeCtrl& t, const wxTreeItemId& e, std::vector<wxTreeItemId>& r)
+{
+    for (const wxTreeItemId& k : kinder(t, e)) {
+        if (dynamic_cast<CAN_Pontor_Obj*>(static_cast<Objekt*>(t.GetItemData(k))))
+            r.push_back(k);
+        prototypen(t, k, r);
+    }
+}
+
+}  // namespace
+
+TEST_F(PontorBaum, OlderDevicesFunctionDataByDeviceId)
+{
+    Registry().write_string("DefDatei_Klartext", "1");
+    daten.write("Fkt_Bez_de.txt", "Kopf\r\nFunktion 1, # Spez. Bezeichner: 01\r\nFkt_1_1 [Heizkreis]\r\n");
+    const std::string zeilen[] = {objektzeile("Kopf IO_INP EZ_INP BC_M-B Fkt_01", "1111", '0', " nie"),
+                                  objektzeile("IO_INP", "200A", '1', " Temperatur"),
+                                  objektzeile("EZ_INP", "200B", '0', " Zaehler"),
+                                  objektzeile("BC_M-B", "200C", '1', " Bus"),
+                                  objektzeile("Fkt_01", "2000", '1', " Takt")};
+    std::string s;
+    for (const std::string& z : zeilen)
+        s += z + "\r\n";
+    daten.write("Can_Objekte2_de.txt", s);
+
+    const struct
+    {
+        const char* beschreibung;
+        const char* name;
+        bool genommen;
+        int knoten, geraet;
+    } faelle[] = {
+        {"device 128\nu8 0x1A00 0x85\nbytes 0x1D00 01 01 00 10\n", "regler.dat", true, 5, 128},
+        {"device 130\nsize 1024\nu8 0x90 0x83\n", "io.dat", true, 3, 130},
+        {"device 131\nsize 1024\nu8 0x90 0x04\n", "io2.dat", true, 4, 131},
+        {"device 133\nsize 1024\nu8 0x30 0x8C\n", "ez.dat", true, 12, 133},
+        // A colon in the file name: the item text begins after it.
+        {"device 132\nsize 1024\nu8 0x80 0x07\n", "bus:konv.dat", true, 7, 132},
+        {"device 129\nsize 1024\n", "a.dat", false, 0, 129},
+        {"device 134\nsize 1024\n", "b.dat", false, 0, 134},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto t = baum();
+        const size_t vorher = kinder(*t, t->GetRootItem()).size();
+        DatFixture fx;
+        wxString fehler;
+        ASSERT_TRUE(lese_DatFixture(f.beschreibung, fx, fehler)) << fehler;
+        const wxString pfad = tmp.file(f.name);
+        ASSERT_TRUE(schreibe_DatFixture(fx, pfad, fehler)) << fehler;
+        DatDatei dat;
+        ASSERT_TRUE(dat.load_dat_File(pfad, false));
+        int numb = 4;
+        EXPECT_EQ(t->load_Funktionsdaten(&dat, pfad, &numb), f.genommen);
+        const std::vector<wxTreeItemId> k = kinder(*t, t->GetRootItem());
+        if (!f.genommen) {
+            EXPECT_EQ(k.size(), vorher);
+            EXPECT_TRUE(t->get_Devices().empty());
+            continue;
+        }
+        ASSERT_EQ(k.size(), vorher + 1);
+        EXPECT_EQ(t->get_Devices(), std::vector<int>{f.geraet});
+        auto* d = dynamic_cast<datObjekt*>(t->get_Objekt(k.back()));
+        ASSERT_TRUE(d);
+        EXPECT_EQ(t->GetItemText(k.back()), f.name);
+        EXPECT_TRUE(t->IsBold(k.back()));
+        EXPECT_EQ(t->GetItemImage(k.back()), 3);
+        EXPECT_EQ(d->can_knoten, f.knoten);
+        EXPECT_EQ(d->dev_id, f.geraet);
+        EXPECT_EQ(d->dat_numb, 4);
+        std::vector<wxTreeItemId> w;
+        prototypen(*t, k.back(), w);
+        ASSERT_FALSE(w.empty());
+        for (const wxTreeItemId& i : w) {
+            auto* o = dynamic_cast<CAN_Pontor_Obj*>(t->get_Objekt(i));
+            SCOPED_TRACE(o->get_Bezeichnung());
+            EXPECT_TRUE(o->get_Bezeichnung().StartsWith(wxString(f.name) + ": "));
+            EXPECT_EQ(t->GetItemText(i), o->get_Bezeichnung().AfterFirst(':'));
+            EXPECT_FALSE(o->get_Bezeichnung().Contains(" nie"));
+            EXPECT_EQ(o->can_knoten, f.knoten);
+            EXPECT_EQ(o->dev_id, f.geraet);
+            EXPECT_EQ(o->dat_numb, 4);
+            EXPECT_EQ(t->GetItemImage(i), 3 + 2 * (o->Sperre / 10));
+        }
+        if (f.geraet == 128) {
+            // The function's values carry its id and kind.
+            const wxTreeItemId fkt = finde(*t, k.back(), {"Funktionen", "Heizkreis", " Heizkreis Takt"});
+            ASSERT_TRUE(fkt.IsOk());
+            auto* o = dynamic_cast<CAN_Pontor_Obj*>(t->get_Objekt(fkt));
+            EXPECT_EQ(o->can_index, 0x2000);
+            EXPECT_EQ(o->can_subindex, 1);
+            EXPECT_EQ(o->fkt_id, 0x10);
+            EXPECT_EQ(o->fkt_typ, 1);
+            EXPECT_EQ(o->Sperre, 10);
+        } else {
+            EXPECT_EQ(dynamic_cast<CAN_Pontor_Obj*>(t->get_Objekt(w[0]))->fkt_id, -1);
+        }
+        // A second file of the same kind: a second item, the device listed once.
+        EXPECT_TRUE(t->load_Funktionsdaten(&dat, pfad, &numb));
+        EXPECT_EQ(kinder(*t, t->GetRootItem()).size(), vorher + 2);
+        EXPECT_EQ(t->get_Devices().size(), 1u);
+    }
 }
