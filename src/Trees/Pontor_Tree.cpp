@@ -90,13 +90,14 @@ Pontor_Tree::Pontor_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : Altgera
     append(daten, new Pontor_Obj(uebersetzt("Datum"), "XXX", "c i t %d.%m.%Y", "c i t %d.%m.%Y"), DATEN);
 
     // The bus names are the same in every language.
-    const wxTreeItemId trell1 = AppendItem(root, "Trell 1", TRELL, TRELL);
-    const wxTreeItemId trell2 = AppendItem(root, "Trell 2", TRELL, TRELL);
-    SetItemBold(trell1, true);
-    SetItemBold(trell2, true);
+    wxTreeItemId trell[2];
+    for (int b = 0; b < 2; ++b)
+        trell[b] = AppendItem(root, wxString::Format("Trell %d", b + 1), TRELL, TRELL);
+    for (const wxTreeItemId& bus : trell)
+        SetItemBold(bus, true);
     wxTreeItemId satz[4];
     int i = 0;
-    for (const wxTreeItemId& bus : {trell1, trell2})
+    for (const wxTreeItemId& bus : trell)
         for (const char* name : {wxTRANSLATE("Datensatz 1"), wxTRANSLATE("Datensatz 2")})
             satz[i++] = AppendItem(bus, uebersetzt(name), TRELL, TRELL);
     for (const wxTreeItemId& s : satz)
