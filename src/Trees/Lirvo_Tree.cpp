@@ -104,20 +104,9 @@ wxTreeItemId Lirvo_Tree::append(const wxTreeItemId& parent, Objekt* prototyp, in
 
 const char* Lirvo_Tree::add_Spezialobjekte()
 {
-    CryptTextFile datei;
-    try {
-        datei.open(Datenverzeichnis + get_Spez_Bez_Datei(), wxString(), 0);
-    } catch (const char* fehler) {
-        return fehler;
-    }
     std::vector<Spezialobjekt> objekte;
-    wxString zeile = datei.get_first_line();
-    const int n = datei.get_line_count();
-    for (int i = 0; i < n; ++i, zeile = datei.get_next_line()) {
-        Spezialobjekt z;
-        if (!zeile.empty() && parse_Spezialobjekt(zeile, z))
-            objekte.push_back(z);
-    }
+    if (const char* fehler = lies_Spezialobjekte(Datenverzeichnis + get_Spez_Bez_Datei(), objekte))
+        return fehler;
     if (objekte.empty())
         return nullptr;
     const wxTreeItemId zweig = AppendItem(GetRootItem(), uebersetzt("Spezialobjekte"), 3, 3);
@@ -127,6 +116,24 @@ const char* Lirvo_Tree::add_Spezialobjekte()
                new CAN_Obj(z.knoten, z.index, z.subindex, z.name, z.sperre * 10, 128, 0, wxString(), -1,
                            -1, -1),
                3 + 2 * z.sperre);
+    return nullptr;
+}
+
+const char* lies_Spezialobjekte(const wxString& pfad, std::vector<Spezialobjekt>& objekte)
+{
+    CryptTextFile datei;
+    try {
+        datei.open(pfad, wxString(), 0);
+    } catch (const char* fehler) {
+        return fehler;
+    }
+    wxString zeile = datei.get_first_line();
+    const int n = datei.get_line_count();
+    for (int i = 0; i < n; ++i, zeile = datei.get_next_line()) {
+        Spezialobjekt z;
+        if (!zeile.empty() && parse_Spezialobjekt(zeile, z))
+            objekte.push_back(z);
+    }
     return nullptr;
 }
 

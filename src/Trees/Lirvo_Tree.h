@@ -4,6 +4,7 @@
 // of the program's special-designation file, template groups bound to a
 // controller function, and the items of imported function data.
 #include "Trees/myTrees.h"
+#include <vector>
 
 class CAN_Obj;
 class wxFileName;
@@ -83,6 +84,10 @@ struct Spezialobjekt
     wxString name;
 };
 bool parse_Spezialobjekt(const wxString& zeile, Spezialobjekt& ziel);
+// The special objects of the file, read as plain text; lines too short for
+// their columns or with fields that are no hex digits are skipped. Null when
+// the file was read, else the reader's failure text.
+const char* lies_Spezialobjekte(const wxString& pfad, std::vector<Spezialobjekt>& objekte);
 // Devices of the older kind (ids 128, 130 to 133), whose function data the
 // touch-display tree's loaders show; no other tree takes their files.
 bool ist_altes_Geraet(int dev_id);

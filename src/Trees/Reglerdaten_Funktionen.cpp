@@ -12,6 +12,7 @@
 #include "Trees/Definitionsdateien.h"
 #include "Trees/Lirvo_Tree.h"
 #include "Trees/Morsk_Tree.h"
+#include "Trees/Pontor_Tree.h"
 #include "Trees/Reglerimport.h"
 #include "Trees/TextFo_Tree.h"
 #include "Objekt/Objektfabrik.h"
@@ -458,6 +459,9 @@ void Reglerimport::seitenvorlagen(Funktion& f)
         if (morsk && f.F[3].IsOk())
             morsk->add_Gruppen_Items(dynamic_cast<Gruppe_Obj*>(gruppe->clone()), d.second, f.F[3], dat_numb, knoten,
                                      f.i, f.fkt_id, f.art, dev_id);
+        if (pontor && f.F[2].IsOk())
+            pontor->add_Gruppen_Items(dynamic_cast<Gruppe_Obj*>(gruppe->clone()), d.second, f.F[2], dat_numb, knoten,
+                                      f.i, f.fkt_id, f.art, dev_id);
         if (lirvo && f.F[0].IsOk()) {
             o.release();
             lirvo->add_Gruppen_Items(gruppe, d.second, f.F[0], dat_numb, knoten, f.i, f.fkt_id, f.art, dev_id);

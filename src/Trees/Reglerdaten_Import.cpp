@@ -9,6 +9,7 @@
 #include "DalvinDatDatei/DatDatei.h"
 #include "DalvinDatDatei/EepromLayout.h"
 #include "Objekt/CAN_Obj.h"
+#include "Objekt/CAN_Pontor_Obj.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/CAN_Text.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -16,6 +17,7 @@
 #include "Trees/Definitionsdateien.h"
 #include "Trees/Lirvo_Tree.h"
 #include "Trees/Morsk_Tree.h"
+#include "Trees/Pontor_Tree.h"
 #include "Trees/Reglerimport.h"
 #include "Vantrel/ReglerModell.h"
 #include "registry/Registry.h"
@@ -107,6 +109,7 @@ Reglerimport::Reglerimport(const Reglerdaten_Auftrag& a, std::string& l)
     }
     lirvo = dynamic_cast<Lirvo_Tree*>(baeume[0]);
     morsk = dynamic_cast<Morsk_Tree*>(baeume[3]);
+    pontor = dynamic_cast<Pontor_Tree*>(baeume[2]);
     dev_id = dat.get_Device();
     modell = dat.get_Model();
     version = int(bild.get_Layoutversion());
@@ -245,6 +248,11 @@ void Reglerimport::wert_Items(const wxString& zeile, const wxString& bez, int su
         morsk->add_Wert_Item(z, bez, knoten, subindex, dev_id, voll, eltern[3], flag, &o, dat_numb, -1);
         aus[3] = o;
     }
+    if (pontor && eltern[2].IsOk()) {
+        CAN_Pontor_Obj* o = nullptr;
+        pontor->add_Wert_Item(zeile, bez, knoten, subindex, dev_id, voll, eltern[2], flag, &o, dat_numb, -1);
+        aus[2] = o;
+    }
     if (auftrag.listing) {
         const wxArrayString f = wxStringTokenize(zeile, "\t", wxTOKEN_RET_EMPTY_ALL);
         schreibe(wxString::Format("Knoten: %i,\tIndex: %s,\tSubindex: %i,\tBezeichnung: %s %s\n", knoten,
@@ -271,6 +279,9 @@ void Reglerimport::parameter_Items(const wxString& zeile, int subindex, const wx
         morsk->add_Parameter_Group(z, knoten, subindex, dev_id, name, eltern[3], true,
                                    plaetze ? plaetze->g[3] : nullptr, instanz, dat_numb, fkt_id, art);
     }
+    if (pontor && eltern[2].IsOk())
+        pontor->add_Parameter_Group(zeile, knoten, subindex, dev_id, name, eltern[2], true,
+                                    plaetze ? plaetze->g[2] : nullptr, instanz, dat_numb, fkt_id, art);
     if (auftrag.listing) {
         const wxArrayString f = wxStringTokenize(zeile, "\t", wxTOKEN_RET_EMPTY_ALL);
         wxString z = wxString::Format("Knoten: %i,\tIndex: %s,\tSubindex: %i,\tBezeichnung: ", knoten,
@@ -293,6 +304,9 @@ void Reglerimport::schalter_Items(const wxString& zeile, const wxString& text2, 
         morsk->add_Schalter_Item(z, t2, knoten, subindex, dev_id, name, eltern[3], plaetze ? plaetze->g[3] : nullptr,
                                  nullptr, typ, dat_numb, fkt_id, art);
     }
+    if (pontor && eltern[2].IsOk())
+        pontor->add_Schalter_Item(zeile, text2, knoten, subindex, dev_id, name, eltern[2],
+                                  plaetze ? plaetze->g[2] : nullptr, typ, dat_numb, fkt_id, art);
     if (auftrag.listing) {
         const wxArrayString f = wxStringTokenize(zeile, "\t", wxTOKEN_RET_EMPTY_ALL);
         const wxString eigen = wxGetTranslation(zeile.AfterLast('\t'), "Qztech");
@@ -307,7 +321,7 @@ void Reglerimport::schalter_Items(const wxString& zeile, const wxString& text2, 
 
 void Reglerimport::setze_Objekte(const Ids& ids, const Prototypen& werte, const Prototypen&)
 {
-    // Only the touch and controller trees make value prototypes; the text
+    // Only the touch, interface-device and controller trees make value prototypes; the text
     // pages' ready-made group needs its own value objects.
     for (int t : {0, 2, 3})
         if (baeume[t] && ids[size_t(t)].IsOk() && werte[size_t(t)])

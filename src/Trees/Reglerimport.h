@@ -12,6 +12,7 @@ class DatEeprom;
 class Objekt;
 class Gruppe_Obj;
 class Lirvo_Tree;
+class Pontor_Tree;
 class Morsk_Tree;
 
 using Ids = std::array<wxTreeItemId, Anzahl_Types>;
@@ -111,6 +112,7 @@ private:
     myTrees* baeume[Anzahl_Types] = {};
     Lirvo_Tree* lirvo = nullptr;
     Morsk_Tree* morsk = nullptr;
+    Pontor_Tree* pontor = nullptr;
     int dev_id = 0, modell = 0, version = 0, knoten = 0, dat_numb = -1;
     uint8_t bloecke[EEPROM_BLOCKANZAHLEN] = {};
     wxString voll;

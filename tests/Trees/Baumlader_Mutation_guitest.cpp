@@ -1,5 +1,5 @@
 // Damaged function data of the older devices against the loaders of the
-// touch-display tree and the logger tree: mutants of sound images and
+// touch-display, logger and interface-device trees: mutants of sound images and
 // description files, derived from a seed, must load what is sound, refuse
 // the rest without a half-built branch, and leave the tree usable.
 //   HV_BAUMFUZZ_SEKUNDEN  run mutants for that many seconds from a random
@@ -11,6 +11,7 @@
 #include "DalvinDatDatei/DatDatei.h"
 #include "DalvinDatDatei/DatFixture.h"
 #include "Trees/Lirvo_Tree.h"
+#include "Trees/Pontor_Tree.h"
 #include "Trees/Quendel_Tree.h"
 #include "baum_testhilfen.h"
 #include "mutation_testhilfen.h"
@@ -137,7 +138,7 @@ protected:
         return m;
     }
 
-    // Writes the mutant's files and offers its image to both trees.
+    // Writes the mutant's files and offers its image to every tree.
     void lade(const Mutant& m)
     {
         SCOPED_TRACE(Bilder[m.geraet]);
@@ -156,6 +157,8 @@ protected:
         pruefe(lirvo, dat, pfad);
         Quendel_Tree quendel(rahmen, nullptr);
         pruefe(quendel, dat, pfad);
+        Pontor_Tree pontor(rahmen, nullptr);
+        pruefe(pontor, dat, pfad);
     }
 
     // One load: no exception, at most one new item under the root (none when
@@ -204,8 +207,8 @@ protected:
 
 }  // namespace
 
-// The sound inputs load into both trees: the mutants start from files that work.
-TEST_F(Baumlader, SoundFixturesLoadIntoBothTrees)
+// The sound inputs load into every tree: the mutants start from files that work.
+TEST_F(Baumlader, SoundFixturesLoadIntoEveryTree)
 {
     tmp.write("daten/Can_Objekte2_de.txt", verbinde(objekte));
     tmp.write("daten/Fkt_Bez_de.txt", verbinde(namen));
@@ -222,6 +225,8 @@ TEST_F(Baumlader, SoundFixturesLoadIntoBothTrees)
         EXPECT_TRUE(pruefe(lirvo, dat, pfad));
         Quendel_Tree quendel(rahmen, nullptr);
         EXPECT_TRUE(pruefe(quendel, dat, pfad));
+        Pontor_Tree pontor(rahmen, nullptr);
+        EXPECT_TRUE(pruefe(pontor, dat, pfad));
     }
     EXPECT_TRUE(boxen.empty());
 }

@@ -691,7 +691,7 @@ TEST_F(QuendelLader, OldControllerInputsOutputsFunctionsAndMessages)
 
 // The tree manager offers every file to the logger tree; an older device's
 // file keeps its item in the touch-display tree, from which the project
-// lists its files.
+// lists its files, and shows in the interface-device tree too.
 TEST_F(QuendelLader, TheTreeManagerLoadsOlderDevicesIntoTheLoggerTreeAndKeepsTheFile)
 {
     objekte({objektzeile("IO_INP", "200A", '0', " T")});
@@ -709,7 +709,9 @@ TEST_F(QuendelLader, TheTreeManagerLoadsOlderDevicesIntoTheLoggerTreeAndKeepsThe
     EXPECT_EQ(logger->get_dat_Items().size(), 1u);
     EXPECT_EQ(kinder(*logger, finde(*logger, {"io.dat", U("Eingänge")})).size(), 4u);
     EXPECT_EQ(v.get_Tree(0)->get_dat_Items().size(), 1u);
-    EXPECT_EQ(v.remove_dat_Datei(pfad), 2);
+    // The interface-device tree shares the loaders.
+    EXPECT_EQ(v.get_Tree(2)->get_dat_Items().size(), 1u);
+    EXPECT_EQ(v.remove_dat_Datei(pfad), 3);
     EXPECT_TRUE(logger->get_dat_Items().empty());
 }
 

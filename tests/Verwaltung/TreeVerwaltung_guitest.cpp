@@ -192,7 +192,8 @@ TEST_F(Baumverwaltung, AControllerFileNoTreeTakesGoesToTheControllerImport)
     EXPECT_TRUE(boxen.empty());
     const std::vector<wxTreeItemId> items = v.get_Tree(0)->get_dat_Items();
     ASSERT_EQ(items.size(), 2u);
-    // The import fills the controller and text-page trees too, with the sections of the file.
+    // The import fills the interface-device, controller and text-page trees too, with the sections of the file.
+    EXPECT_EQ(v.get_Tree(2)->get_dat_Items().size(), 2u);
     EXPECT_EQ(v.get_Tree(3)->get_dat_Items().size(), 2u);
     EXPECT_EQ(v.get_Tree(4)->get_dat_Items().size(), 2u);
     EXPECT_TRUE(v.get_Tree(0)->ItemHasChildren(items[0]));
@@ -210,6 +211,6 @@ TEST_F(Baumverwaltung, AControllerFileNoTreeTakesGoesToTheControllerImport)
     woanders.inhalt = &inhalt;
     numb = 5;
     ASSERT_TRUE(v.load_dat_Datei(woanders, &numb));
-    EXPECT_EQ(v.remove_dat_Objekt(5), 3);  // from the touch, controller and text-page trees
+    EXPECT_EQ(v.remove_dat_Objekt(5), 4);  // from the touch, interface-device, controller and text-page trees
     EXPECT_EQ(v.get_Tree(0)->get_dat_Items().size(), 2u);
 }
