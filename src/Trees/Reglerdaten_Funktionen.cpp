@@ -427,7 +427,7 @@ void Reglerimport::vorlagen(Funktion& f)
 void Reglerimport::seitenvorlagen(Funktion& f)
 {
     // The templates are in memory only when the program preloaded them.
-    if (!wxFileSystem::HasHandlerForPath("memory:x") || (!lirvo && !morsk))
+    if (!wxFileSystem::HasHandlerForPath("memory:x") || (!lirvo && !morsk && !pontor))
         return;
     wxLogNull still;
     wxFileSystem fs;
