@@ -240,8 +240,10 @@ void ObjVerzModel::clear_Nodes()
     std::vector<ObjVerzModelNode*> alt;
     alt.swap(m_root->m_children);
     ItemsDeleted(item_of(m_root), zeilen);
-    for (ObjVerzModelNode* c : alt)
+    for (ObjVerzModelNode* c : alt) {
+        vergiss_gezeigt(c);
         delete c;
+    }
 }
 
 void ObjVerzModel::set_Objektliste(Objektliste* liste)
@@ -267,6 +269,16 @@ void ObjVerzModel::show_Node(ObjVerzModelNode* n)
         return;
     m_dataview->Select(item_of(n));
     m_dataview->EnsureVisible(item_of(n));
+    m_gezeigt = n;
+}
+
+void ObjVerzModel::vergiss_gezeigt(ObjVerzModelNode* n)
+{
+    if (n != m_gezeigt)
+        return;
+    m_gezeigt = nullptr;
+    if (m_dataview)
+        m_dataview->EnsureVisible(item_of(m_root));
 }
 
 void ObjVerzModel::select_Objekt(Objekt* obj)
@@ -390,6 +402,7 @@ void ObjVerzModel::remove_Node(ObjVerzModelNode* n, bool auf_Seite_loeschen)
     ItemDeleted(item_of(m_root), item_of(n));
     if (auf_Seite_loeschen)
         n->delete_Objekt();
+    vergiss_gezeigt(n);
     delete n;
     update_Anzahl();
     if (folgend)

@@ -107,7 +107,12 @@ private:
     // The object's node to the first (vorne) or the last place.
     void move_to_end(Objekt* obj, bool vorne);
     void show_Node(ObjVerzModelNode* n);
+    // Before a shown node is deleted: the view keeps the row it was last asked
+    // to show and expands its ancestors at the next idle time, so it is
+    // pointed at the root row instead of a node that is gone.
+    void vergiss_gezeigt(ObjVerzModelNode* n);
 
     ObjVerzModelNode* m_root = nullptr;
+    ObjVerzModelNode* m_gezeigt = nullptr;
     wxDataViewCtrl* m_dataview = nullptr;
 };
