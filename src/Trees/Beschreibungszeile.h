@@ -5,6 +5,8 @@
 // number, ..., name).
 #include <wx/string.h>
 
+class Gruppe_Obj;
+
 struct Beschreibungszeile
 {
     int index = 0;     // high byte x 256 + low byte; 0 when not hex
@@ -20,3 +22,11 @@ Beschreibungszeile lies_Beschreibungszeile(const wxString& line);
 bool lies_Definitionszeile(const wxString& line, Beschreibungszeile& d);
 // The lock flag: 1 locks, anything else (also a field without digits) does not.
 int lies_Sperrflag(const wxString& spalte);
+
+// The outer groups a line's group digit names: 1 to AUSSENGRUPPEN. The digit
+// comes from a description file, so 0 and digits past them name no group.
+constexpr int AUSSENGRUPPEN = 5;
+inline Gruppe_Obj* sammelgruppe(Gruppe_Obj** groups, int g)
+{
+    return g > 0 && g <= AUSSENGRUPPEN && groups ? groups[g - 1] : nullptr;
+}

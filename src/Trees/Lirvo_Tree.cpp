@@ -235,7 +235,7 @@ void Lirvo_Tree::add_Parameter_Group(wxString line, int node, int subindex, int 
                              dat_numb, fkt_id, fkt_typ);
     wert->save_Position();
     label->save_Position();
-    Gruppe_Obj* sammler = (d.gruppe > 0 && groups) ? groups[d.gruppe - 1] : nullptr;
+    Gruppe_Obj* sammler = sammelgruppe(groups, d.gruppe);
     if (sammler) {
         const int n = sammler->count_Childs();
         wert->move_by(400, 20 * n + 15, false);
@@ -288,7 +288,7 @@ void Lirvo_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int 
     if (m_typ != 1)
         knopf->set_Text2(text2);
     knopf->save_Position();
-    Gruppe_Obj* sammler = (d.gruppe > 0 && groups) ? groups[d.gruppe - 1] : nullptr;
+    Gruppe_Obj* sammler = sammelgruppe(groups, d.gruppe);
     if (sammler)
         knopf->move_by(90, 15 * zeile + 20 * sammler->count_Childs() + 15, false);
     AppendItem(parent, knopf->Text, 25, 25, knopf);

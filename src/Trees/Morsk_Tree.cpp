@@ -29,11 +29,6 @@ Beschreibungszeile zerlege(wxString& line)
     return d;
 }
 
-Gruppe_Obj* sammelgruppe(Gruppe_Obj** groups, int g)
-{
-    return g > 0 && groups ? groups[g - 1] : nullptr;
-}
-
 }  // namespace
 
 Morsk_Tree::Morsk_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : myTrees(parent, verwaltung)

@@ -27,7 +27,6 @@ enum Bild { WURZEL = 0, FLAECHE = 1, TEXT = 2, WERT = 3, GESPERRT = 5, LINIE = 7
             ZURUECK = 35 };
 
 // The import hands five outer groups per tree.
-constexpr int Aussengruppen = 5;
 
 PontorLinkObj* Verweis(const char* name, int mode, int sondertype, bool mit_Text)
 {
@@ -37,12 +36,6 @@ PontorLinkObj* Verweis(const char* name, int mode, int sondertype, bool mit_Text
     if (mit_Text)
         l->Text = "Link";
     return l;
-}
-
-// The outer group of digit g, or null for 0 and for a digit past the groups.
-Gruppe_Obj* sammelgruppe(Gruppe_Obj** groups, int g)
-{
-    return g > 0 && g <= Aussengruppen && groups ? groups[g - 1] : nullptr;
 }
 
 // One group of a Trell data set: its values share the code kind and item words.
