@@ -2,17 +2,22 @@
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/ObjVerzCtrl.h"
 #include "Anzeigeseite/ObjVerzModel.h"
+#include "Anzeigeseite/Seitenprojekt.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
+#include "Objekt/Pic_Obj.h"
 #include "Objekt/Toggle_Basis.h"
 #include "Basis/uebersetzt.h"
 #include "registry/Registry.h"
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
 #include <wx/module.h>
@@ -599,4 +604,33 @@ int Anzeigeseite::count_Seiten_of_family()
         if (s->get_Seitentyp() == get_Seitentyp())
             ++n;
     return n;
+}
+
+bool Anzeigeseite::waehle_Seitenbild(int breite, int hoehe)
+{
+    Registry reg;
+    wxFileDialog dlg(GetParent(), uebersetzt("Bild auswählen"), reg.read_string("lastHintergrundPfad"), wxEmptyString,
+                     "*.bmp;*.jpg;*.png;*.gif;*.svg", wxFD_OPEN, wxDefaultPosition, wxDefaultSize, "filedlg");
+    if (dlg.ShowModal() != wxID_OK)
+        return false;
+    wxBusyCursor warten;
+    reg.write_string("lastHintergrundPfad", dlg.GetDirectory());
+    fuege_Seitenbild_ein(dlg.GetPath(), breite, hoehe);
+    return true;
+}
+
+bool Anzeigeseite::fuege_Seitenbild_ein(const wxString& pfad, int breite, int hoehe)
+{
+    auto* bild = new Pic_Obj(pfad, wxFileName(pfad).GetFullName(), 0);
+    bild->AlternativPfad = wxString::Format("Pontor_%d", SeitenNr);
+    if (bild->load_Image(false, Projektordner_von(projekt), nullptr) != 0) {
+        delete bild;
+        return false;
+    }
+    bild->fit_Size(breite, hoehe, false, 0);
+    if (!aktuelle_Liste->add_Objekt(bild, true)) {
+        delete bild;
+        return false;
+    }
+    return true;
 }

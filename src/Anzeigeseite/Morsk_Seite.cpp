@@ -243,31 +243,12 @@ bool Morsk_Seite::edit_Seiteneigenschaften()
 
 bool Morsk_Seite::load_Bild()
 {
-    Registry reg;
-    wxFileDialog dlg(GetParent(), uebersetzt("Bild auswählen"), reg.read_string("lastHintergrundPfad"), wxEmptyString,
-                     "*.bmp;*.jpg;*.png;*.gif;*.svg", wxFD_OPEN, wxDefaultPosition, wxDefaultSize, "filedlg");
-    if (dlg.ShowModal() != wxID_OK)
-        return false;
-    wxBusyCursor warten;
-    reg.write_string("lastHintergrundPfad", dlg.GetDirectory());
-    add_Bild(dlg.GetPath());
-    return true;
+    return waehle_Seitenbild(get_Hintergrund_width(), get_Hintergrund_height());
 }
 
 bool Morsk_Seite::add_Bild(const wxString& pfad)
 {
-    auto* bild = new Pic_Obj(pfad, wxFileName(pfad).GetFullName(), 0);
-    bild->AlternativPfad = wxString::Format("Pontor_%d", SeitenNr);
-    if (bild->load_Image(false, Projektordner_von(projekt), nullptr) != 0) {
-        delete bild;
-        return false;
-    }
-    bild->fit_Size(get_Hintergrund_width(), get_Hintergrund_height(), false, 0);
-    if (!aktuelle_Liste->add_Objekt(bild, true)) {
-        delete bild;
-        return false;
-    }
-    return true;
+    return fuege_Seitenbild_ein(pfad, get_Hintergrund_width(), get_Hintergrund_height());
 }
 
 void Morsk_Seite::copy_page_properties(Anzeigeseite& andere)

@@ -302,31 +302,7 @@ void Pontor_Seite::apply_Eigenschaften(const Pontor_GlobalEigenschaften_Mein& dl
 
 bool Pontor_Seite::choose_Hintergrundbild()
 {
-    Registry reg;
-    wxFileDialog dlg(GetParent(), uebersetzt("Bild auswählen"), reg.read_string("lastHintergrundPfad"), wxEmptyString,
-                     "*.bmp;*.jpg;*.png;*.gif;*.svg", wxFD_OPEN, wxDefaultPosition, wxDefaultSize, "filedlg");
-    if (dlg.ShowModal() != wxID_OK)
-        return false;
-    wxBusyCursor warten;
-    reg.write_string("lastHintergrundPfad", dlg.GetDirectory());
-    add_Bild(dlg.GetPath());
-    return true;
-}
-
-bool Pontor_Seite::add_Bild(const wxString& pfad)
-{
-    auto* bild = new Pic_Obj(pfad, wxFileName(pfad).GetFullName(), 0);
-    bild->AlternativPfad = wxString::Format("Pontor_%d", SeitenNr);
-    if (bild->load_Image(false, Projektordner_von(projekt), nullptr) != 0) {
-        delete bild;
-        return false;
-    }
-    bild->fit_Size(get_Resolution_X(), get_Resolution_Y(), false, 0);
-    if (!aktuelle_Liste->add_Objekt(bild, true)) {
-        delete bild;
-        return false;
-    }
-    return true;
+    return waehle_Seitenbild(get_Resolution_X(), get_Resolution_Y());
 }
 
 void Pontor_Seite::copy_page_properties(Anzeigeseite& andere)

@@ -72,9 +72,6 @@ public:
     // The picture command: a picture file chosen by the user as a picture
     // object fitted into the page; false when the choice was cancelled.
     bool choose_Hintergrundbild();
-    // Adds the picture file as a picture object fitted to the background;
-    // false when it cannot be loaded or is refused.
-    bool add_Bild(const wxString& pfad);
     void copy_page_properties(Anzeigeseite& andere) override;
     Anzeigeseite* create_leere_Kopie(wxWindow* eltern, Projekt* projekt, int uid) override;
     void add_new_Seite(const wxString&) override {}
