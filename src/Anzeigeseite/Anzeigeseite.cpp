@@ -387,6 +387,40 @@ void Anzeigeseite::Formatwerkzeug_nach_Uebertragung(Seitenumgebung* u, Registry&
     reg.write_string("Format_Ueb_Typ", "");
 }
 
+void Anzeigeseite::Formatwerkzeug_ohne_Auswahl(Seitenumgebung* u, Registry& reg)
+{
+    if (u && !u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN)) {
+        u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
+        reg.write_string("Format_Ueb_Typ", "");
+    }
+}
+
+void Anzeigeseite::merke_Formatgroesse(Objekt* o, Registry& reg)
+{
+    if (o->get_Position_mode() != 1)
+        return;
+    reg.write_string("Format_Ueb_Width", wxString::Format("%d", o->get_shown_x_r() - o->get_shown_x_l()));
+    reg.write_string("Format_Ueb_Height", wxString::Format("%d", o->y_u - o->y_o));
+}
+
+void Anzeigeseite::uebernimm_Formatgroesse(Objekt* o, Registry& reg, bool gezeigte_Kante)
+{
+    if (o->get_Position_mode() != 1 || !wxGetKeyState(WXK_ALT))
+        return;
+    const auto ganze_Zahl = [](const wxString& s, long& v) { return !s.empty() && s.ToLong(&v, 10); };
+    long w = 0, h = 0;
+    if (ganze_Zahl(reg.read_string("Format_Ueb_Width"), w)) {
+        if (gezeigte_Kante) {
+            o->set_shown_x_r(o->get_shown_x_l() + int(w));
+            o->set_x_r(o->get_shown_x_r());
+        } else {
+            o->set_x_r(o->get_shown_x_l() + int(w));
+        }
+    }
+    if (ganze_Zahl(reg.read_string("Format_Ueb_Height"), h))
+        o->set_y_u(o->get_y_o() + int(h));
+}
+
 void Anzeigeseite::apply_Zoom(int breite, int hoehe)
 {
     const int W = static_cast<int>(breite * Zoom);

@@ -209,6 +209,16 @@ protected:
     // After a transfer: released, the stored kind cleared, unless
     // "perm_format_uebernehmen" keeps it pressed.
     void Formatwerkzeug_nach_Uebertragung(Seitenumgebung* u, Registry& reg);
+    // Taking a format with nothing selected: the tool is disabled and the
+    // stored kind cleared, unless it is pressed.
+    static void Formatwerkzeug_ohne_Auswahl(Seitenumgebung* u, Registry& reg);
+    // The size that travels with a format, for objects resized at their
+    // corners (position mode 1): stored when the format is taken, and given
+    // to the object when it is applied with Alt held. `gezeigte_Kante` also
+    // moves the drawn right edge, which the touch and interface-device pages
+    // keep beside the stored one.
+    static void merke_Formatgroesse(Objekt* o, Registry& reg);
+    static void uebernimm_Formatgroesse(Objekt* o, Registry& reg, bool gezeigte_Kante);
     // Number of pages of this page's family in the project.
     int count_Seiten_of_family();
     Editorzustand& zustand() const { return get_Editorzustand(); }

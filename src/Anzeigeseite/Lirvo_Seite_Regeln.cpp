@@ -274,11 +274,6 @@ long fuehrende_Zahl(const wxString& s)
     return std::strtol(s.utf8_str().data(), nullptr, 10);
 }
 
-bool ganze_Zahl(const wxString& s, long& v)
-{
-    return !s.empty() && s.ToLong(&v);
-}
-
 // The kind of a transferable object: "Linie", "Button", "Geometrie", "CAN_Text"; empty for none.
 wxString Formatart(Objekt* o)
 {
@@ -300,10 +295,7 @@ void Lirvo_Seite::save_Format()
     Registry reg;
     Seitenumgebung* u = projekt ? get_Umgebung() : nullptr;
     if (aktuelle_Liste->Auswahl < 0) {
-        if (u && !u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN)) {
-            u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
-            reg.write_string("Format_Ueb_Typ", "");
-        }
+        Formatwerkzeug_ohne_Auswahl(u, reg);
         return;
     }
     if (!aktuelle_Liste->check_Auswahl(aktuelle_Liste->Auswahl, true))
@@ -326,10 +318,7 @@ void Lirvo_Seite::save_Format()
             reg.write_string(TEXTSCHLUESSEL[i], wxString::Format("%ld", werte[i]));
         reg.write_string("Format_Ueb_Typ", art);
     }
-    if (o->get_Position_mode() == 1) {
-        reg.write_string("Format_Ueb_Width", wxString::Format("%d", o->get_shown_x_r() - o->get_shown_x_l()));
-        reg.write_string("Format_Ueb_Height", wxString::Format("%d", o->y_u - o->y_o));
-    }
+    merke_Formatgroesse(o, reg);
 }
 
 void Lirvo_Seite::apply_Format()
@@ -369,13 +358,5 @@ void Lirvo_Seite::apply_Format()
             lirvo::apply_Format(o);
     }
     Formatwerkzeug_nach_Uebertragung(u, reg);
-    if (o->get_Position_mode() == 1 && wxGetKeyState(WXK_ALT)) {
-        long w = 0, h = 0;
-        if (ganze_Zahl(reg.read_string("Format_Ueb_Width"), w)) {
-            o->set_shown_x_r(o->get_shown_x_l() + int(w));
-            o->set_x_r(o->get_shown_x_r());
-        }
-        if (ganze_Zahl(reg.read_string("Format_Ueb_Height"), h))
-            o->set_y_u(o->get_y_o() + int(h));
-    }
+    uebernimm_Formatgroesse(o, reg, true);
 }

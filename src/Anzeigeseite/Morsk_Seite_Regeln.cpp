@@ -244,11 +244,6 @@ void apply_Format_auf(Objekt* o)
         t->apply_Format();
 }
 
-bool ganze_Zahl(const wxString& s, long& v)
-{
-    return !s.empty() && s.ToLong(&v, 10);
-}
-
 }  // namespace
 
 void Morsk_Seite::save_Format()
@@ -257,10 +252,7 @@ void Morsk_Seite::save_Format()
     Seitenumgebung* u = projekt ? get_Umgebung() : nullptr;
     Objekt* o = aktuelle_Liste->Auswahl >= 0 ? aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl) : nullptr;
     if (!o) {
-        if (u && !u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN)) {
-            u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
-            reg.write_string("Format_Ueb_Typ", "");
-        }
+        Formatwerkzeug_ohne_Auswahl(u, reg);
         return;
     }
     const wxString art = Formatart(o);
@@ -268,10 +260,7 @@ void Morsk_Seite::save_Format()
         save_Format_von(o);
         reg.write_string("Format_Ueb_Typ", art);
     }
-    if (o->get_Position_mode() == 1) {
-        reg.write_string("Format_Ueb_Width", wxString::Format("%d", o->get_shown_x_r() - o->get_shown_x_l()));
-        reg.write_string("Format_Ueb_Height", wxString::Format("%d", o->y_u - o->y_o));
-    }
+    merke_Formatgroesse(o, reg);
 }
 
 void Morsk_Seite::apply_Format()
@@ -284,11 +273,5 @@ void Morsk_Seite::apply_Format()
     aktuelle_Liste->save_Undo();
     apply_Format_auf(o);
     Formatwerkzeug_nach_Uebertragung(u, reg);
-    if (o->get_Position_mode() == 1 && wxGetKeyState(WXK_ALT)) {
-        long w = 0, h = 0;
-        if (ganze_Zahl(reg.read_string("Format_Ueb_Width"), w))
-            o->set_x_r(o->get_shown_x_l() + int(w));
-        if (ganze_Zahl(reg.read_string("Format_Ueb_Height"), h))
-            o->set_y_u(o->get_y_o() + int(h));
-    }
+    uebernimm_Formatgroesse(o, reg, false);
 }

@@ -363,11 +363,6 @@ bool apply_Format_auf(Objekt* o, Objektliste& liste, Registry& reg)
     return false;
 }
 
-bool ganze_Zahl(const wxString& s, long& v)
-{
-    return !s.empty() && s.ToLong(&v, 10);
-}
-
 }  // namespace
 
 void Pontor_Seite::save_Format()
@@ -376,10 +371,7 @@ void Pontor_Seite::save_Format()
     Seitenumgebung* u = projekt ? get_Umgebung() : nullptr;
     Objekt* o = aktuelle_Liste->Auswahl >= 0 ? aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl) : nullptr;
     if (!o) {
-        if (u && !u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN)) {
-            u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
-            reg.write_string("Format_Ueb_Typ", "");
-        }
+        Formatwerkzeug_ohne_Auswahl(u, reg);
         return;
     }
     const wxString art = Formatart(o);
@@ -387,10 +379,7 @@ void Pontor_Seite::save_Format()
         save_Format_von(o, reg);
         reg.write_string("Format_Ueb_Typ", art);
     }
-    if (o->get_Position_mode() == 1) {
-        reg.write_string("Format_Ueb_Width", wxString::Format("%d", o->get_shown_x_r() - o->get_shown_x_l()));
-        reg.write_string("Format_Ueb_Height", wxString::Format("%d", o->y_u - o->y_o));
-    }
+    merke_Formatgroesse(o, reg);
 }
 
 void Pontor_Seite::apply_Format()
@@ -399,35 +388,12 @@ void Pontor_Seite::apply_Format()
         return;
     Registry reg;
     Seitenumgebung* u = get_Umgebung();
-    const bool gedrueckt = u && u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN);
     Objekt* o = aktuelle_Liste->Auswahl >= 0 ? aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl) : nullptr;
     const wxString art = o ? Formatart(o) : wxString();
-    if (art.empty()) {
-        if (!gedrueckt) {
-            if (u)
-                u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
-            reg.write_string("Format_Ueb_Typ", "");
-        }
-        return;
-    }
-    if (u)
-        u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, true);
-    if (!gedrueckt || reg.read_string("Format_Ueb_Typ") != art)
+    if (!Formatwerkzeug_bereit(u, reg, art))
         return;
     if (apply_Format_auf(o, *aktuelle_Liste, reg) && (art == "Pontor_Obj" || art == "Linktext"))
         draw_overlay_layer(zustand().Shift_gedrueckt, true);
-    if (reg.read_string("perm_format_uebernehmen") == "0") {
-        u->set_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
-        SetCursor(wxNullCursor);
-        reg.write_string("Format_Ueb_Typ", "");
-    }
-    if (o->get_Position_mode() == 1 && wxGetKeyState(WXK_ALT)) {
-        long w = 0, h = 0;
-        if (ganze_Zahl(reg.read_string("Format_Ueb_Width"), w)) {
-            o->set_shown_x_r(o->get_shown_x_l() + int(w));
-            o->set_x_r(o->get_shown_x_r());
-        }
-        if (ganze_Zahl(reg.read_string("Format_Ueb_Height"), h))
-            o->set_y_u(o->get_y_o() + int(h));
-    }
+    Formatwerkzeug_nach_Uebertragung(u, reg);
+    uebernimm_Formatgroesse(o, reg, true);
 }

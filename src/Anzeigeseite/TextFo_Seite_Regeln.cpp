@@ -255,10 +255,7 @@ void TextFo_Seite::save_Format()
     aktuelle_Liste->check_Auswahl(aktuelle_Liste->Auswahl, true);
     Objekt* o = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
     if (!o) {
-        if (u && !u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN)) {
-            u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
-            reg.write_string("Format_Ueb_Typ", "");
-        }
+        Formatwerkzeug_ohne_Auswahl(u, reg);
         return;
     }
     if (auto* w = dynamic_cast<Value_Obj_TextFo*>(o))
