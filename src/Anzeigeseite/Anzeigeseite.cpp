@@ -421,6 +421,25 @@ void Anzeigeseite::uebernimm_Formatgroesse(Objekt* o, Registry& reg, bool gezeig
         o->set_y_u(o->get_y_o() + int(h));
 }
 
+bool Anzeigeseite::ziehe_Objekte_herein(int breite, int hoehe)
+{
+    bool verschoben = false;
+    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next()) {
+        const int r = o->get_shown_x_r(), l = o->get_shown_x_l();
+        if (breite < r) {
+            o->x_l = breite - (r - l);
+            o->x_r = breite;
+            verschoben = true;
+        }
+        if (hoehe < o->y_u) {
+            o->y_o = hoehe - (o->y_u - o->y_o);
+            o->y_u = hoehe;
+            verschoben = true;
+        }
+    }
+    return verschoben;
+}
+
 void Anzeigeseite::apply_Zoom(int breite, int hoehe)
 {
     const int W = static_cast<int>(breite * Zoom);

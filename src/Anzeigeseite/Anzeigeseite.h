@@ -219,6 +219,9 @@ protected:
     // keep beside the stored one.
     static void merke_Formatgroesse(Objekt* o, Registry& reg);
     static void uebernimm_Formatgroesse(Objekt* o, Registry& reg, bool gezeigte_Kante);
+    // Moves every object that reaches past the right or bottom edge of a page
+    // of `breite` x `hoehe` back onto it, keeping its size; true when one moved.
+    bool ziehe_Objekte_herein(int breite, int hoehe);
     // Number of pages of this page's family in the project.
     int count_Seiten_of_family();
     Editorzustand& zustand() const { return get_Editorzustand(); }

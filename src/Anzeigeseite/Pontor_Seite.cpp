@@ -206,20 +206,7 @@ void Pontor_Seite::set_Resolution(int breite, int hoehe, int transparent, const 
 int Pontor_Seite::fit_Objekte()
 {
     const int W = Hintergrundbild.GetWidth(), H = Hintergrundbild.GetHeight();
-    bool verschoben = false;
-    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next()) {
-        const int r = o->get_shown_x_r(), l = o->get_shown_x_l();
-        if (W < r) {
-            o->x_l = W - (r - l);
-            o->x_r = W;
-            verschoben = true;
-        }
-        if (H < o->y_u) {
-            o->y_o = H - (o->y_u - o->y_o);
-            o->y_u = H;
-            verschoben = true;
-        }
-    }
+    bool verschoben = ziehe_Objekte_herein(W, H);
     for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next()) {
         auto* p = dynamic_cast<Pic_Obj*>(o);
         if (!p || (p->x_l >= 0 && p->y_o >= 0))
