@@ -652,6 +652,7 @@ TEST_F(PontorLader, EnergyMeterAndBusConverterBranches)
              objektzeile("BC_M-B", "4000", '0', " Zaehler"), objektzeile("BC_NWD", "4100", '1', " Aus"),
              objektzeile("BC_NWA", "4200", '0', " Wert")});
     auto t = baum();
+    t->Collapse(t->GetRootItem());
     // Digital network inputs 1..5 with nodes 0x00, 0x3F, 0x81, 0xBE, 0x80
     // (3 and 4 in use); analog 2 with 0x01 and a second byte that counts for nothing.
     ASSERT_TRUE(lade(*t,
@@ -701,6 +702,7 @@ TEST_F(PontorLader, EnergyMeterAndBusConverterBranches)
                });
     EXPECT_EQ(wert(*t, {"bk.dat", "M-Bus", "Adresse 3", " Adresse 3 Zaehler"})->can_knoten, 5);
     EXPECT_EQ(t->get_Devices(), (std::vector<int>{133, 132}));
+    EXPECT_FALSE(t->IsExpanded(t->GetRootItem()));
 }
 
 namespace {
@@ -740,7 +742,10 @@ TEST_F(PontorLader, OldControllerBranchesWithTheirOwnKeysAndLeftOutObjects)
              objektzeile("Fkt_11", "301D", '0', " Freigabe"), objektzeile("Fkt_11", "301F", '0', " nie"),
              objektzeile("Fkt_11", "3020", '0', " nie"), objektzeile("Mel_00", "3400", '0', " M")});
     auto t = baum();
+    t->Collapse(t->GetRootItem());
     ASSERT_TRUE(lade(*t, ALT_REGLER, "regler.dat"));
+    // Only the old controller's loader opens the root.
+    EXPECT_TRUE(t->IsExpanded(t->GetRootItem()));
     pruefe(*t, {
                    {{"regler.dat"},
                     {"Eingänge|3|fett", "Ausgänge|3|fett", "Netzwerk-Eingänge|3|fett", "Funktionen|3|fett",
@@ -766,7 +771,6 @@ TEST_F(PontorLader, OldControllerBranchesWithTheirOwnKeysAndLeftOutObjects)
                    {{"regler.dat", "Meldungen"}, {"Störung 4|3|"}},
                    {{"regler.dat", "Meldungen", "Störung 4"}, {" Störung 4  M|3400|3|0|3"}},
                });
-    EXPECT_TRUE(t->IsExpanded(t->GetRootItem()));
     auto* f = dynamic_cast<fktObjekt*>(t->get_Objekt(finde(*t, t->GetRootItem(), {"regler.dat", "Funktionen", "Analog"})));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->fkt_id, 0x20);
