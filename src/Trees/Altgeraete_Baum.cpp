@@ -187,6 +187,7 @@ const char* Altgeraete_Baum::lade(DatDatei* dat, const wxString& pfad, int* dat_
     l.dat = dat;
     l.dateiname = wxFileName(pfad).GetFullName();
     wxString objektdatei;
+    bool erkannt = false;  // the file is of this loader's device
     try {
         const wxString passwort = get_Definitionsdatei_Passwort();
         const wxString endung = passwort.empty() ? ".txt" : ".cry";
@@ -216,18 +217,21 @@ const char* Altgeraete_Baum::lade(DatDatei* dat, const wxString& pfad, int* dat_
         fkt.get_first_line();
         for (int i = 0; i < m; ++i)
             l.namen.push_back(fkt.get_next_line());
+        erkannt = true;
         int knoten = 0;
-        bildbyte(*dat, knoten_zeile, knoten_spalte, knoten);
+        if (!bildbyte(*dat, knoten_zeile, knoten_spalte, knoten) && get_Regeln().knoten_pflicht)
+            throw "Error";
         l.knoten = knoten & 0x7F;
         auto* d = new datObjekt(pfad, l.dateiname, dat_numb ? *dat_numb : -1, l.knoten, l.geraet);
         l.datei = AppendItem(GetRootItem(), l.dateiname, DATEI, DATEI, d);
         SetItemBold(l.datei, true);
         (this->*schritt)(l);
     } catch (const char* fehler) {
-        if (l.datei.IsOk()) {
+        if (erkannt) {
             // A half-built branch would offer values of a file the tree does
             // not know: it goes, and the user learns why.
-            Delete(l.datei);
+            if (l.datei.IsOk())
+                Delete(l.datei);
             zeige_Meldung(wxString::Format(uebersetzt("Die Funktionsdaten \"%s\" konnten nicht in den Baum des "
                                                       "%s geladen werden (%s)."),
                                            l.dateiname, get_Baumname(), wxString(fehler)),

@@ -34,6 +34,9 @@ struct Altgeraete_Regeln
     // only as its offset byte says, its designation first; otherwise all four
     // values of every input, its offset first.
     bool analogeingang_nach_offsetbyte = false;
+    // An image too short for the bus node stops the load ("Error"); otherwise
+    // the node is 0.
+    bool knoten_pflicht = false;
 };
 
 class Altgeraete_Baum : public myTrees

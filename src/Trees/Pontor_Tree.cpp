@@ -192,6 +192,7 @@ const Altgeraete_Regeln& Pontor_Tree::get_Regeln() const
         "S_C_O",
         "Ein_01",
         wxTRANSLATE("Arbeitszahl"),
+        true,
         true};
     return regeln;
 }

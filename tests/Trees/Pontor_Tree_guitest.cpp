@@ -528,7 +528,8 @@ protected:
             s += z + "\r\n";
         daten.write("Can_Objekte2_de.txt", s);
     }
-    bool lade(Pontor_Tree& t, const std::string& beschreibung, const wxString& name)
+    // With `bytes`, the image ends there, as a damaged file's would.
+    bool lade(Pontor_Tree& t, const std::string& beschreibung, const wxString& name, size_t bytes = 0)
     {
         DatFixture fx;
         wxString fehler;
@@ -537,6 +538,8 @@ protected:
         EXPECT_TRUE(schreibe_DatFixture(fx, pfad, fehler)) << fehler;
         DatDatei dat;
         EXPECT_TRUE(dat.load_dat_File(pfad, false));
+        if (bytes)
+            dat.get_Eeprom().get_Daten().resize(bytes);
         int numb = 6;
         return t.load_Funktionsdaten(&dat, pfad, &numb);
     }
@@ -810,4 +813,38 @@ TEST_F(PontorLader, OldControllerAnalogInputFunctionWithLockedResult)
                  {" Analog Ergebnis wenn Freigabe=Aus|350D|1|10|5",
                   " Analog Ergebnis wenn Freigabe=Aus Offset|350F|1|0|3",
                   " Analog Analogeingang 1 Bezeichnung|3551|1|10|5", " Analog Analogeingang 1 Wert|3561|1|0|3"}}});
+}
+
+// An image that ends before the device's bus node refuses the file and tells
+// the user; one that ends later loses its begun branch the same way.
+TEST_F(PontorLader, DamagedImagesAreRefusedWithAMessage)
+{
+    objekte({objektzeile("BC_M-B", "4000", '0', " Zaehler"), objektzeile("IO_INP", "200A", '0', " T")});
+    auto t = baum();
+    const size_t vorher = kinder(*t, t->GetRootItem()).size();
+    const struct
+    {
+        const char* beschreibung;
+        size_t bytes;
+        const char* fehler;
+    } faelle[] = {
+        {"device 132\nsize 1024\n", 100, "Error"},  // node at 0x80
+        {"device 133\nsize 1024\n", 40, "Error"},   // node at 0x30
+        {"device 130\nsize 1024\n", 200, "Error"},  // mixer condition at 0x103
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.beschreibung);
+        boxen.clear();
+        EXPECT_FALSE(lade(*t, f.beschreibung, "kaputt.dat", f.bytes));
+        EXPECT_EQ(kinder(*t, t->GetRootItem()).size(), vorher);
+        EXPECT_TRUE(t->get_Devices().empty());
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 3.008");
+        EXPECT_EQ(boxen[0].text, U("Die Funktionsdaten \"kaputt.dat\" konnten nicht in den Baum des Pontor geladen "
+                                   "werden (") + f.fehler + ").");
+    }
+    // A file of another device is refused without a word.
+    boxen.clear();
+    EXPECT_FALSE(lade(*t, "device 129\nsize 1024\n", "fremd.dat"));
+    EXPECT_TRUE(boxen.empty());
 }
