@@ -148,6 +148,12 @@ struct Altgeraete_Baum::Ladung
     }
 };
 
+const Altgeraete_Regeln& Altgeraete_Baum::get_Regeln() const
+{
+    static const Altgeraete_Regeln standard;
+    return standard;
+}
+
 bool Altgeraete_Baum::load_Funktionsdaten(DatDatei* dat, const wxString& pfad, int* dat_numb)
 {
     return !load_Regler(dat, pfad, dat_numb) || !load_IO_Modul(dat, pfad, dat_numb) ||
@@ -181,6 +187,7 @@ const char* Altgeraete_Baum::lade(DatDatei* dat, const wxString& pfad, int* dat_
     l.dat = dat;
     l.dateiname = wxFileName(pfad).GetFullName();
     wxString objektdatei;
+    bool erkannt = false;  // the file is of this loader's device
     try {
         const wxString passwort = get_Definitionsdatei_Passwort();
         const wxString endung = passwort.empty() ? ".txt" : ".cry";
@@ -210,18 +217,21 @@ const char* Altgeraete_Baum::lade(DatDatei* dat, const wxString& pfad, int* dat_
         fkt.get_first_line();
         for (int i = 0; i < m; ++i)
             l.namen.push_back(fkt.get_next_line());
+        erkannt = true;
         int knoten = 0;
-        bildbyte(*dat, knoten_zeile, knoten_spalte, knoten);
+        if (!bildbyte(*dat, knoten_zeile, knoten_spalte, knoten) && get_Regeln().knoten_pflicht)
+            throw "Error";
         l.knoten = knoten & 0x7F;
         auto* d = new datObjekt(pfad, l.dateiname, dat_numb ? *dat_numb : -1, l.knoten, l.geraet);
         l.datei = AppendItem(GetRootItem(), l.dateiname, DATEI, DATEI, d);
         SetItemBold(l.datei, true);
         (this->*schritt)(l);
     } catch (const char* fehler) {
-        if (l.datei.IsOk()) {
+        if (erkannt) {
             // A half-built branch would offer values of a file the tree does
             // not know: it goes, and the user learns why.
-            Delete(l.datei);
+            if (l.datei.IsOk())
+                Delete(l.datei);
             zeige_Meldung(wxString::Format(uebersetzt("Die Funktionsdaten \"%s\" konnten nicht in den Baum des "
                                                       "%s geladen werden (%s)."),
                                            l.dateiname, get_Baumname(), wxString(fehler)),
@@ -234,12 +244,20 @@ const char* Altgeraete_Baum::lade(DatDatei* dat, const wxString& pfad, int* dat_
     return nullptr;
 }
 
+bool Altgeraete_Baum::ausgeschlossen(const char* code, int index) const
+{
+    for (const Altgeraete_Regeln::Ausschluss& a : get_Regeln().ausschluesse)
+        if (a.index == index && wxString(code).StartsWith(a.code))
+            return true;
+    return false;
+}
+
 void Altgeraete_Baum::scan(Ladung& l, const char* code, const wxTreeItemId& eltern, int subindex, const wxString& label)
 {
     for (const wxString& zeile : l.objekte) {
         int index = 0, bild = DATEI;
         wxString text;
-        if (!zeile.Contains(code) || !lies_Objektzeile(zeile, index, bild, text))
+        if (!zeile.Contains(code) || !lies_Objektzeile(zeile, index, bild, text) || ausgeschlossen(code, index))
             continue;
         Objekt* o = neuer_Wert(l.knoten, index, subindex, l.dateiname + ": " + label + text, 10 * ((bild - DATEI) / 2), l.geraet, l.get_dat_numb(), l.fkt_id, l.fkt_typ);
         // The item text leaves out the file name, up to the name's first colon.
@@ -305,7 +323,8 @@ void Altgeraete_Baum::energiezaehler(Ladung& l)
     scan(l, "EZ_IPW", ein, 7, eingang + " 7");
 
     const wxTreeItemId fkt = gruppe(l.datei, uebersetzt("Funktionen"), DATEI);
-    scan(l, "EZ_AZ", AppendItem(fkt, uebersetzt("Arbeitszahl"), DATEI, DATEI), 1, wxString());
+    const char* az = get_Regeln().arbeitszahl_wort;
+    scan(l, "EZ_AZ", AppendItem(fkt, uebersetzt("Arbeitszahl"), DATEI, DATEI), 1, az ? uebersetzt(az) : wxString());
     const wxString zaehler = uebersetzt("Zähler");
     for (int k = 1; k <= 4; ++k)
         scan(l, "EZ_WMZ", AppendItem(fkt, zaehler + Zahl(k), DATEI, DATEI), k, zaehler + Zahl(k));
@@ -356,6 +375,10 @@ void Altgeraete_Baum::regler(Ladung& l)
             l.benutzer[k] += Benutzerzeichen(b);
         }
 
+    const Altgeraete_Regeln& regeln = get_Regeln();
+    const bool zusatz = regeln.zusatz_einstellung && regeln.zusatz_code &&
+                        Registry().read_string(regeln.zusatz_einstellung) == "1";
+
     // Inputs: kind, quantity, mode, designation group and number from 0x1B00.
     const wxTreeItemId ein = gruppe(l.datei, uebersetzt("Eingänge"), DATEI);
     const wxString eingaenge = hexzeilen(*l.dat, 217, 224);
@@ -375,9 +398,13 @@ void Altgeraete_Baum::regler(Ladung& l)
         int gruppen = 0;
         if (!l.finde(wxString::Format("Eing_Anzahl_Bez_%d_%d", art, zweite), zeile) || !hexziffer(zeile, 20, gruppen))
             throw "Error #Bezeichner";
-        const wxString name =
-            l.bezeichnung(g == gruppen, b, wxString::Format("Eing_%d_%d_%d_%02d", art, menge, g, (b + 9) / 10));
-        scan(l, "Ein_00", AppendItem(ein, wxString::Format("%d: ", n) + name, DATEI, DATEI), n, name);
+        const wxString name = l.bezeichnung(
+            g == gruppen, b,
+            wxString::Format("Eing_%d_%d_%d_%02d", art, regeln.eingang_bez_wie_anzahl ? zweite : menge, g, (b + 9) / 10));
+        const wxTreeItemId e = AppendItem(ein, wxString::Format("%d: ", n) + name, DATEI, DATEI);
+        scan(l, "Ein_00", e, n, name);
+        if (zusatz)
+            scan(l, regeln.zusatz_code, e, n, name);
     }
     Expand(GetRootItem());
 
@@ -475,11 +502,30 @@ void Altgeraete_Baum::regler_Funktionen(Ladung& l)
             if (b6)
                 wert(l, f, n, ergebnis + " " + uebersetzt("Offset"), 0x350F, DATEI);
             const wxString a = uebersetzt("Analogeingang");
+            const bool nach_offsetbyte = get_Regeln().analogeingang_nach_offsetbyte;
             for (int i = 1; i <= b0; ++i) {
-                wert(l, f, n, a + nr(i) + uebersetzt("Offset") + " ", 0x3520 + i, DATEI);
-                wert(l, f, n, a + nr(i) + uebersetzt("Bezeichnung"), 0x3550 + i, DATEI + 2);
-                wert(l, f, n, a + nr(i) + uebersetzt("Wert"), 0x3560 + i, DATEI + 2);
-                wert(l, f, n, a + nr(i) + uebersetzt("Wert+Offset") + " ", 0x3570 + i, DATEI + 2);
+                const wxString offset = a + nr(i) + uebersetzt("Offset") + " ",
+                               bez = a + nr(i) + uebersetzt("Bezeichnung"), w = a + nr(i) + uebersetzt("Wert"),
+                               summe = a + nr(i) + uebersetzt("Wert+Offset") + " ";
+                if (!nach_offsetbyte) {
+                    wert(l, f, n, offset, 0x3520 + i, DATEI);
+                    wert(l, f, n, bez, 0x3550 + i, DATEI + 2);
+                    wert(l, f, n, w, 0x3560 + i, DATEI + 2);
+                    wert(l, f, n, summe, 0x3570 + i, DATEI + 2);
+                    continue;
+                }
+                // Byte 62 + 2i of the block: without an offset the value itself is changeable.
+                const int adresse = 0x100 + 128 * k + 62 + 2 * i;
+                int mit_offset = 0;
+                bildbyte(*l.dat, adresse / 32 + 1, 2 * (adresse % 32), mit_offset);
+                wert(l, f, n, bez, 0x3550 + i, DATEI + 2);
+                if (mit_offset) {
+                    wert(l, f, n, w, 0x3560 + i, DATEI + 2);
+                    wert(l, f, n, offset, 0x3520 + i, DATEI);
+                    wert(l, f, n, summe, 0x3570 + i, DATEI + 2);
+                } else {
+                    wert(l, f, n, w, 0x3560 + i, DATEI);
+                }
             }
         } else if (t == 10 || t == 17) {
             const wxString e2 = t == 10 ? uebersetzt("Digitaleingang") : uebersetzt("Zählereingang");

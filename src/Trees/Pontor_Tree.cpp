@@ -181,6 +181,22 @@ Objekt* Pontor_Tree::neuer_Wert(int knoten, int index, int subindex, const wxStr
                               fkt_typ);
 }
 
+const Altgeraete_Regeln& Pontor_Tree::get_Regeln() const
+{
+    // The web pages do without a few objects of the I/O module and the old
+    // controller (the export adds 0x301F and 0x3020 to a function's 0x301D
+    // itself), and offer an input's second values on request.
+    static const Altgeraete_Regeln regeln{
+        {{"IO_OUT", 0x20A1}, {"IO_ANA", 0x20C2}, {"Ana_00", 0x20C9}, {"Fkt_", 0x301F}, {"Fkt_", 0x3020}},
+        true,
+        "S_C_O",
+        "Ein_01",
+        wxTRANSLATE("Arbeitszahl"),
+        true,
+        true};
+    return regeln;
+}
+
 Objekt* Pontor_Tree::create_Vorlage(const Wert_Vorlage& v)
 {
     if (v.art == Wert_Vorlage::WERT) {

@@ -56,6 +56,7 @@ protected:
     Objekt* neuer_Wert(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre, int dev_id,
                        int dat_numb, int fkt_id, int fkt_typ) override;
     wxString get_Baumname() const override { return "Pontor"; }
+    const Altgeraete_Regeln& get_Regeln() const override;
 
 private:
     wxTreeItemId append(const wxTreeItemId& parent, Objekt* prototyp, int bild);

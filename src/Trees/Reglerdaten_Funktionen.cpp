@@ -5,6 +5,8 @@
 #include "Basis/uebersetzt.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "Objekt/CAN_Obj.h"
+#include "Objekt/CAN_Pontor_Obj.h"
+#include "Objekt/Pontor_Obj.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/CAN_Text.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -153,6 +155,16 @@ void Reglerimport::funktion(Funktion& f)
             g->add_Child(gruppenlabel(new CAN_Text(wxString(), 1)), false);
             f.plaetze.g[0][k] = g;
         }
+        if (pontor) {
+            auto* g = new Gruppe_Obj("Gruppe");
+            g->set_IsTemp(3);
+            auto* label = new Pontor_Obj(wxString());
+            label->set_Sondertype(100);
+            label->save_Position();
+            label->move_by(10, 10, false);
+            g->add_Child(label, false);
+            f.plaetze.g[2][k] = g;
+        }
         if (morsk) {
             auto* g = new Gruppe_Obj("Gruppe");
             g->set_IsTemp(3);
@@ -178,6 +190,12 @@ void Reglerimport::funktion(Funktion& f)
             new CAN_Obj(knoten, DESIGNATION_INDEX, f.i, protoname, 10, dev_id, 1, simple, dat_numb, f.fkt_id, f.art);
         o->Text = f.bez;
         lirvo->AppendItem(f.F[0], f.bez + " " + B, 5, 5, o);
+    }
+    if (pontor && f.F[2].IsOk()) {
+        auto* o = new CAN_Pontor_Obj(knoten, DESIGNATION_INDEX, f.i, protoname, 10, dev_id, f.bez, simple, dat_numb,
+                                     f.fkt_id, f.art);
+        o->Text = f.bez;
+        pontor->AppendItem(f.F[2], f.bez + " " + B, 5, 5, o);
     }
 
     f.IN = anhaengen(f.F, uebersetzt("Eingangsvariablen"), 11, false);
@@ -234,6 +252,8 @@ void Reglerimport::werteplaetze_anbieten(Funktion& f)
                     q->Text = f.platzname[k];
                 else if (auto* c = dynamic_cast<CAN_Text*>(erstes))
                     c->Text = f.platzname[k];
+                else if (auto* p = dynamic_cast<Pontor_Obj*>(erstes))
+                    p->Text = f.platzname[k];
                 baeume[t]->AppendItem(f.F[size_t(t)], f.platzname[k], 27, 27, g);
             } else {
                 delete g;

@@ -10,6 +10,7 @@
 #include "DalvinDatDatei/EepromLayout.h"
 #include "Objekt/CAN_Obj.h"
 #include "Objekt/CAN_Pontor_Obj.h"
+#include "Objekt/Pontor_Obj.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/CAN_Text.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -231,6 +232,12 @@ void Reglerimport::bezeichnung_Items(const wxString& bez, const Ids& ids)
         o->Text = bez;
         o->set_Sondertype(100);
         lirvo->AppendItem(ids[0], name, 2, 2, o);
+    }
+    if (pontor && ids[2].IsOk()) {
+        auto* o = new Pontor_Obj(name);
+        o->Text = bez;
+        o->set_Sondertype(100);
+        pontor->AppendItem(ids[2], name, 2, 2, o);
     }
 }
 

@@ -501,3 +501,350 @@ TEST_F(PontorBaum, OlderDevicesFunctionDataByDeviceId)
         EXPECT_EQ(t->get_Devices().size(), 1u);
     }
 }
+
+namespace {
+
+wxString U(const char* s)
+{
+    return wxString::FromUTF8(s);
+}
+
+// The older devices' branches as the interface-device tree offers them.
+class PontorLader : public PontorBaum
+{
+protected:
+    void SetUp() override
+    {
+        PontorBaum::SetUp();
+        Registry().write_string("DefDatei_Klartext", "1");
+        Registry().write_string("S_C_O", "");
+        daten.write("Fkt_Bez_de.txt", "Kopf\r\n");
+    }
+    void objekte(const std::vector<std::string>& zeilen)
+    {
+        // The header holds every key and is never matched.
+        std::string s = "Kopf IO_INP IO_OUT EZ_INP EZ_AZ BC_M-B Ein_00 Fkt_11 Mel_00\r\n";
+        for (const std::string& z : zeilen)
+            s += z + "\r\n";
+        daten.write("Can_Objekte2_de.txt", s);
+    }
+    // With `bytes`, the image ends there, as a damaged file's would.
+    bool lade(Pontor_Tree& t, const std::string& beschreibung, const wxString& name, size_t bytes = 0)
+    {
+        DatFixture fx;
+        wxString fehler;
+        EXPECT_TRUE(lese_DatFixture(beschreibung, fx, fehler)) << fehler;
+        const wxString pfad = tmp.file(name);
+        EXPECT_TRUE(schreibe_DatFixture(fx, pfad, fehler)) << fehler;
+        DatDatei dat;
+        EXPECT_TRUE(dat.load_dat_File(pfad, false));
+        if (bytes)
+            dat.get_Eeprom().get_Daten().resize(bytes);
+        int numb = 6;
+        return t.load_Funktionsdaten(&dat, pfad, &numb);
+    }
+    // Each child of the item at `pfad` (from the root) as one line: its text,
+    // then for a value its index, subindex, lock level and image; for
+    // another item its image, whether it is bold and whether it holds data.
+    std::vector<wxString> zeilen(const Pontor_Tree& t, const std::vector<wxString>& pfad)
+    {
+        const wxTreeItemId e = finde(t, t.GetRootItem(), pfad);
+        EXPECT_TRUE(e.IsOk()) << pfad.back();
+        std::vector<wxString> r;
+        if (!e.IsOk())
+            return r;
+        for (const wxTreeItemId& k : kinder(t, e)) {
+            wxString z = t.GetItemText(k);
+            EXPECT_EQ(t.GetItemImage(k), t.GetItemImage(k, wxTreeItemIcon_Selected));
+            if (auto* o = dynamic_cast<CAN_Pontor_Obj*>(static_cast<Objekt*>(t.GetItemData(k)))) {
+                EXPECT_EQ(t.GetItemText(k), o->get_Bezeichnung().AfterFirst(':'));
+                z += wxString::Format("|%04X|%d|%d|%d", o->can_index, o->can_subindex, o->Sperre, t.GetItemImage(k));
+            } else {
+                z += wxString::Format("|%d|%s", t.GetItemImage(k), t.IsBold(k) ? "fett" : "");
+                if (t.GetItemData(k))
+                    z += "|daten";
+            }
+            r.push_back(z);
+        }
+        return r;
+    }
+    CAN_Pontor_Obj* wert(const Pontor_Tree& t, const std::vector<wxString>& pfad)
+    {
+        const wxTreeItemId i = finde(t, t.GetRootItem(), pfad);
+        return i.IsOk() ? dynamic_cast<CAN_Pontor_Obj*>(t.get_Objekt(i)) : nullptr;
+    }
+
+    struct Fall
+    {
+        std::vector<const char*> pfad;
+        std::vector<const char*> zeilen;
+    };
+    void pruefe(const Pontor_Tree& t, std::initializer_list<Fall> faelle)
+    {
+        for (const Fall& f : faelle) {
+            std::vector<wxString> pfad, erwartet;
+            for (const char* s : f.pfad)
+                pfad.push_back(U(s));
+            for (const char* s : f.zeilen)
+                erwartet.push_back(U(s));
+            SCOPED_TRACE(pfad.back());
+            EXPECT_EQ(zeilen(t, pfad), erwartet);
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(PontorLader, IOModuleBranchesLeaveOutTheOutputStatesTheWebPagesDoWithout)
+{
+    objekte({objektzeile("IO_INP", "200A", '0', " Temperatur"), objektzeile("IO_OUT", "2100", '0', " Zustand"),
+             objektzeile("IO_OUT", "20A1", '0', " nie"), objektzeile("IO_ANA", "2200", '1', " Wert"),
+             objektzeile("IO_ANA", "20C2", '0', " nie"), objektzeile("IO_M01", "2301", '0', " Auf"),
+             objektzeile("IO_M02", "2302", '0', " Zu"), objektzeile("IO_M00", "2300", '0', " Soll"),
+             objektzeile("IO_P01", "2401", '0', " Regel"), objektzeile("IO_P02", "2402", '0', " Kp"),
+             objektzeile("IO_P00", "2400", '1', " Basis")});
+    auto t = baum();
+    // 0x103 = 0x80 shows the IO_M01 values, 0x105 = 1 hides IO_M02, 0x126 =
+    // 0x80 hides IO_P02 in both controllers.
+    ASSERT_TRUE(lade(*t, "device 131\nsize 1024\nu8 0x90 0x85\nu8 0x103 0x80\nu8 0x105 1\nu8 0x126 0x80\n", "io.dat"));
+    pruefe(*t, {
+                   {{"io.dat"}, {"Eingänge|3|fett", "Ausgänge|3|fett", "Mischer|3|fett", "PID 1|3|fett", "PID 2|3|fett"}},
+                   {{"io.dat", "Eingänge"},
+                    {" Eingang 1 Temperatur|200A|1|0|3", " Eingang 3 Temperatur|200A|3|0|3",
+                     " Eingang 4 Temperatur|200A|4|0|3"}},
+                   {{"io.dat", "Ausgänge"},
+                    {" Schaltausgang 1 Zustand|2100|1|0|3", " Schaltausgang 2 Zustand|2100|2|0|3",
+                     " Schaltausgang 3 Zustand|2100|3|0|3", " Analogausgang 1 Wert|2200|1|10|5",
+                     " Analogausgang 2 Wert|2200|2|10|5"}},
+                   {{"io.dat", "Mischer"}, {" Mischer Auf|2301|1|0|3", " Mischer Soll|2300|1|0|3"}},
+                   {{"io.dat", "PID 1"}, {" PID 1  Regel|2401|1|0|3", " PID 1  Basis|2400|1|10|5"}},
+                   {{"io.dat", "PID 2"}, {" PID 2  Regel|2401|2|0|3", " PID 2  Basis|2400|2|10|5"}},
+               });
+    auto* w = wert(*t, {"io.dat", "PID 2", " PID 2  Basis"});
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(typeid(*w), typeid(CAN_Pontor_Obj));
+    EXPECT_EQ(w->get_Bezeichnung(), "io.dat: PID 2  Basis");
+    EXPECT_EQ(w->can_knoten, 5);
+    EXPECT_EQ(w->dev_id, 131);
+    EXPECT_EQ(w->dat_numb, 6);
+    EXPECT_EQ(w->fkt_id, -1);
+    EXPECT_EQ(w->fkt_typ, -1);
+    EXPECT_EQ(w->Sondertype, 0);
+    EXPECT_EQ(w->simple_bez, "");
+
+    // Device 130: four inputs, one analog output, one controller.
+    ASSERT_TRUE(lade(*t, "device 130\nsize 1024\nu8 0x90 3\nu8 0x103 1\nu8 0x123 1\n", "io2.dat"));
+    pruefe(*t, {
+                   {{"io2.dat"}, {"Eingänge|3|fett", "Ausgänge|3|fett", "Mischer|3|fett", "PID 1|3|fett"}},
+                   {{"io2.dat", "Eingänge"},
+                    {" Eingang 1 Temperatur|200A|1|0|3", " Eingang 2 Temperatur|200A|2|0|3",
+                     " Eingang 3 Temperatur|200A|3|0|3", " Eingang 4 Temperatur|200A|4|0|3"}},
+                   {{"io2.dat", "Ausgänge"},
+                    {" Schaltausgang 1 Zustand|2100|1|0|3", " Schaltausgang 2 Zustand|2100|2|0|3",
+                     " Schaltausgang 3 Zustand|2100|3|0|3", " Analogausgang 1 Wert|2200|1|10|5"}},
+                   {{"io2.dat", "Mischer"}, {" Mischer Zu|2302|1|0|3", " Mischer Soll|2300|1|0|3"}},
+                   {{"io2.dat", "PID 1"}, {" PID 1  Kp|2402|1|0|3", " PID 1  Basis|2400|1|10|5"}},
+               });
+}
+
+TEST_F(PontorLader, EnergyMeterAndBusConverterBranches)
+{
+    objekte({objektzeile("EZ_INP", "3000", '0', " Temp"), objektzeile("EZ_IPW", "3001", '0', " Impuls"),
+             objektzeile("EZ_AZ", "3100", '1', " JAZ"), objektzeile("EZ_WMZ", "3200", '0', " Energie"),
+             objektzeile("EZ_NWD", "3300", '0', " Ein"), objektzeile("EZ_NWA", "3400", '0', " Wert"),
+             objektzeile("BC_M-B", "4000", '0', " Zaehler"), objektzeile("BC_NWD", "4100", '1', " Aus"),
+             objektzeile("BC_NWA", "4200", '0', " Wert")});
+    auto t = baum();
+    t->Collapse(t->GetRootItem());
+    // Digital network inputs 1..5 with nodes 0x00, 0x3F, 0x81, 0xBE, 0x80
+    // (3 and 4 in use); analog 2 with 0x01 and a second byte that counts for nothing.
+    ASSERT_TRUE(lade(*t,
+                     "device 133\nsize 1024\nu8 0x30 0x8C\nbytes 0x40 00 00 3F 00 81 00 BE 00 80 00\n"
+                     "bytes 0x60 00 05 01 00\n",
+                     "ez.dat"));
+    pruefe(*t, {
+                   {{"ez.dat"}, {"Eingänge|3|fett", "Funktionen|3|fett", "Netzwerk-Eingänge|3|fett"}},
+                   {{"ez.dat", "Eingänge"},
+                    {" Eingang 1 Temp|3000|1|0|3", " Eingang 2 Temp|3000|2|0|3", " Eingang 3 Temp|3000|3|0|3",
+                     " Eingang 4 Temp|3000|4|0|3", " Eingang 5 Temp|3000|5|0|3", " Eingang 6 Temp|3000|6|0|3",
+                     " Eingang 7 Impuls|3001|7|0|3"}},
+                   {{"ez.dat", "Funktionen"},
+                    {"Arbeitszahl|3|", "Zähler 1|3|", "Zähler 2|3|", "Zähler 3|3|", "Zähler 4|3|"}},
+                   {{"ez.dat", "Funktionen", "Arbeitszahl"}, {" Arbeitszahl JAZ|3100|1|10|5"}},
+                   {{"ez.dat", "Funktionen", "Zähler 4"}, {" Zähler 4 Energie|3200|4|0|3"}},
+                   {{"ez.dat", "Netzwerk-Eingänge"}, {"Digital|3|", "Analog|3|"}},
+                   {{"ez.dat", "Netzwerk-Eingänge", "Digital"},
+                    {"3: NW-Eingang digital 3|3|", "4: NW-Eingang digital 4|3|"}},
+                   {{"ez.dat", "Netzwerk-Eingänge", "Digital", "4: NW-Eingang digital 4"},
+                    {" NW-Eingang digital 4  Ein|3300|4|0|3"}},
+                   {{"ez.dat", "Netzwerk-Eingänge", "Analog"}, {"2: NW-Eingang analog 2|3|"}},
+                   {{"ez.dat", "Netzwerk-Eingänge", "Analog", "2: NW-Eingang analog 2"},
+                    {" NW-Eingang analog 2  Wert|3400|18|0|3"}},
+               });
+    auto* az = wert(*t, {"ez.dat", "Funktionen", "Arbeitszahl", " Arbeitszahl JAZ"});
+    ASSERT_NE(az, nullptr);
+    EXPECT_EQ(az->get_Bezeichnung(), "ez.dat: Arbeitszahl JAZ");
+    EXPECT_EQ(az->can_knoten, 12);
+    EXPECT_EQ(az->dev_id, 133);
+
+    // Digital output 16 by its second byte only; analog 8 and 9 (from the
+    // second line); analog 2 with only its third byte set is left out.
+    ASSERT_TRUE(lade(*t, "device 132\nsize 1024\nu8 0x80 0x85\nu8 671 1\nu8 541 1\nu8 544 2\nu8 518 9\n", "bk.dat"));
+    pruefe(*t, {
+                   {{"bk.dat"}, {"M-Bus|3|fett", "Netzwerkausgänge|3|fett"}},
+                   {{"bk.dat", "M-Bus"}, {"Adresse 1|3|", "Adresse 2|3|", "Adresse 3|3|"}},
+                   {{"bk.dat", "M-Bus", "Adresse 3"}, {" Adresse 3 Zaehler|4000|3|0|3"}},
+                   {{"bk.dat", "Netzwerkausgänge"}, {"Digital|3|", "Analog|3|"}},
+                   {{"bk.dat", "Netzwerkausgänge", "Digital"}, {"16: NW-Ausgang digital 16|3|"}},
+                   {{"bk.dat", "Netzwerkausgänge", "Digital", "16: NW-Ausgang digital 16"},
+                    {" NW-Ausgang digital 16  Aus|4100|16|10|5"}},
+                   {{"bk.dat", "Netzwerkausgänge", "Analog"},
+                    {"8: NW-Ausgang analog 8|3|", "9: NW-Ausgang analog 9|3|"}},
+                   {{"bk.dat", "Netzwerkausgänge", "Analog", "9: NW-Ausgang analog 9"},
+                    {" NW-Ausgang analog 9  Wert|4200|9|0|3"}},
+               });
+    EXPECT_EQ(wert(*t, {"bk.dat", "M-Bus", "Adresse 3", " Adresse 3 Zaehler"})->can_knoten, 5);
+    EXPECT_EQ(t->get_Devices(), (std::vector<int>{133, 132}));
+    EXPECT_FALSE(t->IsExpanded(t->GetRootItem()));
+}
+
+namespace {
+
+const char* const ALT_FKT_BEZ = "Kopf Eing_Anzahl_Bez_1_1 9\r\n"
+                                "Eing_Anzahl_Bez_1_1 3\r\n"
+                                "Eing_1_4_0_03 [nach Menge]\r\n"
+                                "Eing_1_1_0_03 [Vorlauf]\r\n"
+                                "Ausg_Anzahl_Bez_1 2\r\n"
+                                "Ausg_1_0_01 [Pumpe]\r\n"
+                                "Funktion 11, # Spez. Bezeichner: 01\r\n"
+                                "Fkt_11_1 [Analog]\r\n"
+                                "Meld_2_02 [Störung]\r\n";
+
+// Node 0x85; input 1 of kind 1, quantity 4 and mode 6 (counted as 1), number
+// 23; input 2 unused; output 1 of kind 1; digital network input 1; an
+// analog-input function (id 0x20) with two inputs, the first without, the
+// second with an offset; message 3 of group 2 with number 15.
+const char* const ALT_REGLER = "device 128\n"
+                               "u8 0x1A00 0x85\n"
+                               "bytes 0x1B00 41 C0 00 17 00\n"
+                               "bytes 0x1C00 01 00 00 01 00\n"
+                               "u8 0x1AC0 0x85\n"
+                               "bytes 0x1D00 0B 01 00 20\n"
+                               "u8 0x0100 2\n"
+                               "u8 0x0142 1\n"
+                               "bytes 0x18A0 00 00 00 00 00 00 00 00 00 00 00 00 0F 41\n";
+
+}  // namespace
+
+TEST_F(PontorLader, OldControllerBranchesWithTheirOwnKeysAndLeftOutObjects)
+{
+    daten.write("Fkt_Bez_de.txt", ALT_FKT_BEZ);
+    objekte({objektzeile("Ein_00", "3000", '0', " T"), objektzeile("Ein_01", "3001", '1', " Abgleich"),
+             objektzeile("Aus_00", "3100", '0', " S"), objektzeile("Ana_00", "3200", '1', " A"),
+             objektzeile("Ana_00", "20C9", '0', " nie"), objektzeile("Nwe_00", "3300", '0', " N"),
+             objektzeile("Fkt_11", "301D", '0', " Freigabe"), objektzeile("Fkt_11", "301F", '0', " nie"),
+             objektzeile("Fkt_11", "3020", '0', " nie"), objektzeile("Mel_00", "3400", '0', " M")});
+    auto t = baum();
+    t->Collapse(t->GetRootItem());
+    ASSERT_TRUE(lade(*t, ALT_REGLER, "regler.dat"));
+    // Only the old controller's loader opens the root.
+    EXPECT_TRUE(t->IsExpanded(t->GetRootItem()));
+    pruefe(*t, {
+                   {{"regler.dat"},
+                    {"Eingänge|3|fett", "Ausgänge|3|fett", "Netzwerk-Eingänge|3|fett", "Funktionen|3|fett",
+                     "Meldungen|3|fett"}},
+                   // The designation key takes the mode, as the count key does.
+                   {{"regler.dat", "Eingänge"}, {"1: Vorlauf 2|3|"}},
+                   {{"regler.dat", "Eingänge", "1: Vorlauf 2"}, {" Vorlauf 2 T|3000|1|0|3"}},
+                   {{"regler.dat", "Ausgänge"}, {"1: Pumpe|3|", "15: Ausgang 15 (analog)|3|", "16: Ausgang 16 (analog)|3|"}},
+                   {{"regler.dat", "Ausgänge", "1: Pumpe"}, {" Pumpe S|3100|1|0|3"}},
+                   {{"regler.dat", "Ausgänge", "16: Ausgang 16 (analog)"}, {" Ausgang 16 (analog)  A|3200|16|10|5"}},
+                   {{"regler.dat", "Netzwerk-Eingänge", "Digital"}, {"1: NW-Eingang digital 1|3|"}},
+                   {{"regler.dat", "Netzwerk-Eingänge", "Digital", "1: NW-Eingang digital 1"},
+                    {" NW-Eingang digital 1  N|3300|1|0|3"}},
+                   {{"regler.dat", "Netzwerk-Eingänge", "Analog"}, {}},
+                   {{"regler.dat", "Funktionen"}, {"Analog|3||daten"}},
+                   // The value of an input without offset is changeable; with
+                   // one, the sum follows value and offset.
+                   {{"regler.dat", "Funktionen", "Analog"},
+                    {" Analog Freigabe|301D|1|0|3", " Analog Ergebnis wenn Freigabe=Aus|350D|1|0|3",
+                     " Analog Analogeingang 1 Bezeichnung|3551|1|10|5", " Analog Analogeingang 1 Wert|3561|1|0|3",
+                     " Analog Analogeingang 2 Bezeichnung|3552|1|10|5", " Analog Analogeingang 2 Wert|3562|1|10|5",
+                     " Analog Analogeingang 2 Offset |3522|1|0|3", " Analog Analogeingang 2 Wert+Offset |3572|1|10|5"}},
+                   {{"regler.dat", "Meldungen"}, {"Störung 4|3|"}},
+                   {{"regler.dat", "Meldungen", "Störung 4"}, {" Störung 4  M|3400|3|0|3"}},
+               });
+    auto* f = dynamic_cast<fktObjekt*>(t->get_Objekt(finde(*t, t->GetRootItem(), {"regler.dat", "Funktionen", "Analog"})));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->fkt_id, 0x20);
+    EXPECT_EQ(f->fkt_typ, 11);
+    EXPECT_EQ(f->can_subindex, 1);
+    EXPECT_EQ(f->can_knoten, 5);
+    auto* w = wert(*t, {"regler.dat", "Funktionen", "Analog", " Analog Analogeingang 2 Offset "});
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->fkt_id, 0x20);
+    EXPECT_EQ(w->fkt_typ, 11);
+    EXPECT_EQ(w->dev_id, 128);
+    EXPECT_EQ(w->get_Bezeichnung(), "regler.dat: Analog Analogeingang 2 Offset ");
+    EXPECT_EQ(wert(*t, {"regler.dat", "Meldungen", U("Störung 4"), U(" Störung 4  M")})->fkt_id, -1);
+
+    // Only the exact setting "1" adds the second values of every input.
+    for (const char* s : {"1 ", "true", "1"}) {
+        Registry().write_string("S_C_O", s);
+        auto t2 = baum();
+        ASSERT_TRUE(lade(*t2, ALT_REGLER, "regler.dat"));
+        std::vector<const char*> erwartet{" Vorlauf 2 T|3000|1|0|3"};
+        if (wxString(s) == "1")
+            erwartet.push_back(" Vorlauf 2 Abgleich|3001|1|10|5");
+        SCOPED_TRACE(s);
+        pruefe(*t2, {{{"regler.dat", "Eingänge", "1: Vorlauf 2"}, erwartet}});
+    }
+}
+
+// An analog-input function whose result is locked while its enable is off:
+// the result comes locked, then its changeable offset.
+TEST_F(PontorLader, OldControllerAnalogInputFunctionWithLockedResult)
+{
+    daten.write("Fkt_Bez_de.txt", ALT_FKT_BEZ);
+    objekte({});
+    auto t = baum();
+    ASSERT_TRUE(lade(*t, "device 128\nbytes 0x1D00 0B 01 00 20\nu8 0x0100 1\nu8 0x0106 1\n", "r.dat"));
+    pruefe(*t, {{{"r.dat", "Funktionen", "Analog"},
+                 {" Analog Ergebnis wenn Freigabe=Aus|350D|1|10|5",
+                  " Analog Ergebnis wenn Freigabe=Aus Offset|350F|1|0|3",
+                  " Analog Analogeingang 1 Bezeichnung|3551|1|10|5", " Analog Analogeingang 1 Wert|3561|1|0|3"}}});
+}
+
+// An image that ends before the device's bus node refuses the file and tells
+// the user; one that ends later loses its begun branch the same way.
+TEST_F(PontorLader, DamagedImagesAreRefusedWithAMessage)
+{
+    objekte({objektzeile("BC_M-B", "4000", '0', " Zaehler"), objektzeile("IO_INP", "200A", '0', " T")});
+    auto t = baum();
+    const size_t vorher = kinder(*t, t->GetRootItem()).size();
+    const struct
+    {
+        const char* beschreibung;
+        size_t bytes;
+        const char* fehler;
+    } faelle[] = {
+        {"device 132\nsize 1024\n", 100, "Error"},  // node at 0x80
+        {"device 133\nsize 1024\n", 40, "Error"},   // node at 0x30
+        {"device 130\nsize 1024\n", 200, "Error"},  // mixer condition at 0x103
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.beschreibung);
+        boxen.clear();
+        EXPECT_FALSE(lade(*t, f.beschreibung, "kaputt.dat", f.bytes));
+        EXPECT_EQ(kinder(*t, t->GetRootItem()).size(), vorher);
+        EXPECT_TRUE(t->get_Devices().empty());
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 3.008");
+        EXPECT_EQ(boxen[0].text, U("Die Funktionsdaten \"kaputt.dat\" konnten nicht in den Baum des Pontor geladen "
+                                   "werden (") + f.fehler + ").");
+    }
+    // A file of another device is refused without a word.
+    boxen.clear();
+    EXPECT_FALSE(lade(*t, "device 129\nsize 1024\n", "fremd.dat"));
+    EXPECT_TRUE(boxen.empty());
+}

@@ -15,6 +15,9 @@
 #include "Objekt/Gruppe_Obj.h"
 #include "Trees/Lirvo_Tree.h"
 #include "Trees/Morsk_Tree.h"
+#include "Trees/Pontor_Tree.h"
+#include "Objekt/CAN_Pontor_Obj.h"
+#include "Objekt/Pontor_Obj.h"
 #include "Trees/Reglerdaten_Import.h"
 #include "Trees/TextFo_Tree.h"
 #include "Objekt/Value_Obj_TextFo.h"
@@ -155,6 +158,7 @@ protected:
                       hvtest::read_file(wxString(HV_SOURCE_DIR "/data/Beschreibungen/") + d + ".txt"));
         lirvo = new Lirvo_Tree(rahmen, nullptr);
         morsk = new Morsk_Tree(rahmen, nullptr);
+        pontor = new Pontor_Tree(rahmen, nullptr);
         textfo = new TextFo_Tree(rahmen, nullptr);
     }
     void TearDown() override
@@ -180,6 +184,7 @@ protected:
         EXPECT_TRUE(dat->load_dat_File(pfad, false));
         Reglerdaten_Auftrag a;
         a.baeume[0] = lirvo;
+        a.baeume[2] = pontor;
         a.baeume[3] = morsk;
         a.baeume[4] = textfo;
         a.verzeichnis = Datenverzeichnis;
@@ -214,6 +219,7 @@ protected:
 
     Lirvo_Tree* lirvo = nullptr;
     Morsk_Tree* morsk = nullptr;
+    Pontor_Tree* pontor = nullptr;
     TextFo_Tree* textfo = nullptr;
     std::unique_ptr<DatDatei> dat;
     wxString alt;
@@ -276,7 +282,7 @@ TEST_F(Reglerdaten, Device135SectionsAndTheirItems)
          U({"Mischer Bezeichnung", "Mischer Zustand", "Mischer Handbetrieb", "Mischer Name"})},
     };
     for (const Fall& f : faelle)
-        for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk}) {
+        for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk, pontor}) {
             SCOPED_TRACE(wxString(*f.pfad.begin()) + " in tree " + t->GetItemText(t->GetRootItem()));
             const wxTreeItemId i = pfad(*t, f.pfad);
             ASSERT_TRUE(i.IsOk());
@@ -705,4 +711,65 @@ TEST_F(Reglerdaten, TemplatesOfTheKindAreBoundUnderTheFunction)
         }
         EXPECT_EQ(indizes, (std::vector<int>{0x1111, 0x2222}));
     }
+}
+
+// Under every record the interface-device tree offers its designation as a
+// text object, as the touch and controller trees do.
+TEST_F(Reglerdaten, InterfaceDeviceTreeOffersTheDesignationTextOfEachRecord)
+{
+    ASSERT_EQ(importiere(geraet_135().text), nullptr);
+    struct Fall
+    {
+        std::initializer_list<const char*> pfad;
+        const char* bez;
+    };
+    for (const Fall& f : {Fall{{"Eingänge", "1: Außentemperatur"}, "Außentemperatur"},
+                          Fall{{"Eingänge", "3: Wohnzimmer"}, "Wohnzimmer"},
+                          Fall{{"Ausgänge", "3: Mischer"}, "Mischer"}}) {
+        SCOPED_TRACE(f.bez);
+        const wxTreeItemId r = pfad(*pontor, f.pfad);
+        ASSERT_TRUE(r.IsOk());
+        const wxTreeItemId b = kinder(*pontor, r).front();
+        EXPECT_EQ(pontor->GetItemText(b), U(f.bez) + " Bezeichnung");
+        EXPECT_EQ(pontor->GetItemImage(b), 2);
+        EXPECT_EQ(pontor->GetItemImage(b, wxTreeItemIcon_Selected), 2);
+        auto* o = dynamic_cast<Pontor_Obj*>(pontor->get_Objekt(b));
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(typeid(*o), typeid(Pontor_Obj));
+        EXPECT_EQ(o->get_Bezeichnung(), U(f.bez) + " Bezeichnung");
+        EXPECT_EQ(o->Text, U(f.bez));
+        EXPECT_EQ(o->Sondertype, 100);
+        EXPECT_EQ(o->Sperre, 10);
+        EXPECT_EQ(o->Einheit, 1);
+        EXPECT_EQ(o->Syntax, "");
+        // The record itself carries its value.
+        EXPECT_NE(dynamic_cast<CAN_Pontor_Obj*>(pontor->get_Objekt(r)), nullptr);
+    }
+
+    // A function's designation is a locked bus value; its value groups have a
+    // text label at (10, 10).
+    const wxTreeItemId f = pfad(*pontor, {"Funktionen", "1: Fußbodenheizung"});
+    ASSERT_TRUE(f.IsOk());
+    const wxTreeItemId b = kinder(*pontor, f).front();
+    EXPECT_EQ(pontor->GetItemText(b), U("Fußbodenheizung Bezeichnung"));
+    EXPECT_EQ(pontor->GetItemImage(b), 5);
+    auto* w = dynamic_cast<CAN_Pontor_Obj*>(pontor->get_Objekt(b));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->get_Bezeichnung(), U("Regler.dat Fußbodenheizung Bezeichnung"));
+    EXPECT_EQ(w->Text, U("Fußbodenheizung"));
+    EXPECT_EQ(w->can_index, 0x280F);
+    EXPECT_EQ(w->can_knoten, 5);
+    EXPECT_EQ(w->can_subindex, 0);
+    EXPECT_EQ(w->Sperre, 10);
+    EXPECT_EQ(w->fkt_typ, 1);
+    EXPECT_EQ(w->dat_numb, 7);
+    auto* g = dynamic_cast<Gruppe_Obj*>(pontor->get_Objekt(pfad(*pontor, {"Funktionen", "1: Fußbodenheizung", "Heizkurve"})));
+    ASSERT_NE(g, nullptr);
+    auto* label = dynamic_cast<Pontor_Obj*>(g->get_Childs());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Text, U("Heizkurve"));
+    EXPECT_EQ(label->Sondertype, 100);
+    EXPECT_EQ(label->get_x_l(), 10);
+    EXPECT_EQ(label->get_y_o(), 10);
+    EXPECT_EQ(g->count_Childs(), 4);
 }
