@@ -23,6 +23,7 @@
 #include <memory>
 #include <typeinfo>
 
+using baumtest::finde;
 using baumtest::kinder;
 using baumtest::texte;
 
@@ -44,22 +45,6 @@ protected:
     }
     std::unique_ptr<Pontor_Tree> baum() { return std::make_unique<Pontor_Tree>(rahmen, nullptr); }
 
-    static wxTreeItemId finde(const wxTreeCtrl& t, const wxTreeItemId& von, const std::vector<wxString>& pfad)
-    {
-        wxTreeItemId item = von;
-        for (const wxString& schritt : pfad) {
-            wxTreeItemId naechstes;
-            for (const wxTreeItemId& k : kinder(t, item))
-                if (t.GetItemText(k) == schritt) {
-                    naechstes = k;
-                    break;
-                }
-            if (!naechstes.IsOk())
-                return naechstes;
-            item = naechstes;
-        }
-        return item;
-    }
     static void werte(const wxTreeCtrl& t, const wxTreeItemId& e, std::vector<wxTreeItemId>& r)
     {
         for (const wxTreeItemId& k : kinder(t, e)) {

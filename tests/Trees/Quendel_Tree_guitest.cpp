@@ -18,6 +18,10 @@
 #include "Trees/Quendel_Tree.h"
 #include "Verwaltung/TreeVerwaltung.h"
 #include <wx/imaglist.h>
+#include "baum_testhilfen.h"
+
+using baumtest::kinder;
+using baumtest::texte;
 
 namespace {
 
@@ -37,37 +41,10 @@ protected:
     }
     std::unique_ptr<Quendel_Tree> baum() { return std::make_unique<Quendel_Tree>(rahmen, nullptr); }
 
-    static std::vector<wxTreeItemId> kinder(const wxTreeCtrl& t, const wxTreeItemId& e)
-    {
-        std::vector<wxTreeItemId> r;
-        wxTreeItemIdValue c;
-        for (wxTreeItemId k = t.GetFirstChild(e, c); k.IsOk(); k = t.GetNextChild(e, c))
-            r.push_back(k);
-        return r;
-    }
-    static std::vector<wxString> texte(const wxTreeCtrl& t, const wxTreeItemId& e)
-    {
-        std::vector<wxString> r;
-        for (const wxTreeItemId& k : kinder(t, e))
-            r.push_back(t.GetItemText(k));
-        return r;
-    }
     // The item reached from the root through the item texts of the path.
     static wxTreeItemId finde(const wxTreeCtrl& t, const std::vector<wxString>& pfad)
     {
-        wxTreeItemId item = t.GetRootItem();
-        for (const wxString& schritt : pfad) {
-            wxTreeItemId naechstes;
-            for (const wxTreeItemId& k : kinder(t, item))
-                if (t.GetItemText(k) == schritt) {
-                    naechstes = k;
-                    break;
-                }
-            if (!naechstes.IsOk())
-                return naechstes;
-            item = naechstes;
-        }
-        return item;
+        return baumtest::finde(t, t.GetRootItem(), pfad);
     }
     // Every item below `e`, depth first in tree order.
     static void alle(const wxTreeCtrl& t, const wxTreeItemId& e, std::vector<wxTreeItemId>& r)

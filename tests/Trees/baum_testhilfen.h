@@ -1,5 +1,6 @@
 #pragma once
-// The children of a tree item and their texts, for the tree tests.
+// The children of a tree item, their texts and the item at a path of texts,
+// for the tree tests.
 #include <wx/treectrl.h>
 #include <vector>
 
@@ -20,6 +21,25 @@ inline std::vector<wxString> texte(const wxTreeCtrl& t, const wxTreeItemId& e)
     for (const wxTreeItemId& k : kinder(t, e))
         r.push_back(t.GetItemText(k));
     return r;
+}
+
+// The item reached from `von` through the item texts of the path; an invalid
+// item when a step is missing.
+inline wxTreeItemId finde(const wxTreeCtrl& t, const wxTreeItemId& von, const std::vector<wxString>& pfad)
+{
+    wxTreeItemId item = von;
+    for (const wxString& schritt : pfad) {
+        wxTreeItemId naechstes;
+        for (const wxTreeItemId& k : kinder(t, item))
+            if (t.GetItemText(k) == schritt) {
+                naechstes = k;
+                break;
+            }
+        if (!naechstes.IsOk())
+            return naechstes;
+        item = naechstes;
+    }
+    return item;
 }
 
 }  // namespace baumtest
