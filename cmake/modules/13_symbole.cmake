@@ -7,7 +7,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${HV_SYMBOL_TABLE
 file(STRINGS ${HV_SYMBOL_TABLE} hv_symbol_rows REGEX "^[^#]" ENCODING UTF-8)
 set(hv_symbol_outs)
 foreach(row IN LISTS hv_symbol_rows)
-  if(NOT row MATCHES "^([0-9]+)[ \t]+([^ \t]+)[ \t]+(.+)$")
+  if(NOT row MATCHES "^([0-9]+x?[0-9]*)[ \t]+([^ \t]+)[ \t]+(.+)$")
     message(FATAL_ERROR "${HV_SYMBOL_TABLE}: want <size> <drawing> <file>, got: ${row}")
   endif()
   set(size ${CMAKE_MATCH_1})

@@ -68,6 +68,26 @@ void Reglerimport::parameterscan(Funktion& f, const wxString& schluessel, const 
     }
 }
 
+bool Reglerimport::eingabe_anbieten(wxString& zeile, int quelle)
+{
+    int flag = 0;
+    // A character that is no hex digit reads as 0: the line is not offered.
+    if (zeile.length() <= 10 || !parse_hex_digit(zeile[10], &flag) || flag == 0)
+        return false;
+    if (quelle != 0)
+        return true;
+    // Not connected: offered only as a settable value of a value group.
+    const size_t letzter = zeile.rfind('\t');
+    int platz = 0;
+    if (letzter == wxString::npos || letzter == 0 || !parse_hex_digit(zeile[letzter - 1], &platz) || platz == 0)
+        return false;
+    const size_t erster = zeile.find('\t');
+    const size_t zweiter = zeile.find('\t', erster + 1);
+    if (zweiter != wxString::npos && zweiter + 1 < zeile.length())
+        zeile[zweiter + 1] = '0';
+    return true;
+}
+
 void Reglerimport::eingabescan(Funktion& f, int ziffer, const Ids& eltern)
 {
     const wxString stamm = "FKT_IN_" + f.kk + "_";
@@ -78,22 +98,9 @@ void Reglerimport::eingabescan(Funktion& f, int ziffer, const Ids& eltern)
             continue;
         const int quelle = feld(f, 16 + 11 * j, DatEeprom::S8);
         ++j;
-        int flag = 0;
-        // A character that is no hex digit reads as 0: the line is not offered.
-        if (!z.Contains(eigen) || z.length() <= 10 || !parse_hex_digit(z[10], &flag) || flag == 0)
-            continue;
         wxString zeile = z;
-        if (quelle == 0) {
-            // Not connected: offered only as a settable value of a value group.
-            const size_t letzter = zeile.rfind('\t');
-            int platz = 0;
-            if (letzter == wxString::npos || letzter == 0 || !parse_hex_digit(zeile[letzter - 1], &platz) || platz == 0)
-                continue;
-            const size_t erster = zeile.find('\t');
-            const size_t zweiter = zeile.find('\t', erster + 1);
-            if (zweiter != wxString::npos && zweiter + 1 < zeile.length())
-                zeile[zweiter + 1] = '0';
-        }
+        if (!z.Contains(eigen) || !eingabe_anbieten(zeile, quelle))
+            continue;
         parameter_Items(zeile, f.i, f.name, eltern, &f.plaetze, -1, f.fkt_id, f.art);
     }
 }
@@ -214,7 +221,25 @@ void Reglerimport::funktion(Funktion& f)
     case 11:
     case 12:
     case 14: art_2_bis_14(f); break;
-    // Kinds 15 to 42 take their parameter lists here once they are read.
+    case 15: art_15(f); break;
+    case 16:
+    case 17:
+    case 20:
+    case 21:
+    case 22:
+    case 25: art_16_bis_25(f); break;
+    case 23: art_23(f); break;
+    case 27:
+    case 28:
+    case 29:
+    case 33:
+    case 34:
+    case 35:
+    case 38:
+    case 39:
+    case 40:
+    case 41:
+    case 42: art_27_bis_42(f); break;
     default: break;
     }
     ausgaenge_und_Schalter(f);

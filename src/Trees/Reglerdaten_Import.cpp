@@ -16,6 +16,7 @@
 #include "Objekt/Gruppe_Obj.h"
 #include "Trees/Baumobjekte.h"
 #include "Trees/Definitionsdateien.h"
+#include "Trees/Klemmenplan.h"
 #include "Trees/Lirvo_Tree.h"
 #include "Trees/Morsk_Tree.h"
 #include "Trees/Pontor_Tree.h"
@@ -411,7 +412,10 @@ void Reglerimport::benutzer_lesen()
 
 void Reglerimport::lauf()
 {
-    const bool plan = Registry().read_string("d_a_p") == "1";
+    if (Registry().read_string("d_a_p") == "1" && (dev_id == 135 || dev_id == 136)) {
+        plan = std::make_unique<WiringPlan>(dev_id);
+        plan->datei = voll;
+    }
     if (!set_Eeprom_Layout(dev_id, modell, version, bloecke))
         throw "invalid File";
     if (dev_id == 142 || dev_id == 146) {
@@ -428,8 +432,6 @@ void Reglerimport::lauf()
             Meldungstitel("1.069"), wxOK);
         throw "invalid File";
     }
-    // The terminal wiring plan of devices 135 and 136 joins here.
-    (void)plan;
     schreibe(wxString::Format("DEV_ID %d\n\n", dev_id));
     knoten = lies(adresse(EEP_CAN_KNOTEN, 0), 0, DatEeprom::S8, 1);
 
@@ -459,6 +461,20 @@ void Reglerimport::lauf()
     benutzer_Einstellungen_Version();
     ausgaenge();
     schreibe("\n\n");
+    plan_anbieten();
+}
+
+void Reglerimport::plan_anbieten()
+{
+    // The question needs someone to answer it and a project folder to write into.
+    if (!plan || auftrag.projektordner.empty() || is_ohne_Fenster())
+        return;
+    plan->ordner = auftrag.projektordner;
+    if (zeige_Meldung("Plan zeichnen?", "Debug Message", wxYES_NO | wxICON_EXCLAMATION) != wxYES)
+        return;
+    if (!plan->draw_Plan())
+        zeige_Meldung(wxString::Format(_("Der Klemmenplan %s konnte nicht gespeichert werden."), plan->Zielpfad()),
+                      "Debug Message", wxOK | wxICON_ERROR);
 }
 
 void Reglerimport::import_Festregler()
@@ -524,6 +540,8 @@ void Reglerimport::eingaenge()
             bez = suche_Label(1, wxString::Format("Eing_%i_%02i_%i_%02d", typ, q, wahl, index));
         }
         bez = mit_Nummer(bez, nummer);
+        if (plan)
+            plan->set_Eingang_Bezeichnung(i, 1, bez);
         const Ids satz = satzknoten(kopf, i + 1, bez, 5);
         wert_Satz(satz, "EIN", "EIN", i, bez);
         schreibe("\n\n");
@@ -634,6 +652,17 @@ void Reglerimport::ausgaenge()
         wxString bez = s.gruppe == n ? benutzer(s.index)
                                      : suche_Label(2, wxString::Format("Ausg_%i_%i_%02d", s.art, s.gruppe, s.index));
         bez = mit_Nummer(bez, s.nummer);
+        if (plan) {
+            // A three-wire output (kind 3) takes two terminals; kinds from 4 on stand on the input side.
+            if (s.art == 1 || s.art == 2) {
+                plan->set_Ausgang_Bezeichnung(i, 1, bez);
+            } else if (s.art == 3) {
+                plan->set_Ausgang_Bezeichnung(i, 2, bez);
+                plan->set_Ausgang_Bezeichnung(i + 1, 2, bez);
+            } else if (s.art >= 4) {
+                plan->set_Ausgang_Bezeichnung(i, 3, bez);
+            }
+        }
         const Ids satz = satzknoten(kopf, i + 1, bez, 3);
         Prototypen werte{}, bezeichnungen{}, schmier{};
         wertcode(wxString::Format("AUS_1%d", s.art), bez, i, satz, false, werte);

@@ -20,6 +20,7 @@ struct Reglerdaten_Auftrag
     wxString pfad;            // the data file's full path
     int dat_numb = -1;
     bool listing = false;  // collect the text listing
+    wxString projektordner;  // folder of the current project's file; empty: none (no wiring plan is offered)
 };
 
 struct Reglerdaten_Ergebnis

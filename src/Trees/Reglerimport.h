@@ -5,6 +5,7 @@
 #include "Trees/Reglerdaten_Import.h"
 #include <wx/treebase.h>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ class Gruppe_Obj;
 class Lirvo_Tree;
 class Pontor_Tree;
 class Morsk_Tree;
+class WiringPlan;
 
 using Ids = std::array<wxTreeItemId, Anzahl_Types>;
 // The prototype each tree stored for its last value item (not owned).
@@ -67,6 +69,19 @@ private:
     void eingabescan(Funktion& f, int ziffer, const Ids& eltern);
     void art_1(Funktion& f);
     void art_2_bis_14(Funktion& f);
+    // Kinds 15 to 42 (Reglerdaten_Arten.cpp).
+    // An input line as offered for its input record's source byte: false when
+    // it is not offered; a line whose input is not connected gets lock digit 0.
+    static bool eingabe_anbieten(wxString& zeile, int quelle);
+    void satz_Eingabescan(Funktion& f, int haupt, int spaet, const wxString& ersatz);
+    void art_15(Funktion& f);
+    void zeitprogramme(Funktion& f, int k);
+    void art_16_bis_25(Funktion& f);
+    void art_22(Funktion& f);
+    void art_23(Funktion& f);
+    void art_27_bis_42(Funktion& f);
+    void art_27(Funktion& f);
+    void art_42(Funktion& f);
     void ausgaenge_und_Schalter(Funktion& f);
     void werteplaetze_anbieten(Funktion& f);
     // The page templates of the kind ("Vorlagen/<kk>_..._<n>.xml" in memory), bound to the function.
@@ -121,4 +136,7 @@ private:
     std::vector<wxString> bezeichner[11];
     std::vector<wxString> wertvorlagen[ANZAHL_FKT_LISTEN];
     std::vector<wxString> benutzerbezeichnungen;
+    // The terminal wiring plan of devices 135 and 136 while "d_a_p" is "1"; null otherwise.
+    std::unique_ptr<WiringPlan> plan;
+    void plan_anbieten();
 };

@@ -100,6 +100,7 @@ Projekt::Projekt(wxWindow* baum_eltern, wxWindow* seiten_eltern, const wxFileNam
     std::unique_ptr<Seitenverwaltung> s(new Seitenverwaltung(seiten_eltern, werkzeugleiste, this, hauptfenster));
     std::unique_ptr<Hintergrundverwaltung> h(new Hintergrundverwaltung(&Einstellungen));
     h->load_Bilder(get_Projektordner(), false);
+    t->set_Projekt(this);
     Baeume = t.release();
     Seiten = s.release();
     Hintergrund = h.release();

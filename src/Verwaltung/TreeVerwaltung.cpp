@@ -1,4 +1,5 @@
 #include "Verwaltung/TreeVerwaltung.h"
+#include "Verwaltung/Projekt.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Trees/myTrees.h"
 #include "Trees/Baumobjekte.h"
@@ -78,6 +79,8 @@ int importiere_Reglerdaten(myTrees* const baeume[Anzahl_Types], TreeVerwaltung* 
     a.dat = dat;
     a.pfad = pfad;
     a.dat_numb = dat_numb ? *dat_numb : -1;
+    if (v && v->get_Projekt())
+        a.projektordner = v->get_Projekt()->get_Projektordner();
     return import_Reglerdaten(a).fehler ? 1 : 0;
 }
 }

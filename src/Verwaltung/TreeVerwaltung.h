@@ -16,6 +16,7 @@ class wxXmlNode;
 class wxImageList;
 class DatDatei;
 class Hauptfensterdienste;
+class Projekt;
 
 
 // The controller data import (current controller generation); a registered
@@ -91,11 +92,15 @@ public:
     const wxString& get_Can_Objekte_Morsk_txt() const { return Can_Objekte_Morsk_txt; }
     const wxString& get_Can_Objekte_Morsk_cry() const { return Can_Objekte_Morsk_cry; }
     const wxString& get_Fkt_Bez_Morsk_cry() const { return Fkt_Bez_Morsk_cry; }
+    // The project whose trees these are (its folder receives the controller's wiring plan).
+    void set_Projekt(const Projekt* p) { projekt = p; }
+    const Projekt* get_Projekt() const { return projekt; }
 
     // The names of the 40 tree icons, in image-number order.
     static const char* const Symbolnamen[40];
 
 private:
+    const Projekt* projekt = nullptr;
     bool dat_vorhanden = false;
     bool Austausch_erlaubt = true;
     Hauptfensterdienste* Hauptfenster;

@@ -21,8 +21,8 @@
 #include "Trees/Reglerdaten_Import.h"
 #include "Trees/TextFo_Tree.h"
 #include "Objekt/Value_Obj_TextFo.h"
-#include "baum_testhilfen.h"
 #include "mutation_testhilfen.h"
+#include "reglerdaten_testhilfen.h"
 #include "registry/Registry.h"
 #include "support/temp_dir.h"
 #include "Objekt/Objekt_xml.h"
@@ -37,60 +37,7 @@
 
 namespace {
 
-using baumtest::kinder;
-using baumtest::texte;
-
-wxString U(const char* s)
-{
-    return wxString::FromUTF8(s);
-}
-
-std::vector<wxString> U(std::initializer_list<const char*> l)
-{
-    std::vector<wxString> r;
-    for (const char* s : l)
-        r.push_back(wxString::FromUTF8(s));
-    return r;
-}
-
-// Image writes addressed by block kind and record of the device's layout.
-class Bildtext
-{
-public:
-    Bildtext(int geraet, int version) : g(geraet), v(version)
-    {
-        init_Eeprom_Layout(bloecke);
-        set_Eeprom_Layout(g, 0, v, bloecke);
-        text = wxString::Format("device %d\nversion %d\nu8 %d 5\n", g, v,
-                                get_Eeprom_Adresse(bloecke, g, 0, EEP_CAN_KNOTEN, 0, v));
-    }
-    // Bytes from the record's start.
-    Bildtext& satz(int art, int index, std::initializer_list<int> bytes, int offset = 0)
-    {
-        text += wxString::Format("bytes %d", get_Eeprom_Adresse(bloecke, g, 0, art, index, v) + offset);
-        for (int b : bytes)
-            text += wxString::Format(" %02X", b & 0xFF);
-        text += "\n";
-        return *this;
-    }
-    Bildtext& wort(int art, int index, int offset, const char* befehl, long wert)
-    {
-        text +=
-            wxString::Format("%s %d %ld\n", befehl, get_Eeprom_Adresse(bloecke, g, 0, art, index, v) + offset, wert);
-        return *this;
-    }
-    Bildtext& name(int index, const char* n)
-    {
-        text +=
-            wxString::Format("text16 %d ", get_Eeprom_Adresse(bloecke, g, 0, EEP_BENUTZERBEZ, index, v)) + U(n) + "\n";
-        return *this;
-    }
-    wxString text;
-
-private:
-    int g, v;
-    uint8_t bloecke[EEPROM_BLOCKANZAHLEN];
-};
+using namespace reglertest;
 
 // Device 135, layout 16: inputs, CAN values, three functions (the fourth
 // record empty, the fifth never read), outputs with one of kind 3.
@@ -142,88 +89,6 @@ Bildtext geraet_136()
     b.satz(EEP_AUSGANG, 4, {0, 1, 0, 3});
     return b;
 }
-
-class Reglerdaten : public hvtest::ProjektTest
-{
-protected:
-    void SetUp() override
-    {
-        ProjektTest::SetUp();
-        Registry().write_string("DefDatei_Klartext", "1");
-        alt = Datenverzeichnis;
-        Datenverzeichnis = tmp.file("daten") + "/";
-        wxFileName::Mkdir(tmp.file("daten"), 0777, wxPATH_MKDIR_FULL);
-        for (const char* d : {"Fkt_Bez_Morsk", "Can_Objekte_Morsk"})
-            tmp.write(wxString("daten/") + d + ".txt",
-                      hvtest::read_file(wxString(HV_SOURCE_DIR "/data/Beschreibungen/") + d + ".txt"));
-        lirvo = new Lirvo_Tree(rahmen, nullptr);
-        morsk = new Morsk_Tree(rahmen, nullptr);
-        pontor = new Pontor_Tree(rahmen, nullptr);
-        textfo = new TextFo_Tree(rahmen, nullptr);
-    }
-    void TearDown() override
-    {
-        Datenverzeichnis = alt;
-        ProjektTest::TearDown();
-    }
-
-    wxString schreibe(const wxString& text, const wxString& name = "Regler.dat")
-    {
-        DatFixture fx;
-        wxString fehler;
-        EXPECT_TRUE(lese_DatFixture(text, fx, fehler)) << fehler;
-        const wxString pfad = tmp.file(name);
-        EXPECT_TRUE(schreibe_DatFixture(fx, pfad, fehler)) << fehler;
-        return pfad;
-    }
-
-    const char* importiere(const wxString& text, bool listing = false, std::string* liste = nullptr)
-    {
-        const wxString pfad = schreibe(text);
-        dat = std::make_unique<DatDatei>();
-        EXPECT_TRUE(dat->load_dat_File(pfad, false));
-        Reglerdaten_Auftrag a;
-        a.baeume[0] = lirvo;
-        a.baeume[2] = pontor;
-        a.baeume[3] = morsk;
-        a.baeume[4] = textfo;
-        a.verzeichnis = Datenverzeichnis;
-        a.dat = dat.get();
-        a.pfad = pfad;
-        a.dat_numb = 7;
-        a.listing = listing;
-        const Reglerdaten_Ergebnis e = import_Reglerdaten(a);
-        if (liste)
-            *liste = e.listing;
-        return e.fehler;
-    }
-
-    // The child of `e` with this text.
-    wxTreeItemId kind(const wxTreeCtrl& t, const wxTreeItemId& e, const wxString& text)
-    {
-        for (const wxTreeItemId& k : kinder(t, e))
-            if (t.GetItemText(k) == text)
-                return k;
-        ADD_FAILURE() << "no item " << text << " under " << t.GetItemText(e);
-        return wxTreeItemId();
-    }
-    // Follows a path of item texts from the data file's item.
-    wxTreeItemId pfad(const wxTreeCtrl& t, std::initializer_list<const char*> texte)
-    {
-        wxTreeItemId i = kinder(t, t.GetRootItem()).back();
-        for (const char* s : texte)
-            if (i.IsOk())
-                i = kind(t, i, U(s));
-        return i;
-    }
-
-    Lirvo_Tree* lirvo = nullptr;
-    Morsk_Tree* morsk = nullptr;
-    Pontor_Tree* pontor = nullptr;
-    TextFo_Tree* textfo = nullptr;
-    std::unique_ptr<DatDatei> dat;
-    wxString alt;
-};
 
 }  // namespace
 
@@ -539,7 +404,8 @@ TEST_F(Reglerdaten, ListingOfTheCommandLine)
     EXPECT_FALSE(wxFileExists(tmp.file("Kaputt.txt")));
 }
 
-// Damaged controller data: mutants of the device 135 and 136 fixtures (bytes
+// Damaged controller data: mutants of the device 135 and 136 fixtures and of
+// the largest layout with every function record used (bytes
 // of their records changed, the image cut) and of both description files.
 // None may crash or throw; a failure is one of the import's own texts, and
 // every item stays readable. The fuzz step runs it for a time with a random
@@ -557,7 +423,7 @@ TEST_F(Reglerdaten, MutantsCrashNothing)
         std::vector<std::pair<int, int>> bereiche;  // records worth damaging
     };
     std::vector<Bild> bilder;
-    for (const Bildtext& b : {geraet_135(), geraet_136()}) {
+    for (const Bildtext& b : {geraet_135(), geraet_136(), geraet_gross()}) {
         Bild x;
         x.text = b.text;
         DatDatei d;
@@ -571,7 +437,7 @@ TEST_F(Reglerdaten, MutantsCrashNothing)
         };
         x.bereiche = {{0, 40}};
         for (int i = 0; i < 5; ++i) {
-            x.bereiche.push_back({adr(EEP_FUNKTION, i), 300});
+            x.bereiche.push_back({adr(EEP_FUNKTION, i), 1024});
             x.bereiche.push_back({adr(EEP_EINGANG, i), 48});
             x.bereiche.push_back({adr(EEP_AUSGANG, i), 4});
         }

@@ -2,8 +2,10 @@
 // with one entry per size, with librsvg and cairo, for the program's pictures
 // (cmake/modules/12_*.cmake, 13_symbole.cmake). Usage:
 //   hv_svgpng <size> <colour|-> <in.svg> <out.png>
+//   hv_svgpng <width>x<height> <colour|-> <in.svg> <out.png>
 //   hv_svgpng <size>,<size>... <colour|-> <in.svg> <out.ico>
-// The picture is fitted into size x size pixels, centred, keeping its aspect.
+// The picture is fitted into size x size (or width x height) pixels, centred,
+// keeping its aspect.
 // An icon holds one 32-bit entry with alpha per size, each a bottom-up BGRA
 // bitmap with its AND mask.
 // A colour "#rrggbb" replaces the grey of single-colour pictures (the desktop
@@ -62,12 +64,12 @@ void put32(std::vector<uint8_t>& b, uint32_t v)
         b.push_back((v >> (8 * i)) & 0xFF);
 }
 
-// The picture drawn at size x size; null (with the message in err) when it cannot be.
-cairo_surface_t* zeichnen(RsvgHandle* handle, int groesse, GError** err)
+// The picture drawn at breite x hoehe; null (with the message in err) when it cannot be.
+cairo_surface_t* zeichnen(RsvgHandle* handle, int breite, int hoehe, GError** err)
 {
-    cairo_surface_t* flaeche = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, groesse, groesse);
+    cairo_surface_t* flaeche = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, breite, hoehe);
     cairo_t* cr = cairo_create(flaeche);
-    const RsvgRectangle rahmen = {0, 0, double(groesse), double(groesse)};
+    const RsvgRectangle rahmen = {0, 0, double(breite), double(hoehe)};
     const bool gezeichnet = rsvg_handle_render_document(handle, cr, &rahmen, err);
     cairo_destroy(cr);
     cairo_surface_flush(flaeche);
@@ -156,11 +158,19 @@ bool endet_mit(const std::string& s, const char* ende)
 int main(int argc, char** argv)
 {
     if (argc != 5)
-        return fehler("usage: hv_svgpng <size>[,<size>...] <colour|-> <in.svg> <out.png|out.ico>");
+        return fehler("usage: hv_svgpng <size>[,<size>...]|<width>x<height> <colour|-> <in.svg> <out.png|out.ico>");
     const std::string ziel = argv[4];
     const bool als_icon = endet_mit(ziel, ".ico");
     std::vector<int> groessen;
-    {
+    // A PNG picture of its own width and height (pictures of the data folder).
+    int hoehe = 0;
+    if (const char* x = std::strchr(argv[1], 'x'); x && !als_icon) {
+        const int b = std::atoi(argv[1]);
+        hoehe = std::atoi(x + 1);
+        if (b < 1 || b > 4096 || hoehe < 1 || hoehe > 4096)
+            return fehler(std::string("bad size ") + argv[1]);
+        groessen.push_back(b);
+    } else {
         std::stringstream liste(argv[1]);
         std::string teil;
         while (std::getline(liste, teil, ',')) {
@@ -197,7 +207,7 @@ int main(int argc, char** argv)
 
     std::vector<cairo_surface_t*> flaechen;
     for (int g : groessen) {
-        cairo_surface_t* f = zeichnen(handle, g, &err);
+        cairo_surface_t* f = zeichnen(handle, g, hoehe ? hoehe : g, &err);
         if (!f) {
             const std::string text = std::string(argv[3]) + ": " + (err ? err->message : "cannot render");
             if (err)
