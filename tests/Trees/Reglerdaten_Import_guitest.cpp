@@ -32,62 +32,11 @@
 #include <iostream>
 #include <set>
 
+#include "reglerdaten_testhilfen.h"
+
 namespace {
 
-using baumtest::kinder;
-using baumtest::texte;
-
-wxString U(const char* s)
-{
-    return wxString::FromUTF8(s);
-}
-
-std::vector<wxString> U(std::initializer_list<const char*> l)
-{
-    std::vector<wxString> r;
-    for (const char* s : l)
-        r.push_back(wxString::FromUTF8(s));
-    return r;
-}
-
-// Image writes addressed by block kind and record of the device's layout.
-class Bildtext
-{
-public:
-    Bildtext(int geraet, int version) : g(geraet), v(version)
-    {
-        init_Eeprom_Layout(bloecke);
-        set_Eeprom_Layout(g, 0, v, bloecke);
-        text = wxString::Format("device %d\nversion %d\nu8 %d 5\n", g, v,
-                                get_Eeprom_Adresse(bloecke, g, 0, EEP_CAN_KNOTEN, 0, v));
-    }
-    // Bytes from the record's start.
-    Bildtext& satz(int art, int index, std::initializer_list<int> bytes, int offset = 0)
-    {
-        text += wxString::Format("bytes %d", get_Eeprom_Adresse(bloecke, g, 0, art, index, v) + offset);
-        for (int b : bytes)
-            text += wxString::Format(" %02X", b & 0xFF);
-        text += "\n";
-        return *this;
-    }
-    Bildtext& wort(int art, int index, int offset, const char* befehl, long wert)
-    {
-        text +=
-            wxString::Format("%s %d %ld\n", befehl, get_Eeprom_Adresse(bloecke, g, 0, art, index, v) + offset, wert);
-        return *this;
-    }
-    Bildtext& name(int index, const char* n)
-    {
-        text +=
-            wxString::Format("text16 %d ", get_Eeprom_Adresse(bloecke, g, 0, EEP_BENUTZERBEZ, index, v)) + U(n) + "\n";
-        return *this;
-    }
-    wxString text;
-
-private:
-    int g, v;
-    uint8_t bloecke[EEPROM_BLOCKANZAHLEN];
-};
+using namespace reglertest;
 
 // Device 135, layout 16: inputs, CAN values, three functions (the fourth
 // record empty, the fifth never read), outputs with one of kind 3.
@@ -140,85 +89,6 @@ Bildtext geraet_136()
     return b;
 }
 
-class Reglerdaten : public hvtest::ProjektTest
-{
-protected:
-    void SetUp() override
-    {
-        ProjektTest::SetUp();
-        Registry().write_string("DefDatei_Klartext", "1");
-        alt = Datenverzeichnis;
-        Datenverzeichnis = tmp.file("daten") + "/";
-        wxFileName::Mkdir(tmp.file("daten"), 0777, wxPATH_MKDIR_FULL);
-        for (const char* d : {"Fkt_Bez_Morsk", "Can_Objekte_Morsk"})
-            tmp.write(wxString("daten/") + d + ".txt",
-                      hvtest::read_file(wxString(HV_SOURCE_DIR "/data/Beschreibungen/") + d + ".txt"));
-        lirvo = new Lirvo_Tree(rahmen, nullptr);
-        morsk = new Morsk_Tree(rahmen, nullptr);
-        textfo = new TextFo_Tree(rahmen, nullptr);
-    }
-    void TearDown() override
-    {
-        Datenverzeichnis = alt;
-        ProjektTest::TearDown();
-    }
-
-    wxString schreibe(const wxString& text, const wxString& name = "Regler.dat")
-    {
-        DatFixture fx;
-        wxString fehler;
-        EXPECT_TRUE(lese_DatFixture(text, fx, fehler)) << fehler;
-        const wxString pfad = tmp.file(name);
-        EXPECT_TRUE(schreibe_DatFixture(fx, pfad, fehler)) << fehler;
-        return pfad;
-    }
-
-    const char* importiere(const wxString& text, bool listing = false, std::string* liste = nullptr)
-    {
-        const wxString pfad = schreibe(text);
-        dat = std::make_unique<DatDatei>();
-        EXPECT_TRUE(dat->load_dat_File(pfad, false));
-        Reglerdaten_Auftrag a;
-        a.baeume[0] = lirvo;
-        a.baeume[3] = morsk;
-        a.baeume[4] = textfo;
-        a.verzeichnis = Datenverzeichnis;
-        a.dat = dat.get();
-        a.pfad = pfad;
-        a.dat_numb = 7;
-        a.listing = listing;
-        const Reglerdaten_Ergebnis e = import_Reglerdaten(a);
-        if (liste)
-            *liste = e.listing;
-        return e.fehler;
-    }
-
-    // The child of `e` with this text.
-    wxTreeItemId kind(const wxTreeCtrl& t, const wxTreeItemId& e, const wxString& text)
-    {
-        for (const wxTreeItemId& k : kinder(t, e))
-            if (t.GetItemText(k) == text)
-                return k;
-        ADD_FAILURE() << "no item " << text << " under " << t.GetItemText(e);
-        return wxTreeItemId();
-    }
-    // Follows a path of item texts from the data file's item.
-    wxTreeItemId pfad(const wxTreeCtrl& t, std::initializer_list<const char*> texte)
-    {
-        wxTreeItemId i = kinder(t, t.GetRootItem()).back();
-        for (const char* s : texte)
-            if (i.IsOk())
-                i = kind(t, i, U(s));
-        return i;
-    }
-
-    Lirvo_Tree* lirvo = nullptr;
-    Morsk_Tree* morsk = nullptr;
-    TextFo_Tree* textfo = nullptr;
-    std::unique_ptr<DatDatei> dat;
-    wxString alt;
-};
-
 }  // namespace
 
 TEST_F(Reglerdaten, Device135BranchesInTheirOrder)
@@ -229,8 +99,9 @@ TEST_F(Reglerdaten, Device135BranchesInTheirOrder)
         const wxTreeItemId d = kinder(*t, t->GetRootItem()).back();
         EXPECT_EQ(t->GetItemText(d), "Regler.dat");
         EXPECT_TRUE(t->IsBold(d));
-        EXPECT_EQ(texte(*t, d), U({"Eingänge", "CAN-Bus", "Funktionen", "Benutzerdefinierte Bezeichnungen",
-                                   "Grundeinstellungen", "Version", "Ausgänge"}));
+        EXPECT_EQ(texte(*t, d), U({"Eingänge", "CAN-Bus", "Trell-Bus", "Fixwerte", "Systemwerte", "Mirsa-Geräte",
+                                   "Funktionen", "Benutzerdefinierte Bezeichnungen", "Grundeinstellungen", "Version",
+                                   "Ausgänge"}));
         EXPECT_EQ(t->get_Devices(), std::vector<int>{135});
     }
 }
@@ -410,8 +281,9 @@ TEST_F(Reglerdaten, RefusedFilesAndFailures)
         bool box;
         std::vector<wxString> zweige;  // under the data file's item; empty: no item at all
     };
-    const std::vector<wxString> alle = U({"Eingänge", "CAN-Bus", "Funktionen", "Benutzerdefinierte Bezeichnungen",
-                                          "Grundeinstellungen", "Version", "Ausgänge"});
+    const std::vector<wxString> alle =
+        U({"Eingänge", "CAN-Bus", "Trell-Bus", "Fixwerte", "Systemwerte", "Funktionen",
+           "Benutzerdefinierte Bezeichnungen", "Grundeinstellungen", "Version", "Ausgänge"});
     const Fall faelle[] = {
         {"device 138\nsize 512\nversion 5\n", "invalid File", false, {}},
         {"device 144\nsize 512\nversion 5\n", "invalid File", false, {}},
@@ -509,6 +381,19 @@ TEST_F(Reglerdaten, ListingOfTheCommandLine)
                     "Knoten: 5,\tIndex: 2800,\tSubindex: 0,\tBezeichnung: CAN-Einstellungen CAN-Knoten\n"
                     "Knoten: 5,\tIndex: 2801,\tSubindex: 0,\tBezeichnung: CAN-Einstellungen Sendeintervall\n"
                     "\n\n"
+                    "Systemwerte Allgemein\n"
+                    "Knoten: 5,\tIndex: 2D00,\tSubindex: 0,\tBezeichnung: Anlage.dat Sammelst\xC3\xB6rung\n"
+                    "\n\n"
+                    "Systemwerte Zeit\n"
+                    "Knoten: 5,\tIndex: 2D10,\tSubindex: 1,\tBezeichnung: Anlage.dat Uhrzeit\n"
+                    "Knoten: 5,\tIndex: 2D11,\tSubindex: 1,\tBezeichnung: Anlage.dat Wochentag\n"
+                    "\n\n"
+                    "Systemwerte Datum\n"
+                    "Knoten: 5,\tIndex: 2D20,\tSubindex: 2,\tBezeichnung: Anlage.dat Datum\n"
+                    "\n\n"
+                    "Systemwerte Sonne\n"
+                    "Knoten: 5,\tIndex: 2D30,\tSubindex: 3,\tBezeichnung: Anlage.dat Sonnenaufgang\n"
+                    "\n\n"
                     "Benutzerdefinierte Bezeichnungen\n\n\n"
                     "Grundeinstellungen\n"
                     "Knoten: 5,\tIndex: 2A00,\tSubindex: 3,\tBezeichnung: Anlage.dat Sprache\n"
@@ -551,7 +436,7 @@ TEST_F(Reglerdaten, MutantsCrashNothing)
         std::vector<std::pair<int, int>> bereiche;  // records worth damaging
     };
     std::vector<Bild> bilder;
-    for (const Bildtext& b : {geraet_135(), geraet_136()}) {
+    for (const Bildtext& b : {geraet_135(), geraet_136(), bus_141(), mirsa_143()}) {
         Bild x;
         x.text = b.text;
         DatDatei d;
@@ -559,9 +444,10 @@ TEST_F(Reglerdaten, MutantsCrashNothing)
         x.bytes = d.get_Eeprom().get_Daten();
         uint8_t bl[EEPROM_BLOCKANZAHLEN];
         init_Eeprom_Layout(bl);
-        set_Eeprom_Layout(d.get_Device(), 0, int(d.get_Eeprom().get_Layoutversion()), bl);
+        set_Eeprom_Layout(d.get_Device(), d.get_Model(), int(d.get_Eeprom().get_Layoutversion()), bl);
         auto adr = [&](int art, int i) {
-            return get_Eeprom_Adresse(bl, d.get_Device(), 0, art, i, int(d.get_Eeprom().get_Layoutversion()));
+            return get_Eeprom_Adresse(bl, d.get_Device(), d.get_Model(), art, i,
+                                      int(d.get_Eeprom().get_Layoutversion()));
         };
         x.bereiche = {{0, 40}};
         for (int i = 0; i < 5; ++i) {
@@ -569,10 +455,15 @@ TEST_F(Reglerdaten, MutantsCrashNothing)
             x.bereiche.push_back({adr(EEP_EINGANG, i), 48});
             x.bereiche.push_back({adr(EEP_AUSGANG, i), 4});
         }
-        for (int art :
-             {EEP_CAN_DIGITAL_EIN, EEP_CAN_ANALOG_EIN, EEP_CAN_DIGITAL_AUS, EEP_CAN_ANALOG_AUS, EEP_BENUTZERBEZ})
+        for (int art : {EEP_CAN_DIGITAL_EIN, EEP_CAN_ANALOG_EIN, EEP_CAN_DIGITAL_AUS, EEP_CAN_ANALOG_AUS,
+                        EEP_BENUTZERBEZ, EEP_MBUS_EIN, EEP_MODBUS_EIN, EEP_MODBUS_AUS, EEP_TRELL_EIN, EEP_TRELL_AUS,
+                        EEP_FESTWERT})
             for (int i = 0; i < 3; ++i)
-                x.bereiche.push_back({adr(art, i), 50});
+                if (adr(art, i) >= 0)
+                    x.bereiche.push_back({adr(art, i), 50});
+        for (int i = 0; i < 5; ++i)
+            if (adr(EEP_MIRSA, i) >= 0)
+                x.bereiche.push_back({adr(EEP_MIRSA, i), 400});
         bilder.push_back(x);
     }
     const std::vector<std::string> objekte =
@@ -580,7 +471,7 @@ TEST_F(Reglerdaten, MutantsCrashNothing)
     const std::vector<std::string> namen =
         mutation::zeilen(hvtest::read_file(HV_SOURCE_DIR "/data/Beschreibungen/Fkt_Bez_Morsk.txt"));
     const std::set<std::string> texte_ok = {"invalid File", "File not found", "Error #AusBezeichner", "Unbekannte Fkt",
-                                            "Error"};
+                                            "Error", "Error #Bezeichner", "Unbekanntes Mirsa-Geraet"};
 
     const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden);
     uint64_t nr = 0;

@@ -1,0 +1,212 @@
+#pragma once
+// The controller-import tests' helpers: image writes by block kind and record,
+// and the fixture that imports a fixture data file into the touch, controller
+// and text-page trees with this program's own description files.
+#include <gtest/gtest.h>
+#include "../Verwaltung/projekt_testhilfen.h"
+#include "Basis/Datenverzeichnis.h"
+#include "DalvinDatDatei/DatDatei.h"
+#include "DalvinDatDatei/DatFixture.h"
+#include "DalvinDatDatei/EepromLayout.h"
+#include "Trees/Lirvo_Tree.h"
+#include "Trees/Morsk_Tree.h"
+#include "Trees/Pontor_Tree.h"
+#include "Trees/Reglerdaten_Import.h"
+#include "Trees/TextFo_Tree.h"
+#include "baum_testhilfen.h"
+#include "registry/Registry.h"
+#include "support/temp_dir.h"
+#include <wx/filename.h>
+#include <memory>
+
+namespace reglertest {
+
+using baumtest::kinder;
+using baumtest::texte;
+
+inline wxString U(const char* s)
+{
+    return wxString::FromUTF8(s);
+}
+
+inline std::vector<wxString> U(std::initializer_list<const char*> l)
+{
+    std::vector<wxString> r;
+    for (const char* s : l)
+        r.push_back(wxString::FromUTF8(s));
+    return r;
+}
+
+// Image writes addressed by block kind and record of the device's layout.
+class Bildtext
+{
+public:
+    Bildtext(int geraet, int version, int modell = 0) : g(geraet), v(version), m(modell)
+    {
+        init_Eeprom_Layout(bloecke);
+        set_Eeprom_Layout(g, m, v, bloecke);
+        text = wxString::Format("device %d\nmodel %d\nversion %d\nu8 %d 5\n", g, m, v,
+                                get_Eeprom_Adresse(bloecke, g, m, EEP_CAN_KNOTEN, 0, v));
+    }
+    // Bytes from the record's start.
+    Bildtext& satz(int art, int index, std::initializer_list<int> bytes, int offset = 0)
+    {
+        text += wxString::Format("bytes %d", get_Eeprom_Adresse(bloecke, g, m, art, index, v) + offset);
+        for (int b : bytes)
+            text += wxString::Format(" %02X", b & 0xFF);
+        text += "\n";
+        return *this;
+    }
+    Bildtext& wort(int art, int index, int offset, const char* befehl, long wert)
+    {
+        text +=
+            wxString::Format("%s %d %ld\n", befehl, get_Eeprom_Adresse(bloecke, g, m, art, index, v) + offset, wert);
+        return *this;
+    }
+    Bildtext& name(int index, const char* n)
+    {
+        text +=
+            wxString::Format("text16 %d ", get_Eeprom_Adresse(bloecke, g, m, EEP_BENUTZERBEZ, index, v)) + U(n) + "\n";
+        return *this;
+    }
+    wxString text;
+
+private:
+    int g, v, m;
+    uint8_t bloecke[EEPROM_BLOCKANZAHLEN];
+};
+
+class Reglerdaten : public hvtest::ProjektTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjektTest::SetUp();
+        Registry().write_string("DefDatei_Klartext", "1");
+        alt = Datenverzeichnis;
+        Datenverzeichnis = tmp.file("daten") + "/";
+        wxFileName::Mkdir(tmp.file("daten"), 0777, wxPATH_MKDIR_FULL);
+        for (const char* d : {"Fkt_Bez_Morsk", "Can_Objekte_Morsk"})
+            tmp.write(wxString("daten/") + d + ".txt",
+                      hvtest::read_file(wxString(HV_SOURCE_DIR "/data/Beschreibungen/") + d + ".txt"));
+        lirvo = new Lirvo_Tree(rahmen, nullptr);
+        morsk = new Morsk_Tree(rahmen, nullptr);
+        textfo = new TextFo_Tree(rahmen, nullptr);
+    }
+    void TearDown() override
+    {
+        Datenverzeichnis = alt;
+        ProjektTest::TearDown();
+    }
+
+    wxString schreibe(const wxString& text, const wxString& name = "Regler.dat")
+    {
+        DatFixture fx;
+        wxString fehler;
+        EXPECT_TRUE(lese_DatFixture(text, fx, fehler)) << fehler;
+        const wxString pfad = tmp.file(name);
+        EXPECT_TRUE(schreibe_DatFixture(fx, pfad, fehler)) << fehler;
+        return pfad;
+    }
+
+    const char* importiere(const wxString& text, bool listing = false, std::string* liste = nullptr)
+    {
+        const wxString pfad = schreibe(text);
+        dat = std::make_unique<DatDatei>();
+        EXPECT_TRUE(dat->load_dat_File(pfad, false));
+        Reglerdaten_Auftrag a;
+        a.baeume[0] = lirvo;
+        a.baeume[3] = morsk;
+        a.baeume[4] = textfo;
+        a.baeume[2] = pontor;
+        a.verzeichnis = Datenverzeichnis;
+        a.dat = dat.get();
+        a.pfad = pfad;
+        a.dat_numb = 7;
+        a.listing = listing;
+        const Reglerdaten_Ergebnis e = import_Reglerdaten(a);
+        if (liste)
+            *liste = e.listing;
+        return e.fehler;
+    }
+
+    // The child of `e` with this text.
+    wxTreeItemId kind(const wxTreeCtrl& t, const wxTreeItemId& e, const wxString& text)
+    {
+        for (const wxTreeItemId& k : kinder(t, e))
+            if (t.GetItemText(k) == text)
+                return k;
+        ADD_FAILURE() << "no item " << text << " under " << t.GetItemText(e);
+        return wxTreeItemId();
+    }
+    // Follows a path of item texts from the data file's item.
+    wxTreeItemId pfad(const wxTreeCtrl& t, std::initializer_list<const char*> texte)
+    {
+        wxTreeItemId i = kinder(t, t.GetRootItem()).back();
+        for (const char* s : texte)
+            if (i.IsOk())
+                i = kind(t, i, U(s));
+        return i;
+    }
+
+    Lirvo_Tree* lirvo = nullptr;
+    Morsk_Tree* morsk = nullptr;
+    TextFo_Tree* textfo = nullptr;
+    Pontor_Tree* pontor = nullptr;  // made by the tests that want it
+    std::unique_ptr<DatDatei> dat;
+    wxString alt;
+};
+
+
+// Device 141 model 1, layout 16: M-Bus, Modbus inputs and outputs, Trell bus.
+inline Bildtext bus_141()
+{
+    Bildtext b(141, 16, 1);
+    b.name(0, "Wohnzimmer").name(1, "Bad");
+    b.satz(EEP_MBUS_EIN, 0, {1, 1, 0, 1})        // digital: "CANDE_1_01"
+        .satz(EEP_MBUS_EIN, 2, {12, 0, 0, 2})    // analog, group = count: user designation 0
+        .satz(EEP_MBUS_EIN, 3, {0, 0, 3, 3})     // a kind without designation rule: its number only
+        .satz(EEP_MBUS_EIN, 63, {1, 1, 0, 1});   // the last of 64
+    b.satz(EEP_MODBUS_EIN, 0, {0, 1, 0, 2});     // "CANAE_00_01"
+    b.satz(EEP_MODBUS_AUS, 0, {0, 1, 0, 0})      // not marked, but designated: offered
+        .satz(EEP_MODBUS_AUS, 0, {1}, 14)        // digital: "NWDIG_00_01"
+        .satz(EEP_MODBUS_AUS, 1, {0, 0, 0, 0})   // nothing at all: left out
+        .satz(EEP_MODBUS_AUS, 1, {2}, 14)
+        .satz(EEP_MODBUS_AUS, 2, {1, 1, 0, 1})   // analog, no designation line
+        .satz(EEP_MODBUS_AUS, 2, {2}, 14);
+    b.satz(EEP_TRELL_EIN, 0, {0, 1, 0, 1})       // "TrellEing_1_0_01"
+        .satz(EEP_TRELL_EIN, 1, {1, 2, 0, 2})    // "TrellEing_2_1_02"
+        .satz(EEP_TRELL_EIN, 2, {4, 1, 0, 2});   // group = count 4: user designation 1
+    b.satz(EEP_TRELL_AUS, 0, {0, 1, 0, 1})       // "NWAllg_00_01"
+        .satz(EEP_TRELL_AUS, 1, {3, 3, 0, 0});   // not marked: left out
+    b.satz(EEP_FESTWERT, 0, {0, 1, 0, 1}).satz(EEP_FESTWERT, 1, {1, 2, 2, 3});
+    return b;
+}
+
+// Device 143, layout 16: Mirsa devices of types 8, 3, 11 and 10; slot 4 is
+// empty, so slot 5 is never read.
+inline Bildtext mirsa_143()
+{
+    Bildtext b(143, 16);
+    b.name(0, "Wohnzimmer").name(1, "Bad");
+    // Type 8 from the designation file, input-variable records from 66 + 120.
+    b.wort(EEP_MIRSA, 0, 0, "s16", 8).wort(EEP_MIRSA, 0, 2, "s32", 2001).satz(EEP_MIRSA, 0, {0, 1, 0}, 6);
+    b.satz(EEP_MIRSA, 0, {1}, 186).satz(EEP_MIRSA, 0, {0}, 197).satz(EEP_MIRSA, 0, {0}, 219);
+    b.satz(EEP_MIRSA, 0, {0, 1, 0, 2, 6, 0}, 66)    // "Speicher oben"
+        .satz(EEP_MIRSA, 0, {0, 1, 0, 1, 0, 0}, 90)  // digital: no correction
+        .satz(EEP_MIRSA, 0, {0, 1, 0, 2, 4, 6}, 114) // sensor code 6, group 0: q 33
+        .satz(EEP_MIRSA, 0, {1, 1, 3, 2, 4, 6}, 138) // group 1: q 8, key group 0
+        .satz(EEP_MIRSA, 0, {5, 1, 0, 2, 4, 6}, 162);// group 5: user designation 1
+    // Type 3 with a user designation and a number; basic parameters 2 and 3 hidden.
+    b.wort(EEP_MIRSA, 1, 0, "s16", 3).wort(EEP_MIRSA, 1, 2, "s32", 2002).satz(EEP_MIRSA, 1, {1, 0, 2}, 6);
+    b.satz(EEP_MIRSA, 1, {1}, 16).satz(EEP_MIRSA, 1, {0, 1, 0, 1, 0, 0}, 68);
+    // Type 11 without a designation line: the two characters of its type line.
+    b.wort(EEP_MIRSA, 2, 0, "s16", 11).satz(EEP_MIRSA, 2, {0, 2, 0}, 6);
+    b.satz(EEP_MIRSA, 2, {0, 1, 0, 4}, 131).satz(EEP_MIRSA, 2, {0, 1, 0, 2}, 166);
+    // Type 10: channel 3 of kind 4.
+    b.wort(EEP_MIRSA, 3, 0, "s16", 10).satz(EEP_MIRSA, 3, {0, 1, 0, 4}, 185 + 3 * 35);
+    b.wort(EEP_MIRSA, 5, 0, "s16", 8);
+    return b;
+}
+
+}  // namespace reglertest
