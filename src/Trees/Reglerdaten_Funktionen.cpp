@@ -10,6 +10,7 @@
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/CAN_Text.h"
 #include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Value_Obj_TextFo.h"
 #include "Trees/Baumobjekte.h"
 #include "Trees/Definitionsdateien.h"
 #include "Trees/Lirvo_Tree.h"
@@ -68,11 +69,11 @@ void Reglerimport::parameterscan(Funktion& f, const wxString& schluessel, const 
     }
 }
 
-bool Reglerimport::eingabe_anbieten(wxString& zeile, int quelle)
+bool Reglerimport::eingabe_anbieten(wxString& zeile, int quelle, size_t flagstelle)
 {
     int flag = 0;
     // A character that is no hex digit reads as 0: the line is not offered.
-    if (zeile.length() <= 10 || !parse_hex_digit(zeile[10], &flag) || flag == 0)
+    if (zeile.length() <= flagstelle || !parse_hex_digit(zeile[flagstelle], &flag) || flag == 0)
         return false;
     if (quelle != 0)
         return true;
@@ -90,18 +91,26 @@ bool Reglerimport::eingabe_anbieten(wxString& zeile, int quelle)
 
 void Reglerimport::eingabescan(Funktion& f, int ziffer, const Ids& eltern)
 {
-    const wxString stamm = "FKT_IN_" + f.kk + "_";
+    eingangsvariablen(f.art, "FKT_IN_" + f.kk, ziffer, f.adresse, 16, FKT_SATZ, f.i, f.name, eltern, &f.plaetze, f.fkt_id,
+                      f.art);
+}
+
+void Reglerimport::eingangsvariablen(int liste, const wxString& code, int ziffer, int adr, int basis, int satzgroesse,
+                                     int subindex, const wxString& name, const Ids& eltern, Werteplaetze* plaetze,
+                                     int fkt_id, int art)
+{
+    const wxString stamm = code + "_";
     const wxString eigen = stamm + wxString::Format("%d", ziffer);
     int j = 0;
-    for (const wxString& z : wertvorlagen[size_t(f.art)]) {
+    for (const wxString& z : wertvorlagen[size_t(liste)]) {
         if (!z.Contains(stamm))
             continue;
-        const int quelle = feld(f, 16 + 11 * j, DatEeprom::S8);
+        const int quelle = lies(adr, basis + 11 * j, DatEeprom::S8, satzgroesse);
         ++j;
         wxString zeile = z;
-        if (!z.Contains(eigen) || !eingabe_anbieten(zeile, quelle))
+        if (!z.Contains(eigen) || !eingabe_anbieten(zeile, quelle, stamm.length()))
             continue;
-        parameter_Items(zeile, f.i, f.name, eltern, &f.plaetze, -1, f.fkt_id, f.art);
+        parameter_Items(zeile, subindex, name, eltern, plaetze, -1, fkt_id, art);
     }
 }
 
@@ -183,27 +192,7 @@ void Reglerimport::funktion(Funktion& f)
     fktObjekt fo(f.bez, voll, dat_numb, f.fkt_id, f.art, f.i, knoten, dev_id);
     f.F = anhaengen(f.F, wxString::Format("%d: ", f.i + 1) + f.bez, 17, false, &fo);
 
-    const wxString B = uebersetzt("Bezeichnung");
-    const wxString protoname = voll + " " + f.bez + " " + B;
-    if (morsk && f.F[3].IsOk()) {
-        auto* o = new CAN_Qztech_Obj(knoten, DESIGNATION_INDEX, f.i, protoname, 10, dev_id, 0, simple, dat_numb,
-                                     f.fkt_id, f.art);
-        o->set_Sondertype(100);
-        o->Text = f.bez;
-        morsk->AppendItem(f.F[3], f.bez + " " + B, 5, 5, o);
-    }
-    if (lirvo && f.F[0].IsOk()) {
-        auto* o =
-            new CAN_Obj(knoten, DESIGNATION_INDEX, f.i, protoname, 10, dev_id, 1, simple, dat_numb, f.fkt_id, f.art);
-        o->Text = f.bez;
-        lirvo->AppendItem(f.F[0], f.bez + " " + B, 5, 5, o);
-    }
-    if (pontor && f.F[2].IsOk()) {
-        auto* o = new CAN_Pontor_Obj(knoten, DESIGNATION_INDEX, f.i, protoname, 10, dev_id, f.bez, simple, dat_numb,
-                                     f.fkt_id, f.art);
-        o->Text = f.bez;
-        pontor->AppendItem(f.F[2], f.bez + " " + B, 5, 5, o);
-    }
+    bezeichnungswert(f.F, f.bez, f.i, simple, f.fkt_id, f.art);
 
     f.IN = anhaengen(f.F, uebersetzt("Eingangsvariablen"), 11, false);
     f.PAR = anhaengen(f.F, uebersetzt("Parameter"), 13, false);
@@ -260,6 +249,38 @@ void Reglerimport::funktion(Funktion& f)
     werteplaetze_anbieten(f);
     vorlagen(f);
     schreibe("\n\n");
+}
+
+void Reglerimport::bezeichnungswert(const Ids& F, const wxString& bez, int subindex, const wxString& simple,
+                                    int fkt_id, int art)
+{
+    const wxString B = uebersetzt("Bezeichnung");
+    const wxString protoname = voll + " " + bez + " " + B;
+    if (morsk && F[3].IsOk()) {
+        auto* o = new CAN_Qztech_Obj(knoten, DESIGNATION_INDEX, subindex, protoname, 10, dev_id, 0, simple, dat_numb,
+                                     fkt_id, art);
+        o->set_Sondertype(100);
+        o->Text = bez;
+        morsk->AppendItem(F[3], bez + " " + B, 5, 5, o);
+    }
+    if (lirvo && F[0].IsOk()) {
+        auto* o = new CAN_Obj(knoten, DESIGNATION_INDEX, subindex, protoname, 10, dev_id, 1, simple, dat_numb, fkt_id,
+                              art);
+        o->Text = bez;
+        lirvo->AppendItem(F[0], bez + " " + B, 5, 5, o);
+    }
+    if (pontor && F[2].IsOk()) {
+        auto* o = new CAN_Pontor_Obj(knoten, DESIGNATION_INDEX, subindex, protoname, 10, dev_id, bez, simple, dat_numb,
+                                     fkt_id, art);
+        o->Text = bez;
+        pontor->AppendItem(F[2], bez + " " + B, 5, 5, o);
+    }
+    if (baeume[4] && F[4].IsOk()) {
+        auto* o = Value_Obj_TextFo::Value_Obj_TextFo_values(knoten, DESIGNATION_INDEX, subindex, protoname, 10, dev_id,
+                                                            simple, dat_numb, fkt_id, art);
+        o->Text = bez;
+        baeume[4]->AppendItem(F[4], bez + " " + B, 5, 5, o);
+    }
 }
 
 void Reglerimport::werteplaetze_anbieten(Funktion& f)

@@ -30,8 +30,6 @@
 
 namespace {
 
-const char* const AusBezeichner = "Error #AusBezeichner";
-
 // Lists of the designation file by marker, in the order the markers are tested.
 struct Marke
 {
@@ -187,18 +185,18 @@ wxString Reglerimport::mit_Nummer(wxString bez, int nummer)
     return bez;
 }
 
-int Reglerimport::anzahl(int l, const wxString& zaehlschluessel, size_t pos, bool dezimal) const
+int Reglerimport::anzahl(int l, const wxString& zaehlschluessel, size_t pos, bool dezimal, const char* fehler) const
 {
     const wxString* z = erste(l, zaehlschluessel);
     if (!z)
-        throw AusBezeichner;
+        throw fehler;
     int n = 0;
     if (dezimal) {
         n = pos + 2 <= z->length() ? fuehrende_Zahl(z->Mid(pos, 2)) : 0;
         if (n == 0)
-            throw AusBezeichner;
+            throw fehler;
     } else if (pos >= z->length() || !parse_hex_digit((*z)[pos], &n)) {
-        throw AusBezeichner;
+        throw fehler;
     }
     return n;
 }
@@ -455,8 +453,10 @@ void Reglerimport::lauf()
         if (baeume[t] && wurzel[size_t(t)].IsOk())
             baeume[t]->Expand(wurzel[size_t(t)]);
     can_Bus();
-    // The M-Bus, Modbus, KNX and Trell-bus values, the fixed and system
-    // values and the Mirsa devices join here, in this order.
+    busse();
+    fixwerte();
+    systemwerte();
+    mirsa_Geraete();
     funktionen();
     benutzer_Einstellungen_Version();
     ausgaenge();
@@ -507,45 +507,55 @@ void Reglerimport::eingaenge()
         if (typ == 0)
             continue;
         schreibe(wxString::Format("Eingang %d\n", i + 1));
-        const bool sensor = typ == 2 && groesse >= 3 && groesse <= 5;
-        const int sensorcode = lies(adr, 13, DatEeprom::S8, 128);
-        const int q = typ == 1 ? 0 : sensor ? Sensorgroesse(sensorcode, gruppe) : groesse;
-        const wxString zaehl = wxString::Format("Eing_Anzahl_Bez_%i_%02i", typ, q);
-        int n = -1;
-        for (const wxString& z : bezeichner[1])
-            if (z.Contains(zaehl) && z.length() > 21 && parse_hex_digit(z[21], &n))
-                break;
-        if (n < 0)
-            continue;
+        Eingangsdaten e;
+        e.typ = typ;
+        e.groesse = groesse;
+        e.code = lies(adr, 13, DatEeprom::S8, 128);
+        e.gruppe = gruppe;
+        e.index = index;
+        e.nummer = nummer;
+        if (typ == 3 && groesse == 3) {
+            const int unterart = lies(adr, 46, DatEeprom::S8, 128);
+            e.wahl = (unterart >= 25 && unterart <= 27) ? 2 : unterart == 10 ? 1 : 0;
+        }
         wxString bez;
-        int g = gruppe;
-        bool benutzt = false;
-        if (sensor && sensorcode == 6) {
-            n = 2;
-            if (gruppe >= 2)
-                benutzt = true;
-            else
-                g = 0;
-        } else {
-            benutzt = gruppe >= n;
-        }
-        if (benutzt) {
-            bez = benutzer(index);
-        } else {
-            int wahl = g;
-            if (typ == 3 && groesse == 3) {
-                const int unterart = lies(adr, 46, DatEeprom::S8, 128);
-                wahl = (unterart >= 25 && unterart <= 27) ? 2 : unterart == 10 ? 1 : 0;
-            }
-            bez = suche_Label(1, wxString::Format("Eing_%i_%02i_%i_%02d", typ, q, wahl, index));
-        }
-        bez = mit_Nummer(bez, nummer);
+        if (!eingangsbezeichnung(e, bez))
+            continue;
         if (plan)
             plan->set_Eingang_Bezeichnung(i, 1, bez);
         const Ids satz = satzknoten(kopf, i + 1, bez, 5);
         wert_Satz(satz, "EIN", "EIN", i, bez);
         schreibe("\n\n");
     }
+}
+
+bool Reglerimport::eingangsbezeichnung(const Eingangsdaten& e, wxString& bez) const
+{
+    const bool sensor = e.typ == 2 && e.groesse >= 3 && e.groesse <= 5;
+    const int q = e.typ == 1 ? 0 : sensor ? Sensorgroesse(e.code, e.gruppe) : e.groesse;
+    const wxString zaehl = wxString::Format("Eing_Anzahl_Bez_%i_%02i", e.typ, q);
+    int n = -1;
+    for (const wxString& z : bezeichner[1])
+        if (z.Contains(zaehl) && z.length() > 21 && parse_hex_digit(z[21], &n))
+            break;
+    if (n < 0)
+        return false;
+    int g = e.gruppe;
+    bool benutzt = false;
+    if (sensor && e.code == 6) {
+        if (e.gruppe >= 2)
+            benutzt = true;
+        else
+            g = 0;
+    } else {
+        benutzt = e.gruppe >= n;
+    }
+    if (benutzt)
+        bez = benutzer(e.index);
+    else
+        bez = suche_Label(1, wxString::Format("Eing_%i_%02i_%i_%02d", e.typ, q, e.wahl >= 0 ? e.wahl : g, e.index));
+    bez = mit_Nummer(bez, e.nummer);
+    return true;
 }
 
 // ---- CAN bus ----
@@ -567,23 +577,19 @@ void Reglerimport::can_Bus()
         int art, groesse, eintrag;
         bool ausgang;
         const char* zeile;
-        int liste;
-        const char* zaehl;
-        bool dezimal;
-        const char* stamm;  // key form: stamm + group + "_" + index
-        bool gruppe_zweistellig;
+        Bezeichnerform form;
         const char* code;
         const char* spez;
     };
     static const Familie familien[] = {
-        {wxTRANSLATE("CAN-Digitaleingänge"), EEP_CAN_DIGITAL_EIN, 32, 6, false, "CAN-Eingang Digital %d\n", 3,
-         "CANDE_Anzahl_Bez", false, "CANDE_", false, "CAND", ""},
-        {wxTRANSLATE("CAN-Analogeingänge"), EEP_CAN_ANALOG_EIN, 64, 7, false, "CAN-Eingang Analog %d\n", 4,
-         "CANAE_Anzahl_Bez", true, "CANAE_", true, "CANA", "CANA"},
-        {wxTRANSLATE("CAN-Digitalausgänge"), EEP_CAN_DIGITAL_AUS, 48, 8, true, "CAN-Digitalausgang %d\n", 9,
-         "NWDIG_Anzahl_Bez", false, "NWDIG_", true, "CAND_OUT", ""},
-        {wxTRANSLATE("CAN-Analogausgänge"), EEP_CAN_ANALOG_AUS, 48, 9, true, "CAN-Analogausgang %d\n", 8,
-         "NWANA_Anzahl_Bez", true, "NWANA_", true, "CANA_OUT", "CANA_OUT"},
+        {wxTRANSLATE("CAN-Digitaleingänge"), EEP_CAN_DIGITAL_EIN, 32, 6, false, "CAN-Eingang Digital %d\n",
+         Bezeichner_CANDE, "CAND", ""},
+        {wxTRANSLATE("CAN-Analogeingänge"), EEP_CAN_ANALOG_EIN, 64, 7, false, "CAN-Eingang Analog %d\n",
+         Bezeichner_CANAE, "CANA", "CANA"},
+        {wxTRANSLATE("CAN-Digitalausgänge"), EEP_CAN_DIGITAL_AUS, 48, 8, true, "CAN-Digitalausgang %d\n",
+         Bezeichner_NWDIG, "CAND_OUT", ""},
+        {wxTRANSLATE("CAN-Analogausgänge"), EEP_CAN_ANALOG_AUS, 48, 9, true, "CAN-Analogausgang %d\n",
+         Bezeichner_NWANA, "CANA_OUT", "CANA_OUT"},
     };
     for (const Familie& f : familien) {
         if (f.ausgang && version < 16)
@@ -593,19 +599,7 @@ void Reglerimport::can_Bus()
             const Bussatz s = bussatz(f.art, i, f.groesse);
             if (s.art == 0 && (!f.ausgang || (s.gruppe == 0 && s.index == 0 && s.nummer == 0)))
                 continue;
-            schreibe(wxString::Format(f.zeile, i + 1));
-            const int n = anzahl(f.liste, f.zaehl, 17, f.dezimal);
-            wxString bez;
-            if (s.gruppe == n)
-                bez = benutzer(s.index);
-            else
-                bez = suche_Label(f.liste,
-                                  wxString(f.stamm) + wxString::Format(f.gruppe_zweistellig ? "%02d_%02d" : "%i_%02d",
-                                                                       s.gruppe, s.index));
-            bez = mit_Nummer(bez, s.nummer);
-            const Ids satz = satzknoten(fkopf, i + 1, bez, 5);
-            wert_Satz(satz, f.code, f.spez, i, bez);
-            schreibe("\n\n");
+            bus_Satz(fkopf, i, s, &f.form, f.zeile, f.code, f.spez);
         }
     }
 }
@@ -648,10 +642,7 @@ void Reglerimport::ausgaenge()
         if (s.art == 0)
             continue;
         schreibe(wxString::Format("Ausgang %d\n", i + 1));
-        const int n = anzahl(2, wxString::Format("Ausg_Anzahl_Bez_%i", s.art), 18, false);
-        wxString bez = s.gruppe == n ? benutzer(s.index)
-                                     : suche_Label(2, wxString::Format("Ausg_%i_%i_%02d", s.art, s.gruppe, s.index));
-        bez = mit_Nummer(bez, s.nummer);
+        const wxString bez = ausgangsbezeichnung(s.art, s.gruppe, s.index, s.nummer);
         if (plan) {
             // A three-wire output (kind 3) takes two terminals; kinds from 4 on stand on the input side.
             if (s.art == 1 || s.art == 2) {
@@ -676,6 +667,13 @@ void Reglerimport::ausgaenge()
             ++i;
         schreibe("\n\n");
     }
+}
+
+wxString Reglerimport::ausgangsbezeichnung(int art, int gruppe, int index, int nummer) const
+{
+    const int n = anzahl(2, wxString::Format("Ausg_Anzahl_Bez_%i", art), 18, false);
+    return mit_Nummer(gruppe == n ? benutzer(index) : suche_Label(2, wxString::Format("Ausg_%i_%i_%02d", art, gruppe, index)),
+                      nummer);
 }
 
 // ---------------------------------------------------------------------------

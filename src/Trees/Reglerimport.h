@@ -35,6 +35,16 @@ struct Bussatz
     int gruppe = 0, index = 0, nummer = 0, art = 0;
 };
 
+// How a bus record finds its designation: list, count key and position, key form.
+struct Bezeichnerform
+{
+    int liste;
+    wxString zaehl;   // count key
+    size_t pos;       // count position
+    bool dezimal;     // two decimal digits, else one hex digit
+    wxString format;  // designation key from group and index
+};
+
 constexpr int ANZAHL_FKT_LISTEN = 46;  // list 0 and the function kinds 1 to 45
 
 class Reglerimport
@@ -54,6 +64,46 @@ private:
     void benutzer_Einstellungen_Version();
     void ausgaenge();
 
+    // ---- M-Bus, Modbus, KNX and Trell bus; fixed and system values (Reglerdaten_Bus.cpp) ----
+    void busse();
+    // One used bus record: listing line, designation, node, values.
+    void bus_Satz(const Ids& kopf, int i, const Bussatz& s, const Bezeichnerform* form, const char* zeile,
+                  const wxString& stamm, const wxString& spez);
+    wxString bus_Bezeichnung(const Bezeichnerform& form, const Bussatz& s) const;
+    void fixwerte();
+    void systemwerte();
+
+    // ---- Mirsa devices (Reglerdaten_Mirsa.cpp) ----
+    struct Mirsa
+    {
+        int i = 0, typ = 0, fkt_id = 0, adresse = -1, basis = 0;
+        wxString bez, name, tt;
+        Ids D, E, P, O;
+    };
+    void mirsa_Geraete();
+    void mirsa_Variablen(const Mirsa& m);
+    void mirsa_Sensoren(const Mirsa& m);
+    void mirsa_Kanaele(const Mirsa& m);
+    void mirsa_Zeile(const Mirsa& m, const wxString& zeile, const Ids& eltern, const wxString& name);
+
+    // ---- shared by the device-like sections ----
+    // The designation value (index 0x280F) of a function or Mirsa device under its item.
+    void bezeichnungswert(const Ids& F, const wxString& bez, int subindex, const wxString& simple, int fkt_id,
+                          int art);
+    // Input variables from list `liste`: every line with code + "_" consumes one 11-byte source
+    // record from `basis`.
+    void eingangsvariablen(int liste, const wxString& code, int ziffer, int adr, int basis, int satzgroesse, int subindex,
+                           const wxString& name, const Ids& eltern, Werteplaetze* plaetze, int fkt_id, int art);
+    // Inputs and Mirsa sensors: false when the designation file has no count for the kind.
+    struct Eingangsdaten
+    {
+        int typ = 0, groesse = 0, code = 0, gruppe = 0, index = 0, nummer = 0;
+        int wahl = -1;  // key selector in place of the group; -1: the group
+    };
+    bool eingangsbezeichnung(const Eingangsdaten& e, wxString& bez) const;
+    // Outputs and Mirsa channels; throws "Error #AusBezeichner" without a count.
+    wxString ausgangsbezeichnung(int art, int gruppe, int index, int nummer) const;
+
     // ---- the function loop ----
     struct Funktion
     {
@@ -71,8 +121,10 @@ private:
     void art_2_bis_14(Funktion& f);
     // Kinds 15 to 42 (Reglerdaten_Arten.cpp).
     // An input line as offered for its input record's source byte: false when
-    // it is not offered; a line whose input is not connected gets lock digit 0.
-    static bool eingabe_anbieten(wxString& zeile, int quelle);
+    // it is not offered (its flag, the hex digit at `flagstelle` after the
+    // code's stem, is 0); a line whose input is not connected gets lock digit 0.
+    // The stem "FKT_IN_kk_" puts the flag at 10.
+    static bool eingabe_anbieten(wxString& zeile, int quelle, size_t flagstelle = 10);
     void satz_Eingabescan(Funktion& f, int haupt, int spaet, const wxString& ersatz);
     void art_15(Funktion& f);
     void zeitprogramme(Funktion& f, int k);
@@ -98,8 +150,9 @@ private:
     static wxString label(const wxString& zeile, const wxString& schluessel);
     wxString suche_Label(int liste, const wxString& schluessel) const;
     static wxString mit_Nummer(wxString bez, int nummer);
-    // The designation count of a bus section; throws "Error #AusBezeichner".
-    int anzahl(int liste, const wxString& zaehlschluessel, size_t pos, bool dezimal) const;
+    // The designation count of a bus section; throws `fehler`.
+    int anzahl(int liste, const wxString& zaehlschluessel, size_t pos, bool dezimal,
+               const char* fehler = "Error #AusBezeichner") const;
 
     // ---- trees and listing ----
     void schreibe(const wxString& text);
@@ -140,3 +193,9 @@ private:
     std::unique_ptr<WiringPlan> plan;
     void plan_anbieten();
 };
+
+inline const Bezeichnerform Bezeichner_CANDE{3, "CANDE_Anzahl_Bez", 17, false, "CANDE_%i_%02d"};
+inline const Bezeichnerform Bezeichner_CANAE{4, "CANAE_Anzahl_Bez", 17, true, "CANAE_%02d_%02d"};
+inline const Bezeichnerform Bezeichner_NWDIG{9, "NWDIG_Anzahl_Bez", 17, false, "NWDIG_%02d_%02d"};
+inline const Bezeichnerform Bezeichner_NWANA{8, "NWANA_Anzahl_Bez", 17, true, "NWANA_%02d_%02d"};
+inline const Bezeichnerform Bezeichner_NWAllg{10, "NWAllg_Anzahl_Bez", 18, true, "NWAllg_%02d_%02d"};

@@ -35,6 +35,8 @@
 #include <iostream>
 #include <set>
 
+#include "reglerdaten_testhilfen.h"
+
 namespace {
 
 using namespace reglertest;
@@ -100,8 +102,9 @@ TEST_F(Reglerdaten, Device135BranchesInTheirOrder)
         const wxTreeItemId d = kinder(*t, t->GetRootItem()).back();
         EXPECT_EQ(t->GetItemText(d), "Regler.dat");
         EXPECT_TRUE(t->IsBold(d));
-        EXPECT_EQ(texte(*t, d), U({"Eingänge", "CAN-Bus", "Funktionen", "Benutzerdefinierte Bezeichnungen",
-                                   "Grundeinstellungen", "Version", "Ausgänge"}));
+        EXPECT_EQ(texte(*t, d), U({"Eingänge", "CAN-Bus", "Trell-Bus", "Fixwerte", "Systemwerte", "Mirsa-Geräte",
+                                   "Funktionen", "Benutzerdefinierte Bezeichnungen", "Grundeinstellungen", "Version",
+                                   "Ausgänge"}));
         EXPECT_EQ(t->get_Devices(), std::vector<int>{135});
     }
 }
@@ -281,8 +284,9 @@ TEST_F(Reglerdaten, RefusedFilesAndFailures)
         bool box;
         std::vector<wxString> zweige;  // under the data file's item; empty: no item at all
     };
-    const std::vector<wxString> alle = U({"Eingänge", "CAN-Bus", "Funktionen", "Benutzerdefinierte Bezeichnungen",
-                                          "Grundeinstellungen", "Version", "Ausgänge"});
+    const std::vector<wxString> alle =
+        U({"Eingänge", "CAN-Bus", "Trell-Bus", "Fixwerte", "Systemwerte", "Funktionen",
+           "Benutzerdefinierte Bezeichnungen", "Grundeinstellungen", "Version", "Ausgänge"});
     const Fall faelle[] = {
         {"device 138\nsize 512\nversion 5\n", "invalid File", false, {}},
         {"device 144\nsize 512\nversion 5\n", "invalid File", false, {}},
@@ -380,6 +384,19 @@ TEST_F(Reglerdaten, ListingOfTheCommandLine)
                     "Knoten: 5,\tIndex: 2800,\tSubindex: 0,\tBezeichnung: CAN-Einstellungen CAN-Knoten\n"
                     "Knoten: 5,\tIndex: 2801,\tSubindex: 0,\tBezeichnung: CAN-Einstellungen Sendeintervall\n"
                     "\n\n"
+                    "Systemwerte Allgemein\n"
+                    "Knoten: 5,\tIndex: 2D00,\tSubindex: 0,\tBezeichnung: Anlage.dat Sammelst\xC3\xB6rung\n"
+                    "\n\n"
+                    "Systemwerte Zeit\n"
+                    "Knoten: 5,\tIndex: 2D10,\tSubindex: 1,\tBezeichnung: Anlage.dat Uhrzeit\n"
+                    "Knoten: 5,\tIndex: 2D11,\tSubindex: 1,\tBezeichnung: Anlage.dat Wochentag\n"
+                    "\n\n"
+                    "Systemwerte Datum\n"
+                    "Knoten: 5,\tIndex: 2D20,\tSubindex: 2,\tBezeichnung: Anlage.dat Datum\n"
+                    "\n\n"
+                    "Systemwerte Sonne\n"
+                    "Knoten: 5,\tIndex: 2D30,\tSubindex: 3,\tBezeichnung: Anlage.dat Sonnenaufgang\n"
+                    "\n\n"
                     "Benutzerdefinierte Bezeichnungen\n\n\n"
                     "Grundeinstellungen\n"
                     "Knoten: 5,\tIndex: 2A00,\tSubindex: 3,\tBezeichnung: Anlage.dat Sprache\n"
@@ -423,7 +440,7 @@ TEST_F(Reglerdaten, MutantsCrashNothing)
         std::vector<std::pair<int, int>> bereiche;  // records worth damaging
     };
     std::vector<Bild> bilder;
-    for (const Bildtext& b : {geraet_135(), geraet_136(), geraet_gross()}) {
+    for (const Bildtext& b : {geraet_135(), geraet_136(), geraet_gross(), bus_141(), mirsa_143()}) {
         Bild x;
         x.text = b.text;
         DatDatei d;
@@ -431,9 +448,10 @@ TEST_F(Reglerdaten, MutantsCrashNothing)
         x.bytes = d.get_Eeprom().get_Daten();
         uint8_t bl[EEPROM_BLOCKANZAHLEN];
         init_Eeprom_Layout(bl);
-        set_Eeprom_Layout(d.get_Device(), 0, int(d.get_Eeprom().get_Layoutversion()), bl);
+        set_Eeprom_Layout(d.get_Device(), d.get_Model(), int(d.get_Eeprom().get_Layoutversion()), bl);
         auto adr = [&](int art, int i) {
-            return get_Eeprom_Adresse(bl, d.get_Device(), 0, art, i, int(d.get_Eeprom().get_Layoutversion()));
+            return get_Eeprom_Adresse(bl, d.get_Device(), d.get_Model(), art, i,
+                                      int(d.get_Eeprom().get_Layoutversion()));
         };
         x.bereiche = {{0, 40}};
         for (int i = 0; i < 5; ++i) {
@@ -441,10 +459,15 @@ TEST_F(Reglerdaten, MutantsCrashNothing)
             x.bereiche.push_back({adr(EEP_EINGANG, i), 48});
             x.bereiche.push_back({adr(EEP_AUSGANG, i), 4});
         }
-        for (int art :
-             {EEP_CAN_DIGITAL_EIN, EEP_CAN_ANALOG_EIN, EEP_CAN_DIGITAL_AUS, EEP_CAN_ANALOG_AUS, EEP_BENUTZERBEZ})
+        for (int art : {EEP_CAN_DIGITAL_EIN, EEP_CAN_ANALOG_EIN, EEP_CAN_DIGITAL_AUS, EEP_CAN_ANALOG_AUS,
+                        EEP_BENUTZERBEZ, EEP_MBUS_EIN, EEP_MODBUS_EIN, EEP_MODBUS_AUS, EEP_TRELL_EIN, EEP_TRELL_AUS,
+                        EEP_FESTWERT})
             for (int i = 0; i < 3; ++i)
-                x.bereiche.push_back({adr(art, i), 50});
+                if (adr(art, i) >= 0)
+                    x.bereiche.push_back({adr(art, i), 50});
+        for (int i = 0; i < 5; ++i)
+            if (adr(EEP_MIRSA, i) >= 0)
+                x.bereiche.push_back({adr(EEP_MIRSA, i), 400});
         bilder.push_back(x);
     }
     const std::vector<std::string> objekte =
@@ -452,7 +475,7 @@ TEST_F(Reglerdaten, MutantsCrashNothing)
     const std::vector<std::string> namen =
         mutation::zeilen(hvtest::read_file(HV_SOURCE_DIR "/data/Beschreibungen/Fkt_Bez_Morsk.txt"));
     const std::set<std::string> texte_ok = {"invalid File", "File not found", "Error #AusBezeichner", "Unbekannte Fkt",
-                                            "Error"};
+                                            "Error", "Error #Bezeichner", "Unbekanntes Mirsa-Geraet"};
 
     const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden);
     uint64_t nr = 0;

@@ -26,17 +26,17 @@ inline std::vector<wxString> U(std::initializer_list<const char*> l)
 class Bildtext
 {
 public:
-    Bildtext(int geraet, int version) : g(geraet), v(version)
+    Bildtext(int geraet, int version, int modell = 0) : g(geraet), v(version), m(modell)
     {
         init_Eeprom_Layout(bloecke);
-        set_Eeprom_Layout(g, 0, v, bloecke);
-        text = wxString::Format("device %d\nversion %d\nu8 %d 5\n", g, v,
-                                get_Eeprom_Adresse(bloecke, g, 0, EEP_CAN_KNOTEN, 0, v));
+        set_Eeprom_Layout(g, m, v, bloecke);
+        text = wxString::Format("device %d\nmodel %d\nversion %d\nu8 %d 5\n", g, m, v,
+                                get_Eeprom_Adresse(bloecke, g, m, EEP_CAN_KNOTEN, 0, v));
     }
     // Bytes from the record's start.
     Bildtext& satz(int art, int index, std::initializer_list<int> bytes, int offset = 0)
     {
-        text += wxString::Format("bytes %d", get_Eeprom_Adresse(bloecke, g, 0, art, index, v) + offset);
+        text += wxString::Format("bytes %d", get_Eeprom_Adresse(bloecke, g, m, art, index, v) + offset);
         for (int b : bytes)
             text += wxString::Format(" %02X", b & 0xFF);
         text += "\n";
@@ -45,19 +45,19 @@ public:
     Bildtext& wort(int art, int index, int offset, const char* befehl, long wert)
     {
         text +=
-            wxString::Format("%s %d %ld\n", befehl, get_Eeprom_Adresse(bloecke, g, 0, art, index, v) + offset, wert);
+            wxString::Format("%s %d %ld\n", befehl, get_Eeprom_Adresse(bloecke, g, m, art, index, v) + offset, wert);
         return *this;
     }
     Bildtext& name(int index, const char* n)
     {
         text +=
-            wxString::Format("text16 %d ", get_Eeprom_Adresse(bloecke, g, 0, EEP_BENUTZERBEZ, index, v)) + U(n) + "\n";
+            wxString::Format("text16 %d ", get_Eeprom_Adresse(bloecke, g, m, EEP_BENUTZERBEZ, index, v)) + U(n) + "\n";
         return *this;
     }
     wxString text;
 
 private:
-    int g, v;
+    int g, v, m;
     uint8_t bloecke[EEPROM_BLOCKANZAHLEN];
 };
 
