@@ -17,6 +17,18 @@ bool read_unsigned(const wxXmlNode* e, const char* name, int& feld)
     return true;
 }
 
+// A watermark position: the settings dialog gives positions left of and
+// above the display, written with their sign, so a sign is read too.
+bool read_position(const wxXmlNode* e, const char* name, int& feld)
+{
+    int32_t v;
+    if (read_xml_int(e, name, v)) {
+        feld = v;
+        return true;
+    }
+    return read_unsigned(e, name, feld);
+}
+
 // A decimal number with a point, the whole text; false when unreadable.
 bool read_float(const wxXmlNode* e, const char* name, float& feld)
 {
@@ -95,8 +107,8 @@ void GlobaleEinstellungen::load_xml(const wxXmlNode* e)
         Backlight_Brightness = helligkeit - 10;
     read_unsigned(e, "qz_wm_alpha", qz_wm_alpha);
     read_unsigned(e, "qz_wm_select", qz_wm_select);
-    read_unsigned(e, "qz_wm_xpos", qz_wm_xpos);
-    read_unsigned(e, "qz_wm_ypos", qz_wm_ypos);
+    read_position(e, "qz_wm_xpos", qz_wm_xpos);
+    read_position(e, "qz_wm_ypos", qz_wm_ypos);
     read_unsigned(e, "format_FO", format_FO);
     read_unsigned(e, "lokal_host_knoten", lokal_host_knoten);
     read_unsigned(e, "Colour_Wochentagszuordnung", Colour_Wochentagszuordnung);
@@ -115,4 +127,27 @@ void GlobaleEinstellungen::load_xml(const wxXmlNode* e)
     if (e->GetAttribute("Pontor_Hintergr_Farbe", &text))
         Pontor_Hintergr_Farbe = text;
     Projektsprache = e->GetAttribute("Projektsprache", &text) ? text : wxString(Kein_Wert);
+}
+
+// The dialog's record and this one share their field names: one list serves
+// both directions.
+#define HV_PROJEKTEINSTELLUNGEN(X)                                                                               \
+    X(CAN_Knoten) X(Backlight_Timeout) X(Backlight_Brightness) X(Default_Startpage) X(Sensorkorrektur)             \
+    X(Sprache_Lirvo) X(Colour_Wochentagszuordnung) X(qz_background) X(qz_wm) X(qz_wm_select) X(qz_wm_scaling)     \
+    X(qz_wm_alpha) X(qz_wm_xpos) X(qz_wm_ypos) X(format_FO) X(use_lokal_host) X(lokal_host_knoten)
+
+Projekteinstellungen_Werte GlobaleEinstellungen::get_Projekteinstellungen() const
+{
+    Projekteinstellungen_Werte w;
+#define HV_HOLE(f) w.f = f;
+    HV_PROJEKTEINSTELLUNGEN(HV_HOLE)
+#undef HV_HOLE
+    return w;
+}
+
+void GlobaleEinstellungen::set_Projekteinstellungen(const Projekteinstellungen_Werte& w)
+{
+#define HV_SETZE(f) f = w.f;
+    HV_PROJEKTEINSTELLUNGEN(HV_SETZE)
+#undef HV_SETZE
 }

@@ -4,6 +4,7 @@
 // the global background colour of the interface-device pages, the network
 // addresses and the language of the project's texts.
 #include "Dialoge/Meldungswerte.h"
+#include "Dialoge/Projekteinstellungen_Werte.h"
 #include <wx/string.h>
 #include <cstdint>
 
@@ -59,6 +60,10 @@ public:
     // exceptions of Sensorkorrektur, Sprache_Lirvo, the picture paths and
     // Projektsprache, which have their own fallbacks).
     void load_xml(const wxXmlNode* element);
+
+    // The values of the project settings dialog, taken out and put back whole.
+    Projekteinstellungen_Werte get_Projekteinstellungen() const;
+    void set_Projekteinstellungen(const Projekteinstellungen_Werte& w);
 
     int get_CAN_Knoten() const { return CAN_Knoten; }
     void set_CAN_Knoten(int v) { CAN_Knoten = v; }

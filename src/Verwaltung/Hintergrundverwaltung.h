@@ -3,15 +3,13 @@
 // background picture, the decoded background, the watermark and the composed
 // 480 x 272 display picture that the controller pages show and export. A copy of
 // the chosen background is kept as "HV-Vazarizi/qzhintergrund.<ext>".
+#include "Basis/Displaybilder.h"
 #include <wx/image.h>
 #include <wx/string.h>
 #include <cstdint>
 #include <vector>
 
 class GlobaleEinstellungen;
-
-constexpr int QZ_Breite = 480;
-constexpr int QZ_Hoehe = 272;
 
 class Hintergrundverwaltung
 {
@@ -31,6 +29,10 @@ public:
     // Writes the held picture as the project's copy and points qz_background at
     // it once it was written. False when the copy could not be written.
     bool save_Hintergrund(const wxString& projektordner);
+    // Writes the watermark file named by qz_wm as "HV-Vazarizi/qzwatermark.png".
+    // True when the copy is in place (or the file is that copy already); a
+    // missing source keeps an existing copy.
+    bool save_Wasserzeichen(const wxString& projektordner);
     // Loads "HV-Vazarizi/qzwatermark.png" as the watermark (empty when missing).
     void load_Wasserzeichen(const wxString& projektordner);
 
@@ -38,7 +40,7 @@ public:
 
     // The longest side a scaled watermark gets (four times the display's
     // width: the display shows less than a quarter of such a picture).
-    static constexpr int Wasserzeichen_max = 4 * QZ_Breite;
+    static constexpr int Wasserzeichen_max = displaybilder::Wasserzeichen_max;
     // The watermark's drawn size: the picture's size times the scaling, each
     // side truncated; (0, 0) for a scaling that is not a positive number, and
     // never longer than Wasserzeichen_max on either side. The stored scaling

@@ -10,6 +10,7 @@
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/TreeVerwaltung.h"
 #include "Dialoge/C_GUI_Dialog_Meldungen.h"
+#include "Dialoge/Projekteinstellungen_mein.h"
 #include "Trees/myTrees.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Objekt_xml.h"
@@ -18,6 +19,7 @@
 #include "Objekt/Objektfabrik.h"
 #include <wx/file.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 #include <wx/msgdlg.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
@@ -546,6 +548,34 @@ void kopiere_Meldungen(const Von& von, Nach& nach)
     for (int i = 0; i < ANZAHL_MELDUNGEN; ++i)
         nach.set_Meldung_Seitenname(von.get_Meldung_Seitenname(i), i);
 }
+}
+
+void Projekt::edit_Einstellungen(wxWindow* eltern,
+                                 const std::function<int(Mein_Projekteinstellungen_Dialog&)>& zeigen)
+{
+    Mein_Projekteinstellungen_Dialog dlg(eltern);
+    dlg.set_Werte(Einstellungen.get_Projekteinstellungen(), Hintergrund->Bilddaten, get_Projektordner());
+    if (zeigen(dlg) != wxID_OK)
+        return;
+    Einstellungen.set_Projekteinstellungen(dlg.get_Werte());
+    Mein_Projekteinstellungen_Panel_Morsk& morsk = *dlg.panel_Morsk;
+    if (!morsk.geaendert)
+        return;
+    wxBusyCursor warten;
+    Hintergrund->Bilddaten = morsk.Hintergrund_Daten;
+    // The chosen watermark is kept as the project's copy first, so that the
+    // pictures still find it when the file it came from is gone.
+    if (!Einstellungen.qz_wm.empty() && !Hintergrund->save_Wasserzeichen(get_Projektordner()))
+        zeige_Meldung(wxString::Format(_("Das Wasserzeichen konnte nicht in das Projekt kopiert werden:\n%s"),
+                                       Einstellungen.qz_wm),
+                      Meldungstitel("1.074"), wxOK | wxICON_WARNING, eltern);
+    Hintergrund->load_Bilder(get_Projektordner(), false);
+    update_Seiten_Format(Einstellungen.format_FO);
+    if (Seiten->count_Seiten() > 0)
+        if (Anzeigeseite* s = Seiten->get_Seite(aktuelle_Seite >= 0 ? aktuelle_Seite : 0))
+            s->redraw_all(false, false);
+    if (Hauptfenster)
+        Hauptfenster->update_Seitenliste(true, -1);
 }
 
 void Projekt::edit_Meldungen(wxWindow* eltern)

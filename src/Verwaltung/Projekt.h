@@ -7,6 +7,7 @@
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
 #include <wx/dynarray.h>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,7 @@ class datObjekt;
 class Gruppe_Obj;
 class Objekt;
 class SichereDatei;
+class Mein_Projekteinstellungen_Dialog;
 
 // The file format this version writes, and the newest one it reads (a.b counts
 // as a * 10 + b).
@@ -106,6 +108,13 @@ public:
     // ---- touch-display messages ----
     void check_Meldungen();
     void edit_Meldungen(wxWindow* eltern);
+
+    // ---- project settings ----
+    // Shows the project settings dialog through `zeigen` (which returns how the
+    // dialog ended) and takes the values on OK; a change of the controller
+    // display page renews the background, the watermark and the pages.
+    void edit_Einstellungen(wxWindow* eltern,
+                            const std::function<int(Mein_Projekteinstellungen_Dialog&)>& zeigen);
 
     // ---- function data (Projekt_Funktionsdaten.cpp) ----
     // Lets the user pick a .dat file and adds it (add_dat); false when cancelled.

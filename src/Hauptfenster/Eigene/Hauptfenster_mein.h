@@ -95,6 +95,9 @@ public:
 
     void on_open_Projekt(wxCommandEvent& event);
     void on_new_Projekt(wxCommandEvent& event);
+    // The six conversions of "Konvertieren": the pages of one family of the
+    // current project become pages of another in a new project.
+    void on_convert_Seiten(wxCommandEvent& event);
     static void set_Neue_Seite_Dialog(Neue_Seite_Dialog dialog);
     static void set_Neues_Projekt_Dialog(Neues_Projekt_Dialog dialog);
     // Where the online manual lives ("Manual_Host", else the maker's help server).

@@ -11,6 +11,9 @@
 #include "Basis/Meldungsbox.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
+#include "Verwaltung/Seitenkonvertierung.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include "Basis/Fortschritt.h"
 #include "registry/Registry.h"
 #include <wx/dir.h>
 #include <wx/filedlg.h>
@@ -209,6 +212,54 @@ void Hauptfenster_mein::on_new_Projekt(wxCommandEvent& event)
     event.Skip(false);
 }
 
+void Hauptfenster_mein::on_convert_Seiten(wxCommandEvent& event)
+{
+    stop_Format_Uebertragung();
+    const Konvertierung* k = finde_Konvertierung(event.GetId());
+    Projekt* quelle = projekte->get_current_Projekt();
+    // Without "CCETE" four of the items are removed: their ids do nothing.
+    if (!k || !quelle || !m_menuKonvertieren->FindItem(event.GetId()))
+        return;
+    if (quelle->get_Seitenverwaltung()->get_Anzahl(k->quelle) <= 0) {
+        zeige_Meldung(uebersetzt(k->keine_Seiten), Meldungstitel("1.065"), wxOK | wxICON_EXCLAMATION, this);
+        return;
+    }
+    wxBusyCursor warten;
+    Neues_Projekt_Wahl wahl;
+    if (!neues_Projekt_Dialog()(this, wxString(), Registry().read_string("LastProjektPfad"), wahl))
+        return;
+    const wxString pfad = projektpfad(wahl);
+    wxFileName::Mkdir(wxFileName(pfad).GetPath(wxPATH_GET_VOLUME), 0777, wxPATH_MKDIR_FULL);
+    // The progress shows only with the window; a run without one has none.
+    std::unique_ptr<Fortschritt> dlg;
+    if (IsShown())
+        dlg = std::make_unique<Fortschritt>(_("Konvertieren"), wxString(), this);
+    const int index = projekte->add_Projekt(pfad);
+    Projekt* ziel = projekte->get_Projekt(index);
+    if (!ziel)
+        return;
+    update_Projektmenue();
+    update_Ansicht();
+    show_Tree();
+    kopiere_Funktionsdaten(*quelle, *ziel, this, dlg.get());
+    dlg.reset();
+    if (IsShown())
+        dlg = std::make_unique<Fortschritt>(_("Seiten konvertieren"), wxString(), this);
+    konvertiere_Seiten(*k, *quelle, *ziel, dlg.get());
+    ziel->set_current_Seite_index(0);
+    wxCommandEvent pruefen(wxEVT_MENU);
+    update_veraltete_Objekte(pruefen);
+    if (dlg)
+        dlg->Update(100, _("Erfolgreich"));
+    dlg.reset();
+    LetzteProjekte().add_Projekt(pfad + ".xml", m_menuDatei);
+    ziel->save_xml("", this);
+    ziel->set_current_Seite_index(0);
+    update_Projektmenue();
+    update_Ansicht();
+    show_Tree();
+}
+
 void Hauptfenster_mein::on_save_as(wxCommandEvent&)
 {
     stop_Format_Uebertragung();
@@ -294,6 +345,13 @@ const Befehl_Eintrag anwendungsbefehle[] = {
     {Befehl::PROJEKT_LADEN, &Befehl_Methode<&H::on_open_Projekt>, Freigabe::IMMER, Freigabe::IMMER},
     {Befehl::PROJEKT_SPEICHERN, &Befehl_Methode<&H::on_save_Projekt>, Freigabe::PROJEKT, Freigabe::PROJEKT},
     {Befehl::SPEICHERN_UNTER, &Befehl_Methode<&H::on_save_as>, Freigabe::PROJEKT, Freigabe::KEINE},
+    {Befehl::KONVERTIEREN, nullptr, Freigabe::PROJEKT, Freigabe::KEINE, -1, Befehlsart::UNTERMENUE},
+    {Befehl::MORSK_ZU_PONTOR, &Befehl_Methode<&H::on_convert_Seiten>, Freigabe::PROJEKT, Freigabe::KEINE},
+    {Befehl::MORSK_ZU_LIRVO, &Befehl_Methode<&H::on_convert_Seiten>, Freigabe::PROJEKT, Freigabe::KEINE},
+    {Befehl::LIRVO_ZU_PONTOR, &Befehl_Methode<&H::on_convert_Seiten>, Freigabe::PROJEKT, Freigabe::KEINE},
+    {Befehl::LIRVO_ZU_MORSK, &Befehl_Methode<&H::on_convert_Seiten>, Freigabe::PROJEKT, Freigabe::KEINE},
+    {Befehl::PONTOR_ZU_MORSK, &Befehl_Methode<&H::on_convert_Seiten>, Freigabe::PROJEKT, Freigabe::KEINE},
+    {Befehl::PONTOR_ZU_LIRVO, &Befehl_Methode<&H::on_convert_Seiten>, Freigabe::PROJEKT, Freigabe::KEINE},
     {Befehl::MELDUNGEN, &bearbeite_Meldungen, Freigabe::PROJEKT, Freigabe::KEINE},
     {Befehl::GRUNDEINSTELLUNGEN, &bearbeite_Grundeinstellungen, Freigabe::IMMER, Freigabe::KEINE},
     {Befehl::BEENDEN, &Befehl_Methode<&H::on_quit>, Freigabe::IMMER, Freigabe::KEINE},

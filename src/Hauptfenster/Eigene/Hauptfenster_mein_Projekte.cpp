@@ -11,6 +11,7 @@
 #include "Hauptfenster/Eigene/Prozessverwaltung.h"
 #include "Trees/myTrees.h"
 #include "Basis/Meldungsbox.h"
+#include "Dialoge/Projekteinstellungen_mein.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
@@ -503,17 +504,16 @@ void open_Projektverzeichnis(H& fenster, wxCommandEvent&)
                       Meldungstitel("1.063"), wxOK | wxICON_WARNING, &fenster);
 }
 
+void bearbeite_Projekteinstellungen(H& fenster, wxCommandEvent&)
+{
+    fenster.stop_Format_Uebertragung();
+    if (Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt())
+        p->edit_Einstellungen(&fenster, [](Mein_Projekteinstellungen_Dialog& dlg) { return dlg.ShowModal(); });
+}
+
 const Befehl_Eintrag projektbefehle[] = {
     {Befehl::PROJEKT_SCHLIESSEN, &Befehl_Methode<&H::on_close_Projekt>, Freigabe::PROJEKT, Freigabe::PROJEKT},
     {Befehl::PROJEKTVERZEICHNIS, &open_Projektverzeichnis, Freigabe::PROJEKT, Freigabe::KEINE},
-    // Not implemented yet: project settings and the page conversions.
-    {Befehl::PROJEKTEINSTELLUNGEN, nullptr, Freigabe::PROJEKT, Freigabe::KEINE},
-    {Befehl::KONVERTIEREN, nullptr, Freigabe::PROJEKT, Freigabe::KEINE, -1, Befehlsart::UNTERMENUE},
-    {Befehl::MORSK_ZU_PONTOR, nullptr, Freigabe::PROJEKT, Freigabe::KEINE},
-    {Befehl::MORSK_ZU_LIRVO, nullptr, Freigabe::PROJEKT, Freigabe::KEINE},
-    {Befehl::LIRVO_ZU_PONTOR, nullptr, Freigabe::PROJEKT, Freigabe::KEINE},
-    {Befehl::LIRVO_ZU_MORSK, nullptr, Freigabe::PROJEKT, Freigabe::KEINE},
-    {Befehl::PONTOR_ZU_MORSK, nullptr, Freigabe::PROJEKT, Freigabe::KEINE},
-    {Befehl::PONTOR_ZU_LIRVO, nullptr, Freigabe::PROJEKT, Freigabe::KEINE},
+    {Befehl::PROJEKTEINSTELLUNGEN, &bearbeite_Projekteinstellungen, Freigabe::PROJEKT, Freigabe::KEINE},
 };
 }

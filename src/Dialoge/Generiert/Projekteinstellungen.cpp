@@ -1,0 +1,171 @@
+#include "Dialoge/Generiert/Projekteinstellungen.h"
+#include <wx/intl.h>
+#include <wx/statbox.h>
+
+Projekteinstellungen::Projekteinstellungen(wxWindow* parent, wxWindowID id, const wxString& title,
+                                           const wxPoint& pos, const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    notebook = new wxNotebook(this, wxID_ANY);
+    sizer->Add(notebook, 1, wxEXPAND | wxALL, 5);
+    buttonSizer = new wxStdDialogButtonSizer();
+    button_OK = new wxButton(this, wxID_OK);
+    buttonSizer->AddButton(button_OK);
+    button_Cancel = new wxButton(this, wxID_CANCEL);
+    buttonSizer->AddButton(button_Cancel);
+    buttonSizer->Realize();
+    sizer->Add(buttonSizer, 0, wxALIGN_RIGHT | wxBOTTOM, 5);
+    SetSizer(sizer);
+    Layout();
+    sizer->Fit(this);
+    Centre(wxBOTH);
+    button_OK->Bind(wxEVT_BUTTON, &Projekteinstellungen::on_OK, this);
+}
+
+Projekteinstellungen::~Projekteinstellungen()
+{
+    button_OK->Unbind(wxEVT_BUTTON, &Projekteinstellungen::on_OK, this);
+}
+
+namespace {
+wxStaticText* zeile(wxWindow* eltern, wxFlexGridSizer* raster, const wxString& text)
+{
+    auto* label = new wxStaticText(eltern, wxID_ANY, text);
+    label->Wrap(-1);
+    raster->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    return label;
+}
+
+wxChoice* auswahl(wxWindow* eltern, wxFlexGridSizer* raster, const wxArrayString& eintraege, int gewaehlt)
+{
+    auto* c = new wxChoice(eltern, wxID_ANY, wxDefaultPosition, wxDefaultSize, eintraege);
+    c->SetSelection(gewaehlt);
+    raster->Add(c, 0, wxEXPAND | wxALL, 5);
+    return c;
+}
+
+void einheit(wxWindow* eltern, wxFlexGridSizer* raster, const wxString& text)
+{
+    if (text.empty())
+        raster->Add(0, 0, 1, wxEXPAND, 5);
+    else
+        zeile(eltern, raster, text);
+}
+}
+
+Einstellungen::Einstellungen(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+    : wxPanel(parent, id, pos, size, style)
+{
+    auto* spalte = new wxBoxSizer(wxVERTICAL);
+    auto* raster = new wxFlexGridSizer(0, 3, 0, 0);
+    raster->AddGrowableCol(1);
+    zeile(this, raster, _("CAN Adresse:"));
+    choice_CAN_Knoten = auswahl(this, raster, wxArrayString(1, "62"), 0);
+    einheit(this, raster, wxString());
+    zeile(this, raster, _("Hintergrundbeleuchtung\nabschalten nach:"));
+    choice_Backlight_Timeout = auswahl(this, raster, wxArrayString(1, "3"), 0);
+    einheit(this, raster, _("Minute(n)"));
+    zeile(this, raster, _("Hintergrundbeleuchtung\nHelligkeit:"));
+    choice_Backlight_Brightness = auswahl(this, raster, wxArrayString(1, "100"), 0);
+    einheit(this, raster, "%");
+    zeile(this, raster, _("Sensorkorrektur:"));
+    choice_Sensorkorrektur = auswahl(this, raster, wxArrayString(1, "-85"), 0);
+    einheit(this, raster, "K");
+    zeile(this, raster, _("Sprache am Lirvo:"));
+    wxArrayString sprachen;
+    for (const char* s : {"Deutsch", "English", "Français", "Italiano", "Español", "Nederlands"})
+        sprachen.Add(wxString::FromUTF8(s));
+    choice_Sprache = auswahl(this, raster, sprachen, 5);
+    einheit(this, raster, wxString());
+    zeile(this, raster, _("Rahmenfarbe Wochentagszuordnung\n(wenn ausgewählt):"));
+    colour_Wochentagszuordnung = new wxColourPickerCtrl(this, wxID_ANY, *wxBLACK);
+    raster->Add(colour_Wochentagszuordnung, 0, wxEXPAND | wxALL, 5);
+    einheit(this, raster, wxString());
+    spalte->Add(raster, 0, wxEXPAND, 5);
+    auto* raster2 = new wxFlexGridSizer(0, 2, 0, 0);
+    raster2->AddGrowableCol(1);
+    zeile(this, raster2, _("Benutzerdefinierte\nStartseite:"));
+    file_Default_Startpage =
+        new wxFilePickerCtrl(this, wxID_ANY, wxEmptyString, _("Grafik für benutzerdefinierte Startseite wählen:"),
+                             "*.bmp;*.jpg;*.png", wxDefaultPosition, wxDefaultSize,
+                             wxFLP_OPEN | wxFLP_USE_TEXTCTRL);
+    raster2->Add(file_Default_Startpage, 0, wxEXPAND | wxALL, 5);
+    spalte->Add(raster2, 0, wxEXPAND, 5);
+    spalte->Add(0, 5, 0, 0, 0);
+    SetSizer(spalte);
+    Layout();
+    spalte->Fit(this);
+}
+
+Einstellungen_Morsk::Einstellungen_Morsk(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                         long style, const wxString& name)
+    : wxPanel(parent, id, pos, size, style, name)
+{
+    auto* stapel = new wxBoxSizer(wxVERTICAL);
+    auto* fo = new wxStaticBoxSizer(wxVERTICAL, this, _("Funktionsübersicht"));
+    checkBox_format_FO = new wxCheckBox(fo->GetStaticBox(), wxID_ANY, _("Vollbild"));
+    fo->Add(checkBox_format_FO, 0, wxALL, 5);
+    fo->Add(0, 10, 1, wxEXPAND, 5);
+    checkBox_use_lokal_host =
+        new wxCheckBox(fo->GetStaticBox(), wxID_ANY, _("Werte vom ausgewählten Knoten vom lokalen Gerät beziehen"));
+    fo->Add(checkBox_use_lokal_host, 0, wxALL, 5);
+    choice_lokal_host_knoten = new wxChoice(fo->GetStaticBox(), wxID_ANY);
+    fo->Add(choice_lokal_host_knoten, 0, wxALL, 5);
+    stapel->Add(fo, 0, wxEXPAND | wxALL, 5);
+
+    auto* reihe = new wxBoxSizer(wxHORIZONTAL);
+    auto* links = new wxFlexGridSizer(0, 2, 0, 0);
+    auto* hg = new wxStaticBoxSizer(wxVERTICAL, this, _("Hintergrund"));
+    button_Hintergrund_laden = new wxButton(hg->GetStaticBox(), wxID_ANY, _("Hintergrund laden..."));
+    hg->Add(button_Hintergrund_laden, 0, wxALL | wxEXPAND, 5);
+    button_Standard_Hintergrund = new wxButton(hg->GetStaticBox(), wxID_ANY, _("Standard Hintergrund"));
+    hg->Add(button_Standard_Hintergrund, 0, wxALL | wxEXPAND, 5);
+    links->Add(hg, 0, wxEXPAND | wxALL, 5);
+    links->Add(0, 0, 1, wxEXPAND, 5);
+    sizer_Wasserzeichen = new wxStaticBoxSizer(wxVERTICAL, this, _("Wasserzeichen"));
+    wxWindow* wz = sizer_Wasserzeichen->GetStaticBox();
+    checkBox_qz_wm_select = new wxCheckBox(wz, wxID_ANY, _("Wasserzeichen verwenden"));
+    checkBox_qz_wm_select->SetValue(true);
+    sizer_Wasserzeichen->Add(checkBox_qz_wm_select, 0, wxALL, 5);
+    button_Wasserzeichen_laden = new wxButton(wz, wxID_ANY, _("Wasserzeichen laden..."));
+    sizer_Wasserzeichen->Add(button_Wasserzeichen_laden, 0, wxALL | wxEXPAND, 5);
+    button_Standard_Wasserzeichen = new wxButton(wz, wxID_ANY, _("Standard Wasserzeichen"));
+    sizer_Wasserzeichen->Add(button_Standard_Wasserzeichen, 0, wxALL | wxEXPAND, 5);
+    grid_Wasserzeichen = new wxPropertyGrid(wz, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                            wxPG_DEFAULT_STYLE | wxPG_HIDE_MARGIN | wxBORDER_SIMPLE);
+    sizer_Wasserzeichen->Add(grid_Wasserzeichen, 0, wxALL | wxEXPAND, 5);
+    links->Add(sizer_Wasserzeichen, 0, wxEXPAND | wxALL, 5);
+    reihe->Add(links, 0, wxEXPAND, 5);
+    sizer_Vorschau = new wxStaticBoxSizer(wxVERTICAL, this, _("Vorschau"));
+    label_Display = new wxStaticText(sizer_Vorschau->GetStaticBox(), wxID_ANY, _("Display"));
+    sizer_Vorschau->Add(label_Display, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    reihe->Add(sizer_Vorschau, 1, wxEXPAND | wxALL, 5);
+    stapel->Add(reihe, 1, wxEXPAND, 5);
+    SetSizer(stapel);
+    Layout();
+    stapel->Fit(this);
+
+    checkBox_format_FO->Bind(wxEVT_CHECKBOX, &Einstellungen_Morsk::on_Vollbild, this);
+    checkBox_use_lokal_host->Bind(wxEVT_CHECKBOX, &Einstellungen_Morsk::on_use_lokal_host, this);
+    button_Hintergrund_laden->Bind(wxEVT_BUTTON, &Einstellungen_Morsk::on_Hintergrund_laden, this);
+    button_Standard_Hintergrund->Bind(wxEVT_BUTTON, &Einstellungen_Morsk::on_Standard_Hintergrund, this);
+    checkBox_qz_wm_select->Bind(wxEVT_CHECKBOX, &Einstellungen_Morsk::on_Wasserzeichen_verwenden, this);
+    button_Wasserzeichen_laden->Bind(wxEVT_BUTTON, &Einstellungen_Morsk::on_Wasserzeichen_laden, this);
+    button_Standard_Wasserzeichen->Bind(wxEVT_BUTTON, &Einstellungen_Morsk::on_Standard_Wasserzeichen, this);
+    grid_Wasserzeichen->Bind(wxEVT_MOUSEWHEEL, &Einstellungen_Morsk::on_Wasserzeichen_Mausrad, this);
+    grid_Wasserzeichen->Bind(wxEVT_PG_CHANGED, &Einstellungen_Morsk::on_Wasserzeichen_geaendert, this);
+}
+
+Einstellungen_Morsk::~Einstellungen_Morsk()
+{
+    checkBox_format_FO->Unbind(wxEVT_CHECKBOX, &Einstellungen_Morsk::on_Vollbild, this);
+    checkBox_use_lokal_host->Unbind(wxEVT_CHECKBOX, &Einstellungen_Morsk::on_use_lokal_host, this);
+    button_Hintergrund_laden->Unbind(wxEVT_BUTTON, &Einstellungen_Morsk::on_Hintergrund_laden, this);
+    button_Standard_Hintergrund->Unbind(wxEVT_BUTTON, &Einstellungen_Morsk::on_Standard_Hintergrund, this);
+    checkBox_qz_wm_select->Unbind(wxEVT_CHECKBOX, &Einstellungen_Morsk::on_Wasserzeichen_verwenden, this);
+    button_Wasserzeichen_laden->Unbind(wxEVT_BUTTON, &Einstellungen_Morsk::on_Wasserzeichen_laden, this);
+    button_Standard_Wasserzeichen->Unbind(wxEVT_BUTTON, &Einstellungen_Morsk::on_Standard_Wasserzeichen, this);
+    grid_Wasserzeichen->Unbind(wxEVT_MOUSEWHEEL, &Einstellungen_Morsk::on_Wasserzeichen_Mausrad, this);
+    grid_Wasserzeichen->Unbind(wxEVT_PG_CHANGED, &Einstellungen_Morsk::on_Wasserzeichen_geaendert, this);
+}
