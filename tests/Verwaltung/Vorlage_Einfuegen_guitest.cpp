@@ -279,26 +279,26 @@ TEST_F(VorlageEinfuegen, TheSecondMatchChosenGivesItsAddress)
 
 TEST_F(VorlageEinfuegen, LinksFollowTheNewNumbersAndPagesGetUniqueNamesAndIds)
 {
-    // The project has two touch pages and a logger page already.
+    // The project has two touch pages and an interface-device page already.
     neue_Seite(p.get(), 0, "Heizung");
-    neue_Seite(p.get(), 1, "Logger");
+    neue_Seite(p.get(), 2, "Pontor");
     neue_Seite(p.get(), 0, "Kessel");
     p->set_current_Seite_index(1);
     const int letzte_id = p->get_Seitenverwaltung()->get_letzte_ID();
     // The source: touch pages 1 to 3, of which 2 and 3 go into the template
-    // with its logger page.
+    // with its interface-device page.
     neue_Seite(quelle.get(), 0, "Heizung");
     Familienseite* a = neue_Seite(quelle.get(), 0, "Solar");
     Familienseite* b = neue_Seite(quelle.get(), 0, "Heizung");
-    Familienseite* c = neue_Seite(quelle.get(), 1, "Schema");
+    Familienseite* c = neue_Seite(quelle.get(), 2, "Schema");
     ASSERT_EQ(a->get_SeitenNr(), 2);
     ASSERT_EQ(b->get_SeitenNr(), 3);
     ASSERT_EQ(c->get_SeitenNr(), 1);
     a->get_aktuelle_Liste()->add_Objekt(link(3), false);  // to b: in the template
     a->get_aktuelle_Liste()->add_Objekt(link(1), false);  // to the first page: not in it
     b->get_aktuelle_Liste()->add_Objekt(link(2), false);  // to a
-    c->get_aktuelle_Liste()->add_Objekt(link(2), false);  // a logger page 2 is not in it
-    c->get_aktuelle_Liste()->add_Objekt(link(1), false);  // the template's logger page itself
+    c->get_aktuelle_Liste()->add_Objekt(link(2), false);  // its family's page 2 is not in it
+    c->get_aktuelle_Liste()->add_Objekt(link(1), false);  // the template's own page of the family
 
     ASSERT_EQ(einfuegen(dokument("1.0", 0, 1)), Vorlagenergebnis::eingefuegt);
     EXPECT_EQ(gefragt, 1);  // the page names are offered
@@ -341,8 +341,8 @@ TEST_F(VorlageEinfuegen, EditedNamesAndPagesWithoutANameRow)
     const std::vector<Anzeigeseite*> s = seiten();
     ASSERT_EQ(s.size(), 4u);
     EXPECT_EQ(s[1]->get_Name(), "Solar (2)");
-    EXPECT_EQ(s[2]->get_Name(), "");
-    EXPECT_EQ(s[3]->get_Name(), " (2)");
+    EXPECT_EQ(s[2]->get_Name(), "Seite");
+    EXPECT_EQ(s[3]->get_Name(), "");
 }
 
 TEST_F(VorlageEinfuegen, IntoAnEmptyProjectTheFirstNewPageBecomesCurrent)
