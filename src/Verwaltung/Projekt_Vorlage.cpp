@@ -147,6 +147,10 @@ void setze_zurueck(CAN_attributes* c)
 
 Dat_Dateiwahl vorlagenwahl;
 
+// The question whether to switch to full screen has its own fixed caption,
+// spelt unlike the other numbered messages; captions are never translated.
+const char* const Vollbild_Titel = "HV - Vazarizi Message 6.002";
+
 // The folder the file dialog starts in: the one last used, else the
 // templates folder in the user's documents (made when missing), else none.
 wxString Vorlagen_Startordner()
@@ -485,7 +489,7 @@ bool Projekt::paste_Vorlage(wxWindow* hauptfenster)
         const wxString text = _("Das Format der Funktionsübersicht (Vollbild) stimmt nicht mit der "
                                 "Projekteinstellung überein.") +
                               "\n" + _("Soll auf Vollbild umgeschaltet werden?");
-        return zeige_Meldung(text, "HV - Vazarizi Message 6.002", wxYES_NO | wxICON_WARNING | wxCENTRE,
+        return zeige_Meldung(text, Vollbild_Titel, wxYES_NO | wxICON_WARNING | wxCENTRE,
                              hauptfenster) == wxYES;
     };
     std::unique_ptr<Fortschritt> dlg;
