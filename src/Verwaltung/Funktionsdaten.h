@@ -8,6 +8,7 @@
 #include <functional>
 
 class wxWindow;
+class Objekt;
 
 // Asks for a .dat file: title, start folder; true with the chosen path. By
 // default the toolkit's file dialog; a test may put an answering function in
@@ -15,7 +16,13 @@ class wxWindow;
 using Dat_Dateiwahl =
     std::function<bool(wxWindow* eltern, const wxString& titel, const wxString& ordner, wxString& pfad)>;
 void set_Dat_Dateiwahl(Dat_Dateiwahl wahl);
+// The same for the template file (".hlv") the template paste command reads.
+void set_Vorlagen_Dateiwahl(Dat_Dateiwahl wahl);
 
 // "Heizung (Seite 1), Solar (Seite 3)": each page's name with its index + 1,
 // the word "Seite" translated.
 wxString Seitenliste_Text(const wxArrayInt& indizes, const wxArrayString& namen);
+
+// A page object bound to a tree value takes its name (a value-dependent
+// object its value name) and its fixed lock level.
+void uebernimm_Name_und_Sperre(Objekt* ziel, const Objekt& quelle);

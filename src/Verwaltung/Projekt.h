@@ -25,6 +25,28 @@ class Gruppe_Obj;
 class Objekt;
 class SichereDatei;
 class Mein_Projekteinstellungen_Dialog;
+class Objekt_Ladekontext;
+class Vorlagenzuordnung;
+class Link_Basis;
+struct Vorlagenarbeit;
+
+// How inserting a page template ended.
+enum class Vorlagenergebnis
+{
+    eingefuegt,      // the pages were added
+    keine_Vorlage,   // no template document (6.000)
+    neuere_Version,  // written by a newer version (6.001)
+    abgebrochen,     // the user cancelled; nothing changed
+};
+
+// What inserting a template asks of the user: the assignment of the template's
+// functions, values and page names (false: cancelled), and whether to switch
+// the controller display to full screen (false: No).
+struct Vorlagenfragen
+{
+    std::function<bool(Vorlagenzuordnung&)> zuordnen;
+    std::function<bool()> Vollbild_umschalten;
+};
 
 // The file format this version writes, and the newest one it reads (a.b counts
 // as a * 10 + b).
@@ -101,6 +123,32 @@ public:
     // (wxArrayString) when the project cannot be opened.
     bool load_xml(const wxString& datei, wxWindow* hauptfenster, bool automatisch);
 
+    // ---- page templates (Projekt_Vorlage.cpp) ----
+    // The template paste command: lets the user pick a ".hlv" file, reads it
+    // and inserts its pages (einfuegen_Vorlage) with the assignment dialog;
+    // refusals are shown as messages. True when pages were added.
+    bool paste_Vorlage(wxWindow* hauptfenster);
+    // Inserts the pages of a template document: assigns its functions and
+    // values to this project's function data, rewrites the bus addresses,
+    // names and links of the new pages' objects, and appends the pages under
+    // unique names with new IDs and numbers. The folder is the one the pages'
+    // files are read from; the context brings the template's pictures (may be
+    // null). Pages that cannot be made are skipped, with their message in
+    // `fehler`. `erste_neue` gets the page-list position of the first new page.
+    Vorlagenergebnis einfuegen_Vorlage(const wxXmlDocument& dokument, const wxString& beschreibung,
+                                       const wxString& ordner, Objekt_Ladekontext* kontext,
+                                       const Vorlagenfragen& fragen, Fortschritt* dlg, wxArrayString& fehler,
+                                       int* erste_neue = nullptr);
+    // Copies of the function items of the first tree (touch, interface device,
+    // logger, controller, text pages) that knows the device, matching the
+    // template function's type and sub-index range, into the group.
+    void find_Fkt_Kandidaten(Gruppe_Obj* gruppe, int dev_id, int fkt_typ, int can_subindex) const;
+    // Value stand-ins of the items of that tree with the object index.
+    void find_Wert_Kandidaten(Gruppe_Obj* gruppe, int dev_id, int can_index) const;
+    // Keeps only the first of candidates with the same node, index, sub-index
+    // and function data number.
+    static void remove_doppelte_Kandidaten(Gruppe_Obj* gruppe);
+
     // ---- backups ----
     int create_Backup(const wxFileName& pfad);
     static int copy_Verzeichnis(const wxString& quelle, const wxString& ziel);
@@ -165,6 +213,10 @@ private:
     void exchange_dat_Objekte(int seiten_index, Objekt* erstes, Gruppe_Obj* kandidaten, const datObjekt& neu,
                               int alt_numb, int neu_numb);
     void update_Objekte_by_Knoten(Objekt* erstes, const datObjekt& neu, int seiten_index);
+
+    myTrees* Kandidatenbaum(int dev_id) const;
+    void update_Vorlagen_Objekte(Objekt* erstes, Anzeigeseite* seite, const Vorlagenarbeit& a);
+    static void update_Vorlagen_Link(int32_t& ziel, Anzeigeseite* seite, const Vorlagenarbeit& a);
 
     bool hat_nicht_geladene_dat(const wxString& name) const;
     void lade_Meldungen(const wxXmlNode* meldungen);

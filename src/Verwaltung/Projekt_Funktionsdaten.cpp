@@ -89,13 +89,8 @@ void collect_fkt_Objekte(myTrees* baum, const wxTreeItemId& eltern, int dat_numb
 void uebernimm_Eintrag(Objekt* ziel, wxTreeCtrl* baum, const wxTreeItemId& item)
 {
     auto* quelle = item.IsOk() ? dynamic_cast<Objekt*>(baum->GetItemData(item)) : nullptr;
-    if (!quelle)
-        return;
-    if (auto* t = dynamic_cast<Toggle_Basis*>(ziel))
-        t->can_bez = quelle->get_Bezeichnung();
-    else
-        ziel->set_Bezeichnung(quelle->get_Bezeichnung());
-    ziel->update_Sperre_from(*quelle);
+    if (quelle)
+        uebernimm_Name_und_Sperre(ziel, *quelle);
 }
 
 // A data-file item names the same device as another when both know their bus
@@ -507,4 +502,13 @@ bool Projekt::get_dat_Liste(wxArrayString& pfade, wxArrayInt* dev_ids) const
             dev_ids->Add(d->dev_id);
     }
     return !items.empty();
+}
+
+void uebernimm_Name_und_Sperre(Objekt* ziel, const Objekt& quelle)
+{
+    if (auto* t = dynamic_cast<Toggle_Basis*>(ziel))
+        t->can_bez = quelle.get_Bezeichnung();
+    else
+        ziel->set_Bezeichnung(quelle.get_Bezeichnung());
+    ziel->update_Sperre_from(quelle);
 }

@@ -171,6 +171,8 @@ public:
     void clear_kopierte_Seiten();
     const std::vector<Anzeigeseite*>& get_kopierte_Seiten() const { return m_kopierteSeiten; }
     void on_edit_Vorlage(wxCommandEvent&) {}
+    // Inserts a page template file into the current project.
+    void on_paste_Vorlage(wxCommandEvent&);
     void on_context_Seitenliste(wxContextMenuEvent& event);
     // Fills the page list's context menu for a click at a point of the list.
     void fill_Seitenliste_menu(const wxPoint& listenpunkt);

@@ -123,6 +123,20 @@ void Hauptfenster_mein::on_copy_Seiten(wxCommandEvent&)
     copy_Seiten();
 }
 
+void Hauptfenster_mein::on_paste_Vorlage(wxCommandEvent&)
+{
+    stop_Format_Uebertragung();
+    Projekt* p = projekte->get_current_Projekt();
+    if (!p || !p->paste_Vorlage(this))
+        return;
+    update_Ansicht();
+    show_Tree();
+    check_veraltete_Objekte();
+    if (Anzeigeseite* seite = get_aktuelle_Seite())
+        seite->redraw_all(false, true);
+    update_Seitenliste(true, -1);
+}
+
 void Hauptfenster_mein::clear_kopierte_Seiten()
 {
     for (Anzeigeseite* seite : m_kopierteSeiten)
@@ -223,11 +237,12 @@ const Befehl_Eintrag bearbeitungsbefehle[] = {
      DISTRIBUTE_VERTICAL},
     {Befehl::DISTRIBUTE_HORIZONTAL, &Befehl_Methode<&H::on_distribute_horizontal>, Freigabe::KEINE,
      Freigabe::IMMER, DISTRIBUTE_HORIZONTAL},
-    // Page templates: only editing has a (still empty) handler; the tools are
-    // taken off the tool bar until their dialogs exist.
+    // Page templates: saving and editing are taken off the tool bar until
+    // their dialogs exist (editing has a still empty handler).
     {Befehl::VORLAGE_SPEICHERN, nullptr, Freigabe::KEINE, Freigabe::IMMER, VORLAGE_SPEICHERN},
     {Befehl::VORLAGE_BEARBEITEN, &Befehl_Methode<&H::on_edit_Vorlage>, Freigabe::KEINE, Freigabe::IMMER,
      VORLAGE_BEARBEITEN},
-    {Befehl::VORLAGE_EINFUEGEN, nullptr, Freigabe::KEINE, Freigabe::IMMER, VORLAGE_EINFUEGEN},
+    {Befehl::VORLAGE_EINFUEGEN, &Befehl_Methode<&H::on_paste_Vorlage>, Freigabe::KEINE, Freigabe::IMMER,
+     VORLAGE_EINFUEGEN},
 };
 }

@@ -282,7 +282,11 @@ TEST_F(HauptfensterTest, TemplateAndTranslationCommandsAreNotOfferedYet)
     for (wxMenuItem* item : extras->GetMenuItems())
         EXPECT_NE(item->GetItemLabelText(), wxString::FromUTF8("Texte übersetzen..."));
     EXPECT_EQ(w->toolbar()->FindById(1031), nullptr);
-    EXPECT_EQ(w->toolbar()->FindById(1033), nullptr);
+    // Inserting a template is offered, right after the background tool's group.
+    wxToolBarToolBase* einfuegen = w->toolbar()->FindById(1033);
+    ASSERT_NE(einfuegen, nullptr);
+    EXPECT_EQ(einfuegen->GetShortHelp(), wxString::FromUTF8("Vorlage einfügen"));
+    EXPECT_EQ(w->toolbar()->GetToolPos(1033), w->toolbar()->GetToolPos(1030) + 2);
 }
 
 TEST_F(HauptfensterTest, NewProjectEndToEndThroughTheProgramsDialogs)

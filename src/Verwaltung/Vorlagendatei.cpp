@@ -1,0 +1,151 @@
+#include "Verwaltung/Vorlagendatei.h"
+#include "Basis/SichereDatei.h"
+#include "Basis/Ziparchiv.h"
+#include "Basis/uebersetzt.h"
+#include "Objekt/Vorlagendaten.h"
+#include "Verwaltung/Projektdatei_Lesen.h"
+#include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+
+namespace {
+
+bool add_Liste(ziparchiv::Schreiber& zip, const char* ordner, const Speicherdatei* d)
+{
+    for (; d; d = d->get_next()) {
+        const auto& b = *d->get_Bytes();
+        if (!zip.add(wxString(ordner) + "/" + d->get_Name(), b.data(), b.size()))
+            return false;
+    }
+    return true;
+}
+
+// The document's bytes, or false when the toolkit could not write it.
+bool dokument_bytes(const wxXmlDocument& doc, std::vector<uint8_t>& out)
+{
+    wxMemoryOutputStream s;
+    if (!doc.Save(s, 2))
+        return false;
+    out.resize(s.GetLength());
+    if (!out.empty())
+        s.CopyTo(out.data(), out.size());
+    return true;
+}
+
+}  // namespace
+
+bool Vorlagenarchiv(const Vorlagendaten& vorlage, const wxString& name, std::vector<uint8_t>& archiv,
+                    const wxDateTime& zeit)
+{
+    ziparchiv::Schreiber zip(zeit);
+    if (vorlage.Dokument) {
+        std::vector<uint8_t> xml;
+        if (!dokument_bytes(*vorlage.Dokument, xml) || !zip.add(name + ".xml", xml.data(), xml.size()))
+            return false;
+    }
+    if (!vorlage.Beschreibung.empty()) {
+        const wxScopedCharBuffer text = vorlage.Beschreibung.utf8_str();
+        if (!zip.add("readme.txt", text.data(), text.length()))
+            return false;
+    }
+    return add_Liste(zip, "Symbols", vorlage.get_Symboldateien()) &&
+           add_Liste(zip, "Images", vorlage.get_Bilddateien()) &&
+           zip.abschliessen(vorlagendatei::Kommentar, archiv);
+}
+
+bool write_Vorlagendatei(const Vorlagendaten& vorlage, const wxString& basis, wxString& fehler)
+{
+    const wxFileName pfad(basis);
+    const wxString name = pfad.GetName();
+    const wxString ordner = pfad.GetPath();
+    const wxString datei = basis + vorlagendatei::Endung;
+    if (name.empty()) {
+        fehler = uebersetzt("Name oder Verzeichnis ungültig.");
+        return false;
+    }
+    {
+        wxLogNull still;
+        if (!ordner.empty() && !wxFileName::DirExists(ordner) && !wxFileName::Mkdir(ordner, 0777)) {
+            fehler = wxString::Format(uebersetzt("Das Verzeichnis \"%s\" konnte nicht angelegt werden."), ordner);
+            return false;
+        }
+    }
+    std::vector<uint8_t> archiv;
+    if (!Vorlagenarchiv(vorlage, name, archiv)) {
+        fehler = uebersetzt("Die Vorlage ist zu groß für eine Vorlagendatei.");
+        return false;
+    }
+    if (!schreibe_Datei_sicher(datei, archiv)) {
+        fehler = wxString::Format(uebersetzt("Die Datei \"%s\" konnte nicht geschrieben werden."), datei);
+        return false;
+    }
+    return true;
+}
+
+bool read_Vorlagenarchiv(Vorlagendaten& vorlage, const uint8_t* daten, size_t laenge, wxString& fehler)
+{
+    std::vector<ziparchiv::Eintrag> eintraege;
+    if (!ziparchiv::lese(daten, laenge, eintraege, fehler))
+        return false;
+    Vorlagendaten neu;
+    for (ziparchiv::Eintrag& e : eintraege) {
+        const wxString& n = e.name;
+        if (n.Contains(".xml")) {
+            const char* text = reinterpret_cast<const char*>(e.daten.data());
+            fehler = projektdatei::pruefe_Bytes(text, e.daten.size());
+            if (!fehler.empty())
+                return false;
+            auto doc = std::make_unique<wxXmlDocument>();
+            wxLogNull still;
+            wxMemoryInputStream in(text, e.daten.size());
+            if (!doc->Load(in, "UTF-8") || !doc->GetRoot()) {
+                fehler = wxString::Format(uebersetzt("Der Eintrag \"%s\" ist kein lesbares XML."), n);
+                return false;
+            }
+            // The pages are read later: the same bounds as a project's pages, now.
+            for (const wxXmlNode* c = doc->GetRoot()->GetChildren(); c; c = c->GetNext())
+                for (const wxXmlNode* s = c->GetChildren(); s; s = s->GetNext()) {
+                    fehler = projektdatei::pruefe_Seite(s);
+                    if (!fehler.empty())
+                        return false;
+                }
+            neu.Dokument = std::move(doc);
+        } else if (n == "readme.txt") {
+            neu.Beschreibung = wxString::FromUTF8(reinterpret_cast<const char*>(e.daten.data()), e.daten.size());
+        } else {
+            const bool symbol = n.Contains("Symbols/");
+            const wxString datei = n.AfterLast('/');
+            if ((symbol || n.Contains("Images/")) && !datei.empty()) {
+                auto bytes = std::make_shared<const std::vector<unsigned char>>(std::move(e.daten));
+                neu.add_Datei(std::make_unique<Speicherdatei>(datei, std::move(bytes)),
+                              symbol ? Vorlagendaten::SYMBOLE : Vorlagendaten::BILDER);
+            }
+        }
+    }
+    fehler.clear();
+    vorlage.uebernehme(neu);
+    return true;
+}
+
+bool read_Vorlagendatei(Vorlagendaten& vorlage, const wxString& datei, wxString& fehler)
+{
+    wxLogNull still;
+    wxFile f;
+    if (!wxFileName::FileExists(datei) || !f.Open(datei)) {
+        fehler = wxString::Format(uebersetzt("Die Datei \"%s\" konnte nicht geöffnet werden."), datei);
+        return false;
+    }
+    const wxFileOffset n = f.Length();
+    if (n < 0 || uint64_t(n) > ziparchiv::max_Archiv) {
+        // Refused by its size, unread.
+        return read_Vorlagenarchiv(vorlage, nullptr, n < 0 ? 0 : ziparchiv::max_Archiv + 1, fehler);
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(n));
+    if (n > 0 && f.Read(bytes.data(), size_t(n)) != ssize_t(n)) {
+        fehler = wxString::Format(uebersetzt("Die Datei \"%s\" konnte nicht gelesen werden."), datei);
+        return false;
+    }
+    return read_Vorlagenarchiv(vorlage, bytes.data(), bytes.size(), fehler);
+}
