@@ -150,9 +150,9 @@ Hauptfenster_Vazarizi::Hauptfenster_Vazarizi(wxWindow* parent, wxWindowID id, co
     m_toolSeiteEinfuegen = tool(1029, uebersetzt("Seite einfügen"));
     m_toolHintergrund = tool(1030, _("Bild laden..."));
     m_toolBar->AddSeparator();
-    // The template tools (1031 to 1033) and the two distribute tools (1043,
-    // 1044) are not offered yet: they are not made at all, their group's
-    // separator stays.
+    m_toolVorlageSpeichern = tool(1031, _("Neue Vorlage speichern"));
+    // The other template tools (1032, 1033) and the two distribute tools
+    // (1043, 1044) are not offered yet: they are not made at all.
     m_toolBar->AddSeparator();
     m_toolFormatUebertragen =
         tool(1034, uebersetzt("Format übertragen (Doppelklick für mehrfaches Übertragen)"), wxITEM_CHECK);
