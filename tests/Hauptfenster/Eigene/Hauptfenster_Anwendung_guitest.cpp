@@ -276,12 +276,13 @@ TEST_F(HauptfensterTest, BasicSettingsShowAndStoreExportOnSave)
     }
 }
 
-TEST_F(HauptfensterTest, TemplateAndTranslationCommandsAreNotOfferedYet)
+TEST_F(HauptfensterTest, PastingTemplatesAndTranslationAreNotOfferedYet)
 {
     wxMenu* extras = w->menubar()->GetMenu(3);
     for (wxMenuItem* item : extras->GetMenuItems())
         EXPECT_NE(item->GetItemLabelText(), wxString::FromUTF8("Texte übersetzen..."));
-    EXPECT_EQ(w->toolbar()->FindById(1031), nullptr);
+    ASSERT_NE(w->toolbar()->FindById(1031), nullptr);
+    EXPECT_EQ(w->toolbar()->FindById(1031)->GetShortHelp(), "Neue Vorlage speichern");
     EXPECT_EQ(w->toolbar()->FindById(1033), nullptr);
 }
 
