@@ -17,6 +17,7 @@
 #include "Anzeigeseite/Editorzustand.h"
 #include "Trees/Baumsuche.h"
 
+class Vorlagendaten;
 class Objekt;
 class Objektliste;
 class Gruppe_Obj;
@@ -58,9 +59,10 @@ public:
     virtual int edit_properties(int id) = 0;
     virtual void show_page_menu(wxMenu& menu) = 0;
     // The page's element of the pages section of the project file (attributes
-    // and "Objekte"); position is the page's 1-based place in the list.
+    // and "Objekte"); position is the page's 1-based place in the list. Saved
+    // into a template (`vorlage` not null) the pictures go into the template.
     virtual void save_xml(const wxString& projektordner, wxXmlNode* element, int position,
-                          const wxString& text, bool flag) {}
+                          const wxString& text, bool flag, Vorlagendaten* vorlage) {}
     virtual int get_Seitentyp() { return -1; }
     virtual int get_Tree_Typ() { return -1; }
     virtual wxString get_Name() { return Name; }

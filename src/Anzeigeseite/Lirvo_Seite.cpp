@@ -212,7 +212,7 @@ void Lirvo_Seite::copy_page_properties(Anzeigeseite& andere)
 
 // ---- project file ----
 
-void Lirvo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool)
+void Lirvo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool, Vorlagendaten* vorlage)
 {
     dissolve_temp_Gruppe();
     element->AddAttribute("Typ", "Lirvo_Seite");
@@ -222,6 +222,6 @@ void Lirvo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, in
     element->AddAttribute("UID", wxString::Format("%d", UID));
     element->AddAttribute("Hintergrund_als_PIC", "JA");
     auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
-    save_Objekte_xml(aktuelle_Liste->first, objekte, projektordner, nullptr);
+    save_Objekte_xml(aktuelle_Liste->first, objekte, projektordner, vorlage);
     element->AddChild(objekte);
 }

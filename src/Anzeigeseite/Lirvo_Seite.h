@@ -8,6 +8,7 @@
 #include "Basis/Fortschritt.h"
 #include <wx/bitmap.h>
 
+class Vorlagendaten;
 class wxMenu;
 
 class Lirvo_Seite : public Anzeigeseite
@@ -70,7 +71,7 @@ public:
 
     // ---- project file ----
     void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
-                  bool flag) override;
+                  bool flag, Vorlagendaten* vorlage) override;
 
     // ---- touch display files ----
     // The page file "LIRVO/%d.raw" and the page picture "HV-Vazarizi/%d.png".

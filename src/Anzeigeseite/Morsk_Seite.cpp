@@ -274,10 +274,10 @@ void Morsk_Seite::export_preview(const wxString& name)
 
 // ---- project file ----
 
-void Morsk_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool)
+void Morsk_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool, Vorlagendaten* vorlage)
 {
     dissolve_temp_Gruppe();
     schreibe_Seitenelement(element, "Morsk_Seite", Name, SeitenNr,
                            wxSize(get_Hintergrund_width(), get_Hintergrund_height()), UID, aktuelle_Liste->first,
-                           projektordner);
+                           projektordner, vorlage);
 }

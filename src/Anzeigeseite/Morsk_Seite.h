@@ -11,6 +11,7 @@
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 
+class Vorlagendaten;
 class wxMenu;
 
 class Morsk_Seite : public Anzeigeseite, public Seitenformat, public Webseiteneinstellungen
@@ -84,7 +85,7 @@ public:
 
     // ---- project file ----
     void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
-                  bool flag) override;
+                  bool flag, Vorlagendaten* vorlage) override;
 
 private:
     bool edit_Seiteneigenschaften();

@@ -526,7 +526,7 @@ void Onlineschema_Quendel::on_leave_window(wxMouseEvent& event)
 // ---------------------------------------------------------------- project file
 
 void Onlineschema_Quendel::save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString&,
-                                    bool)
+                                    bool, Vorlagendaten* vorlage)
 {
     dissolve_temp_Gruppe();
     element->AddAttribute("Typ", "Onlineschema_Quendel");
@@ -540,7 +540,7 @@ void Onlineschema_Quendel::save_xml(const wxString& projektordner, wxXmlNode* el
     element->AddAttribute("Refresh_Zeit", wxString::Format("%d", Refresh_Zeit));
     element->AddAttribute("UID", wxString::Format("%d", UID));
     auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
-    save_Objekte_xml(aktuelle_Liste->first, objekte, projektordner, nullptr);
+    save_Objekte_xml(aktuelle_Liste->first, objekte, projektordner, vorlage);
     element->AddChild(objekte);
 }
 

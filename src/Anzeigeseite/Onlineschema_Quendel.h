@@ -7,6 +7,7 @@
 #include "Anzeigeseite/Webexport.h"
 #include "Anzeigeseite/Webseite.h"
 
+class Vorlagendaten;
 class Onlineschema_Quendel : public Webseite
 {
 public:
@@ -29,7 +30,7 @@ public:
     int edit_properties(int modus) override;
     void show_page_menu(wxMenu& menu) override;
     void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
-                  bool flag) override;
+                  bool flag, Vorlagendaten* vorlage) override;
     Text_attributes* Webtext_von(Objekt* obj) const override;
     bool ist_sperrbar(Objekt* obj) const override;
     void export_preview(const wxString&) {}

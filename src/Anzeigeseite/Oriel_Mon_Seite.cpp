@@ -130,7 +130,7 @@ int Oriel_Mon_Seite::edit_properties(int modus)
     return false;
 }
 
-void Oriel_Mon_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString&, bool)
+void Oriel_Mon_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString&, bool, Vorlagendaten* vorlage)
 {
     dissolve_temp_Gruppe();
     element->AddAttribute("Typ", "Oriel_Mon_Seite");
@@ -146,7 +146,7 @@ void Oriel_Mon_Seite::save_xml(const wxString& projektordner, wxXmlNode* element
     element->AddAttribute("String_Aus", String_Aus);
     element->AddAttribute("UID", wxString::Format("%d", UID));
     auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
-    save_Objekte_xml(aktuelle_Liste->first, objekte, projektordner, nullptr);
+    save_Objekte_xml(aktuelle_Liste->first, objekte, projektordner, vorlage);
     element->AddChild(objekte);
 }
 

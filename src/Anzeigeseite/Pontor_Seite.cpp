@@ -317,9 +317,9 @@ Anzeigeseite* Pontor_Seite::create_leere_Kopie(wxWindow* eltern, Projekt* p, int
 
 // ---- project file ----
 
-void Pontor_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool)
+void Pontor_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool, Vorlagendaten* vorlage)
 {
     dissolve_temp_Gruppe();
     schreibe_Seitenelement(element, "Pontor_Seite", Name, SeitenNr, wxSize(get_Resolution_X(), get_Resolution_Y()),
-                           UID, aktuelle_Liste->first, projektordner);
+                           UID, aktuelle_Liste->first, projektordner, vorlage);
 }

@@ -12,6 +12,7 @@
 #include <wx/colour.h>
 #include <wx/image.h>
 
+class Vorlagendaten;
 class wxMenu;
 class Exportordner;
 struct Exportlauf;
@@ -96,7 +97,7 @@ public:
 
     // ---- project file ----
     void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
-                  bool flag) override;
+                  bool flag, Vorlagendaten* vorlage) override;
 };
 
 // The family's exporter: every interface-device page into "Pontor".

@@ -131,7 +131,7 @@ void TextFo_Seite::show_page_menu(wxMenu& menu)
     menu.Append(5, uebersetzt("als Startseite festlegen"));
 }
 
-void TextFo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool)
+void TextFo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool, Vorlagendaten* vorlage)
 {
     dissolve_temp_Gruppe();
     element->AddAttribute("Typ", "TextFo_Seite");
@@ -139,7 +139,7 @@ void TextFo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, i
     element->AddAttribute("SeitenNr", wxString::Format("%d", SeitenNr));
     element->AddAttribute("UID", wxString::Format("%d", UID));
     auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
-    save_Objekte_xml(aktuelle_Liste->first, objekte, projektordner, nullptr);
+    save_Objekte_xml(aktuelle_Liste->first, objekte, projektordner, vorlage);
     element->AddChild(objekte);
 }
 

@@ -7,6 +7,7 @@
 // directory beside the page.
 #include "Anzeigeseite/Anzeigeseite.h"
 
+class Vorlagendaten;
 class wxMenu;
 
 class TextFo_Seite : public Anzeigeseite
@@ -67,7 +68,7 @@ public:
     // ---- project file ----
     // "Typ", "Name", "SeitenNr", "UID" and the child "Objekte".
     void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
-                  bool flag) override;
+                  bool flag, Vorlagendaten* vorlage) override;
 
     // ---- mouse ----
     void on_left_down_Text(wxMouseEvent& event);

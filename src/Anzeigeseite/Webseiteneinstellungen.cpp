@@ -53,7 +53,7 @@ void Webseiteneinstellungen::lade_Einstellungen(const wxXmlNode* x)
 
 void Webseiteneinstellungen::schreibe_Seitenelement(wxXmlNode* element, const char* typ, const wxString& name,
                                                     int seiten_nr, const wxSize& aufloesung, int uid,
-                                                    Objekt* erstes, const wxString& projektordner) const
+                                                    Objekt* erstes, const wxString& projektordner, Vorlagendaten* vorlage) const
 {
     const auto zahl = [](int v) { return wxString::Format("%d", v); };
     element->AddAttribute("Typ", typ);
@@ -71,6 +71,6 @@ void Webseiteneinstellungen::schreibe_Seitenelement(wxXmlNode* element, const ch
     element->AddAttribute("Transparent", zahl(Transparent));
     element->AddAttribute("UID", zahl(uid));
     auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
-    save_Objekte_xml(erstes, objekte, projektordner, nullptr);
+    save_Objekte_xml(erstes, objekte, projektordner, vorlage);
     element->AddChild(objekte);
 }

@@ -10,6 +10,7 @@
 
 class wxXmlNode;
 class Objekt;
+class Vorlagendaten;
 class Pontor_GlobalEigenschaften_Mein;
 
 class Webseiteneinstellungen
@@ -51,7 +52,7 @@ protected:
     // "Transparent", "UID" in this order, then "Objekte" with the objects.
     void schreibe_Seitenelement(wxXmlNode* element, const char* typ, const wxString& name, int seiten_nr,
                                 const wxSize& aufloesung, int uid, Objekt* erstes,
-                                const wxString& projektordner) const;
+                                const wxString& projektordner, Vorlagendaten* vorlage) const;
 
     wxString Titel = "Onlineschema";
     int Grafikpfad_amQuendel = 1;

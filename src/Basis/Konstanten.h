@@ -11,6 +11,8 @@
 // title and message captions); the two are the same text.
 inline constexpr const wchar_t Produktname[] = L"HV-Vazarizi";
 inline constexpr const wchar_t* Produkttitel = Produktname;
+// The program version that project files and templates carry.
+inline constexpr const char Programmversion[] = "1.31.0";
 
 // Translation memory: file name in the user configuration folder and the two CSV
 // column markers besides the language codes.

@@ -123,6 +123,22 @@ Schreiber::Schreiber(const wxDateTime& zeit)
     dos_datum = uint16_t(((jahr - 1980) << 9) | ((int(t.GetMonth()) + 1) << 5) | t.GetDay());
 }
 
+// The fields the local header and the central record share: from the version
+// needed to the length of the (empty) extra field.
+void Schreiber::put_Kopf(std::vector<uint8_t>& b, const Verzeichnis& v) const
+{
+    put16(b, VERSION);
+    put16(b, FLAG_UTF8);
+    put16(b, 0);  // stored
+    put16(b, dos_zeit);
+    put16(b, dos_datum);
+    put32(b, v.crc);
+    put32(b, v.groesse);
+    put32(b, v.groesse);
+    put16(b, uint16_t(v.name.size()));
+    put16(b, 0);
+}
+
 bool Schreiber::add(const wxString& name, const void* daten, size_t laenge)
 {
     Verzeichnis v;
@@ -137,16 +153,7 @@ bool Schreiber::add(const wxString& name, const void* daten, size_t laenge)
     v.groesse = uint32_t(laenge);
     v.offset = uint32_t(bytes.size());
     put32(bytes, SIG_LOKAL);
-    put16(bytes, VERSION);
-    put16(bytes, FLAG_UTF8);
-    put16(bytes, 0);  // stored
-    put16(bytes, dos_zeit);
-    put16(bytes, dos_datum);
-    put32(bytes, v.crc);
-    put32(bytes, v.groesse);
-    put32(bytes, v.groesse);
-    put16(bytes, uint16_t(v.name.size()));
-    put16(bytes, 0);
+    put_Kopf(bytes, v);
     bytes.insert(bytes.end(), v.name.begin(), v.name.end());
     if (laenge > 0)
         bytes.insert(bytes.end(), p, p + laenge);
@@ -164,16 +171,7 @@ bool Schreiber::abschliessen(const wxString& kommentar, std::vector<uint8_t>& ar
     for (const Verzeichnis& v : eintraege) {
         put32(b, SIG_ZENTRAL);
         put16(b, uint16_t((3 << 8) | VERSION));  // made on Unix
-        put16(b, VERSION);
-        put16(b, FLAG_UTF8);
-        put16(b, 0);
-        put16(b, dos_zeit);
-        put16(b, dos_datum);
-        put32(b, v.crc);
-        put32(b, v.groesse);
-        put32(b, v.groesse);
-        put16(b, uint16_t(v.name.size()));
-        put16(b, 0);  // extra field
+        put_Kopf(b, v);
         put16(b, 0);  // comment
         put16(b, 0);  // disk
         put16(b, 0);  // internal attributes

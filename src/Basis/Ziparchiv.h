@@ -43,6 +43,8 @@ private:
         std::vector<uint8_t> name;
         uint32_t crc = 0, groesse = 0, offset = 0;
     };
+    void put_Kopf(std::vector<uint8_t>& b, const Verzeichnis& v) const;
+
     std::vector<uint8_t> bytes;
     std::vector<Verzeichnis> eintraege;
     uint16_t dos_zeit = 0, dos_datum = 0;

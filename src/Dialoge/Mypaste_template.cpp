@@ -35,8 +35,8 @@ void Mypaste_template::add_Ueberschrift(const wxString& bezeichnung)
 void Mypaste_template::add_Text_Zeile(const wxString& text)
 {
     Textfeldzeile z(Bereich);
-    z.Bezeichnung->SetLabel(text);
-    z.Textfeld->ChangeValue(text);
+    z.set_Beschriftung(text);
+    z.set_Text(text);
     Textzeilen.push_back(z);
 }
 
@@ -60,7 +60,7 @@ int Mypaste_template::build_Layout()
     for (const Zuordnungszeile& z : Ueberschriften)
         Bereichsizer->Add(z.Zeilensizer, 0, wxEXPAND, 0);
     for (const Textfeldzeile& z : Textzeilen)
-        Bereichsizer->Add(z.Zeilensizer, 0, wxEXPAND, 0);
+        Bereichsizer->Add(z.Raster, 0, wxEXPAND, 0);
 
     // The visible part holds at most four rows of each kind; all rows of a
     // kind are as high as its first.
@@ -73,7 +73,7 @@ int Mypaste_template::build_Layout()
         hoehe += Vorlagenzuordnung::sichtbare_Hoehe(Ueberschriften.size(),
                                                     Ueberschriften.front().Zeilensizer->GetMinSize().y, scrollt);
     if (!Textzeilen.empty())
-        hoehe += Vorlagenzuordnung::sichtbare_Hoehe(Textzeilen.size(), Textzeilen.front().Zeilensizer->GetMinSize().y,
+        hoehe += Vorlagenzuordnung::sichtbare_Hoehe(Textzeilen.size(), Textzeilen.front().Raster->GetMinSize().y,
                                                     scrollt);
     Layout();
     GetSizer()->Fit(this);
@@ -97,7 +97,7 @@ int Mypaste_template::get_Auswahl(unsigned n) const
 void Mypaste_template::get_Texte(wxArrayString& texte) const
 {
     for (const Textfeldzeile& z : Textzeilen)
-        texte.push_back(z.Textfeld->GetValue());
+        texte.push_back(z.get_Text());
 }
 
 bool zeige_Vorlagenzuordnung(wxWindow* eltern, Vorlagenzuordnung& zuordnung)

@@ -1,15 +1,38 @@
 #include "Dialoge/Textfeldzeile.h"
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 
-Textfeldzeile::Textfeldzeile(wxWindow* parent)
+Textfeldzeile::Textfeldzeile(wxWindow* eltern)
 {
-    Zeilensizer = new wxFlexGridSizer(0, 1, 0, 0);
-    Zeilensizer->AddGrowableCol(0);
-    Zeilensizer->SetFlexibleDirection(wxBOTH);
-    Zeilensizer->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
-    Bezeichnung = new wxStaticText(parent, wxID_ANY, wxEmptyString);
-    Zeilensizer->Add(Bezeichnung, 0, wxALL | wxEXPAND, 5);
-    Textfeld = new wxTextCtrl(parent, wxID_ANY, wxEmptyString);
-    Zeilensizer->Add(Textfeld, 0, wxALL | wxEXPAND, 5);
-    Linie = new wxStaticLine(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL);
-    Zeilensizer->Add(Linie, 0, wxEXPAND | wxALL, 5);
+    Raster = new wxFlexGridSizer(0, 1, 0, 0);
+    Raster->AddGrowableCol(0);
+    Raster->SetFlexibleDirection(wxBOTH);
+    Beschriftung = new wxStaticText(eltern, wxID_ANY, wxEmptyString);
+    Raster->Add(Beschriftung, 0, wxALL, 5);
+    Textfeld = new wxTextCtrl(eltern, wxID_ANY, wxEmptyString);
+    Raster->Add(Textfeld, 0, wxALL | wxEXPAND, 5);
+    Linie = new wxStaticLine(eltern, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL);
+    Raster->Add(Linie, 0, wxEXPAND | wxALL, 5);
+}
+
+void Textfeldzeile::set_Beschriftung(const wxString& text)
+{
+    Beschriftung->SetLabel(text);
+}
+
+wxString Textfeldzeile::get_Beschriftung() const
+{
+    return Beschriftung->GetLabel();
+}
+
+void Textfeldzeile::set_Text(const wxString& text)
+{
+    Textfeld->ChangeValue(text);
+}
+
+wxString Textfeldzeile::get_Text() const
+{
+    return Textfeld->GetValue();
 }

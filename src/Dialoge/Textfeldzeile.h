@@ -1,21 +1,27 @@
 #pragma once
 // One naming row of the template dialogs: a label, a single-line text field
-// and a separator line under each other in a one-column grid, chained to the
-// next row. The controls belong to the parent window; the record only points
-// at them.
-#include <wx/sizer.h>
-#include <wx/statline.h>
-#include <wx/stattext.h>
-#include <wx/textctrl.h>
+// and a separator line below them, in a one-column grid that the dialog lays
+// into its box. The controls belong to the parent window.
+#include <wx/string.h>
+
+class wxFlexGridSizer;
+class wxStaticLine;
+class wxStaticText;
+class wxTextCtrl;
+class wxWindow;
 
 class Textfeldzeile
 {
 public:
-    Textfeldzeile* next = nullptr;
-    wxFlexGridSizer* Zeilensizer;
-    wxStaticLine* Linie;
-    wxStaticText* Bezeichnung;
-    wxTextCtrl* Textfeld;
+    explicit Textfeldzeile(wxWindow* eltern);
 
-    explicit Textfeldzeile(wxWindow* parent);
+    void set_Beschriftung(const wxString& text);
+    wxString get_Beschriftung() const;
+    void set_Text(const wxString& text);
+    wxString get_Text() const;
+
+    wxFlexGridSizer* Raster;  // owned by the sizer it is added to
+    wxStaticText* Beschriftung;
+    wxTextCtrl* Textfeld;
+    wxStaticLine* Linie;
 };

@@ -3,6 +3,8 @@
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
+#include "Objekt/Objekt_Ladekontext.h"
+#include "Objekt/Vorlagendaten.h"
 #include "Objekt/SVG_Bild.h"
 #include "Basis/uebersetzt.h"
 #include "Basis/Meldungsbox.h"
@@ -137,10 +139,10 @@ Objekt* Pic_Obj::create_Austauschbild(const wxString& pfad, const wxString& name
 // ---------------------------------------------------------------- XML
 
 void Pic_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                       Vorlagendaten*)
+                       Vorlagendaten* vorlage)
 {
     Objekt::save_xml(element, false, basis_pfad, nullptr);
-    const wxString alternativ = store_for_save(element, basis_pfad);
+    const wxString alternativ = store_for_save(element, basis_pfad, vorlage);
     element->AddAttribute("Pfad", Pfad);
     add_xml_int(element, "Type", Type);
     element->AddAttribute("AlternativPfad", alternativ);
@@ -164,7 +166,7 @@ void Pic_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag
     read_xml_string(element, "memory", memory);
     const int32_t l = x_l, r = x_r, o = y_o, u = y_u;
     if (!flag)
-        load_Image(true, basis_pfad, nullptr);
+        load_Image(true, basis_pfad, kontext ? kontext->vorlage : nullptr);
     x_l = l;
     x_r = r;
     y_o = o;
@@ -214,13 +216,21 @@ bool Pic_Obj::bytes_to_write(std::vector<unsigned char>& out) const
     return false;
 }
 
-wxString Pic_Obj::store_for_save(wxXmlNode* element, const wxString& basis_pfad)
+wxString Pic_Obj::store_for_save(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage)
 {
     const size_t n = reinterpret_cast<size_t>(this);
     const char* endung = is_svg ? ".svg" : ".png";
     std::vector<unsigned char> bytes;
     if (!bytes_to_write(bytes))
         return wxString();
+    if (vorlage) {
+        // A template carries the picture itself, under the name the element keeps.
+        const wxString name = wxString::Format("Symb%zu", n) + endung;
+        vorlage->add_Datei(std::make_unique<Speicherdatei>(
+                               name, std::make_shared<const std::vector<unsigned char>>(std::move(bytes))),
+                           Vorlagendaten::SYMBOLE);
+        return name;
+    }
     if (!basis_pfad.empty()) {
         const wxString ordner = Bildordner(basis_pfad);
         const wxString name = wxString::Format("Symb%zu", n) + endung;
@@ -248,12 +258,16 @@ wxString Pic_Obj::store_for_save(wxXmlNode* element, const wxString& basis_pfad)
     return wxString();
 }
 
-int32_t Pic_Obj::load_Image(bool show_message, const wxString& basis_pfad, Vorlagendaten*)
+int32_t Pic_Obj::load_Image(bool show_message, const wxString& basis_pfad, Vorlagendaten* vorlage)
 {
     const wxString F = Pfad.AfterLast('/');
     wxImage bild;
     bool gefunden = false;
-    if (!memory.empty()) {
+    if (vorlage) {
+        const Speicherdatei* d = vorlage->find_Datei(AlternativPfad.AfterLast('/'), Vorlagendaten::SYMBOLE);
+        gefunden = d && load_Image_bytes(*d->get_Bytes(), bild, &is_svg, true, &image_data) && bild.IsOk();
+    }
+    if (!gefunden && !memory.empty()) {
         ensure_memory_fs();
         wxLogNull still;
         wxFileSystem fs;

@@ -100,8 +100,9 @@ public:
 
 private:
     void turned_orig(double& W, double& H) const;
-    // Stores the kept bytes for a save; returns the "AlternativPfad" value.
-    wxString store_for_save(wxXmlNode* element, const wxString& basis_pfad);
+    // Stores the kept bytes for a save (into the template's symbol files when
+    // one is given); returns the "AlternativPfad" value.
+    wxString store_for_save(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage);
     // PNG of the kept bytes (raster) or the bytes themselves (SVG); the
     // decoded picture's PNG when no bytes are kept.
     bool bytes_to_write(std::vector<unsigned char>& out) const;

@@ -1,4 +1,5 @@
 #include "Verwaltung/Projekt.h"
+#include "Basis/Konstanten.h"
 #include "Verwaltung/Backup.h"
 #include "Verwaltung/Bilderwechsel.h"
 #include "Verwaltung/Hauptfensterdienste.h"
@@ -26,8 +27,6 @@
 #include <memory>
 
 namespace {
-
-const char* const Programmversion = "1.31.0";
 
 // The file name an entry of the function data list names; only it counts.
 wxString dat_Name(const wxXmlNode& eintrag)

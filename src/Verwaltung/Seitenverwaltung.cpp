@@ -290,7 +290,7 @@ void Seitenverwaltung::save_xml(const wxString& projektordner, wxXmlNode* seiten
                 meldung = _("Erzeuge Dateien: ") + s->get_Name();
             dlg->Update(std::min(prozent, 99), meldung);
         }
-        s->save_xml(projektordner, e, i + 1, wxString(), false);
+        s->save_xml(projektordner, e, i + 1, wxString(), false, nullptr);
         // Appended behind the last one without walking the list each time.
         if (letztes)
             letztes->SetNext(e);

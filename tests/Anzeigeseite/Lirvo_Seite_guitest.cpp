@@ -382,7 +382,7 @@ TEST_F(LirvoSeite, ProjectFileElement)
     s->set_passwort("1234");
     add(s, new Rectangle_Obj());
     wxXmlNode e(wxXML_ELEMENT_NODE, "Seite_0");
-    s->save_xml(tmp.file("p"), &e, 1, "", false);
+    s->save_xml(tmp.file("p"), &e, 1, "", false, nullptr);
     std::vector<wxString> namen, werte;
     for (wxXmlAttribute* a = e.GetAttributes(); a; a = a->GetNext()) {
         namen.push_back(a->GetName());

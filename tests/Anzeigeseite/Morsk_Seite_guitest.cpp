@@ -141,7 +141,7 @@ TEST_F(MorskSeite, ProjectFileElement)
     s->set_Transparent(0);
     add(s, new Rectangle_Obj());
     wxXmlNode e(wxXML_ELEMENT_NODE, "Seite_0");
-    s->save_xml(tmp.file("p"), &e, 1, "", false);
+    s->save_xml(tmp.file("p"), &e, 1, "", false, nullptr);
     std::vector<std::pair<wxString, wxString>> attr;
     for (wxXmlAttribute* a = e.GetAttributes(); a; a = a->GetNext())
         attr.emplace_back(a->GetName(), a->GetValue());

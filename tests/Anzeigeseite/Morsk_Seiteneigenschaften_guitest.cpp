@@ -207,7 +207,7 @@ TEST_F(MorskEigenschaften, ValuesKeptThroughTheProjectFile)
     });
     ASSERT_EQ(s->edit_properties(1), 1);
     wxXmlNode e(wxXML_ELEMENT_NODE, "Seite_0");
-    s->save_xml(tmp.file("p"), &e, 1, "", false);
+    s->save_xml(tmp.file("p"), &e, 1, "", false, nullptr);
     std::unique_ptr<Anzeigeseite> zurueck(
         p->get_Seitenverwaltung()->create_Seite_from_xml(&e, tmp.file("p"), 1, "", nullptr, 60, nullptr, nullptr));
     auto* m = dynamic_cast<Morsk_Seite*>(zurueck.get());

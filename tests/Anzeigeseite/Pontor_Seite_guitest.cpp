@@ -110,7 +110,7 @@ TEST_F(PontorSeite, NewPageFourAndItsElement)
     EXPECT_EQ(seite.get_Groesse(), wxSize(320, 200));
 
     wxXmlNode e(wxXML_ELEMENT_NODE, "Seite_1");
-    seite.save_xml(tmp.file("p"), &e, 1, wxString(), false);
+    seite.save_xml(tmp.file("p"), &e, 1, wxString(), false, nullptr);
     const std::vector<std::string> erwartet = {"Typ",          "Name",          "Titel",          "Grafikpfad",
                                                "Refresh_Link", "Grafikpfad_amQuendel", "Refresh_Zeit", "SeitenNr",
                                                "Grafik_Format", "Hintergr_lokal", "Resolution_X", "Resolution_Y",

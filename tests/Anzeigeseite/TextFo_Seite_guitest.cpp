@@ -127,7 +127,7 @@ TEST_F(TextFoSeite, ProjectFileElementAndLoading)
             add(s, new Spacer_Obj_TextFo());
         }
         wxXmlNode e(wxXML_ELEMENT_NODE, "Seite_1");
-        s->save_xml(tmp.file("p"), &e, 2, "", false);
+        s->save_xml(tmp.file("p"), &e, 2, "", false, nullptr);
         std::vector<std::pair<wxString, wxString>> attr;
         for (wxXmlAttribute* a = e.GetAttributes(); a; a = a->GetNext())
             attr.emplace_back(a->GetName(), a->GetValue());

@@ -205,7 +205,7 @@ TEST_F(Webseiten, OnlineSchemaElementOfTheProjectFile)
     s->set_Refresh_Zeit(3);
     s->set_UID(7);
     wxXmlNode e(wxXML_ELEMENT_NODE, "Seite_2");
-    s->save_xml(tmp.path(), &e, 3, wxString(), false);
+    s->save_xml(tmp.path(), &e, 3, wxString(), false, nullptr);
     EXPECT_EQ(objtest_attribute(&e), (Attribute{{"Typ", "Onlineschema_Quendel"},
                                                 {"Name", "Onlineschema: anlage.gif"},
                                                 {"Titel", "Titel"},

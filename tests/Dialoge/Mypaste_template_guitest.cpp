@@ -76,12 +76,12 @@ TEST(Mypaste_template, RowsStandByKindAndHeadingsAreRed)
     EXPECT_EQ(position(s, a[0].Zeilensizer), 2u);
     EXPECT_EQ(position(s, a[1].Zeilensizer), 3u);
     EXPECT_EQ(position(s, u[0].Zeilensizer), 4u);
-    EXPECT_EQ(position(s, t[0].Zeilensizer), 5u);
+    EXPECT_EQ(position(s, t[0].Raster), 5u);
     EXPECT_EQ(a[0].Bezeichnung->GetLabel(), "Pumpe");
     EXPECT_EQ(a[0].Auswahl->GetStrings(), Textliste({"a.dat - F1", "b.dat - F2"}));
     EXPECT_EQ(u[0].Auswahl, nullptr);
     EXPECT_EQ(u[0].Bezeichnung->GetForegroundColour(), wxColour(255, 0, 0));
-    EXPECT_EQ(t[0].Bezeichnung->GetLabel(), "Heizung");
+    EXPECT_EQ(t[0].get_Beschriftung(), "Heizung");
     EXPECT_EQ(t[0].Textfeld->GetValue(), "Heizung");
     EXPECT_EQ(dlg.get_Auswahl(0), 0);
     EXPECT_EQ(dlg.get_Auswahl(1), 0);

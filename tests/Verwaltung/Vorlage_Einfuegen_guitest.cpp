@@ -142,7 +142,7 @@ protected:
             if (position++ < ab)
                 continue;
             auto* e = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::Format("Seite_%d", i++));
-            s->save_xml(wxEmptyString, e, i, wxEmptyString, false);
+            s->save_xml(wxEmptyString, e, i, wxEmptyString, false, nullptr);
             seiten->AddChild(e);
         }
         wurzel->AddChild(einst);

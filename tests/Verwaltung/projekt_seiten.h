@@ -42,7 +42,7 @@ public:
         if (SeitenNr > nr)
             --SeitenNr;
     }
-    void save_xml(const wxString& ordner, wxXmlNode* e, int, const wxString&, bool) override
+    void save_xml(const wxString& ordner, wxXmlNode* e, int, const wxString&, bool, Vorlagendaten* vorlage) override
     {
         e->AddAttribute("Typ", Typ(familie));
         e->AddAttribute("Name", get_Name());
@@ -50,7 +50,7 @@ public:
         add_xml_int(e, "UID", UID);
         auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
         e->AddChild(objekte);
-        save_Objekte_xml(get_aktuelle_Liste()->first, objekte, ordner, nullptr);
+        save_Objekte_xml(get_aktuelle_Liste()->first, objekte, ordner, vorlage);
     }
 
     static Anzeigeseite* lade(const Seitenelement& e, int familie)

@@ -2,6 +2,8 @@
 // grid, format transfer, the page clipboard and the page list's context menu.
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Basis/uebersetzt.h"
+#include "Basis/Meldungsbox.h"
+#include "Hauptfenster/Eigene/Mysave_template.h"
 #include "Hauptfenster/Eigene/Befehlszustaende.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -137,6 +139,21 @@ void Hauptfenster_mein::on_paste_Vorlage(wxCommandEvent&)
     update_Seitenliste(true, -1);
 }
 
+void Hauptfenster_mein::on_save_Vorlage(wxCommandEvent&)
+{
+    stop_Format_Uebertragung();
+    Projekt* p = projekte->get_current_index() >= 0 ? projekte->get_current_Projekt() : nullptr;
+    if (!p)
+        return;
+    if (p->get_Seitenverwaltung()->count_Seiten() == 0) {
+        zeige_Meldung(uebersetzt("Es sind keine Seiten vorhanden, die zu einer Vorlage hinzugefügt werden können."),
+                      Meldungstitel("6.005"), wxOK | wxCENTRE);
+        return;
+    }
+    Mysave_template dlg(nullptr, p);
+    dlg.ShowModal();
+}
+
 void Hauptfenster_mein::clear_kopierte_Seiten()
 {
     for (Anzeigeseite* seite : m_kopierteSeiten)
@@ -237,9 +254,10 @@ const Befehl_Eintrag bearbeitungsbefehle[] = {
      DISTRIBUTE_VERTICAL},
     {Befehl::DISTRIBUTE_HORIZONTAL, &Befehl_Methode<&H::on_distribute_horizontal>, Freigabe::KEINE,
      Freigabe::IMMER, DISTRIBUTE_HORIZONTAL},
-    // Page templates: saving and editing are taken off the tool bar until
-    // their dialogs exist (editing has a still empty handler).
-    {Befehl::VORLAGE_SPEICHERN, nullptr, Freigabe::KEINE, Freigabe::IMMER, VORLAGE_SPEICHERN},
+    // Page templates: editing has a (still empty) handler and stays off the
+    // tool bar until its dialog exists.
+    {Befehl::VORLAGE_SPEICHERN, &Befehl_Methode<&H::on_save_Vorlage>, Freigabe::KEINE, Freigabe::IMMER,
+     VORLAGE_SPEICHERN},
     {Befehl::VORLAGE_BEARBEITEN, &Befehl_Methode<&H::on_edit_Vorlage>, Freigabe::KEINE, Freigabe::IMMER,
      VORLAGE_BEARBEITEN},
     {Befehl::VORLAGE_EINFUEGEN, &Befehl_Methode<&H::on_paste_Vorlage>, Freigabe::KEINE, Freigabe::IMMER,

@@ -150,8 +150,9 @@ Hauptfenster_Vazarizi::Hauptfenster_Vazarizi(wxWindow* parent, wxWindowID id, co
     m_toolSeiteEinfuegen = tool(1029, uebersetzt("Seite einfügen"));
     m_toolHintergrund = tool(1030, _("Bild laden..."));
     m_toolBar->AddSeparator();
-    // The save and edit template tools (1031, 1032) and the two distribute
-    // tools (1043, 1044) are not offered yet: they are not made at all.
+    m_toolVorlageSpeichern = tool(1031, _("Neue Vorlage speichern"));
+    // The edit template tool (1032) and the two distribute tools (1043, 1044)
+    // are not offered yet: they are not made at all.
     m_toolVorlageEinfuegen = tool(1033, uebersetzt("Vorlage einfügen"));
     m_toolBar->AddSeparator();
     m_toolFormatUebertragen =

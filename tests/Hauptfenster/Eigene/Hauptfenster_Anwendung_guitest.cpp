@@ -276,17 +276,19 @@ TEST_F(HauptfensterTest, BasicSettingsShowAndStoreExportOnSave)
     }
 }
 
-TEST_F(HauptfensterTest, TemplateAndTranslationCommandsAreNotOfferedYet)
+TEST_F(HauptfensterTest, PastingTemplatesAndTranslationAreNotOfferedYet)
 {
     wxMenu* extras = w->menubar()->GetMenu(3);
     for (wxMenuItem* item : extras->GetMenuItems())
         EXPECT_NE(item->GetItemLabelText(), wxString::FromUTF8("Texte übersetzen..."));
-    EXPECT_EQ(w->toolbar()->FindById(1031), nullptr);
-    // Inserting a template is offered, right after the background tool's group.
+    ASSERT_NE(w->toolbar()->FindById(1031), nullptr);
+    EXPECT_EQ(w->toolbar()->FindById(1031)->GetShortHelp(), "Neue Vorlage speichern");
+    EXPECT_EQ(w->toolbar()->GetToolPos(1031), w->toolbar()->GetToolPos(1030) + 2);
+    // Inserting a template is offered right after saving one.
     wxToolBarToolBase* einfuegen = w->toolbar()->FindById(1033);
     ASSERT_NE(einfuegen, nullptr);
     EXPECT_EQ(einfuegen->GetShortHelp(), wxString::FromUTF8("Vorlage einfügen"));
-    EXPECT_EQ(w->toolbar()->GetToolPos(1033), w->toolbar()->GetToolPos(1030) + 2);
+    EXPECT_EQ(w->toolbar()->GetToolPos(1033), w->toolbar()->GetToolPos(1031) + 1);
 }
 
 TEST_F(HauptfensterTest, NewProjectEndToEndThroughTheProgramsDialogs)

@@ -265,7 +265,7 @@ TEST_F(MainWindowConstruction, EveryToolShowsItsPicture)
         ASSERT_TRUE(bmp.IsOk()) << tool->GetId();
         EXPECT_EQ(bmp.GetSize(), wxSize(24, 24)) << tool->GetId();
     }
-    EXPECT_EQ(tools, 27);  // 31 less the three the window removes and the save and edit template tools not offered yet
+    EXPECT_EQ(tools, 28);  // 31 less the three the window removes
     // The picture came from the file, not the stock placeholder.
     const wxImage undo = bar->FindById(wxID_UNDO)->GetNormalBitmap().ConvertToImage();
     const wxImage datei(Datenverzeichnis + "res/tool_undo.png");
