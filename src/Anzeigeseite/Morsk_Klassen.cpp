@@ -11,6 +11,7 @@
 #include "Objekt/LinkObj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/PontorLinkObj.h"
+#include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/wiz_accept_Obj.h"
 #include "Basis/uebersetzt.h"
 
@@ -92,7 +93,7 @@ Objekt* umwandeln(Objekt* o)
         link->copy_from(*pl);
         return link;
     }
-    if (ist_Text(o) || dynamic_cast<wiz_accept_Obj*>(o))
+    if (ist_Text(o) || dynamic_cast<wiz_accept_Obj*>(o) || dynamic_cast<Toggle_Text_Qztech*>(o))
         return o;
     return nullptr;
 }
