@@ -6,11 +6,6 @@
 
 namespace toggle {
 
-int Zustand(int32_t nr)
-{
-    return std::clamp<int32_t>(nr, 0, Toggle_Basis::MAX_EINTRAEGE - 1);
-}
-
 wxString Name(const wxString& label, const wxString& can_bez)
 {
     return can_bez.empty() ? label : label + ": " + can_bez;
@@ -60,8 +55,8 @@ wxString Adresscode(const CAN_attributes& a)
 
 wxString bis_Attribut(const Toggle_Basis& t, int i)
 {
-    if (t.typ == 0 && i < t.anz - 1)
-        return wxString::Format(" bis=\"%d\"", t.values[Zustand(i)]);
+    if (t.typ == 0 && i < t.anz - 1 && i < Toggle_Basis::MAX_EINTRAEGE)
+        return wxString::Format(" bis=\"%d\"", t.values[i]);
     if (t.typ == 1 && i == 0)
         return " bis=\"0\"";
     return wxString();

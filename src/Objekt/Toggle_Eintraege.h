@@ -18,9 +18,6 @@ inline int Exportzustaende(const Toggle_Basis& t)
     return t.typ == 1 ? 2 : t.anz;
 }
 
-// A state number used as an index into the ten-place tables.
-int Zustand(int32_t nr);
-
 // The object's name: its label, then ": " and the value's name when there is one.
 wxString Name(const wxString& label, const wxString& can_bez);
 

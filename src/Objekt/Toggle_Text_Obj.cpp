@@ -23,7 +23,7 @@ Toggle_Text_Obj::Toggle_Text_Obj() : Pontor_Obj(uebersetzt(NAME), wxString(), wx
 
 void Toggle_Text_Obj::show_preview()
 {
-    const Text_Basis_Pontor& e = entries[toggle::Zustand(preview)];
+    const Text_Basis_Pontor& e = entries[get_preview_index()];
     Text = e.Text;
     set_font_desc(e.get_font_desc());
     align = e.align;
