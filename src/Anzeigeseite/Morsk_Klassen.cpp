@@ -11,6 +11,7 @@
 #include "Objekt/LinkObj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/PontorLinkObj.h"
+#include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/wiz_accept_Obj.h"
 #include "Basis/uebersetzt.h"
@@ -76,7 +77,7 @@ Objekt* umwandeln(Objekt* o)
         return Text_oder_frei(o) ? CAN_Qztech_Text::from_Pontor_Obj(*t) : nullptr;
     if (auto* l = dynamic_cast<LinkObj*>(o))
         return (l->get_Sondertype() == 0 || l->get_Sondertype() == 103) ? o : nullptr;
-    if (dynamic_cast<Linie_Obj*>(o) || dynamic_cast<Geometrie_Obj*>(o))
+    if (dynamic_cast<Linie_Obj*>(o) || dynamic_cast<Geometrie_Obj*>(o) || dynamic_cast<Toggle_Link*>(o))
         return o;
     if (auto* p = dynamic_cast<Pic_Obj*>(o)) {
         const int s = p->get_Sondertype();

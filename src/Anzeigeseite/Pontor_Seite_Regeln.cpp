@@ -22,6 +22,7 @@
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/PontorLinkObj.h"
+#include "Objekt/Toggle_Link.h"
 #include "Trees/Pontor_Standardformat.h"
 #include "registry/Registry.h"
 #include <wx/menu.h>
@@ -75,7 +76,8 @@ Objekt* umwandeln(Objekt* o)
 {
     if (auto* b = dynamic_cast<Button_Obj_Lirvo*>(o))
         return Button_Obj_Pontor::from_Lirvo(*b);
-    if (dynamic_cast<Pontor_Obj*>(o) || ist_Pontor_Link(o) || dynamic_cast<Linie_Obj*>(o))
+    if (dynamic_cast<Pontor_Obj*>(o) || ist_Pontor_Link(o) || dynamic_cast<Linie_Obj*>(o) ||
+        dynamic_cast<Toggle_Link*>(o))
         return o;
     if (auto* p = dynamic_cast<Pic_Obj*>(o))
         return (p->Type == 0 || p->Type == 6 || p->Type == 7) ? o : nullptr;
