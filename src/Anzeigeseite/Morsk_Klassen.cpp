@@ -12,6 +12,7 @@
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Toggle_Link.h"
+#include "Objekt/Toggle_Text_Obj.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/wiz_accept_Obj.h"
 #include "Basis/uebersetzt.h"
@@ -73,6 +74,12 @@ Objekt* umwandeln(Objekt* o)
         return Button_Obj_Morsk::from_Pontor(*b);
     if (auto* w = dynamic_cast<CAN_Pontor_Obj*>(o))
         return Text_oder_frei(o) ? CAN_Qztech_Obj::from_CAN_Pontor_Obj(*w) : nullptr;
+    if (auto* tt = dynamic_cast<Toggle_Text_Obj*>(o)) {
+        if (!Text_oder_frei(o))
+            return nullptr;
+        auto* neu = new Toggle_Text_Qztech();
+        return &neu->copy_from(*tt);
+    }
     if (auto* t = dynamic_cast<Pontor_Obj*>(o))
         return Text_oder_frei(o) ? CAN_Qztech_Text::from_Pontor_Obj(*t) : nullptr;
     if (auto* l = dynamic_cast<LinkObj*>(o))

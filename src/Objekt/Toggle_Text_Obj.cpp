@@ -1,4 +1,5 @@
 #include "Objekt/Toggle_Text_Obj.h"
+#include "Objekt/Toggle_Text_Qztech.h"
 #include "Basis/uebersetzt.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/CAN_Qztech_Text.h"
@@ -103,4 +104,17 @@ void Toggle_Text_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, b
     toggle::load_Eintraege(element, *this, [&](wxXmlNode* e, int i) {
         entries[i].load_xml(e, basis_pfad, flag, kontext);
     });
+}
+
+Toggle_Text_Obj& Toggle_Text_Obj::copy_from(const Toggle_Text_Qztech& quelle)
+{
+    static_cast<Objekt&>(*this) = static_cast<const Objekt&>(quelle);
+    // The caller puts this object in the source's place in its list.
+    next = nullptr;
+    static_cast<CAN_attributes&>(*this) = static_cast<const CAN_attributes&>(quelle);
+    convert_from_Qztech(quelle);
+    static_cast<Toggle_Basis&>(*this) = static_cast<const Toggle_Basis&>(quelle);
+    for (int i = 0; i < MAX_EINTRAEGE; ++i)
+        entries[i].convert_from_Qztech(quelle.entries[i]);
+    return *this;
 }

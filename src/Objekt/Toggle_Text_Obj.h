@@ -9,6 +9,8 @@
 #include "Objekt/Pontor_Obj.h"
 #include "Objekt/Toggle_Basis.h"
 
+class Toggle_Text_Qztech;
+
 class Toggle_Text_Obj : public Pontor_Obj, public CAN_attributes, public Toggle_Basis
 {
 public:
@@ -38,4 +40,10 @@ public:
 
     // Entries and thresholds are those of a new object.
     static Toggle_Text_Obj* create_from_binary(const Objektpuffer& buffer);
+
+    // A controller value-dependent text in TrueType fonts and 24-bit colours:
+    // its Objekt part (without its list link), bus address, states and
+    // thresholds; the displayed text and every entry converted. The text
+    // object's own fields keep their defaults.
+    Toggle_Text_Obj& copy_from(const Toggle_Text_Qztech& quelle);
 };

@@ -5,6 +5,7 @@
 #include "Objekt/CAN_Qztech_Text.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
+#include "Objekt/Toggle_Text_Obj.h"
 #include "Objekt/UebersetzbarerText.h"
 #include <wx/dcmemory.h>
 #include <wx/xml/xml.h>
@@ -244,4 +245,17 @@ void Toggle_Text_Qztech::set_translatable_texts(std::vector<UebersetzbarerText>*
                 break;
             }
     }
+}
+
+Toggle_Text_Qztech& Toggle_Text_Qztech::copy_from(const Toggle_Text_Obj& quelle)
+{
+    static_cast<Objekt&>(*this) = static_cast<const Objekt&>(quelle);
+    // The caller puts this object in the source's place in its list.
+    next = nullptr;
+    convert_from_Pontor(quelle);
+    static_cast<CAN_attributes&>(*this) = static_cast<const CAN_attributes&>(quelle);
+    static_cast<Toggle_Basis&>(*this) = static_cast<const Toggle_Basis&>(quelle);
+    for (int i = 0; i < MAX_EINTRAEGE; ++i)
+        entries[i].convert_from_Pontor(quelle.entries[i]);
+    return *this;
 }

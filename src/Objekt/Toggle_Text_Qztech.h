@@ -11,6 +11,7 @@
 #include "Objekt/Toggle_Basis.h"
 
 struct Toggle_Ansicht;
+class Toggle_Text_Obj;
 
 class Toggle_Text_Qztech : public Objekt, public Text_Basis_Qztech, public CAN_attributes, public Toggle_Basis
 {
@@ -48,6 +49,11 @@ public:
     void show_preview() override;
 
     static Toggle_Text_Qztech* create_from_binary(const Objektpuffer& buffer);
+
+    // An interface-device value-dependent text in the controller's fonts and
+    // colours: its Objekt part (without its list link), bus address, states
+    // and thresholds; the displayed text and every entry converted.
+    Toggle_Text_Qztech& copy_from(const Toggle_Text_Obj& quelle);
 
     // How the dialog shows and edits a controller text state.
     static const Toggle_Ansicht& get_Dialogansicht();

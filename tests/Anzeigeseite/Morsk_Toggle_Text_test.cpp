@@ -1,7 +1,10 @@
 // The controller record of the value-dependent text (type 10) and its entry
-// texts, shared once per device file as type-15 items.
+// texts, shared once per device file as type-15 items; the conversion of the
+// interface-device value-dependent text on a controller page.
 #include <gtest/gtest.h>
 #include "Anzeigeseite/Morsk_Export.h"
+#include "Anzeigeseite/Morsk_Klassen.h"
+#include "Objekt/Toggle_Text_Obj.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include <cstring>
 #include <memory>
@@ -171,4 +174,54 @@ TEST(Morsk_Toggle_Text, FullSharedItemsStopTheRecordAndRefuseTheFile)
     EXPECT_EQ(l.zusaetze.tabelle.size(), 1002u);
     EXPECT_TRUE(l.zusaetze.voll());
     EXPECT_EQ(u32(e, 56), 0u);
+}
+
+TEST(Morsk_Toggle_Text, InterfaceDeviceTextBecomesTheControllerKind)
+{
+    Toggle_Text_Obj quelle;
+    quelle.x_l = 12;
+    quelle.y_o = 34;
+    quelle.Sondertype = 100;
+    quelle.can_knoten = 7;
+    quelle.can_index = 0x3000;
+    quelle.can_subindex = 2;
+    quelle.can_bez = "Pumpe";
+    quelle.anz = 3;
+    quelle.typ = 0;
+    quelle.preview = 1;
+    quelle.values[0] = 15;
+    quelle.values[1] = 25;
+    quelle.entries[0].Text = "Aus";
+    quelle.entries[0].invisible = 1;
+    quelle.entries[1].Text = "Ein";
+    quelle.entries[1].invisible = 0;
+    quelle.entries[1].back_colour = 0x0000FF;  // red in the 24-bit form
+    Objekt danach;
+    quelle.set_next(&danach);
+
+    std::unique_ptr<Objekt> neu(morsk::umwandeln(&quelle));
+    auto* t = dynamic_cast<Toggle_Text_Qztech*>(neu.get());
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->x_l, 12);
+    EXPECT_EQ(t->y_o, 34);
+    EXPECT_EQ(t->Sondertype, 100);
+    EXPECT_EQ(t->can_knoten, 7);
+    EXPECT_EQ(t->can_index, 0x3000);
+    EXPECT_EQ(t->can_subindex, 2);
+    EXPECT_EQ(t->can_bez, "Pumpe");
+    EXPECT_EQ(t->anz, 3);
+    EXPECT_EQ(t->preview, 1);
+    EXPECT_EQ(t->values[0], 15);
+    EXPECT_EQ(t->values[1], 25);
+    EXPECT_EQ(t->entries[0].Text, "Aus");
+    EXPECT_EQ(t->entries[1].Text, "Ein");
+    EXPECT_EQ(t->entries[0].back_colour, 65151u);
+    EXPECT_EQ(t->entries[1].back_colour, 0xF800u);
+    for (const Text_Basis_Qztech& e : t->entries)
+        EXPECT_EQ(e.get_pixel_font(), 6u);
+    EXPECT_EQ(t->get_next(), nullptr);
+
+    quelle.Sondertype = 5;
+    EXPECT_EQ(morsk::umwandeln(&quelle), nullptr);
+    quelle.set_next(nullptr);
 }

@@ -30,6 +30,8 @@
 #include "Objekt/Quendel_Obj.h"
 #include "Objekt/Oriel_Mon_Obj.h"
 #include "Objekt/Objektfabrik.h"
+#include "Objekt/Toggle_Link.h"
+#include "Objekt/Toggle_Text_Obj.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Basis/Meldungsbox.h"
 #include "Trees/Baumobjekte.h"
@@ -238,6 +240,21 @@ const std::vector<Fabrikzeile>& tabelle()
              l->Pfad = "pfad";
              l->Berechtigung = 3;
              l->set_PW("pw");
+             return l;
+         }},
+        {"Toggle_Text_Obj",
+         [] {
+             auto* t = new Toggle_Text_Obj();
+             fill_base(t);
+             t->anz = 3;
+             t->entries[1].Text = "Ein";
+             return t;
+         }},
+        {"Toggle_Link",
+         [] {
+             auto* l = new Toggle_Link();
+             fill_base(l);
+             l->anz = 3;
              return l;
          }},
         {"Toggle_Text_Qztech",

@@ -5,6 +5,7 @@
 #include <wx/xml/xml.h>
 #include <memory>
 #include "Objekt/Objektfabrik.h"
+#include "Objekt/Toggle_Text_Obj.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/UebersetzbarerText.h"
 #include "objekt_testhilfen.h"
@@ -289,4 +290,40 @@ TEST(Toggle_Text_Qztech, ContextMenuOffersPropertiesAndTreeSearch)
         if (t.has_Menuepunkt(i))
             angeboten.push_back(i);
     EXPECT_EQ(angeboten, (std::vector<int>{0, 13, 14, 15, 17, 23, 24, 25}));
+}
+
+TEST(Toggle_Text_Qztech, ControllerTextBecomesTheInterfaceDeviceKind)
+{
+    Toggle_Text_Qztech quelle;
+    quelle.x_l = 5;
+    quelle.Sondertype = 0;
+    quelle.can_knoten = 9;
+    quelle.can_bez = "Pumpe";
+    quelle.anz = 4;
+    quelle.typ = 1;
+    quelle.values[2] = 77;
+    quelle.entries[0].Text = "Aus";
+    quelle.entries[0].back_colour = 65151;
+    quelle.entries[1].Text = "Ein";
+    quelle.entries[1].back_colour = 0x001F;
+    quelle.entries[1].font_colour = 0xF800;
+    Objekt danach;
+    quelle.set_next(&danach);
+    Toggle_Text_Obj neu;
+    neu.copy_from(quelle);
+    quelle.set_next(nullptr);
+    EXPECT_EQ(neu.x_l, 5);
+    EXPECT_EQ(neu.Sondertype, 0);
+    EXPECT_EQ(neu.can_knoten, 9);
+    EXPECT_EQ(neu.can_bez, "Pumpe");
+    EXPECT_EQ(neu.anz, 4);
+    EXPECT_EQ(neu.typ, 1);
+    EXPECT_EQ(neu.values[2], 77);
+    EXPECT_EQ(neu.entries[0].Text, "Aus");
+    EXPECT_EQ(neu.entries[0].invisible, 1u);
+    EXPECT_EQ(neu.entries[0].back_colour, 248u | 204u << 8 | 248u << 16);
+    EXPECT_EQ(neu.entries[1].invisible, 0u);
+    EXPECT_EQ(neu.entries[1].font_colour, 248u);
+    EXPECT_TRUE(neu.entries[1].has_font_desc());
+    EXPECT_EQ(neu.get_next(), nullptr);
 }
