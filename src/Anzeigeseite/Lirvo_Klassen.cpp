@@ -3,6 +3,7 @@
 #include "Objekt/Button_Obj_Morsk.h"
 #include "Objekt/Button_Obj_Pontor.h"
 #include "Objekt/CAN_Pontor_Obj.h"
+#include "Objekt/Toggle_Text_Obj.h"
 #include "font/Geraetefarben.h"
 #include "Objekt/CAN_Obj.h"
 #include "Objekt/CAN_Qztech_Obj.h"
@@ -124,6 +125,9 @@ int aus_Pontor(Objekt*& o)
     const auto* text = dynamic_cast<const Pontor_Obj*>(o);
     if (!text)
         return -1;
+    // The touch display has no value-dependent text.
+    if (dynamic_cast<const Toggle_Text_Obj*>(o))
+        return 0;
     Objekt* neu = nullptr;
     if (auto* b = dynamic_cast<const Button_Obj_Pontor*>(o)) {
         neu = Button_aus(*b);

@@ -11,6 +11,9 @@
 #include "Objekt/LinkObj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/PontorLinkObj.h"
+#include "Objekt/Toggle_Link.h"
+#include "Objekt/Toggle_Text_Obj.h"
+#include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/wiz_accept_Obj.h"
 #include "Basis/uebersetzt.h"
 
@@ -71,11 +74,17 @@ Objekt* umwandeln(Objekt* o)
         return Button_Obj_Morsk::from_Pontor(*b);
     if (auto* w = dynamic_cast<CAN_Pontor_Obj*>(o))
         return Text_oder_frei(o) ? CAN_Qztech_Obj::from_CAN_Pontor_Obj(*w) : nullptr;
+    if (auto* tt = dynamic_cast<Toggle_Text_Obj*>(o)) {
+        if (!Text_oder_frei(o))
+            return nullptr;
+        auto* neu = new Toggle_Text_Qztech();
+        return &neu->copy_from(*tt);
+    }
     if (auto* t = dynamic_cast<Pontor_Obj*>(o))
         return Text_oder_frei(o) ? CAN_Qztech_Text::from_Pontor_Obj(*t) : nullptr;
     if (auto* l = dynamic_cast<LinkObj*>(o))
         return (l->get_Sondertype() == 0 || l->get_Sondertype() == 103) ? o : nullptr;
-    if (dynamic_cast<Linie_Obj*>(o) || dynamic_cast<Geometrie_Obj*>(o))
+    if (dynamic_cast<Linie_Obj*>(o) || dynamic_cast<Geometrie_Obj*>(o) || dynamic_cast<Toggle_Link*>(o))
         return o;
     if (auto* p = dynamic_cast<Pic_Obj*>(o)) {
         const int s = p->get_Sondertype();
@@ -92,7 +101,7 @@ Objekt* umwandeln(Objekt* o)
         link->copy_from(*pl);
         return link;
     }
-    if (ist_Text(o) || dynamic_cast<wiz_accept_Obj*>(o))
+    if (ist_Text(o) || dynamic_cast<wiz_accept_Obj*>(o) || dynamic_cast<Toggle_Text_Qztech*>(o))
         return o;
     return nullptr;
 }

@@ -15,6 +15,7 @@
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
+#include "Objekt/Toggle_Text_Obj.h"
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -165,7 +166,12 @@ bool pontor_exportiere(const Exportlauf& lauf)
 void scale_Pontor_Fonts(Pontor_Seite* seite, Objekt* erstes, float faktor)
 {
     for (Objekt* o = erstes; o; o = o->get_next()) {
-        if (auto* t = dynamic_cast<Pontor_Obj*>(o)) {
+        if (auto* tt = dynamic_cast<Toggle_Text_Obj*>(o)) {
+            // The states in use; the displayed copy follows at the next drawing.
+            for (int i = 0; i < std::min<int>(tt->anz, Toggle_Basis::MAX_EINTRAEGE); ++i)
+                if (tt->entries[i].has_font_desc())
+                    tt->entries[i].set_font_desc(Pontor_Schrift_skaliert(tt->entries[i].get_font_desc(), faktor));
+        } else if (auto* t = dynamic_cast<Pontor_Obj*>(o)) {
             if (t->has_font_desc())
                 t->set_font_desc(Pontor_Schrift_skaliert(t->get_font_desc(), faktor));
             if (auto* b = dynamic_cast<Button_Obj_Pontor*>(o))

@@ -15,6 +15,7 @@
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
+#include "Objekt/Toggle_Text_Obj.h"
 #include "Trees/Pontor_Standardformat.h"
 #include "registry/Registry.h"
 #include <wx/filedlg.h>
@@ -127,6 +128,17 @@ void gib_Standardformat(Objekt* o, Registry& reg)
         b->font_colour = stil.font_colour;
         b->Schriftart_aktiv = stil.font_aktiv;
         b->Schriftfarbe_aktiv = int32_t(stil.font_colour_aktiv);
+    } else if (auto* tt = dynamic_cast<Toggle_Text_Obj*>(o)) {
+        // Every state starts in the style of a fixed text, left-aligned.
+        const Pontor_Textstil stil = read_Pontor_Textstil(reg, true);
+        for (Text_Basis_Pontor& e : tt->entries) {
+            e.set_font_desc(stil.font);
+            e.font_colour = stil.font_colour;
+            e.back_colour = stil.back_colour;
+            e.invisible = stil.invisible;
+            e.align = 0;
+        }
+        tt->show_preview();
     } else if (auto* t = dynamic_cast<Pontor_Obj*>(o)) {
         const Pontor_Textstil stil = read_Pontor_Textstil(reg, t->Sperre == 10);
         t->set_font_desc(stil.font);

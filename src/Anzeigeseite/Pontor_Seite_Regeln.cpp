@@ -22,6 +22,9 @@
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/PontorLinkObj.h"
+#include "Objekt/Toggle_Link.h"
+#include "Objekt/Toggle_Text_Obj.h"
+#include "Objekt/Toggle_Text_Qztech.h"
 #include "Trees/Pontor_Standardformat.h"
 #include "registry/Registry.h"
 #include <wx/menu.h>
@@ -75,7 +78,8 @@ Objekt* umwandeln(Objekt* o)
 {
     if (auto* b = dynamic_cast<Button_Obj_Lirvo*>(o))
         return Button_Obj_Pontor::from_Lirvo(*b);
-    if (dynamic_cast<Pontor_Obj*>(o) || ist_Pontor_Link(o) || dynamic_cast<Linie_Obj*>(o))
+    if (dynamic_cast<Pontor_Obj*>(o) || ist_Pontor_Link(o) || dynamic_cast<Linie_Obj*>(o) ||
+        dynamic_cast<Toggle_Link*>(o))
         return o;
     if (auto* p = dynamic_cast<Pic_Obj*>(o))
         return (p->Type == 0 || p->Type == 6 || p->Type == 7) ? o : nullptr;
@@ -87,6 +91,12 @@ Objekt* umwandeln(Objekt* o)
         return Text_oder_frei(o) ? CAN_Pontor_Obj::from_CAN_Obj(*w) : nullptr;
     if (auto* t = dynamic_cast<CAN_Text*>(o))
         return Text_oder_frei(o) ? Pontor_Obj::from_CAN_Text(*t) : nullptr;
+    if (auto* tt = dynamic_cast<Toggle_Text_Qztech*>(o)) {
+        if (!Text_oder_frei(o))
+            return nullptr;
+        auto* neu = new Toggle_Text_Obj();
+        return &neu->copy_from(*tt);
+    }
     if (auto* w = dynamic_cast<CAN_Qztech_Obj*>(o))
         return Text_oder_frei(o) ? CAN_Pontor_Obj::from_CAN_Qztech_Obj(*w) : nullptr;
     if (auto* t = dynamic_cast<CAN_Qztech_Text*>(o))

@@ -3,9 +3,13 @@
 #include "Objekt/CAN_Pontor_Obj.h"
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Pontor_Obj.h"
+#include "Objekt/Toggle_Eintraege.h"
+#include "Objekt/Toggle_Link.h"
+#include "Objekt/Toggle_Text_Obj.h"
 #include <wx/font.h>
 #include <wx/fontutil.h>
 #include <wx/settings.h>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -158,9 +162,7 @@ wxString Position(int n, const Objekt& o)
 
 wxString Flaeche(int n, const Objekt& o)
 {
-    return wxString::Format(
-        "#pos%d{position:absolute; top:%dpx; left:%dpx; width:%dpx; height:%dpx; cursor:pointer;}\n", n, o.y_o, o.x_l,
-        o.x_r - o.x_l, o.y_u - o.y_o);
+    return Link_Basis::css_Flaeche(n, o.x_l, o.y_o, o.x_r, o.y_u);
 }
 
 void Textregeln(wxString& s, const Pontor_Obj& t, int n, int breite)
@@ -185,6 +187,24 @@ void Textregeln(wxString& s, const Pontor_Obj& t, int n, int breite)
     else if (t.align == 2 && !verschoben)
         s += "Transform: translateX(-50%);";
     s += "}\n";
+}
+
+// The anchor, then one style rule per state the device tells apart.
+void Toggle_Textregeln(wxString& s, const Toggle_Text_Obj& t, int n)
+{
+    s += wxString::Format("#pos%d{position:absolute; top:%dpx; left:%dpx;}\n", n, t.y_o, t.x_l);
+    const int zustaende = std::min(std::max<int>(t.anz, t.typ == 1 ? 2 : 0), int(Toggle_Basis::MAX_EINTRAEGE));
+    for (int i = 0; i < zustaende; ++i) {
+        const Text_Basis_Pontor& e = t.entries[i];
+        s += wxString::Format("#pos%d_%d{", n, i) + Schriftteil(Werte_von(e.get_font_desc()), e);
+        if (e.align == 0)
+            s += "text-align: left;";
+        else if (e.align == 1)
+            s += "position: absolute;Transform: translateX(-100%);";
+        else if (e.align == 2)
+            s += "position: absolute;Transform: translateX(-50%);";
+        s += "}\n";
+    }
 }
 
 wxString Verlauf(const wxString& p, const wxString& q)
@@ -355,6 +375,21 @@ void Elementteil(wxString& s, const Pontor_Obj& o, int n)
     s += "\nt </div>\n";
 }
 
+// A div whose class the device sets by the value, one hidden div per state
+// but the last shown one.
+void Toggle_Textteil(wxString& s, const Toggle_Text_Obj& t, int n)
+{
+    s += wxString::Format("t <div id=\"pos%d\" class=\"", n) + "\nc o c 2" + toggle::Adresscode(t) + "\nt \">";
+    const int k = std::min(toggle::Exportzustaende(t), int(Toggle_Basis::MAX_EINTRAEGE));
+    for (int j = 0; j < k; ++j) {
+        s += wxString::Format("\nt <div id=\"pos%d_%d\" ", n, j);
+        if (j < k - 1)
+            s += "class=\"hide\"";
+        s += toggle::bis_Attribut(t, j) + ">\nt " + t_Text(t.entries[j].Text) + "\nt </div>";
+    }
+    s += "\nt </div>\n";
+}
+
 wxString URL_Zeilen(const PontorLinkObj& l)
 {
     wxString u = ist_Skriptadresse(l.url) ? wxString() : l.get_url_escaped();
@@ -489,16 +524,21 @@ std::string Pontor_html(const Pontor_Seitendaten& d, Objekt* erstes)
     for (Objekt* o = erstes; o; o = o->get_next()) {
         if (const auto* b = dynamic_cast<const Button_Obj_Pontor*>(o))
             Buttonregeln(s, *b, n++);
+        else if (const auto* tt = dynamic_cast<const Toggle_Text_Obj*>(o))
+            Toggle_Textregeln(s, *tt, n++);
         else if (const auto* t = dynamic_cast<const Pontor_Obj*>(o))
             Textregeln(s, *t, n++, d.breite);
     }
-    for (Objekt* o = erstes; o; o = o->get_next())
+    for (Objekt* o = erstes; o; o = o->get_next()) {
         if (const auto* l = dynamic_cast<const PontorLinkObj*>(o)) {
             if (l->Mode == 1 || l->Mode == 2)
                 Linkregeln(s, *l, n++, d.breite);
             else if (l->Mode == 0 || l->Mode == 3)
                 s += Flaeche(n++, *l);
         }
+        if (const auto* tl = dynamic_cast<const Toggle_Link*>(o))
+            tl->write_html_css(s, n);
+    }
     s += "</style>\n";
     return s.utf8_string();
 }
@@ -507,13 +547,19 @@ std::string Pontor_cgi(Objekt* erstes, int seiten_nr)
 {
     wxString s;
     int n = 0;
-    for (Objekt* o = erstes; o; o = o->get_next())
-        if (const auto* t = dynamic_cast<const Pontor_Obj*>(o))
+    for (Objekt* o = erstes; o; o = o->get_next()) {
+        if (const auto* tt = dynamic_cast<const Toggle_Text_Obj*>(o))
+            Toggle_Textteil(s, *tt, n++);
+        else if (const auto* t = dynamic_cast<const Pontor_Obj*>(o))
             Elementteil(s, *t, n++);
-    for (Objekt* o = erstes; o; o = o->get_next())
+    }
+    for (Objekt* o = erstes; o; o = o->get_next()) {
         if (const auto* l = dynamic_cast<const PontorLinkObj*>(o))
             if (Linkteil(s, *l, n, seiten_nr))
                 ++n;
+        if (const auto* tl = dynamic_cast<const Toggle_Link*>(o))
+            tl->write_cgi(s, n, seiten_nr);
+    }
     if (n == 0)
         s += "t\n";
     s += ".";

@@ -3,7 +3,9 @@
 // The object fills the record before the dialog opens and takes the values
 // back after OK; the dialogs know these records, never the object classes.
 #include <wx/colour.h>
+#include <wx/string.h>
 #include <cstdint>
+#include <variant>
 
 // The text and value dialog (MyObj_prop): the four RGB565 colours of a touch
 // text, in the dialog's order.
@@ -47,4 +49,30 @@ struct Rechteckwerte : Rechteckstil
     bool mit_rundung = false;
     int32_t rundung = 0;
     int32_t radius = 3;
+};
+
+// One state's text in the value-dependent object dialog (MyToggle_Obj_prop):
+// texts, font (a bitmap-font number or a font description, as the object's
+// family holds it), colours, alignment, whether the background is left out,
+// and the longest text the object's own text dialog allows (-1 its default).
+// The dialog carries the record whole and reads only what its preview needs.
+struct Zustandstext
+{
+    wxString Text;
+    wxString VorText;
+    wxString NachText;
+    std::variant<std::monostate, uint32_t, wxString> font;
+    uint32_t back_colour = 65151;
+    uint32_t font_colour = 0;
+    uint32_t align = 0;
+    uint32_t invisible = 1;
+    int32_t max_Text_length = -1;
+};
+
+// One state's link target in the same dialog: the page number (-1 none) and a
+// path the dialog carries through unchanged.
+struct Zustandslink
+{
+    int32_t Ziel = -1;
+    wxString Pfad;
 };

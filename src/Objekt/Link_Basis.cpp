@@ -116,3 +116,10 @@ void Link_Basis::draw_Link_Flaeche(wxDC& dc, const wxString& label, int selectab
         dc.SetTextForeground(alt);
     }
 }
+
+wxString Link_Basis::css_Flaeche(int n, int x_l, int y_o, int x_r, int y_u)
+{
+    return wxString::Format(
+        "#pos%d{position:absolute; top:%dpx; left:%dpx; width:%dpx; height:%dpx; cursor:pointer;}\n", n, y_o, x_l,
+        x_r - x_l, y_u - y_o);
+}

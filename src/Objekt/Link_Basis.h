@@ -50,6 +50,10 @@ public:
         return (art == LINKFLAECHE || art == PONTOR_LINK) && Ziel == seite;
     }
 
+    // The web pages' style rule of a link area "#pos<n>": placed and sized
+    // by the rectangle, with the pointer cursor.
+    static wxString css_Flaeche(int n, int x_l, int y_o, int x_r, int y_u);
+
     // A square handle of side `size` at (left, top), all bounds inclusive.
     static bool hit_Handle(int x, int y, int left, int top, int size);
 

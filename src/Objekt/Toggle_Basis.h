@@ -1,11 +1,68 @@
 #pragma once
-// The part of value-dependent objects that the page reads: the name of the
-// bus value that switches them, shown after the object's own name.
+// The part every value-dependent object shares: the bus value it follows
+// (`can_bez` is its name, shown after the object's own name), how many
+// entries it switches between (2 to 10), analog or digital, the entry shown
+// in the designer, and the ten thresholds: threshold i is the inclusive upper
+// bound of entry i in the analog kind. The thresholds travel with the
+// object's own entries, never with this part.
+#include "Objekt/Objektpuffer.h"
 #include <wx/string.h>
+#include <cstdint>
+
+class wxXmlNode;
+class Vorlagendaten;
+class Objekt_Ladekontext;
+class Objektliste;
+class MyToggle_Obj_prop;
+class Text_attributes;
+struct Zustandstext;
 
 class Toggle_Basis
 {
 public:
+    static constexpr int MAX_EINTRAEGE = 10;
+
     wxString can_bez;
+    int32_t preview = 0;
+    int32_t anz = 2;
+    int32_t typ = 0;  // 0 analog, other values digital
+    int32_t values[MAX_EINTRAEGE] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+    Toggle_Basis() = default;
+    Toggle_Basis(const Toggle_Basis&) = default;
+    Toggle_Basis& operator=(const Toggle_Basis&) = default;
     virtual ~Toggle_Basis() = default;
+
+    // The mixing class overrides all of these so that any base acts on the
+    // whole object.
+    virtual void scatter_all(Objektpuffer& buffer);
+    // typ, anz, preview (4 bytes each), then can_bez.
+    virtual void scatter(Objektpuffer& buffer);
+    virtual void gather(const Objektpuffer& buffer, size_t& cursor);
+    // "anz", "typ", "preview", "can_bez".
+    virtual void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                          Vorlagendaten* vorlage);
+    // Reads the four; a stored count or preview entry outside 2..10 or 0..9
+    // is brought into range, since both index the entries.
+    virtual void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                          Objekt_Ladekontext* kontext);
+    // Makes the shown part follow the preview entry.
+    virtual void show_preview() {}
+
+    // The preview and count as safe entry indexes (also after a binary read).
+    int get_preview_index() const;
+    int get_anz_index() const;
+    void clamp_anz_preview();
+
+    // The dialog's shared part, in the objects' order: type, count, preview
+    // entry, value name, thresholds.
+    void fuelle_Dialog(MyToggle_Obj_prop& dlg) const;
+    // After OK: type, count, preview entry, then the thresholds below the
+    // new count - 1; thresholds above keep their values.
+    void uebernimm_Dialog(Objektliste* liste, const MyToggle_Obj_prop& dlg, bool& erste);
 };
+
+// An entry's text part into the dialog's state record and back (texts, font,
+// colours, alignment, background flag, longest text).
+void in_Zustandstext(const Text_attributes& text, Zustandstext& zustand);
+void aus_Zustandstext(const Zustandstext& zustand, Text_attributes& text);

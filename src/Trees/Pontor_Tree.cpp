@@ -8,6 +8,9 @@
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Pontor_Obj.h"
+#include "Objekt/Toggle_Link.h"
+#include "Objekt/Toggle_Text_Obj.h"
+#include <utility>
 #include "Trees/Baumregister.h"
 #include "Trees/Beschreibungszeile.h"
 #include "Trees/Lirvo_Tree.h"
@@ -24,7 +27,7 @@ struct Registrierung
 
 enum Bild { WURZEL = 0, FLAECHE = 1, TEXT = 2, WERT = 3, GESPERRT = 5, LINIE = 7, RECHTECK = 8, KREIS = 9,
             KNOPF = 25, GRUPPE = 27, VORLAGE = 28, TRELL = 29, DATEN = 30, LINKTEXT = 32, EXTERN = 33, VOR = 34,
-            ZURUECK = 35 };
+            ZURUECK = 35, ANIM_BILD = 36, ANIM_TEXT = 37 };
 
 // The import hands five outer groups per tree.
 
@@ -74,8 +77,13 @@ Pontor_Tree::Pontor_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : Altgera
     append(root, Verweis(wxTRANSLATE("Seite zurück"), 0, 103, false), ZURUECK);
     append(root, new Rectangle_Obj(), RECHTECK);
     append(root, new Circle_Obj(), KREIS);
-    // The value-dependent picture, text and link area and the value-change
-    // button with its ready-made groups join here once those classes exist.
+    // The value-dependent picture joins before the text, and the value-change
+    // button with its ready-made groups after the link area, once those
+    // classes exist. The family mark is the same in every language.
+    const wxString familienzeichen = " - QZ-tech";
+    for (auto [prototyp, bild] : {std::pair<Objekt*, int>{new Toggle_Text_Obj(), ANIM_TEXT},
+                                  std::pair<Objekt*, int>{new Toggle_Link(), WERT}})
+        AppendItem(root, prototyp->get_Bezeichnung() + familienzeichen, bild, bild, prototyp);
 
     const wxTreeItemId daten = AppendItem(root, uebersetzt("Pontor Daten"), DATEN, DATEN);
     SetItemBold(daten, true);

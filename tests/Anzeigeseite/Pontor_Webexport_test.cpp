@@ -5,6 +5,8 @@
 #include "Objekt/Objektliste.h"
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Pontor_Obj.h"
+#include "Objekt/Toggle_Link.h"
+#include "Objekt/Toggle_Text_Obj.h"
 #include <gtest/gtest.h>
 #include <initializer_list>
 
@@ -238,4 +240,103 @@ TEST(Pontor_Webexport, Sammellisten)
     Pontor_Sammellisten_anhaengen(l, k.kopf);
     EXPECT_EQ(l.config, "\r\n01212305\r\n01301D05\r\n01301F05\r\n01302005");
     EXPECT_EQ(l.quellen, "\r\nc i t %T\r\nc o c 10101230588\r\nc o c 101301D0580");
+}
+
+namespace {
+
+Toggle_Text_Obj* Wechseltext(int anz, int typ)
+{
+    auto* t = new Toggle_Text_Obj();
+    t->x_l = 30, t->y_o = 40;
+    t->anz = anz, t->typ = typ;
+    t->can_subindex = 1, t->can_index = 42, t->can_knoten = 5, t->dev_id = 32;
+    for (int i = 0; i < 10; ++i) {
+        t->values[i] = 10 * (i + 1);
+        t->entries[i].Text = wxString::Format("Z%d", i);
+        t->entries[i].set_font_desc("Sans 12");
+        t->entries[i].align = uint32_t(i % 4);
+    }
+    return t;
+}
+
+}  // namespace
+
+TEST(Pontor_Webexport, Wertabhaengiger_Text_Regeln)
+{
+    auto* t = Wechseltext(3, 0);
+    t->entries[1].invisible = 0, t->entries[1].back_colour = 0x0000FF, t->entries[1].font_colour = 0xFF0000;
+    t->entries[2].set_font_desc("Sans Bold Italic 9");
+    Kette k{t};
+    const std::string h = Pontor_html(Pontor_Seitendaten(), k.kopf);
+    const std::string erwartet =
+        "#pos0{position:absolute; top:40px; left:30px;}\n"
+        "#pos0_0{font-family: Sans; font-size: 16px; color: rgb(0,0,0); font-style: normal; font-weight: normal; "
+        "text-align: left;}\n"
+        "#pos0_1{font-family: Sans; font-size: 16px; color: rgb(0,0,255); background: rgb(255,0,0); "
+        "font-style: normal; font-weight: normal; position: absolute;Transform: translateX(-100%);}\n"
+        "#pos0_2{font-family: Sans; font-size: 12px; color: rgb(0,0,0); font-style: italic; font-weight: bold; "
+        "position: absolute;Transform: translateX(-50%);}\n"
+        "</style>\n";
+    ASSERT_GE(h.size(), erwartet.size());
+    EXPECT_EQ(h.substr(h.size() - erwartet.size()), erwartet);
+}
+
+TEST(Pontor_Webexport, Wertabhaengiger_Text_Skript)
+{
+    auto* analog = Wechseltext(3, 0);
+    analog->entries[1].Text = "a<b";
+    auto* digital = Wechseltext(5, 1);
+    Kette k{analog, digital};
+    EXPECT_EQ(Pontor_cgi(k.kopf, 1),
+              "t <div id=\"pos0\" class=\"\nc o c 201002A0520\nt \">"
+              "\nt <div id=\"pos0_0\" class=\"hide\" bis=\"10\">\nt Z0\nt </div>"
+              "\nt <div id=\"pos0_1\" class=\"hide\" bis=\"20\">\nt a&lt;b\nt </div>"
+              "\nt <div id=\"pos0_2\" >\nt Z2\nt </div>"
+              "\nt </div>\n"
+              "t <div id=\"pos1\" class=\"\nc o c 201002A0520\nt \">"
+              "\nt <div id=\"pos1_0\" class=\"hide\" bis=\"0\">\nt Z0\nt </div>"
+              "\nt <div id=\"pos1_1\" >\nt Z1\nt </div>"
+              "\nt </div>\n.");
+}
+
+TEST(Pontor_Webexport, Wertabhaengige_Objekte_in_der_Nummernfolge)
+{
+    // First pass: text, value-dependent text, text; second pass: link area,
+    // value-dependent link area in list order: 3 and 4 in both files.
+    auto* wl = new Toggle_Link();
+    wl->x_l = 10, wl->y_o = 20, wl->x_r = 60, wl->y_u = 50;
+    Kette k{Text(0, 0, "Sans 9"), Link(0), Wechseltext(2, 0), wl, Text(0, 0, "Sans 9")};
+    const std::string h = Pontor_html(Pontor_Seitendaten(), k.kopf);
+    EXPECT_NE(h.find("#pos1_1{"), std::string::npos) << h;
+    EXPECT_NE(h.find("#pos2{position:absolute; top:0px; left:0px;}\n#pos2, #pos2 a{"), std::string::npos) << h;
+    EXPECT_NE(h.find("#pos3{position:absolute; top:0px; left:0px; width:50px; height:50px; cursor:pointer;}\n"
+                     "#pos4{position:absolute; top:20px; left:10px; width:50px; height:30px; cursor:pointer;}\n"
+                     "#pos4_0{position:absolute; top:0px; left:0px; width:50px; height:30px;}\n"
+                     "#pos4_1{position:absolute; top:0px; left:0px; width:50px; height:30px;}\n</style>\n"),
+              std::string::npos)
+        << h;
+    const std::string c = Pontor_cgi(k.kopf, 1);
+    EXPECT_NE(c.find("t <div id=\"pos1\" class=\"\nc o c 2"), std::string::npos) << c;
+    EXPECT_NE(c.find("t <div id=\"pos3\" class=\"durchsichtig\" onClick=\"reload();\">\nt </div>\n"
+                     "t <div id=\"pos4\" class=\"\nc o c 2"),
+              std::string::npos)
+        << c;
+    EXPECT_EQ(c.substr(c.size() - 10), "t </div>\n.");
+}
+
+TEST(Pontor_Webexport, Sammellisten_mit_wertabhaengigen_Objekten)
+{
+    // The value-dependent text is a bus object of the family: a source line,
+    // and an address line once it is unlocked; the link area adds nothing.
+    auto* fest = Wechseltext(2, 0);
+    auto* frei = Wechseltext(2, 0);
+    frei->Sperre = 0;
+    auto* wl = new Toggle_Link();
+    wl->can_subindex = 1, wl->can_index = 42, wl->can_knoten = 5;
+    Kette k{fest, frei, wl};
+    Pontor_Sammellisten l;
+    l.mit_quellen = true;
+    Pontor_Sammellisten_anhaengen(l, k.kopf);
+    EXPECT_EQ(l.config, "01002A05");
+    EXPECT_EQ(l.quellen, "c o c 101002A0520\r\nc o c 101002A0520");
 }

@@ -30,6 +30,9 @@
 #include "Objekt/Quendel_Obj.h"
 #include "Objekt/Oriel_Mon_Obj.h"
 #include "Objekt/Objektfabrik.h"
+#include "Objekt/Toggle_Link.h"
+#include "Objekt/Toggle_Text_Obj.h"
+#include "Objekt/Toggle_Text_Qztech.h"
 #include "Basis/Meldungsbox.h"
 #include "Trees/Baumobjekte.h"
 #include "objekt_testhilfen.h"
@@ -238,6 +241,36 @@ const std::vector<Fabrikzeile>& tabelle()
              l->Berechtigung = 3;
              l->set_PW("pw");
              return l;
+         }},
+        {"Toggle_Text_Obj",
+         [] {
+             auto* t = new Toggle_Text_Obj();
+             fill_base(t);
+             t->anz = 3;
+             t->entries[1].Text = "Ein";
+             return t;
+         }},
+        {"Toggle_Link",
+         [] {
+             auto* l = new Toggle_Link();
+             fill_base(l);
+             l->anz = 3;
+             return l;
+         }},
+        {"Toggle_Text_Qztech",
+         [] {
+             auto* t = new Toggle_Text_Qztech();
+             fill_base(t);
+             t->can_knoten = 4;
+             t->can_bez = "Kessel";
+             t->anz = 3;
+             t->typ = 1;
+             t->preview = 2;
+             t->values[1] = 40;
+             t->entries[2].Text = "Ein";
+             t->entries[2].VorText = "v";
+             t->entries[2].align = 2;
+             return t;
          }},
         {"Text_Obj_TextFo",
          [] {

@@ -15,6 +15,8 @@
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Pontor_Obj.h"
+#include "Objekt/Toggle_Link.h"
+#include "Objekt/Toggle_Text_Obj.h"
 #include "Trees/Baumobjekte.h"
 #include "Trees/Pontor_Tree.h"
 #include "registry/Registry.h"
@@ -83,8 +85,11 @@ TEST_F(PontorBaum, ElementItemsInTheirOrderWithImagesAndPrototypes)
         {uebersetzt("Seite zurück"), 35, &typeid(PontorLinkObj), false},
         {uebersetzt("Rechteck"), 8, &typeid(Rectangle_Obj), false},
         {uebersetzt("Kreis"), 9, &typeid(Circle_Obj), false},
-        // The value-dependent objects and the value-change button come here
-        // once their classes are part of the program.
+        // The value-dependent picture (before the text) and the value-change
+        // button (after the link area) come here once their classes are part
+        // of the program.
+        {uebersetzt("animierter Text") + " - QZ-tech", 37, &typeid(Toggle_Text_Obj), false},
+        {uebersetzt("wertabhängige Link Fläche") + " - QZ-tech", 3, &typeid(Toggle_Link), false},
         {uebersetzt("Pontor Daten"), 30, nullptr, true},
         {"Trell 1", 29, nullptr, true},
         {"Trell 2", 29, nullptr, true},
@@ -104,7 +109,10 @@ TEST_F(PontorBaum, ElementItemsInTheirOrderWithImagesAndPrototypes)
         }
         ASSERT_TRUE(o);
         EXPECT_EQ(typeid(*o), *erwartet[i].klasse);
-        EXPECT_EQ(o->get_Bezeichnung(), erwartet[i].text);
+        // The value-dependent items add the family mark to the prototype's name.
+        wxString bez = erwartet[i].text;
+        bez.EndsWith(" - QZ-tech", &bez);
+        EXPECT_EQ(o->get_Bezeichnung(), bez);
     }
     // Link kinds by mode; the page links by special type.
     const struct
@@ -129,7 +137,14 @@ TEST_F(PontorBaum, ElementItemsInTheirOrderWithImagesAndPrototypes)
     EXPECT_EQ(text->Text, "XXX");
     EXPECT_EQ(text->Sondertype, 100);
 
-    const std::vector<wxTreeItemId> d = kinder(*t, k[10]);
+    for (size_t i : {10, 11}) {
+        auto* wert = dynamic_cast<Toggle_Basis*>(t->get_Objekt(k[i]));
+        ASSERT_TRUE(wert);
+        EXPECT_EQ(wert->anz, 2);
+        EXPECT_EQ(wert->can_bez, "");
+    }
+
+    const std::vector<wxTreeItemId> d = kinder(*t, k[12]);
     ASSERT_EQ(d.size(), 2u);
     const struct
     {
@@ -143,7 +158,7 @@ TEST_F(PontorBaum, ElementItemsInTheirOrderWithImagesAndPrototypes)
         EXPECT_EQ(o->Syntax, daten_items[i].code);
         EXPECT_EQ(o->Syntax2, daten_items[i].code);
     }
-    for (size_t b = 11; b <= 12; ++b) {
+    for (size_t b = 13; b <= 14; ++b) {
         EXPECT_EQ(texte(*t, k[b]), (std::vector<wxString>{uebersetzt("Datensatz 1"), uebersetzt("Datensatz 2")}));
         for (const wxTreeItemId& s : kinder(*t, k[b])) {
             EXPECT_TRUE(t->IsBold(s));

@@ -1,0 +1,108 @@
+#include "Objekt/Toggle_Basis.h"
+#include "Dialoge/MyToggle_Obj_prop.h"
+#include "Objekt/Objekt.h"
+#include "Objekt/Objekt_xml.h"
+#include "Objekt/Text_attributes.h"
+#include <wx/xml/xml.h>
+#include <algorithm>
+
+void Toggle_Basis::scatter_all(Objektpuffer& buffer)
+{
+    scatter(buffer);
+}
+
+void Toggle_Basis::scatter(Objektpuffer& buffer)
+{
+    scatter_value(buffer, typ);
+    scatter_value(buffer, anz);
+    scatter_value(buffer, preview);
+    scatter_string(buffer, can_bez);
+}
+
+void Toggle_Basis::gather(const Objektpuffer& buffer, size_t& cursor)
+{
+    gather_value(buffer, typ, cursor);
+    gather_value(buffer, anz, cursor);
+    gather_value(buffer, preview, cursor);
+    gather_string(buffer, can_bez, cursor);
+    clamp_anz_preview();
+}
+
+void Toggle_Basis::save_xml(wxXmlNode* element, bool, const wxString&, Vorlagendaten*)
+{
+    add_xml_int(element, "anz", anz);
+    add_xml_int(element, "typ", typ);
+    add_xml_int(element, "preview", preview);
+    element->AddAttribute("can_bez", can_bez);
+}
+
+void Toggle_Basis::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
+{
+    read_xml_int(element, "anz", anz);
+    read_xml_int(element, "typ", typ);
+    read_xml_int(element, "preview", preview);
+    read_xml_string(element, "can_bez", can_bez);
+    clamp_anz_preview();
+}
+
+int Toggle_Basis::get_preview_index() const
+{
+    return std::clamp<int>(preview, 0, MAX_EINTRAEGE - 1);
+}
+
+int Toggle_Basis::get_anz_index() const
+{
+    return std::clamp<int>(anz, 2, MAX_EINTRAEGE);
+}
+
+void Toggle_Basis::clamp_anz_preview()
+{
+    anz = get_anz_index();
+    preview = get_preview_index();
+}
+
+void Toggle_Basis::fuelle_Dialog(MyToggle_Obj_prop& dlg) const
+{
+    dlg.set_typ(typ);
+    dlg.set_anz(unsigned(anz));
+    dlg.set_preview(unsigned(preview));
+    dlg.set_can_bez(can_bez);
+    int tabelle[MAX_EINTRAEGE];
+    std::copy(values, values + MAX_EINTRAEGE, tabelle);
+    dlg.set_values(tabelle);
+}
+
+void Toggle_Basis::uebernimm_Dialog(Objektliste* liste, const MyToggle_Obj_prop& dlg, bool& erste)
+{
+    Objekt::set_undoable_int(liste, typ, dlg.get_typ(), erste);
+    Objekt::set_undoable_int(liste, anz, dlg.get_anz(), erste);
+    Objekt::set_undoable_int(liste, preview, dlg.get_preview(), erste);
+    for (int i = 0; i < anz - 1; ++i)
+        Objekt::set_undoable_int(liste, values[i], int32_t(dlg.get_value(i)), erste);
+}
+
+void in_Zustandstext(const Text_attributes& text, Zustandstext& zustand)
+{
+    zustand.Text = text.Text;
+    zustand.VorText = text.VorText;
+    zustand.NachText = text.NachText;
+    zustand.font = text.font;
+    zustand.back_colour = text.back_colour;
+    zustand.font_colour = text.font_colour;
+    zustand.align = text.align;
+    zustand.invisible = text.invisible;
+    zustand.max_Text_length = text.max_Text_length;
+}
+
+void aus_Zustandstext(const Zustandstext& zustand, Text_attributes& text)
+{
+    text.Text = zustand.Text;
+    text.VorText = zustand.VorText;
+    text.NachText = zustand.NachText;
+    text.font = zustand.font;
+    text.back_colour = zustand.back_colour;
+    text.font_colour = zustand.font_colour;
+    text.align = zustand.align;
+    text.invisible = zustand.invisible;
+    text.max_Text_length = zustand.max_Text_length;
+}

@@ -1,0 +1,65 @@
+#include "Objekt/Toggle_Eintraege.h"
+#include "Objekt/CAN_attributes.h"
+#include "Objekt/Objekt_xml.h"
+#include <wx/xml/xml.h>
+#include <algorithm>
+
+namespace toggle {
+
+wxString Name(const wxString& label, const wxString& can_bez)
+{
+    return can_bez.empty() ? label : label + ": " + can_bez;
+}
+
+void save_Eintraege(wxXmlNode* element, const char* liste, const char* praefix, const Toggle_Basis& t,
+                    const std::function<void(wxXmlNode*, int)>& eintrag)
+{
+    auto* knoten = new wxXmlNode(wxXML_ELEMENT_NODE, liste);
+    const int n = std::min<int>(t.anz, Toggle_Basis::MAX_EINTRAEGE);
+    for (int i = 0; i < n; ++i) {
+        auto* e = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::Format("%s%d", praefix, i));
+        add_xml_int(e, "value", t.values[i]);
+        eintrag(e, i);
+        knoten->AddChild(e);
+    }
+    element->AddChild(knoten);
+}
+
+namespace {
+wxXmlNode* erstes_Element(wxXmlNode* knoten)
+{
+    while (knoten && knoten->GetType() != wxXML_ELEMENT_NODE)
+        knoten = knoten->GetNext();
+    return knoten;
+}
+}  // namespace
+
+void load_Eintraege(wxXmlNode* element, Toggle_Basis& t, const std::function<void(wxXmlNode*, int)>& eintrag)
+{
+    wxXmlNode* liste = erstes_Element(element->GetChildren());
+    if (!liste)
+        return;
+    int i = 0;
+    for (wxXmlNode* e = erstes_Element(liste->GetChildren()); e && i < Toggle_Basis::MAX_EINTRAEGE;
+         e = erstes_Element(e->GetNext()), ++i) {
+        read_xml_int(e, "value", t.values[i]);
+        eintrag(e, i);
+    }
+}
+
+wxString Adresscode(const CAN_attributes& a)
+{
+    return wxString::Format("%02X%04X%02X%02X", unsigned(a.can_subindex), unsigned(a.can_index),
+                            unsigned(a.can_knoten), unsigned(a.dev_id));
+}
+
+wxString bis_Attribut(const Toggle_Basis& t, int i)
+{
+    if (t.typ == 0 && i < t.anz - 1 && i < Toggle_Basis::MAX_EINTRAEGE)
+        return wxString::Format(" bis=\"%d\"", t.values[i]);
+    if (t.typ == 1 && i == 0)
+        return " bis=\"0\"";
+    return wxString();
+}
+
+}  // namespace toggle

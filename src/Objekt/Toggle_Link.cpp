@@ -1,0 +1,133 @@
+#include "Objekt/Toggle_Link.h"
+#include "Basis/uebersetzt.h"
+#include "Objekt/Dragformat.h"
+#include "Objekt/Objekt_xml.h"
+#include "Objekt/Toggle_Eintraege.h"
+#include <wx/xml/xml.h>
+#include <algorithm>
+
+namespace {
+const Objektklasse<Toggle_Link> toggle_link_klasse("Toggle_Link", 28, "Toggle_Link");
+
+const char* const NAME = wxTRANSLATE("wertabhängige Link Fläche");
+}
+
+Toggle_Link::Toggle_Link() : Objekt(0, 0, 50, 50, uebersetzt(NAME), nullptr)
+{
+}
+
+void Toggle_Link::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
+{
+    show_preview();
+    const wxString label = uebersetzt(NAME);
+    Bezeichnung = toggle::Name(label, can_bez);
+    Link_Basis::draw_Link_Flaeche(dc, label, Selectable, shown_x_l, shown_x_r, x_l, x_r, y_o, y_u, selected, shift,
+                                  alt_oder_raster, Bezeichnung);
+}
+
+int Toggle_Link::hit_handles(int x, int y)
+{
+    return hit_Rechteckgriffe(x, y, true);
+}
+
+bool Toggle_Link::has_Menuepunkt(int index)
+{
+    return index == 23 || index == 25 || Objekt::has_Menuepunkt(index);
+}
+
+Objekt* Toggle_Link::clone()
+{
+    return new Toggle_Link(*this);
+}
+
+bool Toggle_Link::has_Link_to(int seite) const
+{
+    const int n = std::min<int>(anz, MAX_EINTRAEGE);
+    return std::any_of(Links, Links + std::max(n, 0), [seite](const Link_Basis& l) { return l.Ziel == seite; });
+}
+
+void Toggle_Link::fuer_alle_Ziele(const std::function<void(int32_t&)>& f)
+{
+    const int n = std::min<int>(anz, MAX_EINTRAEGE);
+    for (int i = 0; i < n; ++i)
+        f(Links[i].Ziel);
+}
+
+// ---- stored forms ----
+
+void Toggle_Link::scatter_all(Objektpuffer& buffer)
+{
+    Objekt::scatter(buffer);
+    CAN_attributes::scatter(buffer);
+    Toggle_Basis::scatter(buffer);
+    Link_Basis::scatter(buffer);
+    scatter(buffer);
+}
+
+Toggle_Link* Toggle_Link::create_from_binary(const Objektpuffer& buffer)
+{
+    Toggle_Link t;
+    size_t cursor = 0;
+    t.Objekt::gather(buffer, cursor);
+    t.CAN_attributes::gather(buffer, cursor);
+    t.Toggle_Basis::gather(buffer, cursor);
+    t.Link_Basis::gather(buffer, cursor);
+    return new Toggle_Link(t);
+}
+
+void Toggle_Link::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
+{
+    Objekt::save_xml(element, false, basis_pfad, vorlage);
+    CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
+    Toggle_Basis::save_xml(element, false, basis_pfad, vorlage);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "Toggle_Link");
+    toggle::save_Eintraege(element, "Links", "Link_", *this, [&](wxXmlNode* e, int i) {
+        Links[i].save_xml(e, false, basis_pfad, vorlage);
+    });
+}
+
+void Toggle_Link::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
+{
+    Objekt::load_xml(element, basis_pfad, flag, kontext);
+    CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
+    Toggle_Basis::load_xml(element, basis_pfad, flag, kontext);
+    toggle::load_Eintraege(element, *this, [&](wxXmlNode* e, int i) {
+        Links[i].load_xml(e, basis_pfad, flag, kontext);
+    });
+}
+
+// ---- web export ----
+
+void Toggle_Link::write_html_css(wxString& s, int& n) const
+{
+    const int w = x_r - x_l, h = y_u - y_o;
+    s += css_Flaeche(n, x_l, y_o, x_r, y_u);
+    const int eintraege = std::min<int>(anz, MAX_EINTRAEGE);
+    for (int i = 0; i < eintraege; ++i)
+        s += wxString::Format("#pos%d_%d{position:absolute; top:0px; left:0px; width:%dpx; height:%dpx;}\n", n, i, w,
+                              h);
+    ++n;
+}
+
+void Toggle_Link::write_cgi(wxString& s, int& n, int seiten_nr) const
+{
+    s += wxString::Format("t <div id=\"pos%d\" class=\"", n);
+    s += "\nc o c 2" + toggle::Adresscode(*this);
+    s += "\nt \">\n";
+    const int c = std::min(toggle::Exportzustaende(*this), int(MAX_EINTRAEGE));
+    for (int i = 0; i < c; ++i) {
+        s += wxString::Format("t <div id=\"pos%d_%d\" ", n, i);
+        const int32_t ziel = Links[i].Ziel;
+        if (ziel == -1 || ziel == seiten_nr)
+            s += "onClick=\"reload();\"";
+        else
+            s += wxString::Format("onClick=\"location.href='schema.html#%i'\"", ziel);
+        if (i < c - 1)
+            s += " class=\"hide\"";
+        s += toggle::bis_Attribut(*this, i);
+        s += "></div>\n";
+    }
+    s += "t </div>\n";
+    ++n;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The value-dependent link area of the controller and interface-device pages:
+// a rectangle whose target page follows a bus value. Entry i of `Links` is
+// the target while the value lies in state i's range. The object's own link
+// part is carried in the binary form only; the entries and thresholds travel
+// in the XML form and in copies, not in the binary (drag) form.
+#include "Objekt/CAN_attributes.h"
+#include "Objekt/Link_Basis.h"
+#include "Objekt/Objekt.h"
+#include "Objekt/Objektfaehigkeiten.h"
+#include "Objekt/Toggle_Basis.h"
+
+class Toggle_Link : public Objekt, public CAN_attributes, public Toggle_Basis, public Link_Basis, public Linkziele
+{
+public:
+    Link_Basis Links[MAX_EINTRAEGE];
+
+    // 50 x 50 at (0, 0), named "wertabhängige Link Fläche", no targets.
+    Toggle_Link();
+    Toggle_Link(const Toggle_Link&) = default;
+    Toggle_Link& operator=(const Toggle_Link&) = default;
+    ~Toggle_Link() override = default;
+
+    void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
+    // Corner handles first (3 to 6), then the area (2).
+    int hit_handles(int x, int y) override;
+    // Objekt part, bus address, state part, own link part.
+    void scatter_all(Objektpuffer& buffer) override;
+    void scatter(Objektpuffer& buffer) override {}
+    void gather(const Objektpuffer& buffer, size_t& cursor) override {}
+    // Objekt, CAN_attributes and Toggle_Basis attributes, "Objekt_Typ" at top
+    // level, then the child "Links" with "Link_0" ... for the states in use.
+    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
+    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
+    Objekt* clone() override;
+    int get_Position_mode() override { return 1; }
+    bool has_Menuepunkt(int index) override;
+    void show_preview() override {}
+
+    Linkart get_Linkart() const override { return WERT_LINK; }
+    bool has_Link_to(int seite) const override;
+    // The targets of the states in use.
+    void fuer_alle_Ziele(const std::function<void(int32_t&)>& f) override;
+
+    // Web export of interface-device pages; `n` is the element number the
+    // page writers share, advanced by one. The style rules of the area and
+    // of each state:
+    void write_html_css(wxString& s, int& n) const;
+    // The value-script block: a div whose class the device sets by the value,
+    // one div per state with its click target and upper bound.
+    void write_cgi(wxString& s, int& n, int seiten_nr) const;
+
+    // The own parts from the buffer; entries and thresholds as a new object's.
+    static Toggle_Link* create_from_binary(const Objektpuffer& buffer);
+};

@@ -1,0 +1,120 @@
+#include "Objekt/Toggle_Text_Obj.h"
+#include "Objekt/Toggle_Text_Qztech.h"
+#include "Basis/uebersetzt.h"
+#include "Objekt/CAN_Qztech_Obj.h"
+#include "Objekt/CAN_Qztech_Text.h"
+#include "Objekt/Dragformat.h"
+#include "Objekt/Objekt_xml.h"
+#include "Objekt/Toggle_Eintraege.h"
+#include <wx/xml/xml.h>
+
+namespace {
+const Objektklasse<Toggle_Text_Obj> toggle_text_klasse("Toggle_Text_Obj", 21, "Toggle_Text_Obj");
+
+const char* const NAME = wxTRANSLATE("animierter Text");
+}
+
+Toggle_Text_Obj::Toggle_Text_Obj() : Pontor_Obj(uebersetzt(NAME), wxString(), wxString(), wxString())
+{
+    for (Text_Basis_Pontor& e : entries)
+        e.Text = uebersetzt("Text");
+    Sondertype = 100;
+    show_preview();
+}
+
+void Toggle_Text_Obj::show_preview()
+{
+    const Text_Basis_Pontor& e = entries[get_preview_index()];
+    Text = e.Text;
+    set_font_desc(e.get_font_desc());
+    align = e.align;
+    font_colour = e.font_colour;
+    back_colour = e.back_colour;
+    invisible = e.invisible;
+}
+
+void Toggle_Text_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
+{
+    show_preview();
+    Bezeichnung = toggle::Name(uebersetzt(NAME), can_bez);
+    draw_Text(dc);
+    zeichne_Textrahmen(dc, *this, selected, shift, alt_oder_raster, alt_oder_raster);
+    if (!shift && !alt_oder_raster)
+        zeichne_Pruefmarke(dc, x_l + 3, y_o + 5, *this);
+}
+
+bool Toggle_Text_Obj::has_Menuepunkt(int index)
+{
+    return index == 23 || index == 25 || Objekt::has_Menuepunkt(index);
+}
+
+Objekt* Toggle_Text_Obj::clone()
+{
+    return new Toggle_Text_Obj(*this);
+}
+
+// ---- stored forms ----
+
+void Toggle_Text_Obj::scatter_all(Objektpuffer& buffer)
+{
+    Objekt::scatter(buffer);
+    CAN_attributes::scatter(buffer);
+    Toggle_Basis::scatter(buffer);
+    Pontor_Obj::scatter(buffer);
+    scatter(buffer);
+}
+
+Toggle_Text_Obj* Toggle_Text_Obj::create_from_binary(const Objektpuffer& buffer)
+{
+    Toggle_Text_Obj t;
+    size_t cursor = 0;
+    t.Objekt::gather(buffer, cursor);
+    t.CAN_attributes::gather(buffer, cursor);
+    t.Toggle_Basis::gather(buffer, cursor);
+    t.Pontor_Obj::gather(buffer, cursor);
+    return new Toggle_Text_Obj(t);
+}
+
+void Toggle_Text_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                               Vorlagendaten* vorlage)
+{
+    Objekt::save_xml(element, false, basis_pfad, vorlage);
+    CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
+    Toggle_Basis::save_xml(element, false, basis_pfad, vorlage);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "Toggle_Text_Obj");
+    // The entries keep the older attribute names "txt" and "colour".
+    toggle::save_Eintraege(element, "Texte", "Text_", *this, [this](wxXmlNode* e, int i) {
+        const Text_Basis_Pontor& t = entries[i];
+        e->AddAttribute("txt", t.Text);
+        e->AddAttribute("font", convert_font_to_legacy(t.get_font_desc()));
+        add_xml_int(e, "align", long(t.align));
+        add_xml_int(e, "font_colour", long(t.font_colour));
+        add_xml_int(e, "colour", long(t.back_colour));
+        add_xml_int(e, "invisible", long(t.invisible));
+    });
+}
+
+void Toggle_Text_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                               Objekt_Ladekontext* kontext)
+{
+    Objekt::load_xml(element, basis_pfad, flag, kontext);
+    CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
+    Toggle_Basis::load_xml(element, basis_pfad, flag, kontext);
+    toggle::load_Eintraege(element, *this, [&](wxXmlNode* e, int i) {
+        entries[i].load_xml(e, basis_pfad, flag, kontext);
+    });
+}
+
+Toggle_Text_Obj& Toggle_Text_Obj::copy_from(const Toggle_Text_Qztech& quelle)
+{
+    static_cast<Objekt&>(*this) = static_cast<const Objekt&>(quelle);
+    // The caller puts this object in the source's place in its list.
+    next = nullptr;
+    static_cast<CAN_attributes&>(*this) = static_cast<const CAN_attributes&>(quelle);
+    convert_from_Qztech(quelle);
+    static_cast<Toggle_Basis&>(*this) = static_cast<const Toggle_Basis&>(quelle);
+    for (int i = 0; i < MAX_EINTRAEGE; ++i)
+        entries[i].convert_from_Qztech(quelle.entries[i]);
+    return *this;
+}

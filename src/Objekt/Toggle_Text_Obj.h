@@ -1,0 +1,49 @@
+#pragma once
+// The value-dependent text of the interface-device pages: up to ten texts,
+// each with its own TrueType font, colours and alignment, of which the device
+// shows the one whose value range holds the current bus value. The designer
+// shows the preview state: the displayed text part is a copy of that entry,
+// renewed before every drawing and never stored. The entries and thresholds
+// travel in the XML form and in copies, not in the binary (drag) form.
+#include "Objekt/CAN_attributes.h"
+#include "Objekt/Pontor_Obj.h"
+#include "Objekt/Toggle_Basis.h"
+
+class Toggle_Text_Qztech;
+
+class Toggle_Text_Obj : public Pontor_Obj, public CAN_attributes, public Toggle_Basis
+{
+public:
+    Text_Basis_Pontor entries[MAX_EINTRAEGE];
+
+    // Named "animierter Text", every entry the text "Text", special type 100.
+    Toggle_Text_Obj();
+    Toggle_Text_Obj(const Toggle_Text_Obj&) = default;
+    Toggle_Text_Obj& operator=(const Toggle_Text_Obj&) = default;
+    ~Toggle_Text_Obj() override = default;
+
+    // Every part's binary reader and writer: the form is written only by
+    // scatter_all, part by part.
+    void scatter(Objektpuffer& buffer) override {}
+    void gather(const Objektpuffer& buffer, size_t& cursor) override {}
+    // Objekt, CAN_attributes and Toggle_Basis attributes, "Objekt_Typ" at top
+    // level, then the child "Texte" with "Text_0" ... for the states in use.
+    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
+    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
+    Objekt* clone() override;
+    void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
+    // Objekt part, bus address, state part, the own fields of the text object.
+    void scatter_all(Objektpuffer& buffer) override;
+    int get_Position_mode() override { return 0; }
+    bool has_Menuepunkt(int index) override;
+    void show_preview() override;
+
+    // Entries and thresholds are those of a new object.
+    static Toggle_Text_Obj* create_from_binary(const Objektpuffer& buffer);
+
+    // A controller value-dependent text in TrueType fonts and 24-bit colours:
+    // its Objekt part (without its list link), bus address, states and
+    // thresholds; the displayed text and every entry converted. The text
+    // object's own fields keep their defaults.
+    Toggle_Text_Obj& copy_from(const Toggle_Text_Qztech& quelle);
+};
