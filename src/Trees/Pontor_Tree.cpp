@@ -80,9 +80,10 @@ Pontor_Tree::Pontor_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : Altgera
     // The value-dependent picture joins before the text, and the value-change
     // button with its ready-made groups after the link area, once those
     // classes exist. The family mark is the same in every language.
+    const wxString familienzeichen = " - QZ-tech";
     for (auto [prototyp, bild] : {std::pair<Objekt*, int>{new Toggle_Text_Obj(), ANIM_TEXT},
                                   std::pair<Objekt*, int>{new Toggle_Link(), WERT}})
-        AppendItem(root, prototyp->get_Bezeichnung() + " - QZ-tech", bild, bild, prototyp);
+        AppendItem(root, prototyp->get_Bezeichnung() + familienzeichen, bild, bild, prototyp);
 
     const wxTreeItemId daten = AppendItem(root, uebersetzt("Pontor Daten"), DATEN, DATEN);
     SetItemBold(daten, true);
