@@ -9,6 +9,7 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Qztech_Sel_File.h"
+#include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/wiz_accept_Obj.h"
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -63,6 +64,17 @@ void put_Bus(AnzeigeElement& e, const Objekt& o, const CAN_attributes& a, const 
 int32_t Schriftnummer(const Text_attributes& t)
 {
     return int32_t(t.get_pixel_font()) - 5;
+}
+
+// Font colour, back colour, font, alignment and transparency at 12 to 28, as
+// file selectors and shared texts have them.
+void put_Textstil(AnzeigeElement& e, const Text_attributes& t)
+{
+    e.put_u32(12, Farbe(t.font_colour));
+    e.put_u32(16, Farbe(t.back_colour));
+    e.put_i32(20, Schriftnummer(t));
+    e.put_u32(24, t.align);
+    e.put_u32(28, Transparenz(t.back_colour));
 }
 
 // Record types of the bus value.
@@ -136,11 +148,7 @@ void fuelle_Dateiauswahl(AnzeigeElement& e, const Objekt& o, Kontext&)
 {
     const auto& d = dynamic_cast<const Qztech_Sel_File&>(o);
     put_Rechteck(e, 13, d, d.x_l, d.y_u);
-    e.put_u32(12, Farbe(d.font_colour));
-    e.put_u32(16, Farbe(d.back_colour));
-    e.put_i32(20, Schriftnummer(d));
-    e.put_u32(24, d.align);
-    e.put_u32(28, Transparenz(d.back_colour));
+    put_Textstil(e, d);
     e.put_u8(32, uint8_t(d.filetyp));
     e.put_u8(33, uint8_t(d.lang_dep));
     e.put_u8(34, uint8_t(d.nodeMode));
@@ -154,11 +162,48 @@ void fuelle_Bestaetigung(AnzeigeElement& e, const Objekt& o, Kontext&)
     e.put_u8(12, uint8_t(w.condition));
 }
 
+// A controller text as a shared item (type 15): no position, the text
+// without prefix and suffix.
+void fuelle_Textsatz(AnzeigeElement& e, const Text_attributes& t)
+{
+    CAN_Qztech_Text text;
+    static_cast<Text_attributes&>(text) = t;
+    text.x_l = text.y_o = text.x_r = text.y_u = 0;
+    put_Rechteck(e, 15, text, text.x_l, text.y_o);
+    put_Textstil(e, text);
+    put_Text(e, 32, text.Text, 50);
+}
+
+// The value-dependent text (type 10): the thresholds and, per entry, the
+// index of its text among the file's shared items. When the shared items
+// are full it stops; the export then refuses the file as a whole.
+void fuelle_Wertabhaengiger_Text(AnzeigeElement& e, const Objekt& o, Kontext& k)
+{
+    const auto& t = dynamic_cast<const Toggle_Text_Qztech&>(o);
+    put_Rechteck(e, 10, t, t.x_l, t.y_o);
+    e.put_u8(12, Knoten(t.can_knoten, k.einstellungen));
+    e.put_u8(13, uint8_t(t.can_subindex));
+    e.put_u16(14, uint16_t(t.can_index));
+    const int anz = t.get_anz_index();
+    e.put_u32(16, uint32_t(anz));
+    for (int i = 0; i < 9; ++i)
+        e.put_i32(20 + 4 * size_t(i), t.typ == 0 ? t.values[i] : (i == 1 ? 1 : 0));
+    for (int i = 0; i < anz; ++i) {
+        AnzeigeElement text;
+        fuelle_Textsatz(text, t.entries[i]);
+        const int index = k.zusaetze.nimm_Element(text);
+        if (index < 0)
+            return;
+        e.put_i32(56 + 4 * size_t(i), index);
+    }
+}
+
 const Elementklasse_Eintrag link_eintrag({10, ist<LinkObj>, fuelle_Link});
 const Elementklasse_Eintrag wert_eintrag({30, ist<CAN_Qztech_Obj>, fuelle_Wert});
 const Elementklasse_Eintrag bestaetigung_eintrag({40, ist<wiz_accept_Obj>, fuelle_Bestaetigung, true});
 const Elementklasse_Eintrag auswahl_eintrag({50, ist<Qztech_Sel_File>, fuelle_Dateiauswahl, true});
 const Elementklasse_Eintrag button_eintrag({60, ist<Button_Obj_Morsk>, fuelle_Button});
+const Elementklasse_Eintrag wertabhaengiger_text_eintrag({80, ist<Toggle_Text_Qztech>, fuelle_Wertabhaengiger_Text});
 
 bool macht_Element(const Objekt* o)
 {

@@ -12,6 +12,7 @@
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Toggle_Link.h"
+#include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/wiz_accept_Obj.h"
 #include "Basis/uebersetzt.h"
 
@@ -93,7 +94,7 @@ Objekt* umwandeln(Objekt* o)
         link->copy_from(*pl);
         return link;
     }
-    if (ist_Text(o) || dynamic_cast<wiz_accept_Obj*>(o))
+    if (ist_Text(o) || dynamic_cast<wiz_accept_Obj*>(o) || dynamic_cast<Toggle_Text_Qztech*>(o))
         return o;
     return nullptr;
 }

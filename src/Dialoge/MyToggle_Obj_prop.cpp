@@ -96,22 +96,21 @@ MyToggle_Obj_prop::MyToggle_Obj_prop(wxWindow* parent)
         state_images[k] = Platzhalterbild();
         state_texts[k] = neuer_Text();
     }
-    value_props[0]->SetLabel(wxString::FromUTF8("xxx ≤"));
-    value_props[1]->SetLabel("0 < xxx");
+    // The model's labels of two states with threshold 0.
+    value_props[0]->SetLabel(modell.get_label(0));
+    value_props[1]->SetLabel(modell.get_label(1));
     value_props[0]->Hide(false);
     value_props[1]->Hide(false);
     value_props[0]->Enable(true);
     value_props[0]->set_Wert(0);
 
-    dummy_prop = new IntProperty("dummy", "dummy");
+    dummy_prop = new IntProperty(wxPG_LABEL, "dummy");
     dummy_prop->Hide(true);
     grid_thresholds->Append(dummy_prop);
-    digital_prop_off = new wxStringProperty("AUS", "AUS");
-    digital_prop_on = new wxStringProperty("EIN", "EIN");
+    digital_prop_off = new wxStringProperty(Toggle_Zustaende::get_digital_label(), "AUS");
+    digital_prop_on = new wxStringProperty(Toggle_Zustaende::get_digital_label(), "EIN");
     grid_thresholds->Append(digital_prop_off);
     grid_thresholds->Append(digital_prop_on);
-    digital_prop_off->SetLabel("xxx =");
-    digital_prop_on->SetLabel("xxx =");
     digital_prop_off->SetValue(uebersetzt("Nein/Aus"));
     digital_prop_on->SetValue(uebersetzt("Ja/Ein"));
     for (wxPGProperty* p : {digital_prop_off, digital_prop_on}) {

@@ -72,6 +72,8 @@ public:
     bool is_row_shown(int k) const { return !digital && k < anz; }
     bool is_row_editable(int k) const { return !digital && k < anz - 1; }
     wxString get_label(int k) const;
+    // The label of both digital rows.
+    static wxString get_digital_label() { return "xxx ="; }
     // "%d/10" analog, "%d/2" digital, with the current state + 1.
     wxString get_counter() const;
 

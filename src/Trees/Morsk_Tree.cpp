@@ -7,6 +7,7 @@
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Qztech_Sel_File.h"
+#include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/wiz_accept_Obj.h"
 #include "Trees/Baumregister.h"
 #include "Trees/Beschreibungszeile.h"
@@ -43,8 +44,9 @@ Morsk_Tree::Morsk_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : myTrees(p
     append(root, new Linie_Obj(uebersetzt("Linie")), 7);
     append(root, new Rectangle_Obj(), 8);
     append(root, new Circle_Obj(), 9);
-    // The value-dependent text, picture and link area and the value-change
-    // button with its ready-made groups join here once those classes exist.
+    append(root, new Toggle_Text_Qztech(), 37);
+    // The value-dependent picture and link area and the value-change button
+    // with its ready-made groups join here once those classes exist.
 
     // The wizard's own texts are the device's and stay untranslated.
     if (Registry().read_string("SETUP_WIZ_QZ") == "1") {

@@ -32,6 +32,7 @@
 #include "Objekt/Quendel_Obj.h"
 #include "Objekt/Oriel_Mon_Obj.h"
 #include "Objekt/Objektfabrik.h"
+#include "Objekt/Toggle_Text_Qztech.h"
 #include "Basis/Meldungsbox.h"
 #include "Trees/Baumobjekte.h"
 #include "objekt_testhilfen.h"
@@ -261,6 +262,21 @@ const std::vector<Fabrikzeile>& tabelle()
              l->Links[1].Ziel = 3;
              l->Links[3].Pfad = "p";
              return l;
+         }},
+        {"Toggle_Text_Qztech",
+         [] {
+             auto* t = new Toggle_Text_Qztech();
+             fill_base(t);
+             t->can_knoten = 4;
+             t->can_bez = "Kessel";
+             t->anz = 3;
+             t->typ = 1;
+             t->preview = 2;
+             t->values[1] = 40;
+             t->entries[2].Text = "Ein";
+             t->entries[2].VorText = "v";
+             t->entries[2].align = 2;
+             return t;
          }},
         {"Text_Obj_TextFo",
          [] {

@@ -78,6 +78,7 @@ TEST(DadaDrag, FormatTableListsTheRowsOfThisBuildInOrderWithTheFileFormatLast)
                                             "LIRVO_ID,CAN_Qztech_Text",
                                             "LIRVO_ID,wiz_accept",
                                             "LIRVO_ID,Qztech_Sel_File",
+                                            "LIRVO_ID,Toggle_Text_Qztech",
                                             "LIRVO_ID,Rectangle_Obj",
                                             "LIRVO_ID,Circle_Obj",
                                             "LIRVO_ID,Value_Obj_TextFo",

@@ -13,6 +13,7 @@
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
+#include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Qztech_Sel_File.h"
@@ -57,9 +58,9 @@ TEST_F(MorskBaum, ElementItemsInTheirOrderWithImagesAndClasses)
     EXPECT_EQ(t->GetItemImage(root), 0);
     EXPECT_TRUE(t->IsExpanded(root));
     const std::vector<wxTreeItemId> k = kinder(*t, root);
-    // The value-dependent objects and the value-change button follow once
-    // their classes are part of the program.
-    ASSERT_EQ(k.size(), 5u);
+    // The value-dependent picture and link area and the value-change button
+    // follow once their classes are part of the program.
+    ASSERT_EQ(k.size(), 6u);
     struct Erwartet
     {
         wxString text;
@@ -68,7 +69,7 @@ TEST_F(MorskBaum, ElementItemsInTheirOrderWithImagesAndClasses)
     } erwartet[] = {
         {uebersetzt("Link Fläche"), 1, &typeid(LinkObj)}, {uebersetzt("Text"), 2, &typeid(CAN_Qztech_Text)},
         {uebersetzt("Linie"), 7, &typeid(Linie_Obj)},     {uebersetzt("Rechteck"), 8, &typeid(Rectangle_Obj)},
-        {uebersetzt("Kreis"), 9, &typeid(Circle_Obj)},
+        {uebersetzt("Kreis"), 9, &typeid(Circle_Obj)},    {uebersetzt("animierter Text"), 37, &typeid(Toggle_Text_Qztech)},
     };
     for (size_t i = 0; i < k.size(); ++i) {
         SCOPED_TRACE(i);
@@ -102,16 +103,16 @@ TEST_F(MorskBaum, SetupWizardBranchOnlyForTheSettingOne)
             Registry().write_string("SETUP_WIZ_QZ", f.wert);
         auto t = baum();
         const std::vector<wxTreeItemId> k = kinder(*t, t->GetRootItem());
-        ASSERT_EQ(k.size(), f.zweig ? 6u : 5u);
+        ASSERT_EQ(k.size(), f.zweig ? 7u : 6u);
         if (!f.zweig)
             continue;
         // The wizard's texts stay untranslated; the selectors name themselves.
-        EXPECT_EQ(t->GetItemText(k[5]), "Setup-Assistent");
-        EXPECT_EQ(t->GetItemImage(k[5]), 3);
-        EXPECT_FALSE(t->get_Objekt(k[5]));
-        const std::vector<wxTreeItemId> w = kinder(*t, k[5]);
+        EXPECT_EQ(t->GetItemText(k[6]), "Setup-Assistent");
+        EXPECT_EQ(t->GetItemImage(k[6]), 3);
+        EXPECT_FALSE(t->get_Objekt(k[6]));
+        const std::vector<wxTreeItemId> w = kinder(*t, k[6]);
         ASSERT_EQ(w.size(), 4u);
-        EXPECT_EQ(texte(*t, k[5]), (std::vector<wxString>{"Setup-Assistent beenden",
+        EXPECT_EQ(texte(*t, k[6]), (std::vector<wxString>{"Setup-Assistent beenden",
                                                           wxString::FromUTF8("Funktionsdatenupdate durchführen"),
                                                           uebersetzt("Funktionsdaten auswählen"),
                                                           uebersetzt("Funktionsübersicht auswählen")}));
@@ -135,7 +136,7 @@ TEST_F(MorskBaum, TemplateGroupsAreBoundAndNamedByTheirLocation)
     auto t = baum();
     const wxTreeItemId root = t->GetRootItem();
     t->add_Gruppen_Items(nullptr, "memory:Vorlagen/12_Kaskade.xml", root, 1, 2, 3, 4, 5, 6);
-    EXPECT_EQ(kinder(*t, root).size(), 5u);
+    EXPECT_EQ(kinder(*t, root).size(), 6u);
 
     auto* wert = new CAN_Qztech_Obj(1, 12, 1, "W", 0, 135, 0, "w", 0, -1, -1);
     auto* bild = new Pic_Obj("C:\\Bilder\\Pumpe.png", "Pumpe", 0);
@@ -149,10 +150,10 @@ TEST_F(MorskBaum, TemplateGroupsAreBoundAndNamedByTheirLocation)
     // dat_numb, can_knoten, can_subindex, fkt_id, fkt_typ, dev_id
     t->add_Gruppen_Items(g, "memory:Vorlagen/12_Kaskade.xml", root, 7, 32, 3, 9, 8, 140);
     const std::vector<wxTreeItemId> k = kinder(*t, root);
-    ASSERT_EQ(k.size(), 6u);
-    EXPECT_EQ(t->GetItemText(k[5]), "Kaskade");
-    EXPECT_EQ(t->GetItemImage(k[5]), 28);
-    EXPECT_EQ(t->get_Objekt(k[5]), g);
+    ASSERT_EQ(k.size(), 7u);
+    EXPECT_EQ(t->GetItemText(k[6]), "Kaskade");
+    EXPECT_EQ(t->GetItemImage(k[6]), 28);
+    EXPECT_EQ(t->get_Objekt(k[6]), g);
     EXPECT_EQ(wert->can_knoten, 32);
     EXPECT_EQ(wert->can_index, 12);
     EXPECT_EQ(wert->can_subindex, 3);
@@ -186,7 +187,7 @@ TEST_F(MorskBaum, EveryPrototypeDropsOntoAControllerPageAsItsClass)
     auto t = baum();
     std::vector<Objekt*> liste;
     prototypen(*t, t->GetRootItem(), liste);
-    ASSERT_EQ(liste.size(), 9u);
+    ASSERT_EQ(liste.size(), 10u);
     for (Objekt* o : liste) {
         SCOPED_TRACE(o->get_Bezeichnung());
         // A page takes one setup-wizard object of each kind: each gets its own page.

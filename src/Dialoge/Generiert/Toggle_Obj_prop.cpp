@@ -35,7 +35,7 @@ Toggle_Obj_prop::Toggle_Obj_prop(wxWindow* parent, wxWindowID id, const wxString
                                   wxFONTWEIGHT_NORMAL));
     sizer_main->Add(label_can_bez, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
 
-    label_state = new wxStaticText(this, wxID_ANY, "xx/10");
+    label_state = new wxStaticText(this, wxID_ANY, uebersetzt("xx/10"));
     label_state->Wrap(-1);
     label_state->SetFont(wxFont(16, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
     sizer_main->Add(label_state, 0, wxLEFT | wxRIGHT | wxTOP | wxALIGN_CENTER_HORIZONTAL, 5);

@@ -1,0 +1,247 @@
+#include "Objekt/Toggle_Text_Qztech.h"
+#include "Basis/uebersetzt.h"
+#include "Dialoge/MyToggle_Obj_prop.h"
+#include "Objekt/CAN_Qztech_Obj.h"
+#include "Objekt/CAN_Qztech_Text.h"
+#include "Objekt/Dragformat.h"
+#include "Objekt/Objekt_xml.h"
+#include "Objekt/UebersetzbarerText.h"
+#include <wx/dcmemory.h>
+#include <wx/xml/xml.h>
+
+namespace {
+const Objektklasse<Toggle_Text_Qztech> toggle_text_klasse("Toggle_Text_Qztech", 27, "Toggle_Text_Qztech");
+
+// The longest translation of an entry's text the page-text translation offers.
+constexpr int MAX_UEBERSETZUNG = 116;
+// The longest text the controller's text record keeps.
+constexpr int MAX_TEXT_REGLER = 49;
+
+wxString getrimmt(wxString s)
+{
+    return s.Trim(true).Trim(false);
+}
+
+// The state's text in the controller's pixel font, anchored by its alignment,
+// black on white, drawn at 1:1 and scaled to the window.
+wxBitmap zeichne_Reglertext(const Zustandstext& zustand, double scale, const wxColour&)
+{
+    Text_Basis_Qztech text;
+    aus_Zustandstext(zustand, text);
+    wxBitmap bmp(250, 50);
+    {
+        wxMemoryDC dc(bmp);
+        dc.SetPen(*wxWHITE_PEN);
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.DrawRectangle(0, 0, 250, 50);
+        const int x = text.align == 1 ? 240 : text.align == 2 ? 125 : 10;
+        int l = 0, r = 0, r2 = 0, u = 0;
+        text.draw_pixel_text(dc, x, 5, &l, &r, &r2, &u);
+    }
+    const wxImage bild = bmp.ConvertToImage().Scale(int(250 * scale), int(50 * scale), wxIMAGE_QUALITY_BOX_AVERAGE);
+    wxBitmap ergebnis(bild);
+    ergebnis.SetScaleFactor(scale);
+    return ergebnis;
+}
+
+// The controller text's own dialog, limited to what the device record keeps.
+void bearbeite_Reglertext(Zustandstext& zustand)
+{
+    CAN_Qztech_Text temp;
+    aus_Zustandstext(zustand, temp);
+    temp.max_Text_length = MAX_TEXT_REGLER;
+    temp.edit_properties(nullptr);
+    in_Zustandstext(temp, zustand);
+}
+
+Toggle_Ansicht reglertext_ansicht()
+{
+    Toggle_Ansicht a;
+    a.modus = 2;
+    a.text = true;
+    a.zeichne_Text = &zeichne_Reglertext;
+    a.bearbeite_Text = &bearbeite_Reglertext;
+    return a;
+}
+}  // namespace
+
+const Toggle_Ansicht& Toggle_Text_Qztech::get_Dialogansicht()
+{
+    static const Toggle_Ansicht ansicht = reglertext_ansicht();
+    return ansicht;
+}
+
+Toggle_Text_Qztech::Toggle_Text_Qztech() : Objekt(0, 0, 50, 50, uebersetzt("animierter Text"), nullptr)
+{
+    for (Text_Basis_Qztech& e : entries)
+        e.Text = uebersetzt("Text");
+    show_preview();
+}
+
+wxString Toggle_Text_Qztech::get_Name() const
+{
+    wxString name = uebersetzt("animierter Text");
+    if (!can_bez.empty())
+        name += ": " + can_bez;
+    return name;
+}
+
+void Toggle_Text_Qztech::show_preview()
+{
+    const Text_Basis_Qztech& e = entries[get_preview_index()];
+    Text = e.Text;
+    if (has_font_number())
+        font = e.get_pixel_font();
+    back_colour = e.back_colour;
+    font_colour = e.font_colour;
+    align = e.align;
+    invisible = e.invisible;
+}
+
+void Toggle_Text_Qztech::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
+{
+    show_preview();
+    Bezeichnung = get_Name();
+    int left = x_l, right = x_l, right2 = x_l, bottom = y_o;
+    draw_pixel_text(dc, x_l, y_o, &left, &right, &right2, &bottom);
+    shown_x_l = left;
+    shown_x_r = right;
+    x_r = right2;
+    y_u = bottom;
+    zeichne_Textrahmen(dc, *this, selected, shift, alt_oder_raster, alt_oder_raster);
+    if (!shift && !alt_oder_raster)
+        zeichne_Pruefmarke(dc, shown_x_l + 3, y_o + 5, *this);
+}
+
+void Toggle_Text_Qztech::edit_properties(Objektliste* liste)
+{
+    MyToggle_Obj_prop dlg(nullptr);
+    fuelle_Dialog(dlg);
+    for (int i = 0; i < MAX_EINTRAEGE; ++i)
+        in_Zustandstext(entries[i], dlg.state_texts[i]);
+    dlg.update_buttons();
+    dlg.update_value_grid();
+    dlg.update_preview();
+    dlg.set_dialog_art(get_Dialogansicht());
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    bool erste = false;
+    uebernimm_Dialog(liste, dlg, erste);
+    for (int i = 0; i < MAX_EINTRAEGE; ++i) {
+        Text_Basis_Qztech neu = entries[i];
+        aus_Zustandstext(dlg.state_texts[i], neu);
+        set_undoable_Text_Basis_Qztech(liste, entries[i], neu, erste);
+    }
+    show_preview();
+}
+
+void Toggle_Text_Qztech::scatter_all(Objektpuffer& buffer)
+{
+    Objekt::scatter(buffer);
+    CAN_attributes::scatter(buffer);
+    Text_attributes::scatter(buffer);
+    Toggle_Basis::scatter(buffer);
+    scatter(buffer);
+}
+
+Toggle_Text_Qztech* Toggle_Text_Qztech::create_from_binary(const Objektpuffer& buffer)
+{
+    Toggle_Text_Qztech obj;
+    size_t cursor = 0;
+    obj.Objekt::gather(buffer, cursor);
+    obj.CAN_attributes::gather(buffer, cursor);
+    obj.Text_attributes::gather(buffer, cursor);
+    obj.Toggle_Basis::gather(buffer, cursor);
+    return new Toggle_Text_Qztech(obj);
+}
+
+void Toggle_Text_Qztech::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                                  Vorlagendaten* vorlage)
+{
+    Objekt::save_xml(element, false, basis_pfad, vorlage);
+    CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
+    Toggle_Basis::save_xml(element, false, basis_pfad, vorlage);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "Toggle_Text_Qztech");
+    // Children are appended, so the entries keep their order.
+    auto* texte = new wxXmlNode(wxXML_ELEMENT_NODE, "Texte");
+    element->AddChild(texte);
+    for (int i = 0; i < get_anz_index(); ++i) {
+        auto* eintrag = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::Format("Text_%d", i));
+        texte->AddChild(eintrag);
+        eintrag->AddAttribute("value", wxString::Format("%d", values[i]));
+        entries[i].save_xml(eintrag, false, basis_pfad, vorlage);
+    }
+}
+
+void Toggle_Text_Qztech::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                                  Objekt_Ladekontext* kontext)
+{
+    Objekt::load_xml(element, basis_pfad, flag, kontext);
+    CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
+    Toggle_Basis::load_xml(element, basis_pfad, flag, kontext);
+    wxXmlNode* texte = element->GetChildren();
+    while (texte && texte->GetType() != wxXML_ELEMENT_NODE)
+        texte = texte->GetNext();
+    if (!texte)
+        return;
+    int k = 0;
+    for (wxXmlNode* e = texte->GetChildren(); e && k < MAX_EINTRAEGE; e = e->GetNext()) {
+        if (e->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        read_xml_int(e, "value", values[k]);
+        entries[k].load_xml(e, basis_pfad, flag, kontext);
+        ++k;
+    }
+}
+
+void Toggle_Text_Qztech::copy_to(Objekt*& tail)
+{
+    Objekt* kopie = clone();
+    if (tail)
+        tail->set_next(kopie);
+    tail = kopie;
+    kopie->set_next(nullptr);
+}
+
+Objekt* Toggle_Text_Qztech::clone()
+{
+    return new Toggle_Text_Qztech(*this);
+}
+
+bool Toggle_Text_Qztech::has_Menuepunkt(int index)
+{
+    return index == 23 || index == 25 || Objekt::has_Menuepunkt(index);
+}
+
+std::vector<UebersetzbarerText>* Toggle_Text_Qztech::get_translatable_texts()
+{
+    std::vector<UebersetzbarerText> texte;
+    for (int i = 0; i < get_anz_index(); ++i) {
+        const wxString t = getrimmt(entries[i].Text);
+        if (!t.empty())
+            texte.push_back({t, wxString(), MAX_UEBERSETZUNG});
+    }
+    if (texte.empty())
+        return nullptr;
+    return new std::vector<UebersetzbarerText>(std::move(texte));
+}
+
+void Toggle_Text_Qztech::set_translatable_texts(std::vector<UebersetzbarerText>* texte)
+{
+    if (!texte)
+        return;
+    const int n = get_anz_index();
+    wxString getrimmte[MAX_EINTRAEGE];
+    for (int i = 0; i < n; ++i)
+        getrimmte[i] = getrimmt(entries[i].Text);
+    for (int i = 0; i < n; ++i) {
+        if (entries[i].Text.empty() || getrimmte[i].empty())
+            continue;
+        for (const UebersetzbarerText& t : *texte)
+            if (t.quelltext == getrimmte[i]) {
+                entries[i].Text.Replace(getrimmte[i], t.uebersetzung, true);
+                break;
+            }
+    }
+}
