@@ -1,9 +1,11 @@
-// The value-dependent link area's property command: the dialog in link mode
-// is filled from the object and OK writes back with one undo step.
+// The property commands of the value-dependent link area and interface-device
+// text: the dialog in their mode is filled from the object and OK writes back
+// with one undo step.
 #include <gtest/gtest.h>
 #include <functional>
 #include "Dialoge/MyToggle_Obj_prop.h"
 #include "Objekt/Toggle_Link.h"
+#include "Objekt/Toggle_Text_Obj.h"
 #include "dialog_hook.h"
 #include "objekt_testhilfen.h"
 
@@ -62,4 +64,45 @@ TEST(ToggleLinkProperties, FillsTheLinkModeAndOkWritesAllTenEntriesWithOneStep)
     EXPECT_EQ(neu->Links[2].Pfad, "p");
     EXPECT_EQ(neu->values[0], 10);
     EXPECT_EQ(neu->values[5], 55);
+}
+
+TEST(ToggleTextProperties, InterfaceDeviceTextModeAndOkWritesTheEntriesWithOneStep)
+{
+    objtest::Testseite seite;
+    auto* t = new Toggle_Text_Obj();
+    t->anz = 3;
+    t->entries[1].Text = "eins";
+    t->entries[8].Text = "acht";
+    seite.aktuell->set_first(t);
+    const int vorher = seite.aktuell->count_Undo();
+    objtest::DialogHook leer([](wxDialog* d) {
+        auto* dlg = dynamic_cast<MyToggle_Obj_prop*>(d);
+        EXPECT_EQ(dlg->get_dialog_mode(), 1);
+        EXPECT_EQ(dlg->state_texts[1].Text, "eins");
+        EXPECT_EQ(dlg->state_texts[8].Text, "acht");
+        return int(wxID_OK);
+    });
+    t->edit_properties(seite.aktuell);
+    EXPECT_EQ(seite.aktuell->count_Undo(), vorher);
+}
+
+TEST(ToggleTextProperties, ChangedStateTextTakesOneUndoStep)
+{
+    objtest::Testseite seite;
+    auto* t = new Toggle_Text_Obj();
+    t->preview = 1;
+    seite.aktuell->set_first(t);
+    const int vorher = seite.aktuell->count_Undo();
+    objtest::DialogHook hook([](wxDialog* d) {
+        auto* dlg = dynamic_cast<MyToggle_Obj_prop*>(d);
+        dlg->state_texts[1].Text = "neu";
+        dlg->state_texts[9].Text = "neun";
+        return int(wxID_OK);
+    });
+    t->edit_properties(seite.aktuell);
+    EXPECT_EQ(seite.aktuell->count_Undo(), vorher + 1);
+    auto* neu = dynamic_cast<Toggle_Text_Obj*>(seite.aktuell->first);
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(neu->entries[1].Text, "neu");
+    EXPECT_EQ(neu->entries[9].Text, "neun");
 }
