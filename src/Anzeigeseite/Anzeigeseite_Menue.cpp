@@ -12,6 +12,7 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Text_attributes.h"
+#include "Objekt/Toggle_Link.h"
 #include "Basis/uebersetzt.h"
 #include "Trees/Baumsuche.h"
 #include "registry/Registry.h"
@@ -27,6 +28,19 @@ bool is_Pontor_Wert(Objekt* o)
 {
     return dynamic_cast<Text_Basis_Pontor*>(o) && dynamic_cast<CAN_attributes*>(o);
 }
+
+// The pages a value-dependent link area on the list's page may lead to.
+std::vector<wxString> Linkseiten(Objektliste* liste)
+{
+    std::vector<wxString> namen;
+    auto* seite = liste ? dynamic_cast<Anzeigeseite*>(liste->Seite) : nullptr;
+    Seitenumgebung* u = seite ? seite->get_Umgebung() : nullptr;
+    for (Anzeigeseite* s = u ? u->get_erste_Seite() : nullptr; s; s = s->get_next_Seite())
+        if (s->get_Seitentyp() == seite->get_Seitentyp())
+            namen.push_back(s->get_Name());
+    return namen;
+}
+const bool linkseiten_bekannt = (set_Linkseiten_Namen(&Linkseiten), true);
 
 // Whether the page family offers a link list for this object.
 bool link_list_for(const Familie* familie, Objekt* o)

@@ -1,6 +1,7 @@
 #include "Objekt/Toggle_Eintraege.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Objekt_xml.h"
+#include <wx/dcmemory.h>
 #include <wx/xml/xml.h>
 #include <algorithm>
 
@@ -60,6 +61,22 @@ wxString bis_Attribut(const Toggle_Basis& t, int i)
     if (t.typ == 1 && i == 0)
         return " bis=\"0\"";
     return wxString();
+}
+
+wxBitmap Textvorschau(uint32_t align, double scale, const std::function<void(wxDC&, int x)>& zeichne)
+{
+    wxBitmap bmp(250, 50);
+    {
+        wxMemoryDC dc(bmp);
+        dc.SetPen(*wxWHITE_PEN);
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.DrawRectangle(0, 0, 250, 50);
+        zeichne(dc, align == 1 ? 240 : align == 2 ? 125 : 10);
+    }
+    const wxImage bild = bmp.ConvertToImage().Scale(int(250 * scale), int(50 * scale), wxIMAGE_QUALITY_BOX_AVERAGE);
+    wxBitmap ergebnis(bild);
+    ergebnis.SetScaleFactor(scale);
+    return ergebnis;
 }
 
 }  // namespace toggle

@@ -4,8 +4,10 @@
 // export that every kind writes alike.
 #include "Objekt/Toggle_Basis.h"
 #include <wx/string.h>
+#include <wx/bitmap.h>
 #include <functional>
 
+class wxDC;
 class wxXmlNode;
 class CAN_attributes;
 
@@ -41,5 +43,10 @@ wxString Adresscode(const CAN_attributes& a);
 // on every analog state but the last, with 0 on the first digital state,
 // empty otherwise.
 wxString bis_Attribut(const Toggle_Basis& t, int i);
+
+// A state's text preview in the dialog: 250 x 50 pixels on white, drawn at
+// 1:1 by `zeichne` at the x of the alignment (left 10, right 240, centre 125)
+// and scaled to the window.
+wxBitmap Textvorschau(uint32_t align, double scale, const std::function<void(wxDC&, int x)>& zeichne);
 
 }  // namespace toggle

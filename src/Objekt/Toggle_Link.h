@@ -9,6 +9,14 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektfaehigkeiten.h"
 #include "Objekt/Toggle_Basis.h"
+#include <vector>
+
+class Objektliste;
+
+// The names of the pages a link on the list's page may lead to, in page
+// order (the pages of that page's family); the page layer provides it.
+using Linkseiten_Namen = std::vector<wxString> (*)(Objektliste* liste);
+void set_Linkseiten_Namen(Linkseiten_Namen quelle);
 
 class Toggle_Link : public Objekt, public CAN_attributes, public Toggle_Basis, public Link_Basis, public Linkziele
 {
@@ -22,6 +30,8 @@ public:
     ~Toggle_Link() override = default;
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
+    // The value-dependent dialog in link mode; one undo step for all changes.
+    void edit_properties(Objektliste* liste) override;
     // Corner handles first (3 to 6), then the area (2).
     int hit_handles(int x, int y) override;
     // Objekt part, bus address, state part, own link part.

@@ -1,6 +1,7 @@
 #include "Objekt/Toggle_Text_Obj.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Basis/uebersetzt.h"
+#include "Dialoge/MyToggle_Obj_prop.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/CAN_Qztech_Text.h"
 #include "Objekt/Dragformat.h"
@@ -12,6 +13,41 @@ namespace {
 const Objektklasse<Toggle_Text_Obj> toggle_text_klasse("Toggle_Text_Obj", 21, "Toggle_Text_Obj");
 
 const char* const NAME = wxTRANSLATE("animierter Text");
+
+// The state's text in its TrueType font, anchored by its alignment, drawn at
+// 1:1 on white and scaled to the window.
+wxBitmap zeichne_Webtext_Zustand(const Zustandstext& zustand, double scale, const wxColour&)
+{
+    Text_Basis_Pontor text;
+    aus_Zustandstext(zustand, text);
+    return toggle::Textvorschau(text.align, scale, [&text](wxDC& dc, int x) {
+        int l = 0, r = 0, r2 = 0, u = 0;
+        text.draw_TrueType_text(dc, x, 5, &l, &r, &r2, &u);
+    });
+}
+
+// The interface-device text dialog on a plain text holding the state.
+void bearbeite_Webtext_Zustand(Zustandstext& zustand)
+{
+    Pontor_Obj temp;
+    temp.Sondertype = 100;
+    aus_Zustandstext(zustand, temp);
+    temp.edit_properties(nullptr);
+    in_Zustandstext(temp, zustand);
+}
+
+const Toggle_Ansicht& webtext_ansicht()
+{
+    static const Toggle_Ansicht ansicht = [] {
+        Toggle_Ansicht a;
+        a.modus = 1;
+        a.text = true;
+        a.zeichne_Text = &zeichne_Webtext_Zustand;
+        a.bearbeite_Text = &bearbeite_Webtext_Zustand;
+        return a;
+    }();
+    return ansicht;
+}
 }
 
 Toggle_Text_Obj::Toggle_Text_Obj() : Pontor_Obj(uebersetzt(NAME), wxString(), wxString(), wxString())
@@ -41,6 +77,28 @@ void Toggle_Text_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_ra
     zeichne_Textrahmen(dc, *this, selected, shift, alt_oder_raster, alt_oder_raster);
     if (!shift && !alt_oder_raster)
         zeichne_Pruefmarke(dc, x_l + 3, y_o + 5, *this);
+}
+
+void Toggle_Text_Obj::edit_properties(Objektliste* liste)
+{
+    MyToggle_Obj_prop dlg(nullptr);
+    fuelle_Dialog(dlg);
+    for (int i = 0; i < MAX_EINTRAEGE; ++i)
+        in_Zustandstext(entries[i], dlg.state_texts[i]);
+    dlg.update_buttons();
+    dlg.update_value_grid();
+    dlg.update_preview();
+    dlg.set_dialog_art(webtext_ansicht());
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    bool erste = false;
+    uebernimm_Dialog(liste, dlg, erste);
+    for (int i = 0; i < MAX_EINTRAEGE; ++i) {
+        Text_Basis_Pontor neu = entries[i];
+        aus_Zustandstext(dlg.state_texts[i], neu);
+        set_undoable_Text_Basis_Pontor(liste, entries[i], neu, erste);
+    }
+    show_preview();
 }
 
 bool Toggle_Text_Obj::has_Menuepunkt(int index)

@@ -32,6 +32,9 @@ public:
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
+    // The value-dependent dialog in its interface-device text mode; one undo
+    // step for all changes.
+    void edit_properties(Objektliste* liste) override;
     // Objekt part, bus address, state part, the own fields of the text object.
     void scatter_all(Objektpuffer& buffer) override;
     int get_Position_mode() override { return 0; }

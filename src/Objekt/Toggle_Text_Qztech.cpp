@@ -5,9 +5,9 @@
 #include "Objekt/CAN_Qztech_Text.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
+#include "Objekt/Toggle_Eintraege.h"
 #include "Objekt/Toggle_Text_Obj.h"
 #include "Objekt/UebersetzbarerText.h"
-#include <wx/dcmemory.h>
 #include <wx/xml/xml.h>
 
 namespace {
@@ -29,20 +29,10 @@ wxBitmap zeichne_Reglertext(const Zustandstext& zustand, double scale, const wxC
 {
     Text_Basis_Qztech text;
     aus_Zustandstext(zustand, text);
-    wxBitmap bmp(250, 50);
-    {
-        wxMemoryDC dc(bmp);
-        dc.SetPen(*wxWHITE_PEN);
-        dc.SetBrush(*wxWHITE_BRUSH);
-        dc.DrawRectangle(0, 0, 250, 50);
-        const int x = text.align == 1 ? 240 : text.align == 2 ? 125 : 10;
+    return toggle::Textvorschau(text.align, scale, [&text](wxDC& dc, int x) {
         int l = 0, r = 0, r2 = 0, u = 0;
         text.draw_pixel_text(dc, x, 5, &l, &r, &r2, &u);
-    }
-    const wxImage bild = bmp.ConvertToImage().Scale(int(250 * scale), int(50 * scale), wxIMAGE_QUALITY_BOX_AVERAGE);
-    wxBitmap ergebnis(bild);
-    ergebnis.SetScaleFactor(scale);
-    return ergebnis;
+    });
 }
 
 // The controller text's own dialog, limited to what the device record keeps.

@@ -23,6 +23,8 @@
 #include "Objekt/Link_Obj_TextFo.h"
 #include "Objekt/Button_Obj_TextFo.h"
 #include "Objekt/Spacer_Obj_TextFo.h"
+#include "Objekt/Toggle_Link.h"
+#include "Objekt/Toggle_Text_Obj.h"
 #include "Objekt/Value_Obj_TextFo.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/PontorLinkObj.h"
@@ -246,15 +248,21 @@ const std::vector<Fabrikzeile>& tabelle()
          [] {
              auto* t = new Toggle_Text_Obj();
              fill_base(t);
-             t->anz = 3;
-             t->entries[1].Text = "Ein";
+             t->anz = 3, t->typ = 1, t->preview = 2, t->can_bez = "Kessel";
+             t->can_index = 0x2010;
+             t->values[1] = 15;
+             t->entries[2].Text = "heiß";
+             t->entries[2].align = 2;
              return t;
          }},
         {"Toggle_Link",
          [] {
              auto* l = new Toggle_Link();
              fill_base(l);
-             l->anz = 3;
+             l->anz = 4, l->can_bez = "Wert";
+             l->values[2] = 30;
+             l->Links[1].Ziel = 3;
+             l->Links[3].Pfad = "p";
              return l;
          }},
         {"Toggle_Text_Qztech",
