@@ -9,6 +9,8 @@
 #include "Anzeigeseite/Pontor_Webexport.h"
 #include "Objekt/Button_Obj_Pontor.h"
 #include "Objekt/CAN_Pontor_Obj.h"
+#include "Objekt/Toggle_Link.h"
+#include "Objekt/Toggle_Text_Obj.h"
 #include "support/temp_dir.h"
 #include "webseiten_testhilfen.h"
 #include <wx/filename.h>
@@ -191,7 +193,9 @@ std::string Geraeterahmen(const std::string& html, const std::string& cgi)
             body += "12:00\n";
     }
     return "<!DOCTYPE html><html><head><meta name=\"viewport\" content=\"width=1\">\n"
-           "<script>function $(s) { return { replaceWith: function (m) { document.title = m; } }; }</script>\n" +
+           "<script>function $(s) { return { replaceWith: function (m) { document.title = m; } }; }</script>\n"
+           // The device's own style sheet hides the states it does not show.
+           "<style>.hide { display: none; }</style>\n" +
            html + "</head><body style=\"margin:0\"><div id=\"values\" style=\"position:relative\">\n" + body +
            "</div></body></html>";
 }
@@ -265,4 +269,61 @@ TEST_F(WebseitenImBrowser, InterfaceDevicePageInTheDeviceFrame)
                                "' 'file://" + seite.utf8_string() + "' >/dev/null 2>&1";
     EXPECT_EQ(std::system(befehl.c_str()), 0);
     EXPECT_TRUE(wxFileName::FileExists(bild));
+}
+
+TEST_F(WebseitenImBrowser, ValueDependentTextAndLinkAreaInTheDeviceFrame)
+{
+    Pontor_Seitendaten d;
+    d.name = "Keller";
+    d.hintergrund = "#FFFFFF", d.breite = 400, d.hoehe = 200;
+    auto* text = new Toggle_Text_Obj();
+    text->x_l = 50, text->y_o = 30, text->anz = 3;
+    text->can_knoten = 1, text->can_index = 0x10, text->dev_id = 128;
+    const char* const zustaende[3] = {"kalt", "warm", "heiss"};
+    for (int i = 0; i < 3; ++i) {
+        text->entries[i].Text = zustaende[i];
+        text->entries[i].set_font_desc(i == 2 ? "DejaVu Sans 12" : "DejaVu Sans 9");
+        text->entries[i].font_colour = i == 2 ? 0xFF0000 : 0;
+        text->entries[i].align = 0;
+        text->values[i] = 10 * (i + 1);
+    }
+    auto* flaeche = new Toggle_Link();
+    flaeche->x_l = 200, flaeche->y_o = 100, flaeche->x_r = 300, flaeche->y_u = 150, flaeche->anz = 2;
+    flaeche->can_knoten = 1, flaeche->can_index = 0x11, flaeche->dev_id = 128;
+    flaeche->Links[0].Ziel = 2;
+    flaeche->Links[1].Ziel = 5;
+    Objekt* kopf = new Objekt();
+    kopf->set_next(text);
+    text->set_next(flaeche);
+    const wxString seite = tmp.write("Pontor/wechsel.html", Geraeterahmen(Pontor_html(d, kopf), Pontor_cgi(kopf, 1)));
+    Objektliste::delete_Objekte(kopf);
+    const wxString mess = tmp.write(
+        "messen.html",
+        Messseite(seite, "  var bezug = d.getElementById(\"values\").getBoundingClientRect();\n"
+                         "  [\"pos0\", \"pos0_0\", \"pos0_1\", \"pos0_2\", \"pos1\", \"pos1_0\", \"pos1_1\"].forEach(function (id) {\n"
+                         "    var e = d.getElementById(id);\n"
+                         "    if (!e) { r.push(id + \" fehlt\"); return; }\n"
+                         "    var s = d.defaultView.getComputedStyle(e);\n"
+                         "    r.push(id + \" \" + lage(e, bezug) + \" \" + Math.round(e.getBoundingClientRect().bottom - bezug.top) +\n"
+                         "           \" \" + s.display + \" \" + s.fontSize + \" \" + s.color + \" \" +\n"
+                         "           (e.getAttribute(\"onclick\") || \"-\") + \" \" + e.textContent.trim().split(/\\s+/).join(\"+\"));\n"
+                         "  });"));
+    const Ergebnis e = oeffne(tmp, mess);
+    EXPECT_EQ(Skriptfehler(e.konsole), std::vector<std::string>{});
+    ASSERT_EQ(e.zeilen.size(), 7u) << e.konsole;
+    // The text stands at its anchor; only its last state shows until the
+    // device picks one by the value, in that state's font and colour.
+    EXPECT_EQ(e.zeilen[0].rfind("pos0 50 ", 0), 0u) << e.zeilen[0];
+    EXPECT_NE(e.zeilen[0].find(" 30 "), std::string::npos) << e.zeilen[0];
+    EXPECT_NE(e.zeilen[1].find(" none "), std::string::npos) << e.zeilen[1];
+    EXPECT_NE(e.zeilen[2].find(" none "), std::string::npos) << e.zeilen[2];
+    EXPECT_EQ(e.zeilen[3].rfind("pos0_2 50 ", 0), 0u) << e.zeilen[3];
+    EXPECT_NE(e.zeilen[3].find(" block 16px rgb(0, 0, 255) - heiss"), std::string::npos) << e.zeilen[3];
+    // The link area covers its rectangle; each state's target is its own
+    // page, the last state's area the one that takes the click.
+    EXPECT_EQ(e.zeilen[4].rfind("pos1 200 300 100 150 block", 0), 0u) << e.zeilen[4];
+    EXPECT_NE(e.zeilen[5].find(" none "), std::string::npos) << e.zeilen[5];
+    EXPECT_NE(e.zeilen[5].find("location.href='schema.html#2'"), std::string::npos) << e.zeilen[5];
+    EXPECT_EQ(e.zeilen[6].rfind("pos1_1 200 300 100 150 block", 0), 0u) << e.zeilen[6];
+    EXPECT_NE(e.zeilen[6].find("location.href='schema.html#5'"), std::string::npos) << e.zeilen[6];
 }
