@@ -6,11 +6,13 @@
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
+#include "Objekt/PM_Obj.h"
 #include "Objekt/Qztech_Sel_File.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/wiz_accept_Obj.h"
 #include "Trees/Baumregister.h"
 #include "Trees/Beschreibungszeile.h"
+#include "Trees/PM_Gruppen.h"
 #include "Trees/Vorlagenbindung.h"
 #include "registry/Registry.h"
 
@@ -45,8 +47,9 @@ Morsk_Tree::Morsk_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : myTrees(p
     append(root, new Rectangle_Obj(), 8);
     append(root, new Circle_Obj(), 9);
     append(root, new Toggle_Text_Qztech(), 37);
-    // The value-dependent picture and link area and the value-change button
-    // with its ready-made groups join here once those classes exist.
+    // The value-dependent picture and link area join here once the controller
+    // tree offers them.
+    add_PM_Items(*this, append(root, new PM_Obj(), 3), 50, 50);
 
     // The wizard's own texts are the device's and stay untranslated.
     if (Registry().read_string("SETUP_WIZ_QZ") == "1") {

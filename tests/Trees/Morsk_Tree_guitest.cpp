@@ -15,6 +15,7 @@
 #include "Objekt/LinkObj.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/Objektliste.h"
+#include "Objekt/PM_Obj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Qztech_Sel_File.h"
 #include "Objekt/wiz_accept_Obj.h"
@@ -58,9 +59,9 @@ TEST_F(MorskBaum, ElementItemsInTheirOrderWithImagesAndClasses)
     EXPECT_EQ(t->GetItemImage(root), 0);
     EXPECT_TRUE(t->IsExpanded(root));
     const std::vector<wxTreeItemId> k = kinder(*t, root);
-    // The value-dependent picture and link area and the value-change button
-    // follow once their classes are part of the program.
-    ASSERT_EQ(k.size(), 6u);
+    // The value-dependent picture and link area come before the value-change
+    // button once the tree offers them.
+    ASSERT_EQ(k.size(), 7u);
     struct Erwartet
     {
         wxString text;
@@ -70,6 +71,7 @@ TEST_F(MorskBaum, ElementItemsInTheirOrderWithImagesAndClasses)
         {uebersetzt("Link Fläche"), 1, &typeid(LinkObj)}, {uebersetzt("Text"), 2, &typeid(CAN_Qztech_Text)},
         {uebersetzt("Linie"), 7, &typeid(Linie_Obj)},     {uebersetzt("Rechteck"), 8, &typeid(Rectangle_Obj)},
         {uebersetzt("Kreis"), 9, &typeid(Circle_Obj)},    {uebersetzt("animierter Text"), 37, &typeid(Toggle_Text_Qztech)},
+        {uebersetzt("Schaltfläche Wertänderung"), 3, &typeid(PM_Obj)},
     };
     for (size_t i = 0; i < k.size(); ++i) {
         SCOPED_TRACE(i);
@@ -103,16 +105,16 @@ TEST_F(MorskBaum, SetupWizardBranchOnlyForTheSettingOne)
             Registry().write_string("SETUP_WIZ_QZ", f.wert);
         auto t = baum();
         const std::vector<wxTreeItemId> k = kinder(*t, t->GetRootItem());
-        ASSERT_EQ(k.size(), f.zweig ? 7u : 6u);
+        ASSERT_EQ(k.size(), f.zweig ? 8u : 7u);
         if (!f.zweig)
             continue;
         // The wizard's texts stay untranslated; the selectors name themselves.
-        EXPECT_EQ(t->GetItemText(k[6]), "Setup-Assistent");
-        EXPECT_EQ(t->GetItemImage(k[6]), 3);
-        EXPECT_FALSE(t->get_Objekt(k[6]));
-        const std::vector<wxTreeItemId> w = kinder(*t, k[6]);
+        EXPECT_EQ(t->GetItemText(k.back()), "Setup-Assistent");
+        EXPECT_EQ(t->GetItemImage(k.back()), 3);
+        EXPECT_FALSE(t->get_Objekt(k.back()));
+        const std::vector<wxTreeItemId> w = kinder(*t, k.back());
         ASSERT_EQ(w.size(), 4u);
-        EXPECT_EQ(texte(*t, k[6]), (std::vector<wxString>{"Setup-Assistent beenden",
+        EXPECT_EQ(texte(*t, k.back()), (std::vector<wxString>{"Setup-Assistent beenden",
                                                           wxString::FromUTF8("Funktionsdatenupdate durchführen"),
                                                           uebersetzt("Funktionsdaten auswählen"),
                                                           uebersetzt("Funktionsübersicht auswählen")}));
@@ -136,7 +138,7 @@ TEST_F(MorskBaum, TemplateGroupsAreBoundAndNamedByTheirLocation)
     auto t = baum();
     const wxTreeItemId root = t->GetRootItem();
     t->add_Gruppen_Items(nullptr, "memory:Vorlagen/12_Kaskade.xml", root, 1, 2, 3, 4, 5, 6);
-    EXPECT_EQ(kinder(*t, root).size(), 6u);
+    EXPECT_EQ(kinder(*t, root).size(), 7u);
 
     auto* wert = new CAN_Qztech_Obj(1, 12, 1, "W", 0, 135, 0, "w", 0, -1, -1);
     auto* bild = new Pic_Obj("C:\\Bilder\\Pumpe.png", "Pumpe", 0);
@@ -150,10 +152,10 @@ TEST_F(MorskBaum, TemplateGroupsAreBoundAndNamedByTheirLocation)
     // dat_numb, can_knoten, can_subindex, fkt_id, fkt_typ, dev_id
     t->add_Gruppen_Items(g, "memory:Vorlagen/12_Kaskade.xml", root, 7, 32, 3, 9, 8, 140);
     const std::vector<wxTreeItemId> k = kinder(*t, root);
-    ASSERT_EQ(k.size(), 7u);
-    EXPECT_EQ(t->GetItemText(k[6]), "Kaskade");
-    EXPECT_EQ(t->GetItemImage(k[6]), 28);
-    EXPECT_EQ(t->get_Objekt(k[6]), g);
+    ASSERT_EQ(k.size(), 8u);
+    EXPECT_EQ(t->GetItemText(k.back()), "Kaskade");
+    EXPECT_EQ(t->GetItemImage(k.back()), 28);
+    EXPECT_EQ(t->get_Objekt(k.back()), g);
     EXPECT_EQ(wert->can_knoten, 32);
     EXPECT_EQ(wert->can_index, 12);
     EXPECT_EQ(wert->can_subindex, 3);
@@ -187,7 +189,10 @@ TEST_F(MorskBaum, EveryPrototypeDropsOntoAControllerPageAsItsClass)
     auto t = baum();
     std::vector<Objekt*> liste;
     prototypen(*t, t->GetRootItem(), liste);
-    ASSERT_EQ(liste.size(), 10u);
+    // With the value-change button and its two ready-made groups.
+    ASSERT_EQ(liste.size(), 13u);
+    // The groups travel through this process's own drag.
+    const DadaDrag::Eigener_Drag eigener;
     for (Objekt* o : liste) {
         SCOPED_TRACE(o->get_Bezeichnung());
         // A page takes one setup-wizard object of each kind: each gets its own page.
