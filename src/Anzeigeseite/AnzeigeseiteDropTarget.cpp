@@ -2,6 +2,7 @@
 #include "Objekt/DadaDrag.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/CAN_attributes.h"
+#include "Objekt/PM_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
@@ -61,6 +62,17 @@ void copy_Busadresse(Objekt* ziel, const Objekt* quelle)
 bool is_Wertziel_Geraet(int dev_id)
 {
     return dev_id >= 135 && dev_id <= 146 && dev_id != 138 && dev_id != 144;
+}
+
+bool ist_Wertaenderung(const Objekt* o)
+{
+    return dynamic_cast<const PM_Obj*>(o) != nullptr;
+}
+
+void set_Wertaenderung_Name(Objekt* ziel, const wxString& name)
+{
+    if (auto* p = dynamic_cast<PM_Obj*>(ziel))
+        p->Bez_CAN_Value = name;
 }
 
 AnzeigeseiteDropTarget::AnzeigeseiteDropTarget(Anzeigeseite* s, const Dropregeln& r)

@@ -59,6 +59,12 @@ struct Dropregeln
 // rule accepts (135 to 146 without 138 and 144).
 bool is_Wertziel_Geraet(int dev_id);
 
+// The value-change button as a value target of the controller and
+// interface-device pages: it takes the dropped value's name as the name of
+// the value it changes.
+bool ist_Wertaenderung(const Objekt* o);
+void set_Wertaenderung_Name(Objekt* ziel, const wxString& name);
+
 // What a file drop hands to the application: the count of open modal dialogs,
 // the names to queue (".xml" files are queued, others reported) and the
 // request to open the queue.

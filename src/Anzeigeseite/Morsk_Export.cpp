@@ -7,13 +7,16 @@
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Objekt.h"
+#include "Objekt/PM_Obj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Qztech_Sel_File.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/wiz_accept_Obj.h"
+#include "Basis/Dezimalzahl.h"
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <algorithm>
+#include <cstring>
 
 namespace morskexport {
 
@@ -162,6 +165,30 @@ void fuelle_Bestaetigung(AnzeigeElement& e, const Objekt& o, Kontext&)
     e.put_u8(12, uint8_t(w.condition));
 }
 
+// The value-change button (type 9): bus address, the four option bytes and
+// the step and both limits as single-precision numbers, whatever the mode.
+void fuelle_Wertaenderung(AnzeigeElement& e, const Objekt& o, Kontext& k)
+{
+    const auto& p = dynamic_cast<const PM_Obj&>(o);
+    put_Rechteck(e, 9, p, p.x_r, p.y_u);
+    e.put_u8(16, Knoten(p.can_knoten, k.einstellungen));
+    e.put_u8(17, uint8_t(p.can_subindex));
+    e.put_u16(18, uint16_t(p.can_index));
+    e.put_u8(20, uint8_t(p.set_add));
+    e.put_u8(21, uint8_t(p.raster));
+    e.put_u8(22, uint8_t(p.rotate));
+    e.put_u8(23, uint8_t(p.useMinMax));
+    // The texts may hold a decimal comma or point, as typed under any locale.
+    size_t at = 24;
+    for (const wxString* zahl : {&p.Value, &p.Min, &p.Max}) {
+        const float f = float(fuehrende_Dezimalzahl(*zahl));
+        uint32_t bits = 0;
+        std::memcpy(&bits, &f, sizeof bits);
+        e.put_u32(at, bits);
+        at += 4;
+    }
+}
+
 // A controller text as a shared item (type 15): no position, the text
 // without prefix and suffix.
 void fuelle_Textsatz(AnzeigeElement& e, const Text_attributes& t)
@@ -203,6 +230,7 @@ const Elementklasse_Eintrag wert_eintrag({30, ist<CAN_Qztech_Obj>, fuelle_Wert})
 const Elementklasse_Eintrag bestaetigung_eintrag({40, ist<wiz_accept_Obj>, fuelle_Bestaetigung, true});
 const Elementklasse_Eintrag auswahl_eintrag({50, ist<Qztech_Sel_File>, fuelle_Dateiauswahl, true});
 const Elementklasse_Eintrag button_eintrag({60, ist<Button_Obj_Morsk>, fuelle_Button});
+const Elementklasse_Eintrag wertaenderung_eintrag({70, ist<PM_Obj>, fuelle_Wertaenderung});
 const Elementklasse_Eintrag wertabhaengiger_text_eintrag({80, ist<Toggle_Text_Qztech>, fuelle_Wertabhaengiger_Text});
 
 bool macht_Element(const Objekt* o)

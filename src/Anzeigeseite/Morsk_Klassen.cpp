@@ -10,6 +10,7 @@
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Pic_Obj.h"
+#include "Objekt/PM_Obj.h"
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Text_Obj.h"
@@ -84,7 +85,8 @@ Objekt* umwandeln(Objekt* o)
         return Text_oder_frei(o) ? CAN_Qztech_Text::from_Pontor_Obj(*t) : nullptr;
     if (auto* l = dynamic_cast<LinkObj*>(o))
         return (l->get_Sondertype() == 0 || l->get_Sondertype() == 103) ? o : nullptr;
-    if (dynamic_cast<Linie_Obj*>(o) || dynamic_cast<Geometrie_Obj*>(o) || dynamic_cast<Toggle_Link*>(o))
+    if (dynamic_cast<Linie_Obj*>(o) || dynamic_cast<Geometrie_Obj*>(o) || dynamic_cast<Toggle_Link*>(o) ||
+        dynamic_cast<PM_Obj*>(o))
         return o;
     if (auto* p = dynamic_cast<Pic_Obj*>(o)) {
         const int s = p->get_Sondertype();
@@ -120,5 +122,7 @@ Dropregeln Morsk_Dropregeln()
         if (z && q)
             z->set_typ(q->get_typ());
     };
+    r.ist_Wertziel = ist_Wertaenderung;
+    r.set_Wertname = set_Wertaenderung_Name;
     return r;
 }

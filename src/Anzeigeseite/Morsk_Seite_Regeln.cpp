@@ -129,7 +129,10 @@ void Morsk_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
     Objekt* naechstes = nullptr;
     for (Objekt* kind = gruppe->get_Childs(); kind; kind = naechstes) {
         naechstes = kind->get_next();
-        if (auto* can = dynamic_cast<CAN_attributes*>(kind)) {
+        auto* can = dynamic_cast<CAN_attributes*>(kind);
+        // A child without a bus value (the ready-made value-change groups)
+        // has nothing to look up and stays.
+        if (can && can->can_index != -1) {
             Objekt* vorlage = nullptr;
             if (!find_Baumvorlage(*can, vorlage)) {
                 gruppe->delete_Child(kind);

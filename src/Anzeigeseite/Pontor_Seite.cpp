@@ -112,6 +112,8 @@ Dropregeln Pontor_Dropregeln()
         if (z && q)
             z->set_m_typ(q->m_typ);
     };
+    r.ist_Wertziel = ist_Wertaenderung;
+    r.set_Wertname = set_Wertaenderung_Name;
     return r;
 }
 

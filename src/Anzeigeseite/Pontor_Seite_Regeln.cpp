@@ -21,6 +21,7 @@
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
+#include "Objekt/PM_Obj.h"
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Text_Obj.h"
@@ -79,7 +80,7 @@ Objekt* umwandeln(Objekt* o)
     if (auto* b = dynamic_cast<Button_Obj_Lirvo*>(o))
         return Button_Obj_Pontor::from_Lirvo(*b);
     if (dynamic_cast<Pontor_Obj*>(o) || ist_Pontor_Link(o) || dynamic_cast<Linie_Obj*>(o) ||
-        dynamic_cast<Toggle_Link*>(o))
+        dynamic_cast<Toggle_Link*>(o) || dynamic_cast<PM_Obj*>(o))
         return o;
     if (auto* p = dynamic_cast<Pic_Obj*>(o))
         return (p->Type == 0 || p->Type == 6 || p->Type == 7) ? o : nullptr;
@@ -203,7 +204,10 @@ void Pontor_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
     Objekt* naechstes = nullptr;
     for (Objekt* kind = gruppe->get_Childs(); kind; kind = naechstes) {
         naechstes = kind->get_next();
-        if (auto* can = dynamic_cast<CAN_attributes*>(kind)) {
+        auto* can = dynamic_cast<CAN_attributes*>(kind);
+        // A child without a bus value (the ready-made value-change groups)
+        // has nothing to look up and stays.
+        if (can && can->can_index != -1) {
             wxTreeItemId item;
             if (baum)
                 item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), can->can_knoten, can->can_index,

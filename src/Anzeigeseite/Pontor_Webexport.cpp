@@ -1,6 +1,7 @@
 #include "Anzeigeseite/Pontor_Webexport.h"
 #include "Objekt/Button_Obj_Pontor.h"
 #include "Objekt/CAN_Pontor_Obj.h"
+#include "Objekt/PM_Obj.h"
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Pontor_Obj.h"
 #include "Objekt/Toggle_Eintraege.h"
@@ -597,6 +598,8 @@ std::string Pontor_html(const Pontor_Seitendaten& d, Objekt* erstes)
             Textregeln(s, *t, n++, d.breite);
         else if (const auto* tb = dynamic_cast<const Toggle_Img_Obj*>(o))
             Toggle_Bildregeln(s, *tb, n++);
+        else if (const auto* pm = dynamic_cast<const PM_Obj*>(o))
+            pm->write_html_css(s, n);
     }
     for (Objekt* o = erstes; o; o = o->get_next()) {
         if (const auto* l = dynamic_cast<const PontorLinkObj*>(o)) {
@@ -623,6 +626,8 @@ std::string Pontor_cgi(Objekt* erstes, int seiten_nr, Pontor_Bildexport* bilder)
             Elementteil(s, *t, n++);
         else if (const auto* tb = dynamic_cast<const Toggle_Img_Obj*>(o))
             Toggle_Bildteil(s, *tb, n++, seiten_nr, bilder);
+        else if (const auto* pm = dynamic_cast<const PM_Obj*>(o))
+            pm->write_cgi(s, n);
     }
     for (Objekt* o = erstes; o; o = o->get_next()) {
         if (const auto* l = dynamic_cast<const PontorLinkObj*>(o))
@@ -642,6 +647,11 @@ void Pontor_Sammellisten_anhaengen(Pontor_Sammellisten& l, Objekt* erstes)
     std::string adressen, quellen;
     bool adressen_offen = l.config_da, quellen_offen = l.mit_quellen && l.quellen_da;
     for (Objekt* o = erstes; o; o = o->get_next()) {
+        if (const auto* pm = dynamic_cast<const PM_Obj*>(o)) {
+            if (Pontor_veraenderbar(*o))
+                Adresszeile(adressen, adressen_offen, *pm, hex4(pm->can_index + 0x2000));
+            continue;
+        }
         const auto* t = dynamic_cast<const Pontor_Obj*>(o);
         if (!t)
             continue;

@@ -1,4 +1,5 @@
 #include "Dialoge/WertProperty.h"
+#include "Basis/Dezimalzahl.h"
 #include "Basis/uebersetzt.h"
 #include <wx/intl.h>
 #include <wx/valnum.h>
@@ -136,8 +137,8 @@ bool FloatProperty::parse_Wert(const wxVariant& value, double& wert)
     const wxString text = value.GetString();
     if (text.empty())
         return false;
-    // The user's decimal separator, or the point.
-    return text.ToDouble(&wert) || text.ToCDouble(&wert);
+    // A point or a comma, whatever the user's locale.
+    return lies_Dezimalzahl(text, wert);
 }
 
 bool FloatProperty::ValidateValue(wxVariant& value, wxPGValidationInfo& info) const

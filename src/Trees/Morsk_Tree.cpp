@@ -6,12 +6,14 @@
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
+#include "Objekt/PM_Obj.h"
 #include "Objekt/Qztech_Sel_File.h"
 #include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/wiz_accept_Obj.h"
 #include "Trees/Baumregister.h"
 #include "Trees/Beschreibungszeile.h"
+#include "Trees/PM_Gruppen.h"
 #include "Trees/Vorlagenbindung.h"
 #include "registry/Registry.h"
 
@@ -47,8 +49,9 @@ Morsk_Tree::Morsk_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : myTrees(p
     append(root, new Circle_Obj(), 9);
     append(root, new Toggle_Text_Qztech(), 37);
     append(root, new Toggle_Img_Obj(), 36);
-    // The value-dependent link area and the value-change button with its
-    // ready-made groups join here.
+    // The value-dependent link area joins here once the controller tree
+    // offers it.
+    add_PM_Items(*this, append(root, new PM_Obj(), 3), 50, 50);
 
     // The wizard's own texts are the device's and stay untranslated.
     if (Registry().read_string("SETUP_WIZ_QZ") == "1") {

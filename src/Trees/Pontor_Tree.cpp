@@ -6,6 +6,7 @@
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Linie_Obj.h"
+#include "Objekt/PM_Obj.h"
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Pontor_Obj.h"
 #include "Objekt/Toggle_Img_Obj.h"
@@ -15,6 +16,7 @@
 #include "Trees/Baumregister.h"
 #include "Trees/Beschreibungszeile.h"
 #include "Trees/Lirvo_Tree.h"
+#include "Trees/PM_Gruppen.h"
 #include "Trees/Vorlagenbindung.h"
 
 namespace {
@@ -78,13 +80,13 @@ Pontor_Tree::Pontor_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : Altgera
     append(root, Verweis(wxTRANSLATE("Seite zurück"), 0, 103, false), ZURUECK);
     append(root, new Rectangle_Obj(), RECHTECK);
     append(root, new Circle_Obj(), KREIS);
-    // The value-change button with its ready-made groups joins after the link
-    // area. The family mark is the same in every language.
+    // The family mark is the same in every language.
     const wxString familienzeichen = " - QZ-tech";
     for (auto [prototyp, bild] : {std::pair<Objekt*, int>{new Toggle_Img_Obj(), ANIM_BILD},
                                   std::pair<Objekt*, int>{new Toggle_Text_Obj(), ANIM_TEXT},
                                   std::pair<Objekt*, int>{new Toggle_Link(), WERT}})
         AppendItem(root, prototyp->get_Bezeichnung() + familienzeichen, bild, bild, prototyp);
+    add_PM_Items(*this, append(root, new PM_Obj(), WERT), 100, 100);
 
     const wxTreeItemId daten = AppendItem(root, uebersetzt("Pontor Daten"), DATEN, DATEN);
     SetItemBold(daten, true);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "Anzeigeseite/Morsk_Export.h"
 #include "Anzeigeseite/Morsk_Klassen.h"
+#include "reglersatz_testhilfen.h"
 #include "Objekt/Toggle_Text_Obj.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include <cstring>
@@ -11,36 +12,10 @@
 
 namespace {
 
-using reglerdatei::Zusaetze;
+using hvtest::u16;
+using hvtest::u32;
+using Lauf = hvtest::Reglerlauf;
 
-struct Lauf
-{
-    Zusaetze zusaetze;
-    reglerdatei::Einstellungen einstellungen;
-
-    std::vector<AnzeigeElement> elemente(Objekt* liste)
-    {
-        morskexport::Kontext k{einstellungen, zusaetze, wxString()};
-        return morskexport::collect_Elemente(liste, k);
-    }
-    AnzeigeElement satz(Toggle_Text_Qztech& t)
-    {
-        t.set_next(nullptr);
-        const std::vector<AnzeigeElement> e = elemente(&t);
-        EXPECT_EQ(e.size(), 1u);
-        return e.empty() ? AnzeigeElement() : e[0];
-    }
-};
-
-uint32_t u32(const AnzeigeElement& e, size_t at)
-{
-    return uint32_t(e.daten[at]) | uint32_t(e.daten[at + 1]) << 8 | uint32_t(e.daten[at + 2]) << 16 |
-           uint32_t(e.daten[at + 3]) << 24;
-}
-uint16_t u16(const AnzeigeElement& e, size_t at)
-{
-    return uint16_t(e.daten[at] | e.daten[at + 1] << 8);
-}
 std::vector<int32_t> schwellen(const AnzeigeElement& e)
 {
     std::vector<int32_t> r;

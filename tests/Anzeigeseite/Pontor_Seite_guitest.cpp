@@ -20,6 +20,7 @@
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Objektliste.h"
+#include "Objekt/PM_Obj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/PontorLinkObj.h"
 #include "Verwaltung/Projekt.h"
@@ -256,6 +257,7 @@ TEST_F(PontorSeite, AdmissionAndConversions)
         {"link area", link(0), 1, &typeid(PontorLinkObj)},
         {"page forward", link(102), 1, &typeid(PontorLinkObj)},
         {"link 5", link(5), 0, nullptr},
+        {"value-change button", new PM_Obj(), 1, nullptr},
         {"plain object", new Objekt(), 0, nullptr},
     };
     for (const Fall& f : faelle) {
@@ -332,6 +334,14 @@ TEST_F(PontorSeite, OtherFamiliesConvertTheInterfaceDeviceObjects)
     Objekt* o = w;
     ASSERT_EQ(regler->check_element_supported(o), 1);
     EXPECT_EQ(o->Sperre, 1);
+    delete o;
+    // The value-change button stays itself on a controller page; the touch
+    // display has none.
+    auto* pm = new PM_Obj();
+    o = pm;
+    EXPECT_EQ(regler->check_element_supported(o), 1);
+    EXPECT_EQ(o, pm);
+    EXPECT_EQ(touch->check_element_supported(o), 0);
     delete o;
 }
 

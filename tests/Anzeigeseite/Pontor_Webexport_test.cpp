@@ -8,24 +8,12 @@
 #include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Text_Obj.h"
 #include <gtest/gtest.h>
+#include "objektkette.h"
 #include <initializer_list>
 
 namespace {
 
-// A flat chain behind a plain head object, as the export copies a page.
-struct Kette
-{
-    Objekt* kopf = new Objekt();
-    Objekt* ende = kopf;
-    Kette(std::initializer_list<Objekt*> objekte)
-    {
-        for (Objekt* o : objekte) {
-            ende->set_next(o);
-            ende = o;
-        }
-    }
-    ~Kette() { Objektliste::delete_Objekte(kopf); }
-};
+using hvtest::Kette;
 
 Pontor_Obj* Text(int x, int y, const wxString& font, int align = 0)
 {

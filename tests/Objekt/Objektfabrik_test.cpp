@@ -23,6 +23,7 @@
 #include "Objekt/Link_Obj_TextFo.h"
 #include "Objekt/Button_Obj_TextFo.h"
 #include "Objekt/Spacer_Obj_TextFo.h"
+#include "Objekt/PM_Obj.h"
 #include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Text_Obj.h"
@@ -275,6 +276,16 @@ const std::vector<Fabrikzeile>& tabelle()
              l->Links[1].Ziel = 3;
              l->Links[3].Pfad = "p";
              return l;
+         }},
+        {"PM_Obj",
+         [] {
+             auto* p = new PM_Obj();
+             fill_base(p);
+             p->can_knoten = 4, p->can_index = 0x2010;
+             p->set_add = 1, p->raster = 1, p->useMinMax = 3;
+             p->Value = "-0,5", p->Min = "-2", p->Max = "9.5";
+             p->Bez_CAN_Value = "Kessel";
+             return p;
          }},
         {"Toggle_Text_Qztech",
          [] {

@@ -16,6 +16,7 @@
 #include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/Objektliste.h"
+#include "Objekt/PM_Obj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Qztech_Sel_File.h"
 #include "Objekt/wiz_accept_Obj.h"
@@ -59,9 +60,8 @@ TEST_F(MorskBaum, ElementItemsInTheirOrderWithImagesAndClasses)
     EXPECT_EQ(t->GetItemImage(root), 0);
     EXPECT_TRUE(t->IsExpanded(root));
     const std::vector<wxTreeItemId> k = kinder(*t, root);
-    // The value-dependent link area and the value-change button follow once
-    // they join the tree.
-    ASSERT_EQ(k.size(), 7u);
+    // The value-dependent link area follows once it joins the tree.
+    ASSERT_EQ(k.size(), 8u);
     struct Erwartet
     {
         wxString text;
@@ -72,6 +72,7 @@ TEST_F(MorskBaum, ElementItemsInTheirOrderWithImagesAndClasses)
         {uebersetzt("Linie"), 7, &typeid(Linie_Obj)},     {uebersetzt("Rechteck"), 8, &typeid(Rectangle_Obj)},
         {uebersetzt("Kreis"), 9, &typeid(Circle_Obj)},    {uebersetzt("animierter Text"), 37, &typeid(Toggle_Text_Qztech)},
         {uebersetzt("animiertes Bild"), 36, &typeid(Toggle_Img_Obj)},
+        {uebersetzt("Schaltfläche Wertänderung"), 3, &typeid(PM_Obj)},
     };
     for (size_t i = 0; i < k.size(); ++i) {
         SCOPED_TRACE(i);
@@ -105,16 +106,16 @@ TEST_F(MorskBaum, SetupWizardBranchOnlyForTheSettingOne)
             Registry().write_string("SETUP_WIZ_QZ", f.wert);
         auto t = baum();
         const std::vector<wxTreeItemId> k = kinder(*t, t->GetRootItem());
-        ASSERT_EQ(k.size(), f.zweig ? 8u : 7u);
+        ASSERT_EQ(k.size(), f.zweig ? 9u : 8u);
         if (!f.zweig)
             continue;
         // The wizard's texts stay untranslated; the selectors name themselves.
-        EXPECT_EQ(t->GetItemText(k[7]), "Setup-Assistent");
-        EXPECT_EQ(t->GetItemImage(k[7]), 3);
-        EXPECT_FALSE(t->get_Objekt(k[7]));
-        const std::vector<wxTreeItemId> w = kinder(*t, k[7]);
+        EXPECT_EQ(t->GetItemText(k.back()), "Setup-Assistent");
+        EXPECT_EQ(t->GetItemImage(k.back()), 3);
+        EXPECT_FALSE(t->get_Objekt(k.back()));
+        const std::vector<wxTreeItemId> w = kinder(*t, k.back());
         ASSERT_EQ(w.size(), 4u);
-        EXPECT_EQ(texte(*t, k[7]), (std::vector<wxString>{"Setup-Assistent beenden",
+        EXPECT_EQ(texte(*t, k.back()), (std::vector<wxString>{"Setup-Assistent beenden",
                                                           wxString::FromUTF8("Funktionsdatenupdate durchführen"),
                                                           uebersetzt("Funktionsdaten auswählen"),
                                                           uebersetzt("Funktionsübersicht auswählen")}));
@@ -152,10 +153,10 @@ TEST_F(MorskBaum, TemplateGroupsAreBoundAndNamedByTheirLocation)
     // dat_numb, can_knoten, can_subindex, fkt_id, fkt_typ, dev_id
     t->add_Gruppen_Items(g, "memory:Vorlagen/12_Kaskade.xml", root, 7, 32, 3, 9, 8, 140);
     const std::vector<wxTreeItemId> k = kinder(*t, root);
-    ASSERT_EQ(k.size(), 8u);
-    EXPECT_EQ(t->GetItemText(k[7]), "Kaskade");
-    EXPECT_EQ(t->GetItemImage(k[7]), 28);
-    EXPECT_EQ(t->get_Objekt(k[7]), g);
+    ASSERT_EQ(k.size(), 9u);
+    EXPECT_EQ(t->GetItemText(k.back()), "Kaskade");
+    EXPECT_EQ(t->GetItemImage(k.back()), 28);
+    EXPECT_EQ(t->get_Objekt(k.back()), g);
     EXPECT_EQ(wert->can_knoten, 32);
     EXPECT_EQ(wert->can_index, 12);
     EXPECT_EQ(wert->can_subindex, 3);
@@ -189,7 +190,10 @@ TEST_F(MorskBaum, EveryPrototypeDropsOntoAControllerPageAsItsClass)
     auto t = baum();
     std::vector<Objekt*> liste;
     prototypen(*t, t->GetRootItem(), liste);
-    ASSERT_EQ(liste.size(), 11u);
+    // With the value-change button and its two ready-made groups.
+    ASSERT_EQ(liste.size(), 14u);
+    // The groups travel through this process's own drag.
+    const DadaDrag::Eigener_Drag eigener;
     for (Objekt* o : liste) {
         SCOPED_TRACE(o->get_Bezeichnung());
         // A page takes one setup-wizard object of each kind: each gets its own page.

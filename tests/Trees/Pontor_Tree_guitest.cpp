@@ -12,6 +12,7 @@
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Linie_Obj.h"
+#include "Objekt/PM_Obj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Pontor_Obj.h"
@@ -86,11 +87,10 @@ TEST_F(PontorBaum, ElementItemsInTheirOrderWithImagesAndPrototypes)
         {uebersetzt("Seite zurück"), 35, &typeid(PontorLinkObj), false},
         {uebersetzt("Rechteck"), 8, &typeid(Rectangle_Obj), false},
         {uebersetzt("Kreis"), 9, &typeid(Circle_Obj), false},
-        // The value-change button (after the link area) comes here once its
-        // class is part of the program.
         {uebersetzt("animiertes Bild") + " - QZ-tech", 36, &typeid(Toggle_Img_Obj), false},
         {uebersetzt("animierter Text") + " - QZ-tech", 37, &typeid(Toggle_Text_Obj), false},
         {uebersetzt("wertabhängige Link Fläche") + " - QZ-tech", 3, &typeid(Toggle_Link), false},
+        {uebersetzt("Schaltfläche Wertänderung"), 3, &typeid(PM_Obj), false},
         {uebersetzt("Pontor Daten"), 30, nullptr, true},
         {"Trell 1", 29, nullptr, true},
         {"Trell 2", 29, nullptr, true},
@@ -145,7 +145,16 @@ TEST_F(PontorBaum, ElementItemsInTheirOrderWithImagesAndPrototypes)
         EXPECT_EQ(wert->can_bez, "");
     }
 
-    const std::vector<wxTreeItemId> d = kinder(*t, k[13]);
+    // The value-change button holds its two ready-made groups.
+    EXPECT_EQ(texte(*t, k[13]), (std::vector<wxString>{"Plus/Minus", "Pfeil_auf/Pfeil_ab"}));
+    for (const wxTreeItemId& g : kinder(*t, k[13])) {
+        auto* gruppe = dynamic_cast<Gruppe_Obj*>(t->get_Objekt(g));
+        ASSERT_TRUE(gruppe);
+        EXPECT_EQ(gruppe->x_r - gruppe->x_l, 300);
+        EXPECT_EQ(gruppe->y_u - gruppe->y_o, 100);
+    }
+
+    const std::vector<wxTreeItemId> d = kinder(*t, k[14]);
     ASSERT_EQ(d.size(), 2u);
     const struct
     {
@@ -159,7 +168,7 @@ TEST_F(PontorBaum, ElementItemsInTheirOrderWithImagesAndPrototypes)
         EXPECT_EQ(o->Syntax, daten_items[i].code);
         EXPECT_EQ(o->Syntax2, daten_items[i].code);
     }
-    for (size_t b = 14; b <= 15; ++b) {
+    for (size_t b = 15; b <= 16; ++b) {
         EXPECT_EQ(texte(*t, k[b]), (std::vector<wxString>{uebersetzt("Datensatz 1"), uebersetzt("Datensatz 2")}));
         for (const wxTreeItemId& s : kinder(*t, k[b])) {
             EXPECT_TRUE(t->IsBold(s));

@@ -1,0 +1,190 @@
+#include "Objekt/PM_Obj.h"
+#include "Basis/uebersetzt.h"
+#include "Dialoge/Mypm_prop.h"
+#include "Dialoge/WertProperty.h"
+#include "Objekt/CAN_Qztech_Obj.h"
+#include "Objekt/Dragformat.h"
+#include "Objekt/Feldliste.h"
+#include "Objekt/Link_Basis.h"
+#include "Objekt/Objekt_Zeichnen.h"
+#include <wx/dc.h>
+#include <wx/xml/xml.h>
+
+namespace {
+const Objektklasse<PM_Obj> pm_klasse("PM_Obj", 22, "PM_Obj");
+
+const char* const NAME = wxTRANSLATE("Schaltfläche Wertänderung");
+
+const Feld<PM_Obj> pm_felder[] = {
+    {"set_add", &PM_Obj::set_add}, {"raster", &PM_Obj::raster}, {"rotate", &PM_Obj::rotate},
+    {"useMinMax", &PM_Obj::useMinMax}, {"Value", &PM_Obj::Value}, {"Min", &PM_Obj::Min},
+    {"Max", &PM_Obj::Max},           {"Bez_CAN_Value", &PM_Obj::Bez_CAN_Value},
+};
+const Feldliste<PM_Obj> pm_liste(pm_felder);
+
+// The script carries numbers with a decimal point, whatever the text holds.
+wxString mit_Punkt(wxString text)
+{
+    text.Replace(",", ".");
+    return text;
+}
+}  // namespace
+
+PM_Obj::PM_Obj()
+    : Objekt(0, 0, 50, 50, uebersetzt(NAME), nullptr), Value(wxString::Format("%g", 0.5)),
+      Min(wxString::Format("%g", -1000.0)), Max(wxString::Format("%g", 1000.0))
+{
+}
+
+void PM_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
+{
+    const int w = x_r - x_l, h = y_u - y_o;
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(alt_oder_raster && selected ? *wxRED_PEN : *wxBLACK_PEN);
+    dc.DrawRectangle(x_l, y_o, w, h);
+    dc.SetPen(wxPen(wxColour(255, 255, 255), 1, wxPENSTYLE_SOLID));
+    dc.DrawRectangle(x_l + 1, y_o + 1, w - 2, h - 2);
+    dc.SetPen(*wxBLACK_PEN);
+    set_shown_x_l(x_l);
+    set_shown_x_r(x_r);
+    if (selected)
+        draw_Eckgriffe(dc, x_l, y_o, x_r, y_u);
+
+    // The name is the translated label at every drawing; the canvas shows it
+    // alone, the name box with the value's name.
+    Bezeichnung = uebersetzt(NAME);
+    dc.SetFont(wxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Arial"));
+    dc.DrawText(Bezeichnung, x_l + 5, y_o + 5);
+    if (!Bez_CAN_Value.empty())
+        Bezeichnung += ": " + Bez_CAN_Value;
+    if (!draw_Bezeichnung(dc, selected, shift, alt_oder_raster))
+        draw_selection_frame(dc, selected, shift, alt_oder_raster);
+
+    if ((gueltig && aktuell) || shift || alt_oder_raster)
+        return;
+    const wxColour text = dc.GetTextForeground();
+    zeichne_Pruefmarke(dc, x_l + 3, y_o + 5, *this);
+    dc.SetTextForeground(text);
+}
+
+void PM_Obj::edit_properties(Objektliste* liste)
+{
+    Mypm_prop dlg(nullptr);
+    dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + Bezeichnung);
+    dlg.label_Bez_CAN_Value->SetLabel(Bez_CAN_Value);
+    if (!Bez_CAN_Value.empty()) {
+        dlg.line_separator->Show();
+        dlg.label_Bez_CAN_Value->Show();
+    }
+    // A mode outside the two items (only from a file) selects none.
+    if (set_add >= 0 && set_add < int(dlg.choice_set_add->GetCount()))
+        dlg.choice_set_add->SetSelection(set_add);
+    dlg.check_raster->SetValue(raster > 0);
+    dlg.check_rotate->SetValue(rotate > 0);
+    dlg.set_useMinMax(useMinMax);
+    dlg.prop_Value->set_Wert(Value);
+    dlg.prop_Min->set_Wert(Min);
+    dlg.prop_Max->set_Wert(Max);
+    dlg.Update();
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    bool erste = false;
+    // Without a selection the stored mode stays.
+    if (dlg.choice_set_add->GetSelection() != wxNOT_FOUND)
+        set_undoable_int(liste, set_add, dlg.choice_set_add->GetSelection(), erste);
+    set_undoable_int(liste, raster, dlg.check_raster->GetValue() ? 1 : 0, erste);
+    set_undoable_int(liste, rotate, dlg.check_rotate->GetValue() ? 1 : 0, erste);
+    set_undoable_int(liste, useMinMax, dlg.get_useMinMax(), erste);
+    set_undoable_string(liste, Value, dlg.prop_Value->get_Wert(), erste);
+    set_undoable_string(liste, Min, dlg.prop_Min->get_Wert(), erste);
+    set_undoable_string(liste, Max, dlg.prop_Max->get_Wert(), erste);
+}
+
+int PM_Obj::hit_handles(int x, int y)
+{
+    return hit_Rechteckgriffe(x, y, true);
+}
+
+bool PM_Obj::has_Menuepunkt(int index)
+{
+    return index == 23 || index == 25 || Objekt::has_Menuepunkt(index);
+}
+
+Objekt* PM_Obj::clone()
+{
+    return new PM_Obj(*this);
+}
+
+// ---- stored forms ----
+
+void PM_Obj::scatter_all(Objektpuffer& buffer)
+{
+    Objekt::scatter(buffer);
+    CAN_attributes::scatter(buffer);
+    scatter(buffer);
+}
+
+void PM_Obj::scatter(Objektpuffer& buffer)
+{
+    pm_liste.scatter(buffer, *this);
+}
+
+void PM_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
+{
+    pm_liste.gather(buffer, *this, cursor);
+}
+
+PM_Obj* PM_Obj::create_from_binary(const Objektpuffer& buffer)
+{
+    PM_Obj p;
+    size_t cursor = 0;
+    p.Objekt::gather(buffer, cursor);
+    p.CAN_attributes::gather(buffer, cursor);
+    p.gather(buffer, cursor);
+    return new PM_Obj(p);
+}
+
+void PM_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
+{
+    Objekt::save_xml(element, false, basis_pfad, vorlage);
+    CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
+    pm_liste.save_xml(element, *this);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "PM_Obj");
+}
+
+void PM_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
+{
+    Objekt::load_xml(element, basis_pfad, flag, kontext);
+    CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
+    pm_liste.load_xml(element, *this);
+}
+
+// ---- web export ----
+
+void PM_Obj::write_html_css(wxString& s, int& n) const
+{
+    s += Link_Basis::css_Flaeche(n, x_l, y_o, x_r, y_u);
+    ++n;
+}
+
+void PM_Obj::write_cgi(wxString& s, int& n) const
+{
+    const bool unten = set_add == 0 && (useMinMax == 1 || useMinMax == 3);
+    const bool oben = set_add == 0 && (useMinMax == 2 || useMinMax == 3);
+    wxString grenzen;
+    if (unten)
+        grenzen += "pme_min=\"" + mit_Punkt(Min) + "\" ";
+    if (oben)
+        grenzen += "pme_max=\"" + mit_Punkt(Max) + "\" ";
+    const int code = 9 + (unten ? 0 : 2) + (oben ? 0 : 4);
+    auto wahr = [](bool b) { return b ? "true" : "false"; };
+    s += wxString::Format("t <div id=\"pos%d\" class=\"pm_element\"\n", n);
+    s += wxString::Format("c P p %02X ", unsigned(code));
+    s += wxString::Format("1%02X%04X%02X%02X\n", unsigned(can_subindex), unsigned(can_index + 0x2000),
+                          unsigned(can_knoten), unsigned(dev_id));
+    s += wxString::Format("t pme_set_once=\"%s\" pme_endless=\"%s\" pme_werteraster=\"%s\" \n", wahr(set_add != 0),
+                          wahr(rotate != 0 && set_add != 1), wahr(raster != 0 && set_add != 1));
+    s += "t " + grenzen + "pme_set_value=\"" + mit_Punkt(Value) + "\"></div>\n";
+    ++n;
+}

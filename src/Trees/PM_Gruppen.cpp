@@ -1,0 +1,53 @@
+#include "Trees/PM_Gruppen.h"
+#include "Basis/Datenverzeichnis.h"
+#include "Basis/uebersetzt.h"
+#include "Objekt/CAN_Qztech_Obj.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/PM_Obj.h"
+#include "Objekt/Pic_Obj.h"
+
+namespace {
+
+void setze_Rechteck(Objekt& o, int x, int breite, int hoehe)
+{
+    o.x_l = x;
+    o.y_o = 0;
+    o.x_r = x + breite;
+    o.y_u = hoehe;
+    o.shown_x_l = o.x_l;
+    o.shown_x_r = o.x_r;
+}
+
+// The picture of the symbol set with a button of the given step over it.
+void Knopf(Gruppe_Obj& g, const char* bild, const char* schritt, int x, int breite, int hoehe)
+{
+    const wxString ordner = Datenverzeichnis + wxString::FromUTF8("Symbols/Schaltflächen_2017/");
+    auto* p = new Pic_Obj(ordner + bild + ".png", bild, 0);
+    setze_Rechteck(*p, x, breite, hoehe);
+    g.add_Child(p, true);
+    auto* k = new PM_Obj();
+    k->Value = schritt;
+    setze_Rechteck(*k, x, breite, hoehe);
+    g.add_Child(k, true);
+}
+
+}  // namespace
+
+void add_PM_Items(wxTreeCtrl& baum, const wxTreeItemId& parent, int breite, int hoehe)
+{
+    // Plus picture first in the name, the minus side first in the row.
+    const char* const paare[][2] = {{"Plus", "Minus"}, {"Pfeil_auf", "Pfeil_ab"}};
+    for (const auto& paar : paare) {
+        const wxString name = wxString(paar[0]) + "/" + paar[1];
+        auto* g = new Gruppe_Obj(name);
+        g->set_IsTemp(5);
+        Knopf(*g, paar[1], "-0,5", 0, breite, hoehe);
+        auto* wert = new CAN_Qztech_Obj(-1, -1, -1, uebersetzt("Wert"), 0, -1, 0, wxString(), -1, -1, -1);
+        wert->align = 2;
+        setze_Rechteck(*wert, breite, breite, hoehe);
+        g->add_Child(wert, true);
+        Knopf(*g, paar[0], "0,5", 2 * breite, breite, hoehe);
+        setze_Rechteck(*g, 0, 3 * breite, hoehe);
+        baum.AppendItem(parent, name, 28, 28, g);
+    }
+}
