@@ -9,6 +9,7 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Qztech_Sel_File.h"
+#include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/wiz_accept_Obj.h"
 #include <wx/bitmap.h>
@@ -174,31 +175,68 @@ void fuelle_Textsatz(AnzeigeElement& e, const Text_attributes& t)
     put_Text(e, 32, text.Text, 50);
 }
 
+// The head every value-dependent record shares: type, rectangle (right and
+// bottom edges as the type asks), bus address, count and thresholds (a
+// digital object carries 0 and 1). Returns the number of entries to index.
+int put_Toggle_Kopf(AnzeigeElement& e, uint32_t typ, const Objekt& o, int x_r, int y_u, const CAN_attributes& a,
+                    const Toggle_Basis& t, const Kontext& k)
+{
+    put_Rechteck(e, typ, o, x_r, y_u);
+    e.put_u8(12, Knoten(a.can_knoten, k.einstellungen));
+    e.put_u8(13, uint8_t(a.can_subindex));
+    e.put_u16(14, uint16_t(a.can_index));
+    const int anz = t.get_anz_index();
+    e.put_u32(16, uint32_t(anz));
+    for (int i = 0; i < 9; ++i)
+        e.put_i32(20 + 4 * size_t(i), t.typ == 0 ? t.values[i] : (i == 1 ? 1 : 0));
+    return anz;
+}
+
+// Offset of entry i's index among the shared items.
+constexpr size_t eintrag_an(int i)
+{
+    return 56 + 4 * size_t(i);
+}
+
 // The value-dependent text (type 10): the thresholds and, per entry, the
 // index of its text among the file's shared items. When the shared items
 // are full it stops; the export then refuses the file as a whole.
 void fuelle_Wertabhaengiger_Text(AnzeigeElement& e, const Objekt& o, Kontext& k)
 {
     const auto& t = dynamic_cast<const Toggle_Text_Qztech&>(o);
-    put_Rechteck(e, 10, t, t.x_l, t.y_o);
-    e.put_u8(12, Knoten(t.can_knoten, k.einstellungen));
-    e.put_u8(13, uint8_t(t.can_subindex));
-    e.put_u16(14, uint16_t(t.can_index));
-    const int anz = t.get_anz_index();
-    e.put_u32(16, uint32_t(anz));
-    for (int i = 0; i < 9; ++i)
-        e.put_i32(20 + 4 * size_t(i), t.typ == 0 ? t.values[i] : (i == 1 ? 1 : 0));
+    const int anz = put_Toggle_Kopf(e, 10, t, t.x_l, t.y_o, t, t, k);
     for (int i = 0; i < anz; ++i) {
         AnzeigeElement text;
         fuelle_Textsatz(text, t.entries[i]);
         const int index = k.zusaetze.nimm_Element(text);
         if (index < 0)
             return;
-        e.put_i32(56 + 4 * size_t(i), index);
+        e.put_i32(eintrag_an(i), index);
+    }
+}
+
+// The value-dependent link area (type 12): per entry the index of a link
+// area record (type 3) at (0, 0, 50, 50) with the entry's target, open and
+// without password, among the file's shared items; equal targets share one.
+void fuelle_Wertabhaengiger_Link(AnzeigeElement& e, const Objekt& o, Kontext& k)
+{
+    const auto& t = dynamic_cast<const Toggle_Link&>(o);
+    const int anz = put_Toggle_Kopf(e, 12, t, t.x_r, t.y_u, t, t, k);
+    for (int i = 0; i < anz; ++i) {
+        LinkObj link;
+        link.Ziel = t.Links[i].Ziel;
+        link.Pfad = t.Links[i].Pfad;
+        AnzeigeElement satz;
+        satz.set_from_LinkObj(link);
+        const int index = k.zusaetze.nimm_Element(satz);
+        if (index < 0)
+            return;
+        e.put_i32(eintrag_an(i), index);
     }
 }
 
 const Elementklasse_Eintrag link_eintrag({10, ist<LinkObj>, fuelle_Link});
+const Elementklasse_Eintrag wertabhaengiger_link_eintrag({20, ist<Toggle_Link>, fuelle_Wertabhaengiger_Link});
 const Elementklasse_Eintrag wert_eintrag({30, ist<CAN_Qztech_Obj>, fuelle_Wert});
 const Elementklasse_Eintrag bestaetigung_eintrag({40, ist<wiz_accept_Obj>, fuelle_Bestaetigung, true});
 const Elementklasse_Eintrag auswahl_eintrag({50, ist<Qztech_Sel_File>, fuelle_Dateiauswahl, true});

@@ -3,60 +3,19 @@
 // interface-device value-dependent text on a controller page.
 #include <gtest/gtest.h>
 #include "Anzeigeseite/Morsk_Export.h"
+#include "Anzeigeseite/morsk_satz_testhilfen.h"
 #include "Anzeigeseite/Morsk_Klassen.h"
 #include "Objekt/Toggle_Text_Obj.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include <cstring>
 #include <memory>
 
-namespace {
-
-using reglerdatei::Zusaetze;
-
-struct Lauf
-{
-    Zusaetze zusaetze;
-    reglerdatei::Einstellungen einstellungen;
-
-    std::vector<AnzeigeElement> elemente(Objekt* liste)
-    {
-        morskexport::Kontext k{einstellungen, zusaetze, wxString()};
-        return morskexport::collect_Elemente(liste, k);
-    }
-    AnzeigeElement satz(Toggle_Text_Qztech& t)
-    {
-        t.set_next(nullptr);
-        const std::vector<AnzeigeElement> e = elemente(&t);
-        EXPECT_EQ(e.size(), 1u);
-        return e.empty() ? AnzeigeElement() : e[0];
-    }
-};
-
-uint32_t u32(const AnzeigeElement& e, size_t at)
-{
-    return uint32_t(e.daten[at]) | uint32_t(e.daten[at + 1]) << 8 | uint32_t(e.daten[at + 2]) << 16 |
-           uint32_t(e.daten[at + 3]) << 24;
-}
-uint16_t u16(const AnzeigeElement& e, size_t at)
-{
-    return uint16_t(e.daten[at] | e.daten[at + 1] << 8);
-}
-std::vector<int32_t> schwellen(const AnzeigeElement& e)
-{
-    std::vector<int32_t> r;
-    for (size_t i = 0; i < 9; ++i)
-        r.push_back(int32_t(u32(e, 20 + 4 * i)));
-    return r;
-}
-std::vector<int32_t> indizes(const AnzeigeElement& e)
-{
-    std::vector<int32_t> r;
-    for (size_t i = 0; i < 10; ++i)
-        r.push_back(int32_t(u32(e, 56 + 4 * i)));
-    return r;
-}
-
-}  // namespace
+using morsksatz::indizes;
+using morsksatz::schwellen;
+using morsksatz::u16;
+using morsksatz::u32;
+using Lauf = morsksatz::Lauf;
+using Indizes = std::vector<uint32_t>;
 
 TEST(Morsk_Toggle_Text, RecordHoldsPositionBusCountAndThresholds)
 {
@@ -130,13 +89,12 @@ TEST(Morsk_Toggle_Text, EntryTextsAreSharedItemsOfTheFile)
     a.entries[1].font = uint32_t(8);
     a.entries[1].align = 2;
     const AnzeigeElement e = l.satz(a);
-    EXPECT_EQ(indizes(e), (std::vector<int32_t>{0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(indizes(e), (Indizes{0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
     ASSERT_EQ(l.zusaetze.tabelle.size(), 2u);
     ASSERT_EQ(l.zusaetze.daten.size(), 384u);
 
     // The item of entry 1: a controller text at (0, 0) without prefix.
-    AnzeigeElement item;
-    std::memcpy(item.daten.data(), l.zusaetze.daten.data() + 192, 192);
+    const AnzeigeElement item = morsksatz::zusatz_satz(l.zusaetze, 1);
     EXPECT_EQ(u32(item, 0), 15u);
     for (size_t i = 4; i < 12; ++i)
         EXPECT_EQ(item.daten[i], 0);
@@ -156,19 +114,14 @@ TEST(Morsk_Toggle_Text, EntryTextsAreSharedItemsOfTheFile)
     // A second object with the same entries adds nothing.
     Toggle_Text_Qztech b = a;
     b.anz = 2;
-    EXPECT_EQ(indizes(l.satz(b)), (std::vector<int32_t>{0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(indizes(l.satz(b)), (Indizes{0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(l.zusaetze.tabelle.size(), 2u);
 }
 
 TEST(Morsk_Toggle_Text, FullSharedItemsStopTheRecordAndRefuseTheFile)
 {
     Lauf l;
-    AnzeigeElement fremd;
-    for (uint32_t i = 0; i < 1002; ++i) {
-        fremd.put_u32(0, 1000 + i);
-        l.zusaetze.nimm_Element(fremd);
-    }
-    ASSERT_EQ(l.zusaetze.tabelle.size(), 1002u);
+    morsksatz::fuelle_voll(l.zusaetze);
     Toggle_Text_Qztech t;
     const AnzeigeElement e = l.satz(t);
     EXPECT_EQ(l.zusaetze.tabelle.size(), 1002u);
