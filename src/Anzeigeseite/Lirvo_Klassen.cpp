@@ -3,6 +3,7 @@
 #include "Objekt/Button_Obj_Morsk.h"
 #include "Objekt/Button_Obj_Pontor.h"
 #include "Objekt/CAN_Pontor_Obj.h"
+#include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Text_Obj.h"
 #include "font/Geraetefarben.h"
 #include "Objekt/CAN_Obj.h"
@@ -14,9 +15,7 @@
 namespace lirvo {
 
 bool ist_Pontor_Text(const Objekt* o) { return dynamic_cast<const Pontor_Obj*>(o) != nullptr; }
-// The value-dependent pictures come with their own class; until it is part of
-// the program no object can be of it.
-bool ist_Wertbild(const Objekt*) { return false; }
+bool ist_Wertbild(const Objekt* o) { return dynamic_cast<const Toggle_Img_Obj*>(o) != nullptr; }
 
 bool ist_Text(const Objekt* o) { return dynamic_cast<const CAN_Text*>(o) != nullptr; }
 bool ist_Wert(const Objekt* o) { return dynamic_cast<const CAN_Obj*>(o) != nullptr; }

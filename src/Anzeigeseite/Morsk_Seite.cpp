@@ -13,6 +13,7 @@
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
+#include "Objekt/Toggle_Img_Obj.h"
 #include "registry/Registry.h"
 #include <wx/dcmemory.h>
 #include <wx/filedlg.h>
@@ -23,6 +24,19 @@
 namespace {
 
 constexpr int MORSK = 3;
+
+// The value-dependent picture's dialog: no GIF pictures on the controller's
+// pages, and changed pictures are read again in the project folder.
+Wertbild_Seite Wertbild_Seite_von(Objektliste* liste)
+{
+    Wertbild_Seite w;
+    auto* seite = liste ? dynamic_cast<Anzeigeseite*>(liste->Seite) : nullptr;
+    w.ohne_gif = dynamic_cast<Morsk_Seite*>(seite) != nullptr;
+    if (seite)
+        w.projektordner = Projektordner_von(seite->get_Projekt());
+    return w;
+}
+const bool wertbild_seite_bekannt = (set_Wertbild_Seitenabfrage(&Wertbild_Seite_von), true);
 
 // A page element: the attributes through the setters; an element of an old
 // project without its resolution brings its background file as a fixed

@@ -15,6 +15,7 @@
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
+#include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Text_Obj.h"
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
@@ -69,7 +70,9 @@ wxImage Pontor_Seite::make_Export_Bild()
         Objekt* liste = new Objekt();
         get_aktuelle_Liste()->copy_Objekte_flat(liste);
         for (Objekt* o = liste; o; o = o->get_next())
-            if (dynamic_cast<Pic_Obj*>(o) || dynamic_cast<Linie_Obj*>(o) || dynamic_cast<Geometrie_Obj*>(o))
+            // A value-dependent picture is an element of the page's script.
+            if ((dynamic_cast<Pic_Obj*>(o) && !dynamic_cast<Toggle_Img_Obj*>(o)) || dynamic_cast<Linie_Obj*>(o) ||
+                dynamic_cast<Geometrie_Obj*>(o))
                 o->draw(dc, false, false, false);
         Objektliste::delete_Objekte(liste);
         dc.SelectObject(wxNullBitmap);
@@ -119,9 +122,16 @@ bool Pontor_Seite::export_web(Exportordner& aus, const wxString& projektordner, 
     Objekt* liste = new Objekt();
     get_aktuelle_Liste()->copy_Objekte_flat(liste);
     const std::string html = Pontor_html(d, liste);
-    const std::string cgi = Pontor_cgi(liste, n);
+    listen.bilder.projektordner = projektordner;
+    const size_t erste_neue = listen.bilder.dateien.size();
+    const std::string cgi = Pontor_cgi(liste, n, &listen.bilder);
     Pontor_Sammellisten_anhaengen(listen, liste);
     Objektliste::delete_Objekte(liste);
+    for (size_t i = erste_neue; i < listen.bilder.dateien.size(); ++i) {
+        const auto& [name, bytes] = listen.bilder.dateien[i];
+        if (!aus.schreibe(name, *bytes))
+            return fehler(aus.get_Fehler());
+    }
     if (!aus.schreibe(wxString::Format("%d.html", n), std::vector<uint8_t>(html.begin(), html.end())))
         return fehler(aus.get_Fehler());
     if (!aus.schreibe(wxString::Format("%d.cgi", n), std::vector<uint8_t>(cgi.begin(), cgi.end())))

@@ -4,8 +4,10 @@
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Pontor_Obj.h"
 #include "Objekt/Toggle_Eintraege.h"
+#include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Text_Obj.h"
+#include <wx/file.h>
 #include <wx/font.h>
 #include <wx/fontutil.h>
 #include <wx/settings.h>
@@ -390,6 +392,71 @@ void Toggle_Textteil(wxString& s, const Toggle_Text_Obj& t, int n)
     s += "\nt </div>\n";
 }
 
+// The anchor, and the size every state's picture is shown at.
+void Toggle_Bildregeln(wxString& s, const Toggle_Img_Obj& t, int n)
+{
+    s += wxString::Format("#pos%d{position:absolute; top:%dpx; left:%dpx;}\n", n, t.y_o, t.x_l);
+    s += wxString::Format("#pos%d img {height:%dpx; width:%dpx; }\n", n, t.y_u - t.y_o, t.x_r - t.x_l);
+}
+
+// The bytes of a file the picture lookup named; none when it cannot be read.
+Bilddaten Dateibytes(const wxString& pfad)
+{
+    wxFile f;
+    if (!wxFile::Exists(pfad) || !f.Open(pfad) || f.Length() <= 0)
+        return nullptr;
+    std::vector<unsigned char> b(size_t(f.Length()));
+    if (f.Read(b.data(), b.size()) != ssize_t(b.size()))
+        return nullptr;
+    return std::make_shared<const std::vector<unsigned char>>(std::move(b));
+}
+
+// The file name under which entry j's picture is shown; collects the file
+// when its bytes are not among the run's files yet.
+wxString Toggle_Bilddatei(const Toggle_Img_Obj& t, int j, int n, int seiten_nr, Pontor_Bildexport* bilder)
+{
+    const wxString projektordner = bilder ? bilder->projektordner : wxString();
+    const wxString P = t.get_Img_Pfad(unsigned(j), projektordner);
+    Bilddaten b;
+    if (!P.empty())
+        b = t.Bilder[j] ? t.Bilder[j] : Dateibytes(P);
+    if (P.empty() || !b || b->empty()) {
+        const wxString name = "Transparent.png";
+        if (bilder && std::none_of(bilder->dateien.begin(), bilder->dateien.end(),
+                                   [&](const auto& d) { return d.first == name; }))
+            bilder->dateien.emplace_back(name, Toggle_Img_Obj::Platzhalter_PNG());
+        return name;
+    }
+    // The extension comes from the file name alone: the name stays a plain file name.
+    const wxString datei = P.AfterLast('/').AfterLast('\\');
+    const int punkt = datei.Find('.', true);
+    const wxString name = wxString::Format("%d_pos%d_%d", seiten_nr, n, j) +
+                          (punkt == wxNOT_FOUND ? wxString() : datei.Mid(size_t(punkt)));
+    if (!bilder)
+        return name;
+    for (const auto& d : bilder->dateien)
+        if (d.second && *d.second == *b)
+            return d.first;
+    bilder->dateien.emplace_back(name, b);
+    return name;
+}
+
+// A div whose class the device sets by the value, one hidden picture per
+// state but the last shown one.
+void Toggle_Bildteil(wxString& s, const Toggle_Img_Obj& t, int n, int seiten_nr, Pontor_Bildexport* bilder)
+{
+    s += wxString::Format("t <div id=\"pos%d\" class=\"", n) + "\nc o c 2" + toggle::Adresscode(t) + "\nt \">";
+    const int k = std::min(toggle::Exportzustaende(t), int(Toggle_Basis::MAX_EINTRAEGE));
+    for (int j = 0; j < k; ++j) {
+        const wxString F = Toggle_Bilddatei(t, j, n, seiten_nr, bilder);
+        s += "\nt <img ";
+        if (j < k - 1)
+            s += "class=\"hide\" ";
+        s += "src=\"schematic_files/" + F + "\"" + toggle::bis_Attribut(t, j) + ">";
+    }
+    s += "\nt </div>\n";
+}
+
 wxString URL_Zeilen(const PontorLinkObj& l)
 {
     wxString u = ist_Skriptadresse(l.url) ? wxString() : l.get_url_escaped();
@@ -528,6 +595,8 @@ std::string Pontor_html(const Pontor_Seitendaten& d, Objekt* erstes)
             Toggle_Textregeln(s, *tt, n++);
         else if (const auto* t = dynamic_cast<const Pontor_Obj*>(o))
             Textregeln(s, *t, n++, d.breite);
+        else if (const auto* tb = dynamic_cast<const Toggle_Img_Obj*>(o))
+            Toggle_Bildregeln(s, *tb, n++);
     }
     for (Objekt* o = erstes; o; o = o->get_next()) {
         if (const auto* l = dynamic_cast<const PontorLinkObj*>(o)) {
@@ -543,7 +612,7 @@ std::string Pontor_html(const Pontor_Seitendaten& d, Objekt* erstes)
     return s.utf8_string();
 }
 
-std::string Pontor_cgi(Objekt* erstes, int seiten_nr)
+std::string Pontor_cgi(Objekt* erstes, int seiten_nr, Pontor_Bildexport* bilder)
 {
     wxString s;
     int n = 0;
@@ -552,6 +621,8 @@ std::string Pontor_cgi(Objekt* erstes, int seiten_nr)
             Toggle_Textteil(s, *tt, n++);
         else if (const auto* t = dynamic_cast<const Pontor_Obj*>(o))
             Elementteil(s, *t, n++);
+        else if (const auto* tb = dynamic_cast<const Toggle_Img_Obj*>(o))
+            Toggle_Bildteil(s, *tb, n++, seiten_nr, bilder);
     }
     for (Objekt* o = erstes; o; o = o->get_next()) {
         if (const auto* l = dynamic_cast<const PontorLinkObj*>(o))

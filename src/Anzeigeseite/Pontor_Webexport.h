@@ -6,8 +6,11 @@
 // Both documents walk the same flat object chain in the same two passes
 // (texts, values and buttons first, links second), so their element numbers
 // agree.
+#include "Objekt/Pic_Obj.h"
 #include <wx/string.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 class Objekt;
 
@@ -35,9 +38,21 @@ wxString Pontor_Schrift_skaliert(const wxString& desc, float faktor);
 // Changeable from the web page: lock level and user lock both 0.
 bool Pontor_veraenderbar(const Objekt& objekt);
 
+// The picture files of the value-dependent pictures of one export run, in
+// the order they are to be written beside the pages ("<page>_pos<n>_<j><ext>",
+// and "Transparent.png" for an entry without a picture). Equal bytes are
+// written once, under the first name they got, also across pages.
+struct Pontor_Bildexport
+{
+    wxString projektordner;  // where the project copies of the pictures lie
+    std::vector<std::pair<wxString, Bilddaten>> dateien;
+};
+
 // `erstes`: the first object of a flat chain (groups dissolved), may be null.
 std::string Pontor_html(const Pontor_Seitendaten& seite, Objekt* erstes);
-std::string Pontor_cgi(Objekt* erstes, int seiten_nr);
+// Without `bilder` the pictures of value-dependent pictures are named but
+// not collected.
+std::string Pontor_cgi(Objekt* erstes, int seiten_nr, Pontor_Bildexport* bilder = nullptr);
 
 // The two lists of an export run: every page appends its lines; a page after
 // the first puts a line break before its first line.
@@ -46,5 +61,6 @@ struct Pontor_Sammellisten
     std::string config, quellen;
     bool config_da = false, quellen_da = false;
     bool mit_quellen = false;  // "sourcedata.ini" lies in the data directory
+    Pontor_Bildexport bilder;
 };
 void Pontor_Sammellisten_anhaengen(Pontor_Sammellisten& listen, Objekt* erstes);

@@ -36,12 +36,6 @@ wxString& datenverzeichnis()
     return d;
 }
 
-void ensure_memory_fs()
-{
-    if (!wxFileSystem::HasHandlerForPath("memory:x"))
-        wxFileSystem::AddHandler(new wxMemoryFSHandler);
-}
-
 bool encode_png(const wxImage& bild, std::vector<unsigned char>& out)
 {
     wxMemoryOutputStream s;
@@ -175,6 +169,28 @@ void Pic_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag
 
 // ---------------------------------------------------------------- storage
 
+void Pic_Obj::in_Speicher_ablegen(const wxString& name, const std::vector<unsigned char>& bytes)
+{
+    if (!wxFileSystem::HasHandlerForPath("memory:x"))
+        wxFileSystem::AddHandler(new wxMemoryFSHandler);
+    {
+        // Names made of object addresses come again once an object is freed.
+        wxLogNull still;
+        wxMemoryFSHandler::RemoveFile(name);
+    }
+    wxMemoryFSHandler::AddFile(name, bytes.data(), bytes.size());
+}
+
+bool Pic_Obj::load_Image_memory(const wxString& name, wxImage& bild, bool* svg, Bilddaten* slot)
+{
+    if (!wxFileSystem::HasHandlerForPath("memory:x"))
+        return false;
+    wxLogNull still;
+    wxFileSystem fs;
+    std::unique_ptr<wxFSFile> f(fs.OpenFile("memory:" + name));
+    return f && f->GetStream() && load_Image_stream(*f->GetStream(), bild, svg, true, slot) && bild.IsOk();
+}
+
 wxString Pic_Obj::Bildordner(const wxString& basis_pfad)
 {
     return basis_pfad + "/HV-Vazarizi/Symbols";
@@ -249,12 +265,7 @@ wxString Pic_Obj::store_for_save(wxXmlNode* element, const wxString& basis_pfad,
     }
     const wxString name = wxString::Format("%zu", n) + endung;
     element->AddAttribute("memory", name);
-    ensure_memory_fs();
-    {
-        wxLogNull still;
-        wxMemoryFSHandler::RemoveFile(name);
-    }
-    wxMemoryFSHandler::AddFile(name, bytes.data(), bytes.size());
+    in_Speicher_ablegen(name, bytes);
     return wxString();
 }
 
@@ -268,12 +279,7 @@ int32_t Pic_Obj::load_Image(bool show_message, const wxString& basis_pfad, Vorla
         gefunden = d && load_Image_bytes(*d->get_Bytes(), bild, &is_svg, true, &image_data) && bild.IsOk();
     }
     if (!gefunden && !memory.empty()) {
-        ensure_memory_fs();
-        wxLogNull still;
-        wxFileSystem fs;
-        std::unique_ptr<wxFSFile> f(fs.OpenFile("memory:" + memory));
-        if (f && f->GetStream())
-            gefunden = load_Image_stream(*f->GetStream(), bild, &is_svg, true, &image_data) && bild.IsOk();
+        gefunden = load_Image_memory(memory, bild, &is_svg, &image_data);
         memory.clear();
     }
     if (!gefunden) {

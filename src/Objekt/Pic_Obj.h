@@ -95,6 +95,12 @@ public:
     // The data directory with the installed symbol folders.
     static void set_Datenverzeichnis(const wxString& pfad);
     static wxString get_Datenverzeichnis();
+    // Puts bytes into the in-memory file system as "memory:" + name, in
+    // place of an older file of that name.
+    static void in_Speicher_ablegen(const wxString& name, const std::vector<unsigned char>& bytes);
+    // Decodes the in-memory file "memory:" + name and keeps its bytes in the
+    // slot; false when it is missing or no picture.
+    bool load_Image_memory(const wxString& name, wxImage& bild, bool* svg, Bilddaten* slot);
     // Text of message 1.052 for a file name part and a stored name.
     static wxString Meldung_nicht_geladen(const wxString& original, const wxString& alternativ);
 

@@ -13,12 +13,15 @@ wxString Name(const wxString& label, const wxString& can_bez)
 }
 
 void save_Eintraege(wxXmlNode* element, const char* liste, const char* praefix, const Toggle_Basis& t,
-                    const std::function<void(wxXmlNode*, int)>& eintrag)
+                    const std::function<void(wxXmlNode*, int)>& eintrag,
+                    const std::function<void(wxXmlNode*, int)>& vorher)
 {
     auto* knoten = new wxXmlNode(wxXML_ELEMENT_NODE, liste);
     const int n = std::min<int>(t.anz, Toggle_Basis::MAX_EINTRAEGE);
     for (int i = 0; i < n; ++i) {
         auto* e = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::Format("%s%d", praefix, i));
+        if (vorher)
+            vorher(e, i);
         add_xml_int(e, "value", t.values[i]);
         eintrag(e, i);
         knoten->AddChild(e);

@@ -25,9 +25,10 @@ wxString Name(const wxString& label, const wxString& can_bez);
 
 // Appends the child `liste` to the element, holding one element `praefix` + i
 // for each state i in use; each gets "value" (threshold i) first, then what
-// `eintrag` adds.
+// `eintrag` adds; `vorher`, when given, adds its attributes before "value".
 void save_Eintraege(wxXmlNode* element, const char* liste, const char* praefix, const Toggle_Basis& t,
-                    const std::function<void(wxXmlNode*, int)>& eintrag);
+                    const std::function<void(wxXmlNode*, int)>& eintrag,
+                    const std::function<void(wxXmlNode*, int)>& vorher = {});
 
 // The entries from the children of the element's first child element, in
 // document order and whatever their names, at most ten: "value" into the

@@ -7,6 +7,7 @@
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Qztech_Sel_File.h"
+#include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/wiz_accept_Obj.h"
 #include "Trees/Baumregister.h"
@@ -45,8 +46,9 @@ Morsk_Tree::Morsk_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : myTrees(p
     append(root, new Rectangle_Obj(), 8);
     append(root, new Circle_Obj(), 9);
     append(root, new Toggle_Text_Qztech(), 37);
-    // The value-dependent picture and link area and the value-change button
-    // with its ready-made groups join here once those classes exist.
+    append(root, new Toggle_Img_Obj(), 36);
+    // The value-dependent link area and the value-change button with its
+    // ready-made groups join here.
 
     // The wizard's own texts are the device's and stay untranslated.
     if (Registry().read_string("SETUP_WIZ_QZ") == "1") {
@@ -198,9 +200,17 @@ void Morsk_Tree::add_Schalter_Item(wxString& line, wxString& text2, int node, in
     if (sammler)
         knopf->move_by(90, 15 * zeile + 20 * sammler->count_Childs() + 15, false);
     AppendItem(parent, knopf->Text, 25, 25, knopf);
-    // A two-state switch also gets its ready-made switch group (the button
-    // with an on/off picture); it joins here once the value-dependent picture
-    // class exists.
+    // A two-state switch also gets its ready-made switch group: a textless
+    // button over the picture of the switch state.
+    if (zwei_zustaende) {
+        auto* leer = new Button_Obj_Morsk(*knopf);
+        leer->set_next(nullptr);
+        leer->set_farbschema(0);
+        leer->Text.clear();
+        leer->set_Text2(wxString());
+        Gruppe_Obj* gruppe = Toggle_Img_Obj::Schaltergruppe(knopf->Text, *knopf, leer, 70, 70);
+        AppendItem(parent, gruppe->get_Bezeichnung(), 28, 28, gruppe);
+    }
     if (sammler)
         sammler->add_Child(new Button_Obj_Morsk(*knopf), false);
 }

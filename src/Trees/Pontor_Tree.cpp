@@ -8,6 +8,7 @@
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Pontor_Obj.h"
+#include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Text_Obj.h"
 #include <utility>
@@ -77,11 +78,11 @@ Pontor_Tree::Pontor_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : Altgera
     append(root, Verweis(wxTRANSLATE("Seite zurück"), 0, 103, false), ZURUECK);
     append(root, new Rectangle_Obj(), RECHTECK);
     append(root, new Circle_Obj(), KREIS);
-    // The value-dependent picture joins before the text, and the value-change
-    // button with its ready-made groups after the link area, once those
-    // classes exist. The family mark is the same in every language.
+    // The value-change button with its ready-made groups joins after the link
+    // area. The family mark is the same in every language.
     const wxString familienzeichen = " - QZ-tech";
-    for (auto [prototyp, bild] : {std::pair<Objekt*, int>{new Toggle_Text_Obj(), ANIM_TEXT},
+    for (auto [prototyp, bild] : {std::pair<Objekt*, int>{new Toggle_Img_Obj(), ANIM_BILD},
+                                  std::pair<Objekt*, int>{new Toggle_Text_Obj(), ANIM_TEXT},
                                   std::pair<Objekt*, int>{new Toggle_Link(), WERT}})
         AppendItem(root, prototyp->get_Bezeichnung() + familienzeichen, bild, bild, prototyp);
 
@@ -341,8 +342,17 @@ void Pontor_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int
     if (sammler)
         knopf->move_by(90, 15 * zeile + 20 * sammler->count_Childs() + 15, false);
     AppendItem(parent, knopf->Text, KNOPF, KNOPF, knopf);
-    // The switch group of picture and textless button joins here once the
-    // value-dependent picture exists.
+    // A two-state switch also gets its ready-made switch group: a textless
+    // button over the picture of the switch state.
+    if (m_typ != 1 && m_typ != 6) {
+        auto* leer = new Button_Obj_Pontor(*knopf);
+        leer->set_next(nullptr);
+        leer->set_m_farbschema(0);
+        leer->Text.clear();
+        leer->set_Text2(wxString());
+        Gruppe_Obj* gruppe = Toggle_Img_Obj::Schaltergruppe(knopf->Text, *knopf, leer, 101, 100);
+        AppendItem(parent, gruppe->get_Bezeichnung(), VORLAGE, VORLAGE, gruppe);
+    }
     if (sammler) {
         auto* kopie = new Button_Obj_Pontor(*knopf);
         kopie->set_next(nullptr);

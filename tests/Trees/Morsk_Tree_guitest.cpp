@@ -13,6 +13,7 @@
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
+#include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
@@ -58,9 +59,9 @@ TEST_F(MorskBaum, ElementItemsInTheirOrderWithImagesAndClasses)
     EXPECT_EQ(t->GetItemImage(root), 0);
     EXPECT_TRUE(t->IsExpanded(root));
     const std::vector<wxTreeItemId> k = kinder(*t, root);
-    // The value-dependent picture and link area and the value-change button
-    // follow once their classes are part of the program.
-    ASSERT_EQ(k.size(), 6u);
+    // The value-dependent link area and the value-change button follow once
+    // they join the tree.
+    ASSERT_EQ(k.size(), 7u);
     struct Erwartet
     {
         wxString text;
@@ -70,6 +71,7 @@ TEST_F(MorskBaum, ElementItemsInTheirOrderWithImagesAndClasses)
         {uebersetzt("Link Fläche"), 1, &typeid(LinkObj)}, {uebersetzt("Text"), 2, &typeid(CAN_Qztech_Text)},
         {uebersetzt("Linie"), 7, &typeid(Linie_Obj)},     {uebersetzt("Rechteck"), 8, &typeid(Rectangle_Obj)},
         {uebersetzt("Kreis"), 9, &typeid(Circle_Obj)},    {uebersetzt("animierter Text"), 37, &typeid(Toggle_Text_Qztech)},
+        {uebersetzt("animiertes Bild"), 36, &typeid(Toggle_Img_Obj)},
     };
     for (size_t i = 0; i < k.size(); ++i) {
         SCOPED_TRACE(i);
@@ -442,13 +444,38 @@ TEST_F(MorskBaum, SwitchItemsFromDescriptionLines)
         t->add_Schalter_Item(zeile, text2, 5, 1, 140, "pre", root, gruppen, nullptr, f.m_typ, 4, 6, 8);
         EXPECT_TRUE(zeile.empty());
         EXPECT_EQ(text2, wxString(wxUniChar('E'), 31));
-        // Only the button item: the switch group waits for the value-dependent picture.
+        // The button item, then for a two-state switch its switch group.
         const auto top = kinder(*t, root);
-        ASSERT_EQ(top.size(), vorher + 1);
-        auto* b = dynamic_cast<Button_Obj_Morsk*>(t->get_Objekt(top.back()));
+        const bool zwei = f.m_typ != 1 && f.m_typ != 6;
+        ASSERT_EQ(top.size(), vorher + (zwei ? 2 : 1));
+        auto* b = dynamic_cast<Button_Obj_Morsk*>(t->get_Objekt(top[vorher]));
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(t->GetItemText(top.back()), kurz_name);
-        EXPECT_EQ(t->GetItemImage(top.back()), 25);
+        EXPECT_EQ(t->GetItemText(top[vorher]), kurz_name);
+        EXPECT_EQ(t->GetItemImage(top[vorher]), 25);
+        if (zwei) {
+            auto* g = dynamic_cast<Gruppe_Obj*>(t->get_Objekt(top.back()));
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(t->GetItemText(top.back()), kurz_name);
+            EXPECT_EQ(t->GetItemImage(top.back()), 28);
+            EXPECT_EQ(g->get_Bezeichnung(), kurz_name);
+            EXPECT_EQ(g->get_IsTemp(), 5);
+            ASSERT_EQ(g->count_Childs(), 2);
+            auto* bild = dynamic_cast<Toggle_Img_Obj*>(g->get_Childs());
+            ASSERT_NE(bild, nullptr);
+            auto* leer = dynamic_cast<Button_Obj_Morsk*>(bild->next);
+            ASSERT_NE(leer, nullptr);
+            EXPECT_EQ(bild->typ, 1);
+            EXPECT_TRUE(bild->Pfad[0].EndsWith(wxString::FromUTF8("/Symbols/Schaltflächen_2017/Wert_aus.png")));
+            EXPECT_TRUE(bild->Pfad[1].EndsWith(wxString::FromUTF8("/Symbols/Schaltflächen_2017/Wert_ein.png")));
+            EXPECT_EQ((std::vector<int>{bild->can_knoten, bild->can_index, bild->dev_id, bild->fkt_typ}),
+                      (std::vector<int>{5, 0x2A00, 140, 8}));
+            EXPECT_EQ(leer->Text, "");
+            EXPECT_EQ(leer->Text2, "");
+            EXPECT_EQ(leer->m_farbschema, 0);
+            EXPECT_EQ(leer->can_index, 0x2A00);
+            for (Objekt* o : {static_cast<Objekt*>(bild), static_cast<Objekt*>(leer)})
+                EXPECT_EQ((std::vector<int>{o->x_l, o->y_o, o->x_r, o->y_u}), (std::vector<int>{0, 0, 70, 70}));
+        }
         EXPECT_EQ(b->Text, kurz_name);
         EXPECT_EQ(b->get_Bezeichnung(), "pre " + kurz_name);
         EXPECT_EQ(b->Text2, f.zweiter_text ? text2 : wxString());

@@ -15,6 +15,7 @@
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Pontor_Obj.h"
+#include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Text_Obj.h"
 #include "Trees/Baumobjekte.h"
@@ -85,9 +86,9 @@ TEST_F(PontorBaum, ElementItemsInTheirOrderWithImagesAndPrototypes)
         {uebersetzt("Seite zurück"), 35, &typeid(PontorLinkObj), false},
         {uebersetzt("Rechteck"), 8, &typeid(Rectangle_Obj), false},
         {uebersetzt("Kreis"), 9, &typeid(Circle_Obj), false},
-        // The value-dependent picture (before the text) and the value-change
-        // button (after the link area) come here once their classes are part
-        // of the program.
+        // The value-change button (after the link area) comes here once its
+        // class is part of the program.
+        {uebersetzt("animiertes Bild") + " - QZ-tech", 36, &typeid(Toggle_Img_Obj), false},
         {uebersetzt("animierter Text") + " - QZ-tech", 37, &typeid(Toggle_Text_Obj), false},
         {uebersetzt("wertabhängige Link Fläche") + " - QZ-tech", 3, &typeid(Toggle_Link), false},
         {uebersetzt("Pontor Daten"), 30, nullptr, true},
@@ -356,7 +357,29 @@ TEST_F(PontorBaum, ValueParameterAndSwitchItemsOfImportedControllerData)
 
     // Switch in row 1 of outer group 1: a 300 x 40 button with its pressed-state text.
     t->add_Schalter_Item("X\t2a00\t1\t1\tPumpe", "an", 12, 2, 135, "R", p, gruppen, 2, 4, 7, 8);
-    const wxTreeItemId s = t->GetLastChild(p);
+    // The button, then its switch group: a textless button over the switch picture.
+    const wxTreeItemId sg = t->GetLastChild(p);
+    const wxTreeItemId s = t->GetPrevSibling(sg);
+    EXPECT_EQ(t->GetItemText(sg), "Pumpe");
+    EXPECT_EQ(t->GetItemImage(sg), 28);
+    auto* g = dynamic_cast<Gruppe_Obj*>(t->get_Objekt(sg));
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->get_IsTemp(), 5);
+    ASSERT_EQ(g->count_Childs(), 2);
+    auto* bild = dynamic_cast<Toggle_Img_Obj*>(g->get_Childs());
+    ASSERT_TRUE(bild);
+    auto* leer = dynamic_cast<Button_Obj_Pontor*>(bild->next);
+    ASSERT_TRUE(leer);
+    EXPECT_EQ(bild->typ, 1);
+    EXPECT_TRUE(bild->Pfad[0].EndsWith(wxString::FromUTF8("/Symbols/Schaltflächen_2017/Wert_aus.png")));
+    EXPECT_TRUE(bild->Pfad[1].EndsWith(wxString::FromUTF8("/Symbols/Schaltflächen_2017/Wert_ein.png")));
+    EXPECT_EQ(bild->can_knoten, 12);
+    EXPECT_EQ(bild->can_index, 0x2a00);
+    EXPECT_EQ(leer->Text, "");
+    EXPECT_EQ(leer->get_Text2(), "");
+    EXPECT_EQ(leer->m_farbschema, 0);
+    for (Objekt* o : {static_cast<Objekt*>(bild), static_cast<Objekt*>(leer)})
+        EXPECT_EQ((std::vector<int>{o->x_l, o->y_o, o->x_r, o->y_u}), (std::vector<int>{0, 0, 101, 100}));
     EXPECT_EQ(t->GetItemText(s), "Pumpe");
     EXPECT_EQ(t->GetItemImage(s), 25);
     auto* knopf = dynamic_cast<Button_Obj_Pontor*>(t->get_Objekt(s));

@@ -1,0 +1,429 @@
+#include "Objekt/Toggle_Img_Obj.h"
+#include "Basis/Meldungsbox.h"
+#include "Basis/SichereDatei.h"
+#include "Basis/uebersetzt.h"
+#include "Dialoge/MyToggle_Obj_prop.h"
+#include "Objekt/CAN_Qztech_Obj.h"
+#include "Objekt/Dragformat.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Objekt_xml.h"
+#include "Objekt/Objekt_Ladekontext.h"
+#include "Objekt/SVG_Bild.h"
+#include "Objekt/Toggle_Eintraege.h"
+#include "Objekt/Vorlagendaten.h"
+#include <wx/bitmap.h>
+#include <wx/dc.h>
+#include <wx/filename.h>
+#include <wx/graphics.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+#include <memory>
+
+namespace {
+const Objektklasse<Toggle_Img_Obj> toggle_bild_klasse("Toggle_Img_Obj", 20, "Toggle_Img_Obj");
+
+const char* const NAME = wxTRANSLATE("animiertes Bild");
+
+Wertbild_Seitenabfrage seitenabfrage = nullptr;
+
+// The plain file name of a stored or chosen path, from either kind of separator.
+wxString Dateiname(const wxString& pfad)
+{
+    return pfad.AfterLast('/').AfterLast('\\');
+}
+
+// An SVG document for the dialog's state pictures, at its own size.
+bool lies_SVG(const std::vector<unsigned char>& bytes, wxImage& bild)
+{
+    return !bytes.empty() && svg_render(bytes.data(), bytes.size(), 0, 0, bild);
+}
+
+const Toggle_Ansicht& bild_ansicht(bool gif)
+{
+    static const Toggle_Ansicht ansichten[2] = {[] {
+                                                    Toggle_Ansicht a;
+                                                    a.modus = 0;
+                                                    a.bild = true;
+                                                    a.lies_Bild = &lies_SVG;
+                                                    a.gif = false;
+                                                    return a;
+                                                }(),
+                                                [] {
+                                                    Toggle_Ansicht a;
+                                                    a.modus = 0;
+                                                    a.bild = true;
+                                                    a.lies_Bild = &lies_SVG;
+                                                    a.gif = true;
+                                                    return a;
+                                                }()};
+    return ansichten[gif ? 1 : 0];
+}
+}  // namespace
+
+void set_Wertbild_Seitenabfrage(Wertbild_Seitenabfrage abfrage)
+{
+    seitenabfrage = abfrage;
+}
+
+Toggle_Img_Obj::Toggle_Img_Obj() : Pic_Obj(get_Datenverzeichnis() + "/transp.png", uebersetzt(NAME), 0)
+{
+}
+
+Toggle_Img_Obj* Toggle_Img_Obj::Schalterbild(const CAN_attributes& adresse)
+{
+    auto* p = new Toggle_Img_Obj();
+    p->typ = 1;
+    const wxString ordner = get_Datenverzeichnis() + wxString::FromUTF8("/Symbols/Schaltfl\xC3\xA4" "chen_2017/");
+    p->Pfad[0] = ordner + "Wert_aus.png";
+    p->Pfad[1] = ordner + "Wert_ein.png";
+    static_cast<CAN_attributes&>(*p) = adresse;
+    return p;
+}
+
+Gruppe_Obj* Toggle_Img_Obj::Schaltergruppe(const wxString& name, const CAN_attributes& adresse, Objekt* knopf,
+                                           int breite, int hoehe)
+{
+    auto* gruppe = new Gruppe_Obj(name);
+    gruppe->set_IsTemp(5);
+    Objekt* teile[2] = {Schalterbild(adresse), knopf};
+    for (Objekt* o : teile) {
+        o->x_l = o->y_o = 0;
+        o->x_r = breite;
+        o->y_u = hoehe;
+        o->save_Position();
+        gruppe->add_Child(o, false);
+    }
+    return gruppe;
+}
+
+wxImage Toggle_Img_Obj::Platzhalterbild()
+{
+    return MyToggle_Obj_prop::Platzhalterbild();
+}
+
+Bilddaten Toggle_Img_Obj::Platzhalter_PNG()
+{
+    // Encoded once; every entry without a picture shares these bytes.
+    static Bilddaten png;
+    if (!png || png->empty()) {
+        wxMemoryOutputStream s;
+        std::vector<unsigned char> out;
+        if (Platzhalterbild().SaveFile(s, wxBITMAP_TYPE_PNG)) {
+            out.resize(s.GetLength());
+            s.CopyTo(out.data(), out.size());
+        }
+        png = std::make_shared<const std::vector<unsigned char>>(std::move(out));
+    }
+    return png;
+}
+
+wxString Toggle_Img_Obj::Bildordner(const wxString& basis_pfad)
+{
+    return basis_pfad + "/HV-Vazarizi/Images";
+}
+
+wxString Toggle_Img_Obj::Kopiename(int i) const
+{
+    if (i < 0 || i >= MAX_EINTRAEGE || Pfad[i].empty())
+        return wxString();
+    // The extension comes from the file name alone, so the name stays a plain
+    // file name whatever the folders are called.
+    const wxString datei = Dateiname(Pfad[i]);
+    const int punkt = datei.Find('.', true);
+    const wxString endung = punkt == wxNOT_FOUND ? wxString() : datei.Mid(size_t(punkt));
+    return wxString::Format("%d_%zu", i, reinterpret_cast<size_t>(this)) + endung;
+}
+
+// ---------------------------------------------------------------- copies
+
+void Toggle_Img_Obj::copy_to(Objekt*& tail)
+{
+    Objekt* kopie = clone();
+    if (tail)
+        tail->set_next(kopie);
+    tail = kopie;
+    kopie->set_next(nullptr);
+}
+
+Objekt* Toggle_Img_Obj::clone()
+{
+    return new Toggle_Img_Obj(*this);
+}
+
+bool Toggle_Img_Obj::has_Menuepunkt(int index)
+{
+    return index == 23 || index == 25 || Objekt::has_Menuepunkt(index);
+}
+
+// ---------------------------------------------------------------- binary form
+
+void Toggle_Img_Obj::scatter_all(Objektpuffer& buffer)
+{
+    Objekt::scatter(buffer);
+    CAN_attributes::scatter(buffer);
+    Toggle_Basis::scatter(buffer);
+    Pic_Obj::scatter(buffer);
+    scatter(buffer);
+}
+
+Toggle_Img_Obj* Toggle_Img_Obj::create_from_binary(const Objektpuffer& buffer)
+{
+    Toggle_Img_Obj t;
+    size_t cursor = 0;
+    t.Objekt::gather(buffer, cursor);
+    t.CAN_attributes::gather(buffer, cursor);
+    t.Toggle_Basis::gather(buffer, cursor);
+    t.Pic_Obj::gather(buffer, cursor);
+    return new Toggle_Img_Obj(t);
+}
+
+// ---------------------------------------------------------------- XML form
+
+void Toggle_Img_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                              Vorlagendaten* vorlage)
+{
+    Objekt::save_xml(element, false, basis_pfad, vorlage);
+    CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
+    Toggle_Basis::save_xml(element, false, basis_pfad, vorlage);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "Toggle_Img_Obj");
+    wxString namen[MAX_EINTRAEGE];
+    // The picture's bytes go where the element's reader will look for them:
+    // the project's picture folder, the template's image list or the
+    // in-memory file system (clipboard and group drag).
+    auto ablegen = [&](wxXmlNode* e, int i) {
+        wxString N = Kopiename(i);
+        const bool bytes = Bilder[i] && !Bilder[i]->empty();
+        if (N.empty()) {
+        } else if (!basis_pfad.empty()) {
+            const wxString ordner = Bildordner(basis_pfad);
+            if (bytes) {
+                APfad[i] = N;
+                const wxString ziel = ordner + "/" + N;
+                bool ok = true;
+                {
+                    wxLogNull still;
+                    if (!wxFileName::DirExists(ordner))
+                        ok = wxFileName::Mkdir(ordner, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+                    if (ok && !wxFileName::FileExists(ziel))
+                        ok = schreibe_Datei_sicher(ziel, *Bilder[i]);
+                }
+                if (!ok)
+                    wxLogError(uebersetzt("Das Bild \"%s\" konnte nicht gespeichert werden."), ziel);
+            }
+        } else if (vorlage) {
+            if (bytes)
+                vorlage->add_Datei(std::make_unique<Speicherdatei>(N, Bilder[i]), Vorlagendaten::BILDER);
+        } else if (bytes) {
+            in_Speicher_ablegen(N, *Bilder[i]);
+            e->AddAttribute("memory", N);
+            N.clear();
+        }
+        namen[i] = N;
+    };
+    toggle::save_Eintraege(
+        element, "Images", "Img_", *this,
+        [&](wxXmlNode* e, int i) {
+            e->AddAttribute("Pfad", Pfad[i]);
+            e->AddAttribute("APfad", namen[i]);
+        },
+        ablegen);
+}
+
+void Toggle_Img_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                              Objekt_Ladekontext* kontext)
+{
+    Objekt::load_xml(element, basis_pfad, flag, nullptr);
+    CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
+    Toggle_Basis::load_xml(element, basis_pfad, flag, kontext);
+    toggle::load_Eintraege(element, *this, [&](wxXmlNode* e, int i) {
+        read_xml_string(e, "Pfad", Pfad[i]);
+        read_xml_string(e, "APfad", APfad[i]);
+        read_xml_string(e, "memory", memory[i]);
+    });
+    if (flag)
+        return;
+    const int32_t l = x_l, r = x_r, o = y_o, u = y_u;
+    load_Images(basis_pfad, kontext ? kontext->vorlage : nullptr);
+    x_l = l;
+    x_r = r;
+    y_o = o;
+    y_u = u;
+}
+
+// ---------------------------------------------------------------- pictures
+
+void Toggle_Img_Obj::load_Img(int i, const wxString& basis_pfad, Vorlagendaten* vorlage)
+{
+    if (i < 0 || i >= MAX_EINTRAEGE)
+        return;
+    if (Pfad[i].empty()) {
+        Bilder[i] = Platzhalter_PNG();
+        return;
+    }
+    wxImage bild;
+    bool gefunden = false;
+    // Stored names are reduced to plain file names: they never lead out of
+    // their folder or list.
+    const wxString kopie = Dateiname(APfad[i]);
+    if (vorlage) {
+        const Speicherdatei* d = kopie.empty() ? nullptr : vorlage->find_Datei(kopie, Vorlagendaten::BILDER);
+        if (d && d->get_Bytes() && load_Image_bytes(*d->get_Bytes(), bild, &is_SVG[i], false, nullptr) &&
+            bild.IsOk()) {
+            Bilder[i] = d->get_Bytes();
+            gefunden = true;
+        }
+    } else if (!memory[i].empty()) {
+        gefunden = load_Image_memory(memory[i], bild, &is_SVG[i], &Bilder[i]);
+        memory[i].clear();
+    }
+    if (!gefunden) {
+        std::vector<wxString> kandidaten;
+        if (!kopie.empty() && kopie != "." && kopie != ".." && !basis_pfad.empty())
+            kandidaten.push_back(Bildordner(basis_pfad) + "/" + kopie);
+        kandidaten.push_back(Pfad[i]);
+        for (const wxString& k : kandidaten) {
+            if (!wxFileName::FileExists(k))
+                continue;
+            if (load_Image_file(bild, &is_SVG[i], k, true, &Bilder[i]) && bild.IsOk()) {
+                gefunden = true;
+                break;
+            }
+        }
+    }
+    if (gefunden)
+        return;
+    Bilder[i] = Platzhalter_PNG();
+    zeige_Meldung(Meldung_nicht_geladen(Pfad[i], APfad[i]), Meldungstitel("1.068"), wxOK | wxCENTRE);
+}
+
+void Toggle_Img_Obj::show_Img(int i)
+{
+    wxImage bild;
+    if (i >= 0 && i < MAX_EINTRAEGE && Bilder[i] && !Bilder[i]->empty())
+        load_Image_bytes(*Bilder[i], bild, nullptr, false, nullptr);
+    image = bild.IsOk() ? bild : Platzhalterbild();
+    orig_width = image.GetWidth();
+    orig_height = image.GetHeight();
+}
+
+void Toggle_Img_Obj::load_Images(const wxString& basis_pfad, Vorlagendaten* vorlage)
+{
+    for (int i = 0; i < anz && i < MAX_EINTRAEGE; ++i)
+        load_Img(i, basis_pfad, vorlage);
+    if (preview >= 0 && preview < anz)
+        show_Img(preview);
+    else
+        image = Platzhalterbild();
+}
+
+wxString Toggle_Img_Obj::get_Img_Pfad(unsigned n, const wxString& basis) const
+{
+    if (n >= unsigned(MAX_EINTRAEGE))
+        return wxString();
+    if (!Pfad[n].empty() && wxFileName::FileExists(Pfad[n]))
+        return Pfad[n];
+    const wxString kopie = Dateiname(APfad[n]);
+    if (!kopie.empty() && wxFileName::FileExists(Bildordner(basis) + "/" + kopie))
+        return Bildordner(basis) + "/" + kopie;
+    if (Bilder[n] && !Pfad[n].empty())
+        return Dateiname(Pfad[n]);
+    return wxString();
+}
+
+// ---------------------------------------------------------------- drawing
+
+void Toggle_Img_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
+{
+    Bezeichnung = toggle::Name(uebersetzt(NAME), can_bez);
+    if (preview >= 0 && preview < MAX_EINTRAEGE) {
+        if (!Pfad[preview].empty() || !APfad[preview].empty()) {
+            wxImage L = image;
+            if (fit_corner != 0) {
+                fit_Size(x_r - x_l, y_u - y_o, true, fit_corner);
+                fit_corner = 0;
+            }
+            const int w = x_r - x_l, h = y_u - y_o;
+            if (!is_SVG[preview]) {
+                if (L.IsOk() && w > 0 && h > 0 && (L.GetWidth() != w || L.GetHeight() != h))
+                    L = L.Scale(w, h, wxIMAGE_QUALITY_NEAREST);
+            } else if (!L.IsOk() || L.GetWidth() != w || L.GetHeight() != h || rerender) {
+                rerender = false;
+                L = wxImage();
+                const Bilddaten& b = Bilder[preview];
+                if (b && !b->empty() && w > 0 && h > 0)
+                    svg_render(b->data(), b->size(), w, h, L);
+            }
+            if (L.IsOk() && w > 0 && h > 0) {
+                if (!L.HasAlpha())
+                    L.InitAlpha();
+                std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
+                if (gc)
+                    gc->DrawBitmap(wxBitmap(L), x_l, y_o, L.GetWidth(), L.GetHeight());
+            }
+            draw_Frame(dc, selected, shift, alt_oder_raster);
+        } else {
+            const int w = x_r - x_l, h = y_u - y_o;
+            dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            dc.SetPen(*wxBLACK_PEN);
+            dc.DrawRectangle(x_l, y_o, w, h);
+            dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_SOLID));
+            dc.DrawRectangle(x_l + 1, y_o + 1, w - 2, h - 2);
+            dc.SetPen(*wxBLACK_PEN);
+            shown_x_l = x_l;
+            shown_x_r = x_r;
+            if (selected) {
+                dc.SetBrush(*wxBLACK_BRUSH);
+                for (const wxPoint& p : {wxPoint(x_l, y_o), wxPoint(x_r - 8, y_o), wxPoint(x_l, y_u - 8),
+                                         wxPoint(x_r - 8, y_u - 8)})
+                    dc.DrawRectangle(p.x, p.y, 8, 8);
+                dc.SetBrush(*wxTRANSPARENT_BRUSH);
+                dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_SOLID));
+                for (const wxPoint& p : {wxPoint(x_l + 1, y_o + 1), wxPoint(x_r - 7, y_o + 1),
+                                         wxPoint(x_l + 1, y_u - 7), wxPoint(x_r - 7, y_u - 7)})
+                    dc.DrawRectangle(p.x, p.y, 6, 6);
+                dc.SetPen(*wxBLACK_PEN);
+            }
+            if (!draw_Bezeichnung(dc, selected, shift, alt_oder_raster))
+                draw_selection_frame(dc, selected, shift, alt_oder_raster);
+        }
+    }
+    if (!shift && !alt_oder_raster)
+        zeichne_Pruefmarke(dc, x_l + 3, y_o + 5, *this);
+}
+
+// ---------------------------------------------------------------- property command
+
+void Toggle_Img_Obj::edit_properties(Objektliste* liste)
+{
+    const Wertbild_Seite seite = seitenabfrage ? seitenabfrage(liste) : Wertbild_Seite();
+    MyToggle_Obj_prop dlg(nullptr);
+    // The picture reader of the mode is needed before the pictures are read.
+    dlg.set_dialog_art(bild_ansicht(!seite.ohne_gif));
+    fuelle_Dialog(dlg);
+    std::vector<std::vector<unsigned char>> bytes(MAX_EINTRAEGE);
+    for (int i = 0; i < MAX_EINTRAEGE; ++i)
+        if (Bilder[i])
+            bytes[size_t(i)] = *Bilder[i];
+    dlg.set_images(bytes);
+    dlg.set_image_paths(Pfad);
+    dlg.update_buttons();
+    dlg.update_value_grid();
+    dlg.update_preview();
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    bool erste = false;
+    uebernimm_Dialog(liste, dlg, erste);
+    for (int i = 0; i < anz && i < MAX_EINTRAEGE; ++i) {
+        if (dlg.image_paths[i] == Pfad[i] && !dlg.image_changed[i])
+            continue;
+        // A file chosen again is read again: its bytes may have changed.
+        take_undo_once(liste, erste);
+        set_undoable_string(liste, Pfad[i], dlg.image_paths[i], erste);
+        set_undoable_string(liste, memory[i], wxString(), erste);
+        load_Img(i, seite.projektordner, nullptr);
+    }
+    show_Img(preview);
+    rerender = true;
+}
