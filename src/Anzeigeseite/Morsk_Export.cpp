@@ -9,6 +9,8 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Qztech_Sel_File.h"
+#include "Objekt/SVG_Bild.h"
+#include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/wiz_accept_Obj.h"
@@ -235,6 +237,47 @@ void fuelle_Wertabhaengiger_Link(AnzeigeElement& e, const Objekt& o, Kontext& k)
     }
 }
 
+// Entry i's device picture: the file's bytes decoded (a raster format, else
+// an SVG document drawn at the object's size, else the placeholder) and
+// scaled to w x h; a picture with alpha keeps it (format 27). Padded with 0xFF.
+std::vector<uint8_t> Eintragsbild(const std::vector<unsigned char>& datei, int w, int h)
+{
+    wxImage bild;
+    if (!Pic_Obj::decode_raster(datei, bild) && !svg_render(datei.data(), datei.size(), w, h, bild))
+        bild = Toggle_Img_Obj::Platzhalterbild();
+    if (!bild.IsOk())
+        bild = Toggle_Img_Obj::Platzhalterbild();
+    const int format = bild.HasAlpha() ? reglerdatei::BILD_RGB565_ALPHA : reglerdatei::BILD_RGB565;
+    bild.Rescale(w, h, wxIMAGE_QUALITY_NORMAL);
+    std::vector<uint8_t> d = reglerdatei::Geraetebild(bild, w, h, format);
+    reglerdatei::fuelle_auf(d);
+    return d;
+}
+
+constexpr uint32_t KEIN_BILD = 0xFFFFFFFF;
+
+// The value-dependent picture (type 11): per entry the index of its device
+// picture among the file's shared items, stored once per file for the same
+// file bytes at the same size. An entry without a picture file or without
+// loaded bytes, and every entry of an object without area, has none.
+void fuelle_Wertabhaengiges_Bild(AnzeigeElement& e, const Objekt& o, Kontext& k)
+{
+    const auto& b = dynamic_cast<const Toggle_Img_Obj&>(o);
+    const int anz = put_Toggle_Kopf(e, 11, b, b.x_r, b.y_u, b, b, k);
+    const int w = b.x_r - b.x_l, h = b.y_u - b.y_o;
+    for (int i = 0; i < anz; ++i) {
+        uint32_t index = KEIN_BILD;
+        if (w > 0 && h > 0 && b.Bilder[i] && !b.get_Img_Pfad(unsigned(i), k.projektordner).empty()) {
+            const std::vector<unsigned char>& datei = *b.Bilder[i];
+            const int n = k.zusaetze.nimm_Bild(datei, w, h, [&] { return Eintragsbild(datei, w, h); });
+            if (n < 0)
+                return;
+            index = uint32_t(n);
+        }
+        e.put_u32(eintrag_an(i), index);
+    }
+}
+
 const Elementklasse_Eintrag link_eintrag({10, ist<LinkObj>, fuelle_Link});
 const Elementklasse_Eintrag wertabhaengiger_link_eintrag({20, ist<Toggle_Link>, fuelle_Wertabhaengiger_Link});
 const Elementklasse_Eintrag wert_eintrag({30, ist<CAN_Qztech_Obj>, fuelle_Wert});
@@ -242,6 +285,7 @@ const Elementklasse_Eintrag bestaetigung_eintrag({40, ist<wiz_accept_Obj>, fuell
 const Elementklasse_Eintrag auswahl_eintrag({50, ist<Qztech_Sel_File>, fuelle_Dateiauswahl, true});
 const Elementklasse_Eintrag button_eintrag({60, ist<Button_Obj_Morsk>, fuelle_Button});
 const Elementklasse_Eintrag wertabhaengiger_text_eintrag({80, ist<Toggle_Text_Qztech>, fuelle_Wertabhaengiger_Text});
+const Elementklasse_Eintrag wertabhaengiges_bild_eintrag({90, ist<Toggle_Img_Obj>, fuelle_Wertabhaengiges_Bild});
 
 bool macht_Element(const Objekt* o)
 {

@@ -11,12 +11,7 @@
 
 namespace {
 
-using morsksatz::indizes;
-using morsksatz::schwellen;
-using morsksatz::u16;
-using morsksatz::u32;
-using Lauf = morsksatz::Lauf;
-using Indizes = std::vector<uint32_t>;
+using namespace morsksatz;
 
 void ziele(Toggle_Link& t, std::initializer_list<int> z)
 {

@@ -10,12 +10,7 @@
 #include <cstring>
 #include <memory>
 
-using morsksatz::indizes;
-using morsksatz::schwellen;
-using morsksatz::u16;
-using morsksatz::u32;
-using Lauf = morsksatz::Lauf;
-using Indizes = std::vector<uint32_t>;
+using namespace morsksatz;
 
 TEST(Morsk_Toggle_Text, RecordHoldsPositionBusCountAndThresholds)
 {

@@ -9,6 +9,8 @@
 
 namespace morsksatz {
 
+using Indizes = std::vector<uint32_t>;
+
 // One export's shared items and settings, over as many objects as a test needs.
 struct Lauf
 {
