@@ -162,7 +162,11 @@ TEST(Toggle_Img_Obj, BinaryFormCarriesThePartsButNoEntries)
     t.CAN_attributes::scatter(erwartet);
     t.Toggle_Basis::scatter(erwartet);
     t.Pic_Obj::scatter(erwartet);
-    EXPECT_EQ(puffer, erwartet);
+    auto text = [](const Objektpuffer& b) {
+        return std::string(static_cast<const char*>(b.GetData()), b.GetDataLen());
+    };
+    EXPECT_EQ(text(puffer), text(erwartet));
+    EXPECT_NE(text(puffer).find(std::string(t.can_bez.utf8_str())), std::string::npos);
 
     const Dragformat* f = find_Dragformat(typeid(Toggle_Img_Obj));
     ASSERT_NE(f, nullptr);
@@ -224,7 +228,8 @@ TEST(Toggle_Img_Obj, ProjectSaveWritesCopiesIntoImagesAndTheEntryAttributes)
     const wxString ordner = projekt.path() + "/HV-Vazarizi/Images/";
     EXPECT_EQ(hvtest::read_file(ordner + n0), png(4, 3, 200));
     EXPECT_EQ(hvtest::read_file(ordner + n1), als_text(t->Bilder[1]));
-    EXPECT_EQ(wxDir::GetAllFiles(ordner, nullptr), 2u);
+    wxArrayString dateien;
+    EXPECT_EQ(wxDir::GetAllFiles(ordner, &dateien), 2u);
 
     // An existing copy of the same name is left as it is.
     ASSERT_TRUE(wxFileName::FileExists(ordner + n0));
@@ -559,7 +564,10 @@ TEST(ToggleImgProperties, OkReloadsChangedEntriesWithOneUndoStep)
     dir.write("b.png", png(6, 6, 50));
     const wxString neu = dir.write("neu.png", png(7, 7, 70));
     oeffne(*t, seite.aktuell, [&](MyToggle_Obj_prop& d) {
+        // The last two states go; the others keep their places.
         wxCommandEvent e;
+        for (int i = 0; i < 4; ++i)
+            d.on_next_state(e);
         d.on_remove_state(e);
         d.on_remove_state(e);
         EXPECT_EQ(d.get_anz(), 3);
@@ -591,8 +599,8 @@ TEST(ToggleImgProperties, GifOfferedOnlyOffTheControllerPages)
     bool gif = false;
     oeffne(*t, seite.aktuell, [&](MyToggle_Obj_prop& d) {
         objtest::DialogHook datei([&](wxDialog* f) {
-            gif = f->GetClassInfo()->GetClassName() == wxString("wxFileDialog") &&
-                  static_cast<wxFileDialog*>(f)->GetWildcard().Contains("*.gif");
+            auto* datei_dlg = dynamic_cast<wxFileDialog*>(f);
+            gif = datei_dlg && datei_dlg->GetWildcard().Contains("*.gif");
             return int(wxID_CANCEL);
         });
         wxCommandEvent e;

@@ -74,6 +74,7 @@ TEST(DadaDrag, FormatTableListsTheRowsOfThisBuildInOrderWithTheFileFormatLast)
                                             "LIRVO_ID,Button_Obj_Morsk",
                                             "LIRVO_ID,Button_Obj_Lirvo",
                                             "LIRVO_ID,Button_Obj_Pontor",
+                                            "LIRVO_ID,Toggle_Img_Obj",
                                             "LIRVO_ID,Toggle_Text_Obj",
                                             "LIRVO_ID,CAN_Qztech_Obj",
                                             "LIRVO_ID,CAN_Qztech_Text",

@@ -105,16 +105,16 @@ TEST_F(MorskBaum, SetupWizardBranchOnlyForTheSettingOne)
             Registry().write_string("SETUP_WIZ_QZ", f.wert);
         auto t = baum();
         const std::vector<wxTreeItemId> k = kinder(*t, t->GetRootItem());
-        ASSERT_EQ(k.size(), f.zweig ? 7u : 6u);
+        ASSERT_EQ(k.size(), f.zweig ? 8u : 7u);
         if (!f.zweig)
             continue;
         // The wizard's texts stay untranslated; the selectors name themselves.
-        EXPECT_EQ(t->GetItemText(k[6]), "Setup-Assistent");
-        EXPECT_EQ(t->GetItemImage(k[6]), 3);
-        EXPECT_FALSE(t->get_Objekt(k[6]));
-        const std::vector<wxTreeItemId> w = kinder(*t, k[6]);
+        EXPECT_EQ(t->GetItemText(k[7]), "Setup-Assistent");
+        EXPECT_EQ(t->GetItemImage(k[7]), 3);
+        EXPECT_FALSE(t->get_Objekt(k[7]));
+        const std::vector<wxTreeItemId> w = kinder(*t, k[7]);
         ASSERT_EQ(w.size(), 4u);
-        EXPECT_EQ(texte(*t, k[6]), (std::vector<wxString>{"Setup-Assistent beenden",
+        EXPECT_EQ(texte(*t, k[7]), (std::vector<wxString>{"Setup-Assistent beenden",
                                                           wxString::FromUTF8("Funktionsdatenupdate durchführen"),
                                                           uebersetzt("Funktionsdaten auswählen"),
                                                           uebersetzt("Funktionsübersicht auswählen")}));
@@ -138,7 +138,7 @@ TEST_F(MorskBaum, TemplateGroupsAreBoundAndNamedByTheirLocation)
     auto t = baum();
     const wxTreeItemId root = t->GetRootItem();
     t->add_Gruppen_Items(nullptr, "memory:Vorlagen/12_Kaskade.xml", root, 1, 2, 3, 4, 5, 6);
-    EXPECT_EQ(kinder(*t, root).size(), 6u);
+    EXPECT_EQ(kinder(*t, root).size(), 7u);
 
     auto* wert = new CAN_Qztech_Obj(1, 12, 1, "W", 0, 135, 0, "w", 0, -1, -1);
     auto* bild = new Pic_Obj("C:\\Bilder\\Pumpe.png", "Pumpe", 0);
@@ -152,10 +152,10 @@ TEST_F(MorskBaum, TemplateGroupsAreBoundAndNamedByTheirLocation)
     // dat_numb, can_knoten, can_subindex, fkt_id, fkt_typ, dev_id
     t->add_Gruppen_Items(g, "memory:Vorlagen/12_Kaskade.xml", root, 7, 32, 3, 9, 8, 140);
     const std::vector<wxTreeItemId> k = kinder(*t, root);
-    ASSERT_EQ(k.size(), 7u);
-    EXPECT_EQ(t->GetItemText(k[6]), "Kaskade");
-    EXPECT_EQ(t->GetItemImage(k[6]), 28);
-    EXPECT_EQ(t->get_Objekt(k[6]), g);
+    ASSERT_EQ(k.size(), 8u);
+    EXPECT_EQ(t->GetItemText(k[7]), "Kaskade");
+    EXPECT_EQ(t->GetItemImage(k[7]), 28);
+    EXPECT_EQ(t->get_Objekt(k[7]), g);
     EXPECT_EQ(wert->can_knoten, 32);
     EXPECT_EQ(wert->can_index, 12);
     EXPECT_EQ(wert->can_subindex, 3);
@@ -189,7 +189,7 @@ TEST_F(MorskBaum, EveryPrototypeDropsOntoAControllerPageAsItsClass)
     auto t = baum();
     std::vector<Objekt*> liste;
     prototypen(*t, t->GetRootItem(), liste);
-    ASSERT_EQ(liste.size(), 10u);
+    ASSERT_EQ(liste.size(), 11u);
     for (Objekt* o : liste) {
         SCOPED_TRACE(o->get_Bezeichnung());
         // A page takes one setup-wizard object of each kind: each gets its own page.

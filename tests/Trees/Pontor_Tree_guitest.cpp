@@ -138,14 +138,14 @@ TEST_F(PontorBaum, ElementItemsInTheirOrderWithImagesAndPrototypes)
     EXPECT_EQ(text->Text, "XXX");
     EXPECT_EQ(text->Sondertype, 100);
 
-    for (size_t i : {10, 11}) {
+    for (size_t i : {10, 11, 12}) {
         auto* wert = dynamic_cast<Toggle_Basis*>(t->get_Objekt(k[i]));
         ASSERT_TRUE(wert);
         EXPECT_EQ(wert->anz, 2);
         EXPECT_EQ(wert->can_bez, "");
     }
 
-    const std::vector<wxTreeItemId> d = kinder(*t, k[12]);
+    const std::vector<wxTreeItemId> d = kinder(*t, k[13]);
     ASSERT_EQ(d.size(), 2u);
     const struct
     {
@@ -159,7 +159,7 @@ TEST_F(PontorBaum, ElementItemsInTheirOrderWithImagesAndPrototypes)
         EXPECT_EQ(o->Syntax, daten_items[i].code);
         EXPECT_EQ(o->Syntax2, daten_items[i].code);
     }
-    for (size_t b = 13; b <= 14; ++b) {
+    for (size_t b = 14; b <= 15; ++b) {
         EXPECT_EQ(texte(*t, k[b]), (std::vector<wxString>{uebersetzt("Datensatz 1"), uebersetzt("Datensatz 2")}));
         for (const wxTreeItemId& s : kinder(*t, k[b])) {
             EXPECT_TRUE(t->IsBold(s));

@@ -1,0 +1,82 @@
+// A project save puts the pictures of value-dependent pictures into
+// "HV-Vazarizi/Images", and a load of the project finds them there once the
+// chosen files are gone.
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include "Objekt/Objektfabrik.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/Toggle_Img_Obj.h"
+#include "projekt_seiten.h"
+#include "projekt_testhilfen.h"
+#include <wx/dir.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+#include <memory>
+
+namespace {
+
+std::string png(int w, int h)
+{
+    wxImage img(w, h);
+    img.SetRGB(wxRect(0, 0, w, h), 10, 200, 30);
+    wxMemoryOutputStream s;
+    EXPECT_TRUE(img.SaveFile(s, wxBITMAP_TYPE_PNG));
+    std::string out(s.GetLength(), '\0');
+    s.CopyTo(out.data(), out.size());
+    return out;
+}
+
+class ProjektWertbild : public hvtest::ProjektTest
+{
+protected:
+    hvtest::Testfamilien familien;
+};
+
+}  // namespace
+
+TEST_F(ProjektWertbild, SaveCopiesThePicturesIntoImagesAndLoadReadsThemBack)
+{
+    wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
+    wxString kopie;
+    {
+        Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        auto* seite = new hvtest::Familienseite(rahmen, &p, 0, 0, -1, 1024, 768);
+        p.add_Seite(seite, false);
+        auto* t = new Toggle_Img_Obj();
+        t->x_r = 30, t->y_u = 20;
+        t->Pfad[0] = tmp.write("bilder/aus.png", png(3, 2));
+        t->load_Images(wxString(), nullptr);
+        seite->get_aktuelle_Liste()->add_Objekt(t, false);
+        ASSERT_TRUE(p.save_xml("", nullptr));
+        kopie = wxString::Format("0_%zu.png", reinterpret_cast<size_t>(t));
+        EXPECT_EQ(t->APfad[0], kopie);
+    }
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/HV-Vazarizi/Images/" + kopie)), png(3, 2));
+    wxArrayString dateien;
+    EXPECT_EQ(wxDir::GetAllFiles(tmp.file("p/HV-Vazarizi/Images"), &dateien), 1u);
+    wxXmlDocument doc(tmp.file("p/demo.xml"));
+    ASSERT_TRUE(doc.IsOk());
+    wxXmlNode* objekt = nullptr;
+    std::vector<wxXmlNode*> offen{doc.GetRoot()};
+    while (!offen.empty()) {
+        wxXmlNode* e = offen.back();
+        offen.pop_back();
+        for (wxXmlNode* c = e->GetChildren(); c; c = c->GetNext())
+            offen.push_back(c);
+        if (e->GetAttribute("Objekt_Typ") == "Toggle_Img_Obj")
+            objekt = e;
+    }
+    ASSERT_NE(objekt, nullptr);
+    ASSERT_NE(objekt->GetChildren(), nullptr);
+    EXPECT_EQ(objekt->GetChildren()->GetChildren()->GetAttribute("APfad"), kopie);
+
+    // The page reads its objects with the project folder.
+    wxRemoveFile(tmp.file("bilder/aus.png"));
+    std::unique_ptr<Objekt> o(create_Objekt_from_xml(objekt, tmp.file("p"), false, nullptr));
+    EXPECT_TRUE(captions().empty());
+    auto* t = dynamic_cast<Toggle_Img_Obj*>(o.get());
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->Bilder[0]);
+    EXPECT_EQ(std::string(t->Bilder[0]->begin(), t->Bilder[0]->end()), png(3, 2));
+    EXPECT_EQ(t->image.GetWidth(), 3);
+}
