@@ -243,9 +243,8 @@ void fuelle_Wertabhaengiger_Link(AnzeigeElement& e, const Objekt& o, Kontext& k)
 std::vector<uint8_t> Eintragsbild(const std::vector<unsigned char>& datei, int w, int h)
 {
     wxImage bild;
-    if (!Pic_Obj::decode_raster(datei, bild) && !svg_render(datei.data(), datei.size(), w, h, bild))
-        bild = Toggle_Img_Obj::Platzhalterbild();
-    if (!bild.IsOk())
+    const bool gelesen = Pic_Obj::decode_raster(datei, bild) || svg_render(datei.data(), datei.size(), w, h, bild);
+    if (!gelesen || !bild.IsOk())
         bild = Toggle_Img_Obj::Platzhalterbild();
     const int format = bild.HasAlpha() ? reglerdatei::BILD_RGB565_ALPHA : reglerdatei::BILD_RGB565;
     bild.Rescale(w, h, wxIMAGE_QUALITY_NORMAL);
