@@ -254,7 +254,7 @@ void Toggle_Img_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bo
 
 // ---------------------------------------------------------------- pictures
 
-void Toggle_Img_Obj::load_Img(int i, const wxString& basis_pfad, Vorlagendaten* vorlage)
+void Toggle_Img_Obj::load_Img(int i, const wxString& basis_pfad, Vorlagendaten* vorlage, bool datei_zuerst)
 {
     if (i < 0 || i >= MAX_EINTRAEGE)
         return;
@@ -282,7 +282,7 @@ void Toggle_Img_Obj::load_Img(int i, const wxString& basis_pfad, Vorlagendaten* 
         std::vector<wxString> kandidaten;
         if (!kopie.empty() && kopie != "." && kopie != ".." && !basis_pfad.empty())
             kandidaten.push_back(Bildordner(basis_pfad) + "/" + kopie);
-        kandidaten.push_back(Pfad[i]);
+        kandidaten.insert(datei_zuerst ? kandidaten.begin() : kandidaten.end(), Pfad[i]);
         for (const wxString& k : kandidaten) {
             if (!wxFileName::FileExists(k))
                 continue;
@@ -422,7 +422,8 @@ void Toggle_Img_Obj::edit_properties(Objektliste* liste)
         take_undo_once(liste, erste);
         set_undoable_string(liste, Pfad[i], dlg.image_paths[i], erste);
         set_undoable_string(liste, memory[i], wxString(), erste);
-        load_Img(i, seite.projektordner, nullptr);
+        // The project copy still holds the picture of the last save.
+        load_Img(i, seite.projektordner, nullptr, true);
     }
     show_Img(preview);
     rerender = true;

@@ -74,9 +74,10 @@ public:
     // Every entry in use, then the preview entry becomes the shown picture.
     virtual void load_Images(const wxString& basis_pfad, Vorlagendaten* vorlage);
     // Entry i from the template, the in-memory file, the project copy or the
-    // chosen file, in that order; the placeholder (and message 1.068 when a
-    // path was given) when none decodes.
-    void load_Img(int i, const wxString& basis_pfad, Vorlagendaten* vorlage);
+    // chosen file, in that order (the chosen file before the copy with
+    // `datei_zuerst`: a picture just chosen in the dialog); the placeholder
+    // (and message 1.068 when a path was given) when none decodes.
+    void load_Img(int i, const wxString& basis_pfad, Vorlagendaten* vorlage, bool datei_zuerst = false);
     // Entry i's bytes become the shown picture (the placeholder when they do
     // not decode).
     void show_Img(int i);

@@ -3,6 +3,7 @@
 // procedure with the CAN-bus values; they differ only in their parameters.
 #include "Basis/uebersetzt.h"
 #include "DalvinDatDatei/DatDatei.h"
+#include "Objekt/Gruppe_Obj.h"
 #include "Trees/Lirvo_Tree.h"
 #include "Trees/Morsk_Tree.h"
 #include "Trees/Pontor_Tree.h"
@@ -42,14 +43,18 @@ const Busglied Busglieder[] = {
     {3, true, 11, EEP_TRELL_AUS, 48, Satzart::Trell_Aus, "Trell-Ausgang %d\n", "Trell_OUT", "Trell"},
 };
 
-// The children of the last items added under `ids`: what each tree stored for it.
+// The children of the last items added under `ids`: what each tree stored for
+// it (a switch's own item, not the switch group that follows it).
 Prototypen letzte_Objekte(myTrees* const* baeume, const Ids& ids)
 {
     Prototypen p{};
     for (int t : {0, 2, 3}) {
         if (!baeume[t] || !ids[size_t(t)].IsOk())
             continue;
-        const wxTreeItemId k = baeume[t]->GetLastChild(ids[size_t(t)]);
+        wxTreeItemId k = baeume[t]->GetLastChild(ids[size_t(t)]);
+        const auto* g = k.IsOk() ? dynamic_cast<const Gruppe_Obj*>(baeume[t]->get_Objekt(k)) : nullptr;
+        if (g && g->get_IsTemp() == 5)
+            k = baeume[t]->GetPrevSibling(k);
         if (k.IsOk())
             p[size_t(t)] = baeume[t]->get_Objekt(k);
     }

@@ -23,6 +23,7 @@
 #include "Objekt/Link_Obj_TextFo.h"
 #include "Objekt/Button_Obj_TextFo.h"
 #include "Objekt/Spacer_Obj_TextFo.h"
+#include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Text_Obj.h"
 #include "Objekt/Value_Obj_TextFo.h"
@@ -253,6 +254,16 @@ const std::vector<Fabrikzeile>& tabelle()
              t->values[1] = 15;
              t->entries[2].Text = "heiß";
              t->entries[2].align = 2;
+             return t;
+         }},
+        {"Toggle_Img_Obj",
+         [] {
+             // Entries without a chosen picture: their copy names are empty.
+             auto* t = new Toggle_Img_Obj();
+             fill_base(t);
+             t->anz = 3, t->typ = 1, t->preview = 1, t->can_bez = "Pumpe";
+             t->can_index = 0x2011;
+             t->values[1] = 25;
              return t;
          }},
         {"Toggle_Link",

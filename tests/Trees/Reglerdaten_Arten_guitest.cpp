@@ -220,7 +220,8 @@ TEST_F(Reglerarten, Kind15SetsAndTimePrograms)
         EXPECT_EQ(std::vector<wxString>(kinder_par.end() - 7, kinder_par.end()), zp);
         for (int n : {1, 4, 7}) {
             const std::vector<wxString> k = texte(*t, kind(*t, par, wxString::Format("Zeitprogramm %d", n)));
-            const size_t schalter = n == 4 ? 0 : 1;
+            // The controller tree follows a two-state switch with its switch group.
+            const size_t schalter = n == 4 ? 0 : t == morsk ? 2 : 1;
             ASSERT_EQ(k.size(), 5 + schalter);
             for (size_t i = 0; i < 5; ++i)
                 EXPECT_EQ(k[schalter + i], wxString::Format("Zeitfenster %d", int(i) + 1));

@@ -40,13 +40,17 @@ protected:
             EXPECT_EQ(t->get_Objekt(i)->Sperre, sperre);
         }
     }
-    void texte_unter(std::initializer_list<const char*> p, const std::vector<wxString>& erwartet)
+    // `mit_Schaltergruppen`, when given, is what the controller tree shows:
+    // a two-state switch followed by its switch group of the same name.
+    void texte_unter(std::initializer_list<const char*> p, const std::vector<wxString>& erwartet,
+                     const std::vector<wxString>& mit_Schaltergruppen = {})
     {
         for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk}) {
             SCOPED_TRACE(wxString(*(p.end() - 1)) + wxString::Format(" in tree %d", t == lirvo ? 0 : 3));
             const wxTreeItemId i = pfad(*t, p);
             ASSERT_TRUE(i.IsOk());
-            EXPECT_EQ(texte(*t, i), erwartet);
+            const bool gruppen = t == morsk && !mit_Schaltergruppen.empty();
+            EXPECT_EQ(texte(*t, i), gruppen ? mit_Schaltergruppen : erwartet);
         }
     }
 };
@@ -197,10 +201,14 @@ TEST_F(Reglerdaten_Bus, FixedValuesByKind)
     }
     texte_unter({"Fixwerte"}, U({"1: Sollwert fix", "2: Kennwert", "3: Freigabeschalter 2", "5: Wohnzimmer"}));
     texte_unter({"Fixwerte", "1: Sollwert fix"},
-                U({"Sollwert fix Bezeichnung", "Sollwert fix Fixwert", "Sollwert fix", "Sollwert fix Name"}));
+                U({"Sollwert fix Bezeichnung", "Sollwert fix Fixwert", "Sollwert fix", "Sollwert fix Name"}),
+                U({"Sollwert fix Bezeichnung", "Sollwert fix Fixwert", "Sollwert fix", "Sollwert fix",
+                   "Sollwert fix Name"}));
     texte_unter({"Fixwerte", "2: Kennwert"}, U({"Kennwert Bezeichnung", "Kennwert Fixwert", "Kennwert Name"}));
     texte_unter({"Fixwerte", "3: Freigabeschalter 2"},
-                U({"Freigabeschalter 2 Bezeichnung", "Freigabeschalter 2", "Freigabeschalter 2 Name"}));
+                U({"Freigabeschalter 2 Bezeichnung", "Freigabeschalter 2", "Freigabeschalter 2 Name"}),
+                U({"Freigabeschalter 2 Bezeichnung", "Freigabeschalter 2", "Freigabeschalter 2",
+                   "Freigabeschalter 2 Name"}));
     adresse({"Fixwerte", "1: Sollwert fix"}, 0x2C00, 0, 0);
     adresse({"Fixwerte", "2: Kennwert"}, 0x2C00, 1, 0);
     adresse({"Fixwerte", "5: Wohnzimmer", "Wohnzimmer Name"}, 0x2C01, 4, 10);

@@ -116,6 +116,9 @@ TEST_F(Reglerdaten, Device135SectionsAndTheirItems)
     {
         std::initializer_list<const char*> pfad;
         std::vector<wxString> texte;
+        // The controller and interface-device trees follow a two-state
+        // switch with its switch group of the same name.
+        std::vector<wxString> mit_Schaltergruppen = {};
     };
     const Fall faelle[] = {
         {{"Eingänge"}, U({"1: Außentemperatur", "2: Kollektor 2", "3: Wohnzimmer"})},
@@ -139,7 +142,9 @@ TEST_F(Reglerdaten, Device135SectionsAndTheirItems)
         {{"Funktionen", "1: Fußbodenheizung", "Parameter", "Abschaltbedingungen"},
          U({"Abschaltung 2", "Abschaltung C", "Abschaltung 3", "Abschaltung D", "Abschaltung 4", "Abschaltung E"})},
         {{"Funktionen", "1: Fußbodenheizung", "Ausgangsvariablen"}, U({"Vorlaufsolltemperatur"})},
-        {{"Funktionen", "1: Fußbodenheizung", "Schaltflächen"}, U({"Quittieren", "Ein", "Party"})},
+        {{"Funktionen", "1: Fußbodenheizung", "Schaltflächen"},
+         U({"Quittieren", "Ein", "Party"}),
+         U({"Quittieren", "Quittieren", "Ein", "Ein", "Party"})},
         {{"Funktionen", "2: Handschaltung", "Schaltflächen"}, U({"Aus", "Stufe 1", "Hand"})},
         {{"Funktionen", "3: Bad 2", "Parameter"}, U({"Freigabe", "Parameter 3 1"})},
         {{"Benutzerdefinierte Bezeichnungen"}, U({"Wohnzimmer Benutzerbezeichnung", "Bad Benutzerbezeichnung"})},
@@ -154,7 +159,8 @@ TEST_F(Reglerdaten, Device135SectionsAndTheirItems)
             SCOPED_TRACE(wxString(*f.pfad.begin()) + " in tree " + t->GetItemText(t->GetRootItem()));
             const wxTreeItemId i = pfad(*t, f.pfad);
             ASSERT_TRUE(i.IsOk());
-            EXPECT_EQ(texte(*t, i), f.texte);
+            const bool gruppen = t != lirvo && !f.mit_Schaltergruppen.empty();
+            EXPECT_EQ(texte(*t, i), gruppen ? f.mit_Schaltergruppen : f.texte);
         }
 }
 

@@ -2,6 +2,9 @@
 // "HV-Vazarizi/Images", and a load of the project finds them there once the
 // chosen files are gone.
 #include "Verwaltung/Projekt.h"
+#include "Anzeigeseite/Morsk_Seite.h"
+#include "Dialoge/MyToggle_Obj_prop.h"
+#include "Objekt/dialog_hook.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektliste.h"
@@ -9,6 +12,8 @@
 #include "projekt_seiten.h"
 #include "projekt_testhilfen.h"
 #include <wx/dir.h>
+#include <wx/filedlg.h>
+#include <functional>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 #include <memory>
@@ -79,4 +84,60 @@ TEST_F(ProjektWertbild, SaveCopiesThePicturesIntoImagesAndLoadReadsThemBack)
     ASSERT_TRUE(t->Bilder[0]);
     EXPECT_EQ(std::string(t->Bilder[0]->begin(), t->Bilder[0]->end()), png(3, 2));
     EXPECT_EQ(t->image.GetWidth(), 3);
+}
+
+namespace {
+// The controller page family itself, not the test families.
+class ReglerseiteWertbild : public hvtest::ProjektTest
+{
+};
+
+int oeffne(Toggle_Img_Obj& t, Objektliste* liste, std::function<int(MyToggle_Obj_prop&)> antwort)
+{
+    objtest::DialogHook hook([&](wxDialog* d) {
+        auto* dlg = dynamic_cast<MyToggle_Obj_prop*>(d);
+        return dlg ? antwort(*dlg) : int(wxID_CANCEL);
+    });
+    t.edit_properties(liste);
+    return hook.calls;
+}
+}  // namespace
+
+TEST_F(ReglerseiteWertbild, OnAControllerPageNoGifAndAChosenPictureWinsOverTheProjectCopy)
+{
+    wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
+    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+    Seitenverwaltung* sv = p.get_Seitenverwaltung();
+    ASSERT_TRUE(sv->create_Seite(3, 430, 242, true, *wxWHITE, p.get_GlobaleEinstellungen()));
+    auto* s = dynamic_cast<Morsk_Seite*>(sv->get_Seite(sv->count_Seiten() - 1));
+    ASSERT_TRUE(s);
+    auto* t = new Toggle_Img_Obj();
+    t->x_r = t->y_u = 20;
+    t->Pfad[0] = tmp.file("weg/alt.png");
+    t->APfad[0] = "0_1.png";
+    t->Pfad[1] = tmp.file("weg/auch.png");
+    t->APfad[1] = "1_1.png";
+    tmp.write("p/HV-Vazarizi/Images/0_1.png", png(2, 2));
+    tmp.write("p/HV-Vazarizi/Images/1_1.png", png(4, 4));
+    s->get_aktuelle_Liste()->add_Objekt(t, false);
+    const wxString neu = tmp.write("neu.png", png(5, 5));
+    bool gif = true;
+    oeffne(*t, s->get_aktuelle_Liste(), [&](MyToggle_Obj_prop& d) {
+        objtest::DialogHook datei([&](wxDialog* f) {
+            auto* datei_dlg = dynamic_cast<wxFileDialog*>(f);
+            gif = !datei_dlg || datei_dlg->GetWildcard().Contains("*.gif");
+            return int(wxID_CANCEL);
+        });
+        wxCommandEvent e;
+        d.on_load_image(e);
+        d.image_paths[0] = neu;
+        d.image_changed[1] = true;
+        return int(wxID_OK);
+    });
+    EXPECT_FALSE(gif);
+    EXPECT_TRUE(captions().empty());
+    EXPECT_EQ(t->Pfad[0], neu);
+    EXPECT_EQ(std::string(t->Bilder[0]->begin(), t->Bilder[0]->end()), png(5, 5));
+    // Entry 1's chosen file is gone: its copy in the project folder stands in.
+    EXPECT_EQ(std::string(t->Bilder[1]->begin(), t->Bilder[1]->end()), png(4, 4));
 }
