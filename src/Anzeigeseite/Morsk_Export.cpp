@@ -10,6 +10,9 @@
 #include "Objekt/PM_Obj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Qztech_Sel_File.h"
+#include "Objekt/SVG_Bild.h"
+#include "Objekt/Toggle_Img_Obj.h"
+#include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/wiz_accept_Obj.h"
 #include "Basis/Dezimalzahl.h"
@@ -201,37 +204,115 @@ void fuelle_Textsatz(AnzeigeElement& e, const Text_attributes& t)
     put_Text(e, 32, text.Text, 50);
 }
 
+// The head every value-dependent record shares: type, rectangle (right and
+// bottom edges as the type asks), bus address, count and thresholds (a
+// digital object carries 0 and 1). Returns the number of entries to index.
+int put_Toggle_Kopf(AnzeigeElement& e, uint32_t typ, const Objekt& o, int x_r, int y_u, const CAN_attributes& a,
+                    const Toggle_Basis& t, const Kontext& k)
+{
+    put_Rechteck(e, typ, o, x_r, y_u);
+    e.put_u8(12, Knoten(a.can_knoten, k.einstellungen));
+    e.put_u8(13, uint8_t(a.can_subindex));
+    e.put_u16(14, uint16_t(a.can_index));
+    const int anz = t.get_anz_index();
+    e.put_u32(16, uint32_t(anz));
+    for (int i = 0; i < 9; ++i)
+        e.put_i32(20 + 4 * size_t(i), t.typ == 0 ? t.values[i] : (i == 1 ? 1 : 0));
+    return anz;
+}
+
+// Offset of entry i's index among the shared items.
+constexpr size_t eintrag_an(int i)
+{
+    return 56 + 4 * size_t(i);
+}
+
 // The value-dependent text (type 10): the thresholds and, per entry, the
 // index of its text among the file's shared items. When the shared items
 // are full it stops; the export then refuses the file as a whole.
 void fuelle_Wertabhaengiger_Text(AnzeigeElement& e, const Objekt& o, Kontext& k)
 {
     const auto& t = dynamic_cast<const Toggle_Text_Qztech&>(o);
-    put_Rechteck(e, 10, t, t.x_l, t.y_o);
-    e.put_u8(12, Knoten(t.can_knoten, k.einstellungen));
-    e.put_u8(13, uint8_t(t.can_subindex));
-    e.put_u16(14, uint16_t(t.can_index));
-    const int anz = t.get_anz_index();
-    e.put_u32(16, uint32_t(anz));
-    for (int i = 0; i < 9; ++i)
-        e.put_i32(20 + 4 * size_t(i), t.typ == 0 ? t.values[i] : (i == 1 ? 1 : 0));
+    const int anz = put_Toggle_Kopf(e, 10, t, t.x_l, t.y_o, t, t, k);
     for (int i = 0; i < anz; ++i) {
         AnzeigeElement text;
         fuelle_Textsatz(text, t.entries[i]);
         const int index = k.zusaetze.nimm_Element(text);
         if (index < 0)
             return;
-        e.put_i32(56 + 4 * size_t(i), index);
+        e.put_i32(eintrag_an(i), index);
+    }
+}
+
+// The value-dependent link area (type 12): per entry the index of a link
+// area record (type 3) at (0, 0, 50, 50) with the entry's target, open and
+// without password, among the file's shared items; equal targets share one.
+void fuelle_Wertabhaengiger_Link(AnzeigeElement& e, const Objekt& o, Kontext& k)
+{
+    const auto& t = dynamic_cast<const Toggle_Link&>(o);
+    const int anz = put_Toggle_Kopf(e, 12, t, t.x_r, t.y_u, t, t, k);
+    for (int i = 0; i < anz; ++i) {
+        LinkObj link;
+        link.Ziel = t.Links[i].Ziel;
+        link.Pfad = t.Links[i].Pfad;
+        AnzeigeElement satz;
+        satz.set_from_LinkObj(link);
+        const int index = k.zusaetze.nimm_Element(satz);
+        if (index < 0)
+            return;
+        e.put_i32(eintrag_an(i), index);
+    }
+}
+
+// Entry i's device picture: the file's bytes decoded (a raster format, else
+// an SVG document drawn at the object's size, else the placeholder) and
+// scaled to w x h; a picture with alpha keeps it (format 27). Padded with 0xFF.
+std::vector<uint8_t> Eintragsbild(const std::vector<unsigned char>& datei, int w, int h)
+{
+    wxImage bild;
+    const bool gelesen = Pic_Obj::decode_raster(datei, bild) || svg_render(datei.data(), datei.size(), w, h, bild);
+    if (!gelesen || !bild.IsOk())
+        bild = Toggle_Img_Obj::Platzhalterbild();
+    const int format = bild.HasAlpha() ? reglerdatei::BILD_RGB565_ALPHA : reglerdatei::BILD_RGB565;
+    bild.Rescale(w, h, wxIMAGE_QUALITY_NORMAL);
+    std::vector<uint8_t> d = reglerdatei::Geraetebild(bild, w, h, format);
+    reglerdatei::fuelle_auf(d);
+    return d;
+}
+
+constexpr uint32_t KEIN_BILD = 0xFFFFFFFF;
+
+// The value-dependent picture (type 11): per entry the index of its device
+// picture among the file's shared items, stored once per file for the same
+// file bytes at the same size. An entry without a picture file or without
+// loaded bytes, and every entry of an object without area, has none.
+void fuelle_Wertabhaengiges_Bild(AnzeigeElement& e, const Objekt& o, Kontext& k)
+{
+    const auto& b = dynamic_cast<const Toggle_Img_Obj&>(o);
+    const int anz = put_Toggle_Kopf(e, 11, b, b.x_r, b.y_u, b, b, k);
+    const int w = b.x_r - b.x_l, h = b.y_u - b.y_o;
+    for (int i = 0; i < anz; ++i) {
+        uint32_t index = KEIN_BILD;
+        if (w > 0 && h > 0 && b.Bilder[i] && !b.get_Img_Pfad(unsigned(i), k.projektordner).empty()) {
+            const std::vector<unsigned char>& datei = *b.Bilder[i];
+            const int n = k.zusaetze.nimm_Bild(datei, w, h, [&] { return Eintragsbild(datei, w, h); });
+            if (n < 0)
+                return;
+            index = uint32_t(n);
+        }
+        e.put_u32(eintrag_an(i), index);
     }
 }
 
 const Elementklasse_Eintrag link_eintrag({10, ist<LinkObj>, fuelle_Link});
+const Elementklasse_Eintrag wertabhaengiger_link_eintrag({20, ist<Toggle_Link>, fuelle_Wertabhaengiger_Link});
 const Elementklasse_Eintrag wert_eintrag({30, ist<CAN_Qztech_Obj>, fuelle_Wert});
 const Elementklasse_Eintrag bestaetigung_eintrag({40, ist<wiz_accept_Obj>, fuelle_Bestaetigung, true});
 const Elementklasse_Eintrag auswahl_eintrag({50, ist<Qztech_Sel_File>, fuelle_Dateiauswahl, true});
 const Elementklasse_Eintrag button_eintrag({60, ist<Button_Obj_Morsk>, fuelle_Button});
 const Elementklasse_Eintrag wertaenderung_eintrag({70, ist<PM_Obj>, fuelle_Wertaenderung});
 const Elementklasse_Eintrag wertabhaengiger_text_eintrag({80, ist<Toggle_Text_Qztech>, fuelle_Wertabhaengiger_Text});
+const Elementklasse_Eintrag wertabhaengiges_bild_eintrag({90, ist<Toggle_Img_Obj>, fuelle_Wertabhaengiges_Bild});
 
 bool macht_Element(const Objekt* o)
 {

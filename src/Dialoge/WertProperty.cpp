@@ -87,6 +87,43 @@ void IntProperty::OnSetValue()
     RefreshEditor();
 }
 
+IntProperty* append_IntProperty(wxPropertyGrid* grid, const char* label, int max, int min, const char* units,
+                                int wert)
+{
+    auto* p = new IntProperty(uebersetzt(label), uebersetzt(label));
+    grid->Append(p);
+    p->SetAttribute(wxPG_ATTR_MAX, static_cast<long>(max));
+    p->SetAttribute(wxPG_ATTR_MIN, static_cast<long>(min));
+    if (units)
+        p->SetAttribute(wxPG_ATTR_UNITS, wxString::FromUTF8(units));
+    p->set_Wert(wert);
+    return p;
+}
+
+int fit_grid_height(wxPropertyGrid* grid)
+{
+    int n = 0;
+    for (wxPropertyGridIterator it = grid->GetIterator(); !it.AtEnd(); ++it)
+        ++n;
+    const int h = n * grid->GetRowHeight() + 2;
+    grid->SetMinSize(wxSize(-1, h));
+    grid->SetMaxSize(wxSize(-1, h));
+    return h;
+}
+
+void step_IntProperty(wxPropertyGrid* grid, int step)
+{
+    auto* p = dynamic_cast<IntProperty*>(grid->GetSelection());
+    if (!p)
+        return;
+    const int current = p->get_Wert();
+    const int value = current + step;
+    if (p->check_range(value))
+        grid->ChangePropertyValue(p, wxVariant(static_cast<long>(value)));
+    else if (p->check_range(current))
+        grid->ChangePropertyValue(p, wxVariant(static_cast<long>(current)));
+}
+
 // ---- FloatProperty ----
 
 FloatProperty::FloatProperty(const wxString& label, const wxString& name)

@@ -49,3 +49,16 @@ public:
 private:
     mutable wxString Wert;
 };
+
+// An integer row appended to the grid: the translated label is also its name,
+// the range goes into "Max" and "Min", a unit (or none) into "Units".
+IntProperty* append_IntProperty(wxPropertyGrid* grid, const char* label, int max, int min, const char* units,
+                                int wert);
+// The grid's height fixed to its rows (each row's height, 2 pixels of
+// border); returns that height.
+int fit_grid_height(wxPropertyGrid* grid);
+// The mouse wheel over a grid: steps the selected integer row by `step`
+// within its range. At a limit the row is set to its own value, so the
+// changed event still follows; a value already outside its range, and a row
+// of another kind, are left alone.
+void step_IntProperty(wxPropertyGrid* grid, int step);

@@ -113,23 +113,9 @@ int mypr_prop::get_height() const
 
 void mypr_prop::on_grid_wheel(wxMouseEvent& event)
 {
-    // The wheel steps the selected row by one within its range; the event is
-    // consumed so that the grid does not scroll.
-    IntProperty* p = dynamic_cast<IntProperty*>(grid_position->GetSelection());
-    if (!p)
-        return;
-    const int step = event.GetWheelRotation() > 0 ? 1 : -1;
-    const int current = p->get_Wert();
-    const int value = current + step;
-    if (p->check_range(value)) {
-        grid_position->ChangePropertyValue(p, wxVariant(static_cast<long>(value)));
-        return;
-    }
-    // At a limit the row is set to its own value (the changed event still
-    // follows); a value that already lies outside its range is left alone, so
-    // that a wheel turn never brings up the grid's refusal message.
-    if (p->check_range(current))
-        grid_position->ChangePropertyValue(p, wxVariant(static_cast<long>(current)));
+    // Consumed, so that the grid does not scroll; a value already outside its
+    // range is left alone, so a wheel turn never brings up the refusal message.
+    step_IntProperty(grid_position, event.GetWheelRotation() > 0 ? 1 : -1);
 }
 
 void mypr_prop::on_grid_changed(wxPropertyGridEvent&)

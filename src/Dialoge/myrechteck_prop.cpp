@@ -10,25 +10,9 @@ myrechteck_prop::Vorschaumaler vorschaumaler = nullptr;
 IntProperty* neue_zeile(wxPropertyGrid* grid, const char* label, int max, int min, const char* einheit, int wert,
                         bool an)
 {
-    auto* p = new IntProperty(uebersetzt(label), uebersetzt(label));
-    grid->Append(p);
+    IntProperty* p = append_IntProperty(grid, label, max, min, einheit, wert);
     p->Enable(an);
-    p->SetAttribute(wxPG_ATTR_MAX, static_cast<long>(max));
-    p->SetAttribute(wxPG_ATTR_MIN, static_cast<long>(min));
-    if (einheit)
-        p->SetAttribute(wxPG_ATTR_UNITS, wxString::FromUTF8(einheit));
-    p->set_Wert(wert);
     return p;
-}
-
-void fit_height(wxPropertyGrid* g)
-{
-    int n = 0;
-    for (wxPropertyGridIterator it = g->GetIterator(); !it.AtEnd(); ++it)
-        ++n;
-    const int h = n * g->GetRowHeight() + 2;
-    g->SetMinSize(wxSize(-1, h));
-    g->SetMaxSize(wxSize(-1, h));
 }
 }  // namespace
 
@@ -63,7 +47,7 @@ myrechteck_prop::myrechteck_prop(wxWindow* parent)
     prop_deckkraftrahmen = neue_zeile(grid_rahmen, wxTRANSLATE("Deckkraft"), 100, 0, "%", 100, false);
     prop_dicke = neue_zeile(grid_rahmen, wxTRANSLATE("Rahmendicke"), 20, 1, nullptr, 3, false);
     for (wxPropertyGrid* g : {grid_rahmen, grid_schatten, grid_rechteck, grid_verlauf, grid_rundung})
-        fit_height(g);
+        fit_grid_height(g);
     bitmap_vorschau->SetMinSize(wxSize(200, 200));
     Layout();
     Fit();

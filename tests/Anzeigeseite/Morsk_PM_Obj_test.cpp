@@ -3,10 +3,10 @@
 // numbers as single-precision floats, read alike with a decimal comma or point.
 #include <gtest/gtest.h>
 #include "Anzeigeseite/Morsk_Export.h"
+#include "Anzeigeseite/morsk_satz_testhilfen.h"
 #include "Objekt/Button_Obj_Morsk.h"
 #include "Objekt/PM_Obj.h"
 #include "Objekt/Toggle_Text_Qztech.h"
-#include "reglersatz_testhilfen.h"
 #include <clocale>
 #include <cstring>
 #include <string>
@@ -15,9 +15,7 @@
 
 namespace {
 
-using hvtest::u16;
-using hvtest::u32;
-using Lauf = hvtest::Reglerlauf;
+using namespace morsksatz;
 
 float f32(const AnzeigeElement& e, size_t at)
 {

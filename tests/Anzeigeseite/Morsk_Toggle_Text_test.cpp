@@ -3,35 +3,14 @@
 // interface-device value-dependent text on a controller page.
 #include <gtest/gtest.h>
 #include "Anzeigeseite/Morsk_Export.h"
+#include "Anzeigeseite/morsk_satz_testhilfen.h"
 #include "Anzeigeseite/Morsk_Klassen.h"
-#include "reglersatz_testhilfen.h"
 #include "Objekt/Toggle_Text_Obj.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include <cstring>
 #include <memory>
 
-namespace {
-
-using hvtest::u16;
-using hvtest::u32;
-using Lauf = hvtest::Reglerlauf;
-
-std::vector<int32_t> schwellen(const AnzeigeElement& e)
-{
-    std::vector<int32_t> r;
-    for (size_t i = 0; i < 9; ++i)
-        r.push_back(int32_t(u32(e, 20 + 4 * i)));
-    return r;
-}
-std::vector<int32_t> indizes(const AnzeigeElement& e)
-{
-    std::vector<int32_t> r;
-    for (size_t i = 0; i < 10; ++i)
-        r.push_back(int32_t(u32(e, 56 + 4 * i)));
-    return r;
-}
-
-}  // namespace
+using namespace morsksatz;
 
 TEST(Morsk_Toggle_Text, RecordHoldsPositionBusCountAndThresholds)
 {
@@ -105,13 +84,12 @@ TEST(Morsk_Toggle_Text, EntryTextsAreSharedItemsOfTheFile)
     a.entries[1].font = uint32_t(8);
     a.entries[1].align = 2;
     const AnzeigeElement e = l.satz(a);
-    EXPECT_EQ(indizes(e), (std::vector<int32_t>{0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(indizes(e), (Indizes{0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
     ASSERT_EQ(l.zusaetze.tabelle.size(), 2u);
     ASSERT_EQ(l.zusaetze.daten.size(), 384u);
 
     // The item of entry 1: a controller text at (0, 0) without prefix.
-    AnzeigeElement item;
-    std::memcpy(item.daten.data(), l.zusaetze.daten.data() + 192, 192);
+    const AnzeigeElement item = morsksatz::zusatz_satz(l.zusaetze, 1);
     EXPECT_EQ(u32(item, 0), 15u);
     for (size_t i = 4; i < 12; ++i)
         EXPECT_EQ(item.daten[i], 0);
@@ -131,19 +109,14 @@ TEST(Morsk_Toggle_Text, EntryTextsAreSharedItemsOfTheFile)
     // A second object with the same entries adds nothing.
     Toggle_Text_Qztech b = a;
     b.anz = 2;
-    EXPECT_EQ(indizes(l.satz(b)), (std::vector<int32_t>{0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(indizes(l.satz(b)), (Indizes{0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(l.zusaetze.tabelle.size(), 2u);
 }
 
 TEST(Morsk_Toggle_Text, FullSharedItemsStopTheRecordAndRefuseTheFile)
 {
     Lauf l;
-    AnzeigeElement fremd;
-    for (uint32_t i = 0; i < 1002; ++i) {
-        fremd.put_u32(0, 1000 + i);
-        l.zusaetze.nimm_Element(fremd);
-    }
-    ASSERT_EQ(l.zusaetze.tabelle.size(), 1002u);
+    morsksatz::fuelle_voll(l.zusaetze);
     Toggle_Text_Qztech t;
     const AnzeigeElement e = l.satz(t);
     EXPECT_EQ(l.zusaetze.tabelle.size(), 1002u);
