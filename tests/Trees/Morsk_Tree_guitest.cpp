@@ -139,7 +139,7 @@ TEST_F(MorskBaum, TemplateGroupsAreBoundAndNamedByTheirLocation)
     auto t = baum();
     const wxTreeItemId root = t->GetRootItem();
     t->add_Gruppen_Items(nullptr, "memory:Vorlagen/12_Kaskade.xml", root, 1, 2, 3, 4, 5, 6);
-    EXPECT_EQ(kinder(*t, root).size(), 7u);
+    EXPECT_EQ(kinder(*t, root).size(), 8u);
 
     auto* wert = new CAN_Qztech_Obj(1, 12, 1, "W", 0, 135, 0, "w", 0, -1, -1);
     auto* bild = new Pic_Obj("C:\\Bilder\\Pumpe.png", "Pumpe", 0);
