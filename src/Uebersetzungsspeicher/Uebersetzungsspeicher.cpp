@@ -11,9 +11,14 @@
 #include <climits>
 #include <cwchar>
 
+namespace {
+// The caption of the translation memory's messages is the same in every language.
+constexpr const char Speichermeldung_Titel[] = "Nerrowa";
+}
+
 int zeige_Speichermeldung(const wxString& text, long stil)
 {
-    return zeige_Meldung(text, "Nerrowa", stil);
+    return zeige_Meldung(text, Speichermeldung_Titel, stil);
 }
 
 bool is_Sprachcode(const wxString& code)

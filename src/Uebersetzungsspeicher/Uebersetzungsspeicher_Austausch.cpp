@@ -233,7 +233,7 @@ void Uebersetzungsspeicher::merge_Speicher(const Uebersetzungsspeicher& importie
 {
     std::vector<Speichertext> kopie = Texte;
     if (abgleich)
-        abgleich(kopie);
+        abgleich(importiert, quellsprache, nur_Uebersetzungen, kopie);
     add_fehlende_Texte(importiert, quellsprache, nur_Uebersetzungen, kopie);
     if (check_max_Laengen(&kopie, false))
         Texte = std::move(kopie);

@@ -122,7 +122,9 @@ struct Importlauf
             EXPECT_NE(dlg, nullptr);
             return dlg ? antwort(dlg) : wxID_CANCEL;
         });
-        importiere_Datei(nullptr, speicher, "de", pfad, [&](std::vector<Speichertext>&) { ++abgleiche; },
+        importiere_Datei(nullptr, speicher, "de", pfad, [&](const Uebersetzungsspeicher& i, const wxString&, bool ohne_Rueckfrage, std::vector<Speichertext>&) {
+                             abgleiche += i.get_Anzahl_Texte() == 2 && !ohne_Rueckfrage ? 1 : 100;
+                         },
                          [&] { ++aktualisiert; });
         return hook.calls;
     }

@@ -360,7 +360,11 @@ TEST(Speicheraustausch, MergingAddsMissingTextsOnlyWhenAllFit)
     Uebersetzungsspeicher imp;
     ASSERT_TRUE(imp.load_Datei(false, "de", pfad));
     bool abgeglichen = false;
-    s.merge_Speicher(imp, "de", true, [&](std::vector<Speichertext>&) { abgeglichen = true; });
+    s.merge_Speicher(imp, "de", true,
+                     [&](const Uebersetzungsspeicher& i, const wxString& q, bool ohne_Rueckfrage,
+                         std::vector<Speichertext>& kopie) {
+                         abgeglichen = &i == &imp && q == "de" && ohne_Rueckfrage && kopie.size() == 1;
+                     });
     EXPECT_TRUE(abgeglichen);
     EXPECT_EQ(s.get_Anzahl_Texte(), 1u);  // translations only adds nothing
     s.merge_Speicher(imp, "de", false, nullptr);
