@@ -23,7 +23,8 @@ TEST(HVTextFile, LinesKeepTheirOwnEndsAndUncarriableCharactersAreLeftOut)
     ASSERT_TRUE(f.Write(wxTextFileType_None, wxFONTENCODING_ISO8859_1));
     EXPECT_EQ(hvtest::read_file(dir.file("a.txt")), "kopf\n x\r\n");
     ASSERT_TRUE(f.Write(wxTextFileType_Mac, wxFONTENCODING_UTF8));
-    EXPECT_EQ(hvtest::read_file(dir.file("a.txt")), "\xEF\xBB\xBF" "kopf\r\xE2\x82\xAC x\r");
+    EXPECT_EQ(hvtest::read_file(dir.file("a.txt")), "\xEF\xBB\xBF"
+                                                    "kopf\r\xE2\x82\xAC x\r");
     ASSERT_TRUE(f.Lesen(dir.file("a.txt")));
     ASSERT_EQ(f.GetLineCount(), 2u);
     EXPECT_EQ(f.GetLine(1), wxString::FromUTF8("\xE2\x82\xAC x"));
