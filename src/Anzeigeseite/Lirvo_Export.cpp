@@ -254,9 +254,8 @@ struct Seitenarbeit
     const uint8_t* ebene_pixel = nullptr;  // the layer's cairo surface, 0x..RRGGBB words
     int ebene_schritt = 0;
     bool bild_gezeichnet = false, ebene_gezeichnet = false;
-    wxImage bild_ersatz;  // the page picture as the toolkit converts it, without a cairo surface
-    wxImage ebene_rgb;    // the layer as red, green, blue (over `rgb`, or the toolkit's image)
-    std::vector<uint8_t> rgb;
+    wxImage bild_ersatz;   // the page picture as the toolkit converts it, without a cairo surface
+    wxImage ebene_ersatz;  // the layer as the toolkit converts it, without a cairo surface
 
     Seiteninhalt inhalt;
     int seiten_nr = 0;
@@ -268,6 +267,19 @@ struct Seitenarbeit
     std::vector<uint8_t> datei;
     int offen = 0;  // jobs not done yet
 };
+
+namespace {
+
+// The places of finished runs, kept for the next one: first touching the
+// fresh memory of a place's bitmaps and buffers costs more than drawing and
+// converting the page itself. Used on the window thread; kept to the end.
+std::vector<std::unique_ptr<Seitenarbeit>>& Vorrat()
+{
+    static auto* vorrat = new std::vector<std::unique_ptr<Seitenarbeit>>;
+    return *vorrat;
+}
+
+}  // namespace
 
 class Seitenfolge
 {
@@ -338,6 +350,8 @@ Seitenfolge::~Seitenfolge()
         schreiber.join();
     for (std::thread& t : arbeiter)
         t.join();
+    for (auto& p : plaetze)
+        Vorrat().push_back(std::move(p));
 }
 
 void Seitenfolge::arbeite()
@@ -385,7 +399,12 @@ Seitenarbeit* Seitenfolge::freier_Platz()
     std::unique_lock<std::mutex> l(sperre);
     // One place more than workers keeps them busy while the next page is drawn.
     if (frei.empty() && int(plaetze.size()) <= arbeiterzahl) {
-        plaetze.push_back(std::make_unique<Seitenarbeit>());
+        if (Vorrat().empty()) {
+            plaetze.push_back(std::make_unique<Seitenarbeit>());
+        } else {
+            plaetze.push_back(std::move(Vorrat().back()));
+            Vorrat().pop_back();
+        }
         frei.push_back(plaetze.back().get());
     }
     fertig.wait(l, [this] { return !frei.empty() || fehler != 0; });
@@ -554,6 +573,7 @@ void Seitenfolge::zeichne_Ebene(Seitenarbeit& a, Objekt* liste)
         dc.DrawRectangle(0, 0, BREITE, HOEHE);
         zeichne(dc, liste, in_die_Ebene);
     };
+    a.ebene_ersatz = wxImage();
     cairo_surface_t* f = nullptr;
     {
         wxMemoryDC dc(a.ebene);
@@ -572,10 +592,6 @@ void Seitenfolge::zeichne_Ebene(Seitenarbeit& a, Objekt* liste)
         cairo_surface_flush(f);
         a.ebene_pixel = cairo_image_surface_get_data(f);
         a.ebene_schritt = cairo_image_surface_get_stride(f);
-        if (a.rgb.empty()) {
-            a.rgb.resize(size_t(BREITE) * HOEHE * 3);
-            a.ebene_rgb = wxImage(BREITE, HOEHE, a.rgb.data(), true);
-        }
         return;
     }
     a.ebene = wxBitmap(BREITE, HOEHE, 24);
@@ -583,9 +599,8 @@ void Seitenfolge::zeichne_Ebene(Seitenarbeit& a, Objekt* liste)
         wxMemoryDC dc(a.ebene);
         zeichne_weiss(dc);
     }
-    a.ebene_rgb = a.ebene.ConvertToImage();
+    a.ebene_ersatz = a.ebene.ConvertToImage();
     a.ebene = wxBitmap();
-    a.rgb.clear();
 }
 
 void Seitenfolge::mache_Bild(Seitenarbeit& a)
@@ -614,20 +629,10 @@ void Seitenfolge::mache_Datei(Seitenarbeit& a)
     build_Seitendatei(a.inhalt, nullptr, a.datei);
     if (!a.ebene_gezeichnet)
         return;
-    if (a.ebene_pixel) {
-        uint8_t* z = a.rgb.data();
-        for (int y = 0; y < HOEHE; ++y) {
-            const uint8_t* p = a.ebene_pixel + size_t(a.ebene_schritt) * size_t(y);
-            for (int x = 0; x < BREITE; ++x, z += 3) {
-                uint32_t w;
-                std::memcpy(&w, p + 4 * x, 4);
-                z[0] = uint8_t(w >> 16);
-                z[1] = uint8_t(w >> 8);
-                z[2] = uint8_t(w);
-            }
-        }
-    }
-    write_image_pixels(a.datei.data(), a.ebene_rgb, PIXEL_FORMAT_RGB565, KOPF, BREITE, HOEHE);
+    if (a.ebene_pixel)
+        write_words_rgb565(a.datei.data() + KOPF, a.ebene_pixel, size_t(a.ebene_schritt), BREITE, HOEHE);
+    else
+        write_image_pixels(a.datei.data(), a.ebene_ersatz, PIXEL_FORMAT_RGB565, KOPF, BREITE, HOEHE);
 }
 
 Exportordner::Schreiber PNG_Schreiber(const wxImage& bild)

@@ -4,12 +4,17 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/wfstream.h>
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -95,6 +100,74 @@ bool uebertrage(const fs::path& von, const fs::path& nach)
 
 }  // namespace
 
+// Makes the written files durable while the next ones are being written: a
+// sync waits for the disk, and syncs at the same time share the file
+// system's commits.
+class Exportordner::Sicherung
+{
+public:
+    ~Sicherung() { warte(); }
+
+    void nimm(const wxString& pfad, const wxString& ziel)
+    {
+        {
+            std::lock_guard<std::mutex> l(sperre);
+            offen.emplace_back(pfad, ziel);
+            if (helfer.size() < std::clamp(std::thread::hardware_concurrency(), 1u, 8u) &&
+                offen.size() > wartende)
+                helfer.emplace_back([this] { arbeite(); });
+        }
+        neu.notify_one();
+    }
+
+    // Waits until every file is durable; the name of the first that could not
+    // be made so, or empty.
+    wxString warte()
+    {
+        {
+            std::lock_guard<std::mutex> l(sperre);
+            schluss = true;
+        }
+        neu.notify_all();
+        for (std::thread& t : helfer)
+            t.join();
+        helfer.clear();
+        return fehler;
+    }
+
+private:
+    void arbeite()
+    {
+        std::unique_lock<std::mutex> l(sperre);
+        for (;;) {
+            ++wartende;
+            neu.wait(l, [this] { return schluss || !offen.empty(); });
+            --wartende;
+            if (offen.empty())
+                return;
+            const std::pair<wxString, wxString> datei = std::move(offen.front());
+            offen.pop_front();
+            l.unlock();
+            // A file written again meanwhile was replaced: its new content has its own sync.
+            const int fd = ::open(datei.first.fn_str(), O_RDONLY | O_CLOEXEC);
+            const bool ok = fd >= 0 ? ::fsync(fd) == 0 : errno == ENOENT;
+            if (fd >= 0)
+                ::close(fd);
+            l.lock();
+            if (!ok && fehler.empty())
+                fehler = datei.second;
+        }
+    }
+
+    std::mutex sperre;  // guards everything below
+    std::condition_variable neu;
+    std::deque<std::pair<wxString, wxString>> offen;  // written file -> its name for get_Fehler()
+    std::vector<std::thread> helfer;
+    size_t wartende = 0;  // helpers waiting for a file
+    bool schluss = false;
+    wxString fehler;
+};
+
 Exportordner::Exportordner(const wxString& ordner, Auswahl ersetzt) : ordner(ordner), ersetzt(std::move(ersetzt)) {}
 
 Exportordner::~Exportordner()
@@ -135,6 +208,7 @@ bool Exportordner::misslungen(const wxString& pfad)
 
 void Exportordner::raeume_auf()
 {
+    sicherung.reset();
     std::error_code ec;
     if (!frisch.empty() && !eingesetzt)
         fs::remove_all(P(frisch), ec);
@@ -201,9 +275,13 @@ bool Exportordner::schreibe_nach(const wxString& pfad, const wxString& ziel, con
         wxFileOutputStream aus(datei);
         ok = schreiber(aus) && aus.IsOk();
     }
-    ok = ok && ::fsync(fd) == 0;
     ok = datei.Close() && ok;
-    return ok || misslungen(ziel);
+    if (!ok)
+        return misslungen(ziel);
+    if (!sicherung)
+        sicherung = std::make_unique<Sicherung>();
+    sicherung->nimm(pfad, ziel);
+    return true;
 }
 
 bool Exportordner::schreibe(const wxString& name, const Schreiber& schreiber)
@@ -291,6 +369,12 @@ bool Exportordner::uebernehme()
         return misslungen(ordner);
     wxLogNull still;
     const wxString eltern = W(P(ort).has_parent_path() ? P(ort).parent_path() : fs::path("."));
+    if (sicherung) {
+        const wxString fehlt = sicherung->warte();
+        sicherung.reset();
+        if (!fehlt.empty())
+            return misslungen(fehlt);
+    }
     if (!sichere_Ordner(frisch) || !setze_ein())
         return misslungen(ordner);
     eingesetzt = true;

@@ -3,8 +3,9 @@
 // "tfo"), put in place as a whole. The files are written into a fresh folder
 // beside the device folder, which first receives what the export keeps of the
 // old folder (every file and sub-folder but the plain files the export command
-// replaces); only when every file is written does the fresh folder take the
-// old one's place, and only then is the old one removed. An export that fails
+// replaces); only when every file is written and made durable (each is synced
+// while the next ones are written) does the fresh folder take the old one's
+// place, and only then is the old one removed. An export that fails
 // leaves the old folder as it was. Files that belong to the export but live in
 // another folder (the page pictures in "HV-Vazarizi") are written beside their
 // place and moved in right after the folder.
@@ -16,6 +17,7 @@
 #include <wx/string.h>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class Exportordner
@@ -89,6 +91,8 @@ private:
     Auswahl ersetzt;
     std::vector<std::pair<wxString, wxString>> zwischenordner;  // folder -> its fresh folder for side files
     std::vector<Beilage> beilagen;
+    class Sicherung;
+    std::unique_ptr<Sicherung> sicherung;  // syncs the written files meanwhile
     wxString fehler;
     bool begonnen = false;
     bool eingesetzt = false;

@@ -112,3 +112,7 @@ constexpr int PIXEL_FORMAT_RGB565_ALPHA = 27;  // 3 bytes: 255 - alpha (0 withou
 // unknown format or a null buffer).
 size_t write_image_pixels(uint8_t* buffer, const wxImage& image, int format, size_t offset,
                           int width, int height);
+// The same as format 8 for pixels given as native 32-bit words 0x..RRGGBB (the
+// top byte is ignored, as in a cairo surface without alpha), rows `stride`
+// bytes apart; writes width x height words into `buffer`.
+void write_words_rgb565(uint8_t* buffer, const uint8_t* words, size_t stride, int width, int height);

@@ -2,6 +2,7 @@
 #include "font/GlyphCache.h"
 #include <wx/image.h>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 // 8 x 8 Bayer matrix (0..63) shifted right by 3: each value 0..7 eight times.
@@ -19,13 +20,32 @@ const uint8_t DITHER[8][8] = {
     {7, 3, 6, 2, 7, 3, 6, 2},
 };
 
-inline uint16_t geraetewort(unsigned r, unsigned g, unsigned b, int x, int y)
+// Each channel's bits of the device word for every dither value and channel
+// value, computed once: a picture's pixels then take three look-ups each.
+struct Wortteile
+{
+    uint16_t r[8][256], g[8][256], b[8][256];
+    Wortteile()
+    {
+        for (unsigned d = 0; d < 8; ++d)
+            for (unsigned c = 0; c < 256; ++c) {
+                r[d][c] = uint16_t(std::min(255u, c + d) >> 3);
+                g[d][c] = uint16_t((std::min(255u, c + (d >> 1)) >> 2) << 5);
+                b[d][c] = uint16_t((std::min(255u, c + d) >> 3) << 11);
+            }
+    }
+};
+
+const Wortteile& wortteile()
+{
+    static const Wortteile t;
+    return t;
+}
+
+inline uint16_t geraetewort(const Wortteile& t, unsigned r, unsigned g, unsigned b, int x, int y)
 {
     const unsigned d = DITHER[y & 7][x & 7];
-    r = std::min(255u, r + d) >> 3;
-    g = std::min(255u, g + (d >> 1)) >> 2;
-    b = std::min(255u, b + d) >> 3;
-    return (uint16_t)(r | g << 5 | b << 11);
+    return uint16_t(t.r[d][r] | t.g[d][g] | t.b[d][b]);
 }
 }  // namespace
 
@@ -35,6 +55,7 @@ template <int FORMAT>
 void schreibe_Pixel(uint8_t* p, const wxImage& image, int width, int height)
 {
     constexpr size_t bpp = FORMAT == PIXEL_FORMAT_RGB565 ? 2 : FORMAT == PIXEL_FORMAT_RGB565_ALPHA ? 3 : 4;
+    const Wortteile& t = wortteile();
     const bool ok = image.IsOk();
     const int iw = ok ? image.GetWidth() : 0, ih = ok ? image.GetHeight() : 0;
     const unsigned char* rgb = ok ? image.GetData() : nullptr;
@@ -49,11 +70,11 @@ void schreibe_Pixel(uint8_t* p, const wxImage& image, int width, int height)
                     a = alpha[i];
             }
             if (FORMAT == PIXEL_FORMAT_RGB565) {
-                const uint16_t w = geraetewort(r, g, b, x, y);
+                const uint16_t w = geraetewort(t, r, g, b, x, y);
                 p[0] = w & 0xFF;
                 p[1] = w >> 8;
             } else if (FORMAT == PIXEL_FORMAT_RGB565_ALPHA) {
-                const uint16_t w = geraetewort(r, g, b, x, y);
+                const uint16_t w = geraetewort(t, r, g, b, x, y);
                 p[0] = (uint8_t)(255 - a);
                 p[1] = w >> 8;
                 p[2] = w & 0xFF;
@@ -85,4 +106,20 @@ size_t write_image_pixels(uint8_t* buffer, const wxImage& image, int format, siz
     default: return 0;
     }
     return bpp * (size_t)width * height;
+}
+
+void write_words_rgb565(uint8_t* buffer, const uint8_t* words, size_t stride, int width, int height)
+{
+    const Wortteile& t = wortteile();
+    uint8_t* p = buffer;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* z = words + stride * size_t(y);
+        for (int x = 0; x < width; ++x, p += 2) {
+            uint32_t w;
+            std::memcpy(&w, z + 4 * size_t(x), 4);
+            const uint16_t g = geraetewort(t, (w >> 16) & 0xFF, (w >> 8) & 0xFF, w & 0xFF, x, y);
+            p[0] = g & 0xFF;
+            p[1] = g >> 8;
+        }
+    }
 }

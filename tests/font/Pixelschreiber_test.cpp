@@ -1,7 +1,8 @@
-// write_image_pixels: exact bytes of the pixel formats 8, 27 and 16.
+// write_image_pixels: exact bytes of the pixel formats 8, 27 and 16; write_words_rgb565 as format 8.
 #include <gtest/gtest.h>
 #include "font/GlyphCache.h"
 #include <wx/image.h>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -126,4 +127,26 @@ TEST(WriteImagePixels, UnknownFormatOrNoBufferWritesNothing)
     EXPECT_EQ(write_image_pixels(nullptr, bild(2, 2, 1, 2, 3), 8, 0, 2, 2), 0u);
     EXPECT_EQ(write_image_pixels(buf.data(), bild(2, 2, 1, 2, 3), 8, 0, 0, 2), 0u);
     EXPECT_EQ(buf, std::vector<uint8_t>(16, 0xAA));
+}
+
+TEST(Format8, SurfaceWordsGiveTheBytesOfThePicture)
+{
+    // A picture of many colours over every dither position, once as an image
+    // and once as surface words with a stray top byte and padded rows.
+    const int w = 19, h = 11;
+    const size_t schritt = 4 * 24;
+    wxImage i(w, h);
+    std::vector<uint8_t> worte(schritt * h, 0x55);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned r = (x * 37 + y * 11) & 0xFF, g = (x * 5 + y * 71 + 3) & 0xFF, b = (255 - x * 13 - y) & 0xFF;
+            i.SetRGB(x, y, r, g, b);
+            const uint32_t wort = 0xA5000000u | r << 16 | g << 8 | b;
+            std::memcpy(worte.data() + schritt * y + 4 * x, &wort, 4);
+        }
+    const std::vector<uint8_t> erwartet = schreiben(i, 8, w, h);
+    std::vector<uint8_t> buf(2 * w * h + 2, 0xAA);
+    write_words_rgb565(buf.data(), worte.data(), schritt, w, h);
+    EXPECT_EQ(std::vector<uint8_t>(buf.begin(), buf.begin() + 2 * w * h), erwartet);
+    EXPECT_EQ(buf[2 * w * h], 0xAA) << "byte behind the pixels changed";
 }
