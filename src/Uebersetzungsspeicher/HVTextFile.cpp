@@ -1,7 +1,9 @@
 #include "Uebersetzungsspeicher/HVTextFile.h"
 #include "Basis/SichereDatei.h"
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -47,11 +49,40 @@ std::string kodiere_Zeile(const wxString& zeile, wxFontEncoding kodierung)
     return aus;
 }
 
+namespace {
+// The bytes of a file after its byte-order mark.
+wxFileOffset Inhaltslaenge(const wxString& name)
+{
+    wxFile datei(name);
+    if (!datei.IsOpened())
+        return 0;
+    unsigned char anfang[4] = {0, 0, 0, 0};
+    const ssize_t n = datei.Read(anfang, 4);
+    const wxFileOffset laenge = datei.Length();
+    const auto beginnt = [&](const char* bom, ssize_t l) { return n >= l && memcmp(anfang, bom, l) == 0; };
+    if (beginnt("\xFF\xFE\0\0", 4) || beginnt("\0\0\xFE\xFF", 4))
+        return laenge - 4;
+    if (beginnt("\xEF\xBB\xBF", 3))
+        return laenge - 3;
+    if (beginnt("\xFF\xFE", 2) || beginnt("\xFE\xFF", 2))
+        return laenge - 2;
+    return laenge;
+}
+}
+
 bool HVTextFile::Lesen(const wxString& name)
 {
     if (IsOpened())
         Close();
-    return Open(name, wxConvAuto(wxFONTENCODING_CP1252));
+    if (!Open(name, wxConvAuto(wxFONTENCODING_CP1252)))
+        return false;
+    // The toolkit reads a file it cannot convert as an empty one; a damaged file
+    // must not pass for a new one.
+    if (GetLineCount() == 0 && Inhaltslaenge(name) > 0) {
+        Close();
+        return false;
+    }
+    return true;
 }
 
 void HVTextFile::Neu(const wxString& name)

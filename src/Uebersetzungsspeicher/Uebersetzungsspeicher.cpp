@@ -7,11 +7,18 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cwchar>
+
+namespace {
+// The caption of the translation memory's messages is the same in every language.
+constexpr const char Speichermeldung_Titel[] = "Nerrowa";
+}
 
 int zeige_Speichermeldung(const wxString& text, long stil)
 {
-    return zeige_Meldung(text, "Nerrowa", stil);
+    return zeige_Meldung(text, Speichermeldung_Titel, stil);
 }
 
 bool is_Sprachcode(const wxString& code)
@@ -47,6 +54,18 @@ bool is_darstellbar(const wxString& wert)
     return wert.find_first_of(L"\t\r\n") == wxString::npos;
 }
 
+bool lies_ganze_Zahl(const wxString& feld, int& zahl, bool ganzes_Feld)
+{
+    const std::wstring w = feld.ToStdWstring();
+    wchar_t* ende = nullptr;
+    errno = 0;
+    const long l = std::wcstol(w.c_str(), &ende, 10);
+    if (ende == w.c_str() || (ganzes_Feld && *ende != L'\0') || errno == ERANGE || l < INT_MIN || l > INT_MAX)
+        return false;
+    zahl = static_cast<int>(l);
+    return true;
+}
+
 bool ist_zu_lang(const wxString& text, int max_laenge)
 {
     return text.length() > static_cast<size_t>(static_cast<unsigned>(max_laenge));
@@ -79,15 +98,6 @@ wxString naechster_Wert(wxString& rest)
         rest = rest.substr(tab + 1);
     }
     return wert;
-}
-
-bool lies_Laenge(const wxString& wert, int& laenge)
-{
-    long l = 0;
-    if (!wert.ToLong(&l, 10) || l < INT_MIN || l > INT_MAX)
-        return false;
-    laenge = static_cast<int>(l);
-    return true;
 }
 
 wxString Laengentext(int laenge)
@@ -139,7 +149,7 @@ int Speichertext::Read(wxTextFile& datei)
         if (spalte == CSV_Kommentar) {
             Kommentar = wert;
         } else if (spalte == CSV_Laenge) {
-            lies_Laenge(wert, max_Laenge);
+            lies_ganze_Zahl(wert, max_Laenge);
         } else if (get(spalte).empty()) {
             Uebersetzungen[spalte] = wert;
         } else {
@@ -217,6 +227,9 @@ bool Uebersetzungsspeicher::load_Datei(bool laengen_pruefen, const wxString& que
     if (ok && laengen_pruefen)
         check_max_Laengen(nullptr, true);
     Datei.Close();
+    // A file whose header line is empty gives no usable memory, whatever its lines hold.
+    if (!is_geladen())
+        Texte.clear();
     return ok;
 }
 

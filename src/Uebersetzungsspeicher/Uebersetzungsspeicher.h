@@ -75,6 +75,16 @@ bool stelle_Uebernahmefrage(int modus, int& antwort, bool& ueberschreiben);
 // A chosen export file name ends in ".csv" (case-sensitive); otherwise it is appended.
 wxString mit_csv_Endung(const wxString& pfad);
 
+// A whole decimal number in the range of an int (leading blanks and a sign
+// allowed), or with `ganzes_Feld` false the number the field begins with.
+bool lies_ganze_Zahl(const wxString& feld, int& zahl, bool ganzes_Feld = true);
+class Uebersetzungsspeicher;
+// The matching step of a merge: fills and replaces values in a working copy of
+// the memory's texts from the imported memory (replacing differing values
+// without asking when `ohne_Rueckfrage`).
+using Abgleich = std::function<void(const Uebersetzungsspeicher& importiert, const wxString& quellsprache,
+                                    bool ohne_Rueckfrage, std::vector<Speichertext>& kopie)>;
+
 // Is a maximum length exceeded by a text? Compared as unsigned, so -1 never limits.
 bool ist_zu_lang(const wxString& text, int max_laenge);
 
@@ -137,7 +147,7 @@ public:
     // added, and the copy replaces the texts when every length fits.
     void merge_Speicher(const Uebersetzungsspeicher& importiert, const wxString& quellsprache,
                         bool nur_Uebersetzungen,
-                        const std::function<void(std::vector<Speichertext>& kopie)>& abgleich);
+                        const Abgleich& abgleich);
     void add_fehlende_Texte(const Uebersetzungsspeicher& importiert, const wxString& quellsprache,
                             bool nur_Uebersetzungen, std::vector<Speichertext>& kopie);
     // Replaces the memory file by a whole-memory file after asking, and loads it;

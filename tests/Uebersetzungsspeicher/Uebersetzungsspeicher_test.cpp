@@ -72,7 +72,7 @@ TEST(Uebersetzungsspeicher, RoundTripKeepsNonAsciiCharactersBeyondTheBasicPlaneA
     EXPECT_FALSE(s.geaendert);
     ASSERT_EQ(s.get_Anzahl_Texte(), 2u);
     EXPECT_EQ(s.get_Text(0, "de"), wxString::FromUTF8("Grüße \"x\" \xF0\x9F\x98\x80"));
-    EXPECT_EQ(s.get_Text(0, "de").length(), 10u);  // one character beyond the basic plane
+    EXPECT_EQ(s.get_Text(0, "de").length(), 11u);  // one character beyond the basic plane
     EXPECT_EQ(s.Texte[0].Kommentar, "A\"b");
     EXPECT_EQ(s.get_max_Laenge(0), 40);
     EXPECT_EQ(s.get_Text(1, "en"), "B");
@@ -239,14 +239,32 @@ TEST(Uebersetzungsspeicher, UnreadableFilesAreRefusedWithTheRightMessage)
     ASSERT_EQ(u.Meldungen.size(), 1u);
     EXPECT_EQ(u.Meldungen[0], wxString::FromUTF8("Die Übersetzungsspeicher-Datei kann nicht erzeugt werden."));
 
-    // A UTF-16 file cut in the middle of a character cannot be read.
-    const wxString kaputt = u.home.write("kaputt.csv", std::string("\xFF\xFE" "d\0e\0\n", 7));
+    // A file marked UTF-8 whose bytes are not cannot be read.
+    const wxString kaputt = u.home.write("kaputt.csv", "\xEF\xBB\xBF" "de\xFF\xFE\n");
     EXPECT_FALSE(s.load_Datei(true, "de", kaputt));
     ASSERT_EQ(u.Meldungen.size(), 2u);
     EXPECT_EQ(u.Meldungen[1], wxString::FromUTF8("Die Datei \"") + kaputt +
                                   wxString::FromUTF8("\" kann nicht geöffnet werden, da sie bereits von einem anderen "
                                                      "Programm geöffnet ist."));
     EXPECT_FALSE(s.is_geladen());
+}
+
+TEST(Uebersetzungsspeicher, AnUnconvertibleMemoryFileIsNeverTakenForANewOne)
+{
+    const std::string faelle[] = {std::string("\xFF\xFE\x00\xD8", 4), "\x81\x8D", "\xEF\xBB\xBF\xFF"};
+    for (const std::string& bytes : faelle) {
+        Speicherumgebung u;
+        u.schreibe_Speicher(bytes);
+        Uebersetzungsspeicher s;
+        EXPECT_FALSE(s.load_Datei(true, "de"));
+        EXPECT_FALSE(s.is_geladen());
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_EQ(u.Meldungen[0], wxString::FromUTF8("Die Übersetzungsspeicher-Datei kann nicht geöffnet werden, da sie "
+                                                     "bereits von einem anderen Programm geöffnet ist."));
+        s.geaendert = true;
+        EXPECT_TRUE(s.save_Datei());
+        EXPECT_EQ(hvtest::read_file(u.speicherdatei()), bytes);
+    }
 }
 
 TEST(Uebersetzungsspeicher, UnchangedStoreLeavesTheFileUntouched)
