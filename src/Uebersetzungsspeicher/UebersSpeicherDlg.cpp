@@ -6,6 +6,8 @@
 #include "Uebersetzungsspeicher/ChangeTextLanguageDlg.h"
 #include "Uebersetzungsspeicher/Projekttexte.h"
 #include "Uebersetzungsspeicher/Textuebernahme.h"
+#include "Uebersetzungsspeicher/UebersSpeicherExpDlg.h"
+#include "Uebersetzungsspeicher/UebersSpeicherImpDlg.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include "Verwaltung/Projekt.h"
 #include "registry/Registry.h"
@@ -56,12 +58,15 @@ wxString anzahl_Text(const char* einzahl, const char* mehrzahl, int n)
 }
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(UebersSpeicherDlg, wxDialog) EVT_BUTTON(wxID_CLOSE, UebersSpeicherDlg::on_Button)
-    EVT_BUTTON(ID_EXPORT, UebersSpeicherDlg::on_Button) EVT_BUTTON(ID_IMPORT, UebersSpeicherDlg::on_Button)
-        EVT_BUTTON(ID_UEBERNEHMEN, UebersSpeicherDlg::on_Button)
-            EVT_CHOICE(ID_SPRACHE, UebersSpeicherDlg::on_Sprache_choice) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(UebersSpeicherDlg, wxDialog)
+    EVT_BUTTON(wxID_CLOSE, UebersSpeicherDlg::on_Button)
+    EVT_BUTTON(ID_EXPORT, UebersSpeicherDlg::on_Button)
+    EVT_BUTTON(ID_IMPORT, UebersSpeicherDlg::on_Button)
+    EVT_BUTTON(ID_UEBERNEHMEN, UebersSpeicherDlg::on_Button)
+    EVT_CHOICE(ID_SPRACHE, UebersSpeicherDlg::on_Sprache_choice)
+wxEND_EVENT_TABLE()
 
-                UebersSpeicherDlg::UebersSpeicherDlg(wxWindow* eltern, const wxString& speicherdatei)
+UebersSpeicherDlg::UebersSpeicherDlg(wxWindow* eltern, const wxString& speicherdatei)
     : wxDialog(eltern, ID_DIALOG, uebersetzt("Texte übersetzen"), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE, "dialog")
 {
@@ -275,8 +280,23 @@ void UebersSpeicherDlg::on_Button(wxCommandEvent& event)
                 Hide();
         }
         break;
-    case ID_UEBERNEHMEN: uebernimm_Texte(); break;
-    default: break;
+    case ID_EXPORT:
+        exportiere(this, Speicher, Quellsprache);
+        break;
+    case ID_IMPORT:
+        importiere(
+            this, Speicher, Quellsprache,
+            [this](const Uebersetzungsspeicher& importiert, const wxString& quellsprache, bool ohne_Rueckfrage,
+                   std::vector<Speichertext>& kopie) {
+                merge_Texte(Speicher, importiert, quellsprache, ohne_Rueckfrage, kopie);
+            },
+            [this] { update_Anzeige(); });
+        break;
+    case ID_UEBERNEHMEN:
+        uebernimm_Texte();
+        break;
+    default:
+        break;
     }
 }
 

@@ -39,10 +39,11 @@ wxString ueberschreiben_Text(int modus)
 
 wxIMPLEMENT_DYNAMIC_CLASS(UebersSpeicherTakeOverDlg, wxDialog);
 
-wxBEGIN_EVENT_TABLE(UebersSpeicherTakeOverDlg, wxDialog) EVT_RADIOBUTTON(ID_RADIO, UebersSpeicherTakeOverDlg::on_Radio)
-    wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(UebersSpeicherTakeOverDlg, wxDialog)
+    EVT_RADIOBUTTON(ID_RADIO, UebersSpeicherTakeOverDlg::on_Radio)
+wxEND_EVENT_TABLE()
 
-        UebersSpeicherTakeOverDlg::UebersSpeicherTakeOverDlg(wxWindow* eltern, int modus)
+UebersSpeicherTakeOverDlg::UebersSpeicherTakeOverDlg(wxWindow* eltern, int modus)
     : wxDialog(eltern, ID_DIALOG, uebersetzt("Texte übernehmen"), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE, "dialog"),
       Modus(modus)

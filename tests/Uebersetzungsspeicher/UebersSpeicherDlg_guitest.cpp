@@ -3,6 +3,7 @@
 // taking the new texts over, and the main window's command that opens it.
 #include <gtest/gtest.h>
 #include "Uebersetzungsspeicher/UebersSpeicherDlg.h"
+#include "Uebersetzungsspeicher/UebersSpeicherExpDlg.h"
 #include "Uebersetzungsspeicher/UebersSpeicherTakeOverDlg.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include "Verwaltung/Projekt.h"
@@ -166,6 +167,20 @@ TEST_F(SpeicherDialog, TakingOverReportsTextsTheMemoryCannotCarry)
                                                 "nicht in den Übersetzungsspeicher aufgenommen."));
     EXPECT_EQ(boxen[0].stil, wxOK | wxICON_WARNING);
     dlg.Speicher.geaendert = false;
+}
+
+TEST_F(SpeicherDialog, ExportOpensTheExportDialog)
+{
+    UebersSpeicherDlg dlg(rahmen);
+    bool export_dialog = false;
+    objtest::DialogHook hook([&export_dialog](wxDialog* d) {
+        export_dialog = dynamic_cast<UebersSpeicherExpDlg*>(d) != nullptr;
+        return int(wxID_CANCEL);
+    });
+    wxCommandEvent e(wxEVT_BUTTON, 10001);
+    dlg.on_Button(e);
+    EXPECT_EQ(hook.calls, 1);
+    EXPECT_TRUE(export_dialog);
 }
 
 }  // namespace
