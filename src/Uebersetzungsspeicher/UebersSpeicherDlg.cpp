@@ -1,7 +1,6 @@
 #include "Uebersetzungsspeicher/UebersSpeicherDlg.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/Konstanten.h"
-#include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
 #include "Uebersetzungsspeicher/ChangeTextLanguageDlg.h"
 #include "Uebersetzungsspeicher/Projekttexte.h"
@@ -45,16 +44,13 @@ wxString Sprachname(const wxString& code)
     return code;
 }
 
-// The singular or plural form for n by the catalog's plural rule (the catalog
-// tool collects both forms under this name).
-wxString uebersetzt_n(const char* einzahl, const char* mehrzahl, int n)
-{
-    return wxGetTranslation(wxString::FromUTF8(einzahl), wxString::FromUTF8(mehrzahl), static_cast<unsigned>(n));
-}
-
+// The singular or plural form for n by the catalog's plural rule, with n in
+// it (the catalog tool collects both forms under this name).
 wxString anzahl_Text(const char* einzahl, const char* mehrzahl, int n)
 {
-    return wxString::Format(uebersetzt_n(einzahl, mehrzahl, n), n);
+    const wxString form =
+        wxGetTranslation(wxString::FromUTF8(einzahl), wxString::FromUTF8(mehrzahl), static_cast<unsigned>(n));
+    return wxString::Format(form, n);
 }
 }  // namespace
 
@@ -355,9 +351,9 @@ bool UebersSpeicherDlg::aendere_Texte(const wxString& alt, const wxString& neu)
     std::vector<Textquelle> quellen;
     if (!GetObjectStringsToTranslate(*Projekt, Speicher, quellen, alt, neu) ||
         !GetPageNameStringsToTranslate(*Projekt, Speicher, quellen, alt, neu)) {
-        zeige_Meldung(uebersetzt("Ändern der Sprache nicht möglich, da nicht für alle Bezeichnungen "
-                                 "Übersetzungen vorhanden sind."),
-                      "Nerrowa", wxOK | wxICON_WARNING, this);
+        zeige_Speichermeldung(uebersetzt("Ändern der Sprache nicht möglich, da nicht für alle Bezeichnungen "
+                                         "Übersetzungen vorhanden sind."),
+                              wxOK | wxICON_WARNING);
         waehle_Sprache(alt);
         return false;
     }
