@@ -74,6 +74,7 @@ bool HVTextFile::Lesen(const wxString& name)
 {
     if (IsOpened())
         Close();
+    Clear();
     if (!Open(name, wxConvAuto(wxFONTENCODING_CP1252)))
         return false;
     // The toolkit reads a file it cannot convert as an empty one; a damaged file

@@ -277,10 +277,10 @@ void UebersSpeicherDlg::on_Button(wxCommandEvent& event)
         }
         break;
     case ID_EXPORT:
-        exportiere(this, Speicher, Quellsprache);
+        Speicherexport(this, Speicher, Quellsprache);
         break;
     case ID_IMPORT:
-        importiere(
+        Speicherimport(
             this, Speicher, Quellsprache,
             [this](const Uebersetzungsspeicher& importiert, const wxString& quellsprache, bool ohne_Rueckfrage,
                    std::vector<Speichertext>& kopie) {

@@ -21,10 +21,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(UebersSpeicherExpDlg, wxDialog);
 
 wxBEGIN_EVENT_TABLE(UebersSpeicherExpDlg, wxDialog)
     EVT_RADIOBUTTON(ID_GESAMTER_SPEICHER, UebersSpeicherExpDlg::on_Radio)
-    EVT_RADIOBUTTON(ID_EINZELNE_SPRACHE, UebersSpeicherExpDlg::on_Radio)
-wxEND_EVENT_TABLE()
+        EVT_RADIOBUTTON(ID_EINZELNE_SPRACHE, UebersSpeicherExpDlg::on_Radio) wxEND_EVENT_TABLE()
 
-UebersSpeicherExpDlg::UebersSpeicherExpDlg(wxWindow* eltern)
+            UebersSpeicherExpDlg::UebersSpeicherExpDlg(wxWindow* eltern)
     : wxDialog(eltern, ID_DIALOG, uebersetzt("Exportieren"))
 {
     create_Controls();
@@ -102,7 +101,7 @@ void UebersSpeicherExpDlg::on_Radio(wxCommandEvent&)
     update_Sprachauswahl();
 }
 
-void exportiere(wxWindow* eltern, Uebersetzungsspeicher& speicher, const wxString& quellsprache)
+void Speicherexport(wxWindow* eltern, Uebersetzungsspeicher& speicher, const wxString& quellsprache)
 {
     UebersSpeicherExpDlg dlg(eltern);
     dlg.set_Sprachen(quellsprache);

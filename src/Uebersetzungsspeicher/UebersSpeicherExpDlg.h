@@ -38,4 +38,4 @@ private:
 };
 
 // The export behind the memory dialog's button: asks what to export and writes it.
-void exportiere(wxWindow* eltern, Uebersetzungsspeicher& speicher, const wxString& quellsprache);
+void Speicherexport(wxWindow* eltern, Uebersetzungsspeicher& speicher, const wxString& quellsprache);

@@ -75,24 +75,25 @@ void UebersSpeicherImpDlg::get_Auswahl(bool& ersetzen, bool& zusammenfuehren, bo
         kommentare = true;
 }
 
-void importiere(wxWindow* eltern, Uebersetzungsspeicher& speicher, const wxString& quellsprache,
-                const Abgleich& abgleich, const std::function<void()>& aktualisiere)
+void Speicherimport(wxWindow* eltern, Uebersetzungsspeicher& speicher, const wxString& quellsprache,
+                    const Abgleich& abgleich, const std::function<void()>& aktualisiere)
 {
     wxFileDialog dlg(nullptr, uebersetzt("Datei importieren"), wxString(), wxString(),
                      uebersetzt("CSV Unicode (Tabulator-getrennt)") + " (*.csv)|*.csv",
                      wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize, "filedlg");
     if (dlg.ShowModal() == wxID_OK)
-        importiere_Datei(eltern, speicher, quellsprache, dlg.GetPath(), abgleich, aktualisiere);
+        Speicherimport_Datei(eltern, speicher, quellsprache, dlg.GetPath(), abgleich, aktualisiere);
 }
 
-void importiere_Datei(wxWindow* eltern, Uebersetzungsspeicher& speicher, const wxString& quellsprache,
-                      const wxString& pfad, const Abgleich& abgleich, const std::function<void()>& aktualisiere)
+void Speicherimport_Datei(wxWindow* eltern, Uebersetzungsspeicher& speicher, const wxString& quellsprache,
+                          const wxString& pfad, const Abgleich& abgleich, const std::function<void()>& aktualisiere)
 {
     bool speicherdatei = false, uebersetzerdatei = false;
     Uebersetzungsspeicher pruefer;
     pruefer.check_Importdatei(pfad, speicherdatei, uebersetzerdatei);
     if (!speicherdatei && !uebersetzerdatei) {
-        zeige_Speichermeldung(uebersetzt("Das Dateiformat wird nicht unterstützt.\n") + uebersetzt("Import nicht möglich!"),
+        zeige_Speichermeldung(uebersetzt("Das Dateiformat wird nicht unterstützt.\n") +
+                                  uebersetzt("Import nicht möglich!"),
                               wxOK | wxICON_EXCLAMATION);
         return;
     }

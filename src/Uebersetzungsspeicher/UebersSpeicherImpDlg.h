@@ -35,11 +35,11 @@ private:
 };
 
 // The import behind the memory dialog's button: chooses a file and takes it in
-// (importiere_Datei). `aktualisiere` refreshes the caller after each step that
+// (Speicherimport_Datei). `aktualisiere` refreshes the caller after each step that
 // may have changed the memory.
-void importiere(wxWindow* eltern, Uebersetzungsspeicher& speicher, const wxString& quellsprache,
-                const Abgleich& abgleich, const std::function<void()>& aktualisiere);
+void Speicherimport(wxWindow* eltern, Uebersetzungsspeicher& speicher, const wxString& quellsprache,
+                    const Abgleich& abgleich, const std::function<void()>& aktualisiere);
 // The same for a chosen file: recognises its kind (a file of neither kind is
 // refused with a message), asks how to take it in and does so.
-void importiere_Datei(wxWindow* eltern, Uebersetzungsspeicher& speicher, const wxString& quellsprache,
-                      const wxString& pfad, const Abgleich& abgleich, const std::function<void()>& aktualisiere);
+void Speicherimport_Datei(wxWindow* eltern, Uebersetzungsspeicher& speicher, const wxString& quellsprache,
+                          const wxString& pfad, const Abgleich& abgleich, const std::function<void()>& aktualisiere);

@@ -115,7 +115,9 @@ void haenge_Zeile_an(wxTextFile& datei, const wxArrayString& werte)
 }
 }
 
-Speichertext::Speichertext(const wxArrayString* spalten, int max_laenge) : Spalten(spalten), max_Laenge(max_laenge) {}
+Speichertext::Speichertext(const wxArrayString* spalten, int max_laenge) : Spalten(spalten), max_Laenge(max_laenge)
+{
+}
 
 wxString Speichertext::get(const wxString& code) const
 {
@@ -158,9 +160,9 @@ int Speichertext::Read(wxTextFile& datei)
     }
     if (rest.empty())
         return 0;
-    const int antwort = zeige_Speichermeldung(
-        uebersetzt("Fehlerhafter Übersetzungsspeicher.") + " " + uebersetzt("Trotzdem fortfahren?"),
-        wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION);
+    const int antwort = zeige_Speichermeldung(uebersetzt("Fehlerhafter Übersetzungsspeicher.") + " " +
+                                                  uebersetzt("Trotzdem fortfahren?"),
+                                              wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION);
     return antwort == wxYES ? 0 : 2;
 }
 

@@ -132,9 +132,8 @@ public:
     // The same to a chosen path (".csv" appended by its rule); `ausgelassen`
     // receives how many texts the file form could not carry.
     bool export_Speicher_nach(const wxString& pfad, size_t* ausgelassen = nullptr);
-    bool export_Uebersetzertexte_nach(const wxString& pfad, const wxString& quellsprache,
-                                      const wxString& zielsprache, bool inkl_uebersetzte,
-                                      size_t* ausgelassen = nullptr);
+    bool export_Uebersetzertexte_nach(const wxString& pfad, const wxString& quellsprache, const wxString& zielsprache,
+                                      bool inkl_uebersetzte, size_t* ausgelassen = nullptr);
     // Appends the rows of a translator file; returns how many texts were left out.
     size_t add_Uebersetzerzeilen(const wxString& quellsprache, const wxString& zielsprache, bool inkl_uebersetzte,
                                  HVTextFile& datei);
@@ -145,8 +144,7 @@ public:
     // Takes a loaded whole-memory file in: `abgleich` is the matching step that
     // fills and replaces values in the working copy, then the missing texts are
     // added, and the copy replaces the texts when every length fits.
-    void merge_Speicher(const Uebersetzungsspeicher& importiert, const wxString& quellsprache,
-                        bool nur_Uebersetzungen,
+    void merge_Speicher(const Uebersetzungsspeicher& importiert, const wxString& quellsprache, bool nur_Uebersetzungen,
                         const Abgleich& abgleich);
     void add_fehlende_Texte(const Uebersetzungsspeicher& importiert, const wxString& quellsprache,
                             bool nur_Uebersetzungen, std::vector<Speichertext>& kopie);

@@ -39,7 +39,8 @@ wxString Uebersetzerkopf_Mitte()
 wxString waehle_Exportdatei(const wxString& titel)
 {
     wxFileDialog dlg(nullptr, titel, wxString(), wxString(),
-                     uebersetzt("CSV Unicode (Tabulator-getrennt)") + " (*.csv)|*.csv", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+                     uebersetzt("CSV Unicode (Tabulator-getrennt)") + " (*.csv)|*.csv",
+                     wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     return dlg.ShowModal() == wxID_OK ? dlg.GetPath() : wxString();
 }
 
@@ -197,8 +198,8 @@ void Uebersetzungsspeicher::check_Importdatei(const wxString& pfad, bool& speich
     uebersetzerdatei = read_Uebersetzer_Kopfzeile(datei, quelle, ziel, true);
 }
 
-bool Uebersetzungsspeicher::read_Uebersetzer_Kopfzeile(HVTextFile& datei, wxString& quellsprache,
-                                                       wxString& zielsprache, bool leise)
+bool Uebersetzungsspeicher::read_Uebersetzer_Kopfzeile(HVTextFile& datei, wxString& quellsprache, wxString& zielsprache,
+                                                       bool leise)
 {
     const wxString zeile = datei.GetLineCount() ? datei.GetFirstLine() : wxString();
     const size_t erster = zeile.find('\t');
@@ -228,8 +229,7 @@ bool Uebersetzungsspeicher::read_Uebersetzer_Kopfzeile(HVTextFile& datei, wxStri
 }
 
 void Uebersetzungsspeicher::merge_Speicher(const Uebersetzungsspeicher& importiert, const wxString& quellsprache,
-                                           bool nur_Uebersetzungen,
-                                           const Abgleich& abgleich)
+                                           bool nur_Uebersetzungen, const Abgleich& abgleich)
 {
     std::vector<Speichertext> kopie = Texte;
     if (abgleich)
@@ -403,8 +403,8 @@ bool Uebersetzungsspeicher::import_Uebersetzungen(const wxString& quellsprache, 
                     }
                 }
                 if (kommentare &&
-                    (text.Kommentar.empty() || (abstand(ku, quelle) < abstand(text.get(zielsprache), quelle) &&
-                                                (!hatte_K || ueberschreiben)))) {
+                    (text.Kommentar.empty() ||
+                     (abstand(ku, quelle) < abstand(text.get(zielsprache), quelle) && (!hatte_K || ueberschreiben)))) {
                     text.Kommentar = k.Kommentar;
                     geaendert = true;
                 }

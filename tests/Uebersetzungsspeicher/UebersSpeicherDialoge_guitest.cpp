@@ -114,7 +114,7 @@ struct Importlauf
         speicher.geaendert = false;
     }
     // Runs the import of the file, answering the import dialog with `antwort`.
-    int importiere(const std::u16string& inhalt, const std::function<int(UebersSpeicherImpDlg*)>& antwort)
+    int starte(const std::u16string& inhalt, const std::function<int(UebersSpeicherImpDlg*)>& antwort)
     {
         const wxString pfad = u.home.write("import.csv", hvtest::utf16le(inhalt));
         objtest::DialogHook hook([&](wxDialog* d) {
@@ -122,10 +122,12 @@ struct Importlauf
             EXPECT_NE(dlg, nullptr);
             return dlg ? antwort(dlg) : wxID_CANCEL;
         });
-        importiere_Datei(nullptr, speicher, "de", pfad, [&](const Uebersetzungsspeicher& i, const wxString&, bool ohne_Rueckfrage, std::vector<Speichertext>&) {
-                             abgleiche += i.get_Anzahl_Texte() == 2 && !ohne_Rueckfrage ? 1 : 100;
-                         },
-                         [&] { ++aktualisiert; });
+        Speicherimport_Datei(
+            nullptr, speicher, "de", pfad,
+            [&](const Uebersetzungsspeicher& i, const wxString&, bool ohne_Rueckfrage, std::vector<Speichertext>&) {
+                abgleiche += i.get_Anzahl_Texte() == 2 && !ohne_Rueckfrage ? 1 : 100;
+            },
+            [&] { ++aktualisiert; });
         return hook.calls;
     }
 };
@@ -134,9 +136,10 @@ struct Importlauf
 TEST(Importweg, AFileOfNeitherKindIsRefusedWithoutTheDialog)
 {
     Importlauf lauf;
-    EXPECT_EQ(lauf.importiere(u"Hallo\tWelt\n", [](UebersSpeicherImpDlg*) { return wxID_OK; }), 0);
+    EXPECT_EQ(lauf.starte(u"Hallo\tWelt\n", [](UebersSpeicherImpDlg*) { return wxID_OK; }), 0);
     ASSERT_EQ(lauf.u.Meldungen.size(), 1u);
-    EXPECT_EQ(lauf.u.Meldungen[0], wxString::FromUTF8("Das Dateiformat wird nicht unterstützt.\nImport nicht möglich!"));
+    EXPECT_EQ(lauf.u.Meldungen[0],
+              wxString::FromUTF8("Das Dateiformat wird nicht unterstützt.\nImport nicht möglich!"));
     EXPECT_EQ(lauf.u.Titel[0], "Nerrowa");
     EXPECT_EQ(lauf.aktualisiert, 0);
 }
@@ -144,12 +147,13 @@ TEST(Importweg, AFileOfNeitherKindIsRefusedWithoutTheDialog)
 TEST(Importweg, TranslatorFileInsertsWhatTheDialogChose)
 {
     Importlauf lauf;
-    const int dialoge = lauf.importiere(u"de\tKommentar\tmax. Länge\ten\nEins\tK\t10\tOne\r\n", [](UebersSpeicherImpDlg* d) {
-        EXPECT_FALSE(d->radio_Ersetzen->IsShown());
-        d->check_Uebersetzungen->SetValue(false);
-        d->check_Kommentare->SetValue(true);
-        return wxID_OK;
-    });
+    const int dialoge =
+        lauf.starte(u"de\tKommentar\tmax. Länge\ten\nEins\tK\t10\tOne\r\n", [](UebersSpeicherImpDlg* d) {
+            EXPECT_FALSE(d->radio_Ersetzen->IsShown());
+            d->check_Uebersetzungen->SetValue(false);
+            d->check_Kommentare->SetValue(true);
+            return wxID_OK;
+        });
     EXPECT_EQ(dialoge, 1);
     EXPECT_EQ(lauf.speicher.Texte[0].Kommentar, "K");
     EXPECT_EQ(lauf.speicher.get_Text(0, "en"), "");
@@ -162,7 +166,7 @@ TEST(Importweg, WholeMemoryFileIsMergedOrReplaces)
     const std::u16string datei = u"de\ten\t[length]\r\nEins\tOne\t10\r\nZwei\tTwo\t-1\r\n";
     {
         Importlauf lauf;
-        lauf.importiere(datei, [](UebersSpeicherImpDlg* d) {
+        lauf.starte(datei, [](UebersSpeicherImpDlg* d) {
             EXPECT_FALSE(d->check_Kommentare->IsShown());
             return wxID_OK;  // merge, as preselected
         });
@@ -174,13 +178,13 @@ TEST(Importweg, WholeMemoryFileIsMergedOrReplaces)
     }
     {
         Importlauf lauf;
-        lauf.importiere(datei, [](UebersSpeicherImpDlg*) { return wxID_CANCEL; });
+        lauf.starte(datei, [](UebersSpeicherImpDlg*) { return wxID_CANCEL; });
         EXPECT_EQ(lauf.speicher.get_Anzahl_Texte(), 1u);
         EXPECT_EQ(lauf.aktualisiert, 0);
     }
     {
         Importlauf lauf;
-        lauf.importiere(datei, [](UebersSpeicherImpDlg* d) {
+        lauf.starte(datei, [](UebersSpeicherImpDlg* d) {
             d->radio_Ersetzen->SetValue(true);
             return wxID_OK;
         });

@@ -174,7 +174,8 @@ TEST(Speicheraustausch, ImportFilesAreRecognisedByTheirFirstLine)
     Speicherumgebung u;
     Uebersetzungsspeicher s;
     bool speicher = false, uebersetzer = false;
-    const wxString kaputt = u.home.write("kaputt.csv", "\xEF\xBB\xBF" "de\xFF\n");
+    const wxString kaputt = u.home.write("kaputt.csv", "\xEF\xBB\xBF"
+                                                       "de\xFF\n");
     s.check_Importdatei(kaputt, speicher, uebersetzer);
     EXPECT_FALSE(speicher || uebersetzer);
     ASSERT_EQ(u.Meldungen.size(), 1u);
@@ -335,8 +336,7 @@ TEST(Speicheraustausch, CancelledTakeOverKeepsTheExactMatchesMarkedChanged)
     Speicherumgebung u;
     Uebersetzungsspeicher s;
     fuelle(s, {{u"A", u"", u"", 3}, {u"B", u"", u"", 3}});
-    const wxString pfad =
-        u.home.write("t.csv", utf16le(u"de\tKommentar\tmax. Länge\ten\nA\t\t3\tX\r\nB\t\t4\tY\r\n"));
+    const wxString pfad = u.home.write("t.csv", utf16le(u"de\tKommentar\tmax. Länge\ten\nA\t\t3\tX\r\nB\t\t4\tY\r\n"));
     Uebernahme frage(1, false, false);
     EXPECT_TRUE(s.import_Uebersetzerdatei(pfad, true, false));
     EXPECT_EQ(frage.fragen, 1);
@@ -360,11 +360,11 @@ TEST(Speicheraustausch, MergingAddsMissingTextsOnlyWhenAllFit)
     Uebersetzungsspeicher imp;
     ASSERT_TRUE(imp.load_Datei(false, "de", pfad));
     bool abgeglichen = false;
-    s.merge_Speicher(imp, "de", true,
-                     [&](const Uebersetzungsspeicher& i, const wxString& q, bool ohne_Rueckfrage,
-                         std::vector<Speichertext>& kopie) {
-                         abgeglichen = &i == &imp && q == "de" && ohne_Rueckfrage && kopie.size() == 1;
-                     });
+    s.merge_Speicher(
+        imp, "de", true,
+        [&](const Uebersetzungsspeicher& i, const wxString& q, bool ohne_Rueckfrage, std::vector<Speichertext>& kopie) {
+            abgeglichen = &i == &imp && q == "de" && ohne_Rueckfrage && kopie.size() == 1;
+        });
     EXPECT_TRUE(abgeglichen);
     EXPECT_EQ(s.get_Anzahl_Texte(), 1u);  // translations only adds nothing
     s.merge_Speicher(imp, "de", false, nullptr);

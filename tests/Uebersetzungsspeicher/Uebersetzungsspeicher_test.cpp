@@ -11,7 +11,8 @@ using hvtest::utf16le;
 
 namespace {
 const std::u16string Kopf = u"de\ten\tfr\tit\tes\tnl\tcs\thu\tro\tda\tsv\t[comment]\t[length]\r\n";
-const wxString Kopffehler = wxString::FromUTF8("Der Dateikopf ist fehlerhaft oder enthält eine nicht unterstützte Sprache.");
+const wxString Kopffehler =
+    wxString::FromUTF8("Der Dateikopf ist fehlerhaft oder enthält eine nicht unterstützte Sprache.");
 
 std::string utf16be(const std::u16string& text)
 {
@@ -25,7 +26,9 @@ std::string utf16be(const std::u16string& text)
 
 struct timespec mtime(const wxString& pfad)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     stat(pfad.fn_str(), &st);
     return st.st_mtim;
 }
@@ -209,10 +212,11 @@ TEST(Uebersetzungsspeicher, AnEmptyLineEndsTheTextsAndTheRestIsGoneAfterTheNextS
 TEST(Uebersetzungsspeicher, OtherEncodingsLoadAndAreSavedAsUtf16le)
 {
     const std::string fremde[] = {
-        "de\ten\r\nGr\xC3\xBC\xC3\x9F\x65\tB",                      // UTF-8 without mark, no last line end
-        "\xEF\xBB\xBF" "de\ten\nGr\xC3\xBC\xC3\x9F\x65\tB\n",       // UTF-8 with mark
+        "de\ten\r\nGr\xC3\xBC\xC3\x9F\x65\tB",  // UTF-8 without mark, no last line end
+        "\xEF\xBB\xBF"
+        "de\ten\nGr\xC3\xBC\xC3\x9F\x65\tB\n",  // UTF-8 with mark
         utf16be(u"de\ten\nGrüße\tB"),
-        "de\ten\nGr\xFC\xDF\x65\tB\n",                                // single-byte fallback
+        "de\ten\nGr\xFC\xDF\x65\tB\n",  // single-byte fallback
     };
     for (const std::string& bytes : fremde) {
         Speicherumgebung u;
@@ -240,7 +244,8 @@ TEST(Uebersetzungsspeicher, UnreadableFilesAreRefusedWithTheRightMessage)
     EXPECT_EQ(u.Meldungen[0], wxString::FromUTF8("Die Übersetzungsspeicher-Datei kann nicht erzeugt werden."));
 
     // A file marked UTF-8 whose bytes are not cannot be read.
-    const wxString kaputt = u.home.write("kaputt.csv", "\xEF\xBB\xBF" "de\xFF\xFE\n");
+    const wxString kaputt = u.home.write("kaputt.csv", "\xEF\xBB\xBF"
+                                                       "de\xFF\xFE\n");
     EXPECT_FALSE(s.load_Datei(true, "de", kaputt));
     ASSERT_EQ(u.Meldungen.size(), 2u);
     EXPECT_EQ(u.Meldungen[1], wxString::FromUTF8("Die Datei \"") + kaputt +
@@ -259,8 +264,9 @@ TEST(Uebersetzungsspeicher, AnUnconvertibleMemoryFileIsNeverTakenForANewOne)
         EXPECT_FALSE(s.load_Datei(true, "de"));
         EXPECT_FALSE(s.is_geladen());
         ASSERT_EQ(u.Meldungen.size(), 1u);
-        EXPECT_EQ(u.Meldungen[0], wxString::FromUTF8("Die Übersetzungsspeicher-Datei kann nicht geöffnet werden, da sie "
-                                                     "bereits von einem anderen Programm geöffnet ist."));
+        EXPECT_EQ(u.Meldungen[0],
+                  wxString::FromUTF8("Die Übersetzungsspeicher-Datei kann nicht geöffnet werden, da sie "
+                                     "bereits von einem anderen Programm geöffnet ist."));
         s.geaendert = true;
         EXPECT_TRUE(s.save_Datei());
         EXPECT_EQ(hvtest::read_file(u.speicherdatei()), bytes);
