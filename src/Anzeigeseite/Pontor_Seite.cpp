@@ -26,6 +26,8 @@
 namespace {
 
 constexpr int PONTOR = 2;
+// The longest page name the translation memory keeps for it.
+constexpr int MAX_NAME_UEBERSETZUNG = 255;
 
 // A page element: the settings through the shared reader; an element of a
 // project from before the free resolution brings its background file as a
@@ -336,4 +338,15 @@ void Pontor_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, i
     dissolve_temp_Gruppe();
     schreibe_Seitenelement(element, "Pontor_Seite", Name, SeitenNr, wxSize(get_Resolution_X(), get_Resolution_Y()),
                            UID, aktuelle_Liste->first, projektordner, vorlage);
+}
+
+std::vector<UebersetzbarerText>* Pontor_Seite::get_translatable_name()
+{
+    return biete_Texte({{&Name, MAX_NAME_UEBERSETZUNG}});
+}
+
+void Pontor_Seite::set_translatable_name(std::vector<UebersetzbarerText>* texte)
+{
+    if (texte)
+        uebersetze_Felder({{&Name, MAX_NAME_UEBERSETZUNG}}, *texte);
 }

@@ -30,6 +30,9 @@ public:
     int get_Seitentyp() override;
     int get_Tree_Typ() override;
     wxString get_Name() override { return Name; }
+    // The page name is shown in the browser and translated with the page texts.
+    std::vector<UebersetzbarerText>* get_translatable_name() override;
+    void set_translatable_name(std::vector<UebersetzbarerText>* texte) override;
     // "max_anz_element_Pontor_Seite" as an unsigned number; 500 when it is
     // missing, empty or no number.
     int get_max_elements() override;

@@ -306,3 +306,10 @@ void Button_Obj_Lirvo::apply_Format()
     font_size_a = uint32_t(f.font_size_aktiv);
     auto_text = int32_t(f.auto_text);
 }
+
+Uebersetzbare_Felder Button_Obj_Lirvo::uebersetzbare_Felder()
+{
+    if (auto_text)
+        return {};
+    return {{&Text, 33}, {&Text2, 33}};
+}

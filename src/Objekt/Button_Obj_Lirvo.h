@@ -58,6 +58,8 @@ public:
     void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override;
+    // Both texts, none while the device supplies them.
+    Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
 
     // Format transfer through the settings keys "Button_*" shared with the

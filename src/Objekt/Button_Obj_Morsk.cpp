@@ -361,3 +361,10 @@ void Button_Obj_Morsk::apply_Format()
     font_aktiv = int32_t(f.font_size_aktiv);
     auto_text = int32_t(f.auto_text);
 }
+
+Uebersetzbare_Felder Button_Obj_Morsk::uebersetzbare_Felder()
+{
+    if (auto_text)
+        return {};
+    return {{&Text, 33}, {&Text2, 33}};
+}

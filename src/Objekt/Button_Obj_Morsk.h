@@ -67,6 +67,8 @@ public:
     void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override { return 1; }
+    // Both texts, none while the device supplies them.
+    Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
 
     // Format transfer through the "Button_*" keys shared with the touch button.

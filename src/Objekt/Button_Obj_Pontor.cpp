@@ -359,3 +359,10 @@ void Button_Obj_Pontor::edit_properties(Objektliste* liste)
 {
     bearbeite_Pontor_Button(*this, liste);
 }
+
+Uebersetzbare_Felder Button_Obj_Pontor::uebersetzbare_Felder()
+{
+    if (auto_text)
+        return {};
+    return {{&Text, 33}, {&Text2, 33}};
+}

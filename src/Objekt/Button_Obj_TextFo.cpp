@@ -165,3 +165,10 @@ int Button_Obj_TextFo::get_record_typ() const
     default: return 3;
     }
 }
+
+Uebersetzbare_Felder Button_Obj_TextFo::uebersetzbare_Felder()
+{
+    if (auto_text)
+        return {};
+    return {{&Text, 33}, {&Text2, 33}};
+}

@@ -164,3 +164,8 @@ bool CAN_Obj::has_Menuepunkt(int index)
         return Objekt::has_Menuepunkt(index);
     }
 }
+
+Uebersetzbare_Felder CAN_Obj::uebersetzbare_Felder()
+{
+    return {{&VorText, 31}, {&NachText, 31}};
+}

@@ -34,6 +34,8 @@ public:
                   Objekt_Ladekontext* kontext) override;
     void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
+    // Prefix and suffix.
+    Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
 
     static CAN_Obj* create_from_binary(const Objektpuffer& buffer);

@@ -119,3 +119,8 @@ void CAN_Pontor_Obj::edit_properties(Objektliste* liste)
 {
     bearbeite_Pontor_Text(*this, show_unit, liste);
 }
+
+Uebersetzbare_Felder CAN_Pontor_Obj::uebersetzbare_Felder()
+{
+    return {{&VorText, 64}, {&NachText, 64}};
+}

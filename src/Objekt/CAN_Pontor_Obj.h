@@ -46,6 +46,8 @@ public:
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
+    // Prefix and suffix.
+    Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
 
     static CAN_Pontor_Obj* create_from_binary(const Objektpuffer& buffer);

@@ -185,3 +185,8 @@ void CAN_Qztech_Obj::apply_Format()
     lies_Zahl(reg, "CAN_Qztech_Obj_prop_numb_comma", numb_comma);
     lies_Zahl(reg, "CAN_Qztech_Obj_prop_show_unit", show_unit);
 }
+
+Uebersetzbare_Felder CAN_Qztech_Obj::uebersetzbare_Felder()
+{
+    return {{&VorText, 15}, {&NachText, 15}};
+}

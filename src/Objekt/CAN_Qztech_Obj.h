@@ -41,6 +41,8 @@ public:
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
+    // Prefix and suffix.
+    Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
 
     // The text's keys, then "CAN_Qztech_Obj_prop_numb_comma" and "..._show_unit".

@@ -275,3 +275,10 @@ void CAN_Qztech_Text::apply_Format()
     if (lies_Zahl(reg, FORMATSCHLUESSEL[3], f))
         set_font_number(f);
 }
+
+Uebersetzbare_Felder CAN_Qztech_Text::uebersetzbare_Felder()
+{
+    if (get_Sondertype() == 100)
+        return {{&Text, 128}};
+    return {{&VorText, -1}, {&NachText, -1}};
+}

@@ -44,6 +44,8 @@ public:
     void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override { return 0; }
+    // The text of special type 100; its prefix and suffix, without a bound, otherwise.
+    Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
 
     // Format transfer through "CAN_Qztech_Text_prop_*".

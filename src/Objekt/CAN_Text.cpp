@@ -240,3 +240,10 @@ bool CAN_Text::has_Menuepunkt(int index)
 {
     return index == 25 || Objekt::has_Menuepunkt(index);
 }
+
+Uebersetzbare_Felder CAN_Text::uebersetzbare_Felder()
+{
+    if (get_Sondertype() == 100)
+        return {{&Text, 128}};
+    return {{&VorText, 31}, {&NachText, 31}};
+}

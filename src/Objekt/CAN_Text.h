@@ -45,6 +45,8 @@ public:
     void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override;
+    // The touch text of special type 100; its prefix and suffix otherwise.
+    Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
 
     // The caller owns the result.

@@ -563,3 +563,25 @@ Gruppe_Obj* Gruppe_Obj::create_from_binary(const Objektpuffer& buffer)
     gruppe->Objekt::gather(buffer, cursor);
     return gruppe;
 }
+
+std::vector<UebersetzbarerText>* Gruppe_Obj::get_translatable_texts()
+{
+    std::vector<UebersetzbarerText> texte;
+    for (Objekt* kind = Childs; kind; kind = kind->get_next()) {
+        const std::unique_ptr<std::vector<UebersetzbarerText>> liste(kind->get_translatable_texts());
+        if (liste)
+            texte.insert(texte.end(), liste->begin(), liste->end());
+    }
+    if (texte.empty())
+        return nullptr;
+    return new std::vector<UebersetzbarerText>(std::move(texte));
+}
+
+void Gruppe_Obj::set_translatable_texts(std::vector<UebersetzbarerText>* texte)
+{
+    for (Objekt* kind = Childs; kind; kind = kind->get_next()) {
+        const std::unique_ptr<std::vector<UebersetzbarerText>> probe(kind->get_translatable_texts());
+        if (probe)
+            kind->set_translatable_texts(texte);
+    }
+}

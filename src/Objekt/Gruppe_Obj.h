@@ -47,6 +47,11 @@ public:
     void copy_to_grouped(Objekt*& tail) override;
     Objekt* clone() override;
     bool has_Menuepunkt(int index) override;
+    // The texts of all children, gathered through their own lists; null when
+    // none of them has any.
+    std::vector<UebersetzbarerText>* get_translatable_texts() override;
+    // Hands the whole list to each child that has translatable texts.
+    void set_translatable_texts(std::vector<UebersetzbarerText>* texte) override;
     // Scales every child from the group's rectangle into the given one.
     void set_rect(int x, int y, int width, int height) override;
     int get_Position_mode() override;

@@ -4,6 +4,7 @@
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
+#include "Objekt/Uebersetzbare_Felder.h"
 #include "Dialoge/mypr_prop.h"
 #include <wx/debug.h>
 #include <wx/xml/xml.h>
@@ -269,12 +270,18 @@ bool Objekt::has_Menuepunkt(int index)
 
 std::vector<UebersetzbarerText>* Objekt::get_translatable_texts()
 {
-    return nullptr;
+    return biete_Texte(uebersetzbare_Felder());
 }
 
-void Objekt::set_translatable_texts(std::vector<UebersetzbarerText>*)
+void Objekt::set_translatable_texts(std::vector<UebersetzbarerText>* texte)
 {
-    wxFAIL_MSG("set_translatable_texts");
+    const Uebersetzbare_Felder felder = uebersetzbare_Felder();
+    if (felder.empty()) {
+        wxFAIL_MSG("set_translatable_texts");
+        return;
+    }
+    if (texte)
+        uebersetze_Felder(felder, *texte);
 }
 
 void Objekt::fill_export_record(std::vector<TextFoExportRecord>&, GlobaleEinstellungen*)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 #include "Objekt/Objektpuffer.h"
+#include "Objekt/Uebersetzbare_Felder.h"
 
 class wxDC;
 class wxXmlNode;
@@ -91,8 +92,14 @@ public:
     virtual int get_Position_mode();
     virtual void edit_Position(int seite_breite, int seite_hoehe, Objektliste* liste);
     virtual bool has_Menuepunkt(int index);
+    // The object's translatable texts (see uebersetzbare_Felder); null when it has none.
     virtual std::vector<UebersetzbarerText>* get_translatable_texts();
+    // Writes translations back into the fields that offered their texts; only
+    // an object that handed over a list may get one back.
     virtual void set_translatable_texts(std::vector<UebersetzbarerText>* texte);
+    // The text fields a class offers for translation with their longest
+    // translations; none for the base.
+    virtual Uebersetzbare_Felder uebersetzbare_Felder() { return {}; }
     virtual void fill_export_record(std::vector<TextFoExportRecord>& records,
                                     GlobaleEinstellungen* einstellungen);
     virtual wxString get_ObjVerz_Name();

@@ -298,3 +298,10 @@ void PontorLinkObj::draw_Text(wxDC& dc, bool selected, bool show_names, const wx
     }
     dc.SetTextForeground(alt);
 }
+
+Uebersetzbare_Felder PontorLinkObj::uebersetzbare_Felder()
+{
+    if (Mode == 1 || Mode == 2)
+        return {{&Text, max_Text_length}};
+    return {};
+}

@@ -44,6 +44,8 @@ public:
     Objekt* clone() override;
     // 1 link areas, 0 link texts, -1 any other mode.
     int get_Position_mode() override;
+    // The link text of the modes that show one.
+    Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
     Linkart get_Linkart() const override { return PONTOR_LINK; }
 

@@ -210,3 +210,10 @@ wxString Pontor_Obj::escape_html(const wxString& text)
 {
     return PontorLinkObj::escape_html(text);
 }
+
+Uebersetzbare_Felder Pontor_Obj::uebersetzbare_Felder()
+{
+    if (get_Sondertype() == 100)
+        return {{&Text, get_max_Text_length()}};
+    return {{&VorText, 64}, {&NachText, 64}};
+}

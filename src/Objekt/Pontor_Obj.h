@@ -56,6 +56,8 @@ public:
     void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override { return 0; }
+    // The text of special type 100; its prefix and suffix otherwise.
+    Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
 
     // Remembers the object's style as the default of newly placed objects:

@@ -246,3 +246,15 @@ bool CAN_Quendel_Obj::has_Menuepunkt(int index)
 {
     return index == 23 || Quendel_Obj::has_Menuepunkt(index);
 }
+
+Uebersetzbare_Felder Quendel_Obj::uebersetzbare_Felder()
+{
+    if (get_Sondertype() == 100)
+        return {{&Text, 128}};
+    return {{&VorText, 32}, {&NachText, 32}};
+}
+
+Uebersetzbare_Felder CAN_Quendel_Obj::uebersetzbare_Felder()
+{
+    return {{&VorText, 32}, {&NachText, 32}};
+}

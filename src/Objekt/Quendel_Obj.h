@@ -40,6 +40,8 @@ public:
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
+    // The text of special type 100; its prefix and suffix otherwise.
+    Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
 
     // The label box's text: the name, or the position while the position flag is set.
@@ -92,6 +94,8 @@ public:
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
+    // Prefix and suffix.
+    Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
 
     // With the position flag and a file "Spez_PosMode_Quendel.txt" in the

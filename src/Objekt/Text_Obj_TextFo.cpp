@@ -340,3 +340,8 @@ void Text_Obj_TextFo::set_ObjVerz_Name(const wxString& name)
 {
     Text = name;
 }
+
+Uebersetzbare_Felder Text_Obj_TextFo::uebersetzbare_Felder()
+{
+    return {{&Text, 50}};
+}

@@ -32,6 +32,8 @@ public:
     void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override;
+    // The line's text.
+    Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
     void fill_export_record(std::vector<TextFoExportRecord>& records,
                             GlobaleEinstellungen* einstellungen) override;

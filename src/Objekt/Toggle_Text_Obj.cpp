@@ -176,3 +176,11 @@ Toggle_Text_Obj& Toggle_Text_Obj::copy_from(const Toggle_Text_Qztech& quelle)
         entries[i].convert_from_Qztech(quelle.entries[i]);
     return *this;
 }
+
+Uebersetzbare_Felder Toggle_Text_Obj::uebersetzbare_Felder()
+{
+    Uebersetzbare_Felder felder;
+    for (int i = 0; i < get_anz_index(); ++i)
+        felder.push_back({&entries[i].Text, get_max_Text_length()});
+    return felder;
+}

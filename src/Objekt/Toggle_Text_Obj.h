@@ -38,6 +38,8 @@ public:
     // Objekt part, bus address, state part, the own fields of the text object.
     void scatter_all(Objektpuffer& buffer) override;
     int get_Position_mode() override { return 0; }
+    // The text of each entry in use.
+    Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
     void show_preview() override;
 

@@ -7,7 +7,6 @@
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Toggle_Eintraege.h"
 #include "Objekt/Toggle_Text_Obj.h"
-#include "Objekt/UebersetzbarerText.h"
 #include <wx/xml/xml.h>
 
 namespace {
@@ -17,11 +16,6 @@ const Objektklasse<Toggle_Text_Qztech> toggle_text_klasse("Toggle_Text_Qztech", 
 constexpr int MAX_UEBERSETZUNG = 116;
 // The longest text the controller's text record keeps.
 constexpr int MAX_TEXT_REGLER = 49;
-
-wxString getrimmt(wxString s)
-{
-    return s.Trim(true).Trim(false);
-}
 
 // The state's text in the controller's pixel font, anchored by its alignment,
 // black on white, drawn at 1:1 and scaled to the window.
@@ -205,36 +199,12 @@ bool Toggle_Text_Qztech::has_Menuepunkt(int index)
     return index == 23 || index == 25 || Objekt::has_Menuepunkt(index);
 }
 
-std::vector<UebersetzbarerText>* Toggle_Text_Qztech::get_translatable_texts()
+Uebersetzbare_Felder Toggle_Text_Qztech::uebersetzbare_Felder()
 {
-    std::vector<UebersetzbarerText> texte;
-    for (int i = 0; i < get_anz_index(); ++i) {
-        const wxString t = getrimmt(entries[i].Text);
-        if (!t.empty())
-            texte.push_back({t, wxString(), MAX_UEBERSETZUNG});
-    }
-    if (texte.empty())
-        return nullptr;
-    return new std::vector<UebersetzbarerText>(std::move(texte));
-}
-
-void Toggle_Text_Qztech::set_translatable_texts(std::vector<UebersetzbarerText>* texte)
-{
-    if (!texte)
-        return;
-    const int n = get_anz_index();
-    wxString getrimmte[MAX_EINTRAEGE];
-    for (int i = 0; i < n; ++i)
-        getrimmte[i] = getrimmt(entries[i].Text);
-    for (int i = 0; i < n; ++i) {
-        if (entries[i].Text.empty() || getrimmte[i].empty())
-            continue;
-        for (const UebersetzbarerText& t : *texte)
-            if (t.quelltext == getrimmte[i]) {
-                entries[i].Text.Replace(getrimmte[i], t.uebersetzung, true);
-                break;
-            }
-    }
+    Uebersetzbare_Felder felder;
+    for (int i = 0; i < get_anz_index(); ++i)
+        felder.push_back({&entries[i].Text, MAX_UEBERSETZUNG});
+    return felder;
 }
 
 Toggle_Text_Qztech& Toggle_Text_Qztech::copy_from(const Toggle_Text_Obj& quelle)

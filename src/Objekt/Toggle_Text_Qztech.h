@@ -43,8 +43,7 @@ public:
     int get_Position_mode() override { return 0; }
     bool has_Menuepunkt(int index) override;
     // The trimmed text of each entry in use, at most 116 characters.
-    std::vector<UebersetzbarerText>* get_translatable_texts() override;
-    void set_translatable_texts(std::vector<UebersetzbarerText>* texte) override;
+    Uebersetzbare_Felder uebersetzbare_Felder() override;
     // The displayed text takes the preview entry's text and style.
     void show_preview() override;
 

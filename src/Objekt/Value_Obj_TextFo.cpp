@@ -154,3 +154,8 @@ void Value_Obj_TextFo::apply_Format()
     lies_Format_Zahl(reg, "Value_Obj_TextFo_prop_numb_comma", numb_comma);
     lies_Format_Zahl(reg, "Value_Obj_TextFo_prop_show_unit", show_unit);
 }
+
+Uebersetzbare_Felder Value_Obj_TextFo::uebersetzbare_Felder()
+{
+    return {{&VorText, 15}, {&NachText, 15}};
+}

@@ -33,6 +33,8 @@ public:
                   Objekt_Ladekontext* kontext) override;
     void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
+    // Prefix and suffix.
+    Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
     void fill_export_record(std::vector<TextFoExportRecord>& records,
                             GlobaleEinstellungen* einstellungen) override;

@@ -20,7 +20,8 @@ public:
     virtual void update_Ansicht() {}
     // Rebuilds the page list (highlighted entry, -1 none).
     virtual void update_Seitenliste(bool, int) {}
-    // Marks a page-list entry selected and focused (entry 0 is the new-page entry).
+    // Marks a page-list entry selected and focused and scrolls it into view
+    // (entry 0 is the new-page entry).
     virtual void markiere_Seitenlisteneintrag(int) {}
     // Returns the frame to the view without a page.
     virtual void clear_Ansicht(bool) {}

@@ -577,6 +577,16 @@ void Projekt::edit_Einstellungen(wxWindow* eltern,
         Hauptfenster->update_Seitenliste(true, -1);
 }
 
+void Projekt::zeige_geaenderte_Texte()
+{
+    if (Anzeigeseite* s = Seiten->get_Seite(aktuelle_Seite))
+        s->redraw_all(false, false);
+    if (Hauptfenster) {
+        Hauptfenster->update_Seitenliste(true, -1);
+        Hauptfenster->markiere_Seitenlisteneintrag(aktuelle_Seite + 1);
+    }
+}
+
 void Projekt::edit_Meldungen(wxWindow* eltern)
 {
     C_GUI_Dialog_Meldungen dlg(eltern);

@@ -79,6 +79,9 @@ public:
     GlobaleEinstellungen* get_GlobaleEinstellungen() { return &Einstellungen; }
     int get_current_Seite_index() const { return aktuelle_Seite; }
     void set_current_Seite_index(int i) { aktuelle_Seite = i; }
+    // Shows page texts changed in place: the current page drawn afresh, the
+    // page list rebuilt with the current page's entry selected.
+    void zeige_geaenderte_Texte();
     Projekt* get_next() const { return next; }
     void set_next(Projekt* p) { next = p; }
     Projekt* get_next_Projekt() const { return next; }

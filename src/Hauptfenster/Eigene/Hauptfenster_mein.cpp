@@ -139,11 +139,6 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
 
     if (get_Simulator_Ordner().empty())
         m_checkSimulator->SetValue(false);
-
-    // Translating texts comes with its own dialog; until then the command is
-    // not offered (nor are the template and distribute tools, which the tool
-    // bar does not make).
-    remove_item(m_menuExtras, m_menuTexteUebersetzen);
 }
 
 Hauptfenster_mein::~Hauptfenster_mein()

@@ -1,6 +1,7 @@
 // Commands that concern whole projects and the application: save, save as,
 // new project, open, close request and quit with their save questions,
-// language, manual, about box, messages, and the simulator folder.
+// language, manual, about box, messages, translating page texts, and the
+// simulator folder.
 #include "Dialoge/Dialog_Projekt_neu_mein.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyGrundeinstellungen.h"
@@ -8,6 +9,7 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "Hauptfenster/Eigene/Prozessverwaltung.h"
+#include "Uebersetzungsspeicher/UebersSpeicherDlg.h"
 #include "Basis/Meldungsbox.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
@@ -335,6 +337,16 @@ void bearbeite_Meldungen(H& fenster, wxCommandEvent&)
         p->edit_Meldungen(&fenster);
 }
 
+// The translation memory's dialog, shown only when the memory could be loaded.
+void uebersetze_Texte(H& fenster, wxCommandEvent&)
+{
+    UebersSpeicherDlg dlg(&fenster);
+    if (!dlg.is_geladen())
+        return;
+    dlg.set_Projekt(fenster.get_Projektverwaltung()->get_current_Projekt());
+    dlg.ShowModal();
+}
+
 void bearbeite_Grundeinstellungen(H&, wxCommandEvent&)
 {
     edit_Grundeinstellungen([](MyGrundeinstellungen& dlg) { return dlg.ShowModal(); });
@@ -354,6 +366,7 @@ const Befehl_Eintrag anwendungsbefehle[] = {
     {Befehl::PONTOR_ZU_LIRVO, &Befehl_Methode<&H::on_convert_Seiten>, Freigabe::PROJEKT, Freigabe::KEINE},
     {Befehl::MELDUNGEN, &bearbeite_Meldungen, Freigabe::PROJEKT, Freigabe::KEINE},
     {Befehl::GRUNDEINSTELLUNGEN, &bearbeite_Grundeinstellungen, Freigabe::IMMER, Freigabe::KEINE},
+    {Befehl::TEXTE_UEBERSETZEN, &uebersetze_Texte, Freigabe::IMMER, Freigabe::KEINE},
     {Befehl::BEENDEN, &Befehl_Methode<&H::on_quit>, Freigabe::IMMER, Freigabe::KEINE},
     {Befehl::MANUAL, &zeige_Manual, Freigabe::IMMER, Freigabe::KEINE},
     {Befehl::INFO, &zeige_Info, Freigabe::IMMER, Freigabe::KEINE},

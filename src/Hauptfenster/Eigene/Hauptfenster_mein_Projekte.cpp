@@ -110,6 +110,7 @@ void Hauptfenster_mein::markiere_Seitenlisteneintrag(int eintrag)
         return;
     m_listSeiten->SetItemState(eintrag, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                                wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    m_listSeiten->EnsureVisible(eintrag);
     m_listSeiten->Refresh(true);
     m_listSeiten->Update();
 }

@@ -3,6 +3,7 @@
 #include "Dialoge/MyGrundeinstellungen.h"
 #include "Hauptfenster/Eigene/NeueSeiteDialog_mein.h"
 #include "../../Objekt/dialog_hook.h"
+#include "Hauptfenster/Eigene/Befehle.h"
 #include "Hauptfenster/Eigene/C_GUI_Infodialog.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "registry/Registry.h"
@@ -276,11 +277,14 @@ TEST_F(HauptfensterTest, BasicSettingsShowAndStoreExportOnSave)
     }
 }
 
-TEST_F(HauptfensterTest, PastingTemplatesAndTranslationAreNotOfferedYet)
+TEST_F(HauptfensterTest, TranslatingTextsIsOfferedAndTemplateToolsStandInPlace)
 {
     wxMenu* extras = w->menubar()->GetMenu(3);
-    for (wxMenuItem* item : extras->GetMenuItems())
-        EXPECT_NE(item->GetItemLabelText(), wxString::FromUTF8("Texte übersetzen..."));
+    wxMenuItem* uebersetzen = extras->FindItem(1054);
+    ASSERT_NE(uebersetzen, nullptr);
+    EXPECT_EQ(uebersetzen->GetItemLabelText(), wxString::FromUTF8("Texte übersetzen..."));
+    EXPECT_NE(find_Befehl(1054), nullptr);
+    EXPECT_TRUE(find_Befehl(1054)->hat_Handler());
     ASSERT_NE(w->toolbar()->FindById(1031), nullptr);
     EXPECT_EQ(w->toolbar()->FindById(1031)->GetShortHelp(), "Neue Vorlage speichern");
     EXPECT_EQ(w->toolbar()->GetToolPos(1031), w->toolbar()->GetToolPos(1030) + 2);
