@@ -4,25 +4,14 @@
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pontor_Obj.h"
 #include "Objekt/Toggle_Img_Obj.h"
+#include "objektkette.h"
 #include "support/temp_dir.h"
 #include <gtest/gtest.h>
 #include <initializer_list>
 
 namespace {
 
-struct Kette
-{
-    Objekt* kopf = new Objekt();
-    Objekt* ende = kopf;
-    Kette(std::initializer_list<Objekt*> objekte)
-    {
-        for (Objekt* o : objekte) {
-            ende->set_next(o);
-            ende = o;
-        }
-    }
-    ~Kette() { Objektliste::delete_Objekte(kopf); }
-};
+using hvtest::Kette;
 
 Bilddaten bytes(const std::string& s)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // Intercepts modal dialogs in window tests: the handler sees the dialog and
 // answers in place of the user, so nothing is shown.
+#include <wx/defs.h>
+#include <wx/dialog.h>
 #include <wx/modalhook.h>
 #include <functional>
 
@@ -20,4 +22,17 @@ protected:
 private:
     std::function<int(wxDialog*)> handler;
 };
+
+// Runs `aufruf` with every modal dialog of class D answered by `antwort` and
+// any other dialog cancelled; the number of dialogs shown.
+template <class D>
+int beantworte(const std::function<void()>& aufruf, const std::function<int(D&)>& antwort)
+{
+    DialogHook hook([&](wxDialog* d) {
+        auto* dlg = dynamic_cast<D*>(d);
+        return dlg ? antwort(*dlg) : int(wxID_CANCEL);
+    });
+    aufruf();
+    return hook.calls;
+}
 }

@@ -94,12 +94,7 @@ class ReglerseiteWertbild : public hvtest::ProjektTest
 
 int oeffne(Toggle_Img_Obj& t, Objektliste* liste, std::function<int(MyToggle_Obj_prop&)> antwort)
 {
-    objtest::DialogHook hook([&](wxDialog* d) {
-        auto* dlg = dynamic_cast<MyToggle_Obj_prop*>(d);
-        return dlg ? antwort(*dlg) : int(wxID_CANCEL);
-    });
-    t.edit_properties(liste);
-    return hook.calls;
+    return objtest::beantworte<MyToggle_Obj_prop>([&] { t.edit_properties(liste); }, antwort);
 }
 }  // namespace
 
