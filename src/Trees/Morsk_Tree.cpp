@@ -9,6 +9,7 @@
 #include "Objekt/PM_Obj.h"
 #include "Objekt/Qztech_Sel_File.h"
 #include "Objekt/Toggle_Img_Obj.h"
+#include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/wiz_accept_Obj.h"
 #include "Trees/Baumregister.h"
@@ -49,8 +50,7 @@ Morsk_Tree::Morsk_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : myTrees(p
     append(root, new Circle_Obj(), 9);
     append(root, new Toggle_Text_Qztech(), 37);
     append(root, new Toggle_Img_Obj(), 36);
-    // The value-dependent link area joins here once the controller tree
-    // offers it.
+    append(root, new Toggle_Link(), 3);
     add_PM_Items(*this, append(root, new PM_Obj(), 3), 50, 50);
 
     // The wizard's own texts are the device's and stay untranslated.

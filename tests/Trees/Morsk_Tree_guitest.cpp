@@ -14,6 +14,7 @@
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Toggle_Img_Obj.h"
+#include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/PM_Obj.h"
@@ -60,8 +61,7 @@ TEST_F(MorskBaum, ElementItemsInTheirOrderWithImagesAndClasses)
     EXPECT_EQ(t->GetItemImage(root), 0);
     EXPECT_TRUE(t->IsExpanded(root));
     const std::vector<wxTreeItemId> k = kinder(*t, root);
-    // The value-dependent link area follows once it joins the tree.
-    ASSERT_EQ(k.size(), 8u);
+    ASSERT_EQ(k.size(), 9u);
     struct Erwartet
     {
         wxString text;
@@ -72,6 +72,7 @@ TEST_F(MorskBaum, ElementItemsInTheirOrderWithImagesAndClasses)
         {uebersetzt("Linie"), 7, &typeid(Linie_Obj)},     {uebersetzt("Rechteck"), 8, &typeid(Rectangle_Obj)},
         {uebersetzt("Kreis"), 9, &typeid(Circle_Obj)},    {uebersetzt("animierter Text"), 37, &typeid(Toggle_Text_Qztech)},
         {uebersetzt("animiertes Bild"), 36, &typeid(Toggle_Img_Obj)},
+        {uebersetzt("wertabhängige Link Fläche"), 3, &typeid(Toggle_Link)},
         {uebersetzt("Schaltfläche Wertänderung"), 3, &typeid(PM_Obj)},
     };
     for (size_t i = 0; i < k.size(); ++i) {
@@ -106,7 +107,7 @@ TEST_F(MorskBaum, SetupWizardBranchOnlyForTheSettingOne)
             Registry().write_string("SETUP_WIZ_QZ", f.wert);
         auto t = baum();
         const std::vector<wxTreeItemId> k = kinder(*t, t->GetRootItem());
-        ASSERT_EQ(k.size(), f.zweig ? 9u : 8u);
+        ASSERT_EQ(k.size(), f.zweig ? 10u : 9u);
         if (!f.zweig)
             continue;
         // The wizard's texts stay untranslated; the selectors name themselves.
@@ -139,7 +140,7 @@ TEST_F(MorskBaum, TemplateGroupsAreBoundAndNamedByTheirLocation)
     auto t = baum();
     const wxTreeItemId root = t->GetRootItem();
     t->add_Gruppen_Items(nullptr, "memory:Vorlagen/12_Kaskade.xml", root, 1, 2, 3, 4, 5, 6);
-    EXPECT_EQ(kinder(*t, root).size(), 8u);
+    EXPECT_EQ(kinder(*t, root).size(), 9u);
 
     auto* wert = new CAN_Qztech_Obj(1, 12, 1, "W", 0, 135, 0, "w", 0, -1, -1);
     auto* bild = new Pic_Obj("C:\\Bilder\\Pumpe.png", "Pumpe", 0);
@@ -153,7 +154,7 @@ TEST_F(MorskBaum, TemplateGroupsAreBoundAndNamedByTheirLocation)
     // dat_numb, can_knoten, can_subindex, fkt_id, fkt_typ, dev_id
     t->add_Gruppen_Items(g, "memory:Vorlagen/12_Kaskade.xml", root, 7, 32, 3, 9, 8, 140);
     const std::vector<wxTreeItemId> k = kinder(*t, root);
-    ASSERT_EQ(k.size(), 9u);
+    ASSERT_EQ(k.size(), 10u);
     EXPECT_EQ(t->GetItemText(k.back()), "Kaskade");
     EXPECT_EQ(t->GetItemImage(k.back()), 28);
     EXPECT_EQ(t->get_Objekt(k.back()), g);
@@ -191,7 +192,7 @@ TEST_F(MorskBaum, EveryPrototypeDropsOntoAControllerPageAsItsClass)
     std::vector<Objekt*> liste;
     prototypen(*t, t->GetRootItem(), liste);
     // With the value-change button and its two ready-made groups.
-    ASSERT_EQ(liste.size(), 14u);
+    ASSERT_EQ(liste.size(), 15u);
     // The groups travel through this process's own drag.
     const DadaDrag::Eigener_Drag eigener;
     for (Objekt* o : liste) {
