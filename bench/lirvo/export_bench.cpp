@@ -3,6 +3,9 @@
 // layer and the page picture), start files included, against its floor: the
 // same files (names and bytes) written into a fresh folder with plain writes,
 // and with each file made durable (as the export makes every file).
+// The export is timed until its files are in place; the replaced folder is
+// removed after that on a thread of its own, and each run waits for it
+// (timed apart) so that the next one starts on a quiet disk.
 // The run ends with both medians and their ratio. Beside it the controller
 // export of 30 controller pages with 64 objects each (16 each of link areas,
 // bus values, buttons and shapes drawn into the page background) into the
@@ -22,6 +25,7 @@
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Objektliste.h"
+#include "Basis/Exportordner.h"
 #include "Basis/Meldungsbox.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
@@ -103,7 +107,7 @@ struct Umgebung
 
 Umgebung* umgebung = nullptr;
 std::map<std::string, std::string> ausgabe;  // the export's files by their paths below the project folder
-std::vector<double> zeiten_export, zeiten_boden, zeiten_sicher, zeiten_regler;
+std::vector<double> zeiten_export, zeiten_abriss, zeiten_boden, zeiten_sicher, zeiten_regler;
 
 double median(std::vector<double> v)
 {
@@ -130,6 +134,9 @@ void BM_Touchexport_30x64(benchmark::State& state)
             ok = p->get_Seitenverwaltung()->export_Seiten(1001, p->get_Projektordner(), *p->get_GlobaleEinstellungen(),
                                                           nullptr);
         }));
+        // The replaced folder goes afterwards, on its own thread: each run
+        // starts on a quiet disk, as an export the user starts does.
+        zeiten_abriss.push_back(stoppe([] { Exportordner::warte_auf_Entfernen(); }));
         if (!ok)
             state.SkipWithError("export failed");
     }
@@ -152,6 +159,7 @@ void BM_Reglerexport_30x64(benchmark::State& state)
             ok = p->get_Seitenverwaltung()->export_Seiten(1003, p->get_Projektordner(), *p->get_GlobaleEinstellungen(),
                                                           nullptr);
         }));
+        Exportordner::warte_auf_Entfernen();
         if (!ok)
             state.SkipWithError("export failed");
     }
@@ -166,6 +174,7 @@ void schreibe_Ausgabe(benchmark::State& state, bool sicher, std::vector<double>&
 {
     const std::string ordner = std::string(umgebung->tmp.file(sicher ? "sicher" : "boden").utf8_str());
     int lauf = 0;
+    Exportordner::warte_auf_Entfernen();
     for (auto _ : state) {
         const std::string ziel = ordner + std::to_string(lauf++);
         wxFileName::Mkdir(ziel + "/LIRVO", 0777, wxPATH_MKDIR_FULL);
@@ -214,8 +223,9 @@ int main(int argc, char** argv)
             const double e = median(zeiten_export), b = median(zeiten_boden), d = median(zeiten_sicher);
             if (b > 0 && d > 0)
                 std::printf("touch export %.1f ms; floor (the same bytes written) %.1f ms, ratio %.1f; "
-                            "each file also made durable %.1f ms, ratio %.1f\n",
-                            e, b, e / b, d, e / d);
+                            "each file also made durable %.1f ms, ratio %.1f; "
+                            "the replaced folder gone %.1f ms after the export\n",
+                            e, b, e / b, d, e / d, median(zeiten_abriss));
             if (!zeiten_regler.empty())
                 std::printf("controller export %.1f ms beside the touch export %.1f ms\n", median(zeiten_regler), e);
             delete umgebung;

@@ -160,6 +160,20 @@ public:
         const uint8_t* p = daten + size_t(schritt) * size_t(y);
         uint8_t* z = puffer;
         for (int x = 0; x < BREITE; ++x, z += 4) {
+            // Most of a page picture is transparent: eight such pixels at once.
+            if (x % 8 == 0 && x + 8 <= BREITE) {
+                uint32_t acht[8];
+                std::memcpy(acht, p + 4 * x, sizeof acht);
+                uint32_t oder = 0;
+                for (uint32_t w : acht)
+                    oder |= w;
+                if (oder == 0) {
+                    std::memset(z, 0, sizeof acht);
+                    z += sizeof acht - 4;
+                    x += 7;
+                    continue;
+                }
+            }
             uint32_t w;
             std::memcpy(&w, p + 4 * x, 4);
             const uint32_t a = w >> 24;

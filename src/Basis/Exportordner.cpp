@@ -65,12 +65,18 @@ bool ist_Ordner(const wxString& pfad)
     return ::lstat(pfad.fn_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// How the hidden folders of the place `name` begin: ".<name>.<art>-".
+wxString verborgen(const wxString& name, const char* art)
+{
+    return "." + name + "." + art + "-";
+}
+
 // A new, empty folder ".<name>.<art>-XXXXXX" in `in`, made exclusively; empty
 // when none could be made.
 wxString neuer_Ordner(const wxString& in, const wxString& name, const char* art)
 {
     for (int versuch = 0; versuch < 100; ++versuch) {
-        const wxString pfad = in + "/." + name + "." + art + "-" + zufallsteil();
+        const wxString pfad = in + "/" + verborgen(name, art) + zufallsteil();
         if (::mkdir(pfad.fn_str(), 0777) == 0)
             return pfad;
         if (errno != EEXIST)
@@ -98,7 +104,94 @@ bool uebertrage(const fs::path& von, const fs::path& nach)
     return !ec;
 }
 
+// Removes the folders that exports replaced, one after the other on a thread
+// of its own: freeing tens of megabytes can take longer than the export
+// itself, and nobody waits for it. Ends with the program, after the last one.
+class Abriss
+{
+public:
+    static Abriss& der()
+    {
+        static Abriss a;
+        return a;
+    }
+    ~Abriss() { warte(); }
+
+    void nimm(std::string pfad)
+    {
+        std::lock_guard<std::mutex> l(sperre);
+        offen.push_back(std::move(pfad));
+        if (laeuft)
+            return;
+        if (helfer.joinable())
+            helfer.join();  // done with its last folder
+        laeuft = true;
+        helfer = std::thread([this] { arbeite(); });
+    }
+
+    void warte()
+    {
+        std::unique_lock<std::mutex> l(sperre);
+        fertig.wait(l, [this] { return !laeuft; });
+        if (helfer.joinable())
+            helfer.join();
+    }
+
+private:
+    Abriss() = default;
+
+    void arbeite()
+    {
+        std::unique_lock<std::mutex> l(sperre);
+        while (!offen.empty()) {
+            const std::string pfad = std::move(offen.front());
+            offen.pop_front();
+            l.unlock();
+            std::error_code ec;
+            fs::remove_all(pfad, ec);  // what stays is cleared by the next export into the place
+            l.lock();
+        }
+        laeuft = false;
+        fertig.notify_all();
+    }
+
+    std::mutex sperre;  // guards everything below
+    std::condition_variable fertig;
+    std::deque<std::string> offen;
+    std::thread helfer;
+    bool laeuft = false;
+};
+
+// Hands the replaced folder `alt` in `in` (the device folder `name`) to the
+// background removal under its hidden name.
+void entferne_spaeter(const wxString& in, const wxString& name, const wxString& alt)
+{
+    wxString weg = neuer_Ordner(in, name, "weg");
+    if (!weg.empty() && std::rename(alt.fn_str(), weg.fn_str()) != 0) {
+        ::rmdir(weg.fn_str());
+        weg = alt;
+    }
+    Abriss::der().nimm(std::string((weg.empty() ? alt : weg).fn_str()));
+}
+
+// Folders of the place `name` that an earlier run left on their way out.
+void raeume_Reste(const fs::path& in, const wxString& name)
+{
+    const wxString anfang = verborgen(name, "weg");
+    std::error_code ec;
+    for (fs::directory_iterator it(in, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code ec2;
+        if (W(it->path().filename()).StartsWith(anfang) && it->is_directory(ec2) && !it->is_symlink(ec2))
+            Abriss::der().nimm(it->path().string());
+    }
+}
+
 }  // namespace
+
+void Exportordner::warte_auf_Entfernen()
+{
+    Abriss::der().warte();
+}
 
 // Makes the written files durable while the next ones are being written: a
 // sync waits for the disk, and syncs at the same time share the file
@@ -236,6 +329,7 @@ bool Exportordner::beginne()
         return misslungen(ordner);
     ort = W(ziel);
     const fs::path eltern = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
+    raeume_Reste(eltern, W(ziel.filename()));
     frisch = neuer_Ordner(W(eltern), W(ziel.filename()), "neu");
     if (frisch.empty())
         return misslungen(ordner);
@@ -378,9 +472,7 @@ bool Exportordner::uebernehme()
     if (!sichere_Ordner(frisch) || !setze_ein())
         return misslungen(ordner);
     eingesetzt = true;
-    std::error_code ec;
-    if (!frisch.empty())
-        fs::remove_all(P(frisch), ec);  // the old folder
+    const wxString alt = frisch;  // the old folder
     frisch.clear();
     bool ok = sichere_Ordner(eltern) || misslungen(ordner);
     for (const Beilage& b : beilagen) {
@@ -391,5 +483,8 @@ bool Exportordner::uebernehme()
         if (!sichere_Ordner(z.first))
             ok = misslungen(z.first);
     raeume_auf();
+    // Only now: freeing its space would hold up the syncs above.
+    if (!alt.empty())
+        entferne_spaeter(eltern, W(P(ort).filename()), alt);
     return ok;
 }

@@ -5,7 +5,9 @@
 // old folder (every file and sub-folder but the plain files the export command
 // replaces); only when every file is written and made durable (each is synced
 // while the next ones are written) does the fresh folder take the old one's
-// place, and only then is the old one removed. An export that fails
+// place; the old one is then removed in the background (under a hidden name,
+// ".<name>.weg-XXXXXX", which the next export into the same place also clears
+// when the program ended before it was gone). An export that fails
 // leaves the old folder as it was. Files that belong to the export but live in
 // another folder (the page pictures in "HV-Vazarizi") are written beside their
 // place and moved in right after the folder.
@@ -56,6 +58,10 @@ public:
     // another folder failed (the device folder is new then), the old folder
     // stays as it was.
     bool uebernehme();
+
+    // Waits until every replaced folder is removed: before the program ends
+    // and wherever a whole folder is read that an export wrote into.
+    static void warte_auf_Entfernen();
 
     const wxString& get_Ordner() const { return ordner; }
     const wxString& get_Fehler() const { return fehler; }

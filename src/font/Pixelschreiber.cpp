@@ -115,6 +115,21 @@ void write_words_rgb565(uint8_t* buffer, const uint8_t* words, size_t stride, in
     for (int y = 0; y < height; ++y) {
         const uint8_t* z = words + stride * size_t(y);
         for (int x = 0; x < width; ++x, p += 2) {
+            // Mostly white: white stays 0xFFFF whatever the dither adds,
+            // eight pixels at once.
+            if (x % 8 == 0 && x + 8 <= width) {
+                uint32_t acht[8];
+                std::memcpy(acht, z + 4 * size_t(x), sizeof acht);
+                uint32_t und = 0xFFFFFF;
+                for (uint32_t w : acht)
+                    und &= w;
+                if (und == 0xFFFFFF) {
+                    std::memset(p, 0xFF, 16);
+                    p += 14;
+                    x += 7;
+                    continue;
+                }
+            }
             uint32_t w;
             std::memcpy(&w, z + 4 * size_t(x), 4);
             const uint16_t g = geraetewort(t, (w >> 16) & 0xFF, (w >> 8) & 0xFF, w & 0xFF, x, y);

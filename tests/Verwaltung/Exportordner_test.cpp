@@ -225,3 +225,29 @@ TEST_F(ExportordnerTest, LinkedFolderIsExportedWhereItPoints)
     EXPECT_EQ(hvtest::read_tree(tmp.file("stick")), (Baum{{"LIRVO/", ""}, {"LIRVO/6.raw", "neu"}}));
     EXPECT_TRUE(wxFileName::Exists(tmp.file("p/Morsk"), wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW));
 }
+
+TEST_F(ExportordnerTest, FolderLeftOnItsWayOutIsClearedByTheNextExportIntoThePlace)
+{
+    // A run that ended while the replaced folder was being removed, and hidden
+    // entries that are not such a folder of this place.
+    tmp.write("p/.LIRVO.weg-a1B2c3/2.raw", "halb entfernt");
+    tmp.write("p/.LIRVO.weg-a1B2c3/alt/8.raw", "halb entfernt");
+    tmp.write("p/.LIRVO.weg-datei", "eine Datei");
+    tmp.write("p/ziel/bleibt.raw", "bleibt");
+    ASSERT_EQ(symlink("ziel", tmp.file("p/.LIRVO.weg-verweis").fn_str()), 0);
+    tmp.write("p/.Morsk.weg-x1y2z3/p.qzd", "anderer Ort");
+    tmp.write("p/.LIRVO.neu-q9w8e7/2.raw", "ein anderer Lauf");
+    vorher = hvtest::read_tree(tmp.file("p"));
+    {
+        Exportordner o(tmp.file("p/LIRVO"), Exportordner::Muster("*.raw"));
+        ASSERT_TRUE(o.beginne());
+        ASSERT_TRUE(schreibe_Export(o));
+        ASSERT_TRUE(o.uebernehme()) << o.get_Fehler();
+    }
+    Baum erwartet = nach_dem_Export();
+    for (const char* weg : {".LIRVO.weg-a1B2c3/", ".LIRVO.weg-a1B2c3/2.raw", ".LIRVO.weg-a1B2c3/alt/",
+                            ".LIRVO.weg-a1B2c3/alt/8.raw"})
+        ASSERT_EQ(erwartet.erase(weg), 1u) << weg;
+    erwartet.erase("LIRVO/verweis.raw@");
+    EXPECT_EQ(hvtest::read_tree(tmp.file("p")), erwartet);
+}

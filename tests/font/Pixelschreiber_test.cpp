@@ -132,14 +132,19 @@ TEST(WriteImagePixels, UnknownFormatOrNoBufferWritesNothing)
 TEST(Format8, SurfaceWordsGiveTheBytesOfThePicture)
 {
     // A picture of many colours over every dither position, once as an image
-    // and once as surface words with a stray top byte and padded rows.
+    // and once as surface words with a stray top byte and padded rows. Some
+    // rows hold eight white pixels in a row (white as a whole), or all but one.
     const int w = 19, h = 11;
     const size_t schritt = 4 * 24;
     wxImage i(w, h);
     std::vector<uint8_t> worte(schritt * h, 0x55);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const unsigned r = (x * 37 + y * 11) & 0xFF, g = (x * 5 + y * 71 + 3) & 0xFF, b = (255 - x * 13 - y) & 0xFF;
+            unsigned r = (x * 37 + y * 11) & 0xFF, g = (x * 5 + y * 71 + 3) & 0xFF, b = (255 - x * 13 - y) & 0xFF;
+            if (y % 3 != 2 && x >= 8 && x < 16)
+                r = g = b = 255;
+            if (y % 3 == 1 && x == 12)
+                g = 200;
             i.SetRGB(x, y, r, g, b);
             const uint32_t wort = 0xA5000000u | r << 16 | g << 8 | b;
             std::memcpy(worte.data() + schritt * y + 4 * x, &wort, 4);

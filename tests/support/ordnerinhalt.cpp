@@ -1,4 +1,5 @@
 #include "support/ordnerinhalt.h"
+#include "Basis/Exportordner.h"
 #include "support/temp_dir.h"
 #include <filesystem>
 
@@ -8,6 +9,9 @@ namespace hvtest {
 
 std::map<std::string, std::string> read_tree(const wxString& ordner)
 {
+    // An export's replaced folder goes on a thread of its own; the tree is
+    // compared as it is once that is done.
+    Exportordner::warte_auf_Entfernen();
     std::map<std::string, std::string> r;
     const fs::path basis(std::string(ordner.fn_str()));
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(basis)) {

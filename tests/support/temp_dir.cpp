@@ -1,4 +1,5 @@
 #include "support/temp_dir.h"
+#include "Basis/Exportordner.h"
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 #include <wx/dir.h>
@@ -21,6 +22,8 @@ TempDir::TempDir()
 
 TempDir::~TempDir()
 {
+    // Not while an export's replaced folder in it is still being removed.
+    Exportordner::warte_auf_Entfernen();
     if (!path_.empty())
         wxFileName::Rmdir(path_, wxPATH_RMDIR_RECURSIVE);
 }
