@@ -3,8 +3,11 @@
 // same bytes as the toolkit's PNG writer makes for a plain image (no palette,
 // mask or resolution): the same chunks (IHDR, sBIT, IDAT, IEND), the same
 // library and settings, but without its per-pixel copy and its no-op bit
-// shift, and usable from any thread. The buffer is kept between calls, so a
-// run of pictures reuses its memory.
+// shift, and usable from any thread. Larger pictures with the "sub" filter
+// (the exports' page pictures) do without the library: filter, checksum and
+// chunks are made here and zlib compresses as the library has it do, which
+// gives the same bytes in about three quarters of the time. The buffer is kept
+// between calls, so a run of pictures reuses its memory.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -34,6 +37,13 @@ public:
     const std::vector<uint8_t>& bytes() const { return aus; }
 
 private:
+    // The same bytes without the library for larger pictures with the one
+    // filter the exports use: the rows filtered and checksummed here, the
+    // stream compressed by zlib with the library's settings.
+    bool kodiere_selbst(int breite, int hoehe, bool mit_alpha, const Einstellungen& e, Zeilenquelle& quelle);
+
     std::vector<uint8_t> aus;
     std::vector<uint8_t> zeilenpuffer;
+    std::vector<uint8_t> gefiltert;  // one filtered row
+    std::vector<uint8_t> strom;      // the zlib stream
 };

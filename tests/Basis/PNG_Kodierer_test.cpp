@@ -77,6 +77,16 @@ TEST(PNG_Kodierer, TheToolkitWritersBytes)
         {97, 61, false, {}},         {97, 61, true, {}},
         {300, 200, true, {0x10, 3}}, {300, 200, false, {0x10, 3}},
         {64, 700, true, {0x08, 9}},  {513, 3, true, {0xF8, 0}},
+        // The filter of the exports on larger pictures, every level, odd row
+        // lengths and a page picture's size.
+        {1001, 97, true, {0x10, 0}}, {1001, 97, false, {0x10, 1}},
+        {333, 257, true, {0x10, 2}}, {333, 257, false, {0x10, 5}},
+        {640, 120, true, {0x10, 6}}, {640, 120, true, {0x10, 7}},
+        {257, 300, false, {0x10, 9}}, {1024, 768, true, {0x10, 3}},
+        // Either side of the size below which small pictures stay with the library.
+        {64, 64, true, {0x10, 3}},   {64, 128, true, {0x10, 3}},
+        // Its stream fills the last chunk exactly (see below).
+        {125, 222, true, {0x10, 3}},
     };
     PNG_Kodierer k;  // one encoder for all: its buffer is reused
     for (const Fall& f : faelle) {
@@ -97,4 +107,17 @@ TEST(PNG_Kodierer, AnEmptyPictureFails)
     EXPECT_FALSE(k.kodiere(0, 4, false, {}, z));
     EXPECT_FALSE(k.kodiere(4, 0, true, {}, z));
     EXPECT_TRUE(k.bytes().empty());
+}
+
+TEST(PNG_Kodierer, AStreamThatFillsTheLastChunkEndsThere)
+{
+    // As the library does it: no IDAT of nothing after the full one.
+    PNG_Kodierer k;
+    const wxImage b = Muster(125, 222, true);
+    Zeilen z(b);
+    ASSERT_TRUE(k.kodiere(125, 222, true, {0x10, 3}, z));
+    const std::vector<uint8_t>& v = k.bytes();
+    ASSERT_GT(v.size(), 12u + 12u + 8192u);
+    EXPECT_EQ(std::string(v.end() - 12, v.end()), std::string("\0\0\0\0IEND\xAE\x42\x60\x82", 12));
+    EXPECT_EQ(std::string(v.end() - 12 - 12 - 8192, v.end() - 12 - 4 - 8192), std::string("\0\0\x20\0IDAT", 8));
 }
