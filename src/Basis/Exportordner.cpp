@@ -400,6 +400,7 @@ wxString Exportordner::Zwischenordner(const wxString& in)
     wxLogNull still;
     if (!ist_Ordner(in) && ::mkdir(in.fn_str(), 0777) != 0)
         return wxString();
+    raeume_Reste(P(in), W(P(ordner).filename()));
     const wxString z = neuer_Ordner(in, W(P(ordner).filename()), "neu");
     if (!z.empty())
         zwischenordner.emplace_back(in, z);
@@ -476,15 +477,26 @@ bool Exportordner::uebernehme()
     frisch.clear();
     bool ok = sichere_Ordner(eltern) || misslungen(ordner);
     for (const Beilage& b : beilagen) {
-        if (ist_Ordner(b.ziel) || !umbenennen(Schritt::Beilage, b.zwischen, b.ziel, b.ziel))
+        if (ist_Ordner(b.ziel)) {
+            ok = misslungen(b.ziel);
+            continue;
+        }
+        // The file it replaces keeps a name in the side folder, which goes
+        // with the old folder: freeing its space would wait for the disk.
+        ::link(b.ziel.fn_str(), (b.zwischen + ".alt").fn_str());
+        if (!umbenennen(Schritt::Beilage, b.zwischen, b.ziel, b.ziel))
             ok = misslungen(b.ziel);
     }
     for (const auto& z : zwischenordner)
         if (!sichere_Ordner(z.first))
             ok = misslungen(z.first);
+    const auto seitenordner = std::move(zwischenordner);
+    zwischenordner.clear();
     raeume_auf();
-    // Only now: freeing its space would hold up the syncs above.
+    // Only now: freeing their space would hold up the syncs above.
     if (!alt.empty())
         entferne_spaeter(eltern, W(P(ort).filename()), alt);
+    for (const auto& z : seitenordner)
+        entferne_spaeter(z.first, W(P(ordner).filename()), z.second);
     return ok;
 }

@@ -237,6 +237,7 @@ TEST_F(ExportordnerTest, FolderLeftOnItsWayOutIsClearedByTheNextExportIntoThePla
     ASSERT_EQ(symlink("ziel", tmp.file("p/.LIRVO.weg-verweis").fn_str()), 0);
     tmp.write("p/.Morsk.weg-x1y2z3/p.qzd", "anderer Ort");
     tmp.write("p/.LIRVO.neu-q9w8e7/2.raw", "ein anderer Lauf");
+    tmp.write("p/HV-Vazarizi/.LIRVO.weg-k3j4h5/2.png.alt", "ein altes Bild");
     vorher = hvtest::read_tree(tmp.file("p"));
     {
         Exportordner o(tmp.file("p/LIRVO"), Exportordner::Muster("*.raw"));
@@ -246,7 +247,8 @@ TEST_F(ExportordnerTest, FolderLeftOnItsWayOutIsClearedByTheNextExportIntoThePla
     }
     Baum erwartet = nach_dem_Export();
     for (const char* weg : {".LIRVO.weg-a1B2c3/", ".LIRVO.weg-a1B2c3/2.raw", ".LIRVO.weg-a1B2c3/alt/",
-                            ".LIRVO.weg-a1B2c3/alt/8.raw"})
+                            ".LIRVO.weg-a1B2c3/alt/8.raw", "HV-Vazarizi/.LIRVO.weg-k3j4h5/",
+                            "HV-Vazarizi/.LIRVO.weg-k3j4h5/2.png.alt"})
         ASSERT_EQ(erwartet.erase(weg), 1u) << weg;
     erwartet.erase("LIRVO/verweis.raw@");
     EXPECT_EQ(hvtest::read_tree(tmp.file("p")), erwartet);
