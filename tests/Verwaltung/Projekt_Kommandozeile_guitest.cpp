@@ -4,6 +4,7 @@
 #include "support/temp_dir.h"
 #include <cstdlib>
 #include <sys/wait.h>
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/xml/xml.h>
 
@@ -38,6 +39,7 @@ TEST(ProjektKommandozeile, LoadSaveWithExportOnSaveWritesTheTouchFiles)
         "<Seiten><Seite_0 Typ=\"Lirvo_Seite\" Name=\"Start\" passwort=\"\" SeitenNr=\"1\" UID=\"1\" "
         "Hintergrund_als_PIC=\"JA\"><Objekte/></Seite_0></Seiten></HV-Lirvo>");
     home.write("p/demo/LIRVO/5.raw", "alt");
+    home.write("p/demo/HV-Vazarizi/2.png", "altes Bild");
     const std::string cmd = "HOME='" + std::string(home.path().utf8_str()) + "' '" HV_BIN_DIR
                             "/HV-Vazarizi' -c --load_save '" + std::string(datei.utf8_str()) + "' 2>'" +
                             std::string(home.file("err.txt").utf8_str()) + "'";
@@ -52,7 +54,14 @@ TEST(ProjektKommandozeile, LoadSaveWithExportOnSaveWritesTheTouchFiles)
     EXPECT_EQ(hvtest::read_file(home.file("p/demo/LIRVO/settings.ct")).size(), 1960u);
     EXPECT_EQ(hvtest::read_file(home.file("p/demo/LIRVO/messages.ct")), std::string(1024, '\0'));
     EXPECT_FALSE(wxFileExists(home.file("p/demo/LIRVO/5.raw")));
-    EXPECT_TRUE(wxFileExists(home.file("p/demo/HV-Vazarizi/2.png")));
+    EXPECT_NE(hvtest::read_file(home.file("p/demo/HV-Vazarizi/2.png")), "altes Bild");
+    // The replaced folder and picture were removed before the program ended.
+    for (const char* ordner : {"p/demo", "p/demo/HV-Vazarizi"}) {
+        wxDir d(home.file(ordner));
+        wxString name;
+        for (bool ok = d.GetFirst(&name, ".LIRVO.*", wxDIR_DIRS | wxDIR_HIDDEN); ok; ok = d.GetNext(&name))
+            ADD_FAILURE() << ordner << "/" << name;
+    }
 }
 
 TEST(ProjektKommandozeile, LoadSaveReportsAnExportThatCouldNotBeWritten)
