@@ -4,6 +4,7 @@
 #include "registry/Registry.h"
 #include "Basis/Meldungsbox.h"
 #include "DalvinDatDatei/DatDatei.h"
+#include <cstdlib>
 #include <wx/stdpaths.h>
 #include <wx/filename.h>
 #include <wx/dir.h>
@@ -162,6 +163,7 @@ void LirvoApp::set_exit_status(int status) { g_exit_status = status; }
 
 bool LirvoApp::OnInit()
 {
+    toolkit_opengl_environment_back();  // the display is open
     wxImage::AddHandler(new wxXPMHandler);
     wxImage::AddHandler(new wxPNGHandler);
     wxImage::AddHandler(new wxJPEGHandler);
@@ -260,6 +262,25 @@ void LirvoApp::set_data_dir()
                          exe.GetPath(wxPATH_GET_SEPARATOR, wxPATH_UNIX);
     Datenverzeichnis = choose_data_dir(dir, wxGetCwd());
     Pic_Obj::set_Datenverzeichnis(Datenverzeichnis);
+}
+
+namespace {
+const char* const OPENGL_SCHALTER = "GDK_GL";
+bool opengl_schalter_gesetzt = false;
+}  // namespace
+
+void toolkit_without_opengl()
+{
+    if (std::getenv(OPENGL_SCHALTER))
+        return;
+    opengl_schalter_gesetzt = ::setenv(OPENGL_SCHALTER, "disable", 0) == 0;
+}
+
+void toolkit_opengl_environment_back()
+{
+    if (opengl_schalter_gesetzt)
+        ::unsetenv(OPENGL_SCHALTER);
+    opengl_schalter_gesetzt = false;
 }
 
 void ensure_utf8_ctype()

@@ -39,6 +39,14 @@ CatalogChoice catalogs_for_language(const wxString& code);
 // even when the system's locale is plain "C" (otherwise texts with umlauts vanish).
 void ensure_utf8_ctype();
 
+// The program draws nothing with OpenGL: the toolkit is told before it opens
+// the display, which spares it probing the display's OpenGL visuals (about a
+// third of a start on a plain X server). A setting the user made stays. Called
+// again once the toolkit is up, it takes back what it set, so that programs
+// started from here get the environment the user gave.
+void toolkit_without_opengl();
+void toolkit_opengl_environment_back();
+
 // Creates the locale and adds the catalogs of a language code from data_dir + "lang".
 std::unique_ptr<wxLocale> load_catalogs(const wxString& code, const wxString& data_dir);
 

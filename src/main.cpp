@@ -1,12 +1,14 @@
 // Program entry: assertions report nothing at run time, the log drops debug
 // messages, a command line that needs no window runs without a display, and
-// the exit status is the one the start-up chose.
+// the exit status is the one the start-up chose; the toolkit does not probe
+// for OpenGL, which the program never uses.
 #include "LirvoApp.h"
 #include <wx/log.h>
 
 int main(int argc, char** argv)
 {
     ensure_utf8_ctype();
+    toolkit_without_opengl();
     wxSetAssertHandler(nullptr);
     wxLog::SetLogLevel(wxLOG_Info);
     // A run that needs no window gets a console application object: no display is opened.

@@ -2,6 +2,8 @@
 #include "LirvoApp.h"
 #include "registry/Registry.h"
 #include "support/temp_dir.h"
+#include <cstdlib>
+#include <string>
 
 TEST(DataDirectory, ProgramFolderWithFontWins)
 {
@@ -94,4 +96,38 @@ TEST_F(StartLanguage, UserValueWinsAndUnknownCodeStays)
     EXPECT_EQ(resolve_start_language(), "xx");
     Registry::close_shared();
     EXPECT_EQ(hvtest::read_file(user), "lang=xx\n");
+}
+
+TEST(ToolkitStart, OpenGLIsSwitchedOffForTheStartOnlyAndAUsersSettingStays)
+{
+    const char* vorher = std::getenv("GDK_GL");
+    const std::string gerettet = vorher ? vorher : "";
+    struct Fall
+    {
+        const char* benutzer;  // null: not set
+        const char* beim_Start;
+        const char* danach;
+    };
+    for (const Fall& f : {Fall{nullptr, "disable", nullptr}, Fall{"always", "always", "always"},
+                          Fall{"", "", ""}}) {
+        SCOPED_TRACE(f.benutzer ? f.benutzer : "(not set)");
+        if (f.benutzer)
+            ::setenv("GDK_GL", f.benutzer, 1);
+        else
+            ::unsetenv("GDK_GL");
+        toolkit_without_opengl();
+        const char* beim_Start = std::getenv("GDK_GL");
+        ASSERT_NE(beim_Start, nullptr);
+        EXPECT_STREQ(beim_Start, f.beim_Start);
+        toolkit_opengl_environment_back();
+        const char* danach = std::getenv("GDK_GL");
+        if (f.danach)
+            EXPECT_STREQ(danach, f.danach);
+        else
+            EXPECT_EQ(danach, nullptr);
+    }
+    if (vorher)
+        ::setenv("GDK_GL", gerettet.c_str(), 1);
+    else
+        ::unsetenv("GDK_GL");
 }

@@ -1,4 +1,5 @@
 #include "Basis/Fortschritt.h"
+#include "Basis/Meldungsbox.h"
 #include <wx/progdlg.h>
 #include <chrono>
 
@@ -43,7 +44,14 @@ private:
 Fortschritt::Fortschritt(const wxString& titel, const wxString& text, wxWindow* eltern, Uhr uhr)
     : Fortschritt(
           titel, text,
-          [eltern](const wxString& t, const wxString& m) { return std::make_unique<Dialoganzeige>(t, m, eltern); },
+          [eltern](const wxString& t, const wxString& m) -> std::unique_ptr<Fortschrittsanzeige> {
+              // A run without a window has nobody watching; the dialog's first
+              // update would also make the toolkit handle everything queued
+              // for the hidden windows meanwhile.
+              if (is_ohne_Fenster())
+                  return nullptr;
+              return std::make_unique<Dialoganzeige>(t, m, eltern);
+          },
           uhr ? std::move(uhr) : Uhr(steady_ms))
 {
 }

@@ -56,7 +56,8 @@ public:
 
     // The toolkit's application-modal dialog of range 100, without a cancel
     // button, that hides itself at 100; its clock (a steady clock unless one
-    // is given) starts now.
+    // is given) starts now. A run without a window (set_ohne_Fenster) shows
+    // no dialog.
     Fortschritt(const wxString& titel, const wxString& text, wxWindow* eltern, Uhr uhr = Uhr());
     Fortschritt(const wxString& titel, const wxString& text, Anzeigemacher macher, Uhr uhr);
     ~Fortschritt();

@@ -1,6 +1,7 @@
 // The throttled progress with the toolkit's own dialog, on a clock of the test's own.
 #include <gtest/gtest.h>
 #include "Basis/Fortschritt.h"
+#include "Basis/Meldungsbox.h"
 #include <wx/frame.h>
 #include <wx/progdlg.h>
 
@@ -48,6 +49,27 @@ TEST(Fortschrittsdialog, AppearsLateWithTheLatestMessageKeepsItsPaceAndHidesAtTh
     EXPECT_EQ(offener_Dialog(), nullptr);
     EXPECT_TRUE(rahmen->IsEnabled());
     rahmen->Destroy();
+}
+
+TEST(Fortschrittsdialog, ARunWithoutAWindowShowsNone)
+{
+    set_ohne_Fenster(true);
+    long long jetzt = 1000;
+    {
+        Fortschritt f("Laden", "Symbole werden geladen.", nullptr, [&] { return jetzt; });
+        jetzt = 2000;
+        f.Update(60);
+        EXPECT_EQ(offener_Dialog(), nullptr);
+        EXPECT_FALSE(f.ist_sichtbar());
+        f.Update(100);
+    }
+    set_ohne_Fenster(false);
+    long long spaeter = 1000;
+    Fortschritt f("Laden", "Symbole werden geladen.", nullptr, [&] { return spaeter; });
+    spaeter = 2000;
+    f.Update(60);
+    EXPECT_NE(offener_Dialog(), nullptr) << "with a window again, the dialog appears";
+    f.Update(100);
 }
 
 }  // namespace
