@@ -1,0 +1,188 @@
+#include "Basis/Grosse_Seiten.h"
+#include <gtest/gtest.h>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+TEST(GrosseSeiten, ModeReadFromTheKernelsFile)
+{
+    const struct {
+        const char* datei;
+        const char* modus;
+        bool erlaubt;
+    } faelle[] = {
+        {"always [madvise] never\n", "madvise", true},
+        {"[always] madvise never\n", "always", true},
+        {"always madvise [never]\n", "never", false},
+        {"", "", false},
+        {"always madvise never\n", "", false},
+        {"always [madvise never\n", "", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        EXPECT_EQ(grosse_Seiten::modus_aus(f.datei), f.modus);
+        EXPECT_EQ(grosse_Seiten::modus_erlaubt(grosse_Seiten::modus_aus(f.datei)), f.erlaubt);
+    }
+    EXPECT_FALSE(grosse_Seiten::modus_erlaubt("Madvise"));
+}
+
+TEST(GrosseSeiten, AllocatorTunedByTheUserIsLeftAlone)
+{
+    const struct {
+        std::vector<const char*> umgebung;
+        bool vom_Benutzer;
+    } faelle[] = {
+        {{"HOME=/root", "LANG=C"}, false},
+        {{"GLIBC_TUNABLES=glibc.malloc.hugetlb=1"}, true},
+        {{"GLIBC_TUNABLES=glibc.rtld.nns=2:glibc.malloc.top_pad=0"}, true},
+        {{"GLIBC_TUNABLES=glibc.rtld.nns=2"}, false},
+        {{"MALLOC_TOP_PAD_=65536"}, true},
+        {{"LANG=C", "MALLOC_MMAP_THRESHOLD_=1"}, true},
+        // Not a setting of the heap's layout.
+        {{"MALLOC_ARENA_MAX=2"}, false},
+        {{"XMALLOC_TOP_PAD_=1", "MALLOC_=1"}, false},
+        {{}, false},
+    };
+    for (auto f : faelle) {
+        f.umgebung.push_back(nullptr);
+        SCOPED_TRACE(f.umgebung.front() ? f.umgebung.front() : "(none)");
+        EXPECT_EQ(grosse_Seiten::allocator_vom_Benutzer(f.umgebung.data()), f.vom_Benutzer);
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define OHNE_EIGENEN_HEAP 1
+#endif
+
+bool kernel_mit_grossen_Seiten()
+{
+    return std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled").good();
+}
+
+// The flags of the mapping that holds the address, from /proc/self/smaps.
+std::string flags_bei(std::uintptr_t adresse)
+{
+    std::ifstream smaps("/proc/self/smaps");
+    std::string zeile;
+    bool drin = false;
+    while (std::getline(smaps, zeile)) {
+        unsigned long von = 0, bis = 0;
+        char strich = 0;
+        std::istringstream z(zeile);
+        if (z >> std::hex >> von >> strich >> bis && strich == '-') {
+            drin = von <= adresse && adresse < bis;
+            continue;
+        }
+        if (drin && zeile.rfind("VmFlags:", 0) == 0)
+            return zeile;
+    }
+    return {};
+}
+
+std::uintptr_t heap_ende()
+{
+    return reinterpret_cast<std::uintptr_t>(sbrk(0));
+}
+
+int im_Kind_anlegen()
+{
+    const char* const leer[] = {nullptr};
+    const std::uintptr_t vorher = heap_ende();
+    if (!grosse_Seiten::heap_anlegen("madvise", leer, std::size_t(64) << 20))
+        return 1;
+    const std::uintptr_t nachher = heap_ende();
+    if (nachher < vorher + (std::size_t(60) << 20))
+        return 2;
+    // The step's pages carry the mark, the heap's first pages do not need it.
+    if (flags_bei(nachher - (std::size_t(4) << 20)).find(" hg") == std::string::npos)
+        return 3;
+    // Once per process.
+    if (grosse_Seiten::heap_anlegen("madvise", leer, std::size_t(64) << 20))
+        return 4;
+    // The room is used: small blocks come from it.
+    std::vector<void*> bloecke;
+    for (int i = 0; i < 4000; ++i)
+        bloecke.push_back(std::malloc(1000));
+    bool im_Vorrat = false;
+    for (void* b : bloecke)
+        im_Vorrat = im_Vorrat || reinterpret_cast<std::uintptr_t>(b) >= nachher - (std::size_t(64) << 20);
+    return im_Vorrat && heap_ende() == nachher ? 0 : 5;
+}
+
+int im_Kind_abgelehnt()
+{
+    const char* const leer[] = {nullptr};
+    const char* const getunt[] = {"GLIBC_TUNABLES=glibc.malloc.hugetlb=0", nullptr};
+    const std::uintptr_t vorher = heap_ende();
+    if (grosse_Seiten::heap_anlegen("never", leer, std::size_t(64) << 20) ||
+        grosse_Seiten::heap_anlegen("", leer, std::size_t(64) << 20) ||
+        grosse_Seiten::heap_anlegen("madvise", getunt, std::size_t(64) << 20))
+        return 1;
+    return heap_ende() == vorher ? 0 : 2;
+}
+
+int im_Kind_mit_Datengrenze()
+{
+    const char* const leer[] = {nullptr};
+    std::ifstream status("/proc/self/status");
+    std::string zeile;
+    unsigned long vmdata_kb = 0;
+    while (std::getline(status, zeile))
+        if (zeile.rfind("VmData:", 0) == 0)
+            vmdata_kb = std::strtoul(zeile.c_str() + 7, nullptr, 10);
+    if (vmdata_kb == 0)
+        return 1;
+    const rlimit grenze{(vmdata_kb << 10) + (std::size_t(32) << 20), RLIM_INFINITY};
+    if (setrlimit(RLIMIT_DATA, &grenze) != 0)
+        return 2;
+    if (grosse_Seiten::heap_anlegen("madvise", leer, std::size_t(256) << 20))
+        return 3;
+    // 16 MB in small blocks: the heap itself grows, in steps that fit the limit.
+    const std::uintptr_t vorher = heap_ende();
+    std::vector<void*> bloecke;
+    for (int i = 0; i < 4000; ++i) {
+        bloecke.push_back(std::malloc(4000));
+        if (!bloecke.back())
+            return 4;
+    }
+    return heap_ende() > vorher && heap_ende() < vorher + (std::size_t(24) << 20) ? 0 : 5;
+}
+
+// Each case runs in a child process: the heap is laid out once per process,
+// and the test program's own heap stays as it was.
+TEST(GrosseSeiten, HeapGrowsInOneStepAndIsMarked)
+{
+#ifdef OHNE_EIGENEN_HEAP
+    GTEST_SKIP() << "the address sanitizer brings its own allocator";
+#endif
+    if (!kernel_mit_grossen_Seiten())
+        GTEST_SKIP() << "this kernel offers no transparent huge pages";
+    EXPECT_EXIT(std::_Exit(im_Kind_anlegen()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(GrosseSeiten, NothingMarkedWhereTheKernelOrTheUserSaysNo)
+{
+#ifdef OHNE_EIGENEN_HEAP
+    GTEST_SKIP() << "the address sanitizer brings its own allocator";
+#endif
+    EXPECT_EXIT(std::_Exit(im_Kind_abgelehnt()), ::testing::ExitedWithCode(0), "");
+}
+
+// Under a data limit the step cannot be taken: the pad goes back to the
+// ordinary one, and the heap keeps growing in small steps.
+TEST(GrosseSeiten, DataLimitLeavesTheOrdinaryHeap)
+{
+#ifdef OHNE_EIGENEN_HEAP
+    GTEST_SKIP() << "the address sanitizer brings its own allocator";
+#endif
+    EXPECT_EXIT(std::_Exit(im_Kind_mit_Datengrenze()), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
