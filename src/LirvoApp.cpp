@@ -13,7 +13,6 @@
 #include <wx/utils.h>
 #include <wx/msgdlg.h>
 #include <wx/file.h>
-#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 #include <wx/log.h>
 #include <wx/translation.h>
@@ -22,6 +21,7 @@
 #include "Objekt/Pic_Obj.h"
 #include "Basis/uebersetzt.h"
 #include "Basis/Fortschritt.h"
+#include "Basis/XmlSchreiber.h"
 #include <clocale>
 #include <langinfo.h>
 #include <strings.h>
@@ -421,14 +421,10 @@ void LirvoApp::load_templates(Fortschritt* dlg, int total, int& done)
     wxString name;
     for (bool ok = dir.GetFirst(&name, "*.xml", wxDIR_FILES); ok; ok = dir.GetNext(&name)) {
         wxXmlDocument doc;
-        wxMemoryOutputStream out;
-        if (doc.Load(folder + "/" + name, "UTF-8"))
-            doc.Save(out, 2);
-        const size_t len = size_t(out.GetLength());
-        std::vector<char> bytes(len);
-        if (len)
-            out.CopyTo(bytes.data(), len);
-        put_memory_file("Vorlagen/" + name, bytes.data(), len);
+        std::vector<uint8_t> bytes;
+        if (doc.Load(folder + "/" + name, "UTF-8") && !xml_bytes(doc, 2, bytes))
+            bytes.clear();
+        put_memory_file("Vorlagen/" + name, bytes.data(), bytes.size());
         ++done;
         if (dlg && total > 0)
             dlg->Update(done * 100 / total);

@@ -6,10 +6,10 @@
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektliste.h"
 #include "Basis/uebersetzt.h"
+#include "Basis/XmlSchreiber.h"
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
 #include <algorithm>
@@ -135,8 +135,8 @@ void Anzeigeseite::copy_Objekt()
     objekte->AddChild(element);
     obj->save_xml(element, true, wxString(), nullptr);
 
-    wxMemoryOutputStream out;
-    if (!doc.Save(out, 2)) {
+    std::vector<uint8_t> bytes;
+    if (!xml_bytes(doc, 2, bytes)) {
         wxLogError("%s", uebersetzt("Das Objekt konnte nicht kopiert werden."));
         return;
     }
@@ -146,11 +146,7 @@ void Anzeigeseite::copy_Objekt()
         if (open_document(fs))
             wxMemoryFSHandler::RemoveFile(DOKUMENT);
     }
-    const size_t len = out.GetLength();
-    std::vector<char> bytes(len);
-    if (len)
-        out.CopyTo(bytes.data(), len);
-    wxMemoryFSHandler::AddFile(DOKUMENT, bytes.data(), len);
+    wxMemoryFSHandler::AddFile(DOKUMENT, bytes.data(), bytes.size());
     Einfuege_Zaehler = 0;
 }
 

@@ -6,10 +6,10 @@
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Seitenschnittstelle.h"
 #include "Basis/uebersetzt.h"
+#include "Basis/XmlSchreiber.h"
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
 #include <algorithm>
@@ -517,8 +517,8 @@ void Gruppe_Obj::scatter(Objektpuffer&)
     auto* e = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekt_0");
     objekte->AddChild(e);
     save_xml(e, true, wxString(), nullptr);
-    wxMemoryOutputStream out;
-    if (!doc.Save(out, 2)) {
+    std::vector<uint8_t> bytes;
+    if (!xml_bytes(doc, 2, bytes)) {
         wxLogError("%s", uebersetzt("Die Gruppe konnte nicht für das Ziehen vorbereitet werden."));
         return;
     }
@@ -527,8 +527,7 @@ void Gruppe_Obj::scatter(Objektpuffer&)
         wxLogNull quiet;
         wxMemoryFSHandler::RemoveFile(drag_document_name());
     }
-    const wxStreamBuffer* sb = out.GetOutputStreamBuffer();
-    wxMemoryFSHandler::AddFile(drag_document_name(), sb->GetBufferStart(), sb->GetIntPosition());
+    wxMemoryFSHandler::AddFile(drag_document_name(), bytes.data(), bytes.size());
 }
 
 void Gruppe_Obj::gather(const Objektpuffer&, size_t&)

@@ -1,6 +1,7 @@
 #include "Verwaltung/Backup.h"
 #include "Objekt/Linkpasswort.h"
 #include "Basis/SichereDatei.h"
+#include "Basis/XmlSchreiber.h"
 #include "registry/Registry.h"
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -134,12 +135,10 @@ std::string backup_Inhalt(const std::string& projektdatei)
         if (!doc.Load(ein, "UTF-8") || !doc.GetRoot() || !entferne_Klartextgeheimnisse(doc))
             return projektdatei;
     }
-    wxMemoryOutputStream aus;
-    if (!doc.Save(aus, 2))
+    std::vector<uint8_t> neu;
+    if (!xml_bytes(doc, 2, neu))
         return projektdatei;
-    std::string neu(size_t(aus.GetLength()), '\0');
-    aus.CopyTo(neu.data(), neu.size());
-    return neu;
+    return std::string(neu.begin(), neu.end());
 }
 
 bool sichere_Projektdatei(const wxString& datei, const wxString& ziel)

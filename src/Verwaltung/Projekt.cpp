@@ -16,13 +16,13 @@
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Objekt_xml.h"
 #include "Basis/SichereDatei.h"
+#include "Basis/XmlSchreiber.h"
 #include "Basis/Fortschritt.h"
 #include "Objekt/Objektfabrik.h"
 #include <wx/file.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 #include <wx/msgdlg.h>
-#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 #include <memory>
 
@@ -282,11 +282,9 @@ bool Projekt::save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster)
     }
     fortschritt(dlg.get(), 95, _("Erzeuge Datei: ") + get_Name() + ".xml");
 
-    wxMemoryOutputStream puffer;
-    if (!doc.Save(puffer, 2))
+    std::vector<uint8_t> bytes;
+    if (!xml_bytes(doc, 2, bytes))
         return abbruch(wxString::Format(nicht_geschrieben, datei), "1.050");
-    std::vector<uint8_t> bytes(puffer.GetLength());
-    puffer.CopyTo(bytes.data(), bytes.size());
     switch (bilder.einordnen(bytes)) {
     case Bilderwechsel::Ergebnis::ok:
         break;

@@ -1,5 +1,6 @@
 #include "Verwaltung/Vorlagendatei.h"
 #include "Basis/SichereDatei.h"
+#include "Basis/XmlSchreiber.h"
 #include "Basis/Ziparchiv.h"
 #include "Basis/uebersetzt.h"
 #include "Objekt/Vorlagendaten.h"
@@ -22,18 +23,6 @@ bool add_Liste(ziparchiv::Schreiber& zip, const char* ordner, const Speicherdate
     return true;
 }
 
-// The document's bytes, or false when the toolkit could not write it.
-bool dokument_bytes(const wxXmlDocument& doc, std::vector<uint8_t>& out)
-{
-    wxMemoryOutputStream s;
-    if (!doc.Save(s, 2))
-        return false;
-    out.resize(s.GetLength());
-    if (!out.empty())
-        s.CopyTo(out.data(), out.size());
-    return true;
-}
-
 }  // namespace
 
 bool Vorlagenarchiv(const Vorlagendaten& vorlage, const wxString& name, std::vector<uint8_t>& archiv,
@@ -42,7 +31,7 @@ bool Vorlagenarchiv(const Vorlagendaten& vorlage, const wxString& name, std::vec
     ziparchiv::Schreiber zip(zeit);
     if (vorlage.Dokument) {
         std::vector<uint8_t> xml;
-        if (!dokument_bytes(*vorlage.Dokument, xml) || !zip.add(name + ".xml", xml.data(), xml.size()))
+        if (!xml_bytes(*vorlage.Dokument, 2, xml) || !zip.add(name + ".xml", xml.data(), xml.size()))
             return false;
     }
     if (!vorlage.Beschreibung.empty()) {
