@@ -16,8 +16,9 @@
 
 namespace grosse_Seiten {
 
-// How far the heap grows in one step: the whole heap of a 200-page project
-// fits, and nothing is taken before it is written.
+// How far the heap grows in one step: four times the heap of a 100-page
+// touch project's load and save (about 64 MB); nothing of it is taken before
+// it is written.
 constexpr std::size_t VORRAT = std::size_t(256) << 20;
 
 // The word in brackets of the kernel's "enabled" file ("always [madvise]

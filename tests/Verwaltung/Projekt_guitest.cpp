@@ -385,6 +385,26 @@ TEST_F(ProjektDatei, AnInterruptedWriteLeavesThePreviousFileByteIdentical)
     EXPECT_EQ(hvtest::read_file(tmp.file("p/HV-Vazarizi/Symbols/Symb1.png")), "bild");
 }
 
+// A text no UTF-8 file can hold (here a lone surrogate in a message's page
+// name) fails the save; the toolkit's own writer cut such a value off, left its
+// quote open and reported success, and the next load failed.
+TEST_F(ProjektDatei, ATextNoFileCanHoldFailsTheSaveAndKeepsThePreviousFile)
+{
+    auto p = neues(tmp.file("p"));
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    const std::string vorher = hvtest::read_file(tmp.file("p/demo.xml"));
+    wxString name("Seite ");
+    name += wxUniChar(0xD800);
+    p->get_GlobaleEinstellungen()->set_Meldung_Seitenname(name, 3);
+
+    EXPECT_FALSE(p->save_xml("", nullptr));
+    EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.050"});
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, "Die Projektdatei " + tmp.file("p/demo.xml") + " konnte nicht geschrieben werden.");
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/demo.xml")), vorher);
+    EXPECT_EQ(std::vector<wxString>(), reste(tmp.file("p")));
+}
+
 TEST_F(ProjektDatei, ASaveThatCannotProceedTouchesNoPicture)
 {
     auto p = neues(tmp.file("p"));
