@@ -1,15 +1,15 @@
 // Program entry: assertions report nothing at run time, the log drops debug
 // messages, a command line that needs no window runs without a display, and
 // the exit status is the one the start-up chose; the toolkit does not probe
-// for OpenGL, which the program never uses; the heap is laid out in the
-// kernel's large pages before anything else is allocated.
-#include "Basis/Grosse_Seiten.h"
+// for OpenGL, which the program never uses; the heap is laid out (the
+// kernel's large pages, no fast bins) before anything else is allocated.
+#include "Basis/Speicheranlage.h"
 #include "LirvoApp.h"
 #include <wx/log.h>
 
 int main(int argc, char** argv)
 {
-    grosse_Seiten::heap_anlegen();
+    speicheranlage::anlegen();
     ensure_utf8_ctype();
     toolkit_without_opengl();
     wxSetAssertHandler(nullptr);

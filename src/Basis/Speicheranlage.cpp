@@ -1,4 +1,4 @@
-#include "Basis/Grosse_Seiten.h"
+#include "Basis/Speicheranlage.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,7 +11,7 @@
 
 extern char** environ;
 
-namespace grosse_Seiten {
+namespace speicheranlage {
 
 namespace {
 
@@ -61,10 +61,11 @@ bool allocator_vom_Benutzer(const char* const* umgebung)
     return false;
 }
 
-bool heap_anlegen(const std::string& modus, const char* const* umgebung, std::size_t vorrat)
+namespace {
+
+// The heap grown by vorrat in one step and the step marked for 2 MiB pages.
+bool heap_in_grossen_Seiten(std::size_t vorrat)
 {
-    if (angelegt || !modus_erlaubt(modus) || allocator_vom_Benutzer(umgebung))
-        return false;
     if (vorrat > std::size_t(INT32_MAX))
         vorrat = std::size_t(INT32_MAX) & ~(SEITE_2M - 1);
     if (mallopt(M_TOP_PAD, static_cast<int>(vorrat)) != 1)
@@ -95,17 +96,27 @@ bool heap_anlegen(const std::string& modus, const char* const* umgebung, std::si
         return false;
     }
     const std::uintptr_t bis = nachher & ~(SEITE_2M - 1);
-    if (::madvise(reinterpret_cast<void*>(von), bis - von, MADV_HUGEPAGE) != 0)
-        return false;
-    angelegt = true;
-    return true;
+    return ::madvise(reinterpret_cast<void*>(von), bis - von, MADV_HUGEPAGE) == 0;
 }
 
-bool heap_anlegen()
+}  // namespace
+
+Ergebnis anlegen(const std::string& modus, const char* const* umgebung, std::size_t vorrat)
+{
+    Ergebnis e;
+    if (angelegt || allocator_vom_Benutzer(umgebung))
+        return e;
+    angelegt = true;
+    e.ohne_Fastbins = mallopt(M_MXFAST, 0) == 1;
+    e.grosse_Seiten = modus_erlaubt(modus) && heap_in_grossen_Seiten(vorrat);
+    return e;
+}
+
+Ergebnis anlegen()
 {
     std::ifstream datei("/sys/kernel/mm/transparent_hugepage/enabled");
     const std::string inhalt((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
-    return heap_anlegen(modus_aus(inhalt), environ, VORRAT);
+    return anlegen(modus_aus(inhalt), environ, VORRAT);
 }
 
-}  // namespace grosse_Seiten
+}  // namespace speicheranlage

@@ -1,5 +1,6 @@
-#include "Basis/Grosse_Seiten.h"
+#include "Basis/Speicheranlage.h"
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -11,7 +12,7 @@
 
 namespace {
 
-TEST(GrosseSeiten, ModeReadFromTheKernelsFile)
+TEST(Speicheranlage, ModeReadFromTheKernelsFile)
 {
     const struct {
         const char* datei;
@@ -27,13 +28,13 @@ TEST(GrosseSeiten, ModeReadFromTheKernelsFile)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.datei);
-        EXPECT_EQ(grosse_Seiten::modus_aus(f.datei), f.modus);
-        EXPECT_EQ(grosse_Seiten::modus_erlaubt(grosse_Seiten::modus_aus(f.datei)), f.erlaubt);
+        EXPECT_EQ(speicheranlage::modus_aus(f.datei), f.modus);
+        EXPECT_EQ(speicheranlage::modus_erlaubt(speicheranlage::modus_aus(f.datei)), f.erlaubt);
     }
-    EXPECT_FALSE(grosse_Seiten::modus_erlaubt("Madvise"));
+    EXPECT_FALSE(speicheranlage::modus_erlaubt("Madvise"));
 }
 
-TEST(GrosseSeiten, AllocatorTunedByTheUserIsLeftAlone)
+TEST(Speicheranlage, AllocatorTunedByTheUserIsLeftAlone)
 {
     const struct {
         std::vector<const char*> umgebung;
@@ -53,7 +54,7 @@ TEST(GrosseSeiten, AllocatorTunedByTheUserIsLeftAlone)
     for (auto f : faelle) {
         f.umgebung.push_back(nullptr);
         SCOPED_TRACE(f.umgebung.front() ? f.umgebung.front() : "(none)");
-        EXPECT_EQ(grosse_Seiten::allocator_vom_Benutzer(f.umgebung.data()), f.vom_Benutzer);
+        EXPECT_EQ(speicheranlage::allocator_vom_Benutzer(f.umgebung.data()), f.vom_Benutzer);
     }
 }
 
@@ -91,20 +92,34 @@ std::uintptr_t heap_ende()
     return reinterpret_cast<std::uintptr_t>(sbrk(0));
 }
 
+// Small blocks freed beyond the per-thread cache: how many of them the
+// allocator parks in its fast bins.
+std::size_t geparkte_Bloecke()
+{
+    std::vector<void*> bloecke;
+    for (int i = 0; i < 200; ++i)
+        bloecke.push_back(std::malloc(24));
+    for (void* b : bloecke)
+        std::free(b);
+    return mallinfo2().smblks;
+}
+
 int im_Kind_anlegen()
 {
     const char* const leer[] = {nullptr};
     const std::uintptr_t vorher = heap_ende();
-    if (!grosse_Seiten::heap_anlegen("madvise", leer, std::size_t(64) << 20))
+    const auto e = speicheranlage::anlegen("madvise", leer, std::size_t(64) << 20);
+    if (!e.ohne_Fastbins || !e.grosse_Seiten)
         return 1;
     const std::uintptr_t nachher = heap_ende();
     if (nachher < vorher + (std::size_t(60) << 20))
         return 2;
-    // The step's pages carry the mark, the heap's first pages do not need it.
+    // The step's pages carry the mark.
     if (flags_bei(nachher - (std::size_t(4) << 20)).find(" hg") == std::string::npos)
         return 3;
     // Once per process.
-    if (grosse_Seiten::heap_anlegen("madvise", leer, std::size_t(64) << 20))
+    const auto nochmal = speicheranlage::anlegen("madvise", leer, std::size_t(64) << 20);
+    if (nochmal.ohne_Fastbins || nochmal.grosse_Seiten)
         return 4;
     // The room is used: small blocks come from it.
     std::vector<void*> bloecke;
@@ -113,21 +128,39 @@ int im_Kind_anlegen()
     bool im_Vorrat = false;
     for (void* b : bloecke)
         im_Vorrat = im_Vorrat || reinterpret_cast<std::uintptr_t>(b) >= nachher - (std::size_t(64) << 20);
-    return im_Vorrat && heap_ende() == nachher ? 0 : 5;
+    if (!im_Vorrat || heap_ende() != nachher)
+        return 5;
+    return geparkte_Bloecke() == 0 ? 0 : 6;
 }
 
-int im_Kind_abgelehnt()
+// A kernel without huge pages: the heap stays as it is, the fast bins go.
+int im_Kind_ohne_grosse_Seiten()
 {
     const char* const leer[] = {nullptr};
-    const char* const getunt[] = {"GLIBC_TUNABLES=glibc.malloc.hugetlb=0", nullptr};
     const std::uintptr_t vorher = heap_ende();
-    if (grosse_Seiten::heap_anlegen("never", leer, std::size_t(64) << 20) ||
-        grosse_Seiten::heap_anlegen("", leer, std::size_t(64) << 20) ||
-        grosse_Seiten::heap_anlegen("madvise", getunt, std::size_t(64) << 20))
+    const auto e = speicheranlage::anlegen("never", leer, std::size_t(64) << 20);
+    if (!e.ohne_Fastbins || e.grosse_Seiten)
         return 1;
-    return heap_ende() == vorher ? 0 : 2;
+    if (heap_ende() != vorher)
+        return 2;
+    return geparkte_Bloecke() == 0 ? 0 : 3;
 }
 
+// The user tuned the allocator: nothing changes, the fast bins stay.
+int im_Kind_vom_Benutzer()
+{
+    const char* const getunt[] = {"GLIBC_TUNABLES=glibc.malloc.hugetlb=0", nullptr};
+    const std::uintptr_t vorher = heap_ende();
+    const auto e = speicheranlage::anlegen("madvise", getunt, std::size_t(64) << 20);
+    if (e.ohne_Fastbins || e.grosse_Seiten)
+        return 1;
+    if (heap_ende() != vorher)
+        return 2;
+    return geparkte_Bloecke() > 100 ? 0 : 3;
+}
+
+// Under a data limit the step cannot be taken: the pad goes back to the
+// ordinary one, and the heap keeps growing in small steps.
 int im_Kind_mit_Datengrenze()
 {
     const char* const leer[] = {nullptr};
@@ -142,7 +175,7 @@ int im_Kind_mit_Datengrenze()
     const rlimit grenze{(vmdata_kb << 10) + (std::size_t(32) << 20), RLIM_INFINITY};
     if (setrlimit(RLIMIT_DATA, &grenze) != 0)
         return 2;
-    if (grosse_Seiten::heap_anlegen("madvise", leer, std::size_t(256) << 20))
+    if (speicheranlage::anlegen("madvise", leer, std::size_t(256) << 20).grosse_Seiten)
         return 3;
     // 16 MB in small blocks: the heap itself grows, in steps that fit the limit.
     const std::uintptr_t vorher = heap_ende();
@@ -157,7 +190,7 @@ int im_Kind_mit_Datengrenze()
 
 // Each case runs in a child process: the heap is laid out once per process,
 // and the test program's own heap stays as it was.
-TEST(GrosseSeiten, HeapGrowsInOneStepAndIsMarked)
+TEST(Speicheranlage, HeapGrowsInOneStepIsMarkedAndKeepsNoFastBins)
 {
 #ifdef OHNE_EIGENEN_HEAP
     GTEST_SKIP() << "the address sanitizer brings its own allocator";
@@ -167,17 +200,16 @@ TEST(GrosseSeiten, HeapGrowsInOneStepAndIsMarked)
     EXPECT_EXIT(std::_Exit(im_Kind_anlegen()), ::testing::ExitedWithCode(0), "");
 }
 
-TEST(GrosseSeiten, NothingMarkedWhereTheKernelOrTheUserSaysNo)
+TEST(Speicheranlage, KernelWithoutHugePagesOrAUserTunedAllocator)
 {
 #ifdef OHNE_EIGENEN_HEAP
     GTEST_SKIP() << "the address sanitizer brings its own allocator";
 #endif
-    EXPECT_EXIT(std::_Exit(im_Kind_abgelehnt()), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::_Exit(im_Kind_ohne_grosse_Seiten()), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::_Exit(im_Kind_vom_Benutzer()), ::testing::ExitedWithCode(0), "");
 }
 
-// Under a data limit the step cannot be taken: the pad goes back to the
-// ordinary one, and the heap keeps growing in small steps.
-TEST(GrosseSeiten, DataLimitLeavesTheOrdinaryHeap)
+TEST(Speicheranlage, DataLimitLeavesTheOrdinaryHeap)
 {
 #ifdef OHNE_EIGENEN_HEAP
     GTEST_SKIP() << "the address sanitizer brings its own allocator";
