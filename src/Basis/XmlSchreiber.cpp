@@ -2,10 +2,11 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <new>
 #include <wx/mstream.h>
-#include <wx/textbuf.h>
+
+// The strings' characters are read as UTF-32 straight from their storage.
+static_assert(wxUSE_UNICODE_WCHAR && sizeof(wchar_t) == 4, "wxString must hold wchar_t of 32 bits");
 
 namespace {
 
@@ -191,8 +192,10 @@ public:
     {
         if (!schreibe(puffer, eol, Art::roh))
             return false;
-        if (einzug > 0)
-            std::memset(puffer.platz(size_t(einzug)), ' ', size_t(einzug)), puffer.groesse += size_t(einzug);
+        if (einzug > 0) {
+            std::memset(puffer.platz(size_t(einzug)), ' ', size_t(einzug));
+            puffer.groesse += size_t(einzug);
+        }
         return true;
     }
 
