@@ -2,13 +2,18 @@
 // are windows, so the target stops where a page would be built: it runs the
 // file's bounds, the XML parser, the settings (and the controller background
 // built from them), the network, function-data and message sections, and the
-// checks each page element passes before its objects are read.
+// checks each page element passes before its objects are read. Every document
+// it reads is also written by the program's XML writer, whose bytes must be the
+// toolkit's writer's.
 #include "fuzz_common.h"
+#include "Basis/XmlSchreiber.h"
 #include "Objekt/Objekt_xml.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include "Verwaltung/Hintergrundverwaltung.h"
 #include "Verwaltung/Projektdatei_Lesen.h"
+#include <wx/mstream.h>
 #include <wx/xml/xml.h>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -37,6 +42,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
         if (fehler.empty())
             __builtin_trap();  // a refusal always says why
         return 0;
+    }
+    {
+        // A parsed document holds only what UTF-8 can carry: both writers
+        // succeed, with the same bytes.
+        wxMemoryOutputStream toolkit;
+        std::vector<uint8_t> eigen;
+        if (!doc.Save(toolkit, 2) || !xml_bytes(doc, 2, eigen) || eigen.size() != size_t(toolkit.GetLength()))
+            __builtin_trap();
+        const wxStreamBuffer* b = toolkit.GetOutputStreamBuffer();
+        if (!eigen.empty() && std::memcmp(eigen.data(), b->GetBufferStart(), eigen.size()) != 0)
+            __builtin_trap();
     }
     const std::vector<const wxXmlNode*> teile = elemente(doc.GetRoot());
     volatile long summe = 0;
