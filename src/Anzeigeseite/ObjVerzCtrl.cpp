@@ -1,4 +1,5 @@
 #include "Anzeigeseite/ObjVerzCtrl.h"
+#include "Basis/Textfeldgrenze.h"
 #include <wx/bmpbuttn.h>
 #include <wx/dnd.h>
 #include <wx/msgdlg.h>
@@ -324,7 +325,7 @@ void ObjVerzCtrl::on_editing_started(wxDataViewEvent& event)
     if (auto* text = r ? dynamic_cast<wxTextCtrl*>(r->GetEditorCtrl()) : nullptr) {
         const int n = m_model->get_NameLength(event.GetItem());
         if (n > 0)
-            text->SetMaxLength(static_cast<unsigned long>(n));
+            begrenze_Textfeld(text, static_cast<unsigned long>(n));
     }
 }
 

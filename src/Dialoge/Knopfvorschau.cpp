@@ -1,4 +1,5 @@
 #include "Dialoge/Knopfvorschau.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include "registry/Registry.h"
 #include <wx/app.h>
@@ -8,7 +9,6 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <algorithm>
 
 const wxColour Knopf_Standard_inaktiv_1(25, 154, 239);
 const wxColour Knopf_Standard_inaktiv_2(0, 117, 239);
@@ -132,16 +132,9 @@ bool frage_eigene_Farben(wxWindow* eltern, wxColour& farbe1, wxColour& farbe2)
     return true;
 }
 
-void setze_Knopftext(wxTextCtrl* feld, const wxString& t, int limit)
-{
-    if (static_cast<int>(t.length()) > limit)
-        feld->SetMaxLength(t.length());
-    feld->SetValue(t);
-}
-
 void setze_Knopftext_Laenge(wxTextCtrl* feld, wxTextCtrl* feld2, wxStaticText* hinweis, int n)
 {
     for (wxTextCtrl* f : {feld, feld2})
-        f->SetMaxLength(std::max<unsigned long>(n, f->GetValue().length()));
+        begrenze_Textfeld(f, static_cast<unsigned long>(n));
     hinweis->SetLabel(wxString::Format(uebersetzt("Maximal %d Zeichen"), n));
 }

@@ -48,9 +48,5 @@ void lade_eigene_Farben(wxColourData& daten);
 // dialog keeps its colour.
 bool frage_eigene_Farben(wxWindow* eltern, wxColour& farbe1, wxColour& farbe2);
 
-// A stored text longer than the field's limit goes in whole; the user can
-// shorten it, not lengthen it.
-void setze_Knopftext(wxTextCtrl* feld, const wxString& text, int limit);
-// The limit of both fields (never below their current text) and the hint
-// "Maximal %d Zeichen".
+// The limit of both fields (begrenze_Textfeld) and the hint "Maximal %d Zeichen".
 void setze_Knopftext_Laenge(wxTextCtrl* feld, wxTextCtrl* feld2, wxStaticText* hinweis, int n);

@@ -1,4 +1,5 @@
 #include "Dialoge/MyMorsk_button_prop.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Dialoge/Auswahl.h"
 #include "Dialoge/Knopfvorschau.h"
 #include "Dialoge/RGB565_Farbwahl.h"
@@ -66,12 +67,12 @@ void MyMorsk_button_prop::set_dialog_mode(int mode)
 
 void MyMorsk_button_prop::set_Text(const wxString& t)
 {
-    setze_Knopftext(text_Text, t, max_length);
+    setze_Feldtext(text_Text, t);
 }
 
 void MyMorsk_button_prop::set_Text2(const wxString& t)
 {
-    setze_Knopftext(text_Text2, t, max_length);
+    setze_Feldtext(text_Text2, t);
 }
 
 wxString MyMorsk_button_prop::get_Text() const
@@ -86,7 +87,6 @@ wxString MyMorsk_button_prop::get_Text2() const
 
 void MyMorsk_button_prop::set_Text_max_length(int n)
 {
-    max_length = n;
     setze_Knopftext_Laenge(text_Text, text_Text2, label_max_length, n);
 }
 

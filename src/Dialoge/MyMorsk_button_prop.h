@@ -102,6 +102,5 @@ private:
     wxFont vorschau_font(int position) const;
 
     int dialog_mode = -1;
-    int max_length = 31;
     GlyphFontNames font_names;
 };

@@ -1,4 +1,5 @@
 #include "Dialoge/MyMorsk_canobj_prop.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/RGB565_Farbwahl.h"
 #include <wx/checkbox.h>
@@ -174,17 +175,17 @@ int MyMorsk_canobj_prop::get_align() const
 
 void MyMorsk_canobj_prop::set_Text(const wxString& t)
 {
-    text_Text->ChangeValue(t);
+    setze_Feldtext(text_Text, t);
 }
 
 void MyMorsk_canobj_prop::set_VorText(const wxString& t)
 {
-    text_VorText->ChangeValue(t);
+    setze_Feldtext(text_VorText, t);
 }
 
 void MyMorsk_canobj_prop::set_NachText(const wxString& t)
 {
-    text_NachText->ChangeValue(t);
+    setze_Feldtext(text_NachText, t);
 }
 
 wxString MyMorsk_canobj_prop::get_Text() const
@@ -204,13 +205,13 @@ wxString MyMorsk_canobj_prop::get_NachText() const
 
 void MyMorsk_canobj_prop::set_Text_max_length(int n)
 {
-    text_Text->SetMaxLength(n);
+    begrenze_Textfeld(text_Text, n);
 }
 
 void MyMorsk_canobj_prop::set_VorText_NachText_max_length(int n)
 {
-    text_VorText->SetMaxLength(n);
-    text_NachText->SetMaxLength(n);
+    begrenze_Textfeld(text_VorText, n);
+    begrenze_Textfeld(text_NachText, n);
 }
 
 void MyMorsk_canobj_prop::focus_Text()

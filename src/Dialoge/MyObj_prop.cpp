@@ -1,4 +1,5 @@
 #include "Dialoge/MyObj_prop.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Dialoge/Touchgroessen.h"
 #include "Dialoge/RGB565_Farbwahl.h"
 #include "Basis/uebersetzt.h"
@@ -115,15 +116,15 @@ int MyObj_prop::get_numb_comma() const
 
 void MyObj_prop::set_Text(const wxString& t)
 {
-    text_Text->SetValue(t);
+    setze_Feldtext(text_Text, t);
 }
 void MyObj_prop::set_VorText(const wxString& t)
 {
-    text_VorText->SetValue(t);
+    setze_Feldtext(text_VorText, t);
 }
 void MyObj_prop::set_NachText(const wxString& t)
 {
-    text_NachText->SetValue(t);
+    setze_Feldtext(text_NachText, t);
 }
 wxString MyObj_prop::get_Text() const
 {
@@ -147,8 +148,8 @@ void MyObj_prop::focus_VorText()
 }
 void MyObj_prop::set_VorText_NachText_max_length(int n)
 {
-    text_VorText->SetMaxLength(n);
-    text_NachText->SetMaxLength(n);
+    begrenze_Textfeld(text_VorText, n);
+    begrenze_Textfeld(text_NachText, n);
 }
 void MyObj_prop::set_show_unit(bool b)
 {

@@ -1,4 +1,5 @@
 #include "Dialoge/MyPontor_Obj_prop.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/Auswahl.h"
 #include "Dialoge/Textzeilen.h"
@@ -23,17 +24,17 @@ MyPontor_Obj_prop::MyPontor_Obj_prop(wxWindow* parent)
 
 void MyPontor_Obj_prop::set_VorText(const wxString& v)
 {
-    text_VorText->SetValue(v);
+    setze_Feldtext(text_VorText, v);
 }
 
 void MyPontor_Obj_prop::set_Text(const wxString& v)
 {
-    text_Text->SetValue(v);
+    setze_Feldtext(text_Text, v);
 }
 
 void MyPontor_Obj_prop::set_NachText(const wxString& v)
 {
-    text_NachText->SetValue(v);
+    setze_Feldtext(text_NachText, v);
 }
 
 void MyPontor_Obj_prop::focus_VorText()
@@ -48,13 +49,13 @@ void MyPontor_Obj_prop::focus_Text()
 
 void MyPontor_Obj_prop::set_Text_max_length(int n)
 {
-    text_Text->SetMaxLength(n);
+    begrenze_Textfeld(text_Text, n);
 }
 
 void MyPontor_Obj_prop::set_VorText_NachText_max_length(int n)
 {
-    text_VorText->SetMaxLength(n);
-    text_NachText->SetMaxLength(n);
+    begrenze_Textfeld(text_VorText, n);
+    begrenze_Textfeld(text_NachText, n);
 }
 
 void MyPontor_Obj_prop::set_font(const wxFont& f)
@@ -180,7 +181,7 @@ void MyPontor_Obj_prop::set_dialog_mode_text(int text_max)
     verberge({label_VorText, text_VorText, label_NachText, text_NachText, check_show_unit,
               check_newTab});
     label_Text->SetLabel(uebersetzt("Text:"));
-    text_Text->SetMaxLength(text_max);
+    begrenze_Textfeld(text_Text, text_max);
     neu_anordnen();
 }
 
@@ -191,7 +192,7 @@ void MyPontor_Obj_prop::set_dialog_mode_url(int url_max)
     sizer_textformatierung->GetStaticBox()->Hide();
     verberge({label_VorText, text_VorText, label_Text, text_Text, check_show_unit});
     label_NachText->SetLabel(uebersetzt("URL (http://... ):"));
-    text_NachText->SetMaxLength(url_max);
+    begrenze_Textfeld(text_NachText, url_max);
     check_newTab->Show();
     neu_anordnen();
 }
@@ -201,7 +202,7 @@ void MyPontor_Obj_prop::set_dialog_mode_linktext(int text_max)
     verberge({label_VorText, text_VorText, label_NachText, text_NachText, check_show_unit,
               check_newTab});
     label_Text->SetLabel(uebersetzt("Linktext") + ":");
-    text_Text->SetMaxLength(text_max);
+    begrenze_Textfeld(text_Text, text_max);
     neu_anordnen();
 }
 
@@ -210,8 +211,8 @@ void MyPontor_Obj_prop::set_dialog_mode_link(int text_max, int url_max)
     verberge({label_VorText, text_VorText, check_show_unit});
     label_NachText->SetLabel(uebersetzt("URL (http://... ):"));
     label_Text->SetLabel(uebersetzt("Linktext") + ":");
-    text_NachText->SetMaxLength(url_max);
-    text_Text->SetMaxLength(text_max);
+    begrenze_Textfeld(text_NachText, url_max);
+    begrenze_Textfeld(text_Text, text_max);
     check_newTab->Show();
     neu_anordnen();
 }

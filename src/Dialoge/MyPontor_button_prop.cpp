@@ -1,4 +1,5 @@
 #include "Dialoge/MyPontor_button_prop.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Dialoge/Auswahl.h"
 #include "Dialoge/Knopfvorschau.h"
 #include "Basis/uebersetzt.h"
@@ -38,12 +39,12 @@ MyPontor_button_prop::~MyPontor_button_prop()
 
 void MyPontor_button_prop::set_Text(const wxString& t)
 {
-    setze_Knopftext(text_Text, t, max_length);
+    setze_Feldtext(text_Text, t);
 }
 
 void MyPontor_button_prop::set_Text2(const wxString& t)
 {
-    setze_Knopftext(text_Text2, t, max_length);
+    setze_Feldtext(text_Text2, t);
 }
 
 wxString MyPontor_button_prop::get_Text() const
@@ -58,7 +59,6 @@ wxString MyPontor_button_prop::get_Text2() const
 
 void MyPontor_button_prop::set_Text_max_length(int n)
 {
-    max_length = n;
     setze_Knopftext_Laenge(text_Text, text_Text2, label_max_length, n);
 }
 

@@ -81,6 +81,4 @@ private:
     // The preview of one state in the current preview colours.
     wxBitmapBundle zustand_vorschau(bool aktiv);
     void waehle_eigene_farben(wxColour& farbe1, wxColour& farbe2, bool aktiv);
-
-    int max_length = 31;
 };

@@ -1,4 +1,5 @@
 #include "Dialoge/Mytxt_prop.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Dialoge/Touchgroessen.h"
 #include "Dialoge/RGB565_Farbwahl.h"
 #include "Basis/uebersetzt.h"
@@ -102,12 +103,12 @@ int Mytxt_prop::get_align() const
 
 void Mytxt_prop::set_Text(const wxString& text)
 {
-    text_Text->SetValue(text);
+    setze_Feldtext(text_Text, text);
 }
 
 void Mytxt_prop::set_Text_max_length(int n)
 {
-    text_Text->SetMaxLength(n);
+    begrenze_Textfeld(text_Text, n);
 }
 
 void Mytxt_prop::focus_Text()

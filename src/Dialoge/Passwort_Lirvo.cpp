@@ -1,4 +1,5 @@
 #include "Dialoge/Passwort_Lirvo.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include "Basis/Meldungsbox.h"
 #include <wx/button.h>
@@ -16,7 +17,7 @@ Passwort_Lirvo::Passwort_Lirvo(wxWindow* parent, wxWindowID id, const wxString& 
     zeile->Add(new wxStaticText(this, wxID_ANY, uebersetzt("Passwort:")), 0,
                wxALL | wxALIGN_CENTER_VERTICAL, 5);
     feld = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_PASSWORD);
-    feld->SetMaxLength(8);
+    begrenze_Textfeld(feld, 8);
     zeile->Add(feld, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     main->Add(zeile, 1, wxEXPAND, 5);
     auto* knoepfe = new wxStdDialogButtonSizer();
@@ -57,7 +58,7 @@ void Passwort_Lirvo::on_Text(wxCommandEvent&)
 
 void Passwort_Lirvo::set_Passwort(const wxString& text)
 {
-    feld->SetValue(text);
+    setze_Feldtext(feld, text);
 }
 
 wxString Passwort_Lirvo::get_Passwort() const

@@ -1,4 +1,5 @@
 #include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -158,8 +159,8 @@ void Pontor_GlobalEigenschaften_Mein::get_Resolution(int& x, int& y) const
 
 void Pontor_GlobalEigenschaften_Mein::set_Resolution(int x, int y)
 {
-    text_Resolution_X->ChangeValue(wxString::Format("%i", x));
-    text_Resolution_Y->ChangeValue(wxString::Format("%i", y));
+    setze_Feldtext(text_Resolution_X, wxString::Format("%i", x));
+    setze_Feldtext(text_Resolution_Y, wxString::Format("%i", y));
 }
 
 bool Pontor_GlobalEigenschaften_Mein::check_range(wxTextCtrl* feld, int minimum, int maximum)
@@ -205,5 +206,5 @@ void Pontor_GlobalEigenschaften_Mein::on_Aufloesung_verlassen(wxFocusEvent& even
     n = std::max<long>(Aufloesung_min, std::min<long>(Aufloesung_max, n));
     const wxString text = wxString::Format("%i", static_cast<int>(n));
     if (text != feld->GetValue())
-        feld->ChangeValue(text);
+        setze_Feldtext(feld, text);
 }

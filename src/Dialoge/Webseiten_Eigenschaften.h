@@ -5,6 +5,7 @@
 // time, the texts for on and off; OK is refused without a system number).
 // The pages fill them, show them and read them back.
 #include "Dialoge/Generiert/Oriel_Mon_Eigenschaften.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Dialoge/Generiert/Quendel_Eigenschaften.h"
 
 class Quendel_GlobalEigenschaften_Mein : public Quendel_Eigenschaften
@@ -44,11 +45,11 @@ public:
     // 0 10 seconds, then 30, 45, 60 seconds and 2, 5, 10, 30, 60 minutes.
     void set_Refresh_Zeit(int v) { choice_Refresh_Zeit->SetSelection(v); }
     int get_Refresh_Zeit() const { return choice_Refresh_Zeit->GetSelection(); }
-    void set_Systemnr(const wxString& v) { text_Systemnr->SetValue(v); }
+    void set_Systemnr(const wxString& v) { setze_Feldtext(text_Systemnr, v); }
     wxString get_Systemnr() const { return text_Systemnr->GetValue(); }
-    void set_String_Ein(const wxString& v) { text_String_Ein->SetValue(v); }
+    void set_String_Ein(const wxString& v) { setze_Feldtext(text_String_Ein, v); }
     wxString get_String_Ein() const { return text_String_Ein->GetValue(); }
-    void set_String_Aus(const wxString& v) { text_String_Aus->SetValue(v); }
+    void set_String_Aus(const wxString& v) { setze_Feldtext(text_String_Aus, v); }
     wxString get_String_Aus() const { return text_String_Aus->GetValue(); }
 
     // For tests.

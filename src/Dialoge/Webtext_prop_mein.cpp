@@ -1,4 +1,5 @@
 #include "Dialoge/Webtext_prop_mein.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/Textzeilen.h"
 
@@ -52,15 +53,15 @@ MyQuendel_Obj_prop::MyQuendel_Obj_prop(wxWindow* parent) : Webtext_prop_mein(par
 
 void MyQuendel_Obj_prop::set_VorText_NachText_max_length(int n)
 {
-    text_VorText->SetMaxLength(n);
-    text_NachText->SetMaxLength(n);
+    begrenze_Textfeld(text_VorText, n);
+    begrenze_Textfeld(text_NachText, n);
 }
 
 void MyQuendel_Obj_prop::set_dialog_mode_text(int laenge)
 {
     nur_Text();
     check_show_unit->Hide();
-    text_Text->SetMaxLength(laenge);
+    begrenze_Textfeld(text_Text, laenge);
     Layout();
     sizer_main->Fit(this);
 }
@@ -91,7 +92,7 @@ void MyOriel_Mon_Obj_prop::set_dialog_mode_text()
 void MyOriel_Mon_Obj_prop::set_dialog_mode_text128()
 {
     set_dialog_mode_text();
-    text_Text->SetMaxLength(128);
+    begrenze_Textfeld(text_Text, 128);
 }
 
 void MyOriel_Mon_Obj_prop::set_dialog_mode_link()

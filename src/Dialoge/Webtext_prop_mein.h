@@ -7,6 +7,7 @@
 // background picker usable only while "transparent" is clear, and choosing a
 // font moves the focus to OK. The opening object fills them and reads them back.
 #include "Dialoge/Generiert/Webtext_prop.h"
+#include "Basis/Textfeldgrenze.h"
 
 class Webtext_prop_mein : public Webtext_prop
 {
@@ -14,9 +15,9 @@ public:
     Webtext_prop_mein(wxWindow* parent, Art art, const wxSize& size);
     ~Webtext_prop_mein() override;
 
-    void set_VorText(const wxString& v) { text_VorText->SetValue(v); }
-    void set_Text(const wxString& v) { text_Text->SetValue(v); }
-    void set_NachText(const wxString& v) { text_NachText->SetValue(v); }
+    void set_VorText(const wxString& v) { setze_Feldtext(text_VorText, v); }
+    void set_Text(const wxString& v) { setze_Feldtext(text_Text, v); }
+    void set_NachText(const wxString& v) { setze_Feldtext(text_NachText, v); }
     void set_font(const wxFont& f) { picker_font->SetSelectedFont(f); }
     void set_font_colour(const wxColour& c) { picker_font->SetSelectedColour(c); }
     void set_align(int v) { choice_align->SetSelection(v); }
@@ -61,7 +62,7 @@ public:
 
     void set_show_unit(int v) { check_show_unit->SetValue(v != 0); }
     bool get_show_unit() const { return check_show_unit->GetValue(); }
-    void set_Text_max_length(int n) { text_Text->SetMaxLength(n); }
+    void set_Text_max_length(int n) { begrenze_Textfeld(text_Text, n); }
     void set_VorText_NachText_max_length(int n);
     // A free text: one row "Text:" of at most `laenge` characters, the dialog refitted.
     void set_dialog_mode_text(int laenge);

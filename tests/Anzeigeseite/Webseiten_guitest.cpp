@@ -15,6 +15,8 @@
 #include "Objekt/Oriel_Mon_Obj.h"
 #include "Objekt/Quendel_Obj.h"
 #include "Verwaltung/Seitenverwaltung.h"
+#include "../Objekt/dialog_hook.h"
+#include "../Objekt/objekt_testhilfen.h"
 #include "registry/Registry.h"
 #include "Verwaltung/projekt_testhilfen.h"
 #include "support/gui_helpers.h"
@@ -293,6 +295,34 @@ TEST_F(Webseiten, MonitoringExportBytesAndFiles)
         EXPECT_EQ(boxen.back().caption, "HV-Vazarizi Message 4.005");
     }
     EXPECT_FALSE(wxDirExists(tmp.file("q/Oriel_Monitoring/Schema 1")));
+    s->Destroy();
+}
+
+// The page dialog's limited fields (system number 32, the texts for on and
+// off 64) show a stored text whole, so OK without an edit keeps the page.
+TEST_F(Webseiten, MonitoringPageDialogKeepsLongStoredTexts)
+{
+    auto* s = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("b.png"), 300, 200), nullptr);
+    auto seitenelement = [s] {
+        auto e = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, "Seite");
+        s->save_xml(wxString(), e.get(), 1, wxString(), false, nullptr);
+        return objtest::attribute_pairs(e.get());
+    };
+    for (size_t n : {32u, 33u, 64u, 65u, 200u}) {
+        SCOPED_TRACE(n);
+        s->set_Systemnr(wxString(n, '7'));
+        s->set_String_Ein(wxString::FromUTF8("Ä") + wxString(n - 1, 'e'));
+        s->set_String_Aus(wxString(n, 'a'));
+        const auto vorher = seitenelement();
+        int dialoge = 0;
+        objtest::DialogHook hook([&dialoge](wxDialog*) {
+            ++dialoge;
+            return int(wxID_OK);
+        });
+        s->edit_properties(0);
+        EXPECT_EQ(dialoge, 1);
+        EXPECT_EQ(seitenelement(), vorher);
+    }
     s->Destroy();
 }
 

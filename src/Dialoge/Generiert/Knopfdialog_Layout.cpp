@@ -1,4 +1,5 @@
 #include "Dialoge/Generiert/Knopfdialog_Layout.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include <wx/arrstr.h>
 #include <wx/bmpbuttn.h>
@@ -45,7 +46,7 @@ wxSizer* baue_Knopf_Textbox(wxWindow* d, const Knopf_Textbox& t)
         l = Knopf_Beschriftung(d, text);
         grid->Add(l, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
         feld = new wxTextCtrl(d, wxID_ANY, wxEmptyString);
-        feld->SetMaxLength(31);
+        begrenze_Textfeld(feld, 31);
         feld->SetFont(feld_font);
         grid->Add(feld, 1, wxEXPAND | wxALL, 5);
     };

@@ -1,4 +1,5 @@
 #include "Dialoge/Generiert/Morsk_canobj_prop.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -94,13 +95,13 @@ Morsk_canobj_prop::Morsk_canobj_prop(wxWindow* parent, wxWindowID id, const wxSt
     wxFlexGridSizer* texte = Raster(0, 2);
     label_VorText = Beschriftung(this, uebersetzt("Vor-Text:"));
     text_VorText = new wxTextCtrl(this, wxID_ANY);
-    text_VorText->SetMaxLength(15);
+    begrenze_Textfeld(text_VorText, 15);
     label_VorText_max_length = Hinweis(this);
     label_Text = Beschriftung(this, uebersetzt("Test-Text:"));
     text_Text = new wxTextCtrl(this, wxID_ANY);
     label_NachText = Beschriftung(this, uebersetzt("Nach-Text:"));
     text_NachText = new wxTextCtrl(this, wxID_ANY);
-    text_NachText->SetMaxLength(15);
+    begrenze_Textfeld(text_NachText, 15);
     label_NachText_max_length = Hinweis(this);
     texte->Add(label_VorText, 0, mitte, 5);
     texte->Add(text_VorText, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT | wxTOP, 5);

@@ -1,4 +1,5 @@
 #include "Dialoge/Generiert/NeueSeiteDialog.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include <wx/artprov.h>
 #include <wx/gbsizer.h>
@@ -69,13 +70,13 @@ NeueSeiteDialog::NeueSeiteDialog(wxWindow* parent, wxWindowID id, const wxString
     label_Aufloesung = text(this, wxTRANSLATE("Aufl\xC3\xB6sung:"));
     z_aufloesung->Add(label_Aufloesung, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     text_Resolution_X = new wxTextCtrl(this, wxID_ANY, uebersetzt("1024"));
-    text_Resolution_X->SetMaxLength(4);
+    begrenze_Textfeld(text_Resolution_X, 4);
     text_Resolution_X->SetToolTip(uebersetzt("1 - 4096"));
     z_aufloesung->Add(text_Resolution_X, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     label_x = text(this, "x");
     z_aufloesung->Add(label_x, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     text_Resolution_Y = new wxTextCtrl(this, wxID_ANY, uebersetzt("768"));
-    text_Resolution_Y->SetMaxLength(4);
+    begrenze_Textfeld(text_Resolution_Y, 4);
     text_Resolution_Y->SetToolTip(uebersetzt("1 - 4096"));
     z_aufloesung->Add(text_Resolution_Y, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     d_pontor->Add(z_aufloesung, 0, 0, 5);

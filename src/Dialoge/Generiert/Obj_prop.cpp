@@ -1,4 +1,5 @@
 #include "Dialoge/Generiert/Obj_prop.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -82,12 +83,12 @@ Obj_prop::Obj_prop(wxWindow* parent, wxWindowID id, const wxString& title, const
     auto* text_grid = flex_grid(0, 2);
     label_VorText = label(this, wxTRANSLATE("Vor-Text:"));
     text_VorText = new wxTextCtrl(this, wxID_ANY);
-    text_VorText->SetMaxLength(31);
+    begrenze_Textfeld(text_VorText, 31);
     label_Text = label(this, wxTRANSLATE("Test-Text:"));
     text_Text = new wxTextCtrl(this, wxID_ANY);
     label_NachText = label(this, wxTRANSLATE("Nach-Text:"));
     text_NachText = new wxTextCtrl(this, wxID_ANY);
-    text_NachText->SetMaxLength(31);
+    begrenze_Textfeld(text_NachText, 31);
     text_grid->Add(label_VorText, 0, f, 5);
     text_grid->Add(text_VorText, 1, f | wxEXPAND, 5);
     text_grid->Add(label_Text, 0, f, 5);

@@ -1,4 +1,5 @@
 #include "Dialoge/Generiert/Oriel_Mon_Eigenschaften.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 
 Oriel_Mon_Eigenschaften::Oriel_Mon_Eigenschaften(wxWindow* parent, wxWindowID id, const wxString& title,
@@ -25,7 +26,7 @@ Oriel_Mon_Eigenschaften::Oriel_Mon_Eigenschaften(wxWindow* parent, wxWindowID id
     auto textfeld = [this](const wxString& text, wxSize groesse, unsigned long laenge) {
         auto* t = new wxTextCtrl(this, wxID_ANY, text, wxDefaultPosition, groesse);
         if (laenge)
-            t->SetMaxLength(laenge);
+            begrenze_Textfeld(t, laenge);
         return t;
     };
 

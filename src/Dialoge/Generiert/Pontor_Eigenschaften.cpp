@@ -1,4 +1,5 @@
 #include "Dialoge/Generiert/Pontor_Eigenschaften.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -85,7 +86,7 @@ Pontor_Eigenschaften::Pontor_Eigenschaften(wxWindow* parent, wxWindowID id, cons
     aufloesung->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
     const auto zahlfeld = [this](const char* start) {
         auto* f = new wxTextCtrl(this, wxID_ANY, uebersetzt(start), wxDefaultPosition, wxDefaultSize, wxTE_CENTER);
-        f->SetMaxLength(4);
+        begrenze_Textfeld(f, 4);
         f->SetToolTip(uebersetzt("1 - 4096"));
         return f;
     };

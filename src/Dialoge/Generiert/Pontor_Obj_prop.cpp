@@ -1,4 +1,5 @@
 #include "Dialoge/Generiert/Pontor_Obj_prop.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -73,7 +74,7 @@ Pontor_Obj_prop::Pontor_Obj_prop(wxWindow* parent, wxWindowID id, const wxString
         l->Wrap(-1);
         texte->Add(l, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
         feld = new wxTextCtrl(this, wxID_ANY, wxEmptyString);
-        feld->SetMaxLength(64);
+        begrenze_Textfeld(feld, 64);
         feld->SetMinSize(wxSize(240, -1));
         texte->Add(feld, 1, wxALL | wxEXPAND | wxALIGN_CENTER_VERTICAL, 5);
     };

@@ -1,4 +1,5 @@
 #include "Dialoge/Generiert/Webtext_prop.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include <wx/statbox.h>
 
@@ -65,7 +66,7 @@ Webtext_prop::Webtext_prop(wxWindow* parent, Art art, const wxString& title, con
         l = label(texte, text);
         feld =
             new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, oriel ? wxDefaultSize : wxSize(240, -1));
-        feld->SetMaxLength(32);
+        begrenze_Textfeld(feld, 32);
         texte->Add(feld, 1, wxALL | wxEXPAND, 5);
     };
     textzeile(wxTRANSLATE("Vor-Text:"), label_VorText, text_VorText);

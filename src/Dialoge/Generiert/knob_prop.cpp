@@ -1,4 +1,5 @@
 #include "Dialoge/Generiert/knob_prop.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -144,7 +145,7 @@ knob_prop::knob_prop(wxWindow* parent, wxWindowID id, const wxString& title, con
     label_bez_text = Beschriftung(this, wxTRANSLATE("Text:"));
     text_zeile->Add(label_bez_text, 0, mitte, 5);
     text_bez = new wxTextCtrl(this, wxID_ANY);
-    text_bez->SetMaxLength(31);
+    begrenze_Textfeld(text_bez, 31);
     text_zeile->Add(text_bez, 1, mitte, 5);
     bez->Add(text_zeile, 0, wxEXPAND, 5);
     wxFlexGridSizer* bez_raster = Raster(0, 2);

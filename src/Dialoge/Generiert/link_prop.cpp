@@ -1,4 +1,5 @@
 #include "Dialoge/Generiert/link_prop.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include <wx/settings.h>
 
@@ -21,7 +22,7 @@ link_prop::link_prop(wxWindow* parent, wxWindowID id, const wxString& title, con
 
     text_Passwort = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                    wxTE_PASSWORD);
-    text_Passwort->SetMaxLength(24);
+    begrenze_Textfeld(text_Passwort, 24);
     sizer_innen->Add(text_Passwort, 0, wxEXPAND | wxTOP, 5);
 
     label_Laenge = new wxStaticText(this, wxID_ANY, uebersetzt("Maximal xx Zeichen"));

@@ -1,4 +1,5 @@
 #include "Dialoge/Generiert/txt_prop.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -68,7 +69,7 @@ txt_prop::txt_prop(wxWindow* parent, wxWindowID id, const wxString& title, const
     label_Text = new wxStaticText(this, wxID_ANY, uebersetzt("Text:"));
     label_Text->Wrap(-1);
     text_Text = new wxTextCtrl(this, wxID_ANY);
-    text_Text->SetMaxLength(128);
+    begrenze_Textfeld(text_Text, 128);
     zeile->Add(label_Text, 0, f, 5);
     zeile->Add(text_Text, 1, f, 5);
     main->Add(zeile, 1, wxEXPAND, 5);

@@ -1,4 +1,5 @@
 #include "Hauptfenster/Eigene/NeueSeiteDialog_mein.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/uebersetzt.h"
 #include "Verwaltung/Seitenverwaltung.h"
@@ -166,9 +167,9 @@ NeueSeiteDialog_mein::NeueSeiteDialog_mein(wxWindow* parent) : NeueSeiteDialog(p
     else
         waehle(*this, MORSK);
     const wxString x = r.read_string("Pontor_Resolution_X");
-    text_Resolution_X->ChangeValue(x.empty() ? uebersetzt("1024") : x);
+    setze_Feldtext(text_Resolution_X, x.empty() ? uebersetzt("1024") : x);
     const wxString y = r.read_string("Pontor_Resolution_Y");
-    text_Resolution_Y->ChangeValue(y.empty() ? uebersetzt("768") : y);
+    setze_Feldtext(text_Resolution_Y, y.empty() ? uebersetzt("768") : y);
     // A colour text that the parser refuses shows the default as well.
     wxColour farbe = *wxWHITE;
     const wxString farbtext = r.read_string("Pontor_background_colour");
