@@ -334,6 +334,14 @@ void ObjVerzCtrl::on_editing_done(wxDataViewEvent& event)
     if (event.IsEditCancelled())
         return;
     const wxString eingabe = event.GetValue().GetString();
+    // A name left as it was stays, however long: the limit holds for what is
+    // typed, and nothing changed needs no undo step.
+    wxVariant bisher;
+    m_model->GetValue(bisher, event.GetItem(), event.GetColumn());
+    if (!bisher.IsNull() && eingabe == bisher.GetString()) {
+        event.Veto();
+        return;
+    }
     const size_t grenze = static_cast<size_t>(static_cast<unsigned int>(m_model->get_NameLength(event.GetItem())));
     if (eingabe.length() <= grenze)
         return;

@@ -320,6 +320,14 @@ TEST_F(Verzeichnisfeld, ATooLongNameIsShortenedWithOneMessageAndOneStep)
     EXPECT_EQ(meldungen[0], "HV-Vazarizi|" + wxString::Format(uebersetzt("Der Text darf maximal %d Zeichen lang sein.\n"
                                                                          "\"%s\" wurde verkürzt zu \"%s\"."),
                                                               50, sechzig, fuenfzig));
+
+    // A stored name longer than the limit, confirmed without an edit, stays
+    // whole: no message, no step.
+    liste().first->set_ObjVerz_Name(sechzig);
+    EXPECT_FALSE(bearbeiten(sechzig));
+    EXPECT_EQ(liste().first->get_Bezeichnung(), sechzig);
+    EXPECT_EQ(liste().count_Undo(), schritte + 1);
+    EXPECT_EQ(meldungen.size(), 1u);
 }
 
 TEST_F(Verzeichnisfeld, ATreeDragLetsTheDirectoryTakeDropsAsThePageDoes)
