@@ -1,4 +1,5 @@
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Basis/Dateiwahl.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/ObjVerzCtrl.h"
 #include "Anzeigeseite/ObjVerzModel.h"
@@ -659,24 +660,29 @@ int Anzeigeseite::count_Seiten_of_family()
     return n;
 }
 
-bool Anzeigeseite::waehle_Seitenbild(int breite, int hoehe)
+bool Anzeigeseite::waehle_Seitenbild(int breite, int hoehe, Bildfehler fehler)
 {
     Registry reg;
-    wxFileDialog dlg(GetParent(), uebersetzt("Bild auswählen"), reg.read_string("lastHintergrundPfad"), wxEmptyString,
-                     "*.bmp;*.jpg;*.png;*.gif;*.svg", wxFD_OPEN, wxDefaultPosition, wxDefaultSize, "filedlg");
-    if (dlg.ShowModal() != wxID_OK)
+    Dateiwahl_Frage frage;
+    frage.eltern = GetParent();
+    frage.titel = uebersetzt("Bild auswählen");
+    frage.ordner = reg.read_string("lastHintergrundPfad");
+    frage.muster = "*.bmp;*.jpg;*.png;*.gif;*.svg";
+    frage.stil = wxFD_OPEN;
+    wxString pfad;
+    if (!waehle_Datei(frage, pfad))
         return false;
     wxBusyCursor warten;
-    reg.write_string("lastHintergrundPfad", dlg.GetDirectory());
-    fuege_Seitenbild_ein(dlg.GetPath(), breite, hoehe);
+    reg.write_string("lastHintergrundPfad", wxFileName(pfad).GetPath());
+    fuege_Seitenbild_ein(pfad, breite, hoehe, fehler);
     return true;
 }
 
-bool Anzeigeseite::fuege_Seitenbild_ein(const wxString& pfad, int breite, int hoehe)
+bool Anzeigeseite::fuege_Seitenbild_ein(const wxString& pfad, int breite, int hoehe, Bildfehler fehler)
 {
     auto* bild = new Pic_Obj(pfad, wxFileName(pfad).GetFullName(), 0);
     bild->AlternativPfad = wxString::Format("Pontor_%d", SeitenNr);
-    if (bild->load_Image(false, Projektordner_von(projekt), nullptr) != 0) {
+    if (bild->load_Image(fehler == Bildfehler::melden, Projektordner_von(projekt), nullptr) != 0) {
         delete bild;
         return false;
     }

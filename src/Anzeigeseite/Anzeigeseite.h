@@ -192,12 +192,18 @@ public:
     void on_menu_command(wxCommandEvent& event);
 
 protected:
+    // Whether a picture file that cannot be read is reported (message 1.052) or passed over.
+    enum class Bildfehler
+    {
+        still,
+        melden
+    };
     // A picture the user chooses in the file dialog (its folder remembered),
     // placed on the page fitted into breite x hoehe; false after Cancel.
-    bool waehle_Seitenbild(int breite, int hoehe);
+    bool waehle_Seitenbild(int breite, int hoehe, Bildfehler fehler = Bildfehler::still);
     // The picture file as a picture object fitted into breite x hoehe, kept
     // under the page's picture name; false when it cannot be loaded or placed.
-    bool fuege_Seitenbild_ein(const wxString& pfad, int breite, int hoehe);
+    bool fuege_Seitenbild_ein(const wxString& pfad, int breite, int hoehe, Bildfehler fehler = Bildfehler::still);
     // The drawing that every page class shares: its draw_background_layer and
     // draw_overlay_layer call these.
     void draw_background_standard(bool shift);

@@ -48,7 +48,8 @@ Anzeigeseite* lade_Pontor_Seite(const Seitenelement& e)
     } else {
         const wxString pfad = e.projektordner + wxFILE_SEP_PATH + s->get_Hintergrund_Dateiname();
         auto* bild = new Pic_Obj(pfad, wxFileName(pfad).GetFullName(), 0);
-        if (bild->load_Image(false, e.projektordner, nullptr) == 0) {
+        // A background file that cannot be read is reported by the picture itself.
+        if (bild->load_Image(true, e.projektordner, nullptr) == 0) {
             s->set_Transparent(0);
             s->set_Resolution(bild->x_r - bild->x_l, bild->y_u - bild->y_o, 0, s->get_Hintergrundfarbe());
             bild->set_Selectable(0);
@@ -305,7 +306,7 @@ void Pontor_Seite::apply_Eigenschaften(const Pontor_GlobalEigenschaften_Mein& dl
 
 bool Pontor_Seite::choose_Hintergrundbild()
 {
-    return waehle_Seitenbild(get_Resolution_X(), get_Resolution_Y());
+    return waehle_Seitenbild(get_Resolution_X(), get_Resolution_Y(), Bildfehler::melden);
 }
 
 void Pontor_Seite::copy_page_properties(Anzeigeseite& andere)

@@ -1,6 +1,7 @@
 #include "Anzeigeseite/Pontor_Webexport.h"
 #include "Objekt/Button_Obj_Pontor.h"
 #include "Objekt/CAN_Pontor_Obj.h"
+#include "Objekt/Objekt_xml.h"
 #include "Objekt/PM_Obj.h"
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Pontor_Obj.h"
@@ -122,7 +123,7 @@ struct Schriftwerte
 Schriftwerte Werte_von(const wxString& desc)
 {
     wxNativeFontInfo info;
-    if (desc.empty() || !info.FromString(desc))
+    if (!lies_Schriftbeschreibung(desc, info))
         info = *wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetNativeFontInfo();
     Schriftwerte w;
     w.familie = info.GetFaceName();
@@ -557,7 +558,7 @@ int Pontor_Sekunden(int z)
 wxString Pontor_Schrift_skaliert(const wxString& desc, float faktor)
 {
     wxNativeFontInfo info;
-    if (desc.empty() || !info.FromString(desc))
+    if (!lies_Schriftbeschreibung(desc, info))
         info = *wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetNativeFontInfo();
     const int h = int(double(Pixel_von(info, desc)) * double(faktor));
     // The description ends with its size; "px" makes it an absolute pixel size.

@@ -1,5 +1,6 @@
 #include "Anzeigeseite/Webexport.h"
 #include "Objekt/Objekt.h"
+#include "Objekt/Objekt_xml.h"
 #include "Objekt/Text_attributes.h"
 #include <wx/font.h>
 #include <cmath>
@@ -32,7 +33,9 @@ Webstil Webstil_von(const Objekt& o, const Text_attributes& t, const wxFont& f)
 {
     Webstil s;
     if (f.IsOk()) {
-        s.schrift = f.GetFaceName();
+        // The face the object's description names, also one this machine lacks.
+        const wxString desc = t.get_font_desc();
+        s.schrift = desc.empty() ? f.GetFaceName() : Schriftname_von(desc);
         s.punkt = int(std::lround(f.GetFractionalPointSize()));
         s.kursiv = f.GetStyle() == wxFONTSTYLE_ITALIC;
         s.fett = (f.GetNumericWeight() + 50) / 100 * 100 == 700;

@@ -260,15 +260,20 @@ bool DatDatei::load_dat_Puffer(const uint8_t* roh, size_t laenge, const wxString
     return fehlschlag(probleme, anzeigen);
 }
 
-bool DatDatei::fehlschlag(const wxArrayString& probleme, bool anzeigen)
+wxString Ladefehler_Text(const wxString& pfad, const wxArrayString& probleme)
 {
-    eeprom = DatEeprom();
     wxString text = wxString::Format(tr8("Die Datei %s konnte nicht geladen werden.\nDas Dateiformat ist fehlerhaft "
-                                       "oder wird nicht unterstützt."),
+                                         "oder wird nicht unterstützt."),
                                      wxFileName(pfad).GetFullName());
     text += "\n";
     for (const wxString& p : probleme)
         text += "\n" + p;
-    melden("1.054", text, anzeigen);
+    return text;
+}
+
+bool DatDatei::fehlschlag(const wxArrayString& probleme, bool anzeigen)
+{
+    eeprom = DatEeprom();
+    melden("1.054", Ladefehler_Text(pfad, probleme), anzeigen);
     return false;
 }

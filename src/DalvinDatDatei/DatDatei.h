@@ -25,6 +25,10 @@ DatMeldungsanzeige get_DatMeldungsanzeige();
 // library.
 void zeige_DatMeldung_Box(const DatMeldung& m);
 
+// The text of message 1.054: the file (named by its path) could not be loaded,
+// one line per problem.
+wxString Ladefehler_Text(const wxString& pfad, const wxArrayString& probleme);
+
 class DatHeader
 {
 public:

@@ -143,6 +143,32 @@ void save_Objekte_xml(Objekt* first, wxXmlNode* parent, const wxString& basis_pf
     }
 }
 
+bool lies_Schriftbeschreibung(const wxString& native, wxNativeFontInfo& info)
+{
+    if (native.empty() || !info.FromString(native))
+        return false;
+    // The parsed description, written again, differs from the given one only
+    // in its face when the toolkit replaced that: what follows the face
+    // (style, weight, size) is the same in both, so the given face is the
+    // part in front of it. A face that ends like a style word carries a comma.
+    const wxString ersetzt = info.GetFaceName();
+    wxString rest, name;
+    if (!info.ToString().StartsWith(ersetzt, &rest) || !native.EndsWith(rest, &name))
+        return true;
+    name.Trim();
+    if (name.EndsWith(","))
+        name.RemoveLast();
+    if (!name.empty() && name != ersetzt)
+        info.SetFaceName(name);
+    return true;
+}
+
+wxString Schriftname_von(const wxString& native)
+{
+    wxNativeFontInfo info;
+    return lies_Schriftbeschreibung(native, info) ? info.GetFaceName() : wxString();
+}
+
 wxString convert_font_to_legacy(const wxString& native)
 {
     wxFont font;
@@ -152,10 +178,9 @@ wxString convert_font_to_legacy(const wxString& native)
     const long height = -std::lround(points * 96.0 / 72.0);
     const int italic = font.GetStyle() == wxFONTSTYLE_ITALIC ? 1 : 0;
     // FromCDouble without a precision prints like "%g" in the C locale.
-    return wxString::Format("%d;%s;%ld;%d;%d;%d;%d;%d;%d;%d;%d;%d;%d;%d;%d;%s", 1,
-                            wxString::FromCDouble(points), height, 0, 0, 0,
-                            font.GetNumericWeight(), italic, 0, 0, 0, 0, 0, 0, 0,
-                            font.GetFaceName());
+    return wxString::Format("%d;%s;%ld;%d;%d;%d;%d;%d;%d;%d;%d;%d;%d;%d;%d;%s", 1, wxString::FromCDouble(points),
+                            height, 0, 0, 0, font.GetNumericWeight(), italic, 0, 0, 0, 0, 0, 0, 0,
+                            Schriftname_von(native));
 }
 
 bool parse_font_legacy(const wxString& legacy, wxString& face, int& point_size,

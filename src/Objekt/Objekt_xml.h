@@ -7,6 +7,7 @@
 #include <wx/colour.h>
 #include <wx/string.h>
 #include <wx/font.h>
+#include <wx/fontutil.h>
 #include <cstdint>
 
 class wxXmlNode;
@@ -35,8 +36,16 @@ wxString dezimal(long value);
 // A colour as the toolkit writes it in CSS syntax: "rgb(r, g, b)", with alpha "rgba(r, g, b, a)".
 wxString css_colour(const wxColour& farbe);
 
+// A native font description read as it is written: the toolkit puts an
+// installed face in place of one this machine lacks, this keeps the face the
+// description names (drawing still falls back). False when it is no description.
+bool lies_Schriftbeschreibung(const wxString& native, wxNativeFontInfo& info);
+// The face a native font description names (empty when it is no description).
+wxString Schriftname_von(const wxString& native);
+
 // LegacyFontDesc: "%d;%s;%d;...;%s", 16 fields (version 1) or 15 (version 0,
-// without the point size). Inside the program fonts are native descriptions.
+// without the point size). Inside the program fonts are native descriptions;
+// the stored face is the one the description names, installed or not.
 wxString convert_font_to_legacy(const wxString& native);
 // In place: a string without ";" is already native and stays as it is.
 void convert_font_from_legacy(wxString& font);

@@ -428,6 +428,7 @@ void Reglerimport::lauf()
                                "Version von HV-Vazarizi verwenden."),
                              wxFileName(dat.get_Pfad().empty() ? auftrag.pfad : dat.get_Pfad()).GetFullName()),
             Meldungstitel("1.069"), wxOK);
+        fehler_gemeldet = true;
         throw "invalid File";
     }
     schreibe(wxString::Format("DEV_ID %d\n\n", dev_id));
@@ -685,11 +686,12 @@ Reglerdaten_Ergebnis import_Reglerdaten(const Reglerdaten_Auftrag& auftrag)
         e.fehler = "invalid File";
         return e;
     }
+    Reglerimport imp(auftrag, e.listing);
     try {
-        Reglerimport imp(auftrag, e.listing);
         imp.lauf();
     } catch (const char* text) {
         e.fehler = text;
+        e.gemeldet = imp.gemeldet();
     }
     return e;
 }

@@ -26,6 +26,7 @@ struct Reglerdaten_Auftrag
 struct Reglerdaten_Ergebnis
 {
     const char* fehler = nullptr;  // null: the import ran to its end
+    bool gemeldet = false;         // the failure has been shown to the user already
     std::string listing;           // UTF-8, what was collected (also up to a failure)
 };
 

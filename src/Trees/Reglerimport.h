@@ -53,6 +53,8 @@ public:
     Reglerimport(const Reglerdaten_Auftrag& auftrag, std::string& liste);
     // Throws the failure text.
     void lauf();
+    // Whether the failure thrown has been shown to the user already.
+    bool gemeldet() const { return fehler_gemeldet; }
 
 private:
     void import_Festregler();
@@ -185,6 +187,7 @@ private:
     uint8_t bloecke[EEPROM_BLOCKANZAHLEN] = {};
     wxString voll;
     bool spezial = false;
+    bool fehler_gemeldet = false;
     Ids wurzel;
     std::vector<wxString> bezeichner[11];
     std::vector<wxString> wertvorlagen[ANZAHL_FKT_LISTEN];

@@ -131,3 +131,48 @@ void myTrees::save_dat_Files_xml(wxXmlNode* element)
         element->AddChild(kind);
     }
 }
+
+namespace {
+template <class F>
+void jedes_Item(const wxTreeCtrl& baum, const wxTreeItemId& eltern, const F& f)
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId c = baum.GetFirstChild(eltern, cookie); c.IsOk(); c = baum.GetNextChild(eltern, cookie)) {
+        f(c);
+        jedes_Item(baum, c, f);
+    }
+}
+}  // namespace
+
+Baumstand::Baumstand(myTrees& b) : baum(b), geraete(b.get_Devices())
+{
+    const wxTreeItemId wurzel = baum.GetRootItem();
+    if (!wurzel.IsOk())
+        return;
+    items.insert(wurzel.GetID());
+    jedes_Item(baum, wurzel, [this](const wxTreeItemId& i) { items.insert(i.GetID()); });
+}
+
+void Baumstand::loesche_neue(const wxTreeItemId& eltern)
+{
+    std::vector<wxTreeItemId> neu;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId c = baum.GetFirstChild(eltern, cookie); c.IsOk(); c = baum.GetNextChild(eltern, cookie)) {
+        if (items.count(c.GetID()))
+            loesche_neue(c);
+        else
+            neu.push_back(c);
+    }
+    for (const wxTreeItemId& c : neu)
+        baum.Delete(c);
+}
+
+void Baumstand::zuruecksetzen()
+{
+    const wxTreeItemId wurzel = baum.GetRootItem();
+    if (wurzel.IsOk() && items.count(wurzel.GetID()))
+        loesche_neue(wurzel);
+    else if (wurzel.IsOk())
+        baum.DeleteAllItems();
+    baum.set_Devices(geraete);
+}

@@ -6,6 +6,7 @@
 // data import can add items to any tree.
 #include "Vantrel/ReglerBaum.h"
 #include <wx/treectrl.h>
+#include <unordered_set>
 #include <vector>
 
 class TreeVerwaltung;
@@ -58,6 +59,7 @@ public:
     bool has_Device(int dev_id, bool strict) const;
     void add_Device(int dev_id) { device_ids.push_back(dev_id); }
     const std::vector<int>& get_Devices() const { return device_ids; }
+    void set_Devices(std::vector<int> ids) { device_ids = std::move(ids); }
     TreeVerwaltung* get_Verwaltung() const { return verwaltung; }
     const wxString& get_Spez_Bez_Datei() const { return spez_bez_datei; }
     // The item's data as a page object (null when none).
@@ -71,6 +73,25 @@ private:
     std::vector<int> device_ids;
     TreeVerwaltung* verwaltung;
     wxString spez_bez_datei = "Spez_Bez.txt";
+};
+
+// What a tree holds at one moment: its items and its device-id list. Taking a
+// function-data file in that fails partway puts the tree back to it, whatever
+// the loader had added by then. Items of the tree are not deleted in between.
+class Baumstand
+{
+public:
+    explicit Baumstand(myTrees& baum);
+    // Deletes every item added since (with its children) and restores the
+    // device-id list.
+    void zuruecksetzen();
+
+private:
+    void loesche_neue(const wxTreeItemId& eltern);
+
+    myTrees& baum;
+    std::unordered_set<void*> items;
+    std::vector<int> geraete;
 };
 
 // True for the device ids of the current controller generation.

@@ -1,7 +1,6 @@
 #include "Uebersetzungsspeicher/Textuebernahme.h"
 #include "Basis/Konstanten.h"
 #include "Basis/uebersetzt.h"
-#include "Uebersetzungsspeicher/UebersSpeicherTakeOverDlg.h"
 #include "Uebersetzungsspeicher/Uebersetzungsspeicher.h"
 #include <wx/debug.h>
 #include <wx/msgdlg.h>
@@ -33,11 +32,9 @@ bool hat_andere_Sprache(const Speichertext& text, const wxString& sprache)
 // Asks which translations new texts take; false when the question is cancelled.
 bool frage_Uebernahme(int modus, int& antwort, bool* ueberschreiben)
 {
-    UebersSpeicherTakeOverDlg dlg(nullptr, modus);
-    if (dlg.ShowModal() != wxID_OK)
-        return false;
     bool u = false;
-    dlg.get_Auswahl(antwort, u);
+    if (!stelle_Uebernahmefrage(modus, antwort, u))
+        return false;
     if (ueberschreiben)
         *ueberschreiben = u;
     return true;

@@ -1,5 +1,6 @@
 #include "Uebersetzungsspeicher/UebersSpeicherImpDlg.h"
 #include "Uebersetzungsspeicher/Speicherdialoge.h"
+#include "Basis/Dateiwahl.h"
 #include "Basis/uebersetzt.h"
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
@@ -78,11 +79,13 @@ void UebersSpeicherImpDlg::get_Auswahl(bool& ersetzen, bool& zusammenfuehren, bo
 void Speicherimport(wxWindow* eltern, Uebersetzungsspeicher& speicher, const wxString& quellsprache,
                     const Abgleich& abgleich, const std::function<void()>& aktualisiere)
 {
-    wxFileDialog dlg(nullptr, uebersetzt("Datei importieren"), wxString(), wxString(),
-                     uebersetzt("CSV Unicode (Tabulator-getrennt)") + " (*.csv)|*.csv",
-                     wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize, "filedlg");
-    if (dlg.ShowModal() == wxID_OK)
-        Speicherimport_Datei(eltern, speicher, quellsprache, dlg.GetPath(), abgleich, aktualisiere);
+    Dateiwahl_Frage frage;
+    frage.titel = uebersetzt("Datei importieren");
+    frage.muster = uebersetzt("CSV Unicode (Tabulator-getrennt)") + " (*.csv)|*.csv";
+    frage.stil = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    wxString pfad;
+    if (waehle_Datei(frage, pfad))
+        Speicherimport_Datei(eltern, speicher, quellsprache, pfad, abgleich, aktualisiere);
 }
 
 void Speicherimport_Datei(wxWindow* eltern, Uebersetzungsspeicher& speicher, const wxString& quellsprache,

@@ -65,9 +65,9 @@ public:
 
 // The take-over question of an import (mode 1 translations, 2 comments, 3 both):
 // fills the answer (0 take nothing, 1 prefer the longest fitting text, 2 prefer
-// the closest length) and the overwrite flag; false when it was cancelled. The
-// take-over dialog registers itself here; without one every question counts as
-// cancelled. Tests answer it without a window.
+// the closest length) and the overwrite flag; false when it was cancelled. It is
+// the take-over dialog unless another question is registered (tests answer it
+// without a window).
 using Uebernahmefrage = std::function<bool(int modus, int& antwort, bool& ueberschreiben)>;
 void set_Uebernahmefrage(Uebernahmefrage frage);
 bool stelle_Uebernahmefrage(int modus, int& antwort, bool& ueberschreiben);

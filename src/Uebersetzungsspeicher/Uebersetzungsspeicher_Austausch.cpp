@@ -4,6 +4,7 @@
 #include "Basis/Konstanten.h"
 #include "Basis/SichereDatei.h"
 #include "Basis/uebersetzt.h"
+#include "Uebersetzungsspeicher/UebersSpeicherTakeOverDlg.h"
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -110,7 +111,13 @@ void set_Uebernahmefrage(Uebernahmefrage frage)
 
 bool stelle_Uebernahmefrage(int modus, int& antwort, bool& ueberschreiben)
 {
-    return uebernahmefrage() && uebernahmefrage()(modus, antwort, ueberschreiben);
+    if (uebernahmefrage())
+        return uebernahmefrage()(modus, antwort, ueberschreiben);
+    UebersSpeicherTakeOverDlg dlg(nullptr, modus);
+    if (dlg.ShowModal() != wxID_OK)
+        return false;
+    dlg.get_Auswahl(antwort, ueberschreiben);
+    return true;
 }
 
 wxString mit_csv_Endung(const wxString& pfad)

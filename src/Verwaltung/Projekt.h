@@ -129,15 +129,16 @@ public:
     // ---- page templates (Projekt_Vorlage.cpp) ----
     // The template paste command: lets the user pick a ".hlv" file, reads it
     // and inserts its pages (einfuegen_Vorlage) with the assignment dialog;
-    // refusals are shown as messages. True when pages were added.
+    // refusals are shown as messages, and so are the pages that could not be
+    // built (message 6.008). True when the template was inserted.
     bool paste_Vorlage(wxWindow* hauptfenster);
     // Inserts the pages of a template document: assigns its functions and
     // values to this project's function data, rewrites the bus addresses,
     // names and links of the new pages' objects, and appends the pages under
     // unique names with new IDs and numbers. The folder is the one the pages'
     // files are read from; the context brings the template's pictures (may be
-    // null). Pages that cannot be made are skipped, with their message in
-    // `fehler`. `erste_neue` gets the page-list position of the first new page.
+    // null). Pages that cannot be made are skipped, with their message (after
+    // the page's quoted name, when it has one) in `fehler`. `erste_neue` gets the page-list position of the first new page.
     Vorlagenergebnis einfuegen_Vorlage(const wxXmlDocument& dokument, const wxString& beschreibung,
                                        const wxString& ordner, Objekt_Ladekontext* kontext,
                                        const Vorlagenfragen& fragen, Fortschritt* dlg, wxArrayString& fehler,

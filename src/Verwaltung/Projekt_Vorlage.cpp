@@ -423,7 +423,8 @@ Vorlagenergebnis Projekt::einfuegen_Vorlage(const wxXmlDocument& dokument, const
             s = Seiten->create_Seite_from_xml(seiten[k], ordner, -1, Einstellungen.get_Default_Startpage(), dlg,
                                               int(k * 100 / seiten.size()), &Einstellungen, kontext);
         } catch (const wxString& meldung) {
-            fehler.push_back(meldung);
+            wxString name;
+            fehler.push_back(seiten[k]->GetAttribute("Name", &name) ? "\"" + name + "\": " + meldung : meldung);
             continue;
         }
         if (!s)
@@ -516,5 +517,10 @@ bool Projekt::paste_Vorlage(wxWindow* hauptfenster)
     case Vorlagenergebnis::eingefuegt:
         break;
     }
+    // The pages that could not be built are left out; the user learns which and why.
+    if (!fehler.empty())
+        zeige_Meldung(_("Nicht alle Seiten der Vorlage konnten eingefügt werden:") + "\n\n" +
+                          wxJoin(fehler, '\n', '\0'),
+                      Meldungstitel("6.008"), wxOK | wxICON_WARNING | wxCENTRE, hauptfenster);
     return true;
 }

@@ -50,12 +50,11 @@ int dat_Knoten(const DatDatei& dat)
 
 // An older device's file listed as its data-file item in the touch-display
 // tree, so that the project keeps it.
-int nur_Dateieintrag(myTrees* const baeume[Anzahl_Types], TreeVerwaltung*, DatDatei* dat, const wxString& pfad,
-                     int* dat_numb, int, int)
+bool nur_Dateieintrag(myTrees* const baeume[Anzahl_Types], DatDatei* dat, const wxString& pfad, int* dat_numb)
 {
     myTrees* baum = baeume[0];
     if (!baum || !baum->GetRootItem().IsOk())
-        return -1;
+        return false;
     Wert_Vorlage v;
     v.art = Wert_Vorlage::DATEI;
     v.pfad = pfad;
@@ -63,12 +62,12 @@ int nur_Dateieintrag(myTrees* const baeume[Anzahl_Types], TreeVerwaltung*, DatDa
     v.dev_id = dat->get_Device();
     v.can_knoten = dat_Knoten(*dat);
     baum->append_Item(baum->GetRootItem(), wxFileName(pfad).GetFullName(), 26, true, &v);
-    return 0;
+    return true;
 }
 
 // The controller data import with the tree manager's description files.
-int importiere_Reglerdaten(myTrees* const baeume[Anzahl_Types], TreeVerwaltung* v, DatDatei* dat,
-                           const wxString& pfad, int* dat_numb, int, int)
+const char* importiere_Reglerdaten(myTrees* const baeume[Anzahl_Types], TreeVerwaltung* v, DatDatei* dat,
+                                   const wxString& pfad, int* dat_numb, int, int)
 {
     Reglerdaten_Auftrag a;
     for (int t = 0; t < Anzahl_Types; ++t)
@@ -81,7 +80,9 @@ int importiere_Reglerdaten(myTrees* const baeume[Anzahl_Types], TreeVerwaltung* 
     a.dat_numb = dat_numb ? *dat_numb : -1;
     if (v && v->get_Projekt())
         a.projektordner = v->get_Projekt()->get_Projektordner();
-    return import_Reglerdaten(a).fehler ? 1 : 0;
+    const Reglerdaten_Ergebnis e = import_Reglerdaten(a);
+    // An empty text: the import has told the user itself.
+    return e.fehler && e.gemeldet ? "" : e.fehler;
 }
 }
 
@@ -307,7 +308,8 @@ bool entschluessle_Reglerdaten(DatDatei& dat, const wxString& schluessel, bool a
     return entschluesselt;
 }
 
-bool TreeVerwaltung::lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftrag, int* dat_numb, Fortschritt* dlg)
+bool TreeVerwaltung::lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftrag, int* dat_numb, Fortschritt* dlg,
+                                    wxString& grund)
 {
     const wxString& pfad = auftrag.pfad;
     const int dev = dat.get_Device();
@@ -331,14 +333,16 @@ bool TreeVerwaltung::lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftra
     }
     if (!ist_altes_Geraet(dev)) {
         const Reglerdaten_Import import = reglerdaten_import ? reglerdaten_import : &importiere_Reglerdaten;
-        if (import(Trees, this, &dat, pfad, dat_numb, 0, 0) != 0)
+        if (const char* fehler = import(Trees, this, &dat, pfad, dat_numb, 0, 0)) {
+            grund = wxString::FromUTF8(fehler);
             return false;
+        }
         set_dat_vorhanden(true);
         return true;
     }
     // An older device's file that no loader took stays in the project as an
     // item of its own; the user is told so.
-    if (nur_Dateieintrag(Trees, this, &dat, pfad, dat_numb, 0, 0) != 0)
+    if (!nur_Dateieintrag(Trees, &dat, pfad, dat_numb))
         return false;
     set_dat_vorhanden(true);
     zeige_Meldung(wxString::Format(_("Die Funktionsdaten \"%s\" gehören zu einem Gerät älterer Bauart "
@@ -369,8 +373,23 @@ bool TreeVerwaltung::load_dat_Datei(const Dat_Ladeauftrag& auftrag, int* dat_num
     const bool gelesen = auftrag.inhalt
                              ? dat.load_dat_Puffer(auftrag.inhalt->data(), auftrag.inhalt->size(), auftrag.pfad, true)
                              : dat.load_dat_File(auftrag.pfad, true);
-    const bool ok = gelesen && lade_in_Baeume(dat, auftrag, dat_numb, dlg.get());
+    // A loader that fails partway must not leave a branch for a file the
+    // project does not keep.
+    std::vector<Baumstand> vorher;
+    for (myTrees* t : Trees)
+        vorher.emplace_back(*t);
+    wxString grund;
+    const bool ok = gelesen && lade_in_Baeume(dat, auftrag, dat_numb, dlg.get(), grund);
+    if (!ok)
+        for (Baumstand& s : vorher)
+            s.zuruecksetzen();
     if (dlg)
         dlg->Update(100, ok ? _("Erfolgreich") : _("Fehlgeschlagen"));
+    if (!ok && !grund.empty()) {
+        wxArrayString probleme;
+        probleme.Add(grund);
+        zeige_Meldung(Ladefehler_Text(auftrag.pfad, probleme), Meldungstitel("1.054"), wxOK | wxICON_ERROR,
+                      auftrag.eltern);
+    }
     return ok;
 }

@@ -18,11 +18,11 @@ class DatDatei;
 class Hauptfensterdienste;
 class Projekt;
 
-
 // The controller data import (current controller generation); a registered
-// stand-in replaces it (tests). Returns 0 when the data were taken.
-using Reglerdaten_Import = int (*)(myTrees* const baeume[Anzahl_Types], class TreeVerwaltung* verwaltung,
-                                   DatDatei* dat, const wxString& pfad, int* dat_numb, int modus, int flag);
+// stand-in replaces it (tests). Returns null when the data were taken, else
+// the import's own text of why not (empty when it has shown the reason itself).
+using Reglerdaten_Import = const char* (*)(myTrees* const baeume[Anzahl_Types], class TreeVerwaltung* verwaltung,
+                                           DatDatei* dat, const wxString& pfad, int* dat_numb, int modus, int flag);
 void registriere_Reglerdaten_Import(Reglerdaten_Import import);
 Reglerdaten_Import finde_Reglerdaten_Import();
 
@@ -73,7 +73,8 @@ public:
     bool get_dat_vorhanden() const { return dat_vorhanden; }
 
     // Loads a function-data file into all trees; with progress a dialog shows
-    // it. True on success.
+    // it. True on success; a file that cannot be taken in leaves every tree as
+    // it was, and the import's reason is shown (message 1.054).
     bool load_dat_Datei(const wxString& pfad, bool fortschritt, wxWindow* eltern, int* dat_numb, int dev_id = -1);
     bool load_dat_Datei(const Dat_Ladeauftrag& auftrag, int* dat_numb);
     // Takes the first top-level data-file item of this number out of each
@@ -116,7 +117,9 @@ private:
     wxString Can_Objekte_Morsk_cry = "Can_Objekte_Morsk.cry";
     wxString Fkt_Bez_Morsk_cry = "Fkt_Bez_Morsk.cry";
 
-    bool lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftrag, int* dat_numb, class Fortschritt* dlg);
+    // False when the file was not taken; `grund` then holds the import's text, if it gave one.
+    bool lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftrag, int* dat_numb, class Fortschritt* dlg,
+                        wxString& grund);
 };
 
 // Builds the "Symbole" branch in every tree that offers symbols, from the data

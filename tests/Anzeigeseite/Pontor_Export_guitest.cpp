@@ -2,6 +2,8 @@
 // the files of the export folder.
 #include <gtest/gtest.h>
 #include "Anzeigeseite/Pontor_Seite.h"
+#include "Anzeigeseite/Pontor_Webexport.h"
+#include "Objekt/Pontor_Obj.h"
 #include "Objekt/Button_Obj_Pontor.h"
 #include "Objekt/CAN_Pontor_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -120,4 +122,22 @@ TEST(PontorSchriften, ScaledToPixelSizes)
     EXPECT_TRUE(knopf->get_font_desc().EndsWith(" 12px")) << knopf->get_font_desc();
     EXPECT_TRUE(knopf->Schriftart_aktiv.EndsWith(" 16px")) << knopf->Schriftart_aktiv;
     Objektliste::delete_Objekte(aussen);
+}
+
+// A face this machine does not have is the one the web page names, also when
+// the export scales the page's fonts. (Reading such a description needs the
+// display: the toolkit looks for its replacement face.)
+TEST(Pontor_Webschrift, EineFehlendeSchriftBleibtGenannt)
+{
+    auto* t = new Pontor_Obj();
+    t->x_r = 50, t->y_u = 20;
+    t->set_font_desc("Zzyzx Grotesk Bold 9");
+    t->Syntax.clear(), t->Syntax2.clear();
+    const std::string h = Pontor_html(Pontor_Seitendaten(), t);
+    delete t;
+    EXPECT_NE(h.find("#pos0, #pos0 a{font-family: Zzyzx Grotesk; font-size: 12px; color: rgb(0,0,0); "
+                     "font-style: normal; font-weight: bold;"),
+              std::string::npos)
+        << h;
+    EXPECT_EQ(Pontor_Schrift_skaliert("Zzyzx Grotesk Bold 9", 2.0f), "Zzyzx Grotesk Bold 24px");
 }

@@ -7,6 +7,7 @@
 #include "Anzeigeseite/Pontor_Seite.h"
 #include "Anzeigeseite/Morsk_Seite.h"
 #include "Anzeigeseite/Seitentypen.h"
+#include "Basis/Dateiwahl.h"
 #include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
 #include "Objekt/Button_Obj_Lirvo.h"
 #include "Objekt/Button_Obj_Morsk.h"
@@ -141,6 +142,49 @@ TEST_F(PontorSeite, NewPageFourAndItsElement)
     EXPECT_EQ(g->get_Resolution_X(), 320);
     EXPECT_EQ(g->get_Hintergr_lokal(), "rgb(1, 2, 3)");
     EXPECT_EQ(g->get_Refresh_Zeit(), 3);
+}
+
+// A background picture that cannot be read is reported, from "Bild laden..."
+// and from the loader of pages older than the free resolution; the page keeps
+// what it had.
+TEST_F(PontorSeite, AnUnreadableBackgroundPictureIsReported)
+{
+    const wxString kaputt = tmp.write("bilder/kaputt.png", "kein Bild");
+    set_Dateiwahl([&](const Dateiwahl_Frage& frage, wxString& pfad) {
+        EXPECT_EQ(frage.titel, wxString::FromUTF8("Bild auswählen"));
+        pfad = kaputt;
+        return true;
+    });
+    // The one message, naming the picture and its name in the project folder.
+    const auto gemeldet = [&](const char* original, const char* alternativ) {
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.052");
+        EXPECT_EQ(boxen[0].text, wxString::Format(wxString::FromUTF8("Das Bild \"%s\" (Originalname) bzw. \"%s\" "
+                                                                     "(Name im Projektverzeichnis) konnte nicht "
+                                                                     "geladen werden!\nBitte erneut laden."),
+                                                  original, alternativ));
+        EXPECT_EQ(boxen[0].stil, wxOK | wxCENTRE);
+    };
+    EXPECT_TRUE(s->edit_properties(0));
+    set_Dateiwahl(nullptr);
+    gemeldet("kaputt.png", "Pontor_1");
+    EXPECT_EQ(s->get_aktuelle_Liste()->first, nullptr);
+    EXPECT_EQ(Registry().read_string("lastHintergrundPfad"), tmp.file("bilder"));
+
+    boxen.clear();
+    tmp.write("p/Pontor/3.png", "kein Bild");
+    wxXmlNode e(wxXML_ELEMENT_NODE, "Seite_1");
+    e.AddAttribute("Typ", "Pontor_Seite");
+    e.AddAttribute("SeitenNr", "3");
+    e.AddChild(new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte"));
+    const Seitentyp* typ = finde_Seitentyp("Pontor_Seite");
+    ASSERT_TRUE(typ);
+    Seitenelement se{&e, tmp.file("p"), 1, wxString(), nullptr, 0, p->get_GlobaleEinstellungen(), rahmen, p.get(), 0};
+    std::unique_ptr<Anzeigeseite> alt(typ->lader(se));
+    ASSERT_TRUE(alt);
+    gemeldet("3.png", "");
+    EXPECT_EQ(alt->get_Groesse(), wxSize(1024, 768));
+    EXPECT_EQ(alt->get_aktuelle_Liste()->first, nullptr);
 }
 
 TEST_F(PontorSeite, BackgroundColourOrCheckerboard)

@@ -25,8 +25,10 @@
 #include "webseiten_testhilfen.h"
 #include <wx/dir.h>
 #include <wx/ffile.h>
+#include <wx/fontenum.h>
 #include <wx/xml/xml.h>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 using namespace webtest;
@@ -388,6 +390,95 @@ TEST_F(Webseiten, ProjectRoundTripOfBothPages)
     EXPECT_EQ(q->get_Seitentyp(), 1);
     EXPECT_EQ(m->get_Seitentyp(), -1);
     EXPECT_EQ(m->get_Tree_Typ(), -1);
+}
+
+// The "font" attributes of a saved project file, in document order.
+std::vector<wxString> schriftattribute(const wxString& datei)
+{
+    std::vector<wxString> r;
+    wxXmlDocument doc(datei);
+    const std::function<void(const wxXmlNode*)> sammle = [&](const wxXmlNode* n) {
+        for (; n; n = n->GetNext()) {
+            if (n->HasAttribute("font"))
+                r.push_back(n->GetAttribute("font"));
+            sammle(n->GetChildren());
+        }
+    };
+    if (doc.IsOk())
+        sammle(doc.GetRoot());
+    return r;
+}
+
+// Texts set in a face this machine does not have keep it in the project file
+// and in the web pages, through save, reopen and save again; only drawing
+// falls back to an installed face.
+TEST_F(Webseiten, AFaceThatIsNotInstalledIsKeptThroughSaveReopenAndExport)
+{
+    const wxString fremd = "Zzyzx Grotesk";
+    ASSERT_FALSE(wxFontEnumerator::IsValidFacename(fremd));
+    const auto umstellen = [&](Anzeigeseite& s) {
+        for (Objekt* o = s.get_aktuelle_Liste()->first; o; o = o->get_next())
+            if (auto* t = dynamic_cast<Text_attributes*>(o); t && t->has_font_desc()) {
+                wxString desc = t->get_font_desc();
+                desc.Replace("DejaVu Sans", fremd);
+                t->set_font_desc(desc);
+            }
+    };
+    const auto erwartet = [&](std::string html) {
+        const std::string alt = "font-family: DejaVu Sans;", neu = "font-family: Zzyzx Grotesk;";
+        for (size_t pos = html.find(alt); pos != std::string::npos; pos = html.find(alt, pos + neu.size()))
+            html.replace(pos, alt.size(), neu);
+        return html;
+    };
+    // The two web pages the saves write, the online schema's first.
+    const auto html_Dateien = [&] {
+        wxArrayString a;
+        wxDir::GetAllFiles(tmp.file("p"), &a, "*.html");
+        a.Sort();
+        return std::vector<wxString>(a.begin(), a.end());
+    };
+    wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
+    {
+        auto p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        Onlineschema_Quendel* q = Onlineschema_Quendel::neu_mit_Bild(
+            rahmen, wxDefaultPosition, p.get(), schreibe_gif(tmp.file("bild/anlage.gif"), 200, 100));
+        fuelle_Onlineschema(*q);
+        umstellen(*q);
+        auto* m =
+            new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("bild/h.png"), 300, 200), p.get());
+        fuelle_Monitoring(*m);
+        umstellen(*m);
+        ASSERT_TRUE(p->get_Seitenverwaltung()->add_Seite(q, true));
+        ASSERT_TRUE(p->get_Seitenverwaltung()->add_Seite(m, true));
+        ASSERT_TRUE(p->save_xml("", nullptr));
+    }
+    const std::vector<wxString> gespeichert = schriftattribute(tmp.file("p/demo.xml"));
+    ASSERT_EQ(gespeichert.size(), 8u);
+    for (const wxString& f : gespeichert)
+        EXPECT_TRUE(f.EndsWith(";Zzyzx Grotesk")) << f;
+    std::vector<wxString> html = html_Dateien();
+    ASSERT_EQ(html.size(), 2u);
+    EXPECT_TRUE(html[0].EndsWith("/Onlineschema.html")) << html[0];
+    EXPECT_EQ(hvtest::read_file(html[0]), erwartet(ONLINESCHEMA_HTML));
+    EXPECT_EQ(hvtest::read_file(html[1]), erwartet(MONITORING_HTML));
+    for (const wxString& f : html)
+        wxRemoveFile(f);
+
+    auto p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+    p->load_xml(tmp.file("p/demo.xml"), nullptr, false);
+    auto* q = dynamic_cast<Onlineschema_Quendel*>(p->get_Seitenverwaltung()->get_erste_Seite());
+    ASSERT_NE(q, nullptr);
+    auto* m = dynamic_cast<Oriel_Mon_Seite*>(q->get_next_Seite());
+    ASSERT_NE(m, nullptr);
+    auto* frei = dynamic_cast<Quendel_Obj*>(q->get_aktuelle_Liste()->first);
+    ASSERT_NE(frei, nullptr);
+    EXPECT_EQ(frei->get_font_desc(), "Zzyzx Grotesk Bold 10");
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    EXPECT_EQ(schriftattribute(tmp.file("p/demo.xml")), gespeichert);
+    html = html_Dateien();
+    ASSERT_EQ(html.size(), 2u);
+    EXPECT_EQ(hvtest::read_file(html[0]), erwartet(ONLINESCHEMA_HTML));
+    EXPECT_EQ(hvtest::read_file(html[1]), erwartet(MONITORING_HTML));
 }
 
 TEST(Webseitenfamilien, ExportRunsWithTheSaveNotThroughACommand)

@@ -286,6 +286,26 @@ TEST(LegacyFont, ReadsIntoANativeDescription)
     EXPECT_EQ(convert_font_to_legacy(round), "1;9;-12;0;0;0;400;0;0;0;0;0;0;0;0;DejaVu Sans");
 }
 
+// A face this machine does not have is drawn in an installed one, but the
+// description keeps the face it names, also when the face ends like a style word.
+TEST(LegacyFont, AFaceThatIsNotInstalledIsKept)
+{
+    const char* const faelle[][2] = {
+        {"1;10;-13;0;0;0;700;0;0;0;0;0;0;0;0;Zzyzx Grotesk", "Zzyzx Grotesk"},
+        {"1;12;-16;0;0;0;400;1;0;0;0;0;0;0;0;Zzyzx Bold", "Zzyzx Bold"},
+        {"1;9;-12;0;0;0;400;0;0;0;0;0;0;0;0;DejaVu Sans", "DejaVu Sans"},
+    };
+    for (const auto& [legacy, name] : faelle) {
+        wxString s = legacy;
+        convert_font_from_legacy(s);
+        EXPECT_EQ(Schriftname_von(s), name) << s;
+        EXPECT_EQ(convert_font_to_legacy(s), legacy);
+        const wxFont f(s);
+        EXPECT_TRUE(f.IsOk()) << s;
+    }
+    EXPECT_EQ(Schriftname_von(""), "");
+}
+
 TEST(LegacyFont, UnparsableOrDontCareValuesGiveAPlainFont)
 {
     for (const char* bad : {"2;10;-13;0;0;0;700;1;0;0;0;0;0;0;0;Arial",

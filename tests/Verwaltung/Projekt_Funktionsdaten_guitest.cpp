@@ -7,10 +7,12 @@
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Objekt/CAN_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
+#include "Trees/reglerdaten_bild.h"
 #include "funktionsdaten_testhilfen.h"
 #include "projekt_seiten.h"
 #include "projekt_testhilfen.h"
 #include <wx/dir.h>
+#include <functional>
 #include <wx/xml/xml.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -313,6 +315,69 @@ TEST_F(Funktionsdaten, AFailedReplacementChangesNothing)
             EXPECT_FALSE(add(neu));
             ::chmod(tmp.file("p/HV-Vazarizi").fn_str(), 0755);
         });
+}
+
+// Every item of the five trees, one line each, indented by depth; then each tree's device list.
+std::vector<wxString> baumbild(const Projekt& p)
+{
+    std::vector<wxString> z;
+    for (int t = 0; t < Anzahl_Types; ++t) {
+        const myTrees* baum = p.get_Tree_by_index(t);
+        const std::function<void(const wxTreeItemId&, int)> zeilen = [&](const wxTreeItemId& e, int tiefe) {
+            z.push_back(wxString(' ', size_t(tiefe)) + baum->GetItemText(e));
+            wxTreeItemIdValue c;
+            for (wxTreeItemId k = baum->GetFirstChild(e, c); k.IsOk(); k = baum->GetNextChild(e, c))
+                zeilen(k, tiefe + 1);
+        };
+        zeilen(baum->GetRootItem(), 0);
+        wxString geraete = "Geräte:";
+        for (int d : baum->get_Devices())
+            geraete << " " << d;
+        z.push_back(geraete);
+    }
+    return z;
+}
+
+// The program's own controller import on a file whose outputs name a kind the
+// description files have no designations for: it fails after every other
+// section has been added to the trees.
+TEST_F(Funktionsdaten, AControllerImportThatFailsPartwayLeavesTheProjectAsItWasAndSaysWhy)
+{
+    registriere_Reglerdaten_Import(nullptr);
+    using reglertest::Bildtext;
+    add(quelle("A.dat", Bildtext(135, 16).satz(EEP_EINGANG, 0, {0, 1, 0, 1, 0}).text));
+    ASSERT_EQ(dateien(), (std::vector<std::pair<wxString, int>>{{"A.dat", 0}}));
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    const std::vector<wxString> liste = gespeicherte_Liste();
+    const std::string projektdatei = hvtest::read_file(tmp.file("p/demo.xml"));
+    const std::vector<wxString> vorher = baumbild(*p);
+    ASSERT_GT(vorher.size(), 20u);
+
+    boxen.clear();
+    const wxString b = quelle("B.dat", Bildtext(137, 16)
+                                           .satz(EEP_EINGANG, 0, {0, 1, 0, 1, 0})
+                                           .satz(EEP_AUSGANG, 0, {0, 1, 0, 1})
+                                           .satz(EEP_AUSGANG, 1, {0, 1, 0, 5})
+                                           .text);
+    EXPECT_FALSE(add(b));
+    ASSERT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.054"});
+    EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Die Datei B.dat konnte nicht geladen werden.\nDas Dateiformat ist "
+                                                "fehlerhaft oder wird nicht unterstützt.\n\nError #AusBezeichner"));
+    EXPECT_EQ(baumbild(*p), vorher);
+    EXPECT_EQ(p->get_max_numb_dat(), 0);
+    EXPECT_EQ(hv_Inhalt(), std::vector<wxString>{"A.dat"});
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/demo.xml")), projektdatei);
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    EXPECT_EQ(gespeicherte_Liste(), liste);
+
+    // The next file takes the next number and is the only one added.
+    add(quelle("C.dat", Bildtext(136, 16).text));
+    EXPECT_EQ(dateien(), (std::vector<std::pair<wxString, int>>{{"A.dat", 0}, {"C.dat", 1}}));
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    EXPECT_EQ(gespeicherte_Liste(),
+              (std::vector<wxString>{"maxdatFiles max_numb_dat=1",
+                                     "dat_File_0 Datei=" + kopie("A.dat") + " dat_numb=0 dev_id=135",
+                                     "dat_File_0 Datei=" + kopie("C.dat") + " dat_numb=1 dev_id=136"}));
 }
 
 TEST_F(Funktionsdaten, AnUpdateRenumbersTheFilesAndRebindsByNode)

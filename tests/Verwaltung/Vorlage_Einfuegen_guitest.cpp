@@ -507,6 +507,37 @@ TEST_F(VorlagenBefehl, RefusalsShowTheirMessagesAndChangeNothing)
     EXPECT_TRUE(boxen.empty());
 }
 
+// Pages of the template that cannot be built are left out, and one message
+// names each with its reason.
+TEST_F(VorlagenBefehl, PagesThatCannotBeBuiltAreNamedWithTheirReason)
+{
+    neue_Seite(quelle.get(), 0, "Heizung");
+    neue_Seite(quelle.get(), 0, "Solar");
+    neue_Seite(quelle.get(), 0, wxString::FromUTF8("Lüftung"));
+    wxXmlDocument doc = dokument();
+    wxXmlNode* liste = doc.GetRoot()->GetChildren();
+    while (liste && liste->GetName() != "Seiten")
+        liste = liste->GetNext();
+    ASSERT_NE(liste, nullptr);
+    wxXmlNode* solar = liste->GetChildren()->GetNext();
+    ASSERT_NE(solar, nullptr);
+    solar->DeleteAttribute("Typ");
+    solar->AddAttribute("Typ", "Unbekannte_Seite");
+    ASSERT_NE(solar->GetNext(), nullptr);
+    solar->GetNext()->DeleteAttribute("Typ");
+    wahl = schreibe(doc, "Teile");
+    EXPECT_TRUE(p->paste_Vorlage(nullptr));
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 6.008");
+    EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Nicht alle Seiten der Vorlage konnten eingefügt werden:\n\n"
+                                                "\"Solar\": Ungültiger Seiten Typ\n"
+                                                "\"Lüftung\": Ungültiges xml File"));
+    EXPECT_EQ(boxen[0].stil, wxOK | wxICON_WARNING | wxCENTRE);
+    const std::vector<Anzeigeseite*> s = seiten();
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0]->get_Name(), "Heizung");
+}
+
 TEST_F(VorlagenBefehl, ATemplateFileIsInserted)
 {
     neue_Seite(quelle.get(), 0, "Heizung");

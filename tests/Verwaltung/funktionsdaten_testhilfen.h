@@ -64,14 +64,14 @@ constexpr int UNLESBARER_KNOTEN = 255;
 // The stand-in import: values are touch values named "Wert <index hex>",
 // functions fktObjekt items named "Funktion <id>" (subindex above 127 as the
 // controller's functions have them).
-inline int test_Import(myTrees* const baeume[Anzahl_Types], TreeVerwaltung*, DatDatei* dat, const wxString& pfad,
-                       int* dat_numb, int, int)
+inline const char* test_Import(myTrees* const baeume[Anzahl_Types], TreeVerwaltung*, DatDatei* dat,
+                               const wxString& pfad, int* dat_numb, int, int)
 {
     myTrees* baum = baeume[0];
     const DatEeprom& e = dat->get_Eeprom();
     const int knoten = e.GetEepromData(24, DatEeprom::U8);
     if (knoten == UNLESBARER_KNOTEN)
-        return -1;
+        return "invalid File";
     const wxString name = wxFileName(pfad).GetFullName();
     Wert_Vorlage d;
     d.art = Wert_Vorlage::DATEI;
@@ -99,7 +99,7 @@ inline int test_Import(myTrees* const baeume[Anzahl_Types], TreeVerwaltung*, Dat
                                 dat->get_Device());
         baum->AppendItem(datei, f->get_Bezeichnung(), 17, 17, f);
     }
-    return 0;
+    return nullptr;
 }
 
 // Registers the stand-in import while it lives.

@@ -3,12 +3,21 @@
 #include "Dialoge/MyGrundeinstellungen.h"
 #include "Hauptfenster/Eigene/NeueSeiteDialog_mein.h"
 #include "../../Objekt/dialog_hook.h"
+#include "../../Uebersetzungsspeicher/Speicher_Hilfen.h"
+#include "Basis/Dateiwahl.h"
+#include "Uebersetzungsspeicher/UebersSpeicherDlg.h"
+#include "Uebersetzungsspeicher/UebersSpeicherImpDlg.h"
+#include "Uebersetzungsspeicher/UebersSpeicherTakeOverDlg.h"
+#include "Uebersetzungsspeicher/Uebersetzungsspeicher.h"
 #include "Hauptfenster/Eigene/Befehle.h"
 #include "Hauptfenster/Eigene/C_GUI_Infodialog.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "registry/Registry.h"
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
 #include <wx/textfile.h>
 
 using hvtest::HauptfensterTest;
@@ -293,6 +302,55 @@ TEST_F(HauptfensterTest, TranslatingTextsIsOfferedAndTemplateToolsStandInPlace)
     ASSERT_NE(einfuegen, nullptr);
     EXPECT_EQ(einfuegen->GetShortHelp(), wxString::FromUTF8("Vorlage einfügen"));
     EXPECT_EQ(w->toolbar()->GetToolPos(1033), w->toolbar()->GetToolPos(1031) + 1);
+}
+
+// A translator's file whose text the memory holds with another maximum
+// length, imported through "Texte übersetzen...": the program asks whether
+// the text takes the translation and takes it as answered.
+TEST_F(HauptfensterTest, TranslatorFileOfAnotherLengthAsksAndTakesTheTranslation)
+{
+    hvtest::Speicherumgebung u;
+    u.schreibe_Speicher(hvtest::utf16le(u"de\ten\t[comment]\t[length]\r\nKessel\t\t\t20\r\n"));
+    const wxString datei =
+        u.home.write("fuer_en.csv", hvtest::utf16le(u"de\tKommentar\tmax. Länge\ten\nKessel\t\t30\tBoiler\r\n"));
+    set_Dateiwahl([&](const Dateiwahl_Frage&, wxString& pfad) {
+        pfad = datei;
+        return true;
+    });
+    std::vector<wxString> dialoge;
+    int modus = -1;
+    objtest::DialogHook hook([&](wxDialog* d) {
+        if (auto* m = dynamic_cast<UebersSpeicherDlg*>(d)) {
+            dialoge.push_back("Speicher");
+            wxCommandEvent import(wxEVT_BUTTON, m->button_Import->GetId());
+            m->on_Button(import);
+            return int(wxID_CLOSE);
+        }
+        if (auto* i = dynamic_cast<UebersSpeicherImpDlg*>(d)) {
+            dialoge.push_back("Import");
+            i->check_Uebersetzungen->SetValue(true);
+            i->check_Kommentare->SetValue(false);
+            return int(wxID_OK);
+        }
+        if (auto* t = dynamic_cast<UebersSpeicherTakeOverDlg*>(d)) {
+            dialoge.push_back("Übernahme");
+            modus = t->Modus;
+            t->radio_maxLaenge->SetValue(true);
+            return int(wxID_OK);
+        }
+        dialoge.push_back(d->GetTitle());
+        return int(wxID_CANCEL);
+    });
+    hvtest::befehl(w, Befehl::TEXTE_UEBERSETZEN);
+    set_Dateiwahl(nullptr);
+    EXPECT_EQ(dialoge, (std::vector<wxString>{"Speicher", "Import", wxString::FromUTF8("Übernahme")}));
+    EXPECT_EQ(modus, 1);
+    EXPECT_TRUE(u.Meldungen.empty());
+    Uebersetzungsspeicher gespeichert;
+    ASSERT_TRUE(gespeichert.load_Datei(true, "de"));
+    ASSERT_EQ(gespeichert.get_Anzahl_Texte(), 1u);
+    EXPECT_EQ(gespeichert.get_Text(0, "en"), "Boiler");
+    EXPECT_EQ(gespeichert.Texte[0].max_Laenge, 20);
 }
 
 TEST_F(HauptfensterTest, NewProjectEndToEndThroughTheProgramsDialogs)

@@ -1,0 +1,23 @@
+#include "Basis/Dateiwahl.h"
+#include <wx/filedlg.h>
+
+namespace {
+Dateiwahl dateiwahl;
+}
+
+void set_Dateiwahl(Dateiwahl wahl)
+{
+    dateiwahl = std::move(wahl);
+}
+
+bool waehle_Datei(const Dateiwahl_Frage& frage, wxString& pfad)
+{
+    if (dateiwahl)
+        return dateiwahl(frage, pfad) && !pfad.empty();
+    wxFileDialog dlg(frage.eltern, frage.titel, frage.ordner, wxEmptyString, frage.muster, frage.stil,
+                     wxDefaultPosition, wxDefaultSize, "filedlg");
+    if (dlg.ShowModal() != wxID_OK)
+        return false;
+    pfad = dlg.GetPath();
+    return !pfad.empty();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The file-open dialogs of the page picture command and of the translation
+// memory import go through one replaceable function, so that tests can answer
+// them without a window.
+#include <wx/string.h>
+#include <functional>
+
+class wxWindow;
+
+struct Dateiwahl_Frage
+{
+    wxWindow* eltern = nullptr;
+    wxString titel;
+    wxString ordner;  // start folder; empty: the toolkit's choice
+    wxString muster;  // the dialog's wildcard
+    long stil = 0;    // the toolkit's file-dialog style (wxFD_OPEN, ...)
+};
+
+// True with the chosen file's full path; false when the choice was cancelled.
+using Dateiwahl = std::function<bool(const Dateiwahl_Frage& frage, wxString& pfad)>;
+void set_Dateiwahl(Dateiwahl wahl);  // empty: the toolkit's file dialog (window name "filedlg")
+bool waehle_Datei(const Dateiwahl_Frage& frage, wxString& pfad);
