@@ -4,6 +4,7 @@
 #include "Basis/uebersetzt.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "Trees/Baumobjekte.h"
+#include "Trees/Definitionsdateien.h"
 #include "Verschlusselung/CryptTextFile.h"
 #include "Verschlusselung/Schluesselmaterial.h"
 #include "registry/Registry.h"
@@ -27,17 +28,6 @@ wxTreeItemId Altgeraete_Baum::gruppe(const wxTreeItemId& eltern, const wxString&
 }
 
 namespace {
-// The language part of the description files' names: the program's own
-// languages, Hungarian reads the English files, any other the German.
-wxString Sprachcode()
-{
-    const wxString lang = Registry().read_string("lang");
-    for (const char* c : {"de", "en", "fr", "it", "es", "nl", "cs"})
-        if (lang == c)
-            return lang;
-    return lang == "hu" ? "en" : "de";
-}
-
 // The columns of a bus-object line: index bytes at 7-10, picture digit at
 // 60, text from 70. False for a line too short or with fields that are no
 // hex digits.

@@ -1,5 +1,6 @@
 #include "Trees/Definitionsdateien.h"
 #include "Verschlusselung/Schluesselmaterial.h"
+#include "registry/Registry.h"
 
 bool parse_hex_digit(wxUniChar c, int* wert)
 {
@@ -108,4 +109,13 @@ bool Definitionsdateien::finde_Namenszeile(const wxString& code, wxString& zeile
             return true;
         }
     return false;
+}
+
+wxString Sprachcode()
+{
+    const wxString lang = Registry().read_string("lang");
+    for (const char* c : {"de", "en", "fr", "it", "es", "nl", "cs"})
+        if (lang == c)
+            return lang;
+    return lang == "hu" ? "en" : "de";
 }

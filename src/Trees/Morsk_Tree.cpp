@@ -1,5 +1,7 @@
 #include "Trees/Morsk_Tree.h"
+#include "Basis/Datenverzeichnis.h"
 #include "Basis/uebersetzt.h"
+#include "DalvinDatDatei/DatDatei.h"
 #include "Objekt/Button_Obj_Morsk.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
@@ -14,9 +16,11 @@
 #include "Objekt/wiz_accept_Obj.h"
 #include "Trees/Baumregister.h"
 #include "Trees/Beschreibungszeile.h"
+#include "Trees/Definitionsdateien.h"
 #include "Trees/PM_Gruppen.h"
 #include "Trees/Vorlagenbindung.h"
 #include "registry/Registry.h"
+#include <wx/filename.h>
 
 namespace {
 struct Registrierung
@@ -70,9 +74,26 @@ wxTreeItemId Morsk_Tree::append(const wxTreeItemId& parent, Objekt* prototyp, in
     return AppendItem(parent, prototyp->get_Bezeichnung(), bild, bild, prototyp);
 }
 
-bool Morsk_Tree::load_Funktionsdaten(DatDatei*, const wxString&, int*)
+bool Morsk_Tree::load_Funktionsdaten(DatDatei* dat, const wxString& pfad, int* dat_numb)
 {
-    return false;
+    wxFileName name(pfad);
+    return !load_Regler(dat, name, dat_numb);
+}
+
+const char* Morsk_Tree::load_Regler(DatDatei* dat, wxFileName&, int*)
+{
+    // The old controller's pages are made on the touch display; the tree
+    // only confirms the file, once the description files are readable.
+    try {
+        Definitionsdateien dateien;
+        const wxString sprache = Sprachcode();
+        dateien.open(Datenverzeichnis, "Fkt_Bez_" + sprache, "Can_Objekte2_" + sprache);
+    } catch (const char* fehler) {
+        return fehler;
+    }
+    if (!dat || dat->get_Device() != 128)
+        return "invalid File";
+    return nullptr;
 }
 
 Objekt* Morsk_Tree::create_Vorlage(const Wert_Vorlage& v)

@@ -6,6 +6,7 @@
 #include "Trees/myTrees.h"
 
 class CAN_Qztech_Obj;
+class wxFileName;
 
 class Morsk_Tree : public myTrees
 {
@@ -13,8 +14,13 @@ public:
     Morsk_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
     ~Morsk_Tree() override = default;
 
-    // The older devices' data is shown by the touch-display tree only.
+    // Takes an old controller's file (device 128) without adding items: its
+    // data is shown by the touch-display tree. False for every other file and
+    // when a description file of the current language cannot be read.
     bool load_Funktionsdaten(DatDatei* dat, const wxString& pfad, int* dat_numb) override;
+    // Null when the file was taken, else the failure ("File not found",
+    // "invalid File").
+    const char* load_Regler(DatDatei* dat, wxFileName& pfad, int* dat_numb);
     // Writes nothing: the touch-display tree keeps the project's data files.
     void save_dat_Files_xml(wxXmlNode*) override {}
     bool has_Symbole() const override { return true; }

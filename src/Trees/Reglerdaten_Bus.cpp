@@ -48,7 +48,7 @@ const Busglied Busglieder[] = {
 Prototypen letzte_Objekte(myTrees* const* baeume, const Ids& ids)
 {
     Prototypen p{};
-    for (int t : {0, 2, 3}) {
+    for (int t : {0, 2, 3, 4}) {
         if (!baeume[t] || !ids[size_t(t)].IsOk())
             continue;
         wxTreeItemId k = baeume[t]->GetLastChild(ids[size_t(t)]);

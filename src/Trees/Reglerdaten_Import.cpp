@@ -21,6 +21,8 @@
 #include "Trees/Morsk_Tree.h"
 #include "Trees/Pontor_Tree.h"
 #include "Trees/Reglerimport.h"
+#include "Trees/TextFo_Tree.h"
+#include "Objekt/Value_Obj_TextFo.h"
 #include "Vantrel/ReglerModell.h"
 #include "registry/Registry.h"
 #include <wx/filename.h>
@@ -110,6 +112,7 @@ Reglerimport::Reglerimport(const Reglerdaten_Auftrag& a, std::string& l)
     lirvo = dynamic_cast<Lirvo_Tree*>(baeume[0]);
     morsk = dynamic_cast<Morsk_Tree*>(baeume[3]);
     pontor = dynamic_cast<Pontor_Tree*>(baeume[2]);
+    textfo = dynamic_cast<TextFo_Tree*>(baeume[4]);
     dev_id = dat.get_Device();
     modell = dat.get_Model();
     version = int(bild.get_Layoutversion());
@@ -259,6 +262,11 @@ void Reglerimport::wert_Items(const wxString& zeile, const wxString& bez, int su
         pontor->add_Wert_Item(zeile, bez, knoten, subindex, dev_id, voll, eltern[2], flag, &o, dat_numb, -1);
         aus[2] = o;
     }
+    if (textfo && eltern[4].IsOk()) {
+        Value_Obj_TextFo* o = nullptr;
+        textfo->add_Wert_Item(zeile, bez, knoten, subindex, dev_id, voll, eltern[4], flag, &o, dat_numb, -1);
+        aus[4] = o;
+    }
     if (auftrag.listing) {
         const wxArrayString f = wxStringTokenize(zeile, "\t", wxTOKEN_RET_EMPTY_ALL);
         schreibe(wxString::Format("Knoten: %i,\tIndex: %s,\tSubindex: %i,\tBezeichnung: %s %s\n", knoten,
@@ -288,6 +296,9 @@ void Reglerimport::parameter_Items(const wxString& zeile, int subindex, const wx
     if (pontor && eltern[2].IsOk())
         pontor->add_Parameter_Group(zeile, knoten, subindex, dev_id, name, eltern[2], true,
                                     plaetze ? plaetze->g[2] : nullptr, instanz, dat_numb, fkt_id, art);
+    if (textfo && eltern[4].IsOk())
+        textfo->add_Parameter_Group(zeile, knoten, subindex, dev_id, name, eltern[4], true, instanz, dat_numb, fkt_id,
+                                    art);
     if (auftrag.listing) {
         const wxArrayString f = wxStringTokenize(zeile, "\t", wxTOKEN_RET_EMPTY_ALL);
         wxString z = wxString::Format("Knoten: %i,\tIndex: %s,\tSubindex: %i,\tBezeichnung: ", knoten,
@@ -313,6 +324,8 @@ void Reglerimport::schalter_Items(const wxString& zeile, const wxString& text2, 
     if (pontor && eltern[2].IsOk())
         pontor->add_Schalter_Item(zeile, text2, knoten, subindex, dev_id, name, eltern[2],
                                   plaetze ? plaetze->g[2] : nullptr, typ, dat_numb, fkt_id, art);
+    if (textfo && eltern[4].IsOk())
+        textfo->add_Schalter_Item(zeile, text2, knoten, subindex, dev_id, name, eltern[4], typ, dat_numb, fkt_id, art);
     if (auftrag.listing) {
         const wxArrayString f = wxStringTokenize(zeile, "\t", wxTOKEN_RET_EMPTY_ALL);
         const wxString eigen = wxGetTranslation(zeile.AfterLast('\t'), "Qztech");
@@ -325,13 +338,20 @@ void Reglerimport::schalter_Items(const wxString& zeile, const wxString& text2, 
     }
 }
 
-void Reglerimport::setze_Objekte(const Ids& ids, const Prototypen& werte, const Prototypen&)
+void Reglerimport::setze_Objekte(const Ids& ids, const Prototypen& werte, const Prototypen& bezeichnungen)
 {
-    // Only the touch, interface-device and controller trees make value prototypes; the text
-    // pages' ready-made group needs its own value objects.
     for (int t : {0, 2, 3})
         if (baeume[t] && ids[size_t(t)].IsOk() && werte[size_t(t)])
             baeume[t]->SetItemData(ids[size_t(t)], werte[size_t(t)]->clone());
+    // A text page shows a record as two lines: its designation, then its value.
+    if (textfo && ids[4].IsOk() && werte[4] && bezeichnungen[4]) {
+        auto* g = new Gruppe_Obj(wxString());
+        g->add_Child(bezeichnungen[4]->clone(), false);
+        g->add_Child(werte[4]->clone(), false);
+        textfo->SetItemData(ids[4], g);
+        textfo->SetItemImage(ids[4], 27);
+        textfo->SetItemImage(ids[4], 27, wxTreeItemIcon_Selected);
+    }
 }
 
 void Reglerimport::wertcode(const wxString& code, const wxString& bez, int subindex, const Ids& eltern, bool flag,
@@ -451,8 +471,8 @@ void Reglerimport::lauf()
 
     eingaenge();
     for (int t : {0, 2, 3})
-        if (baeume[t] && wurzel[size_t(t)].IsOk())
-            baeume[t]->Expand(wurzel[size_t(t)]);
+        if (baeume[t] && baeume[t]->GetRootItem().IsOk())
+            baeume[t]->Expand(baeume[t]->GetRootItem());
     can_Bus();
     busse();
     fixwerte();

@@ -15,6 +15,7 @@ class Gruppe_Obj;
 class Lirvo_Tree;
 class Pontor_Tree;
 class Morsk_Tree;
+class TextFo_Tree;
 class WiringPlan;
 
 using Ids = std::array<wxTreeItemId, Anzahl_Types>;
@@ -183,6 +184,7 @@ private:
     Lirvo_Tree* lirvo = nullptr;
     Morsk_Tree* morsk = nullptr;
     Pontor_Tree* pontor = nullptr;
+    TextFo_Tree* textfo = nullptr;
     int dev_id = 0, modell = 0, version = 0, knoten = 0, dat_numb = -1;
     uint8_t bloecke[EEPROM_BLOCKANZAHLEN] = {};
     wxString voll;

@@ -9,6 +9,7 @@
 #include "Objekt/Value_Obj_TextFo.h"
 #include "Trees/Baumregister.h"
 #include "Trees/Beschreibungszeile.h"
+#include "Trees/Vorlagenbindung.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ void tageszeilen(Gruppe_Obj* g, const Adresse& a, int von, int bis, int versatz)
 
 }  // namespace
 
-TextFo_Tree::TextFo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : myTrees(parent, verwaltung)
+TextFo_Tree::TextFo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : Altgeraete_Baum(parent, verwaltung)
 {
     const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), WURZEL, WURZEL);
     auto append = [&](Objekt* prototyp, int bild) {
@@ -246,6 +247,18 @@ TextFo_Tree::TextFo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : myTrees
     append(new Spacer_Obj_TextFo(), ABSTAND);
     append(new Line_Obj_TextFo(), LINIE);
     Expand(root);
+}
+
+bool TextFo_Tree::load_Funktionsdaten(DatDatei* dat, const wxString& pfad, int* dat_numb)
+{
+    return !load_Regler(dat, pfad, dat_numb);
+}
+
+Objekt* TextFo_Tree::neuer_Wert(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre,
+                                int dev_id, int dat_numb, int fkt_id, int fkt_typ)
+{
+    return Value_Obj_TextFo::Value_Obj_TextFo_values(knoten, index, subindex, bezeichnung, sperre, dev_id, wxString(),
+                                                     dat_numb, fkt_id, fkt_typ);
 }
 
 Objekt* TextFo_Tree::create_Vorlage(const Wert_Vorlage& v)
@@ -312,6 +325,51 @@ void TextFo_Tree::add_Schalter_Item(wxString line, wxString text2, int can_knote
     if (m_typ != 1 && m_typ != 6)
         knopf->set_Text2(text2);
     AppendItem(parent, d.name, KNOPF, KNOPF, knopf);
+}
+
+void TextFo_Tree::add_Parameter_Group(wxString line, int can_knoten, int can_subindex, int dev_id, wxString prefix,
+                                      wxTreeItemId parent, bool with_designation, int param, int dat_numb, int fkt_id,
+                                      int fkt_typ)
+{
+    Beschreibungszeile d;
+    if (!lies_Definitionszeile(line, d))
+        return;
+    const int m = lies_Sperrflag(d.spalte3);
+    const wxString N = param == -1 ? d.name : d.name + wxString::Format(" %d", param);
+    const wxString B = uebersetzt("Bezeichnung");
+    const wxString W = uebersetzt("Wert");
+    auto wertzeile = [&](int index, const wxString& bez, int sperre, const wxString& simple) {
+        return Value_Obj_TextFo::Value_Obj_TextFo_values(can_knoten, index, can_subindex, bez, sperre, dev_id, simple,
+                                                         dat_numb, fkt_id, fkt_typ);
+    };
+    // The controller shows the parameter's name at its index + 0x1000.
+    auto namenszeile = [&]() {
+        Value_Obj_TextFo* n = wertzeile(d.index + 0x1000, prefix + " " + N + " " + B, 10, d.name);
+        n->Text = N;
+        n->align = 0;
+        return n;
+    };
+    Value_Obj_TextFo* wert = wertzeile(d.index, prefix + " " + N, 10 * m, N);
+
+    auto* gruppe = new Gruppe_Obj("grp_par");
+    gruppe->add_Child(namenszeile(), false);
+    auto* zeile = new Value_Obj_TextFo(*wert);
+    zeile->set_next(nullptr);
+    gruppe->add_Child(zeile, false);
+
+    const wxTreeItemId item = AppendItem(parent, N, WERT + 2 * m, WERT + 2 * m, wert);
+    if (with_designation)
+        AppendItem(item, N + " " + B, WERT + 2, WERT + 2, namenszeile());
+    auto* kopie = new Value_Obj_TextFo(*wert);
+    kopie->set_next(nullptr);
+    AppendItem(item, N + " " + W, WERT + 2 * m, WERT + 2 * m, kopie);
+    AppendItem(item, N, GRUPPE, GRUPPE, gruppe);
+}
+
+void TextFo_Tree::add_Symbol_Item(Objekt* first, int can_subindex, int can_knoten, int dat_numb, int dev_id, int fkt_id,
+                                  int fkt_typ)
+{
+    binde_Vorlage(first, can_subindex, can_knoten, dat_numb, dev_id, fkt_id, fkt_typ);
 }
 
 void TextFo_Tree::add_Gruppen_Items(wxTreeItemId parent, int dat_numb, int can_knoten, int can_subindex, int fkt_id,

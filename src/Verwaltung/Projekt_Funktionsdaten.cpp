@@ -36,6 +36,8 @@ Dat_Dateiwahl dateiwahl;
 
 // Larger than any function data file the loader accepts.
 constexpr wxFileOffset MAX_DAT_GROESSE = 32 * 1024 * 1024;
+// The logger schema pages' object tree.
+constexpr int LOGGER_BAUM = 1;
 
 bool lese_Datei(const wxString& pfad, std::vector<uint8_t>& bytes)
 {
@@ -461,7 +463,10 @@ bool Projekt::update_dat_gefangen(wxWindow* eltern)
 
 void Projekt::update_Objekte_by_Knoten(Objekt* erstes, const datObjekt& neu, int seiten_index)
 {
-    myTrees* baum = get_Tree_for_Seite_index(seiten_index);
+    Anzeigeseite* seite = Seiten->get_Seite(seiten_index);
+    myTrees* baum = get_Tree_for_Seite(seite);
+    // The logger tree's values belong to no file: its items match by address alone.
+    const int suchnummer = seite && seite->get_Tree_Typ() == LOGGER_BAUM ? -1 : neu.dat_numb;
     for (Objekt* o = erstes; o; o = o->get_next()) {
         auto* c = dynamic_cast<CAN_attributes*>(o);
         if (!c) {
@@ -474,9 +479,8 @@ void Projekt::update_Objekte_by_Knoten(Objekt* erstes, const datObjekt& neu, int
         c->dat_numb = neu.dat_numb;
         if (!baum)
             continue;
-        // Logger values match by address alone, whatever file they came from.
         const wxTreeItemId item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), c->can_knoten, c->can_index,
-                                                            c->can_subindex, neu.dat_numb);
+                                                            c->can_subindex, suchnummer);
         if (auto* q = item.IsOk() ? dynamic_cast<CAN_attributes*>(baum->GetItemData(item)) : nullptr) {
             c->fkt_id = q->fkt_id;
             c->fkt_typ = q->fkt_typ;

@@ -23,9 +23,11 @@
 #include "Objekt/wiz_accept_Obj.h"
 #include "Trees/Morsk_Tree.h"
 #include "baum_testhilfen.h"
+#include "zieh_testhilfen.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/projekt_testhilfen.h"
 #include "registry/Registry.h"
+#include "support/temp_dir.h"
 #include <wx/filename.h>
 #include <memory>
 #include <typeinfo>
@@ -546,4 +548,44 @@ TEST(Button_Obj_Morsk_Kopie, TakesEveryFieldAndOwnsItsTexts)
     g.add_Child(kopie, true);
     EXPECT_EQ(kopie->get_next(), nullptr);
     b.set_next(nullptr);
+}
+
+// The controller tree takes an old controller's file (device 128) and adds
+// nothing for it; every other device is refused, and so is every file while
+// a description file of the current language is missing.
+TEST_F(MorskBaum, FunctionDataOfTheOldControllerOnlyAreTakenWithoutItems)
+{
+    hvtest::TempDir daten;
+    const wxString alt = Datenverzeichnis;
+    Datenverzeichnis = daten.path() + "/";
+    Registry().write_string("DefDatei_Klartext", "1");
+    auto lade = [&](Morsk_Tree& t, int geraet) {
+        // The old controller's image is read as hex lines; the others take any size.
+        const wxString text = geraet == 128   ? wxString("device 128\nu8 0x1A00 0x85\n")
+                              : geraet == 135 ? wxString("device 135\nversion 16\n")
+                                              : wxString::Format("device %d\nsize 1024\n", geraet);
+        return baumtest::lade_Fixture(t, text, tmp.file("f.dat"), 2);
+    };
+    auto t = baum();
+    const unsigned vorher = t->GetCount();
+    for (const char* fehlt : {"Fkt_Bez_de.txt", "Can_Objekte2_de.txt"}) {
+        SCOPED_TRACE(fehlt);
+        for (const char* d : {"Fkt_Bez_de.txt", "Can_Objekte2_de.txt"})
+            if (wxFileExists(daten.file(d)))
+                wxRemoveFile(daten.file(d));
+        for (const char* d : {"Fkt_Bez_de.txt", "Can_Objekte2_de.txt"})
+            if (wxString(d) != fehlt)
+                daten.write(d, "Kopf\r\n");
+        EXPECT_FALSE(lade(*t, 128));
+    }
+    daten.write("Fkt_Bez_de.txt", "Kopf\r\n");
+    daten.write("Can_Objekte2_de.txt", "Kopf\r\n");
+    for (int geraet : {130, 132, 133, 135})
+        EXPECT_FALSE(lade(*t, geraet)) << geraet;
+    EXPECT_TRUE(lade(*t, 128));
+    EXPECT_TRUE(lade(*t, 128));
+    EXPECT_EQ(t->GetCount(), vorher);
+    EXPECT_TRUE(t->get_Devices().empty());
+    EXPECT_TRUE(boxen.empty());
+    Datenverzeichnis = alt;
 }

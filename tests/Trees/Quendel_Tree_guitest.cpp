@@ -11,6 +11,9 @@
 #include "Basis/Datenverzeichnis.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "DalvinDatDatei/DatFixture.h"
+#include "Objekt/Value_Obj_TextFo.h"
+#include "Trees/TextFo_Tree.h"
+#include "zieh_testhilfen.h"
 #include "Trees/Baumobjekte.h"
 #include "registry/Registry.h"
 #include "Objekt/DadaDrag.h"
@@ -669,6 +672,41 @@ TEST_F(QuendelLader, OldControllerInputsOutputsFunctionsAndMessages)
 // The tree manager offers every file to the logger tree; an older device's
 // file keeps its item in the touch-display tree, from which the project
 // lists its files, and shows in the interface-device tree too.
+// The text-page tree shares the old controller's loader with the logger
+// tree and offers its values as text-page value lines; the other older
+// devices have no text pages.
+TEST_F(QuendelLader, TheTextPageTreeTakesTheOldControllerAsValueLines)
+{
+    daten.write("Fkt_Bez_de.txt", REGLER_FKT_BEZ);
+    objekte({objektzeile("Ein_00", "3000", '0', " T"), objektzeile("Fkt_01", "2000", '0', " Takt"),
+             objektzeile("IO_INP", "200A", '0', " Temperatur")});
+    auto lade_textfo = [&](TextFo_Tree& t, const char* beschreibung) {
+        return baumtest::lade_Fixture(t, beschreibung, tmp.file("regler.dat"), 4);
+    };
+    TextFo_Tree t(rahmen, nullptr);
+    const size_t elemente = kinder(t, t.GetRootItem()).size();
+    EXPECT_FALSE(lade_textfo(t, "device 130\nsize 1024\nu8 0x90 3\n"));
+    EXPECT_EQ(kinder(t, t.GetRootItem()).size(), elemente);
+    ASSERT_TRUE(lade_textfo(t, REGLER_DAT));
+    EXPECT_EQ(t.get_Devices(), std::vector<int>{128});
+    EXPECT_EQ(texte(t, finde(t, {"regler.dat"})),
+              (std::vector<wxString>{U("Eingänge"), U("Ausgänge"), U("Netzwerk-Eingänge"), "Funktionen", "Meldungen"}));
+    const wxTreeItemId e = finde(t, {"regler.dat", U("Eingänge"), "1: Vorlauf 2", " Vorlauf 2 T"});
+    ASSERT_TRUE(e.IsOk());
+    auto* w = dynamic_cast<Value_Obj_TextFo*>(t.get_Objekt(e));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->get_Bezeichnung(), "regler.dat: Vorlauf 2 T");
+    EXPECT_EQ(w->can_knoten, 5);
+    EXPECT_EQ(w->can_index, 0x3000);
+    EXPECT_EQ(w->can_subindex, 1);
+    EXPECT_EQ(w->dat_numb, 4);
+    EXPECT_EQ(w->dev_id, 128);
+    EXPECT_EQ(t.GetItemImage(e), 3);
+    auto* f = dynamic_cast<fktObjekt*>(t.get_Objekt(finde(t, {"regler.dat", "Funktionen", "Heizkreis"})));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->fkt_typ, 1);
+}
+
 TEST_F(QuendelLader, TheTreeManagerLoadsOlderDevicesIntoTheLoggerTreeAndKeepsTheFile)
 {
     objekte({objektzeile("IO_INP", "200A", '0', " T")});

@@ -3,6 +3,9 @@
 // program's own description files: headers by device, model and layout,
 // designations, bus addresses, the listing and the failures.
 #include "Objekt/Button_Obj_Morsk.h"
+#include "Objekt/Button_Obj_TextFo.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Value_Obj_TextFo.h"
 #include "Objekt/CAN_Obj.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Trees/Baumobjekte.h"
@@ -227,6 +230,34 @@ TEST_F(Reglerdaten_Bus, FixedValuesByKind)
     ASSERT_NE(knopf(n3), nullptr);
     EXPECT_EQ(knopf(n3)->get_typ(), 4);
     EXPECT_NE(dynamic_cast<CAN_Qztech_Obj*>(morsk->get_Objekt(pfad(*morsk, {"Fixwerte", "2: Kennwert"}))), nullptr);
+
+    // The text-page tree: the same switches as button lines; a node shows its
+    // designation line, then its value line or, for a switch-only value, its button.
+    EXPECT_EQ(texte(*textfo, pfad(*textfo, {"Fixwerte", "1: Sollwert fix"})),
+              U({"Sollwert fix Fixwert", "Sollwert fix", "Sollwert fix Name"}));
+    auto* t3 = dynamic_cast<Button_Obj_TextFo*>(
+        textfo->get_Objekt(pfad(*textfo, {"Fixwerte", "3: Freigabeschalter 2", "Freigabeschalter 2"})));
+    ASSERT_NE(t3, nullptr);
+    EXPECT_EQ(t3->m_typ, 4);
+    EXPECT_EQ(t3->can_index, 0x2C00);
+    EXPECT_EQ(t3->can_subindex, 2);
+    for (const char* satz : {"2: Kennwert", "3: Freigabeschalter 2"}) {
+        SCOPED_TRACE(satz);
+        auto* g = dynamic_cast<Gruppe_Obj*>(textfo->get_Objekt(pfad(*textfo, {"Fixwerte", satz})));
+        ASSERT_NE(g, nullptr);
+        ASSERT_EQ(g->count_Childs(), 2);
+        auto* bez = dynamic_cast<Value_Obj_TextFo*>(g->get_Childs());
+        ASSERT_NE(bez, nullptr);
+        EXPECT_EQ(bez->Sondertype, 100);
+        Objekt* zweite = g->get_Childs()->get_next();
+        if (wxString(satz).StartsWith("3")) {
+            EXPECT_NE(dynamic_cast<Button_Obj_TextFo*>(zweite), nullptr);
+        } else {
+            auto* w = dynamic_cast<Value_Obj_TextFo*>(zweite);
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->can_index, 0x2C00);
+        }
+    }
 
     EXPECT_NE(liste.find("Fixwert 1\nKnoten: 5,\tIndex: 2C00,\tSubindex: 0,\tBezeichnung: Sollwert fix Fixwert\n"),
               std::string::npos)

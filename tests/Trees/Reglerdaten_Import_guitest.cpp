@@ -21,8 +21,17 @@
 #include "Trees/Reglerdaten_Import.h"
 #include "Trees/TextFo_Tree.h"
 #include "Objekt/Value_Obj_TextFo.h"
+#include "Objekt/Button_Obj_TextFo.h"
+#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/TextFo_Seite.h"
+#include "Objekt/Objektliste.h"
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include "Verwaltung/TreeVerwaltung.h"
+#include <typeinfo>
 #include "mutation_testhilfen.h"
 #include "reglerdaten_testhilfen.h"
+#include "zieh_testhilfen.h"
 #include "registry/Registry.h"
 #include "support/temp_dir.h"
 #include "Objekt/Objekt_xml.h"
@@ -667,4 +676,181 @@ TEST_F(Reglerdaten, InterfaceDeviceTreeOffersTheDesignationTextOfEachRecord)
     EXPECT_EQ(label->get_x_l(), 10);
     EXPECT_EQ(label->get_y_o(), 10);
     EXPECT_EQ(g->count_Childs(), 4);
+}
+
+// The text-page tree takes the same values, parameters and switches as the
+// other trees, as text-page lines: no designation text under a record, whose
+// node carries its designation line and its value line as a group.
+TEST_F(Reglerdaten, TextPageTreeOffersTheValuesParametersAndSwitchesOfTheImport)
+{
+    ASSERT_EQ(importiere(geraet_135().text), nullptr);
+    EXPECT_EQ(textfo->get_Devices(), std::vector<int>{135});
+    struct Fall
+    {
+        std::initializer_list<const char*> pfad;
+        std::vector<wxString> texte;
+    };
+    const Fall faelle[] = {
+        {{"Eingänge"}, U({"1: Außentemperatur", "2: Kollektor 2", "3: Wohnzimmer"})},
+        {{"Eingänge", "1: Außentemperatur"},
+         U({"Außentemperatur Messwert", "Außentemperatur Status", "Außentemperatur Name"})},
+        {{"CAN-Bus"},
+         U({"CAN-Knoten", "Sendeintervall", "CAN-Digitaleingänge", "CAN-Analogeingänge", "CAN-Digitalausgänge",
+            "CAN-Analogausgänge"})},
+        {{"CAN-Bus", "Sendeintervall"}, U({"Sendeintervall Bezeichnung", "Sendeintervall Wert", "Sendeintervall"})},
+        {{"Funktionen", "1: Fußbodenheizung", "Parameter"},
+         U({"Raumsolltemperatur", "Absenktemperatur", "Steilheit", "Niveau", "Abschaltbedingungen"})},
+        {{"Funktionen", "1: Fußbodenheizung", "Schaltflächen"}, U({"Quittieren", "Ein", "Party"})},
+        {{"Funktionen", "2: Handschaltung", "Schaltflächen"}, U({"Aus", "Stufe 1", "Hand"})},
+        {{"Grundeinstellungen"}, U({"Sprache", "Sommerzeit"})},
+        {{"Ausgänge", "3: Mischer"}, U({"Mischer Zustand", "Mischer Handbetrieb", "Mischer Name"})},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(*f.pfad.begin());
+        const wxTreeItemId i = pfad(*textfo, f.pfad);
+        ASSERT_TRUE(i.IsOk());
+        EXPECT_EQ(texte(*textfo, i), f.texte);
+    }
+
+    // Values and parameters are value lines, switches button lines, each
+    // with the bus address of its value.
+    struct Wert
+    {
+        std::initializer_list<const char*> pfad;
+        int index, subindex, sperre, fkt_id, bild;
+        const char* bezeichnung;
+        bool knopf = false;
+    };
+    const Wert werte[] = {
+        {{"Eingänge", "1: Außentemperatur", "Außentemperatur Messwert"},
+         0x2001,
+         0,
+         10,
+         -1,
+         5,
+         "Regler.dat: Außentemperatur Messwert"},
+        {{"Eingänge", "3: Wohnzimmer", "Wohnzimmer Status"}, 0x2002, 2, 10, -1, 5, "Regler.dat: Wohnzimmer Status"},
+        {{"CAN-Bus", "Sendeintervall"}, 0x2801, 0, 0, -1, 3, "Regler.dat: CAN-Einstellungen Sendeintervall"},
+        {{"CAN-Bus", "Sendeintervall", "Sendeintervall Wert"},
+         0x2801,
+         0,
+         0,
+         -1,
+         3,
+         "Regler.dat: CAN-Einstellungen Sendeintervall"},
+        {{"CAN-Bus", "Sendeintervall", "Sendeintervall Bezeichnung"},
+         0x3801,
+         0,
+         10,
+         -1,
+         5,
+         "Regler.dat: CAN-Einstellungen Sendeintervall Bezeichnung"},
+        {{"Funktionen", "3: Bad 2", "Parameter", "Parameter 3 1"}, 0x2073, 2, 0, 1003, 3, nullptr},
+        {{"Funktionen", "1: Fußbodenheizung", "Schaltflächen", "Party"}, 0x2511, 0, 0, 1001, 25, nullptr, true},
+        {{"Grundeinstellungen", "Sommerzeit"}, 0x2A01, 3, 0, -1, 3, "Regler.dat Sommerzeit"},
+        {{"Ausgänge", "5: Bad", "Bad Zustand"}, 0x3021, 4, 10, -1, 5, "Regler.dat: Bad Zustand"},
+    };
+    for (const Wert& w : werte) {
+        SCOPED_TRACE(wxString::Format("%04X", w.index));
+        const wxTreeItemId i = pfad(*textfo, w.pfad);
+        ASSERT_TRUE(i.IsOk());
+        Objekt* o = textfo->get_Objekt(i);
+        EXPECT_TRUE(w.knopf ? dynamic_cast<Button_Obj_TextFo*>(o) != nullptr
+                            : dynamic_cast<Value_Obj_TextFo*>(o) != nullptr);
+        auto* a = dynamic_cast<CAN_attributes*>(o);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->can_knoten, 5);
+        EXPECT_EQ(a->can_index, w.index);
+        EXPECT_EQ(a->can_subindex, w.subindex);
+        EXPECT_EQ(a->dev_id, 135);
+        EXPECT_EQ(a->dat_numb, 7);
+        EXPECT_EQ(a->fkt_id, w.fkt_id);
+        EXPECT_EQ(o->Sperre, w.sperre);
+        EXPECT_EQ(textfo->GetItemImage(i), w.bild);
+        if (w.bezeichnung) {
+            EXPECT_EQ(o->get_Bezeichnung(), U(w.bezeichnung));
+        }
+    }
+
+    // A record node: its designation line, then its value line.
+    const wxTreeItemId r = pfad(*textfo, {"Eingänge", "1: Außentemperatur"});
+    EXPECT_EQ(textfo->GetItemImage(r), 27);
+    EXPECT_EQ(textfo->GetItemImage(r, wxTreeItemIcon_Selected), 27);
+    auto* g = dynamic_cast<Gruppe_Obj*>(textfo->get_Objekt(r));
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->count_Childs(), 2);
+    auto* bez = dynamic_cast<Value_Obj_TextFo*>(g->get_Childs());
+    ASSERT_NE(bez, nullptr);
+    EXPECT_EQ(bez->can_index, 0x2004);
+    EXPECT_EQ(bez->Text, U("Außentemperatur"));
+    EXPECT_EQ(bez->Sondertype, 100);
+    auto* wert = dynamic_cast<Value_Obj_TextFo*>(bez->get_next());
+    ASSERT_NE(wert, nullptr);
+    EXPECT_EQ(wert->can_index, 0x2001);
+    EXPECT_EQ(wert->can_knoten, 5);
+    EXPECT_EQ(wert->dat_numb, 7);
+
+    // A parameter's group "grp_par": its name line at the index + 0x1000, then its value line.
+    const wxTreeItemId p = kinder(*textfo, pfad(*textfo, {"CAN-Bus", "Sendeintervall"})).back();
+    EXPECT_EQ(textfo->GetItemImage(p), 27);
+    auto* pg = dynamic_cast<Gruppe_Obj*>(textfo->get_Objekt(p));
+    ASSERT_NE(pg, nullptr);
+    EXPECT_EQ(pg->get_Bezeichnung(), "grp_par");
+    ASSERT_EQ(pg->count_Childs(), 2);
+    auto* name = dynamic_cast<Value_Obj_TextFo*>(pg->get_Childs());
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->can_index, 0x3801);
+    EXPECT_EQ(name->Text, "Sendeintervall");
+    EXPECT_EQ(name->align, 0);
+    auto* pw = dynamic_cast<Value_Obj_TextFo*>(name->get_next());
+    ASSERT_NE(pw, nullptr);
+    EXPECT_EQ(pw->can_index, 0x2801);
+    EXPECT_EQ(pw->Sperre, 0);
+}
+
+// The import opens the trees' roots, not the data file's item, after the inputs.
+TEST_F(Reglerdaten, TheImportExpandsTheRootsOfTheTouchInterfaceAndControllerTrees)
+{
+    for (myTrees* t : std::initializer_list<myTrees*>{lirvo, pontor, morsk, textfo})
+        t->Collapse(t->GetRootItem());
+    ASSERT_EQ(importiere(geraet_135().text), nullptr);
+    for (myTrees* t : std::initializer_list<myTrees*>{lirvo, pontor, morsk}) {
+        SCOPED_TRACE(t->GetItemText(t->GetRootItem()));
+        EXPECT_TRUE(t->IsExpanded(t->GetRootItem()));
+        EXPECT_FALSE(t->IsExpanded(kinder(*t, t->GetRootItem()).back()));
+    }
+    EXPECT_FALSE(textfo->IsExpanded(textfo->GetRootItem()));
+}
+
+// Loaded into a project through its tree manager, a controller's file offers
+// its values in the project's text-page tree; a value dragged from there lands
+// on a text page as its value line with the value's bus address.
+TEST_F(Reglerdaten, AValueOfTheTextPageTreeDropsOntoATextPageWithItsAddress)
+{
+    wxFileName::Mkdir(tmp.file("p"));
+    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+    TextFo_Seite* s = baumtest::neue_Textseite(p);
+    ASSERT_TRUE(s);
+    auto* ziel = dynamic_cast<AnzeigeseiteDropTarget*>(s->GetDropTarget());
+    ASSERT_TRUE(ziel);
+    int numb = 3;
+    ASSERT_TRUE(p.get_TreeVerwaltung()->load_dat_Datei(schreibe(geraet_135().text), false, nullptr, &numb, -1));
+    EXPECT_TRUE(boxen.empty());
+    myTrees* t = p.get_Tree_by_index(4);
+    ASSERT_TRUE(t);
+    const wxTreeItemId i = pfad(*t, {"Eingänge", "2: Kollektor 2", "Kollektor 2 Messwert"});
+    ASSERT_TRUE(i.IsOk());
+
+    baumtest::lasse_fallen(*ziel, t->get_Objekt(i), 40, 30);
+    ASSERT_EQ(s->get_aktuelle_Liste()->count_Objekte(), 1);
+    auto* w = dynamic_cast<Value_Obj_TextFo*>(s->get_aktuelle_Liste()->first);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(typeid(*w), typeid(Value_Obj_TextFo));
+    EXPECT_EQ(w->can_knoten, 5);
+    EXPECT_EQ(w->can_index, 0x2001);
+    EXPECT_EQ(w->can_subindex, 1);
+    EXPECT_EQ(w->dat_numb, 3);
+    EXPECT_EQ(w->dev_id, 135);
+    EXPECT_EQ(w->fkt_id, -1);
+    EXPECT_EQ(w->get_Bezeichnung(), U("Regler.dat: Kollektor 2 Messwert"));
 }

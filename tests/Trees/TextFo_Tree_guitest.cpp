@@ -23,6 +23,7 @@
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/projekt_testhilfen.h"
 #include "baum_testhilfen.h"
+#include "zieh_testhilfen.h"
 
 using baumtest::kinder;
 using baumtest::texte;
@@ -330,9 +331,7 @@ TEST_F(TextFoBaum, EveryItemDroppedOntoATextPageLandsAsItsClass)
 {
     wxFileName::Mkdir(tmp.file("p"));
     Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
-    Seitenverwaltung* sv = p.get_Seitenverwaltung();
-    ASSERT_TRUE(sv->create_Seite(4, 128, 64, true, *wxWHITE, p.get_GlobaleEinstellungen()));
-    auto* s = dynamic_cast<TextFo_Seite*>(sv->get_Seite(sv->count_Seiten() - 1));
+    TextFo_Seite* s = baumtest::neue_Textseite(p);
     ASSERT_TRUE(s);
     auto* ziel = dynamic_cast<AnzeigeseiteDropTarget*>(s->GetDropTarget());
     ASSERT_TRUE(ziel);
@@ -349,12 +348,7 @@ TEST_F(TextFoBaum, EveryItemDroppedOntoATextPageLandsAsItsClass)
     for (Objekt* o : liste) {
         SCOPED_TRACE(o->get_Bezeichnung());
         s->get_aktuelle_Liste()->clear_all();
-        DadaDrag sender(o);
-        const wxDataFormat format = sender.GetPreferredFormat();
-        std::vector<char> bytes(sender.GetDataSize(format));
-        sender.GetDataHere(format, bytes.data());
-        ASSERT_TRUE(ziel->get_DadaDrag()->SetData(format, bytes.size(), bytes.data()));
-        ziel->drop_Daten(40, 50, wxDragCopy);
+        baumtest::lasse_fallen(*ziel, o, 40, 50);
         ASSERT_EQ(s->get_aktuelle_Liste()->count_Objekte(), 1);
         Objekt* neu = s->get_aktuelle_Liste()->first;
         EXPECT_EQ(typeid(*neu), typeid(*o));
@@ -374,12 +368,7 @@ TEST_F(TextFoBaum, EveryItemDroppedOntoATextPageLandsAsItsClass)
     s->get_aktuelle_Liste()->clear_all();
     // As from the tree: a drag of this process.
     const DadaDrag::Eigener_Drag eigener;
-    DadaDrag sender(g);
-    const wxDataFormat format = sender.GetPreferredFormat();
-    std::vector<char> bytes(sender.GetDataSize(format));
-    sender.GetDataHere(format, bytes.data());
-    ASSERT_TRUE(ziel->get_DadaDrag()->SetData(format, bytes.size(), bytes.data()));
-    ziel->drop_Daten(40, 50, wxDragCopy);
+    baumtest::lasse_fallen(*ziel, g, 40, 50);
     std::vector<const std::type_info*> erwartet, gelandet;
     for (Objekt* o : kinder_von(g))
         erwartet.push_back(&typeid(*o));
@@ -396,4 +385,27 @@ TEST_F(TextFoBaum, EveryItemDroppedOntoATextPageLandsAsItsClass)
     for (size_t i = 0; i < erwartet.size(); ++i)
         EXPECT_EQ(*gelandet[i], *erwartet[i]) << i;
     s->set_Umgebung(nullptr);
+}
+
+// A template chain bound to a controller function: every bus object, also
+// inside a group, takes the function's address and keeps its own index.
+TEST_F(TextFoBaum, ATemplateChainTakesTheFunctionsBusAddress)
+{
+    auto t = baum();
+    auto* text = new Text_Obj_TextFo();
+    auto* g = new Gruppe_Obj(wxString());
+    Value_Obj_TextFo* w = Value_Obj_TextFo::Value_Obj_TextFo_values(1, 0x2B0B, 0, "W", 0, 0, wxString(), 0, 0, 0);
+    g->add_Child(w, false);
+    text->set_next(g);
+    t->add_Symbol_Item(text, 3, 5, 2, 140, 9, 12);
+    EXPECT_EQ(w->can_index, 0x2B0B);
+    EXPECT_EQ(w->can_subindex, 3);
+    EXPECT_EQ(w->can_knoten, 5);
+    EXPECT_EQ(w->dat_numb, 2);
+    EXPECT_EQ(w->dev_id, 140);
+    EXPECT_EQ(w->fkt_id, 9);
+    EXPECT_EQ(w->fkt_typ, 12);
+    text->set_next(nullptr);
+    delete g;
+    delete text;
 }

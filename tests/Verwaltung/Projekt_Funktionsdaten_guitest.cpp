@@ -412,6 +412,34 @@ TEST_F(Funktionsdaten, AnUpdateRenumbersTheFilesAndRebindsByNode)
     EXPECT_EQ(dateien(), (std::vector<std::pair<wxString, int>>{{"A.dat", 4}, {"B.dat", 5}, {"C.dat", 6}}));
 }
 
+// On a logger schema page the update finds the logger tree's values by their
+// address alone, whatever file number they carry; on the other pages only the
+// items of the reloaded file count.
+TEST_F(Funktionsdaten, AnUpdateFindsTheLoggerValuesOfAnyFileNumber)
+{
+    add(quelle("B.dat", hvtest::dat_Text(6, {{0x3000, 1}})));
+    auto* logger = new hvtest::Familienseite(rahmen, p.get(), 1, 0, -1, 320, 240);
+    p->add_Seite(logger, false);
+    Anzeigeseite* touch = seite();
+    // Each tree keeps a value of that address under the file's earlier number.
+    for (int t : {0, 1}) {
+        myTrees* baum = p->get_Tree_by_index(t);
+        baum->AppendItem(baum->GetRootItem(), "Loggerwert", 3, 3,
+                         new CAN_Obj(6, 0x3001, 1, "Loggerwert", 0, 135, 0, "Loggerwert", 99, 7, 4));
+    }
+    CAN_Obj* auf_logger = wert(logger, 6, 0x3001, 1, 99);
+    CAN_Obj* auf_touch = wert(touch, 6, 0x3001, 1, 99);
+
+    EXPECT_TRUE(p->update_dat(nullptr));
+    EXPECT_TRUE(boxen.empty());
+    EXPECT_EQ(auf_logger->dat_numb, p->get_max_numb_dat());
+    EXPECT_EQ(auf_logger->fkt_id, 7);
+    EXPECT_EQ(auf_logger->fkt_typ, 4);
+    EXPECT_EQ(auf_touch->dat_numb, p->get_max_numb_dat());
+    EXPECT_EQ(auf_touch->fkt_id, -1);
+    EXPECT_EQ(auf_touch->fkt_typ, -1);
+}
+
 TEST_F(Funktionsdaten, AnUpdateWithoutFilesSucceedsAndAFailureIsShownNotThrown)
 {
     EXPECT_TRUE(p->update_dat(nullptr));
