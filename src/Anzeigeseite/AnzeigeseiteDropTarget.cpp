@@ -64,9 +64,9 @@ bool is_Wertziel_Geraet(int dev_id)
     return dev_id >= 135 && dev_id <= 146 && dev_id != 138 && dev_id != 144;
 }
 
-bool ist_Wertaenderung(const Objekt* o)
+bool ist_Wertzielobjekt(const Objekt* o)
 {
-    return dynamic_cast<const PM_Obj*>(o) != nullptr;
+    return dynamic_cast<const Toggle_Basis*>(o) != nullptr || dynamic_cast<const PM_Obj*>(o) != nullptr;
 }
 
 void set_Wertaenderung_Name(Objekt* ziel, const wxString& name)
@@ -208,7 +208,8 @@ wxDragResult AnzeigeseiteDropTarget::place(Objekt* obj, int px, int py)
     obj->x_r = px + w;
     obj->y_u = py + h;
     auto* gruppe = dynamic_cast<Gruppe_Obj*>(obj);
-    if (gruppe && gruppe->get_IsTemp() == 5 && regeln.Buendel_an_Dropstelle) {
+    const bool buendel = gruppe && gruppe->get_IsTemp() == 5;
+    if (buendel && regeln.Buendel_an_Dropstelle) {
         // A bundle's children lie relative to the page origin.
         gruppe->save_Position();
         gruppe->move_by(px, py, false);
@@ -220,7 +221,7 @@ wxDragResult AnzeigeseiteDropTarget::place(Objekt* obj, int px, int py)
             c->can_index = 0;
             c->can_subindex = 0;
         }
-    if (gruppe)
+    if (gruppe && (!buendel || regeln.Buendel_abgleichen))
         seite->update_Gruppe_from_Tree(gruppe);
     if (!seite->can_add_element(obj)) {
         Objektliste::delete_Objekte(obj);
@@ -243,9 +244,20 @@ wxDragResult AnzeigeseiteDropTarget::place(Objekt* obj, int px, int py)
         linie->cancel_Point_edit(0);
     }
     Objektliste* liste = seite->get_aktuelle_Liste();
-    if (!liste || !liste->add_Objekt(obj, true))
+    if (!liste || !liste->add_Objekt(obj, true)) {
         Objektliste::delete_Objekte(obj);
+        redraw_and_focus();
+        return wxDragNone;
+    }
     redraw_and_focus();
+    // Drawn once, the new objects (the page may have converted them; the
+    // first is the selected one) know their drawn extent: what sticks out of
+    // the page is pulled back in, within the same undo step.
+    bool gezogen = false;
+    for (Objekt* o = liste->get_Objekt(liste->Auswahl); o; o = o->get_next())
+        gezogen = seite->fit_Objekt(o) || gezogen;
+    if (gezogen)
+        redraw_and_focus();
     return wxDragNone;
 }
 

@@ -47,6 +47,10 @@ struct Dropregeln
     // A bundle (group kind 5) moves its children to the drop point and becomes
     // a selection group.
     bool Buendel_an_Dropstelle = true;
+    // A bundle goes through the page's group update like any dropped group.
+    // Pages whose update fits a group to the page size leave bundles out:
+    // they are laid out for the page already and lie at the drop point.
+    bool Buendel_abgleichen = true;
     // Pictures load their image again at the drop point and take its size.
     bool Bilder_neu_laden = true;
     // Touch-display pictures: a Type 1 prototype becomes the up and down
@@ -59,10 +63,11 @@ struct Dropregeln
 // rule accepts (135 to 146 without 138 and 144).
 bool is_Wertziel_Geraet(int dev_id);
 
-// The value-change button as a value target of the controller and
-// interface-device pages: it takes the dropped value's name as the name of
-// the value it changes.
-bool ist_Wertaenderung(const Objekt* o);
+// The value targets of the controller and interface-device pages: the
+// value-dependent texts, pictures and link areas and the value-change button.
+bool ist_Wertzielobjekt(const Objekt* o);
+// The value-change button takes the dropped value's name as the name of the
+// value it changes.
 void set_Wertaenderung_Name(Objekt* ziel, const wxString& name);
 
 // What a file drop hands to the application: the count of open modal dialogs,

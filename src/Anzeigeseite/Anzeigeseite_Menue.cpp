@@ -301,12 +301,18 @@ void Anzeigeseite::on_menu_command(wxCommandEvent& event)
     L->check_Auswahl(L->Auswahl, true);
     Objekt* obj = L->get_Objekt(L->Auswahl);
     if (!obj) {
-        if (id == 27)
+        if (id == 27) {
             L->undo();
-        else if (id == 28)
+        } else if (id == 28) {
             L->redo();
-        else if (id == 16)
+        } else if (id == 16) {
             paste_Objekte();
+        } else {
+            // The page's own entries, as in the page list.
+            if (Seitenumgebung* u = get_Umgebung())
+                u->run_Seitenbefehl(this, id);
+            return;
+        }
         redraw_all(zustand().Shift_gedrueckt, false);
         return;
     }

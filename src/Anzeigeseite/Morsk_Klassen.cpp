@@ -122,7 +122,7 @@ Dropregeln Morsk_Dropregeln()
         if (z && q)
             z->set_typ(q->get_typ());
     };
-    r.ist_Wertziel = ist_Wertaenderung;
+    r.ist_Wertziel = ist_Wertzielobjekt;
     r.set_Wertname = set_Wertaenderung_Name;
     return r;
 }

@@ -104,19 +104,24 @@ const Familie& familie()
 }
 
 // How drops from the interface-device tree land on the page: a button
-// dragged onto a button gives it its bus value and type.
+// dragged onto a button gives it its bus value and type; a value or button
+// dragged onto a value-dependent object or a value-change button binds it.
 Dropregeln Pontor_Dropregeln()
 {
     Dropregeln r;
     r.ist_Button = [](const Objekt* o) { return dynamic_cast<const Button_Obj_Pontor*>(o) != nullptr; };
+    r.ist_Wert = [](const Objekt* o) { return dynamic_cast<const CAN_Pontor_Obj*>(o) != nullptr; };
     r.set_Button_Typ = [](Objekt* ziel, const Objekt* quelle) {
         auto* z = dynamic_cast<Button_Obj_Pontor*>(ziel);
         auto* q = dynamic_cast<const Button_Obj_Pontor*>(quelle);
         if (z && q)
             z->set_m_typ(q->m_typ);
     };
-    r.ist_Wertziel = ist_Wertaenderung;
+    r.ist_Wertziel = ist_Wertzielobjekt;
     r.set_Wertname = set_Wertaenderung_Name;
+    // The page's group update scales a group from the controller page's size
+    // to this page's; the tree's bundles are made for this page.
+    r.Buendel_abgleichen = false;
     return r;
 }
 

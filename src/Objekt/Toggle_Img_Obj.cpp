@@ -413,6 +413,9 @@ void Toggle_Img_Obj::edit_properties(Objektliste* liste)
     dlg.update_preview();
     if (dlg.ShowModal() != wxID_OK)
         return;
+    // Until its preview entry has a picture the object draws an empty frame
+    // of whatever size it was given.
+    const bool ohne_Bild = !zeigt_Bild();
     bool erste = false;
     uebernimm_Dialog(liste, dlg, erste);
     for (int i = 0; i < anz && i < MAX_EINTRAEGE; ++i) {
@@ -427,4 +430,15 @@ void Toggle_Img_Obj::edit_properties(Objektliste* liste)
     }
     show_Img(preview);
     rerender = true;
+    // The first picture it shows gives it that picture's size, as a placed
+    // picture takes the size of its file.
+    if (ohne_Bild && zeigt_Bild() && orig_width > 0 && orig_height > 0) {
+        set_undoable_int(liste, x_r, x_l + orig_width, erste);
+        set_undoable_int(liste, y_u, y_o + orig_height, erste);
+    }
+}
+
+bool Toggle_Img_Obj::zeigt_Bild() const
+{
+    return preview >= 0 && preview < MAX_EINTRAEGE && (!Pfad[preview].empty() || !APfad[preview].empty());
 }

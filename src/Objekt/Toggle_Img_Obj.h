@@ -81,6 +81,9 @@ public:
     // Entry i's bytes become the shown picture (the placeholder when they do
     // not decode).
     void show_Img(int i);
+    // Whether the preview entry has a picture to draw (else the object draws
+    // an empty frame).
+    bool zeigt_Bild() const;
 
     // The file an export takes entry n's picture from (base: the project
     // folder): the chosen file, else the project copy; when neither exists

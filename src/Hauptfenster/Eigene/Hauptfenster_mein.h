@@ -125,6 +125,7 @@ public:
     void enable_Werkzeug(int werkzeug, bool an) override;
     void set_Werkzeug_an(int werkzeug, bool an) override;
     void show_Kontextmenu(Anzeigeseite* seite, wxMenu& menu) override;
+    void run_Seitenbefehl(Anzeigeseite* seite, int befehl) override;
     wxTreeCtrl* get_Tree() override;
     wxTreeCtrl* get_Tree_for_Seite_index(int index) override;
     Anzeigeseite* get_erste_Seite() override;

@@ -349,6 +349,27 @@ void Hauptfenster_mein::on_Seitenliste_menu(wxCommandEvent& event)
     }
 }
 
+void Hauptfenster_mein::run_Seitenbefehl(Anzeigeseite* seite, int befehl)
+{
+    CallAfter([this, seite, befehl] {
+        Projekt* p = projekte->get_current_Projekt();
+        Seitenverwaltung* sv = p ? p->get_Seitenverwaltung() : nullptr;
+        int index = -1;
+        for (int i = 0; sv && i < sv->count_Seiten(); ++i)
+            if (sv->get_Seite(i) == seite)
+                index = i;
+        if (index < 0)
+            return;
+        // The page list's entries act on its selection: this page's entry
+        // alone, as a right click on it leaves it.
+        for (long k = -1; (k = m_listSeiten->GetNextItem(k, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) != -1;)
+            m_listSeiten->SetItemState(k, 0, wxLIST_STATE_SELECTED);
+        markiere_Seitenlisteneintrag(index + 1);
+        wxCommandEvent ereignis(wxEVT_MENU, befehl);
+        on_Seitenliste_menu(ereignis);
+    });
+}
+
 Anzeigeseite* Hauptfenster_mein::fokussierte_aktuelle_Seite() const
 {
     Anzeigeseite* seite = get_aktuelle_Seite();

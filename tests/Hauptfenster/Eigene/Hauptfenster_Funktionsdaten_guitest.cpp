@@ -10,6 +10,17 @@
 #include "Objekt/DadaDrag.h"
 #include "DalvinDatDatei/EepromLayout.h"
 #include "Objekt/CAN_Obj.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/LinkObj.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/PM_Obj.h"
+#include "Objekt/Pic_Obj.h"
+#include "Objekt/PontorLinkObj.h"
+#include "Objekt/Toggle_Img_Obj.h"
+#include "Objekt/Toggle_Link.h"
+#include "Objekt/Toggle_Text_Obj.h"
+#include "Objekt/Toggle_Text_Qztech.h"
+#include "Dialoge/MyToggle_Obj_prop.h"
 #include "registry/Registry.h"
 #include "Verwaltung/Funktionsdaten.h"
 #include "support/temp_dir.h"
@@ -266,10 +277,10 @@ protected:
                 wahl.name = "Anlage";
                 return true;
             });
-        Hauptfenster_mein::set_Neue_Seite_Dialog([](wxWindow*, Neue_Seite_Wahl& wahl) {
-            wahl.seitentyp = 0;
-            wahl.breite = 320;
-            wahl.hoehe = 240;
+        Hauptfenster_mein::set_Neue_Seite_Dialog([this](wxWindow*, Neue_Seite_Wahl& wahl) {
+            wahl.seitentyp = seitentyp;
+            wahl.breite = seitengroesse.x;
+            wahl.hoehe = seitengroesse.y;
             return true;
         });
         set_Dat_Dateiwahl([&gefragt, q](wxWindow*, const wxString& titel, const wxString&, wxString& pfad) {
@@ -292,6 +303,9 @@ protected:
         return w->get_Projektverwaltung()->get_current_Projekt();
     }
     wxString ordner;
+    // The family and size the new-page dialog answers for the first page.
+    int seitentyp = 0;
+    wxSize seitengroesse{320, 240};
     std::vector<std::pair<wxString, int>> dateien()
     {
         std::vector<std::pair<wxString, int>> d;
@@ -327,45 +341,96 @@ TEST_F(NeuesProjekt, ItsFirstFunctionDataFileIsBackAfterSaveAndReopen)
     EXPECT_TRUE(baum->ItemHasChildren(datei));  // the values are back in the tree
 }
 
+// A device-135 function data file with node 5 and the first input in use,
+// read by the real controller data import with the shipped description files.
+wxString Reglerdatei(hvtest::TempDir& tmp)
+{
+    registriere_Reglerdaten_Import(nullptr);
+    uint8_t bloecke[EEPROM_BLOCKANZAHLEN];
+    init_Eeprom_Layout(bloecke);
+    EXPECT_TRUE(set_Eeprom_Layout(135, 0, 16, bloecke));
+    const int knoten = get_Eeprom_Adresse(bloecke, 135, 0, EEP_CAN_KNOTEN, 0, 16);
+    const int eingang = get_Eeprom_Adresse(bloecke, 135, 0, EEP_EINGANG, 0, 16);
+    return hvtest::schreibe_dat_Datei(
+        tmp.file("quelle/Regler.dat"),
+        wxString::Format("device 135\nversion 16\nu8 %d 5\nbytes %d 00 01 00 01 00\n", knoten, eingang));
+}
+
+// The tree item below `item` reached through the item texts of `pfad`.
+wxTreeItemId Baumpfad(myTrees* baum, wxTreeItemId item, const std::vector<const char*>& pfad)
+{
+    for (const char* text : pfad) {
+        wxTreeItemIdValue c;
+        wxTreeItemId k = baum->GetFirstChild(item, c);
+        while (k.IsOk() && baum->GetItemText(k) != wxString::FromUTF8(text))
+            k = baum->GetNextChild(item, c);
+        if (!k.IsOk())
+            ADD_FAILURE() << "no tree item " << text;
+        item = k;
+        if (!item.IsOk())
+            break;
+    }
+    return item;
+}
+
+// The first item of the tree whose prototype passes the test.
+wxTreeItemId Baumsuche(myTrees* baum, wxTreeItemId item, const std::function<bool(Objekt*)>& test)
+{
+    wxTreeItemIdValue c;
+    for (wxTreeItemId k = baum->GetFirstChild(item, c); k.IsOk(); k = baum->GetNextChild(item, c)) {
+        if (auto* o = dynamic_cast<Objekt*>(baum->GetItemData(k)); o && test(o))
+            return k;
+        if (wxTreeItemId t = Baumsuche(baum, k, test); t.IsOk())
+            return t;
+    }
+    return wxTreeItemId();
+}
+
+// A tree item dragged onto the page and released at window point (x, y):
+// the tree's drag start names the prototype, the page's target sees the
+// pointer enter and move there, takes the drop and then the data the
+// toolkit hands over. The answer of the last motion.
+wxDragResult ziehe(myTrees* baum, const wxTreeItemId& item, Anzeigeseite* seite, int x, int y)
+{
+    auto* ziel = dynamic_cast<AnzeigeseiteDropTarget*>(seite->GetDropTarget());
+    Objekt* prototyp = baum->get_Objekt(item);
+    if (!ziel || !prototyp) {
+        ADD_FAILURE() << "no drop target or prototype";
+        return wxDragError;
+    }
+    DadaDrag sender(prototyp);
+    const DadaDrag::Eigener_Drag eigener;
+    DadaDrag::gezogenes_Objekt = prototyp;
+    ziel->OnEnter(x, y, wxDragCopy);
+    const wxDragResult antwort = ziel->OnDragOver(x, y, wxDragCopy);
+    EXPECT_TRUE(ziel->OnDrop(x, y));
+    const wxDataFormat f = sender.GetPreferredFormat();
+    std::vector<char> bytes(sender.GetDataSize(f));
+    EXPECT_TRUE(sender.GetDataHere(f, bytes.data()));
+    EXPECT_TRUE(ziel->get_DadaDrag()->SetData(f, bytes.size(), bytes.data()));
+    // The target places the object itself and answers "none", so that the tree keeps its item.
+    EXPECT_EQ(ziel->drop_Daten(x, y, wxDragCopy), wxDragNone);
+    DadaDrag::gezogenes_Objekt = nullptr;
+    return antwort;
+}
+
 // The real controller data import with the shipped description files: a
 // value of a device-135 file dragged onto the touch page stays bound to the
 // file's number and the value after save and reopen.
 TEST_F(NeuesProjekt, AControllerValueDraggedOntoATouchPageIsBoundAfterSaveAndReopen)
 {
-    registriere_Reglerdaten_Import(nullptr);
-    uint8_t bloecke[EEPROM_BLOCKANZAHLEN];
-    init_Eeprom_Layout(bloecke);
-    ASSERT_TRUE(set_Eeprom_Layout(135, 0, 16, bloecke));
-    const int knoten = get_Eeprom_Adresse(bloecke, 135, 0, EEP_CAN_KNOTEN, 0, 16);
-    const int eingang = get_Eeprom_Adresse(bloecke, 135, 0, EEP_EINGANG, 0, 16);
-    const wxString q = hvtest::schreibe_dat_Datei(
-        tmp.file("quelle/Regler.dat"),
-        wxString::Format("device 135\nversion 16\nu8 %d 5\nbytes %d 00 01 00 01 00\n", knoten, eingang));
+    const wxString q = Reglerdatei(tmp);
     int gefragt = 0;
     neues_Projekt(q, gefragt);
     ASSERT_TRUE(w->has_Projekt());
     Projekt* p = w->get_Projektverwaltung()->get_current_Projekt();
     myTrees* baum = p->get_Tree_by_index(0);
     ASSERT_EQ(baum->get_dat_Items().size(), 1u);
-    wxTreeItemId item = baum->get_dat_Items().front();
-    for (const char* text : {"Eingänge", "1: Außentemperatur", "Außentemperatur Messwert"}) {
-        wxTreeItemIdValue c;
-        wxTreeItemId k = baum->GetFirstChild(item, c);
-        while (k.IsOk() && baum->GetItemText(k) != wxString::FromUTF8(text))
-            k = baum->GetNextChild(item, c);
-        ASSERT_TRUE(k.IsOk()) << text;
-        item = k;
-    }
+    const wxTreeItemId item =
+        Baumpfad(baum, baum->get_dat_Items().front(), {"Eingänge", "1: Außentemperatur", "Außentemperatur Messwert"});
+    ASSERT_TRUE(item.IsOk());
     Anzeigeseite* seite = p->get_Seitenverwaltung()->get_Seite(0);
-    auto* ziel = dynamic_cast<AnzeigeseiteDropTarget*>(seite->GetDropTarget());
-    ASSERT_NE(ziel, nullptr);
-    DadaDrag sender(baum->get_Objekt(item));
-    const wxDataFormat f = sender.GetPreferredFormat();
-    std::vector<char> bytes(sender.GetDataSize(f));
-    ASSERT_TRUE(sender.GetDataHere(f, bytes.data()));
-    ASSERT_TRUE(ziel->get_DadaDrag()->SetData(f, bytes.size(), bytes.data()));
-    // The target places the object itself and answers "none", so that the tree keeps its item.
-    ziel->drop_Daten(40, 40, wxDragCopy);
+    ziehe(baum, item, seite, 40, 40);
     ASSERT_NE(seite->get_aktuelle_Liste()->first, nullptr);
 
     p = speichern_und_oeffnen();
@@ -379,5 +444,292 @@ TEST_F(NeuesProjekt, AControllerValueDraggedOntoATouchPageIsBoundAfterSaveAndReo
     EXPECT_EQ(wert->dev_id, 135);
     EXPECT_EQ(wert->Bezeichnung, wxString::FromUTF8("Regler.dat: Außentemperatur Messwert"));
 }
+}
 
+namespace {
+
+constexpr int PONTOR = 2, MORSK = 3;
+
+// A project whose first page is of a family with a tree of its own, the
+// controller file loaded into every tree.
+class Familienseite : public NeuesProjekt
+{
+protected:
+    Projekt* p = nullptr;
+    Anzeigeseite* seite = nullptr;
+    myTrees* baum = nullptr;
+
+    int projekte = 0;
+    wxString datenverzeichnis_vorher;
+
+    void SetUp() override
+    {
+        NeuesProjekt::SetUp();
+        // The program's own pictures, as the application gives them.
+        datenverzeichnis_vorher = Pic_Obj::get_Datenverzeichnis();
+        Pic_Obj::set_Datenverzeichnis(HV_DATA_DIR);
+    }
+    void TearDown() override
+    {
+        NeuesProjekt::TearDown();
+        Pic_Obj::set_Datenverzeichnis(datenverzeichnis_vorher);
+    }
+    // Each in a folder of its own.
+    void neu(int familie, wxSize groesse = {430, 242})
+    {
+        ordner = tmp.file(wxString::Format("Projekte%d", ++projekte));
+        seitentyp = familie;
+        seitengroesse = groesse;
+        int gefragt = 0;
+        boxen.clear();
+        neues_Projekt(Reglerdatei(tmp), gefragt);
+        ASSERT_TRUE(w->has_Projekt());
+        p = w->get_Projektverwaltung()->get_current_Projekt();
+        seite = p->get_Seitenverwaltung()->get_Seite(0);
+        ASSERT_NE(seite, nullptr);
+        ASSERT_EQ(seite->get_Seitentyp(), familie);
+        baum = p->get_Tree();
+        ASSERT_NE(baum, nullptr);
+        // The new page's name is confirmed as it stands.
+        if (w->seitenliste()->GetEditControl())
+            w->seitenliste()->EndEditLabel(false);
+        // Window pixels are page pixels.
+        seite->set_Zoom(1.0);
+        w->update_Ansicht();
+    }
+    // A mouse event of the page at page point (x, y), as the window system sends it.
+    void maus(wxEventType typ, int x, int y)
+    {
+        wxMouseEvent e(typ);
+        e.SetPosition(wxPoint(x, y));
+        e.m_leftDown = typ == wxEVT_LEFT_DOWN || typ == wxEVT_LEFT_DCLICK;
+        e.SetEventObject(seite);
+        seite->GetEventHandler()->ProcessEvent(e);
+    }
+    void doppelklick(int x, int y)
+    {
+        maus(wxEVT_LEFT_DOWN, x, y);
+        maus(wxEVT_LEFT_UP, x, y);
+        maus(wxEVT_LEFT_DCLICK, x, y);
+        maus(wxEVT_LEFT_UP, x, y);
+    }
+    Objektliste* L() { return seite->get_aktuelle_Liste(); }
+    std::vector<Objekt*> objekte()
+    {
+        std::vector<Objekt*> o;
+        for (Objekt* k = L()->first; k; k = k->get_next())
+            o.push_back(k);
+        return o;
+    }
+    void schliessen()
+    {
+        antworten = {wxNO};
+        befehl(w, Befehl::PROJEKT_SCHLIESSEN);
+        ASSERT_FALSE(w->has_Projekt());
+    }
+    template <class T>
+    wxTreeItemId element()
+    {
+        return Baumsuche(baum, baum->GetRootItem(), [](Objekt* o) { return typeid(*o) == typeid(T); });
+    }
+};
+
+std::vector<wxRect> Rechtecke(Objekt* first)
+{
+    std::vector<wxRect> r;
+    for (Objekt* o = first; o; o = o->get_next()) {
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(o)) {
+            const std::vector<wxRect> k = Rechtecke(g->get_Childs());
+            r.insert(r.end(), k.begin(), k.end());
+        } else {
+            r.emplace_back(wxPoint(o->x_l, o->y_o), wxPoint(o->x_r - 1, o->y_u - 1));
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+// A controller value dragged onto a placed value-dependent text, picture or
+// link area binds it: the page keeps its objects, the marked one takes the
+// value's bus address and name with one undo step, and the binding is
+// stored.
+TEST_F(Familienseite, AValueDroppedOnAValueDependentObjectBindsIt)
+{
+    for (int familie : {MORSK, PONTOR}) {
+        SCOPED_TRACE(familie);
+        neu(familie);
+        const wxTreeItemId wert = Baumpfad(baum, baum->get_dat_Items().front(),
+                                           {"Eingänge", "1: Außentemperatur", "Außentemperatur Messwert"});
+        ASSERT_TRUE(wert.IsOk());
+        const wxString name = baum->get_Objekt(wert)->get_Bezeichnung();
+        const wxTreeItemId text = familie == MORSK ? element<Toggle_Text_Qztech>() : element<Toggle_Text_Obj>();
+        const wxTreeItemId bild = element<Toggle_Img_Obj>();
+        const wxTreeItemId link = element<Toggle_Link>();
+        ASSERT_TRUE(text.IsOk() && bild.IsOk() && link.IsOk());
+        ziehe(baum, text, seite, 10, 10);
+        ziehe(baum, bild, seite, 150, 10);
+        ziehe(baum, link, seite, 290, 10);
+        ASSERT_EQ(objekte().size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            Objekt* o = objekte()[i];
+            auto* bus = dynamic_cast<CAN_attributes*>(o);
+            ASSERT_NE(bus, nullptr);
+            EXPECT_EQ(bus->can_knoten, 0);  // placed without a value
+            const int undo = L()->count_Undo();
+            const int x = (o->x_l + o->x_r) / 2, y = (o->y_o + o->y_u) / 2;
+            EXPECT_EQ(ziehe(baum, wert, seite, x, y), wxDragMove);
+            ASSERT_EQ(objekte().size(), 3u);  // no new value on top
+            EXPECT_EQ(objekte()[i], o);
+            EXPECT_EQ(bus->can_knoten, 5);
+            EXPECT_EQ(bus->can_index, 0x2001);
+            EXPECT_EQ(bus->can_subindex, 0);
+            EXPECT_EQ(bus->dev_id, 135);
+            EXPECT_EQ(bus->dat_numb, 0);
+            EXPECT_EQ(dynamic_cast<Toggle_Basis*>(o)->can_bez, name);
+            EXPECT_FALSE(o->get_drop_mark());
+            EXPECT_EQ(L()->count_Undo(), undo + 1);
+        }
+        p = speichern_und_oeffnen();
+        ASSERT_NE(p, nullptr);
+        Objektliste* wieder = p->get_Seitenverwaltung()->get_Seite(0)->get_aktuelle_Liste();
+        int gebunden = 0;
+        for (Objekt* o = wieder->first; o; o = o->get_next()) {
+            auto* bus = dynamic_cast<CAN_attributes*>(o);
+            ASSERT_NE(bus, nullptr);
+            EXPECT_EQ(bus->can_knoten, 5);
+            EXPECT_EQ(bus->can_index, 0x2001);
+            EXPECT_EQ(dynamic_cast<Toggle_Basis*>(o)->can_bez, name);
+            ++gebunden;
+        }
+        EXPECT_EQ(gebunden, 3);
+        schliessen();
+    }
+}
+
+// The tree's ready-made value-change groups are laid out for their page:
+// dropped at a point, their pictures and buttons lie there at their own
+// size, on the interface device's large page as on the controller's.
+TEST_F(Familienseite, AValueChangeGroupLandsAtTheDropPointInItsOwnSize)
+{
+    const struct
+    {
+        int familie;
+        wxSize groesse;
+        int x, y, zelle;
+    } faelle[] = {{MORSK, {430, 242}, 200, 100, 50}, {PONTOR, {1024, 768}, 512, 384, 100}};
+    for (const auto& f : faelle) {
+        for (const char* gruppe : {"Plus/Minus", "Pfeil_auf/Pfeil_ab"}) {
+            SCOPED_TRACE(gruppe);
+            SCOPED_TRACE(f.familie);
+            neu(f.familie, f.groesse);
+            ASSERT_EQ(seite->get_Groesse(), f.groesse);
+            const wxTreeItemId item = Baumsuche(baum, baum->GetRootItem(), [gruppe](Objekt* o) {
+                auto* g = dynamic_cast<Gruppe_Obj*>(o);
+                return g && g->get_IsTemp() == 5 && g->get_Bezeichnung() == gruppe;
+            });
+            ASSERT_TRUE(item.IsOk());
+            ziehe(baum, item, seite, f.x, f.y);
+            EXPECT_EQ(captions(), std::vector<wxString>{});
+            const std::vector<wxRect> r = Rechtecke(L()->first);
+            ASSERT_EQ(r.size(), 5u);
+            // Minus picture and button, the value (as wide as its text),
+            // plus picture and button.
+            const int spalte[] = {0, 0, 1, 2, 2};
+            for (size_t i = 0; i < r.size(); ++i) {
+                EXPECT_EQ(r[i].GetTopLeft(), wxPoint(f.x + spalte[i] * f.zelle, f.y)) << i;
+                if (i != 2) {
+                    EXPECT_EQ(r[i].GetSize(), wxSize(f.zelle, f.zelle)) << i;
+                }
+            }
+            schliessen();
+        }
+    }
+}
+
+// The value-dependent picture draws an empty frame of its placeholder's
+// size until it has pictures; the first pictures it shows give it their
+// size, in the same undo step as the pictures.
+TEST_F(Familienseite, AnAnimatedPictureTakesTheSizeOfItsFirstPictures)
+{
+    wxImage quadrat(40, 40);
+    const wxString aus = tmp.file("aus.png"), ein = tmp.file("ein.png");
+    ASSERT_TRUE(quadrat.SaveFile(aus, wxBITMAP_TYPE_PNG) && quadrat.SaveFile(ein, wxBITMAP_TYPE_PNG));
+    for (int familie : {MORSK, PONTOR}) {
+        SCOPED_TRACE(familie);
+        neu(familie);
+        ziehe(baum, element<Toggle_Img_Obj>(), seite, 100, 50);
+        ASSERT_EQ(objekte().size(), 1u);
+        auto* t = dynamic_cast<Toggle_Img_Obj*>(objekte()[0]);
+        ASSERT_NE(t, nullptr);
+        const wxRect vorher(wxPoint(t->x_l, t->y_o), wxPoint(t->x_r - 1, t->y_u - 1));
+        EXPECT_EQ(vorher, wxRect(100, 50, 16, 16));  // the placeholder's size
+        const int undo = L()->count_Undo();
+        const int dialoge = objtest::beantworte<MyToggle_Obj_prop>([&] { doppelklick(108, 58); },
+                                                                   [&](MyToggle_Obj_prop& d) {
+                                                                       d.image_paths[0] = aus;
+                                                                       d.image_paths[1] = ein;
+                                                                       d.image_changed[0] = d.image_changed[1] = true;
+                                                                       return int(wxID_OK);
+                                                                   });
+        EXPECT_EQ(dialoge, 1);
+        ASSERT_EQ(objekte().size(), 1u);
+        EXPECT_EQ(t->Pfad[0], aus);
+        EXPECT_EQ(wxRect(wxPoint(t->x_l, t->y_o), wxPoint(t->x_r - 1, t->y_u - 1)), wxRect(100, 50, 40, 40));
+        EXPECT_EQ(L()->count_Undo(), undo + 1);
+        // Pictures chosen again keep the size the user gave it.
+        t->x_r = t->x_l + 60;
+        objtest::beantworte<MyToggle_Obj_prop>([&] { doppelklick(108, 58); },
+                                               [&](MyToggle_Obj_prop& d) {
+                                                   d.image_changed[0] = true;
+                                                   return int(wxID_OK);
+                                               });
+        EXPECT_EQ(t->x_r - t->x_l, 60);
+        EXPECT_EQ(t->y_u - t->y_o, 40);
+        L()->undo();
+        L()->undo();
+        t = dynamic_cast<Toggle_Img_Obj*>(objekte()[0]);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(wxRect(wxPoint(t->x_l, t->y_o), wxPoint(t->x_r - 1, t->y_u - 1)), vorher);
+        EXPECT_TRUE(t->Pfad[0].empty());
+        schliessen();
+    }
+}
+
+// An object dropped so near the page's edge that it would stick out is
+// pulled back onto the page, keeping its size, within the drop's undo step.
+TEST_F(Familienseite, AnObjectDroppedAtThePageEdgeIsPulledOntoThePage)
+{
+    const struct
+    {
+        int familie;
+        wxSize groesse;
+        int x, y;
+    } faelle[] = {{MORSK, {430, 242}, 382, 193}, {MORSK, {430, 242}, 429, 241}, {PONTOR, {1024, 768}, 1010, 760}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.x);
+        SCOPED_TRACE(f.familie);
+        neu(f.familie, f.groesse);
+        const wxTreeItemId link = Baumsuche(baum, baum->GetRootItem(), [](Objekt* o) {
+            return dynamic_cast<LinkObj*>(o) || dynamic_cast<PontorLinkObj*>(o);
+        });
+        ASSERT_TRUE(link.IsOk());
+        Objekt* prototyp = baum->get_Objekt(link);
+        const int breite = prototyp->x_r - prototyp->x_l, hoehe = prototyp->y_u - prototyp->y_o;
+        ASSERT_GT(breite, 0);
+        ASSERT_GT(hoehe, 0);
+        const int undo = L()->count_Undo();
+        ziehe(baum, link, seite, f.x, f.y);
+        ASSERT_EQ(objekte().size(), 1u);
+        Objekt* o = objekte()[0];
+        EXPECT_EQ(o->x_r, f.groesse.x);
+        EXPECT_EQ(o->x_l, f.groesse.x - breite);
+        EXPECT_EQ(o->y_u, f.groesse.y);
+        EXPECT_EQ(o->y_o, f.groesse.y - hoehe);
+        EXPECT_EQ(L()->count_Undo(), undo + 1);
+        L()->undo();
+        EXPECT_TRUE(objekte().empty());
+        schliessen();
+    }
 }

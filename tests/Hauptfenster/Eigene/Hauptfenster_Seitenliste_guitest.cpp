@@ -1,8 +1,28 @@
 #include "hauptfenster_testhilfen.h"
 #include "registry/Registry.h"
+#include <algorithm>
 
+using hvtest::befehl;
 using hvtest::HauptfensterTest;
 using hvtest::Listenseite;
+
+namespace {
+
+// The main window as a page's environment, but its context menu is kept
+// for the test to click in instead of popping up.
+class Menueumgebung : public Seitenumgebung
+{
+public:
+    explicit Menueumgebung(Hauptfenster_mein* w) : w(w) {}
+    wxMenu* menue = nullptr;
+    void show_Kontextmenu(Anzeigeseite*, wxMenu& m) override { menue = &m; }
+    void run_Seitenbefehl(Anzeigeseite* seite, int befehl) override { w->run_Seitenbefehl(seite, befehl); }
+
+private:
+    Hauptfenster_mein* w;
+};
+
+}  // namespace
 
 TEST_F(HauptfensterTest, PageListNumbersPagesAfterTheNewPageEntryWithThumbnails)
 {
@@ -150,4 +170,73 @@ TEST_F(HauptfensterTest, FormatTransferTurnsStickyOnASecondClickAndStopsOnComman
     esc.m_keyCode = WXK_ESCAPE;
     w->on_key_down(esc);
     EXPECT_FALSE(t->GetToolState(1034));
+}
+
+// The page's own entries in the canvas's menu (a right click on an empty
+// spot) act as in the page list's menu, on the shown page whatever the list
+// has selected.
+TEST_F(HauptfensterTest, ThePageEntriesOfTheCanvasMenuActOnTheShownPage)
+{
+    const struct
+    {
+        int eintrag;
+        std::vector<int> antworten;
+        std::vector<wxString> namen, meldungen;
+    } faelle[] = {
+        {5, {wxYES}, {"B", "A", "C"}, {"HV-Vazarizi Message 1.048"}},
+        {2, {}, {"A", "B", "C"}, {"HV-Vazarizi Message 1.006"}},  // the shown page stays
+        {4, {}, {"A", "B", "C"}, {}},
+        {0, {}, {"A", "B", "C"}, {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eintrag);
+        projekt_mit({"A", "B", "C"});
+        projekt()->set_current_Seite_index(1);
+        w->update_Ansicht();
+        waehle({3});
+        Menueumgebung umgebung(w);
+        Listenseite* b = seite(1);
+        b->set_Umgebung(&umgebung);
+        wxMouseEvent rechts(wxEVT_RIGHT_DOWN);
+        rechts.SetPosition(wxPoint(200, 200));
+        rechts.SetEventObject(b);
+        b->GetEventHandler()->ProcessEvent(rechts);
+        ASSERT_EQ(umgebung.menue, &b->get_Kontextmenu());
+        ASSERT_NE(umgebung.menue->FindItem(f.eintrag), nullptr);
+        EXPECT_TRUE(umgebung.menue->IsEnabled(f.eintrag));
+        // The label edit starts on this entry (its text field may close
+        // again at once when another window takes the focus).
+        long bearbeitet = -1;
+        auto beginn = [&bearbeitet](wxListEvent& e) {
+            bearbeitet = e.GetIndex();
+            e.Skip();
+        };
+        w->seitenliste()->Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, beginn);
+        antworten = f.antworten;
+        boxen.clear();
+        wxCommandEvent klick(wxEVT_MENU, f.eintrag);
+        klick.SetEventObject(umgebung.menue);
+        umgebung.menue->ProcessEvent(klick);
+        hvtest::pump_events();
+        EXPECT_EQ(seitennamen(), f.namen);
+        EXPECT_EQ(captions(), f.meldungen);
+        w->seitenliste()->Unbind(wxEVT_LIST_BEGIN_LABEL_EDIT, beginn);
+        // Only renaming opens the shown page's label for editing.
+        EXPECT_EQ(bearbeitet, f.eintrag == 4 ? 2 : -1);
+        if (w->seitenliste()->GetEditControl())
+            w->seitenliste()->EndEditLabel(true);
+        if (f.eintrag == 0) {
+            // The shown page is in the page clipboard.
+            waehle({3});
+            wxCommandEvent einfuegen(wxEVT_MENU, 1);
+            w->on_Seitenliste_menu(einfuegen);
+            const std::vector<wxString> n = seitennamen();
+            ASSERT_EQ(n.size(), 4u);
+            EXPECT_EQ(std::count_if(n.begin(), n.end(), [](const wxString& s) { return s.StartsWith("B"); }), 2);
+        }
+        b->set_Umgebung(nullptr);
+        antworten = {wxNO};
+        befehl(w, Befehl::PROJEKT_SCHLIESSEN);
+        ASSERT_FALSE(w->has_Projekt());
+    }
 }
