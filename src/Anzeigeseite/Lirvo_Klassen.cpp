@@ -246,6 +246,8 @@ Dropregeln Lirvo_Dropregeln()
     Dropregeln r;
     r.ist_Button = lirvo::ist_Button;
     r.ist_Wert = lirvo::ist_Wert;
+    // Links and lines are always placed (groups are, on every page).
+    r.landet_nie = [](const Objekt* o) { return dynamic_cast<const LinkObj*>(o) || dynamic_cast<const Linie_Obj*>(o); };
     r.ist_Text = [](const Objekt* o) { return lirvo::ist_Text(o) && !lirvo::ist_Wert(o) && !lirvo::ist_Button(o); };
     r.set_Button_Typ = [](Objekt* ziel, const Objekt* quelle) {
         auto* z = dynamic_cast<Button_Obj_Lirvo*>(ziel);

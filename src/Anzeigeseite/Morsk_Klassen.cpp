@@ -115,6 +115,8 @@ Dropregeln Morsk_Dropregeln()
     Dropregeln r;
     r.ist_Button = morsk::ist_Button;
     r.ist_Wert = morsk::ist_Wert;
+    // Links and lines are always placed (groups are, on every page).
+    r.landet_nie = [](const Objekt* o) { return dynamic_cast<const LinkObj*>(o) || dynamic_cast<const Linie_Obj*>(o); };
     r.ist_Text = [](const Objekt* o) { return morsk::ist_Text(o) && !morsk::ist_Wert(o) && !morsk::ist_Button(o); };
     r.set_Button_Typ = [](Objekt* ziel, const Objekt* quelle) {
         auto* z = dynamic_cast<Button_Obj_Morsk*>(ziel);

@@ -10,7 +10,9 @@
 #include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
 #include "Objekt/Button_Obj_Pontor.h"
 #include "Objekt/CAN_Pontor_Obj.h"
+#include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Linie_Obj.h"
 #include "Objekt/Link_Basis.h"
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Objektliste.h"
@@ -104,13 +106,23 @@ const Familie& familie()
 }
 
 // How drops from the interface-device tree land on the page: a button
-// dragged onto a button gives it its bus value and type; a value or button
-// dragged onto a value-dependent object or a value-change button binds it.
+// dragged onto a button gives it its bus value and type, a plain text onto a
+// plain text its text; a value or button dragged onto a value-dependent
+// object or a value-change button binds it. Links, lines, pictures and
+// shapes are always placed.
 Dropregeln Pontor_Dropregeln()
 {
     Dropregeln r;
     r.ist_Button = [](const Objekt* o) { return dynamic_cast<const Button_Obj_Pontor*>(o) != nullptr; };
     r.ist_Wert = [](const Objekt* o) { return dynamic_cast<const CAN_Pontor_Obj*>(o) != nullptr; };
+    // Values and buttons are texts too; the text rule is for the plain ones.
+    r.ist_Text = [](const Objekt* o) {
+        return dynamic_cast<const Pontor_Obj*>(o) && !dynamic_cast<const CAN_attributes*>(o);
+    };
+    r.landet_nie = [](const Objekt* o) {
+        return dynamic_cast<const PontorLinkObj*>(o) || dynamic_cast<const Linie_Obj*>(o) ||
+               dynamic_cast<const Pic_Obj*>(o) || dynamic_cast<const Geometrie_Obj*>(o);
+    };
     r.set_Button_Typ = [](Objekt* ziel, const Objekt* quelle) {
         auto* z = dynamic_cast<Button_Obj_Pontor*>(ziel);
         auto* q = dynamic_cast<const Button_Obj_Pontor*>(quelle);

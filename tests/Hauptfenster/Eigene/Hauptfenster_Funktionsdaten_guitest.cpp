@@ -16,6 +16,7 @@
 #include "Objekt/PM_Obj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/PontorLinkObj.h"
+#include "Objekt/Pontor_Obj.h"
 #include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Text_Obj.h"
@@ -732,4 +733,43 @@ TEST_F(Familienseite, AnObjectDroppedAtThePageEdgeIsPulledOntoThePage)
         EXPECT_TRUE(objekte().empty());
         schliessen();
     }
+}
+
+// On an interface-device page a plain text dragged onto a plain text gives
+// it its text, in one undo step; a value lands beside it, and a link area
+// dragged onto it is placed, never merged.
+TEST_F(Familienseite, APlainTextDroppedOnAPlainTextOfTheInterfaceDeviceGivesItsText)
+{
+    neu(PONTOR, {1024, 768});
+    const wxTreeItemId text = Baumpfad(baum, baum->GetRootItem(), {"Text"});
+    const wxTreeItemId zeit = Baumpfad(baum, baum->GetRootItem(), {"Pontor Daten", "Zeit"});
+    const wxTreeItemId wert = Baumpfad(baum, baum->get_dat_Items().front(),
+                                       {"Eingänge", "1: Außentemperatur", "Außentemperatur Messwert"});
+    const wxTreeItemId link = Baumsuche(baum, baum->GetRootItem(), [](Objekt* o) { return dynamic_cast<PontorLinkObj*>(o); });
+    ASSERT_TRUE(text.IsOk() && zeit.IsOk() && wert.IsOk() && link.IsOk());
+    ziehe(baum, text, seite, 10, 10);
+    ASSERT_EQ(objekte().size(), 1u);
+    auto* ziel = dynamic_cast<Pontor_Obj*>(objekte()[0]);
+    ASSERT_NE(ziel, nullptr);
+    ziel->Text = "alt";
+    const int x = (ziel->x_l + ziel->x_r) / 2, y = (ziel->y_o + ziel->y_u) / 2;
+    const Objekt* quelle = baum->get_Objekt(zeit);
+    const int undo = L()->count_Undo();
+
+    EXPECT_EQ(ziehe(baum, zeit, seite, x, y), wxDragMove);
+    ASSERT_EQ(objekte().size(), 1u);
+    EXPECT_EQ(objekte()[0], ziel);
+    EXPECT_EQ(ziel->Text, dynamic_cast<const Pontor_Obj*>(quelle)->Text);
+    EXPECT_EQ(ziel->get_Bezeichnung(), quelle->get_Bezeichnung());
+    EXPECT_EQ(ziel->Sondertype, quelle->Sondertype);
+    EXPECT_EQ(L()->count_Undo(), undo + 1);
+
+    // A value is no plain text: it is placed on top.
+    EXPECT_EQ(ziehe(baum, wert, seite, x, y), wxDragCopy);
+    EXPECT_EQ(objekte().size(), 2u);
+    L()->undo();
+    ASSERT_EQ(objekte().size(), 1u);
+    EXPECT_EQ(ziehe(baum, link, seite, x, y), wxDragCopy);
+    EXPECT_EQ(objekte().size(), 2u);
+    schliessen();
 }
