@@ -190,24 +190,36 @@ TEST(ProjektordnerVerweise, ExportIntoALinkedDeviceFolderIsRefused)
     }
 }
 
-// An online-schema page whose picture is a FIFO: the load refuses it as a
-// picture it cannot find, at once, instead of waiting for a writer.
+// A web page whose picture is a FIFO (the online schema and the monitoring
+// page, by "Filename" and by "Grafikpfad"): the load refuses it as a picture
+// it cannot find, at once, instead of waiting for a writer.
 TEST(ProjektordnerVerweise, FifoAsPictureIsRefusedWithoutBlocking)
 {
-    hvtest::TempDir home;
-    home.write(".HV-Vazarizi", "lang=de\nexport_on_save=0\n");
-    ASSERT_TRUE(wxFileName::Mkdir(home.file("p/demo"), 0777, wxPATH_MKDIR_FULL));
-    ASSERT_EQ(::mkfifo(home.file("p/demo/schema.gif").fn_str(), 0600), 0);
-    const wxString datei = home.write(
-        "p/demo/demo.xml",
-        "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles/>"
-        "<Seiten><Seite_0 Typ=\"Onlineschema_Quendel\" Name=\"Schema\" SeitenNr=\"1\" UID=\"1\" "
-        "Filename=\"schema.gif\" Grafikpfad=\"" +
-            std::string(home.file("p/demo/schema.gif").utf8_str()) + "\"><Objekte/></Seite_0></Seiten></HV-Lirvo>");
-    const Lauf r = lade_speichere(home, datei);
-    ASSERT_NE(r.status, 124) << "the run hung\n" << r.err;
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "HV-Vazarizi: open_Projekt " + std::string(datei.utf8_str()) +
-                         ": Onlineschema konnte nicht erzeugt werden. Grafik 1 nicht gefunden\nHV-Vazarizi: " +
-                         std::string(datei.utf8_str()) + " was not opened and saved.\n");
+    struct Fall
+    {
+        const char* typ;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"Onlineschema_Quendel", "Onlineschema konnte nicht erzeugt werden. Grafik 1 nicht gefunden"},
+        {"Oriel_Mon_Seite", "Oriel Monitoring Seite konnte nicht erzeugt werden. Grafik 1 nicht gefunden"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.typ);
+        hvtest::TempDir home;
+        home.write(".HV-Vazarizi", "lang=de\nexport_on_save=0\n");
+        ASSERT_TRUE(wxFileName::Mkdir(home.file("p/demo"), 0777, wxPATH_MKDIR_FULL));
+        ASSERT_EQ(::mkfifo(home.file("p/demo/schema.gif").fn_str(), 0600), 0);
+        const wxString datei = home.write(
+            "p/demo/demo.xml",
+            std::string("<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/>"
+                        "<datFiles/><Seiten><Seite_0 Typ=\"") +
+                f.typ + "\" Name=\"Schema\" SeitenNr=\"1\" UID=\"1\" Filename=\"schema.gif\" Grafikpfad=\"" +
+                std::string(home.file("p/demo/schema.gif").utf8_str()) + "\"><Objekte/></Seite_0></Seiten></HV-Lirvo>");
+        const Lauf r = lade_speichere(home, datei);
+        ASSERT_NE(r.status, 124) << "the run hung\n" << r.err;
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "HV-Vazarizi: open_Projekt " + std::string(datei.utf8_str()) + ": " + f.meldung +
+                             "\nHV-Vazarizi: " + std::string(datei.utf8_str()) + " was not opened and saved.\n");
+    }
 }
