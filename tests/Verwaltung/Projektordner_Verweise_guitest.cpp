@@ -6,6 +6,7 @@
 #include "support/ordnerinhalt.h"
 #include "support/temp_dir.h"
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -41,6 +42,16 @@ const char* const PONTORPROJEKT =
     "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles/>"
     "<Seiten><Seite_0 Typ=\"Pontor_Seite\" Name=\"Keller\" SeitenNr=\"1\" UID=\"1\" Resolution_X=\"120\" "
     "Resolution_Y=\"60\"><Objekte/></Seite_0></Seiten></HV-Lirvo>";
+
+const char* const MORSKPROJEKT =
+    "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles/>"
+    "<Seiten><Seite_0 Typ=\"Morsk_Seite\" Name=\"qzd 1\" SeitenNr=\"1\" UID=\"1\" Resolution_X=\"430\" "
+    "Resolution_Y=\"242\"><Objekte/></Seite_0></Seiten></HV-Lirvo>";
+
+const char* const TEXTPROJEKT =
+    "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles/>"
+    "<Seiten><Seite_0 Typ=\"TextFo_Seite\" Name=\"Text\" SeitenNr=\"1\" UID=\"1\"><Objekte/></Seite_0></Seiten>"
+    "</HV-Lirvo>";
 
 // Files outside the project that must survive whatever the project's links do:
 // names that begin with digits, as backups do, a folder and a private file.
@@ -137,6 +148,7 @@ TEST(ProjektordnerVerweise, SaveNeverWorksInALinkedPictureFolder)
          "HV-Vazarizi Message 1.048: Fehler beim Speichern des Projekts!\nKeine Schreibrechte zum Erstellen des "
          "Ordners Symbols"},
         {"HV-Vazarizi/Images", 0, ""},
+        {"HV-Vazarizi/Speichern~neu", 0, ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.verweis);
@@ -162,31 +174,71 @@ TEST(ProjektordnerVerweise, SaveNeverWorksInALinkedPictureFolder)
     }
 }
 
-// An export folder that links elsewhere is refused: the export is reported as
-// not written, and what the link points to stays as it was.
+// Pages of the families that export with every save, each with its picture in
+// the project folder.
+std::string Webprojekt(const char* typ)
+{
+    return std::string("<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/>"
+                       "<datFiles/><Seiten><Seite_0 Typ=\"") +
+           typ + "\" Name=\"Schema\" SeitenNr=\"1\" UID=\"1\" Filename=\"schema.png\" Systemnr=\"7\"><Objekte/></Seite_0></Seiten></HV-Lirvo>";
+}
+
+// An export folder that links elsewhere, or a link in the way to it, is
+// refused: the export is reported as not written, and what the link points to
+// stays as it was.
 TEST(ProjektordnerVerweise, ExportIntoALinkedDeviceFolderIsRefused)
 {
     struct Fall
     {
-        const char* projekt;
-        const char* ordner;
+        std::string projekt;
+        const char* ordner;     // made in the project first, when not empty
+        const char* verweis;    // the link, in the project folder
+        std::string meldung;    // on standard error; {p}: the project folder
+        bool export_lauf;       // the families' export run, which reports its failure in the exit status
     };
-    for (const Fall& f : {Fall{TOUCHPROJEKT, "LIRVO"}, Fall{PONTORPROJEKT, "Pontor"}}) {
-        SCOPED_TRACE(f.ordner);
+    const char* const geschrieben = " konnte nicht geschrieben werden.\n";
+    const char* const exportfehler = "HV-Vazarizi Message 2.008: Fehler beim Exportieren!\nDie Datei oder der Ordner ";
+    const Fall faelle[] = {
+        {TOUCHPROJEKT, "", "LIRVO",
+         "HV-Vazarizi Message 1.032: Fehler beim Speichern des Projekts!\nOrdner \"LIRVO\" konnte nicht erstellt "
+         "werden!\n",
+         true},
+        {PONTORPROJEKT, "", "Pontor", "HV-Vazarizi Message 4.005: Die Datei {p}/Pontor" + std::string(geschrieben), true},
+        {MORSKPROJEKT, "", "Morsk", exportfehler + std::string("\"{p}/Morsk\"") + geschrieben, true},
+        {TEXTPROJEKT, "", "tfo", exportfehler + std::string("\"{p}/tfo\"") + geschrieben, true},
+        {Webprojekt("Onlineschema_Quendel"), "", "Onlineschema_Quendel",
+         "HV-Vazarizi Message 3.007: Die Datei {p}/Onlineschema_Quendel" + std::string(geschrieben), false},
+        {Webprojekt("Onlineschema_Quendel"), "Onlineschema_Quendel", "Onlineschema_Quendel/Schema 1",
+         "HV-Vazarizi Message 3.007: Die Datei {p}/Onlineschema_Quendel/Schema 1" + std::string(geschrieben), false},
+        {Webprojekt("Oriel_Mon_Seite"), "", "Oriel_Monitoring",
+         "HV-Vazarizi Message 4.005: Die Datei {p}/Oriel_Monitoring" + std::string(geschrieben), false},
+        {Webprojekt("Oriel_Mon_Seite"), "Oriel_Monitoring", "Oriel_Monitoring/Schema 1",
+         "HV-Vazarizi Message 4.005: Die Datei {p}/Oriel_Monitoring/Schema 1" + std::string(geschrieben), false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.verweis);
         hvtest::TempDir home;
         home.write(".HV-Vazarizi", "lang=de\nexport_on_save=1\n");
         const wxString datei = home.write("p/demo/demo.xml", f.projekt);
+        ASSERT_TRUE(wxImage(8, 4).SaveFile(home.file("p/demo/schema.png"), wxBITMAP_TYPE_PNG));
+        if (*f.ordner) {
+            ASSERT_TRUE(wxFileName::Mkdir(home.file(wxString("p/demo/") + f.ordner), 0777));
+        }
         lege_Fremdes_an(home);
         const Baum vorher = hvtest::read_tree(home.file("draussen"));
-        verweise(home, "draussen", wxString("p/demo/") + f.ordner);
+        verweise(home, "draussen", wxString("p/demo/") + f.verweis);
         const Lauf r = lade_speichere(home, datei);
-        EXPECT_EQ(r.status, 1) << r.err;
-        EXPECT_NE(r.err.find("HV-Vazarizi: the export of " + std::string(datei.utf8_str()) +
-                             " was not completely written.\n"),
-                  std::string::npos)
-            << r.err;
+        if (f.export_lauf) {
+            EXPECT_EQ(r.status, 1) << r.err;
+        }
+        std::string meldung = f.meldung;
+        const size_t stelle = meldung.find("{p}");
+        if (stelle != std::string::npos) {
+            meldung.replace(stelle, 3, std::string(home.file("p/demo").utf8_str()));
+        }
+        EXPECT_NE(r.err.find(meldung), std::string::npos) << meldung << "\n---\n" << r.err;
         EXPECT_EQ(hvtest::read_tree(home.file("draussen")), vorher);
-        EXPECT_TRUE(ist_Verweis(home.file(wxString("p/demo/") + f.ordner)));
+        EXPECT_TRUE(ist_Verweis(home.file(wxString("p/demo/") + f.verweis)));
     }
 }
 
