@@ -1,4 +1,5 @@
 #include "LirvoApp.h"
+#include "Basis/Dateizugang.h"
 #include "IPC.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "registry/Registry.h"
@@ -395,7 +396,7 @@ void LirvoApp::load_symbol_files(Fortschritt* dlg, const wxString& folder, int t
             continue;
         wxMemoryBuffer bytes;
         wxFile f;
-        if (f.Open(base + name)) {
+        if (oeffne_Datei(f, base + name)) {
             const wxFileOffset len = f.Length();
             if (len > 0) {
                 const ssize_t got = f.Read(bytes.GetWriteBuf(size_t(len)), size_t(len));

@@ -3,6 +3,7 @@
 // keyboard shortcuts. Every edit that changes objects files one undo step
 // when it ends (finish_Edit).
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Basis/Dateizugang.h"
 #include "Objekt/Objektfaehigkeiten.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Basis/Datenverzeichnis.h"
@@ -15,6 +16,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 
 namespace {
 
@@ -48,11 +50,17 @@ const wxCursor& format_cursor()
         geladen = true;
         wxLogNull quiet;
         const wxString datei = Datenverzeichnis + "res/cursor_format_uebertragen.ico";
-        const int n = wxFileName::FileExists(datei) ? wxImage::GetImageCount(datei, wxBITMAP_TYPE_ICO) : 0;
+        std::string inhalt;
+        int n = 0;
+        if (lies_Datei(datei, inhalt)) {
+            wxMemoryInputStream ein(inhalt.data(), inhalt.size());
+            n = wxImage::GetImageCount(ein, wxBITMAP_TYPE_ICO);
+        }
         wxImage best;
         for (int i = 0; i < n; ++i) {
             wxImage img;
-            if (img.LoadFile(datei, wxBITMAP_TYPE_ICO, i) && img.IsOk() &&
+            wxMemoryInputStream ein(inhalt.data(), inhalt.size());
+            if (img.LoadFile(ein, wxBITMAP_TYPE_ICO, i) && img.IsOk() &&
                 (!best.IsOk() || img.GetWidth() + img.GetHeight() < best.GetWidth() + best.GetHeight()))
                 best = img;
         }

@@ -1,6 +1,7 @@
 // The touch page file and page picture of one page, and the import of the
 // background of older pages from them.
 #include "Anzeigeseite/Lirvo_Export.h"
+#include "Basis/Dateizugang.h"
 #include "Anzeigeseite/Lirvo_Klassen.h"
 #include "Anzeigeseite/Lirvo_Seite.h"
 #include "DalvinDatDatei/Bytes.h"
@@ -839,8 +840,8 @@ void Lirvo_Seite::load_raw_Hintergrund(const wxString& projektordner, const wxSt
         {
             wxLogNull ruhe;
             wxFile f;
-            if (!f.Open(projektordner + wxString::Format("/LIRVO/%d.raw", R)) || f.Seek(KOPF) != wxFileOffset(KOPF) ||
-                f.Read(puffer.data(), EBENE) != ssize_t(EBENE))
+            if (!oeffne_Datei(f, projektordner + wxString::Format("/LIRVO/%d.raw", R)) ||
+                f.Seek(KOPF) != wxFileOffset(KOPF) || f.Read(puffer.data(), EBENE) != ssize_t(EBENE))
                 throw 0;
         }
         wxImage bild(BREITE, HOEHE, false);

@@ -1,6 +1,7 @@
 // The logger's online-schema page: construction, its picture, its element of
 // the project file and its web page.
 #include "Anzeigeseite/Onlineschema_Quendel.h"
+#include "Basis/Dateizugang.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Anzeigeseite/Seitenumgebung.h"
@@ -182,7 +183,7 @@ bool Onlineschema_Quendel::pruefe_Bild(const wxString& pfad, const char* meldung
     }
     {
         wxLogNull still;
-        if (bild.LoadFile(pfad, wxBITMAP_TYPE_ANY) && bild.IsOk())
+        if (lade_Bild(bild, pfad))
             return true;
     }
     // The file passed the size check but is no picture: the page keeps what it has.
@@ -588,7 +589,7 @@ bool Onlineschema_Quendel::export_web(const wxString& projektordner, int n)
                       Meldungstitel("3.007"), wxOK | wxICON_ERROR, this);
         return false;
     };
-    if (!wxFileName::DirExists(oberordner) && !wxFileName::Mkdir(oberordner, 0777))
+    if (!ist_eigener_Ordner(oberordner) && !wxFileName::Mkdir(oberordner, 0777))
         return fehler(oberordner);
 
     // The picture is read first: a picture that cannot be read leaves the
@@ -598,12 +599,9 @@ bool Onlineschema_Quendel::export_web(const wxString& projektordner, int n)
     std::vector<uint8_t> bild;
     bool bild_da = false;
     if (!selbst && !bildname.empty()) {
-        wxFFile f;
-        wxLogNull still;
-        if (f.Open(Hintergrund_Datei, "rb") && f.Length() >= 0) {
-            bild.resize(size_t(f.Length()));
-            bild_da = f.Read(bild.data(), bild.size()) == bild.size();
-        }
+        std::string inhalt;
+        bild_da = lies_Datei(Hintergrund_Datei, inhalt);
+        bild.assign(inhalt.begin(), inhalt.end());
     }
     const bool gif_ersetzen = bild_da || selbst;
     Exportordner aus(ordner, [&](const wxString& name) {

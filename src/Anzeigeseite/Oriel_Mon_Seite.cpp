@@ -1,6 +1,7 @@
 // The web-monitoring page: construction, its element of the project file and
 // its web page.
 #include "Anzeigeseite/Oriel_Mon_Seite.h"
+#include "Basis/Dateizugang.h"
 #include "Anzeigeseite/Familie.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/Exportordner.h"
@@ -213,19 +214,15 @@ bool Oriel_Mon_Seite::export_web(const wxString& projektordner, int n)
                       Name);
     const wxString nicht_geschrieben = uebersetzt("Die Datei %s konnte nicht geschrieben werden.");
     const wxString oberordner = projektordner + "/Oriel_Monitoring";
-    if (!wxFileName::DirExists(oberordner) && !wxFileName::Mkdir(oberordner, 0777))
+    if (!ist_eigener_Ordner(oberordner) && !wxFileName::Mkdir(oberordner, 0777))
         return fehler(nicht_geschrieben, oberordner);
 
     Exportordner aus(wxString::Format("%s/Schema %d", oberordner, n), Exportordner::Keine());
     const wxImage bild = Hintergrundbild.ConvertToImage();
     auto kopie = [&](const char* name) {
-        wxFFile f;
-        wxLogNull still;
-        std::vector<uint8_t> bytes;
-        if (!f.Open(Datenverzeichnis + name, "rb") || f.Length() < 0)
-            return false;
-        bytes.resize(size_t(f.Length()));
-        return f.Read(bytes.data(), bytes.size()) == bytes.size() && aus.schreibe(name, bytes);
+        std::string inhalt;
+        return lies_Datei(Datenverzeichnis + name, inhalt) &&
+               aus.schreibe(name, std::vector<uint8_t>(inhalt.begin(), inhalt.end()));
     };
     const std::string html = Monitoring_html(sammle_Export());
     if (!aus.beginne() ||

@@ -1,4 +1,5 @@
 #include "Anzeigeseite/Pontor_Webexport.h"
+#include "Basis/Dateizugang.h"
 #include "Objekt/Button_Obj_Pontor.h"
 #include "Objekt/CAN_Pontor_Obj.h"
 #include "Objekt/Objekt_xml.h"
@@ -405,7 +406,7 @@ void Toggle_Bildregeln(wxString& s, const Toggle_Img_Obj& t, int n)
 Bilddaten Dateibytes(const wxString& pfad)
 {
     wxFile f;
-    if (!wxFile::Exists(pfad) || !f.Open(pfad) || f.Length() <= 0)
+    if (!oeffne_Datei(f, pfad) || f.Length() <= 0)
         return nullptr;
     std::vector<unsigned char> b(size_t(f.Length()));
     if (f.Read(b.data(), b.size()) != ssize_t(b.size()))

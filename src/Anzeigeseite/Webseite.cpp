@@ -1,4 +1,5 @@
 #include "Anzeigeseite/Webseite.h"
+#include "Basis/Dateizugang.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Basis/Meldungsbox.h"
@@ -26,7 +27,7 @@ bool Webseite::lade_Hintergrund(const wxString& pfad)
     wxImage bild;
     {
         wxLogNull still;
-        if (pfad.empty() || !bild.LoadFile(pfad, wxBITMAP_TYPE_ANY) || !bild.IsOk()) {
+        if (pfad.empty() || !lade_Bild(bild, pfad)) {
             create_status = -1;
             return false;
         }

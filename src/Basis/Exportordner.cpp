@@ -1,4 +1,5 @@
 #include "Basis/Exportordner.h"
+#include "Basis/Dateizugang.h"
 #include "Basis/SichereDatei.h"
 #include <wx/file.h>
 #include <wx/filefn.h>
@@ -57,12 +58,6 @@ bool tausche(const wxString& a, const wxString& b, const wxString& fuer)
         return false;
     }
     return ::renameat2(AT_FDCWD, a.fn_str(), AT_FDCWD, b.fn_str(), RENAME_EXCHANGE) == 0;
-}
-
-bool ist_Ordner(const wxString& pfad)
-{
-    struct stat st;
-    return ::lstat(pfad.fn_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // How the hidden folders of the place `name` begin: ".<name>.<art>-".
@@ -315,15 +310,12 @@ bool Exportordner::beginne()
 {
     wxLogNull still;
     std::error_code ec;
-    fs::path ziel = P(ordner);
-    fs::file_status st = fs::symlink_status(ziel, ec);
-    if (fs::is_symlink(st)) {
-        // A device folder that links elsewhere (a removable disk) is exported there.
-        ziel = fs::canonical(ziel, ec);
-        if (ec)
-            return misslungen(ordner);
-        st = fs::status(ziel, ec);
-    }
+    const fs::path ziel = P(ordner);
+    const fs::file_status st = fs::symlink_status(ziel, ec);
+    // A device folder that links elsewhere is refused: replacing it would
+    // replace, and later remove, whatever the link points to.
+    if (fs::is_symlink(st))
+        return misslungen(ordner);
     const bool vorhanden = fs::exists(st);
     if (vorhanden && !fs::is_directory(st))
         return misslungen(ordner);
@@ -398,7 +390,7 @@ wxString Exportordner::Zwischenordner(const wxString& in)
         if (z.first == in)
             return z.second;
     wxLogNull still;
-    if (!ist_Ordner(in) && ::mkdir(in.fn_str(), 0777) != 0)
+    if (!ist_eigener_Ordner(in) && ::mkdir(in.fn_str(), 0777) != 0)
         return wxString();
     raeume_Reste(P(in), W(P(ordner).filename()));
     const wxString z = neuer_Ordner(in, W(P(ordner).filename()), "neu");
@@ -415,7 +407,7 @@ bool Exportordner::schreibe_Beilage(const wxString& in, const wxString& name, co
     if (z.empty())
         return misslungen(in);
     const wxString ziel = in + "/" + name;
-    if (ist_Ordner(ziel))
+    if (ist_eigener_Ordner(ziel))
         return misslungen(ziel);
     if (!schreibe_nach(z + "/" + name, ziel, schreiber))
         return false;
@@ -477,7 +469,7 @@ bool Exportordner::uebernehme()
     frisch.clear();
     bool ok = sichere_Ordner(eltern) || misslungen(ordner);
     for (const Beilage& b : beilagen) {
-        if (ist_Ordner(b.ziel)) {
+        if (ist_eigener_Ordner(b.ziel)) {
             ok = misslungen(b.ziel);
             continue;
         }

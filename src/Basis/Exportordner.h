@@ -46,7 +46,8 @@ public:
 
     // Creates the fresh folder and gives it what is kept of the old one. False
     // when that fails; get_Fehler() is the device folder itself when the fresh
-    // folder could not be made or the device folder's name is taken by a file.
+    // folder could not be made or the device folder's name is taken by a file
+    // or by a symbolic link (which is never followed out of the project).
     bool beginne();
     // Writes the file `name` of the device folder, replacing a kept one.
     bool schreibe(const wxString& name, const std::vector<uint8_t>& bytes);
@@ -92,7 +93,7 @@ private:
     void raeume_auf();
 
     wxString ordner;      // the device folder as the caller named it
-    wxString ort;         // where it really is (a link to a folder is followed)
+    wxString ort;         // the device folder as the system names it
     wxString frisch;      // the fresh folder
     Auswahl ersetzt;
     std::vector<std::pair<wxString, wxString>> zwischenordner;  // folder -> its fresh folder for side files

@@ -1,4 +1,5 @@
 #include "DalvinDatDatei/DatDatei.h"
+#include "Basis/Dateizugang.h"
 #include "DalvinDatDatei/Bytes.h"
 #include "DalvinDatDatei/EepromLayout.h"
 #include "Verschlusselung/Pruefsummen.h"
@@ -192,7 +193,7 @@ bool DatDatei::load_dat_File(const wxString& datei, bool anzeigen)
     bool gelesen = false;
     wxLogNull still;  // the problem goes into the message
     wxFile f;
-    if (wxFileName::FileExists(datei) && f.Open(datei, wxFile::read)) {
+    if (oeffne_Datei(f, datei)) {
         wxFileOffset n = f.Length();
         if (n >= 0 && static_cast<uint64_t>(n) <= MAX_ABBILD + 2u * 1024u * 1024u) {
             roh.resize(static_cast<size_t>(n));

@@ -1,4 +1,5 @@
 #include "DalvinDatDatei/Datenschluessel.h"
+#include "Basis/Dateizugang.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "DalvinDatDatei/DatSchreiber.h"
 #include "DalvinDatDatei/Bytes.h"
@@ -64,7 +65,7 @@ bool lese_Schluesseldatei(const wxString& pfad, const std::string& material, std
     schluessel.clear();
     wxLogNull still;  // failures are reported by the result
     wxFile f;
-    if (!wxFileName::FileExists(pfad) || !f.Open(pfad, wxFile::read))
+    if (!oeffne_Datei(f, pfad))
         return false;
     wxFileOffset n = f.Length();
     if (n <= 0 || n > 4096)

@@ -1,4 +1,5 @@
 #include "Dialoge/MyToggle_Obj_prop.h"
+#include "Basis/Dateizugang.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/WertProperty.h"
 #include "registry/Registry.h"
@@ -454,7 +455,10 @@ void MyToggle_Obj_prop::on_load_image(wxCommandEvent&)
     const wxString pfad = dlg.GetPath();
     image_changed[c] = true;
     Registry().write_string("lastHintergrundPfad", wxFileName(pfad).GetPath());
-    wxFFileInputStream strom(pfad);
+    // Read through the regular-file check: a FIFO chosen as picture would block the dialog.
+    std::string inhalt;
+    lies_Datei(pfad, inhalt);
+    wxMemoryInputStream strom(inhalt.data(), inhalt.size());
     wxImage bild;
     read_state_image(strom, bild);
     image_paths[c] = pfad;

@@ -1,4 +1,5 @@
 #include "Dialoge/Myupdate_dat.h"
+#include "Basis/Dateizugang.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/uebersetzt.h"
 #include <wx/bmpbndl.h>
@@ -15,7 +16,7 @@ Myupdate_dat::Myupdate_dat(wxWindow* parent) : update_dat(parent)
     const wxString bild = Datenverzeichnis + "res/dlg_warning.svg";
     wxLogNull still;
     wxFile f;
-    if (!wxFileName::FileExists(bild) || !f.Open(bild))
+    if (!oeffne_Datei(f, bild))
         return;
     std::vector<char> svg(size_t(f.Length()) + 1, '\0');
     if (f.Read(svg.data(), svg.size() - 1) != ssize_t(svg.size() - 1))

@@ -1,4 +1,5 @@
 #include "Dialoge/Projekteinstellungen_mein.h"
+#include "Basis/Dateizugang.h"
 #include "Dialoge/WertProperty.h"
 #include "Basis/Displaybilder.h"
 #include "Basis/uebersetzt.h"
@@ -252,9 +253,9 @@ void Mein_Projekteinstellungen_Panel_Morsk::update_Vorschau()
         wxLogNull still;
         const wxString kopie = Projektpfad + "/" + "HV-Vazarizi" + "/" + "qzwatermark.png";
         if (wxFileName::FileExists(Wasserzeichen_Pfad))
-            wm.LoadFile(Wasserzeichen_Pfad, wxBITMAP_TYPE_ANY);
+            lade_Bild(wm, Wasserzeichen_Pfad);
         else if (wxFileName::FileExists(kopie))
-            wm.LoadFile(kopie, wxBITMAP_TYPE_ANY);
+            lade_Bild(wm, kopie);
         else
             wm = displaybilder::eingebautes_Wasserzeichen();
     }
@@ -329,7 +330,7 @@ void Mein_Projekteinstellungen_Panel_Morsk::lade_Hintergrund(const wxString& pfa
     {
         wxLogNull still;
         wxFile f;
-        if (f.Open(pfad)) {
+        if (oeffne_Datei(f, pfad)) {
             const wxFileOffset n = f.Length();
             std::vector<uint8_t> bytes(n > 0 ? size_t(n) : 0);
             // A file that cannot be read whole keeps the bytes held before.
@@ -383,7 +384,7 @@ void Mein_Projekteinstellungen_Panel_Morsk::lade_Wasserzeichen(const wxString& p
     wxImage bild;
     {
         wxLogNull still;
-        bild.LoadFile(pfad, wxBITMAP_TYPE_ANY);
+        lade_Bild(bild, pfad);
     }
     Wasserzeichen_Skalierung = 1.0f;
     if (bild.IsOk() && (bild.GetHeight() > QZ_Hoehe || bild.GetWidth() > QZ_Breite))

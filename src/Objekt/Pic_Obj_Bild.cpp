@@ -1,6 +1,7 @@
 // Picture decoding, kept bytes, sizing with the aspect ratio, turning,
 // mirroring, handles and drawing.
 #include "Objekt/Pic_Obj.h"
+#include "Basis/Dateizugang.h"
 #include "Objekt/SVG_Bild.h"
 #include <wx/bitmap.h>
 #include <wx/dc.h>
@@ -16,7 +17,7 @@ bool read_whole_file(const wxString& pfad, std::vector<unsigned char>& out)
     wxFile f;
     {
         wxLogNull still;
-        if (!f.Open(pfad, wxFile::read))
+        if (!oeffne_Datei(f, pfad))
             return false;
     }
     const wxFileOffset len = f.Length();

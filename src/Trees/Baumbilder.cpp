@@ -1,4 +1,5 @@
 #include "Trees/Baumbilder.h"
+#include "Basis/Dateizugang.h"
 #include "Basis/Datenverzeichnis.h"
 #include <wx/bmpbndl.h>
 #include <wx/filename.h>
@@ -18,8 +19,8 @@ wxBitmap lade_Baumbild(const char* name)
         if (!wxFileName::FileExists(basis + ext))
             continue;
         wxLogNull still;
-        wxImage bild(basis + ext);
-        if (bild.IsOk()) {
+        wxImage bild;
+        if (lade_Bild(bild, basis + ext)) {
             if (bild.GetWidth() != Baumbild_Groesse || bild.GetHeight() != Baumbild_Groesse)
                 bild.Rescale(Baumbild_Groesse, Baumbild_Groesse, wxIMAGE_QUALITY_HIGH);
             return wxBitmap(bild);

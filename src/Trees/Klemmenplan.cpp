@@ -2,6 +2,7 @@
 // wires, terminal dots and labels drawn with a graphics context, the result
 // cut to its content and written as PNG through a temporary file.
 #include "Trees/Klemmenplan.h"
+#include "Basis/Dateizugang.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/PNG_Kodierer.h"
 #include "Basis/SichereDatei.h"
@@ -71,8 +72,7 @@ wxImage lade_Bild(const char* name)
     wxLogNull still;
     wxImage b;
     const wxString pfad = Datenverzeichnis + "Zusatz/" + name;
-    if (wxFileExists(pfad))
-        b.LoadFile(pfad);
+    lade_Bild(b, pfad);
     if (b.IsOk() && !b.HasAlpha())
         b.InitAlpha();
     return b;

@@ -1,4 +1,5 @@
 #include "Uebersetzungsspeicher/HVTextFile.h"
+#include "Basis/Dateizugang.h"
 #include "Basis/SichereDatei.h"
 #include <wx/file.h>
 #include <wx/filename.h>
@@ -53,8 +54,8 @@ namespace {
 // The bytes of a file after its byte-order mark.
 wxFileOffset Inhaltslaenge(const wxString& name)
 {
-    wxFile datei(name);
-    if (!datei.IsOpened())
+    wxFile datei;
+    if (!oeffne_Datei(datei, name))
         return 0;
     unsigned char anfang[4] = {0, 0, 0, 0};
     const ssize_t n = datei.Read(anfang, 4);
@@ -75,6 +76,13 @@ bool HVTextFile::Lesen(const wxString& name)
     if (IsOpened())
         Close();
     Clear();
+    // Only a regular file is read: the toolkit's own open would wait forever
+    // for the writer of a FIFO.
+    {
+        wxFile pruefung;
+        if (!oeffne_Datei(pruefung, name))
+            return false;
+    }
     if (!Open(name, wxConvAuto(wxFONTENCODING_CP1252)))
         return false;
     // The toolkit reads a file it cannot convert as an empty one; a damaged file

@@ -1,6 +1,7 @@
 // Exchanging the translation memory with translators and other users: the
 // whole-memory and translator CSV files, their recognition and their import.
 #include "Uebersetzungsspeicher/Uebersetzungsspeicher.h"
+#include "Basis/Dateizugang.h"
 #include "Basis/Konstanten.h"
 #include "Basis/SichereDatei.h"
 #include "Basis/uebersetzt.h"
@@ -11,7 +12,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 
 namespace {
@@ -282,9 +282,8 @@ bool Uebersetzungsspeicher::ersetze_Speicher(const wxString& pfad)
     if (!neu.load_Datei(false, Quellsprache, pfad) || !neu.check_max_Laengen(nullptr, false))
         return false;
     save_Datei();
-    std::ifstream ein(std::string(pfad.fn_str()), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
-    const bool kopiert = ein.good() || ein.eof();
+    std::string bytes;
+    const bool kopiert = lies_Datei(pfad, bytes);
     // The copy replaces the memory file in one step, so a failure keeps the old memory.
     if (!kopiert || !schreibe_Datei_sicher(get_Speicherdatei(), std::vector<uint8_t>(bytes.begin(), bytes.end())))
         wxLogError(uebersetzt("Die Datei %s konnte nicht gespeichert werden."), get_Speicherdatei());

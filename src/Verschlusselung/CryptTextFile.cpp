@@ -1,4 +1,5 @@
 #include "Verschlusselung/CryptTextFile.h"
+#include "Basis/Dateizugang.h"
 #include "Verschlusselung/CryptPaket.h"
 #include <wx/file.h>
 #include <wx/log.h>
@@ -26,7 +27,7 @@ void CryptTextFile::open(const wxString& pfad, const wxString& passwort, int /*m
     position = 0;
     wxLogNull still;  // reported by the exception
     wxFile f;
-    if (!wxFileName::FileExists(pfad) || !f.Open(pfad, wxFile::read))
+    if (!oeffne_Datei(f, pfad))
         throw "File not found";
     std::vector<uint8_t> roh;
     wxFileOffset n = f.Length();

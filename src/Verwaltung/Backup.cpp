@@ -1,6 +1,8 @@
 #include "Verwaltung/Backup.h"
 #include "Objekt/Linkpasswort.h"
+#include "Basis/Dateizugang.h"
 #include "Basis/SichereDatei.h"
+#include "Basis/uebersetzt.h"
 #include "Basis/XmlSchreiber.h"
 #include "registry/Registry.h"
 #include <wx/dir.h>
@@ -11,8 +13,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <system_error>
 #include <vector>
@@ -45,12 +45,10 @@ unsigned long long zahl_am_Anfang(const wxString& name)
 bool lese_Datei(const wxString& pfad, std::string& inhalt, mode_t& modus)
 {
     struct stat st;
-    std::ifstream f(std::string(pfad.utf8_str()), std::ios::binary);
-    if (!f || ::stat(pfad.utf8_str(), &st) != 0)
+    if (!lies_Datei(pfad, inhalt) || ::stat(pfad.utf8_str(), &st) != 0)
         return false;
     modus = st.st_mode & 07777;
-    inhalt.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    return !f.bad();
+    return true;
 }
 
 // A copy that failed, in the toolkit's own words (those of its file copy).
@@ -93,12 +91,21 @@ bool entferne_Klartextgeheimnisse(wxXmlDocument& doc)
     return geaendert;
 }
 
+// A folder of the backups, made when missing. A symbolic link in its place is
+// refused: the rotation would remove what lies where it points.
 bool mache_Ordner(const wxString& pfad)
 {
-    if (wxDirExists(pfad))
+    if (ist_eigener_Ordner(pfad))
         return true;
+    if (ist_Verweis(pfad)) {
+        wxString name = pfad;
+        while (name.EndsWith("/"))
+            name.RemoveLast();
+        wxLogError(uebersetzt("Die Sicherung wurde nicht angelegt: %s ist ein symbolischer Link."), name);
+        return false;
+    }
     wxLogNull still;
-    return wxMkdir(pfad, 0777) || wxDirExists(pfad);
+    return wxMkdir(pfad, 0777) || ist_eigener_Ordner(pfad);
 }
 }
 
@@ -155,30 +162,43 @@ bool sichere_Projektdatei(const wxString& datei, const wxString& ziel)
 
 int copy_Verzeichnis(const wxString& quelle, const wxString& ziel)
 {
-    if (!wxDirExists(quelle) || !mache_Ordner(ziel))
+    // A linked folder is not entered: what it points to is no part of the project.
+    if (!ist_eigener_Ordner(quelle) || !mache_Ordner(ziel))
         return -1;
+    enum class Art
+    {
+        Datei,
+        Ordner,
+        Verweis
+    };
     std::error_code ec;
-    std::vector<std::pair<wxString, bool>> eintraege;  // name, folder
+    std::vector<std::pair<wxString, Art>> eintraege;
     for (fs::directory_iterator it(als_Pfad(quelle), ec), ende; !ec && it != ende; it.increment(ec)) {
         const wxString name = wxString::FromUTF8(it->path().filename().string());
         std::error_code e2;
-        // Links are copied as what they point to only for files; linked folders
-        // are not entered, so a loop cannot run away.
-        const bool ordner = it->is_directory(e2) && !it->is_symlink(e2);
-        eintraege.emplace_back(name, ordner);
+        const fs::file_status st = it->symlink_status(e2);
+        // A FIFO, a device or a socket is no file of the project: reading it could wait forever.
+        if (fs::is_symlink(st))
+            eintraege.emplace_back(name, Art::Verweis);
+        else if (fs::is_directory(st))
+            eintraege.emplace_back(name, Art::Ordner);
+        else if (fs::is_regular_file(st))
+            eintraege.emplace_back(name, Art::Datei);
     }
     const wxString q = quelle.EndsWith("/") ? quelle : quelle + "/";
     const wxString z = ziel.EndsWith("/") ? ziel : ziel + "/";
-    for (const auto& [name, ordner] : eintraege) {
-        if (ordner) {
+    for (const auto& [name, art] : eintraege) {
+        if (art == Art::Ordner) {
             copy_Verzeichnis(q + name + "/", z + name + "/");
             continue;
         }
-        if (wxFileExists(z + name))
+        struct stat st;
+        if (::lstat((z + name).fn_str(), &st) == 0)
             continue;
         std::error_code e3;
-        const bool kopiert =
-            fs::copy_file(als_Pfad(q + name), als_Pfad(z + name), fs::copy_options::overwrite_existing, e3);
+        // A link is kept as the link it is, never as the content it points to.
+        const bool kopiert = art == Art::Verweis ? (fs::copy_symlink(als_Pfad(q + name), als_Pfad(z + name), e3), !e3)
+                                                 : kopiere_Datei(q + name, z + name);
         dateischritt();
         if (!kopiert) {
             melde_Kopierfehler(q + name, z + name);

@@ -19,7 +19,8 @@ unsigned long get_Anzahl_Backups();
 wxString backup_Zeitstempel(const wxDateTime& zeit);
 
 // pfad: the project file's path without ".xml". 0 on success, -1 when "Backup" or
-// the new backup folder cannot be created.
+// the new backup folder cannot be created; a symbolic link in either place is
+// refused (with a message in the log) and neither entered nor rotated.
 int create_Backup(const wxFileName& pfad);
 
 // The bytes a backup keeps of a project file: the file as it is, or, when it
@@ -31,9 +32,11 @@ std::string backup_Inhalt(const std::string& projektdatei);
 // file's own permissions; false on failure.
 bool sichere_Projektdatei(const wxString& datei, const wxString& ziel);
 
-// Copies a folder recursively; files already at the destination are left. 0 on
-// success, -1 when the source is missing, the destination cannot be made or a
-// file copy fails.
+// Copies a folder recursively; entries already at the destination are left.
+// Symbolic links are copied as links (never what they point to), a linked
+// source folder is not entered, FIFOs, devices and sockets are left out. 0 on
+// success, -1 when the source is missing or a link, the destination cannot be
+// made or a file copy fails.
 int copy_Verzeichnis(const wxString& quelle, const wxString& ziel);
 
 // Removes a file or a folder with everything in it; symbolic links are removed,

@@ -1,4 +1,5 @@
 #include "Verwaltung/Bilderwechsel.h"
+#include "Basis/Dateizugang.h"
 #include "Basis/SichereDatei.h"
 #include "Verwaltung/Backup.h"
 #include <cryptopp/sha.h>
@@ -7,7 +8,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <sys/stat.h>
 #include <system_error>
@@ -46,19 +46,9 @@ wxString hv_Ordner(const wxString& projektordner)
     return (projektordner.empty() ? wxString(".") : projektordner) + "/HV-Vazarizi";
 }
 
-bool ist_Ordner(const wxString& pfad)
-{
-    struct stat st;
-    return ::lstat(b(pfad).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 bool lese(const wxString& pfad, std::string& inhalt)
 {
-    std::ifstream f(b(pfad), std::ios::binary);
-    if (!f)
-        return false;
-    inhalt.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    return !f.bad();
+    return lies_Datei(pfad, inhalt, false);
 }
 
 std::string sha256_hex(const void* daten, size_t n)
@@ -83,7 +73,7 @@ bool gleich(const wxString& a, const wxString& c)
 
 bool mache_Ordner(const wxString& pfad)
 {
-    if (ist_Ordner(pfad))
+    if (ist_eigener_Ordner(pfad))
         return true;
     const bool ok = ::mkdir(b(pfad).c_str(), 0777) == 0;
     dateischritt();
@@ -136,7 +126,11 @@ Bilderwechsel::~Bilderwechsel()
 
 bool Bilderwechsel::vorbereiten()
 {
-    if (fs::exists(b(zwischen)))
+    // A linked "HV-Vazarizi" would take the save's pictures, and their
+    // removals, out of the project.
+    if (!ist_eigener_Ordner(hv))
+        return false;
+    if (fs::exists(fs::symlink_status(b(zwischen))))
         entferne(zwischen);
     return mache_Ordner(zwischen);
 }
@@ -153,7 +147,7 @@ Bilderwechsel::Ergebnis Bilderwechsel::einordnen(const std::vector<uint8_t>& byt
         // A folder that gets no new picture is removed afterwards: its
         // entries must go then.
         if (fs::exists(b(o.alt)) && (::access(b(hv).c_str(), W_OK) != 0 ||
-                                     (ist_Ordner(o.alt) && ::access(b(o.alt).c_str(), W_OK) != 0)))
+                                     (ist_eigener_Ordner(o.alt) && ::access(b(o.alt).c_str(), W_OK) != 0)))
             return gesperrt;
         if (!namen.empty() && !mache_Ordner(o.alt))
             return gesperrt;
@@ -197,10 +191,13 @@ void Bilderwechsel::abschliessen()
         // anything else that was put there. "Images" goes when the pages put
         // nothing there; "Symbols" stays.
         if (o.namen.empty() && o.name == "Images") {
-            if (fs::exists(b(o.alt)))
+            if (fs::exists(fs::symlink_status(b(o.alt))))
                 entferne(o.alt);
             continue;
         }
+        // A link in the folder's place is not entered: what it points to is no part of the project.
+        if (!ist_eigener_Ordner(o.alt))
+            continue;
         std::vector<wxString> weg;
         std::error_code ec;
         for (fs::directory_iterator it(b(o.alt), ec), ende; !ec && it != ende; it.increment(ec)) {
@@ -220,7 +217,7 @@ void Bilderwechsel::verwerfen()
     for (const Ordner& o : ordner)
         for (const wxString& n : o.beigelegt)
             entferne(o.alt + "/" + n);
-    if (fs::exists(b(zwischen)))
+    if (fs::exists(fs::symlink_status(b(zwischen))))
         entferne(zwischen);
 }
 
@@ -228,9 +225,11 @@ void Bilderwechsel::wiederherstellen(const wxString& projektordner, const wxStri
 {
     const wxString hv = hv_Ordner(projektordner);
     const wxString zwischen = hv + "/" + Zwischenname;
-    if (ist_Ordner(zwischen)) {
+    if (!ist_eigener_Ordner(hv))
+        return;
+    if (ist_eigener_Ordner(zwischen)) {
         std::string notiz, datei;
-        if (lese(zwischen + "/" + Notizname, notiz) && lese(projektdatei, datei) &&
+        if (lese(zwischen + "/" + Notizname, notiz) && lies_Datei(projektdatei, datei) &&
             notiz == sha256_hex(datei.data(), datei.size())) {
             // The project file on disk is the one this save wrote: its
             // remaining pictures take their place.
@@ -254,7 +253,7 @@ void Bilderwechsel::wiederherstellen(const wxString& projektordner, const wxStri
     for (const char* name : Bildordner) {
         const wxString ziel = hv + "/" + name;
         const wxString alt = ziel + "~alt";
-        if (!ist_Ordner(alt) || !mache_Ordner(ziel))
+        if (!ist_eigener_Ordner(alt) || !mache_Ordner(ziel))
             continue;
         bool vollstaendig = true;
         for (const wxString& n : dateien(alt))

@@ -1,4 +1,5 @@
 #include "Verwaltung/Hintergrundverwaltung.h"
+#include "Basis/Dateizugang.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include "DalvinDatDatei/DatSchreiber.h"
 #include "registry/Registry.h"
@@ -20,7 +21,7 @@ bool lese_Datei(const wxString& pfad, std::vector<uint8_t>& bytes)
 {
     wxLogNull still;
     wxFile f;
-    if (!f.Open(pfad))
+    if (!oeffne_Datei(f, pfad))
         return false;
     const wxFileOffset n = f.Length();
     if (n < 0)
@@ -93,9 +94,9 @@ void Hintergrundverwaltung::load_Bilder(const wxString& projektordner, bool date
         wxLogNull still;
         const wxString eigen = hv_Ordner(projektordner) + "qzwatermark.png";
         if (!wm_pfad.empty() && wxFileName::FileExists(wm_pfad))
-            wm.LoadFile(wm_pfad, wxBITMAP_TYPE_ANY);
+            lade_Bild(wm, wm_pfad);
         else if (!wm_pfad.empty() && wxFileName::FileExists(eigen))
-            wm.LoadFile(eigen, wxBITMAP_TYPE_PNG);
+            lade_Bild(wm, eigen, wxBITMAP_TYPE_PNG);
     }
     if (!wm.IsOk())
         wm = eingebautes_Wasserzeichen();
@@ -174,7 +175,7 @@ void Hintergrundverwaltung::load_Wasserzeichen(const wxString& projektordner)
     wxLogNull still;
     wxImage wm;
     const wxString pfad = hv_Ordner(projektordner) + "qzwatermark.png";
-    if (wxFileName::FileExists(pfad) && wm.LoadFile(pfad, wxBITMAP_TYPE_PNG))
+    if (lade_Bild(wm, pfad, wxBITMAP_TYPE_PNG))
         Wasserzeichen = wm;
     else
         Wasserzeichen = wxImage();
@@ -189,9 +190,9 @@ bool Hintergrundverwaltung::save_Wasserzeichen(const wxString& projektordner)
         return true;
     wxLogNull still;
     wxImage bild;
-    if (!wxFileName::FileExists(quelle) || !bild.LoadFile(quelle, wxBITMAP_TYPE_ANY))
+    if (!lade_Bild(bild, quelle))
         return wxFileName::FileExists(kopie);
-    if (!wxFileName::DirExists(ordner) && !wxFileName::Mkdir(ordner, 0777))
+    if (!ist_eigener_Ordner(ordner) && !wxFileName::Mkdir(ordner, 0777))
         return false;
     wxMemoryOutputStream aus;
     if (!bild.SaveFile(aus, wxBITMAP_TYPE_PNG))

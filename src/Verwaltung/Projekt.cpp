@@ -1,4 +1,5 @@
 #include "Verwaltung/Projekt.h"
+#include "Basis/Dateizugang.h"
 #include "Basis/Konstanten.h"
 #include "Verwaltung/Backup.h"
 #include "Verwaltung/Bilderwechsel.h"
@@ -83,9 +84,11 @@ wxXmlNode* neues_Element(wxXmlNode* eltern, const wxString& name)
     return e;
 }
 
+// A symbolic link in the folder's place is refused (the making fails): the
+// save would put, and remove, pictures where it points.
 bool mache_Ordner(const wxString& pfad)
 {
-    if (wxFileName::DirExists(pfad))
+    if (ist_eigener_Ordner(pfad))
         return true;
     wxLogNull still;
     return wxFileName::Mkdir(pfad, 0777);

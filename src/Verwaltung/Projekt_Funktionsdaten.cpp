@@ -3,6 +3,7 @@
 // one loaded file for another so that the page objects follow, updating every
 // file of an older project, removing a file's items and listing the files.
 #include "Verwaltung/Projekt.h"
+#include "Basis/Dateizugang.h"
 #include "Verwaltung/Funktionsdaten.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Verwaltung/Seitenverwaltung.h"
@@ -43,7 +44,7 @@ bool lese_Datei(const wxString& pfad, std::vector<uint8_t>& bytes)
 {
     wxLogNull still;
     wxFile f;
-    if (!wxFileName::FileExists(pfad) || !f.Open(pfad, wxFile::read))
+    if (!oeffne_Datei(f, pfad))
         return false;
     const wxFileOffset n = f.Length();
     if (n < 0 || n > MAX_DAT_GROESSE)

@@ -1,4 +1,5 @@
 #include "Verwaltung/Projektdatei_Lesen.h"
+#include "Basis/Dateizugang.h"
 #include "Basis/uebersetzt.h"
 #include <wx/file.h>
 #include <wx/filename.h>
@@ -199,7 +200,7 @@ bool lade(const wxString& datei, wxXmlDocument& doc, wxString& fehler)
     fehler = uebersetzt("XML-Datei konnte nicht geöffnet werden");
     wxLogNull still;
     wxFile f;
-    if (!wxFileName::FileExists(datei) || !f.Open(datei))
+    if (!oeffne_Datei(f, datei))
         return false;
     const wxFileOffset n = f.Length();
     if (n < 0)

@@ -1,4 +1,5 @@
 #include "Verwaltung/Seitenkonvertierung.h"
+#include "Basis/Dateizugang.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Hintergrundverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
@@ -134,9 +135,11 @@ void kopiere_Funktionsdaten(Projekt& quelle, Projekt& ziel, wxWindow* eltern, Fo
         schluessel.SetExt("cry");
         if (schluessel.FileExists()) {
             wxLogNull still;
-            if (!wxFileName::DirExists(hv))
+            if (!ist_eigener_Ordner(hv))
                 wxFileName::Mkdir(hv, 0777, wxPATH_MKDIR_FULL);
-            wxCopyFile(schluessel.GetFullPath(), hv + "/" + schluessel.GetFullName(), true);
+            // Never through a link: neither the new project's folder nor the key file may lead elsewhere.
+            if (ist_eigener_Ordner(hv))
+                kopiere_Datei(schluessel.GetFullPath(), hv + "/" + schluessel.GetFullName());
         }
         ziel.add_dat(wxFileName(pfade[i]), false, eltern, true);
     }

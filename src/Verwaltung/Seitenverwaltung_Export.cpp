@@ -2,6 +2,7 @@
 // family's exporter in the order of the family table; and the touch display's
 // exporter, whose start files read the project settings.
 #include "Verwaltung/Seitenverwaltung.h"
+#include "Basis/Dateizugang.h"
 #include "Anzeigeseite/Lirvo_Export.h"
 #include "Anzeigeseite/Lirvo_Seite.h"
 #include "Basis/Datenverzeichnis.h"
@@ -32,7 +33,8 @@ void fortschritt(Fortschritt* dlg, int wert, const wxString& text)
 // whole (Exportordner), which replaces the same files.
 void entferne_Dateien(const wxString& ordner, const wxString& muster)
 {
-    if (!wxDir::Exists(ordner))
+    // A link in the folder's place is not entered: its files are no part of the project.
+    if (!ist_eigener_Ordner(ordner))
         return;
     wxLogNull ruhe;
     wxArrayString dateien;
@@ -41,10 +43,10 @@ void entferne_Dateien(const wxString& ordner, const wxString& muster)
         wxRemoveFile(d);
 }
 
-bool lade_Bild(const wxString& pfad, wxImage& bild)
+bool lade_Bild_still(const wxString& pfad, wxImage& bild)
 {
     wxLogNull ruhe;
-    return wxFileName::FileExists(pfad) && bild.LoadFile(pfad) && bild.IsOk();
+    return lade_Bild(bild, pfad);
 }
 
 void Startbild_Warnung(const char* zweiter_satz)
@@ -103,9 +105,9 @@ bool schreibe_Startdateien(const Seitenverwaltung& seiten, Exportordner& lirvo, 
     bool mit_bild = false;
     if (!e.Default_Startpage.empty()) {
         const wxString sicherung = designer + "/user_def.png";
-        if (lade_Bild(e.Default_Startpage, bild)) {
+        if (lade_Bild_still(e.Default_Startpage, bild)) {
             mit_bild = true;
-        } else if (lade_Bild(sicherung, bild)) {
+        } else if (lade_Bild_still(sicherung, bild)) {
             e.set_Default_Startpage(sicherung);
             Startbild_Warnung(wxTRANSLATE("Zum Erstellen der Daten wird die Sicherungskopie verwendet!"));
             mit_bild = true;

@@ -1,4 +1,5 @@
 #include "Verwaltung/Vorlagendatei.h"
+#include "Basis/Dateizugang.h"
 #include "Basis/SichereDatei.h"
 #include "Basis/XmlSchreiber.h"
 #include "Basis/Ziparchiv.h"
@@ -122,7 +123,7 @@ bool read_Vorlagendatei(Vorlagendaten& vorlage, const wxString& datei, wxString&
 {
     wxLogNull still;
     wxFile f;
-    if (!wxFileName::FileExists(datei) || !f.Open(datei)) {
+    if (!oeffne_Datei(f, datei)) {
         fehler = wxString::Format(uebersetzt("Die Datei \"%s\" konnte nicht geöffnet werden."), datei);
         return false;
     }

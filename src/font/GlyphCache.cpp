@@ -1,6 +1,7 @@
 // Device bitmap fonts: size table, font-name table and the glyph store.
 // File format of the font folder: docs/font-format.md.
 #include "font/GlyphCache.h"
+#include "Basis/Dateizugang.h"
 #include "font/Fonttabelle.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/uebersetzt.h"
@@ -131,16 +132,9 @@ uint32_t le32(const uint8_t* p) { return (uint32_t)le16(p) | (uint32_t)le16(p + 
 
 bool datei_lesen(const wxString& pfad, std::vector<uint8_t>& daten)
 {
-    daten.clear();
-    FILE* f = std::fopen(static_cast<const char*>(pfad.fn_str()), "rb");
-    if (!f)
-        return false;
-    uint8_t puffer[65536];
-    size_t n;
-    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0)
-        daten.insert(daten.end(), puffer, puffer + n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
+    std::string inhalt;
+    const bool ok = lies_Datei(pfad, inhalt);
+    daten.assign(inhalt.begin(), inhalt.end());
     return ok;
 }
 }  // namespace

@@ -1,11 +1,15 @@
 #include "Verwaltung/Backup.h"
 #include "verwaltung_testhilfen.h"
+#include "support/ordnerinhalt.h"
 #include "Objekt/Linkpasswort.h"
 #include <wx/xml/xml.h>
 #include <sys/stat.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -131,6 +135,20 @@ TEST_F(Backups, ALinkedFolderIsNotFollowedWhenOldBackupsGo)
     speichern_um(1);
     EXPECT_EQ(eintraege(), std::vector<wxString>{"20261217080001"});
     EXPECT_EQ(hvtest::read_file(tmp.file("draussen/wichtig.txt")), "bleibt");
+}
+
+// A backup folder of this very second planted as a link to a folder outside:
+// the backup is refused and nothing is written where the link points.
+TEST_F(Backups, ALinkedBackupFolderOfTheSameSecondIsRefused)
+{
+    tmp.write("draussen/demo.xml", "fremd");
+    tmp.write("proj/Backup/20261217080000/demo.xml", "<HV-Lirvo/>");
+    ASSERT_EQ(symlink(tmp.file("draussen").utf8_str(), tmp.file("proj/Backup/20261217080001").utf8_str()), 0);
+    uhr = wxDateTime(17, wxDateTime::Dec, 2026, 8, 0, 1);
+    wxLogNull still;
+    EXPECT_EQ(create_Backup(pfad), -1);
+    EXPECT_EQ(hvtest::read_tree(tmp.file("draussen")), (std::map<std::string, std::string>{{"demo.xml", "fremd"}}));
+    EXPECT_EQ(eintraege(), (std::vector<wxString>{"20261217080000", "20261217080001"}));
 }
 
 TEST_F(Backups, CopyFolderLeavesExistingFilesAndFailsOnAMissingSource)

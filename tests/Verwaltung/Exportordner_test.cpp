@@ -212,18 +212,23 @@ TEST_F(ExportordnerTest, NamesTakenByFoldersFail)
     EXPECT_EQ(hvtest::read_tree(tmp.file("p")), vorher);
 }
 
-// A device folder that links elsewhere (a removable disk) stays a link, and
-// the export lands where it points.
-TEST_F(ExportordnerTest, LinkedFolderIsExportedWhereItPoints)
+// A device folder that links elsewhere is refused: replacing it would replace
+// what the link points to and remove the files there. The link and its
+// target stay as they were.
+TEST_F(ExportordnerTest, LinkedFolderIsRefusedAndWhatItPointsToStays)
 {
     tmp.write("stick/LIRVO/5.raw", "alt");
     ASSERT_EQ(symlink(tmp.file("stick/LIRVO").fn_str(), tmp.file("p/Morsk").fn_str()), 0);
-    Exportordner o(tmp.file("p/Morsk"), Exportordner::Muster("*.raw"));
-    ASSERT_TRUE(o.beginne());
-    ASSERT_TRUE(o.schreibe("6.raw", bytes("neu")));
-    ASSERT_TRUE(o.uebernehme());
-    EXPECT_EQ(hvtest::read_tree(tmp.file("stick")), (Baum{{"LIRVO/", ""}, {"LIRVO/6.raw", "neu"}}));
-    EXPECT_TRUE(wxFileName::Exists(tmp.file("p/Morsk"), wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW));
+    vorher = hvtest::read_tree(tmp.file("p"));
+    {
+        Exportordner o(tmp.file("p/Morsk"), Exportordner::Muster("*.raw"));
+        EXPECT_FALSE(o.beginne());
+        EXPECT_EQ(o.get_Fehler(), tmp.file("p/Morsk"));
+        EXPECT_FALSE(o.schreibe("6.raw", bytes("neu")));
+        EXPECT_FALSE(o.uebernehme());
+    }
+    EXPECT_EQ(hvtest::read_tree(tmp.file("stick")), (Baum{{"LIRVO/", ""}, {"LIRVO/5.raw", "alt"}}));
+    EXPECT_EQ(hvtest::read_tree(tmp.file("p")), vorher);
 }
 
 TEST_F(ExportordnerTest, FolderLeftOnItsWayOutIsClearedByTheNextExportIntoThePlace)

@@ -1,4 +1,5 @@
 #include "Hauptfenster/Eigene/Bitmapressourcen.h"
+#include "Basis/Dateizugang.h"
 #include "Basis/Datenverzeichnis.h"
 #include <wx/app.h>
 #include <wx/debug.h>
@@ -24,7 +25,7 @@ wxBitmap GetBitmapResource(const wxString& name)
         wxLogNull still;
         if (wxFileName::FileExists(basis + ".ico")) {
             wxImage bild;
-            if (bild.LoadFile(basis + ".ico", wxBITMAP_TYPE_ICO, -1)) {
+            if (lade_Bild(bild, basis + ".ico", wxBITMAP_TYPE_ICO, -1)) {
                 wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
                 return Icon_fuer_Bildschirm(bild, top ? top->GetDPIScaleFactor() : 1.0);
             }

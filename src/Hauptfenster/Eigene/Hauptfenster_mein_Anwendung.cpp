@@ -3,6 +3,7 @@
 // language, manual, about box, messages, translating page texts, and the
 // simulator folder.
 #include "Dialoge/Dialog_Projekt_neu_mein.h"
+#include "Basis/Dateizugang.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyGrundeinstellungen.h"
 #include "Hauptfenster/Eigene/C_GUI_Infodialog.h"
@@ -279,18 +280,20 @@ void Hauptfenster_mein::on_save_as(wxCommandEvent&)
     const wxString pfad = projektpfad(wahl);
     const wxString alt = wxFileName(p->get_Pfad()).GetPath(wxPATH_GET_VOLUME) + "/HV-Vazarizi";
     const wxString neu = wxFileName(pfad).GetPath(wxPATH_GET_VOLUME) + "/HV-Vazarizi";
-    if (!wxFileName::DirExists(neu))
+    if (!ist_eigener_Ordner(neu))
         wxFileName::Mkdir(neu, 0777);
+    // Links on either side are neither followed nor copied: the copy takes
+    // only the old project's own files into the new project's own folder.
     wxArrayString dateien;
-    if (wxFileName::DirExists(alt))
+    if (ist_eigener_Ordner(alt) && ist_eigener_Ordner(neu))
         wxDir::GetAllFiles(alt, &dateien, "*.dat", wxDIR_FILES);
     for (const wxString& dat : dateien) {
         const wxFileName quelle(dat);
-        wxCopyFile(dat, neu + "/" + quelle.GetFullName(), true);
+        kopiere_Datei(dat, neu + "/" + quelle.GetFullName());
         wxFileName schluessel(quelle);
         schluessel.SetExt("cry");
         if (schluessel.FileExists())
-            wxCopyFile(schluessel.GetFullPath(), neu + "/" + schluessel.GetFullName(), true);
+            kopiere_Datei(schluessel.GetFullPath(), neu + "/" + schluessel.GetFullName());
     }
     reg.write_string("LastProjektPfad", mit_Trenner(wahl.ordner));
     reg.write_string("lastXML_laden", wxFileName(pfad).GetPath(wxPATH_GET_VOLUME));

@@ -1,0 +1,139 @@
+#include "Basis/Dateizugang.h"
+#include <wx/mstream.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+int oeffne_zum_Lesen(const wxString& pfad, bool links)
+{
+    // Without O_NONBLOCK the open of a FIFO would wait for a writer.
+    const int fd = ::open(pfad.fn_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links ? 0 : O_NOFOLLOW));
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int e = ::fstat(fd, &st) != 0 ? errno : EINVAL;
+        ::close(fd);
+        errno = e;
+        return -1;
+    }
+    const int schalter = ::fcntl(fd, F_GETFL);
+    if (schalter != -1)
+        ::fcntl(fd, F_SETFL, schalter & ~O_NONBLOCK);
+    return fd;
+}
+
+bool oeffne_Datei(wxFile& datei, const wxString& pfad, bool links)
+{
+    const int fd = oeffne_zum_Lesen(pfad, links);
+    if (fd < 0)
+        return false;
+    datei.Attach(fd);
+    return true;
+}
+
+namespace {
+bool schreibe_ganz(int fd, const char* daten, size_t n)
+{
+    while (n > 0) {
+        const ssize_t w = ::write(fd, daten, n);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        daten += w;
+        n -= size_t(w);
+    }
+    return true;
+}
+}
+
+bool kopiere_Datei(const wxString& von, const wxString& nach)
+{
+    const int ein = oeffne_zum_Lesen(von, false);
+    if (ein < 0)
+        return false;
+    struct stat st, ziel;
+    const int aus = ::fstat(ein, &st) == 0
+                        ? ::open(nach.fn_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 07777)
+                        : -1;
+    if (aus >= 0 && ::fstat(aus, &ziel) == 0 && ziel.st_dev == st.st_dev && ziel.st_ino == st.st_ino) {
+        // Copied onto itself: emptying the target first would lose the file.
+        ::close(aus);
+        ::close(ein);
+        return true;
+    }
+    // The copy has exactly the source's permissions, whatever the umask.
+    bool ok = aus >= 0 && ::ftruncate(aus, 0) == 0 && ::fchmod(aus, st.st_mode & 07777) == 0;
+    char puffer[65536];
+    while (ok) {
+        const ssize_t n = ::read(ein, puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        ok = schreibe_ganz(aus, puffer, size_t(n));
+    }
+    ::close(ein);
+    if (aus >= 0)
+        ok = ::close(aus) == 0 && ok;
+    return ok;
+}
+
+bool lies_Datei(const wxString& pfad, std::string& inhalt, bool links)
+{
+    inhalt.clear();
+    const int fd = oeffne_zum_Lesen(pfad, links);
+    if (fd < 0)
+        return false;
+    char puffer[65536];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n > 0) {
+            inhalt.append(puffer, size_t(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n == 0;
+        break;
+    }
+    ::close(fd);
+    return ok;
+}
+
+bool lade_Bild(wxImage& bild, const wxString& pfad, wxBitmapType typ, int index)
+{
+    std::string inhalt;
+    if (!lies_Datei(pfad, inhalt))
+        return false;
+    wxMemoryInputStream ein(inhalt.data(), inhalt.size());
+    return bild.LoadFile(ein, typ, index) && bild.IsOk();
+}
+
+namespace {
+// The name's own kind: a trailing slash would make lstat follow a link.
+bool art(const wxString& pfad, struct stat& st)
+{
+    wxString name = pfad;
+    while (name.length() > 1 && name.EndsWith("/"))
+        name.RemoveLast();
+    return ::lstat(name.fn_str(), &st) == 0;
+}
+}
+
+bool ist_Verweis(const wxString& pfad)
+{
+    struct stat st;
+    return art(pfad, st) && S_ISLNK(st.st_mode);
+}
+
+bool ist_eigener_Ordner(const wxString& pfad)
+{
+    struct stat st;
+    return art(pfad, st) && S_ISDIR(st.st_mode);
+}

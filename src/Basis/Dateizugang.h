@@ -1,0 +1,38 @@
+#pragma once
+// Reading outside files and changing the project's folders without being led
+// astray: a FIFO or a device under a file's name would block the reader
+// forever or feed it endless bytes, and a symbolic link planted in a project
+// would let a removal, a replacement or a copy reach files outside it.
+#include <wx/bitmap.h>
+#include <wx/file.h>
+#include <wx/image.h>
+#include <wx/string.h>
+#include <string>
+
+// Opens a file for reading only when it is a regular file (a FIFO, a device or
+// a folder is refused without waiting for a writer). `links`: false refuses a
+// symbolic link under the name too. The descriptor (close-on-exec, blocking
+// again), or -1 with errno set (EINVAL: not a regular file).
+int oeffne_zum_Lesen(const wxString& pfad, bool links = true);
+
+// The same as a toolkit file, closed by it; false (the file left closed) when
+// the name is no regular file.
+bool oeffne_Datei(wxFile& datei, const wxString& pfad, bool links = true);
+
+// Copies a regular file with its permissions, overwriting a file at `nach`;
+// a symbolic link at either name is refused, never followed. False when
+// nothing or not everything was copied.
+bool kopiere_Datei(const wxString& von, const wxString& nach);
+
+// A regular file's whole content; false when it cannot be opened as one (see
+// oeffne_zum_Lesen) or reading fails.
+bool lies_Datei(const wxString& pfad, std::string& inhalt, bool links = true);
+
+// A picture from a regular file, read through oeffne_zum_Lesen; false when
+// the file is none or holds no picture of that type. `index` as the toolkit's.
+bool lade_Bild(wxImage& bild, const wxString& pfad, wxBitmapType typ = wxBITMAP_TYPE_ANY, int index = -1);
+
+// True when the name is a symbolic link (whatever it points to).
+bool ist_Verweis(const wxString& pfad);
+// True when the name itself is a folder: a symbolic link to one is not.
+bool ist_eigener_Ordner(const wxString& pfad);
