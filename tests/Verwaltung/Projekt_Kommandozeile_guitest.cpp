@@ -1,11 +1,14 @@
 // The program opens and saves a project from the command line ("-ls"): the
 // main window's open and save go through the project manager.
 #include <gtest/gtest.h>
+#include "DalvinDatDatei/DatFixture.h"
 #include "support/temp_dir.h"
 #include <cstdlib>
 #include <sys/wait.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/xml/xml.h>
 
 TEST(ProjektKommandozeile, LoadSaveWritesTheProjectAgain)
@@ -178,4 +181,125 @@ TEST(ProjektKommandozeile, LoadSaveWritesTheMessageOfADamagedDataFile)
     EXPECT_NE(err.find("HV-Vazarizi Message 1.034: Fehler beim Laden der Funktionsdaten \"kaputt.dat\".\n"),
               std::string::npos)
         << err;
+}
+
+// The web pages that every save writes after the project file (online schema,
+// monitoring pages): a page that cannot be written has its message, and the
+// run ends in failure although the project file was saved.
+TEST(ProjektKommandozeile, LoadSaveFailsWhenAPageOfItsOwnCannotBeWritten)
+{
+    struct Fall
+    {
+        const char* name;
+        const char* seite;   // the page element, "%s" standing for the picture's path
+        const char* im_Weg;  // a file where the export makes its folder, or null
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {"monitoring page without a system number",
+         "<Seite_0 Typ=\"Oriel_Mon_Seite\" Name=\"Mon\" Grafikpfad=\"%s\"><Objekte/></Seite_0>", nullptr,
+         "HV-Vazarizi Message 4.002: Bitte geben Sie Ihre Systemnummer für Seite \"Mon\" ein!\n"
+         "(Bearbeiten -> Einstellungen)\n\nProjekt wurde gespeichert, jedoch Erstellen der Ausgabedaten nicht "
+         "möglich!!!\n"},
+        {"monitoring page whose name cannot name a file",
+         "<Seite_0 Typ=\"Oriel_Mon_Seite\" Name=\"a/b\" Systemnr=\"4711\" Grafikpfad=\"%s\"><Objekte/></Seite_0>",
+         nullptr,
+         "HV-Vazarizi Message 4.005: Der Seitenname \"a/b\" kann keine Datei benennen: kein \"/\", kein \"..\" und "
+         "kein Punkt am Anfang.\n"},
+        {"online schema whose folder cannot be made",
+         "<Seite_0 Typ=\"Onlineschema_Quendel\" Name=\"Schema\" SeitenNr=\"1\" Grafikpfad=\"%s\"><Objekte/>"
+         "</Seite_0>",
+         "Onlineschema_Quendel",
+         "HV-Vazarizi Message 3.007: Die Datei %s/Onlineschema_Quendel konnte nicht geschrieben werden.\n"},
+        {"monitoring page written",
+         "<Seite_0 Typ=\"Oriel_Mon_Seite\" Name=\"Mon\" Systemnr=\"4711\" Grafikpfad=\"%s\"><Objekte/></Seite_0>",
+         nullptr, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        hvtest::TempDir home;
+        home.write(".HV-Vazarizi", "lang=de\nexport_on_save=0\n");
+        const wxString ordner = home.file("p/demo");
+        ASSERT_TRUE(wxFileName::Mkdir(ordner, 0777, wxPATH_MKDIR_FULL));
+        const wxString bild = ordner + "/bild.png";
+        ASSERT_TRUE(wxImage(20, 10).SaveFile(bild, wxBITMAP_TYPE_PNG));
+        if (f.im_Weg)
+            home.write(wxString("p/demo/") + f.im_Weg, "kein Ordner");
+        const wxString seite = wxString::Format(f.seite, bild);
+        const wxString datei =
+            home.write("p/demo/demo.xml", "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/>"
+                                          "<Netzwerk_Einstellungen/><datFiles/><Seiten>" +
+                                              seite.utf8_string() + "</Seiten></HV-Lirvo>");
+        const Lauf r = lade_speichere(home, datei, true);
+        EXPECT_NE(hvtest::read_file(datei).find("v=\"1.31.0\""), std::string::npos) << "saved\n" << r.err;
+        if (f.meldung.empty()) {
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_TRUE(wxFileExists(ordner + "/Oriel_Monitoring/Schema 1/Mon.html")) << r.err;
+            continue;
+        }
+        EXPECT_EQ(r.status, 1) << r.err;
+        std::string meldung = f.meldung;
+        if (meldung.find("%s") != std::string::npos)
+            meldung.replace(meldung.find("%s"), 2, ordner.utf8_string());
+        EXPECT_NE(r.err.find(meldung), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("HV-Vazarizi: the export of " + datei.utf8_string() + " was not completely written.\n"),
+                  std::string::npos)
+            << r.err;
+    }
+}
+
+// A data file of the devices 142 and 146 stays in the project file after a
+// save: one the function model reads with its branches, one it cannot read
+// (the compressed form of the fuzz seed, which the model is not given
+// unpacked) as an entry of its own, with the message why.
+TEST(ProjektKommandozeile, LoadSaveKeepsTheDataFilesOfTheFunctionModel)
+{
+    struct Fall
+    {
+        const char* name;
+        std::string beschreibung;
+        int geraet;
+        std::string meldung;  // empty: none
+    };
+    const Fall faelle[] = {
+        {"readable 142", "device 142\nversion 7\nu32 256 0x210\nu8 25264 5\n", 142, ""},
+        {"readable 146", "device 146\nversion 7\nu32 256 0x210\nu8 25520 5\n", 146, ""},
+        {"compressed 146", hvtest::read_file(HV_SOURCE_DIR "/fuzz/seeds/dat/compressed146.txt"), 146,
+         "HV-Vazarizi Message 1.054: Die Funktionsdaten \"Regler.dat\" (Gerätekennung 146) können nicht gelesen "
+         "werden. Die Datei bleibt im Projekt, ihr Inhalt kann aber nicht angezeigt werden.\n"},
+        {"encrypted 142 without its key", hvtest::read_file(HV_SOURCE_DIR "/fuzz/seeds/dat/locked142.txt"), 142,
+         "HV-Vazarizi Message 1.054: Die Funktionsdaten \"Regler.dat\" (Gerätekennung 142) können nicht gelesen "
+         "werden. Die Datei bleibt im Projekt, ihr Inhalt kann aber nicht angezeigt werden.\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        hvtest::TempDir home;
+        home.write(".HV-Vazarizi", "lang=de\nexport_on_save=0\n");
+        ASSERT_TRUE(wxFileName::Mkdir(home.file("p/demo/HV-Vazarizi"), 0777, wxPATH_MKDIR_FULL));
+        DatFixture fx;
+        wxString fehler;
+        ASSERT_TRUE(lese_DatFixture(wxString::FromUTF8(f.beschreibung), fx, fehler)) << fehler;
+        ASSERT_TRUE(schreibe_DatFixture(fx, home.file("p/demo/HV-Vazarizi/Regler.dat"), fehler)) << fehler;
+        const wxString datei =
+            home.write("p/demo/demo.xml", "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/>"
+                                          "<Netzwerk_Einstellungen/><datFiles><maxdatFiles max_numb_dat=\"1\"/>"
+                                          "<dat_File_0 Datei=\"Regler.dat\" dat_numb=\"1\" dev_id=\"" +
+                                              std::to_string(f.geraet) + "\"/></datFiles><Seiten/></HV-Lirvo>");
+        const Lauf r = lade_speichere(home, datei, true);
+        EXPECT_EQ(r.status, 0) << r.err;
+        if (f.meldung.empty())
+            EXPECT_EQ(r.err.find("Message 1.054"), std::string::npos) << r.err;
+        else
+            EXPECT_NE(r.err.find(f.meldung), std::string::npos) << r.err;
+        wxXmlDocument doc(datei);
+        ASSERT_TRUE(doc.IsOk());
+        std::vector<wxString> eintraege;
+        for (const wxXmlNode* n = doc.GetRoot()->GetChildren(); n; n = n->GetNext())
+            if (n->GetName() == "datFiles")
+                for (const wxXmlNode* e = n->GetChildren(); e; e = e->GetNext())
+                    if (e->HasAttribute("Datei"))
+                        eintraege.push_back(wxFileName(e->GetAttribute("Datei")).GetFullName() + " " +
+                                            e->GetAttribute("dat_numb") + " " + e->GetAttribute("dev_id"));
+        EXPECT_EQ(eintraege, std::vector<wxString>{wxString::Format("Regler.dat 1 %d", f.geraet)}) << r.err;
+    }
 }
