@@ -9,6 +9,7 @@
 #include "Basis/SichereDatei.h"
 #include "Trees/Reglerdaten_Import.h"
 #include "Verwaltung/TreeVerwaltung.h"
+#include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "registry/Registry.h"
 #include <wx/cmdline.h>
@@ -110,6 +111,12 @@ int generate_txt(const wxString& path)
         if (e.fehler) {
             std::fprintf(stderr, "HV-Vazarizi: %s: %s\n", static_cast<const char*>(auftrag.pfad.utf8_str()), e.fehler);
             status = 1;
+        } else if (e.listing.empty()) {
+            // The function model of the devices 142 and 146 fills trees only: a
+            // run that was asked for a listing and wrote none has failed.
+            std::fprintf(stderr, "HV-Vazarizi: %s: no listing is made for the function data of device %d.\n",
+                         static_cast<const char*>(auftrag.pfad.utf8_str()), dat.get_Device());
+            status = 1;
         }
     }
     set_DatMeldungsanzeige(vorher);
@@ -143,8 +150,11 @@ bool LirvoApp::parse_command_line(bool& already_preloaded)
         already_preloaded = true;
         bool saved = false;
         if (pHauptfenster->open_Projekt(req.path, req.autoconvert)) {
-            saved = pHauptfenster->get_Projektverwaltung()->save_Projekt(-1, pHauptfenster);
-            if (saved && pHauptfenster->is_Export_fehlgeschlagen()) {
+            Projektverwaltung* projekte = pHauptfenster->get_Projektverwaltung();
+            saved = projekte->save_Projekt(-1, pHauptfenster);
+            // The export on save, and the web pages that every save writes after the project file.
+            const Projekt* p = projekte->get_current_Projekt();
+            if (saved && (pHauptfenster->is_Export_fehlgeschlagen() || (p && p->is_Ausgabe_fehlgeschlagen()))) {
                 std::fprintf(stderr, "HV-Vazarizi: the export of %s was not completely written.\n",
                              static_cast<const char*>(req.path.utf8_str()));
                 set_exit_status(1);

@@ -1,8 +1,10 @@
 // The windowless command-line actions end the program with a meaningful exit
 // status and their messages on standard error; "-g" needs no display.
 #include <gtest/gtest.h>
+#include "DalvinDatDatei/DatFixture.h"
 #include "DalvinDatDatei/DatSchreiber.h"
 #include "support/temp_dir.h"
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <cstdio>
 #include <functional>
@@ -45,6 +47,25 @@ std::vector<uint8_t> gueltige_dat(int version = -1)
     return erzeuge_dat(b);
 }
 
+// "-g" on a data file the fixture maker writes from a description, named
+// `name`.dat in the run's home.
+std::function<std::string(const hvtest::TempDir&)> fixture_dat(const std::string& beschreibung, const char* name)
+{
+    return [beschreibung, name](const hvtest::TempDir& h) {
+        DatFixture fx;
+        wxString fehler;
+        const wxString pfad = h.file(wxString(name) + ".dat");
+        if (!lese_DatFixture(wxString::FromUTF8(beschreibung), fx, fehler) || !schreibe_DatFixture(fx, pfad, fehler))
+            ADD_FAILURE() << name << ": " << fehler;
+        return "-g " + q(pfad);
+    };
+}
+
+std::string seed(const char* name)
+{
+    return hvtest::read_file(HV_SOURCE_DIR "/fuzz/seeds/dat/" + std::string(name));
+}
+
 const char* const PROJEKT =
     "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles/>"
     "<Seiten/></HV-Lirvo>";
@@ -84,8 +105,20 @@ TEST(CommandLineRun, ExitStatusAndMessagePerOutcome)
         return s + grund + "\n";
     };
     const std::string abgelehnt = "HV-Vazarizi Message 1.069: Die Datei neu.dat konnte nicht geladen werden.";
+    // The devices 142 and 146 go through the function model, which lists nothing:
+    // plain, compressed (the fuzz seed) and encrypted with no key anywhere.
+    const auto dat_142 = fixture_dat("device 142\nversion 7\nu32 256 0x210\nu8 25264 5\n", "regler142");
+    const auto dat_146 = fixture_dat(seed("compressed146.txt"), "regler146");
+    const auto dat_142_ohne_Schluessel = fixture_dat(seed("locked142.txt"), "gesperrt142");
+    const auto keine_Liste = [](const char* name, int geraet) {
+        return wxString::Format("%s.dat: no listing is made for the function data of device %d.\n", name, geraet)
+            .utf8_string();
+    };
     const Fall faelle[] = {
-        {"missing project", [](const hvtest::TempDir& h) { return "-ls " + q(h.file("fehlt.xml")); }, true, 1,
+        {"missing project",
+         [](const hvtest::TempDir& h) { return "-ls " + q(h.file("fehlt.xml")); },
+         true,
+         1,
          {"was not opened and saved."}},
         {"project whose save cannot be written",
          [](const hvtest::TempDir& h) {
@@ -93,18 +126,29 @@ TEST(CommandLineRun, ExitStatusAndMessagePerOutcome)
              h.write("p/demo/HV-Vazarizi", "kein Ordner");
              return "-ls " + q(h.write("p/demo/demo.xml", PROJEKT));
          },
-         true, 1, {"HV-Vazarizi Message 1.0", "was not opened and saved."}},
-        {"-g missing file", missing_dat, true, 1,
-         {geladen_nicht("fehlt.dat", "Die Datei kann nicht gelesen werden.")}},
+         true,
+         1,
+         {"HV-Vazarizi Message 1.0", "was not opened and saved."}},
+        {"-g missing file", missing_dat, true, 1, {geladen_nicht("fehlt.dat", "Die Datei kann nicht gelesen werden.")}},
         {"-g damaged file", damaged_dat, true, 1, {geladen_nicht("kaputt.dat", "Dateikopf unvollständig.")}},
         {"-g refused layout", refused_dat, true, 1, {abgelehnt, "neu.dat: invalid File\n"}},
         {"-g good file", good_dat, true, 0, {}},
-        {"-g missing file, no display", missing_dat, false, 1,
+        {"-g missing file, no display",
+         missing_dat,
+         false,
+         1,
          {geladen_nicht("fehlt.dat", "Die Datei kann nicht gelesen werden.")}},
-        {"-g damaged file, no display", damaged_dat, false, 1,
+        {"-g damaged file, no display",
+         damaged_dat,
+         false,
+         1,
          {geladen_nicht("kaputt.dat", "Dateikopf unvollständig.")}},
         {"-g refused layout, no display", refused_dat, false, 1, {abgelehnt, "neu.dat: invalid File\n"}},
         {"-g good file, no display", good_dat, false, 0, {}},
+        {"-g device 142", dat_142, true, 1, {keine_Liste("regler142", 142)}},
+        {"-g device 146 compressed", dat_146, true, 1, {keine_Liste("regler146", 146)}},
+        {"-g device 142 encrypted, no key", dat_142_ohne_Schluessel, true, 1, {keine_Liste("gesperrt142", 142)}},
+        {"-g device 146 compressed, no display", dat_146, false, 1, {keine_Liste("regler146", 146)}},
     };
     for (const Fall& f : faelle) {
         hvtest::TempDir home;
@@ -118,6 +162,11 @@ TEST(CommandLineRun, ExitStatusAndMessagePerOutcome)
         EXPECT_EQ(liste.rfind("DEV_ID 135\n\nCAN-Einstellungen\nKnoten: 90,\tIndex: 2800,", 0) == 0,
                   f.status == 0 && f.meldungen.empty())
             << f.name << "\n" << liste;
+        // A run that fails leaves no listing but what it wrote before the failure.
+        wxArrayString listen;
+        wxDir::GetAllFiles(home.path(), &listen, "regler*.txt");
+        wxDir::GetAllFiles(home.path(), &listen, "gesperrt*.txt");
+        EXPECT_TRUE(listen.empty()) << f.name << ": " << (listen.empty() ? wxString() : listen[0]);
     }
 }
 

@@ -138,8 +138,9 @@ struct Familie
     Exporter exporter = nullptr;      // null: nothing exported yet (old files are removed all the same)
     // Writes a page's own export after every save, once the project file is
     // in place (project folder, the page's 1-based place in the page list);
+    // false when it could not be written (the page has told the user why);
     // null: none. Families that export this way have no export command.
-    using Speicherexport = void (*)(Anzeigeseite& seite, const wxString& projektordner, int position);
+    using Speicherexport = bool (*)(Anzeigeseite& seite, const wxString& projektordner, int position);
     Speicherexport beim_Speichern = nullptr;
 
     // The old files the command replaces for this family: EXPORT_ALLE replaces

@@ -104,8 +104,8 @@ Familie onlineschema()
     f.speichertext = Familie::Speichertext::Schema;
     f.seitenablage = false;
     f.beim_Speichern = [](Anzeigeseite& seite, const wxString& projektordner, int position) {
-        if (auto* s = dynamic_cast<Onlineschema_Quendel*>(&seite))
-            s->export_web(projektordner, position);
+        auto* s = dynamic_cast<Onlineschema_Quendel*>(&seite);
+        return !s || s->export_web(projektordner, position);
     };
     return f;
 }

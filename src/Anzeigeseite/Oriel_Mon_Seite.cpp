@@ -70,8 +70,8 @@ Familie monitoring()
     f.vorschau = wxTRANSLATE("Oriel Mon.");
     f.speichertext = Familie::Speichertext::Schema;
     f.beim_Speichern = [](Anzeigeseite& seite, const wxString& projektordner, int position) {
-        if (auto* s = dynamic_cast<Oriel_Mon_Seite*>(&seite))
-            s->export_web(projektordner, position);
+        auto* s = dynamic_cast<Oriel_Mon_Seite*>(&seite);
+        return !s || s->export_web(projektordner, position);
     };
     return f;
 }

@@ -1,6 +1,17 @@
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objekt_xml.h"
 #include <wx/xml/xml.h>
+#include <algorithm>
+
+int32_t begrenzt(int32_t wert, Bereich bereich)
+{
+    switch (bereich) {
+    case Bereich::Koordinate: return std::clamp(wert, -max_Koordinate, max_Koordinate);
+    case Bereich::Groesse: return std::clamp(wert, -max_Ausdehnung, max_Ausdehnung);
+    case Bereich::frei: break;
+    }
+    return wert;
+}
 
 namespace feldliste_detail {
 

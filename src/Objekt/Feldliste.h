@@ -36,6 +36,31 @@ class wxXmlNode;
 
 enum class Ablage { beide, nur_XML, nur_Puffer };
 
+// What a number read from a file or a buffer may be: any value, an edge or
+// point of an object, or a size it is drawn with. Both bounds lie far beyond
+// what the program writes, and they are chosen so that the drawing's sums,
+// differences and products of them stay inside the int range.
+enum class Bereich
+{
+    frei,
+    Koordinate,
+    Groesse
+};
+// Edges and points: 1,000,000 px is hundreds of times the largest page (the
+// new-page dialog offers 4096; a web page takes its picture's size), the sum
+// of a few of them is far from overflowing, and the graphics library still
+// takes them (its fixed-point coordinates end at about 8,388,607).
+constexpr int32_t max_Koordinate = 1000000;
+// An object's extent and the widths, offsets and radii it is drawn with: the
+// largest page side the new-page dialog offers, and the program keeps every
+// object inside its page. Pictures and shadows are painted at the object's
+// size, and the toolkit counts their bytes in int; 4096 x 4096 pixels (and a
+// shadow's margin) stays within that, and the product of two sizes fits an
+// int as well.
+constexpr int32_t max_Ausdehnung = 4096;
+// The value brought into its range.
+int32_t begrenzt(int32_t wert, Bereich bereich);
+
 namespace feldliste_detail {
 void schreibe_xml(wxXmlNode* element, const wxString& name, int32_t wert);
 void schreibe_xml(wxXmlNode* element, const wxString& name, uint32_t wert);
@@ -64,6 +89,16 @@ void lies_Puffer(const Objektpuffer& puffer, wxColour& ziel, size_t& cursor);
 void lies_Puffer(const Objektpuffer& puffer, wxString& ziel, size_t& cursor);
 void lies_Puffer(const Objektpuffer& puffer, Schriftwert& ziel, size_t& cursor);
 void lies_Puffer(const Objektpuffer& puffer, Link_PW_Digest& ziel, size_t& cursor);
+
+inline void begrenze(int32_t& wert, Bereich bereich)
+{
+    wert = begrenzt(wert, bereich);
+}
+// Only whole numbers have a range.
+template <class T>
+void begrenze(T&, Bereich)
+{
+}
 }
 
 // One entry of a class K's list. K may name members of its bases.
@@ -74,8 +109,13 @@ struct Feld
                                   Schriftwert K::*, Link_PW_Digest K::*>;
 
     template <class T, class B>
-    Feld(const char* name_, T B::*mitglied_, Ablage ablage_ = Ablage::beide)
-        : name(name_), xml_name(wxString::FromAscii(name_)), mitglied(static_cast<T K::*>(mitglied_)), ablage(ablage_)
+    Feld(const char* name_, T B::*mitglied_, Ablage ablage_ = Ablage::beide, Bereich bereich_ = Bereich::frei)
+        : name(name_), xml_name(wxString::FromAscii(name_)), mitglied(static_cast<T K::*>(mitglied_)), ablage(ablage_),
+          bereich(bereich_)
+    {
+    }
+    template <class T, class B>
+    Feld(const char* name_, T B::*mitglied_, Bereich bereich_) : Feld(name_, mitglied_, Ablage::beide, bereich_)
     {
     }
 
@@ -86,6 +126,7 @@ struct Feld
     wxString xml_name;
     Mitglied mitglied;
     Ablage ablage;
+    Bereich bereich;  // for int32_t members; read values are brought into it
 
     bool im_XML() const { return ablage != Ablage::nur_Puffer; }
     bool im_Puffer() const { return ablage != Ablage::nur_XML; }
@@ -114,7 +155,12 @@ public:
     {
         for (const Feld<K>* f = anfang; f != ende; ++f)
             if (f->im_XML())
-                std::visit([&](auto m) { feldliste_detail::lies_xml(element, f->xml_name, objekt.*m); }, f->mitglied);
+                std::visit(
+                    [&](auto m) {
+                        feldliste_detail::lies_xml(element, f->xml_name, objekt.*m);
+                        feldliste_detail::begrenze(objekt.*m, f->bereich);
+                    },
+                    f->mitglied);
     }
 
     void scatter(Objektpuffer& puffer, const K& objekt) const
@@ -129,8 +175,12 @@ public:
     {
         for (const Feld<K>* f = anfang; f != ende; ++f)
             if (f->im_Puffer())
-                std::visit([&](auto m) { feldliste_detail::lies_Puffer(puffer, objekt.*m, cursor); },
-                           f->mitglied);
+                std::visit(
+                    [&](auto m) {
+                        feldliste_detail::lies_Puffer(puffer, objekt.*m, cursor);
+                        feldliste_detail::begrenze(objekt.*m, f->bereich);
+                    },
+                    f->mitglied);
     }
 
 private:

@@ -19,8 +19,8 @@ const Feld<Geometrie_Obj> geometrie_felder[] = {
     {"farbe_schatten", &Geometrie_Obj::farbe_schatten},
     {"deckkraft_schatten", &Geometrie_Obj::deckkraft_schatten},
     {"winkel", &Geometrie_Obj::winkel},
-    {"abstand", &Geometrie_Obj::abstand},
-    {"groesse", &Geometrie_Obj::groesse},
+    {"abstand", &Geometrie_Obj::abstand, Bereich::Groesse},
+    {"groesse", &Geometrie_Obj::groesse, Bereich::Groesse},
     {"verlauf", &Geometrie_Obj::verlauf},
     {"farbe_verlauf", &Geometrie_Obj::farbe_verlauf},
     {"richtung", &Geometrie_Obj::richtung},
@@ -28,13 +28,13 @@ const Feld<Geometrie_Obj> geometrie_felder[] = {
     {"rahmen", &Geometrie_Obj::rahmen},
     {"farbe_rahmen", &Geometrie_Obj::farbe_rahmen},
     {"deckkraftrahmen", &Geometrie_Obj::deckkraftrahmen},
-    {"dicke", &Geometrie_Obj::dicke},
+    {"dicke", &Geometrie_Obj::dicke, Bereich::Groesse},
 };
 const Feldliste<Geometrie_Obj> geometrie_liste(geometrie_felder);
 
 const Feld<Rectangle_Obj> rechteck_felder[] = {
     {"rundung", &Rectangle_Obj::rundung},
-    {"radius", &Rectangle_Obj::radius},
+    {"radius", &Rectangle_Obj::radius, Bereich::Groesse},
 };
 const Feldliste<Rectangle_Obj> rechteck_liste(rechteck_felder);
 

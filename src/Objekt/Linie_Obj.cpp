@@ -21,8 +21,8 @@ const Objektklasse<Linie_Obj> linie_klasse("Linie_Obj", 15, "Linie_Obj", false,
 // the type alone.
 const Feld<Linie_Obj> linie_felder[] = {
     {"Type", &Linie_Obj::Type},
-    {"boarder_with", &Linie_Obj::boarder_with, Ablage::nur_XML},
-    {"line_with", &Linie_Obj::line_with, Ablage::nur_XML},
+    {"boarder_with", &Linie_Obj::boarder_with, Ablage::nur_XML, Bereich::Groesse},
+    {"line_with", &Linie_Obj::line_with, Ablage::nur_XML, Bereich::Groesse},
     {"boarder_colour", &Linie_Obj::boarder_colour, Ablage::nur_XML},
     {"line_colour", &Linie_Obj::line_colour, Ablage::nur_XML},
 };
@@ -459,6 +459,8 @@ void Linie_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool fl
                 continue;
             read_xml_int(c, "x", p.x);
             read_xml_int(c, "y", p.y);
+            p.x = begrenzt(p.x, Bereich::Koordinate);
+            p.y = begrenzt(p.y, Bereich::Koordinate);
             gelesen.push_back(p);
         }
     }

@@ -8,6 +8,7 @@
 #include "Dialoge/mypr_prop.h"
 #include <wx/debug.h>
 #include <wx/xml/xml.h>
+#include <algorithm>
 
 namespace {
 const Objektklasse<Objekt> objekt_klasse("Objekt", 7, "Objekt");
@@ -83,6 +84,22 @@ void Objekt::scatter(Objektpuffer& buffer)
 void Objekt::gather(const Objektpuffer& buffer, size_t& cursor)
 {
     objekt_liste.gather(buffer, *this, cursor);
+    begrenze_Kanten();
+}
+
+void Objekt::begrenze_Kanten()
+{
+    // The left or upper edge comes into the coordinate range; the right or
+    // lower one keeps its distance from it, up to the largest extent, so that
+    // a small object far out stays as large as it was.
+    auto begrenze = [](int32_t& anfang, int32_t& ende) {
+        const int64_t weite = std::clamp<int64_t>(int64_t(ende) - anfang, -max_Ausdehnung, max_Ausdehnung);
+        anfang = begrenzt(anfang, Bereich::Koordinate);
+        ende = static_cast<int32_t>(anfang + weite);
+    };
+    begrenze(x_l, x_r);
+    begrenze(y_o, y_u);
+    begrenze(shown_x_l, shown_x_r);
 }
 
 Objekt* Objekt::create_from_binary(const Objektpuffer& buffer)
@@ -128,6 +145,7 @@ void Objekt::save_xml(wxXmlNode* element, bool top_level, const wxString&, Vorla
 void Objekt::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
 {
     objekt_liste.load_xml(element, *this);
+    begrenze_Kanten();
 }
 
 int Objekt::get_left()

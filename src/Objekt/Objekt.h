@@ -116,6 +116,9 @@ public:
     bool draw_Bezeichnung(wxDC& dc, bool selected, bool shift, bool alt_oder_raster);
     // Frame with a position readout; true when drawn.
     bool draw_selection_frame(wxDC& dc, bool highlight, bool rahmen1, bool rahmen2);
+    // After reading: the left and upper edges within max_Koordinate, the
+    // extent within max_Ausdehnung (Feldliste.h), whatever the file held.
+    void begrenze_Kanten();
 
     // Undoable setters for property dialogs: when the value changes, the list
     // takes one undo snapshot before the first change of a dialog (`erste`

@@ -188,6 +188,7 @@ void Fremdobjekt::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Lad
     read_xml_int(element, "y_o", y_o);
     read_xml_int(element, "x_r", x_r);
     read_xml_int(element, "y_u", y_u);
+    begrenze_Kanten();
     shown_x_l = x_l;
     shown_x_r = x_r;
     Selectable = 0;

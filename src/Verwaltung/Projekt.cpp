@@ -184,6 +184,7 @@ int Projekt::copy_Verzeichnis(const wxString& quelle, const wxString& ziel)
 
 bool Projekt::save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster)
 {
+    ausgabe_fehlgeschlagen = false;
     std::unique_ptr<Fortschritt> dlg;
     if (hauptfenster)
         dlg = std::make_unique<Fortschritt>("Projekt speichern...", _("Bereit... "), hauptfenster);
@@ -304,7 +305,7 @@ bool Projekt::save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster)
     int position = 1;
     for (Anzeigeseite* s = Seiten->get_erste_Seite(); s; s = s->get_next_Seite(), ++position)
         if (const Familie* f = Familie::finde(s->get_Seitentyp()); f && f->beim_Speichern)
-            f->beim_Speichern(*s, ordner, position);
+            ausgabe_fehlgeschlagen = !f->beim_Speichern(*s, ordner, position) || ausgabe_fehlgeschlagen;
     fortschritt(dlg.get(), 100, _("Erfolgreich"));
     return true;
 }

@@ -122,6 +122,9 @@ public:
     // Makes a backup first and writes the file through a temporary file; false
     // when nothing or not all was written (the user was told why).
     bool save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster);
+    // True when the last save wrote the project file but a page's own export
+    // after it (online schema, monitoring pages) failed; the page said why.
+    bool is_Ausgabe_fehlgeschlagen() const { return ausgabe_fehlgeschlagen; }
     // Fills a freshly made project from its file. Throws the list of messages
     // (wxArrayString) when the project cannot be opened.
     bool load_xml(const wxString& datei, wxWindow* hauptfenster, bool automatisch);
@@ -206,6 +209,7 @@ private:
     int Alter = 0;
     GlobaleEinstellungen Einstellungen;
     int max_numb_dat = -1;
+    bool ausgabe_fehlgeschlagen = false;
     // Entries of function data files that could not be loaded (missing, damaged,
     // still locked): written back unchanged so that a save never drops them.
     std::vector<wxXmlNode> nicht_geladene_dat;

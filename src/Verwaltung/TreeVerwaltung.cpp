@@ -331,25 +331,41 @@ bool TreeVerwaltung::lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftra
         set_dat_vorhanden(true);
         return true;
     }
+    const wxString name = wxFileName(pfad).GetFullName();
     if (!ist_altes_Geraet(dev)) {
+        const size_t eintraege = Trees[0]->get_dat_Items().size();
         const Reglerdaten_Import import = reglerdaten_import ? reglerdaten_import : &importiere_Reglerdaten;
         if (const char* fehler = import(Trees, this, &dat, pfad, dat_numb, 0, 0)) {
             grund = wxString::FromUTF8(fehler);
             return false;
         }
-        set_dat_vorhanden(true);
-        return true;
+        // The function model of the devices 142 and 146 counts a file it could
+        // not read (compressed, encrypted, no program) as done, with no item.
+        if (Trees[0]->get_dat_Items().size() > eintraege) {
+            set_dat_vorhanden(true);
+            return true;
+        }
+        return behalte_Dateieintrag(
+            dat, pfad, dat_numb,
+            wxString::Format(_("Die Funktionsdaten \"%s\" (Gerätekennung %d) können nicht gelesen werden. Die Datei "
+                               "bleibt im Projekt, ihr Inhalt kann aber nicht angezeigt werden."),
+                             name, dev));
     }
-    // An older device's file that no loader took stays in the project as an
-    // item of its own; the user is told so.
+    return behalte_Dateieintrag(dat, pfad, dat_numb,
+                                wxString::Format(_("Die Funktionsdaten \"%s\" gehören zu einem Gerät älterer Bauart "
+                                                   "(Gerätekennung %d). Die Datei bleibt im Projekt, ihr Inhalt kann "
+                                                   "aber noch nicht angezeigt werden."),
+                                                 name, dev));
+}
+
+bool TreeVerwaltung::behalte_Dateieintrag(DatDatei& dat, const wxString& pfad, int* dat_numb, const wxString& meldung)
+{
+    // A file that no loader shows stays in the project as an item of its own;
+    // the user is told so.
     if (!nur_Dateieintrag(Trees, &dat, pfad, dat_numb))
         return false;
     set_dat_vorhanden(true);
-    zeige_Meldung(wxString::Format(_("Die Funktionsdaten \"%s\" gehören zu einem Gerät älterer Bauart "
-                                     "(Gerätekennung %d). Die Datei bleibt im Projekt, ihr Inhalt kann aber "
-                                     "noch nicht angezeigt werden."),
-                                   wxFileName(pfad).GetFullName(), dev),
-                  Meldungstitel("1.054"), wxOK | wxICON_WARNING);
+    zeige_Meldung(meldung, Meldungstitel("1.054"), wxOK | wxICON_WARNING);
     return true;
 }
 

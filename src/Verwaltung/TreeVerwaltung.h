@@ -120,6 +120,9 @@ private:
     // False when the file was not taken; `grund` then holds the import's text, if it gave one.
     bool lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftrag, int* dat_numb, class Fortschritt* dlg,
                         wxString& grund);
+    // Lists a file that no tree shows as an item of its own in the touch-display
+    // tree (the project writes its list from there) and tells the user why.
+    bool behalte_Dateieintrag(DatDatei& dat, const wxString& pfad, int* dat_numb, const wxString& meldung);
 };
 
 // Builds the "Symbole" branch in every tree that offers symbols, from the data

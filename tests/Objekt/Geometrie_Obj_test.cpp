@@ -2,6 +2,7 @@
 // binary drag form, format transfer, handles and shadow metrics.
 #include <gtest/gtest.h>
 #include <wx/xml/xml.h>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include "Objekt/Geometrie_Obj.h"
@@ -261,4 +262,24 @@ TEST(GeometrieZeichnen, ShadowOffsetAndMetrics)
     EXPECT_EQ(Geometrie_Obj::alpha_of(150), 255);
     EXPECT_EQ(Geometrie_Obj::alpha_of(-20), 0);
     EXPECT_EQ(Geometrie_Obj::alpha_of(2147483647), 255);
+}
+
+// The binary form, as drag and drop and the undo snapshots bring it, is read
+// with the same bounds as the project file: edges to 1,000,000 px, the extent
+// and the drawing sizes to 4096.
+TEST(GeometrieBinaer, ExtremeValuesAreReadBounded)
+{
+    Circle_Obj c;
+    c.x_l = c.y_o = c.shown_x_l = INT32_MIN;
+    c.x_r = c.y_u = c.shown_x_r = INT32_MAX;
+    c.abstand = INT32_MAX;
+    c.groesse = INT32_MIN;
+    c.dicke = INT32_MAX;
+    Objektpuffer b;
+    c.scatter_all(b);
+    std::unique_ptr<Circle_Obj> k(Circle_Obj::create_from_binary(b));
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ((std::vector<int32_t>{k->x_l, k->y_o, k->x_r, k->y_u, k->shown_x_l, k->shown_x_r}),
+              (std::vector<int32_t>{-1000000, -1000000, -995904, -995904, -1000000, -995904}));
+    EXPECT_EQ((std::vector<int32_t>{k->abstand, k->groesse, k->dicke}), (std::vector<int32_t>{4096, -4096, 4096}));
 }

@@ -1,11 +1,14 @@
 // The program opens and saves a project from the command line ("-ls"): the
 // main window's open and save go through the project manager.
 #include <gtest/gtest.h>
+#include "DalvinDatDatei/DatFixture.h"
 #include "support/temp_dir.h"
 #include <cstdlib>
 #include <sys/wait.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/xml/xml.h>
 
 TEST(ProjektKommandozeile, LoadSaveWritesTheProjectAgain)
@@ -102,6 +105,13 @@ Lauf lade_speichere(const hvtest::TempDir& home, const wxString& datei, bool aut
     return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, hvtest::read_file(home.file("err.txt"))};
 }
 
+// A project file with these function data entries and pages.
+std::string projekt(const std::string& dat_eintraege, const std::string& seiten)
+{
+    return "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles>" +
+           dat_eintraege + "</datFiles><Seiten>" + seiten + "</Seiten></HV-Lirvo>";
+}
+
 // A touch project with a value whose bus address no function data offer (the
 // project loads none), run with "-c --load_save".
 Lauf lade_speichere_Wert_ohne_Daten(const hvtest::TempDir& home, const std::string& einstellungen)
@@ -178,4 +188,206 @@ TEST(ProjektKommandozeile, LoadSaveWritesTheMessageOfADamagedDataFile)
     EXPECT_NE(err.find("HV-Vazarizi Message 1.034: Fehler beim Laden der Funktionsdaten \"kaputt.dat\".\n"),
               std::string::npos)
         << err;
+}
+
+// The web pages that every save writes after the project file (online schema,
+// monitoring pages): a page that cannot be written has its message, and the
+// run ends in failure although the project file was saved.
+TEST(ProjektKommandozeile, LoadSaveFailsWhenAPageOfItsOwnCannotBeWritten)
+{
+    struct Fall
+    {
+        const char* name;
+        const char* seite;   // the page element, "%s" standing for the picture's path
+        const char* im_Weg;  // a file where the export makes its folder, or null
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {"monitoring page without a system number",
+         "<Seite_0 Typ=\"Oriel_Mon_Seite\" Name=\"Mon\" Grafikpfad=\"%s\"><Objekte/></Seite_0>", nullptr,
+         "HV-Vazarizi Message 4.002: Bitte geben Sie Ihre Systemnummer für Seite \"Mon\" ein!\n"
+         "(Bearbeiten -> Einstellungen)\n\nProjekt wurde gespeichert, jedoch Erstellen der Ausgabedaten nicht "
+         "möglich!!!\n"},
+        {"monitoring page whose name cannot name a file",
+         "<Seite_0 Typ=\"Oriel_Mon_Seite\" Name=\"a/b\" Systemnr=\"4711\" Grafikpfad=\"%s\"><Objekte/></Seite_0>",
+         nullptr,
+         "HV-Vazarizi Message 4.005: Der Seitenname \"a/b\" kann keine Datei benennen: kein \"/\", kein \"..\" und "
+         "kein Punkt am Anfang.\n"},
+        {"online schema whose folder cannot be made",
+         "<Seite_0 Typ=\"Onlineschema_Quendel\" Name=\"Schema\" SeitenNr=\"1\" Grafikpfad=\"%s\"><Objekte/>"
+         "</Seite_0>",
+         "Onlineschema_Quendel",
+         "HV-Vazarizi Message 3.007: Die Datei %s/Onlineschema_Quendel konnte nicht geschrieben werden.\n"},
+        {"monitoring page written",
+         "<Seite_0 Typ=\"Oriel_Mon_Seite\" Name=\"Mon\" Systemnr=\"4711\" Grafikpfad=\"%s\"><Objekte/></Seite_0>",
+         nullptr, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        hvtest::TempDir home;
+        home.write(".HV-Vazarizi", "lang=de\nexport_on_save=0\n");
+        const wxString ordner = home.file("p/demo");
+        ASSERT_TRUE(wxFileName::Mkdir(ordner, 0777, wxPATH_MKDIR_FULL));
+        const wxString bild = ordner + "/bild.png";
+        ASSERT_TRUE(wxImage(20, 10).SaveFile(bild, wxBITMAP_TYPE_PNG));
+        if (f.im_Weg)
+            home.write(wxString("p/demo/") + f.im_Weg, "kein Ordner");
+        const wxString seite = wxString::Format(f.seite, bild);
+        const wxString datei = home.write("p/demo/demo.xml", projekt("", seite.utf8_string()));
+        const Lauf r = lade_speichere(home, datei, true);
+        EXPECT_NE(hvtest::read_file(datei).find("v=\"1.31.0\""), std::string::npos) << "saved\n" << r.err;
+        if (f.meldung.empty()) {
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_TRUE(wxFileExists(ordner + "/Oriel_Monitoring/Schema 1/Mon.html")) << r.err;
+            continue;
+        }
+        EXPECT_EQ(r.status, 1) << r.err;
+        std::string meldung = f.meldung;
+        if (meldung.find("%s") != std::string::npos)
+            meldung.replace(meldung.find("%s"), 2, ordner.utf8_string());
+        EXPECT_NE(r.err.find(meldung), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("HV-Vazarizi: the export of " + datei.utf8_string() + " was not completely written.\n"),
+                  std::string::npos)
+            << r.err;
+    }
+}
+
+// A data file of the devices 142 and 146 stays in the project file after a
+// save: one the function model reads with its branches, one it cannot read
+// (the compressed form of the fuzz seed, which the model is not given
+// unpacked) as an entry of its own, with the message why.
+TEST(ProjektKommandozeile, LoadSaveKeepsTheDataFilesOfTheFunctionModel)
+{
+    struct Fall
+    {
+        const char* name;
+        std::string beschreibung;
+        int geraet;
+        std::string meldung;  // empty: none
+    };
+    const Fall faelle[] = {
+        {"readable 142", "device 142\nversion 7\nu32 256 0x210\nu8 25264 5\n", 142, ""},
+        {"readable 146", "device 146\nversion 7\nu32 256 0x210\nu8 25520 5\n", 146, ""},
+        {"compressed 146", hvtest::read_file(HV_SOURCE_DIR "/fuzz/seeds/dat/compressed146.txt"), 146,
+         "HV-Vazarizi Message 1.054: Die Funktionsdaten \"Regler.dat\" (Gerätekennung 146) können nicht gelesen "
+         "werden. Die Datei bleibt im Projekt, ihr Inhalt kann aber nicht angezeigt werden.\n"},
+        {"encrypted 142 without its key", hvtest::read_file(HV_SOURCE_DIR "/fuzz/seeds/dat/locked142.txt"), 142,
+         "HV-Vazarizi Message 1.054: Die Funktionsdaten \"Regler.dat\" (Gerätekennung 142) können nicht gelesen "
+         "werden. Die Datei bleibt im Projekt, ihr Inhalt kann aber nicht angezeigt werden.\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        hvtest::TempDir home;
+        home.write(".HV-Vazarizi", "lang=de\nexport_on_save=0\n");
+        ASSERT_TRUE(wxFileName::Mkdir(home.file("p/demo/HV-Vazarizi"), 0777, wxPATH_MKDIR_FULL));
+        DatFixture fx;
+        wxString fehler;
+        ASSERT_TRUE(lese_DatFixture(wxString::FromUTF8(f.beschreibung), fx, fehler)) << fehler;
+        ASSERT_TRUE(schreibe_DatFixture(fx, home.file("p/demo/HV-Vazarizi/Regler.dat"), fehler)) << fehler;
+        const wxString datei =
+            home.write("p/demo/demo.xml",
+                       projekt("<maxdatFiles max_numb_dat=\"1\"/><dat_File_0 Datei=\"Regler.dat\" dat_numb=\"1\" "
+                               "dev_id=\"" +
+                                   std::to_string(f.geraet) + "\"/>",
+                               ""));
+        const Lauf r = lade_speichere(home, datei, true);
+        EXPECT_EQ(r.status, 0) << r.err;
+        if (f.meldung.empty())
+            EXPECT_EQ(r.err.find("Message 1.054"), std::string::npos) << r.err;
+        else
+            EXPECT_NE(r.err.find(f.meldung), std::string::npos) << r.err;
+        wxXmlDocument doc(datei);
+        ASSERT_TRUE(doc.IsOk());
+        std::vector<wxString> eintraege;
+        for (const wxXmlNode* n = doc.GetRoot()->GetChildren(); n; n = n->GetNext())
+            if (n->GetName() == "datFiles")
+                for (const wxXmlNode* e = n->GetChildren(); e; e = e->GetNext())
+                    if (e->HasAttribute("Datei"))
+                        eintraege.push_back(wxFileName(e->GetAttribute("Datei")).GetFullName() + " " +
+                                            e->GetAttribute("dat_numb") + " " + e->GetAttribute("dev_id"));
+        EXPECT_EQ(eintraege, std::vector<wxString>{wxString::Format("Regler.dat 1 %d", f.geraet)}) << r.err;
+    }
+}
+
+// Objects whose edges, points and drawing sizes lie at the ends of the int
+// range are read bounded (edges and points to 1,000,000 px, extents and sizes
+// to 4096), so that drawing and exporting them overflows nothing: the run
+// draws every page for its export and ends well, and the saved project holds
+// the bounded values.
+TEST(ProjektKommandozeile, LoadSaveBoundsExtremeCoordinatesBeforeDrawing)
+{
+    const std::string gross = "2147483647", klein = "-2147483647";
+    const std::string kanten =
+        "x_l=\"" + klein + "\" y_o=\"" + klein + "\" x_r=\"" + gross + "\" y_u=\"" + gross + "\" ";
+    const std::string verkehrt =
+        "x_l=\"" + gross + "\" y_o=\"" + gross + "\" x_r=\"" + klein + "\" y_u=\"" + klein + "\" ";
+    const std::string groessen = "abstand=\"" + gross + "\" groesse=\"" + klein + "\" rahmen=\"1\" dicke=\"" + gross +
+                                 "\" rundung=\"1\" radius=\"" + gross + "\"";
+    const std::string touch =
+        "<Objekt_0 Objekt_Typ=\"Button_Obj_Lirvo\" " + kanten + "/>" + "<Objekt_1 Objekt_Typ=\"Rectangle_Obj\" " +
+        kanten + groessen + "/>" + "<Objekt_2 Objekt_Typ=\"Circle_Obj\" " + verkehrt + groessen + "/>" +
+        "<Objekt_3 Objekt_Typ=\"Pic_Obj\" " + kanten + "Pfad=\"fehlt.png\" Type=\"0\"/>" +
+        "<Objekt_4 Objekt_Typ=\"LinkObj\" " + kanten + "Ziel=\"1\"/>" + "<Objekt_5 Objekt_Typ=\"Linie_Obj\" " + kanten +
+        "line_with=\"" + gross + "\" boarder_with=\"" + klein + "\"><Points><point_0 x=\"" + klein + "\" y=\"" + klein +
+        "\"/><point_1 x=\"" + gross + "\" y=\"" + gross + "\"/></Points></Objekt_5>";
+    const std::string regler = "<Objekt_0 Objekt_Typ=\"Button_Obj_Morsk\" " + kanten + "/>" +
+                               "<Objekt_1 Objekt_Typ=\"Rectangle_Obj\" " + verkehrt + groessen + "/>";
+    const std::string pontor = "<Objekt_0 Objekt_Typ=\"Button_Obj_Pontor\" " + kanten + "/>" +
+                               "<Objekt_1 Objekt_Typ=\"PontorLinkObj\" " + verkehrt + "/>";
+    hvtest::TempDir home;
+    home.write(".HV-Vazarizi", "lang=de\nexport_on_save=1\n");
+    const wxString datei = home.write(
+        "p/demo/demo.xml",
+        projekt("", "<Seite_0 Typ=\"Lirvo_Seite\" Name=\"Start\" passwort=\"\" SeitenNr=\"1\" UID=\"1\" "
+                    "Hintergrund_als_PIC=\"JA\"><Objekte>" +
+                        touch +
+                        "</Objekte></Seite_0>"
+                        "<Seite_1 Typ=\"Morsk_Seite\" Name=\"qzd 1\" SeitenNr=\"1\" UID=\"2\" Resolution_X=\"430\" "
+                        "Resolution_Y=\"242\"><Objekte>" +
+                        regler +
+                        "</Objekte></Seite_1>"
+                        "<Seite_2 Typ=\"Pontor_Seite\" Name=\"Keller\" SeitenNr=\"1\" UID=\"3\" Resolution_X=\"120\" "
+                        "Resolution_Y=\"60\"><Objekte>" +
+                        pontor + "</Objekte></Seite_2>"));
+    const Lauf r = lade_speichere(home, datei, true);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(hvtest::read_file(home.file("p/demo/LIRVO/1.raw")).size(), 1707776u);
+    EXPECT_TRUE(wxFileExists(home.file("p/demo/Pontor/1.png")));
+
+    // Per page, each object's edges as "x_l y_o x_r y_u"; the line's points after its edges.
+    wxXmlDocument doc(datei);
+    ASSERT_TRUE(doc.IsOk());
+    std::vector<std::vector<std::string>> gelesen;
+    auto element = [](const wxXmlNode* n, const wxString& name) {
+        for (n = n ? n->GetChildren() : nullptr; n && n->GetName() != name; n = n->GetNext()) {}
+        return n;
+    };
+    for (const wxXmlNode* s = element(doc.GetRoot(), "Seiten")->GetChildren(); s; s = s->GetNext()) {
+        gelesen.emplace_back();
+        for (const wxXmlNode* o = element(s, "Objekte")->GetChildren(); o; o = o->GetNext()) {
+            std::string z;
+            // A line's edges follow from its points and widths.
+            const bool linie = o->GetAttribute("Objekt_Typ") == "Linie_Obj";
+            for (const char* a :
+                 {"x_l", "y_o", "x_r", "y_u", "abstand", "groesse", "dicke", "radius", "line_with", "boarder_with"}) {
+                const bool kante = a[0] == 'x' || a[0] == 'y';
+                if (o->HasAttribute(a) && !(linie && kante))
+                    z += std::string(z.empty() ? "" : " ") + a + "=" + o->GetAttribute(a).utf8_string();
+            }
+            for (const wxXmlNode* p = element(o, "Points") ? element(o, "Points")->GetChildren() : nullptr; p;
+                 p = p->GetNext())
+                z += " (" + p->GetAttribute("x").utf8_string() + "," + p->GetAttribute("y").utf8_string() + ")";
+            gelesen.back().push_back(z);
+        }
+    }
+    const std::string ecke = "x_l=-1000000 y_o=-1000000 x_r=-995904 y_u=-995904";
+    const std::string gegenecke = "x_l=1000000 y_o=1000000 x_r=995904 y_u=995904";
+    const std::string deko = " abstand=4096 groesse=-4096 dicke=4096";
+    const std::vector<std::vector<std::string>> erwartet = {
+        {ecke, ecke + deko + " radius=4096", gegenecke + deko, ecke, ecke,
+         "line_with=4096 boarder_with=-4096 (-1000000,-1000000) (1000000,1000000)"},
+        {ecke, gegenecke + deko + " radius=4096"},
+        {ecke, gegenecke},
+    };
+    EXPECT_EQ(gelesen, erwartet) << r.err;
 }
