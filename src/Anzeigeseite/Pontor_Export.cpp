@@ -20,6 +20,7 @@
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/quantize.h>
 
 namespace {
 
@@ -78,8 +79,16 @@ wxImage Pontor_Seite::make_Export_Bild()
         dc.SelectObject(wxNullBitmap);
     }
     wxImage ergebnis = bmp.ConvertToImage();
-    if (transparent)
+    if (transparent) {
         markiere_Ecke(ergebnis);
+        // The drawing surface keeps no colour where nothing covers the page:
+        // those pixels are white again, still fully transparent.
+        unsigned char* rgb = ergebnis.GetData();
+        const unsigned char* alpha = ergebnis.GetAlpha();
+        for (size_t i = 0, n = size_t(ergebnis.GetWidth()) * size_t(ergebnis.GetHeight()); i < n; ++i)
+            if (alpha[i] == 0)
+                rgb[3 * i] = rgb[3 * i + 1] = rgb[3 * i + 2] = 255;
+    }
     return ergebnis;
 }
 
@@ -111,7 +120,17 @@ bool Pontor_Seite::export_web(Exportordner& aus, const wxString& projektordner, 
     const wxString bildname = wxString::Format("%d", n) + Pontor_Bildendung(d.grafik_format);
     if (d.grafik_format == 1)
         bild.SetOption("quality", 95);
-    if (!aus.schreibe(bildname, [&](wxOutputStream& s) { return bild.SaveFile(s, Bildtyp(d.grafik_format)); }))
+    if (!aus.schreibe(bildname, [&](wxOutputStream& s) {
+            // The GIF writer takes only pictures with a palette.
+            if (d.grafik_format != 3)
+                return bild.SaveFile(s, Bildtyp(d.grafik_format));
+            wxImage gif = bild.Copy();
+            if (gif.HasAlpha())
+                gif.ConvertAlphaToMask();
+            wxImage mit_Palette;
+            return wxQuantize::Quantize(gif, mit_Palette, 256, nullptr, wxQUANTIZE_FILL_DESTINATION_IMAGE) &&
+                   mit_Palette.SaveFile(s, wxBITMAP_TYPE_GIF);
+        }))
         return fehler(aus.get_Fehler());
     if (d.grafik_format == 1) {
         const wxString kopie = wxString::Format("Pontor_%d.png", n);
