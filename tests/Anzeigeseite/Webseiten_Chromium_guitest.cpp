@@ -13,6 +13,7 @@
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Pontor_Obj.h"
 #include "Objekt/Toggle_Link.h"
+#include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Text_Obj.h"
 #include "support/temp_dir.h"
 #include "webseiten_testhilfen.h"
@@ -433,7 +434,24 @@ TEST_F(WebseitenImBrowser, HostileValuesOfAProjectFileNeitherRunScriptNorBreakTh
     pontor->set_Hintergr_lokal(FARBE);
     auto* text = new Pontor_Obj();
     text->x_l = 10, text->y_o = 10, text->Sondertype = 100, text->Text = SKRIPT;
-    text->set_font_desc("DejaVu Sans 12");
+    text->set_font_desc(wxString("</style><script>parent.pwned=1</script> 12"));
+    auto* knopf = new Button_Obj_Pontor();
+    knopf->x_l = 10, knopf->y_o = 160, knopf->x_r = 110, knopf->y_u = 190;
+    knopf->Text = std::string("Knopf") + SKRIPT, knopf->Text2 = KOMMENTAR;
+    auto* wert = new CAN_Pontor_Obj();
+    wert->x_l = 150, wert->y_o = 10, wert->Sperre = 10, wert->can_index = 0x10, wert->can_knoten = 1,
+    wert->dev_id = 128;
+    wert->VorText = std::string("Wert") + SKRIPT, wert->NachText = KOMMENTAR;
+    auto* zustand = new Toggle_Text_Obj();
+    zustand->x_l = 150, zustand->y_o = 40, zustand->anz = 2;
+    zustand->entries[0].Text = KOMMENTAR;
+    zustand->entries[1].Text = std::string("Zustand") + SKRIPT;
+    // A value-dependent picture whose file name would end the address.
+    auto* bild = new Toggle_Img_Obj();
+    bild->x_l = 150, bild->y_o = 100, bild->x_r = 190, bild->y_u = 140, bild->anz = 1;
+    bild->Pfad[0] = schreibe_png(tmp.file("bild/wert.png\" onload=\"top['pwned']=1"), 40, 40);
+    const std::string png = hvtest::read_file(bild->Pfad[0]);
+    bild->Bilder[0] = std::make_shared<const std::vector<unsigned char>>(png.begin(), png.end());
     auto link = [](int mode, int y, const char* url, const char* beschriftung) {
         auto* l = new PontorLinkObj();
         l->x_l = 10, l->y_o = y, l->x_r = 200, l->y_u = y + 20;
@@ -441,10 +459,15 @@ TEST_F(WebseitenImBrowser, HostileValuesOfAProjectFileNeitherRunScriptNorBreakTh
         l->set_font_desc("DejaVu Sans 10");
         return l;
     };
-    std::vector<Objekt*> objekte = {
-        text, link(2, 40, "&#106;avascript:parent.pwned=1", "Eins</a><b onclick=parent.pwned=1>"),
-        link(3, 70, "javascript&colon;parent.pwned=1", ""),
-        link(2, 100, " \tJaVa&#x0A;Script&#58;parent.pwned=1", "Drei"), link(2, 130, "hilfe.html?a=1&b=2", "Hilfe")};
+    std::vector<Objekt*> objekte = {text,
+                                    link(2, 40, "&#106;avascript:parent.pwned=1", "Eins</a><b onclick=parent.pwned=1>"),
+                                    link(3, 70, "javascript&colon;parent.pwned=1", ""),
+                                    link(2, 100, " \tJaVa&#x0A;Script&#58;parent.pwned=1", "Drei"),
+                                    link(2, 130, "hilfe.html?a=1&b=2", "Hilfe"),
+                                    knopf,
+                                    wert,
+                                    zustand,
+                                    bild};
     setze_Objekte(*pontor, objekte);
     haenge_Seite_an(seiten, *pontor, ordner, 1);
     pontor->Destroy();
@@ -456,6 +479,9 @@ TEST_F(WebseitenImBrowser, HostileValuesOfAProjectFileNeitherRunScriptNorBreakTh
     schema->set_Grafikpfad(tmp.file("bild/anlage.gif"));
     schema->set_Titel(KOMMENTAR);
     schema->set_Refresh_Link(KOMMENTAR);
+    for (Objekt* o = schema->get_aktuelle_Liste()->first; o; o = o->get_next())
+        if (auto* t = dynamic_cast<Quendel_Obj*>(o); t && t->Sondertype == Quendel_Obj::FREITEXT)
+            t->Text = SKRIPT;
     haenge_Seite_an(seiten, *schema, ordner, 2);
     schema->Destroy();
     auto* mon = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("bild/h.png"), 300, 200), nullptr);
@@ -463,9 +489,16 @@ TEST_F(WebseitenImBrowser, HostileValuesOfAProjectFileNeitherRunScriptNorBreakTh
     mon->set_Name("Heizung:A #1?");
     mon->set_Titel(SKRIPT);
     mon->set_Systemnr(KOMMENTAR);
-    for (Objekt* o = mon->get_aktuelle_Liste()->first; o; o = o->get_next())
-        if (auto* t = dynamic_cast<Oriel_Mon_Obj*>(o); t && t->Sondertype == Oriel_Mon_Obj::LINK)
+    mon->set_String_Ein(KOMMENTAR);
+    for (Objekt* o = mon->get_aktuelle_Liste()->first; o; o = o->get_next()) {
+        auto* t = dynamic_cast<Oriel_Mon_Obj*>(o);
+        if (t && t->Sondertype == Oriel_Mon_Obj::LINK)
             t->NachText = "javascript:parent.pwned=1";
+        else if (t && t->Sondertype == Oriel_Mon_Obj::TEXT)
+            t->Text = std::string("Kessel") + SKRIPT;
+        else if (t)
+            t->VorText = KOMMENTAR;
+    }
     haenge_Seite_an(seiten, *mon, ordner, 3);
     mon->Destroy();
     wxFileName::Mkdir(ordner, 0777, wxPATH_MKDIR_FULL);
@@ -489,7 +522,11 @@ TEST_F(WebseitenImBrowser, HostileValuesOfAProjectFileNeitherRunScriptNorBreakTh
     const std::string html = hvtest::read_file(ordner + "/Pontor/1.html");
     EXPECT_NE(html.find("body{background:rgb(255, 255, 255);}"), std::string::npos) << html;
     wxFileName::Mkdir(tmp.file("geraet/schematic_files"), 0777, wxPATH_MKDIR_FULL);
-    EXPECT_TRUE(wxCopyFile(ordner + "/Pontor/1.gif", tmp.file("geraet/schematic_files/1.gif")));
+    wxArrayString exportiert;
+    wxDir::GetAllFiles(ordner + "/Pontor", &exportiert);
+    for (const wxString& f : exportiert)
+        EXPECT_TRUE(wxCopyFile(f, tmp.file("geraet/schematic_files/" + wxFileName(f).GetFullName())));
+    EXPECT_TRUE(wxFileName::FileExists(tmp.file("geraet/schematic_files/1.gif")));
     std::string rahmenseite = Geraeterahmen(html, hvtest::read_file(ordner + "/Pontor/1.cgi"));
     rahmenseite.insert(rahmenseite.find("</body>"), "<img src=\"schematic_files/1.gif\">");
     const wxString geraet = tmp.write("geraet/rahmen.html", rahmenseite);
@@ -497,9 +534,12 @@ TEST_F(WebseitenImBrowser, HostileValuesOfAProjectFileNeitherRunScriptNorBreakTh
         const Angriff a = gelesen(oeffne(tmp, tmp.write("messen1.html", Messseite(geraet, ANGRIFF_MESSEN))));
         EXPECT_EQ(a.pwned, "0");
         EXPECT_EQ(a.links, (std::vector<std::string>{"file:", "file:", "file:", "file:"}));
-        EXPECT_EQ(a.bilder, std::vector<std::string>{"300"});
+        // The state picture, the placeholder of the state without one, the background.
+        EXPECT_EQ(a.bilder, (std::vector<std::string>{"40", "80", "300"}));
         EXPECT_NE(a.text.find(SKRIPT), std::string::npos) << a.text;
         EXPECT_NE(a.text.find("Eins</a><b onclick=parent.pwned=1>"), std::string::npos) << a.text;
+        for (const char* teil : {"Knopf", "Wert", "Zustand"})
+            EXPECT_NE(a.text.find(teil + std::string(SKRIPT)), std::string::npos) << teil << ": " << a.text;
         EXPECT_NE(a.text.find("Hilfe"), std::string::npos) << a.text;
     }
 
@@ -509,7 +549,8 @@ TEST_F(WebseitenImBrowser, HostileValuesOfAProjectFileNeitherRunScriptNorBreakTh
     {
         const Angriff a = gelesen(oeffne(tmp, tmp.write("messen2.html", Messseite(os, ANGRIFF_MESSEN))));
         EXPECT_EQ(a.pwned, "0");
-        EXPECT_NE(a.text.find("Kessel & <Haus>"), std::string::npos) << a.text;
+        EXPECT_NE(a.text.find(SKRIPT), std::string::npos) << a.text;
+        EXPECT_NE(a.text.find("T1: "), std::string::npos) << a.text;
     }
 
     // The monitoring page: its picture found under a name with a colon, the
@@ -526,6 +567,7 @@ TEST_F(WebseitenImBrowser, HostileValuesOfAProjectFileNeitherRunScriptNorBreakTh
         EXPECT_EQ(a.links, std::vector<std::string>{"-"});
         EXPECT_EQ(a.bilder, std::vector<std::string>{"300"});
         EXPECT_NE(a.text.find(SKRIPT), std::string::npos) << a.text;
+        EXPECT_NE(a.text.find("Kessel" + std::string(SKRIPT)), std::string::npos) << a.text;
         EXPECT_NE(a.text.find("Hilfe"), std::string::npos) << a.text;
     }
 }
