@@ -101,6 +101,13 @@ TEST_F(PontorExport, GifPageIsWrittenWithAPalette)
         ASSERT_TRUE(gif.IsOk()) << transparent;
         EXPECT_EQ(gif.GetSize(), wxSize(40, 20));
         EXPECT_NE(hvtest::read_file(tmp.file("p/Pontor/1.html")).find("image = \"1.gif\";"), std::string::npos);
+        // A transparent page keeps its uncovered pixels transparent.
+        if (transparent == 1) {
+            EXPECT_TRUE(gif.HasMask());
+            EXPECT_TRUE(gif.IsTransparent(20, 10));
+            // The nearly opaque corner is covered in the palette picture.
+            EXPECT_FALSE(gif.IsTransparent(0, 0));
+        }
         if (transparent == 0) {
             // The palette keeps the colour to a few steps.
             EXPECT_NEAR(gif.GetRed(5, 5), 0x10, 8);
