@@ -129,14 +129,17 @@ bool ist_Farbtext(const wxString& text)
                 return false;
         return true;
     }
-    if (!text.StartsWith("rgb(") || !text.EndsWith(")"))
+    // "rgb(r, g, b)" and, for a colour with alpha, "rgba(r, g, b, a)": three
+    // numbers of up to three digits and an alpha of 0 to 1 with at most three
+    // decimals, separated by a comma and blanks.
+    const bool mit_alpha = text.StartsWith("rgba(");
+    if (!(mit_alpha || text.StartsWith("rgb(")) || !text.EndsWith(")"))
         return false;
-    // "rgb(r, g, b)": three numbers of up to three digits, separated by a
-    // comma and blanks.
-    const wxString innen = text.Mid(4, text.length() - 5);
-    int zahlen = 0;
+    const size_t anfang = mit_alpha ? 5 : 4;
+    const wxString innen = text.Mid(anfang, text.length() - anfang - 1);
+    const int anzahl = mit_alpha ? 4 : 3;
     size_t i = 0;
-    while (zahlen < 3) {
+    for (int zahl = 0; zahl < anzahl; ++zahl) {
         while (i < innen.length() && innen[i] == ' ')
             ++i;
         size_t ziffern = 0;
@@ -147,9 +150,20 @@ bool ist_Farbtext(const wxString& text)
         }
         if (ziffern == 0 || ziffern > 3 || wert > 255)
             return false;
+        if (zahl == 3) {
+            if (wert > 1 || ziffern > 1)
+                return false;
+            if (i < innen.length() && innen[i] == '.') {
+                size_t stellen = 0;
+                for (++i; i < innen.length() && ist_Ziffer(innen[i].GetValue()); ++i)
+                    ++stellen;
+                if (stellen == 0 || stellen > 3)
+                    return false;
+            }
+        }
         while (i < innen.length() && innen[i] == ' ')
             ++i;
-        if (++zahlen < 3) {
+        if (zahl + 1 < anzahl) {
             if (i >= innen.length() || innen[i] != ',')
                 return false;
             ++i;

@@ -16,8 +16,9 @@ wxString html_Text(const wxString& text);
 // second of two hyphens is written as \x2D as well.
 wxString Skript_Text(const wxString& text, bool im_Kommentar = true);
 
-// A colour as the program writes it: "#RRGGBB" or "rgb(r, g, b)" with each
-// value 0 to 255. No other text is ever placed into a style sheet.
+// A colour as the program writes it: "#RRGGBB", "rgb(r, g, b)" with each
+// value 0 to 255, or "rgba(r, g, b, a)" with an alpha of 0 to 1. No other
+// text is ever placed into a style sheet.
 bool ist_Farbtext(const wxString& text);
 // The colour text when it is one of those forms, otherwise `sonst`.
 wxString CSS_Farbe(const wxString& text, const wxString& sonst);

@@ -1,6 +1,7 @@
 // The encoders of values written into web pages, case by case.
 #include "Basis/Webkodierung.h"
 #include <gtest/gtest.h>
+#include <wx/colour.h>
 
 TEST(Webkodierung, LinkTargetsAreJudgedAsTheBrowserReadsThem)
 {
@@ -50,11 +51,18 @@ TEST(Webkodierung, ScriptStringsNeverHoldALessThanSign)
 
 TEST(Webkodierung, OnlyTheProgramsOwnColourFormsReachAStyleSheet)
 {
-    for (const char* gut : {"#FFFFFF", "#a0b1c2", "rgb(255, 255, 255)", "rgb(0,0,0)", "rgb( 1 , 2 , 3 )"})
+    for (const char* gut : {"#FFFFFF", "#a0b1c2", "rgb(255, 255, 255)", "rgb(0,0,0)", "rgb( 1 , 2 , 3 )",
+                            "rgba(1, 2, 3, 0.502)", "rgba(1, 2, 3, 0)", "rgba(1, 2, 3, 1.000)"})
+        EXPECT_TRUE(ist_Farbtext(gut)) << gut;
+    // The toolkit's own CSS form of colours with and without alpha.
+    for (const wxColour& c : {wxColour(1, 2, 3), wxColour(1, 2, 3, 128), wxColour(255, 255, 255, 0)})
+        EXPECT_TRUE(ist_Farbtext(c.GetAsString(wxC2S_CSS_SYNTAX))) << c.GetAsString(wxC2S_CSS_SYNTAX);
+    for (const char* gut : {"#102030"})
         EXPECT_TRUE(ist_Farbtext(gut)) << gut;
     for (const char* schlecht :
          {"", "#FFF", "#FFFFFFF", "#GGGGGG", "red", "rgb(256, 0, 0)", "rgb(1, 2)", "rgb(1, 2, 3, 4)", "rgb(1,2,3);}",
-          "rgb(1, 2, 3)x", "red;}</style><script>alert(1)</script>", "rgba(1, 2, 3, 0.5)", "rgb(-1, 2, 3)"})
+          "rgb(1, 2, 3)x", "red;}</style><script>alert(1)</script>", "rgb(-1, 2, 3)", "rgba(1, 2, 3)",
+          "rgba(1, 2, 3, 2)", "rgba(1, 2, 3, 0.5555)", "rgba(1, 2, 3, 0.)", "rgba(1, 2, 3, 10)"})
         EXPECT_FALSE(ist_Farbtext(schlecht)) << schlecht;
     EXPECT_EQ(CSS_Farbe("rgb(1, 2, 3)", "#FFFFFF"), "rgb(1, 2, 3)");
     EXPECT_EQ(CSS_Farbe("x;}", "#FFFFFF"), "#FFFFFF");
