@@ -20,6 +20,12 @@
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/palette.h>
+#include <wx/quantize.h>
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -44,6 +50,58 @@ void markiere_Ecke(wxImage& bild)
         a = 254;
     else if (a == 0)
         a = 1;
+}
+
+// The GIF writer takes only pictures with a palette: the covered pixels
+// reduced to at most 255 colours, and one more colour, which no covered pixel
+// has, marks the transparent ones (alpha below 128).
+bool mit_Palette(const wxImage& bild, wxImage& gif)
+{
+    const size_t n = size_t(bild.GetWidth()) * size_t(bild.GetHeight());
+    const unsigned char* alpha = bild.HasAlpha() ? bild.GetAlpha() : nullptr;
+    auto durchsichtig = [&](size_t i) { return alpha && alpha[i] < 128; };
+    wxImage deckend(bild.GetWidth(), bild.GetHeight());
+    memcpy(deckend.GetData(), bild.GetData(), 3 * n);
+    size_t erstes_deckendes = n;
+    for (size_t i = 0; i < n && erstes_deckendes == n; ++i)
+        if (!durchsichtig(i))
+            erstes_deckendes = i;
+    // The transparent pixels take a covered pixel's colour, so that they use
+    // up no colour of the palette.
+    unsigned char* rgb = deckend.GetData();
+    if (erstes_deckendes < n)
+        for (size_t i = 0; i < n; ++i)
+            if (durchsichtig(i))
+                memcpy(rgb + 3 * i, bild.GetData() + 3 * erstes_deckendes, 3);
+    if (!wxQuantize::Quantize(deckend, gif, 255, nullptr, wxQUANTIZE_FILL_DESTINATION_IMAGE))
+        return false;
+    bool mit_Maske = false;
+    for (size_t i = 0; i < n && !mit_Maske; ++i)
+        mit_Maske = durchsichtig(i);
+    if (!mit_Maske)
+        return true;
+    // The palette of the colours in use, and a grey that none of them is
+    // (of the 256 greys one is always free) for the transparent pixels.
+    std::vector<unsigned char> r, g, b;
+    std::set<uint32_t> farben;
+    unsigned char* ziel = gif.GetData();
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char* p = ziel + 3 * i;
+        if (!durchsichtig(i) && farben.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]).second)
+            r.push_back(p[0]), g.push_back(p[1]), b.push_back(p[2]);
+    }
+    unsigned char frei = 0;
+    while (frei < 255 && farben.count(uint32_t(frei) * 0x010101u))
+        ++frei;
+    if (r.size() > 255)
+        return false;
+    r.push_back(frei), g.push_back(frei), b.push_back(frei);
+    for (size_t i = 0; i < n; ++i)
+        if (durchsichtig(i))
+            ziel[3 * i] = ziel[3 * i + 1] = ziel[3 * i + 2] = frei;
+    gif.SetPalette(wxPalette(int(r.size()), r.data(), g.data(), b.data()));
+    gif.SetMaskColour(frei, frei, frei);
+    return true;
 }
 
 }  // namespace
@@ -78,8 +136,16 @@ wxImage Pontor_Seite::make_Export_Bild()
         dc.SelectObject(wxNullBitmap);
     }
     wxImage ergebnis = bmp.ConvertToImage();
-    if (transparent)
+    if (transparent) {
         markiere_Ecke(ergebnis);
+        // The drawing surface keeps no colour where nothing covers the page:
+        // those pixels are white again, still fully transparent.
+        unsigned char* rgb = ergebnis.GetData();
+        const unsigned char* alpha = ergebnis.GetAlpha();
+        for (size_t i = 0, n = size_t(ergebnis.GetWidth()) * size_t(ergebnis.GetHeight()); i < n; ++i)
+            if (alpha[i] == 0)
+                rgb[3 * i] = rgb[3 * i + 1] = rgb[3 * i + 2] = 255;
+    }
     return ergebnis;
 }
 
@@ -111,7 +177,12 @@ bool Pontor_Seite::export_web(Exportordner& aus, const wxString& projektordner, 
     const wxString bildname = wxString::Format("%d", n) + Pontor_Bildendung(d.grafik_format);
     if (d.grafik_format == 1)
         bild.SetOption("quality", 95);
-    if (!aus.schreibe(bildname, [&](wxOutputStream& s) { return bild.SaveFile(s, Bildtyp(d.grafik_format)); }))
+    if (!aus.schreibe(bildname, [&](wxOutputStream& s) {
+            if (d.grafik_format != 3)
+                return bild.SaveFile(s, Bildtyp(d.grafik_format));
+            wxImage gif;
+            return mit_Palette(bild, gif) && gif.SaveFile(s, wxBITMAP_TYPE_GIF);
+        }))
         return fehler(aus.get_Fehler());
     if (d.grafik_format == 1) {
         const wxString kopie = wxString::Format("Pontor_%d.png", n);

@@ -138,12 +138,17 @@ Dropregeln Pontor_Dropregeln()
 }
 
 // Gives a placed object, and the children of a group, the style last
-// confirmed for its kind instead of its prototype's.
-void gib_Standardformat(Objekt* o, Registry& reg)
+// confirmed for its kind instead of its prototype's. True when a text,
+// value or button directly in the group took it.
+bool gib_Standardformat(Objekt* o, Registry& reg)
 {
     if (auto* g = dynamic_cast<Gruppe_Obj*>(o)) {
-        for (Objekt* k = g->get_Childs(); k; k = k->get_next())
+        bool direkt = false;
+        for (Objekt* k = g->get_Childs(); k; k = k->get_next()) {
             gib_Standardformat(k, reg);
+            direkt = direkt || dynamic_cast<Pontor_Obj*>(k) != nullptr;
+        }
+        return direkt;
     } else if (auto* b = dynamic_cast<Button_Obj_Pontor*>(o)) {
         const Pontor_Buttonstil stil = read_Pontor_Buttonstil(reg);
         b->set_font_desc(stil.font);
@@ -170,6 +175,7 @@ void gib_Standardformat(Objekt* o, Registry& reg)
     } else if (auto* l = dynamic_cast<PontorLinkObj*>(o)) {
         apply_Link_Standardformat(*l);
     }
+    return false;
 }
 
 class Pontor_DropTarget : public AnzeigeseiteDropTarget
@@ -181,8 +187,17 @@ public:
 protected:
     wxDragResult drop_Objekt(Objekt* obj, int px, int py) override
     {
-        if (marked_Ziel < 0)
-            gib_Standardformat(obj, einstellungen);
+        if (marked_Ziel < 0) {
+            const bool direkt_gestaltet = gib_Standardformat(obj, einstellungen);
+            // A group fitted to the page takes its fonts to the page's size
+            // too, unless its own texts already took the user's style.
+            auto* gruppe = dynamic_cast<Gruppe_Obj*>(obj);
+            if (gruppe && gruppe->get_IsTemp() != 5 && !direkt_gestaltet) {
+                const wxSize g = get_Seite()->get_Groesse();
+                scale_Pontor_Fonts(dynamic_cast<Pontor_Seite*>(get_Seite()), gruppe->get_Childs(),
+                                   Pontor_Gruppenfaktor(g.x, g.y) * 0.8f);
+            }
+        }
         return AnzeigeseiteDropTarget::drop_Objekt(obj, px, py);
     }
 };

@@ -10,6 +10,7 @@
 #include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Text_Obj.h"
+#include "Basis/Webkodierung.h"
 #include <wx/file.h>
 #include <wx/font.h>
 #include <wx/fontutil.h>
@@ -72,34 +73,6 @@ wxString t_Text(const wxString& text)
     return s;
 }
 
-// Inside a double-quoted script string.
-wxString Skriptstring(const wxString& text)
-{
-    wxString s;
-    for (const wxUniChar c : text) {
-        switch (c.GetValue()) {
-        case '"': s += "\\\""; break;
-        case '\\': s += "\\\\"; break;
-        case '\n': s += "\\n"; break;
-        case '\r': s += "\\r"; break;
-        default: s += c;
-        }
-    }
-    s.Replace("</", "<\\/");
-    return s;
-}
-
-// A URL that would run a script when followed is not written as a link.
-bool ist_Skriptadresse(const wxString& url)
-{
-    wxString s;
-    for (const wxUniChar c : url)
-        if (c.GetValue() > 0x20)
-            s += c;
-    s.MakeLower();
-    return s.StartsWith("javascript:") || s.StartsWith("vbscript:") || s.StartsWith("data:");
-}
-
 // The pixel size of a description: its own when it gives one ("16px"),
 // otherwise its points converted.
 int Pixel_von(const wxNativeFontInfo& info, const wxString& desc)
@@ -149,7 +122,7 @@ wxString rgb_kurz(const wxColour& c)
 // the style rules).
 wxString Schriftteil(const Schriftwerte& w, const Text_attributes& t)
 {
-    wxString s = "font-family: " + w.familie + wxString::Format("; font-size: %dpx; ", w.px) + "color: rgb(" +
+    wxString s = "font-family: " + CSS_Name(w.familie) + wxString::Format("; font-size: %dpx; ", w.px) + "color: rgb(" +
                  rgb_Werte(t.font_colour, ",") + "); ";
     if (t.invisible == 0)
         s += "background: rgb(" + rgb_Werte(t.back_colour, ",") + "); ";
@@ -227,7 +200,7 @@ wxString Verlauf(const wxString& p, const wxString& q)
 wxString Buttonschrift(const wxString& desc, int align, uint32_t farbe)
 {
     const Schriftwerte w = Werte_von(desc);
-    wxString s = "font-family: " + w.familie + ";\n\t" + wxString::Format("font-size: %dpx;\n\t", w.px);
+    wxString s = "font-family: " + CSS_Name(w.familie) + ";\n\t" + wxString::Format("font-size: %dpx;\n\t", w.px);
     s += w.kursiv ? "font-style: italic;\n\t" : "font-style: normal;\n\t";
     s += w.fett ? "font-weight: bold;\n\t" : "font-weight: normal;\n\t";
     if (w.unterstrichen)
@@ -414,6 +387,31 @@ Bilddaten Dateibytes(const wxString& pfad)
     return std::make_shared<const std::vector<unsigned char>>(std::move(b));
 }
 
+// The extension of a picture written beside the page: the source file's own
+// when it is one of the picture extensions, otherwise the one its bytes
+// show; never a text of the file name that could end or change the address.
+wxString Bildendung_von(const wxString& pfad, const std::vector<unsigned char>& b)
+{
+    const wxString datei = pfad.AfterLast('/').AfterLast('\\');
+    const int punkt = datei.Find('.', true);
+    const wxString endung = punkt == wxNOT_FOUND ? wxString() : datei.Mid(size_t(punkt));
+    for (const char* bekannt : {".png", ".jpg", ".jpeg", ".gif", ".bmp", ".svg"})
+        if (endung.IsSameAs(bekannt, false))
+            return endung;
+    auto beginnt = [&](std::initializer_list<unsigned char> kopf) {
+        return b.size() >= kopf.size() && std::equal(kopf.begin(), kopf.end(), b.begin());
+    };
+    if (beginnt({0x89, 'P', 'N', 'G'}))
+        return ".png";
+    if (beginnt({0xFF, 0xD8, 0xFF}))
+        return ".jpg";
+    if (beginnt({'G', 'I', 'F', '8'}))
+        return ".gif";
+    if (beginnt({'B', 'M'}))
+        return ".bmp";
+    return wxString();
+}
+
 // The file name under which entry j's picture is shown; collects the file
 // when its bytes are not among the run's files yet.
 wxString Toggle_Bilddatei(const Toggle_Img_Obj& t, int j, int n, int seiten_nr, Pontor_Bildexport* bilder)
@@ -430,11 +428,7 @@ wxString Toggle_Bilddatei(const Toggle_Img_Obj& t, int j, int n, int seiten_nr, 
             bilder->dateien.emplace_back(name, Toggle_Img_Obj::Platzhalter_PNG());
         return name;
     }
-    // The extension comes from the file name alone: the name stays a plain file name.
-    const wxString datei = P.AfterLast('/').AfterLast('\\');
-    const int punkt = datei.Find('.', true);
-    const wxString name = wxString::Format("%d_pos%d_%d", seiten_nr, n, j) +
-                          (punkt == wxNOT_FOUND ? wxString() : datei.Mid(size_t(punkt)));
+    const wxString name = wxString::Format("%d_pos%d_%d", seiten_nr, n, j) + Bildendung_von(P, *b);
     if (!bilder)
         return name;
     for (const auto& d : bilder->dateien)
@@ -455,14 +449,14 @@ void Toggle_Bildteil(wxString& s, const Toggle_Img_Obj& t, int n, int seiten_nr,
         s += "\nt <img ";
         if (j < k - 1)
             s += "class=\"hide\" ";
-        s += "src=\"schematic_files/" + F + "\"" + toggle::bis_Attribut(t, j) + ">";
+        s += "src=\"" + relative_URL("schematic_files/" + F) + "\"" + toggle::bis_Attribut(t, j) + ">";
     }
     s += "\nt </div>\n";
 }
 
 wxString URL_Zeilen(const PontorLinkObj& l)
 {
-    wxString u = ist_Skriptadresse(l.url) ? wxString() : l.get_url_escaped();
+    wxString u = ist_erlaubtes_Linkziel(l.url) ? l.get_url_escaped() : wxString();
     u.Replace("\r", "");
     u.Replace("\n", "");
     if (u.empty())
@@ -580,15 +574,15 @@ bool Pontor_veraenderbar(const Objekt& o)
 std::string Pontor_html(const Pontor_Seitendaten& d, Objekt* erstes)
 {
     wxString s = "<script type=\"text/javascript\">\n";
-    s += "titel =\"" + Skriptstring(d.name) + "\";  \nimage = \"";
+    s += "titel =\"" + Skript_Text(d.name, false) + "\";  \nimage = \"";
     s += wxString::Format("%d", d.seiten_nr) + Pontor_Bildendung(d.grafik_format) + "\";";
     s += wxString::Format("\nrefreshtime = %d;\nRefreshLink =\"", Pontor_Sekunden(d.refresh_zeit)) +
-         Skriptstring(d.refresh_link) + "\";\n";
+         Skript_Text(d.refresh_link, false) + "\";\n";
     s += "hvPageVersion = 1;\n";
     s += wxString::Format(
         "$('meta[name=\"viewport\"]').replaceWith('<meta name=\"viewport\" content=\"width=%i\">');\n", d.breite);
     s += "</script>\n<style type=\"text/css\">\n";
-    s += "body{background:" + d.hintergrund + ";}\n";
+    s += "body{background:" + CSS_Farbe(d.hintergrund, "#FFFFFF") + ";}\n";
     s += wxString::Format("#values{width:%dpx; height:%dpx;}\n", d.breite, d.hoehe);
     int n = 0;
     for (Objekt* o = erstes; o; o = o->get_next()) {

@@ -53,7 +53,8 @@ Webstil Webstil_von(const Objekt& o, const Text_attributes& t, const wxFont& f)
 wxString Stilregel(const Webstil& s, int n, int breite)
 {
     wxString r = wxString::Format("#pos%d{", n);
-    r += "position:absolute; font-family: " + xml_Text(s.schrift) + wxString::Format("; font-size: %dpt; ", s.punkt);
+    r += "position:absolute; font-family: " + html_Text(CSS_Name(s.schrift)) +
+         wxString::Format("; font-size: %dpt; ", s.punkt);
     r += "color: " + rgb(s.font_colour) + "; ";
     if (!s.transparent)
         r += "background: " + rgb(s.back_colour) + "; ";
@@ -66,43 +67,6 @@ wxString Stilregel(const Webstil& s, int n, int breite)
     else if (s.align == 1)
         r += wxString::Format("text-align: right; top:%dpx; right:%dpx; ", s.y, breite - s.x);
     return r + "}";
-}
-
-wxString xml_Text(const wxString& text)
-{
-    wxString s;
-    s.reserve(text.size());
-    for (const wxUniChar c : text) {
-        switch (c.GetValue()) {
-        case '&': s += "&amp;"; break;
-        case '<': s += "&lt;"; break;
-        case '>': s += "&gt;"; break;
-        case '"': s += "&quot;"; break;
-        default: s += c;
-        }
-    }
-    return s;
-}
-
-wxString Skript_Text(const wxString& text)
-{
-    wxString s;
-    s.reserve(text.size());
-    wxUniChar vorher = 0;
-    for (const wxUniChar c : text) {
-        switch (c.GetValue()) {
-        case '"': s += "\\\""; break;
-        case '\\': s += "\\\\"; break;
-        case '\n': s += "\\n"; break;
-        case '\r': s += "\\r"; break;
-        case '<': s += "\\x3C"; break;
-        case '-': s += vorher == '-' ? wxString("\\x2D") : wxString("-"); break;
-        default: s += c;
-        }
-        // An escaped hyphen ends a run: the next one is written plainly.
-        vorher = c == '-' && vorher == '-' ? wxUniChar(0) : c;
-    }
-    return s;
 }
 
 bool ist_schlichter_Name(const wxString& name)
@@ -171,7 +135,7 @@ std::string Onlineschema_html(const Onlineschema_Daten& d)
     zeile(s, " <div id=\"frame\">");
     zeile(s, " <!--########## Definitionen der Anzeigeparameter ##########-->");
     for (size_t n = 0; n < d.texte.size(); ++n)
-        zeile(s, wxString::Format("<div id=\"pos%d\">", int(n)) + xml_Text(d.texte[n].inhalt) + "</div>");
+        zeile(s, wxString::Format("<div id=\"pos%d\">", int(n)) + html_Text(d.texte[n].inhalt) + "</div>");
     zeile(s, "</div>");
     zeile(s, "</body>");
     s += "</html>";
@@ -187,30 +151,21 @@ int Monitoring_Sekunden(int index)
 
 namespace {
 
-// The picture's address: the page name with the characters that would end a
-// path in a URL ("%", "#", "?") percent-encoded.
-wxString Bildadresse(const wxString& name)
-{
-    wxString s = name;
-    s.Replace("%", "%25");
-    s.Replace("#", "%23");
-    s.Replace("?", "%3F");
-    return s + ".png";
-}
-
 wxString Elementzeile(const Monitoring_Element& e, int n)
 {
     using Art = Monitoring_Element::Art;
     const wxString div = wxString::Format("          <div id=\"pos%d\"", n);
     switch (e.art) {
-    case Art::text: return div + ">" + xml_Text(e.text) + "</div>";
+    case Art::text: return div + ">" + html_Text(e.text) + "</div>";
     case Art::abtastzeit: return div + " val=\"sampletime\">sampletime</div>";
-    case Art::link:
-        return wxString::Format("          <a id=\"pos%d\"", n) + " href=\"" + xml_Text(e.ziel) + "\">" +
-               xml_Text(e.text) + "</a>";
+    case Art::link: {
+        // A target the viewer may not follow leaves the text without a link.
+        const wxString ziel = ist_erlaubtes_Linkziel(e.ziel) ? " href=\"" + html_Text(e.ziel) + "\"" : wxString();
+        return wxString::Format("          <a id=\"pos%d\"", n) + ziel + ">" + html_Text(e.text) + "</a>";
+    }
     case Art::wert:
-        return div + " val=\"" + xml_Text(e.code) + "\" " + (e.digital ? "d=\"d\" " : "") + "vt=\"" + xml_Text(e.vor) +
-               "\" nt=\"" + xml_Text(e.nach) + "\">" + xml_Text(e.code) + "</div>";
+        return div + " val=\"" + html_Text(e.code) + "\" " + (e.digital ? "d=\"d\" " : "") + "vt=\"" +
+               html_Text(e.vor) + "\" nt=\"" + html_Text(e.nach) + "\">" + html_Text(e.code) + "</div>";
     case Art::leer: break;
     }
     return div + "></div>";
@@ -225,7 +180,7 @@ std::string Monitoring_html(const Monitoring_Daten& d)
     zeile(s, HTML);
     zeile(s, "<head>");
     zeile(s, "  <meta http-equiv=\"content-type\" content=\"text/html;charset=utf-8\" />");
-    zeile(s, "  <title>" + xml_Text(d.titel) + "</title>");
+    zeile(s, "  <title>" + html_Text(d.titel) + "</title>");
     zeile(s, "  <style type=\"text/css\">");
     zeile(s, "  /* algemeine CSS Informationen*/");
     zeile(s, wxString::Format("      #values,#frame {width:%dpx;}", d.breite));
@@ -247,9 +202,9 @@ std::string Monitoring_html(const Monitoring_Daten& d)
     zeile(s, " </head>");
     zeile(s, " <body>");
     zeile(s, "    <div id=\"frame\">");
-    zeile(s, "      <h1 style=\"text-align:center;\">" + xml_Text(d.titel) + "</h1>");
+    zeile(s, "      <h1 style=\"text-align:center;\">" + html_Text(d.titel) + "</h1>");
     zeile(s, "      <div id=\"overall\">");
-    zeile(s, "        <img src=\"" + xml_Text(Bildadresse(d.name)) + "\"/>");
+    zeile(s, "        <img src=\"" + html_Text(relative_URL(d.name + ".png")) + "\"/>");
     zeile(s, "        <!--########## Definitionen der Anzeigeparameter ##########-->");
     zeile(s, "        <div id=\"values\">");
     for (size_t n = 0; n < d.elemente.size(); ++n)

@@ -7,6 +7,7 @@
 // The documents are well-formed XHTML: text content and attribute values
 // are escaped; strings inside the script block, which sits inside a comment,
 // escape quotes and backslashes and never contain "--" or "<".
+#include "Basis/Webkodierung.h"
 #include <wx/string.h>
 #include <cstdint>
 #include <string>
@@ -31,13 +32,6 @@ struct Webstil
 Webstil Webstil_von(const Objekt& objekt, const Text_attributes& text, const wxFont& schrift);
 // "#pos<n>{...}" for a picture `breite` pixels wide.
 wxString Stilregel(const Webstil& stil, int n, int breite);
-
-// "&", "<", ">" and '"' as entities.
-wxString xml_Text(const wxString& text);
-// Inside a double-quoted script string within a comment: '"' and '\' with a
-// backslash, line breaks as \n and \r, "<" and the second of two hyphens as
-// \x3C and \x2D.
-wxString Skript_Text(const wxString& text);
 
 // A page name that may name files of its folder: not empty, no "/", no "..",
 // no leading dot, no control characters.

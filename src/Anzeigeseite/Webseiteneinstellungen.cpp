@@ -1,4 +1,7 @@
 #include "Anzeigeseite/Webseiteneinstellungen.h"
+#include "Basis/Meldungsbox.h"
+#include "Basis/Webkodierung.h"
+#include "Basis/uebersetzt.h"
 #include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
 #include "Objekt/Objekt_xml.h"
 #include "registry/Registry.h"
@@ -47,7 +50,16 @@ void Webseiteneinstellungen::lade_Einstellungen(const wxXmlNode* x)
     Grafikpfad_amQuendel = int(lies_Seitenzahl(x, "Grafikpfad_amQuendel", Grafikpfad_amQuendel));
     Refresh_Zeit = int(lies_Seitenzahl(x, "Refresh_Zeit", Refresh_Zeit));
     Grafik_Format = int(lies_Seitenzahl(x, "Grafik_Format", Grafik_Format));
-    Hintergr_lokal = x->GetAttribute("Hintergr_lokal", Hintergr_lokal);
+    // The colour goes into the exported page's style sheet: only the forms
+    // this program writes are taken from a project file.
+    const wxString farbe = x->GetAttribute("Hintergr_lokal", Hintergr_lokal);
+    if (ist_Farbtext(farbe))
+        Hintergr_lokal = farbe;
+    else
+        zeige_Meldung(wxString::Format(uebersetzt("Die Seite \"%s\": Die Hintergrundfarbe \"%s\" ist keine gültige "
+                                                  "Farbe; es gilt %s."),
+                                       x->GetAttribute("Name"), farbe, Hintergr_lokal),
+                      Meldungstitel("1.080"), wxOK | wxICON_WARNING);
     Transparent = int(lies_Seitenzahl(x, "Transparent", Transparent));
 }
 

@@ -1,5 +1,6 @@
 #include "Objekt/PontorLinkObj.h"
 #include "Basis/Datenverzeichnis.h"
+#include "Basis/Webkodierung.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
@@ -92,12 +93,7 @@ wxString PontorLinkObj::get_url_escaped() const
 
 wxString PontorLinkObj::escape_html(const wxString& text)
 {
-    wxString s = text;
-    s.Replace("&", "&amp;");
-    s.Replace("\"", "&quot;");
-    s.Replace("<", "&lt;");
-    s.Replace(">", "&gt;");
-    return s;
+    return html_Text(text);
 }
 
 wxString PontorLinkObj::get_Text_html() const

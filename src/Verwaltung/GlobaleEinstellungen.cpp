@@ -1,6 +1,9 @@
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include "Objekt/Objekt_xml.h"
 #include "Basis/Konstanten.h"
+#include "Basis/Meldungsbox.h"
+#include "Basis/Webkodierung.h"
+#include "Basis/uebersetzt.h"
 #include "registry/Registry.h"
 #include <wx/xml/xml.h>
 #include <cmath>
@@ -124,8 +127,16 @@ void GlobaleEinstellungen::load_xml(const wxXmlNode* e)
     qz_background = attribute_or_empty(e, "qz_background");
     qz_wm = attribute_or_empty(e, "qz_wm");
     wxString text;
-    if (e->GetAttribute("Pontor_Hintergr_Farbe", &text))
-        Pontor_Hintergr_Farbe = text;
+    if (e->GetAttribute("Pontor_Hintergr_Farbe", &text)) {
+        // The colour reaches the exported pages' style sheets.
+        if (ist_Farbtext(text))
+            Pontor_Hintergr_Farbe = text;
+        else
+            zeige_Meldung(wxString::Format(uebersetzt("Die Hintergrundfarbe \"%s\" der Projekteinstellungen ist keine "
+                                                      "gültige Farbe; es gilt %s."),
+                                           text, Pontor_Hintergr_Farbe),
+                          Meldungstitel("1.080"), wxOK | wxICON_WARNING);
+    }
     Projektsprache = e->GetAttribute("Projektsprache", &text) ? text : wxString(Kein_Wert);
 }
 

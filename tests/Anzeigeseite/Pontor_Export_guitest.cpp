@@ -55,6 +55,10 @@ TEST_F(PontorExport, TransparentBackgroundKeepsItsCornerAlmostTransparent)
     EXPECT_EQ(bild.GetAlpha(0, 0), 254);
     EXPECT_EQ(bild.GetAlpha(1, 0), 0);
     EXPECT_EQ(bild.GetAlpha(39, 19), 0);
+    // What the page leaves uncovered is white, only fully transparent.
+    for (const wxPoint& p : {wxPoint(1, 0), wxPoint(39, 19), wxPoint(20, 10)})
+        EXPECT_EQ(wxColour(bild.GetRed(p.x, p.y), bild.GetGreen(p.x, p.y), bild.GetBlue(p.x, p.y)), *wxWHITE)
+            << p.x << "," << p.y;
     s->set_Transparent(0);
     s->set_Hintergr_lokal("#102030");
     const wxImage deckend = s->make_Export_Bild();
@@ -81,6 +85,36 @@ TEST_F(PontorExport, JpegPageWritesItsPictureCopyAndTheLists)
                   .find("t <div id=\"pos0\" class=\"changeqz\" adresse=\"10121230588\">\n"),
               0u);
     EXPECT_EQ(hvtest::read_file(tmp.file("p/Pontor/config.tas")), "01212305");
+}
+
+TEST_F(PontorExport, GifPageIsWrittenWithAPalette)
+{
+    for (const int transparent : {0, 1}) {
+        s->set_Grafik_Format(3);
+        s->set_Transparent(transparent);
+        s->set_Hintergr_lokal("#102030");
+        s->set_Resolution(40, 20, transparent, wxColour(0x10, 0x20, 0x30));
+        boxen.clear();
+        ASSERT_TRUE(exportiere()) << transparent;
+        EXPECT_TRUE(boxen.empty());
+        const wxImage gif(tmp.file("p/Pontor/1.gif"));
+        ASSERT_TRUE(gif.IsOk()) << transparent;
+        EXPECT_EQ(gif.GetSize(), wxSize(40, 20));
+        EXPECT_NE(hvtest::read_file(tmp.file("p/Pontor/1.html")).find("image = \"1.gif\";"), std::string::npos);
+        // A transparent page keeps its uncovered pixels transparent.
+        if (transparent == 1) {
+            EXPECT_TRUE(gif.HasMask());
+            EXPECT_TRUE(gif.IsTransparent(20, 10));
+            // The nearly opaque corner is covered in the palette picture.
+            EXPECT_FALSE(gif.IsTransparent(0, 0));
+        }
+        if (transparent == 0) {
+            // The palette keeps the colour to a few steps.
+            EXPECT_NEAR(gif.GetRed(5, 5), 0x10, 8);
+            EXPECT_NEAR(gif.GetGreen(5, 5), 0x20, 8);
+            EXPECT_NEAR(gif.GetBlue(5, 5), 0x30, 8);
+        }
+    }
 }
 
 TEST_F(PontorExport, FolderThatCannotBeWrittenIsReportedAsFailure)

@@ -5,6 +5,8 @@
 // its resolution check and "Auf alle Seiten anwenden.".
 #include <gtest/gtest.h>
 #include "Anzeigeseite/Pontor_Seite.h"
+#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Pontor_Webexport.h"
 #include "Anzeigeseite/Morsk_Seite.h"
 #include "Anzeigeseite/Seitentypen.h"
 #include "Basis/Dateiwahl.h"
@@ -16,6 +18,7 @@
 #include "Objekt/CAN_Pontor_Obj.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/CAN_Text.h"
+#include "Objekt/DadaDrag.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Linie_Obj.h"
@@ -546,4 +549,58 @@ TEST_F(PontorSeite, LinksFollowThePages)
     for (const wxMenuItem* i : menu.GetMenuItems())
         ids.push_back(i->IsSeparator() ? -1 : i->GetId());
     EXPECT_EQ(ids, (std::vector<int>{0, 2, -1, 4, 7, -1, 3, -1, 5}));
+}
+
+TEST_F(PontorSeite, DroppedGroupsTakeTheirFontsToThePageSize)
+{
+    {
+        Registry reg;
+        reg.write_string("Pontor_Font", "DejaVu Sans 9");
+        reg.write_string("Pontor_Font_locked", "DejaVu Sans 9");
+    }
+    Pontor_Seite* seite = neue_Seite(860, 484);
+    auto* ziel = dynamic_cast<AnzeigeseiteDropTarget*>(seite->GetDropTarget());
+    ASSERT_TRUE(ziel);
+    auto drop = [&](Objekt& prototyp) {
+        AnzeigeseiteDropTarget::marked_Ziel = -1;
+        const DadaDrag::Eigener_Drag eigener;
+        DadaDrag sender(&prototyp);
+        const wxDataFormat f = sender.GetPreferredFormat();
+        std::vector<char> bytes(sender.GetDataSize(f));
+        sender.GetDataHere(f, bytes.data());
+        ziel->get_DadaDrag()->SetData(f, bytes.size(), bytes.data());
+        ziel->drop_Daten(20, 20, wxDragCopy);
+        Objektliste* l = seite->get_aktuelle_Liste();
+        return dynamic_cast<Gruppe_Obj*>(l->get_Objekt(l->count_Objekte() - 1));
+    };
+    auto text = [] {
+        auto* t = new Pontor_Obj();
+        t->x_r = 50, t->y_u = 20, t->Sondertype = 100, t->Text = "T";
+        return t;
+    };
+    // Texts only in a nested group: the group's fonts follow the page,
+    // min(860 / 430, 484 / 242) x 0.8 = 1.6; 9 pt are 12 px, then 19 px.
+    Gruppe_Obj aussen("Vorlage");
+    auto* innen = new Gruppe_Obj("innen");
+    innen->add_Child(text(), true);
+    innen->add_Child(text(), true);
+    aussen.add_Child(innen, true);
+    Gruppe_Obj* g = drop(aussen);
+    ASSERT_TRUE(g);
+    auto* g_innen = dynamic_cast<Gruppe_Obj*>(g->get_Childs());
+    ASSERT_TRUE(g_innen);
+    ASSERT_EQ(g_innen->count_Childs(), 2);
+    for (Objekt* k = g_innen->get_Childs(); k; k = k->get_next())
+        EXPECT_EQ(dynamic_cast<Pontor_Obj*>(k)->get_font_desc(), Pontor_Schrift_skaliert("DejaVu Sans 9", 1.6f));
+    EXPECT_TRUE(Pontor_Schrift_skaliert("DejaVu Sans 9", 1.6f).EndsWith(" 19px"));
+
+    // A text directly in the group took the user's style and keeps it.
+    Gruppe_Obj direkt("Vorlage");
+    direkt.add_Child(text(), true);
+    g = drop(direkt);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(dynamic_cast<Pontor_Obj*>(g->get_Childs())->get_font_desc(), "DejaVu Sans 9");
+    Registry reg;
+    reg.write_string("Pontor_Font", "");
+    reg.write_string("Pontor_Font_locked", "");
 }

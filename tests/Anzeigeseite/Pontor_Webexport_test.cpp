@@ -106,12 +106,13 @@ TEST(Pontor_Webexport, Skriptzeilen_im_Kopf_bleiben_Skripttext)
 {
     Pontor_Seitendaten d;
     d.name = "a\\b\n</script>";
-    d.refresh_link = "x\"y";
+    d.refresh_link = "x\"y<!--<script";
     d.refresh_zeit = 9, d.grafik_format = 4, d.seiten_nr = 3;
     const std::string s = Pontor_html(d, nullptr);
-    EXPECT_NE(
-        s.find("titel =\"a\\\\b\\n<\\/script>\";  \nimage = \"3\";\nrefreshtime = 0;\nRefreshLink =\"x\\\"y\";\n"),
-        std::string::npos)
+    // No "<" at all inside a script string: neither "</script" nor "<!--" can end or hide the script.
+    EXPECT_NE(s.find("titel =\"a\\\\b\\n\\x3C/script>\";  \nimage = \"3\";\nrefreshtime = 0;\nRefreshLink "
+                     "=\"x\\\"y\\x3C!--\\x3Cscript\";\n"),
+              std::string::npos)
         << s;
 }
 

@@ -88,3 +88,33 @@ TEST(Pontor_Wertbild, ScriptElementAndPictureFilesOfTheRun)
     EXPECT_EQ(namen(bilder),
               (std::vector<wxString>{"3_pos0_0.png", "3_pos0_1.svg", "Transparent.png", "4_pos0_1"}));
 }
+
+TEST(Pontor_Wertbild, TheExtensionComesFromAKnownListOrFromTheBytes)
+{
+    struct Fall
+    {
+        const char* pfad;
+        std::string bytes;
+        const char* name;
+    };
+    const Fall faelle[] = {
+        {"/weg/a.PNG", "x", "1_pos0_0.PNG"},
+        {"/weg/a.jpeg", "x", "1_pos0_0.jpeg"},
+        {"/weg/a.png\" onerror=\"alert(1)", "\x89PNG....", "1_pos0_0.png"},
+        {"/weg/a.x\"y", "GIF89a", "1_pos0_0.gif"},
+        {"/weg/a:b", "\xFF\xD8\xFF", "1_pos0_0.jpg"},
+        {"/weg/a.html", "BM..", "1_pos0_0.bmp"},
+        {"/weg/a.html", "<html>", "1_pos0_0"},
+    };
+    for (const Fall& f : faelle) {
+        auto* t = Wechselbild(1, 0);
+        t->Pfad[0] = f.pfad;
+        t->Bilder[0] = bytes(f.bytes);
+        Kette k{t};
+        Pontor_Bildexport bilder;
+        const std::string cgi = Pontor_cgi(k.kopf, 1, &bilder);
+        ASSERT_EQ(bilder.dateien.size(), 1u) << f.pfad;
+        EXPECT_EQ(bilder.dateien[0].first, f.name) << f.pfad;
+        EXPECT_NE(cgi.find(std::string("<img src=\"schematic_files/") + f.name + "\">"), std::string::npos) << cgi;
+    }
+}

@@ -6,16 +6,24 @@
 #include <gtest/gtest.h>
 #include "Anzeigeseite/Onlineschema_Quendel.h"
 #include "Anzeigeseite/Oriel_Mon_Seite.h"
+#include "Anzeigeseite/Pontor_Seite.h"
 #include "Anzeigeseite/Pontor_Webexport.h"
 #include "Objekt/Button_Obj_Pontor.h"
 #include "Objekt/CAN_Pontor_Obj.h"
+#include "Objekt/PontorLinkObj.h"
+#include "Objekt/Pontor_Obj.h"
 #include "Objekt/Toggle_Link.h"
+#include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Text_Obj.h"
 #include "support/temp_dir.h"
 #include "webseiten_testhilfen.h"
 #include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/xml/xml.h>
 #include <cstdlib>
+#include <sys/wait.h>
 #include <sstream>
 
 using namespace webtest;
@@ -24,8 +32,13 @@ namespace {
 
 // The measuring page: `messen` is a script body that fills the array r from
 // the frame's document d; its lines become the text of #out.
-std::string Messseite(const wxString& seite, const std::string& messen)
+std::string Messseite(const wxString& pfad, const std::string& messen)
 {
+    // A file name may hold characters that end a URL's path.
+    wxString seite = pfad;
+    seite.Replace("%", "%25");
+    seite.Replace("#", "%23");
+    seite.Replace("?", "%3F");
     return "<!DOCTYPE html><html><body><pre id=\"out\">nicht gemessen</pre>\n"
            "<iframe id=\"f\" width=\"1200\" height=\"900\" src=\"file://" +
            seite.utf8_string() +
@@ -326,4 +339,235 @@ TEST_F(WebseitenImBrowser, ValueDependentTextAndLinkAreaInTheDeviceFrame)
     EXPECT_NE(e.zeilen[5].find("location.href='schema.html#2'"), std::string::npos) << e.zeilen[5];
     EXPECT_EQ(e.zeilen[6].rfind("pos1_1 200 300 100 150 block", 0), 0u) << e.zeilen[6];
     EXPECT_NE(e.zeilen[6].find("location.href='schema.html#5'"), std::string::npos) << e.zeilen[6];
+}
+
+namespace {
+
+// What a page holds from a project file of someone else: every value that
+// reaches a web page tries to end its context or to run script, which would
+// set the measuring page's "pwned".
+const char* const SKRIPT = "<img src=x onerror=parent.pwned=1>";
+const char* const KOMMENTAR = "</script><!--<script>parent.pwned=1</script>";
+const char* const FARBE = "red;}</style><script>parent.pwned=1</script><style>";
+
+// Clicks every link and every element with a handler of the frame's
+// document after recording what the browser made of them: the scheme of
+// every link, every picture's natural width and the texts shown. Whether a
+// script ran is read after the clicks had their time.
+const char* const ANGRIFF_MESSEN =
+    "  d.querySelectorAll(\"a\").forEach(function (a) {\n"
+    "    r.push(\"link \" + (a.hasAttribute(\"href\") ? a.protocol : \"-\"));\n"
+    "  });\n"
+    "  d.querySelectorAll(\"img\").forEach(function (b) { r.push(\"bild \" + b.naturalWidth); });\n"
+    "  r.push(\"text \" + d.body.textContent.replace(/\\s+/g, \" \"));\n"
+    "  d.querySelectorAll(\"a, [onclick]\").forEach(function (e) { e.click(); });\n"
+    "  setTimeout(function () { document.getElementById(\"out\").textContent += \"\\npwned \" + (window.pwned ? 1 : "
+    "0); }, 500);";
+
+struct Angriff
+{
+    std::vector<std::string> links, bilder;
+    std::string text, pwned;
+};
+
+Angriff gelesen(const Ergebnis& e)
+{
+    Angriff a;
+    for (const std::string& z : e.zeilen) {
+        if (z.rfind("link ", 0) == 0)
+            a.links.push_back(z.substr(5));
+        else if (z.rfind("bild ", 0) == 0)
+            a.bilder.push_back(z.substr(5));
+        else if (z.rfind("text ", 0) == 0) {
+            // The dumped document writes the text with entities.
+            wxString t = wxString::FromUTF8(z.substr(5));
+            t.Replace("&lt;", "<");
+            t.Replace("&gt;", ">");
+            t.Replace("&amp;", "&");
+            a.text = t.utf8_string();
+        } else if (z.rfind("pwned ", 0) == 0)
+            a.pwned = z.substr(6);
+    }
+    return a;
+}
+
+void haenge_Seite_an(wxXmlNode* seiten, Anzeigeseite& s, const wxString& projektordner, int position)
+{
+    auto* e = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::Format("Seite_%d", position - 1));
+    s.save_xml(projektordner, e, position, wxString(), false, nullptr);
+    seiten->AddChild(e);
+}
+
+int lade_und_speichere(hvtest::TempDir& home, const wxString& datei)
+{
+    const std::string cmd = "HOME='" + home.path().utf8_string() +
+                            "' timeout 60 '" HV_BIN_DIR "/HV-Vazarizi' -c --load_save '" + datei.utf8_string() +
+                            "' 2>'" + home.file("err.txt").utf8_string() + "'";
+    const int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+}  // namespace
+
+TEST_F(WebseitenImBrowser, HostileValuesOfAProjectFileNeitherRunScriptNorBreakThePages)
+{
+    const wxString ordner = tmp.file("p/Anlage");
+    wxXmlDocument doc;
+    auto* wurzel = new wxXmlNode(wxXML_ELEMENT_NODE, "HV-Lirvo");
+    wurzel->AddAttribute("Version", "1.4");
+    wurzel->AddAttribute("Austausch", "1");
+    doc.SetRoot(wurzel);
+    auto* global = new wxXmlNode(wxXML_ELEMENT_NODE, "globale_Einstellungen");
+    global->AddAttribute("Pontor_Hintergr_Farbe", FARBE);
+    wurzel->AddChild(global);
+    wurzel->AddChild(new wxXmlNode(wxXML_ELEMENT_NODE, "Netzwerk_Einstellungen"));
+    wurzel->AddChild(new wxXmlNode(wxXML_ELEMENT_NODE, "datFiles"));
+    auto* seiten = new wxXmlNode(wxXML_ELEMENT_NODE, "Seiten");
+    wurzel->AddChild(seiten);
+
+    // The interface-device page, a GIF page, with a text, three links whose
+    // targets the browser decodes to script and one plain link.
+    auto* pontor = new Pontor_Seite(rahmen, wxDefaultPosition, 1, nullptr, 1, 300, 200, 0, *wxWHITE);
+    pontor->set_Name(KOMMENTAR);
+    pontor->set_Refresh_Link(KOMMENTAR);
+    pontor->set_Grafik_Format(3);
+    pontor->set_Hintergr_lokal(FARBE);
+    auto* text = new Pontor_Obj();
+    text->x_l = 10, text->y_o = 10, text->Sondertype = 100, text->Text = SKRIPT;
+    text->set_font_desc(wxString("</style><script>parent.pwned=1</script> 12"));
+    auto* knopf = new Button_Obj_Pontor();
+    knopf->x_l = 10, knopf->y_o = 160, knopf->x_r = 110, knopf->y_u = 190;
+    knopf->Text = std::string("Knopf") + SKRIPT, knopf->Text2 = KOMMENTAR;
+    auto* wert = new CAN_Pontor_Obj();
+    wert->x_l = 150, wert->y_o = 10, wert->Sperre = 10, wert->can_index = 0x10, wert->can_knoten = 1,
+    wert->dev_id = 128;
+    wert->VorText = std::string("Wert") + SKRIPT, wert->NachText = KOMMENTAR;
+    auto* zustand = new Toggle_Text_Obj();
+    zustand->x_l = 150, zustand->y_o = 40, zustand->anz = 2;
+    zustand->entries[0].Text = KOMMENTAR;
+    zustand->entries[1].Text = std::string("Zustand") + SKRIPT;
+    // A value-dependent picture whose file name would end the address.
+    auto* bild = new Toggle_Img_Obj();
+    bild->x_l = 150, bild->y_o = 100, bild->x_r = 190, bild->y_u = 140, bild->anz = 1;
+    bild->Pfad[0] = schreibe_png(tmp.file("bild/wert.png\" onload=\"top['pwned']=1"), 40, 40);
+    const std::string png = hvtest::read_file(bild->Pfad[0]);
+    bild->Bilder[0] = std::make_shared<const std::vector<unsigned char>>(png.begin(), png.end());
+    auto link = [](int mode, int y, const char* url, const char* beschriftung) {
+        auto* l = new PontorLinkObj();
+        l->x_l = 10, l->y_o = y, l->x_r = 200, l->y_u = y + 20;
+        l->Mode = mode, l->url = url, l->Text = beschriftung;
+        l->set_font_desc("DejaVu Sans 10");
+        return l;
+    };
+    std::vector<Objekt*> objekte = {text,
+                                    link(2, 40, "&#106;avascript:parent.pwned=1", "Eins</a><b onclick=parent.pwned=1>"),
+                                    link(3, 70, "javascript&colon;parent.pwned=1", ""),
+                                    link(2, 100, " \tJaVa&#x0A;Script&#58;parent.pwned=1", "Drei"),
+                                    link(2, 130, "hilfe.html?a=1&b=2", "Hilfe"),
+                                    knopf,
+                                    wert,
+                                    zustand,
+                                    bild};
+    setze_Objekte(*pontor, objekte);
+    haenge_Seite_an(seiten, *pontor, ordner, 1);
+    pontor->Destroy();
+
+    // The online schema and the monitoring page with the same kind of values.
+    Onlineschema_Quendel* schema = Onlineschema_Quendel::neu_mit_Bild(
+        rahmen, wxDefaultPosition, nullptr, schreibe_gif(tmp.file("bild/anlage.gif"), 200, 100));
+    fuelle_Onlineschema(*schema);
+    schema->set_Grafikpfad(tmp.file("bild/anlage.gif"));
+    schema->set_Titel(KOMMENTAR);
+    schema->set_Refresh_Link(KOMMENTAR);
+    for (Objekt* o = schema->get_aktuelle_Liste()->first; o; o = o->get_next())
+        if (auto* t = dynamic_cast<Quendel_Obj*>(o); t && t->Sondertype == Quendel_Obj::FREITEXT)
+            t->Text = SKRIPT;
+    haenge_Seite_an(seiten, *schema, ordner, 2);
+    schema->Destroy();
+    auto* mon = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("bild/h.png"), 300, 200), nullptr);
+    fuelle_Monitoring(*mon);
+    mon->set_Name("Heizung:A #1?");
+    mon->set_Titel(SKRIPT);
+    mon->set_Systemnr(KOMMENTAR);
+    mon->set_String_Ein(KOMMENTAR);
+    for (Objekt* o = mon->get_aktuelle_Liste()->first; o; o = o->get_next()) {
+        auto* t = dynamic_cast<Oriel_Mon_Obj*>(o);
+        if (t && t->Sondertype == Oriel_Mon_Obj::LINK)
+            t->NachText = "javascript:parent.pwned=1";
+        else if (t && t->Sondertype == Oriel_Mon_Obj::TEXT)
+            t->Text = std::string("Kessel") + SKRIPT;
+        else if (t)
+            t->VorText = KOMMENTAR;
+    }
+    haenge_Seite_an(seiten, *mon, ordner, 3);
+    mon->Destroy();
+    wxFileName::Mkdir(ordner, 0777, wxPATH_MKDIR_FULL);
+    ASSERT_TRUE(doc.Save(ordner + "/Anlage.xml"));
+
+    tmp.write(".HV-Vazarizi", "export_on_save=1\n");
+    EXPECT_EQ(lade_und_speichere(tmp, ordner + "/Anlage.xml"), 0) << hvtest::read_file(tmp.file("err.txt"));
+    // Both colours were refused when the project was read.
+    const std::string fehler = hvtest::read_file(tmp.file("err.txt"));
+    EXPECT_NE(fehler.find("HV-Vazarizi Message 1.080: Die Hintergrundfarbe \"" + std::string(FARBE) +
+                          "\" der Projekteinstellungen ist keine gültige Farbe; es gilt #FFFFFF."),
+              std::string::npos)
+        << fehler;
+    EXPECT_NE(fehler.find("HV-Vazarizi Message 1.080: Die Seite \"" + std::string(KOMMENTAR) +
+                          "\": Die Hintergrundfarbe \"" + FARBE +
+                          "\" ist keine gültige Farbe; es gilt rgb(255, 255, 255)."),
+              std::string::npos)
+        << fehler;
+
+    // The interface-device page in the device's frame, its pictures beside it.
+    const std::string html = hvtest::read_file(ordner + "/Pontor/1.html");
+    EXPECT_NE(html.find("body{background:rgb(255, 255, 255);}"), std::string::npos) << html;
+    wxFileName::Mkdir(tmp.file("geraet/schematic_files"), 0777, wxPATH_MKDIR_FULL);
+    wxArrayString exportiert;
+    wxDir::GetAllFiles(ordner + "/Pontor", &exportiert);
+    for (const wxString& f : exportiert)
+        EXPECT_TRUE(wxCopyFile(f, tmp.file("geraet/schematic_files/" + wxFileName(f).GetFullName())));
+    EXPECT_TRUE(wxFileName::FileExists(tmp.file("geraet/schematic_files/1.gif")));
+    std::string rahmenseite = Geraeterahmen(html, hvtest::read_file(ordner + "/Pontor/1.cgi"));
+    rahmenseite.insert(rahmenseite.find("</body>"), "<img src=\"schematic_files/1.gif\">");
+    const wxString geraet = tmp.write("geraet/rahmen.html", rahmenseite);
+    {
+        const Angriff a = gelesen(oeffne(tmp, tmp.write("messen1.html", Messseite(geraet, ANGRIFF_MESSEN))));
+        EXPECT_EQ(a.pwned, "0");
+        EXPECT_EQ(a.links, (std::vector<std::string>{"file:", "file:", "file:", "file:"}));
+        // The state picture, the placeholder of the state without one, the background.
+        EXPECT_EQ(a.bilder, (std::vector<std::string>{"40", "80", "300"}));
+        EXPECT_NE(a.text.find(SKRIPT), std::string::npos) << a.text;
+        EXPECT_NE(a.text.find("Eins</a><b onclick=parent.pwned=1>"), std::string::npos) << a.text;
+        for (const char* teil : {"Knopf", "Wert", "Zustand"})
+            EXPECT_NE(a.text.find(teil + std::string(SKRIPT)), std::string::npos) << teil << ": " << a.text;
+        EXPECT_NE(a.text.find("Hilfe"), std::string::npos) << a.text;
+    }
+
+    // The online schema: the page's texts show and its script keeps its place.
+    const wxString os = ordner + "/Onlineschema_Quendel/Schema 2/Onlineschema.html";
+    erwarte_wohlgeformt(os);
+    {
+        const Angriff a = gelesen(oeffne(tmp, tmp.write("messen2.html", Messseite(os, ANGRIFF_MESSEN))));
+        EXPECT_EQ(a.pwned, "0");
+        EXPECT_NE(a.text.find(SKRIPT), std::string::npos) << a.text;
+        EXPECT_NE(a.text.find("T1: "), std::string::npos) << a.text;
+    }
+
+    // The monitoring page: its picture found under a name with a colon, the
+    // link that decodes to script left a text.
+    wxArrayString dateien;
+    wxDir::GetAllFiles(ordner + "/Oriel_Monitoring", &dateien, "*.html");
+    ASSERT_EQ(dateien.size(), 1u) << hvtest::read_file(tmp.file("err.txt"));
+    const wxString mo = dateien[0];
+    EXPECT_TRUE(mo.EndsWith("/Heizung:A #1?.html")) << mo;
+    erwarte_wohlgeformt(mo);
+    {
+        const Angriff a = gelesen(oeffne(tmp, tmp.write("messen3.html", Messseite(mo, ANGRIFF_MESSEN))));
+        EXPECT_EQ(a.pwned, "0");
+        EXPECT_EQ(a.links, std::vector<std::string>{"-"});
+        EXPECT_EQ(a.bilder, std::vector<std::string>{"300"});
+        EXPECT_NE(a.text.find(SKRIPT), std::string::npos) << a.text;
+        EXPECT_NE(a.text.find("Kessel" + std::string(SKRIPT)), std::string::npos) << a.text;
+        EXPECT_NE(a.text.find("Hilfe"), std::string::npos) << a.text;
+    }
 }

@@ -57,15 +57,6 @@ protected:
     }
 };
 
-// xmllint's verdict on a file; skipped when it is missing.
-void erwarte_wohlgeformt(const wxString& datei)
-{
-    if (std::system("command -v xmllint >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xmllint is not installed (scripts/setup installs libxml2-utils)";
-    const std::string befehl = "xmllint --noout --nonet '" + datei.utf8_string() + "' 2>&1";
-    EXPECT_EQ(std::system(befehl.c_str()), 0) << datei;
-}
-
 }  // namespace
 
 TEST_F(Webseiten, PictureOfExactlyTheLimitIsTakenOneByteMoreIsRefused)

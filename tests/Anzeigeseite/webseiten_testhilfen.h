@@ -17,6 +17,7 @@
 #include <wx/image.h>
 #include <wx/quantize.h>
 #include <wx/xml/xml.h>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,15 @@ inline wxString schreibe_gif(const wxString& pfad, int w, int h, long groesse = 
         f.Write(fuell.data(), fuell.size());
     }
     return pfad;
+}
+
+// xmllint's verdict on a file; skipped when it is missing.
+inline void erwarte_wohlgeformt(const wxString& datei)
+{
+    if (std::system("command -v xmllint >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xmllint is not installed (scripts/setup installs libxml2-utils)";
+    const std::string befehl = "xmllint --noout --nonet '" + datei.utf8_string() + "' 2>&1";
+    EXPECT_EQ(std::system(befehl.c_str()), 0) << datei;
 }
 
 inline wxString schreibe_png(const wxString& pfad, int w, int h)
