@@ -1,5 +1,5 @@
-// The main window under a window manager (openbox on a private 1024 x 768
-// server), as on a desktop: the manager frames the new window and tells the
+// The main window under a window manager (openbox on a private server), as
+// on a desktop: the manager frames the new window and tells the
 // frame's size only once the window is mapped. Every start shows the
 // project's pages in the page list with the tree pane 432 pixels wide, and
 // the toolkit has nothing to complain about.
@@ -41,14 +41,15 @@ wxString schreibe_Projekt(const hvtest::TempDir& tmp)
 }
 
 // Lets the window manager and the toolkit finish what they do with a new
-// window: until the window is on the screen, then a while longer.
+// window: until it is on the screen at the stored size (or five seconds have
+// passed, a slow machine's margin), then a few rounds longer.
 void warte_auf_Fensterverwalter(wxWindow* w)
 {
-    for (int i = 0; i < 300 && !w->IsShownOnScreen(); ++i) {
+    for (int i = 0; i < 500 && !(w->IsShownOnScreen() && w->GetSize() == wxSize(1024, 768)); ++i) {
         hvtest::pump_events(1);
         wxMilliSleep(10);
     }
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 30; ++i) {
         hvtest::pump_events(1);
         wxMilliSleep(10);
     }
@@ -92,19 +93,70 @@ TEST(UnterFensterverwalter, TheStartLaysOutThePanesAndListsThePagesWithoutToolki
     Registry::set_file_paths("", "");
 }
 
-// Five starts, each a process of its own, each under the same window manager;
-// the window tests of the toolkit's guard run there too.
+// Five starts on a screen of the stored size, where the window manager fits
+// the window to the screen, and two on a larger one, where the window keeps
+// the stored size with the manager's frame counted in; each start a process
+// of its own. The window tests of the toolkit's guard run there too.
 TEST(Hauptfensterstart, UnderAWindowManagerEveryStartLooksAlike)
+{
+    const std::string befehl = std::string(IM_FENSTERVERWALTER) + "=1 '" HV_BIN_DIR "/hv_guitests' "
+                                                                  "--gtest_filter='UnterFensterverwalter.*:"
+                                                                  "Hauptfensteraufbau.*'";
+    const struct
+    {
+        const char* bildschirm;
+        int starts;
+    } faelle[] = {{"1024x768x24", 5}, {"1600x1200x24", 2}};
+    for (const auto& f : faelle) {
+        hvtest::Fensterverwalter fv(f.bildschirm);
+        if (!fv.bereit())
+            GTEST_SKIP() << fv.fehlt();
+        for (int start = 1; start <= f.starts; ++start) {
+            std::string ausgabe;
+            EXPECT_EQ(hvtest::laufe_auf_Display(fv.display(), befehl, ausgabe), 0)
+                << f.bildschirm << ", start " << start << ":\n"
+                << ausgabe;
+            EXPECT_NE(ausgabe.find("[  PASSED  ] 2 tests."), std::string::npos)
+                << f.bildschirm << ", start " << start << ":\n"
+                << ausgabe;
+        }
+    }
+}
+
+// The program itself, three times, each leaving once it is idle with its
+// start-up done (the start-up benchmark's switch): nothing of the toolkit's
+// on its error output, and the stored placement comes back unchanged.
+TEST(Hauptfensterstart, UnderAWindowManagerTheProgramStartsWithoutToolkitWarningsAndKeepsItsPlacement)
 {
     hvtest::Fensterverwalter fv;
     if (!fv.bereit())
         GTEST_SKIP() << fv.fehlt();
-    const std::string befehl = std::string(IM_FENSTERVERWALTER) + "=1 '" HV_BIN_DIR "/hv_guitests' "
-                                                                  "--gtest_filter='UnterFensterverwalter.*:"
-                                                                  "Hauptfensteraufbau.*'";
-    for (int start = 1; start <= 5; ++start) {
+    hvtest::TempDir home;
+    home.write(".HV-Vazarizi", "lang=de\nexport_on_save=0\n");
+    const std::string befehl =
+        "HOME='" + std::string(home.path().utf8_str()) + "' HV_BENCH_STARTUP=1 timeout 60 '" HV_BIN_DIR "/HV-Vazarizi'";
+    // The placement lines of the settings file, in a fixed order.
+    auto platzierung = [&] {
+        const std::string datei = "\n" + hvtest::read_file(home.file(".HV-Vazarizi"));
+        std::string p;
+        for (const char* schluessel :
+             {"MainFrame_max=", "MainFrame_x=", "MainFrame_y=", "MainFrame_w=", "MainFrame_h="}) {
+            const size_t a = datei.find(std::string("\n") + schluessel);
+            p += a == std::string::npos ? std::string(schluessel) + "?\n"
+                                        : datei.substr(a + 1, datei.find('\n', a + 1) - a);
+        }
+        return p;
+    };
+    std::string erste;
+    for (int start = 1; start <= 3; ++start) {
         std::string ausgabe;
-        EXPECT_EQ(hvtest::laufe_auf_Display(fv.display(), befehl, ausgabe), 0) << "start " << start << ":\n" << ausgabe;
-        EXPECT_NE(ausgabe.find("[  PASSED  ] 2 tests."), std::string::npos) << "start " << start << ":\n" << ausgabe;
+        EXPECT_EQ(hvtest::laufe_auf_Display(fv.display(), befehl, ausgabe), 0) << ausgabe;
+        for (const char* domaene : {"Gtk-", "Gdk-", "GLib-"})
+            EXPECT_EQ(ausgabe.find(domaene), std::string::npos) << "start " << start << ":\n" << ausgabe;
+        if (start == 1)
+            erste = platzierung();
+        EXPECT_EQ(platzierung(), erste) << "start " << start;
     }
+    // The screen is as large as the stored size: the window fills it from its corner.
+    EXPECT_EQ(erste, "MainFrame_max=1\nMainFrame_x=0\nMainFrame_y=0\nMainFrame_w=1024\nMainFrame_h=768\n");
 }
