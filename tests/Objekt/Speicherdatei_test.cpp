@@ -81,6 +81,17 @@ TEST(Speicherdatei, TheListAppendsInOrderAndOwnsItsNodes)
     andere.add(std::make_unique<Speicherdatei>("e", bytes));
     EXPECT_EQ(andere.get_erste()->get_Name(), "e");
 
+    // Moved, a list takes its nodes along and leaves nothing behind.
+    Speicherdateiliste bewegt(std::move(andere));
+    EXPECT_TRUE(andere.empty());
+    EXPECT_EQ(bewegt.get_erste()->get_Name(), "e");
+    bewegt.add(std::make_unique<Speicherdatei>("f", bytes));
+    EXPECT_EQ(bewegt.get_erste()->get_next()->get_Name(), "f");
+    andere = std::move(bewegt);
+    EXPECT_TRUE(bewegt.empty());
+    EXPECT_EQ(andere.get_erste()->get_next()->get_Name(), "f");
+    EXPECT_EQ(bytes.use_count(), 4);
+
     // A long list goes node by node.
     Speicherdateiliste lang;
     for (int i = 0; i < 200000; ++i)
