@@ -277,7 +277,7 @@ void Anzeigeseite::draw_overlay_layer(bool shift, bool flag)
     draw_overlay_standard(shift, flag);
 }
 
-void Anzeigeseite::draw_background_standard(bool shift)
+void Anzeigeseite::draw_background_standard(bool shift, bool raster_unten)
 {
     wxBitmap& ebene = get_Hintergrund_Ebene();
     if (!ebene.IsOk() || ebene.GetWidth() != Groesse.x || ebene.GetHeight() != Groesse.y)
@@ -290,6 +290,15 @@ void Anzeigeseite::draw_background_standard(bool shift)
     Seitenumgebung* u = get_Umgebung();
     const bool alle = u && u->is_Werkzeug_an(Seitenumgebung::ALLE_SELEKTIERBAR);
     const bool raster = zustand().Alt_gedrueckt || zustand().Raster;
+    auto zeichne_Raster = [&] {
+        dc.SetPen(wxPen(wxColour(192, 192, 192), 1));
+        for (int x = 10; x < Groesse.x; x += 10)
+            dc.DrawLine(x, 0, x, Groesse.y);
+        for (int y = 10; y < Groesse.y; y += 10)
+            dc.DrawLine(0, y, Groesse.x, y);
+    };
+    if (raster && raster_unten)
+        zeichne_Raster();
     int i = 0;
     for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next(), ++i) {
         if (i == aktuelle_Liste->Auswahl)
@@ -299,13 +308,8 @@ void Anzeigeseite::draw_background_standard(bool shift)
         else
             o->draw(dc, false, false, false);
     }
-    if (raster) {
-        dc.SetPen(wxPen(wxColour(192, 192, 192), 1));
-        for (int x = 10; x < Groesse.x; x += 10)
-            dc.DrawLine(x, 0, x, Groesse.y);
-        for (int y = 10; y < Groesse.y; y += 10)
-            dc.DrawLine(0, y, Groesse.x, y);
-    }
+    if (raster && !raster_unten)
+        zeichne_Raster();
 }
 
 void Anzeigeseite::draw_overlay_standard(bool shift, bool)

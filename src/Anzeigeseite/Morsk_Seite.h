@@ -64,8 +64,9 @@ public:
     void export_preview(const wxString& name);
     void nach_Einfuegen() override { set_Format(); }
 
-
     // ---- drawing ----
+    // The grid goes under the objects, so that they show whole with it on.
+    void draw_background_layer(bool shift) override;
     void draw_thumbnail(bool rebuild) override;
 
     // ---- element rules ----

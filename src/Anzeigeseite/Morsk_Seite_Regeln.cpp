@@ -25,6 +25,11 @@
 
 // ---- drawing ----
 
+void Morsk_Seite::draw_background_layer(bool shift)
+{
+    draw_background_standard(shift, true);
+}
+
 void Morsk_Seite::draw_thumbnail(bool rebuild)
 {
     // A run without a window shows no page list.

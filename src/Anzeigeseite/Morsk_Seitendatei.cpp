@@ -74,15 +74,19 @@ int Zusaetze::nimm_Bild(const std::vector<uint8_t>& bild)
     return int(tabelle.size() - 1);
 }
 
-int Zusaetze::nimm_Bild(const std::vector<uint8_t>& datei, int breite, int hoehe,
-                        const std::function<std::vector<uint8_t>()>& mache)
+int Zusaetze::nimm_Bild(const wxString& name, const Speicherdatei::Bytes& datei, int links, int rechts, int oben,
+                        int unten, const std::function<std::vector<uint8_t>()>& mache)
 {
-    for (const Bildquelle& q : bildquellen)
-        if (q.breite == breite && q.hoehe == hoehe && q.datei == datei)
-            return q.index;
+    const int breite = rechts - links, hoehe = unten - oben;
+    static const std::vector<uint8_t> leer;
+    const std::vector<uint8_t>& bytes = datei ? *datei : leer;
+    for (const Speicherdatei* d = bilder.get_erste(); d; d = d->get_next())
+        if (d->get_rechts() - d->get_links() == breite && d->get_unten() - d->get_oben() == hoehe &&
+            (d->get_Bytes() == datei || *d->get_Bytes() == bytes))
+            return d->get_Index();
     const int index = nimm_Bild(mache());
     if (index >= 0)
-        bildquellen.push_back({datei, breite, hoehe, index});
+        bilder.add(std::make_unique<Speicherdatei>(name, datei, links, rechts, oben, unten))->set_Index(index);
     return index;
 }
 

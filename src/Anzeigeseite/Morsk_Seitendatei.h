@@ -5,6 +5,7 @@
 // page blocks and the shared items. Everything here works on plain records
 // and bytes; Morsk_Export.cpp collects them from the pages.
 #include "Objekt/AnzeigeElement.h"
+#include "Objekt/Speicherdatei.h"
 #include <wx/image.h>
 #include <array>
 #include <cstddef>
@@ -51,19 +52,16 @@ struct Zusaetze
     int nimm_Element(const AnzeigeElement& e);
     // Appends a padded device picture; its index, -1 when full.
     int nimm_Bild(const std::vector<uint8_t>& bild);
-    // The picture of a value-dependent picture: the same file bytes shown at
-    // the same size by any object of any page are stored once; `mache` makes
-    // the padded device picture when they are new. Its index, -1 when full.
-    int nimm_Bild(const std::vector<uint8_t>& datei, int breite, int hoehe,
+    // The picture of a value-dependent picture, the file's bytes shown in the
+    // object's rectangle: the same bytes shown at the same size by any object
+    // of any page are stored once; `mache` makes the padded device picture
+    // when they are new, which then joins `bilder` under the file's name.
+    // Its index, -1 when full.
+    int nimm_Bild(const wxString& name, const Speicherdatei::Bytes& datei, int links, int rechts, int oben, int unten,
                   const std::function<std::vector<uint8_t>()>& mache);
 
-private:
-    struct Bildquelle
-    {
-        std::vector<uint8_t> datei;
-        int breite, hoehe, index;
-    };
-    std::vector<Bildquelle> bildquellen;
+    // The distinct pictures stored so far, each with its index in the table.
+    Speicherdateiliste bilder;
 };
 
 // What the records read of the project's settings.

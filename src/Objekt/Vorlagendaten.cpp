@@ -1,58 +1,32 @@
 #include "Objekt/Vorlagendaten.h"
 #include <wx/xml/xml.h>
 
-Speicherdatei::Speicherdatei(const wxString& name, Bytes bytes) : Name(name), Daten(std::move(bytes))
-{
-    if (!Daten)
-        Daten = std::make_shared<const std::vector<unsigned char>>();
-}
-
 Vorlagendaten::Vorlagendaten() = default;
 
-Vorlagendaten::~Vorlagendaten()
-{
-    leeren(Symboldateien);
-    leeren(Bilddateien);
-}
-
-// Node by node: a long list must not unwind through one destructor call per node.
-void Vorlagendaten::leeren(std::unique_ptr<Speicherdatei>& kopf)
-{
-    while (kopf)
-        kopf = kopf->take_next();
-}
+Vorlagendaten::~Vorlagendaten() = default;
 
 void Vorlagendaten::uebernehme(Vorlagendaten& andere)
 {
-    leeren(Symboldateien);
-    leeren(Bilddateien);
     Beschreibung = andere.Beschreibung;
     Dokument = std::move(andere.Dokument);
-    Symboldateien = std::move(andere.Symboldateien);
-    Bilddateien = std::move(andere.Bilddateien);
-    letzte[0] = andere.letzte[0];
-    letzte[1] = andere.letzte[1];
+    Symboldateien.uebernehme(andere.Symboldateien);
+    Bilddateien.uebernehme(andere.Bilddateien);
     andere.Beschreibung.clear();
-    andere.letzte[0] = andere.letzte[1] = nullptr;
 }
 
 void Vorlagendaten::add_Datei(std::unique_ptr<Speicherdatei> datei, int art)
 {
-    if (!datei || (art != SYMBOLE && art != BILDER))
-        return;
-    Speicherdatei* neu = datei.get();
-    if (letzte[art])
-        letzte[art]->set_next(std::move(datei));
-    else
-        (art == SYMBOLE ? Symboldateien : Bilddateien) = std::move(datei);
-    letzte[art] = neu;
+    if (art == SYMBOLE)
+        Symboldateien.add(std::move(datei));
+    else if (art == BILDER)
+        Bilddateien.add(std::move(datei));
 }
 
 const Speicherdatei* Vorlagendaten::find_Datei(const wxString& name, int art) const
 {
     if (art != SYMBOLE && art != BILDER)
         return nullptr;
-    for (const Speicherdatei* d = art == SYMBOLE ? Symboldateien.get() : Bilddateien.get(); d; d = d->get_next())
+    for (const Speicherdatei* d = art == SYMBOLE ? get_Symboldateien() : get_Bilddateien(); d; d = d->get_next())
         if (d->get_Name() == name)
             return d;
     return nullptr;

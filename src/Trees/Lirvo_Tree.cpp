@@ -62,7 +62,9 @@ bool parse_Spezialobjekt(const wxString& zeile, Spezialobjekt& z)
         !parse_hex_digit(zeile[20], &k))
         return false;
     z.index = hi * 256 + lo;
-    z.sperre = k;
+    // The file knows changeable (0) and locked (1); a higher digit locks too,
+    // at the one level a locked value has.
+    z.sperre = k > 0 ? 1 : 0;
     z.name = zeile.Mid(22, 50);
     return true;
 }

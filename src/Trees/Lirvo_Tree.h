@@ -77,7 +77,8 @@ private:
 
 // The fields of a special-object line ("Spez_Obj" marker; node at 9-10, index
 // at 12-15, subindex at 17-18, lock flag at 20, name from 22, at most 50
-// characters). False for a line without the marker or with broken fields.
+// characters; a lock digit above 1 reads as 1). False for a line without the
+// marker or with broken fields.
 struct Spezialobjekt
 {
     int knoten = 0, index = 0, subindex = 0, sperre = 0;

@@ -174,14 +174,11 @@ const char* Pontor_Tree::add_Spezialobjekte()
         return nullptr;
     const wxTreeItemId zweig = AppendItem(GetRootItem(), uebersetzt("Spezialobjekte"), WERT, WERT);
     SetItemBold(zweig, true);
-    for (const Spezialobjekt& z : objekte) {
-        // The shared list has pictures for the digits 0 and 1 only.
-        const int sperre = std::min(z.sperre, 1);
+    for (const Spezialobjekt& z : objekte)
         append(zweig,
-               new CAN_Pontor_Obj(z.knoten, z.index, z.subindex, z.name, 10 * sperre, 128, "XXX", wxString(), -1, -1,
+               new CAN_Pontor_Obj(z.knoten, z.index, z.subindex, z.name, 10 * z.sperre, 128, "XXX", wxString(), -1, -1,
                                   -1),
-               WERT + 2 * sperre);
-    }
+               WERT + 2 * z.sperre);
     return nullptr;
 }
 

@@ -209,8 +209,7 @@ const char* Quendel_Tree::add_Spezialobjekte()
         return nullptr;
     const wxTreeItemId zweig = gruppe(GetRootItem(), uebersetzt("Spezialobjekte"), DATEI);
     for (const Spezialobjekt& z : objekte) {
-        // The list has pictures for the digits 0 and 1 only; higher ones show as 1.
-        const int bild = DATEI + 2 * std::min(z.sperre, 1);
+        const int bild = DATEI + 2 * z.sperre;
         AppendItem(zweig, z.name, bild, bild,
                    CAN_Quendel_Obj::CAN_Quendel_Obj_tree(z.knoten, z.index, z.subindex, z.name, "XXX"));
     }

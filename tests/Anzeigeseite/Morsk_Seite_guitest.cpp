@@ -477,6 +477,55 @@ TEST_F(MorskSeite, ThumbnailAndPageMenu)
     EXPECT_EQ(ids, (std::vector<int>{0, 2, -1, 4, 7, -1, 5}));
 }
 
+// The controller page draws its grid under the objects, the touch page over
+// them; with the grid off and Alt released there is none.
+TEST_F(MorskSeite, TheGridLiesUnderTheObjects)
+{
+    Morsk_Seite* s = neue_Seite();
+    Seitenverwaltung* sv = p->get_Seitenverwaltung();
+    ASSERT_TRUE(sv->create_Seite(0, 1024, 768, false, *wxWHITE, p->get_GlobaleEinstellungen()));
+    auto* touch = dynamic_cast<Lirvo_Seite*>(sv->get_Seite(sv->count_Seiten() - 1));
+    ASSERT_TRUE(touch);
+    // Colours on the grid line x = 20 inside and outside the square, and
+    // beside the line outside it.
+    struct Punkte
+    {
+        wxString im_Objekt, daneben, zwischen;
+    };
+    auto zeichne = [](Anzeigeseite& seite, bool raster, bool alt) {
+        Editorzustand& z = seite.get_Editorzustand();
+        z.Raster = raster;
+        z.Alt_gedrueckt = alt;
+        seite.draw_background_layer(false);
+        z.Raster = z.Alt_gedrueckt = false;
+        const wxImage ebene = Anzeigeseite::get_Hintergrund_Ebene().ConvertToImage();
+        auto farbe = [&](int x, int y) {
+            return wxColour(ebene.GetRed(x, y), ebene.GetGreen(x, y), ebene.GetBlue(x, y))
+                .GetAsString(wxC2S_HTML_SYNTAX);
+        };
+        return Punkte{farbe(20, 45), farbe(20, 155), farbe(25, 155)};
+    };
+    const wxString grau = "#C0C0C0";
+    for (Anzeigeseite* seite : {static_cast<Anzeigeseite*>(s), static_cast<Anzeigeseite*>(touch)}) {
+        auto* r = new Rectangle_Obj();
+        r->x_l = r->y_o = 5;
+        r->x_r = r->y_u = 85;
+        add(seite, r);
+        seite->get_aktuelle_Liste()->Auswahl = -1;  // the selected object is not in this layer
+        const Punkte ohne = zeichne(*seite, false, false);
+        const char* name = seite == s ? "controller" : "touch";
+        ASSERT_NE(ohne.im_Objekt, grau) << name;
+        ASSERT_NE(ohne.daneben, grau) << name;
+        ASSERT_NE(ohne.im_Objekt, ohne.daneben) << name << ": the square is drawn";
+        for (const bool alt : {false, true}) {
+            const Punkte mit = zeichne(*seite, !alt, alt);
+            EXPECT_EQ(mit.im_Objekt, seite == s ? ohne.im_Objekt : grau) << name << alt;
+            EXPECT_EQ(mit.daneben, grau) << name << alt;
+            EXPECT_EQ(mit.zwischen, ohne.zwischen) << name << alt;
+        }
+    }
+}
+
 TEST_F(MorskSeite, ControllerObjectsDroppedFromTheirDragData)
 {
     Morsk_Seite* s = neue_Seite();

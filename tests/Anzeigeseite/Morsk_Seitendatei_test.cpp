@@ -248,13 +248,38 @@ TEST(MorskRecords, SharedItemsAreStoredOnce)
         ++gemacht;
         return bild;
     };
-    const std::vector<uint8_t> datei = {'P', 'N', 'G'};
-    EXPECT_EQ(z.nimm_Bild(datei, 100, 50, mache), 2);
-    EXPECT_EQ(z.nimm_Bild(std::vector<uint8_t>(datei), 100, 50, mache), 2);
-    EXPECT_EQ(z.nimm_Bild(datei, 50, 50, mache), 3);
-    EXPECT_EQ(gemacht, 2);
-    ASSERT_EQ(z.tabelle.size(), 4u);
-    EXPECT_EQ(z.daten.size(), 2 * 192u + 96u);
+    using Bytes = Speicherdatei::Bytes;
+    const Bytes datei = std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>{'P', 'N', 'G'});
+    const Bytes gleich = std::make_shared<const std::vector<uint8_t>>(*datei);
+    const Bytes anders = std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>{'P', 'N', 'H'});
+    EXPECT_EQ(z.nimm_Bild("a.png", datei, 0, 100, 0, 50, mache), 2);
+    EXPECT_EQ(datei.use_count(), 2) << "the list shares the bytes, it does not copy them";
+    EXPECT_EQ(z.nimm_Bild("b.png", gleich, 0, 100, 0, 50, mache), 2) << "equal bytes in another buffer";
+    EXPECT_EQ(z.nimm_Bild("a.png", datei, 30, 130, 70, 120, mache), 2) << "the same size elsewhere";
+    EXPECT_EQ(z.nimm_Bild("a.png", datei, 0, 50, 0, 50, mache), 3) << "another width";
+    EXPECT_EQ(z.nimm_Bild("a.png", datei, 0, 100, 0, 40, mache), 4) << "another height";
+    EXPECT_EQ(z.nimm_Bild("c.png", anders, 0, 100, 0, 50, mache), 5) << "other bytes of the same length";
+    EXPECT_EQ(gemacht, 4);
+    struct Knoten
+    {
+        wxString name;
+        int index, links, rechts, oben, unten;
+        bool operator==(const Knoten& o) const
+        {
+            return name == o.name && index == o.index && links == o.links && rechts == o.rechts && oben == o.oben &&
+                   unten == o.unten;
+        }
+    };
+    std::vector<Knoten> knoten;
+    for (const Speicherdatei* d = z.bilder.get_erste(); d; d = d->get_next())
+        knoten.push_back(
+            {d->get_Name(), d->get_Index(), d->get_links(), d->get_rechts(), d->get_oben(), d->get_unten()});
+    EXPECT_TRUE(knoten == (std::vector<Knoten>{{"a.png", 2, 0, 100, 0, 50},
+                                               {"a.png", 3, 0, 50, 0, 50},
+                                               {"a.png", 4, 0, 100, 0, 40},
+                                               {"c.png", 5, 0, 100, 0, 50}}));
+    ASSERT_EQ(z.tabelle.size(), 6u);
+    EXPECT_EQ(z.daten.size(), 2 * 192u + 4 * 48u);
     EXPECT_EQ(z.tabelle[1].offset, 192u);
     EXPECT_EQ(z.tabelle[1].crc, calc_CRC32(b.daten.data(), 192));
     EXPECT_EQ(z.tabelle[3].offset, 2 * 192u + 48u);
@@ -263,6 +288,10 @@ TEST(MorskRecords, SharedItemsAreStoredOnce)
         z.nimm_Bild({1});
     EXPECT_EQ(z.tabelle.size(), MAX_ZUSAETZE + 1);
     EXPECT_EQ(z.nimm_Element(b), -1);
+    EXPECT_EQ(z.nimm_Bild("d.png", datei, 0, 10, 0, 10, mache), -1);
+    EXPECT_EQ(gemacht, 5);
+    EXPECT_EQ(z.bilder.get_erste()->get_next()->get_next()->get_next()->get_next(), nullptr)
+        << "a picture the full table refused is not remembered";
 }
 
 TEST(MorskFile, TextHeader)
@@ -357,7 +386,8 @@ TEST(MorskFile, ContainerReadsBack)
     std::vector<uint8_t> gruen = Geraetebild(weiss.Size(wxSize(20, 10), wxPoint()), 20, 10, BILD_RGB565);
     fuelle_auf(gruen);
     for (int i = 0; i < 2; ++i)
-        inhalt.zusaetze.nimm_Bild({1, 2, 3}, 20, 10, [&] { return gruen; });
+        inhalt.zusaetze.nimm_Bild("g.png", std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>{1, 2, 3}),
+                                  0, 20, 0, 10, [&] { return gruen; });
     std::vector<uint8_t> d;
     ASSERT_EQ(build_Datei(inhalt, d), Ergebnis::ok);
 

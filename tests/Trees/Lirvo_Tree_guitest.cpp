@@ -147,6 +147,31 @@ TEST_F(LirvoBaum, SpecialObjectsFromTheDesignationFile)
     EXPECT_EQ(t->GetItemImage(spez[1]), 3);
 }
 
+// The file knows the lock digits 0 and 1; a higher one locks as 1 does, with
+// the one lock level and picture a locked value has.
+TEST_F(LirvoBaum, ALockDigitAbove1LocksAt10WithTheLockedPicture)
+{
+    struct Fall
+    {
+        char ziffer;
+        int sperre, bild;
+    };
+    const Fall faelle[] = {{'0', 0, 3}, {'1', 10, 5}, {'2', 10, 5}, {'9', 10, 5}, {'a', 10, 5}, {'F', 10, 5}};
+    for (const Fall& f : faelle) {
+        spez_bez(std::string("Spez_Obj 3E 2F01 05 ") + f.ziffer + " Wert\r\n");
+        auto t = baum();
+        const auto top = kinder(*t, t->GetRootItem());
+        ASSERT_EQ(top.size(), 7u) << f.ziffer;
+        const auto spez = kinder(*t, top[6]);
+        ASSERT_EQ(spez.size(), 1u) << f.ziffer;
+        auto* o = dynamic_cast<CAN_Obj*>(t->get_Objekt(spez[0]));
+        ASSERT_NE(o, nullptr) << f.ziffer;
+        EXPECT_EQ(o->Sperre, f.sperre) << f.ziffer;
+        EXPECT_EQ(t->GetItemImage(spez[0]), f.bild) << f.ziffer;
+        EXPECT_EQ(t->GetItemImage(spez[0], wxTreeItemIcon_Selected), f.bild) << f.ziffer;
+    }
+}
+
 TEST_F(LirvoBaum, NoMarkerOrNoFileGivesNoBranch)
 {
     auto ohne = baum();

@@ -116,6 +116,15 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     position.fit_to_displays();
     Move(position.x, position.y);
     SetSize(position.width, position.height);
+    // Asked for by its inner size, the window is shown at once. Asked for
+    // by its outer size only, the toolkit holds the first show back until
+    // the window manager has told the size of its frame, and then maps the
+    // window at 2 x 1 pixels first: every control is laid out at a size
+    // below its minimum (the toolkit's critical warnings), and the splitters
+    // and the page list take their starting places from that passing size.
+    SetClientSize(GetClientSize());
+    m_Startinnengroesse = GetClientSize();
+    Bind(wxEVT_SIZE, &Hauptfenster_mein::on_Startgroesse, this);
     if (position.maximised)
         Maximize(true);
 
@@ -604,6 +613,30 @@ void Hauptfenster_mein::clear_Ansicht(bool startpanel)
     m_listSeiten->Disable();
     for (int i = 0; i < m_statusBar->GetFieldsCount(); ++i)
         m_statusBar->SetStatusText(wxEmptyString, i);
+}
+
+// Once the window manager has told the size of its frame, the toolkit counts
+// it on top of the inner size: the window stands larger than stored by that
+// frame. Its inner size is still the one asked for then (a user's resize
+// changes it), so the outer size is asked for again. The toolkit holds the
+// inner size asked for before the first show until it is idle, and may put
+// the window back once; a few tries are enough.
+void Hauptfenster_mein::on_Startgroesse(wxSizeEvent& event)
+{
+    event.Skip();
+    const wxSize soll(position.width, position.height);
+    if (!IsShownOnScreen() || IsMaximized() || IsFullScreen() || GetClientSize() != m_Startinnengroesse)
+        return;
+    if (GetSize() == soll) {
+        if (m_Startgroesse_Versuche > 0)
+            Unbind(wxEVT_SIZE, &Hauptfenster_mein::on_Startgroesse, this);
+        return;
+    }
+    if (++m_Startgroesse_Versuche >= 4) {
+        Unbind(wxEVT_SIZE, &Hauptfenster_mein::on_Startgroesse, this);
+        return;
+    }
+    CallAfter([this, soll] { SetSize(soll); });
 }
 
 void Hauptfenster_mein::store_placement()

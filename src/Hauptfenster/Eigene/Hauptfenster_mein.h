@@ -231,6 +231,8 @@ public:
     wxTextCtrl* zoom_Text() { return m_textZoom; }
     wxScrolledWindow* canvas() { return m_canvas; }
     wxSplitterWindow* splitter_Seite() { return m_splitterSeite; }
+    wxSplitterWindow* splitter_Haupt() { return m_splitterHaupt; }
+    wxSplitterWindow* splitter_Tree() { return m_splitterTree; }
     wxListCtrl* seitenliste() { return m_listSeiten; }
     wxTreeCtrl* shown_Tree() { return m_treeDefault; }
 
@@ -282,6 +284,12 @@ private:
     bool frage_speichern(Projekt* p, const char* nummer, bool titel_zuruecksetzen);
     // The page that has the keyboard focus, when it is the current page.
     Anzeigeseite* fokussierte_aktuelle_Seite() const;
+
+    // The stored outer size asked for once more when the window manager's
+    // frame has made the shown window larger (see the constructor).
+    void on_Startgroesse(wxSizeEvent& event);
+    wxSize m_Startinnengroesse;
+    int m_Startgroesse_Versuche = 0;
 
     bool m_alleKonvertierungen = false;
     bool m_neueSeiteAmEnde = false;
