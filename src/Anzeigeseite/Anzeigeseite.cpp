@@ -277,7 +277,7 @@ void Anzeigeseite::draw_overlay_layer(bool shift, bool flag)
     draw_overlay_standard(shift, flag);
 }
 
-void Anzeigeseite::draw_background_standard(bool shift, bool raster_unten)
+void Anzeigeseite::draw_background_standard(bool shift, Hintergrundart art)
 {
     wxBitmap& ebene = get_Hintergrund_Ebene();
     if (!ebene.IsOk() || ebene.GetWidth() != Groesse.x || ebene.GetHeight() != Groesse.y)
@@ -286,7 +286,7 @@ void Anzeigeseite::draw_background_standard(bool shift, bool raster_unten)
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     if (Hintergrundbild.IsOk())
-        dc.DrawBitmap(Hintergrundbild, 0, 0);
+        dc.DrawBitmap(Hintergrundbild, 0, 0, art.mit_Maske);
     Seitenumgebung* u = get_Umgebung();
     const bool alle = u && u->is_Werkzeug_an(Seitenumgebung::ALLE_SELEKTIERBAR);
     const bool raster = zustand().Alt_gedrueckt || zustand().Raster;
@@ -297,7 +297,7 @@ void Anzeigeseite::draw_background_standard(bool shift, bool raster_unten)
         for (int y = 10; y < Groesse.y; y += 10)
             dc.DrawLine(0, y, Groesse.x, y);
     };
-    if (raster && raster_unten)
+    if (raster && art.raster_unten)
         zeichne_Raster();
     int i = 0;
     for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next(), ++i) {
@@ -308,7 +308,7 @@ void Anzeigeseite::draw_background_standard(bool shift, bool raster_unten)
         else
             o->draw(dc, false, false, false);
     }
-    if (raster && !raster_unten)
+    if (raster && !art.raster_unten)
         zeichne_Raster();
 }
 

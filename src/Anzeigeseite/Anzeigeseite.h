@@ -34,6 +34,15 @@ struct UebersetzbarerText;
 // first object carries the device's node, the others the addresses it offers.
 using Funktionsdatentabelle = std::vector<std::vector<Objekt*>>;
 
+// How a page lays its background layer: the grid (while Alt is held or the
+// grid tool is on) over the objects or under them, and the page picture
+// drawn with or without its transparency mask.
+struct Hintergrundart
+{
+    bool raster_unten = false;
+    bool mit_Maske = false;
+};
+
 class Anzeigeseite : public wxWindow, public Seitenschnittstelle
 {
 public:
@@ -205,9 +214,8 @@ protected:
     // under the page's picture name; false when it cannot be loaded or placed.
     bool fuege_Seitenbild_ein(const wxString& pfad, int breite, int hoehe, Bildfehler fehler = Bildfehler::still);
     // The drawing that every page class shares: its draw_background_layer and
-    // draw_overlay_layer call these. The grid, while Alt is held or the grid
-    // tool is on, lies over the objects, or under them with `raster_unten`.
-    void draw_background_standard(bool shift, bool raster_unten = false);
+    // draw_overlay_layer call these.
+    void draw_background_standard(bool shift, Hintergrundart art = {});
     void draw_overlay_standard(bool shift, bool flag);
     // The format tool for the selected object, whose kind of format ("Format_Ueb_Typ")
     // is `art` (empty: an object that takes none): enabled for a kind, and

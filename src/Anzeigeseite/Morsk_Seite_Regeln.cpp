@@ -27,7 +27,8 @@
 
 void Morsk_Seite::draw_background_layer(bool shift)
 {
-    draw_background_standard(shift, true);
+    // The controller display lays its grid under the objects, over the masked page picture.
+    draw_background_standard(shift, {true, true});
 }
 
 void Morsk_Seite::draw_thumbnail(bool rebuild)

@@ -120,7 +120,8 @@ void Webseite::redraw_overlay(bool shift, bool flag)
 void Webseite::draw_background_layer(bool shift)
 {
     Ohne_Raster r(zustand(), !folgt_Raster());
-    draw_background_standard(shift);
+    // As on the controller page: the grid under the objects, the page picture with its mask.
+    draw_background_standard(shift, {true, true});
 }
 
 void Webseite::draw_overlay_layer(bool shift, bool flag)

@@ -814,3 +814,58 @@ TEST_F(Webseiten, TheMonitoringPageDrawsTheGridOnlyWithAlt)
     q->Destroy();
     m->Destroy();
 }
+
+// The online schema lays its background layer as the controller page does:
+// the page picture with its transparency mask (masked pixels stay white),
+// the grid, while Alt is held, under the objects.
+TEST_F(Webseiten, TheOnlineSchemaDrawsItsMaskedPictureAndTheGridUnderTheObjects)
+{
+    wxImage bild(100, 60);
+    bild.SetRGB(wxRect(0, 0, 50, 60), 255, 0, 255);  // the transparent half
+    bild.SetRGB(wxRect(50, 0, 50, 60), 10, 120, 200);
+    bild.SetMaskColour(255, 0, 255);
+    wxImage mit_Palette;
+    ASSERT_TRUE(wxQuantize::Quantize(bild, mit_Palette, 256, nullptr, wxQUANTIZE_FILL_DESTINATION_IMAGE));
+    // The palette moves the colours a little: the mask takes the transparent half's.
+    mit_Palette.SetMaskColour(mit_Palette.GetRed(0, 0), mit_Palette.GetGreen(0, 0), mit_Palette.GetBlue(0, 0));
+    const wxString blau = wxColour(mit_Palette.GetRed(75, 0), mit_Palette.GetGreen(75, 0), mit_Palette.GetBlue(75, 0))
+                              .GetAsString(wxC2S_HTML_SYNTAX);
+    const wxString datei = tmp.file("maske.gif");
+    ASSERT_TRUE(mit_Palette.SaveFile(datei, wxBITMAP_TYPE_GIF));
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, datei);
+    ASSERT_EQ(s->get_create_status(), 0);
+    auto* r = new Quendel_Obj();
+    r->x_l = r->y_o = 5;
+    r->x_r = 45;
+    r->y_u = 35;
+    r->Text = "XXX";
+    r->back_colour = 0x203040;
+    r->invisible = 0;
+    ASSERT_TRUE(s->get_aktuelle_Liste()->add_Objekt(r, false));
+    s->get_aktuelle_Liste()->Auswahl = -1;  // the selected object is not in this layer
+
+    auto zeichne = [s](bool alt) {
+        s->get_Editorzustand().Alt_gedrueckt = alt;
+        s->draw_background_layer(false);
+        s->get_Editorzustand().Alt_gedrueckt = false;
+        return Anzeigeseite::get_Hintergrund_Ebene().ConvertToImage();
+    };
+    auto farbe = [](const wxImage& e, int x, int y) {
+        return wxColour(e.GetRed(x, y), e.GetGreen(x, y), e.GetBlue(x, y)).GetAsString(wxC2S_HTML_SYNTAX).ToStdString();
+    };
+    const wxImage ohne = zeichne(false);
+    EXPECT_EQ(farbe(ohne, 20, 50), "#FFFFFF");  // masked, outside the rectangle
+    EXPECT_EQ(farbe(ohne, 75, 55), blau);
+    const wxImage mit = zeichne(true);
+    // A grid drawn over the objects would leave every pixel of its lines grey;
+    // under them, the text's frame and letters cover some.
+    int gedeckt = 0;
+    for (int x = 10; x < 45; x += 10)
+        for (int y = 5; y < 35; ++y)
+            gedeckt += farbe(mit, x, y) != "#C0C0C0";
+    EXPECT_GT(gedeckt, 0);
+    EXPECT_EQ(farbe(mit, 20, 50), "#C0C0C0");
+    EXPECT_EQ(farbe(mit, 75, 55), blau);
+    EXPECT_EQ(farbe(mit, 70, 45), "#C0C0C0");
+    s->Destroy();
+}
