@@ -6,6 +6,7 @@
 // it reads is also written by the program's XML writer, whose bytes must be the
 // toolkit's writer's.
 #include "fuzz_common.h"
+#include "Basis/Meldungsbox.h"
 #include "Basis/XmlSchreiber.h"
 #include "Objekt/Objekt_xml.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
@@ -31,6 +32,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::init();
     wxInitAllImageHandlers();
+    // The reader reports what it cannot take (a colour it refuses, say); here
+    // every message is answered at once, as the command line does.
+    set_Meldungsbox([](const wxString&, const wxString&, long) { return wxOK; });
     return 0;
 }
 
