@@ -134,3 +134,14 @@ TEST(CommandLineRun, LoadSaveWithoutDisplayFails)
     EXPECT_NE(r.err.find("Unable to initialize GTK"), std::string::npos) << r.err;
     EXPECT_EQ(hvtest::read_file(datei), PROJEKT);
 }
+
+// A project that opens and saves leaves the terminal quiet: nothing on standard
+// error, no line for the open.
+TEST(CommandLineRun, LoadSaveOfAGoodProjectWritesNothing)
+{
+    hvtest::TempDir home;
+    const wxString datei = home.write("p/demo/demo.xml", PROJEKT);
+    const RunResult r = run_program(home, "-ls " + q(datei));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+}
