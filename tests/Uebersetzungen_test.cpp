@@ -284,13 +284,13 @@ TEST(SourceTexts, ShownLiteralsGoThroughTheCatalogs)
         R"(Verweis|zeige|Startbild_Warnung)\s*\()");
     // Texts that are the same in every language: product and device names, an
     // address, placeholders, the credits and the fixed texts of the start-up
-    // failure and the language change; the hidden wiring-plan feature's fixed
-    // question and the terminal names drawn into its picture.
+    // failure and the language change; the hidden wiring-plan feature's caption
+    // and the terminal names drawn into its picture.
     static const std::set<std::string> gleich = {
         "HV-Vazarizi", "Lirvo", "Pontor", "Morsk", "Glimra", "Fennic", "Tolvar", "xxx", "xx.xx.xxxx", "x",
         "www.harvel.example", "support@harvel.example", "Device fonts rendered with FreeType (freetype.org)",
         "(c) Harvel", "IPC service could not be created.", "Please restart the application to apply changes!",
-        "Deutsch", "English", "Italiano", "Nederlands", "Magyar", "Plan zeichnen?", "Debug Message", "Ground"};
+        "Deutsch", "English", "Italiano", "Nederlands", "Magyar", "Debug Message", "Ground"};
     static const std::regex wort("[A-Za-z]{2,}");
     static const std::regex version("HV-Vazarizi [0-9.]+");
     auto gezeigt = [](const std::string& literal) {

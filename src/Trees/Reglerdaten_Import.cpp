@@ -471,7 +471,7 @@ void Reglerimport::plan_anbieten()
     if (!plan || auftrag.projektordner.empty() || is_ohne_Fenster())
         return;
     plan->ordner = auftrag.projektordner;
-    if (zeige_Meldung("Plan zeichnen?", "Debug Message", wxYES_NO | wxICON_EXCLAMATION) != wxYES)
+    if (zeige_Meldung(_("Plan zeichnen?"), "Debug Message", wxYES_NO | wxICON_EXCLAMATION) != wxYES)
         return;
     if (!plan->draw_Plan())
         zeige_Meldung(wxString::Format(_("Der Klemmenplan %s konnte nicht gespeichert werden."), plan->Zielpfad()),
