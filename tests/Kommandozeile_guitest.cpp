@@ -145,3 +145,16 @@ TEST(CommandLineRun, LoadSaveOfAGoodProjectWritesNothing)
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
 }
+
+// With the English interface the function-data messages of "-g" are English too.
+TEST(CommandLineRun, GenerateTxtSpeaksTheInterfaceLanguage)
+{
+    hvtest::TempDir home;
+    home.write(".HV-Vazarizi", "lang=en\nexport_on_save=0\n");
+    const RunResult r = run_program(home, "-g " + q(home.write("kaputt.dat", "HVFD kein Kopf")));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("HV-Vazarizi Message 1.054: The file kaputt.dat could not be loaded.\nThe file format is "
+                         "faulty or not supported.\n\nFile header incomplete.\n"),
+              std::string::npos)
+        << r.err;
+}

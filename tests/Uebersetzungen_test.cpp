@@ -265,6 +265,21 @@ TEST(SourceTexts, TranslationCallsTakeTheLiteralDirectly)
         ADD_FAILURE() << "Use uebersetzt(\"...\") here:\n" << bericht;
 }
 
+// tr8() is the lookup of the function-data catalogs and is not extracted: a call
+// without a catalog name would look its text up in the program's catalogs, which
+// never get it. The program's own messages use uebersetzt().
+TEST(SourceTexts, FunctionDataLookupsNameTheirCatalog)
+{
+    static const std::regex ohne_katalog(R"(\btr8\(\s*("([^"\\]|\\.)*"\s*)+\))");
+    std::string bericht;
+    for (const Quelle& q : quellen())
+        for (auto it = std::sregex_iterator(q.text.begin(), q.text.end(), ohne_katalog);
+             it != std::sregex_iterator(); ++it)
+            bericht += q.pfad + ":" + std::to_string(zeile_von(q.text, size_t(it->position()))) + "\n";
+    if (!bericht.empty())
+        ADD_FAILURE() << "Use uebersetzt(\"...\") here:\n" << bericht;
+}
+
 // String literals handed straight to labels, menus, tool tips, titles and message
 // boxes are shown as they are: each must be marked for the catalogs (_(),
 // uebersetzt(), or wxTRANSLATE() where a helper translates its argument), unless
