@@ -296,7 +296,7 @@ TEST(SourceTexts, ShownLiteralsGoThroughTheCatalogs)
         R"(wxEnumProperty|IntProperty|FloatProperty|InsertColumn|AppendColumn|wxFileDialog|wxDirDialog|)"
         R"(wxTextEntryDialog|wxProgressDialog|wxSingleChoiceDialog|AddTool|AddPage|SetPageText|Update|SetHint|)"
         R"(AddRoot|AppendItem|text|tool|label|beschriftung|width_row|neue_zeile|farb_grid|interner_Text|)"
-        R"(Verweis|zeige|Startbild_Warnung)\s*\()");
+        R"(Verweis|zeige|Startbild_Warnung|spalte)\s*\()");
     // Texts that are the same in every language: product and device names, an
     // address, placeholders, the credits and the fixed texts of the start-up
     // failure and the language change; the hidden wiring-plan feature's caption
