@@ -81,7 +81,7 @@ void Link_Basis::draw_Link_Flaeche(wxDC& dc, const wxString& label, int selectab
     if (selected)
         draw_Eckgriffe(dc, x_l, y_o, x_r, y_u);
     dc.SetFont(label_font());
-    dc.DrawText(label, x_l + 5, y_o + 5);
+    zeichne_Flaechenbeschriftung(dc, label, x_l, y_o, x_r, y_u);
 
     if (show_names && !show_frames) {
         const wxString text = text2.empty() ? label : text2;

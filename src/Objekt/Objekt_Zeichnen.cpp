@@ -349,3 +349,23 @@ std::vector<std::pair<size_t, size_t>> umbreche_Buttontext(const wxString& text,
     }
     return zeilen;
 }
+
+void zeichne_Flaechenbeschriftung(wxDC& dc, const wxString& text, int x_l, int y_o, int x_r, int y_u)
+{
+    const int innen_w = x_r - x_l - 4, innen_h = y_u - y_o - 4;
+    if (innen_w <= 0 || innen_h <= 0 || text.empty())
+        return;
+    // Cut at the white inner frame, so that a label longer than its box never
+    // covers the objects beside it.
+    wxDCClipper rahmen(dc, wxRect(x_l + 2, y_o + 2, innen_w, innen_h));
+    const auto zeilen = umbreche_Buttontext(text, x_r - x_l - 10,
+                                            [&dc](wxUniChar c) { return dc.GetTextExtent(wxString(c)).GetWidth(); });
+    const int zeilenhoehe = dc.GetCharHeight();
+    int y = y_o + 5;
+    for (const auto& [anfang, ende] : zeilen) {
+        if (y >= y_u - 2)
+            break;
+        dc.DrawText(text.Mid(anfang, ende - anfang), x_l + 5, y);
+        y += zeilenhoehe;
+    }
+}
