@@ -109,6 +109,18 @@ TEST_F(Reglerdaten, Device135BranchesInTheirOrder)
     }
 }
 
+// With the English interface the branches the program names speak English; the
+// basic settings among them.
+TEST_F(Reglerdaten, Device135BranchesSpeakTheInterfaceLanguage)
+{
+    std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
+    ASSERT_EQ(importiere(geraet_135().text), nullptr);
+    const wxTreeItemId d = kinder(*lirvo, lirvo->GetRootItem()).back();
+    EXPECT_EQ(texte(*lirvo, d), U({"Inputs", "CAN bus", "Trell bus", "Fixed values", "System values",
+                                   "Mirsa devices", "Functions", "User-defined designations", "Basic settings",
+                                   "Version", "Outputs"}));
+}
+
 TEST_F(Reglerdaten, Device135SectionsAndTheirItems)
 {
     ASSERT_EQ(importiere(geraet_135().text), nullptr);
