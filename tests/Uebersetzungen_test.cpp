@@ -162,6 +162,24 @@ TEST(Catalogs, EveryProgramTextIsTranslatedInEveryShippedCatalog)
         ADD_FAILURE() << "Take the new texts in with tools/lang/update-catalogs, then translate them.\n" << bericht;
 }
 
+// Texts that name different things side by side (a value's designation and its
+// name in the device trees) keep apart in every language.
+TEST(Catalogs, DistinctTextsStayDistinct)
+{
+    const std::pair<const char*, const char*> paare[] = {{"Bezeichnung", "Name"}};
+    std::string bericht;
+    for (const char* sprache : sprachen) {
+        const auto k = katalog(std::string(HV_SOURCE_DIR) + "/data/lang/" + sprache + "/" + sprache + ".po");
+        for (const auto& [a, b] : paare) {
+            const auto ia = k.find(a), ib = k.find(b);
+            if (ia != k.end() && ib != k.end() && ia->second.msgstr == ib->second.msgstr)
+                bericht += std::string(sprache) + ": \"" + a + "\" and \"" + b + "\" both \"" + ia->second.msgstr + "\"\n";
+        }
+    }
+    if (!bericht.empty())
+        ADD_FAILURE() << "Translations that collapse two texts:\n" << bericht;
+}
+
 // A translation keeps the printf conversions of its source text, in order, and the
 // line structure of menu labels (shortcuts after a tab are added by the program).
 TEST(Catalogs, TranslationsKeepFormatConversions)
