@@ -184,13 +184,15 @@ TEST(LinkZeichnen, TextPageLinkLineIsDrawnLikeATextLine)
 
 // A design-time label longer than its area (the value-change button, the
 // value-dependent link area, a link with a long name) stays inside the area's
-// inner frame, broken at blanks, and never covers what lies beside it.
+// inner frame, broken at blanks, and never covers what lies beside it; so does
+// the name tag a link shows when names are on.
 TEST(LinkZeichnen, AreaLabelsStayInsideTheirFrame)
 {
     const struct
     {
         const char* name;
         std::function<std::unique_ptr<Objekt>()> neu;
+        bool namen = false;
     } faelle[] = {
         {"value-change button",
          [] {
@@ -205,12 +207,21 @@ TEST(LinkZeichnen, AreaLabelsStayInsideTheirFrame)
              l->Bezeichnung = wxString::FromUTF8("Verbindung zur Heizungsübersicht");
              return std::unique_ptr<Objekt>(std::move(l));
          }},
+        {"link name tag",
+         [] {
+             auto l = std::make_unique<LinkObj>();
+             l->Bezeichnung = wxString::FromUTF8("Verbindung zur Heizungsübersicht");
+             return std::unique_ptr<Objekt>(std::move(l));
+         },
+         true},
+        {"value-dependent link name tag", [] { return std::unique_ptr<Objekt>(std::make_unique<Toggle_Link>()); },
+         true},
     };
     for (const auto& f : faelle) {
         Bild b(200, 120);
         std::unique_ptr<Objekt> o = f.neu();
         o->x_l = 10, o->y_o = 10, o->x_r = 60, o->y_u = 60;
-        o->draw(b.dc, false, false, false);
+        o->draw(b.dc, false, f.namen, false);
         b.dc.SelectObject(wxNullBitmap);
         const wxImage img = b.bmp.ConvertToImage();
         int innen = 0, aussen = 0;
