@@ -175,7 +175,7 @@ wxString Reglerimport::label(const wxString& zeile, const wxString& schluessel)
 wxString Reglerimport::suche_Label(int l, const wxString& schluessel) const
 {
     const wxString* z = erste(l, schluessel);
-    return z ? wxGetTranslation(label(*z, schluessel), "Qztech") : wxString();
+    return z ? uebersetzt_Qztech(label(*z, schluessel)) : wxString();
 }
 
 wxString Reglerimport::mit_Nummer(wxString bez, int nummer)
@@ -263,7 +263,7 @@ void Reglerimport::wert_Items(const wxString& zeile, const wxString& bez, int su
         const wxArrayString f = wxStringTokenize(zeile, "\t", wxTOKEN_RET_EMPTY_ALL);
         schreibe(wxString::Format("Knoten: %i,\tIndex: %s,\tSubindex: %i,\tBezeichnung: %s %s\n", knoten,
                                   f.size() > 1 ? f[1] : wxString(), subindex, bez,
-                                  wxGetTranslation(zeile.AfterLast('\t'), "Qztech")));
+                                  uebersetzt_Qztech(zeile.AfterLast('\t'))));
     }
 }
 
@@ -292,7 +292,7 @@ void Reglerimport::parameter_Items(const wxString& zeile, int subindex, const wx
         const wxArrayString f = wxStringTokenize(zeile, "\t", wxTOKEN_RET_EMPTY_ALL);
         wxString z = wxString::Format("Knoten: %i,\tIndex: %s,\tSubindex: %i,\tBezeichnung: ", knoten,
                                       f.size() > 1 ? f[1] : wxString(), subindex);
-        z += listingname(name) + wxGetTranslation(zeile.AfterLast('\t'), "Qztech");
+        z += listingname(name) + uebersetzt_Qztech(zeile.AfterLast('\t'));
         if (instanz != -1)
             z += wxString::Format(" %i", instanz);
         schreibe(z + "\n");
@@ -315,7 +315,7 @@ void Reglerimport::schalter_Items(const wxString& zeile, const wxString& text2, 
                                   plaetze ? plaetze->g[2] : nullptr, typ, dat_numb, fkt_id, art);
     if (auftrag.listing) {
         const wxArrayString f = wxStringTokenize(zeile, "\t", wxTOKEN_RET_EMPTY_ALL);
-        const wxString eigen = wxGetTranslation(zeile.AfterLast('\t'), "Qztech");
+        const wxString eigen = uebersetzt_Qztech(zeile.AfterLast('\t'));
         wxString z = wxString::Format("Knoten: %i,\tIndex: %s,\tSubindex: %i,\tBezeichnung: ", knoten,
                                       f.size() > 1 ? f[1] : wxString(), subindex);
         z += listingname(name) + eigen;

@@ -121,6 +121,26 @@ TEST_F(Reglerdaten, Device135BranchesSpeakTheInterfaceLanguage)
                                    "Version", "Outputs"}));
 }
 
+// With the English interface the labels of the description file (the controller
+// catalog) speak English too, next to the program's own texts; the names the
+// device data gives (the inputs' user designations) stay as they are.
+TEST_F(Reglerdaten, Device135LabelsSpeakTheInterfaceLanguage)
+{
+    std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
+    ASSERT_EQ(importiere(geraet_135().text), nullptr);
+    for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk}) {
+        SCOPED_TRACE(t->GetItemText(t->GetRootItem()));
+        EXPECT_EQ(texte(*t, pfad(*t, {"Inputs"})), U({"1: Outside temperature", "2: Collector 2", "3: Wohnzimmer"}));
+        EXPECT_EQ(texte(*t, pfad(*t, {"Inputs", "1: Outside temperature"})),
+                  U({"Outside temperature Designation", "Outside temperature Measured value",
+                     "Outside temperature Status", "Outside temperature Name"}));
+        EXPECT_EQ(texte(*t, pfad(*t, {"CAN bus"})),
+                  U({"CAN node", "Send interval", "CAN digital inputs", "CAN analog inputs", "CAN digital outputs",
+                     "CAN analog outputs"}));
+        EXPECT_EQ(texte(*t, pfad(*t, {"Basic settings"})), U({"Language", "Summer time"}));
+    }
+}
+
 TEST_F(Reglerdaten, Device135SectionsAndTheirItems)
 {
     ASSERT_EQ(importiere(geraet_135().text), nullptr);
