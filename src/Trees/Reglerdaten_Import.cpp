@@ -617,7 +617,7 @@ void Reglerimport::benutzer_Einstellungen_Version()
             wertcode("BEN_BEZ_00", benutzer(g), g, kopf, true, schmier);
     schreibe("\n\n");
 
-    kopf = anhaengen(wurzel, uebersetzt("Grundeinstellungen"), 3, true);
+    kopf = anhaengen(wurzel, uebersetzt("Grundeinstellungen", "Qztech"), 3, true);
     schreibe("Grundeinstellungen\n");
     for (const wxString& z : wertvorlagen[0])
         if (z.Contains("SET_00"))
