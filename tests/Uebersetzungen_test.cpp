@@ -185,18 +185,48 @@ TEST(Catalogs, DistinctTextsStayDistinct)
 TEST(Catalogs, TranslationsKeepFormatConversions)
 {
     std::string bericht;
-    for (const char* sprache : sprachen) {
-        const std::string pfad = std::string(HV_SOURCE_DIR) + "/data/lang/" + sprache + "/" + sprache + ".po";
-        for (const auto& [id, e] : katalog(pfad)) {
-            if (e.msgstr.empty())
-                continue;
-            if (formate(id) != formate(e.msgstr) ||
-                std::count(id.begin(), id.end(), '\t') != std::count(e.msgstr.begin(), e.msgstr.end(), '\t'))
-                bericht += std::string(sprache) + ": \"" + id + "\" -> \"" + e.msgstr + "\"\n";
+    for (const char* sprache : sprachen)
+        for (const char* datei : {sprache, "qztech"}) {
+            const std::string pfad = std::string(HV_SOURCE_DIR) + "/data/lang/" + sprache + "/" + datei + ".po";
+            for (const auto& [id, e] : katalog(pfad)) {
+                if (e.msgstr.empty())
+                    continue;
+                if (formate(id) != formate(e.msgstr) ||
+                    std::count(id.begin(), id.end(), '\t') != std::count(e.msgstr.begin(), e.msgstr.end(), '\t'))
+                    bericht += std::string(sprache) + "/" + datei + ": \"" + id + "\" -> \"" + e.msgstr + "\"\n";
+            }
         }
-    }
     if (!bericht.empty())
         ADD_FAILURE() << "Translations that change the conversions:\n" << bericht;
+}
+
+// The labels of the shipped controller description files reach the trees and the
+// listing through the controller catalog: the English one translates each of them.
+TEST(Catalogs, EveryShippedControllerLabelIsTranslatedInEnglish)
+{
+    const std::string daten = std::string(HV_SOURCE_DIR) + "/data/Beschreibungen/";
+    std::set<std::string> labels;
+    std::istringstream objekte(lies(daten + "Can_Objekte_Morsk.txt"));
+    for (std::string zeile; std::getline(objekte, zeile);) {
+        if (!zeile.empty() && zeile.back() == '\r')  // the file has DOS line ends
+            zeile.pop_back();
+        if (!zeile.empty() && zeile[0] != '#')
+            labels.insert(zeile.substr(zeile.rfind('\t') + 1));
+    }
+    const std::string bezeichner = lies(daten + "Fkt_Bez_Morsk.txt");
+    static const std::regex in_Anfuehrung("\t\"([^\"]+)\"");
+    for (auto it = std::sregex_iterator(bezeichner.begin(), bezeichner.end(), in_Anfuehrung);
+         it != std::sregex_iterator(); ++it)
+        labels.insert((*it)[1]);
+    ASSERT_GT(labels.size(), 150u) << "the description files gave too few labels";
+    const auto k = katalog(std::string(HV_SOURCE_DIR) + "/data/lang/en/qztech.po");
+    std::vector<std::string> fehlend;
+    for (const std::string& l : labels) {
+        const auto e = k.find(l);
+        if (e == k.end() || e->second.msgstr.empty() || e->second.fuzzy)
+            fehlend.push_back(l);
+    }
+    EXPECT_TRUE(fehlend.empty()) << "data/lang/en/qztech.po lacks:\n" << als_liste(fehlend);
 }
 
 namespace {

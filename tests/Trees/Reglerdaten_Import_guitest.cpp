@@ -459,6 +459,32 @@ TEST_F(Reglerdaten, ListingOfTheCommandLine)
     EXPECT_FALSE(wxFileExists(tmp.file("Kaputt.txt")));
 }
 
+// With the English interface the listing's labels come from the controller
+// catalog in English; its headings and field names are the listing's fixed
+// format and stay as they are.
+TEST_F(Reglerdaten, ListingOfTheCommandLineInEnglish)
+{
+    std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
+    Bildtext b(135, 16);
+    b.satz(EEP_EINGANG, 0, {0, 1, 0, 1, 0});
+    const wxString pfad = schreibe(b.text, "Anlage.dat");
+    ASSERT_EQ(generate_txt(pfad), 0);
+    const std::string liste = hvtest::read_file(tmp.file("Anlage.txt"));
+    const std::string anfang = "DEV_ID 135\n\n"
+                               "Eingang 1\n"
+                               "Knoten: 5,\tIndex: 2001,\tSubindex: 0,\tBezeichnung: Outside temperature Measured value\n"
+                               "Knoten: 5,\tIndex: 2002,\tSubindex: 0,\tBezeichnung: Outside temperature Status\n"
+                               "Knoten: 5,\tIndex: 2004,\tSubindex: 0,\tBezeichnung: Outside temperature Name\n"
+                               "\n\n"
+                               "CAN-Einstellungen\n"
+                               "Knoten: 5,\tIndex: 2800,\tSubindex: 0,\tBezeichnung: CAN settings CAN node\n"
+                               "Knoten: 5,\tIndex: 2801,\tSubindex: 0,\tBezeichnung: CAN settings Send interval\n";
+    EXPECT_EQ(liste.substr(0, anfang.size()), anfang);
+    EXPECT_NE(liste.find("Grundeinstellungen\n"
+                         "Knoten: 5,\tIndex: 2A00,\tSubindex: 3,\tBezeichnung: Anlage.dat Language\n"),
+              std::string::npos);
+}
+
 // Damaged controller data: mutants of the device 135 and 136 fixtures and of
 // the largest layout with every function record used (bytes
 // of their records changed, the image cut) and of both description files.
