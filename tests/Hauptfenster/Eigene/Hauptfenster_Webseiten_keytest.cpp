@@ -6,8 +6,6 @@
 #include "tastentest_hilfen.h"
 #include "../../Anzeigeseite/webseiten_testhilfen.h"
 #include "LirvoApp.h"
-#include "Verwaltung/Projekt.h"
-#include <memory>
 
 using namespace hvtest;
 using namespace webtest;
@@ -34,21 +32,12 @@ protected:
     // objects and the empty monitoring page "Lager", written by the project's save.
     wxString projektdatei()
     {
-        wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
-        auto p = std::make_unique<Projekt>(w, w, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
-        Onlineschema_Quendel* q = Onlineschema_Quendel::neu_mit_Bild(
-            w, wxDefaultPosition, p.get(), schreibe_gif(tmp.file("bild/anlage.gif"), 200, 100));
-        fuelle_Onlineschema(*q);
-        auto* heizung =
-            new Oriel_Mon_Seite(w, wxDefaultPosition, schreibe_png(tmp.file("bild/h.png"), 300, 200), p.get());
-        fuelle_Monitoring(*heizung);
-        auto* lager =
-            new Oriel_Mon_Seite(w, wxDefaultPosition, schreibe_png(tmp.file("bild/l.png"), 300, 200), p.get());
-        lager->set_Name("Lager");
-        lager->set_Systemnr("12-35");
-        for (Anzeigeseite* s : std::initializer_list<Anzeigeseite*>{q, heizung, lager})
-            EXPECT_TRUE(p->get_Seitenverwaltung()->add_Seite(s, true));
-        EXPECT_TRUE(p->save_xml("", nullptr));
+        EXPECT_TRUE(speichere_Webprojekt(w, tmp.file("p"), tmp.file("bild"), [this](Projekt& p) {
+            auto* lager = new Oriel_Mon_Seite(w, wxDefaultPosition, schreibe_png(tmp.file("bild/l.png"), 300, 200), &p);
+            lager->set_Name("Lager");
+            lager->set_Systemnr("12-35");
+            EXPECT_TRUE(p.get_Seitenverwaltung()->add_Seite(lager, true));
+        }));
         return tmp.file("p/demo.xml");
     }
     void zeige(int i)
