@@ -39,6 +39,8 @@ public:
             env_store.push_back(v);
         }
         env_store.push_back("HOME=" + std::string(home.utf8_str()));
+        // Each opened file is then written to the log, which the tests watch.
+        env_store.push_back("HV_VAZARIZI_PROTOKOLL=1");
         std::vector<std::string> arg_store{std::string(program.utf8_str())};
         for (const wxString& a : args)
             arg_store.push_back(std::string(a.utf8_str()));

@@ -183,3 +183,27 @@ TEST(CommandLineRun, LoadSaveWithoutDisplayFails)
     EXPECT_NE(r.err.find("Unable to initialize GTK"), std::string::npos) << r.err;
     EXPECT_EQ(hvtest::read_file(datei), PROJEKT);
 }
+
+// A project that opens and saves leaves the terminal quiet: nothing on standard
+// error, no line for the open.
+TEST(CommandLineRun, LoadSaveOfAGoodProjectWritesNothing)
+{
+    hvtest::TempDir home;
+    const wxString datei = home.write("p/demo/demo.xml", PROJEKT);
+    const RunResult r = run_program(home, "-ls " + q(datei));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+}
+
+// With the English interface the function-data messages of "-g" are English too.
+TEST(CommandLineRun, GenerateTxtSpeaksTheInterfaceLanguage)
+{
+    hvtest::TempDir home;
+    home.write(".HV-Vazarizi", "lang=en\nexport_on_save=0\n");
+    const RunResult r = run_program(home, "-g " + q(home.write("kaputt.dat", "HVFD kein Kopf")));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("HV-Vazarizi Message 1.054: The file kaputt.dat could not be loaded.\nThe file format is "
+                         "faulty or not supported.\n\nFile header incomplete.\n"),
+              std::string::npos)
+        << r.err;
+}

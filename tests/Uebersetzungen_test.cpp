@@ -162,23 +162,71 @@ TEST(Catalogs, EveryProgramTextIsTranslatedInEveryShippedCatalog)
         ADD_FAILURE() << "Take the new texts in with tools/lang/update-catalogs, then translate them.\n" << bericht;
 }
 
+// Texts that name different things side by side (a value's designation and its
+// name in the device trees) keep apart in every language.
+TEST(Catalogs, DistinctTextsStayDistinct)
+{
+    const std::pair<const char*, const char*> paare[] = {{"Bezeichnung", "Name"}};
+    std::string bericht;
+    for (const char* sprache : sprachen) {
+        const auto k = katalog(std::string(HV_SOURCE_DIR) + "/data/lang/" + sprache + "/" + sprache + ".po");
+        for (const auto& [a, b] : paare) {
+            const auto ia = k.find(a), ib = k.find(b);
+            if (ia != k.end() && ib != k.end() && ia->second.msgstr == ib->second.msgstr)
+                bericht += std::string(sprache) + ": \"" + a + "\" and \"" + b + "\" both \"" + ia->second.msgstr + "\"\n";
+        }
+    }
+    if (!bericht.empty())
+        ADD_FAILURE() << "Translations that collapse two texts:\n" << bericht;
+}
+
 // A translation keeps the printf conversions of its source text, in order, and the
 // line structure of menu labels (shortcuts after a tab are added by the program).
 TEST(Catalogs, TranslationsKeepFormatConversions)
 {
     std::string bericht;
-    for (const char* sprache : sprachen) {
-        const std::string pfad = std::string(HV_SOURCE_DIR) + "/data/lang/" + sprache + "/" + sprache + ".po";
-        for (const auto& [id, e] : katalog(pfad)) {
-            if (e.msgstr.empty())
-                continue;
-            if (formate(id) != formate(e.msgstr) ||
-                std::count(id.begin(), id.end(), '\t') != std::count(e.msgstr.begin(), e.msgstr.end(), '\t'))
-                bericht += std::string(sprache) + ": \"" + id + "\" -> \"" + e.msgstr + "\"\n";
+    for (const char* sprache : sprachen)
+        for (const char* datei : {sprache, "qztech"}) {
+            const std::string pfad = std::string(HV_SOURCE_DIR) + "/data/lang/" + sprache + "/" + datei + ".po";
+            for (const auto& [id, e] : katalog(pfad)) {
+                if (e.msgstr.empty())
+                    continue;
+                if (formate(id) != formate(e.msgstr) ||
+                    std::count(id.begin(), id.end(), '\t') != std::count(e.msgstr.begin(), e.msgstr.end(), '\t'))
+                    bericht += std::string(sprache) + "/" + datei + ": \"" + id + "\" -> \"" + e.msgstr + "\"\n";
+            }
         }
-    }
     if (!bericht.empty())
         ADD_FAILURE() << "Translations that change the conversions:\n" << bericht;
+}
+
+// The labels of the shipped controller description files reach the trees and the
+// listing through the controller catalog: the English one translates each of them.
+TEST(Catalogs, EveryShippedControllerLabelIsTranslatedInEnglish)
+{
+    const std::string daten = std::string(HV_SOURCE_DIR) + "/data/Beschreibungen/";
+    std::set<std::string> labels;
+    std::istringstream objekte(lies(daten + "Can_Objekte_Morsk.txt"));
+    for (std::string zeile; std::getline(objekte, zeile);) {
+        if (!zeile.empty() && zeile.back() == '\r')  // the file has DOS line ends
+            zeile.pop_back();
+        if (!zeile.empty() && zeile[0] != '#')
+            labels.insert(zeile.substr(zeile.rfind('\t') + 1));
+    }
+    const std::string bezeichner = lies(daten + "Fkt_Bez_Morsk.txt");
+    static const std::regex in_Anfuehrung("\t\"([^\"]+)\"");
+    for (auto it = std::sregex_iterator(bezeichner.begin(), bezeichner.end(), in_Anfuehrung);
+         it != std::sregex_iterator(); ++it)
+        labels.insert((*it)[1]);
+    ASSERT_GT(labels.size(), 150u) << "the description files gave too few labels";
+    const auto k = katalog(std::string(HV_SOURCE_DIR) + "/data/lang/en/qztech.po");
+    std::vector<std::string> fehlend;
+    for (const std::string& l : labels) {
+        const auto e = k.find(l);
+        if (e == k.end() || e->second.msgstr.empty() || e->second.fuzzy)
+            fehlend.push_back(l);
+    }
+    EXPECT_TRUE(fehlend.empty()) << "data/lang/en/qztech.po lacks:\n" << als_liste(fehlend);
 }
 
 namespace {
@@ -265,6 +313,21 @@ TEST(SourceTexts, TranslationCallsTakeTheLiteralDirectly)
         ADD_FAILURE() << "Use uebersetzt(\"...\") here:\n" << bericht;
 }
 
+// tr8() is the lookup of the function-data catalogs and is not extracted: a call
+// without a catalog name would look its text up in the program's catalogs, which
+// never get it. The program's own messages use uebersetzt().
+TEST(SourceTexts, FunctionDataLookupsNameTheirCatalog)
+{
+    static const std::regex ohne_katalog(R"(\btr8\(\s*("([^"\\]|\\.)*"\s*)+\))");
+    std::string bericht;
+    for (const Quelle& q : quellen())
+        for (auto it = std::sregex_iterator(q.text.begin(), q.text.end(), ohne_katalog);
+             it != std::sregex_iterator(); ++it)
+            bericht += q.pfad + ":" + std::to_string(zeile_von(q.text, size_t(it->position()))) + "\n";
+    if (!bericht.empty())
+        ADD_FAILURE() << "Use uebersetzt(\"...\") here:\n" << bericht;
+}
+
 // String literals handed straight to labels, menus, tool tips, titles and message
 // boxes are shown as they are: each must be marked for the catalogs (_(),
 // uebersetzt(), or wxTRANSLATE() where a helper translates its argument), unless
@@ -281,16 +344,16 @@ TEST(SourceTexts, ShownLiteralsGoThroughTheCatalogs)
         R"(wxEnumProperty|IntProperty|FloatProperty|InsertColumn|AppendColumn|wxFileDialog|wxDirDialog|)"
         R"(wxTextEntryDialog|wxProgressDialog|wxSingleChoiceDialog|AddTool|AddPage|SetPageText|Update|SetHint|)"
         R"(AddRoot|AppendItem|text|tool|label|beschriftung|width_row|neue_zeile|farb_grid|interner_Text|)"
-        R"(Verweis|zeige|Startbild_Warnung)\s*\()");
+        R"(Verweis|zeige|Startbild_Warnung|spalte)\s*\()");
     // Texts that are the same in every language: product and device names, an
     // address, placeholders, the credits and the fixed texts of the start-up
-    // failure and the language change; the hidden wiring-plan feature's fixed
-    // question and the terminal names drawn into its picture.
+    // failure and the language change; the hidden wiring-plan feature's caption
+    // and the terminal names drawn into its picture.
     static const std::set<std::string> gleich = {
         "HV-Vazarizi", "Lirvo", "Pontor", "Morsk", "Glimra", "Fennic", "Tolvar", "xxx", "xx.xx.xxxx", "x",
         "www.harvel.example", "support@harvel.example", "Device fonts rendered with FreeType (freetype.org)",
         "(c) Harvel", "IPC service could not be created.", "Please restart the application to apply changes!",
-        "Deutsch", "English", "Italiano", "Nederlands", "Magyar", "Plan zeichnen?", "Debug Message", "Ground"};
+        "Deutsch", "English", "Italiano", "Nederlands", "Magyar", "Debug Message", "Ground"};
     static const std::regex wort("[A-Za-z]{2,}");
     static const std::regex version("HV-Vazarizi [0-9.]+");
     auto gezeigt = [](const std::string& literal) {

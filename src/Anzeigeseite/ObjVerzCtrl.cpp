@@ -95,9 +95,9 @@ ObjVerzCtrl::ObjVerzCtrl(wxWindow* parent, wxWindowID id, Anzeigeseite* page, An
         m_dataview->AppendColumn(c);
         return c;
     };
-    spalte("Text", wxDATAVIEW_CELL_EDITABLE, 0, 150);
-    spalte("Typ", wxDATAVIEW_CELL_INERT, 1, 150)->SetMinWidth(150);
-    spalte("Info", wxDATAVIEW_CELL_INERT, 2, 60);
+    spalte(wxTRANSLATE("Text"), wxDATAVIEW_CELL_EDITABLE, 0, 150);
+    spalte(wxTRANSLATE("Typ"), wxDATAVIEW_CELL_INERT, 1, 150)->SetMinWidth(150);
+    spalte(wxTRANSLATE("Info"), wxDATAVIEW_CELL_INERT, 2, 60);
 
     m_model = new ObjVerzModel(m_dataview);
     m_dataview->AssociateModel(m_model.get());

@@ -4,6 +4,7 @@
 #include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 #include <cstdio>
 #include <string>
 
@@ -98,7 +99,29 @@ int zeige_Meldung(const wxString& text, const wxString& caption, long stil, wxWi
         return Meldung_ohne_Fenster(text, caption, stil);
     if (meldungsbox)
         return meldungsbox(text, caption, stil);
-    return wxMessageBox(text, caption, stil, eltern);
+    // The toolkit's own box picks its width from the text alone, and the title bar
+    // then cuts the caption with its message number ("HV-Vaz…e 1.018"); this box is
+    // a dialog of the program's, which is widened to its caption before it shows.
+    if (!(stil & wxICON_NONE) && !(stil & wxICON_MASK))
+        stil |= (stil & wxYES) ? wxICON_QUESTION : wxICON_INFORMATION;
+    wxGenericMessageDialog box(eltern, text, caption, stil);
+    // Its buttons speak the program's language, as the answers written without a window do.
+    if (stil & wxYES_NO)
+        box.SetYesNoCancelLabels(Antwortname(wxYES), Antwortname(wxNO), Antwortname(wxCANCEL));
+    else
+        box.SetOKCancelLabels(Antwortname(wxOK), Antwortname(wxCANCEL));
+    switch (box.ShowModal()) {
+    case wxID_YES:
+        return wxYES;
+    case wxID_NO:
+        return wxNO;
+    case wxID_CANCEL:
+        return wxCANCEL;
+    case wxID_HELP:
+        return wxHELP;
+    default:
+        return wxOK;
+    }
 }
 
 

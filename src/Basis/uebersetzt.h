@@ -6,10 +6,24 @@
 #include <wx/intl.h>
 #include <wx/string.h>
 
+// The toolkit knows a catalog by the name of its file, and the files are named in
+// lower case ("qztech.mo" holds the catalog the lookups call "Qztech"), so a named
+// catalog is looked up under its lower-case name.
+inline wxString katalog_domain(const char* katalog)
+{
+    return wxString(katalog).Lower();
+}
+
 inline wxString uebersetzt(const char* utf8, const char* katalog = nullptr)
 {
     const wxString s = wxString::FromUTF8(utf8);
-    return katalog ? wxGetTranslation(s, wxString(katalog)) : wxGetTranslation(s);
+    return katalog ? wxGetTranslation(s, katalog_domain(katalog)) : wxGetTranslation(s);
+}
+
+// A label read from a controller description file, in the controller catalog.
+inline wxString uebersetzt_Qztech(const wxString& label)
+{
+    return wxGetTranslation(label, katalog_domain("Qztech"));
 }
 
 // The same lookup under the name the function-data texts use. The catalog

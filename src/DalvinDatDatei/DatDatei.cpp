@@ -34,15 +34,15 @@ DatMeldungsanzeige get_DatMeldungsanzeige() { return g_anzeige; }
 bool DatHeader::lesen(const uint8_t* p, size_t laenge, wxArrayString& probleme)
 {
     if (laenge < GROESSE) {
-        probleme.Add(tr8("Dateikopf unvollständig."));
+        probleme.Add(uebersetzt("Dateikopf unvollständig."));
         return false;
     }
     if (std::memcmp(p, DAT_MAGIC, 4) != 0) {
-        probleme.Add(tr8("Unbekannte Dateikennung."));
+        probleme.Add(uebersetzt("Unbekannte Dateikennung."));
         return false;
     }
     if (calc_CRC32(p, 28) != le::u32(p + 28)) {
-        probleme.Add(tr8("Dateikopf fehlerhaft (Prüfsumme)."));
+        probleme.Add(uebersetzt("Dateikopf fehlerhaft (Prüfsumme)."));
         return false;
     }
     formatversion = le::u16(p + 4);
@@ -55,15 +55,16 @@ bool DatHeader::lesen(const uint8_t* p, size_t laenge, wxArrayString& probleme)
     schluesselpruefung = le::u32(p + 24);
     bool ok = true;
     if (formatversion != FORMATVERSION) {
-        probleme.Add(wxString::Format(tr8("Dateiformatversion %u wird nicht unterstützt."), unsigned(formatversion)));
+        probleme.Add(
+            wxString::Format(uebersetzt("Dateiformatversion %u wird nicht unterstützt."), unsigned(formatversion)));
         ok = false;
     }
     if (flags & ~(KOMPRIMIERT | VERSCHLUESSELT)) {
-        probleme.Add(tr8("Unbekannte Kennzeichen im Dateikopf."));
+        probleme.Add(uebersetzt("Unbekannte Kennzeichen im Dateikopf."));
         ok = false;
     }
     if (le::u16(p + 10) != 0) {
-        probleme.Add(tr8("Unbekannte Kennzeichen im Dateikopf."));
+        probleme.Add(uebersetzt("Unbekannte Kennzeichen im Dateikopf."));
         ok = false;
     }
     return ok;
@@ -89,7 +90,7 @@ std::vector<uint8_t> DatHeader::schreiben() const
 
 bool DatEeprom::decompress()
 {
-    const wxString fehlertext = tr8("Komprimierte Daten fehlerhaft.");
+    const wxString fehlertext = uebersetzt("Komprimierte Daten fehlerhaft.");
     if (!komprimiert)
         return true;
     if (daten.size() < 16 || std::memcmp(daten.data(), ZLIB_MAGIC, 4) != 0 ||
@@ -160,8 +161,8 @@ int DatEeprom::GetEepromData(int adresse, int typ) const
         return 0;
     }
     if (get_Rest(adresse) < breite) {
-        fehler.Add(wxString::Format(tr8("Lesezugriff außerhalb des EEPROM-Abbilds: Adresse %d, %u Byte."), adresse,
-                                    unsigned(breite)));
+        fehler.Add(wxString::Format(uebersetzt("Lesezugriff außerhalb des EEPROM-Abbilds: Adresse %d, %u Byte."),
+                                    adresse, unsigned(breite)));
         return 0;
     }
     const uint8_t* p = daten.data() + adresse;
@@ -205,7 +206,7 @@ bool DatDatei::load_dat_File(const wxString& datei, bool anzeigen)
         header = DatHeader();
         eeprom = DatEeprom();
         wxArrayString probleme;
-        probleme.Add(tr8("Die Datei kann nicht gelesen werden."));
+        probleme.Add(uebersetzt("Die Datei kann nicht gelesen werden."));
         return fehlschlag(probleme, anzeigen);
     }
     return load_dat_Puffer(roh.data(), roh.size(), datei, anzeigen);
@@ -223,25 +224,25 @@ bool DatDatei::load_dat_Puffer(const uint8_t* roh, size_t laenge, const wxString
         const bool kompr = header.flags & DatHeader::KOMPRIMIERT;
         const uint32_t fest = feste_groesse(header.device);
         if (header.abbildgroesse == 0 || header.abbildgroesse > MAX_ABBILD) {
-            probleme.Add(wxString::Format(tr8("Ungültige Abbildgröße %u."), unsigned(header.abbildgroesse)));
+            probleme.Add(wxString::Format(uebersetzt("Ungültige Abbildgröße %u."), unsigned(header.abbildgroesse)));
             ok = false;
         } else if (fest && header.abbildgroesse != fest) {
-            probleme.Add(wxString::Format(tr8("Abbildgröße %u passt nicht zu Gerät %d."), unsigned(header.abbildgroesse),
-                                          int(header.device)));
+            probleme.Add(wxString::Format(uebersetzt("Abbildgröße %u passt nicht zu Gerät %d."),
+                                          unsigned(header.abbildgroesse), int(header.device)));
             ok = false;
         }
         if (laenge - DatHeader::GROESSE != header.datengroesse) {
-            probleme.Add(wxString::Format(tr8("Datenlänge %u stimmt nicht mit der Dateigröße überein."),
+            probleme.Add(wxString::Format(uebersetzt("Datenlänge %u stimmt nicht mit der Dateigröße überein."),
                                           unsigned(header.datengroesse)));
             ok = false;
         } else if (verschl && (header.datengroesse < 32 || header.datengroesse % 16 != 0)) {
-            probleme.Add(tr8("Verschlüsselte Daten unvollständig."));
+            probleme.Add(uebersetzt("Verschlüsselte Daten unvollständig."));
             ok = false;
         } else if (!verschl && kompr && header.datengroesse < 16) {
-            probleme.Add(tr8("Komprimierte Daten unvollständig."));
+            probleme.Add(uebersetzt("Komprimierte Daten unvollständig."));
             ok = false;
         } else if (!verschl && !kompr && header.datengroesse != header.abbildgroesse) {
-            probleme.Add(tr8("Datenlänge passt nicht zur Abbildgröße."));
+            probleme.Add(uebersetzt("Datenlänge passt nicht zur Abbildgröße."));
             ok = false;
         }
         if (ok) {
@@ -251,7 +252,7 @@ bool DatDatei::load_dat_Puffer(const uint8_t* roh, size_t laenge, const wxString
             eeprom.abbildgroesse = header.abbildgroesse;
             eeprom.abbild_crc = header.abbild_crc;
             if (!verschl && !kompr && calc_CRC32(eeprom.daten.data(), eeprom.daten.size()) != header.abbild_crc) {
-                probleme.Add(tr8("Prüfsumme der Daten fehlerhaft."));
+                probleme.Add(uebersetzt("Prüfsumme der Daten fehlerhaft."));
                 ok = false;
             }
         }
@@ -263,9 +264,10 @@ bool DatDatei::load_dat_Puffer(const uint8_t* roh, size_t laenge, const wxString
 
 wxString Ladefehler_Text(const wxString& pfad, const wxArrayString& probleme)
 {
-    wxString text = wxString::Format(tr8("Die Datei %s konnte nicht geladen werden.\nDas Dateiformat ist fehlerhaft "
-                                         "oder wird nicht unterstützt."),
-                                     wxFileName(pfad).GetFullName());
+    wxString text =
+        wxString::Format(uebersetzt("Die Datei %s konnte nicht geladen werden.\nDas Dateiformat ist fehlerhaft "
+                                    "oder wird nicht unterstützt."),
+                         wxFileName(pfad).GetFullName());
     text += "\n";
     for (const wxString& p : probleme)
         text += "\n" + p;

@@ -173,7 +173,8 @@ bool apply_Datenschluessel(int modus, bool anzeigen, DatDatei* dat, const wxStri
     if (!pfad.empty() && endung != "key" && endung != "cry" && !suche_Datenschluessel(pfad, pfad, ziel))
         pfad.clear();
     if (pfad.empty()) {
-        dat->melden("1.055", wxString::Format(tr8("Für die Datei %s wurde kein Datenschlüssel gefunden."), name), anzeigen);
+        dat->melden("1.055", wxString::Format(uebersetzt("Für die Datei %s wurde kein Datenschlüssel gefunden."), name),
+                    anzeigen);
         return false;
     }
     const bool ist_key = wxFileName(pfad).GetExt().Lower() == "key";
@@ -181,7 +182,7 @@ bool apply_Datenschluessel(int modus, bool anzeigen, DatDatei* dat, const wxStri
     const std::string material = ist_key ? get_Schluesselmaterial_Standard() : get_Schluesselmaterial_Programm();
     if (!lese_Schluesseldatei(pfad, material, schluessel)) {
         dat->melden("1.056",
-                    wxString::Format(tr8("Die Schlüsseldatei %s kann nicht gelesen werden."),
+                    wxString::Format(uebersetzt("Die Schlüsseldatei %s kann nicht gelesen werden."),
                                      wxFileName(pfad).GetFullName()),
                     anzeigen);
         return false;
@@ -194,7 +195,8 @@ bool apply_Datenschluessel(int modus, bool anzeigen, DatDatei* dat, const wxStri
     else
         passt = e.verschluesselt || e.komprimiert || !e.is_locked() || e.get_Sperrwort() == sperrwort;
     if (!passt) {
-        dat->melden("1.057", wxString::Format(tr8("Der Datenschlüssel passt nicht zur Datei %s."), name), anzeigen);
+        dat->melden("1.057", wxString::Format(uebersetzt("Der Datenschlüssel passt nicht zur Datei %s."), name),
+                    anzeigen);
         return false;
     }
     bool daten_ok = true;
@@ -208,17 +210,19 @@ bool apply_Datenschluessel(int modus, bool anzeigen, DatDatei* dat, const wxStri
                    e.get_Groesse() == e.abbildgroesse;
     // A locked image can only be checked once it is readable.
     if (daten_ok && modus == 0 && e.is_locked() && e.get_Sperrwort() != sperrwort) {
-        dat->melden("1.057", wxString::Format(tr8("Der Datenschlüssel passt nicht zur Datei %s."), name), anzeigen);
+        dat->melden("1.057", wxString::Format(uebersetzt("Der Datenschlüssel passt nicht zur Datei %s."), name),
+                    anzeigen);
         return false;
     }
     if (!daten_ok || e.verschluesselt) {
-        dat->melden("1.058", wxString::Format(tr8("Die Daten der Datei %s sind fehlerhaft."), name), anzeigen);
+        dat->melden("1.058", wxString::Format(uebersetzt("Die Daten der Datei %s sind fehlerhaft."), name), anzeigen);
         return false;
     }
     if (ist_key && !ziel.empty() &&
         !schreibe_Schluesseldatei(ziel, get_Schluesselmaterial_Programm(), schluessel)) {
         dat->melden("1.059",
-                    wxString::Format(tr8("Der Datenschlüssel konnte nicht in %s gespeichert werden."), ziel), anzeigen);
+                    wxString::Format(uebersetzt("Der Datenschlüssel konnte nicht in %s gespeichert werden."), ziel),
+                    anzeigen);
         return false;
     }
     return true;

@@ -30,6 +30,7 @@ public:
     // For tests.
     wxCheckBox* get_Box() const { return check_amQuendel; }
     wxTextCtrl* get_Pfadfeld() const { return text_Grafikpfad; }
+    wxTextCtrl* get_Titelfeld() const { return text_Titel; }
     wxChoice* get_Refreshliste() const { return choice_Refresh_Zeit; }
 
     void on_Grafikpfad_amQuendel(wxCommandEvent& event);

@@ -81,18 +81,13 @@ void Link_Basis::draw_Link_Flaeche(wxDC& dc, const wxString& label, int selectab
     if (selected)
         draw_Eckgriffe(dc, x_l, y_o, x_r, y_u);
     dc.SetFont(label_font());
-    dc.DrawText(label, x_l + 5, y_o + 5);
+    zeichne_Flaechenbeschriftung(dc, label, x_l, y_o, x_r, y_u);
 
     if (show_names && !show_frames) {
         const wxString text = text2.empty() ? label : text2;
         const wxColour alt = dc.GetTextForeground();
         dc.SetFont(label_font());
-        wxCoord tw = 0, th = 0;
-        dc.GetTextExtent(text, &tw, &th);
-        dc.SetBrush(*wxWHITE_BRUSH);
-        dc.SetPen(*wxBLACK_PEN);
-        dc.DrawRectangle(x_l + 3, y_o + 5, tw + 4, th);
-        dc.DrawText(text, x_l + 5, y_o + 5);
+        zeichne_Flaechenbeschriftung(dc, text, x_l, y_o, x_r, y_u, true);
         dc.SetTextForeground(alt);
     } else if (show_frames && selectable != 0) {
         dc.SetPen(selected ? pen_of(255, 0, 0) : pen_of(0, 0, 0));

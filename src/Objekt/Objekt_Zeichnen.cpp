@@ -3,6 +3,7 @@
 #include "Objekt/Pixelglyphen.h"
 #include "Objekt/Text_attributes.h"
 #include "font/Geraetefarben.h"
+#include <algorithm>
 #include <wx/dc.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
@@ -348,4 +349,31 @@ std::vector<std::pair<size_t, size_t>> umbreche_Buttontext(const wxString& text,
         i = ende;
     }
     return zeilen;
+}
+
+void zeichne_Flaechenbeschriftung(wxDC& dc, const wxString& text, int x_l, int y_o, int x_r, int y_u, bool kasten)
+{
+    const int innen_w = x_r - x_l - 4, innen_h = y_u - y_o - 4;
+    if (innen_w <= 0 || innen_h <= 0 || text.empty())
+        return;
+    // Cut at the white inner frame, so that a label longer than its box never
+    // covers the objects beside it.
+    wxDCClipper rahmen(dc, wxRect(x_l + 2, y_o + 2, innen_w, innen_h));
+    const auto zeilen = umbreche_Buttontext(text, x_r - x_l - 10,
+                                            [&dc](wxUniChar c) { return dc.GetTextExtent(wxString(c)).GetWidth(); });
+    const int zeilenhoehe = dc.GetCharHeight();
+    size_t sichtbar = 0;
+    int breiteste = 0;
+    for (int y = y_o + 5; sichtbar < zeilen.size() && y < y_u - 2; y += zeilenhoehe) {
+        const auto& [anfang, ende] = zeilen[sichtbar++];
+        breiteste = std::max(breiteste, dc.GetTextExtent(text.Mid(anfang, ende - anfang)).GetWidth());
+    }
+    if (kasten) {
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.SetPen(*wxBLACK_PEN);
+        dc.DrawRectangle(x_l + 3, y_o + 5, breiteste + 4, int(sichtbar) * zeilenhoehe);
+    }
+    for (size_t i = 0; i < sichtbar; ++i)
+        dc.DrawText(text.Mid(zeilen[i].first, zeilen[i].second - zeilen[i].first), x_l + 5,
+                    y_o + 5 + int(i) * zeilenhoehe);
 }

@@ -49,3 +49,10 @@ void fit_Buttonproportionen(Objekt& o, int ecke);
 // word longer than the line is not broken.
 std::vector<std::pair<size_t, size_t>> umbreche_Buttontext(const wxString& text, int breite,
                                                            const std::function<int(wxUniChar)>& zeichenbreite);
+
+// The design-time label of an area object inside its frame (x_l, y_o)-(x_r, y_u) in
+// the font set: 5 pixels in, broken at blanks to the frame's width (as a button
+// text), and cut off at the inner frame. With kasten the lines stand in a white box
+// with a black border (the name tag shown when names are on).
+void zeichne_Flaechenbeschriftung(wxDC& dc, const wxString& text, int x_l, int y_o, int x_r, int y_u,
+                                  bool kasten = false);

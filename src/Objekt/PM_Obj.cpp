@@ -54,7 +54,7 @@ void PM_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
     // alone, the name box with the value's name.
     Bezeichnung = uebersetzt(NAME);
     dc.SetFont(wxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Arial"));
-    dc.DrawText(Bezeichnung, x_l + 5, y_o + 5);
+    zeichne_Flaechenbeschriftung(dc, Bezeichnung, x_l, y_o, x_r, y_u);
     if (!Bez_CAN_Value.empty())
         Bezeichnung += ": " + Bez_CAN_Value;
     if (!draw_Bezeichnung(dc, selected, shift, alt_oder_raster))

@@ -1,4 +1,5 @@
 #include "Trees/Beschreibungszeile.h"
+#include "Basis/uebersetzt.h"
 #include "Trees/myTrees.h"
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
@@ -14,7 +15,7 @@ Beschreibungszeile lies_Beschreibungszeile(const wxString& line)
         d.spalte3 = s[2];
     if (s.size() > 3 && !s[3].empty())
         parse_hex_digit(s[3][0], &d.gruppe);
-    d.name = wxGetTranslation(line.AfterLast('\t'), "Qztech");
+    d.name = uebersetzt_Qztech(line.AfterLast('\t'));
     return d;
 }
 

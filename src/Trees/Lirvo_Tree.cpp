@@ -121,6 +121,14 @@ const char* Lirvo_Tree::add_Spezialobjekte()
     return nullptr;
 }
 
+namespace {
+// The names in the shipped special-objects file, which gives them in German; a name
+// the catalogs do not know (a file of the user's) stays as the file writes it.
+[[maybe_unused]] const char* const Spezialnamen[] = {
+    wxTRANSLATE("Bildschirmhelligkeit"), wxTRANSLATE("Wartezeit Bildschirmschoner"), wxTRANSLATE("Tastenton"),
+    wxTRANSLATE("Softwarestand Anzeige"), wxTRANSLATE("Busknoten Anzeige")};
+}  // namespace
+
 const char* lies_Spezialobjekte(const wxString& pfad, std::vector<Spezialobjekt>& objekte)
 {
     CryptTextFile datei;
@@ -133,8 +141,10 @@ const char* lies_Spezialobjekte(const wxString& pfad, std::vector<Spezialobjekt>
     const int n = datei.get_line_count();
     for (int i = 0; i < n; ++i, zeile = datei.get_next_line()) {
         Spezialobjekt z;
-        if (!zeile.empty() && parse_Spezialobjekt(zeile, z))
+        if (!zeile.empty() && parse_Spezialobjekt(zeile, z)) {
+            z.name = wxGetTranslation(z.name);
             objekte.push_back(z);
+        }
     }
     return nullptr;
 }

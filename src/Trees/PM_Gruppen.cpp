@@ -48,6 +48,8 @@ void add_PM_Items(wxTreeCtrl& baum, const wxTreeItemId& parent, int breite, int 
         g->add_Child(wert, true);
         Knopf(*g, paar[0], "0,5", 2 * breite, breite, hoehe);
         setze_Rechteck(*g, 0, 3 * breite, hoehe);
-        baum.AppendItem(parent, name, 28, 28, g);
+        // The group keeps the pictures' names; the tree shows them in the interface language
+        // (the symbol names are in the catalogs).
+        baum.AppendItem(parent, uebersetzt(paar[0]) + "/" + uebersetzt(paar[1]), 28, 28, g);
     }
 }

@@ -109,7 +109,7 @@ void Reglerimport::zeitprogramme(Funktion& f, int k)
         const wxString tp_code = code("_%x%d", t + 4, 0);
         for (const wxString& z : zeilen)
             if (z.Contains(tp_code))
-                schalter_Items(z, wxGetTranslation(z.AfterLast('\t'), "Qztech"), f.i, tp_name, tp, &f.plaetze, 3,
+                schalter_Items(z, uebersetzt_Qztech(z.AfterLast('\t')), f.i, tp_name, tp, &f.plaetze, 3,
                                f.fkt_id, f.art);
         for (int w = 1; w <= 5; ++w) {
             const wxString fe_name = tp_name + " " + uebersetzt("Zeitfenster") + wxString::Format(" %d", w);

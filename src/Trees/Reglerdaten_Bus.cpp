@@ -170,7 +170,7 @@ void Reglerimport::fixwerte()
             if (s.art == 1 || s.art == 2)
                 wert_Items(z, bez, i, satz, false, werte);
             if (s.art == 1 || s.art == 3) {
-                const wxString schalter = wxGetTranslation(z.BeforeLast('\t') + "\t", "Qztech") + bez;
+                const wxString schalter = uebersetzt_Qztech(z.BeforeLast('\t') + "\t") + bez;
                 schalter_Items(schalter, bez, i, voll, satz, nullptr, s.art == 1 ? 5 : 4, -1, -1);
                 // A switch-only value offers its switch as the record's own object.
                 if (s.art == 3)

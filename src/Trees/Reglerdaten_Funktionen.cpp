@@ -155,7 +155,7 @@ void Reglerimport::funktion(Funktion& f)
     } else {
         const wxString key = wxString::Format("Fkt_%i_%i", f.art, bez_index);
         if (const wxString* d = erste(0, key)) {
-            f.bez = wxGetTranslation(label(*d, key), "Qztech");
+            f.bez = uebersetzt_Qztech(label(*d, key));
             simple = *d;
         }
     }
@@ -441,7 +441,7 @@ void Reglerimport::ausgaenge_und_Schalter(Funktion& f)
         std::vector<wxString> r;
         for (const wxString& z : zeilen)
             if (z.Contains(code))
-                r.push_back(wxGetTranslation(z, "Qztech"));
+                r.push_back(uebersetzt_Qztech(z));
         return r;
     };
     for (const wxString& e : sammle("FKT_BUT_" + f.kk + "_2"))
@@ -450,7 +450,7 @@ void Reglerimport::ausgaenge_und_Schalter(Funktion& f)
     for (size_t j = 0; j < eins.size();) {
         if (eins.size() - j >= 2 && eins[j].length() > 18 && eins[j + 1].length() > 18 &&
             eins[j][18] == eins[j + 1][18]) {
-            schalter_Items(eins[j], wxGetTranslation(eins[j + 1].AfterLast('\t'), "Qztech"), f.i, f.name, knoepfe,
+            schalter_Items(eins[j], uebersetzt_Qztech(eins[j + 1].AfterLast('\t')), f.i, f.name, knoepfe,
                            &f.plaetze, 0, f.fkt_id, f.art);
             j += 2;
         } else {

@@ -178,7 +178,7 @@ wxString Reglerimport::label(const wxString& zeile, const wxString& schluessel)
 wxString Reglerimport::suche_Label(int l, const wxString& schluessel) const
 {
     const wxString* z = erste(l, schluessel);
-    return z ? wxGetTranslation(label(*z, schluessel), "Qztech") : wxString();
+    return z ? uebersetzt_Qztech(label(*z, schluessel)) : wxString();
 }
 
 wxString Reglerimport::mit_Nummer(wxString bez, int nummer)
@@ -271,7 +271,7 @@ void Reglerimport::wert_Items(const wxString& zeile, const wxString& bez, int su
         const wxArrayString f = wxStringTokenize(zeile, "\t", wxTOKEN_RET_EMPTY_ALL);
         schreibe(wxString::Format("Knoten: %i,\tIndex: %s,\tSubindex: %i,\tBezeichnung: %s %s\n", knoten,
                                   f.size() > 1 ? f[1] : wxString(), subindex, bez,
-                                  wxGetTranslation(zeile.AfterLast('\t'), "Qztech")));
+                                  uebersetzt_Qztech(zeile.AfterLast('\t'))));
     }
 }
 
@@ -303,7 +303,7 @@ void Reglerimport::parameter_Items(const wxString& zeile, int subindex, const wx
         const wxArrayString f = wxStringTokenize(zeile, "\t", wxTOKEN_RET_EMPTY_ALL);
         wxString z = wxString::Format("Knoten: %i,\tIndex: %s,\tSubindex: %i,\tBezeichnung: ", knoten,
                                       f.size() > 1 ? f[1] : wxString(), subindex);
-        z += listingname(name) + wxGetTranslation(zeile.AfterLast('\t'), "Qztech");
+        z += listingname(name) + uebersetzt_Qztech(zeile.AfterLast('\t'));
         if (instanz != -1)
             z += wxString::Format(" %i", instanz);
         schreibe(z + "\n");
@@ -328,7 +328,7 @@ void Reglerimport::schalter_Items(const wxString& zeile, const wxString& text2, 
         textfo->add_Schalter_Item(zeile, text2, knoten, subindex, dev_id, name, eltern[4], typ, dat_numb, fkt_id, art);
     if (auftrag.listing) {
         const wxArrayString f = wxStringTokenize(zeile, "\t", wxTOKEN_RET_EMPTY_ALL);
-        const wxString eigen = wxGetTranslation(zeile.AfterLast('\t'), "Qztech");
+        const wxString eigen = uebersetzt_Qztech(zeile.AfterLast('\t'));
         wxString z = wxString::Format("Knoten: %i,\tIndex: %s,\tSubindex: %i,\tBezeichnung: ", knoten,
                                       f.size() > 1 ? f[1] : wxString(), subindex);
         z += listingname(name) + eigen;
@@ -491,7 +491,7 @@ void Reglerimport::plan_anbieten()
     if (!plan || auftrag.projektordner.empty() || is_ohne_Fenster())
         return;
     plan->ordner = auftrag.projektordner;
-    if (zeige_Meldung("Plan zeichnen?", "Debug Message", wxYES_NO | wxICON_EXCLAMATION) != wxYES)
+    if (zeige_Meldung(_("Plan zeichnen?"), "Debug Message", wxYES_NO | wxICON_EXCLAMATION) != wxYES)
         return;
     if (!plan->draw_Plan())
         zeige_Meldung(wxString::Format(_("Der Klemmenplan %s konnte nicht gespeichert werden."), plan->Zielpfad()),

@@ -95,7 +95,7 @@ void Reglerimport::mirsa_Geraete()
         } else {
             const wxString key = wxString::Format("Mirsa_%i_%i", m.typ, bez_index);
             if (const wxString* d = erste(7, key)) {
-                m.bez = wxGetTranslation(label(*d, key), "Qztech");
+                m.bez = uebersetzt_Qztech(label(*d, key));
                 simple = *d;
             } else {
                 // The search went through the whole list.

@@ -168,13 +168,15 @@ void UebersSpeicherDlg::set_Projekt(::Projekt* p)
     if (Projekt)
         waehle_Sprache(Projekt->get_GlobaleEinstellungen()->get_Projektsprache());
     update_neue_Texte();
-    for (const auto& paar : Sprachpaare)
-        if (Quellsprache == paar.code) {
-            text_Quellsprache->SetLabel(wxGetTranslation(paar.name));
-            break;
-        }
     enable_Controls();
     update_Anzeige();
+}
+
+wxString UebersSpeicherDlg::Anzeigesprache() const
+{
+    if (Projekt && Eintrag_von(Projektsprache) > 0)
+        return Projektsprache;
+    return Quellsprache;
 }
 
 void UebersSpeicherDlg::enable_Controls()
@@ -200,20 +202,26 @@ void UebersSpeicherDlg::update_neue_Texte()
 
 void UebersSpeicherDlg::update_Anzeige()
 {
+    const wxString quelle = Anzeigesprache();
+    for (const auto& paar : Sprachpaare)
+        if (quelle == paar.code) {
+            text_Quellsprache->SetLabel(wxGetTranslation(paar.name));
+            break;
+        }
     list_Sprachen->DeleteAllItems();
     // Only texts with a source-language text count, for every language alike.
     int gesamt = 0;
     for (const Speichertext& t : Speicher.Texte)
-        if (!t.get(Quellsprache).empty())
+        if (!t.get(quelle).empty())
             ++gesamt;
     for (size_t s = 0; s < Speicher.Spalten.GetCount(); ++s) {
         const wxString code = Speicher.Spalten[s];
-        if (code == Quellsprache || code == CSV_Kommentar || code == CSV_Laenge)
+        if (code == quelle || code == CSV_Kommentar || code == CSV_Laenge)
             continue;
         const long zeile = list_Sprachen->InsertItem(list_Sprachen->GetItemCount(), Sprachname(code));
         int fertig = 0;
         for (const Speichertext& t : Speicher.Texte)
-            if (!t.get(Quellsprache).empty() && !t.get(code).empty())
+            if (!t.get(quelle).empty() && !t.get(code).empty())
                 ++fertig;
         if (gesamt == 0) {
             list_Sprachen->SetItem(zeile, 1, "-");

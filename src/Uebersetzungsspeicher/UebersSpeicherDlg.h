@@ -55,6 +55,9 @@ public:
     void update_Anzeige();
     // The project texts the memory lacks, in the project language.
     void update_neue_Texte();
+    // The language whose texts the memory box counts: the project's once it has one
+    // (its texts go into that column), otherwise the memory's source language.
+    wxString Anzeigesprache() const;
 
     void on_Button(wxCommandEvent& event);
     void on_Sprache_choice(wxCommandEvent& event);

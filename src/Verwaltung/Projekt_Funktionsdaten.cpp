@@ -258,7 +258,8 @@ bool Projekt::add_dat(const wxFileName& quelle, bool interaktiv, wxWindow* elter
         if (e.verschluesselt && !apply_Datenschluessel(1, interaktiv, &probe, schluessel, neu))
             return false;
         if (e.komprimiert && !e.decompress()) {
-            probe.melden("1.058", wxString::Format(tr8("Die Daten der Datei %s sind fehlerhaft."), name), interaktiv);
+            probe.melden("1.058", wxString::Format(uebersetzt("Die Daten der Datei %s sind fehlerhaft."), name),
+                         interaktiv);
             return false;
         }
         if (e.is_locked() && !apply_Datenschluessel(0, interaktiv, &probe, schluessel, neu))

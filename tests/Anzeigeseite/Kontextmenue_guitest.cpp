@@ -336,7 +336,7 @@ TEST_F(Kontextmenue, SearchInTreeFindsTheItemOrSaysSo)
     k->can_index = 8;
     wxString caption, text;
     objtest::DialogHook hook([&](wxDialog* d) {
-        if (auto* m = dynamic_cast<wxMessageDialog*>(d)) {
+        if (auto* m = dynamic_cast<wxMessageDialogBase*>(d)) {
             caption = m->GetTitle();
             text = m->GetMessage();
         }

@@ -15,6 +15,7 @@
 #include "Basis/uebersetzt.h"
 #include "seite_testhilfen.h"
 #include "support/gui_helpers.h"
+#include "LirvoApp.h"
 
 using namespace seitentest;
 using hvtest::pump_events;
@@ -352,3 +353,16 @@ TEST_F(Verzeichnisfeld, APageThatGoesTakesItsRowsAlong)
 }
 
 }  // namespace
+
+// The column titles speak the interface language.
+TEST_F(Verzeichnisfeld, ColumnTitlesAreTranslated)
+{
+    std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
+    seite->create_ObjVerz(new TextFoDropTarget(seite));
+    auto* englisch = dynamic_cast<ObjVerzCtrl*>(seite->get_ObjVerz_Fenster());
+    ASSERT_TRUE(englisch);
+    std::vector<std::string> titel;
+    for (unsigned i = 0; i < englisch->get_View()->GetColumnCount(); ++i)
+        titel.push_back(englisch->get_View()->GetColumn(i)->GetTitle().utf8_string());
+    EXPECT_EQ(titel, (std::vector<std::string>{"Text", "Type", "Info"}));
+}

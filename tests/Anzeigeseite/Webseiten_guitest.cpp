@@ -354,19 +354,7 @@ TEST_F(Webseiten, EmptySystemNumberStillSavesTheProjectAndKeepsTheOldExport)
 
 TEST_F(Webseiten, ProjectRoundTripOfBothPages)
 {
-    wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
-    {
-        auto p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
-        Onlineschema_Quendel* q = Onlineschema_Quendel::neu_mit_Bild(
-            rahmen, wxDefaultPosition, p.get(), schreibe_gif(tmp.file("bild/anlage.gif"), 200, 100));
-        fuelle_Onlineschema(*q);
-        auto* m =
-            new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("bild/h.png"), 300, 200), p.get());
-        fuelle_Monitoring(*m);
-        ASSERT_TRUE(p->get_Seitenverwaltung()->add_Seite(q, true));
-        ASSERT_TRUE(p->get_Seitenverwaltung()->add_Seite(m, true));
-        ASSERT_TRUE(p->save_xml("", nullptr));
-    }
+    ASSERT_TRUE(speichere_Webprojekt(rahmen, tmp.file("p"), tmp.file("bild")));
     // The pictures beside the project are gone: the pages load from their exports.
     wxRemoveFile(tmp.file("bild/anlage.gif"));
     wxRemoveFile(tmp.file("bild/h.png"));

@@ -11,6 +11,8 @@
 #include "Objekt/Objektliste.h"
 #include "Objekt/Oriel_Mon_Obj.h"
 #include "Objekt/Quendel_Obj.h"
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Seitenverwaltung.h"
 #include <gtest/gtest.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -18,6 +20,8 @@
 #include <wx/quantize.h>
 #include <wx/xml/xml.h>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -262,5 +266,25 @@ inline const std::string MONITORING_HTML =
     "    </div>\n"
     "</body>\n"
     "</html>";
+
+// Saves the project "demo" into `ordner` (its file `ordner` + "/demo.xml") with the
+// filled online schema on `bilder` + "/anlage.gif", then the filled monitoring page
+// on `bilder` + "/h.png", then the pages `weitere` adds. False when a step failed.
+inline bool speichere_Webprojekt(wxWindow* eltern, const wxString& ordner, const wxString& bilder,
+                                 const std::function<void(Projekt&)>& weitere = {})
+{
+    wxFileName::Mkdir(ordner, 0777, wxPATH_MKDIR_FULL);
+    auto p = std::make_unique<Projekt>(eltern, eltern, wxFileName(ordner, "demo"), nullptr, nullptr);
+    Onlineschema_Quendel* q = Onlineschema_Quendel::neu_mit_Bild(eltern, wxDefaultPosition, p.get(),
+                                                                 schreibe_gif(bilder + "/anlage.gif", 200, 100));
+    fuelle_Onlineschema(*q);
+    auto* m = new Oriel_Mon_Seite(eltern, wxDefaultPosition, schreibe_png(bilder + "/h.png", 300, 200), p.get());
+    fuelle_Monitoring(*m);
+    if (!p->get_Seitenverwaltung()->add_Seite(q, true) || !p->get_Seitenverwaltung()->add_Seite(m, true))
+        return false;
+    if (weitere)
+        weitere(*p);
+    return p->save_xml("", nullptr);
+}
 
 }  // namespace webtest

@@ -153,3 +153,20 @@ TEST(Webseiten_Eigenschaften, PagesTakeTheValuesOnOkOnly)
     rahmen->Destroy();
     hvtest::pump_events();
 }
+
+// The title and the picture path are shown whole up to 50 characters: the
+// fields are not left at the toolkit's narrow default.
+TEST(Quendel_Eigenschaften, TitleAndPathFieldsShowTheirTextWhole)
+{
+    Quendel_GlobalEigenschaften_Mein d(nullptr);
+    const wxString pfad = "/home/anlage/Projekte/Heizung/bilder/schema.gif";
+    const wxString titel = wxString::FromUTF8("Onlineschema Heizzentrale Nordflügel");
+    d.set_Grafikpfad(pfad);
+    d.set_Titel(titel);
+    d.Show();
+    hvtest::pump_events();
+    for (const auto& [feld, text] : {std::make_pair(d.get_Pfadfeld(), pfad), std::make_pair(d.get_Titelfeld(), titel)})
+        EXPECT_GE(feld->GetSize().GetWidth(),
+                  feld->GetSizeFromTextSize(feld->GetTextExtent(text).GetWidth()).GetWidth())
+            << text;
+}

@@ -49,7 +49,7 @@ struct Fehlermeldung
 {
     wxString text;
     DialogHook hook{[this](wxDialog* d) {
-        if (auto* m = dynamic_cast<wxMessageDialog*>(d))
+        if (auto* m = dynamic_cast<wxMessageDialogBase*>(d))
             text = m->GetMessage();
         return wxID_OK;
     }};

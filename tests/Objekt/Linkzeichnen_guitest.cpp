@@ -9,6 +9,10 @@
 #include "Objekt/Pixelglyphen.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/PontorLinkObj.h"
+#include "Objekt/PM_Obj.h"
+#include "Objekt/Toggle_Link.h"
+#include <functional>
+#include <memory>
 
 namespace {
 struct Bild
@@ -176,4 +180,63 @@ TEST(LinkZeichnen, TextPageLinkLineIsDrawnLikeATextLine)
     EXPECT_EQ(b.at(60, 10), schwarz);   // the selection ring
     EXPECT_EQ(b.at(60, 11), schwarz);
     EXPECT_EQ(b.at(60, 12), weiss);
+}
+
+// A design-time label longer than its area (the value-change button, the
+// value-dependent link area, a link with a long name) stays inside the area's
+// inner frame, broken at blanks, and never covers what lies beside it; so does
+// the name tag a link shows when names are on.
+TEST(LinkZeichnen, AreaLabelsStayInsideTheirFrame)
+{
+    const struct
+    {
+        const char* name;
+        std::function<std::unique_ptr<Objekt>()> neu;
+        bool namen = false;
+    } faelle[] = {
+        {"value-change button",
+         [] {
+             auto p = std::make_unique<PM_Obj>();
+             p->gueltig = 1, p->aktuell = 1;
+             return std::unique_ptr<Objekt>(std::move(p));
+         }},
+        {"value-dependent link area", [] { return std::unique_ptr<Objekt>(std::make_unique<Toggle_Link>()); }},
+        {"link area",
+         [] {
+             auto l = std::make_unique<LinkObj>();
+             l->Bezeichnung = wxString::FromUTF8("Verbindung zur Heizungsübersicht");
+             return std::unique_ptr<Objekt>(std::move(l));
+         }},
+        {"link name tag",
+         [] {
+             auto l = std::make_unique<LinkObj>();
+             l->Bezeichnung = wxString::FromUTF8("Verbindung zur Heizungsübersicht");
+             return std::unique_ptr<Objekt>(std::move(l));
+         },
+         true},
+        {"value-dependent link name tag", [] { return std::unique_ptr<Objekt>(std::make_unique<Toggle_Link>()); },
+         true},
+    };
+    for (const auto& f : faelle) {
+        Bild b(200, 120);
+        std::unique_ptr<Objekt> o = f.neu();
+        o->x_l = 10, o->y_o = 10, o->x_r = 60, o->y_u = 60;
+        o->draw(b.dc, false, f.namen, false);
+        b.dc.SelectObject(wxNullBitmap);
+        const wxImage img = b.bmp.ConvertToImage();
+        int innen = 0, aussen = 0;
+        for (int y = 0; y < img.GetHeight(); ++y)
+            for (int x = 0; x < img.GetWidth(); ++x) {
+                const bool dunkel = img.GetRed(x, y) < 128 && img.GetGreen(x, y) < 128 && img.GetBlue(x, y) < 128;
+                if (!dunkel)
+                    continue;
+                if (x > 11 && x < 59 && y > 11 && y < 59)
+                    ++innen;
+                else if (x > 60 || y > 60)
+                    ++aussen;
+            }
+        EXPECT_GT(innen, 20) << f.name;  // the label is there
+        EXPECT_EQ(aussen, 0) << f.name;
+        b.dc.SelectObject(b.bmp);
+    }
 }

@@ -16,7 +16,7 @@ TEST(ObjektlisteMeldung, RefusedObjectShowsTheMessageAndChangesNothing)
     seite.antwort = 0;
     wxString caption, text;
     DialogHook hook([&](wxDialog* d) {
-        if (auto* m = dynamic_cast<wxMessageDialog*>(d)) {
+        if (auto* m = dynamic_cast<wxMessageDialogBase*>(d)) {
             caption = m->GetTitle();
             text = m->GetMessage();
         }

@@ -172,6 +172,21 @@ TEST_F(LirvoBaum, ALockDigitAbove1LocksAt10WithTheLockedPicture)
     }
 }
 
+// The shipped file's names are shown in the interface language; a name of its own
+// stays as the file gives it.
+TEST_F(LirvoBaum, ShippedSpecialObjectsSpeakTheInterfaceLanguage)
+{
+    std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
+    spez_bez(hvtest::read_file(wxString(HV_SOURCE_DIR) + "/data/Spez_Bez.txt") + "Spez_Obj 0A 2000 00 0 Kessel oben\r\n");
+    auto t = baum();
+    const wxTreeItemId zweig = kinder(*t, t->GetRootItem()).back();
+    EXPECT_EQ(t->GetItemText(zweig), "Special objects");
+    EXPECT_EQ(texte(*t, zweig), (std::vector<wxString>{"Screen brightness", "Screen saver delay", "Key tone",
+                                                       "Display software version", "Display bus node",
+                                                       "Kessel oben"}));
+    EXPECT_EQ(dynamic_cast<CAN_Obj*>(t->get_Objekt(kinder(*t, zweig)[0]))->Bezeichnung, "Screen brightness");
+}
+
 TEST_F(LirvoBaum, NoMarkerOrNoFileGivesNoBranch)
 {
     auto ohne = baum();

@@ -15,6 +15,7 @@
 #include "Objekt/Pic_Obj.h"
 #include "Trees/PM_Gruppen.h"
 #include "support/gui_helpers.h"
+#include "LirvoApp.h"
 
 TEST(PM_Gruppen, TwoGroupsOfMinusValueAndPlusSideBySide)
 {
@@ -68,6 +69,27 @@ TEST(PM_Gruppen, TwoGroupsOfMinusValueAndPlusSideBySide)
         }
         item = baum->GetNextChild(root, c);
     }
+    frame->Destroy();
+    hvtest::pump_events();
+}
+
+// With the English interface the tree names the pairs in English; the groups keep
+// the pictures' names.
+TEST(PM_Gruppen, TheTreeNamesThePairsInTheInterfaceLanguage)
+{
+    std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Baum");
+    auto* baum = new wxTreeCtrl(frame);
+    const wxTreeItemId root = baum->AddRoot("r");
+    add_PM_Items(*baum, root, 40, 30);
+    wxTreeItemIdValue c;
+    std::vector<wxString> texte, namen;
+    for (wxTreeItemId i = baum->GetFirstChild(root, c); i.IsOk(); i = baum->GetNextChild(root, c)) {
+        texte.push_back(baum->GetItemText(i));
+        namen.push_back(dynamic_cast<Gruppe_Obj*>(baum->GetItemData(i))->get_Bezeichnung());
+    }
+    EXPECT_EQ(texte, (std::vector<wxString>{"Plus/Minus", "Arrow_up/Arrow_down"}));
+    EXPECT_EQ(namen, (std::vector<wxString>{"Plus/Minus", "Pfeil_auf/Pfeil_ab"}));
     frame->Destroy();
     hvtest::pump_events();
 }

@@ -118,6 +118,38 @@ TEST_F(Reglerdaten, Device135BranchesInTheirOrder)
     }
 }
 
+// With the English interface the branches the program names speak English; the
+// basic settings among them.
+TEST_F(Reglerdaten, Device135BranchesSpeakTheInterfaceLanguage)
+{
+    std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
+    ASSERT_EQ(importiere(geraet_135().text), nullptr);
+    const wxTreeItemId d = kinder(*lirvo, lirvo->GetRootItem()).back();
+    EXPECT_EQ(texte(*lirvo, d), U({"Inputs", "CAN bus", "Trell bus", "Fixed values", "System values",
+                                   "Mirsa devices", "Functions", "User-defined designations", "Basic settings",
+                                   "Version", "Outputs"}));
+}
+
+// With the English interface the labels of the description file (the controller
+// catalog) speak English too, next to the program's own texts; the names the
+// device data gives (the inputs' user designations) stay as they are.
+TEST_F(Reglerdaten, Device135LabelsSpeakTheInterfaceLanguage)
+{
+    std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
+    ASSERT_EQ(importiere(geraet_135().text), nullptr);
+    for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk}) {
+        SCOPED_TRACE(t->GetItemText(t->GetRootItem()));
+        EXPECT_EQ(texte(*t, pfad(*t, {"Inputs"})), U({"1: Outside temperature", "2: Collector 2", "3: Wohnzimmer"}));
+        EXPECT_EQ(texte(*t, pfad(*t, {"Inputs", "1: Outside temperature"})),
+                  U({"Outside temperature Designation", "Outside temperature Measured value",
+                     "Outside temperature Status", "Outside temperature Name"}));
+        EXPECT_EQ(texte(*t, pfad(*t, {"CAN bus"})),
+                  U({"CAN node", "Send interval", "CAN digital inputs", "CAN analog inputs", "CAN digital outputs",
+                     "CAN analog outputs"}));
+        EXPECT_EQ(texte(*t, pfad(*t, {"Basic settings"})), U({"Language", "Summer time"}));
+    }
+}
+
 TEST_F(Reglerdaten, Device135SectionsAndTheirItems)
 {
     ASSERT_EQ(importiere(geraet_135().text), nullptr);
@@ -434,6 +466,32 @@ TEST_F(Reglerdaten, ListingOfTheCommandLine)
     EXPECT_NE(generate_txt(tmp.file("Kaputt.dat")), 0);
     EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
     EXPECT_FALSE(wxFileExists(tmp.file("Kaputt.txt")));
+}
+
+// With the English interface the listing's labels come from the controller
+// catalog in English; its headings and field names are the listing's fixed
+// format and stay as they are.
+TEST_F(Reglerdaten, ListingOfTheCommandLineInEnglish)
+{
+    std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
+    Bildtext b(135, 16);
+    b.satz(EEP_EINGANG, 0, {0, 1, 0, 1, 0});
+    const wxString pfad = schreibe(b.text, "Anlage.dat");
+    ASSERT_EQ(generate_txt(pfad), 0);
+    const std::string liste = hvtest::read_file(tmp.file("Anlage.txt"));
+    const std::string anfang = "DEV_ID 135\n\n"
+                               "Eingang 1\n"
+                               "Knoten: 5,\tIndex: 2001,\tSubindex: 0,\tBezeichnung: Outside temperature Measured value\n"
+                               "Knoten: 5,\tIndex: 2002,\tSubindex: 0,\tBezeichnung: Outside temperature Status\n"
+                               "Knoten: 5,\tIndex: 2004,\tSubindex: 0,\tBezeichnung: Outside temperature Name\n"
+                               "\n\n"
+                               "CAN-Einstellungen\n"
+                               "Knoten: 5,\tIndex: 2800,\tSubindex: 0,\tBezeichnung: CAN settings CAN node\n"
+                               "Knoten: 5,\tIndex: 2801,\tSubindex: 0,\tBezeichnung: CAN settings Send interval\n";
+    EXPECT_EQ(liste.substr(0, anfang.size()), anfang);
+    EXPECT_NE(liste.find("Grundeinstellungen\n"
+                         "Knoten: 5,\tIndex: 2A00,\tSubindex: 3,\tBezeichnung: Anlage.dat Language\n"),
+              std::string::npos);
 }
 
 // Damaged controller data: mutants of the device 135 and 136 fixtures and of

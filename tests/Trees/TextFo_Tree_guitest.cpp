@@ -11,6 +11,7 @@
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Anzeigeseite/TextFo_Seite.h"
 #include "Basis/uebersetzt.h"
+#include "LirvoApp.h"
 #include "Objekt/Button_Obj_TextFo.h"
 #include "Objekt/DadaDrag.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -282,6 +283,30 @@ TEST_F(TextFoBaum, EveryCatalogueTypeGivesItsGroupsWithTheirSizes)
             EXPECT_EQ(kinder_von(g).size(), f.kinder[i]);
         }
     }
+}
+
+// With the English interface the ready-made groups, their tree items and their
+// lines speak English (the controller catalog).
+TEST_F(TextFoBaum, ReadyMadeGroupsSpeakTheInterfaceLanguage)
+{
+    std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
+    auto t = baum();
+    const wxTreeItemId root = t->GetRootItem();
+    t->add_Gruppen_Items(root, 2, 5, 3, 7, 1, 140);
+    const wxTreeItemId heizung = kinder(*t, root).back();
+    EXPECT_EQ(t->GetItemText(heizung), "Heating circuit control");
+    auto* name = dynamic_cast<Value_Obj_TextFo*>(kinder_von(gruppe(*t, heizung))[1]);
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->Text, "Operation");
+    t->add_Gruppen_Items(root, 0, 1, 1, 0, 15, 140);
+    const wxTreeItemId programme = kinder(*t, root).back();
+    EXPECT_EQ(t->GetItemText(programme), "Time program 1 + 2");
+    const std::vector<Objekt*> z = kinder_von(gruppe(*t, programme));
+    auto* titel = dynamic_cast<Text_Obj_TextFo*>(z[1]);
+    auto* di = dynamic_cast<Button_Obj_TextFo*>(z[3]);
+    ASSERT_TRUE(titel && di);
+    EXPECT_EQ(titel->Text, "Time program 1");
+    EXPECT_EQ(di->Text, "Tu");
 }
 
 TEST_F(TextFoBaum, TheTimeProgramsAndCounterGroupsCarryTheirLines)

@@ -12,6 +12,8 @@
 #include "Verwaltung/projekt_testhilfen.h"
 #include "../Objekt/dialog_hook.h"
 #include "speicher_testhilfen.h"
+#include "LirvoApp.h"
+#include "registry/Registry.h"
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>
@@ -184,3 +186,50 @@ TEST_F(SpeicherDialog, ExportOpensTheExportDialog)
 }
 
 }  // namespace
+
+// English interface, German project: the texts taken over go into the memory's
+// German column, and the memory box then counts them under the project's
+// language; each language row is named in the interface language.
+TEST_F(SpeicherDialog, TakingOverShowsTheProjectLanguageAndItsTexts)
+{
+    std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
+    Registry().write_string("lang", "en");
+    wxFileName::Mkdir(tmp.file("p"));
+    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+    Seitenverwaltung* sv = p.get_Seitenverwaltung();
+    ASSERT_TRUE(sv->create_Seite(2, 800, 600, false, *wxWHITE, p.get_GlobaleEinstellungen()));
+    ASSERT_TRUE(sv->create_Seite(2, 800, 600, false, *wxWHITE, p.get_GlobaleEinstellungen()));
+    sv->get_Seite(0)->set_Name("Start");
+    sv->get_Seite(1)->set_Name("Heizung");
+    p.get_GlobaleEinstellungen()->set_Projektsprache("de");
+
+    UebersSpeicherDlg dlg(rahmen);
+    EXPECT_EQ(dlg.Quellsprache, "en");
+    fuelle_Speicher(dlg.Speicher, {{255, {{"en", "Stop"}, {"fr", "Arrêt"}}}});
+    dlg.set_Projekt(&p);
+    EXPECT_EQ(dlg.text_Quellsprache->GetLabel(), "German");
+    EXPECT_EQ(dlg.text_Anzahl->GetLabel(), "( 0 texts )");
+    ASSERT_TRUE(dlg.button_Uebernehmen->IsShown());
+
+    wxCommandEvent klick(wxEVT_BUTTON, dlg.button_Uebernehmen->GetId());
+    klick.SetEventObject(dlg.button_Uebernehmen);
+    dlg.button_Uebernehmen->GetEventHandler()->ProcessEvent(klick);
+    ASSERT_EQ(dlg.Speicher.Texte.size(), 3u);
+    EXPECT_EQ(dlg.text_Quellsprache->GetLabel(), "German");
+    EXPECT_EQ(dlg.text_Anzahl->GetLabel(), "( 2 texts )");
+    const auto z = zeilen(dlg);
+    EXPECT_EQ(z.count("German"), 0u);
+    EXPECT_EQ(z.at("English"), "0%");
+    EXPECT_TRUE(boxen.empty());
+    dlg.Speicher.geaendert = false;
+
+    // Without a project the box counts the memory's own source texts; the German
+    // column is a row named in English.
+    UebersSpeicherDlg ohne(rahmen);
+    fuelle_Speicher(ohne.Speicher, {{255, {{"en", "Stop"}, {"de", "Halt"}}}});
+    ohne.set_Projekt(nullptr);
+    EXPECT_EQ(ohne.text_Quellsprache->GetLabel(), "English");
+    EXPECT_EQ(ohne.text_Anzahl->GetLabel(), "( 1 text )");
+    EXPECT_EQ(zeilen(ohne).at("German"), "100%");
+    ohne.Speicher.geaendert = false;
+}

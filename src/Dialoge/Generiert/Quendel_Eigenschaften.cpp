@@ -19,7 +19,11 @@ Quendel_Eigenschaften::Quendel_Eigenschaften(wxWindow* parent, wxWindowID id, co
         grid->Add(l, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         return l;
     };
-    auto feld = [this, grid](wxWindow* w) {
+    auto feld = [grid](wxWindow* w) {
+        // A text field shows a title or a picture path of 50 characters whole.
+        if (auto* t = dynamic_cast<wxTextCtrl*>(w))
+            t->SetMinSize(
+                wxSize(t->GetSizeFromTextSize(t->GetTextExtent(wxString('x', 50)).GetWidth()).GetWidth(), -1));
         grid->Add(w, 0, wxALL | wxEXPAND, 5);
         return w;
     };

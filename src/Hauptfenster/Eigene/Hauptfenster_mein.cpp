@@ -20,6 +20,7 @@
 #include <wx/valnum.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 int stored_number(Registry& reg, const char* key, int fallback)
@@ -657,13 +658,18 @@ bool Hauptfenster_mein::has_Projekt() const
 
 bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
 {
-    auto melde = [&](const wxString& msg) {
-        std::fprintf(stderr, "HV-Vazarizi: open_Projekt %s: %s\n", static_cast<const char*>(path.utf8_str()),
-                     static_cast<const char*>(msg.utf8_str()));
+    // A project that opens leaves the terminal quiet: a failure is written to the error
+    // output where no box shows it, every outcome only when the environment asks for
+    // the trace (the hand-over tests watch other processes open their files).
+    static const bool protokoll = std::getenv("HV_VAZARIZI_PROTOKOLL") != nullptr;
+    auto melde = [&](const wxString& msg, bool fehler) {
+        if (protokoll || (fehler && !IsShown()))
+            std::fprintf(stderr, "HV-Vazarizi: open_Projekt %s: %s\n", static_cast<const char*>(path.utf8_str()),
+                         static_cast<const char*>(msg.utf8_str()));
     };
     reset_Gueltigkeit();
     if (!autoconvert && projekte->find_Projekt(path) >= 0) {
-        melde("already open");
+        melde("already open", true);
         if (IsShown())
             zeige_Meldung(_("Dieses Projekt ist bereits geladen!"), Meldungstitel("1.022"), wxOK | wxICON_WARNING, this);
         return false;
@@ -683,13 +689,13 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
             seite->redraw_all(false, false);
         }
         const wxString text = wxJoin(zeilen, '\n', '\0');
-        melde(text);
+        melde(text, true);
         // A run from the command line without a window has the error output only.
         if (IsShown())
             zeige_Meldung(text, Meldungstitel("1.018"), wxOK | wxICON_ERROR, this);
         return false;
     }
-    melde("opened");
+    melde("opened", false);
     m_canvas->Thaw();
     update_Projektmenue();
     Projekt* p = projekte->get_current_Projekt();

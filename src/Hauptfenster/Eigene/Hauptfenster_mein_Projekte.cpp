@@ -20,6 +20,7 @@
 #include <wx/busyinfo.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 namespace {
 // The family row of a page; null for a page of no family.
@@ -500,7 +501,11 @@ void open_Projektverzeichnis(H& fenster, wxCommandEvent&)
     const wxString text = _("Das Projektverzeichnis konnte nicht geöffnet werden.");
     if (!wxFileName::DirExists(ordner))
         zeige_Meldung(text, Meldungstitel("1.063"), wxOK, &fenster);
-    else if (!fenster.get_Prozessverwaltung()->open_extern(ordner))
+    else if (!fenster.get_Prozessverwaltung()->open_extern(ordner, [text, ziel = wxWeakRef<H>(&fenster)](int status) {
+                 zeige_Meldung(text + "\n" +
+                                   wxString::Format(_("Der Dateimanager (xdg-open) endete mit dem Status %d."), status),
+                               Meldungstitel("1.063"), wxOK | wxICON_WARNING, ziel.get());
+             }))
         zeige_Meldung(text + "\n" + _("Es konnte kein Dateimanager gestartet werden (xdg-open)."),
                       Meldungstitel("1.063"), wxOK | wxICON_WARNING, &fenster);
 }

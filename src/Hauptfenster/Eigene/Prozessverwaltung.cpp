@@ -1,4 +1,5 @@
 #include "Hauptfenster/Eigene/Prozessverwaltung.h"
+#include <wx/app.h>
 #include <wx/filefn.h>
 #include <algorithm>
 #include <memory>
@@ -110,10 +111,14 @@ int MyProcess::Anzahl() { return g_prozess_objekte; }
 
 void MyProcess::OnTerminate(int pid, int status)
 {
+    const std::function<void(int)> melden = status != 0 ? Fehlschlag : std::function<void(int)>();
     if (Verwaltung)
         Verwaltung->remove_Prozess(this);  // deletes this
     else
         delete this;  // the launcher is gone; nobody else knows this object
+    // Reported once the toolkit's child-process handling has returned: the report may show a box.
+    if (melden && wxTheApp)
+        wxTheApp->CallAfter([melden, status] { melden(status); });
 }
 
 // ---- Prozessverwaltung ----
@@ -130,7 +135,8 @@ Prozessverwaltung::~Prozessverwaltung()
     Prozesse.clear();
 }
 
-int Prozessverwaltung::start_Prozess(const Argumente& argumente, const wxExecuteEnv* umgebung)
+int Prozessverwaltung::start_Prozess(const Argumente& argumente, const wxExecuteEnv* umgebung,
+                                     std::function<void(int)> fehlschlag)
 {
     if (argumente.empty() || argumente[0].empty())
         return 0;
@@ -138,6 +144,7 @@ int Prozessverwaltung::start_Prozess(const Argumente& argumente, const wxExecute
     const Argumentvektor argv(argumente);
 
     auto* prozess = new MyProcess(Argumente_als_Text(argumente), this);
+    prozess->Fehlschlag = std::move(fehlschlag);
     // Listed before the start: a program that ends at once is reported from inside
     // wxExecute already, and is then unlisted and deleted there.
     Prozesse.push_back(prozess);
@@ -177,6 +184,10 @@ bool Prozessverwaltung::kill_Prozess(int pid)
     // program that has ended: its id may already belong to someone else.
     if (!is_gelistet(pid))
         return false;
+    // A program ended here has not failed by itself.
+    for (MyProcess* p : Prozesse)
+        if (p->GetPid() == pid)
+            p->Fehlschlag = nullptr;
     return wxProcess::Kill(pid, wxSIGTERM) == wxKILL_OK;
 }
 
@@ -215,7 +226,7 @@ void Prozessverwaltung::start_Simulatorverwaltung(const wxString& seitendatei, c
                              &umgebung));
 }
 
-bool Prozessverwaltung::open_extern(const wxString& pfad)
+bool Prozessverwaltung::open_extern(const wxString& pfad, std::function<void(int)> fehlschlag)
 {
     if (Extern_PID != -1)
         kill_Prozess(Extern_PID);
@@ -224,7 +235,7 @@ bool Prozessverwaltung::open_extern(const wxString& pfad)
     suchpfad.AddEnvList("PATH");
     if (suchpfad.FindAbsoluteValidPath(argumente[0]).empty())
         return false;
-    const int pid = start_Prozess(argumente);
+    const int pid = start_Prozess(argumente, nullptr, std::move(fehlschlag));
     Extern_PID = merken(pid);
     return pid > 0;
 }

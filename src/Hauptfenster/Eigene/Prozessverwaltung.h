@@ -81,6 +81,9 @@ public:
 
     wxString Befehl;                // the command line it was started with (readable form)
     Prozessverwaltung* Verwaltung;  // not owned; null once the launcher is gone
+    // Called with the exit status when the program ends with one that is not 0 by itself
+    // (not when the launcher ended it).
+    std::function<void(int)> Fehlschlag;
 };
 
 class Prozessverwaltung
@@ -92,7 +95,8 @@ public:
     Prozessverwaltung& operator=(const Prozessverwaltung&) = delete;
 
     // Starts the program asynchronously; returns its process id, 0 when the start failed.
-    int start_Prozess(const Argumente& argumente, const wxExecuteEnv* umgebung = nullptr);
+    int start_Prozess(const Argumente& argumente, const wxExecuteEnv* umgebung = nullptr,
+                      std::function<void(int)> fehlschlag = {});
     // Forgets the id among the remembered ones; sends SIGTERM only to a program this
     // launcher started and that has not ended yet. True when the signal was delivered.
     bool kill_Prozess(int pid);
@@ -105,8 +109,9 @@ public:
     void start_Simulatorverwaltung(const wxString& seitendatei, const wxArrayString& datendateien,
                                    const wxArrayInt& typen, const wxString& ordner, const wxString& gewaehlt);
     // Opens a local file or folder with the desktop's default program. False when
-    // the opener (xdg-open) cannot be found in the search path or does not start.
-    bool open_extern(const wxString& pfad);
+    // the opener (xdg-open) cannot be found in the search path or does not start;
+    // fehlschlag is called later with its exit status when it starts but fails.
+    bool open_extern(const wxString& pfad, std::function<void(int)> fehlschlag = {});
 
     int get_Simulator_PID() const { return Simulator_PID; }
     int get_Extern_PID() const { return Extern_PID; }

@@ -94,7 +94,7 @@ Hauptfenster_Vazarizi::Hauptfenster_Vazarizi(wxWindow* parent, wxWindowID id, co
     m_menuSprache = new wxMenu();
     wxMenuItem* spracheItem = new wxMenuItem(m_menuExtras, wxID_ANY, _("Sprache"), wxEmptyString, wxITEM_NORMAL,
                                              m_menuSprache);
-    m_menuDeutsch = language_item(m_menuSprache, 1011, _("Deutsch"), _("German"));
+    m_menuDeutsch = language_item(m_menuSprache, 1011, "Deutsch", _("German"));
     m_menuEnglish = language_item(m_menuSprache, 1012, _("English"), _("English"));
     m_menuFrancais = language_item(m_menuSprache, 1013, uebersetzt("Français"), _("French"));
     m_menuItaliano = language_item(m_menuSprache, 1014, _("Italiano"), _("Italian"));

@@ -50,11 +50,11 @@ Infodialog::Infodialog(wxWindow* parent, wxWindowID id, const wxString& title, c
         wxStaticText** label;
         wxStaticText** wert;
         const char* text;
-    } zeilen[] = {{&m_staticLirvoLabel, &m_staticLirvo, "ab Lirvo Version:"},
-                  {&m_staticPontorLabel, &m_staticPontor, "ab Pontor Version:"},
-                  {&m_staticMorskLabel, &m_staticMorsk, "ab Morsk Version:"},
-                  {&m_staticFennicLabel, &m_staticFennic, "ab Fennic Version:"},
-                  {&m_staticTolvarLabel, &m_staticTolvar, "ab Tolvar Version:"}};
+    } zeilen[] = {{&m_staticLirvoLabel, &m_staticLirvo, wxTRANSLATE("ab Lirvo Version:")},
+                  {&m_staticPontorLabel, &m_staticPontor, wxTRANSLATE("ab Pontor Version:")},
+                  {&m_staticMorskLabel, &m_staticMorsk, wxTRANSLATE("ab Morsk Version:")},
+                  {&m_staticFennicLabel, &m_staticFennic, wxTRANSLATE("ab Fennic Version:")},
+                  {&m_staticTolvarLabel, &m_staticTolvar, wxTRANSLATE("ab Tolvar Version:")}};
     bool erste = true;
     for (const Zeile& z : zeilen) {
         *z.label = text(this, _(z.text), 10, true);

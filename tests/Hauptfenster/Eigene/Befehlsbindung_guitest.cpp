@@ -7,6 +7,7 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -117,4 +118,39 @@ TEST_F(CommandBinding, OpenFolderSaysWhenNoFileManagerStarts)
     EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Das Projektverzeichnis konnte nicht geöffnet werden.\n"
                                                 "Es konnte kein Dateimanager gestartet werden (xdg-open)."));
     EXPECT_EQ(w->get_Prozessverwaltung()->get_Extern_PID(), -1);
+}
+
+// An opener that starts but fails ("no method available", status 3) is reported
+// too, once it has ended; one that succeeds says nothing.
+TEST_F(CommandBinding, OpenFolderSaysWhenTheFileManagerFails)
+{
+    projekt_mit({"Eins"});
+    ASSERT_TRUE(wxFileName::Mkdir(tmp.file("p/Anlage"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    wxString pfad;
+    wxGetEnv("PATH", &pfad);
+    for (const int status : {3, 0}) {
+        boxen.clear();
+        const wxString opener =
+            tmp.write("bin" + std::to_string(status) + "/xdg-open",
+                      "#!/bin/sh\necho 'xdg-open: no method available' >&2\nexit " + std::to_string(status) + "\n");
+        ASSERT_EQ(chmod(opener.utf8_str(), 0755), 0);
+        wxSetEnv("PATH", tmp.file("bin" + std::to_string(status)) + ":" + pfad);
+        hvtest::befehl(w, w->menubar()->FindItem(w->menubar()->FindMenuItem(
+                              "Datei", wxString::FromUTF8("Projektverzeichnis öffnen...")))->GetId());
+        wxSetEnv("PATH", pfad);
+        Prozessverwaltung* v = w->get_Prozessverwaltung();
+        for (int i = 0; i < 6000 && v->laufende_Prozesse() > 0; ++i) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(10);
+        }
+        hvtest::pump_events();
+        if (status == 0) {
+            EXPECT_TRUE(boxen.empty()) << boxen[0].text;
+            continue;
+        }
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.063");
+        EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Das Projektverzeichnis konnte nicht geöffnet werden.\n"
+                                                    "Der Dateimanager (xdg-open) endete mit dem Status 3."));
+    }
 }

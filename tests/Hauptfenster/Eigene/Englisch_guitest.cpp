@@ -9,6 +9,7 @@
 #include "Dialoge/Generiert/NeueSeiteDialog.h"
 #include "Dialoge/Generiert/Obj_prop.h"
 #include "Dialoge/mypr_prop.h"
+#include "Hauptfenster/Eigene/C_GUI_Infodialog.h"
 #include "Dialoge/myrechteck_prop.h"
 #include "LirvoApp.h"
 #include <wx/checkbox.h>
@@ -113,6 +114,7 @@ protected:
         t["button dialog"] = dialog_texte<Morsk_button_prop>(w, wxID_ANY, wxString(), wxDefaultPosition,
                                                                wxDefaultSize, long(wxDEFAULT_DIALOG_STYLE));
         t["new page dialog"] = dialog_texte<NeueSeiteDialog>(w);
+        t["about box"] = dialog_texte<C_GUI_Infodialog>(w, [](const wxString&) {});
         return t;
     }
 };
@@ -124,8 +126,12 @@ TEST_F(EnglishInterface, NoGermanTextRemains)
     const Texte de = sammle("de");
     const Texte en = sammle("en");
     std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
-    // The language items name each language in itself; device names are names.
-    const std::set<wxString> eigennamen = {"Lirvo", "Pontor", "Morsk", "Glimra", "Fennic", "Tolvar",
+    // The language items name each language in itself; device names are names; the
+    // about box's placeholders, addresses and credits are the same in every language.
+    const std::set<wxString> eigennamen = {"xxx", "xx.xx.xxxx", "www.harvel.example",
+                                           C_GUI_Infodialog::get_Mail_Adresse(),
+                                           "Device fonts rendered with FreeType (freetype.org)", "(c) Harvel",
+                                           "Lirvo", "Pontor", "Morsk", "Glimra", "Fennic", "Tolvar",
                                            "Deutsch", "English", wxString::FromUTF8("Français"), "Italiano",
                                            wxString::FromUTF8("Español"), "Nederlands",
                                            wxString::FromUTF8("Čeština"), "Magyar", wxString::FromUTF8("Română")};

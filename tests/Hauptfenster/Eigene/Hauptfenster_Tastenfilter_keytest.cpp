@@ -3,53 +3,19 @@
 // reach the page behind it, even when the page had the focus before the dialog
 // opened and the dialog was never clicked.
 #include "hauptfenster_testhilfen.h"
+#include "tastentest_hilfen.h"
 #include "LirvoApp.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "../../Objekt/dialog_hook.h"
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/eventfilter.h>
-#include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <functional>
 
 using namespace hvtest;
 
 namespace {
-
-// Notes every key-up anywhere in the program: a simulated key has been handled
-// once its key-up arrived.
-class Tastenprotokoll : public wxEventFilter
-{
-public:
-    Tastenprotokoll() { wxEvtHandler::AddFilter(this); }
-    ~Tastenprotokoll() override { wxEvtHandler::RemoveFilter(this); }
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_KEY_UP)
-            losgelassen.push_back(static_cast<wxKeyEvent&>(event).GetKeyCode());
-        return Event_Skip;
-    }
-    bool hat_losgelassen(int taste) const
-    {
-        return std::find(losgelassen.begin(), losgelassen.end(), taste) != losgelassen.end();
-    }
-    std::vector<int> losgelassen;
-};
-
-// Lets events run until the condition holds; gives up after ten seconds
-// (only a guard against hanging, the keys normally arrive at once).
-bool warte_bis(const std::function<bool()>& bedingung)
-{
-    const wxLongLong ende = wxGetLocalTimeMillis() + 10000;
-    while (!bedingung()) {
-        if (wxGetLocalTimeMillis() > ende)
-            return false;
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
-    return true;
-}
 
 // Notes the key codes of the key-downs that reach the dialog or any window in it.
 void merke_Tasten(wxWindow* fenster, std::vector<int>& codes)
@@ -61,14 +27,6 @@ void merke_Tasten(wxWindow* fenster, std::vector<int>& codes)
     for (wxWindow* kind : fenster->GetChildren())
         merke_Tasten(kind, codes);
 }
-
-struct Taste
-{
-    int code;      // as typed: a small letter for a letter key
-    int modifier;
-    // The code the key events carry (capital letters for letter keys).
-    int gemeldet() const { return code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code; }
-};
 
 class Tastenfilter : public HauptfensterTest
 {
@@ -97,24 +55,7 @@ protected:
     }
     Objektliste* L() { return s->get_aktuelle_Liste(); }
 
-    // Presses and releases one key with its modifiers and waits until the
-    // program has handled it.
-    void druecke(const Taste& t)
-    {
-        const size_t vorher = protokoll.losgelassen.size();
-        // The X server hands real keys to the window with its input focus; the
-        // window tests share the server, so the main window takes it back
-        // first (the dialog stays unclicked, as in the fault).
-        w->Raise();
-        pump_events(1);
-        tasten.Char(t.code, t.modifier);
-        const int code = t.gemeldet();
-        ASSERT_TRUE(warte_bis([&] {
-            return protokoll.losgelassen.size() > vorher &&
-                   std::find(protokoll.losgelassen.begin() + long(vorher), protokoll.losgelassen.end(), code) !=
-                       protokoll.losgelassen.end();
-        })) << "key " << t.code << " never arrived";
-    }
+    void druecke(const Taste& t) { druecke_Taste(w, protokoll, tasten, t); }
 
     // Opens the rectangle's dialog like its "Eigenschaften..." command and runs
     // `im_dialog` inside the dialog's modal loop, without clicking into the
