@@ -642,7 +642,16 @@ void Hauptfenster_mein::on_Startgroesse(wxSizeEvent& event)
 
 void Hauptfenster_mein::store_placement()
 {
+    const wxSize gefragt(position.width, position.height);
     position.read_from_window(this);
+    // A window closed with the inner size it started with was not resized:
+    // its stored size stands, even when the window manager's frame was not
+    // yet counted out of the shown size (a window closed at once after the
+    // start, on a busy machine).
+    if (!position.maximised && GetClientSize() == m_Startinnengroesse) {
+        position.width = gefragt.x;
+        position.height = gefragt.y;
+    }
     Registry reg;
     reg.write_string("MainFrame_max", position.maximised ? "2" : "1");
     reg.write_string("MainFrame_x", wxString::Format("%i", position.x));
