@@ -1,6 +1,7 @@
 # Benchmarks: built with everything, never run by CI. Each lands in build/bench/;
 # those that draw need a display (xvfb-run -a build/bench/<name>). They may use the
-# test helpers (fixture makers, test pages), hence hvtestsupport.
+# test helpers (fixture makers, test pages), hence hvtestsupport. The sanitizer
+# tree leaves them out of its build: their figures would say nothing there.
 find_package(benchmark REQUIRED)
 function(hv_add_bench name)
   add_executable(${name} ${ARGN})
@@ -9,6 +10,9 @@ function(hv_add_bench name)
   hv_warnings(${name})
   target_compile_definitions(${name} PRIVATE HV_DATA_DIR="${HV_DATA_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  if(HV_SANITIZE)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+  endif()
 endfunction()
 
 hv_add_bench(bench_datfiles ${CMAKE_SOURCE_DIR}/bench/datfiles/dat_bench.cpp)  # load of the largest layout
@@ -23,4 +27,5 @@ hv_add_bench(bench_reglerdaten ${CMAKE_SOURCE_DIR}/bench/reglerdaten/import_benc
 add_executable(bench_leerer_rahmen ${CMAKE_SOURCE_DIR}/bench/startup/leerer_rahmen.cpp)
 target_link_libraries(bench_leerer_rahmen PRIVATE ${wxWidgets_LIBRARIES})
 hv_warnings(bench_leerer_rahmen)
-set_target_properties(bench_leerer_rahmen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+set_target_properties(bench_leerer_rahmen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench
+                      EXCLUDE_FROM_ALL ${HV_SANITIZE})
