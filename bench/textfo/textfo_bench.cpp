@@ -5,7 +5,8 @@
 // export (1027, the ".tfo" file in "tfo") against writing the same file
 // durably. The file's IV is new for every export: its SHA-256 is taken with
 // the IV as zeros and the file header and page table deciphered, which leaves
-// every other byte as the export wrote it.
+// every other byte as the export wrote it. Beside the export, the share of it
+// that the floor lacks: the page data's compression.
 // Needs a display: xvfb-run -a build/bench/bench_textfo [runs]
 #include "../familienbench.h"
 #include "Anzeigeseite/TextFo_Seitendatei.h"
@@ -40,15 +41,15 @@ void fuelle(Projekt& p, int s)
     for (int i = 0; i < 5; ++i) {
         text(wxString::Format("Sensor %d", i + 1), 23, 0);
         auto* w = Value_Obj_TextFo::Value_Obj_TextFo_values(s % 30 + 1, 0x2010 + i, i + 1,
-                                                             wxString::Format("Wert %d", i), 0, 135, "w", i, -1, -1);
+                                                            wxString::Format("Wert %d", i), 0, 135, "w", i, -1, -1);
         w->VorText = "T ";
         w->NachText = " C";
         w->numb_comma = 1;
         liste->add_Objekt(w, false);
     }
     for (int i = 0; i < 3; ++i) {
-        auto* b = Button_Obj_TextFo::Button_Obj_TextFo_values(s % 30 + 1, 0x3000 + i, 1,
-                                                              wxString::Format("Modus %d", i), 0, 135, 0, i, -1, -1, -1);
+        auto* b = Button_Obj_TextFo::Button_Obj_TextFo_values(
+            s % 30 + 1, 0x3000 + i, 1, wxString::Format("Modus %d", i), 0, 135, 0, i, -1, -1, -1);
         b->Text = "Aus";
         b->set_Text2("Ein");
         liste->add_Objekt(b, false);
@@ -84,6 +85,30 @@ hvbench::Dateien ohne_IV(hvbench::Dateien dateien)
     return dateien;
 }
 
+// The file's page data as the export compresses it (at level 9: the level
+// decides the bytes), median of `laeufe` runs: a share of the export that
+// writing the file does not have.
+double miss_Packen(const hvbench::Dateien& dateien, int laeufe)
+{
+    if (dateien.empty())
+        return 0;
+    const std::string& inhalt = dateien.begin()->second;
+    hvtest::Tfo_Datei f;
+    std::string fehler;
+    if (!hvtest::dekodiere_Tfo(std::vector<uint8_t>(inhalt.begin(), inhalt.end()), reglerdatei::Schluessel(), f,
+                               fehler))
+        return 0;
+    std::vector<double> zeiten;
+    std::vector<uint8_t> z(compressBound(uLong(f.seitendaten.size())));
+    for (int i = 0; i < laeufe; ++i)
+        zeiten.push_back(hvbench::stoppe([&] {
+            uLongf n = uLongf(z.size());
+            if (compress2(z.data(), &n, f.seitendaten.data(), uLong(f.seitendaten.size()), 9) != Z_OK)
+                std::fprintf(stderr, "bench: the page data did not compress\n");
+        }));
+    return hvbench::median(zeiten);
+}
+
 int laufe(int laeufe)
 {
     hvbench::Familienprojekt u;
@@ -109,9 +134,14 @@ int laufe(int laeufe)
     }
     const wxString ordner = p->get_Projektordner();
     hvbench::Exportzeiten z = hvbench::miss_Export(u, hvbench::Exportbefehl(*p, 1027), ordner, {"tfo/"}, laeufe);
-    z.sha = hvbench::sha256(ohne_IV(hvbench::lies_Ausgabe(ordner, {"tfo/"})));
+    const hvbench::Dateien ausgabe = hvbench::lies_Ausgabe(ordner, {"tfo/"});
+    z.sha = hvbench::sha256(ohne_IV(ausgabe));
     hvbench::drucke_Export("text-page export 1027", z);
     std::printf("  floor %.1fx: %s\n", BODEN_EXPORT, z.verhaeltnis() <= BODEN_EXPORT ? "reached" : "NOT reached");
+    const double packen = miss_Packen(ausgabe, laeufe);
+    std::printf("  of the export: the page data compressed alone %.1f ms; floor + compression %.1f ms, "
+                "ratio to that %.2fx\n",
+                packen, z.boden_ms + packen, z.export_ms / (z.boden_ms + packen));
     return 0;
 }
 
