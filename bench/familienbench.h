@@ -160,6 +160,46 @@ inline Laden_Speichern miss_Laden_Speichern(Familienprojekt& u, const wxString& 
     return {median(laden), median(speichern), median(xml_laden), median(xml_speichern)};
 }
 
+// The XML floor of one file taken once: the document loaded and saved
+// through a buffered file stream beside it.
+inline double xml_Boden(const wxString& datei)
+{
+    return stoppe([&] {
+        wxXmlDocument doc;
+        doc.Load(datei, "UTF-8");
+        wxFileOutputStream datei_aus(datei + ".floor");
+        wxBufferedOutputStream aus(datei_aus, 1 << 16);
+        doc.Save(aus, 2);
+    });
+}
+
+struct Kommandozeile
+{
+    double lauf, boden;
+};
+
+// The whole run of the program with `schalter` (e.g. "-c --load_save") on
+// the project file, in a home of its own that answers the export question
+// with no, in turns with the XML floor of the same file. Medians.
+inline Kommandozeile miss_Kommandozeile(Familienprojekt& u, const wxString& programm, const wxString& schalter,
+                                        const wxString& datei, int laeufe)
+{
+    const wxString home = u.tmp.file("home");
+    wxFileName::Mkdir(home, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    u.tmp.write("home/.HV-Vazarizi", "export_on_save=0\nAnzahlBackups=0\nlang=de\n");
+    const std::string befehl(
+        ("HOME='" + home + "' '" + programm + "' " + schalter + " '" + datei + "' >/dev/null 2>&1").utf8_str());
+    std::vector<double> lauf, boden;
+    for (int i = 0; i < laeufe; ++i) {
+        lauf.push_back(stoppe([&] {
+            if (std::system(befehl.c_str()) != 0)
+                std::fprintf(stderr, "bench: the run %s failed\n", static_cast<const char*>(schalter.utf8_str()));
+        }));
+        boden.push_back(xml_Boden(datei));
+    }
+    return {median(lauf), median(boden)};
+}
+
 inline void drucke_Laden_Speichern(const char* was, int seiten, const Laden_Speichern& z)
 {
     std::printf("%s, %d pages: load %.1f + save %.1f = %.1f ms; floor (XML load %.1f + save %.1f) %.1f ms; "

@@ -140,12 +140,28 @@ Anzeigeseite::~Anzeigeseite()
 
 void Anzeigeseite::create_ObjVerz(AnzeigeseiteDropTarget* drop_target)
 {
+    ObjVerz_geplant.reset();
     Seitenumgebung* u = get_Umgebung();
     wxWindow* bereich = u ? u->get_ObjVerz_Bereich() : nullptr;
     auto* verz = new ObjVerzCtrl(bereich ? bereich : GetParent(), wxID_ANY, this, drop_target);
     verz->Hide();
     ObjVerz_Fenster = verz;
     ObjVerz_Model = verz->get_Model();
+    // A directory made after the page was filled starts with its objects.
+    if (aktuelle_Liste->first)
+        ObjVerz_Model->set_Objektliste(aktuelle_Liste);
+}
+
+void Anzeigeseite::plane_ObjVerz(AnzeigeseiteDropTarget* drop_target)
+{
+    ObjVerz_geplant.reset(drop_target);
+}
+
+wxWindow* Anzeigeseite::get_ObjVerz_Fenster()
+{
+    if (!ObjVerz_Fenster && ObjVerz_geplant)
+        create_ObjVerz(ObjVerz_geplant.release());
+    return ObjVerz_Fenster;
 }
 
 Seitenumgebung* Anzeigeseite::get_Umgebung() const

@@ -12,6 +12,7 @@
 #include <wx/image.h>
 #include <wx/treebase.h>
 #include <wx/weakref.h>
+#include <memory>
 #include <vector>
 #include "Objekt/Seitenschnittstelle.h"
 #include "Anzeigeseite/Editorzustand.h"
@@ -95,12 +96,18 @@ public:
     virtual void on_page_deleted(int seiten_nr) {}
     virtual void update_link_texts() {}
     virtual bool has_ObjVerz() { return false; }
-    // The page's object-directory window, null without one.
-    wxWindow* get_ObjVerz_Fenster() const { return ObjVerz_Fenster; }
+    // The page's object-directory window, null without one; a planned one is
+    // made now.
+    wxWindow* get_ObjVerz_Fenster();
     // Gives the page its object directory, hidden, in the main window's
-    // directory area (beside the page when there is no main window); the
-    // directory's drops go to `drop_target` (owned by the directory).
+    // directory area (beside the page when there is no main window), listing
+    // the page's objects; the directory's drops go to `drop_target` (owned by
+    // the directory).
     void create_ObjVerz(class AnzeigeseiteDropTarget* drop_target);
+    // As create_ObjVerz, but the directory is made when its window is first
+    // asked for: each directory is a tree view of its own, and most pages of
+    // a project are never shown (a command-line run shows none).
+    void plane_ObjVerz(class AnzeigeseiteDropTarget* drop_target);
     virtual void copy_page_properties(Anzeigeseite& andere) {}
     // An empty page of the same class for the main window's page clipboard, on
     // the canvas, with page number 0, the given project and page ID (filled
@@ -259,6 +266,7 @@ protected:
     Objektliste* Tasten_Undo = nullptr;
     ObjVerzSchnittstelle* ObjVerz_Model = nullptr;
     wxWeakRef<wxWindow> ObjVerz_Fenster;
+    std::unique_ptr<class AnzeigeseiteDropTarget> ObjVerz_geplant;  // the drops of the planned directory
     Projekt* projekt = nullptr;
     int UID = -1;
     int SeitenNr = 0;

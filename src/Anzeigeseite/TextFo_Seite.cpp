@@ -88,7 +88,7 @@ TextFo_Seite::TextFo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, 
     Hide();
     set_Groesse(breite, hoehe);
     SetDropTarget(new TextFoDropTarget(this));
-    create_ObjVerz(new TextFoDropTarget(this));
+    plane_ObjVerz(new TextFoDropTarget(this));
     // Bound after the base page's handlers, so these run first.
     Bind(wxEVT_LEFT_DOWN, &TextFo_Seite::on_left_down_Text, this);
     Bind(wxEVT_LEFT_UP, &TextFo_Seite::on_left_up_Text, this);

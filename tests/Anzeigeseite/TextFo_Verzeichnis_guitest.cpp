@@ -165,4 +165,51 @@ TEST_F(TextFoVerzeichnis, APageTakingOverAnotherPagesLinesRebuildsItsRows)
     EXPECT_NE(m.get_Root()->m_children[0]->m_objekt, liste().first);
 }
 
+// The directories below a window, its own included.
+int Verzeichnisse(wxWindow* w)
+{
+    int n = dynamic_cast<ObjVerzCtrl*>(w) ? 1 : 0;
+    for (wxWindow* k : w->GetChildren())
+        n += Verzeichnisse(k);
+    return n;
+}
+
+// A loaded project's text pages make their directories only when one is
+// asked for (each is a tree view of its own); one made then lists the lines
+// the page got from the file, with the page's selection.
+TEST_F(TextFoVerzeichnis, ALoadedPageMakesItsDirectoryWhenAskedWithItsLines)
+{
+    for (const char* t : {"a", "b", "c"})
+        ASSERT_TRUE(liste().add_Objekt(zeile(t), true));
+    ASSERT_TRUE(projekt->save_xml("", nullptr));
+    const wxString datei = projekt->get_Projektdatei();
+    const int vorher = Verzeichnisse(rahmen);
+
+    wxFileName::Mkdir(tmp.file("q"));
+    Projekt geladen(rahmen, rahmen, wxFileName(tmp.file("q"), "demo"), nullptr, nullptr);
+    ASSERT_TRUE(geladen.load_xml(datei, nullptr, false));
+    Seitenverwaltung* sv = geladen.get_Seitenverwaltung();
+    ASSERT_EQ(sv->count_Seiten(), 1);
+    auto* s = dynamic_cast<TextFo_Seite*>(sv->get_Seite(0));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(Verzeichnisse(rahmen), vorher);
+    EXPECT_EQ(s->get_ObjVerz_Model(), nullptr);
+
+    s->get_aktuelle_Liste()->select_Objekt(1, false, true);
+    auto* f = dynamic_cast<ObjVerzCtrl*>(s->get_ObjVerz_Fenster());
+    ASSERT_TRUE(f);
+    EXPECT_EQ(Verzeichnisse(rahmen), vorher + 1);
+    EXPECT_EQ(s->get_ObjVerz_Fenster(), f);
+    EXPECT_EQ(s->get_ObjVerz_Model(), f->get_Model());
+    ObjVerzModel& m = *f->get_Model();
+    ASSERT_EQ(m.count_Nodes(), 3);
+    int i = 0;
+    for (Objekt* o = s->get_aktuelle_Liste()->first; o; o = o->get_next(), ++i)
+        EXPECT_EQ(m.get_Root()->m_children[size_t(i)]->m_objekt, o);
+    EXPECT_EQ(f->get_View()->GetSelection(), m.get_Item(1));
+    // From now on the page's edits reach it.
+    ASSERT_TRUE(s->get_aktuelle_Liste()->add_Objekt(zeile("d"), true));
+    EXPECT_EQ(m.count_Nodes(), 4);
+}
+
 }  // namespace

@@ -1,0 +1,153 @@
+// The text-page family against its floors: a project of 100 text pages of 20
+// lines each (8 text lines, 5 value lines, 4 link lines and 3 buttons), its
+// load and save against the XML document's own, the whole command-line run
+// "-ls" of the program on it against the same floor, and its text-page
+// export (1027, the ".tfo" file in "tfo") against writing the same file
+// durably. The file's IV is new for every export: its SHA-256 is taken with
+// the IV as zeros and the file header and page table deciphered, which leaves
+// every other byte as the export wrote it. Beside the export, the share of it
+// that the floor lacks: the page data's compression.
+// Needs a display: xvfb-run -a build/bench/bench_textfo [runs]
+#include "../familienbench.h"
+#include "Anzeigeseite/TextFo_Seitendatei.h"
+#include "Anzeigeseite/tfo_dekoder.h"
+#include "Objekt/Button_Obj_TextFo.h"
+#include "Objekt/Link_Obj_TextFo.h"
+#include "Objekt/Text_Obj_TextFo.h"
+#include "Objekt/Value_Obj_TextFo.h"
+#include "Verwaltung/GlobaleEinstellungen.h"
+
+namespace {
+
+constexpr int SEITEN = 100;
+constexpr double BODEN_LADEN_SPEICHERN = 2.0;
+constexpr double BODEN_EXPORT = 3.0;
+
+// Page s: a heading, then value lines with their labels, buttons, links to
+// the next pages and a closing text, 20 lines in all.
+void fuelle(Projekt& p, int s)
+{
+    Seitenverwaltung* sv = p.get_Seitenverwaltung();
+    sv->create_Seite(4, 128, 64, false, *wxWHITE, p.get_GlobaleEinstellungen());
+    Objektliste* liste = hvbench::letzte_Seite(p)->get_aktuelle_Liste();
+    auto text = [&](const wxString& t, uint32_t font, uint32_t align) {
+        auto* z = new Text_Obj_TextFo();
+        z->Text = t;
+        z->set_font_number(font);
+        z->align = align;
+        liste->add_Objekt(z, false);
+    };
+    text(wxString::Format("Heizkreis %d", s + 1), 24, 1);
+    for (int i = 0; i < 5; ++i) {
+        text(wxString::Format("Sensor %d", i + 1), 23, 0);
+        auto* w = Value_Obj_TextFo::Value_Obj_TextFo_values(s % 30 + 1, 0x2010 + i, i + 1,
+                                                            wxString::Format("Wert %d", i), 0, 135, "w", i, -1, -1);
+        w->VorText = "T ";
+        w->NachText = " C";
+        w->numb_comma = 1;
+        liste->add_Objekt(w, false);
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto* b = Button_Obj_TextFo::Button_Obj_TextFo_values(
+            s % 30 + 1, 0x3000 + i, 1, wxString::Format("Modus %d", i), 0, 135, 0, i, -1, -1, -1);
+        b->Text = "Aus";
+        b->set_Text2("Ein");
+        liste->add_Objekt(b, false);
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto* l = new Link_Obj_TextFo();
+        l->Text = wxString::Format("weiter zu %d", (s + i + 1) % SEITEN + 1);
+        l->Ziel = (s + i + 1) % SEITEN + 1;
+        liste->add_Objekt(l, false);
+    }
+    text("Ende", 23, 2);
+    text(wxString::Format("Seite %d von %d", s + 1, SEITEN), 23, 2);
+}
+
+// The export's files with each ".tfo" file's IV set to zeros, its file header
+// and page table deciphered and its check value zeroed: what stays the same
+// from one export to the next.
+hvbench::Dateien ohne_IV(hvbench::Dateien dateien)
+{
+    for (auto& [name, inhalt] : dateien) {
+        std::vector<uint8_t> d(inhalt.begin(), inhalt.end());
+        hvtest::Tfo_Datei f;
+        std::string fehler;
+        if (!hvtest::dekodiere_Tfo(d, reglerdatei::Schluessel(), f, fehler)) {
+            std::fprintf(stderr, "bench: %s does not decode: %s\n", name.c_str(), fehler.c_str());
+            continue;
+        }
+        std::fill(inhalt.begin(), inhalt.begin() + 4, '\0');
+        std::fill(inhalt.begin() + tfodatei::IV_AN, inhalt.begin() + tfodatei::DATEIKOPF_AN, '\0');
+        std::copy(f.dateikopf.begin(), f.dateikopf.end(), inhalt.begin() + tfodatei::DATEIKOPF_AN);
+        std::copy(f.tabelle.begin(), f.tabelle.end(), inhalt.begin() + tfodatei::TABELLE_AN);
+    }
+    return dateien;
+}
+
+// The file's page data as the export compresses it (at level 9: the level
+// decides the bytes), median of `laeufe` runs: a share of the export that
+// writing the file does not have.
+double miss_Packen(const hvbench::Dateien& dateien, int laeufe)
+{
+    if (dateien.empty())
+        return 0;
+    const std::string& inhalt = dateien.begin()->second;
+    hvtest::Tfo_Datei f;
+    std::string fehler;
+    if (!hvtest::dekodiere_Tfo(std::vector<uint8_t>(inhalt.begin(), inhalt.end()), reglerdatei::Schluessel(), f,
+                               fehler))
+        return 0;
+    std::vector<double> zeiten;
+    std::vector<uint8_t> z(compressBound(uLong(f.seitendaten.size())));
+    for (int i = 0; i < laeufe; ++i)
+        zeiten.push_back(hvbench::stoppe([&] {
+            uLongf n = uLongf(z.size());
+            if (compress2(z.data(), &n, f.seitendaten.data(), uLong(f.seitendaten.size()), 9) != Z_OK)
+                std::fprintf(stderr, "bench: the page data did not compress\n");
+        }));
+    return hvbench::median(zeiten);
+}
+
+int laufe(int laeufe)
+{
+    hvbench::Familienprojekt u;
+    const wxString datei = u.erzeuge("textfo", SEITEN, fuelle);
+    std::printf("Text pages, %d pages of 20 lines, median of %d runs\n", SEITEN, laeufe);
+
+    const hvbench::Laden_Speichern ls = hvbench::miss_Laden_Speichern(u, datei, laeufe);
+    hvbench::drucke_Laden_Speichern("text-page project load + save", SEITEN, ls);
+    std::printf("  floor %.1fx: %s\n", BODEN_LADEN_SPEICHERN,
+                ls.beide() <= BODEN_LADEN_SPEICHERN * ls.boden() ? "reached" : "NOT reached");
+
+    const wxString programm = HV_BIN_DIR "/HV-Vazarizi";
+    if (wxFileName::FileExists(programm)) {
+        const hvbench::Kommandozeile k = hvbench::miss_Kommandozeile(u, programm, "-c --load_save", datei, laeufe);
+        std::printf("whole run -c --load_save of %d pages: %.1f ms; floor (XML load + save) %.1f ms; ratio %.2fx\n",
+                    SEITEN, k.lauf, k.boden, k.lauf / k.boden);
+    }
+
+    auto p = u.neues_Projekt(datei);
+    if (!p->load_xml(datei, nullptr, false)) {
+        std::fprintf(stderr, "bench: the project did not load\n");
+        return 1;
+    }
+    const wxString ordner = p->get_Projektordner();
+    hvbench::Exportzeiten z = hvbench::miss_Export(u, hvbench::Exportbefehl(*p, 1027), ordner, {"tfo/"}, laeufe);
+    const hvbench::Dateien ausgabe = hvbench::lies_Ausgabe(ordner, {"tfo/"});
+    z.sha = hvbench::sha256(ohne_IV(ausgabe));
+    hvbench::drucke_Export("text-page export 1027", z);
+    std::printf("  floor %.1fx: %s\n", BODEN_EXPORT, z.verhaeltnis() <= BODEN_EXPORT ? "reached" : "NOT reached");
+    const double packen = miss_Packen(ausgabe, laeufe);
+    std::printf("  of the export: the page data compressed alone %.1f ms; floor + compression %.1f ms, "
+                "ratio to that %.2fx\n",
+                packen, z.boden_ms + packen, z.export_ms / (z.boden_ms + packen));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return hvbench::mit_wx(argc, argv, laufe);
+}
