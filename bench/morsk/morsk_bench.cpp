@@ -143,6 +143,34 @@ int laufe(int laeufe)
     hvbench::drucke_Export("export 1004 (start.qzw)",
                            hvbench::miss_Export(u, hvbench::Exportbefehl(*p, 1004), p->get_Projektordner(),
                                                 {"Morsk/start.qzw"}, laeufe, ohne_IV));
+    // The whole command-line run "-c --load_save" of the program (start, load,
+    // save, exit) in a home of its own, beside the XML floor (load + save);
+    // last, as the program's own save changes the project the exports read.
+    const wxString programm = HV_BIN_DIR "/HV-Vazarizi";
+    if (wxFileName::FileExists(programm)) {
+        u.tmp.write("home/.HV-Vazarizi", "export_on_save=0\nAnzahlBackups=0\nlang=de\n");
+        const std::string befehl(("HOME='" + u.tmp.file("home") + "' '" + programm + "' -c --load_save '" + datei +
+                                  "' >/dev/null 2>&1")
+                                     .utf8_str());
+        std::vector<double> lauf, boden;
+        for (int i = 0; i < laeufe; ++i) {
+            lauf.push_back(hvbench::stoppe([&] {
+                if (std::system(befehl.c_str()) != 0)
+                    std::fprintf(stderr, "bench: the -c --load_save run failed\n");
+            }));
+            boden.push_back(hvbench::stoppe([&] {
+                wxXmlDocument doc;
+                doc.Load(datei, "UTF-8");
+                wxFileOutputStream datei_aus(datei + ".floor");
+                wxBufferedOutputStream aus(datei_aus, 1 << 16);
+                doc.Save(aus, 2);
+            }));
+        }
+        const double l = hvbench::median(lauf), b = hvbench::median(boden);
+        std::printf("whole run -c --load_save, %d pages: %.1f ms; floor (XML load + save) %.1f ms; ratio %.2fx\n",
+                    SEITEN, l, b, l / b);
+    }
+
     return 0;
 }
 
