@@ -289,12 +289,18 @@ struct Exportzeiten
     double verhaeltnis() const { return export_ms / boden_ms; }
 };
 
+// Turns an export's files into the form whose SHA-256 is printed: an export
+// that writes something random (a fresh cipher IV) undoes it here, so that
+// the sum shows its content alone.
+using Dateiform = std::function<void(Dateien&)>;
+
 // `exportiere()` writes the export into the project folder (true when it
 // worked); its files are those below `projektordner` starting with one of
 // `praefixe`. Timed in turns with writing the same files durably, medians.
 // Each run waits for the replaced folder to be gone (untimed).
 inline Exportzeiten miss_Export(Familienprojekt& u, const std::function<bool()>& exportiere,
-                                const wxString& projektordner, const std::vector<std::string>& praefixe, int laeufe)
+                                const wxString& projektordner, const std::vector<std::string>& praefixe, int laeufe,
+                                const Dateiform& form = nullptr)
 {
     if (!exportiere())
         std::fprintf(stderr, "bench: the export failed\n");
@@ -317,7 +323,10 @@ inline Exportzeiten miss_Export(Familienprojekt& u, const std::function<bool()>&
     size_t bytes = 0;
     for (const auto& d : ausgabe)
         bytes += d.second.size();
-    return {median(zeiten), median(boden), ausgabe.size(), bytes, sha256(lies_Ausgabe(projektordner, praefixe))};
+    Dateien letzte = lies_Ausgabe(projektordner, praefixe);
+    if (form)
+        form(letzte);
+    return {median(zeiten), median(boden), ausgabe.size(), bytes, sha256(letzte)};
 }
 
 inline void drucke_Export(const char* was, const Exportzeiten& z)

@@ -362,7 +362,7 @@ bool ist_statisch(const Objekt* o)
     return ist<CAN_Qztech_Text>(o) && o->get_Sondertype() == SONDERTYPE_FEST;
 }
 
-wxImage render_Hintergrund(Objekt* liste, const wxImage& reglerbild, bool format_FO)
+wxImage render_Hintergrund(Objekt* liste, const wxBitmap& reglerbild, bool format_FO)
 {
     const int w = format_FO ? reglerdatei::BREITE : reglerdatei::BREITE_KLEIN;
     const int h = format_FO ? reglerdatei::HOEHE : reglerdatei::HOEHE_KLEIN;
@@ -373,7 +373,7 @@ wxImage render_Hintergrund(Objekt* liste, const wxImage& reglerbild, bool format
         dc.Clear();
         // The smaller display shows the picture from its row 30 on.
         if (reglerbild.IsOk())
-            dc.DrawBitmap(wxBitmap(reglerbild), 0, format_FO ? 0 : -30);
+            dc.DrawBitmap(reglerbild, 0, format_FO ? 0 : -30);
         for (Objekt* o = liste; o; o = o->get_next())
             if (ist_statisch(o))
                 o->draw(dc, false, false, false);
@@ -381,15 +381,14 @@ wxImage render_Hintergrund(Objekt* liste, const wxImage& reglerbild, bool format
     return bild.ConvertToImage();
 }
 
-bool encode_Seite(Objekt* liste, const wxImage& reglerbild, Kontext& k, std::vector<uint8_t>& seitendaten,
-                  reglerdatei::Eintrag& eintrag)
+Seitenbild zeichne_Seite(Objekt* liste, const wxBitmap& reglerbild, Kontext& k)
 {
-    const std::vector<AnzeigeElement> elemente = collect_Elemente(liste, k);
-    const bool fo = k.einstellungen.format_FO;
-    const wxImage hintergrund = render_Hintergrund(liste, reglerbild, fo);
-    const std::vector<uint8_t> bild = reglerdatei::Geraetebild(hintergrund, hintergrund.GetWidth(),
-                                                               hintergrund.GetHeight(), reglerdatei::BILD_RGB565);
-    return reglerdatei::haenge_Seitenblock_an(elemente, bild, seitendaten, eintrag);
+    Seitenbild s;
+    s.elemente = collect_Elemente(liste, k);
+    const wxImage hintergrund = render_Hintergrund(liste, reglerbild, k.einstellungen.format_FO);
+    s.hintergrund = reglerdatei::Geraetebild(hintergrund, hintergrund.GetWidth(), hintergrund.GetHeight(),
+                                             reglerdatei::BILD_RGB565);
+    return s;
 }
 
 }  // namespace morskexport

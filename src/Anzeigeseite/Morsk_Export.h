@@ -4,6 +4,7 @@
 // background picture with everything static drawn into it. The classes that
 // make records register in one table, in the order the device expects them.
 #include "Anzeigeseite/Morsk_Seitendatei.h"
+#include <wx/bitmap.h>
 #include <wx/image.h>
 #include <wx/string.h>
 #include <vector>
@@ -50,13 +51,19 @@ std::vector<AnzeigeElement> collect_Elemente(Objekt* liste, Kontext& k);
 bool ist_statisch(const Objekt* o);
 // The page background: the project's display picture (480 x 272, from
 // (0, 0) in full screen, else cut from row 30 to 430 x 242), the static
-// objects of the flat list drawn onto it.
-wxImage render_Hintergrund(Objekt* liste, const wxImage& reglerbild, bool format_FO);
+// objects of the flat list drawn onto it. The display picture comes as a
+// bitmap, made once for all pages of an export.
+wxImage render_Hintergrund(Objekt* liste, const wxBitmap& reglerbild, bool format_FO);
 
-// Appends the page block of a flat object list and fills its table entry;
-// false when its background could not be compressed (nothing appended).
-bool encode_Seite(Objekt* liste, const wxImage& reglerbild, Kontext& k, std::vector<uint8_t>& seitendaten,
-                  reglerdatei::Eintrag& eintrag);
+// A page on its way to its block: its records and its background as device
+// picture, not packed yet.
+struct Seitenbild
+{
+    std::vector<AnzeigeElement> elemente;
+    std::vector<uint8_t> hintergrund;
+};
+// The records and the background of a flat object list.
+Seitenbild zeichne_Seite(Objekt* liste, const wxBitmap& reglerbild, Kontext& k);
 
 // The controller family's exporter: every controller page of the run into
 // "Morsk/<project folder>.qzd", or "Morsk/start.qzw" for the setup-wizard

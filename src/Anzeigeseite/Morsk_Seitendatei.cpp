@@ -9,8 +9,10 @@
 #include <cryptopp/osrng.h>
 #include <zlib.h>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 namespace reglerdatei {
 
@@ -125,16 +127,20 @@ void fuelle_auf(std::vector<uint8_t>& d)
     d.resize(auf16(d.size()), 0xFF);
 }
 
-bool haenge_Seitenblock_an(const std::vector<AnzeigeElement>& elemente, const std::vector<uint8_t>& hintergrund,
-                           std::vector<uint8_t>& seitendaten, Eintrag& eintrag)
+bool packe_Hintergrund(const std::vector<uint8_t>& hintergrund, std::vector<uint8_t>& gepackt)
 {
     uLongf laenge = compressBound(uLong(hintergrund.size()));
-    std::vector<uint8_t> z(laenge);
-    if (compress2(z.data(), &laenge, hintergrund.data(), uLong(hintergrund.size()), 9) != Z_OK)
+    gepackt.resize(laenge);
+    if (compress2(gepackt.data(), &laenge, hintergrund.data(), uLong(hintergrund.size()), 9) != Z_OK)
         return false;
-    z.resize(laenge);
-    fuelle_auf(z);
+    gepackt.resize(laenge);
+    fuelle_auf(gepackt);
+    return true;
+}
 
+void haenge_gepackten_Seitenblock_an(const std::vector<AnzeigeElement>& elemente, const std::vector<uint8_t>& z,
+                                     std::vector<uint8_t>& seitendaten, Eintrag& eintrag)
+{
     const size_t n = std::min(elemente.size(), size_t(MAX_ELEMENTE));
     std::vector<uint8_t> kopf(16 + ELEMENT * n, 0);
     std::memcpy(kopf.data(), "qzf", 3);
@@ -149,6 +155,67 @@ bool haenge_Seitenblock_an(const std::vector<AnzeigeElement>& elemente, const st
     eintrag = {uint32_t(seitendaten.size()), uint32_t(kopf.size() + z.size()), calc_CRC32(kopf.data(), kopf.size())};
     haenge_an(seitendaten, kopf.data(), kopf.size());
     haenge_an(seitendaten, z.data(), z.size());
+}
+
+bool haenge_Seitenblock_an(const std::vector<AnzeigeElement>& elemente, const std::vector<uint8_t>& hintergrund,
+                           std::vector<uint8_t>& seitendaten, Eintrag& eintrag)
+{
+    std::vector<uint8_t> z;
+    if (!packe_Hintergrund(hintergrund, z))
+        return false;
+    haenge_gepackten_Seitenblock_an(elemente, z, seitendaten, eintrag);
+    return true;
+}
+
+bool Hintergrundpacker::packe(const std::vector<const std::vector<uint8_t>*>& bilder,
+                              std::vector<std::shared_ptr<const std::vector<uint8_t>>>& gepackt)
+{
+    constexpr size_t MERKEN = 16;
+    gepackt.assign(bilder.size(), nullptr);
+    // The distinct backgrounds not packed before, each once.
+    std::vector<size_t> neu;
+    std::map<const std::vector<uint8_t>*, size_t> erstes;
+    for (size_t i = 0; i < bilder.size(); ++i) {
+        if (auto it = gepackte.find(*bilder[i]); it != gepackte.end()) {
+            gepackt[i] = it->second;
+            continue;
+        }
+        bool doppelt = false;
+        for (size_t j : neu)
+            if (*bilder[j] == *bilder[i]) {
+                erstes[bilder[i]] = j;
+                doppelt = true;
+                break;
+            }
+        if (!doppelt)
+            neu.push_back(i);
+    }
+    std::vector<std::vector<uint8_t>> z(neu.size());
+    std::vector<char> ok(neu.size(), 0);
+    std::atomic<size_t> naechste{0};
+    auto arbeite = [&] {
+        for (size_t k; (k = naechste++) < neu.size();)
+            ok[k] = packe_Hintergrund(*bilder[neu[k]], z[k]);
+    };
+    const unsigned kerne = std::thread::hardware_concurrency();
+    const size_t helfer = std::min<size_t>(neu.size(), kerne > 1 ? std::min(kerne - 1, 8u) : 0u);
+    std::vector<std::thread> faeden;
+    for (size_t t = 1; t < helfer; ++t)
+        faeden.emplace_back(arbeite);
+    arbeite();
+    for (std::thread& t : faeden)
+        t.join();
+    for (size_t k = 0; k < neu.size(); ++k) {
+        if (!ok[k])
+            return false;
+        auto s = std::make_shared<const std::vector<uint8_t>>(std::move(z[k]));
+        gepackt[neu[k]] = s;
+        if (gepackte.size() < MERKEN)
+            gepackte.emplace(*bilder[neu[k]], s);
+    }
+    for (size_t i = 0; i < bilder.size(); ++i)
+        if (!gepackt[i])
+            gepackt[i] = gepackt[erstes.at(bilder[i])];
     return true;
 }
 

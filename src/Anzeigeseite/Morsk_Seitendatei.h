@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,28 @@ void fuelle_auf(std::vector<uint8_t>& d);
 // entry. False, nothing appended, when the background cannot be compressed.
 bool haenge_Seitenblock_an(const std::vector<AnzeigeElement>& elemente, const std::vector<uint8_t>& hintergrund,
                            std::vector<uint8_t>& seitendaten, Eintrag& eintrag);
+// The background's zlib stream (level 9) padded with 0xFF; false when it
+// cannot be compressed.
+bool packe_Hintergrund(const std::vector<uint8_t>& hintergrund, std::vector<uint8_t>& gepackt);
+// haenge_Seitenblock_an with the background packed already.
+void haenge_gepackten_Seitenblock_an(const std::vector<AnzeigeElement>& elemente, const std::vector<uint8_t>& gepackt,
+                                     std::vector<uint8_t>& seitendaten, Eintrag& eintrag);
+
+// Packs the backgrounds of the pages of one export, on a few threads at
+// once. Equal bytes make an equal stream, so a background equal to one
+// packed before in the same export is taken from there.
+class Hintergrundpacker
+{
+public:
+    // gepackt[i] becomes the stream of *bilder[i]; false when one could not be packed.
+    bool packe(const std::vector<const std::vector<uint8_t>*>& bilder,
+               std::vector<std::shared_ptr<const std::vector<uint8_t>>>& gepackt);
+
+private:
+    // The streams packed so far by their backgrounds' bytes; a few, as a
+    // project's pages share few backgrounds when they share any.
+    std::map<std::vector<uint8_t>, std::shared_ptr<const std::vector<uint8_t>>> gepackte;
+};
 
 // The 256-byte text header of a device file: its first line, the firmware
 // line's version and `daten`, the file length minus 256.

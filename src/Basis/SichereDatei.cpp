@@ -1,4 +1,5 @@
 #include "Basis/SichereDatei.h"
+#include <wx/filename.h>
 #include <cerrno>
 #include <fcntl.h>
 #include <random>
@@ -152,4 +153,49 @@ bool schreibe_Datei_sicher(const wxString& pfad, const std::vector<uint8_t>& byt
 {
     SichereDatei f(pfad, rechte, art);
     return f.schreibe(bytes.data(), bytes.size()) && f.abschliessen();
+}
+
+bool schreibe_Datei_einfach(const wxString& pfad, const std::vector<uint8_t>& bytes)
+{
+    const int fd = ::open(als_Bytes(pfad).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    dateischritt();
+    const uint8_t* p = bytes.data();
+    size_t n = bytes.size();
+    bool ok = true;
+    while (n > 0 && ok) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0 && errno == EINTR)
+            continue;
+        ok = w > 0;
+        if (ok)
+            p += w, n -= size_t(w);
+    }
+    ok = ::close(fd) == 0 && ok;
+    dateischritt();
+    return ok;
+}
+
+namespace {
+
+Bildablage*& laufende_Ablage()
+{
+    static Bildablage* a = nullptr;
+    return a;
+}
+
+}  // namespace
+
+void set_Bildablage(Bildablage* ablage)
+{
+    laufende_Ablage() = ablage;
+}
+
+bool schreibe_Bild(const wxString& ordner, const wxString& name, const std::vector<uint8_t>& bytes)
+{
+    if (Bildablage* a = laufende_Ablage(); a && a->nimmt(ordner))
+        return a->lege_ab(ordner, name, bytes);
+    return (wxFileName::DirExists(ordner) || wxFileName::Mkdir(ordner, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) &&
+           schreibe_Datei_sicher(ordner + "/" + name, bytes);
 }

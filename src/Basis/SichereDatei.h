@@ -65,3 +65,28 @@ bool sichere_Ordner(const wxString& ordner);
 using Dateischritt_Beobachter = std::function<void()>;
 void set_Dateischritt_Beobachter(Dateischritt_Beobachter beobachter);
 void dateischritt();
+
+// Writes bytes to a new file with plain checked writes (created exclusively:
+// an entry of that name makes it fail); nothing is made durable: for files a
+// later step syncs.
+bool schreibe_Datei_einfach(const wxString& pfad, const std::vector<uint8_t>& bytes);
+
+// Where a save's pictures go. A save that stages its pictures takes a folder
+// for the time of the save: the pictures written there are plain writes, and
+// the save makes them durable together (or keeps the picture already in the
+// project when it has the same name and bytes). Anywhere else a picture is
+// written durably on its own.
+class Bildablage
+{
+public:
+    virtual ~Bildablage() = default;
+    // Whether pictures for `ordner` are taken here.
+    virtual bool nimmt(const wxString& ordner) const = 0;
+    // Puts the picture `name` of `ordner`; false when it could not be written.
+    virtual bool lege_ab(const wxString& ordner, const wxString& name, const std::vector<uint8_t>& bytes) = 0;
+};
+// The staging of the running save (none: nullptr); used on the window thread.
+void set_Bildablage(Bildablage* ablage);
+// A picture file `name` of a save in `ordner` (made when missing): through the
+// running save's staging when it takes that folder, else durably on its own.
+bool schreibe_Bild(const wxString& ordner, const wxString& name, const std::vector<uint8_t>& bytes);

@@ -254,8 +254,7 @@ wxString Pic_Obj::store_for_save(wxXmlNode* element, const wxString& basis_pfad,
         {
             // One message of our own below instead of the toolkit's.
             wxLogNull still;
-            ok = wxFileName::DirExists(ordner) || wxFileName::Mkdir(ordner, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-            ok = ok && schreibe_Datei_sicher(ordner + "/" + name, bytes);
+            ok = schreibe_Bild(ordner, name, bytes);
         }
         if (!ok) {
             wxLogError(uebersetzt("Das Bild \"%s\" konnte nicht gespeichert werden."), ordner + "/" + name);

@@ -204,10 +204,8 @@ void Toggle_Img_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString
                 bool ok = true;
                 {
                     wxLogNull still;
-                    if (!wxFileName::DirExists(ordner))
-                        ok = wxFileName::Mkdir(ordner, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-                    if (ok && !wxFileName::FileExists(ziel))
-                        ok = schreibe_Datei_sicher(ziel, *Bilder[i]);
+                    if (!wxFileName::FileExists(ziel))
+                        ok = schreibe_Bild(ordner, N, *Bilder[i]);
                 }
                 if (!ok)
                     wxLogError(uebersetzt("Das Bild \"%s\" konnte nicht gespeichert werden."), ziel);

@@ -6,11 +6,15 @@
 #include <wx/filename.h>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -93,14 +97,55 @@ void entferne(const wxString& pfad)
     dateischritt();
 }
 
-// Makes a file's bytes durable (the pages write their pictures themselves).
-bool sichere_Datei(const wxString& pfad)
+// Whether the plain file at `pfad` holds exactly `bytes`.
+bool hat_Inhalt(const wxString& pfad, const std::vector<uint8_t>& bytes)
 {
-    const int fd = ::open(b(pfad).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
+    struct stat st;
+    std::string inhalt;
+    return ::lstat(b(pfad).c_str(), &st) == 0 && S_ISREG(st.st_mode) && size_t(st.st_size) == bytes.size() &&
+           lese(pfad, inhalt) && inhalt.size() == bytes.size() &&
+           (bytes.empty() || std::memcmp(inhalt.data(), bytes.data(), bytes.size()) == 0);
+}
+
+// Makes the bytes of the pictures the pages wrote durable, together: the
+// write-back of every file is started first, then each is synced, on a few
+// threads at once, so that the disk takes them in few commits rather than in
+// one flush each. One file step for all of them.
+bool sichere_Dateien(const std::vector<wxString>& pfade)
+{
+    if (pfade.empty())
+        return true;
+    std::vector<std::string> p;
+    p.reserve(pfade.size());
+    for (const wxString& x : pfade)
+        p.push_back(b(x));
+    auto oeffne = [](const std::string& pfad) { return ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); };
+    for (const std::string& pfad : p) {
+        const int fd = oeffne(pfad);
+        if (fd < 0)
+            return false;
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        ::close(fd);
+    }
+    std::atomic<size_t> naechste{0};
+    std::atomic<bool> ok{true};
+    auto arbeite = [&] {
+        for (size_t i; (i = naechste++) < p.size();) {
+            const int fd = oeffne(p[i]);
+            if (fd < 0 || ::fsync(fd) != 0)
+                ok = false;
+            if (fd >= 0)
+                ::close(fd);
+        }
+    };
+    std::vector<std::thread> helfer;
+    const size_t n = std::min<size_t>(8, (p.size() + 15) / 16);
+    for (size_t i = 1; i < n; ++i)
+        helfer.emplace_back(arbeite);
+    arbeite();
+    for (std::thread& t : helfer)
+        t.join();
+    dateischritt();
     return ok;
 }
 
@@ -120,8 +165,16 @@ Bilderwechsel::Bilderwechsel(const wxString& projektordner, const wxString& proj
 
 Bilderwechsel::~Bilderwechsel()
 {
+    gib_Ablage_frei();
     if (!fertig)
         verwerfen();
+}
+
+void Bilderwechsel::gib_Ablage_frei()
+{
+    if (ablage)
+        set_Bildablage(nullptr);
+    ablage = false;
 }
 
 bool Bilderwechsel::vorbereiten()
@@ -132,18 +185,117 @@ bool Bilderwechsel::vorbereiten()
         return false;
     if (fs::exists(fs::symlink_status(b(zwischen))))
         entferne(zwischen);
-    return mache_Ordner(zwischen);
+    if (!mache_Ordner(zwischen))
+        return false;
+    set_Bildablage(this);
+    ablage = true;
+    return true;
+}
+
+bool Bilderwechsel::nimmt(const wxString& pfad) const
+{
+    for (const Ordner& o : ordner)
+        if (o.neu == pfad)
+            return true;
+    return false;
+}
+
+bool Bilderwechsel::lege_ab(const wxString& pfad, const wxString& name, const std::vector<uint8_t>& bytes)
+{
+    auto o = std::find_if(ordner.begin(), ordner.end(), [&](const Ordner& x) { return x.neu == pfad; });
+    if (o == ordner.end() || name.empty() || name.Contains("/"))
+        return false;
+    // The project keeps its own file of the same name and bytes: nothing to
+    // write, sync or move.
+    if (hat_Inhalt(o->alt + "/" + name, bytes)) {
+        o->behalten.insert(name);
+        if (o->bereit && fs::exists(fs::symlink_status(b(o->neu + "/" + name))))
+            entferne(o->neu + "/" + name);
+        return true;
+    }
+    o->behalten.erase(name);
+    if (!o->bereit)
+        o->bereit = mache_Ordner(zwischen + "/HV-Vazarizi") && mache_Ordner(o->neu);
+    if (!o->bereit) {
+        ablagefehler = true;
+        return false;
+    }
+    const wxString ziel = o->neu + "/" + name;
+    // A name given again: its earlier file goes (it may be a link to a
+    // picture of the project, which must never be written into).
+    if (fs::exists(fs::symlink_status(b(ziel)))) {
+        entferne(ziel);
+        o->verknuepft.erase(name);
+        for (auto it = o->geschrieben.begin(); it != o->geschrieben.end();)
+            it = it->second == ziel ? o->geschrieben.erase(it) : std::next(it);
+    }
+    // The same bytes in a file of the project or of this save (a picture
+    // many objects show, or all of them after a load, which names them anew):
+    // a link takes them without writing or syncing them again.
+    std::string inhalt(bytes.begin(), bytes.end());
+    const wxString quelle = gleiche_Datei(*o, inhalt);
+    if (!quelle.empty() && ::link(b(quelle).c_str(), b(ziel).c_str()) == 0) {
+        dateischritt();
+        o->verknuepft.insert(name);
+        return true;
+    }
+    // Plain writes: einordnen makes them durable, all together, before any
+    // of them is moved.
+    const bool ok = schreibe_Datei_einfach(ziel, bytes);
+    if (ok)
+        o->geschrieben.emplace(std::move(inhalt), ziel);
+    ablagefehler = ablagefehler || !ok;
+    return ok;
+}
+
+wxString Bilderwechsel::gleiche_Datei(Ordner& o, const std::string& bytes)
+{
+    if (auto it = o.geschrieben.find(bytes); it != o.geschrieben.end())
+        return it->second;
+    if (!o.alte_gelesen) {
+        o.alte_gelesen = true;
+        if (ist_eigener_Ordner(o.alt))
+            for (const wxString& n : dateien(o.alt)) {
+                struct stat st;
+                if (::lstat(b(o.alt + "/" + n).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                    o.alte_Groessen[size_t(st.st_size)].push_back(n);
+            }
+    }
+    const auto g = o.alte_Groessen.find(bytes.size());
+    if (g == o.alte_Groessen.end())
+        return wxString();
+    for (const wxString& n : g->second) {
+        auto it = o.alte_Inhalte.find(n);
+        if (it == o.alte_Inhalte.end()) {
+            std::string inhalt;
+            if (!lese(o.alt + "/" + n, inhalt))
+                continue;
+            it = o.alte_Inhalte.emplace(n, std::move(inhalt)).first;
+        }
+        if (it->second == bytes)
+            return o.alt + "/" + n;
+    }
+    return wxString();
 }
 
 Bilderwechsel::Ergebnis Bilderwechsel::einordnen(const std::vector<uint8_t>& bytes)
 {
+    gib_Ablage_frei();
+    if (ablagefehler)
+        return Ergebnis::fehler;
+    // Links share the inode of a file that is durable already or synced here.
+    std::vector<wxString> neu;
+    for (const Ordner& o : ordner)
+        for (const wxString& n : dateien(o.neu))
+            if (!o.verknuepft.count(n))
+                neu.push_back(o.neu + "/" + n);
+    if (!sichere_Dateien(neu))
+        return Ergebnis::fehler;
     bool warten = false;
     for (Ordner& o : ordner) {
         const Ergebnis gesperrt = o.name == "Symbols" ? Ergebnis::symbols_gesperrt : Ergebnis::images_gesperrt;
         const std::vector<wxString> namen = dateien(o.neu);
-        for (const wxString& n : namen)
-            if (!sichere_Datei(o.neu + "/" + n))
-                return Ergebnis::fehler;
+        o.namen.insert(o.behalten.begin(), o.behalten.end());
         // A folder that gets no new picture is removed afterwards: its
         // entries must go then.
         if (fs::exists(b(o.alt)) && (::access(b(hv).c_str(), W_OK) != 0 ||

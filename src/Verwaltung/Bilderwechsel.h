@@ -13,18 +13,29 @@
 // finds that note beside the very project file it belongs to finishes the
 // move; otherwise the folder of the interrupted save is dropped, as the file on
 // disk still names the old pictures.
+//
+// While the pages store their pictures, the change is the running save's
+// picture staging: the pictures go into its folder as plain writes (a picture
+// whose name and bytes the project already has is not written at all), and
+// `einordnen` makes them durable together before any of them takes its place.
+#include "Basis/SichereDatei.h"
 #include <wx/string.h>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <set>
 #include <vector>
 
-class Bilderwechsel
+class Bilderwechsel : public Bildablage
 {
 public:
     Bilderwechsel(const wxString& projektordner, const wxString& projektdatei);
-    ~Bilderwechsel();  // a change that was not completed is undone
+    ~Bilderwechsel() override;  // a change that was not completed is undone
+    Bilderwechsel(const Bilderwechsel&) = delete;
+    Bilderwechsel& operator=(const Bilderwechsel&) = delete;
 
-    // Makes the save's folder (empty); false when it cannot be made.
+    // Makes the save's folder (empty) and takes the pictures of the save
+    // until `einordnen`; false when it cannot be made.
     bool vorbereiten();
     // Where the pages store their pictures: the base folder to hand to them in
     // place of the project folder.
@@ -35,7 +46,7 @@ public:
         ok,
         symbols_gesperrt,  // "Symbols" takes no new pictures or keeps its old ones
         images_gesperrt,   // the same for "Images"
-        fehler,            // the save's folder could not be written
+        fehler,            // the save's folder or a picture in it could not be written
     };
     // After the pages: puts the new pictures beside the old ones and leaves the
     // note for those that must wait for the project file (bytes: the new file).
@@ -49,8 +60,13 @@ public:
     // "Images~alt") where their names are missing.
     static void wiederherstellen(const wxString& projektordner, const wxString& projektdatei);
 
+    // The picture staging: the folders where the pages put this save's pictures.
+    bool nimmt(const wxString& ordner) const override;
+    bool lege_ab(const wxString& ordner, const wxString& name, const std::vector<uint8_t>& bytes) override;
+
 private:
     void verwerfen();
+    void gib_Ablage_frei();
 
     // A folder of pictures: "Symbols" or "Images".
     struct Ordner
@@ -60,8 +76,21 @@ private:
         wxString neu;                     // where the pages put this save's pictures
         std::set<wxString> namen;         // every picture name of the new file
         std::vector<wxString> beigelegt;  // names moved in that were not there
+        std::set<wxString> behalten;      // names whose picture the project has with the same bytes
+        bool bereit = false;              // `neu` has been made
+        // Files with the bytes of a picture to put: this save's by their
+        // bytes, the project's by their sizes (their bytes read when asked).
+        std::map<std::string, wxString> geschrieben;
+        std::map<size_t, std::vector<wxString>> alte_Groessen;
+        std::map<wxString, std::string> alte_Inhalte;
+        bool alte_gelesen = false;
+        std::set<wxString> verknuepft;  // names put as a link to a file already durable
     };
+    // A file of the project or of this save with exactly `bytes`; empty when none.
+    wxString gleiche_Datei(Ordner& o, const std::string& bytes);
     wxString hv, zwischen, projektdatei;
     std::vector<Ordner> ordner;
     bool fertig = false;
+    bool ablage = false;        // this is the running save's picture staging
+    bool ablagefehler = false;  // a picture could not be put into the save's folder
 };

@@ -10,7 +10,10 @@
 #include "Objekt/Objektliste.h"
 #include "Verwaltung/Exportmeldungen.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
+#include <wx/bitmap.h>
 #include <wx/filename.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -46,26 +49,51 @@ bool morskexport::exportiere(const Exportlauf& lauf)
     Kontext k{{inhalt.format_FO, lauf.einstellungen.use_lokal_host, lauf.einstellungen.lokal_host_knoten, assistent},
               inhalt.zusaetze,
               lauf.projektordner};
-    bool ok = true;
-    for (Anzeigeseite* s = lauf.erste_Seite; s && inhalt.seiten.size() < size_t(reglerdatei::MAX_SEITEN);
-         s = s->get_next_Seite()) {
+    // The pages are drawn here, on the window thread, a run at a time; their
+    // backgrounds are packed on a few threads at once, then the blocks are
+    // appended in page order.
+    constexpr size_t STAPEL = 24;
+    wxBitmap reglerbild;
+    reglerdatei::Hintergrundpacker packer;
+    std::vector<Seitenbild> stapel;
+    auto haenge_an = [&] {
+        std::vector<const std::vector<uint8_t>*> bilder;
+        for (const Seitenbild& b : stapel)
+            bilder.push_back(&b.hintergrund);
+        std::vector<std::shared_ptr<const std::vector<uint8_t>>> gepackt;
+        if (!packer.packe(bilder, gepackt))
+            return false;
+        for (size_t i = 0; i < stapel.size(); ++i) {
+            inhalt.seiten.emplace_back();
+            reglerdatei::haenge_gepackten_Seitenblock_an(stapel[i].elemente, *gepackt[i], inhalt.seitendaten,
+                                                         inhalt.seiten.back());
+        }
+        stapel.clear();
+        return true;
+    };
+    size_t seiten = 0;
+    for (Anzeigeseite* s = lauf.erste_Seite; s && seiten < size_t(reglerdatei::MAX_SEITEN); s = s->get_next_Seite()) {
         auto* m = dynamic_cast<Morsk_Seite*>(s);
         if (!m)
             continue;
+        ++seiten;
         ++lauf.zaehler;
         if (lauf.dlg)
             lauf.dlg->Update(lauf.zaehler * 100 / std::max(lauf.gesamt, 1), s->get_Name());
-        if (!inhalt.hintergrund.IsOk())
+        if (!inhalt.hintergrund.IsOk()) {
             inhalt.hintergrund = Hintergrund(m);
+            reglerbild = wxBitmap(inhalt.hintergrund);
+        }
         m->dissolve_temp_Gruppe();
         Objekt* liste = new Objekt();
         m->get_aktuelle_Liste()->copy_Objekte_flat(liste);
-        inhalt.seiten.emplace_back();
-        ok = encode_Seite(liste, inhalt.hintergrund, k, inhalt.seitendaten, inhalt.seiten.back());
+        stapel.push_back(zeichne_Seite(liste, reglerbild, k));
         Objektliste::delete_Objekte(liste);
-        if (!ok)
+        if (stapel.size() == STAPEL && !haenge_an())
             return Schreibfehler(lauf.projektordner + "/Morsk/" + name);
     }
+    if (!haenge_an())
+        return Schreibfehler(lauf.projektordner + "/Morsk/" + name);
     inhalt.schluessel = reglerdatei::Schluessel();
     inhalt.iv = reglerdatei::neuer_IV();
     std::vector<uint8_t> datei;

@@ -454,3 +454,65 @@ TEST(MorskFile, FreshIVs)
 {
     EXPECT_NE(neuer_IV(), neuer_IV());
 }
+
+namespace {
+
+// The page block haenge_Seitenblock_an makes of the records and the background.
+std::vector<uint8_t> Seitenblock(const std::vector<AnzeigeElement>& elemente, const std::vector<uint8_t>& bild)
+{
+    std::vector<uint8_t> daten;
+    reglerdatei::Eintrag eintrag;
+    EXPECT_TRUE(reglerdatei::haenge_Seitenblock_an(elemente, bild, daten, eintrag));
+    return daten;
+}
+
+}  // namespace
+
+// The export packs a run of pages at once: each stream is the one the page
+// alone makes, and equal backgrounds, within a run or from an earlier run of
+// the same export, share one stream.
+TEST(MorskSeitendatei, PackedRunsGiveEachPageItsOwnBlockAndEqualBackgroundsOneStream)
+{
+    std::vector<std::vector<uint8_t>> muster;
+    for (int m = 0; m < 3; ++m) {
+        std::vector<uint8_t> b(4096 + 16);
+        for (size_t i = 0; i < b.size(); ++i)
+            b[i] = uint8_t((i * (m + 3)) % 251);
+        muster.push_back(b);
+    }
+    reglerdatei::Hintergrundpacker packer;
+    std::vector<std::shared_ptr<const std::vector<uint8_t>>> erste;
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        SCOPED_TRACE(lauf);
+        // Copies, not the same vectors: equal bytes are what counts.
+        std::vector<std::vector<uint8_t>> bilder;
+        for (int s = 0; s < 10; ++s)
+            bilder.push_back(muster[(s * 7 + lauf) % 3]);
+        std::vector<const std::vector<uint8_t>*> zeiger;
+        for (const auto& b : bilder)
+            zeiger.push_back(&b);
+        std::vector<std::shared_ptr<const std::vector<uint8_t>>> gepackt;
+        ASSERT_TRUE(packer.packe(zeiger, gepackt));
+        ASSERT_EQ(gepackt.size(), bilder.size());
+        AnzeigeElement e;
+        e.put_u32(0, 3);
+        for (size_t s = 0; s < bilder.size(); ++s) {
+            std::vector<uint8_t> daten;
+            reglerdatei::Eintrag eintrag;
+            reglerdatei::haenge_gepackten_Seitenblock_an({e}, *gepackt[s], daten, eintrag);
+            EXPECT_EQ(daten, Seitenblock({e}, bilder[s])) << s;
+            for (size_t t = 0; t < s; ++t)
+                EXPECT_EQ(gepackt[s] == gepackt[t], bilder[s] == bilder[t]) << s << " " << t;
+        }
+        if (lauf == 0) {
+            erste = gepackt;
+            continue;
+        }
+        for (size_t s = 0; s < bilder.size(); ++s)
+            for (size_t t = 0; t < erste.size(); ++t) {
+                if (bilder[s] == muster[(t * 7) % 3]) {
+                    EXPECT_EQ(gepackt[s], erste[t]) << s << " " << t;
+                }
+            }
+    }
+}

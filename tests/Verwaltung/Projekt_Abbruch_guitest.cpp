@@ -145,11 +145,11 @@ TEST_F(Abbruch, AKilledSaveNeverLosesAPictureTheProjectFileNames)
     ASSERT_TRUE(p->save_xml("", nullptr));
     ASSERT_EQ(pruefe(), 9);
     int toetungen = 0, runde = 0;
-    // Two sweeps over every step of the save; the saves build on what the
+    // Four sweeps over every step of the save; the saves build on what the
     // killed ones left. Each round changes the bytes of one picture under its
     // stored name, and every third round a picture is replaced by a new object
     // (which often takes the old one's place in memory, and so its name).
-    for (int durchgang = 0; durchgang < 2; ++durchgang) {
+    for (int durchgang = 0; durchgang < 4; ++durchgang) {
         for (int n = 1;; ++n, ++runde) {
             SCOPED_TRACE(testing::Message() << "sweep " << durchgang << ", step " << n);
             Anzeigeseite* seite = seiten[(runde / 3) % seiten.size()];
@@ -172,7 +172,8 @@ TEST_F(Abbruch, AKilledSaveNeverLosesAPictureTheProjectFileNames)
                 return;
         }
     }
-    // A save of this project takes some sixty steps: each was a kill point twice.
+    // A save of this project takes some thirty steps (a picture whose name and
+    // bytes the project has already takes none): each was a kill point four times.
     EXPECT_GE(toetungen, 100);
     // What the killed saves left is gone once a save completes.
     ASSERT_TRUE(p->save_xml("", nullptr));

@@ -17,6 +17,10 @@
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 #include <memory>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include "Basis/SichereDatei.h"
 
 namespace {
 
@@ -135,4 +139,155 @@ TEST_F(ReglerseiteWertbild, OnAControllerPageNoGifAndAChosenPictureWinsOverThePr
     EXPECT_EQ(std::string(t->Bilder[0]->begin(), t->Bilder[0]->end()), png(5, 5));
     // Entry 1's chosen file is gone: its copy in the project folder stands in.
     EXPECT_EQ(std::string(t->Bilder[1]->begin(), t->Bilder[1]->end()), png(4, 4));
+}
+
+namespace {
+
+// A noisy picture: its PNG bytes grow with its size.
+std::string rauschen(int w, int h)
+{
+    wxImage img(w, h);
+    uint32_t z = 12345;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            z = z * 1103515245u + 12345u;
+            img.SetRGB(x, y, z >> 24, z >> 16, z >> 8);
+        }
+    wxMemoryOutputStream s;
+    EXPECT_TRUE(img.SaveFile(s, wxBITMAP_TYPE_PNG));
+    std::string out(s.GetLength(), '\0');
+    s.CopyTo(out.data(), out.size());
+    return out;
+}
+
+struct Dateistand
+{
+    ino_t inode;
+    timespec geaendert;
+};
+
+Dateistand stand(const wxString& pfad)
+{
+    struct stat st = {};
+    EXPECT_EQ(::stat(pfad.utf8_str(), &st), 0) << pfad;
+    return {st.st_ino, st.st_mtim};
+}
+
+// The controller project "demo" in p with one page.
+class ReglerBilder : public hvtest::ProjektTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjektTest::SetUp();
+        wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
+        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        Seitenverwaltung* sv = p->get_Seitenverwaltung();
+        ASSERT_TRUE(sv->create_Seite(3, 430, 242, true, *wxWHITE, p->get_GlobaleEinstellungen()));
+        liste = sv->get_Seite(sv->count_Seiten() - 1)->get_aktuelle_Liste();
+    }
+    void TearDown() override
+    {
+        set_Dateischritt_Beobachter(nullptr);
+        p.reset();
+        ProjektTest::TearDown();
+    }
+    // A value-dependent picture of one entry showing the file `datei`.
+    Toggle_Img_Obj* neues_Bild(const wxString& datei)
+    {
+        auto* t = new Toggle_Img_Obj();
+        t->x_r = t->y_u = 20;
+        t->Pfad[0] = datei;
+        t->load_Images(wxString(), nullptr);
+        liste->add_Objekt(t, false);
+        return t;
+    }
+    wxString kopie(const Toggle_Img_Obj* t) const
+    {
+        return tmp.file(wxString::Format("p/HV-Vazarizi/Images/0_%zu.png", reinterpret_cast<size_t>(t)));
+    }
+
+    std::unique_ptr<Projekt> p;
+    Objektliste* liste = nullptr;
+};
+
+}  // namespace
+
+// A save puts no picture into its own folder whose name and bytes the project
+// has already: the project's file stays as it was (same file, same time), and
+// nothing of it is written, synced or moved. Pictures of the same bytes under
+// other names share one file.
+TEST_F(ReglerBilder, UnchangedPicturesAreNotWrittenAgainAndEqualBytesShareOneFile)
+{
+    const wxString gruen = tmp.write("bilder/gruen.png", png(3, 2));
+    Toggle_Img_Obj* a = neues_Bild(gruen);
+    Toggle_Img_Obj* b = neues_Bild(gruen);
+    Toggle_Img_Obj* c = neues_Bild(tmp.write("bilder/rot.png", png(4, 4)));
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    for (Toggle_Img_Obj* t : {a, b})
+        EXPECT_EQ(hvtest::read_file(kopie(t)), png(3, 2));
+    EXPECT_EQ(hvtest::read_file(kopie(c)), png(4, 4));
+    EXPECT_EQ(stand(kopie(a)).inode, stand(kopie(b)).inode);
+    EXPECT_NE(stand(kopie(a)).inode, stand(kopie(c)).inode);
+
+    std::vector<Dateistand> vorher;
+    for (Toggle_Img_Obj* t : {a, b, c})
+        vorher.push_back(stand(kopie(t)));
+    // At every file step of the second save its folder holds no picture.
+    const wxString zwischen = tmp.file("p/HV-Vazarizi/Speichern~neu/HV-Vazarizi/Images");
+    int schritte = 0, mit_Bild = 0;
+    set_Dateischritt_Beobachter([&] {
+        ++schritte;
+        wxArrayString d;
+        if (wxFileName::DirExists(zwischen) && wxDir::GetAllFiles(zwischen, &d) > 0)
+            ++mit_Bild;
+    });
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    set_Dateischritt_Beobachter(nullptr);
+    EXPECT_GT(schritte, 0);
+    EXPECT_EQ(mit_Bild, 0);
+    int i = 0;
+    for (Toggle_Img_Obj* t : {a, b, c}) {
+        SCOPED_TRACE(i);
+        const Dateistand jetzt = stand(kopie(t));
+        EXPECT_EQ(jetzt.inode, vorher[i].inode);
+        EXPECT_EQ(jetzt.geaendert.tv_sec, vorher[i].geaendert.tv_sec);
+        EXPECT_EQ(jetzt.geaendert.tv_nsec, vorher[i].geaendert.tv_nsec);
+        ++i;
+    }
+    wxArrayString dateien;
+    EXPECT_EQ(wxDir::GetAllFiles(tmp.file("p/HV-Vazarizi/Images"), &dateien), 3u);
+    EXPECT_FALSE(wxFileName::DirExists(tmp.file("p/HV-Vazarizi/Speichern~neu")));
+}
+
+// A picture that cannot be written (the file size limit stands in for a full
+// disk) fails the save: the project file and its pictures stay those of the
+// save before.
+TEST_F(ReglerBilder, ASaveWhosePictureCannotBeWrittenFailsAndLeavesTheOldProject)
+{
+    Toggle_Img_Obj* t = neues_Bild(tmp.write("bilder/klein.png", png(3, 2)));
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    const std::string datei = hvtest::read_file(tmp.file("p/demo.xml"));
+    const std::string gross = rauschen(200, 200);
+    ASSERT_GT(gross.size(), 100000u);
+    t->Pfad[0] = tmp.write("bilder/gross.png", gross);
+    t->load_Images(wxString(), nullptr);
+
+    struct rlimit alt = {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &alt), 0);
+    const auto signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit eng = alt;
+    eng.rlim_cur = 64 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
+    const bool gespeichert = p->save_xml("", nullptr);
+    ::setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, signal_vorher);
+
+    EXPECT_FALSE(gespeichert);
+    EXPECT_FALSE(boxen.empty());
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/demo.xml")), datei);
+    EXPECT_EQ(hvtest::read_file(kopie(t)), png(3, 2));
+    wxArrayString dateien;
+    EXPECT_EQ(wxDir::GetAllFiles(tmp.file("p/HV-Vazarizi/Images"), &dateien), 1u);
+    EXPECT_FALSE(wxFileName::DirExists(tmp.file("p/HV-Vazarizi/Speichern~neu")));
 }
