@@ -2,6 +2,7 @@
 #include "LirvoApp.h"
 #include "registry/Registry.h"
 #include "support/temp_dir.h"
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -130,4 +131,21 @@ TEST(ToolkitStart, OpenGLIsSwitchedOffForTheStartOnlyAndAUsersSettingStays)
         ::setenv("GDK_GL", gerettet.c_str(), 1);
     else
         ::unsetenv("GDK_GL");
+}
+
+TEST(ToolkitStart, TheProgramStartsWithoutTheSvgLibraryAndWithoutASharedCryptoLibrary)
+{
+    // The dynamic loader lists what it maps for the program and runs nothing of it.
+    const std::string befehl = "LD_TRACE_LOADED_OBJECTS=1 '" HV_BIN_DIR "/HV-Vazarizi' 2>&1";
+    FILE* aus = ::popen(befehl.c_str(), "r");
+    ASSERT_NE(aus, nullptr);
+    std::string liste;
+    char puffer[4096];
+    for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, aus)) > 0;)
+        liste.append(puffer, n);
+    ASSERT_EQ(::pclose(aus), 0) << liste;
+    ASSERT_NE(liste.find("libwx_baseu-3.2.so"), std::string::npos) << liste;
+    EXPECT_EQ(liste.find("librsvg"), std::string::npos) << liste;
+    EXPECT_EQ(liste.find("libcrypto++"), std::string::npos) << liste;
+    EXPECT_EQ(liste.find("libcryptopp"), std::string::npos) << liste;
 }

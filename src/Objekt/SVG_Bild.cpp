@@ -4,18 +4,59 @@
 #include <gio/gio.h>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 
 namespace {
+
+// The library is opened with the first SVG picture, not with the program:
+// loading and binding it with the libraries only it needs (an XML parser,
+// Unicode tables) took 10 to 20 ms of every start, for pictures most sessions
+// never draw.
+struct Rsvg
+{
+    decltype(&rsvg_handle_new_from_stream_sync) neu = nullptr;
+    decltype(&rsvg_handle_get_intrinsic_size_in_pixels) groesse_in_Pixeln = nullptr;
+    decltype(&rsvg_handle_get_intrinsic_dimensions) abmessungen = nullptr;
+    decltype(&rsvg_handle_render_document) zeichne = nullptr;
+};
+
+template <typename F>
+void binde(void* bibliothek, const char* name, F& funktion)
+{
+    funktion = reinterpret_cast<F>(dlsym(bibliothek, name));
+}
+
+// Null when the library or one of its functions is missing: SVG pictures are
+// then unreadable, as a damaged one is.
+const Rsvg* rsvg()
+{
+    static const Rsvg* const geladen = []() -> const Rsvg* {
+        void* bibliothek = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!bibliothek)
+            return nullptr;
+        auto* r = new Rsvg;
+        binde(bibliothek, "rsvg_handle_new_from_stream_sync", r->neu);
+        binde(bibliothek, "rsvg_handle_get_intrinsic_size_in_pixels", r->groesse_in_Pixeln);
+        binde(bibliothek, "rsvg_handle_get_intrinsic_dimensions", r->abmessungen);
+        binde(bibliothek, "rsvg_handle_render_document", r->zeichne);
+        if (r->neu && r->groesse_in_Pixeln && r->abmessungen && r->zeichne)
+            return r;
+        delete r;
+        return nullptr;
+    }();
+    return geladen;
+}
 
 // A handle loaded from memory without a base file and without any flag that
 // would loosen the library's limits.
 RsvgHandle* open_svg(const void* bytes, size_t length)
 {
-    if (!bytes || length == 0)
+    const Rsvg* r = rsvg();
+    if (!bytes || length == 0 || !r)
         return nullptr;
     GInputStream* in = g_memory_input_stream_new_from_data(bytes, static_cast<gssize>(length), nullptr);
     GError* fehler = nullptr;
-    RsvgHandle* h = rsvg_handle_new_from_stream_sync(in, nullptr, RSVG_HANDLE_FLAGS_NONE, nullptr, &fehler);
+    RsvgHandle* h = r->neu(in, nullptr, RSVG_HANDLE_FLAGS_NONE, nullptr, &fehler);
     g_object_unref(in);
     if (fehler)
         g_error_free(fehler);
@@ -24,12 +65,12 @@ RsvgHandle* open_svg(const void* bytes, size_t length)
 
 bool intrinsic(RsvgHandle* h, double& w, double& hh)
 {
-    if (rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hh) && w > 0 && hh > 0)
+    if (rsvg()->groesse_in_Pixeln(h, &w, &hh) && w > 0 && hh > 0)
         return true;
     gboolean has_w = FALSE, has_h = FALSE, has_vb = FALSE;
     RsvgLength lw, lh;
     RsvgRectangle vb;
-    rsvg_handle_get_intrinsic_dimensions(h, &has_w, &lw, &has_h, &lh, &has_vb, &vb);
+    rsvg()->abmessungen(h, &has_w, &lw, &has_h, &lh, &has_vb, &vb);
     if (has_vb && vb.width > 0 && vb.height > 0) {
         w = vb.width;
         hh = vb.height;
@@ -71,7 +112,7 @@ bool svg_render(const void* bytes, size_t length, int width, int height, wxImage
     cairo_scale(cr, W / iw, H / ih);
     RsvgRectangle viewport{0, 0, iw, ih};
     GError* fehler = nullptr;
-    const bool ok = rsvg_handle_render_document(h, cr, &viewport, &fehler);
+    const bool ok = rsvg()->zeichne(h, cr, &viewport, &fehler);
     if (fehler)
         g_error_free(fehler);
     cairo_destroy(cr);

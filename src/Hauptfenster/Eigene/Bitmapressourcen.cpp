@@ -17,6 +17,20 @@ wxBitmap Icon_fuer_Bildschirm(wxImage bild, double faktor)
     return bmp;
 }
 
+wxBitmap lade_PNG(const wxString& pfad)
+{
+    // Read by the image reader: the toolkit's own loader first guesses each
+    // file's type from the system's type database, which costs more than the
+    // decoding of a tool picture.
+    wxImage bild;
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) && lade_Bild(bild, pfad, wxBITMAP_TYPE_PNG, -1))
+        return wxBitmap(bild);
+    wxBitmap bmp;
+    if (bmp.LoadFile(pfad, wxBITMAP_TYPE_PNG))
+        return bmp;
+    return wxNullBitmap;
+}
+
 wxBitmap GetBitmapResource(const wxString& name)
 {
     const wxString basis = Datenverzeichnis + "res/" + name;
@@ -34,8 +48,8 @@ wxBitmap GetBitmapResource(const wxString& name)
             if (bmp.LoadFile(basis + ".bmp", wxBITMAP_TYPE_BMP))
                 return bmp;
         } else if (wxFileName::FileExists(basis + ".png")) {
-            wxBitmap bmp;
-            if (bmp.LoadFile(basis + ".png", wxBITMAP_TYPE_PNG))
+            const wxBitmap bmp = lade_PNG(basis + ".png");
+            if (bmp.IsOk())
                 return bmp;
         }
     }

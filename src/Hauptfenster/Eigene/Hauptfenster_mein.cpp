@@ -73,6 +73,7 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO))
         wxImage::AddHandler(new wxICOHandler);
     set_Toolbar_Bitmaps();
+    m_checkSimulator->SetValue(!get_Simulator_Ordner().empty());
 
     const struct {
         wxBitmapButton* knopf;
@@ -146,9 +147,6 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     m_toolBar->SetToolShortHelp(1003, exportieren + _("Morsk/Glimra"));
     m_toolBar->SetToolShortHelp(1027, exportieren + _("Fennic/Tolvar"));
     m_toolBar->SetToolShortHelp(1000, exportieren + uebersetzt("alle Geräte"));
-
-    if (get_Simulator_Ordner().empty())
-        m_checkSimulator->SetValue(false);
 }
 
 Hauptfenster_mein::~Hauptfenster_mein()

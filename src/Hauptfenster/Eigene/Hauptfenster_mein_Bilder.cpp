@@ -70,7 +70,7 @@ wxIconBundle Hauptfenster_mein::get_Icons()
             wxBitmap bmp;
             if (wxFileName::FileExists(png)) {
                 wxLogNull still;  // a damaged file falls back to the drawing
-                bmp.LoadFile(png, wxBITMAP_TYPE_PNG);
+                bmp = lade_PNG(png);
             }
             if (!bmp.IsOk() || bmp.GetSize() != wxSize(groesse, groesse)) {
                 if (!svg.IsOk() && wxFileName::FileExists(zeichnung))

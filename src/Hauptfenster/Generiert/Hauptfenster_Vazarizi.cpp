@@ -140,7 +140,9 @@ Hauptfenster_Vazarizi::Hauptfenster_Vazarizi(wxWindow* parent, wxWindowID id, co
     m_toolExportMorsk = tool(1003, wxEmptyString);
     m_checkSimulator = new wxCheckBox(m_toolBar, wxID_ANY, _("Simulator\nstarten"), wxDefaultPosition,
                                       wxDefaultSize, 0);
-    m_checkSimulator->SetValue(true);
+    // Left unticked here: the window ticks it when there is a simulator
+    // (a ticked box is drawn with the theme's SVG tick, whose loading the
+    // start-up would otherwise pay only for the box to be unticked again).
     m_toolBar->AddControl(m_checkSimulator);
     m_toolBar->AddSeparator();
     m_toolUndo = tool(wxID_UNDO, uebersetzt("Rückgängig"));

@@ -3,6 +3,8 @@
 #include "hauptfenster_testhilfen.h"
 #include "Hauptfenster/Eigene/My_Startpanel.h"
 #include "toolkitmeldungen.h"
+#include <wx/filename.h>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,46 @@ std::vector<wxWindow*> sichtbare_Kinder(wxWindow* canvas)
 }
 
 using Leinwand = HauptfensterTest;
+
+bool svg_Leser_geladen()
+{
+    std::ifstream maps("/proc/self/maps");
+    const std::string inhalt((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+    return inhalt.find("pixbufloader-svg") != std::string::npos || inhalt.find("librsvg") != std::string::npos;
+}
+
+struct Kasten
+{
+    bool gefunden = false;  // the window's lookup found a simulator
+    bool angehakt = false;
+    bool svg = false;  // the toolkit's SVG reader loaded by then
+};
+
+// A main window built, shown and closed in a home with or without a simulator.
+Kasten Simulatorkasten(bool mit_Simulator)
+{
+    hvtest::TempDir tmp;
+    Registry::set_file_paths(tmp.file("user.ini"), tmp.file("system.ini"));
+    const wxString home_vorher = wxGetenv("HOME");
+    wxSetEnv("HOME", tmp.path());
+    if (mit_Simulator)
+        wxFileName::Mkdir(tmp.path() + "/.wine/drive_c/Program Files/Harvel/QZ-Simulator", wxS_DIR_DEFAULT,
+                          wxPATH_MKDIR_FULL);
+    Kasten k;
+    // The folders are named once a process, in the home of the first lookup.
+    k.gefunden = !Hauptfenster_mein::get_Simulator_Ordner().empty();
+    auto* w = new Hauptfenster_mein(nullptr);
+    w->Show();
+    pump_events();
+    k.angehakt = w->check_Simulator()->GetValue();
+    k.svg = svg_Leser_geladen();
+    w->Close(true);
+    w->Destroy();
+    pump_events();
+    wxSetEnv("HOME", home_vorher);
+    Registry::set_file_paths("", "");
+    return k;
+}
 
 }
 
@@ -57,4 +99,25 @@ TEST_F(Leinwand, AnOpenedPageIsTheOnlyWindowOnTheCanvas)
     EXPECT_EQ(sichtbare_Kinder(w->canvas()), std::vector<wxWindow*>{seite(0)});
     w->clear_Ansicht(false);  // the empty panel takes the page's place
     EXPECT_EQ(sichtbare_Kinder(w->canvas()), std::vector<wxWindow*>{w->get_Fenster_aktiv()});
+}
+
+// Ticked, the theme draws the box with an SVG picture: a start without a
+// simulator never ticks it, so the toolkit's SVG reader stays unloaded.
+TEST(Simulatorkasten, WithoutASimulatorTheBoxIsNeverTickedAndNoSvgReaderIsLoaded)
+{
+    if (svg_Leser_geladen())
+        GTEST_SKIP() << "an earlier test of this process loaded the SVG reader";
+    const Kasten k = Simulatorkasten(false);
+    EXPECT_FALSE(k.gefunden);
+    EXPECT_FALSE(k.angehakt);
+    EXPECT_FALSE(k.svg);
+}
+
+TEST(Simulatorkasten, WithASimulatorTheBoxStartsTicked)
+{
+    const Kasten k = Simulatorkasten(true);
+    if (!k.gefunden)
+        GTEST_SKIP() << "an earlier test of this process looked for the simulator in another home";
+    EXPECT_TRUE(k.angehakt);
+    EXPECT_TRUE(k.svg);  // the ticked box's picture
 }
