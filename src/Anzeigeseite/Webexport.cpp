@@ -1,9 +1,17 @@
 #include "Anzeigeseite/Webexport.h"
+#include "Basis/Dateizugang.h"
+#include "Basis/SichereDatei.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Text_attributes.h"
 #include <wx/font.h>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -77,6 +85,79 @@ bool ist_schlichter_Name(const wxString& name)
         if (c.GetValue() < 0x20 || c.GetValue() == 0x7F)
             return false;
     return true;
+}
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Whether `pfad` is a plain file (no link) holding exactly `bytes`.
+bool haelt(const wxString& pfad, const std::vector<uint8_t>& bytes)
+{
+    struct stat st;
+    if (::lstat(pfad.fn_str(), &st) != 0 || !S_ISREG(st.st_mode) || size_t(st.st_size) != bytes.size())
+        return false;
+    std::string inhalt;
+    return lies_Datei(pfad, inhalt, false) && inhalt.size() == bytes.size() &&
+           (bytes.empty() || std::memcmp(inhalt.data(), bytes.data(), bytes.size()) == 0);
+}
+
+// Makes a file that is already there durable.
+bool sichere_Datei(const wxString& pfad)
+{
+    const int fd = ::open(pfad.fn_str(), O_RDONLY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+bool schreibe_Webordner(const wxString& ordner, const std::vector<Webdatei>& dateien,
+                        const Exportordner::Auswahl& ersetzt, wxString& fehler)
+{
+    std::set<wxString> gleich, neu;
+    for (const Webdatei& d : dateien) {
+        neu.insert(d.name);
+        if (haelt(ordner + "/" + d.name, d.bytes))
+            gleich.insert(d.name);
+    }
+    // Left in place only when the export would not change it: every file
+    // already there, no old file that goes, the folder a folder of its own.
+    struct stat st;
+    bool bleibt = gleich.size() == neu.size() && ::lstat(ordner.fn_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::path(std::string(ordner.fn_str())), ec);
+         bleibt && !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        // As the export sees the old folder's entries: links to files count as files.
+        std::error_code ec2;
+        const bool datei = it->is_symlink(ec2) ? !it->is_directory(ec2) : it->is_regular_file(ec2);
+        const wxString name(it->path().filename().c_str(), wxConvFile);
+        bleibt = !datei || neu.count(name) || !ersetzt(name);
+    }
+    bleibt = bleibt && !ec;
+    if (bleibt) {
+        // Written durably by an earlier export these syncs cost nothing; they
+        // make sure of files that came another way.
+        for (const Webdatei& d : dateien)
+            if (!sichere_Datei(ordner + "/" + d.name)) {
+                fehler = ordner + "/" + d.name;
+                return false;
+            }
+        if (sichere_Ordner(ordner))
+            return true;
+        fehler = ordner;
+        return false;
+    }
+    Exportordner aus(ordner, [&](const wxString& name) { return ersetzt(name) && !gleich.count(name); });
+    bool ok = aus.beginne();
+    for (const Webdatei& d : dateien)
+        ok = ok && (gleich.count(d.name) || aus.schreibe(d.name, d.bytes));
+    ok = ok && aus.uebernehme();
+    if (!ok)
+        fehler = aus.get_Fehler();
+    return ok;
 }
 
 // ---------------------------------------------------------------- online schema
