@@ -43,8 +43,23 @@ wxString im_Projekt(const wxString& projektordner, wxString name)
     return projektordner + (name.StartsWith("/") ? "" : "/") + name;
 }
 
+// The picture a page's element names first: its copy in the project folder,
+// else the original.
+wxString erstes_Bild(const wxXmlNode& element, const wxString& projektordner)
+{
+    const wxString datei = element.GetAttribute("Filename", wxString());
+    if (!datei.empty())
+        return im_Projekt(projektordner, datei);
+    wxString grafik = element.GetAttribute("Grafikpfad", wxString());
+    grafik.Replace("\\", "/");
+    return grafik;
+}
+
 Anzeigeseite* lade_Onlineschema(const Seitenelement& e)
 {
+    if (e.position > 0)
+        Webseite::lade_voraus(e.element, "Onlineschema_Quendel",
+                              [&](const wxXmlNode& n) { return erstes_Bild(n, e.projektordner); });
     wxString text;
     auto versuch = [&](const wxString& pfad) -> Onlineschema_Quendel* {
         auto* s = new Onlineschema_Quendel(e.eltern, wxDefaultPosition, pfad, e.projekt);

@@ -24,6 +24,12 @@ constexpr int ORIEL = -1;
 
 Anzeigeseite* lade_Monitoring(const Seitenelement& e)
 {
+    if (e.position > 0)
+        Webseite::lade_voraus(e.element, "Oriel_Mon_Seite", [](const wxXmlNode& n) {
+            wxString grafik = n.GetAttribute("Grafikpfad", wxString());
+            grafik.Replace("\\", "/");
+            return grafik;
+        });
     wxString text;
     auto versuch = [&](const wxString& pfad) -> Oriel_Mon_Seite* {
         auto* s = new Oriel_Mon_Seite(e.eltern, wxDefaultPosition, pfad, e.projekt);

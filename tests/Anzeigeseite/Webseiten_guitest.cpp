@@ -15,6 +15,7 @@
 #include "Objekt/Objektliste.h"
 #include "Objekt/Oriel_Mon_Obj.h"
 #include "Objekt/Quendel_Obj.h"
+#include "Verwaltung/Projektdatei_Lesen.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "../Objekt/dialog_hook.h"
 #include "../Objekt/objekt_testhilfen.h"
@@ -473,6 +474,52 @@ TEST_F(Webseiten, AChangedMonitoringPageKeepsItsUnchangedFiles)
     erwartet["Oriel_Monitoring/Schema 2/Heizung.html"] = html;
     EXPECT_EQ(Webordner(p), erwartet);
     EXPECT_TRUE(boxen.empty());
+}
+
+// The pictures of a project's web pages are decoded ahead while the pages
+// are made. A page refused before it is made leaves its picture decoded; a
+// page made later from the same file, written anew since, shows the new
+// picture.
+TEST_F(Webseiten, APictureDecodedAheadIsNotTakenOnceItsFileChanged)
+{
+    const wxString p = tmp.file("p");
+    wxFileName::Mkdir(p, 0777, wxPATH_MKDIR_FULL);
+    const wxString a = schreibe_png(tmp.file("bild/a.png"), 300, 200),
+                   b = schreibe_png(tmp.file("bild/b.png"), 300, 200);
+    {
+        Projekt projekt(rahmen, rahmen, wxFileName(p, "demo"), nullptr, nullptr);
+        for (const wxString& bild : {a, b}) {
+            auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, bild, &projekt);
+            fuelle_Monitoring(*m);
+            m->set_Name(wxFileName(bild).GetName());
+            ASSERT_TRUE(projekt.get_Seitenverwaltung()->add_Seite(m, true));
+        }
+        ASSERT_TRUE(projekt.save_xml("", nullptr));
+    }
+    // The second page holds groups nested deeper than a page may: it is
+    // refused before it is made.
+    wxXmlDocument doc(p + "/demo.xml");
+    ASSERT_TRUE(doc.IsOk());
+    wxXmlNode* seiten = doc.GetRoot()->GetChildren();
+    while (seiten && seiten->GetName() != "Seiten")
+        seiten = seiten->GetNext();
+    ASSERT_TRUE(seiten && seiten->GetChildren() && seiten->GetChildren()->GetNext());
+    wxXmlNode* tiefer = seiten->GetChildren()->GetNext();
+    for (int i = 0; i <= projektdatei::max_Gruppentiefe; ++i) {
+        auto* g = new wxXmlNode(tiefer, wxXML_ELEMENT_NODE, "Objekt");
+        g->AddAttribute("Objekt_Typ", "Gruppe_Obj");
+        tiefer = g;
+    }
+    ASSERT_TRUE(doc.Save(p + "/demo.xml"));
+    {
+        Projekt projekt(rahmen, rahmen, wxFileName(p, "demo"), nullptr, nullptr);
+        EXPECT_ANY_THROW(projekt.load_xml(p + "/demo.xml", nullptr, false));
+    }
+    schreibe_png(b, 120, 80);
+    auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, b, nullptr);
+    ASSERT_EQ(m->get_create_status(), 0);
+    EXPECT_EQ(m->get_Hintergrund_Bitmap().GetSize(), wxSize(120, 80));
+    m->Destroy();
 }
 
 // The "font" attributes of a saved project file, in document order.
