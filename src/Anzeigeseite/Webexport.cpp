@@ -1,17 +1,14 @@
 #include "Anzeigeseite/Webexport.h"
 #include "Basis/Dateizugang.h"
-#include "Basis/SichereDatei.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Text_attributes.h"
 #include <wx/font.h>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -102,16 +99,6 @@ bool haelt(const wxString& pfad, const std::vector<uint8_t>& bytes)
            (bytes.empty() || std::memcmp(inhalt.data(), bytes.data(), bytes.size()) == 0);
 }
 
-// Makes a file that is already there durable.
-bool sichere_Datei(const wxString& pfad)
-{
-    const int fd = ::open(pfad.fn_str(), O_RDONLY | O_CLOEXEC);
-    const bool ok = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return ok;
-}
-
 }  // namespace
 
 bool schreibe_Webordner(const wxString& ordner, const std::vector<Webdatei>& dateien,
@@ -137,19 +124,11 @@ bool schreibe_Webordner(const wxString& ordner, const std::vector<Webdatei>& dat
         bleibt = !datei || neu.count(name) || !ersetzt(name);
     }
     bleibt = bleibt && !ec;
-    if (bleibt) {
-        // Written durably by an earlier export these syncs cost nothing; they
-        // make sure of files that came another way.
-        for (const Webdatei& d : dateien)
-            if (!sichere_Datei(ordner + "/" + d.name)) {
-                fehler = ordner + "/" + d.name;
-                return false;
-            }
-        if (sichere_Ordner(ordner))
-            return true;
-        fehler = ordner;
-        return false;
-    }
+    // Its files were made durable by the export that put them there: syncing
+    // them again would still wait for the disk's cache to be flushed, at every
+    // page of every save.
+    if (bleibt)
+        return true;
     Exportordner aus(ordner, [&](const wxString& name) { return ersetzt(name) && !gleich.count(name); });
     bool ok = aus.beginne();
     for (const Webdatei& d : dateien)

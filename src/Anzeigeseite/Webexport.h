@@ -49,7 +49,7 @@ struct Webdatei
 // `dateien`; `ersetzt` names the old plain files that go. Every save writes
 // each page's folder, mostly with the bytes it already holds: a file the old
 // folder holds byte for byte is kept from it, not written and synced again,
-// and a folder that already is the export is left in place (made durable).
+// and a folder that already is the export is left as it is.
 // False with the path that failed in `fehler`.
 bool schreibe_Webordner(const wxString& ordner, const std::vector<Webdatei>& dateien,
                         const Exportordner::Auswahl& ersetzt, wxString& fehler);
