@@ -16,9 +16,18 @@ const char* const DOCTYPE = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Trans
                             "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">";
 const char* const HTML = "<html xmlns=\"http://www.w3.org/1999/xhtml\">";
 
+// The style rules are written for every text of every page at each save:
+// they are put together without the formatter, numbers as "%d" writes them.
 wxString rgb(uint32_t farbe)
 {
-    return wxString::Format("rgb(%u,%u,%u)", farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF);
+    wxString s(L"rgb(");
+    s += std::to_wstring(farbe & 0xFF);
+    s += L',';
+    s += std::to_wstring((farbe >> 8) & 0xFF);
+    s += L',';
+    s += std::to_wstring((farbe >> 16) & 0xFF);
+    s += L')';
+    return s;
 }
 
 int aus_Tabelle(const std::vector<int>& tabelle, int index, int sonst)
@@ -57,21 +66,34 @@ Webstil Webstil_von(const Objekt& o, const Text_attributes& t, const wxFont& f)
 
 wxString Stilregel(const Webstil& s, int n, int breite)
 {
-    wxString r = wxString::Format("#pos%d{", n);
-    r += "position:absolute; font-family: " + html_Text(CSS_Name(s.schrift)) +
-         wxString::Format("; font-size: %dpt; ", s.punkt);
-    r += "color: " + rgb(s.font_colour) + "; ";
-    if (!s.transparent)
-        r += "background: " + rgb(s.back_colour) + "; ";
-    r += s.kursiv ? "font-style: italic; " : "font-style: normal; ";
-    r += s.fett ? "font-weight: bold; " : "font-weight: normal; ";
+    wxString r(L"#pos");
+    r.reserve(260);
+    r += std::to_wstring(n);
+    r += L"{position:absolute; font-family: ";
+    r += html_Text(CSS_Name(s.schrift));
+    r += L"; font-size: ";
+    r += std::to_wstring(s.punkt);
+    r += L"pt; color: ";
+    r += rgb(s.font_colour);
+    r += L"; ";
+    if (!s.transparent) {
+        r += L"background: ";
+        r += rgb(s.back_colour);
+        r += L"; ";
+    }
+    r += s.kursiv ? L"font-style: italic; " : L"font-style: normal; ";
+    r += s.fett ? L"font-weight: bold; " : L"font-weight: normal; ";
     if (s.unterstrichen)
-        r += "text-decoration: underline; ";
-    if (s.align == 0)
-        r += wxString::Format("text-align: left; top:%dpx; left:%dpx; ", s.y, s.x);
-    else if (s.align == 1)
-        r += wxString::Format("text-align: right; top:%dpx; right:%dpx; ", s.y, breite - s.x);
-    return r + "}";
+        r += L"text-decoration: underline; ";
+    if (s.align == 0 || s.align == 1) {
+        r += s.align == 0 ? L"text-align: left; top:" : L"text-align: right; top:";
+        r += std::to_wstring(s.y);
+        r += s.align == 0 ? L"px; left:" : L"px; right:";
+        r += std::to_wstring(s.align == 0 ? s.x : breite - s.x);
+        r += L"px; ";
+    }
+    r += L'}';
+    return r;
 }
 
 bool ist_schlichter_Name(const wxString& name)
