@@ -576,7 +576,7 @@ Onlineschema_Daten Onlineschema_Quendel::sammle_Export() const
         if (!q)
             continue;
         Onlineschema_Text t;
-        t.stil = Webstil_von(*q, *q, q->get_font());
+        t.stil = Webstil_von(*q, *q);
         t.inhalt = q->VorText;
         if (q->get_Sondertype() == Quendel_Obj::FREITEXT)
             t.inhalt += q->Text;

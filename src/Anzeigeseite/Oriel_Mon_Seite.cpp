@@ -176,7 +176,7 @@ Monitoring_Daten Oriel_Mon_Seite::sammle_Export() const
         if (!m)
             continue;
         Monitoring_Element e;
-        e.stil = Webstil_von(*m, *m, m->get_font());
+        e.stil = Webstil_von(*m, *m);
         e.text = m->Text;
         e.ziel = m->NachText;
         // A live value is written as a value whatever its special type; a

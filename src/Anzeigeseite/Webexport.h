@@ -30,7 +30,8 @@ struct Webstil
     int x = 0, y = 0;
 };
 
-Webstil Webstil_von(const Objekt& objekt, const Text_attributes& text, const wxFont& schrift);
+// The style of the text part of `objekt`, in its font (Webtext_Schrift).
+Webstil Webstil_von(const Objekt& objekt, const Text_attributes& text);
 // "#pos<n>{...}" for a picture `breite` pixels wide.
 wxString Stilregel(const Webstil& stil, int n, int breite);
 
