@@ -5,7 +5,8 @@
 // time). Timed with bench/familienbench.h: load + save (the save writes every
 // page's web export, as the program does) against the XML document's own load
 // and save of the same file, and the web exports alone (the family's step
-// after a save, run for every page) against writing the same files durably.
+// after a save, run for every page) against writing the same files durably,
+// unchanged and with every page given another title.
 // Prints the figures with their floors and ratios and the SHA-256 of each
 // family's web files.
 // Needs a display: xvfb-run -a build/bench/bench_webseiten [runs [pages]]
@@ -189,6 +190,19 @@ std::function<bool()> Webausgabe(Projekt& p)
     };
 }
 
+// Gives every page of the project another title, `lauf` telling which.
+void neue_Titel(Projekt& p, int lauf)
+{
+    int n = 0;
+    for (Anzeigeseite* s = p.get_Seitenverwaltung()->get_erste_Seite(); s; s = s->get_next_Seite(), ++n) {
+        const wxString titel = wxString::Format("Anlage %d, Stand %d", n + 1, lauf);
+        if (auto* q = dynamic_cast<Onlineschema_Quendel*>(s))
+            q->set_Titel(titel);
+        else if (auto* m = dynamic_cast<Oriel_Mon_Seite*>(s))
+            m->set_Titel(titel);
+    }
+}
+
 void miss(hvbench::Familienprojekt& u, const char* was, const char* name, const char* praefix, int laeufe,
           const std::function<void(Projekt&, int)>& seite)
 {
@@ -197,10 +211,21 @@ void miss(hvbench::Familienprojekt& u, const char* was, const char* name, const 
     auto p = u.neues_Projekt(datei);
     p->load_xml(datei, nullptr, false);
     const hvbench::Exportzeiten ex = hvbench::miss_Export(u, Webausgabe(*p), p->get_Projektordner(), {praefix}, laeufe);
+    // Beside it the same export after every page got another title: each
+    // page's web page is written anew (the pictures stay).
+    int lauf = 0;
+    const std::function<bool()> alle = Webausgabe(*p);
+    const hvbench::Exportzeiten neu = hvbench::miss_Export(
+        u, [&] { return neue_Titel(*p, ++lauf), alle(); }, p->get_Projektordner(), {praefix}, laeufe);
+    neue_Titel(*p, 0);
     hvbench::drucke_Laden_Speichern(was, SEITEN, ls);
     std::printf("%s load + save floor 2x: %s\n", was, ls.beide() <= 2 * ls.boden() ? "met" : "missed");
     hvbench::drucke_Export(was, ex);
     std::printf("%s web export floor 3x: %s\n", was, ex.verhaeltnis() <= 3 ? "met" : "missed");
+    std::printf("%s, every page with another title: %.1f ms; floor (the same %zu files, %zu bytes, written durably) "
+                "%.1f ms; ratio %.2fx (floor 3x: %s)\n",
+                was, neu.export_ms, neu.dateien, neu.bytes, neu.boden_ms, neu.verhaeltnis(),
+                neu.verhaeltnis() <= 3 ? "met" : "missed");
     std::fflush(stdout);
 }
 
