@@ -43,8 +43,23 @@ wxString im_Projekt(const wxString& projektordner, wxString name)
     return projektordner + (name.StartsWith("/") ? "" : "/") + name;
 }
 
+// The picture a page's element names first: its copy in the project folder,
+// else the original.
+wxString erstes_Bild(const wxXmlNode& element, const wxString& projektordner)
+{
+    const wxString datei = element.GetAttribute("Filename", wxString());
+    if (!datei.empty())
+        return im_Projekt(projektordner, datei);
+    wxString grafik = element.GetAttribute("Grafikpfad", wxString());
+    grafik.Replace("\\", "/");
+    return grafik;
+}
+
 Anzeigeseite* lade_Onlineschema(const Seitenelement& e)
 {
+    if (e.position > 0)
+        Webseite::lade_voraus(e.element, "Onlineschema_Quendel",
+                              [&](const wxXmlNode& n) { return erstes_Bild(n, e.projektordner); });
     wxString text;
     auto versuch = [&](const wxString& pfad) -> Onlineschema_Quendel* {
         auto* s = new Onlineschema_Quendel(e.eltern, wxDefaultPosition, pfad, e.projekt);
@@ -561,7 +576,7 @@ Onlineschema_Daten Onlineschema_Quendel::sammle_Export() const
         if (!q)
             continue;
         Onlineschema_Text t;
-        t.stil = Webstil_von(*q, *q, q->get_font());
+        t.stil = Webstil_von(*q, *q);
         t.inhalt = q->VorText;
         if (q->get_Sondertype() == Quendel_Obj::FREITEXT)
             t.inhalt += q->Text;
@@ -596,23 +611,25 @@ bool Onlineschema_Quendel::export_web(const wxString& projektordner, int n)
     // folder's GIF files and the page's reference as they were. A picture
     // that already is the copy is not copied onto itself.
     const bool selbst = wxFileName(Hintergrund_Datei).SameAs(wxFileName(ziel));
-    std::vector<uint8_t> bild;
+    std::vector<Webdatei> dateien;
     bool bild_da = false;
     if (!selbst && !bildname.empty()) {
         std::string inhalt;
         bild_da = lies_Datei(Hintergrund_Datei, inhalt);
-        bild.assign(inhalt.begin(), inhalt.end());
+        if (bild_da)
+            dateien.push_back({bildname, std::vector<uint8_t>(inhalt.begin(), inhalt.end())});
     }
     const bool gif_ersetzen = bild_da || selbst;
-    Exportordner aus(ordner, [&](const wxString& name) {
-        return gif_ersetzen && name.EndsWith(".gif") && !(selbst && name == bildname);
-    });
     const std::string html = Onlineschema_html(sammle_Export());
-    const bool ok = aus.beginne() && (!bild_da || aus.schreibe(bildname, bild)) &&
-                    aus.schreibe("Onlineschema.html", std::vector<uint8_t>(html.begin(), html.end())) &&
-                    aus.uebernehme();
-    if (!ok)
-        return fehler(aus.get_Fehler());
+    dateien.push_back({"Onlineschema.html", std::vector<uint8_t>(html.begin(), html.end())});
+    wxString fehlt;
+    if (!schreibe_Webordner(
+            ordner, dateien,
+            [&](const wxString& name) {
+                return gif_ersetzen && name.EndsWith(".gif") && !(selbst && name == bildname);
+            },
+            fehlt))
+        return fehler(fehlt);
     if (bild_da)
         Hintergrund_Datei = ziel;
     else if (!selbst)

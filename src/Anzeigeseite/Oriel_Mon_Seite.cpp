@@ -14,6 +14,7 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
 namespace {
@@ -23,6 +24,12 @@ constexpr int ORIEL = -1;
 
 Anzeigeseite* lade_Monitoring(const Seitenelement& e)
 {
+    if (e.position > 0)
+        Webseite::lade_voraus(e.element, "Oriel_Mon_Seite", [](const wxXmlNode& n) {
+            wxString grafik = n.GetAttribute("Grafikpfad", wxString());
+            grafik.Replace("\\", "/");
+            return grafik;
+        });
     wxString text;
     auto versuch = [&](const wxString& pfad) -> Oriel_Mon_Seite* {
         auto* s = new Oriel_Mon_Seite(e.eltern, wxDefaultPosition, pfad, e.projekt);
@@ -169,7 +176,7 @@ Monitoring_Daten Oriel_Mon_Seite::sammle_Export() const
         if (!m)
             continue;
         Monitoring_Element e;
-        e.stil = Webstil_von(*m, *m, m->get_font());
+        e.stil = Webstil_von(*m, *m);
         e.text = m->Text;
         e.ziel = m->NachText;
         // A live value is written as a value whatever its special type; a
@@ -217,22 +224,40 @@ bool Oriel_Mon_Seite::export_web(const wxString& projektordner, int n)
     if (!ist_eigener_Ordner(oberordner) && !wxFileName::Mkdir(oberordner, 0777))
         return fehler(nicht_geschrieben, oberordner);
 
-    Exportordner aus(wxString::Format("%s/Schema %d", oberordner, n), Exportordner::Keine());
-    const wxImage bild = Hintergrundbild.ConvertToImage();
-    auto kopie = [&](const char* name) {
+    const wxString ordner = wxString::Format("%s/Schema %d", oberordner, n);
+    std::vector<Webdatei> dateien(1);
+    dateien[0].name = Name + ".png";
+    if (!Bild_png(dateien[0].bytes))
+        return fehler(nicht_geschrieben, ordner + "/" + dateien[0].name);
+    for (const char* name : {"oriel.css", "oriel.js"}) {
         std::string inhalt;
-        return lies_Datei(Datenverzeichnis + name, inhalt) &&
-               aus.schreibe(name, std::vector<uint8_t>(inhalt.begin(), inhalt.end()));
-    };
+        if (!lies_Datei(Datenverzeichnis + name, inhalt))
+            return fehler(nicht_geschrieben, name);
+        dateien.push_back({name, std::vector<uint8_t>(inhalt.begin(), inhalt.end())});
+    }
     const std::string html = Monitoring_html(sammle_Export());
-    if (!aus.beginne() ||
-        !aus.schreibe(Name + ".png", [&](wxOutputStream& s) { return bild.SaveFile(s, wxBITMAP_TYPE_PNG); }))
-        return fehler(nicht_geschrieben, aus.get_Fehler());
-    if (!kopie("oriel.css"))
-        return fehler(nicht_geschrieben, "oriel.css");
-    if (!kopie("oriel.js"))
-        return fehler(nicht_geschrieben, "oriel.js");
-    if (!aus.schreibe(Name + ".html", std::vector<uint8_t>(html.begin(), html.end())) || !aus.uebernehme())
-        return fehler(nicht_geschrieben, aus.get_Fehler());
+    dateien.push_back({Name + ".html", std::vector<uint8_t>(html.begin(), html.end())});
+    wxString fehlt;
+    if (!schreibe_Webordner(ordner, dateien, Exportordner::Keine(), fehlt))
+        return fehler(nicht_geschrieben, fehlt);
+    return true;
+}
+
+bool Oriel_Mon_Seite::Bild_png(std::vector<uint8_t>& bytes)
+{
+    // The picture is only ever replaced, never drawn into (a drawing would
+    // unshare it): the same bitmap has the same PNG.
+    if (!png_von.IsOk() || !png_von.IsSameAs(Hintergrundbild)) {
+        wxMemoryOutputStream aus;
+        png_Bytes.clear();
+        png_von = wxBitmap();
+        if (!Hintergrundbild.ConvertToImage().SaveFile(aus, wxBITMAP_TYPE_PNG) || !aus.IsOk())
+            return false;
+        const wxStreamBuffer* puffer = aus.GetOutputStreamBuffer();
+        const auto* anfang = static_cast<const uint8_t*>(puffer->GetBufferStart());
+        png_Bytes.assign(anfang, anfang + aus.GetSize());
+        png_von = Hintergrundbild;
+    }
+    bytes = png_Bytes;
     return true;
 }

@@ -57,4 +57,9 @@ private:
     int Refresh_Zeit = 1;
     wxString Systemnr;
     wxString String_Ein, String_Aus;
+    // The page picture's PNG, encoded once for the bitmap `png_von` (the
+    // picture it was made of).
+    bool Bild_png(std::vector<uint8_t>& bytes);
+    wxBitmap png_von;
+    std::vector<uint8_t> png_Bytes;
 };

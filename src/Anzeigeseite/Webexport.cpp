@@ -1,9 +1,16 @@
 #include "Anzeigeseite/Webexport.h"
+#include "Basis/Dateizugang.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Text_attributes.h"
+#include "Objekt/Webtext.h"
 #include <wx/font.h>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -11,9 +18,18 @@ const char* const DOCTYPE = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Trans
                             "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">";
 const char* const HTML = "<html xmlns=\"http://www.w3.org/1999/xhtml\">";
 
+// The style rules are written for every text of every page at each save:
+// they are put together without the formatter, numbers as "%d" writes them.
 wxString rgb(uint32_t farbe)
 {
-    return wxString::Format("rgb(%u,%u,%u)", farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF);
+    wxString s(L"rgb(");
+    s += std::to_wstring(farbe & 0xFF);
+    s += L',';
+    s += std::to_wstring((farbe >> 8) & 0xFF);
+    s += L',';
+    s += std::to_wstring((farbe >> 16) & 0xFF);
+    s += L')';
+    return s;
 }
 
 int aus_Tabelle(const std::vector<int>& tabelle, int index, int sonst)
@@ -29,10 +45,23 @@ void zeile(std::string& s, const wxString& text)
 
 }  // namespace
 
-Webstil Webstil_von(const Objekt& o, const Text_attributes& t, const wxFont& f)
+namespace {
+
+// What a text's style takes from its font.
+struct Schriftstil
 {
-    Webstil s;
+    bool ok = false;
+    wxString schrift;
+    int punkt = 0;
+    bool kursiv = false, fett = false, unterstrichen = false;
+};
+
+Schriftstil Schriftstil_von(const Text_attributes& t)
+{
+    Schriftstil s;
+    const wxFont f = Webtext_Schrift(t);
     if (f.IsOk()) {
+        s.ok = true;
         // The face the object's description names, also one this machine lacks.
         const wxString desc = t.get_font_desc();
         s.schrift = desc.empty() ? f.GetFaceName() : Schriftname_von(desc);
@@ -40,6 +69,38 @@ Webstil Webstil_von(const Objekt& o, const Text_attributes& t, const wxFont& f)
         s.kursiv = f.GetStyle() == wxFONTSTYLE_ITALIC;
         s.fett = (f.GetNumericWeight() + 50) / 100 * 100 == 700;
         s.unterstrichen = f.GetUnderlined();
+    }
+    return s;
+}
+
+}  // namespace
+
+Webstil Webstil_von(const Objekt& o, const Text_attributes& t)
+{
+    // Every save builds the style of every text, mostly of a few
+    // descriptions: each is read into a font once. Without a description
+    // the text has the system's font of the moment.
+    static std::map<wxString, Schriftstil> gelesen;
+    const wxString desc = t.get_font_desc();
+    Schriftstil f;
+    if (desc.empty()) {
+        f = Schriftstil_von(t);
+    } else {
+        auto it = gelesen.find(desc);
+        if (it == gelesen.end()) {
+            if (gelesen.size() >= 256)
+                gelesen.clear();
+            it = gelesen.emplace(desc, Schriftstil_von(t)).first;
+        }
+        f = it->second;
+    }
+    Webstil s;
+    if (f.ok) {
+        s.schrift = f.schrift;
+        s.punkt = f.punkt;
+        s.kursiv = f.kursiv;
+        s.fett = f.fett;
+        s.unterstrichen = f.unterstrichen;
     }
     s.font_colour = t.font_colour;
     s.back_colour = t.back_colour;
@@ -52,21 +113,34 @@ Webstil Webstil_von(const Objekt& o, const Text_attributes& t, const wxFont& f)
 
 wxString Stilregel(const Webstil& s, int n, int breite)
 {
-    wxString r = wxString::Format("#pos%d{", n);
-    r += "position:absolute; font-family: " + html_Text(CSS_Name(s.schrift)) +
-         wxString::Format("; font-size: %dpt; ", s.punkt);
-    r += "color: " + rgb(s.font_colour) + "; ";
-    if (!s.transparent)
-        r += "background: " + rgb(s.back_colour) + "; ";
-    r += s.kursiv ? "font-style: italic; " : "font-style: normal; ";
-    r += s.fett ? "font-weight: bold; " : "font-weight: normal; ";
+    wxString r(L"#pos");
+    r.reserve(260);
+    r += std::to_wstring(n);
+    r += L"{position:absolute; font-family: ";
+    r += html_Text(CSS_Name(s.schrift));
+    r += L"; font-size: ";
+    r += std::to_wstring(s.punkt);
+    r += L"pt; color: ";
+    r += rgb(s.font_colour);
+    r += L"; ";
+    if (!s.transparent) {
+        r += L"background: ";
+        r += rgb(s.back_colour);
+        r += L"; ";
+    }
+    r += s.kursiv ? L"font-style: italic; " : L"font-style: normal; ";
+    r += s.fett ? L"font-weight: bold; " : L"font-weight: normal; ";
     if (s.unterstrichen)
-        r += "text-decoration: underline; ";
-    if (s.align == 0)
-        r += wxString::Format("text-align: left; top:%dpx; left:%dpx; ", s.y, s.x);
-    else if (s.align == 1)
-        r += wxString::Format("text-align: right; top:%dpx; right:%dpx; ", s.y, breite - s.x);
-    return r + "}";
+        r += L"text-decoration: underline; ";
+    if (s.align == 0 || s.align == 1) {
+        r += s.align == 0 ? L"text-align: left; top:" : L"text-align: right; top:";
+        r += std::to_wstring(s.y);
+        r += s.align == 0 ? L"px; left:" : L"px; right:";
+        r += std::to_wstring(s.align == 0 ? s.x : breite - s.x);
+        r += L"px; ";
+    }
+    r += L'}';
+    return r;
 }
 
 bool ist_schlichter_Name(const wxString& name)
@@ -77,6 +151,61 @@ bool ist_schlichter_Name(const wxString& name)
         if (c.GetValue() < 0x20 || c.GetValue() == 0x7F)
             return false;
     return true;
+}
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Whether `pfad` is a plain file (no link) holding exactly `bytes`.
+bool haelt(const wxString& pfad, const std::vector<uint8_t>& bytes)
+{
+    struct stat st;
+    if (::lstat(pfad.fn_str(), &st) != 0 || !S_ISREG(st.st_mode) || size_t(st.st_size) != bytes.size())
+        return false;
+    std::string inhalt;
+    return lies_Datei(pfad, inhalt, false) && inhalt.size() == bytes.size() &&
+           (bytes.empty() || std::memcmp(inhalt.data(), bytes.data(), bytes.size()) == 0);
+}
+
+}  // namespace
+
+bool schreibe_Webordner(const wxString& ordner, const std::vector<Webdatei>& dateien,
+                        const Exportordner::Auswahl& ersetzt, wxString& fehler)
+{
+    std::set<wxString> gleich, neu;
+    for (const Webdatei& d : dateien) {
+        neu.insert(d.name);
+        if (haelt(ordner + "/" + d.name, d.bytes))
+            gleich.insert(d.name);
+    }
+    // Left in place only when the export would not change it: every file
+    // already there, no old file that goes, the folder a folder of its own.
+    struct stat st;
+    bool bleibt = gleich.size() == neu.size() && ::lstat(ordner.fn_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::path(std::string(ordner.fn_str())), ec);
+         bleibt && !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        // As the export sees the old folder's entries: links to files count as files.
+        std::error_code ec2;
+        const bool datei = it->is_symlink(ec2) ? !it->is_directory(ec2) : it->is_regular_file(ec2);
+        const wxString name(it->path().filename().c_str(), wxConvFile);
+        bleibt = !datei || neu.count(name) || !ersetzt(name);
+    }
+    bleibt = bleibt && !ec;
+    // Its files were made durable by the export that put them there: syncing
+    // them again would still wait for the disk's cache to be flushed, at every
+    // page of every save.
+    if (bleibt)
+        return true;
+    Exportordner aus(ordner, [&](const wxString& name) { return ersetzt(name) && !gleich.count(name); });
+    bool ok = aus.beginne();
+    for (const Webdatei& d : dateien)
+        ok = ok && (gleich.count(d.name) || aus.schreibe(d.name, d.bytes));
+    ok = ok && aus.uebernehme();
+    if (!ok)
+        fehler = aus.get_Fehler();
+    return ok;
 }
 
 // ---------------------------------------------------------------- online schema

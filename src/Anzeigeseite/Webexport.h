@@ -7,6 +7,7 @@
 // The documents are well-formed XHTML: text content and attribute values
 // are escaped; strings inside the script block, which sits inside a comment,
 // escape quotes and backslashes and never contain "--" or "<".
+#include "Basis/Exportordner.h"
 #include "Basis/Webkodierung.h"
 #include <wx/string.h>
 #include <cstdint>
@@ -29,13 +30,30 @@ struct Webstil
     int x = 0, y = 0;
 };
 
-Webstil Webstil_von(const Objekt& objekt, const Text_attributes& text, const wxFont& schrift);
+// The style of the text part of `objekt`, in its font (Webtext_Schrift).
+Webstil Webstil_von(const Objekt& objekt, const Text_attributes& text);
 // "#pos<n>{...}" for a picture `breite` pixels wide.
 wxString Stilregel(const Webstil& stil, int n, int breite);
 
 // A page name that may name files of its folder: not empty, no "/", no "..",
 // no leading dot, no control characters.
 bool ist_schlichter_Name(const wxString& name);
+
+// One file of a page's web folder.
+struct Webdatei
+{
+    wxString name;
+    std::vector<uint8_t> bytes;
+};
+
+// Writes a page's web folder `ordner` in one step (see Exportordner) with
+// `dateien`; `ersetzt` names the old plain files that go. Every save writes
+// each page's folder, mostly with the bytes it already holds: a file the old
+// folder holds byte for byte is kept from it, not written and synced again,
+// and a folder that already is the export is left as it is.
+// False with the path that failed in `fehler`.
+bool schreibe_Webordner(const wxString& ordner, const std::vector<Webdatei>& dateien,
+                        const Exportordner::Auswahl& ersetzt, wxString& fehler);
 
 // ---- the online schema ----
 struct Onlineschema_Text

@@ -10,7 +10,158 @@
 #include "Objekt/Text_attributes.h"
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
+#include <wx/xml/xml.h>
+#include <sys/stat.h>
+#include <algorithm>
 #include <cstdlib>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// What identifies a file's content well enough to tell that it was not
+// replaced or written since: device, inode, size and change time.
+struct Dateistand
+{
+    dev_t geraet = 0;
+    ino_t knoten = 0;
+    off_t groesse = -1;
+    struct timespec geaendert = {};
+    static Dateistand von(const wxString& pfad)
+    {
+        Dateistand d;
+        struct stat st;
+        if (::stat(pfad.fn_str(), &st) == 0)
+            d = {st.st_dev, st.st_ino, st.st_size, st.st_ctim};
+        return d;
+    }
+    bool operator==(const Dateistand& b) const
+    {
+        return groesse >= 0 && geraet == b.geraet && knoten == b.knoten && groesse == b.groesse &&
+               geaendert.tv_sec == b.geaendert.tv_sec && geaendert.tv_nsec == b.geaendert.tv_nsec;
+    }
+};
+
+// The pictures decoded ahead for the pages being loaded. Each is taken once;
+// a new load's pictures replace those left.
+class Bildvorrat
+{
+public:
+    static Bildvorrat& der()
+    {
+        static Bildvorrat v;
+        return v;
+    }
+    ~Bildvorrat() { leere(); }
+
+    void beginne(const std::vector<wxString>& pfade)
+    {
+        leere();
+        std::lock_guard<std::mutex> l(sperre);
+        for (const wxString& p : pfade) {
+            auto b = std::make_unique<Bild>();
+            b->pfad = p;
+            b->fertig = b->ergebnis.get_future();
+            bilder.push_back(std::move(b));
+        }
+        naechstes = 0;
+        const size_t n = std::min<size_t>(bilder.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+        for (size_t i = 0; i < n; ++i)
+            helfer.emplace_back([this] { arbeite(); });
+    }
+
+    // The picture of `pfad` when it was decoded ahead (`bild` invalid when it
+    // did not decode) and its file is as it was then.
+    bool nimm(const wxString& pfad, wxImage& bild)
+    {
+        Bild* b = nullptr;
+        {
+            std::lock_guard<std::mutex> l(sperre);
+            for (auto& kandidat : bilder)
+                if (!kandidat->genommen && kandidat->pfad == pfad) {
+                    b = kandidat.get();
+                    b->genommen = true;
+                    break;
+                }
+        }
+        if (!b)
+            return false;
+        b->fertig.wait();
+        const bool gleich = b->stand == Dateistand::von(pfad);
+        if (gleich)
+            bild = b->bild;
+        b->bild = wxImage();
+        return gleich;
+    }
+
+private:
+    struct Bild
+    {
+        wxString pfad;
+        Dateistand stand;  // of the file as it was read
+        wxImage bild;
+        bool genommen = false;
+        std::promise<void> ergebnis;
+        std::future<void> fertig;
+    };
+
+    void arbeite()
+    {
+        wxLogNull still;  // this thread's messages only: a picture that fails is read again by its page
+        for (;;) {
+            Bild* b;
+            {
+                std::lock_guard<std::mutex> l(sperre);
+                if (naechstes >= bilder.size())
+                    return;
+                b = bilder[naechstes++].get();
+            }
+            b->stand = Dateistand::von(b->pfad);
+            wxImage bild;
+            if (lade_Bild(bild, b->pfad) && Dateistand::von(b->pfad) == b->stand)
+                b->bild = bild;
+            else
+                b->stand = Dateistand();
+            b->ergebnis.set_value();
+        }
+    }
+
+    void leere()
+    {
+        for (std::thread& t : helfer)
+            t.join();
+        helfer.clear();
+        std::lock_guard<std::mutex> l(sperre);
+        bilder.clear();
+    }
+
+    std::mutex sperre;  // guards the list and `naechstes`; each picture belongs to its thread until it is ready
+    std::vector<std::unique_ptr<Bild>> bilder;
+    size_t naechstes = 0;
+    std::vector<std::thread> helfer;
+};
+
+}  // namespace
+
+void Webseite::lade_voraus(const wxXmlNode* element, const wxString& typ,
+                           const std::function<wxString(const wxXmlNode&)>& bildpfad)
+{
+    // Only at the family's first page of the file.
+    for (const wxXmlNode* n = element->GetParent() ? element->GetParent()->GetChildren() : element; n != element;
+         n = n->GetNext())
+        if (!n || (n->GetType() == wxXML_ELEMENT_NODE && n->GetAttribute("Typ") == typ))
+            return;
+    std::vector<wxString> pfade;
+    for (const wxXmlNode* n = element; n; n = n->GetNext())
+        if (n->GetType() == wxXML_ELEMENT_NODE && n->GetAttribute("Typ") == typ) {
+            const wxString pfad = bildpfad(*n);
+            if (!pfad.empty())
+                pfade.push_back(pfad);
+        }
+    Bildvorrat::der().beginne(pfade);
+}
 
 Webseite::Webseite(wxWindow* parent, const wxPoint& pos, Projekt* p) : Anzeigeseite(parent, pos, wxSize(1024, 768), p)
 {
@@ -27,7 +178,7 @@ bool Webseite::lade_Hintergrund(const wxString& pfad)
     wxImage bild;
     {
         wxLogNull still;
-        if (pfad.empty() || !lade_Bild(bild, pfad)) {
+        if (pfad.empty() || !(Bildvorrat::der().nimm(pfad, bild) || lade_Bild(bild, pfad)) || !bild.IsOk()) {
             create_status = -1;
             return false;
         }

@@ -6,6 +6,7 @@
 // chosen in a text's property dialog.
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include <functional>
 
 class Text_attributes;
 
@@ -48,6 +49,14 @@ public:
     // false when the family does not or no object is marked (the object is
     // then placed at the pointer).
     virtual bool ersetze_Markiertes(Objekt* obj) { return false; }
+
+    // A project load makes its pages one after the other, and their pictures
+    // take most of its time: at the first page of type `typ` among its
+    // siblings, the pictures of all of them (`bildpfad` of each element of
+    // that type) start decoding on threads of their own. lade_Hintergrund
+    // takes a picture from there while its file is unchanged.
+    static void lade_voraus(const wxXmlNode* element, const wxString& typ,
+                            const std::function<wxString(const wxXmlNode&)>& bildpfad);
 
 protected:
     // Reads the picture; false (create status -1) when it does not decode.

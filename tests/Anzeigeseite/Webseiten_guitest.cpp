@@ -6,6 +6,7 @@
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Onlineschema_Quendel.h"
 #include "Anzeigeseite/Oriel_Mon_Seite.h"
+#include "Basis/Exportordner.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -14,12 +15,14 @@
 #include "Objekt/Objektliste.h"
 #include "Objekt/Oriel_Mon_Obj.h"
 #include "Objekt/Quendel_Obj.h"
+#include "Verwaltung/Projektdatei_Lesen.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "../Objekt/dialog_hook.h"
 #include "../Objekt/objekt_testhilfen.h"
 #include "registry/Registry.h"
 #include "Verwaltung/projekt_testhilfen.h"
 #include "support/gui_helpers.h"
+#include "support/ordnerinhalt.h"
 #include "support/temp_dir.h"
 #include "seite_testhilfen.h"
 #include "webseiten_testhilfen.h"
@@ -27,8 +30,11 @@
 #include <wx/ffile.h>
 #include <wx/fontenum.h>
 #include <wx/xml/xml.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 
 using namespace webtest;
@@ -369,6 +375,151 @@ TEST_F(Webseiten, ProjectRoundTripOfBothPages)
     EXPECT_EQ(q->get_Seitentyp(), 1);
     EXPECT_EQ(m->get_Seitentyp(), -1);
     EXPECT_EQ(m->get_Tree_Typ(), -1);
+}
+
+// Both web folders of the project below `p`, as they lie on disk.
+std::map<std::string, std::string> Webordner(const wxString& p)
+{
+    Exportordner::warte_auf_Entfernen();
+    std::map<std::string, std::string> r;
+    for (const char* o : {"Onlineschema_Quendel", "Oriel_Monitoring"})
+        for (auto& [name, inhalt] : hvtest::read_tree(p + "/" + o))
+            r[std::string(o) + "/" + name] = inhalt;
+    return r;
+}
+
+ino_t Knoten(const wxString& pfad)
+{
+    struct stat st;
+    return ::lstat(pfad.fn_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Every save writes each page's web folder again. Whatever became of a folder
+// between two saves, the next save of the reopened project leaves both
+// folders exactly as the export writes them; a folder that already is the
+// export stays in place.
+TEST_F(Webseiten, EverySaveLeavesTheWebFoldersAsTheExportWritesThem)
+{
+    const std::string q = "/Onlineschema_Quendel/Schema 1/", m = "/Oriel_Monitoring/Schema 2/";
+    struct Fall
+    {
+        const char* was;
+        std::function<void(const std::string& p)> aendere;
+        bool bleiben;  // both folders stay in place
+    };
+    auto schreibe = [](const std::string& pfad, const std::string& inhalt) {
+        wxFFile f(wxString::FromUTF8(pfad), "wb");
+        ASSERT_TRUE(f.IsOpened());
+        f.Write(inhalt.data(), inhalt.size());
+    };
+    const std::vector<Fall> faelle = {
+        {"nothing", [](const std::string&) {}, true},
+        {"a page edited by hand", [&](const std::string& p) { schreibe(p + q + "Onlineschema.html", "<html/>"); },
+         false},
+        {"one byte changed, same size",
+         [&](const std::string& p) {
+             std::string html = hvtest::read_file(p + m + "Heizung.html");
+             html[0] = 'X';
+             schreibe(p + m + "Heizung.html", html);
+         },
+         false},
+        {"the picture gone", [&](const std::string& p) { wxRemoveFile(p + m + "Heizung.png"); }, false},
+        {"the style sheet emptied", [&](const std::string& p) { schreibe(p + m + "oriel.css", ""); }, false},
+        {"the script a link to the same bytes",
+         [&](const std::string& p) {
+             wxRemoveFile(p + m + "oriel.js");
+             ASSERT_EQ(::symlink((Datenverzeichnis + "oriel.js").fn_str(), (p + m + "oriel.js").c_str()), 0);
+         },
+         false},
+        {"another GIF beside the picture", [&](const std::string& p) { schreibe(p + q + "alt.gif", "alt"); }, false},
+    };
+    for (const Fall& f : faelle) {
+        const wxString p = tmp.file(wxString::Format("%s/p", f.was));
+        ASSERT_TRUE(speichere_Webprojekt(rahmen, p, tmp.file(wxString::Format("%s/bild", f.was))));
+        const auto erwartet = Webordner(p);
+        ASSERT_EQ(erwartet.count("Oriel_Monitoring/Schema 2/Heizung.png"), 1u);
+        ASSERT_EQ(erwartet.count("Onlineschema_Quendel/Schema 1/anlage.gif"), 1u);
+        const ino_t q_vorher = Knoten(p + q), m_vorher = Knoten(p + m);
+        f.aendere(p.utf8_string());
+        const bool ohne_Aenderung = Knoten(p + q) == q_vorher && Knoten(p + m) == m_vorher;
+        ASSERT_TRUE(ohne_Aenderung) << f.was;
+
+        Projekt projekt(rahmen, rahmen, wxFileName(p, "demo"), nullptr, nullptr);
+        projekt.load_xml(p + "/demo.xml", nullptr, false);
+        boxen.clear();  // the fixture's shape, which the web pages do not take
+        ASSERT_TRUE(projekt.save_xml("", nullptr)) << f.was;
+        EXPECT_EQ(Webordner(p), erwartet) << f.was;
+        EXPECT_EQ(Knoten(p + q) == q_vorher && Knoten(p + m) == m_vorher, f.bleiben) << f.was;
+        EXPECT_TRUE(boxen.empty()) << f.was;
+    }
+}
+
+// A page that changed writes its new page; the files that stayed the same
+// are those of the last export, byte for byte.
+TEST_F(Webseiten, AChangedMonitoringPageKeepsItsUnchangedFiles)
+{
+    const wxString p = tmp.file("p");
+    ASSERT_TRUE(speichere_Webprojekt(rahmen, p, tmp.file("bild")));
+    auto erwartet = Webordner(p);
+    Projekt projekt(rahmen, rahmen, wxFileName(p, "demo"), nullptr, nullptr);
+    projekt.load_xml(p + "/demo.xml", nullptr, false);
+    boxen.clear();  // the fixture's shape, which the web pages do not take
+    auto* m = dynamic_cast<Oriel_Mon_Seite*>(projekt.get_Seitenverwaltung()->get_Seite(1));
+    ASSERT_NE(m, nullptr);
+    m->set_Titel("Heizung <2>");
+    ASSERT_TRUE(projekt.save_xml("", nullptr));
+    std::string html = MONITORING_HTML;
+    for (size_t i; (i = html.find("Heizung &lt;1&gt;")) != std::string::npos;)
+        html.replace(i, 17, "Heizung &lt;2&gt;");
+    erwartet["Oriel_Monitoring/Schema 2/Heizung.html"] = html;
+    EXPECT_EQ(Webordner(p), erwartet);
+    EXPECT_TRUE(boxen.empty());
+}
+
+// The pictures of a project's web pages are decoded ahead while the pages
+// are made. A page refused before it is made leaves its picture decoded; a
+// page made later from the same file, written anew since, shows the new
+// picture.
+TEST_F(Webseiten, APictureDecodedAheadIsNotTakenOnceItsFileChanged)
+{
+    const wxString p = tmp.file("p");
+    wxFileName::Mkdir(p, 0777, wxPATH_MKDIR_FULL);
+    const wxString a = schreibe_png(tmp.file("bild/a.png"), 300, 200),
+                   b = schreibe_png(tmp.file("bild/b.png"), 300, 200);
+    {
+        Projekt projekt(rahmen, rahmen, wxFileName(p, "demo"), nullptr, nullptr);
+        for (const wxString& bild : {a, b}) {
+            auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, bild, &projekt);
+            fuelle_Monitoring(*m);
+            m->set_Name(wxFileName(bild).GetName());
+            ASSERT_TRUE(projekt.get_Seitenverwaltung()->add_Seite(m, true));
+        }
+        ASSERT_TRUE(projekt.save_xml("", nullptr));
+    }
+    // The second page holds groups nested deeper than a page may: it is
+    // refused before it is made.
+    wxXmlDocument doc(p + "/demo.xml");
+    ASSERT_TRUE(doc.IsOk());
+    wxXmlNode* seiten = doc.GetRoot()->GetChildren();
+    while (seiten && seiten->GetName() != "Seiten")
+        seiten = seiten->GetNext();
+    ASSERT_TRUE(seiten && seiten->GetChildren() && seiten->GetChildren()->GetNext());
+    wxXmlNode* tiefer = seiten->GetChildren()->GetNext();
+    for (int i = 0; i <= projektdatei::max_Gruppentiefe; ++i) {
+        auto* g = new wxXmlNode(tiefer, wxXML_ELEMENT_NODE, "Objekt");
+        g->AddAttribute("Objekt_Typ", "Gruppe_Obj");
+        tiefer = g;
+    }
+    ASSERT_TRUE(doc.Save(p + "/demo.xml"));
+    {
+        Projekt projekt(rahmen, rahmen, wxFileName(p, "demo"), nullptr, nullptr);
+        EXPECT_ANY_THROW(projekt.load_xml(p + "/demo.xml", nullptr, false));
+    }
+    schreibe_png(b, 120, 80);
+    auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, b, nullptr);
+    ASSERT_EQ(m->get_create_status(), 0);
+    EXPECT_EQ(m->get_Hintergrund_Bitmap().GetSize(), wxSize(120, 80));
+    m->Destroy();
 }
 
 // The "font" attributes of a saved project file, in document order.
