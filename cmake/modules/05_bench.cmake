@@ -17,6 +17,7 @@ hv_add_bench(bench_seite ${CMAKE_SOURCE_DIR}/bench/seite/seite_bench.cpp)      #
 hv_add_bench(bench_projekt ${CMAKE_SOURCE_DIR}/bench/projekt/projekt_bench.cpp) # project load/save
 hv_add_bench(bench_lirvo_export ${CMAKE_SOURCE_DIR}/bench/lirvo/export_bench.cpp) # touch export, 30 pages x 64 objects
 hv_add_bench(bench_reglerdaten ${CMAKE_SOURCE_DIR}/bench/reglerdaten/import_bench.cpp) # controller import, largest layout
+hv_add_bench(bench_pontor ${CMAKE_SOURCE_DIR}/bench/pontor/pontor_bench.cpp) # interface-device load/save and export, 100 pages
 
 # The floor of the start-up benchmark (bench/startup/startup): a bare toolkit frame,
 # linked with the toolkit only.

@@ -4,6 +4,7 @@
 // copy of the page's objects.
 #include "Anzeigeseite/Touchseitendatei.h"
 #include "Basis/Exportordner.h"
+#include "Basis/PNG_Kodierer.h"
 #include <wx/image.h>
 #include <wx/string.h>
 #include <map>
@@ -53,6 +54,11 @@ int write_Seite(Objekt* liste, int seiten_nr, const Kontext& k);
 // Writes a picture as PNG (pictures of pages are mostly plain areas: one row
 // filter and a quick level).
 Exportordner::Schreiber PNG_Schreiber(const wxImage& bild);
+// The same with the row filter and level given (-1: the toolkit's own): the
+// bytes the toolkit's writer makes of the picture with those options. The
+// writer shares the picture's data (its count is not guarded): a worker may
+// call it only while no other thread uses the picture.
+Exportordner::Schreiber PNG_Schreiber(const wxImage& bild, const PNG_Kodierer::Einstellungen& e);
 // Saves a PNG through a temporary file and a rename; false (nothing left
 // behind) when it could not be written.
 bool speichere_PNG(wxImage bild, const wxString& pfad);

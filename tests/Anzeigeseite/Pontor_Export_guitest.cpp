@@ -6,6 +6,8 @@
 #include "Objekt/Pontor_Obj.h"
 #include "Objekt/Button_Obj_Pontor.h"
 #include "Objekt/CAN_Pontor_Obj.h"
+#include "Basis/Exportordner.h"
+#include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektliste.h"
 #include "Verwaltung/Projekt.h"
@@ -13,6 +15,8 @@
 #include "Verwaltung/projekt_testhilfen.h"
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/mstream.h>
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -126,6 +130,120 @@ TEST_F(PontorExport, FolderThatCannotBeWrittenIsReportedAsFailure)
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 4.005");
     EXPECT_NE(boxen[0].text.Find(tmp.file("p/Pontor")), wxNOT_FOUND) << boxen[0].text;
     EXPECT_EQ(hvtest::read_file(tmp.file("p/Pontor")), "kein Ordner");
+}
+
+// Pages share the background of the same size, checkerboard and colour; each
+// keeps its own, also when another page's background changes afterwards.
+TEST_F(PontorExport, PagesKeepTheirOwnBackgrounds)
+{
+    Seitenverwaltung* sv = p->get_Seitenverwaltung();
+    struct Fall
+    {
+        int breite, hoehe, transparent;
+        wxColour farbe;
+    };
+    const Fall faelle[] = {{40, 20, 0, *wxWHITE},
+                           {40, 20, 0, wxColour(0x10, 0x20, 0x30)},
+                           {40, 20, 1, *wxWHITE},
+                           {40, 20, 1, wxColour(0x10, 0x20, 0x30)},
+                           {41, 20, 0, *wxWHITE},
+                           {40, 21, 0, wxColour(0x10, 0x20, 0x31)},
+                           {40, 20, 0, wxColour(0x11, 0x20, 0x30)}};
+    std::vector<Pontor_Seite*> seiten;
+    for (const Fall& f : faelle) {
+        ASSERT_TRUE(sv->create_Seite(2, 30, 30, false, *wxWHITE, p->get_GlobaleEinstellungen()));
+        seiten.push_back(dynamic_cast<Pontor_Seite*>(sv->get_Seite(sv->count_Seiten() - 1)));
+        seiten.back()->set_Resolution(f.breite, f.hoehe, f.transparent, f.farbe);
+    }
+    // One page more changes its background: the others keep theirs.
+    s->set_Resolution(40, 20, 0, *wxBLACK);
+    for (size_t i = 0; i < seiten.size(); ++i) {
+        const Fall& f = faelle[i];
+        const wxImage b = seiten[i]->get_Hintergrund_Bitmap().ConvertToImage();
+        ASSERT_EQ(b.GetSize(), wxSize(f.breite, f.hoehe)) << i;
+        // The checkerboard: grey at the first square, white at the second.
+        const wxColour oben_links = f.transparent ? wxColour(192, 192, 192) : f.farbe;
+        const wxColour daneben = f.transparent ? *wxWHITE : f.farbe;
+        EXPECT_EQ(wxColour(b.GetRed(1, 1), b.GetGreen(1, 1), b.GetBlue(1, 1)), oben_links) << i;
+        EXPECT_EQ(wxColour(b.GetRed(11, 1), b.GetGreen(11, 1), b.GetBlue(11, 1)), daneben) << i;
+    }
+    const wxImage schwarz = s->get_Hintergrund_Bitmap().ConvertToImage();
+    EXPECT_EQ(wxColour(schwarz.GetRed(5, 5), schwarz.GetGreen(5, 5), schwarz.GetBlue(5, 5)), *wxBLACK);
+}
+
+// More pages than the workers that encode their pictures, in every picture
+// format: each page's picture holds the bytes the toolkit writes of that
+// page's own background, whichever page's picture was done first.
+TEST_F(PontorExport, EveryPagePictureIsThatPagesOwnAsTheToolkitWritesIt)
+{
+    Seitenverwaltung* sv = p->get_Seitenverwaltung();
+    for (int i = 1; i < 12; ++i)
+        ASSERT_TRUE(sv->create_Seite(2, 40 + i, 20, false, *wxWHITE, p->get_GlobaleEinstellungen()));
+    const wxBitmapType typen[4] = {wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_JPEG, wxBITMAP_TYPE_BMP, wxBITMAP_TYPE_GIF};
+    std::vector<std::string> erwartet;
+    for (int i = 0; i < 12; ++i) {
+        auto* seite = dynamic_cast<Pontor_Seite*>(sv->get_Seite(i));
+        ASSERT_TRUE(seite);
+        seite->set_SeitenNr(i + 1);
+        seite->set_Grafik_Format(i % 4 == 3 ? 0 : i % 4);  // GIF pictures are not the toolkit's own bytes
+        seite->set_Hintergr_lokal(wxString::Format("#%02X3040", 16 * i));
+        auto* r = new Rectangle_Obj();
+        r->x_l = i, r->y_o = 2, r->x_r = i + 10, r->y_u = 12;
+        ASSERT_TRUE(seite->get_aktuelle_Liste()->add_Objekt(r, false));
+        wxImage bild = seite->make_Export_Bild();
+        if (seite->get_Grafik_Format() == 1)
+            bild.SetOption("quality", 95);
+        wxMemoryOutputStream aus;
+        ASSERT_TRUE(bild.SaveFile(aus, typen[seite->get_Grafik_Format()]));
+        std::string bytes(aus.GetLength(), '\0');
+        aus.CopyTo(bytes.data(), bytes.size());
+        erwartet.push_back(bytes);
+    }
+    ASSERT_TRUE(exportiere());
+    const char* const endungen[3] = {"png", "jpg", "bmp"};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(
+            hvtest::read_file(tmp.file(wxString::Format("p/Pontor/%d.%s", i + 1, endungen[i % 4 == 3 ? 0 : i % 4]))),
+            erwartet[size_t(i)])
+            << "page " << i + 1;
+    // The JPEG page's copy in the designer folder is its PNG.
+    wxImage kopie = dynamic_cast<Pontor_Seite*>(sv->get_Seite(1))->make_Export_Bild();
+    wxMemoryOutputStream png;
+    ASSERT_TRUE(kopie.SaveFile(png, wxBITMAP_TYPE_PNG));
+    std::string bytes(png.GetLength(), '\0');
+    png.CopyTo(bytes.data(), bytes.size());
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/HV-Vazarizi/Pontor_2.png")), bytes);
+}
+
+// A file of a later page that cannot be written fails the whole export once,
+// naming that page, while earlier pages are still being encoded; the old
+// export stays as it was.
+TEST_F(PontorExport, AFileOfALaterPageThatFailsFailsTheExportOnce)
+{
+    Seitenverwaltung* sv = p->get_Seitenverwaltung();
+    for (int i = 1; i < 10; ++i)
+        ASSERT_TRUE(sv->create_Seite(2, 40, 20, false, *wxWHITE, p->get_GlobaleEinstellungen()));
+    for (int i = 0; i < 10; ++i)
+        sv->get_Seite(i)->set_SeitenNr(i + 1);
+    tmp.write("p/Pontor/alt.html", "alt");
+    for (const char* datei : {"7.png", "7.html", "10.cgi"}) {
+        const wxString ziel = tmp.file("p/Pontor") + "/" + datei;
+        Exportordner::Stoerung = [ziel](Exportordner::Schritt schritt, const wxString& pfad) {
+            return schritt == Exportordner::Schritt::Datei && pfad == ziel ? ENOSPC : 0;
+        };
+        boxen.clear();
+        EXPECT_FALSE(exportiere()) << datei;
+        Exportordner::Stoerung = nullptr;
+        ASSERT_EQ(boxen.size(), 1u) << datei;
+        EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 4.005");
+        const wxString seite = wxString(datei).BeforeFirst('.');
+        EXPECT_NE(boxen[0].text.Find("\"" + sv->get_Seite(std::stoi(seite.ToStdString()) - 1)->get_Name() + "\""),
+                  wxNOT_FOUND)
+            << boxen[0].text;
+        EXPECT_NE(boxen[0].text.Find(ziel), wxNOT_FOUND) << boxen[0].text;
+        EXPECT_EQ(hvtest::read_file(tmp.file("p/Pontor/alt.html")), "alt");
+        EXPECT_FALSE(wxFileName::FileExists(tmp.file("p/Pontor/1.png")));
+    }
 }
 
 TEST(PontorSchriften, ScaledToPixelSizes)
