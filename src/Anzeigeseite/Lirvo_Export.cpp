@@ -178,18 +178,7 @@ public:
             }
             uint32_t w;
             std::memcpy(&w, p + 4 * x, 4);
-            const uint32_t a = w >> 24;
-            const uint32_t r = (w >> 16) & 0xFF, g = (w >> 8) & 0xFF, b = w & 0xFF;
-            if (a == 255) {
-                z[0] = uint8_t(r), z[1] = uint8_t(g), z[2] = uint8_t(b);
-            } else if (a == 0) {
-                z[0] = z[1] = z[2] = 0;
-            } else {
-                z[0] = uint8_t((r * 255 + a / 2) / a);
-                z[1] = uint8_t((g * 255 + a / 2) / a);
-                z[2] = uint8_t((b * 255 + a / 2) / a);
-            }
-            z[3] = uint8_t(a);
+            z[3] = Flaechenpixel(w, z);
         }
         if (y == 0)
             markiere_erstes_Pixel(puffer);

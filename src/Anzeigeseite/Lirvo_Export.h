@@ -51,6 +51,26 @@ bool beende_Seiten(const Kontext& k);
 // The same as an export of its own into "LIRVO" that replaces only this page's files.
 int write_Seite(Objekt* liste, int seiten_nr, const Kontext& k);
 
+// A pixel of a drawing surface with alpha (a premultiplied 0xAARRGGBB word)
+// as the toolkit converts a bitmap to an image: red, green and blue into
+// `rgb`, alpha 0 gives black, any other alpha each channel * 255 / alpha,
+// rounded; returns the alpha.
+inline uint8_t Flaechenpixel(uint32_t w, uint8_t* rgb)
+{
+    const uint32_t a = w >> 24;
+    const uint32_t r = (w >> 16) & 0xFF, g = (w >> 8) & 0xFF, b = w & 0xFF;
+    if (a == 255) {
+        rgb[0] = uint8_t(r), rgb[1] = uint8_t(g), rgb[2] = uint8_t(b);
+    } else if (a == 0) {
+        rgb[0] = rgb[1] = rgb[2] = 0;
+    } else {
+        rgb[0] = uint8_t((r * 255 + a / 2) / a);
+        rgb[1] = uint8_t((g * 255 + a / 2) / a);
+        rgb[2] = uint8_t((b * 255 + a / 2) / a);
+    }
+    return uint8_t(a);
+}
+
 // Writes a picture as PNG (pictures of pages are mostly plain areas: one row
 // filter and a quick level).
 Exportordner::Schreiber PNG_Schreiber(const wxImage& bild);

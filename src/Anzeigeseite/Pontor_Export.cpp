@@ -22,6 +22,7 @@
 #include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Text_Obj.h"
 #include <wx/dcmemory.h>
+#include <cairo.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <future>
 #include <memory>
 #include <set>
@@ -110,6 +112,51 @@ bool mit_Palette(const wxImage& bild, wxImage& gif)
     gif.SetPalette(wxPalette(int(r.size()), r.data(), g.data(), b.data()));
     gif.SetMaskColour(frei, frei, frei);
     return true;
+}
+
+// The page picture drawn straight on the cairo surface of a bitmap with
+// alpha, without the toolkit's conversions from a picture to the surface and
+// back: the surface starts as the toolkit paints the page's first picture
+// onto it (the colour, or transparent white with the corner's alpha 254,
+// premultiplied), and is read back as the toolkit converts it (each channel
+// * 255 / alpha, rounded; black where alpha is 0). Not valid when the toolkit
+// draws without such a surface.
+wxImage zeichne_auf_Flaeche(int w, int h, bool transparent, const wxColour& farbe,
+                            const std::function<void(wxDC&)>& zeichne)
+{
+    wxBitmap bmp(w, h, 32);
+    wxMemoryDC dc(bmp);
+    auto* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
+    cairo_surface_t* f = cr ? cairo_get_target(cr) : nullptr;
+    if (!f || cairo_surface_get_type(f) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(f) != CAIRO_FORMAT_ARGB32 || cairo_image_surface_get_width(f) != w ||
+        cairo_image_surface_get_height(f) != h)
+        return wxImage();
+    cairo_surface_flush(f);
+    uint8_t* daten = cairo_image_surface_get_data(f);
+    const size_t schritt = size_t(cairo_image_surface_get_stride(f));
+    const uint32_t grund =
+        transparent ? 0u
+                    : 0xFF000000u | uint32_t(farbe.Red()) << 16 | uint32_t(farbe.Green()) << 8 | uint32_t(farbe.Blue());
+    for (int y = 0; y < h; ++y) {
+        uint32_t* z = reinterpret_cast<uint32_t*>(daten + schritt * size_t(y));
+        std::fill(z, z + w, grund);
+    }
+    if (transparent)
+        *reinterpret_cast<uint32_t*>(daten) = 0xFEFEFEFEu;  // white at alpha 254, premultiplied
+    cairo_surface_mark_dirty(f);
+    zeichne(dc);
+    cairo_surface_flush(f);
+    wxImage bild(w, h, false);
+    bild.InitAlpha();
+    unsigned char* rgb = bild.GetData();
+    unsigned char* alpha = bild.GetAlpha();
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* z = reinterpret_cast<const uint32_t*>(daten + schritt * size_t(y));
+        for (int x = 0; x < w; ++x, rgb += 3)
+            *alpha++ = touchexport::Flaechenpixel(z[x], rgb);
+    }
+    return bild;
 }
 
 // One page's files on their way: the picture is encoded by a worker, then
@@ -264,33 +311,39 @@ bool Pontor_Seitenfolge::schreibe(const Pontor_Seitendateien& s)
 wxImage Pontor_Seite::make_Export_Bild()
 {
     const int w = std::max(Hintergrundbild.GetWidth(), 1), h = std::max(Hintergrundbild.GetHeight(), 1);
-    wxImage bild(w, h);
-    bild.InitAlpha();
     const bool transparent = get_Transparent() != 0;
     wxColour farbe(get_Hintergr_lokal());
     if (transparent || !farbe.IsOk())
         farbe = *wxWHITE;
-    bild.SetRGB(wxRect(0, 0, w, h), farbe.Red(), farbe.Green(), farbe.Blue());
-    memset(bild.GetAlpha(), transparent ? 0 : 255, size_t(w) * size_t(h));
-    if (transparent)
-        bild.SetAlpha(0, 0, 254);
 
     // Pictures, lines and shapes make up the background; texts, values,
     // buttons and links are elements of the page document.
-    wxBitmap bmp(bild);
-    {
-        wxMemoryDC dc(bmp);
-        Objekt* liste = new Objekt();
-        get_aktuelle_Liste()->copy_Objekte_flat(liste);
+    Objekt* liste = new Objekt();
+    get_aktuelle_Liste()->copy_Objekte_flat(liste);
+    const auto zeichne = [liste](wxDC& dc) {
         for (Objekt* o = liste; o; o = o->get_next())
             // A value-dependent picture is an element of the page's script.
             if ((dynamic_cast<Pic_Obj*>(o) && !dynamic_cast<Toggle_Img_Obj*>(o)) || dynamic_cast<Linie_Obj*>(o) ||
                 dynamic_cast<Geometrie_Obj*>(o))
                 o->draw(dc, false, false, false);
-        Objektliste::delete_Objekte(liste);
-        dc.SelectObject(wxNullBitmap);
+    };
+    wxImage ergebnis = zeichne_auf_Flaeche(w, h, transparent, farbe, zeichne);
+    if (!ergebnis.IsOk()) {
+        wxImage bild(w, h);
+        bild.InitAlpha();
+        bild.SetRGB(wxRect(0, 0, w, h), farbe.Red(), farbe.Green(), farbe.Blue());
+        memset(bild.GetAlpha(), transparent ? 0 : 255, size_t(w) * size_t(h));
+        if (transparent)
+            bild.SetAlpha(0, 0, 254);
+        wxBitmap bmp(bild);
+        {
+            wxMemoryDC dc(bmp);
+            zeichne(dc);
+            dc.SelectObject(wxNullBitmap);
+        }
+        ergebnis = bmp.ConvertToImage();
     }
-    wxImage ergebnis = bmp.ConvertToImage();
+    Objektliste::delete_Objekte(liste);
     if (transparent) {
         markiere_Ecke(ergebnis);
         // The drawing surface keeps no colour where nothing covers the page:

@@ -10,6 +10,8 @@
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektliste.h"
+#include "Objekt/Pic_Obj.h"
+#include <wx/dcmemory.h>
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/projekt_testhilfen.h"
@@ -130,6 +132,62 @@ TEST_F(PontorExport, FolderThatCannotBeWrittenIsReportedAsFailure)
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 4.005");
     EXPECT_NE(boxen[0].text.Find(tmp.file("p/Pontor")), wxNOT_FOUND) << boxen[0].text;
     EXPECT_EQ(hvtest::read_file(tmp.file("p/Pontor")), "kein Ordner");
+}
+
+// The page picture is drawn straight on a drawing surface: its pixels are
+// those of the picture the toolkit makes of the page (drawn on a bitmap of
+// the page's first picture and converted back), for opaque and transparent
+// pages, with shapes and a half-transparent picture over them.
+TEST_F(PontorExport, ThePagePictureIsTheToolkitsPictureOfThePage)
+{
+    wxImage halb(16, 16);
+    halb.InitAlpha();
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            halb.SetRGB(x, y, (unsigned char)(x * 16), (unsigned char)(y * 16), 200);
+            halb.SetAlpha(x, y, (unsigned char)((x + y) * 8));
+        }
+    auto* bild = new Pic_Obj(wxBitmap(halb));
+    bild->x_l = 12, bild->y_o = 2, bild->x_r = 28, bild->y_u = 18;
+    auto* kreis = new Circle_Obj();
+    kreis->x_l = 1, kreis->y_o = 1, kreis->x_r = 19, kreis->y_u = 17;
+    ASSERT_TRUE(s->get_aktuelle_Liste()->add_Objekt(kreis, false));
+    ASSERT_TRUE(s->get_aktuelle_Liste()->add_Objekt(bild, false));
+    for (const int transparent : {0, 1}) {
+        s->set_Transparent(transparent);
+        s->set_Hintergr_lokal("#20A040");
+        s->set_Resolution(40, 20, transparent, wxColour(0x20, 0xA0, 0x40));
+        // The toolkit's way.
+        wxImage vorlage(40, 20);
+        vorlage.InitAlpha();
+        const wxColour farbe = transparent ? *wxWHITE : wxColour(0x20, 0xA0, 0x40);
+        vorlage.SetRGB(wxRect(0, 0, 40, 20), farbe.Red(), farbe.Green(), farbe.Blue());
+        memset(vorlage.GetAlpha(), transparent ? 0 : 255, 40 * 20);
+        if (transparent)
+            vorlage.SetAlpha(0, 0, 254);
+        wxBitmap bmp(vorlage);
+        {
+            wxMemoryDC dc(bmp);
+            kreis->draw(dc, false, false, false);
+            bild->draw(dc, false, false, false);
+            dc.SelectObject(wxNullBitmap);
+        }
+        wxImage erwartet = bmp.ConvertToImage();
+        ASSERT_TRUE(erwartet.HasAlpha());
+        if (transparent)
+            for (int i = 0; i < 40 * 20; ++i)
+                if (erwartet.GetAlpha()[i] == 0)
+                    memset(erwartet.GetData() + 3 * i, 255, 3);
+        const wxImage bild_der_seite = s->make_Export_Bild();
+        ASSERT_TRUE(bild_der_seite.HasAlpha());
+        EXPECT_EQ(std::string((const char*)bild_der_seite.GetData(), 40 * 20 * 3),
+                  std::string((const char*)erwartet.GetData(), 40 * 20 * 3))
+            << transparent;
+        EXPECT_EQ(std::string((const char*)bild_der_seite.GetAlpha(), 40 * 20),
+                  std::string((const char*)erwartet.GetAlpha(), 40 * 20))
+            << transparent;
+        EXPECT_EQ(bild_der_seite.GetAlpha(0, 0), transparent ? 254 : 255);
+    }
 }
 
 // Pages share the background of the same size, checkerboard and colour; each
