@@ -5,6 +5,10 @@
 // document's own load and save of the same file, and its web export (command
 // 1002, into "Pontor") against writing the same files durably; both with
 // their floors measured in turns in the same run, and the export's SHA-256.
+// Then the same project with value-dependent texts in place of the
+// value-dependent pictures and shapes in place of the pictures, so without any
+// picture file: the project save writes every picture of the first one as a
+// file of its own (900 a save here), which the second leaves out.
 // Needs a display: xvfb-run -a build/bench/bench_pontor [runs]
 #include "../familienbench.h"
 #include <wx/bitmap.h>
@@ -43,7 +47,7 @@ Bilddaten PNG_Bytes(const wxImage& b)
     return bytes;
 }
 
-// With `bilder` false the value-dependent pictures are value-dependent texts
+// With `mit_bildern` false the value-dependent pictures are value-dependent texts
 // and the pictures shapes: the project without any picture file.
 void fuelle(Projekt& p, int s, bool mit_bildern)
 {
