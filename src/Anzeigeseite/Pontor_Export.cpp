@@ -21,6 +21,7 @@
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Text_Obj.h"
+#include <cryptopp/sha.h>
 #include <wx/dcmemory.h>
 #include <cairo.h>
 #include <wx/filename.h>
@@ -29,6 +30,8 @@
 #include <wx/palette.h>
 #include <wx/quantize.h>
 #include <algorithm>
+#include <array>
+#include <mutex>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -186,12 +189,87 @@ bool in_Bytes(const Exportordner::Schreiber& schreiber, std::vector<uint8_t>& by
     return true;
 }
 
+using Bildschluessel = std::array<uint8_t, CryptoPP::SHA256::DIGESTSIZE>;
+
+// A digest of a picture's size and pixels, alpha included.
+Bildschluessel Schluessel_von(const wxImage& bild)
+{
+    CryptoPP::SHA256 h;
+    const uint32_t w = uint32_t(bild.GetWidth()), hoehe = uint32_t(bild.GetHeight());
+    const uint8_t kopf[9] = {uint8_t(w),           uint8_t(w >> 8),      uint8_t(w >> 16),
+                             uint8_t(w >> 24),     uint8_t(hoehe),       uint8_t(hoehe >> 8),
+                             uint8_t(hoehe >> 16), uint8_t(hoehe >> 24), uint8_t(bild.HasAlpha() ? 1 : 0)};
+    h.Update(kopf, sizeof kopf);
+    const size_t n = size_t(w) * size_t(hoehe);
+    h.Update(bild.GetData(), 3 * n);
+    if (bild.HasAlpha())
+        h.Update(bild.GetAlpha(), n);
+    Bildschluessel d;
+    h.Final(d.data());
+    return d;
+}
+
+// The PNG page pictures encoded last, by the digest of their pixels: pages
+// often share their background, and an export on save writes the same pages
+// again, while encoding a picture takes several times longer than its digest.
+// Used by the workers; at most 512 pictures and 32 MB.
+class PNG_Vorrat
+{
+public:
+    static bool finde(const Bildschluessel& k, std::vector<uint8_t>& bytes)
+    {
+        std::lock_guard<std::mutex> l(sperre());
+        for (const auto& [schluessel, b] : liste())
+            if (schluessel == k) {
+                bytes = b;
+                return true;
+            }
+        return false;
+    }
+    static void lege_ab(const Bildschluessel& k, const std::vector<uint8_t>& bytes)
+    {
+        std::lock_guard<std::mutex> l(sperre());
+        auto& v = liste();
+        groesse() += bytes.size();
+        v.emplace_back(k, bytes);
+        while (!v.empty() && (v.size() > 512 || groesse() > (32u << 20))) {
+            groesse() -= v.front().second.size();
+            v.pop_front();
+        }
+    }
+
+private:
+    static std::mutex& sperre()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static std::deque<std::pair<Bildschluessel, std::vector<uint8_t>>>& liste()
+    {
+        static std::deque<std::pair<Bildschluessel, std::vector<uint8_t>>> v;
+        return v;
+    }
+    static size_t& groesse()
+    {
+        static size_t g = 0;
+        return g;
+    }
+};
+
 // The picture's files in the page's format; the toolkit's default PNG
 // settings, so the bytes are those it writes.
 void kodiere(Pontor_Seitendateien& s)
 {
     const wxImage& bild = s.bild;
-    if (s.grafik_format == 0 || s.grafik_format == 1) {
+    if (s.grafik_format == 0 && !bild.HasMask()) {
+        const Bildschluessel k = Schluessel_von(bild);
+        s.kodiert = PNG_Vorrat::finde(k, s.bild_bytes);
+        if (!s.kodiert) {
+            s.kodiert = in_Bytes(touchexport::PNG_Schreiber(bild, PNG_Kodierer::Einstellungen{}), s.bild_bytes);
+            if (s.kodiert)
+                PNG_Vorrat::lege_ab(k, s.bild_bytes);
+        }
+    } else if (s.grafik_format == 0 || s.grafik_format == 1) {
         s.kodiert =
             s.grafik_format == 1
                 ? in_Bytes([&](wxOutputStream& aus) { return bild.SaveFile(aus, wxBITMAP_TYPE_JPEG); }, s.bild_bytes) &&

@@ -273,6 +273,31 @@ TEST_F(PontorExport, EveryPagePictureIsThatPagesOwnAsTheToolkitWritesIt)
     EXPECT_EQ(hvtest::read_file(tmp.file("p/HV-Vazarizi/Pontor_2.png")), bytes);
 }
 
+// Page pictures already encoded are taken again only for the same size and
+// pixels: pages whose pixels are the same bytes in another shape, and a page
+// changed between two exports, get pictures of their own.
+TEST_F(PontorExport, APictureEncodedBeforeIsTakenOnlyForTheSamePixels)
+{
+    Seitenverwaltung* sv = p->get_Seitenverwaltung();
+    ASSERT_TRUE(sv->create_Seite(2, 20, 40, false, *wxWHITE, p->get_GlobaleEinstellungen()));
+    sv->get_Seite(1)->set_SeitenNr(2);
+    const auto toolkit_png = [](Pontor_Seite* seite) {
+        wxMemoryOutputStream aus;
+        EXPECT_TRUE(seite->make_Export_Bild().SaveFile(aus, wxBITMAP_TYPE_PNG));
+        std::string bytes(aus.GetLength(), '\0');
+        aus.CopyTo(bytes.data(), bytes.size());
+        return bytes;
+    };
+    auto* zwei = dynamic_cast<Pontor_Seite*>(sv->get_Seite(1));
+    for (const char* farbe : {"#FFFFFF", "#FFFFFF", "#336699"}) {
+        s->set_Hintergr_lokal(farbe);
+        ASSERT_TRUE(exportiere()) << farbe;
+        EXPECT_EQ(hvtest::read_file(tmp.file("p/Pontor/1.png")), toolkit_png(s)) << farbe;
+        EXPECT_EQ(hvtest::read_file(tmp.file("p/Pontor/2.png")), toolkit_png(zwei)) << farbe;
+        EXPECT_EQ(wxImage(tmp.file("p/Pontor/2.png")).GetSize(), wxSize(20, 40));
+    }
+}
+
 // A file of a later page that cannot be written fails the whole export once,
 // naming that page, while earlier pages are still being encoded; the old
 // export stays as it was.
