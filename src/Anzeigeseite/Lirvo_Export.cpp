@@ -15,6 +15,7 @@
 #include "Basis/SichereDatei.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/PNG_Kodierer.h"
+#include "Basis/Arbeitsgruppe.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "font/Geraetefarben.h"
 #include "font/GlyphCache.h"
@@ -177,18 +178,7 @@ public:
             }
             uint32_t w;
             std::memcpy(&w, p + 4 * x, 4);
-            const uint32_t a = w >> 24;
-            const uint32_t r = (w >> 16) & 0xFF, g = (w >> 8) & 0xFF, b = w & 0xFF;
-            if (a == 255) {
-                z[0] = uint8_t(r), z[1] = uint8_t(g), z[2] = uint8_t(b);
-            } else if (a == 0) {
-                z[0] = z[1] = z[2] = 0;
-            } else {
-                z[0] = uint8_t((r * 255 + a / 2) / a);
-                z[1] = uint8_t((g * 255 + a / 2) / a);
-                z[2] = uint8_t((b * 255 + a / 2) / a);
-            }
-            z[3] = uint8_t(a);
+            z[3] = Flaechenpixel(w, z);
         }
         if (y == 0)
             markiere_erstes_Pixel(puffer);
@@ -250,12 +240,6 @@ cairo_surface_t* Oberflaeche(wxMemoryDC& dc, cairo_format_t format)
     return f;
 }
 
-int Arbeiterzahl()
-{
-    const unsigned n = std::thread::hardware_concurrency();
-    return n > 1 ? int(std::min(n - 1, 6u)) : 0;
-}
-
 }  // namespace
 
 // One page on its way: its two pictures drawn on the window thread, its files
@@ -299,7 +283,7 @@ std::vector<std::unique_ptr<Seitenarbeit>>& Vorrat()
 class Seitenfolge
 {
 public:
-    explicit Seitenfolge(int arbeiter) : arbeiterzahl(arbeiter) {}
+    explicit Seitenfolge(int arbeiter) : arbeiterzahl(arbeiter), gruppe(arbeiter) {}
     ~Seitenfolge();
     Seitenfolge(const Seitenfolge&) = delete;
     Seitenfolge& operator=(const Seitenfolge&) = delete;
@@ -318,7 +302,6 @@ private:
     void mache_Bild(Seitenarbeit& a);
     void mache_Datei(Seitenarbeit& a);
     void auftrag(Seitenarbeit& a, void (Seitenfolge::*was)(Seitenarbeit&));
-    void arbeite();
     // Writes the pages at the front that are done, in page order; with
     // `bis_zum_Ende` until none is left. After a failure pages are dropped.
     void schreibe_fertige(bool bis_zum_Ende);
@@ -338,75 +321,44 @@ private:
     // while pages are on their way.
     Exportordner* ordner = nullptr;
 
-    std::mutex sperre;  // guards everything below
-    std::condition_variable neu, fertig;
-    std::deque<std::function<void()>> auftraege;
-    std::vector<std::thread> arbeiter;
+    std::mutex sperre;  // guards everything below but the workers
+    std::condition_variable fertig;
     std::thread schreiber;
     std::vector<Seitenarbeit*> frei;
     std::deque<Seitenarbeit*> unterwegs;
-    bool schluss = false;        // the workers stop when their jobs are done
     bool schreiben_aus = false;  // the writer stops when every page is written
     bool verwerfen = false;      // pages not written yet are dropped
     int fehler = 0;
     wxString fehlerpfad;
     bool fehler_still = false, gemeldet = false;
+
+    Arbeitsgruppe gruppe;  // last: its jobs use the members above
 };
 
 Seitenfolge::~Seitenfolge()
 {
     {
         std::lock_guard<std::mutex> l(sperre);
-        schluss = schreiben_aus = verwerfen = true;
+        schreiben_aus = verwerfen = true;
     }
-    neu.notify_all();
     fertig.notify_all();
     if (schreiber.joinable())
         schreiber.join();
-    for (std::thread& t : arbeiter)
-        t.join();
+    gruppe.beende();
     for (auto& p : plaetze)
         Vorrat().push_back(std::move(p));
 }
 
-void Seitenfolge::arbeite()
-{
-    for (;;) {
-        std::function<void()> f;
-        {
-            std::unique_lock<std::mutex> l(sperre);
-            neu.wait(l, [this] { return schluss || !auftraege.empty(); });
-            if (auftraege.empty())
-                return;
-            f = std::move(auftraege.front());
-            auftraege.pop_front();
-        }
-        f();
-    }
-}
-
 void Seitenfolge::auftrag(Seitenarbeit& a, void (Seitenfolge::*was)(Seitenarbeit&))
 {
-    auto job = [this, &a, was] {
+    gruppe.auftrag([this, &a, was] {
         (this->*was)(a);
         {
             std::lock_guard<std::mutex> l(sperre);
             --a.offen;
         }
         fertig.notify_all();
-    };
-    if (arbeiterzahl == 0) {
-        job();
-        return;
-    }
-    if (arbeiter.empty())
-        for (int i = 0; i < arbeiterzahl; ++i)
-            arbeiter.emplace_back([this] { arbeite(); });
-    {
-        std::lock_guard<std::mutex> l(sperre);
-        auftraege.push_back(job);
-    }
-    neu.notify_one();
+    });
 }
 
 Seitenarbeit* Seitenfolge::freier_Platz()
@@ -652,18 +604,24 @@ void Seitenfolge::mache_Datei(Seitenarbeit& a)
 
 Exportordner::Schreiber PNG_Schreiber(const wxImage& bild)
 {
-    return [bild](wxOutputStream& aus) {
+    return PNG_Schreiber(bild, SEITENBILD_PNG);
+}
+
+Exportordner::Schreiber PNG_Schreiber(const wxImage& bild, const PNG_Kodierer::Einstellungen& e)
+{
+    return [bild, e](wxOutputStream& aus) {
         if (fuer_das_Toolkit(bild)) {
             wxLogNull still;
             wxImage b = bild;
-            b.SetOption(wxIMAGE_OPTION_PNG_FILTER, SEITENBILD_PNG.filter);
-            b.SetOption(wxIMAGE_OPTION_PNG_COMPRESSION_LEVEL, SEITENBILD_PNG.stufe);
+            if (e.filter >= 0)
+                b.SetOption(wxIMAGE_OPTION_PNG_FILTER, e.filter);
+            if (e.stufe >= 0)
+                b.SetOption(wxIMAGE_OPTION_PNG_COMPRESSION_LEVEL, e.stufe);
             return b.SaveFile(aus, wxBITMAP_TYPE_PNG);
         }
         PNG_Kodierer k;
         Bildzeilen z(bild);
-        return k.kodiere(bild.GetWidth(), bild.GetHeight(), bild.HasAlpha(), SEITENBILD_PNG, z) &&
-               schreibe_Bytes(aus, k.bytes());
+        return k.kodiere(bild.GetWidth(), bild.GetHeight(), bild.HasAlpha(), e, z) && schreibe_Bytes(aus, k.bytes());
     };
 }
 
@@ -703,7 +661,7 @@ Kontext make_Kontext(const Seitenverwaltung* seiten, const wxString& projektordn
     k.projektordner = projektordner;
     k.startseite = startseite;
     k.kunde = read_Kundennummer(Datenverzeichnis);
-    k.folge = std::make_shared<Seitenfolge>(Arbeiterzahl());
+    k.folge = std::make_shared<Seitenfolge>(Arbeitsgruppe::Vorgabe());
     for (Anzeigeseite* s = erste_Seite_von(seiten); s; s = s->get_next_Seite())
         if (auto* l = dynamic_cast<Lirvo_Seite*>(s))
             k.passwoerter[l->get_SeitenNr()] = l->get_passwort();

@@ -1,9 +1,13 @@
 // The interface device's export: per page the background picture, the page
 // document and the value script in "Pontor", and the two lists that all pages
-// fill, put in place together.
+// fill, put in place together. The pages are drawn on the window thread and
+// their pictures encoded by workers meanwhile; the files are written in page
+// order on the window thread (and synced by the export folder's helpers).
 #include "Anzeigeseite/Familie.h"
+#include "Anzeigeseite/Lirvo_Export.h"
 #include "Anzeigeseite/Pontor_Seite.h"
 #include "Anzeigeseite/Pontor_Webexport.h"
+#include "Basis/Arbeitsgruppe.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/Exportordner.h"
 #include "Basis/Fortschritt.h"
@@ -17,13 +21,22 @@
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Text_Obj.h"
+#include <cryptopp/sha.h>
 #include <wx/dcmemory.h>
+#include <cairo.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/mstream.h>
 #include <wx/palette.h>
 #include <wx/quantize.h>
 #include <algorithm>
+#include <array>
+#include <mutex>
 #include <cstring>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -104,38 +117,311 @@ bool mit_Palette(const wxImage& bild, wxImage& gif)
     return true;
 }
 
+// The page picture drawn straight on the cairo surface of a bitmap with
+// alpha, without the toolkit's conversions from a picture to the surface and
+// back: the surface starts as the toolkit paints the page's first picture
+// onto it (the colour, or transparent white with the corner's alpha 254,
+// premultiplied), and is read back as the toolkit converts it (each channel
+// * 255 / alpha, rounded; black where alpha is 0). Not valid when the toolkit
+// draws without such a surface.
+wxImage zeichne_auf_Flaeche(int w, int h, bool transparent, const wxColour& farbe,
+                            const std::function<void(wxDC&)>& zeichne)
+{
+    wxBitmap bmp(w, h, 32);
+    wxMemoryDC dc(bmp);
+    auto* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
+    cairo_surface_t* f = cr ? cairo_get_target(cr) : nullptr;
+    if (!f || cairo_surface_get_type(f) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(f) != CAIRO_FORMAT_ARGB32 || cairo_image_surface_get_width(f) != w ||
+        cairo_image_surface_get_height(f) != h)
+        return wxImage();
+    cairo_surface_flush(f);
+    uint8_t* daten = cairo_image_surface_get_data(f);
+    const size_t schritt = size_t(cairo_image_surface_get_stride(f));
+    const uint32_t grund =
+        transparent ? 0u
+                    : 0xFF000000u | uint32_t(farbe.Red()) << 16 | uint32_t(farbe.Green()) << 8 | uint32_t(farbe.Blue());
+    for (int y = 0; y < h; ++y) {
+        uint32_t* z = reinterpret_cast<uint32_t*>(daten + schritt * size_t(y));
+        std::fill(z, z + w, grund);
+    }
+    if (transparent)
+        *reinterpret_cast<uint32_t*>(daten) = 0xFEFEFEFEu;  // white at alpha 254, premultiplied
+    cairo_surface_mark_dirty(f);
+    zeichne(dc);
+    cairo_surface_flush(f);
+    wxImage bild(w, h, false);
+    bild.InitAlpha();
+    unsigned char* rgb = bild.GetData();
+    unsigned char* alpha = bild.GetAlpha();
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* z = reinterpret_cast<const uint32_t*>(daten + schritt * size_t(y));
+        for (int x = 0; x < w; ++x, rgb += 3)
+            *alpha++ = touchexport::Flaechenpixel(z[x], rgb);
+    }
+    return bild;
+}
+
+// One page's files on their way: the picture is encoded by a worker, then
+// every file of the page is written in page order.
+struct Pontor_Seitendateien
+{
+    wxString seitenname;  // for the message
+    int n = 0;
+    int grafik_format = 0;
+    wxString projektordner;
+    wxImage bild;  // only the encoding job uses it once handed over
+    bool kodiert = false;
+    std::vector<uint8_t> bild_bytes, kopie_bytes;            // the picture and, for JPEG, its PNG copy
+    std::vector<std::pair<wxString, Bilddaten>> wertbilder;  // the value-dependent pictures new with the page
+    std::string html, cgi;
+    std::promise<void> fertig;
+    std::future<void> kodiert_ist = fertig.get_future();
+};
+
+bool in_Bytes(const Exportordner::Schreiber& schreiber, std::vector<uint8_t>& bytes)
+{
+    wxMemoryOutputStream aus;
+    if (!schreiber(aus))
+        return false;
+    bytes.resize(aus.GetLength());
+    aus.CopyTo(bytes.data(), bytes.size());
+    return true;
+}
+
+using Bildschluessel = std::array<uint8_t, CryptoPP::SHA256::DIGESTSIZE>;
+
+// A digest of a picture's size and pixels, alpha included.
+Bildschluessel Schluessel_von(const wxImage& bild)
+{
+    CryptoPP::SHA256 h;
+    const uint32_t w = uint32_t(bild.GetWidth()), hoehe = uint32_t(bild.GetHeight());
+    const uint8_t kopf[9] = {uint8_t(w),           uint8_t(w >> 8),      uint8_t(w >> 16),
+                             uint8_t(w >> 24),     uint8_t(hoehe),       uint8_t(hoehe >> 8),
+                             uint8_t(hoehe >> 16), uint8_t(hoehe >> 24), uint8_t(bild.HasAlpha() ? 1 : 0)};
+    h.Update(kopf, sizeof kopf);
+    const size_t n = size_t(w) * size_t(hoehe);
+    h.Update(bild.GetData(), 3 * n);
+    if (bild.HasAlpha())
+        h.Update(bild.GetAlpha(), n);
+    Bildschluessel d;
+    h.Final(d.data());
+    return d;
+}
+
+// The PNG page pictures encoded last, by the digest of their pixels: pages
+// often share their background, and an export on save writes the same pages
+// again, while encoding a picture takes several times longer than its digest.
+// Used by the workers; at most 512 pictures and 32 MB.
+class PNG_Vorrat
+{
+public:
+    static bool finde(const Bildschluessel& k, std::vector<uint8_t>& bytes)
+    {
+        std::lock_guard<std::mutex> l(sperre());
+        for (const auto& [schluessel, b] : liste())
+            if (schluessel == k) {
+                bytes = b;
+                return true;
+            }
+        return false;
+    }
+    static void lege_ab(const Bildschluessel& k, const std::vector<uint8_t>& bytes)
+    {
+        std::lock_guard<std::mutex> l(sperre());
+        auto& v = liste();
+        groesse() += bytes.size();
+        v.emplace_back(k, bytes);
+        while (!v.empty() && (v.size() > 512 || groesse() > (32u << 20))) {
+            groesse() -= v.front().second.size();
+            v.pop_front();
+        }
+    }
+
+private:
+    static std::mutex& sperre()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static std::deque<std::pair<Bildschluessel, std::vector<uint8_t>>>& liste()
+    {
+        static std::deque<std::pair<Bildschluessel, std::vector<uint8_t>>> v;
+        return v;
+    }
+    static size_t& groesse()
+    {
+        static size_t g = 0;
+        return g;
+    }
+};
+
+// The picture's files in the page's format; the toolkit's default PNG
+// settings, so the bytes are those it writes.
+void kodiere(Pontor_Seitendateien& s)
+{
+    const wxImage& bild = s.bild;
+    if (s.grafik_format == 0 && !bild.HasMask()) {
+        const Bildschluessel k = Schluessel_von(bild);
+        s.kodiert = PNG_Vorrat::finde(k, s.bild_bytes);
+        if (!s.kodiert) {
+            s.kodiert = in_Bytes(touchexport::PNG_Schreiber(bild, PNG_Kodierer::Einstellungen{}), s.bild_bytes);
+            if (s.kodiert)
+                PNG_Vorrat::lege_ab(k, s.bild_bytes);
+        }
+    } else if (s.grafik_format == 0 || s.grafik_format == 1) {
+        s.kodiert =
+            s.grafik_format == 1
+                ? in_Bytes([&](wxOutputStream& aus) { return bild.SaveFile(aus, wxBITMAP_TYPE_JPEG); }, s.bild_bytes) &&
+                      in_Bytes(touchexport::PNG_Schreiber(bild, PNG_Kodierer::Einstellungen{}), s.kopie_bytes)
+                : in_Bytes(touchexport::PNG_Schreiber(bild, PNG_Kodierer::Einstellungen{}), s.bild_bytes);
+    } else if (s.grafik_format == 3) {
+        wxImage gif;
+        s.kodiert = mit_Palette(bild, gif) &&
+                    in_Bytes([&](wxOutputStream& aus) { return gif.SaveFile(aus, wxBITMAP_TYPE_GIF); }, s.bild_bytes);
+    } else {
+        s.kodiert =
+            in_Bytes([&](wxOutputStream& aus) { return bild.SaveFile(aus, Bildtyp(s.grafik_format)); }, s.bild_bytes);
+    }
+    s.bild = wxImage();
+}
+
 }  // namespace
+
+// The pages of one export run on their way into the export folder.
+class Pontor_Seitenfolge
+{
+public:
+    Pontor_Seitenfolge(Exportordner& aus, int arbeiter) : aus(aus), gruppe(arbeiter) {}
+    ~Pontor_Seitenfolge() { gruppe.beende(); }  // the jobs use the pages still on their way
+    Pontor_Seitenfolge(const Pontor_Seitenfolge&) = delete;
+    Pontor_Seitenfolge& operator=(const Pontor_Seitenfolge&) = delete;
+
+    // Takes the page and writes the pages that are done; false when a page
+    // of the run could not be written (after its message).
+    bool nimm(std::unique_ptr<Pontor_Seitendateien> s);
+    // Writes every page still on its way; the same result.
+    bool beende();
+
+private:
+    void schreibe_fertige(bool bis_zum_Ende);
+    bool schreibe(const Pontor_Seitendateien& s);
+
+    Exportordner& aus;
+    std::deque<std::unique_ptr<Pontor_Seitendateien>> unterwegs;
+    bool ok = true;
+    Arbeitsgruppe gruppe;
+};
+
+bool Pontor_Seitenfolge::nimm(std::unique_ptr<Pontor_Seitendateien> s)
+{
+    if (!ok)
+        return false;
+    Pontor_Seitendateien& seite = *s;
+    unterwegs.push_back(std::move(s));
+    const auto job = [&seite] {
+        kodiere(seite);
+        seite.fertig.set_value();
+    };
+    // The toolkit's GIF writer keeps its state in the one handler of the
+    // program: GIF pictures are encoded here, one at a time.
+    if (seite.grafik_format == 3)
+        job();
+    else
+        gruppe.auftrag(job);
+    // One page more than workers keeps them busy while the next page is drawn.
+    while (ok && unterwegs.size() > size_t(gruppe.get_Anzahl()) + 1) {
+        unterwegs.front()->kodiert_ist.wait();
+        schreibe_fertige(false);
+    }
+    schreibe_fertige(false);
+    return ok;
+}
+
+bool Pontor_Seitenfolge::beende()
+{
+    schreibe_fertige(true);
+    return ok;
+}
+
+void Pontor_Seitenfolge::schreibe_fertige(bool bis_zum_Ende)
+{
+    while (ok && !unterwegs.empty()) {
+        std::future<void>& f = unterwegs.front()->kodiert_ist;
+        if (bis_zum_Ende)
+            f.wait();
+        else if (f.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        ok = schreibe(*unterwegs.front());
+        unterwegs.pop_front();
+    }
+}
+
+bool Pontor_Seitenfolge::schreibe(const Pontor_Seitendateien& s)
+{
+    auto fehler = [&](const wxString& datei) {
+        zeige_Meldung(wxString::Format(uebersetzt("Die Seite \"%s\": Die Datei %s konnte nicht geschrieben werden."),
+                                       s.seitenname, datei),
+                      Meldungstitel("4.005"), wxOK | wxICON_ERROR);
+        return false;
+    };
+    const auto bytes_von = [&s](const std::vector<uint8_t>& bytes) {
+        return [&s, &bytes](wxOutputStream& aus) {
+            return s.kodiert && (bytes.empty() || aus.Write(bytes.data(), bytes.size()).LastWrite() == bytes.size());
+        };
+    };
+    const wxString bildname = wxString::Format("%d", s.n) + Pontor_Bildendung(s.grafik_format);
+    if (!aus.schreibe(bildname, bytes_von(s.bild_bytes)))
+        return fehler(aus.get_Fehler());
+    if (s.grafik_format == 1 && !aus.schreibe_Beilage(s.projektordner + "/HV-Vazarizi",
+                                                      wxString::Format("Pontor_%d.png", s.n), bytes_von(s.kopie_bytes)))
+        return fehler(aus.get_Fehler());
+    for (const auto& [name, bytes] : s.wertbilder)
+        if (!aus.schreibe(name, *bytes))
+            return fehler(aus.get_Fehler());
+    if (!aus.schreibe(wxString::Format("%d.html", s.n), std::vector<uint8_t>(s.html.begin(), s.html.end())))
+        return fehler(aus.get_Fehler());
+    if (!aus.schreibe(wxString::Format("%d.cgi", s.n), std::vector<uint8_t>(s.cgi.begin(), s.cgi.end())))
+        return fehler(aus.get_Fehler());
+    return true;
+}
 
 wxImage Pontor_Seite::make_Export_Bild()
 {
     const int w = std::max(Hintergrundbild.GetWidth(), 1), h = std::max(Hintergrundbild.GetHeight(), 1);
-    wxImage bild(w, h);
-    bild.InitAlpha();
     const bool transparent = get_Transparent() != 0;
     wxColour farbe(get_Hintergr_lokal());
     if (transparent || !farbe.IsOk())
         farbe = *wxWHITE;
-    bild.SetRGB(wxRect(0, 0, w, h), farbe.Red(), farbe.Green(), farbe.Blue());
-    memset(bild.GetAlpha(), transparent ? 0 : 255, size_t(w) * size_t(h));
-    if (transparent)
-        bild.SetAlpha(0, 0, 254);
 
     // Pictures, lines and shapes make up the background; texts, values,
     // buttons and links are elements of the page document.
-    wxBitmap bmp(bild);
-    {
-        wxMemoryDC dc(bmp);
-        Objekt* liste = new Objekt();
-        get_aktuelle_Liste()->copy_Objekte_flat(liste);
+    Objekt* liste = new Objekt();
+    get_aktuelle_Liste()->copy_Objekte_flat(liste);
+    const auto zeichne = [liste](wxDC& dc) {
         for (Objekt* o = liste; o; o = o->get_next())
             // A value-dependent picture is an element of the page's script.
             if ((dynamic_cast<Pic_Obj*>(o) && !dynamic_cast<Toggle_Img_Obj*>(o)) || dynamic_cast<Linie_Obj*>(o) ||
                 dynamic_cast<Geometrie_Obj*>(o))
                 o->draw(dc, false, false, false);
-        Objektliste::delete_Objekte(liste);
-        dc.SelectObject(wxNullBitmap);
+    };
+    wxImage ergebnis = zeichne_auf_Flaeche(w, h, transparent, farbe, zeichne);
+    if (!ergebnis.IsOk()) {
+        wxImage bild(w, h);
+        bild.InitAlpha();
+        bild.SetRGB(wxRect(0, 0, w, h), farbe.Red(), farbe.Green(), farbe.Blue());
+        memset(bild.GetAlpha(), transparent ? 0 : 255, size_t(w) * size_t(h));
+        if (transparent)
+            bild.SetAlpha(0, 0, 254);
+        wxBitmap bmp(bild);
+        {
+            wxMemoryDC dc(bmp);
+            zeichne(dc);
+            dc.SelectObject(wxNullBitmap);
+        }
+        ergebnis = bmp.ConvertToImage();
     }
-    wxImage ergebnis = bmp.ConvertToImage();
+    Objektliste::delete_Objekte(liste);
     if (transparent) {
         markiere_Ecke(ergebnis);
         // The drawing surface keeps no colour where nothing covers the page:
@@ -163,51 +449,27 @@ Pontor_Seitendaten Pontor_Seite::get_Exportdaten() const
     return d;
 }
 
-bool Pontor_Seite::export_web(Exportordner& aus, const wxString& projektordner, Pontor_Sammellisten& listen)
+bool Pontor_Seite::export_web(Pontor_Seitenfolge& folge, const wxString& projektordner, Pontor_Sammellisten& listen)
 {
-    auto fehler = [&](const wxString& datei) {
-        zeige_Meldung(wxString::Format(uebersetzt("Die Seite \"%s\": Die Datei %s konnte nicht geschrieben werden."),
-                                       Name, datei),
-                      Meldungstitel("4.005"), wxOK | wxICON_ERROR);
-        return false;
-    };
     const Pontor_Seitendaten d = get_Exportdaten();
-    const int n = d.seiten_nr;
-    wxImage bild = make_Export_Bild();
-    const wxString bildname = wxString::Format("%d", n) + Pontor_Bildendung(d.grafik_format);
+    auto s = std::make_unique<Pontor_Seitendateien>();
+    s->seitenname = Name;
+    s->n = d.seiten_nr;
+    s->grafik_format = d.grafik_format;
+    s->projektordner = projektordner;
+    s->bild = make_Export_Bild();
     if (d.grafik_format == 1)
-        bild.SetOption("quality", 95);
-    if (!aus.schreibe(bildname, [&](wxOutputStream& s) {
-            if (d.grafik_format != 3)
-                return bild.SaveFile(s, Bildtyp(d.grafik_format));
-            wxImage gif;
-            return mit_Palette(bild, gif) && gif.SaveFile(s, wxBITMAP_TYPE_GIF);
-        }))
-        return fehler(aus.get_Fehler());
-    if (d.grafik_format == 1) {
-        const wxString kopie = wxString::Format("Pontor_%d.png", n);
-        if (!aus.schreibe_Beilage(projektordner + "/HV-Vazarizi", kopie,
-                                  [&](wxOutputStream& s) { return bild.SaveFile(s, wxBITMAP_TYPE_PNG); }))
-            return fehler(aus.get_Fehler());
-    }
+        s->bild.SetOption("quality", 95);
     Objekt* liste = new Objekt();
     get_aktuelle_Liste()->copy_Objekte_flat(liste);
-    const std::string html = Pontor_html(d, liste);
+    s->html = Pontor_html(d, liste);
     listen.bilder.projektordner = projektordner;
     const size_t erste_neue = listen.bilder.dateien.size();
-    const std::string cgi = Pontor_cgi(liste, n, &listen.bilder);
+    s->cgi = Pontor_cgi(liste, d.seiten_nr, &listen.bilder);
     Pontor_Sammellisten_anhaengen(listen, liste);
     Objektliste::delete_Objekte(liste);
-    for (size_t i = erste_neue; i < listen.bilder.dateien.size(); ++i) {
-        const auto& [name, bytes] = listen.bilder.dateien[i];
-        if (!aus.schreibe(name, *bytes))
-            return fehler(aus.get_Fehler());
-    }
-    if (!aus.schreibe(wxString::Format("%d.html", n), std::vector<uint8_t>(html.begin(), html.end())))
-        return fehler(aus.get_Fehler());
-    if (!aus.schreibe(wxString::Format("%d.cgi", n), std::vector<uint8_t>(cgi.begin(), cgi.end())))
-        return fehler(aus.get_Fehler());
-    return true;
+    s->wertbilder.assign(listen.bilder.dateien.begin() + std::ptrdiff_t(erste_neue), listen.bilder.dateien.end());
+    return folge.nimm(std::move(s));
 }
 
 bool pontor_exportiere(const Exportlauf& lauf)
@@ -222,6 +484,7 @@ bool pontor_exportiere(const Exportlauf& lauf)
         return fehler();
     Pontor_Sammellisten listen;
     listen.mit_quellen = wxFileName::FileExists(Datenverzeichnis + "sourcedata.ini");
+    Pontor_Seitenfolge folge(aus, Arbeitsgruppe::Vorgabe());
     bool ok = true;
     for (Anzeigeseite* s = lauf.erste_Seite; s; s = s->get_next_Seite()) {
         auto* p = dynamic_cast<Pontor_Seite*>(s);
@@ -233,9 +496,9 @@ bool pontor_exportiere(const Exportlauf& lauf)
         if (!ok)
             continue;  // one message for a failed export is enough
         s->dissolve_temp_Gruppe();
-        ok = p->export_web(aus, lauf.projektordner, listen);
+        ok = p->export_web(folge, lauf.projektordner, listen);
     }
-    if (!ok)
+    if (!folge.beende() || !ok)
         return false;
     auto bytes = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
     if (!aus.schreibe("config.tas", bytes(listen.config)) ||

@@ -22,10 +22,74 @@
 #include "registry/Registry.h"
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/module.h>
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
+#include <deque>
 
 namespace {
+
+// The backgrounds made last, by size, checkerboard and colour: the pages of a
+// project mostly share them, and painting and converting a background took
+// more than half of a page's load. The pages only draw from their
+// background, never into it, so they share the bitmap.
+struct Hintergrund
+{
+    int breite, hoehe;
+    bool transparent;
+    unsigned char r, g, b;  // not for a checkerboard
+    wxBitmap bild;
+};
+std::deque<Hintergrund>* hintergruende = nullptr;
+
+class PontorHintergrundModul : public wxModule
+{
+public:
+    bool OnInit() override { return true; }
+    void OnExit() override
+    {
+        delete hintergruende;
+        hintergruende = nullptr;
+    }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(PontorHintergrundModul);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(PontorHintergrundModul, wxModule);
+
+// Painted pixel by pixel: the squares and the colour stay exact.
+wxBitmap male_Hintergrund(int breite, int hoehe, bool transparent, const wxColour& farbe)
+{
+    wxImage bild(breite, hoehe, false);
+    bild.SetRGB(wxRect(0, 0, breite, hoehe), 255, 255, 255);
+    if (transparent) {
+        for (int y = 0; y < hoehe; y += 10)
+            for (int x = (y / 10) % 2 == 0 ? 0 : 10; x < breite; x += 20)
+                bild.SetRGB(wxRect(x, y, std::min(10, breite - x), std::min(10, hoehe - y)), 192, 192, 192);
+    } else {
+        bild.SetRGB(wxRect(0, 0, breite, hoehe), farbe.Red(), farbe.Green(), farbe.Blue());
+    }
+    return wxBitmap(bild);
+}
+
+wxBitmap Hintergrund_von(int breite, int hoehe, bool transparent, const wxColour& farbe)
+{
+    if (!transparent && !farbe.IsOk())
+        return male_Hintergrund(breite, hoehe, transparent, farbe);
+    const unsigned char r = transparent ? 0 : farbe.Red(), g = transparent ? 0 : farbe.Green(),
+                        b = transparent ? 0 : farbe.Blue();
+    if (!hintergruende)
+        hintergruende = new std::deque<Hintergrund>;
+    for (const Hintergrund& h : *hintergruende)
+        if (h.breite == breite && h.hoehe == hoehe && h.transparent == transparent && h.r == r && h.g == g && h.b == b)
+            return h.bild;
+    // A few: a page is made white before its stored colour is known.
+    if (hintergruende->size() >= 4)
+        hintergruende->pop_front();
+    hintergruende->push_back(
+        {breite, hoehe, transparent, r, g, b, male_Hintergrund(breite, hoehe, transparent, farbe)});
+    return hintergruende->back().bild;
+}
 
 constexpr int PONTOR = 2;
 // The longest page name the translation memory keeps for it.
@@ -238,18 +302,7 @@ void Pontor_Seite::set_Resolution(int breite, int hoehe, int transparent, const 
     breite = std::max(1, breite);
     hoehe = std::max(1, hoehe);
     set_Groesse(breite, hoehe);
-    // Painted pixel by pixel: the squares and the colour stay exact.
-    wxImage bild(breite, hoehe, false);
-    bild.SetRGB(wxRect(0, 0, breite, hoehe), 255, 255, 255);
-    if (transparent) {
-        for (int y = 0; y < hoehe; y += 10)
-            for (int x = (y / 10) % 2 == 0 ? 0 : 10; x < breite; x += 20)
-                bild.SetRGB(wxRect(x, y, std::min(10, breite - x), std::min(10, hoehe - y)), 192, 192, 192);
-    } else {
-        bild.SetRGB(wxRect(0, 0, breite, hoehe), farbe.Red(), farbe.Green(), farbe.Blue());
-    }
-    const wxBitmap neu(bild);
-    Hintergrundbild = neu;
+    Hintergrundbild = Hintergrund_von(breite, hoehe, transparent != 0, farbe);
 }
 
 int Pontor_Seite::fit_Objekte()

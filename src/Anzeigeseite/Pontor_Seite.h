@@ -15,6 +15,7 @@
 class Vorlagendaten;
 class wxMenu;
 class Exportordner;
+class Pontor_Seitenfolge;
 struct Exportlauf;
 
 class Pontor_Seite : public Anzeigeseite, public Webseiteneinstellungen
@@ -60,10 +61,12 @@ public:
     // pixel almost so) with the pictures, lines and shapes drawn on it.
     wxImage make_Export_Bild();
     Pontor_Seitendaten get_Exportdaten() const;
-    // Writes "<n><ext>" (and for JPEG "HV-Vazarizi/Pontor_<n>.png"), "<n>.html"
-    // and "<n>.cgi" into the export and adds the page's list lines; false
-    // after the message naming the page and the file.
-    bool export_web(Exportordner& aus, const wxString& projektordner, Pontor_Sammellisten& listen);
+    // Draws the background and makes the page's documents and list lines; its
+    // files, "<n><ext>" (and for JPEG "HV-Vazarizi/Pontor_<n>.png"), "<n>.html"
+    // and "<n>.cgi", follow in page order while the picture is encoded by a
+    // worker. False after the message naming the page and the file: that of
+    // this page or of an earlier one of the run.
+    bool export_web(Pontor_Seitenfolge& folge, const wxString& projektordner, Pontor_Sammellisten& listen);
 
     // ---- properties ----
     // 0 add a picture chosen by the user; 1 the page properties dialog, for

@@ -17,6 +17,8 @@
 #include <wx/settings.h>
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <mutex>
 
 namespace {
 
@@ -94,7 +96,7 @@ struct Schriftwerte
 // Read from the parsed description itself: a font made from it keeps whole
 // points only, and an empty font would first take the toolkit's default,
 // which needs a display.
-Schriftwerte Werte_von(const wxString& desc)
+Schriftwerte lies_Werte(const wxString& desc)
 {
     wxNativeFontInfo info;
     if (!lies_Schriftbeschreibung(desc, info))
@@ -105,6 +107,30 @@ Schriftwerte Werte_von(const wxString& desc)
     w.kursiv = info.GetStyle() == wxFONTSTYLE_ITALIC;
     w.fett = info.GetNumericWeight() == 700;
     w.unterstrichen = info.GetUnderlined();
+    return w;
+}
+
+// The values of the descriptions read last: the objects of a project share
+// a few fonts, and reading a description costs more than the rest of an
+// object's style rules. Only descriptions that name a font are kept (an empty
+// one follows the toolkit's default).
+Schriftwerte Werte_von(const wxString& desc)
+{
+    if (desc.empty())
+        return lies_Werte(desc);
+    static std::mutex sperre;
+    static std::deque<std::pair<wxString, Schriftwerte>> gelesen;
+    {
+        std::lock_guard<std::mutex> l(sperre);
+        for (const auto& [d, w] : gelesen)
+            if (d == desc)
+                return w;
+    }
+    const Schriftwerte w = lies_Werte(desc);
+    std::lock_guard<std::mutex> l(sperre);
+    if (gelesen.size() >= 32)
+        gelesen.pop_front();
+    gelesen.emplace_back(desc, w);
     return w;
 }
 

@@ -6,13 +6,19 @@
 #include "Objekt/Pontor_Obj.h"
 #include "Objekt/Button_Obj_Pontor.h"
 #include "Objekt/CAN_Pontor_Obj.h"
+#include "Basis/Exportordner.h"
+#include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektliste.h"
+#include "Objekt/Pic_Obj.h"
+#include <wx/dcmemory.h>
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/projekt_testhilfen.h"
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/mstream.h>
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -126,6 +132,201 @@ TEST_F(PontorExport, FolderThatCannotBeWrittenIsReportedAsFailure)
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 4.005");
     EXPECT_NE(boxen[0].text.Find(tmp.file("p/Pontor")), wxNOT_FOUND) << boxen[0].text;
     EXPECT_EQ(hvtest::read_file(tmp.file("p/Pontor")), "kein Ordner");
+}
+
+// The page picture is drawn straight on a drawing surface: its pixels are
+// those of the picture the toolkit makes of the page (drawn on a bitmap of
+// the page's first picture and converted back), for opaque and transparent
+// pages, with shapes and a half-transparent picture over them.
+TEST_F(PontorExport, ThePagePictureIsTheToolkitsPictureOfThePage)
+{
+    wxImage halb(16, 16);
+    halb.InitAlpha();
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            halb.SetRGB(x, y, (unsigned char)(x * 16), (unsigned char)(y * 16), 200);
+            halb.SetAlpha(x, y, (unsigned char)((x + y) * 8));
+        }
+    auto* bild = new Pic_Obj(wxBitmap(halb));
+    bild->x_l = 12, bild->y_o = 2, bild->x_r = 28, bild->y_u = 18;
+    auto* kreis = new Circle_Obj();
+    kreis->x_l = 1, kreis->y_o = 1, kreis->x_r = 19, kreis->y_u = 17;
+    ASSERT_TRUE(s->get_aktuelle_Liste()->add_Objekt(kreis, false));
+    ASSERT_TRUE(s->get_aktuelle_Liste()->add_Objekt(bild, false));
+    for (const int transparent : {0, 1}) {
+        s->set_Transparent(transparent);
+        s->set_Hintergr_lokal("#20A040");
+        s->set_Resolution(40, 20, transparent, wxColour(0x20, 0xA0, 0x40));
+        // The toolkit's way.
+        wxImage vorlage(40, 20);
+        vorlage.InitAlpha();
+        const wxColour farbe = transparent ? *wxWHITE : wxColour(0x20, 0xA0, 0x40);
+        vorlage.SetRGB(wxRect(0, 0, 40, 20), farbe.Red(), farbe.Green(), farbe.Blue());
+        memset(vorlage.GetAlpha(), transparent ? 0 : 255, 40 * 20);
+        if (transparent)
+            vorlage.SetAlpha(0, 0, 254);
+        wxBitmap bmp(vorlage);
+        {
+            wxMemoryDC dc(bmp);
+            kreis->draw(dc, false, false, false);
+            bild->draw(dc, false, false, false);
+            dc.SelectObject(wxNullBitmap);
+        }
+        wxImage erwartet = bmp.ConvertToImage();
+        ASSERT_TRUE(erwartet.HasAlpha());
+        if (transparent)
+            for (int i = 0; i < 40 * 20; ++i)
+                if (erwartet.GetAlpha()[i] == 0)
+                    memset(erwartet.GetData() + 3 * i, 255, 3);
+        const wxImage bild_der_seite = s->make_Export_Bild();
+        ASSERT_TRUE(bild_der_seite.HasAlpha());
+        EXPECT_EQ(std::string((const char*)bild_der_seite.GetData(), 40 * 20 * 3),
+                  std::string((const char*)erwartet.GetData(), 40 * 20 * 3))
+            << transparent;
+        EXPECT_EQ(std::string((const char*)bild_der_seite.GetAlpha(), 40 * 20),
+                  std::string((const char*)erwartet.GetAlpha(), 40 * 20))
+            << transparent;
+        EXPECT_EQ(bild_der_seite.GetAlpha(0, 0), transparent ? 254 : 255);
+    }
+}
+
+// Pages share the background of the same size, checkerboard and colour; each
+// keeps its own, also when another page's background changes afterwards.
+TEST_F(PontorExport, PagesKeepTheirOwnBackgrounds)
+{
+    Seitenverwaltung* sv = p->get_Seitenverwaltung();
+    struct Fall
+    {
+        int breite, hoehe, transparent;
+        wxColour farbe;
+    };
+    const Fall faelle[] = {{40, 20, 0, *wxWHITE},
+                           {40, 20, 0, wxColour(0x10, 0x20, 0x30)},
+                           {40, 20, 1, *wxWHITE},
+                           {40, 20, 1, wxColour(0x10, 0x20, 0x30)},
+                           {41, 20, 0, *wxWHITE},
+                           {40, 21, 0, wxColour(0x10, 0x20, 0x31)},
+                           {40, 20, 0, wxColour(0x11, 0x20, 0x30)}};
+    std::vector<Pontor_Seite*> seiten;
+    for (const Fall& f : faelle) {
+        ASSERT_TRUE(sv->create_Seite(2, 30, 30, false, *wxWHITE, p->get_GlobaleEinstellungen()));
+        seiten.push_back(dynamic_cast<Pontor_Seite*>(sv->get_Seite(sv->count_Seiten() - 1)));
+        seiten.back()->set_Resolution(f.breite, f.hoehe, f.transparent, f.farbe);
+    }
+    // One page more changes its background: the others keep theirs.
+    s->set_Resolution(40, 20, 0, *wxBLACK);
+    for (size_t i = 0; i < seiten.size(); ++i) {
+        const Fall& f = faelle[i];
+        const wxImage b = seiten[i]->get_Hintergrund_Bitmap().ConvertToImage();
+        ASSERT_EQ(b.GetSize(), wxSize(f.breite, f.hoehe)) << i;
+        // The checkerboard: grey at the first square, white at the second.
+        const wxColour oben_links = f.transparent ? wxColour(192, 192, 192) : f.farbe;
+        const wxColour daneben = f.transparent ? *wxWHITE : f.farbe;
+        EXPECT_EQ(wxColour(b.GetRed(1, 1), b.GetGreen(1, 1), b.GetBlue(1, 1)), oben_links) << i;
+        EXPECT_EQ(wxColour(b.GetRed(11, 1), b.GetGreen(11, 1), b.GetBlue(11, 1)), daneben) << i;
+    }
+    const wxImage schwarz = s->get_Hintergrund_Bitmap().ConvertToImage();
+    EXPECT_EQ(wxColour(schwarz.GetRed(5, 5), schwarz.GetGreen(5, 5), schwarz.GetBlue(5, 5)), *wxBLACK);
+}
+
+// More pages than the workers that encode their pictures, in every picture
+// format: each page's picture holds the bytes the toolkit writes of that
+// page's own background, whichever page's picture was done first.
+TEST_F(PontorExport, EveryPagePictureIsThatPagesOwnAsTheToolkitWritesIt)
+{
+    Seitenverwaltung* sv = p->get_Seitenverwaltung();
+    for (int i = 1; i < 12; ++i)
+        ASSERT_TRUE(sv->create_Seite(2, 40 + i, 20, false, *wxWHITE, p->get_GlobaleEinstellungen()));
+    const wxBitmapType typen[4] = {wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_JPEG, wxBITMAP_TYPE_BMP, wxBITMAP_TYPE_GIF};
+    std::vector<std::string> erwartet;
+    for (int i = 0; i < 12; ++i) {
+        auto* seite = dynamic_cast<Pontor_Seite*>(sv->get_Seite(i));
+        ASSERT_TRUE(seite);
+        seite->set_SeitenNr(i + 1);
+        seite->set_Grafik_Format(i % 4 == 3 ? 0 : i % 4);  // GIF pictures are not the toolkit's own bytes
+        seite->set_Hintergr_lokal(wxString::Format("#%02X3040", 16 * i));
+        auto* r = new Rectangle_Obj();
+        r->x_l = i, r->y_o = 2, r->x_r = i + 10, r->y_u = 12;
+        ASSERT_TRUE(seite->get_aktuelle_Liste()->add_Objekt(r, false));
+        wxImage bild = seite->make_Export_Bild();
+        if (seite->get_Grafik_Format() == 1)
+            bild.SetOption("quality", 95);
+        wxMemoryOutputStream aus;
+        ASSERT_TRUE(bild.SaveFile(aus, typen[seite->get_Grafik_Format()]));
+        std::string bytes(aus.GetLength(), '\0');
+        aus.CopyTo(bytes.data(), bytes.size());
+        erwartet.push_back(bytes);
+    }
+    ASSERT_TRUE(exportiere());
+    const char* const endungen[3] = {"png", "jpg", "bmp"};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(
+            hvtest::read_file(tmp.file(wxString::Format("p/Pontor/%d.%s", i + 1, endungen[i % 4 == 3 ? 0 : i % 4]))),
+            erwartet[size_t(i)])
+            << "page " << i + 1;
+    // The JPEG page's copy in the designer folder is its PNG.
+    wxImage kopie = dynamic_cast<Pontor_Seite*>(sv->get_Seite(1))->make_Export_Bild();
+    wxMemoryOutputStream png;
+    ASSERT_TRUE(kopie.SaveFile(png, wxBITMAP_TYPE_PNG));
+    std::string bytes(png.GetLength(), '\0');
+    png.CopyTo(bytes.data(), bytes.size());
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/HV-Vazarizi/Pontor_2.png")), bytes);
+}
+
+// Page pictures already encoded are taken again only for the same size and
+// pixels: pages whose pixels are the same bytes in another shape, and a page
+// changed between two exports, get pictures of their own.
+TEST_F(PontorExport, APictureEncodedBeforeIsTakenOnlyForTheSamePixels)
+{
+    Seitenverwaltung* sv = p->get_Seitenverwaltung();
+    ASSERT_TRUE(sv->create_Seite(2, 20, 40, false, *wxWHITE, p->get_GlobaleEinstellungen()));
+    sv->get_Seite(1)->set_SeitenNr(2);
+    const auto toolkit_png = [](Pontor_Seite* seite) {
+        wxMemoryOutputStream aus;
+        EXPECT_TRUE(seite->make_Export_Bild().SaveFile(aus, wxBITMAP_TYPE_PNG));
+        std::string bytes(aus.GetLength(), '\0');
+        aus.CopyTo(bytes.data(), bytes.size());
+        return bytes;
+    };
+    auto* zwei = dynamic_cast<Pontor_Seite*>(sv->get_Seite(1));
+    for (const char* farbe : {"#FFFFFF", "#FFFFFF", "#336699"}) {
+        s->set_Hintergr_lokal(farbe);
+        ASSERT_TRUE(exportiere()) << farbe;
+        EXPECT_EQ(hvtest::read_file(tmp.file("p/Pontor/1.png")), toolkit_png(s)) << farbe;
+        EXPECT_EQ(hvtest::read_file(tmp.file("p/Pontor/2.png")), toolkit_png(zwei)) << farbe;
+        EXPECT_EQ(wxImage(tmp.file("p/Pontor/2.png")).GetSize(), wxSize(20, 40));
+    }
+}
+
+// A file of a later page that cannot be written fails the whole export once,
+// naming that page, while earlier pages are still being encoded; the old
+// export stays as it was.
+TEST_F(PontorExport, AFileOfALaterPageThatFailsFailsTheExportOnce)
+{
+    Seitenverwaltung* sv = p->get_Seitenverwaltung();
+    for (int i = 1; i < 10; ++i)
+        ASSERT_TRUE(sv->create_Seite(2, 40, 20, false, *wxWHITE, p->get_GlobaleEinstellungen()));
+    for (int i = 0; i < 10; ++i)
+        sv->get_Seite(i)->set_SeitenNr(i + 1);
+    tmp.write("p/Pontor/alt.html", "alt");
+    for (const char* datei : {"7.png", "7.html", "10.cgi"}) {
+        const wxString ziel = tmp.file("p/Pontor") + "/" + datei;
+        Exportordner::Stoerung = [ziel](Exportordner::Schritt schritt, const wxString& pfad) {
+            return schritt == Exportordner::Schritt::Datei && pfad == ziel ? ENOSPC : 0;
+        };
+        boxen.clear();
+        EXPECT_FALSE(exportiere()) << datei;
+        Exportordner::Stoerung = nullptr;
+        ASSERT_EQ(boxen.size(), 1u) << datei;
+        EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 4.005");
+        const wxString seite = wxString(datei).BeforeFirst('.');
+        EXPECT_NE(boxen[0].text.Find("\"" + sv->get_Seite(std::stoi(seite.ToStdString()) - 1)->get_Name() + "\""),
+                  wxNOT_FOUND)
+            << boxen[0].text;
+        EXPECT_NE(boxen[0].text.Find(ziel), wxNOT_FOUND) << boxen[0].text;
+        EXPECT_EQ(hvtest::read_file(tmp.file("p/Pontor/alt.html")), "alt");
+        EXPECT_FALSE(wxFileName::FileExists(tmp.file("p/Pontor/1.png")));
+    }
 }
 
 TEST(PontorSchriften, ScaledToPixelSizes)

@@ -70,6 +70,23 @@ TEST(Pontor_Webexport, Pixelgroessen)
     EXPECT_NE(h.find("#pos2, #pos2 a{font-family: DejaVu Sans; font-size: 28px;"), std::string::npos) << h;
 }
 
+// More fonts than the export keeps read, twice over: each text keeps the
+// size and style of its own description.
+TEST(Pontor_Webexport, Viele_Schriften_nacheinander)
+{
+    for (int runde = 0; runde < 2; ++runde)
+        for (int pt = 6; pt < 46; ++pt) {
+            const bool fett = pt % 3 == 0;
+            Kette k{Text(0, 0, wxString::Format("DejaVu Sans%s %d", fett ? " Bold" : "", pt))};
+            const std::string h = Pontor_html(Pontor_Seitendaten(), k.kopf);
+            EXPECT_NE(h.find("a{font-family: DejaVu Sans; font-size: " + std::to_string(Pontor_Pixel(pt)) + "px;"),
+                      std::string::npos)
+                << pt << " " << h;
+            EXPECT_NE(h.find(fett ? "font-weight: bold;" : "font-weight: normal;"), std::string::npos)
+                << pt << " " << h;
+        }
+}
+
 TEST(Pontor_Webexport, Seitendokument_des_Beispiels)
 {
     Pontor_Seitendaten d;
