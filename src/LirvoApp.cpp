@@ -18,8 +18,14 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <string>
+#include <utility>
 #include <set>
 #include "Objekt/Pic_Obj.h"
+#include "Hauptfenster/Eigene/Bitmapressourcen.h"
 #include "Basis/uebersetzt.h"
 #include "Basis/Fortschritt.h"
 #include "Basis/XmlSchreiber.h"
@@ -169,13 +175,16 @@ bool LirvoApp::OnInit()
     wxImage::AddHandler(new wxPNGHandler);
     wxImage::AddHandler(new wxJPEGHandler);
     wxImage::AddHandler(new wxGIFHandler);
+    set_data_dir();
+    // The main window's own pictures are decoded while the toolkit loads its
+    // theme for the first font.
+    lies_PNG_voraus(Hauptfenster_mein::get_Startbilder());
 
     Standardschrift = wxFont(wxFontInfo()).GetNativeFontInfoDesc();
 
     bool already_preloaded = false;
     pending_files.Clear();
 
-    set_data_dir();
     load_translations();
     // Problems found while reading function data files are shown in message boxes.
     set_DatMeldungsanzeige(zeige_DatMeldung_Box);
@@ -218,6 +227,9 @@ bool LirvoApp::OnInit()
 
 void LirvoApp::preload_when_idle()
 {
+    // The files are read on a thread of their own meanwhile; the first idle
+    // moment puts them into the memory file system.
+    start_preload();
     preloading_pending = true;
     Bind(wxEVT_IDLE, &LirvoApp::on_first_idle, this);
 }
@@ -227,7 +239,7 @@ void LirvoApp::on_first_idle(wxIdleEvent& event)
     event.Skip();
     Unbind(wxEVT_IDLE, &LirvoApp::on_first_idle, this);
     wxLogNull quiet;
-    load_symbols_and_templates();
+    finish_preload();
     preloading_pending = false;
     open_pending_files();
 }
@@ -372,18 +384,35 @@ int LirvoApp::count_symbol_files(const wxString& folder, int& counter)
     return counter;
 }
 
-void LirvoApp::load_symbol_tree(Fortschritt* dlg, const wxString& folder, int total, int& done)
+// What the preloading reads on its own thread: the files for the memory file
+// system in their order, and how far it is (for the progress while the main
+// thread waits for it).
+struct LirvoApp::Preload
+{
+    wxString data_dir;
+    std::atomic<int> total{0};
+    std::atomic<int> done{0};
+    std::atomic<bool> templates{false};
+    std::vector<std::pair<wxString, std::string>> files;
+};
+
+namespace {
+std::unique_ptr<LirvoApp::Preload> g_preload;
+std::future<void> g_preload_read;
+}  // namespace
+
+void LirvoApp::read_symbol_tree(Preload& p, const wxString& folder)
 {
     wxDir dir(folder);
     if (!wxDirExists(folder) || !dir.IsOpened())
         return;
     wxString name;
     for (bool ok = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); ok; ok = dir.GetNext(&name))
-        load_symbol_tree(dlg, folder + "/" + name, total, done);
-    load_symbol_files(dlg, folder, total, done);
+        read_symbol_tree(p, folder + "/" + name);
+    read_symbol_files(p, folder);
 }
 
-void LirvoApp::load_symbol_files(Fortschritt* dlg, const wxString& folder, int total, int& done)
+void LirvoApp::read_symbol_files(Preload& p, const wxString& folder)
 {
     wxDir dir(folder);
     if (!dir.IsOpened())
@@ -394,28 +423,27 @@ void LirvoApp::load_symbol_files(Fortschritt* dlg, const wxString& folder, int t
         const wxString ext = wxFileName(name).GetExt();
         if (ext != "png" && ext != "svg")
             continue;
-        wxMemoryBuffer bytes;
+        std::string bytes;
         wxFile f;
         if (oeffne_Datei(f, base + name)) {
             const wxFileOffset len = f.Length();
             if (len > 0) {
-                const ssize_t got = f.Read(bytes.GetWriteBuf(size_t(len)), size_t(len));
-                bytes.UngetWriteBuf(got > 0 ? size_t(got) : 0);
+                bytes.resize(size_t(len));
+                const ssize_t got = f.Read(&bytes[0], size_t(len));
+                bytes.resize(got > 0 ? size_t(got) : 0);
             }
         }
-        put_memory_file(base + name, bytes.GetData(), bytes.GetDataLen());
-        ++done;
-        // SVG pictures are loaded but not counted: the position may pass 100,
-        // and such updates are refused.
-        if (dlg && total > 0)
-            dlg->Update(int(100.0f * float(done) / float(total)));
+        p.files.emplace_back(base + name, std::move(bytes));
+        // SVG pictures are loaded but not counted: the position may pass 100.
+        ++p.done;
     }
 }
 
-void LirvoApp::load_templates(Fortschritt* dlg, int total, int& done)
+void LirvoApp::read_templates(Preload& p)
 {
-    put_memory_file("Vorlagen/dummy.xml", "dummytext", 9);
-    const wxString folder = Datenverzeichnis + "Vorlagen";
+    p.templates = true;
+    p.files.emplace_back("Vorlagen/dummy.xml", "dummytext");
+    const wxString folder = p.data_dir + "Vorlagen";
     wxDir dir(folder);
     if (!wxDirExists(folder) || !dir.IsOpened())
         return;
@@ -425,32 +453,66 @@ void LirvoApp::load_templates(Fortschritt* dlg, int total, int& done)
         std::vector<uint8_t> bytes;
         if (doc.Load(folder + "/" + name, "UTF-8") && !xml_bytes(doc, 2, bytes))
             bytes.clear();
-        put_memory_file("Vorlagen/" + name, bytes.data(), bytes.size());
-        ++done;
-        if (dlg && total > 0)
-            dlg->Update(done * 100 / total);
+        p.files.emplace_back("Vorlagen/" + name, std::string(bytes.begin(), bytes.end()));
+        ++p.done;
     }
 }
 
-void LirvoApp::load_symbols_and_templates()
+void LirvoApp::start_preload()
+{
+    if (g_preload_read.valid())
+        g_preload_read.wait();
+    g_preload = std::make_unique<Preload>();
+    g_preload->data_dir = Datenverzeichnis;
+    Preload* p = g_preload.get();
+    g_preload_read = std::async(std::launch::async, [p] {
+        wxLogNull quiet;  // broken templates and unreadable pictures are not reported
+        int total = 0;
+        count_symbol_files(p->data_dir + "Symbols", total);
+        count_files(p->data_dir + "Vorlagen", "*.xml", total);
+        p->total = total;
+        read_symbol_tree(*p, p->data_dir + "Symbols");
+        read_templates(*p);
+    });
+}
+
+void LirvoApp::finish_preload()
 {
     static bool handler_added = false;
     if (!handler_added) {
         wxFileSystem::AddHandler(new wxMemoryFSHandler);
         handler_added = true;
     }
-    wxLogNull quiet;  // broken templates and unreadable pictures are not reported
-    wxBusyCursor busy;
-    int total = 0;
-    count_symbol_files(Datenverzeichnis + "Symbols", total);
-    count_files(Datenverzeichnis + "Vorlagen", "*.xml", total);
-    // One progress for both steps; it shows only when the preloading takes long.
-    Fortschritt dlg(_("Laden"), _("Symbole werden geladen."), pHauptfenster);
-    int done = 0;
-    load_symbol_tree(&dlg, Datenverzeichnis + "Symbols", total, done);
-    // Short of the end: the templates still follow.
-    dlg.Update(std::min(done * 100 / std::max(total, 1), Fortschritt::MAXIMUM - 1), _("Vorlagen werden geladen."));
-    load_templates(&dlg, total, done);
+    if (!g_preload_read.valid())
+        start_preload();
+    using namespace std::chrono_literals;
+    if (g_preload_read.wait_for(0s) != std::future_status::ready) {
+        // One progress for both steps; it shows only when the preloading takes long.
+        wxBusyCursor busy;
+        Fortschritt dlg(_("Laden"), _("Symbole werden geladen."), pHauptfenster);
+        bool templates = false;
+        while (g_preload_read.wait_for(20ms) != std::future_status::ready) {
+            const int total = std::max(g_preload->total.load(), 1);
+            // Short of the end until the last file is read.
+            const int position = std::min(g_preload->done * 100 / total, Fortschritt::MAXIMUM - 1);
+            if (!templates && g_preload->templates) {
+                templates = true;
+                dlg.Update(position, _("Vorlagen werden geladen."));
+            } else {
+                dlg.Update(position);
+            }
+        }
+    }
+    g_preload_read.get();
+    for (const auto& [name, bytes] : g_preload->files)
+        put_memory_file(name, bytes.data(), bytes.size());
+    g_preload.reset();
+}
+
+void LirvoApp::load_symbols_and_templates()
+{
+    start_preload();
+    finish_preload();
 }
 
 // ---------------------------------------------------------------------------

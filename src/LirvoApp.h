@@ -104,12 +104,19 @@ public:
     // Preloading of every symbol picture and page template of the data directory into
     // the memory file system; works on globals only, so it needs no application object.
     // One progress covers both (total: the PNG symbols and the templates).
+    // The files are read on a thread of their own (start_preload, with the data
+    // directory of that moment) and put into the memory file system by the main
+    // thread (finish_preload, which waits for the reading: with the busy cursor
+    // and the progress when it is not done yet).
     static void load_symbols_and_templates();
+    static void start_preload();
+    static void finish_preload();
     static int count_files(const wxString& folder, const wxString& pattern, int& counter);
     static int count_symbol_files(const wxString& folder, int& counter);
-    static void load_symbol_tree(Fortschritt* dlg, const wxString& folder, int total, int& done);
-    static void load_symbol_files(Fortschritt* dlg, const wxString& folder, int total, int& done);
-    static void load_templates(Fortschritt* dlg, int total, int& done);
+    struct Preload;
+    static void read_symbol_tree(Preload& p, const wxString& folder);
+    static void read_symbol_files(Preload& p, const wxString& folder);
+    static void read_templates(Preload& p);
     // The start-up's preloading, at the first idle moment once the main window is
     // shown; the waiting project files are opened after it. Files handed over
     // before then wait for it.

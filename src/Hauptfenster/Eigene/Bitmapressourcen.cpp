@@ -6,6 +6,10 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/window.h>
+#include <wx/mstream.h>
+#include <future>
+#include <map>
+#include <string>
 
 wxBitmap Icon_fuer_Bildschirm(wxImage bild, double faktor)
 {
@@ -17,8 +21,71 @@ wxBitmap Icon_fuer_Bildschirm(wxImage bild, double faktor)
     return bmp;
 }
 
+namespace {
+// The pictures read ahead, by path; the thread's result is taken over by the
+// first picture asked for afterwards (only the main thread asks).
+struct Vorausgelesen
+{
+    std::future<std::map<wxString, wxImage>> zukunft;
+    std::map<wxString, wxImage> bilder;
+
+    void abholen()
+    {
+        if (zukunft.valid())
+            for (auto& [pfad, bild] : zukunft.get())
+                bilder[pfad] = bild;
+    }
+};
+
+Vorausgelesen& vorausgelesen()
+{
+    static Vorausgelesen v;
+    return v;
+}
+
+bool nimm_vorausgelesen(const wxString& pfad, wxImage& bild)
+{
+    Vorausgelesen& v = vorausgelesen();
+    v.abholen();
+    const auto it = v.bilder.find(pfad);
+    if (it == v.bilder.end())
+        return false;
+    bild = it->second;
+    v.bilder.erase(it);
+    return true;
+}
+}  // namespace
+
+void lies_PNG_voraus(std::vector<wxString> pfade)
+{
+    Vorausgelesen& v = vorausgelesen();
+    v.abholen();
+    v.zukunft = std::async(std::launch::async, [pfade = std::move(pfade)] {
+        // A reader of its own: the toolkit's list of readers is not touched
+        // from this thread. Nothing is reported from here; lade_PNG reads a
+        // failed file again and reports as it always does.
+        wxPNGHandler leser;
+        std::map<wxString, wxImage> bilder;
+        for (const wxString& pfad : pfade) {
+            std::string inhalt;
+            if (!lies_Datei(pfad, inhalt))
+                continue;
+            wxMemoryInputStream ein(inhalt.data(), inhalt.size());
+            wxImage bild;
+            if (leser.LoadFile(&bild, ein, false, -1) && bild.IsOk())
+                bilder[pfad] = bild;
+        }
+        return bilder;
+    });
+}
+
 wxBitmap lade_PNG(const wxString& pfad)
 {
+    {
+        wxImage bild;
+        if (nimm_vorausgelesen(pfad, bild))
+            return wxBitmap(bild);
+    }
     // Read by the image reader: the toolkit's own loader first guesses each
     // file's type from the system's type database, which costs more than the
     // decoding of a tool picture.

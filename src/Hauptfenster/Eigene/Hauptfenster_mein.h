@@ -86,6 +86,9 @@ public:
     void set_Toolbar_Bitmaps();
     // The program icon in the sizes 16 to 256 pixels.
     static wxIconBundle get_Icons();
+    // The PNG files of the program icon and of the tool pictures, which the
+    // window shows from its start (for lies_PNG_voraus).
+    static std::vector<wxString> get_Startbilder();
 
     // Test access to the controls.
     wxMenuBar* menubar() { return m_menubar; }

@@ -43,6 +43,28 @@ const struct
     {1043, "tool_distribute_vertical"},
     {1044, "tool_distribute_horizontal"},
 };
+
+const int Icongroessen[] = {16, 32, 48, 64, 96, 128, 192, 256};
+
+wxString Iconpfad(int groesse)
+{
+    return wxString::Format("%sres/hv_vazarizi_%d.png", Datenverzeichnis, groesse);
+}
+}
+
+std::vector<wxString> Hauptfenster_mein::get_Startbilder()
+{
+    std::vector<wxString> pfade;
+    for (int groesse : Icongroessen)
+        pfade.push_back(Iconpfad(groesse));
+    const wxString res = Datenverzeichnis + "res/";
+    for (const auto& w : Werkzeugbilder)
+        pfade.push_back(res + w.bild + ".png");
+    for (const Familie* f : Familie::alle())
+        for (const Exportbefehl& b : f->export_befehle)
+            if (b.werkzeugbild)
+                pfade.push_back(res + b.werkzeugbild + ".png");
+    return pfade;
 }
 
 void Hauptfenster_mein::set_Toolbar_Bitmaps()
@@ -65,8 +87,8 @@ wxIconBundle Hauptfenster_mein::get_Icons()
         auto* bundle = new wxIconBundle;
         const wxString zeichnung = Datenverzeichnis + "res/hv_vazarizi.svg";
         wxBitmapBundle svg;
-        for (int groesse : {16, 32, 48, 64, 96, 128, 192, 256}) {
-            const wxString png = wxString::Format("%sres/hv_vazarizi_%d.png", Datenverzeichnis, groesse);
+        for (int groesse : Icongroessen) {
+            const wxString png = Iconpfad(groesse);
             wxBitmap bmp;
             if (wxFileName::FileExists(png)) {
                 wxLogNull still;  // a damaged file falls back to the drawing

@@ -164,6 +164,33 @@ TEST_F(ScratchRes, EveryCallReadsTheFileAgain)
     EXPECT_EQ(GetBitmapResource("wechselnd").GetSize(), wxSize(20, 8));
 }
 
+TEST_F(ScratchRes, PictureReadAheadIsTakenOnceThenTheFileIsReadAgain)
+{
+    const wxString voraus = dir.path() + "/res/voraus.png";
+    const wxString kaputt = dir.path() + "/res/kaputt.png";
+    const wxString anderes = dir.path() + "/res/anderes.png";
+    put("voraus.png", image_bytes(10, 10, wxBITMAP_TYPE_PNG));
+    put("kaputt.png", "not a picture at all");
+    put("anderes.png", image_bytes(3, 3, wxBITMAP_TYPE_PNG));
+    lies_PNG_voraus({voraus, kaputt});
+    // Not read ahead: read from its file (and the reading ahead is done then).
+    EXPECT_EQ(lade_PNG(anderes).GetSize(), wxSize(3, 3));
+    put("voraus.png", image_bytes(20, 8, wxBITMAP_TYPE_PNG));
+    put("kaputt.png", image_bytes(7, 5, wxBITMAP_TYPE_PNG));
+
+    // The picture decoded ahead, as the file was then; after that the file as it is.
+    EXPECT_EQ(lade_PNG(voraus).GetSize(), wxSize(10, 10));
+    EXPECT_EQ(lade_PNG(voraus).GetSize(), wxSize(20, 8));
+    // A file that did not decode ahead is read as usual.
+    EXPECT_EQ(lade_PNG(kaputt).GetSize(), wxSize(7, 5));
+    // The tool pictures take the same way.
+    lies_PNG_voraus({voraus});
+    EXPECT_EQ(lade_PNG(anderes).GetSize(), wxSize(3, 3));
+    put("voraus.png", image_bytes(4, 4, wxBITMAP_TYPE_PNG));
+    EXPECT_EQ(GetBitmapResource("voraus").GetSize(), wxSize(20, 8));
+    EXPECT_EQ(GetBitmapResource("voraus").GetSize(), wxSize(4, 4));
+}
+
 TEST(Bitmapressourcen, IconIsScaledByTheScreenFactor)
 {
     const struct

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "Hauptfenster/Eigene/Bitmapressourcen.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "Hauptfenster/Eigene/My_Startpanel.h"
@@ -271,6 +272,33 @@ TEST_F(MainWindowConstruction, EveryToolShowsItsPicture)
     const wxImage datei(Datenverzeichnis + "res/tool_undo.png");
     ASSERT_TRUE(datei.IsOk());
     EXPECT_EQ(memcmp(undo.GetData(), datei.GetData(), 24 * 24 * 3), 0);
+}
+
+TEST_F(MainWindowConstruction, ToolPicturesReadAheadAreTheFilesPictures)
+{
+    // As the start-up does: the pictures decoded ahead, then the window built.
+    const std::vector<wxString> bilder = Hauptfenster_mein::get_Startbilder();
+    EXPECT_EQ(bilder.size(), 8u + 31u);  // the icon's sizes and every tool picture
+    lies_PNG_voraus(bilder);
+    open_with("");
+    wxToolBar* bar = w->toolbar();
+    const struct
+    {
+        int id;
+        const char* datei;
+    } tools[] = {
+        {1020, "tool_new"}, {wxID_UNDO, "tool_undo"}, {1001, "tool_export_touch"}, {1042, "tool_center_horizontal"}};
+    for (const auto& t : tools) {
+        const wxImage bild = bar->FindById(t.id)->GetNormalBitmap().ConvertToImage();
+        const wxImage datei(Datenverzeichnis + "res/" + t.datei + ".png");
+        ASSERT_TRUE(datei.IsOk()) << t.datei;
+        ASSERT_EQ(bild.GetSize(), datei.GetSize()) << t.datei;
+        EXPECT_EQ(memcmp(bild.GetData(), datei.GetData(), size_t(24 * 24 * 3)), 0) << t.datei;
+        ASSERT_EQ(bild.HasAlpha(), datei.HasAlpha()) << t.datei;
+        if (datei.HasAlpha()) {
+            EXPECT_EQ(memcmp(bild.GetAlpha(), datei.GetAlpha(), size_t(24 * 24)), 0) << t.datei;
+        }
+    }
 }
 
 TEST_F(MainWindowConstruction, MissingToolPicturesLeaveToolsWithoutPictureAndAreReported)
