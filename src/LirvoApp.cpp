@@ -30,6 +30,7 @@
 #include "Basis/Fortschritt.h"
 #include "Basis/XmlSchreiber.h"
 #include <clocale>
+#include <fontconfig/fontconfig.h>
 #include <langinfo.h>
 #include <strings.h>
 
@@ -294,6 +295,12 @@ void toolkit_opengl_environment_back()
     if (opengl_schalter_gesetzt)
         ::unsetenv(OPENGL_SCHALTER);
     opengl_schalter_gesetzt = false;
+}
+
+void read_font_configuration_ahead()
+{
+    // Waited for at exit, should the program end before the reading does.
+    static std::future<void> gelesen = std::async(std::launch::async, [] { FcInit(); });
 }
 
 void ensure_utf8_ctype()

@@ -47,6 +47,12 @@ void ensure_utf8_ctype();
 void toolkit_without_opengl();
 void toolkit_opengl_environment_back();
 
+// The system's font configuration is read on a thread of its own while the
+// toolkit starts: the first font the program asks for would read it on the main
+// thread (several milliseconds of a start). The font library takes the
+// configuration another thread read. Called once, at the start of main().
+void read_font_configuration_ahead();
+
 // Creates the locale and adds the catalogs of a language code from data_dir + "lang".
 std::unique_ptr<wxLocale> load_catalogs(const wxString& code, const wxString& data_dir);
 
