@@ -17,6 +17,7 @@
 #include <wx/xml/xml.h>
 #include <wx/log.h>
 #include <wx/translation.h>
+#include <wx/uilocale.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -180,12 +181,17 @@ bool LirvoApp::OnInit()
     // The main window's own pictures are decoded while the toolkit loads its
     // theme for the first font.
     lies_PNG_voraus(Hauptfenster_mein::get_Startbilder());
+    // So is the toolkit's table of languages, in which the locale looks the
+    // system's language up; nothing reads it before the locale is made.
+    std::future<void> sprachtabelle =
+        std::async(std::launch::async, [] { wxUILocale::GetLanguageInfo(wxLANGUAGE_GERMAN); });
 
     Standardschrift = wxFont(wxFontInfo()).GetNativeFontInfoDesc();
 
     bool already_preloaded = false;
     pending_files.Clear();
 
+    sprachtabelle.wait();
     load_translations();
     // Problems found while reading function data files are shown in message boxes.
     set_DatMeldungsanzeige(zeige_DatMeldung_Box);
