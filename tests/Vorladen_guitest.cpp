@@ -61,6 +61,27 @@ TEST(Preloading, SymbolsAtAnyDepthAndTemplatesLandInMemory)
     EXPECT_EQ(memory_file("Vorlagen/nicht.txt"), "<missing>");
 }
 
+TEST(Preloading, ReadsTheDataDirectoryOfItsStartAndPutsTheFilesInWhenFinished)
+{
+    hvtest::TempDir erstes, zweites;
+    erstes.write("Symbols/Erstes.png", "png-erstes");
+    zweites.write("Symbols/Zweites.png", "png-zweites");
+    const wxString saved = Datenverzeichnis;
+    Datenverzeichnis = erstes.path() + "/";
+    LirvoApp::start_preload();
+    // The reading runs on its own thread: the memory file system gets the
+    // files only when the preloading is finished.
+    Datenverzeichnis = zweites.path() + "/";
+    EXPECT_EQ(memory_file(erstes.path() + "/Symbols/Erstes.png"), "<missing>");
+    LirvoApp::finish_preload();
+    EXPECT_EQ(memory_file(erstes.path() + "/Symbols/Erstes.png"), "png-erstes");
+    EXPECT_EQ(memory_file(zweites.path() + "/Symbols/Zweites.png"), "<missing>");
+    // Finished without a start, it reads the data directory of that moment.
+    LirvoApp::finish_preload();
+    Datenverzeichnis = saved;
+    EXPECT_EQ(memory_file(zweites.path() + "/Symbols/Zweites.png"), "png-zweites");
+}
+
 TEST(Preloading, CountsOnlyPngPictures)
 {
     hvtest::TempDir data;
