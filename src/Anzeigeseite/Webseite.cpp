@@ -72,9 +72,9 @@ public:
             helfer.emplace_back([this] { arbeite(); });
     }
 
-    // The picture of `pfad` when it was decoded ahead (`bild` invalid when it
-    // did not decode) and its file is as it was then.
-    bool nimm(const wxString& pfad, wxImage& bild)
+    // The picture of `pfad` and the file's bytes when it was decoded ahead
+    // (`bild` invalid when it did not decode) and its file is as it was then.
+    bool nimm(const wxString& pfad, wxImage& bild, std::shared_ptr<const std::string>& datei)
     {
         Bild* b = nullptr;
         {
@@ -90,9 +90,12 @@ public:
             return false;
         b->fertig.wait();
         const bool gleich = b->stand == Dateistand::von(pfad);
-        if (gleich)
+        if (gleich) {
             bild = b->bild;
+            datei = std::move(b->datei);
+        }
         b->bild = wxImage();
+        b->datei.reset();
         return gleich;
     }
 
@@ -102,6 +105,7 @@ private:
         wxString pfad;
         Dateistand stand;  // of the file as it was read
         wxImage bild;
+        std::shared_ptr<const std::string> datei;
         bool genommen = false;
         std::promise<void> ergebnis;
         std::future<void> fertig;
@@ -120,10 +124,13 @@ private:
             }
             b->stand = Dateistand::von(b->pfad);
             wxImage bild;
-            if (lade_Bild(bild, b->pfad) && Dateistand::von(b->pfad) == b->stand)
+            auto datei = std::make_shared<std::string>();
+            if (lade_Bild_mit_Datei(bild, b->pfad, *datei) && Dateistand::von(b->pfad) == b->stand) {
                 b->bild = bild;
-            else
+                b->datei = std::move(datei);
+            } else {
                 b->stand = Dateistand();
+            }
             b->ergebnis.set_value();
         }
     }
@@ -176,15 +183,21 @@ Webseite::~Webseite() = default;
 bool Webseite::lade_Hintergrund(const wxString& pfad)
 {
     wxImage bild;
+    std::shared_ptr<const std::string> datei;
     {
         wxLogNull still;
-        if (pfad.empty() || !(Bildvorrat::der().nimm(pfad, bild) || lade_Bild(bild, pfad)) || !bild.IsOk()) {
+        if (!pfad.empty() && !Bildvorrat::der().nimm(pfad, bild, datei)) {
+            auto gelesen = std::make_shared<std::string>();
+            if (lade_Bild_mit_Datei(bild, pfad, *gelesen))
+                datei = std::move(gelesen);
+        }
+        if (!bild.IsOk()) {
             create_status = -1;
             return false;
         }
     }
     set_Groesse(bild.GetWidth(), bild.GetHeight());
-    Hintergrundbild = wxBitmap(bild);
+    Hintergrundbild.setze(bild, std::move(datei));
     return true;
 }
 
