@@ -13,6 +13,7 @@
 #include <wx/xml/xml.h>
 #include <sys/stat.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <future>
 #include <memory>
@@ -67,6 +68,7 @@ public:
             bilder.push_back(std::move(b));
         }
         naechstes = 0;
+        ende = bilder.size();
         const size_t n = std::min<size_t>(bilder.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
         for (size_t i = 0; i < n; ++i)
             helfer.emplace_back([this] { arbeite(); });
@@ -88,6 +90,20 @@ public:
         }
         if (!b)
             return false;
+        // Until it is ready this thread decodes pictures not yet begun, from
+        // the last one back (the helpers take them from the front).
+        wxLogNull still;
+        while (b->fertig.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            Bild* c = nullptr;
+            {
+                std::lock_guard<std::mutex> l(sperre);
+                if (naechstes < ende)
+                    c = bilder[--ende].get();
+            }
+            if (!c)
+                break;
+            dekodiere(*c);
+        }
         b->fertig.wait();
         const bool gleich = b->stand == Dateistand::von(pfad);
         if (gleich) {
@@ -118,21 +134,26 @@ private:
             Bild* b;
             {
                 std::lock_guard<std::mutex> l(sperre);
-                if (naechstes >= bilder.size())
+                if (naechstes >= ende)
                     return;
                 b = bilder[naechstes++].get();
             }
-            b->stand = Dateistand::von(b->pfad);
-            wxImage bild;
-            auto datei = std::make_shared<std::string>();
-            if (lade_Bild_mit_Datei(bild, b->pfad, *datei) && Dateistand::von(b->pfad) == b->stand) {
-                b->bild = bild;
-                b->datei = std::move(datei);
-            } else {
-                b->stand = Dateistand();
-            }
-            b->ergebnis.set_value();
+            dekodiere(*b);
         }
+    }
+
+    static void dekodiere(Bild& b)
+    {
+        b.stand = Dateistand::von(b.pfad);
+        wxImage bild;
+        auto datei = std::make_shared<std::string>();
+        if (lade_Bild_mit_Datei(bild, b.pfad, *datei) && Dateistand::von(b.pfad) == b.stand) {
+            b.bild = bild;
+            b.datei = std::move(datei);
+        } else {
+            b.stand = Dateistand();
+        }
+        b.ergebnis.set_value();
     }
 
     void leere()
@@ -144,9 +165,11 @@ private:
         bilder.clear();
     }
 
-    std::mutex sperre;  // guards the list and `naechstes`; each picture belongs to its thread until it is ready
+    // Guards the list, `naechstes` and `ende`; each picture belongs to the
+    // thread that took it until it is ready.
+    std::mutex sperre;
     std::vector<std::unique_ptr<Bild>> bilder;
-    size_t naechstes = 0;
+    size_t naechstes = 0, ende = 0;  // the pictures not yet begun
     std::vector<std::thread> helfer;
 };
 
