@@ -160,6 +160,43 @@ inline Laden_Speichern miss_Laden_Speichern(Familienprojekt& u, const wxString& 
     return {median(laden), median(speichern), median(xml_laden), median(xml_speichern)};
 }
 
+struct Erstes_Speichern
+{
+    double speichern, xml_speichern;
+};
+
+// The first save of a project just loaded (a fresh one in every run: what a
+// load leaves for its first save, e.g. pictures not yet encoded, is paid
+// there), in turns with the XML document's save of the same file through a
+// buffered file stream. Medians.
+inline Erstes_Speichern miss_erstes_Speichern(Familienprojekt& u, const wxString& datei, int laeufe)
+{
+    const wxXmlDocument vorlage(datei, "UTF-8");
+    std::vector<double> speichern, xml;
+    for (int i = 0; i < laeufe; ++i) {
+        {
+            auto p = u.neues_Projekt(datei);
+            p->load_xml(datei, nullptr, false);
+            speichern.push_back(stoppe([&] {
+                if (!p->save_xml("", nullptr))
+                    std::fprintf(stderr, "bench: the save failed\n");
+            }));
+        }
+        xml.push_back(stoppe([&] {
+            wxFileOutputStream datei_aus(datei + ".floor");
+            wxBufferedOutputStream aus(datei_aus, 1 << 16);
+            vorlage.Save(aus, 2);
+        }));
+    }
+    return {median(speichern), median(xml)};
+}
+
+inline void drucke_erstes_Speichern(const char* was, int seiten, const Erstes_Speichern& z)
+{
+    std::printf("%s, first save after a load, %d pages: %.1f ms; floor (XML save) %.1f ms; ratio %.2fx\n", was, seiten,
+                z.speichern, z.xml_speichern, z.speichern / z.xml_speichern);
+}
+
 // The XML floor of one file taken once: the document loaded and saved
 // through a buffered file stream beside it.
 inline double xml_Boden(const wxString& datei)

@@ -6,7 +6,8 @@
 // page's web export, as the program does) against the XML document's own load
 // and save of the same file, and the web exports alone (the family's step
 // after a save, run for every page) against writing the same files durably,
-// unchanged and with every page given another title.
+// unchanged and with every page given another title. Beside them the first
+// save after a load, which finds nothing of the pages' web files made yet.
 // Prints the figures with their floors and ratios and the SHA-256 of each
 // family's web files.
 // Needs a display: xvfb-run -a build/bench/bench_webseiten [runs [pages]]
@@ -208,6 +209,7 @@ void miss(hvbench::Familienprojekt& u, const char* was, const char* name, const 
 {
     const wxString datei = u.erzeuge(name, SEITEN, seite);
     const hvbench::Laden_Speichern ls = hvbench::miss_Laden_Speichern(u, datei, laeufe);
+    const hvbench::Erstes_Speichern erstes = hvbench::miss_erstes_Speichern(u, datei, laeufe);
     auto p = u.neues_Projekt(datei);
     p->load_xml(datei, nullptr, false);
     const hvbench::Exportzeiten ex = hvbench::miss_Export(u, Webausgabe(*p), p->get_Projektordner(), {praefix}, laeufe);
@@ -220,6 +222,7 @@ void miss(hvbench::Familienprojekt& u, const char* was, const char* name, const 
     neue_Titel(*p, 0);
     hvbench::drucke_Laden_Speichern(was, SEITEN, ls);
     std::printf("%s load + save floor 2x: %s\n", was, ls.beide() <= 2 * ls.boden() ? "met" : "missed");
+    hvbench::drucke_erstes_Speichern(was, SEITEN, erstes);
     hvbench::drucke_Export(was, ex);
     std::printf("%s web export floor 3x: %s\n", was, ex.verhaeltnis() <= 3 ? "met" : "missed");
     std::printf("%s, every page with another title: %.1f ms; floor (the same %zu files, %zu bytes, written durably) "

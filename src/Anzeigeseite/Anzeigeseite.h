@@ -16,6 +16,7 @@
 #include <vector>
 #include "Objekt/Seitenschnittstelle.h"
 #include "Anzeigeseite/Editorzustand.h"
+#include "Anzeigeseite/Seitenbild.h"
 #include "Trees/Baumsuche.h"
 
 class Vorlagendaten;
@@ -258,7 +259,7 @@ protected:
     double Zoom = 1.0;
     wxImage Vorschau_Basis;
     wxImage Vorschau;
-    wxBitmap Hintergrundbild;
+    Seitenbild Hintergrundbild;
     wxString Name;
     Objektliste* aktuelle_Liste = nullptr;
     Objektliste* Einfuege_Undo = nullptr;

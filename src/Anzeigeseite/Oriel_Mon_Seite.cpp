@@ -85,6 +85,50 @@ Familie monitoring()
 
 const Familien_Eintrag eintrag(monitoring());
 
+uint32_t gross_endian(const std::string& b, size_t i)
+{
+    return uint32_t(uint8_t(b[i])) << 24 | uint32_t(uint8_t(b[i + 1])) << 16 | uint32_t(uint8_t(b[i + 2])) << 8 |
+           uint32_t(uint8_t(b[i + 3]));
+}
+
+// Whether `png` has the form the toolkit's PNG writer gives a picture of
+// `breite` x `hoehe` plain colours: the chunks IHDR (8 bits of red, green and
+// blue, not interlaced), sBIT, IDAT in pieces of 8192 bytes but the last, of
+// a zlib stream at the default level, and IEND, nothing else. The picture such
+// a file decodes to is written by the writer as the same bytes: its filters
+// and compression depend on the pixels alone.
+bool ist_Toolkit_PNG(const std::string& png, int breite, int hoehe)
+{
+    static const char signatur[] = "\x89PNG\r\n\x1a\n";
+    size_t i = 8;
+    auto chunk = [&](const char* typ, uint32_t& laenge) {
+        if (png.size() < i + 12 || png.compare(i + 4, 4, typ) != 0)
+            return false;
+        laenge = gross_endian(png, i);
+        return laenge <= png.size() - i - 12;
+    };
+    uint32_t n = 0;
+    if (png.compare(0, 8, signatur, 8) != 0 || !chunk("IHDR", n) || n != 13 ||
+        gross_endian(png, i + 8) != uint32_t(breite) || gross_endian(png, i + 12) != uint32_t(hoehe) ||
+        png.compare(i + 16, 5, "\x08\x02\x00\x00\x00", 5) != 0)
+        return false;
+    i += 12 + n;
+    if (!chunk("sBIT", n) || n != 3 || png.compare(i + 8, 3, "\x08\x08\x08", 3) != 0)
+        return false;
+    i += 12 + n;
+    if (!chunk("IDAT", n) || n < 2)
+        return false;
+    const unsigned kopf = unsigned(uint8_t(png[i + 8])) << 8 | uint8_t(png[i + 9]);
+    if ((kopf >> 8 & 0x0F) != 8 || (kopf >> 12) > 7 || kopf % 31 != 0 || (kopf & 0x20) || (kopf >> 6 & 3) != 2)
+        return false;
+    while (chunk("IDAT", n) && n > 0) {
+        i += 12 + n;
+        if (n != 8192)
+            break;
+    }
+    return chunk("IEND", n) && n == 0 && i + 12 == png.size();
+}
+
 }  // namespace
 
 Oriel_Mon_Seite::Oriel_Mon_Seite(wxWindow* parent, const wxPoint& pos, const wxString& pfad, Projekt* p)
@@ -245,18 +289,25 @@ bool Oriel_Mon_Seite::export_web(const wxString& projektordner, int n)
 
 bool Oriel_Mon_Seite::Bild_png(std::vector<uint8_t>& bytes)
 {
-    // The picture is only ever replaced, never drawn into (a drawing would
-    // unshare it): the same bitmap has the same PNG.
-    if (!png_von.IsOk() || !png_von.IsSameAs(Hintergrundbild)) {
-        wxMemoryOutputStream aus;
+    // The picture is only ever replaced, never drawn into: while its state
+    // stays, so does its PNG. A file it was read from that has the form of
+    // the toolkit's PNG writer is taken as it is (mostly this page's own
+    // export of the last save), since writing its picture again gives it back.
+    if (png_von != Hintergrundbild.Stand()) {
         png_Bytes.clear();
-        png_von = wxBitmap();
-        if (!Hintergrundbild.ConvertToImage().SaveFile(aus, wxBITMAP_TYPE_PNG) || !aus.IsOk())
-            return false;
-        const wxStreamBuffer* puffer = aus.GetOutputStreamBuffer();
-        const auto* anfang = static_cast<const uint8_t*>(puffer->GetBufferStart());
-        png_Bytes.assign(anfang, anfang + aus.GetSize());
-        png_von = Hintergrundbild;
+        png_von = 0;
+        const std::string* datei = Hintergrundbild.Dateibytes();
+        if (datei && ist_Toolkit_PNG(*datei, Hintergrundbild.GetWidth(), Hintergrundbild.GetHeight())) {
+            png_Bytes.assign(datei->begin(), datei->end());
+        } else {
+            wxMemoryOutputStream aus;
+            if (!Hintergrundbild.ConvertToImage().SaveFile(aus, wxBITMAP_TYPE_PNG) || !aus.IsOk())
+                return false;
+            const wxStreamBuffer* puffer = aus.GetOutputStreamBuffer();
+            const auto* anfang = static_cast<const uint8_t*>(puffer->GetBufferStart());
+            png_Bytes.assign(anfang, anfang + aus.GetSize());
+        }
+        png_von = Hintergrundbild.Stand();
     }
     bytes = png_Bytes;
     return true;

@@ -57,9 +57,8 @@ private:
     int Refresh_Zeit = 1;
     wxString Systemnr;
     wxString String_Ein, String_Aus;
-    // The page picture's PNG, encoded once for the bitmap `png_von` (the
-    // picture it was made of).
+    // The page picture's PNG, made once for the picture's state `png_von`.
     bool Bild_png(std::vector<uint8_t>& bytes);
-    wxBitmap png_von;
+    uint64_t png_von = 0;
     std::vector<uint8_t> png_Bytes;
 };

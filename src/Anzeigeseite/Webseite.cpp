@@ -13,6 +13,7 @@
 #include <wx/xml/xml.h>
 #include <sys/stat.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <future>
 #include <memory>
@@ -67,14 +68,15 @@ public:
             bilder.push_back(std::move(b));
         }
         naechstes = 0;
+        ende = bilder.size();
         const size_t n = std::min<size_t>(bilder.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
         for (size_t i = 0; i < n; ++i)
             helfer.emplace_back([this] { arbeite(); });
     }
 
-    // The picture of `pfad` when it was decoded ahead (`bild` invalid when it
-    // did not decode) and its file is as it was then.
-    bool nimm(const wxString& pfad, wxImage& bild)
+    // The picture of `pfad` and the file's bytes when it was decoded ahead
+    // (`bild` invalid when it did not decode) and its file is as it was then.
+    bool nimm(const wxString& pfad, wxImage& bild, std::shared_ptr<const std::string>& datei)
     {
         Bild* b = nullptr;
         {
@@ -88,11 +90,28 @@ public:
         }
         if (!b)
             return false;
+        // Until it is ready this thread decodes pictures not yet begun, from
+        // the last one back (the helpers take them from the front).
+        wxLogNull still;
+        while (b->fertig.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            Bild* c = nullptr;
+            {
+                std::lock_guard<std::mutex> l(sperre);
+                if (naechstes < ende)
+                    c = bilder[--ende].get();
+            }
+            if (!c)
+                break;
+            dekodiere(*c);
+        }
         b->fertig.wait();
         const bool gleich = b->stand == Dateistand::von(pfad);
-        if (gleich)
+        if (gleich) {
             bild = b->bild;
+            datei = std::move(b->datei);
+        }
         b->bild = wxImage();
+        b->datei.reset();
         return gleich;
     }
 
@@ -102,6 +121,7 @@ private:
         wxString pfad;
         Dateistand stand;  // of the file as it was read
         wxImage bild;
+        std::shared_ptr<const std::string> datei;
         bool genommen = false;
         std::promise<void> ergebnis;
         std::future<void> fertig;
@@ -114,18 +134,26 @@ private:
             Bild* b;
             {
                 std::lock_guard<std::mutex> l(sperre);
-                if (naechstes >= bilder.size())
+                if (naechstes >= ende)
                     return;
                 b = bilder[naechstes++].get();
             }
-            b->stand = Dateistand::von(b->pfad);
-            wxImage bild;
-            if (lade_Bild(bild, b->pfad) && Dateistand::von(b->pfad) == b->stand)
-                b->bild = bild;
-            else
-                b->stand = Dateistand();
-            b->ergebnis.set_value();
+            dekodiere(*b);
         }
+    }
+
+    static void dekodiere(Bild& b)
+    {
+        b.stand = Dateistand::von(b.pfad);
+        wxImage bild;
+        auto datei = std::make_shared<std::string>();
+        if (lade_Bild_mit_Datei(bild, b.pfad, *datei) && Dateistand::von(b.pfad) == b.stand) {
+            b.bild = bild;
+            b.datei = std::move(datei);
+        } else {
+            b.stand = Dateistand();
+        }
+        b.ergebnis.set_value();
     }
 
     void leere()
@@ -137,9 +165,11 @@ private:
         bilder.clear();
     }
 
-    std::mutex sperre;  // guards the list and `naechstes`; each picture belongs to its thread until it is ready
+    // Guards the list, `naechstes` and `ende`; each picture belongs to the
+    // thread that took it until it is ready.
+    std::mutex sperre;
     std::vector<std::unique_ptr<Bild>> bilder;
-    size_t naechstes = 0;
+    size_t naechstes = 0, ende = 0;  // the pictures not yet begun
     std::vector<std::thread> helfer;
 };
 
@@ -176,15 +206,21 @@ Webseite::~Webseite() = default;
 bool Webseite::lade_Hintergrund(const wxString& pfad)
 {
     wxImage bild;
+    std::shared_ptr<const std::string> datei;
     {
         wxLogNull still;
-        if (pfad.empty() || !(Bildvorrat::der().nimm(pfad, bild) || lade_Bild(bild, pfad)) || !bild.IsOk()) {
+        if (!pfad.empty() && !Bildvorrat::der().nimm(pfad, bild, datei)) {
+            auto gelesen = std::make_shared<std::string>();
+            if (lade_Bild_mit_Datei(bild, pfad, *gelesen))
+                datei = std::move(gelesen);
+        }
+        if (!bild.IsOk()) {
             create_status = -1;
             return false;
         }
     }
     set_Groesse(bild.GetWidth(), bild.GetHeight());
-    Hintergrundbild = wxBitmap(bild);
+    Hintergrundbild.setze(bild, std::move(datei));
     return true;
 }
 

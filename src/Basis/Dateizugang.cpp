@@ -106,13 +106,25 @@ bool lies_Datei(const wxString& pfad, std::string& inhalt, bool links)
     return ok;
 }
 
-bool lade_Bild(wxImage& bild, const wxString& pfad, wxBitmapType typ, int index)
+namespace {
+bool lade_Bild_aus(wxImage& bild, const wxString& pfad, std::string& inhalt, wxBitmapType typ, int index)
 {
-    std::string inhalt;
     if (!lies_Datei(pfad, inhalt))
         return false;
     wxMemoryInputStream ein(inhalt.data(), inhalt.size());
     return bild.LoadFile(ein, typ, index) && bild.IsOk();
+}
+}
+
+bool lade_Bild(wxImage& bild, const wxString& pfad, wxBitmapType typ, int index)
+{
+    std::string inhalt;
+    return lade_Bild_aus(bild, pfad, inhalt, typ, index);
+}
+
+bool lade_Bild_mit_Datei(wxImage& bild, const wxString& pfad, std::string& inhalt)
+{
+    return lade_Bild_aus(bild, pfad, inhalt, wxBITMAP_TYPE_ANY, -1);
 }
 
 namespace {

@@ -31,6 +31,8 @@ bool lies_Datei(const wxString& pfad, std::string& inhalt, bool links = true);
 // A picture from a regular file, read through oeffne_zum_Lesen; false when
 // the file is none or holds no picture of that type. `index` as the toolkit's.
 bool lade_Bild(wxImage& bild, const wxString& pfad, wxBitmapType typ = wxBITMAP_TYPE_ANY, int index = -1);
+// The same of any type, the file's bytes left in `inhalt`.
+bool lade_Bild_mit_Datei(wxImage& bild, const wxString& pfad, std::string& inhalt);
 
 // True when the name is a symbolic link (whatever it points to).
 bool ist_Verweis(const wxString& pfad);

@@ -38,6 +38,7 @@
 #include <memory>
 
 using namespace webtest;
+using seitentest::png_Bytes;
 
 namespace {
 
@@ -520,6 +521,127 @@ TEST_F(Webseiten, APictureDecodedAheadIsNotTakenOnceItsFileChanged)
     ASSERT_EQ(m->get_create_status(), 0);
     EXPECT_EQ(m->get_Hintergrund_Bitmap().GetSize(), wxSize(120, 80));
     m->Destroy();
+}
+
+// A picture whose every pixel differs from its neighbours, a shaded panel in it.
+wxImage Anlagenbild(int w, int h)
+{
+    wxImage b(w, h, false);
+    unsigned char* d = b.GetData();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned char* p = d + (size_t(y) * w + x) * 3;
+            p[0] = (unsigned char)(x * 255 / w), p[1] = (unsigned char)(y * 255 / h), p[2] = (unsigned char)(x ^ y);
+        }
+    return b;
+}
+
+// A monitoring page's picture, shown, previewed and exported from a project
+// just loaded, is what it was when the page made its bitmap at once: its
+// export is the toolkit's PNG of the picture the file holds. A file that
+// already has the form of that PNG (the toolkit's writer with its settings)
+// is the export as it is. The first save after the load leaves the folder the
+// save before wrote in place.
+TEST_F(Webseiten, ALoadedMonitoringPageShowsAndExportsItsPictureAsItsBitmap)
+{
+    struct Fall
+    {
+        const char* was;
+        const char* datei;
+        std::function<wxImage()> bild;  // written with its options
+        bool wie_Datei;                 // exported as the file's own bytes
+    };
+    const std::vector<Fall> faelle = {
+        {"the toolkit's own PNG", "h.png", [] { return Anlagenbild(300, 200); }, true},
+        {"a PNG with a resolution", "h.png",
+         [] {
+             wxImage b = Anlagenbild(300, 200);
+             b.SetOption(wxIMAGE_OPTION_RESOLUTIONX, 96);
+             b.SetOption(wxIMAGE_OPTION_RESOLUTIONY, 96);
+             b.SetOption(wxIMAGE_OPTION_RESOLUTIONUNIT, wxIMAGE_RESOLUTION_INCHES);
+             return b;
+         },
+         false},
+        {"a PNG at the highest compression", "h.png",
+         [] {
+             wxImage b = Anlagenbild(300, 200);
+             b.SetOption(wxIMAGE_OPTION_PNG_COMPRESSION_LEVEL, 9);
+             return b;
+         },
+         false},
+        {"a PNG with alpha", "h.png",
+         [] {
+             wxImage b = Anlagenbild(300, 200);
+             b.InitAlpha();
+             b.GetAlpha()[7] = 100;
+             return b;
+         },
+         false},
+        {"a JPEG", "h.jpg", [] { return Anlagenbild(300, 200); }, false},
+        // The form alone decides: other row filters, same chunks and level.
+        {"the toolkit's form with other filters", "h.png",
+         [] {
+             wxImage b = Anlagenbild(300, 200);
+             b.SetOption(wxIMAGE_OPTION_PNG_FILTER, 0x10);
+             return b;
+         },
+         true},
+    };
+    for (const Fall& f : faelle) {
+        const wxString p = tmp.file(wxString::Format("%s/p", f.was));
+        const wxString quelle = tmp.file(wxString::Format("%s/bild/%s", f.was, f.datei));
+        wxFileName::Mkdir(wxFileName(quelle).GetPath(), 0777, wxPATH_MKDIR_FULL);
+        ASSERT_TRUE(f.bild().SaveFile(quelle)) << f.was;
+        wxImage gelesen;
+        ASSERT_TRUE(gelesen.LoadFile(quelle)) << f.was;
+        const wxImage gezeigt = wxBitmap(gelesen).ConvertToImage();
+        const std::string datei = hvtest::read_file(quelle);
+        const std::string erwartet = f.wie_Datei ? datei : png_Bytes(gezeigt);
+        // The writer gives its own file back, and other bytes of the other filters.
+        if (f.was == faelle[0].was) {
+            ASSERT_EQ(png_Bytes(gezeigt), datei);
+        } else if (f.wie_Datei) {
+            ASSERT_NE(png_Bytes(gezeigt), datei) << f.was;
+        }
+        {
+            wxFileName::Mkdir(p, 0777, wxPATH_MKDIR_FULL);
+            Projekt projekt(rahmen, rahmen, wxFileName(p, "demo"), nullptr, nullptr);
+            auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, quelle, &projekt);
+            ASSERT_EQ(m->get_create_status(), 0) << f.was;
+            fuelle_Monitoring(*m);
+            ASSERT_TRUE(projekt.get_Seitenverwaltung()->add_Seite(m, true));
+            ASSERT_TRUE(projekt.save_xml("", nullptr)) << f.was;
+        }
+        const wxString ordner = p + "/Oriel_Monitoring/Schema 1";
+        Exportordner::warte_auf_Entfernen();
+        EXPECT_EQ(hvtest::read_file(ordner + "/Heizung.png"), erwartet) << f.was;
+        const ino_t vorher = Knoten(ordner);
+
+        Projekt projekt(rahmen, rahmen, wxFileName(p, "demo"), nullptr, nullptr);
+        projekt.load_xml(p + "/demo.xml", nullptr, false);
+        auto* m = dynamic_cast<Oriel_Mon_Seite*>(projekt.get_Seitenverwaltung()->get_Seite(0));
+        ASSERT_NE(m, nullptr) << f.was;
+        boxen.clear();
+        ASSERT_TRUE(projekt.save_xml("", nullptr)) << f.was;
+        Exportordner::warte_auf_Entfernen();
+        EXPECT_EQ(hvtest::read_file(ordner + "/Heizung.png"), erwartet) << f.was;
+        EXPECT_EQ(Knoten(ordner), vorher) << f.was;
+        EXPECT_TRUE(boxen.empty()) << f.was;
+
+        // The preview before the bitmap is made and after it.
+        m->draw_thumbnail(true);
+        const wxImage vorschau = m->get_thumbnail_image().Copy();
+        const wxImage bitmap = m->get_Hintergrund_Bitmap().ConvertToImage();
+        EXPECT_EQ(png_Bytes(bitmap), png_Bytes(gezeigt)) << f.was;
+        m->draw_thumbnail(true);
+        EXPECT_EQ(png_Bytes(m->get_thumbnail_image()), png_Bytes(vorschau)) << f.was;
+        // A page made with its bitmap at once, as before.
+        auto* sofort = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, quelle, nullptr);
+        (void)sofort->get_Hintergrund_Bitmap();
+        sofort->draw_thumbnail(true);
+        EXPECT_EQ(png_Bytes(sofort->get_thumbnail_image()), png_Bytes(vorschau)) << f.was;
+        sofort->Destroy();
+    }
 }
 
 // The "font" attributes of a saved project file, in document order.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 #include <algorithm>
 #include <cstdint>
@@ -270,6 +271,16 @@ public:
         get_Kontextmenu().ProcessEvent(e);
     }
 };
+
+// The toolkit's PNG of the picture, as the exports write it.
+inline std::string png_Bytes(const wxImage& bild)
+{
+    wxMemoryOutputStream aus;
+    EXPECT_TRUE(bild.SaveFile(aus, wxBITMAP_TYPE_PNG));
+    std::string s(aus.GetSize(), '\0');
+    aus.CopyTo(s.data(), s.size());
+    return s;
+}
 
 inline std::vector<int> rect(Objekt* o)
 {
