@@ -94,9 +94,10 @@ uint32_t gross_endian(const std::string& b, size_t i)
 // Whether `png` has the form the toolkit's PNG writer gives a picture of
 // `breite` x `hoehe` plain colours: the chunks IHDR (8 bits of red, green and
 // blue, not interlaced), sBIT, IDAT in pieces of 8192 bytes but the last, of
-// a zlib stream at the default level, and IEND, nothing else. The picture such
-// a file decodes to is written by the writer as the same bytes: its filters
-// and compression depend on the pixels alone.
+// a zlib stream at the default level, and IEND, nothing else. Such a file is
+// as a rule the writer's own (its filters and compression depend on the pixels
+// alone); one of that form written elsewhere, with other row filters or by
+// another zlib, holds the same pixels in other bytes and is taken as it is.
 bool ist_Toolkit_PNG(const std::string& png, int breite, int hoehe)
 {
     static const char signatur[] = "\x89PNG\r\n\x1a\n";
