@@ -15,11 +15,16 @@
 #include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/wiz_accept_Obj.h"
+#include "Anzeigeseite/Zeichenflaeche.h"
+#include "Basis/Arbeitsgruppe.h"
 #include "Basis/Dezimalzahl.h"
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <deque>
+#include <future>
 
 namespace morskexport {
 
@@ -316,6 +321,16 @@ const Elementklasse_Eintrag wertaenderung_eintrag({70, ist<PM_Obj>, fuelle_Werta
 const Elementklasse_Eintrag wertabhaengiger_text_eintrag({80, ist<Toggle_Text_Qztech>, fuelle_Wertabhaengiger_Text});
 const Elementklasse_Eintrag wertabhaengiges_bild_eintrag({90, ist<Toggle_Img_Obj>, fuelle_Wertabhaengiges_Bild});
 
+// The page's start: white, the display picture drawn on it.
+void zeichne_Grund(wxDC& dc, const wxBitmap& reglerbild, bool format_FO)
+{
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    // The smaller display shows the picture from its row 30 on.
+    if (reglerbild.IsOk())
+        dc.DrawBitmap(reglerbild, 0, format_FO ? 0 : -30);
+}
+
 bool macht_Element(const Objekt* o)
 {
     for (const Elementklasse& k : klassen())
@@ -369,11 +384,7 @@ wxImage render_Hintergrund(Objekt* liste, const wxBitmap& reglerbild, bool forma
     wxBitmap bild(w, h, 24);
     {
         wxMemoryDC dc(bild);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        // The smaller display shows the picture from its row 30 on.
-        if (reglerbild.IsOk())
-            dc.DrawBitmap(reglerbild, 0, format_FO ? 0 : -30);
+        zeichne_Grund(dc, reglerbild, format_FO);
         for (Objekt* o = liste; o; o = o->get_next())
             if (ist_statisch(o))
                 o->draw(dc, false, false, false);
@@ -381,14 +392,184 @@ wxImage render_Hintergrund(Objekt* liste, const wxBitmap& reglerbild, bool forma
     return bild.ConvertToImage();
 }
 
-Seitenbild zeichne_Seite(Objekt* liste, const wxBitmap& reglerbild, Kontext& k)
+struct Seitenfolge::Daten
 {
-    Seitenbild s;
-    s.elemente = collect_Elemente(liste, k);
-    const wxImage hintergrund = render_Hintergrund(liste, reglerbild, k.einstellungen.format_FO);
-    s.hintergrund = reglerdatei::Geraetebild(hintergrund, hintergrund.GetWidth(), hintergrund.GetHeight(),
-                                             reglerdatei::BILD_RGB565);
-    return s;
+    // A page on its way; a place keeps its bitmap from page to page.
+    struct Platz
+    {
+        wxBitmap bild;
+        std::vector<AnzeigeElement> elemente;
+        Flaechenzeilen zeilen;  // the drawn surface, or none
+        const uint8_t* bereit = nullptr;  // the surface's rows when they hold the page's start again
+        wxImage ersatz;         // the toolkit's picture of the background, drawn without a surface
+        std::shared_ptr<const std::vector<uint8_t>> gepackt;  // null when it could not be packed
+        std::promise<void> fertig;
+        std::future<void> fertig_ist;
+    };
+
+    Daten(const wxImage& reglerbild, reglerdatei::Inhalt& inhalt, int arbeiter);
+    Platz& freier_Platz();
+    void zeichne(Platz& p, Objekt* liste);
+    void mache(Platz& p);
+    void kopiere_Grund(uint8_t* daten, size_t schritt) const;
+    // Appends the pages at the front that are done, in page order; with
+    // `bis_zum_Ende` until none is left.
+    void haenge_fertige(bool bis_zum_Ende);
+
+    reglerdatei::Inhalt& inhalt;
+    const bool format_FO;
+    const int w, h;
+    const wxBitmap reglerbitmap;
+    // The display picture as a page's surface starts, white under it and
+    // from row 30 on in the smaller format, w x h words; empty when the
+    // toolkit draws without such a surface.
+    std::vector<uint32_t> grund;
+    std::vector<uint8_t> leer;  // the device picture of a page with nothing drawn into it
+    reglerdatei::Hintergrundpacker packer;
+    bool ok = true;
+    std::vector<std::unique_ptr<Platz>> plaetze;
+    std::vector<Platz*> frei;
+    std::deque<Platz*> unterwegs;
+    Arbeitsgruppe gruppe;  // last: its jobs end before the places go
+};
+
+Seitenfolge::Daten::Daten(const wxImage& reglerbild, reglerdatei::Inhalt& inhalt, int arbeiter)
+    : inhalt(inhalt), format_FO(inhalt.format_FO), w(format_FO ? reglerdatei::BREITE : reglerdatei::BREITE_KLEIN),
+      h(format_FO ? reglerdatei::HOEHE : reglerdatei::HOEHE_KLEIN), reglerbitmap(reglerbild), gruppe(arbeiter)
+{
+    // Drawn once as every page's background starts; the pages start from a copy.
+    wxBitmap bild(w, h, 24);
+    Flaechenzeilen z;
+    if (!zeichne_auf_Flaeche(
+            bild, CAIRO_FORMAT_RGB24, [](uint8_t*, size_t) {},
+            [this](wxDC& dc) { zeichne_Grund(dc, reglerbitmap, format_FO); }, z))
+        return;
+    grund.resize(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y)
+        std::memcpy(grund.data() + size_t(w) * size_t(y), z.daten + z.schritt * size_t(y), 4 * size_t(w));
+    leer = reglerdatei::Geraetebild(reinterpret_cast<const uint8_t*>(grund.data()), 4 * size_t(w), w, h);
+}
+
+Seitenfolge::Daten::Platz& Seitenfolge::Daten::freier_Platz()
+{
+    // One page more than workers keeps them busy while the next page is drawn.
+    const size_t hoechstens = size_t(gruppe.get_Anzahl()) + 2;
+    haenge_fertige(false);
+    while (frei.empty() && plaetze.size() >= hoechstens) {
+        unterwegs.front()->fertig_ist.wait();
+        haenge_fertige(false);
+    }
+    if (frei.empty())
+        return *plaetze.emplace_back(std::make_unique<Platz>());
+    Platz* p = frei.back();
+    frei.pop_back();
+    return *p;
+}
+
+void Seitenfolge::Daten::zeichne(Platz& p, Objekt* liste)
+{
+    p.zeilen = {};
+    if (grund.empty()) {
+        p.ersatz = render_Hintergrund(liste, reglerbitmap, format_FO);
+        return;
+    }
+    std::vector<Objekt*> statisch;
+    for (Objekt* o = liste; o; o = o->get_next())
+        if (ist_statisch(o))
+            statisch.push_back(o);
+    if (statisch.empty())
+        return;
+    if (!p.bild.IsOk())
+        p.bild = wxBitmap(w, h, 24);
+    const auto fuelle = [this, &p](uint8_t* daten, size_t schritt) {
+        if (daten != p.bereit)
+            kopiere_Grund(daten, schritt);
+    };
+    const auto zeichne = [&statisch](wxDC& dc) {
+        // The state render_Hintergrund leaves for the objects.
+        dc.SetBackground(*wxWHITE_BRUSH);
+        for (Objekt* o : statisch)
+            o->draw(dc, false, false, false);
+    };
+    if (!zeichne_auf_Flaeche(p.bild, CAIRO_FORMAT_RGB24, fuelle, zeichne, p.zeilen))
+        p.ersatz = render_Hintergrund(liste, reglerbitmap, format_FO);
+    p.bereit = nullptr;
+}
+
+void Seitenfolge::Daten::kopiere_Grund(uint8_t* daten, size_t schritt) const
+{
+    for (int y = 0; y < h; ++y)
+        std::memcpy(daten + schritt * size_t(y), grund.data() + size_t(w) * size_t(y), 4 * size_t(w));
+}
+
+void Seitenfolge::Daten::mache(Platz& p)
+{
+    std::vector<uint8_t> bild;
+    if (p.zeilen.daten) {
+        bild = reglerdatei::Geraetebild(p.zeilen.daten, p.zeilen.schritt, w, h);
+        // The surface is the worker's until the job is done: it starts the
+        // place's next page there, off the window thread.
+        kopiere_Grund(const_cast<uint8_t*>(p.zeilen.daten), p.zeilen.schritt);
+        p.bereit = p.zeilen.daten;
+    } else if (p.ersatz.IsOk())
+        bild = reglerdatei::Geraetebild(p.ersatz, p.ersatz.GetWidth(), p.ersatz.GetHeight(), reglerdatei::BILD_RGB565);
+    p.gepackt = packer.packe(bild.empty() ? leer : bild);
+}
+
+void Seitenfolge::Daten::haenge_fertige(bool bis_zum_Ende)
+{
+    while (!unterwegs.empty()) {
+        Platz& p = *unterwegs.front();
+        if (bis_zum_Ende)
+            p.fertig_ist.wait();
+        else if (p.fertig_ist.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        if (ok && p.gepackt) {
+            inhalt.seiten.emplace_back();
+            reglerdatei::haenge_gepackten_Seitenblock_an(p.elemente, *p.gepackt, inhalt.seitendaten,
+                                                         inhalt.seiten.back());
+        } else {
+            ok = false;
+        }
+        p.gepackt.reset();
+        p.ersatz = wxImage();
+        unterwegs.pop_front();
+        frei.push_back(&p);
+    }
+}
+
+Seitenfolge::Seitenfolge(const wxImage& reglerbild, reglerdatei::Inhalt& inhalt, int arbeiter)
+    : d(std::make_unique<Daten>(reglerbild, inhalt, arbeiter))
+{
+}
+
+Seitenfolge::~Seitenfolge()
+{
+    d->gruppe.beende();
+}
+
+bool Seitenfolge::nimm(Objekt* liste, Kontext& k)
+{
+    if (!d->ok)
+        return false;
+    Daten::Platz& p = d->freier_Platz();
+    p.elemente = collect_Elemente(liste, k);
+    d->zeichne(p, liste);
+    p.fertig = std::promise<void>();
+    p.fertig_ist = p.fertig.get_future();
+    d->unterwegs.push_back(&p);
+    d->gruppe.auftrag([this, &p] {
+        d->mache(p);
+        p.fertig.set_value();
+    });
+    d->haenge_fertige(false);
+    return d->ok;
+}
+
+bool Seitenfolge::beende()
+{
+    d->haenge_fertige(true);
+    return d->ok;
 }
 
 }  // namespace morskexport

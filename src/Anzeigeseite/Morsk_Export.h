@@ -7,6 +7,7 @@
 #include <wx/bitmap.h>
 #include <wx/image.h>
 #include <wx/string.h>
+#include <memory>
 #include <vector>
 
 class Objekt;
@@ -55,15 +56,30 @@ bool ist_statisch(const Objekt* o);
 // bitmap, made once for all pages of an export.
 wxImage render_Hintergrund(Objekt* liste, const wxBitmap& reglerbild, bool format_FO);
 
-// A page on its way to its block: its records and its background as device
-// picture, not packed yet.
-struct Seitenbild
+// The pages of one export on their way into the file's page data: each page's
+// records and drawing on the window thread, its background turned into the
+// device picture and packed by workers meanwhile, its block appended in page
+// order: the blocks haenge_Seitenblock_an makes of the page's records and of
+// render_Hintergrund's picture in format 8.
+class Seitenfolge
 {
-    std::vector<AnzeigeElement> elemente;
-    std::vector<uint8_t> hintergrund;
+public:
+    // `reglerbild`: the project's display picture (480 x 272).
+    Seitenfolge(const wxImage& reglerbild, reglerdatei::Inhalt& inhalt, int arbeiter);
+    ~Seitenfolge();
+    Seitenfolge(const Seitenfolge&) = delete;
+    Seitenfolge& operator=(const Seitenfolge&) = delete;
+
+    // Takes the page of a flat object list; false once a background could
+    // not be packed (the later pages are dropped).
+    bool nimm(Objekt* liste, Kontext& k);
+    // Waits for every page and appends it; the same result.
+    bool beende();
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> d;
 };
-// The records and the background of a flat object list.
-Seitenbild zeichne_Seite(Objekt* liste, const wxBitmap& reglerbild, Kontext& k);
 
 // The controller family's exporter: every controller page of the run into
 // "Morsk/<project folder>.qzd", or "Morsk/start.qzw" for the setup-wizard
