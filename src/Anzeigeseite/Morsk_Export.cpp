@@ -25,6 +25,8 @@
 #include <cstring>
 #include <deque>
 #include <future>
+#include <mutex>
+#include <typeinfo>
 
 namespace morskexport {
 
@@ -331,12 +333,35 @@ void zeichne_Grund(wxDC& dc, const wxBitmap& reglerbild, bool format_FO)
         dc.DrawBitmap(reglerbild, 0, format_FO ? 0 : -30);
 }
 
-bool macht_Element(const Objekt* o)
+// What the passes and the background ask of an object's type: the classes
+// of the table that take it (bit i for the i-th; the table holds far fewer
+// than 64), whether it is a picture,
+// line or shape, and whether it is a controller text.
+struct Art
 {
-    for (const Elementklasse& k : klassen())
-        if (k.passt(o))
-            return true;
-    return false;
+    const std::type_info* typ;
+    uint64_t klassen;
+    bool zeichnet;
+    bool text;
+};
+
+// Asked once per type: a page asks the table for each of its objects.
+Art Art_von(const Objekt* o)
+{
+    static std::mutex sperre;
+    static std::vector<Art> arten;
+    const std::type_info& typ = typeid(*o);
+    std::lock_guard<std::mutex> l(sperre);
+    for (const Art& a : arten)
+        if (a.typ == &typ)
+            return a;
+    Art a{&typ, 0, ist<Pic_Obj>(o) || ist<Linie_Obj>(o) || ist<Geometrie_Obj>(o), ist<CAN_Qztech_Text>(o)};
+    const std::vector<Elementklasse>& k = klassen();
+    for (size_t i = 0; i < k.size(); ++i)
+        if (k[i].passt(o))
+            a.klassen |= uint64_t(1) << i;
+    arten.push_back(a);
+    return a;
 }
 
 }  // namespace
@@ -351,14 +376,19 @@ Elementklasse_Eintrag::Elementklasse_Eintrag(const Elementklasse& klasse)
 
 std::vector<AnzeigeElement> collect_Elemente(Objekt* liste, Kontext& k)
 {
+    std::vector<std::pair<Objekt*, uint64_t>> objekte;
+    for (Objekt* o = liste; o; o = o->get_next())
+        objekte.emplace_back(o, Art_von(o).klassen);
     std::vector<AnzeigeElement> elemente;
-    for (const Elementklasse& klasse : klassen()) {
+    const std::vector<Elementklasse>& klassen_ = klassen();
+    for (size_t i = 0; i < klassen_.size(); ++i) {
+        const Elementklasse& klasse = klassen_[i];
         if (klasse.nur_Assistent && !k.einstellungen.assistent)
             continue;
-        for (Objekt* o = liste; o; o = o->get_next()) {
+        for (const auto& [o, arten] : objekte) {
             if (elemente.size() >= size_t(reglerdatei::MAX_ELEMENTE))
                 return elemente;
-            if (!klasse.passt(o))
+            if (!(arten >> i & 1))
                 continue;
             elemente.emplace_back();
             klasse.fuelle(elemente.back(), *o, k);
@@ -370,11 +400,10 @@ std::vector<AnzeigeElement> collect_Elemente(Objekt* liste, Kontext& k)
 bool ist_statisch(const Objekt* o)
 {
     // Objects that make records are never drawn, whatever they derive from.
-    if (macht_Element(o))
+    const Art a = Art_von(o);
+    if (a.klassen)
         return false;
-    if (ist<Pic_Obj>(o) || ist<Linie_Obj>(o) || ist<Geometrie_Obj>(o))
-        return true;
-    return ist<CAN_Qztech_Text>(o) && o->get_Sondertype() == SONDERTYPE_FEST;
+    return a.zeichnet || (a.text && o->get_Sondertype() == SONDERTYPE_FEST);
 }
 
 wxImage render_Hintergrund(Objekt* liste, const wxBitmap& reglerbild, bool format_FO)
@@ -394,23 +423,32 @@ wxImage render_Hintergrund(Objekt* liste, const wxBitmap& reglerbild, bool forma
 
 struct Seitenfolge::Daten
 {
-    // A page on its way; a place keeps its bitmap from page to page.
-    struct Platz
+    // A bitmap the pages are drawn on, kept from page to page; a worker has
+    // it from the drawing until it has converted it.
+    struct Flaeche
     {
         wxBitmap bild;
-        std::vector<AnzeigeElement> elemente;
-        Flaechenzeilen zeilen;  // the drawn surface, or none
         const uint8_t* bereit = nullptr;  // the surface's rows when they hold the page's start again
-        wxImage ersatz;         // the toolkit's picture of the background, drawn without a surface
+        bool in_Arbeit = false;
+        std::promise<void> frei;
+        std::future<void> frei_ist;
+    };
+    // A page on its way.
+    struct Seite
+    {
+        std::vector<AnzeigeElement> elemente;
+        Flaeche* flaeche = nullptr;  // with the drawn surface's rows
+        Flaechenzeilen zeilen;
+        wxImage ersatz;  // the toolkit's picture of the background, drawn without a surface
         std::shared_ptr<const std::vector<uint8_t>> gepackt;  // null when it could not be packed
         std::promise<void> fertig;
-        std::future<void> fertig_ist;
+        std::future<void> fertig_ist = fertig.get_future();
     };
 
     Daten(const wxImage& reglerbild, reglerdatei::Inhalt& inhalt, int arbeiter);
-    Platz& freier_Platz();
-    void zeichne(Platz& p, Objekt* liste);
-    void mache(Platz& p);
+    Flaeche& freie_Flaeche();
+    void zeichne(Seite& s, Objekt* liste);
+    void mache(Seite& s);
     void kopiere_Grund(uint8_t* daten, size_t schritt) const;
     // Appends the pages at the front that are done, in page order; with
     // `bis_zum_Ende` until none is left.
@@ -427,10 +465,9 @@ struct Seitenfolge::Daten
     std::vector<uint8_t> leer;  // the device picture of a page with nothing drawn into it
     reglerdatei::Hintergrundpacker packer;
     bool ok = true;
-    std::vector<std::unique_ptr<Platz>> plaetze;
-    std::vector<Platz*> frei;
-    std::deque<Platz*> unterwegs;
-    Arbeitsgruppe gruppe;  // last: its jobs end before the places go
+    std::vector<std::unique_ptr<Flaeche>> flaechen;
+    std::deque<std::unique_ptr<Seite>> unterwegs;
+    Arbeitsgruppe gruppe;  // last: its jobs end before the pages and bitmaps go
 };
 
 Seitenfolge::Daten::Daten(const wxImage& reglerbild, reglerdatei::Inhalt& inhalt, int arbeiter)
@@ -450,27 +487,29 @@ Seitenfolge::Daten::Daten(const wxImage& reglerbild, reglerdatei::Inhalt& inhalt
     leer = reglerdatei::Geraetebild(reinterpret_cast<const uint8_t*>(grund.data()), 4 * size_t(w), w, h);
 }
 
-Seitenfolge::Daten::Platz& Seitenfolge::Daten::freier_Platz()
+Seitenfolge::Daten::Flaeche& Seitenfolge::Daten::freie_Flaeche()
 {
-    // One page more than workers keeps them busy while the next page is drawn.
+    // One bitmap more than workers keeps them busy while the next page is drawn.
     const size_t hoechstens = size_t(gruppe.get_Anzahl()) + 2;
-    haenge_fertige(false);
-    while (frei.empty() && plaetze.size() >= hoechstens) {
-        unterwegs.front()->fertig_ist.wait();
-        haenge_fertige(false);
+    for (;;) {
+        for (const auto& f : flaechen) {
+            if (f->in_Arbeit && f->frei_ist.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                f->in_Arbeit = false;
+            if (!f->in_Arbeit)
+                return *f;
+        }
+        if (flaechen.size() < hoechstens)
+            return *flaechen.emplace_back(std::make_unique<Flaeche>());
+        // The bitmaps go round in turn: the one handed over first is done first.
+        flaechen.front()->frei_ist.wait();
+        std::rotate(flaechen.begin(), flaechen.begin() + 1, flaechen.end());
     }
-    if (frei.empty())
-        return *plaetze.emplace_back(std::make_unique<Platz>());
-    Platz* p = frei.back();
-    frei.pop_back();
-    return *p;
 }
 
-void Seitenfolge::Daten::zeichne(Platz& p, Objekt* liste)
+void Seitenfolge::Daten::zeichne(Seite& s, Objekt* liste)
 {
-    p.zeilen = {};
     if (grund.empty()) {
-        p.ersatz = render_Hintergrund(liste, reglerbitmap, format_FO);
+        s.ersatz = render_Hintergrund(liste, reglerbitmap, format_FO);
         return;
     }
     std::vector<Objekt*> statisch;
@@ -479,10 +518,13 @@ void Seitenfolge::Daten::zeichne(Platz& p, Objekt* liste)
             statisch.push_back(o);
     if (statisch.empty())
         return;
-    if (!p.bild.IsOk())
-        p.bild = wxBitmap(w, h, 24);
-    const auto fuelle = [this, &p](uint8_t* daten, size_t schritt) {
-        if (daten != p.bereit)
+    Flaeche& f = freie_Flaeche();
+    if (!f.bild.IsOk())
+        f.bild = wxBitmap(w, h, 24);
+    const uint8_t* bereit = f.bereit;
+    f.bereit = nullptr;
+    const auto fuelle = [this, bereit](uint8_t* daten, size_t schritt) {
+        if (daten != bereit)
             kopiere_Grund(daten, schritt);
     };
     const auto zeichne = [&statisch](wxDC& dc) {
@@ -491,9 +533,14 @@ void Seitenfolge::Daten::zeichne(Platz& p, Objekt* liste)
         for (Objekt* o : statisch)
             o->draw(dc, false, false, false);
     };
-    if (!zeichne_auf_Flaeche(p.bild, CAIRO_FORMAT_RGB24, fuelle, zeichne, p.zeilen))
-        p.ersatz = render_Hintergrund(liste, reglerbitmap, format_FO);
-    p.bereit = nullptr;
+    if (!zeichne_auf_Flaeche(f.bild, CAIRO_FORMAT_RGB24, fuelle, zeichne, s.zeilen)) {
+        s.ersatz = render_Hintergrund(liste, reglerbitmap, format_FO);
+        return;
+    }
+    s.flaeche = &f;
+    f.in_Arbeit = true;
+    f.frei = std::promise<void>();
+    f.frei_ist = f.frei.get_future();
 }
 
 void Seitenfolge::Daten::kopiere_Grund(uint8_t* daten, size_t schritt) const
@@ -502,39 +549,38 @@ void Seitenfolge::Daten::kopiere_Grund(uint8_t* daten, size_t schritt) const
         std::memcpy(daten + schritt * size_t(y), grund.data() + size_t(w) * size_t(y), 4 * size_t(w));
 }
 
-void Seitenfolge::Daten::mache(Platz& p)
+void Seitenfolge::Daten::mache(Seite& s)
 {
     std::vector<uint8_t> bild;
-    if (p.zeilen.daten) {
-        bild = reglerdatei::Geraetebild(p.zeilen.daten, p.zeilen.schritt, w, h);
-        // The surface is the worker's until the job is done: it starts the
-        // place's next page there, off the window thread.
-        kopiere_Grund(const_cast<uint8_t*>(p.zeilen.daten), p.zeilen.schritt);
-        p.bereit = p.zeilen.daten;
-    } else if (p.ersatz.IsOk())
-        bild = reglerdatei::Geraetebild(p.ersatz, p.ersatz.GetWidth(), p.ersatz.GetHeight(), reglerdatei::BILD_RGB565);
-    p.gepackt = packer.packe(bild.empty() ? leer : bild);
+    if (Flaeche* f = s.flaeche) {
+        bild = reglerdatei::Geraetebild(s.zeilen.daten, s.zeilen.schritt, w, h);
+        // The surface is the worker's until it is handed back: it starts the
+        // bitmap's next page there, off the window thread.
+        kopiere_Grund(const_cast<uint8_t*>(s.zeilen.daten), s.zeilen.schritt);
+        f->bereit = s.zeilen.daten;
+        f->frei.set_value();
+    } else if (s.ersatz.IsOk()) {
+        bild = reglerdatei::Geraetebild(s.ersatz, s.ersatz.GetWidth(), s.ersatz.GetHeight(), reglerdatei::BILD_RGB565);
+    }
+    s.gepackt = packer.packe(bild.empty() ? leer : bild);
 }
 
 void Seitenfolge::Daten::haenge_fertige(bool bis_zum_Ende)
 {
     while (!unterwegs.empty()) {
-        Platz& p = *unterwegs.front();
+        Seite& s = *unterwegs.front();
         if (bis_zum_Ende)
-            p.fertig_ist.wait();
-        else if (p.fertig_ist.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            s.fertig_ist.wait();
+        else if (s.fertig_ist.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return;
-        if (ok && p.gepackt) {
+        if (ok && s.gepackt) {
             inhalt.seiten.emplace_back();
-            reglerdatei::haenge_gepackten_Seitenblock_an(p.elemente, *p.gepackt, inhalt.seitendaten,
+            reglerdatei::haenge_gepackten_Seitenblock_an(s.elemente, *s.gepackt, inhalt.seitendaten,
                                                          inhalt.seiten.back());
         } else {
             ok = false;
         }
-        p.gepackt.reset();
-        p.ersatz = wxImage();
         unterwegs.pop_front();
-        frei.push_back(&p);
     }
 }
 
@@ -552,17 +598,23 @@ bool Seitenfolge::nimm(Objekt* liste, Kontext& k)
 {
     if (!d->ok)
         return false;
-    Daten::Platz& p = d->freier_Platz();
-    p.elemente = collect_Elemente(liste, k);
-    d->zeichne(p, liste);
-    p.fertig = std::promise<void>();
-    p.fertig_ist = p.fertig.get_future();
-    d->unterwegs.push_back(&p);
-    d->gruppe.auftrag([this, &p] {
-        d->mache(p);
-        p.fertig.set_value();
-    });
+    // The pages packed meanwhile are few: most wait only for a background
+    // equal to theirs being packed.
+    const size_t hoechstens = 8 * (size_t(d->gruppe.get_Anzahl()) + 1);
     d->haenge_fertige(false);
+    while (d->unterwegs.size() >= hoechstens) {
+        d->unterwegs.front()->fertig_ist.wait();
+        d->haenge_fertige(false);
+    }
+    auto seite = std::make_unique<Daten::Seite>();
+    Daten::Seite& s = *seite;
+    s.elemente = collect_Elemente(liste, k);
+    d->zeichne(s, liste);
+    d->unterwegs.push_back(std::move(seite));
+    d->gruppe.auftrag([this, &s] {
+        d->mache(s);
+        s.fertig.set_value();
+    });
     return d->ok;
 }
 

@@ -30,6 +30,7 @@ struct Kontext
 struct Elementklasse
 {
     int rang;
+    // Looks at the object's type alone: the export asks once per type.
     bool (*passt)(const Objekt* o);
     // Overwrites the whole record.
     void (*fuelle)(AnzeigeElement& e, const Objekt& o, Kontext& k);
