@@ -300,7 +300,13 @@ void fuelle_Wertabhaengiges_Bild(AnzeigeElement& e, const Objekt& o, Kontext& k)
     const int w = b.x_r - b.x_l, h = b.y_u - b.y_o;
     for (int i = 0; i < anz; ++i) {
         uint32_t index = KEIN_BILD;
-        const wxString pfad = b.Bilder[i] ? b.get_Img_Pfad(unsigned(i), k.projektordner) : wxString();
+        wxString pfad;
+        if (b.Bilder[i]) {
+            auto [bekannt, neu] = k.bildpfade.try_emplace({b.Pfad[i], b.APfad[i]});
+            if (neu)
+                bekannt->second = b.get_Img_Pfad(unsigned(i), k.projektordner);
+            pfad = bekannt->second;
+        }
         if (w > 0 && h > 0 && !pfad.empty()) {
             const std::vector<unsigned char>& datei = *b.Bilder[i];
             const int n = k.zusaetze.nimm_Bild(pfad, b.Bilder[i], b.x_l, b.x_r, b.y_o, b.y_u,

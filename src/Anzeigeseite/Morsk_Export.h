@@ -7,7 +7,9 @@
 #include <wx/bitmap.h>
 #include <wx/image.h>
 #include <wx/string.h>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Objekt;
@@ -21,6 +23,10 @@ struct Kontext
     reglerdatei::Einstellungen einstellungen;
     reglerdatei::Zusaetze& zusaetze;  // shared by every page of the file
     wxString projektordner;           // base of the pictures of value-dependent pictures
+    // The picture files of value-dependent pictures found so far, by the
+    // entry's path and copy's path: the files stay as they are while the
+    // export runs, and looking for them asks the file system each time.
+    std::map<std::pair<wxString, wxString>, wxString> bildpfade{};
 };
 
 // A class whose objects become element records. `rang` orders the passes:
