@@ -4,9 +4,11 @@
 #include "Objekt/Button_Obj_Morsk.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Objekt.h"
+#include "Objekt/Objektliste.h"
 #include "Objekt/PM_Obj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Qztech_Sel_File.h"
@@ -341,14 +343,15 @@ void zeichne_Grund(wxDC& dc, const wxBitmap& reglerbild, bool format_FO)
 
 // What the passes and the background ask of an object's type: the classes
 // of the table that take it (bit i for the i-th; the table holds far fewer
-// than 64), whether it is a picture,
-// line or shape, and whether it is a controller text.
+// than 64), whether it is a picture, line or shape, whether it is a
+// controller text, and whether its copy is of its own type.
 struct Art
 {
     const std::type_info* typ;
     uint64_t klassen;
     bool zeichnet;
     bool text;
+    bool kopie_gleich;
 };
 
 // Asked once per type: a page asks the table for each of its objects.
@@ -361,7 +364,9 @@ Art Art_von(const Objekt* o)
     for (const Art& a : arten)
         if (a.typ == &typ)
             return a;
-    Art a{&typ, 0, ist<Pic_Obj>(o) || ist<Linie_Obj>(o) || ist<Geometrie_Obj>(o), ist<CAN_Qztech_Text>(o)};
+    const std::unique_ptr<Objekt> kopie(const_cast<Objekt*>(o)->clone());
+    Art a{&typ, 0, ist<Pic_Obj>(o) || ist<Linie_Obj>(o) || ist<Geometrie_Obj>(o), ist<CAN_Qztech_Text>(o),
+          kopie && typeid(*kopie) == typ};
     const std::vector<Elementklasse>& k = klassen();
     for (size_t i = 0; i < k.size(); ++i)
         if (k[i].passt(o))
@@ -380,10 +385,12 @@ Elementklasse_Eintrag::Elementklasse_Eintrag(const Elementklasse& klasse)
              klasse);
 }
 
-std::vector<AnzeigeElement> collect_Elemente(Objekt* liste, Kontext& k)
+namespace {
+
+std::vector<AnzeigeElement> sammle(const std::vector<Objekt*>& liste, Kontext& k)
 {
     std::vector<std::pair<Objekt*, uint64_t>> objekte;
-    for (Objekt* o = liste; o; o = o->get_next())
+    for (Objekt* o : liste)
         objekte.emplace_back(o, Art_von(o).klassen);
     std::vector<AnzeigeElement> elemente;
     const std::vector<Elementklasse>& klassen_ = klassen();
@@ -401,6 +408,34 @@ std::vector<AnzeigeElement> collect_Elemente(Objekt* liste, Kontext& k)
         }
     }
     return elemente;
+}
+
+// The objects of a page's list as its flat copy has them, in its order: a
+// group's members in its place. An object whose copy is of another type is
+// taken as that copy, kept in `kopien`.
+void flach(Objekt* o, std::vector<Objekt*>& objekte, std::vector<std::unique_ptr<Objekt>>& kopien)
+{
+    for (; o; o = o->get_next()) {
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(o)) {
+            flach(g->get_Childs(), objekte, kopien);
+        } else if (Art_von(o).kopie_gleich) {
+            objekte.push_back(o);
+        } else {
+            kopien.emplace_back(o->clone());
+            kopien.back()->set_next(nullptr);
+            objekte.push_back(kopien.back().get());
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<AnzeigeElement> collect_Elemente(Objekt* liste, Kontext& k)
+{
+    std::vector<Objekt*> objekte;
+    for (Objekt* o = liste; o; o = o->get_next())
+        objekte.push_back(o);
+    return sammle(objekte, k);
 }
 
 bool ist_statisch(const Objekt* o)
@@ -453,7 +488,7 @@ struct Seitenfolge::Daten
 
     Daten(const wxImage& reglerbild, reglerdatei::Inhalt& inhalt, int arbeiter);
     Flaeche& freie_Flaeche();
-    void zeichne(Seite& s, Objekt* liste);
+    void zeichne(Seite& s, const std::vector<Objekt*>& objekte);
     void mache(Seite& s);
     void kopiere_Grund(uint8_t* daten, size_t schritt) const;
     // Appends the pages at the front that are done, in page order; with
@@ -512,16 +547,33 @@ Seitenfolge::Daten::Flaeche& Seitenfolge::Daten::freie_Flaeche()
     }
 }
 
-void Seitenfolge::Daten::zeichne(Seite& s, Objekt* liste)
+void Seitenfolge::Daten::zeichne(Seite& s, const std::vector<Objekt*>& objekte)
 {
+    // Drawing may change an object (a picture keeps its scaled copy): the
+    // page's own objects stay as they are, copies of them are drawn.
+    Objekt* liste = nullptr;
+    Objekt* ende = nullptr;
+    std::vector<Objekt*> statisch;
+    for (Objekt* o : objekte)
+        if (ist_statisch(o)) {
+            Objekt* kopie = o->clone();
+            kopie->set_next(nullptr);
+            if (ende)
+                ende->set_next(kopie);
+            else
+                liste = kopie;
+            ende = kopie;
+            statisch.push_back(kopie);
+        }
+    const struct Loescher
+    {
+        Objekt* liste;
+        ~Loescher() { Objektliste::delete_Objekte(liste); }
+    } loescher{liste};
     if (grund.empty()) {
         s.ersatz = render_Hintergrund(liste, reglerbitmap, format_FO);
         return;
     }
-    std::vector<Objekt*> statisch;
-    for (Objekt* o = liste; o; o = o->get_next())
-        if (ist_statisch(o))
-            statisch.push_back(o);
     if (statisch.empty())
         return;
     Flaeche& f = freie_Flaeche();
@@ -600,7 +652,7 @@ Seitenfolge::~Seitenfolge()
     d->gruppe.beende();
 }
 
-bool Seitenfolge::nimm(Objekt* liste, Kontext& k)
+bool Seitenfolge::nimm(Objekt* erstes, Kontext& k)
 {
     if (!d->ok)
         return false;
@@ -614,8 +666,11 @@ bool Seitenfolge::nimm(Objekt* liste, Kontext& k)
     }
     auto seite = std::make_unique<Daten::Seite>();
     Daten::Seite& s = *seite;
-    s.elemente = collect_Elemente(liste, k);
-    d->zeichne(s, liste);
+    std::vector<Objekt*> objekte;
+    std::vector<std::unique_ptr<Objekt>> kopien;
+    flach(erstes, objekte, kopien);
+    s.elemente = sammle(objekte, k);
+    d->zeichne(s, objekte);
     d->unterwegs.push_back(std::move(seite));
     d->gruppe.auftrag([this, &s] {
         d->mache(s);

@@ -77,9 +77,10 @@ public:
     Seitenfolge(const Seitenfolge&) = delete;
     Seitenfolge& operator=(const Seitenfolge&) = delete;
 
-    // Takes the page of a flat object list; false once a background could
-    // not be packed (the later pages are dropped).
-    bool nimm(Objekt* liste, Kontext& k);
+    // Takes a page's own object list (groups included) as its flat copy
+    // would be taken, leaving the objects as they are; false once a
+    // background could not be packed (the later pages are dropped).
+    bool nimm(Objekt* erstes, Kontext& k);
     // Waits for every page and appends it; the same result.
     bool beende();
 

@@ -66,11 +66,7 @@ bool morskexport::exportiere(const Exportlauf& lauf)
             folge = std::make_unique<Seitenfolge>(inhalt.hintergrund, inhalt, Arbeitsgruppe::Vorgabe());
         }
         m->dissolve_temp_Gruppe();
-        Objekt* liste = new Objekt();
-        m->get_aktuelle_Liste()->copy_Objekte_flat(liste);
-        const bool ok = folge->nimm(liste, k);
-        Objektliste::delete_Objekte(liste);
-        if (!ok)
+        if (!folge->nimm(m->get_aktuelle_Liste()->first, k))
             return Schreibfehler(lauf.projektordner + "/Morsk/" + name);
     }
     if (folge && !folge->beende())

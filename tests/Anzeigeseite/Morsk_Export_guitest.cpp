@@ -142,32 +142,46 @@ TEST_F(MorskExport, BackgroundBytesOfStaticObjects)
             p->get_Hintergrundverwaltung()->Anzeige = wxImage();
         else if (f.displaybild == 2)
             p->get_Hintergrundverwaltung()->Anzeige = Verlauf(480, 272, true);
-        const auto mit_Objekten = [this] {
+        // The static objects loose on the page or, drawn the same, members of a group.
+        const auto mit_Objekten = [this](bool gruppiert) {
             Morsk_Seite* s = neue_Seite();
+            auto* gruppe = new Gruppe_Obj("G");
+            gruppe->set_IsTemp(3);  // a group of the user's, which the export does not dissolve
+            const auto setze = [&](Objekt* o, int x, int y, int w, int h) {
+                o->x_l = x, o->y_o = y, o->x_r = x + w, o->y_u = y + h;
+                if (gruppiert)
+                    gruppe->add_Child(o, true);
+                else
+                    ASSERT_TRUE(s->get_aktuelle_Liste()->add_Objekt(o, false));
+            };
             auto* bild = new Pic_Obj("", "b", 0);
             bild->image = Verlauf(60, 40, true);
-            add(s, bild, 10, 12, 60, 40);
+            setze(bild, 10, 12, 60, 40);
             auto* ohne_Alpha = new Pic_Obj("", "c", 0);
             ohne_Alpha->image = Verlauf(30, 30, false);
-            add(s, ohne_Alpha, 400, 200, 30, 30);
-            add(s, new Circle_Obj(), 90, 40, 47, 33);
-            add(s, new Rectangle_Obj(), 410, 5, 100, 60);
-            add(s, new Linie_Obj(wxString()), 150, 150, 120, 37);
+            setze(ohne_Alpha, 400, 200, 30, 30);
+            setze(new Circle_Obj(), 90, 40, 47, 33);
+            setze(new Rectangle_Obj(), 410, 5, 100, 60);
+            setze(new Linie_Obj(wxString()), 150, 150, 120, 37);
             auto* fest = new CAN_Qztech_Text(200, 60, 300, 80, "T", 0);
             fest->Text = "Fest 123";
             fest->Sondertype = 100;
-            s->get_aktuelle_Liste()->add_Objekt(fest, false);
+            setze(fest, 200, 60, 100, 20);
+            if (gruppiert)
+                add(s, gruppe, 0, 0, 480, 272);
+            else
+                delete gruppe;
         };
         const auto ohne_Objekte = [this] {
             auto* link = new LinkObj();
             link->Ziel = 1;
             add(neue_Seite(), link, 20, 20, 50, 50);
         };
-        mit_Objekten();
+        mit_Objekten(false);
         ohne_Objekte();
         // More pages than are drawn at once, each kind after either kind.
         for (int i = 0; i < 30; ++i)
-            i % 3 == 0 ? ohne_Objekte() : mit_Objekten();
+            i % 3 == 0 ? ohne_Objekte() : mit_Objekten(i % 3 == 2);
 
         ASSERT_TRUE(exportiere(1003));
         const hvtest::Morsk_Datei d = lies("Anlage.qzd");
