@@ -481,7 +481,8 @@ struct Seitenfolge::Daten
         Flaeche* flaeche = nullptr;  // with the drawn surface's rows
         Flaechenzeilen zeilen;
         wxImage ersatz;  // the toolkit's picture of the background, drawn without a surface
-        std::shared_ptr<const std::vector<uint8_t>> gepackt;  // null when it could not be packed
+        // Null when it could not be packed; may be packed by another page's job still.
+        std::shared_future<reglerdatei::Hintergrundpacker::Strom> gepackt;
         std::promise<void> fertig;
         std::future<void> fertig_ist = fertig.get_future();
     };
@@ -620,20 +621,22 @@ void Seitenfolge::Daten::mache(Seite& s)
     } else if (s.ersatz.IsOk()) {
         bild = reglerdatei::Geraetebild(s.ersatz, s.ersatz.GetWidth(), s.ersatz.GetHeight(), reglerdatei::BILD_RGB565);
     }
-    s.gepackt = packer.packe(bild.empty() ? leer : bild);
+    s.gepackt = packer.packe_bald(bild.empty() ? leer : bild);
 }
 
 void Seitenfolge::Daten::haenge_fertige(bool bis_zum_Ende)
 {
     while (!unterwegs.empty()) {
         Seite& s = *unterwegs.front();
-        if (bis_zum_Ende)
-            s.fertig_ist.wait();
-        else if (s.fertig_ist.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        const auto fertig = [](const auto& f) {
+            return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        };
+        if (!bis_zum_Ende && (!fertig(s.fertig_ist) || !fertig(s.gepackt)))
             return;
-        if (ok && s.gepackt) {
+        s.fertig_ist.wait();
+        if (const reglerdatei::Hintergrundpacker::Strom strom = s.gepackt.get(); ok && strom) {
             inhalt.seiten.emplace_back();
-            reglerdatei::haenge_gepackten_Seitenblock_an(s.elemente, *s.gepackt, inhalt.seitendaten,
+            reglerdatei::haenge_gepackten_Seitenblock_an(s.elemente, *strom, inhalt.seitendaten,
                                                          inhalt.seiten.back());
         } else {
             ok = false;
@@ -661,7 +664,9 @@ bool Seitenfolge::nimm(Objekt* erstes, Kontext& k)
     const size_t hoechstens = 8 * (size_t(d->gruppe.get_Anzahl()) + 1);
     d->haenge_fertige(false);
     while (d->unterwegs.size() >= hoechstens) {
-        d->unterwegs.front()->fertig_ist.wait();
+        Daten::Seite& vorn = *d->unterwegs.front();
+        vorn.fertig_ist.wait();
+        vorn.gepackt.wait();
         d->haenge_fertige(false);
     }
     auto seite = std::make_unique<Daten::Seite>();

@@ -186,26 +186,29 @@ bool haenge_Seitenblock_an(const std::vector<AnzeigeElement>& elemente, const st
     return true;
 }
 
-std::shared_ptr<const std::vector<uint8_t>> Hintergrundpacker::packe(const std::vector<uint8_t>& bild)
+Hintergrundpacker::Strom Hintergrundpacker::packe(const std::vector<uint8_t>& bild)
+{
+    return packe_bald(bild).get();
+}
+
+std::shared_future<Hintergrundpacker::Strom> Hintergrundpacker::packe_bald(const std::vector<uint8_t>& bild)
 {
     constexpr size_t MERKEN = 16;
-    std::promise<std::shared_ptr<const std::vector<uint8_t>>> versprochen;
+    std::promise<Strom> versprochen;
+    std::shared_future<Strom> kommt = versprochen.get_future().share();
     {
-        std::unique_lock<std::mutex> l(sperre);
-        if (auto it = gepackte.find(bild); it != gepackte.end()) {
-            const auto strom = it->second;
-            l.unlock();
-            return strom.get();
-        }
+        std::lock_guard<std::mutex> l(sperre);
+        if (auto it = gepackte.find(bild); it != gepackte.end())
+            return it->second;
         if (gepackte.size() < MERKEN)
-            gepackte.emplace(bild, versprochen.get_future().share());
+            gepackte.emplace(bild, kommt);
     }
     std::vector<uint8_t> z;
-    std::shared_ptr<const std::vector<uint8_t>> strom;
+    Strom strom;
     if (packe_Hintergrund(bild, z))
         strom = std::make_shared<const std::vector<uint8_t>>(std::move(z));
     versprochen.set_value(strom);
-    return strom;
+    return kommt;
 }
 
 bool Hintergrundpacker::packe(const std::vector<const std::vector<uint8_t>*>& bilder,

@@ -116,8 +116,12 @@ void haenge_gepackten_Seitenblock_an(const std::vector<AnzeigeElement>& elemente
 class Hintergrundpacker
 {
 public:
+    using Strom = std::shared_ptr<const std::vector<uint8_t>>;
     // The stream of the background; null when it could not be packed.
-    std::shared_ptr<const std::vector<uint8_t>> packe(const std::vector<uint8_t>& bild);
+    Strom packe(const std::vector<uint8_t>& bild);
+    // The same, to come: packed here when it is new, else the stream packed
+    // or being packed on another thread for equal bytes, without waiting.
+    std::shared_future<Strom> packe_bald(const std::vector<uint8_t>& bild);
     // gepackt[i] becomes the stream of *bilder[i], packed on a few threads at
     // once; false when one could not be packed.
     bool packe(const std::vector<const std::vector<uint8_t>*>& bilder,
@@ -127,7 +131,7 @@ private:
     std::mutex sperre;  // guards gepackte
     // The streams packed or being packed by their backgrounds' bytes; a few,
     // as a project's pages share few backgrounds when they share any.
-    std::map<std::vector<uint8_t>, std::shared_future<std::shared_ptr<const std::vector<uint8_t>>>> gepackte;
+    std::map<std::vector<uint8_t>, std::shared_future<Strom>> gepackte;
 };
 
 // The 256-byte text header of a device file: its first line, the firmware
