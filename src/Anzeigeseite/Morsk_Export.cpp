@@ -531,7 +531,7 @@ Seitenfolge::Daten::Daten(const wxImage& reglerbild, reglerdatei::Inhalt& inhalt
 
 Seitenfolge::Daten::Flaeche& Seitenfolge::Daten::freie_Flaeche()
 {
-    // One bitmap more than workers keeps them busy while the next page is drawn.
+    // Two bitmaps more than workers keep them busy while the next page is drawn.
     const size_t hoechstens = size_t(gruppe.get_Anzahl()) + 2;
     for (;;) {
         for (const auto& f : flaechen) {
@@ -659,8 +659,8 @@ bool Seitenfolge::nimm(Objekt* erstes, Kontext& k)
 {
     if (!d->ok)
         return false;
-    // The pages packed meanwhile are few: most wait only for a background
-    // equal to theirs being packed.
+    // A page waiting to be appended holds its records and its stream only:
+    // many may wait while a background equal to theirs is being packed.
     const size_t hoechstens = 8 * (size_t(d->gruppe.get_Anzahl()) + 1);
     d->haenge_fertige(false);
     while (d->unterwegs.size() >= hoechstens) {
