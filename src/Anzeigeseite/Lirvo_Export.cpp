@@ -4,6 +4,7 @@
 #include "Basis/Dateizugang.h"
 #include "Anzeigeseite/Lirvo_Klassen.h"
 #include "Anzeigeseite/Lirvo_Seite.h"
+#include "Anzeigeseite/Zeichenflaeche.h"
 #include "DalvinDatDatei/Bytes.h"
 #include "DalvinDatDatei/DatSchreiber.h"
 #include "Basis/Datenverzeichnis.h"
@@ -230,14 +231,7 @@ bool schreibe_Bytes(wxOutputStream& aus, const std::vector<uint8_t>& bytes)
 // the format and page size asked for; null otherwise.
 cairo_surface_t* Oberflaeche(wxMemoryDC& dc, cairo_format_t format)
 {
-    auto* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
-    if (!cr)
-        return nullptr;
-    cairo_surface_t* f = cairo_get_target(cr);
-    if (cairo_surface_get_type(f) != CAIRO_SURFACE_TYPE_IMAGE || cairo_image_surface_get_format(f) != format ||
-        cairo_image_surface_get_width(f) != BREITE || cairo_image_surface_get_height(f) != HOEHE)
-        return nullptr;
-    return f;
+    return Bildflaeche(dc, format, BREITE, HOEHE);
 }
 
 }  // namespace

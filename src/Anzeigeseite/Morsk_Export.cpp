@@ -4,9 +4,11 @@
 #include "Objekt/Button_Obj_Morsk.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Objekt.h"
+#include "Objekt/Objektliste.h"
 #include "Objekt/PM_Obj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Qztech_Sel_File.h"
@@ -15,11 +17,18 @@
 #include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/wiz_accept_Obj.h"
+#include "Anzeigeseite/Zeichenflaeche.h"
+#include "Basis/Arbeitsgruppe.h"
 #include "Basis/Dezimalzahl.h"
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <typeinfo>
 
 namespace morskexport {
 
@@ -293,7 +302,13 @@ void fuelle_Wertabhaengiges_Bild(AnzeigeElement& e, const Objekt& o, Kontext& k)
     const int w = b.x_r - b.x_l, h = b.y_u - b.y_o;
     for (int i = 0; i < anz; ++i) {
         uint32_t index = KEIN_BILD;
-        const wxString pfad = b.Bilder[i] ? b.get_Img_Pfad(unsigned(i), k.projektordner) : wxString();
+        wxString pfad;
+        if (b.Bilder[i]) {
+            auto [bekannt, neu] = k.bildpfade.try_emplace({b.Pfad[i], b.APfad[i]});
+            if (neu)
+                bekannt->second = b.get_Img_Pfad(unsigned(i), k.projektordner);
+            pfad = bekannt->second;
+        }
         if (w > 0 && h > 0 && !pfad.empty()) {
             const std::vector<unsigned char>& datei = *b.Bilder[i];
             const int n = k.zusaetze.nimm_Bild(pfad, b.Bilder[i], b.x_l, b.x_r, b.y_o, b.y_u,
@@ -316,12 +331,48 @@ const Elementklasse_Eintrag wertaenderung_eintrag({70, ist<PM_Obj>, fuelle_Werta
 const Elementklasse_Eintrag wertabhaengiger_text_eintrag({80, ist<Toggle_Text_Qztech>, fuelle_Wertabhaengiger_Text});
 const Elementklasse_Eintrag wertabhaengiges_bild_eintrag({90, ist<Toggle_Img_Obj>, fuelle_Wertabhaengiges_Bild});
 
-bool macht_Element(const Objekt* o)
+// The page's start: white, the display picture drawn on it.
+void zeichne_Grund(wxDC& dc, const wxBitmap& reglerbild, bool format_FO)
 {
-    for (const Elementklasse& k : klassen())
-        if (k.passt(o))
-            return true;
-    return false;
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    // The smaller display shows the picture from its row 30 on.
+    if (reglerbild.IsOk())
+        dc.DrawBitmap(reglerbild, 0, format_FO ? 0 : -30);
+}
+
+// What the passes and the background ask of an object's type: the classes
+// of the table that take it (bit i for the i-th; the table holds far fewer
+// than 64), whether it is a picture, line or shape, whether it is a
+// controller text, and whether its copy is of its own type.
+struct Art
+{
+    const std::type_info* typ;
+    uint64_t klassen;
+    bool zeichnet;
+    bool text;
+    bool kopie_gleich;
+};
+
+// Asked once per type: a page asks the table for each of its objects.
+Art Art_von(const Objekt* o)
+{
+    static std::mutex sperre;
+    static std::vector<Art> arten;
+    const std::type_info& typ = typeid(*o);
+    std::lock_guard<std::mutex> l(sperre);
+    for (const Art& a : arten)
+        if (a.typ == &typ)
+            return a;
+    const std::unique_ptr<Objekt> kopie(const_cast<Objekt*>(o)->clone());
+    Art a{&typ, 0, ist<Pic_Obj>(o) || ist<Linie_Obj>(o) || ist<Geometrie_Obj>(o), ist<CAN_Qztech_Text>(o),
+          kopie && typeid(*kopie) == typ};
+    const std::vector<Elementklasse>& k = klassen();
+    for (size_t i = 0; i < k.size(); ++i)
+        if (k[i].passt(o))
+            a.klassen |= uint64_t(1) << i;
+    arten.push_back(a);
+    return a;
 }
 
 }  // namespace
@@ -334,16 +385,23 @@ Elementklasse_Eintrag::Elementklasse_Eintrag(const Elementklasse& klasse)
              klasse);
 }
 
-std::vector<AnzeigeElement> collect_Elemente(Objekt* liste, Kontext& k)
+namespace {
+
+std::vector<AnzeigeElement> sammle(const std::vector<Objekt*>& liste, Kontext& k)
 {
+    std::vector<std::pair<Objekt*, uint64_t>> objekte;
+    for (Objekt* o : liste)
+        objekte.emplace_back(o, Art_von(o).klassen);
     std::vector<AnzeigeElement> elemente;
-    for (const Elementklasse& klasse : klassen()) {
+    const std::vector<Elementklasse>& klassen_ = klassen();
+    for (size_t i = 0; i < klassen_.size(); ++i) {
+        const Elementklasse& klasse = klassen_[i];
         if (klasse.nur_Assistent && !k.einstellungen.assistent)
             continue;
-        for (Objekt* o = liste; o; o = o->get_next()) {
+        for (const auto& [o, arten] : objekte) {
             if (elemente.size() >= size_t(reglerdatei::MAX_ELEMENTE))
                 return elemente;
-            if (!klasse.passt(o))
+            if (!(arten >> i & 1))
                 continue;
             elemente.emplace_back();
             klasse.fuelle(elemente.back(), *o, k);
@@ -352,14 +410,41 @@ std::vector<AnzeigeElement> collect_Elemente(Objekt* liste, Kontext& k)
     return elemente;
 }
 
+// The objects of a page's list as its flat copy has them, in its order: a
+// group's members in its place. An object whose copy is of another type is
+// taken as that copy, kept in `kopien`.
+void flach(Objekt* o, std::vector<Objekt*>& objekte, std::vector<std::unique_ptr<Objekt>>& kopien)
+{
+    for (; o; o = o->get_next()) {
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(o)) {
+            flach(g->get_Childs(), objekte, kopien);
+        } else if (Art_von(o).kopie_gleich) {
+            objekte.push_back(o);
+        } else {
+            kopien.emplace_back(o->clone());
+            kopien.back()->set_next(nullptr);
+            objekte.push_back(kopien.back().get());
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<AnzeigeElement> collect_Elemente(Objekt* liste, Kontext& k)
+{
+    std::vector<Objekt*> objekte;
+    for (Objekt* o = liste; o; o = o->get_next())
+        objekte.push_back(o);
+    return sammle(objekte, k);
+}
+
 bool ist_statisch(const Objekt* o)
 {
     // Objects that make records are never drawn, whatever they derive from.
-    if (macht_Element(o))
+    const Art a = Art_von(o);
+    if (a.klassen)
         return false;
-    if (ist<Pic_Obj>(o) || ist<Linie_Obj>(o) || ist<Geometrie_Obj>(o))
-        return true;
-    return ist<CAN_Qztech_Text>(o) && o->get_Sondertype() == SONDERTYPE_FEST;
+    return a.zeichnet || (a.text && o->get_Sondertype() == SONDERTYPE_FEST);
 }
 
 wxImage render_Hintergrund(Objekt* liste, const wxBitmap& reglerbild, bool format_FO)
@@ -369,11 +454,7 @@ wxImage render_Hintergrund(Objekt* liste, const wxBitmap& reglerbild, bool forma
     wxBitmap bild(w, h, 24);
     {
         wxMemoryDC dc(bild);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        // The smaller display shows the picture from its row 30 on.
-        if (reglerbild.IsOk())
-            dc.DrawBitmap(reglerbild, 0, format_FO ? 0 : -30);
+        zeichne_Grund(dc, reglerbild, format_FO);
         for (Objekt* o = liste; o; o = o->get_next())
             if (ist_statisch(o))
                 o->draw(dc, false, false, false);
@@ -381,14 +462,232 @@ wxImage render_Hintergrund(Objekt* liste, const wxBitmap& reglerbild, bool forma
     return bild.ConvertToImage();
 }
 
-Seitenbild zeichne_Seite(Objekt* liste, const wxBitmap& reglerbild, Kontext& k)
+struct Seitenfolge::Daten
 {
-    Seitenbild s;
-    s.elemente = collect_Elemente(liste, k);
-    const wxImage hintergrund = render_Hintergrund(liste, reglerbild, k.einstellungen.format_FO);
-    s.hintergrund = reglerdatei::Geraetebild(hintergrund, hintergrund.GetWidth(), hintergrund.GetHeight(),
-                                             reglerdatei::BILD_RGB565);
-    return s;
+    // A bitmap the pages are drawn on, kept from page to page; a worker has
+    // it from the drawing until it has converted it.
+    struct Flaeche
+    {
+        wxBitmap bild;
+        const uint8_t* bereit = nullptr;  // the surface's rows when they hold the page's start again
+        bool in_Arbeit = false;
+        std::promise<void> frei;
+        std::future<void> frei_ist;
+    };
+    // A page on its way.
+    struct Seite
+    {
+        std::vector<AnzeigeElement> elemente;
+        Flaeche* flaeche = nullptr;  // with the drawn surface's rows
+        Flaechenzeilen zeilen;
+        wxImage ersatz;  // the toolkit's picture of the background, drawn without a surface
+        // Null when it could not be packed; may be packed by another page's job still.
+        std::shared_future<reglerdatei::Hintergrundpacker::Strom> gepackt;
+        std::promise<void> fertig;
+        std::future<void> fertig_ist = fertig.get_future();
+    };
+
+    Daten(const wxImage& reglerbild, reglerdatei::Inhalt& inhalt, int arbeiter);
+    Flaeche& freie_Flaeche();
+    void zeichne(Seite& s, const std::vector<Objekt*>& objekte);
+    void mache(Seite& s);
+    void kopiere_Grund(uint8_t* daten, size_t schritt) const;
+    // Appends the pages at the front that are done, in page order; with
+    // `bis_zum_Ende` until none is left.
+    void haenge_fertige(bool bis_zum_Ende);
+
+    reglerdatei::Inhalt& inhalt;
+    const bool format_FO;
+    const int w, h;
+    const wxBitmap reglerbitmap;
+    // The display picture as a page's surface starts, white under it and
+    // from row 30 on in the smaller format, w x h words; empty when the
+    // toolkit draws without such a surface.
+    std::vector<uint32_t> grund;
+    std::vector<uint8_t> leer;  // the device picture of a page with nothing drawn into it
+    reglerdatei::Hintergrundpacker packer;
+    bool ok = true;
+    std::vector<std::unique_ptr<Flaeche>> flaechen;
+    std::deque<std::unique_ptr<Seite>> unterwegs;
+    Arbeitsgruppe gruppe;  // last: its jobs end before the pages and bitmaps go
+};
+
+Seitenfolge::Daten::Daten(const wxImage& reglerbild, reglerdatei::Inhalt& inhalt, int arbeiter)
+    : inhalt(inhalt), format_FO(inhalt.format_FO), w(format_FO ? reglerdatei::BREITE : reglerdatei::BREITE_KLEIN),
+      h(format_FO ? reglerdatei::HOEHE : reglerdatei::HOEHE_KLEIN), reglerbitmap(reglerbild), gruppe(arbeiter)
+{
+    // Drawn once as every page's background starts; the pages start from a copy.
+    wxBitmap bild(w, h, 24);
+    Flaechenzeilen z;
+    if (!zeichne_auf_Flaeche(
+            bild, CAIRO_FORMAT_RGB24, [](uint8_t*, size_t) {},
+            [this](wxDC& dc) { zeichne_Grund(dc, reglerbitmap, format_FO); }, z))
+        return;
+    grund.resize(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y)
+        std::memcpy(grund.data() + size_t(w) * size_t(y), z.daten + z.schritt * size_t(y), 4 * size_t(w));
+    leer = reglerdatei::Geraetebild(reinterpret_cast<const uint8_t*>(grund.data()), 4 * size_t(w), w, h);
+}
+
+Seitenfolge::Daten::Flaeche& Seitenfolge::Daten::freie_Flaeche()
+{
+    // Two bitmaps more than workers keep them busy while the next page is drawn.
+    const size_t hoechstens = size_t(gruppe.get_Anzahl()) + 2;
+    for (;;) {
+        for (const auto& f : flaechen) {
+            if (f->in_Arbeit && f->frei_ist.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                f->in_Arbeit = false;
+            if (!f->in_Arbeit)
+                return *f;
+        }
+        if (flaechen.size() < hoechstens)
+            return *flaechen.emplace_back(std::make_unique<Flaeche>());
+        // The bitmaps go round in turn: the one handed over first is done first.
+        flaechen.front()->frei_ist.wait();
+        std::rotate(flaechen.begin(), flaechen.begin() + 1, flaechen.end());
+    }
+}
+
+void Seitenfolge::Daten::zeichne(Seite& s, const std::vector<Objekt*>& objekte)
+{
+    // Drawing may change an object (a picture keeps its scaled copy): the
+    // page's own objects stay as they are, copies of them are drawn.
+    Objekt* liste = nullptr;
+    Objekt* ende = nullptr;
+    std::vector<Objekt*> statisch;
+    for (Objekt* o : objekte)
+        if (ist_statisch(o)) {
+            Objekt* kopie = o->clone();
+            kopie->set_next(nullptr);
+            if (ende)
+                ende->set_next(kopie);
+            else
+                liste = kopie;
+            ende = kopie;
+            statisch.push_back(kopie);
+        }
+    const struct Loescher
+    {
+        Objekt* liste;
+        ~Loescher() { Objektliste::delete_Objekte(liste); }
+    } loescher{liste};
+    if (grund.empty()) {
+        s.ersatz = render_Hintergrund(liste, reglerbitmap, format_FO);
+        return;
+    }
+    if (statisch.empty())
+        return;
+    Flaeche& f = freie_Flaeche();
+    if (!f.bild.IsOk())
+        f.bild = wxBitmap(w, h, 24);
+    const uint8_t* bereit = f.bereit;
+    f.bereit = nullptr;
+    const auto fuelle = [this, bereit](uint8_t* daten, size_t schritt) {
+        if (daten != bereit)
+            kopiere_Grund(daten, schritt);
+    };
+    const auto zeichne = [&statisch](wxDC& dc) {
+        // The state render_Hintergrund leaves for the objects.
+        dc.SetBackground(*wxWHITE_BRUSH);
+        for (Objekt* o : statisch)
+            o->draw(dc, false, false, false);
+    };
+    if (!zeichne_auf_Flaeche(f.bild, CAIRO_FORMAT_RGB24, fuelle, zeichne, s.zeilen)) {
+        s.ersatz = render_Hintergrund(liste, reglerbitmap, format_FO);
+        return;
+    }
+    s.flaeche = &f;
+    f.in_Arbeit = true;
+    f.frei = std::promise<void>();
+    f.frei_ist = f.frei.get_future();
+}
+
+void Seitenfolge::Daten::kopiere_Grund(uint8_t* daten, size_t schritt) const
+{
+    for (int y = 0; y < h; ++y)
+        std::memcpy(daten + schritt * size_t(y), grund.data() + size_t(w) * size_t(y), 4 * size_t(w));
+}
+
+void Seitenfolge::Daten::mache(Seite& s)
+{
+    std::vector<uint8_t> bild;
+    if (Flaeche* f = s.flaeche) {
+        bild = reglerdatei::Geraetebild(s.zeilen.daten, s.zeilen.schritt, w, h);
+        // The surface is the worker's until it is handed back: it starts the
+        // bitmap's next page there, off the window thread.
+        kopiere_Grund(const_cast<uint8_t*>(s.zeilen.daten), s.zeilen.schritt);
+        f->bereit = s.zeilen.daten;
+        f->frei.set_value();
+    } else if (s.ersatz.IsOk()) {
+        bild = reglerdatei::Geraetebild(s.ersatz, s.ersatz.GetWidth(), s.ersatz.GetHeight(), reglerdatei::BILD_RGB565);
+    }
+    s.gepackt = packer.packe_bald(bild.empty() ? leer : bild);
+}
+
+void Seitenfolge::Daten::haenge_fertige(bool bis_zum_Ende)
+{
+    while (!unterwegs.empty()) {
+        Seite& s = *unterwegs.front();
+        const auto fertig = [](const auto& f) {
+            return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        };
+        if (!bis_zum_Ende && (!fertig(s.fertig_ist) || !fertig(s.gepackt)))
+            return;
+        s.fertig_ist.wait();
+        if (const reglerdatei::Hintergrundpacker::Strom strom = s.gepackt.get(); ok && strom) {
+            inhalt.seiten.emplace_back();
+            reglerdatei::haenge_gepackten_Seitenblock_an(s.elemente, *strom, inhalt.seitendaten,
+                                                         inhalt.seiten.back());
+        } else {
+            ok = false;
+        }
+        unterwegs.pop_front();
+    }
+}
+
+Seitenfolge::Seitenfolge(const wxImage& reglerbild, reglerdatei::Inhalt& inhalt, int arbeiter)
+    : d(std::make_unique<Daten>(reglerbild, inhalt, arbeiter))
+{
+}
+
+Seitenfolge::~Seitenfolge()
+{
+    d->gruppe.beende();
+}
+
+bool Seitenfolge::nimm(Objekt* erstes, Kontext& k)
+{
+    if (!d->ok)
+        return false;
+    // A page waiting to be appended holds its records and its stream only:
+    // many may wait while a background equal to theirs is being packed.
+    const size_t hoechstens = 8 * (size_t(d->gruppe.get_Anzahl()) + 1);
+    d->haenge_fertige(false);
+    while (d->unterwegs.size() >= hoechstens) {
+        Daten::Seite& vorn = *d->unterwegs.front();
+        vorn.fertig_ist.wait();
+        vorn.gepackt.wait();
+        d->haenge_fertige(false);
+    }
+    auto seite = std::make_unique<Daten::Seite>();
+    Daten::Seite& s = *seite;
+    std::vector<Objekt*> objekte;
+    std::vector<std::unique_ptr<Objekt>> kopien;
+    flach(erstes, objekte, kopien);
+    s.elemente = sammle(objekte, k);
+    d->zeichne(s, objekte);
+    d->unterwegs.push_back(std::move(seite));
+    d->gruppe.auftrag([this, &s] {
+        d->mache(s);
+        s.fertig.set_value();
+    });
+    return d->ok;
+}
+
+bool Seitenfolge::beende()
+{
+    d->haenge_fertige(true);
+    return d->ok;
 }
 
 }  // namespace morskexport

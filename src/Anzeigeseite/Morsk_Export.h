@@ -7,6 +7,9 @@
 #include <wx/bitmap.h>
 #include <wx/image.h>
 #include <wx/string.h>
+#include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 class Objekt;
@@ -20,6 +23,10 @@ struct Kontext
     reglerdatei::Einstellungen einstellungen;
     reglerdatei::Zusaetze& zusaetze;  // shared by every page of the file
     wxString projektordner;           // base of the pictures of value-dependent pictures
+    // The picture files of value-dependent pictures found so far, by the
+    // entry's path and copy's path: the files stay as they are while the
+    // export runs, and looking for them asks the file system each time.
+    std::map<std::pair<wxString, wxString>, wxString> bildpfade{};
 };
 
 // A class whose objects become element records. `rang` orders the passes:
@@ -29,6 +36,7 @@ struct Kontext
 struct Elementklasse
 {
     int rang;
+    // Looks at the object's type alone: the export asks once per type.
     bool (*passt)(const Objekt* o);
     // Overwrites the whole record.
     void (*fuelle)(AnzeigeElement& e, const Objekt& o, Kontext& k);
@@ -55,15 +63,31 @@ bool ist_statisch(const Objekt* o);
 // bitmap, made once for all pages of an export.
 wxImage render_Hintergrund(Objekt* liste, const wxBitmap& reglerbild, bool format_FO);
 
-// A page on its way to its block: its records and its background as device
-// picture, not packed yet.
-struct Seitenbild
+// The pages of one export on their way into the file's page data: each page's
+// records and drawing on the window thread, its background turned into the
+// device picture and packed by workers meanwhile, its block appended in page
+// order: the blocks haenge_Seitenblock_an makes of the page's records and of
+// render_Hintergrund's picture in format 8.
+class Seitenfolge
 {
-    std::vector<AnzeigeElement> elemente;
-    std::vector<uint8_t> hintergrund;
+public:
+    // `reglerbild`: the project's display picture (480 x 272).
+    Seitenfolge(const wxImage& reglerbild, reglerdatei::Inhalt& inhalt, int arbeiter);
+    ~Seitenfolge();
+    Seitenfolge(const Seitenfolge&) = delete;
+    Seitenfolge& operator=(const Seitenfolge&) = delete;
+
+    // Takes a page's own object list (groups included) as its flat copy
+    // would be taken, leaving the objects as they are; false once a
+    // background could not be packed (the later pages are dropped).
+    bool nimm(Objekt* erstes, Kontext& k);
+    // Waits for every page and appends it; the same result.
+    bool beende();
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> d;
 };
-// The records and the background of a flat object list.
-Seitenbild zeichne_Seite(Objekt* liste, const wxBitmap& reglerbild, Kontext& k);
 
 // The controller family's exporter: every controller page of the run into
 // "Morsk/<project folder>.qzd", or "Morsk/start.qzw" for the setup-wizard

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <thread>
 
 namespace reglerdatei {
@@ -108,7 +109,10 @@ uint8_t Knoten(int can_knoten, const Einstellungen& e)
     return export_node(can_knoten, e.use_lokal_host, e.lokal_host_knoten);
 }
 
-std::vector<uint8_t> Geraetebild(const wxImage& bild, int w, int h, int format)
+namespace {
+
+// The 16-byte head of a device picture of w x h in `format`, the pixels' room behind it.
+std::vector<uint8_t> Bildkopf(int w, int h, int format)
 {
     const bool alpha = format == BILD_RGB565_ALPHA;
     const size_t pixel = alpha ? 3 : 2;
@@ -118,7 +122,22 @@ std::vector<uint8_t> Geraetebild(const wxImage& bild, int w, int h, int format)
                               0,           uint16_t(alpha ? 1 : 0)};
     for (int i = 0; i < 8; ++i)
         le::put16(d.data() + 2 * i, kopf[i]);
+    return d;
+}
+
+}  // namespace
+
+std::vector<uint8_t> Geraetebild(const wxImage& bild, int w, int h, int format)
+{
+    std::vector<uint8_t> d = Bildkopf(w, h, format);
     write_image_pixels(d.data(), bild, format, BILDKOPF, w, h);
+    return d;
+}
+
+std::vector<uint8_t> Geraetebild(const uint8_t* woerter, size_t schritt, int w, int h)
+{
+    std::vector<uint8_t> d = Bildkopf(w, h, BILD_RGB565);
+    write_words_rgb565(d.data() + BILDKOPF, woerter, schritt, w, h);
     return d;
 }
 
@@ -167,56 +186,49 @@ bool haenge_Seitenblock_an(const std::vector<AnzeigeElement>& elemente, const st
     return true;
 }
 
+Hintergrundpacker::Strom Hintergrundpacker::packe(const std::vector<uint8_t>& bild)
+{
+    return packe_bald(bild).get();
+}
+
+std::shared_future<Hintergrundpacker::Strom> Hintergrundpacker::packe_bald(const std::vector<uint8_t>& bild)
+{
+    constexpr size_t MERKEN = 16;
+    std::promise<Strom> versprochen;
+    std::shared_future<Strom> kommt = versprochen.get_future().share();
+    {
+        std::lock_guard<std::mutex> l(sperre);
+        if (auto it = gepackte.find(bild); it != gepackte.end())
+            return it->second;
+        if (gepackte.size() < MERKEN)
+            gepackte.emplace(bild, kommt);
+    }
+    std::vector<uint8_t> z;
+    Strom strom;
+    if (packe_Hintergrund(bild, z))
+        strom = std::make_shared<const std::vector<uint8_t>>(std::move(z));
+    versprochen.set_value(strom);
+    return kommt;
+}
+
 bool Hintergrundpacker::packe(const std::vector<const std::vector<uint8_t>*>& bilder,
                               std::vector<std::shared_ptr<const std::vector<uint8_t>>>& gepackt)
 {
-    constexpr size_t MERKEN = 16;
     gepackt.assign(bilder.size(), nullptr);
-    // The distinct backgrounds not packed before, each once.
-    std::vector<size_t> neu;
-    std::map<const std::vector<uint8_t>*, size_t> erstes;
-    for (size_t i = 0; i < bilder.size(); ++i) {
-        if (auto it = gepackte.find(*bilder[i]); it != gepackte.end()) {
-            gepackt[i] = it->second;
-            continue;
-        }
-        bool doppelt = false;
-        for (size_t j : neu)
-            if (*bilder[j] == *bilder[i]) {
-                erstes[bilder[i]] = j;
-                doppelt = true;
-                break;
-            }
-        if (!doppelt)
-            neu.push_back(i);
-    }
-    std::vector<std::vector<uint8_t>> z(neu.size());
-    std::vector<char> ok(neu.size(), 0);
     std::atomic<size_t> naechste{0};
     auto arbeite = [&] {
-        for (size_t k; (k = naechste++) < neu.size();)
-            ok[k] = packe_Hintergrund(*bilder[neu[k]], z[k]);
+        for (size_t k; (k = naechste++) < bilder.size();)
+            gepackt[k] = packe(*bilder[k]);
     };
     const unsigned kerne = std::thread::hardware_concurrency();
-    const size_t helfer = std::min<size_t>(neu.size(), kerne > 1 ? std::min(kerne - 1, 8u) : 0u);
+    const size_t helfer = std::min<size_t>(bilder.size(), kerne > 1 ? std::min(kerne - 1, 8u) : 0u);
     std::vector<std::thread> faeden;
     for (size_t t = 1; t < helfer; ++t)
         faeden.emplace_back(arbeite);
     arbeite();
     for (std::thread& t : faeden)
         t.join();
-    for (size_t k = 0; k < neu.size(); ++k) {
-        if (!ok[k])
-            return false;
-        auto s = std::make_shared<const std::vector<uint8_t>>(std::move(z[k]));
-        gepackt[neu[k]] = s;
-        if (gepackte.size() < MERKEN)
-            gepackte.emplace(*bilder[neu[k]], s);
-    }
-    for (size_t i = 0; i < bilder.size(); ++i)
-        if (!gepackt[i])
-            gepackt[i] = gepackt[erstes.at(bilder[i])];
-    return true;
+    return std::all_of(gepackt.begin(), gepackt.end(), [](const auto& g) { return g != nullptr; });
 }
 
 std::string Textkopf(const char* kennung, const char* firmware, size_t daten)

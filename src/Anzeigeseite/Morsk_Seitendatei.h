@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,10 @@ uint8_t Knoten(int can_knoten, const Einstellungen& e);
 // A device picture: the 16-byte head and the pixels of `bild` from its
 // top-left corner, w x h, in format 8 (two bytes) or 27 (three bytes).
 std::vector<uint8_t> Geraetebild(const wxImage& bild, int w, int h, int format);
+// The same in format 8 from the words of a drawing surface without alpha
+// (0x..RRGGBB, native order, rows `schritt` bytes apart): the bytes the
+// toolkit's picture of that surface gives.
+std::vector<uint8_t> Geraetebild(const uint8_t* woerter, size_t schritt, int w, int h);
 // Pads with 0xFF bytes to a multiple of 16.
 void fuelle_auf(std::vector<uint8_t>& d);
 
@@ -104,20 +110,28 @@ bool packe_Hintergrund(const std::vector<uint8_t>& hintergrund, std::vector<uint
 void haenge_gepackten_Seitenblock_an(const std::vector<AnzeigeElement>& elemente, const std::vector<uint8_t>& gepackt,
                                      std::vector<uint8_t>& seitendaten, Eintrag& eintrag);
 
-// Packs the backgrounds of the pages of one export, on a few threads at
+// Packs the backgrounds of the pages of one export, from several threads at
 // once. Equal bytes make an equal stream, so a background equal to one
-// packed before in the same export is taken from there.
+// packed before (or being packed) in the same export is taken from there.
 class Hintergrundpacker
 {
 public:
-    // gepackt[i] becomes the stream of *bilder[i]; false when one could not be packed.
+    using Strom = std::shared_ptr<const std::vector<uint8_t>>;
+    // The stream of the background; null when it could not be packed.
+    Strom packe(const std::vector<uint8_t>& bild);
+    // The same, to come: packed here when it is new, else the stream packed
+    // or being packed on another thread for equal bytes, without waiting.
+    std::shared_future<Strom> packe_bald(const std::vector<uint8_t>& bild);
+    // gepackt[i] becomes the stream of *bilder[i], packed on a few threads at
+    // once; false when one could not be packed.
     bool packe(const std::vector<const std::vector<uint8_t>*>& bilder,
                std::vector<std::shared_ptr<const std::vector<uint8_t>>>& gepackt);
 
 private:
-    // The streams packed so far by their backgrounds' bytes; a few, as a
-    // project's pages share few backgrounds when they share any.
-    std::map<std::vector<uint8_t>, std::shared_ptr<const std::vector<uint8_t>>> gepackte;
+    std::mutex sperre;  // guards gepackte
+    // The streams packed or being packed by their backgrounds' bytes; a few,
+    // as a project's pages share few backgrounds when they share any.
+    std::map<std::vector<uint8_t>, std::shared_future<Strom>> gepackte;
 };
 
 // The 256-byte text header of a device file: its first line, the firmware

@@ -7,6 +7,7 @@
 #include "Anzeigeseite/Lirvo_Export.h"
 #include "Anzeigeseite/Pontor_Seite.h"
 #include "Anzeigeseite/Pontor_Webexport.h"
+#include "Anzeigeseite/Zeichenflaeche.h"
 #include "Basis/Arbeitsgruppe.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/Exportordner.h"
@@ -23,7 +24,6 @@
 #include "Objekt/Toggle_Text_Obj.h"
 #include <cryptopp/sha.h>
 #include <wx/dcmemory.h>
-#include <cairo.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
@@ -124,38 +124,30 @@ bool mit_Palette(const wxImage& bild, wxImage& gif)
 // premultiplied), and is read back as the toolkit converts it (each channel
 // * 255 / alpha, rounded; black where alpha is 0). Not valid when the toolkit
 // draws without such a surface.
-wxImage zeichne_auf_Flaeche(int w, int h, bool transparent, const wxColour& farbe,
-                            const std::function<void(wxDC&)>& zeichne)
+wxImage zeichne_Seitenbild(int w, int h, bool transparent, const wxColour& farbe,
+                           const std::function<void(wxDC&)>& zeichne)
 {
     wxBitmap bmp(w, h, 32);
-    wxMemoryDC dc(bmp);
-    auto* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
-    cairo_surface_t* f = cr ? cairo_get_target(cr) : nullptr;
-    if (!f || cairo_surface_get_type(f) != CAIRO_SURFACE_TYPE_IMAGE ||
-        cairo_image_surface_get_format(f) != CAIRO_FORMAT_ARGB32 || cairo_image_surface_get_width(f) != w ||
-        cairo_image_surface_get_height(f) != h)
-        return wxImage();
-    cairo_surface_flush(f);
-    uint8_t* daten = cairo_image_surface_get_data(f);
-    const size_t schritt = size_t(cairo_image_surface_get_stride(f));
     const uint32_t grund =
         transparent ? 0u
                     : 0xFF000000u | uint32_t(farbe.Red()) << 16 | uint32_t(farbe.Green()) << 8 | uint32_t(farbe.Blue());
-    for (int y = 0; y < h; ++y) {
-        uint32_t* z = reinterpret_cast<uint32_t*>(daten + schritt * size_t(y));
-        std::fill(z, z + w, grund);
-    }
-    if (transparent)
-        *reinterpret_cast<uint32_t*>(daten) = 0xFEFEFEFEu;  // white at alpha 254, premultiplied
-    cairo_surface_mark_dirty(f);
-    zeichne(dc);
-    cairo_surface_flush(f);
+    const auto fuelle = [&](uint8_t* daten, size_t schritt) {
+        for (int y = 0; y < h; ++y) {
+            uint32_t* z = reinterpret_cast<uint32_t*>(daten + schritt * size_t(y));
+            std::fill(z, z + w, grund);
+        }
+        if (transparent)
+            *reinterpret_cast<uint32_t*>(daten) = 0xFEFEFEFEu;  // white at alpha 254, premultiplied
+    };
+    Flaechenzeilen f;
+    if (!zeichne_auf_Flaeche(bmp, CAIRO_FORMAT_ARGB32, fuelle, zeichne, f))
+        return wxImage();
     wxImage bild(w, h, false);
     bild.InitAlpha();
     unsigned char* rgb = bild.GetData();
     unsigned char* alpha = bild.GetAlpha();
     for (int y = 0; y < h; ++y) {
-        const uint32_t* z = reinterpret_cast<const uint32_t*>(daten + schritt * size_t(y));
+        const uint32_t* z = reinterpret_cast<const uint32_t*>(f.daten + f.schritt * size_t(y));
         for (int x = 0; x < w; ++x, rgb += 3)
             *alpha++ = touchexport::Flaechenpixel(z[x], rgb);
     }
@@ -405,7 +397,7 @@ wxImage Pontor_Seite::make_Export_Bild()
                 dynamic_cast<Geometrie_Obj*>(o))
                 o->draw(dc, false, false, false);
     };
-    wxImage ergebnis = zeichne_auf_Flaeche(w, h, transparent, farbe, zeichne);
+    wxImage ergebnis = zeichne_Seitenbild(w, h, transparent, farbe, zeichne);
     if (!ergebnis.IsOk()) {
         wxImage bild(w, h);
         bild.InitAlpha();

@@ -4,13 +4,13 @@
 #include "Anzeigeseite/Morsk_Export.h"
 #include "Anzeigeseite/Morsk_Seite.h"
 #include "Anzeigeseite/Seitenprojekt.h"
+#include "Basis/Arbeitsgruppe.h"
 #include "Basis/Exportordner.h"
 #include "Basis/Fortschritt.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
 #include "Verwaltung/Exportmeldungen.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
-#include <wx/bitmap.h>
 #include <wx/filename.h>
 #include <memory>
 #include <vector>
@@ -49,28 +49,9 @@ bool morskexport::exportiere(const Exportlauf& lauf)
     Kontext k{{inhalt.format_FO, lauf.einstellungen.use_lokal_host, lauf.einstellungen.lokal_host_knoten, assistent},
               inhalt.zusaetze,
               lauf.projektordner};
-    // The pages are drawn here, on the window thread, a run at a time; their
-    // backgrounds are packed on a few threads at once, then the blocks are
-    // appended in page order.
-    constexpr size_t STAPEL = 24;
-    wxBitmap reglerbild;
-    reglerdatei::Hintergrundpacker packer;
-    std::vector<Seitenbild> stapel;
-    auto haenge_an = [&] {
-        std::vector<const std::vector<uint8_t>*> bilder;
-        for (const Seitenbild& b : stapel)
-            bilder.push_back(&b.hintergrund);
-        std::vector<std::shared_ptr<const std::vector<uint8_t>>> gepackt;
-        if (!packer.packe(bilder, gepackt))
-            return false;
-        for (size_t i = 0; i < stapel.size(); ++i) {
-            inhalt.seiten.emplace_back();
-            reglerdatei::haenge_gepackten_Seitenblock_an(stapel[i].elemente, *gepackt[i], inhalt.seitendaten,
-                                                         inhalt.seiten.back());
-        }
-        stapel.clear();
-        return true;
-    };
+    // The pages are drawn here, on the window thread; their backgrounds are
+    // converted and packed by workers meanwhile.
+    std::unique_ptr<Seitenfolge> folge;
     size_t seiten = 0;
     for (Anzeigeseite* s = lauf.erste_Seite; s && seiten < size_t(reglerdatei::MAX_SEITEN); s = s->get_next_Seite()) {
         auto* m = dynamic_cast<Morsk_Seite*>(s);
@@ -80,19 +61,15 @@ bool morskexport::exportiere(const Exportlauf& lauf)
         ++lauf.zaehler;
         if (lauf.dlg)
             lauf.dlg->Update(lauf.zaehler * 100 / std::max(lauf.gesamt, 1), s->get_Name());
-        if (!inhalt.hintergrund.IsOk()) {
+        if (!folge) {
             inhalt.hintergrund = Hintergrund(m);
-            reglerbild = wxBitmap(inhalt.hintergrund);
+            folge = std::make_unique<Seitenfolge>(inhalt.hintergrund, inhalt, Arbeitsgruppe::Vorgabe());
         }
         m->dissolve_temp_Gruppe();
-        Objekt* liste = new Objekt();
-        m->get_aktuelle_Liste()->copy_Objekte_flat(liste);
-        stapel.push_back(zeichne_Seite(liste, reglerbild, k));
-        Objektliste::delete_Objekte(liste);
-        if (stapel.size() == STAPEL && !haenge_an())
+        if (!folge->nimm(m->get_aktuelle_Liste()->first, k))
             return Schreibfehler(lauf.projektordner + "/Morsk/" + name);
     }
-    if (!haenge_an())
+    if (folge && !folge->beende())
         return Schreibfehler(lauf.projektordner + "/Morsk/" + name);
     inhalt.schluessel = reglerdatei::Schluessel();
     inhalt.iv = reglerdatei::neuer_IV();

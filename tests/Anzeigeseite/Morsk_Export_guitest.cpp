@@ -5,10 +5,13 @@
 #include "Anzeigeseite/Morsk_Seite.h"
 #include "Basis/Exportordner.h"
 #include "Objekt/CAN_Qztech_Obj.h"
+#include "Objekt/CAN_Qztech_Text.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/LinkObj.h"
+#include "Objekt/Linie_Obj.h"
 #include "Objekt/Objektliste.h"
+#include "Objekt/Pic_Obj.h"
 #include "Objekt/wiz_accept_Obj.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Verwaltung/Hintergrundverwaltung.h"
@@ -19,6 +22,9 @@
 #include "support/ordnerinhalt.h"
 #include <wx/dir.h>
 #include <wx/file.h>
+#include <cryptopp/filters.h>
+#include <cryptopp/hex.h>
+#include <cryptopp/sha.h>
 #include <memory>
 
 namespace {
@@ -78,7 +84,114 @@ uint16_t Pixel(const std::vector<uint8_t>& bild, int x, int y)
     return le::u16(bild.data() + 16 + 2 * (size_t(y) * w + x));
 }
 
+// The first 16 hex digits of the SHA-256 of the bytes.
+std::string Pruefsumme(const std::vector<uint8_t>& d)
+{
+    std::string hex;
+    CryptoPP::SHA256 sha;
+    CryptoPP::StringSource(d.data(), d.size(), true,
+                           new CryptoPP::HashFilter(sha, new CryptoPP::HexEncoder(new CryptoPP::StringSink(hex), false)));
+    return hex.substr(0, 16);
+}
+
+// A picture whose colour and alpha change over it.
+wxImage Verlauf(int w, int h, bool mit_Alpha)
+{
+    wxImage b(w, h);
+    if (mit_Alpha)
+        b.InitAlpha();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            b.SetRGB(x, y, uint8_t(x * 255 / w), uint8_t(y * 255 / h), uint8_t((x * 7 + y * 3) & 255));
+            if (mit_Alpha)
+                b.SetAlpha(x, y, uint8_t((x + 2 * y) * 255 / (w + 2 * h)));
+        }
+    return b;
+}
+
 }  // namespace
+
+// The page backgrounds keep their bytes, in both formats and over every kind
+// of display picture: a page with pictures with alpha, an anti-aliased
+// circle, a line, a rectangle over the edge and a fixed text drawn into it,
+// and a page with nothing drawn into it.
+TEST_F(MorskExport, BackgroundBytesOfStaticObjects)
+{
+    struct Fall
+    {
+        const char* name;
+        bool vollbild;
+        int displaybild;  // 0 the project's own, 1 none, 2 a picture with alpha
+        const char* seite1;
+        const char* seite2;
+    };
+    const Fall faelle[] = {
+        {"smaller, own picture", false, 0, "740f169c40db53dd", "beb85b8e61653555"},
+        {"full screen, own picture", true, 0, "7ccd108fd5d0d698", "221caba6b8950173"},
+        {"smaller, no picture", false, 1, "d869e3d82e920057", "d9412d95c362b878"},
+        {"full screen, no picture", true, 1, "a53ba6cb5fbd62b2", "2eb8cacc9dc7fd91"},
+        {"smaller, picture with alpha", false, 2, "739cd66c4e4a53b5", "a1cf6a1f9496172d"},
+        {"full screen, picture with alpha", true, 2, "2352a19929e6ecdd", "0da8430bb7cec8c8"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TearDown();
+        SetUp();
+        p->get_GlobaleEinstellungen()->format_FO = f.vollbild ? 1 : 0;
+        if (f.displaybild == 1)
+            p->get_Hintergrundverwaltung()->Anzeige = wxImage();
+        else if (f.displaybild == 2)
+            p->get_Hintergrundverwaltung()->Anzeige = Verlauf(480, 272, true);
+        // The static objects loose on the page or, drawn the same, members of a group.
+        const auto mit_Objekten = [this](bool gruppiert) {
+            Morsk_Seite* s = neue_Seite();
+            auto* gruppe = new Gruppe_Obj("G");
+            gruppe->set_IsTemp(3);  // a group of the user's, which the export does not dissolve
+            const auto setze = [&](Objekt* o, int x, int y, int w, int h) {
+                o->x_l = x, o->y_o = y, o->x_r = x + w, o->y_u = y + h;
+                if (gruppiert)
+                    gruppe->add_Child(o, true);
+                else
+                    ASSERT_TRUE(s->get_aktuelle_Liste()->add_Objekt(o, false));
+            };
+            auto* bild = new Pic_Obj("", "b", 0);
+            bild->image = Verlauf(60, 40, true);
+            setze(bild, 10, 12, 60, 40);
+            auto* ohne_Alpha = new Pic_Obj("", "c", 0);
+            ohne_Alpha->image = Verlauf(30, 30, false);
+            setze(ohne_Alpha, 400, 200, 30, 30);
+            setze(new Circle_Obj(), 90, 40, 47, 33);
+            setze(new Rectangle_Obj(), 410, 5, 100, 60);
+            setze(new Linie_Obj(wxString()), 150, 150, 120, 37);
+            auto* fest = new CAN_Qztech_Text(200, 60, 300, 80, "T", 0);
+            fest->Text = "Fest 123";
+            fest->Sondertype = 100;
+            setze(fest, 200, 60, 100, 20);
+            if (gruppiert)
+                add(s, gruppe, 0, 0, 480, 272);
+            else
+                delete gruppe;
+        };
+        const auto ohne_Objekte = [this] {
+            auto* link = new LinkObj();
+            link->Ziel = 1;
+            add(neue_Seite(), link, 20, 20, 50, 50);
+        };
+        mit_Objekten(false);
+        ohne_Objekte();
+        // More pages than are drawn at once, each kind after either kind.
+        for (int i = 0; i < 30; ++i)
+            i % 3 == 0 ? ohne_Objekte() : mit_Objekten(i % 3 == 2);
+
+        ASSERT_TRUE(exportiere(1003));
+        const hvtest::Morsk_Datei d = lies("Anlage.qzd");
+        ASSERT_EQ(d.seiten.size(), 32u);
+        EXPECT_EQ(Pruefsumme(d.seiten[0].hintergrund), f.seite1);
+        EXPECT_EQ(Pruefsumme(d.seiten[1].hintergrund), f.seite2);
+        for (size_t i = 2; i < d.seiten.size(); ++i)
+            EXPECT_EQ(d.seiten[i].hintergrund, d.seiten[(i - 2) % 3 == 0 ? 1 : 0].hintergrund) << i;
+    }
+}
 
 TEST_F(MorskExport, PagesOfTheProjectFile)
 {
