@@ -112,28 +112,8 @@ int laufe(int laeufe)
 
     // The first save after a load names every picture anew (the names follow
     // the objects in memory): all 800 picture files are written, made
-    // durable and put in place, the old ones removed. Beside it the XML save.
-    {
-        std::vector<double> speichern, xml;
-        const wxXmlDocument vorlage(datei, "UTF-8");
-        for (int i = 0; i < laeufe; ++i) {
-            auto q = u.neues_Projekt(datei);
-            q->load_xml(datei, nullptr, false);
-            speichern.push_back(hvbench::stoppe([&] {
-                if (!q->save_xml("", nullptr))
-                    std::fprintf(stderr, "bench: the save failed\n");
-            }));
-            xml.push_back(hvbench::stoppe([&] {
-                wxFileOutputStream datei_aus(datei + ".floor");
-                wxBufferedOutputStream aus(datei_aus, 1 << 16);
-                vorlage.Save(aus, 2);
-            }));
-        }
-        const double s = hvbench::median(speichern), x = hvbench::median(xml);
-        std::printf("first save after a load (every picture written anew), %d pages: %.1f ms; floor (XML save) "
-                    "%.1f ms; ratio %.2fx\n",
-                    SEITEN, s, x, s / x);
-    }
+    // durable and put in place, the old ones removed.
+    hvbench::drucke_erstes_Speichern("controller display", SEITEN, hvbench::miss_erstes_Speichern(u, datei, laeufe));
 
     auto p = u.neues_Projekt(datei);
     p->load_xml(datei, nullptr, false);
