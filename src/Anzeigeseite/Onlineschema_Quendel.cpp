@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int QUENDEL = 1;
-
 wxString Dateiname(const wxString& pfad)
 {
     return pfad.AfterLast('/');
@@ -109,7 +107,7 @@ Anzeigeseite* neues_Onlineschema(wxWindow* eltern, Projekt* projekt, int, int id
 Familie onlineschema()
 {
     Familie f;
-    f.nummer = QUENDEL;
+    f.nummer = familien::QUENDEL;
     f.name = "Quendel";
     f.baum = 1;
     f.typ = "Onlineschema_Quendel";
@@ -211,12 +209,12 @@ bool Onlineschema_Quendel::pruefe_Bild(const wxString& pfad, const char* meldung
 
 int Onlineschema_Quendel::get_Seitentyp()
 {
-    return QUENDEL;
+    return familien::QUENDEL;
 }
 
 int Onlineschema_Quendel::get_Tree_Typ()
 {
-    return Familie::finde(QUENDEL)->baum;
+    return Familie::finde(familien::QUENDEL)->baum;
 }
 
 Text_attributes* Onlineschema_Quendel::Webtext_von(Objekt* obj) const
