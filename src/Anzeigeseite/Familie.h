@@ -3,11 +3,13 @@
 // online schema, interface device, controller display, text pages and the
 // web-monitoring page. A row says what the rest of the program needs to know of
 // a family: its page class, tree, page counter and default page name, the
-// presets of a new page, its export commands with the old files they replace
-// and its exporter, its thumbnail label and the entries its pages' context menu
+// presets of a new page and its group in the new-page dialog, its export
+// commands with the old files they replace, their menu labels and tools, and
+// its exporter, its thumbnail label and the entries its pages' context menu
 // offers. The page list, the export run, the new-page dialog, the context menu
-// and the main window's export tools read the rows instead of asking for
-// family numbers.
+// and the main window's export menu and tools read the rows instead of asking
+// for family numbers; the window's layer attaches a family's extras around its
+// tools' exports (Werkzeugzusatz_Eintrag).
 //
 // Each family registers its row beside its page class with a static
 // Familien_Eintrag, which registers the page class too (Seitentypen.h); a
