@@ -1,5 +1,5 @@
 #include "Verwaltung/Touch_Startdateien.h"
-#include "Anzeigeseite/Touchseitendatei.h"
+#include "Geraetedateien/Touchseitendatei.h"
 #include "DalvinDatDatei/Bytes.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include <cmath>
