@@ -4,7 +4,7 @@
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitentypen.h"
-#include "Anzeigeseite/TextFo_Seitendatei.h"
+#include "Anzeigeseite/TextFo_Seitensaetze.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Basis/uebersetzt.h"
 #include "Objekt/Objekt.h"

@@ -12,7 +12,7 @@
 #include "Basis/Fortschritt.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include "Basis/Meldungsbox.h"
-#include "Verwaltung/Touch_Startdateien.h"
+#include "Verwaltung/Touch_Einstellungen.h"
 #include "registry/Registry.h"
 #include <wx/filename.h>
 #include <wx/log.h>

@@ -16,7 +16,7 @@
 #include "projekt_testhilfen.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Familie.h"
-#include "Anzeigeseite/Morsk_Seitendatei.h"
+#include "Geraetedateien/Morsk_Seitendatei.h"
 #include "Anzeigeseite/Oriel_Mon_Seite.h"
 #include "Anzeigeseite/morsk_dekoder.h"
 #include "Anzeigeseite/tfo_dekoder.h"
