@@ -53,7 +53,6 @@ public:
     wxString get_Anzeigetext() const;
 };
 
-
 class Text_Basis_Pontor;
 class Text_Basis_Lirvo;
 
