@@ -1,7 +1,7 @@
 #include "DalvinDatDatei/Datenschluessel.h"
 #include "Basis/Dateizugang.h"
 #include "DalvinDatDatei/DatDatei.h"
-#include "DalvinDatDatei/DatSchreiber.h"
+#include "Basis/SichereDatei.h"
 #include "DalvinDatDatei/Bytes.h"
 #include "Verschlusselung/AES.h"
 #include "Verschlusselung/CryptPaket.h"

@@ -2,7 +2,7 @@
 // One line of an exported text page: a 160-byte record whose first 4 bytes
 // give its type (docs/textseiten-export.md). The classes a text page accepts
 // fill their record through Objekt::fill_export_record
-// (Objekt/TextFo_Exportsaetze.h).
+// (Objekt/TextFo_Satzhilfen.h).
 #include "Geraetedateien/Exportsatz.h"
 
 struct TextFoExportRecord : Festsatz<160>

@@ -1,4 +1,5 @@
 #include "Objekt/Dragformat.h"
+#include "Objekt/Objekt.h"
 #include <wx/debug.h>
 #include <wx/string.h>
 #include <algorithm>
@@ -29,6 +30,10 @@ Dragformat_Eintrag::Dragformat_Eintrag(int nummer, const char* token, const std:
                               [](const Dragformat& a, const Dragformat& b) { return a.nummer < b.nummer; }),
              neu);
 }
+
+// The base class's own row stands here rather than beside the class: the base
+// lies below the factory and this table, which both know it.
+const Objektklasse<Objekt> objekt_klasse("Objekt", 7, "Objekt");
 
 const std::vector<Dragformat>& get_Dragformate() { return tabelle(); }
 

@@ -25,7 +25,7 @@
 // own save_xml/load_xml around the list.
 #include "Objekt/Linkpasswort.h"
 #include "Objekt/Objektpuffer.h"
-#include "Objekt/Text_attributes.h"
+#include "Objekt/Objekt_xml.h"
 #include <wx/colour.h>
 #include <wx/string.h>
 #include <cstddef>

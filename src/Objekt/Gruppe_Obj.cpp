@@ -2,7 +2,6 @@
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
-#include "Objekt/Objektliste.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Seitenschnittstelle.h"
 #include "Basis/uebersetzt.h"
@@ -359,42 +358,6 @@ int Gruppe_Obj::take_Child_at(Objekt*& head, int x, int y)
         Childs = hit->get_next();
     append_to_list(head, hit);
     return 1;
-}
-
-int Gruppe_Obj::collect_Objekte(Objektliste* liste, bool force)
-{
-    const int L = std::min(x_l, x_r), R = std::max(x_l, x_r);
-    const int T = std::min(y_o, y_u), B = std::max(y_o, y_u);
-    const bool crossing = x_r - x_l < 0;
-    auto between = [](int a, int v, int b) { return a < v && v < b; };
-    int moved = 0;
-    Objekt* prev = nullptr;
-    Objekt* o = liste->first;
-    while (o) {
-        Objekt* following = o->get_next();
-        bool take = false;
-        if (o != this && (o->get_Selectable() == 1 || force)) {
-            const int f = o->get_shown_x_l(), g = o->get_shown_x_r(), h = o->get_y_o(),
-                      k = o->get_y_u();
-            if (!crossing)
-                take = L < f && g < R && T < h && k < B;
-            else
-                take = (between(L, f, R) || between(L, g, R) || between(f, L, g) || between(f, R, g)) &&
-                       (between(T, h, B) || between(T, k, B) || between(h, T, k) || between(h, B, k));
-        }
-        if (take) {
-            if (prev)
-                prev->set_next(following);
-            else
-                liste->first = following;
-            add_Child(o, false);
-            ++moved;
-        } else {
-            prev = o;
-        }
-        o = following;
-    }
-    return moved;
 }
 
 // ---------------------------------------------------------------- scaling

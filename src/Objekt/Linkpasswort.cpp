@@ -1,7 +1,4 @@
 #include "Objekt/Linkpasswort.h"
-#include "Dialoge/Mylink_prop.h"
-#include "Objekt/Objekt.h"
-#include "Objekt/Objektliste.h"
 #include "Verschlusselung/Pruefsummen.h"
 #include <vector>
 
@@ -59,27 +56,4 @@ bool digest_from_hex(const wxString& hex, Link_PW_Digest& target)
     }
     target = d;
     return true;
-}
-
-void apply_link_password(Objektliste* liste, int32_t& Berechtigung, Link_PW_Digest& PW_Digest,
-                         int neue_Berechtigung, const wxString& neues_PW)
-{
-    bool erste = false;
-    Objekt::set_undoable_int(liste, Berechtigung, neue_Berechtigung, erste);
-    if (neues_PW.empty())
-        return;
-    const Link_PW_Digest neu = link_password_digest(neues_PW);
-    if (neu != PW_Digest) {
-        Objekt::take_undo_once(liste, erste);
-        PW_Digest = neu;
-    }
-}
-
-void edit_link_password(Objektliste* liste, int32_t& Berechtigung, Link_PW_Digest& PW_Digest)
-{
-    Mylink_prop dlg(nullptr);
-    dlg.set_Berechtigung(Berechtigung);
-    if (dlg.ShowModal() != wxID_OK)
-        return;
-    apply_link_password(liste, Berechtigung, PW_Digest, dlg.get_Berechtigung(), dlg.get_PW());
 }

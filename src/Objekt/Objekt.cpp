@@ -1,9 +1,6 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Objekt_xml.h"
-#include "Objekt/Objektliste.h"
 #include "Objekt/Feldliste.h"
-#include "Objekt/Objektfabrik.h"
-#include "Objekt/Dragformat.h"
 #include "Objekt/Uebersetzbare_Felder.h"
 #include "Dialoge/mypr_prop.h"
 #include <wx/debug.h>
@@ -11,8 +8,6 @@
 #include <algorithm>
 
 namespace {
-const Objektklasse<Objekt> objekt_klasse("Objekt", 7, "Objekt");
-
 // The two forms order the edges and names differently.
 const Feld<Objekt> objekt_felder[] = {
     {"x_l", &Objekt::x_l},
@@ -347,4 +342,15 @@ void Objekt::update_Sperre_from(const Objekt& other)
         Sperre = 10;
     else if (other.Sperre == 0 && Sperre == 10)
         Sperre = 0;
+}
+
+void save_Objekte_xml(Objekt* first, wxXmlNode* parent, const wxString& basis_pfad,
+                      Vorlagendaten* vorlage)
+{
+    int n = 0;
+    for (Objekt* obj = first; obj; obj = obj->get_next(), ++n) {
+        wxXmlNode* element = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::Format("Objekt_%d", n));
+        obj->save_xml(element, true, basis_pfad, vorlage);
+        parent->AddChild(element);
+    }
 }

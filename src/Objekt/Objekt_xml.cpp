@@ -1,5 +1,4 @@
 #include "Objekt/Objekt_xml.h"
-#include "Objekt/Objekt.h"
 #include <wx/settings.h>
 #include <wx/tokenzr.h>
 #include <wx/xml/xml.h>
@@ -132,15 +131,13 @@ wxString css_colour(const wxColour& farbe)
     return "rgb(" + dezimal(farbe.Red()) + ", " + dezimal(farbe.Green()) + ", " + dezimal(farbe.Blue()) + ")";
 }
 
-void save_Objekte_xml(Objekt* first, wxXmlNode* parent, const wxString& basis_pfad,
-                      Vorlagendaten* vorlage)
+bool read_xml_font(const wxXmlNode* element, const wxString& name, Schriftwert& font)
 {
-    int n = 0;
-    for (Objekt* obj = first; obj; obj = obj->get_next(), ++n) {
-        wxXmlNode* element = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::Format("Objekt_%d", n));
-        obj->save_xml(element, true, basis_pfad, vorlage);
-        parent->AddChild(element);
-    }
+    if (wxString* desc = std::get_if<wxString>(&font))
+        return read_xml_string(element, name, *desc);
+    if (uint32_t* nr = std::get_if<uint32_t>(&font))
+        return read_xml_uint(element, name, *nr);
+    return false;
 }
 
 bool lies_Schriftbeschreibung(const wxString& native, wxNativeFontInfo& info)

@@ -1,6 +1,7 @@
 #pragma once
 // The XML form of page objects: attribute readers that every class uses, the
 // writer of a whole object list, and the stored form of font descriptions.
+// It lies below every object class and includes none.
 //
 // Readers change their target only when the attribute is present and
 // readable, so a missing or damaged attribute keeps the field's default.
@@ -9,10 +10,14 @@
 #include <wx/font.h>
 #include <wx/fontutil.h>
 #include <cstdint>
+#include <variant>
 
 class wxXmlNode;
 class Objekt;
 class Vorlagendaten;
+
+// A bitmap-font number or a native font description; the family fixes the kind.
+using Schriftwert = std::variant<std::monostate, uint32_t, wxString>;
 
 // Base-10 integer in the target's range; leading blanks and a sign allowed,
 // nothing after the digits.
@@ -24,8 +29,12 @@ bool read_xml_string(const wxXmlNode* element, const wxString& name, wxString& t
 // the toolkit parses (#RRGGBB, rgb(r, g, b), ...).
 bool read_xml_colour(const wxXmlNode* element, const wxString& name, wxColour& target);
 
+// Reads a font attribute in the kind the variant holds (see Text_attributes::load_xml).
+bool read_xml_font(const wxXmlNode* element, const wxString& name, Schriftwert& font);
+
 // Writes the list from `first` along next: one element "Objekt_<n>" per object,
-// n counting from 0, appended to `parent`.
+// n counting from 0, appended to `parent`. Defined in Objekt.cpp, beside the
+// class whose save_xml it calls.
 void save_Objekte_xml(Objekt* first, wxXmlNode* parent, const wxString& basis_pfad,
                       Vorlagendaten* vorlage);
 

@@ -444,6 +444,44 @@ void Objektliste::move_Objekt(int von, int nach)
     renumber_Objekte();
 }
 
+// A group member, defined here beside the list's other group work: the group
+// lies below the list it takes its objects from.
+int Gruppe_Obj::collect_Objekte(Objektliste* liste, bool force)
+{
+    const int L = std::min(x_l, x_r), R = std::max(x_l, x_r);
+    const int T = std::min(y_o, y_u), B = std::max(y_o, y_u);
+    const bool crossing = x_r - x_l < 0;
+    auto between = [](int a, int v, int b) { return a < v && v < b; };
+    int moved = 0;
+    Objekt* prev = nullptr;
+    Objekt* o = liste->first;
+    while (o) {
+        Objekt* following = o->get_next();
+        bool take = false;
+        if (o != this && (o->get_Selectable() == 1 || force)) {
+            const int f = o->get_shown_x_l(), g = o->get_shown_x_r(), h = o->get_y_o(),
+                      k = o->get_y_u();
+            if (!crossing)
+                take = L < f && g < R && T < h && k < B;
+            else
+                take = (between(L, f, R) || between(L, g, R) || between(f, L, g) || between(f, R, g)) &&
+                       (between(T, h, B) || between(T, k, B) || between(h, T, k) || between(h, B, k));
+        }
+        if (take) {
+            if (prev)
+                prev->set_next(following);
+            else
+                liste->first = following;
+            add_Child(o, false);
+            ++moved;
+        } else {
+            prev = o;
+        }
+        o = following;
+    }
+    return moved;
+}
+
 Gruppe_Obj* Objektliste::selected_group(int min_childs)
 {
     Gruppe_Obj* g = dynamic_cast<Gruppe_Obj*>(get_Objekt(Auswahl));

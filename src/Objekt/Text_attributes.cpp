@@ -53,15 +53,6 @@ void Text_attributes::save_xml(wxXmlNode* element, bool, const wxString&, Vorlag
     text_liste.save_xml(element, *this);
 }
 
-bool read_xml_font(const wxXmlNode* element, const wxString& name, Schriftwert& font)
-{
-    if (wxString* desc = std::get_if<wxString>(&font))
-        return read_xml_string(element, name, *desc);
-    if (uint32_t* nr = std::get_if<uint32_t>(&font))
-        return read_xml_uint(element, name, *nr);
-    return false;
-}
-
 void Text_attributes::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
 {
     // Older attribute names: a later present name wins, so the misspelt

@@ -4,15 +4,13 @@
 // Lirvo (touch display: bitmap fonts in five sizes, RGB565, active style) and
 // Pontor (interface device and web pages: TrueType, 24-bit RGB).
 #include "Objekt/Objekt.h"
+#include "Objekt/Objekt_xml.h"
 #include <variant>
 
 class wxDC;
 
 // RGB565 background value that means transparent (the RGB colour 248, 204, 248).
 constexpr uint32_t FARBE_RGB565_TRANSPARENT = 65151;
-
-// A bitmap-font number or a native font description; the family fixes the kind.
-using Schriftwert = std::variant<std::monostate, uint32_t, wxString>;
 
 class Text_attributes
 {
@@ -54,9 +52,6 @@ public:
     // VorText + Text + NachText.
     wxString get_Anzeigetext() const;
 };
-
-// Reads a font attribute in the kind the variant holds (see Text_attributes::load_xml).
-bool read_xml_font(const wxXmlNode* element, const wxString& name, Schriftwert& font);
 
 class Text_Basis_Pontor;
 class Text_Basis_Lirvo;

@@ -2,7 +2,7 @@
 // The state of one controller data import and its sections (used by
 // Reglerdaten_Import.cpp and the function loop in Reglerdaten_Funktionen.cpp).
 #include "DalvinDatDatei/EepromLayout.h"
-#include "Trees/Reglerdaten_Import.h"
+#include "Trees/Baumregister.h"
 #include <wx/treebase.h>
 #include <array>
 #include <memory>
@@ -17,6 +17,7 @@ class Pontor_Tree;
 class Morsk_Tree;
 class TextFo_Tree;
 class WiringPlan;
+struct Reglerdaten_Auftrag;
 
 using Ids = std::array<wxTreeItemId, Anzahl_Types>;
 // The prototype each tree stored for its last value item (not owned).

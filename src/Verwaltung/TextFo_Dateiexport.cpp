@@ -6,7 +6,7 @@
 #include "Basis/Exportordner.h"
 #include "Basis/Fortschritt.h"
 #include "Objekt/Objektliste.h"
-#include "Objekt/TextFo_Exportsaetze.h"
+#include "Objekt/TextFo_Satzhilfen.h"
 #include "Verwaltung/Exportmeldungen.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include <wx/filename.h>

@@ -7,7 +7,7 @@
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Spacer_Obj_TextFo.h"
-#include "Objekt/TextFo_Exportsaetze.h"
+#include "Objekt/TextFo_Satzhilfen.h"
 #include "Objekt/Text_Obj_TextFo.h"
 #include "Objekt/Value_Obj_TextFo.h"
 #include "Verschlusselung/Pruefsummen.h"

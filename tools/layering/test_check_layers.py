@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Tests of check-layers on small source trees made in a temporary folder.
+
+Run all: test_check_layers.py; one: test_check_layers.py Pruefung.test_name.
+The script under test is the one beside this file, or $CHECK_LAYERS.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import textwrap
+import unittest
+import importlib.util
+from importlib.machinery import SourceFileLoader
+
+HIER = os.path.dirname(os.path.abspath(__file__))
+SKRIPT = os.environ.get('CHECK_LAYERS', os.path.join(HIER, 'check-layers'))
+
+SCHICHTEN = textwrap.dedent('''\
+    # Architektur
+    <!-- layers -->
+    - Unten: Basis
+    - Mitte: Links Rechts
+    - Oben: Oben
+    <!-- /layers -->
+    ''')
+
+
+class Pruefung(unittest.TestCase):
+    def baum(self, dateien):
+        """A checkout with the layer block above and the given files (path below
+        the checkout -> text); returns its folder."""
+        ordner = tempfile.mkdtemp(prefix='check-layers-')
+        self.addCleanup(lambda: subprocess.run(['rm', '-rf', ordner], check=True))
+        alle = {'docs/architektur.md': SCHICHTEN}
+        alle.update(dateien)
+        for pfad, text in alle.items():
+            ziel = os.path.join(ordner, pfad)
+            os.makedirs(os.path.dirname(ziel), exist_ok=True)
+            with open(ziel, 'w', encoding='utf-8') as f:
+                f.write(text)
+        return ordner
+
+    def lauf(self, dateien):
+        return subprocess.run([sys.executable, SKRIPT, self.baum(dateien)], capture_output=True, text=True)
+
+    def pruefe(self, dateien):
+        r = self.lauf(dateien)
+        return r.returncode, r.stdout.splitlines()
+
+    def geduldete(self):
+        lader = SourceFileLoader('check_layers', SKRIPT)
+        modul = importlib.util.module_from_spec(importlib.util.spec_from_loader('check_layers', lader))
+        lader.exec_module(modul)
+        if not modul.ALLOWED_CIRCLE_INCLUDES:
+            self.skipTest('no include is tolerated')
+        von, nach = modul.ALLOWED_CIRCLE_INCLUDES[0]
+        ordner = {os.path.dirname(von) or '.', os.path.dirname(nach) or '.'}
+        doc = '<!-- layers -->\n- Eine: ' + ' '.join(sorted(ordner)) + '\n<!-- /layers -->\n'
+        return von, nach, doc
+
+    def test_clean_tree_passes(self):
+        # Own header, a header of the same layer and of a lower one, system
+        # headers in <...>: no fault.
+        rc, zeilen = self.pruefe({
+            'src/Basis/a.h': '#pragma once\n#include <vector>\n',
+            'src/Basis/a.cpp': '#include "Basis/a.h"\n#include <wx/string.h>\n',
+            'src/Links/l.h': '#include "Basis/a.h"\n',
+            'src/Links/l.cpp': '#include "Links/l.h"\n#include "Rechts/r.h"\n',
+            'src/Rechts/r.h': '#include "Basis/a.h"\n',
+            'src/Oben/o.cpp': '#include "Links/l.h"\n#include <string>\n',
+            'tests/Basis/a_test.cpp': '#include "Basis/a.h"\n#include <gtest/gtest.h>\n',
+        })
+        self.assertEqual(zeilen, [])
+        self.assertEqual(rc, 0)
+
+    def test_circle_inside_a_folder_counts_a_cpp_with_its_header(self):
+        # No header includes another: the circle runs through the .cpp files,
+        # each counted with its own header.
+        rc, zeilen = self.pruefe({
+            'src/Basis/a.h': '#pragma once\n',
+            'src/Basis/a.cpp': '#include "Basis/a.h"\n#include "Basis/b.h"\n',
+            'src/Basis/b.h': '#pragma once\n',
+            'src/Basis/b.cpp': '#include "Basis/b.h"\n\n#include "Basis/a.h"\n',
+            'src/Basis/c.cpp': '#include "Basis/a.h"\n',
+        })
+        self.assertEqual(zeilen, [
+            'src/Basis/a.cpp:2: include circle: Basis/a -> Basis/b -> Basis/a '
+            '(src/Basis/a.cpp:2, src/Basis/b.cpp:3); '
+            'its files: src/Basis/a.cpp src/Basis/a.h src/Basis/b.cpp src/Basis/b.h',
+        ])
+        self.assertEqual(rc, 1)
+
+    def test_circle_across_folders_of_one_layer_names_every_member(self):
+        rc, zeilen = self.pruefe({
+            'src/Links/l.h': '#include "Rechts/r.h"\n',
+            'src/Rechts/r.h': '#pragma once\n',
+            'src/Rechts/r.cpp': '#include "Rechts/r.h"\n#include "Rechts/s.h"\n',
+            'src/Rechts/s.h': '#include "Links/l.h"\n',
+        })
+        self.assertEqual(zeilen, [
+            'src/Links/l.h:1: include circle: Links/l -> Rechts/r -> Rechts/s -> Links/l '
+            '(src/Links/l.h:1, src/Rechts/r.cpp:2, src/Rechts/s.h:1); '
+            'its files: src/Links/l.h src/Rechts/r.cpp src/Rechts/r.h src/Rechts/s.h',
+        ])
+        self.assertEqual(rc, 1)
+
+    def test_project_header_in_angle_brackets_is_a_fault_and_checked_like_a_quoted_one(self):
+        # <Basis/a.h> names a project header: reported, and it still closes the
+        # circle; <Oben/o.h> from a lower layer is upward as well.
+        rc, zeilen = self.pruefe({
+            'src/Basis/a.h': '#pragma once\n',
+            'src/Basis/a.cpp': '#include "Basis/a.h"\n#include "Basis/b.h"\n#include <Oben/o.h>\n',
+            'src/Basis/b.h': '#pragma once\n',
+            'src/Basis/b.cpp': '# include <Basis/a.h>\n',
+            'src/Oben/o.h': '#pragma once\n',
+            'tests/Basis/b_test.cpp': '#include <Basis/a.h>\n#include <gtest/gtest.h>\n',
+        })
+        self.assertEqual(zeilen, [
+            'src/Basis/a.cpp:3: includes the project header <Oben/o.h> with angle brackets; '
+            'project headers are included with quotes',
+            'src/Basis/a.cpp:3: includes "Oben/o.h" from layer "Oben" above its own layer "Unten"',
+            'src/Basis/b.cpp:1: includes the project header <Basis/a.h> with angle brackets; '
+            'project headers are included with quotes',
+            'src/Basis/a.cpp:2: include circle: Basis/a -> Basis/b -> Basis/a '
+            '(src/Basis/a.cpp:2, src/Basis/b.cpp:1); '
+            'its files: src/Basis/a.cpp src/Basis/a.h src/Basis/b.cpp src/Basis/b.h',
+            'tests/Basis/b_test.cpp:1: includes the project header <Basis/a.h> with angle brackets; '
+            'project headers are included with quotes',
+        ])
+        self.assertEqual(rc, 1)
+
+    def test_tolerated_include_closes_no_circle(self):
+        von, nach, doc = self.geduldete()
+        rc, zeilen = self.pruefe({
+            'docs/architektur.md': doc,
+            f'src/{von}': f'#include "{nach}"\n',
+            f'src/{nach}': f'#include "{os.path.splitext(von)[0]}.h"\n',
+            f'src/{os.path.splitext(von)[0]}.h': '#pragma once\n',
+        })
+        self.assertEqual(zeilen, [])
+        self.assertEqual(rc, 0)
+
+    def test_tolerated_include_without_its_circle_is_noted(self):
+        # The way back is gone: the entry is noted for removal, the check passes.
+        von, nach, doc = self.geduldete()
+        r = self.lauf({
+            'docs/architektur.md': doc,
+            f'src/{von}': f'#include "{nach}"\n',
+            f'src/{nach}': '#pragma once\n',
+        })
+        self.assertEqual(r.stdout, '')
+        self.assertIn(f'check-layers: note: the tolerated include {von} -> {nach} closes no circle any more; '
+                      f'remove it from ALLOWED_CIRCLE_INCLUDES\n', r.stderr)
+        self.assertEqual(r.returncode, 0)
+
+if __name__ == '__main__':
+    unittest.main()
