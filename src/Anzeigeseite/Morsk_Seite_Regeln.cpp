@@ -200,19 +200,7 @@ void apply_Format_auf(Objekt* o)
 
 void Morsk_Seite::save_Format()
 {
-    Registry reg;
-    Seitenumgebung* u = projekt ? get_Umgebung() : nullptr;
-    Objekt* o = aktuelle_Liste->Auswahl >= 0 ? aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl) : nullptr;
-    if (!o) {
-        Formatwerkzeug_ohne_Auswahl(u, reg);
-        return;
-    }
-    const wxString art = Formatart(o);
-    if (!art.empty()) {
-        save_Format_von(o);
-        reg.write_string("Format_Ueb_Typ", art);
-    }
-    merke_Formatgroesse(o, reg);
+    merke_Format(Formatart, [](Objekt* o, Registry&) { save_Format_von(o); });
 }
 
 void Morsk_Seite::apply_Format()

@@ -2,6 +2,7 @@
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Anzeigeseite/Seitenregeln.h"
+#include "Anzeigeseite/Seitenumgebung.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
 #include "Basis/Meldungsbox.h"
@@ -173,4 +174,22 @@ void Webeinstellungsseite::uebernimm_Seite(Webeinstellungsseite& andere)
     Objektliste::delete_Objekte(aktuelle_Liste->first);
     aktuelle_Liste->first = kopf;
     aktuelle_Liste->Auswahl = -1;
+}
+
+void Webeinstellungsseite::merke_Format(wxString (*art)(const Objekt*),
+                                        const std::function<void(Objekt*, Registry&)>& merke)
+{
+    Registry reg;
+    Seitenumgebung* u = projekt ? get_Umgebung() : nullptr;
+    Objekt* o = aktuelle_Liste->Auswahl >= 0 ? aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl) : nullptr;
+    if (!o) {
+        Formatwerkzeug_ohne_Auswahl(u, reg);
+        return;
+    }
+    const wxString name = art(o);
+    if (!name.empty()) {
+        merke(o, reg);
+        reg.write_string("Format_Ueb_Typ", name);
+    }
+    merke_Formatgroesse(o, reg);
 }

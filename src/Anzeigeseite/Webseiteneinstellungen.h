@@ -7,12 +7,14 @@
 // their page element.
 #include "Anzeigeseite/Anzeigeseite.h"
 #include <wx/gdicmn.h>
+#include <functional>
 #include <wx/string.h>
 
 class wxXmlNode;
 class Objekt;
 class Vorlagendaten;
 class Pontor_GlobalEigenschaften_Mein;
+class Registry;
 
 class Webseiteneinstellungen
 {
@@ -104,6 +106,10 @@ protected:
     // (into `groesse`; one below 1 keeps the page's), the colour text or the
     // transparency changed.
     bool uebernimm_Dialog(const Pontor_GlobalEigenschaften_Mein& dlg, wxSize& groesse);
+    // The format tool's first step: the selected object's format is kept by
+    // `merke` under its kind (`art`; empty: none), with its size; without a
+    // selection the tool is released.
+    void merke_Format(wxString (*art)(const Objekt*), const std::function<void(Objekt*, Registry&)>& merke);
     // The page becomes a copy of `andere`: size, background, name and objects.
     void uebernimm_Seite(Webeinstellungsseite& andere);
 };

@@ -1,0 +1,39 @@
+#pragma once
+// The rows the generated property dialogs share: the flexible grid they lay
+// their rows in, the text alignment choice, a colour row with its
+// "transparent" box, and the closing OK and Cancel row with the dialog
+// fitted to its sizer. The button dialogs' parts are in Knopfdialog_Layout.
+class wxButton;
+class wxCheckBox;
+class wxChoice;
+class wxColourPickerCtrl;
+class wxDialog;
+class wxFlexGridSizer;
+class wxSizer;
+class wxStaticText;
+class wxStdDialogButtonSizer;
+class wxWindow;
+
+// A grid of `zeilen` x `spalten` (0 rows: as many as added) without gaps,
+// flexible both ways, column `wachsend` taking the spare width.
+wxFlexGridSizer* Dialograster(int zeilen, int spalten, int wachsend = 1);
+
+// "Linksbündig", "Rechtsbündig", "Zentriert", the first selected.
+wxChoice* Ausrichtungswahl(wxWindow* eltern);
+
+// A row of three cells of `raster`: the label, a black colour picker and a
+// "transparent" box. A row that starts transparent has its picker off and
+// its box ticked.
+struct Farbzeile
+{
+    wxStaticText*& label;
+    wxColourPickerCtrl*& picker;
+    wxCheckBox*& transparent;
+};
+void fuege_Farbzeile_an(wxWindow* eltern, wxFlexGridSizer* raster, const char* text, const Farbzeile& z,
+                        bool startet_transparent);
+
+// OK and Cancel under the rest of `haupt` (proportion `anteil`, `flags`, a border of 5), then the
+// dialog takes `haupt`, is fitted to it and centred.
+wxStdDialogButtonSizer* schliesse_Dialog_ab(wxDialog* dialog, wxSizer* haupt, wxButton*& ok, wxButton*& cancel,
+                                            int anteil, int flags);
