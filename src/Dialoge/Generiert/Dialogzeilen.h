@@ -12,7 +12,31 @@ class wxFlexGridSizer;
 class wxSizer;
 class wxStaticText;
 class wxStdDialogButtonSizer;
+class wxTextCtrl;
 class wxWindow;
+
+// The font and background colour rows of a text dialog, each with its
+// "transparent" box (fuege_Farbzeile_an fills them).
+struct Textfarbfelder
+{
+    wxStaticText* label_font_colour;
+    wxColourPickerCtrl* picker_font_colour;
+    wxCheckBox* check_font_transparent;
+    wxStaticText* label_back_colour;
+    wxColourPickerCtrl* picker_back_colour;
+    wxCheckBox* check_back_transparent;
+};
+
+// The rows prefix, text and suffix of the text and value dialogs.
+struct Textzeilenfelder
+{
+    wxStaticText* label_VorText;
+    wxTextCtrl* text_VorText;
+    wxStaticText* label_Text;
+    wxTextCtrl* text_Text;
+    wxStaticText* label_NachText;
+    wxTextCtrl* text_NachText;
+};
 
 // A grid of `zeilen` x `spalten` (0 rows: as many as added) without gaps,
 // flexible both ways, column `wachsend` taking the spare width.

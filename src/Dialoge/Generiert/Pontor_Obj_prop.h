@@ -4,6 +4,7 @@
 // colour, background with "transparent", underline), the rows prefix, text and
 // suffix, the boxes "Einheit automatisch anzeigen" and "Link in neuem Tab
 // öffnen", OK and Cancel. The four handlers only skip.
+#include "Dialoge/Generiert/Dialogzeilen.h"
 #include <wx/dialog.h>
 
 class wxBoxSizer;
@@ -17,7 +18,7 @@ class wxTextCtrl;
 class wxStdDialogButtonSizer;
 class wxUpdateUIEvent;
 
-class Pontor_Obj_prop : public wxDialog
+class Pontor_Obj_prop : public wxDialog, protected Textzeilenfelder
 {
 public:
     Pontor_Obj_prop(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -38,12 +39,6 @@ protected:
     wxCheckBox* check_transparent;
     wxStaticText* label_underline;
     wxCheckBox* check_underline;
-    wxStaticText* label_VorText;
-    wxTextCtrl* text_VorText;
-    wxStaticText* label_Text;
-    wxTextCtrl* text_Text;
-    wxStaticText* label_NachText;
-    wxTextCtrl* text_NachText;
     wxCheckBox* check_show_unit;
     wxCheckBox* check_newTab;
     wxStdDialogButtonSizer* sizer_buttons;
