@@ -7,15 +7,7 @@
 #include "Dialoge/Generiert/Dialogzeilen.h"
 #include <wx/dialog.h>
 
-class wxStaticText;
-class wxChoice;
-class wxColourPickerCtrl;
-class wxCheckBox;
-class wxTextCtrl;
-class wxFlexGridSizer;
 class wxBoxSizer;
-class wxStdDialogButtonSizer;
-class wxButton;
 
 class Morsk_canobj_prop : public wxDialog, public Textzeilenfelder
 {

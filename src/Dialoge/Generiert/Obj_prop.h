@@ -5,15 +5,8 @@
 #include "Dialoge/Generiert/Dialogzeilen.h"
 #include <wx/dialog.h>
 
-class wxStaticText;
-class wxChoice;
-class wxColourPickerCtrl;
-class wxCheckBox;
-class wxTextCtrl;
 class wxStaticBoxSizer;
 class wxBoxSizer;
-class wxStdDialogButtonSizer;
-class wxButton;
 
 class Obj_prop : public wxDialog, public Textfarbfelder, public Textzeilenfelder
 {

@@ -9,13 +9,6 @@
 
 class wxBoxSizer;
 class wxStaticBoxSizer;
-class wxStaticText;
-class wxButton;
-class wxChoice;
-class wxColourPickerCtrl;
-class wxCheckBox;
-class wxTextCtrl;
-class wxStdDialogButtonSizer;
 class wxUpdateUIEvent;
 
 class Pontor_Obj_prop : public wxDialog, protected Textzeilenfelder

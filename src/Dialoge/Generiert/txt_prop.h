@@ -5,14 +5,6 @@
 #include "Dialoge/Generiert/Dialogzeilen.h"
 #include <wx/dialog.h>
 
-class wxStaticText;
-class wxChoice;
-class wxColourPickerCtrl;
-class wxCheckBox;
-class wxTextCtrl;
-class wxStdDialogButtonSizer;
-class wxButton;
-
 class txt_prop : public wxDialog, public Textfarbfelder
 {
 public:
