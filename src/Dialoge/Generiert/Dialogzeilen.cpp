@@ -1,4 +1,5 @@
 #include "Dialoge/Generiert/Dialogzeilen.h"
+#include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/Generiert/Knopfdialog_Layout.h"
 #include <wx/arrstr.h>
@@ -8,6 +9,7 @@
 #include <wx/dialog.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 wxFlexGridSizer* Dialograster(int zeilen, int spalten, int wachsend)
 {
@@ -51,4 +53,46 @@ wxStdDialogButtonSizer* schliesse_Dialog_ab(wxDialog* dialog, wxSizer* haupt, wx
     haupt->Fit(dialog);
     dialog->Centre(wxBOTH);
     return knoepfe;
+}
+
+void Textzeilenfelder::set_VorText(const wxString& t)
+{
+    setze_Feldtext(text_VorText, t);
+}
+
+void Textzeilenfelder::set_Text(const wxString& t)
+{
+    setze_Feldtext(text_Text, t);
+}
+
+void Textzeilenfelder::set_NachText(const wxString& t)
+{
+    setze_Feldtext(text_NachText, t);
+}
+
+wxString Textzeilenfelder::get_VorText() const
+{
+    return text_VorText->GetValue();
+}
+
+wxString Textzeilenfelder::get_NachText() const
+{
+    return text_NachText->GetValue();
+}
+
+void Textzeilenfelder::set_Text_max_length(int n)
+{
+    begrenze_Textfeld(text_Text, n);
+}
+
+void Textzeilenfelder::set_VorText_NachText_max_length(int n)
+{
+    begrenze_Textfeld(text_VorText, n);
+    begrenze_Textfeld(text_NachText, n);
+}
+
+void Textzeilenfelder::focus_VorText()
+{
+    text_VorText->SetFocus();
+    text_VorText->SetInsertionPointEnd();
 }

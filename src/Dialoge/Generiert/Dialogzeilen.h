@@ -14,6 +14,7 @@ class wxStaticText;
 class wxStdDialogButtonSizer;
 class wxTextCtrl;
 class wxWindow;
+class wxString;
 
 // The font and background colour rows of a text dialog, each with its
 // "transparent" box (fuege_Farbzeile_an fills them).
@@ -27,7 +28,8 @@ struct Textfarbfelder
     wxCheckBox* check_back_transparent;
 };
 
-// The rows prefix, text and suffix of the text and value dialogs.
+// The rows prefix, text and suffix of the text and value dialogs, and what
+// their dialogs do alike with them.
 struct Textzeilenfelder
 {
     wxStaticText* label_VorText;
@@ -36,6 +38,16 @@ struct Textzeilenfelder
     wxTextCtrl* text_Text;
     wxStaticText* label_NachText;
     wxTextCtrl* text_NachText;
+
+    void set_VorText(const wxString& t);
+    void set_Text(const wxString& t);
+    void set_NachText(const wxString& t);
+    wxString get_VorText() const;
+    wxString get_NachText() const;
+    void set_Text_max_length(int n);
+    void set_VorText_NachText_max_length(int n);
+    // Keyboard focus to the prefix, the insertion point after its text.
+    void focus_VorText();
 };
 
 // A grid of `zeilen` x `spalten` (0 rows: as many as added) without gaps,

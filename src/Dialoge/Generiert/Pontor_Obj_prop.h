@@ -11,7 +11,7 @@ class wxBoxSizer;
 class wxStaticBoxSizer;
 class wxUpdateUIEvent;
 
-class Pontor_Obj_prop : public wxDialog, protected Textzeilenfelder
+class Pontor_Obj_prop : public wxDialog, public Textzeilenfelder
 {
 public:
     Pontor_Obj_prop(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,

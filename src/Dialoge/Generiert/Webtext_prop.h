@@ -15,7 +15,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-class Webtext_prop : public wxDialog, protected Textzeilenfelder
+class Webtext_prop : public wxDialog, public Textzeilenfelder
 {
 public:
     enum class Art
