@@ -19,6 +19,7 @@
 #include "Basis/uebersetzt.h"
 #include "Basis/Meldungsbox.h"
 #include "Anzeigeseite/Seitenprojekt.h"
+#include "Anzeigeseite/Seitenregeln.h"
 #include "Objekt/Objektfaehigkeiten.h"
 #include "Trees/Baumsuche.h"
 #include "registry/Registry.h"
@@ -139,37 +140,22 @@ int Lirvo_Seite::check_element_supported(Objekt*& obj)
         return (lirvo::ist_Wertbild(obj) || p->get_Sondertype() == 5) ? 0 : 1;
     if (dynamic_cast<Geometrie_Obj*>(obj))
         return 1;
-    if (auto* g = dynamic_cast<Gruppe_Obj*>(obj)) {
-        const int entfernt = g->remove_unsupported_Childs(this);
-        return (entfernt > 0 || g->count_Childs() == 0) ? -1 : 1;
-    }
+    if (auto* g = dynamic_cast<Gruppe_Obj*>(obj))
+        return seitenregeln::pruefe_Gruppe(*g, this, seitenregeln::Gruppenantwort::beides_gemeldet);
     return 0;
 }
 
 void Lirvo_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
 {
-    if (!gruppe)
-        return;
-    const float f = std::min(float(Groesse.x) / 430.0f, float(Groesse.y) / 242.0f);
-    Objekt* naechstes = nullptr;
-    for (Objekt* kind = gruppe->get_Childs(); kind; kind = naechstes) {
-        naechstes = kind->get_next();
-        if (auto* can = dynamic_cast<CAN_attributes*>(kind)) {
-            Objekt* vorlage = nullptr;
-            if (!find_Baumvorlage(*can, vorlage)) {
-                gruppe->delete_Child(kind);
-                continue;
-            }
-            if (vorlage && lirvo::ist_Text(kind) && lirvo::ist_Wert(vorlage)) {
-                kind->Sperre = vorlage->Sperre;
-                kind->set_Bezeichnung(vorlage->get_Bezeichnung());
-            }
-        } else if (auto* g = dynamic_cast<Gruppe_Obj*>(kind)) {
-            update_Gruppe_from_Tree(g);
-        }
-        // The single-precision factor, multiplied at a wider precision: an
-        // edge at 430 ends at 1023 on a 1024 pixel wide page.
-        const double F = f;
+    // The single-precision factor, multiplied at a wider precision: an edge
+    // at 430 ends at 1023 on a 1024 pixel wide page.
+    const double F = std::min(float(Groesse.x) / 430.0f, float(Groesse.y) / 242.0f);
+    seitenregeln::Gruppenabgleich a;
+    a.finde = [this](const CAN_attributes& can, Objekt*& vorlage) { return find_Baumvorlage(can, vorlage); };
+    a.uebernimmt = [](const Objekt* kind, const Objekt* vorlage) {
+        return lirvo::ist_Text(kind) && lirvo::ist_Wert(vorlage);
+    };
+    a.danach = [F](Objekt* kind) {
         kind->x_l = int(kind->x_l * F);
         kind->x_r = int(kind->x_r * F);
         kind->y_o = int(kind->y_o * F);
@@ -184,20 +170,14 @@ void Lirvo_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
         } else if (lirvo::ist_Link(kind) || dynamic_cast<Pic_Obj*>(kind) || dynamic_cast<Geometrie_Obj*>(kind)) {
             kind->set_Bezeichnung(wxGetTranslation(kind->get_Bezeichnung()));
         }
-    }
+    };
+    seitenregeln::gleiche_Gruppe_ab(gruppe, a);
 }
 
 void Lirvo_Seite::show_page_menu(wxMenu& menu)
 {
-    menu.Append(0, uebersetzt("Kopieren"));
-    menu.Append(2, uebersetzt("Löschen"));
-    menu.AppendSeparator();
-    menu.Append(4, uebersetzt("Umbenennen..."));
-    menu.Append(7, uebersetzt("Bild laden..."));
-    menu.AppendSeparator();
-    menu.Append(6, uebersetzt("Passwort..."));
-    menu.AppendSeparator();
-    menu.Append(5, uebersetzt("als Startseite festlegen"));
+    using namespace seitenmenue;
+    fuelle(menu, {KOPIEREN, LOESCHEN, TRENNER, UMBENENNEN, BILD_LADEN, TRENNER, PASSWORT, TRENNER, STARTSEITE});
 }
 
 // ---- links ----
@@ -207,39 +187,31 @@ void Lirvo_Seite::update_links(Objekt* first, int seiten)
     if (!projekt || !first)
         return;
     Seitenverwaltung* sv = Seitenverwaltung_von(projekt);
-    for (Objekt* o = first; o; o = o->get_next()) {
-        if (lirvo::ist_Link(o)) {
-            auto* l = dynamic_cast<Link_Basis*>(o);
-            if (l->Ziel > seiten)
-                l->Ziel = -1;
-            for (Anzeigeseite* p = erste_Seite_von(sv); p; p = p->get_next_Seite()) {
-                if (!dynamic_cast<Lirvo_Seite*>(p))
-                    continue;
-                switch (o->get_Sondertype()) {
-                case 102: o->set_Bezeichnung(uebersetzt("Seite vor")); break;
-                case 103: o->set_Bezeichnung(uebersetzt("Seite zurück")); break;
-                case 5: o->set_Bezeichnung(uebersetzt("Einstellungen")); break;
-                default:
-                    if (l->Ziel == -1)
-                        o->set_Bezeichnung(uebersetzt("Link"));
-                    else if (l->Ziel == p->get_SeitenNr())
-                        o->set_Bezeichnung(p->get_Name());
-                    break;
-                }
-            }
-        } else if (auto* g = dynamic_cast<Gruppe_Obj*>(o)) {
-            update_links(g->get_Childs(), seiten);
-        }
-    }
+    // The fixed names and "Link" come only while the project has a touch page.
+    const bool seiten_da = seitenregeln::hat_Seite(sv, seitenregeln::ist_Seite<Lirvo_Seite>);
+    seitenregeln::Linkbenennung b{lirvo::ist_Link, seitenregeln::ist_Seite<Lirvo_Seite>,
+                                  [seiten_da](Objekt* o, Link_Basis& l) {
+                                      const char* name = nullptr;
+                                      switch (o->get_Sondertype()) {
+                                      case 102: name = wxTRANSLATE("Seite vor"); break;
+                                      case 103: name = wxTRANSLATE("Seite zurück"); break;
+                                      case 5: name = wxTRANSLATE("Einstellungen"); break;
+                                      default:
+                                          if (l.Ziel != -1)
+                                              return false;
+                                          name = wxTRANSLATE("Link");
+                                          break;
+                                      }
+                                      if (seiten_da)
+                                          o->set_Bezeichnung(uebersetzt(name));
+                                      return true;
+                                  }};
+    seitenregeln::benenne_Links(sv, first, seiten, b);
 }
 
 void Lirvo_Seite::update_link_texts()
 {
-    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next())
-        if (lirvo::ist_Link(o)) {
-            dynamic_cast<Link_Basis*>(o)->Ziel = -1;
-            o->set_Bezeichnung(uebersetzt("Link"));
-        }
+    seitenregeln::loese_alle_Links(aktuelle_Liste->first, lirvo::ist_Link);
 }
 
 void Lirvo_Seite::reset_Links_to_Seite(int a, Objekt* first)

@@ -119,7 +119,7 @@ int Morsk_Seite::get_Tree_Typ()
 
 Morsk_Seite::Morsk_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* p, int uid, int breite,
                          int hoehe, int transparent, const wxColour& farbe)
-    : Anzeigeseite(parent, pos, wxSize(breite, hoehe), p), Webseiteneinstellungen(0)
+    : Webeinstellungsseite(parent, pos, wxSize(breite, hoehe), p, 0)
 {
     set_Zoom(1.0);
     Hide();
@@ -167,22 +167,7 @@ void Morsk_Seite::update_Hintergrund()
 
 int Morsk_Seite::fit_Objekte()
 {
-    const int W = Hintergrundbild.GetWidth(), H = Hintergrundbild.GetHeight();
-    bool verschoben = ziehe_Objekte_herein(W, H);
-    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next()) {
-        auto* p = dynamic_cast<Pic_Obj*>(o);
-        if (!p || (p->x_l >= 0 && p->y_o >= 0))
-            continue;
-        const int l = std::max(0, p->x_l), t = std::max(0, p->y_o);
-        const int r = p->x_l < 0 ? std::min(Groesse.x, p->x_r - p->x_l) : p->x_r;
-        const int u = p->y_o < 0 ? std::min(Groesse.y, p->y_u - p->y_o) : p->y_u;
-        p->fit_Size(r, u, false, 0);
-        p->x_l = l;
-        p->y_o = t;
-        p->x_r = r;
-        p->y_u = u;
-    }
-    return verschoben ? 1 : 0;
+    return fit_Bilder(Bildrand::bis_Bildkante);
 }
 
 wxString Morsk_Seite::get_Hintergrund_Dateiname() const
@@ -204,12 +189,7 @@ int Morsk_Seite::edit_properties(int modus)
         return true;
     if (!load_Bild())
         return false;
-    Seitenverwaltung* sv = Seitenverwaltung_von(projekt);
-    for (Anzeigeseite* s = erste_Seite_von(sv); s; s = s->get_next_Seite())
-        if (auto* m = dynamic_cast<Morsk_Seite*>(s))
-            m->update_links(m->get_aktuelle_Liste()->first, Seitenanzahl_von(sv, familien::MORSK));
-    fit_Objekte();
-    redraw_all(zustand().Shift_gedrueckt, true);
+    nach_Bildwahl();
     return true;
 }
 
@@ -218,16 +198,11 @@ bool Morsk_Seite::edit_Seiteneigenschaften()
     if (!projekt)
         return false;
     Pontor_GlobalEigenschaften_Mein dlg(nullptr);
-    const wxSize groesse_vorher = Groesse;
-    const wxString farbe_vorher = Hintergr_lokal;
-    const int transparent_vorher = Transparent;
     in_Dialog(dlg, Groesse);
     if (dlg.ShowModal() != wxID_OK)
         return false;
-    aus_Dialog(dlg);
     wxSize groesse;
-    dlg.get_Resolution(groesse.x, groesse.y);
-    if (groesse == groesse_vorher && Hintergr_lokal == farbe_vorher && Transparent == transparent_vorher)
+    if (!uebernimm_Dialog(dlg, groesse))
         return true;
     // The controller's display decides the size: a typed resolution does not stay.
     set_Format();
@@ -256,18 +231,8 @@ bool Morsk_Seite::add_Bild(const wxString& pfad)
 
 void Morsk_Seite::copy_page_properties(Anzeigeseite& andere)
 {
-    auto* m = dynamic_cast<Morsk_Seite*>(&andere);
-    if (!m)
-        return;
-    set_Groesse(m->get_Hintergrund_width(), m->get_Hintergrund_height());
-    Hintergrundbild = m->get_Hintergrund_Bitmap();
-    set_Name(m->get_Name());
-    Objekt* kopf = new Objekt();
-    m->get_aktuelle_Liste()->copy_Objekte(kopf);
-    // The replaced objects belong to this page alone.
-    Objektliste::delete_Objekte(aktuelle_Liste->first);
-    aktuelle_Liste->first = kopf;
-    aktuelle_Liste->Auswahl = -1;
+    if (auto* m = dynamic_cast<Morsk_Seite*>(&andere))
+        uebernimm_Seite(*m);
 }
 
 Anzeigeseite* Morsk_Seite::create_leere_Kopie(wxWindow* eltern, Projekt* p, int uid)
@@ -286,14 +251,4 @@ void Morsk_Seite::export_preview(const wxString& name)
     s->set_Name(name);
     if (!Seite_hinzufuegen(sv, s))
         s->Destroy();
-}
-
-// ---- project file ----
-
-void Morsk_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool, Vorlagendaten* vorlage)
-{
-    dissolve_temp_Gruppe();
-    schreibe_Seitenelement(element, "Morsk_Seite", Name, SeitenNr,
-                           wxSize(get_Hintergrund_width(), get_Hintergrund_height()), UID, aktuelle_Liste->first,
-                           projektordner, vorlage);
 }

@@ -5,7 +5,6 @@
 // texts, values and buttons of the other families into controller objects,
 // keeps its link targets in step with the controller pages and transfers
 // formats.
-#include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Seitenformat.h"
 #include "Anzeigeseite/Webseiteneinstellungen.h"
 #include <wx/bitmap.h>
@@ -14,7 +13,7 @@
 class Vorlagendaten;
 class wxMenu;
 
-class Morsk_Seite : public Anzeigeseite, public Seitenformat, public Webseiteneinstellungen
+class Morsk_Seite : public Webeinstellungsseite, public Seitenformat
 {
 public:
     // Page number among the controller pages, page ID (-1 none), the size
@@ -45,7 +44,6 @@ public:
     // Where an old project kept the page's background picture (below the
     // project folder).
     wxString get_Hintergrund_Dateiname() const;
-    const wxBitmap& get_Hintergrund_Bitmap() const { return Hintergrundbild; }
     int get_Hintergrund_width() const { return Hintergrundbild.GetWidth(); }
     int get_Hintergrund_height() const { return Hintergrundbild.GetHeight(); }
     wxColour get_Hintergrund_Farbe() const { return wxColour(Hintergr_lokal); }
@@ -77,18 +75,12 @@ public:
 
     // ---- links ----
     void update_links(Objekt* first, int seiten) override;
-    void update_link_texts() override;
-    void on_page_deleted(int seiten_nr) override;
 
     // ---- format transfer ----
     void save_Format() override;
     void apply_Format() override;
 
-    // ---- project file ----
-    void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
-                  bool flag, Vorlagendaten* vorlage) override;
-
 private:
     bool edit_Seiteneigenschaften();
-
+    Linktest eigene_Links() const override;
 };

@@ -4,6 +4,7 @@
 #include "Anzeigeseite/Morsk_Klassen.h"
 #include "Anzeigeseite/Morsk_Seite.h"
 #include "Anzeigeseite/Seitenprojekt.h"
+#include "Anzeigeseite/Seitenregeln.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Anzeigeseite/Seitenvorschau.h"
 #include "Basis/Meldungsbox.h"
@@ -47,13 +48,8 @@ void Morsk_Seite::draw_thumbnail(bool rebuild)
 
 void Morsk_Seite::show_page_menu(wxMenu& menu)
 {
-    menu.Append(0, uebersetzt("Kopieren"));
-    menu.Append(2, uebersetzt("Löschen"));
-    menu.AppendSeparator();
-    menu.Append(4, uebersetzt("Umbenennen..."));
-    menu.Append(7, uebersetzt("Bild laden..."));
-    menu.AppendSeparator();
-    menu.Append(5, uebersetzt("als Startseite festlegen"));
+    using namespace seitenmenue;
+    fuelle(menu, {KOPIEREN, LOESCHEN, TRENNER, UMBENENNEN, BILD_LADEN, TRENNER, STARTSEITE});
 }
 
 // ---- element rules ----
@@ -76,12 +72,7 @@ bool hat_Dateiauswahl(Objekt* first, int filetyp)
 
 void Morsk_Seite::count_bus_objects(int& anzahl, Objekt* first)
 {
-    for (Objekt* o = first; o; o = o->get_next()) {
-        if (morsk::zaehlt(o))
-            ++anzahl;
-        if (auto* g = dynamic_cast<Gruppe_Obj*>(o))
-            count_bus_objects(anzahl, g->get_Childs());
-    }
+    anzahl += seitenregeln::zaehle(first, morsk::zaehlt);
 }
 
 bool Morsk_Seite::can_add_element(Objekt* obj)
@@ -110,51 +101,26 @@ int Morsk_Seite::check_element_supported(Objekt*& obj)
         return 0;
     if (dynamic_cast<Fremdobjekt*>(obj))
         return 1;  // kept as read, never shown
-    if (auto* g = dynamic_cast<Gruppe_Obj*>(obj)) {
-        const int entfernt = g->remove_unsupported_Childs(this);
-        if (g->count_Childs() == 0)
-            return 0;
-        return entfernt > 0 ? -1 : 1;
-    }
+    if (auto* g = dynamic_cast<Gruppe_Obj*>(obj))
+        return seitenregeln::pruefe_Gruppe(*g, this, seitenregeln::Gruppenantwort::leer_abgelehnt);
     if (auto* f = dynamic_cast<Qztech_Sel_File*>(obj))
         return hat_Dateiauswahl(aktuelle_Liste->first, f->filetyp) ? 0 : 1;
-    Objekt* neu = morsk::umwandeln(obj);
-    if (!neu)
-        return 0;
-    if (neu != obj) {
-        delete obj;
-        obj = neu;
-    }
-    return 1;
+    return seitenregeln::ersetze(obj, morsk::umwandeln(obj));
 }
 
 void Morsk_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
 {
-    if (!gruppe)
-        return;
-    Objekt* naechstes = nullptr;
-    for (Objekt* kind = gruppe->get_Childs(); kind; kind = naechstes) {
-        naechstes = kind->get_next();
-        auto* can = dynamic_cast<CAN_attributes*>(kind);
-        // A child without a bus value (the ready-made value-change groups)
-        // has nothing to look up and stays.
-        if (can && can->can_index != -1) {
-            Objekt* vorlage = nullptr;
-            if (!find_Baumvorlage(*can, vorlage)) {
-                gruppe->delete_Child(kind);
-                continue;
-            }
-            const bool touch = dynamic_cast<CAN_Text*>(kind) && dynamic_cast<CAN_Text*>(vorlage);
-            const bool regler = morsk::ist_Text(kind) && morsk::ist_Text(vorlage);
-            if (vorlage && (touch || regler) && typeid(*vorlage) == typeid(*kind)) {
-                kind->Sperre = vorlage->Sperre;
-                kind->set_Bezeichnung(vorlage->get_Bezeichnung());
-            }
-        } else if (auto* g = dynamic_cast<Gruppe_Obj*>(kind)) {
-            update_Gruppe_from_Tree(g);
-        }
+    seitenregeln::Gruppenabgleich a;
+    a.ohne_Index_bleibt = true;
+    a.finde = [this](const CAN_attributes& can, Objekt*& vorlage) { return find_Baumvorlage(can, vorlage); };
+    a.uebernimmt = [](const Objekt* kind, const Objekt* vorlage) {
+        const bool touch = dynamic_cast<const CAN_Text*>(kind) && dynamic_cast<const CAN_Text*>(vorlage);
+        const bool regler = morsk::ist_Text(kind) && morsk::ist_Text(vorlage);
+        return (touch || regler) && typeid(*vorlage) == typeid(*kind);
+    };
+    a.danach = [](Objekt* kind) {
         if (morsk::uebersetze_Vorlagentext(kind))
-            continue;
+            return;
         if (auto* t = dynamic_cast<CAN_Text*>(kind)) {
             if (!dynamic_cast<CAN_Obj*>(kind))
                 kind->set_Bezeichnung(uebersetzt("Text"));
@@ -162,49 +128,26 @@ void Morsk_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
         } else if (morsk::ist_Link(kind) || dynamic_cast<Pic_Obj*>(kind) || dynamic_cast<Geometrie_Obj*>(kind)) {
             kind->set_Bezeichnung(uebersetzt(kind->get_Bezeichnung()));
         }
-    }
+    };
+    seitenregeln::gleiche_Gruppe_ab(gruppe, a);
 }
 
 // ---- links ----
 
 void Morsk_Seite::update_links(Objekt* first, int seiten)
 {
-    Seitenverwaltung* sv = Seitenverwaltung_von(projekt);
-    for (Objekt* o = first; o; o = o->get_next()) {
-        if (auto* g = dynamic_cast<Gruppe_Obj*>(o)) {
-            update_links(g->get_Childs(), seiten);
-            continue;
-        }
-        if (!morsk::ist_Link(o))
-            continue;
-        auto* l = dynamic_cast<Link_Basis*>(o);
-        if (l->Ziel > seiten)
-            l->Ziel = -1;
-        if (l->Ziel == -1) {
-            o->set_Bezeichnung(uebersetzt("Link Fläche"));
-            continue;
-        }
-        for (Anzeigeseite* p = erste_Seite_von(sv); p; p = p->get_next_Seite())
-            if (dynamic_cast<Morsk_Seite*>(p) && p->get_SeitenNr() == l->Ziel)
-                o->set_Bezeichnung(p->get_Name());
-    }
+    seitenregeln::Linkbenennung b{morsk::ist_Link, seitenregeln::ist_Seite<Morsk_Seite>, [](Objekt* o, Link_Basis& l) {
+                                      if (l.Ziel != -1)
+                                          return false;
+                                      o->set_Bezeichnung(uebersetzt("Link Fläche"));
+                                      return true;
+                                  }};
+    seitenregeln::benenne_Links(Seitenverwaltung_von(projekt), first, seiten, b);
 }
 
-void Morsk_Seite::update_link_texts()
+Webeinstellungsseite::Linktest Morsk_Seite::eigene_Links() const
 {
-    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next())
-        if (morsk::ist_Link(o)) {
-            dynamic_cast<Link_Basis*>(o)->Ziel = -1;
-            o->set_Bezeichnung(uebersetzt("Link"));
-        }
-}
-
-void Morsk_Seite::on_page_deleted(int a)
-{
-    seitenlinks::loese_Ziel(a, aktuelle_Liste->first, morsk::ist_Link);
-    seitenlinks::nummeriere_nach(a, aktuelle_Liste->first, morsk::ist_Link);
-    if (a < SeitenNr)
-        --SeitenNr;
+    return morsk::ist_Link;
 }
 
 // ---- format transfer ----
@@ -257,19 +200,7 @@ void apply_Format_auf(Objekt* o)
 
 void Morsk_Seite::save_Format()
 {
-    Registry reg;
-    Seitenumgebung* u = projekt ? get_Umgebung() : nullptr;
-    Objekt* o = aktuelle_Liste->Auswahl >= 0 ? aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl) : nullptr;
-    if (!o) {
-        Formatwerkzeug_ohne_Auswahl(u, reg);
-        return;
-    }
-    const wxString art = Formatart(o);
-    if (!art.empty()) {
-        save_Format_von(o);
-        reg.write_string("Format_Ueb_Typ", art);
-    }
-    merke_Formatgroesse(o, reg);
+    merke_Format(Formatart, [](Objekt* o, Registry&) { save_Format_von(o); });
 }
 
 void Morsk_Seite::apply_Format()

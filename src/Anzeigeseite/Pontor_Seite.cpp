@@ -281,7 +281,7 @@ int Pontor_Seite::get_Tree_Typ()
 
 Pontor_Seite::Pontor_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* p, int uid, int breite,
                            int hoehe, int transparent, const wxColour& farbe)
-    : Anzeigeseite(parent, pos, wxSize(1024, 768), p), Webseiteneinstellungen(3)
+    : Webeinstellungsseite(parent, pos, wxSize(1024, 768), p, 3)
 {
     set_Zoom(1.0);
     Hide();
@@ -308,23 +308,7 @@ void Pontor_Seite::set_Resolution(int breite, int hoehe, int transparent, const 
 
 int Pontor_Seite::fit_Objekte()
 {
-    const int W = Hintergrundbild.GetWidth(), H = Hintergrundbild.GetHeight();
-    bool verschoben = ziehe_Objekte_herein(W, H);
-    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next()) {
-        auto* p = dynamic_cast<Pic_Obj*>(o);
-        if (!p || (p->x_l >= 0 && p->y_o >= 0))
-            continue;
-        const int l = std::max(0, p->x_l), t = std::max(0, p->y_o);
-        const int r = p->x_l < 0 ? W : p->x_r;
-        const int u = p->y_o < 0 ? H : p->y_u;
-        p->fit_Size(r, u, false, 0);
-        p->x_l = l;
-        p->y_o = t;
-        p->x_r = r;
-        p->y_u = u;
-        verschoben = true;
-    }
-    return verschoben ? 1 : 0;
+    return fit_Bilder(Bildrand::bis_Seitenrand);
 }
 
 wxString Pontor_Seite::get_Hintergrund_Dateiname() const
@@ -343,12 +327,7 @@ int Pontor_Seite::edit_properties(int modus)
     if (modus == 0) {
         if (!choose_Hintergrundbild())
             return false;
-        Seitenverwaltung* sv = Seitenverwaltung_von(projekt);
-        for (Anzeigeseite* s = erste_Seite_von(sv); s; s = s->get_next_Seite())
-            if (auto* p = dynamic_cast<Pontor_Seite*>(s))
-                p->update_links(p->get_aktuelle_Liste()->first, Seitenanzahl_von(sv, familien::PONTOR));
-        fit_Objekte();
-        redraw_all(zustand().Shift_gedrueckt, true);
+        nach_Bildwahl();
         return true;
     }
     if (modus != 1)
@@ -370,16 +349,8 @@ int Pontor_Seite::edit_properties(int modus)
 
 void Pontor_Seite::apply_Eigenschaften(const Pontor_GlobalEigenschaften_Mein& dlg)
 {
-    const wxSize groesse_vorher = Groesse;
-    const wxString farbe_vorher = Hintergr_lokal;
-    const int transparent_vorher = Transparent;
-    aus_Dialog(dlg);
     wxSize groesse;
-    dlg.get_Resolution(groesse.x, groesse.y);
-    // The dialog closes only with both in range; a page keeps its size otherwise.
-    if (groesse.x < 1 || groesse.y < 1)
-        groesse = groesse_vorher;
-    if (groesse == groesse_vorher && Hintergr_lokal == farbe_vorher && Transparent == transparent_vorher)
+    if (!uebernimm_Dialog(dlg, groesse))
         return;
     set_Resolution(groesse.x, groesse.y, Transparent, get_Hintergrundfarbe());
     redraw_all(zustand().Shift_gedrueckt, true);
@@ -400,16 +371,8 @@ void Pontor_Seite::copy_page_properties(Anzeigeseite& andere)
     auto* p = dynamic_cast<Pontor_Seite*>(&andere);
     if (!p)
         return;
-    set_Groesse(p->get_Resolution_X(), p->get_Resolution_Y());
-    Hintergrundbild = p->get_Hintergrund_Bitmap();
-    set_Name(p->get_Name());
+    uebernimm_Seite(*p);
     Refresh_Zeit = p->get_Refresh_Zeit();
-    Objekt* kopf = new Objekt();
-    p->get_aktuelle_Liste()->copy_Objekte(kopf);
-    // The replaced objects belong to this page alone.
-    Objektliste::delete_Objekte(aktuelle_Liste->first);
-    aktuelle_Liste->first = kopf;
-    aktuelle_Liste->Auswahl = -1;
 }
 
 Anzeigeseite* Pontor_Seite::create_leere_Kopie(wxWindow* eltern, Projekt* p, int uid)
@@ -418,14 +381,7 @@ Anzeigeseite* Pontor_Seite::create_leere_Kopie(wxWindow* eltern, Projekt* p, int
                             get_Hintergrundfarbe());
 }
 
-// ---- project file ----
-
-void Pontor_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool, Vorlagendaten* vorlage)
-{
-    dissolve_temp_Gruppe();
-    schreibe_Seitenelement(element, "Pontor_Seite", Name, SeitenNr, wxSize(get_Resolution_X(), get_Resolution_Y()),
-                           UID, aktuelle_Liste->first, projektordner, vorlage);
-}
+// ---- translation ----
 
 std::vector<UebersetzbarerText>* Pontor_Seite::get_translatable_name()
 {

@@ -6,7 +6,6 @@
 // controller texts, values, buttons and link areas, limits its bus objects
 // ("max_anz_element_Pontor_Seite", 500 when not set) and keeps its links in
 // step with the interface-device pages.
-#include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Webseiteneinstellungen.h"
 #include "Anzeigeseite/Pontor_Webexport.h"
 #include <wx/colour.h>
@@ -18,7 +17,7 @@ class Exportordner;
 class Pontor_Seitenfolge;
 struct Exportlauf;
 
-class Pontor_Seite : public Anzeigeseite, public Webseiteneinstellungen
+class Pontor_Seite : public Webeinstellungsseite
 {
 public:
     // Page number among the interface-device pages, page ID (-1 none), size,
@@ -47,11 +46,10 @@ public:
     // Brings objects that stick out right or below back onto the page;
     // pictures above or left of it take the page's width or height. 1 when
     // an object moved.
-    int fit_Objekte();
+    int fit_Objekte() override;
     // Where an old project kept the page's background picture (below the
     // project folder).
     wxString get_Hintergrund_Dateiname() const;
-    const wxBitmap& get_Hintergrund_Bitmap() const { return Hintergrundbild; }
     wxColour get_Hintergrundfarbe() const { return wxColour(Hintergr_lokal); }
     int get_Resolution_X() const { return Hintergrundbild.GetWidth(); }
     int get_Resolution_Y() const { return Hintergrundbild.GetHeight(); }
@@ -94,16 +92,13 @@ public:
 
     // ---- links ----
     void update_links(Objekt* first, int seiten) override;
-    void update_link_texts() override;
-    void on_page_deleted(int seiten_nr) override;
 
     // ---- format transfer ----
     void save_Format() override;
     void apply_Format() override;
 
-    // ---- project file ----
-    void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
-                  bool flag, Vorlagendaten* vorlage) override;
+private:
+    Linktest eigene_Links() const override;
 };
 
 // The family's exporter: every interface-device page into "Pontor".

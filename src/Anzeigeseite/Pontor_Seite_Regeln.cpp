@@ -4,6 +4,7 @@
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Pontor_Seite.h"
 #include "Anzeigeseite/Seitenprojekt.h"
+#include "Anzeigeseite/Seitenregeln.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Anzeigeseite/Seitenvorschau.h"
 #include "Basis/Meldungsbox.h"
@@ -128,15 +129,8 @@ void Pontor_Seite::draw_thumbnail(bool rebuild)
 
 void Pontor_Seite::show_page_menu(wxMenu& menu)
 {
-    menu.Append(0, uebersetzt("Kopieren"));
-    menu.Append(2, uebersetzt("Löschen"));
-    menu.AppendSeparator();
-    menu.Append(4, uebersetzt("Umbenennen..."));
-    menu.Append(7, uebersetzt("Bild laden..."));
-    menu.AppendSeparator();
-    menu.Append(3, uebersetzt("Eigenschaften..."));
-    menu.AppendSeparator();
-    menu.Append(5, uebersetzt("als Startseite festlegen"));
+    using namespace seitenmenue;
+    fuelle(menu, {KOPIEREN, LOESCHEN, TRENNER, UMBENENNEN, BILD_LADEN, TRENNER, EIGENSCHAFTEN, TRENNER, STARTSEITE});
 }
 
 // ---- element rules ----
@@ -152,12 +146,7 @@ int Pontor_Seite::get_max_elements()
 
 void Pontor_Seite::count_bus_objects(int& anzahl, Objekt* first)
 {
-    for (Objekt* o = first; o; o = o->get_next()) {
-        if (dynamic_cast<CAN_attributes*>(o))
-            ++anzahl;
-        if (auto* g = dynamic_cast<Gruppe_Obj*>(o))
-            count_bus_objects(anzahl, g->get_Childs());
-    }
+    anzahl += seitenregeln::zaehle(first, [](const Objekt* o) { return dynamic_cast<const CAN_attributes*>(o); });
 }
 
 bool Pontor_Seite::can_add_element(Objekt* obj)
@@ -180,50 +169,30 @@ int Pontor_Seite::check_element_supported(Objekt*& obj)
         return 0;
     if (dynamic_cast<Fremdobjekt*>(obj))
         return 1;  // kept as read, never shown
-    if (auto* g = dynamic_cast<Gruppe_Obj*>(obj)) {
-        const int entfernt = g->remove_unsupported_Childs(this);
-        return (entfernt > 0 || g->count_Childs() == 0) ? -1 : 1;
-    }
-    Objekt* neu = pontor::umwandeln(obj);
-    if (!neu)
-        return 0;
-    if (neu != obj) {
-        delete obj;
-        obj = neu;
-    }
-    return 1;
+    if (auto* g = dynamic_cast<Gruppe_Obj*>(obj))
+        return seitenregeln::pruefe_Gruppe(*g, this, seitenregeln::Gruppenantwort::beides_gemeldet);
+    return seitenregeln::ersetze(obj, pontor::umwandeln(obj));
 }
 
 void Pontor_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
 {
-    if (!gruppe)
-        return;
     Seitenumgebung* u = get_Umgebung();
     wxTreeCtrl* baum = u ? u->get_Tree() : nullptr;
     const float faktor = Pontor_Gruppenfaktor(Groesse.x, Groesse.y);
-    Objekt* naechstes = nullptr;
-    for (Objekt* kind = gruppe->get_Childs(); kind; kind = naechstes) {
-        naechstes = kind->get_next();
-        auto* can = dynamic_cast<CAN_attributes*>(kind);
-        // A child without a bus value (the ready-made value-change groups)
-        // has nothing to look up and stays.
-        if (can && can->can_index != -1) {
-            wxTreeItemId item;
-            if (baum)
-                item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), can->can_knoten, can->can_index,
-                                                 can->can_subindex, can->dat_numb);
-            if (!item.IsOk()) {
-                gruppe->delete_Child(kind);
-                continue;
-            }
-            auto* vorlage = dynamic_cast<Pontor_Obj*>(baum->GetItemData(item));
-            if (vorlage && dynamic_cast<CAN_Text*>(kind)) {
-                kind->Sperre = vorlage->Sperre;
-                kind->set_Bezeichnung(vorlage->get_Bezeichnung());
-            }
-        } else if (auto* g = dynamic_cast<Gruppe_Obj*>(kind)) {
-            update_Gruppe_from_Tree(g);
-        }
+    seitenregeln::Gruppenabgleich a;
+    a.ohne_Index_bleibt = true;
+    a.finde = [baum](const CAN_attributes& can, Objekt*& vorlage) {
+        wxTreeItemId item;
+        if (baum)
+            item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), can.can_knoten, can.can_index, can.can_subindex,
+                                             can.dat_numb);
+        if (!item.IsOk())
+            return false;
+        vorlage = dynamic_cast<Pontor_Obj*>(baum->GetItemData(item));
+        return true;
+    };
+    a.uebernimmt = [](const Objekt* kind, const Objekt*) { return dynamic_cast<const CAN_Text*>(kind) != nullptr; };
+    a.danach = [faktor](Objekt* kind) {
         kind->x_l = int(float(kind->x_l) * faktor);
         kind->x_r = int(float(kind->x_r) * faktor);
         kind->y_o = int(float(kind->y_o) * faktor);
@@ -242,7 +211,8 @@ void Pontor_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
                    dynamic_cast<Geometrie_Obj*>(kind)) {
             kind->set_Bezeichnung(uebersetzt(kind->get_Bezeichnung()));
         }
-    }
+    };
+    seitenregeln::gleiche_Gruppe_ab(gruppe, a);
 }
 
 // ---- links ----
@@ -251,47 +221,25 @@ void Pontor_Seite::update_links(Objekt* first, int seiten)
 {
     if (!projekt)
         return;
-    Seitenverwaltung* sv = Seitenverwaltung_von(projekt);
-    for (Objekt* o = first; o; o = o->get_next()) {
-        if (auto* g = dynamic_cast<Gruppe_Obj*>(o)) {
-            update_links(g->get_Childs(), seiten);
-            continue;
-        }
-        auto* l = dynamic_cast<PontorLinkObj*>(o);
-        if (!l)
-            continue;
-        if (l->Ziel > seiten)
-            l->Ziel = -1;
-        if (l->Ziel == -1) {
-            if (l->Sondertype == 102 || l->Sondertype == 103)
-                continue;
-            if (l->get_Mode() == 0)
-                l->set_Bezeichnung(uebersetzt("Link Fläche"));
-            else if (l->get_Mode() == 1)
-                l->set_Bezeichnung(uebersetzt("Link Text"));
-            continue;
-        }
-        for (Anzeigeseite* p = erste_Seite_von(sv); p; p = p->get_next_Seite())
-            if (dynamic_cast<Pontor_Seite*>(p) && p->get_SeitenNr() == l->Ziel)
-                l->set_Bezeichnung(p->get_Name());
-    }
+    seitenregeln::Linkbenennung b{ist_Pontor_Link, seitenregeln::ist_Seite<Pontor_Seite>,
+                                  [](Objekt* o, Link_Basis& ziel) {
+                                      if (ziel.Ziel != -1)
+                                          return false;
+                                      auto* l = dynamic_cast<PontorLinkObj*>(o);
+                                      if (l->Sondertype == 102 || l->Sondertype == 103)
+                                          return true;
+                                      if (l->get_Mode() == 0)
+                                          l->set_Bezeichnung(uebersetzt("Link Fläche"));
+                                      else if (l->get_Mode() == 1)
+                                          l->set_Bezeichnung(uebersetzt("Link Text"));
+                                      return true;
+                                  }};
+    seitenregeln::benenne_Links(Seitenverwaltung_von(projekt), first, seiten, b);
 }
 
-void Pontor_Seite::update_link_texts()
+Webeinstellungsseite::Linktest Pontor_Seite::eigene_Links() const
 {
-    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next())
-        if (auto* l = dynamic_cast<PontorLinkObj*>(o)) {
-            l->Ziel = -1;
-            l->set_Bezeichnung(uebersetzt("Link"));
-        }
-}
-
-void Pontor_Seite::on_page_deleted(int a)
-{
-    seitenlinks::loese_Ziel(a, aktuelle_Liste->first, ist_Pontor_Link);
-    seitenlinks::nummeriere_nach(a, aktuelle_Liste->first, ist_Pontor_Link);
-    if (a < SeitenNr)
-        --SeitenNr;
+    return ist_Pontor_Link;
 }
 
 // ---- format transfer ----
@@ -381,19 +329,7 @@ bool apply_Format_auf(Objekt* o, Objektliste& liste, Registry& reg)
 
 void Pontor_Seite::save_Format()
 {
-    Registry reg;
-    Seitenumgebung* u = projekt ? get_Umgebung() : nullptr;
-    Objekt* o = aktuelle_Liste->Auswahl >= 0 ? aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl) : nullptr;
-    if (!o) {
-        Formatwerkzeug_ohne_Auswahl(u, reg);
-        return;
-    }
-    const wxString art = Formatart(o);
-    if (!art.empty()) {
-        save_Format_von(o, reg);
-        reg.write_string("Format_Ueb_Typ", art);
-    }
-    merke_Formatgroesse(o, reg);
+    merke_Format(Formatart, save_Format_von);
 }
 
 void Pontor_Seite::apply_Format()

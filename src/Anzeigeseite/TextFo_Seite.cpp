@@ -1,6 +1,7 @@
 // The text page: its family row, construction, mouse handling, page copies,
 // its page-list menu and its element of the project file.
 #include "Anzeigeseite/TextFo_Seite.h"
+#include "Anzeigeseite/Seitenregeln.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitentypen.h"
@@ -123,12 +124,8 @@ void TextFo_Seite::copy_page_properties(Anzeigeseite& andere)
 
 void TextFo_Seite::show_page_menu(wxMenu& menu)
 {
-    menu.Append(0, uebersetzt("Kopieren"));
-    menu.Append(2, uebersetzt("Löschen"));
-    menu.AppendSeparator();
-    menu.Append(4, uebersetzt("Umbenennen..."));
-    menu.AppendSeparator();
-    menu.Append(5, uebersetzt("als Startseite festlegen"));
+    using namespace seitenmenue;
+    fuelle(menu, {KOPIEREN, LOESCHEN, TRENNER, UMBENENNEN, TRENNER, STARTSEITE});
 }
 
 void TextFo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool, Vorlagendaten* vorlage)

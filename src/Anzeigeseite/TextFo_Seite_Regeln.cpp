@@ -5,6 +5,7 @@
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Anzeigeseite/Seitenvorschau.h"
 #include "Anzeigeseite/TextFo_Seite.h"
+#include "Anzeigeseite/Seitenregeln.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
 #include "Objekt/Button_Obj_TextFo.h"
@@ -131,12 +132,7 @@ void TextFo_Seite::draw_thumbnail(bool)
 
 void TextFo_Seite::count_bus_objects(int& anzahl, Objekt* first)
 {
-    for (Objekt* o = first; o; o = o->get_next()) {
-        if (auto* g = dynamic_cast<Gruppe_Obj*>(o))
-            count_bus_objects(anzahl, g->get_Childs());
-        else
-            ++anzahl;
-    }
+    anzahl += seitenregeln::zaehle(first, [](const Objekt* o) { return !dynamic_cast<const Gruppe_Obj*>(o); });
 }
 
 int TextFo_Seite::check_element_supported(Objekt*& obj)
@@ -145,11 +141,8 @@ int TextFo_Seite::check_element_supported(Objekt*& obj)
         return 0;
     if (ist_TextFo_Zeile(obj) || dynamic_cast<Fremdobjekt*>(obj))
         return 1;
-    if (auto* g = dynamic_cast<Gruppe_Obj*>(obj)) {
-        if (g->remove_unsupported_Childs(this) > 0)
-            return -1;
-        return g->count_Childs() > 0 ? 1 : 0;
-    }
+    if (auto* g = dynamic_cast<Gruppe_Obj*>(obj))
+        return seitenregeln::pruefe_Gruppe(*g, this, seitenregeln::Gruppenantwort::gekuerzt_gemeldet);
     return 0;
 }
 
@@ -189,61 +182,46 @@ void TextFo_Seite::delete_selected()
 
 void TextFo_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
 {
-    if (!gruppe)
-        return;
-    Objekt* naechstes = nullptr;
-    for (Objekt* kind = gruppe->get_Childs(); kind; kind = naechstes) {
-        naechstes = kind->get_next();
-        if (auto* can = dynamic_cast<CAN_attributes*>(kind)) {
-            Objekt* vorlage = nullptr;
-            if (!find_Baumvorlage(*can, vorlage)) {
-                gruppe->delete_Child(kind);
-                continue;
-            }
-            if (vorlage && dynamic_cast<Text_Obj_TextFo*>(kind) && dynamic_cast<Text_Obj_TextFo*>(vorlage)) {
-                kind->Sperre = vorlage->Sperre;
-                kind->set_Bezeichnung(vorlage->get_Bezeichnung());
-            }
-        } else if (auto* g = dynamic_cast<Gruppe_Obj*>(kind)) {
-            update_Gruppe_from_Tree(g);
-        }
-    }
+    seitenregeln::Gruppenabgleich a;
+    a.finde = [this](const CAN_attributes& can, Objekt*& vorlage) { return find_Baumvorlage(can, vorlage); };
+    a.uebernimmt = [](const Objekt* kind, const Objekt* vorlage) {
+        return dynamic_cast<const Text_Obj_TextFo*>(kind) && dynamic_cast<const Text_Obj_TextFo*>(vorlage);
+    };
+    seitenregeln::gleiche_Gruppe_ab(gruppe, a);
 }
 
 // ---- links ----
+
+namespace {
+
+bool ist_Linkteil(const Objekt* o)
+{
+    return dynamic_cast<const Link_Basis*>(o) != nullptr;
+}
+
+}  // namespace
 
 void TextFo_Seite::update_links(Objekt* first, int seiten)
 {
     if (!projekt)
         return;
     Seitenverwaltung* sv = Seitenverwaltung_von(projekt);
-    for (Objekt* o = first; o; o = o->get_next()) {
-        if (auto* g = dynamic_cast<Gruppe_Obj*>(o)) {
-            update_links(g->get_Childs(), seiten);
-            continue;
-        }
-        auto* l = dynamic_cast<Link_Basis*>(o);
-        if (!l)
-            continue;
-        if (l->Ziel > seiten)
-            l->Ziel = -1;
-        for (Anzeigeseite* p = erste_Seite_von(sv); p; p = p->get_next_Seite()) {
-            if (!dynamic_cast<TextFo_Seite*>(p))
-                continue;
-            if (l->Ziel == -1)
-                o->set_Bezeichnung(uebersetzt("Link Fläche"));
-            else if (p->get_SeitenNr() == l->Ziel)
-                o->set_Bezeichnung(p->get_Name());
-        }
-    }
+    // A link without a target is renamed only while the project has a text page.
+    const bool seiten_da = seitenregeln::hat_Seite(sv, seitenregeln::ist_Seite<TextFo_Seite>);
+    seitenregeln::Linkbenennung b{ist_Linkteil, seitenregeln::ist_Seite<TextFo_Seite>,
+                                  [seiten_da](Objekt* o, Link_Basis& l) {
+                                      if (l.Ziel != -1)
+                                          return false;
+                                      if (seiten_da)
+                                          o->set_Bezeichnung(uebersetzt("Link Fläche"));
+                                      return true;
+                                  }};
+    seitenregeln::benenne_Links(sv, first, seiten, b);
 }
 
 void TextFo_Seite::on_page_deleted(int a)
 {
-    seitenlinks::loese_Ziel(a, aktuelle_Liste->first, ist_Textseitenlink);
-    seitenlinks::nummeriere_nach(a, aktuelle_Liste->first, ist_Textseitenlink);
-    if (a < SeitenNr)
-        --SeitenNr;
+    seitenregeln::nach_Seitenloeschung(a, aktuelle_Liste->first, ist_Textseitenlink, SeitenNr);
 }
 
 // ---- format transfer ----

@@ -1,4 +1,5 @@
 #include "Anzeigeseite/Webseite.h"
+#include "Anzeigeseite/Seitenregeln.h"
 #include "Basis/Dateizugang.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitenumgebung.h"
@@ -358,11 +359,8 @@ int Webseite::check_element_supported(Objekt*& obj)
     // An object of a newer program is kept as read, never shown.
     if (Webtext_von(obj) || dynamic_cast<Fremdobjekt*>(obj))
         return 1;
-    if (auto* g = dynamic_cast<Gruppe_Obj*>(obj)) {
-        if (g->remove_unsupported_Childs(this) > 0)
-            return -1;
-        return g->count_Childs() > 0 ? 1 : 0;
-    }
+    if (auto* g = dynamic_cast<Gruppe_Obj*>(obj))
+        return seitenregeln::pruefe_Gruppe(*g, this, seitenregeln::Gruppenantwort::gekuerzt_gemeldet);
     return 0;
 }
 

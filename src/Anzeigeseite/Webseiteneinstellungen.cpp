@@ -1,4 +1,10 @@
 #include "Anzeigeseite/Webseiteneinstellungen.h"
+#include "Anzeigeseite/Familie.h"
+#include "Anzeigeseite/Seitenprojekt.h"
+#include "Anzeigeseite/Seitenregeln.h"
+#include "Anzeigeseite/Seitenumgebung.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/Pic_Obj.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/Webkodierung.h"
 #include "Basis/uebersetzt.h"
@@ -85,4 +91,105 @@ void Webseiteneinstellungen::schreibe_Seitenelement(wxXmlNode* element, const ch
     auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
     save_Objekte_xml(erstes, objekte, projektordner, vorlage);
     element->AddChild(objekte);
+}
+
+Webeinstellungsseite::Webeinstellungsseite(wxWindow* parent, const wxPoint& pos, const wxSize& groesse, Projekt* p,
+                                           int refresh_zeit)
+    : Anzeigeseite(parent, pos, groesse, p), Webseiteneinstellungen(refresh_zeit)
+{
+}
+
+void Webeinstellungsseite::update_link_texts()
+{
+    seitenregeln::loese_alle_Links(aktuelle_Liste->first, eigene_Links());
+}
+
+void Webeinstellungsseite::on_page_deleted(int a)
+{
+    seitenregeln::nach_Seitenloeschung(a, aktuelle_Liste->first, eigene_Links(), SeitenNr);
+}
+
+void Webeinstellungsseite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool,
+                                    Vorlagendaten* vorlage)
+{
+    dissolve_temp_Gruppe();
+    schreibe_Seitenelement(element, Familie::finde(get_Seitentyp())->typ, Name, SeitenNr, Hintergrundbild.GetSize(),
+                           UID, aktuelle_Liste->first, projektordner, vorlage);
+}
+
+void Webeinstellungsseite::nach_Bildwahl()
+{
+    Seitenverwaltung* sv = Seitenverwaltung_von(projekt);
+    const int familie = get_Seitentyp();
+    for (Anzeigeseite* s = erste_Seite_von(sv); s; s = s->get_next_Seite())
+        if (s->get_Seitentyp() == familie)
+            s->update_links(s->get_aktuelle_Liste()->first, Seitenanzahl_von(sv, familie));
+    fit_Objekte();
+    redraw_all(zustand().Shift_gedrueckt, true);
+}
+
+int Webeinstellungsseite::fit_Bilder(Bildrand rand)
+{
+    const int W = Hintergrundbild.GetWidth(), H = Hintergrundbild.GetHeight();
+    bool verschoben = ziehe_Objekte_herein(W, H);
+    const bool bis_Rand = rand == Bildrand::bis_Seitenrand;
+    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next()) {
+        auto* p = dynamic_cast<Pic_Obj*>(o);
+        if (!p || (p->x_l >= 0 && p->y_o >= 0))
+            continue;
+        const int l = std::max(0, p->x_l), t = std::max(0, p->y_o);
+        const int r = p->x_l < 0 ? (bis_Rand ? W : std::min(Groesse.x, p->x_r - p->x_l)) : p->x_r;
+        const int u = p->y_o < 0 ? (bis_Rand ? H : std::min(Groesse.y, p->y_u - p->y_o)) : p->y_u;
+        p->fit_Size(r, u, false, 0);
+        p->x_l = l;
+        p->y_o = t;
+        p->x_r = r;
+        p->y_u = u;
+        verschoben = verschoben || bis_Rand;
+    }
+    return verschoben ? 1 : 0;
+}
+
+bool Webeinstellungsseite::uebernimm_Dialog(const Pontor_GlobalEigenschaften_Mein& dlg, wxSize& groesse)
+{
+    const wxSize groesse_vorher = Groesse;
+    const wxString farbe_vorher = Hintergr_lokal;
+    const int transparent_vorher = Transparent;
+    aus_Dialog(dlg);
+    dlg.get_Resolution(groesse.x, groesse.y);
+    // The dialog closes only with both in range; a page keeps its size otherwise.
+    if (groesse.x < 1 || groesse.y < 1)
+        groesse = groesse_vorher;
+    return groesse != groesse_vorher || Hintergr_lokal != farbe_vorher || Transparent != transparent_vorher;
+}
+
+void Webeinstellungsseite::uebernimm_Seite(Webeinstellungsseite& andere)
+{
+    set_Groesse(andere.Hintergrundbild.GetWidth(), andere.Hintergrundbild.GetHeight());
+    Hintergrundbild = andere.get_Hintergrund_Bitmap();
+    set_Name(andere.get_Name());
+    Objekt* kopf = new Objekt();
+    andere.get_aktuelle_Liste()->copy_Objekte(kopf);
+    // The replaced objects belong to this page alone.
+    Objektliste::delete_Objekte(aktuelle_Liste->first);
+    aktuelle_Liste->first = kopf;
+    aktuelle_Liste->Auswahl = -1;
+}
+
+void Webeinstellungsseite::merke_Format(wxString (*art)(const Objekt*),
+                                        const std::function<void(Objekt*, Registry&)>& merke)
+{
+    Registry reg;
+    Seitenumgebung* u = projekt ? get_Umgebung() : nullptr;
+    Objekt* o = aktuelle_Liste->Auswahl >= 0 ? aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl) : nullptr;
+    if (!o) {
+        Formatwerkzeug_ohne_Auswahl(u, reg);
+        return;
+    }
+    const wxString name = art(o);
+    if (!name.empty()) {
+        merke(o, reg);
+        reg.write_string("Format_Ueb_Typ", name);
+    }
+    merke_Formatgroesse(o, reg);
 }

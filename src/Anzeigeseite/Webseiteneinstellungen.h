@@ -5,13 +5,16 @@
 // background colour string and transparency. Both pages edit them in the
 // same page properties dialog and store them under the same attributes of
 // their page element.
+#include "Anzeigeseite/Anzeigeseite.h"
 #include <wx/gdicmn.h>
+#include <functional>
 #include <wx/string.h>
 
 class wxXmlNode;
 class Objekt;
 class Vorlagendaten;
 class Pontor_GlobalEigenschaften_Mein;
+class Registry;
 
 class Webseiteneinstellungen
 {
@@ -62,6 +65,53 @@ protected:
     int Grafik_Format = 0;
     wxString Hintergr_lokal;
     int Transparent = 0;
+};
+
+// What the controller and the interface-device pages share as pages beside
+// their settings: the page element, the links of their own family, copying
+// another page of the class, fitting pictures and taking the properties dialog.
+class Webeinstellungsseite : public Anzeigeseite, public Webseiteneinstellungen
+{
+public:
+    Webeinstellungsseite(wxWindow* parent, const wxPoint& pos, const wxSize& groesse, Projekt* projekt,
+                         int refresh_zeit);
+
+    const wxBitmap& get_Hintergrund_Bitmap() const { return Hintergrundbild; }
+    // Moves objects that stick out back onto the page; 1 when an object moved.
+    virtual int fit_Objekte() = 0;
+
+    void update_link_texts() override;
+    void on_page_deleted(int seiten_nr) override;
+    // The page element under the family's "Typ", with the background's size.
+    void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text, bool flag,
+                  Vorlagendaten* vorlage) override;
+
+protected:
+    using Linktest = bool (*)(const Objekt*);
+    // The test for the family's link areas.
+    virtual Linktest eigene_Links() const = 0;
+    // After a picture was added: the links of every page of the family named
+    // again, the objects fitted and the page drawn anew.
+    void nach_Bildwahl();
+    // What pictures above or left of the page become in fit_Bilder.
+    enum class Bildrand
+    {
+        bis_Bildkante,   // cut to the page, no further than their own far edge; not counted as a move
+        bis_Seitenrand,  // stretched to the page's edge; counted as a move
+    };
+    // Objects that stick out right or below moved back, pictures above or
+    // left of the background fitted as `rand` says. 1 when an object moved.
+    int fit_Bilder(Bildrand rand);
+    // Takes a confirmed properties dialog's settings; true when the size
+    // (into `groesse`; one below 1 keeps the page's), the colour text or the
+    // transparency changed.
+    bool uebernimm_Dialog(const Pontor_GlobalEigenschaften_Mein& dlg, wxSize& groesse);
+    // The format tool's first step: the selected object's format is kept by
+    // `merke` under its kind (`art`; empty: none), with its size; without a
+    // selection the tool is released.
+    void merke_Format(wxString (*art)(const Objekt*), const std::function<void(Objekt*, Registry&)>& merke);
+    // The page becomes a copy of `andere`: size, background, name and objects.
+    void uebernimm_Seite(Webeinstellungsseite& andere);
 };
 
 // A decimal attribute of a page element; `vorgabe` when it is missing or no number.

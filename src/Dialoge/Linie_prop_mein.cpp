@@ -1,6 +1,6 @@
 #include "Dialoge/Linie_prop_mein.h"
+#include "Dialoge/Bereichshinweis.h"
 #include "Basis/uebersetzt.h"
-#include <wx/richtooltip.h>
 #include <wx/valnum.h>
 
 Linie_prop_mein::Linie_prop_mein(wxWindow* parent)
@@ -72,11 +72,7 @@ bool Linie_prop_mein::check_range(wxTextCtrl* feld, int minimum, int maximum)
     const wxString text = feld->GetValue();
     if (!text.empty() && text.ToLong(&n, 10) && minimum <= n && n <= maximum)
         return true;
-    letzte_Warnung = wxString::Format(uebersetzt("Wert muss zwischen %i und %i liegen"), minimum,
-                                      maximum);
-    wxRichToolTip tip(uebersetzt("Ungültige Eingabe"), letzte_Warnung);
-    tip.SetIcon(wxICON_WARNING);
-    tip.ShowFor(feld);
+    letzte_Warnung = zeige_Bereichshinweis(feld, minimum, maximum);
     return false;
 }
 

@@ -173,45 +173,9 @@ int MyMorsk_canobj_prop::get_align() const
 
 // ---- texts ----
 
-void MyMorsk_canobj_prop::set_Text(const wxString& t)
-{
-    setze_Feldtext(text_Text, t);
-}
-
-void MyMorsk_canobj_prop::set_VorText(const wxString& t)
-{
-    setze_Feldtext(text_VorText, t);
-}
-
-void MyMorsk_canobj_prop::set_NachText(const wxString& t)
-{
-    setze_Feldtext(text_NachText, t);
-}
-
 wxString MyMorsk_canobj_prop::get_Text() const
 {
     return text_Text->GetValue();
-}
-
-wxString MyMorsk_canobj_prop::get_VorText() const
-{
-    return text_VorText->GetValue();
-}
-
-wxString MyMorsk_canobj_prop::get_NachText() const
-{
-    return text_NachText->GetValue();
-}
-
-void MyMorsk_canobj_prop::set_Text_max_length(int n)
-{
-    begrenze_Textfeld(text_Text, n);
-}
-
-void MyMorsk_canobj_prop::set_VorText_NachText_max_length(int n)
-{
-    begrenze_Textfeld(text_VorText, n);
-    begrenze_Textfeld(text_NachText, n);
 }
 
 void MyMorsk_canobj_prop::focus_Text()

@@ -33,14 +33,7 @@ public:
     int get_font_size() const;
     void set_align(int align);
     int get_align() const;
-    void set_Text(const wxString& t);
-    void set_VorText(const wxString& t);
-    void set_NachText(const wxString& t);
     wxString get_Text() const;
-    wxString get_VorText() const;
-    wxString get_NachText() const;
-    void set_Text_max_length(int n);
-    void set_VorText_NachText_max_length(int n);
     // -1 automatic, 0..5 decimals.
     void set_numb_comma(int n);
     int get_numb_comma() const;

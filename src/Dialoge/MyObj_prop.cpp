@@ -114,42 +114,12 @@ int MyObj_prop::get_numb_comma() const
     return choice_numb_comma->GetSelection() - 1;
 }
 
-void MyObj_prop::set_Text(const wxString& t)
-{
-    setze_Feldtext(text_Text, t);
-}
-void MyObj_prop::set_VorText(const wxString& t)
-{
-    setze_Feldtext(text_VorText, t);
-}
-void MyObj_prop::set_NachText(const wxString& t)
-{
-    setze_Feldtext(text_NachText, t);
-}
 wxString MyObj_prop::get_Text() const
 {
     if (text_Text->GetValue().empty() && text_VorText->GetValue().empty() &&
         text_NachText->GetValue().empty())
         return " ";
     return text_Text->GetValue();
-}
-wxString MyObj_prop::get_VorText() const
-{
-    return text_VorText->GetValue();
-}
-wxString MyObj_prop::get_NachText() const
-{
-    return text_NachText->GetValue();
-}
-void MyObj_prop::focus_VorText()
-{
-    text_VorText->SetFocus();
-    text_VorText->SetInsertionPointEnd();
-}
-void MyObj_prop::set_VorText_NachText_max_length(int n)
-{
-    begrenze_Textfeld(text_VorText, n);
-    begrenze_Textfeld(text_NachText, n);
 }
 void MyObj_prop::set_show_unit(bool b)
 {

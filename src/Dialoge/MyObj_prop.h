@@ -30,15 +30,8 @@ public:
     void set_numb_comma(int stellen);
     // The selected item - 1 (-2 without a selection).
     int get_numb_comma() const;
-    void set_Text(const wxString& t);
-    void set_VorText(const wxString& t);
-    void set_NachText(const wxString& t);
     // The test text; a single blank when prefix, test text and suffix are all empty.
     wxString get_Text() const;
-    wxString get_VorText() const;
-    wxString get_NachText() const;
-    void focus_VorText();
-    void set_VorText_NachText_max_length(int n);
     void set_show_unit(bool b);
     bool get_show_unit() const;
     void show_value_controls(bool show);

@@ -22,40 +22,9 @@ MyPontor_Obj_prop::MyPontor_Obj_prop(wxWindow* parent)
     check_newTab->Hide();
 }
 
-void MyPontor_Obj_prop::set_VorText(const wxString& v)
-{
-    setze_Feldtext(text_VorText, v);
-}
-
-void MyPontor_Obj_prop::set_Text(const wxString& v)
-{
-    setze_Feldtext(text_Text, v);
-}
-
-void MyPontor_Obj_prop::set_NachText(const wxString& v)
-{
-    setze_Feldtext(text_NachText, v);
-}
-
-void MyPontor_Obj_prop::focus_VorText()
-{
-    fokus_am_Ende(text_VorText);
-}
-
 void MyPontor_Obj_prop::focus_Text()
 {
     fokus_am_Ende(text_Text);
-}
-
-void MyPontor_Obj_prop::set_Text_max_length(int n)
-{
-    begrenze_Textfeld(text_Text, n);
-}
-
-void MyPontor_Obj_prop::set_VorText_NachText_max_length(int n)
-{
-    begrenze_Textfeld(text_VorText, n);
-    begrenze_Textfeld(text_NachText, n);
 }
 
 void MyPontor_Obj_prop::set_font(const wxFont& f)
@@ -101,19 +70,9 @@ void MyPontor_Obj_prop::show_unit_control(bool zeigen)
     check_show_unit->Show(zeigen);
 }
 
-wxString MyPontor_Obj_prop::get_VorText() const
-{
-    return text_VorText->GetValue();
-}
-
 wxString MyPontor_Obj_prop::get_Text() const
 {
     return Text_oder_Leerzeichen(text_VorText, text_Text, text_NachText);
-}
-
-wxString MyPontor_Obj_prop::get_NachText() const
-{
-    return text_NachText->GetValue();
 }
 
 wxFont MyPontor_Obj_prop::get_font() const

@@ -17,13 +17,7 @@ public:
     explicit MyPontor_Obj_prop(wxWindow* parent);
     ~MyPontor_Obj_prop() override = default;
 
-    void set_VorText(const wxString& v);
-    void set_Text(const wxString& v);
-    void set_NachText(const wxString& v);
-    void focus_VorText();
     void focus_Text();
-    void set_Text_max_length(int n);
-    void set_VorText_NachText_max_length(int n);
     // Initial and chosen font of the font dialog; ticks "Unterstrichen" for an underlined font.
     void set_font(const wxFont& f);
     void set_font_colour(const wxColour& c);
@@ -36,10 +30,8 @@ public:
     void set_show_unit(const int& v);
     void show_unit_control(bool zeigen);
 
-    wxString get_VorText() const;
     // The text row; a single blank when prefix, text and suffix are all empty.
     wxString get_Text() const;
-    wxString get_NachText() const;
     // The chosen font (the GUI font when none was chosen) with the underline of the box.
     wxFont get_font() const;
     wxColour get_font_colour() const;

@@ -1,11 +1,11 @@
 #include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
 #include "Basis/Textfeldgrenze.h"
+#include "Dialoge/Bereichshinweis.h"
 #include "Basis/uebersetzt.h"
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/clrpicker.h>
-#include <wx/richtooltip.h>
 #include <wx/textctrl.h>
 #include <wx/valnum.h>
 #include <algorithm>
@@ -168,15 +168,7 @@ bool Pontor_GlobalEigenschaften_Mein::check_range(wxTextCtrl* feld, int minimum,
     long n = 0;
     if (feld->GetValue().ToLong(&n, 10) && minimum <= n && n <= maximum)
         return true;
-    const wxString titel = uebersetzt("Ungültige Eingabe");
-    const wxString text = wxString::Format(uebersetzt("Wert muss zwischen %i und %i liegen"), minimum, maximum);
-    if (hinweis) {
-        hinweis(feld, titel, text);
-    } else {
-        wxRichToolTip tip(titel, text);
-        tip.SetIcon(wxICON_WARNING);
-        tip.ShowFor(feld);
-    }
+    zeige_Bereichshinweis(feld, minimum, maximum, hinweis);
     return false;
 }
 

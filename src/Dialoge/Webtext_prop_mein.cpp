@@ -51,12 +51,6 @@ MyQuendel_Obj_prop::MyQuendel_Obj_prop(wxWindow* parent) : Webtext_prop_mein(par
 {
 }
 
-void MyQuendel_Obj_prop::set_VorText_NachText_max_length(int n)
-{
-    begrenze_Textfeld(text_VorText, n);
-    begrenze_Textfeld(text_NachText, n);
-}
-
 void MyQuendel_Obj_prop::set_dialog_mode_text(int laenge)
 {
     nur_Text();
@@ -64,11 +58,6 @@ void MyQuendel_Obj_prop::set_dialog_mode_text(int laenge)
     begrenze_Textfeld(text_Text, laenge);
     Layout();
     sizer_main->Fit(this);
-}
-
-void MyQuendel_Obj_prop::focus_VorText()
-{
-    fokus_am_Ende(text_VorText);
 }
 
 void MyQuendel_Obj_prop::focus_Text()

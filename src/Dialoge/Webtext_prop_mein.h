@@ -15,9 +15,6 @@ public:
     Webtext_prop_mein(wxWindow* parent, Art art, const wxSize& size);
     ~Webtext_prop_mein() override;
 
-    void set_VorText(const wxString& v) { setze_Feldtext(text_VorText, v); }
-    void set_Text(const wxString& v) { setze_Feldtext(text_Text, v); }
-    void set_NachText(const wxString& v) { setze_Feldtext(text_NachText, v); }
     void set_font(const wxFont& f) { picker_font->SetSelectedFont(f); }
     void set_font_colour(const wxColour& c) { picker_font->SetSelectedColour(c); }
     void set_align(int v) { choice_align->SetSelection(v); }
@@ -25,10 +22,8 @@ public:
     void set_transparent(uint32_t v);
     void set_back_colour(const wxColour& c) { picker_back_colour->SetColour(c); }
 
-    wxString get_VorText() const { return text_VorText->GetValue(); }
     // The test text; a single blank when prefix, text and suffix are all empty.
     wxString get_Text() const;
-    wxString get_NachText() const { return text_NachText->GetValue(); }
     wxFont get_font() const { return picker_font->GetSelectedFont(); }
     wxColour get_font_colour() const { return picker_font->GetSelectedColour(); }
     int get_align() const { return choice_align->GetSelection(); }
@@ -62,11 +57,8 @@ public:
 
     void set_show_unit(int v) { check_show_unit->SetValue(v != 0); }
     bool get_show_unit() const { return check_show_unit->GetValue(); }
-    void set_Text_max_length(int n) { begrenze_Textfeld(text_Text, n); }
-    void set_VorText_NachText_max_length(int n);
     // A free text: one row "Text:" of at most `laenge` characters, the dialog refitted.
     void set_dialog_mode_text(int laenge);
-    void focus_VorText();
     void focus_Text();
 
     wxCheckBox* get_Einheit_Box() const { return check_show_unit; }

@@ -1,4 +1,5 @@
 #include "Dialoge/Generiert/Dialog_Projekt_neu.h"
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
 #include "Basis/uebersetzt.h"
 
 Dialog_Projekt_neu::Dialog_Projekt_neu(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -11,14 +12,12 @@ Dialog_Projekt_neu::Dialog_Projekt_neu(wxWindow* parent, wxWindowID id, const wx
     grid->SetFlexibleDirection(wxBOTH);
     grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
 
-    label_Projektname = new wxStaticText(this, wxID_ANY, uebersetzt("Projektname:"));
-    label_Projektname->Wrap(-1);
+    label_Projektname = Knopf_Beschriftung(this, wxTRANSLATE("Projektname:"));
     grid->Add(label_Projektname, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     text_Projektname = new wxTextCtrl(this, wxID_ANY, wxEmptyString);
     grid->Add(text_Projektname, 0, wxALL | wxEXPAND, 5);
 
-    label_Verzeichnis = new wxStaticText(this, wxID_ANY, uebersetzt("Verzeichnis:"));
-    label_Verzeichnis->Wrap(-1);
+    label_Verzeichnis = Knopf_Beschriftung(this, wxTRANSLATE("Verzeichnis:"));
     grid->Add(label_Verzeichnis, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     dirPicker_Verzeichnis = new wxDirPickerCtrl(this, wxID_ANY, wxEmptyString,
                                                 uebersetzt("W\xC3\xA4hlen Sie ein Verzeichnis"), wxDefaultPosition,
@@ -29,12 +28,7 @@ Dialog_Projekt_neu::Dialog_Projekt_neu(wxWindow* parent, wxWindowID id, const wx
     grid->Add(0, 0, 1, wxEXPAND, 5);
     grid->Add(0, 0, 1, wxEXPAND, 5);
 
-    buttonSizer = new wxStdDialogButtonSizer();
-    button_OK = new wxButton(this, wxID_OK);
-    buttonSizer->AddButton(button_OK);
-    button_Cancel = new wxButton(this, wxID_CANCEL);
-    buttonSizer->AddButton(button_Cancel);
-    buttonSizer->Realize();
+    buttonSizer = baue_OK_Abbrechen(this, button_OK, button_Cancel);
     grid->Add(buttonSizer, 1, wxEXPAND, 5);
 
     sizer_main->Add(grid, 1, wxEXPAND, 5);

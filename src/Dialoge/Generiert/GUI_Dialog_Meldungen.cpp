@@ -1,4 +1,5 @@
 #include "Dialoge/Generiert/GUI_Dialog_Meldungen.h"
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
 
 GUI_Dialog_Meldungen::GUI_Dialog_Meldungen(wxWindow* parent, wxWindowID id, const wxString& title,
                                            const wxPoint& pos, const wxSize& size, long style)
@@ -36,13 +37,7 @@ GUI_Dialog_Meldungen::GUI_Dialog_Meldungen(wxWindow* parent, wxWindowID id, cons
     zeile->Add(felder, 0, wxALL, 5);
     haupt->Add(zeile, 1, wxEXPAND);
 
-    auto* knoepfe = new wxStdDialogButtonSizer();
-    button_ok = new wxButton(this, wxID_OK);
-    button_cancel = new wxButton(this, wxID_CANCEL);
-    knoepfe->AddButton(button_ok);
-    knoepfe->AddButton(button_cancel);
-    knoepfe->Realize();
-    haupt->Add(knoepfe, 0, wxEXPAND | wxALL, 5);
+    haupt->Add(baue_OK_Abbrechen(this, button_ok, button_cancel), 0, wxEXPAND | wxALL, 5);
     SetSizerAndFit(haupt);
 
     liste_Meldungen->Bind(wxEVT_LISTBOX, &GUI_Dialog_Meldungen::on_Meldung_gewaehlt, this);

@@ -1,4 +1,5 @@
 #include "Dialoge/Generiert/Grundeinstellungen.h"
+#include "Dialoge/Generiert/Dialogzeilen.h"
 #include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -17,13 +18,6 @@ Grundeinstellungen::Grundeinstellungen(wxWindow* parent, wxWindowID id, const wx
     check_export_on_save = new wxCheckBox(this, wxID_ANY, wxEmptyString);
     raster->Add(check_export_on_save, 0, wxALL, 5);
     sizer->Add(raster, 1, wxEXPAND, 5);
-    auto* knoepfe = new wxStdDialogButtonSizer();
-    knoepfe->AddButton(new wxButton(this, wxID_OK));
-    knoepfe->AddButton(new wxButton(this, wxID_CANCEL));
-    knoepfe->Realize();
-    sizer->Add(knoepfe, 1, wxEXPAND, 5);
-    SetSizer(sizer);
-    Layout();
-    sizer->Fit(this);
-    Centre(wxBOTH);
+    wxButton *ok = nullptr, *abbrechen = nullptr;
+    schliesse_Dialog_ab(this, sizer, ok, abbrechen, 1, wxEXPAND);
 }

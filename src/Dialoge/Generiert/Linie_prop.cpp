@@ -1,4 +1,6 @@
 #include "Dialoge/Generiert/Linie_prop.h"
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
+#include "Dialoge/Generiert/Dialogzeilen.h"
 #include "Basis/uebersetzt.h"
 
 Linie_prop::Linie_prop(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -8,14 +10,10 @@ Linie_prop::Linie_prop(wxWindow* parent, wxWindowID id, const wxString& title, c
     SetSizeHints(wxDefaultSize, wxDefaultSize);
 
     auto* sizer_main = new wxBoxSizer(wxVERTICAL);
-    auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
-    grid->AddGrowableCol(1);
-    grid->SetFlexibleDirection(wxBOTH);
-    grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    auto* grid = Dialograster(0, 2);
 
     auto label = [this, grid](const char* text) {
-        auto* l = new wxStaticText(this, wxID_ANY, uebersetzt(text));
-        l->Wrap(-1);
+        auto* l = Knopf_Beschriftung(this, text);
         grid->Add(l, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         return l;
     };
@@ -24,8 +22,7 @@ Linie_prop::Linie_prop(wxWindow* parent, wxWindowID id, const wxString& title, c
         auto* box = new wxBoxSizer(wxHORIZONTAL);
         feld = new wxTextCtrl(this, wxID_ANY, uebersetzt(start));
         box->Add(feld, 1, wxALL, 5);
-        hint = new wxStaticText(this, wxID_ANY, uebersetzt(hinweis));
-        hint->Wrap(-1);
+        hint = Knopf_Beschriftung(this, hinweis);
         box->Add(hint, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         grid->Add(box, 1, wxEXPAND, 5);
     };
@@ -45,18 +42,7 @@ Linie_prop::Linie_prop(wxWindow* parent, wxWindowID id, const wxString& title, c
     picker_boarder_colour = colour_row();
     sizer_main->Add(grid, 1, wxALL, 5);
 
-    sizer_buttons = new wxStdDialogButtonSizer();
-    button_ok = new wxButton(this, wxID_OK);
-    sizer_buttons->AddButton(button_ok);
-    button_cancel = new wxButton(this, wxID_CANCEL);
-    sizer_buttons->AddButton(button_cancel);
-    sizer_buttons->Realize();
-    sizer_main->Add(sizer_buttons, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
-
-    SetSizer(sizer_main);
-    Layout();
-    sizer_main->Fit(this);
-    Centre(wxBOTH);
+    sizer_buttons = schliesse_Dialog_ab(this, sizer_main, button_ok, button_cancel, 0, wxEXPAND | wxLEFT | wxRIGHT);
 
     button_ok->Connect(wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(Linie_prop::on_OK),
                        nullptr, this);

@@ -1,4 +1,6 @@
 #include "Dialoge/Generiert/Morsk_canobj_prop.h"
+#include "Dialoge/Generiert/Dialogzeilen.h"
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
 #include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include <wx/button.h>
@@ -15,25 +17,9 @@
 // derived dialog; selecting in an empty choice would select nothing anyway.
 namespace {
 
-wxFlexGridSizer* Raster(int zeilen, int spalten)
-{
-    auto* g = new wxFlexGridSizer(zeilen, spalten, 0, 0);
-    g->AddGrowableCol(1);
-    g->SetFlexibleDirection(wxBOTH);
-    g->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
-    return g;
-}
-
-wxStaticText* Beschriftung(wxWindow* eltern, const wxString& text)
-{
-    auto* t = new wxStaticText(eltern, wxID_ANY, text);
-    t->Wrap(-1);
-    return t;
-}
-
 wxStaticText* Hinweis(wxWindow* eltern)
 {
-    wxStaticText* t = Beschriftung(eltern, uebersetzt("Maximal xx Zeichen"));
+    wxStaticText* t = Knopf_Beschriftung(eltern, wxTRANSLATE("Maximal xx Zeichen"));
     t->SetFont(wxFont(wxNORMAL_FONT->GetPointSize(), wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL,
                       false, wxEmptyString));
     return t;
@@ -50,27 +36,22 @@ Morsk_canobj_prop::Morsk_canobj_prop(wxWindow* parent, wxWindowID id, const wxSt
     const int mitte = wxALL | wxALIGN_CENTER_VERTICAL;
 
     auto* box = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, uebersetzt("Textformatierung")), wxVERTICAL);
-    wxFlexGridSizer* grid = Raster(4, 3);
-    label_font = Beschriftung(this, uebersetzt("Schriftart:"));
+    wxFlexGridSizer* grid = Dialograster(4, 3);
+    label_font = Knopf_Beschriftung(this, wxTRANSLATE("Schriftart:"));
     choice_font = new wxChoice(this, wxID_ANY);
     text_can_knoten = new wxTextCtrl(this, wxID_ANY);
     grid->Add(label_font, 0, mitte, 5);
     grid->Add(choice_font, 0, mitte | wxEXPAND, 5);
     grid->Add(text_can_knoten, 0, wxALL | wxEXPAND, 5);
 
-    label_align = Beschriftung(this, uebersetzt("Textausrichtung:"));
-    wxArrayString ausrichtung;
-    ausrichtung.Add(uebersetzt("Linksbündig"));
-    ausrichtung.Add(uebersetzt("Rechtsbündig"));
-    ausrichtung.Add(uebersetzt("Zentriert"));
-    choice_align = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, ausrichtung);
-    choice_align->SetSelection(0);
+    label_align = Knopf_Beschriftung(this, wxTRANSLATE("Textausrichtung:"));
+    choice_align = Ausrichtungswahl(this);
     text_can_index = new wxTextCtrl(this, wxID_ANY);
     grid->Add(label_align, 0, mitte, 5);
     grid->Add(choice_align, 0, mitte | wxEXPAND, 5);
     grid->Add(text_can_index, 0, wxALL | wxEXPAND, 5);
 
-    label_font_colour = Beschriftung(this, uebersetzt("Schriftfarbe:"));
+    label_font_colour = Knopf_Beschriftung(this, wxTRANSLATE("Schriftfarbe:"));
     picker_font_colour = new wxColourPickerCtrl(this, wxID_ANY, *wxBLACK);
     picker_font_colour->SetMinSize(wxSize(100, -1));
     text_can_subindex = new wxTextCtrl(this, wxID_ANY);
@@ -78,7 +59,7 @@ Morsk_canobj_prop::Morsk_canobj_prop(wxWindow* parent, wxWindowID id, const wxSt
     grid->Add(picker_font_colour, 0, mitte | wxEXPAND, 5);
     grid->Add(text_can_subindex, 0, wxALL | wxEXPAND, 5);
 
-    label_back_colour = Beschriftung(this, uebersetzt("Hintergrund:"));
+    label_back_colour = Knopf_Beschriftung(this, wxTRANSLATE("Hintergrund:"));
     picker_back_colour = new wxColourPickerCtrl(this, wxID_ANY, *wxBLACK);
     picker_back_colour->SetMinSize(wxSize(100, -1));
     picker_back_colour->Enable(false);
@@ -92,14 +73,14 @@ Morsk_canobj_prop::Morsk_canobj_prop(wxWindow* parent, wxWindowID id, const wxSt
     main->Add(0, 20, 0, 0, 0);
 
     auto* spalte = new wxBoxSizer(wxVERTICAL);
-    wxFlexGridSizer* texte = Raster(0, 2);
-    label_VorText = Beschriftung(this, uebersetzt("Vor-Text:"));
+    wxFlexGridSizer* texte = Dialograster(0, 2);
+    label_VorText = Knopf_Beschriftung(this, wxTRANSLATE("Vor-Text:"));
     text_VorText = new wxTextCtrl(this, wxID_ANY);
     begrenze_Textfeld(text_VorText, 15);
     label_VorText_max_length = Hinweis(this);
-    label_Text = Beschriftung(this, uebersetzt("Test-Text:"));
+    label_Text = Knopf_Beschriftung(this, wxTRANSLATE("Test-Text:"));
     text_Text = new wxTextCtrl(this, wxID_ANY);
-    label_NachText = Beschriftung(this, uebersetzt("Nach-Text:"));
+    label_NachText = Knopf_Beschriftung(this, wxTRANSLATE("Nach-Text:"));
     text_NachText = new wxTextCtrl(this, wxID_ANY);
     begrenze_Textfeld(text_NachText, 15);
     label_NachText_max_length = Hinweis(this);
@@ -115,8 +96,8 @@ Morsk_canobj_prop::Morsk_canobj_prop(wxWindow* parent, wxWindowID id, const wxSt
     texte->Add(label_NachText_max_length, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
     spalte->Add(texte, 0, wxEXPAND | wxALL, 5);
 
-    sizer_numb_comma = Raster(0, 2);
-    label_numb_comma = Beschriftung(this, uebersetzt("Anzahl der Nachkommastellen"));
+    sizer_numb_comma = Dialograster(0, 2);
+    label_numb_comma = Knopf_Beschriftung(this, wxTRANSLATE("Anzahl der Nachkommastellen"));
     choice_numb_comma = new wxChoice(this, wxID_ANY);
     check_show_unit = new wxCheckBox(this, wxID_ANY, uebersetzt("Einheit automatisch anzeigen"));
     sizer_numb_comma->Add(label_numb_comma, 0, mitte, 5);
@@ -135,16 +116,5 @@ Morsk_canobj_prop::Morsk_canobj_prop(wxWindow* parent, wxWindowID id, const wxSt
     sizer_node->Add(choice_selectedNode, 0, wxALL | wxEXPAND, 5);
     main->Add(sizer_node, 0, wxEXPAND, 5);
 
-    sizer_buttons = new wxStdDialogButtonSizer();
-    button_OK = new wxButton(this, wxID_OK);
-    sizer_buttons->AddButton(button_OK);
-    button_Cancel = new wxButton(this, wxID_CANCEL);
-    sizer_buttons->AddButton(button_Cancel);
-    sizer_buttons->Realize();
-    main->Add(sizer_buttons, 0, wxEXPAND | wxALL, 5);
-
-    SetSizer(main);
-    Layout();
-    main->Fit(this);
-    Centre(wxBOTH);
+    sizer_buttons = schliesse_Dialog_ab(this, main, button_OK, button_Cancel, 0, wxEXPAND | wxALL);
 }

@@ -4,19 +4,12 @@
 // prefix, text and suffix with their length hints, decimals and unit, and the
 // file selector's language box and node choices. Connects no events;
 // MyMorsk_canobj_prop does.
+#include "Dialoge/Generiert/Dialogzeilen.h"
 #include <wx/dialog.h>
 
-class wxStaticText;
-class wxChoice;
-class wxColourPickerCtrl;
-class wxCheckBox;
-class wxTextCtrl;
-class wxFlexGridSizer;
 class wxBoxSizer;
-class wxStdDialogButtonSizer;
-class wxButton;
 
-class Morsk_canobj_prop : public wxDialog
+class Morsk_canobj_prop : public wxDialog, public Textzeilenfelder
 {
 public:
     Morsk_canobj_prop(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
@@ -35,13 +28,7 @@ public:
     wxStaticText* label_back_colour;
     wxColourPickerCtrl* picker_back_colour;
     wxCheckBox* check_transparent;
-    wxStaticText* label_VorText;
-    wxTextCtrl* text_VorText;
     wxStaticText* label_VorText_max_length;
-    wxStaticText* label_Text;
-    wxTextCtrl* text_Text;
-    wxStaticText* label_NachText;
-    wxTextCtrl* text_NachText;
     wxStaticText* label_NachText_max_length;
     wxFlexGridSizer* sizer_numb_comma;
     wxStaticText* label_numb_comma;

@@ -1,4 +1,6 @@
 #include "Dialoge/Generiert/Obj_prop.h"
+#include "Dialoge/Generiert/Dialogzeilen.h"
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
 #include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include <wx/button.h>
@@ -11,43 +13,14 @@
 #include <wx/textctrl.h>
 
 namespace {
-wxStaticText* label(wxWindow* parent, const char* text)
-{
-    auto* l = new wxStaticText(parent, wxID_ANY, uebersetzt(text));
-    l->Wrap(-1);
-    return l;
-}
-
-wxFlexGridSizer* flex_grid(int rows, int cols)
-{
-    auto* g = new wxFlexGridSizer(rows, cols, 0, 0);
-    g->AddGrowableCol(1);
-    g->SetFlexibleDirection(wxBOTH);
-    g->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
-    return g;
-}
-
 // One colour grid: font colour row, background row.
 wxFlexGridSizer* farb_grid(wxWindow* p, wxStaticText*& lf, wxColourPickerCtrl*& pf,
                            wxCheckBox*& cf, wxStaticText*& lb, const char* lb_text,
                            wxColourPickerCtrl*& pb, wxCheckBox*& cb)
 {
-    const int f = wxALL | wxALIGN_CENTER_VERTICAL;
-    auto* g = flex_grid(2, 3);
-    lf = label(p, wxTRANSLATE("Schriftfarbe:"));
-    pf = new wxColourPickerCtrl(p, wxID_ANY, *wxBLACK);
-    cf = new wxCheckBox(p, wxID_ANY, uebersetzt("transparent"));
-    lb = label(p, lb_text);
-    pb = new wxColourPickerCtrl(p, wxID_ANY, *wxBLACK);
-    pb->Enable(false);
-    cb = new wxCheckBox(p, wxID_ANY, uebersetzt("transparent"));
-    cb->SetValue(true);
-    g->Add(lf, 0, f, 5);
-    g->Add(pf, 0, f | wxEXPAND, 5);
-    g->Add(cf, 0, f, 5);
-    g->Add(lb, 0, f, 5);
-    g->Add(pb, 0, f | wxEXPAND, 5);
-    g->Add(cb, 0, f, 5);
+    auto* g = Dialograster(2, 3);
+    fuege_Farbzeile_an(p, g, wxTRANSLATE("Schriftfarbe:"), {lf, pf, cf}, false);
+    fuege_Farbzeile_an(p, g, lb_text, {lb, pb, cb}, true);
     return g;
 }
 }
@@ -80,13 +53,13 @@ Obj_prop::Obj_prop(wxWindow* parent, wxWindowID id, const wxString& title, const
     auto* body = new wxBoxSizer(wxVERTICAL);
     auto* body_row = new wxBoxSizer(wxHORIZONTAL);
     auto* text_col = new wxBoxSizer(wxVERTICAL);
-    auto* text_grid = flex_grid(0, 2);
-    label_VorText = label(this, wxTRANSLATE("Vor-Text:"));
+    auto* text_grid = Dialograster(0, 2);
+    label_VorText = Knopf_Beschriftung(this, wxTRANSLATE("Vor-Text:"));
     text_VorText = new wxTextCtrl(this, wxID_ANY);
     begrenze_Textfeld(text_VorText, 31);
-    label_Text = label(this, wxTRANSLATE("Test-Text:"));
+    label_Text = Knopf_Beschriftung(this, wxTRANSLATE("Test-Text:"));
     text_Text = new wxTextCtrl(this, wxID_ANY);
-    label_NachText = label(this, wxTRANSLATE("Nach-Text:"));
+    label_NachText = Knopf_Beschriftung(this, wxTRANSLATE("Nach-Text:"));
     text_NachText = new wxTextCtrl(this, wxID_ANY);
     begrenze_Textfeld(text_NachText, 31);
     text_grid->Add(label_VorText, 0, f, 5);
@@ -103,18 +76,13 @@ Obj_prop::Obj_prop(wxWindow* parent, wxWindowID id, const wxString& title, const
     auto* choice_row = new wxBoxSizer(wxHORIZONTAL);
     choice_font_size = new wxChoice(this, wxID_ANY);
     choice_font_size->SetSelection(0);
-    wxArrayString ausrichtung;
-    ausrichtung.Add(uebersetzt("Linksbündig"));
-    ausrichtung.Add(uebersetzt("Rechtsbündig"));
-    ausrichtung.Add(uebersetzt("Zentriert"));
-    choice_align = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, ausrichtung);
-    choice_align->SetSelection(0);
+    choice_align = Ausrichtungswahl(this);
     choice_row->Add(choice_font_size, 1, f, 5);
     choice_row->Add(choice_align, 1, f, 5);
     format_box->Add(choice_row, 1, wxEXPAND, 5);
 
     sizer_numb_comma = new wxBoxSizer(wxHORIZONTAL);
-    label_numb_comma = label(this, wxTRANSLATE("Anzahl der Nachkommastellen"));
+    label_numb_comma = Knopf_Beschriftung(this, wxTRANSLATE("Anzahl der Nachkommastellen"));
     wxArrayString stellen;
     stellen.Add(uebersetzt("Automatisch"));
     for (const char* z : {"0", "1", "2", "3", "4", "5"})
@@ -131,16 +99,5 @@ Obj_prop::Obj_prop(wxWindow* parent, wxWindowID id, const wxString& title, const
     body->Add(body_row, 1, wxEXPAND, 5);
     main->Add(body, 1, wxEXPAND, 5);
 
-    sizer_buttons = new wxStdDialogButtonSizer();
-    button_ok = new wxButton(this, wxID_OK);
-    sizer_buttons->AddButton(button_ok);
-    button_cancel = new wxButton(this, wxID_CANCEL);
-    sizer_buttons->AddButton(button_cancel);
-    sizer_buttons->Realize();
-    main->Add(sizer_buttons, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
-
-    SetSizer(main);
-    Layout();
-    main->Fit(this);
-    Centre(wxBOTH);
+    sizer_buttons = schliesse_Dialog_ab(this, main, button_ok, button_cancel, 0, wxEXPAND | wxTOP | wxBOTTOM);
 }

@@ -2,31 +2,19 @@
 // Generated layout of the touch-display text and value dialog: colours of the
 // normal and the selected state, prefix, test text and suffix, font size,
 // alignment, decimals and the unit box. Connects no events; MyObj_prop does.
+#include "Dialoge/Generiert/Dialogzeilen.h"
 #include <wx/dialog.h>
 
-class wxStaticText;
-class wxChoice;
-class wxColourPickerCtrl;
-class wxCheckBox;
-class wxTextCtrl;
 class wxStaticBoxSizer;
 class wxBoxSizer;
-class wxStdDialogButtonSizer;
-class wxButton;
 
-class Obj_prop : public wxDialog
+class Obj_prop : public wxDialog, public Textfarbfelder, public Textzeilenfelder
 {
 public:
     Obj_prop(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
              const wxSize& size, long style);
     ~Obj_prop() override = default;
 
-    wxStaticText* label_font_colour;
-    wxColourPickerCtrl* picker_font_colour;
-    wxCheckBox* check_font_transparent;
-    wxStaticText* label_back_colour;
-    wxColourPickerCtrl* picker_back_colour;
-    wxCheckBox* check_back_transparent;
     wxStaticBoxSizer* sizer_selected;
     wxStaticText* label_font_colour_a;
     wxColourPickerCtrl* picker_font_colour_a;
@@ -34,12 +22,6 @@ public:
     wxStaticText* label_back_colour_a;
     wxColourPickerCtrl* picker_back_colour_a;
     wxCheckBox* check_back_transparent_a;
-    wxStaticText* label_VorText;
-    wxTextCtrl* text_VorText;
-    wxStaticText* label_Text;
-    wxTextCtrl* text_Text;
-    wxStaticText* label_NachText;
-    wxTextCtrl* text_NachText;
     wxChoice* choice_font_size;
     wxChoice* choice_align;
     wxBoxSizer* sizer_numb_comma;

@@ -1,4 +1,6 @@
 #include "Dialoge/Generiert/Oriel_Mon_Eigenschaften.h"
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
+#include "Dialoge/Generiert/Dialogzeilen.h"
 #include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 
@@ -10,14 +12,10 @@ Oriel_Mon_Eigenschaften::Oriel_Mon_Eigenschaften(wxWindow* parent, wxWindowID id
 
     auto* sizer_main = new wxBoxSizer(wxVERTICAL);
     sizer_main->SetMinSize(wxSize(-1, 180));
-    auto* grid = new wxFlexGridSizer(5, 3, 0, 0);
-    grid->AddGrowableCol(2);
-    grid->SetFlexibleDirection(wxBOTH);
-    grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    auto* grid = Dialograster(5, 3, 2);
 
     auto zeile = [this, grid](const char* text, wxWindow* w) {
-        auto* l = new wxStaticText(this, wxID_ANY, uebersetzt(text));
-        l->Wrap(-1);
+        auto* l = Knopf_Beschriftung(this, text);
         grid->Add(l, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         grid->Add(0, 0, 1, wxEXPAND, 5);
         grid->Add(w, 0, wxALL | wxEXPAND, 5);
@@ -44,18 +42,7 @@ Oriel_Mon_Eigenschaften::Oriel_Mon_Eigenschaften(wxWindow* parent, wxWindowID id
     sizer_main->Add(grid, 0, wxEXPAND, 5);
     sizer_main->Add(0, 0, 1, wxEXPAND, 5);
 
-    sizer_buttons = new wxStdDialogButtonSizer();
-    button_ok = new wxButton(this, wxID_OK);
-    sizer_buttons->AddButton(button_ok);
-    button_cancel = new wxButton(this, wxID_CANCEL);
-    sizer_buttons->AddButton(button_cancel);
-    sizer_buttons->Realize();
-    sizer_main->Add(sizer_buttons, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
-
-    SetSizer(sizer_main);
-    Layout();
-    sizer_main->Fit(this);
-    Centre(wxBOTH);
+    sizer_buttons = schliesse_Dialog_ab(this, sizer_main, button_ok, button_cancel, 0, wxEXPAND | wxTOP | wxBOTTOM);
 
     button_ok->Connect(wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(Oriel_Mon_Eigenschaften::on_OK), nullptr,
                        this);

@@ -1,4 +1,6 @@
 #include "Dialoge/Generiert/Pontor_Eigenschaften.h"
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
+#include "Dialoge/Generiert/Dialogzeilen.h"
 #include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include <wx/button.h>
@@ -12,8 +14,7 @@
 namespace {
 wxStaticText* text(wxWindow* parent, const char* t)
 {
-    auto* s = new wxStaticText(parent, wxID_ANY, uebersetzt(t));
-    s->Wrap(-1);
+    auto* s = Knopf_Beschriftung(parent, t);
     return s;
 }
 }  // namespace
@@ -110,18 +111,7 @@ Pontor_Eigenschaften::Pontor_Eigenschaften(wxWindow* parent, wxWindowID id, cons
                         static_cast<wxWindow*>(text_Refresh_Link)})
         w->Hide();
 
-    sizer_buttons = new wxStdDialogButtonSizer();
-    button_OK = new wxButton(this, wxID_OK);
-    sizer_buttons->AddButton(button_OK);
-    button_Cancel = new wxButton(this, wxID_CANCEL);
-    sizer_buttons->AddButton(button_Cancel);
-    sizer_buttons->Realize();
-    sizer_main->Add(sizer_buttons, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
-
-    SetSizer(sizer_main);
-    Layout();
-    sizer_main->Fit(this);
-    Centre(wxBOTH);
+    sizer_buttons = schliesse_Dialog_ab(this, sizer_main, button_OK, button_Cancel, 0, wxEXPAND | wxTOP | wxBOTTOM);
 
     button_OK->Bind(wxEVT_BUTTON, &Pontor_Eigenschaften::on_OK, this);
 }

@@ -1,4 +1,6 @@
 #include "Dialoge/Generiert/Pontor_Obj_prop.h"
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
+#include "Dialoge/Generiert/Dialogzeilen.h"
 #include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include <wx/button.h>
@@ -24,8 +26,7 @@ Pontor_Obj_prop::Pontor_Obj_prop(wxWindow* parent, wxWindowID id, const wxString
     grid->SetFlexibleDirection(wxBOTH);
     grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
     auto label = [&](const char* text, int flags) {
-        auto* l = new wxStaticText(gruppe, wxID_ANY, uebersetzt(text));
-        l->Wrap(-1);
+        auto* l = Knopf_Beschriftung(gruppe, text);
         grid->Add(l, 0, wxALL | flags, 5);
         return l;
     };
@@ -65,13 +66,9 @@ Pontor_Obj_prop::Pontor_Obj_prop(wxWindow* parent, wxWindowID id, const wxString
     sizer_textformatierung->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL, 5);
     sizer_main->Add(sizer_textformatierung, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 10);
 
-    auto* texte = new wxFlexGridSizer(3, 2, 0, 0);
-    texte->AddGrowableCol(1);
-    texte->SetFlexibleDirection(wxBOTH);
-    texte->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    auto* texte = Dialograster(3, 2);
     auto zeile = [&](const char* text, wxStaticText*& l, wxTextCtrl*& feld) {
-        l = new wxStaticText(this, wxID_ANY, uebersetzt(text));
-        l->Wrap(-1);
+        l = Knopf_Beschriftung(this, text);
         texte->Add(l, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
         feld = new wxTextCtrl(this, wxID_ANY, wxEmptyString);
         begrenze_Textfeld(feld, 64);
@@ -89,18 +86,7 @@ Pontor_Obj_prop::Pontor_Obj_prop(wxWindow* parent, wxWindowID id, const wxString
     sizer_main->Add(check_newTab, 0, wxALL, 5);
     sizer_main->Add(0, 20, 0, 0, 0);
 
-    sizer_buttons = new wxStdDialogButtonSizer();
-    button_OK = new wxButton(this, wxID_OK);
-    sizer_buttons->AddButton(button_OK);
-    button_Cancel = new wxButton(this, wxID_CANCEL);
-    sizer_buttons->AddButton(button_Cancel);
-    sizer_buttons->Realize();
-    sizer_main->Add(sizer_buttons, 1, wxALL | wxALIGN_RIGHT, 5);
-
-    SetSizer(sizer_main);
-    Layout();
-    sizer_main->Fit(this);
-    Centre(wxBOTH);
+    sizer_buttons = schliesse_Dialog_ab(this, sizer_main, button_OK, button_Cancel, 1, wxALL | wxALIGN_RIGHT);
 
     verbinden(true);
 }

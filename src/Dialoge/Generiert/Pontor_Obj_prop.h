@@ -4,20 +4,14 @@
 // colour, background with "transparent", underline), the rows prefix, text and
 // suffix, the boxes "Einheit automatisch anzeigen" and "Link in neuem Tab
 // öffnen", OK and Cancel. The four handlers only skip.
+#include "Dialoge/Generiert/Dialogzeilen.h"
 #include <wx/dialog.h>
 
 class wxBoxSizer;
 class wxStaticBoxSizer;
-class wxStaticText;
-class wxButton;
-class wxChoice;
-class wxColourPickerCtrl;
-class wxCheckBox;
-class wxTextCtrl;
-class wxStdDialogButtonSizer;
 class wxUpdateUIEvent;
 
-class Pontor_Obj_prop : public wxDialog
+class Pontor_Obj_prop : public wxDialog, public Textzeilenfelder
 {
 public:
     Pontor_Obj_prop(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -38,12 +32,6 @@ protected:
     wxCheckBox* check_transparent;
     wxStaticText* label_underline;
     wxCheckBox* check_underline;
-    wxStaticText* label_VorText;
-    wxTextCtrl* text_VorText;
-    wxStaticText* label_Text;
-    wxTextCtrl* text_Text;
-    wxStaticText* label_NachText;
-    wxTextCtrl* text_NachText;
     wxCheckBox* check_show_unit;
     wxCheckBox* check_newTab;
     wxStdDialogButtonSizer* sizer_buttons;

@@ -1,4 +1,5 @@
 #include "Dialoge/Generiert/Projekteinstellungen.h"
+#include "Dialoge/Generiert/Dialogzeilen.h"
 #include <wx/intl.h>
 #include <wx/statbox.h>
 
@@ -9,17 +10,7 @@ Projekteinstellungen::Projekteinstellungen(wxWindow* parent, wxWindowID id, cons
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     notebook = new wxNotebook(this, wxID_ANY);
     sizer->Add(notebook, 1, wxEXPAND | wxALL, 5);
-    buttonSizer = new wxStdDialogButtonSizer();
-    button_OK = new wxButton(this, wxID_OK);
-    buttonSizer->AddButton(button_OK);
-    button_Cancel = new wxButton(this, wxID_CANCEL);
-    buttonSizer->AddButton(button_Cancel);
-    buttonSizer->Realize();
-    sizer->Add(buttonSizer, 0, wxALIGN_RIGHT | wxBOTTOM, 5);
-    SetSizer(sizer);
-    Layout();
-    sizer->Fit(this);
-    Centre(wxBOTH);
+    buttonSizer = schliesse_Dialog_ab(this, sizer, button_OK, button_Cancel, 0, wxALIGN_RIGHT | wxBOTTOM);
     button_OK->Bind(wxEVT_BUTTON, &Projekteinstellungen::on_OK, this);
 }
 

@@ -1,4 +1,6 @@
 #include "Dialoge/Generiert/Quendel_Eigenschaften.h"
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
+#include "Dialoge/Generiert/Dialogzeilen.h"
 #include "Basis/uebersetzt.h"
 
 Quendel_Eigenschaften::Quendel_Eigenschaften(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -8,14 +10,10 @@ Quendel_Eigenschaften::Quendel_Eigenschaften(wxWindow* parent, wxWindowID id, co
     SetSizeHints(wxDefaultSize, wxDefaultSize);
 
     auto* sizer_main = new wxBoxSizer(wxVERTICAL);
-    auto* grid = new wxFlexGridSizer(4, 3, 0, 0);
-    grid->AddGrowableCol(2);
-    grid->SetFlexibleDirection(wxBOTH);
-    grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    auto* grid = Dialograster(4, 3, 2);
 
     auto label = [this, grid](const char* text) {
-        auto* l = new wxStaticText(this, wxID_ANY, uebersetzt(text));
-        l->Wrap(-1);
+        auto* l = Knopf_Beschriftung(this, text);
         grid->Add(l, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         return l;
     };
@@ -54,16 +52,5 @@ Quendel_Eigenschaften::Quendel_Eigenschaften(wxWindow* parent, wxWindowID id, co
     sizer_main->Add(grid, 0, wxEXPAND, 5);
     sizer_main->Add(0, 0, 1, wxEXPAND, 5);
 
-    sizer_buttons = new wxStdDialogButtonSizer();
-    button_ok = new wxButton(this, wxID_OK);
-    sizer_buttons->AddButton(button_ok);
-    button_cancel = new wxButton(this, wxID_CANCEL);
-    sizer_buttons->AddButton(button_cancel);
-    sizer_buttons->Realize();
-    sizer_main->Add(sizer_buttons, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
-
-    SetSizer(sizer_main);
-    Layout();
-    sizer_main->Fit(this);
-    Centre(wxBOTH);
+    sizer_buttons = schliesse_Dialog_ab(this, sizer_main, button_ok, button_cancel, 0, wxEXPAND | wxTOP | wxBOTTOM);
 }

@@ -1,4 +1,6 @@
 #include "Dialoge/Generiert/Toggle_Obj_prop.h"
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
+#include "Dialoge/Generiert/Dialogzeilen.h"
 #include "Basis/uebersetzt.h"
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -35,8 +37,7 @@ Toggle_Obj_prop::Toggle_Obj_prop(wxWindow* parent, wxWindowID id, const wxString
                                   wxFONTWEIGHT_NORMAL));
     sizer_main->Add(label_can_bez, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
 
-    label_state = new wxStaticText(this, wxID_ANY, uebersetzt("xx/10"));
-    label_state->Wrap(-1);
+    label_state = Knopf_Beschriftung(this, wxTRANSLATE("xx/10"));
     label_state->SetFont(wxFont(16, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
     sizer_main->Add(label_state, 0, wxLEFT | wxRIGHT | wxTOP | wxALIGN_CENTER_HORIZONTAL, 5);
 
@@ -75,8 +76,7 @@ Toggle_Obj_prop::Toggle_Obj_prop(wxWindow* parent, wxWindowID id, const wxString
     auto* zustandspalte = new wxBoxSizer(wxVERTICAL);
     button_load_image = new wxButton(this, wxID_ANY, uebersetzt("Bild laden..."));
     zustandspalte->Add(button_load_image, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
-    label_link = new wxStaticText(this, wxID_ANY, uebersetzt("Link zu"));
-    label_link->Wrap(-1);
+    label_link = Knopf_Beschriftung(this, wxTRANSLATE("Link zu"));
     zustandspalte->Add(label_link, 0, wxALL, 5);
     choice_link = new wxChoice(this, wxID_ANY);
     zustandspalte->Add(choice_link, 0, wxALL | wxEXPAND, 5);
@@ -92,8 +92,7 @@ Toggle_Obj_prop::Toggle_Obj_prop(wxWindow* parent, wxWindowID id, const wxString
 
     auto* schwellenspalte = flexgitter(0, 1);
     schwellenspalte->AddGrowableCol(0);
-    label_thresholds = new wxStaticText(this, wxID_ANY, uebersetzt("Schwellen"));
-    label_thresholds->Wrap(-1);
+    label_thresholds = Knopf_Beschriftung(this, wxTRANSLATE("Schwellen"));
     schwellenspalte->Add(label_thresholds, 0, wxALL, 5);
     grid_thresholds = new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                          wxPG_HIDE_MARGIN | wxSIMPLE_BORDER);
@@ -115,18 +114,7 @@ Toggle_Obj_prop::Toggle_Obj_prop(wxWindow* parent, wxWindowID id, const wxString
                                     wxFONTWEIGHT_NORMAL));
     grid_thresholds->SetMinSize(wxSize(150, -1));
 
-    sizer_buttons = new wxStdDialogButtonSizer();
-    button_ok = new wxButton(this, wxID_OK);
-    sizer_buttons->AddButton(button_ok);
-    button_cancel = new wxButton(this, wxID_CANCEL);
-    sizer_buttons->AddButton(button_cancel);
-    sizer_buttons->Realize();
-    sizer_main->Add(sizer_buttons, 0, wxTOP | wxBOTTOM | wxEXPAND, 5);
-
-    SetSizer(sizer_main);
-    Layout();
-    sizer_main->Fit(this);
-    Centre(wxBOTH);
+    sizer_buttons = schliesse_Dialog_ab(this, sizer_main, button_ok, button_cancel, 0, wxTOP | wxBOTTOM | wxEXPAND);
     verbinde(true);
 }
 

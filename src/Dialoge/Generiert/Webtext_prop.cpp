@@ -1,4 +1,5 @@
 #include "Dialoge/Generiert/Webtext_prop.h"
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
 #include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include <wx/statbox.h>
@@ -10,8 +11,7 @@ Webtext_prop::Webtext_prop(wxWindow* parent, Art art, const wxString& title, con
     const bool oriel = art == Art::Oriel;
 
     auto label = [this](wxSizer* s, const char* text) {
-        auto* l = new wxStaticText(this, wxID_ANY, uebersetzt(text));
-        l->Wrap(-1);
+        auto* l = Knopf_Beschriftung(this, text);
         s->Add(l, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         return l;
     };
@@ -95,12 +95,7 @@ Webtext_prop::Webtext_prop(wxWindow* parent, Art art, const wxString& title, con
         sizer_main->Add(0, 20, 0, 0, 5);
     }
 
-    sizer_buttons = new wxStdDialogButtonSizer();
-    button_OK = new wxButton(this, wxID_OK);
-    sizer_buttons->AddButton(button_OK);
-    button_Cancel = new wxButton(this, wxID_CANCEL);
-    sizer_buttons->AddButton(button_Cancel);
-    sizer_buttons->Realize();
+    sizer_buttons = baue_OK_Abbrechen(this, button_OK, button_Cancel);
     sizer_main->Add(sizer_buttons, oriel ? 0 : 1, wxALL | wxALIGN_RIGHT, 5);
 
     SetSizer(sizer_main);

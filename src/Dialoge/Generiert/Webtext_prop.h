@@ -8,13 +8,14 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/clrpicker.h>
+#include "Dialoge/Generiert/Dialogzeilen.h"
 #include <wx/dialog.h>
 #include <wx/fontpicker.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-class Webtext_prop : public wxDialog
+class Webtext_prop : public wxDialog, public Textzeilenfelder
 {
 public:
     enum class Art
@@ -32,12 +33,6 @@ protected:
     wxStaticText* label_back_colour;
     wxColourPickerCtrl* picker_back_colour;
     wxCheckBox* check_transparent;
-    wxStaticText* label_VorText;
-    wxTextCtrl* text_VorText;
-    wxStaticText* label_Text;
-    wxTextCtrl* text_Text;
-    wxStaticText* label_NachText;
-    wxTextCtrl* text_NachText;
     wxCheckBox* check_show_unit = nullptr;         // logger texts
     wxStaticText* label_Analog_Digital = nullptr;  // monitoring texts
     wxChoice* choice_Analog_Digital = nullptr;     // monitoring texts

@@ -1,4 +1,6 @@
 #include "Dialoge/Generiert/link_prop.h"
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
+#include "Dialoge/Generiert/Dialogzeilen.h"
 #include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include <wx/settings.h>
@@ -15,18 +17,14 @@ link_prop::link_prop(wxWindow* parent, wxWindowID id, const wxString& title, con
     check_Passwort = new wxCheckBox(this, wxID_ANY, uebersetzt("Passwort"));
     sizer_rahmen->Add(check_Passwort, 0, wxALL, 5);
 
-    auto* sizer_innen = new wxFlexGridSizer(0, 1, 0, 0);
-    sizer_innen->AddGrowableCol(0);
-    sizer_innen->SetFlexibleDirection(wxBOTH);
-    sizer_innen->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    auto* sizer_innen = Dialograster(0, 1, 0);
 
     text_Passwort = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                    wxTE_PASSWORD);
     begrenze_Textfeld(text_Passwort, 24);
     sizer_innen->Add(text_Passwort, 0, wxEXPAND | wxTOP, 5);
 
-    label_Laenge = new wxStaticText(this, wxID_ANY, uebersetzt("Maximal xx Zeichen"));
-    label_Laenge->Wrap(-1);
+    label_Laenge = Knopf_Beschriftung(this, wxTRANSLATE("Maximal xx Zeichen"));
     label_Laenge->SetFont(wxFont(wxNORMAL_FONT->GetPointSize(), wxFONTFAMILY_DEFAULT,
                                  wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL, false, wxString()));
     sizer_innen->Add(label_Laenge, 0, wxALL, 5);
@@ -34,18 +32,7 @@ link_prop::link_prop(wxWindow* parent, wxWindowID id, const wxString& title, con
     sizer_rahmen->Add(sizer_innen, 1, wxEXPAND | wxTOP | wxBOTTOM, 5);
     sizer_main->Add(sizer_rahmen, 0, wxEXPAND | wxALL, 5);
 
-    sizer_buttons = new wxStdDialogButtonSizer();
-    button_ok = new wxButton(this, wxID_OK);
-    sizer_buttons->AddButton(button_ok);
-    button_cancel = new wxButton(this, wxID_CANCEL);
-    sizer_buttons->AddButton(button_cancel);
-    sizer_buttons->Realize();
-    sizer_main->Add(sizer_buttons, 1, wxEXPAND | wxTOP | wxBOTTOM, 5);
-
-    SetSizer(sizer_main);
-    Layout();
-    sizer_main->Fit(this);
-    Centre(wxBOTH);
+    sizer_buttons = schliesse_Dialog_ab(this, sizer_main, button_ok, button_cancel, 1, wxEXPAND | wxTOP | wxBOTTOM);
 
     check_Passwort->Connect(wxEVT_COMMAND_CHECKBOX_CLICKED,
                             wxCommandEventHandler(link_prop::on_check_Passwort), nullptr, this);

@@ -1,4 +1,6 @@
 #include "Dialoge/Generiert/paste_template.h"
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
+#include "Dialoge/Generiert/Dialogzeilen.h"
 #include "Basis/uebersetzt.h"
 
 paste_template::paste_template(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -10,14 +12,10 @@ paste_template::paste_template(wxWindow* parent, wxWindowID id, const wxString& 
 
     Bereich = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL);
     Bereich->SetScrollRate(5, 5);
-    Bereichsizer = new wxFlexGridSizer(0, 1, 0, 0);
-    Bereichsizer->AddGrowableCol(0);
-    Bereichsizer->SetFlexibleDirection(wxBOTH);
-    Bereichsizer->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    Bereichsizer = Dialograster(0, 1, 0);
 
     Beschreibungssizer = new wxBoxSizer(wxVERTICAL);
-    text_Beschreibung = new wxStaticText(Bereich, wxID_ANY, uebersetzt("Beschreibung"));
-    text_Beschreibung->Wrap(-1);
+    text_Beschreibung = Knopf_Beschriftung(Bereich, wxTRANSLATE("Beschreibung"));
     Beschreibungssizer->Add(text_Beschreibung, 0, wxALL, 5);
     feld_Beschreibung = new wxTextCtrl(Bereich, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                        wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
@@ -38,16 +36,5 @@ paste_template::paste_template(wxWindow* parent, wxWindowID id, const wxString& 
     Bereichsizer->Fit(Bereich);
     sizer_main->Add(Bereich, 1, wxEXPAND | wxALL, 5);
 
-    buttonSizer = new wxStdDialogButtonSizer();
-    button_OK = new wxButton(this, wxID_OK);
-    buttonSizer->AddButton(button_OK);
-    button_Cancel = new wxButton(this, wxID_CANCEL);
-    buttonSizer->AddButton(button_Cancel);
-    buttonSizer->Realize();
-    sizer_main->Add(buttonSizer, 0, wxEXPAND | wxALL, 5);
-
-    SetSizer(sizer_main);
-    Layout();
-    sizer_main->Fit(this);
-    Centre(wxBOTH);
+    buttonSizer = schliesse_Dialog_ab(this, sizer_main, button_OK, button_Cancel, 0, wxEXPAND | wxALL);
 }

@@ -1,4 +1,6 @@
 #include "Dialoge/Generiert/pm_prop.h"
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
+#include "Dialoge/Generiert/Dialogzeilen.h"
 #include "Basis/uebersetzt.h"
 
 pm_prop::pm_prop(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
@@ -24,16 +26,14 @@ pm_prop::pm_prop(wxWindow* parent, wxWindowID id, const wxString& title, const w
     sizer_options->SetFlexibleDirection(wxBOTH);
     sizer_options->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_ALL);
 
-    label_mode = new wxStaticText(this, wxID_ANY, uebersetzt("Modus"));
-    label_mode->Wrap(-1);
+    label_mode = Knopf_Beschriftung(this, wxTRANSLATE("Modus"));
     sizer_options->Add(label_mode, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     choice_set_add = new wxChoice(this, wxID_ANY);
     sizer_options->Add(choice_set_add, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
 
     // One row per option: its text on the left, the box without text on the right.
     auto zeile = [this](wxStaticText*& label, wxCheckBox*& box, const char* text) {
-        label = new wxStaticText(this, wxID_ANY, uebersetzt(text));
-        label->Wrap(-1);
+        label = Knopf_Beschriftung(this, text);
         sizer_options->Add(label, 0, wxALL, 5);
         box = new wxCheckBox(this, wxID_ANY, wxString());
         sizer_options->Add(box, 0, wxALL, 5);
@@ -48,18 +48,8 @@ pm_prop::pm_prop(wxWindow* parent, wxWindowID id, const wxString& title, const w
                                      wxPG_HIDE_MARGIN | wxBORDER_SIMPLE, "wxPropertyGrid");
     sizer_main->Add(grid_values, 1, wxEXPAND | wxALL, 5);
 
-    sizer_buttons = new wxStdDialogButtonSizer();
-    button_ok = new wxButton(this, wxID_OK);
-    sizer_buttons->AddButton(button_ok);
-    button_cancel = new wxButton(this, wxID_CANCEL);
-    sizer_buttons->AddButton(button_cancel);
-    sizer_buttons->Realize();
-    sizer_main->Add(sizer_buttons, 1, wxEXPAND | wxALIGN_BOTTOM | wxALL, 5);
-
-    SetSizer(sizer_main);
-    Layout();
-    sizer_main->Fit(this);
-    Centre(wxBOTH);
+    sizer_buttons =
+        schliesse_Dialog_ab(this, sizer_main, button_ok, button_cancel, 1, wxEXPAND | wxALIGN_BOTTOM | wxALL);
 
     choice_set_add->Connect(wxEVT_COMMAND_CHOICE_SELECTED, wxCommandEventHandler(pm_prop::on_mode_choice), nullptr,
                             this);

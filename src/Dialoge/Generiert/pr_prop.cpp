@@ -1,4 +1,5 @@
 #include "Dialoge/Generiert/pr_prop.h"
+#include "Dialoge/Generiert/Dialogzeilen.h"
 
 pr_prop::pr_prop(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                  const wxSize& size, long style)
@@ -12,18 +13,7 @@ pr_prop::pr_prop(wxWindow* parent, wxWindowID id, const wxString& title, const w
                                        wxPG_HIDE_MARGIN | wxBORDER_SIMPLE, "wxPropertyGrid");
     sizer_main->Add(grid_position, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
-    sizer_buttons = new wxStdDialogButtonSizer();
-    button_ok = new wxButton(this, wxID_OK);
-    sizer_buttons->AddButton(button_ok);
-    button_cancel = new wxButton(this, wxID_CANCEL);
-    sizer_buttons->AddButton(button_cancel);
-    sizer_buttons->Realize();
-    sizer_main->Add(sizer_buttons, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
-
-    SetSizer(sizer_main);
-    Layout();
-    sizer_main->Fit(this);
-    Centre(wxBOTH);
+    sizer_buttons = schliesse_Dialog_ab(this, sizer_main, button_ok, button_cancel, 0, wxEXPAND | wxTOP | wxBOTTOM);
 
     grid_position->Connect(wxEVT_MOUSEWHEEL, wxMouseEventHandler(pr_prop::on_grid_wheel), nullptr,
                            this);

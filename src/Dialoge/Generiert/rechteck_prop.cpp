@@ -1,4 +1,6 @@
 #include "Dialoge/Generiert/rechteck_prop.h"
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
+#include "Dialoge/Generiert/Dialogzeilen.h"
 #include "Basis/uebersetzt.h"
 
 namespace {
@@ -16,8 +18,7 @@ wxFlexGridSizer* flex(int spalten)
 }
 wxStaticText* text(wxWindow* parent, const char* t)
 {
-    auto* s = new wxStaticText(parent, wxID_ANY, uebersetzt(t));
-    s->Wrap(-1);
+    auto* s = Knopf_Beschriftung(parent, t);
     return s;
 }
 }  // namespace
@@ -102,18 +103,7 @@ rechteck_prop::rechteck_prop(wxWindow* parent, wxWindowID id, const wxString& ti
 
     sizer_main->Add(sizer_sections, 0, wxEXPAND, 5);
     sizer_main->Add(0, 20, 0, 0, 5);
-    sizer_buttons = new wxStdDialogButtonSizer();
-    button_ok = new wxButton(this, wxID_OK);
-    sizer_buttons->AddButton(button_ok);
-    button_cancel = new wxButton(this, wxID_CANCEL);
-    sizer_buttons->AddButton(button_cancel);
-    sizer_buttons->Realize();
-    sizer_main->Add(sizer_buttons, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
-
-    SetSizer(sizer_main);
-    Layout();
-    sizer_main->Fit(this);
-    Centre(wxBOTH);
+    sizer_buttons = schliesse_Dialog_ab(this, sizer_main, button_ok, button_cancel, 0, wxEXPAND | wxTOP | wxBOTTOM);
     verbinden(true);
 }
 

@@ -1,4 +1,5 @@
 #include "Dialoge/Generiert/save_template.h"
+#include "Dialoge/Generiert/Dialogzeilen.h"
 #include "Basis/uebersetzt.h"
 
 save_template::save_template(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -81,18 +82,7 @@ save_template::save_template(wxWindow* parent, wxWindowID id, const wxString& ti
     m_Schritt2->Add(m_Namensbereich, 1, wxEXPAND | wxALL, 5);
     haupt->Add(m_Schritt2, 1, wxEXPAND, 5);
 
-    m_Knoepfe = new wxStdDialogButtonSizer();
-    m_OK = new wxButton(this, wxID_OK);
-    m_Knoepfe->AddButton(m_OK);
-    m_Abbrechen = new wxButton(this, wxID_CANCEL);
-    m_Knoepfe->AddButton(m_Abbrechen);
-    m_Knoepfe->Realize();
-    haupt->Add(m_Knoepfe, 0, wxEXPAND | wxALL, 5);
-
-    SetSizer(haupt);
-    Layout();
-    haupt->Fit(this);
-    Centre(wxBOTH);
+    m_Knoepfe = schliesse_Dialog_ab(this, haupt, m_OK, m_Abbrechen, 0, wxEXPAND | wxALL);
 
     m_Musterhaken[0]->Bind(wxEVT_CHECKBOX, &save_template::on_check_Seite, this);
     m_OK->Bind(wxEVT_BUTTON, &save_template::on_OK, this);

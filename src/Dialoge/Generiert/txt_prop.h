@@ -2,17 +2,10 @@
 // Generated base of the touch-display plain-text dialog: font, alignment, font
 // and background colour with their "transparent" boxes, and the text.
 // Connects no events; Mytxt_prop does.
+#include "Dialoge/Generiert/Dialogzeilen.h"
 #include <wx/dialog.h>
 
-class wxStaticText;
-class wxChoice;
-class wxColourPickerCtrl;
-class wxCheckBox;
-class wxTextCtrl;
-class wxStdDialogButtonSizer;
-class wxButton;
-
-class txt_prop : public wxDialog
+class txt_prop : public wxDialog, public Textfarbfelder
 {
 public:
     txt_prop(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -23,12 +16,6 @@ public:
     wxChoice* choice_font_size;
     wxStaticText* label_align;
     wxChoice* choice_align;
-    wxStaticText* label_font_colour;
-    wxColourPickerCtrl* picker_font_colour;
-    wxCheckBox* check_font_transparent;
-    wxStaticText* label_back_colour;
-    wxColourPickerCtrl* picker_back_colour;
-    wxCheckBox* check_back_transparent;
     wxStaticText* label_Text;
     wxTextCtrl* text_Text;
     wxStdDialogButtonSizer* sizer_buttons;

@@ -1,4 +1,6 @@
 #include "Dialoge/Generiert/update_dat.h"
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
+#include "Dialoge/Generiert/Dialogzeilen.h"
 #include "Basis/uebersetzt.h"
 
 update_dat::update_dat(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
@@ -13,8 +15,7 @@ update_dat::update_dat(wxWindow* parent, wxWindowID id, const wxString& title, c
     bitmap_Warnung->SetMinSize(wxSize(50, 50));
     zeile->Add(bitmap_Warnung, 0, wxALL, 5);
     auto* spalte = new wxBoxSizer(wxVERTICAL);
-    text_Achtung = new wxStaticText(this, wxID_ANY, uebersetzt("Achtung! "));
-    text_Achtung->Wrap(-1);
+    text_Achtung = Knopf_Beschriftung(this, wxTRANSLATE("Achtung! "));
     spalte->Add(text_Achtung, 0, wxALL, 5);
     text_Veraendert = new wxStaticText(
         this, wxID_ANY,
@@ -29,24 +30,12 @@ update_dat::update_dat(wxWindow* parent, wxWindowID id, const wxString& title, c
     sizer_main->Add(zeile, 1, wxEXPAND, 5);
 
     sizer_main->Add(0, 10, 0, 0, 5);
-    text_Frage = new wxStaticText(this, wxID_ANY, uebersetzt("Welche Funktionsdaten möchten Sie durch %s ersetzen?"));
-    text_Frage->Wrap(-1);
+    text_Frage = Knopf_Beschriftung(this, wxTRANSLATE("Welche Funktionsdaten möchten Sie durch %s ersetzen?"));
     sizer_main->Add(text_Frage, 0, wxALL, 5);
     choice_Funktionsdaten = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxArrayString());
     choice_Funktionsdaten->SetSelection(0);
     sizer_main->Add(choice_Funktionsdaten, 0, wxALL | wxEXPAND, 5);
     sizer_main->Add(0, 10, 0, 0, 5);
 
-    buttonSizer = new wxStdDialogButtonSizer();
-    button_OK = new wxButton(this, wxID_OK);
-    buttonSizer->AddButton(button_OK);
-    button_Cancel = new wxButton(this, wxID_CANCEL);
-    buttonSizer->AddButton(button_Cancel);
-    buttonSizer->Realize();
-    sizer_main->Add(buttonSizer, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
-
-    SetSizer(sizer_main);
-    Layout();
-    sizer_main->Fit(this);
-    Centre(wxBOTH);
+    buttonSizer = schliesse_Dialog_ab(this, sizer_main, button_OK, button_Cancel, 0, wxEXPAND | wxTOP | wxBOTTOM);
 }

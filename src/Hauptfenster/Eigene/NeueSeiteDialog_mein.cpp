@@ -3,6 +3,7 @@
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/uebersetzt.h"
 #include "Anzeigeseite/Familie.h"
+#include "Dialoge/Bereichshinweis.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "registry/Registry.h"
 #include <wx/bmpbndl.h>
@@ -240,15 +241,7 @@ bool NeueSeiteDialog_mein::check_Wert(wxTextCtrl* feld, int min, int max)
     int wert = 0;
     if (als_Zahl(feld->GetValue(), wert) && min <= wert && wert <= max)
         return true;
-    const wxString titel = uebersetzt("Ung\xC3\xBCltige Eingabe");
-    const wxString text = wxString::Format(uebersetzt("Wert muss zwischen %i und %i liegen"), min, max);
-    if (hinweis) {
-        hinweis(feld, titel, text);
-    } else {
-        wxRichToolTip tip(titel, text);
-        tip.SetIcon(wxICON_WARNING);
-        tip.ShowFor(feld);
-    }
+    zeige_Bereichshinweis(feld, min, max, hinweis);
     return false;
 }
 
