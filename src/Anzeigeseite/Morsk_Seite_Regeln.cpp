@@ -10,6 +10,7 @@
 #include "Basis/uebersetzt.h"
 #include "Objekt/Button_Obj_Morsk.h"
 #include "Objekt/CAN_Obj.h"
+#include "Objekt/Objektkonvertierung.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/Qztech_Sel_File.h"
 #include "Objekt/CAN_Text.h"
@@ -118,7 +119,9 @@ int Morsk_Seite::check_element_supported(Objekt*& obj)
     }
     if (auto* f = dynamic_cast<Qztech_Sel_File*>(obj))
         return hat_Dateiauswahl(aktuelle_Liste->first, f->filetyp) ? 0 : 1;
-    Objekt* neu = morsk::umwandeln(obj);
+    // Another family's object through its converter, if it has one.
+    const Objektkonverter konverter = finde_Objektkonverter(*obj, get_Seitentyp());
+    Objekt* neu = konverter ? konverter(*obj) : morsk::umwandeln(obj);
     if (!neu)
         return 0;
     if (neu != obj) {

@@ -176,7 +176,7 @@ TEST_F(Seitenkonvertierung_Ausgabe, EveryClassInEveryDirectionSavesTheSameProjec
         int format_FO;
         wxSize groesse;
     } faelle[] = {
-        {1005, 3, 1, {480, 272}}, {1006, 3, 1, {480, 272}}, {1007, 0, 0, {1024, 768}},
+        {1005, 3, 1, {480, 272}},  {1006, 3, 1, {480, 272}}, {1007, 0, 0, {1024, 768}},
         {1008, 0, 0, {1024, 768}}, {1009, 2, 1, {800, 600}}, {1010, 2, 0, {800, 600}},
     };
     for (const Fall& f : faelle) {
@@ -188,8 +188,8 @@ TEST_F(Seitenkonvertierung_Ausgabe, EveryClassInEveryDirectionSavesTheSameProjec
         quelle->get_GlobaleEinstellungen()->format_FO = f.format_FO;
         ziel->get_GlobaleEinstellungen()->format_FO = f.format_FO;
         Seitenverwaltung& qv = *quelle->get_Seitenverwaltung();
-        ASSERT_TRUE(qv.create_Seite(f.quelle, f.groesse.x, f.groesse.y, true, *wxWHITE,
-                                    quelle->get_GlobaleEinstellungen()));
+        ASSERT_TRUE(
+            qv.create_Seite(f.quelle, f.groesse.x, f.groesse.y, true, *wxWHITE, quelle->get_GlobaleEinstellungen()));
         Anzeigeseite* s = qv.get_Seite(0);
         s->set_Name("Alle");
         // The source page takes what it can of each class, converting the

@@ -1,0 +1,48 @@
+#pragma once
+// What the converters of the families share: the families they convert between,
+// the area a page's objects use and the special types a text may bring along.
+// Each converter file registers its page converters (Seitenkonvertierung.h) and
+// object converters (Objekt/Objektkonvertierung.h) beside their code.
+#include "Verwaltung/Seitenkonvertierung.h"
+#include <wx/gdicmn.h>
+
+class Anzeigeseite;
+class Objekt;
+
+namespace konvertierung {
+
+// The families' page types (Anzeigeseite::get_Seitentyp).
+constexpr int LIRVO = 0, PONTOR = 2, MORSK = 3;
+
+// The touch display's screen, where its pages' objects lie.
+constexpr int LIRVO_BREITE = 1024, LIRVO_HOEHE = 768;
+// The size of a new controller page.
+constexpr int MORSK_BREITE = 430, MORSK_HOEHE = 242;
+
+// The area a page's objects use: a controller page's background, an
+// interface-device page's resolution, a touch page's full screen (also for a
+// page of another class).
+wxSize Flaeche_Morsk(Anzeigeseite* seite);
+wxSize Flaeche_Pontor(Anzeigeseite* seite);
+wxSize Flaeche_Lirvo(Anzeigeseite* seite);
+
+// The size of a new touch page, whatever the source page's area.
+wxSize Lirvo_Bildschirm(const wxSize& flaeche);
+
+// The whole area of the new page, in the target family's measure.
+template <wxSize (*Flaeche)(Anzeigeseite*)>
+wxRect ganze_Seite(const wxSize&, Anzeigeseite* ziel)
+{
+    const wxSize z = Flaeche(ziel);
+    return wxRect(0, 0, z.x, z.y);
+}
+
+// A direction's row with its sizes, no first object and nothing to do after
+// the insertion.
+Konvertierung Richtung(int befehl, int quelle, int ziel, const char* keine_Seiten, wxSize (*flaeche)(Anzeigeseite*),
+                       wxSize (*neue_Seite)(const wxSize&), wxRect (*zielrechteck)(const wxSize&, Anzeigeseite*));
+
+// A text or value another family takes: special type 0 or 100.
+bool Text_oder_frei(const Objekt& o);
+
+}  // namespace konvertierung
