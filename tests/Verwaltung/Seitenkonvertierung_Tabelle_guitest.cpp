@@ -65,17 +65,8 @@ Objekt* Text_aus_Zeile(const Text_Obj_TextFo& q)
 
 Konvertierung Testpaar()
 {
-    Konvertierung k;
-    k.befehl = TESTBEFEHL;
-    k.quelle = TEXTSEITEN;
-    k.ziel = TOUCH;
-    k.keine_Seiten = "Keine Testseiten.";
-    k.flaeche = Testflaeche;
-    k.neue_Seite = Testseite;
-    k.zielrechteck = Testrechteck;
-    k.erstes_Objekt = Testhintergrund;
-    k.nach_dem_Einfuegen = Testnachher;
-    return k;
+    return Konvertierung{TESTBEFEHL, TEXTSEITEN,   TOUCH,           "Keine Testseiten.", Testflaeche,
+                         Testseite,  Testrechteck, Testhintergrund, Testnachher};
 }
 
 class Seitenkonvertierung_Tabelle : public hvtest::ProjektTest

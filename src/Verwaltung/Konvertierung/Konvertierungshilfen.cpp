@@ -32,15 +32,7 @@ wxSize Lirvo_Bildschirm(const wxSize&)
 Konvertierung Richtung(int befehl, int quelle, int ziel, const char* keine_Seiten, wxSize (*flaeche)(Anzeigeseite*),
                        wxSize (*neue_Seite)(const wxSize&), wxRect (*zielrechteck)(const wxSize&, Anzeigeseite*))
 {
-    Konvertierung k;
-    k.befehl = befehl;
-    k.quelle = quelle;
-    k.ziel = ziel;
-    k.keine_Seiten = keine_Seiten;
-    k.flaeche = flaeche;
-    k.neue_Seite = neue_Seite;
-    k.zielrechteck = zielrechteck;
-    return k;
+    return Konvertierung{befehl, quelle, ziel, keine_Seiten, flaeche, neue_Seite, zielrechteck};
 }
 
 bool Text_oder_frei(const Objekt& o)
