@@ -5,6 +5,7 @@
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Familien_Id.h"
 #include "Objekt/CAN_Text.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Objektkonvertierung.h"
@@ -19,7 +20,7 @@
 namespace {
 
 // The families of the test pair: text pages into the touch display.
-constexpr int TEXTSEITEN = 4, TOUCH = 0;
+constexpr int TEXTSEITEN = familien::TEXTFO, TOUCH = familien::LIRVO;
 constexpr int TESTBEFEHL = 1990;
 
 std::vector<Anzeigeseite*> eingefuegt_auf;

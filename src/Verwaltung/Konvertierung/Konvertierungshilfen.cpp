@@ -1,28 +1,7 @@
 #include "Verwaltung/Konvertierung/Konvertierungshilfen.h"
-#include "Anzeigeseite/Morsk_Seite.h"
-#include "Anzeigeseite/Pontor_Seite.h"
 #include "Objekt/Objekt.h"
 
 namespace konvertierung {
-
-wxSize Flaeche_Morsk(Anzeigeseite* seite)
-{
-    if (auto* m = dynamic_cast<Morsk_Seite*>(seite))
-        return wxSize(m->get_Hintergrund_width(), m->get_Hintergrund_height());
-    return Flaeche_Lirvo(seite);
-}
-
-wxSize Flaeche_Pontor(Anzeigeseite* seite)
-{
-    if (auto* p = dynamic_cast<Pontor_Seite*>(seite))
-        return wxSize(p->get_Resolution_X(), p->get_Resolution_Y());
-    return Flaeche_Lirvo(seite);
-}
-
-wxSize Flaeche_Lirvo(Anzeigeseite*)
-{
-    return wxSize(LIRVO_BREITE, LIRVO_HOEHE);
-}
 
 wxSize Lirvo_Bildschirm(const wxSize&)
 {

@@ -1,9 +1,10 @@
 #pragma once
-// What the converters of the families share: the families they convert between,
-// the area a page's objects use and the special types a text may bring along.
+// What the converters of the families share: the area a page's objects use,
+// the rows of the directions and the special types a text may bring along.
 // Each converter file registers its page converters (Seitenkonvertierung.h) and
 // object converters (Objekt/Objektkonvertierung.h) beside their code.
 #include "Verwaltung/Seitenkonvertierung.h"
+#include "Anzeigeseite/Familien_Id.h"
 #include <wx/gdicmn.h>
 
 class Anzeigeseite;
@@ -11,8 +12,9 @@ class Objekt;
 
 namespace konvertierung {
 
-// The families' page types (Anzeigeseite::get_Seitentyp).
-constexpr int LIRVO = 0, PONTOR = 2, MORSK = 3;
+using familien::LIRVO;
+using familien::MORSK;
+using familien::PONTOR;
 
 // The touch display's screen, where its pages' objects lie.
 constexpr int LIRVO_BREITE = 1024, LIRVO_HOEHE = 768;
@@ -21,7 +23,7 @@ constexpr int MORSK_BREITE = 430, MORSK_HOEHE = 242;
 
 // The area a page's objects use: a controller page's background, an
 // interface-device page's resolution, a touch page's full screen (also for a
-// page of another class).
+// page of another class); each beside its family's converters.
 wxSize Flaeche_Morsk(Anzeigeseite* seite);
 wxSize Flaeche_Pontor(Anzeigeseite* seite);
 wxSize Flaeche_Lirvo(Anzeigeseite* seite);

@@ -169,3 +169,8 @@ const Konvertierung_Eintrag von_Pontor(Richtung(1010, PONTOR, LIRVO,
                                                 Flaeche_Pontor, Lirvo_Bildschirm, ganze_Seite<Flaeche_Lirvo>));
 
 }  // namespace
+
+wxSize konvertierung::Flaeche_Lirvo(Anzeigeseite*)
+{
+    return wxSize(LIRVO_BREITE, LIRVO_HOEHE);
+}

@@ -249,3 +249,10 @@ const Konvertierung_Eintrag von_Lirvo(Richtung(1007, LIRVO, PONTOR, wxTRANSLATE(
                                                Flaeche_Lirvo, Lirvo_Bildschirm, ganze_Seite<Flaeche_Pontor>));
 
 }  // namespace
+
+wxSize konvertierung::Flaeche_Pontor(Anzeigeseite* seite)
+{
+    if (auto* p = dynamic_cast<Pontor_Seite*>(seite))
+        return wxSize(p->get_Resolution_X(), p->get_Resolution_Y());
+    return Flaeche_Lirvo(seite);
+}

@@ -3,6 +3,7 @@
 // into controller pages.
 #include "Verwaltung/Konvertierung/Konvertierungshilfen.h"
 #include "Verwaltung/Seitenkonvertierung.h"
+#include "Anzeigeseite/Morsk_Seite.h"
 #include "Objekt/Button_Obj_Lirvo.h"
 #include "Objekt/Button_Obj_Morsk.h"
 #include "Objekt/Button_Obj_Pontor.h"
@@ -199,3 +200,10 @@ const Konvertierung_Eintrag von_Pontor(Richtung(1009, PONTOR, MORSK,
                                                 Flaeche_Pontor, neue_Morsk_Seite, ganze_Seite<Flaeche_Morsk>));
 
 }  // namespace
+
+wxSize konvertierung::Flaeche_Morsk(Anzeigeseite* seite)
+{
+    if (auto* m = dynamic_cast<Morsk_Seite*>(seite))
+        return wxSize(m->get_Hintergrund_width(), m->get_Hintergrund_height());
+    return Flaeche_Lirvo(seite);
+}
