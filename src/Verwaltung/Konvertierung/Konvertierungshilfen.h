@@ -47,4 +47,16 @@ Konvertierung Richtung(int befehl, int quelle, int ziel, const char* keine_Seite
 // A text or value another family takes: special type 0 or 100.
 bool Text_oder_frei(const Objekt& o);
 
+// A new object of class Ziel that `fuellen` fills from `quelle`; null, nothing
+// made, when the source is a text or value of another special type.
+template <class Ziel, class Quelle, class Fuellen>
+Objekt* frei_umgewandelt(const Quelle& quelle, Fuellen fuellen)
+{
+    if (!Text_oder_frei(quelle))
+        return nullptr;
+    auto* z = new Ziel();
+    fuellen(*z);
+    return z;
+}
+
 }  // namespace konvertierung

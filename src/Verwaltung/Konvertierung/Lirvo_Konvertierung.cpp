@@ -90,42 +90,30 @@ Objekt* Knopf_aus_Morsk(const Button_Obj_Morsk& q)
 
 Objekt* Wert_aus_Pontor(const CAN_Pontor_Obj& w)
 {
-    if (!Text_oder_frei(w))
-        return nullptr;
-    auto* v = new CAN_Obj();
-    uebernimm_Text(*v, w, w.anw_sp);
-    uebernimm_Adresse(*v, w);
-    if (v->Sondertype == 100)
-        v->Sondertype = 0;
-    return v;
+    return frei_umgewandelt<CAN_Obj>(w, [&](CAN_Obj& v) {
+        uebernimm_Text(v, w, w.anw_sp);
+        uebernimm_Adresse(v, w);
+        if (v.Sondertype == 100)
+            v.Sondertype = 0;
+    });
 }
 
 Objekt* Text_aus_Pontor(const Pontor_Obj& text)
 {
-    if (!Text_oder_frei(text))
-        return nullptr;
-    auto* t = new CAN_Text();
-    uebernimm_Text(*t, text, 0);
-    return t;
+    return frei_umgewandelt<CAN_Text>(text, [&](CAN_Text& t) { uebernimm_Text(t, text, 0); });
 }
 
 Objekt* Wert_aus_Morsk(const CAN_Qztech_Obj& w)
 {
-    if (!Text_oder_frei(w))
-        return nullptr;
-    auto* v = new CAN_Obj();
-    uebernimm_Text(*v, w);
-    uebernimm_Adresse(*v, w);
-    return v;
+    return frei_umgewandelt<CAN_Obj>(w, [&](CAN_Obj& v) {
+        uebernimm_Text(v, w);
+        uebernimm_Adresse(v, w);
+    });
 }
 
 Objekt* Text_aus_Morsk(const CAN_Qztech_Text& text)
 {
-    if (!Text_oder_frei(text))
-        return nullptr;
-    auto* t = new CAN_Text();
-    uebernimm_Text(*t, text);
-    return t;
+    return frei_umgewandelt<CAN_Text>(text, [&](CAN_Text& t) { uebernimm_Text(t, text); });
 }
 
 // An interface-device link area of the plain kind as a link area named "Link";

@@ -114,55 +114,47 @@ Objekt* Knopf_aus_Pontor(const Button_Obj_Pontor& q)
 // A touch text: its Objekt part and its text part in the controller fonts.
 Objekt* Text_aus_Lirvo(const CAN_Text& quelle)
 {
-    if (!Text_oder_frei(quelle))
-        return nullptr;
-    auto* t = new CAN_Qztech_Text();
-    uebernimm_Objekt(*t, quelle);
-    t->convert_from_Lirvo(quelle);
-    return t;
+    return frei_umgewandelt<CAN_Qztech_Text>(quelle, [&](CAN_Qztech_Text& t) {
+        uebernimm_Objekt(t, quelle);
+        t.convert_from_Lirvo(quelle);
+    });
 }
 
 // An interface-device text: its Objekt part (lock level as it is) and its
 // text part in the controller fonts.
 Objekt* Text_aus_Pontor(const Pontor_Obj& quelle)
 {
-    if (!Text_oder_frei(quelle))
-        return nullptr;
-    auto* t = new CAN_Qztech_Text();
-    uebernimm_Objekt(*t, quelle);
-    t->convert_from_Pontor(quelle);
-    return t;
+    return frei_umgewandelt<CAN_Qztech_Text>(quelle, [&](CAN_Qztech_Text& t) {
+        uebernimm_Objekt(t, quelle);
+        t.convert_from_Pontor(quelle);
+    });
 }
 
 // A touch value: the text part as a touch text's, its bus words, and a locked
 // value locked for all.
 Objekt* Wert_aus_Lirvo(const CAN_Obj& quelle)
 {
-    if (!Text_oder_frei(quelle))
-        return nullptr;
-    auto* w = new CAN_Qztech_Obj();
-    uebernimm_Objekt(*w, quelle);
-    w->convert_from_Lirvo(quelle);
-    static_cast<CAN_attributes&>(*w) = static_cast<const CAN_attributes&>(quelle);
-    if (w->Sperre == 1)
-        w->Sperre = 3;
-    return w;
+    return frei_umgewandelt<CAN_Qztech_Obj>(quelle, [&](CAN_Qztech_Obj& w) {
+        uebernimm_Objekt(w, quelle);
+        w.convert_from_Lirvo(quelle);
+        static_cast<CAN_attributes&>(w) = static_cast<const CAN_attributes&>(quelle);
+        if (w.Sperre == 1)
+            w.Sperre = 3;
+    });
 }
 
 // An interface-device value: the text as an interface-device text's, its bus
 // words, the lock pair as one level and the plain-text mark 100 dropped.
 Objekt* Wert_aus_Pontor(const CAN_Pontor_Obj& quelle)
 {
-    if (!Text_oder_frei(quelle))
-        return nullptr;
-    auto* w = new CAN_Qztech_Obj();
-    uebernimm_Objekt(*w, quelle);
-    w->convert_from_Pontor(quelle);
-    static_cast<CAN_attributes&>(*w) = static_cast<const CAN_attributes&>(quelle);
-    w->Sperre = Reglersperre(quelle.Sperre, quelle.anw_sp);
-    if (w->Sondertype == 100)
-        w->Sondertype = 0;
-    return w;
+    return frei_umgewandelt<CAN_Qztech_Obj>(quelle, [&](CAN_Qztech_Obj& w) {
+        uebernimm_Objekt(w, quelle);
+        w.convert_from_Pontor(quelle);
+        static_cast<CAN_attributes&>(w) = static_cast<const CAN_attributes&>(quelle);
+        w.Sperre = Reglersperre(quelle.Sperre, quelle.anw_sp);
+        if (w.Sondertype == 100)
+            w.Sondertype = 0;
+    });
 }
 
 // An interface-device link area of the plain kind as a link area; the others

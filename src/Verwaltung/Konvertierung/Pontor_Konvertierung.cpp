@@ -118,11 +118,7 @@ void uebernimm_Text(Pontor_Obj& t, const CAN_Qztech_Text& quelle)
 template <class Quelle>
 Objekt* Text_aus(const Quelle& quelle)
 {
-    if (!Text_oder_frei(quelle))
-        return nullptr;
-    auto* t = new Pontor_Obj();
-    uebernimm_Text(*t, quelle);
-    return t;
+    return frei_umgewandelt<Pontor_Obj>(quelle, [&](Pontor_Obj& t) { uebernimm_Text(t, quelle); });
 }
 
 // The lock pair from another family's lock level; negative levels stay.
@@ -148,15 +144,13 @@ void uebernimm_Sperre(CAN_Pontor_Obj& w, int32_t sperre)
 template <class Quelle>
 Objekt* Wert_aus(const Quelle& quelle)
 {
-    if (!Text_oder_frei(quelle))
-        return nullptr;
-    auto* w = new CAN_Pontor_Obj();
-    uebernimm_Text(*w, quelle);
-    static_cast<CAN_attributes&>(*w) = static_cast<const CAN_attributes&>(quelle);
-    uebernimm_Sperre(*w, quelle.Sperre);
-    if (w->Sondertype == 100)
-        w->Sondertype = 0;
-    return w;
+    return frei_umgewandelt<CAN_Pontor_Obj>(quelle, [&](CAN_Pontor_Obj& w) {
+        uebernimm_Text(w, quelle);
+        static_cast<CAN_attributes&>(w) = static_cast<const CAN_attributes&>(quelle);
+        uebernimm_Sperre(w, quelle.Sperre);
+        if (w.Sondertype == 100)
+            w.Sondertype = 0;
+    });
 }
 
 // A touch link area as an interface-device link area; page-turn links keep
