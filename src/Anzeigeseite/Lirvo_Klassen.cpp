@@ -1,13 +1,9 @@
 #include "Anzeigeseite/Lirvo_Klassen.h"
 #include "Objekt/Button_Obj_Lirvo.h"
-#include "Objekt/Button_Obj_Morsk.h"
-#include "Objekt/Button_Obj_Pontor.h"
-#include "Objekt/CAN_Pontor_Obj.h"
+#include "Objekt/Pontor_Obj.h"
 #include "Objekt/Toggle_Img_Obj.h"
-#include "Objekt/Toggle_Text_Obj.h"
 #include "font/Geraetefarben.h"
 #include "Objekt/CAN_Obj.h"
-#include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/CAN_Text.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
@@ -50,128 +46,6 @@ void apply_Format(Objekt* o)
         l->apply_Format();
     else if (auto* b = dynamic_cast<Button_Obj_Lirvo*>(o))
         b->apply_Format();
-}
-
-namespace {
-
-// The Objekt part and the text part of a controller text in the touch family.
-void uebernimm_Text(CAN_Text& ziel, const CAN_Qztech_Text& quelle)
-{
-    static_cast<Objekt&>(ziel) = static_cast<const Objekt&>(quelle);
-    ziel.next = nullptr;
-    ziel.convert_from_Qztech(quelle);
-    ziel.Seitentyp = 0;
-}
-
-void uebernimm_Adresse(CAN_attributes& ziel, const CAN_attributes& quelle)
-{
-    ziel = quelle;
-}
-
-// The Objekt part and the text part of an interface-device text in the touch
-// family; the touch display locks a value for users or not at all.
-void uebernimm_Text(CAN_Text& ziel, const Pontor_Obj& quelle, int32_t anw_sp)
-{
-    static_cast<Objekt&>(ziel) = static_cast<const Objekt&>(quelle);
-    ziel.next = nullptr;
-    ziel.convert_from_Pontor(quelle);
-    ziel.Seitentyp = 0;
-    if (ziel.Sperre == 1 || (ziel.Sperre == 0 && anw_sp == 1))
-        ziel.Sperre = 1;
-}
-
-// The button fields both foreign families share.
-template <class Quelle>
-void uebernimm_Button(Button_Obj_Lirvo& b, const Quelle& q)
-{
-    uebernimm_Adresse(b, q);
-    b.m_typ = q.m_typ;
-    b.m_farbschema = q.m_farbschema;
-    b.m_button1_farbe1 = q.m_button1_farbe1;
-    b.m_button1_farbe2 = q.m_button1_farbe2;
-    b.m_button2_farbe1 = q.m_button2_farbe1;
-    b.m_button2_farbe2 = q.m_button2_farbe2;
-    b.Text2 = q.Text2;
-    b.auto_text = q.auto_text;
-}
-
-Objekt* Button_aus(const Button_Obj_Pontor& q)
-{
-    auto* b = new Button_Obj_Lirvo();
-    uebernimm_Text(*b, q, q.anw_sp);
-    uebernimm_Button(*b, q);
-    b->font_size_a = Text_Basis_Lirvo::font_from_TrueType(q.Schriftart_aktiv);
-    b->font_colour_a = RGB_Wort_zu_rgb565(uint32_t(q.Schriftfarbe_aktiv));
-    b->align_aktiv = q.ausrichtung_aktiv;
-    return b;
-}
-
-Objekt* Button_aus(const Button_Obj_Morsk& q)
-{
-    auto* b = new Button_Obj_Lirvo();
-    uebernimm_Text(*b, q);
-    uebernimm_Button(*b, q);
-    b->font_size_a = Text_Basis_Lirvo::font_from_Qztech(uint32_t(q.font_aktiv));
-    b->font_colour_a = uint32_t(q.font_colour_aktiv);
-    b->align_aktiv = q.align_aktiv;
-    return b;
-}
-
-}  // namespace
-
-int aus_Pontor(Objekt*& o)
-{
-    const auto* text = dynamic_cast<const Pontor_Obj*>(o);
-    if (!text)
-        return -1;
-    // The touch display has no value-dependent text.
-    if (dynamic_cast<const Toggle_Text_Obj*>(o))
-        return 0;
-    Objekt* neu = nullptr;
-    if (auto* b = dynamic_cast<const Button_Obj_Pontor*>(o)) {
-        neu = Button_aus(*b);
-    } else if (o->get_Sondertype() != 0 && o->get_Sondertype() != 100) {
-        return 0;
-    } else if (auto* w = dynamic_cast<const CAN_Pontor_Obj*>(o)) {
-        auto* v = new CAN_Obj();
-        uebernimm_Text(*v, *w, w->anw_sp);
-        uebernimm_Adresse(*v, *w);
-        if (v->Sondertype == 100)
-            v->Sondertype = 0;
-        neu = v;
-    } else {
-        auto* t = new CAN_Text();
-        uebernimm_Text(*t, *text, 0);
-        neu = t;
-    }
-    delete o;
-    o = neu;
-    return 1;
-}
-
-int aus_Regler(Objekt*& o)
-{
-    const auto* text = dynamic_cast<const CAN_Qztech_Text*>(o);
-    if (!text)
-        return -1;
-    Objekt* neu = nullptr;
-    if (auto* b = dynamic_cast<const Button_Obj_Morsk*>(o)) {
-        neu = Button_aus(*b);
-    } else if (o->get_Sondertype() != 0 && o->get_Sondertype() != 100) {
-        return 0;
-    } else if (auto* w = dynamic_cast<const CAN_Qztech_Obj*>(o)) {
-        auto* v = new CAN_Obj();
-        uebernimm_Text(*v, *w);
-        uebernimm_Adresse(*v, *w);
-        neu = v;
-    } else {
-        auto* t = new CAN_Text();
-        uebernimm_Text(*t, *text);
-        neu = t;
-    }
-    delete o;
-    o = neu;
-    return 1;
 }
 
 bool lese_Text(const Objekt* o, touchdatei::Touchtext& t)

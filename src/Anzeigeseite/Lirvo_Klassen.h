@@ -33,16 +33,6 @@ void auf_Seite_setzen(Objekt* o);
 void save_Format(Objekt* o);
 void apply_Format(Objekt* o);
 
-// An interface-device text, value or button as the touch family's; 1
-// converted, 0 refused (its special type), -1 not such an object.
-int aus_Pontor(Objekt*& o);
-
-// A controller text, value or button placed on a touch page: replaced by the
-// touch text, value or button made from it (the old object deleted) and 1;
-// a text or value of another special type than 0 or 100 is refused with 0;
-// -1 for any other object, which stays as it is.
-int aus_Regler(Objekt*& o);
-
 // The text part of a touch text; false for any other object.
 bool lese_Text(const Objekt* o, touchdatei::Touchtext& t);
 bool lese_Wert(const Objekt* o, touchdatei::Touchwert& w);

@@ -11,8 +11,8 @@
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Link_Basis.h"
 #include "Objekt/LinkObj.h"
-#include "Objekt/PontorLinkObj.h"
 #include "Objekt/Objektfabrik.h"
+#include "Objekt/Objektkonvertierung.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Text_attributes.h"
@@ -116,20 +116,15 @@ int Lirvo_Seite::check_element_supported(Objekt*& obj)
         return 0;
     if (dynamic_cast<Fremdobjekt*>(obj))
         return 1;  // kept as read, never shown
-    if (auto* pl = dynamic_cast<PontorLinkObj*>(obj)) {
-        if (pl->get_Sondertype() != 0 || pl->get_Mode() != 0)
+    // Another family's object through its converter, if it has one.
+    if (const Objektkonverter konverter = finde_Objektkonverter(*obj, get_Seitentyp())) {
+        Objekt* neu = konverter(*obj);
+        if (!neu)
             return 0;
-        auto* link = new LinkObj();
-        link->set_Bezeichnung(wxGetTranslation("Link"));
-        link->copy_from(*pl);
         delete obj;
-        obj = link;
+        obj = neu;
         return 1;
     }
-    if (const int pontor = lirvo::aus_Pontor(obj); pontor >= 0)
-        return pontor;
-    if (const int regler = lirvo::aus_Regler(obj); regler >= 0)
-        return regler;
     if (lirvo::ist_Text(obj)) {
         lirvo::auf_Seite_setzen(obj);
         return 1;

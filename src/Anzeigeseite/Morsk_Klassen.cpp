@@ -1,17 +1,11 @@
 #include "Anzeigeseite/Morsk_Klassen.h"
-#include "Objekt/Button_Obj_Lirvo.h"
 #include "Objekt/Button_Obj_Morsk.h"
-#include "Objekt/Button_Obj_Pontor.h"
-#include "Objekt/CAN_Pontor_Obj.h"
-#include "Objekt/CAN_Obj.h"
 #include "Objekt/CAN_Qztech_Obj.h"
-#include "Objekt/CAN_Text.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/PM_Obj.h"
-#include "Objekt/PontorLinkObj.h"
 #include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Text_Obj.h"
 #include "Objekt/Toggle_Text_Qztech.h"
@@ -67,22 +61,12 @@ bool Text_oder_frei(const Objekt* o)
 
 Objekt* umwandeln(Objekt* o)
 {
-    // The touch and interface-device classes first: a value and a button
-    // are texts of their family too.
-    if (auto* b = dynamic_cast<Button_Obj_Lirvo*>(o))
-        return Button_Obj_Morsk::from_Lirvo(*b);
-    if (auto* b = dynamic_cast<Button_Obj_Pontor*>(o))
-        return Button_Obj_Morsk::from_Pontor(*b);
-    if (auto* w = dynamic_cast<CAN_Pontor_Obj*>(o))
-        return Text_oder_frei(o) ? CAN_Qztech_Obj::from_CAN_Pontor_Obj(*w) : nullptr;
     if (auto* tt = dynamic_cast<Toggle_Text_Obj*>(o)) {
         if (!Text_oder_frei(o))
             return nullptr;
         auto* neu = new Toggle_Text_Qztech();
         return &neu->copy_from(*tt);
     }
-    if (auto* t = dynamic_cast<Pontor_Obj*>(o))
-        return Text_oder_frei(o) ? CAN_Qztech_Text::from_Pontor_Obj(*t) : nullptr;
     if (auto* l = dynamic_cast<LinkObj*>(o))
         return (l->get_Sondertype() == 0 || l->get_Sondertype() == 103) ? o : nullptr;
     if (dynamic_cast<Linie_Obj*>(o) || dynamic_cast<Geometrie_Obj*>(o) || dynamic_cast<Toggle_Link*>(o) ||
@@ -91,17 +75,6 @@ Objekt* umwandeln(Objekt* o)
     if (auto* p = dynamic_cast<Pic_Obj*>(o)) {
         const int s = p->get_Sondertype();
         return (s == 0 || s == 5 || s == 6 || s == 7) ? o : nullptr;
-    }
-    if (auto* w = dynamic_cast<CAN_Obj*>(o))
-        return Text_oder_frei(o) ? CAN_Qztech_Obj::from_CAN_Obj(*w) : nullptr;
-    if (auto* t = dynamic_cast<CAN_Text*>(o))
-        return Text_oder_frei(o) ? CAN_Qztech_Text::from_CAN_Text(*t) : nullptr;
-    if (auto* pl = dynamic_cast<PontorLinkObj*>(o)) {
-        if (pl->get_Sondertype() != 0 || pl->get_Mode() != 0)
-            return nullptr;
-        auto* link = new LinkObj();
-        link->copy_from(*pl);
-        return link;
     }
     if (ist_Text(o) || dynamic_cast<wiz_accept_Obj*>(o) || dynamic_cast<Toggle_Text_Qztech*>(o))
         return o;

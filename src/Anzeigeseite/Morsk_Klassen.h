@@ -1,7 +1,8 @@
 #pragma once
-// The run-time class tests of a controller page and its conversions of the
-// other families' objects, kept in one place so that the page's rules, its
-// drawing and its format transfer agree on what an object is.
+// The run-time class tests of a controller page and what its own rules make of
+// the objects the conversion table has no converter for, kept in one place so
+// that the page's rules, its drawing and its format transfer agree on what an
+// object is.
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 
 class Objekt;
@@ -25,9 +26,10 @@ bool zaehlt(const Objekt* o);
 // object.
 bool uebersetze_Vorlagentext(Objekt* o);
 
-// What the page makes of an object of another family: the object itself, a
-// new object that replaces it (the caller deletes the old one), or null when
-// the page refuses it. Groups are not handled here.
+// What the page's own rules make of an object the conversion table has no
+// converter for (Objekt/Objektkonvertierung.h): the object itself, a new
+// object that replaces it (the caller deletes the old one), or null when the
+// page refuses it. Groups are not handled here.
 Objekt* umwandeln(Objekt* o);
 
 }  // namespace morsk

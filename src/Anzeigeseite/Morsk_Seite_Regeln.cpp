@@ -11,6 +11,7 @@
 #include "Basis/uebersetzt.h"
 #include "Objekt/Button_Obj_Morsk.h"
 #include "Objekt/CAN_Obj.h"
+#include "Objekt/Objektkonvertierung.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/Qztech_Sel_File.h"
 #include "Objekt/CAN_Text.h"
@@ -105,7 +106,9 @@ int Morsk_Seite::check_element_supported(Objekt*& obj)
         return seitenregeln::pruefe_Gruppe(*g, this, seitenregeln::Gruppenantwort::leer_abgelehnt);
     if (auto* f = dynamic_cast<Qztech_Sel_File*>(obj))
         return hat_Dateiauswahl(aktuelle_Liste->first, f->filetyp) ? 0 : 1;
-    return seitenregeln::ersetze(obj, morsk::umwandeln(obj));
+    // Another family's object through its converter, if it has one.
+    const Objektkonverter konverter = finde_Objektkonverter(*obj, get_Seitentyp());
+    return seitenregeln::ersetze(obj, konverter ? konverter(*obj) : morsk::umwandeln(obj));
 }
 
 void Morsk_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)

@@ -20,6 +20,7 @@
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Objektfabrik.h"
+#include "Objekt/Objektkonvertierung.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/PM_Obj.h"
@@ -44,42 +45,16 @@ bool Text_oder_frei(const Objekt* o)
     return o->get_Sondertype() == 0 || o->get_Sondertype() == 100;
 }
 
-// A touch link area as an interface-device link area; page-turn links keep
-// their kind. Null for other kinds.
-Objekt* Link_aus(const LinkObj& l)
-{
-    PontorLinkObj* neu = nullptr;
-    switch (l.get_Sondertype()) {
-    case 0:
-        neu = new PontorLinkObj();
-        break;
-    case 102:
-        neu = PontorLinkObj::PontorLinkObj_values(uebersetzt("Seite vor"));
-        break;
-    case 103:
-        neu = PontorLinkObj::PontorLinkObj_values(uebersetzt("Seite zurück"));
-        break;
-    default:
-        return nullptr;
-    }
-    neu->set_Mode(0);
-    neu->copy_from(l);
-    return neu;
-}
-
 }  // namespace
 
 namespace pontor {
 
-// What the page makes of an object of its own or another family: the object
-// itself, a new object that replaces it (the caller deletes the old one), or
-// null when the page refuses it. Groups are not handled here. The subclasses
-// come before their bases: touch values and buttons are touch texts,
-// controller values and buttons controller texts.
+// What the page's own rules make of an object the conversion table has no
+// converter for: the object itself, a new object that replaces it (the caller
+// deletes the old one), or null when the page refuses it. Groups are not
+// handled here.
 Objekt* umwandeln(Objekt* o)
 {
-    if (auto* b = dynamic_cast<Button_Obj_Lirvo*>(o))
-        return Button_Obj_Pontor::from_Lirvo(*b);
     if (dynamic_cast<Pontor_Obj*>(o) || ist_Pontor_Link(o) || dynamic_cast<Linie_Obj*>(o) ||
         dynamic_cast<Toggle_Link*>(o) || dynamic_cast<PM_Obj*>(o))
         return o;
@@ -87,24 +62,12 @@ Objekt* umwandeln(Objekt* o)
         return (p->Type == 0 || p->Type == 6 || p->Type == 7) ? o : nullptr;
     if (dynamic_cast<Geometrie_Obj*>(o))
         return o;
-    if (auto* b = dynamic_cast<Button_Obj_Morsk*>(o))
-        return Button_Obj_Pontor::from_Morsk(*b);
-    if (auto* w = dynamic_cast<CAN_Obj*>(o))
-        return Text_oder_frei(o) ? CAN_Pontor_Obj::from_CAN_Obj(*w) : nullptr;
-    if (auto* t = dynamic_cast<CAN_Text*>(o))
-        return Text_oder_frei(o) ? Pontor_Obj::from_CAN_Text(*t) : nullptr;
     if (auto* tt = dynamic_cast<Toggle_Text_Qztech*>(o)) {
         if (!Text_oder_frei(o))
             return nullptr;
         auto* neu = new Toggle_Text_Obj();
         return &neu->copy_from(*tt);
     }
-    if (auto* w = dynamic_cast<CAN_Qztech_Obj*>(o))
-        return Text_oder_frei(o) ? CAN_Pontor_Obj::from_CAN_Qztech_Obj(*w) : nullptr;
-    if (auto* t = dynamic_cast<CAN_Qztech_Text*>(o))
-        return Text_oder_frei(o) ? Pontor_Obj::from_CAN_Qztech_Text(*t) : nullptr;
-    if (auto* l = dynamic_cast<LinkObj*>(o))
-        return Link_aus(*l);
     return nullptr;
 }
 
@@ -171,7 +134,9 @@ int Pontor_Seite::check_element_supported(Objekt*& obj)
         return 1;  // kept as read, never shown
     if (auto* g = dynamic_cast<Gruppe_Obj*>(obj))
         return seitenregeln::pruefe_Gruppe(*g, this, seitenregeln::Gruppenantwort::beides_gemeldet);
-    return seitenregeln::ersetze(obj, pontor::umwandeln(obj));
+    // Another family's object through its converter, if it has one.
+    const Objektkonverter konverter = finde_Objektkonverter(*obj, get_Seitentyp());
+    return seitenregeln::ersetze(obj, konverter ? konverter(*obj) : pontor::umwandeln(obj));
 }
 
 void Pontor_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)

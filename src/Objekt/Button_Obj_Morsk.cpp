@@ -1,8 +1,6 @@
 #include "Objekt/Button_Obj_Morsk.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyMorsk_button_prop.h"
-#include "Objekt/Button_Obj_Lirvo.h"
-#include "Objekt/Button_Obj_Pontor.h"
 #include "font/Geraetefarben.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/Dragformat.h"
@@ -46,17 +44,6 @@ wxColour rgb565_Farbe(uint32_t v)
     return wxColour(((v >> 11) & 0x1F) * 8, ((v >> 5) & 0x3F) * 4, (v & 0x1F) * 8);
 }
 
-int32_t Reglerschrift(uint32_t touch)
-{
-    switch (touch) {
-    case 0: return 8;
-    case 2: return 9;
-    case 3: return 5;
-    case 4: return 10;
-    default: return touch < 5 ? 6 : int32_t(touch);
-    }
-}
-
 }  // namespace
 
 Button_Obj_Morsk::Button_Obj_Morsk() : CAN_Qztech_Text(0, 0, 250, 30, "Button", 0)
@@ -76,61 +63,6 @@ Button_Obj_Morsk::Button_Obj_Morsk(int knoten, int index, int subindex, const wx
     align = 2;
     font_colour = 0;
     set_font_number(6);
-}
-
-Button_Obj_Morsk* Button_Obj_Morsk::from_Lirvo(const Button_Obj_Lirvo& q)
-{
-    auto* b = new Button_Obj_Morsk();
-    static_cast<Objekt&>(*b) = static_cast<const Objekt&>(q);
-    b->next = nullptr;
-    if (b->Sperre == 1)
-        b->Sperre = 3;
-    b->align = q.align;
-    b->align_aktiv = q.get_align_aktiv();
-    b->m_typ = q.m_typ;
-    b->m_farbschema = q.m_farbschema;
-    b->m_button1_farbe1 = q.m_button1_farbe1;
-    b->m_button1_farbe2 = q.m_button1_farbe2;
-    b->m_button2_farbe1 = q.m_button2_farbe1;
-    b->m_button2_farbe2 = q.m_button2_farbe2;
-    b->can_knoten = q.can_knoten;
-    b->can_index = q.can_index;
-    b->can_subindex = q.can_subindex;
-    b->dat_numb = q.dat_numb;
-    b->fkt_id = q.fkt_id;
-    b->fkt_typ = q.fkt_typ;
-    b->dev_id = q.dev_id;
-    b->Text = q.Text;
-    b->Text2 = q.Text2;
-    b->font_colour = q.font_colour;
-    b->font_colour_aktiv = q.get_font_colour_aktiv();
-    b->auto_text = q.auto_text;
-    b->set_font_number(uint32_t(Reglerschrift(q.get_pixel_font_or_0())));
-    b->font_aktiv = Reglerschrift(uint32_t(q.get_font_aktiv()));
-    return b;
-}
-
-Button_Obj_Morsk* Button_Obj_Morsk::from_Pontor(const Button_Obj_Pontor& q)
-{
-    auto* b = new Button_Obj_Morsk();
-    static_cast<Objekt&>(*b) = static_cast<const Objekt&>(q);
-    b->next = nullptr;
-    b->Sperre = Reglersperre(q.Sperre, q.anw_sp);
-    b->align = q.align;
-    b->align_aktiv = q.ausrichtung_aktiv;
-    b->m_typ = q.m_typ;
-    b->m_farbschema = q.get_m_farbschema();
-    b->m_button1_farbe1 = q.m_button1_farbe1;
-    b->m_button1_farbe2 = q.m_button1_farbe2;
-    b->m_button2_farbe1 = q.m_button2_farbe1;
-    b->m_button2_farbe2 = q.m_button2_farbe2;
-    static_cast<CAN_attributes&>(*b) = static_cast<const CAN_attributes&>(q);
-    b->Text = q.Text;
-    b->Text2 = q.get_Text2();
-    b->font_colour = RGB_Wort_zu_rgb565(q.font_colour);
-    b->font_colour_aktiv = RGB_Wort_zu_rgb565(uint32_t(q.Schriftfarbe_aktiv));
-    b->auto_text = q.get_auto_text();
-    return b;
 }
 
 // ---- drawing ----

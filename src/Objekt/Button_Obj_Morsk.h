@@ -9,9 +9,6 @@
 #include "Objekt/Buttonformat.h"
 #include <wx/colour.h>
 
-class Button_Obj_Lirvo;
-class Button_Obj_Pontor;
-
 class Button_Obj_Morsk : public CAN_Qztech_Text, public CAN_attributes, public Eckenmarke
 {
 public:
@@ -40,15 +37,6 @@ public:
     Button_Obj_Morsk(int can_knoten, int can_index, int can_subindex, const wxString& bezeichnung, int sperre,
                      int dev_id, int m_typ, int dat_numb, int fkt_id, int fkt_typ);
     ~Button_Obj_Morsk() override = default;
-
-    // A touch button on a controller page: its Objekt part (lock level 1
-    // becomes 3), texts, alignments, scheme and colours, bus fields, and its
-    // touch fonts mapped onto the controller fonts.
-    static Button_Obj_Morsk* from_Lirvo(const Button_Obj_Lirvo& quelle);
-    // An interface-device button: its Objekt part with the lock level as for
-    // values, texts, alignments, scheme and colours, bus fields and the text
-    // colours narrowed; both states in the standard controller font.
-    static Button_Obj_Morsk* from_Pontor(const Button_Obj_Pontor& quelle);
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;

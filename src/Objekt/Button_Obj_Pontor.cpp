@@ -1,6 +1,4 @@
 #include "Objekt/Button_Obj_Pontor.h"
-#include "Objekt/Button_Obj_Lirvo.h"
-#include "Objekt/Button_Obj_Morsk.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Feldliste.h"
@@ -71,72 +69,6 @@ Button_Obj_Pontor::Button_Obj_Pontor(int knoten, int index, int subindex, const 
     can_index = index;
     can_subindex = subindex;
     align = 2;
-}
-
-// ---- conversions ----
-
-namespace {
-
-// The parts both source families share: the Objekt part, alignments, type,
-// scheme and colours, bus words, texts and the text colours.
-template <class Quelle>
-void uebernimm_Button(Button_Obj_Pontor& b, const Quelle& q, int32_t align_aktiv, uint32_t farbe_aktiv,
-                      uint32_t schrift, uint32_t schrift_aktiv)
-{
-    static_cast<Objekt&>(b) = static_cast<const Objekt&>(q);
-    b.next = nullptr;
-    b.align = q.align;
-    b.ausrichtung_aktiv = align_aktiv;
-    b.m_typ = q.m_typ;
-    b.m_farbschema = q.m_farbschema;
-    b.m_button1_farbe1 = q.m_button1_farbe1;
-    b.m_button1_farbe2 = q.m_button1_farbe2;
-    b.m_button2_farbe1 = q.m_button2_farbe1;
-    b.m_button2_farbe2 = q.m_button2_farbe2;
-    b.can_knoten = q.can_knoten;
-    b.can_index = q.can_index;
-    b.can_subindex = q.can_subindex;
-    b.dev_id = q.dev_id;
-    b.fkt_id = q.fkt_id;
-    b.fkt_typ = q.fkt_typ;
-    b.dat_numb = q.dat_numb;
-    b.font_colour = rgb565_zu_RGB_Wort(uint16_t(q.font_colour));
-    b.Schriftfarbe_aktiv = int32_t(rgb565_zu_RGB_Wort(uint16_t(farbe_aktiv)));
-    b.Text = q.Text;
-    b.Text2 = q.Text2;
-    b.set_font_desc(truetype_for_pixel_font(schrift));
-    b.Schriftart_aktiv = truetype_for_pixel_font(schrift_aktiv);
-    b.auto_text = q.auto_text;
-}
-
-}  // namespace
-
-Button_Obj_Pontor* Button_Obj_Pontor::from_Lirvo(const Button_Obj_Lirvo& q)
-{
-    auto* b = new Button_Obj_Pontor();
-    uebernimm_Button(*b, q, q.get_align_aktiv(), uint32_t(q.get_font_colour_aktiv()), q.get_pixel_font_or_0(),
-                     uint32_t(q.get_font_aktiv()));
-    // The touch display knows only free and locked: a locked button stays
-    // locked for the users.
-    if (b->Sperre != 0 && b->Sperre != 10) {
-        b->Sperre = 0;
-        b->anw_sp = 1;
-    }
-    return b;
-}
-
-Button_Obj_Pontor* Button_Obj_Pontor::from_Morsk(const Button_Obj_Morsk& q)
-{
-    auto* b = new Button_Obj_Pontor();
-    uebernimm_Button(*b, q, q.get_align_aktiv(), uint32_t(q.get_font_colour_aktiv()), q.get_pixel_font(),
-                     uint32_t(q.get_font_aktiv()));
-    if (b->Sperre == 1) {
-        b->Sperre = 0;
-        b->anw_sp = 1;
-    } else if (b->Sperre > 1 && b->Sperre != 10) {
-        b->Sperre = 1;
-    }
-    return b;
 }
 
 // ---- drawing ----

@@ -9,9 +9,6 @@
 #include "Objekt/Pontor_Obj.h"
 #include <wx/colour.h>
 
-class Button_Obj_Lirvo;
-class Button_Obj_Morsk;
-
 class Button_Obj_Pontor : public Pontor_Obj, public CAN_attributes, public Eckenmarke
 {
 public:
@@ -40,13 +37,6 @@ public:
     Button_Obj_Pontor(int can_knoten, int can_index, int can_subindex, const wxString& bezeichnung, int, int dev_id,
                       int, int m_typ, int dat_numb, int fkt_id, int fkt_typ);
     ~Button_Obj_Pontor() override = default;
-
-    // A touch or controller button on an interface-device page: its Objekt
-    // part with the lock level mapped onto the pair Sperre / anw_sp, texts,
-    // alignments, type, scheme and colours, bus words, the RGB565 text colours
-    // widened and the pixel fonts as TrueType fonts of the same height.
-    static Button_Obj_Pontor* from_Lirvo(const Button_Obj_Lirvo& quelle);
-    static Button_Obj_Pontor* from_Morsk(const Button_Obj_Morsk& quelle);
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     // The button dialog; one undo step when OK changes something.

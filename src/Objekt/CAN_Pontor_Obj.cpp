@@ -1,5 +1,4 @@
 #include "Objekt/CAN_Pontor_Obj.h"
-#include "Objekt/CAN_Obj.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objektfabrik.h"
@@ -21,44 +20,6 @@ CAN_Pontor_Obj::CAN_Pontor_Obj(int knoten, int index, int subindex, const wxStri
     Sperre = sperre;
     anw_sp = 0;
     simple_bez = simple;
-}
-
-void CAN_Pontor_Obj::uebernimm_Sperre(int32_t sperre)
-{
-    if (sperre < 0)
-        return;
-    if (sperre == 0 || sperre == 10) {
-        Sperre = sperre;
-        anw_sp = 0;
-    } else if (sperre == 1) {
-        Sperre = 0;
-        anw_sp = 1;
-    } else {
-        Sperre = 1;
-        anw_sp = 0;
-    }
-}
-
-CAN_Pontor_Obj* CAN_Pontor_Obj::from_CAN_Obj(const CAN_Obj& quelle)
-{
-    auto* w = new CAN_Pontor_Obj();
-    w->uebernimm_Text(quelle);
-    static_cast<CAN_attributes&>(*w) = static_cast<const CAN_attributes&>(quelle);
-    w->uebernimm_Sperre(quelle.Sperre);
-    if (w->Sondertype == 100)
-        w->Sondertype = 0;
-    return w;
-}
-
-CAN_Pontor_Obj* CAN_Pontor_Obj::from_CAN_Qztech_Obj(const CAN_Qztech_Obj& quelle)
-{
-    auto* w = new CAN_Pontor_Obj();
-    w->uebernimm_Text(quelle);
-    static_cast<CAN_attributes&>(*w) = static_cast<const CAN_attributes&>(quelle);
-    w->uebernimm_Sperre(quelle.Sperre);
-    if (w->Sondertype == 100)
-        w->Sondertype = 0;
-    return w;
 }
 
 void CAN_Pontor_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)

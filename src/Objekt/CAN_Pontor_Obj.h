@@ -7,8 +7,6 @@
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Pontor_Obj.h"
 
-class CAN_Obj;
-class CAN_Qztech_Obj;
 
 class CAN_Pontor_Obj : public Pontor_Obj, public CAN_attributes
 {
@@ -23,13 +21,6 @@ public:
                    int dev_id, const wxString& beispiel, const wxString& simple_bez, int dat_numb, int fkt_id,
                    int fkt_typ);
     ~CAN_Pontor_Obj() override = default;
-
-    // A touch-display or controller value on an interface-device page: the
-    // text object as Pontor_Obj converts it, the bus words copied, the lock
-    // level mapped onto the pair (1 locked for users, 2 and above locked for
-    // all) and the plain-text mark 100 dropped.
-    static CAN_Pontor_Obj* from_CAN_Obj(const CAN_Obj& quelle);
-    static CAN_Pontor_Obj* from_CAN_Qztech_Obj(const CAN_Qztech_Obj& quelle);
 
     // As the text, but with Shift held the name wins over the position, and
     // with neither key a value that failed the check says so.
@@ -51,8 +42,4 @@ public:
     bool has_Menuepunkt(int index) override;
 
     static CAN_Pontor_Obj* create_from_binary(const Objektpuffer& buffer);
-
-protected:
-    // The lock pair from another family's lock level; negative levels stay.
-    void uebernimm_Sperre(int32_t sperre);
 };

@@ -1,8 +1,6 @@
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyMorsk_canobj_prop.h"
-#include "Objekt/CAN_Obj.h"
-#include "Objekt/CAN_Pontor_Obj.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objektfabrik.h"
 #include "registry/Registry.h"
@@ -38,40 +36,6 @@ CAN_Qztech_Obj::CAN_Qztech_Obj(int knoten, int index, int subindex, const wxStri
     can_subindex = subindex;
     simple_bez = simple;
     Text = "XXX";
-}
-
-CAN_Qztech_Obj* CAN_Qztech_Obj::from_CAN_Obj(const CAN_Obj& quelle)
-{
-    auto* w = new CAN_Qztech_Obj();
-    static_cast<Objekt&>(*w) = static_cast<const Objekt&>(quelle);
-    w->next = nullptr;
-    w->convert_from_Lirvo(quelle);
-    static_cast<CAN_attributes&>(*w) = static_cast<const CAN_attributes&>(quelle);
-    if (w->Sperre == 1)
-        w->Sperre = 3;
-    return w;
-}
-
-// The controller's lock level for the interface device's pair of Sperre and
-// anw_sp.
-int32_t Reglersperre(int32_t sperre, int32_t anw_sp)
-{
-    if (sperre == 0)
-        return anw_sp == 1 ? 1 : 0;
-    return sperre == 1 ? 3 : sperre;
-}
-
-CAN_Qztech_Obj* CAN_Qztech_Obj::from_CAN_Pontor_Obj(const CAN_Pontor_Obj& quelle)
-{
-    auto* w = new CAN_Qztech_Obj();
-    static_cast<Objekt&>(*w) = static_cast<const Objekt&>(quelle);
-    w->next = nullptr;
-    w->convert_from_Pontor(quelle);
-    static_cast<CAN_attributes&>(*w) = static_cast<const CAN_attributes&>(quelle);
-    w->Sperre = Reglersperre(quelle.Sperre, quelle.anw_sp);
-    if (w->Sondertype == 100)
-        w->Sondertype = 0;
-    return w;
 }
 
 void CAN_Qztech_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)

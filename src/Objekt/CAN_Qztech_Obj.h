@@ -5,8 +5,6 @@
 #include "Objekt/CAN_Qztech_Text.h"
 #include "Objekt/CAN_attributes.h"
 
-class CAN_Obj;
-class CAN_Pontor_Obj;
 class MyMorsk_canobj_prop;
 
 class CAN_Qztech_Obj : public CAN_Qztech_Text, public CAN_attributes
@@ -20,14 +18,6 @@ public:
     CAN_Qztech_Obj(int can_knoten, int can_index, int can_subindex, const wxString& bezeichnung, int sperre, int dev_id,
                    int unbenutzt, const wxString& simple_bez, int dat_numb, int fkt_id, int fkt_typ);
     ~CAN_Qztech_Obj() override = default;
-
-    // The touch value's text part as CAN_Qztech_Text::from_CAN_Text and its
-    // bus attributes; lock level 1 becomes 3.
-    static CAN_Qztech_Obj* from_CAN_Obj(const CAN_Obj& quelle);
-    // An interface-device value: the text as from_Pontor_Obj, its bus
-    // attributes; locked for users (0 with anw_sp) becomes 1, locked for all
-    // (1) becomes 3, and the plain-text mark 100 becomes 0.
-    static CAN_Qztech_Obj* from_CAN_Pontor_Obj(const CAN_Pontor_Obj& quelle);
 
     // As the text, but with Shift held the name wins over the position, and
     // with neither key a value that failed the check says so.
@@ -51,10 +41,6 @@ public:
 
     static CAN_Qztech_Obj* create_from_binary(const Objektpuffer& buffer);
 };
-
-// The controller's lock level for the interface device's pair of Sperre and
-// anw_sp: locked for users becomes 1, locked for all (1) becomes 3.
-int32_t Reglersperre(int32_t sperre, int32_t anw_sp);
 
 // The value rows of the text and value dialog, shared by the value objects
 // of the controller and text pages: texts, bus address, unit and decimals,

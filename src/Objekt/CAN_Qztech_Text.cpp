@@ -1,12 +1,10 @@
 #include "Objekt/CAN_Qztech_Text.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyMorsk_canobj_prop.h"
-#include "Objekt/CAN_Text.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektfabrik.h"
-#include "Objekt/Pontor_Obj.h"
 #include "registry/Registry.h"
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
@@ -80,24 +78,6 @@ CAN_Qztech_Text::CAN_Qztech_Text(int l, int o, int r, int u, const wxString& bez
     : Objekt(l, o, r, u, bezeichnung, nullptr)
 {
     Sperre = sperre;
-}
-
-CAN_Qztech_Text* CAN_Qztech_Text::from_CAN_Text(const CAN_Text& quelle)
-{
-    auto* t = new CAN_Qztech_Text();
-    static_cast<Objekt&>(*t) = static_cast<const Objekt&>(quelle);
-    t->next = nullptr;
-    t->convert_from_Lirvo(quelle);
-    return t;
-}
-
-CAN_Qztech_Text* CAN_Qztech_Text::from_Pontor_Obj(const Pontor_Obj& quelle)
-{
-    auto* t = new CAN_Qztech_Text();
-    static_cast<Objekt&>(*t) = static_cast<const Objekt&>(quelle);
-    t->next = nullptr;
-    t->convert_from_Pontor(quelle);
-    return t;
 }
 
 void CAN_Qztech_Text::draw_Text(wxDC& dc)

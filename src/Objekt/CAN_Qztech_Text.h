@@ -6,8 +6,6 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Text_attributes.h"
 
-class CAN_Text;
-class Pontor_Obj;
 class MyMorsk_canobj_prop;
 
 class CAN_Qztech_Text : public Objekt, public Text_Basis_Qztech
@@ -22,12 +20,6 @@ public:
     // CAN_Qztech_Text_rect.
     CAN_Qztech_Text(int x_l, int y_o, int x_r, int y_u, const wxString& bezeichnung, int sperre);
     ~CAN_Qztech_Text() override = default;
-
-    // The touch text's Objekt part and its text part in the controller fonts.
-    static CAN_Qztech_Text* from_CAN_Text(const CAN_Text& quelle);
-    // An interface-device text: its Objekt part (lock level as it is) and its
-    // text part in the controller fonts.
-    static CAN_Qztech_Text* from_Pontor_Obj(const Pontor_Obj& quelle);
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;

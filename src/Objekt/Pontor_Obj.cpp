@@ -1,6 +1,5 @@
 #include "Objekt/Pontor_Obj.h"
 #include "Objekt/CAN_Qztech_Text.h"
-#include "Objekt/CAN_Text.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
@@ -51,37 +50,6 @@ Pontor_Obj::Pontor_Obj(int l, int o, int r, int u, const wxString& bezeichnung, 
     : Objekt(l, o, r, u, bezeichnung, naechstes)
 {
     Sperre = 10;
-}
-
-void Pontor_Obj::uebernimm_Text(const CAN_Text& quelle)
-{
-    static_cast<Objekt&>(*this) = static_cast<const Objekt&>(quelle);
-    next = nullptr;
-    const Text_Basis_Lirvo teil = quelle;
-    convert_from_Lirvo(teil);
-    Einheit = quelle.einheit_zeigen;
-}
-
-void Pontor_Obj::uebernimm_Text(const CAN_Qztech_Text& quelle)
-{
-    static_cast<Objekt&>(*this) = static_cast<const Objekt&>(quelle);
-    next = nullptr;
-    const Text_Basis_Qztech teil = quelle;
-    convert_from_Qztech(teil);
-}
-
-Pontor_Obj* Pontor_Obj::from_CAN_Text(const CAN_Text& quelle)
-{
-    auto* t = new Pontor_Obj();
-    t->uebernimm_Text(quelle);
-    return t;
-}
-
-Pontor_Obj* Pontor_Obj::from_CAN_Qztech_Text(const CAN_Qztech_Text& quelle)
-{
-    auto* t = new Pontor_Obj();
-    t->uebernimm_Text(quelle);
-    return t;
 }
 
 // ---- drawing ----

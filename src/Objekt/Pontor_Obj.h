@@ -8,8 +8,6 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Text_attributes.h"
 
-class CAN_Text;
-class CAN_Qztech_Text;
 class Registry;
 
 class Pontor_Obj : public Objekt, public Text_Basis_Pontor
@@ -35,11 +33,6 @@ public:
     // Pontor_Obj_rect.
     Pontor_Obj(int x_l, int y_o, int x_r, int y_u, const wxString& bezeichnung, Objekt* next);
     ~Pontor_Obj() override = default;
-
-    // A touch-display or controller text on an interface-device page: its
-    // Objekt part (lock level included) and its text part converted.
-    static Pontor_Obj* from_CAN_Text(const CAN_Text& quelle);
-    static Pontor_Obj* from_CAN_Qztech_Text(const CAN_Qztech_Text& quelle);
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     // The text dialog; OK also remembers the style (save_Standardformat).
@@ -75,8 +68,6 @@ public:
     static Pontor_Obj* create_from_binary(const Objektpuffer& buffer);
 
 protected:
-    void uebernimm_Text(const CAN_Text& quelle);
-    void uebernimm_Text(const CAN_Qztech_Text& quelle);
     // The text at its anchor (takes the drawn extent, x_r and y_u), then the
     // frame; the label box when `beschriften`.
     void draw_Text(wxDC& dc);

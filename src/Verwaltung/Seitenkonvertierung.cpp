@@ -1,74 +1,25 @@
 #include "Verwaltung/Seitenkonvertierung.h"
 #include "Basis/Dateizugang.h"
 #include "Verwaltung/Projekt.h"
-#include "Verwaltung/Hintergrundverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
-#include "Anzeigeseite/Morsk_Seite.h"
-#include "Anzeigeseite/Pontor_Seite.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektliste.h"
-#include "Objekt/Pic_Obj.h"
 #include "Basis/Fortschritt.h"
-#include <wx/bitmap.h>
+#include <wx/debug.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
+#include <map>
 
 namespace {
-constexpr int TOUCH = 0, PONTOR = 2, MORSK = 3;
-constexpr int TOUCH_BREITE = 1024, TOUCH_HOEHE = 768;
-constexpr int MORSK_BREITE = 430, MORSK_HOEHE = 242;
 
-const Konvertierung richtungen[] = {
-    {1005, MORSK, PONTOR, wxTRANSLATE("Keine Morsk-Seiten vorhanden.")},
-    {1006, MORSK, TOUCH, wxTRANSLATE("Keine Morsk-Seiten vorhanden.")},
-    {1007, TOUCH, PONTOR, wxTRANSLATE("Keine Lirvo-Seiten vorhanden.")},
-    {1008, TOUCH, MORSK, wxTRANSLATE("Keine Lirvo-Seiten vorhanden.")},
-    {1009, PONTOR, MORSK, wxTRANSLATE("Keine Online-Schema Pontor-Seiten vorhanden.")},
-    {1010, PONTOR, TOUCH, wxTRANSLATE("Keine Online-Schema Pontor-Seiten vorhanden.")},
-};
-
-// The area a page's objects use: a controller page's background, an
-// interface-device page's resolution, a touch page's full screen.
-wxSize Ausdehnung(Anzeigeseite* seite)
+// Function-local so that rows registered from other files' static
+// initialisers never meet an unconstructed table.
+std::map<int, Konvertierung>& richtungen()
 {
-    if (auto* m = dynamic_cast<Morsk_Seite*>(seite))
-        return wxSize(m->get_Hintergrund_width(), m->get_Hintergrund_height());
-    if (auto* p = dynamic_cast<Pontor_Seite*>(seite))
-        return wxSize(p->get_Resolution_X(), p->get_Resolution_Y());
-    return wxSize(TOUCH_BREITE, TOUCH_HOEHE);
-}
-
-// The controller background as the first object of an interface-device page:
-// the project's picture bytes as they are, else the composed background.
-Objekt* Hintergrundobjekt(Projekt& quelle, const wxSize& aufloesung)
-{
-    Hintergrundverwaltung& h = *quelle.get_Hintergrundverwaltung();
-    Pic_Obj bild;
-    bild.x_l = bild.y_o = 0;
-    bild.x_r = aufloesung.x;
-    bild.y_u = aufloesung.y;
-    bool gelesen = false;
-    if (!quelle.get_GlobaleEinstellungen()->qz_background.empty() && !h.Bilddaten.empty()) {
-        wxLogNull still;
-        wxMemoryInputStream in(h.Bilddaten.data(), h.Bilddaten.size());
-        gelesen = bild.load_Image_stream(in, bild.image, &bild.is_svg, true, &bild.image_data) && bild.image.IsOk();
-    }
-    Objekt* o = nullptr;
-    if (gelesen) {
-        o = bild.clone();
-    } else {
-        Pic_Obj eingebettet(wxBitmap(h.Hintergrund.IsOk() ? h.Hintergrund : Hintergrundverwaltung::eingebauter_Hintergrund(),
-                                     -1, 1.0));
-        o = eingebettet.clone();
-    }
-    o->set_Selectable(0);
-    o->x_l = o->y_o = 0;
-    o->x_r = aufloesung.x;
-    o->y_u = aufloesung.y;
-    return o;
+    static std::map<int, Konvertierung> r;
+    return r;
 }
 
 int Index_von(Objektliste* liste, const Objekt* gesucht)
@@ -81,12 +32,30 @@ int Index_von(Objektliste* liste, const Objekt* gesucht)
 }
 }
 
+Konvertierung_Eintrag::Konvertierung_Eintrag(const Konvertierung& k) : befehl(k.befehl)
+{
+    wxASSERT_MSG(!richtungen().count(k.befehl), "one direction per menu id");
+    wxASSERT_MSG(k.flaeche && k.neue_Seite && k.zielrechteck, "a direction needs its sizes");
+    richtungen()[k.befehl] = k;
+}
+
+Konvertierung_Eintrag::~Konvertierung_Eintrag()
+{
+    richtungen().erase(befehl);
+}
+
 const Konvertierung* finde_Konvertierung(int befehl)
 {
-    for (const Konvertierung& k : richtungen)
-        if (k.befehl == befehl)
-            return &k;
-    return nullptr;
+    const auto it = richtungen().find(befehl);
+    return it == richtungen().end() ? nullptr : &it->second;
+}
+
+std::vector<const Konvertierung*> alle_Konvertierungen()
+{
+    std::vector<const Konvertierung*> r;
+    for (const auto& [befehl, k] : richtungen())
+        r.push_back(&k);
+    return r;
 }
 
 int Konvertierungsfortschritt(int k, int n)
@@ -99,27 +68,15 @@ int Konvertierungsfortschritt(int k, int n)
 Konvertierungsmasse berechne_Masse(const Konvertierung& k, Anzeigeseite* quelle)
 {
     Konvertierungsmasse m;
-    const wxSize a = Ausdehnung(quelle);
+    const wxSize a = k.flaeche(quelle);
     m.vorher = wxRect(0, 0, a.x, a.y);
-    if (k.ziel == PONTOR && k.quelle == MORSK)
-        m.neue_Seite = wxSize(3 * a.x, 3 * a.y);
-    else if (k.ziel == MORSK)
-        m.neue_Seite = wxSize(MORSK_BREITE, MORSK_HOEHE);
-    else
-        m.neue_Seite = wxSize(TOUCH_BREITE, TOUCH_HOEHE);
+    m.neue_Seite = k.neue_Seite(a);
     return m;
 }
 
 wxRect berechne_Ziel(const Konvertierung& k, Anzeigeseite* quelle, Anzeigeseite* ziel)
 {
-    if (k.ziel == TOUCH && k.quelle == MORSK) {
-        // The touch page keeps the controller page's aspect ratio.
-        const wxSize a = Ausdehnung(quelle);
-        const int hoehe = a.x > 0 ? int((long double)TOUCH_BREITE / a.x * a.y) : TOUCH_HOEHE;
-        return wxRect(0, 0, TOUCH_BREITE, hoehe);
-    }
-    const wxSize z = Ausdehnung(ziel);
-    return wxRect(0, 0, z.x, z.y);
+    return k.zielrechteck(k.flaeche(quelle), ziel);
 }
 
 void kopiere_Funktionsdaten(Projekt& quelle, Projekt& ziel, wxWindow* eltern, Fortschritt* dlg)
@@ -170,9 +127,8 @@ int konvertiere_Seiten(const Konvertierung& k, Projekt& quelle, Projekt& ziel, F
         Objektliste* ql = q->get_aktuelle_Liste();
         Objektliste* zl = z->get_aktuelle_Liste();
         const wxRect nachher = berechne_Ziel(k, q, z);
-        const bool mit_Hintergrund = k.quelle == MORSK && k.ziel == PONTOR;
-        if (mit_Hintergrund)
-            zl->add_Objekt(Hintergrundobjekt(quelle, nachher.GetSize()), false);
+        if (k.erstes_Objekt)
+            zl->add_Objekt(k.erstes_Objekt(quelle, nachher.GetSize()), false);
         if (ql && ql->count_Objekte() > 0) {
             Objekt* kopien = new Objekt();
             ql->copy_Objekte(kopien);
@@ -190,9 +146,8 @@ int konvertiere_Seiten(const Konvertierung& k, Projekt& quelle, Projekt& ziel, F
             gruppe->set_rect(nachher.x, nachher.y, nachher.width, nachher.height);
             // The page's check converts the children it can take and drops the rest.
             if (zl->add_Objekt(gruppe, false)) {
-                if (mit_Hintergrund)
-                    if (auto* p = dynamic_cast<Pontor_Seite*>(z))
-                        scale_Pontor_Fonts(p, zl->first, Konvertierung_Schriftfaktor);
+                if (k.nach_dem_Einfuegen)
+                    k.nach_dem_Einfuegen(z, zl->first);
                 const int index = Index_von(zl, gruppe);
                 gruppe->ungroup(zl->first);
                 zl->remove_Objekt(index, true);

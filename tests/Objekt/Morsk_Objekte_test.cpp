@@ -13,6 +13,7 @@
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Qztech_Sel_File.h"
 #include "Objekt/wiz_accept_Obj.h"
+#include "konvertierung_testhilfe.h"
 #include "objekt_testhilfen.h"
 #include "registry/Registry.h"
 
@@ -177,7 +178,7 @@ TEST(MorskObjekte, TouchTextAndValueConvert)
     w.align = 1;
     w.VorText = "a";
     w.gueltig = 0;
-    std::unique_ptr<CAN_Qztech_Obj> q(CAN_Qztech_Obj::from_CAN_Obj(w));
+    std::unique_ptr<CAN_Qztech_Obj> q(hvtest::konvertiert<CAN_Qztech_Obj>(w, hvtest::MORSK_SEITEN));
     EXPECT_EQ(q->x_l, 7);
     EXPECT_EQ(q->Sondertype, 100);
     EXPECT_EQ(q->Sperre, 3) << "lock level 1 becomes 3";
@@ -193,7 +194,7 @@ TEST(MorskObjekte, TouchTextAndValueConvert)
 
     CAN_Text t;
     t.Sperre = 1;
-    std::unique_ptr<CAN_Qztech_Text> qt(CAN_Qztech_Text::from_CAN_Text(t));
+    std::unique_ptr<CAN_Qztech_Text> qt(hvtest::konvertiert<CAN_Qztech_Text>(t, hvtest::MORSK_SEITEN));
     EXPECT_EQ(qt->Sperre, 1) << "a text keeps its lock level";
     EXPECT_EQ(qt->font, Schriftwert(uint32_t{8}));
 }
@@ -328,7 +329,7 @@ TEST(MorskObjekte, ButtonFromTouchButton)
         Button_Obj_Lirvo t(3, 0x2010, 2, "Knopf", 1, 140, 0, 5, 1, 2, 3);
         t.font = f.touch;
         t.font_size_a = f.touch;
-        std::unique_ptr<Button_Obj_Morsk> b(Button_Obj_Morsk::from_Lirvo(t));
+        std::unique_ptr<Button_Obj_Morsk> b(hvtest::konvertiert<Button_Obj_Morsk>(t, hvtest::MORSK_SEITEN));
         EXPECT_EQ(b->font, Schriftwert(f.regler)) << f.touch;
         EXPECT_EQ(uint32_t(b->font_aktiv), f.regler) << f.touch;
     }
@@ -343,7 +344,7 @@ TEST(MorskObjekte, ButtonFromTouchButton)
     t.font_colour = 0xF800;
     t.font_colour_a = 0x001F;
     t.auto_text = 1;
-    std::unique_ptr<Button_Obj_Morsk> b(Button_Obj_Morsk::from_Lirvo(t));
+    std::unique_ptr<Button_Obj_Morsk> b(hvtest::konvertiert<Button_Obj_Morsk>(t, hvtest::MORSK_SEITEN));
     EXPECT_EQ(b->x_l, 40);
     EXPECT_EQ(b->Sperre, 3);
     EXPECT_EQ(b->Text, "An");

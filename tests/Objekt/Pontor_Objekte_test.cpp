@@ -17,6 +17,7 @@
 #include "Objekt/CAN_Text.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Pontor_Obj.h"
+#include "konvertierung_testhilfe.h"
 #include "objekt_testhilfen.h"
 #include "registry/Registry.h"
 
@@ -272,22 +273,22 @@ TEST(PontorObjekte, ConvertedLockLevels)
         CAN_Obj touchwert;
         touchwert.Sperre = f.quelle;
         touchwert.anw_sp = 0;
-        std::unique_ptr<CAN_Pontor_Obj> w(CAN_Pontor_Obj::from_CAN_Obj(touchwert));
+        std::unique_ptr<CAN_Pontor_Obj> w(hvtest::konvertiert<CAN_Pontor_Obj>(touchwert, hvtest::PONTOR_SEITEN));
         EXPECT_EQ(w->Sperre, f.wert_sperre) << f.quelle;
         EXPECT_EQ(w->anw_sp, f.wert_anw) << f.quelle;
         CAN_Qztech_Obj reglerwert;
         reglerwert.Sperre = f.quelle;
-        std::unique_ptr<CAN_Pontor_Obj> rw(CAN_Pontor_Obj::from_CAN_Qztech_Obj(reglerwert));
+        std::unique_ptr<CAN_Pontor_Obj> rw(hvtest::konvertiert<CAN_Pontor_Obj>(reglerwert, hvtest::PONTOR_SEITEN));
         EXPECT_EQ(rw->Sperre, f.wert_sperre) << f.quelle;
         EXPECT_EQ(rw->anw_sp, f.wert_anw) << f.quelle;
         Button_Obj_Lirvo tb;
         tb.Sperre = f.quelle;
-        std::unique_ptr<Button_Obj_Pontor> b1(Button_Obj_Pontor::from_Lirvo(tb));
+        std::unique_ptr<Button_Obj_Pontor> b1(hvtest::konvertiert<Button_Obj_Pontor>(tb, hvtest::PONTOR_SEITEN));
         EXPECT_EQ(b1->Sperre, f.touch_sperre) << f.quelle;
         EXPECT_EQ(b1->anw_sp, f.touch_anw) << f.quelle;
         Button_Obj_Morsk rb;
         rb.Sperre = f.quelle;
-        std::unique_ptr<Button_Obj_Pontor> b2(Button_Obj_Pontor::from_Morsk(rb));
+        std::unique_ptr<Button_Obj_Pontor> b2(hvtest::konvertiert<Button_Obj_Pontor>(rb, hvtest::PONTOR_SEITEN));
         EXPECT_EQ(b2->Sperre, f.regler_sperre) << f.quelle;
         EXPECT_EQ(b2->anw_sp, f.regler_anw) << f.quelle;
     }
@@ -307,7 +308,7 @@ TEST(PontorObjekte, ConversionsTakeTheSourceFields)
     w.einheit_zeigen = 0;
     w.Text = "12";
     w.font_colour = 0xF800;  // red in RGB565
-    std::unique_ptr<CAN_Pontor_Obj> p(CAN_Pontor_Obj::from_CAN_Obj(w));
+    std::unique_ptr<CAN_Pontor_Obj> p(hvtest::konvertiert<CAN_Pontor_Obj>(w, hvtest::PONTOR_SEITEN));
     EXPECT_EQ(p->x_l, 5);
     EXPECT_EQ(p->y_o, 6);
     EXPECT_EQ(p->Sondertype, 0);
@@ -323,7 +324,7 @@ TEST(PontorObjekte, ConversionsTakeTheSourceFields)
     CAN_Text t;
     t.Sondertype = 100;
     t.Sperre = 2;
-    std::unique_ptr<Pontor_Obj> pt(Pontor_Obj::from_CAN_Text(t));
+    std::unique_ptr<Pontor_Obj> pt(hvtest::konvertiert<Pontor_Obj>(t, hvtest::PONTOR_SEITEN));
     EXPECT_EQ(pt->Sondertype, 100);
     EXPECT_EQ(pt->Sperre, 2);
 
@@ -333,7 +334,7 @@ TEST(PontorObjekte, ConversionsTakeTheSourceFields)
     mb.font_colour = 0x07E0;  // green in RGB565
     mb.m_farbschema = 2;
     mb.can_subindex = 9;
-    std::unique_ptr<Button_Obj_Pontor> b(Button_Obj_Pontor::from_Morsk(mb));
+    std::unique_ptr<Button_Obj_Pontor> b(hvtest::konvertiert<Button_Obj_Pontor>(mb, hvtest::PONTOR_SEITEN));
     EXPECT_EQ(b->Text, "Ein");
     EXPECT_EQ(b->Text2, "Aus");
     EXPECT_EQ(b->font_colour, uint32_t(252 << 8));
