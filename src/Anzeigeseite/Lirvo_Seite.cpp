@@ -1,6 +1,7 @@
 // The touch page: construction, capacity, properties, page copies and its
 // element of the project file.
 #include "Anzeigeseite/Lirvo_Seite.h"
+#include "Trees/Lirvo_Tree.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Lirvo_Export.h"
 #include "Anzeigeseite/Lirvo_Klassen.h"
@@ -55,6 +56,8 @@ Familie lirvo()
     f.nummer = LIRVO;
     f.name = "Lirvo";
     f.baum = 0;
+    f.baum_erzeuger = &Lirvo_Tree::erzeuge;
+    f.seitenmenue = {{0, wxTRANSLATE("Bild laden...")}, {1, wxTRANSLATE("Passwort...")}};
     f.typ = "Lirvo_Seite";
     f.lader = lade_Lirvo_Seite;
     f.erzeuger = neue_Lirvo_Seite;

@@ -1,6 +1,7 @@
 // The logger's online-schema page: construction, its picture, its element of
 // the project file and its web page.
 #include "Anzeigeseite/Onlineschema_Quendel.h"
+#include "Trees/Quendel_Tree.h"
 #include "Basis/Dateizugang.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitenprojekt.h"
@@ -112,6 +113,8 @@ Familie onlineschema()
     f.nummer = QUENDEL;
     f.name = "Quendel";
     f.baum = 1;
+    f.baum_erzeuger = &Quendel_Tree::erzeuge;
+    f.seitenmenue = {{0, wxTRANSLATE("Hintergrund...")}, {1, wxTRANSLATE("Einstellungen...")}};
     f.typ = "Onlineschema_Quendel";
     f.lader = lade_Onlineschema;
     f.erzeuger = neues_Onlineschema;

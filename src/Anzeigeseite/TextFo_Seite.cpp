@@ -1,6 +1,7 @@
 // The text page: its family row, construction, mouse handling, page copies,
 // its page-list menu and its element of the project file.
 #include "Anzeigeseite/TextFo_Seite.h"
+#include "Trees/TextFo_Tree.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitentypen.h"
@@ -44,6 +45,7 @@ Familie textfo()
     f.nummer = TEXTFO;
     f.name = "TextFo";
     f.baum = 4;
+    f.baum_erzeuger = &TextFo_Tree::erzeuge;
     f.typ = "TextFo_Seite";
     f.lader = lade_TextFo_Seite;
     f.erzeuger = neue_TextFo_Seite;

@@ -11,23 +11,13 @@
 #include "Objekt/Pic_Obj.h"
 #include "Basis/uebersetzt.h"
 #include "Verschlusselung/CryptTextFile.h"
-#include "Trees/Baumregister.h"
 #include "Trees/Beschreibungszeile.h"
+#include "Trees/Wertgruppe.h"
 #include "Trees/Vorlagenbindung.h"
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
 
 namespace {
-struct Registrierung
-{
-    Registrierung()
-    {
-        registriere_Baum(0, [](wxWindow* parent, TreeVerwaltung* v) -> myTrees* {
-            return new Lirvo_Tree(parent, v);
-        });
-    }
-} registrierung;
-
 CAN_Text* interner_Text(const char* name, const char* text, int sondertype)
 {
     auto* t = new CAN_Text(uebersetzt(name), 0);
@@ -67,6 +57,11 @@ bool parse_Spezialobjekt(const wxString& zeile, Spezialobjekt& z)
     z.sperre = k > 0 ? 1 : 0;
     z.name = zeile.Mid(22, 50);
     return true;
+}
+
+myTrees* Lirvo_Tree::erzeuge(wxWindow* parent, TreeVerwaltung* verwaltung)
+{
+    return new Lirvo_Tree(parent, verwaltung);
 }
 
 Lirvo_Tree::Lirvo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : myTrees(parent, verwaltung)
@@ -191,12 +186,6 @@ Objekt* Lirvo_Tree::create_Vorlage(const Wert_Vorlage& v)
     return myTrees::create_Vorlage(v);
 }
 
-void Lirvo_Tree::add_Symbol_Item(Objekt* first, int can_subindex, int can_knoten, int dat_numb,
-                                 int dev_id, int fkt_id, int fkt_typ)
-{
-    binde_Vorlage(first, can_subindex, can_knoten, dat_numb, dev_id, fkt_id, fkt_typ);
-}
-
 wxString Lirvo_Tree::Vorlagentext(const wxString& location)
 {
     return ::Vorlagentext(location);
@@ -206,10 +195,8 @@ void Lirvo_Tree::add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, 
                                    int dat_numb, int can_knoten, int can_subindex, int fkt_id,
                                    int fkt_typ, int dev_id)
 {
-    if (!group)
-        return;
-    add_Symbol_Item(group->get_Childs(), can_subindex, can_knoten, dat_numb, dev_id, fkt_id, fkt_typ);
-    AppendItem(parent, Vorlagentext(location), 28, 28, group);
+    haenge_Vorlagengruppe_an(*this, parent, group, location, dat_numb, can_knoten, can_subindex, fkt_id, fkt_typ,
+                             dev_id);
 }
 
 void Lirvo_Tree::add_Wert_Item(wxString line, wxString text, int node, int subindex, int dev_id,
@@ -236,48 +223,19 @@ void Lirvo_Tree::add_Parameter_Group(wxString line, int node, int subindex, int 
     const int k = lies_Sperrflag(d.spalte3);
     const wxString P = param == -1 ? d.name : d.name + wxString::Format(" %d", param);
     const wxString B = uebersetzt("Bezeichnung");
-    const wxString W = uebersetzt("Wert");
 
-    auto* gruppe = new Gruppe_Obj("grp_par");
-    gruppe->set_IsTemp(3);
     auto* label = new CAN_Text(P + " " + B, 1);
     label->Text = P;
     label->Sondertype = 100;
     auto* wert = new CAN_Obj(node, d.index, subindex, prefix + " " + P, k * 10, dev_id, 0, P,
                              dat_numb, fkt_id, fkt_typ);
-    wert->save_Position();
-    label->save_Position();
-    Gruppe_Obj* sammler = sammelgruppe(groups, d.gruppe);
-    if (sammler) {
-        const int n = sammler->count_Childs();
-        wert->move_by(400, 20 * n + 15, false);
-        label->move_by(10, 20 * n + 15, false);
-    }
-    auto* kopie = new CAN_Obj(*wert);
-    kopie->set_next(nullptr);
-    kopie->align = 1;
-    gruppe->add_Child(kopie, false);
-    gruppe->add_Child(label, false);
-    gruppe->update_bounds();
-    if (sammler)
-        sammler->add_Child(gruppe->clone(), false);
-    // Inside the group itself label and value stand on one row.
-    kopie->move_by(400, 10, false);
-    label->move_by(10, 10, false);
-    gruppe->update_bounds();
-
-    const wxTreeItemId item = AppendItem(parent, P, 3 + 2 * k, 3 + 2 * k, wert);
-    AppendItem(item, label->get_Bezeichnung(), 2, 2, label->clone());
+    CAN_Obj* bez = nullptr;
     if (with_designation) {
-        auto* bez = new CAN_Obj(node, d.index + 0x1000, subindex, prefix + " " + P + " " + B, 10,
-                                dev_id, 0, d.name, dat_numb, fkt_id, fkt_typ);
+        bez = new CAN_Obj(node, d.index + 0x1000, subindex, prefix + " " + P + " " + B, 10, dev_id, 0, d.name, dat_numb,
+                          fkt_id, fkt_typ);
         bez->Text = d.name;
-        AppendItem(item, P + " " + B, 5, 5, bez);
     }
-    auto* wert_kopie = new CAN_Obj(*wert);
-    wert_kopie->set_next(nullptr);
-    AppendItem(item, P + " " + W, 3 + 2 * k, 3 + 2 * k, wert_kopie);
-    AppendItem(item, P, 27, 27, gruppe);
+    haenge_Wertgruppe_an(*this, parent, {3, 400}, sammelgruppe(groups, d.gruppe), P, k, wert, label, bez);
 }
 
 void Lirvo_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int subindex, int dev_id,

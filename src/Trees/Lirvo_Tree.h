@@ -13,6 +13,8 @@ class Lirvo_Tree : public myTrees
 {
 public:
     Lirvo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
+    // The constructor the family row names for its tree.
+    static myTrees* erzeuge(wxWindow* parent, TreeVerwaltung* verwaltung);
     ~Lirvo_Tree() override = default;
 
     // Hands an older device's function data to the loaders below in turn;
@@ -42,11 +44,6 @@ public:
     // the data directory. Null when the file was read (with or without
     // special objects), else the reader's failure text.
     const char* add_Spezialobjekte();
-    // Binds a chain of template objects to a controller function: bus
-    // objects take node, subindex and the function data (their index stays),
-    // pictures find their file in the data directory, groups are walked.
-    void add_Symbol_Item(Objekt* first, int can_subindex, int can_knoten, int dat_numb, int dev_id,
-                         int fkt_id, int fkt_typ);
     // Binds a template group and adds it under `parent`; the tree owns the
     // group. The item text comes from the template's location ("x_Name.xml").
     void add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, wxTreeItemId parent,

@@ -12,6 +12,8 @@ class Morsk_Tree : public myTrees
 {
 public:
     Morsk_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
+    // The constructor the family row names for its tree.
+    static myTrees* erzeuge(wxWindow* parent, TreeVerwaltung* verwaltung);
     ~Morsk_Tree() override = default;
 
     // Takes an old controller's file (device 128) without adding items: its
@@ -29,9 +31,6 @@ public:
     // Controller values and buttons for the function model; data files as the base.
     Objekt* create_Vorlage(const Wert_Vorlage& vorlage) override;
 
-    // Binds a chain of template objects to a controller function.
-    void add_Symbol_Item(Objekt* first, int can_subindex, int can_knoten, int dat_numb, int dev_id, int fkt_id,
-                         int fkt_typ);
     // Binds a template group and adds it under `parent`; the tree owns the
     // group. Nothing happens for a null group.
     void add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, wxTreeItemId parent, int dat_numb,

@@ -13,6 +13,8 @@ class Pontor_Tree : public Altgeraete_Baum
 public:
     // Builds the fixed items; the root is left expanded.
     Pontor_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
+    // The constructor the family row names for its tree.
+    static myTrees* erzeuge(wxWindow* parent, TreeVerwaltung* verwaltung);
     ~Pontor_Tree() override = default;
 
     // The touch-display tree keeps the project's data files.
@@ -36,8 +38,6 @@ public:
     // adds the group under `parent`; the tree owns it. A null group adds nothing.
     void add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, wxTreeItemId parent, int dat_numb,
                            int can_knoten, int can_subindex, int fkt_id, int fkt_typ, int dev_id);
-    void adapt_Vorlagen_Objekte(Objekt* first, int can_subindex, int can_knoten, int dat_numb, int dev_id,
-                                int fkt_id, int fkt_typ);
 
     // Items of one line of the controller's bus-object description file
     // (tab-separated: code, index as four hex digits, lock flag or row, group

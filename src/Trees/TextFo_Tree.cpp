@@ -7,19 +7,10 @@
 #include "Objekt/Spacer_Obj_TextFo.h"
 #include "Objekt/Text_Obj_TextFo.h"
 #include "Objekt/Value_Obj_TextFo.h"
-#include "Trees/Baumregister.h"
 #include "Trees/Beschreibungszeile.h"
 #include "Trees/Vorlagenbindung.h"
 
 namespace {
-
-struct Registrierung
-{
-    Registrierung()
-    {
-        registriere_Baum(4, [](wxWindow* parent, TreeVerwaltung* v) -> myTrees* { return new TextFo_Tree(parent, v); });
-    }
-} registrierung;
 
 enum Bild { WURZEL = 0, TEXT = 2, WERT = 3, KNOPF = 25, GRUPPE = 27, LINK = 32, ABSTAND = 38, LINIE = 39 };
 
@@ -235,6 +226,11 @@ void tageszeilen(Gruppe_Obj* g, const Adresse& a, int von, int bis, int versatz)
 }
 
 }  // namespace
+
+myTrees* TextFo_Tree::erzeuge(wxWindow* parent, TreeVerwaltung* verwaltung)
+{
+    return new TextFo_Tree(parent, verwaltung);
+}
 
 TextFo_Tree::TextFo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : Altgeraete_Baum(parent, verwaltung)
 {

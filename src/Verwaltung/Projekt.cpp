@@ -124,7 +124,7 @@ myTrees* Projekt::get_Tree_by_index(int index) const
 
 myTrees* Projekt::get_Tree_by_Typ(int index) const
 {
-    return (index >= 0 && index < Anzahl_Types) ? Baeume->get_Tree(unsigned(index)) : nullptr;
+    return (index >= 0 && index < Baeume->get_Baumanzahl()) ? Baeume->get_Tree(unsigned(index)) : nullptr;
 }
 
 bool Projekt::add_Seite(Anzeigeseite* seite, bool keep_id)
@@ -154,7 +154,7 @@ const std::vector<wxMenuItem*>* Projekt::get_Menu() const
     Anzeigeseite* temp = Seiten->get_Seite(aktuelle_Seite > 0 ? aktuelle_Seite : 0);
     wxCHECK_MSG(temp != 0, nullptr, "temp!=0");
     const int typ = temp->get_Tree_Typ();
-    return (typ >= 0 && typ < Anzahl_Types) ? Baeume->get_Menu_Items(unsigned(typ)) : nullptr;
+    return typ >= 0 ? Baeume->get_Menu_Items(unsigned(typ)) : nullptr;
 }
 
 void Projekt::update_Seiten_Format(int)
