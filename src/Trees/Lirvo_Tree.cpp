@@ -191,14 +191,6 @@ wxString Lirvo_Tree::Vorlagentext(const wxString& location)
     return ::Vorlagentext(location);
 }
 
-void Lirvo_Tree::add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, wxTreeItemId parent,
-                                   int dat_numb, int can_knoten, int can_subindex, int fkt_id,
-                                   int fkt_typ, int dev_id)
-{
-    haenge_Vorlagengruppe_an(*this, parent, group, location, dat_numb, can_knoten, can_subindex, fkt_id, fkt_typ,
-                             dev_id);
-}
-
 void Lirvo_Tree::add_Wert_Item(wxString line, wxString text, int node, int subindex, int dev_id,
                                wxString prefix, wxTreeItemId parent, bool set_text, CAN_Obj** out,
                                int dat_numb, int fkt_id)

@@ -223,13 +223,6 @@ Objekt* Pontor_Tree::create_Vorlage(const Wert_Vorlage& v)
     return myTrees::create_Vorlage(v);
 }
 
-void Pontor_Tree::add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, wxTreeItemId parent, int dat_numb,
-                                    int can_knoten, int can_subindex, int fkt_id, int fkt_typ, int dev_id)
-{
-    haenge_Vorlagengruppe_an(*this, parent, group, location, dat_numb, can_knoten, can_subindex, fkt_id, fkt_typ,
-                             dev_id);
-}
-
 void Pontor_Tree::add_Wert_Item(wxString line, wxString text, int node, int subindex, int dev_id, wxString prefix,
                                 wxTreeItemId parent, bool set_text, CAN_Pontor_Obj** out, int dat_numb, int fkt_id)
 {

@@ -4,7 +4,6 @@
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Pic_Obj.h"
-#include <wx/treectrl.h>
 
 void binde_Vorlage(Objekt* first, int can_subindex, int can_knoten, int dat_numb, int dev_id, int fkt_id, int fkt_typ)
 {
@@ -37,15 +36,4 @@ wxString Vorlagentext(const wxString& location)
     wxString t = location.Contains("_") ? location.AfterFirst('_') : location;
     t = t.BeforeFirst('.');
     return get_Symbol_Anzeigename(t);
-}
-
-void haenge_Vorlagengruppe_an(wxTreeCtrl& baum, const wxTreeItemId& eltern, Gruppe_Obj* gruppe,
-                              const wxString& location, int dat_numb, int can_knoten, int can_subindex, int fkt_id,
-                              int fkt_typ, int dev_id)
-{
-    if (!gruppe)
-        return;
-    binde_Vorlage(gruppe->get_Childs(), can_subindex, can_knoten, dat_numb, dev_id, fkt_id, fkt_typ);
-    constexpr int VORLAGE = 28;  // the tree's picture of a template
-    baum.AppendItem(eltern, Vorlagentext(location), VORLAGE, VORLAGE, gruppe);
 }

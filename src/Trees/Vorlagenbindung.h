@@ -3,11 +3,8 @@
 // controller function and the item text of a template's location. The touch
 // and controller trees share both.
 #include <wx/string.h>
-#include <wx/treebase.h>
 
 class Objekt;
-class Gruppe_Obj;
-class wxTreeCtrl;
 
 // Walks a chain of template objects: bus objects take node, subindex and the
 // function data (their index stays), pictures find their file in the data
@@ -16,8 +13,3 @@ void binde_Vorlage(Objekt* first, int can_subindex, int can_knoten, int dat_numb
 // The item text of a template location ("12_Name.xml" gives Name, translated
 // when it is a symbol name).
 wxString Vorlagentext(const wxString& location);
-// Binds a template group and adds it under `eltern` with its location's text;
-// the tree owns the group from then on. A null group adds nothing.
-void haenge_Vorlagengruppe_an(wxTreeCtrl& baum, const wxTreeItemId& eltern, Gruppe_Obj* gruppe,
-                              const wxString& location, int dat_numb, int can_knoten, int can_subindex, int fkt_id,
-                              int fkt_typ, int dev_id);

@@ -174,8 +174,9 @@ TreeVerwaltung::TreeVerwaltung(wxWindow* eltern, Hauptfensterdienste* hauptfenst
         else
             t->AssignImageList(listen[size_t(i)]);
     }
-    if (auto* lirvo = dynamic_cast<Lirvo_Tree*>(Trees[0]))
-        lirvo->set_Definitionsdateien(Fkt_Bez_cry.BeforeLast('.'), Can_Objekte_cry.BeforeLast('.'));
+    for (myTrees* t : Trees)
+        if (t)
+            t->set_Definitionsdateien(Fkt_Bez_cry.BeforeLast('.'), Can_Objekte_cry.BeforeLast('.'));
 
     auto eintrag = [](int id, const wxString& text) {
         return new wxMenuItem(nullptr, id, text, wxEmptyString, wxITEM_NORMAL);
