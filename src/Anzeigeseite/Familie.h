@@ -134,6 +134,9 @@ struct Familie
         const char* text;  // translated where shown
     };
     std::vector<Seitenmenue_Eintrag> seitenmenue;
+    // Its tree lists the project's function-data files: the project file's
+    // list comes from it, and a file no tree shows keeps an item there.
+    bool baum_Dateiliste = false;
 
     // ---- main window ----
     // The page-list entry that opens a page's own dialog (edit_properties(1)).

@@ -57,6 +57,7 @@ Familie lirvo()
     f.name = "Lirvo";
     f.baum = 0;
     f.baum_erzeuger = &Lirvo_Tree::erzeuge;
+    f.baum_Dateiliste = true;
     f.seitenmenue = {{0, wxTRANSLATE("Bild laden...")}, {1, wxTRANSLATE("Passwort...")}};
     f.typ = "Lirvo_Seite";
     f.lader = lade_Lirvo_Seite;

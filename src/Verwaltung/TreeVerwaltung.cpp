@@ -60,11 +60,10 @@ int dat_Knoten(const DatDatei& dat)
     return adresse >= 0 && e.get_Rest(adresse) >= 1 ? int(*e.get_Eeprom_ptr(adresse)) : -1;
 }
 
-// An older device's file listed as its data-file item in the touch-display
-// tree, so that the project keeps it.
-bool nur_Dateieintrag(const Baumliste& baeume, DatDatei* dat, const wxString& pfad, int* dat_numb)
+// An older device's file listed as its data-file item in the tree that lists
+// the project's files, so that the project keeps it.
+bool nur_Dateieintrag(myTrees* baum, DatDatei* dat, const wxString& pfad, int* dat_numb)
 {
-    myTrees* baum = baeume[0];
     if (!baum || !baum->GetRootItem().IsOk())
         return false;
     Wert_Vorlage v;
@@ -174,6 +173,9 @@ TreeVerwaltung::TreeVerwaltung(wxWindow* eltern, Hauptfensterdienste* hauptfenst
         else
             t->AssignImageList(listen[size_t(i)]);
     }
+    for (int i = 0; i < familien.size() && Dateibaum < 0; ++i)
+        if (familien[size_t(i)] && familien[size_t(i)]->baum_Dateiliste)
+            Dateibaum = i;
     for (myTrees* t : Trees)
         if (t)
             t->set_Definitionsdateien(Fkt_Bez_cry.BeforeLast('.'), Can_Objekte_cry.BeforeLast('.'));
@@ -230,8 +232,8 @@ const std::vector<wxMenuItem*>* TreeVerwaltung::get_Menu_Items(unsigned typ) con
 
 void TreeVerwaltung::save_dat_Files_xml(wxXmlNode* element)
 {
-    if (Trees[0])
-        Trees[0]->save_dat_Files_xml(element);
+    if (myTrees* t = get_Dateibaum())
+        t->save_dat_Files_xml(element);
 }
 
 void TreeVerwaltung::set_Austausch_erlaubt(bool erlaubt)
@@ -267,7 +269,7 @@ int TreeVerwaltung::remove_dat_Datei(const wxString& pfad)
             }
         }
     }
-    set_dat_vorhanden(Trees[0] && !Trees[0]->get_dat_Items().empty());
+    set_dat_vorhanden(get_Dateibaum() && !get_Dateibaum()->get_dat_Items().empty());
     return entfernt;
 }
 
@@ -293,7 +295,7 @@ void TreeVerwaltung::on_Key_Down(wxKeyEvent& event)
     if (gefunden)
         remove_dat_Datei(pfad);
     else
-        set_dat_vorhanden(Trees[0] && !Trees[0]->get_dat_Items().empty());
+        set_dat_vorhanden(get_Dateibaum() && !get_Dateibaum()->get_dat_Items().empty());
 }
 
 int TreeVerwaltung::remove_dat_Objekt(int dat_numb)
@@ -311,7 +313,7 @@ int TreeVerwaltung::remove_dat_Objekt(int dat_numb)
             }
         }
     }
-    set_dat_vorhanden(Trees[0] && !Trees[0]->get_dat_Items().empty());
+    set_dat_vorhanden(get_Dateibaum() && !get_Dateibaum()->get_dat_Items().empty());
     return entfernt;
 }
 
@@ -340,24 +342,24 @@ bool TreeVerwaltung::lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftra
     // Every tree is asked: each family's loader takes what is its own.
     // The progress moves in equal steps from tree to tree, never past 95.
     const int n = Trees.size();
-    bool genommen = false, im_Touchbaum = false;
+    bool genommen = false, im_Dateibaum = false;
     for (int i = 0; i < n; ++i) {
         if (dlg && i > 0)
             dlg->Update(std::min(95, i * 100 / (n - 1)));
         myTrees* t = Trees[size_t(i)];
         const bool g = t && t->load_Funktionsdaten(&dat, pfad, dat_numb);
-        im_Touchbaum = im_Touchbaum || (i == 0 && g);
+        im_Dateibaum = im_Dateibaum || (i == Dateibaum && g);
         genommen = g || genommen;
     }
-    // The project lists its files from the touch-display tree: an older
+    // The project lists its files from the tree of its file list: an older
     // device's file that only another tree took still needs its item there.
-    if (genommen && (im_Touchbaum || !ist_altes_Geraet(dev))) {
+    if (genommen && (im_Dateibaum || !ist_altes_Geraet(dev))) {
         set_dat_vorhanden(true);
         return true;
     }
     const wxString name = wxFileName(pfad).GetFullName();
     if (!ist_altes_Geraet(dev)) {
-        const size_t eintraege = Trees[0] ? Trees[0]->get_dat_Items().size() : 0;
+        const size_t eintraege = get_Dateibaum() ? get_Dateibaum()->get_dat_Items().size() : 0;
         const Reglerdaten_Import import = reglerdaten_import ? reglerdaten_import : &importiere_Reglerdaten;
         if (const char* fehler = import(Trees, this, &dat, pfad, dat_numb, 0, 0)) {
             grund = wxString::FromUTF8(fehler);
@@ -365,7 +367,7 @@ bool TreeVerwaltung::lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftra
         }
         // The function model of the devices 142 and 146 counts a file it could
         // not read (compressed, encrypted, no program) as done, with no item.
-        if (Trees[0] && Trees[0]->get_dat_Items().size() > eintraege) {
+        if (get_Dateibaum() && get_Dateibaum()->get_dat_Items().size() > eintraege) {
             set_dat_vorhanden(true);
             return true;
         }
@@ -386,7 +388,7 @@ bool TreeVerwaltung::behalte_Dateieintrag(DatDatei& dat, const wxString& pfad, i
 {
     // A file that no loader shows stays in the project as an item of its own;
     // the user is told so.
-    if (!nur_Dateieintrag(Trees, &dat, pfad, dat_numb))
+    if (!nur_Dateieintrag(get_Dateibaum(), &dat, pfad, dat_numb))
         return false;
     set_dat_vorhanden(true);
     zeige_Meldung(meldung, Meldungstitel("1.054"), wxOK | wxICON_WARNING);

@@ -66,6 +66,9 @@ public:
     myTrees* get_Tree(unsigned typ) const;
     // The places of the trees: the highest tree index of the rows + 1.
     int get_Baumanzahl() const { return Trees.size(); }
+    // The tree that lists the project's function-data files (its row says so);
+    // null when no family's tree does.
+    myTrees* get_Dateibaum() const { return Dateibaum >= 0 ? Trees[size_t(Dateibaum)] : nullptr; }
     // The page-menu entries of a tree index (null past the last tree).
     const std::vector<wxMenuItem*>* get_Menu_Items(unsigned typ) const;
     const std::vector<wxMenuItem*>* get_Menu_Liste(unsigned typ) const { return get_Menu_Items(typ); }
@@ -112,6 +115,7 @@ private:
     Hauptfensterdienste* Hauptfenster;
     wxWindow* Elternfenster;
     Baumliste Trees;
+    int Dateibaum = -1;
     Baumfeld<std::vector<wxMenuItem*>> Menu_Items;
     wxString Fkt_Bez_txt;
     wxString Can_Objekte_txt;
@@ -125,8 +129,9 @@ private:
     // False when the file was not taken; `grund` then holds the import's text, if it gave one.
     bool lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftrag, int* dat_numb, class Fortschritt* dlg,
                         wxString& grund);
-    // Lists a file that no tree shows as an item of its own in the touch-display
-    // tree (the project writes its list from there) and tells the user why.
+    // Lists a file that no tree shows as an item of its own in the tree of the
+    // project's file list (the project writes its list from there) and tells
+    // the user why.
     bool behalte_Dateieintrag(DatDatei& dat, const wxString& pfad, int* dat_numb, const wxString& meldung);
 };
 

@@ -230,6 +230,7 @@ TEST_F(Baumverwaltung, ATreeIndexPastTheOthersLeavesTheIndicesBetweenWithoutTree
     const Familien_Eintrag zeile(f);
     TreeVerwaltung v(rahmen, &haupt);
     ASSERT_EQ(v.get_Baumanzahl(), 10);
+    EXPECT_EQ(v.get_Dateibaum(), v.get_Tree(0));  // the touch tree's row says it lists the files
     for (unsigned i = 5; i < 9; ++i) {
         EXPECT_EQ(v.get_Tree(i), nullptr) << i;
         ASSERT_NE(v.get_Menu_Items(i), nullptr);
