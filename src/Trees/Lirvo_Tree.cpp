@@ -237,9 +237,6 @@ void Lirvo_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int 
     if (m_typ == 6)
         return;
     Beschreibungszeile d = lies_Beschreibungszeile(line);
-    int zeile = 0;
-    if (!d.spalte3.empty())
-        parse_hex_digit(d.spalte3[0], &zeile);
     if (d.name.length() >= 32)
         d.name.Truncate(31);
     if (text2.length() >= 32)
@@ -249,12 +246,7 @@ void Lirvo_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int 
     knopf->Text = d.name;
     if (m_typ != 1)
         knopf->set_Text2(text2);
-    knopf->save_Position();
-    Gruppe_Obj* sammler = sammelgruppe(groups, d.gruppe);
-    if (sammler)
-        knopf->move_by(90, 15 * zeile + 20 * sammler->count_Childs() + 15, false);
-    AppendItem(parent, knopf->Text, 25, 25, knopf);
-    if (sammler) {
+    if (Gruppe_Obj* sammler = haenge_Schalter_an(*this, parent, d, groups, knopf, knopf->Text)) {
         auto* kopie = new Button_Obj_Lirvo(*knopf);
         kopie->set_next(nullptr);
         sammler->add_Child(kopie, false);

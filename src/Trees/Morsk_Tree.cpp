@@ -160,9 +160,6 @@ void Morsk_Tree::add_Schalter_Item(wxString& line, wxString& text2, int node, in
                                    int fkt_typ)
 {
     Beschreibungszeile d = zerlege(line);
-    int zeile = 0;
-    if (!d.spalte3.empty())
-        parse_hex_digit(d.spalte3[0], &zeile);
     // The controller shows at most 31 characters on a button.
     if (d.name.length() > 31)
         d.name.Truncate(31);
@@ -174,11 +171,7 @@ void Morsk_Tree::add_Schalter_Item(wxString& line, wxString& text2, int node, in
     knopf->Text = d.name;
     if (zwei_zustaende)
         knopf->set_Text2(text2);
-    knopf->save_Position();
-    Gruppe_Obj* sammler = sammelgruppe(groups, d.gruppe);
-    if (sammler)
-        knopf->move_by(90, 15 * zeile + 20 * sammler->count_Childs() + 15, false);
-    AppendItem(parent, knopf->Text, 25, 25, knopf);
+    Gruppe_Obj* sammler = haenge_Schalter_an(*this, parent, d, groups, knopf, knopf->Text);
     // A two-state switch also gets its ready-made switch group: a textless
     // button over the picture of the switch state.
     if (zwei_zustaende) {

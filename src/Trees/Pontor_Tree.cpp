@@ -273,9 +273,6 @@ void Pontor_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int
     Beschreibungszeile d;
     if (!lies_Definitionszeile(line, d))
         return;
-    int zeile = 0;
-    if (!d.spalte3.empty())
-        parse_hex_digit(d.spalte3[0], &zeile);
     // The device shows at most 31 characters on a button.
     if (d.name.length() > 31)
         d.name.Truncate(31);
@@ -289,11 +286,7 @@ void Pontor_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int
     knopf->Text = d.name;
     if (m_typ != 1 && m_typ != 6)
         knopf->set_Text2(text2);
-    knopf->save_Position();
-    Gruppe_Obj* sammler = sammelgruppe(groups, d.gruppe);
-    if (sammler)
-        knopf->move_by(90, 15 * zeile + 20 * sammler->count_Childs() + 15, false);
-    AppendItem(parent, knopf->Text, KNOPF, KNOPF, knopf);
+    Gruppe_Obj* sammler = haenge_Schalter_an(*this, parent, d, groups, knopf, knopf->Text);
     // A two-state switch also gets its ready-made switch group: a textless
     // button over the picture of the switch state.
     if (m_typ != 1 && m_typ != 6) {

@@ -1,11 +1,14 @@
 #pragma once
-// The value item of a function parameter as the touch, interface-device and
-// controller trees offer it: the value, and below it its text, its
-// designation, a copy of the value and the ready-made group of text and
-// right-aligned value; the group's copy also joins the outer group the line
-// names. The families differ only in the classes of value and text.
+// The value and switch items of a function parameter as the touch,
+// interface-device and controller trees offer them. A value: the value, and
+// below it its text, its designation, a copy of the value and the ready-made
+// group of text and right-aligned value; the group's copy also joins the
+// outer group the line names. The families differ only in the classes of value
+// and text.
 #include "Basis/uebersetzt.h"
 #include "Objekt/Gruppe_Obj.h"
+#include "Trees/Beschreibungszeile.h"
+#include "Trees/myTrees.h"
 #include <wx/treectrl.h>
 
 // How a family places the group.
@@ -57,4 +60,23 @@ wxTreeItemId haenge_Wertgruppe_an(wxTreeCtrl& baum, const wxTreeItemId& eltern, 
     baum.AppendItem(item, P + " " + uebersetzt("Wert"), bild, bild, kopie);
     baum.AppendItem(item, P, GRUPPE, GRUPPE, gruppe);
     return item;
+}
+
+// A switch's button, made by the family with its texts: placed on its row (the
+// hex digit that opens the line's third field) below what the outer group the
+// line names holds already, and appended under `eltern` with its text.
+// Returns that outer group (null: none), which takes the family's copy.
+inline Gruppe_Obj* haenge_Schalter_an(wxTreeCtrl& baum, const wxTreeItemId& eltern, const Beschreibungszeile& d,
+                                      Gruppe_Obj** groups, Objekt* knopf, const wxString& text)
+{
+    int zeile = 0;
+    if (!d.spalte3.empty())
+        parse_hex_digit(d.spalte3[0], &zeile);
+    knopf->save_Position();
+    Gruppe_Obj* sammler = sammelgruppe(groups, d.gruppe);
+    if (sammler)
+        knopf->move_by(90, 15 * zeile + 20 * sammler->count_Childs() + 15, false);
+    constexpr int KNOPF = 25;  // the tree's picture of a button
+    baum.AppendItem(eltern, text, KNOPF, KNOPF, knopf);
+    return sammler;
 }
