@@ -56,7 +56,7 @@ Familie lirvo()
     f.nummer = LIRVO;
     f.name = "Lirvo";
     f.baum = 0;
-    f.baum_erzeuger = &Lirvo_Tree::erzeuge;
+    f.baum_erzeuger = &erzeuge_Baum<Lirvo_Tree>;
     f.baum_Dateiliste = true;
     f.seitenmenue = {{0, wxTRANSLATE("Bild laden...")}, {1, wxTRANSLATE("Passwort...")}};
     f.typ = "Lirvo_Seite";

@@ -75,7 +75,7 @@ Familie morsk()
     f.nummer = MORSK;
     f.name = "Morsk";
     f.baum = 3;
-    f.baum_erzeuger = &Morsk_Tree::erzeuge;
+    f.baum_erzeuger = &erzeuge_Baum<Morsk_Tree>;
     f.seitenmenue = {{0, wxTRANSLATE("Bild laden...")}};
     f.typ = "Morsk_Seite";
     f.lader = lade_Morsk_Seite;

@@ -114,7 +114,7 @@ Familie onlineschema()
     f.nummer = QUENDEL;
     f.name = "Quendel";
     f.baum = 1;
-    f.baum_erzeuger = &Quendel_Tree::erzeuge;
+    f.baum_erzeuger = &erzeuge_Baum<Quendel_Tree>;
     f.seitenmenue = {{0, wxTRANSLATE("Hintergrund...")}, {1, wxTRANSLATE("Einstellungen...")}};
     f.typ = "Onlineschema_Quendel";
     f.lader = lade_Onlineschema;

@@ -144,7 +144,7 @@ Familie pontor()
     f.nummer = PONTOR;
     f.name = "Pontor";
     f.baum = 2;
-    f.baum_erzeuger = &Pontor_Tree::erzeuge;
+    f.baum_erzeuger = &erzeuge_Baum<Pontor_Tree>;
     f.seitenmenue = {{0, wxTRANSLATE("Bild laden...")}, {1, wxTRANSLATE("Einstellungen...")}};
     f.typ = "Pontor_Seite";
     f.lader = lade_Pontor_Seite;

@@ -45,7 +45,7 @@ Familie textfo()
     f.nummer = TEXTFO;
     f.name = "TextFo";
     f.baum = 4;
-    f.baum_erzeuger = &TextFo_Tree::erzeuge;
+    f.baum_erzeuger = &erzeuge_Baum<TextFo_Tree>;
     f.typ = "TextFo_Seite";
     f.lader = lade_TextFo_Seite;
     f.erzeuger = neue_TextFo_Seite;

@@ -59,11 +59,6 @@ bool parse_Spezialobjekt(const wxString& zeile, Spezialobjekt& z)
     return true;
 }
 
-myTrees* Lirvo_Tree::erzeuge(wxWindow* parent, TreeVerwaltung* verwaltung)
-{
-    return new Lirvo_Tree(parent, verwaltung);
-}
-
 Lirvo_Tree::Lirvo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : myTrees(parent, verwaltung)
 {
     const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), 0, 0);

@@ -13,8 +13,6 @@ class Lirvo_Tree : public myTrees
 {
 public:
     Lirvo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
-    // The constructor the family row names for its tree.
-    static myTrees* erzeuge(wxWindow* parent, TreeVerwaltung* verwaltung);
     ~Lirvo_Tree() override = default;
 
     // Hands an older device's function data to the loaders below in turn;

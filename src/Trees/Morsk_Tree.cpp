@@ -33,11 +33,6 @@ Beschreibungszeile zerlege(wxString& line)
 
 }  // namespace
 
-myTrees* Morsk_Tree::erzeuge(wxWindow* parent, TreeVerwaltung* verwaltung)
-{
-    return new Morsk_Tree(parent, verwaltung);
-}
-
 Morsk_Tree::Morsk_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : myTrees(parent, verwaltung)
 {
     const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), 0, 0);

@@ -12,8 +12,6 @@ class Morsk_Tree : public myTrees
 {
 public:
     Morsk_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
-    // The constructor the family row names for its tree.
-    static myTrees* erzeuge(wxWindow* parent, TreeVerwaltung* verwaltung);
     ~Morsk_Tree() override = default;
 
     // Takes an old controller's file (device 128) without adding items: its

@@ -55,11 +55,6 @@ wxString Trellcode(int quelle, char art, bool einheit, int einheitsziffer, int n
 }
 }  // namespace
 
-myTrees* Pontor_Tree::erzeuge(wxWindow* parent, TreeVerwaltung* verwaltung)
-{
-    return new Pontor_Tree(parent, verwaltung);
-}
-
 Pontor_Tree::Pontor_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : Altgeraete_Baum(parent, verwaltung)
 {
     const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), WURZEL, WURZEL);

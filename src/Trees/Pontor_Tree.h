@@ -13,8 +13,6 @@ class Pontor_Tree : public Altgeraete_Baum
 public:
     // Builds the fixed items; the root is left expanded.
     Pontor_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
-    // The constructor the family row names for its tree.
-    static myTrees* erzeuge(wxWindow* parent, TreeVerwaltung* verwaltung);
     ~Pontor_Tree() override = default;
 
     // The touch-display tree keeps the project's data files.

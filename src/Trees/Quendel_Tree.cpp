@@ -50,11 +50,6 @@ const char* const Quendel_Tree::Bildnamen[7] = {"tree_root",        "tree_text",
                                                 "tree_quendel_dat", "tree_quendel_can", "tree_quendel_dat",
                                                 "tree_quendel_nw"};
 
-myTrees* Quendel_Tree::erzeuge(wxWindow* parent, TreeVerwaltung* verwaltung)
-{
-    return new Quendel_Tree(parent, verwaltung);
-}
-
 Quendel_Tree::Quendel_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : Altgeraete_Baum(parent, verwaltung)
 {
     auto* bilder = new wxImageList(Baumbild_Groesse, Baumbild_Groesse, true, 7);

@@ -13,8 +13,6 @@ public:
     // Builds its own seven-picture list, the root "Elemente", the catalogue
     // and the special objects; the root is left expanded.
     Quendel_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
-    // The constructor the family row names for its tree.
-    static myTrees* erzeuge(wxWindow* parent, TreeVerwaltung* verwaltung);
     ~Quendel_Tree() override = default;
 
     // The logger tree keeps no list of data files in the project file.

@@ -227,11 +227,6 @@ void tageszeilen(Gruppe_Obj* g, const Adresse& a, int von, int bis, int versatz)
 
 }  // namespace
 
-myTrees* TextFo_Tree::erzeuge(wxWindow* parent, TreeVerwaltung* verwaltung)
-{
-    return new TextFo_Tree(parent, verwaltung);
-}
-
 TextFo_Tree::TextFo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : Altgeraete_Baum(parent, verwaltung)
 {
     const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), WURZEL, WURZEL);

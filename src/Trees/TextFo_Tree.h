@@ -11,8 +11,6 @@ class TextFo_Tree : public Altgeraete_Baum
 {
 public:
     TextFo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
-    // The constructor the family row names for its tree.
-    static myTrees* erzeuge(wxWindow* parent, TreeVerwaltung* verwaltung);
     ~TextFo_Tree() override = default;
 
     // Of the older devices only the old controller (device 128) has text pages.
