@@ -232,10 +232,7 @@ void Lirvo_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int 
     if (m_typ == 6)
         return;
     Beschreibungszeile d = lies_Beschreibungszeile(line);
-    if (d.name.length() >= 32)
-        d.name.Truncate(31);
-    if (text2.length() >= 32)
-        text2.Truncate(31);
+    kuerze_Schaltertexte(d.name, text2);
     auto* knopf = new Button_Obj_Lirvo(node, d.index, subindex, prefix + " " + d.name, 0, dev_id, 0,
                                        m_typ, dat_numb, fkt_id, fkt_typ);
     knopf->Text = d.name;

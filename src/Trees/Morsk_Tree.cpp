@@ -155,11 +155,7 @@ void Morsk_Tree::add_Schalter_Item(wxString& line, wxString& text2, int node, in
                                    int fkt_typ)
 {
     Beschreibungszeile d = zerlege(line);
-    // The controller shows at most 31 characters on a button.
-    if (d.name.length() > 31)
-        d.name.Truncate(31);
-    if (text2.length() > 31)
-        text2.Truncate(31);
+    kuerze_Schaltertexte(d.name, text2);
     const bool zwei_zustaende = m_typ != 1 && m_typ != 6;
     auto* knopf = new Button_Obj_Morsk(node, d.index, subindex, prefix + " " + d.name, 0, dev_id, m_typ, dat_numb,
                                        fkt_id, fkt_typ);

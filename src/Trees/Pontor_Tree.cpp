@@ -268,11 +268,7 @@ void Pontor_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int
     Beschreibungszeile d;
     if (!lies_Definitionszeile(line, d))
         return;
-    // The device shows at most 31 characters on a button.
-    if (d.name.length() > 31)
-        d.name.Truncate(31);
-    if (text2.length() > 31)
-        text2.Truncate(31);
+    kuerze_Schaltertexte(d.name, text2);
     auto* knopf = new Button_Obj_Pontor(node, d.index, subindex, prefix + " " + d.name, 0, dev_id, 0, m_typ, dat_numb,
                                         fkt_id, fkt_typ);
     knopf->Sperre = 0;

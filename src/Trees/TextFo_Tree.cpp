@@ -304,11 +304,7 @@ void TextFo_Tree::add_Schalter_Item(wxString line, wxString text2, int can_knote
     Beschreibungszeile d;
     if (!lies_Definitionszeile(line, d))
         return;
-    // The controller shows at most 31 characters on a button.
-    if (d.name.length() > 31)
-        d.name.Truncate(31);
-    if (text2.length() > 31)
-        text2.Truncate(31);
+    kuerze_Schaltertexte(d.name, text2);
     Button_Obj_TextFo* knopf = Button_Obj_TextFo::Button_Obj_TextFo_values(
         can_knoten, d.index, can_subindex, prefix + " " + d.name, 0, dev_id, 0, m_typ, dat_numb, fkt_id, fkt_typ);
     knopf->Sperre = 0;
