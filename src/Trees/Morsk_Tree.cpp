@@ -101,11 +101,7 @@ Objekt* Morsk_Tree::create_Vorlage(const Wert_Vorlage& v)
     if (v.art == Wert_Vorlage::KNOPF) {
         auto* b = new Button_Obj_Morsk(v.can_knoten, v.can_index, v.can_subindex, v.bezeichnung, v.sperre, v.dev_id,
                                        v.knopfart, v.dat_numb, v.fkt_id, v.fkt_typ);
-        if (!v.text.empty())
-            b->Text = v.text;
-        if (v.knopfart != 1 && v.knopfart != 6)
-            b->set_Text2(v.text2);
-        return b;
+        return mit_Knopftexten(b, v);
     }
     return myTrees::create_Vorlage(v);
 }

@@ -8,6 +8,7 @@
 #include "Objekt/Text_Obj_TextFo.h"
 #include "Objekt/Value_Obj_TextFo.h"
 #include "Trees/Beschreibungszeile.h"
+#include "Trees/Wertgruppe.h"
 #include "Trees/Vorlagenbindung.h"
 
 namespace {
@@ -267,11 +268,7 @@ Objekt* TextFo_Tree::create_Vorlage(const Wert_Vorlage& v)
             v.can_knoten, v.can_index, v.can_subindex, v.bezeichnung, 0, v.dev_id, 0, v.knopfart, v.dat_numb,
             v.fkt_id, v.fkt_typ);
         b->Sperre = v.sperre;
-        if (!v.text.empty())
-            b->Text = v.text;
-        if (v.knopfart != 1 && v.knopfart != 6)
-            b->set_Text2(v.text2);
-        return b;
+        return mit_Knopftexten(b, v);
     }
     return myTrees::create_Vorlage(v);
 }

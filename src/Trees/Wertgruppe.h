@@ -80,3 +80,16 @@ inline Gruppe_Obj* haenge_Schalter_an(wxTreeCtrl& baum, const wxTreeItemId& elte
     baum.AppendItem(eltern, text, KNOPF, KNOPF, knopf);
     return sammler;
 }
+
+// A button the function model hands in (Wert_Vorlage::KNOPF), with the texts
+// of its prototype: the first where one is given, the second unless the
+// button has one state only (kinds 1 and 6).
+template <class Knopf>
+Knopf* mit_Knopftexten(Knopf* b, const Wert_Vorlage& v)
+{
+    if (!v.text.empty())
+        b->Text = v.text;
+    if (v.knopfart != 1 && v.knopfart != 6)
+        b->set_Text2(v.text2);
+    return b;
+}
