@@ -242,7 +242,7 @@ bool Projekt::save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster)
     add_xml_int(max, "max_numb_dat", max_numb_dat);
     Baeume->save_dat_Files_xml(dat);
     for (const wxXmlNode& eintrag : nicht_geladene_dat)
-        if (!Baeume->get_Tree(0)->has_dat_Datei(dat_Name(eintrag)))
+        if (!Baeume->get_Dateibaum()->has_dat_Datei(dat_Name(eintrag)))
             dat->AddChild(new wxXmlNode(eintrag));
 
     // The new file goes to a temporary file beside the old one; making it first
@@ -336,7 +336,7 @@ void Projekt::lade_Funktionsdaten(const wxXmlNode* liste, Fortschritt* dlg, wxWi
         // Only the file name counts: the file is looked for in "HV-Vazarizi",
         // never outside it.
         const wxString name = dat_Name(*kind);
-        if (Baeume->get_Tree(0)->has_dat_Datei(name) && !name.empty())
+        if (Baeume->get_Dateibaum()->has_dat_Datei(name) && !name.empty())
             continue;
         const wxString pfad = hv_Ordner(get_Projektordner()) + "/" + name;
         bool geladen = false;

@@ -179,7 +179,7 @@ bool Projekt::choose_dat(wxWindow* eltern, bool ohne_Namenspruefung)
 
 bool Projekt::find_dat_Objekt(const wxFileName& datei, datObjekt** gefunden) const
 {
-    myTrees* baum = Baeume->get_Tree(0);
+    myTrees* baum = Baeume->get_Dateibaum();
     const wxString name = datei.GetFullName();
     for (const wxTreeItemId& id : baum->get_dat_Items()) {
         auto* d = static_cast<datObjekt*>(baum->GetItemData(id));
@@ -393,7 +393,7 @@ bool Projekt::update_dat(wxWindow* eltern)
     std::unique_ptr<Fortschritt> dlg;
     if (eltern)
         dlg = std::make_unique<Fortschritt>(_("Projekt aktualisieren..."), wxEmptyString, eltern);
-    myTrees* baum0 = Baeume->get_Tree(0);
+    myTrees* baum0 = Baeume->get_Dateibaum();
     auto kopien = [&]() {
         std::vector<datObjekt> k;
         for (const wxTreeItemId& id : baum0->get_dat_Items())
@@ -501,7 +501,7 @@ void Projekt::remove_dat_Objekt(int dat_numb)
 
 bool Projekt::get_dat_Liste(wxArrayString& pfade, wxArrayInt* dev_ids) const
 {
-    myTrees* baum = Baeume->get_Tree(0);
+    myTrees* baum = Baeume->get_Dateibaum();
     const std::vector<wxTreeItemId> items = baum->get_dat_Items();
     for (const wxTreeItemId& id : items) {
         auto* d = static_cast<datObjekt*>(baum->GetItemData(id));
