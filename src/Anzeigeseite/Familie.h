@@ -21,6 +21,7 @@
 // knows nothing above them.
 #include "Anzeigeseite/Familien_Id.h"
 #include "Anzeigeseite/Seitentypen.h"
+#include "Trees/Baumregister.h"
 #include <wx/string.h>
 #include <memory>
 #include <vector>
@@ -139,6 +140,24 @@ struct Familie
     int linkliste = KEINE_LINKS;    // the link kind (Link_Basis::Linkart) its link list serves, ALLE_LINKS any
     bool linkliste_aktualisiert = false;  // a link to its own page reloads it: the entry says so
     int link_ohne_Eigenschaften = KEINE_LINKS;  // link kind without a properties dialog on its pages
+
+    // ---- its tree (with baum >= 0) ----
+    // Builds its tree; null: a plain tree that shows only the root text. Rows
+    // of one tree index share the tree the first of them builds.
+    Baum_Erzeuger baum_erzeuger = nullptr;
+    const char* baum_wurzel = nullptr;  // root text of the plain tree; null: the family's name
+    // An entry of the page menu (the main window's "Bearbeiten" menu while one
+    // of its pages is shown): it opens the page's dialog of that number
+    // (Anzeigeseite::edit_properties).
+    struct Seitenmenue_Eintrag
+    {
+        int dialog;
+        const char* text;  // translated where shown
+    };
+    std::vector<Seitenmenue_Eintrag> seitenmenue;
+    // Its tree lists the project's function-data files: the project file's
+    // list comes from it, and a file no tree shows keeps an item there.
+    bool baum_Dateiliste = false;
 
     // ---- main window ----
     // The page-list entry that opens a page's own dialog (edit_properties(1)).

@@ -1,6 +1,7 @@
 // The touch page: construction, capacity, properties, page copies and its
 // element of the project file.
 #include "Anzeigeseite/Lirvo_Seite.h"
+#include "Trees/Lirvo_Tree.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Lirvo_Export.h"
 #include "Anzeigeseite/Lirvo_Klassen.h"
@@ -53,6 +54,9 @@ Familie lirvo()
     f.nummer = familien::LIRVO;
     f.name = "Lirvo";
     f.baum = 0;
+    f.baum_erzeuger = &erzeuge_Baum<Lirvo_Tree>;
+    f.baum_Dateiliste = true;
+    f.seitenmenue = {{0, wxTRANSLATE("Bild laden...")}, {1, wxTRANSLATE("Passwort...")}};
     f.typ = "Lirvo_Seite";
     f.lader = lade_Lirvo_Seite;
     f.erzeuger = neue_Lirvo_Seite;

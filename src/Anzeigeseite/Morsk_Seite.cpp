@@ -1,6 +1,7 @@
 // The controller page: its family row, construction, size and background,
 // properties, page copies and its element of the project file.
 #include "Anzeigeseite/Morsk_Seite.h"
+#include "Trees/Morsk_Tree.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Morsk_Export.h"
@@ -72,6 +73,8 @@ Familie morsk()
     f.nummer = familien::MORSK;
     f.name = "Morsk";
     f.baum = 3;
+    f.baum_erzeuger = &erzeuge_Baum<Morsk_Tree>;
+    f.seitenmenue = {{0, wxTRANSLATE("Bild laden...")}};
     f.typ = "Morsk_Seite";
     f.lader = lade_Morsk_Seite;
     f.erzeuger = neue_Morsk_Seite;

@@ -1,6 +1,7 @@
 // The logger's online-schema page: construction, its picture, its element of
 // the project file and its web page.
 #include "Anzeigeseite/Onlineschema_Quendel.h"
+#include "Trees/Quendel_Tree.h"
 #include "Basis/Dateiwahl.h"
 #include "Basis/Dateizugang.h"
 #include "Anzeigeseite/Familie.h"
@@ -111,6 +112,8 @@ Familie onlineschema()
     f.nummer = familien::QUENDEL;
     f.name = "Quendel";
     f.baum = 1;
+    f.baum_erzeuger = &erzeuge_Baum<Quendel_Tree>;
+    f.seitenmenue = {{0, wxTRANSLATE("Hintergrund...")}, {1, wxTRANSLATE("Einstellungen...")}};
     f.typ = "Onlineschema_Quendel";
     f.lader = lade_Onlineschema;
     f.erzeuger = neues_Onlineschema;

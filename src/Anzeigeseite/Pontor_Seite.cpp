@@ -1,6 +1,7 @@
 // The interface-device page: its family row, construction, background,
 // properties, page copies and its element of the project file.
 #include "Anzeigeseite/Pontor_Seite.h"
+#include "Trees/Pontor_Tree.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitenprojekt.h"
@@ -142,6 +143,8 @@ Familie pontor()
     f.nummer = familien::PONTOR;
     f.name = "Pontor";
     f.baum = 2;
+    f.baum_erzeuger = &erzeuge_Baum<Pontor_Tree>;
+    f.seitenmenue = {{0, wxTRANSLATE("Bild laden...")}, {1, wxTRANSLATE("Einstellungen...")}};
     f.typ = "Pontor_Seite";
     f.lader = lade_Pontor_Seite;
     f.erzeuger = neue_Pontor_Seite;

@@ -2,6 +2,7 @@
 // its page-list menu and its element of the project file.
 #include "Anzeigeseite/TextFo_Seite.h"
 #include "Anzeigeseite/Seitenregeln.h"
+#include "Trees/TextFo_Tree.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitentypen.h"
@@ -43,6 +44,7 @@ Familie textfo()
     f.nummer = familien::TEXTFO;
     f.name = "TextFo";
     f.baum = 4;
+    f.baum_erzeuger = &erzeuge_Baum<TextFo_Tree>;
     f.typ = "TextFo_Seite";
     f.lader = lade_TextFo_Seite;
     f.erzeuger = neue_TextFo_Seite;

@@ -1,16 +1,24 @@
 #pragma once
-// The register of the family trees: each family registers the constructor of
-// its tree for its index where the tree is defined; the tree manager builds the
-// trees from it.
+// The device trees of the families: a family's row (Anzeigeseite/Familie.h)
+// names its tree index and the constructor of its tree, and the tree manager
+// builds one tree for each index a row names, as many as the rows need.
 #include "Vantrel/ReglerBaum.h"
 
 class myTrees;
 class wxWindow;
 class TreeVerwaltung;
 
-constexpr int Anzahl_Types = ANZAHL_BAEUME;
+// Builds a family's tree; a row without one gets a plain tree that shows only
+// the row's root text.
+using Baum_Erzeuger = myTrees* (*)(wxWindow* parent, TreeVerwaltung* verwaltung);
+// The constructor of a tree class as a row names it: &erzeuge_Baum<Lirvo_Tree>
+// (instantiated where the tree class is known).
+template <class Baum>
+myTrees* erzeuge_Baum(wxWindow* parent, TreeVerwaltung* verwaltung)
+{
+    return new Baum(parent, verwaltung);
+}
 
-// An index nobody registered gets a plain tree that shows only its root.
-using Baum_Erzeuger = myTrees* (*)(wxWindow* parent, class TreeVerwaltung* verwaltung);
-void registriere_Baum(int index, Baum_Erzeuger erzeuger);
-Baum_Erzeuger finde_Baum(int index);
+// The trees of a project by tree index; null (or past the end) where no
+// family has a tree of that index.
+using Baumliste = Baumfeld<myTrees*>;

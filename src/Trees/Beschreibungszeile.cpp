@@ -34,3 +34,10 @@ int lies_Sperrflag(const wxString& spalte)
     long k = 0;
     return spalte.ToLong(&k) && k == 1 ? 1 : 0;
 }
+
+void kuerze_Schaltertexte(wxString& name, wxString& text2)
+{
+    for (wxString* t : {&name, &text2})
+        if (t->length() > 31)
+            t->Truncate(31);
+}

@@ -22,6 +22,9 @@ Beschreibungszeile lies_Beschreibungszeile(const wxString& line);
 bool lies_Definitionszeile(const wxString& line, Beschreibungszeile& d);
 // The lock flag: 1 locks, anything else (also a field without digits) does not.
 int lies_Sperrflag(const wxString& spalte);
+// A switch's name and second text as its button shows them: the devices show
+// at most 31 characters on a button.
+void kuerze_Schaltertexte(wxString& name, wxString& text2);
 
 // The outer groups a line's group digit names: 1 to AUSSENGRUPPEN. The digit
 // comes from a description file, so 0 and digits past them name no group.

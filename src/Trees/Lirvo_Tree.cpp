@@ -11,23 +11,13 @@
 #include "Objekt/Pic_Obj.h"
 #include "Basis/uebersetzt.h"
 #include "Verschlusselung/CryptTextFile.h"
-#include "Trees/Baumregister.h"
 #include "Trees/Beschreibungszeile.h"
+#include "Trees/Wertgruppe.h"
 #include "Trees/Vorlagenbindung.h"
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
 
 namespace {
-struct Registrierung
-{
-    Registrierung()
-    {
-        registriere_Baum(0, [](wxWindow* parent, TreeVerwaltung* v) -> myTrees* {
-            return new Lirvo_Tree(parent, v);
-        });
-    }
-} registrierung;
-
 CAN_Text* interner_Text(const char* name, const char* text, int sondertype)
 {
     auto* t = new CAN_Text(uebersetzt(name), 0);
@@ -191,25 +181,9 @@ Objekt* Lirvo_Tree::create_Vorlage(const Wert_Vorlage& v)
     return myTrees::create_Vorlage(v);
 }
 
-void Lirvo_Tree::add_Symbol_Item(Objekt* first, int can_subindex, int can_knoten, int dat_numb,
-                                 int dev_id, int fkt_id, int fkt_typ)
-{
-    binde_Vorlage(first, can_subindex, can_knoten, dat_numb, dev_id, fkt_id, fkt_typ);
-}
-
 wxString Lirvo_Tree::Vorlagentext(const wxString& location)
 {
     return ::Vorlagentext(location);
-}
-
-void Lirvo_Tree::add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, wxTreeItemId parent,
-                                   int dat_numb, int can_knoten, int can_subindex, int fkt_id,
-                                   int fkt_typ, int dev_id)
-{
-    if (!group)
-        return;
-    add_Symbol_Item(group->get_Childs(), can_subindex, can_knoten, dat_numb, dev_id, fkt_id, fkt_typ);
-    AppendItem(parent, Vorlagentext(location), 28, 28, group);
 }
 
 void Lirvo_Tree::add_Wert_Item(wxString line, wxString text, int node, int subindex, int dev_id,
@@ -236,48 +210,19 @@ void Lirvo_Tree::add_Parameter_Group(wxString line, int node, int subindex, int 
     const int k = lies_Sperrflag(d.spalte3);
     const wxString P = param == -1 ? d.name : d.name + wxString::Format(" %d", param);
     const wxString B = uebersetzt("Bezeichnung");
-    const wxString W = uebersetzt("Wert");
 
-    auto* gruppe = new Gruppe_Obj("grp_par");
-    gruppe->set_IsTemp(3);
     auto* label = new CAN_Text(P + " " + B, 1);
     label->Text = P;
     label->Sondertype = 100;
     auto* wert = new CAN_Obj(node, d.index, subindex, prefix + " " + P, k * 10, dev_id, 0, P,
                              dat_numb, fkt_id, fkt_typ);
-    wert->save_Position();
-    label->save_Position();
-    Gruppe_Obj* sammler = sammelgruppe(groups, d.gruppe);
-    if (sammler) {
-        const int n = sammler->count_Childs();
-        wert->move_by(400, 20 * n + 15, false);
-        label->move_by(10, 20 * n + 15, false);
-    }
-    auto* kopie = new CAN_Obj(*wert);
-    kopie->set_next(nullptr);
-    kopie->align = 1;
-    gruppe->add_Child(kopie, false);
-    gruppe->add_Child(label, false);
-    gruppe->update_bounds();
-    if (sammler)
-        sammler->add_Child(gruppe->clone(), false);
-    // Inside the group itself label and value stand on one row.
-    kopie->move_by(400, 10, false);
-    label->move_by(10, 10, false);
-    gruppe->update_bounds();
-
-    const wxTreeItemId item = AppendItem(parent, P, 3 + 2 * k, 3 + 2 * k, wert);
-    AppendItem(item, label->get_Bezeichnung(), 2, 2, label->clone());
+    CAN_Obj* bez = nullptr;
     if (with_designation) {
-        auto* bez = new CAN_Obj(node, d.index + 0x1000, subindex, prefix + " " + P + " " + B, 10,
-                                dev_id, 0, d.name, dat_numb, fkt_id, fkt_typ);
+        bez = new CAN_Obj(node, d.index + 0x1000, subindex, prefix + " " + P + " " + B, 10, dev_id, 0, d.name, dat_numb,
+                          fkt_id, fkt_typ);
         bez->Text = d.name;
-        AppendItem(item, P + " " + B, 5, 5, bez);
     }
-    auto* wert_kopie = new CAN_Obj(*wert);
-    wert_kopie->set_next(nullptr);
-    AppendItem(item, P + " " + W, 3 + 2 * k, 3 + 2 * k, wert_kopie);
-    AppendItem(item, P, 27, 27, gruppe);
+    haenge_Wertgruppe_an(*this, parent, {3, 400}, sammelgruppe(groups, d.gruppe), P, k, wert, label, bez);
 }
 
 void Lirvo_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int subindex, int dev_id,
@@ -287,24 +232,13 @@ void Lirvo_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int 
     if (m_typ == 6)
         return;
     Beschreibungszeile d = lies_Beschreibungszeile(line);
-    int zeile = 0;
-    if (!d.spalte3.empty())
-        parse_hex_digit(d.spalte3[0], &zeile);
-    if (d.name.length() >= 32)
-        d.name.Truncate(31);
-    if (text2.length() >= 32)
-        text2.Truncate(31);
+    kuerze_Schaltertexte(d.name, text2);
     auto* knopf = new Button_Obj_Lirvo(node, d.index, subindex, prefix + " " + d.name, 0, dev_id, 0,
                                        m_typ, dat_numb, fkt_id, fkt_typ);
     knopf->Text = d.name;
     if (m_typ != 1)
         knopf->set_Text2(text2);
-    knopf->save_Position();
-    Gruppe_Obj* sammler = sammelgruppe(groups, d.gruppe);
-    if (sammler)
-        knopf->move_by(90, 15 * zeile + 20 * sammler->count_Childs() + 15, false);
-    AppendItem(parent, knopf->Text, 25, 25, knopf);
-    if (sammler) {
+    if (Gruppe_Obj* sammler = haenge_Schalter_an(*this, parent, d, groups, knopf, knopf->Text)) {
         auto* kopie = new Button_Obj_Lirvo(*knopf);
         kopie->set_next(nullptr);
         sammler->add_Child(kopie, false);

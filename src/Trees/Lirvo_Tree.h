@@ -31,7 +31,7 @@ public:
     const char* load_Energiezaehler(DatDatei* dat, wxFileName& pfad, int* dat_numb);
     // The stems of the description files of the user interface language
     // ("Fkt_Bez_de", "Can_Objekte2_de" until the tree manager names others).
-    void set_Definitionsdateien(const wxString& fkt_bez, const wxString& can_objekte);
+    void set_Definitionsdateien(const wxString& fkt_bez, const wxString& can_objekte) override;
     bool has_Symbole() const override { return true; }
     bool takes_Reglerdaten() const override { return true; }
     bool takes_Funktionen() const override { return true; }
@@ -42,16 +42,6 @@ public:
     // the data directory. Null when the file was read (with or without
     // special objects), else the reader's failure text.
     const char* add_Spezialobjekte();
-    // Binds a chain of template objects to a controller function: bus
-    // objects take node, subindex and the function data (their index stays),
-    // pictures find their file in the data directory, groups are walked.
-    void add_Symbol_Item(Objekt* first, int can_subindex, int can_knoten, int dat_numb, int dev_id,
-                         int fkt_id, int fkt_typ);
-    // Binds a template group and adds it under `parent`; the tree owns the
-    // group. The item text comes from the template's location ("x_Name.xml").
-    void add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, wxTreeItemId parent,
-                           int dat_numb, int can_knoten, int can_subindex, int fkt_id, int fkt_typ,
-                           int dev_id);
 
     // Items of one line of the bus-object definition file (tab-separated:
     // code, index, lock flag or row, group number, ..., name).

@@ -14,8 +14,8 @@
 #include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/wiz_accept_Obj.h"
-#include "Trees/Baumregister.h"
 #include "Trees/Beschreibungszeile.h"
+#include "Trees/Wertgruppe.h"
 #include "Trees/Definitionsdateien.h"
 #include "Trees/PM_Gruppen.h"
 #include "Trees/Vorlagenbindung.h"
@@ -23,13 +23,6 @@
 #include <wx/filename.h>
 
 namespace {
-struct Registrierung
-{
-    Registrierung()
-    {
-        registriere_Baum(3, [](wxWindow* parent, TreeVerwaltung* v) -> myTrees* { return new Morsk_Tree(parent, v); });
-    }
-} registrierung;
 // Consumes the line.
 Beschreibungszeile zerlege(wxString& line)
 {
@@ -108,28 +101,9 @@ Objekt* Morsk_Tree::create_Vorlage(const Wert_Vorlage& v)
     if (v.art == Wert_Vorlage::KNOPF) {
         auto* b = new Button_Obj_Morsk(v.can_knoten, v.can_index, v.can_subindex, v.bezeichnung, v.sperre, v.dev_id,
                                        v.knopfart, v.dat_numb, v.fkt_id, v.fkt_typ);
-        if (!v.text.empty())
-            b->Text = v.text;
-        if (v.knopfart != 1 && v.knopfart != 6)
-            b->set_Text2(v.text2);
-        return b;
+        return mit_Knopftexten(b, v);
     }
     return myTrees::create_Vorlage(v);
-}
-
-void Morsk_Tree::add_Symbol_Item(Objekt* first, int can_subindex, int can_knoten, int dat_numb, int dev_id, int fkt_id,
-                                 int fkt_typ)
-{
-    binde_Vorlage(first, can_subindex, can_knoten, dat_numb, dev_id, fkt_id, fkt_typ);
-}
-
-void Morsk_Tree::add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, wxTreeItemId parent, int dat_numb,
-                                   int can_knoten, int can_subindex, int fkt_id, int fkt_typ, int dev_id)
-{
-    if (!group)
-        return;
-    add_Symbol_Item(group->get_Childs(), can_subindex, can_knoten, dat_numb, dev_id, fkt_id, fkt_typ);
-    AppendItem(parent, Vorlagentext(location), 28, 28, group);
 }
 
 void Morsk_Tree::add_Wert_Item(wxString& line, wxString text, int node, int subindex, int dev_id, wxString prefix,
@@ -156,48 +130,20 @@ void Morsk_Tree::add_Parameter_Group(wxString& line, int node, int subindex, int
     const int k = lies_Sperrflag(d.spalte3);
     const wxString P = param == -1 ? d.name : d.name + wxString::Format(" %d", param);
     const wxString B = uebersetzt("Bezeichnung");
-    const wxString W = uebersetzt("Wert");
 
-    auto* gruppe = new Gruppe_Obj("grp_par");
-    gruppe->set_IsTemp(2);
     auto* label = new CAN_Qztech_Text(P + " " + B);
     label->Text = P;
     label->set_Sondertype(100);
     auto* wert =
         new CAN_Qztech_Obj(node, d.index, subindex, prefix + " " + P, k * 10, dev_id, 0, P, dat_numb, fkt_id, fkt_typ);
-    wert->save_Position();
-    label->save_Position();
-    Gruppe_Obj* sammler = sammelgruppe(groups, d.gruppe);
-    if (sammler) {
-        const int n = sammler->count_Childs();
-        wert->move_by(400, 20 * n + 15, false);
-        label->move_by(10, 20 * n + 15, false);
-    }
-    auto* rechts = new CAN_Qztech_Obj(*wert);
-    rechts->align = 1;
-    gruppe->add_Child(rechts, false);
-    gruppe->add_Child(label, false);
-    gruppe->update_bounds();
-    if (sammler)
-        sammler->add_Child(gruppe->clone(), false);
-    // The tree's own group shows label and value on its first row.
-    rechts->move_by(400, 10, false);
-    label->move_by(10, 10, false);
-    gruppe->update_bounds();
-
-    const wxTreeItemId item = AppendItem(parent, P, 3 + 2 * k, 3 + 2 * k, wert);
-    AppendItem(item, label->get_Bezeichnung(), 2, 2, label->clone());
+    CAN_Qztech_Obj* bez = nullptr;
     if (with_designation) {
-        auto* bez = new CAN_Qztech_Obj(node, d.index + 0x1000, subindex, prefix + " " + P + " " + B, 10, dev_id, 0,
-                                       d.name, dat_numb, fkt_id, fkt_typ);
+        bez = new CAN_Qztech_Obj(node, d.index + 0x1000, subindex, prefix + " " + P + " " + B, 10, dev_id, 0, d.name,
+                                 dat_numb, fkt_id, fkt_typ);
         bez->Text = d.name;
         bez->set_Sondertype(100);
-        AppendItem(item, P + " " + B, 5, 5, bez);
     }
-    auto* wert_kopie = new CAN_Qztech_Obj(*wert);
-    wert_kopie->set_next(nullptr);
-    AppendItem(item, P + " " + W, 3 + 2 * k, 3 + 2 * k, wert_kopie);
-    AppendItem(item, P, 27, 27, gruppe);
+    haenge_Wertgruppe_an(*this, parent, {2, 400}, sammelgruppe(groups, d.gruppe), P, k, wert, label, bez);
 }
 
 void Morsk_Tree::add_Schalter_Item(wxString& line, wxString& text2, int node, int subindex, int dev_id, wxString prefix,
@@ -205,25 +151,14 @@ void Morsk_Tree::add_Schalter_Item(wxString& line, wxString& text2, int node, in
                                    int fkt_typ)
 {
     Beschreibungszeile d = zerlege(line);
-    int zeile = 0;
-    if (!d.spalte3.empty())
-        parse_hex_digit(d.spalte3[0], &zeile);
-    // The controller shows at most 31 characters on a button.
-    if (d.name.length() > 31)
-        d.name.Truncate(31);
-    if (text2.length() > 31)
-        text2.Truncate(31);
+    kuerze_Schaltertexte(d.name, text2);
     const bool zwei_zustaende = m_typ != 1 && m_typ != 6;
     auto* knopf = new Button_Obj_Morsk(node, d.index, subindex, prefix + " " + d.name, 0, dev_id, m_typ, dat_numb,
                                        fkt_id, fkt_typ);
     knopf->Text = d.name;
     if (zwei_zustaende)
         knopf->set_Text2(text2);
-    knopf->save_Position();
-    Gruppe_Obj* sammler = sammelgruppe(groups, d.gruppe);
-    if (sammler)
-        knopf->move_by(90, 15 * zeile + 20 * sammler->count_Childs() + 15, false);
-    AppendItem(parent, knopf->Text, 25, 25, knopf);
+    Gruppe_Obj* sammler = haenge_Schalter_an(*this, parent, d, groups, knopf, knopf->Text);
     // A two-state switch also gets its ready-made switch group: a textless
     // button over the picture of the switch state.
     if (zwei_zustaende) {

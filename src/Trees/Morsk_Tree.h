@@ -29,14 +29,6 @@ public:
     // Controller values and buttons for the function model; data files as the base.
     Objekt* create_Vorlage(const Wert_Vorlage& vorlage) override;
 
-    // Binds a chain of template objects to a controller function.
-    void add_Symbol_Item(Objekt* first, int can_subindex, int can_knoten, int dat_numb, int dev_id, int fkt_id,
-                         int fkt_typ);
-    // Binds a template group and adds it under `parent`; the tree owns the
-    // group. Nothing happens for a null group.
-    void add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, wxTreeItemId parent, int dat_numb,
-                           int can_knoten, int can_subindex, int fkt_id, int fkt_typ, int dev_id);
-
     // Items of one line of the controller's bus-object description file
     // (tab-separated: code, index as four hex digits, lock flag or row, group
     // number, ..., name). `groups` are the import's collecting groups; group

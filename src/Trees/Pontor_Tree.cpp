@@ -13,21 +13,13 @@
 #include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Text_Obj.h"
 #include <utility>
-#include "Trees/Baumregister.h"
 #include "Trees/Beschreibungszeile.h"
+#include "Trees/Wertgruppe.h"
 #include "Trees/Lirvo_Tree.h"
 #include "Trees/PM_Gruppen.h"
 #include "Trees/Vorlagenbindung.h"
 
 namespace {
-struct Registrierung
-{
-    Registrierung()
-    {
-        registriere_Baum(2, [](wxWindow* parent, TreeVerwaltung* v) -> myTrees* { return new Pontor_Tree(parent, v); });
-    }
-} registrierung;
-
 enum Bild { WURZEL = 0, FLAECHE = 1, TEXT = 2, WERT = 3, GESPERRT = 5, LINIE = 7, RECHTECK = 8, KREIS = 9,
             KNOPF = 25, GRUPPE = 27, VORLAGE = 28, TRELL = 29, DATEN = 30, LINKTEXT = 32, EXTERN = 33, VOR = 34,
             ZURUECK = 35, ANIM_BILD = 36, ANIM_TEXT = 37 };
@@ -217,28 +209,9 @@ Objekt* Pontor_Tree::create_Vorlage(const Wert_Vorlage& v)
     if (v.art == Wert_Vorlage::KNOPF) {
         auto* b = new Button_Obj_Pontor(v.can_knoten, v.can_index, v.can_subindex, v.bezeichnung, v.sperre, v.dev_id,
                                         0, v.knopfart, v.dat_numb, v.fkt_id, v.fkt_typ);
-        if (!v.text.empty())
-            b->Text = v.text;
-        if (v.knopfart != 1 && v.knopfart != 6)
-            b->set_Text2(v.text2);
-        return b;
+        return mit_Knopftexten(b, v);
     }
     return myTrees::create_Vorlage(v);
-}
-
-void Pontor_Tree::adapt_Vorlagen_Objekte(Objekt* first, int can_subindex, int can_knoten, int dat_numb, int dev_id,
-                                         int fkt_id, int fkt_typ)
-{
-    binde_Vorlage(first, can_subindex, can_knoten, dat_numb, dev_id, fkt_id, fkt_typ);
-}
-
-void Pontor_Tree::add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, wxTreeItemId parent, int dat_numb,
-                                    int can_knoten, int can_subindex, int fkt_id, int fkt_typ, int dev_id)
-{
-    if (!group)
-        return;
-    adapt_Vorlagen_Objekte(group->get_Childs(), can_subindex, can_knoten, dat_numb, dev_id, fkt_id, fkt_typ);
-    AppendItem(parent, Vorlagentext(location), VORLAGE, VORLAGE, group);
 }
 
 void Pontor_Tree::add_Wert_Item(wxString line, wxString text, int node, int subindex, int dev_id, wxString prefix,
@@ -269,48 +242,19 @@ void Pontor_Tree::add_Parameter_Group(wxString line, int node, int subindex, int
     const int k = lies_Sperrflag(d.spalte3);
     const wxString N = param == -1 ? d.name : d.name + wxString::Format(" %d", param);
     const wxString B = uebersetzt("Bezeichnung");
-    const wxString W = uebersetzt("Wert");
 
-    auto* gruppe = new Gruppe_Obj("grp_par");
-    gruppe->set_IsTemp(3);
     auto* label = new Pontor_Obj(N + " " + B);
     label->Text = N;
     label->Sondertype = 100;
     auto* wert = new CAN_Pontor_Obj(node, d.index, subindex, prefix + " " + N, k * 10, dev_id, "XXX", N, dat_numb,
                                     fkt_id, fkt_typ);
-    wert->save_Position();
-    label->save_Position();
-    Gruppe_Obj* sammler = sammelgruppe(groups, d.gruppe);
-    if (sammler) {
-        const int c = sammler->count_Childs();
-        wert->move_by(380, 20 * c + 15, false);
-        label->move_by(10, 20 * c + 15, false);
-    }
-    auto* rechts = new CAN_Pontor_Obj(*wert);
-    rechts->set_next(nullptr);
-    rechts->align = 1;
-    gruppe->add_Child(rechts, false);
-    gruppe->add_Child(label, false);
-    gruppe->update_bounds();
-    if (sammler)
-        sammler->add_Child(gruppe->clone(), false);
-    // The tree's own group shows the text and the right-aligned value on one row.
-    rechts->move_by(400, 10, false);
-    label->move_by(10, 10, false);
-    gruppe->update_bounds();
-
-    const wxTreeItemId item = AppendItem(parent, N, WERT + 2 * k, WERT + 2 * k, wert);
-    AppendItem(item, label->get_Bezeichnung(), TEXT, TEXT, label->clone());
+    CAN_Pontor_Obj* bez = nullptr;
     if (with_designation) {
-        auto* bez = new CAN_Pontor_Obj(node, d.index + 0x1000, subindex, prefix + " " + N + " " + B, 10, dev_id,
-                                       "XXX", d.name, dat_numb, fkt_id, fkt_typ);
+        bez = new CAN_Pontor_Obj(node, d.index + 0x1000, subindex, prefix + " " + N + " " + B, 10, dev_id, "XXX",
+                                 d.name, dat_numb, fkt_id, fkt_typ);
         bez->Text = d.name;
-        AppendItem(item, N + " " + B, GESPERRT, GESPERRT, bez);
     }
-    auto* wert_kopie = new CAN_Pontor_Obj(*wert);
-    wert_kopie->set_next(nullptr);
-    AppendItem(item, N + " " + W, WERT + 2 * k, WERT + 2 * k, wert_kopie);
-    AppendItem(item, N, GRUPPE, GRUPPE, gruppe);
+    haenge_Wertgruppe_an(*this, parent, {3, 380}, sammelgruppe(groups, d.gruppe), N, k, wert, label, bez);
 }
 
 void Pontor_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int subindex, int dev_id, wxString prefix,
@@ -320,14 +264,7 @@ void Pontor_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int
     Beschreibungszeile d;
     if (!lies_Definitionszeile(line, d))
         return;
-    int zeile = 0;
-    if (!d.spalte3.empty())
-        parse_hex_digit(d.spalte3[0], &zeile);
-    // The device shows at most 31 characters on a button.
-    if (d.name.length() > 31)
-        d.name.Truncate(31);
-    if (text2.length() > 31)
-        text2.Truncate(31);
+    kuerze_Schaltertexte(d.name, text2);
     auto* knopf = new Button_Obj_Pontor(node, d.index, subindex, prefix + " " + d.name, 0, dev_id, 0, m_typ, dat_numb,
                                         fkt_id, fkt_typ);
     knopf->Sperre = 0;
@@ -336,11 +273,7 @@ void Pontor_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int
     knopf->Text = d.name;
     if (m_typ != 1 && m_typ != 6)
         knopf->set_Text2(text2);
-    knopf->save_Position();
-    Gruppe_Obj* sammler = sammelgruppe(groups, d.gruppe);
-    if (sammler)
-        knopf->move_by(90, 15 * zeile + 20 * sammler->count_Childs() + 15, false);
-    AppendItem(parent, knopf->Text, KNOPF, KNOPF, knopf);
+    Gruppe_Obj* sammler = haenge_Schalter_an(*this, parent, d, groups, knopf, knopf->Text);
     // A two-state switch also gets its ready-made switch group: a textless
     // button over the picture of the switch state.
     if (m_typ != 1 && m_typ != 6) {

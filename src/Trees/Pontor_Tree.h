@@ -32,13 +32,6 @@ public:
     // when the file was read, else the reader's failure text.
     const char* add_Spezialobjekte();
 
-    // Re-addresses a template group's objects to a controller function and
-    // adds the group under `parent`; the tree owns it. A null group adds nothing.
-    void add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, wxTreeItemId parent, int dat_numb,
-                           int can_knoten, int can_subindex, int fkt_id, int fkt_typ, int dev_id);
-    void adapt_Vorlagen_Objekte(Objekt* first, int can_subindex, int can_knoten, int dat_numb, int dev_id,
-                                int fkt_id, int fkt_typ);
-
     // Items of one line of the controller's bus-object description file
     // (tab-separated: code, index as four hex digits, lock flag or row, group
     // digit, ..., name). A line too short or without a hex index adds

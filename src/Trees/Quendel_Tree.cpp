@@ -6,7 +6,6 @@
 #include "Objekt/Quendel_Obj.h"
 #include "Trees/Baumbilder.h"
 #include "Trees/Baumobjekte.h"
-#include "Trees/Baumregister.h"
 #include "Trees/Lirvo_Tree.h"
 #include "Verschlusselung/CryptTextFile.h"
 #include "Verschlusselung/Schluesselmaterial.h"
@@ -15,15 +14,6 @@
 #include <wx/imaglist.h>
 
 namespace {
-struct Registrierung
-{
-    Registrierung()
-    {
-        registriere_Baum(1,
-                         [](wxWindow* parent, TreeVerwaltung* v) -> myTrees* { return new Quendel_Tree(parent, v); });
-    }
-} registrierung;
-
 // A value code: "$", source letter, number digit, kind letter, index.
 wxString Code(char quelle, int nummer, char art, const wxString& index)
 {

@@ -45,7 +45,7 @@ const Busglied Busglieder[] = {
 
 // The children of the last items added under `ids`: what each tree stored for
 // it (a switch's own item, not the switch group that follows it).
-Prototypen letzte_Objekte(myTrees* const* baeume, const Ids& ids)
+Prototypen letzte_Objekte(const Baumliste& baeume, const Ids& ids)
 {
     Prototypen p{};
     for (int t : {0, 2, 3, 4}) {

@@ -105,9 +105,9 @@ wxString Listingpfad(const wxString& dat_pfad)
 Reglerimport::Reglerimport(const Reglerdaten_Auftrag& a, std::string& l)
     : auftrag(a), dat(*a.dat), bild(a.dat->get_Eeprom()), liste(l)
 {
-    for (int t = 0; t < Anzahl_Types; ++t) {
-        myTrees* b = a.baeume[t];
-        baeume[t] = b && b->takes_Reglerdaten() ? b : nullptr;
+    for (int t = 0; t < a.baeume.size(); ++t) {
+        myTrees* b = a.baeume[size_t(t)];
+        baeume[size_t(t)] = b && b->takes_Reglerdaten() ? b : nullptr;
     }
     lirvo = dynamic_cast<Lirvo_Tree*>(baeume[0]);
     morsk = dynamic_cast<Morsk_Tree*>(baeume[3]);
@@ -209,7 +209,7 @@ int Reglerimport::anzahl(int l, const wxString& zaehlschluessel, size_t pos, boo
 Ids Reglerimport::anhaengen(const Ids& eltern, const wxString& text, int bild_nr, bool fett, Objekt* vorlage)
 {
     Ids r;
-    for (int t = 0; t < Anzahl_Types; ++t) {
+    for (int t = 0; t < baeume.size(); ++t) {
         if (!baeume[t] || !eltern[size_t(t)].IsOk())
             continue;
         r[size_t(t)] =
@@ -287,15 +287,15 @@ void Reglerimport::parameter_Items(const wxString& zeile, int subindex, const wx
 {
     if (lirvo && eltern[0].IsOk())
         lirvo->add_Parameter_Group(zeile, knoten, subindex, dev_id, name, eltern[0], true,
-                                   plaetze ? plaetze->g[0] : nullptr, instanz, dat_numb, fkt_id, art);
+                                   plaetze ? plaetze->g[0].data() : nullptr, instanz, dat_numb, fkt_id, art);
     if (morsk && eltern[3].IsOk()) {
         wxString z = zeile;
         morsk->add_Parameter_Group(z, knoten, subindex, dev_id, name, eltern[3], true,
-                                   plaetze ? plaetze->g[3] : nullptr, instanz, dat_numb, fkt_id, art);
+                                   plaetze ? plaetze->g[3].data() : nullptr, instanz, dat_numb, fkt_id, art);
     }
     if (pontor && eltern[2].IsOk())
         pontor->add_Parameter_Group(zeile, knoten, subindex, dev_id, name, eltern[2], true,
-                                    plaetze ? plaetze->g[2] : nullptr, instanz, dat_numb, fkt_id, art);
+                                    plaetze ? plaetze->g[2].data() : nullptr, instanz, dat_numb, fkt_id, art);
     if (textfo && eltern[4].IsOk())
         textfo->add_Parameter_Group(zeile, knoten, subindex, dev_id, name, eltern[4], true, instanz, dat_numb, fkt_id,
                                     art);
@@ -315,15 +315,15 @@ void Reglerimport::schalter_Items(const wxString& zeile, const wxString& text2, 
 {
     if (lirvo && eltern[0].IsOk())
         lirvo->add_Schalter_Item(zeile, text2, knoten, subindex, dev_id, name, eltern[0],
-                                 plaetze ? plaetze->g[0] : nullptr, nullptr, typ, dat_numb, fkt_id, art);
+                                 plaetze ? plaetze->g[0].data() : nullptr, nullptr, typ, dat_numb, fkt_id, art);
     if (morsk && eltern[3].IsOk()) {
         wxString z = zeile, t2 = text2;
-        morsk->add_Schalter_Item(z, t2, knoten, subindex, dev_id, name, eltern[3], plaetze ? plaetze->g[3] : nullptr,
-                                 nullptr, typ, dat_numb, fkt_id, art);
+        morsk->add_Schalter_Item(z, t2, knoten, subindex, dev_id, name, eltern[3],
+                                 plaetze ? plaetze->g[3].data() : nullptr, nullptr, typ, dat_numb, fkt_id, art);
     }
     if (pontor && eltern[2].IsOk())
         pontor->add_Schalter_Item(zeile, text2, knoten, subindex, dev_id, name, eltern[2],
-                                  plaetze ? plaetze->g[2] : nullptr, typ, dat_numb, fkt_id, art);
+                                  plaetze ? plaetze->g[2].data() : nullptr, typ, dat_numb, fkt_id, art);
     if (textfo && eltern[4].IsOk())
         textfo->add_Schalter_Item(zeile, text2, knoten, subindex, dev_id, name, eltern[4], typ, dat_numb, fkt_id, art);
     if (auftrag.listing) {
@@ -459,7 +459,7 @@ void Reglerimport::lauf()
             if (baeume[t])
                 baeume[t]->add_Device(dev_id);
     Ids wurzeln;
-    for (int t = 0; t < Anzahl_Types; ++t)
+    for (int t = 0; t < baeume.size(); ++t)
         if (baeume[t])
             wurzeln[size_t(t)] = baeume[t]->GetRootItem();
     datObjekt d(auftrag.pfad, voll, dat_numb, knoten, dev_id);
@@ -500,9 +500,9 @@ void Reglerimport::plan_anbieten()
 
 void Reglerimport::import_Festregler()
 {
-    ReglerBaum* rb[ANZAHL_BAEUME] = {};
-    for (int t = 0; t < Anzahl_Types; ++t)
-        rb[t] = auftrag.baeume[t];
+    Baumfeld<ReglerBaum*> rb;
+    for (int t = 0; t < auftrag.baeume.size(); ++t)
+        rb[size_t(t)] = auftrag.baeume[size_t(t)];
     std::unique_ptr<ReglerModell_Fest> m;
     if (dev_id == 142)
         m = std::make_unique<ReglerModell_142>(&dat, rb, voll, dat_numb);

@@ -12,7 +12,7 @@ class DatDatei;
 
 struct Reglerdaten_Auftrag
 {
-    myTrees* baeume[Anzahl_Types] = {};  // by family index; null where none
+    Baumliste baeume;                    // by tree index; null where none
     wxString verzeichnis;                // folder of the description files, ending with "/"
     wxString fkt_bez = "Fkt_Bez_Morsk";  // stems of the description files
     wxString can_objekte = "Can_Objekte_Morsk";

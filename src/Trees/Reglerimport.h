@@ -19,15 +19,15 @@ class TextFo_Tree;
 class WiringPlan;
 struct Reglerdaten_Auftrag;
 
-using Ids = std::array<wxTreeItemId, Anzahl_Types>;
+using Ids = Baumfeld<wxTreeItemId>;
 // The prototype each tree stored for its last value item (not owned).
-using Prototypen = std::array<Objekt*, Anzahl_Types>;
+using Prototypen = Baumfeld<Objekt*>;
 
 // The five value groups of one function, per tree (touch, interface device,
 // controller), slot k at index k - 1.
 struct Werteplaetze
 {
-    Gruppe_Obj* g[Anzahl_Types][5] = {};
+    Baumfeld<std::array<Gruppe_Obj*, 5>> g;
 };
 
 // The common record head of the bus sections.
@@ -181,7 +181,7 @@ private:
     DatDatei& dat;
     const DatEeprom& bild;
     std::string& liste;
-    myTrees* baeume[Anzahl_Types] = {};
+    Baumliste baeume;
     Lirvo_Tree* lirvo = nullptr;
     Morsk_Tree* morsk = nullptr;
     Pontor_Tree* pontor = nullptr;

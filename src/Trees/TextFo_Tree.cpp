@@ -7,19 +7,11 @@
 #include "Objekt/Spacer_Obj_TextFo.h"
 #include "Objekt/Text_Obj_TextFo.h"
 #include "Objekt/Value_Obj_TextFo.h"
-#include "Trees/Baumregister.h"
 #include "Trees/Beschreibungszeile.h"
+#include "Trees/Wertgruppe.h"
 #include "Trees/Vorlagenbindung.h"
 
 namespace {
-
-struct Registrierung
-{
-    Registrierung()
-    {
-        registriere_Baum(4, [](wxWindow* parent, TreeVerwaltung* v) -> myTrees* { return new TextFo_Tree(parent, v); });
-    }
-} registrierung;
 
 enum Bild { WURZEL = 0, TEXT = 2, WERT = 3, KNOPF = 25, GRUPPE = 27, LINK = 32, ABSTAND = 38, LINIE = 39 };
 
@@ -276,11 +268,7 @@ Objekt* TextFo_Tree::create_Vorlage(const Wert_Vorlage& v)
             v.can_knoten, v.can_index, v.can_subindex, v.bezeichnung, 0, v.dev_id, 0, v.knopfart, v.dat_numb,
             v.fkt_id, v.fkt_typ);
         b->Sperre = v.sperre;
-        if (!v.text.empty())
-            b->Text = v.text;
-        if (v.knopfart != 1 && v.knopfart != 6)
-            b->set_Text2(v.text2);
-        return b;
+        return mit_Knopftexten(b, v);
     }
     return myTrees::create_Vorlage(v);
 }
@@ -313,11 +301,7 @@ void TextFo_Tree::add_Schalter_Item(wxString line, wxString text2, int can_knote
     Beschreibungszeile d;
     if (!lies_Definitionszeile(line, d))
         return;
-    // The controller shows at most 31 characters on a button.
-    if (d.name.length() > 31)
-        d.name.Truncate(31);
-    if (text2.length() > 31)
-        text2.Truncate(31);
+    kuerze_Schaltertexte(d.name, text2);
     Button_Obj_TextFo* knopf = Button_Obj_TextFo::Button_Obj_TextFo_values(
         can_knoten, d.index, can_subindex, prefix + " " + d.name, 0, dev_id, 0, m_typ, dat_numb, fkt_id, fkt_typ);
     knopf->Sperre = 0;

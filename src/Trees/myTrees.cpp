@@ -1,5 +1,7 @@
 #include "Trees/myTrees.h"
 #include "Trees/Baumobjekte.h"
+#include "Trees/Vorlagenbindung.h"
+#include "Objekt/Gruppe_Obj.h"
 #include "Objekt/DadaDrag.h"
 #include <wx/dnd.h>
 #include "Objekt/Objekt_xml.h"
@@ -175,4 +177,14 @@ void Baumstand::zuruecksetzen()
     else if (wurzel.IsOk())
         baum.DeleteAllItems();
     baum.set_Devices(geraete);
+}
+
+void myTrees::add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, wxTreeItemId parent, int dat_numb,
+                                int can_knoten, int can_subindex, int fkt_id, int fkt_typ, int dev_id)
+{
+    if (!group)
+        return;
+    binde_Vorlage(group->get_Childs(), can_subindex, can_knoten, dat_numb, dev_id, fkt_id, fkt_typ);
+    constexpr int VORLAGE = 28;  // the picture of a template
+    AppendItem(parent, Vorlagentext(location), VORLAGE, VORLAGE, group);
 }

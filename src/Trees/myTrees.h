@@ -1,5 +1,5 @@
 #pragma once
-// Base of the five device object trees. Every item carries a prototype object as
+// Base of the device object trees. Every item carries a prototype object as
 // its data (a loaded function-data file a datObjekt, a controller function a
 // fktObjekt); each device family fills its own tree in its subclass. The base
 // implements the function model's view of a tree (ReglerBaum), so the controller
@@ -38,6 +38,9 @@ public:
     // The tree's prototype for an item handed in by the function model; the
     // base makes the datObjekt of a data file and nothing else.
     virtual Objekt* create_Vorlage(const Wert_Vorlage& vorlage);
+    // The stems of the description files of the user interface language, for
+    // a tree that reads them; the others ignore them.
+    virtual void set_Definitionsdateien(const wxString& fkt_bez, const wxString& can_objekte) {}
 
     // ---- ReglerBaum ----
     wxTreeItemId get_Root() const override { return GetRootItem(); }
@@ -68,6 +71,11 @@ public:
     std::vector<wxTreeItemId> get_dat_Items() const;
     // A top-level data-file item whose file name (last path component) matches.
     bool has_dat_Datei(const wxString& dateiname) const;
+    // Binds a template group's objects to a controller function (Vorlagenbindung.h)
+    // and adds the group under `parent` with the text of its location
+    // ("x_Name.xml"); the tree owns the group. A null group adds nothing.
+    void add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, wxTreeItemId parent, int dat_numb,
+                           int can_knoten, int can_subindex, int fkt_id, int fkt_typ, int dev_id);
 
 private:
     std::vector<int> device_ids;

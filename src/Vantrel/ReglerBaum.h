@@ -1,6 +1,9 @@
 #pragma once
 #include <wx/string.h>
 #include <wx/treebase.h>
+#include <cstddef>
+#include <initializer_list>
+#include <deque>
 
 class DatDatei;
 
@@ -11,7 +14,7 @@ struct Wert_Vorlage
 {
     enum Art { WERT, KNOPF, DATEI };
     Art art = WERT;
-    int baum = 0;            // device family index 0 to 4
+    int baum = 0;            // index of the device tree it is built for
     int knopfart = 0;        // buttons: the kind handed to the button's constructor
     int can_knoten = 0;
     int can_index = 0;
@@ -45,4 +48,36 @@ public:
     virtual void delete_Item(const wxTreeItemId& item) = 0;
 };
 
-constexpr int ANZAHL_BAEUME = 5;
+// One value per device tree, by tree index, for as many trees as the program
+// has: a place past the last one written reads as empty (no tree, no item) and
+// comes into being when written, so a family without a tree needs no place and
+// the count of trees is nowhere fixed.
+template <class T>
+class Baumfeld
+{
+public:
+    Baumfeld() = default;
+    Baumfeld(std::initializer_list<T> w) : werte(w) {}
+    explicit Baumfeld(size_t anzahl) : werte(anzahl) {}
+
+    // The places written so far (the trees of the run: its last tree's index + 1).
+    int size() const { return int(werte.size()); }
+    const T& operator[](size_t i) const { return i < werte.size() ? werte[i] : leer(); }
+    T& operator[](size_t i)
+    {
+        if (i >= werte.size())
+            werte.resize(i + 1);
+        return werte[i];
+    }
+    auto begin() const { return werte.begin(); }
+    auto end() const { return werte.end(); }
+
+private:
+    static const T& leer()
+    {
+        static const T l{};
+        return l;
+    }
+    // A deque: a place written keeps its address while later places come.
+    std::deque<T> werte;
+};

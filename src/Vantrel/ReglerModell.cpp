@@ -39,11 +39,9 @@ FKT_OUT_Erzeuger FKT_Klassen::finde_Ausgang() { return ausgang(); }
 
 // ---- the model ----
 
-ReglerModell::ReglerModell(DatDatei* d, ReglerBaum* const b[ANZAHL_BAEUME], const wxString& name, int numb)
-    : dat(d), dat_name(name), dat_numb(numb), geraet(d ? d->get_Device() : 0)
+ReglerModell::ReglerModell(DatDatei* d, const Baumfeld<ReglerBaum*>& b, const wxString& name, int numb)
+    : baeume(b), dat(d), dat_name(name), dat_numb(numb), geraet(d ? d->get_Device() : 0)
 {
-    for (int i = 0; i < ANZAHL_BAEUME; ++i)
-        baeume[i] = b ? b[i] : nullptr;
     layout = ReglerEepromLayout::fuer_Geraet(geraet);
 }
 
@@ -162,10 +160,10 @@ bool ReglerModell::load_Funktionen()
     return true;
 }
 
-bool ReglerModell::add_item_to_Trees(wxTreeItemId ids[ANZAHL_BAEUME], const wxTreeItemId eltern[ANZAHL_BAEUME],
+bool ReglerModell::add_item_to_Trees(Baumfeld<wxTreeItemId>& ids, const Baumfeld<wxTreeItemId>& eltern,
                                      const wxString& text, int bild, bool fett, const Wert_Vorlage* vorlage)
 {
-    for (int t = 0; t < ANZAHL_BAEUME; ++t) {
+    for (int t = 0; t < baeume.size(); ++t) {
         if (!nimmt_Funktionen(t) || !eltern[t].IsOk())
             continue;
         Wert_Vorlage v;
@@ -178,9 +176,9 @@ bool ReglerModell::add_item_to_Trees(wxTreeItemId ids[ANZAHL_BAEUME], const wxTr
     return true;
 }
 
-bool ReglerModell::add_Funktionen_to_Trees(const wxTreeItemId eltern[ANZAHL_BAEUME])
+bool ReglerModell::add_Funktionen_to_Trees(const Baumfeld<wxTreeItemId>& eltern)
 {
-    wxTreeItemId knoten[ANZAHL_BAEUME];
+    Baumfeld<wxTreeItemId> knoten;
     bool ok = add_item_to_Trees(knoten, eltern, tr8("Funktionen", "vantrel"), 17, true);
     if (!ok)
         return false;
@@ -252,8 +250,8 @@ bool ReglerModell_Fest::load_Modell()
 
 bool ReglerModell_Fest::add_to_Trees()
 {
-    wxTreeItemId wurzeln[ANZAHL_BAEUME], regler[ANZAHL_BAEUME];
-    for (int t = 0; t < ANZAHL_BAEUME; ++t)
+    Baumfeld<wxTreeItemId> wurzeln, regler;
+    for (int t = 0; t < baeume.size(); ++t)
         if (nimmt_Funktionen(t))
             wurzeln[t] = baeume[t]->get_Root();
     Wert_Vorlage datei;
@@ -265,7 +263,7 @@ bool ReglerModell_Fest::add_to_Trees()
     datei.can_knoten = can_knoten;
     bool ok = add_item_to_Trees(regler, wurzeln, dat_name, 26, true, &datei);
     auto gruppe = [&](const char* titel, int bild, auto* const* funktionen, int anzahl) {
-        wxTreeItemId knoten[ANZAHL_BAEUME];
+        Baumfeld<wxTreeItemId> knoten;
         if (!add_item_to_Trees(knoten, regler, tr8(titel, "vantrel"), bild, true))
             return false;
         for (int i = 0; i < anzahl && i < 16; ++i)

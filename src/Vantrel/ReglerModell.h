@@ -53,8 +53,8 @@ constexpr int ANZAHL_P_FKT = 3;   // 48 to 50
 class ReglerModell
 {
 public:
-    // baeume: the five device trees by family index (null where absent).
-    ReglerModell(DatDatei* dat, ReglerBaum* const baeume[ANZAHL_BAEUME], const wxString& dat_name, int dat_numb);
+    // baeume: the device trees by tree index (null or past the end where absent).
+    ReglerModell(DatDatei* dat, const Baumfeld<ReglerBaum*>& baeume, const wxString& dat_name, int dat_numb);
     virtual ~ReglerModell();
     ReglerModell(const ReglerModell&) = delete;
     ReglerModell& operator=(const ReglerModell&) = delete;
@@ -66,12 +66,14 @@ public:
     // The factory: program function, time functions and fixed functions by program number.
     void set_FKT();
     // The node "Funktionen" and every function under it.
-    bool add_Funktionen_to_Trees(const wxTreeItemId eltern[ANZAHL_BAEUME]);
+    bool add_Funktionen_to_Trees(const Baumfeld<wxTreeItemId>& eltern);
     // Appends an item in each tree that exists, takes functions and has a parent.
-    bool add_item_to_Trees(wxTreeItemId ids[ANZAHL_BAEUME], const wxTreeItemId eltern[ANZAHL_BAEUME],
-                           const wxString& text, int bild, bool fett, const Wert_Vorlage* vorlage = nullptr);
+    bool add_item_to_Trees(Baumfeld<wxTreeItemId>& ids, const Baumfeld<wxTreeItemId>& eltern, const wxString& text,
+                           int bild, bool fett, const Wert_Vorlage* vorlage = nullptr);
 
-    ReglerBaum* get_Baum(int i) const { return (i >= 0 && i < ANZAHL_BAEUME) ? baeume[i] : nullptr; }
+    ReglerBaum* get_Baum(int i) const { return i >= 0 ? baeume[size_t(i)] : nullptr; }
+    // The trees of the run (the highest tree index + 1).
+    int get_Baumanzahl() const { return baeume.size(); }
     // True for a tree that exists and takes function items.
     bool nimmt_Funktionen(int i) const;
     DatDatei* get_Dat() const { return dat; }
@@ -90,7 +92,7 @@ public:
     Vantrel_FKT* get_Funktion(int nummer) const;
 
 protected:
-    ReglerBaum* baeume[ANZAHL_BAEUME];
+    Baumfeld<ReglerBaum*> baeume;
     DatDatei* dat;
     wxString dat_name;
     int dat_numb;

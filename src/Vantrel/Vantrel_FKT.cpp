@@ -94,7 +94,7 @@ wxString Vantrel_FKT::get_Label(const FKT_Parameter& satz)
 
 bool Vantrel_FKT::create_Wert_Objekt(const FKT_Parameter& satz, int baum, Wert_Vorlage& v) const
 {
-    if (baum < 0 || baum >= ANZAHL_BAEUME || baum == 1)
+    if (baum < 0 || (owner && baum >= owner->get_Baumanzahl()) || baum == 1)
         return false;
     v = Wert_Vorlage();
     v.art = Wert_Vorlage::WERT;
@@ -132,34 +132,33 @@ bool Vantrel_FKT::create_Button_Objekt(const FKT_Parameter& satz, int baum, int 
     return true;
 }
 
-bool Vantrel_FKT::add_to_Trees(const wxTreeItemId eltern[ANZAHL_BAEUME], int bild)
+bool Vantrel_FKT::add_to_Trees(const Baumfeld<wxTreeItemId>& eltern, int bild)
 {
-    wxTreeItemId knoten[ANZAHL_BAEUME];
+    Baumfeld<wxTreeItemId> knoten;
     owner->add_item_to_Trees(knoten, eltern, name, bild, false, nullptr);
     for (FKT_ParameterArray* a : {&werte, &parameter, &ergebnisse})
         for (size_t i = 0; i < a->GetCount(); ++i)
             add_parameter_item((*a)[i], knoten);
     bool hat_kinder = false;
-    for (int t = 0; t < ANZAHL_BAEUME; ++t)
+    for (int t = 0; t < owner->get_Baumanzahl(); ++t)
         if (owner->nimmt_Funktionen(t) && knoten[t].IsOk() && owner->get_Baum(t)->has_Children(knoten[t]))
             hat_kinder = true;
     if (!hat_kinder)
-        for (int t = 0; t < ANZAHL_BAEUME; ++t)
+        for (int t = 0; t < owner->get_Baumanzahl(); ++t)
             if (owner->nimmt_Funktionen(t) && knoten[t].IsOk())
                 owner->get_Baum(t)->delete_Item(knoten[t]);
     return true;
 }
 
 namespace {
-bool item_anhaengen(Vantrel_FKT& f, FKT_Parameter& satz, const wxTreeItemId knoten[ANZAHL_BAEUME], bool knopf,
-                    int knopfart)
+bool item_anhaengen(Vantrel_FKT& f, FKT_Parameter& satz, const Baumfeld<wxTreeItemId>& knoten, bool knopf, int knopfart)
 {
     if (!satz.aktiv)
         return false;
     ReglerModell* o = f.get_Owner();
     const wxString label = Vantrel_FKT::get_Label(satz);
     const int bild = knopf ? 25 : (satz.wert_parameter ? 3 : 5);
-    for (int t = 0; t < ANZAHL_BAEUME; ++t) {
+    for (int t = 0; t < o->get_Baumanzahl(); ++t) {
         if (!o->nimmt_Funktionen(t) || !knoten[t].IsOk())
             continue;
         Wert_Vorlage v;
@@ -170,12 +169,12 @@ bool item_anhaengen(Vantrel_FKT& f, FKT_Parameter& satz, const wxTreeItemId knot
 }
 }
 
-bool Vantrel_FKT::add_parameter_item(FKT_Parameter& satz, const wxTreeItemId knoten[ANZAHL_BAEUME])
+bool Vantrel_FKT::add_parameter_item(FKT_Parameter& satz, const Baumfeld<wxTreeItemId>& knoten)
 {
     return item_anhaengen(*this, satz, knoten, false, 0);
 }
 
-bool Vantrel_FKT::add_parameter_button(FKT_Parameter& satz, const wxTreeItemId knoten[ANZAHL_BAEUME], int knopfart)
+bool Vantrel_FKT::add_parameter_button(FKT_Parameter& satz, const Baumfeld<wxTreeItemId>& knoten, int knopfart)
 {
     return item_anhaengen(*this, satz, knoten, true, knopfart);
 }

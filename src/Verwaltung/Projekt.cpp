@@ -124,7 +124,7 @@ myTrees* Projekt::get_Tree_by_index(int index) const
 
 myTrees* Projekt::get_Tree_by_Typ(int index) const
 {
-    return (index >= 0 && index < Anzahl_Types) ? Baeume->get_Tree(unsigned(index)) : nullptr;
+    return (index >= 0 && index < Baeume->get_Baumanzahl()) ? Baeume->get_Tree(unsigned(index)) : nullptr;
 }
 
 bool Projekt::add_Seite(Anzeigeseite* seite, bool keep_id)
@@ -154,7 +154,7 @@ const std::vector<wxMenuItem*>* Projekt::get_Menu() const
     Anzeigeseite* temp = Seiten->get_Seite(aktuelle_Seite > 0 ? aktuelle_Seite : 0);
     wxCHECK_MSG(temp != 0, nullptr, "temp!=0");
     const int typ = temp->get_Tree_Typ();
-    return (typ >= 0 && typ < Anzahl_Types) ? Baeume->get_Menu_Items(unsigned(typ)) : nullptr;
+    return typ >= 0 ? Baeume->get_Menu_Items(unsigned(typ)) : nullptr;
 }
 
 void Projekt::update_Seiten_Format(int)
@@ -242,7 +242,7 @@ bool Projekt::save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster)
     add_xml_int(max, "max_numb_dat", max_numb_dat);
     Baeume->save_dat_Files_xml(dat);
     for (const wxXmlNode& eintrag : nicht_geladene_dat)
-        if (!Baeume->get_Tree(0)->has_dat_Datei(dat_Name(eintrag)))
+        if (!Baeume->get_Dateibaum()->has_dat_Datei(dat_Name(eintrag)))
             dat->AddChild(new wxXmlNode(eintrag));
 
     // The new file goes to a temporary file beside the old one; making it first
@@ -336,7 +336,7 @@ void Projekt::lade_Funktionsdaten(const wxXmlNode* liste, Fortschritt* dlg, wxWi
         // Only the file name counts: the file is looked for in "HV-Vazarizi",
         // never outside it.
         const wxString name = dat_Name(*kind);
-        if (Baeume->get_Tree(0)->has_dat_Datei(name) && !name.empty())
+        if (Baeume->get_Dateibaum()->has_dat_Datei(name) && !name.empty())
             continue;
         const wxString pfad = hv_Ordner(get_Projektordner()) + "/" + name;
         bool geladen = false;

@@ -179,7 +179,7 @@ bool Projekt::choose_dat(wxWindow* eltern, bool ohne_Namenspruefung)
 
 bool Projekt::find_dat_Objekt(const wxFileName& datei, datObjekt** gefunden) const
 {
-    myTrees* baum = Baeume->get_Tree(0);
+    myTrees* baum = Baeume->get_Dateibaum();
     const wxString name = datei.GetFullName();
     for (const wxTreeItemId& id : baum->get_dat_Items()) {
         auto* d = static_cast<datObjekt*>(baum->GetItemData(id));
@@ -320,8 +320,8 @@ bool Projekt::exchange_dat(int alt_numb, datObjekt* neu)
     std::unique_ptr<Fortschritt> dlg;
     if (auto* fenster = dynamic_cast<wxWindow*>(Hauptfenster))
         dlg = std::make_unique<Fortschritt>(_("Funktionsdaten austauschen"), wxEmptyString, fenster);
-    std::unique_ptr<Gruppe_Obj> kandidaten[Anzahl_Types];
-    for (int t = 0; t < Anzahl_Types; ++t) {
+    std::vector<std::unique_ptr<Gruppe_Obj>> kandidaten(size_t(Baeume->get_Baumanzahl()));
+    for (int t = 0; t < Baeume->get_Baumanzahl(); ++t) {
         kandidaten[t] = std::make_unique<Gruppe_Obj>("dummy");
         myTrees* baum = Baeume->get_Tree(unsigned(t));
         if (baum && baum->GetRootItem().IsOk())
@@ -334,7 +334,7 @@ bool Projekt::exchange_dat(int alt_numb, datObjekt* neu)
             continue;
         fortschritt(dlg.get(), i * 100 / seiten, s->get_Name());
         const int t = s->get_Tree_Typ();
-        if (t < 0 || t >= Anzahl_Types || !s->get_aktuelle_Liste())
+        if (t < 0 || t >= Baeume->get_Baumanzahl() || !s->get_aktuelle_Liste())
             continue;
         exchange_dat_Objekte(i, s->get_aktuelle_Liste()->first, kandidaten[t].get(), d, alt_numb, n);
     }
@@ -393,7 +393,7 @@ bool Projekt::update_dat(wxWindow* eltern)
     std::unique_ptr<Fortschritt> dlg;
     if (eltern)
         dlg = std::make_unique<Fortschritt>(_("Projekt aktualisieren..."), wxEmptyString, eltern);
-    myTrees* baum0 = Baeume->get_Tree(0);
+    myTrees* baum0 = Baeume->get_Dateibaum();
     auto kopien = [&]() {
         std::vector<datObjekt> k;
         for (const wxTreeItemId& id : baum0->get_dat_Items())
@@ -414,8 +414,10 @@ bool Projekt::update_dat(wxWindow* eltern)
     // New numbers first, so that the reloaded files never meet an old one.
     int naechste = max_numb_dat + 1;
     for (const datObjekt& d : vorher) {
-        for (int t = 0; t < Anzahl_Types; ++t) {
+        for (int t = 0; t < Baeume->get_Baumanzahl(); ++t) {
             myTrees* baum = Baeume->get_Tree(unsigned(t));
+            if (!baum)
+                continue;
             for (const wxTreeItemId& id : baum->get_dat_Items()) {
                 auto* x = static_cast<datObjekt*>(baum->GetItemData(id));
                 if (gleiches_Geraet(d, *x))
@@ -499,7 +501,7 @@ void Projekt::remove_dat_Objekt(int dat_numb)
 
 bool Projekt::get_dat_Liste(wxArrayString& pfade, wxArrayInt* dev_ids) const
 {
-    myTrees* baum = Baeume->get_Tree(0);
+    myTrees* baum = Baeume->get_Dateibaum();
     const std::vector<wxTreeItemId> items = baum->get_dat_Items();
     for (const wxTreeItemId& id : items) {
         auto* d = static_cast<datObjekt*>(baum->GetItemData(id));

@@ -10,9 +10,11 @@
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/Funktionsdaten.h"
+#include "Vantrel/ReglerBaum.h"
 #include <wx/intl.h>
 #include <wx/utils.h>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -39,25 +41,25 @@ public:
     Prueflisten& operator=(const Prueflisten&) = delete;
     ~Prueflisten()
     {
-        for (Funktionsdatentabelle& satz : listen)
-            for (std::vector<Objekt*>& liste : satz)
+        for (const Funktionsdatentabelle& satz : listen)
+            for (const std::vector<Objekt*>& liste : satz)
                 for (Objekt* a : liste)
                     delete a;
     }
 
-    const Funktionsdatentabelle& get(int familie) const { return listen[familie]; }
+    const Funktionsdatentabelle& get(int familie) const { return listen[size_t(familie)]; }
 
     // Fills the list set of a family from the items below parent, depth first:
     // every function data file item opens a list, and the addresses of the
     // values that follow it in the tree go into that list.
     void sammle(const wxTreeItemId& parent, Projekt* projekt, int familie)
     {
-        if (!projekt || familie < 0 || familie >= ANZAHL_BAEUME || !parent.IsOk())
+        if (!projekt || familie < 0 || !parent.IsOk())
             return;
-        myTrees* baum = projekt->get_Tree_by_index(familie);
+        myTrees* baum = projekt->get_Tree_by_Typ(familie);
         if (!baum)
             return;
-        Funktionsdatentabelle& satz = listen[familie];
+        Funktionsdatentabelle& satz = listen[size_t(familie)];
         wxTreeItemIdValue cookie;
         for (wxTreeItemId kind = baum->GetFirstChild(parent, cookie); kind.IsOk();
              kind = baum->GetNextChild(parent, cookie)) {
@@ -79,7 +81,7 @@ public:
     }
 
 private:
-    Funktionsdatentabelle listen[ANZAHL_BAEUME];
+    Baumfeld<Funktionsdatentabelle> listen;
 };
 
 }  // namespace
@@ -96,17 +98,16 @@ void Projektverwaltung::CheckObjects(int projekt_index, wxArrayInt* seiten_indiz
 
     // Pages are walked by index: the yield lets paint and timer events run,
     // with every window disabled so that no command can start meanwhile.
-    bool gesammelt[ANZAHL_BAEUME] = {};
+    std::set<int> gesammelt;
     for (int i = 0; i < sv->count_Seiten(); ++i) {
         wxSafeYield(nullptr, true);
         Anzeigeseite* s = sv->get_Seite(i);
         if (!s)
             break;
         const int t = s->get_Tree_Typ();
-        if (t < 0 || t >= ANZAHL_BAEUME || gesammelt[t])
+        if (t < 0 || !gesammelt.insert(t).second)
             continue;
-        gesammelt[t] = true;
-        if (myTrees* baum = p->get_Tree_by_index(t))
+        if (myTrees* baum = p->get_Tree_by_Typ(t))
             listen.sammle(baum->GetRootItem(), p, t);
     }
 
@@ -117,7 +118,7 @@ void Projektverwaltung::CheckObjects(int projekt_index, wxArrayInt* seiten_indiz
         if (!s)
             break;
         const int t = s->get_Tree_Typ();
-        if (t < 0 || t >= ANZAHL_BAEUME || !s->check_Objekte(i, markieren, listen.get(t)))
+        if (!p->get_Tree_by_Typ(t) || !s->check_Objekte(i, markieren, listen.get(t)))
             continue;
         if (seiten_indizes)
             seiten_indizes->Add(i);

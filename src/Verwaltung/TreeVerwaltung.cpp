@@ -1,6 +1,7 @@
 #include "Verwaltung/TreeVerwaltung.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Hauptfensterdienste.h"
+#include "Anzeigeseite/Familie.h"
 #include "Trees/myTrees.h"
 #include "Trees/Baumobjekte.h"
 #include "Trees/Baumbilder.h"
@@ -8,6 +9,7 @@
 #include "Trees/Reglerdaten_Import.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/Meldungsbox.h"
+#include "Basis/uebersetzt.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "DalvinDatDatei/Datenschluessel.h"
 #include "DalvinDatDatei/EepromLayout.h"
@@ -16,20 +18,30 @@
 #include <wx/imaglist.h>
 #include <wx/menu.h>
 #include "Basis/Fortschritt.h"
+#include <algorithm>
 #include <memory>
 
 namespace {
 Reglerdaten_Import reglerdaten_import = nullptr;
 Symbole_Builder symbole_builder = nullptr;
 
-const wchar_t* const Wurzeltexte[Anzahl_Types] = {L"Lirvo", L"Quendel", L"Pontor", L"Morsk", L"TextFo"};
-
 // A family without a tree of its own yet: the control with its root only.
-myTrees* leerer_Baum(wxWindow* parent, TreeVerwaltung* v, int index)
+myTrees* leerer_Baum(wxWindow* parent, TreeVerwaltung* v, const Familie& f)
 {
     auto* baum = new myTrees(parent, v);
-    baum->AddRoot(Wurzeltexte[index], 0, 0);
+    baum->AddRoot(wxString::FromUTF8(f.baum_wurzel ? f.baum_wurzel : f.name), 0, 0);
     return baum;
+}
+
+// The row that builds the tree of each tree index: the first of the export
+// run's order that names the index.
+Baumfeld<const Familie*> Baumfamilien()
+{
+    Baumfeld<const Familie*> r;
+    for (const Familie* f : Familie::alle())
+        if (f->baum >= 0 && !r[size_t(f->baum)])
+            r[size_t(f->baum)] = f;
+    return r;
 }
 
 // The bus node a readable image of a block layout keeps; -1 when the device has
@@ -48,11 +60,10 @@ int dat_Knoten(const DatDatei& dat)
     return adresse >= 0 && e.get_Rest(adresse) >= 1 ? int(*e.get_Eeprom_ptr(adresse)) : -1;
 }
 
-// An older device's file listed as its data-file item in the touch-display
-// tree, so that the project keeps it.
-bool nur_Dateieintrag(myTrees* const baeume[Anzahl_Types], DatDatei* dat, const wxString& pfad, int* dat_numb)
+// An older device's file listed as its data-file item in the tree that lists
+// the project's files, so that the project keeps it.
+bool nur_Dateieintrag(myTrees* baum, DatDatei* dat, const wxString& pfad, int* dat_numb)
 {
-    myTrees* baum = baeume[0];
     if (!baum || !baum->GetRootItem().IsOk())
         return false;
     Wert_Vorlage v;
@@ -66,12 +77,11 @@ bool nur_Dateieintrag(myTrees* const baeume[Anzahl_Types], DatDatei* dat, const 
 }
 
 // The controller data import with the tree manager's description files.
-const char* importiere_Reglerdaten(myTrees* const baeume[Anzahl_Types], TreeVerwaltung* v, DatDatei* dat,
-                                   const wxString& pfad, int* dat_numb, int, int)
+const char* importiere_Reglerdaten(const Baumliste& baeume, TreeVerwaltung* v, DatDatei* dat, const wxString& pfad,
+                                   int* dat_numb, int, int)
 {
     Reglerdaten_Auftrag a;
-    for (int t = 0; t < Anzahl_Types; ++t)
-        a.baeume[t] = baeume[t];
+    a.baeume = baeume;
     a.verzeichnis = Datenverzeichnis;
     a.fkt_bez = wxFileName(v->get_Fkt_Bez_Morsk_cry()).GetName();
     a.can_objekte = wxFileName(v->get_Can_Objekte_Morsk_cry()).GetName();
@@ -128,48 +138,61 @@ TreeVerwaltung::TreeVerwaltung(wxWindow* eltern, Hauptfensterdienste* hauptfenst
     Can_Objekte_cry = d.Can_Objekte_cry;
 
     const std::vector<wxBitmap> bilder = lade_Baumbilder(Symbolnamen, 40);
-    wxImageList* listen[Anzahl_Types];
-    for (auto& liste : listen) {
-        liste = new wxImageList(Baumbild_Groesse, Baumbild_Groesse, true, 40);
+    const Baumfeld<const Familie*> familien = Baumfamilien();
+    Baumfeld<wxImageList*> listen;
+    for (int i = 0; i < familien.size(); ++i) {
+        if (!familien[size_t(i)])
+            continue;
+        wxImageList* liste = new wxImageList(Baumbild_Groesse, Baumbild_Groesse, true, 40);
+        listen[size_t(i)] = liste;
         for (const wxBitmap& b : bilder)
             liste->Add(b);
     }
     try {
-        for (int i = 0; i < Anzahl_Types; ++i) {
-            Baum_Erzeuger e = finde_Baum(i);
-            Trees[i] = e ? e(eltern, this) : leerer_Baum(eltern, this, i);
+        for (int i = 0; i < familien.size(); ++i) {
+            if (const Familie* f = familien[size_t(i)])
+                Trees[size_t(i)] = f->baum_erzeuger ? f->baum_erzeuger(eltern, this) : leerer_Baum(eltern, this, *f);
         }
         if (symbole_builder)
             symbole_builder(Trees, listen);
     } catch (...) {
-        for (auto& liste : listen)
+        for (wxImageList* liste : listen)
             delete liste;
-        for (auto& t : Trees) {
-            if (t)
+        for (int i = 0; i < Trees.size(); ++i) {
+            if (myTrees* t = Trees[size_t(i)])
                 t->Destroy();
-            t = nullptr;
+            Trees[size_t(i)] = nullptr;
         }
         throw;
     }
     // A tree that brought a picture list of its own (the logger tree) keeps it.
-    for (int i = 0; i < Anzahl_Types; ++i) {
-        if (Trees[i]->GetImageList())
-            delete listen[i];
+    for (int i = 0; i < Trees.size(); ++i) {
+        myTrees* t = Trees[size_t(i)];
+        if (!t || t->GetImageList())
+            delete listen[size_t(i)];
         else
-            Trees[i]->AssignImageList(listen[i]);
+            t->AssignImageList(listen[size_t(i)]);
     }
-    if (auto* lirvo = dynamic_cast<Lirvo_Tree*>(Trees[0]))
-        lirvo->set_Definitionsdateien(Fkt_Bez_cry.BeforeLast('.'), Can_Objekte_cry.BeforeLast('.'));
+    for (int i = 0; i < familien.size() && Dateibaum < 0; ++i)
+        if (familien[size_t(i)] && familien[size_t(i)]->baum_Dateiliste)
+            Dateibaum = i;
+    for (myTrees* t : Trees)
+        if (t)
+            t->set_Definitionsdateien(Fkt_Bez_cry.BeforeLast('.'), Can_Objekte_cry.BeforeLast('.'));
 
     auto eintrag = [](int id, const wxString& text) {
         return new wxMenuItem(nullptr, id, text, wxEmptyString, wxITEM_NORMAL);
     };
-    Menu_Items[0] = {eintrag(0, _("Bild laden...")), eintrag(1, _("Passwort..."))};
-    Menu_Items[1] = {eintrag(0, _("Hintergrund...")), eintrag(1, _("Einstellungen..."))};
-    Menu_Items[2] = {eintrag(0, _("Bild laden...")), eintrag(1, _("Einstellungen..."))};
-    Menu_Items[3] = {eintrag(0, _("Bild laden..."))};
+    for (int i = 0; i < familien.size(); ++i) {
+        std::vector<wxMenuItem*>& menue = Menu_Items[size_t(i)];
+        if (const Familie* f = familien[size_t(i)])
+            for (const Familie::Seitenmenue_Eintrag& m : f->seitenmenue)
+                menue.push_back(eintrag(m.dialog, uebersetzt(m.text)));
+    }
 
     for (myTrees* t : Trees) {
+        if (!t)
+            continue;
         t->Bind(wxEVT_KEY_DOWN, &TreeVerwaltung::on_Key_Down, this);
         t->Hide();  // the main window shows the tree of the current page
     }
@@ -177,39 +200,40 @@ TreeVerwaltung::TreeVerwaltung(wxWindow* eltern, Hauptfensterdienste* hauptfenst
 
 TreeVerwaltung::~TreeVerwaltung()
 {
-    for (auto& t : Trees) {
+    for (int i = 0; i < Trees.size(); ++i) {
+        myTrees* t = Trees[size_t(i)];
         if (!t)
             continue;
         t->Unbind(wxEVT_KEY_DOWN, &TreeVerwaltung::on_Key_Down, this);
         // Destroy rather than delete: the tree is a child of the panel.
         t->Destroy();
-        t = nullptr;
+        Trees[size_t(i)] = nullptr;
     }
-    for (int i = Anzahl_Types - 1; i >= 0; --i) {
+    for (int i = Menu_Items.size() - 1; i >= 0; --i) {
         // Items appended to a menu belong to that menu; those still here are ours.
-        for (wxMenuItem* m : Menu_Items[i])
+        for (wxMenuItem* m : Menu_Items[size_t(i)])
             if (!m->GetMenu())
                 delete m;
-        Menu_Items[i].clear();
+        Menu_Items[size_t(i)].clear();
     }
 }
 
 myTrees* TreeVerwaltung::get_Tree(unsigned typ) const
 {
         // An unsigned index cannot be negative; the message keeps the stated condition.
-    wxCHECK_MSG(typ < unsigned(Anzahl_Types), nullptr, "(Typ>=0)&&(Typ<Anzahl_Types)");
+    wxCHECK_MSG(typ < unsigned(Trees.size()), nullptr, "(Typ>=0)&&(Typ<Anzahl_Types)");
     return Trees[typ];
 }
 
 const std::vector<wxMenuItem*>* TreeVerwaltung::get_Menu_Items(unsigned typ) const
 {
-    return typ < unsigned(Anzahl_Types) ? &Menu_Items[typ] : nullptr;
+    return typ < unsigned(Trees.size()) ? &Menu_Items[typ] : nullptr;
 }
 
 void TreeVerwaltung::save_dat_Files_xml(wxXmlNode* element)
 {
-    if (Trees[0])
-        Trees[0]->save_dat_Files_xml(element);
+    if (myTrees* t = get_Dateibaum())
+        t->save_dat_Files_xml(element);
 }
 
 void TreeVerwaltung::set_Austausch_erlaubt(bool erlaubt)
@@ -245,7 +269,7 @@ int TreeVerwaltung::remove_dat_Datei(const wxString& pfad)
             }
         }
     }
-    set_dat_vorhanden(Trees[0] && !Trees[0]->get_dat_Items().empty());
+    set_dat_vorhanden(get_Dateibaum() && !get_Dateibaum()->get_dat_Items().empty());
     return entfernt;
 }
 
@@ -271,7 +295,7 @@ void TreeVerwaltung::on_Key_Down(wxKeyEvent& event)
     if (gefunden)
         remove_dat_Datei(pfad);
     else
-        set_dat_vorhanden(Trees[0] && !Trees[0]->get_dat_Items().empty());
+        set_dat_vorhanden(get_Dateibaum() && !get_Dateibaum()->get_dat_Items().empty());
 }
 
 int TreeVerwaltung::remove_dat_Objekt(int dat_numb)
@@ -289,7 +313,7 @@ int TreeVerwaltung::remove_dat_Objekt(int dat_numb)
             }
         }
     }
-    set_dat_vorhanden(Trees[0] && !Trees[0]->get_dat_Items().empty());
+    set_dat_vorhanden(get_Dateibaum() && !get_Dateibaum()->get_dat_Items().empty());
     return entfernt;
 }
 
@@ -316,24 +340,26 @@ bool TreeVerwaltung::lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftra
     if (!entschluessle_Reglerdaten(dat, auftrag.schluessel.empty() ? pfad : auftrag.schluessel, auftrag.fortschritt))
         return false;
     // Every tree is asked: each family's loader takes what is its own.
-    static const int stufe[Anzahl_Types] = {0, 25, 50, 75, 95};
-    bool genommen = false, im_Touchbaum = false;
-    for (int i = 0; i < Anzahl_Types; ++i) {
+    // The progress moves in equal steps from tree to tree, never past 95.
+    const int n = Trees.size();
+    bool genommen = false, im_Dateibaum = false;
+    for (int i = 0; i < n; ++i) {
         if (dlg && i > 0)
-            dlg->Update(stufe[i]);
-        const bool g = Trees[i]->load_Funktionsdaten(&dat, pfad, dat_numb);
-        im_Touchbaum = im_Touchbaum || (i == 0 && g);
+            dlg->Update(std::min(95, i * 100 / (n - 1)));
+        myTrees* t = Trees[size_t(i)];
+        const bool g = t && t->load_Funktionsdaten(&dat, pfad, dat_numb);
+        im_Dateibaum = im_Dateibaum || (i == Dateibaum && g);
         genommen = g || genommen;
     }
-    // The project lists its files from the touch-display tree: an older
+    // The project lists its files from the tree of its file list: an older
     // device's file that only another tree took still needs its item there.
-    if (genommen && (im_Touchbaum || !ist_altes_Geraet(dev))) {
+    if (genommen && (im_Dateibaum || !ist_altes_Geraet(dev))) {
         set_dat_vorhanden(true);
         return true;
     }
     const wxString name = wxFileName(pfad).GetFullName();
     if (!ist_altes_Geraet(dev)) {
-        const size_t eintraege = Trees[0]->get_dat_Items().size();
+        const size_t eintraege = get_Dateibaum() ? get_Dateibaum()->get_dat_Items().size() : 0;
         const Reglerdaten_Import import = reglerdaten_import ? reglerdaten_import : &importiere_Reglerdaten;
         if (const char* fehler = import(Trees, this, &dat, pfad, dat_numb, 0, 0)) {
             grund = wxString::FromUTF8(fehler);
@@ -341,7 +367,7 @@ bool TreeVerwaltung::lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftra
         }
         // The function model of the devices 142 and 146 counts a file it could
         // not read (compressed, encrypted, no program) as done, with no item.
-        if (Trees[0]->get_dat_Items().size() > eintraege) {
+        if (get_Dateibaum() && get_Dateibaum()->get_dat_Items().size() > eintraege) {
             set_dat_vorhanden(true);
             return true;
         }
@@ -362,7 +388,7 @@ bool TreeVerwaltung::behalte_Dateieintrag(DatDatei& dat, const wxString& pfad, i
 {
     // A file that no loader shows stays in the project as an item of its own;
     // the user is told so.
-    if (!nur_Dateieintrag(Trees, &dat, pfad, dat_numb))
+    if (!nur_Dateieintrag(get_Dateibaum(), &dat, pfad, dat_numb))
         return false;
     set_dat_vorhanden(true);
     zeige_Meldung(meldung, Meldungstitel("1.054"), wxOK | wxICON_WARNING);
@@ -393,7 +419,8 @@ bool TreeVerwaltung::load_dat_Datei(const Dat_Ladeauftrag& auftrag, int* dat_num
     // project does not keep.
     std::vector<Baumstand> vorher;
     for (myTrees* t : Trees)
-        vorher.emplace_back(*t);
+        if (t)
+            vorher.emplace_back(*t);
     wxString grund;
     const bool ok = gelesen && lade_in_Baeume(dat, auftrag, dat_numb, dlg.get(), grund);
     if (!ok)

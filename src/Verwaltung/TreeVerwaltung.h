@@ -1,5 +1,6 @@
 #pragma once
-// The five device object trees of a project, their page-menu entries and the names
+// The device object trees of a project, one for each tree index the family
+// rows name (Anzeigeseite/Familie.h), their page-menu entries and the names
 // of the description files the tree builders read. Loads function-data files into
 // the trees and removes one from all trees when Delete is pressed on it.
 #include "Trees/Baumregister.h"
@@ -21,8 +22,8 @@ class Projekt;
 // The controller data import (current controller generation); a registered
 // stand-in replaces it (tests). Returns null when the data were taken, else
 // the import's own text of why not (empty when it has shown the reason itself).
-using Reglerdaten_Import = const char* (*)(myTrees* const baeume[Anzahl_Types], class TreeVerwaltung* verwaltung,
-                                           DatDatei* dat, const wxString& pfad, int* dat_numb, int modus, int flag);
+using Reglerdaten_Import = const char* (*)(const Baumliste& baeume, class TreeVerwaltung* verwaltung, DatDatei* dat,
+                                           const wxString& pfad, int* dat_numb, int modus, int flag);
 void registriere_Reglerdaten_Import(Reglerdaten_Import import);
 Reglerdaten_Import finde_Reglerdaten_Import();
 
@@ -52,16 +53,23 @@ struct Dat_Ladeauftrag
 class TreeVerwaltung : public wxEvtHandler
 {
 public:
-    // Builds the five trees with the icon list and fills the menu-entry lists.
+    // Builds the trees of the family rows with the icon list and fills the
+    // menu-entry lists from the rows.
     // Throws the text of add_Symbole_Items when the symbol folder is missing.
     TreeVerwaltung(wxWindow* eltern, Hauptfensterdienste* hauptfenster);
     ~TreeVerwaltung() override;
     TreeVerwaltung(const TreeVerwaltung&) = delete;
     TreeVerwaltung& operator=(const TreeVerwaltung&) = delete;
 
-    // The tree of a family index 0..4; an index above 4 is reported and gives null.
+    // The tree of a tree index; an index past the last tree is reported and
+    // gives null, an index no family has gives null.
     myTrees* get_Tree(unsigned typ) const;
-    // The page-menu entries of a family 0..4 (null above 4).
+    // The places of the trees: the highest tree index of the rows + 1.
+    int get_Baumanzahl() const { return Trees.size(); }
+    // The tree that lists the project's function-data files (its row says so);
+    // null when no family's tree does.
+    myTrees* get_Dateibaum() const { return Dateibaum >= 0 ? Trees[size_t(Dateibaum)] : nullptr; }
+    // The page-menu entries of a tree index (null past the last tree).
     const std::vector<wxMenuItem*>* get_Menu_Items(unsigned typ) const;
     const std::vector<wxMenuItem*>* get_Menu_Liste(unsigned typ) const { return get_Menu_Items(typ); }
 
@@ -106,8 +114,9 @@ private:
     bool Austausch_erlaubt = true;
     Hauptfensterdienste* Hauptfenster;
     wxWindow* Elternfenster;
-    myTrees* Trees[Anzahl_Types] = {};
-    std::vector<wxMenuItem*> Menu_Items[Anzahl_Types];
+    Baumliste Trees;
+    int Dateibaum = -1;
+    Baumfeld<std::vector<wxMenuItem*>> Menu_Items;
     wxString Fkt_Bez_txt;
     wxString Can_Objekte_txt;
     wxString Fkt_Bez_cry;
@@ -120,13 +129,14 @@ private:
     // False when the file was not taken; `grund` then holds the import's text, if it gave one.
     bool lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftrag, int* dat_numb, class Fortschritt* dlg,
                         wxString& grund);
-    // Lists a file that no tree shows as an item of its own in the touch-display
-    // tree (the project writes its list from there) and tells the user why.
+    // Lists a file that no tree shows as an item of its own in the tree of the
+    // project's file list (the project writes its list from there) and tells
+    // the user why.
     bool behalte_Dateieintrag(DatDatei& dat, const wxString& pfad, int* dat_numb, const wxString& meldung);
 };
 
 // Builds the "Symbole" branch in every tree that offers symbols, from the data
 // directory's "Symbols" folder; may append pictures to a tree's image list.
 // Registered by the tree subsystem that owns it; without it nothing happens.
-using Symbole_Builder = void (*)(myTrees* const baeume[Anzahl_Types], wxImageList* listen[Anzahl_Types]);
+using Symbole_Builder = void (*)(const Baumliste& baeume, Baumfeld<wxImageList*>& listen);
 void registriere_Symbole_Builder(Symbole_Builder builder);

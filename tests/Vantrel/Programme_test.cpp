@@ -77,7 +77,7 @@ protected:
             b.abbild[adresse] = wert;
         auto f = erzeuge_dat(b);
         ASSERT_TRUE(dat.load_dat_Puffer(f.data(), f.size(), "/x/Regler.dat"));
-        modell = std::make_unique<ReglerModell_142>(&dat, nullptr, "Regler", 1);
+        modell = std::make_unique<ReglerModell_142>(&dat, Baumfeld<ReglerBaum*>(), "Regler", 1);
         modell->set_FKT();
     }
     // Stores a value into entry i of a list with the width of its type.

@@ -202,7 +202,7 @@ protected:
 
     hvtest::RegistrationSnapshot sicherung;
     RecordingTree t0{true}, t1{false}, t2{true}, t3{true}, t4{false};
-    ReglerBaum* baeume[ANZAHL_BAEUME] = {&t0, &t1, &t2, &t3, &t4};
+    Baumfeld<ReglerBaum*> baeume = {&t0, &t1, &t2, &t3, &t4};
     std::unique_ptr<DatDatei> dat;
 };
 
@@ -943,7 +943,7 @@ TEST_F(IOModell, TimeProgramAddsNothingWithoutParentNodes)
     lade(142, 800);
     auto m = modell<ReglerModell_142>();
     ASSERT_TRUE(m->load_Modell());
-    wxTreeItemId eltern[ANZAHL_BAEUME] = {RecordingTree::id(RecordingTree::ROOT), {}, {}, {}, {}};
+    Baumfeld<wxTreeItemId> eltern = {RecordingTree::id(RecordingTree::ROOT), {}, {}, {}, {}};
     ASSERT_TRUE(m->get_Funktion(48)->add_to_Trees(eltern, 17));
     EXPECT_EQ(t0.child_texts(RecordingTree::ROOT), std::vector<wxString>{"Zeitprogramm Heizkreis"});
     EXPECT_TRUE(t2.items().empty());

@@ -241,7 +241,7 @@ protected:
     static std::string utf8(const wxString& s) { return std::string(s.utf8_str()); }
 
     hvtest::RecordingTree b0{true}, b1{false}, b2{true}, b3{true}, b4{false};
-    ReglerBaum* baeume[ANZAHL_BAEUME] = {&b0, &b1, &b2, &b3, &b4};
+    Baumfeld<ReglerBaum*> baeume = {&b0, &b1, &b2, &b3, &b4};
     DatDatei dat;
     hvtest::RegistrationSnapshot sicherung;  // puts the class table back after each test
 };
@@ -554,7 +554,7 @@ TEST_F(FesteFunktionen, TreesShowHeatMetersControlOutputsAndMixerOnly)
         lade(146, c.programm, c.zeilen);
         auto m = modell(146);
         ASSERT_TRUE(m->load_Funktionen());
-        wxTreeItemId wurzeln[ANZAHL_BAEUME];
+        Baumfeld<wxTreeItemId> wurzeln;
         for (int t : {0, 2, 3})
             wurzeln[t] = hvtest::RecordingTree::id(hvtest::RecordingTree::ROOT);
         ASSERT_TRUE(m->add_Funktionen_to_Trees(wurzeln));
@@ -571,7 +571,7 @@ TEST_F(FesteFunktionen, ValueObjectsAreBoundToIdAndFunctionNumber)
     auto m = modell(142);
     ASSERT_TRUE(m->load_Funktionen());
     const wxTreeItemId wurzel = hvtest::RecordingTree::id(hvtest::RecordingTree::ROOT);
-    wxTreeItemId wurzeln[ANZAHL_BAEUME] = {wurzel, {}, wurzel};
+    Baumfeld<wxTreeItemId> wurzeln = {wurzel, {}, wurzel};
     ASSERT_TRUE(m->add_Funktionen_to_Trees(wurzeln));
     struct Fall
     {

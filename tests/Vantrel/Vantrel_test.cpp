@@ -165,7 +165,7 @@ protected:
     }
     // The real classes registered by the library come back after each test.
     hvtest::RegistrationSnapshot sicherung;
-    ReglerBaum* baeume[ANZAHL_BAEUME] = {&b0, &b1, &b2, &b3, &b4};
+    Baumfeld<ReglerBaum*> baeume = {&b0, &b1, &b2, &b3, &b4};
     Aufzeichnung b0{true}, b1{false}, b2{true}, b3{true}, b4{false};
     DatDatei dat;
     std::map<size_t, uint8_t> schreiben;
@@ -346,7 +346,7 @@ TEST_F(ReglerModellTest, LabelsDesignationsAndButtons)
         EXPECT_EQ(v.text, "Modus");
         EXPECT_EQ(v.text2, c.text2);
     }
-    wxTreeItemId knoten[ANZAHL_BAEUME] = {b0.get_Root(), {}, b2.get_Root(), {}, b4.get_Root()};
+    Baumfeld<wxTreeItemId> knoten = {b0.get_Root(), {}, b2.get_Root(), {}, b4.get_Root()};
     EXPECT_FALSE(f.add_parameter_button(p, knoten, 3));
     p.aktiv = true;
     EXPECT_TRUE(f.add_parameter_button(p, knoten, 3));

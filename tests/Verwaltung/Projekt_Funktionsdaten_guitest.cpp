@@ -321,7 +321,7 @@ TEST_F(Funktionsdaten, AFailedReplacementChangesNothing)
 std::vector<wxString> baumbild(const Projekt& p)
 {
     std::vector<wxString> z;
-    for (int t = 0; t < Anzahl_Types; ++t) {
+    for (int t = 0; t < p.get_TreeVerwaltung()->get_Baumanzahl(); ++t) {
         const myTrees* baum = p.get_Tree_by_index(t);
         const std::function<void(const wxTreeItemId&, int)> zeilen = [&](const wxTreeItemId& e, int tiefe) {
             z.push_back(wxString(' ', size_t(tiefe)) + baum->GetItemText(e));

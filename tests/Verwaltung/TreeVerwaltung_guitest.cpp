@@ -1,9 +1,11 @@
 #include "Verwaltung/TreeVerwaltung.h"
+#include "Anzeigeseite/Familie.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Trees/myTrees.h"
 #include "Trees/Baumobjekte.h"
 #include "projekt_testhilfen.h"
 #include "support/wx_asserts.h"
+#include <wx/imaglist.h>
 #include <wx/menuitem.h>
 
 namespace {
@@ -213,4 +215,43 @@ TEST_F(Baumverwaltung, AControllerFileNoTreeTakesGoesToTheControllerImport)
     ASSERT_TRUE(v.load_dat_Datei(woanders, &numb));
     EXPECT_EQ(v.remove_dat_Objekt(5), 4);  // from the touch, interface-device, controller and text-page trees
     EXPECT_EQ(v.get_Tree(0)->get_dat_Items().size(), 2u);
+}
+
+// A family's tree at an index past the others: the indices between have no
+// tree, and a controller file still reaches the trees that take it; the plain
+// tree of the row takes nothing, and its page menu is the row's.
+TEST_F(Baumverwaltung, ATreeIndexPastTheOthersLeavesTheIndicesBetweenWithoutTree)
+{
+    Familie f;
+    f.nummer = 23;
+    f.name = "Testbaumfamilie";
+    f.baum = 9;
+    f.seitenmenue = {{0, "Testbild..."}};
+    const Familien_Eintrag zeile(f);
+    TreeVerwaltung v(rahmen, &haupt);
+    ASSERT_EQ(v.get_Baumanzahl(), 10);
+    EXPECT_EQ(v.get_Dateibaum(), v.get_Tree(0));  // the touch tree's row says it lists the files
+    for (unsigned i = 5; i < 9; ++i) {
+        EXPECT_EQ(v.get_Tree(i), nullptr) << i;
+        ASSERT_NE(v.get_Menu_Items(i), nullptr);
+        EXPECT_TRUE(v.get_Menu_Items(i)->empty());
+    }
+    myTrees* t = v.get_Tree(9);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->GetItemText(t->GetRootItem()), "Testbaumfamilie");
+    EXPECT_EQ(t->GetImageList()->GetImageCount(), 40);
+    ASSERT_EQ(v.get_Menu_Items(9)->size(), 1u);
+    EXPECT_EQ(v.get_Menu_Items(9)->front()->GetItemLabel(), "Testbild...");
+
+    DatFixture fx;
+    wxString fehler;
+    ASSERT_TRUE(lese_DatFixture("device 135\nversion 16\nu8 24 12\n", fx, fehler)) << fehler;
+    const wxString pfad = tmp.file("Regler.dat");
+    ASSERT_TRUE(schreibe_DatFixture(fx, pfad, fehler)) << fehler;
+    int numb = 4;
+    ASSERT_TRUE(v.load_dat_Datei(pfad, true, rahmen, &numb));
+    for (unsigned i : {0u, 2u, 3u, 4u})
+        EXPECT_EQ(v.get_Tree(i)->get_dat_Items().size(), 1u) << i;
+    EXPECT_FALSE(t->ItemHasChildren(t->GetRootItem()));
+    EXPECT_EQ(v.remove_dat_Objekt(4), 4);
 }

@@ -64,8 +64,8 @@ constexpr int UNLESBARER_KNOTEN = 255;
 // The stand-in import: values are touch values named "Wert <index hex>",
 // functions fktObjekt items named "Funktion <id>" (subindex above 127 as the
 // controller's functions have them).
-inline const char* test_Import(myTrees* const baeume[Anzahl_Types], TreeVerwaltung*, DatDatei* dat,
-                               const wxString& pfad, int* dat_numb, int, int)
+inline const char* test_Import(const Baumliste& baeume, TreeVerwaltung*, DatDatei* dat, const wxString& pfad,
+                               int* dat_numb, int, int)
 {
     myTrees* baum = baeume[0];
     const DatEeprom& e = dat->get_Eeprom();

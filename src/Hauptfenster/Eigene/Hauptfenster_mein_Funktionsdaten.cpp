@@ -13,6 +13,7 @@
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
+#include "Verwaltung/TreeVerwaltung.h"
 #include <wx/utils.h>
 #include <memory>
 
@@ -137,7 +138,7 @@ void Hauptfenster_mein::on_exchange_dat(wxCommandEvent& event)
         if (p->get_max_numb_dat() == vorher)
             throw ABBRUCH;
         n = p->get_max_numb_dat();
-        const std::vector<datObjekt*> dateien = dat_Objekte(p->get_Tree_by_index(0));
+        const std::vector<datObjekt*> dateien = dat_Objekte(p->get_TreeVerwaltung()->get_Dateibaum());
         if (dateien.empty())
             throw uebersetzt("Keine Funktionsdaten vorhanden.");
         datObjekt* neu = nullptr;
