@@ -38,7 +38,7 @@ Pontor_Obj::Pontor_Obj()
 }
 
 Pontor_Obj::Pontor_Obj(const wxString& bezeichnung, const wxString&, const wxString& syntax, const wxString& syntax2)
-    : Objekt(0, 0, 50, 50, bezeichnung, nullptr), Syntax(syntax), Syntax2(syntax2)
+    : Objekt(0, 0, 50, 50, bezeichnung, nullptr), Wertcodes{syntax, syntax2}
 {
     Sperre = 10;
 }

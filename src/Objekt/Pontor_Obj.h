@@ -7,20 +7,19 @@
 // interface-device value and button.
 #include "Objekt/Objekt.h"
 #include "Objekt/Text_attributes.h"
+#include "Objekt/Wertcodes.h"
 
 class CAN_Text;
 class CAN_Qztech_Text;
 class Registry;
 
-class Pontor_Obj : public Objekt, public Text_Basis_Pontor
+class Pontor_Obj : public Objekt, public Text_Basis_Pontor, public Wertcodes
 {
 public:
     // 1: the export writes Syntax2 (with unit), 0: Syntax.
     int32_t Einheit = 1;
     // Stored and carried along; nothing reads it.
     int32_t lockabel = 0;
-    wxString Syntax;
-    wxString Syntax2;
 
     // The factory's form: both parts at their defaults, a fixed text (lock level 10).
     Pontor_Obj();
