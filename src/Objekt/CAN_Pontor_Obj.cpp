@@ -100,11 +100,6 @@ void CAN_Pontor_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bo
     CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
 }
 
-void CAN_Pontor_Obj::copy_to(Objekt*& tail)
-{
-    haenge_Kopie_an(tail);
-}
-
 Objekt* CAN_Pontor_Obj::clone()
 {
     return new CAN_Pontor_Obj(*this);

@@ -155,11 +155,6 @@ void CAN_Qztech_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bo
     CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
 }
 
-void CAN_Qztech_Obj::copy_to(Objekt*& tail)
-{
-    haenge_Kopie_an(tail);
-}
-
 Objekt* CAN_Qztech_Obj::clone()
 {
     return new CAN_Qztech_Obj(*this);

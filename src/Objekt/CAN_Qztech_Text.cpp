@@ -233,16 +233,7 @@ void CAN_Qztech_Text::load_xml(wxXmlNode* element, const wxString& basis_pfad, b
 
 void CAN_Qztech_Text::haenge_Kopie_an(Objekt*& tail)
 {
-    Objekt* kopie = clone();
-    if (tail)
-        tail->set_next(kopie);
-    tail = kopie;
-    kopie->set_next(nullptr);
-}
-
-void CAN_Qztech_Text::copy_to(Objekt*& tail)
-{
-    haenge_Kopie_an(tail);
+    Objekt::copy_to(tail);
 }
 
 Objekt* CAN_Qztech_Text::clone()

@@ -41,7 +41,6 @@ public:
     // level "Objekt_Typ" "CAN_Qztech_Text".
     void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override { return 0; }
     // The text of special type 100; its prefix and suffix, without a bound, otherwise.

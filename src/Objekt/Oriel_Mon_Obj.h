@@ -36,7 +36,6 @@ public:
     // "Syntax2" and last "Objekt_Typ".
     void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override;
 
@@ -71,7 +70,6 @@ public:
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
     void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
 
     int32_t get_Oriel_Mon_Val() const { return Oriel_Mon_Val; }

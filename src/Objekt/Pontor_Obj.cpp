@@ -174,16 +174,7 @@ void Pontor_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool f
 
 void Pontor_Obj::haenge_Kopie_an(Objekt*& tail)
 {
-    Objekt* kopie = clone();
-    if (tail)
-        tail->set_next(kopie);
-    tail = kopie;
-    kopie->set_next(nullptr);
-}
-
-void Pontor_Obj::copy_to(Objekt*& tail)
-{
-    haenge_Kopie_an(tail);
+    Objekt::copy_to(tail);
 }
 
 Objekt* Pontor_Obj::clone()

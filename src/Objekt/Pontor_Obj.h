@@ -52,7 +52,6 @@ public:
     // "Syntax", "Syntax2"; at top level "Objekt_Typ" "Pontor_Obj".
     void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override { return 0; }
     // The text of special type 100; its prefix and suffix otherwise.

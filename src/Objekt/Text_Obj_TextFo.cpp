@@ -278,11 +278,6 @@ void Text_Obj_TextFo::load_xml(wxXmlNode* element, const wxString& basis_pfad, b
     text_liste.load_xml(element, *this);
 }
 
-void Text_Obj_TextFo::copy_to(Objekt*& tail)
-{
-    Objekt::copy_to(tail);
-}
-
 Objekt* Text_Obj_TextFo::clone()
 {
     return new Text_Obj_TextFo(*this);

@@ -153,15 +153,6 @@ void Toggle_Text_Qztech::load_xml(wxXmlNode* element, const wxString& basis_pfad
                            [&](wxXmlNode* e, int i) { entries[i].load_xml(e, basis_pfad, flag, kontext); });
 }
 
-void Toggle_Text_Qztech::copy_to(Objekt*& tail)
-{
-    Objekt* kopie = clone();
-    if (tail)
-        tail->set_next(kopie);
-    tail = kopie;
-    kopie->set_next(nullptr);
-}
-
 Objekt* Toggle_Text_Qztech::clone()
 {
     return new Toggle_Text_Qztech(*this);

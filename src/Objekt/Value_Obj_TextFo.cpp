@@ -117,11 +117,6 @@ void Value_Obj_TextFo::load_xml(wxXmlNode* element, const wxString& basis_pfad, 
     wert_liste.load_xml(element, *this);
 }
 
-void Value_Obj_TextFo::copy_to(Objekt*& tail)
-{
-    Objekt::copy_to(tail);
-}
-
 Objekt* Value_Obj_TextFo::clone()
 {
     return new Value_Obj_TextFo(*this);
