@@ -12,13 +12,6 @@
 namespace {
 const Objektklasse<CAN_Qztech_Obj> wert_klasse("CAN_Qztech_Obj", 23, "CAN_Qztech_Obj");
 
-void lies_Zahl(Registry& reg, const char* key, int32_t& ziel)
-{
-    const wxString v = reg.read_string(key);
-    long n = 0;
-    if (!v.empty() && v.ToLong(&n, 10))
-        ziel = int32_t(n);
-}
 }  // namespace
 
 void zeichne_Pruefmarke(wxDC& dc, int x, int y, const CAN_attributes& werte)
@@ -169,16 +162,14 @@ void CAN_Qztech_Obj::save_Format()
 {
     CAN_Qztech_Text::save_Format();
     Registry reg;
-    reg.write_string("CAN_Qztech_Obj_prop_numb_comma", wxString::Format("%d", numb_comma));
-    reg.write_string("CAN_Qztech_Obj_prop_show_unit", wxString::Format("%d", show_unit));
+    save_Wertformat(reg, "CAN_Qztech_Obj_prop");
 }
 
 void CAN_Qztech_Obj::apply_Format()
 {
     CAN_Qztech_Text::apply_Format();
     Registry reg;
-    lies_Zahl(reg, "CAN_Qztech_Obj_prop_numb_comma", numb_comma);
-    lies_Zahl(reg, "CAN_Qztech_Obj_prop_show_unit", show_unit);
+    apply_Wertformat(reg, "CAN_Qztech_Obj_prop");
 }
 
 Uebersetzbare_Felder CAN_Qztech_Obj::uebersetzbare_Felder()

@@ -4,6 +4,7 @@
 #include "Objekt/CAN_Text.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Feldliste.h"
+#include "Objekt/Formatzahl.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Pontor_Obj.h"
@@ -32,15 +33,6 @@ const Feldliste<CAN_Qztech_Text> text_liste(text_felder);
 const char* const FORMATSCHLUESSEL[4] = {"CAN_Qztech_Text_prop_align", "CAN_Qztech_Text_prop_back_colour",
                                          "CAN_Qztech_Text_prop_font_colour", "CAN_Qztech_Text_prop_font_size"};
 
-bool lies_Zahl(Registry& reg, const char* key, uint32_t& ziel)
-{
-    const wxString v = reg.read_string(key);
-    long n = 0;
-    if (v.empty() || !v.ToLong(&n, 10))
-        return false;
-    ziel = uint32_t(n);
-    return true;
-}
 }  // namespace
 
 void zeichne_Schild(wxDC& dc, int x, int y, const wxArrayString& zeilen, const wxColour& farbe)
@@ -259,11 +251,11 @@ void CAN_Qztech_Text::save_Format()
 void CAN_Qztech_Text::apply_Format()
 {
     Registry reg;
-    lies_Zahl(reg, FORMATSCHLUESSEL[0], align);
-    lies_Zahl(reg, FORMATSCHLUESSEL[1], back_colour);
-    lies_Zahl(reg, FORMATSCHLUESSEL[2], font_colour);
+    lies_Formatzahl(reg, FORMATSCHLUESSEL[0], align);
+    lies_Formatzahl(reg, FORMATSCHLUESSEL[1], back_colour);
+    lies_Formatzahl(reg, FORMATSCHLUESSEL[2], font_colour);
     uint32_t f = 0;
-    if (lies_Zahl(reg, FORMATSCHLUESSEL[3], f))
+    if (lies_Formatzahl(reg, FORMATSCHLUESSEL[3], f))
         set_font_number(f);
 }
 

@@ -6,8 +6,6 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Text_attributes.h"
 
-class Registry;
-
 class Text_Obj_TextFo : public Objekt, public Text_Basis_Qztech
 {
 public:
@@ -69,7 +67,4 @@ protected:
     // A font number from a dialog (-1: none chosen) through the undoable
     // setter, kept only while the font part holds a number.
     void set_Schrift(Objektliste* liste, int nr, bool& erste);
-    // Takes a stored format value when it is a whole decimal number.
-    static void lies_Format_Zahl(Registry& reg, const char* key, int32_t& ziel);
-    static void lies_Format_Zahl(Registry& reg, const char* key, uint32_t& ziel);
 };

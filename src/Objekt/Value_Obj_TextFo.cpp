@@ -138,16 +138,14 @@ void Value_Obj_TextFo::save_Format()
 {
     Text_Obj_TextFo::save_Format();
     Registry reg;
-    reg.write_string("Value_Obj_TextFo_prop_numb_comma", wxString::Format("%d", numb_comma));
-    reg.write_string("Value_Obj_TextFo_prop_show_unit", wxString::Format("%d", show_unit));
+    save_Wertformat(reg, "Value_Obj_TextFo_prop");
 }
 
 void Value_Obj_TextFo::apply_Format()
 {
     Text_Obj_TextFo::apply_Format();
     Registry reg;
-    lies_Format_Zahl(reg, "Value_Obj_TextFo_prop_numb_comma", numb_comma);
-    lies_Format_Zahl(reg, "Value_Obj_TextFo_prop_show_unit", show_unit);
+    apply_Wertformat(reg, "Value_Obj_TextFo_prop");
 }
 
 Uebersetzbare_Felder Value_Obj_TextFo::uebersetzbare_Felder()
