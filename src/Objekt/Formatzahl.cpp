@@ -2,27 +2,24 @@
 #include "registry/Registry.h"
 
 namespace {
-bool lies_long(Registry& reg, const wxString& key, long& n)
+template <class T>
+bool lies(Registry& reg, const wxString& key, T& ziel)
 {
     const wxString v = reg.read_string(key);
-    return !v.empty() && v.ToLong(&n, 10);
+    long n = 0;
+    if (v.empty() || !v.ToLong(&n, 10))
+        return false;
+    ziel = T(n);
+    return true;
 }
 }  // namespace
 
 bool lies_Formatzahl(Registry& reg, const wxString& key, int32_t& ziel)
 {
-    long n = 0;
-    if (!lies_long(reg, key, n))
-        return false;
-    ziel = int32_t(n);
-    return true;
+    return lies(reg, key, ziel);
 }
 
 bool lies_Formatzahl(Registry& reg, const wxString& key, uint32_t& ziel)
 {
-    long n = 0;
-    if (!lies_long(reg, key, n))
-        return false;
-    ziel = uint32_t(n);
-    return true;
+    return lies(reg, key, ziel);
 }
