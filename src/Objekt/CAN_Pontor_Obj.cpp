@@ -4,6 +4,7 @@
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Pontor_Objektdialoge.h"
+#include "Objekt/Textrahmen.h"
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
 

@@ -14,14 +14,6 @@ const Objektklasse<CAN_Qztech_Obj> wert_klasse("CAN_Qztech_Obj", 23, "CAN_Qztech
 
 }  // namespace
 
-void zeichne_Pruefmarke(wxDC& dc, int x, int y, const CAN_attributes& werte)
-{
-    if (werte.gueltig == 0)
-        zeichne_Schild(dc, x, y, wxArrayString(1, uebersetzt("UNGÜLTIG")), wxColour(255, 0, 0));
-    else if (werte.aktuell == 0)
-        zeichne_Schild(dc, x, y, wxArrayString(1, uebersetzt("VERALTET")), wxColour(255, 125, 0));
-}
-
 CAN_Qztech_Obj::CAN_Qztech_Obj(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre, int dev,
                                int, const wxString& simple, int dat, int fkt, int fkt_t)
     : CAN_Qztech_Text(0, 0, 50, 20, bezeichnung, sperre), CAN_attributes(dat, fkt, fkt_t, dev)

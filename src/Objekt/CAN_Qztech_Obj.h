@@ -61,7 +61,3 @@ int32_t Reglersperre(int32_t sperre, int32_t anw_sp);
 void fuelle_Wertfelder(MyMorsk_canobj_prop& dlg, const Text_attributes& text, const CAN_attributes& werte);
 void uebernimm_Wertfelder(Objektliste* liste, const MyMorsk_canobj_prop& dlg, Text_attributes& text,
                           CAN_attributes& werte, bool& erste);
-
-// The label of a value that failed the object check ("UNGÜLTIG" red,
-// "VERALTET" orange) at (x, y); nothing for a valid value.
-void zeichne_Pruefmarke(wxDC& dc, int x, int y, const CAN_attributes& werte);

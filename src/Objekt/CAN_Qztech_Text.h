@@ -5,6 +5,7 @@
 // controller's bus value, button and file selector.
 #include "Objekt/Objekt.h"
 #include "Objekt/Text_attributes.h"
+#include "Objekt/Textrahmen.h"
 
 class CAN_Text;
 class Pontor_Obj;
@@ -72,14 +73,3 @@ protected:
     // The font number into a part that holds one.
     void set_Schrift(Objektliste* liste, int nr, bool& erste);
 };
-
-// A white box with a black frame at (x, y) holding the lines in Arial 10
-// bold, in the given colour; the box is as wide as the widest line + 4.
-void zeichne_Schild(wxDC& dc, int x, int y, const wxArrayString& zeilen, const wxColour& farbe);
-// The frame and label of a one-line text object over its drawn extent: with
-// `koord` (Alt or the grid) a black frame, red for the selected object or a
-// drop mark; without it red for a drop mark, black when selected or with
-// Shift. The label (the position readout when `koordinaten`, else the name;
-// red for a locked object while Shift is held) only with `koord` or Shift and
-// only on selectable objects.
-void zeichne_Textrahmen(wxDC& dc, const Objekt& o, bool selected, bool shift, bool koord, bool koordinaten);

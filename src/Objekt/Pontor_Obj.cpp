@@ -6,6 +6,7 @@
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Pontor_Objektdialoge.h"
+#include "Objekt/Textrahmen.h"
 #include "Objekt/Webtext.h"
 #include "registry/Registry.h"
 #include <wx/dc.h>

@@ -2,10 +2,9 @@
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
-#include "Objekt/CAN_Qztech_Obj.h"
-#include "Objekt/CAN_Qztech_Text.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
+#include "Objekt/Textrahmen.h"
 #include "Objekt/Toggle_Eintraege.h"
 #include <wx/xml/xml.h>
 

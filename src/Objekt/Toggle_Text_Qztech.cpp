@@ -1,7 +1,6 @@
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
-#include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/CAN_Qztech_Text.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
