@@ -9,7 +9,7 @@
 // Needs a display: xvfb-run -a build/bench/bench_morsk [runs]
 #include "../familienbench.h"
 #include <wx/mstream.h>
-#include "Anzeigeseite/Morsk_Seitendatei.h"
+#include "Geraetedateien/Morsk_Seitendatei.h"
 #include "Anzeigeseite/morsk_dekoder.h"
 #include "Objekt/Button_Obj_Morsk.h"
 #include "Objekt/CAN_Qztech_Obj.h"

@@ -9,7 +9,7 @@
 // that the floor lacks: the page data's compression.
 // Needs a display: xvfb-run -a build/bench/bench_textfo [runs]
 #include "../familienbench.h"
-#include "Anzeigeseite/TextFo_Seitendatei.h"
+#include "Geraetedateien/TextFo_Seitendatei.h"
 #include "Anzeigeseite/tfo_dekoder.h"
 #include "Objekt/Button_Obj_TextFo.h"
 #include "Objekt/Link_Obj_TextFo.h"

@@ -3,11 +3,13 @@
 // online schema, interface device, controller display, text pages and the
 // web-monitoring page. A row says what the rest of the program needs to know of
 // a family: its page class, tree, page counter and default page name, the
-// presets of a new page, its export commands with the old files they replace
-// and its exporter, its thumbnail label and the entries its pages' context menu
+// presets of a new page and its group in the new-page dialog, its export
+// commands with the old files they replace, their menu labels and tools, and
+// its exporter, its thumbnail label and the entries its pages' context menu
 // offers. The page list, the export run, the new-page dialog, the context menu
-// and the main window's export tools read the rows instead of asking for
-// family numbers.
+// and the main window's export menu and tools read the rows instead of asking
+// for family numbers; the window's layer attaches a family's extras around its
+// tools' exports (Werkzeugzusatz_Eintrag).
 //
 // Each family registers its row beside its page class with a static
 // Familien_Eintrag, which registers the page class too (Seitentypen.h); a
@@ -17,6 +19,7 @@
 //
 // Plain values and function pointers only: the header sits with the pages and
 // knows nothing above them.
+#include "Anzeigeseite/Familien_Id.h"
 #include "Anzeigeseite/Seitentypen.h"
 #include <wx/string.h>
 #include <memory>
@@ -26,6 +29,7 @@ class Anzeigeseite;
 class GlobaleEinstellungen;
 class Seitenverwaltung;
 class Fortschritt;
+class wxWindow;
 
 // The plain files of a folder of the project that an export replaces.
 struct Altdateien
@@ -43,6 +47,24 @@ struct Exportbefehl
     std::vector<Altdateien> ersetzt;
     // The picture of its tool in the main window's tool bar; null: no tool.
     const char* werkzeugbild = nullptr;
+    // Its item in the main window's menu "Exportieren": the parts of its
+    // label, each translated, joined by " - "; its tool's tip is "Exportieren
+    // - " and the label.
+    std::vector<const char*> menuetext;
+    // A setting that must be "1" for the item to be offered; null: always.
+    const char* einstellung = nullptr;
+};
+
+// A family's extra around an export from one of its tools in the main window
+// (the controller display starts its simulator after its export). `vorher`
+// runs before the export and `nachher` after an export that wrote everything,
+// with what `vorher` returned. The main window's layer attaches it
+// (Werkzeugzusatz_Eintrag), since it works with the window.
+struct Werkzeugzusatz
+{
+    int befehl = 0;  // the tool's command
+    int (*vorher)() = nullptr;
+    void (*nachher)(wxWindow& hauptfenster, int vorher) = nullptr;
 };
 
 // What a family's exporter gets for one export run.
@@ -65,10 +87,9 @@ using Exporter = bool (*)(const Exportlauf& lauf);
 
 struct Familie
 {
-    // The command that exports every family, and the family number that stands
-    // for all of them where the main window's export tools are switched.
+    // The command that exports every family (familien::ALLE stands for every
+    // family where the main window's export tools are switched).
     static constexpr int EXPORT_ALLE = 1000;
-    static constexpr int ALLE = 5;
 
     // The lock entries of the context menu of its pages.
     enum class Sperrmenue
@@ -143,6 +164,22 @@ struct Familie
     using Speicherexport = bool (*)(Anzeigeseite& seite, const wxString& projektordner, int position);
     Speicherexport beim_Speichern = nullptr;
 
+    // ---- new-page dialog and main window ----
+    // Its group in the new-page dialog: a choice with its picture, below it
+    // the device names, or the size, colour and transparency fields when
+    // groesse_waehlbar is set.
+    struct Dialoggruppe
+    {
+        int platz = -1;                    // place in the dialog, from the top; -1: not offered there
+        const char* vorsatz = "";          // put before the label as it stands (a device name)
+        const char* titel = "";            // the choice's label, translated
+        std::vector<const char*> geraete;  // the device names below the choice, as they stand
+        const char* bild = "";             // its picture in "res"
+    };
+    Dialoggruppe dialoggruppe;
+    int fensterplatz = 0;  // place of its export items among the families' in the main window's menu and tool bar
+    std::vector<Werkzeugzusatz> werkzeugzusaetze;  // attached by the window's layer
+
     // The old files the command replaces for this family: EXPORT_ALLE replaces
     // what its main command replaces. Null when the command does not export it.
     const std::vector<Altdateien>* altdateien(int befehl) const;
@@ -151,9 +188,15 @@ struct Familie
     static const Familie* finde(int nummer);
     // Every registered family in the order of the export run.
     static std::vector<const Familie*> alle();
-    // The family's own export commands (ALLE: every family's, in the order of
-    // the run).
+    // The family's own export commands (familien::ALLE: every family's, in the
+    // order of the run).
     static std::vector<int> Exportbefehle_von(int familie);
+    // The families of the new-page dialog, from its top; of the main window's
+    // export items, in their order.
+    static std::vector<const Familie*> im_Dialog();
+    static std::vector<const Familie*> im_Fenster();
+    // The extra of a tool's command; null: none.
+    static const Werkzeugzusatz* werkzeugzusatz(int befehl);
 };
 
 // Registers a family's row while it lives (a static object beside the page
@@ -169,4 +212,20 @@ public:
 private:
     int nummer;
     std::unique_ptr<Seitentyp_Eintrag> seitenklasse;
+};
+
+// Attaches a tool's extra to a family's row while it lives (a static object in
+// the family's file of the main window's layer); the row may come before or
+// after it.
+class Werkzeugzusatz_Eintrag
+{
+public:
+    Werkzeugzusatz_Eintrag(int familie, const Werkzeugzusatz& zusatz);
+    ~Werkzeugzusatz_Eintrag();
+    Werkzeugzusatz_Eintrag(const Werkzeugzusatz_Eintrag&) = delete;
+    Werkzeugzusatz_Eintrag& operator=(const Werkzeugzusatz_Eintrag&) = delete;
+
+private:
+    int familie;
+    int befehl;
 };

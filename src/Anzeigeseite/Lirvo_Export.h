@@ -2,7 +2,7 @@
 // The export of one touch page into the touch display's files, apart from the
 // page window: the page, the export dispatcher and the benchmark hand it a flat
 // copy of the page's objects.
-#include "Anzeigeseite/Touchseitendatei.h"
+#include "Geraetedateien/Touchseitendatei.h"
 #include "Basis/Exportordner.h"
 #include "Basis/PNG_Kodierer.h"
 #include <wx/image.h>

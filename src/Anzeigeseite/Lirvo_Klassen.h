@@ -4,7 +4,7 @@
 // page file. Kept in one place, so that the page's rules, its drawing and its
 // export agree on what an object is.
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
-#include "Anzeigeseite/Touchseitendatei.h"
+#include "Geraetedateien/Touchseitendatei.h"
 
 class Objekt;
 

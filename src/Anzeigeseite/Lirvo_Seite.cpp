@@ -47,12 +47,10 @@ Anzeigeseite* neue_Lirvo_Seite(wxWindow* eltern, Projekt* projekt, int nummer, i
 }
 
 // The touch display's row of the family table.
-constexpr int LIRVO = 0;
-
 Familie lirvo()
 {
     Familie f;
-    f.nummer = LIRVO;
+    f.nummer = familien::LIRVO;
     f.name = "Lirvo";
     f.baum = 0;
     f.typ = "Lirvo_Seite";
@@ -68,8 +66,10 @@ Familie lirvo()
     f.link_ohne_Eigenschaften = Link_Basis::LINKFLAECHE;
     f.seitendialog = Familie::Seitendialog::Passwort;
     f.reihenfolge = 2;
-    f.export_befehle = {{1001, {{"LIRVO", "*.raw"}}, "tool_export_touch"}};
+    f.export_befehle = {{1001, {{"LIRVO", "*.raw"}}, "tool_export_touch", {wxTRANSLATE("Lirvo")}}};
     f.exportordner = "LIRVO";
+    f.dialoggruppe = {3, "", wxTRANSLATE("Lirvo Seite"), {}, "dlg_lirvo.ico"};
+    f.fensterplatz = 1;
     f.exporter = touchexport::exportiere;
     return f;
 }
@@ -78,7 +78,7 @@ const Familien_Eintrag lirvo_eintrag(lirvo());
 
 const Familie& familie()
 {
-    return *Familie::finde(LIRVO);
+    return *Familie::finde(familien::LIRVO);
 }
 
 }  // namespace

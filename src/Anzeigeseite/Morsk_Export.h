@@ -3,7 +3,7 @@
 // becomes its element records (the interactive and live objects) and a
 // background picture with everything static drawn into it. The classes that
 // make records register in one table, in the order the device expects them.
-#include "Anzeigeseite/Morsk_Seitendatei.h"
+#include "Geraetedateien/Morsk_Seitendatei.h"
 #include <wx/bitmap.h>
 #include <wx/image.h>
 #include <wx/string.h>

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int MORSK = 3;
-
 // The value-dependent picture's dialog: no GIF pictures on the controller's
 // pages, and changed pictures are read again in the project folder.
 Wertbild_Seite Wertbild_Seite_von(Objektliste* liste)
@@ -71,7 +69,7 @@ Anzeigeseite* neue_Morsk_Seite(wxWindow* eltern, Projekt* projekt, int nummer, i
 Familie morsk()
 {
     Familie f;
-    f.nummer = MORSK;
+    f.nummer = familien::MORSK;
     f.name = "Morsk";
     f.baum = 3;
     f.typ = "Morsk_Seite";
@@ -90,8 +88,12 @@ Familie morsk()
     f.sperrmenue = Familie::Sperrmenue::stufen;
     f.linkliste = Familie::ALLE_LINKS;
     f.reihenfolge = 3;
-    f.export_befehle = {{1003, {{"Morsk", "*.qzf"}}, "tool_export_Morsk"}, {1004, {{"Morsk", "*.qzw"}}}};
+    f.export_befehle = {
+        {1003, {{"Morsk", "*.qzf"}}, "tool_export_Morsk", {wxTRANSLATE("Morsk/Glimra")}},
+        {1004, {{"Morsk", "*.qzw"}}, nullptr, {wxTRANSLATE("Morsk"), wxTRANSLATE("Setup-Assistent")}, "SETUP_WIZ_QZ"}};
     f.exportordner = "Morsk";
+    f.dialoggruppe = {0, "", wxTRANSLATE("Funktionsübersichts Seite"), {"Morsk", "Glimra"}, "dlg_morsk.ico"};
+    f.fensterplatz = 4;
     f.exporter = morskexport::exportiere;
     return f;
 }
@@ -100,7 +102,7 @@ const Familien_Eintrag eintrag(morsk());
 
 const Familie& familie()
 {
-    return *Familie::finde(MORSK);
+    return *Familie::finde(familien::MORSK);
 }
 
 }  // namespace
@@ -205,7 +207,7 @@ int Morsk_Seite::edit_properties(int modus)
     Seitenverwaltung* sv = Seitenverwaltung_von(projekt);
     for (Anzeigeseite* s = erste_Seite_von(sv); s; s = s->get_next_Seite())
         if (auto* m = dynamic_cast<Morsk_Seite*>(s))
-            m->update_links(m->get_aktuelle_Liste()->first, Seitenanzahl_von(sv, MORSK));
+            m->update_links(m->get_aktuelle_Liste()->first, Seitenanzahl_von(sv, familien::MORSK));
     fit_Objekte();
     redraw_all(zustand().Shift_gedrueckt, true);
     return true;

@@ -4,7 +4,7 @@
 // page's element and then its web page, "Onlineschema_Quendel/Schema <n>/",
 // which holds a copy of the picture and "Onlineschema.html" for the logger to
 // serve.
-#include "Anzeigeseite/Webexport.h"
+#include "Anzeigeseite/Webstil.h"
 #include "Anzeigeseite/Webseite.h"
 
 class Vorlagendaten;

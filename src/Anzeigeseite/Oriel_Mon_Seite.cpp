@@ -19,9 +19,6 @@
 
 namespace {
 
-// The family of the base page: no tree, no page number of its own.
-constexpr int ORIEL = -1;
-
 Anzeigeseite* lade_Monitoring(const Seitenelement& e)
 {
     if (e.position > 0)
@@ -70,7 +67,7 @@ Anzeigeseite* lade_Monitoring(const Seitenelement& e)
 Familie monitoring()
 {
     Familie f;
-    f.nummer = ORIEL;
+    f.nummer = familien::ORIEL;
     f.name = "Oriel";
     f.typ = "Oriel_Mon_Seite";
     f.lader = lade_Monitoring;

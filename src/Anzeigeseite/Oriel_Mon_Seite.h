@@ -6,7 +6,7 @@
 // save writes the page's element and then its web page,
 // "Oriel_Monitoring/Schema <n>/<page>.html" with "<page>.png", "oriel.css"
 // and "oriel.js".
-#include "Anzeigeseite/Webexport.h"
+#include "Anzeigeseite/Webstil.h"
 #include "Anzeigeseite/Webseite.h"
 
 class Vorlagendaten;

@@ -91,7 +91,6 @@ wxBitmap Hintergrund_von(int breite, int hoehe, bool transparent, const wxColour
     return hintergruende->back().bild;
 }
 
-constexpr int PONTOR = 2;
 // The longest page name the translation memory keeps for it.
 constexpr int MAX_NAME_UEBERSETZUNG = 255;
 
@@ -140,7 +139,7 @@ Anzeigeseite* neue_Pontor_Seite(wxWindow* eltern, Projekt* projekt, int nummer, 
 Familie pontor()
 {
     Familie f;
-    f.nummer = PONTOR;
+    f.nummer = familien::PONTOR;
     f.name = "Pontor";
     f.baum = 2;
     f.typ = "Pontor_Seite";
@@ -156,8 +155,10 @@ Familie pontor()
     f.linkliste_aktualisiert = true;
     f.seitendialog = Familie::Seitendialog::Eigenschaften;
     f.reihenfolge = 1;
-    f.export_befehle = {{1002, {{"Pontor", "*.*"}}, "tool_export_Pontor"}};
+    f.export_befehle = {{1002, {{"Pontor", "*.*"}}, "tool_export_Pontor", {wxTRANSLATE("Pontor")}}};
     f.exportordner = "Pontor";
+    f.dialoggruppe = {1, "Pontor ", wxTRANSLATE("Seite"), {}, "dlg_pontor.ico"};
+    f.fensterplatz = 2;
     f.exporter = pontor_exportiere;
     return f;
 }
@@ -166,7 +167,7 @@ const Familien_Eintrag eintrag(pontor());
 
 const Familie& familie()
 {
-    return *Familie::finde(PONTOR);
+    return *Familie::finde(familien::PONTOR);
 }
 
 // How drops from the interface-device tree land on the page: a button
@@ -345,7 +346,7 @@ int Pontor_Seite::edit_properties(int modus)
         Seitenverwaltung* sv = Seitenverwaltung_von(projekt);
         for (Anzeigeseite* s = erste_Seite_von(sv); s; s = s->get_next_Seite())
             if (auto* p = dynamic_cast<Pontor_Seite*>(s))
-                p->update_links(p->get_aktuelle_Liste()->first, Seitenanzahl_von(sv, PONTOR));
+                p->update_links(p->get_aktuelle_Liste()->first, Seitenanzahl_von(sv, familien::PONTOR));
         fit_Objekte();
         redraw_all(zustand().Shift_gedrueckt, true);
         return true;

@@ -4,7 +4,7 @@
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitentypen.h"
-#include "Anzeigeseite/TextFo_Seitendatei.h"
+#include "Anzeigeseite/TextFo_Seitensaetze.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Basis/uebersetzt.h"
 #include "Objekt/Objekt.h"
@@ -14,8 +14,6 @@
 #include <wx/xml/xml.h>
 
 namespace {
-
-constexpr int TEXTFO = 4;
 
 // The page's objects and its ID are read by the page list.
 Anzeigeseite* lade_TextFo_Seite(const Seitenelement& e)
@@ -41,7 +39,7 @@ Anzeigeseite* neue_TextFo_Seite(wxWindow* eltern, Projekt* projekt, int nummer, 
 Familie textfo()
 {
     Familie f;
-    f.nummer = TEXTFO;
+    f.nummer = familien::TEXTFO;
     f.name = "TextFo";
     f.baum = 4;
     f.typ = "TextFo_Seite";
@@ -56,8 +54,10 @@ Familie textfo()
     f.linkliste = Familie::ALLE_LINKS;
     f.zeichenseite = true;
     f.reihenfolge = 4;
-    f.export_befehle = {{1027, {{"TextFo", "*.tfo"}}, "tool_export_textfo"}};
+    f.export_befehle = {{1027, {{"TextFo", "*.tfo"}}, "tool_export_textfo", {wxTRANSLATE("Fennic/Tolvar")}}};
     f.exportordner = "tfo";
+    f.dialoggruppe = {2, "", wxTRANSLATE("Text-Funktionsübersichts Seite"), {"Tolvar", "Fennic"}, "dlg_fennicS.ico"};
+    f.fensterplatz = 3;
     f.exporter = tfodatei::exportiere;
     return f;
 }
@@ -68,12 +68,12 @@ const Familien_Eintrag eintrag(textfo());
 
 int TextFo_Seite::get_Seitentyp()
 {
-    return TEXTFO;
+    return familien::TEXTFO;
 }
 
 int TextFo_Seite::get_Tree_Typ()
 {
-    return Familie::finde(TEXTFO)->baum;
+    return Familie::finde(familien::TEXTFO)->baum;
 }
 
 TextFo_Seite::TextFo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* p, int uid, int breite,

@@ -1,5 +1,4 @@
 #include "Objekt/LinkObj.h"
-#include "Objekt/AnzeigeElement.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
@@ -124,17 +123,4 @@ LinkObj& LinkObj::copy_from(const Objekt& quelle)
     if (const auto* l = dynamic_cast<const Link_Basis*>(&quelle))
         Ziel = l->Ziel;
     return *this;
-}
-
-void AnzeigeElement::set_from_LinkObj(const LinkObj& link)
-{
-    clear();
-    put_u32(0, 3);
-    put_u16(4, static_cast<uint16_t>(link.x_l));
-    put_u16(6, static_cast<uint16_t>(link.y_o));
-    put_u16(8, static_cast<uint16_t>(link.x_r));
-    put_u16(10, static_cast<uint16_t>(link.y_u));
-    put_i32(12, link_target_of(link.Sondertype, link.Ziel));
-    put_u16(16, static_cast<uint16_t>(link.Berechtigung));
-    put_bytes(18, link.PW_Digest.data(), link.PW_Digest.size());
 }

@@ -3,7 +3,7 @@
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
-#include "Objekt/TextFoExportRecord.h"
+#include "Objekt/TextFo_Exportsaetze.h"
 #include "Basis/uebersetzt.h"
 #include <wx/xml/xml.h>
 

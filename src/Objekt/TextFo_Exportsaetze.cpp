@@ -3,7 +3,7 @@
 // other operations). docs/textseiten-export.md lists the fields.
 #include "Objekt/Button_Obj_TextFo.h"
 #include "Objekt/Spacer_Obj_TextFo.h"
-#include "Objekt/TextFoExportRecord.h"
+#include "Objekt/TextFo_Exportsaetze.h"
 #include "Objekt/Value_Obj_TextFo.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Pixelglyphen.h"
-#include "Objekt/TextFoExportRecord.h"
+#include "Objekt/TextFo_Exportsaetze.h"
 #include "Basis/uebersetzt.h"
 #include "font/Geraetefarben.h"
 #include "Dialoge/MyMorsk_canobj_prop.h"

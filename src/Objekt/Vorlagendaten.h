@@ -4,7 +4,7 @@
 // saved into a template, and look them up by name while a template's pages
 // are read back; the template file (Verwaltung/Vorlagendatei.h) stores all of
 // it in one archive.
-#include "Objekt/Speicherdatei.h"
+#include "Basis/Speicherdatei.h"
 #include <wx/string.h>
 #include <memory>
 

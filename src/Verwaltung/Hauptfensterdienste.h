@@ -12,7 +12,7 @@ public:
     virtual void check_dat_exchange(bool) {}
     // Enables or disables the "Funktionsdaten austauschen" command.
     virtual void enable_dat_exchange(bool) {}
-    // Export tools and menu items of one page family (Familie::ALLE: every family).
+    // Export tools and menu items of one page family (familien::ALLE: every family).
     virtual void enable_export(bool, int) {}
     // Runs the export of the current project (command id 1000: all families).
     virtual void run_export(int) {}

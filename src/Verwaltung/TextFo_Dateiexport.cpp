@@ -2,10 +2,11 @@
 // file in "tfo", put in place with its folder or not at all.
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/TextFo_Seite.h"
-#include "Anzeigeseite/TextFo_Seitendatei.h"
+#include "Anzeigeseite/TextFo_Seitensaetze.h"
 #include "Basis/Exportordner.h"
 #include "Basis/Fortschritt.h"
 #include "Objekt/Objektliste.h"
+#include "Objekt/TextFo_Exportsaetze.h"
 #include "Verwaltung/Exportmeldungen.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include <wx/filename.h>

@@ -2,7 +2,7 @@
 // writes into "tfo", read back with the test decoder.
 #include <gtest/gtest.h>
 #include "Anzeigeseite/TextFo_Seite.h"
-#include "Anzeigeseite/TextFo_Seitendatei.h"
+#include "Anzeigeseite/TextFo_Seitensaetze.h"
 #include "Basis/Exportordner.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Link_Obj_TextFo.h"

@@ -71,11 +71,11 @@ TEST_F(NeueSeiteDialogTest, FirstUseOffersControllerPageWithDefaults)
     NeueSeiteDialog_mein d(nullptr);
     EXPECT_EQ(d.GetTitle(), "");
     EXPECT_EQ(d.label_Auswahl->GetLabel(), wxString::FromUTF8("Bitte w\xC3\xA4hlen Sie einen Seitentyp"));
-    EXPECT_EQ(d.radio_Morsk->GetLabel(), wxString::FromUTF8("Funktions\xC3\xBC" "bersichts Seite"));
-    EXPECT_EQ(d.radio_Pontor->GetLabel(), "Pontor Seite");
-    EXPECT_EQ(d.radio_TextFo->GetLabel(), wxString::FromUTF8("Text-Funktions\xC3\xBC" "bersichts Seite"));
-    EXPECT_EQ(d.radio_Lirvo->GetLabel(), "Lirvo Seite");
-    EXPECT_TRUE(d.radio_Morsk->GetValue());
+    EXPECT_EQ(d.gruppe(3)->radio->GetLabel(), wxString::FromUTF8("Funktions\xC3\xBC" "bersichts Seite"));
+    EXPECT_EQ(d.gruppe(2)->radio->GetLabel(), "Pontor Seite");
+    EXPECT_EQ(d.gruppe(4)->radio->GetLabel(), wxString::FromUTF8("Text-Funktions\xC3\xBC" "bersichts Seite"));
+    EXPECT_EQ(d.gruppe(0)->radio->GetLabel(), "Lirvo Seite");
+    EXPECT_TRUE(d.gruppe(3)->radio->GetValue());
     EXPECT_FALSE(pontor_aktiv(d));
     EXPECT_EQ(d.text_Resolution_X->GetValue(), "1024");
     EXPECT_EQ(d.text_Resolution_Y->GetValue(), "768");
@@ -84,10 +84,10 @@ TEST_F(NeueSeiteDialogTest, FirstUseOffersControllerPageWithDefaults)
     EXPECT_FALSE(d.checkBox_Transparent->GetValue());
     EXPECT_TRUE(d.button_OK->IsEnabled());
     // The device icons in place of the placeholder; each file holds three sizes.
-    const std::pair<wxStaticBitmap*, const char*> icons[] = {{d.bitmap_Morsk, "dlg_morsk.ico"},
-                                                             {d.bitmap_Pontor, "dlg_pontor.ico"},
-                                                             {d.bitmap_TextFo, "dlg_fennicS.ico"},
-                                                             {d.bitmap_Lirvo, "dlg_lirvo.ico"}};
+    const std::pair<wxStaticBitmap*, const char*> icons[] = {{d.gruppe(3)->bild, "dlg_morsk.ico"},
+                                                             {d.gruppe(2)->bild, "dlg_pontor.ico"},
+                                                             {d.gruppe(4)->bild, "dlg_fennicS.ico"},
+                                                             {d.gruppe(0)->bild, "dlg_lirvo.ico"}};
     for (const auto& [bild, datei] : icons) {
         const wxBitmap b = bild->GetBitmap();
         ASSERT_TRUE(b.IsOk()) << datei;
@@ -234,23 +234,24 @@ TEST_F(NeueSeiteDialogTest, PictureClickChoosesAndDoubleClickConfirms)
 {
     NeueSeiteDialog_mein d(nullptr);
     d.SetReturnCode(0);
-    maus(d.bitmap_Pontor, wxEVT_LEFT_UP);
+    maus(d.gruppe(2)->bild, wxEVT_LEFT_UP);
     EXPECT_EQ(d.get_Seitentyp(), 2);
     EXPECT_TRUE(pontor_aktiv(d));
-    maus(d.bitmap_Lirvo, wxEVT_LEFT_UP);
+    maus(d.gruppe(0)->bild, wxEVT_LEFT_UP);
     EXPECT_EQ(d.get_Seitentyp(), 0);
     EXPECT_FALSE(pontor_aktiv(d));
     EXPECT_EQ(d.GetReturnCode(), 0);
 
     // A double-click runs the same check as OK before it confirms.
     d.text_Resolution_Y->ChangeValue("0");
-    maus(d.radio_TextFo, wxEVT_LEFT_DCLICK);
+    maus(d.gruppe(4)->radio, wxEVT_LEFT_DCLICK);
     EXPECT_EQ(d.GetReturnCode(), 0);
     ASSERT_EQ(blasen.size(), 1u);
     EXPECT_EQ(blasen[0].feld, d.text_Resolution_Y);
     d.text_Resolution_Y->ChangeValue("600");
-    for (wxWindow* w : std::initializer_list<wxWindow*>{d.radio_Morsk, d.bitmap_Morsk, d.radio_Pontor, d.bitmap_Pontor,
-                                                        d.radio_TextFo, d.bitmap_TextFo, d.radio_Lirvo, d.bitmap_Lirvo}) {
+    for (wxWindow* w : std::initializer_list<wxWindow*>{d.gruppe(3)->radio, d.gruppe(3)->bild, d.gruppe(2)->radio,
+                                                        d.gruppe(2)->bild, d.gruppe(4)->radio, d.gruppe(4)->bild,
+                                                        d.gruppe(0)->radio, d.gruppe(0)->bild}) {
         d.SetReturnCode(0);
         maus(w, wxEVT_LEFT_DCLICK);
         EXPECT_EQ(d.GetReturnCode(), wxID_OK);
@@ -266,14 +267,14 @@ TEST(NeueSeiteDialogTypen, OnlyRegisteredPageTypesAreOffered)
     EXPECT_FALSE(NeueSeiteDialog_mein::wird_angeboten(1));
     NeueSeiteDialog_mein d(nullptr);
     const std::pair<int, wxRadioButton*> radios[] = {
-        {3, d.radio_Morsk}, {2, d.radio_Pontor}, {4, d.radio_TextFo}, {0, d.radio_Lirvo}};
+        {3, d.gruppe(3)->radio}, {2, d.gruppe(2)->radio}, {4, d.gruppe(4)->radio}, {0, d.gruppe(0)->radio}};
     for (const auto& [typ, radio] : radios)
         EXPECT_EQ(radio->IsShown(), Seitenverwaltung::kann_erzeugen(typ)) << typ;
-    EXPECT_TRUE(d.radio_Pontor->IsShown());
+    EXPECT_TRUE(d.gruppe(2)->radio->IsShown());
     if (!Seitenverwaltung::kann_erzeugen(3)) {
         // No stored choice would be the controller page: the first offered type.
-        EXPECT_FALSE(d.bitmap_Morsk->IsShown());
-        EXPECT_FALSE(d.line_Morsk->IsShown());
+        EXPECT_FALSE(d.gruppe(3)->bild->IsShown());
+        EXPECT_FALSE(d.gruppe(3)->linie->IsShown());
         EXPECT_EQ(d.get_Seitentyp(), 2);
         EXPECT_TRUE(d.text_Resolution_X->IsEnabled());
         d.set_Seitentyp(3);

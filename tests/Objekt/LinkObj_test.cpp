@@ -5,7 +5,7 @@
 #include <wx/xml/xml.h>
 #include <functional>
 #include <memory>
-#include "Objekt/AnzeigeElement.h"
+#include "Geraetedateien/AnzeigeElement.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Link_Obj_TextFo.h"
 #include "Objekt/Linie_Obj.h"

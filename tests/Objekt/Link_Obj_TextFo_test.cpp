@@ -7,7 +7,7 @@
 #include "Objekt/LinkObj.h"
 #include "Objekt/Link_Obj_TextFo.h"
 #include "Objekt/Objektfabrik.h"
-#include "Objekt/TextFoExportRecord.h"
+#include "Objekt/TextFo_Exportsaetze.h"
 #include "Objekt/Pixelglyphen.h"
 #include <tuple>
 #include "registry/Registry.h"

@@ -1,7 +1,7 @@
 // The controller file of a project saved from the command line with export on
 // save: written without a window, or the run ends in failure with nothing left.
 #include <gtest/gtest.h>
-#include "Anzeigeseite/Morsk_Seitendatei.h"
+#include "Geraetedateien/Morsk_Seitendatei.h"
 #include "Anzeigeseite/morsk_dekoder.h"
 #include "support/temp_dir.h"
 #include <cstdlib>

@@ -35,8 +35,8 @@ wxStaticLine* trennlinie(wxWindow* parent)
 }
 }  // namespace
 
-NeueSeiteDialog::NeueSeiteDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                                 const wxSize& size, long style)
+NeueSeiteDialog::NeueSeiteDialog(wxWindow* parent, const std::vector<Gruppenvorlage>& vorlagen, wxWindowID id,
+                                 const wxString& title, const wxPoint& pos, const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style)
 {
     SetSizeHints(wxDefaultSize, wxDefaultSize);
@@ -49,71 +49,78 @@ NeueSeiteDialog::NeueSeiteDialog(wxWindow* parent, wxWindowID id, const wxString
     kopf->Add(label_Doppelpunkt, 0, wxTOP | wxBOTTOM | wxRIGHT, 5);
     sizer_main->Add(kopf, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    // Controller display.
-    radio_Morsk = new wxRadioButton(this, wxID_ANY, uebersetzt("Funktions\xC3\xBC" "bersichts Seite"),
-                                    wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    radio_Morsk->SetValue(true);
-    auto* d_morsk = new wxBoxSizer(wxVERTICAL);
-    label_Morsk = text(this, "Morsk");
-    d_morsk->Add(label_Morsk, 0, wxALL, 5);
-    label_Glimra = text(this, "Glimra");
-    d_morsk->Add(label_Glimra, 0, wxALL, 5);
-    bitmap_Morsk = platzhalter(this);
-    sizer_main->Add(gruppe(radio_Morsk, d_morsk, bitmap_Morsk, true), 0, wxEXPAND | wxALL, 5);
-    line_Morsk = trennlinie(this);
-    sizer_main->Add(line_Morsk, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    // The size fields, made once, in the group that asks for them (so that
+    // they follow its radio button in the tab order).
+    auto mache_Groessenfelder = [this] {
+        label_Aufloesung = text(this, wxTRANSLATE("Aufl\xC3\xB6sung:"));
+        text_Resolution_X = new wxTextCtrl(this, wxID_ANY, uebersetzt("1024"));
+        begrenze_Textfeld(text_Resolution_X, 4);
+        text_Resolution_X->SetToolTip(uebersetzt("1 - 4096"));
+        label_x = text(this, "x");
+        text_Resolution_Y = new wxTextCtrl(this, wxID_ANY, uebersetzt("768"));
+        begrenze_Textfeld(text_Resolution_Y, 4);
+        text_Resolution_Y->SetToolTip(uebersetzt("1 - 4096"));
+        label_Hintergrund = text(this, wxTRANSLATE("Hintergrund:"));
+        colourPicker_Hintergrund = new wxColourPickerCtrl(this, wxID_ANY, *wxBLACK);
+        checkBox_Transparent = new wxCheckBox(this, wxID_ANY, uebersetzt("transparent"));
+        checkBox_Transparent->SetValue(true);
+    };
+    bool groesse_gezeigt = false;
 
-    // Interface device: size, background colour and transparency.
-    radio_Pontor = new wxRadioButton(this, wxID_ANY, uebersetzt("Pontor Seite"));
-    auto* d_pontor = new wxBoxSizer(wxVERTICAL);
-    auto* z_aufloesung = new wxBoxSizer(wxHORIZONTAL);
-    label_Aufloesung = text(this, wxTRANSLATE("Aufl\xC3\xB6sung:"));
-    z_aufloesung->Add(label_Aufloesung, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    text_Resolution_X = new wxTextCtrl(this, wxID_ANY, uebersetzt("1024"));
-    begrenze_Textfeld(text_Resolution_X, 4);
-    text_Resolution_X->SetToolTip(uebersetzt("1 - 4096"));
-    z_aufloesung->Add(text_Resolution_X, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    label_x = text(this, "x");
-    z_aufloesung->Add(label_x, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    text_Resolution_Y = new wxTextCtrl(this, wxID_ANY, uebersetzt("768"));
-    begrenze_Textfeld(text_Resolution_Y, 4);
-    text_Resolution_Y->SetToolTip(uebersetzt("1 - 4096"));
-    z_aufloesung->Add(text_Resolution_Y, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    d_pontor->Add(z_aufloesung, 0, 0, 5);
-    auto* z_hintergrund = new wxBoxSizer(wxHORIZONTAL);
-    label_Hintergrund = text(this, wxTRANSLATE("Hintergrund:"));
-    z_hintergrund->Add(label_Hintergrund, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    colourPicker_Hintergrund = new wxColourPickerCtrl(this, wxID_ANY, *wxBLACK);
-    z_hintergrund->Add(colourPicker_Hintergrund, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    checkBox_Transparent = new wxCheckBox(this, wxID_ANY, uebersetzt("transparent"));
-    checkBox_Transparent->SetValue(true);
-    z_hintergrund->Add(checkBox_Transparent, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    d_pontor->Add(z_hintergrund, 0, 0, 5);
-    bitmap_Pontor = platzhalter(this);
-    sizer_main->Add(gruppe(radio_Pontor, d_pontor, bitmap_Pontor, false), 0, wxEXPAND | wxALL, 5);
-    line_Pontor = trennlinie(this);
-    sizer_main->Add(line_Pontor, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-
-    // Text pages.
-    radio_TextFo = new wxRadioButton(this, wxID_ANY, uebersetzt("Text-Funktions\xC3\xBC" "bersichts Seite"));
-    auto* d_textfo = new wxBoxSizer(wxVERTICAL);
-    label_Tolvar = text(this, "Tolvar");
-    d_textfo->Add(label_Tolvar, 0, wxALL, 5);
-    label_Fennic = text(this, "Fennic");
-    d_textfo->Add(label_Fennic, 0, wxALL, 5);
-    bitmap_TextFo = platzhalter(this);
-    sizer_main->Add(gruppe(radio_TextFo, d_textfo, bitmap_TextFo, true), 0, wxEXPAND | wxALL, 5);
-    line_TextFo = trennlinie(this);
-    sizer_main->Add(line_TextFo, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-
-    // Touch display: one row.
-    auto* z_lirvo = new wxBoxSizer(wxHORIZONTAL);
-    radio_Lirvo = new wxRadioButton(this, wxID_ANY, uebersetzt("Lirvo Seite"));
-    z_lirvo->Add(radio_Lirvo, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    z_lirvo->Add(0, 0, 1, wxEXPAND, 5);
-    bitmap_Lirvo = platzhalter(this);
-    z_lirvo->Add(bitmap_Lirvo, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    sizer_main->Add(z_lirvo, 0, wxEXPAND | wxALL, 5);
+    for (size_t i = 0; i < vorlagen.size(); ++i) {
+        const Gruppenvorlage& v = vorlagen[i];
+        Gruppe g{new wxRadioButton(this, wxID_ANY, v.titel, wxDefaultPosition, wxDefaultSize, i == 0 ? wxRB_GROUP : 0),
+                 {},
+                 nullptr,
+                 nullptr};
+        if (i == 0)
+            g.radio->SetValue(true);
+        if (v.groesse && !groesse_gezeigt) {
+            groesse_gezeigt = true;
+            mache_Groessenfelder();
+            auto* details = new wxBoxSizer(wxVERTICAL);
+            auto* z_aufloesung = new wxBoxSizer(wxHORIZONTAL);
+            for (wxWindow* w :
+                 std::initializer_list<wxWindow*>{label_Aufloesung, text_Resolution_X, label_x, text_Resolution_Y})
+                z_aufloesung->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+            details->Add(z_aufloesung, 0, 0, 5);
+            auto* z_hintergrund = new wxBoxSizer(wxHORIZONTAL);
+            for (wxWindow* w :
+                 std::initializer_list<wxWindow*>{label_Hintergrund, colourPicker_Hintergrund, checkBox_Transparent})
+                z_hintergrund->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+            details->Add(z_hintergrund, 0, 0, 5);
+            g.bild = platzhalter(this);
+            sizer_main->Add(gruppe(g.radio, details, g.bild, false), 0, wxEXPAND | wxALL, 5);
+        } else if (!v.geraete.empty()) {
+            auto* details = new wxBoxSizer(wxVERTICAL);
+            for (const wxString& name : v.geraete) {
+                auto* t = new wxStaticText(this, wxID_ANY, name);
+                t->Wrap(-1);
+                g.geraete.push_back(t);
+                details->Add(t, 0, wxALL, 5);
+            }
+            g.bild = platzhalter(this);
+            sizer_main->Add(gruppe(g.radio, details, g.bild, true), 0, wxEXPAND | wxALL, 5);
+        } else {
+            // Nothing below the choice: one row.
+            auto* zeile = new wxBoxSizer(wxHORIZONTAL);
+            zeile->Add(g.radio, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+            zeile->Add(0, 0, 1, wxEXPAND, 5);
+            g.bild = platzhalter(this);
+            zeile->Add(g.bild, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+            sizer_main->Add(zeile, 0, wxEXPAND | wxALL, 5);
+        }
+        if (i + 1 < vorlagen.size()) {
+            g.linie = trennlinie(this);
+            sizer_main->Add(g.linie, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+        }
+        gruppen.push_back(g);
+    }
+    if (!groesse_gezeigt) {
+        mache_Groessenfelder();
+        for (wxWindow* w : groessenfelder())
+            w->Hide();
+    }
 
     buttonSizer = new wxStdDialogButtonSizer();
     button_OK = new wxButton(this, wxID_OK);
@@ -149,38 +156,18 @@ void NeueSeiteDialog::verbinden(bool an)
         else
             r->Unbind(wxEVT_RADIOBUTTON, h, this);
     };
-    struct Typgruppe
-    {
-        wxRadioButton* radio;
-        wxStaticBitmap* bild;
-        void (NeueSeiteDialog::*doppelklick)(wxMouseEvent&);
-        void (NeueSeiteDialog::*gewaehlt)(wxCommandEvent&);
-        void (NeueSeiteDialog::*bild_klick)(wxMouseEvent&);
-    };
-    const Typgruppe gruppen[] = {
-        {radio_Morsk, bitmap_Morsk, &NeueSeiteDialog::on_Morsk_Doppelklick, &NeueSeiteDialog::on_Morsk_gewaehlt,
-         &NeueSeiteDialog::on_Morsk_Bild_Klick},
-        {radio_Pontor, bitmap_Pontor, &NeueSeiteDialog::on_Pontor_Doppelklick, &NeueSeiteDialog::on_Pontor_gewaehlt,
-         &NeueSeiteDialog::on_Pontor_Bild_Klick},
-        {radio_TextFo, bitmap_TextFo, &NeueSeiteDialog::on_TextFo_Doppelklick, &NeueSeiteDialog::on_TextFo_gewaehlt,
-         &NeueSeiteDialog::on_TextFo_Bild_Klick},
-        {radio_Lirvo, bitmap_Lirvo, &NeueSeiteDialog::on_Lirvo_Doppelklick, &NeueSeiteDialog::on_Lirvo_gewaehlt,
-         &NeueSeiteDialog::on_Lirvo_Bild_Klick},
-    };
-    for (const Typgruppe& g : gruppen) {
-        maus(g.radio, wxEVT_LEFT_DCLICK, g.doppelklick);
-        maus(g.bild, wxEVT_LEFT_DCLICK, g.doppelklick);
-        radio(g.radio, g.gewaehlt);
-        if (g.radio == radio_Pontor) {
-            if (an)
-                colourPicker_Hintergrund->Bind(wxEVT_COLOURPICKER_CHANGED,
-                                               &NeueSeiteDialog::on_Hintergrundfarbe_geaendert, this);
-            else
-                colourPicker_Hintergrund->Unbind(wxEVT_COLOURPICKER_CHANGED,
-                                                 &NeueSeiteDialog::on_Hintergrundfarbe_geaendert, this);
-        }
-        maus(g.bild, wxEVT_LEFT_UP, g.bild_klick);
+    for (const Gruppe& g : gruppen) {
+        maus(g.radio, wxEVT_LEFT_DCLICK, &NeueSeiteDialog::on_Doppelklick);
+        maus(g.bild, wxEVT_LEFT_DCLICK, &NeueSeiteDialog::on_Doppelklick);
+        radio(g.radio, &NeueSeiteDialog::on_gewaehlt);
+        maus(g.bild, wxEVT_LEFT_UP, &NeueSeiteDialog::on_Bild_Klick);
     }
+    if (an)
+        colourPicker_Hintergrund->Bind(wxEVT_COLOURPICKER_CHANGED, &NeueSeiteDialog::on_Hintergrundfarbe_geaendert,
+                                       this);
+    else
+        colourPicker_Hintergrund->Unbind(wxEVT_COLOURPICKER_CHANGED, &NeueSeiteDialog::on_Hintergrundfarbe_geaendert,
+                                         this);
     if (an)
         button_OK->Bind(wxEVT_BUTTON, &NeueSeiteDialog::on_OK, this);
     else

@@ -25,19 +25,32 @@ void einfuegen(std::vector<Befehl_Zeile>& zeilen, const Befehl_Zeile& zeile)
         zeilen.insert(stelle, zeile);
 }
 
+// The rows of the static entries, without the sources' rows.
+std::vector<Befehl_Zeile>& eigene()
+{
+    static std::vector<Befehl_Zeile> zeilen;
+    return zeilen;
+}
+
+bool& gelesen()
+{
+    static bool g = false;
+    return g;
+}
+
 // The table with the rows of the sources, which join on the first read.
 const std::vector<Befehl_Zeile>& vollstaendig()
 {
-    static const bool einmal = [] {
+    if (!gelesen()) {
+        gelesen() = true;
+        tabelle() = eigene();
         for (Befehl_Quelle q : quellen()) {
             std::vector<Befehl_Zeile> neu;
             q(neu);
             for (const Befehl_Zeile& z : neu)
                 einfuegen(tabelle(), z);
         }
-        return true;
-    }();
-    (void)einmal;
+    }
     return tabelle();
 }
 }
@@ -45,12 +58,19 @@ const std::vector<Befehl_Zeile>& vollstaendig()
 Befehl_Eintrag::Befehl_Eintrag(int id, Befehlshandler handler, Freigabe menue, Freigabe werkzeug, int regel,
                                Befehlsart art)
 {
-    einfuegen(tabelle(), Befehl_Zeile{id, handler, menue, werkzeug, regel, art});
+    einfuegen(eigene(), Befehl_Zeile{id, handler, menue, werkzeug, regel, art});
+    gelesen() = false;
 }
 
 Befehl_Quelle_Eintrag::Befehl_Quelle_Eintrag(Befehl_Quelle quelle)
 {
     quellen().push_back(quelle);
+    gelesen() = false;
+}
+
+void lies_Befehlsquellen()
+{
+    gelesen() = false;
 }
 
 const std::vector<Befehl_Zeile>& get_Befehle()

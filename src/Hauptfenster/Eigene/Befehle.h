@@ -122,8 +122,9 @@ public:
 };
 
 // Rows that follow from another table (one export command per family export,
-// say). A source is asked once, the first time the rows are read, when every
-// static table of the program is complete; it adds its rows to the list.
+// say). A source is asked the first time the rows are read, when every static
+// table of the program is complete, and again after lies_Befehlsquellen; it
+// adds its rows to the list.
 using Befehl_Quelle = void (*)(std::vector<Befehl_Zeile>& zeilen);
 
 class Befehl_Quelle_Eintrag
@@ -131,6 +132,11 @@ class Befehl_Quelle_Eintrag
 public:
     explicit Befehl_Quelle_Eintrag(Befehl_Quelle quelle);
 };
+
+// Lets the sources be asked again at the next read: a window that is being
+// made calls it, so that it sees the rows of families registered since
+// (while no one holds a row or goes through the rows).
+void lies_Befehlsquellen();
 
 // The rows, ordered by id.
 const std::vector<Befehl_Zeile>& get_Befehle();

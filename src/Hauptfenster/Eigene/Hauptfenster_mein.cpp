@@ -45,6 +45,15 @@ void remove_item(wxMenu* menu, wxMenuItem*& item)
     menu->Destroy(item);
     item = nullptr;
 }
+
+// The label of a family's export command: its parts, each translated.
+wxString Exportbefehl_Text(const Exportbefehl& b)
+{
+    wxString text;
+    for (const char* teil : b.menuetext)
+        text += (text.empty() ? "" : " - ") + uebersetzt(teil);
+    return text;
+}
 }
 
 Fensterposition read_stored_placement()
@@ -112,6 +121,8 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     m_buttonZoomOut->SetMinSize(ConvertDialogToPixels(wxSize(14, 12)));
     m_buttonZoomIn->SetMinSize(ConvertDialogToPixels(wxSize(14, 12)));
 
+    // The export commands of families registered since an earlier window join.
+    lies_Befehlsquellen();
     bind_Commands();
 
     position = read_stored_placement();
@@ -142,11 +153,11 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
 
     m_toolBar->SetToolShortHelp(Befehl::DAT_AUSTAUSCHEN, _("Funktionsdaten austauschen") + "...");
     const wxString exportieren = _("Exportieren") + " - ";
-    m_toolBar->SetToolShortHelp(1001, exportieren + _("Lirvo"));
-    m_toolBar->SetToolShortHelp(1002, exportieren + _("Pontor"));
-    m_toolBar->SetToolShortHelp(1003, exportieren + _("Morsk/Glimra"));
-    m_toolBar->SetToolShortHelp(1027, exportieren + _("Fennic/Tolvar"));
-    m_toolBar->SetToolShortHelp(1000, exportieren + uebersetzt("alle Geräte"));
+    for (const Familie* f : Familie::im_Fenster())
+        for (const Exportbefehl& b : f->export_befehle)
+            if (b.werkzeugbild)
+                m_toolBar->SetToolShortHelp(b.id, exportieren + Exportbefehl_Text(b));
+    m_toolBar->SetToolShortHelp(Familie::EXPORT_ALLE, exportieren + uebersetzt("alle Geräte"));
 }
 
 Hauptfenster_mein::~Hauptfenster_mein()
@@ -202,11 +213,9 @@ void Hauptfenster_mein::set_Menu_Labels()
     set_label(m_menuDatLaden, wxString::Format("%s\tCtrl-D", _("Funktionsdaten laden...")));
     set_label(m_menuDatAustauschen, wxString::Format("%s", _("Funktionsdaten austauschen") + "..."));
     set_label(m_menuExportAlle, uebersetzt("alle Geräte"));
-    set_label(m_menuExportLirvo, _("Lirvo"));
-    set_label(m_menuExportPontor, _("Pontor"));
-    set_label(m_menuExportTextFo, _("Fennic/Tolvar"));
-    set_label(m_menuExportMorsk, _("Morsk/Glimra"));
-    set_label(m_menuExportSetup, _("Morsk") + " - " + _("Setup-Assistent"));
+    for (const Familie* f : Familie::im_Fenster())
+        for (const Exportbefehl& b : f->export_befehle)
+            set_label(m_menuExportieren->FindItem(b.id), Exportbefehl_Text(b));
     set_label(m_menuMorskZuPontor, uebersetzt("Funktionsübersicht Morsk zu Online-Schema Pontor ..."));
     set_label(m_menuMorskZuLirvo, uebersetzt("Funktionsübersicht Morsk zu Lirvo ..."));
     set_label(m_menuLirvoZuPontor, _("Lirvo zu Online-Schema Pontor ..."));
@@ -215,8 +224,11 @@ void Hauptfenster_mein::set_Menu_Labels()
     set_label(m_menuPontorZuLirvo, _("Online-Schema Pontor zu Lirvo ..."));
 
     Registry reg;
-    if (reg.read_string("SETUP_WIZ_QZ") != "1")
-        remove_item(m_menuExportieren, m_menuExportSetup);
+    for (const Familie* f : Familie::im_Fenster())
+        for (const Exportbefehl& b : f->export_befehle)
+            if (b.einstellung && reg.read_string(b.einstellung) != "1")
+                if (wxMenuItem* item = m_menuExportieren->FindItem(b.id))
+                    remove_item(m_menuExportieren, item);
     m_alleKonvertierungen = reg.read_string("CCETE") == "1";
     if (!m_alleKonvertierungen) {
         remove_item(m_menuKonvertieren, m_menuPontorZuLirvo);
@@ -602,7 +614,7 @@ void Hauptfenster_mein::clear_Ansicht(bool startpanel)
     }
     setze_Befehle(false, {Freigabe::PROJEKT}, {Freigabe::PROJEKT, Freigabe::SEITE});
     enable_dat_exchange(false);
-    enable_export(false, Familie::ALLE);
+    enable_export(false, familien::ALLE);
     m_sliderZoom->SetValue(100);
     m_textZoom->ChangeValue("100");
     enable_Zoomleiste(false);

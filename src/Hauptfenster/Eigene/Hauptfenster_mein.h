@@ -208,16 +208,14 @@ public:
     void check_veraltete_Objekte();
 
     // ---- export (Hauptfenster_mein_Export.cpp) ----
-    // Menu items and tools 1000 (all devices), 1001, 1002, 1003, 1004, 1027.
+    // Menu items and tools 1000 (all devices) and the families' own export
+    // commands; a tool runs its family's extra around its export.
     void on_export(wxCommandEvent& event);
     void on_export_Tool(wxCommandEvent& event);
     // The export run of a command id; also the save's export.
     void run_export(int befehl) override;
     // Whether the last export run left something unwritten.
     bool is_Export_fehlgeschlagen() const { return m_exportFehler; }
-    // The controller simulator on the controller file that the export run
-    // `anzahl_vorher` exports ago did not write yet (Hauptfenster_mein_Morsk.cpp).
-    void starte_Morsk_Simulator(int anzahl_vorher);
 
     // The update-UI rules of the controls that are no commands: the simulator
     // switch and the zoom bar.

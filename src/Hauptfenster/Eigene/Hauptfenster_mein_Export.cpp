@@ -2,7 +2,6 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Familie.h"
-#include "Anzeigeseite/Morsk_Export.h"
 #include "Basis/uebersetzt.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/Fortschritt.h"
@@ -38,12 +37,13 @@ void Hauptfenster_mein::on_export(wxCommandEvent& event)
 
 void Hauptfenster_mein::on_export_Tool(wxCommandEvent& event)
 {
-    // The controller simulator starts after the controller export, which comes
-    // with the controller pages.
-    const int vorher = morskexport::letzter_Export().anzahl;
+    // A family's extra around the export of its tool (the controller display
+    // starts its simulator after its export).
+    const Werkzeugzusatz* zusatz = Familie::werkzeugzusatz(event.GetId());
+    const int vorher = zusatz && zusatz->vorher ? zusatz->vorher() : 0;
     run_export(event.GetId());
-    if (event.GetId() == 1003)
-        starte_Morsk_Simulator(vorher);
+    if (zusatz && zusatz->nachher && !m_exportFehler)
+        zusatz->nachher(*this, vorher);
 }
 
 void Hauptfenster_mein::run_export(int befehl)

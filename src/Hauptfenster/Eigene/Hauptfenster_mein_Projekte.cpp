@@ -58,7 +58,7 @@ void Hauptfenster_mein::update_Ansicht()
     if (i < 0) {
         setze_Befehle(false, {}, {Freigabe::SEITE});
         enable_dat_exchange(false);
-        enable_export(false, Familie::ALLE);
+        enable_export(false, familien::ALLE);
         m_menubar->EnableTop(1, false);
         show_Seite(m_panelLeer);
         m_panelLeer->ClearBackground();
@@ -395,13 +395,13 @@ void Hauptfenster_mein::make_unique_Seitenname(int eintrag)
 
 void Hauptfenster_mein::enable_export(bool an, int familie)
 {
-    // The family's own export commands (every family's for Familie::ALLE), as tool and menu item.
+    // The family's own export commands (every family's for familien::ALLE), as tool and menu item.
     for (int id : Familie::Exportbefehle_von(familie)) {
         enable_Werkzeug(id, an);
         if (wxMenuItem* item = m_menuExportieren->FindItem(id))
             item->Enable(an);
     }
-    if (familie == Familie::ALLE) {
+    if (familie == familien::ALLE) {
         m_toolBar->EnableTool(Familie::EXPORT_ALLE, an);
         m_menuExportAlle->Enable(an);
         m_menuExportierenItem->Enable(an);

@@ -2,6 +2,7 @@
 #include "Basis/Textfeldgrenze.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/uebersetzt.h"
+#include "Anzeigeseite/Familie.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "registry/Registry.h"
 #include <wx/bmpbndl.h>
@@ -17,67 +18,19 @@ const int Seitengroesse_max = 4096;
 namespace {
 NeueSeiteDialog_mein::Hinweis hinweis;
 
-// The dialog's choices, in its order, each named after the family it offers.
-enum { MORSK, PONTOR, TEXTFO, LIRVO, ANZAHL_WAHLEN };
-const char* const WAHLEN[ANZAHL_WAHLEN] = {"Morsk", "Pontor", "TextFo", "Lirvo"};
-
-// The family of a choice; null when no such family is registered.
-const Familie* familie_der_Wahl(int wahl)
+// The layout of the families' groups, from their rows.
+std::vector<NeueSeiteDialog::Gruppenvorlage> vorlagen()
 {
-    for (const Familie* f : Familie::alle())
-        if (wxString(f->name) == WAHLEN[wahl])
-            return f;
-    return nullptr;
-}
-
-// The choice that offers the family; -1 none.
-int wahl_der_Familie(int typ)
-{
-    for (int w = 0; w < ANZAHL_WAHLEN; ++w)
-        if (const Familie* f = familie_der_Wahl(w); f && f->nummer == typ)
-            return w;
-    return -1;
-}
-
-// The widgets of each choice, in the order of WAHLEN.
-struct Wahl
-{
-    wxRadioButton* radio;
-    void (NeueSeiteDialog_mein::*gewaehlt)(wxCommandEvent&);
-    std::vector<wxWindow*> fenster;  // shown only when the family is offered
-    wxWindow* linie;                 // the separator below; null for the last
-};
-
-std::vector<Wahl> wahlen(const NeueSeiteDialog_mein& d)
-{
-    using D = NeueSeiteDialog_mein;
-    return {{d.radio_Morsk, &D::on_Morsk_gewaehlt, {d.radio_Morsk, d.label_Morsk, d.label_Glimra, d.bitmap_Morsk},
-             d.line_Morsk},
-            {d.radio_Pontor, &D::on_Pontor_gewaehlt,
-             {d.radio_Pontor, d.label_Aufloesung, d.text_Resolution_X, d.label_x, d.text_Resolution_Y,
-              d.label_Hintergrund, d.colourPicker_Hintergrund, d.checkBox_Transparent, d.bitmap_Pontor},
-             d.line_Pontor},
-            {d.radio_TextFo, &D::on_TextFo_gewaehlt, {d.radio_TextFo, d.label_Tolvar, d.label_Fennic, d.bitmap_TextFo},
-             d.line_TextFo},
-            {d.radio_Lirvo, &D::on_Lirvo_gewaehlt, {d.radio_Lirvo, d.bitmap_Lirvo}, nullptr}};
-}
-
-// Chooses as the user would; a choice that is not shown gives way to the first shown one.
-void waehle(NeueSeiteDialog_mein& d, int wahl)
-{
-    const std::vector<Wahl> w = wahlen(d);
-    const Wahl* k = &w[size_t(wahl)];
-    if (!k->radio->IsShown()) {
-        k = nullptr;
-        for (const Wahl& v : w)
-            if (!k && v.radio->IsShown())
-                k = &v;
+    std::vector<NeueSeiteDialog::Gruppenvorlage> v;
+    for (const Familie* f : Familie::im_Dialog()) {
+        NeueSeiteDialog::Gruppenvorlage g;
+        g.titel = wxString::FromUTF8(f->dialoggruppe.vorsatz) + uebersetzt(f->dialoggruppe.titel);
+        for (const char* name : f->dialoggruppe.geraete)
+            g.geraete.push_back(wxString::FromUTF8(name));
+        g.groesse = f->groesse_waehlbar;
+        v.push_back(g);
     }
-    if (!k)
-        return;
-    k->radio->SetValue(true);
-    wxCommandEvent leer;
-    (d.*(k->gewaehlt))(leer);
+    return v;
 }
 
 // Every picture of the icon file; empty when the file is missing or unreadable.
@@ -108,25 +61,26 @@ void NeueSeiteDialog_mein::set_Hinweis(Hinweis h)
 
 bool NeueSeiteDialog_mein::wird_angeboten(int typ)
 {
-    return wahl_der_Familie(typ) >= 0 && Seitenverwaltung::kann_erzeugen(typ);
+    const Familie* f = Familie::finde(typ);
+    return f && f->dialoggruppe.platz >= 0 && Seitenverwaltung::kann_erzeugen(typ);
 }
 
 bool NeueSeiteDialog_mein::hat_Seitentypen()
 {
-    for (int w = 0; w < ANZAHL_WAHLEN; ++w)
-        if (const Familie* f = familie_der_Wahl(w); f && wird_angeboten(f->nummer))
+    for (const Familie* f : Familie::im_Dialog())
+        if (wird_angeboten(f->nummer))
             return true;
     return false;
 }
 
-NeueSeiteDialog_mein::NeueSeiteDialog_mein(wxWindow* parent) : NeueSeiteDialog(parent, wxID_ANY, wxEmptyString)
+NeueSeiteDialog_mein::NeueSeiteDialog_mein(wxWindow* parent)
+    : NeueSeiteDialog(parent, vorlagen(), wxID_ANY, wxEmptyString)
 {
     button_OK->SetFocus();
-
-    bitmap_Morsk->SetBitmap(lade_Icon("dlg_morsk.ico"));
-    bitmap_Pontor->SetBitmap(lade_Icon("dlg_pontor.ico"));
-    bitmap_TextFo->SetBitmap(lade_Icon("dlg_fennicS.ico"));
-    bitmap_Lirvo->SetBitmap(lade_Icon("dlg_lirvo.ico"));
+    for (const Familie* f : Familie::im_Dialog())
+        familien_der_Gruppen.push_back(f->nummer);
+    for (size_t k = 0; k < gruppen.size(); ++k)
+        gruppen[k].bild->SetBitmap(lade_Icon(Familie::finde(familien_der_Gruppen[k])->dialoggruppe.bild));
 
     wxIntegerValidator<int> nur_Ziffern;
     nur_Ziffern.SetRange(Seitengroesse_min, Seitengroesse_max);
@@ -138,34 +92,37 @@ NeueSeiteDialog_mein::NeueSeiteDialog_mein(wxWindow* parent) : NeueSeiteDialog(p
         feld->SetMinSize(wxSize(std::max(FromDIP(30), vier_ziffern), -1));
     }
     colourPicker_Hintergrund->SetMinSize(FromDIP(wxSize(42, -1)));
-    radio_Pontor->SetLabel("Pontor " + uebersetzt("Seite"));
 
     // Only the families whose page class is there; a separator line stays only
     // between two offered groups.
-    const std::vector<Wahl> w = wahlen(*this);
-    bool angeboten[ANZAHL_WAHLEN];
-    for (int k = 0; k < ANZAHL_WAHLEN; ++k) {
-        const Familie* f = familie_der_Wahl(k);
-        angeboten[k] = f && wird_angeboten(f->nummer);
-        for (wxWindow* fenster : w[size_t(k)].fenster)
-            fenster->Show(angeboten[k]);
+    std::vector<bool> angeboten(gruppen.size());
+    for (size_t k = 0; k < gruppen.size(); ++k) {
+        angeboten[k] = wird_angeboten(familien_der_Gruppen[k]);
+        const Gruppe& g = gruppen[k];
+        g.radio->Show(angeboten[k]);
+        g.bild->Show(angeboten[k]);
+        for (wxStaticText* t : g.geraete)
+            t->Show(angeboten[k]);
+        if (Familie::finde(familien_der_Gruppen[k])->groesse_waehlbar)
+            for (wxWindow* w : groessenfelder())
+                w->Show(angeboten[k]);
     }
     bool darunter = false;  // an offered group below
-    for (int k = ANZAHL_WAHLEN - 1; k >= 0; --k) {
-        if (w[size_t(k)].linie)
-            w[size_t(k)].linie->Show(angeboten[k] && darunter);
+    for (size_t k = gruppen.size(); k-- > 0;) {
+        if (gruppen[k].linie)
+            gruppen[k].linie->Show(angeboten[k] && darunter);
         darunter = darunter || angeboten[k];
     }
     button_OK->Enable(darunter);
 
-    // Without a stored choice the first (the controller display).
+    // Without a stored choice the first.
     Registry r;
     int typ = 0;
     const wxString gespeichert = r.read_string("Seitentyp");
     if (!gespeichert.empty() && als_Zahl(gespeichert, typ))
         set_Seitentyp(typ);
     else
-        waehle(*this, MORSK);
+        waehle(0);
     const wxString x = r.read_string("Pontor_Resolution_X");
     setze_Feldtext(text_Resolution_X, x.empty() ? uebersetzt("1024") : x);
     const wxString y = r.read_string("Pontor_Resolution_Y");
@@ -187,14 +144,39 @@ NeueSeiteDialog_mein::NeueSeiteDialog_mein(wxWindow* parent) : NeueSeiteDialog(p
     Centre(wxBOTH);
 }
 
+const NeueSeiteDialog::Gruppe* NeueSeiteDialog_mein::gruppe(int familie) const
+{
+    for (size_t k = 0; k < gruppen.size(); ++k)
+        if (familien_der_Gruppen[k] == familie)
+            return &gruppen[k];
+    return nullptr;
+}
+
+void NeueSeiteDialog_mein::waehle(size_t wahl)
+{
+    if (gruppen.empty())
+        return;
+    const Gruppe* k = wahl < gruppen.size() ? &gruppen[wahl] : nullptr;
+    if (!k || !k->radio->IsShown()) {
+        k = nullptr;
+        for (const Gruppe& v : gruppen)
+            if (!k && v.radio->IsShown())
+                k = &v;
+    }
+    if (!k)
+        return;
+    k->radio->SetValue(true);
+    wxCommandEvent leer;
+    leer.SetEventObject(k->radio);
+    on_gewaehlt(leer);
+}
+
 int NeueSeiteDialog_mein::get_Seitentyp() const
 {
     // The last shown choice that is set wins.
-    const std::vector<Wahl> w = wahlen(*this);
-    for (int k = ANZAHL_WAHLEN - 1; k >= 0; --k)
-        if (w[size_t(k)].radio->IsShown() && w[size_t(k)].radio->GetValue())
-            if (const Familie* f = familie_der_Wahl(k))
-                return f->nummer;
+    for (size_t k = gruppen.size(); k-- > 0;)
+        if (gruppen[k].radio->IsShown() && gruppen[k].radio->GetValue())
+            return familien_der_Gruppen[k];
     return -1;
 }
 
@@ -245,9 +227,12 @@ void NeueSeiteDialog_mein::save_Auswahl()
 
 void NeueSeiteDialog_mein::set_Seitentyp(int typ)
 {
-    // A number no choice offers stands for the first choice (the controller display).
-    const int wahl = wahl_der_Familie(typ);
-    waehle(*this, wahl >= 0 ? wahl : MORSK);
+    // A number no choice offers stands for the first choice.
+    size_t wahl = 0;
+    for (size_t k = 0; k < gruppen.size(); ++k)
+        if (familien_der_Gruppen[k] == typ)
+            wahl = k;
+    waehle(wahl);
 }
 
 bool NeueSeiteDialog_mein::check_Wert(wxTextCtrl* feld, int min, int max)
@@ -273,16 +258,14 @@ bool NeueSeiteDialog_mein::pruefe_Eingaben()
            check_Wert(text_Resolution_Y, Seitengroesse_min, Seitengroesse_max);
 }
 
-void NeueSeiteDialog_mein::set_Pontor_aktiv(bool an)
+void NeueSeiteDialog_mein::set_Groesse_aktiv(bool an)
 {
-    for (wxWindow* w : std::initializer_list<wxWindow*>{label_Aufloesung, text_Resolution_X, label_x, text_Resolution_Y,
-                                                        label_Hintergrund, colourPicker_Hintergrund,
-                                                        checkBox_Transparent})
+    for (wxWindow* w : groessenfelder())
         w->Enable(an);
 }
 
-// A double-click confirms the type, after the same check as OK, so that an
-// interface-device page never gets a size outside the bounds.
+// A double-click confirms the type, after the same check as OK, so that a
+// page whose size is chosen here never gets one outside the bounds.
 void NeueSeiteDialog_mein::bestaetigen()
 {
     if (!pruefe_Eingaben())
@@ -293,20 +276,25 @@ void NeueSeiteDialog_mein::bestaetigen()
         SetReturnCode(wxID_OK);
 }
 
-void NeueSeiteDialog_mein::on_Morsk_Doppelklick(wxMouseEvent&) { bestaetigen(); }
-void NeueSeiteDialog_mein::on_Pontor_Doppelklick(wxMouseEvent&) { bestaetigen(); }
-void NeueSeiteDialog_mein::on_TextFo_Doppelklick(wxMouseEvent&) { bestaetigen(); }
-void NeueSeiteDialog_mein::on_Lirvo_Doppelklick(wxMouseEvent&) { bestaetigen(); }
+void NeueSeiteDialog_mein::on_Doppelklick(wxMouseEvent&)
+{
+    bestaetigen();
+}
 
-void NeueSeiteDialog_mein::on_Morsk_gewaehlt(wxCommandEvent&) { set_Pontor_aktiv(false); }
-void NeueSeiteDialog_mein::on_Pontor_gewaehlt(wxCommandEvent&) { set_Pontor_aktiv(true); }
-void NeueSeiteDialog_mein::on_TextFo_gewaehlt(wxCommandEvent&) { set_Pontor_aktiv(false); }
-void NeueSeiteDialog_mein::on_Lirvo_gewaehlt(wxCommandEvent&) { set_Pontor_aktiv(false); }
+void NeueSeiteDialog_mein::on_gewaehlt(wxCommandEvent& event)
+{
+    // The size fields are for the family that asks for them.
+    for (size_t k = 0; k < gruppen.size(); ++k)
+        if (gruppen[k].radio == event.GetEventObject())
+            set_Groesse_aktiv(Familie::finde(familien_der_Gruppen[k])->groesse_waehlbar);
+}
 
-void NeueSeiteDialog_mein::on_Morsk_Bild_Klick(wxMouseEvent&) { waehle(*this, MORSK); }
-void NeueSeiteDialog_mein::on_Pontor_Bild_Klick(wxMouseEvent&) { waehle(*this, PONTOR); }
-void NeueSeiteDialog_mein::on_TextFo_Bild_Klick(wxMouseEvent&) { waehle(*this, TEXTFO); }
-void NeueSeiteDialog_mein::on_Lirvo_Bild_Klick(wxMouseEvent&) { waehle(*this, LIRVO); }
+void NeueSeiteDialog_mein::on_Bild_Klick(wxMouseEvent& event)
+{
+    for (size_t k = 0; k < gruppen.size(); ++k)
+        if (gruppen[k].bild == event.GetEventObject())
+            waehle(k);
+}
 
 void NeueSeiteDialog_mein::on_Hintergrundfarbe_geaendert(wxColourPickerEvent&) {}
 

@@ -1,9 +1,9 @@
 #pragma once
 // The new-page dialog: the user picks the device family of a new page and,
-// for an interface-device page, its size, background colour and transparency.
-// Each choice offers the family of the same short name in the family table,
-// with its new-page presets; only the families whose page class is registered
-// are offered. The last choice is restored from the settings and stored again by
+// for a family that asks for them, its size, background colour and
+// transparency. Each family with a group in the family table has its choice,
+// in the table's order, with its new-page presets; only the families whose page
+// class is registered are offered. The last choice is restored from the settings and stored again by
 // save_Auswahl.
 //
 // Use: construct on the stack with the main window, Fit, ShowModal; after
@@ -51,23 +51,22 @@ public:
     using Hinweis = std::function<void(wxWindow* feld, const wxString& titel, const wxString& text)>;
     static void set_Hinweis(Hinweis h);
 
-    void on_Morsk_Doppelklick(wxMouseEvent& event) override;
-    void on_Morsk_gewaehlt(wxCommandEvent& event) override;
-    void on_Morsk_Bild_Klick(wxMouseEvent& event) override;
-    void on_Pontor_Doppelklick(wxMouseEvent& event) override;
-    void on_Pontor_gewaehlt(wxCommandEvent& event) override;
+    // The group of a family; null when the dialog has none for it.
+    const Gruppe* gruppe(int familie) const;
+
+    void on_Doppelklick(wxMouseEvent& event) override;
+    void on_gewaehlt(wxCommandEvent& event) override;
+    void on_Bild_Klick(wxMouseEvent& event) override;
     void on_Hintergrundfarbe_geaendert(wxColourPickerEvent& event) override;
-    void on_Pontor_Bild_Klick(wxMouseEvent& event) override;
-    void on_TextFo_Doppelklick(wxMouseEvent& event) override;
-    void on_TextFo_gewaehlt(wxCommandEvent& event) override;
-    void on_TextFo_Bild_Klick(wxMouseEvent& event) override;
-    void on_Lirvo_Doppelklick(wxMouseEvent& event) override;
-    void on_Lirvo_gewaehlt(wxCommandEvent& event) override;
-    void on_Lirvo_Bild_Klick(wxMouseEvent& event) override;
     void on_OK(wxCommandEvent& event) override;
 
 private:
-    void set_Pontor_aktiv(bool an);
+    // The families of the groups, in their order.
+    std::vector<int> familien_der_Gruppen;
+    // Enables the size fields (while their family is chosen).
+    void set_Groesse_aktiv(bool an);
+    // Chooses a group as the user would; one that is not shown gives way to the first shown one.
+    void waehle(size_t gruppe);
     // Width or height for the chosen type.
     int groesse(const wxTextCtrl* feld, bool breite) const;
     // A double-click confirms: after the OK check the modal run ends with wxID_OK.

@@ -1,5 +1,6 @@
 #include "Hauptfenster/Generiert/Hauptfenster_Vazarizi.h"
 #include "Basis/uebersetzt.h"
+#include "Anzeigeseite/Familie.h"
 #include <wx/intl.h>
 #include <wx/statbox.h>
 #include <cstring>
@@ -62,11 +63,10 @@ Hauptfenster_Vazarizi::Hauptfenster_Vazarizi(wxWindow* parent, wxWindowID id, co
     m_menuExportierenItem = new wxMenuItem(m_menuDatei, 1050, _("Exportieren"), wxEmptyString, wxITEM_NORMAL,
                                            m_menuExportieren);
     m_menuExportAlle = placeholder_item(m_menuExportieren, 1000);
-    m_menuExportLirvo = placeholder_item(m_menuExportieren, 1001);
-    m_menuExportPontor = placeholder_item(m_menuExportieren, 1002);
-    m_menuExportTextFo = placeholder_item(m_menuExportieren, 1027);
-    m_menuExportMorsk = placeholder_item(m_menuExportieren, 1003);
-    m_menuExportSetup = placeholder_item(m_menuExportieren, 1004);
+    // The families' own export commands, from their rows.
+    for (const Familie* f : Familie::im_Fenster())
+        for (const Exportbefehl& b : f->export_befehle)
+            placeholder_item(m_menuExportieren, b.id);
     m_menuDatei->Append(m_menuExportierenItem);
 
     m_menuKonvertieren = new wxMenu();
@@ -134,10 +134,10 @@ Hauptfenster_Vazarizi::Hauptfenster_Vazarizi(wxWindow* parent, wxWindowID id, co
              wxITEM_CHECK);
     m_toolBar->AddSeparator();
     m_toolExportAlle = tool(1000, wxEmptyString);
-    m_toolExportLirvo = tool(1001, wxEmptyString);
-    m_toolExportPontor = tool(1002, wxEmptyString);
-    m_toolExportTextFo = tool(1027, wxEmptyString);
-    m_toolExportMorsk = tool(1003, wxEmptyString);
+    for (const Familie* f : Familie::im_Fenster())
+        for (const Exportbefehl& b : f->export_befehle)
+            if (b.werkzeugbild)
+                tool(b.id, wxEmptyString);
     m_checkSimulator = new wxCheckBox(m_toolBar, wxID_ANY, _("Simulator\nstarten"), wxDefaultPosition,
                                       wxDefaultSize, 0);
     // Left unticked here: the window ticks it when there is a simulator

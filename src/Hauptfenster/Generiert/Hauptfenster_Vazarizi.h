@@ -47,11 +47,6 @@ protected:
     wxMenu* m_menuExportieren = nullptr;
     wxMenuItem* m_menuExportierenItem = nullptr;
     wxMenuItem* m_menuExportAlle = nullptr;
-    wxMenuItem* m_menuExportLirvo = nullptr;
-    wxMenuItem* m_menuExportPontor = nullptr;
-    wxMenuItem* m_menuExportMorsk = nullptr;
-    wxMenuItem* m_menuExportSetup = nullptr;
-    wxMenuItem* m_menuExportTextFo = nullptr;
     wxMenu* m_menuKonvertieren = nullptr;
     wxMenuItem* m_menuKonvertierenItem = nullptr;
     wxMenuItem* m_menuMorskZuPontor = nullptr;
@@ -88,10 +83,6 @@ protected:
     wxToolBarToolBase* m_toolDatAustauschen = nullptr;
     wxToolBarToolBase* m_toolPruefen = nullptr;
     wxToolBarToolBase* m_toolExportAlle = nullptr;
-    wxToolBarToolBase* m_toolExportLirvo = nullptr;
-    wxToolBarToolBase* m_toolExportPontor = nullptr;
-    wxToolBarToolBase* m_toolExportMorsk = nullptr;
-    wxToolBarToolBase* m_toolExportTextFo = nullptr;
     wxCheckBox* m_checkSimulator = nullptr;
     wxToolBarToolBase* m_toolUndo = nullptr;
     wxToolBarToolBase* m_toolRedo = nullptr;

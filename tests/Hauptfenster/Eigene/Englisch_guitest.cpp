@@ -6,7 +6,7 @@
 #include "hauptfenster_testhilfen.h"
 #include "Dialoge/Generiert/Linie_prop.h"
 #include "Dialoge/Generiert/Morsk_button_prop.h"
-#include "Dialoge/Generiert/NeueSeiteDialog.h"
+#include "Hauptfenster/Eigene/NeueSeiteDialog_mein.h"
 #include "Dialoge/Generiert/Obj_prop.h"
 #include "Dialoge/mypr_prop.h"
 #include "Hauptfenster/Eigene/C_GUI_Infodialog.h"
@@ -113,7 +113,7 @@ protected:
                                                      long(wxDEFAULT_DIALOG_STYLE));
         t["button dialog"] = dialog_texte<Morsk_button_prop>(w, wxID_ANY, wxString(), wxDefaultPosition,
                                                                wxDefaultSize, long(wxDEFAULT_DIALOG_STYLE));
-        t["new page dialog"] = dialog_texte<NeueSeiteDialog>(w);
+        t["new page dialog"] = dialog_texte<NeueSeiteDialog_mein>(w);
         t["about box"] = dialog_texte<C_GUI_Infodialog>(w, [](const wxString&) {});
         return t;
     }

@@ -1,6 +1,6 @@
 // Memory files: their buffers shared with the picture objects, their table
 // index and rectangle, and the list that owns them.
-#include "Objekt/Speicherdatei.h"
+#include "Basis/Speicherdatei.h"
 #include <gtest/gtest.h>
 #include <string>
 

@@ -1,8 +1,9 @@
 #pragma once
 // The two web exports of the logger's online schema and the web-monitoring
 // page, split as every export is: the pages collect their texts into plain
-// records (no window needed), these functions turn records into the XHTML
-// text, and the pages write it into their folder in one step.
+// records (the style of a text from its font: Anzeigeseite/Webstil.h), these
+// functions turn records into the XHTML text, and the pages write it into
+// their folder in one step.
 //
 // The documents are well-formed XHTML: text content and attribute values
 // are escaped; strings inside the script block, which sits inside a comment,
@@ -13,10 +14,6 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-class wxFont;
-class Objekt;
-class Text_attributes;
 
 // What the style rule of one text needs.
 struct Webstil
@@ -30,8 +27,6 @@ struct Webstil
     int x = 0, y = 0;
 };
 
-// The style of the text part of `objekt`, in its font (Webtext_Schrift).
-Webstil Webstil_von(const Objekt& objekt, const Text_attributes& text);
 // "#pos<n>{...}" for a picture `breite` pixels wide.
 wxString Stilregel(const Webstil& stil, int n, int breite);
 

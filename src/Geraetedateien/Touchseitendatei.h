@@ -3,7 +3,7 @@
 // header, the picture layer of 1024 x 768 device colour words, 64 value
 // records, 32 link records, 64 button records and a zero tail. The records are
 // filled from plain descriptions of the objects, so the byte layout stands on
-// its own; Lirvo_Objektleser.cpp reads the page objects into them.
+// its own; Anzeigeseite/Lirvo_Klassen.cpp reads the page objects into them.
 #include <wx/colour.h>
 #include <wx/string.h>
 #include <cstddef>

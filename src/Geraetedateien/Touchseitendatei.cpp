@@ -1,4 +1,4 @@
-#include "Anzeigeseite/Touchseitendatei.h"
+#include "Geraetedateien/Touchseitendatei.h"
 #include "DalvinDatDatei/Bytes.h"
 #include "Verschlusselung/CryptTextFile.h"
 #include "Verschlusselung/Schluesselmaterial.h"

@@ -4,8 +4,8 @@
 // the display background, the enciphered page and picture tables, then the
 // page blocks and the shared items. Everything here works on plain records
 // and bytes; Morsk_Export.cpp collects them from the pages.
-#include "Objekt/AnzeigeElement.h"
-#include "Objekt/Speicherdatei.h"
+#include "Geraetedateien/AnzeigeElement.h"
+#include "Basis/Speicherdatei.h"
 #include <wx/image.h>
 #include <array>
 #include <cstddef>

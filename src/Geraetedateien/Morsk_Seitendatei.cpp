@@ -1,6 +1,6 @@
 // The controller's device file from its records: page blocks, shared items,
 // tables, cipher and text header.
-#include "Anzeigeseite/Morsk_Seitendatei.h"
+#include "Geraetedateien/Morsk_Seitendatei.h"
 #include "DalvinDatDatei/Bytes.h"
 #include "Verschlusselung/AES.h"
 #include "Verschlusselung/Pruefsummen.h"

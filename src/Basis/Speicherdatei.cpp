@@ -1,4 +1,4 @@
-#include "Objekt/Speicherdatei.h"
+#include "Basis/Speicherdatei.h"
 
 Speicherdatei::Speicherdatei()
 {

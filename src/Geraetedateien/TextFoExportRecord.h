@@ -1,10 +1,9 @@
 #pragma once
 // One line of an exported text page: a 160-byte record whose first 4 bytes
 // give its type (docs/textseiten-export.md). The classes a text page accepts
-// fill their record through Objekt::fill_export_record with these helpers.
-#include "Objekt/Exportsatz.h"
-
-class GlobaleEinstellungen;
+// fill their record through Objekt::fill_export_record
+// (Objekt/TextFo_Exportsaetze.h).
+#include "Geraetedateien/Exportsatz.h"
 
 struct TextFoExportRecord : Festsatz<160>
 {
@@ -24,12 +23,3 @@ struct TextFoExportRecord : Festsatz<160>
         put_u16(10, static_cast<uint16_t>(can_index));
     }
 };
-
-// Position of a font number in the text-page font list: 23 gives 0, 24 gives
-// 1, any other -1.
-int text_page_font_position(uint32_t font_nr);
-
-// The node a text-page record carries for the project's settings (the local
-// host's node becomes 0; without settings the node as it is). Defined with
-// the project settings.
-uint8_t text_page_node(const GlobaleEinstellungen* einstellungen, int can_knoten);

@@ -1,30 +1,13 @@
 // The text pages' device file from its records: page blocks, page table,
 // compression, cipher, text header and check block.
-#include "Anzeigeseite/TextFo_Seitendatei.h"
+#include "Geraetedateien/TextFo_Seitendatei.h"
 #include "DalvinDatDatei/Bytes.h"
-#include "Objekt/Objekt.h"
-#include "Objekt/Objektliste.h"
 #include "Verschlusselung/Pruefsummen.h"
 #include <zlib.h>
 #include <algorithm>
 #include <cstring>
 
 namespace tfodatei {
-
-std::vector<TextFoExportRecord> collect_Saetze(Objekt* liste, const GlobaleEinstellungen* einstellungen,
-                                               int hoechstens)
-{
-    std::vector<TextFoExportRecord> saetze;
-    // The filler takes a mutable record; the settings are only read.
-    auto* e = const_cast<GlobaleEinstellungen*>(einstellungen);
-    for (Objekt* o = liste; o && saetze.size() < size_t(std::max(hoechstens, 0)); o = o->get_next()) {
-        const size_t vorher = saetze.size();
-        o->fill_export_record(saetze, e);
-        // Every object is one line of the device's page.
-        saetze.resize(vorher + 1);
-    }
-    return saetze;
-}
 
 std::vector<uint8_t> Seitenblock(const std::vector<TextFoExportRecord>& saetze)
 {
@@ -44,16 +27,6 @@ void haenge_Seitenblock_an(const std::vector<TextFoExportRecord>& saetze, std::v
     const std::vector<uint8_t> b = Seitenblock(saetze);
     eintrag = {uint32_t(seitendaten.size()), uint32_t(b.size()), calc_CRC32(b.data(), b.size())};
     seitendaten.insert(seitendaten.end(), b.begin(), b.end());
-}
-
-void write_Seite(Objektliste& liste, int hoechstens, const GlobaleEinstellungen* einstellungen,
-                 std::vector<uint8_t>& seitendaten, Eintrag& eintrag)
-{
-    Objekt* flach = new Objekt();
-    liste.copy_Objekte_flat(flach);
-    const std::vector<TextFoExportRecord> saetze = collect_Saetze(flach, einstellungen, hoechstens);
-    Objektliste::delete_Objekte(flach);
-    haenge_Seitenblock_an(saetze, seitendaten, eintrag);
 }
 
 Ergebnis build_Datei(const Inhalt& inhalt, std::vector<uint8_t>& datei)

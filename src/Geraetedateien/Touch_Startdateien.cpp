@@ -1,8 +1,8 @@
-#include "Verwaltung/Touch_Startdateien.h"
-#include "Anzeigeseite/Touchseitendatei.h"
+#include "Geraetedateien/Touch_Startdateien.h"
+#include "Geraetedateien/Touchseitendatei.h"
 #include "DalvinDatDatei/Bytes.h"
-#include "Verwaltung/GlobaleEinstellungen.h"
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 
 namespace touchstart {
@@ -87,7 +87,7 @@ std::vector<uint8_t> build_Startseite_benutzer(uint16_t kunde, const wxImage& bi
     return d;
 }
 
-std::vector<uint8_t> build_settings_ct(const GlobaleEinstellungen& e)
+std::vector<uint8_t> build_settings_ct(const Geraeteeinstellungen& e)
 {
     std::vector<uint8_t> d(SETTINGS, 0);
     uint8_t* p = d.data();
@@ -102,21 +102,22 @@ std::vector<uint8_t> build_settings_ct(const GlobaleEinstellungen& e)
     return d;
 }
 
-std::vector<uint8_t> build_messages_ct(const GlobaleEinstellungen& e, const std::vector<Meldungsziel>& seiten,
+std::vector<uint8_t> build_messages_ct(const std::vector<Meldung>& meldungen, const std::vector<Meldungsziel>& seiten,
                                        bool startbild)
 {
     std::vector<uint8_t> d(MESSAGES, 0);
-    for (int i = 0; i < ANZAHL_MELDUNGEN; ++i) {
-        if (e.Meldung_UID[i] == 0)
+    for (size_t i = 0; i < std::min(meldungen.size(), MAX_MELDUNGEN); ++i) {
+        const Meldung& m = meldungen[i];
+        if (m.UID == 0)
             continue;
         uint8_t* p = d.data() + 32 * i;
-        const int ad = e.Meldung_AD[i];
-        const uint16_t ausgang = static_cast<uint16_t>(e.Meldung_NWAusgang[i] + 1);
-        uint16_t bedingung = ad == 1 ? e.Meldung_Bed[i] : ad == 2 ? uint16_t(e.Meldung_Bed[i] + 1) : ausgang;
-        const int v = e.Meldung_Bed_Wert[i];
+        const int ad = m.AD;
+        const uint16_t ausgang = static_cast<uint16_t>(m.NWAusgang + 1);
+        uint16_t bedingung = ad == 1 ? m.Bed : ad == 2 ? uint16_t(m.Bed + 1) : ausgang;
+        const int v = m.Bed_Wert;
         int wert = v;
         bool markiert = false;
-        switch (e.Meldung_Einheit[i]) {
+        switch (m.Einheit) {
         case 0: markiert = true; break;
         case 1: wert = 10 * v - 500; markiert = true; break;
         case 2: case 3: case 4: wert = 10 * v; break;
@@ -131,16 +132,16 @@ std::vector<uint8_t> build_messages_ct(const GlobaleEinstellungen& e, const std:
             bedingung |= 0x8000;
         uint16_t ziel = 0;
         for (const Meldungsziel& s : seiten)
-            if (s.uid == e.Meldung_UID[i]) {
+            if (s.uid == m.UID) {
                 ziel = static_cast<uint16_t>(s.seiten_nr + (startbild ? 2 : 1));
                 break;
             }
         le::put16(p, static_cast<uint16_t>(ad));
-        le::put16(p + 2, static_cast<uint16_t>(e.Meldung_Knoten[i] + 1));
+        le::put16(p + 2, static_cast<uint16_t>(m.Knoten + 1));
         le::put16(p + 4, ausgang);
         le::put16(p + 6, bedingung);
         le::put16(p + 8, static_cast<uint16_t>(wert));
-        le::put16(p + 10, e.Meldung_Aktion[i]);
+        le::put16(p + 10, m.Aktion);
         le::put16(p + 12, ziel);
     }
     return d;

@@ -1,0 +1,61 @@
+#include "Testfamilie.h"
+#include "Anzeigeseite/Anzeigeseite.h"
+#include "../Verwaltung/projekt_seiten.h"
+
+namespace hvtest {
+namespace {
+
+bool exportiere(const Exportlauf& lauf)
+{
+    int seiten = 0;
+    for (Anzeigeseite* s = lauf.erste_Seite; s; s = s->get_next_Seite())
+        if (s->get_Seitentyp() == Testfamilie::NUMMER) {
+            ++seiten;
+            ++lauf.zaehler;
+        }
+    Testfamilie::laeufe.push_back({lauf.befehl, seiten});
+    return true;
+}
+
+Familie testfamilie()
+{
+    Familie f;
+    f.nummer = Testfamilie::NUMMER;
+    f.name = "Testfamilie";
+    // The plain test page of the project model's tests, under the family's number.
+    f.typ = "Testseite_42";
+    f.lader = &detail::lade<Testfamilie::NUMMER>;
+    f.erzeuger = &detail::neu<Testfamilie::NUMMER>;
+    f.seitenname = "Test %d";
+    f.vorschau = "Test (%i)";
+    f.gezaehlt = true;
+    f.reihenfolge = 5;
+    f.export_befehle = {{Testfamilie::EXPORTBEFEHL, {{"TEST", "*.tst"}}, "tool_export_touch", {"Testger\xC3\xA4t"}}};
+    f.exportordner = "TEST";
+    f.exporter = exportiere;
+    f.dialoggruppe = {4, "", "Testseite", {"Testger\xC3\xA4t", "Zweitger\xC3\xA4t"}, "dlg_lirvo.ico"};
+    f.fensterplatz = 5;
+    return f;
+}
+
+}  // namespace
+
+Testfamilie::Testfamilie()
+{
+    laeufe.clear();
+    nachher.clear();
+    nachher_Fenster = nullptr;
+    eintrag = std::make_unique<Familien_Eintrag>(testfamilie());
+    Werkzeugzusatz z;
+    z.befehl = EXPORTBEFEHL;
+    z.vorher = [] { return int(laeufe.size()) + 7; };
+    z.nachher = [](wxWindow& fenster, int vorher) {
+        nachher.push_back(vorher);
+        nachher_Fenster = &fenster;
+    };
+    zusatz = std::make_unique<Werkzeugzusatz_Eintrag>(NUMMER, z);
+}
+
+Testfamilie::~Testfamilie() = default;
+
+}  // namespace hvtest
