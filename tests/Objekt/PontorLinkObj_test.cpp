@@ -194,3 +194,28 @@ TEST(PontorLink, MenuEntriesPositionModesAndHandles)
     EXPECT_EQ(text.hit_handles(2, 2), 2);
     EXPECT_EQ(text.hit_handles(60, 2), 0);
 }
+
+TEST(PontorLink, OwnBinaryPartFieldByField)
+{
+    PontorLinkObj p;
+    p.set_Mode(2);
+    p.Sperre = 10;
+    p.align = 1;
+    p.back_colour = 0x123456;
+    p.font_colour = 0x654321;
+    p.invisible = 0;
+    p.newTab = 1;
+    p.Text = "Text";
+    p.url = "u";
+    p.font = wxString("Sans 12");
+    p.Syntax = "a";
+    p.Syntax2 = "b";
+    Objektpuffer b;
+    p.scatter(b);
+    Objektpuffer erwartet;
+    for (int32_t v : {2, 10, 1, 0x123456, 0x654321, 0, 1})
+        scatter_value(erwartet, v);
+    for (const char* s : {"Text", "u", "Sans 12", "a", "b"})
+        scatter_string(erwartet, s);
+    EXPECT_EQ(objtest::bytes(b), objtest::bytes(erwartet));
+}
