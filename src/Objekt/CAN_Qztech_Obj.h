@@ -4,6 +4,7 @@
 // bus address. Special type 100 marks the values the export writes as type 2.
 #include "Objekt/CAN_Qztech_Text.h"
 #include "Objekt/CAN_attributes.h"
+#include "Objekt/Wertfelder.h"
 
 class CAN_Obj;
 class CAN_Pontor_Obj;
@@ -54,10 +55,3 @@ public:
 // The controller's lock level for the interface device's pair of Sperre and
 // anw_sp: locked for users becomes 1, locked for all (1) becomes 3.
 int32_t Reglersperre(int32_t sperre, int32_t anw_sp);
-
-// The value rows of the text and value dialog, shared by the value objects
-// of the controller and text pages: texts, bus address, unit and decimals,
-// filled from the object and read back with its undoable setters.
-void fuelle_Wertfelder(MyMorsk_canobj_prop& dlg, const Text_attributes& text, const CAN_attributes& werte);
-void uebernimm_Wertfelder(Objektliste* liste, const MyMorsk_canobj_prop& dlg, Text_attributes& text,
-                          CAN_attributes& werte, bool& erste);

@@ -1,10 +1,10 @@
 #include "Objekt/Value_Obj_TextFo.h"
-#include "Objekt/CAN_Qztech_Obj.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyMorsk_canobj_prop.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
+#include "Objekt/Wertfelder.h"
 #include "registry/Registry.h"
 #include <wx/xml/xml.h>
 
