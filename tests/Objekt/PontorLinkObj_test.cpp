@@ -140,6 +140,14 @@ TEST(PontorLink, BinaryRoundTripKeepsAllButPrefixAndSuffix)
     p.Ziel = 8;
     Objektpuffer b;
     p.scatter_all(b);
+    // The own part field by field: the mode, the numbers, then the strings.
+    Objektpuffer eigen, gleich;
+    p.scatter(eigen);
+    for (int32_t v : {1, 10, 1, 0x123456, 0x654321, 0, 1})
+        scatter_value(gleich, v);
+    for (const wxString& t : {p.Text, wxString("u"), wxString("Sans 12"), wxString("a"), wxString("b")})
+        scatter_string(gleich, t);
+    EXPECT_EQ(objtest::bytes(eigen), objtest::bytes(gleich));
     std::unique_ptr<PontorLinkObj> r(PontorLinkObj::create_from_binary(b));
     EXPECT_EQ(r->Mode, 1);
     EXPECT_EQ(r->max_Text_length, 84);
@@ -193,29 +201,4 @@ TEST(PontorLink, MenuEntriesPositionModesAndHandles)
     text.shown_x_r = 50;
     EXPECT_EQ(text.hit_handles(2, 2), 2);
     EXPECT_EQ(text.hit_handles(60, 2), 0);
-}
-
-TEST(PontorLink, OwnBinaryPartFieldByField)
-{
-    PontorLinkObj p;
-    p.set_Mode(2);
-    p.Sperre = 10;
-    p.align = 1;
-    p.back_colour = 0x123456;
-    p.font_colour = 0x654321;
-    p.invisible = 0;
-    p.newTab = 1;
-    p.Text = "Text";
-    p.url = "u";
-    p.font = wxString("Sans 12");
-    p.Syntax = "a";
-    p.Syntax2 = "b";
-    Objektpuffer b;
-    p.scatter(b);
-    Objektpuffer erwartet;
-    for (int32_t v : {2, 10, 1, 0x123456, 0x654321, 0, 1})
-        scatter_value(erwartet, v);
-    for (const char* s : {"Text", "u", "Sans 12", "a", "b"})
-        scatter_string(erwartet, s);
-    EXPECT_EQ(objtest::bytes(b), objtest::bytes(erwartet));
 }
