@@ -141,15 +141,6 @@ void CAN_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag
     CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
 }
 
-void CAN_Obj::copy_to(Objekt*& tail)
-{
-    Objekt* kopie = clone();
-    if (tail)
-        tail->set_next(kopie);
-    tail = kopie;
-    kopie->set_next(nullptr);
-}
-
 Objekt* CAN_Obj::clone()
 {
     return new CAN_Obj(*this);

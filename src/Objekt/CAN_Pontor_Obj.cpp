@@ -3,6 +3,7 @@
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Pontor_Objektdialoge.h"
+#include "Objekt/Textrahmen.h"
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
 
@@ -59,11 +60,6 @@ void CAN_Pontor_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bo
 {
     load_xml_Textobjekt(element, basis_pfad, flag, kontext);
     CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
-}
-
-void CAN_Pontor_Obj::copy_to(Objekt*& tail)
-{
-    haenge_Kopie_an(tail);
 }
 
 Objekt* CAN_Pontor_Obj::clone()

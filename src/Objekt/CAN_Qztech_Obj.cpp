@@ -10,22 +10,7 @@
 namespace {
 const Objektklasse<CAN_Qztech_Obj> wert_klasse("CAN_Qztech_Obj", 23, "CAN_Qztech_Obj");
 
-void lies_Zahl(Registry& reg, const char* key, int32_t& ziel)
-{
-    const wxString v = reg.read_string(key);
-    long n = 0;
-    if (!v.empty() && v.ToLong(&n, 10))
-        ziel = int32_t(n);
-}
 }  // namespace
-
-void zeichne_Pruefmarke(wxDC& dc, int x, int y, const CAN_attributes& werte)
-{
-    if (werte.gueltig == 0)
-        zeichne_Schild(dc, x, y, wxArrayString(1, uebersetzt("UNGÜLTIG")), wxColour(255, 0, 0));
-    else if (werte.aktuell == 0)
-        zeichne_Schild(dc, x, y, wxArrayString(1, uebersetzt("VERALTET")), wxColour(255, 125, 0));
-}
 
 CAN_Qztech_Obj::CAN_Qztech_Obj(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre, int dev,
                                int, const wxString& simple, int dat, int fkt, int fkt_t)
@@ -44,34 +29,6 @@ void CAN_Qztech_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_ras
     draw_Rahmen(dc, selected, shift, alt_oder_raster, alt_oder_raster && !shift);
     if (!shift && !alt_oder_raster)
         zeichne_Pruefmarke(dc, shown_x_l + 3, y_o + 5, *this);
-}
-
-void fuelle_Wertfelder(MyMorsk_canobj_prop& dlg, const Text_attributes& t, const CAN_attributes& c)
-{
-    dlg.set_Text(t.Text);
-    dlg.set_VorText(t.VorText);
-    dlg.set_NachText(t.NachText);
-    dlg.set_can_index(c.can_index);
-    dlg.set_can_subindex(c.can_subindex);
-    dlg.set_can_knoten(c.can_knoten);
-    dlg.set_show_unit(c.show_unit);
-    dlg.set_numb_comma(c.numb_comma);
-}
-
-void uebernimm_Wertfelder(Objektliste* liste, const MyMorsk_canobj_prop& dlg, Text_attributes& t,
-                          CAN_attributes& c, bool& erste)
-{
-    Objekt::set_undoable_string(liste, t.Text, dlg.get_Text(), erste);
-    Objekt::set_undoable_string(liste, t.VorText, dlg.get_VorText(), erste);
-    Objekt::set_undoable_string(liste, t.NachText, dlg.get_NachText(), erste);
-    Objekt::set_undoable_int(liste, c.can_knoten, dlg.get_can_knoten(), erste);
-    Objekt::set_undoable_int(liste, c.can_subindex, dlg.get_can_subindex(), erste);
-    Objekt::set_undoable_int(liste, c.can_index, dlg.get_can_index(), erste);
-    // A flag other than 0 and 1 stays while the box shows it.
-    if ((c.show_unit != 0) != dlg.get_show_unit())
-        Objekt::set_undoable_int(liste, c.show_unit, dlg.get_show_unit() ? 1 : 0, erste);
-    if (dlg.get_numb_comma() >= -1)
-        Objekt::set_undoable_int(liste, c.numb_comma, dlg.get_numb_comma(), erste);
 }
 
 void CAN_Qztech_Obj::edit_properties(Objektliste* liste)
@@ -119,11 +76,6 @@ void CAN_Qztech_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bo
     CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
 }
 
-void CAN_Qztech_Obj::copy_to(Objekt*& tail)
-{
-    haenge_Kopie_an(tail);
-}
-
 Objekt* CAN_Qztech_Obj::clone()
 {
     return new CAN_Qztech_Obj(*this);
@@ -138,16 +90,14 @@ void CAN_Qztech_Obj::save_Format()
 {
     CAN_Qztech_Text::save_Format();
     Registry reg;
-    reg.write_string("CAN_Qztech_Obj_prop_numb_comma", wxString::Format("%d", numb_comma));
-    reg.write_string("CAN_Qztech_Obj_prop_show_unit", wxString::Format("%d", show_unit));
+    save_Wertformat(reg, "CAN_Qztech_Obj_prop");
 }
 
 void CAN_Qztech_Obj::apply_Format()
 {
     CAN_Qztech_Text::apply_Format();
     Registry reg;
-    lies_Zahl(reg, "CAN_Qztech_Obj_prop_numb_comma", numb_comma);
-    lies_Zahl(reg, "CAN_Qztech_Obj_prop_show_unit", show_unit);
+    apply_Wertformat(reg, "CAN_Qztech_Obj_prop");
 }
 
 Uebersetzbare_Felder CAN_Qztech_Obj::uebersetzbare_Felder()

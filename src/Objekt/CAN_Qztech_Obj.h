@@ -4,6 +4,7 @@
 // bus address. Special type 100 marks the values the export writes as type 2.
 #include "Objekt/CAN_Qztech_Text.h"
 #include "Objekt/CAN_attributes.h"
+#include "Objekt/Wertfelder.h"
 
 class MyMorsk_canobj_prop;
 
@@ -29,7 +30,6 @@ public:
     // "Objekt_Typ" "CAN_Qztech_Obj".
     void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     // Prefix and suffix.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
@@ -42,13 +42,3 @@ public:
     static CAN_Qztech_Obj* create_from_binary(const Objektpuffer& buffer);
 };
 
-// The value rows of the text and value dialog, shared by the value objects
-// of the controller and text pages: texts, bus address, unit and decimals,
-// filled from the object and read back with its undoable setters.
-void fuelle_Wertfelder(MyMorsk_canobj_prop& dlg, const Text_attributes& text, const CAN_attributes& werte);
-void uebernimm_Wertfelder(Objektliste* liste, const MyMorsk_canobj_prop& dlg, Text_attributes& text,
-                          CAN_attributes& werte, bool& erste);
-
-// The label of a value that failed the object check ("UNGÜLTIG" red,
-// "VERALTET" orange) at (x, y); nothing for a valid value.
-void zeichne_Pruefmarke(wxDC& dc, int x, int y, const CAN_attributes& werte);

@@ -3,6 +3,7 @@
 #include "Dialoge/MyMorsk_canobj_prop.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Feldliste.h"
+#include "Objekt/Formatzahl.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektfabrik.h"
 #include "registry/Registry.h"
@@ -30,40 +31,7 @@ const Feldliste<CAN_Qztech_Text> text_liste(text_felder);
 const char* const FORMATSCHLUESSEL[4] = {"CAN_Qztech_Text_prop_align", "CAN_Qztech_Text_prop_back_colour",
                                          "CAN_Qztech_Text_prop_font_colour", "CAN_Qztech_Text_prop_font_size"};
 
-bool lies_Zahl(Registry& reg, const char* key, uint32_t& ziel)
-{
-    const wxString v = reg.read_string(key);
-    long n = 0;
-    if (v.empty() || !v.ToLong(&n, 10))
-        return false;
-    ziel = uint32_t(n);
-    return true;
-}
 }  // namespace
-
-void zeichne_Schild(wxDC& dc, int x, int y, const wxArrayString& zeilen, const wxColour& farbe)
-{
-    const wxFont alt = dc.GetFont();
-    dc.SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Arial"));
-    wxCoord breite = 0, hoehe = 0;
-    for (const wxString& z : zeilen) {
-        wxCoord w = 0, h = 0;
-        dc.GetTextExtent(z, &w, &h);
-        breite = std::max(breite, w);
-        hoehe += h;
-    }
-    dc.SetBrush(*wxWHITE_BRUSH);
-    dc.SetPen(*wxBLACK_PEN);
-    dc.DrawRectangle(x, y, breite + 4, hoehe);
-    dc.SetTextForeground(farbe);
-    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    int zeile_y = y;
-    for (const wxString& z : zeilen) {
-        dc.DrawText(z, x + 2, zeile_y);
-        zeile_y += dc.GetTextExtent(z).y;
-    }
-    dc.SetFont(alt);
-}
 
 CAN_Qztech_Text::CAN_Qztech_Text()
 {
@@ -88,29 +56,6 @@ void CAN_Qztech_Text::draw_Text(wxDC& dc)
     shown_x_r = right;
     x_r = right2;
     y_u = bottom;
-}
-
-void zeichne_Textrahmen(wxDC& dc, const Objekt& o, bool selected, bool shift, bool koord, bool koordinaten)
-{
-    wxColour rahmen;
-    if (koord)
-        rahmen = (selected || o.drop_mark) ? wxColour(255, 0, 0) : *wxBLACK;
-    else if (o.drop_mark)
-        rahmen = wxColour(255, 0, 0);
-    else if (selected || shift)
-        rahmen = *wxBLACK;
-    if (rahmen.IsOk()) {
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        dc.SetPen(wxPen(rahmen, 1));
-        dc.DrawRectangle(o.shown_x_l, o.y_o, o.shown_x_r - o.shown_x_l, o.y_u - o.y_o);
-        dc.SetPen(*wxWHITE_PEN);
-        dc.DrawRectangle(o.shown_x_l + 1, o.y_o + 1, o.shown_x_r - o.shown_x_l - 2, o.y_u - o.y_o - 2);
-    }
-    if ((koord || shift) && o.Selectable) {
-        const wxString label = koordinaten ? wxString::Format(" x: %d y: %d ", o.x_l, o.y_o) : o.Bezeichnung;
-        const bool rot = o.Sperre != 0 && shift;
-        zeichne_Schild(dc, o.shown_x_l + 3, o.y_o + 5, wxArrayString(1, &label), rot ? wxColour(255, 0, 0) : *wxBLACK);
-    }
 }
 
 void CAN_Qztech_Text::draw_Rahmen(wxDC& dc, bool selected, bool shift, bool koord, bool koordinaten)
@@ -213,16 +158,7 @@ void CAN_Qztech_Text::load_xml(wxXmlNode* element, const wxString& basis_pfad, b
 
 void CAN_Qztech_Text::haenge_Kopie_an(Objekt*& tail)
 {
-    Objekt* kopie = clone();
-    if (tail)
-        tail->set_next(kopie);
-    tail = kopie;
-    kopie->set_next(nullptr);
-}
-
-void CAN_Qztech_Text::copy_to(Objekt*& tail)
-{
-    haenge_Kopie_an(tail);
+    Objekt::copy_to(tail);
 }
 
 Objekt* CAN_Qztech_Text::clone()
@@ -248,11 +184,11 @@ void CAN_Qztech_Text::save_Format()
 void CAN_Qztech_Text::apply_Format()
 {
     Registry reg;
-    lies_Zahl(reg, FORMATSCHLUESSEL[0], align);
-    lies_Zahl(reg, FORMATSCHLUESSEL[1], back_colour);
-    lies_Zahl(reg, FORMATSCHLUESSEL[2], font_colour);
+    lies_Formatzahl(reg, FORMATSCHLUESSEL[0], align);
+    lies_Formatzahl(reg, FORMATSCHLUESSEL[1], back_colour);
+    lies_Formatzahl(reg, FORMATSCHLUESSEL[2], font_colour);
     uint32_t f = 0;
-    if (lies_Zahl(reg, FORMATSCHLUESSEL[3], f))
+    if (lies_Formatzahl(reg, FORMATSCHLUESSEL[3], f))
         set_font_number(f);
 }
 

@@ -5,6 +5,7 @@
 // controller's bus value, button and file selector.
 #include "Objekt/Objekt.h"
 #include "Objekt/Text_attributes.h"
+#include "Objekt/Textrahmen.h"
 
 class MyMorsk_canobj_prop;
 
@@ -33,7 +34,6 @@ public:
     // level "Objekt_Typ" "CAN_Qztech_Text".
     void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override { return 0; }
     // The text of special type 100; its prefix and suffix, without a bound, otherwise.
@@ -65,14 +65,3 @@ protected:
     // The font number into a part that holds one.
     void set_Schrift(Objektliste* liste, int nr, bool& erste);
 };
-
-// A white box with a black frame at (x, y) holding the lines in Arial 10
-// bold, in the given colour; the box is as wide as the widest line + 4.
-void zeichne_Schild(wxDC& dc, int x, int y, const wxArrayString& zeilen, const wxColour& farbe);
-// The frame and label of a one-line text object over its drawn extent: with
-// `koord` (Alt or the grid) a black frame, red for the selected object or a
-// drop mark; without it red for a drop mark, black when selected or with
-// Shift. The label (the position readout when `koordinaten`, else the name;
-// red for a locked object while Shift is held) only with `koord` or Shift and
-// only on selectable objects.
-void zeichne_Textrahmen(wxDC& dc, const Objekt& o, bool selected, bool shift, bool koord, bool koordinaten);

@@ -217,15 +217,6 @@ void CAN_Text::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool fla
     load_xml_Textteil(element, basis_pfad, flag, kontext);
 }
 
-void CAN_Text::copy_to(Objekt*& tail)
-{
-    Objekt* kopie = clone();
-    if (tail)
-        tail->set_next(kopie);
-    tail = kopie;
-    kopie->set_next(nullptr);
-}
-
 Objekt* CAN_Text::clone()
 {
     return new CAN_Text(*this);

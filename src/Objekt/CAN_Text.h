@@ -42,7 +42,6 @@ public:
                   Vorlagendaten* vorlage) override;
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
                   Objekt_Ladekontext* kontext) override;
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override;
     // The touch text of special type 100; its prefix and suffix otherwise.

@@ -1,7 +1,9 @@
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Feldliste.h"
+#include "Objekt/Formatzahl.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektfabrik.h"
+#include "registry/Registry.h"
 #include <wx/xml/xml.h>
 
 namespace {
@@ -50,6 +52,18 @@ void CAN_attributes::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_
     read_xml_int(element, "einheit_zeigen", show_unit);
     read_xml_int(element, "Einheit", show_unit);
     can_liste.load_xml(element, *this);
+}
+
+void CAN_attributes::save_Wertformat(Registry& reg, const char* praefix) const
+{
+    reg.write_string(wxString(praefix) + "_numb_comma", wxString::Format("%d", numb_comma));
+    reg.write_string(wxString(praefix) + "_show_unit", wxString::Format("%d", show_unit));
+}
+
+void CAN_attributes::apply_Wertformat(Registry& reg, const char* praefix)
+{
+    lies_Formatzahl(reg, wxString(praefix) + "_numb_comma", numb_comma);
+    lies_Formatzahl(reg, wxString(praefix) + "_show_unit", show_unit);
 }
 
 bool CAN_attributes::read_xml_int(const wxXmlNode* element, const wxString& name, int32_t& target)

@@ -3,6 +3,8 @@
 // shows or changes a value of the field bus or of a controller function.
 #include "Objekt/Objekt.h"
 
+class Registry;
+
 class CAN_attributes
 {
 public:
@@ -31,6 +33,11 @@ public:
                           Vorlagendaten* vorlage);
     virtual void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
                           Objekt_Ladekontext* kontext);
+
+    // The value's presentation in a format transfer: the decimals and the unit
+    // flag under `praefix` + "_numb_comma" and + "_show_unit".
+    void save_Wertformat(Registry& reg, const char* praefix) const;
+    void apply_Wertformat(Registry& reg, const char* praefix);
 
     static bool read_xml_int(const wxXmlNode* element, const wxString& name, int32_t& target);
 };

@@ -90,11 +90,6 @@ void LinkObj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag
         Registry().write_string("update_link_berechtigung", "1");
 }
 
-void LinkObj::copy_to(Objekt*& tail)
-{
-    Objekt::copy_to(tail);
-}
-
 Objekt* LinkObj::clone()
 {
     return new LinkObj(*this);

@@ -32,7 +32,6 @@ public:
                   Vorlagendaten* vorlage) override;
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
                   Objekt_Ladekontext* kontext) override;
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override;
     bool has_Menuepunkt(int index) override;

@@ -83,11 +83,6 @@ Objekt* Link_Obj_TextFo::clone()
     return new Link_Obj_TextFo(*this);
 }
 
-void Link_Obj_TextFo::copy_to(Objekt*& tail)
-{
-    Objekt::copy_to(tail);
-}
-
 void Link_Obj_TextFo::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
 {
     Text_Obj_TextFo::draw(dc, selected, shift, alt_oder_raster);

@@ -32,7 +32,6 @@ public:
     // Record type 6.
     void fill_export_record(std::vector<TextFoExportRecord>& records,
                             GlobaleEinstellungen* einstellungen) override;
-    void copy_to(Objekt*& tail) override;
     int get_Position_mode() override;
     bool has_Menuepunkt(int index) override;
     // Name, info and renaming are the text line's; type "Link", 34 characters.

@@ -142,11 +142,6 @@ void Oriel_Mon_Obj::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_L
     load_eigene_xml(element);
 }
 
-void Oriel_Mon_Obj::copy_to(Objekt*& tail)
-{
-    Objekt::copy_to(tail);
-}
-
 Objekt* Oriel_Mon_Obj::clone()
 {
     return new Oriel_Mon_Obj(*this);
@@ -212,11 +207,6 @@ void CAN_Oriel_Mon_Obj::load_xml(wxXmlNode* element, const wxString&, bool, Obje
 {
     load_eigene_xml(element);
     wert_liste.load_xml(element, *this);
-}
-
-void CAN_Oriel_Mon_Obj::copy_to(Objekt*& tail)
-{
-    Objekt::copy_to(tail);
 }
 
 Objekt* CAN_Oriel_Mon_Obj::clone()

@@ -5,9 +5,10 @@
 // Syntax and shown with prefix and suffix, analog or digital.
 #include "Objekt/Objekt.h"
 #include "Objekt/Text_attributes.h"
+#include "Objekt/Wertcodes.h"
 #include <wx/font.h>
 
-class Oriel_Mon_Obj : public Objekt, public Text_attributes
+class Oriel_Mon_Obj : public Objekt, public Text_attributes, public Wertcodes
 {
 public:
     static constexpr int32_t TEXT = 100;
@@ -16,8 +17,6 @@ public:
 
     int32_t lockabel = 0;
     int32_t Analog_Digital = 0;  // 0 analog, 1 digital
-    wxString Syntax;             // the value code
-    wxString Syntax2;
 
     Oriel_Mon_Obj();
     Oriel_Mon_Obj(const Oriel_Mon_Obj&) = default;
@@ -37,7 +36,6 @@ public:
     // "Syntax2" and last "Objekt_Typ".
     void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override;
 
@@ -46,8 +44,6 @@ public:
 
     int32_t get_lockabel() const { return lockabel; }
     int32_t get_Analog_Digital() const { return Analog_Digital; }
-    wxString get_Syntax() const { return Syntax; }
-    void set_Syntax(const wxString& v) { Syntax = v; }
     wxFont get_font() const;
 
     static Oriel_Mon_Obj* create_from_binary(const Objektpuffer& buffer);
@@ -74,7 +70,6 @@ public:
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
     void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
 
     int32_t get_Oriel_Mon_Val() const { return Oriel_Mon_Val; }

@@ -169,11 +169,6 @@ void PontorLinkObj::load_xml(wxXmlNode* element, const wxString& basis_pfad, boo
     pontorlink_liste.load_xml(element, *this);
 }
 
-void PontorLinkObj::copy_to(Objekt*& tail)
-{
-    Objekt::copy_to(tail);
-}
-
 Objekt* PontorLinkObj::clone()
 {
     return new PontorLinkObj(*this);

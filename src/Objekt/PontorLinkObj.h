@@ -7,16 +7,15 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Text_attributes.h"
+#include "Objekt/Wertcodes.h"
 #include <wx/font.h>
 
-class PontorLinkObj : public Objekt, public Link_Basis, public Text_attributes
+class PontorLinkObj : public Objekt, public Link_Basis, public Text_attributes, public Wertcodes
 {
 public:
     int32_t Mode = 0;
     int32_t newTab = 0;
     wxString url;
-    wxString Syntax;
-    wxString Syntax2;
     // Longest URL the property dialog accepts; -1: the mode has no URL. The
     // longest link text is the text part's max_Text_length.
     int32_t max_url_length = -1;
@@ -40,7 +39,6 @@ public:
                   Vorlagendaten* vorlage) override;
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
                   Objekt_Ladekontext* kontext) override;
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     // 1 link areas, 0 link texts, -1 any other mode.
     int get_Position_mode() override;
@@ -67,10 +65,6 @@ public:
     wxFont get_Font() const;
 
     void set_url(const wxString& v) { url = v; }
-    void set_Syntax(const wxString& v) { Syntax = v; }
-    void set_Syntax2(const wxString& v) { Syntax2 = v; }
-    wxString get_Syntax() const { return Syntax; }
-    wxString get_Syntax2() const { return Syntax2; }
 
     static PontorLinkObj* create_from_binary(const Objektpuffer& buffer);
 };

@@ -5,6 +5,7 @@
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/PontorLinkObj.h"
 #include "Objekt/Pontor_Objektdialoge.h"
+#include "Objekt/Textrahmen.h"
 #include "Objekt/Webtext.h"
 #include "registry/Registry.h"
 #include <wx/dc.h>
@@ -37,7 +38,7 @@ Pontor_Obj::Pontor_Obj()
 }
 
 Pontor_Obj::Pontor_Obj(const wxString& bezeichnung, const wxString&, const wxString& syntax, const wxString& syntax2)
-    : Objekt(0, 0, 50, 50, bezeichnung, nullptr), Syntax(syntax), Syntax2(syntax2)
+    : Objekt(0, 0, 50, 50, bezeichnung, nullptr), Wertcodes{syntax, syntax2}
 {
     Sperre = 10;
 }
@@ -142,16 +143,7 @@ void Pontor_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool f
 
 void Pontor_Obj::haenge_Kopie_an(Objekt*& tail)
 {
-    Objekt* kopie = clone();
-    if (tail)
-        tail->set_next(kopie);
-    tail = kopie;
-    kopie->set_next(nullptr);
-}
-
-void Pontor_Obj::copy_to(Objekt*& tail)
-{
-    haenge_Kopie_an(tail);
+    Objekt::copy_to(tail);
 }
 
 Objekt* Pontor_Obj::clone()

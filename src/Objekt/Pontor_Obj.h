@@ -7,18 +7,17 @@
 // interface-device value and button.
 #include "Objekt/Objekt.h"
 #include "Objekt/Text_attributes.h"
+#include "Objekt/Wertcodes.h"
 
 class Registry;
 
-class Pontor_Obj : public Objekt, public Text_Basis_Pontor
+class Pontor_Obj : public Objekt, public Text_Basis_Pontor, public Wertcodes
 {
 public:
     // 1: the export writes Syntax2 (with unit), 0: Syntax.
     int32_t Einheit = 1;
     // Stored and carried along; nothing reads it.
     int32_t lockabel = 0;
-    wxString Syntax;
-    wxString Syntax2;
 
     // The factory's form: both parts at their defaults, a fixed text (lock level 10).
     Pontor_Obj();
@@ -46,7 +45,6 @@ public:
     // "Syntax", "Syntax2"; at top level "Objekt_Typ" "Pontor_Obj".
     void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override { return 0; }
     // The text of special type 100; its prefix and suffix otherwise.

@@ -140,11 +140,6 @@ void Quendel_Obj::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Lad
     load_eigene_xml(element);
 }
 
-void Quendel_Obj::copy_to(Objekt*& tail)
-{
-    Objekt::copy_to(tail);
-}
-
 Objekt* Quendel_Obj::clone()
 {
     return new Quendel_Obj(*this);
@@ -230,11 +225,6 @@ void CAN_Quendel_Obj::load_xml(wxXmlNode* element, const wxString&, bool, Objekt
 {
     load_eigene_xml(element);
     wert_liste.load_xml(element, *this);
-}
-
-void CAN_Quendel_Obj::copy_to(Objekt*& tail)
-{
-    Objekt::copy_to(tail);
 }
 
 Objekt* CAN_Quendel_Obj::clone()

@@ -7,17 +7,16 @@
 // value of a bus address.
 #include "Objekt/Objekt.h"
 #include "Objekt/Text_attributes.h"
+#include "Objekt/Wertcodes.h"
 #include <wx/font.h>
 
-class Quendel_Obj : public Objekt, public Text_attributes
+class Quendel_Obj : public Objekt, public Text_attributes, public Wertcodes
 {
 public:
     static constexpr int32_t FREITEXT = 100;
 
     uint32_t lockabel = 0;  // the page's object menu offers "Gesperrt"
     int32_t Einheit = 1;    // the export writes Syntax2 (with unit), else Syntax
-    wxString Syntax;
-    wxString Syntax2;
 
     // Empty text in the default font, transparent background, black letters.
     Quendel_Obj();
@@ -38,7 +37,6 @@ public:
     // "locked", "Einheit", "Syntax", "Syntax2" and last "Objekt_Typ".
     void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     // The text of special type 100; its prefix and suffix otherwise.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
@@ -54,10 +52,6 @@ public:
     void set_lockabel(uint32_t v) { lockabel = v; }
     int32_t get_Einheit() const { return Einheit; }
     void set_Einheit(int32_t v) { Einheit = v; }
-    wxString get_Syntax() const { return Syntax; }
-    void set_Syntax(const wxString& v) { Syntax = v; }
-    wxString get_Syntax2() const { return Syntax2; }
-    void set_Syntax2(const wxString& v) { Syntax2 = v; }
     wxFont get_font() const;
 
     static Quendel_Obj* create_from_binary(const Objektpuffer& buffer);
@@ -92,7 +86,6 @@ public:
     void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
     // "changeable" wins over "locked".
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     // Prefix and suffix.
     Uebersetzbare_Felder uebersetzbare_Felder() override;

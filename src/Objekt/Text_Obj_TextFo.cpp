@@ -2,6 +2,7 @@
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Feldliste.h"
+#include "Objekt/Formatzahl.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Pixelglyphen.h"
@@ -205,21 +206,6 @@ void Text_Obj_TextFo::set_Schrift(Objektliste* liste, int nr, bool& erste)
         set_font_number(f);
 }
 
-void Text_Obj_TextFo::lies_Format_Zahl(Registry& reg, const char* key, int32_t& ziel)
-{
-    const wxString v = reg.read_string(key);
-    long n = 0;
-    if (!v.empty() && v.ToLong(&n, 10))
-        ziel = int32_t(n);
-}
-
-void Text_Obj_TextFo::lies_Format_Zahl(Registry& reg, const char* key, uint32_t& ziel)
-{
-    int32_t n = int32_t(ziel);
-    lies_Format_Zahl(reg, key, n);
-    ziel = uint32_t(n);
-}
-
 void Text_Obj_TextFo::save_Format()
 {
     Registry reg;
@@ -230,10 +216,10 @@ void Text_Obj_TextFo::save_Format()
 void Text_Obj_TextFo::apply_Format()
 {
     Registry reg;
-    lies_Format_Zahl(reg, "Text_Obj_TextFo_prop_align", align);
+    lies_Formatzahl(reg, "Text_Obj_TextFo_prop_align", align);
     if (has_font_number()) {
         uint32_t f = get_pixel_font();
-        lies_Format_Zahl(reg, "Text_Obj_TextFo_prop_font_size", f);
+        lies_Formatzahl(reg, "Text_Obj_TextFo_prop_font_size", f);
         set_font_number(f);
     }
 }
@@ -276,11 +262,6 @@ void Text_Obj_TextFo::load_xml(wxXmlNode* element, const wxString& basis_pfad, b
 {
     Objekt::load_xml(element, basis_pfad, flag, kontext);
     text_liste.load_xml(element, *this);
-}
-
-void Text_Obj_TextFo::copy_to(Objekt*& tail)
-{
-    Objekt::copy_to(tail);
 }
 
 Objekt* Text_Obj_TextFo::clone()

@@ -6,8 +6,6 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Text_attributes.h"
 
-class Registry;
-
 class Text_Obj_TextFo : public Objekt, public Text_Basis_Qztech
 {
 public:
@@ -29,7 +27,6 @@ public:
                   Vorlagendaten* vorlage) override;
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
                   Objekt_Ladekontext* kontext) override;
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override;
     // The line's text.
@@ -70,7 +67,4 @@ protected:
     // A font number from a dialog (-1: none chosen) through the undoable
     // setter, kept only while the font part holds a number.
     void set_Schrift(Objektliste* liste, int nr, bool& erste);
-    // Takes a stored format value when it is a whole decimal number.
-    static void lies_Format_Zahl(Registry& reg, const char* key, int32_t& ziel);
-    static void lies_Format_Zahl(Registry& reg, const char* key, uint32_t& ziel);
 };

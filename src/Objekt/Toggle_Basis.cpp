@@ -1,10 +1,23 @@
 #include "Objekt/Toggle_Basis.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
+#include "Objekt/Feldliste.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Text_attributes.h"
 #include <wx/xml/xml.h>
 #include <algorithm>
+
+namespace {
+// The binary form starts with the kind, the XML form with the count.
+const Feld<Toggle_Basis> toggle_felder[] = {
+    {"anz", &Toggle_Basis::anz, Ablage::nur_XML},
+    {"typ", &Toggle_Basis::typ},
+    {"anz", &Toggle_Basis::anz, Ablage::nur_Puffer},
+    {"preview", &Toggle_Basis::preview},
+    {"can_bez", &Toggle_Basis::can_bez},
+};
+const Feldliste<Toggle_Basis> toggle_liste(toggle_felder);
+}  // namespace
 
 void Toggle_Basis::scatter_all(Objektpuffer& buffer)
 {
@@ -13,35 +26,23 @@ void Toggle_Basis::scatter_all(Objektpuffer& buffer)
 
 void Toggle_Basis::scatter(Objektpuffer& buffer)
 {
-    scatter_value(buffer, typ);
-    scatter_value(buffer, anz);
-    scatter_value(buffer, preview);
-    scatter_string(buffer, can_bez);
+    toggle_liste.scatter(buffer, *this);
 }
 
 void Toggle_Basis::gather(const Objektpuffer& buffer, size_t& cursor)
 {
-    gather_value(buffer, typ, cursor);
-    gather_value(buffer, anz, cursor);
-    gather_value(buffer, preview, cursor);
-    gather_string(buffer, can_bez, cursor);
+    toggle_liste.gather(buffer, *this, cursor);
     clamp_anz_preview();
 }
 
 void Toggle_Basis::save_xml(wxXmlNode* element, bool, const wxString&, Vorlagendaten*)
 {
-    add_xml_int(element, "anz", anz);
-    add_xml_int(element, "typ", typ);
-    add_xml_int(element, "preview", preview);
-    element->AddAttribute("can_bez", can_bez);
+    toggle_liste.save_xml(element, *this);
 }
 
 void Toggle_Basis::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
 {
-    read_xml_int(element, "anz", anz);
-    read_xml_int(element, "typ", typ);
-    read_xml_int(element, "preview", preview);
-    read_xml_string(element, "can_bez", can_bez);
+    toggle_liste.load_xml(element, *this);
     clamp_anz_preview();
 }
 

@@ -2,10 +2,9 @@
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
-#include "Objekt/CAN_Qztech_Obj.h"
-#include "Objekt/CAN_Qztech_Text.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
+#include "Objekt/Textrahmen.h"
 #include "Objekt/Toggle_Eintraege.h"
 #include <wx/xml/xml.h>
 
@@ -81,24 +80,8 @@ void Toggle_Text_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_ra
 
 void Toggle_Text_Obj::edit_properties(Objektliste* liste)
 {
-    MyToggle_Obj_prop dlg(nullptr);
-    fuelle_Dialog(dlg);
-    for (int i = 0; i < MAX_EINTRAEGE; ++i)
-        in_Zustandstext(entries[i], dlg.state_texts[i]);
-    dlg.update_buttons();
-    dlg.update_value_grid();
-    dlg.update_preview();
-    dlg.set_dialog_art(webtext_ansicht());
-    if (dlg.ShowModal() != wxID_OK)
-        return;
-    bool erste = false;
-    uebernimm_Dialog(liste, dlg, erste);
-    for (int i = 0; i < MAX_EINTRAEGE; ++i) {
-        Text_Basis_Pontor neu = entries[i];
-        aus_Zustandstext(dlg.state_texts[i], neu);
-        set_undoable_Text_Basis_Pontor(liste, entries[i], neu, erste);
-    }
-    show_preview();
+    if (bearbeite_Zustaende(*this, webtext_ansicht(), liste))
+        show_preview();
 }
 
 bool Toggle_Text_Obj::has_Menuepunkt(int index)
@@ -142,15 +125,8 @@ void Toggle_Text_Obj::save_xml(wxXmlNode* element, bool top_level, const wxStrin
     if (top_level)
         element->AddAttribute("Objekt_Typ", "Toggle_Text_Obj");
     // The entries keep the older attribute names "txt" and "colour".
-    toggle::save_Eintraege(element, "Texte", "Text_", *this, [this](wxXmlNode* e, int i) {
-        const Text_Basis_Pontor& t = entries[i];
-        e->AddAttribute("txt", t.Text);
-        e->AddAttribute("font", convert_font_to_legacy(t.get_font_desc()));
-        add_xml_int(e, "align", long(t.align));
-        add_xml_int(e, "font_colour", long(t.font_colour));
-        add_xml_int(e, "colour", long(t.back_colour));
-        add_xml_int(e, "invisible", long(t.invisible));
-    });
+    toggle::save_Eintraege(element, "Texte", "Text_", *this,
+                           [this](wxXmlNode* e, int i) { save_xml_Webeintrag(e, entries[i]); });
 }
 
 void Toggle_Text_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
@@ -179,8 +155,5 @@ Toggle_Text_Obj& Toggle_Text_Obj::copy_from(const Toggle_Text_Qztech& quelle)
 
 Uebersetzbare_Felder Toggle_Text_Obj::uebersetzbare_Felder()
 {
-    Uebersetzbare_Felder felder;
-    for (int i = 0; i < get_anz_index(); ++i)
-        felder.push_back({&entries[i].Text, get_max_Text_length()});
-    return felder;
+    return uebersetzbare_Texte(get_anz_index(), get_max_Text_length());
 }

@@ -8,14 +8,16 @@
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Pontor_Obj.h"
 #include "Objekt/Toggle_Basis.h"
+#include "Objekt/Zustandstexte.h"
 
 class Toggle_Text_Qztech;
 
-class Toggle_Text_Obj : public Pontor_Obj, public CAN_attributes, public Toggle_Basis
+class Toggle_Text_Obj : public Pontor_Obj,
+                        public CAN_attributes,
+                        public Toggle_Basis,
+                        public Zustandstexte<Text_Basis_Pontor>
 {
 public:
-    Text_Basis_Pontor entries[MAX_EINTRAEGE];
-
     // Named "animierter Text", every entry the text "Text", special type 100.
     Toggle_Text_Obj();
     Toggle_Text_Obj(const Toggle_Text_Obj&) = default;

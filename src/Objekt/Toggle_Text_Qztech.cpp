@@ -1,7 +1,6 @@
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
-#include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/CAN_Qztech_Text.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
@@ -100,24 +99,8 @@ void Toggle_Text_Qztech::draw(wxDC& dc, bool selected, bool shift, bool alt_oder
 
 void Toggle_Text_Qztech::edit_properties(Objektliste* liste)
 {
-    MyToggle_Obj_prop dlg(nullptr);
-    fuelle_Dialog(dlg);
-    for (int i = 0; i < MAX_EINTRAEGE; ++i)
-        in_Zustandstext(entries[i], dlg.state_texts[i]);
-    dlg.update_buttons();
-    dlg.update_value_grid();
-    dlg.update_preview();
-    dlg.set_dialog_art(get_Dialogansicht());
-    if (dlg.ShowModal() != wxID_OK)
-        return;
-    bool erste = false;
-    uebernimm_Dialog(liste, dlg, erste);
-    for (int i = 0; i < MAX_EINTRAEGE; ++i) {
-        Text_Basis_Qztech neu = entries[i];
-        aus_Zustandstext(dlg.state_texts[i], neu);
-        set_undoable_Text_Basis_Qztech(liste, entries[i], neu, erste);
-    }
-    show_preview();
+    if (bearbeite_Zustaende(*this, get_Dialogansicht(), liste))
+        show_preview();
 }
 
 void Toggle_Text_Qztech::scatter_all(Objektpuffer& buffer)
@@ -165,28 +148,8 @@ void Toggle_Text_Qztech::load_xml(wxXmlNode* element, const wxString& basis_pfad
     Objekt::load_xml(element, basis_pfad, flag, kontext);
     CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
     Toggle_Basis::load_xml(element, basis_pfad, flag, kontext);
-    wxXmlNode* texte = element->GetChildren();
-    while (texte && texte->GetType() != wxXML_ELEMENT_NODE)
-        texte = texte->GetNext();
-    if (!texte)
-        return;
-    int k = 0;
-    for (wxXmlNode* e = texte->GetChildren(); e && k < MAX_EINTRAEGE; e = e->GetNext()) {
-        if (e->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        read_xml_int(e, "value", values[k]);
-        entries[k].load_xml(e, basis_pfad, flag, kontext);
-        ++k;
-    }
-}
-
-void Toggle_Text_Qztech::copy_to(Objekt*& tail)
-{
-    Objekt* kopie = clone();
-    if (tail)
-        tail->set_next(kopie);
-    tail = kopie;
-    kopie->set_next(nullptr);
+    toggle::load_Eintraege(element, *this,
+                           [&](wxXmlNode* e, int i) { entries[i].load_xml(e, basis_pfad, flag, kontext); });
 }
 
 Objekt* Toggle_Text_Qztech::clone()
@@ -201,10 +164,7 @@ bool Toggle_Text_Qztech::has_Menuepunkt(int index)
 
 Uebersetzbare_Felder Toggle_Text_Qztech::uebersetzbare_Felder()
 {
-    Uebersetzbare_Felder felder;
-    for (int i = 0; i < get_anz_index(); ++i)
-        felder.push_back({&entries[i].Text, MAX_UEBERSETZUNG});
-    return felder;
+    return uebersetzbare_Texte(get_anz_index(), MAX_UEBERSETZUNG);
 }
 
 Toggle_Text_Qztech& Toggle_Text_Qztech::copy_from(const Toggle_Text_Obj& quelle)

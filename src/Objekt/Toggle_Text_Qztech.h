@@ -9,15 +9,18 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Text_attributes.h"
 #include "Objekt/Toggle_Basis.h"
+#include "Objekt/Zustandstexte.h"
 
 struct Toggle_Ansicht;
 class Toggle_Text_Obj;
 
-class Toggle_Text_Qztech : public Objekt, public Text_Basis_Qztech, public CAN_attributes, public Toggle_Basis
+class Toggle_Text_Qztech : public Objekt,
+                           public Text_Basis_Qztech,
+                           public CAN_attributes,
+                           public Toggle_Basis,
+                           public Zustandstexte<Text_Basis_Qztech>
 {
 public:
-    Text_Basis_Qztech entries[MAX_EINTRAEGE];
-
     Toggle_Text_Qztech();
     Toggle_Text_Qztech(const Toggle_Text_Qztech&) = default;
     Toggle_Text_Qztech& operator=(const Toggle_Text_Qztech&) = default;
@@ -38,7 +41,6 @@ public:
                   Vorlagendaten* vorlage) override;
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
                   Objekt_Ladekontext* kontext) override;
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override { return 0; }
     bool has_Menuepunkt(int index) override;

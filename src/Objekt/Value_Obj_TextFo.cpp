@@ -1,10 +1,10 @@
 #include "Objekt/Value_Obj_TextFo.h"
-#include "Objekt/CAN_Qztech_Obj.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyMorsk_canobj_prop.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
+#include "Objekt/Wertfelder.h"
 #include "registry/Registry.h"
 #include <wx/xml/xml.h>
 
@@ -117,11 +117,6 @@ void Value_Obj_TextFo::load_xml(wxXmlNode* element, const wxString& basis_pfad, 
     wert_liste.load_xml(element, *this);
 }
 
-void Value_Obj_TextFo::copy_to(Objekt*& tail)
-{
-    Objekt::copy_to(tail);
-}
-
 Objekt* Value_Obj_TextFo::clone()
 {
     return new Value_Obj_TextFo(*this);
@@ -143,16 +138,14 @@ void Value_Obj_TextFo::save_Format()
 {
     Text_Obj_TextFo::save_Format();
     Registry reg;
-    reg.write_string("Value_Obj_TextFo_prop_numb_comma", wxString::Format("%d", numb_comma));
-    reg.write_string("Value_Obj_TextFo_prop_show_unit", wxString::Format("%d", show_unit));
+    save_Wertformat(reg, "Value_Obj_TextFo_prop");
 }
 
 void Value_Obj_TextFo::apply_Format()
 {
     Text_Obj_TextFo::apply_Format();
     Registry reg;
-    lies_Format_Zahl(reg, "Value_Obj_TextFo_prop_numb_comma", numb_comma);
-    lies_Format_Zahl(reg, "Value_Obj_TextFo_prop_show_unit", show_unit);
+    apply_Wertformat(reg, "Value_Obj_TextFo_prop");
 }
 
 Uebersetzbare_Felder Value_Obj_TextFo::uebersetzbare_Felder()

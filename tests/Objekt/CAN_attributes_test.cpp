@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include "Objekt/CAN_attributes.h"
+#include "registry/Registry.h"
+#include "support/temp_dir.h"
 #include "objekt_testhilfen.h"
 
 using objtest::attribute_names;
@@ -155,4 +157,38 @@ TEST(CanDummy, CloneKeepsBothPartsAndBinaryIsObjektOnly)
     Objektpuffer b;
     d.scatter_all(b);
     EXPECT_EQ(b.GetDataLen(), 48u);
+}
+
+TEST(CANAttributes, FormatTransferOfThePresentationUnderTheClassesPrefix)
+{
+    hvtest::TempDir tmp;
+    Registry::set_file_paths(tmp.file("user.ini"), tmp.file("system.ini"));
+    Registry reg;
+    CAN_attributes quelle = filled();
+    quelle.save_Wertformat(reg, "Irgendein_prop");
+    EXPECT_EQ(reg.read_string("Irgendein_prop_numb_comma"), "2");
+    EXPECT_EQ(reg.read_string("Irgendein_prop_show_unit"), "0");
+
+    CAN_attributes ziel;
+    ziel.apply_Wertformat(reg, "Irgendein_prop");
+    EXPECT_EQ(ziel.numb_comma, 2);
+    EXPECT_EQ(ziel.show_unit, 0);
+    // Only the presentation travels.
+    EXPECT_EQ(ziel.can_knoten, -1);
+    EXPECT_EQ(ziel.anw_sp, 0);
+
+    // What is not a whole decimal number leaves the field as it is.
+    struct Fall
+    {
+        const char* gespeichert;
+        int32_t danach;
+    };
+    for (const Fall& f : {Fall{"", 7}, Fall{"drei", 7}, Fall{"1.5", 7}, Fall{"-1", -1}, Fall{"12", 12}}) {
+        reg.write_string("Anderer_prop_numb_comma", f.gespeichert);
+        CAN_attributes c;
+        c.numb_comma = 7;
+        c.apply_Wertformat(reg, "Anderer_prop");
+        EXPECT_EQ(c.numb_comma, f.danach) << f.gespeichert;
+    }
+    Registry::set_file_paths("", "");
 }

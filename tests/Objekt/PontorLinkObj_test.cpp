@@ -140,6 +140,14 @@ TEST(PontorLink, BinaryRoundTripKeepsAllButPrefixAndSuffix)
     p.Ziel = 8;
     Objektpuffer b;
     p.scatter_all(b);
+    // The own part field by field: the mode, the numbers, then the strings.
+    Objektpuffer eigen, gleich;
+    p.scatter(eigen);
+    for (int32_t v : {1, 10, 1, 0x123456, 0x654321, 0, 1})
+        scatter_value(gleich, v);
+    for (const wxString& t : {p.Text, wxString("u"), wxString("Sans 12"), wxString("a"), wxString("b")})
+        scatter_string(gleich, t);
+    EXPECT_EQ(objtest::bytes(eigen), objtest::bytes(gleich));
     std::unique_ptr<PontorLinkObj> r(PontorLinkObj::create_from_binary(b));
     EXPECT_EQ(r->Mode, 1);
     EXPECT_EQ(r->max_Text_length, 84);
