@@ -1,6 +1,7 @@
 // The logger's online-schema page: construction, its picture, its element of
 // the project file and its web page.
 #include "Anzeigeseite/Onlineschema_Quendel.h"
+#include "Basis/Dateiwahl.h"
 #include "Basis/Dateizugang.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitenprojekt.h"
@@ -148,15 +149,20 @@ Onlineschema_Quendel::Onlineschema_Quendel(wxWindow* parent, const wxPoint& pos,
 Onlineschema_Quendel* Onlineschema_Quendel::Onlineschema_Quendel_new(wxWindow* parent, const wxPoint& pos, Projekt* p)
 {
     Registry reg;
-    wxFileDialog dlg(parent, uebersetzt("Hintergrundbild auswählen"),
-                     reg.read_string("lastHintergrundPfad_Onlineschema"), wxEmptyString, "*.gif", wxFD_OPEN);
-    if (dlg.ShowModal() == wxID_CANCEL) {
+    Dateiwahl_Frage frage;
+    frage.eltern = parent;
+    frage.titel = uebersetzt("Hintergrundbild auswählen");
+    frage.ordner = reg.read_string("lastHintergrundPfad_Onlineschema");
+    frage.muster = "*.gif";
+    frage.stil = wxFD_OPEN;
+    wxString pfad;
+    if (!waehle_Datei(frage, pfad)) {
         auto* s = new Onlineschema_Quendel(parent, pos, p);
         s->create_status = -1;
         return s;
     }
-    reg.write_string("lastHintergrundPfad_Onlineschema", dlg.GetDirectory());
-    return neu_mit_Bild(parent, pos, p, dlg.GetPath());
+    reg.write_string("lastHintergrundPfad_Onlineschema", wxFileName(pfad).GetPath());
+    return neu_mit_Bild(parent, pos, p, pfad);
 }
 
 Onlineschema_Quendel* Onlineschema_Quendel::neu_mit_Bild(wxWindow* parent, const wxPoint& pos, Projekt* p,

@@ -1,0 +1,279 @@
+// The whole output of one fixture project, held against checked-in SHA-256
+// sums: a page of every family that makes new pages, each holding one object
+// of every registered class, saved and exported with command 1000. Every file
+// the save and the export leave in the project folder is summed, by its path.
+// A change of the code's shape must leave all of them as they were; a change
+// that means to alter an output updates daten/goldene_exporte.txt on purpose
+// (the failure message prints the new list).
+//
+// Two things vary from one run to the next and are taken out before summing:
+// the random IV of the controller's and the text pages' device files (their
+// ciphered parts are deciphered and the IV zeroed, as their own tests read
+// them), and the names of
+// the pictures the save writes into "Symbols", which follow the objects'
+// places in memory (each becomes "Symb#<n>" by its first mention in the
+// project file, in its name and wherever a text file names it).
+#include "projekt_testhilfen.h"
+#include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Familie.h"
+#include "Anzeigeseite/Morsk_Seitendatei.h"
+#include "Anzeigeseite/Oriel_Mon_Seite.h"
+#include "Anzeigeseite/morsk_dekoder.h"
+#include "Anzeigeseite/tfo_dekoder.h"
+#include "Anzeigeseite/webseiten_testhilfen.h"
+#include "Basis/Dateiwahl.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Objektfabrik.h"
+#include "Objekt/Objektliste.h"
+#include "support/wx_asserts.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include <cryptopp/hex.h>
+#include <cryptopp/sha.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/xml/xml.h>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <wx/palette.h>
+
+namespace {
+
+using Dateien = std::map<std::string, std::string>;
+
+std::string lies(const wxString& pfad)
+{
+    std::ifstream f(pfad.fn_str(), std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Every plain file below the folder, by its path relative to it ('/').
+void sammle(const wxString& ordner, const wxString& relativ, Dateien& dateien)
+{
+    wxDir dir(ordner);
+    if (!dir.IsOpened())
+        return;
+    wxString name;
+    for (bool weiter = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); weiter;
+         weiter = dir.GetNext(&name))
+        dateien[(relativ + name).ToStdString()] = lies(ordner + "/" + name);
+    for (bool weiter = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS | wxDIR_HIDDEN); weiter;
+         weiter = dir.GetNext(&name))
+        sammle(ordner + "/" + name, relativ + name + "/", dateien);
+}
+
+// The controller device file as it stays from one export to the next: its
+// head and tables deciphered, the IV zeroed.
+void ohne_IV(std::string& inhalt)
+{
+    if (inhalt.size() < reglerdatei::TABELLEN_AN)
+        return;
+    const std::array<uint8_t, 32> schluessel = reglerdatei::Schluessel();
+    auto* d = reinterpret_cast<uint8_t*>(inhalt.data());
+    const uint8_t* iv = d + reglerdatei::IV_AN;
+    const std::vector<uint8_t> kopf = hvtest::entschluessele(d + reglerdatei::DATEIKOPF_AN, 16, iv, schluessel.data());
+    const size_t dict = le::u16(kopf.data() + 10), dic2 = le::u16(kopf.data() + 12);
+    if (reglerdatei::TABELLEN_AN + dict + dic2 > inhalt.size())
+        return;
+    const std::vector<uint8_t> t1 = hvtest::entschluessele(d + reglerdatei::TABELLEN_AN, dict, iv, schluessel.data());
+    const std::vector<uint8_t> t2 =
+        hvtest::entschluessele(d + reglerdatei::TABELLEN_AN + dict, dic2, iv, schluessel.data());
+    std::memcpy(d + reglerdatei::DATEIKOPF_AN, kopf.data(), kopf.size());
+    std::memcpy(d + reglerdatei::TABELLEN_AN, t1.data(), t1.size());
+    std::memcpy(d + reglerdatei::TABELLEN_AN + dict, t2.data(), t2.size());
+    std::memset(d + reglerdatei::IV_AN, 0, 16);
+}
+
+// The text pages' device file likewise: its file header and page table
+// deciphered, the IV and the check value over it zeroed; the page data stay
+// as the export compressed them.
+void ohne_IV_Tfo(std::string& inhalt)
+{
+    hvtest::Tfo_Datei f;
+    std::string fehler;
+    const std::vector<uint8_t> d(inhalt.begin(), inhalt.end());
+    if (!hvtest::dekodiere_Tfo(d, reglerdatei::Schluessel(), f, fehler)) {
+        ADD_FAILURE() << "tfo: " << fehler;
+        return;
+    }
+    std::memset(inhalt.data(), 0, 4);
+    std::memset(inhalt.data() + 268, 0, 16);
+    std::memcpy(inhalt.data() + 284, f.dateikopf.data(), f.dateikopf.size());
+    std::memcpy(inhalt.data() + 300, f.tabelle.data(), f.tabelle.size());
+}
+
+std::string sha256(const std::string& bytes)
+{
+    std::string hex;
+    CryptoPP::SHA256 sha;
+    CryptoPP::StringSource(bytes, true,
+                           new CryptoPP::HashFilter(sha, new CryptoPP::HexEncoder(new CryptoPP::StringSink(hex), false)));
+    return hex;
+}
+
+// The project folder's path stands in the project file and in the files
+// made from it, so the fixture is always made in the same folder; a lock keeps
+// two test runs on one machine (other checkouts, say) out of each other's way.
+const char* const FESTER_ORDNER = "/tmp/hv-goldene-exporte";
+
+// A picture whose file is the same byte for byte at every run: a GIF of a
+// palette of four colours (the GIF writer quantizes pictures without one).
+wxString schreibe_festes_gif(const wxString& pfad, int w, int h)
+{
+    const unsigned char r[4] = {0, 255, 10, 200}, g[4] = {0, 255, 120, 40}, b[4] = {0, 255, 200, 40};
+    wxImage bild(w, h);
+    bild.SetPalette(wxPalette(4, r, g, b));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int i = (x / 16 + y / 16) % 4;
+            bild.SetRGB(x, y, r[i], g[i], b[i]);
+        }
+    EXPECT_TRUE(bild.SaveFile(pfad, wxBITMAP_TYPE_GIF));
+    return pfad;
+}
+
+class GoldeneExporte : public hvtest::ProjektTest
+{
+protected:
+    void SetUp() override
+    {
+        hvtest::ProjektTest::SetUp();
+        sperre = open("/tmp/hv-goldene-exporte.lock", O_CREAT | O_RDWR | O_CLOEXEC, 0666);
+        ASSERT_GE(sperre, 0);
+        ASSERT_EQ(flock(sperre, LOCK_EX), 0);
+        wxFileName::Rmdir(FESTER_ORDNER, wxPATH_RMDIR_RECURSIVE);
+        ASSERT_TRUE(wxFileName::Mkdir(wxString(FESTER_ORDNER) + "/gold", 0777, wxPATH_MKDIR_FULL));
+    }
+    void TearDown() override
+    {
+        set_Dateiwahl(nullptr);
+        wxFileName::Rmdir(FESTER_ORDNER, wxPATH_RMDIR_RECURSIVE);
+        if (sperre >= 0)
+            close(sperre);
+        hvtest::ProjektTest::TearDown();
+    }
+    int sperre = -1;
+};
+
+TEST_F(GoldeneExporte, EveryFileOfTheFixtureProjectIsUnchanged)
+{
+    const wxString ordner = wxString(FESTER_ORDNER) + "/gold";
+    Projekt p(rahmen, rahmen, wxFileName(ordner, "gold"), nullptr, nullptr);
+    Seitenverwaltung* sv = p.get_Seitenverwaltung();
+    // A new online schema asks for its picture.
+    const wxString gif = schreibe_festes_gif(wxString(FESTER_ORDNER) + "/schema.gif", 160, 120);
+    set_Dateiwahl([gif](const Dateiwahl_Frage&, wxString& pfad) {
+        pfad = gif;
+        return true;
+    });
+
+    const std::vector<wxString> typen = get_registrierte_Objekttypen();
+    ASSERT_GT(typen.size(), 30u);
+    int seiten = 0;
+    for (const Familie* f : Familie::alle()) {
+        if (Seitenverwaltung::kann_erzeugen(f->nummer)) {
+            ASSERT_TRUE(sv->create_Seite(f->nummer, f->breite, f->hoehe, f->transparent, *wxWHITE,
+                                         p.get_GlobaleEinstellungen()))
+                << f->name;
+        } else if (f->typ && wxString(f->typ) == "Oriel_Mon_Seite") {
+            // A monitoring page is made from its picture.
+            auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition,
+                                          webtest::schreibe_png(wxString(FESTER_ORDNER) + "/monitor.png", 300, 200), &p);
+            m->set_Name("Heizung");
+            m->set_Systemnr("12-34");
+            ASSERT_TRUE(sv->add_Seite(m, true));
+        } else {
+            continue;
+        }
+        Anzeigeseite* seite = sv->get_Seite(sv->count_Seiten() - 1);
+        ASSERT_NE(seite, nullptr);
+        ++seiten;
+        // One default object of every class, in rows of twelve, each a little
+        // apart and inside the smallest page.
+        int i = 0;
+        for (const wxString& typ : typen) {
+            wxXmlNode element(wxXML_ELEMENT_NODE, "Objekt");
+            element.AddAttribute("Objekt_Typ", typ);
+            Objekt* o = create_Objekt_from_xml(&element, ordner, false, nullptr);
+            if (!o)
+                continue;
+            const int x = 2 + (i % 12) * 10, y = 2 + (i / 12) * 12;
+            o->x_l = x, o->y_o = y, o->x_r = x + 8, o->y_u = y + 10;
+            seite->get_aktuelle_Liste()->add_Objekt(o, false);
+            ++i;
+        }
+        // And a group of two shapes, which the device files flatten.
+        auto* g = new Gruppe_Obj("Gruppe");
+        int x = 2;
+        for (const char* typ : {"Rectangle_Obj", "Circle_Obj"}) {
+            wxXmlNode element(wxXML_ELEMENT_NODE, "Objekt");
+            element.AddAttribute("Objekt_Typ", typ);
+            Objekt* o = create_Objekt_from_xml(&element, ordner, false, nullptr);
+            ASSERT_NE(o, nullptr);
+            o->x_l = x, o->y_o = 80, o->x_r = x + 16, o->y_u = 96;
+            g->add_Child(o, true);
+            x += 20;
+        }
+        g->x_l = 2, g->y_o = 80, g->x_r = 38, g->y_u = 96;
+        seite->get_aktuelle_Liste()->add_Objekt(g, false);
+    }
+    ASSERT_GE(seiten, 6);
+
+    // Objects a page cannot take are refused with a message as they are put
+    // on it; the save and the export have nothing to say.
+    boxen.clear();
+    // An interface-device button made without a font draws its text without
+    // one, which the toolkit notes as an assertion; that is all it may note.
+    hvtest::ExpectAssert ohne_Schrift;
+    ASSERT_TRUE(p.save_xml("", nullptr));
+    ASSERT_TRUE(sv->export_Seiten(Familie::EXPORT_ALLE, p.get_Projektordner(), *p.get_GlobaleEinstellungen(), nullptr));
+    for (const hvtest::Box& b : boxen)
+        ADD_FAILURE() << b.caption << ": " << b.text;
+    if (ohne_Schrift.seen() > 0) {
+        EXPECT_TRUE(ohne_Schrift.last_message().Contains("m_font.IsNull()")) << ohne_Schrift.last_message();
+    }
+
+    Dateien gelesen;
+    sammle(ordner, "", gelesen);
+    const std::regex symbol("Symb[0-9]+");
+    std::map<std::string, std::string> neue_Namen;
+    const std::string& projektdatei = gelesen["gold.xml"];
+    for (std::sregex_iterator i(projektdatei.begin(), projektdatei.end(), symbol), e; i != e; ++i)
+        neue_Namen.emplace(i->str(), "Symb#" + std::to_string(neue_Namen.size() + 1));
+    const auto umbenannt = [&](const std::string& text) {
+        std::string out;
+        std::sregex_iterator i(text.begin(), text.end(), symbol), e;
+        size_t bis = 0;
+        for (; i != e; ++i) {
+            out += text.substr(bis, size_t(i->position()) - bis);
+            const auto n = neue_Namen.find(i->str());
+            out += n != neue_Namen.end() ? n->second : "Symb?";
+            bis = size_t(i->position() + i->length());
+        }
+        return out + text.substr(bis);
+    };
+    Dateien dateien;
+    for (auto& [name, inhalt] : gelesen) {
+        if (wxString(name).EndsWith(".qzd"))
+            ohne_IV(inhalt);
+        else if (wxString(name).EndsWith(".tfo"))
+            ohne_IV_Tfo(inhalt);
+        else if (wxString(name).EndsWith(".xml") || wxString(name).EndsWith(".html"))
+            inhalt = umbenannt(inhalt);
+        dateien[umbenannt(name)] = inhalt;
+    }
+    std::string liste;
+    for (const auto& [name, inhalt] : dateien)
+        liste += sha256(inhalt) + "  " + name + "\n";
+    const std::string erwartet = lies(HV_SOURCE_DIR "/tests/Verwaltung/daten/goldene_exporte.txt");
+    EXPECT_EQ(liste, erwartet) << "the new list:\n" << liste;
+}
+
+}
