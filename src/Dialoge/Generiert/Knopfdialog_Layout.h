@@ -14,6 +14,11 @@ class wxBitmapButton;
 class wxStdDialogButtonSizer;
 class wxButton;
 class wxArrayString;
+class wxChoice;
+class wxFlexGridSizer;
+class wxStaticBoxSizer;
+class wxEvtHandler;
+#include <wx/event.h>
 
 struct Knopf_Textbox
 {
@@ -50,3 +55,17 @@ wxSizer* baue_Knopf_Textbox(wxWindow* dialog, const Knopf_Textbox& t);
 wxBoxSizer* baue_Knopf_Farbschemata(wxWindow* dialog, const Knopf_Farbschemata& f);
 // OK and Cancel with stock labels, realised.
 wxStdDialogButtonSizer* baue_OK_Abbrechen(wxWindow* dialog, wxButton*& ok, wxButton*& cancel);
+
+// The box "Textformatierung": a grid of a label column, the inactive and the
+// active column, its first row the column heads "nicht aktiv" and "aktiv".
+// The rows below are the dialog's; the grid is in the box.
+wxFlexGridSizer* baue_Knopf_Formatraster(wxWindow* dialog, wxStaticBoxSizer*& box, wxStaticText*& nicht_aktiv,
+                                         wxStaticText*& aktiv);
+// The row "Textausrichtung:" with a choice per state; `label_flag` is the
+// label's sizer flag, `auswahl` the inactive choice's first selection (the
+// active one starts centred).
+void baue_Knopf_Ausrichtung(wxWindow* dialog, wxFlexGridSizer* raster, wxStaticText*& label, wxChoice*& choice,
+                            wxChoice*& choice_aktiv, int label_flag, int auswahl);
+// Connects (an) or disconnects a handler of `ziel` to the event of `quelle`:
+// the generated dialogs list their handlers once for both.
+void verbinde_Ereignis(bool an, wxEvtHandler* quelle, wxEventType typ, wxObjectEventFunction f, wxEvtHandler* ziel);
