@@ -20,18 +20,10 @@ using K = Button_Obj_Lirvo;
 const Zusammensetzung<K> K::zusammensetzung(
     "Button_Obj_Lirvo",
     {
-        Teil<K>(
-            Ablage::beide,
-            [](wxXmlNode* e, K& k, const Xml_Schreibort& o) { k.save_xml_Textteil(e, o.basis_pfad, o.vorlage); },
-            [](wxXmlNode* e, K& k, const Xml_Leseort& o) { k.load_xml_Textteil(e, o.basis_pfad, o.flag, o.kontext); },
-            [](Objektpuffer& b, K& k) {
-                k.Objekt::scatter(b);
-                k.scatter_Textteil(b);
-            },
-            [](const Objektpuffer& b, K& k, size_t& c) {
-                k.Objekt::gather(b, c);
-                k.gather_Textteil(b, c);
-            }),
+        Teil<K>::Xml_Funktionen(&K::save_xml_Textteil, &K::load_xml_Textteil),
+        Teil<K>::Basis<Objekt>(Ablage::nur_Puffer),
+        Teil<K>::nur_Puffer([](Objektpuffer& b, K& k) { k.scatter_Textteil(b); },
+                            [](const Objektpuffer& b, K& k, size_t& c) { k.gather_Textteil(b, c); }),
         Teil<K>::Basis<CAN_attributes>(),
         {"m_typ", &Buttonteil::m_typ},
         Teil<K>(buttonfarben_liste),
@@ -212,25 +204,7 @@ int Button_Obj_Lirvo::hit_handles(int x, int y)
     return hit_Rechteckgriffe(x, y, true);
 }
 
-void Button_Obj_Lirvo::scatter_all(Objektpuffer& buffer)
-{
-    zusammensetzung.scatter_all(buffer, *this);
-}
-
-Button_Obj_Lirvo* Button_Obj_Lirvo::create_from_binary(const Objektpuffer& buffer)
-{
-    return zusammensetzung.create_from_binary(buffer);
-}
-
-void Button_Obj_Lirvo::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
-{
-    zusammensetzung.save_xml(element, *this, top_level, basis_pfad, vorlage);
-}
-
-void Button_Obj_Lirvo::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
-{
-    zusammensetzung.load_xml(element, *this, basis_pfad, flag, kontext);
-}
+ZUSAMMENSETZUNG_FORMEN(Button_Obj_Lirvo)
 
 void Button_Obj_Lirvo::copy_to(Objekt*& tail)
 {
@@ -256,15 +230,7 @@ bool Button_Obj_Lirvo::has_Menuepunkt(int index)
     return index == 5 || index == 23 || index == 25 || Objekt::has_Menuepunkt(index);
 }
 
-void Button_Obj_Lirvo::save_Format()
-{
-    zusammensetzung.save_Format(*this);
-}
-
-void Button_Obj_Lirvo::apply_Format()
-{
-    zusammensetzung.apply_Format(*this);
-}
+ZUSAMMENSETZUNG_FORMAT(Button_Obj_Lirvo)
 
 Uebersetzbare_Felder Button_Obj_Lirvo::uebersetzbare_Felder()
 {

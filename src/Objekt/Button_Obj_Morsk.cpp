@@ -24,12 +24,9 @@ using K = Button_Obj_Morsk;
 const Zusammensetzung<K> K::zusammensetzung(
     "Button_Obj_Morsk",
     {
-        Teil<K>(
-            Ablage::beide,
-            [](wxXmlNode* e, K& k, const Xml_Schreibort& o) { k.save_xml_Textteil(e, o.basis_pfad, o.vorlage); },
-            [](wxXmlNode* e, K& k, const Xml_Leseort& o) { k.load_xml_Textteil(e, o.basis_pfad, o.flag, o.kontext); },
-            [](Objektpuffer& b, K& k) { k.CAN_Qztech_Text::scatter_all(b); },
-            [](const Objektpuffer& b, K& k, size_t& c) { k.gather_Textteil(b, c); }),
+        Teil<K>::Xml_Funktionen(&K::save_xml_Textteil, &K::load_xml_Textteil),
+        Teil<K>::Basis<Objekt>(Ablage::nur_Puffer),
+        Teil<K>::Basis<Text_attributes>(Ablage::nur_Puffer),
         Teil<K>::Basis<CAN_attributes>(),
         {"m_typ", &Buttonteil::m_typ},
         {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
@@ -269,25 +266,7 @@ void Button_Obj_Morsk::edit_properties(Objektliste* liste)
 
 // ---- stored forms ----
 
-void Button_Obj_Morsk::scatter_all(Objektpuffer& buffer)
-{
-    zusammensetzung.scatter_all(buffer, *this);
-}
-
-Button_Obj_Morsk* Button_Obj_Morsk::create_from_binary(const Objektpuffer& buffer)
-{
-    return zusammensetzung.create_from_binary(buffer);
-}
-
-void Button_Obj_Morsk::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
-{
-    zusammensetzung.save_xml(element, *this, top_level, basis_pfad, vorlage);
-}
-
-void Button_Obj_Morsk::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
-{
-    zusammensetzung.load_xml(element, *this, basis_pfad, flag, kontext);
-}
+ZUSAMMENSETZUNG_FORMEN(Button_Obj_Morsk)
 
 void Button_Obj_Morsk::copy_to(Objekt*& tail)
 {
@@ -306,15 +285,7 @@ bool Button_Obj_Morsk::has_Menuepunkt(int index)
 
 // ---- format transfer ----
 
-void Button_Obj_Morsk::save_Format()
-{
-    zusammensetzung.save_Format(*this);
-}
-
-void Button_Obj_Morsk::apply_Format()
-{
-    zusammensetzung.apply_Format(*this);
-}
+ZUSAMMENSETZUNG_FORMAT(Button_Obj_Morsk)
 
 Uebersetzbare_Felder Button_Obj_Morsk::uebersetzbare_Felder()
 {

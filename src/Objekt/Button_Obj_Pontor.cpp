@@ -33,18 +33,10 @@ wxColour Wortfarbe(uint32_t w)
 const Zusammensetzung<K> K::zusammensetzung(
     "Button_Obj_Pontor",
     {
-        Teil<K>(
-            Ablage::beide,
-            [](wxXmlNode* e, K& k, const Xml_Schreibort& o) { k.save_xml_Textobjekt(e, o.basis_pfad, o.vorlage); },
-            [](wxXmlNode* e, K& k, const Xml_Leseort& o) { k.load_xml_Textobjekt(e, o.basis_pfad, o.flag, o.kontext); },
-            [](Objektpuffer& b, K& k) {
-                k.scatter_Textobjekt(b);
-                k.Pontor_Obj::scatter(b);
-            },
-            [](const Objektpuffer& b, K& k, size_t& c) {
-                k.gather_Textobjekt(b, c);
-                k.Pontor_Obj::gather(b, c);
-            }),
+        Teil<K>::Xml_Funktionen(&K::save_xml_Textobjekt, &K::load_xml_Textobjekt),
+        Teil<K>::Basis<Objekt>(Ablage::nur_Puffer),
+        Teil<K>::Basis<Text_attributes>(Ablage::nur_Puffer),
+        Teil<K>::Basis<Pontor_Obj>(Ablage::nur_Puffer),
         Teil<K>::Basis<CAN_attributes>(),
         {"m_typ", &Buttonteil::m_typ},
         {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
@@ -254,25 +246,7 @@ int Button_Obj_Pontor::hit_handles(int x, int y)
 
 // ---- binary form and XML ----
 
-void Button_Obj_Pontor::scatter_all(Objektpuffer& buffer)
-{
-    zusammensetzung.scatter_all(buffer, *this);
-}
-
-Button_Obj_Pontor* Button_Obj_Pontor::create_from_binary(const Objektpuffer& buffer)
-{
-    return zusammensetzung.create_from_binary(buffer);
-}
-
-void Button_Obj_Pontor::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
-{
-    zusammensetzung.save_xml(element, *this, top_level, basis_pfad, vorlage);
-}
-
-void Button_Obj_Pontor::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
-{
-    zusammensetzung.load_xml(element, *this, basis_pfad, flag, kontext);
-}
+ZUSAMMENSETZUNG_FORMEN(Button_Obj_Pontor)
 
 // ---- copies, menu, format transfer ----
 
@@ -291,15 +265,7 @@ bool Button_Obj_Pontor::has_Menuepunkt(int index)
     return (index >= 10 && index <= 12) || index == 23 || Pontor_Obj::has_Menuepunkt(index);
 }
 
-void Button_Obj_Pontor::save_Format()
-{
-    zusammensetzung.save_Format(*this);
-}
-
-void Button_Obj_Pontor::apply_Format()
-{
-    zusammensetzung.apply_Format(*this);
-}
+ZUSAMMENSETZUNG_FORMAT(Button_Obj_Pontor)
 
 void Button_Obj_Pontor::edit_properties(Objektliste* liste)
 {

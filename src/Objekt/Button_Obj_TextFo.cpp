@@ -14,35 +14,28 @@ using K = Button_Obj_TextFo;
 
 // The two forms keep the button's own fields in different orders: each field
 // stands where its form has it. The text line reads without a context.
-const Zusammensetzung<K> K::zusammensetzung("Button_Obj_TextFo",
-                                            {
-                                                Teil<K>(
-                                                    Ablage::beide,
-                                                    [](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
-                                                        k.Text_Obj_TextFo::save_xml(e, false, o.basis_pfad, o.vorlage);
-                                                    },
-                                                    [](wxXmlNode* e, K& k, const Xml_Leseort& o) {
-                                                        k.Text_Obj_TextFo::load_xml(e, o.basis_pfad, o.flag, nullptr);
-                                                    },
-                                                    [](Objektpuffer& b, K& k) {
-                                                        k.Objekt::scatter(b);
-                                                        k.Text_Basis_Qztech::scatter(b);
-                                                    },
-                                                    [](const Objektpuffer& b, K& k, size_t& c) {
-                                                        k.Objekt::gather(b, c);
-                                                        k.Text_Basis_Qztech::gather(b, c);
-                                                    }),
-                                                Teil<K>::Basis<CAN_attributes>(),
-                                                {"m_typ", &Buttonteil::m_typ},
-                                                {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
-                                                {"align_aktiv", &K::align_aktiv, Ablage::nur_Puffer},
-                                                {"font_aktiv", &K::font_aktiv},
-                                                {"align_aktiv", &K::align_aktiv, Ablage::nur_XML},
-                                                {"Text2", &Buttonteil::Text2},
-                                                {"auto_text", &Buttonteil::auto_text, Ablage::nur_XML},
-                                                {"changeable", &Objekt::Sperre, Ablage::nur_XML},
-                                            },
-                                            {});
+const Zusammensetzung<K> K::zusammensetzung(
+    "Button_Obj_TextFo",
+    {
+        Teil<K>::nur_XML(
+            [](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
+                k.Text_Obj_TextFo::save_xml(e, false, o.basis_pfad, o.vorlage);
+            },
+            [](wxXmlNode* e, K& k, const Xml_Leseort& o) {
+                k.Text_Obj_TextFo::load_xml(e, o.basis_pfad, o.flag, nullptr);
+            }),
+        Teil<K>::Basis<Objekt>(Ablage::nur_Puffer),
+        Teil<K>::Basis<Text_Basis_Qztech>(Ablage::nur_Puffer),
+        Teil<K>::Basis<CAN_attributes>(),
+        {"m_typ", &Buttonteil::m_typ},
+        {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
+        {"align_aktiv", &K::align_aktiv, Ablage::nur_Puffer},
+        {"font_aktiv", &K::font_aktiv},
+        {"align_aktiv", &K::align_aktiv, Ablage::nur_XML},
+        {"Text2", &Buttonteil::Text2},
+        {"auto_text", &Buttonteil::auto_text, Ablage::nur_XML},
+        {"changeable", &Objekt::Sperre, Ablage::nur_XML},
+    });
 
 Button_Obj_TextFo::Button_Obj_TextFo()
 {
@@ -106,25 +99,7 @@ void Button_Obj_TextFo::edit_properties(Objektliste* liste)
     set_Schrift(liste, dlg.get_font_size(), erste);
 }
 
-void Button_Obj_TextFo::scatter_all(Objektpuffer& buffer)
-{
-    zusammensetzung.scatter_all(buffer, *this);
-}
-
-Button_Obj_TextFo* Button_Obj_TextFo::create_from_binary(const Objektpuffer& buffer)
-{
-    return zusammensetzung.create_from_binary(buffer);
-}
-
-void Button_Obj_TextFo::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
-{
-    zusammensetzung.save_xml(element, *this, top_level, basis_pfad, vorlage);
-}
-
-void Button_Obj_TextFo::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
-{
-    zusammensetzung.load_xml(element, *this, basis_pfad, flag, kontext);
-}
+ZUSAMMENSETZUNG_FORMEN(Button_Obj_TextFo)
 
 void Button_Obj_TextFo::copy_to(Objekt*& tail)
 {

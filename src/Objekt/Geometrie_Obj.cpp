@@ -255,10 +255,7 @@ void Rectangle_Obj::edit_properties(Objektliste* liste)
     apply_undoable_Rahmen(liste, neu, erste);
 }
 
-void Rectangle_Obj::scatter_all(Objektpuffer& buffer)
-{
-    zusammensetzung.scatter_all(buffer, *this);
-}
+ZUSAMMENSETZUNG_FORMEN(Rectangle_Obj)
 
 void Rectangle_Obj::scatter(Objektpuffer& buffer)
 {
@@ -268,23 +265,6 @@ void Rectangle_Obj::scatter(Objektpuffer& buffer)
 void Rectangle_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
 {
     rechteck_liste.gather(buffer, *this, cursor);
-}
-
-Rectangle_Obj* Rectangle_Obj::create_from_binary(const Objektpuffer& buffer)
-{
-    return zusammensetzung.create_from_binary(buffer);
-}
-
-void Rectangle_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                             Vorlagendaten* vorlage)
-{
-    zusammensetzung.save_xml(element, *this, top_level, basis_pfad, vorlage);
-}
-
-void Rectangle_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                             Objekt_Ladekontext* kontext)
-{
-    zusammensetzung.load_xml(element, *this, basis_pfad, flag, kontext);
 }
 
 void Rectangle_Obj::copy_to(Objekt*& tail)
@@ -297,15 +277,7 @@ Objekt* Rectangle_Obj::clone()
     return new Rectangle_Obj(*this);
 }
 
-void Rectangle_Obj::save_Format()
-{
-    zusammensetzung.save_Format(*this);
-}
-
-void Rectangle_Obj::apply_Format()
-{
-    zusammensetzung.apply_Format(*this);
-}
+ZUSAMMENSETZUNG_FORMAT(Rectangle_Obj)
 
 // ---------------------------------------------------------------- Circle_Obj
 
@@ -331,10 +303,7 @@ void Circle_Obj::edit_properties(Objektliste* liste)
     apply_undoable_Rahmen(liste, neu, erste);
 }
 
-void Circle_Obj::scatter_all(Objektpuffer& buffer)
-{
-    zusammensetzung.scatter_all(buffer, *this);
-}
+ZUSAMMENSETZUNG_FORMEN(Circle_Obj)
 
 void Circle_Obj::scatter(Objektpuffer&)
 {
@@ -342,23 +311,6 @@ void Circle_Obj::scatter(Objektpuffer&)
 
 void Circle_Obj::gather(const Objektpuffer&, size_t&)
 {
-}
-
-Circle_Obj* Circle_Obj::create_from_binary(const Objektpuffer& buffer)
-{
-    return zusammensetzung.create_from_binary(buffer);
-}
-
-void Circle_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                             Vorlagendaten* vorlage)
-{
-    zusammensetzung.save_xml(element, *this, top_level, basis_pfad, vorlage);
-}
-
-void Circle_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                             Objekt_Ladekontext* kontext)
-{
-    zusammensetzung.load_xml(element, *this, basis_pfad, flag, kontext);
 }
 
 void Circle_Obj::copy_to(Objekt*& tail)

@@ -124,6 +124,21 @@ struct Teil
             [](const Objektpuffer& b, K& k, size_t& c) { static_cast<B&>(k).B::gather(b, c); });
     }
 
+    // A base's XML part through two of its non-virtual member functions (a
+    // virtual one would dispatch back to K's own).
+    template <class B>
+    static Teil Xml_Funktionen(void (B::*schreib)(wxXmlNode*, const wxString&, Vorlagendaten*),
+                               void (B::*lies)(wxXmlNode*, const wxString&, bool, Objekt_Ladekontext*))
+    {
+        return nur_XML(
+            [schreib](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
+                (static_cast<B&>(k).*schreib)(e, o.basis_pfad, o.vorlage);
+            },
+            [lies](wxXmlNode* e, K& k, const Xml_Leseort& o) {
+                (static_cast<B&>(k).*lies)(e, o.basis_pfad, o.flag, o.kontext);
+            });
+    }
+
     // Something only the XML form holds.
     static Teil nur_XML(Xml_Schreiber sx, Xml_Leser lx)
     {
@@ -292,3 +307,36 @@ private:
     std::vector<Teil<K>> teile;
     std::vector<Formatfeld<K>> format;
 };
+
+// Defines an object class's stored forms through its composition, a private
+// `static const Zusammensetzung<K> zusammensetzung`: scatter_all, save_xml,
+// load_xml and create_from_binary. Written once in the class's .cpp file, so
+// that no class spells out these four again.
+#define ZUSAMMENSETZUNG_FORMEN(K)                                                                                  \
+    void K::scatter_all(Objektpuffer& puffer)                                                                      \
+    {                                                                                                              \
+        zusammensetzung.scatter_all(puffer, *this);                                                                \
+    }                                                                                                              \
+    void K::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)      \
+    {                                                                                                              \
+        zusammensetzung.save_xml(element, *this, top_level, basis_pfad, vorlage);                                  \
+    }                                                                                                              \
+    void K::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)      \
+    {                                                                                                              \
+        zusammensetzung.load_xml(element, *this, basis_pfad, flag, kontext);                                       \
+    }                                                                                                              \
+    K* K::create_from_binary(const Objektpuffer& puffer)                                                           \
+    {                                                                                                              \
+        return zusammensetzung.create_from_binary(puffer);                                                         \
+    }
+
+// The format transfer through the composition: save_Format and apply_Format.
+#define ZUSAMMENSETZUNG_FORMAT(K)                                                                                  \
+    void K::save_Format()                                                                                          \
+    {                                                                                                              \
+        zusammensetzung.save_Format(*this);                                                                        \
+    }                                                                                                              \
+    void K::apply_Format()                                                                                         \
+    {                                                                                                              \
+        zusammensetzung.apply_Format(*this);                                                                       \
+    }
