@@ -18,6 +18,7 @@ class wxChoice;
 class wxFlexGridSizer;
 class wxStaticBoxSizer;
 class wxEvtHandler;
+#include <wx/dialog.h>
 #include <wx/event.h>
 
 struct Knopf_Textbox
@@ -69,3 +70,49 @@ void baue_Knopf_Ausrichtung(wxWindow* dialog, wxFlexGridSizer* raster, wxStaticT
 // Connects (an) or disconnects a handler of `ziel` to the event of `quelle`:
 // the generated dialogs list their handlers once for both.
 void verbinde_Ereignis(bool an, wxEvtHandler* quelle, wxEventType typ, wxObjectEventFunction f, wxEvtHandler* ziel);
+
+// The controls and handlers both generated button dialogs have; each dialog
+// creates them in its own constructor, with its font rows between.
+class Knopfdialog : public wxDialog
+{
+public:
+    using wxDialog::wxDialog;
+
+    wxBoxSizer* sizer_main;
+    wxCheckBox* check_auto_text;
+    wxStaticText* label_Text;
+    wxTextCtrl* text_Text;
+    wxStaticText* label_Text2;
+    wxTextCtrl* text_Text2;
+    wxStaticText* label_max_length;
+    wxStaticText* label_format_nicht_aktiv;
+    wxStaticText* label_format_aktiv;
+    wxStaticText* label_align;
+    wxChoice* choice_align;
+    wxChoice* choice_align_aktiv;
+    wxRadioButton* radio_kein_farbschema;
+    wxRadioButton* radio_standard_farbschema;
+    wxStaticText* label_standard_nicht_aktiv;
+    wxStaticBitmap* bitmap_standard;
+    wxStaticText* label_standard_aktiv;
+    wxStaticBitmap* bitmap_standard_aktiv;
+    wxRadioButton* radio_benutzer_farbschema;
+    wxStaticText* label_custom_nicht_aktiv;
+    wxBitmapButton* button_custom_colour;
+    wxStaticText* label_custom_aktiv;
+    wxBitmapButton* button_custom_colour_aktiv;
+    wxStdDialogButtonSizer* sizer_buttons;
+    wxButton* button_OK;
+    wxButton* button_Cancel;
+
+protected:
+    virtual void on_auto_text(wxCommandEvent& event) { event.Skip(); }
+    virtual void on_Text(wxCommandEvent& event) { event.Skip(); }
+    virtual void on_Text2(wxCommandEvent& event) { event.Skip(); }
+    virtual void on_align(wxCommandEvent& event) { event.Skip(); }
+    virtual void on_align_aktiv(wxCommandEvent& event) { event.Skip(); }
+    virtual void on_standard_farbschema(wxCommandEvent& event) { event.Skip(); }
+    virtual void on_benutzer_farbschema(wxCommandEvent& event) { event.Skip(); }
+    virtual void on_custom_colour(wxCommandEvent& event) { event.Skip(); }
+    virtual void on_custom_colour_aktiv(wxCommandEvent& event) { event.Skip(); }
+};

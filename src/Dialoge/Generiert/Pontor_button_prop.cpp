@@ -16,7 +16,7 @@
 
 Pontor_button_prop::Pontor_button_prop(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                        const wxSize& size, long style)
-    : wxDialog(parent, id, title, pos, size, style)
+    : Knopfdialog(parent, id, title, pos, size, style)
 {
     SetSizeHints(wxDefaultSize, wxDefaultSize);
     sizer_main = new wxBoxSizer(wxVERTICAL);
