@@ -163,3 +163,35 @@ void verbinde_Ereignis(bool an, wxEvtHandler* quelle, wxEventType typ, wxObjectE
     else
         quelle->Disconnect(typ, f, nullptr, ziel);
 }
+
+wxFlexGridSizer* Knopfdialog::baue_Anfang(wxStaticBoxSizer*& box_format)
+{
+    SetSizeHints(wxDefaultSize, wxDefaultSize);
+    sizer_main = new wxBoxSizer(wxVERTICAL);
+    sizer_main->Add(
+        baue_Knopf_Textbox(this, {check_auto_text, label_Text, text_Text, label_Text2, text_Text2, label_max_length}),
+        0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
+    return baue_Knopf_Formatraster(this, box_format, label_format_nicht_aktiv, label_format_aktiv);
+}
+
+wxBoxSizer* Knopfdialog::baue_Ende(wxStaticBoxSizer* box_format, wxFlexGridSizer* grid_format)
+{
+    box_format->Add(grid_format, 1, wxEXPAND, 5);
+    sizer_main->Add(box_format, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+
+    // The three colour schemes, each in an untitled box.
+    wxBoxSizer* farbschema = baue_Knopf_Farbschemata(
+        this, {radio_kein_farbschema, radio_standard_farbschema, label_standard_nicht_aktiv, bitmap_standard,
+               label_standard_aktiv, bitmap_standard_aktiv, radio_benutzer_farbschema, label_custom_nicht_aktiv,
+               button_custom_colour, label_custom_aktiv, button_custom_colour_aktiv});
+    sizer_main->Add(farbschema, 1, wxEXPAND | wxTOP | wxBOTTOM, 5);
+
+    sizer_buttons = baue_OK_Abbrechen(this, button_OK, button_Cancel);
+    sizer_main->Add(sizer_buttons, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+
+    SetSizer(sizer_main);
+    Layout();
+    sizer_main->Fit(this);
+    Centre(wxBOTH);
+    return farbschema;
+}

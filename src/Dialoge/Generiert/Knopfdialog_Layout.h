@@ -1,7 +1,12 @@
 #pragma once
 // The parts the generated button dialogs share: the box "Text" with the
-// auto-text box and both state texts, the three colour-scheme boxes with their
-// previews, and the OK and Cancel row. Every control is a child of the dialog.
+// auto-text box and both state texts, the format box, the three colour-scheme
+// boxes with their previews, and the OK and Cancel row, with the controls and
+// handlers both dialogs have (Knopfdialog). Every control is a child of the
+// dialog.
+#include <wx/dialog.h>
+#include <wx/event.h>
+
 class wxWindow;
 class wxSizer;
 class wxBoxSizer;
@@ -18,8 +23,6 @@ class wxChoice;
 class wxFlexGridSizer;
 class wxStaticBoxSizer;
 class wxEvtHandler;
-#include <wx/dialog.h>
-#include <wx/event.h>
 
 struct Knopf_Textbox
 {
@@ -106,6 +109,13 @@ public:
     wxButton* button_Cancel;
 
 protected:
+    // The dialog's start: the main sizer with the box "Text" and the format
+    // box, whose grid has its column heads; the dialog adds its rows.
+    wxFlexGridSizer* baue_Anfang(wxStaticBoxSizer*& box_format);
+    // The format box with its grid into the main sizer, the three colour
+    // schemes, OK and Cancel, then the layout; the schemes' sizer.
+    wxBoxSizer* baue_Ende(wxStaticBoxSizer* box_format, wxFlexGridSizer* grid_format);
+
     virtual void on_auto_text(wxCommandEvent& event) { event.Skip(); }
     virtual void on_Text(wxCommandEvent& event) { event.Skip(); }
     virtual void on_Text2(wxCommandEvent& event) { event.Skip(); }

@@ -18,15 +18,8 @@ Pontor_button_prop::Pontor_button_prop(wxWindow* parent, wxWindowID id, const wx
                                        const wxSize& size, long style)
     : Knopfdialog(parent, id, title, pos, size, style)
 {
-    SetSizeHints(wxDefaultSize, wxDefaultSize);
-    sizer_main = new wxBoxSizer(wxVERTICAL);
-    sizer_main->Add(
-        baue_Knopf_Textbox(this, {check_auto_text, label_Text, text_Text, label_Text2, text_Text2, label_max_length}),
-        0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
-
     wxStaticBoxSizer* box_format = nullptr;
-    wxFlexGridSizer* grid_format =
-        baue_Knopf_Formatraster(this, box_format, label_format_nicht_aktiv, label_format_aktiv);
+    wxFlexGridSizer* grid_format = baue_Anfang(box_format);
 
     label_font = Knopf_Beschriftung(this, wxTRANSLATE("Text:"));
     grid_format->Add(label_font, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
@@ -42,23 +35,7 @@ Pontor_button_prop::Pontor_button_prop(wxWindow* parent, wxWindowID id, const wx
 
     baue_Knopf_Ausrichtung(this, grid_format, label_align, choice_align, choice_align_aktiv,
                            wxALL | wxALIGN_CENTER_VERTICAL, 2);
-    box_format->Add(grid_format, 1, wxEXPAND, 5);
-    sizer_main->Add(box_format, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
-
-    sizer_main->Add(
-        baue_Knopf_Farbschemata(this, {radio_kein_farbschema, radio_standard_farbschema, label_standard_nicht_aktiv,
-                                       bitmap_standard, label_standard_aktiv, bitmap_standard_aktiv,
-                                       radio_benutzer_farbschema, label_custom_nicht_aktiv, button_custom_colour,
-                                       label_custom_aktiv, button_custom_colour_aktiv}),
-        1, wxEXPAND | wxTOP | wxBOTTOM, 5);
-
-    sizer_buttons = baue_OK_Abbrechen(this, button_OK, button_Cancel);
-    sizer_main->Add(sizer_buttons, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
-
-    SetSizer(sizer_main);
-    Layout();
-    sizer_main->Fit(this);
-    Centre(wxBOTH);
+    baue_Ende(box_format, grid_format);
 
     verbinden(true);
 }
