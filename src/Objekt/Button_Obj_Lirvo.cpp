@@ -172,14 +172,7 @@ void Button_Obj_Lirvo::edit_properties(Objektliste* liste)
         return;
 
     bool erste = false;
-    set_undoable_string(liste, Text, dlg.get_Text(), erste);
-    set_undoable_string(liste, Text2, dlg.get_Text2(), erste);
-    if (dlg.get_farbschema() != schema_gezeigt)
-        set_undoable_int(liste, m_farbschema, dlg.get_farbschema(), erste);
-    set_undoable_colour(liste, m_button1_farbe1, dlg.m_button1_farbe1, erste);
-    set_undoable_colour(liste, m_button1_farbe2, dlg.m_button1_farbe2, erste);
-    set_undoable_colour(liste, m_button2_farbe1, dlg.m_button2_farbe1, erste);
-    set_undoable_colour(liste, m_button2_farbe2, dlg.m_button2_farbe2, erste);
+    uebernimm_Buttondialog(liste, Text, *this, *this, dlg, schema_gezeigt, erste);
     set_undoable_uint(liste, font_colour, static_cast<uint32_t>(dlg.get_font_colour()), erste);
     if (dlg.get_align() >= 0)
         set_undoable_uint(liste, align, static_cast<uint32_t>(dlg.get_align()), erste);

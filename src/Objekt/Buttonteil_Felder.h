@@ -1,6 +1,7 @@
 #pragma once
 // The stored fields and the format-transfer keys of the shared button parts
-// (Buttonteil.h), for the button classes' compositions.
+// (Buttonteil.h), for the button classes' compositions, and the parts' taking
+// of the button dialog's values.
 #include "Objekt/Buttonteil.h"
 #include "Objekt/Text_attributes.h"
 #include "Objekt/Zusammensetzung.h"
@@ -34,4 +35,21 @@ std::vector<Formatfeld<K>> Buttonformat(Formatfeld<K> schrift, Formatfeld<K> aus
         schrift_aktiv,
         {"Button_auto_text", &Buttonteil::auto_text, zahl},
     };
+}
+
+// After OK in a button dialog: both texts, the scheme when the user picked
+// another than the one shown (a code the dialog does not know is kept), and
+// the four colours, in this order through the undoable setters.
+template <class Dialog>
+void uebernimm_Buttondialog(Objektliste* liste, wxString& text, Buttonteil& teil, Buttonfarben& farben,
+                            const Dialog& dlg, int schema_gezeigt, bool& erste)
+{
+    Objekt::set_undoable_string(liste, text, dlg.get_Text(), erste);
+    Objekt::set_undoable_string(liste, teil.Text2, dlg.get_Text2(), erste);
+    if (dlg.get_farbschema() != schema_gezeigt)
+        Objekt::set_undoable_int(liste, farben.m_farbschema, dlg.get_farbschema(), erste);
+    Objekt::set_undoable_colour(liste, farben.m_button1_farbe1, dlg.m_button1_farbe1, erste);
+    Objekt::set_undoable_colour(liste, farben.m_button1_farbe2, dlg.m_button1_farbe2, erste);
+    Objekt::set_undoable_colour(liste, farben.m_button2_farbe1, dlg.m_button2_farbe1, erste);
+    Objekt::set_undoable_colour(liste, farben.m_button2_farbe2, dlg.m_button2_farbe2, erste);
 }
