@@ -1,32 +1,43 @@
 #include "Objekt/Button_Obj_Lirvo.h"
+#include "Objekt/Buttonteil_Felder.h"
 #include "Dialoge/MyMorsk_button_prop.h"
 #include "Objekt/Objekt_Zeichnen.h"
-#include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
-#include "Objekt/Buttonformat.h"
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
 
 namespace {
 const Objektklasse<Button_Obj_Lirvo> button_klasse("Button_Obj_Lirvo", 18, "Button_Obj_Lirvo");
 
-// The own part after the CAN_attributes part; the XML form keeps the active
-// text before the alignment, the binary form at the end.
-const Feld<Button_Obj_Lirvo> button_felder[] = {
-    {"m_typ", &Button_Obj_Lirvo::m_typ},
-    {"m_farbschema", &Button_Obj_Lirvo::m_farbschema},
-    {"m_button1_farbe1", &Button_Obj_Lirvo::m_button1_farbe1},
-    {"m_button1_farbe2", &Button_Obj_Lirvo::m_button1_farbe2},
-    {"m_button2_farbe1", &Button_Obj_Lirvo::m_button2_farbe1},
-    {"m_button2_farbe2", &Button_Obj_Lirvo::m_button2_farbe2},
-    {"Text2", &Button_Obj_Lirvo::Text2, Ablage::nur_XML},
-    {"align_aktiv", &Button_Obj_Lirvo::align_aktiv},
-    {"auto_text", &Button_Obj_Lirvo::auto_text},
-    {"Text2", &Button_Obj_Lirvo::Text2, Ablage::nur_Puffer},
-};
-const Feldliste<Button_Obj_Lirvo> button_liste(button_felder);
+using K = Button_Obj_Lirvo;
+
+// The XML form keeps the active text before the alignment, the binary form at
+// the end.
+}  // namespace
+
+const Zusammensetzung<K> K::zusammensetzung(
+    "Button_Obj_Lirvo",
+    {
+        Teil<K>::Xml_Funktionen(&K::save_xml_Textteil, &K::load_xml_Textteil),
+        Teil<K>::Basis<Objekt>(Ablage::nur_Puffer),
+        Teil<K>::nur_Puffer([](Objektpuffer& b, K& k) { k.scatter_Textteil(b); },
+                            [](const Objektpuffer& b, K& k, size_t& c) { k.gather_Textteil(b, c); }),
+        Teil<K>::Basis<CAN_attributes>(),
+        {"m_typ", &Buttonteil::m_typ},
+        Teil<K>(buttonfarben_liste),
+        {"Text2", &Buttonteil::Text2, Ablage::nur_XML},
+        {"align_aktiv", &K::align_aktiv},
+        {"auto_text", &Buttonteil::auto_text},
+        {"Text2", &Buttonteil::Text2, Ablage::nur_Puffer},
+    },
+    Buttonformat<K>({"Button_font_size", &Text_attributes::font, Schriftart::Nummer, 0},
+                    {"Button_align_aktiv", &K::align_aktiv},
+                    {"Button_font_colour_aktiv", &Text_Basis_Lirvo::font_colour_a},
+                    {"Button_font_size_aktiv", &Text_Basis_Lirvo::font_size_a}));
+
+namespace {
 
 wxColour rgb565_Farbe(uint32_t v)
 {
@@ -42,10 +53,11 @@ Button_Obj_Lirvo::Button_Obj_Lirvo()
     align = 2;
 }
 
-Button_Obj_Lirvo::Button_Obj_Lirvo(int knoten, int index, int subindex, const wxString& bezeichnung,
-                                   int sperre, int dev, int, int typ, int dat, int fkt, int fkt_t)
-    : CAN_attributes(dat, fkt, fkt_t, dev), m_typ(typ)
+Button_Obj_Lirvo::Button_Obj_Lirvo(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre,
+                                   int dev, int, int typ, int dat, int fkt, int fkt_t)
+    : CAN_attributes(dat, fkt, fkt_t, dev)
 {
+    m_typ = typ;
     Bezeichnung = bezeichnung;
     x_r = x_l + 250;
     y_u = y_o + 30;
@@ -117,8 +129,8 @@ void Button_Obj_Lirvo::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_r
 
     if (selected) {
         dc.SetBrush(*wxBLACK_BRUSH);
-        for (const wxPoint& p : {wxPoint(x_l, y_o), wxPoint(x_r - 8, y_o), wxPoint(x_l, y_u - 8),
-                                 wxPoint(x_r - 8, y_u - 8)}) {
+        for (const wxPoint& p :
+             {wxPoint(x_l, y_o), wxPoint(x_r - 8, y_o), wxPoint(x_l, y_u - 8), wxPoint(x_r - 8, y_u - 8)}) {
             dc.SetPen(*wxBLACK_PEN);
             dc.DrawRectangle(p.x, p.y, 8, 8);
             dc.SetPen(*wxWHITE_PEN);
@@ -160,22 +172,13 @@ void Button_Obj_Lirvo::edit_properties(Objektliste* liste)
         return;
 
     bool erste = false;
-    set_undoable_string(liste, Text, dlg.get_Text(), erste);
-    set_undoable_string(liste, Text2, dlg.get_Text2(), erste);
-    if (dlg.get_farbschema() != schema_gezeigt)
-        set_undoable_int(liste, m_farbschema, dlg.get_farbschema(), erste);
-    set_undoable_colour(liste, m_button1_farbe1, dlg.m_button1_farbe1, erste);
-    set_undoable_colour(liste, m_button1_farbe2, dlg.m_button1_farbe2, erste);
-    set_undoable_colour(liste, m_button2_farbe1, dlg.m_button2_farbe1, erste);
-    set_undoable_colour(liste, m_button2_farbe2, dlg.m_button2_farbe2, erste);
+    uebernimm_Buttondialog(liste, Text, *this, *this, dlg, schema_gezeigt, erste);
     set_undoable_uint(liste, font_colour, static_cast<uint32_t>(dlg.get_font_colour()), erste);
     if (dlg.get_align() >= 0)
         set_undoable_uint(liste, align, static_cast<uint32_t>(dlg.get_align()), erste);
-    set_undoable_uint(liste, font_colour_a, static_cast<uint32_t>(dlg.get_font_colour_aktiv()),
-                      erste);
+    set_undoable_uint(liste, font_colour_a, static_cast<uint32_t>(dlg.get_font_colour_aktiv()), erste);
     if (dlg.get_font_size_aktiv() >= 0)
-        set_undoable_uint(liste, font_size_a, static_cast<uint32_t>(dlg.get_font_size_aktiv()),
-                          erste);
+        set_undoable_uint(liste, font_size_a, static_cast<uint32_t>(dlg.get_font_size_aktiv()), erste);
     if (dlg.get_align_aktiv() >= 0)
         set_undoable_int(liste, align_aktiv, dlg.get_align_aktiv(), erste);
     // Any non-zero flag counts as set.
@@ -194,52 +197,7 @@ int Button_Obj_Lirvo::hit_handles(int x, int y)
     return hit_Rechteckgriffe(x, y, true);
 }
 
-void Button_Obj_Lirvo::scatter_all(Objektpuffer& buffer)
-{
-    Objekt::scatter(buffer);
-    scatter_Textteil(buffer);
-    CAN_attributes::scatter(buffer);
-    scatter(buffer);
-}
-
-void Button_Obj_Lirvo::scatter(Objektpuffer& buffer)
-{
-    button_liste.scatter(buffer, *this);
-}
-
-void Button_Obj_Lirvo::gather(const Objektpuffer& buffer, size_t& cursor)
-{
-    button_liste.gather(buffer, *this, cursor);
-}
-
-Button_Obj_Lirvo* Button_Obj_Lirvo::create_from_binary(const Objektpuffer& buffer)
-{
-    Button_Obj_Lirvo obj;
-    size_t cursor = 0;
-    obj.Objekt::gather(buffer, cursor);
-    obj.gather_Textteil(buffer, cursor);
-    obj.CAN_attributes::gather(buffer, cursor);
-    obj.Button_Obj_Lirvo::gather(buffer, cursor);
-    return new Button_Obj_Lirvo(obj);
-}
-
-void Button_Obj_Lirvo::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                                Vorlagendaten* vorlage)
-{
-    save_xml_Textteil(element, basis_pfad, vorlage);
-    CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
-    button_liste.save_xml(element, *this);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "Button_Obj_Lirvo");
-}
-
-void Button_Obj_Lirvo::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                                Objekt_Ladekontext* kontext)
-{
-    load_xml_Textteil(element, basis_pfad, flag, kontext);
-    CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
-    button_liste.load_xml(element, *this);
-}
+ZUSAMMENSETZUNG_FORMEN(Button_Obj_Lirvo)
 
 void Button_Obj_Lirvo::copy_to(Objekt*& tail)
 {
@@ -265,51 +223,9 @@ bool Button_Obj_Lirvo::has_Menuepunkt(int index)
     return index == 5 || index == 23 || index == 25 || Objekt::has_Menuepunkt(index);
 }
 
-Buttonformat Button_Obj_Lirvo::get_Buttonformat() const
-{
-    Buttonformat f;
-    f.farben[0] = m_button1_farbe1;
-    f.farben[1] = m_button1_farbe2;
-    f.farben[2] = m_button2_farbe1;
-    f.farben[3] = m_button2_farbe2;
-    f.farbschema = m_farbschema;
-    f.align = long(align);
-    f.font_colour = long(font_colour);
-    f.font_size = long(get_pixel_font_or_0());
-    f.align_aktiv = align_aktiv;
-    f.font_colour_aktiv = long(font_colour_a);
-    f.font_size_aktiv = long(font_size_a);
-    f.auto_text = auto_text;
-    return f;
-}
-
-void Button_Obj_Lirvo::save_Format()
-{
-    get_Buttonformat().speichern();
-}
-
-void Button_Obj_Lirvo::apply_Format()
-{
-    Buttonformat f = get_Buttonformat();
-    const bool schrift = f.laden();
-    m_button1_farbe1 = f.farben[0];
-    m_button1_farbe2 = f.farben[1];
-    m_button2_farbe1 = f.farben[2];
-    m_button2_farbe2 = f.farben[3];
-    m_farbschema = int32_t(f.farbschema);
-    align = uint32_t(f.align);
-    font_colour = uint32_t(f.font_colour);
-    if (schrift)
-        set_font_number(uint32_t(f.font_size));
-    align_aktiv = int32_t(f.align_aktiv);
-    font_colour_a = uint32_t(f.font_colour_aktiv);
-    font_size_a = uint32_t(f.font_size_aktiv);
-    auto_text = int32_t(f.auto_text);
-}
+ZUSAMMENSETZUNG_FORMAT(Button_Obj_Lirvo)
 
 Uebersetzbare_Felder Button_Obj_Lirvo::uebersetzbare_Felder()
 {
-    if (auto_text)
-        return {};
-    return {{&Text, 33}, {&Text2, 33}};
+    return uebersetzbare_Texte(Text);
 }

@@ -1,10 +1,10 @@
 #include "Objekt/Button_Obj_Morsk.h"
+#include "Objekt/Buttonteil_Felder.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyMorsk_button_prop.h"
 #include "font/Geraetefarben.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/Dragformat.h"
-#include "Objekt/Feldliste.h"
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Objektfabrik.h"
 #include <wx/dc.h>
@@ -13,31 +13,36 @@
 namespace {
 const Objektklasse<Button_Obj_Morsk> button_klasse("Button_Obj_Morsk", 17, "Button_Obj_Morsk");
 
-const Feld<Button_Obj_Morsk> button_felder[] = {
-    {"m_typ", &Button_Obj_Morsk::m_typ},
-    {"m_farbschema", &Button_Obj_Morsk::m_farbschema, Ablage::nur_XML},
-    {"m_button1_farbe1", &Button_Obj_Morsk::m_button1_farbe1, Ablage::nur_XML},
-    {"m_button1_farbe2", &Button_Obj_Morsk::m_button1_farbe2, Ablage::nur_XML},
-    {"m_button2_farbe1", &Button_Obj_Morsk::m_button2_farbe1, Ablage::nur_XML},
-    {"m_button2_farbe2", &Button_Obj_Morsk::m_button2_farbe2, Ablage::nur_XML},
-    {"Text2", &Button_Obj_Morsk::Text2, Ablage::nur_XML},
-    {"font_aktiv", &Button_Obj_Morsk::font_aktiv, Ablage::nur_XML},
-    {"align_aktiv", &Button_Obj_Morsk::align_aktiv, Ablage::nur_XML},
-    {"font_colour_aktiv", &Button_Obj_Morsk::font_colour_aktiv, Ablage::nur_XML},
-    {"auto_text", &Button_Obj_Morsk::auto_text},
-    // The buffer form carries every member, so that a dropped button keeps
-    // what the user set.
-    {"Text2", &Button_Obj_Morsk::Text2, Ablage::nur_Puffer},
-    {"m_farbschema", &Button_Obj_Morsk::m_farbschema, Ablage::nur_Puffer},
-    {"m_button1_farbe1", &Button_Obj_Morsk::m_button1_farbe1, Ablage::nur_Puffer},
-    {"m_button1_farbe2", &Button_Obj_Morsk::m_button1_farbe2, Ablage::nur_Puffer},
-    {"m_button2_farbe1", &Button_Obj_Morsk::m_button2_farbe1, Ablage::nur_Puffer},
-    {"m_button2_farbe2", &Button_Obj_Morsk::m_button2_farbe2, Ablage::nur_Puffer},
-    {"font_colour_aktiv", &Button_Obj_Morsk::font_colour_aktiv, Ablage::nur_Puffer},
-    {"font_aktiv", &Button_Obj_Morsk::font_aktiv, Ablage::nur_Puffer},
-    {"align_aktiv", &Button_Obj_Morsk::align_aktiv, Ablage::nur_Puffer},
-};
-const Feldliste<Button_Obj_Morsk> button_liste(button_felder);
+using K = Button_Obj_Morsk;
+
+// The binary form carries every member, so that a dropped button keeps what
+// the user set; the XML form keeps the scheme before the texts.
+}  // namespace
+
+const Zusammensetzung<K> K::zusammensetzung(
+    "Button_Obj_Morsk",
+    {
+        Teil<K>::Xml_Funktionen(&K::save_xml_Textteil, &K::load_xml_Textteil),
+        Teil<K>::Basis<Objekt>(Ablage::nur_Puffer),
+        Teil<K>::Basis<Text_attributes>(Ablage::nur_Puffer),
+        Teil<K>::Basis<CAN_attributes>(),
+        {"m_typ", &Buttonteil::m_typ},
+        {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
+        {"Text2", &Buttonteil::Text2, Ablage::nur_Puffer},
+        Teil<K>(buttonfarben_liste),
+        {"Text2", &Buttonteil::Text2, Ablage::nur_XML},
+        {"font_aktiv", &K::font_aktiv, Ablage::nur_XML},
+        {"align_aktiv", &K::align_aktiv, Ablage::nur_XML},
+        {"font_colour_aktiv", &K::font_colour_aktiv},
+        {"auto_text", &Buttonteil::auto_text, Ablage::nur_XML},
+        {"font_aktiv", &K::font_aktiv, Ablage::nur_Puffer},
+        {"align_aktiv", &K::align_aktiv, Ablage::nur_Puffer},
+    },
+    Buttonformat<K>({"Button_font_size", &Text_attributes::font, Schriftart::Nummer, 6},
+                    {"Button_align_aktiv", &K::align_aktiv}, {"Button_font_colour_aktiv", &K::font_colour_aktiv},
+                    {"Button_font_size_aktiv", &K::font_aktiv}));
+
+namespace {
 
 wxColour rgb565_Farbe(uint32_t v)
 {
@@ -55,8 +60,9 @@ Button_Obj_Morsk::Button_Obj_Morsk() : CAN_Qztech_Text(0, 0, 250, 30, "Button", 
 
 Button_Obj_Morsk::Button_Obj_Morsk(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre,
                                    int dev, int typ, int dat, int fkt, int fkt_t)
-    : CAN_Qztech_Text(0, 0, 250, 30, bezeichnung, sperre), CAN_attributes(dat, fkt, fkt_t, dev), m_typ(typ)
+    : CAN_Qztech_Text(0, 0, 250, 30, bezeichnung, sperre), CAN_attributes(dat, fkt, fkt_t, dev)
 {
+    m_typ = typ;
     can_knoten = knoten;
     can_index = index;
     can_subindex = subindex;
@@ -169,14 +175,7 @@ void Button_Obj_Morsk::edit_properties(Objektliste* liste)
         return;
 
     bool erste = false;
-    set_undoable_string(liste, Text, dlg.get_Text(), erste);
-    set_undoable_string(liste, Text2, dlg.get_Text2(), erste);
-    if (dlg.get_farbschema() != schema_gezeigt)
-        set_undoable_int(liste, m_farbschema, dlg.get_farbschema(), erste);
-    set_undoable_colour(liste, m_button1_farbe1, dlg.m_button1_farbe1, erste);
-    set_undoable_colour(liste, m_button1_farbe2, dlg.m_button1_farbe2, erste);
-    set_undoable_colour(liste, m_button2_farbe1, dlg.m_button2_farbe1, erste);
-    set_undoable_colour(liste, m_button2_farbe2, dlg.m_button2_farbe2, erste);
+    uebernimm_Buttondialog(liste, Text, *this, *this, dlg, schema_gezeigt, erste);
     set_undoable_uint(liste, font_colour, uint32_t(dlg.get_font_colour()), erste);
     if (dlg.get_align() >= 0)
         set_undoable_uint(liste, align, uint32_t(dlg.get_align()), erste);
@@ -192,48 +191,7 @@ void Button_Obj_Morsk::edit_properties(Objektliste* liste)
 
 // ---- stored forms ----
 
-void Button_Obj_Morsk::scatter_all(Objektpuffer& buffer)
-{
-    CAN_Qztech_Text::scatter_all(buffer);
-    CAN_attributes::scatter(buffer);
-    scatter(buffer);
-}
-
-void Button_Obj_Morsk::scatter(Objektpuffer& buffer)
-{
-    button_liste.scatter(buffer, *this);
-}
-
-void Button_Obj_Morsk::gather(const Objektpuffer& buffer, size_t& cursor)
-{
-    button_liste.gather(buffer, *this, cursor);
-}
-
-Button_Obj_Morsk* Button_Obj_Morsk::create_from_binary(const Objektpuffer& buffer)
-{
-    Button_Obj_Morsk obj;
-    size_t cursor = 0;
-    obj.gather_Textteil(buffer, cursor);
-    obj.CAN_attributes::gather(buffer, cursor);
-    obj.Button_Obj_Morsk::gather(buffer, cursor);
-    return new Button_Obj_Morsk(obj);
-}
-
-void Button_Obj_Morsk::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
-{
-    save_xml_Textteil(element, basis_pfad, vorlage);
-    CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
-    button_liste.save_xml(element, *this);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "Button_Obj_Morsk");
-}
-
-void Button_Obj_Morsk::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
-{
-    load_xml_Textteil(element, basis_pfad, flag, kontext);
-    CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
-    button_liste.load_xml(element, *this);
-}
+ZUSAMMENSETZUNG_FORMEN(Button_Obj_Morsk)
 
 void Button_Obj_Morsk::copy_to(Objekt*& tail)
 {
@@ -252,51 +210,9 @@ bool Button_Obj_Morsk::has_Menuepunkt(int index)
 
 // ---- format transfer ----
 
-Buttonformat Button_Obj_Morsk::get_Buttonformat() const
-{
-    Buttonformat f;
-    f.farben[0] = m_button1_farbe1;
-    f.farben[1] = m_button1_farbe2;
-    f.farben[2] = m_button2_farbe1;
-    f.farben[3] = m_button2_farbe2;
-    f.farbschema = m_farbschema;
-    f.align = long(align);
-    f.font_colour = long(font_colour);
-    f.font_size = long(get_pixel_font());
-    f.align_aktiv = align_aktiv;
-    f.font_colour_aktiv = font_colour_aktiv;
-    f.font_size_aktiv = font_aktiv;
-    f.auto_text = auto_text;
-    return f;
-}
-
-void Button_Obj_Morsk::save_Format()
-{
-    get_Buttonformat().speichern();
-}
-
-void Button_Obj_Morsk::apply_Format()
-{
-    Buttonformat f = get_Buttonformat();
-    const bool schrift = f.laden();
-    m_button1_farbe1 = f.farben[0];
-    m_button1_farbe2 = f.farben[1];
-    m_button2_farbe1 = f.farben[2];
-    m_button2_farbe2 = f.farben[3];
-    m_farbschema = int32_t(f.farbschema);
-    align = uint32_t(f.align);
-    font_colour = uint32_t(f.font_colour);
-    if (schrift)
-        set_font_number(uint32_t(f.font_size));
-    align_aktiv = int32_t(f.align_aktiv);
-    font_colour_aktiv = int32_t(f.font_colour_aktiv);
-    font_aktiv = int32_t(f.font_size_aktiv);
-    auto_text = int32_t(f.auto_text);
-}
+ZUSAMMENSETZUNG_FORMAT(Button_Obj_Morsk)
 
 Uebersetzbare_Felder Button_Obj_Morsk::uebersetzbare_Felder()
 {
-    if (auto_text)
-        return {};
-    return {{&Text, 33}, {&Text2, 33}};
+    return uebersetzbare_Texte(Text);
 }

@@ -4,26 +4,23 @@
 // inactive state; the active state has its own text, font, colour and
 // alignment, which the page previews while Shift, Alt or the grid is on
 // (never for type 1).
+#include "Objekt/Buttonteil.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Objektfaehigkeiten.h"
 #include "Objekt/Pontor_Obj.h"
 #include <wx/colour.h>
 
-class Button_Obj_Pontor : public Pontor_Obj, public CAN_attributes, public Eckenmarke
+template <class K>
+class Zusammensetzung;
+
+class Button_Obj_Pontor : public Pontor_Obj,
+                          public CAN_attributes,
+                          public Eckenmarke,
+                          public Buttonteil,
+                          public Buttonfarben
 {
 public:
-    wxColour m_button1_farbe1{156, 255, 156};
-    wxColour m_button1_farbe2{25, 194, 25};
-    wxColour m_button2_farbe1{255, 158, 62};
-    wxColour m_button2_farbe2{155, 113, 0};
-    // 0 plain frame, 1 the fixed blue/red faces, 2 the own colours above.
-    int32_t m_farbschema = 1;
-    // Button kind from the device tree or the function model; 1 has no active state.
-    int32_t m_typ = 0;
-    // 1: the device takes the texts from the controller.
-    int32_t auto_text = 0;
-    // Text, font description, colour word and alignment of the active state.
-    wxString Text2;
+    // Font description, colour word and alignment of the active state.
     wxString Schriftart_aktiv;
     int32_t Schriftfarbe_aktiv = 0;
     int32_t ausrichtung_aktiv = 2;
@@ -42,16 +39,13 @@ public:
     // The button dialog; one undo step when OK changes something.
     void edit_properties(Objektliste* liste) override;
     int hit_handles(int x, int y) override;
-    // Objekt part, text part, the text object's own part, bus words, own part.
-    void scatter_all(Objektpuffer& buffer) override;
-    // The own part: m_typ, auto_text, Text2 (scheme, colours and the active
-    // style stay at their defaults in the binary form).
-    void scatter(Objektpuffer& buffer) override;
-    void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    // The text object's and bus attributes, then "m_typ", "m_farbschema", the
+    // The text object's and bus attributes, then "m_typ", the scheme and its
     // four colours, "Text2", "ausrichtung_aktiv", "Schriftart_aktiv" (stored
     // form), "Schriftfarbe_aktiv", "auto_text"; at top level "Objekt_Typ"
-    // "Button_Obj_Pontor".
+    // "Button_Obj_Pontor". The binary form: Objekt part, text part, the text
+    // object's own part, bus words, m_typ, auto_text, Text2 (scheme, colours
+    // and the active style stay at their defaults).
+    void scatter_all(Objektpuffer& buffer) override;
     void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     void copy_to(Objekt*& tail) override;
@@ -67,13 +61,9 @@ public:
 
     static Button_Obj_Pontor* create_from_binary(const Objektpuffer& buffer);
 
-    wxString get_Text2() const { return Text2; }
-    void set_Text2(const wxString& t) { Text2 = t; }
     int get_m_farbschema() const { return m_farbschema; }
     void set_m_farbschema(int v) { m_farbschema = v; }
     void set_m_typ(int v) { m_typ = v; }
-    int get_auto_text() const { return auto_text; }
-    void set_auto_text(int v) { auto_text = v; }
     // The corner being dragged with Ctrl held (1 top left ... 4 bottom
     // right), 0 none; the next draw restores the proportion.
     void set_resize_corner(int ecke) { resize_corner = ecke; }
@@ -85,4 +75,6 @@ public:
 private:
     int resize_corner = 0;
     void draw_Text(wxDC& dc, bool aktiv);
+    // The parts in stored order; it drives both forms and the format transfer.
+    static const Zusammensetzung<Button_Obj_Pontor> zusammensetzung;
 };

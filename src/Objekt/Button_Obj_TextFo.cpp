@@ -1,28 +1,41 @@
 #include "Objekt/Button_Obj_TextFo.h"
+#include "Objekt/Buttonteil_Felder.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyMorsk_button_prop.h"
 #include "Objekt/Dragformat.h"
-#include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
 #include <wx/xml/xml.h>
 
 namespace {
 const Objektklasse<Button_Obj_TextFo> button_klasse("Button_Obj_TextFo", 32, "Button_Obj_TextFo");
 
-// The two forms keep the button's own fields in different orders: each field
-// stands where its form has it.
-const Feld<Button_Obj_TextFo> button_felder[] = {
-    {"m_typ", &Button_Obj_TextFo::m_typ},
-    {"auto_text", &Button_Obj_TextFo::auto_text, Ablage::nur_Puffer},
-    {"align_aktiv", &Button_Obj_TextFo::align_aktiv, Ablage::nur_Puffer},
-    {"font_aktiv", &Button_Obj_TextFo::font_aktiv},
-    {"align_aktiv", &Button_Obj_TextFo::align_aktiv, Ablage::nur_XML},
-    {"Text2", &Button_Obj_TextFo::Text2},
-    {"auto_text", &Button_Obj_TextFo::auto_text, Ablage::nur_XML},
-    {"changeable", &Button_Obj_TextFo::Sperre, Ablage::nur_XML},
-};
-const Feldliste<Button_Obj_TextFo> button_liste(button_felder);
+using K = Button_Obj_TextFo;
 }  // namespace
+
+// The two forms keep the button's own fields in different orders: each field
+// stands where its form has it. The text line reads without a context.
+const Zusammensetzung<K> K::zusammensetzung(
+    "Button_Obj_TextFo",
+    {
+        Teil<K>::nur_XML(
+            [](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
+                k.Text_Obj_TextFo::save_xml(e, false, o.basis_pfad, o.vorlage);
+            },
+            [](wxXmlNode* e, K& k, const Xml_Leseort& o) {
+                k.Text_Obj_TextFo::load_xml(e, o.basis_pfad, o.flag, nullptr);
+            }),
+        Teil<K>::Basis<Objekt>(Ablage::nur_Puffer),
+        Teil<K>::Basis<Text_Basis_Qztech>(Ablage::nur_Puffer),
+        Teil<K>::Basis<CAN_attributes>(),
+        {"m_typ", &Buttonteil::m_typ},
+        {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
+        {"align_aktiv", &K::align_aktiv, Ablage::nur_Puffer},
+        {"font_aktiv", &K::font_aktiv},
+        {"align_aktiv", &K::align_aktiv, Ablage::nur_XML},
+        {"Text2", &Buttonteil::Text2},
+        {"auto_text", &Buttonteil::auto_text, Ablage::nur_XML},
+        {"changeable", &Objekt::Sperre, Ablage::nur_XML},
+    });
 
 Button_Obj_TextFo::Button_Obj_TextFo()
 {
@@ -34,8 +47,8 @@ Button_Obj_TextFo::Button_Obj_TextFo()
 }
 
 Button_Obj_TextFo* Button_Obj_TextFo::Button_Obj_TextFo_values(int knoten, int index, int subindex,
-                                                               const wxString& bezeichnung, int, int dev, int,
-                                                               int typ, int dat, int fkt, int fkt_t)
+                                                               const wxString& bezeichnung, int, int dev, int, int typ,
+                                                               int dat, int fkt, int fkt_t)
 {
     auto* b = new Button_Obj_TextFo();
     b->Bezeichnung = bezeichnung;
@@ -86,52 +99,7 @@ void Button_Obj_TextFo::edit_properties(Objektliste* liste)
     set_Schrift(liste, dlg.get_font_size(), erste);
 }
 
-void Button_Obj_TextFo::scatter_all(Objektpuffer& buffer)
-{
-    Objekt::scatter(buffer);
-    Text_Basis_Qztech::scatter(buffer);
-    CAN_attributes::scatter(buffer);
-    scatter(buffer);
-}
-
-void Button_Obj_TextFo::scatter(Objektpuffer& buffer)
-{
-    button_liste.scatter(buffer, *this);
-}
-
-void Button_Obj_TextFo::gather(const Objektpuffer& buffer, size_t& cursor)
-{
-    button_liste.gather(buffer, *this, cursor);
-}
-
-Button_Obj_TextFo* Button_Obj_TextFo::create_from_binary(const Objektpuffer& buffer)
-{
-    Button_Obj_TextFo b;
-    size_t cursor = 0;
-    b.Objekt::gather(buffer, cursor);
-    b.Text_Basis_Qztech::gather(buffer, cursor);
-    b.CAN_attributes::gather(buffer, cursor);
-    b.gather(buffer, cursor);
-    return new Button_Obj_TextFo(b);
-}
-
-void Button_Obj_TextFo::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                                 Vorlagendaten* vorlage)
-{
-    Text_Obj_TextFo::save_xml(element, false, basis_pfad, vorlage);
-    CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
-    button_liste.save_xml(element, *this);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "Button_Obj_TextFo");
-}
-
-void Button_Obj_TextFo::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                                 Objekt_Ladekontext*)
-{
-    Text_Obj_TextFo::load_xml(element, basis_pfad, flag, nullptr);
-    CAN_attributes::load_xml(element, basis_pfad, flag, nullptr);
-    button_liste.load_xml(element, *this);
-}
+ZUSAMMENSETZUNG_FORMEN(Button_Obj_TextFo)
 
 void Button_Obj_TextFo::copy_to(Objekt*& tail)
 {
@@ -168,7 +136,5 @@ int Button_Obj_TextFo::get_record_typ() const
 
 Uebersetzbare_Felder Button_Obj_TextFo::uebersetzbare_Felder()
 {
-    if (auto_text)
-        return {};
-    return {{&Text, 33}, {&Text2, 33}};
+    return uebersetzbare_Texte(Text);
 }

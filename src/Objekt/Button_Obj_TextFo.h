@@ -4,18 +4,17 @@
 // record and whether it has an active state (Text2 in font_aktiv and
 // align_aktiv); auto_text lets the device take both texts from the
 // controller.
+#include "Objekt/Buttonteil.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Text_Obj_TextFo.h"
 
-class Button_Obj_TextFo : public Text_Obj_TextFo, public CAN_attributes
+template <class K>
+class Zusammensetzung;
+class Button_Obj_TextFo : public Text_Obj_TextFo, public CAN_attributes, public Buttonteil
 {
 public:
     int32_t font_aktiv = 23;
     int32_t align_aktiv = 1;
-    // A button read from a form without a kind counts as kind 0.
-    int32_t m_typ = 0;
-    int32_t auto_text = 0;
-    wxString Text2;
 
     Button_Obj_TextFo();
     Button_Obj_TextFo(const Button_Obj_TextFo&) = default;
@@ -29,24 +28,19 @@ public:
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
-    // Objekt part, text part, bus attributes, then the button's own part.
-    void scatter_all(Objektpuffer& buffer) override;
-    // The button's own part: m_typ, auto_text, align_aktiv, font_aktiv, Text2.
-    void scatter(Objektpuffer& buffer) override;
-    void gather(const Objektpuffer& buffer, size_t& cursor) override;
     // The text line's attributes, the bus attributes, "m_typ", "font_aktiv",
     // "align_aktiv", "Text2", "auto_text", "changeable", then "Objekt_Typ".
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                  Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                  Objekt_Ladekontext* kontext) override;
+    // The binary form: Objekt part, text part, bus attributes, m_typ,
+    // auto_text, align_aktiv, font_aktiv, Text2.
+    void scatter_all(Objektpuffer& buffer) override;
+    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
+    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     // Both texts, none while the device supplies them.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
-    void fill_export_record(std::vector<TextFoExportRecord>& records,
-                            GlobaleEinstellungen* einstellungen) override;
+    void fill_export_record(std::vector<TextFoExportRecord>& records, GlobaleEinstellungen* einstellungen) override;
     wxString get_ObjVerz_ObjTypStr() override;
 
     // Kinds 1 and 6 have no active state.
@@ -54,14 +48,12 @@ public:
     // The export record type of the kind: 3, 4, 5 or 9.
     int get_record_typ() const;
 
-    void set_Text2(const wxString& t) { Text2 = t; }
-    wxString get_Text2() const { return Text2; }
-    void set_auto_text(int v) { auto_text = v; }
-    int get_auto_text() const { return auto_text; }
-    void set_typ(int typ) { m_typ = typ; }
-    int get_typ() const { return m_typ; }
     int get_font_aktiv() const { return font_aktiv; }
     int get_align_aktiv() const { return align_aktiv; }
 
     static Button_Obj_TextFo* create_from_binary(const Objektpuffer& buffer);
+
+private:
+    // The parts in stored order; it drives both forms.
+    static const Zusammensetzung<Button_Obj_TextFo> zusammensetzung;
 };

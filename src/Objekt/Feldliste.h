@@ -130,6 +130,34 @@ struct Feld
 
     bool im_XML() const { return ablage != Ablage::nur_Puffer; }
     bool im_Puffer() const { return ablage != Ablage::nur_XML; }
+
+    // The field alone, whatever its Ablage; the list picks the entries of each form.
+    void schreibe_xml(wxXmlNode* element, const K& objekt) const
+    {
+        std::visit([&](auto m) { feldliste_detail::schreibe_xml(element, xml_name, objekt.*m); }, mitglied);
+    }
+    void lies_xml(const wxXmlNode* element, K& objekt) const
+    {
+        std::visit(
+            [&](auto m) {
+                feldliste_detail::lies_xml(element, xml_name, objekt.*m);
+                feldliste_detail::begrenze(objekt.*m, bereich);
+            },
+            mitglied);
+    }
+    void schreibe_Puffer(Objektpuffer& puffer, const K& objekt) const
+    {
+        std::visit([&](auto m) { feldliste_detail::schreibe_Puffer(puffer, objekt.*m); }, mitglied);
+    }
+    void lies_Puffer(const Objektpuffer& puffer, K& objekt, size_t& cursor) const
+    {
+        std::visit(
+            [&](auto m) {
+                feldliste_detail::lies_Puffer(puffer, objekt.*m, cursor);
+                feldliste_detail::begrenze(objekt.*m, bereich);
+            },
+            mitglied);
+    }
 };
 
 // A class's list: `static const Feld<K> felder[] = {...};` and Feldliste<K>(felder).
@@ -147,40 +175,28 @@ public:
     {
         for (const Feld<K>* f = anfang; f != ende; ++f)
             if (f->im_XML())
-                std::visit([&](auto m) { feldliste_detail::schreibe_xml(element, f->xml_name, objekt.*m); },
-                           f->mitglied);
+                f->schreibe_xml(element, objekt);
     }
 
     void load_xml(const wxXmlNode* element, K& objekt) const
     {
         for (const Feld<K>* f = anfang; f != ende; ++f)
             if (f->im_XML())
-                std::visit(
-                    [&](auto m) {
-                        feldliste_detail::lies_xml(element, f->xml_name, objekt.*m);
-                        feldliste_detail::begrenze(objekt.*m, f->bereich);
-                    },
-                    f->mitglied);
+                f->lies_xml(element, objekt);
     }
 
     void scatter(Objektpuffer& puffer, const K& objekt) const
     {
         for (const Feld<K>* f = anfang; f != ende; ++f)
             if (f->im_Puffer())
-                std::visit([&](auto m) { feldliste_detail::schreibe_Puffer(puffer, objekt.*m); },
-                           f->mitglied);
+                f->schreibe_Puffer(puffer, objekt);
     }
 
     void gather(const Objektpuffer& puffer, K& objekt, size_t& cursor) const
     {
         for (const Feld<K>* f = anfang; f != ende; ++f)
             if (f->im_Puffer())
-                std::visit(
-                    [&](auto m) {
-                        feldliste_detail::lies_Puffer(puffer, objekt.*m, cursor);
-                        feldliste_detail::begrenze(objekt.*m, f->bereich);
-                    },
-                    f->mitglied);
+                f->lies_Puffer(puffer, objekt, cursor);
     }
 
 private:

@@ -1,36 +1,36 @@
 #include "Objekt/Geometrie_Obj.h"
 #include "Dialoge/myrechteck_prop.h"
-#include "Objekt/Feldliste.h"
+#include "Objekt/Zusammensetzung.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
 #include "Basis/uebersetzt.h"
-#include "registry/Registry.h"
 #include <wx/xml/xml.h>
 
 namespace {
 const Objektklasse<Rectangle_Obj> rechteck_klasse("Rectangle_Obj", 29, "Rectangle_Obj");
 const Objektklasse<Circle_Obj> kreis_klasse("Circle_Obj", 30, "Circle_Obj");
 
-const Feld<Geometrie_Obj> geometrie_felder[] = {
-    {"farbe_rechteck", &Geometrie_Obj::farbe_rechteck},
-    {"deckkraft", &Geometrie_Obj::deckkraft},
-    {"schatten", &Geometrie_Obj::schatten},
-    {"farbe_schatten", &Geometrie_Obj::farbe_schatten},
-    {"deckkraft_schatten", &Geometrie_Obj::deckkraft_schatten},
-    {"winkel", &Geometrie_Obj::winkel},
-    {"abstand", &Geometrie_Obj::abstand, Bereich::Groesse},
-    {"groesse", &Geometrie_Obj::groesse, Bereich::Groesse},
-    {"verlauf", &Geometrie_Obj::verlauf},
-    {"farbe_verlauf", &Geometrie_Obj::farbe_verlauf},
-    {"richtung", &Geometrie_Obj::richtung},
-    {"deckkraft_verlauf", &Geometrie_Obj::deckkraft_verlauf},
-    {"rahmen", &Geometrie_Obj::rahmen},
-    {"farbe_rahmen", &Geometrie_Obj::farbe_rahmen},
-    {"deckkraftrahmen", &Geometrie_Obj::deckkraftrahmen},
-    {"dicke", &Geometrie_Obj::dicke, Bereich::Groesse},
+// The style record's fields, shared by both shapes.
+const Feld<Rechteckstil> geometrie_felder[] = {
+    {"farbe_rechteck", &Rechteckstil::farbe_rechteck},
+    {"deckkraft", &Rechteckstil::deckkraft},
+    {"schatten", &Rechteckstil::schatten},
+    {"farbe_schatten", &Rechteckstil::farbe_schatten},
+    {"deckkraft_schatten", &Rechteckstil::deckkraft_schatten},
+    {"winkel", &Rechteckstil::winkel},
+    {"abstand", &Rechteckstil::abstand, Bereich::Groesse},
+    {"groesse", &Rechteckstil::groesse, Bereich::Groesse},
+    {"verlauf", &Rechteckstil::verlauf},
+    {"farbe_verlauf", &Rechteckstil::farbe_verlauf},
+    {"richtung", &Rechteckstil::richtung},
+    {"deckkraft_verlauf", &Rechteckstil::deckkraft_verlauf},
+    {"rahmen", &Rechteckstil::rahmen},
+    {"farbe_rahmen", &Rechteckstil::farbe_rahmen},
+    {"deckkraftrahmen", &Rechteckstil::deckkraftrahmen},
+    {"dicke", &Rechteckstil::dicke, Bereich::Groesse},
 };
-const Feldliste<Geometrie_Obj> geometrie_liste(geometrie_felder);
+const Feldliste<Rechteckstil> geometrie_liste(geometrie_felder);
 
 const Feld<Rectangle_Obj> rechteck_felder[] = {
     {"rundung", &Rectangle_Obj::rundung},
@@ -38,34 +38,45 @@ const Feld<Rectangle_Obj> rechteck_felder[] = {
 };
 const Feldliste<Rectangle_Obj> rechteck_liste(rechteck_felder);
 
-wxString colour_text(const wxColour& c)
-{
-    return c.GetAsString(wxC2S_CSS_SYNTAX);
-}
+using G = Geometrie_Obj;
+using R = Rectangle_Obj;
+using C = Circle_Obj;
 
-void read_setting_colour(Registry& reg, const char* key, wxColour& target)
+// The style's settings keys, colours first, in the order they are written.
+template <class K>
+std::vector<Formatfeld<K>> Rechteckformat(std::initializer_list<Formatfeld<K>> weitere = {})
 {
-    const wxString v = reg.read_string(key);
-    if (v.empty())
-        return;
-    wxColour c;
-    if (c.Set(v))
-        target = c;
+    std::vector<Formatfeld<K>> f = {
+        {"Rechteck_prop_colour_rechteck", &Rechteckstil::farbe_rechteck},
+        {"Rechteck_prop_colour_schatten", &Rechteckstil::farbe_schatten},
+        {"Rechteck_prop_colour_verlauf", &Rechteckstil::farbe_verlauf},
+        {"Rechteck_prop_colour_rahmen", &Rechteckstil::farbe_rahmen},
+        {"Rechteck_prop_deckkraft", &Rechteckstil::deckkraft},
+        {"Rechteck_prop_show_schatten", &Rechteckstil::schatten},
+        {"Rechteck_prop_deckkraft_schatten", &Rechteckstil::deckkraft_schatten},
+        {"Rechteck_prop_winkel", &Rechteckstil::winkel},
+        {"Rechteck_prop_abstand", &Rechteckstil::abstand},
+        {"Rechteck_prop_groesse", &Rechteckstil::groesse},
+        {"Rechteck_prop_show_verlauf", &Rechteckstil::verlauf},
+        {"Rechteck_prop_richtung", &Rechteckstil::richtung},
+        {"Rechteck_prop_deckkraft_verlauf", &Rechteckstil::deckkraft_verlauf},
+        {"Rechteck_prop_show_rahmen", &Rechteckstil::rahmen},
+        {"Rechteck_prop_deckkraft_rahmen", &Rechteckstil::deckkraftrahmen},
+        {"Rechteck_prop_dicke", &Rechteckstil::dicke},
+    };
+    f.insert(f.end(), weitere);
+    return f;
 }
+}  // namespace
 
-void read_setting_int(Registry& reg, const char* key, int32_t& target)
-{
-    const wxString v = reg.read_string(key);
-    long n = 0;
-    if (!v.empty() && v.ToLong(&n, 10) && n >= INT32_MIN && n <= INT32_MAX)
-        target = static_cast<int32_t>(n);
-}
-
-void write_setting_int(Registry& reg, const char* key, int32_t v)
-{
-    reg.write_string(key, wxString::Format("%d", v));
-}
-}
+const Zusammensetzung<G> G::zusammensetzung("Geometrie_Obj", {Teil<G>::Basis<Objekt>(), Teil<G>(geometrie_liste)},
+                                            Rechteckformat<G>());
+const Zusammensetzung<R> R::zusammensetzung("Rectangle_Obj",
+                                            {Teil<R>::Basis<Objekt>(), Teil<R>(geometrie_liste),
+                                             Teil<R>(rechteck_liste)},
+                                            Rechteckformat<R>({{"Rechteck_prop_show_rundung", &R::rundung},
+                                                               {"Rechteck_prop_radius", &R::radius}}));
+const Zusammensetzung<C> C::zusammensetzung("Circle_Obj", {Teil<C>::Basis<Objekt>(), Teil<C>(geometrie_liste)});
 
 // ---------------------------------------------------------------- Geometrie_Obj
 
@@ -112,8 +123,7 @@ int Geometrie_Obj::hit_handles(int x, int y)
 
 void Geometrie_Obj::scatter_all(Objektpuffer& buffer)
 {
-    Objekt::scatter(buffer);
-    scatter(buffer);
+    zusammensetzung.scatter_all(buffer, *this);
 }
 
 void Geometrie_Obj::scatter(Objektpuffer& buffer)
@@ -129,17 +139,13 @@ void Geometrie_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
 void Geometrie_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
                              Vorlagendaten* vorlage)
 {
-    Objekt::save_xml(element, false, basis_pfad, vorlage);
-    geometrie_liste.save_xml(element, *this);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "Geometrie_Obj");
+    zusammensetzung.save_xml(element, *this, top_level, basis_pfad, vorlage);
 }
 
 void Geometrie_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
                              Objekt_Ladekontext* kontext)
 {
-    Objekt::load_xml(element, basis_pfad, flag, kontext);
-    geometrie_liste.load_xml(element, *this);
+    zusammensetzung.load_xml(element, *this, basis_pfad, flag, kontext);
 }
 
 void Geometrie_Obj::copy_to(Objekt*& tail)
@@ -168,44 +174,12 @@ bool Geometrie_Obj::has_Menuepunkt(int index)
 
 void Geometrie_Obj::save_Format()
 {
-    Registry reg;
-    reg.write_string("Rechteck_prop_colour_rechteck", colour_text(farbe_rechteck));
-    reg.write_string("Rechteck_prop_colour_schatten", colour_text(farbe_schatten));
-    reg.write_string("Rechteck_prop_colour_verlauf", colour_text(farbe_verlauf));
-    reg.write_string("Rechteck_prop_colour_rahmen", colour_text(farbe_rahmen));
-    write_setting_int(reg, "Rechteck_prop_deckkraft", deckkraft);
-    write_setting_int(reg, "Rechteck_prop_show_schatten", schatten);
-    write_setting_int(reg, "Rechteck_prop_deckkraft_schatten", deckkraft_schatten);
-    write_setting_int(reg, "Rechteck_prop_winkel", winkel);
-    write_setting_int(reg, "Rechteck_prop_abstand", abstand);
-    write_setting_int(reg, "Rechteck_prop_groesse", groesse);
-    write_setting_int(reg, "Rechteck_prop_show_verlauf", verlauf);
-    write_setting_int(reg, "Rechteck_prop_richtung", richtung);
-    write_setting_int(reg, "Rechteck_prop_deckkraft_verlauf", deckkraft_verlauf);
-    write_setting_int(reg, "Rechteck_prop_show_rahmen", rahmen);
-    write_setting_int(reg, "Rechteck_prop_deckkraft_rahmen", deckkraftrahmen);
-    write_setting_int(reg, "Rechteck_prop_dicke", dicke);
+    zusammensetzung.save_Format(*this);
 }
 
 void Geometrie_Obj::apply_Format()
 {
-    Registry reg;
-    read_setting_colour(reg, "Rechteck_prop_colour_rechteck", farbe_rechteck);
-    read_setting_colour(reg, "Rechteck_prop_colour_schatten", farbe_schatten);
-    read_setting_colour(reg, "Rechteck_prop_colour_verlauf", farbe_verlauf);
-    read_setting_colour(reg, "Rechteck_prop_colour_rahmen", farbe_rahmen);
-    read_setting_int(reg, "Rechteck_prop_deckkraft", deckkraft);
-    read_setting_int(reg, "Rechteck_prop_show_schatten", schatten);
-    read_setting_int(reg, "Rechteck_prop_deckkraft_schatten", deckkraft_schatten);
-    read_setting_int(reg, "Rechteck_prop_winkel", winkel);
-    read_setting_int(reg, "Rechteck_prop_abstand", abstand);
-    read_setting_int(reg, "Rechteck_prop_groesse", groesse);
-    read_setting_int(reg, "Rechteck_prop_show_verlauf", verlauf);
-    read_setting_int(reg, "Rechteck_prop_richtung", richtung);
-    read_setting_int(reg, "Rechteck_prop_deckkraft_verlauf", deckkraft_verlauf);
-    read_setting_int(reg, "Rechteck_prop_show_rahmen", rahmen);
-    read_setting_int(reg, "Rechteck_prop_deckkraft_rahmen", deckkraftrahmen);
-    read_setting_int(reg, "Rechteck_prop_dicke", dicke);
+    zusammensetzung.apply_Format(*this);
 }
 
 namespace {
@@ -281,12 +255,7 @@ void Rectangle_Obj::edit_properties(Objektliste* liste)
     apply_undoable_Rahmen(liste, neu, erste);
 }
 
-void Rectangle_Obj::scatter_all(Objektpuffer& buffer)
-{
-    Objekt::scatter(buffer);
-    Geometrie_Obj::scatter(buffer);
-    scatter(buffer);
-}
+ZUSAMMENSETZUNG_FORMEN(Rectangle_Obj)
 
 void Rectangle_Obj::scatter(Objektpuffer& buffer)
 {
@@ -296,32 +265,6 @@ void Rectangle_Obj::scatter(Objektpuffer& buffer)
 void Rectangle_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
 {
     rechteck_liste.gather(buffer, *this, cursor);
-}
-
-Rectangle_Obj* Rectangle_Obj::create_from_binary(const Objektpuffer& buffer)
-{
-    Rectangle_Obj obj;
-    size_t cursor = 0;
-    obj.Objekt::gather(buffer, cursor);
-    obj.Geometrie_Obj::gather(buffer, cursor);
-    obj.Rectangle_Obj::gather(buffer, cursor);
-    return new Rectangle_Obj(obj);
-}
-
-void Rectangle_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                             Vorlagendaten* vorlage)
-{
-    Geometrie_Obj::save_xml(element, false, basis_pfad, vorlage);
-    rechteck_liste.save_xml(element, *this);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "Rectangle_Obj");
-}
-
-void Rectangle_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                             Objekt_Ladekontext* kontext)
-{
-    Geometrie_Obj::load_xml(element, basis_pfad, flag, kontext);
-    rechteck_liste.load_xml(element, *this);
 }
 
 void Rectangle_Obj::copy_to(Objekt*& tail)
@@ -334,21 +277,7 @@ Objekt* Rectangle_Obj::clone()
     return new Rectangle_Obj(*this);
 }
 
-void Rectangle_Obj::save_Format()
-{
-    Geometrie_Obj::save_Format();
-    Registry reg;
-    write_setting_int(reg, "Rechteck_prop_show_rundung", rundung);
-    write_setting_int(reg, "Rechteck_prop_radius", radius);
-}
-
-void Rectangle_Obj::apply_Format()
-{
-    Geometrie_Obj::apply_Format();
-    Registry reg;
-    read_setting_int(reg, "Rechteck_prop_show_rundung", rundung);
-    read_setting_int(reg, "Rechteck_prop_radius", radius);
-}
+ZUSAMMENSETZUNG_FORMAT(Rectangle_Obj)
 
 // ---------------------------------------------------------------- Circle_Obj
 
@@ -374,12 +303,7 @@ void Circle_Obj::edit_properties(Objektliste* liste)
     apply_undoable_Rahmen(liste, neu, erste);
 }
 
-void Circle_Obj::scatter_all(Objektpuffer& buffer)
-{
-    Objekt::scatter(buffer);
-    Geometrie_Obj::scatter(buffer);
-    scatter(buffer);
-}
+ZUSAMMENSETZUNG_FORMEN(Circle_Obj)
 
 void Circle_Obj::scatter(Objektpuffer&)
 {
@@ -387,29 +311,6 @@ void Circle_Obj::scatter(Objektpuffer&)
 
 void Circle_Obj::gather(const Objektpuffer&, size_t&)
 {
-}
-
-Circle_Obj* Circle_Obj::create_from_binary(const Objektpuffer& buffer)
-{
-    Circle_Obj obj;
-    size_t cursor = 0;
-    obj.Objekt::gather(buffer, cursor);
-    obj.Geometrie_Obj::gather(buffer, cursor);
-    return new Circle_Obj(obj);
-}
-
-void Circle_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                          Vorlagendaten* vorlage)
-{
-    Geometrie_Obj::save_xml(element, false, basis_pfad, vorlage);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "Circle_Obj");
-}
-
-void Circle_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                          Objekt_Ladekontext* kontext)
-{
-    Geometrie_Obj::load_xml(element, basis_pfad, flag, kontext);
 }
 
 void Circle_Obj::copy_to(Objekt*& tail)

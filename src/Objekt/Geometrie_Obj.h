@@ -8,6 +8,9 @@
 #include <wx/colour.h>
 #include <memory>
 
+template <class K>
+class Zusammensetzung;
+
 class wxGraphicsContext;
 
 // The style fields (farbe_rechteck to dicke) come from Rechteckstil, the
@@ -52,6 +55,10 @@ public:
     // the device context for the outline and returns the antialiased
     // graphics context (without pen) the shape is painted with.
     std::unique_ptr<wxGraphicsContext> begin_draw(wxDC& dc);
+
+private:
+    // The parts in stored order; it drives both forms and the format transfer.
+    static const Zusammensetzung<Geometrie_Obj> zusammensetzung;
 };
 
 class Rectangle_Obj : public Geometrie_Obj
@@ -80,6 +87,10 @@ public:
 
     // The caller owns the result.
     static Rectangle_Obj* create_from_binary(const Objektpuffer& buffer);
+
+private:
+    // The parts in stored order; it drives both forms and the format transfer.
+    static const Zusammensetzung<Rectangle_Obj> zusammensetzung;
 };
 
 class Circle_Obj : public Geometrie_Obj
@@ -102,6 +113,10 @@ public:
     Objekt* clone() override;
 
     static Circle_Obj* create_from_binary(const Objektpuffer& buffer);
+
+private:
+    // The parts in stored order; it drives both forms (the format transfer is the shapes' own).
+    static const Zusammensetzung<Circle_Obj> zusammensetzung;
 };
 
 // Metrics of a rectangle's soft shadow: core radius f, half edge width g,

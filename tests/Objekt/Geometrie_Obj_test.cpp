@@ -283,3 +283,186 @@ TEST(GeometrieBinaer, ExtremeValuesAreReadBounded)
               (std::vector<int32_t>{-1000000, -1000000, -995904, -995904, -1000000, -995904}));
     EXPECT_EQ((std::vector<int32_t>{k->abstand, k->groesse, k->dicke}), (std::vector<int32_t>{4096, -4096, 4096}));
 }
+
+namespace {
+
+const char* const RECHTECK_SCHLUESSEL[] = {"Rechteck_prop_colour_rechteck",
+                                           "Rechteck_prop_colour_schatten",
+                                           "Rechteck_prop_colour_verlauf",
+                                           "Rechteck_prop_colour_rahmen",
+                                           "Rechteck_prop_deckkraft",
+                                           "Rechteck_prop_show_schatten",
+                                           "Rechteck_prop_deckkraft_schatten",
+                                           "Rechteck_prop_winkel",
+                                           "Rechteck_prop_abstand",
+                                           "Rechteck_prop_groesse",
+                                           "Rechteck_prop_show_verlauf",
+                                           "Rechteck_prop_richtung",
+                                           "Rechteck_prop_deckkraft_verlauf",
+                                           "Rechteck_prop_show_rahmen",
+                                           "Rechteck_prop_deckkraft_rahmen",
+                                           "Rechteck_prop_dicke",
+                                           "Rechteck_prop_show_rundung",
+                                           "Rechteck_prop_radius"};
+
+std::string rechteck_einstellungen()
+{
+    Registry reg;
+    std::string r;
+    for (const char* k : RECHTECK_SCHLUESSEL)
+        r += std::string(k) + "=" + reg.read_string(k).utf8_string() + "\n";
+    return r;
+}
+
+std::string attribut_text(Objekt& o)
+{
+    std::string r;
+    for (const auto& [n, v] : attribute(to_xml(o).get()))
+        r += n + "=" + v + "\n";
+    return r;
+}
+
+void fuelle_Stil(Geometrie_Obj& g)
+{
+    g.farbe_rechteck = wxColour(1, 2, 3);
+    g.deckkraft = 11;
+    g.schatten = 1;
+    g.farbe_schatten = wxColour(4, 5, 6);
+    g.deckkraft_schatten = 12;
+    g.winkel = 13;
+    g.abstand = 14;
+    g.groesse = 15;
+    g.verlauf = 1;
+    g.farbe_verlauf = wxColour(7, 8, 9);
+    g.richtung = 2;
+    g.deckkraft_verlauf = 16;
+    g.rahmen = 1;
+    g.farbe_rahmen = wxColour(10, 11, 12);
+    g.deckkraftrahmen = 17;
+    g.dicke = 3;
+}
+
+}  // namespace
+
+// Every key each shape writes, in full, and what a settings store of good,
+// broken and out-of-range values gives a shape.
+TEST(GeometrieFormat, EveryKeyWrittenAndRead)
+{
+    hvtest::TempDir tmp;
+    Registry::set_file_paths(tmp.file("user.ini"), tmp.file("system.ini"));
+    Rectangle_Obj r;
+    fuelle_Stil(r);
+    r.rundung = 1;
+    r.radius = 9;
+    r.save_Format();
+    EXPECT_EQ(rechteck_einstellungen(), "Rechteck_prop_colour_rechteck=rgb(1, 2, 3)\n"
+                                        "Rechteck_prop_colour_schatten=rgb(4, 5, 6)\n"
+                                        "Rechteck_prop_colour_verlauf=rgb(7, 8, 9)\n"
+                                        "Rechteck_prop_colour_rahmen=rgb(10, 11, 12)\n"
+                                        "Rechteck_prop_deckkraft=11\n"
+                                        "Rechteck_prop_show_schatten=1\n"
+                                        "Rechteck_prop_deckkraft_schatten=12\n"
+                                        "Rechteck_prop_winkel=13\n"
+                                        "Rechteck_prop_abstand=14\n"
+                                        "Rechteck_prop_groesse=15\n"
+                                        "Rechteck_prop_show_verlauf=1\n"
+                                        "Rechteck_prop_richtung=2\n"
+                                        "Rechteck_prop_deckkraft_verlauf=16\n"
+                                        "Rechteck_prop_show_rahmen=1\n"
+                                        "Rechteck_prop_deckkraft_rahmen=17\n"
+                                        "Rechteck_prop_dicke=3\n"
+                                        "Rechteck_prop_show_rundung=1\n"
+                                        "Rechteck_prop_radius=9\n");
+
+    Registry::set_file_paths(tmp.file("kreis.ini"), tmp.file("system.ini"));
+    Circle_Obj c;
+    fuelle_Stil(c);
+    c.save_Format();
+    EXPECT_EQ(rechteck_einstellungen(), "Rechteck_prop_colour_rechteck=rgb(1, 2, 3)\n"
+                                        "Rechteck_prop_colour_schatten=rgb(4, 5, 6)\n"
+                                        "Rechteck_prop_colour_verlauf=rgb(7, 8, 9)\n"
+                                        "Rechteck_prop_colour_rahmen=rgb(10, 11, 12)\n"
+                                        "Rechteck_prop_deckkraft=11\n"
+                                        "Rechteck_prop_show_schatten=1\n"
+                                        "Rechteck_prop_deckkraft_schatten=12\n"
+                                        "Rechteck_prop_winkel=13\n"
+                                        "Rechteck_prop_abstand=14\n"
+                                        "Rechteck_prop_groesse=15\n"
+                                        "Rechteck_prop_show_verlauf=1\n"
+                                        "Rechteck_prop_richtung=2\n"
+                                        "Rechteck_prop_deckkraft_verlauf=16\n"
+                                        "Rechteck_prop_show_rahmen=1\n"
+                                        "Rechteck_prop_deckkraft_rahmen=17\n"
+                                        "Rechteck_prop_dicke=3\n"
+                                        "Rechteck_prop_show_rundung=\n"
+                                        "Rechteck_prop_radius=\n");
+
+    Registry::set_file_paths(tmp.file("lesen.ini"), tmp.file("system.ini"));
+    {
+        Registry reg;
+        reg.write_string("Rechteck_prop_colour_rechteck", "rgb(20, 30, 40)");
+        reg.write_string("Rechteck_prop_colour_schatten", "keine");
+        reg.write_string("Rechteck_prop_deckkraft", "5000000000");
+        reg.write_string("Rechteck_prop_winkel", "-90");
+        reg.write_string("Rechteck_prop_abstand", "0x10");
+        reg.write_string("Rechteck_prop_dicke", "");
+        reg.write_string("Rechteck_prop_radius", "7");
+    }
+    Rectangle_Obj ziel;
+    ziel.apply_Format();
+    Circle_Obj kreis;
+    kreis.apply_Format();
+    EXPECT_EQ(attribut_text(ziel), "x_l=0\n"
+                                   "y_o=0\n"
+                                   "x_r=80\n"
+                                   "y_u=80\n"
+                                   "Sondertype=0\n"
+                                   "Bezeichnung=Rechteck\n"
+                                   "simple_bez=\n"
+                                   "Selectable=1\n"
+                                   "farbe_rechteck=rgb(20, 30, 40)\n"
+                                   "deckkraft=100\n"
+                                   "schatten=0\n"
+                                   "farbe_schatten=rgb(0, 0, 0)\n"
+                                   "deckkraft_schatten=50\n"
+                                   "winkel=-90\n"
+                                   "abstand=4\n"
+                                   "groesse=3\n"
+                                   "verlauf=0\n"
+                                   "farbe_verlauf=rgb(0, 0, 0)\n"
+                                   "richtung=0\n"
+                                   "deckkraft_verlauf=100\n"
+                                   "rahmen=0\n"
+                                   "farbe_rahmen=rgb(0, 0, 0)\n"
+                                   "deckkraftrahmen=100\n"
+                                   "dicke=1\n"
+                                   "rundung=0\n"
+                                   "radius=7\n"
+                                   "Objekt_Typ=Rectangle_Obj\n");
+    EXPECT_EQ(attribut_text(kreis), "x_l=0\n"
+                                    "y_o=0\n"
+                                    "x_r=80\n"
+                                    "y_u=80\n"
+                                    "Sondertype=0\n"
+                                    "Bezeichnung=Kreis\n"
+                                    "simple_bez=\n"
+                                    "Selectable=1\n"
+                                    "farbe_rechteck=rgb(20, 30, 40)\n"
+                                    "deckkraft=100\n"
+                                    "schatten=0\n"
+                                    "farbe_schatten=rgb(0, 0, 0)\n"
+                                    "deckkraft_schatten=50\n"
+                                    "winkel=-90\n"
+                                    "abstand=4\n"
+                                    "groesse=3\n"
+                                    "verlauf=0\n"
+                                    "farbe_verlauf=rgb(0, 0, 0)\n"
+                                    "richtung=0\n"
+                                    "deckkraft_verlauf=100\n"
+                                    "rahmen=0\n"
+                                    "farbe_rahmen=rgb(0, 0, 0)\n"
+                                    "deckkraftrahmen=100\n"
+                                    "dicke=1\n"
+                                    "Objekt_Typ=Circle_Obj\n");
+    Registry::set_file_paths("", "");
+}

@@ -5,6 +5,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -32,8 +33,8 @@ wxArrayString Knopf_Ausrichtungen()
 wxSizer* baue_Knopf_Textbox(wxWindow* d, const Knopf_Textbox& t)
 {
     const int normal_pt = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetPointSize();
-    const wxFont feld_font(normal_pt, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
-                           wxFONTWEIGHT_NORMAL, false, wxEmptyString);
+    const wxFont feld_font(normal_pt, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                           wxEmptyString);
     auto* box = new wxStaticBoxSizer(new wxStaticBox(d, wxID_ANY, uebersetzt("Text")), wxVERTICAL);
     t.check_auto_text = new wxCheckBox(d, wxID_ANY, uebersetzt("Text vom Regler beziehen"));
     t.check_auto_text->SetValue(true);
@@ -54,8 +55,8 @@ wxSizer* baue_Knopf_Textbox(wxWindow* d, const Knopf_Textbox& t)
     zeile(wxTRANSLATE("aktiv:"), t.label_Text2, t.text_Text2);
     box->Add(grid, 0, wxEXPAND, 5);
     t.label_max_length = Knopf_Beschriftung(d, wxTRANSLATE("Maximal xx Zeichen"));
-    t.label_max_length->SetFont(wxFont(normal_pt, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC,
-                                       wxFONTWEIGHT_NORMAL, false, wxEmptyString));
+    t.label_max_length->SetFont(
+        wxFont(normal_pt, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL, false, wxEmptyString));
     box->Add(t.label_max_length, 0, wxALL, 5);
     return box;
 }
@@ -69,8 +70,7 @@ wxBoxSizer* baue_Knopf_Farbschemata(wxWindow* d, const Knopf_Farbschemata& f)
         box->Add(innen, 1, wxEXPAND, 5);
         sizer->Add(box, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
     };
-    auto vorschau_grid = [&](wxBoxSizer* innen, wxStaticText* l1, wxWindow* w1, wxStaticText* l2,
-                             wxWindow* w2) {
+    auto vorschau_grid = [&](wxBoxSizer* innen, wxStaticText* l1, wxWindow* w1, wxStaticText* l2, wxWindow* w2) {
         auto* g = new wxFlexGridSizer(0, 3, 0, 0);
         g->SetFlexibleDirection(wxBOTH);
         g->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
@@ -102,16 +102,15 @@ wxBoxSizer* baue_Knopf_Farbschemata(wxWindow* d, const Knopf_Farbschemata& f)
                   f.bitmap_standard_aktiv);
 
     schema_box(innen);
-    f.radio_benutzer_farbschema =
-        new wxRadioButton(d, wxID_ANY, uebersetzt("Benutzderdefiniertes Farbschema "));
+    f.radio_benutzer_farbschema = new wxRadioButton(d, wxID_ANY, uebersetzt("Benutzderdefiniertes Farbschema "));
     innen->Add(f.radio_benutzer_farbschema, 0, wxALL, 5);
     f.label_custom_nicht_aktiv = Knopf_Beschriftung(d, wxTRANSLATE("nicht aktiv"));
-    f.button_custom_colour = new wxBitmapButton(d, wxID_ANY, wxNullBitmap, wxDefaultPosition,
-                                                wxDefaultSize, wxBU_AUTODRAW);
+    f.button_custom_colour =
+        new wxBitmapButton(d, wxID_ANY, wxNullBitmap, wxDefaultPosition, wxDefaultSize, wxBU_AUTODRAW);
     f.button_custom_colour->SetMinSize(wxSize(260, 40));
     f.label_custom_aktiv = Knopf_Beschriftung(d, wxTRANSLATE("aktiv"));
-    f.button_custom_colour_aktiv = new wxBitmapButton(d, wxID_ANY, wxNullBitmap, wxDefaultPosition,
-                                                      wxDefaultSize, wxBU_AUTODRAW);
+    f.button_custom_colour_aktiv =
+        new wxBitmapButton(d, wxID_ANY, wxNullBitmap, wxDefaultPosition, wxDefaultSize, wxBU_AUTODRAW);
     f.button_custom_colour_aktiv->SetMinSize(wxSize(260, 40));
     vorschau_grid(innen, f.label_custom_nicht_aktiv, f.button_custom_colour, f.label_custom_aktiv,
                   f.button_custom_colour_aktiv);
@@ -127,4 +126,72 @@ wxStdDialogButtonSizer* baue_OK_Abbrechen(wxWindow* d, wxButton*& ok, wxButton*&
     s->AddButton(cancel);
     s->Realize();
     return s;
+}
+
+wxFlexGridSizer* baue_Knopf_Formatraster(wxWindow* d, wxStaticBoxSizer*& box, wxStaticText*& nicht_aktiv,
+                                         wxStaticText*& aktiv)
+{
+    box = new wxStaticBoxSizer(new wxStaticBox(d, wxID_ANY, uebersetzt("Textformatierung")), wxVERTICAL);
+    auto* raster = new wxFlexGridSizer(0, 3, 0, 0);
+    raster->SetFlexibleDirection(wxBOTH);
+    raster->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    raster->Add(0, 0, 1, wxEXPAND, 5);
+    nicht_aktiv = Knopf_Beschriftung(d, wxTRANSLATE("nicht aktiv"));
+    raster->Add(nicht_aktiv, 0, wxALL, 5);
+    aktiv = Knopf_Beschriftung(d, wxTRANSLATE("aktiv"));
+    raster->Add(aktiv, 0, wxALL, 5);
+    return raster;
+}
+
+void baue_Knopf_Ausrichtung(wxWindow* d, wxFlexGridSizer* raster, wxStaticText*& label, wxChoice*& choice,
+                            wxChoice*& choice_aktiv, int label_flag, int auswahl)
+{
+    label = Knopf_Beschriftung(d, wxTRANSLATE("Textausrichtung:"));
+    raster->Add(label, 0, label_flag, 5);
+    choice = new wxChoice(d, wxID_ANY, wxDefaultPosition, wxDefaultSize, Knopf_Ausrichtungen());
+    choice->SetSelection(auswahl);
+    raster->Add(choice, 0, wxEXPAND | wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    choice_aktiv = new wxChoice(d, wxID_ANY, wxDefaultPosition, wxDefaultSize, Knopf_Ausrichtungen());
+    choice_aktiv->SetSelection(2);
+    raster->Add(choice_aktiv, 0, wxEXPAND | wxALL, 5);
+}
+
+void verbinde_Ereignis(bool an, wxEvtHandler* quelle, wxEventType typ, wxObjectEventFunction f, wxEvtHandler* ziel)
+{
+    if (an)
+        quelle->Connect(typ, f, nullptr, ziel);
+    else
+        quelle->Disconnect(typ, f, nullptr, ziel);
+}
+
+wxFlexGridSizer* Knopfdialog::baue_Anfang(wxStaticBoxSizer*& box_format)
+{
+    SetSizeHints(wxDefaultSize, wxDefaultSize);
+    sizer_main = new wxBoxSizer(wxVERTICAL);
+    sizer_main->Add(
+        baue_Knopf_Textbox(this, {check_auto_text, label_Text, text_Text, label_Text2, text_Text2, label_max_length}),
+        0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
+    return baue_Knopf_Formatraster(this, box_format, label_format_nicht_aktiv, label_format_aktiv);
+}
+
+wxBoxSizer* Knopfdialog::baue_Ende(wxStaticBoxSizer* box_format, wxFlexGridSizer* grid_format)
+{
+    box_format->Add(grid_format, 1, wxEXPAND, 5);
+    sizer_main->Add(box_format, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+
+    // The three colour schemes, each in an untitled box.
+    wxBoxSizer* farbschema = baue_Knopf_Farbschemata(
+        this, {radio_kein_farbschema, radio_standard_farbschema, label_standard_nicht_aktiv, bitmap_standard,
+               label_standard_aktiv, bitmap_standard_aktiv, radio_benutzer_farbschema, label_custom_nicht_aktiv,
+               button_custom_colour, label_custom_aktiv, button_custom_colour_aktiv});
+    sizer_main->Add(farbschema, 1, wxEXPAND | wxTOP | wxBOTTOM, 5);
+
+    sizer_buttons = baue_OK_Abbrechen(this, button_OK, button_Cancel);
+    sizer_main->Add(sizer_buttons, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+
+    SetSizer(sizer_main);
+    Layout();
+    sizer_main->Fit(this);
+    Centre(wxBOTH);
+    return farbschema;
 }

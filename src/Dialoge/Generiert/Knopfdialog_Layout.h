@@ -1,7 +1,12 @@
 #pragma once
 // The parts the generated button dialogs share: the box "Text" with the
-// auto-text box and both state texts, the three colour-scheme boxes with their
-// previews, and the OK and Cancel row. Every control is a child of the dialog.
+// auto-text box and both state texts, the format box, the three colour-scheme
+// boxes with their previews, and the OK and Cancel row, with the controls and
+// handlers both dialogs have (Knopfdialog). Every control is a child of the
+// dialog.
+#include <wx/dialog.h>
+#include <wx/event.h>
+
 class wxWindow;
 class wxSizer;
 class wxBoxSizer;
@@ -14,6 +19,10 @@ class wxBitmapButton;
 class wxStdDialogButtonSizer;
 class wxButton;
 class wxArrayString;
+class wxChoice;
+class wxFlexGridSizer;
+class wxStaticBoxSizer;
+class wxEvtHandler;
 
 struct Knopf_Textbox
 {
@@ -50,3 +59,70 @@ wxSizer* baue_Knopf_Textbox(wxWindow* dialog, const Knopf_Textbox& t);
 wxBoxSizer* baue_Knopf_Farbschemata(wxWindow* dialog, const Knopf_Farbschemata& f);
 // OK and Cancel with stock labels, realised.
 wxStdDialogButtonSizer* baue_OK_Abbrechen(wxWindow* dialog, wxButton*& ok, wxButton*& cancel);
+
+// The box "Textformatierung": a grid of a label column, the inactive and the
+// active column, its first row the column heads "nicht aktiv" and "aktiv".
+// The rows below are the dialog's; the grid is in the box.
+wxFlexGridSizer* baue_Knopf_Formatraster(wxWindow* dialog, wxStaticBoxSizer*& box, wxStaticText*& nicht_aktiv,
+                                         wxStaticText*& aktiv);
+// The row "Textausrichtung:" with a choice per state; `label_flag` is the
+// label's sizer flag, `auswahl` the inactive choice's first selection (the
+// active one starts centred).
+void baue_Knopf_Ausrichtung(wxWindow* dialog, wxFlexGridSizer* raster, wxStaticText*& label, wxChoice*& choice,
+                            wxChoice*& choice_aktiv, int label_flag, int auswahl);
+// Connects (an) or disconnects a handler of `ziel` to the event of `quelle`:
+// the generated dialogs list their handlers once for both.
+void verbinde_Ereignis(bool an, wxEvtHandler* quelle, wxEventType typ, wxObjectEventFunction f, wxEvtHandler* ziel);
+
+// The controls and handlers both generated button dialogs have; each dialog
+// creates them in its own constructor, with its font rows between.
+class Knopfdialog : public wxDialog
+{
+public:
+    using wxDialog::wxDialog;
+
+    wxBoxSizer* sizer_main;
+    wxCheckBox* check_auto_text;
+    wxStaticText* label_Text;
+    wxTextCtrl* text_Text;
+    wxStaticText* label_Text2;
+    wxTextCtrl* text_Text2;
+    wxStaticText* label_max_length;
+    wxStaticText* label_format_nicht_aktiv;
+    wxStaticText* label_format_aktiv;
+    wxStaticText* label_align;
+    wxChoice* choice_align;
+    wxChoice* choice_align_aktiv;
+    wxRadioButton* radio_kein_farbschema;
+    wxRadioButton* radio_standard_farbschema;
+    wxStaticText* label_standard_nicht_aktiv;
+    wxStaticBitmap* bitmap_standard;
+    wxStaticText* label_standard_aktiv;
+    wxStaticBitmap* bitmap_standard_aktiv;
+    wxRadioButton* radio_benutzer_farbschema;
+    wxStaticText* label_custom_nicht_aktiv;
+    wxBitmapButton* button_custom_colour;
+    wxStaticText* label_custom_aktiv;
+    wxBitmapButton* button_custom_colour_aktiv;
+    wxStdDialogButtonSizer* sizer_buttons;
+    wxButton* button_OK;
+    wxButton* button_Cancel;
+
+protected:
+    // The dialog's start: the main sizer with the box "Text" and the format
+    // box, whose grid has its column heads; the dialog adds its rows.
+    wxFlexGridSizer* baue_Anfang(wxStaticBoxSizer*& box_format);
+    // The format box with its grid into the main sizer, the three colour
+    // schemes, OK and Cancel, then the layout; the schemes' sizer.
+    wxBoxSizer* baue_Ende(wxStaticBoxSizer* box_format, wxFlexGridSizer* grid_format);
+
+    virtual void on_auto_text(wxCommandEvent& event) { event.Skip(); }
+    virtual void on_Text(wxCommandEvent& event) { event.Skip(); }
+    virtual void on_Text2(wxCommandEvent& event) { event.Skip(); }
+    virtual void on_align(wxCommandEvent& event) { event.Skip(); }
+    virtual void on_align_aktiv(wxCommandEvent& event) { event.Skip(); }
+    virtual void on_standard_farbschema(wxCommandEvent& event) { event.Skip(); }
+    virtual void on_benutzer_farbschema(wxCommandEvent& event) { event.Skip(); }
+    virtual void on_custom_colour(wxCommandEvent& event) { event.Skip(); }
+    virtual void on_custom_colour_aktiv(wxCommandEvent& event) { event.Skip(); }
+};

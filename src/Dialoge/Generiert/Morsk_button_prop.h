@@ -4,74 +4,33 @@
 // the three colour schemes with their previews. Fills no family lists;
 // MyMorsk_button_prop does.
 #include <wx/clrpicker.h>
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
 #include <wx/dialog.h>
 
 class wxBoxSizer;
-class wxCheckBox;
 class wxStaticText;
-class wxTextCtrl;
 class wxChoice;
-class wxRadioButton;
-class wxStaticBitmap;
-class wxBitmapButton;
-class wxStdDialogButtonSizer;
-class wxButton;
 
-class Morsk_button_prop : public wxDialog
+class Morsk_button_prop : public Knopfdialog
 {
 public:
     Morsk_button_prop(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                       const wxSize& size, long style);
     ~Morsk_button_prop() override;
 
-    wxBoxSizer* sizer_main;
-    wxCheckBox* check_auto_text;
-    wxStaticText* label_Text;
-    wxTextCtrl* text_Text;
-    wxStaticText* label_Text2;
-    wxTextCtrl* text_Text2;
-    wxStaticText* label_max_length;
-    wxStaticText* label_format_nicht_aktiv;
-    wxStaticText* label_format_aktiv;
     wxStaticText* label_font_size;
     wxChoice* choice_font_size;
     wxChoice* choice_font_size_aktiv;
-    wxStaticText* label_align;
-    wxChoice* choice_align;
-    wxChoice* choice_align_aktiv;
     wxStaticText* label_font_colour;
     wxColourPickerCtrl* picker_font_colour;
     wxColourPickerCtrl* picker_font_colour_aktiv;
     wxBoxSizer* sizer_farbschema;
-    wxRadioButton* radio_kein_farbschema;
-    wxRadioButton* radio_standard_farbschema;
-    wxStaticText* label_standard_nicht_aktiv;
-    wxStaticBitmap* bitmap_standard;
-    wxStaticText* label_standard_aktiv;
-    wxStaticBitmap* bitmap_standard_aktiv;
-    wxRadioButton* radio_benutzer_farbschema;
-    wxStaticText* label_custom_nicht_aktiv;
-    wxBitmapButton* button_custom_colour;
-    wxStaticText* label_custom_aktiv;
-    wxBitmapButton* button_custom_colour_aktiv;
-    wxStdDialogButtonSizer* sizer_buttons;
-    wxButton* button_OK;
-    wxButton* button_Cancel;
 
 protected:
-    virtual void on_auto_text(wxCommandEvent& event) { event.Skip(); }
-    virtual void on_Text(wxCommandEvent& event) { event.Skip(); }
-    virtual void on_Text2(wxCommandEvent& event) { event.Skip(); }
     virtual void on_font_size(wxCommandEvent& event) { event.Skip(); }
     virtual void on_font_size_aktiv(wxCommandEvent& event) { event.Skip(); }
-    virtual void on_align(wxCommandEvent& event) { event.Skip(); }
-    virtual void on_align_aktiv(wxCommandEvent& event) { event.Skip(); }
     virtual void on_font_colour(wxColourPickerEvent& event) { event.Skip(); }
     virtual void on_font_colour_aktiv(wxColourPickerEvent& event) { event.Skip(); }
-    virtual void on_standard_farbschema(wxCommandEvent& event) { event.Skip(); }
-    virtual void on_benutzer_farbschema(wxCommandEvent& event) { event.Skip(); }
-    virtual void on_custom_colour(wxCommandEvent& event) { event.Skip(); }
-    virtual void on_custom_colour_aktiv(wxCommandEvent& event) { event.Skip(); }
 
 private:
     // Connects (true) or disconnects (false) the thirteen handlers in table order.

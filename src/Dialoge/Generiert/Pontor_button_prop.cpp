@@ -14,27 +14,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-Pontor_button_prop::Pontor_button_prop(wxWindow* parent, wxWindowID id, const wxString& title,
-                                       const wxPoint& pos, const wxSize& size, long style)
-    : wxDialog(parent, id, title, pos, size, style)
+Pontor_button_prop::Pontor_button_prop(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                                       const wxSize& size, long style)
+    : Knopfdialog(parent, id, title, pos, size, style)
 {
-    SetSizeHints(wxDefaultSize, wxDefaultSize);
-    sizer_main = new wxBoxSizer(wxVERTICAL);
-    sizer_main->Add(baue_Knopf_Textbox(this, {check_auto_text, label_Text, text_Text, label_Text2,
-                                              text_Text2, label_max_length}),
-                    0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
-
-    // Box "Textformatierung": label column, inactive column, active column.
-    auto* box_format = new wxStaticBoxSizer(
-        new wxStaticBox(this, wxID_ANY, uebersetzt("Textformatierung")), wxVERTICAL);
-    auto* grid_format = new wxFlexGridSizer(0, 3, 0, 0);
-    grid_format->SetFlexibleDirection(wxBOTH);
-    grid_format->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
-    grid_format->Add(0, 0, 1, wxEXPAND, 5);
-    label_format_nicht_aktiv = Knopf_Beschriftung(this, wxTRANSLATE("nicht aktiv"));
-    grid_format->Add(label_format_nicht_aktiv, 0, wxALL, 5);
-    label_format_aktiv = Knopf_Beschriftung(this, wxTRANSLATE("aktiv"));
-    grid_format->Add(label_format_aktiv, 0, wxALL, 5);
+    wxStaticBoxSizer* box_format = nullptr;
+    wxFlexGridSizer* grid_format = baue_Anfang(box_format);
 
     label_font = Knopf_Beschriftung(this, wxTRANSLATE("Text:"));
     grid_format->Add(label_font, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
@@ -48,33 +33,9 @@ Pontor_button_prop::Pontor_button_prop(wxWindow* parent, wxWindowID id, const wx
     picker_font = font_picker();
     picker_font_aktiv = font_picker();
 
-    label_align = Knopf_Beschriftung(this, wxTRANSLATE("Textausrichtung:"));
-    grid_format->Add(label_align, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    choice_align = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, Knopf_Ausrichtungen());
-    choice_align->SetSelection(2);
-    grid_format->Add(choice_align, 0, wxALL | wxEXPAND | wxALIGN_CENTER_VERTICAL, 5);
-    choice_align_aktiv =
-        new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, Knopf_Ausrichtungen());
-    choice_align_aktiv->SetSelection(2);
-    grid_format->Add(choice_align_aktiv, 0, wxALL | wxEXPAND, 5);
-    box_format->Add(grid_format, 1, wxEXPAND, 5);
-    sizer_main->Add(box_format, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
-
-    sizer_main->Add(baue_Knopf_Farbschemata(
-                        this, {radio_kein_farbschema, radio_standard_farbschema,
-                               label_standard_nicht_aktiv, bitmap_standard, label_standard_aktiv,
-                               bitmap_standard_aktiv, radio_benutzer_farbschema,
-                               label_custom_nicht_aktiv, button_custom_colour, label_custom_aktiv,
-                               button_custom_colour_aktiv}),
-                    1, wxEXPAND | wxTOP | wxBOTTOM, 5);
-
-    sizer_buttons = baue_OK_Abbrechen(this, button_OK, button_Cancel);
-    sizer_main->Add(sizer_buttons, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
-
-    SetSizer(sizer_main);
-    Layout();
-    sizer_main->Fit(this);
-    Centre(wxBOTH);
+    baue_Knopf_Ausrichtung(this, grid_format, label_align, choice_align, choice_align_aktiv,
+                           wxALL | wxALIGN_CENTER_VERTICAL, 2);
+    baue_Ende(box_format, grid_format);
 
     verbinden(true);
 }
@@ -96,26 +57,18 @@ void Pontor_button_prop::on_font_aktiv(wxFontPickerEvent& event)
 
 void Pontor_button_prop::verbinden(bool an)
 {
-    auto v = [&](wxWindow* w, wxEventType typ, wxObjectEventFunction f) {
-        if (an)
-            w->Connect(typ, f, nullptr, this);
-        else
-            w->Disconnect(typ, f, nullptr, this);
+    auto v = [this, an](wxEvtHandler* w, wxEventType typ, wxObjectEventFunction f) {
+        verbinde_Ereignis(an, w, typ, f, this);
     };
     v(check_auto_text, wxEVT_CHECKBOX, wxCommandEventHandler(Pontor_button_prop::on_auto_text));
     v(text_Text, wxEVT_TEXT, wxCommandEventHandler(Pontor_button_prop::on_Text));
     v(text_Text2, wxEVT_TEXT, wxCommandEventHandler(Pontor_button_prop::on_Text2));
-    v(picker_font, wxEVT_FONTPICKER_CHANGED,
-      wxFontPickerEventHandler(Pontor_button_prop::on_font));
-    v(picker_font_aktiv, wxEVT_FONTPICKER_CHANGED,
-      wxFontPickerEventHandler(Pontor_button_prop::on_font_aktiv));
+    v(picker_font, wxEVT_FONTPICKER_CHANGED, wxFontPickerEventHandler(Pontor_button_prop::on_font));
+    v(picker_font_aktiv, wxEVT_FONTPICKER_CHANGED, wxFontPickerEventHandler(Pontor_button_prop::on_font_aktiv));
     v(choice_align, wxEVT_CHOICE, wxCommandEventHandler(Pontor_button_prop::on_align));
     v(choice_align_aktiv, wxEVT_CHOICE, wxCommandEventHandler(Pontor_button_prop::on_align_aktiv));
-    v(radio_standard_farbschema, wxEVT_RADIOBUTTON,
-      wxCommandEventHandler(Pontor_button_prop::on_standard_farbschema));
-    v(radio_benutzer_farbschema, wxEVT_RADIOBUTTON,
-      wxCommandEventHandler(Pontor_button_prop::on_benutzer_farbschema));
+    v(radio_standard_farbschema, wxEVT_RADIOBUTTON, wxCommandEventHandler(Pontor_button_prop::on_standard_farbschema));
+    v(radio_benutzer_farbschema, wxEVT_RADIOBUTTON, wxCommandEventHandler(Pontor_button_prop::on_benutzer_farbschema));
     v(button_custom_colour, wxEVT_BUTTON, wxCommandEventHandler(Pontor_button_prop::on_custom_colour));
-    v(button_custom_colour_aktiv, wxEVT_BUTTON,
-      wxCommandEventHandler(Pontor_button_prop::on_custom_colour_aktiv));
+    v(button_custom_colour_aktiv, wxEVT_BUTTON, wxCommandEventHandler(Pontor_button_prop::on_custom_colour_aktiv));
 }

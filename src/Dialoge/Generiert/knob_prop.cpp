@@ -1,4 +1,5 @@
 #include "Dialoge/Generiert/knob_prop.h"
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
 #include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include <wx/button.h>
@@ -21,13 +22,6 @@ wxFlexGridSizer* Raster(int zeilen, int spalten)
     g->SetFlexibleDirection(wxBOTH);
     g->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
     return g;
-}
-
-wxStaticText* Beschriftung(wxWindow* eltern, const char* text)
-{
-    auto* t = new wxStaticText(eltern, wxID_ANY, uebersetzt(text));
-    t->Wrap(-1);
-    return t;
 }
 
 wxColourPickerCtrl* Farbwahl(wxWindow* eltern, bool breit)
@@ -89,8 +83,8 @@ knob_prop::knob_prop(wxWindow* parent, wxWindowID id, const wxString& title, con
     endlos->Add(radio_endlos, 0, wxALL, 5);
     bitmap_endlos = new wxStaticBitmap(this, wxID_ANY, wxNullBitmap, wxDefaultPosition, wxSize(120, 120));
     endlos->Add(bitmap_endlos, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    grid_endlos = new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 42),
-                                     wxBORDER_SIMPLE | wxPG_HIDE_MARGIN);
+    grid_endlos =
+        new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 42), wxBORDER_SIMPLE | wxPG_HIDE_MARGIN);
     grid_endlos->SetMinSize(wxSize(250, -1));
     endlos->Add(grid_endlos, 0, wxEXPAND | wxALL, 5);
     links->Add(endlos, 1, wxEXPAND, 5);
@@ -100,11 +94,11 @@ knob_prop::knob_prop(wxWindow* parent, wxWindowID id, const wxString& title, con
     begrenzt->Add(radio_begrenzt, 0, wxALL, 5);
     bitmap_begrenzt = new wxStaticBitmap(this, wxID_ANY, wxNullBitmap, wxDefaultPosition, wxSize(120, 120));
     begrenzt->Add(bitmap_begrenzt, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    grid_begrenzt = new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 82),
-                                       wxBORDER_SIMPLE | wxPG_HIDE_MARGIN);
+    grid_begrenzt =
+        new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 82), wxBORDER_SIMPLE | wxPG_HIDE_MARGIN);
     begrenzt->Add(grid_begrenzt, 0, wxEXPAND | wxALL, 5);
     wxFlexGridSizer* punkt = Raster(0, 2);
-    label_punktfarbe = Beschriftung(this, wxTRANSLATE("Punktfarbe:"));
+    label_punktfarbe = Knopf_Beschriftung(this, wxTRANSLATE("Punktfarbe:"));
     punkt->Add(label_punktfarbe, 0, wxALL, 5);
     picker_punktfarbe = Farbwahl(this, false);
     punkt->Add(picker_punktfarbe, 0, wxALL, 5);
@@ -119,16 +113,16 @@ knob_prop::knob_prop(wxWindow* parent, wxWindowID id, const wxString& title, con
     check_wert_anzeigen->SetValue(true);
     wert->Add(check_wert_anzeigen, 0, wxALL, 5);
     wxFlexGridSizer* wert_raster = Raster(4, 2);
-    label_wert_schriftart = Beschriftung(this, wxTRANSLATE("Schriftart:"));
+    label_wert_schriftart = Knopf_Beschriftung(this, wxTRANSLATE("Schriftart:"));
     wert_raster->Add(label_wert_schriftart, 0, mitte, 5);
     choice_wert_schriftart = Auswahl(this);
     choice_wert_schriftart->SetSelection(0);
     wert_raster->Add(choice_wert_schriftart, 0, wxEXPAND | mitte, 5);
-    label_wert_schriftfarbe = Beschriftung(this, wxTRANSLATE("Schriftfarbe:"));
+    label_wert_schriftfarbe = Knopf_Beschriftung(this, wxTRANSLATE("Schriftfarbe:"));
     wert_raster->Add(label_wert_schriftfarbe, 0, mitte, 5);
     picker_wert_schriftfarbe = Farbwahl(this, true);
     wert_raster->Add(picker_wert_schriftfarbe, 0, wxEXPAND | wxALL, 5);
-    label_wert_hintergrundfarbe = Beschriftung(this, wxTRANSLATE("Hintergrundfarbe:"));
+    label_wert_hintergrundfarbe = Knopf_Beschriftung(this, wxTRANSLATE("Hintergrundfarbe:"));
     wert_raster->Add(label_wert_hintergrundfarbe, 0, wxALL, 5);
     picker_wert_hintergrundfarbe = Farbwahl(this, true);
     wert_raster->Add(picker_wert_hintergrundfarbe, 0, wxEXPAND | mitte, 5);
@@ -142,36 +136,35 @@ knob_prop::knob_prop(wxWindow* parent, wxWindowID id, const wxString& title, con
     check_bez_anzeigen->SetValue(true);
     bez->Add(check_bez_anzeigen, 0, wxALL, 5);
     auto* text_zeile = new wxBoxSizer(wxHORIZONTAL);
-    label_bez_text = Beschriftung(this, wxTRANSLATE("Text:"));
+    label_bez_text = Knopf_Beschriftung(this, wxTRANSLATE("Text:"));
     text_zeile->Add(label_bez_text, 0, mitte, 5);
     text_bez = new wxTextCtrl(this, wxID_ANY);
     begrenze_Textfeld(text_bez, 31);
     text_zeile->Add(text_bez, 1, mitte, 5);
     bez->Add(text_zeile, 0, wxEXPAND, 5);
     wxFlexGridSizer* bez_raster = Raster(0, 2);
-    label_bez_max = Beschriftung(this, wxTRANSLATE("Maximal xx Zeichen"));
+    label_bez_max = Knopf_Beschriftung(this, wxTRANSLATE("Maximal xx Zeichen"));
     label_bez_max->SetFont(wxFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetPointSize(),
-                                  wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL, false,
-                                  wxEmptyString));
+                                  wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL, false, wxEmptyString));
     bez_raster->Add(label_bez_max, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
     bez_raster->Add(0, 0, 1, wxEXPAND, 5);
-    label_bez_schriftart = Beschriftung(this, wxTRANSLATE("Schriftart:"));
+    label_bez_schriftart = Knopf_Beschriftung(this, wxTRANSLATE("Schriftart:"));
     bez_raster->Add(label_bez_schriftart, 0, wxALL, 5);
     choice_bez_schriftart = Auswahl(this);
     choice_bez_schriftart->SetSelection(0);
     bez_raster->Add(choice_bez_schriftart, 0, wxALL, 5);
-    label_bez_ausrichtung = Beschriftung(this, wxTRANSLATE("Textausrichtung:"));
+    label_bez_ausrichtung = Knopf_Beschriftung(this, wxTRANSLATE("Textausrichtung:"));
     bez_raster->Add(label_bez_ausrichtung, 0, wxALL, 5);
     choice_bez_ausrichtung = Auswahl(this);
     for (const char* eintrag : {wxTRANSLATE("Linksbündig"), wxTRANSLATE("Rechtsbündig"), wxTRANSLATE("Zentriert")})
         choice_bez_ausrichtung->Append(uebersetzt(eintrag));
     choice_bez_ausrichtung->SetSelection(0);
     bez_raster->Add(choice_bez_ausrichtung, 0, wxALL, 5);
-    label_bez_schriftfarbe = Beschriftung(this, wxTRANSLATE("Schriftfarbe:"));
+    label_bez_schriftfarbe = Knopf_Beschriftung(this, wxTRANSLATE("Schriftfarbe:"));
     bez_raster->Add(label_bez_schriftfarbe, 0, wxALL, 5);
     picker_bez_schriftfarbe = Farbwahl(this, true);
     bez_raster->Add(picker_bez_schriftfarbe, 0, wxEXPAND | wxALL, 5);
-    label_bez_hintergrundfarbe = Beschriftung(this, wxTRANSLATE("Hintergrundfarbe:"));
+    label_bez_hintergrundfarbe = Knopf_Beschriftung(this, wxTRANSLATE("Hintergrundfarbe:"));
     bez_raster->Add(label_bez_hintergrundfarbe, 0, wxALL, 5);
     picker_bez_hintergrundfarbe = Farbwahl(this, true);
     bez_raster->Add(picker_bez_hintergrundfarbe, 0, wxEXPAND | wxALL, 5);
@@ -207,10 +200,7 @@ void knob_prop::verbinde(bool an)
 {
     // Connect and Disconnect take the same arguments; one list serves both.
     auto v = [this, an](wxEvtHandler* quelle, wxEventType typ, wxObjectEventFunction f) {
-        if (an)
-            quelle->Connect(typ, f, nullptr, this);
-        else
-            quelle->Disconnect(typ, f, nullptr, this);
+        verbinde_Ereignis(an, quelle, typ, f, this);
     };
     v(radio_endlos, wxEVT_RADIOBUTTON, wxCommandEventHandler(knob_prop::on_radio_endlos));
     v(grid_endlos, wxEVT_MOUSEWHEEL, wxMouseEventHandler(knob_prop::on_grid_endlos_wheel));
@@ -223,8 +213,7 @@ void knob_prop::verbinde(bool an)
     v(picker_wert_hintergrundfarbe, wxEVT_COLOURPICKER_CHANGED,
       wxColourPickerEventHandler(knob_prop::on_wert_hintergrundfarbe));
     v(check_wert_transparent, wxEVT_CHECKBOX, wxCommandEventHandler(knob_prop::on_check_wert_transparent));
-    v(picker_bez_schriftfarbe, wxEVT_COLOURPICKER_CHANGED,
-      wxColourPickerEventHandler(knob_prop::on_bez_schriftfarbe));
+    v(picker_bez_schriftfarbe, wxEVT_COLOURPICKER_CHANGED, wxColourPickerEventHandler(knob_prop::on_bez_schriftfarbe));
     v(picker_bez_hintergrundfarbe, wxEVT_COLOURPICKER_CHANGED,
       wxColourPickerEventHandler(knob_prop::on_bez_hintergrundfarbe));
     v(check_bez_transparent, wxEVT_CHECKBOX, wxCommandEventHandler(knob_prop::on_check_bez_transparent));

@@ -1,0 +1,55 @@
+#pragma once
+// The stored fields and the format-transfer keys of the shared button parts
+// (Buttonteil.h), for the button classes' compositions, and the parts' taking
+// of the button dialog's values.
+#include "Objekt/Buttonteil.h"
+#include "Objekt/Text_attributes.h"
+#include "Objekt/Zusammensetzung.h"
+#include <vector>
+
+// "m_farbschema", "m_button1_farbe1", "m_button1_farbe2", "m_button2_farbe1",
+// "m_button2_farbe2": one run in both forms.
+extern const Feldliste<Buttonfarben> buttonfarben_liste;
+
+// The "Button_*" settings of the format transfer in the order they are
+// written: "Button_but1_f1" ... "Button_but2_f2", "Button_farbschema",
+// "Button_align", "Button_font_colour", then the four entries that differ
+// by family (the font and the active state's alignment, text colour and
+// font), then "Button_auto_text". `zahl` is how the family reads numbers.
+template <class K>
+std::vector<Formatfeld<K>> Buttonformat(Formatfeld<K> schrift, Formatfeld<K> ausrichtung_aktiv,
+                                        Formatfeld<K> farbe_aktiv, Formatfeld<K> schrift_aktiv,
+                                        Formatzahl zahl = Formatzahl::geprueft)
+{
+    return {
+        {"Button_but1_f1", &Buttonfarben::m_button1_farbe1},
+        {"Button_but1_f2", &Buttonfarben::m_button1_farbe2},
+        {"Button_but2_f1", &Buttonfarben::m_button2_farbe1},
+        {"Button_but2_f2", &Buttonfarben::m_button2_farbe2},
+        {"Button_farbschema", &Buttonfarben::m_farbschema, zahl},
+        {"Button_align", &Text_attributes::align, zahl},
+        {"Button_font_colour", &Text_attributes::font_colour, zahl},
+        schrift,
+        ausrichtung_aktiv,
+        farbe_aktiv,
+        schrift_aktiv,
+        {"Button_auto_text", &Buttonteil::auto_text, zahl},
+    };
+}
+
+// After OK in a button dialog: both texts, the scheme when the user picked
+// another than the one shown (a code the dialog does not know is kept), and
+// the four colours, in this order through the undoable setters.
+template <class Dialog>
+void uebernimm_Buttondialog(Objektliste* liste, wxString& text, Buttonteil& teil, Buttonfarben& farben,
+                            const Dialog& dlg, int schema_gezeigt, bool& erste)
+{
+    Objekt::set_undoable_string(liste, text, dlg.get_Text(), erste);
+    Objekt::set_undoable_string(liste, teil.Text2, dlg.get_Text2(), erste);
+    if (dlg.get_farbschema() != schema_gezeigt)
+        Objekt::set_undoable_int(liste, farben.m_farbschema, dlg.get_farbschema(), erste);
+    Objekt::set_undoable_colour(liste, farben.m_button1_farbe1, dlg.m_button1_farbe1, erste);
+    Objekt::set_undoable_colour(liste, farben.m_button1_farbe2, dlg.m_button1_farbe2, erste);
+    Objekt::set_undoable_colour(liste, farben.m_button2_farbe1, dlg.m_button2_farbe1, erste);
+    Objekt::set_undoable_colour(liste, farben.m_button2_farbe2, dlg.m_button2_farbe2, erste);
+}

@@ -1,0 +1,96 @@
+#include "Objekt/Zusammensetzung.h"
+#include <wx/xml/xml.h>
+
+namespace zusammensetzung_detail {
+
+namespace {
+
+// The number a key holds, by the entry's rule; false when it holds none.
+bool lies_Zahl(Registry& reg, const char* schluessel, Formatzahl zahl, int32_t& ziel)
+{
+    const wxString v = reg.read_string(schluessel);
+    long n = 0;
+    if (v.empty() || !v.ToLong(&n, 10))
+        return false;
+    if (zahl == Formatzahl::geprueft && (n < INT32_MIN || n > INT32_MAX))
+        return false;
+    ziel = int32_t(n);
+    return true;
+}
+
+}  // namespace
+
+void schreibe_Format(Registry& reg, const char* schluessel, int32_t wert)
+{
+    reg.write_string(schluessel, wxString::Format("%ld", long(wert)));
+}
+
+void schreibe_Format(Registry& reg, const char* schluessel, uint32_t wert)
+{
+    reg.write_string(schluessel, wxString::Format("%ld", long(wert)));
+}
+
+void schreibe_Format(Registry& reg, const char* schluessel, const wxColour& wert)
+{
+    reg.write_string(schluessel, wert.GetAsString(wxC2S_CSS_SYNTAX));
+}
+
+void schreibe_Format(Registry& reg, const char* schluessel, const wxString& wert)
+{
+    reg.write_string(schluessel, wert);
+}
+
+void schreibe_Format(Registry& reg, const char* schluessel, const Schriftwert& wert, Schriftart art, uint32_t ersatz)
+{
+    if (art == Schriftart::Beschreibung) {
+        const wxString* desc = std::get_if<wxString>(&wert);
+        schreibe_Format(reg, schluessel, desc ? *desc : wxString());
+        return;
+    }
+    const uint32_t* nr = std::get_if<uint32_t>(&wert);
+    schreibe_Format(reg, schluessel, nr ? *nr : ersatz);
+}
+
+void lies_Format(Registry& reg, const char* schluessel, int32_t& ziel, Formatzahl zahl)
+{
+    lies_Zahl(reg, schluessel, zahl, ziel);
+}
+
+void lies_Format(Registry& reg, const char* schluessel, uint32_t& ziel, Formatzahl zahl)
+{
+    int32_t n = 0;
+    if (lies_Zahl(reg, schluessel, zahl, n))
+        ziel = uint32_t(n);
+}
+
+void lies_Format(Registry& reg, const char* schluessel, wxColour& ziel, Formatzahl)
+{
+    const wxString v = reg.read_string(schluessel);
+    wxColour c;
+    if (!v.empty() && c.Set(v))
+        ziel = c;
+}
+
+void lies_Format(Registry& reg, const char* schluessel, wxString& ziel, Formatzahl)
+{
+    const wxString v = reg.read_string(schluessel);
+    if (!v.empty())
+        ziel = v;
+}
+
+void lies_Format(Registry& reg, const char* schluessel, Schriftwert& ziel, Schriftart art, Formatzahl zahl)
+{
+    if (art == Schriftart::Beschreibung) {
+        if (wxString* desc = std::get_if<wxString>(&ziel))
+            lies_Format(reg, schluessel, *desc, zahl);
+    } else if (uint32_t* nr = std::get_if<uint32_t>(&ziel)) {
+        lies_Format(reg, schluessel, *nr, zahl);
+    }
+}
+
+void fuege_Objekt_Typ_an(wxXmlNode* element, const char* objekt_typ)
+{
+    element->AddAttribute("Objekt_Typ", objekt_typ);
+}
+
+}

@@ -1,0 +1,342 @@
+#pragma once
+// The composition of an object class, declared once: its parts in the order
+// the stored forms keep them. One description drives the class's XML writer
+// and reader, its binary form in both directions (scatter_all and
+// create_from_binary) and its format transfer through the settings store.
+//
+// A part is one of
+//   - a field of the class or of one of its bases (a Feld, see Feldliste.h),
+//   - a whole field list of a base or of a shared part record (a struct the
+//     class derives from, as the shapes share Rechteckstil and the buttons
+//     Buttonteil): the record keeps its fields and its list in one place and
+//     every class that holds it takes both,
+//   - a base class's own stored part, through its functions (Basis<B>: its
+//     save_xml without the class name, load_xml, scatter and gather, called
+//     without virtual dispatch),
+//   - anything else a class stores around its fields (older attribute names,
+//     computed values), as a pair of functions per form.
+// Each part carries its Ablage like a field: the XML form is the list without
+// its buffer-only parts, the binary form the list without its XML-only ones,
+// so a part that the two forms keep at different places stands at each.
+//
+// A copy of an object copies its parts with it (the records are plain
+// members); a part record is handed from one class to another by assigning
+// the record, as in static_cast<Buttonteil&>(ziel) = quelle.
+//
+// The format transfer is a second list, of Formatfeld entries: settings key
+// and member, in the order the keys are written.
+#include "Objekt/Feldliste.h"
+#include "registry/Registry.h"
+#include <wx/string.h>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+#include <initializer_list>
+#include <variant>
+#include <vector>
+
+class wxXmlNode;
+class Vorlagendaten;
+class Objekt_Ladekontext;
+
+// What a part's XML writer gets besides the element and the object.
+struct Xml_Schreibort
+{
+    const wxString& basis_pfad;
+    Vorlagendaten* vorlage;
+};
+
+// What a part's XML reader gets besides the element and the object.
+struct Xml_Leseort
+{
+    const wxString& basis_pfad;
+    bool flag;
+    Objekt_Ladekontext* kontext;
+};
+
+template <class K>
+struct Teil
+{
+    using Xml_Schreiber = std::function<void(wxXmlNode*, K&, const Xml_Schreibort&)>;
+    using Xml_Leser = std::function<void(wxXmlNode*, K&, const Xml_Leseort&)>;
+    using Puffer_Schreiber = std::function<void(Objektpuffer&, K&)>;
+    using Puffer_Leser = std::function<void(const Objektpuffer&, K&, size_t&)>;
+
+    Ablage ablage = Ablage::beide;
+    Xml_Schreiber schreibe_xml;
+    Xml_Leser lies_xml;
+    Puffer_Schreiber schreibe_Puffer;
+    Puffer_Leser lies_Puffer;
+
+    Teil(Ablage ablage_, Xml_Schreiber sx, Xml_Leser lx, Puffer_Schreiber sp, Puffer_Leser lp)
+        : ablage(ablage_), schreibe_xml(std::move(sx)), lies_xml(std::move(lx)), schreibe_Puffer(std::move(sp)),
+          lies_Puffer(std::move(lp))
+    {
+    }
+
+    // One field, at its place in both forms or the one its Ablage names.
+    Teil(const Feld<K>& feld)
+        : Teil(
+              feld.ablage, [feld](wxXmlNode* e, K& k, const Xml_Schreibort&) { feld.schreibe_xml(e, k); },
+              [feld](wxXmlNode* e, K& k, const Xml_Leseort&) { feld.lies_xml(e, k); },
+              [feld](Objektpuffer& b, K& k) { feld.schreibe_Puffer(b, k); },
+              [feld](const Objektpuffer& b, K& k, size_t& c) { feld.lies_Puffer(b, k, c); })
+    {
+    }
+
+    // The same, written as the field's entry: {"name", &K::member, Ablage::nur_XML}.
+    template <class T, class B>
+    Teil(const char* name, T B::*mitglied, Ablage ablage_ = Ablage::beide, Bereich bereich = Bereich::frei)
+        : Teil(Feld<K>(name, mitglied, ablage_, bereich))
+    {
+    }
+    template <class T, class B>
+    Teil(const char* name, T B::*mitglied, Bereich bereich) : Teil(Feld<K>(name, mitglied, bereich))
+    {
+    }
+
+    // A whole list of fields of K or of a base or part record P of K.
+    template <class P>
+    Teil(const Feldliste<P>& liste, Ablage ablage_ = Ablage::beide)
+        : Teil(
+              ablage_, [&liste](wxXmlNode* e, K& k, const Xml_Schreibort&) { liste.save_xml(e, static_cast<P&>(k)); },
+              [&liste](wxXmlNode* e, K& k, const Xml_Leseort&) { liste.load_xml(e, static_cast<P&>(k)); },
+              [&liste](Objektpuffer& b, K& k) { liste.scatter(b, static_cast<P&>(k)); },
+              [&liste](const Objektpuffer& b, K& k, size_t& c) { liste.gather(b, static_cast<P&>(k), c); })
+    {
+    }
+
+    // The stored part of the base B as B's own functions write and read it
+    // (save_xml without the class name, load_xml, scatter, gather).
+    template <class B>
+    static Teil Basis(Ablage ablage_ = Ablage::beide)
+    {
+        return Teil(
+            ablage_,
+            [](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
+                static_cast<B&>(k).B::save_xml(e, false, o.basis_pfad, o.vorlage);
+            },
+            [](wxXmlNode* e, K& k, const Xml_Leseort& o) {
+                static_cast<B&>(k).B::load_xml(e, o.basis_pfad, o.flag, o.kontext);
+            },
+            [](Objektpuffer& b, K& k) { static_cast<B&>(k).B::scatter(b); },
+            [](const Objektpuffer& b, K& k, size_t& c) { static_cast<B&>(k).B::gather(b, c); });
+    }
+
+    // A base's XML part through two of its non-virtual member functions (a
+    // virtual one would dispatch back to K's own).
+    template <class B>
+    static Teil Xml_Funktionen(void (B::*schreib)(wxXmlNode*, const wxString&, Vorlagendaten*),
+                               void (B::*lies)(wxXmlNode*, const wxString&, bool, Objekt_Ladekontext*))
+    {
+        return nur_XML(
+            [schreib](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
+                (static_cast<B&>(k).*schreib)(e, o.basis_pfad, o.vorlage);
+            },
+            [lies](wxXmlNode* e, K& k, const Xml_Leseort& o) {
+                (static_cast<B&>(k).*lies)(e, o.basis_pfad, o.flag, o.kontext);
+            });
+    }
+
+    // Something only the XML form holds.
+    static Teil nur_XML(Xml_Schreiber sx, Xml_Leser lx)
+    {
+        return Teil(Ablage::nur_XML, std::move(sx), std::move(lx), nullptr, nullptr);
+    }
+
+    // Something only the binary form holds.
+    static Teil nur_Puffer(Puffer_Schreiber sp, Puffer_Leser lp)
+    {
+        return Teil(Ablage::nur_Puffer, nullptr, nullptr, std::move(sp), std::move(lp));
+    }
+};
+
+// How a number read from the settings is taken: within the 32-bit range only,
+// or any base-10 number cut to 32 bits.
+enum class Formatzahl
+{
+    geprueft,
+    abgeschnitten
+};
+
+// One settings key of the format transfer and the member it carries:
+//   wxColour        CSS syntax; taken when the colour reader knows it
+//   int32_t         decimal
+//   uint32_t        decimal
+//   wxString        as it is; taken when not empty
+//   Schriftwert     as a number (written as `ersatz` while the variant holds
+//                   none) or, with Schriftart::Beschreibung, as a font
+//                   description; taken only into the kind the variant holds
+// A key that is missing or holds nothing readable leaves the member.
+enum class Schriftart
+{
+    Nummer,
+    Beschreibung
+};
+
+template <class K>
+struct Formatfeld
+{
+    using Mitglied = std::variant<int32_t K::*, uint32_t K::*, wxColour K::*, wxString K::*, Schriftwert K::*>;
+
+    template <class T, class B>
+    Formatfeld(const char* schluessel_, T B::*mitglied_, Formatzahl zahl_ = Formatzahl::geprueft)
+        : schluessel(schluessel_), mitglied(static_cast<T K::*>(mitglied_)), zahl(zahl_)
+    {
+    }
+    template <class B>
+    Formatfeld(const char* schluessel_, Schriftwert B::*mitglied_, Schriftart art_, uint32_t ersatz_ = 0,
+               Formatzahl zahl_ = Formatzahl::geprueft)
+        : schluessel(schluessel_), mitglied(static_cast<Schriftwert K::*>(mitglied_)), zahl(zahl_), art(art_),
+          ersatz(ersatz_)
+    {
+    }
+
+    const char* schluessel;
+    Mitglied mitglied;
+    Formatzahl zahl = Formatzahl::geprueft;
+    Schriftart art = Schriftart::Nummer;
+    uint32_t ersatz = 0;
+};
+
+namespace zusammensetzung_detail {
+void schreibe_Format(Registry& reg, const char* schluessel, int32_t wert);
+void schreibe_Format(Registry& reg, const char* schluessel, uint32_t wert);
+void schreibe_Format(Registry& reg, const char* schluessel, const wxColour& wert);
+void schreibe_Format(Registry& reg, const char* schluessel, const wxString& wert);
+void schreibe_Format(Registry& reg, const char* schluessel, const Schriftwert& wert, Schriftart art, uint32_t ersatz);
+void lies_Format(Registry& reg, const char* schluessel, int32_t& ziel, Formatzahl zahl);
+void lies_Format(Registry& reg, const char* schluessel, uint32_t& ziel, Formatzahl zahl);
+void lies_Format(Registry& reg, const char* schluessel, wxColour& ziel, Formatzahl zahl);
+void lies_Format(Registry& reg, const char* schluessel, wxString& ziel, Formatzahl zahl);
+void lies_Format(Registry& reg, const char* schluessel, Schriftwert& ziel, Schriftart art, Formatzahl zahl);
+void fuege_Objekt_Typ_an(wxXmlNode* element, const char* objekt_typ);
+}
+
+template <class K>
+class Zusammensetzung
+{
+public:
+    // `objekt_typ`: the class name a top-level element carries last.
+    Zusammensetzung(const char* objekt_typ_, std::initializer_list<Teil<K>> teile_,
+                    std::initializer_list<Formatfeld<K>> format_ = {})
+        : objekt_typ(objekt_typ_), teile(teile_), format(format_)
+    {
+    }
+    Zusammensetzung(const char* objekt_typ_, std::initializer_list<Teil<K>> teile_, std::vector<Formatfeld<K>> format_)
+        : objekt_typ(objekt_typ_), teile(teile_), format(std::move(format_))
+    {
+    }
+
+    // The parts' attributes in order; at top level the class name after them
+    // as "Objekt_Typ".
+    void save_xml(wxXmlNode* element, K& objekt, bool top_level, const wxString& basis_pfad,
+                  Vorlagendaten* vorlage) const
+    {
+        const Xml_Schreibort ort{basis_pfad, vorlage};
+        for (const Teil<K>& t : teile)
+            if (t.ablage != Ablage::nur_Puffer)
+                t.schreibe_xml(element, objekt, ort);
+        if (top_level)
+            zusammensetzung_detail::fuege_Objekt_Typ_an(element, objekt_typ);
+    }
+
+    void load_xml(wxXmlNode* element, K& objekt, const wxString& basis_pfad, bool flag,
+                  Objekt_Ladekontext* kontext) const
+    {
+        const Xml_Leseort ort{basis_pfad, flag, kontext};
+        for (const Teil<K>& t : teile)
+            if (t.ablage != Ablage::nur_Puffer)
+                t.lies_xml(element, objekt, ort);
+    }
+
+    void scatter_all(Objektpuffer& puffer, K& objekt) const
+    {
+        for (const Teil<K>& t : teile)
+            if (t.ablage != Ablage::nur_XML)
+                t.schreibe_Puffer(puffer, objekt);
+    }
+
+    void gather_all(const Objektpuffer& puffer, K& objekt, size_t& cursor) const
+    {
+        for (const Teil<K>& t : teile)
+            if (t.ablage != Ablage::nur_XML)
+                t.lies_Puffer(puffer, objekt, cursor);
+    }
+
+    // A default object that took what the buffer holds; the caller owns it.
+    K* create_from_binary(const Objektpuffer& puffer) const
+    {
+        K objekt;
+        size_t cursor = 0;
+        gather_all(puffer, objekt, cursor);
+        return new K(objekt);
+    }
+
+    void save_Format(const K& objekt) const
+    {
+        Registry reg;
+        for (const Formatfeld<K>& f : format)
+            std::visit(
+                [&](auto m) {
+                    if constexpr (std::is_same_v<decltype(m), Schriftwert K::*>)
+                        zusammensetzung_detail::schreibe_Format(reg, f.schluessel, objekt.*m, f.art, f.ersatz);
+                    else
+                        zusammensetzung_detail::schreibe_Format(reg, f.schluessel, objekt.*m);
+                },
+                f.mitglied);
+    }
+
+    void apply_Format(K& objekt) const
+    {
+        Registry reg;
+        for (const Formatfeld<K>& f : format)
+            std::visit(
+                [&](auto m) {
+                    if constexpr (std::is_same_v<decltype(m), Schriftwert K::*>)
+                        zusammensetzung_detail::lies_Format(reg, f.schluessel, objekt.*m, f.art, f.zahl);
+                    else
+                        zusammensetzung_detail::lies_Format(reg, f.schluessel, objekt.*m, f.zahl);
+                },
+                f.mitglied);
+    }
+
+private:
+    const char* objekt_typ;
+    std::vector<Teil<K>> teile;
+    std::vector<Formatfeld<K>> format;
+};
+
+// Defines an object class's stored forms through its composition, a private
+// `static const Zusammensetzung<K> zusammensetzung`: scatter_all, save_xml,
+// load_xml and create_from_binary. Written once in the class's .cpp file, so
+// that no class spells out these four again.
+#define ZUSAMMENSETZUNG_FORMEN(K)                                                                                  \
+    void K::scatter_all(Objektpuffer& puffer)                                                                      \
+    {                                                                                                              \
+        zusammensetzung.scatter_all(puffer, *this);                                                                \
+    }                                                                                                              \
+    void K::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)      \
+    {                                                                                                              \
+        zusammensetzung.save_xml(element, *this, top_level, basis_pfad, vorlage);                                  \
+    }                                                                                                              \
+    void K::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)      \
+    {                                                                                                              \
+        zusammensetzung.load_xml(element, *this, basis_pfad, flag, kontext);                                       \
+    }                                                                                                              \
+    K* K::create_from_binary(const Objektpuffer& puffer)                                                           \
+    {                                                                                                              \
+        return zusammensetzung.create_from_binary(puffer);                                                         \
+    }
+
+// The format transfer through the composition: save_Format and apply_Format.
+#define ZUSAMMENSETZUNG_FORMAT(K)                                                                                  \
+    void K::save_Format()                                                                                          \
+    {                                                                                                              \
+        zusammensetzung.save_Format(*this);                                                                        \
+    }                                                                                                              \
+    void K::apply_Format()                                                                                         \
+    {                                                                                                              \
+        zusammensetzung.apply_Format(*this);                                                                       \
+    }
