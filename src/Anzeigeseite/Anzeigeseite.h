@@ -14,7 +14,7 @@
 #include <wx/weakref.h>
 #include <memory>
 #include <vector>
-#include "Objekt/Seitenschnittstelle.h"
+#include "Anzeigeseite/Seitenbedienung.h"
 #include "Anzeigeseite/Editorzustand.h"
 #include "Anzeigeseite/Seitenbild.h"
 #include "Trees/Baumsuche.h"
@@ -45,7 +45,7 @@ struct Hintergrundart
     bool mit_Maske = false;
 };
 
-class Anzeigeseite : public wxWindow, public Seitenschnittstelle
+class Anzeigeseite : public wxWindow, public Seitenbedienung
 {
 public:
     Anzeigeseite(wxWindow* parent, const wxPoint& pos, const wxSize& size, Projekt* projekt);
@@ -64,7 +64,7 @@ public:
     }
 
     // ---- page operations ----
-    virtual void redraw_all(bool shift, bool flag);
+    void redraw_all(bool shift, bool flag) override;
     virtual void redraw_overlay(bool shift, bool flag);
     virtual void draw_thumbnail(bool rebuild) = 0;
     virtual int edit_properties(int id) = 0;
@@ -80,18 +80,18 @@ public:
     virtual void set_Name(const wxString& name);
     virtual std::vector<UebersetzbarerText>* get_translatable_name() { return nullptr; }
     virtual void set_translatable_name(std::vector<UebersetzbarerText>* texte);
-    virtual void delete_selected();
+    void delete_selected() override;
     virtual void draw_background_layer(bool shift);
     virtual void draw_overlay_layer(bool shift, bool flag);
     virtual void save_Format() {}
     virtual void update_links(Objekt* first, int seiten) {}
     virtual void add_new_Seite(const wxString& name) = 0;
-    virtual bool can_add_element(Objekt* obj) { return false; }
+    bool can_add_element(Objekt* obj) override { return false; }
     virtual void count_bus_objects(int& anzahl, Objekt* first) { anzahl = 0; }
     virtual int get_max_elements() { return 0; }
     virtual void count_links(int& anzahl, Objekt* first) { anzahl = 0; }
     virtual int get_max_links() { return 0; }
-    virtual void update_Gruppe_from_Tree(Gruppe_Obj* gruppe) {}
+    void update_Gruppe_from_Tree(Gruppe_Obj* gruppe) override {}
     virtual int get_UID() { return UID; }
     virtual void set_UID(int uid) { UID = uid; }
     virtual void on_page_deleted(int seiten_nr) {}
@@ -121,9 +121,9 @@ public:
     virtual void nach_Einfuegen() {}
 
     // ---- size, zoom, list ----
-    wxSize get_Groesse() const { return Groesse; }
+    wxSize get_Groesse() const override { return Groesse; }
     void set_Groesse(int breite, int hoehe);
-    double get_Zoom() const { return Zoom; }
+    double get_Zoom() const override { return Zoom; }
     void set_Zoom(double zoom) { Zoom = zoom; }
     void apply_Zoom(int breite, int hoehe);
     Anzeigeseite* get_next_Seite() const { return next_Seite; }
@@ -146,9 +146,10 @@ public:
     static void set_Standardumgebung(Seitenumgebung* umgebung);
     // The editor state the page works with: its environment's, or the page's
     // own while it has none.
-    Editorzustand& get_Editorzustand() const;
+    Editorzustand& get_Editorzustand() const override;
 
-    bool fit_Objekt(Objekt* obj);
+    bool fit_Objekt(Objekt* obj) override;
+    void set_Fokus() override { SetFocus(); }
     void show_Status(Objekt* obj);
     void clear_Status();
     void dissolve_temp_Gruppe();
@@ -198,14 +199,14 @@ public:
 
     // ---- clipboard and loading ----
     void load_Objekte_xml(wxXmlNode* objekte, const wxString& basis_pfad, Objekt_Ladekontext* kontext);
-    void copy_Objekt();
-    void paste_Objekte();
+    void copy_Objekt() override;
+    void paste_Objekte() override;
     // The identity written as "Page_ID" into the clipboard document.
     wxString get_Seitenkennung() const;
 
     // ---- context menu ----
     void init_Menu_texts();
-    void show_Kontextmenu(bool for_object);
+    void show_Kontextmenu(bool for_object) override;
     void on_menu_command(wxCommandEvent& event);
 
 protected:

@@ -1,6 +1,7 @@
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Objekt/DadaDrag.h"
-#include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Editorzustand.h"
+#include "Anzeigeseite/Seitenbedienung.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/PM_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -75,7 +76,7 @@ void set_Wertaenderung_Name(Objekt* ziel, const wxString& name)
         p->Bez_CAN_Value = name;
 }
 
-AnzeigeseiteDropTarget::AnzeigeseiteDropTarget(Anzeigeseite* s, const Dropregeln& r)
+AnzeigeseiteDropTarget::AnzeigeseiteDropTarget(Seitenbedienung* s, const Dropregeln& r)
     : wxDropTarget(new DadaDrag()), seite(s), regeln(r)
 {
     daten = static_cast<DadaDrag*>(GetDataObject());
@@ -341,7 +342,7 @@ wxDragResult AnzeigeseiteDropTarget::merge(Objekt* obj, Objekt* ziel, int index)
 void AnzeigeseiteDropTarget::redraw_and_focus()
 {
     seite->redraw_all(seite->get_Editorzustand().Raster, true);
-    seite->SetFocus();
+    seite->set_Fokus();
 }
 
 bool AnzeigeseiteDropTarget::drop_Dateien(int x, int y, const wxArrayString& namen)
@@ -381,7 +382,9 @@ bool AnzeigeseiteDropTarget::add_Bilder(int x, int y, const wxArrayString& namen
     return genommen;
 }
 
-TextFoDropTarget::TextFoDropTarget(Anzeigeseite* s) : AnzeigeseiteDropTarget(s, Dropregeln()) {}
+TextFoDropTarget::TextFoDropTarget(Seitenbedienung* s) : AnzeigeseiteDropTarget(s, Dropregeln())
+{
+}
 
 wxDragResult TextFoDropTarget::OnDragOver(wxCoord, wxCoord, wxDragResult) { return wxDragCopy; }
 

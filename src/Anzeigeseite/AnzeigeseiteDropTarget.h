@@ -18,7 +18,7 @@
 #include <vector>
 #include "registry/Registry.h"
 
-class Anzeigeseite;
+class Seitenbedienung;
 class Objekt;
 class DadaDrag;
 class Pic_Obj;
@@ -94,7 +94,7 @@ public:
     // The mark came from the value-target rule.
     static bool marked_Ziel_Wert;
 
-    AnzeigeseiteDropTarget(Anzeigeseite* seite, const Dropregeln& regeln);
+    AnzeigeseiteDropTarget(Seitenbedienung* seite, const Dropregeln& regeln);
     ~AnzeigeseiteDropTarget() override;
 
     wxDragResult OnEnter(wxCoord x, wxCoord y, wxDragResult def) override;
@@ -130,7 +130,7 @@ public:
     // A page pixel from a window pixel: divided by the zoom, toward zero.
     static int to_Seite(int fenster, double zoom) { return int(fenster / zoom); }
 
-    Anzeigeseite* get_Seite() const { return seite; }
+    Seitenbedienung* get_Seite() const { return seite; }
     const Dropregeln& get_Regeln() const { return regeln; }
 
 protected:
@@ -146,7 +146,7 @@ protected:
     void redraw_and_focus();
     void prepare_Touch_Bild(Pic_Obj* bild, int px, int py);
 
-    Anzeigeseite* seite;
+    Seitenbedienung* seite;
     Registry einstellungen;
     std::vector<Objekt*> snapshot;
     Dropregeln regeln;
@@ -159,7 +159,7 @@ protected:
 class TextFoDropTarget : public AnzeigeseiteDropTarget
 {
 public:
-    explicit TextFoDropTarget(Anzeigeseite* seite);
+    explicit TextFoDropTarget(Seitenbedienung* seite);
     wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult def) override;
     AnzeigeseiteDropTarget* clone() override;
 

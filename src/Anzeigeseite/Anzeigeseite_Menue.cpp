@@ -8,7 +8,6 @@
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Link_Basis.h"
-#include "Objekt/Link_Obj_TextFo.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Text_attributes.h"
@@ -419,8 +418,8 @@ void Anzeigeseite::on_menu_command(wxCommandEvent& event)
         obj->edit_properties(aktuelle_Liste);
         break;
     case 26:
-        if (auto* zeile = dynamic_cast<Link_Obj_TextFo*>(obj))
-            zeile->edit_Password(aktuelle_Liste);
+        if (auto* link = dynamic_cast<Passwortlink*>(obj))
+            link->edit_Password(aktuelle_Liste);
         break;
     default:
         if (id >= 30)

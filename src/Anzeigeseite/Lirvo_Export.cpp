@@ -1,9 +1,8 @@
-// The touch page file and page picture of one page, and the import of the
-// background of older pages from them.
+// The touch page file and page picture of one page.
 #include "Anzeigeseite/Lirvo_Export.h"
+#include "Anzeigeseite/Exportmeldungen.h"
 #include "Basis/Dateizugang.h"
 #include "Anzeigeseite/Lirvo_Klassen.h"
-#include "Anzeigeseite/Lirvo_Seite.h"
 #include "Anzeigeseite/Zeichenflaeche.h"
 #include "DalvinDatDatei/Bytes.h"
 #include "DalvinDatDatei/DatSchreiber.h"
@@ -12,9 +11,7 @@
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
-#include "Basis/uebersetzt.h"
 #include "Basis/SichereDatei.h"
-#include "Basis/Meldungsbox.h"
 #include "Basis/PNG_Kodierer.h"
 #include "Basis/Arbeitsgruppe.h"
 #include "Anzeigeseite/Seitenprojekt.h"
@@ -43,13 +40,6 @@ namespace touchexport {
 namespace {
 
 using namespace touchdatei;
-
-// The layer buffer of the import of older pages.
-std::vector<uint8_t>& Ebenenpuffer()
-{
-    static std::vector<uint8_t> puffer(EBENE);
-    return puffer;
-}
 
 int Kopftext_Platz(int sondertype)
 {
@@ -428,7 +418,7 @@ int Seitenfolge::melde()
         const bool still = fehler_still;
         l.unlock();
         if (!still)
-            melde_Schreibfehler(pfad);
+            exportmeldung::Schreibfehler(pfad);
     }
     return fehler;
 }
@@ -629,14 +619,6 @@ bool speichere_PNG(wxImage bild, const wxString& pfad)
     return schreibe_Datei_sicher(pfad, bytes);
 }
 
-void melde_Schreibfehler(const wxString& pfad)
-{
-    zeige_Meldung(wxString::Format(uebersetzt("Fehler beim Exportieren!\nDie Datei oder der Ordner \"%s\" konnte nicht "
-                                              "geschrieben werden."),
-                                   pfad),
-                  Meldungstitel("2.008"), wxOK | wxICON_ERROR);
-}
-
 bool make_Ordner(const wxString& ordner, bool still)
 {
     if (wxFileName::DirExists(ordner))
@@ -645,7 +627,7 @@ bool make_Ordner(const wxString& ordner, bool still)
     if (wxFileName::Mkdir(ordner, 0777))
         return true;
     if (!still)
-        melde_Schreibfehler(ordner);
+        exportmeldung::Schreibfehler(ordner);
     return false;
 }
 
@@ -656,9 +638,7 @@ Kontext make_Kontext(const Seitenverwaltung* seiten, const wxString& projektordn
     k.startseite = startseite;
     k.kunde = read_Kundennummer(Datenverzeichnis);
     k.folge = std::make_shared<Seitenfolge>(Arbeitsgruppe::Vorgabe());
-    for (Anzeigeseite* s = erste_Seite_von(seiten); s; s = s->get_next_Seite())
-        if (auto* l = dynamic_cast<Lirvo_Seite*>(s))
-            k.passwoerter[l->get_SeitenNr()] = l->get_passwort();
+    k.passwoerter = Seitenpasswoerter(seiten);
     return k;
 }
 
@@ -732,7 +712,7 @@ int write_Seite(Objekt* liste, int seiten_nr, const Kontext& k)
     Exportordner lirvo(k.projektordner + "/LIRVO", Exportordner::Keine());
     if (!lirvo.beginne()) {
         if (!k.still)
-            melde_Schreibfehler(lirvo.get_Fehler());
+            exportmeldung::Schreibfehler(lirvo.get_Fehler());
         return 255;
     }
     Kontext einzeln = k;
@@ -743,75 +723,8 @@ int write_Seite(Objekt* liste, int seiten_nr, const Kontext& k)
     if (lirvo.uebernehme())
         return 0;
     if (!k.still)
-        melde_Schreibfehler(lirvo.get_Fehler());
+        exportmeldung::Schreibfehler(lirvo.get_Fehler());
     return 254;
 }
 
 }  // namespace touchexport
-
-// ---- the page's share ----
-
-int Lirvo_Seite::write_raw(const wxString& projektordner, const wxString& startseite, bool still)
-{
-    touchexport::Kontext k = touchexport::make_Kontext(Seitenverwaltung_von(projekt),
-                                                       projektordner, startseite);
-    k.still = still;
-    Objekt* liste = new Objekt();
-    aktuelle_Liste->copy_Objekte_flat(liste);
-    const int r = touchexport::write_Seite(liste, SeitenNr, k);
-    Objektliste::delete_Objekte(liste);
-    return r;
-}
-
-void Lirvo_Seite::load_raw_Hintergrund(const wxString& projektordner, const wxString& startseite,
-                                       Fortschritt* dlg, int fortschritt)
-{
-    using namespace touchdatei;
-    const int P = SeitenNr + 1;
-    const int R = SeitenNr + (startseite.empty() ? 1 : 2);
-    const wxString bildname = wxString::Format("%d.png", P);
-    const wxString bildpfad = projektordner + "/HV-Vazarizi/" + bildname;
-    auto anhaengen = [this](Pic_Obj* bild) {
-        bild->set_Selectable(0);
-        if (!aktuelle_Liste->add_Objekt(bild, true))
-            delete bild;
-    };
-    try {
-        if (wxFileName::FileExists(bildpfad)) {
-            if (dlg)
-                dlg->Update(fortschritt, uebersetzt("Lade Datei: ") + bildname);
-            auto* bild = new Pic_Obj(bildpfad, bildname, 0);
-            bild->load_Image(false, projektordner, nullptr);
-            bild->Pfad = "XXX";
-            anhaengen(bild);
-            return;
-        }
-        if (dlg)
-            dlg->Update(fortschritt, uebersetzt("Lade Datei: ") + wxString::Format("%d.raw", R));
-        std::vector<uint8_t>& puffer = touchexport::Ebenenpuffer();
-        {
-            wxLogNull ruhe;
-            wxFile f;
-            if (!oeffne_Datei(f, projektordner + wxString::Format("/LIRVO/%d.raw", R)) ||
-                f.Seek(KOPF) != wxFileOffset(KOPF) || f.Read(puffer.data(), EBENE) != ssize_t(EBENE))
-                throw 0;
-        }
-        wxImage bild(BREITE, HOEHE, false);
-        unsigned char* rgb = bild.GetData();
-        for (size_t i = 0; i < size_t(BREITE) * HOEHE; ++i) {
-            const Farbe8 f = Geraetefarbe_dekodieren(le::u16(puffer.data() + 2 * i));
-            rgb[3 * i] = f.r;
-            rgb[3 * i + 1] = f.g;
-            rgb[3 * i + 2] = f.b;
-        }
-        if (touchexport::make_Ordner(projektordner + "/HV-Vazarizi", true))
-            touchexport::speichere_PNG(bild, bildpfad);
-        auto* pic = new Pic_Obj(bildpfad, bildname, 0);
-        pic->load_Image(false, projektordner, nullptr);
-        pic->set_Size(BREITE, HOEHE, 0);
-        anhaengen(pic);
-    } catch (...) {
-        zeige_Meldung(wxString::Format(uebersetzt("Achtung, die Datei %d.raw wurde nicht gefunden oder ist beschädigt!"), R),
-                      Meldungstitel("2.001"), wxOK | wxCENTRE);
-    }
-}

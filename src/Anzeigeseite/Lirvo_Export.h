@@ -34,6 +34,9 @@ struct Kontext
 // The passwords of the project's touch pages (the last page of a number wins)
 // and the customer number of the data directory.
 Kontext make_Kontext(const Seitenverwaltung* seiten, const wxString& projektordner, const wxString& startseite);
+// The passwords of the project's touch pages by page number, the last page of
+// a number winning; it lies with the touch page, which holds them.
+std::map<int, wxString> Seitenpasswoerter(const Seitenverwaltung* seiten);
 
 // What the page file records of the flat object list `liste` of touch page `seiten_nr`.
 touchdatei::Seiteninhalt collect_Seiteninhalt(Objekt* liste, int seiten_nr, const Kontext& k);
@@ -82,8 +85,6 @@ Exportordner::Schreiber PNG_Schreiber(const wxImage& bild, const PNG_Kodierer::E
 // Saves a PNG through a temporary file and a rename; false (nothing left
 // behind) when it could not be written.
 bool speichere_PNG(wxImage bild, const wxString& pfad);
-// The file or folder that could not be written, for the message 2.008.
-void melde_Schreibfehler(const wxString& pfad);
 // Creates the sub-folder of the project folder when missing; false (after the
 // message unless `still`) when it cannot be made.
 bool make_Ordner(const wxString& ordner, bool still);

@@ -1,5 +1,6 @@
-// The touch page: construction, capacity, properties, page copies and its
-// element of the project file.
+// The touch page: construction, capacity, properties, page copies, its
+// element of the project file, and its share of the touch display files (its
+// export and the import of an older page's background from them).
 #include "Anzeigeseite/Lirvo_Seite.h"
 #include "Trees/Lirvo_Tree.h"
 #include "Anzeigeseite/Familie.h"
@@ -17,8 +18,14 @@
 #include "Anzeigeseite/Seitentypen.h"
 #include "registry/Registry.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Basis/Dateizugang.h"
+#include "Basis/Meldungsbox.h"
+#include "DalvinDatDatei/Bytes.h"
+#include "font/Geraetefarben.h"
+#include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/xml/xml.h>
 
 namespace {
@@ -228,4 +235,95 @@ void Lirvo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, in
     auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
     save_Objekte_xml(aktuelle_Liste->first, objekte, projektordner, vorlage);
     element->AddChild(objekte);
+}
+
+// ---- touch display files ----
+
+namespace touchexport {
+
+std::map<int, wxString> Seitenpasswoerter(const Seitenverwaltung* seiten)
+{
+    std::map<int, wxString> passwoerter;
+    for (Anzeigeseite* s = erste_Seite_von(seiten); s; s = s->get_next_Seite())
+        if (auto* l = dynamic_cast<Lirvo_Seite*>(s))
+            passwoerter[l->get_SeitenNr()] = l->get_passwort();
+    return passwoerter;
+}
+
+}  // namespace touchexport
+
+namespace {
+
+// The layer buffer of the import of older pages.
+std::vector<uint8_t>& Ebenenpuffer()
+{
+    static std::vector<uint8_t> puffer(touchdatei::EBENE);
+    return puffer;
+}
+
+}  // namespace
+
+int Lirvo_Seite::write_raw(const wxString& projektordner, const wxString& startseite, bool still)
+{
+    touchexport::Kontext k = touchexport::make_Kontext(Seitenverwaltung_von(projekt),
+                                                       projektordner, startseite);
+    k.still = still;
+    Objekt* liste = new Objekt();
+    aktuelle_Liste->copy_Objekte_flat(liste);
+    const int r = touchexport::write_Seite(liste, SeitenNr, k);
+    Objektliste::delete_Objekte(liste);
+    return r;
+}
+
+void Lirvo_Seite::load_raw_Hintergrund(const wxString& projektordner, const wxString& startseite,
+                                       Fortschritt* dlg, int fortschritt)
+{
+    using namespace touchdatei;
+    const int P = SeitenNr + 1;
+    const int R = SeitenNr + (startseite.empty() ? 1 : 2);
+    const wxString bildname = wxString::Format("%d.png", P);
+    const wxString bildpfad = projektordner + "/HV-Vazarizi/" + bildname;
+    auto anhaengen = [this](Pic_Obj* bild) {
+        bild->set_Selectable(0);
+        if (!aktuelle_Liste->add_Objekt(bild, true))
+            delete bild;
+    };
+    try {
+        if (wxFileName::FileExists(bildpfad)) {
+            if (dlg)
+                dlg->Update(fortschritt, uebersetzt("Lade Datei: ") + bildname);
+            auto* bild = new Pic_Obj(bildpfad, bildname, 0);
+            bild->load_Image(false, projektordner, nullptr);
+            bild->Pfad = "XXX";
+            anhaengen(bild);
+            return;
+        }
+        if (dlg)
+            dlg->Update(fortschritt, uebersetzt("Lade Datei: ") + wxString::Format("%d.raw", R));
+        std::vector<uint8_t>& puffer = Ebenenpuffer();
+        {
+            wxLogNull ruhe;
+            wxFile f;
+            if (!oeffne_Datei(f, projektordner + wxString::Format("/LIRVO/%d.raw", R)) ||
+                f.Seek(KOPF) != wxFileOffset(KOPF) || f.Read(puffer.data(), EBENE) != ssize_t(EBENE))
+                throw 0;
+        }
+        wxImage bild(BREITE, HOEHE, false);
+        unsigned char* rgb = bild.GetData();
+        for (size_t i = 0; i < size_t(BREITE) * HOEHE; ++i) {
+            const Farbe8 f = Geraetefarbe_dekodieren(le::u16(puffer.data() + 2 * i));
+            rgb[3 * i] = f.r;
+            rgb[3 * i + 1] = f.g;
+            rgb[3 * i + 2] = f.b;
+        }
+        if (touchexport::make_Ordner(projektordner + "/HV-Vazarizi", true))
+            touchexport::speichere_PNG(bild, bildpfad);
+        auto* pic = new Pic_Obj(bildpfad, bildname, 0);
+        pic->load_Image(false, projektordner, nullptr);
+        pic->set_Size(BREITE, HOEHE, 0);
+        anhaengen(pic);
+    } catch (...) {
+        zeige_Meldung(wxString::Format(uebersetzt("Achtung, die Datei %d.raw wurde nicht gefunden oder ist beschädigt!"), R),
+                      Meldungstitel("2.001"), wxOK | wxCENTRE);
+    }
 }

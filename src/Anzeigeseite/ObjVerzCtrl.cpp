@@ -6,7 +6,8 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
-#include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Editorzustand.h"
+#include "Anzeigeseite/Seitenbedienung.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/ObjVerzModel.h"
 #include "Basis/Datenverzeichnis.h"
@@ -72,8 +73,8 @@ wxBEGIN_EVENT_TABLE(ObjVerzCtrl, wxPanel)
     EVT_BUTTON(wxID_DELETE, ObjVerzCtrl::on_button)
 wxEND_EVENT_TABLE()
 
-ObjVerzCtrl::ObjVerzCtrl(wxWindow* parent, wxWindowID id, Anzeigeseite* page, AnzeigeseiteDropTarget* drop_target,
-                         const wxPoint& pos, const wxSize& size, long style)
+ObjVerzCtrl::ObjVerzCtrl(wxWindow* parent, wxWindowID id, Seitenbedienung* page,
+                         AnzeigeseiteDropTarget* drop_target, const wxPoint& pos, const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style, "panel"),
       m_drop_target(drop_target),
       m_page(page),

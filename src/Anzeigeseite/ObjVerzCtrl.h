@@ -9,9 +9,10 @@
 #include <cstdint>
 #include <vector>
 
-class Anzeigeseite;
+#include "Anzeigeseite/ObjVerzModel.h"
+
+class Seitenbedienung;
 class AnzeigeseiteDropTarget;
-class ObjVerzModel;
 
 // The payload of a reorder drag inside one directory, 12 bytes little-endian.
 struct TRearrangeDndData
@@ -26,26 +27,26 @@ struct TRearrangeDndData
     static bool from_bytes(const void* data, size_t size, TRearrangeDndData& out);
 };
 
-class ObjVerzCtrl : public wxPanel
+class ObjVerzCtrl : public wxPanel, public ObjVerzAnzeige
 {
 public:
     // Takes the drop-target prototype (owned); the page must not be null.
-    ObjVerzCtrl(wxWindow* parent, wxWindowID id, Anzeigeseite* page, AnzeigeseiteDropTarget* drop_target,
+    ObjVerzCtrl(wxWindow* parent, wxWindowID id, Seitenbedienung* page, AnzeigeseiteDropTarget* drop_target,
                 const wxPoint& pos = wxPoint(0, 0), const wxSize& size = wxSize(400, 786),
                 long style = wxTAB_TRAVERSAL | wxSUNKEN_BORDER);
     ~ObjVerzCtrl() override;
 
-    virtual void set_Anzahl(int anzahl);
+    void set_Anzahl(int anzahl) override;
     // On: the view takes its own reorder drops; off: it takes drops as the
     // page canvas does (while a drag from a device tree runs).
-    void enable_drop(bool an);
+    void enable_drop(bool an) override;
 
     ObjVerzModel* get_Model() const { return m_model.get(); }
     wxDataViewCtrl* get_View() const { return m_dataview; }
     wxStaticText* get_Anzahl_Label() const { return m_anzahl_label; }
-    Anzeigeseite* get_Seite() const { return m_page; }
+    Seitenbedienung* get_Seite() const { return m_page; }
     uint32_t get_Nummer() const { return m_nummer; }
-    void clear_pending() { m_pending_item = wxDataViewItem(); }
+    void clear_pending() override { m_pending_item = wxDataViewItem(); }
     bool has_pending() const { return m_pending_item.IsOk(); }
     // Applies a row the user selected that is not yet on the page.
     void apply_pending();
@@ -76,7 +77,7 @@ private:
     wxDataViewItem m_pending_item;
     AnzeigeseiteDropTarget* m_drop_target = nullptr;
     wxObjectDataPtr<ObjVerzModel> m_model;
-    Anzeigeseite* m_page = nullptr;
+    Seitenbedienung* m_page = nullptr;
     uint32_t m_nummer = 0;
 
     wxDECLARE_EVENT_TABLE();

@@ -1,8 +1,8 @@
 #include "Anzeigeseite/ObjVerzModel.h"
 #include <algorithm>
 #include <wx/log.h>
-#include "Anzeigeseite/Anzeigeseite.h"
-#include "Anzeigeseite/ObjVerzCtrl.h"
+#include "Anzeigeseite/Editorzustand.h"
+#include "Anzeigeseite/Seitenbedienung.h"
 #include "Basis/uebersetzt.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
@@ -26,14 +26,14 @@ ObjVerzModelNode::~ObjVerzModelNode()
         delete c;
 }
 
-Anzeigeseite* ObjVerzModelNode::seite() const
+Seitenbedienung* ObjVerzModelNode::seite() const
 {
-    return m_objektliste ? dynamic_cast<Anzeigeseite*>(m_objektliste->Seite) : nullptr;
+    return m_objektliste ? dynamic_cast<Seitenbedienung*>(m_objektliste->Seite) : nullptr;
 }
 
 void ObjVerzModelNode::redraw() const
 {
-    if (Anzeigeseite* s = seite())
+    if (Seitenbedienung* s = seite())
         s->redraw_all(s->get_Editorzustand().Shift_gedrueckt, false);
 }
 
@@ -80,19 +80,19 @@ void ObjVerzModelNode::edit_Objekt()
 
 void ObjVerzModelNode::show_Kontextmenu()
 {
-    if (Anzeigeseite* s = seite())
+    if (Seitenbedienung* s = seite())
         s->show_Kontextmenu(true);
 }
 
 void ObjVerzModelNode::copy_Objekt()
 {
-    if (Anzeigeseite* s = seite())
+    if (Seitenbedienung* s = seite())
         s->copy_Objekt();
 }
 
 void ObjVerzModelNode::delete_Objekt()
 {
-    if (Anzeigeseite* s = seite()) {
+    if (Seitenbedienung* s = seite()) {
         // The page deletes its selected object: make sure that is this row's.
         const int a = m_objektliste->Auswahl;
         if (m_objekt && m_objektliste->get_Objekt(a) != m_objekt) {
@@ -159,9 +159,9 @@ ObjVerzModel::~ObjVerzModel()
     delete m_root;
 }
 
-ObjVerzCtrl* ObjVerzModel::panel() const
+ObjVerzAnzeige* ObjVerzModel::panel() const
 {
-    return m_dataview ? dynamic_cast<ObjVerzCtrl*>(m_dataview->GetParent()) : nullptr;
+    return m_dataview ? dynamic_cast<ObjVerzAnzeige*>(m_dataview->GetParent()) : nullptr;
 }
 
 void ObjVerzModel::GetValue(wxVariant& value, const wxDataViewItem& item, unsigned int col) const
@@ -360,7 +360,7 @@ void ObjVerzModel::move_Node(int von, int nach)
     ItemAdded(item_of(m_root), item_of(k));
     show_Node(k);
     k->move_Objekt(von, nach);
-    if (ObjVerzCtrl* p = panel())
+    if (ObjVerzAnzeige* p = panel())
         p->clear_pending();
 }
 
@@ -487,12 +487,12 @@ int ObjVerzModel::get_NameLength(const wxDataViewItem& item) const
 
 void ObjVerzModel::update_Anzahl()
 {
-    if (ObjVerzCtrl* p = panel())
+    if (ObjVerzAnzeige* p = panel())
         p->set_Anzahl(count_Nodes());
 }
 
 void ObjVerzModel::set_tree_drag(bool an)
 {
-    if (ObjVerzCtrl* p = panel())
+    if (ObjVerzAnzeige* p = panel())
         p->enable_drop(!an);
 }

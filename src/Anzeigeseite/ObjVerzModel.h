@@ -9,8 +9,20 @@
 #include <vector>
 #include "Objekt/Seitenschnittstelle.h"
 
-class Anzeigeseite;
-class ObjVerzCtrl;
+class Seitenbedienung;
+
+// The panel that shows a model: the model tells it the row count, whether a
+// drag from a device tree runs, and when a pending selection is void.
+class ObjVerzAnzeige
+{
+public:
+    virtual ~ObjVerzAnzeige() = default;
+    virtual void set_Anzahl(int anzahl) = 0;
+    // On: the view takes its own reorder drops; off: it takes drops as the
+    // page canvas does.
+    virtual void enable_drop(bool an) = 0;
+    virtual void clear_pending() = 0;
+};
 
 class ObjVerzModelNode
 {
@@ -42,7 +54,7 @@ public:
     void set_Name(const wxString& text);
 
 private:
-    Anzeigeseite* seite() const;
+    Seitenbedienung* seite() const;
     void redraw() const;
 };
 
@@ -102,7 +114,8 @@ private:
         return static_cast<ObjVerzModelNode*>(item.GetID());
     }
     static wxDataViewItem item_of(ObjVerzModelNode* n) { return wxDataViewItem(n); }
-    ObjVerzCtrl* panel() const;
+    // The panel of the view, null without one.
+    ObjVerzAnzeige* panel() const;
     void remove_Node(ObjVerzModelNode* n, bool auf_Seite_loeschen);
     // The object's node to the first (vorne) or the last place.
     void move_to_end(Objekt* obj, bool vorne);

@@ -249,7 +249,7 @@ bool gib_Standardformat(Objekt* o, Registry& reg)
 class Pontor_DropTarget : public AnzeigeseiteDropTarget
 {
 public:
-    explicit Pontor_DropTarget(Anzeigeseite* seite) : AnzeigeseiteDropTarget(seite, Pontor_Dropregeln()) {}
+    explicit Pontor_DropTarget(Seitenbedienung* seite) : AnzeigeseiteDropTarget(seite, Pontor_Dropregeln()) {}
     AnzeigeseiteDropTarget* clone() override { return new Pontor_DropTarget(get_Seite()); }
 
 protected:

@@ -3,9 +3,10 @@
 // page, with an access level and the digest of a link password.
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Linkpasswort.h"
+#include "Objekt/Objektfaehigkeiten.h"
 #include "Objekt/Text_Obj_TextFo.h"
 
-class Link_Obj_TextFo : public Link_Basis, public Text_Obj_TextFo
+class Link_Obj_TextFo : public Link_Basis, public Text_Obj_TextFo, public Passwortlink
 {
 public:
     int32_t Berechtigung = 0;
@@ -28,7 +29,7 @@ public:
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     int hit_handles(int x, int y) override;
     // The password dialog (the page's "Passwort" entry).
-    void edit_Password(Objektliste* liste);
+    void edit_Password(Objektliste* liste) override;
     // Record type 6.
     void fill_export_record(std::vector<TextFoExportRecord>& records,
                             GlobaleEinstellungen* einstellungen) override;

@@ -1,13 +1,14 @@
 #pragma once
 // What the page editor asks of particular object classes beyond Objekt:
 // point editing of polylines, the corner mark of resizable buttons and
-// pictures, and the picture commands of the context menu. A class offers an
-// ability by deriving from its interface.
+// pictures, the picture commands and the password entry of the context menu.
+// A class offers an ability by deriving from its interface.
 #include <wx/string.h>
 #include <cstdint>
 #include <functional>
 
 class Objekt;
+class Objektliste;
 
 // A polyline whose end points the editor adds, removes and drags. Ends are
 // named by the editor's modes: 7 the first point, 8 the last.
@@ -54,4 +55,13 @@ class Linkziele
 public:
     virtual ~Linkziele() = default;
     virtual void fuer_alle_Ziele(const std::function<void(int32_t&)>& f) = 0;
+};
+
+// A link with an access level and a password of its own, which the context
+// menu's "Passwort" entry edits (one undo step in the object's list).
+class Passwortlink
+{
+public:
+    virtual ~Passwortlink() = default;
+    virtual void edit_Password(Objektliste* liste) = 0;
 };

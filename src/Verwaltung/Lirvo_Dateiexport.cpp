@@ -2,6 +2,7 @@
 // settings, and its page files, put in place together.
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Basis/Dateizugang.h"
+#include "Anzeigeseite/Exportmeldungen.h"
 #include "Anzeigeseite/Lirvo_Export.h"
 #include "Anzeigeseite/Lirvo_Seite.h"
 #include "Basis/Datenverzeichnis.h"
@@ -45,8 +46,7 @@ const char* const SCHREIBRECHTE = wxTRANSLATE(
 
 bool Schreibfehler(const Exportordner& lirvo)
 {
-    touchexport::melde_Schreibfehler(lirvo.get_Fehler());
-    return false;
+    return exportmeldung::Schreibfehler(lirvo.get_Fehler());
 }
 
 bool schreibe(Exportordner& lirvo, const wxString& name, const std::vector<uint8_t>& daten)

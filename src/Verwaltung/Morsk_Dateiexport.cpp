@@ -9,7 +9,7 @@
 #include "Basis/Fortschritt.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
-#include "Verwaltung/Exportmeldungen.h"
+#include "Anzeigeseite/Exportmeldungen.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include <wx/filename.h>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "Basis/Fortschritt.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/TextFo_Satzhilfen.h"
-#include "Verwaltung/Exportmeldungen.h"
+#include "Anzeigeseite/Exportmeldungen.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include <wx/filename.h>
 #include <algorithm>

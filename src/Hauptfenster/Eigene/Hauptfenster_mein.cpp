@@ -110,7 +110,21 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     m_panelObjVerzLeer = m_panelObjVerz;
 
     m_startpanel = new My_Startpanel(m_canvas);
-    m_startpanel->set_Hauptfenster(this);
+    // The start panel's links run the menu commands of the same names.
+    Startbefehle befehle;
+    befehle.neues_Projekt = [this] {
+        wxCommandEvent ev(wxEVT_MENU, 0);
+        on_new_Projekt(ev);
+    };
+    befehle.Projekt_oeffnen = [this] {
+        wxCommandEvent ev(wxEVT_MENU, 0);
+        on_open_Projekt(ev);
+    };
+    befehle.letztes_Projekt = [this](int k) {
+        wxCommandEvent ev(wxEVT_MENU, 5050 + k);
+        open_recent_Projekt(ev);
+    };
+    m_startpanel->set_Befehle(std::move(befehle));
     show_Seite(m_startpanel);
     clear_Ansicht(true);
 

@@ -1,5 +1,4 @@
 #include "Hauptfenster/Eigene/My_Startpanel.h"
-#include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "registry/Registry.h"
 
 My_Startpanel::My_Startpanel(wxWindow* parent) : Startpanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -37,24 +36,18 @@ void My_Startpanel::update_Dateiliste()
 
 void My_Startpanel::on_new_Projekt(wxHyperlinkEvent&)
 {
-    if (!m_hauptfenster)
-        return;
-    wxCommandEvent ev(wxEVT_MENU, 0);
-    m_hauptfenster->on_new_Projekt(ev);
+    if (m_befehle.neues_Projekt)
+        m_befehle.neues_Projekt();
 }
 
 void My_Startpanel::on_open_Projekt(wxHyperlinkEvent&)
 {
-    if (!m_hauptfenster)
-        return;
-    wxCommandEvent ev(wxEVT_MENU, 0);
-    m_hauptfenster->on_open_Projekt(ev);
+    if (m_befehle.Projekt_oeffnen)
+        m_befehle.Projekt_oeffnen();
 }
 
 void My_Startpanel::on_open_Datei(int k, wxHyperlinkEvent&)
 {
-    if (!m_hauptfenster)
-        return;
-    wxCommandEvent ev(wxEVT_MENU, 5050 + k);
-    m_hauptfenster->open_recent_Projekt(ev);
+    if (m_befehle.letztes_Projekt)
+        m_befehle.letztes_Projekt(k);
 }

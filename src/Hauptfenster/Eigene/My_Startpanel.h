@@ -1,8 +1,17 @@
 #pragma once
 // The start panel shown on the canvas while no project is open.
 #include "Hauptfenster/Generiert/Startpanel.h"
+#include <functional>
 
-class Hauptfenster_mein;
+// What the panel's links do; the main window fills them in. A link whose
+// command is empty does nothing.
+struct Startbefehle
+{
+    std::function<void()> neues_Projekt;
+    std::function<void()> Projekt_oeffnen;
+    // Opens the recent project of slot k (1 .. 9).
+    std::function<void(int k)> letztes_Projekt;
+};
 
 class My_Startpanel : public Startpanel
 {
@@ -10,7 +19,7 @@ public:
     explicit My_Startpanel(wxWindow* parent);
     // Fills the nine recent links from "file1" .. "file9"; link k stands for slot k.
     void update_Dateiliste();
-    void set_Hauptfenster(Hauptfenster_mein* h) { m_hauptfenster = h; }
+    void set_Befehle(Startbefehle befehle) { m_befehle = std::move(befehle); }
     wxHyperlinkCtrl* get_Link(int k) { return (k >= 1 && k <= 9) ? m_hyperlinkDatei[k - 1] : nullptr; }
     wxString get_Versionstext() const { return m_staticVersion->GetLabel(); }
 
@@ -23,5 +32,5 @@ protected:
     void on_open_Datei(int k, wxHyperlinkEvent& event) override;
 
 private:
-    Hauptfenster_mein* m_hauptfenster = nullptr;
+    Startbefehle m_befehle;
 };

@@ -3,12 +3,14 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "Hauptfenster/Eigene/My_Startpanel.h"
+#include "Objekt/dialog_hook.h"
 #include "LirvoApp.h"
 #include "Basis/Meldungsbox.h"
 #include "registry/Registry.h"
 #include "support/gui_helpers.h"
 #include "support/temp_dir.h"
 #include "support/wx_asserts.h"
+#include <wx/filedlg.h>
 #include <wx/fileconf.h>
 #include <wx/wfstream.h>
 
@@ -215,6 +217,62 @@ TEST_F(MainWindowConstruction, RecentListOrderRules)
     for (int k = 1; k <= 9; ++k)
         EXPECT_EQ(letzte.get_Pfad(k), danach[k - 1]) << k;
     EXPECT_EQ(stored("file1"), "/x");
+}
+
+// The start panel's links run the main window's commands: the new-project
+// dialog, the file dialog of the project to open, and the recent project of
+// the link's own slot (both recent files are missing, so the message names
+// the one that was asked for).
+TEST_F(MainWindowConstruction, StartPanelLinksRunTheMainWindowCommands)
+{
+    open_with(std::string("file1=") + dir.file("eins.xml").utf8_string() +
+              "\nfile3=" + dir.file("drei.xml").utf8_string() + "\n");
+    My_Startpanel* sp = w->get_Startpanel();
+    auto link_mit = [sp](const wxString& text) -> wxHyperlinkCtrl* {
+        for (wxWindow* kind : sp->GetChildren())
+            if (auto* link = dynamic_cast<wxHyperlinkCtrl*>(kind); link && link->GetLabel() == text)
+                return link;
+        return nullptr;
+    };
+    auto klick = [](wxHyperlinkCtrl* link) {
+        ASSERT_NE(link, nullptr);
+        wxHyperlinkEvent ev(link, link->GetId(), link->GetURL());
+        link->GetEventHandler()->ProcessEvent(ev);
+    };
+
+    int neu = 0;
+    Hauptfenster_mein::set_Neues_Projekt_Dialog([&](wxWindow*, const wxString&, const wxString&, Neues_Projekt_Wahl&) {
+        ++neu;
+        return false;
+    });
+    klick(link_mit("Neues Projekt..."));
+    Hauptfenster_mein::set_Neues_Projekt_Dialog({});
+    EXPECT_EQ(neu, 1);
+    EXPECT_FALSE(w->has_Projekt());
+
+    std::vector<wxString> dateidialoge;
+    {
+        objtest::DialogHook hook([&](wxDialog* d) {
+            if (auto* f = dynamic_cast<wxFileDialog*>(d))
+                dateidialoge.push_back(f->GetMessage());
+            return int(wxID_CANCEL);
+        });
+        klick(link_mit("Projekt laden..."));
+        EXPECT_EQ(hook.calls, 1);
+    }
+    EXPECT_EQ(dateidialoge, (std::vector<wxString>{wxString::FromUTF8("Projektdatei wählen")}));
+    EXPECT_FALSE(w->has_Projekt());
+
+    std::vector<wxString> meldungen;
+    set_Meldungsbox([&](const wxString& text, const wxString& caption, long) {
+        meldungen.push_back(caption + ": " + text);
+        return wxNO;
+    });
+    klick(sp->get_Link(3));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0], wxString::FromUTF8("HV-Vazarizi Message 1.021: Die Datei \"") + dir.file("drei.xml") +
+                                wxString::FromUTF8("\" existiert nicht!\nMöchten Sie den Verweis aus der Liste der "
+                                                   "letzten Projekte entfernen?"));
 }
 
 TEST_F(MainWindowConstruction, MissingRecentFileMayBeRemoved)

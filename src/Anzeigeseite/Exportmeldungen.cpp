@@ -1,5 +1,4 @@
-#include "Verwaltung/Exportmeldungen.h"
-#include "Anzeigeseite/Lirvo_Export.h"
+#include "Anzeigeseite/Exportmeldungen.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
 
@@ -14,7 +13,10 @@ bool zu_gross()
 
 bool Schreibfehler(const wxString& pfad)
 {
-    touchexport::melde_Schreibfehler(pfad);
+    zeige_Meldung(wxString::Format(uebersetzt("Fehler beim Exportieren!\nDie Datei oder der Ordner \"%s\" konnte nicht "
+                                              "geschrieben werden."),
+                                   pfad),
+                  Meldungstitel("2.008"), wxOK | wxICON_ERROR);
     return false;
 }
 
