@@ -17,11 +17,11 @@
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/image.h>
-#include "Anzeigeseite/Lirvo_Seite.h"
-#include "Objekt/Button_Obj_Lirvo.h"
-#include "Objekt/Button_Obj_Morsk.h"
-#include "Objekt/CAN_Qztech_Obj.h"
-#include "Objekt/CAN_Obj.h"
+#include "Familien/Lirvo/Lirvo_Seite.h"
+#include "Familien/Lirvo/Button_Obj_Lirvo.h"
+#include "Familien/Morsk/Button_Obj_Morsk.h"
+#include "Familien/Morsk/CAN_Qztech_Obj.h"
+#include "Familien/Lirvo/CAN_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Objektliste.h"

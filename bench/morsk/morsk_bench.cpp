@@ -11,9 +11,9 @@
 #include <wx/mstream.h>
 #include "Geraetedateien/Morsk_Seitendatei.h"
 #include "Anzeigeseite/morsk_dekoder.h"
-#include "Objekt/Button_Obj_Morsk.h"
-#include "Objekt/CAN_Qztech_Obj.h"
-#include "Objekt/CAN_Qztech_Text.h"
+#include "Familien/Morsk/Button_Obj_Morsk.h"
+#include "Familien/Morsk/CAN_Qztech_Obj.h"
+#include "Familien/Morsk/CAN_Qztech_Text.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Toggle_Img_Obj.h"

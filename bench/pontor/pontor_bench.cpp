@@ -13,12 +13,12 @@
 #include "../familienbench.h"
 #include <wx/bitmap.h>
 #include <wx/mstream.h>
-#include "Objekt/Button_Obj_Pontor.h"
-#include "Objekt/CAN_Pontor_Obj.h"
+#include "Familien/Pontor/Button_Obj_Pontor.h"
+#include "Familien/Pontor/CAN_Pontor_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Pic_Obj.h"
-#include "Objekt/PontorLinkObj.h"
-#include "Objekt/Pontor_Obj.h"
+#include "Familien/Pontor/PontorLinkObj.h"
+#include "Familien/Pontor/Pontor_Obj.h"
 #include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Text_Obj.h"
 

@@ -7,9 +7,9 @@
 // 100-page project against the same floor.
 // Needs a display: xvfb-run -a build/bench/bench_projekt [runs]
 #include "../familienbench.h"
-#include "Objekt/Button_Obj_Lirvo.h"
-#include "Objekt/CAN_Obj.h"
-#include "Objekt/CAN_Text.h"
+#include "Familien/Lirvo/Button_Obj_Lirvo.h"
+#include "Familien/Lirvo/CAN_Obj.h"
+#include "Familien/Lirvo/CAN_Text.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Linie_Obj.h"

@@ -11,10 +11,10 @@
 #include "../familienbench.h"
 #include "Geraetedateien/TextFo_Seitendatei.h"
 #include "Anzeigeseite/tfo_dekoder.h"
-#include "Objekt/Button_Obj_TextFo.h"
-#include "Objekt/Link_Obj_TextFo.h"
-#include "Objekt/Text_Obj_TextFo.h"
-#include "Objekt/Value_Obj_TextFo.h"
+#include "Familien/TextFo/Button_Obj_TextFo.h"
+#include "Familien/TextFo/Link_Obj_TextFo.h"
+#include "Familien/TextFo/Text_Obj_TextFo.h"
+#include "Familien/TextFo/Value_Obj_TextFo.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 
 namespace {

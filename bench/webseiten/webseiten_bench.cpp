@@ -14,11 +14,11 @@
 #include "../familienbench.h"
 #include <wx/palette.h>
 #include "Anzeigeseite/Familie.h"
-#include "Anzeigeseite/Onlineschema_Quendel.h"
-#include "Anzeigeseite/Oriel_Mon_Seite.h"
+#include "Familien/Quendel/Onlineschema_Quendel.h"
+#include "Familien/Oriel/Oriel_Mon_Seite.h"
 #include "Basis/Datenverzeichnis.h"
-#include "Objekt/Oriel_Mon_Obj.h"
-#include "Objekt/Quendel_Obj.h"
+#include "Familien/Oriel/Oriel_Mon_Obj.h"
+#include "Familien/Quendel/Quendel_Obj.h"
 
 namespace {
 

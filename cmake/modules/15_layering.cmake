@@ -8,4 +8,4 @@ add_custom_target(hv_layering ALL
   COMMAND ${Python3_EXECUTABLE} ${HV_LAYER_CHECK} ${CMAKE_SOURCE_DIR}
   COMMENT "Checking the include layers (docs/architektur.md)"
   VERBATIM)
-add_dependencies(hvcore hv_layering)
+add_dependencies(hv_basis hv_layering)

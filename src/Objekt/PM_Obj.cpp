@@ -2,7 +2,7 @@
 #include "Basis/uebersetzt.h"
 #include "Dialoge/Mypm_prop.h"
 #include "Dialoge/WertProperty.h"
-#include "Objekt/CAN_Qztech_Obj.h"
+#include "Familien/Morsk/CAN_Qztech_Obj.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Link_Basis.h"

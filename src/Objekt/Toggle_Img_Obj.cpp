@@ -3,7 +3,7 @@
 #include "Basis/SichereDatei.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
-#include "Objekt/CAN_Qztech_Obj.h"
+#include "Familien/Morsk/CAN_Qztech_Obj.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objekt_xml.h"

@@ -1,5 +1,5 @@
 #include "Objekt/Toggle_Text_Obj.h"
-#include "Objekt/Toggle_Text_Qztech.h"
+#include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
 #include "Objekt/Dragformat.h"

@@ -6,7 +6,7 @@
 // renewed before every drawing and never stored. The entries and thresholds
 // travel in the XML form and in copies, not in the binary (drag) form.
 #include "Objekt/CAN_attributes.h"
-#include "Objekt/Pontor_Obj.h"
+#include "Familien/Pontor/Pontor_Obj.h"
 #include "Objekt/Toggle_Basis.h"
 #include "Objekt/Zustandstexte.h"
 

@@ -3,7 +3,7 @@
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Text_attributes.h"
 #include "Basis/uebersetzt.h"
-#include "Dialoge/MyPontor_Obj_prop.h"
+#include "Familien/Pontor/MyPontor_Obj_prop.h"
 #include "Dialoge/Webtext_prop_mein.h"
 #include "registry/Registry.h"
 #include <wx/dc.h>

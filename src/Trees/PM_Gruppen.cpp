@@ -1,7 +1,7 @@
 #include "Trees/PM_Gruppen.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/uebersetzt.h"
-#include "Objekt/CAN_Qztech_Obj.h"
+#include "Familien/Morsk/CAN_Qztech_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/PM_Obj.h"
 #include "Objekt/Pic_Obj.h"

@@ -4,9 +4,9 @@
 #include "Basis/uebersetzt.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "Objekt/Gruppe_Obj.h"
-#include "Trees/Lirvo_Tree.h"
-#include "Trees/Morsk_Tree.h"
-#include "Trees/Pontor_Tree.h"
+#include "Familien/Lirvo/Lirvo_Tree.h"
+#include "Familien/Morsk/Morsk_Tree.h"
+#include "Familien/Pontor/Pontor_Tree.h"
 #include "Trees/Reglerimport.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <wx/treectrl.h>
 #include "Objekt/Objektfaehigkeiten.h"
 #include "Dialoge/MyMorsk_button_prop.h"
-#include "Objekt/Button_Obj_Lirvo.h"
+#include "Familien/Lirvo/Button_Obj_Lirvo.h"
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Text_attributes.h"
 #include "../Objekt/dialog_hook.h"

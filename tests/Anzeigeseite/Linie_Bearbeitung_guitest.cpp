@@ -3,7 +3,7 @@
 // The password entry of a text-page link line opens its dialog.
 #include <gtest/gtest.h>
 #include "Dialoge/Mylink_prop.h"
-#include "Objekt/Link_Obj_TextFo.h"
+#include "Familien/TextFo/Link_Obj_TextFo.h"
 #include "Objekt/Linie_Obj.h"
 #include "../Objekt/dialog_hook.h"
 #include "seite_testhilfen.h"

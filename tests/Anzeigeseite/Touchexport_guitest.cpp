@@ -6,11 +6,11 @@
 // wrote before its pictures got their own PNG encoder and the layers a reused
 // surface; every change of the export's speed must keep them.
 #include <gtest/gtest.h>
-#include "Anzeigeseite/Lirvo_Export.h"
-#include "Anzeigeseite/Lirvo_Seite.h"
-#include "Objekt/Button_Obj_Lirvo.h"
-#include "Objekt/CAN_Obj.h"
-#include "Objekt/CAN_Text.h"
+#include "Familien/Lirvo/Lirvo_Export.h"
+#include "Familien/Lirvo/Lirvo_Seite.h"
+#include "Familien/Lirvo/Button_Obj_Lirvo.h"
+#include "Familien/Lirvo/CAN_Obj.h"
+#include "Familien/Lirvo/CAN_Text.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"

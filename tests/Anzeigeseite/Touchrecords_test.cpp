@@ -1,10 +1,10 @@
 // The records of touch texts, values and buttons read from the page objects.
 #include <gtest/gtest.h>
-#include "Anzeigeseite/Lirvo_Export.h"
-#include "Anzeigeseite/Lirvo_Klassen.h"
-#include "Objekt/Button_Obj_Lirvo.h"
-#include "Objekt/CAN_Obj.h"
-#include "Objekt/CAN_Text.h"
+#include "Familien/Lirvo/Lirvo_Export.h"
+#include "Familien/Lirvo/Lirvo_Klassen.h"
+#include "Familien/Lirvo/Button_Obj_Lirvo.h"
+#include "Familien/Lirvo/CAN_Obj.h"
+#include "Familien/Lirvo/CAN_Text.h"
 #include "DalvinDatDatei/Bytes.h"
 
 TEST(Touchrecords, ValueRecordOfABusValue)

@@ -4,14 +4,14 @@
 // test reads that document and the browser's console. Skipped only when
 // chromium is not installed (scripts/setup installs it).
 #include <gtest/gtest.h>
-#include "Anzeigeseite/Onlineschema_Quendel.h"
-#include "Anzeigeseite/Oriel_Mon_Seite.h"
-#include "Anzeigeseite/Pontor_Seite.h"
-#include "Anzeigeseite/Pontor_Webexport.h"
-#include "Objekt/Button_Obj_Pontor.h"
-#include "Objekt/CAN_Pontor_Obj.h"
-#include "Objekt/PontorLinkObj.h"
-#include "Objekt/Pontor_Obj.h"
+#include "Familien/Quendel/Onlineschema_Quendel.h"
+#include "Familien/Oriel/Oriel_Mon_Seite.h"
+#include "Familien/Pontor/Pontor_Seite.h"
+#include "Familien/Pontor/Pontor_Webexport.h"
+#include "Familien/Pontor/Button_Obj_Pontor.h"
+#include "Familien/Pontor/CAN_Pontor_Obj.h"
+#include "Familien/Pontor/PontorLinkObj.h"
+#include "Familien/Pontor/Pontor_Obj.h"
 #include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Text_Obj.h"

@@ -2,7 +2,7 @@
 // Records of single controller objects, made the way a page export makes
 // them, and readers for their fields.
 #include <gtest/gtest.h>
-#include "Anzeigeseite/Morsk_Export.h"
+#include "Familien/Morsk/Morsk_Export.h"
 #include "Objekt/Objekt.h"
 #include <cstdint>
 #include <vector>

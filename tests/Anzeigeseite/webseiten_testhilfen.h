@@ -5,12 +5,12 @@
 // with a text, the sample time, a link and a digital and an analog value.
 // The texts use DejaVu Sans, which the machine has (scripts/setup).
 // Objects of other classes between them take no number.
-#include "Anzeigeseite/Onlineschema_Quendel.h"
-#include "Anzeigeseite/Oriel_Mon_Seite.h"
+#include "Familien/Quendel/Onlineschema_Quendel.h"
+#include "Familien/Oriel/Oriel_Mon_Seite.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Objektliste.h"
-#include "Objekt/Oriel_Mon_Obj.h"
-#include "Objekt/Quendel_Obj.h"
+#include "Familien/Oriel/Oriel_Mon_Obj.h"
+#include "Familien/Quendel/Quendel_Obj.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include "Dialoge/MyMorsk_button_prop.h"
-#include "Objekt/Button_Obj_Lirvo.h"
+#include "Familien/Lirvo/Button_Obj_Lirvo.h"
 #include "Objekt/Objektliste.h"
 #include "registry/Registry.h"
 #include "../Objekt/dialog_hook.h"

@@ -2,8 +2,8 @@
 // page: the refresh lists, the box that disables the picture path, the
 // refusal of OK without a system number, and the pages' round trip through them.
 #include <gtest/gtest.h>
-#include "Anzeigeseite/Onlineschema_Quendel.h"
-#include "Anzeigeseite/Oriel_Mon_Seite.h"
+#include "Familien/Quendel/Onlineschema_Quendel.h"
+#include "Familien/Oriel/Oriel_Mon_Seite.h"
 #include "Basis/Meldungsbox.h"
 #include "Dialoge/Webseiten_Eigenschaften.h"
 #include "Objekt/dialog_hook.h"

@@ -4,8 +4,8 @@
 // remembered style.
 #include <gtest/gtest.h>
 #include "Dialoge/Webtext_prop_mein.h"
-#include "Objekt/Oriel_Mon_Obj.h"
-#include "Objekt/Quendel_Obj.h"
+#include "Familien/Oriel/Oriel_Mon_Obj.h"
+#include "Familien/Quendel/Quendel_Obj.h"
 #include "Objekt/dialog_hook.h"
 #include "Objekt/objekt_testhilfen.h"
 #include "registry/Registry.h"

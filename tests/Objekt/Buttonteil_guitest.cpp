@@ -6,10 +6,10 @@
 #include <wx/xml/xml.h>
 #include <functional>
 #include <memory>
-#include "Objekt/Button_Obj_Lirvo.h"
-#include "Objekt/Button_Obj_Morsk.h"
-#include "Objekt/Button_Obj_Pontor.h"
-#include "Objekt/Button_Obj_TextFo.h"
+#include "Familien/Lirvo/Button_Obj_Lirvo.h"
+#include "Familien/Morsk/Button_Obj_Morsk.h"
+#include "Familien/Pontor/Button_Obj_Pontor.h"
+#include "Familien/TextFo/Button_Obj_TextFo.h"
 #include "objekt_testhilfen.h"
 #include "registry/Registry.h"
 #include "support/temp_dir.h"

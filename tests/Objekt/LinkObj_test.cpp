@@ -7,9 +7,9 @@
 #include <memory>
 #include "Geraetedateien/AnzeigeElement.h"
 #include "Objekt/LinkObj.h"
-#include "Objekt/Link_Obj_TextFo.h"
+#include "Familien/TextFo/Link_Obj_TextFo.h"
 #include "Objekt/Linie_Obj.h"
-#include "Objekt/PontorLinkObj.h"
+#include "Familien/Pontor/PontorLinkObj.h"
 #include "Objekt/Objektfabrik.h"
 #include "Verschlusselung/Pruefsummen.h"
 #include "registry/Registry.h"

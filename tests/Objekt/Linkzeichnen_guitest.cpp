@@ -5,10 +5,10 @@
 #include <wx/image.h>
 #include <cstdio>
 #include "Objekt/LinkObj.h"
-#include "Objekt/Link_Obj_TextFo.h"
+#include "Familien/TextFo/Link_Obj_TextFo.h"
 #include "Objekt/Pixelglyphen.h"
 #include "Objekt/Linie_Obj.h"
-#include "Objekt/PontorLinkObj.h"
+#include "Familien/Pontor/PontorLinkObj.h"
 #include "Objekt/PM_Obj.h"
 #include "Objekt/Toggle_Link.h"
 #include <functional>

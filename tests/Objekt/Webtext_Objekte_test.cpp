@@ -5,8 +5,8 @@
 #include <wx/xml/xml.h>
 #include <memory>
 #include "Objekt/Objekt_xml.h"
-#include "Objekt/Oriel_Mon_Obj.h"
-#include "Objekt/Quendel_Obj.h"
+#include "Familien/Oriel/Oriel_Mon_Obj.h"
+#include "Familien/Quendel/Quendel_Obj.h"
 #include "objekt_testhilfen.h"
 #include "support/wx_asserts.h"
 

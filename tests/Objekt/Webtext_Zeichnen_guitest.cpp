@@ -2,8 +2,8 @@
 // without the marker file, the frames and the invalid mark.
 #include <gtest/gtest.h>
 #include "Basis/Datenverzeichnis.h"
-#include "Objekt/Oriel_Mon_Obj.h"
-#include "Objekt/Quendel_Obj.h"
+#include "Familien/Oriel/Oriel_Mon_Obj.h"
+#include "Familien/Quendel/Quendel_Obj.h"
 #include "support/temp_dir.h"
 #include <wx/dcmemory.h>
 

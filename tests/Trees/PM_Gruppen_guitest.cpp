@@ -6,9 +6,9 @@
 #include <memory>
 #include "../Anzeigeseite/seite_testhilfen.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
-#include "Anzeigeseite/Morsk_Klassen.h"
+#include "Familien/Morsk/Morsk_Klassen.h"
 #include "Basis/Datenverzeichnis.h"
-#include "Objekt/CAN_Qztech_Obj.h"
+#include "Familien/Morsk/CAN_Qztech_Obj.h"
 #include "Objekt/DadaDrag.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/PM_Obj.h"

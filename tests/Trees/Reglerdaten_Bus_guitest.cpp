@@ -2,12 +2,12 @@
 // values, system values and Mirsa devices, on fixture data files and this
 // program's own description files: headers by device, model and layout,
 // designations, bus addresses, the listing and the failures.
-#include "Objekt/Button_Obj_Morsk.h"
-#include "Objekt/Button_Obj_TextFo.h"
+#include "Familien/Morsk/Button_Obj_Morsk.h"
+#include "Familien/TextFo/Button_Obj_TextFo.h"
 #include "Objekt/Gruppe_Obj.h"
-#include "Objekt/Value_Obj_TextFo.h"
-#include "Objekt/CAN_Obj.h"
-#include "Objekt/CAN_Qztech_Obj.h"
+#include "Familien/TextFo/Value_Obj_TextFo.h"
+#include "Familien/Lirvo/CAN_Obj.h"
+#include "Familien/Morsk/CAN_Qztech_Obj.h"
 #include "Trees/Baumobjekte.h"
 #include "reglerdaten_testhilfen.h"
 #include <algorithm>

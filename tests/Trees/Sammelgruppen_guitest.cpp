@@ -3,9 +3,9 @@
 // F) must name no group in any tree rather than a slot behind the array.
 #include <gtest/gtest.h>
 #include "Objekt/Gruppe_Obj.h"
-#include "Trees/Lirvo_Tree.h"
-#include "Trees/Morsk_Tree.h"
-#include "Trees/Pontor_Tree.h"
+#include "Familien/Lirvo/Lirvo_Tree.h"
+#include "Familien/Morsk/Morsk_Tree.h"
+#include "Familien/Pontor/Pontor_Tree.h"
 #include "Verwaltung/projekt_testhilfen.h"
 #include <functional>
 #include <memory>

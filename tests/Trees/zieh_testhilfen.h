@@ -6,7 +6,7 @@
 #include "DalvinDatDatei/DatDatei.h"
 #include "DalvinDatDatei/DatFixture.h"
 #include "Objekt/DadaDrag.h"
-#include "Anzeigeseite/TextFo_Seite.h"
+#include "Familien/TextFo/TextFo_Seite.h"
 #include "Trees/myTrees.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"

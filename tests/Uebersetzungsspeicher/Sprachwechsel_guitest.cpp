@@ -3,14 +3,14 @@
 // that offers texts (one of them in a group), gathered, refused as a whole
 // when one translation is missing, and changed through the memory dialog.
 #include <gtest/gtest.h>
-#include "Anzeigeseite/Pontor_Seite.h"
-#include "Objekt/Button_Obj_Pontor.h"
-#include "Objekt/CAN_Pontor_Obj.h"
+#include "Familien/Pontor/Pontor_Seite.h"
+#include "Familien/Pontor/Button_Obj_Pontor.h"
+#include "Familien/Pontor/CAN_Pontor_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektliste.h"
-#include "Objekt/PontorLinkObj.h"
-#include "Objekt/Pontor_Obj.h"
+#include "Familien/Pontor/PontorLinkObj.h"
+#include "Familien/Pontor/Pontor_Obj.h"
 #include "Objekt/Toggle_Text_Obj.h"
 #include "Uebersetzungsspeicher/ChangeTextLanguageDlg.h"
 #include "Uebersetzungsspeicher/Projekttexte.h"

@@ -17,7 +17,7 @@
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Familie.h"
 #include "Geraetedateien/Morsk_Seitendatei.h"
-#include "Anzeigeseite/Oriel_Mon_Seite.h"
+#include "Familien/Oriel/Oriel_Mon_Seite.h"
 #include "Anzeigeseite/morsk_dekoder.h"
 #include "Anzeigeseite/tfo_dekoder.h"
 #include "Anzeigeseite/webseiten_testhilfen.h"

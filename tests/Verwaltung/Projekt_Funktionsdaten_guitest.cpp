@@ -5,7 +5,7 @@
 // project's update renumbers its files and rebinds the objects by bus node.
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
-#include "Objekt/CAN_Obj.h"
+#include "Familien/Lirvo/CAN_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Trees/reglerdaten_bild.h"
 #include "funktionsdaten_testhilfen.h"

@@ -2,7 +2,7 @@
 // "HV-Vazarizi/Images", and a load of the project finds them there once the
 // chosen files are gone.
 #include "Verwaltung/Projekt.h"
-#include "Anzeigeseite/Morsk_Seite.h"
+#include "Familien/Morsk/Morsk_Seite.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
 #include "Objekt/dialog_hook.h"
 #include "Verwaltung/Seitenverwaltung.h"

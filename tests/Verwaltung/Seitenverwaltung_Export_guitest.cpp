@@ -1,7 +1,7 @@
 // The export run of a project's touch pages: its output file by file, and what
 // is left when a file of it cannot be written.
 #include <gtest/gtest.h>
-#include "Anzeigeseite/Lirvo_Seite.h"
+#include "Familien/Lirvo/Lirvo_Seite.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Objektliste.h"

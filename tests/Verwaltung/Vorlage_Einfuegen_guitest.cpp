@@ -11,7 +11,7 @@
 #include "Verwaltung/Vorlagendatei.h"
 #include "Objekt/Vorlagendaten.h"
 #include "Dialoge/Vorlagenzuordnung.h"
-#include "Objekt/CAN_Obj.h"
+#include "Familien/Lirvo/CAN_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Objektliste.h"

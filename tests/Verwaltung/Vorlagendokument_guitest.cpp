@@ -1,6 +1,6 @@
 #include "Verwaltung/Vorlagendokument.h"
 #include "Basis/Ziparchiv.h"
-#include "Objekt/CAN_Obj.h"
+#include "Familien/Lirvo/CAN_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objekt_Ladekontext.h"
 #include "Objekt/Objektfabrik.h"

@@ -2,7 +2,7 @@
 // the page file the export wrote, when the user ticked "Simulator starten".
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Anzeigeseite/Familie.h"
-#include "Anzeigeseite/Morsk_Export.h"
+#include "Familien/Morsk/Morsk_Export.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/ChooseDatDialog.h"

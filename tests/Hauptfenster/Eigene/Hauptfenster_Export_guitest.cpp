@@ -1,7 +1,7 @@
 // The export commands of the main window write the touch display's folder and
 // say when something could not be written.
 #include "hauptfenster_testhilfen.h"
-#include "Anzeigeseite/Lirvo_Seite.h"
+#include "Familien/Lirvo/Lirvo_Seite.h"
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/imagpng.h>

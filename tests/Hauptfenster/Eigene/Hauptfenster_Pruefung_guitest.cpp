@@ -2,8 +2,8 @@
 // touch tree filled as the data import fills it, touch pages with values, the
 // pages listed, the validity marks and thumbnails, and the export's question.
 #include "hauptfenster_testhilfen.h"
-#include "Anzeigeseite/Lirvo_Seite.h"
-#include "Objekt/CAN_Obj.h"
+#include "Familien/Lirvo/Lirvo_Seite.h"
+#include "Familien/Lirvo/CAN_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Trees/myTrees.h"
 #include <wx/file.h>

@@ -2,7 +2,7 @@
 #include "Hauptfenster/Eigene/Befehle.h"
 #include "Hauptfenster/Eigene/Mysave_template.h"
 #include "Dialoge/Textfeldzeile.h"
-#include "Objekt/CAN_Obj.h"
+#include "Familien/Lirvo/CAN_Obj.h"
 #include "Objekt/Vorlagendaten.h"
 #include "Objekt/dialog_hook.h"
 #include "Verwaltung/Vorlagendatei.h"

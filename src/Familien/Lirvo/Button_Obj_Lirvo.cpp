@@ -1,0 +1,231 @@
+#include "Familien/Lirvo/Button_Obj_Lirvo.h"
+#include "Objekt/Buttonteil_Felder.h"
+#include "Dialoge/MyMorsk_button_prop.h"
+#include "Objekt/Objekt_Zeichnen.h"
+#include "Objekt/Objektfabrik.h"
+#include "Objekt/Dragformat.h"
+#include "Objekt/Objekt_xml.h"
+#include <wx/dc.h>
+#include <wx/xml/xml.h>
+
+namespace {
+const Objektklasse<Button_Obj_Lirvo> button_klasse("Button_Obj_Lirvo", 18, "Button_Obj_Lirvo");
+
+using K = Button_Obj_Lirvo;
+
+// The XML form keeps the active text before the alignment, the binary form at
+// the end.
+}  // namespace
+
+const Zusammensetzung<K> K::zusammensetzung(
+    "Button_Obj_Lirvo",
+    {
+        Teil<K>::Xml_Funktionen(&K::save_xml_Textteil, &K::load_xml_Textteil),
+        Teil<K>::Basis<Objekt>(Ablage::nur_Puffer),
+        Teil<K>::nur_Puffer([](Objektpuffer& b, K& k) { k.scatter_Textteil(b); },
+                            [](const Objektpuffer& b, K& k, size_t& c) { k.gather_Textteil(b, c); }),
+        Teil<K>::Basis<CAN_attributes>(),
+        {"m_typ", &Buttonteil::m_typ},
+        Teil<K>(buttonfarben_liste),
+        {"Text2", &Buttonteil::Text2, Ablage::nur_XML},
+        {"align_aktiv", &K::align_aktiv},
+        {"auto_text", &Buttonteil::auto_text},
+        {"Text2", &Buttonteil::Text2, Ablage::nur_Puffer},
+    },
+    Buttonformat<K>({"Button_font_size", &Text_attributes::font, Schriftart::Nummer, 0},
+                    {"Button_align_aktiv", &K::align_aktiv},
+                    {"Button_font_colour_aktiv", &Text_Basis_Lirvo::font_colour_a},
+                    {"Button_font_size_aktiv", &Text_Basis_Lirvo::font_size_a}));
+
+namespace {
+
+wxColour rgb565_Farbe(uint32_t v)
+{
+    return wxColour(((v >> 11) & 0x1F) * 8, ((v >> 5) & 0x3F) * 4, (v & 0x1F) * 8);
+}
+}
+
+Button_Obj_Lirvo::Button_Obj_Lirvo()
+{
+    Bezeichnung = "Button";
+    x_r = x_l + 250;
+    y_u = y_o + 30;
+    align = 2;
+}
+
+Button_Obj_Lirvo::Button_Obj_Lirvo(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre,
+                                   int dev, int, int typ, int dat, int fkt, int fkt_t)
+    : CAN_attributes(dat, fkt, fkt_t, dev)
+{
+    m_typ = typ;
+    Bezeichnung = bezeichnung;
+    x_r = x_l + 250;
+    y_u = y_o + 30;
+    align = 2;
+    Sperre = sperre;
+    can_knoten = knoten;
+    can_index = index;
+    can_subindex = subindex;
+}
+
+void Button_Obj_Lirvo::get_Verlaufsfarben(wxColour farben[4]) const
+{
+    if (m_farbschema == 1) {
+        farben[0] = wxColour(25, 154, 239);
+        farben[1] = wxColour(0, 117, 239);
+        farben[2] = wxColour(230, 101, 82);
+        farben[3] = wxColour(222, 36, 8);
+        return;
+    }
+    farben[0] = m_button1_farbe1;
+    farben[1] = m_button1_farbe2;
+    farben[2] = m_button2_farbe1;
+    farben[3] = m_button2_farbe2;
+}
+
+void Button_Obj_Lirvo::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
+{
+    const bool aktiv = (shift || alt_oder_raster) && m_typ != 1;
+    const int w = x_r - x_l;
+    const int h = y_u - y_o;
+    shown_x_l = x_l;
+    shown_x_r = x_r;
+    if (m_farbschema == 0) {
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(*wxBLACK_PEN);
+        dc.DrawRectangle(x_l, y_o, w, h);
+        dc.SetPen(*wxWHITE_PEN);
+        dc.DrawRectangle(x_l + 1, y_o + 1, w - 2, h - 2);
+    } else {
+        wxColour f[4];
+        get_Verlaufsfarben(f);
+        const wxColour& c1 = aktiv ? f[2] : f[0];
+        const wxColour& c2 = aktiv ? f[3] : f[1];
+        dc.SetPen(*wxBLACK_PEN);
+        dc.SetBrush(wxBrush(c1));
+        dc.DrawRoundedRectangle(x_l, y_o, w, h, 4);
+        if (h / 2 - 4 > 0)
+            dc.GradientFillLinear(wxRect(x_l + 1, y_o + h / 2, w - 2, h / 2 - 4), c1, c2, wxUP);
+    }
+
+    // One line of text in the touch font, placed by the alignment.
+    const wxString text = (aktiv && m_farbschema != 0) ? Text2 : Text;
+    const int f_nr = static_cast<int>(aktiv ? font_size_a : get_pixel_font_or_0());
+    const uint32_t a = aktiv ? static_cast<uint32_t>(align_aktiv) : align;
+    const wxColour farbe = rgb565_Farbe(aktiv ? font_colour_a : font_colour);
+    int breite = 0;
+    for (wxUniChar c : text)
+        breite += get_glyph_width_Lirvo(f_nr, static_cast<uint16_t>(c.GetValue()));
+    const int hoehe = get_glyph_height_Lirvo(f_nr, 'T');
+    int x = x_l + 8;
+    if (a == 1)
+        x = x_r - breite - 8;
+    else if (a == 2)
+        x = x_l + w / 2 - breite / 2;
+    const int y = y_o + h / 2 - hoehe / 2;
+    for (wxUniChar c : text)
+        x += draw_pixel_glyph(dc, f_nr, static_cast<uint16_t>(c.GetValue()), x, y, farbe,
+                              Farbe_transparent_Schluessel());
+
+    if (selected) {
+        dc.SetBrush(*wxBLACK_BRUSH);
+        for (const wxPoint& p :
+             {wxPoint(x_l, y_o), wxPoint(x_r - 8, y_o), wxPoint(x_l, y_u - 8), wxPoint(x_r - 8, y_u - 8)}) {
+            dc.SetPen(*wxBLACK_PEN);
+            dc.DrawRectangle(p.x, p.y, 8, 8);
+            dc.SetPen(*wxWHITE_PEN);
+            dc.DrawRectangle(p.x + 1, p.y + 1, 6, 6);
+        }
+    }
+    draw_Bezeichnung(dc, selected, shift, alt_oder_raster);
+}
+
+void Button_Obj_Lirvo::edit_properties(Objektliste* liste)
+{
+    MyMorsk_button_prop dlg(nullptr);
+    dlg.set_dialog_mode(0);
+    dlg.set_Text(Text);
+    dlg.set_Text2(Text2);
+    dlg.set_farbschema(m_farbschema);
+    dlg.m_button1_farbe1 = m_button1_farbe1;
+    dlg.m_button1_farbe2 = m_button1_farbe2;
+    dlg.m_button2_farbe1 = m_button2_farbe1;
+    dlg.m_button2_farbe2 = m_button2_farbe2;
+    if (m_typ == 1)
+        dlg.hide_aktiv_controls();
+    dlg.update_preview();
+    // A font the size list does not hold leaves it without a selection, so
+    // OK without an edit keeps it.
+    dlg.set_font_colour(static_cast<int>(font_colour));
+    dlg.set_font_size(has_font_number() ? static_cast<int>(get_pixel_font_or_0()) : -1);
+    dlg.set_align(static_cast<int>(align));
+    dlg.set_font_colour_aktiv(static_cast<int>(font_colour_a));
+    dlg.set_font_size_aktiv(static_cast<int>(font_size_a));
+    dlg.set_align_aktiv(align_aktiv);
+    dlg.set_auto_text(auto_text);
+    dlg.set_Text_max_length(33);
+    dlg.update_preview();
+    // A scheme code the dialog does not know shows a radio button anyway; it
+    // is kept unless the user picks another scheme.
+    const int schema_gezeigt = dlg.get_farbschema();
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+
+    bool erste = false;
+    uebernimm_Buttondialog(liste, Text, *this, *this, dlg, schema_gezeigt, erste);
+    set_undoable_uint(liste, font_colour, static_cast<uint32_t>(dlg.get_font_colour()), erste);
+    if (dlg.get_align() >= 0)
+        set_undoable_uint(liste, align, static_cast<uint32_t>(dlg.get_align()), erste);
+    set_undoable_uint(liste, font_colour_a, static_cast<uint32_t>(dlg.get_font_colour_aktiv()), erste);
+    if (dlg.get_font_size_aktiv() >= 0)
+        set_undoable_uint(liste, font_size_a, static_cast<uint32_t>(dlg.get_font_size_aktiv()), erste);
+    if (dlg.get_align_aktiv() >= 0)
+        set_undoable_int(liste, align_aktiv, dlg.get_align_aktiv(), erste);
+    // Any non-zero flag counts as set.
+    if ((auto_text != 0) != dlg.get_auto_text())
+        set_undoable_int(liste, auto_text, dlg.get_auto_text() ? 1 : 0, erste);
+    const int font = dlg.get_font_size();
+    if (has_font_number() && font >= 0) {
+        uint32_t f = get_pixel_font_or_0();
+        if (set_undoable_uint(liste, f, static_cast<uint32_t>(font), erste))
+            set_font_number(f);
+    }
+}
+
+int Button_Obj_Lirvo::hit_handles(int x, int y)
+{
+    return hit_Rechteckgriffe(x, y, true);
+}
+
+ZUSAMMENSETZUNG_FORMEN(Button_Obj_Lirvo)
+
+void Button_Obj_Lirvo::copy_to(Objekt*& tail)
+{
+    Objekt* kopie = clone();
+    if (tail)
+        tail->set_next(kopie);
+    tail = kopie;
+    kopie->set_next(nullptr);
+}
+
+Objekt* Button_Obj_Lirvo::clone()
+{
+    return new Button_Obj_Lirvo(*this);
+}
+
+int Button_Obj_Lirvo::get_Position_mode()
+{
+    return 1;
+}
+
+bool Button_Obj_Lirvo::has_Menuepunkt(int index)
+{
+    return index == 5 || index == 23 || index == 25 || Objekt::has_Menuepunkt(index);
+}
+
+ZUSAMMENSETZUNG_FORMAT(Button_Obj_Lirvo)
+
+Uebersetzbare_Felder Button_Obj_Lirvo::uebersetzbare_Felder()
+{
+    return uebersetzbare_Texte(Text);
+}

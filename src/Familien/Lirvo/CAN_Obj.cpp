@@ -1,0 +1,162 @@
+#include "Familien/Lirvo/CAN_Obj.h"
+#include "Dialoge/MyObj_prop.h"
+#include "Objekt/Objektfabrik.h"
+#include "Objekt/Dragformat.h"
+#include "Objekt/Objekt_xml.h"
+#include "Basis/uebersetzt.h"
+#include <wx/dc.h>
+#include <wx/xml/xml.h>
+
+namespace {
+const Objektklasse<CAN_Obj> wert_klasse("CAN_Obj", 1, "CAN_OBJ");
+
+// Devices whose values carry their own unit flag and decimals.
+bool hat_Wertoptionen(int dev_id)
+{
+    switch (dev_id) {
+    case 135: case 136: case 137: case 139: case 140:
+    case 141: case 142: case 143: case 145: case 146:
+        return true;
+    default:
+        return false;
+    }
+}
+}
+
+CAN_Obj::CAN_Obj()
+{
+    Bezeichnung = "Wert";
+    y_u = y_o + 20;
+}
+
+CAN_Obj::CAN_Obj(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre,
+                 int dev, int seitentyp, const wxString& simple, int dat, int fkt, int typ)
+    : CAN_Text(bezeichnung, seitentyp), CAN_attributes(dat, fkt, typ, dev)
+{
+    y_u = y_o + 20;
+    simple_bez = simple;
+    Sperre = sperre;
+    can_knoten = knoten;
+    can_index = index;
+    can_subindex = subindex;
+}
+
+void CAN_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
+{
+    CAN_Text::draw(dc, selected, shift, alt_oder_raster);
+    if (shift || alt_oder_raster)
+        return;
+    // Values found stale or unknown against the object tree are marked.
+    wxString mark;
+    wxColour farbe;
+    if (gueltig == 0) {
+        mark = uebersetzt("UNGÜLTIG");
+        farbe = wxColour(255, 0, 0);
+    } else if (aktuell == 0) {
+        mark = uebersetzt("VERALTET");
+        farbe = wxColour(255, 125, 0);
+    }
+    if (mark.empty())
+        return;
+    dc.SetFont(wxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+    const wxSize s = dc.GetTextExtent(mark);
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.DrawRectangle(x_l + 3, y_o + 5, s.GetWidth() + 4, s.GetHeight());
+    dc.SetTextForeground(farbe);
+    dc.DrawText(mark, x_l + 5, y_o + 5);
+}
+
+void CAN_Obj::edit_properties(Objektliste* liste)
+{
+    if (Sondertype == 100 || !hat_Wertoptionen(dev_id)) {
+        CAN_Text::edit_properties(liste);
+        return;
+    }
+    MyObj_prop dlg(nullptr);
+    dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + Bezeichnung);
+    dlg.fill_Farben(get_Textfarben());
+    dlg.set_font_size(static_cast<int>(get_pixel_font_or_0()));
+    dlg.set_align(static_cast<int>(align));
+    dlg.set_Text(Text);
+    dlg.set_VorText(VorText);
+    dlg.focus_VorText();
+    dlg.set_NachText(NachText);
+    dlg.set_show_unit(show_unit != 0);
+    dlg.set_numb_comma(numb_comma);
+    dlg.set_VorText_NachText_max_length(31);
+    dlg.show_value_controls(true);
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    bool erste = false;
+    uebernimm_Texte(liste, dlg, erste);
+    set_undoable_int(liste, show_unit, dlg.get_show_unit() ? 1 : 0, erste);
+    // No selection (-2) keeps the stored decimals.
+    const int stellen = dlg.get_numb_comma();
+    if (stellen >= -1)
+        set_undoable_int(liste, numb_comma, stellen, erste);
+    uebernimm_Schriftgroesse(liste, dlg, erste);
+}
+
+void CAN_Obj::scatter_all(Objektpuffer& buffer)
+{
+    Objekt::scatter(buffer);
+    scatter_Textteil(buffer);
+    CAN_attributes::scatter(buffer);
+}
+
+void CAN_Obj::scatter(Objektpuffer& buffer)
+{
+    scatter_Textteil(buffer);
+}
+
+void CAN_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
+{
+    gather_Textteil(buffer, cursor);
+}
+
+CAN_Obj* CAN_Obj::create_from_binary(const Objektpuffer& buffer)
+{
+    CAN_Obj obj;
+    size_t cursor = 0;
+    obj.Objekt::gather(buffer, cursor);
+    obj.gather_Textteil(buffer, cursor);
+    obj.CAN_attributes::gather(buffer, cursor);
+    return new CAN_Obj(obj);
+}
+
+void CAN_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                       Vorlagendaten* vorlage)
+{
+    save_xml_Textteil(element, basis_pfad, vorlage);
+    CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "CAN_Obj");
+}
+
+void CAN_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                       Objekt_Ladekontext* kontext)
+{
+    load_xml_Textteil(element, basis_pfad, flag, kontext);
+    CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
+}
+
+Objekt* CAN_Obj::clone()
+{
+    return new CAN_Obj(*this);
+}
+
+bool CAN_Obj::has_Menuepunkt(int index)
+{
+    switch (index) {
+    case 5: case 6: case 7: case 8: case 9: case 23: case 25:
+        return true;
+    default:
+        return Objekt::has_Menuepunkt(index);
+    }
+}
+
+Uebersetzbare_Felder CAN_Obj::uebersetzbare_Felder()
+{
+    return {{&VorText, 31}, {&NachText, 31}};
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "Familien/Lirvo/Zugang.h"
+// The touch-display bus value: a touch text that shows a value of the field
+// bus or of a controller function, with its bus address.
+#include "Familien/Lirvo/CAN_Text.h"
+#include "Objekt/CAN_attributes.h"
+
+class CAN_Obj : public CAN_Text, public CAN_attributes
+{
+public:
+    // The factory's form: a 50 x 20 value "XXX".
+    CAN_Obj();
+    CAN_Obj(const CAN_Obj&) = default;
+    CAN_Obj& operator=(const CAN_Obj&) = default;
+    // CAN_Obj_values: a prototype for a device tree at (0, 0)-(50, 20),
+    // both validity flags set, show_unit 1, anw_sp 0, numb_comma -1.
+    CAN_Obj(int can_knoten, int can_index, int can_subindex, const wxString& bezeichnung,
+            int sperre, int dev_id, int seitentyp, const wxString& simple_bez, int dat_numb,
+            int fkt_id, int fkt_typ);
+    ~CAN_Obj() override = default;
+
+    void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
+    void edit_properties(Objektliste* liste) override;
+    // Objekt part, text part, CAN_attributes part.
+    void scatter_all(Objektpuffer& buffer) override;
+    // Also answers the slots of the text part and of CAN_attributes: the
+    // text part (as CAN_Text::scatter).
+    void scatter(Objektpuffer& buffer) override;
+    void gather(const Objektpuffer& buffer, size_t& cursor) override;
+    // The CAN_Text attributes, then the CAN_attributes ones; at top level
+    // "Objekt_Typ" "CAN_Obj".
+    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                  Vorlagendaten* vorlage) override;
+    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                  Objekt_Ladekontext* kontext) override;
+    Objekt* clone() override;
+    // Prefix and suffix.
+    Uebersetzbare_Felder uebersetzbare_Felder() override;
+    bool has_Menuepunkt(int index) override;
+
+    static CAN_Obj* create_from_binary(const Objektpuffer& buffer);
+};

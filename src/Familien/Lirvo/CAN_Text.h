@@ -1,0 +1,79 @@
+#pragma once
+#include "Familien/Lirvo/Zugang.h"
+// The touch-display text: an object with the touch family's text part. The
+// trees' time, date, climate and free texts are CAN_Text objects told apart
+// by their special type (1 time, 2 date, 3 temperature, 4 humidity, 7 dew
+// point, 100 free text).
+#include "Objekt/Objekt.h"
+#include "Objekt/Text_attributes.h"
+#include "Dialoge/Dialogwerte.h"
+
+class MyObj_prop;
+
+class CAN_Text : public Objekt, public Text_Basis_Lirvo
+{
+public:
+    // Unit display of the value record (written as "einheit_zeigen").
+    int32_t einheit_zeigen = 1;
+    // 0 an ordinary touch text; 1 a designation or parameter-group text that
+    // a device tree built (the page turns it into 0 when it is placed).
+    int32_t Seitentyp = 0;
+
+    // The factory's form: a 50 x 50 text "XXX" named "Text".
+    CAN_Text();
+    CAN_Text(const CAN_Text&) = default;
+    CAN_Text& operator=(const CAN_Text&) = default;
+    // CAN_Text_values: a tree prototype at (0, 0)-(50, 50) with the touch
+    // text defaults.
+    CAN_Text(const wxString& bezeichnung, int seitentyp);
+    ~CAN_Text() override = default;
+
+    void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
+    void edit_properties(Objektliste* liste) override;
+    // Objekt part, text part, own part.
+    void scatter_all(Objektpuffer& buffer) override;
+    // The text part (Text_attributes) and the own part: active style,
+    // einheit_zeigen, Seitentyp. Also answers the text part's slots.
+    void scatter(Objektpuffer& buffer) override;
+    void gather(const Objektpuffer& buffer, size_t& cursor) override;
+    // Objekt attributes, text attributes, "font_size_a", "back_colour_a",
+    // "font_colour_a", "einheit_zeigen", "Seitentyp", the lock level as
+    // "changeable"; at top level "Objekt_Typ" "CAN_Text".
+    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                  Vorlagendaten* vorlage) override;
+    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                  Objekt_Ladekontext* kontext) override;
+    Objekt* clone() override;
+    int get_Position_mode() override;
+    // The touch text of special type 100; its prefix and suffix otherwise.
+    Uebersetzbare_Felder uebersetzbare_Felder() override;
+    bool has_Menuepunkt(int index) override;
+
+    // The caller owns the result.
+    static CAN_Text* create_from_binary(const Objektpuffer& buffer);
+
+    int get_Seitentyp() const { return Seitentyp; }
+    void set_Seitentyp(int v) { Seitentyp = v; }
+    int get_einheit_zeigen() const { return einheit_zeigen; }
+    void set_einheit_zeigen(int v) { einheit_zeigen = v; }
+
+protected:
+    // The parts below Objekt, shared by the subclasses' forms.
+    void scatter_Textteil(Objektpuffer& buffer);
+    void gather_Textteil(const Objektpuffer& buffer, size_t& cursor);
+    void save_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage);
+    void load_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                           Objekt_Ladekontext* kontext);
+    // Draws the text at the rectangle's anchor and takes the drawn extent
+    // (shown_x_l, shown_x_r, x_r, y_u); `aktiv` draws in the active style.
+    void draw_Text(wxDC& dc, bool aktiv);
+    // The dialog of special type 100 (free text) for this text part.
+    void edit_Text_properties(Objektliste* liste);
+    // What the text and value dialog shows of the text part, and what it
+    // gives back after OK: the colours, the alignment, the test text, prefix
+    // and suffix through the undoable setters; the font size last, only into
+    // a part that holds a number, and only when the list has a selection.
+    Textfarben get_Textfarben() const;
+    void uebernimm_Texte(Objektliste* liste, const MyObj_prop& dlg, bool& erste);
+    void uebernimm_Schriftgroesse(Objektliste* liste, const MyObj_prop& dlg, bool& erste);
+};

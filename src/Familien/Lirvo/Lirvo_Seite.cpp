@@ -1,0 +1,329 @@
+// The touch page: construction, capacity, properties, page copies, its
+// element of the project file, and its share of the touch display files (its
+// export and the import of an older page's background from them).
+#include "Familien/Lirvo/Lirvo_Seite.h"
+#include "Familien/Lirvo/Lirvo_Tree.h"
+#include "Anzeigeseite/Familie.h"
+#include "Familien/Lirvo/Lirvo_Export.h"
+#include "Familien/Lirvo/Lirvo_Klassen.h"
+#include "Anzeigeseite/Seitenumgebung.h"
+#include "Familien/Lirvo/Passwort_Lirvo.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Link_Basis.h"
+#include "Objekt/Objekt_xml.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/Pic_Obj.h"
+#include "Basis/uebersetzt.h"
+#include "Anzeigeseite/Seitenprojekt.h"
+#include "Anzeigeseite/Seitentypen.h"
+#include "registry/Registry.h"
+#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Basis/Dateizugang.h"
+#include "Basis/Meldungsbox.h"
+#include "DalvinDatDatei/Bytes.h"
+#include "font/Geraetefarben.h"
+#include <wx/file.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/xml/xml.h>
+
+namespace {
+
+Anzeigeseite* lade_Lirvo_Seite(const Seitenelement& e)
+{
+    wxString name, text;
+    e.element->GetAttribute("Name", &name);
+    long uid = -1;
+    if (!(e.element->GetAttribute("UID", &text) && !text.empty() && text.ToLong(&uid)))
+        uid = -1;
+    auto* s = new Lirvo_Seite(e.eltern, wxDefaultPosition, e.familienzahl + 1, e.projekt, int(uid));
+    s->set_Name(name);
+    unsigned long nr = 0;
+    if (e.element->GetAttribute("SeitenNr", &text) && text.ToULong(&nr))
+        s->set_SeitenNr(int(nr));
+    s->set_passwort(e.element->GetAttribute("passwort", wxString()));
+    if (!e.element->HasAttribute("Hintergrund_als_PIC"))
+        s->load_raw_Hintergrund(e.projektordner, e.startseite, e.dlg, e.fortschritt);
+    return s;
+}
+
+Anzeigeseite* neue_Lirvo_Seite(wxWindow* eltern, Projekt* projekt, int nummer, int id, int, int, bool,
+                               const wxColour&)
+{
+    return new Lirvo_Seite(eltern, wxDefaultPosition, nummer, projekt, id);
+}
+
+// The touch display's row of the family table.
+Familie lirvo()
+{
+    Familie f;
+    f.nummer = familien::LIRVO;
+    f.name = "Lirvo";
+    f.baum = 0;
+    f.baum_erzeuger = &erzeuge_Baum<Lirvo_Tree>;
+    f.baum_Dateiliste = true;
+    f.seitenmenue = {{0, wxTRANSLATE("Bild laden...")}, {1, wxTRANSLATE("Passwort...")}};
+    f.typ = "Lirvo_Seite";
+    f.lader = lade_Lirvo_Seite;
+    f.erzeuger = neue_Lirvo_Seite;
+    f.seitenname = "Lirvo %d";
+    f.vorschau = wxTRANSLATE("Lirvo");
+    f.gezaehlt = true;
+    f.speichertext = Familie::Speichertext::Seitendatei;
+    f.meldungsziel = true;
+    f.sperrmenue = Familie::Sperrmenue::gesperrt;
+    f.linkliste = Link_Basis::LINKFLAECHE;
+    f.link_ohne_Eigenschaften = Link_Basis::LINKFLAECHE;
+    f.seitendialog = Familie::Seitendialog::Passwort;
+    f.reihenfolge = 2;
+    f.export_befehle = {{1001, {{"LIRVO", "*.raw"}}, "tool_export_touch", {wxTRANSLATE("Lirvo")}}};
+    f.exportordner = "LIRVO";
+    f.dialoggruppe = {3, "", wxTRANSLATE("Lirvo Seite"), {}, "dlg_lirvo.ico"};
+    f.fensterplatz = 1;
+    f.exporter = touchexport::exportiere;
+    return f;
+}
+
+const Familien_Eintrag lirvo_eintrag(lirvo());
+
+const Familie& familie()
+{
+    return *Familie::finde(familien::LIRVO);
+}
+
+}  // namespace
+
+int Lirvo_Seite::get_Seitentyp()
+{
+    return familie().nummer;
+}
+
+int Lirvo_Seite::get_Tree_Typ()
+{
+    return familie().baum;
+}
+
+Lirvo_Seite::Lirvo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* p, int uid)
+    : Anzeigeseite(parent, pos, wxSize(1024, 768), p)
+{
+    set_Zoom(1.0);
+    Hide();
+    set_Groesse(1024, 768);
+    Hintergrundbild = get_weisses_Blatt(1024, 768);
+    SetDropTarget(new AnzeigeseiteDropTarget(this, Lirvo_Dropregeln()));
+    SeitenNr = seiten_nr;
+    passwort.clear();
+    UID = uid;
+    Name = wxString::Format(familie().seitenname, SeitenNr);
+}
+
+Lirvo_Seite::~Lirvo_Seite() = default;
+
+void Lirvo_Seite::set_passwort(const wxString& p)
+{
+    if (&p != &passwort)
+        passwort = p;
+}
+
+// ---- capacity ----
+
+void Lirvo_Seite::zaehle(int& anzahl, Objekt* first, bool (*gezaehlt)(const Objekt*),
+                         void (Lirvo_Seite::*weiter)(int&, Objekt*))
+{
+    for (Objekt* o = first; o; o = o->get_next()) {
+        if (gezaehlt(o))
+            ++anzahl;
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(o))
+            (this->*weiter)(anzahl, g->get_Childs());
+    }
+}
+
+void Lirvo_Seite::count_bus_objects(int& anzahl, Objekt* first)
+{
+    zaehle(anzahl, first, lirvo::ist_Wert, &Lirvo_Seite::count_bus_objects);
+}
+
+void Lirvo_Seite::count_links(int& anzahl, Objekt* first)
+{
+    zaehle(anzahl, first, lirvo::ist_Link, &Lirvo_Seite::count_links);
+}
+
+void Lirvo_Seite::count_buttons(int& anzahl, Objekt* first)
+{
+    zaehle(anzahl, first, lirvo::ist_Button, &Lirvo_Seite::count_buttons);
+}
+
+// ---- properties ----
+
+int Lirvo_Seite::edit_properties(int modus)
+{
+    if (!projekt)
+        return false;
+    Passwort_Lirvo dlg(nullptr, wxID_ANY, uebersetzt("Eigenschaften"), wxDefaultPosition, wxDefaultSize,
+                       wxDEFAULT_DIALOG_STYLE, uebersetzt("konfigurieren"));
+    if (modus == 0) {
+        if (!choose_Hintergrundbild())
+            return false;
+        Seitenverwaltung* sv = Seitenverwaltung_von(projekt);
+        for (Anzeigeseite* s = erste_Seite_von(sv); s; s = s->get_next_Seite())
+            if (auto* l = dynamic_cast<Lirvo_Seite*>(s))
+                l->update_links(l->get_aktuelle_Liste()->first, Seitenanzahl_von(sv, 0));
+        redraw_all(zustand().Shift_gedrueckt, true);
+        return true;
+    }
+    if (modus == 1) {
+        dlg.set_Passwort(passwort);
+        if (dlg.ShowModal() == wxID_OK)
+            passwort = dlg.get_Passwort();
+        return true;
+    }
+    return true;
+}
+
+bool Lirvo_Seite::choose_Hintergrundbild()
+{
+    Registry reg;
+    const wxString ordner = reg.read_string("lastHintergrundPfad");
+    wxFileDialog dlg(GetParent(), uebersetzt("Hintergrundbild auswählen"), ordner, wxEmptyString,
+                     "*.bmp;*.jpg;*.png;*.svg", wxFD_OPEN, wxDefaultPosition, wxDefaultSize, "filedlg");
+    if (dlg.ShowModal() == wxID_CANCEL)
+        return false;
+    reg.write_string("lastHintergrundPfad", dlg.GetDirectory());
+    add_Hintergrundbild(dlg.GetPath());
+    return true;
+}
+
+bool Lirvo_Seite::add_Hintergrundbild(const wxString& pfad)
+{
+    auto* bild = new Pic_Obj(pfad, wxFileName(pfad).GetFullName(), 0);
+    const wxString ordner = Projektordner_von(projekt);
+    bool ok = false;
+    if (bild->load_Image(true, ordner, nullptr) != 0) {
+        delete bild;
+    } else {
+        bild->fit_Size(1024, 768, false, 0);
+        ok = aktuelle_Liste->add_Objekt(bild, true);
+        if (!ok)
+            delete bild;
+    }
+    redraw_all(zustand().Shift_gedrueckt, true);
+    return ok;
+}
+
+void Lirvo_Seite::copy_page_properties(Anzeigeseite& andere)
+{
+    if (!dynamic_cast<Lirvo_Seite*>(&andere))
+        return;
+    set_Name(andere.get_Name());
+    Objekt* kopf = new Objekt();
+    andere.get_aktuelle_Liste()->copy_Objekte(kopf);
+    aktuelle_Liste->set_first(kopf);
+}
+
+// ---- project file ----
+
+void Lirvo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool, Vorlagendaten* vorlage)
+{
+    dissolve_temp_Gruppe();
+    element->AddAttribute("Typ", "Lirvo_Seite");
+    element->AddAttribute("Name", Name);
+    element->AddAttribute("passwort", passwort);
+    element->AddAttribute("SeitenNr", wxString::Format("%d", SeitenNr));
+    element->AddAttribute("UID", wxString::Format("%d", UID));
+    element->AddAttribute("Hintergrund_als_PIC", "JA");
+    auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
+    save_Objekte_xml(aktuelle_Liste->first, objekte, projektordner, vorlage);
+    element->AddChild(objekte);
+}
+
+// ---- touch display files ----
+
+namespace touchexport {
+
+std::map<int, wxString> Seitenpasswoerter(const Seitenverwaltung* seiten)
+{
+    std::map<int, wxString> passwoerter;
+    for (Anzeigeseite* s = erste_Seite_von(seiten); s; s = s->get_next_Seite())
+        if (auto* l = dynamic_cast<Lirvo_Seite*>(s))
+            passwoerter[l->get_SeitenNr()] = l->get_passwort();
+    return passwoerter;
+}
+
+}  // namespace touchexport
+
+namespace {
+
+// The layer buffer of the import of older pages.
+std::vector<uint8_t>& Ebenenpuffer()
+{
+    static std::vector<uint8_t> puffer(touchdatei::EBENE);
+    return puffer;
+}
+
+}  // namespace
+
+int Lirvo_Seite::write_raw(const wxString& projektordner, const wxString& startseite, bool still)
+{
+    touchexport::Kontext k = touchexport::make_Kontext(Seitenverwaltung_von(projekt),
+                                                       projektordner, startseite);
+    k.still = still;
+    Objekt* liste = new Objekt();
+    aktuelle_Liste->copy_Objekte_flat(liste);
+    const int r = touchexport::write_Seite(liste, SeitenNr, k);
+    Objektliste::delete_Objekte(liste);
+    return r;
+}
+
+void Lirvo_Seite::load_raw_Hintergrund(const wxString& projektordner, const wxString& startseite,
+                                       Fortschritt* dlg, int fortschritt)
+{
+    using namespace touchdatei;
+    const int P = SeitenNr + 1;
+    const int R = SeitenNr + (startseite.empty() ? 1 : 2);
+    const wxString bildname = wxString::Format("%d.png", P);
+    const wxString bildpfad = projektordner + "/HV-Vazarizi/" + bildname;
+    auto anhaengen = [this](Pic_Obj* bild) {
+        bild->set_Selectable(0);
+        if (!aktuelle_Liste->add_Objekt(bild, true))
+            delete bild;
+    };
+    try {
+        if (wxFileName::FileExists(bildpfad)) {
+            if (dlg)
+                dlg->Update(fortschritt, uebersetzt("Lade Datei: ") + bildname);
+            auto* bild = new Pic_Obj(bildpfad, bildname, 0);
+            bild->load_Image(false, projektordner, nullptr);
+            bild->Pfad = "XXX";
+            anhaengen(bild);
+            return;
+        }
+        if (dlg)
+            dlg->Update(fortschritt, uebersetzt("Lade Datei: ") + wxString::Format("%d.raw", R));
+        std::vector<uint8_t>& puffer = Ebenenpuffer();
+        {
+            wxLogNull ruhe;
+            wxFile f;
+            if (!oeffne_Datei(f, projektordner + wxString::Format("/LIRVO/%d.raw", R)) ||
+                f.Seek(KOPF) != wxFileOffset(KOPF) || f.Read(puffer.data(), EBENE) != ssize_t(EBENE))
+                throw 0;
+        }
+        wxImage bild(BREITE, HOEHE, false);
+        unsigned char* rgb = bild.GetData();
+        for (size_t i = 0; i < size_t(BREITE) * HOEHE; ++i) {
+            const Farbe8 f = Geraetefarbe_dekodieren(le::u16(puffer.data() + 2 * i));
+            rgb[3 * i] = f.r;
+            rgb[3 * i + 1] = f.g;
+            rgb[3 * i + 2] = f.b;
+        }
+        if (touchexport::make_Ordner(projektordner + "/HV-Vazarizi", true))
+            touchexport::speichere_PNG(bild, bildpfad);
+        auto* pic = new Pic_Obj(bildpfad, bildname, 0);
+        pic->load_Image(false, projektordner, nullptr);
+        pic->set_Size(BREITE, HOEHE, 0);
+        anhaengen(pic);
+    } catch (...) {
+        zeige_Meldung(wxString::Format(uebersetzt("Achtung, die Datei %d.raw wurde nicht gefunden oder ist beschädigt!"), R),
+                      Meldungstitel("2.001"), wxOK | wxCENTRE);
+    }
+}

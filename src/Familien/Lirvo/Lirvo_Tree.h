@@ -1,0 +1,85 @@
+#pragma once
+#include "Familien/Lirvo/Zugang.h"
+// The object tree of the touch-display pages (tree index 0): fixed items
+// (texts, shapes, pictures, the device's internal data), the special objects
+// of the program's special-designation file, template groups bound to a
+// controller function, and the items of imported function data.
+#include "Trees/myTrees.h"
+#include <vector>
+
+class CAN_Obj;
+class wxFileName;
+
+class Lirvo_Tree : public myTrees
+{
+public:
+    Lirvo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
+    ~Lirvo_Tree() override = default;
+
+    // Hands an older device's function data to the loaders below in turn;
+    // true when one of them took the file.
+    bool load_Funktionsdaten(DatDatei* dat, const wxString& pfad, int* dat_numb) override;
+
+    // The loaders of the older devices. Each opens the two description files,
+    // takes the files of its own device ids, appends a data-file item with its
+    // branches under the root and returns null; otherwise it returns a
+    // failure text ("invalid File" for another device, "File not found" when
+    // a description file is missing, "Error" for image bytes that do not
+    // read). What was appended before a failure stays.
+    const char* load_Regler(DatDatei* dat, wxFileName& pfad, int* dat_numb);
+    const char* load_IO_Modul(DatDatei* dat, wxFileName& pfad, int* dat_numb);
+    const char* load_Buskonverter(DatDatei* dat, wxFileName& pfad, int* dat_numb);
+    const char* load_Energiezaehler(DatDatei* dat, wxFileName& pfad, int* dat_numb);
+    // The stems of the description files of the user interface language
+    // ("Fkt_Bez_de", "Can_Objekte2_de" until the tree manager names others).
+    void set_Definitionsdateien(const wxString& fkt_bez, const wxString& can_objekte) override;
+    bool has_Symbole() const override { return true; }
+    bool takes_Reglerdaten() const override { return true; }
+    bool takes_Funktionen() const override { return true; }
+    // Touch values and buttons for the function model; data files as the base.
+    Objekt* create_Vorlage(const Wert_Vorlage& vorlage) override;
+
+    // Adds the branch "Spezialobjekte" from the special-designation file in
+    // the data directory. Null when the file was read (with or without
+    // special objects), else the reader's failure text.
+    const char* add_Spezialobjekte();
+
+    // Items of one line of the bus-object definition file (tab-separated:
+    // code, index, lock flag or row, group number, ..., name).
+    void add_Wert_Item(wxString line, wxString text, int node, int subindex, int dev_id,
+                       wxString prefix, wxTreeItemId parent, bool set_text, CAN_Obj** out,
+                       int dat_numb, int fkt_id);
+    void add_Parameter_Group(wxString line, int node, int subindex, int dev_id, wxString prefix,
+                             wxTreeItemId parent, bool with_designation, Gruppe_Obj** groups,
+                             int param, int dat_numb, int fkt_id, int fkt_typ);
+    void add_Schalter_Item(wxString line, wxString text2, int node, int subindex, int dev_id,
+                           wxString prefix, wxTreeItemId parent, Gruppe_Obj** groups, void* unbenutzt,
+                           int m_typ, int dat_numb, int fkt_id, int fkt_typ);
+
+    // The item text of a template location (see add_Gruppen_Items).
+    static wxString Vorlagentext(const wxString& location);
+
+private:
+    friend class Altgeraet_Lader;
+    wxString fkt_bez_datei = "Fkt_Bez_de";
+    wxString can_objekte_datei = "Can_Objekte2_de";
+    wxTreeItemId append(const wxTreeItemId& parent, Objekt* prototyp, int bild);
+};
+
+// The fields of a special-object line ("Spez_Obj" marker; node at 9-10, index
+// at 12-15, subindex at 17-18, lock flag at 20, name from 22, at most 50
+// characters; a lock digit above 1 reads as 1). False for a line without the
+// marker or with broken fields.
+struct Spezialobjekt
+{
+    int knoten = 0, index = 0, subindex = 0, sperre = 0;
+    wxString name;
+};
+bool parse_Spezialobjekt(const wxString& zeile, Spezialobjekt& ziel);
+// The special objects of the file, read as plain text; lines too short for
+// their columns or with fields that are no hex digits are skipped. Null when
+// the file was read, else the reader's failure text.
+const char* lies_Spezialobjekte(const wxString& pfad, std::vector<Spezialobjekt>& objekte);
+// Devices of the older kind (ids 128, 130 to 133), whose function data the
+// touch-display tree's loaders show; no other tree takes their files.
+bool ist_altes_Geraet(int dev_id);

@@ -1,0 +1,218 @@
+#include "Familien/Morsk/Button_Obj_Morsk.h"
+#include "Objekt/Buttonteil_Felder.h"
+#include "Basis/uebersetzt.h"
+#include "Dialoge/MyMorsk_button_prop.h"
+#include "font/Geraetefarben.h"
+#include "Familien/Morsk/CAN_Qztech_Obj.h"
+#include "Objekt/Dragformat.h"
+#include "Objekt/Objekt_Zeichnen.h"
+#include "Objekt/Objektfabrik.h"
+#include <wx/dc.h>
+#include <wx/xml/xml.h>
+
+namespace {
+const Objektklasse<Button_Obj_Morsk> button_klasse("Button_Obj_Morsk", 17, "Button_Obj_Morsk");
+
+using K = Button_Obj_Morsk;
+
+// The binary form carries every member, so that a dropped button keeps what
+// the user set; the XML form keeps the scheme before the texts.
+}  // namespace
+
+const Zusammensetzung<K> K::zusammensetzung(
+    "Button_Obj_Morsk",
+    {
+        Teil<K>::Xml_Funktionen(&K::save_xml_Textteil, &K::load_xml_Textteil),
+        Teil<K>::Basis<Objekt>(Ablage::nur_Puffer),
+        Teil<K>::Basis<Text_attributes>(Ablage::nur_Puffer),
+        Teil<K>::Basis<CAN_attributes>(),
+        {"m_typ", &Buttonteil::m_typ},
+        {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
+        {"Text2", &Buttonteil::Text2, Ablage::nur_Puffer},
+        Teil<K>(buttonfarben_liste),
+        {"Text2", &Buttonteil::Text2, Ablage::nur_XML},
+        {"font_aktiv", &K::font_aktiv, Ablage::nur_XML},
+        {"align_aktiv", &K::align_aktiv, Ablage::nur_XML},
+        {"font_colour_aktiv", &K::font_colour_aktiv},
+        {"auto_text", &Buttonteil::auto_text, Ablage::nur_XML},
+        {"font_aktiv", &K::font_aktiv, Ablage::nur_Puffer},
+        {"align_aktiv", &K::align_aktiv, Ablage::nur_Puffer},
+    },
+    Buttonformat<K>({"Button_font_size", &Text_attributes::font, Schriftart::Nummer, 6},
+                    {"Button_align_aktiv", &K::align_aktiv}, {"Button_font_colour_aktiv", &K::font_colour_aktiv},
+                    {"Button_font_size_aktiv", &K::font_aktiv}));
+
+namespace {
+
+wxColour rgb565_Farbe(uint32_t v)
+{
+    return wxColour(((v >> 11) & 0x1F) * 8, ((v >> 5) & 0x3F) * 4, (v & 0x1F) * 8);
+}
+
+}  // namespace
+
+Button_Obj_Morsk::Button_Obj_Morsk() : CAN_Qztech_Text(0, 0, 250, 30, "Button", 0)
+{
+    align = 2;
+    font_colour = 0;
+    set_font_number(6);
+}
+
+Button_Obj_Morsk::Button_Obj_Morsk(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre,
+                                   int dev, int typ, int dat, int fkt, int fkt_t)
+    : CAN_Qztech_Text(0, 0, 250, 30, bezeichnung, sperre), CAN_attributes(dat, fkt, fkt_t, dev)
+{
+    m_typ = typ;
+    can_knoten = knoten;
+    can_index = index;
+    can_subindex = subindex;
+    align = 2;
+    font_colour = 0;
+    set_font_number(6);
+}
+
+// ---- drawing ----
+
+std::vector<std::pair<size_t, size_t>> Button_Obj_Morsk::umbrechen(const wxString& text, int f, int W) const
+{
+    return umbreche_Buttontext(text, W, [f](wxUniChar c) { return get_glyph_width_Qztech(f, uint16_t(c.GetValue())); });
+}
+
+int Button_Obj_Morsk::get_Texthoehe(const wxString& text, int font_nr) const
+{
+    const int zeile = get_glyph_height_Qztech(font_nr, 'T');
+    return int(umbrechen(text, font_nr, x_r - x_l - 16).size()) * zeile;
+}
+
+void Button_Obj_Morsk::draw_Text(wxDC& dc, bool aktiv)
+{
+    const bool zweiter_Text = aktiv && m_farbschema != 0;
+    const wxString& text = zweiter_Text ? Text2 : Text;
+    const int f = aktiv ? font_aktiv : int(get_pixel_font());
+    const int a = aktiv ? align_aktiv : int(align);
+    const wxColour farbe = rgb565_Farbe(aktiv ? uint32_t(font_colour_aktiv) : font_colour);
+    const wxColour grund = rgb565_Farbe(back_colour);
+    const int zeile = get_glyph_height_Qztech(f, 'T');
+    const auto zeilen = umbrechen(text, f, x_r - x_l - 16);
+    int y = (y_o + (y_u - y_o) / 2) - int(zeilen.size()) * zeile / 2;
+    for (const auto& [anfang, ende] : zeilen) {
+        int breite = 0;
+        for (size_t k = anfang; k < ende; ++k)
+            breite += get_glyph_width_Qztech(f, uint16_t(text[k].GetValue()));
+        int x = x_l + 8;
+        if (a == 1)
+            x = x_r - breite - 8;
+        else if (a == 2)
+            x = x_l + (x_r - x_l) / 2 - breite / 2;
+        for (size_t k = anfang; k < ende; ++k)
+            x += draw_pixel_glyph(dc, f, uint16_t(text[k].GetValue()), x, y, farbe, grund);
+        y += zeile;
+    }
+}
+
+void Button_Obj_Morsk::draw(wxDC& dc, bool selected, bool shift, bool koord)
+{
+    if (resize_flag != 0) {
+        fit_Proportionen(resize_flag);
+        resize_flag = 0;
+    }
+    const bool aktiv = (shift || koord) && m_typ != 1;
+    const wxColour farben[4] = {m_button1_farbe1, m_button1_farbe2, m_button2_farbe1, m_button2_farbe2};
+    zeichne_Buttonkoerper(dc, *this, m_farbschema, aktiv, farben);
+    shown_x_l = x_l;
+    shown_x_r = x_r;
+    draw_Text(dc, aktiv);
+    if (selected)
+        draw_Eckgriffe(dc, x_l, y_o, x_r, y_u);
+    if (shift && !koord) {
+        zeichne_Schild(dc, x_l + 3, y_o + 5, wxArrayString(1, &Bezeichnung),
+                       Sperre != 0 ? wxColour(255, 0, 0) : *wxBLACK);
+    } else if (koord && Selectable) {
+        draw_selection_frame(dc, selected, true, false);
+    } else if (!koord) {
+        zeichne_Pruefmarke(dc, x_l + 3, y_o + 5, *this);
+    }
+}
+
+void Button_Obj_Morsk::fit_Proportionen(int ecke)
+{
+    fit_Buttonproportionen(*this, ecke);
+}
+
+int Button_Obj_Morsk::hit_handles(int x, int y)
+{
+    return hit_Rechteckgriffe(x, y, true);
+}
+
+// ---- properties ----
+
+void Button_Obj_Morsk::edit_properties(Objektliste* liste)
+{
+    MyMorsk_button_prop dlg(nullptr);
+    dlg.set_dialog_mode(1);
+    // The limit comes before the texts, so that the fields take them whole.
+    dlg.set_Text_max_length(33);
+    dlg.set_Text(Text);
+    dlg.set_Text2(Text2);
+    dlg.set_farbschema(m_farbschema);
+    dlg.m_button1_farbe1 = m_button1_farbe1;
+    dlg.m_button1_farbe2 = m_button1_farbe2;
+    dlg.m_button2_farbe1 = m_button2_farbe1;
+    dlg.m_button2_farbe2 = m_button2_farbe2;
+    if (m_typ == 1 || m_typ == 6)
+        dlg.hide_aktiv_controls();
+    dlg.update_preview();
+    dlg.set_font_colour(int(font_colour));
+    dlg.set_font_size(has_font_number() ? int(get_pixel_font()) : -1);
+    dlg.set_align(int(align));
+    dlg.set_font_colour_aktiv(font_colour_aktiv);
+    dlg.set_font_size_aktiv(font_aktiv);
+    dlg.set_align_aktiv(align_aktiv);
+    dlg.set_auto_text(auto_text);
+    dlg.update_preview();
+    const int schema_gezeigt = dlg.get_farbschema();
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+
+    bool erste = false;
+    uebernimm_Buttondialog(liste, Text, *this, *this, dlg, schema_gezeigt, erste);
+    set_undoable_uint(liste, font_colour, uint32_t(dlg.get_font_colour()), erste);
+    if (dlg.get_align() >= 0)
+        set_undoable_uint(liste, align, uint32_t(dlg.get_align()), erste);
+    set_undoable_int(liste, font_colour_aktiv, dlg.get_font_colour_aktiv(), erste);
+    if (dlg.get_font_size_aktiv() >= 0)
+        set_undoable_int(liste, font_aktiv, dlg.get_font_size_aktiv(), erste);
+    if (dlg.get_align_aktiv() >= 0)
+        set_undoable_int(liste, align_aktiv, dlg.get_align_aktiv(), erste);
+    if ((auto_text != 0) != dlg.get_auto_text())
+        set_undoable_int(liste, auto_text, dlg.get_auto_text() ? 1 : 0, erste);
+    set_Schrift(liste, dlg.get_font_size(), erste);
+}
+
+// ---- stored forms ----
+
+ZUSAMMENSETZUNG_FORMEN(Button_Obj_Morsk)
+
+void Button_Obj_Morsk::copy_to(Objekt*& tail)
+{
+    haenge_Kopie_an(tail);
+}
+
+Objekt* Button_Obj_Morsk::clone()
+{
+    return new Button_Obj_Morsk(*this);
+}
+
+bool Button_Obj_Morsk::has_Menuepunkt(int index)
+{
+    return (index >= 5 && index <= 9) || index == 23 || index == 25 || Objekt::has_Menuepunkt(index);
+}
+
+// ---- format transfer ----
+
+ZUSAMMENSETZUNG_FORMAT(Button_Obj_Morsk)
+
+Uebersetzbare_Felder Button_Obj_Morsk::uebersetzbare_Felder()
+{
+    return uebersetzbare_Texte(Text);
+}

@@ -1,0 +1,68 @@
+#pragma once
+#include "Familien/Morsk/Zugang.h"
+// The controller text: prefix, text and suffix in the controller's pixel
+// fonts. Special type 100 marks the static texts of the controller tree (the
+// export draws them into the page background). It is the base of the
+// controller's bus value, button and file selector.
+#include "Objekt/Objekt.h"
+#include "Objekt/Text_attributes.h"
+#include "Objekt/Textrahmen.h"
+
+class MyMorsk_canobj_prop;
+
+class CAN_Qztech_Text : public Objekt, public Text_Basis_Qztech
+{
+public:
+    // The factory's form: defaults of both parts.
+    CAN_Qztech_Text();
+    CAN_Qztech_Text(const CAN_Qztech_Text&) = default;
+    CAN_Qztech_Text& operator=(const CAN_Qztech_Text&) = default;
+    // CAN_Qztech_Text_values: a tree prototype at (0, 0)-(50, 50).
+    explicit CAN_Qztech_Text(const wxString& bezeichnung);
+    // CAN_Qztech_Text_rect.
+    CAN_Qztech_Text(int x_l, int y_o, int x_r, int y_u, const wxString& bezeichnung, int sperre);
+    ~CAN_Qztech_Text() override = default;
+
+    void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
+    void edit_properties(Objektliste* liste) override;
+    // Objekt part, then the text part.
+    void scatter_all(Objektpuffer& buffer) override;
+    // The text part is written by scatter_all alone.
+    void scatter(Objektpuffer&) override {}
+    void gather(const Objektpuffer&, size_t&) override {}
+    // Objekt attributes, "back_colour", "font_colour", "font_size" (the font
+    // number), "VorText", "Text", "NachText", "align", "changeable"; at top
+    // level "Objekt_Typ" "CAN_Qztech_Text".
+    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
+    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
+    Objekt* clone() override;
+    int get_Position_mode() override { return 0; }
+    // The text of special type 100; its prefix and suffix, without a bound, otherwise.
+    Uebersetzbare_Felder uebersetzbare_Felder() override;
+    bool has_Menuepunkt(int index) override;
+
+    // Format transfer through "CAN_Qztech_Text_prop_*".
+    void save_Format();
+    void apply_Format();
+
+    static CAN_Qztech_Text* create_from_binary(const Objektpuffer& buffer);
+
+protected:
+    // The text at (x_l, y_o); takes the drawn extent and the right and bottom
+    // edges.
+    void draw_Text(wxDC& dc);
+    // Frame and label of a text: the label is the position readout when
+    // `koordinaten`, else the name (drawn only with Shift or the readout).
+    void draw_Rahmen(wxDC& dc, bool selected, bool shift, bool alt_oder_raster, bool koordinaten);
+    void save_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage);
+    void load_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext);
+    void gather_Textteil(const Objektpuffer& buffer, size_t& cursor);
+    // Appends a copy behind the tail (any subclass through clone).
+    void haenge_Kopie_an(Objekt*& tail);
+    // The title and the formatting rows of the text and value dialog, and
+    // what OK gives back of them (font colour, background, alignment).
+    void fuelle_Format(MyMorsk_canobj_prop& dlg) const;
+    void uebernimm_Format(Objektliste* liste, const MyMorsk_canobj_prop& dlg, bool& erste);
+    // The font number into a part that holds one.
+    void set_Schrift(Objektliste* liste, int nr, bool& erste);
+};

@@ -1,0 +1,257 @@
+// The controller page: its family row, construction, size and background,
+// properties, page copies and its element of the project file.
+#include "Familien/Morsk/Morsk_Seite.h"
+#include "Familien/Morsk/Morsk_Tree.h"
+#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Familie.h"
+#include "Familien/Morsk/Morsk_Export.h"
+#include "Familien/Morsk/Morsk_Klassen.h"
+#include "Anzeigeseite/Seitenprojekt.h"
+#include "Anzeigeseite/Seitentypen.h"
+#include "Basis/Meldungsbox.h"
+#include "Basis/uebersetzt.h"
+#include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
+#include "Objekt/Objekt_xml.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/Pic_Obj.h"
+#include "Objekt/Toggle_Img_Obj.h"
+#include "registry/Registry.h"
+#include <wx/dcmemory.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+#include <wx/xml/xml.h>
+
+namespace {
+
+// The value-dependent picture's dialog: no GIF pictures on the controller's
+// pages, and changed pictures are read again in the project folder.
+Wertbild_Seite Wertbild_Seite_von(Objektliste* liste)
+{
+    Wertbild_Seite w;
+    auto* seite = liste ? dynamic_cast<Anzeigeseite*>(liste->Seite) : nullptr;
+    w.ohne_gif = dynamic_cast<Morsk_Seite*>(seite) != nullptr;
+    if (seite)
+        w.projektordner = Projektordner_von(seite->get_Projekt());
+    return w;
+}
+const bool wertbild_seite_bekannt = (set_Wertbild_Seitenabfrage(&Wertbild_Seite_von), true);
+
+// A page element: the attributes through the setters; an element of an old
+// project without its resolution brings its background file as a fixed
+// picture.
+Anzeigeseite* lade_Morsk_Seite(const Seitenelement& e)
+{
+    auto* s = new Morsk_Seite(e.eltern, wxDefaultPosition, e.familienzahl + 1, e.projekt, -1, 1024, 768, 0, *wxWHITE);
+    const wxXmlNode* x = e.element;
+    s->set_UID(int(lies_Seitenzahl(x, "UID", -1)));
+    s->set_Name(x->GetAttribute("Name", s->get_Name()));
+    s->set_SeitenNr(int(lies_Seitenzahl(x, "SeitenNr", s->get_SeitenNr())));
+    s->lade_Einstellungen(x);
+    if (lies_Seitenzahl(x, "Resolution_X", 0) == 0 || lies_Seitenzahl(x, "Resolution_Y", 0) == 0) {
+        const wxString pfad = e.projektordner + wxFILE_SEP_PATH + s->get_Hintergrund_Dateiname();
+        auto* bild = new Pic_Obj(pfad, wxFileName(pfad).GetFullName(), 0);
+        bild->set_Selectable(0);
+        if (bild->load_Image(false, e.projektordner, nullptr) != 0 || !s->get_aktuelle_Liste()->add_Objekt(bild, false))
+            delete bild;
+    }
+    s->set_Format();
+    return s;
+}
+
+Anzeigeseite* neue_Morsk_Seite(wxWindow* eltern, Projekt* projekt, int nummer, int id, int breite, int hoehe,
+                               bool transparent, const wxColour& farbe)
+{
+    return new Morsk_Seite(eltern, wxDefaultPosition, nummer, projekt, id, breite, hoehe, transparent ? 1 : 0, farbe);
+}
+
+// The controller display's row of the family table; 1003 exports the page
+// file "Morsk/<project folder>.qzd", 1004 the setup-wizard file "Morsk/start.qzw".
+Familie morsk()
+{
+    Familie f;
+    f.nummer = familien::MORSK;
+    f.name = "Morsk";
+    f.baum = 3;
+    f.baum_erzeuger = &erzeuge_Baum<Morsk_Tree>;
+    f.seitenmenue = {{0, wxTRANSLATE("Bild laden...")}};
+    f.typ = "Morsk_Seite";
+    f.lader = lade_Morsk_Seite;
+    f.erzeuger = neue_Morsk_Seite;
+    f.seitenname = "qzd %d";
+    f.vorschau = "qzd (%i)";
+    f.gezaehlt = true;
+    f.folgt_Projektformat = true;
+    f.prueft_Linkberechtigung = true;
+    f.breite = 430;
+    f.hoehe = 242;
+    f.transparent = true;
+    f.format_breite = 480;
+    f.format_hoehe = 272;
+    f.sperrmenue = Familie::Sperrmenue::stufen;
+    f.linkliste = Familie::ALLE_LINKS;
+    f.reihenfolge = 3;
+    f.export_befehle = {
+        {1003, {{"Morsk", "*.qzf"}}, "tool_export_Morsk", {wxTRANSLATE("Morsk/Glimra")}},
+        {1004, {{"Morsk", "*.qzw"}}, nullptr, {wxTRANSLATE("Morsk"), wxTRANSLATE("Setup-Assistent")}, "SETUP_WIZ_QZ"}};
+    f.exportordner = "Morsk";
+    f.dialoggruppe = {0, "", wxTRANSLATE("Funktionsübersichts Seite"), {"Morsk", "Glimra"}, "dlg_morsk.ico"};
+    f.fensterplatz = 4;
+    f.exporter = morskexport::exportiere;
+    return f;
+}
+
+const Familien_Eintrag eintrag(morsk());
+
+const Familie& familie()
+{
+    return *Familie::finde(familien::MORSK);
+}
+
+}  // namespace
+
+int Morsk_Seite::get_Seitentyp()
+{
+    return familie().nummer;
+}
+
+int Morsk_Seite::get_Tree_Typ()
+{
+    return familie().baum;
+}
+
+Morsk_Seite::Morsk_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* p, int uid, int breite,
+                         int hoehe, int transparent, const wxColour& farbe)
+    : Webeinstellungsseite(parent, pos, wxSize(breite, hoehe), p, 0)
+{
+    set_Zoom(1.0);
+    Hide();
+    SeitenNr = seiten_nr;
+    wxImage weiss(std::max(1, breite), std::max(1, hoehe), false);
+    weiss.SetRGB(wxRect(0, 0, weiss.GetWidth(), weiss.GetHeight()), 255, 255, 255);
+    Hintergrundbild = wxBitmap(weiss);
+    set_Groesse(weiss.GetWidth(), weiss.GetHeight());
+    Hintergr_lokal = farbe.GetAsString(wxC2S_CSS_SYNTAX);
+    Transparent = transparent;
+    set_Format();
+    SetDropTarget(new AnzeigeseiteDropTarget(this, Morsk_Dropregeln()));
+    UID = uid;
+    Name = wxString::Format(familie().seitenname, SeitenNr);
+}
+
+Morsk_Seite::~Morsk_Seite() = default;
+
+// ---- format and background ----
+
+void Morsk_Seite::set_Format()
+{
+    if (Vollbildformat_von(projekt))
+        set_Groesse(480, 272);
+    else
+        set_Groesse(430, 242);
+    update_Hintergrund();
+}
+
+void Morsk_Seite::update_Hintergrund()
+{
+    const wxImage bild = Reglerbild_von(projekt);
+    if (!bild.IsOk())
+        return;
+    const bool voll = Vollbildformat_von(projekt);
+    wxBitmap neu(voll ? 480 : 430, voll ? 272 : 242);
+    {
+        wxMemoryDC dc(neu);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.DrawBitmap(wxBitmap(bild), 0, voll ? 0 : -30);
+    }
+    Hintergrundbild = neu;
+}
+
+int Morsk_Seite::fit_Objekte()
+{
+    return fit_Bilder(Bildrand::bis_Bildkante);
+}
+
+wxString Morsk_Seite::get_Hintergrund_Dateiname() const
+{
+    static const char* const endungen[4] = {".png", ".jpg", ".bmp", ".gif"};
+    const char* endung = endungen[(Grafik_Format >= 0 && Grafik_Format < 4) ? Grafik_Format : 0];
+    if (Grafik_Format == 1)
+        return wxString::Format("und.Pontor_%d.png", SeitenNr);
+    return wxString::Format("colour%d%s", SeitenNr, endung);
+}
+
+// ---- properties ----
+
+int Morsk_Seite::edit_properties(int modus)
+{
+    if (modus == 1)
+        return edit_Seiteneigenschaften();
+    if (modus != 0)
+        return true;
+    if (!load_Bild())
+        return false;
+    nach_Bildwahl();
+    return true;
+}
+
+bool Morsk_Seite::edit_Seiteneigenschaften()
+{
+    if (!projekt)
+        return false;
+    Pontor_GlobalEigenschaften_Mein dlg(nullptr);
+    in_Dialog(dlg, Groesse);
+    if (dlg.ShowModal() != wxID_OK)
+        return false;
+    wxSize groesse;
+    if (!uebernimm_Dialog(dlg, groesse))
+        return true;
+    // The controller's display decides the size: a typed resolution does not stay.
+    set_Format();
+    redraw_all(zustand().Shift_gedrueckt, true);
+    const bool verschoben = fit_Objekte() != 0;
+    redraw_all(zustand().Shift_gedrueckt, true);
+    if (verschoben)
+        zeige_Meldung(wxString::Format("%s%s",
+                                       uebersetzt("Ein oder mehrere Objekte befanden Sie außerhalb des sichtbaren "
+                                                  "Bereichs.\n"),
+                                       uebersetzt("Die betroffenen Objekte wurden an den Rand der Seite verschoben "
+                                                  "oder skaliert.")),
+                      Meldungstitel("5.002"), wxOK | wxICON_INFORMATION, this);
+    return true;
+}
+
+bool Morsk_Seite::load_Bild()
+{
+    return waehle_Seitenbild(get_Hintergrund_width(), get_Hintergrund_height());
+}
+
+bool Morsk_Seite::add_Bild(const wxString& pfad)
+{
+    return fuege_Seitenbild_ein(pfad, get_Hintergrund_width(), get_Hintergrund_height());
+}
+
+void Morsk_Seite::copy_page_properties(Anzeigeseite& andere)
+{
+    if (auto* m = dynamic_cast<Morsk_Seite*>(&andere))
+        uebernimm_Seite(*m);
+}
+
+Anzeigeseite* Morsk_Seite::create_leere_Kopie(wxWindow* eltern, Projekt* p, int uid)
+{
+    return new Morsk_Seite(eltern, wxDefaultPosition, 0, p, uid, get_Hintergrund_width(), get_Hintergrund_height(),
+                           Transparent, get_Hintergrund_Farbe());
+}
+
+void Morsk_Seite::export_preview(const wxString& name)
+{
+    Seitenverwaltung* sv = Seitenverwaltung_von(projekt);
+    if (!sv)
+        return;
+    auto* s = new Morsk_Seite(GetParent(), wxDefaultPosition, 0, projekt, 0, get_Hintergrund_width(),
+                              get_Hintergrund_height(), Transparent, get_Hintergrund_Farbe());
+    s->set_Name(name);
+    if (!Seite_hinzufuegen(sv, s))
+        s->Destroy();
+}

@@ -1,0 +1,110 @@
+#include "Familien/Morsk/Qztech_Sel_File.h"
+#include "Basis/uebersetzt.h"
+#include "Dialoge/MyMorsk_canobj_prop.h"
+#include <wx/choice.h>
+#include "Objekt/Dragformat.h"
+#include "Objekt/Feldliste.h"
+#include "Objekt/Objektfabrik.h"
+#include <wx/xml/xml.h>
+
+namespace {
+const Objektklasse<Qztech_Sel_File> auswahl_klasse("Qztech_Sel_File", 26, "Qztech_Sel_File");
+
+const Feld<Qztech_Sel_File> auswahl_felder[] = {
+    {"filetyp", &Qztech_Sel_File::filetyp},
+    {"lang_dep", &Qztech_Sel_File::lang_dep},
+    {"nodeMode", &Qztech_Sel_File::nodeMode},
+    {"selectedNode", &Qztech_Sel_File::selectedNode},
+};
+const Feldliste<Qztech_Sel_File> auswahl_liste(auswahl_felder);
+}  // namespace
+
+Qztech_Sel_File::Qztech_Sel_File(int typ) : filetyp(typ)
+{
+    if (typ == 0)
+        Bezeichnung = uebersetzt("Funktionsdaten auswählen");
+    else if (typ == 1)
+        Bezeichnung = uebersetzt("Funktionsübersicht auswählen");
+    Text = Bezeichnung;
+}
+
+void Qztech_Sel_File::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
+{
+    draw_Text(dc);
+    draw_Rahmen(dc, selected, shift, alt_oder_raster, alt_oder_raster && !shift);
+}
+
+void Qztech_Sel_File::edit_properties(Objektliste* liste)
+{
+    MyMorsk_canobj_prop dlg(nullptr);
+    dlg.set_dialog_mode(filetyp == 0 ? 3 : 2);
+    fuelle_Format(dlg);
+    dlg.set_lang_dep(lang_dep);
+    if (nodeMode >= 0 && nodeMode < 3)
+        dlg.choice_nodeMode->SetSelection(nodeMode);
+    dlg.update_node_enable();
+    if (selectedNode >= 1 && selectedNode <= 62)
+        dlg.choice_selectedNode->SetSelection(selectedNode - 1);
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    bool erste = false;
+    uebernimm_Format(liste, dlg, erste);
+    // A flag other than 0 and 1 stays while the box shows it.
+    if ((lang_dep == 1) != dlg.get_lang_dep())
+        set_undoable_int(liste, lang_dep, dlg.get_lang_dep() ? 1 : 0, erste);
+    // Out-of-range stored values show no item and stay.
+    if (nodeMode >= 0 && nodeMode < 3)
+        set_undoable_int(liste, nodeMode, dlg.choice_nodeMode->GetSelection(), erste);
+    if (selectedNode >= 1 && selectedNode <= 62)
+        set_undoable_int(liste, selectedNode, dlg.choice_selectedNode->GetSelection() + 1, erste);
+    set_Schrift(liste, dlg.get_font_size(), erste);
+}
+
+void Qztech_Sel_File::scatter_all(Objektpuffer& buffer)
+{
+    CAN_Qztech_Text::scatter_all(buffer);
+    scatter(buffer);
+}
+
+void Qztech_Sel_File::scatter(Objektpuffer& buffer)
+{
+    auswahl_liste.scatter(buffer, *this);
+}
+
+void Qztech_Sel_File::gather(const Objektpuffer& buffer, size_t& cursor)
+{
+    auswahl_liste.gather(buffer, *this, cursor);
+}
+
+Qztech_Sel_File* Qztech_Sel_File::create_from_binary(const Objektpuffer& buffer)
+{
+    Qztech_Sel_File obj;
+    size_t cursor = 0;
+    obj.gather_Textteil(buffer, cursor);
+    obj.Qztech_Sel_File::gather(buffer, cursor);
+    return new Qztech_Sel_File(obj);
+}
+
+void Qztech_Sel_File::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
+{
+    save_xml_Textteil(element, basis_pfad, vorlage);
+    auswahl_liste.save_xml(element, *this);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "Qztech_Sel_File");
+}
+
+void Qztech_Sel_File::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
+{
+    load_xml_Textteil(element, basis_pfad, flag, kontext);
+    auswahl_liste.load_xml(element, *this);
+}
+
+void Qztech_Sel_File::copy_to(Objekt*& tail)
+{
+    haenge_Kopie_an(tail);
+}
+
+Objekt* Qztech_Sel_File::clone()
+{
+    return new Qztech_Sel_File(*this);
+}

@@ -1,0 +1,100 @@
+#include "Familien/Morsk/wiz_accept_Obj.h"
+#include "Objekt/Dragformat.h"
+#include "Objekt/Feldliste.h"
+#include "Objekt/Objekt_Zeichnen.h"
+#include "Objekt/Objektfabrik.h"
+#include <wx/dc.h>
+#include <wx/xml/xml.h>
+
+namespace {
+// Stored and dragged under "wiz_accept", not under the class name.
+const Objektklasse<wiz_accept_Obj> annahme_klasse("wiz_accept", 25, "wiz_accept");
+
+const Feld<wiz_accept_Obj> annahme_felder[] = {
+    {"condition", &wiz_accept_Obj::condition},
+};
+const Feldliste<wiz_accept_Obj> annahme_liste(annahme_felder);
+}  // namespace
+
+wiz_accept_Obj::wiz_accept_Obj() : Objekt(0, 0, 50, 50, wxString(), nullptr)
+{
+}
+
+wiz_accept_Obj::wiz_accept_Obj(const wxString& bezeichnung, int c)
+    : Objekt(0, 0, 50, 50, bezeichnung, nullptr), condition(c)
+{
+}
+
+void wiz_accept_Obj::draw(wxDC& dc, bool selected, bool shift, bool koord)
+{
+    const int w = x_r - x_l, h = y_u - y_o;
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(koord && selected ? *wxRED_PEN : *wxBLACK_PEN);
+    dc.DrawRectangle(x_l, y_o, w, h);
+    dc.SetPen(*wxWHITE_PEN);
+    dc.DrawRectangle(x_l + 1, y_o + 1, w - 2, h - 2);
+    shown_x_l = x_l;
+    shown_x_r = x_r;
+    if (selected)
+        draw_Eckgriffe(dc, x_l, y_o, x_r, y_u);
+    if (shift || koord)
+        draw_selection_frame(dc, selected, true, false);
+}
+
+int wiz_accept_Obj::hit_handles(int x, int y)
+{
+    return hit_Rechteckgriffe(x, y, true);
+}
+
+void wiz_accept_Obj::scatter_all(Objektpuffer& buffer)
+{
+    Objekt::scatter(buffer);
+    scatter(buffer);
+}
+
+void wiz_accept_Obj::scatter(Objektpuffer& buffer)
+{
+    annahme_liste.scatter(buffer, *this);
+}
+
+void wiz_accept_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
+{
+    annahme_liste.gather(buffer, *this, cursor);
+}
+
+wiz_accept_Obj* wiz_accept_Obj::create_from_binary(const Objektpuffer& buffer)
+{
+    wiz_accept_Obj obj;
+    size_t cursor = 0;
+    obj.Objekt::gather(buffer, cursor);
+    obj.wiz_accept_Obj::gather(buffer, cursor);
+    return new wiz_accept_Obj(obj);
+}
+
+void wiz_accept_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
+{
+    Objekt::save_xml(element, false, basis_pfad, vorlage);
+    annahme_liste.save_xml(element, *this);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "wiz_accept");
+}
+
+void wiz_accept_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
+{
+    Objekt::load_xml(element, basis_pfad, flag, kontext);
+    annahme_liste.load_xml(element, *this);
+}
+
+void wiz_accept_Obj::copy_to(Objekt*& tail)
+{
+    Objekt* kopie = clone();
+    if (tail)
+        tail->set_next(kopie);
+    tail = kopie;
+    kopie->set_next(nullptr);
+}
+
+Objekt* wiz_accept_Obj::clone()
+{
+    return new wiz_accept_Obj(*this);
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include "Familien/Morsk/Zugang.h"
+// The accept area of the controller's setup wizard: a framed rectangle whose
+// condition names the step it accepts (0 finish the wizard, 1 carry out the
+// function data update). It has no look on the device and no dialog.
+#include "Objekt/Objekt.h"
+
+class wiz_accept_Obj : public Objekt
+{
+public:
+    int32_t condition = 0;
+
+    // (0, 0)-(50, 50), no name.
+    wiz_accept_Obj();
+    wiz_accept_Obj(const wiz_accept_Obj&) = default;
+    wiz_accept_Obj& operator=(const wiz_accept_Obj&) = default;
+    // wiz_accept_Obj_values: a tree prototype at (0, 0)-(50, 50).
+    wiz_accept_Obj(const wxString& bezeichnung, int condition);
+    ~wiz_accept_Obj() override = default;
+
+    // The frame; selected, the corner handles; with Shift or the position
+    // readout on, the position and size.
+    void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
+    int hit_handles(int x, int y) override;
+    // Objekt part, then condition.
+    void scatter_all(Objektpuffer& buffer) override;
+    void scatter(Objektpuffer& buffer) override;
+    void gather(const Objektpuffer& buffer, size_t& cursor) override;
+    // Objekt attributes and "condition"; at top level "Objekt_Typ" "wiz_accept".
+    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
+    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
+    void copy_to(Objekt*& tail) override;
+    Objekt* clone() override;
+    int get_Position_mode() override { return 1; }
+
+    static wiz_accept_Obj* create_from_binary(const Objektpuffer& buffer);
+};

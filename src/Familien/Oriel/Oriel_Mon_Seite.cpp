@@ -1,0 +1,312 @@
+// The web-monitoring page: construction, its element of the project file and
+// its web page.
+#include "Familien/Oriel/Oriel_Mon_Seite.h"
+#include "Basis/Dateizugang.h"
+#include "Anzeigeseite/Familie.h"
+#include "Basis/Datenverzeichnis.h"
+#include "Basis/Exportordner.h"
+#include "Basis/Meldungsbox.h"
+#include "Basis/uebersetzt.h"
+#include "Dialoge/Webseiten_Eigenschaften.h"
+#include "Objekt/Objekt_xml.h"
+#include "Objekt/Objektliste.h"
+#include "Familien/Oriel/Oriel_Mon_Obj.h"
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+
+namespace {
+
+Anzeigeseite* lade_Monitoring(const Seitenelement& e)
+{
+    if (e.position > 0)
+        Webseite::lade_voraus(e.element, "Oriel_Mon_Seite", [](const wxXmlNode& n) {
+            wxString grafik = n.GetAttribute("Grafikpfad", wxString());
+            grafik.Replace("\\", "/");
+            return grafik;
+        });
+    wxString text;
+    auto versuch = [&](const wxString& pfad) -> Oriel_Mon_Seite* {
+        auto* s = new Oriel_Mon_Seite(e.eltern, wxDefaultPosition, pfad, e.projekt);
+        if (s->get_create_status() == 0)
+            return s;
+        s->Destroy();
+        return nullptr;
+    };
+    wxString grafik = e.element->GetAttribute("Grafikpfad", wxString());
+    grafik.Replace("\\", "/");
+    Oriel_Mon_Seite* s = versuch(grafik);
+    if (!s) {
+        wxString datei = e.element->GetAttribute("Filename", wxString());
+        datei.Replace("\\", "/");
+        bool erlaubt = !datei.empty();
+        for (const wxString& teil : wxSplit(datei, '/', 0))
+            erlaubt = erlaubt && teil != "..";
+        if (erlaubt)
+            s = versuch(e.projektordner + (datei.StartsWith("/") ? "" : "/") + datei);
+    }
+    if (!s)
+        throw wxString::Format(
+            uebersetzt("Oriel Monitoring Seite konnte nicht erzeugt werden. Grafik %d nicht gefunden"), e.position);
+    s->set_Name(e.element->GetAttribute("Name", wxString()));
+    s->set_Titel(e.element->GetAttribute("Titel", s->get_Titel()));
+    s->set_Grafikpfad(e.element->GetAttribute("Grafikpfad", s->get_Grafikpfad()));
+    s->set_Systemnr(e.element->GetAttribute("Systemnr", s->get_Systemnr()));
+    s->set_String_Ein(e.element->GetAttribute("String_Ein", s->get_String_Ein()));
+    s->set_String_Aus(e.element->GetAttribute("String_Aus", s->get_String_Aus()));
+    unsigned long v = 0;
+    if (e.element->GetAttribute("Refresh_Zeit", &text) && text.ToULong(&v))
+        s->set_Refresh_Zeit(int(v));
+    return s;
+}
+
+// The web-monitoring pages: no tree, no new pages, one web page per page
+// written by every save.
+Familie monitoring()
+{
+    Familie f;
+    f.nummer = familien::ORIEL;
+    f.name = "Oriel";
+    f.typ = "Oriel_Mon_Seite";
+    f.lader = lade_Monitoring;
+    f.vorschau = wxTRANSLATE("Oriel Mon.");
+    f.speichertext = Familie::Speichertext::Schema;
+    f.beim_Speichern = [](Anzeigeseite& seite, const wxString& projektordner, int position) {
+        auto* s = dynamic_cast<Oriel_Mon_Seite*>(&seite);
+        return !s || s->export_web(projektordner, position);
+    };
+    return f;
+}
+
+const Familien_Eintrag eintrag(monitoring());
+
+uint32_t gross_endian(const std::string& b, size_t i)
+{
+    return uint32_t(uint8_t(b[i])) << 24 | uint32_t(uint8_t(b[i + 1])) << 16 | uint32_t(uint8_t(b[i + 2])) << 8 |
+           uint32_t(uint8_t(b[i + 3]));
+}
+
+// Whether `png` has the form the toolkit's PNG writer gives a picture of
+// `breite` x `hoehe` plain colours: the chunks IHDR (8 bits of red, green and
+// blue, not interlaced), sBIT, IDAT in pieces of 8192 bytes but the last, of
+// a zlib stream at the default level, and IEND, nothing else. Such a file is
+// as a rule the writer's own (its filters and compression depend on the pixels
+// alone); one of that form written elsewhere, with other row filters or by
+// another zlib, holds the same pixels in other bytes and is taken as it is.
+bool ist_Toolkit_PNG(const std::string& png, int breite, int hoehe)
+{
+    static const char signatur[] = "\x89PNG\r\n\x1a\n";
+    size_t i = 8;
+    auto chunk = [&](const char* typ, uint32_t& laenge) {
+        if (png.size() < i + 12 || png.compare(i + 4, 4, typ) != 0)
+            return false;
+        laenge = gross_endian(png, i);
+        return laenge <= png.size() - i - 12;
+    };
+    uint32_t n = 0;
+    if (png.compare(0, 8, signatur, 8) != 0 || !chunk("IHDR", n) || n != 13 ||
+        gross_endian(png, i + 8) != uint32_t(breite) || gross_endian(png, i + 12) != uint32_t(hoehe) ||
+        png.compare(i + 16, 5, "\x08\x02\x00\x00\x00", 5) != 0)
+        return false;
+    i += 12 + n;
+    if (!chunk("sBIT", n) || n != 3 || png.compare(i + 8, 3, "\x08\x08\x08", 3) != 0)
+        return false;
+    i += 12 + n;
+    if (!chunk("IDAT", n) || n < 2)
+        return false;
+    const unsigned kopf = unsigned(uint8_t(png[i + 8])) << 8 | uint8_t(png[i + 9]);
+    if ((kopf >> 8 & 0x0F) != 8 || (kopf >> 12) > 7 || kopf % 31 != 0 || (kopf & 0x20) || (kopf >> 6 & 3) != 2)
+        return false;
+    while (chunk("IDAT", n) && n > 0) {
+        i += 12 + n;
+        if (n != 8192)
+            break;
+    }
+    return chunk("IEND", n) && n == 0 && i + 12 == png.size();
+}
+
+}  // namespace
+
+Oriel_Mon_Seite::Oriel_Mon_Seite(wxWindow* parent, const wxPoint& pos, const wxString& pfad, Projekt* p)
+    : Webseite(parent, pos, p)
+{
+    if (!lade_Hintergrund(pfad))
+        return;
+    installiere_DropTarget();
+    Name = uebersetzt("Oriel Monitoring") + ": ";
+    Grafikpfad = pfad;
+    String_Ein = uebersetzt("Ein");
+    String_Aus = uebersetzt("Aus");
+    create_status = 0;
+}
+
+Oriel_Mon_Seite::~Oriel_Mon_Seite() = default;
+
+Text_attributes* Oriel_Mon_Seite::Webtext_von(Objekt* obj) const
+{
+    return dynamic_cast<Oriel_Mon_Obj*>(obj);
+}
+
+bool Oriel_Mon_Seite::ist_sperrbar(Objekt* obj) const
+{
+    auto* m = dynamic_cast<Oriel_Mon_Obj*>(obj);
+    return m && m->get_lockabel() != 0;
+}
+
+void Oriel_Mon_Seite::show_page_menu(wxMenu& menu)
+{
+    menu.Append(4, uebersetzt("Umbenennen..."), wxEmptyString);
+}
+
+int Oriel_Mon_Seite::edit_properties(int modus)
+{
+    if (modus != 0)
+        return false;
+    Oriel_Mon_GlobalEigenschaften_Mein dlg(nullptr);
+    dlg.set_Titel(Titel);
+    dlg.set_Refresh_Zeit(Refresh_Zeit);
+    dlg.set_Systemnr(Systemnr);
+    dlg.set_String_Ein(String_Ein);
+    dlg.set_String_Aus(String_Aus);
+    if (dlg.ShowModal() == wxID_OK) {
+        Titel = dlg.get_Titel();
+        Refresh_Zeit = dlg.get_Refresh_Zeit();
+        Systemnr = dlg.get_Systemnr();
+        String_Ein = dlg.get_String_Ein();
+        String_Aus = dlg.get_String_Aus();
+    }
+    return false;
+}
+
+void Oriel_Mon_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString&, bool, Vorlagendaten* vorlage)
+{
+    dissolve_temp_Gruppe();
+    element->AddAttribute("Typ", "Oriel_Mon_Seite");
+    element->AddAttribute("Name", Name);
+    element->AddAttribute("Titel", Titel);
+    element->AddAttribute("Grafikpfad", Grafikpfad);
+    // The export's copy of the picture, which a later load finds when the
+    // original has gone.
+    element->AddAttribute("Filename", wxString::Format("/Oriel_Monitoring/Schema %d/", position) + Name + ".png");
+    element->AddAttribute("Systemnr", Systemnr);
+    element->AddAttribute("Refresh_Zeit", wxString::Format("%d", Refresh_Zeit));
+    element->AddAttribute("String_Ein", String_Ein);
+    element->AddAttribute("String_Aus", String_Aus);
+    element->AddAttribute("UID", wxString::Format("%d", UID));
+    auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
+    save_Objekte_xml(aktuelle_Liste->first, objekte, projektordner, vorlage);
+    element->AddChild(objekte);
+}
+
+// ---------------------------------------------------------------- web page
+
+Monitoring_Daten Oriel_Mon_Seite::sammle_Export() const
+{
+    using Art = Monitoring_Element::Art;
+    Monitoring_Daten d;
+    d.titel = Titel;
+    d.name = Name;
+    d.systemnr = Systemnr;
+    d.ein = String_Ein;
+    d.aus = String_Aus;
+    d.breite = Hintergrundbild.GetWidth();
+    d.sekunden = Monitoring_Sekunden(Refresh_Zeit);
+    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next()) {
+        auto* m = dynamic_cast<Oriel_Mon_Obj*>(o);
+        if (!m)
+            continue;
+        Monitoring_Element e;
+        e.stil = Webstil_von(*m, *m);
+        e.text = m->Text;
+        e.ziel = m->NachText;
+        // A live value is written as a value whatever its special type; a
+        // plain object of no known type becomes an empty element.
+        if (dynamic_cast<CAN_Oriel_Mon_Obj*>(m)) {
+            e.art = Art::wert;
+            e.code = m->get_Syntax();
+            e.vor = m->VorText;
+            e.nach = m->NachText;
+            e.digital = m->get_Analog_Digital() == 1;
+        } else if (m->get_Sondertype() == Oriel_Mon_Obj::TEXT) {
+            e.art = Art::text;
+        } else if (m->get_Sondertype() == Oriel_Mon_Obj::ABTASTZEIT) {
+            e.art = Art::abtastzeit;
+        } else if (m->get_Sondertype() == Oriel_Mon_Obj::LINK) {
+            e.art = Art::link;
+        }
+        d.elemente.push_back(e);
+    }
+    return d;
+}
+
+bool Oriel_Mon_Seite::export_web(const wxString& projektordner, int n)
+{
+    if (projektordner.empty())
+        return true;
+    if (Systemnr.empty()) {
+        zeige_Meldung(wxString::Format(uebersetzt("Bitte geben Sie Ihre Systemnummer für Seite \"%s\" ein!\n"
+                                                  "(Bearbeiten -> Einstellungen)\n\nProjekt wurde gespeichert, "
+                                                  "jedoch Erstellen der Ausgabedaten nicht möglich!!!"),
+                                       Name),
+                      Meldungstitel("4.002"), wxOK | wxICON_ERROR, this);
+        return false;
+    }
+    auto fehler = [&](const wxString& text, const wxString& was) {
+        zeige_Meldung(wxString::Format(text, was), Meldungstitel("4.005"), wxOK | wxICON_ERROR, this);
+        return false;
+    };
+    if (!ist_schlichter_Name(Name))
+        return fehler(uebersetzt("Der Seitenname \"%s\" kann keine Datei benennen: kein \"/\", kein \"..\" und "
+                                 "kein Punkt am Anfang."),
+                      Name);
+    const wxString nicht_geschrieben = uebersetzt("Die Datei %s konnte nicht geschrieben werden.");
+    const wxString oberordner = projektordner + "/Oriel_Monitoring";
+    if (!ist_eigener_Ordner(oberordner) && !wxFileName::Mkdir(oberordner, 0777))
+        return fehler(nicht_geschrieben, oberordner);
+
+    const wxString ordner = wxString::Format("%s/Schema %d", oberordner, n);
+    std::vector<Webdatei> dateien(1);
+    dateien[0].name = Name + ".png";
+    if (!Bild_png(dateien[0].bytes))
+        return fehler(nicht_geschrieben, ordner + "/" + dateien[0].name);
+    for (const char* name : {"oriel.css", "oriel.js"}) {
+        std::string inhalt;
+        if (!lies_Datei(Datenverzeichnis + name, inhalt))
+            return fehler(nicht_geschrieben, name);
+        dateien.push_back({name, std::vector<uint8_t>(inhalt.begin(), inhalt.end())});
+    }
+    const std::string html = Monitoring_html(sammle_Export());
+    dateien.push_back({Name + ".html", std::vector<uint8_t>(html.begin(), html.end())});
+    wxString fehlt;
+    if (!schreibe_Webordner(ordner, dateien, Exportordner::Keine(), fehlt))
+        return fehler(nicht_geschrieben, fehlt);
+    return true;
+}
+
+bool Oriel_Mon_Seite::Bild_png(std::vector<uint8_t>& bytes)
+{
+    // The picture is only ever replaced, never drawn into: while its state
+    // stays, so does its PNG. A file it was read from that has the form of
+    // the toolkit's PNG writer is taken as it is (mostly this page's own
+    // export of the last save), since writing its picture again gives it back.
+    if (png_von != Hintergrundbild.Stand()) {
+        png_Bytes.clear();
+        png_von = 0;
+        const std::string* datei = Hintergrundbild.Dateibytes();
+        if (datei && ist_Toolkit_PNG(*datei, Hintergrundbild.GetWidth(), Hintergrundbild.GetHeight())) {
+            png_Bytes.assign(datei->begin(), datei->end());
+        } else {
+            wxMemoryOutputStream aus;
+            if (!Hintergrundbild.ConvertToImage().SaveFile(aus, wxBITMAP_TYPE_PNG) || !aus.IsOk())
+                return false;
+            const wxStreamBuffer* puffer = aus.GetOutputStreamBuffer();
+            const auto* anfang = static_cast<const uint8_t*>(puffer->GetBufferStart());
+            png_Bytes.assign(anfang, anfang + aus.GetSize());
+        }
+        png_von = Hintergrundbild.Stand();
+    }
+    bytes = png_Bytes;
+    return true;
+}

@@ -1,0 +1,65 @@
+#pragma once
+#include "Familien/Oriel/Zugang.h"
+// A page of the external Oriel web-monitoring service: one background
+// picture with monitoring texts, links and live values, and the settings the
+// service needs (title, system number, refresh interval, the texts of a
+// digital value). Such pages come only from project files and templates. Every
+// save writes the page's element and then its web page,
+// "Oriel_Monitoring/Schema <n>/<page>.html" with "<page>.png", "oriel.css"
+// and "oriel.js".
+#include "Anzeigeseite/Webstil.h"
+#include "Anzeigeseite/Webseite.h"
+
+class Vorlagendaten;
+class Oriel_Mon_Seite : public Webseite
+{
+public:
+    // A page on the picture at `pfad` (create status -1 when it does not load).
+    Oriel_Mon_Seite(wxWindow* parent, const wxPoint& pos, const wxString& pfad, Projekt* projekt);
+    ~Oriel_Mon_Seite() override;
+
+    // 0: the page properties dialog; always false.
+    int edit_properties(int modus) override;
+    void show_page_menu(wxMenu& menu) override;
+    void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
+                  bool flag, Vorlagendaten* vorlage) override;
+    Text_attributes* Webtext_von(Objekt* obj) const override;
+    bool ist_sperrbar(Objekt* obj) const override;
+
+    // ---- the web page ----
+    Monitoring_Daten sammle_Export() const;
+    // Writes "Oriel_Monitoring/Schema <n>/" below the project folder in one
+    // step. Without a system number message 4.002 and nothing is written; a
+    // page name that cannot name files, or a failed write, is reported too.
+    // Nothing without a project folder.
+    bool export_web(const wxString& projektordner, int n);
+
+    void set_Titel(const wxString& v) { Titel = v; }
+    void set_Grafikpfad(const wxString& v) { Grafikpfad = v; }
+    void set_Systemnr(const wxString& v) { Systemnr = v; }
+    void set_String_Ein(const wxString& v) { String_Ein = v; }
+    void set_String_Aus(const wxString& v) { String_Aus = v; }
+    void set_Refresh_Zeit(int v) { Refresh_Zeit = v; }
+    wxString get_Titel() const { return Titel; }
+    wxString get_Grafikpfad() const { return Grafikpfad; }
+    wxString get_Systemnr() const { return Systemnr; }
+    wxString get_String_Ein() const { return String_Ein; }
+    wxString get_String_Aus() const { return String_Aus; }
+    int get_Refresh_Zeit() const { return Refresh_Zeit; }
+
+protected:
+    const char* Meldung_doppelt() const override { return "4.003"; }
+    // The grid shows only while Alt is held.
+    bool folgt_Raster() const override { return false; }
+
+private:
+    wxString Titel = "Oriel Monitoring";
+    wxString Grafikpfad;
+    int Refresh_Zeit = 1;
+    wxString Systemnr;
+    wxString String_Ein, String_Aus;
+    // The page picture's PNG, made once for the picture's state `png_von`.
+    bool Bild_png(std::vector<uint8_t>& bytes);
+    uint64_t png_von = 0;
+    std::vector<uint8_t> png_Bytes;
+};

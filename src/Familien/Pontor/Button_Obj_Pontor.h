@@ -1,0 +1,81 @@
+#pragma once
+#include "Familien/Pontor/Zugang.h"
+// The switch button of the interface-device pages: a face in a colour scheme
+// with a TrueType text, bound to one bus value. The text part holds the
+// inactive state; the active state has its own text, font, colour and
+// alignment, which the page previews while Shift, Alt or the grid is on
+// (never for type 1).
+#include "Objekt/Buttonteil.h"
+#include "Objekt/CAN_attributes.h"
+#include "Objekt/Objektfaehigkeiten.h"
+#include "Familien/Pontor/Pontor_Obj.h"
+#include <wx/colour.h>
+
+template <class K>
+class Zusammensetzung;
+
+class Button_Obj_Pontor : public Pontor_Obj,
+                          public CAN_attributes,
+                          public Eckenmarke,
+                          public Buttonteil,
+                          public Buttonfarben
+{
+public:
+    // Font description, colour word and alignment of the active state.
+    wxString Schriftart_aktiv;
+    int32_t Schriftfarbe_aktiv = 0;
+    int32_t ausrichtung_aktiv = 2;
+
+    // The factory's form: centred texts.
+    Button_Obj_Pontor();
+    Button_Obj_Pontor(const Button_Obj_Pontor&) = default;
+    Button_Obj_Pontor& operator=(const Button_Obj_Pontor&) = default;
+    // Button_Obj_Pontor_tree: a prototype at (0, 0)-(250, 30); the two
+    // unnamed ints keep the callers' argument order and are not kept.
+    Button_Obj_Pontor(int can_knoten, int can_index, int can_subindex, const wxString& bezeichnung, int, int dev_id,
+                      int, int m_typ, int dat_numb, int fkt_id, int fkt_typ);
+    ~Button_Obj_Pontor() override = default;
+
+    void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
+    // The button dialog; one undo step when OK changes something.
+    void edit_properties(Objektliste* liste) override;
+    int hit_handles(int x, int y) override;
+    // The text object's and bus attributes, then "m_typ", the scheme and its
+    // four colours, "Text2", "ausrichtung_aktiv", "Schriftart_aktiv" (stored
+    // form), "Schriftfarbe_aktiv", "auto_text"; at top level "Objekt_Typ"
+    // "Button_Obj_Pontor". The binary form: Objekt part, text part, the text
+    // object's own part, bus words, m_typ, auto_text, Text2 (scheme, colours
+    // and the active style stay at their defaults).
+    void scatter_all(Objektpuffer& buffer) override;
+    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
+    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
+    void copy_to(Objekt*& tail) override;
+    Objekt* clone() override;
+    int get_Position_mode() override { return 1; }
+    // Both texts, none while the device supplies them.
+    Uebersetzbare_Felder uebersetzbare_Felder() override;
+    bool has_Menuepunkt(int index) override;
+
+    // Format transfer through the twelve keys "Button_but1_f1" ... "Button_auto_text".
+    void save_Format();
+    void apply_Format();
+
+    static Button_Obj_Pontor* create_from_binary(const Objektpuffer& buffer);
+
+    int get_m_farbschema() const { return m_farbschema; }
+    void set_m_farbschema(int v) { m_farbschema = v; }
+    void set_m_typ(int v) { m_typ = v; }
+    // The corner being dragged with Ctrl held (1 top left ... 4 bottom
+    // right), 0 none; the next draw restores the proportion.
+    void set_resize_corner(int ecke) { resize_corner = ecke; }
+    void set_Eckenmarke(int ecke, bool strg) override { set_resize_corner(strg ? ecke : 0); }
+
+    // Height of the wrapped text block in the font for the button's width.
+    int measure_Texthoehe(const wxString& text, const wxFont& font) const;
+
+private:
+    int resize_corner = 0;
+    void draw_Text(wxDC& dc, bool aktiv);
+    // The parts in stored order; it drives both forms and the format transfer.
+    static const Zusammensetzung<Button_Obj_Pontor> zusammensetzung;
+};

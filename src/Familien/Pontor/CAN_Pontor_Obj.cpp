@@ -1,0 +1,83 @@
+#include "Familien/Pontor/CAN_Pontor_Obj.h"
+#include "Familien/Morsk/CAN_Qztech_Obj.h"
+#include "Objekt/Dragformat.h"
+#include "Objekt/Objektfabrik.h"
+#include "Familien/Pontor/Pontor_Objektdialoge.h"
+#include "Objekt/Textrahmen.h"
+#include <wx/dc.h>
+#include <wx/xml/xml.h>
+
+namespace {
+const Objektklasse<CAN_Pontor_Obj> wert_klasse("CAN_Pontor_Obj", 13, "CAN_Pontor_OBJ");
+}  // namespace
+
+CAN_Pontor_Obj::CAN_Pontor_Obj(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre, int dev,
+                               const wxString& beispiel, const wxString& simple, int dat, int fkt, int fkt_t)
+    : Pontor_Obj(bezeichnung, beispiel, wxString(), wxString()), CAN_attributes(dat, fkt, fkt_t, dev)
+{
+    can_knoten = knoten;
+    can_index = index;
+    can_subindex = subindex;
+    Sperre = sperre;
+    anw_sp = 0;
+    simple_bez = simple;
+}
+
+void CAN_Pontor_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
+{
+    draw_Text(dc);
+    zeichne_Textrahmen(dc, *this, selected, shift, alt_oder_raster, alt_oder_raster && !shift);
+    if (!shift && !alt_oder_raster)
+        zeichne_Pruefmarke(dc, shown_x_l + 3, y_o + 5, *this);
+}
+
+void CAN_Pontor_Obj::scatter_all(Objektpuffer& buffer)
+{
+    Objekt::scatter(buffer);
+    Pontor_Obj::scatter(buffer);
+    CAN_attributes::scatter(buffer);
+}
+
+CAN_Pontor_Obj* CAN_Pontor_Obj::create_from_binary(const Objektpuffer& buffer)
+{
+    CAN_Pontor_Obj obj;
+    size_t cursor = 0;
+    obj.Objekt::gather(buffer, cursor);
+    obj.Pontor_Obj::gather(buffer, cursor);
+    obj.CAN_attributes::gather(buffer, cursor);
+    return new CAN_Pontor_Obj(obj);
+}
+
+void CAN_Pontor_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
+{
+    save_xml_Textobjekt(element, basis_pfad, vorlage);
+    CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "CAN_Pontor_Obj");
+}
+
+void CAN_Pontor_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
+{
+    load_xml_Textobjekt(element, basis_pfad, flag, kontext);
+    CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
+}
+
+Objekt* CAN_Pontor_Obj::clone()
+{
+    return new CAN_Pontor_Obj(*this);
+}
+
+bool CAN_Pontor_Obj::has_Menuepunkt(int index)
+{
+    return (index >= 10 && index <= 12) || index == 23 || Pontor_Obj::has_Menuepunkt(index);
+}
+
+void CAN_Pontor_Obj::edit_properties(Objektliste* liste)
+{
+    bearbeite_Pontor_Text(*this, show_unit, liste);
+}
+
+Uebersetzbare_Felder CAN_Pontor_Obj::uebersetzbare_Felder()
+{
+    return {{&VorText, 64}, {&NachText, 64}};
+}

@@ -1,0 +1,179 @@
+#include "Familien/Pontor/Pontor_Obj.h"
+#include "Familien/Morsk/CAN_Qztech_Text.h"
+#include "Objekt/Dragformat.h"
+#include "Objekt/Feldliste.h"
+#include "Objekt/Objektfabrik.h"
+#include "Familien/Pontor/PontorLinkObj.h"
+#include "Familien/Pontor/Pontor_Objektdialoge.h"
+#include "Objekt/Textrahmen.h"
+#include "Objekt/Webtext.h"
+#include "registry/Registry.h"
+#include <wx/dc.h>
+#include <wx/xml/xml.h>
+
+namespace {
+const Objektklasse<Pontor_Obj> text_klasse("Pontor_Obj", 14, "Pontor_OBJ");
+
+// The own part: the lock level stands in the XML form only (the binary form
+// has it in the Objekt part), and the two forms place Einheit differently.
+const Feld<Pontor_Obj> eigene_felder[] = {
+    {"lockabel", &Pontor_Obj::lockabel},
+    {"locked", &Pontor_Obj::Sperre, Ablage::nur_XML},
+    {"Einheit", &Pontor_Obj::Einheit, Ablage::nur_XML},
+    {"Syntax", &Pontor_Obj::Syntax},
+    {"Syntax2", &Pontor_Obj::Syntax2},
+    {"Einheit", &Pontor_Obj::Einheit, Ablage::nur_Puffer},
+};
+const Feldliste<Pontor_Obj> eigene_liste(eigene_felder);
+}  // namespace
+
+int32_t get_colour_value(const wxColour& farbe)
+{
+    return int32_t(farbe.Red()) | int32_t(farbe.Green()) << 8 | int32_t(farbe.Blue()) << 16;
+}
+
+Pontor_Obj::Pontor_Obj()
+{
+    Sperre = 10;
+}
+
+Pontor_Obj::Pontor_Obj(const wxString& bezeichnung, const wxString&, const wxString& syntax, const wxString& syntax2)
+    : Objekt(0, 0, 50, 50, bezeichnung, nullptr), Wertcodes{syntax, syntax2}
+{
+    Sperre = 10;
+}
+
+Pontor_Obj::Pontor_Obj(const wxString& bezeichnung) : Pontor_Obj(bezeichnung, wxString(), wxString(), wxString())
+{
+}
+
+Pontor_Obj::Pontor_Obj(int l, int o, int r, int u, const wxString& bezeichnung, Objekt* naechstes)
+    : Objekt(l, o, r, u, bezeichnung, naechstes)
+{
+    Sperre = 10;
+}
+
+// ---- drawing ----
+
+void Pontor_Obj::draw_Text(wxDC& dc)
+{
+    int left = x_l, right = x_l, right2 = x_l, bottom = y_o;
+    draw_TrueType_text(dc, x_l, y_o, &left, &right, &right2, &bottom);
+    shown_x_l = left;
+    shown_x_r = right;
+    x_r = right2;
+    y_u = bottom;
+}
+
+void Pontor_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
+{
+    draw_Text(dc);
+    zeichne_Textrahmen(dc, *this, selected, shift, alt_oder_raster, alt_oder_raster);
+}
+
+// ---- binary form ----
+
+void Pontor_Obj::scatter(Objektpuffer& buffer)
+{
+    eigene_liste.scatter(buffer, *this);
+}
+
+void Pontor_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
+{
+    eigene_liste.gather(buffer, *this, cursor);
+}
+
+void Pontor_Obj::scatter_Textobjekt(Objektpuffer& buffer)
+{
+    Objekt::scatter(buffer);
+    Text_attributes::scatter(buffer);
+}
+
+void Pontor_Obj::gather_Textobjekt(const Objektpuffer& buffer, size_t& cursor)
+{
+    Objekt::gather(buffer, cursor);
+    Text_attributes::gather(buffer, cursor);
+}
+
+void Pontor_Obj::scatter_all(Objektpuffer& buffer)
+{
+    scatter_Textobjekt(buffer);
+    scatter(buffer);
+}
+
+Pontor_Obj* Pontor_Obj::create_from_binary(const Objektpuffer& buffer)
+{
+    Pontor_Obj obj;
+    size_t cursor = 0;
+    obj.gather_Textobjekt(buffer, cursor);
+    obj.Pontor_Obj::gather(buffer, cursor);
+    return new Pontor_Obj(obj);
+}
+
+// ---- XML ----
+
+void Pontor_Obj::save_xml_Textobjekt(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage)
+{
+    Objekt::save_xml(element, false, basis_pfad, vorlage);
+    Text_attributes::save_xml(element, false, basis_pfad, vorlage);
+    eigene_liste.save_xml(element, *this);
+}
+
+void Pontor_Obj::load_xml_Textobjekt(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                                     Objekt_Ladekontext* kontext)
+{
+    Objekt::load_xml(element, basis_pfad, flag, kontext);
+    Text_attributes::load_xml(element, basis_pfad, flag, kontext);
+    eigene_liste.load_xml(element, *this);
+}
+
+void Pontor_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
+{
+    save_xml_Textobjekt(element, basis_pfad, vorlage);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "Pontor_Obj");
+}
+
+void Pontor_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
+{
+    load_xml_Textobjekt(element, basis_pfad, flag, kontext);
+}
+
+// ---- copies and menu ----
+
+void Pontor_Obj::haenge_Kopie_an(Objekt*& tail)
+{
+    Objekt::copy_to(tail);
+}
+
+Objekt* Pontor_Obj::clone()
+{
+    return new Pontor_Obj(*this);
+}
+
+bool Pontor_Obj::has_Menuepunkt(int index)
+{
+    return index == 25 || Objekt::has_Menuepunkt(index);
+}
+
+void Pontor_Obj::edit_properties(Objektliste* liste)
+{
+    bearbeite_Pontor_Text(*this, Einheit, liste);
+}
+
+void Pontor_Obj::save_Standardformat(Registry& reg) const
+{
+    schreibe_Webtext_Stil(reg, *this, "Pontor", Sperre == 10 ? wxString() : wxString("_locked"));
+}
+
+wxString Pontor_Obj::escape_html(const wxString& text)
+{
+    return PontorLinkObj::escape_html(text);
+}
+
+Uebersetzbare_Felder Pontor_Obj::uebersetzbare_Felder()
+{
+    if (get_Sondertype() == 100)
+        return {{&Text, get_max_Text_length()}};
+    return {{&VorText, 64}, {&NachText, 64}};
+}

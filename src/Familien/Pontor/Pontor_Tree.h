@@ -1,0 +1,57 @@
+#pragma once
+#include "Familien/Pontor/Zugang.h"
+// The object tree of the interface-device pages (tree index 2): links, text,
+// time and date, line, page links and shapes, the 176 values of the two Trell
+// buses' data sets, the special objects of the special-designation file, the
+// values, parameters and switches of imported controller data and their
+// ready-made template groups, and the values of the older devices' function data.
+#include "Trees/Altgeraete_Baum.h"
+
+class CAN_Pontor_Obj;
+
+class Pontor_Tree : public Altgeraete_Baum
+{
+public:
+    // Builds the fixed items; the root is left expanded.
+    Pontor_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
+    ~Pontor_Tree() override = default;
+
+    // The touch-display tree keeps the project's data files.
+    void save_dat_Files_xml(wxXmlNode*) override {}
+    bool has_Symbole() const override { return true; }
+    bool takes_Reglerdaten() const override { return true; }
+    bool takes_Funktionen() const override { return true; }
+    // Interface-device values and buttons for the function model.
+    Objekt* create_Vorlage(const Wert_Vorlage& vorlage) override;
+
+    // One data set of a Trell bus under `parent`: inputs, outputs, speed
+    // steps, control outputs and power, 44 values. `quelle` goes into the
+    // value codes, `bus` into the designations; data set 2 names its first
+    // two branches as network inputs.
+    void add_Datensatz_Items(wxTreeItemId parent, int bus, int quelle, int datensatz);
+    // The branch "Spezialobjekte" from the special-designation file; null
+    // when the file was read, else the reader's failure text.
+    const char* add_Spezialobjekte();
+
+    // Items of one line of the controller's bus-object description file
+    // (tab-separated: code, index as four hex digits, lock flag or row, group
+    // digit, ..., name). A line too short or without a hex index adds
+    // nothing; group digit g puts a copy into groups[g - 1] when there is one.
+    void add_Wert_Item(wxString line, wxString text, int node, int subindex, int dev_id, wxString prefix,
+                       wxTreeItemId parent, bool set_text, CAN_Pontor_Obj** out, int dat_numb, int fkt_id);
+    void add_Parameter_Group(wxString line, int node, int subindex, int dev_id, wxString prefix, wxTreeItemId parent,
+                             bool with_designation, Gruppe_Obj** groups, int param, int dat_numb, int fkt_id,
+                             int fkt_typ);
+    void add_Schalter_Item(wxString line, wxString text2, int node, int subindex, int dev_id, wxString prefix,
+                           wxTreeItemId parent, Gruppe_Obj** groups, int m_typ, int dat_numb, int fkt_id,
+                           int fkt_typ);
+
+protected:
+    Objekt* neuer_Wert(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre, int dev_id,
+                       int dat_numb, int fkt_id, int fkt_typ) override;
+    wxString get_Baumname() const override { return "Pontor"; }
+    const Altgeraete_Regeln& get_Regeln() const override;
+
+private:
+    wxTreeItemId append(const wxTreeItemId& parent, Objekt* prototyp, int bild);
+};

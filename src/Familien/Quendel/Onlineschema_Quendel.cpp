@@ -1,0 +1,645 @@
+// The logger's online-schema page: construction, its picture, its element of
+// the project file and its web page.
+#include "Familien/Quendel/Onlineschema_Quendel.h"
+#include "Familien/Quendel/Quendel_Tree.h"
+#include "Basis/Dateiwahl.h"
+#include "Basis/Dateizugang.h"
+#include "Anzeigeseite/Familie.h"
+#include "Anzeigeseite/Seitenprojekt.h"
+#include "Anzeigeseite/Seitenumgebung.h"
+#include "Trees/Baumsuche.h"
+#include "Basis/Exportordner.h"
+#include "Basis/Meldungsbox.h"
+#include "Basis/uebersetzt.h"
+#include "Dialoge/Webseiten_Eigenschaften.h"
+#include "Objekt/Objekt_xml.h"
+#include "Objekt/Objektliste.h"
+#include "Familien/Quendel/Quendel_Obj.h"
+#include "registry/Registry.h"
+#include <wx/dcmemory.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/treectrl.h>
+#include <wx/utils.h>
+#include <wx/ffile.h>
+#include <wx/xml/xml.h>
+#include <cstdlib>
+
+namespace {
+
+wxString Dateiname(const wxString& pfad)
+{
+    return pfad.AfterLast('/');
+}
+
+// "Filename" names the picture inside the project folder; a name that climbs
+// out of it ("..") names nothing.
+wxString im_Projekt(const wxString& projektordner, wxString name)
+{
+    name.Replace("\\", "/");
+    for (const wxString& teil : wxSplit(name, '/', 0))
+        if (teil == "..")
+            return wxString();
+    return projektordner + (name.StartsWith("/") ? "" : "/") + name;
+}
+
+// The picture a page's element names first: its copy in the project folder,
+// else the original.
+wxString erstes_Bild(const wxXmlNode& element, const wxString& projektordner)
+{
+    const wxString datei = element.GetAttribute("Filename", wxString());
+    if (!datei.empty())
+        return im_Projekt(projektordner, datei);
+    wxString grafik = element.GetAttribute("Grafikpfad", wxString());
+    grafik.Replace("\\", "/");
+    return grafik;
+}
+
+Anzeigeseite* lade_Onlineschema(const Seitenelement& e)
+{
+    if (e.position > 0)
+        Webseite::lade_voraus(e.element, "Onlineschema_Quendel",
+                              [&](const wxXmlNode& n) { return erstes_Bild(n, e.projektordner); });
+    wxString text;
+    auto versuch = [&](const wxString& pfad) -> Onlineschema_Quendel* {
+        auto* s = new Onlineschema_Quendel(e.eltern, wxDefaultPosition, pfad, e.projekt);
+        if (s->get_create_status() == 0)
+            return s;
+        s->Destroy();
+        return nullptr;
+    };
+    wxString datei = e.element->GetAttribute("Filename", wxString());
+    Onlineschema_Quendel* s = nullptr;
+    if (!datei.empty())
+        s = versuch(im_Projekt(e.projektordner, datei));
+    if (!s) {
+        wxString grafik = e.element->GetAttribute("Grafikpfad", wxString());
+        grafik.Replace("\\", "/");
+        s = versuch(grafik);
+    }
+    if (!s)
+        throw wxString::Format(uebersetzt("Onlineschema konnte nicht erzeugt werden. Grafik %d nicht gefunden"),
+                               e.position);
+    s->set_Name(e.element->GetAttribute("Name", wxString()));
+    unsigned long v = 0;
+    if (e.element->GetAttribute("SeitenNr", &text) && text.ToULong(&v))
+        s->set_SeitenNr(int(v));
+    s->set_Titel(e.element->GetAttribute("Titel", s->get_Titel()));
+    s->set_Grafikpfad(e.element->GetAttribute("Grafikpfad", s->get_Grafikpfad()));
+    s->set_Refresh_Link(e.element->GetAttribute("Refresh_Link", wxString()));
+    if (e.element->GetAttribute("Grafikpfad_amQuendel", &text) && text.ToULong(&v))
+        s->set_Grafikpfad_amQuendel(int(v));
+    if (e.element->GetAttribute("Refresh_Zeit", &text) && text.ToULong(&v))
+        s->set_Refresh_Zeit(int(v));
+    return s;
+}
+
+Anzeigeseite* neues_Onlineschema(wxWindow* eltern, Projekt* projekt, int, int id, int, int, bool, const wxColour&)
+{
+    Onlineschema_Quendel* s = Onlineschema_Quendel::Onlineschema_Quendel_new(eltern, wxDefaultPosition, projekt);
+    if (s->get_create_status() != 0) {
+        s->Destroy();
+        return nullptr;
+    }
+    s->set_UID(id);
+    return s;
+}
+
+// The logger's online schema: one web page per page, written by every save.
+Familie onlineschema()
+{
+    Familie f;
+    f.nummer = familien::QUENDEL;
+    f.name = "Quendel";
+    f.baum = 1;
+    f.baum_erzeuger = &erzeuge_Baum<Quendel_Tree>;
+    f.seitenmenue = {{0, wxTRANSLATE("Hintergrund...")}, {1, wxTRANSLATE("Einstellungen...")}};
+    f.typ = "Onlineschema_Quendel";
+    f.lader = lade_Onlineschema;
+    f.erzeuger = neues_Onlineschema;
+    f.vorschau = wxTRANSLATE("Online. Quendel");
+    f.speichertext = Familie::Speichertext::Schema;
+    f.seitenablage = false;
+    f.beim_Speichern = [](Anzeigeseite& seite, const wxString& projektordner, int position) {
+        auto* s = dynamic_cast<Onlineschema_Quendel*>(&seite);
+        return !s || s->export_web(projektordner, position);
+    };
+    return f;
+}
+
+const Familien_Eintrag eintrag(onlineschema());
+
+}  // namespace
+
+Onlineschema_Quendel::Onlineschema_Quendel(wxWindow* parent, const wxPoint& pos, Projekt* p) : Webseite(parent, pos, p)
+{
+}
+
+Onlineschema_Quendel::Onlineschema_Quendel(wxWindow* parent, const wxPoint& pos, const wxString& pfad, Projekt* p)
+    : Webseite(parent, pos, p)
+{
+    if (!lade_Hintergrund(pfad))
+        return;
+    fertig();
+    Name = uebersetzt("Onlineschema") + ": ";
+    Titel = "Onlineschema";
+    Grafikpfad = pfad;
+    Hintergrund_Datei = pfad;
+}
+
+Onlineschema_Quendel* Onlineschema_Quendel::Onlineschema_Quendel_new(wxWindow* parent, const wxPoint& pos, Projekt* p)
+{
+    Registry reg;
+    Dateiwahl_Frage frage;
+    frage.eltern = parent;
+    frage.titel = uebersetzt("Hintergrundbild auswählen");
+    frage.ordner = reg.read_string("lastHintergrundPfad_Onlineschema");
+    frage.muster = "*.gif";
+    frage.stil = wxFD_OPEN;
+    wxString pfad;
+    if (!waehle_Datei(frage, pfad)) {
+        auto* s = new Onlineschema_Quendel(parent, pos, p);
+        s->create_status = -1;
+        return s;
+    }
+    reg.write_string("lastHintergrundPfad_Onlineschema", wxFileName(pfad).GetPath());
+    return neu_mit_Bild(parent, pos, p, pfad);
+}
+
+Onlineschema_Quendel* Onlineschema_Quendel::neu_mit_Bild(wxWindow* parent, const wxPoint& pos, Projekt* p,
+                                                         const wxString& pfad)
+{
+    auto* s = new Onlineschema_Quendel(parent, pos, p);
+    wxImage bild;
+    if (!s->pruefe_Bild(pfad, "3.001", bild, true))
+        return s;
+    s->set_Groesse(bild.GetWidth(), bild.GetHeight());
+    s->Hintergrundbild = wxBitmap(bild);
+    s->fertig();
+    s->Name = uebersetzt("Onlineschema") + ": " + wxFileName(pfad).GetFullName();
+    s->Titel = uebersetzt("Onlineschema");
+    s->Grafikpfad = pfad;
+    s->Hintergrund_Datei = pfad;
+    return s;
+}
+
+Onlineschema_Quendel::~Onlineschema_Quendel() = default;
+
+void Onlineschema_Quendel::fertig()
+{
+    installiere_DropTarget();
+    Bind(wxEVT_LEAVE_WINDOW, &Onlineschema_Quendel::on_leave_window, this);
+    create_status = 0;
+}
+
+bool Onlineschema_Quendel::pruefe_Bild(const wxString& pfad, const char* meldung, wxImage& bild, bool neu)
+{
+    wxFileName datei(pfad);
+    const wxULongLong groesse = datei.GetSize();
+    if (groesse != wxInvalidSize && groesse > wxULongLong(MAX_BILDGROESSE)) {
+        if (neu)
+            create_status = -2;
+        zeige_Meldung(uebersetzt("Die Datei ist zu groß für den Quendel!"), Meldungstitel(meldung), wxOK | wxICON_ERROR,
+                      this);
+        return false;
+    }
+    {
+        wxLogNull still;
+        if (lade_Bild(bild, pfad))
+            return true;
+    }
+    // The file passed the size check but is no picture: the page keeps what it has.
+    if (neu)
+        create_status = -1;
+    zeige_Meldung(wxString::Format(uebersetzt("Die Datei %s ist kein lesbares Bild."), pfad), Meldungstitel(meldung),
+                  wxOK | wxICON_ERROR, this);
+    return false;
+}
+
+int Onlineschema_Quendel::get_Seitentyp()
+{
+    return familien::QUENDEL;
+}
+
+int Onlineschema_Quendel::get_Tree_Typ()
+{
+    return Familie::finde(familien::QUENDEL)->baum;
+}
+
+Text_attributes* Onlineschema_Quendel::Webtext_von(Objekt* obj) const
+{
+    return dynamic_cast<Quendel_Obj*>(obj);
+}
+
+bool Onlineschema_Quendel::ist_sperrbar(Objekt* obj) const
+{
+    auto* q = dynamic_cast<Quendel_Obj*>(obj);
+    return q && q->get_lockabel() != 0;
+}
+
+void Onlineschema_Quendel::add_Objektmenue(wxMenu& menu, Objekt* obj)
+{
+    if (!dynamic_cast<CAN_Quendel_Obj*>(obj))
+        return;
+    menu.AppendSeparator();
+    menu.Append(2, uebersetzt("Im Auswahlbaum suchen"));
+}
+
+void Onlineschema_Quendel::Objektmenue_Befehl(int id, Objekt* obj)
+{
+    auto* w = dynamic_cast<CAN_Quendel_Obj*>(obj);
+    if (id != 2 || !w)
+        return;
+    Seitenumgebung* u = get_Umgebung();
+    wxTreeCtrl* baum = u ? u->get_Tree() : nullptr;
+    wxTreeItemId item;
+    if (baum)
+        item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), w->get_can_knoten(), w->get_can_index(),
+                                         w->get_can_subindex(), -1);
+    if (item.IsOk())
+        search_in_Tree(item, true);
+    else
+        zeige_Meldung(uebersetzt("Das gewählte Objekt befindet sich nicht in den aktuell geladenen Funktionsdaten."),
+                      Meldungstitel("3.003"), wxOK, this);
+}
+
+Dropregeln Onlineschema_Quendel::drop_Regeln() const
+{
+    Dropregeln r = Webseite::drop_Regeln();
+    r.landet_nie = [](const Objekt* o) { return !dynamic_cast<const Quendel_Obj*>(o); };
+    r.ist_Text = [](const Objekt* o) { return dynamic_cast<const Quendel_Obj*>(o) != nullptr; };
+    return r;
+}
+
+bool Onlineschema_Quendel::ersetze_Markiertes(Objekt* obj)
+{
+    auto* neu = dynamic_cast<Quendel_Obj*>(obj);
+    Objekt* vorher = nullptr;
+    Quendel_Obj* alt = nullptr;
+    for (Objekt* o = aktuelle_Liste->first; o; vorher = o, o = o->get_next())
+        if (o->get_drop_mark() && (alt = dynamic_cast<Quendel_Obj*>(o)))
+            break;
+    if (!neu || !alt) {
+        if (alt)
+            alt->set_drop_mark(false);
+        return false;
+    }
+    // The step is taken while the marked text is still there (unmarked), so
+    // that undo brings it back as it was before the drag.
+    alt->set_drop_mark(false);
+    aktuelle_Liste->save_Undo();
+    neu->x_l = alt->x_l;
+    neu->x_r = alt->x_r;
+    neu->y_o = alt->y_o;
+    neu->y_u = alt->y_u;
+    neu->Text = alt->Text;
+    neu->set_font_desc(alt->get_font_desc());
+    neu->font_colour = alt->font_colour;
+    neu->align = alt->align;
+    neu->back_colour = alt->back_colour;
+    neu->invisible = alt->invisible;
+    if (neu->get_Sondertype() != Quendel_Obj::FREITEXT) {
+        neu->VorText = alt->VorText;
+        neu->NachText = alt->NachText;
+        neu->set_Einheit(alt->get_Einheit());
+    }
+    if (alt->Sperre == 1 && neu->Sperre != 10)
+        neu->Sperre = 1;
+    if (vorher)
+        vorher->set_next(alt->get_next());
+    else
+        aktuelle_Liste->first = alt->get_next();
+    alt->set_next(nullptr);
+    delete alt;
+    if (!aktuelle_Liste->add_Objekt(neu, false))
+        delete neu;
+    return true;
+}
+
+void Onlineschema_Quendel::show_page_menu(wxMenu& menu)
+{
+    menu.Append(4, uebersetzt("Umbenennen..."), wxEmptyString);
+    menu.Append(7, uebersetzt("Hintergrund ändern..."), wxEmptyString);
+}
+
+int Onlineschema_Quendel::edit_properties(int modus)
+{
+    if (modus == 0) {
+        Registry reg;
+        wxFileDialog dlg(GetParent(), uebersetzt("Hintergrundbild auswählen"), reg.read_string("lastHintergrundPfad"),
+                         wxEmptyString, "*.gif", wxFD_OPEN);
+        if (dlg.ShowModal() == wxID_CANCEL)
+            return false;
+        reg.write_string("lastHintergrundPfad", dlg.GetDirectory());
+        change_Hintergrund(dlg.GetPath());
+    } else if (modus == 1) {
+        Quendel_GlobalEigenschaften_Mein dlg(nullptr);
+        dlg.set_Titel(Titel);
+        dlg.set_Grafikpfad(Grafikpfad);
+        dlg.set_Grafikpfad_amQuendel(Grafikpfad_amQuendel);
+        dlg.set_Refresh_Zeit(Refresh_Zeit);
+        dlg.set_Refresh_Link(Refresh_Link);
+        if (dlg.ShowModal() == wxID_OK) {
+            Titel = dlg.get_Titel();
+            Grafikpfad_amQuendel = dlg.get_Grafikpfad_amQuendel() ? 1 : 0;
+            Grafikpfad = dlg.get_Grafikpfad();
+            Refresh_Zeit = dlg.get_Refresh_Zeit();
+            Refresh_Link = dlg.get_Refresh_Link();
+        }
+    }
+    return false;
+}
+
+bool Onlineschema_Quendel::change_Hintergrund(const wxString& pfad)
+{
+    wxImage bild;
+    if (!pruefe_Bild(pfad, "3.005", bild, false))
+        return false;
+    wxBusyCursor warten;
+    const int w = bild.GetWidth(), h = bild.GetHeight();
+    set_Groesse(w, h);
+    // The logger shows colours in 6 bits each: the two lowest bits of every
+    // colour byte go.
+    wxBitmap neu(w, h);
+    {
+        wxMemoryDC dc(neu);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.DrawBitmap(wxBitmap(bild), 0, 0, false);
+    }
+    wxImage flach = neu.ConvertToImage();
+    unsigned char* d = flach.GetData();
+    for (long i = 0, n = long(w) * h * 3; i < n; ++i)
+        d[i] &= 0xFC;
+    Hintergrundbild = wxBitmap(flach);
+    Name = wxFileName(pfad).GetFullName();
+    Hintergrund_Datei = pfad;
+    Grafikpfad = pfad;
+    redraw_all(zustand().Shift_gedrueckt, true);
+    bool verschoben = false;
+    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next()) {
+        if (o->get_shown_x_r() > w) {
+            o->x_l = w + o->get_shown_x_l() - o->get_shown_x_r();
+            o->x_r = w;
+            verschoben = true;
+        }
+        if (o->y_u > h) {
+            o->y_o = h + o->y_o - o->y_u;
+            o->y_u = h;
+            verschoben = true;
+        }
+    }
+    redraw_all(zustand().Shift_gedrueckt, true);
+    if (verschoben)
+        zeige_Meldung(uebersetzt("Ein oder mehrere Objekte befanden Sie außerhalb des sichtbaren Bereichs.\nDie "
+                                 "betroffenen Objekte wurden an den Rand der Seite verschoben."),
+                      Meldungstitel("3.004"), wxOK, this);
+    return true;
+}
+
+void Onlineschema_Quendel::draw_thumbnail_marks(wxDC& dc)
+{
+    int ungueltig = 0;
+    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next())
+        if (auto* w = dynamic_cast<CAN_Quendel_Obj*>(o); w && w->get_gueltig() == 0)
+            ++ungueltig;
+    if (ungueltig == 0)
+        return;
+    const wxString a = uebersetzt("UNGÜLTIGE"), b = uebersetzt("OBJEKTE");
+    const wxSize ta = dc.GetTextExtent(a), tb = dc.GetTextExtent(b);
+    const int w = std::max(ta.x, tb.x), x = dc.FromDIP(5), y = dc.FromDIP(42);
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.SetPen(*wxWHITE_PEN);
+    dc.DrawRectangle(x, y, w + 2, 2 * ta.y);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(wxPen(wxColour(255, 0, 0), 1));
+    dc.DrawRectangle(x - 1, y - 1, w + 3, 2 * ta.y + 1);
+    dc.SetTextForeground(wxColour(255, 0, 0));
+    dc.DrawText(a, x, y);
+    dc.DrawText(b, x, y + dc.FromDIP(15));
+}
+
+// ---------------------------------------------------------------- editing
+
+namespace {
+
+const char* const FORMATSCHLUESSEL[5] = {"Quendel_Font", "Quendel_Font_Colour", "Quendel_Back_Colour", "Quendel_transp",
+                                         "Quendel_allign"};
+
+}  // namespace
+
+void Onlineschema_Quendel::save_Format()
+{
+    Registry reg;
+    Seitenumgebung* u = projekt ? get_Umgebung() : nullptr;
+    Objekt* o = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
+    if (!o) {
+        if (u && !u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN)) {
+            u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
+            reg.write_string("Format_Ueb_Typ", "");
+        }
+        return;
+    }
+    auto* q = dynamic_cast<Quendel_Obj*>(o);
+    if (!q)
+        return;
+    const long werte[4] = {long(q->font_colour), long(q->back_colour), long(q->invisible), long(q->align)};
+    reg.write_string(FORMATSCHLUESSEL[0], q->get_font_desc());
+    for (int i = 0; i < 4; ++i)
+        reg.write_string(FORMATSCHLUESSEL[i + 1], wxString::Format("%4ld", werte[i]));
+}
+
+void Onlineschema_Quendel::apply_Format()
+{
+    if (!projekt)
+        return;
+    Seitenumgebung* u = get_Umgebung();
+    Registry reg;
+    const bool gedrueckt = u && u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN);
+    auto* q = dynamic_cast<Quendel_Obj*>(aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl));
+    if (!q) {
+        if (!gedrueckt) {
+            if (u)
+                u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
+            reg.write_string("Format_Ueb_Typ", "");
+        }
+        return;
+    }
+    if (u)
+        u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, true);
+    if (!gedrueckt)
+        return;
+    wxString werte[5];
+    bool alle = true;
+    for (int i = 0; i < 5; ++i) {
+        werte[i] = reg.read_string(FORMATSCHLUESSEL[i]);
+        alle = alle && !werte[i].empty();
+    }
+    if (alle) {
+        aktuelle_Liste->save_Undo();
+        q->set_font_desc(werte[0]);
+        auto zahl = [](const wxString& t) { return uint32_t(std::strtol(t.utf8_str(), nullptr, 10)); };
+        q->font_colour = zahl(werte[1]);
+        q->back_colour = zahl(werte[2]);
+        q->invisible = zahl(werte[3]);
+        q->align = zahl(werte[4]);
+        draw_overlay_layer(zustand().Shift_gedrueckt, false);
+    }
+    if (reg.read_string("perm_format_uebernehmen") == "0") {
+        if (u)
+            u->set_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
+        reg.write_string("Format_Ueb_Typ", "");
+        SetCursor(wxNullCursor);
+    }
+}
+
+void Onlineschema_Quendel::keep_in_Hintergrund(Objekt* o)
+{
+    const int w = Hintergrundbild.GetWidth(), h = Hintergrundbild.GetHeight();
+    if (o->get_shown_x_l() < 0) {
+        const int d = -o->get_shown_x_l();
+        o->x_l += d;
+        o->x_r += d;
+        o->shown_x_l += d;
+        o->shown_x_r += d;
+    } else if (o->get_shown_x_r() > w) {
+        const int d = o->get_shown_x_r() - w;
+        o->x_l -= d;
+        o->x_r -= d;
+        o->shown_x_l -= d;
+        o->shown_x_r -= d;
+    }
+    if (o->y_o < 0) {
+        o->y_u -= o->y_o;
+        o->y_o = 0;
+    }
+    if (o->y_u > h) {
+        o->y_o -= o->y_u - h;
+        o->y_u = h;
+    }
+}
+
+void Onlineschema_Quendel::on_leave_window(wxMouseEvent& event)
+{
+    Editorzustand& z = zustand();
+    Objekt* o = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
+    if (z.Edit_Modus == 2 && o) {
+        const int x = int(event.GetX() / Zoom), y = int(event.GetY() / Zoom);
+        const int* r = z.Start_Rechteck;  // x_l, y_o, x_r, y_u
+        if (event.AltDown()) {
+            const int dx = x / 5 * 5 - z.Start_X / 5 * 5, dy = y / 5 * 5 - z.Start_Y / 5 * 5;
+            o->x_l = r[0] / 5 * 5 + dx;
+            o->x_r = r[2] / 5 * 5 + dx;
+            o->y_o = r[1] / 5 * 5 + dy;
+            o->y_u = r[3] / 5 * 5 + dy;
+        } else {
+            o->x_l = r[0] + x - z.Start_X;
+            o->x_r = r[2] + x - z.Start_X;
+            o->y_o = r[1] + y - z.Start_Y;
+            o->y_u = r[3] + y - z.Start_Y;
+        }
+        draw_overlay_layer(z.Shift_gedrueckt, false);
+        keep_in_Hintergrund(o);
+        draw_overlay_layer(z.Shift_gedrueckt, false);
+    }
+    z.Alt_gedrueckt = false;
+    finish_Edit();
+}
+
+// ---------------------------------------------------------------- project file
+
+void Onlineschema_Quendel::save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString&,
+                                    bool, Vorlagendaten* vorlage)
+{
+    dissolve_temp_Gruppe();
+    element->AddAttribute("Typ", "Onlineschema_Quendel");
+    element->AddAttribute("Name", Name);
+    element->AddAttribute("Titel", Titel);
+    element->AddAttribute("Grafikpfad", Grafikpfad);
+    element->AddAttribute("Filename", wxString::Format("/Onlineschema_Quendel/Schema %d/", position) +
+                                          Dateiname(Hintergrund_Datei));
+    element->AddAttribute("Refresh_Link", Refresh_Link);
+    element->AddAttribute("Grafikpfad_amQuendel", wxString::Format("%d", Grafikpfad_amQuendel));
+    element->AddAttribute("Refresh_Zeit", wxString::Format("%d", Refresh_Zeit));
+    element->AddAttribute("UID", wxString::Format("%d", UID));
+    auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
+    save_Objekte_xml(aktuelle_Liste->first, objekte, projektordner, vorlage);
+    element->AddChild(objekte);
+}
+
+// ---------------------------------------------------------------- web page
+
+Onlineschema_Daten Onlineschema_Quendel::sammle_Export() const
+{
+    Onlineschema_Daten d;
+    d.titel = Titel;
+    d.grafik = Grafikpfad_amQuendel != 0 ? wxString("GRAFIK.gif") : Grafikpfad;
+    d.link = Refresh_Link;
+    d.breite = Hintergrundbild.GetWidth();
+    d.hoehe = Hintergrundbild.GetHeight();
+    d.sekunden = Onlineschema_Sekunden(Refresh_Zeit);
+    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next()) {
+        auto* q = dynamic_cast<Quendel_Obj*>(o);
+        if (!q)
+            continue;
+        Onlineschema_Text t;
+        t.stil = Webstil_von(*q, *q);
+        t.inhalt = q->VorText;
+        if (q->get_Sondertype() == Quendel_Obj::FREITEXT)
+            t.inhalt += q->Text;
+        if (auto* w = dynamic_cast<CAN_Quendel_Obj*>(q))
+            t.inhalt += w->get_Wertcode();
+        else
+            t.inhalt += q->get_Einheit() != 0 ? q->get_Syntax2() : q->get_Syntax();
+        t.inhalt += q->NachText;
+        d.texte.push_back(t);
+    }
+    return d;
+}
+
+bool Onlineschema_Quendel::export_web(const wxString& projektordner, int n)
+{
+    // A template being written has no project folder: nothing to export.
+    if (projektordner.empty())
+        return true;
+    const wxString oberordner = projektordner + "/Onlineschema_Quendel";
+    const wxString ordner = oberordner + wxString::Format("/Schema %d", n);
+    const wxString bildname = Dateiname(Hintergrund_Datei);
+    const wxString ziel = ordner + "/" + bildname;
+    auto fehler = [&](const wxString& was) {
+        zeige_Meldung(wxString::Format(uebersetzt("Die Datei %s konnte nicht geschrieben werden."), was),
+                      Meldungstitel("3.007"), wxOK | wxICON_ERROR, this);
+        return false;
+    };
+    if (!ist_eigener_Ordner(oberordner) && !wxFileName::Mkdir(oberordner, 0777))
+        return fehler(oberordner);
+
+    // The picture is read first: a picture that cannot be read leaves the
+    // folder's GIF files and the page's reference as they were. A picture
+    // that already is the copy is not copied onto itself.
+    const bool selbst = wxFileName(Hintergrund_Datei).SameAs(wxFileName(ziel));
+    std::vector<Webdatei> dateien;
+    bool bild_da = false;
+    if (!selbst && !bildname.empty()) {
+        std::string inhalt;
+        bild_da = lies_Datei(Hintergrund_Datei, inhalt);
+        if (bild_da)
+            dateien.push_back({bildname, std::vector<uint8_t>(inhalt.begin(), inhalt.end())});
+    }
+    const bool gif_ersetzen = bild_da || selbst;
+    const std::string html = Onlineschema_html(sammle_Export());
+    dateien.push_back({"Onlineschema.html", std::vector<uint8_t>(html.begin(), html.end())});
+    wxString fehlt;
+    if (!schreibe_Webordner(
+            ordner, dateien,
+            [&](const wxString& name) {
+                return gif_ersetzen && name.EndsWith(".gif") && !(selbst && name == bildname);
+            },
+            fehlt))
+        return fehler(fehlt);
+    if (bild_da)
+        Hintergrund_Datei = ziel;
+    else if (!selbst)
+        return fehler(ziel);
+    return true;
+}

@@ -1,0 +1,140 @@
+#include "Familien/TextFo/Button_Obj_TextFo.h"
+#include "Objekt/Buttonteil_Felder.h"
+#include "Basis/uebersetzt.h"
+#include "Dialoge/MyMorsk_button_prop.h"
+#include "Objekt/Dragformat.h"
+#include "Objekt/Objektfabrik.h"
+#include <wx/xml/xml.h>
+
+namespace {
+const Objektklasse<Button_Obj_TextFo> button_klasse("Button_Obj_TextFo", 32, "Button_Obj_TextFo");
+
+using K = Button_Obj_TextFo;
+}  // namespace
+
+// The two forms keep the button's own fields in different orders: each field
+// stands where its form has it. The text line reads without a context.
+const Zusammensetzung<K> K::zusammensetzung(
+    "Button_Obj_TextFo",
+    {
+        Teil<K>::nur_XML(
+            [](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
+                k.Text_Obj_TextFo::save_xml(e, false, o.basis_pfad, o.vorlage);
+            },
+            [](wxXmlNode* e, K& k, const Xml_Leseort& o) {
+                k.Text_Obj_TextFo::load_xml(e, o.basis_pfad, o.flag, nullptr);
+            }),
+        Teil<K>::Basis<Objekt>(Ablage::nur_Puffer),
+        Teil<K>::Basis<Text_Basis_Qztech>(Ablage::nur_Puffer),
+        Teil<K>::Basis<CAN_attributes>(),
+        {"m_typ", &Buttonteil::m_typ},
+        {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
+        {"align_aktiv", &K::align_aktiv, Ablage::nur_Puffer},
+        {"font_aktiv", &K::font_aktiv},
+        {"align_aktiv", &K::align_aktiv, Ablage::nur_XML},
+        {"Text2", &Buttonteil::Text2},
+        {"auto_text", &Buttonteil::auto_text, Ablage::nur_XML},
+        {"changeable", &Objekt::Sperre, Ablage::nur_XML},
+    });
+
+Button_Obj_TextFo::Button_Obj_TextFo()
+{
+    align = 1;
+    x_l = 0;
+    x_r = 124;
+    shown_x_l = 0;
+    shown_x_r = 124;
+}
+
+Button_Obj_TextFo* Button_Obj_TextFo::Button_Obj_TextFo_values(int knoten, int index, int subindex,
+                                                               const wxString& bezeichnung, int, int dev, int, int typ,
+                                                               int dat, int fkt, int fkt_t)
+{
+    auto* b = new Button_Obj_TextFo();
+    b->Bezeichnung = bezeichnung;
+    static_cast<CAN_attributes&>(*b) = CAN_attributes(dat, fkt, fkt_t, dev);
+    b->can_knoten = knoten;
+    b->can_index = index;
+    b->can_subindex = subindex;
+    b->align = 2;
+    b->align_aktiv = 2;
+    b->m_typ = typ;
+    return b;
+}
+
+void Button_Obj_TextFo::draw(wxDC& dc, bool selected, bool, bool)
+{
+    draw_Text_line(dc, selected, true, gueltig == 0, aktuell == 0);
+}
+
+void Button_Obj_TextFo::edit_properties(Objektliste* liste)
+{
+    MyMorsk_button_prop dlg(nullptr);
+    dlg.set_dialog_mode(2);
+    // The limit comes before the texts, so that the fields take them whole.
+    dlg.set_Text_max_length(33);
+    dlg.set_Text(Text);
+    dlg.set_Text2(Text2);
+    if (!has_aktiv_state())
+        dlg.hide_aktiv_controls();
+    dlg.set_font_size(int(get_pixel_font()));
+    dlg.set_align(int(align));
+    dlg.set_font_size_aktiv(font_aktiv);
+    dlg.set_align_aktiv(align_aktiv);
+    dlg.set_auto_text(auto_text);
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    bool erste = false;
+    set_undoable_string(liste, Text, dlg.get_Text(), erste);
+    set_undoable_string(liste, Text2, dlg.get_Text2(), erste);
+    if (dlg.get_align() >= 0)
+        set_undoable_uint(liste, align, uint32_t(dlg.get_align()), erste);
+    if (dlg.get_font_size_aktiv() >= 0)
+        set_undoable_int(liste, font_aktiv, dlg.get_font_size_aktiv(), erste);
+    if (dlg.get_align_aktiv() >= 0)
+        set_undoable_int(liste, align_aktiv, dlg.get_align_aktiv(), erste);
+    // A flag other than 0 and 1 stays while the box shows it.
+    if ((auto_text != 0) != dlg.get_auto_text())
+        set_undoable_int(liste, auto_text, dlg.get_auto_text() ? 1 : 0, erste);
+    set_Schrift(liste, dlg.get_font_size(), erste);
+}
+
+ZUSAMMENSETZUNG_FORMEN(Button_Obj_TextFo)
+
+void Button_Obj_TextFo::copy_to(Objekt*& tail)
+{
+    Objekt::copy_to(tail);
+}
+
+Objekt* Button_Obj_TextFo::clone()
+{
+    return new Button_Obj_TextFo(*this);
+}
+
+bool Button_Obj_TextFo::has_Menuepunkt(int index)
+{
+    if (index == 0 || index == 13 || index == 14)
+        return false;
+    return (index >= 6 && index <= 9) || index == 23 || Text_Obj_TextFo::has_Menuepunkt(index);
+}
+
+wxString Button_Obj_TextFo::get_ObjVerz_ObjTypStr()
+{
+    return uebersetzt("Schaltfläche");
+}
+
+int Button_Obj_TextFo::get_record_typ() const
+{
+    switch (m_typ) {
+    case 3:
+    case 5: return 4;
+    case 4: return 5;
+    case 6: return 9;
+    default: return 3;
+    }
+}
+
+Uebersetzbare_Felder Button_Obj_TextFo::uebersetzbare_Felder()
+{
+    return uebersetzbare_Texte(Text);
+}

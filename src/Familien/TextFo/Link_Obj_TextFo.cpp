@@ -1,0 +1,143 @@
+#include "Familien/TextFo/Link_Obj_TextFo.h"
+#include "Objekt/LinkObj.h"
+#include "Objekt/Feldliste.h"
+#include "Objekt/Objektfabrik.h"
+#include "Objekt/Dragformat.h"
+#include "Familien/TextFo/TextFo_Satzhilfen.h"
+#include "Basis/uebersetzt.h"
+#include <wx/xml/xml.h>
+
+namespace {
+const Objektklasse<Link_Obj_TextFo> linktext_klasse("Link_Obj_TextFo", 33, "Link_Obj_TextFo");
+
+// After the link part; the level is not part of the binary form.
+const Feld<Link_Obj_TextFo> linktext_felder[] = {
+    {"Berechtigung", &Link_Obj_TextFo::Berechtigung, Ablage::nur_XML},
+    {"PW_Digest", &Link_Obj_TextFo::PW_Digest},
+};
+const Feldliste<Link_Obj_TextFo> linktext_liste(linktext_felder);
+}
+
+Link_Obj_TextFo::Link_Obj_TextFo() : PW_Digest(link_password_digest(wxString()))
+{
+    set_font_number(23);
+}
+
+Link_Obj_TextFo* Link_Obj_TextFo::Link_Obj_TextFo_named(const wxString& name)
+{
+    auto* l = new Link_Obj_TextFo();
+    l->Bezeichnung = name;
+    return l;
+}
+
+void Link_Obj_TextFo::scatter_all(Objektpuffer& buffer)
+{
+    Objekt::scatter(buffer);
+    Text_Obj_TextFo::scatter(buffer);
+    Link_Basis::scatter(buffer);
+    scatter(buffer);
+}
+
+void Link_Obj_TextFo::scatter(Objektpuffer& buffer)
+{
+    linktext_liste.scatter(buffer, *this);
+}
+
+void Link_Obj_TextFo::gather(const Objektpuffer& buffer, size_t& cursor)
+{
+    linktext_liste.gather(buffer, *this, cursor);
+}
+
+Link_Obj_TextFo* Link_Obj_TextFo::create_from_binary(const Objektpuffer& buffer)
+{
+    Link_Obj_TextFo l;
+    size_t cursor = 0;
+    l.Objekt::gather(buffer, cursor);
+    l.Text_Obj_TextFo::gather(buffer, cursor);
+    l.Link_Basis::gather(buffer, cursor);
+    l.gather(buffer, cursor);
+    return new Link_Obj_TextFo(l);
+}
+
+void Link_Obj_TextFo::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                               Vorlagendaten* vorlage)
+{
+    Text_Obj_TextFo::save_xml(element, false, basis_pfad, vorlage);
+    Link_Basis::save_xml(element, false, basis_pfad, vorlage);
+    linktext_liste.save_xml(element, *this);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "Link_Obj_TextFo");
+}
+
+void Link_Obj_TextFo::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                               Objekt_Ladekontext* kontext)
+{
+    Text_Obj_TextFo::load_xml(element, basis_pfad, flag, kontext);
+    Link_Basis::load_xml(element, basis_pfad, flag, kontext);
+    linktext_liste.load_xml(element, *this);
+    load_xml_altes_PW(element, PW_Digest);
+}
+
+Objekt* Link_Obj_TextFo::clone()
+{
+    return new Link_Obj_TextFo(*this);
+}
+
+void Link_Obj_TextFo::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
+{
+    Text_Obj_TextFo::draw(dc, selected, shift, alt_oder_raster);
+}
+
+int Link_Obj_TextFo::hit_handles(int x, int y)
+{
+    return hit_Rechteckgriffe(x, y, true);
+}
+
+void Link_Obj_TextFo::edit_Password(Objektliste* liste)
+{
+    edit_link_password(liste, Berechtigung, PW_Digest);
+}
+
+TextFoExportRecord Link_Obj_TextFo::get_export_record() const
+{
+    TextFoExportRecord r;
+    r.put_u32(0, 6);
+    r.put_i32(4, link_target_of(Sondertype, Ziel));
+    r.put_u16(8, static_cast<uint16_t>(Berechtigung));
+    r.put_bytes(10, PW_Digest.data(), PW_Digest.size());
+    r.put_text16(74, Text, 34);
+    // A font held as a description counts as font 6, which has no place.
+    r.put_u8(142, static_cast<uint8_t>(text_page_font_position(get_pixel_font())));
+    r.put_u8(143, static_cast<uint8_t>(align));
+    return r;
+}
+
+void Link_Obj_TextFo::fill_export_record(std::vector<TextFoExportRecord>& records,
+                                         GlobaleEinstellungen*)
+{
+    records.push_back(get_export_record());
+}
+
+int Link_Obj_TextFo::get_Position_mode()
+{
+    return -1;
+}
+
+bool Link_Obj_TextFo::has_Menuepunkt(int index)
+{
+    if (index == 0 || index == 13 || index == 14)
+        return false;
+    if (Sondertype == 0 && (index == 25 || index == 26 || index == 29))
+        return true;
+    return Objekt::has_Menuepunkt(index);
+}
+
+wxString Link_Obj_TextFo::get_ObjVerz_ObjTypStr()
+{
+    return uebersetzt("Link");
+}
+
+int Link_Obj_TextFo::get_ObjVerz_NameLength()
+{
+    return 34;
+}

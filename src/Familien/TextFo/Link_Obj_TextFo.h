@@ -1,0 +1,53 @@
+#pragma once
+#include "Familien/TextFo/Zugang.h"
+// The link line of the text pages: a text line that leads to another text
+// page, with an access level and the digest of a link password.
+#include "Objekt/Link_Basis.h"
+#include "Objekt/Linkpasswort.h"
+#include "Objekt/Objektfaehigkeiten.h"
+#include "Familien/TextFo/Text_Obj_TextFo.h"
+
+class Link_Obj_TextFo : public Link_Basis, public Text_Obj_TextFo, public Passwortlink
+{
+public:
+    int32_t Berechtigung = 0;
+    Link_PW_Digest PW_Digest;
+
+    Link_Obj_TextFo();
+    Link_Obj_TextFo(const Link_Obj_TextFo&) = default;
+    ~Link_Obj_TextFo() override = default;
+    static Link_Obj_TextFo* Link_Obj_TextFo_named(const wxString& name);
+
+    void scatter_all(Objektpuffer& buffer) override;
+    // The password part.
+    void scatter(Objektpuffer& buffer) override;
+    void gather(const Objektpuffer& buffer, size_t& cursor) override;
+    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                  Vorlagendaten* vorlage) override;
+    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                  Objekt_Ladekontext* kontext) override;
+    Objekt* clone() override;
+    void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
+    int hit_handles(int x, int y) override;
+    // The password dialog (the page's "Passwort" entry).
+    void edit_Password(Objektliste* liste) override;
+    // Record type 6.
+    void fill_export_record(std::vector<TextFoExportRecord>& records,
+                            GlobaleEinstellungen* einstellungen) override;
+    int get_Position_mode() override;
+    bool has_Menuepunkt(int index) override;
+    // Name, info and renaming are the text line's; type "Link", 34 characters.
+    wxString get_ObjVerz_ObjTypStr() override;
+    int get_ObjVerz_NameLength() override;
+    Linkart get_Linkart() const override { return TEXTSEITEN_LINK; }
+
+    // The caller owns the result: text, font and level are the constructor's.
+    static Link_Obj_TextFo* create_from_binary(const Objektpuffer& buffer);
+    // The record of this line, as the page encoder stores it.
+    TextFoExportRecord get_export_record() const;
+
+    void set_Berechtigung(int32_t level) { Berechtigung = level; }
+    int32_t get_Berechtigung() const { return Berechtigung; }
+    void set_PW(const wxString& passwort) { PW_Digest = link_password_digest(passwort); }
+    const Link_PW_Digest& get_PW_Digest() const { return PW_Digest; }
+};

@@ -1,0 +1,69 @@
+#pragma once
+#include "Familien/TextFo/Zugang.h"
+// The two text-page objects without text: the spacer, an empty gap of ySize
+// pixels between two lines, and the horizontal line, a black bar ySize pixels
+// thick. Both span the whole page width; the page stacks them like lines.
+#include "Objekt/Objekt.h"
+
+class Spacer_Obj_TextFo : public Objekt
+{
+public:
+    // Height of the gap (of the bar for a line), in pixels.
+    int32_t ySize = 5;
+
+    Spacer_Obj_TextFo();
+    Spacer_Obj_TextFo(const Spacer_Obj_TextFo&) = default;
+    ~Spacer_Obj_TextFo() override = default;
+
+    // Sets y_u = y_o + ySize; drawn only as an outline, when selected or
+    // while Shift is held.
+    void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
+    // The height dialog, 1 to 20 pixels.
+    void edit_properties(Objektliste* liste) override;
+    // Objekt part, then ySize.
+    void scatter_all(Objektpuffer& buffer) override;
+    void scatter(Objektpuffer& buffer) override;
+    void gather(const Objektpuffer& buffer, size_t& cursor) override;
+    // Objekt attributes, "ySize", then "Objekt_Typ".
+    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                  Vorlagendaten* vorlage) override;
+    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                  Objekt_Ladekontext* kontext) override;
+    Objekt* clone() override;
+    int get_Position_mode() override;
+    bool has_Menuepunkt(int index) override;
+    void fill_export_record(std::vector<TextFoExportRecord>& records,
+                            GlobaleEinstellungen* einstellungen) override;
+    // No name; the type is Bezeichnung, the info the height ("%d px").
+    wxString get_ObjVerz_Name() override;
+    wxString get_ObjVerz_ObjTypStr() override;
+    wxString get_ObjVerz_ObjInfoStr() override;
+    bool has_Editable_ObjVerz_Name() override;
+    void set_ObjVerz_Name(const wxString& name) override;
+
+    static Spacer_Obj_TextFo* create_from_binary(const Objektpuffer& buffer);
+
+protected:
+    // The class name written as "Objekt_Typ".
+    virtual const char* get_Objekt_Typ() const;
+    // Whether the body is drawn when neither selected nor outlined.
+    virtual bool is_sichtbar() const;
+};
+
+class Line_Obj_TextFo : public Spacer_Obj_TextFo
+{
+public:
+    Line_Obj_TextFo();
+    Line_Obj_TextFo(const Line_Obj_TextFo&) = default;
+    ~Line_Obj_TextFo() override = default;
+
+    Objekt* clone() override;
+    void fill_export_record(std::vector<TextFoExportRecord>& records,
+                            GlobaleEinstellungen* einstellungen) override;
+
+    static Line_Obj_TextFo* create_from_binary(const Objektpuffer& buffer);
+
+protected:
+    const char* get_Objekt_Typ() const override;
+    bool is_sichtbar() const override;
+};

@@ -1,0 +1,195 @@
+// The text page: its family row, construction, mouse handling, page copies,
+// its page-list menu and its element of the project file.
+#include "Familien/TextFo/TextFo_Seite.h"
+#include "Anzeigeseite/Seitenregeln.h"
+#include "Familien/TextFo/TextFo_Tree.h"
+#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Familie.h"
+#include "Anzeigeseite/Seitentypen.h"
+#include "Familien/TextFo/TextFo_Seitensaetze.h"
+#include "Anzeigeseite/Seitenumgebung.h"
+#include "Basis/uebersetzt.h"
+#include "Objekt/Objekt.h"
+#include "Objekt/Objekt_xml.h"
+#include "Objekt/Objektliste.h"
+#include <wx/menu.h>
+#include <wx/xml/xml.h>
+
+namespace {
+
+// The page's objects and its ID are read by the page list.
+Anzeigeseite* lade_TextFo_Seite(const Seitenelement& e)
+{
+    auto* s = new TextFo_Seite(e.eltern, wxDefaultPosition, e.familienzahl, e.projekt, -1, 128, 768);
+    const wxXmlNode* x = e.element;
+    s->set_Name(x->GetAttribute("Name", s->get_Name()));
+    int32_t nr = s->get_SeitenNr();
+    read_xml_int(x, "SeitenNr", nr);
+    s->set_SeitenNr(nr);
+    return s;
+}
+
+Anzeigeseite* neue_TextFo_Seite(wxWindow* eltern, Projekt* projekt, int nummer, int id, int breite, int hoehe, bool,
+                                const wxColour&)
+{
+    return new TextFo_Seite(eltern, wxDefaultPosition, nummer, projekt, id, breite, hoehe);
+}
+
+// The text pages' row of the family table; 1027 exports them (the old files
+// of "TextFo" go first; the text-page file itself goes to "tfo", where older
+// files stay).
+Familie textfo()
+{
+    Familie f;
+    f.nummer = familien::TEXTFO;
+    f.name = "TextFo";
+    f.baum = 4;
+    f.baum_erzeuger = &erzeuge_Baum<TextFo_Tree>;
+    f.typ = "TextFo_Seite";
+    f.lader = lade_TextFo_Seite;
+    f.erzeuger = neue_TextFo_Seite;
+    f.seitenname = "tfo %d";
+    f.vorschau = "tfo (%i)";
+    // A new page keeps the size the new-page dialog offers (1024 x 768)
+    // until its first drawing fits it to its lines.
+    f.gezaehlt = true;
+    f.sperrmenue = Familie::Sperrmenue::stufen;
+    f.linkliste = Familie::ALLE_LINKS;
+    f.zeichenseite = true;
+    f.reihenfolge = 4;
+    f.export_befehle = {{1027, {{"TextFo", "*.tfo"}}, "tool_export_textfo", {wxTRANSLATE("Fennic/Tolvar")}}};
+    f.exportordner = "tfo";
+    f.dialoggruppe = {2, "", wxTRANSLATE("Text-Funktionsübersichts Seite"), {"Tolvar", "Fennic"}, "dlg_fennicS.ico"};
+    f.fensterplatz = 3;
+    f.exporter = tfodatei::exportiere;
+    return f;
+}
+
+const Familien_Eintrag eintrag(textfo());
+
+}  // namespace
+
+int TextFo_Seite::get_Seitentyp()
+{
+    return familien::TEXTFO;
+}
+
+int TextFo_Seite::get_Tree_Typ()
+{
+    return Familie::finde(familien::TEXTFO)->baum;
+}
+
+TextFo_Seite::TextFo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* p, int uid, int breite,
+                           int hoehe)
+    : Anzeigeseite(parent, pos, wxSize(breite, hoehe), p)
+{
+    Name = wxString::Format("tfo %d", seiten_nr);
+    UID = uid;
+    SeitenNr = seiten_nr;
+    finish_Edit();
+    set_Zoom(2.0);
+    Hide();
+    set_Groesse(breite, hoehe);
+    SetDropTarget(new TextFoDropTarget(this));
+    plane_ObjVerz(new TextFoDropTarget(this));
+    // Bound after the base page's handlers, so these run first.
+    Bind(wxEVT_LEFT_DOWN, &TextFo_Seite::on_left_down_Text, this);
+    Bind(wxEVT_LEFT_UP, &TextFo_Seite::on_left_up_Text, this);
+    Bind(wxEVT_LEFT_DCLICK, &TextFo_Seite::on_left_dclick_Text, this);
+}
+
+TextFo_Seite::~TextFo_Seite()
+{
+    Unbind(wxEVT_LEFT_DOWN, &TextFo_Seite::on_left_down_Text, this);
+    Unbind(wxEVT_LEFT_UP, &TextFo_Seite::on_left_up_Text, this);
+    Unbind(wxEVT_LEFT_DCLICK, &TextFo_Seite::on_left_dclick_Text, this);
+}
+
+Anzeigeseite* TextFo_Seite::create_leere_Kopie(wxWindow* eltern, Projekt* p, int uid)
+{
+    return new TextFo_Seite(eltern, wxDefaultPosition, 0, p, uid, 128, 768);
+}
+
+void TextFo_Seite::copy_page_properties(Anzeigeseite& andere)
+{
+    auto* quelle = dynamic_cast<TextFo_Seite*>(&andere);
+    if (!quelle)
+        return;
+    Name = quelle->get_Name();
+    Objekt* kopie = new Objekt();  // the copy's head, replaced by the first copy
+    quelle->get_aktuelle_Liste()->copy_Objekte(kopie);
+    Objektliste::delete_Objekte(aktuelle_Liste->first);
+    aktuelle_Liste->set_first(kopie);
+    if (ObjVerzSchnittstelle* m = get_ObjVerz_Model())
+        m->set_Objektliste(aktuelle_Liste);
+}
+
+void TextFo_Seite::show_page_menu(wxMenu& menu)
+{
+    using namespace seitenmenue;
+    fuelle(menu, {KOPIEREN, LOESCHEN, TRENNER, UMBENENNEN, TRENNER, STARTSEITE});
+}
+
+void TextFo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool, Vorlagendaten* vorlage)
+{
+    dissolve_temp_Gruppe();
+    element->AddAttribute("Typ", "TextFo_Seite");
+    element->AddAttribute("Name", Name);
+    element->AddAttribute("SeitenNr", wxString::Format("%d", SeitenNr));
+    element->AddAttribute("UID", wxString::Format("%d", UID));
+    auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
+    save_Objekte_xml(aktuelle_Liste->first, objekte, projektordner, vorlage);
+    element->AddChild(objekte);
+}
+
+// ---- mouse ----
+
+Objekt* TextFo_Seite::gewaehltes_Objekt()
+{
+    aktuelle_Liste->check_Auswahl(aktuelle_Liste->Auswahl, true);
+    return aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
+}
+
+void TextFo_Seite::on_left_down_Text(wxMouseEvent& event)
+{
+    const int x = int(event.GetX() / Zoom);
+    const int y = int(event.GetY() / Zoom);
+    Objekt* s = gewaehltes_Objekt();
+    if (s && !s->hit_test(x, y)) {
+        aktuelle_Liste->select_Objekt(-1, false, true);
+        aktuelle_Liste->vorherige_Auswahl = -1;
+        s = nullptr;
+    }
+    if (!s) {
+        Seitenumgebung* u = get_Umgebung();
+        const bool alle = u && u->is_Werkzeug_an(Seitenumgebung::ALLE_SELEKTIERBAR);
+        int kandidat = -1;
+        int i = 0;
+        for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next(), ++i)
+            if (o->hit_test(x, y) && (o->get_Selectable() != 0 || alle))
+                kandidat = i;
+        if (kandidat >= 0) {
+            finish_Edit();
+            aktuelle_Liste->vorherige_Auswahl = -1;
+            aktuelle_Liste->select_Objekt(kandidat, false, true);
+        }
+    }
+    if (ObjVerz_Fenster)
+        ObjVerz_Fenster->SetFocus();
+    apply_Format();
+    redraw_all(zustand().Shift_gedrueckt, false);
+}
+
+void TextFo_Seite::on_left_up_Text(wxMouseEvent&)
+{
+}
+
+void TextFo_Seite::on_left_dclick_Text(wxMouseEvent&)
+{
+    Objekt* s = gewaehltes_Objekt();
+    if (!s)
+        return;
+    redraw_all(zustand().Shift_gedrueckt, true);
+    s->edit_properties(aktuelle_Liste);
+    redraw_all(zustand().Shift_gedrueckt, true);
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include "Familien/TextFo/Zugang.h"
+// The text line of the text pages: a fixed text in one of the two text-page
+// pixel fonts, wrapped at blanks within the 128-pixel-wide page. The page
+// stacks its lines: it sets y_o before drawing, and drawing sets y_u. The
+// link line of the text pages builds on it.
+#include "Objekt/Objekt.h"
+#include "Objekt/Text_attributes.h"
+
+class Text_Obj_TextFo : public Objekt, public Text_Basis_Qztech
+{
+public:
+    // Text "XXX", font 23, the whole page width 0 to 124.
+    Text_Obj_TextFo();
+    Text_Obj_TextFo(const Text_Obj_TextFo&) = default;
+    ~Text_Obj_TextFo() override = default;
+    static Text_Obj_TextFo* Text_Obj_TextFo_named(const wxString& name);
+
+    void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
+    // Font, alignment and text in the text-page mode of the text dialog.
+    void edit_properties(Objektliste* liste) override;
+    void scatter_all(Objektpuffer& buffer) override;
+    // The text part travels once, written by scatter_all; these add nothing.
+    void scatter(Objektpuffer& buffer) override;
+    void gather(const Objektpuffer& buffer, size_t& cursor) override;
+    // Objekt attributes, "font_size", "Text", "align", then "Objekt_Typ".
+    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                  Vorlagendaten* vorlage) override;
+    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                  Objekt_Ladekontext* kontext) override;
+    Objekt* clone() override;
+    int get_Position_mode() override;
+    // The line's text.
+    Uebersetzbare_Felder uebersetzbare_Felder() override;
+    bool has_Menuepunkt(int index) override;
+    void fill_export_record(std::vector<TextFoExportRecord>& records,
+                            GlobaleEinstellungen* einstellungen) override;
+    wxString get_ObjVerz_Name() override;
+    wxString get_ObjVerz_ObjTypStr() override;
+    wxString get_ObjVerz_ObjInfoStr() override;
+    bool has_Editable_ObjVerz_Name() override;
+    int get_ObjVerz_NameLength() override;
+    void set_ObjVerz_Name(const wxString& name) override;
+
+    // Draws the line (text, then the frame and selection rings); returns the
+    // text height and sets y_u to y_o + height + 8.
+    int draw_Text_line(wxDC& dc, bool selected, bool framed, bool invalid, bool outdated);
+    // The text wrapped at blanks into lines at most 116 pixels wide, each
+    // placed by the alignment at the anchor; the height goes to *hoehe.
+    virtual void draw_Text(wxDC& dc, const wxString& text, int anker_x, int oben, int* hoehe);
+
+    static Text_Obj_TextFo* create_from_binary(const Objektpuffer& buffer);
+
+    // The style the format transfer carries between lines:
+    // "Text_Obj_TextFo_prop_align" and "Text_Obj_TextFo_prop_font_size".
+    void save_Format();
+    void apply_Format();
+
+    // The display lines of a text: [start, end) index ranges and widths.
+    struct Zeile
+    {
+        size_t start, ende;
+        int breite;
+    };
+    static std::vector<Zeile> wrap_Text(const wxString& text, int font_nr);
+
+protected:
+    // A font number from a dialog (-1: none chosen) through the undoable
+    // setter, kept only while the font part holds a number.
+    void set_Schrift(Objektliste* liste, int nr, bool& erste);
+};

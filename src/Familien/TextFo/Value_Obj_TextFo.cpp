@@ -1,0 +1,154 @@
+#include "Familien/TextFo/Value_Obj_TextFo.h"
+#include "Basis/uebersetzt.h"
+#include "Dialoge/MyMorsk_canobj_prop.h"
+#include "Objekt/Dragformat.h"
+#include "Objekt/Feldliste.h"
+#include "Objekt/Objektfabrik.h"
+#include "Objekt/Wertfelder.h"
+#include "registry/Registry.h"
+#include <wx/xml/xml.h>
+
+namespace {
+const Objektklasse<Value_Obj_TextFo> wert_klasse("Value_Obj_TextFo", 31, "Value_Obj_TextFo");
+
+// After the bus attributes; the binary form carries the texts with the text
+// part and the lock level with the Objekt part.
+const Feld<Value_Obj_TextFo> wert_felder[] = {
+    {"VorText", &Value_Obj_TextFo::VorText, Ablage::nur_XML},
+    {"NachText", &Value_Obj_TextFo::NachText, Ablage::nur_XML},
+    {"changeable", &Value_Obj_TextFo::Sperre, Ablage::nur_XML},
+};
+const Feldliste<Value_Obj_TextFo> wert_liste(wert_felder);
+}  // namespace
+
+Value_Obj_TextFo::Value_Obj_TextFo()
+{
+    x_l = 0;
+    x_r = 124;
+    shown_x_l = 0;
+    shown_x_r = 124;
+}
+
+Value_Obj_TextFo* Value_Obj_TextFo::Value_Obj_TextFo_values(int knoten, int index, int subindex,
+                                                            const wxString& bezeichnung, int sperre, int dev,
+                                                            const wxString& simple, int dat, int fkt, int fkt_t)
+{
+    auto* w = new Value_Obj_TextFo();
+    w->Bezeichnung = bezeichnung;
+    w->can_knoten = knoten;
+    w->can_index = index;
+    w->can_subindex = subindex;
+    w->dev_id = dev;
+    w->dat_numb = dat;
+    w->fkt_id = fkt;
+    w->fkt_typ = fkt_t;
+    w->Text = "XXX";
+    w->align = 1;
+    w->simple_bez = simple;
+    w->Sperre = sperre;
+    return w;
+}
+
+void Value_Obj_TextFo::draw(wxDC& dc, bool selected, bool, bool)
+{
+    draw_Text_line(dc, selected, false, gueltig == 0, aktuell == 0);
+}
+
+void Value_Obj_TextFo::edit_properties(Objektliste* liste)
+{
+    MyMorsk_canobj_prop dlg(nullptr);
+    dlg.set_dialog_mode(5);
+    dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + Bezeichnung);
+    dlg.set_font_size(int(get_pixel_font()));
+    dlg.set_align(int(align));
+    fuelle_Wertfelder(dlg, *this, *this);
+    dlg.set_Text_max_length(50);
+    dlg.set_VorText_NachText_max_length(15);
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    bool erste = false;
+    if (dlg.get_align() >= 0)
+        set_undoable_uint(liste, align, uint32_t(dlg.get_align()), erste);
+    uebernimm_Wertfelder(liste, dlg, *this, *this, erste);
+    set_Schrift(liste, dlg.get_font_size(), erste);
+}
+
+void Value_Obj_TextFo::scatter_all(Objektpuffer& buffer)
+{
+    Objekt::scatter(buffer);
+    Text_Basis_Qztech::scatter(buffer);
+    CAN_attributes::scatter(buffer);
+    scatter(buffer);
+}
+
+void Value_Obj_TextFo::scatter(Objektpuffer&)
+{
+}
+
+void Value_Obj_TextFo::gather(const Objektpuffer&, size_t&)
+{
+}
+
+Value_Obj_TextFo* Value_Obj_TextFo::create_from_binary(const Objektpuffer& buffer)
+{
+    Value_Obj_TextFo w;
+    size_t cursor = 0;
+    w.Objekt::gather(buffer, cursor);
+    w.Text_Basis_Qztech::gather(buffer, cursor);
+    w.CAN_attributes::gather(buffer, cursor);
+    return new Value_Obj_TextFo(w);
+}
+
+void Value_Obj_TextFo::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                                Vorlagendaten* vorlage)
+{
+    Text_Obj_TextFo::save_xml(element, false, basis_pfad, vorlage);
+    CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
+    wert_liste.save_xml(element, *this);
+    if (top_level)
+        element->AddAttribute("Objekt_Typ", "Value_Obj_TextFo");
+}
+
+void Value_Obj_TextFo::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                                Objekt_Ladekontext* kontext)
+{
+    Text_Obj_TextFo::load_xml(element, basis_pfad, flag, kontext);
+    CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
+    wert_liste.load_xml(element, *this);
+}
+
+Objekt* Value_Obj_TextFo::clone()
+{
+    return new Value_Obj_TextFo(*this);
+}
+
+bool Value_Obj_TextFo::has_Menuepunkt(int index)
+{
+    if (index == 0 || index == 13 || index == 14)
+        return false;
+    return (index >= 6 && index <= 9) || index == 23 || Text_Obj_TextFo::has_Menuepunkt(index);
+}
+
+wxString Value_Obj_TextFo::get_ObjVerz_ObjTypStr()
+{
+    return Sperre == 10 ? uebersetzt("nicht änderbarer Wert") : uebersetzt("änderbarer Wert");
+}
+
+void Value_Obj_TextFo::save_Format()
+{
+    Text_Obj_TextFo::save_Format();
+    Registry reg;
+    save_Wertformat(reg, "Value_Obj_TextFo_prop");
+}
+
+void Value_Obj_TextFo::apply_Format()
+{
+    Text_Obj_TextFo::apply_Format();
+    Registry reg;
+    apply_Wertformat(reg, "Value_Obj_TextFo_prop");
+}
+
+Uebersetzbare_Felder Value_Obj_TextFo::uebersetzbare_Felder()
+{
+    return {{&VorText, 15}, {&NachText, 15}};
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include "Familien/TextFo/Zugang.h"
+// The value line of the text pages: a text line that stands for one live bus
+// value (its test text "XXX" in the designer) between a prefix and a suffix,
+// with the value's bus address. The lock level says whether and for whom the
+// value may be changed on the device.
+#include "Objekt/CAN_attributes.h"
+#include "Familien/TextFo/Text_Obj_TextFo.h"
+
+class Value_Obj_TextFo : public Text_Obj_TextFo, public CAN_attributes
+{
+public:
+    Value_Obj_TextFo();
+    Value_Obj_TextFo(const Value_Obj_TextFo&) = default;
+    ~Value_Obj_TextFo() override = default;
+    // A tree prototype: right-aligned "XXX" named after the value.
+    static Value_Obj_TextFo* Value_Obj_TextFo_values(int can_knoten, int can_index, int can_subindex,
+                                                     const wxString& bezeichnung, int sperre, int dev_id,
+                                                     const wxString& simple_bez, int dat_numb, int fkt_id,
+                                                     int fkt_typ);
+
+    void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
+    void edit_properties(Objektliste* liste) override;
+    // Objekt part, text part, the ten bus-attribute words.
+    void scatter_all(Objektpuffer& buffer) override;
+    // Through either mixin: nothing of its own in the binary form.
+    void scatter(Objektpuffer& buffer) override;
+    void gather(const Objektpuffer& buffer, size_t& cursor) override;
+    // The text line's attributes, the bus attributes, "VorText", "NachText",
+    // "changeable", then "Objekt_Typ".
+    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+                  Vorlagendaten* vorlage) override;
+    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                  Objekt_Ladekontext* kontext) override;
+    Objekt* clone() override;
+    // Prefix and suffix.
+    Uebersetzbare_Felder uebersetzbare_Felder() override;
+    bool has_Menuepunkt(int index) override;
+    void fill_export_record(std::vector<TextFoExportRecord>& records,
+                            GlobaleEinstellungen* einstellungen) override;
+    wxString get_ObjVerz_ObjTypStr() override;
+
+    // The text line's style, then "Value_Obj_TextFo_prop_numb_comma" and
+    // "Value_Obj_TextFo_prop_show_unit".
+    virtual void save_Format();
+    virtual void apply_Format();
+
+    static Value_Obj_TextFo* create_from_binary(const Objektpuffer& buffer);
+};

@@ -1,0 +1,236 @@
+// The dialogs of the text-page lines, answered through a modal hook: the text
+// and link lines in mode 4 and the value line in mode 5 of the text and value
+// dialog, the button in the text-page mode of the button dialog, and the
+// height dialog of spacer and line. Each fills its fields from the object and
+// reads them back; an OK with a change files one undo step, Cancel and an OK
+// without a change none.
+#include <gtest/gtest.h>
+#include <functional>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include "Dialoge/MyMorsk_button_prop.h"
+#include "Dialoge/MyMorsk_canobj_prop.h"
+#include "Dialoge/mypr_prop.h"
+#include "Familien/TextFo/Button_Obj_TextFo.h"
+#include "Familien/TextFo/Link_Obj_TextFo.h"
+#include "Objekt/Objektliste.h"
+#include "Familien/TextFo/Spacer_Obj_TextFo.h"
+#include "Familien/TextFo/Value_Obj_TextFo.h"
+#include "Objekt/dialog_hook.h"
+#include "Objekt/objekt_testhilfen.h"
+
+namespace {
+
+template <class D, class F>
+std::function<int(wxDialog*)> antwort(F f, int knopf = wxID_OK)
+{
+    return [f, knopf](wxDialog* dlg) {
+        auto* d = dynamic_cast<D*>(dlg);
+        EXPECT_NE(d, nullptr);
+        if (!d)
+            return int(wxID_CANCEL);
+        f(*d);
+        return knopf;
+    };
+}
+
+}  // namespace
+
+TEST(TextFoDialoge, UnreadableAddressKeepsTheSetOne)
+{
+    MyMorsk_canobj_prop d(nullptr);
+    d.set_dialog_mode(5);
+    d.set_can_knoten(-1);
+    d.set_can_index(0x2010);
+    d.set_can_subindex(3);
+    d.text_can_index->ChangeValue("zz");
+    d.text_can_subindex->ChangeValue("");
+    EXPECT_EQ(d.get_can_knoten(), -1);
+    EXPECT_EQ(d.get_can_index(), 0x2010);
+    EXPECT_EQ(d.get_can_subindex(), 3);
+    d.text_can_index->ChangeValue("3000");
+    EXPECT_EQ(d.get_can_index(), 0x3000);
+}
+
+TEST(TextFoDialoge, TextAndLinkLinesInModeFour)
+{
+    std::unique_ptr<Text_Obj_TextFo> zeilen[] = {std::make_unique<Text_Obj_TextFo>(),
+                                                 std::make_unique<Link_Obj_TextFo>()};
+    for (auto& z : zeilen) {
+        objtest::Testseite seite;
+        Text_Obj_TextFo& t = *z;
+        t.Bezeichnung = "Kopf";
+        t.Text = "Hallo";
+        t.align = 1;
+        t.set_font_number(24);
+        // Cancel, and an OK without an edit: nothing changes.
+        for (int knopf : {int(wxID_CANCEL), int(wxID_OK)}) {
+            objtest::DialogHook hook(antwort<MyMorsk_canobj_prop>(
+                [](MyMorsk_canobj_prop& d) {
+                    EXPECT_EQ(d.GetTitle(), "Eigenschaften - Kopf");
+                    EXPECT_EQ(d.get_dialog_mode(), 4);
+                    EXPECT_EQ(d.choice_font->GetCount(), 2u);
+                    EXPECT_EQ(d.get_font_size(), 24);
+                    EXPECT_EQ(d.get_align(), 1);
+                    EXPECT_EQ(d.get_Text(), "Hallo");
+                    EXPECT_FALSE(d.text_VorText->IsShown());
+                    EXPECT_FALSE(d.picker_font_colour->IsShown());
+                },
+                knopf));
+            t.edit_properties(seite.aktuell);
+            EXPECT_EQ(hook.calls, 1);
+            EXPECT_EQ(seite.aktuell->count_Undo(), 0);
+        }
+        objtest::DialogHook hook(antwort<MyMorsk_canobj_prop>([](MyMorsk_canobj_prop& d) {
+            d.set_font_size(23);
+            d.set_align(2);
+            d.set_Text("Welt");
+        }));
+        t.edit_properties(seite.aktuell);
+        EXPECT_EQ(t.get_pixel_font(), 23u);
+        EXPECT_EQ(t.align, 2u);
+        EXPECT_EQ(t.Text, "Welt");
+        EXPECT_EQ(seite.aktuell->count_Undo(), 1);
+    }
+}
+
+TEST(TextFoDialoge, ValueLineInModeFive)
+{
+    objtest::Testseite seite;
+    std::unique_ptr<Value_Obj_TextFo> w(
+        Value_Obj_TextFo::Value_Obj_TextFo_values(0x12, 0x2010, 3, "Vorlauf", 0, 135, "vl", 1, 2, 3));
+    w->VorText = "T ";
+    w->NachText = " C";
+    w->numb_comma = -1;
+    w->show_unit = 0;
+    objtest::DialogHook hook(antwort<MyMorsk_canobj_prop>([](MyMorsk_canobj_prop& d) {
+        EXPECT_EQ(d.GetTitle(), "Eigenschaften - Vorlauf");
+        EXPECT_EQ(d.get_dialog_mode(), 5);
+        EXPECT_EQ(d.get_font_size(), 23);
+        EXPECT_EQ(d.get_align(), 1);
+        EXPECT_EQ(d.get_Text(), "XXX");
+        EXPECT_EQ(d.get_VorText(), "T ");
+        EXPECT_EQ(d.get_NachText(), " C");
+        EXPECT_EQ(d.text_can_index->GetValue(), "2010");
+        EXPECT_EQ(d.text_can_knoten->GetValue(), "12");
+        EXPECT_EQ(d.get_can_subindex(), 3);
+        EXPECT_FALSE(d.get_show_unit());
+        EXPECT_EQ(d.choice_numb_comma->GetStringSelection(), "Automatisch");
+        EXPECT_EQ(d.label_Text->GetLabel(), "Test-Text:");
+        EXPECT_FALSE(d.check_transparent->IsShown());
+        d.set_align(0);
+        d.set_Text("12.5");
+        d.set_VorText("Temp ");
+        d.set_NachText("");
+        d.set_can_knoten(5);
+        d.set_can_index(0x3000);
+        d.text_can_subindex->ChangeValue("kein");
+        d.set_show_unit(1);
+        d.set_numb_comma(2);
+        d.set_font_size(24);
+    }));
+    w->edit_properties(seite.aktuell);
+    EXPECT_EQ(w->align, 0u);
+    EXPECT_EQ(w->Text, "12.5");
+    EXPECT_EQ(w->VorText, "Temp ");
+    EXPECT_EQ(w->NachText, "");
+    EXPECT_EQ(w->can_knoten, 5);
+    EXPECT_EQ(w->can_index, 0x3000);
+    EXPECT_EQ(w->can_subindex, 3) << "an unreadable field keeps the address";
+    EXPECT_EQ(w->show_unit, 1);
+    EXPECT_EQ(w->numb_comma, 2);
+    EXPECT_EQ(w->get_pixel_font(), 24u);
+    EXPECT_EQ(seite.aktuell->count_Undo(), 1);
+
+    // An unset address shows as "ffffffff" and stays -1 through an OK.
+    Value_Obj_TextFo leer;
+    objtest::DialogHook zweiter(antwort<MyMorsk_canobj_prop>(
+        [](MyMorsk_canobj_prop& d) { EXPECT_EQ(d.text_can_knoten->GetValue(), "ffffffff"); }));
+    leer.edit_properties(seite.aktuell);
+    EXPECT_EQ(leer.can_knoten, -1);
+    EXPECT_EQ(leer.can_index, -1);
+    EXPECT_EQ(seite.aktuell->count_Undo(), 1);
+}
+
+TEST(TextFoDialoge, ButtonInTextPageMode)
+{
+    objtest::Testseite seite;
+    std::unique_ptr<Button_Obj_TextFo> b(
+        Button_Obj_TextFo::Button_Obj_TextFo_values(5, 0x2020, 1, "Modus", 0, 135, 0, 0, -1, -1, -1));
+    b->Text = "Aus";
+    b->Text2 = "Ein";
+    objtest::DialogHook hook(antwort<MyMorsk_button_prop>([](MyMorsk_button_prop& d) {
+        EXPECT_EQ(d.get_dialog_mode(), 2);
+        EXPECT_EQ(d.get_Text(), "Aus");
+        EXPECT_EQ(d.get_Text2(), "Ein");
+        EXPECT_TRUE(d.text_Text2->IsShown());
+        EXPECT_EQ(d.get_font_size(), 23);
+        EXPECT_EQ(d.get_align(), 2);
+        EXPECT_EQ(d.get_font_size_aktiv(), 23);
+        EXPECT_EQ(d.get_align_aktiv(), 2);
+        EXPECT_FALSE(d.get_auto_text());
+        EXPECT_EQ(d.label_max_length->GetLabel(), "Maximal 33 Zeichen");
+        d.set_Text("An");
+        d.set_Text2("Zu");
+        d.set_align(0);
+        d.set_font_size_aktiv(24);
+        d.set_align_aktiv(1);
+        d.set_auto_text(1);
+        EXPECT_FALSE(d.text_Text->IsEnabled());
+        d.set_font_size(24);
+    }));
+    b->edit_properties(seite.aktuell);
+    EXPECT_EQ(b->Text, "An");
+    EXPECT_EQ(b->Text2, "Zu");
+    EXPECT_EQ(b->align, 0u);
+    EXPECT_EQ(b->font_aktiv, 24);
+    EXPECT_EQ(b->align_aktiv, 1);
+    EXPECT_EQ(b->auto_text, 1);
+    EXPECT_EQ(b->get_pixel_font(), 24u);
+    EXPECT_EQ(seite.aktuell->count_Undo(), 1);
+
+    // Kinds without an active state: its controls are hidden and its fields
+    // come back unchanged.
+    for (int typ : {1, 6}) {
+        b->set_typ(typ);
+        objtest::DialogHook ohne(antwort<MyMorsk_button_prop>([](MyMorsk_button_prop& d) {
+            EXPECT_FALSE(d.text_Text2->IsShown());
+            EXPECT_FALSE(d.choice_font_size_aktiv->IsShown());
+        }));
+        b->edit_properties(seite.aktuell);
+        EXPECT_EQ(b->Text2, "Zu");
+        EXPECT_EQ(b->font_aktiv, 24);
+        EXPECT_EQ(b->align_aktiv, 1);
+        EXPECT_EQ(seite.aktuell->count_Undo(), 1) << typ;
+    }
+}
+
+TEST(TextFoDialoge, HeightOfSpacerAndLine)
+{
+    Spacer_Obj_TextFo s;
+    Line_Obj_TextFo l;
+    for (Spacer_Obj_TextFo* o : {&s, static_cast<Spacer_Obj_TextFo*>(&l)}) {
+        objtest::Testseite seite;
+        const int vorher = o->ySize;
+        objtest::DialogHook gleich(antwort<mypr_prop>([&](mypr_prop& d) {
+            EXPECT_EQ(d.mode, 3);
+            EXPECT_EQ(d.get_height(), vorher);
+            EXPECT_EQ(d.height_min, 1);
+            EXPECT_EQ(d.height_max, 20);
+        }));
+        o->edit_properties(seite.aktuell);
+        EXPECT_EQ(seite.aktuell->count_Undo(), 0);
+        objtest::DialogHook hoeher(antwort<mypr_prop>([](mypr_prop& d) { d.bottom = 12; d.update_grid(); }));
+        o->edit_properties(seite.aktuell);
+        EXPECT_EQ(o->ySize, 12);
+        EXPECT_EQ(seite.aktuell->count_Undo(), 1);
+        objtest::DialogHook abbruch(antwort<mypr_prop>([](mypr_prop& d) { d.bottom = 3; d.update_grid(); },
+                                                       wxID_CANCEL));
+        o->edit_properties(seite.aktuell);
+        EXPECT_EQ(o->ySize, 12);
+        EXPECT_EQ(seite.aktuell->count_Undo(), 1);
+    }
+}
