@@ -1,4 +1,6 @@
 #include "Anzeigeseite/Morsk_Klassen.h"
+#include "Anzeigeseite/Familien_Id.h"
+#include "Anzeigeseite/Vorlagentexte.h"
 #include "Objekt/Button_Obj_Morsk.h"
 #include "Objekt/CAN_Qztech_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
@@ -32,17 +34,30 @@ bool ist_Link(const Objekt* o)
     return dynamic_cast<const LinkObj*>(o) != nullptr;
 }
 
-bool uebersetze_Vorlagentext(Objekt* o)
+namespace {
+
+// The controller's texts for the pages of other families; a button's second
+// text is translated with its text.
+bool lies_Vorlagentext(Objekt* o, vorlagentexte::Vorlagentext& v)
 {
     auto* t = dynamic_cast<CAN_Qztech_Text*>(o);
     if (!t)
         return false;
-    if (!ist_Wert(o) && !ist_Button(o))
-        o->set_Bezeichnung(uebersetzt("Text"));
-    t->Text = uebersetzt(t->Text);
+    using Art = vorlagentexte::Vorlagentext::Art;
+    v.art = ist_Wert(o) ? Art::Wert : ist_Button(o) ? Art::Knopf : Art::Text;
+    v.text = &t->Text;
     if (auto* b = dynamic_cast<Button_Obj_Morsk*>(o))
-        b->Text2 = uebersetzt(b->Text2);
+        v.text2 = &b->Text2;
     return true;
+}
+
+const vorlagentexte::Eintrag vorlagentexte_eintrag(familien::MORSK, lies_Vorlagentext);
+
+}  // namespace
+
+bool uebersetze_Vorlagentext(Objekt* o)
+{
+    return vorlagentexte::uebersetze(o, familien::MORSK);
 }
 
 bool zaehlt(const Objekt* o)
