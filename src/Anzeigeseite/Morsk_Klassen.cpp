@@ -9,7 +9,6 @@
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/PM_Obj.h"
 #include "Objekt/Toggle_Link.h"
-#include "Objekt/Toggle_Text_Obj.h"
 #include "Objekt/Toggle_Text_Qztech.h"
 #include "Objekt/wiz_accept_Obj.h"
 #include "Basis/uebersetzt.h"
@@ -65,23 +64,8 @@ bool zaehlt(const Objekt* o)
     return ist_Link(o) || dynamic_cast<const CAN_attributes*>(o) != nullptr;
 }
 
-namespace {
-
-bool Text_oder_frei(const Objekt* o)
-{
-    return o->get_Sondertype() == 0 || o->get_Sondertype() == 100;
-}
-
-}  // namespace
-
 Objekt* umwandeln(Objekt* o)
 {
-    if (auto* tt = dynamic_cast<Toggle_Text_Obj*>(o)) {
-        if (!Text_oder_frei(o))
-            return nullptr;
-        auto* neu = new Toggle_Text_Qztech();
-        return &neu->copy_from(*tt);
-    }
     if (auto* l = dynamic_cast<LinkObj*>(o))
         return (l->get_Sondertype() == 0 || l->get_Sondertype() == 103) ? o : nullptr;
     if (dynamic_cast<Linie_Obj*>(o) || dynamic_cast<Geometrie_Obj*>(o) || dynamic_cast<Toggle_Link*>(o) ||
