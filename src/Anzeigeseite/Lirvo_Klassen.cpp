@@ -26,18 +26,8 @@ namespace {
 
 // The touch texts for the pages of other families; a button's second text
 // stays as the template has it.
-bool lies_Vorlagentext(Objekt* o, vorlagentexte::Vorlagentext& v)
-{
-    auto* t = dynamic_cast<CAN_Text*>(o);
-    if (!t)
-        return false;
-    using Art = vorlagentexte::Vorlagentext::Art;
-    v.art = ist_Wert(o) ? Art::Wert : ist_Button(o) ? Art::Knopf : Art::Text;
-    v.text = &t->Text;
-    return true;
-}
-
-const vorlagentexte::Eintrag vorlagentexte_eintrag(familien::LIRVO, lies_Vorlagentext);
+const vorlagentexte::Eintrag vorlagentexte_eintrag(familien::LIRVO,
+                                                   vorlagentexte::lies_Text<CAN_Text, ist_Wert, ist_Button>);
 
 }  // namespace
 

@@ -39,12 +39,8 @@ namespace {
 // text is translated with its text.
 bool lies_Vorlagentext(Objekt* o, vorlagentexte::Vorlagentext& v)
 {
-    auto* t = dynamic_cast<CAN_Qztech_Text*>(o);
-    if (!t)
+    if (!vorlagentexte::lies_Text<CAN_Qztech_Text, ist_Wert, ist_Button>(o, v))
         return false;
-    using Art = vorlagentexte::Vorlagentext::Art;
-    v.art = ist_Wert(o) ? Art::Wert : ist_Button(o) ? Art::Knopf : Art::Text;
-    v.text = &t->Text;
     if (auto* b = dynamic_cast<Button_Obj_Morsk*>(o))
         v.text2 = &b->Text2;
     return true;

@@ -28,6 +28,20 @@ struct Vorlagentext
 // Fills `t` for one of the family's text objects; false for any other object.
 using Leser = bool (*)(Objekt* o, Vorlagentext& t);
 
+// The reader of a family whose texts derive from the class `Textklasse`, its
+// values and buttons told by the family's class tests; no second text.
+template <class Textklasse, bool (*ist_Wert)(const Objekt*), bool (*ist_Knopf)(const Objekt*)>
+bool lies_Text(Objekt* o, Vorlagentext& v)
+{
+    auto* t = dynamic_cast<Textklasse*>(o);
+    if (!t)
+        return false;
+    using Art = Vorlagentext::Art;
+    v.art = ist_Wert(o) ? Art::Wert : ist_Knopf(o) ? Art::Knopf : Art::Text;
+    v.text = &t->Text;
+    return true;
+}
+
 // Registers the reader of the family's texts while it lives.
 class Eintrag
 {
