@@ -1,16 +1,19 @@
 #include "Familien/Lirvo/Lirvo_Klassen.h"
+#include "Anzeigeseite/Familien_Id.h"
+#include "Anzeigeseite/Vorlagentexte.h"
 #include "Familien/Lirvo/Button_Obj_Lirvo.h"
-#include "Familien/Pontor/Pontor_Obj.h"
 #include "Objekt/Toggle_Img_Obj.h"
 #include "font/Geraetefarben.h"
 #include "Familien/Lirvo/CAN_Obj.h"
 #include "Familien/Lirvo/CAN_Text.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
+#include "Objekt/Text_attributes.h"
 
 namespace lirvo {
 
-bool ist_Pontor_Text(const Objekt* o) { return dynamic_cast<const Pontor_Obj*>(o) != nullptr; }
+// The interface device's text part belongs to its text class alone.
+bool ist_Pontor_Text(const Objekt* o) { return dynamic_cast<const Text_Basis_Pontor*>(o) != nullptr; }
 bool ist_Wertbild(const Objekt* o) { return dynamic_cast<const Toggle_Img_Obj*>(o) != nullptr; }
 
 bool ist_Text(const Objekt* o) { return dynamic_cast<const CAN_Text*>(o) != nullptr; }
@@ -18,6 +21,15 @@ bool ist_Wert(const Objekt* o) { return dynamic_cast<const CAN_Obj*>(o) != nullp
 bool ist_Button(const Objekt* o) { return dynamic_cast<const Button_Obj_Lirvo*>(o) != nullptr; }
 bool ist_Linie(const Objekt* o) { return dynamic_cast<const Linie_Obj*>(o) != nullptr; }
 bool ist_Link(const Objekt* o) { return dynamic_cast<const LinkObj*>(o) != nullptr; }
+
+namespace {
+
+// The touch texts for the pages of other families; a button's second text
+// stays as the template has it.
+const vorlagentexte::Eintrag vorlagentexte_eintrag(familien::LIRVO,
+                                                   vorlagentexte::lies_Text<CAN_Text, ist_Wert, ist_Button>);
+
+}  // namespace
 
 void auf_Seite_setzen(Objekt* o)
 {

@@ -3,9 +3,9 @@
 #include "Anzeigeseite/Familie.h"
 #include "Familien/Lirvo/Lirvo_Klassen.h"
 #include "Familien/Lirvo/Lirvo_Seite.h"
-#include "Familien/Morsk/Morsk_Klassen.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Anzeigeseite/Seitenvorschau.h"
+#include "Anzeigeseite/Vorlagentexte.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -160,7 +160,7 @@ void Lirvo_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
                 kind->set_Bezeichnung(wxGetTranslation("Text"));
             if (auto* t = dynamic_cast<Text_attributes*>(kind))
                 t->Text = wxGetTranslation(t->Text);
-        } else if (morsk::uebersetze_Vorlagentext(kind)) {
+        } else if (vorlagentexte::uebersetze(kind, familien::MORSK)) {
             // A controller text is converted when the group joins the page.
         } else if (lirvo::ist_Link(kind) || dynamic_cast<Pic_Obj*>(kind) || dynamic_cast<Geometrie_Obj*>(kind)) {
             kind->set_Bezeichnung(wxGetTranslation(kind->get_Bezeichnung()));

@@ -1,4 +1,6 @@
 #include "Familien/Morsk/Morsk_Klassen.h"
+#include "Anzeigeseite/Familien_Id.h"
+#include "Anzeigeseite/Vorlagentexte.h"
 #include "Familien/Morsk/Button_Obj_Morsk.h"
 #include "Familien/Morsk/CAN_Qztech_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
@@ -7,7 +9,6 @@
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/PM_Obj.h"
 #include "Objekt/Toggle_Link.h"
-#include "Objekt/Toggle_Text_Obj.h"
 #include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "Familien/Morsk/wiz_accept_Obj.h"
 #include "Basis/uebersetzt.h"
@@ -32,17 +33,26 @@ bool ist_Link(const Objekt* o)
     return dynamic_cast<const LinkObj*>(o) != nullptr;
 }
 
+namespace {
+
+// The controller's texts for the pages of other families; a button's second
+// text is translated with its text.
+bool lies_Vorlagentext(Objekt* o, vorlagentexte::Vorlagentext& v)
+{
+    if (!vorlagentexte::lies_Text<CAN_Qztech_Text, ist_Wert, ist_Button>(o, v))
+        return false;
+    if (auto* b = dynamic_cast<Button_Obj_Morsk*>(o))
+        v.text2 = &b->Text2;
+    return true;
+}
+
+const vorlagentexte::Eintrag vorlagentexte_eintrag(familien::MORSK, lies_Vorlagentext);
+
+}  // namespace
+
 bool uebersetze_Vorlagentext(Objekt* o)
 {
-    auto* t = dynamic_cast<CAN_Qztech_Text*>(o);
-    if (!t)
-        return false;
-    if (!ist_Wert(o) && !ist_Button(o))
-        o->set_Bezeichnung(uebersetzt("Text"));
-    t->Text = uebersetzt(t->Text);
-    if (auto* b = dynamic_cast<Button_Obj_Morsk*>(o))
-        b->Text2 = uebersetzt(b->Text2);
-    return true;
+    return vorlagentexte::uebersetze(o, familien::MORSK);
 }
 
 bool zaehlt(const Objekt* o)
@@ -50,23 +60,8 @@ bool zaehlt(const Objekt* o)
     return ist_Link(o) || dynamic_cast<const CAN_attributes*>(o) != nullptr;
 }
 
-namespace {
-
-bool Text_oder_frei(const Objekt* o)
-{
-    return o->get_Sondertype() == 0 || o->get_Sondertype() == 100;
-}
-
-}  // namespace
-
 Objekt* umwandeln(Objekt* o)
 {
-    if (auto* tt = dynamic_cast<Toggle_Text_Obj*>(o)) {
-        if (!Text_oder_frei(o))
-            return nullptr;
-        auto* neu = new Toggle_Text_Qztech();
-        return &neu->copy_from(*tt);
-    }
     if (auto* l = dynamic_cast<LinkObj*>(o))
         return (l->get_Sondertype() == 0 || l->get_Sondertype() == 103) ? o : nullptr;
     if (dynamic_cast<Linie_Obj*>(o) || dynamic_cast<Geometrie_Obj*>(o) || dynamic_cast<Toggle_Link*>(o) ||

@@ -7,14 +7,13 @@
 #include "Anzeigeseite/Seitenregeln.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Anzeigeseite/Seitenvorschau.h"
+#include "Anzeigeseite/Vorlagentexte.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
 #include "Familien/Morsk/Button_Obj_Morsk.h"
-#include "Familien/Lirvo/CAN_Obj.h"
 #include "Objekt/Objektkonvertierung.h"
 #include "Familien/Morsk/CAN_Qztech_Obj.h"
 #include "Familien/Morsk/Qztech_Sel_File.h"
-#include "Familien/Lirvo/CAN_Text.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Linie_Obj.h"
@@ -117,18 +116,16 @@ void Morsk_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
     a.ohne_Index_bleibt = true;
     a.finde = [this](const CAN_attributes& can, Objekt*& vorlage) { return find_Baumvorlage(can, vorlage); };
     a.uebernimmt = [](const Objekt* kind, const Objekt* vorlage) {
-        const bool touch = dynamic_cast<const CAN_Text*>(kind) && dynamic_cast<const CAN_Text*>(vorlage);
+        const bool touch =
+            vorlagentexte::ist_Text(kind, familien::LIRVO) && vorlagentexte::ist_Text(vorlage, familien::LIRVO);
         const bool regler = morsk::ist_Text(kind) && morsk::ist_Text(vorlage);
         return (touch || regler) && typeid(*vorlage) == typeid(*kind);
     };
     a.danach = [](Objekt* kind) {
-        if (morsk::uebersetze_Vorlagentext(kind))
+        // A touch button of the template is named "Text" as well.
+        if (morsk::uebersetze_Vorlagentext(kind) || vorlagentexte::uebersetze(kind, familien::LIRVO, true))
             return;
-        if (auto* t = dynamic_cast<CAN_Text*>(kind)) {
-            if (!dynamic_cast<CAN_Obj*>(kind))
-                kind->set_Bezeichnung(uebersetzt("Text"));
-            t->Text = uebersetzt(t->Text);
-        } else if (morsk::ist_Link(kind) || dynamic_cast<Pic_Obj*>(kind) || dynamic_cast<Geometrie_Obj*>(kind)) {
+        if (morsk::ist_Link(kind) || dynamic_cast<Pic_Obj*>(kind) || dynamic_cast<Geometrie_Obj*>(kind)) {
             kind->set_Bezeichnung(uebersetzt(kind->get_Bezeichnung()));
         }
     };

@@ -4,9 +4,9 @@
 // their pictures encoded by workers meanwhile; the files are written in page
 // order on the window thread (and synced by the export folder's helpers).
 #include "Anzeigeseite/Familie.h"
-#include "Familien/Lirvo/Lirvo_Export.h"
 #include "Familien/Pontor/Pontor_Seite.h"
 #include "Familien/Pontor/Pontor_Webexport.h"
+#include "Anzeigeseite/Seitenbild_PNG.h"
 #include "Anzeigeseite/Zeichenflaeche.h"
 #include "Basis/Arbeitsgruppe.h"
 #include "Basis/Datenverzeichnis.h"

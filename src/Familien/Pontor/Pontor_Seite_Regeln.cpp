@@ -7,14 +7,11 @@
 #include "Anzeigeseite/Seitenregeln.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Anzeigeseite/Seitenvorschau.h"
+#include "Anzeigeseite/Vorlagentexte.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
-#include "Familien/Lirvo/Button_Obj_Lirvo.h"
-#include "Familien/Morsk/Button_Obj_Morsk.h"
 #include "Familien/Pontor/Button_Obj_Pontor.h"
-#include "Familien/Lirvo/CAN_Obj.h"
 #include "Familien/Pontor/CAN_Pontor_Obj.h"
-#include "Familien/Morsk/CAN_Qztech_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Linie_Obj.h"
@@ -26,8 +23,6 @@
 #include "Objekt/PM_Obj.h"
 #include "Familien/Pontor/PontorLinkObj.h"
 #include "Objekt/Toggle_Link.h"
-#include "Objekt/Toggle_Text_Obj.h"
-#include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "Familien/Pontor/Pontor_Standardformat.h"
 #include "registry/Registry.h"
 #include <wx/menu.h>
@@ -38,11 +33,6 @@ namespace {
 bool ist_Pontor_Link(const Objekt* o)
 {
     return dynamic_cast<const PontorLinkObj*>(o) != nullptr;
-}
-
-bool Text_oder_frei(const Objekt* o)
-{
-    return o->get_Sondertype() == 0 || o->get_Sondertype() == 100;
 }
 
 }  // namespace
@@ -62,12 +52,6 @@ Objekt* umwandeln(Objekt* o)
         return (p->Type == 0 || p->Type == 6 || p->Type == 7) ? o : nullptr;
     if (dynamic_cast<Geometrie_Obj*>(o))
         return o;
-    if (auto* tt = dynamic_cast<Toggle_Text_Qztech*>(o)) {
-        if (!Text_oder_frei(o))
-            return nullptr;
-        auto* neu = new Toggle_Text_Obj();
-        return &neu->copy_from(*tt);
-    }
     return nullptr;
 }
 
@@ -156,22 +140,14 @@ void Pontor_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
         vorlage = dynamic_cast<Pontor_Obj*>(baum->GetItemData(item));
         return true;
     };
-    a.uebernimmt = [](const Objekt* kind, const Objekt*) { return dynamic_cast<const CAN_Text*>(kind) != nullptr; };
+    a.uebernimmt = [](const Objekt* kind, const Objekt*) { return vorlagentexte::ist_Text(kind, familien::LIRVO); };
     a.danach = [faktor](Objekt* kind) {
         kind->x_l = int(float(kind->x_l) * faktor);
         kind->x_r = int(float(kind->x_r) * faktor);
         kind->y_o = int(float(kind->y_o) * faktor);
         kind->y_u = int(float(kind->y_u) * faktor);
-        if (auto* t = dynamic_cast<CAN_Text*>(kind)) {
-            if (!dynamic_cast<CAN_Obj*>(kind) && !dynamic_cast<Button_Obj_Lirvo*>(kind))
-                kind->set_Bezeichnung(uebersetzt("Text"));
-            t->Text = uebersetzt(t->Text);
-        } else if (auto* q = dynamic_cast<CAN_Qztech_Text*>(kind)) {
-            if (!dynamic_cast<CAN_Qztech_Obj*>(kind) && !dynamic_cast<Button_Obj_Morsk*>(kind))
-                kind->set_Bezeichnung(uebersetzt("Text"));
-            q->Text = uebersetzt(q->Text);
-            if (auto* b = dynamic_cast<Button_Obj_Morsk*>(kind))
-                b->set_Text2(uebersetzt(b->get_Text2()));
+        if (vorlagentexte::uebersetze(kind, familien::LIRVO) || vorlagentexte::uebersetze(kind, familien::MORSK)) {
+            // The texts of the touch display and the controller.
         } else if (dynamic_cast<LinkObj*>(kind) || dynamic_cast<Pic_Obj*>(kind) ||
                    dynamic_cast<Geometrie_Obj*>(kind)) {
             kind->set_Bezeichnung(uebersetzt(kind->get_Bezeichnung()));

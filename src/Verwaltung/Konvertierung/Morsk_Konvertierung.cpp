@@ -15,6 +15,8 @@
 #include "Objekt/Objektkonvertierung.h"
 #include "Familien/Pontor/PontorLinkObj.h"
 #include "Familien/Pontor/Pontor_Obj.h"
+#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "font/Geraetefarben.h"
 #include <wx/intl.h>
 
@@ -168,6 +170,13 @@ Objekt* Link_aus_Pontor(const PontorLinkObj& quelle)
     return link;
 }
 
+// An interface device's value-dependent text of special type 0 or 100 as the
+// controller's.
+Objekt* Wechseltext_aus_Pontor(const Toggle_Text_Obj& q)
+{
+    return frei_umgewandelt<Toggle_Text_Qztech>(q, [&q](Toggle_Text_Qztech& z) { z.copy_from(q); });
+}
+
 const Objektkonverter_Eintrag objektkonverter[] = {
     {typeid(Button_Obj_Lirvo), MORSK, als_Objektkonverter<Button_Obj_Lirvo, Knopf_aus_Lirvo>},
     {typeid(Button_Obj_Pontor), MORSK, als_Objektkonverter<Button_Obj_Pontor, Knopf_aus_Pontor>},
@@ -176,6 +185,7 @@ const Objektkonverter_Eintrag objektkonverter[] = {
     {typeid(CAN_Obj), MORSK, als_Objektkonverter<CAN_Obj, Wert_aus_Lirvo>},
     {typeid(CAN_Pontor_Obj), MORSK, als_Objektkonverter<CAN_Pontor_Obj, Wert_aus_Pontor>},
     {typeid(PontorLinkObj), MORSK, als_Objektkonverter<PontorLinkObj, Link_aus_Pontor>},
+    {typeid(Toggle_Text_Obj), MORSK, als_Objektkonverter<Toggle_Text_Obj, Wechseltext_aus_Pontor>},
 };
 
 // ---- pages ----

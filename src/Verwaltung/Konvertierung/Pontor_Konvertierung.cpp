@@ -20,6 +20,8 @@
 #include "Familien/Pontor/PontorLinkObj.h"
 #include "Familien/Pontor/Pontor_Obj.h"
 #include "Familien/Morsk/Qztech_Sel_File.h"
+#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "font/Geraetefarben.h"
 #include <wx/bitmap.h>
 #include <wx/intl.h>
@@ -169,6 +171,13 @@ Objekt* Link_aus(const LinkObj& l)
     return neu;
 }
 
+// A controller's value-dependent text of special type 0 or 100 as the
+// interface device's.
+Objekt* Wechseltext_aus_Morsk(const Toggle_Text_Qztech& q)
+{
+    return frei_umgewandelt<Toggle_Text_Obj>(q, [&q](Toggle_Text_Obj& z) { z.copy_from(q); });
+}
+
 const Objektkonverter_Eintrag objektkonverter[] = {
     {typeid(Button_Obj_Lirvo), PONTOR, als_Objektkonverter<Button_Obj_Lirvo, Knopf_aus_Lirvo>},
     {typeid(Button_Obj_Morsk), PONTOR, als_Objektkonverter<Button_Obj_Morsk, Knopf_aus_Morsk>},
@@ -179,6 +188,7 @@ const Objektkonverter_Eintrag objektkonverter[] = {
     {typeid(CAN_Obj), PONTOR, als_Objektkonverter<CAN_Obj, Wert_aus<CAN_Obj>>},
     {typeid(CAN_Qztech_Obj), PONTOR, als_Objektkonverter<CAN_Qztech_Obj, Wert_aus<CAN_Qztech_Obj>>},
     {typeid(LinkObj), PONTOR, als_Objektkonverter<LinkObj, Link_aus>},
+    {typeid(Toggle_Text_Qztech), PONTOR, als_Objektkonverter<Toggle_Text_Qztech, Wechseltext_aus_Morsk>},
 };
 
 // ---- pages ----

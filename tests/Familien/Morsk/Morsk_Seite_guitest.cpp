@@ -27,6 +27,8 @@
 #include "Objekt/Pic_Obj.h"
 #include "Familien/Pontor/PontorLinkObj.h"
 #include "Familien/Morsk/Qztech_Sel_File.h"
+#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "Familien/Morsk/wiz_accept_Obj.h"
 #include "Verwaltung/Hintergrundverwaltung.h"
 #include "Verwaltung/Projekt.h"
@@ -243,6 +245,21 @@ TEST_F(MorskSeite, ConversionTable)
         {"touch time", [&] { return text(1); }, 0, nullptr},
         {"interface link", [&] { return pontorlink(0); }, 1, &typeid(LinkObj)},
         {"interface link mode 1", [&] { return pontorlink(1); }, 0, nullptr},
+        {"interface value-dependent text", [] { return new Toggle_Text_Obj(); }, 1, &typeid(Toggle_Text_Qztech)},
+        {"interface value-dependent text 100",
+         [] {
+             auto* t = new Toggle_Text_Obj();
+             t->Sondertype = 100;
+             return t;
+         },
+         1, &typeid(Toggle_Text_Qztech)},
+        {"interface value-dependent text 5",
+         [] {
+             auto* t = new Toggle_Text_Obj();
+             t->Sondertype = 5;
+             return t;
+         },
+         0, nullptr},
         {"controller value", [] { return new CAN_Qztech_Obj(); }, 1, &typeid(CAN_Qztech_Obj)},
         {"controller text", [] { return new CAN_Qztech_Text(); }, 1, &typeid(CAN_Qztech_Text)},
         {"controller button", [] { return new Button_Obj_Morsk(); }, 1, &typeid(Button_Obj_Morsk)},

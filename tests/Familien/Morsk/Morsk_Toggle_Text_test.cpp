@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 #include "Familien/Morsk/Morsk_Export.h"
 #include "Anzeigeseite/morsk_satz_testhilfen.h"
-#include "Familien/Morsk/Morsk_Klassen.h"
+#include "Anzeigeseite/Familien_Id.h"
+#include "Objekt/Objektkonvertierung.h"
 #include "Objekt/Toggle_Text_Obj.h"
 #include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include <cstring>
@@ -147,7 +148,9 @@ TEST(Morsk_Toggle_Text, InterfaceDeviceTextBecomesTheControllerKind)
     Objekt danach;
     quelle.set_next(&danach);
 
-    std::unique_ptr<Objekt> neu(morsk::umwandeln(&quelle));
+    const Objektkonverter konverter = finde_Objektkonverter(quelle, familien::MORSK);
+    ASSERT_NE(konverter, nullptr);
+    std::unique_ptr<Objekt> neu(konverter(quelle));
     auto* t = dynamic_cast<Toggle_Text_Qztech*>(neu.get());
     ASSERT_TRUE(t);
     EXPECT_EQ(t->x_l, 12);
@@ -170,6 +173,6 @@ TEST(Morsk_Toggle_Text, InterfaceDeviceTextBecomesTheControllerKind)
     EXPECT_EQ(t->get_next(), nullptr);
 
     quelle.Sondertype = 5;
-    EXPECT_EQ(morsk::umwandeln(&quelle), nullptr);
+    EXPECT_EQ(konverter(quelle), nullptr);
     quelle.set_next(nullptr);
 }

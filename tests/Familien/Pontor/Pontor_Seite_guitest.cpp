@@ -27,12 +27,17 @@
 #include "Objekt/PM_Obj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Familien/Pontor/PontorLinkObj.h"
+#include "Familien/Pontor/Pontor_Obj.h"
+#include "Familien/Morsk/Qztech_Sel_File.h"
+#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/projekt_testhilfen.h"
 #include "Objekt/dialog_hook.h"
 #include "registry/Registry.h"
 #include "Anzeigeseite/seite_testhilfen.h"
+#include "support/test_catalog.h"
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/filename.h>
@@ -42,6 +47,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -95,6 +101,68 @@ int klicke_OK(Pontor_GlobalEigenschaften_Mein& d)
     d.button_OK->GetEventHandler()->ProcessEvent(klick);
     d.Unbind(wxEVT_BUTTON, merke, wxID_OK);
     return weiter ? int(wxID_OK) : int(wxID_CANCEL);
+}
+
+// The texts of a template group from a tree: which are named "Text" and which
+// of their texts are translated, for the texts of every family on each page.
+template <class T>
+T* als_Vorlage(T* o, const char* name, bool bus = false)
+{
+    o->set_Bezeichnung(name);
+    o->Text = "Vorlauf";
+    if constexpr (std::is_base_of_v<CAN_attributes, T>)
+        if (bus)
+            o->can_index = -1;
+    return o;
+}
+
+struct Kind
+{
+    const char* name;
+    Objekt* o;
+    const char* bezeichnung;  // after the drop
+    const char* text;
+};
+
+// The texts of every family in one group: bus objects without an index stay
+// on the pages that keep them.
+void pruefe_Vorlagentexte(Anzeigeseite* seite, bool mit_Bus, bool touch_Knopf_heisst_Text)
+{
+    SCOPED_TRACE(seite->get_Seitentyp());
+    auto* touch_knopf = als_Vorlage(new Button_Obj_Lirvo(), "K", true);
+    touch_knopf->Text2 = "Zweiter";
+    auto* regler_knopf = als_Vorlage(new Button_Obj_Morsk(), "K", true);
+    regler_knopf->Text2 = "Zweiter";
+    std::vector<Kind> kinder = {
+        {"touch text", als_Vorlage(new CAN_Text(), "B"), "Label", "Flow"},
+        {"controller text", als_Vorlage(new CAN_Qztech_Text("B"), "B"), "Label", "Flow"},
+        {"file choice", als_Vorlage(new Qztech_Sel_File(), "B"), "Label", "Flow"},
+        {"interface-device text", als_Vorlage(new Pontor_Obj(), "B"), "B", "Vorlauf"},
+    };
+    if (mit_Bus) {
+        kinder.push_back({"touch value", als_Vorlage(new CAN_Obj(), "W", true), "W", "Flow"});
+        kinder.push_back({"touch button", touch_knopf, touch_Knopf_heisst_Text ? "Label" : "K", "Flow"});
+        kinder.push_back({"controller value", als_Vorlage(new CAN_Qztech_Obj(), "W", true), "W", "Flow"});
+        kinder.push_back({"controller button", regler_knopf, "K", "Flow"});
+    } else {
+        delete touch_knopf;
+        delete regler_knopf;
+    }
+    auto* g = new Gruppe_Obj("G");
+    g->set_IsTemp(4);
+    for (const Kind& k : kinder)
+        g->add_Child(k.o, true);
+    seite->update_Gruppe_from_Tree(g);
+    ASSERT_EQ(g->count_Childs(), int(kinder.size()));
+    for (const Kind& k : kinder) {
+        EXPECT_EQ(k.o->get_Bezeichnung().utf8_string(), k.bezeichnung) << k.name;
+        EXPECT_EQ(dynamic_cast<Text_attributes*>(k.o)->Text.utf8_string(), k.text) << k.name;
+    }
+    if (mit_Bus) {
+        EXPECT_EQ(touch_knopf->Text2.utf8_string(), "Zweiter") << "a touch button's second text stays";
+        EXPECT_EQ(regler_knopf->Text2.utf8_string(), "Second") << "a controller button's second text is translated";
+    }
+    delete g;
 }
 
 }  // namespace
@@ -301,6 +369,9 @@ TEST_F(PontorSeite, AdmissionAndConversions)
         {"controller value", new CAN_Qztech_Obj(), 1, &typeid(CAN_Pontor_Obj)},
         {"controller text 100", mit(new CAN_Qztech_Text(), 100), 1, &typeid(Pontor_Obj)},
         {"controller text 3", mit(new CAN_Qztech_Text(), 3), 0, nullptr},
+        {"controller value-dependent text", mit(new Toggle_Text_Qztech(), 0), 1, &typeid(Toggle_Text_Obj)},
+        {"controller value-dependent text 100", mit(new Toggle_Text_Qztech(), 100), 1, &typeid(Toggle_Text_Obj)},
+        {"controller value-dependent text 5", mit(new Toggle_Text_Qztech(), 5), 0, nullptr},
         {"link area", link(0), 1, &typeid(PontorLinkObj)},
         {"page forward", link(102), 1, &typeid(PontorLinkObj)},
         {"link 5", link(5), 0, nullptr},
@@ -603,4 +674,21 @@ TEST_F(PontorSeite, DroppedGroupsTakeTheirFontsToThePageSize)
     Registry reg;
     reg.write_string("Pontor_Font", "");
     reg.write_string("Pontor_Font_locked", "");
+}
+
+TEST_F(PontorSeite, EachPageTranslatesTheTemplateTextsOfTheOtherFamilies)
+{
+    const auto seite = [this](int typ, int breite, int hoehe) {
+        Seitenverwaltung* sv = p->get_Seitenverwaltung();
+        EXPECT_TRUE(sv->create_Seite(typ, breite, hoehe, true, *wxWHITE, p->get_GlobaleEinstellungen()));
+        return sv->get_Seite(sv->count_Seiten() - 1);
+    };
+    hvtest::TestCatalog katalog("hv", {{"Text", "Label"}, {"Vorlauf", "Flow"}, {"Zweiter", "Second"}});
+    ASSERT_TRUE(katalog.ok());
+    // A touch page looks every bus object up in its tree: only the texts stay.
+    pruefe_Vorlagentexte(seite(0, 1024, 768), false, false);
+    // The controller page names a touch button "Text" as well, the interface
+    // device's page does not.
+    pruefe_Vorlagentexte(seite(3, 430, 242), true, true);
+    pruefe_Vorlagentexte(seite(2, 800, 600), true, false);
 }
