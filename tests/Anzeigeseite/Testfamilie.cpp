@@ -1,6 +1,7 @@
 #include "Testfamilie.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "../Verwaltung/projekt_seiten.h"
+#include "Trees/myTrees.h"
 
 namespace hvtest {
 namespace {
@@ -15,6 +16,29 @@ bool exportiere(const Exportlauf& lauf)
         }
     Testfamilie::laeufe.push_back({lauf.befehl, seiten});
     return true;
+}
+
+// Its tree: a root and one item.
+myTrees* testbaum(wxWindow* eltern, TreeVerwaltung* verwaltung)
+{
+    auto* b = new myTrees(eltern, verwaltung);
+    const wxTreeItemId wurzel = b->AddRoot("Testelemente", 0, 0);
+    b->AppendItem(wurzel, "Testwert", 3, 3);
+    return b;
+}
+
+// Its pages into touch pages of 1024 x 768, the objects on the whole page.
+Konvertierung in_Touchseiten()
+{
+    Konvertierung k;
+    k.befehl = Testfamilie::KONVERTIERUNG;
+    k.quelle = Testfamilie::NUMMER;
+    k.ziel = familien::LIRVO;
+    k.keine_Seiten = "Keine Testseiten.";
+    k.flaeche = [](Anzeigeseite* s) { return s->GetSize(); };
+    k.neue_Seite = [](const wxSize&) { return wxSize(1024, 768); };
+    k.zielrechteck = [](const wxSize&, Anzeigeseite*) { return wxRect(0, 0, 1024, 768); };
+    return k;
 }
 
 Familie testfamilie()
@@ -35,6 +59,8 @@ Familie testfamilie()
     f.exporter = exportiere;
     f.dialoggruppe = {4, "", "Testseite", {"Testger\xC3\xA4t", "Zweitger\xC3\xA4t"}, "dlg_lirvo.ico"};
     f.fensterplatz = 5;
+    f.baum = Testfamilie::BAUM;
+    f.baum_erzeuger = testbaum;
     return f;
 }
 
@@ -54,6 +80,7 @@ Testfamilie::Testfamilie()
         nachher_Fenster = &fenster;
     };
     zusatz = std::make_unique<Werkzeugzusatz_Eintrag>(NUMMER, z);
+    konvertierung = std::make_unique<Konvertierung_Eintrag>(in_Touchseiten());
 }
 
 Testfamilie::~Testfamilie() = default;

@@ -1,10 +1,14 @@
 // A family registered only from the tests appears wherever the main window
 // and the new-page dialog offer families: its group in the new-page dialog,
-// its item in the export menu, its tool with the tool's extra, and the export
-// run, which calls its exporter for its own command and for every family's.
+// its item in the export menu, its tool with the tool's extra, the export
+// run, which calls its exporter for its own command and for every family's,
+// the tree area, which shows its tree for its pages, and the conversion table.
 #include "Testfamilie.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Hauptfenster/Eigene/NeueSeiteDialog_mein.h"
+#include "Trees/myTrees.h"
+#include "Verwaltung/TreeVerwaltung.h"
+#include <wx/treectrl.h>
 #include "../Hauptfenster/Eigene/hauptfenster_testhilfen.h"
 #include "../Objekt/dialog_hook.h"
 #include <wx/filename.h>
@@ -155,8 +159,33 @@ TEST_F(TestfamilieTest, ItsToolRunsTheExtraOfItsRowAroundTheExport)
     EXPECT_EQ(Testfamilie::nachher.size(), 1u);
 }
 
-// The tree area and the conversion table of the test family: the helpers that
-// move the trees and the conversion into the rows add their tests here.
+TEST_F(TestfamilieTest, TheTreeAreaShowsItsTreeForItsPages)
+{
+    projekt_mit_Testseiten();
+    TreeVerwaltung* v = projekt()->get_TreeVerwaltung();
+    ASSERT_EQ(v->get_Baumanzahl(), Testfamilie::BAUM + 1);
+    ASSERT_NE(v->get_Tree(Testfamilie::BAUM), nullptr);
+    projekt()->set_current_Seite_index(0);
+    w->update_Ansicht();
+    w->show_Tree();
+    wxTreeCtrl* t = w->shown_Tree();
+    EXPECT_EQ(t, static_cast<wxTreeCtrl*>(v->get_Tree(Testfamilie::BAUM)));
+    EXPECT_TRUE(t->IsShown());
+    EXPECT_EQ(t->GetItemText(t->GetRootItem()), "Testelemente");
+    wxTreeItemIdValue c;
+    EXPECT_EQ(t->GetItemText(t->GetFirstChild(t->GetRootItem(), c)), "Testwert");
+}
+
+TEST_F(TestfamilieTest, TheConversionTableOffersItsPagesIntoTouchPages)
+{
+    const Konvertierung* k = finde_Konvertierung(Testfamilie::KONVERTIERUNG);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->quelle, Testfamilie::NUMMER);
+    EXPECT_EQ(k->ziel, familien::LIRVO);
+    EXPECT_EQ(alle_Konvertierungen().back(), k);
+    projekt_mit_Testseiten();
+    EXPECT_EQ(berechne_Masse(*k, seiten()->get_Seite(0)).neue_Seite, wxSize(1024, 768));
+}
 
 }  // namespace
 
@@ -168,6 +197,7 @@ TEST(TestfamilieOhneEintrag, NothingOffersItWhileItIsNotRegistered)
     }
     EXPECT_EQ(Familie::finde(Testfamilie::NUMMER), nullptr);
     EXPECT_EQ(Familie::werkzeugzusatz(Testfamilie::EXPORTBEFEHL), nullptr);
+    EXPECT_EQ(finde_Konvertierung(Testfamilie::KONVERTIERUNG), nullptr);
     NeueSeiteDialog_mein d(nullptr);
     EXPECT_EQ(d.gruppe(Testfamilie::NUMMER), nullptr);
     EXPECT_EQ(d.gruppen.size(), 4u);
