@@ -7,7 +7,7 @@
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/PM_Obj.h"
 #include "Objekt/Toggle_Link.h"
-#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "Familien/Morsk/wiz_accept_Obj.h"
 #include "Basis/uebersetzt.h"

@@ -26,7 +26,7 @@
 #include "Objekt/PM_Obj.h"
 #include "Familien/Pontor/PontorLinkObj.h"
 #include "Objekt/Toggle_Link.h"
-#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "Familien/Pontor/Pontor_Standardformat.h"
 #include "registry/Registry.h"

@@ -5,7 +5,7 @@
 #include "Familien/Morsk/Morsk_Export.h"
 #include "Anzeigeseite/morsk_satz_testhilfen.h"
 #include "Familien/Morsk/Morsk_Klassen.h"
-#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include <cstring>
 #include <memory>
