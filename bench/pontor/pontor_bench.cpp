@@ -20,7 +20,7 @@
 #include "Familien/Pontor/PontorLinkObj.h"
 #include "Familien/Pontor/Pontor_Obj.h"
 #include "Objekt/Toggle_Img_Obj.h"
-#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 
 namespace {
 

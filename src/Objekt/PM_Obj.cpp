@@ -2,11 +2,11 @@
 #include "Basis/uebersetzt.h"
 #include "Dialoge/Mypm_prop.h"
 #include "Dialoge/WertProperty.h"
-#include "Familien/Morsk/CAN_Qztech_Obj.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Objekt_Zeichnen.h"
+#include "Objekt/Textrahmen.h"
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
 

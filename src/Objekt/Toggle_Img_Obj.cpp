@@ -3,12 +3,12 @@
 #include "Basis/SichereDatei.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
-#include "Familien/Morsk/CAN_Qztech_Obj.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objekt_Ladekontext.h"
 #include "Objekt/SVG_Bild.h"
+#include "Objekt/Textrahmen.h"
 #include "Objekt/Toggle_Eintraege.h"
 #include "Objekt/Vorlagendaten.h"
 #include <wx/bitmap.h>

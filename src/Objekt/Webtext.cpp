@@ -3,8 +3,6 @@
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Text_attributes.h"
 #include "Basis/uebersetzt.h"
-#include "Familien/Pontor/MyPontor_Obj_prop.h"
-#include "Dialoge/Webtext_prop_mein.h"
 #include "registry/Registry.h"
 #include <wx/dc.h>
 #include <wx/settings.h>
@@ -85,90 +83,6 @@ void zeichne_Webtext(wxDC& dc, Objekt& o, const Text_attributes& t, const wxStri
         zeichne_Kasten(dc, label, o.x_l + versatz, o.y_o, o.Sperre != 0 ? rot : *wxBLACK);
     else if (!gueltig)
         zeichne_Kasten(dc, uebersetzt("UNGÜLTIG"), o.x_l + versatz, o.y_o, rot);
-}
-
-namespace {
-
-uint32_t Farbwort(const wxColour& c)
-{
-    return uint32_t(c.Red()) | uint32_t(c.Green()) << 8 | uint32_t(c.Blue()) << 16;
-}
-
-// The dialogs of both families offer the same accessors for these rows.
-template <class Dialog>
-void fuelle_Format(Dialog& dlg, const Text_attributes& t)
-{
-    const wxFont f = Webtext_Schrift(t);
-    if (f.IsOk())
-        dlg.set_font(f);
-    dlg.set_font_colour(rgb_zu_Farbe(t.font_colour));
-    dlg.set_align(int(t.align));
-    dlg.set_back_colour(rgb_zu_Farbe(t.back_colour));
-    dlg.set_transparent(int(t.invisible));
-}
-
-template <class Dialog>
-void uebernimm_Format(const Dialog& dlg, Objektliste* liste, Text_attributes& t, bool& erste)
-{
-    Objekt::set_undoable_uint(liste, t.font_colour, Farbwort(dlg.get_font_colour()), erste);
-    if (dlg.get_align() >= 0)
-        Objekt::set_undoable_uint(liste, t.align, uint32_t(dlg.get_align()), erste);
-    Objekt::set_undoable_uint(liste, t.invisible, dlg.get_transparent() ? 1 : 0, erste);
-    Objekt::set_undoable_uint(liste, t.back_colour, Farbwort(dlg.get_back_colour()), erste);
-    wxString schrift = t.get_font_desc();
-    if (Objekt::set_undoable_string(liste, schrift, dlg.get_font().GetNativeFontInfoDesc(), erste))
-        t.set_font_desc(schrift);
-}
-
-template <class Dialog>
-void fuelle_Dialog(Dialog& dlg, const Objekt& o, const Text_attributes& t)
-{
-    dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + o.Bezeichnung);
-    dlg.set_VorText(t.VorText);
-    dlg.set_Text(t.Text);
-    dlg.set_NachText(t.NachText);
-    fuelle_Format(dlg, t);
-}
-
-template <class Dialog>
-void uebernimm_Dialog(const Dialog& dlg, Objektliste* liste, Text_attributes& t, bool& erste)
-{
-    Objekt::set_undoable_string(liste, t.VorText, dlg.get_VorText(), erste);
-    Objekt::set_undoable_string(liste, t.Text, dlg.get_Text(), erste);
-    Objekt::set_undoable_string(liste, t.NachText, dlg.get_NachText(), erste);
-    uebernimm_Format(dlg, liste, t, erste);
-}
-
-}  // namespace
-
-void fuelle_Webtext_Dialog(Webtext_prop_mein& dlg, const Objekt& o, const Text_attributes& t)
-{
-    fuelle_Dialog(dlg, o, t);
-}
-
-void fuelle_Webtext_Dialog(MyPontor_Obj_prop& dlg, const Objekt& o, const Text_attributes& t)
-{
-    fuelle_Dialog(dlg, o, t);
-}
-
-void uebernimm_Webtext_Dialog(const Webtext_prop_mein& dlg, Objektliste* liste, Text_attributes& t, bool& erste)
-{
-    uebernimm_Dialog(dlg, liste, t, erste);
-}
-
-void uebernimm_Webtext_Dialog(const MyPontor_Obj_prop& dlg, Objektliste* liste, Text_attributes& t, bool& erste)
-{
-    uebernimm_Dialog(dlg, liste, t, erste);
-}
-
-void fuelle_Webtext_Format(MyPontor_Obj_prop& dlg, const Text_attributes& t)
-{
-    fuelle_Format(dlg, t);
-}
-
-void uebernimm_Webtext_Format(const MyPontor_Obj_prop& dlg, Objektliste* liste, Text_attributes& t, bool& erste)
-{
-    uebernimm_Format(dlg, liste, t, erste);
 }
 
 void schreibe_Webtext_Stil(Registry& reg, const Text_attributes& t, const wxString& familie,

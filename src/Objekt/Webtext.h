@@ -11,7 +11,6 @@ class Objekt;
 class Objektliste;
 class Text_attributes;
 class Webtext_prop_mein;
-class MyPontor_Obj_prop;
 class Registry;
 
 // The font of the part's description; the default GUI font when the
@@ -34,13 +33,6 @@ wxString Webtext_Label(const Objekt& objekt, bool position);
 // transparency, background, font (one snapshot before the first change).
 void fuelle_Webtext_Dialog(Webtext_prop_mein& dlg, const Objekt& objekt, const Text_attributes& text);
 void uebernimm_Webtext_Dialog(const Webtext_prop_mein& dlg, Objektliste* liste, Text_attributes& text, bool& erste);
-// The same for the interface-device dialog.
-void fuelle_Webtext_Dialog(MyPontor_Obj_prop& dlg, const Objekt& objekt, const Text_attributes& text);
-void uebernimm_Webtext_Dialog(const MyPontor_Obj_prop& dlg, Objektliste* liste, Text_attributes& text, bool& erste);
-// The format rows alone (font, font colour, alignment, background,
-// transparency), for the interface-device links, whose text rows differ.
-void fuelle_Webtext_Format(MyPontor_Obj_prop& dlg, const Text_attributes& text);
-void uebernimm_Webtext_Format(const MyPontor_Obj_prop& dlg, Objektliste* liste, Text_attributes& text, bool& erste);
 // Remembers the text's style for the next dropped web text: "Quendel_Font",
 // "Quendel_Font_Colour", "Quendel_Back_Colour" and "Quendel_transp" ("%4d").
 void merke_Webtext_Stil(const Text_attributes& text);

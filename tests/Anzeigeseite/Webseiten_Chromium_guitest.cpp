@@ -14,7 +14,7 @@
 #include "Familien/Pontor/Pontor_Obj.h"
 #include "Objekt/Toggle_Link.h"
 #include "Objekt/Toggle_Img_Obj.h"
-#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "support/temp_dir.h"
 #include "webseiten_testhilfen.h"
 #include <wx/filename.h>

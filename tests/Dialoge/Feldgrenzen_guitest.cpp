@@ -28,7 +28,7 @@
 #include "Familien/Pontor/Pontor_Obj.h"
 #include "Familien/Quendel/Quendel_Obj.h"
 #include "Familien/TextFo/Text_Obj_TextFo.h"
-#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "Familien/TextFo/Value_Obj_TextFo.h"
 #include "../Objekt/dialog_hook.h"

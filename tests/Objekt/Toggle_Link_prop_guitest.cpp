@@ -5,7 +5,7 @@
 #include <functional>
 #include "Dialoge/MyToggle_Obj_prop.h"
 #include "Objekt/Toggle_Link.h"
-#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "dialog_hook.h"
 #include "objekt_testhilfen.h"
 

@@ -8,7 +8,7 @@
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Toggle_Link.h"
-#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "objekt_testhilfen.h"
 
 namespace {

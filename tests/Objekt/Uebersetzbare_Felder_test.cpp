@@ -23,7 +23,7 @@
 #include "Familien/Morsk/Qztech_Sel_File.h"
 #include "Familien/TextFo/Text_Obj_TextFo.h"
 #include "Objekt/Toggle_Link.h"
-#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "Objekt/Uebersetzbare_Felder.h"
 #include "Familien/TextFo/Value_Obj_TextFo.h"

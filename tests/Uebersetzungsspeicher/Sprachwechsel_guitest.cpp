@@ -11,7 +11,7 @@
 #include "Objekt/Objektliste.h"
 #include "Familien/Pontor/PontorLinkObj.h"
 #include "Familien/Pontor/Pontor_Obj.h"
-#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Uebersetzungsspeicher/ChangeTextLanguageDlg.h"
 #include "Uebersetzungsspeicher/Projekttexte.h"
 #include "Uebersetzungsspeicher/UebersSpeicherDlg.h"

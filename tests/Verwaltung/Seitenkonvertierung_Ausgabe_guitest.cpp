@@ -22,7 +22,7 @@
 #include "Familien/Morsk/Qztech_Sel_File.h"
 #include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Link.h"
-#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "Familien/Morsk/wiz_accept_Obj.h"
 #include "projekt_testhilfen.h"

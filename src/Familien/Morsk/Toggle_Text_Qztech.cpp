@@ -5,7 +5,6 @@
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Toggle_Eintraege.h"
-#include "Objekt/Toggle_Text_Obj.h"
 #include <wx/xml/xml.h>
 
 namespace {
@@ -165,17 +164,4 @@ bool Toggle_Text_Qztech::has_Menuepunkt(int index)
 Uebersetzbare_Felder Toggle_Text_Qztech::uebersetzbare_Felder()
 {
     return uebersetzbare_Texte(get_anz_index(), MAX_UEBERSETZUNG);
-}
-
-Toggle_Text_Qztech& Toggle_Text_Qztech::copy_from(const Toggle_Text_Obj& quelle)
-{
-    static_cast<Objekt&>(*this) = static_cast<const Objekt&>(quelle);
-    // The caller puts this object in the source's place in its list.
-    next = nullptr;
-    convert_from_Pontor(quelle);
-    static_cast<CAN_attributes&>(*this) = static_cast<const CAN_attributes&>(quelle);
-    static_cast<Toggle_Basis&>(*this) = static_cast<const Toggle_Basis&>(quelle);
-    for (int i = 0; i < MAX_EINTRAEGE; ++i)
-        entries[i].convert_from_Pontor(quelle.entries[i]);
-    return *this;
 }

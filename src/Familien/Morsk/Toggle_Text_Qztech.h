@@ -13,7 +13,6 @@
 #include "Objekt/Zustandstexte.h"
 
 struct Toggle_Ansicht;
-class Toggle_Text_Obj;
 
 class Toggle_Text_Qztech : public Objekt,
                            public Text_Basis_Qztech,
@@ -54,8 +53,11 @@ public:
 
     // An interface-device value-dependent text in the controller's fonts and
     // colours: its Objekt part (without its list link), bus address, states
-    // and thresholds; the displayed text and every entry converted.
-    Toggle_Text_Qztech& copy_from(const Toggle_Text_Obj& quelle);
+    // and thresholds; the displayed text and every entry converted. `Quelle`
+    // is the interface device's class: only the conversion, which knows both
+    // families, names it.
+    template <class Quelle>
+    Toggle_Text_Qztech& copy_from(const Quelle& quelle);
 
     // How the dialog shows and edits a controller text state.
     static const Toggle_Ansicht& get_Dialogansicht();
@@ -64,3 +66,17 @@ public:
     // name when it follows one.
     wxString get_Name() const;
 };
+
+template <class Quelle>
+Toggle_Text_Qztech& Toggle_Text_Qztech::copy_from(const Quelle& quelle)
+{
+    static_cast<Objekt&>(*this) = static_cast<const Objekt&>(quelle);
+    // The caller puts this object in the source's place in its list.
+    next = nullptr;
+    convert_from_Pontor(quelle);
+    static_cast<CAN_attributes&>(*this) = static_cast<const CAN_attributes&>(quelle);
+    static_cast<Toggle_Basis&>(*this) = static_cast<const Toggle_Basis&>(quelle);
+    for (int i = 0; i < MAX_EINTRAEGE; ++i)
+        entries[i].convert_from_Pontor(quelle.entries[i]);
+    return *this;
+}

@@ -1,10 +1,10 @@
 #include "Familien/Pontor/Button_Obj_Pontor.h"
 #include "Objekt/Buttonteil_Felder.h"
-#include "Familien/Morsk/CAN_Qztech_Obj.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektfabrik.h"
+#include "Objekt/Textrahmen.h"
 #include "Familien/Pontor/Pontor_Objektdialoge.h"
 #include "font/Geraetefarben.h"
 #include <wx/dc.h>

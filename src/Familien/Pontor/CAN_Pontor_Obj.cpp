@@ -1,5 +1,4 @@
 #include "Familien/Pontor/CAN_Pontor_Obj.h"
-#include "Familien/Morsk/CAN_Qztech_Obj.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objektfabrik.h"
 #include "Familien/Pontor/Pontor_Objektdialoge.h"

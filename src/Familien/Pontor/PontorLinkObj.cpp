@@ -8,6 +8,7 @@
 #include "Objekt/Webtext.h"
 #include "Basis/uebersetzt.h"
 #include "Familien/Pontor/MyPontor_Obj_prop.h"
+#include "Familien/Pontor/Pontor_Objektdialoge.h"
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
 

@@ -21,7 +21,7 @@
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Toggle_Img_Obj.h"
-#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 #include <cryptopp/sha.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>

@@ -1,5 +1,4 @@
 #include "Familien/Pontor/Pontor_Obj.h"
-#include "Familien/Morsk/CAN_Qztech_Text.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"

@@ -3,6 +3,7 @@
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Familien/Pontor/Pontor_Obj.h"
 #include "Objekt/Webtext.h"
+#include "Objekt/Webtext_Zeilen.h"
 #include "Familien/Pontor/MyPontor_Obj_prop.h"
 #include "Familien/Pontor/MyPontor_button_prop.h"
 #include "registry/Registry.h"
@@ -99,4 +100,24 @@ bool bearbeite_Pontor_Button(Button_Obj_Pontor& b, Objektliste* liste)
     if (Objekt::set_undoable_string(liste, schrift_neu, dlg.get_font().GetNativeFontInfoDesc(), erste))
         b.set_font_desc(schrift_neu);
     return true;
+}
+
+void fuelle_Webtext_Dialog(MyPontor_Obj_prop& dlg, const Objekt& o, const Text_attributes& t)
+{
+    webtext::fuelle_Dialog(dlg, o, t);
+}
+
+void uebernimm_Webtext_Dialog(const MyPontor_Obj_prop& dlg, Objektliste* liste, Text_attributes& t, bool& erste)
+{
+    webtext::uebernimm_Dialog(dlg, liste, t, erste);
+}
+
+void fuelle_Webtext_Format(MyPontor_Obj_prop& dlg, const Text_attributes& t)
+{
+    webtext::fuelle_Format(dlg, t);
+}
+
+void uebernimm_Webtext_Format(const MyPontor_Obj_prop& dlg, Objektliste* liste, Text_attributes& t, bool& erste)
+{
+    webtext::uebernimm_Format(dlg, liste, t, erste);
 }

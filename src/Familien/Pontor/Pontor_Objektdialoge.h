@@ -6,7 +6,10 @@
 // values also remember the confirmed style for the next dropped objects.
 #include <cstdint>
 
+class Objekt;
 class Objektliste;
+class Text_attributes;
+class MyPontor_Obj_prop;
 class Pontor_Obj;
 class Button_Obj_Pontor;
 
@@ -15,3 +18,12 @@ class Button_Obj_Pontor;
 // dialog ended with OK.
 bool bearbeite_Pontor_Text(Pontor_Obj& objekt, int32_t& einheit, Objektliste* liste);
 bool bearbeite_Pontor_Button(Button_Obj_Pontor& knopf, Objektliste* liste);
+
+// The web-text rows of the interface-device dialog, filled and read as the
+// shared web text's dialog does.
+void fuelle_Webtext_Dialog(MyPontor_Obj_prop& dlg, const Objekt& objekt, const Text_attributes& text);
+void uebernimm_Webtext_Dialog(const MyPontor_Obj_prop& dlg, Objektliste* liste, Text_attributes& text, bool& erste);
+// The format rows alone (font, font colour, alignment, background,
+// transparency), for the interface-device links, whose text rows differ.
+void fuelle_Webtext_Format(MyPontor_Obj_prop& dlg, const Text_attributes& text);
+void uebernimm_Webtext_Format(const MyPontor_Obj_prop& dlg, Objektliste* liste, Text_attributes& text, bool& erste);

@@ -18,7 +18,7 @@
 #include "Familien/Pontor/PontorLinkObj.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
-#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Familien/Pontor/Pontor_Standardformat.h"
 #include "registry/Registry.h"
 #include <wx/filedlg.h>

@@ -11,7 +11,7 @@
 #include "Familien/Pontor/Pontor_Obj.h"
 #include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Link.h"
-#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 #include <utility>
 #include "Trees/Beschreibungszeile.h"
 #include "Trees/Wertgruppe.h"

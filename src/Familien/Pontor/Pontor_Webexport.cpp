@@ -9,7 +9,7 @@
 #include "Objekt/Toggle_Eintraege.h"
 #include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Link.h"
-#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Basis/Webkodierung.h"
 #include <wx/file.h>
 #include <wx/font.h>

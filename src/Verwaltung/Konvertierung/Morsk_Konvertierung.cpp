@@ -15,7 +15,7 @@
 #include "Objekt/Objektkonvertierung.h"
 #include "Familien/Pontor/PontorLinkObj.h"
 #include "Familien/Pontor/Pontor_Obj.h"
-#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "font/Geraetefarben.h"
 #include <wx/intl.h>

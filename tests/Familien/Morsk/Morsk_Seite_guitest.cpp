@@ -27,7 +27,7 @@
 #include "Objekt/Pic_Obj.h"
 #include "Familien/Pontor/PontorLinkObj.h"
 #include "Familien/Morsk/Qztech_Sel_File.h"
-#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "Familien/Morsk/wiz_accept_Obj.h"
 #include "Verwaltung/Hintergrundverwaltung.h"

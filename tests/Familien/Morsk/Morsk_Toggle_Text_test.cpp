@@ -6,7 +6,7 @@
 #include "Anzeigeseite/morsk_satz_testhilfen.h"
 #include "Anzeigeseite/Familien_Id.h"
 #include "Objekt/Objektkonvertierung.h"
-#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include <cstring>
 #include <memory>

@@ -5,7 +5,7 @@
 #include <wx/xml/xml.h>
 #include <memory>
 #include "Objekt/Objektfabrik.h"
-#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "Objekt/UebersetzbarerText.h"
 #include "Objekt/objekt_testhilfen.h"

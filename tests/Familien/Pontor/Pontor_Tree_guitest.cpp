@@ -18,7 +18,7 @@
 #include "Familien/Pontor/Pontor_Obj.h"
 #include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Link.h"
-#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Trees/Baumobjekte.h"
 #include "Familien/Pontor/Pontor_Tree.h"
 #include "registry/Registry.h"

@@ -6,7 +6,7 @@
 #include "Familien/Pontor/PontorLinkObj.h"
 #include "Familien/Pontor/Pontor_Obj.h"
 #include "Objekt/Toggle_Link.h"
-#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 #include <gtest/gtest.h>
 #include "Anzeigeseite/objektkette.h"
 #include <initializer_list>

@@ -19,7 +19,7 @@
 #include "Familien/Pontor/Pontor_Obj.h"
 #include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Link.h"
-#include "Objekt/Toggle_Text_Obj.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
 #include "registry/Registry.h"

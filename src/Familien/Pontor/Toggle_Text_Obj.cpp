@@ -1,5 +1,4 @@
-#include "Objekt/Toggle_Text_Obj.h"
-#include "Familien/Morsk/Toggle_Text_Qztech.h"
+#include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
 #include "Objekt/Dragformat.h"
@@ -138,19 +137,6 @@ void Toggle_Text_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, b
     toggle::load_Eintraege(element, *this, [&](wxXmlNode* e, int i) {
         entries[i].load_xml(e, basis_pfad, flag, kontext);
     });
-}
-
-Toggle_Text_Obj& Toggle_Text_Obj::copy_from(const Toggle_Text_Qztech& quelle)
-{
-    static_cast<Objekt&>(*this) = static_cast<const Objekt&>(quelle);
-    // The caller puts this object in the source's place in its list.
-    next = nullptr;
-    static_cast<CAN_attributes&>(*this) = static_cast<const CAN_attributes&>(quelle);
-    convert_from_Qztech(quelle);
-    static_cast<Toggle_Basis&>(*this) = static_cast<const Toggle_Basis&>(quelle);
-    for (int i = 0; i < MAX_EINTRAEGE; ++i)
-        entries[i].convert_from_Qztech(quelle.entries[i]);
-    return *this;
 }
 
 Uebersetzbare_Felder Toggle_Text_Obj::uebersetzbare_Felder()

@@ -1,4 +1,5 @@
 #pragma once
+#include "Familien/Pontor/Zugang.h"
 // The value-dependent text of the interface-device pages: up to ten texts,
 // each with its own TrueType font, colours and alignment, of which the device
 // shows the one whose value range holds the current bus value. The designer
@@ -9,8 +10,6 @@
 #include "Familien/Pontor/Pontor_Obj.h"
 #include "Objekt/Toggle_Basis.h"
 #include "Objekt/Zustandstexte.h"
-
-class Toggle_Text_Qztech;
 
 class Toggle_Text_Obj : public Pontor_Obj,
                         public CAN_attributes,
@@ -51,6 +50,22 @@ public:
     // A controller value-dependent text in TrueType fonts and 24-bit colours:
     // its Objekt part (without its list link), bus address, states and
     // thresholds; the displayed text and every entry converted. The text
-    // object's own fields keep their defaults.
-    Toggle_Text_Obj& copy_from(const Toggle_Text_Qztech& quelle);
+    // object's own fields keep their defaults. `Quelle` is the controller's
+    // class: only the conversion, which knows both families, names it.
+    template <class Quelle>
+    Toggle_Text_Obj& copy_from(const Quelle& quelle);
 };
+
+template <class Quelle>
+Toggle_Text_Obj& Toggle_Text_Obj::copy_from(const Quelle& quelle)
+{
+    static_cast<Objekt&>(*this) = static_cast<const Objekt&>(quelle);
+    // The caller puts this object in the source's place in its list.
+    next = nullptr;
+    static_cast<CAN_attributes&>(*this) = static_cast<const CAN_attributes&>(quelle);
+    convert_from_Qztech(quelle);
+    static_cast<Toggle_Basis&>(*this) = static_cast<const Toggle_Basis&>(quelle);
+    for (int i = 0; i < MAX_EINTRAEGE; ++i)
+        entries[i].convert_from_Qztech(quelle.entries[i]);
+    return *this;
+}
