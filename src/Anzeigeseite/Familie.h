@@ -182,6 +182,15 @@ struct Familie
     // null: none. Families that export this way have no export command.
     using Speicherexport = bool (*)(Anzeigeseite& seite, const wxString& projektordner, int position);
     Speicherexport beim_Speichern = nullptr;
+    // The file its last export that wrote everything put in place, and how
+    // many such exports this run of the program made (what an extra after the
+    // export works on); null: the family keeps no such record.
+    struct Letzte_Ausgabe
+    {
+        wxString datei;
+        int anzahl = 0;
+    };
+    Letzte_Ausgabe (*letzte_Ausgabe)() = nullptr;
 
     // ---- new-page dialog and main window ----
     // Its group in the new-page dialog: a choice with its picture, below it

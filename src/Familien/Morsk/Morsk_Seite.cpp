@@ -98,6 +98,10 @@ Familie morsk()
     f.dialoggruppe = {0, "", wxTRANSLATE("Funktionsübersichts Seite"), {"Morsk", "Glimra"}, "dlg_morsk.ico"};
     f.fensterplatz = 4;
     f.exporter = morskexport::exportiere;
+    f.letzte_Ausgabe = [] {
+        const morskexport::Letzter_Export& e = morskexport::letzter_Export();
+        return Familie::Letzte_Ausgabe{e.datei, e.anzahl};
+    };
     return f;
 }
 

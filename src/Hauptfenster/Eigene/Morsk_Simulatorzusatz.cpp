@@ -2,7 +2,6 @@
 // the page file the export wrote, when the user ticked "Simulator starten".
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Anzeigeseite/Familie.h"
-#include "Familien/Morsk/Morsk_Export.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/ChooseDatDialog.h"
@@ -21,6 +20,13 @@ Windowsformen& windowsformen()
     return f;
 }
 
+// What the controller's last export wrote, as its row keeps it.
+Familie::Letzte_Ausgabe letzte_Ausgabe()
+{
+    const Familie* f = Familie::finde(familien::MORSK);
+    return f && f->letzte_Ausgabe ? f->letzte_Ausgabe() : Familie::Letzte_Ausgabe{};
+}
+
 // After an export that wrote everything: only a file this export wrote, and
 // only when the user asks for the simulator.
 void nach_dem_Export(wxWindow& fenster, int anzahl_vorher)
@@ -28,7 +34,7 @@ void nach_dem_Export(wxWindow& fenster, int anzahl_vorher)
     auto* h = dynamic_cast<Hauptfenster_mein*>(&fenster);
     if (!h)
         return;
-    const morskexport::Letzter_Export& e = morskexport::letzter_Export();
+    const Familie::Letzte_Ausgabe e = letzte_Ausgabe();
     Projekt* p = h->get_Projektverwaltung()->get_current_Projekt();
     wxCheckBox* schalter = h->check_Simulator();
     if (e.anzahl == anzahl_vorher || !p || !schalter->IsShownOnScreen() || !schalter->GetValue())
@@ -61,6 +67,6 @@ void nach_dem_Export(wxWindow& fenster, int anzahl_vorher)
 
 // The export's count before the run tells whether it wrote a new file.
 const Werkzeugzusatz_Eintrag
-    simulatorzusatz(familien::MORSK, {1003, [] { return morskexport::letzter_Export().anzahl; }, &nach_dem_Export});
+    simulatorzusatz(familien::MORSK, {1003, [] { return letzte_Ausgabe().anzahl; }, &nach_dem_Export});
 
 }  // namespace
