@@ -4,6 +4,8 @@
 // filled from the object, read back after OK through the undo-aware setters
 // (one undo step before the first real change, none without one). Texts and
 // values also remember the confirmed style for the next dropped objects.
+// The text's and the button's exchange is defined beside its class, the web
+// text rows they share here: so this file needs none of the classes.
 #include <cstdint>
 
 class Objekt;
