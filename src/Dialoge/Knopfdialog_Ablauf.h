@@ -23,15 +23,15 @@
 
 class wxColourData;
 
-template <class Layout> class Knopfdialog_Ablauf : public Layout
+template <class Layout>
+class Knopfdialog_Ablauf : public Layout
 {
 public:
     using Layout::Layout;
 
     ~Knopfdialog_Ablauf() override
     {
-        this->radio_kein_farbschema->Unbind(wxEVT_RADIOBUTTON,
-                                            &Knopfdialog_Ablauf::on_kein_farbschema, this);
+        this->radio_kein_farbschema->Unbind(wxEVT_RADIOBUTTON, &Knopfdialog_Ablauf::on_kein_farbschema, this);
     }
 
     // User-defined scheme: inactive background and gradient, active
@@ -86,10 +86,9 @@ public:
     {
         this->label_Text->SetLabel(uebersetzt("Schaltflächentext") + ":");
         for (wxWindow* w : std::initializer_list<wxWindow*>{
-                 this->label_format_nicht_aktiv, this->label_Text2, this->text_Text2,
-                 this->label_standard_nicht_aktiv, this->label_custom_nicht_aktiv,
-                 this->label_standard_aktiv, this->bitmap_standard_aktiv, this->label_custom_aktiv,
-                 this->button_custom_colour_aktiv, this->label_format_aktiv,
+                 this->label_format_nicht_aktiv, this->label_Text2, this->text_Text2, this->label_standard_nicht_aktiv,
+                 this->label_custom_nicht_aktiv, this->label_standard_aktiv, this->bitmap_standard_aktiv,
+                 this->label_custom_aktiv, this->button_custom_colour_aktiv, this->label_format_aktiv,
                  this->choice_align_aktiv})
             w->Hide();
         verberge_Schrift_aktiv();
@@ -136,8 +135,7 @@ protected:
         this->bitmap_standard_aktiv->SetMinSize(wxSize(250, 30));
         this->button_custom_colour->SetMinSize(wxSize(260, 40));
         this->button_custom_colour_aktiv->SetMinSize(wxSize(260, 40));
-        this->radio_kein_farbschema->Bind(wxEVT_RADIOBUTTON, &Knopfdialog_Ablauf::on_kein_farbschema,
-                                          this);
+        this->radio_kein_farbschema->Bind(wxEVT_RADIOBUTTON, &Knopfdialog_Ablauf::on_kein_farbschema, this);
         update_preview();
         this->label_Text->SetLabel(uebersetzt("nicht aktiv") + ":");
         this->label_Text2->SetLabel(uebersetzt("aktiv") + ":");
@@ -154,8 +152,8 @@ protected:
     void on_auto_text(wxCommandEvent&) override
     {
         const bool frei = !this->check_auto_text->GetValue();
-        for (wxWindow* w : std::initializer_list<wxWindow*>{this->label_Text, this->text_Text,
-                                                            this->label_Text2, this->text_Text2})
+        for (wxWindow* w :
+             std::initializer_list<wxWindow*>{this->label_Text, this->text_Text, this->label_Text2, this->text_Text2})
             w->Enable(frei);
     }
     void on_Text(wxCommandEvent&) override { update_preview(); }
@@ -165,10 +163,7 @@ protected:
     void on_kein_farbschema(wxCommandEvent&) { waehle_schema(0); }
     void on_standard_farbschema(wxCommandEvent&) override { waehle_schema(1); }
     void on_benutzer_farbschema(wxCommandEvent&) override { waehle_schema(2); }
-    void on_custom_colour(wxCommandEvent&) override
-    {
-        waehle_eigene_farben(m_button1_farbe1, m_button1_farbe2, false);
-    }
+    void on_custom_colour(wxCommandEvent&) override { waehle_eigene_farben(m_button1_farbe1, m_button1_farbe2, false); }
     void on_custom_colour_aktiv(wxCommandEvent&) override
     {
         waehle_eigene_farben(m_button2_farbe1, m_button2_farbe2, true);

@@ -16,8 +16,8 @@
 #include <wx/textctrl.h>
 
 MyMorsk_button_prop::MyMorsk_button_prop(wxWindow*)
-    : Knopfdialog_Ablauf(nullptr, wxID_ANY, uebersetzt("Eigenschaften"), wxDefaultPosition,
-                         wxSize(-1, -1), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
+    : Knopfdialog_Ablauf(nullptr, wxID_ANY, uebersetzt("Eigenschaften"), wxDefaultPosition, wxSize(-1, -1),
+                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
 {
     GlyphCache::init_font_names(&font_names);
     richte_ein();

@@ -37,8 +37,7 @@ public:
     int get_font_colour_aktiv() const;
 
     // The preview picture, 250 x 30 logical pixels.
-    wxBitmapBundle draw_preview(const wxString& text, int position, const wxColour& farbe,
-                                int align);
+    wxBitmapBundle draw_preview(const wxString& text, int position, const wxColour& farbe, int align);
     // The picture of 250 x 30 logical pixels for a content scale factor f:
     // above 1 rescaled to f times its size; marked with f in every case.
     static wxBitmap skaliere_vorschau(const wxBitmap& bild, double f);

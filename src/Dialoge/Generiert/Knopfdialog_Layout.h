@@ -76,6 +76,15 @@ void baue_Knopf_Ausrichtung(wxWindow* dialog, wxFlexGridSizer* raster, wxStaticT
 // Connects (an) or disconnects a handler of `ziel` to the event of `quelle`:
 // the generated dialogs list their handlers once for both.
 void verbinde_Ereignis(bool an, wxEvtHandler* quelle, wxEventType typ, wxObjectEventFunction f, wxEvtHandler* ziel);
+// The same for a method bound with Bind (an) or unbound with Unbind.
+template <class Tag, class Methode, class Ziel>
+void binde_Ereignis(bool an, wxEvtHandler* quelle, const Tag& typ, Methode m, Ziel* ziel)
+{
+    if (an)
+        quelle->Bind(typ, m, ziel);
+    else
+        quelle->Unbind(typ, m, ziel);
+}
 
 // The controls and handlers both generated button dialogs have; each dialog
 // creates them in its own constructor, with its font rows between.

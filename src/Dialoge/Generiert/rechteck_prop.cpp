@@ -99,28 +99,16 @@ rechteck_prop::~rechteck_prop()
 void rechteck_prop::verbinden(bool an)
 {
     auto farbe = [&](wxColourPickerCtrl* c, void (rechteck_prop::*h)(wxColourPickerEvent&)) {
-        if (an)
-            c->Bind(wxEVT_COLOURPICKER_CHANGED, h, this);
-        else
-            c->Unbind(wxEVT_COLOURPICKER_CHANGED, h, this);
+        binde_Ereignis(an, c, wxEVT_COLOURPICKER_CHANGED, h, this);
     };
     auto rad = [&](wxPropertyGrid* g, void (rechteck_prop::*h)(wxMouseEvent&)) {
-        if (an)
-            g->Bind(wxEVT_MOUSEWHEEL, h, this);
-        else
-            g->Unbind(wxEVT_MOUSEWHEEL, h, this);
+        binde_Ereignis(an, g, wxEVT_MOUSEWHEEL, h, this);
     };
     auto geaendert = [&](wxPropertyGrid* g, void (rechteck_prop::*h)(wxPropertyGridEvent&)) {
-        if (an)
-            g->Bind(wxEVT_PG_CHANGED, h, this);
-        else
-            g->Unbind(wxEVT_PG_CHANGED, h, this);
+        binde_Ereignis(an, g, wxEVT_PG_CHANGED, h, this);
     };
     auto haken = [&](wxCheckBox* c, void (rechteck_prop::*h)(wxCommandEvent&)) {
-        if (an)
-            c->Bind(wxEVT_CHECKBOX, h, this);
-        else
-            c->Unbind(wxEVT_CHECKBOX, h, this);
+        binde_Ereignis(an, c, wxEVT_CHECKBOX, h, this);
     };
     farbe(picker_farbe_rechteck, &rechteck_prop::on_farbe_rechteck);
     rad(grid_rechteck, &rechteck_prop::on_grid_rechteck_wheel);

@@ -14,8 +14,8 @@
 #include <wx/textctrl.h>
 
 MyPontor_button_prop::MyPontor_button_prop(wxWindow*)
-    : Knopfdialog_Ablauf(nullptr, wxID_ANY, uebersetzt("Eigenschaften"), wxDefaultPosition,
-                         wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
+    : Knopfdialog_Ablauf(nullptr, wxID_ANY, uebersetzt("Eigenschaften"), wxDefaultPosition, wxDefaultSize,
+                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
 {
     richte_ein();
 }

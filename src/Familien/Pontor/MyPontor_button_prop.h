@@ -25,8 +25,7 @@ public:
     wxColour get_font_colour() const;
     wxColour get_font_colour_aktiv() const;
     // The preview picture of one state, 250 x 30 logical pixels.
-    wxBitmapBundle draw_preview(const wxString& text, const wxFont& font, const wxColour& farbe,
-                                int align);
+    wxBitmapBundle draw_preview(const wxString& text, const wxFont& font, const wxColour& farbe, int align);
 
 protected:
     void on_font(wxFontPickerEvent& event) override;
