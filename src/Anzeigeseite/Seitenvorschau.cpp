@@ -22,6 +22,19 @@ void draw_Schild(wxDC& dc, const wxString& text, int x, int y)
 
 }  // namespace
 
+void zeichne_Vorschaugrund(wxDC& dc, const wxImage& bild, double s)
+{
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.SetPen(wxPen(*wxWHITE, 1));
+    dc.DrawRectangle(wxPoint(0, 0), dc.FromDIP(wxSize(96, 96)));
+    if (bild.IsOk())
+        dc.DrawBitmap(wxBitmap(bild, -1, s), 0, 0, true);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(wxPen(*wxBLACK, 3));
+    dc.DrawRectangle(wxPoint(0, 0), dc.FromDIP(wxSize(96, 96)));
+    dc.SetFont(wxFont(9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false));
+}
+
 wxImage zeichne_Seitenvorschau(wxImage& basis, const wxBitmap& hintergrund, Objekt* first, double s, bool neu,
                                const wxString& beschriftung, int seiten_nr, bool (*im_Bild)(const Objekt*))
 {
@@ -52,17 +65,7 @@ wxImage zeichne_Seitenvorschau(wxImage& basis, const wxBitmap& hintergrund, Obje
     vorschau.CreateWithDIPSize(wxSize(96, 96), s);
     {
         wxMemoryDC dc(vorschau);
-        dc.SetBrush(*wxWHITE_BRUSH);
-        dc.SetPen(wxPen(*wxWHITE, 1));
-        dc.DrawRectangle(wxPoint(0, 0), dc.FromDIP(wxSize(96, 96)));
-        if (basis.IsOk()) {
-            wxBitmap ebene(basis, -1, s);
-            dc.DrawBitmap(ebene, 0, 0, true);
-        }
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        dc.SetPen(wxPen(*wxBLACK, 3));
-        dc.DrawRectangle(wxPoint(0, 0), dc.FromDIP(wxSize(96, 96)));
-        dc.SetFont(wxFont(9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false));
+        zeichne_Vorschaugrund(dc, basis, s);
         dc.SetTextForeground(*wxBLACK);
         draw_Schild(dc, beschriftung, dc.FromDIP(5), dc.FromDIP(5));
         if (seiten_nr == 1) {

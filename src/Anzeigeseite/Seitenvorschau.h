@@ -6,6 +6,11 @@
 #include <wx/string.h>
 
 class Objekt;
+class wxDC;
+
+// The ground of a 96 x 96 thumbnail: white, `bild` (when valid) at scale `s`,
+// a black frame, and the bold font of its labels selected.
+void zeichne_Vorschaugrund(wxDC& dc, const wxImage& bild, double s);
 
 // The 96 x 96 thumbnail (device-independent pixels at scale `skala`): the
 // background with the objects `im_Bild` picks (rebuilt into `basis` when

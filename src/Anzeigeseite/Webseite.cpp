@@ -3,6 +3,7 @@
 #include "Basis/Dateizugang.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitenumgebung.h"
+#include "Anzeigeseite/Seitenvorschau.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -329,15 +330,7 @@ void Webseite::draw_thumbnail(bool)
     vorschau.CreateWithDIPSize(wxSize(96, 96), s);
     {
         wxMemoryDC dc(vorschau);
-        dc.SetBrush(*wxWHITE_BRUSH);
-        dc.SetPen(wxPen(*wxWHITE, 1));
-        dc.DrawRectangle(wxPoint(0, 0), dc.FromDIP(wxSize(96, 96)));
-        if (bild.IsOk())
-            dc.DrawBitmap(wxBitmap(bild, -1, s), 0, 0, true);
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        dc.SetPen(wxPen(*wxBLACK, 3));
-        dc.DrawRectangle(wxPoint(0, 0), dc.FromDIP(wxSize(96, 96)));
-        dc.SetFont(wxFont(9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false));
+        zeichne_Vorschaugrund(dc, bild, s);
         const Familie* f = Familie::finde(get_Seitentyp());
         const wxString label = f ? uebersetzt(f->vorschau) : wxString();
         const wxSize t = dc.GetTextExtent(label);

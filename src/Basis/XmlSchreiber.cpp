@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string_view>
 #include <wx/mstream.h>
 
 // The strings' characters are read as UTF-32 straight from their storage.
@@ -79,11 +80,23 @@ inline bool utf8(uint8_t*& p, uint32_t c)
     return true;
 }
 
-template <size_t N>
-inline void kopiere(uint8_t*& p, const char (&s)[N])
+// The entity that stands for an ASCII character in text (and, for the last
+// three, only in attribute values); empty where the character stands for itself.
+inline std::string_view Ersatz(uint32_t c, Art art)
 {
-    std::memcpy(p, s, N - 1);
-    p += N - 1;
+    if (art == Art::roh)
+        return {};
+    const bool attribut = art == Art::attribut;
+    switch (c) {
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '&': return "&amp;";
+    case '\r': return "&#xD;";
+    case '"': return attribut ? "&quot;" : std::string_view();
+    case '\t': return attribut ? "&#x9;" : std::string_view();
+    case '\n': return attribut ? "&#xA;" : std::string_view();
+    default: return {};
+    }
 }
 
 // A string converted (and escaped for text or attribute values) to the end
@@ -102,38 +115,11 @@ bool schreibe(Puffer& puffer, const wxString& s, Art art)
                 return false;
             continue;
         }
-        if (art != Art::roh) {
-            switch (c) {
-            case '<':
-                kopiere(p, "&lt;");
-                continue;
-            case '>':
-                kopiere(p, "&gt;");
-                continue;
-            case '&':
-                kopiere(p, "&amp;");
-                continue;
-            case '\r':
-                kopiere(p, "&#xD;");
-                continue;
-            default:
-                break;
-            }
-            if (art == Art::attribut) {
-                switch (c) {
-                case '"':
-                    kopiere(p, "&quot;");
-                    continue;
-                case '\t':
-                    kopiere(p, "&#x9;");
-                    continue;
-                case '\n':
-                    kopiere(p, "&#xA;");
-                    continue;
-                default:
-                    break;
-                }
-            }
+        const std::string_view e = Ersatz(c, art);
+        if (!e.empty()) {
+            std::memcpy(p, e.data(), e.size());
+            p += e.size();
+            continue;
         }
         *p++ = uint8_t(c);
     }

@@ -16,26 +16,11 @@
 #include <wx/textctrl.h>
 
 MyMorsk_button_prop::MyMorsk_button_prop(wxWindow*)
-    : Morsk_button_prop(nullptr, wxID_ANY, uebersetzt("Eigenschaften"), wxDefaultPosition,
-                        wxSize(-1, -1), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
+    : Knopfdialog_Ablauf(nullptr, wxID_ANY, uebersetzt("Eigenschaften"), wxDefaultPosition, wxSize(-1, -1),
+                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
 {
     GlyphCache::init_font_names(&font_names);
-    bitmap_standard->SetMinSize(wxSize(250, 30));
-    bitmap_standard_aktiv->SetMinSize(wxSize(250, 30));
-    button_custom_colour->SetMinSize(wxSize(260, 40));
-    button_custom_colour_aktiv->SetMinSize(wxSize(260, 40));
-    radio_kein_farbschema->Bind(wxEVT_RADIOBUTTON, &MyMorsk_button_prop::on_kein_farbschema, this);
-    update_preview();
-    label_Text->SetLabel(uebersetzt("nicht aktiv") + ":");
-    label_Text2->SetLabel(uebersetzt("aktiv") + ":");
-    Layout();
-    Fit();
-}
-
-MyMorsk_button_prop::~MyMorsk_button_prop()
-{
-    radio_kein_farbschema->Unbind(wxEVT_RADIOBUTTON, &MyMorsk_button_prop::on_kein_farbschema,
-                                  this);
+    richte_ein();
 }
 
 void MyMorsk_button_prop::set_dialog_mode(int mode)
@@ -61,66 +46,6 @@ void MyMorsk_button_prop::set_dialog_mode(int mode)
     }
     Layout();
     sizer_main->Fit(this);
-}
-
-// ---- texts ----
-
-void MyMorsk_button_prop::set_Text(const wxString& t)
-{
-    setze_Feldtext(text_Text, t);
-}
-
-void MyMorsk_button_prop::set_Text2(const wxString& t)
-{
-    setze_Feldtext(text_Text2, t);
-}
-
-wxString MyMorsk_button_prop::get_Text() const
-{
-    return text_Text->GetValue();
-}
-
-wxString MyMorsk_button_prop::get_Text2() const
-{
-    return text_Text2->GetValue();
-}
-
-void MyMorsk_button_prop::set_Text_max_length(int n)
-{
-    setze_Knopftext_Laenge(text_Text, text_Text2, label_max_length, n);
-}
-
-void MyMorsk_button_prop::set_auto_text(int flag)
-{
-    check_auto_text->SetValue(flag != 0);
-    wxCommandEvent e(wxEVT_CHECKBOX, check_auto_text->GetId());
-    e.SetEventObject(check_auto_text);
-    on_auto_text(e);
-}
-
-bool MyMorsk_button_prop::get_auto_text() const
-{
-    return check_auto_text->GetValue();
-}
-
-// ---- colour scheme ----
-
-void MyMorsk_button_prop::waehle_schema(int code)
-{
-    waehle_Knopf_Farbschema(radio_kein_farbschema, radio_standard_farbschema,
-                            radio_benutzer_farbschema, button_custom_colour,
-                            button_custom_colour_aktiv, code);
-}
-
-void MyMorsk_button_prop::set_farbschema(int code)
-{
-    if (code >= 0 && code <= 2)
-        waehle_schema(code);
-}
-
-int MyMorsk_button_prop::get_farbschema() const
-{
-    return lies_Knopf_Farbschema(radio_kein_farbschema, radio_standard_farbschema);
 }
 
 // ---- fonts ----
@@ -172,26 +97,6 @@ int MyMorsk_button_prop::get_font_size_aktiv() const
     return lese_font(choice_font_size_aktiv);
 }
 
-void MyMorsk_button_prop::set_align(int a)
-{
-    select_or_none(choice_align, a);
-}
-
-void MyMorsk_button_prop::set_align_aktiv(int a)
-{
-    select_or_none(choice_align_aktiv, a);
-}
-
-int MyMorsk_button_prop::get_align() const
-{
-    return choice_align->GetSelection();
-}
-
-int MyMorsk_button_prop::get_align_aktiv() const
-{
-    return choice_align_aktiv->GetSelection();
-}
-
 // ---- font colours ----
 
 namespace {
@@ -234,39 +139,7 @@ int MyMorsk_button_prop::get_font_colour_aktiv() const
     return lese_Schriftfarbe(picker_font_colour_aktiv);
 }
 
-// ---- one-state buttons ----
-
-void MyMorsk_button_prop::hide_aktiv_controls()
-{
-    label_Text->SetLabel(uebersetzt("Schaltflächentext") + ":");
-    for (wxWindow* w : std::initializer_list<wxWindow*>{
-             label_format_nicht_aktiv, label_Text2, text_Text2, label_standard_nicht_aktiv,
-             label_custom_nicht_aktiv, label_standard_aktiv, bitmap_standard_aktiv,
-             label_custom_aktiv, button_custom_colour_aktiv, label_format_aktiv,
-             choice_font_size_aktiv, choice_align_aktiv, picker_font_colour_aktiv})
-        w->Hide();
-    Layout();
-    sizer_main->Fit(this);
-}
-
 // ---- handlers ----
-
-void MyMorsk_button_prop::on_auto_text(wxCommandEvent&)
-{
-    const bool frei = !check_auto_text->GetValue();
-    for (wxWindow* w : std::initializer_list<wxWindow*>{label_Text, text_Text, label_Text2, text_Text2})
-        w->Enable(frei);
-}
-
-void MyMorsk_button_prop::on_Text(wxCommandEvent&)
-{
-    update_preview();
-}
-
-void MyMorsk_button_prop::on_Text2(wxCommandEvent&)
-{
-    update_preview();
-}
 
 void MyMorsk_button_prop::on_font_size(wxCommandEvent&)
 {
@@ -274,16 +147,6 @@ void MyMorsk_button_prop::on_font_size(wxCommandEvent&)
 }
 
 void MyMorsk_button_prop::on_font_size_aktiv(wxCommandEvent&)
-{
-    update_preview();
-}
-
-void MyMorsk_button_prop::on_align(wxCommandEvent&)
-{
-    update_preview();
-}
-
-void MyMorsk_button_prop::on_align_aktiv(wxCommandEvent&)
 {
     update_preview();
 }
@@ -296,31 +159,6 @@ void MyMorsk_button_prop::on_font_colour(wxColourPickerEvent&)
 void MyMorsk_button_prop::on_font_colour_aktiv(wxColourPickerEvent&)
 {
     update_preview();
-}
-
-void MyMorsk_button_prop::on_kein_farbschema(wxCommandEvent&)
-{
-    waehle_schema(0);
-}
-
-void MyMorsk_button_prop::on_standard_farbschema(wxCommandEvent&)
-{
-    waehle_schema(1);
-}
-
-void MyMorsk_button_prop::on_benutzer_farbschema(wxCommandEvent&)
-{
-    waehle_schema(2);
-}
-
-void MyMorsk_button_prop::on_custom_colour(wxCommandEvent&)
-{
-    waehle_eigene_farben(m_button1_farbe1, m_button1_farbe2, false);
-}
-
-void MyMorsk_button_prop::on_custom_colour_aktiv(wxCommandEvent&)
-{
-    waehle_eigene_farben(m_button2_farbe1, m_button2_farbe2, true);
 }
 
 // ---- preview ----
@@ -365,64 +203,18 @@ wxBitmapBundle MyMorsk_button_prop::draw_preview(const wxString& text, int posit
                                  m_preview_farbe2);
 }
 
-void MyMorsk_button_prop::update_preview()
+wxBitmapBundle MyMorsk_button_prop::zustand_vorschau(bool aktiv)
 {
-    m_preview_farbe1 = Knopf_Standard_inaktiv_1;
-    m_preview_farbe2 = Knopf_Standard_inaktiv_2;
-    bitmap_standard->SetBitmap(draw_preview(text_Text->GetValue(), choice_font_size->GetSelection(),
-                                            picker_font_colour->GetColour(),
-                                            choice_align->GetSelection()));
-    m_preview_farbe1 = Knopf_Standard_aktiv_1;
-    m_preview_farbe2 = Knopf_Standard_aktiv_2;
-    bitmap_standard_aktiv->SetBitmap(draw_preview(
-        text_Text2->GetValue(), choice_font_size_aktiv->GetSelection(),
-        picker_font_colour_aktiv->GetColour(), choice_align_aktiv->GetSelection()));
-
-    // An unassigned own colour keeps the colour of the picture before.
-    if (m_button1_farbe1.IsOk())
-        m_preview_farbe1 = Knopf_deckend(m_button1_farbe1);
-    if (m_button1_farbe2.IsOk())
-        m_preview_farbe2 = Knopf_deckend(m_button1_farbe2);
-    button_custom_colour->SetBitmap(draw_preview(text_Text->GetValue(),
-                                                 choice_font_size->GetSelection(),
-                                                 picker_font_colour->GetColour(),
-                                                 choice_align->GetSelection()),
-                                    wxLEFT);
-    if (m_button2_farbe1.IsOk())
-        m_preview_farbe1 = Knopf_deckend(m_button2_farbe1);
-    if (m_button2_farbe2.IsOk())
-        m_preview_farbe2 = Knopf_deckend(m_button2_farbe2);
-    button_custom_colour_aktiv->SetBitmap(
-        draw_preview(text_Text2->GetValue(), choice_font_size_aktiv->GetSelection(),
-                     picker_font_colour_aktiv->GetColour(), choice_align_aktiv->GetSelection()),
-        wxLEFT);
+    return draw_preview((aktiv ? text_Text2 : text_Text)->GetValue(),
+                        (aktiv ? choice_font_size_aktiv : choice_font_size)->GetSelection(),
+                        (aktiv ? picker_font_colour_aktiv : picker_font_colour)->GetColour(),
+                        (aktiv ? choice_align_aktiv : choice_align)->GetSelection());
 }
 
-// ---- user-defined colours ----
+// ---- one-state buttons ----
 
-void MyMorsk_button_prop::save_custom_colour(int index, const wxColour& farbe,
-                                             wxColourData& daten)
+void MyMorsk_button_prop::verberge_Schrift_aktiv()
 {
-    speichere_eigene_Farbe(index, farbe, daten);
-}
-
-void MyMorsk_button_prop::load_custom_colours(wxColourData& daten)
-{
-    lade_eigene_Farben(daten);
-}
-
-void MyMorsk_button_prop::waehle_eigene_farben(wxColour& farbe1, wxColour& farbe2, bool aktiv)
-{
-    if (!frage_eigene_Farben(this, farbe1, farbe2))
-        return;
-    m_preview_farbe1 = Knopf_deckend(farbe1);
-    m_preview_farbe2 = Knopf_deckend(farbe2);
-    wxTextCtrl* text = aktiv ? text_Text2 : text_Text;
-    wxChoice* size = aktiv ? choice_font_size_aktiv : choice_font_size;
-    wxColourPickerCtrl* picker = aktiv ? picker_font_colour_aktiv : picker_font_colour;
-    wxChoice* ausr = aktiv ? choice_align_aktiv : choice_align;
-    wxBitmapButton* knopf = aktiv ? button_custom_colour_aktiv : button_custom_colour;
-    knopf->SetBitmap(draw_preview(text->GetValue(), size->GetSelection(), picker->GetColour(),
-                                  ausr->GetSelection()),
-                     wxLEFT);
+    choice_font_size_aktiv->Hide();
+    picker_font_colour_aktiv->Hide();
 }

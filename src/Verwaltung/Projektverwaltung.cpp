@@ -1,4 +1,5 @@
 #include "Verwaltung/Projektverwaltung.h"
+#include "Basis/Kette.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Verwaltung/Linkberechtigung.h"
@@ -21,19 +22,12 @@ Projektverwaltung::Projektverwaltung(wxWindow* baumfenster, wxWindow* seitenfens
 
 Projektverwaltung::~Projektverwaltung()
 {
-    while (erstes_Projekt) {
-        Projekt* p = erstes_Projekt;
-        erstes_Projekt = p->get_next();
-        delete p;
-    }
+    loesche_Kette(erstes_Projekt, &Projekt::get_next);
 }
 
 int Projektverwaltung::count_Projekte() const
 {
-    int n = 0;
-    for (Projekt* p = erstes_Projekt; p; p = p->get_next())
-        ++n;
-    return n;
+    return zaehle_Kette(erstes_Projekt, &Projekt::get_next);
 }
 
 Projekt* Projektverwaltung::get_Projekt(int position) const

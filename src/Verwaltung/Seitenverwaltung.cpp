@@ -1,4 +1,5 @@
 #include "Verwaltung/Seitenverwaltung.h"
+#include "Basis/Kette.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Basis/Fortschritt.h"
@@ -47,19 +48,12 @@ Seitenverwaltung::Seitenverwaltung(wxWindow* seitenfenster, void*, Projekt* proj
 
 Seitenverwaltung::~Seitenverwaltung()
 {
-    while (erste_Seite) {
-        Anzeigeseite* s = erste_Seite;
-        erste_Seite = s->get_next_Seite();
-        delete s;
-    }
+    loesche_Kette(erste_Seite, &Anzeigeseite::get_next_Seite);
 }
 
 int Seitenverwaltung::count_Seiten() const
 {
-    int n = 0;
-    for (Anzeigeseite* s = erste_Seite; s; s = s->get_next_Seite())
-        ++n;
-    return n;
+    return zaehle_Kette(erste_Seite, &Anzeigeseite::get_next_Seite);
 }
 
 Anzeigeseite* Seitenverwaltung::get_Seite(int position) const

@@ -8,9 +8,7 @@ Dialog_Projekt_neu::Dialog_Projekt_neu(wxWindow* parent, wxWindowID id, const wx
 {
     SetSizeHints(wxDefaultSize, wxDefaultSize);
     auto* sizer_main = new wxBoxSizer(wxVERTICAL);
-    auto* grid = new wxFlexGridSizer(4, 2, 0, 0);
-    grid->SetFlexibleDirection(wxBOTH);
-    grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    auto* grid = Freiraster(4, 2);
 
     label_Projektname = Knopf_Beschriftung(this, wxTRANSLATE("Projektname:"));
     grid->Add(label_Projektname, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);

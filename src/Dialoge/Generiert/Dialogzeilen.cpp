@@ -13,10 +13,8 @@
 
 wxFlexGridSizer* Dialograster(int zeilen, int spalten, int wachsend)
 {
-    auto* g = new wxFlexGridSizer(zeilen, spalten, 0, 0);
+    auto* g = Freiraster(zeilen, spalten);
     g->AddGrowableCol(wachsend);
-    g->SetFlexibleDirection(wxBOTH);
-    g->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
     return g;
 }
 

@@ -51,7 +51,7 @@ struct Textzeilenfelder
 };
 
 // A grid of `zeilen` x `spalten` (0 rows: as many as added) without gaps,
-// flexible both ways, column `wachsend` taking the spare width.
+// flexible both ways (Freiraster), column `wachsend` taking the spare width.
 wxFlexGridSizer* Dialograster(int zeilen, int spalten, int wachsend = 1);
 
 // "Linksbündig", "Rechtsbündig", "Zentriert", the first selected.

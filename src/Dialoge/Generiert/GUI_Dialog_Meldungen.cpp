@@ -11,27 +11,26 @@ GUI_Dialog_Meldungen::GUI_Dialog_Meldungen(wxWindow* parent, wxWindowID id, cons
     zeile->Add(liste_Meldungen, 1, wxEXPAND | wxALL, 5);
 
     auto* felder = new wxFlexGridSizer(2, 5, 5);
-    auto feld = [&](const wxString& text, wxWindow* w) {
+    // The label to the left of its control, which the row gives back.
+    auto feld = [&](const wxString& text, auto* w) {
         felder->Add(new wxStaticText(this, wxID_ANY, text), 0, wxALIGN_CENTER_VERTICAL);
         felder->Add(w, 1, wxEXPAND);
+        return w;
+    };
+    auto spin = [this](int min, int max, int anfang) {
+        return new wxSpinCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, min, max, anfang);
     };
     wxArrayString ad;
     ad.Add(_("Analog"));
     ad.Add(_("Digital"));
     choice_AD = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, ad);
     feld(_("Netzwerkausgang"), choice_AD);
-    spin_Knoten = new wxSpinCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1, 62, 1);
-    feld(_("Knoten"), spin_Knoten);
-    spin_NWAusgang = new wxSpinCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1, 16, 1);
-    feld(_("Ausgang"), spin_NWAusgang);
-    spin_Bed = new wxSpinCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 65535, 2);
-    feld(_("Bedingung"), spin_Bed);
-    spin_Bed_Wert = new wxSpinCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 65535, 0);
-    feld(_("Wert"), spin_Bed_Wert);
-    spin_Aktion = new wxSpinCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 65535, 0);
-    feld(_("Aktion"), spin_Aktion);
-    spin_Einheit = new wxSpinCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 65535, 0);
-    feld(_("Einheit"), spin_Einheit);
+    spin_Knoten = feld(_("Knoten"), spin(1, 62, 1));
+    spin_NWAusgang = feld(_("Ausgang"), spin(1, 16, 1));
+    spin_Bed = feld(_("Bedingung"), spin(0, 65535, 2));
+    spin_Bed_Wert = feld(_("Wert"), spin(0, 65535, 0));
+    spin_Aktion = feld(_("Aktion"), spin(0, 65535, 0));
+    spin_Einheit = feld(_("Einheit"), spin(0, 65535, 0));
     choice_Seite = new wxChoice(this, wxID_ANY);
     feld(_("Seite"), choice_Seite);
     zeile->Add(felder, 0, wxALL, 5);

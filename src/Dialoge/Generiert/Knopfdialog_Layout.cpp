@@ -14,6 +14,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+wxFlexGridSizer* Freiraster(int zeilen, int spalten)
+{
+    auto* g = new wxFlexGridSizer(zeilen, spalten, 0, 0);
+    g->SetFlexibleDirection(wxBOTH);
+    g->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    return g;
+}
+
 wxStaticText* Knopf_Beschriftung(wxWindow* eltern, const char* text)
 {
     auto* l = new wxStaticText(eltern, wxID_ANY, uebersetzt(text));
@@ -71,9 +79,7 @@ wxBoxSizer* baue_Knopf_Farbschemata(wxWindow* d, const Knopf_Farbschemata& f)
         sizer->Add(box, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
     };
     auto vorschau_grid = [&](wxBoxSizer* innen, wxStaticText* l1, wxWindow* w1, wxStaticText* l2, wxWindow* w2) {
-        auto* g = new wxFlexGridSizer(0, 3, 0, 0);
-        g->SetFlexibleDirection(wxBOTH);
-        g->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+        auto* g = Freiraster(0, 3);
         g->Add(30, 0, 1, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL, 5);
         g->Add(l1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
         g->Add(w1, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
@@ -132,9 +138,7 @@ wxFlexGridSizer* baue_Knopf_Formatraster(wxWindow* d, wxStaticBoxSizer*& box, wx
                                          wxStaticText*& aktiv)
 {
     box = new wxStaticBoxSizer(new wxStaticBox(d, wxID_ANY, uebersetzt("Textformatierung")), wxVERTICAL);
-    auto* raster = new wxFlexGridSizer(0, 3, 0, 0);
-    raster->SetFlexibleDirection(wxBOTH);
-    raster->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    auto* raster = Freiraster(0, 3);
     raster->Add(0, 0, 1, wxEXPAND, 5);
     nicht_aktiv = Knopf_Beschriftung(d, wxTRANSLATE("nicht aktiv"));
     raster->Add(nicht_aktiv, 0, wxALL, 5);
@@ -194,4 +198,20 @@ wxBoxSizer* Knopfdialog::baue_Ende(wxStaticBoxSizer* box_format, wxFlexGridSizer
     sizer_main->Fit(this);
     Centre(wxBOTH);
     return farbschema;
+}
+
+void Knopfdialog::verbinde_Knopfereignisse(bool an)
+{
+    auto v = [this, an](wxEvtHandler* w, wxEventType typ, wxObjectEventFunction f) {
+        verbinde_Ereignis(an, w, typ, f, this);
+    };
+    v(check_auto_text, wxEVT_CHECKBOX, wxCommandEventHandler(Knopfdialog::on_auto_text));
+    v(text_Text, wxEVT_TEXT, wxCommandEventHandler(Knopfdialog::on_Text));
+    v(text_Text2, wxEVT_TEXT, wxCommandEventHandler(Knopfdialog::on_Text2));
+    v(choice_align, wxEVT_CHOICE, wxCommandEventHandler(Knopfdialog::on_align));
+    v(choice_align_aktiv, wxEVT_CHOICE, wxCommandEventHandler(Knopfdialog::on_align_aktiv));
+    v(radio_standard_farbschema, wxEVT_RADIOBUTTON, wxCommandEventHandler(Knopfdialog::on_standard_farbschema));
+    v(radio_benutzer_farbschema, wxEVT_RADIOBUTTON, wxCommandEventHandler(Knopfdialog::on_benutzer_farbschema));
+    v(button_custom_colour, wxEVT_BUTTON, wxCommandEventHandler(Knopfdialog::on_custom_colour));
+    v(button_custom_colour_aktiv, wxEVT_BUTTON, wxCommandEventHandler(Knopfdialog::on_custom_colour_aktiv));
 }

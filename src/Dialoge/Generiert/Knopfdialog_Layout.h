@@ -49,6 +49,9 @@ struct Knopf_Farbschemata
     wxBitmapButton*& button_custom_colour_aktiv;
 };
 
+// A grid of `zeilen` x `spalten` (0 rows: as many as added) without gaps,
+// flexible both ways, the cells keeping their size where a line is not flexible.
+wxFlexGridSizer* Freiraster(int zeilen, int spalten);
 // A label that does not wrap, its text through the translation lookup.
 wxStaticText* Knopf_Beschriftung(wxWindow* eltern, const char* text);
 // "Linksbündig", "Rechtsbündig", "Zentriert".
@@ -73,6 +76,15 @@ void baue_Knopf_Ausrichtung(wxWindow* dialog, wxFlexGridSizer* raster, wxStaticT
 // Connects (an) or disconnects a handler of `ziel` to the event of `quelle`:
 // the generated dialogs list their handlers once for both.
 void verbinde_Ereignis(bool an, wxEvtHandler* quelle, wxEventType typ, wxObjectEventFunction f, wxEvtHandler* ziel);
+// The same for a method bound with Bind (an) or unbound with Unbind.
+template <class Tag, class Methode, class Ziel>
+void binde_Ereignis(bool an, wxEvtHandler* quelle, const Tag& typ, Methode m, Ziel* ziel)
+{
+    if (an)
+        quelle->Bind(typ, m, ziel);
+    else
+        quelle->Unbind(typ, m, ziel);
+}
 
 // The controls and handlers both generated button dialogs have; each dialog
 // creates them in its own constructor, with its font rows between.
@@ -115,6 +127,9 @@ protected:
     // The format box with its grid into the main sizer, the three colour
     // schemes, OK and Cancel, then the layout; the schemes' sizer.
     wxBoxSizer* baue_Ende(wxStaticBoxSizer* box_format, wxFlexGridSizer* grid_format);
+    // Connects (true) or disconnects (false) the handlers below to their
+    // controls; the dialog connects its font rows' handlers itself.
+    void verbinde_Knopfereignisse(bool an);
 
     virtual void on_auto_text(wxCommandEvent& event) { event.Skip(); }
     virtual void on_Text(wxCommandEvent& event) { event.Skip(); }

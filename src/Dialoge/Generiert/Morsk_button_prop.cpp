@@ -52,26 +52,13 @@ Morsk_button_prop::~Morsk_button_prop()
 
 void Morsk_button_prop::verbinden(bool an)
 {
+    verbinde_Knopfereignisse(an);
     auto v = [this, an](wxEvtHandler* w, wxEventType typ, wxObjectEventFunction f) {
         verbinde_Ereignis(an, w, typ, f, this);
     };
-    v(check_auto_text, wxEVT_COMMAND_CHECKBOX_CLICKED, wxCommandEventHandler(Morsk_button_prop::on_auto_text));
-    v(text_Text, wxEVT_COMMAND_TEXT_UPDATED, wxCommandEventHandler(Morsk_button_prop::on_Text));
-    v(text_Text2, wxEVT_COMMAND_TEXT_UPDATED, wxCommandEventHandler(Morsk_button_prop::on_Text2));
-    v(choice_font_size, wxEVT_COMMAND_CHOICE_SELECTED, wxCommandEventHandler(Morsk_button_prop::on_font_size));
-    v(choice_font_size_aktiv, wxEVT_COMMAND_CHOICE_SELECTED,
-      wxCommandEventHandler(Morsk_button_prop::on_font_size_aktiv));
-    v(choice_align, wxEVT_COMMAND_CHOICE_SELECTED, wxCommandEventHandler(Morsk_button_prop::on_align));
-    v(choice_align_aktiv, wxEVT_COMMAND_CHOICE_SELECTED, wxCommandEventHandler(Morsk_button_prop::on_align_aktiv));
-    v(picker_font_colour, wxEVT_COMMAND_COLOURPICKER_CHANGED,
-      wxColourPickerEventHandler(Morsk_button_prop::on_font_colour));
-    v(picker_font_colour_aktiv, wxEVT_COMMAND_COLOURPICKER_CHANGED,
+    v(choice_font_size, wxEVT_CHOICE, wxCommandEventHandler(Morsk_button_prop::on_font_size));
+    v(choice_font_size_aktiv, wxEVT_CHOICE, wxCommandEventHandler(Morsk_button_prop::on_font_size_aktiv));
+    v(picker_font_colour, wxEVT_COLOURPICKER_CHANGED, wxColourPickerEventHandler(Morsk_button_prop::on_font_colour));
+    v(picker_font_colour_aktiv, wxEVT_COLOURPICKER_CHANGED,
       wxColourPickerEventHandler(Morsk_button_prop::on_font_colour_aktiv));
-    v(radio_standard_farbschema, wxEVT_COMMAND_RADIOBUTTON_SELECTED,
-      wxCommandEventHandler(Morsk_button_prop::on_standard_farbschema));
-    v(radio_benutzer_farbschema, wxEVT_COMMAND_RADIOBUTTON_SELECTED,
-      wxCommandEventHandler(Morsk_button_prop::on_benutzer_farbschema));
-    v(button_custom_colour, wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(Morsk_button_prop::on_custom_colour));
-    v(button_custom_colour_aktiv, wxEVT_COMMAND_BUTTON_CLICKED,
-      wxCommandEventHandler(Morsk_button_prop::on_custom_colour_aktiv));
 }

@@ -33,6 +33,6 @@ protected:
     virtual void on_font_colour_aktiv(wxColourPickerEvent& event) { event.Skip(); }
 
 private:
-    // Connects (true) or disconnects (false) the thirteen handlers in table order.
+    // Connects (true) or disconnects (false) the shared handlers and the font rows' four.
     void verbinden(bool an);
 };

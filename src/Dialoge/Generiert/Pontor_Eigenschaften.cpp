@@ -11,23 +11,13 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-namespace {
-wxStaticText* text(wxWindow* parent, const char* t)
-{
-    auto* s = Knopf_Beschriftung(parent, t);
-    return s;
-}
-}  // namespace
-
 Pontor_Eigenschaften::Pontor_Eigenschaften(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                            const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style)
 {
     SetSizeHints(wxDefaultSize, wxDefaultSize);
     auto* sizer_main = new wxBoxSizer(wxVERTICAL);
-    auto* grid = new wxFlexGridSizer(7, 3, 0, 0);
-    grid->SetFlexibleDirection(wxBOTH);
-    grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    auto* grid = Freiraster(7, 3);
 
     // Every row but the second has nothing in its middle cell.
     const auto zeile = [grid](wxStaticText* label, wxWindow* mitte, wxWindow* rechts) {
@@ -40,45 +30,45 @@ Pontor_Eigenschaften::Pontor_Eigenschaften(wxWindow* parent, wxWindowID id, cons
             grid->Add(rechts, 0, wxALIGN_CENTER_VERTICAL | wxALL | wxEXPAND, 5);
     };
 
-    label_Titel = text(this, wxTRANSLATE("Titel:"));
+    label_Titel = Knopf_Beschriftung(this, wxTRANSLATE("Titel:"));
     text_Titel = new wxTextCtrl(this, wxID_ANY, uebersetzt("Onlineschema"));
     zeile(label_Titel, nullptr, text_Titel);
 
-    label_Grafikpfad = text(this, wxTRANSLATE("Grafikpfad"));
+    label_Grafikpfad = Knopf_Beschriftung(this, wxTRANSLATE("Grafikpfad"));
     check_Grafikpfad_amQuendel = new wxCheckBox(this, wxID_ANY, uebersetzt("am Quendel"));
     check_Grafikpfad_amQuendel->SetValue(true);
     text_Grafikpfad = new wxTextCtrl(this, wxID_ANY, wxEmptyString);
     text_Grafikpfad->Enable(false);
     zeile(label_Grafikpfad, check_Grafikpfad_amQuendel, text_Grafikpfad);
 
-    label_Refresh_Zeit = text(this, wxTRANSLATE("Refresh Zeit:"));
+    label_Refresh_Zeit = Knopf_Beschriftung(this, wxTRANSLATE("Refresh Zeit:"));
     choice_Refresh_Zeit = new wxChoice(this, wxID_ANY);
     choice_Refresh_Zeit->SetSelection(0);
     zeile(label_Refresh_Zeit, nullptr, choice_Refresh_Zeit);
 
-    label_Refresh_Link = text(this, wxTRANSLATE("Refresh Link:"));
+    label_Refresh_Link = Knopf_Beschriftung(this, wxTRANSLATE("Refresh Link:"));
     text_Refresh_Link = new wxTextCtrl(this, wxID_ANY, uebersetzt("Werte aktualisieren"));
     zeile(label_Refresh_Link, nullptr, text_Refresh_Link);
 
-    label_Grafik_Format = text(this, wxTRANSLATE("Grafik Ausgabeformat:"));
+    label_Grafik_Format = Knopf_Beschriftung(this, wxTRANSLATE("Grafik Ausgabeformat:"));
     choice_Grafik_Format = new wxChoice(this, wxID_ANY);
     choice_Grafik_Format->SetSelection(0);
     zeile(label_Grafik_Format, nullptr, choice_Grafik_Format);
 
-    label_Hintergrundfarbe = text(this, wxTRANSLATE("Hintergrundfarbe:"));
+    label_Hintergrundfarbe = Knopf_Beschriftung(this, wxTRANSLATE("Hintergrundfarbe:"));
     zeile(label_Hintergrundfarbe, nullptr, nullptr);
     auto* farbe = new wxBoxSizer(wxVERTICAL);
     auto* farbzeile = new wxBoxSizer(wxHORIZONTAL);
     picker_Hintergrundfarbe = new wxColourPickerCtrl(this, wxID_ANY, *wxBLACK);
     farbzeile->Add(picker_Hintergrundfarbe, 0, wxALL | wxEXPAND, 5);
-    label_Farbhinweis = text(this, wxTRANSLATE("(gültig für Seite und \nals Browserhintergr.)"));
+    label_Farbhinweis = Knopf_Beschriftung(this, wxTRANSLATE("(gültig für Seite und \nals Browserhintergr.)"));
     farbzeile->Add(label_Farbhinweis, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM | wxRIGHT, 5);
     farbe->Add(farbzeile, 1, wxEXPAND, 5);
     check_Transparent = new wxCheckBox(this, wxID_ANY, uebersetzt("Ausgabegrafik transparent"));
     farbe->Add(check_Transparent, 0, wxALL, 5);
     grid->Add(farbe, 1, wxEXPAND, 5);
 
-    label_Aufloesung = text(this, wxTRANSLATE("Auflösung:"));
+    label_Aufloesung = Knopf_Beschriftung(this, wxTRANSLATE("Auflösung:"));
     zeile(label_Aufloesung, nullptr, nullptr);
     auto* aufloesung = new wxFlexGridSizer(1, 3, 0, 0);
     aufloesung->AddGrowableCol(0);
@@ -93,7 +83,7 @@ Pontor_Eigenschaften::Pontor_Eigenschaften(wxWindow* parent, wxWindowID id, cons
     };
     text_Resolution_X = zahlfeld("1024");
     aufloesung->Add(text_Resolution_X, 0, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, 5);
-    label_x = text(this, wxTRANSLATE("x"));
+    label_x = Knopf_Beschriftung(this, wxTRANSLATE("x"));
     aufloesung->Add(label_x, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     text_Resolution_Y = zahlfeld("768");
     aufloesung->Add(text_Resolution_Y, 0, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, 5);

@@ -1,5 +1,6 @@
 #include "Dialoge/Generiert/Projekteinstellungen.h"
 #include "Dialoge/Generiert/Dialogzeilen.h"
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
 #include <wx/intl.h>
 #include <wx/statbox.h>
 
@@ -137,26 +138,24 @@ Einstellungen_Morsk::Einstellungen_Morsk(wxWindow* parent, wxWindowID id, const 
     Layout();
     stapel->Fit(this);
 
-    checkBox_format_FO->Bind(wxEVT_CHECKBOX, &Einstellungen_Morsk::on_Vollbild, this);
-    checkBox_use_lokal_host->Bind(wxEVT_CHECKBOX, &Einstellungen_Morsk::on_use_lokal_host, this);
-    button_Hintergrund_laden->Bind(wxEVT_BUTTON, &Einstellungen_Morsk::on_Hintergrund_laden, this);
-    button_Standard_Hintergrund->Bind(wxEVT_BUTTON, &Einstellungen_Morsk::on_Standard_Hintergrund, this);
-    checkBox_qz_wm_select->Bind(wxEVT_CHECKBOX, &Einstellungen_Morsk::on_Wasserzeichen_verwenden, this);
-    button_Wasserzeichen_laden->Bind(wxEVT_BUTTON, &Einstellungen_Morsk::on_Wasserzeichen_laden, this);
-    button_Standard_Wasserzeichen->Bind(wxEVT_BUTTON, &Einstellungen_Morsk::on_Standard_Wasserzeichen, this);
-    grid_Wasserzeichen->Bind(wxEVT_MOUSEWHEEL, &Einstellungen_Morsk::on_Wasserzeichen_Mausrad, this);
-    grid_Wasserzeichen->Bind(wxEVT_PG_CHANGED, &Einstellungen_Morsk::on_Wasserzeichen_geaendert, this);
+    verbinden(true);
 }
 
 Einstellungen_Morsk::~Einstellungen_Morsk()
 {
-    checkBox_format_FO->Unbind(wxEVT_CHECKBOX, &Einstellungen_Morsk::on_Vollbild, this);
-    checkBox_use_lokal_host->Unbind(wxEVT_CHECKBOX, &Einstellungen_Morsk::on_use_lokal_host, this);
-    button_Hintergrund_laden->Unbind(wxEVT_BUTTON, &Einstellungen_Morsk::on_Hintergrund_laden, this);
-    button_Standard_Hintergrund->Unbind(wxEVT_BUTTON, &Einstellungen_Morsk::on_Standard_Hintergrund, this);
-    checkBox_qz_wm_select->Unbind(wxEVT_CHECKBOX, &Einstellungen_Morsk::on_Wasserzeichen_verwenden, this);
-    button_Wasserzeichen_laden->Unbind(wxEVT_BUTTON, &Einstellungen_Morsk::on_Wasserzeichen_laden, this);
-    button_Standard_Wasserzeichen->Unbind(wxEVT_BUTTON, &Einstellungen_Morsk::on_Standard_Wasserzeichen, this);
-    grid_Wasserzeichen->Unbind(wxEVT_MOUSEWHEEL, &Einstellungen_Morsk::on_Wasserzeichen_Mausrad, this);
-    grid_Wasserzeichen->Unbind(wxEVT_PG_CHANGED, &Einstellungen_Morsk::on_Wasserzeichen_geaendert, this);
+    verbinden(false);
+}
+
+void Einstellungen_Morsk::verbinden(bool an)
+{
+    binde_Ereignis(an, checkBox_format_FO, wxEVT_CHECKBOX, &Einstellungen_Morsk::on_Vollbild, this);
+    binde_Ereignis(an, checkBox_use_lokal_host, wxEVT_CHECKBOX, &Einstellungen_Morsk::on_use_lokal_host, this);
+    binde_Ereignis(an, button_Hintergrund_laden, wxEVT_BUTTON, &Einstellungen_Morsk::on_Hintergrund_laden, this);
+    binde_Ereignis(an, button_Standard_Hintergrund, wxEVT_BUTTON, &Einstellungen_Morsk::on_Standard_Hintergrund, this);
+    binde_Ereignis(an, checkBox_qz_wm_select, wxEVT_CHECKBOX, &Einstellungen_Morsk::on_Wasserzeichen_verwenden, this);
+    binde_Ereignis(an, button_Wasserzeichen_laden, wxEVT_BUTTON, &Einstellungen_Morsk::on_Wasserzeichen_laden, this);
+    binde_Ereignis(an, button_Standard_Wasserzeichen, wxEVT_BUTTON, &Einstellungen_Morsk::on_Standard_Wasserzeichen,
+                   this);
+    binde_Ereignis(an, grid_Wasserzeichen, wxEVT_MOUSEWHEEL, &Einstellungen_Morsk::on_Wasserzeichen_Mausrad, this);
+    binde_Ereignis(an, grid_Wasserzeichen, wxEVT_PG_CHANGED, &Einstellungen_Morsk::on_Wasserzeichen_geaendert, this);
 }

@@ -77,4 +77,8 @@ public:
     virtual void on_Standard_Wasserzeichen(wxCommandEvent& event) { event.Skip(); }
     virtual void on_Wasserzeichen_Mausrad(wxMouseEvent& event) { event.Skip(); }
     virtual void on_Wasserzeichen_geaendert(wxPropertyGridEvent& event) { event.Skip(); }
+
+private:
+    // Binds (true) or unbinds (false) the nine handlers, in the same order.
+    void verbinden(bool an);
 };

@@ -14,16 +14,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-namespace {
-wxFlexGridSizer* flexgitter(int zeilen, int spalten)
-{
-    auto* g = new wxFlexGridSizer(zeilen, spalten, 0, 0);
-    g->SetFlexibleDirection(wxBOTH);
-    g->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
-    return g;
-}
-}  // namespace
-
 Toggle_Obj_prop::Toggle_Obj_prop(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                  const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style)
@@ -41,7 +31,7 @@ Toggle_Obj_prop::Toggle_Obj_prop(wxWindow* parent, wxWindowID id, const wxString
     label_state->SetFont(wxFont(16, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
     sizer_main->Add(label_state, 0, wxLEFT | wxRIGHT | wxTOP | wxALIGN_CENTER_HORIZONTAL, 5);
 
-    auto* koerper = flexgitter(0, 1);
+    auto* koerper = Freiraster(0, 1);
 
     auto* typspalte = new wxBoxSizer(wxVERTICAL);
     auto* typbox = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, wxEmptyString), wxVERTICAL);
@@ -53,7 +43,7 @@ Toggle_Obj_prop::Toggle_Obj_prop(wxWindow* parent, wxWindowID id, const wxString
     typspalte->Add(typbox, 1, wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL, 5);
     koerper->Add(typspalte, 1, wxALIGN_CENTER_HORIZONTAL, 0);
 
-    auto* knopfzeile = flexgitter(1, 3);
+    auto* knopfzeile = Freiraster(1, 3);
     button_remove_state = new wxBitmapButton(this, wxID_ANY, wxNullBitmap, wxDefaultPosition, wxSize(50, 50),
                                              wxBU_AUTODRAW);
     button_add_state = new wxBitmapButton(this, wxID_ANY, wxNullBitmap, wxDefaultPosition, wxSize(50, 50),
@@ -63,12 +53,12 @@ Toggle_Obj_prop::Toggle_Obj_prop(wxWindow* parent, wxWindowID id, const wxString
     knopfzeile->Add(button_add_state, 0, wxALL | wxALIGN_RIGHT, 5);
     koerper->Add(knopfzeile, 0, wxTOP | wxALIGN_CENTER_HORIZONTAL, 5);
 
-    auto* vorschauzeile = flexgitter(0, 3);
+    auto* vorschauzeile = Freiraster(0, 3);
     button_prev_state = new wxBitmapButton(this, wxID_ANY, wxNullBitmap, wxDefaultPosition, wxSize(50, 50),
                                            wxBU_AUTODRAW);
     vorschauzeile->Add(button_prev_state, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
 
-    auto* vorschauspalte = flexgitter(0, 1);
+    auto* vorschauspalte = Freiraster(0, 1);
     auto* vorschaubox = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, wxEmptyString), wxVERTICAL);
     check_preview = new wxCheckBox(this, wxID_ANY, uebersetzt("als Vorschau auf der Zeichenfläche verwenden"));
     vorschaubox->Add(check_preview, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
@@ -90,7 +80,7 @@ Toggle_Obj_prop::Toggle_Obj_prop(wxWindow* parent, wxWindowID id, const wxString
     zustandspalte->Add(button_text_props, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     inhaltzeile->Add(zustandspalte, 1, wxEXPAND, 0);
 
-    auto* schwellenspalte = flexgitter(0, 1);
+    auto* schwellenspalte = Freiraster(0, 1);
     schwellenspalte->AddGrowableCol(0);
     label_thresholds = Knopf_Beschriftung(this, wxTRANSLATE("Schwellen"));
     schwellenspalte->Add(label_thresholds, 0, wxALL, 5);

@@ -18,9 +18,7 @@ Webtext_prop::Webtext_prop(wxWindow* parent, Art art, const wxString& title, con
 
     sizer_main = new wxBoxSizer(wxVERTICAL);
     auto* box = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, uebersetzt("Textformatierung")), wxVERTICAL);
-    auto* format = new wxFlexGridSizer(3, oriel ? 2 : 3, 0, 0);
-    format->SetFlexibleDirection(wxBOTH);
-    format->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    auto* format = Freiraster(3, oriel ? 2 : 3);
 
     label_font = label(format, wxTRANSLATE("Text:"));
     picker_font = new wxFontPickerCtrl(this, wxID_ANY,
@@ -79,9 +77,7 @@ Webtext_prop::Webtext_prop(wxWindow* parent, Art art, const wxString& title, con
 
     if (oriel) {
         sizer_main->Add(0, 0, 1, wxEXPAND, 5);
-        auto* typ = new wxFlexGridSizer(2, 2, 0, 0);
-        typ->SetFlexibleDirection(wxBOTH);
-        typ->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+        auto* typ = Freiraster(2, 2);
         label_Analog_Digital = label(typ, wxTRANSLATE("Typ:"));
         const wxString arten[] = {uebersetzt("Analog"), uebersetzt("Digital")};
         choice_Analog_Digital = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 2, arten);

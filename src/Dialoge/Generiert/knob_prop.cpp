@@ -16,14 +16,6 @@
 
 namespace {
 
-wxFlexGridSizer* Raster(int zeilen, int spalten)
-{
-    auto* g = new wxFlexGridSizer(zeilen, spalten, 0, 0);
-    g->SetFlexibleDirection(wxBOTH);
-    g->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
-    return g;
-}
-
 wxColourPickerCtrl* Farbwahl(wxWindow* eltern, bool breit)
 {
     auto* p = new wxColourPickerCtrl(eltern, wxID_ANY, *wxBLACK);
@@ -77,7 +69,7 @@ knob_prop::knob_prop(wxWindow* parent, wxWindowID id, const wxString& title, con
     auto* spalten = new wxBoxSizer(wxHORIZONTAL);
 
     // Left: the two kinds of knob.
-    wxFlexGridSizer* links = Raster(0, 1);
+    wxFlexGridSizer* links = Freiraster(0, 1);
     wxStaticBoxSizer* endlos = Kasten(this, wxEmptyString);
     radio_endlos = new wxRadioButton(this, wxID_ANY, uebersetzt("Endloser Drehknopf"));
     endlos->Add(radio_endlos, 0, wxALL, 5);
@@ -97,7 +89,7 @@ knob_prop::knob_prop(wxWindow* parent, wxWindowID id, const wxString& title, con
     grid_begrenzt =
         new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 82), wxBORDER_SIMPLE | wxPG_HIDE_MARGIN);
     begrenzt->Add(grid_begrenzt, 0, wxEXPAND | wxALL, 5);
-    wxFlexGridSizer* punkt = Raster(0, 2);
+    wxFlexGridSizer* punkt = Freiraster(0, 2);
     label_punktfarbe = Knopf_Beschriftung(this, wxTRANSLATE("Punktfarbe:"));
     punkt->Add(label_punktfarbe, 0, wxALL, 5);
     picker_punktfarbe = Farbwahl(this, false);
@@ -107,12 +99,12 @@ knob_prop::knob_prop(wxWindow* parent, wxWindowID id, const wxString& title, con
     spalten->Add(links, 1, wxEXPAND | wxALL, 5);
 
     // Right: the value and the label.
-    wxFlexGridSizer* rechts = Raster(0, 1);
+    wxFlexGridSizer* rechts = Freiraster(0, 1);
     wxStaticBoxSizer* wert = Kasten(this, uebersetzt("Wert"));
     check_wert_anzeigen = new wxCheckBox(this, wxID_ANY, uebersetzt("Wert anzeigen"));
     check_wert_anzeigen->SetValue(true);
     wert->Add(check_wert_anzeigen, 0, wxALL, 5);
-    wxFlexGridSizer* wert_raster = Raster(4, 2);
+    wxFlexGridSizer* wert_raster = Freiraster(4, 2);
     label_wert_schriftart = Knopf_Beschriftung(this, wxTRANSLATE("Schriftart:"));
     wert_raster->Add(label_wert_schriftart, 0, mitte, 5);
     choice_wert_schriftart = Auswahl(this);
@@ -142,7 +134,7 @@ knob_prop::knob_prop(wxWindow* parent, wxWindowID id, const wxString& title, con
     begrenze_Textfeld(text_bez, 31);
     text_zeile->Add(text_bez, 1, mitte, 5);
     bez->Add(text_zeile, 0, wxEXPAND, 5);
-    wxFlexGridSizer* bez_raster = Raster(0, 2);
+    wxFlexGridSizer* bez_raster = Freiraster(0, 2);
     label_bez_max = Knopf_Beschriftung(this, wxTRANSLATE("Maximal xx Zeichen"));
     label_bez_max->SetFont(wxFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetPointSize(),
                                   wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL, false, wxEmptyString));

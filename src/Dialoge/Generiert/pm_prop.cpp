@@ -9,9 +9,7 @@ pm_prop::pm_prop(wxWindow* parent, wxWindowID id, const wxString& title, const w
     Create(parent, id, title, pos, size, style, "dialog");
     SetSizeHints(wxDefaultSize, wxDefaultSize);
 
-    auto* sizer_main = new wxFlexGridSizer(0, 1, 0, 0);
-    sizer_main->SetFlexibleDirection(wxBOTH);
-    sizer_main->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    auto* sizer_main = Freiraster(0, 1);
 
     label_Bez_CAN_Value = new wxStaticText(this, wxID_ANY, wxString());
     label_Bez_CAN_Value->Wrap(-1);

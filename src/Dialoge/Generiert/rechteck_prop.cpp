@@ -9,19 +9,27 @@ wxPropertyGrid* neues_grid(wxWindow* parent)
     return new wxPropertyGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                               wxBORDER_SIMPLE | wxPG_HIDE_MARGIN);
 }
-wxFlexGridSizer* flex(int spalten)
-{
-    auto* s = new wxFlexGridSizer(0, spalten, 0, 0);
-    s->SetFlexibleDirection(wxBOTH);
-    s->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
-    return s;
-}
-wxStaticText* text(wxWindow* parent, const char* t)
-{
-    auto* s = Knopf_Beschriftung(parent, t);
-    return s;
-}
 }  // namespace
+
+void rechteck_prop::baue_Randbox(wxFlexGridSizer* sections, const char* titel, const char* haken, const char* farbe,
+                                 int zeile_flag, const Randbox& r)
+{
+    r.box = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, uebersetzt(titel)), wxVERTICAL);
+    wxWindow* b = r.box->GetStaticBox();
+    r.check = new wxCheckBox(b, wxID_ANY, uebersetzt(haken));
+    r.check->SetValue(true);
+    r.box->Add(r.check, 0, wxALL, 5);
+    r.zeile = Freiraster(0, 2);
+    r.zeile->AddGrowableCol(1);
+    r.label = Knopf_Beschriftung(b, farbe);
+    r.zeile->Add(r.label, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    r.picker = new wxColourPickerCtrl(b, wxID_ANY, *wxBLACK);
+    r.zeile->Add(r.picker, 0, wxEXPAND | wxALL, 5);
+    r.box->Add(r.zeile, 0, zeile_flag, 5);
+    r.grid = neues_grid(b);
+    r.box->Add(r.grid, 1, wxEXPAND | wxALL, 5);
+    sections->Add(r.box, 1, wxEXPAND | wxALL, 5);
+}
 
 rechteck_prop::rechteck_prop(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                              const wxSize& size, long style)
@@ -29,15 +37,15 @@ rechteck_prop::rechteck_prop(wxWindow* parent, wxWindowID id, const wxString& ti
 {
     SetSizeHints(wxDefaultSize, wxDefaultSize);
     sizer_main = new wxBoxSizer(wxVERTICAL);
-    sizer_sections = flex(2);
+    sizer_sections = Freiraster(0, 2);
 
     box_rechteck = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, uebersetzt("Rechteck")), wxVERTICAL);
     wxWindow* rb = box_rechteck->GetStaticBox();
-    sizer_rechteck = flex(1);
+    sizer_rechteck = Freiraster(0, 1);
     sizer_rechteck->AddGrowableCol(0);
-    wxFlexGridSizer* zeile_fuellung = flex(2);
+    wxFlexGridSizer* zeile_fuellung = Freiraster(0, 2);
     zeile_fuellung->AddGrowableCol(1);
-    label_farbe_rechteck = text(rb, wxTRANSLATE("Farbe"));
+    label_farbe_rechteck = Knopf_Beschriftung(rb, wxTRANSLATE("Farbe"));
     zeile_fuellung->Add(label_farbe_rechteck, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     picker_farbe_rechteck = new wxColourPickerCtrl(rb, wxID_ANY, *wxBLACK);
     zeile_fuellung->Add(picker_farbe_rechteck, 0, wxEXPAND | wxALL, 5);
@@ -47,9 +55,9 @@ rechteck_prop::rechteck_prop(wxWindow* parent, wxWindowID id, const wxString& ti
     check_verlauf = new wxCheckBox(rb, wxID_ANY, uebersetzt("Farbverlauf"));
     check_verlauf->SetValue(true);
     sizer_rechteck->Add(check_verlauf, 0, wxALL, 5);
-    wxFlexGridSizer* zeile_verlauf = flex(2);
+    wxFlexGridSizer* zeile_verlauf = Freiraster(0, 2);
     zeile_verlauf->AddGrowableCol(1);
-    label_farbe_verlauf = text(rb, wxTRANSLATE("Farbe"));
+    label_farbe_verlauf = Knopf_Beschriftung(rb, wxTRANSLATE("Farbe"));
     zeile_verlauf->Add(label_farbe_verlauf, 0, wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5);
     picker_farbe_verlauf = new wxColourPickerCtrl(rb, wxID_ANY, *wxBLACK);
     zeile_verlauf->Add(picker_farbe_verlauf, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
@@ -69,37 +77,13 @@ rechteck_prop::rechteck_prop(wxWindow* parent, wxWindowID id, const wxString& ti
     box_vorschau->Add(bitmap_vorschau, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     sizer_sections->Add(box_vorschau, 1, wxEXPAND | wxALL, 5);
 
-    box_schatten = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, uebersetzt("Schatten")), wxVERTICAL);
-    wxWindow* sb = box_schatten->GetStaticBox();
-    check_schatten = new wxCheckBox(sb, wxID_ANY, uebersetzt("Schatten anzeigen"));
-    check_schatten->SetValue(true);
-    box_schatten->Add(check_schatten, 0, wxALL, 5);
-    sizer_farbe_schatten = flex(2);
-    sizer_farbe_schatten->AddGrowableCol(1);
-    label_farbe_schatten = text(sb, wxTRANSLATE("Farbe"));
-    sizer_farbe_schatten->Add(label_farbe_schatten, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    picker_farbe_schatten = new wxColourPickerCtrl(sb, wxID_ANY, *wxBLACK);
-    sizer_farbe_schatten->Add(picker_farbe_schatten, 0, wxEXPAND | wxALL, 5);
-    box_schatten->Add(sizer_farbe_schatten, 0, wxEXPAND | wxALL, 5);
-    grid_schatten = neues_grid(sb);
-    box_schatten->Add(grid_schatten, 1, wxEXPAND | wxALL, 5);
-    sizer_sections->Add(box_schatten, 1, wxEXPAND | wxALL, 5);
-
-    box_rahmen = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, uebersetzt("Rahmen")), wxVERTICAL);
-    wxWindow* hb = box_rahmen->GetStaticBox();
-    check_rahmen = new wxCheckBox(hb, wxID_ANY, uebersetzt("Rahmen anzeigen"));
-    check_rahmen->SetValue(true);
-    box_rahmen->Add(check_rahmen, 0, wxALL, 5);
-    sizer_farbe_rahmen = flex(2);
-    sizer_farbe_rahmen->AddGrowableCol(1);
-    label_farbe_rahmen = text(hb, wxTRANSLATE("Rahmenfarbe"));
-    sizer_farbe_rahmen->Add(label_farbe_rahmen, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    picker_farbe_rahmen = new wxColourPickerCtrl(hb, wxID_ANY, *wxBLACK);
-    sizer_farbe_rahmen->Add(picker_farbe_rahmen, 0, wxEXPAND | wxALL, 5);
-    box_rahmen->Add(sizer_farbe_rahmen, 0, wxEXPAND, 5);
-    grid_rahmen = neues_grid(hb);
-    box_rahmen->Add(grid_rahmen, 1, wxEXPAND | wxALL, 5);
-    sizer_sections->Add(box_rahmen, 1, wxEXPAND | wxALL, 5);
+    baue_Randbox(sizer_sections, wxTRANSLATE("Schatten"), wxTRANSLATE("Schatten anzeigen"), wxTRANSLATE("Farbe"),
+                 wxEXPAND | wxALL,
+                 {box_schatten, check_schatten, sizer_farbe_schatten, label_farbe_schatten, picker_farbe_schatten,
+                  grid_schatten});
+    baue_Randbox(sizer_sections, wxTRANSLATE("Rahmen"), wxTRANSLATE("Rahmen anzeigen"), wxTRANSLATE("Rahmenfarbe"),
+                 wxEXPAND,
+                 {box_rahmen, check_rahmen, sizer_farbe_rahmen, label_farbe_rahmen, picker_farbe_rahmen, grid_rahmen});
 
     sizer_main->Add(sizer_sections, 0, wxEXPAND, 5);
     sizer_main->Add(0, 20, 0, 0, 5);
@@ -115,28 +99,16 @@ rechteck_prop::~rechteck_prop()
 void rechteck_prop::verbinden(bool an)
 {
     auto farbe = [&](wxColourPickerCtrl* c, void (rechteck_prop::*h)(wxColourPickerEvent&)) {
-        if (an)
-            c->Bind(wxEVT_COLOURPICKER_CHANGED, h, this);
-        else
-            c->Unbind(wxEVT_COLOURPICKER_CHANGED, h, this);
+        binde_Ereignis(an, c, wxEVT_COLOURPICKER_CHANGED, h, this);
     };
     auto rad = [&](wxPropertyGrid* g, void (rechteck_prop::*h)(wxMouseEvent&)) {
-        if (an)
-            g->Bind(wxEVT_MOUSEWHEEL, h, this);
-        else
-            g->Unbind(wxEVT_MOUSEWHEEL, h, this);
+        binde_Ereignis(an, g, wxEVT_MOUSEWHEEL, h, this);
     };
     auto geaendert = [&](wxPropertyGrid* g, void (rechteck_prop::*h)(wxPropertyGridEvent&)) {
-        if (an)
-            g->Bind(wxEVT_PG_CHANGED, h, this);
-        else
-            g->Unbind(wxEVT_PG_CHANGED, h, this);
+        binde_Ereignis(an, g, wxEVT_PG_CHANGED, h, this);
     };
     auto haken = [&](wxCheckBox* c, void (rechteck_prop::*h)(wxCommandEvent&)) {
-        if (an)
-            c->Bind(wxEVT_CHECKBOX, h, this);
-        else
-            c->Unbind(wxEVT_CHECKBOX, h, this);
+        binde_Ereignis(an, c, wxEVT_CHECKBOX, h, this);
     };
     farbe(picker_farbe_rechteck, &rechteck_prop::on_farbe_rechteck);
     rad(grid_rechteck, &rechteck_prop::on_grid_rechteck_wheel);

@@ -70,6 +70,20 @@ public:
     virtual void on_grid_rahmen_changed(wxPropertyGridEvent& event) { event.Skip(); }
 
 private:
+    // The controls of the shadow or the border box.
+    struct Randbox
+    {
+        wxStaticBoxSizer*& box;
+        wxCheckBox*& check;
+        wxFlexGridSizer*& zeile;
+        wxStaticText*& label;
+        wxColourPickerCtrl*& picker;
+        wxPropertyGrid*& grid;
+    };
+    // The box `titel` into `sections`: its ticked box `haken`, the colour row
+    // `farbe` (added with `zeile_flag`) and the grid.
+    void baue_Randbox(wxFlexGridSizer* sections, const char* titel, const char* haken, const char* farbe,
+                      int zeile_flag, const Randbox& r);
     // Connects (true) or disconnects the 18 handlers, in the same order.
     void verbinden(bool an);
 };

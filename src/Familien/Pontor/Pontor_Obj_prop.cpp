@@ -22,9 +22,7 @@ Pontor_Obj_prop::Pontor_Obj_prop(wxWindow* parent, wxWindowID id, const wxString
         new wxStaticBox(this, wxID_ANY, uebersetzt("Textformatierung")), wxVERTICAL);
     wxWindow* gruppe = sizer_textformatierung->GetStaticBox();
 
-    auto* grid = new wxFlexGridSizer(0, 3, 0, 0);
-    grid->SetFlexibleDirection(wxBOTH);
-    grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    auto* grid = Freiraster(0, 3);
     auto label = [&](const char* text, int flags) {
         auto* l = Knopf_Beschriftung(gruppe, text);
         grid->Add(l, 0, wxALL | flags, 5);

@@ -57,18 +57,10 @@ void Pontor_button_prop::on_font_aktiv(wxFontPickerEvent& event)
 
 void Pontor_button_prop::verbinden(bool an)
 {
+    verbinde_Knopfereignisse(an);
     auto v = [this, an](wxEvtHandler* w, wxEventType typ, wxObjectEventFunction f) {
         verbinde_Ereignis(an, w, typ, f, this);
     };
-    v(check_auto_text, wxEVT_CHECKBOX, wxCommandEventHandler(Pontor_button_prop::on_auto_text));
-    v(text_Text, wxEVT_TEXT, wxCommandEventHandler(Pontor_button_prop::on_Text));
-    v(text_Text2, wxEVT_TEXT, wxCommandEventHandler(Pontor_button_prop::on_Text2));
     v(picker_font, wxEVT_FONTPICKER_CHANGED, wxFontPickerEventHandler(Pontor_button_prop::on_font));
     v(picker_font_aktiv, wxEVT_FONTPICKER_CHANGED, wxFontPickerEventHandler(Pontor_button_prop::on_font_aktiv));
-    v(choice_align, wxEVT_CHOICE, wxCommandEventHandler(Pontor_button_prop::on_align));
-    v(choice_align_aktiv, wxEVT_CHOICE, wxCommandEventHandler(Pontor_button_prop::on_align_aktiv));
-    v(radio_standard_farbschema, wxEVT_RADIOBUTTON, wxCommandEventHandler(Pontor_button_prop::on_standard_farbschema));
-    v(radio_benutzer_farbschema, wxEVT_RADIOBUTTON, wxCommandEventHandler(Pontor_button_prop::on_benutzer_farbschema));
-    v(button_custom_colour, wxEVT_BUTTON, wxCommandEventHandler(Pontor_button_prop::on_custom_colour));
-    v(button_custom_colour_aktiv, wxEVT_BUTTON, wxCommandEventHandler(Pontor_button_prop::on_custom_colour_aktiv));
 }

@@ -27,6 +27,6 @@ protected:
     virtual void on_font_aktiv(wxFontPickerEvent& event);
 
 private:
-    // Connects (true) or disconnects (false) the eleven handlers in table order.
+    // Connects (true) or disconnects (false) the shared handlers and both font pickers.
     void verbinden(bool an);
 };

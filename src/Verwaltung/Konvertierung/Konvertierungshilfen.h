@@ -44,6 +44,18 @@ wxRect ganze_Seite(const wxSize&, Anzeigeseite* ziel)
 Konvertierung Richtung(int befehl, int quelle, int ziel, const char* keine_Seiten, wxSize (*flaeche)(Anzeigeseite*),
                        wxSize (*neue_Seite)(const wxSize&), wxRect (*zielrechteck)(const wxSize&, Anzeigeseite*));
 
+// The button type and the user-defined scheme's four colours, which every
+// family's button keeps alike; the scheme code itself each converter takes.
+template <class Ziel, class Quelle>
+void uebernimm_Knopffarben(Ziel& z, const Quelle& q)
+{
+    z.m_typ = q.m_typ;
+    z.m_button1_farbe1 = q.m_button1_farbe1;
+    z.m_button1_farbe2 = q.m_button1_farbe2;
+    z.m_button2_farbe1 = q.m_button2_farbe1;
+    z.m_button2_farbe2 = q.m_button2_farbe2;
+}
+
 // A text or value another family takes: special type 0 or 100.
 bool Text_oder_frei(const Objekt& o);
 

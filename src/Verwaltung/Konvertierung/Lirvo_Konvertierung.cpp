@@ -55,12 +55,8 @@ template <class Quelle>
 void uebernimm_Button(Button_Obj_Lirvo& b, const Quelle& q)
 {
     uebernimm_Adresse(b, q);
-    b.m_typ = q.m_typ;
+    uebernimm_Knopffarben(b, q);
     b.m_farbschema = q.m_farbschema;
-    b.m_button1_farbe1 = q.m_button1_farbe1;
-    b.m_button1_farbe2 = q.m_button1_farbe2;
-    b.m_button2_farbe1 = q.m_button2_farbe1;
-    b.m_button2_farbe2 = q.m_button2_farbe2;
     b.Text2 = q.Text2;
     b.auto_text = q.auto_text;
 }

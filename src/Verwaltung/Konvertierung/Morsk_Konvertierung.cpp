@@ -65,12 +65,8 @@ Objekt* Knopf_aus_Lirvo(const Button_Obj_Lirvo& q)
         b->Sperre = 3;
     b->align = q.align;
     b->align_aktiv = q.get_align_aktiv();
-    b->m_typ = q.m_typ;
+    uebernimm_Knopffarben(*b, q);
     b->m_farbschema = q.m_farbschema;
-    b->m_button1_farbe1 = q.m_button1_farbe1;
-    b->m_button1_farbe2 = q.m_button1_farbe2;
-    b->m_button2_farbe1 = q.m_button2_farbe1;
-    b->m_button2_farbe2 = q.m_button2_farbe2;
     b->can_knoten = q.can_knoten;
     b->can_index = q.can_index;
     b->can_subindex = q.can_subindex;
@@ -98,12 +94,8 @@ Objekt* Knopf_aus_Pontor(const Button_Obj_Pontor& q)
     b->Sperre = Reglersperre(q.Sperre, q.anw_sp);
     b->align = q.align;
     b->align_aktiv = q.ausrichtung_aktiv;
-    b->m_typ = q.m_typ;
+    uebernimm_Knopffarben(*b, q);
     b->m_farbschema = q.get_m_farbschema();
-    b->m_button1_farbe1 = q.m_button1_farbe1;
-    b->m_button1_farbe2 = q.m_button1_farbe2;
-    b->m_button2_farbe1 = q.m_button2_farbe1;
-    b->m_button2_farbe2 = q.m_button2_farbe2;
     static_cast<CAN_attributes&>(*b) = static_cast<const CAN_attributes&>(q);
     b->Text = q.Text;
     b->Text2 = q.get_Text2();

@@ -44,12 +44,8 @@ void uebernimm_Button(Button_Obj_Pontor& b, const Quelle& q, int32_t align_aktiv
     b.next = nullptr;
     b.align = q.align;
     b.ausrichtung_aktiv = align_aktiv;
-    b.m_typ = q.m_typ;
+    uebernimm_Knopffarben(b, q);
     b.m_farbschema = q.m_farbschema;
-    b.m_button1_farbe1 = q.m_button1_farbe1;
-    b.m_button1_farbe2 = q.m_button1_farbe2;
-    b.m_button2_farbe1 = q.m_button2_farbe1;
-    b.m_button2_farbe2 = q.m_button2_farbe2;
     b.can_knoten = q.can_knoten;
     b.can_index = q.can_index;
     b.can_subindex = q.can_subindex;
