@@ -5,14 +5,34 @@
 // of the program's special-designation file, template groups bound to a
 // controller function, and the items of imported function data.
 #include "Trees/myTrees.h"
+#include "Trees/Reglerdaten_Ziel.h"
 #include <vector>
 
 class CAN_Obj;
 class wxFileName;
 
-class Lirvo_Tree : public myTrees
+class Lirvo_Tree : public myTrees, public Reglerdaten_Ziel
 {
 public:
+    // ---- the controller import (Trees/Reglerdaten_Ziel.h) ----
+    Objekt* Bezeichnungstext(const wxString& name, const wxString& bez) override;
+    Objekt* Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
+                             const wxString& bez, const wxString& simple, int fkt_id, int art) override;
+    Objekt* Wert_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& bez, int subindex,
+                       const wxTreeItemId& eltern, bool flag) override;
+    void Parameter_Items(const Reglerdaten_Stand& s, const wxString& zeile, int subindex, const wxString& name,
+                         const wxTreeItemId& eltern, Gruppe_Obj** plaetze, int instanz, int fkt_id, int art) override;
+    void Schalter_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& text2, int subindex,
+                        const wxString& name, const wxTreeItemId& eltern, Gruppe_Obj** plaetze, int typ, int fkt_id,
+                        int art) override;
+    void setze_Satz(const wxTreeItemId& item, Objekt* wert, Objekt* bezeichnung) override;
+    Gruppe_Obj* Werteplatz() override;
+    bool Werteplatz_Massstab() const override { return true; }
+    void Werteplatz_benennen(Gruppe_Obj& g, const wxString& name) override;
+    bool nimmt_Seitenvorlagen() const override { return true; }
+    bool fuehrt_Geraeteliste() const override { return true; }
+    bool oeffnet_Wurzel() const override { return true; }
+
     Lirvo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
     ~Lirvo_Tree() override = default;
 
@@ -80,6 +100,3 @@ bool parse_Spezialobjekt(const wxString& zeile, Spezialobjekt& ziel);
 // their columns or with fields that are no hex digits are skipped. Null when
 // the file was read, else the reader's failure text.
 const char* lies_Spezialobjekte(const wxString& pfad, std::vector<Spezialobjekt>& objekte);
-// Devices of the older kind (ids 128, 130 to 133), whose function data the
-// touch-display tree's loaders show; no other tree takes their files.
-bool ist_altes_Geraet(int dev_id);

@@ -5,12 +5,28 @@
 // function data, for thirteen controller function types ready-made groups of
 // text-page lines, and the values of an older controller's function data.
 #include "Trees/Altgeraete_Baum.h"
+#include "Trees/Reglerdaten_Ziel.h"
 
 class Value_Obj_TextFo;
 
-class TextFo_Tree : public Altgeraete_Baum
+class TextFo_Tree : public Altgeraete_Baum, public Reglerdaten_Ziel
 {
 public:
+    // ---- the controller import (Trees/Reglerdaten_Ziel.h) ----
+    Objekt* Bezeichnungstext(const wxString& name, const wxString& bez) override;
+    Objekt* Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
+                             const wxString& bez, const wxString& simple, int fkt_id, int art) override;
+    Objekt* Wert_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& bez, int subindex,
+                       const wxTreeItemId& eltern, bool flag) override;
+    void Parameter_Items(const Reglerdaten_Stand& s, const wxString& zeile, int subindex, const wxString& name,
+                         const wxTreeItemId& eltern, Gruppe_Obj** plaetze, int instanz, int fkt_id, int art) override;
+    void Schalter_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& text2, int subindex,
+                        const wxString& name, const wxTreeItemId& eltern, Gruppe_Obj** plaetze, int typ, int fkt_id,
+                        int art) override;
+    void setze_Satz(const wxTreeItemId& item, Objekt* wert, Objekt* bezeichnung) override;
+    void Funktionsgruppen(const Reglerdaten_Stand& s, const wxTreeItemId& funktion, int i, int fkt_id,
+                          int art) override;
+
     TextFo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
     ~TextFo_Tree() override = default;
 
