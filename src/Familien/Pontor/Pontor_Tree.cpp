@@ -15,7 +15,7 @@
 #include <utility>
 #include "Trees/Beschreibungszeile.h"
 #include "Trees/Wertgruppe.h"
-#include "Familien/Lirvo/Lirvo_Tree.h"
+#include "Trees/Spezialobjekte.h"
 #include "Trees/PM_Gruppen.h"
 #include "Trees/Vorlagenbindung.h"
 

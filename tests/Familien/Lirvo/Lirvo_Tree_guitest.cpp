@@ -17,6 +17,7 @@
 #include "Objekt/Pic_Obj.h"
 #include "Familien/Lirvo/Lirvo_Tree.h"
 #include "Trees/Reglerdaten_Import.h"
+#include "Trees/Spezialobjekte.h"
 #include "Trees/baum_testhilfen.h"
 #include "support/temp_dir.h"
 
