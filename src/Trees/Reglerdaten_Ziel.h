@@ -68,6 +68,22 @@ public:
     virtual bool oeffnet_Wurzel() const { return false; }
 };
 
+// The object makers every tree class that takes the import declares, in one
+// line of its class, so that the families write their list once.
+#define REGLERDATEN_ZIEL_OBJEKTE                                                                                      \
+    Objekt* Bezeichnungstext(const wxString& name, const wxString& bez) override;                                    \
+    Objekt* Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,         \
+                             const wxString& bez, const wxString& simple, int fkt_id, int art) override;             \
+    Objekt* Wert_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& bez, int subindex,         \
+                       const wxTreeItemId& eltern, bool flag) override;                                              \
+    void Parameter_Items(const Reglerdaten_Stand& s, const wxString& zeile, int subindex, const wxString& name,      \
+                         const wxTreeItemId& eltern, Gruppe_Obj** plaetze, int instanz, int fkt_id, int art)         \
+        override;                                                                                                    \
+    void Schalter_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& text2, int subindex,      \
+                        const wxString& name, const wxTreeItemId& eltern, Gruppe_Obj** plaetze, int typ, int fkt_id, \
+                        int art) override;                                                                           \
+    void setze_Satz(const wxTreeItemId& item, Objekt* wert, Objekt* bezeichnung) override;
+
 // The label of a value group, at (10, 10), one pixel font larger than a text's
 // default; a font description stays.
 template <class Text>

@@ -14,18 +14,8 @@ class wxFileName;
 class Lirvo_Tree : public myTrees, public Reglerdaten_Ziel
 {
 public:
-    // ---- the controller import (Trees/Reglerdaten_Ziel.h) ----
-    Objekt* Bezeichnungstext(const wxString& name, const wxString& bez) override;
-    Objekt* Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
-                             const wxString& bez, const wxString& simple, int fkt_id, int art) override;
-    Objekt* Wert_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& bez, int subindex,
-                       const wxTreeItemId& eltern, bool flag) override;
-    void Parameter_Items(const Reglerdaten_Stand& s, const wxString& zeile, int subindex, const wxString& name,
-                         const wxTreeItemId& eltern, Gruppe_Obj** plaetze, int instanz, int fkt_id, int art) override;
-    void Schalter_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& text2, int subindex,
-                        const wxString& name, const wxTreeItemId& eltern, Gruppe_Obj** plaetze, int typ, int fkt_id,
-                        int art) override;
-    void setze_Satz(const wxTreeItemId& item, Objekt* wert, Objekt* bezeichnung) override;
+    // The controller import's objects of its classes (Trees/Reglerdaten_Ziel.h).
+    REGLERDATEN_ZIEL_OBJEKTE
     Gruppe_Obj* Werteplatz() override;
     bool Werteplatz_Massstab() const override { return true; }
     void Werteplatz_benennen(Gruppe_Obj& g, const wxString& name) override;

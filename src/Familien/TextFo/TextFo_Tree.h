@@ -12,18 +12,8 @@ class Value_Obj_TextFo;
 class TextFo_Tree : public Altgeraete_Baum, public Reglerdaten_Ziel
 {
 public:
-    // ---- the controller import (Trees/Reglerdaten_Ziel.h) ----
-    Objekt* Bezeichnungstext(const wxString& name, const wxString& bez) override;
-    Objekt* Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
-                             const wxString& bez, const wxString& simple, int fkt_id, int art) override;
-    Objekt* Wert_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& bez, int subindex,
-                       const wxTreeItemId& eltern, bool flag) override;
-    void Parameter_Items(const Reglerdaten_Stand& s, const wxString& zeile, int subindex, const wxString& name,
-                         const wxTreeItemId& eltern, Gruppe_Obj** plaetze, int instanz, int fkt_id, int art) override;
-    void Schalter_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& text2, int subindex,
-                        const wxString& name, const wxTreeItemId& eltern, Gruppe_Obj** plaetze, int typ, int fkt_id,
-                        int art) override;
-    void setze_Satz(const wxTreeItemId& item, Objekt* wert, Objekt* bezeichnung) override;
+    // The controller import's objects of its classes (Trees/Reglerdaten_Ziel.h).
+    REGLERDATEN_ZIEL_OBJEKTE
     void Funktionsgruppen(const Reglerdaten_Stand& s, const wxTreeItemId& funktion, int i, int fkt_id,
                           int art) override;
 
