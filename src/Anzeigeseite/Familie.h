@@ -225,6 +225,11 @@ struct Familie
     static std::vector<const Familie*> im_Fenster();
     // The extra of a tool's command; null: none.
     static const Werkzeugzusatz* werkzeugzusatz(int befehl);
+
+    // ---- controller import and function data ----
+    // Its tree's values belong to no function-data file: a reloaded file's
+    // values find the objects of its pages by address alone.
+    bool werte_ohne_Datei = false;
 };
 
 // Registers a family's row while it lives (a static object beside the page

@@ -1,12 +1,17 @@
 #include "Trees/PM_Gruppen.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/uebersetzt.h"
-#include "Familien/Morsk/CAN_Qztech_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/PM_Obj.h"
 #include "Objekt/Pic_Obj.h"
 
 namespace {
+
+Wertaenderung_Wert& wert_erzeuger()
+{
+    static Wertaenderung_Wert e = nullptr;
+    return e;
+}
 
 void setze_Rechteck(Objekt& o, int x, int breite, int hoehe)
 {
@@ -33,6 +38,16 @@ void Knopf(Gruppe_Obj& g, const char* bild, const char* schritt, int x, int brei
 
 }  // namespace
 
+Wertaenderung_Eintrag::Wertaenderung_Eintrag(Wertaenderung_Wert erzeuger)
+{
+    wert_erzeuger() = erzeuger;
+}
+
+Wertaenderung_Eintrag::~Wertaenderung_Eintrag()
+{
+    wert_erzeuger() = nullptr;
+}
+
 void add_PM_Items(wxTreeCtrl& baum, const wxTreeItemId& parent, int breite, int hoehe)
 {
     // Plus picture first in the name, the minus side first in the row.
@@ -42,10 +57,10 @@ void add_PM_Items(wxTreeCtrl& baum, const wxTreeItemId& parent, int breite, int 
         auto* g = new Gruppe_Obj(name);
         g->set_IsTemp(5);
         Knopf(*g, paar[1], "-0,5", 0, breite, hoehe);
-        auto* wert = new CAN_Qztech_Obj(-1, -1, -1, uebersetzt("Wert"), 0, -1, 0, wxString(), -1, -1, -1);
-        wert->align = 2;
-        setze_Rechteck(*wert, breite, breite, hoehe);
-        g->add_Child(wert, true);
+        if (Objekt* wert = wert_erzeuger() ? wert_erzeuger()() : nullptr) {
+            setze_Rechteck(*wert, breite, breite, hoehe);
+            g->add_Child(wert, true);
+        }
         Knopf(*g, paar[0], "0,5", 2 * breite, breite, hoehe);
         setze_Rechteck(*g, 0, 3 * breite, hoehe);
         // The group keeps the pictures' names; the tree shows them in the interface language

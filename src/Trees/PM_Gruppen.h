@@ -4,8 +4,23 @@
 // over its picture.
 #include <wx/treectrl.h>
 
+class Objekt;
+
+// Makes the value object the groups put between their buttons, whichever tree
+// they stand in: the family whose value class it is registers its maker beside
+// its tree with a static Wertaenderung_Eintrag, so the groups name no family.
+using Wertaenderung_Wert = Objekt* (*)();
+class Wertaenderung_Eintrag
+{
+public:
+    explicit Wertaenderung_Eintrag(Wertaenderung_Wert erzeuger);
+    ~Wertaenderung_Eintrag();
+    Wertaenderung_Eintrag(const Wertaenderung_Eintrag&) = delete;
+    Wertaenderung_Eintrag& operator=(const Wertaenderung_Eintrag&) = delete;
+};
+
 // Appends below `parent` the groups "Plus/Minus" and "Pfeil_auf/Pfeil_ab"
 // (image 28): the minus picture with a button of step "-0,5", the value
-// object (centred), the plus picture with a button of step "0,5", each cell
+// object (centred; none while no family has registered its maker), the plus picture with a button of step "0,5", each cell
 // `breite` x `hoehe`, side by side from (0, 0).
 void add_PM_Items(wxTreeCtrl& baum, const wxTreeItemId& parent, int breite, int hoehe);

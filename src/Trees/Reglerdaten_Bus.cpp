@@ -4,10 +4,8 @@
 #include "Basis/uebersetzt.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "Objekt/Gruppe_Obj.h"
-#include "Familien/Lirvo/Lirvo_Tree.h"
-#include "Familien/Morsk/Morsk_Tree.h"
-#include "Familien/Pontor/Pontor_Tree.h"
 #include "Trees/Reglerimport.h"
+#include "Trees/myTrees.h"
 
 namespace {
 constexpr int FESTWERT_SATZ = 64;

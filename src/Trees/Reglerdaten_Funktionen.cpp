@@ -4,20 +4,12 @@
 // 1 to 14. The blocks of the further kinds join through the table below.
 #include "Basis/uebersetzt.h"
 #include "DalvinDatDatei/DatDatei.h"
-#include "Familien/Lirvo/CAN_Obj.h"
-#include "Familien/Pontor/CAN_Pontor_Obj.h"
-#include "Familien/Pontor/Pontor_Obj.h"
-#include "Familien/Morsk/CAN_Qztech_Obj.h"
-#include "Familien/Lirvo/CAN_Text.h"
 #include "Objekt/Gruppe_Obj.h"
-#include "Familien/TextFo/Value_Obj_TextFo.h"
 #include "Trees/Baumobjekte.h"
 #include "Trees/Definitionsdateien.h"
-#include "Familien/Lirvo/Lirvo_Tree.h"
-#include "Familien/Morsk/Morsk_Tree.h"
-#include "Familien/Pontor/Pontor_Tree.h"
 #include "Trees/Reglerimport.h"
-#include "Familien/TextFo/TextFo_Tree.h"
+#include "Trees/Reglerdaten_Ziel.h"
+#include "Trees/myTrees.h"
 #include "Objekt/Objektfabrik.h"
 #include <wx/filesys.h>
 #include <wx/log.h>
@@ -35,19 +27,15 @@ int groesse_Art_11(int version)
     return version < 16 ? 13 * 11 : 23 * 11;
 }
 
-// The label of a value group, at (10, 10), one pixel font larger than a text's
-// default; a font description stays.
-template <class Text>
-Text* gruppenlabel(Text* t)
-{
-    t->set_Sondertype(100);
-    t->save_Position();
-    t->move_by(10, 10, false);
-    if (t->has_font_number())
-        t->set_font_number(t->get_pixel_font() + 3);
-    return t;
-}
 }  // namespace
+
+Gruppe_Obj* Werteplatz_mit(Objekt* label)
+{
+    auto* g = new Gruppe_Obj("Gruppe");
+    g->set_IsTemp(3);
+    g->add_Child(label, false);
+    return g;
+}
 
 int Reglerimport::feld(const Funktion& f, int offset, int typ) const
 {
@@ -164,30 +152,10 @@ void Reglerimport::funktion(Funktion& f)
     schreibe("Funktion: " + f.bez + "\n");
 
     // The value groups, each with its label at (10, 10).
-    for (int k = 0; k < 5; ++k) {
-        if (lirvo) {
-            auto* g = new Gruppe_Obj("Gruppe");
-            g->set_IsTemp(3);
-            g->add_Child(gruppenlabel(new CAN_Text(wxString(), 1)), false);
-            f.plaetze.g[0][k] = g;
-        }
-        if (pontor) {
-            auto* g = new Gruppe_Obj("Gruppe");
-            g->set_IsTemp(3);
-            auto* label = new Pontor_Obj(wxString());
-            label->set_Sondertype(100);
-            label->save_Position();
-            label->move_by(10, 10, false);
-            g->add_Child(label, false);
-            f.plaetze.g[2][k] = g;
-        }
-        if (morsk) {
-            auto* g = new Gruppe_Obj("Gruppe");
-            g->set_IsTemp(3);
-            g->add_Child(gruppenlabel(new CAN_Qztech_Text(wxString())), false);
-            f.plaetze.g[3][k] = g;
-        }
-    }
+    for (int k = 0; k < 5; ++k)
+        for (int t = 0; t < ziele.size(); ++t)
+            if (ziele[size_t(t)])
+                f.plaetze.g[size_t(t)][k] = ziele[size_t(t)]->Werteplatz();
 
     fktObjekt fo(f.bez, voll, dat_numb, f.fkt_id, f.art, f.i, knoten, dev_id);
     f.F = anhaengen(f.F, wxString::Format("%d: ", f.i + 1) + f.bez, 17, false, &fo);
@@ -256,50 +224,28 @@ void Reglerimport::bezeichnungswert(const Ids& F, const wxString& bez, int subin
 {
     const wxString B = uebersetzt("Bezeichnung");
     const wxString protoname = voll + " " + bez + " " + B;
-    if (morsk && F[3].IsOk()) {
-        auto* o = new CAN_Qztech_Obj(knoten, DESIGNATION_INDEX, subindex, protoname, 10, dev_id, 0, simple, dat_numb,
-                                     fkt_id, art);
-        o->set_Sondertype(100);
-        o->Text = bez;
-        morsk->AppendItem(F[3], bez + " " + B, 5, 5, o);
-    }
-    if (lirvo && F[0].IsOk()) {
-        auto* o = new CAN_Obj(knoten, DESIGNATION_INDEX, subindex, protoname, 10, dev_id, 1, simple, dat_numb, fkt_id,
-                              art);
-        o->Text = bez;
-        lirvo->AppendItem(F[0], bez + " " + B, 5, 5, o);
-    }
-    if (pontor && F[2].IsOk()) {
-        auto* o = new CAN_Pontor_Obj(knoten, DESIGNATION_INDEX, subindex, protoname, 10, dev_id, bez, simple, dat_numb,
-                                     fkt_id, art);
-        o->Text = bez;
-        pontor->AppendItem(F[2], bez + " " + B, 5, 5, o);
-    }
-    if (baeume[4] && F[4].IsOk()) {
-        auto* o = Value_Obj_TextFo::Value_Obj_TextFo_values(knoten, DESIGNATION_INDEX, subindex, protoname, 10, dev_id,
-                                                            simple, dat_numb, fkt_id, art);
-        o->Text = bez;
-        baeume[4]->AppendItem(F[4], bez + " " + B, 5, 5, o);
-    }
+    const Reglerdaten_Stand st = stand();
+    for (int t = 0; t < ziele.size(); ++t)
+        if (ziele[size_t(t)] && F[size_t(t)].IsOk())
+            baeume[t]->AppendItem(F[size_t(t)], bez + " " + B, 5, 5,
+                                  ziele[size_t(t)]->Bezeichnungswert(st, DESIGNATION_INDEX, subindex, protoname, bez, simple,
+                                                                     fkt_id, art));
 }
 
 void Reglerimport::werteplaetze_anbieten(Funktion& f)
 {
     for (int k = 0; k < 5; ++k) {
-        Gruppe_Obj* massstab = f.plaetze.g[0][k] ? f.plaetze.g[0][k] : f.plaetze.g[3][k];
+        Gruppe_Obj* massstab = nullptr;
+        for (int t = 0; t < ziele.size() && !massstab; ++t)
+            if (ziele[size_t(t)] && ziele[size_t(t)]->Werteplatz_Massstab())
+                massstab = f.plaetze.g[size_t(t)][k];
         const bool angeboten = massstab && massstab->count_Childs() >= 2;
-        for (int t : {3, 0, 2}) {
-            Gruppe_Obj*& g = f.plaetze.g[t][k];
+        for (int t = 0; t < ziele.size(); ++t) {
+            Gruppe_Obj*& g = f.plaetze.g[size_t(t)][k];
             if (!g)
                 continue;
             if (angeboten && baeume[t] && f.F[size_t(t)].IsOk()) {
-                Objekt* erstes = g->get_Childs();
-                if (auto* q = dynamic_cast<CAN_Qztech_Text*>(erstes))
-                    q->Text = f.platzname[k];
-                else if (auto* c = dynamic_cast<CAN_Text*>(erstes))
-                    c->Text = f.platzname[k];
-                else if (auto* p = dynamic_cast<Pontor_Obj*>(erstes))
-                    p->Text = f.platzname[k];
+                ziele[size_t(t)]->Werteplatz_benennen(*g, f.platzname[k]);
                 baeume[t]->AppendItem(f.F[size_t(t)], f.platzname[k], 27, 27, g);
             } else {
                 delete g;
@@ -484,16 +430,22 @@ void Reglerimport::ausgaenge_und_Schalter(Funktion& f)
 void Reglerimport::vorlagen(Funktion& f)
 {
     seitenvorlagen(f);
-    // The text-page tree's groups are built in code, once per function,
+    // Some trees' groups are built in code, once per function,
     // whether or not page templates were preloaded.
-    if (auto* textfo = dynamic_cast<TextFo_Tree*>(baeume[4]); textfo && f.F[4].IsOk())
-        textfo->add_Gruppen_Items(f.F[4], dat_numb, knoten, f.i, f.fkt_id, f.art, dev_id);
+    const Reglerdaten_Stand st = stand();
+    for (int t = 0; t < ziele.size(); ++t)
+        if (ziele[size_t(t)] && f.F[size_t(t)].IsOk())
+            ziele[size_t(t)]->Funktionsgruppen(st, f.F[size_t(t)], f.i, f.fkt_id, f.art);
 }
 
 void Reglerimport::seitenvorlagen(Funktion& f)
 {
     // The templates are in memory only when the program preloaded them.
-    if (!wxFileSystem::HasHandlerForPath("memory:x") || (!lirvo && !morsk && !pontor))
+    std::vector<int> nehmende;
+    for (int t = 0; t < ziele.size(); ++t)
+        if (ziele[size_t(t)] && ziele[size_t(t)]->nimmt_Seitenvorlagen())
+            nehmende.push_back(t);
+    if (!wxFileSystem::HasHandlerForPath("memory:x") || nehmende.empty())
         return;
     wxLogNull still;
     wxFileSystem fs;
@@ -522,15 +474,10 @@ void Reglerimport::seitenvorlagen(Funktion& f)
         auto* gruppe = dynamic_cast<Gruppe_Obj*>(o.get());
         if (!gruppe)
             continue;
-        if (morsk && f.F[3].IsOk())
-            morsk->add_Gruppen_Items(dynamic_cast<Gruppe_Obj*>(gruppe->clone()), d.second, f.F[3], dat_numb, knoten,
-                                     f.i, f.fkt_id, f.art, dev_id);
-        if (pontor && f.F[2].IsOk())
-            pontor->add_Gruppen_Items(dynamic_cast<Gruppe_Obj*>(gruppe->clone()), d.second, f.F[2], dat_numb, knoten,
-                                      f.i, f.fkt_id, f.art, dev_id);
-        if (lirvo && f.F[0].IsOk()) {
-            o.release();
-            lirvo->add_Gruppen_Items(gruppe, d.second, f.F[0], dat_numb, knoten, f.i, f.fkt_id, f.art, dev_id);
-        }
+        // Each tree takes a copy of the group.
+        for (int t : nehmende)
+            if (f.F[size_t(t)].IsOk())
+                baeume[t]->add_Gruppen_Items(dynamic_cast<Gruppe_Obj*>(gruppe->clone()), d.second, f.F[size_t(t)],
+                                             dat_numb, knoten, f.i, f.fkt_id, f.art, dev_id);
     }
 }

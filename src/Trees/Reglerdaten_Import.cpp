@@ -8,21 +8,13 @@
 #include "Basis/uebersetzt.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "DalvinDatDatei/EepromLayout.h"
-#include "Familien/Lirvo/CAN_Obj.h"
-#include "Familien/Pontor/CAN_Pontor_Obj.h"
-#include "Familien/Pontor/Pontor_Obj.h"
-#include "Familien/Morsk/CAN_Qztech_Obj.h"
-#include "Familien/Lirvo/CAN_Text.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Trees/Baumobjekte.h"
 #include "Trees/Definitionsdateien.h"
 #include "Trees/Klemmenplan.h"
-#include "Familien/Lirvo/Lirvo_Tree.h"
-#include "Familien/Morsk/Morsk_Tree.h"
-#include "Familien/Pontor/Pontor_Tree.h"
 #include "Trees/Reglerimport.h"
-#include "Familien/TextFo/TextFo_Tree.h"
-#include "Familien/TextFo/Value_Obj_TextFo.h"
+#include "Trees/Reglerdaten_Ziel.h"
+#include "Trees/myTrees.h"
 #include "Vantrel/ReglerModell.h"
 #include "registry/Registry.h"
 #include <wx/filename.h>
@@ -94,6 +86,11 @@ int fuehrende_Zahl(const wxString& s)
 
 }  // namespace
 
+bool ist_altes_Geraet(int dev_id)
+{
+    return dev_id == 128 || dev_id == 130 || dev_id == 131 || dev_id == 132 || dev_id == 133;
+}
+
 wxString Listingpfad(const wxString& dat_pfad)
 {
     const wxFileName f(dat_pfad);
@@ -109,16 +106,25 @@ Reglerimport::Reglerimport(const Reglerdaten_Auftrag& a, std::string& l)
         myTrees* b = a.baeume[size_t(t)];
         baeume[size_t(t)] = b && b->takes_Reglerdaten() ? b : nullptr;
     }
-    lirvo = dynamic_cast<Lirvo_Tree*>(baeume[0]);
-    morsk = dynamic_cast<Morsk_Tree*>(baeume[3]);
-    pontor = dynamic_cast<Pontor_Tree*>(baeume[2]);
-    textfo = dynamic_cast<TextFo_Tree*>(baeume[4]);
+    for (int t = 0; t < baeume.size(); ++t)
+        if (auto* z = dynamic_cast<Reglerdaten_Ziel*>(baeume[t]))
+            ziele[size_t(t)] = z;
     dev_id = dat.get_Device();
     modell = dat.get_Model();
     version = int(bild.get_Layoutversion());
     voll = wxFileName(a.pfad).GetFullName();
     dat_numb = a.dat_numb;
     init_Eeprom_Layout(bloecke);
+}
+
+Reglerdaten_Stand Reglerimport::stand() const
+{
+    Reglerdaten_Stand s;
+    s.knoten = knoten;
+    s.dev_id = dev_id;
+    s.dat_numb = dat_numb;
+    s.voll = voll;
+    return s;
 }
 
 void Reglerimport::schreibe(const wxString& text)
@@ -223,50 +229,19 @@ Ids Reglerimport::anhaengen(const Ids& eltern, const wxString& text, int bild_nr
 void Reglerimport::bezeichnung_Items(const wxString& bez, const Ids& ids)
 {
     const wxString name = bez + " " + uebersetzt("Bezeichnung");
-    if (morsk && ids[3].IsOk()) {
-        auto* o = new CAN_Qztech_Text(name);
-        o->Text = bez;
-        o->set_Sondertype(100);
-        morsk->AppendItem(ids[3], name, 2, 2, o);
-    }
-    if (lirvo && ids[0].IsOk()) {
-        auto* o = new CAN_Text(name, 1);
-        o->Text = bez;
-        o->set_Sondertype(100);
-        lirvo->AppendItem(ids[0], name, 2, 2, o);
-    }
-    if (pontor && ids[2].IsOk()) {
-        auto* o = new Pontor_Obj(name);
-        o->Text = bez;
-        o->set_Sondertype(100);
-        pontor->AppendItem(ids[2], name, 2, 2, o);
-    }
+    for (int t = 0; t < ziele.size(); ++t)
+        if (ziele[size_t(t)] && ids[size_t(t)].IsOk())
+            if (Objekt* o = ziele[size_t(t)]->Bezeichnungstext(name, bez))
+                baeume[t]->AppendItem(ids[size_t(t)], name, 2, 2, o);
 }
 
 void Reglerimport::wert_Items(const wxString& zeile, const wxString& bez, int subindex, const Ids& eltern, bool flag,
                               Prototypen& aus)
 {
-    if (lirvo && eltern[0].IsOk()) {
-        CAN_Obj* o = nullptr;
-        lirvo->add_Wert_Item(zeile, bez, knoten, subindex, dev_id, voll, eltern[0], flag, &o, dat_numb, -1);
-        aus[0] = o;
-    }
-    if (morsk && eltern[3].IsOk()) {
-        wxString z = zeile;
-        CAN_Qztech_Obj* o = nullptr;
-        morsk->add_Wert_Item(z, bez, knoten, subindex, dev_id, voll, eltern[3], flag, &o, dat_numb, -1);
-        aus[3] = o;
-    }
-    if (pontor && eltern[2].IsOk()) {
-        CAN_Pontor_Obj* o = nullptr;
-        pontor->add_Wert_Item(zeile, bez, knoten, subindex, dev_id, voll, eltern[2], flag, &o, dat_numb, -1);
-        aus[2] = o;
-    }
-    if (textfo && eltern[4].IsOk()) {
-        Value_Obj_TextFo* o = nullptr;
-        textfo->add_Wert_Item(zeile, bez, knoten, subindex, dev_id, voll, eltern[4], flag, &o, dat_numb, -1);
-        aus[4] = o;
-    }
+    const Reglerdaten_Stand st = stand();
+    for (int t = 0; t < ziele.size(); ++t)
+        if (ziele[size_t(t)] && eltern[size_t(t)].IsOk())
+            aus[size_t(t)] = ziele[size_t(t)]->Wert_Items(st, zeile, bez, subindex, eltern[size_t(t)], flag);
     if (auftrag.listing) {
         const wxArrayString f = wxStringTokenize(zeile, "\t", wxTOKEN_RET_EMPTY_ALL);
         schreibe(wxString::Format("Knoten: %i,\tIndex: %s,\tSubindex: %i,\tBezeichnung: %s %s\n", knoten,
@@ -285,20 +260,11 @@ wxString Reglerimport::listingname(const wxString& name) const
 void Reglerimport::parameter_Items(const wxString& zeile, int subindex, const wxString& name, const Ids& eltern,
                                    Werteplaetze* plaetze, int instanz, int fkt_id, int art)
 {
-    if (lirvo && eltern[0].IsOk())
-        lirvo->add_Parameter_Group(zeile, knoten, subindex, dev_id, name, eltern[0], true,
-                                   plaetze ? plaetze->g[0].data() : nullptr, instanz, dat_numb, fkt_id, art);
-    if (morsk && eltern[3].IsOk()) {
-        wxString z = zeile;
-        morsk->add_Parameter_Group(z, knoten, subindex, dev_id, name, eltern[3], true,
-                                   plaetze ? plaetze->g[3].data() : nullptr, instanz, dat_numb, fkt_id, art);
-    }
-    if (pontor && eltern[2].IsOk())
-        pontor->add_Parameter_Group(zeile, knoten, subindex, dev_id, name, eltern[2], true,
-                                    plaetze ? plaetze->g[2].data() : nullptr, instanz, dat_numb, fkt_id, art);
-    if (textfo && eltern[4].IsOk())
-        textfo->add_Parameter_Group(zeile, knoten, subindex, dev_id, name, eltern[4], true, instanz, dat_numb, fkt_id,
-                                    art);
+    const Reglerdaten_Stand st = stand();
+    for (int t = 0; t < ziele.size(); ++t)
+        if (ziele[size_t(t)] && eltern[size_t(t)].IsOk())
+            ziele[size_t(t)]->Parameter_Items(st, zeile, subindex, name, eltern[size_t(t)],
+                                              plaetze ? plaetze->g[size_t(t)].data() : nullptr, instanz, fkt_id, art);
     if (auftrag.listing) {
         const wxArrayString f = wxStringTokenize(zeile, "\t", wxTOKEN_RET_EMPTY_ALL);
         wxString z = wxString::Format("Knoten: %i,\tIndex: %s,\tSubindex: %i,\tBezeichnung: ", knoten,
@@ -313,19 +279,11 @@ void Reglerimport::parameter_Items(const wxString& zeile, int subindex, const wx
 void Reglerimport::schalter_Items(const wxString& zeile, const wxString& text2, int subindex, const wxString& name,
                                   const Ids& eltern, Werteplaetze* plaetze, int typ, int fkt_id, int art)
 {
-    if (lirvo && eltern[0].IsOk())
-        lirvo->add_Schalter_Item(zeile, text2, knoten, subindex, dev_id, name, eltern[0],
-                                 plaetze ? plaetze->g[0].data() : nullptr, nullptr, typ, dat_numb, fkt_id, art);
-    if (morsk && eltern[3].IsOk()) {
-        wxString z = zeile, t2 = text2;
-        morsk->add_Schalter_Item(z, t2, knoten, subindex, dev_id, name, eltern[3],
-                                 plaetze ? plaetze->g[3].data() : nullptr, nullptr, typ, dat_numb, fkt_id, art);
-    }
-    if (pontor && eltern[2].IsOk())
-        pontor->add_Schalter_Item(zeile, text2, knoten, subindex, dev_id, name, eltern[2],
-                                  plaetze ? plaetze->g[2].data() : nullptr, typ, dat_numb, fkt_id, art);
-    if (textfo && eltern[4].IsOk())
-        textfo->add_Schalter_Item(zeile, text2, knoten, subindex, dev_id, name, eltern[4], typ, dat_numb, fkt_id, art);
+    const Reglerdaten_Stand st = stand();
+    for (int t = 0; t < ziele.size(); ++t)
+        if (ziele[size_t(t)] && eltern[size_t(t)].IsOk())
+            ziele[size_t(t)]->Schalter_Items(st, zeile, text2, subindex, name, eltern[size_t(t)],
+                                             plaetze ? plaetze->g[size_t(t)].data() : nullptr, typ, fkt_id, art);
     if (auftrag.listing) {
         const wxArrayString f = wxStringTokenize(zeile, "\t", wxTOKEN_RET_EMPTY_ALL);
         const wxString eigen = uebersetzt_Qztech(zeile.AfterLast('\t'));
@@ -340,18 +298,9 @@ void Reglerimport::schalter_Items(const wxString& zeile, const wxString& text2, 
 
 void Reglerimport::setze_Objekte(const Ids& ids, const Prototypen& werte, const Prototypen& bezeichnungen)
 {
-    for (int t : {0, 2, 3})
-        if (baeume[t] && ids[size_t(t)].IsOk() && werte[size_t(t)])
-            baeume[t]->SetItemData(ids[size_t(t)], werte[size_t(t)]->clone());
-    // A text page shows a record as two lines: its designation, then its value.
-    if (textfo && ids[4].IsOk() && werte[4] && bezeichnungen[4]) {
-        auto* g = new Gruppe_Obj(wxString());
-        g->add_Child(bezeichnungen[4]->clone(), false);
-        g->add_Child(werte[4]->clone(), false);
-        textfo->SetItemData(ids[4], g);
-        textfo->SetItemImage(ids[4], 27);
-        textfo->SetItemImage(ids[4], 27, wxTreeItemIcon_Selected);
-    }
+    for (int t = 0; t < ziele.size(); ++t)
+        if (ziele[size_t(t)] && ids[size_t(t)].IsOk())
+            ziele[size_t(t)]->setze_Satz(ids[size_t(t)], werte[size_t(t)], bezeichnungen[size_t(t)]);
 }
 
 void Reglerimport::wertcode(const wxString& code, const wxString& bez, int subindex, const Ids& eltern, bool flag,
@@ -454,9 +403,14 @@ void Reglerimport::lauf()
     schreibe(wxString::Format("DEV_ID %d\n\n", dev_id));
     knoten = lies(adresse(EEP_CAN_KNOTEN, 0), 0, DatEeprom::S8, 1);
 
-    if (baeume[0] && !baeume[0]->has_Device(dev_id, true))
-        for (int t : {0, 2, 3, 4})
-            if (baeume[t])
+    // The leading tree's device list says whether the device is new to the trees.
+    myTrees* fuehrend = nullptr;
+    for (int t = 0; t < ziele.size() && !fuehrend; ++t)
+        if (ziele[size_t(t)] && ziele[size_t(t)]->fuehrt_Geraeteliste())
+            fuehrend = baeume[t];
+    if (fuehrend && !fuehrend->has_Device(dev_id, true))
+        for (int t = 0; t < ziele.size(); ++t)
+            if (ziele[size_t(t)])
                 baeume[t]->add_Device(dev_id);
     Ids wurzeln;
     for (int t = 0; t < baeume.size(); ++t)
@@ -470,8 +424,8 @@ void Reglerimport::lauf()
     listen_lesen();
 
     eingaenge();
-    for (int t : {0, 2, 3})
-        if (baeume[t] && baeume[t]->GetRootItem().IsOk())
+    for (int t = 0; t < ziele.size(); ++t)
+        if (ziele[size_t(t)] && ziele[size_t(t)]->oeffnet_Wurzel() && baeume[t]->GetRootItem().IsOk())
             baeume[t]->Expand(baeume[t]->GetRootItem());
     can_Bus();
     busse();

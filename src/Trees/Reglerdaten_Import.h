@@ -34,3 +34,7 @@ Reglerdaten_Ergebnis import_Reglerdaten(const Reglerdaten_Auftrag& auftrag);
 
 // The listing's file: "<name>.txt" in the data file's folder.
 wxString Listingpfad(const wxString& dat_pfad);
+
+// Devices of the older kind (ids 128, 130 to 133), whose function data only
+// the older devices' loaders of the trees show; this import takes the others.
+bool ist_altes_Geraet(int dev_id);

@@ -12,10 +12,8 @@
 class DatEeprom;
 class Objekt;
 class Gruppe_Obj;
-class Lirvo_Tree;
-class Pontor_Tree;
-class Morsk_Tree;
-class TextFo_Tree;
+class Reglerdaten_Ziel;
+struct Reglerdaten_Stand;
 class WiringPlan;
 struct Reglerdaten_Auftrag;
 
@@ -182,10 +180,9 @@ private:
     const DatEeprom& bild;
     std::string& liste;
     Baumliste baeume;
-    Lirvo_Tree* lirvo = nullptr;
-    Morsk_Tree* morsk = nullptr;
-    Pontor_Tree* pontor = nullptr;
-    TextFo_Tree* textfo = nullptr;
+    // The trees of the families that take the import's objects, by tree index.
+    Baumfeld<Reglerdaten_Ziel*> ziele;
+    Reglerdaten_Stand stand() const;
     int dev_id = 0, modell = 0, version = 0, knoten = 0, dat_numb = -1;
     uint8_t bloecke[EEPROM_BLOCKANZAHLEN] = {};
     wxString voll;

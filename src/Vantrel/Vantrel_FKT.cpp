@@ -94,7 +94,8 @@ wxString Vantrel_FKT::get_Label(const FKT_Parameter& satz)
 
 bool Vantrel_FKT::create_Wert_Objekt(const FKT_Parameter& satz, int baum, Wert_Vorlage& v) const
 {
-    if (baum < 0 || (owner && baum >= owner->get_Baumanzahl()) || baum == 1)
+    // A tree that takes no function items gets no value of them either.
+    if (baum < 0 || (owner && (baum >= owner->get_Baumanzahl() || !owner->nimmt_Funktionen(baum))))
         return false;
     v = Wert_Vorlage();
     v.art = Wert_Vorlage::WERT;

@@ -34,7 +34,8 @@ public:
     // Accepts every size.
     bool check_parametersize(int bytes) { (void)bytes; return true; }
 
-    // The prototype value object of a record for a tree (false for tree 1).
+    // The prototype value object of a record for a tree (false for a tree that
+    // takes no function items).
     bool create_Wert_Objekt(const FKT_Parameter& satz, int baum, Wert_Vorlage& vorlage) const;
     bool create_Button_Objekt(const FKT_Parameter& satz, int baum, int knopfart, Wert_Vorlage& vorlage) const;
     // The item text of a record: the name, or name " - " text.

@@ -9,6 +9,7 @@
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/TreeVerwaltung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Familie.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/SichereDatei.h"
 #include "Basis/uebersetzt.h"
@@ -37,8 +38,6 @@ Dat_Dateiwahl dateiwahl;
 
 // Larger than any function data file the loader accepts.
 constexpr wxFileOffset MAX_DAT_GROESSE = 32 * 1024 * 1024;
-// The logger schema pages' object tree.
-constexpr int LOGGER_BAUM = 1;
 
 bool lese_Datei(const wxString& pfad, std::vector<uint8_t>& bytes)
 {
@@ -469,8 +468,9 @@ void Projekt::update_Objekte_by_Knoten(Objekt* erstes, const datObjekt& neu, int
 {
     Anzeigeseite* seite = Seiten->get_Seite(seiten_index);
     myTrees* baum = get_Tree_for_Seite(seite);
-    // The logger tree's values belong to no file: its items match by address alone.
-    const int suchnummer = seite && seite->get_Tree_Typ() == LOGGER_BAUM ? -1 : neu.dat_numb;
+    // Some families' tree values belong to no file: their items match by address alone.
+    const Familie* familie = seite ? Familie::finde(seite->get_Seitentyp()) : nullptr;
+    const int suchnummer = familie && familie->werte_ohne_Datei ? -1 : neu.dat_numb;
     for (Objekt* o = erstes; o; o = o->get_next()) {
         auto* c = dynamic_cast<CAN_attributes*>(o);
         if (!c) {

@@ -5,7 +5,6 @@
 #include "Trees/myTrees.h"
 #include "Trees/Baumobjekte.h"
 #include "Trees/Baumbilder.h"
-#include "Familien/Lirvo/Lirvo_Tree.h"
 #include "Trees/Reglerdaten_Import.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/Meldungsbox.h"

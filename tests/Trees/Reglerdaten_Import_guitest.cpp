@@ -19,6 +19,7 @@
 #include "Familien/Pontor/CAN_Pontor_Obj.h"
 #include "Familien/Pontor/Pontor_Obj.h"
 #include "Trees/Reglerdaten_Import.h"
+#include "Trees/Reglerdaten_Ziel.h"
 #include "Familien/TextFo/TextFo_Tree.h"
 #include "Familien/TextFo/Value_Obj_TextFo.h"
 #include "Familien/TextFo/Button_Obj_TextFo.h"
@@ -911,4 +912,103 @@ TEST_F(Reglerdaten, AValueOfTheTextPageTreeDropsOntoATextPageWithItsAddress)
     EXPECT_EQ(w->dev_id, 135);
     EXPECT_EQ(w->fkt_id, -1);
     EXPECT_EQ(w->get_Bezeichnung(), U("Regler.dat: Kollektor 2 Messwert"));
+}
+
+namespace {
+// A family's tree that only the tests register: it answers the import with
+// groups named after what was asked, and keeps the value groups it was given.
+class Testziel : public myTrees, public Reglerdaten_Ziel
+{
+public:
+    Testziel(wxWindow* eltern) : myTrees(eltern, nullptr) { AddRoot("Test"); }
+    bool takes_Reglerdaten() const override { return true; }
+
+    Objekt* Bezeichnungstext(const wxString& name, const wxString&) override { return new Gruppe_Obj("T:" + name); }
+    Objekt* Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString&, const wxString& bez,
+                             const wxString&, int, int) override
+    {
+        bezeichnungswerte.push_back(wxString::Format("%s:%d:%04X:%d", bez, s.dat_numb, index, subindex));
+        return new Gruppe_Obj(bez);
+    }
+    Objekt* Wert_Items(const Reglerdaten_Stand&, const wxString& zeile, const wxString& bez, int,
+                       const wxTreeItemId& eltern, bool) override
+    {
+        AppendItem(eltern, "W:" + bez, 3, 3, new Gruppe_Obj(zeile.BeforeFirst('\t')));
+        ++werte;
+        return nullptr;
+    }
+    void Parameter_Items(const Reglerdaten_Stand&, const wxString& zeile, int, const wxString&,
+                         const wxTreeItemId& eltern, Gruppe_Obj**, int, int, int) override
+    {
+        AppendItem(eltern, "P:" + zeile.BeforeFirst('\t'));
+    }
+    void Schalter_Items(const Reglerdaten_Stand&, const wxString& zeile, const wxString&, int, const wxString&,
+                        const wxTreeItemId& eltern, Gruppe_Obj**, int, int, int) override
+    {
+        AppendItem(eltern, "S:" + zeile.BeforeFirst('\t'));
+    }
+    void setze_Satz(const wxTreeItemId&, Objekt*, Objekt*) override { ++saetze; }
+    void Funktionsgruppen(const Reglerdaten_Stand&, const wxTreeItemId& funktion, int i, int, int art) override
+    {
+        AppendItem(funktion, wxString::Format("G:%d:%d", i, art));
+    }
+    int werte = 0, saetze = 0;
+    std::vector<wxString> bezeichnungswerte;
+};
+
+// Every item text below `e`, depth first.
+void alle_Texte(const wxTreeCtrl& t, const wxTreeItemId& e, std::vector<wxString>& aus)
+{
+    for (const wxTreeItemId& k : kinder(t, e)) {
+        aus.push_back(t.GetItemText(k));
+        alle_Texte(t, k, aus);
+    }
+}
+}  // namespace
+
+// The import names no family: a tree of a further index that implements the
+// import's interface gets the data file's branches with its own objects, and
+// the families' trees get what they got without it.
+TEST_F(Reglerdaten, ATreeOfAFurtherFamilyTakesTheImportThroughItsInterface)
+{
+    ASSERT_EQ(importiere(geraet_135().text), nullptr);
+    std::vector<wxString> ohne;
+    alle_Texte(*lirvo, lirvo->GetRootItem(), ohne);
+
+    // The same file again into new trees, with the test family's at index 6.
+    auto* lirvo2 = new Lirvo_Tree(rahmen, nullptr);
+    auto* test = new Testziel(rahmen);
+    Reglerdaten_Auftrag a;
+    a.baeume[0] = lirvo2;
+    a.baeume[2] = new Pontor_Tree(rahmen, nullptr);
+    a.baeume[3] = new Morsk_Tree(rahmen, nullptr);
+    a.baeume[4] = new TextFo_Tree(rahmen, nullptr);
+    a.baeume[6] = test;
+    a.verzeichnis = Datenverzeichnis;
+    a.dat = dat.get();
+    a.pfad = tmp.file("Regler.dat");
+    a.dat_numb = 7;
+    ASSERT_EQ(import_Reglerdaten(a).fehler, nullptr);
+    std::vector<wxString> mit;
+    alle_Texte(*lirvo2, lirvo2->GetRootItem(), mit);
+    EXPECT_EQ(mit, ohne);
+
+    // The data file's item and its branches, as in every tree.
+    ASSERT_EQ(kinder(*test, test->GetRootItem()).size(), 1u);
+    const wxTreeItemId datei = kinder(*test, test->GetRootItem())[0];
+    EXPECT_EQ(test->GetItemText(datei), "Regler.dat");
+    EXPECT_EQ(texte(*test, datei), texte(*lirvo2, kinder(*lirvo2, lirvo2->GetRootItem()).back()));
+    std::vector<wxString> eigene;
+    alle_Texte(*test, datei, eigene);
+    auto hat = [&](const wxString& anfang) {
+        return std::any_of(eigene.begin(), eigene.end(), [&](const wxString& t) { return t.StartsWith(anfang); });
+    };
+    EXPECT_TRUE(hat("W:"));
+    EXPECT_TRUE(hat("P:"));
+    EXPECT_TRUE(hat("G:0:1"));  // the first function, of kind 1
+    EXPECT_GT(test->werte, 0);
+    EXPECT_GT(test->saetze, 0);
+    // Each function's designation value, with the file's number and the designation index.
+    ASSERT_EQ(test->bezeichnungswerte.size(), 3u);
+    EXPECT_TRUE(test->bezeichnungswerte[0].EndsWith(":7:280F:0")) << test->bezeichnungswerte[0];
 }

@@ -1,4 +1,6 @@
 #include "Familien/Lirvo/Lirvo_Tree.h"
+#include "Trees/Spezialobjekte.h"
+#include "Familien/Lirvo/CAN_Text.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "Basis/Konstanten.h"
 #include "Basis/Datenverzeichnis.h"
@@ -10,7 +12,6 @@
 #include "Objekt/LinkObj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Basis/uebersetzt.h"
-#include "Verschlusselung/CryptTextFile.h"
 #include "Trees/Beschreibungszeile.h"
 #include "Trees/Wertgruppe.h"
 #include "Trees/Vorlagenbindung.h"
@@ -36,28 +37,6 @@ LinkObj* Verweis(const char* name, int sondertype)
 }
 
 }  // namespace
-
-bool ist_altes_Geraet(int dev_id)
-{
-    return dev_id == 128 || dev_id == 130 || dev_id == 131 || dev_id == 132 || dev_id == 133;
-}
-
-bool parse_Spezialobjekt(const wxString& zeile, Spezialobjekt& z)
-{
-    if (!zeile.Contains("Spez_Obj") || zeile.length() < 22)
-        return false;
-    int hi = 0, lo = 0, k = 0;
-    if (!parse_hex_byte(zeile.Mid(9, 2), &z.knoten) || !parse_hex_byte(zeile.Mid(12, 2), &hi) ||
-        !parse_hex_byte(zeile.Mid(14, 2), &lo) || !parse_hex_byte(zeile.Mid(17, 2), &z.subindex) ||
-        !parse_hex_digit(zeile[20], &k))
-        return false;
-    z.index = hi * 256 + lo;
-    // The file knows changeable (0) and locked (1); a higher digit locks too,
-    // at the one level a locked value has.
-    z.sperre = k > 0 ? 1 : 0;
-    z.name = zeile.Mid(22, 50);
-    return true;
-}
 
 Lirvo_Tree::Lirvo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : myTrees(parent, verwaltung)
 {
@@ -108,34 +87,6 @@ const char* Lirvo_Tree::add_Spezialobjekte()
                new CAN_Obj(z.knoten, z.index, z.subindex, z.name, z.sperre * 10, 128, 0, wxString(), -1,
                            -1, -1),
                3 + 2 * z.sperre);
-    return nullptr;
-}
-
-namespace {
-// The names in the shipped special-objects file, which gives them in German; a name
-// the catalogs do not know (a file of the user's) stays as the file writes it.
-[[maybe_unused]] const char* const Spezialnamen[] = {
-    wxTRANSLATE("Bildschirmhelligkeit"), wxTRANSLATE("Wartezeit Bildschirmschoner"), wxTRANSLATE("Tastenton"),
-    wxTRANSLATE("Softwarestand Anzeige"), wxTRANSLATE("Busknoten Anzeige")};
-}  // namespace
-
-const char* lies_Spezialobjekte(const wxString& pfad, std::vector<Spezialobjekt>& objekte)
-{
-    CryptTextFile datei;
-    try {
-        datei.open(pfad, wxString(), 0);
-    } catch (const char* fehler) {
-        return fehler;
-    }
-    wxString zeile = datei.get_first_line();
-    const int n = datei.get_line_count();
-    for (int i = 0; i < n; ++i, zeile = datei.get_next_line()) {
-        Spezialobjekt z;
-        if (!zeile.empty() && parse_Spezialobjekt(zeile, z)) {
-            z.name = wxGetTranslation(z.name);
-            objekte.push_back(z);
-        }
-    }
     return nullptr;
 }
 
@@ -243,4 +194,63 @@ void Lirvo_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int 
         kopie->set_next(nullptr);
         sammler->add_Child(kopie, false);
     }
+}
+
+// ---- the controller import ----
+
+Objekt* Lirvo_Tree::Bezeichnungstext(const wxString& name, const wxString& bez)
+{
+    auto* o = new CAN_Text(name, 1);
+    o->Text = bez;
+    o->set_Sondertype(100);
+    return o;
+}
+
+Objekt* Lirvo_Tree::Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
+                                     const wxString& bez, const wxString& simple, int fkt_id, int art)
+{
+    auto* o = new CAN_Obj(s.knoten, index, subindex, protoname, 10, s.dev_id, 1, simple, s.dat_numb, fkt_id, art);
+    o->Text = bez;
+    return o;
+}
+
+Objekt* Lirvo_Tree::Wert_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& bez, int subindex,
+                               const wxTreeItemId& eltern, bool flag)
+{
+    CAN_Obj* o = nullptr;
+    add_Wert_Item(zeile, bez, s.knoten, subindex, s.dev_id, s.voll, eltern, flag, &o, s.dat_numb, -1);
+    return o;
+}
+
+void Lirvo_Tree::Parameter_Items(const Reglerdaten_Stand& s, const wxString& zeile, int subindex,
+                                 const wxString& name, const wxTreeItemId& eltern, Gruppe_Obj** plaetze, int instanz,
+                                 int fkt_id, int art)
+{
+    add_Parameter_Group(zeile, s.knoten, subindex, s.dev_id, name, eltern, true, plaetze, instanz, s.dat_numb, fkt_id,
+                        art);
+}
+
+void Lirvo_Tree::Schalter_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& text2,
+                                int subindex, const wxString& name, const wxTreeItemId& eltern, Gruppe_Obj** plaetze,
+                                int typ, int fkt_id, int art)
+{
+    add_Schalter_Item(zeile, text2, s.knoten, subindex, s.dev_id, name, eltern, plaetze, nullptr, typ, s.dat_numb,
+                      fkt_id, art);
+}
+
+void Lirvo_Tree::setze_Satz(const wxTreeItemId& item, Objekt* wert, Objekt*)
+{
+    if (wert)
+        SetItemData(item, wert->clone());
+}
+
+Gruppe_Obj* Lirvo_Tree::Werteplatz()
+{
+    return Werteplatz_mit(Werteplatz_Label(new CAN_Text(wxString(), 1)));
+}
+
+void Lirvo_Tree::Werteplatz_benennen(Gruppe_Obj& g, const wxString& name)
+{
+    if (auto* c = dynamic_cast<CAN_Text*>(g.get_Childs()))
+        c->Text = name;
 }

@@ -5,14 +5,24 @@
 // of the program's special-designation file, template groups bound to a
 // controller function, and the items of imported function data.
 #include "Trees/myTrees.h"
+#include "Trees/Reglerdaten_Ziel.h"
 #include <vector>
 
 class CAN_Obj;
 class wxFileName;
 
-class Lirvo_Tree : public myTrees
+class Lirvo_Tree : public myTrees, public Reglerdaten_Ziel
 {
 public:
+    // The controller import's objects of its classes (Trees/Reglerdaten_Ziel.h).
+    REGLERDATEN_ZIEL_OBJEKTE
+    Gruppe_Obj* Werteplatz() override;
+    bool Werteplatz_Massstab() const override { return true; }
+    void Werteplatz_benennen(Gruppe_Obj& g, const wxString& name) override;
+    bool nimmt_Seitenvorlagen() const override { return true; }
+    bool fuehrt_Geraeteliste() const override { return true; }
+    bool oeffnet_Wurzel() const override { return true; }
+
     Lirvo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
     ~Lirvo_Tree() override = default;
 
@@ -66,20 +76,3 @@ private:
     wxTreeItemId append(const wxTreeItemId& parent, Objekt* prototyp, int bild);
 };
 
-// The fields of a special-object line ("Spez_Obj" marker; node at 9-10, index
-// at 12-15, subindex at 17-18, lock flag at 20, name from 22, at most 50
-// characters; a lock digit above 1 reads as 1). False for a line without the
-// marker or with broken fields.
-struct Spezialobjekt
-{
-    int knoten = 0, index = 0, subindex = 0, sperre = 0;
-    wxString name;
-};
-bool parse_Spezialobjekt(const wxString& zeile, Spezialobjekt& ziel);
-// The special objects of the file, read as plain text; lines too short for
-// their columns or with fields that are no hex digits are skipped. Null when
-// the file was read, else the reader's failure text.
-const char* lies_Spezialobjekte(const wxString& pfad, std::vector<Spezialobjekt>& objekte);
-// Devices of the older kind (ids 128, 130 to 133), whose function data the
-// touch-display tree's loaders show; no other tree takes their files.
-bool ist_altes_Geraet(int dev_id);

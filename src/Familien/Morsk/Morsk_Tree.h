@@ -5,13 +5,22 @@
 // "SETUP_WIZ_QZ" is "1", template groups bound to a controller function and
 // the values and switches of imported controller data.
 #include "Trees/myTrees.h"
+#include "Trees/Reglerdaten_Ziel.h"
 
 class CAN_Qztech_Obj;
 class wxFileName;
 
-class Morsk_Tree : public myTrees
+class Morsk_Tree : public myTrees, public Reglerdaten_Ziel
 {
 public:
+    // The controller import's objects of its classes (Trees/Reglerdaten_Ziel.h).
+    REGLERDATEN_ZIEL_OBJEKTE
+    Gruppe_Obj* Werteplatz() override;
+    bool Werteplatz_Massstab() const override { return true; }
+    void Werteplatz_benennen(Gruppe_Obj& g, const wxString& name) override;
+    bool nimmt_Seitenvorlagen() const override { return true; }
+    bool oeffnet_Wurzel() const override { return true; }
+
     Morsk_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
     ~Morsk_Tree() override = default;
 

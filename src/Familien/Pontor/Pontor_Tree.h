@@ -6,12 +6,20 @@
 // values, parameters and switches of imported controller data and their
 // ready-made template groups, and the values of the older devices' function data.
 #include "Trees/Altgeraete_Baum.h"
+#include "Trees/Reglerdaten_Ziel.h"
 
 class CAN_Pontor_Obj;
 
-class Pontor_Tree : public Altgeraete_Baum
+class Pontor_Tree : public Altgeraete_Baum, public Reglerdaten_Ziel
 {
 public:
+    // The controller import's objects of its classes (Trees/Reglerdaten_Ziel.h).
+    REGLERDATEN_ZIEL_OBJEKTE
+    Gruppe_Obj* Werteplatz() override;
+    void Werteplatz_benennen(Gruppe_Obj& g, const wxString& name) override;
+    bool nimmt_Seitenvorlagen() const override { return true; }
+    bool oeffnet_Wurzel() const override { return true; }
+
     // Builds the fixed items; the root is left expanded.
     Pontor_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
     ~Pontor_Tree() override = default;

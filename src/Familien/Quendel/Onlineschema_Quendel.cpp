@@ -113,6 +113,7 @@ Familie onlineschema()
     f.name = "Quendel";
     f.baum = 1;
     f.baum_erzeuger = &erzeuge_Baum<Quendel_Tree>;
+    f.werte_ohne_Datei = true;
     f.seitenmenue = {{0, wxTRANSLATE("Hintergrund...")}, {1, wxTRANSLATE("Einstellungen...")}};
     f.typ = "Onlineschema_Quendel";
     f.lader = lade_Onlineschema;

@@ -6,7 +6,7 @@
 #include "Familien/Quendel/Quendel_Obj.h"
 #include "Trees/Baumbilder.h"
 #include "Trees/Baumobjekte.h"
-#include "Familien/Lirvo/Lirvo_Tree.h"
+#include "Trees/Spezialobjekte.h"
 #include "Verschlusselung/CryptTextFile.h"
 #include "Verschlusselung/Schluesselmaterial.h"
 #include "registry/Registry.h"

@@ -402,3 +402,62 @@ void TextFo_Tree::add_Gruppen_Items(wxTreeItemId parent, int dat_numb, int can_k
             return;
         }
 }
+
+// ---- the controller import ----
+
+// A text page shows no designation text of its own.
+Objekt* TextFo_Tree::Bezeichnungstext(const wxString&, const wxString&)
+{
+    return nullptr;
+}
+
+Objekt* TextFo_Tree::Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
+                                      const wxString& bez, const wxString& simple, int fkt_id, int art)
+{
+    auto* o = Value_Obj_TextFo::Value_Obj_TextFo_values(s.knoten, index, subindex, protoname, 10, s.dev_id, simple,
+                                                        s.dat_numb, fkt_id, art);
+    o->Text = bez;
+    return o;
+}
+
+Objekt* TextFo_Tree::Wert_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& bez, int subindex,
+                                const wxTreeItemId& eltern, bool flag)
+{
+    Value_Obj_TextFo* o = nullptr;
+    add_Wert_Item(zeile, bez, s.knoten, subindex, s.dev_id, s.voll, eltern, flag, &o, s.dat_numb, -1);
+    return o;
+}
+
+// Text pages collect no value groups.
+void TextFo_Tree::Parameter_Items(const Reglerdaten_Stand& s, const wxString& zeile, int subindex,
+                                  const wxString& name, const wxTreeItemId& eltern, Gruppe_Obj**, int instanz,
+                                  int fkt_id, int art)
+{
+    add_Parameter_Group(zeile, s.knoten, subindex, s.dev_id, name, eltern, true, instanz, s.dat_numb, fkt_id, art);
+}
+
+void TextFo_Tree::Schalter_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& text2,
+                                 int subindex, const wxString& name, const wxTreeItemId& eltern, Gruppe_Obj**,
+                                 int typ, int fkt_id, int art)
+{
+    add_Schalter_Item(zeile, text2, s.knoten, subindex, s.dev_id, name, eltern, typ, s.dat_numb, fkt_id, art);
+}
+
+// A text page shows a record as two lines: its designation, then its value.
+void TextFo_Tree::setze_Satz(const wxTreeItemId& item, Objekt* wert, Objekt* bezeichnung)
+{
+    if (!wert || !bezeichnung)
+        return;
+    auto* g = new Gruppe_Obj(wxString());
+    g->add_Child(bezeichnung->clone(), false);
+    g->add_Child(wert->clone(), false);
+    SetItemData(item, g);
+    SetItemImage(item, 27);
+    SetItemImage(item, 27, wxTreeItemIcon_Selected);
+}
+
+void TextFo_Tree::Funktionsgruppen(const Reglerdaten_Stand& s, const wxTreeItemId& funktion, int i, int fkt_id,
+                                   int art)
+{
+    add_Gruppen_Items(funktion, s.dat_numb, s.knoten, i, fkt_id, art, s.dev_id);
+}

@@ -5,12 +5,18 @@
 // function data, for thirteen controller function types ready-made groups of
 // text-page lines, and the values of an older controller's function data.
 #include "Trees/Altgeraete_Baum.h"
+#include "Trees/Reglerdaten_Ziel.h"
 
 class Value_Obj_TextFo;
 
-class TextFo_Tree : public Altgeraete_Baum
+class TextFo_Tree : public Altgeraete_Baum, public Reglerdaten_Ziel
 {
 public:
+    // The controller import's objects of its classes (Trees/Reglerdaten_Ziel.h).
+    REGLERDATEN_ZIEL_OBJEKTE
+    void Funktionsgruppen(const Reglerdaten_Stand& s, const wxTreeItemId& funktion, int i, int fkt_id,
+                          int art) override;
+
     TextFo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
     ~TextFo_Tree() override = default;
 

@@ -16,6 +16,8 @@
 #include <wx/xml/xml.h>
 #include "Objekt/Pic_Obj.h"
 #include "Familien/Lirvo/Lirvo_Tree.h"
+#include "Trees/Reglerdaten_Import.h"
+#include "Trees/Spezialobjekte.h"
 #include "Trees/baum_testhilfen.h"
 #include "support/temp_dir.h"
 

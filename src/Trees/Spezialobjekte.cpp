@@ -1,0 +1,50 @@
+#include "Trees/Spezialobjekte.h"
+#include "Trees/Definitionsdateien.h"
+#include "Verschlusselung/CryptTextFile.h"
+#include <wx/intl.h>
+
+bool parse_Spezialobjekt(const wxString& zeile, Spezialobjekt& z)
+{
+    if (!zeile.Contains("Spez_Obj") || zeile.length() < 22)
+        return false;
+    int hi = 0, lo = 0, k = 0;
+    if (!parse_hex_byte(zeile.Mid(9, 2), &z.knoten) || !parse_hex_byte(zeile.Mid(12, 2), &hi) ||
+        !parse_hex_byte(zeile.Mid(14, 2), &lo) || !parse_hex_byte(zeile.Mid(17, 2), &z.subindex) ||
+        !parse_hex_digit(zeile[20], &k))
+        return false;
+    z.index = hi * 256 + lo;
+    // The file knows changeable (0) and locked (1); a higher digit locks too,
+    // at the one level a locked value has.
+    z.sperre = k > 0 ? 1 : 0;
+    z.name = zeile.Mid(22, 50);
+    return true;
+}
+
+namespace {
+// The names in the shipped special-objects file, which gives them in German; a name
+// the catalogs do not know (a file of the user's) stays as the file writes it.
+[[maybe_unused]] const char* const Spezialnamen[] = {
+    wxTRANSLATE("Bildschirmhelligkeit"), wxTRANSLATE("Wartezeit Bildschirmschoner"), wxTRANSLATE("Tastenton"),
+    wxTRANSLATE("Softwarestand Anzeige"), wxTRANSLATE("Busknoten Anzeige")};
+}  // namespace
+
+const char* lies_Spezialobjekte(const wxString& pfad, std::vector<Spezialobjekt>& objekte)
+{
+    CryptTextFile datei;
+    try {
+        datei.open(pfad, wxString(), 0);
+    } catch (const char* fehler) {
+        return fehler;
+    }
+    wxString zeile = datei.get_first_line();
+    const int n = datei.get_line_count();
+    for (int i = 0; i < n; ++i, zeile = datei.get_next_line()) {
+        Spezialobjekt z;
+        if (!zeile.empty() && parse_Spezialobjekt(zeile, z)) {
+            z.name = wxGetTranslation(z.name);
+            objekte.push_back(z);
+        }
+    }
+    return nullptr;
+}
+
