@@ -330,6 +330,19 @@ private:
         return zusammensetzung.create_from_binary(puffer);                                                         \
     }
 
+// Declares in a class body what ZUSAMMENSETZUNG_FORMEN defines, and the
+// private composition it reads; the class's access after it is private.
+#define ZUSAMMENSETZUNG_DEKLARATIONEN(K)                                                                           \
+public:                                                                                                            \
+    void scatter_all(Objektpuffer& puffer) override;                                                               \
+    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override; \
+    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override; \
+    /* The caller owns the result. */                                                                              \
+    static K* create_from_binary(const Objektpuffer& puffer);                                                      \
+                                                                                                                   \
+private:                                                                                                           \
+    static const Zusammensetzung<K> zusammensetzung
+
 // The format transfer through the composition: save_Format and apply_Format.
 #define ZUSAMMENSETZUNG_FORMAT(K)                                                                                  \
     void K::save_Format()                                                                                          \
