@@ -26,6 +26,7 @@
 // The format transfer is a second list, of Formatfeld entries: settings key
 // and member, in the order the keys are written.
 #include "Objekt/Feldliste.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 #include "registry/Registry.h"
 #include <wx/string.h>
 #include <cstddef>
@@ -329,19 +330,6 @@ private:
     {                                                                                                              \
         return zusammensetzung.create_from_binary(puffer);                                                         \
     }
-
-// Declares in a class body what ZUSAMMENSETZUNG_FORMEN defines, and the
-// private composition it reads; the class's access after it is private.
-#define ZUSAMMENSETZUNG_DEKLARATIONEN(K)                                                                           \
-public:                                                                                                            \
-    void scatter_all(Objektpuffer& puffer) override;                                                               \
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override; \
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override; \
-    /* The caller owns the result. */                                                                              \
-    static K* create_from_binary(const Objektpuffer& puffer);                                                      \
-                                                                                                                   \
-private:                                                                                                           \
-    static const Zusammensetzung<K> zusammensetzung
 
 // The format transfer through the composition: save_Format and apply_Format.
 #define ZUSAMMENSETZUNG_FORMAT(K)                                                                                  \
