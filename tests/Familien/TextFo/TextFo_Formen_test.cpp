@@ -89,22 +89,84 @@ Link_Obj_TextFo linkzeile()
 TEST(TextFoFormen, TextLineForms)
 {
     Text_Obj_TextFo t = textzeile();
-    EXPECT_EQ(xml_zeilen(t), "");
-    EXPECT_EQ(puffer_hex(t), "");
+    EXPECT_EQ(xml_zeilen(t), "x_l=3\n"
+                             "y_o=14\n"
+                             "x_r=120\n"
+                             "y_u=30\n"
+                             "Sondertype=7\n"
+                             "Bezeichnung=Zeile\n"
+                             "simple_bez=kurz\n"
+                             "Selectable=0\n"
+                             "font_size=21\n"
+                             "Text=Druck\n"
+                             "align=1\n"
+                             "Objekt_Typ=Text_Obj_TextFo\n");
+    EXPECT_EQ(puffer_hex(t), "03000000780000000e0000001e000000000000007c00000000000000070000000000000003000000"
+                             "050000005a65696c65040000006b75727a05000000447275636b02000000503d0300000062617215"
+                             "0000003412000000f800000100000000000000ffffffff");
 }
 
 TEST(TextFoFormen, ValueLineForms)
 {
     Value_Obj_TextFo v = wertzeile();
-    EXPECT_EQ(xml_zeilen(v), "");
-    EXPECT_EQ(puffer_hex(v), "");
+    EXPECT_EQ(xml_zeilen(v), "x_l=3\n"
+                             "y_o=14\n"
+                             "x_r=120\n"
+                             "y_u=30\n"
+                             "Sondertype=7\n"
+                             "Bezeichnung=Zeile\n"
+                             "simple_bez=kurz\n"
+                             "Selectable=0\n"
+                             "font_size=21\n"
+                             "Text=Druck\n"
+                             "align=1\n"
+                             "can_knoten=62\n"
+                             "can_index=12033\n"
+                             "can_subindex=5\n"
+                             "dat_numb=2\n"
+                             "fkt_id=17\n"
+                             "fkt_typ=9\n"
+                             "dev_id=140\n"
+                             "anw_sp=1\n"
+                             "show_unit=0\n"
+                             "numb_comma=3\n"
+                             "VorText=P=\n"
+                             "NachText=bar\n"
+                             "changeable=3\n"
+                             "Objekt_Typ=Value_Obj_TextFo\n");
+    EXPECT_EQ(puffer_hex(v), "03000000780000000e0000001e000000000000007c00000000000000070000000000000003000000"
+                             "050000005a65696c65040000006b75727a05000000447275636b02000000503d0300000062617215"
+                             "0000003412000000f800000100000000000000ffffffff3e000000012f0000050000000200000011"
+                             "000000090000008c000000010000000000000003000000");
 }
 
 TEST(TextFoFormen, LinkLineForms)
 {
     Link_Obj_TextFo l = linkzeile();
-    EXPECT_EQ(xml_zeilen(l), "");
-    EXPECT_EQ(puffer_hex(l), "");
+    EXPECT_EQ(xml_zeilen(l), "x_l=3\n"
+                             "y_o=14\n"
+                             "x_r=120\n"
+                             "y_u=30\n"
+                             "Sondertype=7\n"
+                             "Bezeichnung=Zeile\n"
+                             "simple_bez=kurz\n"
+                             "Selectable=0\n"
+                             "font_size=21\n"
+                             "Text=Druck\n"
+                             "align=1\n"
+                             "Ziel=4\n"
+                             "Pfad=seite2\n"
+                             "Berechtigung=2\n"
+                             "PW_Digest="
+                             "19fa61d75522a4669b44e39c1d2e1726c530232130d407f89afee0964997f7a73e83be698b288febcf88e3e03"
+                             "c4f0757ea8964e59b63d93708b138cc42a66eb3\n"
+                             "Objekt_Typ=Link_Obj_TextFo\n");
+    EXPECT_EQ(puffer_hex(l), "03000000780000000e0000001e000000000000007c00000000000000070000000000000003000000"
+                             "050000005a65696c65040000006b75727a0400000006000000736569746532800000003139666136"
+                             "31643735353232613436363962343465333963316432653137323663353330323332313330643430"
+                             "37663839616665653039363439393766376137336538336265363938623238386665626366383865"
+                             "33653033633466303735376561383936346535396236336439333730386231333863633432613636"
+                             "656233");
 }
 
 // Read back, both forms give the same again (the link line's binary form
@@ -127,8 +189,14 @@ TEST(TextFoFormen, FormatTransferWritesItsKeys)
     hvtest::TempDir tmp;
     Registry::set_file_paths(tmp.file("user.ini"), tmp.file("system.ini"));
     textzeile().save_Format();
-    EXPECT_EQ(einstellungen(), "");
+    EXPECT_EQ(einstellungen(), "Text_Obj_TextFo_prop_align=1\n"
+                               "Text_Obj_TextFo_prop_font_size=21\n"
+                               "Value_Obj_TextFo_prop_numb_comma=\n"
+                               "Value_Obj_TextFo_prop_show_unit=\n");
     wertzeile().save_Format();
-    EXPECT_EQ(einstellungen(), "");
+    EXPECT_EQ(einstellungen(), "Text_Obj_TextFo_prop_align=1\n"
+                               "Text_Obj_TextFo_prop_font_size=21\n"
+                               "Value_Obj_TextFo_prop_numb_comma=3\n"
+                               "Value_Obj_TextFo_prop_show_unit=0\n");
     Registry::set_file_paths(wxString(), wxString());
 }
