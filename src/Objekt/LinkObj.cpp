@@ -1,6 +1,7 @@
 #include "Objekt/LinkObj.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Feldliste.h"
+#include "Objekt/Zusammensetzung.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
 #include "registry/Registry.h"
@@ -16,6 +17,23 @@ const Feld<LinkObj> linkobj_felder[] = {
 };
 const Feldliste<LinkObj> linkobj_liste(linkobj_felder);
 }
+
+const Zusammensetzung<LinkObj> LinkObj::zusammensetzung(
+    "LinkObj",
+    {
+        Teil<LinkObj>::Basis<Objekt>(),
+        Teil<LinkObj>::Basis<Link_Basis>(),
+        Teil<LinkObj>(linkobj_liste),
+        Teil<LinkObj>::nur_XML([](wxXmlNode*, LinkObj&, const Xml_Schreibort&) {},
+                               [](wxXmlNode* e, LinkObj& k, const Xml_Leseort&) {
+                                   load_xml_altes_PW(e, k.PW_Digest);
+                                   // Levels 1 and 2 of older files: the project loader asks about them.
+                                   if (k.Berechtigung != 0 && k.Berechtigung != 3)
+                                       Registry().write_string("update_link_berechtigung", "1");
+                               }),
+    });
+
+ZUSAMMENSETZUNG_FORMEN(LinkObj)
 
 void load_xml_altes_PW(const wxXmlNode* element, Link_PW_Digest& digest)
 {
@@ -51,13 +69,6 @@ int LinkObj::hit_handles(int x, int y)
     return hit_Rechteckgriffe(x, y, true);
 }
 
-void LinkObj::scatter_all(Objektpuffer& buffer)
-{
-    Objekt::scatter(buffer);
-    Link_Basis::scatter(buffer);
-    scatter(buffer);
-}
-
 void LinkObj::scatter(Objektpuffer& buffer)
 {
     linkobj_liste.scatter(buffer, *this);
@@ -66,28 +77,6 @@ void LinkObj::scatter(Objektpuffer& buffer)
 void LinkObj::gather(const Objektpuffer& buffer, size_t& cursor)
 {
     linkobj_liste.gather(buffer, *this, cursor);
-}
-
-void LinkObj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                       Vorlagendaten* vorlage)
-{
-    Objekt::save_xml(element, false, basis_pfad, vorlage);
-    Link_Basis::save_xml(element, false, basis_pfad, vorlage);
-    linkobj_liste.save_xml(element, *this);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "LinkObj");
-}
-
-void LinkObj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                       Objekt_Ladekontext* kontext)
-{
-    Objekt::load_xml(element, basis_pfad, flag, kontext);
-    Link_Basis::load_xml(element, basis_pfad, flag, kontext);
-    linkobj_liste.load_xml(element, *this);
-    load_xml_altes_PW(element, PW_Digest);
-    // Levels 1 and 2 of older files: the project loader asks about them.
-    if (Berechtigung != 0 && Berechtigung != 3)
-        Registry().write_string("update_link_berechtigung", "1");
 }
 
 Objekt* LinkObj::clone()
@@ -105,16 +94,6 @@ bool LinkObj::has_Menuepunkt(int index)
     if (Sondertype == 0 && (index == 25 || index == 29))
         return true;
     return Objekt::has_Menuepunkt(index);
-}
-
-LinkObj* LinkObj::create_from_binary(const Objektpuffer& buffer)
-{
-    LinkObj l;
-    size_t cursor = 0;
-    l.Objekt::gather(buffer, cursor);
-    l.Link_Basis::gather(buffer, cursor);
-    l.gather(buffer, cursor);
-    return new LinkObj(l);
 }
 
 LinkObj& LinkObj::copy_from(const Objekt& quelle)

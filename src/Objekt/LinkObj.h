@@ -6,6 +6,7 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Linkpasswort.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 
 class LinkObj : public Objekt, public Link_Basis
 {
@@ -24,21 +25,14 @@ public:
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
     int hit_handles(int x, int y) override;
-    void scatter_all(Objektpuffer& buffer) override;
     // The password part: the digest as 128 hexadecimal digits.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                  Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                  Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
     int get_Position_mode() override;
     bool has_Menuepunkt(int index) override;
     Linkart get_Linkart() const override { return LINKFLAECHE; }
 
-    // The caller owns the result. The level is not part of the binary form.
-    static LinkObj* create_from_binary(const Objektpuffer& buffer);
     // Takes the whole Objekt part (next pointer included) and the target of
     // another link object; keeps its own path, level and digest.
     LinkObj& copy_from(const Objekt& quelle);
@@ -47,6 +41,11 @@ public:
     int32_t get_Berechtigung() const { return Berechtigung; }
     void set_PW(const wxString& passwort) { PW_Digest = link_password_digest(passwort); }
     const Link_PW_Digest& get_PW_Digest() const { return PW_Digest; }
+
+    // The Objekt part, the link part, "Berechtigung" (XML only, the level is
+    // not part of the binary form), "PW_Digest", and an older file's password
+    // read in its place; at top level "Objekt_Typ" "LinkObj".
+    ZUSAMMENSETZUNG_DEKLARATIONEN(LinkObj);
 };
 
 // Older files hold the password "PW" instead of "PW_Digest": its digest,

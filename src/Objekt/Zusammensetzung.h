@@ -26,6 +26,7 @@
 // The format transfer is a second list, of Formatfeld entries: settings key
 // and member, in the order the keys are written.
 #include "Objekt/Feldliste.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 #include "registry/Registry.h"
 #include <wx/string.h>
 #include <cstddef>

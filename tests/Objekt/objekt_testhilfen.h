@@ -76,6 +76,29 @@ inline std::vector<std::pair<std::string, std::string>> attribute_pairs(const wx
     return r;
 }
 
+// The object's element at top level as "name=value" lines, in order.
+inline std::string xml_zeilen(Objekt& o)
+{
+    std::string r;
+    for (const auto& [n, v] : attribute_pairs(to_xml(o).get()))
+        r += n + "=" + v + "\n";
+    return r;
+}
+
+// The object's whole binary form (scatter_all) in lower-case hex.
+inline std::string puffer_hex(Objekt& o)
+{
+    static const char ziffern[] = "0123456789abcdef";
+    Objektpuffer b;
+    o.scatter_all(b);
+    std::string r;
+    for (unsigned char c : bytes(b)) {
+        r += ziffern[c >> 4];
+        r += ziffern[c & 15];
+    }
+    return r;
+}
+
 inline std::unique_ptr<wxXmlNode> element(const std::vector<std::pair<const char*, const char*>>& attrs)
 {
     auto n = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, "Objekt_0");

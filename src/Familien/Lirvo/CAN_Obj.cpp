@@ -1,4 +1,5 @@
 #include "Familien/Lirvo/CAN_Obj.h"
+#include "Objekt/Zusammensetzung.h"
 #include "Dialoge/MyObj_prop.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
@@ -98,12 +99,13 @@ void CAN_Obj::edit_properties(Objektliste* liste)
     uebernimm_Schriftgroesse(liste, dlg, erste);
 }
 
-void CAN_Obj::scatter_all(Objektpuffer& buffer)
-{
-    Objekt::scatter(buffer);
-    scatter_Textteil(buffer);
-    CAN_attributes::scatter(buffer);
-}
+const Zusammensetzung<CAN_Obj> CAN_Obj::zusammensetzung("CAN_Obj",
+                                                        {Teil<CAN_Obj>::Basis<Objekt>(),
+                                                         Teil<CAN_Obj>::Basis<Text_attributes>(),
+                                                         Teil<CAN_Obj>(textfelder),
+                                                         Teil<CAN_Obj>::Basis<CAN_attributes>()});
+
+ZUSAMMENSETZUNG_FORMEN(CAN_Obj)
 
 void CAN_Obj::scatter(Objektpuffer& buffer)
 {
@@ -113,32 +115,6 @@ void CAN_Obj::scatter(Objektpuffer& buffer)
 void CAN_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
 {
     gather_Textteil(buffer, cursor);
-}
-
-CAN_Obj* CAN_Obj::create_from_binary(const Objektpuffer& buffer)
-{
-    CAN_Obj obj;
-    size_t cursor = 0;
-    obj.Objekt::gather(buffer, cursor);
-    obj.gather_Textteil(buffer, cursor);
-    obj.CAN_attributes::gather(buffer, cursor);
-    return new CAN_Obj(obj);
-}
-
-void CAN_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                       Vorlagendaten* vorlage)
-{
-    save_xml_Textteil(element, basis_pfad, vorlage);
-    CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "CAN_Obj");
-}
-
-void CAN_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                       Objekt_Ladekontext* kontext)
-{
-    load_xml_Textteil(element, basis_pfad, flag, kontext);
-    CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
 }
 
 Objekt* CAN_Obj::clone()

@@ -21,22 +21,16 @@ public:
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
-    // Objekt part, text part, CAN_attributes part.
-    void scatter_all(Objektpuffer& buffer) override;
     // Also answers the slots of the text part and of CAN_attributes: the
     // text part (as CAN_Text::scatter).
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    // The CAN_Text attributes, then the CAN_attributes ones; at top level
-    // "Objekt_Typ" "CAN_Obj".
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                  Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                  Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
     // Prefix and suffix.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
 
-    static CAN_Obj* create_from_binary(const Objektpuffer& buffer);
+    // The CAN_Text parts, then the CAN_attributes one; at top level
+    // "Objekt_Typ" "CAN_Obj".
+    ZUSAMMENSETZUNG_DEKLARATIONEN(CAN_Obj);
 };

@@ -1,4 +1,5 @@
 #include "Familien/Lirvo/CAN_Text.h"
+#include "Objekt/Zusammensetzung.h"
 #include "Dialoge/MyObj_prop.h"
 #include "Dialoge/Mytxt_prop.h"
 #include "Objekt/Objekt_Zeichnen.h"
@@ -13,8 +14,6 @@
 namespace {
 const Objektklasse<CAN_Text> text_klasse("CAN_Text", 3, "CAN_Text");
 
-// The own part after the text part; the lock level is stored in XML only here
-// (the Objekt part carries it in the binary form).
 const Feld<CAN_Text> text_felder[] = {
     {"font_size_a", &CAN_Text::font_size_a},
     {"back_colour_a", &CAN_Text::back_colour_a},
@@ -23,8 +22,14 @@ const Feld<CAN_Text> text_felder[] = {
     {"Seitentyp", &CAN_Text::Seitentyp},
     {"changeable", &CAN_Text::Sperre, Ablage::nur_XML},
 };
-const Feldliste<CAN_Text> text_liste(text_felder);
 }
+
+const Feldliste<CAN_Text> CAN_Text::textfelder(text_felder);
+
+const Zusammensetzung<CAN_Text> CAN_Text::zusammensetzung(
+    "CAN_Text", {Teil<CAN_Text>::Basis<Objekt>(), Teil<CAN_Text>::Basis<Text_attributes>(), Teil<CAN_Text>(textfelder)});
+
+ZUSAMMENSETZUNG_FORMEN(CAN_Text)
 
 CAN_Text::CAN_Text() : Objekt(0, 0, 50, 50, "Text", nullptr)
 {
@@ -153,19 +158,13 @@ void CAN_Text::uebernimm_Schriftgroesse(Objektliste* liste, const MyObj_prop& dl
 void CAN_Text::scatter_Textteil(Objektpuffer& buffer)
 {
     Text_attributes::scatter(buffer);
-    text_liste.scatter(buffer, *this);
+    textfelder.scatter(buffer, *this);
 }
 
 void CAN_Text::gather_Textteil(const Objektpuffer& buffer, size_t& cursor)
 {
     Text_attributes::gather(buffer, cursor);
-    text_liste.gather(buffer, *this, cursor);
-}
-
-void CAN_Text::scatter_all(Objektpuffer& buffer)
-{
-    Objekt::scatter(buffer);
-    scatter_Textteil(buffer);
+    textfelder.gather(buffer, *this, cursor);
 }
 
 void CAN_Text::scatter(Objektpuffer& buffer)
@@ -178,43 +177,15 @@ void CAN_Text::gather(const Objektpuffer& buffer, size_t& cursor)
     gather_Textteil(buffer, cursor);
 }
 
-CAN_Text* CAN_Text::create_from_binary(const Objektpuffer& buffer)
+void CAN_Text::save_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage)
 {
-    CAN_Text obj;
-    size_t cursor = 0;
-    obj.Objekt::gather(buffer, cursor);
-    obj.gather_Textteil(buffer, cursor);
-    return new CAN_Text(obj);
-}
-
-void CAN_Text::save_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad,
-                                 Vorlagendaten* vorlage)
-{
-    Objekt::save_xml(element, false, basis_pfad, vorlage);
-    Text_attributes::save_xml(element, false, basis_pfad, vorlage);
-    text_liste.save_xml(element, *this);
+    zusammensetzung.save_xml(element, *this, false, basis_pfad, vorlage);
 }
 
 void CAN_Text::load_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, bool flag,
                                  Objekt_Ladekontext* kontext)
 {
-    Objekt::load_xml(element, basis_pfad, flag, kontext);
-    Text_attributes::load_xml(element, basis_pfad, flag, kontext);
-    text_liste.load_xml(element, *this);
-}
-
-void CAN_Text::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                        Vorlagendaten* vorlage)
-{
-    save_xml_Textteil(element, basis_pfad, vorlage);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "CAN_Text");
-}
-
-void CAN_Text::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                        Objekt_Ladekontext* kontext)
-{
-    load_xml_Textteil(element, basis_pfad, flag, kontext);
+    zusammensetzung.load_xml(element, *this, basis_pfad, flag, kontext);
 }
 
 Objekt* CAN_Text::clone()

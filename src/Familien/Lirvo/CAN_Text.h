@@ -6,6 +6,7 @@
 // point, 100 free text).
 #include "Objekt/Objekt.h"
 #include "Objekt/Text_attributes.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 #include "Dialoge/Dialogwerte.h"
 
 class MyObj_prop;
@@ -30,27 +31,15 @@ public:
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
-    // Objekt part, text part, own part.
-    void scatter_all(Objektpuffer& buffer) override;
     // The text part (Text_attributes) and the own part: active style,
     // einheit_zeigen, Seitentyp. Also answers the text part's slots.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    // Objekt attributes, text attributes, "font_size_a", "back_colour_a",
-    // "font_colour_a", "einheit_zeigen", "Seitentyp", the lock level as
-    // "changeable"; at top level "Objekt_Typ" "CAN_Text".
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                  Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                  Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
     int get_Position_mode() override;
     // The touch text of special type 100; its prefix and suffix otherwise.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
-
-    // The caller owns the result.
-    static CAN_Text* create_from_binary(const Objektpuffer& buffer);
 
     int get_Seitentyp() const { return Seitentyp; }
     void set_Seitentyp(int v) { Seitentyp = v; }
@@ -58,6 +47,11 @@ public:
     void set_einheit_zeigen(int v) { einheit_zeigen = v; }
 
 protected:
+    // The own part after the text part: "font_size_a", "back_colour_a",
+    // "font_colour_a", "einheit_zeigen", "Seitentyp", and in XML only the
+    // lock level as "changeable" (the Objekt part carries it in the binary
+    // form).
+    static const Feldliste<CAN_Text> textfelder;
     // The parts below Objekt, shared by the subclasses' forms.
     void scatter_Textteil(Objektpuffer& buffer);
     void gather_Textteil(const Objektpuffer& buffer, size_t& cursor);
@@ -76,4 +70,7 @@ protected:
     Textfarben get_Textfarben() const;
     void uebernimm_Texte(Objektliste* liste, const MyObj_prop& dlg, bool& erste);
     void uebernimm_Schriftgroesse(Objektliste* liste, const MyObj_prop& dlg, bool& erste);
+
+    // Objekt part, text part, own part; at top level "Objekt_Typ" "CAN_Text".
+    ZUSAMMENSETZUNG_DEKLARATIONEN(CAN_Text);
 };

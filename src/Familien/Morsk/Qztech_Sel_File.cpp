@@ -1,4 +1,5 @@
 #include "Familien/Morsk/Qztech_Sel_File.h"
+#include "Objekt/Zusammensetzung.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyMorsk_canobj_prop.h"
 #include <wx/choice.h>
@@ -17,7 +18,21 @@ const Feld<Qztech_Sel_File> auswahl_felder[] = {
     {"selectedNode", &Qztech_Sel_File::selectedNode},
 };
 const Feldliste<Qztech_Sel_File> auswahl_liste(auswahl_felder);
+
+using K = Qztech_Sel_File;
 }  // namespace
+
+// The text part's XML and binary forms are the controller text's own.
+const Zusammensetzung<K> K::zusammensetzung(
+    "Qztech_Sel_File",
+    {
+        Teil<K>::Xml_Funktionen(&K::save_xml_Textteil, &K::load_xml_Textteil),
+        Teil<K>::nur_Puffer([](Objektpuffer& b, K& k) { k.CAN_Qztech_Text::scatter_all(b); },
+                            [](const Objektpuffer& b, K& k, size_t& c) { k.gather_Textteil(b, c); }),
+        Teil<K>(auswahl_liste),
+    });
+
+ZUSAMMENSETZUNG_FORMEN(Qztech_Sel_File)
 
 Qztech_Sel_File::Qztech_Sel_File(int typ) : filetyp(typ)
 {
@@ -60,12 +75,6 @@ void Qztech_Sel_File::edit_properties(Objektliste* liste)
     set_Schrift(liste, dlg.get_font_size(), erste);
 }
 
-void Qztech_Sel_File::scatter_all(Objektpuffer& buffer)
-{
-    CAN_Qztech_Text::scatter_all(buffer);
-    scatter(buffer);
-}
-
 void Qztech_Sel_File::scatter(Objektpuffer& buffer)
 {
     auswahl_liste.scatter(buffer, *this);
@@ -74,29 +83,6 @@ void Qztech_Sel_File::scatter(Objektpuffer& buffer)
 void Qztech_Sel_File::gather(const Objektpuffer& buffer, size_t& cursor)
 {
     auswahl_liste.gather(buffer, *this, cursor);
-}
-
-Qztech_Sel_File* Qztech_Sel_File::create_from_binary(const Objektpuffer& buffer)
-{
-    Qztech_Sel_File obj;
-    size_t cursor = 0;
-    obj.gather_Textteil(buffer, cursor);
-    obj.Qztech_Sel_File::gather(buffer, cursor);
-    return new Qztech_Sel_File(obj);
-}
-
-void Qztech_Sel_File::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
-{
-    save_xml_Textteil(element, basis_pfad, vorlage);
-    auswahl_liste.save_xml(element, *this);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "Qztech_Sel_File");
-}
-
-void Qztech_Sel_File::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
-{
-    load_xml_Textteil(element, basis_pfad, flag, kontext);
-    auswahl_liste.load_xml(element, *this);
 }
 
 void Qztech_Sel_File::copy_to(Objekt*& tail)

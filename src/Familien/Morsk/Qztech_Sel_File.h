@@ -4,6 +4,7 @@
 // which the device lets the user pick function data (file kind 0) or a
 // function overview (1), and says where the function data go.
 #include "Familien/Morsk/CAN_Qztech_Text.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 
 class Qztech_Sel_File : public CAN_Qztech_Text
 {
@@ -27,20 +28,16 @@ public:
     // As the text, but with Shift held the name wins over the position.
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
-    // Objekt part, text part, own part.
-    void scatter_all(Objektpuffer& buffer) override;
     // The own part: filetyp, lang_dep, nodeMode, selectedNode.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    // The text attributes, then "filetyp", "lang_dep", "nodeMode",
-    // "selectedNode"; at top level "Objekt_Typ" "Qztech_Sel_File".
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
 
     virtual void save_Format() { CAN_Qztech_Text::save_Format(); }
     virtual void apply_Format() { CAN_Qztech_Text::apply_Format(); }
 
-    static Qztech_Sel_File* create_from_binary(const Objektpuffer& buffer);
+    // Objekt and text part, then the own part; at top level "Objekt_Typ"
+    // "Qztech_Sel_File".
+    ZUSAMMENSETZUNG_DEKLARATIONEN(Qztech_Sel_File);
 };

@@ -1,4 +1,5 @@
 #include "Familien/Morsk/wiz_accept_Obj.h"
+#include "Objekt/Zusammensetzung.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objekt_Zeichnen.h"
@@ -15,6 +16,11 @@ const Feld<wiz_accept_Obj> annahme_felder[] = {
 };
 const Feldliste<wiz_accept_Obj> annahme_liste(annahme_felder);
 }  // namespace
+
+const Zusammensetzung<wiz_accept_Obj> wiz_accept_Obj::zusammensetzung(
+    "wiz_accept", {Teil<wiz_accept_Obj>::Basis<Objekt>(), Teil<wiz_accept_Obj>(annahme_liste)});
+
+ZUSAMMENSETZUNG_FORMEN(wiz_accept_Obj)
 
 wiz_accept_Obj::wiz_accept_Obj() : Objekt(0, 0, 50, 50, wxString(), nullptr)
 {
@@ -46,12 +52,6 @@ int wiz_accept_Obj::hit_handles(int x, int y)
     return hit_Rechteckgriffe(x, y, true);
 }
 
-void wiz_accept_Obj::scatter_all(Objektpuffer& buffer)
-{
-    Objekt::scatter(buffer);
-    scatter(buffer);
-}
-
 void wiz_accept_Obj::scatter(Objektpuffer& buffer)
 {
     annahme_liste.scatter(buffer, *this);
@@ -60,29 +60,6 @@ void wiz_accept_Obj::scatter(Objektpuffer& buffer)
 void wiz_accept_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
 {
     annahme_liste.gather(buffer, *this, cursor);
-}
-
-wiz_accept_Obj* wiz_accept_Obj::create_from_binary(const Objektpuffer& buffer)
-{
-    wiz_accept_Obj obj;
-    size_t cursor = 0;
-    obj.Objekt::gather(buffer, cursor);
-    obj.wiz_accept_Obj::gather(buffer, cursor);
-    return new wiz_accept_Obj(obj);
-}
-
-void wiz_accept_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
-{
-    Objekt::save_xml(element, false, basis_pfad, vorlage);
-    annahme_liste.save_xml(element, *this);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "wiz_accept");
-}
-
-void wiz_accept_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
-{
-    Objekt::load_xml(element, basis_pfad, flag, kontext);
-    annahme_liste.load_xml(element, *this);
 }
 
 void wiz_accept_Obj::copy_to(Objekt*& tail)

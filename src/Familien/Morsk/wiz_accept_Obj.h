@@ -4,6 +4,7 @@
 // condition names the step it accepts (0 finish the wizard, 1 carry out the
 // function data update). It has no look on the device and no dialog.
 #include "Objekt/Objekt.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 
 class wiz_accept_Obj : public Objekt
 {
@@ -22,16 +23,12 @@ public:
     // readout on, the position and size.
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     int hit_handles(int x, int y) override;
-    // Objekt part, then condition.
-    void scatter_all(Objektpuffer& buffer) override;
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    // Objekt attributes and "condition"; at top level "Objekt_Typ" "wiz_accept".
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override { return 1; }
 
-    static wiz_accept_Obj* create_from_binary(const Objektpuffer& buffer);
+    // Objekt part, then "condition"; at top level "Objekt_Typ" "wiz_accept".
+    ZUSAMMENSETZUNG_DEKLARATIONEN(wiz_accept_Obj);
 };

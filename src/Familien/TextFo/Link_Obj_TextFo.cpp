@@ -1,4 +1,5 @@
 #include "Familien/TextFo/Link_Obj_TextFo.h"
+#include "Objekt/Zusammensetzung.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
@@ -16,7 +17,23 @@ const Feld<Link_Obj_TextFo> linktext_felder[] = {
     {"PW_Digest", &Link_Obj_TextFo::PW_Digest},
 };
 const Feldliste<Link_Obj_TextFo> linktext_liste(linktext_felder);
+
+using K = Link_Obj_TextFo;
 }
+
+// The text line's own scatter adds nothing, so the binary form holds no text part.
+const Zusammensetzung<K> K::zusammensetzung(
+    "Link_Obj_TextFo",
+    {
+        Teil<K>::Basis<Objekt>(),
+        Teil<K>(textfelder, Ablage::nur_XML),
+        Teil<K>::Basis<Link_Basis>(),
+        Teil<K>(linktext_liste),
+        Teil<K>::nur_XML([](wxXmlNode*, K&, const Xml_Schreibort&) {},
+                         [](wxXmlNode* e, K& k, const Xml_Leseort&) { load_xml_altes_PW(e, k.PW_Digest); }),
+    });
+
+ZUSAMMENSETZUNG_FORMEN(Link_Obj_TextFo)
 
 Link_Obj_TextFo::Link_Obj_TextFo() : PW_Digest(link_password_digest(wxString()))
 {
@@ -30,14 +47,6 @@ Link_Obj_TextFo* Link_Obj_TextFo::Link_Obj_TextFo_named(const wxString& name)
     return l;
 }
 
-void Link_Obj_TextFo::scatter_all(Objektpuffer& buffer)
-{
-    Objekt::scatter(buffer);
-    Text_Obj_TextFo::scatter(buffer);
-    Link_Basis::scatter(buffer);
-    scatter(buffer);
-}
-
 void Link_Obj_TextFo::scatter(Objektpuffer& buffer)
 {
     linktext_liste.scatter(buffer, *this);
@@ -46,36 +55,6 @@ void Link_Obj_TextFo::scatter(Objektpuffer& buffer)
 void Link_Obj_TextFo::gather(const Objektpuffer& buffer, size_t& cursor)
 {
     linktext_liste.gather(buffer, *this, cursor);
-}
-
-Link_Obj_TextFo* Link_Obj_TextFo::create_from_binary(const Objektpuffer& buffer)
-{
-    Link_Obj_TextFo l;
-    size_t cursor = 0;
-    l.Objekt::gather(buffer, cursor);
-    l.Text_Obj_TextFo::gather(buffer, cursor);
-    l.Link_Basis::gather(buffer, cursor);
-    l.gather(buffer, cursor);
-    return new Link_Obj_TextFo(l);
-}
-
-void Link_Obj_TextFo::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                               Vorlagendaten* vorlage)
-{
-    Text_Obj_TextFo::save_xml(element, false, basis_pfad, vorlage);
-    Link_Basis::save_xml(element, false, basis_pfad, vorlage);
-    linktext_liste.save_xml(element, *this);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "Link_Obj_TextFo");
-}
-
-void Link_Obj_TextFo::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                               Objekt_Ladekontext* kontext)
-{
-    Text_Obj_TextFo::load_xml(element, basis_pfad, flag, kontext);
-    Link_Basis::load_xml(element, basis_pfad, flag, kontext);
-    linktext_liste.load_xml(element, *this);
-    load_xml_altes_PW(element, PW_Digest);
 }
 
 Objekt* Link_Obj_TextFo::clone()

@@ -18,14 +18,9 @@ public:
     ~Link_Obj_TextFo() override = default;
     static Link_Obj_TextFo* Link_Obj_TextFo_named(const wxString& name);
 
-    void scatter_all(Objektpuffer& buffer) override;
     // The password part.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                  Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                  Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     int hit_handles(int x, int y) override;
@@ -41,8 +36,6 @@ public:
     int get_ObjVerz_NameLength() override;
     Linkart get_Linkart() const override { return TEXTSEITEN_LINK; }
 
-    // The caller owns the result: text, font and level are the constructor's.
-    static Link_Obj_TextFo* create_from_binary(const Objektpuffer& buffer);
     // The record of this line, as the page encoder stores it.
     TextFoExportRecord get_export_record() const;
 
@@ -50,4 +43,10 @@ public:
     int32_t get_Berechtigung() const { return Berechtigung; }
     void set_PW(const wxString& passwort) { PW_Digest = link_password_digest(passwort); }
     const Link_PW_Digest& get_PW_Digest() const { return PW_Digest; }
+
+    // XML: the text line's attributes, the link part, "Berechtigung",
+    // "PW_Digest" (an older file's password read in its place); binary: the
+    // Objekt part, the link part, the digest. Read from the binary form, text,
+    // font and level are the constructor's.
+    ZUSAMMENSETZUNG_DEKLARATIONEN(Link_Obj_TextFo);
 };

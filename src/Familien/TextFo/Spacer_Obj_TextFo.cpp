@@ -3,6 +3,7 @@
 #include "Dialoge/mypr_prop.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Feldliste.h"
+#include "Objekt/Zusammensetzung.h"
 #include "Objekt/Objektfabrik.h"
 #include <wx/dc.h>
 #include <wx/graphics.h>
@@ -16,18 +17,18 @@ const Objektklasse<Line_Obj_TextFo> line_klasse("Line_Obj_TextFo", 36, "Line_Obj
 const Feld<Spacer_Obj_TextFo> spacer_felder[] = {
     {"ySize", &Spacer_Obj_TextFo::ySize},
 };
-const Feldliste<Spacer_Obj_TextFo> spacer_liste(spacer_felder);
-
-template <class T>
-T* lies_binaer(const Objektpuffer& buffer)
-{
-    T o;
-    size_t cursor = 0;
-    o.Objekt::gather(buffer, cursor);
-    o.gather(buffer, cursor);
-    return new T(o);
-}
 }  // namespace
+
+const Feldliste<Spacer_Obj_TextFo> Spacer_Obj_TextFo::spacerfelder(spacer_felder);
+
+const Zusammensetzung<Spacer_Obj_TextFo> Spacer_Obj_TextFo::zusammensetzung(
+    "Spacer_Obj_TextFo", {Teil<Spacer_Obj_TextFo>::Basis<Objekt>(), Teil<Spacer_Obj_TextFo>(spacerfelder)});
+
+const Zusammensetzung<Line_Obj_TextFo> Line_Obj_TextFo::zusammensetzung(
+    "Line_Obj_TextFo", {Teil<Line_Obj_TextFo>::Basis<Objekt>(), Teil<Line_Obj_TextFo>(spacerfelder)});
+
+ZUSAMMENSETZUNG_FORMEN(Spacer_Obj_TextFo)
+ZUSAMMENSETZUNG_FORMEN(Line_Obj_TextFo)
 
 Spacer_Obj_TextFo::Spacer_Obj_TextFo()
 {
@@ -94,56 +95,14 @@ void Spacer_Obj_TextFo::edit_properties(Objektliste* liste)
     set_undoable_int(liste, ySize, dlg.get_height(), erste);
 }
 
-void Spacer_Obj_TextFo::scatter_all(Objektpuffer& buffer)
-{
-    Objekt::scatter(buffer);
-    scatter(buffer);
-}
-
 void Spacer_Obj_TextFo::scatter(Objektpuffer& buffer)
 {
-    spacer_liste.scatter(buffer, *this);
+    spacerfelder.scatter(buffer, *this);
 }
 
 void Spacer_Obj_TextFo::gather(const Objektpuffer& buffer, size_t& cursor)
 {
-    spacer_liste.gather(buffer, *this, cursor);
-}
-
-Spacer_Obj_TextFo* Spacer_Obj_TextFo::create_from_binary(const Objektpuffer& buffer)
-{
-    return lies_binaer<Spacer_Obj_TextFo>(buffer);
-}
-
-Line_Obj_TextFo* Line_Obj_TextFo::create_from_binary(const Objektpuffer& buffer)
-{
-    return lies_binaer<Line_Obj_TextFo>(buffer);
-}
-
-const char* Spacer_Obj_TextFo::get_Objekt_Typ() const
-{
-    return "Spacer_Obj_TextFo";
-}
-
-const char* Line_Obj_TextFo::get_Objekt_Typ() const
-{
-    return "Line_Obj_TextFo";
-}
-
-void Spacer_Obj_TextFo::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                                 Vorlagendaten* vorlage)
-{
-    Objekt::save_xml(element, false, basis_pfad, vorlage);
-    spacer_liste.save_xml(element, *this);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", get_Objekt_Typ());
-}
-
-void Spacer_Obj_TextFo::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                                 Objekt_Ladekontext* kontext)
-{
-    Objekt::load_xml(element, basis_pfad, flag, kontext);
-    spacer_liste.load_xml(element, *this);
+    spacerfelder.gather(buffer, *this, cursor);
 }
 
 Objekt* Spacer_Obj_TextFo::clone()

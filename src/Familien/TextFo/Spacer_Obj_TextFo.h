@@ -4,6 +4,7 @@
 // pixels between two lines, and the horizontal line, a black bar ySize pixels
 // thick. Both span the whole page width; the page stacks them like lines.
 #include "Objekt/Objekt.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 
 class Spacer_Obj_TextFo : public Objekt
 {
@@ -20,15 +21,9 @@ public:
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     // The height dialog, 1 to 20 pixels.
     void edit_properties(Objektliste* liste) override;
-    // Objekt part, then ySize.
-    void scatter_all(Objektpuffer& buffer) override;
+    // ySize.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    // Objekt attributes, "ySize", then "Objekt_Typ".
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                  Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                  Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
     int get_Position_mode() override;
     bool has_Menuepunkt(int index) override;
@@ -41,13 +36,15 @@ public:
     bool has_Editable_ObjVerz_Name() override;
     void set_ObjVerz_Name(const wxString& name) override;
 
-    static Spacer_Obj_TextFo* create_from_binary(const Objektpuffer& buffer);
-
 protected:
-    // The class name written as "Objekt_Typ".
-    virtual const char* get_Objekt_Typ() const;
+    // "ySize", shared with the line.
+    static const Feldliste<Spacer_Obj_TextFo> spacerfelder;
     // Whether the body is drawn when neither selected nor outlined.
     virtual bool is_sichtbar() const;
+
+    // The Objekt part, then "ySize"; at top level "Objekt_Typ"
+    // "Spacer_Obj_TextFo".
+    ZUSAMMENSETZUNG_DEKLARATIONEN(Spacer_Obj_TextFo);
 };
 
 class Line_Obj_TextFo : public Spacer_Obj_TextFo
@@ -61,9 +58,9 @@ public:
     void fill_export_record(std::vector<TextFoExportRecord>& records,
                             GlobaleEinstellungen* einstellungen) override;
 
-    static Line_Obj_TextFo* create_from_binary(const Objektpuffer& buffer);
-
 protected:
-    const char* get_Objekt_Typ() const override;
     bool is_sichtbar() const override;
+
+    // As the spacer's, with "Objekt_Typ" "Line_Obj_TextFo".
+    ZUSAMMENSETZUNG_DEKLARATIONEN(Line_Obj_TextFo);
 };

@@ -1,4 +1,5 @@
 #include "Familien/TextFo/Text_Obj_TextFo.h"
+#include "Objekt/Zusammensetzung.h"
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Feldliste.h"
@@ -19,14 +20,11 @@
 namespace {
 const Objektklasse<Text_Obj_TextFo> text_klasse("Text_Obj_TextFo", 34, "Text_Obj_TextFo");
 
-// Of the text part the XML form keeps these three; the binary form carries the
-// whole text part.
 const Feld<Text_Obj_TextFo> text_felder[] = {
     {"font_size", &Text_Obj_TextFo::font, Ablage::nur_XML},
     {"Text", &Text_Obj_TextFo::Text, Ablage::nur_XML},
     {"align", &Text_Obj_TextFo::align, Ablage::nur_XML},
 };
-const Feldliste<Text_Obj_TextFo> text_liste(text_felder);
 
 constexpr int ZEILENBREITE = 116;
 
@@ -224,12 +222,13 @@ void Text_Obj_TextFo::apply_Format()
     }
 }
 
-void Text_Obj_TextFo::scatter_all(Objektpuffer& buffer)
-{
-    Objekt::scatter(buffer);
-    Text_Basis_Qztech::scatter(buffer);
-    scatter(buffer);
-}
+const Feldliste<Text_Obj_TextFo> Text_Obj_TextFo::textfelder(text_felder);
+
+const Zusammensetzung<Text_Obj_TextFo> Text_Obj_TextFo::zusammensetzung(
+    "Text_Obj_TextFo", {Teil<Text_Obj_TextFo>::Basis<Objekt>(), Teil<Text_Obj_TextFo>(textfelder),
+                        Teil<Text_Obj_TextFo>::Basis<Text_attributes>(Ablage::nur_Puffer)});
+
+ZUSAMMENSETZUNG_FORMEN(Text_Obj_TextFo)
 
 void Text_Obj_TextFo::scatter(Objektpuffer&)
 {
@@ -237,31 +236,6 @@ void Text_Obj_TextFo::scatter(Objektpuffer&)
 
 void Text_Obj_TextFo::gather(const Objektpuffer&, size_t&)
 {
-}
-
-Text_Obj_TextFo* Text_Obj_TextFo::create_from_binary(const Objektpuffer& buffer)
-{
-    Text_Obj_TextFo t;
-    size_t cursor = 0;
-    t.Objekt::gather(buffer, cursor);
-    t.Text_Basis_Qztech::gather(buffer, cursor);
-    return new Text_Obj_TextFo(t);
-}
-
-void Text_Obj_TextFo::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                               Vorlagendaten* vorlage)
-{
-    Objekt::save_xml(element, false, basis_pfad, vorlage);
-    text_liste.save_xml(element, *this);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "Text_Obj_TextFo");
-}
-
-void Text_Obj_TextFo::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                               Objekt_Ladekontext* kontext)
-{
-    Objekt::load_xml(element, basis_pfad, flag, kontext);
-    text_liste.load_xml(element, *this);
 }
 
 Objekt* Text_Obj_TextFo::clone()

@@ -6,6 +6,7 @@
 // link line of the text pages builds on it.
 #include "Objekt/Objekt.h"
 #include "Objekt/Text_attributes.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 
 class Text_Obj_TextFo : public Objekt, public Text_Basis_Qztech
 {
@@ -19,15 +20,9 @@ public:
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     // Font, alignment and text in the text-page mode of the text dialog.
     void edit_properties(Objektliste* liste) override;
-    void scatter_all(Objektpuffer& buffer) override;
     // The text part travels once, written by scatter_all; these add nothing.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    // Objekt attributes, "font_size", "Text", "align", then "Objekt_Typ".
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                  Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                  Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
     int get_Position_mode() override;
     // The line's text.
@@ -49,8 +44,6 @@ public:
     // placed by the alignment at the anchor; the height goes to *hoehe.
     virtual void draw_Text(wxDC& dc, const wxString& text, int anker_x, int oben, int* hoehe);
 
-    static Text_Obj_TextFo* create_from_binary(const Objektpuffer& buffer);
-
     // The style the format transfer carries between lines:
     // "Text_Obj_TextFo_prop_align" and "Text_Obj_TextFo_prop_font_size".
     void save_Format();
@@ -68,4 +61,11 @@ protected:
     // A font number from a dialog (-1: none chosen) through the undoable
     // setter, kept only while the font part holds a number.
     void set_Schrift(Objektliste* liste, int nr, bool& erste);
+    // Of the text part the XML form keeps "font_size", "Text" and "align";
+    // the binary form carries the whole text part.
+    static const Feldliste<Text_Obj_TextFo> textfelder;
+
+    // XML: the Objekt attributes, the text fields, then "Objekt_Typ"; binary:
+    // the Objekt part, then the text part.
+    ZUSAMMENSETZUNG_DEKLARATIONEN(Text_Obj_TextFo);
 };

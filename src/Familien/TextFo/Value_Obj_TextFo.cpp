@@ -1,4 +1,5 @@
 #include "Familien/TextFo/Value_Obj_TextFo.h"
+#include "Objekt/Zusammensetzung.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyMorsk_canobj_prop.h"
 #include "Objekt/Dragformat.h"
@@ -19,7 +20,16 @@ const Feld<Value_Obj_TextFo> wert_felder[] = {
     {"changeable", &Value_Obj_TextFo::Sperre, Ablage::nur_XML},
 };
 const Feldliste<Value_Obj_TextFo> wert_liste(wert_felder);
+
+using K = Value_Obj_TextFo;
 }  // namespace
+
+const Zusammensetzung<K> K::zusammensetzung("Value_Obj_TextFo",
+                                            {Teil<K>::Basis<Objekt>(), Teil<K>(textfelder),
+                                             Teil<K>::Basis<Text_attributes>(Ablage::nur_Puffer),
+                                             Teil<K>::Basis<CAN_attributes>(), Teil<K>(wert_liste)});
+
+ZUSAMMENSETZUNG_FORMEN(Value_Obj_TextFo)
 
 Value_Obj_TextFo::Value_Obj_TextFo()
 {
@@ -73,48 +83,12 @@ void Value_Obj_TextFo::edit_properties(Objektliste* liste)
     set_Schrift(liste, dlg.get_font_size(), erste);
 }
 
-void Value_Obj_TextFo::scatter_all(Objektpuffer& buffer)
-{
-    Objekt::scatter(buffer);
-    Text_Basis_Qztech::scatter(buffer);
-    CAN_attributes::scatter(buffer);
-    scatter(buffer);
-}
-
 void Value_Obj_TextFo::scatter(Objektpuffer&)
 {
 }
 
 void Value_Obj_TextFo::gather(const Objektpuffer&, size_t&)
 {
-}
-
-Value_Obj_TextFo* Value_Obj_TextFo::create_from_binary(const Objektpuffer& buffer)
-{
-    Value_Obj_TextFo w;
-    size_t cursor = 0;
-    w.Objekt::gather(buffer, cursor);
-    w.Text_Basis_Qztech::gather(buffer, cursor);
-    w.CAN_attributes::gather(buffer, cursor);
-    return new Value_Obj_TextFo(w);
-}
-
-void Value_Obj_TextFo::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                                Vorlagendaten* vorlage)
-{
-    Text_Obj_TextFo::save_xml(element, false, basis_pfad, vorlage);
-    CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
-    wert_liste.save_xml(element, *this);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "Value_Obj_TextFo");
-}
-
-void Value_Obj_TextFo::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                                Objekt_Ladekontext* kontext)
-{
-    Text_Obj_TextFo::load_xml(element, basis_pfad, flag, kontext);
-    CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
-    wert_liste.load_xml(element, *this);
 }
 
 Objekt* Value_Obj_TextFo::clone()

@@ -21,17 +21,9 @@ public:
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
-    // Objekt part, text part, the ten bus-attribute words.
-    void scatter_all(Objektpuffer& buffer) override;
     // Through either mixin: nothing of its own in the binary form.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    // The text line's attributes, the bus attributes, "VorText", "NachText",
-    // "changeable", then "Objekt_Typ".
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                  Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                  Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
     // Prefix and suffix.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
@@ -45,5 +37,8 @@ public:
     virtual void save_Format();
     virtual void apply_Format();
 
-    static Value_Obj_TextFo* create_from_binary(const Objektpuffer& buffer);
+    // XML: the text line's attributes, the bus attributes, "VorText",
+    // "NachText", "changeable", then "Objekt_Typ"; binary: the Objekt part,
+    // the text part, the ten bus-attribute words.
+    ZUSAMMENSETZUNG_DEKLARATIONEN(Value_Obj_TextFo);
 };
