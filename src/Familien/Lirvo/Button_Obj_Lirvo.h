@@ -10,8 +10,7 @@
 #include "Objekt/Buttonteil.h"
 #include <wx/colour.h>
 
-template <class K>
-class Zusammensetzung;
+#include "Objekt/Zusammensetzung_Deklaration.h"
 class Button_Obj_Lirvo : public CAN_Text, public CAN_attributes, public Buttonteil, public Buttonfarben
 {
 public:
@@ -31,14 +30,6 @@ public:
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
     int hit_handles(int x, int y) override;
-    // The CAN_Text attributes, the CAN_attributes ones, then "m_typ", the
-    // scheme and its four colours, "Text2", "align_aktiv", "auto_text"; at top
-    // level "Objekt_Typ" "Button_Obj_Lirvo". The binary form: Objekt part,
-    // text part, CAN_attributes part, m_typ, the scheme and colours,
-    // align_aktiv, auto_text, Text2.
-    void scatter_all(Objektpuffer& buffer) override;
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override;
@@ -51,8 +42,6 @@ public:
     void save_Format();
     void apply_Format();
 
-    static Button_Obj_Lirvo* create_from_binary(const Objektpuffer& buffer);
-
     int get_font_colour_aktiv() const { return static_cast<int>(font_colour_a); }
     int get_font_aktiv() const { return static_cast<int>(font_size_a); }
     int get_align_aktiv() const { return align_aktiv; }
@@ -62,6 +51,11 @@ public:
     void get_Verlaufsfarben(wxColour farben[4]) const;
 
 private:
-    // The parts in stored order; it drives both forms and the format transfer.
-    static const Zusammensetzung<Button_Obj_Lirvo> zusammensetzung;
+    // Its stored parts in order, once (the four form functions read it).
+    // The CAN_Text attributes, the CAN_attributes ones, then "m_typ", the
+    // scheme and its four colours, "Text2", "align_aktiv", "auto_text"; at top
+    // level "Objekt_Typ" "Button_Obj_Lirvo". The binary form: Objekt part,
+    // text part, CAN_attributes part, m_typ, the scheme and colours,
+    // align_aktiv, auto_text, Text2.
+    ZUSAMMENSETZUNG_DEKLARATIONEN(Button_Obj_Lirvo);
 };

@@ -10,8 +10,7 @@
 #include "Objekt/Buttonteil.h"
 #include <wx/colour.h>
 
-template <class K>
-class Zusammensetzung;
+#include "Objekt/Zusammensetzung_Deklaration.h"
 
 class Button_Obj_Morsk : public CAN_Qztech_Text,
                          public CAN_attributes,
@@ -37,14 +36,6 @@ public:
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
     int hit_handles(int x, int y) override;
-    // The text part, the bus attributes, then "m_typ", the scheme and its four
-    // colours, "Text2", "font_aktiv", "align_aktiv", "font_colour_aktiv",
-    // "auto_text"; at top level "Objekt_Typ" "Button_Obj_Morsk". The binary
-    // form: text part, bus attributes, m_typ, auto_text, Text2, the scheme and
-    // colours, the active text colour, font and alignment.
-    void scatter_all(Objektpuffer& buffer) override;
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override { return 1; }
@@ -55,8 +46,6 @@ public:
     // Format transfer through the "Button_*" keys shared with the touch button.
     void save_Format();
     void apply_Format();
-
-    static Button_Obj_Morsk* create_from_binary(const Objektpuffer& buffer);
 
     int get_align_aktiv() const { return align_aktiv; }
     int get_font_aktiv() const { return font_aktiv; }
@@ -79,6 +68,11 @@ private:
     // each (end without the breaking blank).
     std::vector<std::pair<size_t, size_t>> umbrechen(const wxString& text, int font_nr, int breite) const;
     void draw_Text(wxDC& dc, bool aktiv);
-    // The parts in stored order; it drives both forms and the format transfer.
-    static const Zusammensetzung<Button_Obj_Morsk> zusammensetzung;
+    // Its stored parts in order, once (the four form functions read it).
+    // The text part, the bus attributes, then "m_typ", the scheme and its four
+    // colours, "Text2", "font_aktiv", "align_aktiv", "font_colour_aktiv",
+    // "auto_text"; at top level "Objekt_Typ" "Button_Obj_Morsk". The binary
+    // form: text part, bus attributes, m_typ, auto_text, Text2, the scheme and
+    // colours, the active text colour, font and alignment.
+    ZUSAMMENSETZUNG_DEKLARATIONEN(Button_Obj_Morsk);
 };

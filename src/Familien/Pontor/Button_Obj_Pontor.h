@@ -11,8 +11,7 @@
 #include "Familien/Pontor/Pontor_Obj.h"
 #include <wx/colour.h>
 
-template <class K>
-class Zusammensetzung;
+#include "Objekt/Zusammensetzung_Deklaration.h"
 
 class Button_Obj_Pontor : public Pontor_Obj,
                           public CAN_attributes,
@@ -40,15 +39,6 @@ public:
     // The button dialog; one undo step when OK changes something.
     void edit_properties(Objektliste* liste) override;
     int hit_handles(int x, int y) override;
-    // The text object's and bus attributes, then "m_typ", the scheme and its
-    // four colours, "Text2", "ausrichtung_aktiv", "Schriftart_aktiv" (stored
-    // form), "Schriftfarbe_aktiv", "auto_text"; at top level "Objekt_Typ"
-    // "Button_Obj_Pontor". The binary form: Objekt part, text part, the text
-    // object's own part, bus words, m_typ, auto_text, Text2 (scheme, colours
-    // and the active style stay at their defaults).
-    void scatter_all(Objektpuffer& buffer) override;
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override { return 1; }
@@ -59,8 +49,6 @@ public:
     // Format transfer through the twelve keys "Button_but1_f1" ... "Button_auto_text".
     void save_Format();
     void apply_Format();
-
-    static Button_Obj_Pontor* create_from_binary(const Objektpuffer& buffer);
 
     int get_m_farbschema() const { return m_farbschema; }
     void set_m_farbschema(int v) { m_farbschema = v; }
@@ -76,6 +64,12 @@ public:
 private:
     int resize_corner = 0;
     void draw_Text(wxDC& dc, bool aktiv);
-    // The parts in stored order; it drives both forms and the format transfer.
-    static const Zusammensetzung<Button_Obj_Pontor> zusammensetzung;
+    // Its stored parts in order, once (the four form functions read it).
+    // The text object's and bus attributes, then "m_typ", the scheme and its
+    // four colours, "Text2", "ausrichtung_aktiv", "Schriftart_aktiv" (stored
+    // form), "Schriftfarbe_aktiv", "auto_text"; at top level "Objekt_Typ"
+    // "Button_Obj_Pontor". The binary form: Objekt part, text part, the text
+    // object's own part, bus words, m_typ, auto_text, Text2 (scheme, colours
+    // and the active style stay at their defaults).
+    ZUSAMMENSETZUNG_DEKLARATIONEN(Button_Obj_Pontor);
 };

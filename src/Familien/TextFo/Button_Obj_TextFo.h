@@ -9,8 +9,7 @@
 #include "Objekt/CAN_attributes.h"
 #include "Familien/TextFo/Text_Obj_TextFo.h"
 
-template <class K>
-class Zusammensetzung;
+#include "Objekt/Zusammensetzung_Deklaration.h"
 class Button_Obj_TextFo : public Text_Obj_TextFo, public CAN_attributes, public Buttonteil
 {
 public:
@@ -29,13 +28,6 @@ public:
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
-    // The text line's attributes, the bus attributes, "m_typ", "font_aktiv",
-    // "align_aktiv", "Text2", "auto_text", "changeable", then "Objekt_Typ".
-    // The binary form: Objekt part, text part, bus attributes, m_typ,
-    // auto_text, align_aktiv, font_aktiv, Text2.
-    void scatter_all(Objektpuffer& buffer) override;
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     // Both texts, none while the device supplies them.
@@ -52,9 +44,11 @@ public:
     int get_font_aktiv() const { return font_aktiv; }
     int get_align_aktiv() const { return align_aktiv; }
 
-    static Button_Obj_TextFo* create_from_binary(const Objektpuffer& buffer);
-
 private:
-    // The parts in stored order; it drives both forms.
-    static const Zusammensetzung<Button_Obj_TextFo> zusammensetzung;
+    // Its stored parts in order, once (the four form functions read it).
+    // The text line's attributes, the bus attributes, "m_typ", "font_aktiv",
+    // "align_aktiv", "Text2", "auto_text", "changeable", then "Objekt_Typ".
+    // The binary form: Objekt part, text part, bus attributes, m_typ,
+    // auto_text, align_aktiv, font_aktiv, Text2.
+    ZUSAMMENSETZUNG_DEKLARATIONEN(Button_Obj_TextFo);
 };
