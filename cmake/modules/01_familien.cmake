@@ -38,21 +38,3 @@ endforeach()
 # The converters between the families stand above them all and see each.
 file(GLOB HV_UEBER_DEN_FAMILIEN CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/Verwaltung/Konvertierung/*.cpp)
 set_property(SOURCE ${HV_UEBER_DEN_FAMILIEN} APPEND PROPERTY COMPILE_DEFINITIONS ${HV_FAMILIEN_SICHT})
-
-# Shared files that still include a family's headers (the one list, which the
-# layering check reads too): each is compiled as if it belonged to the
-# families it names. A header on the list passes that on to the files that
-# include it, which must then stand on the list as well.
-file(STRINGS ${CMAKE_SOURCE_DIR}/tools/layering/familienausnahmen.txt HV_FAMILIEN_AUSNAHMEN REGEX "^[^#]")
-foreach(zeile ${HV_FAMILIEN_AUSNAHMEN})
-  string(REGEX REPLACE "[ \t]+" ";" teile "${zeile}")
-  list(POP_FRONT teile datei)
-  set(defs "")
-  foreach(f ${teile})
-    list(APPEND defs HV_FAMILIE_${f})
-  endforeach()
-  if(datei MATCHES "\\.cpp$")
-    set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/${datei} APPEND PROPERTY COMPILE_DEFINITIONS ${defs})
-  endif()
-endforeach()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/layering/familienausnahmen.txt)

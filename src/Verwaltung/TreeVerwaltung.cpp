@@ -1,5 +1,5 @@
 #include "Verwaltung/TreeVerwaltung.h"
-#include "Verwaltung/Projekt.h"
+#include "Anzeigeseite/Seitenprojekt.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Anzeigeseite/Familie.h"
 #include "Trees/myTrees.h"
@@ -88,7 +88,7 @@ const char* importiere_Reglerdaten(const Baumliste& baeume, TreeVerwaltung* v, D
     a.pfad = pfad;
     a.dat_numb = dat_numb ? *dat_numb : -1;
     if (v && v->get_Projekt())
-        a.projektordner = v->get_Projekt()->get_Projektordner();
+        a.projektordner = Projektordner_von(v->get_Projekt());
     const Reglerdaten_Ergebnis e = import_Reglerdaten(a);
     // An empty text: the import has told the user itself.
     return e.fehler && e.gemeldet ? "" : e.fehler;
