@@ -91,19 +91,27 @@ void fuelle_Bus(K& b)
     b.dev_id = 135;
 }
 
+// What every button sets alike: place, bus address, texts, kind and the
+// alignment of the plain state.
+template <class K>
+void fuelle_Texte(K& b, int align)
+{
+    fuelle_Knopf(b);
+    fuelle_Bus(b);
+    b.Text = "Ein";
+    b.Text2 = "Aus";
+    b.m_typ = 4;
+    b.align = align;
+    b.auto_text = 1;
+}
+
 // Each button with every own field away from its default.
 Button_Obj_Lirvo touch_Knopf()
 {
     Button_Obj_Lirvo b;
-    fuelle_Knopf(b);
-    fuelle_Bus(b);
+    fuelle_Texte(b, 1);
     fuelle_Farben(b);
-    b.Text = "Ein";
-    b.Text2 = "Aus";
-    b.m_typ = 4;
-    b.align = 1;
     b.align_aktiv = 0;
-    b.auto_text = 1;
     b.font = uint32_t{4};
     b.font_colour = 0xF800;
     b.font_colour_a = 0x1F;
@@ -114,15 +122,9 @@ Button_Obj_Lirvo touch_Knopf()
 Button_Obj_Morsk regler_Knopf()
 {
     Button_Obj_Morsk b;
-    fuelle_Knopf(b);
-    fuelle_Bus(b);
+    fuelle_Texte(b, 1);
     fuelle_Farben(b);
-    b.Text = "Ein";
-    b.Text2 = "Aus";
-    b.m_typ = 4;
-    b.align = 1;
     b.align_aktiv = 0;
-    b.auto_text = 1;
     b.font = uint32_t{9};
     b.font_colour = 0xF800;
     b.font_colour_aktiv = 0x1F;
@@ -133,14 +135,8 @@ Button_Obj_Morsk regler_Knopf()
 Button_Obj_Pontor pontor_Knopf()
 {
     Button_Obj_Pontor b;
-    fuelle_Knopf(b);
-    fuelle_Bus(b);
+    fuelle_Texte(b, 1);
     fuelle_Farben(b);
-    b.Text = "Ein";
-    b.Text2 = "Aus";
-    b.m_typ = 4;
-    b.align = 1;
-    b.auto_text = 1;
     b.font = wxString("Sans 12");
     b.font_colour = 0x0000FF;
     b.Schriftart_aktiv = "Serif Bold 14";
@@ -152,14 +148,8 @@ Button_Obj_Pontor pontor_Knopf()
 Button_Obj_TextFo text_Knopf()
 {
     Button_Obj_TextFo b;
-    fuelle_Knopf(b);
-    fuelle_Bus(b);
-    b.Text = "Ein";
-    b.Text2 = "Aus";
-    b.m_typ = 4;
-    b.align = 2;
+    fuelle_Texte(b, 2);
     b.align_aktiv = 0;
-    b.auto_text = 1;
     b.font_aktiv = 21;
     return b;
 }
