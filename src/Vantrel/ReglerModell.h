@@ -76,6 +76,8 @@ public:
     int get_Baumanzahl() const { return baeume.size(); }
     // True for a tree that exists and takes function items.
     bool nimmt_Funktionen(int i) const;
+    // The sample text of that tree's value items (empty when there is no tree).
+    wxString get_Platzhaltertext(int i) const;
     DatDatei* get_Dat() const { return dat; }
     const DatEeprom& get_Eeprom() const;
     const ReglerEepromLayout& get_Layout() const { return layout; }

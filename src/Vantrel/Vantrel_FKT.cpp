@@ -114,8 +114,8 @@ bool Vantrel_FKT::create_Wert_Objekt(const FKT_Parameter& satz, int baum, Wert_V
     if (!satz.zusatztext.empty())
         v.bezeichnung += satz.zusatztext + " ";
     v.bezeichnung += label;
-    if (baum == 2)
-        v.text = "XXX";
+    if (owner)
+        v.text = owner->get_Platzhaltertext(baum);
     return true;
 }
 
