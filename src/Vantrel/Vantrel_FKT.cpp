@@ -1,9 +1,10 @@
 #include "Vantrel/Vantrel_FKT.h"
-#include "Vantrel/ReglerModell.h"
+#include "Vantrel/Funktionsumgebung.h"
+#include "Vantrel/ReglerEepromLayout.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include <wx/debug.h>
 
-Vantrel_FKT::Vantrel_FKT(ReglerModell* owner_, int nummer_) : owner(owner_), nummer(nummer_), fkt_id(-1), fkt_typ(-1)
+Vantrel_FKT::Vantrel_FKT(Funktionsumgebung* owner_, int nummer_) : owner(owner_), nummer(nummer_), fkt_id(-1), fkt_typ(-1)
 {
 }
 
@@ -156,7 +157,7 @@ bool item_anhaengen(Vantrel_FKT& f, FKT_Parameter& satz, const Baumfeld<wxTreeIt
 {
     if (!satz.aktiv)
         return false;
-    ReglerModell* o = f.get_Owner();
+    Funktionsumgebung* o = f.get_Owner();
     const wxString label = Vantrel_FKT::get_Label(satz);
     const int bild = knopf ? 25 : (satz.wert_parameter ? 3 : 5);
     for (int t = 0; t < o->get_Baumanzahl(); ++t) {
