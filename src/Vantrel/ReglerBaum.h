@@ -40,6 +40,9 @@ public:
     virtual ~ReglerBaum() = default;
     // True for the trees that take function items.
     virtual bool takes_Funktionen() const = 0;
+    // The sample text a value item of this tree carries until the page gives it one;
+    // empty for the trees whose values show no sample.
+    virtual wxString Platzhaltertext() const { return {}; }
     virtual wxTreeItemId get_Root() const = 0;
     // Appends an item (the image for both states); a null prototype adds no item data.
     virtual wxTreeItemId append_Item(const wxTreeItemId& eltern, const wxString& text, int bild, bool fett,

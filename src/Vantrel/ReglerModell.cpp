@@ -70,6 +70,12 @@ bool ReglerModell::nimmt_Funktionen(int i) const
     return b && b->takes_Funktionen();
 }
 
+wxString ReglerModell::get_Platzhaltertext(int i) const
+{
+    ReglerBaum* b = get_Baum(i);
+    return b ? b->Platzhaltertext() : wxString();
+}
+
 Vantrel_FKT* ReglerModell::get_Funktion(int n) const
 {
     if (n >= ERSTE_S_FKT && n < ERSTE_S_FKT + ANZAHL_S_FKT)

@@ -1,4 +1,5 @@
 #pragma once
+#include "Vantrel/Funktionsumgebung.h"
 #include "Vantrel/ReglerBaum.h"
 #include "Vantrel/ReglerEepromLayout.h"
 #include <wx/string.h>
@@ -43,19 +44,15 @@ struct FKT_Registrierung
 };
 
 // ---- the controller model ----
-constexpr int ERSTE_S_FKT = 16;
-constexpr int ANZAHL_S_FKT = 19;  // 16 to 34
-constexpr int ERSTE_P_FKT = 48;
-constexpr int ANZAHL_P_FKT = 3;   // 48 to 50
 
 // The function model of one controller function data file (device types 142 and
 // 146), built, loaded, added to the trees and destroyed within one import.
-class ReglerModell
+class ReglerModell : public Funktionsumgebung
 {
 public:
     // baeume: the device trees by tree index (null or past the end where absent).
     ReglerModell(DatDatei* dat, const Baumfeld<ReglerBaum*>& baeume, const wxString& dat_name, int dat_numb);
-    virtual ~ReglerModell();
+    ~ReglerModell() override;
     ReglerModell(const ReglerModell&) = delete;
     ReglerModell& operator=(const ReglerModell&) = delete;
 
@@ -69,27 +66,29 @@ public:
     bool add_Funktionen_to_Trees(const Baumfeld<wxTreeItemId>& eltern);
     // Appends an item in each tree that exists, takes functions and has a parent.
     bool add_item_to_Trees(Baumfeld<wxTreeItemId>& ids, const Baumfeld<wxTreeItemId>& eltern, const wxString& text,
-                           int bild, bool fett, const Wert_Vorlage* vorlage = nullptr);
+                           int bild, bool fett, const Wert_Vorlage* vorlage = nullptr) override;
 
-    ReglerBaum* get_Baum(int i) const { return i >= 0 ? baeume[size_t(i)] : nullptr; }
+    ReglerBaum* get_Baum(int i) const override { return i >= 0 ? baeume[size_t(i)] : nullptr; }
     // The trees of the run (the highest tree index + 1).
-    int get_Baumanzahl() const { return baeume.size(); }
+    int get_Baumanzahl() const override { return baeume.size(); }
     // True for a tree that exists and takes function items.
-    bool nimmt_Funktionen(int i) const;
+    bool nimmt_Funktionen(int i) const override;
+    // The sample text of that tree's value items (empty when there is no tree).
+    wxString get_Platzhaltertext(int i) const override;
     DatDatei* get_Dat() const { return dat; }
-    const DatEeprom& get_Eeprom() const;
-    const ReglerEepromLayout& get_Layout() const { return layout; }
-    const wxString& get_Dat_Name() const { return dat_name; }
-    int get_Dat_Numb() const { return dat_numb; }
-    int get_CAN_Knoten() const { return can_knoten; }
-    int get_Geraet() const { return geraet; }
-    int32_t get_Programmnummer() const { return programmnummer; }
+    const DatEeprom& get_Eeprom() const override;
+    const ReglerEepromLayout& get_Layout() const override { return layout; }
+    const wxString& get_Dat_Name() const override { return dat_name; }
+    int get_Dat_Numb() const override { return dat_numb; }
+    int get_CAN_Knoten() const override { return can_knoten; }
+    int get_Geraet() const override { return geraet; }
+    int32_t get_Programmnummer() const override { return programmnummer; }
     // Why the last load_Funktionen or set_FKT built no program function ("" when it did).
     const wxString& get_Problem() const { return problem; }
 
     Vantrel_FKT* get_Programm() const { return programm; }
     // Fixed function by number 16 to 34, time function by number 48 to 50.
-    Vantrel_FKT* get_Funktion(int nummer) const;
+    Vantrel_FKT* get_Funktion(int nummer) const override;
 
 protected:
     Baumfeld<ReglerBaum*> baeume;

@@ -1,9 +1,10 @@
 #include "Vantrel/Vantrel_FKT.h"
-#include "Vantrel/ReglerModell.h"
+#include "Vantrel/Funktionsumgebung.h"
+#include "Vantrel/ReglerEepromLayout.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include <wx/debug.h>
 
-Vantrel_FKT::Vantrel_FKT(ReglerModell* owner_, int nummer_) : owner(owner_), nummer(nummer_), fkt_id(-1), fkt_typ(-1)
+Vantrel_FKT::Vantrel_FKT(Funktionsumgebung* owner_, int nummer_) : owner(owner_), nummer(nummer_), fkt_id(-1), fkt_typ(-1)
 {
 }
 
@@ -114,8 +115,8 @@ bool Vantrel_FKT::create_Wert_Objekt(const FKT_Parameter& satz, int baum, Wert_V
     if (!satz.zusatztext.empty())
         v.bezeichnung += satz.zusatztext + " ";
     v.bezeichnung += label;
-    if (baum == 2)
-        v.text = "XXX";
+    if (owner)
+        v.text = owner->get_Platzhaltertext(baum);
     return true;
 }
 
@@ -156,7 +157,7 @@ bool item_anhaengen(Vantrel_FKT& f, FKT_Parameter& satz, const Baumfeld<wxTreeIt
 {
     if (!satz.aktiv)
         return false;
-    ReglerModell* o = f.get_Owner();
+    Funktionsumgebung* o = f.get_Owner();
     const wxString label = Vantrel_FKT::get_Label(satz);
     const int bild = knopf ? 25 : (satz.wert_parameter ? 3 : 5);
     for (int t = 0; t < o->get_Baumanzahl(); ++t) {

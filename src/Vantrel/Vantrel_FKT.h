@@ -4,6 +4,7 @@
 #include <wx/string.h>
 #include <wx/treebase.h>
 
+class Funktionsumgebung;
 class ReglerModell;
 
 // Base of every controller function object: owner, function number (the bus
@@ -12,7 +13,7 @@ class ReglerModell;
 class Vantrel_FKT
 {
 public:
-    Vantrel_FKT(ReglerModell* owner, int nummer);
+    Vantrel_FKT(Funktionsumgebung* owner, int nummer);
     // Deletes the records of the results, the parameters and the values, then the name.
     virtual ~Vantrel_FKT();
     Vantrel_FKT(const Vantrel_FKT&) = delete;
@@ -41,12 +42,12 @@ public:
     // The item text of a record: the name, or name " - " text.
     static wxString get_Label(const FKT_Parameter& satz);
 
-    ReglerModell* get_Owner() const { return owner; }
+    Funktionsumgebung* get_Owner() const { return owner; }
     int get_Nummer() const { return nummer; }
     const wxString& get_Name() const { return name; }
     void set_Name(const wxString& n) { name = n; }
 
-    ReglerModell* owner;
+    Funktionsumgebung* owner;
     int nummer;
     int fkt_id;
     int fkt_typ;

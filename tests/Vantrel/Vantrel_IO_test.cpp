@@ -193,7 +193,7 @@ protected:
     {
         t0 = RecordingTree(true);
         t1 = RecordingTree(false);
-        t2 = RecordingTree(true);
+        t2 = RecordingTree(true, "XXX");
         t3 = RecordingTree(true);
         t4 = RecordingTree(false);
     }
@@ -201,7 +201,8 @@ protected:
     long funktion(const wxString& text) { return t0.find_path({"Anlage", "Funktionen", text}); }
 
     hvtest::RegistrationSnapshot sicherung;
-    RecordingTree t0{true}, t1{false}, t2{true}, t3{true}, t4{false};
+    // Tree 2 stands for the interface device's tree: its values carry a sample text.
+    RecordingTree t0{true}, t1{false}, t2{true, "XXX"}, t3{true}, t4{false};
     Baumfeld<ReglerBaum*> baeume = {&t0, &t1, &t2, &t3, &t4};
     std::unique_ptr<DatDatei> dat;
 };

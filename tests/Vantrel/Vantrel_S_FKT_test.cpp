@@ -232,15 +232,17 @@ protected:
         return v;
     }
 
-    // Fresh, empty trees: 0, 2 and 3 take function items, 1 and 4 do not.
+    // Fresh, empty trees: 0, 2 and 3 take function items, 1 and 4 do not; 2 is
+    // the interface device's tree, whose values carry a sample text.
     void neue_Baeume()
     {
-        b0 = b2 = b3 = hvtest::RecordingTree(true);
+        b0 = b3 = hvtest::RecordingTree(true);
+        b2 = hvtest::RecordingTree(true, "XXX");
         b1 = b4 = hvtest::RecordingTree(false);
     }
     static std::string utf8(const wxString& s) { return std::string(s.utf8_str()); }
 
-    hvtest::RecordingTree b0{true}, b1{false}, b2{true}, b3{true}, b4{false};
+    hvtest::RecordingTree b0{true}, b1{false}, b2{true, "XXX"}, b3{true}, b4{false};
     Baumfeld<ReglerBaum*> baeume = {&b0, &b1, &b2, &b3, &b4};
     DatDatei dat;
     hvtest::RegistrationSnapshot sicherung;  // puts the class table back after each test

@@ -166,7 +166,8 @@ protected:
     // The real classes registered by the library come back after each test.
     hvtest::RegistrationSnapshot sicherung;
     Baumfeld<ReglerBaum*> baeume = {&b0, &b1, &b2, &b3, &b4};
-    Aufzeichnung b0{true}, b1{false}, b2{true}, b3{true}, b4{false};
+    // Tree 2 stands for the interface device's tree: its values carry a sample text.
+    Aufzeichnung b0{true}, b1{false}, b2{true, "XXX"}, b3{true}, b4{false};
     DatDatei dat;
     std::map<size_t, uint8_t> schreiben;
     static constexpr int PROGRAMME[] = {0, 48, 336, 624, 640, 688, 800, 832, 848};

@@ -27,10 +27,16 @@ public:
         bool deleted = false;
     };
 
-    explicit RecordingTree(bool takes_functions = true) : takes_(takes_functions) {}
+    // `placeholder` is the sample text the tree gives its value items (the
+    // interface device's tree answers "XXX").
+    explicit RecordingTree(bool takes_functions = true, const wxString& placeholder = {})
+        : takes_(takes_functions), placeholder_(placeholder)
+    {
+    }
 
     // ReglerBaum
     bool takes_Funktionen() const override { return takes_; }
+    wxString Platzhaltertext() const override { return placeholder_; }
     wxTreeItemId get_Root() const override { return id(ROOT); }
     wxTreeItemId append_Item(const wxTreeItemId& parent, const wxString& text, int image, bool bold,
                              const Wert_Vorlage* prototype) override;
@@ -64,6 +70,7 @@ public:
 private:
     void outline_into(wxString& out, long parent, int depth, bool with_prototypes) const;
     bool takes_;
+    wxString placeholder_;
     std::vector<Item> items_;
 };
 

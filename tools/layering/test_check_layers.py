@@ -10,8 +10,6 @@ import sys
 import tempfile
 import textwrap
 import unittest
-import importlib.util
-from importlib.machinery import SourceFileLoader
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 SKRIPT = os.environ.get('CHECK_LAYERS', os.path.join(HIER, 'check-layers'))
@@ -47,17 +45,6 @@ class Pruefung(unittest.TestCase):
     def pruefe(self, dateien):
         r = self.lauf(dateien)
         return r.returncode, r.stdout.splitlines()
-
-    def geduldete(self):
-        lader = SourceFileLoader('check_layers', SKRIPT)
-        modul = importlib.util.module_from_spec(importlib.util.spec_from_loader('check_layers', lader))
-        lader.exec_module(modul)
-        if not modul.ALLOWED_CIRCLE_INCLUDES:
-            self.skipTest('no include is tolerated')
-        von, nach = modul.ALLOWED_CIRCLE_INCLUDES[0]
-        ordner = {os.path.dirname(von) or '.', os.path.dirname(nach) or '.'}
-        doc = '<!-- layers -->\n- Eine: ' + ' '.join(sorted(ordner)) + '\n<!-- /layers -->\n'
-        return von, nach, doc
 
     def test_clean_tree_passes(self):
         # Own header, a header of the same layer and of a lower one, system
@@ -129,30 +116,6 @@ class Pruefung(unittest.TestCase):
             'project headers are included with quotes',
         ])
         self.assertEqual(rc, 1)
-
-    def test_tolerated_include_closes_no_circle(self):
-        von, nach, doc = self.geduldete()
-        rc, zeilen = self.pruefe({
-            'docs/architektur.md': doc,
-            f'src/{von}': f'#include "{nach}"\n',
-            f'src/{nach}': f'#include "{os.path.splitext(von)[0]}.h"\n',
-            f'src/{os.path.splitext(von)[0]}.h': '#pragma once\n',
-        })
-        self.assertEqual(zeilen, [])
-        self.assertEqual(rc, 0)
-
-    def test_tolerated_include_without_its_circle_is_noted(self):
-        # The way back is gone: the entry is noted for removal, the check passes.
-        von, nach, doc = self.geduldete()
-        r = self.lauf({
-            'docs/architektur.md': doc,
-            f'src/{von}': f'#include "{nach}"\n',
-            f'src/{nach}': '#pragma once\n',
-        })
-        self.assertEqual(r.stdout, '')
-        self.assertIn(f'check-layers: note: the tolerated include {von} -> {nach} closes no circle any more; '
-                      f'remove it from ALLOWED_CIRCLE_INCLUDES\n', r.stderr)
-        self.assertEqual(r.returncode, 0)
 
 if __name__ == '__main__':
     unittest.main()

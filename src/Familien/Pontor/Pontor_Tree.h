@@ -29,6 +29,8 @@ public:
     bool has_Symbole() const override { return true; }
     bool takes_Reglerdaten() const override { return true; }
     bool takes_Funktionen() const override { return true; }
+    // Interface-device values show a sample text until the page sets one.
+    wxString Platzhaltertext() const override { return "XXX"; }
     // Interface-device values and buttons for the function model.
     Objekt* create_Vorlage(const Wert_Vorlage& vorlage) override;
 
