@@ -17,14 +17,7 @@ using objtest::xml_zeilen;
 Pic_Obj bild()
 {
     Pic_Obj p("/x/bild.png", "Bild", 5);
-    p.x_l = 8;
-    p.y_o = 9;
-    p.x_r = 90;
-    p.y_u = 60;
-    p.Sondertype = 1;
-    p.simple_bez = "b";
-    p.Selectable = 0;
-    p.Sperre = 10;
+    objtest::setze_Objektteil(p, "Bild", "b");
     p.AlternativPfad = "Symb1.png";
     p.Rotation = 90;
     p.MirrorH = 1;
@@ -38,21 +31,15 @@ Pic_Obj bild()
 TEST(PicFormen, Forms)
 {
     Pic_Obj p = bild();
-    EXPECT_EQ(xml_zeilen(p), "x_l=8\n"
-                             "y_o=9\n"
-                             "x_r=90\n"
-                             "y_u=60\n"
-                             "Sondertype=1\n"
-                             "Bezeichnung=Bild\n"
-                             "simple_bez=b\n"
-                             "Selectable=0\n"
-                             "Pfad=/x/bild.png\n"
-                             "Type=5\n"
-                             "AlternativPfad=\n"
-                             "Rotation=90\n"
-                             "MirrorH=1\n"
-                             "MirrorV=0\n"
-                             "Objekt_Typ=Pic_Obj\n");
+    // After the Objekt part.
+    const std::string eigen = "Pfad=/x/bild.png\n"
+                              "Type=5\n"
+                              "AlternativPfad=\n"
+                              "Rotation=90\n"
+                              "MirrorH=1\n"
+                              "MirrorV=0\n"
+                              "Objekt_Typ=Pic_Obj\n";
+    EXPECT_EQ(xml_zeilen(p), objtest::objektteil_zeilen("Bild", "b") + eigen);
     EXPECT_EQ(puffer_hex(p), "080000005a000000090000003c00000000000000000000000000000001000000000000000a000000"
                              "0400000042696c640100000062050000000b0000002f782f62696c642e706e67");
 }
@@ -65,8 +52,7 @@ TEST(PicFormen, StoredNames)
     p.image = wxImage(2, 3, true);
     // The stored names are made of the object's address.
     const std::string n = std::to_string(reinterpret_cast<size_t>(&p));
-    const std::string kopf =
-        "x_l=8\ny_o=9\nx_r=90\ny_u=60\nSondertype=1\nBezeichnung=Bild\nsimple_bez=b\nSelectable=0\n";
+    const std::string kopf = objtest::objektteil_zeilen("Bild", "b");
     const std::string felder = "Rotation=90\nMirrorH=1\nMirrorV=0\n";
     EXPECT_EQ(xml_zeilen(p), kopf + "memory=" + n + ".png\nPfad=/x/bild.png\nType=5\nAlternativPfad=\n" + felder +
                                  "Objekt_Typ=Pic_Obj\n");

@@ -14,15 +14,7 @@ using objtest::xml_zeilen;
 PontorLinkObj textlink()
 {
     PontorLinkObj p;
-    p.x_l = 8;
-    p.y_o = 9;
-    p.x_r = 90;
-    p.y_u = 60;
-    p.Sondertype = 1;
-    p.Bezeichnung = "Hilfe";
-    p.simple_bez = "h";
-    p.Selectable = 0;
-    p.Sperre = 10;
+    objtest::setze_Objektteil(p, "Hilfe", "h");
     p.Ziel = 3;
     p.Pfad = "seite3";
     p.set_Mode(2);
@@ -46,31 +38,25 @@ PontorLinkObj textlink()
 TEST(PontorLinkFormen, Forms)
 {
     PontorLinkObj p = textlink();
-    EXPECT_EQ(xml_zeilen(p), "x_l=8\n"
-                             "y_o=9\n"
-                             "x_r=90\n"
-                             "y_u=60\n"
-                             "Sondertype=1\n"
-                             "Bezeichnung=Hilfe\n"
-                             "simple_bez=h\n"
-                             "Selectable=0\n"
-                             "Ziel=3\n"
-                             "Pfad=seite3\n"
-                             "back_colour=1193046\n"
-                             "font_colour=6636321\n"
-                             "Text=Mehr\n"
-                             "VorText=v\n"
-                             "NachText=n\n"
-                             "invisible=0\n"
-                             "align=2\n"
-                             "font=1;12;-16;0;0;0;400;0;0;0;0;0;0;0;0;Sans\n"
-                             "Mode=2\n"
-                             "locked=10\n"
-                             "newTab=1\n"
-                             "url=https://example.org/\n"
-                             "Syntax=s1\n"
-                             "Syntax2=s2\n"
-                             "Objekt_Typ=PontorLinkObj\n");
+    // After the Objekt part.
+    const std::string eigen = "Ziel=3\n"
+                              "Pfad=seite3\n"
+                              "back_colour=1193046\n"
+                              "font_colour=6636321\n"
+                              "Text=Mehr\n"
+                              "VorText=v\n"
+                              "NachText=n\n"
+                              "invisible=0\n"
+                              "align=2\n"
+                              "font=1;12;-16;0;0;0;400;0;0;0;0;0;0;0;0;Sans\n"
+                              "Mode=2\n"
+                              "locked=10\n"
+                              "newTab=1\n"
+                              "url=https://example.org/\n"
+                              "Syntax=s1\n"
+                              "Syntax2=s2\n"
+                              "Objekt_Typ=PontorLinkObj\n";
+    EXPECT_EQ(xml_zeilen(p), objtest::objektteil_zeilen("Hilfe", "h") + eigen);
     EXPECT_EQ(puffer_hex(p), "080000005a000000090000003c00000000000000000000000000000001000000000000000a000000"
                              "0500000048696c666501000000680300000006000000736569746533020000000a00000002000000"
                              "56341200214365000000000001000000040000004d6568721400000068747470733a2f2f6578616d"
