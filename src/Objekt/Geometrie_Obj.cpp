@@ -160,6 +160,20 @@ void uebernimm(Geometrie_Obj& o, const Rechteckwerte& w)
     static_cast<Rechteckstil&>(o) = w;
 }
 
+// The shapes' dialog in its mode (6 rectangle, 7 circle) on the values;
+// false when it is cancelled.
+bool frage_Werte(Rechteckwerte& werte, int16_t mode)
+{
+    myrechteck_prop dlg(nullptr);
+    dlg.fill_from(werte);
+    dlg.update_preview();
+    dlg.set_dialog_mode(mode);
+    if (dlg.ShowModal() != wxID_OK)
+        return false;
+    dlg.read_into(werte);
+    return true;
+}
+
 // The dialog's preview, painted by the shapes' own drawing.
 void male_Vorschau(wxDC& dc, const Rechteckwerte& w, int16_t mode)
 {
@@ -197,18 +211,13 @@ Rectangle_Obj::Rectangle_Obj()
 
 void Rectangle_Obj::edit_properties(Objektliste* liste)
 {
-    myrechteck_prop dlg(nullptr);
     Rechteckwerte werte = werte_von(*this);
     werte.mit_rundung = true;
     werte.rundung = rundung;
     werte.radius = radius;
-    dlg.fill_from(werte);
-    dlg.update_preview();
-    dlg.set_dialog_mode(6);
-    if (dlg.ShowModal() != wxID_OK)
+    if (!frage_Werte(werte, 6))
         return;
     Rectangle_Obj neu(*this);
-    dlg.read_into(werte);
     uebernimm(neu, werte);
     neu.rundung = werte.rundung;
     neu.radius = werte.radius;
@@ -247,15 +256,10 @@ Circle_Obj::Circle_Obj()
 
 void Circle_Obj::edit_properties(Objektliste* liste)
 {
-    myrechteck_prop dlg(nullptr);
     Rechteckwerte werte = werte_von(*this);
-    dlg.fill_from(werte);
-    dlg.update_preview();
-    dlg.set_dialog_mode(7);
-    if (dlg.ShowModal() != wxID_OK)
+    if (!frage_Werte(werte, 7))
         return;
     Circle_Obj neu(*this);
-    dlg.read_into(werte);
     uebernimm(neu, werte);
     bool erste = false;
     apply_undoable(liste, neu, erste);
