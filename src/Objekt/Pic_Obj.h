@@ -110,6 +110,8 @@ public:
     wxString gespeicherter_Name;
 
     void turned_orig(double& W, double& H) const;
+    // A quarter turn of the picture and its rectangle, to the right or left.
+    void turn_90(bool rechts);
     // Stores the kept bytes for a save (into the template's symbol files when
     // one is given); returns the "AlternativPfad" value.
     wxString store_for_save(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage);
