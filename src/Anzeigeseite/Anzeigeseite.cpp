@@ -1,6 +1,7 @@
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Basis/Dateiwahl.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/ObjVerzCtrl.h"
 #include "Anzeigeseite/ObjVerzModel.h"
 #include "Anzeigeseite/Seitenprojekt.h"
@@ -668,6 +669,12 @@ void Anzeigeseite::clear_Menu(wxMenu& menu)
 {
     while (menu.GetMenuItemCount() > 0)
         menu.Destroy(menu.FindItemByPosition(0));
+}
+
+int Anzeigeseite::get_Tree_Typ()
+{
+    const Familie* f = Familie::finde(get_Seitentyp());
+    return f ? f->baum : -1;
 }
 
 int Anzeigeseite::count_Seiten_of_family()

@@ -75,7 +75,8 @@ public:
     virtual void save_xml(const wxString& projektordner, wxXmlNode* element, int position,
                           const wxString& text, bool flag, Vorlagendaten* vorlage) {}
     virtual int get_Seitentyp() { return -1; }
-    virtual int get_Tree_Typ() { return -1; }
+    // The tree of its family's row; -1 none.
+    virtual int get_Tree_Typ();
     virtual wxString get_Name() { return Name; }
     virtual void set_Name(const wxString& name);
     virtual std::vector<UebersetzbarerText>* get_translatable_name() { return nullptr; }

@@ -33,6 +33,12 @@ std::vector<const Familie*> nach_Platz(Platz platz)
 
 }  // namespace
 
+Familie::Familie(const Kopf& kopf)
+    : nummer(kopf.nummer), name(kopf.name), baum(kopf.baum), typ(kopf.typ), lader(kopf.lader), erzeuger(kopf.erzeuger),
+      baum_erzeuger(kopf.baum_erzeuger)
+{
+}
+
 const std::vector<Altdateien>* Familie::altdateien(int befehl) const
 {
     if (export_befehle.empty())
@@ -102,6 +108,11 @@ Familien_Eintrag::Familien_Eintrag(const Familie& f) : nummer(f.nummer)
 Familien_Eintrag::~Familien_Eintrag()
 {
     zeilen().erase(nummer);
+}
+
+const Familie& Familien_Eintrag::familie() const
+{
+    return zeilen().at(nummer);
 }
 
 Werkzeugzusatz_Eintrag::Werkzeugzusatz_Eintrag(int familie, const Werkzeugzusatz& zusatz)

@@ -17,13 +17,16 @@
 // old export files, counter and dialog presets) in a file of its own in the
 // folder the page class will live in (README: "Adding a device family").
 //
-// Plain values and function pointers only: the header sits with the pages and
-// knows nothing above them.
+// Plain values and function pointers only, and the templates that make a
+// family's page maker and save export from its page class: the header sits
+// with the pages and knows nothing above them.
 #include "Anzeigeseite/Familien_Id.h"
 #include "Anzeigeseite/Seitentypen.h"
 #include "Trees/Baumregister.h"
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class Anzeigeseite;
@@ -110,6 +113,21 @@ struct Familie
     };
     static constexpr int KEINE_LINKS = -2;
     static constexpr int ALLE_LINKS = -1;
+
+    // What every row names first: its number, short name, tree (index and
+    // maker), the stored "Typ" of its pages and their loader and maker.
+    struct Kopf
+    {
+        int nummer;
+        const char* name;
+        int baum;
+        Baum_Erzeuger baum_erzeuger;
+        const char* typ;
+        Seiten_Lader lader;
+        Seiten_Erzeuger erzeuger;
+    };
+    Familie() = default;
+    explicit Familie(const Kopf& kopf);
 
     int nummer = -1;              // Anzeigeseite::get_Seitentyp of its pages
     const char* name = "";        // the family's short name (the new-page dialog's choice of the same name)
@@ -232,6 +250,31 @@ struct Familie
     bool werte_ohne_Datei = false;
 };
 
+// The page maker of a row for a page class built from (parent, position, page
+// number, project, page ID) and, where it takes them, the new page's size and
+// then its transparency flag and colour: &erzeuge_Seite<Morsk_Seite>
+// (instantiated where the page class is known).
+template <class Seite>
+Anzeigeseite* erzeuge_Seite(wxWindow* eltern, Projekt* projekt, int nummer, int id, int breite, int hoehe,
+                            bool transparent, const wxColour& farbe)
+{
+    if constexpr (std::is_constructible_v<Seite, wxWindow*, wxPoint, int, Projekt*, int, int, int, int, wxColour>)
+        return new Seite(eltern, wxDefaultPosition, nummer, projekt, id, breite, hoehe, transparent ? 1 : 0, farbe);
+    else if constexpr (std::is_constructible_v<Seite, wxWindow*, wxPoint, int, Projekt*, int, int, int>)
+        return new Seite(eltern, wxDefaultPosition, nummer, projekt, id, breite, hoehe);
+    else
+        return new Seite(eltern, wxDefaultPosition, nummer, projekt, id);
+}
+
+// The save export of a row whose page class writes its own web page after
+// every save (export_web(projektordner, position)); other pages have none.
+template <class Seite>
+bool exportiere_beim_Speichern(Anzeigeseite& seite, const wxString& projektordner, int position)
+{
+    auto* s = dynamic_cast<Seite*>(&seite);
+    return !s || s->export_web(projektordner, position);
+}
+
 // Registers a family's row while it lives (a static object beside the page
 // class); with a page class the row registers that too.
 class Familien_Eintrag
@@ -239,6 +282,8 @@ class Familien_Eintrag
 public:
     explicit Familien_Eintrag(const Familie& familie);
     ~Familien_Eintrag();
+    // The row as registered.
+    const Familie& familie() const;
     Familien_Eintrag(const Familien_Eintrag&) = delete;
     Familien_Eintrag& operator=(const Familien_Eintrag&) = delete;
 

@@ -1,12 +1,17 @@
 // The page rules the device pages share.
 #include "Anzeigeseite/Seitenregeln.h"
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Anzeigeseite/Seitenvorschau.h"
 #include "Basis/uebersetzt.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Link_Basis.h"
+#include "Objekt/Linie_Obj.h"
+#include "Objekt/LinkObj.h"
+#include "Objekt/Objektfabrik.h"
+#include "Objekt/Objektkonvertierung.h"
 #include <wx/menu.h>
 
 namespace seitenmenue {
@@ -57,6 +62,37 @@ int ersetze(Objekt*& obj, Objekt* neu)
         obj = neu;
     }
     return 1;
+}
+
+int pruefe_umgewandelt(Objekt*& obj, Anzeigeseite* seite, Gruppenantwort antwort, Objekt* (*umwandeln)(Objekt*))
+{
+    if (!obj)
+        return 0;
+    if (dynamic_cast<Fremdobjekt*>(obj))
+        return 1;  // kept as read, never shown
+    if (auto* g = dynamic_cast<Gruppe_Obj*>(obj))
+        return pruefe_Gruppe(*g, seite, antwort);
+    const Objektkonverter konverter = finde_Objektkonverter(*obj, seite->get_Seitentyp());
+    return ersetze(obj, konverter ? konverter(*obj) : umwandeln(obj));
+}
+
+Dropregeln Textklassen_Dropregeln(Klassentest ist_Text, Klassentest ist_Wert, Klassentest ist_Button,
+                                  void (*set_Button_Typ)(Objekt* ziel, const Objekt* quelle), Dropzusatz zusatz)
+{
+    Dropregeln r;
+    r.ist_Button = ist_Button;
+    r.ist_Wert = ist_Wert;
+    // Links and lines are always placed (groups are, on every page).
+    r.landet_nie = [](const Objekt* o) { return dynamic_cast<const LinkObj*>(o) || dynamic_cast<const Linie_Obj*>(o); };
+    r.ist_Text = [=](const Objekt* o) { return ist_Text(o) && !ist_Wert(o) && !ist_Button(o); };
+    r.set_Button_Typ = set_Button_Typ;
+    if (zusatz == Dropzusatz::Touch_Bildtypen) {
+        r.Touch_Bildtypen = true;
+    } else {
+        r.ist_Wertziel = ist_Wertzielobjekt;
+        r.set_Wertname = set_Wertaenderung_Name;
+    }
+    return r;
 }
 
 void gleiche_Gruppe_ab(Gruppe_Obj* gruppe, const Gruppenabgleich& a)

@@ -15,6 +15,19 @@ class Link_Basis;
 class Objekt;
 class Seitenverwaltung;
 class wxMenu;
+struct Dropregeln;
+
+// Declares in the class body of a device page what its rules file defines:
+// which objects it takes, a group dragged from its tree, its page-list menu,
+// its links and the format transfer.
+#define GERAETESEITE_REGELN                                                                                            \
+    bool can_add_element(Objekt* obj) override;                                                                        \
+    int check_element_supported(Objekt*& obj) override;                                                                \
+    void update_Gruppe_from_Tree(Gruppe_Obj* gruppe) override;                                                         \
+    void show_page_menu(wxMenu& menu) override;                                                                        \
+    void update_links(Objekt* first, int seiten) override;                                                             \
+    void save_Format() override;                                                                                       \
+    void apply_Format() override
 
 namespace seitenmenue {
 
@@ -58,6 +71,11 @@ int pruefe_Gruppe(Gruppe_Obj& gruppe, Anzeigeseite* seite, Gruppenantwort antwor
 // check_element_supported of a converted object: 0 when the page refuses it
 // (`neu` null), else 1 with `obj` replaced by `neu` (the old one deleted).
 int ersetze(Objekt*& obj, Objekt* neu);
+// check_element_supported of a page that converts what it does not hold:
+// nothing is refused (0), an object kept as read stays (1), a group answers
+// as `antwort` says, another family's object goes through its converter and
+// any other through `umwandeln` (see ersetze).
+int pruefe_umgewandelt(Objekt*& obj, Anzeigeseite* seite, Gruppenantwort antwort, Objekt* (*umwandeln)(Objekt*));
 
 // A group dragged from a tree, made to match the tree: a child with a bus
 // value that the tree no longer has is removed; one whose tree object
@@ -74,6 +92,52 @@ struct Gruppenabgleich
     std::function<void(Objekt* kind)> danach;
 };
 void gleiche_Gruppe_ab(Gruppe_Obj* gruppe, const Gruppenabgleich& abgleich);
+
+// The drop rules of a page with one text class and its value and button
+// classes below it: the family's button and value tests, its plain texts
+// (texts that are neither), links and lines always placed, and a dropped
+// button's type copied into the marked one (uebernimm_Button_Typ); with the
+// touch display's picture types or the controller's value targets.
+enum class Dropzusatz
+{
+    Touch_Bildtypen,
+    Wertziele,
+};
+using Klassentest = bool (*)(const Objekt*);
+Dropregeln Textklassen_Dropregeln(Klassentest ist_Text, Klassentest ist_Wert, Klassentest ist_Button,
+                                  void (*set_Button_Typ)(Objekt* ziel, const Objekt* quelle), Dropzusatz zusatz);
+// The format transfer of an object that carries its own: the first of the
+// classes it is of (each with save_Format and apply_Format) remembers its
+// format or takes the remembered one; false, nothing done, for an object of
+// none of them.
+enum class Format
+{
+    merken,
+    anwenden,
+};
+template <class... Klassen>
+bool uebertrage_Format(Objekt* o, Format richtung)
+{
+    return (... || [o, richtung] {
+        auto* k = dynamic_cast<Klassen*>(o);
+        if (k && richtung == Format::merken)
+            k->save_Format();
+        else if (k)
+            k->apply_Format();
+        return k != nullptr;
+    }());
+}
+
+// Copies the type of a dropped button of the class into the marked one; other
+// objects stay as they are.
+template <class Button>
+void uebernimm_Button_Typ(Objekt* ziel, const Objekt* quelle)
+{
+    auto* z = dynamic_cast<Button*>(ziel);
+    auto* q = dynamic_cast<const Button*>(quelle);
+    if (z && q)
+        z->set_typ(q->get_typ());
+}
 
 // Names the links of the chain (groups entered) after their target pages: a
 // target beyond `seiten` is dropped, then `ohne_Seite` may name the link

@@ -195,6 +195,42 @@ void Webseite::lade_voraus(const wxXmlNode* element, const wxString& typ,
     Bildvorrat::der().beginne(pfade);
 }
 
+std::vector<Objekt*> Webseite::Webobjekte() const
+{
+    std::vector<Objekt*> r;
+    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next())
+        if (Webtext_von(o))
+            r.push_back(o);
+    return r;
+}
+
+wxString Webseite::Grafikpfad_von(const wxXmlNode& element)
+{
+    wxString grafik = element.GetAttribute("Grafikpfad", wxString());
+    grafik.Replace("\\", "/");
+    return grafik;
+}
+
+wxString Webseite::im_Projekt(const wxString& projektordner, wxString name)
+{
+    name.Replace("\\", "/");
+    for (const wxString& teil : wxSplit(name, '/', 0))
+        if (teil == "..")
+            return wxString();
+    return projektordner + (name.StartsWith("/") ? "" : "/") + name;
+}
+
+void Webseite::lies_Kopf(const wxXmlNode& element)
+{
+    set_Name(element.GetAttribute("Name", wxString()));
+    Titel = element.GetAttribute("Titel", Titel);
+    Grafikpfad = element.GetAttribute("Grafikpfad", Grafikpfad);
+    wxString text;
+    unsigned long v = 0;
+    if (element.GetAttribute("Refresh_Zeit", &text) && text.ToULong(&v))
+        Refresh_Zeit = int(v);
+}
+
 Webseite::Webseite(wxWindow* parent, const wxPoint& pos, Projekt* p) : Anzeigeseite(parent, pos, wxSize(1024, 768), p)
 {
     set_Zoom(1.0);

@@ -6,7 +6,9 @@
 // chosen in a text's property dialog.
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Seitentypen.h"
 #include <functional>
+#include <vector>
 
 class Text_attributes;
 
@@ -57,6 +59,22 @@ public:
     // takes a picture from there while its file is unchanged.
     static void lade_voraus(const wxXmlNode* element, const wxString& typ,
                             const std::function<wxString(const wxXmlNode&)>& bildpfad);
+    // The original picture an element names ("Grafikpfad", "/" for "\\").
+    static wxString Grafikpfad_von(const wxXmlNode& element);
+    // A file an element names inside the project folder ("Filename"); empty
+    // for a name that climbs out of it ("..").
+    static wxString im_Projekt(const wxString& projektordner, wxString name);
+    // Takes what both families keep of an element: "Name", "Titel",
+    // "Grafikpfad" and "Refresh_Zeit" (a missing one leaves the page's own,
+    // a missing name leaves none).
+    void lies_Kopf(const wxXmlNode& element);
+
+    void set_Titel(const wxString& v) { Titel = v; }
+    void set_Grafikpfad(const wxString& v) { Grafikpfad = v; }
+    void set_Refresh_Zeit(int v) { Refresh_Zeit = v; }
+    wxString get_Titel() const { return Titel; }
+    wxString get_Grafikpfad() const { return Grafikpfad; }
+    int get_Refresh_Zeit() const { return Refresh_Zeit; }
 
 protected:
     // Reads the picture; false (create status -1) when it does not decode.
@@ -74,11 +92,52 @@ protected:
     virtual void add_Objektmenue(wxMenu&, Objekt*) {}
     virtual void Objektmenue_Befehl(int, Objekt*) {}
     Objekt* Webauswahl();
+    // The objects of the list (groups not entered) that have a family text
+    // part, in list order.
+    std::vector<Objekt*> Webobjekte() const;
 
     wxMenu Objekt_Kontextmenu;
 
     int create_status = 0;
+    wxString Titel;
+    wxString Grafikpfad;  // the original picture
+    int Refresh_Zeit = 0;
 };
+
+// A web page whose texts are of the family's class `Text` (its text part, with
+// a lock flag).
+template <class Text>
+class Webseite_mit : public Webseite
+{
+public:
+    using Webseite::Webseite;
+    Text_attributes* Webtext_von(Objekt* obj) const override { return dynamic_cast<Text*>(obj); }
+    // The list's texts of the family (groups not entered), in list order.
+    std::vector<Text*> Webtexte() const
+    {
+        std::vector<Text*> r;
+        for (Objekt* o : this->Webobjekte())
+            r.push_back(dynamic_cast<Text*>(o));
+        return r;
+    }
+    bool ist_sperrbar(Objekt* obj) const override
+    {
+        auto* t = dynamic_cast<Text*>(obj);
+        return t && t->get_lockabel() != 0;
+    }
+};
+
+// A page of the class (built from parent, position, picture path and project)
+// on the picture at `pfad`; null, the page gone, when the picture does not load.
+template <class Seite>
+Seite* Webseite_auf_Bild(const Seitenelement& e, const wxString& pfad)
+{
+    auto* s = new Seite(e.eltern, wxDefaultPosition, pfad, e.projekt);
+    if (s->get_create_status() == 0)
+        return s;
+    s->Destroy();
+    return nullptr;
+}
 
 // Drops onto the web pages: the dropped text takes the remembered style
 // ("Quendel_Font", "Quendel_Font_Colour", "Quendel_Back_Colour",

@@ -1,5 +1,6 @@
 #include "Familien/Lirvo/Lirvo_Klassen.h"
 #include "Anzeigeseite/Familien_Id.h"
+#include "Anzeigeseite/Seitenregeln.h"
 #include "Anzeigeseite/Vorlagentexte.h"
 #include "Familien/Lirvo/Button_Obj_Lirvo.h"
 #include "Objekt/Toggle_Img_Obj.h"
@@ -46,18 +47,12 @@ void auf_Seite_setzen(Objekt* o)
 
 void save_Format(Objekt* o)
 {
-    if (auto* l = dynamic_cast<Linie_Obj*>(o))
-        l->save_Format();
-    else if (auto* b = dynamic_cast<Button_Obj_Lirvo*>(o))
-        b->save_Format();
+    seitenregeln::uebertrage_Format<Linie_Obj, Button_Obj_Lirvo>(o, seitenregeln::Format::merken);
 }
 
 void apply_Format(Objekt* o)
 {
-    if (auto* l = dynamic_cast<Linie_Obj*>(o))
-        l->apply_Format();
-    else if (auto* b = dynamic_cast<Button_Obj_Lirvo*>(o))
-        b->apply_Format();
+    seitenregeln::uebertrage_Format<Linie_Obj, Button_Obj_Lirvo>(o, seitenregeln::Format::anwenden);
 }
 
 bool lese_Text(const Objekt* o, touchdatei::Touchtext& t)
@@ -129,18 +124,7 @@ bool lese_Button(const Objekt* o, touchdatei::Touchbutton& b)
 
 Dropregeln Lirvo_Dropregeln()
 {
-    Dropregeln r;
-    r.ist_Button = lirvo::ist_Button;
-    r.ist_Wert = lirvo::ist_Wert;
-    // Links and lines are always placed (groups are, on every page).
-    r.landet_nie = [](const Objekt* o) { return dynamic_cast<const LinkObj*>(o) || dynamic_cast<const Linie_Obj*>(o); };
-    r.ist_Text = [](const Objekt* o) { return lirvo::ist_Text(o) && !lirvo::ist_Wert(o) && !lirvo::ist_Button(o); };
-    r.set_Button_Typ = [](Objekt* ziel, const Objekt* quelle) {
-        auto* z = dynamic_cast<Button_Obj_Lirvo*>(ziel);
-        auto* q = dynamic_cast<const Button_Obj_Lirvo*>(quelle);
-        if (z && q)
-            z->set_typ(q->get_typ());
-    };
-    r.Touch_Bildtypen = true;
-    return r;
+    return seitenregeln::Textklassen_Dropregeln(lirvo::ist_Text, lirvo::ist_Wert, lirvo::ist_Button,
+                                                seitenregeln::uebernimm_Button_Typ<Button_Obj_Lirvo>,
+                                                seitenregeln::Dropzusatz::Touch_Bildtypen);
 }

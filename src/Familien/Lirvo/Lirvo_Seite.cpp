@@ -48,25 +48,13 @@ Anzeigeseite* lade_Lirvo_Seite(const Seitenelement& e)
     return s;
 }
 
-Anzeigeseite* neue_Lirvo_Seite(wxWindow* eltern, Projekt* projekt, int nummer, int id, int, int, bool,
-                               const wxColour&)
-{
-    return new Lirvo_Seite(eltern, wxDefaultPosition, nummer, projekt, id);
-}
-
 // The touch display's row of the family table.
 Familie lirvo()
 {
-    Familie f;
-    f.nummer = familien::LIRVO;
-    f.name = "Lirvo";
-    f.baum = 0;
-    f.baum_erzeuger = &erzeuge_Baum<Lirvo_Tree>;
+    Familie f({familien::LIRVO, "Lirvo", 0, &erzeuge_Baum<Lirvo_Tree>, "Lirvo_Seite", lade_Lirvo_Seite,
+               &erzeuge_Seite<Lirvo_Seite>});
     f.baum_Dateiliste = true;
     f.seitenmenue = {{0, wxTRANSLATE("Bild laden...")}, {1, wxTRANSLATE("Passwort...")}};
-    f.typ = "Lirvo_Seite";
-    f.lader = lade_Lirvo_Seite;
-    f.erzeuger = neue_Lirvo_Seite;
     f.seitenname = "Lirvo %d";
     f.vorschau = wxTRANSLATE("Lirvo");
     f.gezaehlt = true;
@@ -87,21 +75,11 @@ Familie lirvo()
 
 const Familien_Eintrag lirvo_eintrag(lirvo());
 
-const Familie& familie()
-{
-    return *Familie::finde(familien::LIRVO);
-}
-
 }  // namespace
 
 int Lirvo_Seite::get_Seitentyp()
 {
-    return familie().nummer;
-}
-
-int Lirvo_Seite::get_Tree_Typ()
-{
-    return familie().baum;
+    return lirvo_eintrag.familie().nummer;
 }
 
 Lirvo_Seite::Lirvo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* p, int uid)
@@ -115,7 +93,7 @@ Lirvo_Seite::Lirvo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Pr
     SeitenNr = seiten_nr;
     passwort.clear();
     UID = uid;
-    Name = wxString::Format(familie().seitenname, SeitenNr);
+    Name = wxString::Format(lirvo_eintrag.familie().seitenname, SeitenNr);
 }
 
 Lirvo_Seite::~Lirvo_Seite() = default;

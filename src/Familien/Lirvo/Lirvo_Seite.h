@@ -6,6 +6,7 @@
 // targets in step with the touch pages, transfers formats, carries the page
 // password and writes the device's page file and page picture.
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Seitenregeln.h"
 #include "Basis/Fortschritt.h"
 #include <wx/bitmap.h>
 
@@ -22,7 +23,6 @@ public:
     // ---- identity and capacity ----
     // The touch display's row of the family table.
     int get_Seitentyp() override;
-    int get_Tree_Typ() override;
     wxString get_Name() override { return Name; }
     int get_max_elements() override { return 64; }
     int get_max_links() override { return 32; }
@@ -53,22 +53,14 @@ public:
     void draw_thumbnail(bool rebuild) override;
     const wxBitmap& get_Hintergrund_Bitmap() const { return Hintergrundbild; }
 
-    // ---- element rules ----
-    bool can_add_element(Objekt* obj) override;
-    int check_element_supported(Objekt*& obj) override;
-    void update_Gruppe_from_Tree(Gruppe_Obj* gruppe) override;
-    void show_page_menu(wxMenu& menu) override;
+    // ---- element rules, links and format transfer ----
+    GERAETESEITE_REGELN;
 
     // ---- links ----
-    void update_links(Objekt* first, int seiten) override;
     void update_link_texts() override;
     void on_page_deleted(int seiten_nr) override;
     void reset_Links_to_Seite(int seiten_nr, Objekt* first);
     void renumber_Links_after_Seite(int seiten_nr, Objekt* first);
-
-    // ---- format transfer ----
-    void save_Format() override;
-    void apply_Format() override;
 
     // ---- project file ----
     void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,

@@ -1,5 +1,6 @@
 #include "Familien/Morsk/Morsk_Klassen.h"
 #include "Anzeigeseite/Familien_Id.h"
+#include "Anzeigeseite/Seitenregeln.h"
 #include "Anzeigeseite/Vorlagentexte.h"
 #include "Familien/Morsk/Button_Obj_Morsk.h"
 #include "Familien/Morsk/CAN_Qztech_Obj.h"
@@ -80,19 +81,7 @@ Objekt* umwandeln(Objekt* o)
 
 Dropregeln Morsk_Dropregeln()
 {
-    Dropregeln r;
-    r.ist_Button = morsk::ist_Button;
-    r.ist_Wert = morsk::ist_Wert;
-    // Links and lines are always placed (groups are, on every page).
-    r.landet_nie = [](const Objekt* o) { return dynamic_cast<const LinkObj*>(o) || dynamic_cast<const Linie_Obj*>(o); };
-    r.ist_Text = [](const Objekt* o) { return morsk::ist_Text(o) && !morsk::ist_Wert(o) && !morsk::ist_Button(o); };
-    r.set_Button_Typ = [](Objekt* ziel, const Objekt* quelle) {
-        auto* z = dynamic_cast<Button_Obj_Morsk*>(ziel);
-        auto* q = dynamic_cast<const Button_Obj_Morsk*>(quelle);
-        if (z && q)
-            z->set_typ(q->get_typ());
-    };
-    r.ist_Wertziel = ist_Wertzielobjekt;
-    r.set_Wertname = set_Wertaenderung_Name;
-    return r;
+    return seitenregeln::Textklassen_Dropregeln(morsk::ist_Text, morsk::ist_Wert, morsk::ist_Button,
+                                                seitenregeln::uebernimm_Button_Typ<Button_Obj_Morsk>,
+                                                seitenregeln::Dropzusatz::Wertziele);
 }

@@ -59,25 +59,13 @@ Anzeigeseite* lade_Morsk_Seite(const Seitenelement& e)
     return s;
 }
 
-Anzeigeseite* neue_Morsk_Seite(wxWindow* eltern, Projekt* projekt, int nummer, int id, int breite, int hoehe,
-                               bool transparent, const wxColour& farbe)
-{
-    return new Morsk_Seite(eltern, wxDefaultPosition, nummer, projekt, id, breite, hoehe, transparent ? 1 : 0, farbe);
-}
-
 // The controller display's row of the family table; 1003 exports the page
 // file "Morsk/<project folder>.qzd", 1004 the setup-wizard file "Morsk/start.qzw".
 Familie morsk()
 {
-    Familie f;
-    f.nummer = familien::MORSK;
-    f.name = "Morsk";
-    f.baum = 3;
-    f.baum_erzeuger = &erzeuge_Baum<Morsk_Tree>;
+    Familie f({familien::MORSK, "Morsk", 3, &erzeuge_Baum<Morsk_Tree>, "Morsk_Seite", lade_Morsk_Seite,
+               &erzeuge_Seite<Morsk_Seite>});
     f.seitenmenue = {{0, wxTRANSLATE("Bild laden...")}};
-    f.typ = "Morsk_Seite";
-    f.lader = lade_Morsk_Seite;
-    f.erzeuger = neue_Morsk_Seite;
     f.seitenname = "qzd %d";
     f.vorschau = "qzd (%i)";
     f.gezaehlt = true;
@@ -107,21 +95,11 @@ Familie morsk()
 
 const Familien_Eintrag eintrag(morsk());
 
-const Familie& familie()
-{
-    return *Familie::finde(familien::MORSK);
-}
-
 }  // namespace
 
 int Morsk_Seite::get_Seitentyp()
 {
-    return familie().nummer;
-}
-
-int Morsk_Seite::get_Tree_Typ()
-{
-    return familie().baum;
+    return eintrag.familie().nummer;
 }
 
 Morsk_Seite::Morsk_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* p, int uid, int breite,
@@ -140,7 +118,7 @@ Morsk_Seite::Morsk_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Pr
     set_Format();
     SetDropTarget(new AnzeigeseiteDropTarget(this, Morsk_Dropregeln()));
     UID = uid;
-    Name = wxString::Format(familie().seitenname, SeitenNr);
+    Name = wxString::Format(eintrag.familie().seitenname, SeitenNr);
 }
 
 Morsk_Seite::~Morsk_Seite() = default;

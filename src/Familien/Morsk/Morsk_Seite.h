@@ -7,6 +7,7 @@
 // keeps its link targets in step with the controller pages and transfers
 // formats.
 #include "Anzeigeseite/Seitenformat.h"
+#include "Anzeigeseite/Seitenregeln.h"
 #include "Anzeigeseite/Webseiteneinstellungen.h"
 #include <wx/bitmap.h>
 #include <wx/colour.h>
@@ -26,7 +27,6 @@ public:
 
     // ---- identity and capacity ----
     int get_Seitentyp() override;
-    int get_Tree_Typ() override;
     wxString get_Name() override { return Name; }
     int get_max_elements() override { return 64; }
     // One per link area and per object with a bus address; groups entered.
@@ -68,18 +68,8 @@ public:
     void draw_background_layer(bool shift) override;
     void draw_thumbnail(bool rebuild) override;
 
-    // ---- element rules ----
-    bool can_add_element(Objekt* obj) override;
-    int check_element_supported(Objekt*& obj) override;
-    void update_Gruppe_from_Tree(Gruppe_Obj* gruppe) override;
-    void show_page_menu(wxMenu& menu) override;
-
-    // ---- links ----
-    void update_links(Objekt* first, int seiten) override;
-
-    // ---- format transfer ----
-    void save_Format() override;
-    void apply_Format() override;
+    // ---- element rules, links and format transfer ----
+    GERAETESEITE_REGELN;
 
 private:
     bool edit_Seiteneigenschaften();

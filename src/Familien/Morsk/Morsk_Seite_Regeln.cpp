@@ -97,17 +97,10 @@ bool Morsk_Seite::can_add_element(Objekt* obj)
 
 int Morsk_Seite::check_element_supported(Objekt*& obj)
 {
-    if (!obj)
-        return 0;
-    if (dynamic_cast<Fremdobjekt*>(obj))
-        return 1;  // kept as read, never shown
-    if (auto* g = dynamic_cast<Gruppe_Obj*>(obj))
-        return seitenregeln::pruefe_Gruppe(*g, this, seitenregeln::Gruppenantwort::leer_abgelehnt);
+    // A file choice is neither kept as read nor a group: it goes first.
     if (auto* f = dynamic_cast<Qztech_Sel_File*>(obj))
         return hat_Dateiauswahl(aktuelle_Liste->first, f->filetyp) ? 0 : 1;
-    // Another family's object through its converter, if it has one.
-    const Objektkonverter konverter = finde_Objektkonverter(*obj, get_Seitentyp());
-    return seitenregeln::ersetze(obj, konverter ? konverter(*obj) : morsk::umwandeln(obj));
+    return seitenregeln::pruefe_umgewandelt(obj, this, seitenregeln::Gruppenantwort::leer_abgelehnt, morsk::umwandeln);
 }
 
 void Morsk_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
@@ -168,39 +161,18 @@ wxString Formatart(const Objekt* o)
     return wxString();
 }
 
-void save_Format_von(Objekt* o)
+// Lines, shapes, buttons, values and texts carry their own format.
+void Format_uebertragen(Objekt* o, seitenregeln::Format richtung)
 {
-    if (auto* l = dynamic_cast<Linie_Obj*>(o))
-        l->save_Format();
-    else if (auto* g = dynamic_cast<Geometrie_Obj*>(o))
-        g->save_Format();
-    else if (auto* b = dynamic_cast<Button_Obj_Morsk*>(o))
-        b->save_Format();
-    else if (auto* w = dynamic_cast<CAN_Qztech_Obj*>(o))
-        w->save_Format();
-    else if (auto* t = dynamic_cast<CAN_Qztech_Text*>(o))
-        t->save_Format();
-}
-
-void apply_Format_auf(Objekt* o)
-{
-    if (auto* l = dynamic_cast<Linie_Obj*>(o))
-        l->apply_Format();
-    else if (auto* g = dynamic_cast<Geometrie_Obj*>(o))
-        g->apply_Format();
-    else if (auto* b = dynamic_cast<Button_Obj_Morsk*>(o))
-        b->apply_Format();
-    else if (auto* w = dynamic_cast<CAN_Qztech_Obj*>(o))
-        w->apply_Format();
-    else if (auto* t = dynamic_cast<CAN_Qztech_Text*>(o))
-        t->apply_Format();
+    seitenregeln::uebertrage_Format<Linie_Obj, Geometrie_Obj, Button_Obj_Morsk, CAN_Qztech_Obj, CAN_Qztech_Text>(
+        o, richtung);
 }
 
 }  // namespace
 
 void Morsk_Seite::save_Format()
 {
-    merke_Format(Formatart, [](Objekt* o, Registry&) { save_Format_von(o); });
+    merke_Format(Formatart, [](Objekt* o, Registry&) { Format_uebertragen(o, seitenregeln::Format::merken); });
 }
 
 void Morsk_Seite::apply_Format()
@@ -211,7 +183,7 @@ void Morsk_Seite::apply_Format()
     if (!Formatwerkzeug_bereit(u, reg, o ? Formatart(o) : wxString()))
         return;
     aktuelle_Liste->save_Undo();
-    apply_Format_auf(o);
+    Format_uebertragen(o, seitenregeln::Format::anwenden);
     Formatwerkzeug_nach_Uebertragung(u, reg);
     uebernimm_Formatgroesse(o, reg, false);
 }

@@ -22,43 +22,21 @@ namespace {
 Anzeigeseite* lade_Monitoring(const Seitenelement& e)
 {
     if (e.position > 0)
-        Webseite::lade_voraus(e.element, "Oriel_Mon_Seite", [](const wxXmlNode& n) {
-            wxString grafik = n.GetAttribute("Grafikpfad", wxString());
-            grafik.Replace("\\", "/");
-            return grafik;
-        });
-    wxString text;
-    auto versuch = [&](const wxString& pfad) -> Oriel_Mon_Seite* {
-        auto* s = new Oriel_Mon_Seite(e.eltern, wxDefaultPosition, pfad, e.projekt);
-        if (s->get_create_status() == 0)
-            return s;
-        s->Destroy();
-        return nullptr;
-    };
-    wxString grafik = e.element->GetAttribute("Grafikpfad", wxString());
-    grafik.Replace("\\", "/");
-    Oriel_Mon_Seite* s = versuch(grafik);
+        Webseite::lade_voraus(e.element, "Oriel_Mon_Seite", &Webseite::Grafikpfad_von);
+    Oriel_Mon_Seite* s = Webseite_auf_Bild<Oriel_Mon_Seite>(e, Webseite::Grafikpfad_von(*e.element));
     if (!s) {
-        wxString datei = e.element->GetAttribute("Filename", wxString());
-        datei.Replace("\\", "/");
-        bool erlaubt = !datei.empty();
-        for (const wxString& teil : wxSplit(datei, '/', 0))
-            erlaubt = erlaubt && teil != "..";
-        if (erlaubt)
-            s = versuch(e.projektordner + (datei.StartsWith("/") ? "" : "/") + datei);
+        const wxString datei = e.element->GetAttribute("Filename", wxString());
+        const wxString pfad = datei.empty() ? wxString() : Webseite::im_Projekt(e.projektordner, datei);
+        if (!pfad.empty())
+            s = Webseite_auf_Bild<Oriel_Mon_Seite>(e, pfad);
     }
     if (!s)
         throw wxString::Format(
             uebersetzt("Oriel Monitoring Seite konnte nicht erzeugt werden. Grafik %d nicht gefunden"), e.position);
-    s->set_Name(e.element->GetAttribute("Name", wxString()));
-    s->set_Titel(e.element->GetAttribute("Titel", s->get_Titel()));
-    s->set_Grafikpfad(e.element->GetAttribute("Grafikpfad", s->get_Grafikpfad()));
+    s->lies_Kopf(*e.element);
     s->set_Systemnr(e.element->GetAttribute("Systemnr", s->get_Systemnr()));
     s->set_String_Ein(e.element->GetAttribute("String_Ein", s->get_String_Ein()));
     s->set_String_Aus(e.element->GetAttribute("String_Aus", s->get_String_Aus()));
-    unsigned long v = 0;
-    if (e.element->GetAttribute("Refresh_Zeit", &text) && text.ToULong(&v))
-        s->set_Refresh_Zeit(int(v));
     return s;
 }
 
@@ -66,17 +44,10 @@ Anzeigeseite* lade_Monitoring(const Seitenelement& e)
 // written by every save.
 Familie monitoring()
 {
-    Familie f;
-    f.nummer = familien::ORIEL;
-    f.name = "Oriel";
-    f.typ = "Oriel_Mon_Seite";
-    f.lader = lade_Monitoring;
+    Familie f({familien::ORIEL, "Oriel", -1, nullptr, "Oriel_Mon_Seite", lade_Monitoring, nullptr});
     f.vorschau = wxTRANSLATE("Oriel Mon.");
     f.speichertext = Familie::Speichertext::Schema;
-    f.beim_Speichern = [](Anzeigeseite& seite, const wxString& projektordner, int position) {
-        auto* s = dynamic_cast<Oriel_Mon_Seite*>(&seite);
-        return !s || s->export_web(projektordner, position);
-    };
+    f.beim_Speichern = &exportiere_beim_Speichern<Oriel_Mon_Seite>;
     return f;
 }
 
@@ -130,8 +101,10 @@ bool ist_Toolkit_PNG(const std::string& png, int breite, int hoehe)
 }  // namespace
 
 Oriel_Mon_Seite::Oriel_Mon_Seite(wxWindow* parent, const wxPoint& pos, const wxString& pfad, Projekt* p)
-    : Webseite(parent, pos, p)
+    : Webseite_mit(parent, pos, p)
 {
+    Titel = "Oriel Monitoring";
+    Refresh_Zeit = 1;
     if (!lade_Hintergrund(pfad))
         return;
     installiere_DropTarget();
@@ -143,17 +116,6 @@ Oriel_Mon_Seite::Oriel_Mon_Seite(wxWindow* parent, const wxPoint& pos, const wxS
 }
 
 Oriel_Mon_Seite::~Oriel_Mon_Seite() = default;
-
-Text_attributes* Oriel_Mon_Seite::Webtext_von(Objekt* obj) const
-{
-    return dynamic_cast<Oriel_Mon_Obj*>(obj);
-}
-
-bool Oriel_Mon_Seite::ist_sperrbar(Objekt* obj) const
-{
-    auto* m = dynamic_cast<Oriel_Mon_Obj*>(obj);
-    return m && m->get_lockabel() != 0;
-}
 
 void Oriel_Mon_Seite::show_page_menu(wxMenu& menu)
 {
@@ -213,10 +175,7 @@ Monitoring_Daten Oriel_Mon_Seite::sammle_Export() const
     d.aus = String_Aus;
     d.breite = Hintergrundbild.GetWidth();
     d.sekunden = Monitoring_Sekunden(Refresh_Zeit);
-    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next()) {
-        auto* m = dynamic_cast<Oriel_Mon_Obj*>(o);
-        if (!m)
-            continue;
+    for (Oriel_Mon_Obj* m : Webtexte()) {
         Monitoring_Element e;
         e.stil = Webstil_von(*m, *m);
         e.text = m->Text;

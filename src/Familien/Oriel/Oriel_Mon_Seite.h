@@ -9,9 +9,10 @@
 // and "oriel.js".
 #include "Anzeigeseite/Webstil.h"
 #include "Anzeigeseite/Webseite.h"
+#include "Familien/Oriel/Oriel_Mon_Obj.h"
 
 class Vorlagendaten;
-class Oriel_Mon_Seite : public Webseite
+class Oriel_Mon_Seite : public Webseite_mit<Oriel_Mon_Obj>
 {
 public:
     // A page on the picture at `pfad` (create status -1 when it does not load).
@@ -23,8 +24,6 @@ public:
     void show_page_menu(wxMenu& menu) override;
     void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
                   bool flag, Vorlagendaten* vorlage) override;
-    Text_attributes* Webtext_von(Objekt* obj) const override;
-    bool ist_sperrbar(Objekt* obj) const override;
 
     // ---- the web page ----
     Monitoring_Daten sammle_Export() const;
@@ -34,18 +33,12 @@ public:
     // Nothing without a project folder.
     bool export_web(const wxString& projektordner, int n);
 
-    void set_Titel(const wxString& v) { Titel = v; }
-    void set_Grafikpfad(const wxString& v) { Grafikpfad = v; }
     void set_Systemnr(const wxString& v) { Systemnr = v; }
     void set_String_Ein(const wxString& v) { String_Ein = v; }
     void set_String_Aus(const wxString& v) { String_Aus = v; }
-    void set_Refresh_Zeit(int v) { Refresh_Zeit = v; }
-    wxString get_Titel() const { return Titel; }
-    wxString get_Grafikpfad() const { return Grafikpfad; }
     wxString get_Systemnr() const { return Systemnr; }
     wxString get_String_Ein() const { return String_Ein; }
     wxString get_String_Aus() const { return String_Aus; }
-    int get_Refresh_Zeit() const { return Refresh_Zeit; }
 
 protected:
     const char* Meldung_doppelt() const override { return "4.003"; }
@@ -53,9 +46,6 @@ protected:
     bool folgt_Raster() const override { return false; }
 
 private:
-    wxString Titel = "Oriel Monitoring";
-    wxString Grafikpfad;
-    int Refresh_Zeit = 1;
     wxString Systemnr;
     wxString String_Ein, String_Aus;
     // The page picture's PNG, made once for the picture's state `png_von`.

@@ -129,25 +129,13 @@ Anzeigeseite* lade_Pontor_Seite(const Seitenelement& e)
     return s;
 }
 
-Anzeigeseite* neue_Pontor_Seite(wxWindow* eltern, Projekt* projekt, int nummer, int id, int breite, int hoehe,
-                                bool transparent, const wxColour& farbe)
-{
-    return new Pontor_Seite(eltern, wxDefaultPosition, nummer, projekt, id, breite, hoehe, transparent ? 1 : 0, farbe);
-}
-
 // The interface device's row of the family table; 1002 exports the web pages
 // into "Pontor".
 Familie pontor()
 {
-    Familie f;
-    f.nummer = familien::PONTOR;
-    f.name = "Pontor";
-    f.baum = 2;
-    f.baum_erzeuger = &erzeuge_Baum<Pontor_Tree>;
+    Familie f({familien::PONTOR, "Pontor", 2, &erzeuge_Baum<Pontor_Tree>, "Pontor_Seite", lade_Pontor_Seite,
+               &erzeuge_Seite<Pontor_Seite>});
     f.seitenmenue = {{0, wxTRANSLATE("Bild laden...")}, {1, wxTRANSLATE("Einstellungen...")}};
-    f.typ = "Pontor_Seite";
-    f.lader = lade_Pontor_Seite;
-    f.erzeuger = neue_Pontor_Seite;
     f.seitenname = "Pontor %d";
     f.vorschau = "Pontor (%i)";
     f.gezaehlt = true;
@@ -167,11 +155,6 @@ Familie pontor()
 }
 
 const Familien_Eintrag eintrag(pontor());
-
-const Familie& familie()
-{
-    return *Familie::finde(familien::PONTOR);
-}
 
 // How drops from the interface-device tree land on the page: a button
 // dragged onto a button gives it its bus value and type, a plain text onto a
@@ -274,12 +257,7 @@ protected:
 
 int Pontor_Seite::get_Seitentyp()
 {
-    return familie().nummer;
-}
-
-int Pontor_Seite::get_Tree_Typ()
-{
-    return familie().baum;
+    return eintrag.familie().nummer;
 }
 
 Pontor_Seite::Pontor_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* p, int uid, int breite,
@@ -294,7 +272,7 @@ Pontor_Seite::Pontor_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, 
     SetDropTarget(new Pontor_DropTarget(this));
     SeitenNr = seiten_nr;
     UID = uid;
-    Name = wxString::Format(familie().seitenname, SeitenNr);
+    Name = wxString::Format(eintrag.familie().seitenname, SeitenNr);
 }
 
 Pontor_Seite::~Pontor_Seite() = default;

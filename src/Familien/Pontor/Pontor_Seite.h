@@ -7,6 +7,7 @@
 // controller texts, values, buttons and link areas, limits its bus objects
 // ("max_anz_element_Pontor_Seite", 500 when not set) and keeps its links in
 // step with the interface-device pages.
+#include "Anzeigeseite/Seitenregeln.h"
 #include "Anzeigeseite/Webseiteneinstellungen.h"
 #include "Familien/Pontor/Pontor_Webexport.h"
 #include <wx/colour.h>
@@ -29,7 +30,6 @@ public:
 
     // ---- identity and capacity ----
     int get_Seitentyp() override;
-    int get_Tree_Typ() override;
     wxString get_Name() override { return Name; }
     // The page name is shown in the browser and translated with the page texts.
     std::vector<UebersetzbarerText>* get_translatable_name() override;
@@ -85,18 +85,8 @@ public:
     // ---- drawing ----
     void draw_thumbnail(bool rebuild) override;
 
-    // ---- element rules ----
-    bool can_add_element(Objekt* obj) override;
-    int check_element_supported(Objekt*& obj) override;
-    void update_Gruppe_from_Tree(Gruppe_Obj* gruppe) override;
-    void show_page_menu(wxMenu& menu) override;
-
-    // ---- links ----
-    void update_links(Objekt* first, int seiten) override;
-
-    // ---- format transfer ----
-    void save_Format() override;
-    void apply_Format() override;
+    // ---- element rules, links and format transfer ----
+    GERAETESEITE_REGELN;
 
 private:
     Linktest eigene_Links() const override;

@@ -112,15 +112,8 @@ bool Pontor_Seite::can_add_element(Objekt* obj)
 
 int Pontor_Seite::check_element_supported(Objekt*& obj)
 {
-    if (!obj)
-        return 0;
-    if (dynamic_cast<Fremdobjekt*>(obj))
-        return 1;  // kept as read, never shown
-    if (auto* g = dynamic_cast<Gruppe_Obj*>(obj))
-        return seitenregeln::pruefe_Gruppe(*g, this, seitenregeln::Gruppenantwort::beides_gemeldet);
-    // Another family's object through its converter, if it has one.
-    const Objektkonverter konverter = finde_Objektkonverter(*obj, get_Seitentyp());
-    return seitenregeln::ersetze(obj, konverter ? konverter(*obj) : pontor::umwandeln(obj));
+    return seitenregeln::pruefe_umgewandelt(obj, this, seitenregeln::Gruppenantwort::beides_gemeldet,
+                                            pontor::umwandeln);
 }
 
 void Pontor_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
@@ -213,13 +206,10 @@ Text_attributes* Textteil(Objekt* o)
 
 void save_Format_von(Objekt* o, Registry& reg)
 {
-    if (auto* l = dynamic_cast<Linie_Obj*>(o)) {
-        l->save_Format();
-    } else if (auto* b = dynamic_cast<Button_Obj_Pontor*>(o)) {
-        b->save_Format();
-    } else if (auto* g = dynamic_cast<Geometrie_Obj*>(o)) {
-        g->save_Format();
-    } else if (Text_attributes* t = Textteil(o)) {
+    // Lines, buttons and shapes keep their own format; other texts theirs in the settings.
+    if (seitenregeln::uebertrage_Format<Linie_Obj, Button_Obj_Pontor, Geometrie_Obj>(o, seitenregeln::Format::merken))
+        return;
+    if (Text_attributes* t = Textteil(o)) {
         const auto zahl = [](uint32_t v) { return wxString::Format("%4d", int(v)); };
         reg.write_string(TEXTSTIL[0], t->get_font_desc());
         reg.write_string(TEXTSTIL[1], zahl(t->font_colour));

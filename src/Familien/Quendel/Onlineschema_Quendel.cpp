@@ -32,27 +32,14 @@ wxString Dateiname(const wxString& pfad)
     return pfad.AfterLast('/');
 }
 
-// "Filename" names the picture inside the project folder; a name that climbs
-// out of it ("..") names nothing.
-wxString im_Projekt(const wxString& projektordner, wxString name)
-{
-    name.Replace("\\", "/");
-    for (const wxString& teil : wxSplit(name, '/', 0))
-        if (teil == "..")
-            return wxString();
-    return projektordner + (name.StartsWith("/") ? "" : "/") + name;
-}
-
 // The picture a page's element names first: its copy in the project folder,
 // else the original.
 wxString erstes_Bild(const wxXmlNode& element, const wxString& projektordner)
 {
     const wxString datei = element.GetAttribute("Filename", wxString());
     if (!datei.empty())
-        return im_Projekt(projektordner, datei);
-    wxString grafik = element.GetAttribute("Grafikpfad", wxString());
-    grafik.Replace("\\", "/");
-    return grafik;
+        return Webseite::im_Projekt(projektordner, datei);
+    return Webseite::Grafikpfad_von(element);
 }
 
 Anzeigeseite* lade_Onlineschema(const Seitenelement& e)
@@ -60,37 +47,23 @@ Anzeigeseite* lade_Onlineschema(const Seitenelement& e)
     if (e.position > 0)
         Webseite::lade_voraus(e.element, "Onlineschema_Quendel",
                               [&](const wxXmlNode& n) { return erstes_Bild(n, e.projektordner); });
-    wxString text;
-    auto versuch = [&](const wxString& pfad) -> Onlineschema_Quendel* {
-        auto* s = new Onlineschema_Quendel(e.eltern, wxDefaultPosition, pfad, e.projekt);
-        if (s->get_create_status() == 0)
-            return s;
-        s->Destroy();
-        return nullptr;
-    };
-    wxString datei = e.element->GetAttribute("Filename", wxString());
+    const wxString datei = e.element->GetAttribute("Filename", wxString());
     Onlineschema_Quendel* s = nullptr;
     if (!datei.empty())
-        s = versuch(im_Projekt(e.projektordner, datei));
-    if (!s) {
-        wxString grafik = e.element->GetAttribute("Grafikpfad", wxString());
-        grafik.Replace("\\", "/");
-        s = versuch(grafik);
-    }
+        s = Webseite_auf_Bild<Onlineschema_Quendel>(e, Webseite::im_Projekt(e.projektordner, datei));
+    if (!s)
+        s = Webseite_auf_Bild<Onlineschema_Quendel>(e, Webseite::Grafikpfad_von(*e.element));
     if (!s)
         throw wxString::Format(uebersetzt("Onlineschema konnte nicht erzeugt werden. Grafik %d nicht gefunden"),
                                e.position);
-    s->set_Name(e.element->GetAttribute("Name", wxString()));
+    s->lies_Kopf(*e.element);
+    wxString text;
     unsigned long v = 0;
     if (e.element->GetAttribute("SeitenNr", &text) && text.ToULong(&v))
         s->set_SeitenNr(int(v));
-    s->set_Titel(e.element->GetAttribute("Titel", s->get_Titel()));
-    s->set_Grafikpfad(e.element->GetAttribute("Grafikpfad", s->get_Grafikpfad()));
     s->set_Refresh_Link(e.element->GetAttribute("Refresh_Link", wxString()));
     if (e.element->GetAttribute("Grafikpfad_amQuendel", &text) && text.ToULong(&v))
         s->set_Grafikpfad_amQuendel(int(v));
-    if (e.element->GetAttribute("Refresh_Zeit", &text) && text.ToULong(&v))
-        s->set_Refresh_Zeit(int(v));
     return s;
 }
 
@@ -108,23 +81,14 @@ Anzeigeseite* neues_Onlineschema(wxWindow* eltern, Projekt* projekt, int, int id
 // The logger's online schema: one web page per page, written by every save.
 Familie onlineschema()
 {
-    Familie f;
-    f.nummer = familien::QUENDEL;
-    f.name = "Quendel";
-    f.baum = 1;
-    f.baum_erzeuger = &erzeuge_Baum<Quendel_Tree>;
+    Familie f({familien::QUENDEL, "Quendel", 1, &erzeuge_Baum<Quendel_Tree>, "Onlineschema_Quendel", lade_Onlineschema,
+               neues_Onlineschema});
     f.werte_ohne_Datei = true;
     f.seitenmenue = {{0, wxTRANSLATE("Hintergrund...")}, {1, wxTRANSLATE("Einstellungen...")}};
-    f.typ = "Onlineschema_Quendel";
-    f.lader = lade_Onlineschema;
-    f.erzeuger = neues_Onlineschema;
     f.vorschau = wxTRANSLATE("Online. Quendel");
     f.speichertext = Familie::Speichertext::Schema;
     f.seitenablage = false;
-    f.beim_Speichern = [](Anzeigeseite& seite, const wxString& projektordner, int position) {
-        auto* s = dynamic_cast<Onlineschema_Quendel*>(&seite);
-        return !s || s->export_web(projektordner, position);
-    };
+    f.beim_Speichern = &exportiere_beim_Speichern<Onlineschema_Quendel>;
     return f;
 }
 
@@ -132,12 +96,13 @@ const Familien_Eintrag eintrag(onlineschema());
 
 }  // namespace
 
-Onlineschema_Quendel::Onlineschema_Quendel(wxWindow* parent, const wxPoint& pos, Projekt* p) : Webseite(parent, pos, p)
+Onlineschema_Quendel::Onlineschema_Quendel(wxWindow* parent, const wxPoint& pos, Projekt* p)
+    : Webseite_mit(parent, pos, p)
 {
 }
 
 Onlineschema_Quendel::Onlineschema_Quendel(wxWindow* parent, const wxPoint& pos, const wxString& pfad, Projekt* p)
-    : Webseite(parent, pos, p)
+    : Webseite_mit(parent, pos, p)
 {
     if (!lade_Hintergrund(pfad))
         return;
@@ -220,22 +185,6 @@ bool Onlineschema_Quendel::pruefe_Bild(const wxString& pfad, const char* meldung
 int Onlineschema_Quendel::get_Seitentyp()
 {
     return familien::QUENDEL;
-}
-
-int Onlineschema_Quendel::get_Tree_Typ()
-{
-    return Familie::finde(familien::QUENDEL)->baum;
-}
-
-Text_attributes* Onlineschema_Quendel::Webtext_von(Objekt* obj) const
-{
-    return dynamic_cast<Quendel_Obj*>(obj);
-}
-
-bool Onlineschema_Quendel::ist_sperrbar(Objekt* obj) const
-{
-    auto* q = dynamic_cast<Quendel_Obj*>(obj);
-    return q && q->get_lockabel() != 0;
 }
 
 void Onlineschema_Quendel::add_Objektmenue(wxMenu& menu, Objekt* obj)
@@ -579,10 +528,7 @@ Onlineschema_Daten Onlineschema_Quendel::sammle_Export() const
     d.breite = Hintergrundbild.GetWidth();
     d.hoehe = Hintergrundbild.GetHeight();
     d.sekunden = Onlineschema_Sekunden(Refresh_Zeit);
-    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next()) {
-        auto* q = dynamic_cast<Quendel_Obj*>(o);
-        if (!q)
-            continue;
+    for (Quendel_Obj* q : Webtexte()) {
         Onlineschema_Text t;
         t.stil = Webstil_von(*q, *q);
         t.inhalt = q->VorText;

@@ -7,9 +7,10 @@
 // serve.
 #include "Anzeigeseite/Webstil.h"
 #include "Anzeigeseite/Webseite.h"
+#include "Familien/Quendel/Quendel_Obj.h"
 
 class Vorlagendaten;
-class Onlineschema_Quendel : public Webseite
+class Onlineschema_Quendel : public Webseite_mit<Quendel_Obj>
 {
 public:
     // The largest picture the logger takes, in bytes.
@@ -26,14 +27,11 @@ public:
     ~Onlineschema_Quendel() override;
 
     int get_Seitentyp() override;
-    int get_Tree_Typ() override;
     // 0 change of the background picture, 1 page properties; always false.
     int edit_properties(int modus) override;
     void show_page_menu(wxMenu& menu) override;
     void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
                   bool flag, Vorlagendaten* vorlage) override;
-    Text_attributes* Webtext_von(Objekt* obj) const override;
-    bool ist_sperrbar(Objekt* obj) const override;
     void export_preview(const wxString&) {}
 
     // ---- format transfer between logger texts (the settings the property
@@ -71,15 +69,9 @@ public:
     // written; the picture reference then stays.
     bool export_web(const wxString& projektordner, int n);
 
-    void set_Titel(const wxString& v) { Titel = v; }
     void set_Grafikpfad_amQuendel(int v) { Grafikpfad_amQuendel = v; }
-    void set_Grafikpfad(const wxString& v) { Grafikpfad = v; }
-    void set_Refresh_Zeit(int v) { Refresh_Zeit = v; }
     void set_Refresh_Link(const wxString& v) { Refresh_Link = v; }
-    wxString get_Titel() const { return Titel; }
     int get_Grafikpfad_amQuendel() const { return Grafikpfad_amQuendel; }
-    wxString get_Grafikpfad() const { return Grafikpfad; }
-    int get_Refresh_Zeit() const { return Refresh_Zeit; }
     wxString get_Refresh_Link() const { return Refresh_Link; }
     wxString get_Hintergrund_Datei() const { return Hintergrund_Datei; }
     void set_Hintergrund_Datei(const wxString& v) { Hintergrund_Datei = v; }
@@ -99,10 +91,7 @@ private:
     bool pruefe_Bild(const wxString& pfad, const char* meldung, wxImage& bild, bool neu);
     void fertig();
 
-    wxString Titel;
     int Grafikpfad_amQuendel = 1;
-    wxString Grafikpfad;
-    int Refresh_Zeit = 0;
     wxString Refresh_Link;
     wxString Hintergrund_Datei;
 };

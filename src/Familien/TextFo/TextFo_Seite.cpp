@@ -29,25 +29,13 @@ Anzeigeseite* lade_TextFo_Seite(const Seitenelement& e)
     return s;
 }
 
-Anzeigeseite* neue_TextFo_Seite(wxWindow* eltern, Projekt* projekt, int nummer, int id, int breite, int hoehe, bool,
-                                const wxColour&)
-{
-    return new TextFo_Seite(eltern, wxDefaultPosition, nummer, projekt, id, breite, hoehe);
-}
-
 // The text pages' row of the family table; 1027 exports them (the old files
 // of "TextFo" go first; the text-page file itself goes to "tfo", where older
 // files stay).
 Familie textfo()
 {
-    Familie f;
-    f.nummer = familien::TEXTFO;
-    f.name = "TextFo";
-    f.baum = 4;
-    f.baum_erzeuger = &erzeuge_Baum<TextFo_Tree>;
-    f.typ = "TextFo_Seite";
-    f.lader = lade_TextFo_Seite;
-    f.erzeuger = neue_TextFo_Seite;
+    Familie f({familien::TEXTFO, "TextFo", 4, &erzeuge_Baum<TextFo_Tree>, "TextFo_Seite", lade_TextFo_Seite,
+               &erzeuge_Seite<TextFo_Seite>});
     f.seitenname = "tfo %d";
     f.vorschau = "tfo (%i)";
     // A new page keeps the size the new-page dialog offers (1024 x 768)
@@ -72,11 +60,6 @@ const Familien_Eintrag eintrag(textfo());
 int TextFo_Seite::get_Seitentyp()
 {
     return familien::TEXTFO;
-}
-
-int TextFo_Seite::get_Tree_Typ()
-{
-    return Familie::finde(familien::TEXTFO)->baum;
 }
 
 TextFo_Seite::TextFo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* p, int uid, int breite,

@@ -22,7 +22,6 @@ public:
 
     // ---- identity and capacity ----
     int get_Seitentyp() override;
-    int get_Tree_Typ() override;
     wxString get_Name() override { return Name; }
     int get_max_elements() override { return 64; }
     // Every object of the chain but groups, whose children count instead.
