@@ -46,7 +46,7 @@ void expect_slot_reads_back(K& quelle, K ziel)
 // The copy is of the object's own class and holds both stored forms alike;
 // copy_to appends such a copy, which ends the list, behind the tail.
 template <class K>
-void expect_copies_alike(K& objekt)
+void expect_copy_alike(K& objekt)
 {
     std::unique_ptr<Objekt> kopie(objekt.clone());
     ASSERT_TRUE(kopie);
@@ -65,6 +65,12 @@ void expect_copies_alike(K& objekt)
     EXPECT_EQ(tail->next, nullptr);
     EXPECT_EQ(typeid(*tail), typeid(K));
     EXPECT_EQ(puffer_hex(*tail), puffer_hex(objekt));
+}
+
+template <class... K>
+void expect_copies_alike(K&... objekte)
+{
+    (expect_copy_alike(objekte), ...);
 }
 
 }  // namespace objtest

@@ -101,26 +101,11 @@ void CAN_Obj::edit_properties(Objektliste* liste)
 
 const Zusammensetzung<CAN_Obj> CAN_Obj::zusammensetzung("CAN_Obj",
                                                         {Teil<CAN_Obj>::Basis<Objekt>(),
-                                                         Teil<CAN_Obj>::Basis<Text_attributes>(),
-                                                         Teil<CAN_Obj>(textfelder),
+                                                         Teil<CAN_Obj>::Basis<Text_attributes>().eigen(),
+                                                         Teil<CAN_Obj>(textfelder).eigen(),
                                                          Teil<CAN_Obj>::Basis<CAN_attributes>()});
 
-ZUSAMMENSETZUNG_FORMEN(CAN_Obj)
-
-void CAN_Obj::scatter(Objektpuffer& buffer)
-{
-    scatter_Textteil(buffer);
-}
-
-void CAN_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
-{
-    gather_Textteil(buffer, cursor);
-}
-
-Objekt* CAN_Obj::clone()
-{
-    return new CAN_Obj(*this);
-}
+ZUSAMMENSETZUNG_KLASSE_FORMEN(CAN_Obj)
 
 bool CAN_Obj::has_Menuepunkt(int index)
 {

@@ -27,9 +27,10 @@ const Feld<CAN_Text> text_felder[] = {
 const Feldliste<CAN_Text> CAN_Text::textfelder(text_felder);
 
 const Zusammensetzung<CAN_Text> CAN_Text::zusammensetzung(
-    "CAN_Text", {Teil<CAN_Text>::Basis<Objekt>(), Teil<CAN_Text>::Basis<Text_attributes>(), Teil<CAN_Text>(textfelder)});
+    "CAN_Text", {Teil<CAN_Text>::Basis<Objekt>(), Teil<CAN_Text>::Basis<Text_attributes>().eigen(),
+                 Teil<CAN_Text>(textfelder).eigen()});
 
-ZUSAMMENSETZUNG_FORMEN(CAN_Text)
+ZUSAMMENSETZUNG_KLASSE_FORMEN(CAN_Text)
 
 CAN_Text::CAN_Text() : Objekt(0, 0, 50, 50, "Text", nullptr)
 {
@@ -157,24 +158,12 @@ void CAN_Text::uebernimm_Schriftgroesse(Objektliste* liste, const MyObj_prop& dl
 
 void CAN_Text::scatter_Textteil(Objektpuffer& buffer)
 {
-    Text_attributes::scatter(buffer);
-    textfelder.scatter(buffer, *this);
+    zusammensetzung.scatter_Eigenteil(buffer, *this);
 }
 
 void CAN_Text::gather_Textteil(const Objektpuffer& buffer, size_t& cursor)
 {
-    Text_attributes::gather(buffer, cursor);
-    textfelder.gather(buffer, *this, cursor);
-}
-
-void CAN_Text::scatter(Objektpuffer& buffer)
-{
-    scatter_Textteil(buffer);
-}
-
-void CAN_Text::gather(const Objektpuffer& buffer, size_t& cursor)
-{
-    gather_Textteil(buffer, cursor);
+    zusammensetzung.gather_Eigenteil(buffer, *this, cursor);
 }
 
 void CAN_Text::save_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage)
@@ -186,11 +175,6 @@ void CAN_Text::load_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad,
                                  Objekt_Ladekontext* kontext)
 {
     zusammensetzung.load_xml(element, *this, basis_pfad, flag, kontext);
-}
-
-Objekt* CAN_Text::clone()
-{
-    return new CAN_Text(*this);
 }
 
 int CAN_Text::get_Position_mode()

@@ -228,25 +228,7 @@ const Zusammensetzung<Text_Obj_TextFo> Text_Obj_TextFo::zusammensetzung(
     "Text_Obj_TextFo", {Teil<Text_Obj_TextFo>::Basis<Objekt>(), Teil<Text_Obj_TextFo>(textfelder),
                         Teil<Text_Obj_TextFo>::Basis<Text_attributes>(Ablage::nur_Puffer)});
 
-ZUSAMMENSETZUNG_FORMEN(Text_Obj_TextFo)
-
-void Text_Obj_TextFo::scatter(Objektpuffer&)
-{
-}
-
-void Text_Obj_TextFo::gather(const Objektpuffer&, size_t&)
-{
-}
-
-Objekt* Text_Obj_TextFo::clone()
-{
-    return new Text_Obj_TextFo(*this);
-}
-
-int Text_Obj_TextFo::get_Position_mode()
-{
-    return -1;
-}
+ZUSAMMENSETZUNG_KLASSE_FORMEN(Text_Obj_TextFo)
 
 bool Text_Obj_TextFo::has_Menuepunkt(int index)
 {

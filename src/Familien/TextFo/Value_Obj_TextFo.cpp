@@ -29,7 +29,7 @@ const Zusammensetzung<K> K::zusammensetzung("Value_Obj_TextFo",
                                              Teil<K>::Basis<Text_attributes>(Ablage::nur_Puffer),
                                              Teil<K>::Basis<CAN_attributes>(), Teil<K>(wert_liste)});
 
-ZUSAMMENSETZUNG_FORMEN(Value_Obj_TextFo)
+ZUSAMMENSETZUNG_KLASSE_FORMEN(Value_Obj_TextFo)
 
 Value_Obj_TextFo::Value_Obj_TextFo()
 {
@@ -81,19 +81,6 @@ void Value_Obj_TextFo::edit_properties(Objektliste* liste)
         set_undoable_uint(liste, align, uint32_t(dlg.get_align()), erste);
     uebernimm_Wertfelder(liste, dlg, *this, *this, erste);
     set_Schrift(liste, dlg.get_font_size(), erste);
-}
-
-void Value_Obj_TextFo::scatter(Objektpuffer&)
-{
-}
-
-void Value_Obj_TextFo::gather(const Objektpuffer&, size_t&)
-{
-}
-
-Objekt* Value_Obj_TextFo::clone()
-{
-    return new Value_Obj_TextFo(*this);
 }
 
 bool Value_Obj_TextFo::has_Menuepunkt(int index)

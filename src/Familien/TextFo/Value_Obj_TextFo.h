@@ -21,10 +21,6 @@ public:
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
-    // Through either mixin: nothing of its own in the binary form.
-    void scatter(Objektpuffer& buffer) override;
-    void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    Objekt* clone() override;
     // Prefix and suffix.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
@@ -39,6 +35,7 @@ public:
 
     // XML: the text line's attributes, the bus attributes, "VorText",
     // "NachText", "changeable", then "Objekt_Typ"; binary: the Objekt part,
-    // the text part, the ten bus-attribute words.
-    ZUSAMMENSETZUNG_DEKLARATIONEN(Value_Obj_TextFo);
+    // the text part, the ten bus-attribute words. Through either mixin the
+    // own scatter and gather carry nothing.
+    ZUSAMMENSETZUNG_KLASSE(Value_Obj_TextFo);
 };

@@ -16,7 +16,7 @@ namespace {
 using objtest::puffer_hex;
 using objtest::xml_zeilen;
 
-void fuelle_Text(CAN_Text& t)
+void fuelle_Objektteil(Objekt& t)
 {
     t.x_l = 11;
     t.y_o = 12;
@@ -27,6 +27,11 @@ void fuelle_Text(CAN_Text& t)
     t.simple_bez = "kurz";
     t.Selectable = 0;
     t.Sperre = 3;
+}
+
+void fuelle_Text(CAN_Text& t)
+{
+    fuelle_Objektteil(t);
     t.Text = "12,5";
     t.VorText = "T=";
     t.NachText = "K";
@@ -52,15 +57,7 @@ CAN_Text touch_Text()
 CAN_Symbol touch_Symbol()
 {
     CAN_Symbol s;
-    s.x_l = 5;
-    s.y_o = 6;
-    s.x_r = 70;
-    s.y_u = 80;
-    s.Sondertype = 2;
-    s.Bezeichnung = "Kreuz";
-    s.simple_bez = "x";
-    s.Selectable = 0;
-    s.Sperre = 10;
+    fuelle_Objektteil(s);
     return s;
 }
 
@@ -175,15 +172,15 @@ TEST(LirvoFormen, FormsReadBackWhole)
 TEST(LirvoFormen, SymbolForms)
 {
     CAN_Symbol s = touch_Symbol();
-    const std::string objektteil = "0500000046000000060000005000000000000000000000000000000002000000000000000a000000"
-                                   "050000004b7265757a0100000078";
-    EXPECT_EQ(xml_zeilen(s), "x_l=5\n"
-                             "y_o=6\n"
-                             "x_r=70\n"
-                             "y_u=80\n"
-                             "Sondertype=2\n"
-                             "Bezeichnung=Kreuz\n"
-                             "simple_bez=x\n"
+    const std::string objektteil = "0b000000820000000c00000028000000000000000000000000000000070000000000000003000000"
+                                   "0600000041757373656e040000006b75727a";
+    EXPECT_EQ(xml_zeilen(s), "x_l=11\n"
+                             "y_o=12\n"
+                             "x_r=130\n"
+                             "y_u=40\n"
+                             "Sondertype=7\n"
+                             "Bezeichnung=Aussen\n"
+                             "simple_bez=kurz\n"
                              "Selectable=0\n"
                              "Objekt_Typ=CAN_Symbol\n");
     EXPECT_EQ(puffer_hex(s), objektteil);
@@ -221,7 +218,5 @@ TEST(LirvoFormen, CopiesKeepClassAndForms)
     CAN_Text t = touch_Text();
     CAN_Obj v = touch_Wert();
     CAN_Symbol s = touch_Symbol();
-    objtest::expect_copies_alike(t);
-    objtest::expect_copies_alike(v);
-    objtest::expect_copies_alike(s);
+    objtest::expect_copies_alike(t, v, s);
 }

@@ -161,6 +161,5 @@ TEST(MorskFormen, CopiesKeepClassAndForms)
 {
     Qztech_Sel_File f = dateiwahl();
     wiz_accept_Obj w = annahme();
-    objtest::expect_copies_alike(f);
-    objtest::expect_copies_alike(w);
+    objtest::expect_copies_alike(f, w);
 }

@@ -91,6 +91,5 @@ TEST(TextFoAbstandFormen, CopiesKeepClassAndForms)
 {
     auto s = abstand<Spacer_Obj_TextFo>();
     auto l = abstand<Line_Obj_TextFo>();
-    objtest::expect_copies_alike(s);
-    objtest::expect_copies_alike(l);
+    objtest::expect_copies_alike(s, l);
 }

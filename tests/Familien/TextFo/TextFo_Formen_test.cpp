@@ -244,7 +244,5 @@ TEST(TextFoFormen, CopiesKeepClassAndForms)
     Text_Obj_TextFo t = textzeile();
     Value_Obj_TextFo w = wertzeile();
     Link_Obj_TextFo l = linkzeile();
-    objtest::expect_copies_alike(t);
-    objtest::expect_copies_alike(w);
-    objtest::expect_copies_alike(l);
+    objtest::expect_copies_alike(t, w, l);
 }
