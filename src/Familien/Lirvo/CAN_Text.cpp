@@ -110,15 +110,7 @@ void CAN_Text::edit_properties(Objektliste* liste)
         return;
     }
     MyObj_prop dlg(nullptr);
-    dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + Bezeichnung);
-    dlg.fill_Farben(get_Textfarben());
-    dlg.set_font_size(static_cast<int>(get_pixel_font_or_0()));
-    dlg.set_align(static_cast<int>(align));
-    dlg.set_Text(Text);
-    dlg.set_VorText(VorText);
-    dlg.focus_VorText();
-    dlg.set_NachText(NachText);
-    dlg.set_VorText_NachText_max_length(31);
+    fuelle_Texte(dlg);
     dlg.set_show_unit(einheit_zeigen != 0);
     if (dlg.ShowModal() != wxID_OK)
         return;
@@ -131,6 +123,19 @@ void CAN_Text::edit_properties(Objektliste* liste)
 Textfarben CAN_Text::get_Textfarben() const
 {
     return {font_colour, back_colour, font_colour_a, back_colour_a};
+}
+
+void CAN_Text::fuelle_Texte(MyObj_prop& dlg) const
+{
+    dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + Bezeichnung);
+    dlg.fill_Farben(get_Textfarben());
+    dlg.set_font_size(static_cast<int>(get_pixel_font_or_0()));
+    dlg.set_align(static_cast<int>(align));
+    dlg.set_Text(Text);
+    dlg.set_VorText(VorText);
+    dlg.focus_VorText();
+    dlg.set_NachText(NachText);
+    dlg.set_VorText_NachText_max_length(31);
 }
 
 void CAN_Text::uebernimm_Texte(Objektliste* liste, const MyObj_prop& dlg, bool& erste)

@@ -64,6 +64,9 @@ protected:
     // and suffix through the undoable setters; the font size last, only into
     // a part that holds a number, and only when the list has a selection.
     Textfarben get_Textfarben() const;
+    // The title and the text part's rows: colours, font size, alignment, the
+    // test text, prefix (focused) and suffix at most 31 characters each.
+    void fuelle_Texte(MyObj_prop& dlg) const;
     void uebernimm_Texte(Objektliste* liste, const MyObj_prop& dlg, bool& erste);
     void uebernimm_Schriftgroesse(Objektliste* liste, const MyObj_prop& dlg, bool& erste);
 

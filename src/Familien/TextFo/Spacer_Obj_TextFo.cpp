@@ -1,4 +1,5 @@
 #include "Familien/TextFo/Spacer_Obj_TextFo.h"
+#include "Familien/TextFo/Text_Obj_TextFo.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/mypr_prop.h"
 #include "Objekt/Dragformat.h"
@@ -32,10 +33,7 @@ ZUSAMMENSETZUNG_KLASSE_FORMEN(Line_Obj_TextFo)
 
 Spacer_Obj_TextFo::Spacer_Obj_TextFo()
 {
-    x_l = 0;
-    x_r = 124;
-    shown_x_l = 0;
-    shown_x_r = 124;
+    nimm_Seitenbreite(*this);
     y_o = 0;
     y_u = ySize;
     Bezeichnung = uebersetzt("Abstand");

@@ -51,14 +51,19 @@ int text_page_font_position(uint32_t font_nr)
     return -1;
 }
 
+void nimm_Seitenbreite(Objekt& zeile)
+{
+    zeile.x_l = 0;
+    zeile.x_r = 124;
+    zeile.shown_x_l = 0;
+    zeile.shown_x_r = 124;
+}
+
 Text_Obj_TextFo::Text_Obj_TextFo()
 {
     set_font_number(23);
     drop_mark = false;
-    x_l = 0;
-    x_r = 124;
-    shown_x_l = 0;
-    shown_x_r = 124;
+    nimm_Seitenbreite(*this);
 }
 
 Text_Obj_TextFo* Text_Obj_TextFo::Text_Obj_TextFo_named(const wxString& name)

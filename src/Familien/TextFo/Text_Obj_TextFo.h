@@ -8,6 +8,9 @@
 #include "Objekt/Text_attributes.h"
 #include "Objekt/Zusammensetzung_Deklaration.h"
 
+// Gives a line the whole width of a text page, 0 to 124, drawn and held.
+void nimm_Seitenbreite(Objekt& zeile);
+
 class Text_Obj_TextFo : public Objekt, public Text_Basis_Qztech
 {
 public:

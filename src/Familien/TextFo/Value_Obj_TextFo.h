@@ -10,10 +10,12 @@
 class Value_Obj_TextFo : public Text_Obj_TextFo, public CAN_attributes
 {
 public:
-    Value_Obj_TextFo();
+    Value_Obj_TextFo() = default;
     Value_Obj_TextFo(const Value_Obj_TextFo&) = default;
-    ~Value_Obj_TextFo() override = default;
     // A tree prototype: right-aligned "XXX" named after the value.
+    Value_Obj_TextFo(const wxString& bezeichnung, const wxString& simple_bez, int sperre, const CAN_attributes& wert);
+    ~Value_Obj_TextFo() override = default;
+    // The same, made from the value's parts.
     static Value_Obj_TextFo* Value_Obj_TextFo_values(int can_knoten, int can_index, int can_subindex,
                                                      const wxString& bezeichnung, int sperre, int dev_id,
                                                      const wxString& simple_bez, int dat_numb, int fkt_id,
