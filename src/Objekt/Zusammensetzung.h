@@ -18,6 +18,8 @@
 // Each part carries its Ablage like a field: the XML form is the list without
 // its buffer-only parts, the binary form the list without its XML-only ones,
 // so a part that the two forms keep at different places stands at each.
+// The parts marked eigen() are in addition what the class's own scatter and
+// gather carry, the slot Objekt and the other bases leave to it.
 //
 // A copy of an object copies its parts with it (the records are plain
 // members); a part record is handed from one class to another by assigning

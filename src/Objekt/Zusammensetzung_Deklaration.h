@@ -21,7 +21,6 @@ public:                                                                         
 private:                                                                                                           \
     static const Zusammensetzung<K> zusammensetzung
 
-
 // Declares, besides what ZUSAMMENSETZUNG_DEKLARATIONEN does, what every
 // composed class would otherwise spell out alike: its own scatter and gather,
 // which carry the parts its composition marks with eigen(), and its copy.
