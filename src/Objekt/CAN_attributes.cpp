@@ -30,6 +30,13 @@ CAN_attributes::CAN_attributes(int32_t dat, int32_t fkt, int32_t typ, int32_t de
 {
 }
 
+CAN_attributes::CAN_attributes(int32_t knoten, int32_t index, int32_t subindex, int32_t dat, int32_t fkt,
+                               int32_t typ, int32_t dev)
+    : can_knoten(knoten), can_index(index), can_subindex(subindex), dat_numb(dat), fkt_id(fkt), fkt_typ(typ),
+      dev_id(dev)
+{
+}
+
 void CAN_attributes::scatter(Objektpuffer& buffer)
 {
     can_liste.scatter(buffer, *this);

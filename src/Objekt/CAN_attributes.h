@@ -25,6 +25,9 @@ public:
     CAN_attributes() = default;
     // A function value (CAN_attributes_fkt); the bus address stays -1.
     CAN_attributes(int32_t dat_numb, int32_t fkt_id, int32_t fkt_typ, int32_t dev_id);
+    // A value with its bus address as well.
+    CAN_attributes(int32_t can_knoten, int32_t can_index, int32_t can_subindex, int32_t dat_numb, int32_t fkt_id,
+                   int32_t fkt_typ, int32_t dev_id);
     virtual ~CAN_attributes() = default;
 
     virtual void scatter(Objektpuffer& buffer);

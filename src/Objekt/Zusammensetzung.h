@@ -18,6 +18,8 @@
 // Each part carries its Ablage like a field: the XML form is the list without
 // its buffer-only parts, the binary form the list without its XML-only ones,
 // so a part that the two forms keep at different places stands at each.
+// The parts marked eigen() are in addition what the class's own scatter and
+// gather carry, the slot Objekt and the other bases leave to it.
 //
 // A copy of an object copies its parts with it (the records are plain
 // members); a part record is handed from one class to another by assigning
@@ -65,6 +67,9 @@ struct Teil
     using Puffer_Leser = std::function<void(const Objektpuffer&, K&, size_t&)>;
 
     Ablage ablage = Ablage::beide;
+    // Whether the class's own scatter and gather, the slot its bases leave to
+    // it, carry this part too (see ZUSAMMENSETZUNG_KLASSE).
+    bool im_Eigenteil = false;
     Xml_Schreiber schreibe_xml;
     Xml_Leser lies_xml;
     Puffer_Schreiber schreibe_Puffer;
@@ -138,6 +143,15 @@ struct Teil
             [lies](wxXmlNode* e, K& k, const Xml_Leseort& o) {
                 (static_cast<B&>(k).*lies)(e, o.basis_pfad, o.flag, o.kontext);
             });
+    }
+
+    // This part, carried also by the class's own scatter and gather:
+    // Teil<K>(eigene_felder).eigen().
+    Teil eigen() const
+    {
+        Teil t(*this);
+        t.im_Eigenteil = true;
+        return t;
     }
 
     // Something only the XML form holds.
@@ -252,18 +266,19 @@ public:
                 t.lies_xml(element, objekt, ort);
     }
 
-    void scatter_all(Objektpuffer& puffer, K& objekt) const
-    {
-        for (const Teil<K>& t : teile)
-            if (t.ablage != Ablage::nur_XML)
-                t.schreibe_Puffer(puffer, objekt);
-    }
+    void scatter_all(Objektpuffer& puffer, K& objekt) const { schreibe_Puffer(puffer, objekt, false); }
 
     void gather_all(const Objektpuffer& puffer, K& objekt, size_t& cursor) const
     {
-        for (const Teil<K>& t : teile)
-            if (t.ablage != Ablage::nur_XML)
-                t.lies_Puffer(puffer, objekt, cursor);
+        lies_Puffer(puffer, objekt, cursor, false);
+    }
+
+    // The parts marked as the class's own, in their binary form.
+    void scatter_Eigenteil(Objektpuffer& puffer, K& objekt) const { schreibe_Puffer(puffer, objekt, true); }
+
+    void gather_Eigenteil(const Objektpuffer& puffer, K& objekt, size_t& cursor) const
+    {
+        lies_Puffer(puffer, objekt, cursor, true);
     }
 
     // A default object that took what the buffer holds; the caller owns it.
@@ -304,6 +319,20 @@ public:
     }
 
 private:
+    void schreibe_Puffer(Objektpuffer& puffer, K& objekt, bool nur_Eigenteil) const
+    {
+        for (const Teil<K>& t : teile)
+            if (t.ablage != Ablage::nur_XML && (t.im_Eigenteil || !nur_Eigenteil))
+                t.schreibe_Puffer(puffer, objekt);
+    }
+
+    void lies_Puffer(const Objektpuffer& puffer, K& objekt, size_t& cursor, bool nur_Eigenteil) const
+    {
+        for (const Teil<K>& t : teile)
+            if (t.ablage != Ablage::nur_XML && (t.im_Eigenteil || !nur_Eigenteil))
+                t.lies_Puffer(puffer, objekt, cursor);
+    }
+
     const char* objekt_typ;
     std::vector<Teil<K>> teile;
     std::vector<Formatfeld<K>> format;
@@ -329,6 +358,24 @@ private:
     K* K::create_from_binary(const Objektpuffer& puffer)                                                           \
     {                                                                                                              \
         return zusammensetzung.create_from_binary(puffer);                                                         \
+    }
+
+// Defines what ZUSAMMENSETZUNG_KLASSE declares: the stored forms as
+// ZUSAMMENSETZUNG_FORMEN, the own scatter and gather through the parts the
+// composition marks as the class's own, and the copy.
+#define ZUSAMMENSETZUNG_KLASSE_FORMEN(K)                                                                           \
+    ZUSAMMENSETZUNG_FORMEN(K)                                                                                      \
+    void K::scatter(Objektpuffer& puffer)                                                                          \
+    {                                                                                                              \
+        zusammensetzung.scatter_Eigenteil(puffer, *this);                                                          \
+    }                                                                                                              \
+    void K::gather(const Objektpuffer& puffer, size_t& cursor)                                                     \
+    {                                                                                                              \
+        zusammensetzung.gather_Eigenteil(puffer, *this, cursor);                                                   \
+    }                                                                                                              \
+    Objekt* K::clone()                                                                                             \
+    {                                                                                                              \
+        return new K(*this);                                                                                       \
     }
 
 // The format transfer through the composition: save_Format and apply_Format.

@@ -20,3 +20,15 @@ public:                                                                         
                                                                                                                    \
 private:                                                                                                           \
     static const Zusammensetzung<K> zusammensetzung
+
+// Declares, besides what ZUSAMMENSETZUNG_DEKLARATIONEN does, what every
+// composed class would otherwise spell out alike: its own scatter and gather,
+// which carry the parts its composition marks with eigen(), and its copy.
+// Declared in the class they are the final overriders of every base's slot.
+// ZUSAMMENSETZUNG_KLASSE_FORMEN defines them all.
+#define ZUSAMMENSETZUNG_KLASSE(K)                                                                                  \
+public:                                                                                                            \
+    void scatter(Objektpuffer& puffer) override;                                                                   \
+    void gather(const Objektpuffer& puffer, size_t& cursor) override;                                              \
+    Objekt* clone() override;                                                                                      \
+    ZUSAMMENSETZUNG_DEKLARATIONEN(K)

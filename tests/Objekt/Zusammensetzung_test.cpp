@@ -215,3 +215,44 @@ TEST(Zusammensetzung, FormatTransferWritesAndReadsItsKeys)
     }
     Registry::set_file_paths("", "");
 }
+
+// The parts marked eigen() are what the class's own scatter and gather carry:
+// those of them the binary form holds, in the description's order. The marks
+// leave the whole forms as they are.
+TEST(Zusammensetzung, OwnPartIsTheMarkedBinaryParts)
+{
+    const Zusammensetzung<Probe> markiert(
+        "Probe", {
+                     Teil<Probe>::Basis<Probebasis>(),
+                     Teil<Probe>(probeteil_liste).eigen(),
+                     Feld<Probe>{"eigen", &Probe::eigen, Ablage::nur_XML},
+                     Teil<Probe>(Feld<Probe>{"farbe", &Probe::farbe}),
+                     Teil<Probe>(Feld<Probe>{"eigen", &Probe::eigen, Ablage::nur_Puffer}).eigen(),
+                     Teil<Probe>(Feld<Probe>{"alt", &Probe::extra, Ablage::nur_XML}).eigen(),
+                 });
+    Probe p = geaendert();
+    Objektpuffer eigen;
+    markiert.scatter_Eigenteil(eigen, p);
+    // zahl, text (length 3, "neu"), eigen.
+    const std::vector<unsigned char> erwartet = {0xF9, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0, 'n', 'e', 'u', 50, 0, 0, 0};
+    EXPECT_EQ(objtest::bytes(eigen), erwartet);
+
+    Probe q;
+    size_t cursor = 0;
+    markiert.gather_Eigenteil(eigen, q, cursor);
+    EXPECT_EQ(cursor, erwartet.size());
+    EXPECT_EQ(q.basis, 3);
+    EXPECT_EQ(q.zahl, -7);
+    EXPECT_EQ(q.text, "neu");
+    EXPECT_EQ(q.eigen, 50);
+    EXPECT_EQ(q.farbe, wxColour(1, 2, 3));
+    EXPECT_EQ(q.extra, "x");
+
+    Objektpuffer ganz, ungezeichnet;
+    markiert.scatter_all(ganz, p);
+    p.scatter(ungezeichnet);
+    EXPECT_EQ(objtest::bytes(ganz), objtest::bytes(ungezeichnet));
+    Objektpuffer nichts;
+    probe_zusammensetzung.scatter_Eigenteil(nichts, p);
+    EXPECT_EQ(nichts.GetDataLen(), 0u) << "no part marked";
+}

@@ -32,14 +32,11 @@ CAN_Obj::CAN_Obj()
 
 CAN_Obj::CAN_Obj(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre,
                  int dev, int seitentyp, const wxString& simple, int dat, int fkt, int typ)
-    : CAN_Text(bezeichnung, seitentyp), CAN_attributes(dat, fkt, typ, dev)
+    : CAN_Text(bezeichnung, seitentyp), CAN_attributes(knoten, index, subindex, dat, fkt, typ, dev)
 {
     y_u = y_o + 20;
     simple_bez = simple;
     Sperre = sperre;
-    can_knoten = knoten;
-    can_index = index;
-    can_subindex = subindex;
 }
 
 void CAN_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
@@ -75,17 +72,9 @@ void CAN_Obj::edit_properties(Objektliste* liste)
         return;
     }
     MyObj_prop dlg(nullptr);
-    dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + Bezeichnung);
-    dlg.fill_Farben(get_Textfarben());
-    dlg.set_font_size(static_cast<int>(get_pixel_font_or_0()));
-    dlg.set_align(static_cast<int>(align));
-    dlg.set_Text(Text);
-    dlg.set_VorText(VorText);
-    dlg.focus_VorText();
-    dlg.set_NachText(NachText);
+    fuelle_Texte(dlg);
     dlg.set_show_unit(show_unit != 0);
     dlg.set_numb_comma(numb_comma);
-    dlg.set_VorText_NachText_max_length(31);
     dlg.show_value_controls(true);
     if (dlg.ShowModal() != wxID_OK)
         return;
@@ -101,26 +90,11 @@ void CAN_Obj::edit_properties(Objektliste* liste)
 
 const Zusammensetzung<CAN_Obj> CAN_Obj::zusammensetzung("CAN_Obj",
                                                         {Teil<CAN_Obj>::Basis<Objekt>(),
-                                                         Teil<CAN_Obj>::Basis<Text_attributes>(),
-                                                         Teil<CAN_Obj>(textfelder),
+                                                         Teil<CAN_Obj>::Basis<Text_attributes>().eigen(),
+                                                         Teil<CAN_Obj>(textfelder).eigen(),
                                                          Teil<CAN_Obj>::Basis<CAN_attributes>()});
 
-ZUSAMMENSETZUNG_FORMEN(CAN_Obj)
-
-void CAN_Obj::scatter(Objektpuffer& buffer)
-{
-    scatter_Textteil(buffer);
-}
-
-void CAN_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
-{
-    gather_Textteil(buffer, cursor);
-}
-
-Objekt* CAN_Obj::clone()
-{
-    return new CAN_Obj(*this);
-}
+ZUSAMMENSETZUNG_KLASSE_FORMEN(CAN_Obj)
 
 bool CAN_Obj::has_Menuepunkt(int index)
 {

@@ -21,16 +21,12 @@ public:
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
-    // Also answers the slots of the text part and of CAN_attributes: the
-    // text part (as CAN_Text::scatter).
-    void scatter(Objektpuffer& buffer) override;
-    void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    Objekt* clone() override;
     // Prefix and suffix.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
 
     // The CAN_Text parts, then the CAN_attributes one; at top level
-    // "Objekt_Typ" "CAN_Obj".
-    ZUSAMMENSETZUNG_DEKLARATIONEN(CAN_Obj);
+    // "Objekt_Typ" "CAN_Obj". The own scatter and gather carry the text
+    // part as the text's do, through the bus attributes' slot too.
+    ZUSAMMENSETZUNG_KLASSE(CAN_Obj);
 };

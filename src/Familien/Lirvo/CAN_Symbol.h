@@ -3,6 +3,7 @@
 // A 50 x 50 placeholder of touch-display pages: kept so older pages load; it
 // carries nothing but its rectangle and draws a crossed frame.
 #include "Objekt/Objekt.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 
 class CAN_Symbol : public Objekt
 {
@@ -12,11 +13,8 @@ public:
     ~CAN_Symbol() override = default;
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    void scatter_all(Objektpuffer& buffer) override;
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                  Vorlagendaten* vorlage) override;
-    void copy_to(Objekt*& tail) override;
-    Objekt* clone() override;
 
-    static CAN_Symbol* create_from_binary(const Objektpuffer& buffer);
+    // The Objekt part alone, which is also what the own scatter and gather
+    // carry; at top level "Objekt_Typ" "CAN_Symbol".
+    ZUSAMMENSETZUNG_KLASSE(CAN_Symbol);
 };

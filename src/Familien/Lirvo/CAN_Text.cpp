@@ -27,9 +27,10 @@ const Feld<CAN_Text> text_felder[] = {
 const Feldliste<CAN_Text> CAN_Text::textfelder(text_felder);
 
 const Zusammensetzung<CAN_Text> CAN_Text::zusammensetzung(
-    "CAN_Text", {Teil<CAN_Text>::Basis<Objekt>(), Teil<CAN_Text>::Basis<Text_attributes>(), Teil<CAN_Text>(textfelder)});
+    "CAN_Text", {Teil<CAN_Text>::Basis<Objekt>(), Teil<CAN_Text>::Basis<Text_attributes>().eigen(),
+                 Teil<CAN_Text>(textfelder).eigen()});
 
-ZUSAMMENSETZUNG_FORMEN(CAN_Text)
+ZUSAMMENSETZUNG_KLASSE_FORMEN(CAN_Text)
 
 CAN_Text::CAN_Text() : Objekt(0, 0, 50, 50, "Text", nullptr)
 {
@@ -109,15 +110,7 @@ void CAN_Text::edit_properties(Objektliste* liste)
         return;
     }
     MyObj_prop dlg(nullptr);
-    dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + Bezeichnung);
-    dlg.fill_Farben(get_Textfarben());
-    dlg.set_font_size(static_cast<int>(get_pixel_font_or_0()));
-    dlg.set_align(static_cast<int>(align));
-    dlg.set_Text(Text);
-    dlg.set_VorText(VorText);
-    dlg.focus_VorText();
-    dlg.set_NachText(NachText);
-    dlg.set_VorText_NachText_max_length(31);
+    fuelle_Texte(dlg);
     dlg.set_show_unit(einheit_zeigen != 0);
     if (dlg.ShowModal() != wxID_OK)
         return;
@@ -130,6 +123,19 @@ void CAN_Text::edit_properties(Objektliste* liste)
 Textfarben CAN_Text::get_Textfarben() const
 {
     return {font_colour, back_colour, font_colour_a, back_colour_a};
+}
+
+void CAN_Text::fuelle_Texte(MyObj_prop& dlg) const
+{
+    dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + Bezeichnung);
+    dlg.fill_Farben(get_Textfarben());
+    dlg.set_font_size(static_cast<int>(get_pixel_font_or_0()));
+    dlg.set_align(static_cast<int>(align));
+    dlg.set_Text(Text);
+    dlg.set_VorText(VorText);
+    dlg.focus_VorText();
+    dlg.set_NachText(NachText);
+    dlg.set_VorText_NachText_max_length(31);
 }
 
 void CAN_Text::uebernimm_Texte(Objektliste* liste, const MyObj_prop& dlg, bool& erste)
@@ -157,24 +163,12 @@ void CAN_Text::uebernimm_Schriftgroesse(Objektliste* liste, const MyObj_prop& dl
 
 void CAN_Text::scatter_Textteil(Objektpuffer& buffer)
 {
-    Text_attributes::scatter(buffer);
-    textfelder.scatter(buffer, *this);
+    zusammensetzung.scatter_Eigenteil(buffer, *this);
 }
 
 void CAN_Text::gather_Textteil(const Objektpuffer& buffer, size_t& cursor)
 {
-    Text_attributes::gather(buffer, cursor);
-    textfelder.gather(buffer, *this, cursor);
-}
-
-void CAN_Text::scatter(Objektpuffer& buffer)
-{
-    scatter_Textteil(buffer);
-}
-
-void CAN_Text::gather(const Objektpuffer& buffer, size_t& cursor)
-{
-    gather_Textteil(buffer, cursor);
+    zusammensetzung.gather_Eigenteil(buffer, *this, cursor);
 }
 
 void CAN_Text::save_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage)
@@ -186,11 +180,6 @@ void CAN_Text::load_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad,
                                  Objekt_Ladekontext* kontext)
 {
     zusammensetzung.load_xml(element, *this, basis_pfad, flag, kontext);
-}
-
-Objekt* CAN_Text::clone()
-{
-    return new CAN_Text(*this);
 }
 
 int CAN_Text::get_Position_mode()

@@ -31,11 +31,6 @@ public:
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
-    // The text part (Text_attributes) and the own part: active style,
-    // einheit_zeigen, Seitentyp. Also answers the text part's slots.
-    void scatter(Objektpuffer& buffer) override;
-    void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    Objekt* clone() override;
     int get_Position_mode() override;
     // The touch text of special type 100; its prefix and suffix otherwise.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
@@ -52,7 +47,8 @@ protected:
     // lock level as "changeable" (the Objekt part carries it in the binary
     // form).
     static const Feldliste<CAN_Text> textfelder;
-    // The parts below Objekt, shared by the subclasses' forms.
+    // The parts below Objekt, shared by the subclasses' forms; the own
+    // scatter and gather carry them too, through every slot.
     void scatter_Textteil(Objektpuffer& buffer);
     void gather_Textteil(const Objektpuffer& buffer, size_t& cursor);
     void save_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage);
@@ -68,9 +64,12 @@ protected:
     // and suffix through the undoable setters; the font size last, only into
     // a part that holds a number, and only when the list has a selection.
     Textfarben get_Textfarben() const;
+    // The title and the text part's rows: colours, font size, alignment, the
+    // test text, prefix (focused) and suffix at most 31 characters each.
+    void fuelle_Texte(MyObj_prop& dlg) const;
     void uebernimm_Texte(Objektliste* liste, const MyObj_prop& dlg, bool& erste);
     void uebernimm_Schriftgroesse(Objektliste* liste, const MyObj_prop& dlg, bool& erste);
 
     // Objekt part, text part, own part; at top level "Objekt_Typ" "CAN_Text".
-    ZUSAMMENSETZUNG_DEKLARATIONEN(CAN_Text);
+    ZUSAMMENSETZUNG_KLASSE(CAN_Text);
 };

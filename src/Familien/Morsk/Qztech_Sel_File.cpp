@@ -29,10 +29,10 @@ const Zusammensetzung<K> K::zusammensetzung(
         Teil<K>::Xml_Funktionen(&K::save_xml_Textteil, &K::load_xml_Textteil),
         Teil<K>::nur_Puffer([](Objektpuffer& b, K& k) { k.CAN_Qztech_Text::scatter_all(b); },
                             [](const Objektpuffer& b, K& k, size_t& c) { k.gather_Textteil(b, c); }),
-        Teil<K>(auswahl_liste),
+        Teil<K>(auswahl_liste).eigen(),
     });
 
-ZUSAMMENSETZUNG_FORMEN(Qztech_Sel_File)
+ZUSAMMENSETZUNG_KLASSE_FORMEN(Qztech_Sel_File)
 
 Qztech_Sel_File::Qztech_Sel_File(int typ) : filetyp(typ)
 {
@@ -73,24 +73,4 @@ void Qztech_Sel_File::edit_properties(Objektliste* liste)
     if (selectedNode >= 1 && selectedNode <= 62)
         set_undoable_int(liste, selectedNode, dlg.choice_selectedNode->GetSelection() + 1, erste);
     set_Schrift(liste, dlg.get_font_size(), erste);
-}
-
-void Qztech_Sel_File::scatter(Objektpuffer& buffer)
-{
-    auswahl_liste.scatter(buffer, *this);
-}
-
-void Qztech_Sel_File::gather(const Objektpuffer& buffer, size_t& cursor)
-{
-    auswahl_liste.gather(buffer, *this, cursor);
-}
-
-void Qztech_Sel_File::copy_to(Objekt*& tail)
-{
-    haenge_Kopie_an(tail);
-}
-
-Objekt* Qztech_Sel_File::clone()
-{
-    return new Qztech_Sel_File(*this);
 }

@@ -28,16 +28,12 @@ public:
     // As the text, but with Shift held the name wins over the position.
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
-    // The own part: filetyp, lang_dep, nodeMode, selectedNode.
-    void scatter(Objektpuffer& buffer) override;
-    void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    void copy_to(Objekt*& tail) override;
-    Objekt* clone() override;
 
     virtual void save_Format() { CAN_Qztech_Text::save_Format(); }
     virtual void apply_Format() { CAN_Qztech_Text::apply_Format(); }
 
-    // Objekt and text part, then the own part; at top level "Objekt_Typ"
-    // "Qztech_Sel_File".
-    ZUSAMMENSETZUNG_DEKLARATIONEN(Qztech_Sel_File);
+    // Objekt and text part, then the own part (filetyp, lang_dep, nodeMode,
+    // selectedNode), which the own scatter and gather carry; at top level
+    // "Objekt_Typ" "Qztech_Sel_File".
+    ZUSAMMENSETZUNG_KLASSE(Qztech_Sel_File);
 };

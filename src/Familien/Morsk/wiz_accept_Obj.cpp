@@ -18,9 +18,9 @@ const Feldliste<wiz_accept_Obj> annahme_liste(annahme_felder);
 }  // namespace
 
 const Zusammensetzung<wiz_accept_Obj> wiz_accept_Obj::zusammensetzung(
-    "wiz_accept", {Teil<wiz_accept_Obj>::Basis<Objekt>(), Teil<wiz_accept_Obj>(annahme_liste)});
+    "wiz_accept", {Teil<wiz_accept_Obj>::Basis<Objekt>(), Teil<wiz_accept_Obj>(annahme_liste).eigen()});
 
-ZUSAMMENSETZUNG_FORMEN(wiz_accept_Obj)
+ZUSAMMENSETZUNG_KLASSE_FORMEN(wiz_accept_Obj)
 
 wiz_accept_Obj::wiz_accept_Obj() : Objekt(0, 0, 50, 50, wxString(), nullptr)
 {
@@ -50,28 +50,4 @@ void wiz_accept_Obj::draw(wxDC& dc, bool selected, bool shift, bool koord)
 int wiz_accept_Obj::hit_handles(int x, int y)
 {
     return hit_Rechteckgriffe(x, y, true);
-}
-
-void wiz_accept_Obj::scatter(Objektpuffer& buffer)
-{
-    annahme_liste.scatter(buffer, *this);
-}
-
-void wiz_accept_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
-{
-    annahme_liste.gather(buffer, *this, cursor);
-}
-
-void wiz_accept_Obj::copy_to(Objekt*& tail)
-{
-    Objekt* kopie = clone();
-    if (tail)
-        tail->set_next(kopie);
-    tail = kopie;
-    kopie->set_next(nullptr);
-}
-
-Objekt* wiz_accept_Obj::clone()
-{
-    return new wiz_accept_Obj(*this);
 }

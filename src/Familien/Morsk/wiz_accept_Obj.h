@@ -23,12 +23,9 @@ public:
     // readout on, the position and size.
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     int hit_handles(int x, int y) override;
-    void scatter(Objektpuffer& buffer) override;
-    void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    void copy_to(Objekt*& tail) override;
-    Objekt* clone() override;
     int get_Position_mode() override { return 1; }
 
-    // Objekt part, then "condition"; at top level "Objekt_Typ" "wiz_accept".
-    ZUSAMMENSETZUNG_DEKLARATIONEN(wiz_accept_Obj);
+    // Objekt part, then "condition", which the own scatter and gather carry;
+    // at top level "Objekt_Typ" "wiz_accept".
+    ZUSAMMENSETZUNG_KLASSE(wiz_accept_Obj);
 };

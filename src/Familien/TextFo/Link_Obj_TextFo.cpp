@@ -28,12 +28,12 @@ const Zusammensetzung<K> K::zusammensetzung(
         Teil<K>::Basis<Objekt>(),
         Teil<K>(textfelder, Ablage::nur_XML),
         Teil<K>::Basis<Link_Basis>(),
-        Teil<K>(linktext_liste),
+        Teil<K>(linktext_liste).eigen(),
         Teil<K>::nur_XML([](wxXmlNode*, K&, const Xml_Schreibort&) {},
                          [](wxXmlNode* e, K& k, const Xml_Leseort&) { load_xml_altes_PW(e, k.PW_Digest); }),
     });
 
-ZUSAMMENSETZUNG_FORMEN(Link_Obj_TextFo)
+ZUSAMMENSETZUNG_KLASSE_FORMEN(Link_Obj_TextFo)
 
 Link_Obj_TextFo::Link_Obj_TextFo() : PW_Digest(link_password_digest(wxString()))
 {
@@ -45,21 +45,6 @@ Link_Obj_TextFo* Link_Obj_TextFo::Link_Obj_TextFo_named(const wxString& name)
     auto* l = new Link_Obj_TextFo();
     l->Bezeichnung = name;
     return l;
-}
-
-void Link_Obj_TextFo::scatter(Objektpuffer& buffer)
-{
-    linktext_liste.scatter(buffer, *this);
-}
-
-void Link_Obj_TextFo::gather(const Objektpuffer& buffer, size_t& cursor)
-{
-    linktext_liste.gather(buffer, *this, cursor);
-}
-
-Objekt* Link_Obj_TextFo::clone()
-{
-    return new Link_Obj_TextFo(*this);
 }
 
 void Link_Obj_TextFo::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
@@ -95,11 +80,6 @@ void Link_Obj_TextFo::fill_export_record(std::vector<TextFoExportRecord>& record
                                          GlobaleEinstellungen*)
 {
     records.push_back(get_export_record());
-}
-
-int Link_Obj_TextFo::get_Position_mode()
-{
-    return -1;
 }
 
 bool Link_Obj_TextFo::has_Menuepunkt(int index)

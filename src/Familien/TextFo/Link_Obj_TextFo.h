@@ -18,10 +18,6 @@ public:
     ~Link_Obj_TextFo() override = default;
     static Link_Obj_TextFo* Link_Obj_TextFo_named(const wxString& name);
 
-    // The password part.
-    void scatter(Objektpuffer& buffer) override;
-    void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    Objekt* clone() override;
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     int hit_handles(int x, int y) override;
     // The password dialog (the page's "Passwort" entry).
@@ -29,7 +25,6 @@ public:
     // Record type 6.
     void fill_export_record(std::vector<TextFoExportRecord>& records,
                             GlobaleEinstellungen* einstellungen) override;
-    int get_Position_mode() override;
     bool has_Menuepunkt(int index) override;
     // Name, info and renaming are the text line's; type "Link", 34 characters.
     wxString get_ObjVerz_ObjTypStr() override;
@@ -47,6 +42,7 @@ public:
     // XML: the text line's attributes, the link part, "Berechtigung",
     // "PW_Digest" (an older file's password read in its place); binary: the
     // Objekt part, the link part, the digest. Read from the binary form, text,
-    // font and level are the constructor's.
-    ZUSAMMENSETZUNG_DEKLARATIONEN(Link_Obj_TextFo);
+    // font and level are the constructor's. The own scatter and gather carry
+    // the digest.
+    ZUSAMMENSETZUNG_KLASSE(Link_Obj_TextFo);
 };

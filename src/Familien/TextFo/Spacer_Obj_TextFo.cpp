@@ -1,4 +1,5 @@
 #include "Familien/TextFo/Spacer_Obj_TextFo.h"
+#include "Familien/TextFo/Text_Obj_TextFo.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/mypr_prop.h"
 #include "Objekt/Dragformat.h"
@@ -22,20 +23,17 @@ const Feld<Spacer_Obj_TextFo> spacer_felder[] = {
 const Feldliste<Spacer_Obj_TextFo> Spacer_Obj_TextFo::spacerfelder(spacer_felder);
 
 const Zusammensetzung<Spacer_Obj_TextFo> Spacer_Obj_TextFo::zusammensetzung(
-    "Spacer_Obj_TextFo", {Teil<Spacer_Obj_TextFo>::Basis<Objekt>(), Teil<Spacer_Obj_TextFo>(spacerfelder)});
+    "Spacer_Obj_TextFo", {Teil<Spacer_Obj_TextFo>::Basis<Objekt>(), Teil<Spacer_Obj_TextFo>(spacerfelder).eigen()});
 
 const Zusammensetzung<Line_Obj_TextFo> Line_Obj_TextFo::zusammensetzung(
-    "Line_Obj_TextFo", {Teil<Line_Obj_TextFo>::Basis<Objekt>(), Teil<Line_Obj_TextFo>(spacerfelder)});
+    "Line_Obj_TextFo", {Teil<Line_Obj_TextFo>::Basis<Objekt>(), Teil<Line_Obj_TextFo>(spacerfelder).eigen()});
 
-ZUSAMMENSETZUNG_FORMEN(Spacer_Obj_TextFo)
-ZUSAMMENSETZUNG_FORMEN(Line_Obj_TextFo)
+ZUSAMMENSETZUNG_KLASSE_FORMEN(Spacer_Obj_TextFo)
+ZUSAMMENSETZUNG_KLASSE_FORMEN(Line_Obj_TextFo)
 
 Spacer_Obj_TextFo::Spacer_Obj_TextFo()
 {
-    x_l = 0;
-    x_r = 124;
-    shown_x_l = 0;
-    shown_x_r = 124;
+    nimm_Seitenbreite(*this);
     y_o = 0;
     y_u = ySize;
     Bezeichnung = uebersetzt("Abstand");
@@ -93,31 +91,6 @@ void Spacer_Obj_TextFo::edit_properties(Objektliste* liste)
         return;
     bool erste = false;
     set_undoable_int(liste, ySize, dlg.get_height(), erste);
-}
-
-void Spacer_Obj_TextFo::scatter(Objektpuffer& buffer)
-{
-    spacerfelder.scatter(buffer, *this);
-}
-
-void Spacer_Obj_TextFo::gather(const Objektpuffer& buffer, size_t& cursor)
-{
-    spacerfelder.gather(buffer, *this, cursor);
-}
-
-Objekt* Spacer_Obj_TextFo::clone()
-{
-    return new Spacer_Obj_TextFo(*this);
-}
-
-Objekt* Line_Obj_TextFo::clone()
-{
-    return new Line_Obj_TextFo(*this);
-}
-
-int Spacer_Obj_TextFo::get_Position_mode()
-{
-    return -1;
 }
 
 bool Spacer_Obj_TextFo::has_Menuepunkt(int index)

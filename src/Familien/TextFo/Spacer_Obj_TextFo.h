@@ -21,11 +21,6 @@ public:
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     // The height dialog, 1 to 20 pixels.
     void edit_properties(Objektliste* liste) override;
-    // ySize.
-    void scatter(Objektpuffer& buffer) override;
-    void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    Objekt* clone() override;
-    int get_Position_mode() override;
     bool has_Menuepunkt(int index) override;
     void fill_export_record(std::vector<TextFoExportRecord>& records,
                             GlobaleEinstellungen* einstellungen) override;
@@ -42,9 +37,9 @@ protected:
     // Whether the body is drawn when neither selected nor outlined.
     virtual bool is_sichtbar() const;
 
-    // The Objekt part, then "ySize"; at top level "Objekt_Typ"
-    // "Spacer_Obj_TextFo".
-    ZUSAMMENSETZUNG_DEKLARATIONEN(Spacer_Obj_TextFo);
+    // The Objekt part, then "ySize", which the own scatter and gather carry;
+    // at top level "Objekt_Typ" "Spacer_Obj_TextFo".
+    ZUSAMMENSETZUNG_KLASSE(Spacer_Obj_TextFo);
 };
 
 class Line_Obj_TextFo : public Spacer_Obj_TextFo
@@ -54,7 +49,6 @@ public:
     Line_Obj_TextFo(const Line_Obj_TextFo&) = default;
     ~Line_Obj_TextFo() override = default;
 
-    Objekt* clone() override;
     void fill_export_record(std::vector<TextFoExportRecord>& records,
                             GlobaleEinstellungen* einstellungen) override;
 
@@ -62,5 +56,5 @@ protected:
     bool is_sichtbar() const override;
 
     // As the spacer's, with "Objekt_Typ" "Line_Obj_TextFo".
-    ZUSAMMENSETZUNG_DEKLARATIONEN(Line_Obj_TextFo);
+    ZUSAMMENSETZUNG_KLASSE(Line_Obj_TextFo);
 };

@@ -51,14 +51,19 @@ int text_page_font_position(uint32_t font_nr)
     return -1;
 }
 
+void nimm_Seitenbreite(Objekt& zeile)
+{
+    zeile.x_l = 0;
+    zeile.x_r = 124;
+    zeile.shown_x_l = 0;
+    zeile.shown_x_r = 124;
+}
+
 Text_Obj_TextFo::Text_Obj_TextFo()
 {
     set_font_number(23);
     drop_mark = false;
-    x_l = 0;
-    x_r = 124;
-    shown_x_l = 0;
-    shown_x_r = 124;
+    nimm_Seitenbreite(*this);
 }
 
 Text_Obj_TextFo* Text_Obj_TextFo::Text_Obj_TextFo_named(const wxString& name)
@@ -228,25 +233,7 @@ const Zusammensetzung<Text_Obj_TextFo> Text_Obj_TextFo::zusammensetzung(
     "Text_Obj_TextFo", {Teil<Text_Obj_TextFo>::Basis<Objekt>(), Teil<Text_Obj_TextFo>(textfelder),
                         Teil<Text_Obj_TextFo>::Basis<Text_attributes>(Ablage::nur_Puffer)});
 
-ZUSAMMENSETZUNG_FORMEN(Text_Obj_TextFo)
-
-void Text_Obj_TextFo::scatter(Objektpuffer&)
-{
-}
-
-void Text_Obj_TextFo::gather(const Objektpuffer&, size_t&)
-{
-}
-
-Objekt* Text_Obj_TextFo::clone()
-{
-    return new Text_Obj_TextFo(*this);
-}
-
-int Text_Obj_TextFo::get_Position_mode()
-{
-    return -1;
-}
+ZUSAMMENSETZUNG_KLASSE_FORMEN(Text_Obj_TextFo)
 
 bool Text_Obj_TextFo::has_Menuepunkt(int index)
 {

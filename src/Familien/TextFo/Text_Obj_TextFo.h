@@ -8,6 +8,9 @@
 #include "Objekt/Text_attributes.h"
 #include "Objekt/Zusammensetzung_Deklaration.h"
 
+// Gives a line the whole width of a text page, 0 to 124, drawn and held.
+void nimm_Seitenbreite(Objekt& zeile);
+
 class Text_Obj_TextFo : public Objekt, public Text_Basis_Qztech
 {
 public:
@@ -20,11 +23,6 @@ public:
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     // Font, alignment and text in the text-page mode of the text dialog.
     void edit_properties(Objektliste* liste) override;
-    // The text part travels once, written by scatter_all; these add nothing.
-    void scatter(Objektpuffer& buffer) override;
-    void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    Objekt* clone() override;
-    int get_Position_mode() override;
     // The line's text.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
@@ -66,6 +64,7 @@ protected:
     static const Feldliste<Text_Obj_TextFo> textfelder;
 
     // XML: the Objekt attributes, the text fields, then "Objekt_Typ"; binary:
-    // the Objekt part, then the text part.
-    ZUSAMMENSETZUNG_DEKLARATIONEN(Text_Obj_TextFo);
+    // the Objekt part, then the text part. The text part travels once, so the
+    // own scatter and gather carry nothing.
+    ZUSAMMENSETZUNG_KLASSE(Text_Obj_TextFo);
 };

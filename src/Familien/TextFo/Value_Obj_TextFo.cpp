@@ -29,34 +29,25 @@ const Zusammensetzung<K> K::zusammensetzung("Value_Obj_TextFo",
                                              Teil<K>::Basis<Text_attributes>(Ablage::nur_Puffer),
                                              Teil<K>::Basis<CAN_attributes>(), Teil<K>(wert_liste)});
 
-ZUSAMMENSETZUNG_FORMEN(Value_Obj_TextFo)
+ZUSAMMENSETZUNG_KLASSE_FORMEN(Value_Obj_TextFo)
 
-Value_Obj_TextFo::Value_Obj_TextFo()
+Value_Obj_TextFo::Value_Obj_TextFo(const wxString& bezeichnung, const wxString& simple, int sperre,
+                                   const CAN_attributes& wert)
+    : CAN_attributes(wert)
 {
-    x_l = 0;
-    x_r = 124;
-    shown_x_l = 0;
-    shown_x_r = 124;
+    Bezeichnung = bezeichnung;
+    simple_bez = simple;
+    Sperre = sperre;
+    Text = "XXX";
+    align = 1;
 }
 
 Value_Obj_TextFo* Value_Obj_TextFo::Value_Obj_TextFo_values(int knoten, int index, int subindex,
                                                             const wxString& bezeichnung, int sperre, int dev,
                                                             const wxString& simple, int dat, int fkt, int fkt_t)
 {
-    auto* w = new Value_Obj_TextFo();
-    w->Bezeichnung = bezeichnung;
-    w->can_knoten = knoten;
-    w->can_index = index;
-    w->can_subindex = subindex;
-    w->dev_id = dev;
-    w->dat_numb = dat;
-    w->fkt_id = fkt;
-    w->fkt_typ = fkt_t;
-    w->Text = "XXX";
-    w->align = 1;
-    w->simple_bez = simple;
-    w->Sperre = sperre;
-    return w;
+    return new Value_Obj_TextFo(bezeichnung, simple, sperre,
+                                CAN_attributes(knoten, index, subindex, dat, fkt, fkt_t, dev));
 }
 
 void Value_Obj_TextFo::draw(wxDC& dc, bool selected, bool, bool)
@@ -81,19 +72,6 @@ void Value_Obj_TextFo::edit_properties(Objektliste* liste)
         set_undoable_uint(liste, align, uint32_t(dlg.get_align()), erste);
     uebernimm_Wertfelder(liste, dlg, *this, *this, erste);
     set_Schrift(liste, dlg.get_font_size(), erste);
-}
-
-void Value_Obj_TextFo::scatter(Objektpuffer&)
-{
-}
-
-void Value_Obj_TextFo::gather(const Objektpuffer&, size_t&)
-{
-}
-
-Objekt* Value_Obj_TextFo::clone()
-{
-    return new Value_Obj_TextFo(*this);
 }
 
 bool Value_Obj_TextFo::has_Menuepunkt(int index)

@@ -10,10 +10,12 @@
 class Value_Obj_TextFo : public Text_Obj_TextFo, public CAN_attributes
 {
 public:
-    Value_Obj_TextFo();
+    Value_Obj_TextFo() = default;
     Value_Obj_TextFo(const Value_Obj_TextFo&) = default;
-    ~Value_Obj_TextFo() override = default;
     // A tree prototype: right-aligned "XXX" named after the value.
+    Value_Obj_TextFo(const wxString& bezeichnung, const wxString& simple_bez, int sperre, const CAN_attributes& wert);
+    ~Value_Obj_TextFo() override = default;
+    // The same, made from the value's parts.
     static Value_Obj_TextFo* Value_Obj_TextFo_values(int can_knoten, int can_index, int can_subindex,
                                                      const wxString& bezeichnung, int sperre, int dev_id,
                                                      const wxString& simple_bez, int dat_numb, int fkt_id,
@@ -21,10 +23,6 @@ public:
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
-    // Through either mixin: nothing of its own in the binary form.
-    void scatter(Objektpuffer& buffer) override;
-    void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    Objekt* clone() override;
     // Prefix and suffix.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
@@ -39,6 +37,7 @@ public:
 
     // XML: the text line's attributes, the bus attributes, "VorText",
     // "NachText", "changeable", then "Objekt_Typ"; binary: the Objekt part,
-    // the text part, the ten bus-attribute words.
-    ZUSAMMENSETZUNG_DEKLARATIONEN(Value_Obj_TextFo);
+    // the text part, the ten bus-attribute words. Through either mixin the
+    // own scatter and gather carry nothing.
+    ZUSAMMENSETZUNG_KLASSE(Value_Obj_TextFo);
 };

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <wx/xml/xml.h>
 #include "Familien/Lirvo/CAN_Obj.h"
+#include "Familien/Lirvo/CAN_Symbol.h"
 #include "Familien/Lirvo/CAN_Text.h"
+#include "Objekt/CAN_attributes.h"
+#include "Objekt/eigenteil_testhilfen.h"
 #include "Objekt/objekt_testhilfen.h"
 
 namespace {
@@ -13,7 +16,7 @@ namespace {
 using objtest::puffer_hex;
 using objtest::xml_zeilen;
 
-void fuelle_Text(CAN_Text& t)
+void fuelle_Objektteil(Objekt& t)
 {
     t.x_l = 11;
     t.y_o = 12;
@@ -24,6 +27,11 @@ void fuelle_Text(CAN_Text& t)
     t.simple_bez = "kurz";
     t.Selectable = 0;
     t.Sperre = 3;
+}
+
+void fuelle_Text(CAN_Text& t)
+{
+    fuelle_Objektteil(t);
     t.Text = "12,5";
     t.VorText = "T=";
     t.NachText = "K";
@@ -44,6 +52,13 @@ CAN_Text touch_Text()
     CAN_Text t;
     fuelle_Text(t);
     return t;
+}
+
+CAN_Symbol touch_Symbol()
+{
+    CAN_Symbol s;
+    fuelle_Objektteil(s);
+    return s;
 }
 
 CAN_Obj touch_Wert()
@@ -150,4 +165,58 @@ TEST(LirvoFormen, FormsReadBackWhole)
     EXPECT_EQ(puffer_hex(*objtest::through_binary(v)), puffer_hex(v));
     EXPECT_EQ(xml_zeilen(*objtest::through_xml(t)), xml_zeilen(t));
     EXPECT_EQ(xml_zeilen(*objtest::through_xml(v)), xml_zeilen(v));
+}
+
+// The placeholder keeps its Objekt part alone; the lock level only in the
+// binary form.
+TEST(LirvoFormen, SymbolForms)
+{
+    CAN_Symbol s = touch_Symbol();
+    const std::string objektteil = "0b000000820000000c00000028000000000000000000000000000000070000000000000003000000"
+                                   "0600000041757373656e040000006b75727a";
+    EXPECT_EQ(xml_zeilen(s), "x_l=11\n"
+                             "y_o=12\n"
+                             "x_r=130\n"
+                             "y_u=40\n"
+                             "Sondertype=7\n"
+                             "Bezeichnung=Aussen\n"
+                             "simple_bez=kurz\n"
+                             "Selectable=0\n"
+                             "Objekt_Typ=CAN_Symbol\n");
+    EXPECT_EQ(puffer_hex(s), objektteil);
+    EXPECT_EQ(puffer_hex(*objtest::through_binary(s)), puffer_hex(s));
+    EXPECT_EQ(xml_zeilen(*objtest::through_xml(s)), xml_zeilen(s));
+}
+
+// Through the Objekt slot and the text part's slot alike, the text and the
+// value write and read the text part with the text's own part after it; the
+// value's bus-attribute slot does the same. The placeholder's slot is its
+// Objekt part.
+TEST(LirvoFormen, OwnPartThroughEverySlot)
+{
+    CAN_Text t = touch_Text();
+    CAN_Obj v = touch_Wert();
+    CAN_Symbol s = touch_Symbol();
+    const std::string textteil = "0400000031322c3502000000543d010000004b040000003412000000f800000100000000000000"
+                                 "ffffffff02000000e00700001f0000000000000001000000";
+    EXPECT_EQ(objtest::slot_hex<Objekt>(t), textteil);
+    EXPECT_EQ(objtest::slot_hex<Text_attributes>(t), textteil);
+    EXPECT_EQ(objtest::slot_hex<Objekt>(v), textteil);
+    EXPECT_EQ(objtest::slot_hex<Text_attributes>(v), textteil);
+    EXPECT_EQ(objtest::slot_hex<CAN_attributes>(v), textteil);
+    EXPECT_EQ(objtest::slot_hex<Objekt>(s), puffer_hex(s));
+    objtest::expect_slot_reads_back<Objekt>(t, CAN_Text());
+    objtest::expect_slot_reads_back<Text_attributes>(t, CAN_Text());
+    objtest::expect_slot_reads_back<Objekt>(v, CAN_Obj());
+    objtest::expect_slot_reads_back<Text_attributes>(v, CAN_Obj());
+    objtest::expect_slot_reads_back<CAN_attributes>(v, CAN_Obj());
+    objtest::expect_slot_reads_back<Objekt>(s, CAN_Symbol());
+}
+
+TEST(LirvoFormen, CopiesKeepClassAndForms)
+{
+    CAN_Text t = touch_Text();
+    CAN_Obj v = touch_Wert();
+    CAN_Symbol s = touch_Symbol();
+    objtest::expect_copies_alike(t, v, s);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include "Familien/Morsk/Qztech_Sel_File.h"
 #include "Familien/Morsk/wiz_accept_Obj.h"
+#include "Objekt/eigenteil_testhilfen.h"
 #include "Objekt/objekt_testhilfen.h"
 #include "registry/Registry.h"
 #include "support/temp_dir.h"
@@ -140,4 +141,25 @@ TEST(MorskFormen, FileSelectorFormatTransferWritesItsKeys)
                                "CAN_Obj_prop_numb_comma=\n"
                                "CAN_Obj_prop_show_unit=\n");
     Registry::set_file_paths(wxString(), wxString());
+}
+
+// Through the Objekt slot and the text part's slot alike, the file selector
+// writes and reads its own part alone, the accept area its condition.
+TEST(MorskFormen, OwnPartThroughEverySlot)
+{
+    Qztech_Sel_File f = dateiwahl();
+    wiz_accept_Obj w = annahme();
+    EXPECT_EQ(objtest::slot_hex<Objekt>(f), "01000000010000000000000011000000");
+    EXPECT_EQ(objtest::slot_hex<Text_attributes>(f), "01000000010000000000000011000000");
+    EXPECT_EQ(objtest::slot_hex<Objekt>(w), "01000000");
+    objtest::expect_slot_reads_back<Objekt>(f, Qztech_Sel_File());
+    objtest::expect_slot_reads_back<Text_attributes>(f, Qztech_Sel_File());
+    objtest::expect_slot_reads_back<Objekt>(w, wiz_accept_Obj());
+}
+
+TEST(MorskFormen, CopiesKeepClassAndForms)
+{
+    Qztech_Sel_File f = dateiwahl();
+    wiz_accept_Obj w = annahme();
+    objtest::expect_copies_alike(f, w);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/xml/xml.h>
 #include "Familien/TextFo/Spacer_Obj_TextFo.h"
+#include "Objekt/eigenteil_testhilfen.h"
 #include "Objekt/objekt_testhilfen.h"
 
 namespace {
@@ -73,4 +74,22 @@ TEST(TextFoAbstandFormen, FormsReadBackWhole)
     EXPECT_EQ(puffer_hex(*objtest::through_binary(l)), puffer_hex(l));
     EXPECT_EQ(xml_zeilen(*objtest::through_xml(s)), xml_zeilen(s));
     EXPECT_EQ(xml_zeilen(*objtest::through_xml(l)), xml_zeilen(l));
+}
+
+// The spacer's and the line's own part is "ySize", through the Objekt slot.
+TEST(TextFoAbstandFormen, OwnPartThroughTheSlot)
+{
+    auto s = abstand<Spacer_Obj_TextFo>();
+    auto l = abstand<Line_Obj_TextFo>();
+    EXPECT_EQ(objtest::slot_hex<Objekt>(s), "07000000");
+    EXPECT_EQ(objtest::slot_hex<Objekt>(l), "07000000");
+    objtest::expect_slot_reads_back<Objekt>(s, Spacer_Obj_TextFo());
+    objtest::expect_slot_reads_back<Objekt>(l, Line_Obj_TextFo());
+}
+
+TEST(TextFoAbstandFormen, CopiesKeepClassAndForms)
+{
+    auto s = abstand<Spacer_Obj_TextFo>();
+    auto l = abstand<Line_Obj_TextFo>();
+    objtest::expect_copies_alike(s, l);
 }

@@ -8,6 +8,9 @@
 #include "Familien/TextFo/Link_Obj_TextFo.h"
 #include "Familien/TextFo/Text_Obj_TextFo.h"
 #include "Familien/TextFo/Value_Obj_TextFo.h"
+#include "Objekt/CAN_attributes.h"
+#include "Objekt/Link_Basis.h"
+#include "Objekt/eigenteil_testhilfen.h"
 #include "Objekt/objekt_testhilfen.h"
 #include "registry/Registry.h"
 #include "support/temp_dir.h"
@@ -199,4 +202,47 @@ TEST(TextFoFormen, FormatTransferWritesItsKeys)
                                "Value_Obj_TextFo_prop_numb_comma=3\n"
                                "Value_Obj_TextFo_prop_show_unit=0\n");
     Registry::set_file_paths(wxString(), wxString());
+}
+
+// Through each base's slot the text and value lines write and read nothing of
+// their own, the link line its password digest.
+TEST(TextFoFormen, OwnPartThroughEverySlot)
+{
+    Text_Obj_TextFo t = textzeile();
+    Value_Obj_TextFo w = wertzeile();
+    Link_Obj_TextFo l = linkzeile();
+    EXPECT_EQ(objtest::slot_hex<Objekt>(t), "");
+    EXPECT_EQ(objtest::slot_hex<Text_attributes>(t), "");
+    EXPECT_EQ(objtest::slot_hex<Objekt>(w), "");
+    EXPECT_EQ(objtest::slot_hex<Text_attributes>(w), "");
+    EXPECT_EQ(objtest::slot_hex<CAN_attributes>(w), "");
+    const std::string digest = "80000000313966613631643735353232613436363962343465333963316432653137323663353330"
+                               "323332313330643430376638396166656530393634393937663761373365383362653639386232"
+                               "3838666562636638386533653033633466303735376561383936346535396236336439333730"
+                               "386231333863633432613636656233";
+    EXPECT_EQ(objtest::slot_hex<Objekt>(l), digest);
+    EXPECT_EQ(objtest::slot_hex<Text_attributes>(l), digest);
+    EXPECT_EQ(objtest::slot_hex<Link_Basis>(l), digest);
+    objtest::expect_slot_reads_back<Objekt>(l, Link_Obj_TextFo());
+    objtest::expect_slot_reads_back<Text_attributes>(l, Link_Obj_TextFo());
+    objtest::expect_slot_reads_back<Link_Basis>(l, Link_Obj_TextFo());
+    // Reading an empty buffer the silent slots take nothing.
+    const Objektpuffer leer;
+    size_t cursor = 0;
+    static_cast<Objekt&>(t).gather(leer, cursor);
+    static_cast<Text_attributes&>(w).gather(leer, cursor);
+    static_cast<CAN_attributes&>(w).gather(leer, cursor);
+    EXPECT_EQ(cursor, 0u);
+    Text_Obj_TextFo t0 = textzeile();
+    Value_Obj_TextFo w0 = wertzeile();
+    EXPECT_EQ(puffer_hex(t), puffer_hex(t0));
+    EXPECT_EQ(puffer_hex(w), puffer_hex(w0));
+}
+
+TEST(TextFoFormen, CopiesKeepClassAndForms)
+{
+    Text_Obj_TextFo t = textzeile();
+    Value_Obj_TextFo w = wertzeile();
+    Link_Obj_TextFo l = linkzeile();
+    objtest::expect_copies_alike(t, w, l);
 }
