@@ -5,6 +5,7 @@
 // Pontor (interface device and web pages: TrueType, 24-bit RGB).
 #include "Objekt/Objekt.h"
 #include "Objekt/Objekt_xml.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 #include <variant>
 
 class wxDC;
@@ -60,6 +61,12 @@ class Text_Basis_Qztech : public Text_attributes
 {
 public:
     Text_Basis_Qztech();
+
+    // The XML form of the controller text part: "back_colour", "font_colour",
+    // the font number under "font_size", "VorText", "Text", "NachText",
+    // "align"; neither "invisible" nor "font".
+    static const Feldliste<Text_attributes> xml_felder;
+
     void convert_from_Pontor(const Text_Basis_Pontor& src);
     void convert_from_Lirvo(const Text_Basis_Lirvo& src);
     // Draws VorText + Text + NachText in the controller bitmap font at (x, y)
