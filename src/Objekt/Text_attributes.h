@@ -105,6 +105,20 @@ public:
                             int* bottom);
 };
 
+// Draws an object's text part T at the object's anchor (x_l, y_o) with the
+// family's drawing function and takes the drawn extent: shown_x_l and
+// shown_x_r, the right edge x_r and the bottom edge y_u.
+template <class T>
+void zeichne_Text_am_Anker(wxDC& dc, Objekt& o, T& text, void (T::*zeichne)(wxDC&, int, int, int*, int*, int*, int*))
+{
+    int left = o.x_l, right = o.x_l, right2 = o.x_l, bottom = o.y_o;
+    (text.*zeichne)(dc, o.x_l, o.y_o, &left, &right, &right2, &bottom);
+    o.shown_x_l = left;
+    o.shown_x_r = right;
+    o.x_r = right2;
+    o.y_u = bottom;
+}
+
 // The native description of the TrueType font of a bitmap font number's pixel
 // height: DejaVu Sans (bold when the bitmap font is), else Calibri, else the
 // default family; empty when none can be made.

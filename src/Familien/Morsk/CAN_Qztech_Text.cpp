@@ -37,12 +37,7 @@ CAN_Qztech_Text::CAN_Qztech_Text(int l, int o, int r, int u, const wxString& bez
 
 void CAN_Qztech_Text::draw_Text(wxDC& dc)
 {
-    int left = x_l, right = x_l, right2 = x_l, bottom = y_o;
-    draw_pixel_text(dc, x_l, y_o, &left, &right, &right2, &bottom);
-    shown_x_l = left;
-    shown_x_r = right;
-    x_r = right2;
-    y_u = bottom;
+    zeichne_Text_am_Anker<Text_Basis_Qztech>(dc, *this, *this, &Text_Basis_Qztech::draw_pixel_text);
 }
 
 void CAN_Qztech_Text::draw_Rahmen(wxDC& dc, bool selected, bool shift, bool koord, bool koordinaten)

@@ -62,12 +62,7 @@ Pontor_Obj::Pontor_Obj(int l, int o, int r, int u, const wxString& bezeichnung, 
 
 void Pontor_Obj::draw_Text(wxDC& dc)
 {
-    int left = x_l, right = x_l, right2 = x_l, bottom = y_o;
-    draw_TrueType_text(dc, x_l, y_o, &left, &right, &right2, &bottom);
-    shown_x_l = left;
-    shown_x_r = right;
-    x_r = right2;
-    y_u = bottom;
+    zeichne_Text_am_Anker<Text_Basis_Pontor>(dc, *this, *this, &Text_Basis_Pontor::draw_TrueType_text);
 }
 
 void Pontor_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
