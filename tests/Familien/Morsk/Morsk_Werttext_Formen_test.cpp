@@ -7,6 +7,7 @@
 #include "Familien/Morsk/CAN_Qztech_Obj.h"
 #include "Familien/Morsk/CAN_Qztech_Text.h"
 #include "Objekt/objekt_testhilfen.h"
+#include "Objekt/werttext_testhilfe.h"
 #include "registry/Registry.h"
 #include "support/temp_dir.h"
 
@@ -39,24 +40,10 @@ void schreibe_Einstellungen(const std::vector<std::pair<const char*, const char*
 template <class T>
 void fuelle_Text(T& t)
 {
-    t.x_l = 11;
-    t.y_o = 12;
-    t.x_r = 130;
-    t.y_u = 40;
-    t.Sondertype = 7;
-    t.Bezeichnung = "Wert";
-    t.simple_bez = "kurz";
-    t.Selectable = 0;
-    t.Sperre = 3;
-    t.VorText = "T=";
-    t.Text = "XXX";
-    t.NachText = "K";
+    objtest::fuelle_Objekt_und_Texte(t, t);
     t.font = uint32_t{4};
     t.back_colour = 0x1234;
     t.font_colour = 0xF800;
-    t.align = 2;
-    t.invisible = 0;
-    t.max_Text_length = 20;
 }
 
 CAN_Qztech_Text text()
@@ -70,66 +57,36 @@ CAN_Qztech_Obj wert()
 {
     CAN_Qztech_Obj w;
     fuelle_Text(w);
-    w.can_knoten = 5;
-    w.can_index = 0x2001;
-    w.can_subindex = 3;
-    w.dat_numb = 40;
-    w.fkt_id = 41;
-    w.fkt_typ = 42;
-    w.dev_id = 43;
-    w.gueltig = 0;
-    w.anw_sp = 1;
-    w.show_unit = 0;
-    w.numb_comma = 2;
+    objtest::fuelle_Wertteil(w);
     return w;
 }
 
-const char* const TEXT_XML = "x_l=11\n"
-                             "y_o=12\n"
-                             "x_r=130\n"
-                             "y_u=40\n"
-                             "Sondertype=7\n"
-                             "Bezeichnung=Wert\n"
-                             "simple_bez=kurz\n"
-                             "Selectable=0\n"
-                             "back_colour=4660\n"
-                             "font_colour=63488\n"
-                             "font_size=4\n"
-                             "VorText=T=\n"
-                             "Text=XXX\n"
-                             "NachText=K\n"
-                             "align=2\n"
-                             "changeable=3\n";
+const std::string TEXT_XML = std::string(objtest::OBJEKTTEIL_XML) + "back_colour=4660\n"
+                                                                    "font_colour=63488\n"
+                                                                    "font_size=4\n"
+                                                                    "VorText=T=\n"
+                                                                    "Text=XXX\n"
+                                                                    "NachText=K\n"
+                                                                    "align=2\n"
+                                                                    "changeable=3\n";
 
-const char* const TEXT_PUFFER = "0b000000820000000c000000280000000000000000000000000000000700000000000000030000000400"
-                                "000057657274040000006b75727a0300000058585802000000543d010000004b040000003412000000"
-                                "f80000020000000000000014000000";
+const std::string TEXT_PUFFER = std::string(objtest::OBJEKTTEIL_PUFFER) +
+                                "0300000058585802000000543d010000004b040000003412000000f80000020000000000000014000000";
 
 }  // namespace
 
 TEST(MorskWerttextFormen, TextForms)
 {
     CAN_Qztech_Text t = text();
-    EXPECT_EQ(xml_zeilen(t), std::string(TEXT_XML) + "Objekt_Typ=CAN_Qztech_Text\n");
-    EXPECT_EQ(puffer_hex(t), std::string(TEXT_PUFFER));
+    EXPECT_EQ(xml_zeilen(t), TEXT_XML + "Objekt_Typ=CAN_Qztech_Text\n");
+    EXPECT_EQ(puffer_hex(t), TEXT_PUFFER);
 }
 
 TEST(MorskWerttextFormen, ValueForms)
 {
     CAN_Qztech_Obj w = wert();
-    EXPECT_EQ(xml_zeilen(w), std::string(TEXT_XML) + "can_knoten=5\n"
-                                                     "can_index=8193\n"
-                                                     "can_subindex=3\n"
-                                                     "dat_numb=40\n"
-                                                     "fkt_id=41\n"
-                                                     "fkt_typ=42\n"
-                                                     "dev_id=43\n"
-                                                     "anw_sp=1\n"
-                                                     "show_unit=0\n"
-                                                     "numb_comma=2\n"
-                                                     "Objekt_Typ=CAN_Qztech_Obj\n");
-    EXPECT_EQ(puffer_hex(w), std::string(TEXT_PUFFER) + "05000000012000000300000028000000290000002a0000002b000000"
-                                                        "010000000000000002000000");
+    EXPECT_EQ(xml_zeilen(w), TEXT_XML + objtest::WERTTEIL_XML + "Objekt_Typ=CAN_Qztech_Obj\n");
+    EXPECT_EQ(puffer_hex(w), TEXT_PUFFER + objtest::WERTTEIL_PUFFER);
 }
 
 // Read back, both forms give the same again; the binary form also keeps

@@ -7,6 +7,7 @@
 #include "Familien/Pontor/CAN_Pontor_Obj.h"
 #include "Familien/Pontor/Pontor_Obj.h"
 #include "Objekt/objekt_testhilfen.h"
+#include "Objekt/werttext_testhilfe.h"
 
 namespace {
 
@@ -16,24 +17,10 @@ using objtest::xml_zeilen;
 template <class T>
 void fuelle_Text(T& t)
 {
-    t.x_l = 11;
-    t.y_o = 12;
-    t.x_r = 130;
-    t.y_u = 40;
-    t.Sondertype = 7;
-    t.Bezeichnung = "Wert";
-    t.simple_bez = "kurz";
-    t.Selectable = 0;
-    t.Sperre = 3;
-    t.VorText = "T=";
-    t.Text = "XXX";
-    t.NachText = "K";
+    objtest::fuelle_Objekt_und_Texte(t, t);
     t.font = wxString("Sans Bold 12");
     t.back_colour = 0x123456;
     t.font_colour = 0xABCDEF;
-    t.align = 2;
-    t.invisible = 0;
-    t.max_Text_length = 20;
     t.Einheit = 0;
     t.lockabel = 4;
     t.Syntax = "<#s1>";
@@ -51,45 +38,25 @@ CAN_Pontor_Obj wert()
 {
     CAN_Pontor_Obj w;
     fuelle_Text(w);
-    w.can_knoten = 5;
-    w.can_index = 0x2001;
-    w.can_subindex = 3;
-    w.dat_numb = 40;
-    w.fkt_id = 41;
-    w.fkt_typ = 42;
-    w.dev_id = 43;
-    w.gueltig = 0;
-    w.anw_sp = 1;
-    w.show_unit = 0;
-    w.numb_comma = 2;
+    objtest::fuelle_Wertteil(w);
     return w;
 }
 
-const char* const TEXT_XML = "x_l=11\n"
-                             "y_o=12\n"
-                             "x_r=130\n"
-                             "y_u=40\n"
-                             "Sondertype=7\n"
-                             "Bezeichnung=Wert\n"
-                             "simple_bez=kurz\n"
-                             "Selectable=0\n"
-                             "back_colour=1193046\n"
-                             "font_colour=11259375\n"
-                             "Text=XXX\n"
-                             "VorText=T=\n"
-                             "NachText=K\n"
-                             "invisible=0\n"
-                             "align=2\n"
-                             "font=1;12;-16;0;0;0;700;0;0;0;0;0;0;0;0;Sans\n"
-                             "lockabel=4\n"
-                             "locked=3\n"
-                             "Einheit=0\n"
-                             "Syntax=<#s1>\n"
-                             "Syntax2=<#s2>\n";
+const std::string TEXT_XML = std::string(objtest::OBJEKTTEIL_XML) + "back_colour=1193046\n"
+                                                                    "font_colour=11259375\n"
+                                                                    "Text=XXX\n"
+                                                                    "VorText=T=\n"
+                                                                    "NachText=K\n"
+                                                                    "invisible=0\n"
+                                                                    "align=2\n"
+                                                                    "font=1;12;-16;0;0;0;700;0;0;0;0;0;0;0;0;Sans\n"
+                                                                    "lockabel=4\n"
+                                                                    "locked=3\n"
+                                                                    "Einheit=0\n"
+                                                                    "Syntax=<#s1>\n"
+                                                                    "Syntax2=<#s2>\n";
 
-// Objekt part, lockabel, Syntax, Syntax2, Einheit.
-const char* const OBJEKT_PUFFER = "0b000000820000000c00000028000000000000000000000000000000070000000000000003000000"
-                                  "0400000057657274040000006b75727a";
+// lockabel, Syntax, Syntax2, Einheit.
 const char* const EIGENER_PUFFER = "04000000050000003c2373313e050000003c2373323e00000000";
 
 }  // namespace
@@ -97,8 +64,8 @@ const char* const EIGENER_PUFFER = "04000000050000003c2373313e050000003c2373323e
 TEST(PontorWerttextFormen, TextForms)
 {
     Pontor_Obj t = text();
-    EXPECT_EQ(xml_zeilen(t), std::string(TEXT_XML) + "Objekt_Typ=Pontor_Obj\n");
-    EXPECT_EQ(puffer_hex(t), std::string(OBJEKT_PUFFER) +
+    EXPECT_EQ(xml_zeilen(t), TEXT_XML + "Objekt_Typ=Pontor_Obj\n");
+    EXPECT_EQ(puffer_hex(t), std::string(objtest::OBJEKTTEIL_PUFFER) +
                                  "0300000058585802000000543d010000004b0c00000053616e7320426f6c64203132"
                                  "56341200efcdab00020000000000000014000000" +
                                  EIGENER_PUFFER);
@@ -108,19 +75,8 @@ TEST(PontorWerttextFormen, TextForms)
 TEST(PontorWerttextFormen, ValueForms)
 {
     CAN_Pontor_Obj w = wert();
-    EXPECT_EQ(xml_zeilen(w), std::string(TEXT_XML) + "can_knoten=5\n"
-                                                     "can_index=8193\n"
-                                                     "can_subindex=3\n"
-                                                     "dat_numb=40\n"
-                                                     "fkt_id=41\n"
-                                                     "fkt_typ=42\n"
-                                                     "dev_id=43\n"
-                                                     "anw_sp=1\n"
-                                                     "show_unit=0\n"
-                                                     "numb_comma=2\n"
-                                                     "Objekt_Typ=CAN_Pontor_Obj\n");
-    EXPECT_EQ(puffer_hex(w), std::string(OBJEKT_PUFFER) + EIGENER_PUFFER +
-                                 "05000000012000000300000028000000290000002a0000002b000000010000000000000002000000");
+    EXPECT_EQ(xml_zeilen(w), TEXT_XML + objtest::WERTTEIL_XML + "Objekt_Typ=CAN_Pontor_Obj\n");
+    EXPECT_EQ(puffer_hex(w), std::string(objtest::OBJEKTTEIL_PUFFER) + EIGENER_PUFFER + objtest::WERTTEIL_PUFFER);
 }
 
 // Read back, both forms give the same again.
