@@ -27,7 +27,19 @@ const Feld<Text_attributes> text_felder[] = {
     {"font", &Text_attributes::font, Ablage::nur_XML},
 };
 const Feldliste<Text_attributes> text_liste(text_felder);
+
+const Feld<Text_attributes> qztech_xml_felder[] = {
+    {"back_colour", &Text_attributes::back_colour},
+    {"font_colour", &Text_attributes::font_colour},
+    {"font_size", &Text_attributes::font},
+    {"VorText", &Text_attributes::VorText},
+    {"Text", &Text_attributes::Text},
+    {"NachText", &Text_attributes::NachText},
+    {"align", &Text_attributes::align},
+};
 }
+
+const Feldliste<Text_attributes> Text_Basis_Qztech::xml_felder(qztech_xml_felder);
 
 Text_attributes::Text_attributes(const wxString& text, uint32_t font_nr) : Text(text), font(font_nr)
 {

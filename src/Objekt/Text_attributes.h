@@ -5,6 +5,7 @@
 // Pontor (interface device and web pages: TrueType, 24-bit RGB).
 #include "Objekt/Objekt.h"
 #include "Objekt/Objekt_xml.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 #include <variant>
 
 class wxDC;
@@ -60,6 +61,12 @@ class Text_Basis_Qztech : public Text_attributes
 {
 public:
     Text_Basis_Qztech();
+
+    // The XML form of the controller text part: "back_colour", "font_colour",
+    // the font number under "font_size", "VorText", "Text", "NachText",
+    // "align"; neither "invisible" nor "font".
+    static const Feldliste<Text_attributes> xml_felder;
+
     void convert_from_Pontor(const Text_Basis_Pontor& src);
     void convert_from_Lirvo(const Text_Basis_Lirvo& src);
     // Draws VorText + Text + NachText in the controller bitmap font at (x, y)
@@ -97,6 +104,20 @@ public:
     void draw_TrueType_text(wxDC& dc, int x, int y, int* left, int* right, int* right2,
                             int* bottom);
 };
+
+// Draws an object's text part T at the object's anchor (x_l, y_o) with the
+// family's drawing function and takes the drawn extent: shown_x_l and
+// shown_x_r, the right edge x_r and the bottom edge y_u.
+template <class T>
+void zeichne_Text_am_Anker(wxDC& dc, Objekt& o, T& text, void (T::*zeichne)(wxDC&, int, int, int*, int*, int*, int*))
+{
+    int left = o.x_l, right = o.x_l, right2 = o.x_l, bottom = o.y_o;
+    (text.*zeichne)(dc, o.x_l, o.y_o, &left, &right, &right2, &bottom);
+    o.shown_x_l = left;
+    o.shown_x_r = right;
+    o.x_r = right2;
+    o.y_u = bottom;
+}
 
 // The native description of the TrueType font of a bitmap font number's pixel
 // height: DejaVu Sans (bold when the bitmap font is), else Calibri, else the

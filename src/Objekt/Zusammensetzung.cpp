@@ -20,35 +20,39 @@ bool lies_Zahl(Registry& reg, const char* schluessel, Formatzahl zahl, int32_t& 
 
 }  // namespace
 
-void schreibe_Format(Registry& reg, const char* schluessel, int32_t wert)
+void schreibe_Format(Registry& reg, const char* schluessel, int32_t wert, Formatzahl)
 {
     reg.write_string(schluessel, wxString::Format("%ld", long(wert)));
 }
 
-void schreibe_Format(Registry& reg, const char* schluessel, uint32_t wert)
+void schreibe_Format(Registry& reg, const char* schluessel, uint32_t wert, Formatzahl zahl)
 {
-    reg.write_string(schluessel, wxString::Format("%ld", long(wert)));
+    if (zahl == Formatzahl::abgeschnitten)
+        schreibe_Format(reg, schluessel, int32_t(wert), zahl);
+    else
+        reg.write_string(schluessel, wxString::Format("%ld", long(wert)));
 }
 
-void schreibe_Format(Registry& reg, const char* schluessel, const wxColour& wert)
+void schreibe_Format(Registry& reg, const char* schluessel, const wxColour& wert, Formatzahl)
 {
     reg.write_string(schluessel, wert.GetAsString(wxC2S_CSS_SYNTAX));
 }
 
-void schreibe_Format(Registry& reg, const char* schluessel, const wxString& wert)
+void schreibe_Format(Registry& reg, const char* schluessel, const wxString& wert, Formatzahl)
 {
     reg.write_string(schluessel, wert);
 }
 
-void schreibe_Format(Registry& reg, const char* schluessel, const Schriftwert& wert, Schriftart art, uint32_t ersatz)
+void schreibe_Format(Registry& reg, const char* schluessel, const Schriftwert& wert, Schriftart art, uint32_t ersatz,
+                     Formatzahl zahl)
 {
     if (art == Schriftart::Beschreibung) {
         const wxString* desc = std::get_if<wxString>(&wert);
-        schreibe_Format(reg, schluessel, desc ? *desc : wxString());
+        schreibe_Format(reg, schluessel, desc ? *desc : wxString(), zahl);
         return;
     }
     const uint32_t* nr = std::get_if<uint32_t>(&wert);
-    schreibe_Format(reg, schluessel, nr ? *nr : ersatz);
+    schreibe_Format(reg, schluessel, nr ? *nr : ersatz, zahl);
 }
 
 void lies_Format(Registry& reg, const char* schluessel, int32_t& ziel, Formatzahl zahl)

@@ -168,7 +168,8 @@ struct Teil
 };
 
 // How a number read from the settings is taken: within the 32-bit range only,
-// or any base-10 number cut to 32 bits.
+// or any base-10 number cut to 32 bits (and an unsigned one written as the
+// signed number of its 32 bits, as that reading takes it back).
 enum class Formatzahl
 {
     geprueft,
@@ -183,6 +184,8 @@ enum class Formatzahl
 //   Schriftwert     as a number (written as `ersatz` while the variant holds
 //                   none) or, with Schriftart::Beschreibung, as a font
 //                   description; taken only into the kind the variant holds
+//   (a key alone)   written empty and never read: it clears what another
+//                   class's transfer left under that key
 // A key that is missing or holds nothing readable leaves the member.
 enum class Schriftart
 {
@@ -193,7 +196,10 @@ enum class Schriftart
 template <class K>
 struct Formatfeld
 {
-    using Mitglied = std::variant<int32_t K::*, uint32_t K::*, wxColour K::*, wxString K::*, Schriftwert K::*>;
+    using Mitglied =
+        std::variant<std::monostate, int32_t K::*, uint32_t K::*, wxColour K::*, wxString K::*, Schriftwert K::*>;
+
+    Formatfeld(const char* schluessel_) : schluessel(schluessel_) {}
 
     template <class T, class B>
     Formatfeld(const char* schluessel_, T B::*mitglied_, Formatzahl zahl_ = Formatzahl::geprueft)
@@ -216,11 +222,12 @@ struct Formatfeld
 };
 
 namespace zusammensetzung_detail {
-void schreibe_Format(Registry& reg, const char* schluessel, int32_t wert);
-void schreibe_Format(Registry& reg, const char* schluessel, uint32_t wert);
-void schreibe_Format(Registry& reg, const char* schluessel, const wxColour& wert);
-void schreibe_Format(Registry& reg, const char* schluessel, const wxString& wert);
-void schreibe_Format(Registry& reg, const char* schluessel, const Schriftwert& wert, Schriftart art, uint32_t ersatz);
+void schreibe_Format(Registry& reg, const char* schluessel, int32_t wert, Formatzahl zahl);
+void schreibe_Format(Registry& reg, const char* schluessel, uint32_t wert, Formatzahl zahl);
+void schreibe_Format(Registry& reg, const char* schluessel, const wxColour& wert, Formatzahl zahl);
+void schreibe_Format(Registry& reg, const char* schluessel, const wxString& wert, Formatzahl zahl);
+void schreibe_Format(Registry& reg, const char* schluessel, const Schriftwert& wert, Schriftart art, uint32_t ersatz,
+                     Formatzahl zahl);
 void lies_Format(Registry& reg, const char* schluessel, int32_t& ziel, Formatzahl zahl);
 void lies_Format(Registry& reg, const char* schluessel, uint32_t& ziel, Formatzahl zahl);
 void lies_Format(Registry& reg, const char* schluessel, wxColour& ziel, Formatzahl zahl);
@@ -241,6 +248,11 @@ public:
     }
     Zusammensetzung(const char* objekt_typ_, std::initializer_list<Teil<K>> teile_, std::vector<Formatfeld<K>> format_)
         : objekt_typ(objekt_typ_), teile(teile_), format(std::move(format_))
+    {
+    }
+    // Parts put together by a shared helper.
+    Zusammensetzung(const char* objekt_typ_, std::vector<Teil<K>> teile_, std::vector<Formatfeld<K>> format_)
+        : objekt_typ(objekt_typ_), teile(std::move(teile_)), format(std::move(format_))
     {
     }
 
@@ -296,10 +308,12 @@ public:
         for (const Formatfeld<K>& f : format)
             std::visit(
                 [&](auto m) {
-                    if constexpr (std::is_same_v<decltype(m), Schriftwert K::*>)
-                        zusammensetzung_detail::schreibe_Format(reg, f.schluessel, objekt.*m, f.art, f.ersatz);
+                    if constexpr (std::is_same_v<decltype(m), std::monostate>)
+                        zusammensetzung_detail::schreibe_Format(reg, f.schluessel, wxString(), f.zahl);
+                    else if constexpr (std::is_same_v<decltype(m), Schriftwert K::*>)
+                        zusammensetzung_detail::schreibe_Format(reg, f.schluessel, objekt.*m, f.art, f.ersatz, f.zahl);
                     else
-                        zusammensetzung_detail::schreibe_Format(reg, f.schluessel, objekt.*m);
+                        zusammensetzung_detail::schreibe_Format(reg, f.schluessel, objekt.*m, f.zahl);
                 },
                 f.mitglied);
     }
@@ -310,7 +324,9 @@ public:
         for (const Formatfeld<K>& f : format)
             std::visit(
                 [&](auto m) {
-                    if constexpr (std::is_same_v<decltype(m), Schriftwert K::*>)
+                    if constexpr (std::is_same_v<decltype(m), std::monostate>)
+                        return;
+                    else if constexpr (std::is_same_v<decltype(m), Schriftwert K::*>)
                         zusammensetzung_detail::lies_Format(reg, f.schluessel, objekt.*m, f.art, f.zahl);
                     else
                         zusammensetzung_detail::lies_Format(reg, f.schluessel, objekt.*m, f.zahl);

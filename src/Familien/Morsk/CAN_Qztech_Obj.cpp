@@ -1,16 +1,24 @@
 #include "Familien/Morsk/CAN_Qztech_Obj.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyMorsk_canobj_prop.h"
+#include "Familien/Morsk/Qztech_Textformat.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objektfabrik.h"
-#include "registry/Registry.h"
+#include "Objekt/Werttext.h"
 #include <wx/dc.h>
-#include <wx/xml/xml.h>
 
 namespace {
 const Objektklasse<CAN_Qztech_Obj> wert_klasse("CAN_Qztech_Obj", 23, "CAN_Qztech_Obj");
-
+using K = CAN_Qztech_Obj;
 }  // namespace
+
+const Zusammensetzung<K> K::zusammensetzung = Werttext_Zusammensetzung<K>(
+    "CAN_Qztech_Obj", Textteil_Qztech<K>(), {Sperrstufe<K>("changeable")},
+    Qztech_Textformat<K>({{"CAN_Qztech_Obj_prop_numb_comma", &CAN_attributes::numb_comma, Formatzahl::abgeschnitten},
+                          {"CAN_Qztech_Obj_prop_show_unit", &CAN_attributes::show_unit, Formatzahl::abgeschnitten}}));
+
+ZUSAMMENSETZUNG_FORMEN(CAN_Qztech_Obj)
+ZUSAMMENSETZUNG_FORMAT(CAN_Qztech_Obj)
 
 CAN_Qztech_Obj::CAN_Qztech_Obj(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre, int dev,
                                int, const wxString& simple, int dat, int fkt, int fkt_t)
@@ -47,35 +55,6 @@ void CAN_Qztech_Obj::edit_properties(Objektliste* liste)
     set_Schrift(liste, dlg.get_font_size(), erste);
 }
 
-void CAN_Qztech_Obj::scatter_all(Objektpuffer& buffer)
-{
-    CAN_Qztech_Text::scatter_all(buffer);
-    CAN_attributes::scatter(buffer);
-}
-
-CAN_Qztech_Obj* CAN_Qztech_Obj::create_from_binary(const Objektpuffer& buffer)
-{
-    CAN_Qztech_Obj obj;
-    size_t cursor = 0;
-    obj.gather_Textteil(buffer, cursor);
-    obj.CAN_attributes::gather(buffer, cursor);
-    return new CAN_Qztech_Obj(obj);
-}
-
-void CAN_Qztech_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
-{
-    save_xml_Textteil(element, basis_pfad, vorlage);
-    CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "CAN_Qztech_Obj");
-}
-
-void CAN_Qztech_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
-{
-    load_xml_Textteil(element, basis_pfad, flag, kontext);
-    CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
-}
-
 Objekt* CAN_Qztech_Obj::clone()
 {
     return new CAN_Qztech_Obj(*this);
@@ -84,20 +63,6 @@ Objekt* CAN_Qztech_Obj::clone()
 bool CAN_Qztech_Obj::has_Menuepunkt(int index)
 {
     return (index >= 5 && index <= 9) || index == 23 || CAN_Qztech_Text::has_Menuepunkt(index);
-}
-
-void CAN_Qztech_Obj::save_Format()
-{
-    CAN_Qztech_Text::save_Format();
-    Registry reg;
-    save_Wertformat(reg, "CAN_Qztech_Obj_prop");
-}
-
-void CAN_Qztech_Obj::apply_Format()
-{
-    CAN_Qztech_Text::apply_Format();
-    Registry reg;
-    apply_Wertformat(reg, "CAN_Qztech_Obj_prop");
 }
 
 Uebersetzbare_Felder CAN_Qztech_Obj::uebersetzbare_Felder()

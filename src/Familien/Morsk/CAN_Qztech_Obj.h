@@ -6,6 +6,7 @@
 #include "Familien/Morsk/CAN_Qztech_Text.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Wertfelder.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 
 class MyMorsk_canobj_prop;
 
@@ -25,12 +26,6 @@ public:
     // with neither key a value that failed the check says so.
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
-    // Objekt part, text part, the ten bus-attribute words.
-    void scatter_all(Objektpuffer& buffer) override;
-    // The text attributes, then "can_knoten" ... "numb_comma"; at top level
-    // "Objekt_Typ" "CAN_Qztech_Obj".
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
     // Prefix and suffix.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
@@ -40,6 +35,8 @@ public:
     virtual void save_Format();
     virtual void apply_Format();
 
-    static CAN_Qztech_Obj* create_from_binary(const Objektpuffer& buffer);
+    // The text's parts, then the bus attributes "can_knoten" ...
+    // "numb_comma"; at top level "Objekt_Typ" "CAN_Qztech_Obj".
+    ZUSAMMENSETZUNG_DEKLARATIONEN(CAN_Qztech_Obj);
 };
 

@@ -1,37 +1,24 @@
 #include "Familien/Morsk/CAN_Qztech_Text.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyMorsk_canobj_prop.h"
+#include "Familien/Morsk/Qztech_Textformat.h"
 #include "Objekt/Dragformat.h"
-#include "Objekt/Feldliste.h"
-#include "Objekt/Formatzahl.h"
-#include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektfabrik.h"
-#include "registry/Registry.h"
+#include "Objekt/Werttext.h"
 #include <wx/dc.h>
-#include <wx/xml/xml.h>
 #include <algorithm>
 
 namespace {
 const Objektklasse<CAN_Qztech_Text> text_klasse("CAN_Qztech_Text", 24, "CAN_Qztech_Text");
-
-// The XML form of the text part: the font number under "font_size", neither
-// "invisible" nor "font".
-const Feld<CAN_Qztech_Text> text_felder[] = {
-    {"back_colour", &CAN_Qztech_Text::back_colour},
-    {"font_colour", &CAN_Qztech_Text::font_colour},
-    {"font_size", &CAN_Qztech_Text::font},
-    {"VorText", &CAN_Qztech_Text::VorText},
-    {"Text", &CAN_Qztech_Text::Text},
-    {"NachText", &CAN_Qztech_Text::NachText},
-    {"align", &CAN_Qztech_Text::align},
-    {"changeable", &CAN_Qztech_Text::Sperre},
-};
-const Feldliste<CAN_Qztech_Text> text_liste(text_felder);
-
-const char* const FORMATSCHLUESSEL[4] = {"CAN_Qztech_Text_prop_align", "CAN_Qztech_Text_prop_back_colour",
-                                         "CAN_Qztech_Text_prop_font_colour", "CAN_Qztech_Text_prop_font_size"};
-
 }  // namespace
+
+const Zusammensetzung<CAN_Qztech_Text> CAN_Qztech_Text::zusammensetzung =
+    Werttext_Zusammensetzung<CAN_Qztech_Text>("CAN_Qztech_Text", Textteil_Qztech<CAN_Qztech_Text>(),
+                                              {Sperrstufe<CAN_Qztech_Text>("changeable")},
+                                              Qztech_Textformat<CAN_Qztech_Text>());
+
+ZUSAMMENSETZUNG_FORMEN(CAN_Qztech_Text)
+ZUSAMMENSETZUNG_FORMAT(CAN_Qztech_Text)
 
 CAN_Qztech_Text::CAN_Qztech_Text()
 {
@@ -50,12 +37,7 @@ CAN_Qztech_Text::CAN_Qztech_Text(int l, int o, int r, int u, const wxString& bez
 
 void CAN_Qztech_Text::draw_Text(wxDC& dc)
 {
-    int left = x_l, right = x_l, right2 = x_l, bottom = y_o;
-    draw_pixel_text(dc, x_l, y_o, &left, &right, &right2, &bottom);
-    shown_x_l = left;
-    shown_x_r = right;
-    x_r = right2;
-    y_u = bottom;
+    zeichne_Text_am_Anker<Text_Basis_Qztech>(dc, *this, *this, &Text_Basis_Qztech::draw_pixel_text);
 }
 
 void CAN_Qztech_Text::draw_Rahmen(wxDC& dc, bool selected, bool shift, bool koord, bool koordinaten)
@@ -110,50 +92,20 @@ void CAN_Qztech_Text::set_Schrift(Objektliste* liste, int nr, bool& erste)
         font = f;
 }
 
-void CAN_Qztech_Text::scatter_all(Objektpuffer& buffer)
-{
-    Objekt::scatter(buffer);
-    Text_attributes::scatter(buffer);
-}
-
 void CAN_Qztech_Text::gather_Textteil(const Objektpuffer& buffer, size_t& cursor)
 {
-    Objekt::gather(buffer, cursor);
-    Text_attributes::gather(buffer, cursor);
-}
-
-CAN_Qztech_Text* CAN_Qztech_Text::create_from_binary(const Objektpuffer& buffer)
-{
-    CAN_Qztech_Text obj;
-    size_t cursor = 0;
-    obj.gather_Textteil(buffer, cursor);
-    return new CAN_Qztech_Text(obj);
+    zusammensetzung.gather_all(buffer, *this, cursor);
 }
 
 void CAN_Qztech_Text::save_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage)
 {
-    Objekt::save_xml(element, false, basis_pfad, vorlage);
-    text_liste.save_xml(element, *this);
+    zusammensetzung.save_xml(element, *this, false, basis_pfad, vorlage);
 }
 
 void CAN_Qztech_Text::load_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, bool flag,
                                         Objekt_Ladekontext* kontext)
 {
-    Objekt::load_xml(element, basis_pfad, flag, kontext);
-    Text_attributes::load_xml(element, basis_pfad, flag, kontext);
-    read_xml_int(element, "changeable", Sperre);
-}
-
-void CAN_Qztech_Text::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
-{
-    save_xml_Textteil(element, basis_pfad, vorlage);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "CAN_Qztech_Text");
-}
-
-void CAN_Qztech_Text::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
-{
-    load_xml_Textteil(element, basis_pfad, flag, kontext);
+    zusammensetzung.load_xml(element, *this, basis_pfad, flag, kontext);
 }
 
 void CAN_Qztech_Text::haenge_Kopie_an(Objekt*& tail)
@@ -169,27 +121,6 @@ Objekt* CAN_Qztech_Text::clone()
 bool CAN_Qztech_Text::has_Menuepunkt(int index)
 {
     return index == 25 || Objekt::has_Menuepunkt(index);
-}
-
-void CAN_Qztech_Text::save_Format()
-{
-    Registry reg;
-    const uint32_t werte[4] = {align, back_colour, font_colour, get_pixel_font()};
-    for (int i = 0; i < 4; ++i)
-        reg.write_string(FORMATSCHLUESSEL[i], wxString::Format("%d", int(werte[i])));
-    reg.write_string("CAN_Obj_prop_numb_comma", "");
-    reg.write_string("CAN_Obj_prop_show_unit", "");
-}
-
-void CAN_Qztech_Text::apply_Format()
-{
-    Registry reg;
-    lies_Formatzahl(reg, FORMATSCHLUESSEL[0], align);
-    lies_Formatzahl(reg, FORMATSCHLUESSEL[1], back_colour);
-    lies_Formatzahl(reg, FORMATSCHLUESSEL[2], font_colour);
-    uint32_t f = 0;
-    if (lies_Formatzahl(reg, FORMATSCHLUESSEL[3], f))
-        set_font_number(f);
 }
 
 Uebersetzbare_Felder CAN_Qztech_Text::uebersetzbare_Felder()

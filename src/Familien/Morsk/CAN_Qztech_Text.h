@@ -7,6 +7,7 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Text_attributes.h"
 #include "Objekt/Textrahmen.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 
 class MyMorsk_canobj_prop;
 
@@ -25,16 +26,9 @@ public:
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
-    // Objekt part, then the text part.
-    void scatter_all(Objektpuffer& buffer) override;
-    // The text part is written by scatter_all alone.
+    // The text part is written by the stored forms alone.
     void scatter(Objektpuffer&) override {}
     void gather(const Objektpuffer&, size_t&) override {}
-    // Objekt attributes, "back_colour", "font_colour", "font_size" (the font
-    // number), "VorText", "Text", "NachText", "align", "changeable"; at top
-    // level "Objekt_Typ" "CAN_Qztech_Text".
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
     int get_Position_mode() override { return 0; }
     // The text of special type 100; its prefix and suffix, without a bound, otherwise.
@@ -45,8 +39,6 @@ public:
     void save_Format();
     void apply_Format();
 
-    static CAN_Qztech_Text* create_from_binary(const Objektpuffer& buffer);
-
 protected:
     // The text at (x_l, y_o); takes the drawn extent and the right and bottom
     // edges.
@@ -54,6 +46,7 @@ protected:
     // Frame and label of a text: the label is the position readout when
     // `koordinaten`, else the name (drawn only with Shift or the readout).
     void draw_Rahmen(wxDC& dc, bool selected, bool shift, bool alt_oder_raster, bool koordinaten);
+    // The stored forms without the class name.
     void save_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage);
     void load_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext);
     void gather_Textteil(const Objektpuffer& buffer, size_t& cursor);
@@ -65,4 +58,10 @@ protected:
     void uebernimm_Format(Objektliste* liste, const MyMorsk_canobj_prop& dlg, bool& erste);
     // The font number into a part that holds one.
     void set_Schrift(Objektliste* liste, int nr, bool& erste);
+
+    // Objekt part, then the text part: in XML "back_colour", "font_colour",
+    // "font_size" (the font number), "VorText", "Text", "NachText", "align",
+    // and the lock level as "changeable"; at top level "Objekt_Typ"
+    // "CAN_Qztech_Text".
+    ZUSAMMENSETZUNG_DEKLARATIONEN(CAN_Qztech_Text);
 };

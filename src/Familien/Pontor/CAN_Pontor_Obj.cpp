@@ -3,12 +3,18 @@
 #include "Objekt/Objektfabrik.h"
 #include "Familien/Pontor/Pontor_Objektdialoge.h"
 #include "Objekt/Textrahmen.h"
+#include "Objekt/Werttext.h"
 #include <wx/dc.h>
-#include <wx/xml/xml.h>
 
 namespace {
 const Objektklasse<CAN_Pontor_Obj> wert_klasse("CAN_Pontor_Obj", 13, "CAN_Pontor_OBJ");
 }  // namespace
+
+const Zusammensetzung<CAN_Pontor_Obj> CAN_Pontor_Obj::zusammensetzung = Werttext_Zusammensetzung<CAN_Pontor_Obj>(
+    "CAN_Pontor_Obj", Teil<CAN_Pontor_Obj>::Basis<Text_attributes>(Ablage::nur_XML),
+    {Teil<CAN_Pontor_Obj>(eigene_felder)});
+
+ZUSAMMENSETZUNG_FORMEN(CAN_Pontor_Obj)
 
 CAN_Pontor_Obj::CAN_Pontor_Obj(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre, int dev,
                                const wxString& beispiel, const wxString& simple, int dat, int fkt, int fkt_t)
@@ -28,37 +34,6 @@ void CAN_Pontor_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_ras
     zeichne_Textrahmen(dc, *this, selected, shift, alt_oder_raster, alt_oder_raster && !shift);
     if (!shift && !alt_oder_raster)
         zeichne_Pruefmarke(dc, shown_x_l + 3, y_o + 5, *this);
-}
-
-void CAN_Pontor_Obj::scatter_all(Objektpuffer& buffer)
-{
-    Objekt::scatter(buffer);
-    Pontor_Obj::scatter(buffer);
-    CAN_attributes::scatter(buffer);
-}
-
-CAN_Pontor_Obj* CAN_Pontor_Obj::create_from_binary(const Objektpuffer& buffer)
-{
-    CAN_Pontor_Obj obj;
-    size_t cursor = 0;
-    obj.Objekt::gather(buffer, cursor);
-    obj.Pontor_Obj::gather(buffer, cursor);
-    obj.CAN_attributes::gather(buffer, cursor);
-    return new CAN_Pontor_Obj(obj);
-}
-
-void CAN_Pontor_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
-{
-    save_xml_Textobjekt(element, basis_pfad, vorlage);
-    CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "CAN_Pontor_Obj");
-}
-
-void CAN_Pontor_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
-{
-    load_xml_Textobjekt(element, basis_pfad, flag, kontext);
-    CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
 }
 
 Objekt* CAN_Pontor_Obj::clone()

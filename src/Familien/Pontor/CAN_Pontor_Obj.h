@@ -7,7 +7,7 @@
 // 10 / 0 fixed.
 #include "Objekt/CAN_attributes.h"
 #include "Familien/Pontor/Pontor_Obj.h"
-
+#include "Objekt/Zusammensetzung_Deklaration.h"
 
 class CAN_Pontor_Obj : public Pontor_Obj, public CAN_attributes
 {
@@ -28,18 +28,16 @@ public:
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     // The text dialog; its unit box edits the bus flag show_unit.
     void edit_properties(Objektliste* liste) override;
-    // Objekt part, the text object's own part, the bus words: no text part.
-    void scatter_all(Objektpuffer& buffer) override;
+    // The stored forms write the parts themselves.
     void scatter(Objektpuffer&) override {}
     void gather(const Objektpuffer&, size_t&) override {}
-    // The text object's attributes, then "can_knoten" ... "numb_comma"; at top
-    // level "Objekt_Typ" "CAN_Pontor_Obj".
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
     // Prefix and suffix.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
 
-    static CAN_Pontor_Obj* create_from_binary(const Objektpuffer& buffer);
+    // The text object's parts, then the bus attributes "can_knoten" ...
+    // "numb_comma"; the binary form has no text part. At top level
+    // "Objekt_Typ" "CAN_Pontor_Obj".
+    ZUSAMMENSETZUNG_DEKLARATIONEN(CAN_Pontor_Obj);
 };

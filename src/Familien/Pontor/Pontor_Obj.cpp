@@ -1,7 +1,7 @@
 #include "Familien/Pontor/Pontor_Obj.h"
 #include "Objekt/Dragformat.h"
-#include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
+#include "Objekt/Werttext.h"
 #include "Familien/Pontor/PontorLinkObj.h"
 #include "Familien/Pontor/Pontor_Objektdialoge.h"
 #include "Familien/Pontor/MyPontor_Obj_prop.h"
@@ -14,18 +14,23 @@
 namespace {
 const Objektklasse<Pontor_Obj> text_klasse("Pontor_Obj", 14, "Pontor_OBJ");
 
-// The own part: the lock level stands in the XML form only (the binary form
-// has it in the Objekt part), and the two forms place Einheit differently.
-const Feld<Pontor_Obj> eigene_felder[] = {
+// The two forms place Einheit differently.
+const Feld<Pontor_Obj> eigene[] = {
     {"lockabel", &Pontor_Obj::lockabel},
-    {"locked", &Pontor_Obj::Sperre, Ablage::nur_XML},
+    Sperrstufe<Pontor_Obj>("locked"),
     {"Einheit", &Pontor_Obj::Einheit, Ablage::nur_XML},
     {"Syntax", &Pontor_Obj::Syntax},
     {"Syntax2", &Pontor_Obj::Syntax2},
     {"Einheit", &Pontor_Obj::Einheit, Ablage::nur_Puffer},
 };
-const Feldliste<Pontor_Obj> eigene_liste(eigene_felder);
 }  // namespace
+
+const Feldliste<Pontor_Obj> Pontor_Obj::eigene_felder(eigene);
+
+const Zusammensetzung<Pontor_Obj> Pontor_Obj::zusammensetzung = Werttext_Zusammensetzung<Pontor_Obj>(
+    "Pontor_Obj", Teil<Pontor_Obj>::Basis<Text_attributes>(), {Teil<Pontor_Obj>(eigene_felder)});
+
+ZUSAMMENSETZUNG_FORMEN(Pontor_Obj)
 
 int32_t get_colour_value(const wxColour& farbe)
 {
@@ -57,12 +62,7 @@ Pontor_Obj::Pontor_Obj(int l, int o, int r, int u, const wxString& bezeichnung, 
 
 void Pontor_Obj::draw_Text(wxDC& dc)
 {
-    int left = x_l, right = x_l, right2 = x_l, bottom = y_o;
-    draw_TrueType_text(dc, x_l, y_o, &left, &right, &right2, &bottom);
-    shown_x_l = left;
-    shown_x_r = right;
-    x_r = right2;
-    y_u = bottom;
+    zeichne_Text_am_Anker<Text_Basis_Pontor>(dc, *this, *this, &Text_Basis_Pontor::draw_TrueType_text);
 }
 
 void Pontor_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
@@ -75,68 +75,25 @@ void Pontor_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
 
 void Pontor_Obj::scatter(Objektpuffer& buffer)
 {
-    eigene_liste.scatter(buffer, *this);
+    eigene_felder.scatter(buffer, *this);
 }
 
 void Pontor_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
 {
-    eigene_liste.gather(buffer, *this, cursor);
-}
-
-void Pontor_Obj::scatter_Textobjekt(Objektpuffer& buffer)
-{
-    Objekt::scatter(buffer);
-    Text_attributes::scatter(buffer);
-}
-
-void Pontor_Obj::gather_Textobjekt(const Objektpuffer& buffer, size_t& cursor)
-{
-    Objekt::gather(buffer, cursor);
-    Text_attributes::gather(buffer, cursor);
-}
-
-void Pontor_Obj::scatter_all(Objektpuffer& buffer)
-{
-    scatter_Textobjekt(buffer);
-    scatter(buffer);
-}
-
-Pontor_Obj* Pontor_Obj::create_from_binary(const Objektpuffer& buffer)
-{
-    Pontor_Obj obj;
-    size_t cursor = 0;
-    obj.gather_Textobjekt(buffer, cursor);
-    obj.Pontor_Obj::gather(buffer, cursor);
-    return new Pontor_Obj(obj);
+    eigene_felder.gather(buffer, *this, cursor);
 }
 
 // ---- XML ----
 
 void Pontor_Obj::save_xml_Textobjekt(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage)
 {
-    Objekt::save_xml(element, false, basis_pfad, vorlage);
-    Text_attributes::save_xml(element, false, basis_pfad, vorlage);
-    eigene_liste.save_xml(element, *this);
+    zusammensetzung.save_xml(element, *this, false, basis_pfad, vorlage);
 }
 
 void Pontor_Obj::load_xml_Textobjekt(wxXmlNode* element, const wxString& basis_pfad, bool flag,
                                      Objekt_Ladekontext* kontext)
 {
-    Objekt::load_xml(element, basis_pfad, flag, kontext);
-    Text_attributes::load_xml(element, basis_pfad, flag, kontext);
-    eigene_liste.load_xml(element, *this);
-}
-
-void Pontor_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
-{
-    save_xml_Textobjekt(element, basis_pfad, vorlage);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "Pontor_Obj");
-}
-
-void Pontor_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
-{
-    load_xml_Textobjekt(element, basis_pfad, flag, kontext);
+    zusammensetzung.load_xml(element, *this, basis_pfad, flag, kontext);
 }
 
 // ---- copies and menu ----

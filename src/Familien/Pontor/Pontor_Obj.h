@@ -9,6 +9,7 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Text_attributes.h"
 #include "Objekt/Wertcodes.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 
 class Registry;
 
@@ -37,15 +38,9 @@ public:
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     // The text dialog; OK also remembers the style (save_Standardformat).
     void edit_properties(Objektliste* liste) override;
-    // Objekt part, text part, then the own part through the virtual scatter.
-    void scatter_all(Objektpuffer& buffer) override;
     // The own part: lockabel, Syntax, Syntax2, Einheit.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    // Objekt attributes, text attributes, "lockabel", "locked", "Einheit",
-    // "Syntax", "Syntax2"; at top level "Objekt_Typ" "Pontor_Obj".
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
     int get_Position_mode() override { return 0; }
     // The text of special type 100; its prefix and suffix otherwise.
@@ -64,18 +59,22 @@ public:
     // Longest plain text.
     static int get_max_Text_length() { return 116; }
 
-    static Pontor_Obj* create_from_binary(const Objektpuffer& buffer);
-
 protected:
+    // The own part: "lockabel", the lock level as "locked" and "Einheit" in
+    // XML only, "Syntax", "Syntax2", and in the binary form Einheit last.
+    static const Feldliste<Pontor_Obj> eigene_felder;
+
     // The text at its anchor (takes the drawn extent, x_r and y_u), then the
     // frame; the label box when `beschriften`.
     void draw_Text(wxDC& dc);
     // Appends a copy behind the tail (any subclass through clone).
     void haenge_Kopie_an(Objekt*& tail);
+    // The XML form without the class name.
     void save_xml_Textobjekt(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage);
     void load_xml_Textobjekt(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext);
-    void scatter_Textobjekt(Objektpuffer& buffer);
-    void gather_Textobjekt(const Objektpuffer& buffer, size_t& cursor);
+
+    // Objekt part, text part, own part; at top level "Objekt_Typ" "Pontor_Obj".
+    ZUSAMMENSETZUNG_DEKLARATIONEN(Pontor_Obj);
 };
 
 // A colour word of the interface-device objects (red | green << 8 | blue << 16)
