@@ -76,6 +76,21 @@ public:
     wxString get_Grafikpfad() const { return Grafikpfad; }
     int get_Refresh_Zeit() const { return Refresh_Zeit; }
 
+    // The title and refresh time, which both families' properties dialogs
+    // show: into the dialog, and back from it after OK.
+    template <class Dialog>
+    void zeige_Kopf(Dialog& dlg) const
+    {
+        dlg.set_Titel(Titel);
+        dlg.set_Refresh_Zeit(Refresh_Zeit);
+    }
+    template <class Dialog>
+    void nimm_Kopf(const Dialog& dlg)
+    {
+        Titel = dlg.get_Titel();
+        Refresh_Zeit = dlg.get_Refresh_Zeit();
+    }
+
 protected:
     // Reads the picture; false (create status -1) when it does not decode.
     bool lade_Hintergrund(const wxString& pfad);

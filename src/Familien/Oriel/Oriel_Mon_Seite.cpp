@@ -127,14 +127,12 @@ int Oriel_Mon_Seite::edit_properties(int modus)
     if (modus != 0)
         return false;
     Oriel_Mon_GlobalEigenschaften_Mein dlg(nullptr);
-    dlg.set_Titel(Titel);
-    dlg.set_Refresh_Zeit(Refresh_Zeit);
+    zeige_Kopf(dlg);
     dlg.set_Systemnr(Systemnr);
     dlg.set_String_Ein(String_Ein);
     dlg.set_String_Aus(String_Aus);
     if (dlg.ShowModal() == wxID_OK) {
-        Titel = dlg.get_Titel();
-        Refresh_Zeit = dlg.get_Refresh_Zeit();
+        nimm_Kopf(dlg);
         Systemnr = dlg.get_Systemnr();
         String_Ein = dlg.get_String_Ein();
         String_Aus = dlg.get_String_Aus();

@@ -284,16 +284,14 @@ int Onlineschema_Quendel::edit_properties(int modus)
         change_Hintergrund(dlg.GetPath());
     } else if (modus == 1) {
         Quendel_GlobalEigenschaften_Mein dlg(nullptr);
-        dlg.set_Titel(Titel);
+        zeige_Kopf(dlg);
         dlg.set_Grafikpfad(Grafikpfad);
         dlg.set_Grafikpfad_amQuendel(Grafikpfad_amQuendel);
-        dlg.set_Refresh_Zeit(Refresh_Zeit);
         dlg.set_Refresh_Link(Refresh_Link);
         if (dlg.ShowModal() == wxID_OK) {
-            Titel = dlg.get_Titel();
+            nimm_Kopf(dlg);
             Grafikpfad_amQuendel = dlg.get_Grafikpfad_amQuendel() ? 1 : 0;
             Grafikpfad = dlg.get_Grafikpfad();
-            Refresh_Zeit = dlg.get_Refresh_Zeit();
             Refresh_Link = dlg.get_Refresh_Link();
         }
     }
