@@ -3,7 +3,6 @@
 #include "Familien/Lirvo/CAN_Text.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "Basis/Konstanten.h"
-#include "Basis/Datenverzeichnis.h"
 #include "Familien/Lirvo/Button_Obj_Lirvo.h"
 #include "Familien/Lirvo/CAN_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
@@ -75,19 +74,9 @@ wxTreeItemId Lirvo_Tree::append(const wxTreeItemId& parent, Objekt* prototyp, in
 
 const char* Lirvo_Tree::add_Spezialobjekte()
 {
-    std::vector<Spezialobjekt> objekte;
-    if (const char* fehler = lies_Spezialobjekte(Datenverzeichnis + get_Spez_Bez_Datei(), objekte))
-        return fehler;
-    if (objekte.empty())
-        return nullptr;
-    const wxTreeItemId zweig = AppendItem(GetRootItem(), uebersetzt("Spezialobjekte"), 3, 3);
-    SetItemBold(zweig, true);
-    for (const Spezialobjekt& z : objekte)
-        append(zweig,
-               new CAN_Obj(z.knoten, z.index, z.subindex, z.name, z.sperre * 10, 128, 0, wxString(), -1,
-                           -1, -1),
-               3 + 2 * z.sperre);
-    return nullptr;
+    return haenge_Spezialobjekte_an(*this, 3, [](const Spezialobjekt& z) {
+        return new CAN_Obj(z.knoten, z.index, z.subindex, z.name, z.sperre * 10, 128, 0, wxString(), -1, -1, -1);
+    });
 }
 
 bool Lirvo_Tree::load_Funktionsdaten(DatDatei* dat, const wxString& pfad, int* dat_numb)

@@ -1,5 +1,4 @@
 #include "Familien/Pontor/Pontor_Tree.h"
-#include "Basis/Datenverzeichnis.h"
 #include "Basis/uebersetzt.h"
 #include "Familien/Pontor/Button_Obj_Pontor.h"
 #include "Familien/Pontor/CAN_Pontor_Obj.h"
@@ -159,19 +158,10 @@ void Pontor_Tree::add_Datensatz_Items(wxTreeItemId parent, int bus, int quelle, 
 
 const char* Pontor_Tree::add_Spezialobjekte()
 {
-    std::vector<Spezialobjekt> objekte;
-    if (const char* fehler = lies_Spezialobjekte(Datenverzeichnis + get_Spez_Bez_Datei(), objekte))
-        return fehler;
-    if (objekte.empty())
-        return nullptr;
-    const wxTreeItemId zweig = AppendItem(GetRootItem(), uebersetzt("Spezialobjekte"), WERT, WERT);
-    SetItemBold(zweig, true);
-    for (const Spezialobjekt& z : objekte)
-        append(zweig,
-               new CAN_Pontor_Obj(z.knoten, z.index, z.subindex, z.name, 10 * z.sperre, 128, "XXX", wxString(), -1, -1,
-                                  -1),
-               WERT + 2 * z.sperre);
-    return nullptr;
+    return haenge_Spezialobjekte_an(*this, WERT, [](const Spezialobjekt& z) {
+        return new CAN_Pontor_Obj(z.knoten, z.index, z.subindex, z.name, 10 * z.sperre, 128, "XXX", wxString(), -1, -1,
+                                  -1);
+    });
 }
 
 Objekt* Pontor_Tree::neuer_Wert(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre,
