@@ -175,12 +175,8 @@ void Morsk_Tree::add_Schalter_Item(wxString& line, wxString& text2, int node, in
     // button over the picture of the switch state.
     if (zwei_zustaende) {
         auto* leer = new Button_Obj_Morsk(*knopf);
-        leer->set_next(nullptr);
         leer->set_farbschema(0);
-        leer->Text.clear();
-        leer->set_Text2(wxString());
-        Gruppe_Obj* gruppe = Toggle_Img_Obj::Schaltergruppe(knopf->Text, *knopf, leer, 70, 70);
-        AppendItem(parent, gruppe->get_Bezeichnung(), 28, 28, gruppe);
+        haenge_Schaltergruppe_an(*this, parent, *knopf, leer, 70, 70, 28);
     }
     if (sammler)
         sammler->add_Child(new Button_Obj_Morsk(*knopf), false);

@@ -268,12 +268,8 @@ void Pontor_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int
     // button over the picture of the switch state.
     if (m_typ != 1 && m_typ != 6) {
         auto* leer = new Button_Obj_Pontor(*knopf);
-        leer->set_next(nullptr);
         leer->set_m_farbschema(0);
-        leer->Text.clear();
-        leer->set_Text2(wxString());
-        Gruppe_Obj* gruppe = Toggle_Img_Obj::Schaltergruppe(knopf->Text, *knopf, leer, 101, 100);
-        AppendItem(parent, gruppe->get_Bezeichnung(), VORLAGE, VORLAGE, gruppe);
+        haenge_Schaltergruppe_an(*this, parent, *knopf, leer, 101, 100, VORLAGE);
     }
     if (sammler) {
         auto* kopie = new Button_Obj_Pontor(*knopf);
