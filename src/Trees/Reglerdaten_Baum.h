@@ -67,6 +67,10 @@ public:
     bool nimmt_Seitenvorlagen() const override { return true; }
     bool oeffnet_Wurzel() const override { return true; }
 
+    // A text of the tree's class with its designation; a family whose text
+    // takes more declares its own.
+    static Text* neuer_Text(const wxString& name) { return new Text(name); }
+
     Objekt* Bezeichnungstext(const wxString& name, const wxString& bez) override
     {
         Text* t = Baum::neuer_Text(name);

@@ -18,6 +18,7 @@ public:
     // The controller import's designation values and texts (Trees/Reglerdaten_Ziel.h).
     Objekt* Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
                              const wxString& bez, const wxString& simple, int fkt_id, int art) override;
+    // A touch text the tree builds carries Seitentyp 1 until a page places it.
     static CAN_Text* neuer_Text(const wxString& name) { return new CAN_Text(name, 1); }
     bool Werteplatz_Massstab() const override { return true; }
     bool fuehrt_Geraeteliste() const override { return true; }

@@ -17,7 +17,6 @@ public:
     // The controller import's designation values and texts (Trees/Reglerdaten_Ziel.h).
     Objekt* Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
                              const wxString& bez, const wxString& simple, int fkt_id, int art) override;
-    static CAN_Qztech_Text* neuer_Text(const wxString& name) { return new CAN_Qztech_Text(name); }
     bool Werteplatz_Massstab() const override { return true; }
 
     Morsk_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);

@@ -16,7 +16,6 @@ public:
     // The controller import's designation values and texts (Trees/Reglerdaten_Ziel.h).
     Objekt* Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
                              const wxString& bez, const wxString& simple, int fkt_id, int art) override;
-    static Pontor_Obj* neuer_Text(const wxString& name) { return new Pontor_Obj(name); }
     // A value group's label keeps the text's own font.
     Gruppe_Obj* Werteplatz() override;
 
