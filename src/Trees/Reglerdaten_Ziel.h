@@ -2,7 +2,8 @@
 // What the import of the current controller generation's function data asks of
 // a family's tree: the objects of its own classes for the values, designations,
 // parameters and switches of a data file. A family's tree class implements it
-// beside myTrees; the import runs over the trees that do, so it names no family.
+// through Trees/Reglerdaten_Baum.h; the import runs over the trees that do, so
+// it names no family.
 #include <wx/string.h>
 #include <wx/treebase.h>
 
@@ -68,31 +69,15 @@ public:
     virtual bool oeffnet_Wurzel() const { return false; }
 };
 
-// The object makers every tree class that takes the import declares, in one
-// line of its class, so that the families write their list once.
-#define REGLERDATEN_ZIEL_OBJEKTE                                                                                      \
-    Objekt* Bezeichnungstext(const wxString& name, const wxString& bez) override;                                    \
-    Objekt* Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,         \
-                             const wxString& bez, const wxString& simple, int fkt_id, int art) override;             \
-    Objekt* Wert_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& bez, int subindex,         \
-                       const wxTreeItemId& eltern, bool flag) override;                                              \
-    void Parameter_Items(const Reglerdaten_Stand& s, const wxString& zeile, int subindex, const wxString& name,      \
-                         const wxTreeItemId& eltern, Gruppe_Obj** plaetze, int instanz, int fkt_id, int art)         \
-        override;                                                                                                    \
-    void Schalter_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& text2, int subindex,      \
-                        const wxString& name, const wxTreeItemId& eltern, Gruppe_Obj** plaetze, int typ, int fkt_id, \
-                        int art) override;                                                                           \
-    void setze_Satz(const wxTreeItemId& item, Objekt* wert, Objekt* bezeichnung) override;
-
-// The label of a value group, at (10, 10), one pixel font larger than a text's
-// default; a font description stays.
+// The label of a value group, at (10, 10), with `groesser` one pixel font
+// larger than a text's default; a font description stays.
 template <class Text>
-Text* Werteplatz_Label(Text* t)
+Text* Werteplatz_Label(Text* t, bool groesser = true)
 {
     t->set_Sondertype(100);
     t->save_Position();
     t->move_by(10, 10, false);
-    if (t->has_font_number())
+    if (groesser && t->has_font_number())
         t->set_font_number(t->get_pixel_font() + 3);
     return t;
 }

@@ -1,5 +1,9 @@
 #include "Trees/Spezialobjekte.h"
+#include "Basis/Datenverzeichnis.h"
+#include "Basis/uebersetzt.h"
+#include "Objekt/Objekt.h"
 #include "Trees/Definitionsdateien.h"
+#include "Trees/myTrees.h"
 #include "Verschlusselung/CryptTextFile.h"
 #include <wx/intl.h>
 
@@ -48,3 +52,18 @@ const char* lies_Spezialobjekte(const wxString& pfad, std::vector<Spezialobjekt>
     return nullptr;
 }
 
+const char* haenge_Spezialobjekte_an(myTrees& baum, int bild, const std::function<Objekt*(const Spezialobjekt&)>& wert)
+{
+    std::vector<Spezialobjekt> objekte;
+    if (const char* fehler = lies_Spezialobjekte(Datenverzeichnis + baum.get_Spez_Bez_Datei(), objekte))
+        return fehler;
+    if (objekte.empty())
+        return nullptr;
+    const wxTreeItemId zweig = baum.AppendItem(baum.GetRootItem(), uebersetzt("Spezialobjekte"), bild, bild);
+    baum.SetItemBold(zweig, true);
+    for (const Spezialobjekt& z : objekte) {
+        Objekt* o = wert(z);
+        baum.AppendItem(zweig, o->get_Bezeichnung(), bild + 2 * z.sperre, bild + 2 * z.sperre, o);
+    }
+    return nullptr;
+}

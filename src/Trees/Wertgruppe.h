@@ -7,6 +7,7 @@
 // and text.
 #include "Basis/uebersetzt.h"
 #include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Toggle_Img_Obj.h"
 #include "Trees/Beschreibungszeile.h"
 #include "Trees/myTrees.h"
 #include <wx/treectrl.h>
@@ -79,6 +80,21 @@ inline Gruppe_Obj* haenge_Schalter_an(wxTreeCtrl& baum, const wxTreeItemId& elte
     constexpr int KNOPF = 25;  // the tree's picture of a button
     baum.AppendItem(eltern, text, KNOPF, KNOPF, knopf);
     return sammler;
+}
+
+// The ready-made switch group of a two-state switch, appended under `eltern`
+// with the picture `bild`: `leer`, a new copy of the button with the family's
+// colour scheme for it, loses its texts and stands over the picture of the
+// switch state, both breite x hoehe.
+template <class Knopf>
+void haenge_Schaltergruppe_an(wxTreeCtrl& baum, const wxTreeItemId& eltern, const Knopf& knopf, Knopf* leer, int breite,
+                              int hoehe, int bild)
+{
+    leer->set_next(nullptr);
+    leer->Text.clear();
+    leer->set_Text2(wxString());
+    Gruppe_Obj* gruppe = Toggle_Img_Obj::Schaltergruppe(knopf.Text, knopf, leer, breite, hoehe);
+    baum.AppendItem(eltern, gruppe->get_Bezeichnung(), bild, bild, gruppe);
 }
 
 // A button the function model hands in (Wert_Vorlage::KNOPF), with the texts

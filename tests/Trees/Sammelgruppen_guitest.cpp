@@ -57,7 +57,7 @@ TEST_F(Sammelgruppen, AGroupDigitPastTheOuterGroupsNamesNone)
     } faelle[] = {
         {"touch switch",
          [&](const wxString& z) {
-             lirvo.add_Schalter_Item(z, "Ein", 5, 1, 140, "p", lirvo.GetRootItem(), gruppen, nullptr, 3, 1, 2, 3);
+             lirvo.add_Schalter_Item(z, "Ein", 5, 1, 140, "p", lirvo.GetRootItem(), gruppen, 3, 1, 2, 3);
          }},
         {"touch parameter",
          [&](const wxString& z) {
@@ -66,7 +66,7 @@ TEST_F(Sammelgruppen, AGroupDigitPastTheOuterGroupsNamesNone)
         {"controller switch",
          [&](const wxString& z) {
              wxString zeile = z, text2 = "Ein";
-             morsk.add_Schalter_Item(zeile, text2, 5, 1, 140, "p", morsk.GetRootItem(), gruppen, nullptr, 3, 1, 2, 3);
+             morsk.add_Schalter_Item(zeile, text2, 5, 1, 140, "p", morsk.GetRootItem(), gruppen, 3, 1, 2, 3);
          }},
         {"controller parameter",
          [&](const wxString& z) {

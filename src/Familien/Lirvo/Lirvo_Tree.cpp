@@ -3,7 +3,6 @@
 #include "Familien/Lirvo/CAN_Text.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "Basis/Konstanten.h"
-#include "Basis/Datenverzeichnis.h"
 #include "Familien/Lirvo/Button_Obj_Lirvo.h"
 #include "Familien/Lirvo/CAN_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
@@ -38,7 +37,7 @@ LinkObj* Verweis(const char* name, int sondertype)
 
 }  // namespace
 
-Lirvo_Tree::Lirvo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : myTrees(parent, verwaltung)
+Lirvo_Tree::Lirvo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : Reglerdaten_Seitenbaum(parent, verwaltung)
 {
     const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), 0, 0);
 
@@ -75,19 +74,9 @@ wxTreeItemId Lirvo_Tree::append(const wxTreeItemId& parent, Objekt* prototyp, in
 
 const char* Lirvo_Tree::add_Spezialobjekte()
 {
-    std::vector<Spezialobjekt> objekte;
-    if (const char* fehler = lies_Spezialobjekte(Datenverzeichnis + get_Spez_Bez_Datei(), objekte))
-        return fehler;
-    if (objekte.empty())
-        return nullptr;
-    const wxTreeItemId zweig = AppendItem(GetRootItem(), uebersetzt("Spezialobjekte"), 3, 3);
-    SetItemBold(zweig, true);
-    for (const Spezialobjekt& z : objekte)
-        append(zweig,
-               new CAN_Obj(z.knoten, z.index, z.subindex, z.name, z.sperre * 10, 128, 0, wxString(), -1,
-                           -1, -1),
-               3 + 2 * z.sperre);
-    return nullptr;
+    return haenge_Spezialobjekte_an(*this, 3, [](const Spezialobjekt& z) {
+        return new CAN_Obj(z.knoten, z.index, z.subindex, z.name, z.sperre * 10, 128, 0, wxString(), -1, -1, -1);
+    });
 }
 
 bool Lirvo_Tree::load_Funktionsdaten(DatDatei* dat, const wxString& pfad, int* dat_numb)
@@ -177,8 +166,8 @@ void Lirvo_Tree::add_Parameter_Group(wxString line, int node, int subindex, int 
 }
 
 void Lirvo_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int subindex, int dev_id,
-                                   wxString prefix, wxTreeItemId parent, Gruppe_Obj** groups, void*,
-                                   int m_typ, int dat_numb, int fkt_id, int fkt_typ)
+                                   wxString prefix, wxTreeItemId parent, Gruppe_Obj** groups, int m_typ,
+                                   int dat_numb, int fkt_id, int fkt_typ)
 {
     if (m_typ == 6)
         return;
@@ -198,59 +187,10 @@ void Lirvo_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int 
 
 // ---- the controller import ----
 
-Objekt* Lirvo_Tree::Bezeichnungstext(const wxString& name, const wxString& bez)
-{
-    auto* o = new CAN_Text(name, 1);
-    o->Text = bez;
-    o->set_Sondertype(100);
-    return o;
-}
-
 Objekt* Lirvo_Tree::Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
                                      const wxString& bez, const wxString& simple, int fkt_id, int art)
 {
     auto* o = new CAN_Obj(s.knoten, index, subindex, protoname, 10, s.dev_id, 1, simple, s.dat_numb, fkt_id, art);
     o->Text = bez;
     return o;
-}
-
-Objekt* Lirvo_Tree::Wert_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& bez, int subindex,
-                               const wxTreeItemId& eltern, bool flag)
-{
-    CAN_Obj* o = nullptr;
-    add_Wert_Item(zeile, bez, s.knoten, subindex, s.dev_id, s.voll, eltern, flag, &o, s.dat_numb, -1);
-    return o;
-}
-
-void Lirvo_Tree::Parameter_Items(const Reglerdaten_Stand& s, const wxString& zeile, int subindex,
-                                 const wxString& name, const wxTreeItemId& eltern, Gruppe_Obj** plaetze, int instanz,
-                                 int fkt_id, int art)
-{
-    add_Parameter_Group(zeile, s.knoten, subindex, s.dev_id, name, eltern, true, plaetze, instanz, s.dat_numb, fkt_id,
-                        art);
-}
-
-void Lirvo_Tree::Schalter_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& text2,
-                                int subindex, const wxString& name, const wxTreeItemId& eltern, Gruppe_Obj** plaetze,
-                                int typ, int fkt_id, int art)
-{
-    add_Schalter_Item(zeile, text2, s.knoten, subindex, s.dev_id, name, eltern, plaetze, nullptr, typ, s.dat_numb,
-                      fkt_id, art);
-}
-
-void Lirvo_Tree::setze_Satz(const wxTreeItemId& item, Objekt* wert, Objekt*)
-{
-    if (wert)
-        SetItemData(item, wert->clone());
-}
-
-Gruppe_Obj* Lirvo_Tree::Werteplatz()
-{
-    return Werteplatz_mit(Werteplatz_Label(new CAN_Text(wxString(), 1)));
-}
-
-void Lirvo_Tree::Werteplatz_benennen(Gruppe_Obj& g, const wxString& name)
-{
-    if (auto* c = dynamic_cast<CAN_Text*>(g.get_Childs()))
-        c->Text = name;
 }

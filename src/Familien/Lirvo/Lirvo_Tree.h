@@ -4,24 +4,24 @@
 // (texts, shapes, pictures, the device's internal data), the special objects
 // of the program's special-designation file, template groups bound to a
 // controller function, and the items of imported function data.
+#include "Familien/Lirvo/CAN_Obj.h"
+#include "Familien/Lirvo/CAN_Text.h"
 #include "Trees/myTrees.h"
-#include "Trees/Reglerdaten_Ziel.h"
+#include "Trees/Reglerdaten_Baum.h"
 #include <vector>
 
-class CAN_Obj;
 class wxFileName;
 
-class Lirvo_Tree : public myTrees, public Reglerdaten_Ziel
+class Lirvo_Tree : public Reglerdaten_Seitenbaum<Lirvo_Tree, myTrees, CAN_Obj, CAN_Text>
 {
 public:
-    // The controller import's objects of its classes (Trees/Reglerdaten_Ziel.h).
-    REGLERDATEN_ZIEL_OBJEKTE
-    Gruppe_Obj* Werteplatz() override;
+    // The controller import's designation values and texts (Trees/Reglerdaten_Ziel.h).
+    Objekt* Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
+                             const wxString& bez, const wxString& simple, int fkt_id, int art) override;
+    // A touch text the tree builds carries Seitentyp 1 until a page places it.
+    static CAN_Text* neuer_Text(const wxString& name) { return new CAN_Text(name, 1); }
     bool Werteplatz_Massstab() const override { return true; }
-    void Werteplatz_benennen(Gruppe_Obj& g, const wxString& name) override;
-    bool nimmt_Seitenvorlagen() const override { return true; }
     bool fuehrt_Geraeteliste() const override { return true; }
-    bool oeffnet_Wurzel() const override { return true; }
 
     Lirvo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
     ~Lirvo_Tree() override = default;
@@ -43,9 +43,6 @@ public:
     // The stems of the description files of the user interface language
     // ("Fkt_Bez_de", "Can_Objekte2_de" until the tree manager names others).
     void set_Definitionsdateien(const wxString& fkt_bez, const wxString& can_objekte) override;
-    bool has_Symbole() const override { return true; }
-    bool takes_Reglerdaten() const override { return true; }
-    bool takes_Funktionen() const override { return true; }
     // Touch values and buttons for the function model; data files as the base.
     Objekt* create_Vorlage(const Wert_Vorlage& vorlage) override;
 
@@ -63,8 +60,8 @@ public:
                              wxTreeItemId parent, bool with_designation, Gruppe_Obj** groups,
                              int param, int dat_numb, int fkt_id, int fkt_typ);
     void add_Schalter_Item(wxString line, wxString text2, int node, int subindex, int dev_id,
-                           wxString prefix, wxTreeItemId parent, Gruppe_Obj** groups, void* unbenutzt,
-                           int m_typ, int dat_numb, int fkt_id, int fkt_typ);
+                           wxString prefix, wxTreeItemId parent, Gruppe_Obj** groups, int m_typ,
+                           int dat_numb, int fkt_id, int fkt_typ);
 
     // The item text of a template location (see add_Gruppen_Items).
     static wxString Vorlagentext(const wxString& location);

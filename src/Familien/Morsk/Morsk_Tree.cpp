@@ -45,7 +45,7 @@ Objekt* wertaenderung_Wert()
 const Wertaenderung_Eintrag wertaenderung(wertaenderung_Wert);
 }  // namespace
 
-Morsk_Tree::Morsk_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : myTrees(parent, verwaltung)
+Morsk_Tree::Morsk_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : Reglerdaten_Seitenbaum(parent, verwaltung)
 {
     const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), 0, 0);
 
@@ -159,7 +159,7 @@ void Morsk_Tree::add_Parameter_Group(wxString& line, int node, int subindex, int
 }
 
 void Morsk_Tree::add_Schalter_Item(wxString& line, wxString& text2, int node, int subindex, int dev_id, wxString prefix,
-                                   wxTreeItemId parent, Gruppe_Obj** groups, void*, int m_typ, int dat_numb, int fkt_id,
+                                   wxTreeItemId parent, Gruppe_Obj** groups, int m_typ, int dat_numb, int fkt_id,
                                    int fkt_typ)
 {
     Beschreibungszeile d = zerlege(line);
@@ -175,26 +175,14 @@ void Morsk_Tree::add_Schalter_Item(wxString& line, wxString& text2, int node, in
     // button over the picture of the switch state.
     if (zwei_zustaende) {
         auto* leer = new Button_Obj_Morsk(*knopf);
-        leer->set_next(nullptr);
         leer->set_farbschema(0);
-        leer->Text.clear();
-        leer->set_Text2(wxString());
-        Gruppe_Obj* gruppe = Toggle_Img_Obj::Schaltergruppe(knopf->Text, *knopf, leer, 70, 70);
-        AppendItem(parent, gruppe->get_Bezeichnung(), 28, 28, gruppe);
+        haenge_Schaltergruppe_an(*this, parent, *knopf, leer, 70, 70, 28);
     }
     if (sammler)
         sammler->add_Child(new Button_Obj_Morsk(*knopf), false);
 }
 
 // ---- the controller import ----
-
-Objekt* Morsk_Tree::Bezeichnungstext(const wxString& name, const wxString& bez)
-{
-    auto* o = new CAN_Qztech_Text(name);
-    o->Text = bez;
-    o->set_Sondertype(100);
-    return o;
-}
 
 Objekt* Morsk_Tree::Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
                                      const wxString& bez, const wxString& simple, int fkt_id, int art)
@@ -204,47 +192,4 @@ Objekt* Morsk_Tree::Bezeichnungswert(const Reglerdaten_Stand& s, int index, int 
     o->set_Sondertype(100);
     o->Text = bez;
     return o;
-}
-
-Objekt* Morsk_Tree::Wert_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& bez, int subindex,
-                               const wxTreeItemId& eltern, bool flag)
-{
-    wxString z = zeile;
-    CAN_Qztech_Obj* o = nullptr;
-    add_Wert_Item(z, bez, s.knoten, subindex, s.dev_id, s.voll, eltern, flag, &o, s.dat_numb, -1);
-    return o;
-}
-
-void Morsk_Tree::Parameter_Items(const Reglerdaten_Stand& s, const wxString& zeile, int subindex,
-                                 const wxString& name, const wxTreeItemId& eltern, Gruppe_Obj** plaetze, int instanz,
-                                 int fkt_id, int art)
-{
-    wxString z = zeile;
-    add_Parameter_Group(z, s.knoten, subindex, s.dev_id, name, eltern, true, plaetze, instanz, s.dat_numb, fkt_id, art);
-}
-
-void Morsk_Tree::Schalter_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& text2,
-                                int subindex, const wxString& name, const wxTreeItemId& eltern, Gruppe_Obj** plaetze,
-                                int typ, int fkt_id, int art)
-{
-    wxString z = zeile, t2 = text2;
-    add_Schalter_Item(z, t2, s.knoten, subindex, s.dev_id, name, eltern, plaetze, nullptr, typ, s.dat_numb, fkt_id,
-                      art);
-}
-
-void Morsk_Tree::setze_Satz(const wxTreeItemId& item, Objekt* wert, Objekt*)
-{
-    if (wert)
-        SetItemData(item, wert->clone());
-}
-
-Gruppe_Obj* Morsk_Tree::Werteplatz()
-{
-    return Werteplatz_mit(Werteplatz_Label(new CAN_Qztech_Text(wxString())));
-}
-
-void Morsk_Tree::Werteplatz_benennen(Gruppe_Obj& g, const wxString& name)
-{
-    if (auto* q = dynamic_cast<CAN_Qztech_Text*>(g.get_Childs()))
-        q->Text = name;
 }

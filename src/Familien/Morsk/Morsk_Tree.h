@@ -4,22 +4,20 @@
 // page's elements, the setup-wizard objects when the setting
 // "SETUP_WIZ_QZ" is "1", template groups bound to a controller function and
 // the values and switches of imported controller data.
+#include "Familien/Morsk/CAN_Qztech_Obj.h"
+#include "Familien/Morsk/CAN_Qztech_Text.h"
 #include "Trees/myTrees.h"
-#include "Trees/Reglerdaten_Ziel.h"
+#include "Trees/Reglerdaten_Baum.h"
 
-class CAN_Qztech_Obj;
 class wxFileName;
 
-class Morsk_Tree : public myTrees, public Reglerdaten_Ziel
+class Morsk_Tree : public Reglerdaten_Seitenbaum<Morsk_Tree, myTrees, CAN_Qztech_Obj, CAN_Qztech_Text>
 {
 public:
-    // The controller import's objects of its classes (Trees/Reglerdaten_Ziel.h).
-    REGLERDATEN_ZIEL_OBJEKTE
-    Gruppe_Obj* Werteplatz() override;
+    // The controller import's designation values and texts (Trees/Reglerdaten_Ziel.h).
+    Objekt* Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
+                             const wxString& bez, const wxString& simple, int fkt_id, int art) override;
     bool Werteplatz_Massstab() const override { return true; }
-    void Werteplatz_benennen(Gruppe_Obj& g, const wxString& name) override;
-    bool nimmt_Seitenvorlagen() const override { return true; }
-    bool oeffnet_Wurzel() const override { return true; }
 
     Morsk_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
     ~Morsk_Tree() override = default;
@@ -33,9 +31,6 @@ public:
     const char* load_Regler(DatDatei* dat, wxFileName& pfad, int* dat_numb);
     // Writes nothing: the touch-display tree keeps the project's data files.
     void save_dat_Files_xml(wxXmlNode*) override {}
-    bool has_Symbole() const override { return true; }
-    bool takes_Reglerdaten() const override { return true; }
-    bool takes_Funktionen() const override { return true; }
     // Controller values and buttons for the function model; data files as the base.
     Objekt* create_Vorlage(const Wert_Vorlage& vorlage) override;
 
@@ -49,8 +44,7 @@ public:
                              bool with_designation, Gruppe_Obj** groups, int param, int dat_numb, int fkt_id,
                              int fkt_typ);
     void add_Schalter_Item(wxString& line, wxString& text2, int node, int subindex, int dev_id, wxString prefix,
-                           wxTreeItemId parent, Gruppe_Obj** groups, void* unbenutzt, int m_typ, int dat_numb,
-                           int fkt_id, int fkt_typ);
+                           wxTreeItemId parent, Gruppe_Obj** groups, int m_typ, int dat_numb, int fkt_id, int fkt_typ);
 
 private:
     wxTreeItemId append(const wxTreeItemId& parent, Objekt* prototyp, int bild);

@@ -1,5 +1,4 @@
 #include "Familien/Pontor/Pontor_Tree.h"
-#include "Basis/Datenverzeichnis.h"
 #include "Basis/uebersetzt.h"
 #include "Familien/Pontor/Button_Obj_Pontor.h"
 #include "Familien/Pontor/CAN_Pontor_Obj.h"
@@ -55,7 +54,7 @@ wxString Trellcode(int quelle, char art, bool einheit, int einheitsziffer, int n
 }
 }  // namespace
 
-Pontor_Tree::Pontor_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : Altgeraete_Baum(parent, verwaltung)
+Pontor_Tree::Pontor_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : Reglerdaten_Seitenbaum(parent, verwaltung)
 {
     const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), WURZEL, WURZEL);
 
@@ -159,19 +158,10 @@ void Pontor_Tree::add_Datensatz_Items(wxTreeItemId parent, int bus, int quelle, 
 
 const char* Pontor_Tree::add_Spezialobjekte()
 {
-    std::vector<Spezialobjekt> objekte;
-    if (const char* fehler = lies_Spezialobjekte(Datenverzeichnis + get_Spez_Bez_Datei(), objekte))
-        return fehler;
-    if (objekte.empty())
-        return nullptr;
-    const wxTreeItemId zweig = AppendItem(GetRootItem(), uebersetzt("Spezialobjekte"), WERT, WERT);
-    SetItemBold(zweig, true);
-    for (const Spezialobjekt& z : objekte)
-        append(zweig,
-               new CAN_Pontor_Obj(z.knoten, z.index, z.subindex, z.name, 10 * z.sperre, 128, "XXX", wxString(), -1, -1,
-                                  -1),
-               WERT + 2 * z.sperre);
-    return nullptr;
+    return haenge_Spezialobjekte_an(*this, WERT, [](const Spezialobjekt& z) {
+        return new CAN_Pontor_Obj(z.knoten, z.index, z.subindex, z.name, 10 * z.sperre, 128, "XXX", wxString(), -1, -1,
+                                  -1);
+    });
 }
 
 Objekt* Pontor_Tree::neuer_Wert(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre,
@@ -278,12 +268,8 @@ void Pontor_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int
     // button over the picture of the switch state.
     if (m_typ != 1 && m_typ != 6) {
         auto* leer = new Button_Obj_Pontor(*knopf);
-        leer->set_next(nullptr);
         leer->set_m_farbschema(0);
-        leer->Text.clear();
-        leer->set_Text2(wxString());
-        Gruppe_Obj* gruppe = Toggle_Img_Obj::Schaltergruppe(knopf->Text, *knopf, leer, 101, 100);
-        AppendItem(parent, gruppe->get_Bezeichnung(), VORLAGE, VORLAGE, gruppe);
+        haenge_Schaltergruppe_an(*this, parent, *knopf, leer, 101, 100, VORLAGE);
     }
     if (sammler) {
         auto* kopie = new Button_Obj_Pontor(*knopf);
@@ -294,14 +280,6 @@ void Pontor_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int
 
 // ---- the controller import ----
 
-Objekt* Pontor_Tree::Bezeichnungstext(const wxString& name, const wxString& bez)
-{
-    auto* o = new Pontor_Obj(name);
-    o->Text = bez;
-    o->set_Sondertype(100);
-    return o;
-}
-
 Objekt* Pontor_Tree::Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
                                       const wxString& bez, const wxString& simple, int fkt_id, int art)
 {
@@ -311,47 +289,7 @@ Objekt* Pontor_Tree::Bezeichnungswert(const Reglerdaten_Stand& s, int index, int
     return o;
 }
 
-Objekt* Pontor_Tree::Wert_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& bez, int subindex,
-                                const wxTreeItemId& eltern, bool flag)
-{
-    CAN_Pontor_Obj* o = nullptr;
-    add_Wert_Item(zeile, bez, s.knoten, subindex, s.dev_id, s.voll, eltern, flag, &o, s.dat_numb, -1);
-    return o;
-}
-
-void Pontor_Tree::Parameter_Items(const Reglerdaten_Stand& s, const wxString& zeile, int subindex,
-                                  const wxString& name, const wxTreeItemId& eltern, Gruppe_Obj** plaetze, int instanz,
-                                  int fkt_id, int art)
-{
-    add_Parameter_Group(zeile, s.knoten, subindex, s.dev_id, name, eltern, true, plaetze, instanz, s.dat_numb, fkt_id,
-                        art);
-}
-
-void Pontor_Tree::Schalter_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& text2,
-                                 int subindex, const wxString& name, const wxTreeItemId& eltern,
-                                 Gruppe_Obj** plaetze, int typ, int fkt_id, int art)
-{
-    add_Schalter_Item(zeile, text2, s.knoten, subindex, s.dev_id, name, eltern, plaetze, typ, s.dat_numb, fkt_id, art);
-}
-
-void Pontor_Tree::setze_Satz(const wxTreeItemId& item, Objekt* wert, Objekt*)
-{
-    if (wert)
-        SetItemData(item, wert->clone());
-}
-
-// Its label keeps the text's own font.
 Gruppe_Obj* Pontor_Tree::Werteplatz()
 {
-    auto* label = new Pontor_Obj(wxString());
-    label->set_Sondertype(100);
-    label->save_Position();
-    label->move_by(10, 10, false);
-    return Werteplatz_mit(label);
-}
-
-void Pontor_Tree::Werteplatz_benennen(Gruppe_Obj& g, const wxString& name)
-{
-    if (auto* p = dynamic_cast<Pontor_Obj*>(g.get_Childs()))
-        p->Text = name;
+    return Werteplatz_mit(Werteplatz_Label(neuer_Text(wxString()), false));
 }

@@ -5,20 +5,19 @@
 // buses' data sets, the special objects of the special-designation file, the
 // values, parameters and switches of imported controller data and their
 // ready-made template groups, and the values of the older devices' function data.
+#include "Familien/Pontor/CAN_Pontor_Obj.h"
+#include "Familien/Pontor/Pontor_Obj.h"
 #include "Trees/Altgeraete_Baum.h"
-#include "Trees/Reglerdaten_Ziel.h"
+#include "Trees/Reglerdaten_Baum.h"
 
-class CAN_Pontor_Obj;
-
-class Pontor_Tree : public Altgeraete_Baum, public Reglerdaten_Ziel
+class Pontor_Tree : public Reglerdaten_Seitenbaum<Pontor_Tree, Altgeraete_Baum, CAN_Pontor_Obj, Pontor_Obj>
 {
 public:
-    // The controller import's objects of its classes (Trees/Reglerdaten_Ziel.h).
-    REGLERDATEN_ZIEL_OBJEKTE
+    // The controller import's designation values and texts (Trees/Reglerdaten_Ziel.h).
+    Objekt* Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
+                             const wxString& bez, const wxString& simple, int fkt_id, int art) override;
+    // A value group's label keeps the text's own font.
     Gruppe_Obj* Werteplatz() override;
-    void Werteplatz_benennen(Gruppe_Obj& g, const wxString& name) override;
-    bool nimmt_Seitenvorlagen() const override { return true; }
-    bool oeffnet_Wurzel() const override { return true; }
 
     // Builds the fixed items; the root is left expanded.
     Pontor_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
@@ -26,9 +25,6 @@ public:
 
     // The touch-display tree keeps the project's data files.
     void save_dat_Files_xml(wxXmlNode*) override {}
-    bool has_Symbole() const override { return true; }
-    bool takes_Reglerdaten() const override { return true; }
-    bool takes_Funktionen() const override { return true; }
     // Interface-device values show a sample text until the page sets one.
     wxString Platzhaltertext() const override { return "XXX"; }
     // Interface-device values and buttons for the function model.

@@ -1,5 +1,4 @@
 #include "Familien/Quendel/Quendel_Tree.h"
-#include "Basis/Datenverzeichnis.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
 #include "DalvinDatDatei/DatDatei.h"
@@ -192,18 +191,9 @@ void Quendel_Tree::add_Netzwerk_Eingaenge()
 
 const char* Quendel_Tree::add_Spezialobjekte()
 {
-    std::vector<Spezialobjekt> objekte;
-    if (const char* fehler = lies_Spezialobjekte(Datenverzeichnis + get_Spez_Bez_Datei(), objekte))
-        return fehler;
-    if (objekte.empty())
-        return nullptr;
-    const wxTreeItemId zweig = gruppe(GetRootItem(), uebersetzt("Spezialobjekte"), DATEI);
-    for (const Spezialobjekt& z : objekte) {
-        const int bild = DATEI + 2 * z.sperre;
-        AppendItem(zweig, z.name, bild, bild,
-                   CAN_Quendel_Obj::CAN_Quendel_Obj_tree(z.knoten, z.index, z.subindex, z.name, "XXX"));
-    }
-    return nullptr;
+    return haenge_Spezialobjekte_an(*this, DATEI, [](const Spezialobjekt& z) {
+        return CAN_Quendel_Obj::CAN_Quendel_Obj_tree(z.knoten, z.index, z.subindex, z.name, "XXX");
+    });
 }
 
 

@@ -228,7 +228,7 @@ void tageszeilen(Gruppe_Obj* g, const Adresse& a, int von, int bis, int versatz)
 
 }  // namespace
 
-TextFo_Tree::TextFo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : Altgeraete_Baum(parent, verwaltung)
+TextFo_Tree::TextFo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : Reglerdaten_Baum(parent, verwaltung)
 {
     const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), WURZEL, WURZEL);
     auto append = [&](Objekt* prototyp, int bild) {
@@ -295,8 +295,8 @@ void TextFo_Tree::add_Wert_Item(wxString line, wxString text, int can_knoten, in
 }
 
 void TextFo_Tree::add_Schalter_Item(wxString line, wxString text2, int can_knoten, int can_subindex, int dev_id,
-                                    wxString prefix, wxTreeItemId parent, int m_typ, int dat_numb, int fkt_id,
-                                    int fkt_typ)
+                                    wxString prefix, wxTreeItemId parent, Gruppe_Obj**, int m_typ, int dat_numb,
+                                    int fkt_id, int fkt_typ)
 {
     Beschreibungszeile d;
     if (!lies_Definitionszeile(line, d))
@@ -312,8 +312,8 @@ void TextFo_Tree::add_Schalter_Item(wxString line, wxString text2, int can_knote
 }
 
 void TextFo_Tree::add_Parameter_Group(wxString line, int can_knoten, int can_subindex, int dev_id, wxString prefix,
-                                      wxTreeItemId parent, bool with_designation, int param, int dat_numb, int fkt_id,
-                                      int fkt_typ)
+                                      wxTreeItemId parent, bool with_designation, Gruppe_Obj**, int param, int dat_numb,
+                                      int fkt_id, int fkt_typ)
 {
     Beschreibungszeile d;
     if (!lies_Definitionszeile(line, d))
@@ -418,29 +418,6 @@ Objekt* TextFo_Tree::Bezeichnungswert(const Reglerdaten_Stand& s, int index, int
                                                         s.dat_numb, fkt_id, art);
     o->Text = bez;
     return o;
-}
-
-Objekt* TextFo_Tree::Wert_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& bez, int subindex,
-                                const wxTreeItemId& eltern, bool flag)
-{
-    Value_Obj_TextFo* o = nullptr;
-    add_Wert_Item(zeile, bez, s.knoten, subindex, s.dev_id, s.voll, eltern, flag, &o, s.dat_numb, -1);
-    return o;
-}
-
-// Text pages collect no value groups.
-void TextFo_Tree::Parameter_Items(const Reglerdaten_Stand& s, const wxString& zeile, int subindex,
-                                  const wxString& name, const wxTreeItemId& eltern, Gruppe_Obj**, int instanz,
-                                  int fkt_id, int art)
-{
-    add_Parameter_Group(zeile, s.knoten, subindex, s.dev_id, name, eltern, true, instanz, s.dat_numb, fkt_id, art);
-}
-
-void TextFo_Tree::Schalter_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& text2,
-                                 int subindex, const wxString& name, const wxTreeItemId& eltern, Gruppe_Obj**,
-                                 int typ, int fkt_id, int art)
-{
-    add_Schalter_Item(zeile, text2, s.knoten, subindex, s.dev_id, name, eltern, typ, s.dat_numb, fkt_id, art);
 }
 
 // A text page shows a record as two lines: its designation, then its value.

@@ -4,16 +4,18 @@
 // and line elements, the values, parameters and switches of controller
 // function data, for thirteen controller function types ready-made groups of
 // text-page lines, and the values of an older controller's function data.
+#include "Familien/TextFo/Value_Obj_TextFo.h"
 #include "Trees/Altgeraete_Baum.h"
-#include "Trees/Reglerdaten_Ziel.h"
+#include "Trees/Reglerdaten_Baum.h"
 
-class Value_Obj_TextFo;
-
-class TextFo_Tree : public Altgeraete_Baum, public Reglerdaten_Ziel
+class TextFo_Tree : public Reglerdaten_Baum<TextFo_Tree, Altgeraete_Baum, Value_Obj_TextFo>
 {
 public:
-    // The controller import's objects of its classes (Trees/Reglerdaten_Ziel.h).
-    REGLERDATEN_ZIEL_OBJEKTE
+    // The controller import's designation values and texts (Trees/Reglerdaten_Ziel.h).
+    Objekt* Bezeichnungstext(const wxString& name, const wxString& bez) override;
+    Objekt* Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
+                             const wxString& bez, const wxString& simple, int fkt_id, int art) override;
+    void setze_Satz(const wxTreeItemId& item, Objekt* wert, Objekt* bezeichnung) override;
     void Funktionsgruppen(const Reglerdaten_Stand& s, const wxTreeItemId& funktion, int i, int fkt_id,
                           int art) override;
 
@@ -25,8 +27,6 @@ public:
 
     // Writes nothing: the touch-display tree keeps the project's data files.
     void save_dat_Files_xml(wxXmlNode*) override {}
-    bool takes_Reglerdaten() const override { return true; }
-    bool takes_Funktionen() const override { return true; }
     // Value lines and button lines for the function model; data files as the base.
     Objekt* create_Vorlage(const Wert_Vorlage& vorlage) override;
 
@@ -37,15 +37,17 @@ public:
     void add_Wert_Item(wxString line, wxString text, int can_knoten, int can_subindex, int dev_id, wxString prefix,
                        wxTreeItemId parent, bool set_text, Value_Obj_TextFo** out, int dat_numb, int fkt_id);
     // One switch item from a definition line (the same rules for a line).
-    void add_Schalter_Item(wxString line, wxString text2, int can_knoten, int can_subindex, int dev_id,
-                           wxString prefix, wxTreeItemId parent, int m_typ, int dat_numb, int fkt_id, int fkt_typ);
+    // Text pages collect no value groups: the groups, as the graphic pages'
+    // trees take them, are not used.
+    void add_Schalter_Item(wxString line, wxString text2, int can_knoten, int can_subindex, int dev_id, wxString prefix,
+                           wxTreeItemId parent, Gruppe_Obj** groups, int m_typ, int dat_numb, int fkt_id, int fkt_typ);
     // A parameter item from a definition line (the same rules for a line):
     // the value line, with the name line, the value line and the group
     // "grp_par" of both under it; `param` other than -1 is appended to the
-    // name.
+    // name. The groups are not used either.
     void add_Parameter_Group(wxString line, int can_knoten, int can_subindex, int dev_id, wxString prefix,
-                             wxTreeItemId parent, bool with_designation, int param, int dat_numb, int fkt_id,
-                             int fkt_typ);
+                             wxTreeItemId parent, bool with_designation, Gruppe_Obj** groups, int param, int dat_numb,
+                             int fkt_id, int fkt_typ);
     // Binds a chain of template objects to a controller function.
     void add_Symbol_Item(Objekt* first, int can_subindex, int can_knoten, int dat_numb, int dev_id, int fkt_id,
                          int fkt_typ);

@@ -331,8 +331,8 @@ TEST_F(LirvoBaum, SwitchItems)
         sammel.add_Child(new CAN_Text("x", 0), true);
     Gruppe_Obj* gruppen[1] = {&sammel};
     const wxString name(wxUniChar('S'), 40);
-    t->add_Schalter_Item("S\t2500\t1\t1\t" + name, "Ein", 5, 1, 140, "pre", t->GetRootItem(), gruppen,
-                         nullptr, 3, 1, 2, 3);
+    t->add_Schalter_Item("S\t2500\t1\t1\t" + name, "Ein", 5, 1, 140, "pre", t->GetRootItem(), gruppen, 3, 1,
+                         2, 3);
     const wxTreeItemId item = kinder(*t, t->GetRootItem()).back();
     auto* k = dynamic_cast<Button_Obj_Lirvo*>(t->get_Objekt(item));
     ASSERT_NE(k, nullptr);
@@ -346,14 +346,14 @@ TEST_F(LirvoBaum, SwitchItems)
     EXPECT_EQ(t->GetItemImage(item), 25);
     EXPECT_EQ(sammel.count_Childs(), 4);
 
-    t->add_Schalter_Item("S\t2500\t1\t0\tEinfach", "Ein", 5, 1, 140, "pre", t->GetRootItem(), gruppen,
-                         nullptr, 1, 1, 2, 3);
+    t->add_Schalter_Item("S\t2500\t1\t0\tEinfach", "Ein", 5, 1, 140, "pre", t->GetRootItem(), gruppen, 1, 1,
+                         2, 3);
     auto* eins = dynamic_cast<Button_Obj_Lirvo*>(t->get_Objekt(kinder(*t, t->GetRootItem()).back()));
     ASSERT_NE(eins, nullptr);
     EXPECT_EQ(eins->get_Text2(), "");
     const size_t vorher = kinder(*t, t->GetRootItem()).size();
-    t->add_Schalter_Item("S\t2500\t1\t0\tAktion", "", 5, 1, 140, "pre", t->GetRootItem(), gruppen,
-                         nullptr, 6, 1, 2, 3);
+    t->add_Schalter_Item("S\t2500\t1\t0\tAktion", "", 5, 1, 140, "pre", t->GetRootItem(), gruppen, 6, 1,
+                         2, 3);
     EXPECT_EQ(kinder(*t, t->GetRootItem()).size(), vorher);
 }
 

@@ -448,7 +448,7 @@ TEST_F(MorskBaum, SwitchItemsFromDescriptionLines)
         Gruppe_Obj* gruppen[1] = {&sammel};
         wxString zeile = wxString::Format("S\t2a00\t2\t%d\t", f.gruppe) + lang_name;
         wxString text2(wxUniChar('E'), 40);
-        t->add_Schalter_Item(zeile, text2, 5, 1, 140, "pre", root, gruppen, nullptr, f.m_typ, 4, 6, 8);
+        t->add_Schalter_Item(zeile, text2, 5, 1, 140, "pre", root, gruppen, f.m_typ, 4, 6, 8);
         EXPECT_TRUE(zeile.empty());
         EXPECT_EQ(text2, wxString(wxUniChar('E'), 31));
         // The button item, then for a two-state switch its switch group.

@@ -165,7 +165,7 @@ TEST_F(TextFoBaum, ShortOrNonHexLinesAddNothing)
         SCOPED_TRACE(zeile);
         Value_Obj_TextFo* aus = nullptr;
         t->add_Wert_Item(zeile, "Name", 5, 3, 140, "R", root, false, &aus, 0, 0);
-        t->add_Schalter_Item(zeile, "an", 5, 3, 140, "R", root, 0, 0, 0, 0);
+        t->add_Schalter_Item(zeile, "an", 5, 3, 140, "R", root, nullptr, 0, 0, 0, 0);
         EXPECT_EQ(aus, nullptr);
         EXPECT_EQ(kinder(*t, root).size(), 4u);
     }
@@ -184,7 +184,7 @@ TEST_F(TextFoBaum, SwitchItemsCutTheirTextsTo31Characters)
     } faelle[] = {{0, true}, {1, false}, {6, false}, {3, true}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.m_typ);
-        t->add_Schalter_Item("x\t2F00\t1\t" + lang, zweiter, 5, 3, 140, "R", root, f.m_typ, 2, 7, 12);
+        t->add_Schalter_Item("x\t2F00\t1\t" + lang, zweiter, 5, 3, 140, "R", root, nullptr, f.m_typ, 2, 7, 12);
         const wxTreeItemId item = kinder(*t, root).back();
         auto* b = dynamic_cast<Button_Obj_TextFo*>(t->get_Objekt(item));
         ASSERT_TRUE(b);
@@ -365,7 +365,7 @@ TEST_F(TextFoBaum, EveryItemDroppedOntoATextPageLandsAsItsClass)
     const wxTreeItemId root = t->GetRootItem();
     Value_Obj_TextFo* wert = nullptr;
     t->add_Wert_Item("x\t2B0B\t0\tq\tWort", "Name", 5, 3, 140, "R", root, false, &wert, 0, 0);
-    t->add_Schalter_Item("x\t2F00\t0\tq\tStart", "Stop", 5, 3, 140, "R", root, 0, 0, 0, 12);
+    t->add_Schalter_Item("x\t2F00\t0\tq\tStart", "Stop", 5, 3, 140, "R", root, nullptr, 0, 0, 0, 12);
     std::vector<Objekt*> liste;
     for (const wxTreeItemId& k : kinder(*t, root))
         liste.push_back(t->get_Objekt(k));
