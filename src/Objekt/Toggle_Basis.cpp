@@ -56,6 +56,11 @@ int Toggle_Basis::get_anz_index() const
     return std::clamp<int>(anz, 2, MAX_EINTRAEGE);
 }
 
+int Toggle_Basis::get_anz_begrenzt() const
+{
+    return std::min<int>(anz, MAX_EINTRAEGE);
+}
+
 void Toggle_Basis::clamp_anz_preview()
 {
     anz = get_anz_index();

@@ -52,6 +52,9 @@ public:
     // The preview and count as safe entry indexes (also after a binary read).
     int get_preview_index() const;
     int get_anz_index() const;
+    // The count cut to ten: how many entries the XML lists and the web export
+    // of the picture, link and interface-device kinds take.
+    int get_anz_begrenzt() const;
     void clamp_anz_preview();
 
     // The dialog's shared part, in the objects' order: type, count, preview

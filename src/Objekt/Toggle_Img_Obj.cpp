@@ -221,7 +221,7 @@ void Toggle_Img_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString
         namen[i] = N;
     };
     toggle::save_Eintraege(
-        element, "Images", "Img_", *this,
+        element, "Images", "Img_", *this, get_anz_begrenzt(),
         [&](wxXmlNode* e, int i) {
             e->AddAttribute("Pfad", Pfad[i]);
             e->AddAttribute("APfad", namen[i]);
