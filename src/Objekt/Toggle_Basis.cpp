@@ -19,11 +19,6 @@ const Feld<Toggle_Basis> toggle_felder[] = {
 const Feldliste<Toggle_Basis> toggle_liste(toggle_felder);
 }  // namespace
 
-void Toggle_Basis::scatter_all(Objektpuffer& buffer)
-{
-    scatter(buffer);
-}
-
 void Toggle_Basis::scatter(Objektpuffer& buffer)
 {
     toggle_liste.scatter(buffer, *this);
