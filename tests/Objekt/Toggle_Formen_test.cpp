@@ -7,6 +7,7 @@
 #include <string>
 #include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "Familien/Pontor/Toggle_Text_Obj.h"
+#include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Link.h"
 #include "Objekt/objekt_testhilfen.h"
 
@@ -232,6 +233,39 @@ TEST(ToggleFormen, LinkAreaForms)
                                   "Objekt_0/Links/Link_2/Ziel=3\n"
                                   "Objekt_0/Links/Link_2/Pfad=p2\n");
     EXPECT_EQ(puffer_hex(t), PUFFERKOPF + "010000000300000002000000060000004b657373656c0900000005000000656967656e");
+}
+
+// The picture entries name their chosen file and the copy's name (the
+// picture bytes have their own tests); the binary form ends with the shown
+// picture's Type and path.
+TEST(ToggleFormen, PictureForms)
+{
+    Toggle_Img_Obj t;
+    fuelle_Wertteil(t);
+    t.Type = 2;
+    t.Pic_Obj::Pfad = "/x/transp.png";
+    for (int i = 0; i < Toggle_Basis::MAX_EINTRAEGE; ++i)
+        t.Pfad[i] = i == 1 ? wxString() : wxString::Format("/b/%d.png", i);
+    const std::string kopie0 = t.Kopiename(0).utf8_string(), kopie2 = t.Kopiename(2).utf8_string();
+    EXPECT_EQ(xml_baum(t), KOPF +
+                               "Objekt_0/Objekt_Typ=Toggle_Img_Obj\n"
+                               "Objekt_0/Images\n"
+                               "Objekt_0/Images/Img_0/value=10\n"
+                               "Objekt_0/Images/Img_0/Pfad=/b/0.png\n"
+                               "Objekt_0/Images/Img_0/APfad=" +
+                               kopie0 +
+                               "\n"
+                               "Objekt_0/Images/Img_1/value=20\n"
+                               "Objekt_0/Images/Img_1/Pfad=\n"
+                               "Objekt_0/Images/Img_1/APfad=\n"
+                               "Objekt_0/Images/Img_2/value=30\n"
+                               "Objekt_0/Images/Img_2/Pfad=/b/2.png\n"
+                               "Objekt_0/Images/Img_2/APfad=" +
+                               kopie2 + "\n");
+    EXPECT_EQ(kopie0.substr(0, 2) + kopie0.substr(kopie0.size() - 4), "0_.png");
+    EXPECT_EQ(puffer_hex(*objtest::through_binary(t)), puffer_hex(t));
+    EXPECT_EQ(puffer_hex(t),
+              PUFFERKOPF + "010000000300000002000000060000004b657373656c020000000d0000002f782f7472616e73702e706e67");
 }
 
 // Read back, both forms give the same again; the binary form drops the
