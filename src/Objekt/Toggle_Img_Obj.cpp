@@ -40,24 +40,19 @@ bool lies_SVG(const std::vector<unsigned char>& bytes, wxImage& bild)
     return !bytes.empty() && svg_render(bytes.data(), bytes.size(), 0, 0, bild);
 }
 
+Toggle_Ansicht bildansicht(bool gif)
+{
+    Toggle_Ansicht a;
+    a.modus = 0;
+    a.bild = true;
+    a.lies_Bild = &lies_SVG;
+    a.gif = gif;
+    return a;
+}
+
 const Toggle_Ansicht& bild_ansicht(bool gif)
 {
-    static const Toggle_Ansicht ansichten[2] = {[] {
-                                                    Toggle_Ansicht a;
-                                                    a.modus = 0;
-                                                    a.bild = true;
-                                                    a.lies_Bild = &lies_SVG;
-                                                    a.gif = false;
-                                                    return a;
-                                                }(),
-                                                [] {
-                                                    Toggle_Ansicht a;
-                                                    a.modus = 0;
-                                                    a.bild = true;
-                                                    a.lies_Bild = &lies_SVG;
-                                                    a.gif = true;
-                                                    return a;
-                                                }()};
+    static const Toggle_Ansicht ansichten[2] = {bildansicht(false), bildansicht(true)};
     return ansichten[gif ? 1 : 0];
 }
 }  // namespace
