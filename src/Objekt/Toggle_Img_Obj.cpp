@@ -133,15 +133,6 @@ wxString Toggle_Img_Obj::Kopiename(int i) const
 
 // ---------------------------------------------------------------- copies
 
-void Toggle_Img_Obj::copy_to(Objekt*& tail)
-{
-    Objekt* kopie = clone();
-    if (tail)
-        tail->set_next(kopie);
-    tail = kopie;
-    kopie->set_next(nullptr);
-}
-
 Objekt* Toggle_Img_Obj::clone()
 {
     return new Toggle_Img_Obj(*this);

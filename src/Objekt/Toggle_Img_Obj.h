@@ -50,7 +50,6 @@ public:
     // The stored forms' parts are written by the composition alone.
     void scatter(Objektpuffer& buffer) override {}
     void gather(const Objektpuffer& buffer, size_t& cursor) override {}
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override { return 1; }
     // The base entries, 23 and 25; not the picture commands 18 to 22.
