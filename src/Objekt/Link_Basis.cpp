@@ -16,11 +16,6 @@ const Feld<Link_Basis> link_felder[] = {
 const Feldliste<Link_Basis> link_liste(link_felder);
 }
 
-void Link_Basis::scatter_all(Objektpuffer& buffer)
-{
-    scatter(buffer);
-}
-
 void Link_Basis::scatter(Objektpuffer& buffer)
 {
     link_liste.scatter(buffer, *this);

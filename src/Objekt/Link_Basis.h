@@ -5,7 +5,7 @@
 // XML form; the link classes call these operations directly at their place in
 // their own sequence. It also holds the two helpers the link classes share:
 // the corner-handle test and the drawing of a link area on the canvas.
-#include "Objekt/Objektpuffer.h"
+#include "Objekt/Gespeicherter_Teil.h"
 #include <wx/string.h>
 #include <cstdint>
 
@@ -15,7 +15,7 @@ class Vorlagendaten;
 class Objekt_Ladekontext;
 class Objekt;
 
-class Link_Basis
+class Link_Basis : public Gespeicherter_Teil
 {
 public:
     // Which link class carries the part; the page's menu and its link check
@@ -25,21 +25,12 @@ public:
     int32_t Ziel = -1;
     wxString Pfad;
 
-    Link_Basis() = default;
-    Link_Basis(const Link_Basis&) = default;
-    Link_Basis& operator=(const Link_Basis&) = default;
-    virtual ~Link_Basis() = default;
-
-    // ---- the part's stored forms (the mixing class overrides all five) ----
-    virtual void scatter_all(Objektpuffer& buffer);
     // Ziel as a 4-byte value, then Pfad as a string.
-    virtual void scatter(Objektpuffer& buffer);
-    virtual void gather(const Objektpuffer& buffer, size_t& cursor);
+    void scatter(Objektpuffer& buffer) override;
+    void gather(const Objektpuffer& buffer, size_t& cursor) override;
     // "Ziel" ("%d") and "Pfad".
-    virtual void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                          Vorlagendaten* vorlage);
-    virtual void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                          Objekt_Ladekontext* kontext);
+    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
+    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
 
     virtual Linkart get_Linkart() const { return ANDERE; }
     // Whether the object leads to the page number. Link areas and interface

@@ -19,11 +19,6 @@ const Feld<Toggle_Basis> toggle_felder[] = {
 const Feldliste<Toggle_Basis> toggle_liste(toggle_felder);
 }  // namespace
 
-void Toggle_Basis::scatter_all(Objektpuffer& buffer)
-{
-    scatter(buffer);
-}
-
 void Toggle_Basis::scatter(Objektpuffer& buffer)
 {
     toggle_liste.scatter(buffer, *this);
@@ -56,6 +51,11 @@ int Toggle_Basis::get_anz_index() const
     return std::clamp<int>(anz, 2, MAX_EINTRAEGE);
 }
 
+int Toggle_Basis::get_anz_begrenzt() const
+{
+    return std::min<int>(anz, MAX_EINTRAEGE);
+}
+
 void Toggle_Basis::clamp_anz_preview()
 {
     anz = get_anz_index();
@@ -82,28 +82,29 @@ void Toggle_Basis::uebernimm_Dialog(Objektliste* liste, const MyToggle_Obj_prop&
         Objekt::set_undoable_int(liste, values[i], int32_t(dlg.get_value(i)), erste);
 }
 
+namespace {
+// The dialog's state record and the text part name their fields alike.
+template <class Quelle, class Ziel>
+void kopiere_Textfelder(const Quelle& q, Ziel& z)
+{
+    z.Text = q.Text;
+    z.VorText = q.VorText;
+    z.NachText = q.NachText;
+    z.font = q.font;
+    z.back_colour = q.back_colour;
+    z.font_colour = q.font_colour;
+    z.align = q.align;
+    z.invisible = q.invisible;
+    z.max_Text_length = q.max_Text_length;
+}
+}  // namespace
+
 void in_Zustandstext(const Text_attributes& text, Zustandstext& zustand)
 {
-    zustand.Text = text.Text;
-    zustand.VorText = text.VorText;
-    zustand.NachText = text.NachText;
-    zustand.font = text.font;
-    zustand.back_colour = text.back_colour;
-    zustand.font_colour = text.font_colour;
-    zustand.align = text.align;
-    zustand.invisible = text.invisible;
-    zustand.max_Text_length = text.max_Text_length;
+    kopiere_Textfelder(text, zustand);
 }
 
 void aus_Zustandstext(const Zustandstext& zustand, Text_attributes& text)
 {
-    text.Text = zustand.Text;
-    text.VorText = zustand.VorText;
-    text.NachText = zustand.NachText;
-    text.font = zustand.font;
-    text.back_colour = zustand.back_colour;
-    text.font_colour = zustand.font_colour;
-    text.align = zustand.align;
-    text.invisible = zustand.invisible;
-    text.max_Text_length = zustand.max_Text_length;
+    kopiere_Textfelder(zustand, text);
 }

@@ -5,7 +5,7 @@
 // in the designer, and the ten thresholds: threshold i is the inclusive upper
 // bound of entry i in the analog kind. The thresholds travel with the
 // object's own entries, never with this part.
-#include "Objekt/Objektpuffer.h"
+#include "Objekt/Gespeicherter_Teil.h"
 #include <wx/string.h>
 #include <cstdint>
 
@@ -17,7 +17,7 @@ class MyToggle_Obj_prop;
 class Text_attributes;
 struct Zustandstext;
 
-class Toggle_Basis
+class Toggle_Basis : public Gespeicherter_Teil
 {
 public:
     static constexpr int MAX_EINTRAEGE = 10;
@@ -28,30 +28,23 @@ public:
     int32_t typ = 0;  // 0 analog, other values digital
     int32_t values[MAX_EINTRAEGE] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
-    Toggle_Basis() = default;
-    Toggle_Basis(const Toggle_Basis&) = default;
-    Toggle_Basis& operator=(const Toggle_Basis&) = default;
-    virtual ~Toggle_Basis() = default;
-
-    // The mixing class overrides all of these so that any base acts on the
-    // whole object.
-    virtual void scatter_all(Objektpuffer& buffer);
     // typ, anz, preview (4 bytes each), then can_bez.
-    virtual void scatter(Objektpuffer& buffer);
-    virtual void gather(const Objektpuffer& buffer, size_t& cursor);
+    void scatter(Objektpuffer& buffer) override;
+    void gather(const Objektpuffer& buffer, size_t& cursor) override;
     // "anz", "typ", "preview", "can_bez".
-    virtual void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                          Vorlagendaten* vorlage);
+    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
     // Reads the four; a stored count or preview entry outside 2..10 or 0..9
     // is brought into range, since both index the entries.
-    virtual void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                          Objekt_Ladekontext* kontext);
+    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     // Makes the shown part follow the preview entry.
     virtual void show_preview() {}
 
     // The preview and count as safe entry indexes (also after a binary read).
     int get_preview_index() const;
     int get_anz_index() const;
+    // The count cut to ten: how many entries the XML lists and the web export
+    // of the picture, link and interface-device kinds take.
+    int get_anz_begrenzt() const;
     void clamp_anz_preview();
 
     // The dialog's shared part, in the objects' order: type, count, preview

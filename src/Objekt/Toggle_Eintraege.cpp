@@ -12,13 +12,12 @@ wxString Name(const wxString& label, const wxString& can_bez)
     return can_bez.empty() ? label : label + ": " + can_bez;
 }
 
-void save_Eintraege(wxXmlNode* element, const char* liste, const char* praefix, const Toggle_Basis& t,
+void save_Eintraege(wxXmlNode* element, const char* liste, const char* praefix, const Toggle_Basis& t, int anzahl,
                     const std::function<void(wxXmlNode*, int)>& eintrag,
                     const std::function<void(wxXmlNode*, int)>& vorher)
 {
     auto* knoten = new wxXmlNode(wxXML_ELEMENT_NODE, liste);
-    const int n = std::min<int>(t.anz, Toggle_Basis::MAX_EINTRAEGE);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < anzahl; ++i) {
         auto* e = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::Format("%s%d", praefix, i));
         if (vorher)
             vorher(e, i);

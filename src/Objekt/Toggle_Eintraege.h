@@ -1,6 +1,7 @@
 #pragma once
 // What the value-dependent objects share beyond their state part: the entry
-// list of their XML form, their derived name and the pieces of their web
+// list of their XML form (Toggle_Eintragsliste.h makes it a part of
+// their composition), their derived name and the pieces of their web
 // export that every kind writes alike.
 #include "Objekt/Toggle_Basis.h"
 #include <wx/string.h>
@@ -24,9 +25,10 @@ inline int Exportzustaende(const Toggle_Basis& t)
 wxString Name(const wxString& label, const wxString& can_bez);
 
 // Appends the child `liste` to the element, holding one element `praefix` + i
-// for each state i in use; each gets "value" (threshold i) first, then what
-// `eintrag` adds; `vorher`, when given, adds its attributes before "value".
-void save_Eintraege(wxXmlNode* element, const char* liste, const char* praefix, const Toggle_Basis& t,
+// for each of the first `anzahl` states; each gets "value" (threshold i)
+// first, then what `eintrag` adds; `vorher`, when given, adds its attributes
+// before "value".
+void save_Eintraege(wxXmlNode* element, const char* liste, const char* praefix, const Toggle_Basis& t, int anzahl,
                     const std::function<void(wxXmlNode*, int)>& eintrag,
                     const std::function<void(wxXmlNode*, int)>& vorher = {});
 

@@ -10,6 +10,7 @@
 #include "Objekt/SVG_Bild.h"
 #include "Objekt/Textrahmen.h"
 #include "Objekt/Toggle_Eintraege.h"
+#include "Objekt/Zusammensetzung.h"
 #include "Objekt/Vorlagendaten.h"
 #include <wx/bitmap.h>
 #include <wx/dc.h>
@@ -39,24 +40,19 @@ bool lies_SVG(const std::vector<unsigned char>& bytes, wxImage& bild)
     return !bytes.empty() && svg_render(bytes.data(), bytes.size(), 0, 0, bild);
 }
 
+Toggle_Ansicht bildansicht(bool gif)
+{
+    Toggle_Ansicht a;
+    a.modus = 0;
+    a.bild = true;
+    a.lies_Bild = &lies_SVG;
+    a.gif = gif;
+    return a;
+}
+
 const Toggle_Ansicht& bild_ansicht(bool gif)
 {
-    static const Toggle_Ansicht ansichten[2] = {[] {
-                                                    Toggle_Ansicht a;
-                                                    a.modus = 0;
-                                                    a.bild = true;
-                                                    a.lies_Bild = &lies_SVG;
-                                                    a.gif = false;
-                                                    return a;
-                                                }(),
-                                                [] {
-                                                    Toggle_Ansicht a;
-                                                    a.modus = 0;
-                                                    a.bild = true;
-                                                    a.lies_Bild = &lies_SVG;
-                                                    a.gif = true;
-                                                    return a;
-                                                }()};
+    static const Toggle_Ansicht ansichten[2] = {bildansicht(false), bildansicht(true)};
     return ansichten[gif ? 1 : 0];
 }
 }  // namespace
@@ -137,15 +133,6 @@ wxString Toggle_Img_Obj::Kopiename(int i) const
 
 // ---------------------------------------------------------------- copies
 
-void Toggle_Img_Obj::copy_to(Objekt*& tail)
-{
-    Objekt* kopie = clone();
-    if (tail)
-        tail->set_next(kopie);
-    tail = kopie;
-    kopie->set_next(nullptr);
-}
-
 Objekt* Toggle_Img_Obj::clone()
 {
     return new Toggle_Img_Obj(*this);
@@ -156,38 +143,24 @@ bool Toggle_Img_Obj::has_Menuepunkt(int index)
     return index == 23 || index == 25 || Objekt::has_Menuepunkt(index);
 }
 
-// ---------------------------------------------------------------- binary form
+// ---------------------------------------------------------------- stored forms
 
-void Toggle_Img_Obj::scatter_all(Objektpuffer& buffer)
-{
-    Objekt::scatter(buffer);
-    CAN_attributes::scatter(buffer);
-    Toggle_Basis::scatter(buffer);
-    Pic_Obj::scatter(buffer);
-    scatter(buffer);
-}
+const Zusammensetzung<Toggle_Img_Obj> Toggle_Img_Obj::zusammensetzung(
+    "Toggle_Img_Obj", {
+                          Teil<Toggle_Img_Obj>::Basis<Objekt>(),
+                          Teil<Toggle_Img_Obj>::Basis<CAN_attributes>(),
+                          Teil<Toggle_Img_Obj>::Basis<Toggle_Basis>(),
+                          Teil<Toggle_Img_Obj>::Basis<Pic_Obj>(Ablage::nur_Puffer),
+                          Teil<Toggle_Img_Obj>::Xml_Funktionen<Toggle_Img_Obj>(&Toggle_Img_Obj::save_xml_Bilder,
+                                                                               &Toggle_Img_Obj::load_xml_Bilder),
+                      });
 
-Toggle_Img_Obj* Toggle_Img_Obj::create_from_binary(const Objektpuffer& buffer)
-{
-    Toggle_Img_Obj t;
-    size_t cursor = 0;
-    t.Objekt::gather(buffer, cursor);
-    t.CAN_attributes::gather(buffer, cursor);
-    t.Toggle_Basis::gather(buffer, cursor);
-    t.Pic_Obj::gather(buffer, cursor);
-    return new Toggle_Img_Obj(t);
-}
+ZUSAMMENSETZUNG_FORMEN(Toggle_Img_Obj)
 
 // ---------------------------------------------------------------- XML form
 
-void Toggle_Img_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                              Vorlagendaten* vorlage)
+void Toggle_Img_Obj::save_xml_Bilder(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage)
 {
-    Objekt::save_xml(element, false, basis_pfad, vorlage);
-    CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
-    Toggle_Basis::save_xml(element, false, basis_pfad, vorlage);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "Toggle_Img_Obj");
     wxString namen[MAX_EINTRAEGE];
     // The picture's bytes go where the element's reader will look for them:
     // the project's picture folder, the template's image list or the
@@ -221,7 +194,7 @@ void Toggle_Img_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString
         namen[i] = N;
     };
     toggle::save_Eintraege(
-        element, "Images", "Img_", *this,
+        element, "Images", "Img_", *this, get_anz_begrenzt(),
         [&](wxXmlNode* e, int i) {
             e->AddAttribute("Pfad", Pfad[i]);
             e->AddAttribute("APfad", namen[i]);
@@ -229,12 +202,9 @@ void Toggle_Img_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString
         ablegen);
 }
 
-void Toggle_Img_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                              Objekt_Ladekontext* kontext)
+void Toggle_Img_Obj::load_xml_Bilder(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+                                     Objekt_Ladekontext* kontext)
 {
-    Objekt::load_xml(element, basis_pfad, flag, nullptr);
-    CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
-    Toggle_Basis::load_xml(element, basis_pfad, flag, kontext);
     toggle::load_Eintraege(element, *this, [&](wxXmlNode* e, int i) {
         read_xml_string(e, "Pfad", Pfad[i]);
         read_xml_string(e, "APfad", APfad[i]);

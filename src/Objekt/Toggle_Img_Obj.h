@@ -10,6 +10,7 @@
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Toggle_Basis.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 
 class Gruppe_Obj;
 class Objektliste;
@@ -46,29 +47,14 @@ public:
     // The value-dependent dialog in its picture mode; one undo step for all
     // changes, then the changed entries are read again.
     void edit_properties(Objektliste* liste) override;
-    // Objekt part, bus address, state part, the picture part's Type and path.
-    void scatter_all(Objektpuffer& buffer) override;
-    // Every part's binary reader and writer: the form is written only by
-    // scatter_all, part by part.
+    // The stored forms' parts are written by the composition alone.
     void scatter(Objektpuffer& buffer) override {}
     void gather(const Objektpuffer& buffer, size_t& cursor) override {}
-    // Objekt, CAN_attributes and Toggle_Basis attributes, "Objekt_Typ" at top
-    // level, then "Images" with "Img_0" ... for the states in use; each
-    // picture goes to the project folder, the template or the in-memory file
-    // system (see Toggle_Img_Obj.cpp).
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
-    // Loads the pictures unless `flag` (skip pictures) is set; the stored
-    // rectangle wins over the pictures' sizes.
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override { return 1; }
     // The base entries, 23 and 25; not the picture commands 18 to 22.
     bool has_Menuepunkt(int index) override;
     bool has_Bildbefehle() override { return false; }
-
-    // Entries empty and thresholds those of a new object.
-    static Toggle_Img_Obj* create_from_binary(const Objektpuffer& buffer);
 
     // ---- pictures ----
     // Every entry in use, then the preview entry becomes the shown picture.
@@ -109,4 +95,18 @@ public:
     // but for two pixels, as PNG bytes.
     static Bilddaten Platzhalter_PNG();
     static wxImage Platzhalterbild();
+
+    // Binary: Objekt part, bus address, state part, the picture part's Type
+    // and path; entries empty and thresholds those of a new object read
+    // back. XML: Objekt, CAN_attributes and Toggle_Basis attributes,
+    // "Objekt_Typ" at top level, then "Images" with "Img_0" ... for the
+    // states in use; each picture goes to the project folder, the template
+    // or the in-memory file system (see Toggle_Img_Obj.cpp). Reading loads
+    // the pictures unless `flag` (skip pictures) is set; the stored
+    // rectangle wins over the pictures' sizes.
+    ZUSAMMENSETZUNG_DEKLARATIONEN(Toggle_Img_Obj);
+
+    // The entry list "Images" and the pictures.
+    void save_xml_Bilder(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage);
+    void load_xml_Bilder(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext);
 };

@@ -3,7 +3,7 @@
 #include "Dialoge/MyToggle_Obj_prop.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
-#include "Objekt/Toggle_Eintraege.h"
+#include "Objekt/Toggle_Eintragsliste.h"
 #include <wx/xml/xml.h>
 #include <algorithm>
 
@@ -76,60 +76,36 @@ Objekt* Toggle_Link::clone()
 
 bool Toggle_Link::has_Link_to(int seite) const
 {
-    const int n = std::min<int>(anz, MAX_EINTRAEGE);
-    return std::any_of(Links, Links + std::max(n, 0), [seite](const Link_Basis& l) { return l.Ziel == seite; });
+    return std::any_of(Links, Links + std::max(get_anz_begrenzt(), 0),
+                       [seite](const Link_Basis& l) { return l.Ziel == seite; });
 }
 
 void Toggle_Link::fuer_alle_Ziele(const std::function<void(int32_t&)>& f)
 {
-    const int n = std::min<int>(anz, MAX_EINTRAEGE);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < get_anz_begrenzt(); ++i)
         f(Links[i].Ziel);
 }
 
 // ---- stored forms ----
 
-void Toggle_Link::scatter_all(Objektpuffer& buffer)
-{
-    Objekt::scatter(buffer);
-    CAN_attributes::scatter(buffer);
-    Toggle_Basis::scatter(buffer);
-    Link_Basis::scatter(buffer);
-    scatter(buffer);
-}
+const Zusammensetzung<Toggle_Link>
+    Toggle_Link::zusammensetzung("Toggle_Link",
+                                 {
+                                     Teil<Toggle_Link>::Basis<Objekt>(),
+                                     Teil<Toggle_Link>::Basis<CAN_attributes>(),
+                                     Teil<Toggle_Link>::Basis<Toggle_Basis>(),
+                                     Teil<Toggle_Link>::Basis<Link_Basis>(Ablage::nur_Puffer),
+                                     toggle::Eintragsliste<Toggle_Link>(
+                                         "Links", "Link_", &Toggle_Basis::get_anz_begrenzt,
+                                         [](wxXmlNode* e, Toggle_Link& t, int i, const Xml_Schreibort& o) {
+                                             t.Links[i].save_xml(e, false, o.basis_pfad, o.vorlage);
+                                         },
+                                         [](wxXmlNode* e, Toggle_Link& t, int i, const Xml_Leseort& o) {
+                                             t.Links[i].load_xml(e, o.basis_pfad, o.flag, o.kontext);
+                                         }),
+                                 });
 
-Toggle_Link* Toggle_Link::create_from_binary(const Objektpuffer& buffer)
-{
-    Toggle_Link t;
-    size_t cursor = 0;
-    t.Objekt::gather(buffer, cursor);
-    t.CAN_attributes::gather(buffer, cursor);
-    t.Toggle_Basis::gather(buffer, cursor);
-    t.Link_Basis::gather(buffer, cursor);
-    return new Toggle_Link(t);
-}
-
-void Toggle_Link::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
-{
-    Objekt::save_xml(element, false, basis_pfad, vorlage);
-    CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
-    Toggle_Basis::save_xml(element, false, basis_pfad, vorlage);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "Toggle_Link");
-    toggle::save_Eintraege(element, "Links", "Link_", *this, [&](wxXmlNode* e, int i) {
-        Links[i].save_xml(e, false, basis_pfad, vorlage);
-    });
-}
-
-void Toggle_Link::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
-{
-    Objekt::load_xml(element, basis_pfad, flag, kontext);
-    CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
-    Toggle_Basis::load_xml(element, basis_pfad, flag, kontext);
-    toggle::load_Eintraege(element, *this, [&](wxXmlNode* e, int i) {
-        Links[i].load_xml(e, basis_pfad, flag, kontext);
-    });
-}
+ZUSAMMENSETZUNG_FORMEN(Toggle_Link)
 
 // ---- web export ----
 
@@ -137,8 +113,7 @@ void Toggle_Link::write_html_css(wxString& s, int& n) const
 {
     const int w = x_r - x_l, h = y_u - y_o;
     s += css_Flaeche(n, x_l, y_o, x_r, y_u);
-    const int eintraege = std::min<int>(anz, MAX_EINTRAEGE);
-    for (int i = 0; i < eintraege; ++i)
+    for (int i = 0; i < get_anz_begrenzt(); ++i)
         s += wxString::Format("#pos%d_%d{position:absolute; top:0px; left:0px; width:%dpx; height:%dpx;}\n", n, i, w,
                               h);
     ++n;

@@ -9,6 +9,7 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektfaehigkeiten.h"
 #include "Objekt/Toggle_Basis.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 #include <vector>
 
 class Objektliste;
@@ -34,14 +35,9 @@ public:
     void edit_properties(Objektliste* liste) override;
     // Corner handles first (3 to 6), then the area (2).
     int hit_handles(int x, int y) override;
-    // Objekt part, bus address, state part, own link part.
-    void scatter_all(Objektpuffer& buffer) override;
+    // The stored forms' parts are written by the composition alone.
     void scatter(Objektpuffer& buffer) override {}
     void gather(const Objektpuffer& buffer, size_t& cursor) override {}
-    // Objekt, CAN_attributes and Toggle_Basis attributes, "Objekt_Typ" at top
-    // level, then the child "Links" with "Link_0" ... for the states in use.
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
     int get_Position_mode() override { return 1; }
     bool has_Menuepunkt(int index) override;
@@ -60,6 +56,9 @@ public:
     // one div per state with its click target and upper bound.
     void write_cgi(wxString& s, int& n, int seiten_nr) const;
 
-    // The own parts from the buffer; entries and thresholds as a new object's.
-    static Toggle_Link* create_from_binary(const Objektpuffer& buffer);
+    // Binary: Objekt part, bus address, state part, own link part; entries
+    // and thresholds read back are a new object's. XML: Objekt,
+    // CAN_attributes and Toggle_Basis attributes, "Objekt_Typ" at top level,
+    // then the child "Links" with "Link_0" ... for the states in use.
+    ZUSAMMENSETZUNG_DEKLARATIONEN(Toggle_Link);
 };

@@ -104,3 +104,42 @@ TEST(Zustandstexte, TranslatableTextsAreTheFirstEntriesInPlace)
         EXPECT_EQ(f[i].max_laenge, 116);
     }
 }
+
+// The dialog's state record takes every field of an entry's text part and
+// gives every one back; the other fields of the text object stay.
+TEST(Zustandstexte, TheDialogsStateRecordCarriesTheWholeTextPart)
+{
+    Text_Basis_Qztech quelle;
+    quelle.Text = "T";
+    quelle.VorText = "v";
+    quelle.NachText = "n";
+    quelle.font = uint32_t{9};
+    quelle.back_colour = 0x1234;
+    quelle.font_colour = 0xF800;
+    quelle.align = 2;
+    quelle.invisible = 0;
+    quelle.max_Text_length = 49;
+    Zustandstext zustand;
+    in_Zustandstext(quelle, zustand);
+    EXPECT_EQ(zustand.Text, "T");
+    EXPECT_EQ(zustand.VorText, "v");
+    EXPECT_EQ(zustand.NachText, "n");
+    EXPECT_TRUE(zustand.font == decltype(zustand.font)(uint32_t{9}));
+    EXPECT_EQ(zustand.back_colour, 0x1234u);
+    EXPECT_EQ(zustand.font_colour, 0xF800u);
+    EXPECT_EQ(zustand.align, 2u);
+    EXPECT_EQ(zustand.invisible, 0u);
+    EXPECT_EQ(zustand.max_Text_length, 49);
+
+    Text_Basis_Qztech ziel;
+    aus_Zustandstext(zustand, ziel);
+    EXPECT_EQ(ziel.Text, "T");
+    EXPECT_EQ(ziel.VorText, "v");
+    EXPECT_EQ(ziel.NachText, "n");
+    EXPECT_EQ(ziel.get_pixel_font(), 9u);
+    EXPECT_EQ(ziel.back_colour, 0x1234u);
+    EXPECT_EQ(ziel.font_colour, 0xF800u);
+    EXPECT_EQ(ziel.align, 2u);
+    EXPECT_EQ(ziel.invisible, 0u);
+    EXPECT_EQ(ziel.max_Text_length, 49);
+}

@@ -10,6 +10,7 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Text_attributes.h"
 #include "Objekt/Toggle_Basis.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 #include "Objekt/Zustandstexte.h"
 
 struct Toggle_Ansicht;
@@ -30,17 +31,9 @@ public:
     // frame, and the name, position or check label.
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
-    // Objekt part, bus attributes, displayed text part, the Toggle_Basis part.
-    void scatter_all(Objektpuffer& buffer) override;
+    // The stored forms' parts are written by the composition alone.
     void scatter(Objektpuffer&) override {}
     void gather(const Objektpuffer&, size_t&) override {}
-    // Objekt, bus and Toggle_Basis attributes, at top level "Objekt_Typ";
-    // then "Texte" with "Text_0".. for the entries in use, each "value" (the
-    // threshold) first, then the entry's text attributes.
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                  Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                  Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
     int get_Position_mode() override { return 0; }
     bool has_Menuepunkt(int index) override;
@@ -48,8 +41,6 @@ public:
     Uebersetzbare_Felder uebersetzbare_Felder() override;
     // The displayed text takes the preview entry's text and style.
     void show_preview() override;
-
-    static Toggle_Text_Qztech* create_from_binary(const Objektpuffer& buffer);
 
     // An interface-device value-dependent text in the controller's fonts and
     // colours: its Objekt part (without its list link), bus address, states
@@ -65,6 +56,13 @@ public:
     // The name the object shows: "animierter Text", with ": " and the value's
     // name when it follows one.
     wxString get_Name() const;
+
+    // Binary: Objekt part, bus attributes, displayed text part, the
+    // Toggle_Basis part. XML: Objekt, bus and Toggle_Basis attributes, at top
+    // level "Objekt_Typ"; then "Texte" with "Text_0".. for the entries in
+    // use, each "value" (the threshold) first, then the entry's text
+    // attributes.
+    ZUSAMMENSETZUNG_DEKLARATIONEN(Toggle_Text_Qztech);
 };
 
 template <class Quelle>

@@ -9,6 +9,7 @@
 #include "Objekt/CAN_attributes.h"
 #include "Familien/Pontor/Pontor_Obj.h"
 #include "Objekt/Toggle_Basis.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 #include "Objekt/Zustandstexte.h"
 
 class Toggle_Text_Obj : public Pontor_Obj,
@@ -23,29 +24,19 @@ public:
     Toggle_Text_Obj& operator=(const Toggle_Text_Obj&) = default;
     ~Toggle_Text_Obj() override = default;
 
-    // Every part's binary reader and writer: the form is written only by
-    // scatter_all, part by part.
+    // The stored forms' parts are written by the composition alone.
     void scatter(Objektpuffer& buffer) override {}
     void gather(const Objektpuffer& buffer, size_t& cursor) override {}
-    // Objekt, CAN_attributes and Toggle_Basis attributes, "Objekt_Typ" at top
-    // level, then the child "Texte" with "Text_0" ... for the states in use.
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     // The value-dependent dialog in its interface-device text mode; one undo
     // step for all changes.
     void edit_properties(Objektliste* liste) override;
-    // Objekt part, bus address, state part, the own fields of the text object.
-    void scatter_all(Objektpuffer& buffer) override;
     int get_Position_mode() override { return 0; }
     // The text of each entry in use.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
     void show_preview() override;
-
-    // Entries and thresholds are those of a new object.
-    static Toggle_Text_Obj* create_from_binary(const Objektpuffer& buffer);
 
     // A controller value-dependent text in TrueType fonts and 24-bit colours:
     // its Objekt part (without its list link), bus address, states and
@@ -54,6 +45,13 @@ public:
     // class: only the conversion, which knows both families, names it.
     template <class Quelle>
     Toggle_Text_Obj& copy_from(const Quelle& quelle);
+
+    // Binary: Objekt part, bus address, state part, the own fields of the
+    // text object; entries and thresholds read back are those of a new
+    // object. XML: Objekt, CAN_attributes and Toggle_Basis attributes,
+    // "Objekt_Typ" at top level, then the child "Texte" with "Text_0" ...
+    // for the states in use.
+    ZUSAMMENSETZUNG_DEKLARATIONEN(Toggle_Text_Obj);
 };
 
 template <class Quelle>
