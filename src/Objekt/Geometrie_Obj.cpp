@@ -86,10 +86,6 @@ Geometrie_Obj::Geometrie_Obj()
     y_u = y_o + 80;
 }
 
-void Geometrie_Obj::edit_properties(Objektliste*)
-{
-}
-
 void Geometrie_Obj::apply_undoable(Objektliste* liste, const Geometrie_Obj& neu, bool& erste)
 {
     // Fill, shadow and gradient in the dialog's order; the rounding and the
@@ -121,11 +117,6 @@ int Geometrie_Obj::hit_handles(int x, int y)
     return hit_Rechteckgriffe(x, y, true);
 }
 
-void Geometrie_Obj::scatter_all(Objektpuffer& buffer)
-{
-    zusammensetzung.scatter_all(buffer, *this);
-}
-
 void Geometrie_Obj::scatter(Objektpuffer& buffer)
 {
     geometrie_liste.scatter(buffer, *this);
@@ -136,26 +127,7 @@ void Geometrie_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
     geometrie_liste.gather(buffer, *this, cursor);
 }
 
-void Geometrie_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                             Vorlagendaten* vorlage)
-{
-    zusammensetzung.save_xml(element, *this, top_level, basis_pfad, vorlage);
-}
-
-void Geometrie_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                             Objekt_Ladekontext* kontext)
-{
-    zusammensetzung.load_xml(element, *this, basis_pfad, flag, kontext);
-}
-
-void Geometrie_Obj::copy_to(Objekt*& tail)
-{
-    Objekt* kopie = clone();
-    if (tail)
-        tail->set_next(kopie);
-    tail = kopie;
-    kopie->set_next(nullptr);
-}
+ZUSAMMENSETZUNG_FORMEN(Geometrie_Obj)
 
 Objekt* Geometrie_Obj::clone()
 {
@@ -172,15 +144,7 @@ bool Geometrie_Obj::has_Menuepunkt(int index)
     return index == 25 || Objekt::has_Menuepunkt(index);
 }
 
-void Geometrie_Obj::save_Format()
-{
-    zusammensetzung.save_Format(*this);
-}
-
-void Geometrie_Obj::apply_Format()
-{
-    zusammensetzung.apply_Format(*this);
-}
+ZUSAMMENSETZUNG_FORMAT(Geometrie_Obj)
 
 namespace {
 // The style record as the rectangle dialog edits it, and back.
@@ -194,6 +158,20 @@ Rechteckwerte werte_von(const Geometrie_Obj& o)
 void uebernimm(Geometrie_Obj& o, const Rechteckwerte& w)
 {
     static_cast<Rechteckstil&>(o) = w;
+}
+
+// The shapes' dialog in its mode (6 rectangle, 7 circle) on the values;
+// false when it is cancelled.
+bool frage_Werte(Rechteckwerte& werte, int16_t mode)
+{
+    myrechteck_prop dlg(nullptr);
+    dlg.fill_from(werte);
+    dlg.update_preview();
+    dlg.set_dialog_mode(mode);
+    if (dlg.ShowModal() != wxID_OK)
+        return false;
+    dlg.read_into(werte);
+    return true;
 }
 
 // The dialog's preview, painted by the shapes' own drawing.
@@ -233,18 +211,13 @@ Rectangle_Obj::Rectangle_Obj()
 
 void Rectangle_Obj::edit_properties(Objektliste* liste)
 {
-    myrechteck_prop dlg(nullptr);
     Rechteckwerte werte = werte_von(*this);
     werte.mit_rundung = true;
     werte.rundung = rundung;
     werte.radius = radius;
-    dlg.fill_from(werte);
-    dlg.update_preview();
-    dlg.set_dialog_mode(6);
-    if (dlg.ShowModal() != wxID_OK)
+    if (!frage_Werte(werte, 6))
         return;
     Rectangle_Obj neu(*this);
-    dlg.read_into(werte);
     uebernimm(neu, werte);
     neu.rundung = werte.rundung;
     neu.radius = werte.radius;
@@ -267,11 +240,6 @@ void Rectangle_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
     rechteck_liste.gather(buffer, *this, cursor);
 }
 
-void Rectangle_Obj::copy_to(Objekt*& tail)
-{
-    Geometrie_Obj::copy_to(tail);
-}
-
 Objekt* Rectangle_Obj::clone()
 {
     return new Rectangle_Obj(*this);
@@ -288,15 +256,10 @@ Circle_Obj::Circle_Obj()
 
 void Circle_Obj::edit_properties(Objektliste* liste)
 {
-    myrechteck_prop dlg(nullptr);
     Rechteckwerte werte = werte_von(*this);
-    dlg.fill_from(werte);
-    dlg.update_preview();
-    dlg.set_dialog_mode(7);
-    if (dlg.ShowModal() != wxID_OK)
+    if (!frage_Werte(werte, 7))
         return;
     Circle_Obj neu(*this);
-    dlg.read_into(werte);
     uebernimm(neu, werte);
     bool erste = false;
     apply_undoable(liste, neu, erste);
@@ -311,11 +274,6 @@ void Circle_Obj::scatter(Objektpuffer&)
 
 void Circle_Obj::gather(const Objektpuffer&, size_t&)
 {
-}
-
-void Circle_Obj::copy_to(Objekt*& tail)
-{
-    Geometrie_Obj::copy_to(tail);
 }
 
 Objekt* Circle_Obj::clone()

@@ -6,10 +6,8 @@
 #include "Objekt/Objekt.h"
 #include "Dialoge/Dialogwerte.h"
 #include <wx/colour.h>
+#include "Objekt/Zusammensetzung_Deklaration.h"
 #include <memory>
-
-template <class K>
-class Zusammensetzung;
 
 class wxGraphicsContext;
 
@@ -25,16 +23,10 @@ public:
 
     // Selection marks only; the subclasses paint the shape first.
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    void edit_properties(Objektliste* liste) override;
     int hit_handles(int x, int y) override;
-    void scatter_all(Objektpuffer& buffer) override;
+    // The style record's part.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                  Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                  Objekt_Ladekontext* kontext) override;
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override;
     bool has_Menuepunkt(int index) override;
@@ -56,9 +48,8 @@ public:
     // graphics context (without pen) the shape is painted with.
     std::unique_ptr<wxGraphicsContext> begin_draw(wxDC& dc);
 
-private:
-    // The parts in stored order; it drives both forms and the format transfer.
-    static const Zusammensetzung<Geometrie_Obj> zusammensetzung;
+    // The Objekt part, then the style record's; the format transfer carries the style.
+    ZUSAMMENSETZUNG_DEKLARATIONEN(Geometrie_Obj);
 };
 
 class Rectangle_Obj : public Geometrie_Obj
@@ -73,24 +64,16 @@ public:
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
-    void scatter_all(Objektpuffer& buffer) override;
+    // The rounding's part.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                  Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                  Objekt_Ladekontext* kontext) override;
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     void save_Format() override;
     void apply_Format() override;
 
-    // The caller owns the result.
-    static Rectangle_Obj* create_from_binary(const Objektpuffer& buffer);
-
-private:
-    // The parts in stored order; it drives both forms and the format transfer.
-    static const Zusammensetzung<Rectangle_Obj> zusammensetzung;
+    // The Objekt part, the style record's, then "rundung" and "radius"; the
+    // format transfer carries the style and the rounding.
+    ZUSAMMENSETZUNG_DEKLARATIONEN(Rectangle_Obj);
 };
 
 class Circle_Obj : public Geometrie_Obj
@@ -102,21 +85,13 @@ public:
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
-    void scatter_all(Objektpuffer& buffer) override;
+    // A circle has no own part.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                  Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                  Objekt_Ladekontext* kontext) override;
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
 
-    static Circle_Obj* create_from_binary(const Objektpuffer& buffer);
-
-private:
-    // The parts in stored order; it drives both forms (the format transfer is the shapes' own).
-    static const Zusammensetzung<Circle_Obj> zusammensetzung;
+    // The Objekt part, then the style record's (the format transfer is the shapes' own).
+    ZUSAMMENSETZUNG_DEKLARATIONEN(Circle_Obj);
 };
 
 // Metrics of a rectangle's soft shadow: core radius f, half edge width g,

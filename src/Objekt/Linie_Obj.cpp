@@ -2,6 +2,7 @@
 #include "Dialoge/Linie_prop_mein.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Feldliste.h"
+#include "Objekt/Zusammensetzung.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
 #include "registry/Registry.h"
@@ -396,38 +397,9 @@ bool Linie_Obj::has_Menuepunkt(int index)
 
 // ---------------------------------------------------------------- stored forms
 
-void Linie_Obj::scatter_all(Objektpuffer& buffer)
+namespace {
+void save_xml_Punkte(wxXmlNode* element, const std::vector<Linienpunkt>& points)
 {
-    Objekt::scatter(buffer);
-    scatter(buffer);
-}
-
-void Linie_Obj::scatter(Objektpuffer& buffer)
-{
-    linie_liste.scatter(buffer, *this);
-}
-
-void Linie_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
-{
-    linie_liste.gather(buffer, *this, cursor);
-}
-
-Linie_Obj* Linie_Obj::create_from_binary(const Objektpuffer& buffer)
-{
-    auto* l = new Linie_Obj(wxString());
-    size_t cursor = 0;
-    l->Objekt::gather(buffer, cursor);
-    l->gather(buffer, cursor);
-    return l;
-}
-
-void Linie_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                         Vorlagendaten* vorlage)
-{
-    Objekt::save_xml(element, false, basis_pfad, vorlage);
-    linie_liste.save_xml(element, *this);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "Linie_Obj");
     auto* liste = new wxXmlNode(wxXML_ELEMENT_NODE, "Points");
     element->AddChild(liste);
     for (size_t i = 0; i < points.size(); ++i) {
@@ -438,12 +410,9 @@ void Linie_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& bas
     }
 }
 
-void Linie_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                         Objekt_Ladekontext* kontext)
+// The points of the element's first child element; none when it has none.
+std::vector<Linienpunkt> load_xml_Punkte(const wxXmlNode* element)
 {
-    Objekt::load_xml(element, basis_pfad, flag, kontext);
-    linie_liste.load_xml(element, *this);
-
     auto first_element = [](const wxXmlNode* n) {
         for (wxXmlNode* c = n ? n->GetChildren() : nullptr; c; c = c->GetNext())
             if (c->GetType() == wxXML_ELEMENT_NODE)
@@ -464,19 +433,41 @@ void Linie_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool fl
             gelesen.push_back(p);
         }
     }
-    // A hand-made file with fewer than two points: one point becomes a line of
-    // length 0, none keeps the points the line had.
-    if (gelesen.size() == 1)
-        gelesen.push_back(gelesen.front());
-    if (!gelesen.empty())
-        points = gelesen;
-    cancel_Point_edit(0);
-    update_bounds();
+    return gelesen;
+}
 }
 
-void Linie_Obj::copy_to(Objekt*& tail)
+const Zusammensetzung<Linie_Obj> Linie_Obj::zusammensetzung(
+    "Linie_Obj",
+    {
+        Teil<Linie_Obj>::Basis<Objekt>(),
+        Teil<Linie_Obj>(linie_liste),
+        // A child element, so it follows the attributes wherever it stands.
+        Teil<Linie_Obj>::nur_XML(
+            [](wxXmlNode* e, Linie_Obj& k, const Xml_Schreibort&) { save_xml_Punkte(e, k.points); },
+            [](wxXmlNode* e, Linie_Obj& k, const Xml_Leseort&) {
+                std::vector<Linienpunkt> gelesen = load_xml_Punkte(e);
+                // A hand-made file with fewer than two points: one point becomes a
+                // line of length 0, none keeps the points the line had.
+                if (gelesen.size() == 1)
+                    gelesen.push_back(gelesen.front());
+                if (!gelesen.empty())
+                    k.points = gelesen;
+                k.cancel_Point_edit(0);
+                k.update_bounds();
+            }),
+    });
+
+ZUSAMMENSETZUNG_FORMEN(Linie_Obj)
+
+void Linie_Obj::scatter(Objektpuffer& buffer)
 {
-    Objekt::copy_to(tail);
+    linie_liste.scatter(buffer, *this);
+}
+
+void Linie_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
+{
+    linie_liste.gather(buffer, *this, cursor);
 }
 
 Objekt* Linie_Obj::clone()

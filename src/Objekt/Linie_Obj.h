@@ -5,6 +5,7 @@
 // and bent only at its two ends (the editor's modes 7 and 8).
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektfaehigkeiten.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 #include <vector>
 
 struct Linienpunkt
@@ -43,6 +44,8 @@ public:
 
     // Rectangle 0, 0, 200, 0 and two points at (0, 0).
     explicit Linie_Obj(const wxString& name);
+    // The same without a name.
+    Linie_Obj() : Linie_Obj(wxString()) {}
     Linie_Obj(const Linie_Obj&) = default;
     ~Linie_Obj() override = default;
 
@@ -51,19 +54,14 @@ public:
     // 7 the first end, 8 the last end (each aligned to the pointer), 2 move, 0.
     int hit_handles(int x, int y) override;
     void save_Position() override;
-    void scatter_all(Objektpuffer& buffer) override;
+    // The own part of the binary form: the type alone.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                  Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                  Objekt_Ladekontext* kontext) override;
     int get_left() override;
     int get_right() override;
     int get_top() override;
     int get_bottom() override;
     void move_by(int dx, int dy, bool snap) override;
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     // Scales every point into the new rectangle.
     void set_rect(int x, int y, int width, int height) override;
@@ -93,8 +91,6 @@ public:
     // The figures that fill the segments with half width w, in drawing order.
     std::vector<Linienfigur> segment_figures(int w) const;
 
-    static Linie_Obj* create_from_binary(const Objektpuffer& buffer);
-
     int32_t get_Type() const { return Type; }
     void set_Type(int32_t v) { Type = v; }
     int32_t get_line_with() const { return line_with; }
@@ -106,7 +102,12 @@ public:
     wxColour get_boarder_colour() const { return boarder_colour; }
     void set_boarder_colour(const wxColour& c) { boarder_colour = c; }
 
-private:
+    // The Objekt part, "Type", the widths and colours (XML only), at top
+    // level "Objekt_Typ" "Linie_Obj", and the points as the element's child
+    // "Points" with one "point_<n>" ("x", "y") each; read, the rectangle
+    // follows from them.
+    ZUSAMMENSETZUNG_DEKLARATIONEN(Linie_Obj);
+
     void draw_Handle(wxDC& dc, int x, int y);
     // Places point `end` next to point `nachbar` on the axis nearer the pointer.
     void align_Point(size_t end, size_t nachbar, int x, int y);

@@ -98,8 +98,13 @@ bool LinkObj::has_Menuepunkt(int index)
 
 LinkObj& LinkObj::copy_from(const Objekt& quelle)
 {
-    static_cast<Objekt&>(*this) = quelle;
-    if (const auto* l = dynamic_cast<const Link_Basis*>(&quelle))
-        Ziel = l->Ziel;
+    uebernimm_Objekt_und_Ziel(*this, *this, quelle);
     return *this;
+}
+
+void uebernimm_Objekt_und_Ziel(Objekt& ziel, Link_Basis& ziel_link, const Objekt& quelle)
+{
+    ziel = quelle;
+    if (const auto* l = dynamic_cast<const Link_Basis*>(&quelle))
+        ziel_link.Ziel = l->Ziel;
 }

@@ -48,6 +48,11 @@ public:
     ZUSAMMENSETZUNG_DEKLARATIONEN(LinkObj);
 };
 
+// What a link object takes from another object it replaces (a page
+// conversion, a tree's link dropped on another): the whole Objekt part, next
+// pointer included, and the target when the other one is a link too.
+void uebernimm_Objekt_und_Ziel(Objekt& ziel, Link_Basis& ziel_link, const Objekt& quelle);
+
 // Older files hold the password "PW" instead of "PW_Digest": its digest,
 // when the element has no "PW_Digest".
 void load_xml_altes_PW(const wxXmlNode* element, Link_PW_Digest& digest);

@@ -3,6 +3,8 @@
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
+#include "Objekt/Feldliste.h"
+#include "Objekt/Zusammensetzung.h"
 #include "Objekt/Objekt_Ladekontext.h"
 #include "Objekt/Vorlagendaten.h"
 #include "Objekt/SVG_Bild.h"
@@ -29,6 +31,13 @@ const Objektklasse<Pic_Obj> bild_klasse("Pic_Obj", 10, "Pic_Obj", false, [](cons
         return new Circle_Obj();
     return new Pic_Obj();
 });
+
+// The own part of the binary form.
+const Feld<Pic_Obj> bild_puffer_felder[] = {
+    {"Type", &Pic_Obj::Type},
+    {"Pfad", &Pic_Obj::Pfad},
+};
+const Feldliste<Pic_Obj> bild_puffer_liste(bild_puffer_felder);
 
 wxString& datenverzeichnis()
 {
@@ -62,44 +71,14 @@ Pic_Obj::Pic_Obj(const wxBitmap& bitmap)
     store_Image_png(image, &image_data);
 }
 
-void Pic_Obj::edit_properties(Objektliste*)
-{
-}
-
-void Pic_Obj::scatter_all(Objektpuffer& buffer)
-{
-    Objekt::scatter(buffer);
-    scatter(buffer);
-}
-
 void Pic_Obj::scatter(Objektpuffer& buffer)
 {
-    scatter_value(buffer, Type);
-    scatter_string(buffer, Pfad);
+    bild_puffer_liste.scatter(buffer, *this);
 }
 
 void Pic_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
 {
-    gather_value(buffer, Type, cursor);
-    gather_string(buffer, Pfad, cursor);
-}
-
-Pic_Obj* Pic_Obj::create_from_binary(const Objektpuffer& buffer)
-{
-    Pic_Obj p;
-    size_t cursor = 0;
-    p.Objekt::gather(buffer, cursor);
-    p.Pic_Obj::gather(buffer, cursor);
-    return new Pic_Obj(p);
-}
-
-void Pic_Obj::copy_to(Objekt*& tail)
-{
-    Objekt* kopie = clone();
-    if (tail)
-        tail->set_next(kopie);
-    tail = kopie;
-    kopie->set_next(nullptr);
+    bild_puffer_liste.gather(buffer, *this, cursor);
 }
 
 Objekt* Pic_Obj::clone()
@@ -130,42 +109,44 @@ Objekt* Pic_Obj::create_Austauschbild(const wxString& pfad, const wxString& name
     return neu;
 }
 
-// ---------------------------------------------------------------- XML
+// ---------------------------------------------------------------- stored forms
 
-void Pic_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                       Vorlagendaten* vorlage)
-{
-    Objekt::save_xml(element, false, basis_pfad, nullptr);
-    const wxString alternativ = store_for_save(element, basis_pfad, vorlage);
-    element->AddAttribute("Pfad", Pfad);
-    add_xml_int(element, "Type", Type);
-    element->AddAttribute("AlternativPfad", alternativ);
-    add_xml_int(element, "Rotation", Rotation);
-    add_xml_int(element, "MirrorH", MirrorH);
-    add_xml_int(element, "MirrorV", MirrorV);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "Pic_Obj");
-}
+const Zusammensetzung<Pic_Obj> Pic_Obj::zusammensetzung(
+    "Pic_Obj",
+    {
+        Teil<Pic_Obj>::Basis<Objekt>(),
+        // The picture is stored first; a name in memory stands before the fields.
+        Teil<Pic_Obj>::nur_XML(
+            [](wxXmlNode* e, Pic_Obj& k, const Xml_Schreibort& o) {
+                k.gespeicherter_Name = k.store_for_save(e, o.basis_pfad, o.vorlage);
+            },
+            [](wxXmlNode* e, Pic_Obj& k, const Xml_Leseort&) { read_xml_string(e, "memory", k.memory); }),
+        {"Pfad", &Pic_Obj::Pfad, Ablage::nur_XML},
+        {"Type", &Pic_Obj::Type, Ablage::nur_XML},
+        Teil<Pic_Obj>::nur_XML(
+            [](wxXmlNode* e, Pic_Obj& k, const Xml_Schreibort&) {
+                e->AddAttribute("AlternativPfad", k.gespeicherter_Name);
+            },
+            [](wxXmlNode* e, Pic_Obj& k, const Xml_Leseort&) {
+                read_xml_string(e, "AlternativPfad", k.AlternativPfad);
+            }),
+        {"Rotation", &Pic_Obj::Rotation, Ablage::nur_XML},
+        {"MirrorH", &Pic_Obj::MirrorH, Ablage::nur_XML},
+        {"MirrorV", &Pic_Obj::MirrorV, Ablage::nur_XML},
+        Teil<Pic_Obj>(bild_puffer_liste, Ablage::nur_Puffer),
+        Teil<Pic_Obj>::nur_XML([](wxXmlNode*, Pic_Obj&, const Xml_Schreibort&) {},
+                               [](wxXmlNode*, Pic_Obj& k, const Xml_Leseort& o) {
+                                   const int32_t l = k.x_l, r = k.x_r, t = k.y_o, u = k.y_u;
+                                   if (!o.flag)
+                                       k.load_Image(true, o.basis_pfad, o.kontext ? o.kontext->vorlage : nullptr);
+                                   k.x_l = l;
+                                   k.x_r = r;
+                                   k.y_o = t;
+                                   k.y_u = u;
+                               }),
+    });
 
-void Pic_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                       Objekt_Ladekontext* kontext)
-{
-    Objekt::load_xml(element, basis_pfad, flag, kontext);
-    read_xml_string(element, "Pfad", Pfad);
-    read_xml_int(element, "Type", Type);
-    read_xml_string(element, "AlternativPfad", AlternativPfad);
-    read_xml_int(element, "Rotation", Rotation);
-    read_xml_int(element, "MirrorH", MirrorH);
-    read_xml_int(element, "MirrorV", MirrorV);
-    read_xml_string(element, "memory", memory);
-    const int32_t l = x_l, r = x_r, o = y_o, u = y_u;
-    if (!flag)
-        load_Image(true, basis_pfad, kontext ? kontext->vorlage : nullptr);
-    x_l = l;
-    x_r = r;
-    y_o = o;
-    y_u = u;
-}
+ZUSAMMENSETZUNG_FORMEN(Pic_Obj)
 
 // ---------------------------------------------------------------- storage
 

@@ -6,6 +6,7 @@
 // "<project folder>/HV-Vazarizi/Symbols".
 #include "Objekt/Objektfaehigkeiten.h"
 #include "Objekt/Objekt.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 #include <wx/image.h>
 #include <memory>
 #include <vector>
@@ -43,22 +44,14 @@ public:
     ~Pic_Obj() override = default;
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    void edit_properties(Objektliste* liste) override;
     int hit_handles(int x, int y) override;
-    void scatter_all(Objektpuffer& buffer) override;
+    // The own part of the binary form: "Type", then "Pfad".
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                  Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                  Objekt_Ladekontext* kontext) override;
-    void copy_to(Objekt*& tail) override;
     Objekt* clone() override;
     int get_Position_mode() override;
     bool has_Menuepunkt(int index) override;
     virtual void draw_Frame(wxDC& dc, bool selected, bool shift, bool alt_oder_raster);
-
-    static Pic_Obj* create_from_binary(const Objektpuffer& buffer);
 
     // ---- decoding and kept bytes ----
     // Any raster format the image handlers read, quietly; false leaves bild.
@@ -104,8 +97,21 @@ public:
     // Text of message 1.052 for a file name part and a stored name.
     static wxString Meldung_nicht_geladen(const wxString& original, const wxString& alternativ);
 
-private:
+    // The XML form: the Objekt part, the in-memory file's name "memory" (only
+    // when the picture is kept there), "Pfad", "Type", the stored name
+    // "AlternativPfad", "Rotation", "MirrorH", "MirrorV"; at top level
+    // "Objekt_Typ" "Pic_Obj". Read, the picture is loaded (unless `flag`) and
+    // the stored rectangle kept. The binary form: the Objekt part, then the
+    // own part.
+    ZUSAMMENSETZUNG_DEKLARATIONEN(Pic_Obj);
+
+    // The name the last save stored the picture under, for the "AlternativPfad"
+    // it writes after the fields before it.
+    wxString gespeicherter_Name;
+
     void turned_orig(double& W, double& H) const;
+    // A quarter turn of the picture and its rectangle, to the right or left.
+    void turn_90(bool rechts);
     // Stores the kept bytes for a save (into the template's symbol files when
     // one is given); returns the "AlternativPfad" value.
     wxString store_for_save(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage);

@@ -212,32 +212,36 @@ bool Pic_Obj::fit_Size(int w, int h, bool force, int anchor)
 
 // ---------------------------------------------------------------- turning
 
-void Pic_Obj::rotate_right()
+void Pic_Obj::turn_90(bool rechts)
 {
     if (image.IsOk())
-        image = image.Rotate90(true);
+        image = image.Rotate90(rechts);
     const int w = x_r - x_l, h = y_u - y_o;
     x_r = x_l + h;
     y_u = y_o + w;
     shown_x_l = x_l;
     shown_x_r = x_r;
-    Rotation += 90;
-    if (Rotation >= 360)
-        Rotation -= 360;
+    // Each way brings back only the bound it crosses; an odd stored angle
+    // stays as odd as it came.
+    if (rechts) {
+        Rotation += 90;
+        if (Rotation >= 360)
+            Rotation -= 360;
+    } else {
+        Rotation -= 90;
+        if (Rotation < 0)
+            Rotation += 360;
+    }
+}
+
+void Pic_Obj::rotate_right()
+{
+    turn_90(true);
 }
 
 void Pic_Obj::rotate_left()
 {
-    if (image.IsOk())
-        image = image.Rotate90(false);
-    const int w = x_r - x_l, h = y_u - y_o;
-    x_r = x_l + h;
-    y_u = y_o + w;
-    shown_x_l = x_l;
-    shown_x_r = x_r;
-    Rotation -= 90;
-    if (Rotation < 0)
-        Rotation += 360;
+    turn_90(false);
 }
 
 void Pic_Obj::mirror_horizontal()

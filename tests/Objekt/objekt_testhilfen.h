@@ -99,6 +99,28 @@ inline std::string puffer_hex(Objekt& o)
     return r;
 }
 
+// The Objekt part the stored-form tests give their objects: every field away
+// from its default.
+inline void setze_Objektteil(Objekt& o, const wxString& name, const wxString& kurz)
+{
+    o.x_l = 8;
+    o.y_o = 9;
+    o.x_r = 90;
+    o.y_u = 60;
+    o.Sondertype = 1;
+    o.Bezeichnung = name;
+    o.simple_bez = kurz;
+    o.Selectable = 0;
+    o.Sperre = 10;
+}
+
+// The XML lines (as xml_zeilen writes them) that part begins an element with.
+inline std::string objektteil_zeilen(const std::string& name, const std::string& kurz)
+{
+    return "x_l=8\ny_o=9\nx_r=90\ny_u=60\nSondertype=1\nBezeichnung=" + name + "\nsimple_bez=" + kurz +
+           "\nSelectable=0\n";
+}
+
 inline std::unique_ptr<wxXmlNode> element(const std::vector<std::pair<const char*, const char*>>& attrs)
 {
     auto n = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, "Objekt_0");

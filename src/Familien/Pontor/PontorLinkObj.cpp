@@ -3,6 +3,8 @@
 #include "Basis/Webkodierung.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Feldliste.h"
+#include "Objekt/LinkObj.h"
+#include "Objekt/Zusammensetzung.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Webtext.h"
@@ -79,9 +81,7 @@ void PontorLinkObj::set_Mode(int32_t m)
 
 PontorLinkObj& PontorLinkObj::copy_from(const Objekt& quelle)
 {
-    static_cast<Objekt&>(*this) = quelle;
-    if (const auto* l = dynamic_cast<const Link_Basis*>(&quelle))
-        Ziel = l->Ziel;
+    uebernimm_Objekt_und_Ziel(*this, *this, quelle);
     return *this;
 }
 
@@ -113,61 +113,47 @@ wxFont PontorLinkObj::get_Font() const
 
 // ---------------------------------------------------------------- stored forms
 
-void PontorLinkObj::scatter_all(Objektpuffer& buffer)
-{
-    Objekt::scatter(buffer);
-    Link_Basis::scatter(buffer);
-    scatter(buffer);
+namespace {
+// The mode, first in the own part of both forms. Every file the program
+// writes names it; without one (or with an unreadable one, or in a buffer
+// that ends before it) the object is a link area to a page.
+const Teil<PontorLinkObj> mode_teil(
+    Ablage::beide, [](wxXmlNode* e, PontorLinkObj& k, const Xml_Schreibort&) { add_xml_int(e, "Mode", k.Mode); },
+    [](wxXmlNode* e, PontorLinkObj& k, const Xml_Leseort&) {
+        int32_t m = 0;
+        read_xml_int(e, "Mode", m);
+        k.set_Mode(m);
+    },
+    [](Objektpuffer& b, PontorLinkObj& k) { scatter_value(b, k.Mode); },
+    [](const Objektpuffer& b, PontorLinkObj& k, size_t& c) {
+        int32_t m = 0;
+        gather_value(b, m, c);
+        k.set_Mode(m);
+    });
 }
+
+const Zusammensetzung<PontorLinkObj> PontorLinkObj::zusammensetzung(
+    "PontorLinkObj",
+    {
+        Teil<PontorLinkObj>::Basis<Objekt>(),
+        Teil<PontorLinkObj>::Basis<Link_Basis>(),
+        Teil<PontorLinkObj>::Basis<Text_attributes>(Ablage::nur_XML),
+        mode_teil,
+        Teil<PontorLinkObj>(pontorlink_liste),
+    });
+
+ZUSAMMENSETZUNG_FORMEN(PontorLinkObj)
 
 void PontorLinkObj::scatter(Objektpuffer& buffer)
 {
-    scatter_value(buffer, Mode);
+    mode_teil.schreibe_Puffer(buffer, *this);
     pontorlink_liste.scatter(buffer, *this);
 }
 
 void PontorLinkObj::gather(const Objektpuffer& buffer, size_t& cursor)
 {
-    int32_t m = 0;
-    gather_value(buffer, m, cursor);
-    set_Mode(m);
+    mode_teil.lies_Puffer(buffer, *this, cursor);
     pontorlink_liste.gather(buffer, *this, cursor);
-}
-
-PontorLinkObj* PontorLinkObj::create_from_binary(const Objektpuffer& buffer)
-{
-    PontorLinkObj p;
-    size_t cursor = 0;
-    p.Objekt::gather(buffer, cursor);
-    p.Link_Basis::gather(buffer, cursor);
-    p.gather(buffer, cursor);
-    return new PontorLinkObj(p);
-}
-
-void PontorLinkObj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                             Vorlagendaten* vorlage)
-{
-    Objekt::save_xml(element, false, basis_pfad, vorlage);
-    Link_Basis::save_xml(element, false, basis_pfad, vorlage);
-    Text_attributes::save_xml(element, false, basis_pfad, vorlage);
-    add_xml_int(element, "Mode", Mode);
-    pontorlink_liste.save_xml(element, *this);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "PontorLinkObj");
-}
-
-void PontorLinkObj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                             Objekt_Ladekontext* kontext)
-{
-    Objekt::load_xml(element, basis_pfad, flag, kontext);
-    Link_Basis::load_xml(element, basis_pfad, flag, kontext);
-    Text_attributes::load_xml(element, basis_pfad, flag, kontext);
-    // Every file the program writes names the mode; without one (or with an
-    // unreadable one) the object is a link area to a page.
-    int32_t m = 0;
-    read_xml_int(element, "Mode", m);
-    set_Mode(m);
-    pontorlink_liste.load_xml(element, *this);
 }
 
 Objekt* PontorLinkObj::clone()

@@ -9,6 +9,7 @@
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Text_attributes.h"
 #include "Objekt/Wertcodes.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 #include <wx/font.h>
 
 class PontorLinkObj : public Objekt, public Link_Basis, public Text_attributes, public Wertcodes
@@ -33,13 +34,9 @@ public:
     // layout; one undo step when OK changes something.
     void edit_properties(Objektliste* liste) override;
     int hit_handles(int x, int y) override;
-    void scatter_all(Objektpuffer& buffer) override;
+    // The own part: the mode, then the own fields.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
-                  Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                  Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
     // 1 link areas, 0 link texts, -1 any other mode.
     int get_Position_mode() override;
@@ -67,5 +64,8 @@ public:
 
     void set_url(const wxString& v) { url = v; }
 
-    static PontorLinkObj* create_from_binary(const Objektpuffer& buffer);
+    // The Objekt part, the link part, the text part (XML only: the binary
+    // form has its fields among the own ones), then the own part; at top
+    // level "Objekt_Typ" "PontorLinkObj".
+    ZUSAMMENSETZUNG_DEKLARATIONEN(PontorLinkObj);
 };
