@@ -5,6 +5,7 @@
 #include <wx/xml/xml.h>
 #include "Familien/Oriel/Oriel_Mon_Obj.h"
 #include "Objekt/objekt_testhilfen.h"
+#include <string>
 
 namespace {
 
@@ -52,6 +53,32 @@ CAN_Oriel_Mon_Obj wert()
     return w;
 }
 
+// The attributes before the special type, between it and "Analog_Digital",
+// and after that, and the bytes before and after the special type.
+const std::string xml_anfang = "x_l=12\n"
+                               "y_o=34\n"
+                               "x_r=56\n"
+                               "y_u=78\n";
+const std::string xml_mitte = "Bezeichnung=Pumpe\n"
+                              "simple_bez=p\n"
+                              "Selectable=0\n"
+                              "back_colour=4214880\n"
+                              "font_colour=1056816\n"
+                              "Text=an\n"
+                              "VorText=P: \n"
+                              "NachText= !\n"
+                              "invisible=0\n"
+                              "align=1\n"
+                              "font=\n"
+                              "lockabel=1\n"
+                              "locked=2\n";
+const std::string xml_ende = "Syntax=d7\n"
+                             "Syntax2=D7\n";
+const std::string hex_anfang = "0c00000038000000220000004e000000000000000000000000000000";
+const std::string hex_ende = "00000000020000000500000050756d7065010000007002000000616e03000000503a200200000020"
+                             "210000000060504000302010000100000000000000ffffffff010000000200000001000000020000"
+                             "006437020000004437";
+
 }  // namespace
 
 // The sample time alone leaves "Analog_Digital" out of the XML form; the
@@ -61,102 +88,27 @@ TEST(OrielFormen, Text)
     struct Fall
     {
         int32_t sondertype;
-        const char* xml;
-        const char* hex;
+        const char* xml_sondertype;
+        const char* xml_analog_digital;
+        const char* hex_sondertype;
     };
-    const Fall faelle[] = {
-        {Oriel_Mon_Obj::TEXT,
-         "x_l=12\n"
-         "y_o=34\n"
-         "x_r=56\n"
-         "y_u=78\n"
-         "Sondertype=100\n"
-         "Bezeichnung=Pumpe\n"
-         "simple_bez=p\n"
-         "Selectable=0\n"
-         "back_colour=4214880\n"
-         "font_colour=1056816\n"
-         "Text=an\n"
-         "VorText=P: \n"
-         "NachText= !\n"
-         "invisible=0\n"
-         "align=1\n"
-         "font=\n"
-         "lockabel=1\n"
-         "locked=2\n"
-         "Analog_Digital=1\n"
-         "Syntax=d7\n"
-         "Syntax2=D7\n"
-         "Objekt_Typ=Oriel_Mon_Obj\n",
-         "0c00000038000000220000004e000000000000000000000000000000640000000000000002000000"
-         "0500000050756d7065010000007002000000616e03000000503a2002000000202100000000605040"
-         "00302010000100000000000000ffffffff0100000002000000010000000200000064370200000044"
-         "37"},
-        {Oriel_Mon_Obj::ABTASTZEIT,
-         "x_l=12\n"
-         "y_o=34\n"
-         "x_r=56\n"
-         "y_u=78\n"
-         "Sondertype=6\n"
-         "Bezeichnung=Pumpe\n"
-         "simple_bez=p\n"
-         "Selectable=0\n"
-         "back_colour=4214880\n"
-         "font_colour=1056816\n"
-         "Text=an\n"
-         "VorText=P: \n"
-         "NachText= !\n"
-         "invisible=0\n"
-         "align=1\n"
-         "font=\n"
-         "lockabel=1\n"
-         "locked=2\n"
-         "Syntax=d7\n"
-         "Syntax2=D7\n"
-         "Objekt_Typ=Oriel_Mon_Obj\n",
-         "0c00000038000000220000004e000000000000000000000000000000060000000000000002000000"
-         "0500000050756d7065010000007002000000616e03000000503a2002000000202100000000605040"
-         "00302010000100000000000000ffffffff0100000002000000010000000200000064370200000044"
-         "37"},
-    };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : {Fall{Oriel_Mon_Obj::TEXT, "Sondertype=100\n", "Analog_Digital=1\n", "64000000"},
+                          Fall{Oriel_Mon_Obj::ABTASTZEIT, "Sondertype=6\n", "", "06000000"}}) {
         SCOPED_TRACE(f.sondertype);
         Oriel_Mon_Obj o = text(f.sondertype);
-        EXPECT_EQ(xml_zeilen(o), f.xml);
-        EXPECT_EQ(puffer_hex(o), f.hex);
+        EXPECT_EQ(xml_zeilen(o), xml_anfang + f.xml_sondertype + xml_mitte + f.xml_analog_digital + xml_ende +
+                                     "Objekt_Typ=Oriel_Mon_Obj\n");
+        EXPECT_EQ(puffer_hex(o), hex_anfang + f.hex_sondertype + hex_ende);
     }
 }
 
 TEST(OrielFormen, Value)
 {
     CAN_Oriel_Mon_Obj w = wert();
-    EXPECT_EQ(xml_zeilen(w), "x_l=12\n"
-                             "y_o=34\n"
-                             "x_r=56\n"
-                             "y_u=78\n"
-                             "Sondertype=0\n"
-                             "Bezeichnung=Pumpe\n"
-                             "simple_bez=p\n"
-                             "Selectable=0\n"
-                             "back_colour=4214880\n"
-                             "font_colour=1056816\n"
-                             "Text=an\n"
-                             "VorText=P: \n"
-                             "NachText= !\n"
-                             "invisible=0\n"
-                             "align=1\n"
-                             "font=\n"
-                             "lockabel=1\n"
-                             "locked=2\n"
-                             "Analog_Digital=1\n"
-                             "Syntax=d7\n"
-                             "Syntax2=D7\n"
-                             "Oriel_Mon_Val=7\n"
-                             "Objekt_Typ=CAN_Oriel_Mon_Obj\n");
-    EXPECT_EQ(puffer_hex(w), "0c00000038000000220000004e000000000000000000000000000000000000000000000002000000"
-                             "0500000050756d7065010000007002000000616e03000000503a2002000000202100000000605040"
-                             "00302010000100000000000000ffffffff0100000002000000010000000200000064370200000044"
-                             "370700000009000000");
+    EXPECT_EQ(xml_zeilen(w), xml_anfang + "Sondertype=0\n" + xml_mitte + "Analog_Digital=1\n" + xml_ende +
+                                 "Oriel_Mon_Val=7\n"
+                                 "Objekt_Typ=CAN_Oriel_Mon_Obj\n");
+    EXPECT_EQ(puffer_hex(w), hex_anfang + "00000000" + hex_ende + "0700000009000000");
 }
 
 // Read back, both forms give the same again; the second number only in the

@@ -5,6 +5,7 @@
 #include <wx/xml/xml.h>
 #include "Familien/Quendel/Quendel_Obj.h"
 #include "Objekt/objekt_testhilfen.h"
+#include <string>
 
 namespace {
 
@@ -54,72 +55,52 @@ CAN_Quendel_Obj wert()
     return w;
 }
 
+// What the text and the value write alike: the Objekt part, the text part
+// and the own part.
+const std::string text_xml = "x_l=12\n"
+                             "y_o=34\n"
+                             "x_r=56\n"
+                             "y_u=78\n"
+                             "Sondertype=3\n"
+                             "Bezeichnung=Vorlauf\n"
+                             "simple_bez=vl\n"
+                             "Selectable=0\n"
+                             "back_colour=4214880\n"
+                             "font_colour=1056816\n"
+                             "Text=20,5\n"
+                             "VorText=T: \n"
+                             "NachText= C\n"
+                             "invisible=0\n"
+                             "align=2\n"
+                             "font=\n"
+                             "lockabel=1\n"
+                             "locked=2\n"
+                             "Einheit=0\n"
+                             "Syntax=$d1e0\n"
+                             "Syntax2=$D1e0\n";
+const std::string text_hex = "0c00000038000000220000004e000000000000000000000000000000030000000000000002000000"
+                             "07000000566f726c61756602000000766c0400000032302c3503000000543a200200000020430000"
+                             "000060504000302010000200000000000000ffffffff010000000200000000000000050000002464"
+                             "316530050000002444316530";
+
 }  // namespace
 
 TEST(QuendelFormen, Text)
 {
     Quendel_Obj q = text();
-    EXPECT_EQ(xml_zeilen(q), "x_l=12\n"
-                             "y_o=34\n"
-                             "x_r=56\n"
-                             "y_u=78\n"
-                             "Sondertype=3\n"
-                             "Bezeichnung=Vorlauf\n"
-                             "simple_bez=vl\n"
-                             "Selectable=0\n"
-                             "back_colour=4214880\n"
-                             "font_colour=1056816\n"
-                             "Text=20,5\n"
-                             "VorText=T: \n"
-                             "NachText= C\n"
-                             "invisible=0\n"
-                             "align=2\n"
-                             "font=\n"
-                             "lockabel=1\n"
-                             "locked=2\n"
-                             "Einheit=0\n"
-                             "Syntax=$d1e0\n"
-                             "Syntax2=$D1e0\n"
-                             "Objekt_Typ=Quendel_Obj\n");
-    EXPECT_EQ(puffer_hex(q), "0c00000038000000220000004e000000000000000000000000000000030000000000000002000000"
-                             "07000000566f726c61756602000000766c0400000032302c3503000000543a200200000020430000"
-                             "000060504000302010000200000000000000ffffffff010000000200000000000000050000002464"
-                             "316530050000002444316530");
+    EXPECT_EQ(xml_zeilen(q), text_xml + "Objekt_Typ=Quendel_Obj\n");
+    EXPECT_EQ(puffer_hex(q), text_hex);
 }
 
 TEST(QuendelFormen, Value)
 {
     CAN_Quendel_Obj w = wert();
-    EXPECT_EQ(xml_zeilen(w), "x_l=12\n"
-                             "y_o=34\n"
-                             "x_r=56\n"
-                             "y_u=78\n"
-                             "Sondertype=3\n"
-                             "Bezeichnung=Vorlauf\n"
-                             "simple_bez=vl\n"
-                             "Selectable=0\n"
-                             "back_colour=4214880\n"
-                             "font_colour=1056816\n"
-                             "Text=20,5\n"
-                             "VorText=T: \n"
-                             "NachText= C\n"
-                             "invisible=0\n"
-                             "align=2\n"
-                             "font=\n"
-                             "lockabel=1\n"
-                             "locked=2\n"
-                             "Einheit=0\n"
-                             "Syntax=$d1e0\n"
-                             "Syntax2=$D1e0\n"
-                             "can_knoten=32\n"
-                             "can_index=8208\n"
-                             "can_subindex=5\n"
-                             "changeable=2\n"
-                             "Objekt_Typ=CAN_Quendel_Obj\n");
-    EXPECT_EQ(puffer_hex(w), "0c00000038000000220000004e000000000000000000000000000000030000000000000002000000"
-                             "07000000566f726c61756602000000766c0400000032302c3503000000543a200200000020430000"
-                             "000060504000302010000200000000000000ffffffff010000000200000000000000050000002464"
-                             "316530050000002444316530200000001020000005000000");
+    EXPECT_EQ(xml_zeilen(w), text_xml + "can_knoten=32\n"
+                                        "can_index=8208\n"
+                                        "can_subindex=5\n"
+                                        "changeable=2\n"
+                                        "Objekt_Typ=CAN_Quendel_Obj\n");
+    EXPECT_EQ(puffer_hex(w), text_hex + "200000001020000005000000");
 }
 
 // Read back, both forms give the same again.
