@@ -4,50 +4,26 @@
 #include <gtest/gtest.h>
 #include <wx/xml/xml.h>
 #include "Familien/Quendel/Quendel_Obj.h"
-#include "Objekt/objekt_testhilfen.h"
-#include <string>
+#include "Objekt/webtext_testhilfen.h"
 
 namespace {
 
 using objtest::puffer_hex;
 using objtest::xml_zeilen;
 
-// Every stored field away from its default.
-void fuelle(Quendel_Obj& q)
-{
-    q.x_l = 12;
-    q.y_o = 34;
-    q.x_r = 56;
-    q.y_u = 78;
-    q.Sondertype = 3;
-    q.Bezeichnung = "Vorlauf";
-    q.simple_bez = "vl";
-    q.Selectable = 0;
-    q.Sperre = 2;
-    q.VorText = "T: ";
-    q.Text = "20,5";
-    q.NachText = " C";
-    q.back_colour = 0x405060;
-    q.font_colour = 0x102030;
-    q.align = 2;
-    q.invisible = 0;
-    q.lockabel = 1;
-    q.Einheit = 0;
-    q.Syntax = "$d1e0";
-    q.Syntax2 = "$D1e0";
-}
-
 Quendel_Obj text()
 {
     Quendel_Obj q;
-    fuelle(q);
+    webtest::setze_Webtext(q);
+    q.Einheit = 0;
     return q;
 }
 
 CAN_Quendel_Obj wert()
 {
     CAN_Quendel_Obj w;
-    fuelle(w);
+    webtest::setze_Webtext(w);
+    w.Einheit = 0;
     w.can_knoten = 32;
     w.can_index = 0x2010;
     w.can_subindex = 5;
@@ -57,31 +33,9 @@ CAN_Quendel_Obj wert()
 
 // What the text and the value write alike: the Objekt part, the text part
 // and the own part.
-const std::string text_xml = "x_l=12\n"
-                             "y_o=34\n"
-                             "x_r=56\n"
-                             "y_u=78\n"
-                             "Sondertype=3\n"
-                             "Bezeichnung=Vorlauf\n"
-                             "simple_bez=vl\n"
-                             "Selectable=0\n"
-                             "back_colour=4214880\n"
-                             "font_colour=1056816\n"
-                             "Text=20,5\n"
-                             "VorText=T: \n"
-                             "NachText= C\n"
-                             "invisible=0\n"
-                             "align=2\n"
-                             "font=\n"
-                             "lockabel=1\n"
-                             "locked=2\n"
-                             "Einheit=0\n"
-                             "Syntax=$d1e0\n"
-                             "Syntax2=$D1e0\n";
-const std::string text_hex = "0c00000038000000220000004e000000000000000000000000000000030000000000000002000000"
-                             "07000000566f726c61756602000000766c0400000032302c3503000000543a200200000020430000"
-                             "000060504000302010000200000000000000ffffffff010000000200000000000000050000002464"
-                             "316530050000002444316530";
+const std::string text_xml =
+    webtest::objekt_zeilen("1") + webtest::text_zeilen + "Einheit=0\n" + webtest::wertcode_zeilen;
+const std::string text_hex = webtest::text_hex("01000000") + "00000000" + webtest::wertcode_hex;
 
 }  // namespace
 
@@ -98,7 +52,7 @@ TEST(QuendelFormen, Value)
     EXPECT_EQ(xml_zeilen(w), text_xml + "can_knoten=32\n"
                                         "can_index=8208\n"
                                         "can_subindex=5\n"
-                                        "changeable=2\n"
+                                        "changeable=10\n"
                                         "Objekt_Typ=CAN_Quendel_Obj\n");
     EXPECT_EQ(puffer_hex(w), text_hex + "200000001020000005000000");
 }
