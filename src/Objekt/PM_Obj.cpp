@@ -7,6 +7,7 @@
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Textrahmen.h"
+#include "Objekt/Zusammensetzung.h"
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
 
@@ -29,6 +30,12 @@ wxString mit_Punkt(wxString text)
     return text;
 }
 }  // namespace
+
+const Zusammensetzung<PM_Obj> PM_Obj::zusammensetzung("PM_Obj",
+                                                      {Teil<PM_Obj>::Basis<Objekt>(),
+                                                       Teil<PM_Obj>::Basis<CAN_attributes>(), Teil<PM_Obj>(pm_liste)});
+
+ZUSAMMENSETZUNG_FORMEN(PM_Obj)
 
 PM_Obj::PM_Obj()
     : Objekt(0, 0, 50, 50, uebersetzt(NAME), nullptr), Value(wxString::Format("%g", 0.5)),
@@ -117,13 +124,6 @@ Objekt* PM_Obj::clone()
 
 // ---- stored forms ----
 
-void PM_Obj::scatter_all(Objektpuffer& buffer)
-{
-    Objekt::scatter(buffer);
-    CAN_attributes::scatter(buffer);
-    scatter(buffer);
-}
-
 void PM_Obj::scatter(Objektpuffer& buffer)
 {
     pm_liste.scatter(buffer, *this);
@@ -132,32 +132,6 @@ void PM_Obj::scatter(Objektpuffer& buffer)
 void PM_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
 {
     pm_liste.gather(buffer, *this, cursor);
-}
-
-PM_Obj* PM_Obj::create_from_binary(const Objektpuffer& buffer)
-{
-    PM_Obj p;
-    size_t cursor = 0;
-    p.Objekt::gather(buffer, cursor);
-    p.CAN_attributes::gather(buffer, cursor);
-    p.gather(buffer, cursor);
-    return new PM_Obj(p);
-}
-
-void PM_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
-{
-    Objekt::save_xml(element, false, basis_pfad, vorlage);
-    CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
-    pm_liste.save_xml(element, *this);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "PM_Obj");
-}
-
-void PM_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
-{
-    Objekt::load_xml(element, basis_pfad, flag, kontext);
-    CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
-    pm_liste.load_xml(element, *this);
 }
 
 // ---- web export ----

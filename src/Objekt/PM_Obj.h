@@ -6,6 +6,7 @@
 // converts them itself.
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Objekt.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 
 class PM_Obj : public Objekt, public CAN_attributes
 {
@@ -35,13 +36,9 @@ public:
     void edit_properties(Objektliste* liste) override;
     // Corner handles 3 to 6 whether selected or not, then the body (2).
     int hit_handles(int x, int y) override;
-    // Objekt part, bus address, then the own fields.
-    void scatter_all(Objektpuffer& buffer) override;
+    // The own fields.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    // Objekt and CAN_attributes attributes, the own fields, "Objekt_Typ" last.
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
     int get_Position_mode() override { return 1; }
     bool has_Menuepunkt(int index) override;
@@ -53,5 +50,7 @@ public:
     // limits and step.
     void write_cgi(wxString& s, int& n) const;
 
-    static PM_Obj* create_from_binary(const Objektpuffer& buffer);
+    // Objekt part, bus address, then the own fields; at top level
+    // "Objekt_Typ" "PM_Obj".
+    ZUSAMMENSETZUNG_DEKLARATIONEN(PM_Obj);
 };

@@ -130,6 +130,24 @@ struct Teil
             [](const Objektpuffer& b, K& k, size_t& c) { static_cast<B&>(k).B::gather(b, c); });
     }
 
+    // Every part of another composition, of K or of a base P of K, at this
+    // place and in its order; the class name it writes at top level is left
+    // out. Lets classes share a run of parts, and a subclass take its base's.
+    template <class P>
+    static Teil Form(const Zusammensetzung<P>& form)
+    {
+        return Teil(
+            Ablage::beide,
+            [&form](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
+                form.save_xml(e, static_cast<P&>(k), false, o.basis_pfad, o.vorlage);
+            },
+            [&form](wxXmlNode* e, K& k, const Xml_Leseort& o) {
+                form.load_xml(e, static_cast<P&>(k), o.basis_pfad, o.flag, o.kontext);
+            },
+            [&form](Objektpuffer& b, K& k) { form.scatter_all(b, static_cast<P&>(k)); },
+            [&form](const Objektpuffer& b, K& k, size_t& c) { form.gather_all(b, static_cast<P&>(k), c); });
+    }
+
     // A base's XML part through two of its non-virtual member functions (a
     // virtual one would dispatch back to K's own).
     template <class B>
@@ -251,7 +269,7 @@ public:
     {
     }
     // Parts put together by a shared helper.
-    Zusammensetzung(const char* objekt_typ_, std::vector<Teil<K>> teile_, std::vector<Formatfeld<K>> format_)
+    Zusammensetzung(const char* objekt_typ_, std::vector<Teil<K>> teile_, std::vector<Formatfeld<K>> format_ = {})
         : objekt_typ(objekt_typ_), teile(std::move(teile_)), format(std::move(format_))
     {
     }

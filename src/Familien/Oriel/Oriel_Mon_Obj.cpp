@@ -1,8 +1,8 @@
 #include "Familien/Oriel/Oriel_Mon_Obj.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Feldliste.h"
-#include "Objekt/Objekt_xml.h"
 #include "Objekt/Webtext.h"
+#include "Objekt/Webtext_Formen.h"
 #include "Dialoge/Webtext_prop_mein.h"
 #include "Basis/Datenverzeichnis.h"
 #include <wx/xml/xml.h>
@@ -11,15 +11,9 @@ namespace {
 const Objektklasse<CAN_Oriel_Mon_Obj> wert_klasse("CAN_Oriel_Mon_Obj", 11, "CAN_Oriel_Mon_Obj");
 const Objektklasse<Oriel_Mon_Obj> text_klasse("Oriel_Mon_Obj", 12, "Oriel_Mon_OBJ");
 
-// The binary form; the XML form leaves "Analog_Digital" out for the sample time.
-const Feld<Oriel_Mon_Obj> oriel_felder[] = {
-    {"lockabel", &Oriel_Mon_Obj::lockabel},
-    {"locked", &Oriel_Mon_Obj::Sperre},
-    {"Analog_Digital", &Oriel_Mon_Obj::Analog_Digital},
-    {"Syntax", &Oriel_Mon_Obj::Syntax},
-    {"Syntax2", &Oriel_Mon_Obj::Syntax2},
-};
-const Feldliste<Oriel_Mon_Obj> oriel_liste(oriel_felder);
+// The XML form leaves "Analog_Digital" out for the sample time and reads it
+// whenever it is there.
+const Feld<Oriel_Mon_Obj> analog_digital("Analog_Digital", &Oriel_Mon_Obj::Analog_Digital);
 
 const Feld<CAN_Oriel_Mon_Obj> wert_felder[] = {
     {"Oriel_Mon_Val", &CAN_Oriel_Mon_Obj::Oriel_Mon_Val},
@@ -28,24 +22,30 @@ const Feld<CAN_Oriel_Mon_Obj> wert_felder[] = {
 const Feldliste<CAN_Oriel_Mon_Obj> wert_liste(wert_felder);
 }  // namespace
 
-Oriel_Mon_Obj::Oriel_Mon_Obj() : Text_attributes(wxString(), Standardschrift)
-{
-}
+template <>
+const Zusammensetzung<Oriel_Mon_Obj> Webtext_Obj<Oriel_Mon_Obj>::eigenteil = Webtext_Eigenteil<Oriel_Mon_Obj>({
+    {"Analog_Digital", &Oriel_Mon_Obj::Analog_Digital, Ablage::nur_Puffer},
+    Teil<Oriel_Mon_Obj>::nur_XML(
+        [](wxXmlNode* e, Oriel_Mon_Obj& o, const Xml_Schreibort&) {
+            if (o.Sondertype != Oriel_Mon_Obj::ABTASTZEIT)
+                analog_digital.schreibe_xml(e, o);
+        },
+        [](wxXmlNode* e, Oriel_Mon_Obj& o, const Xml_Leseort&) { analog_digital.lies_xml(e, o); }),
+});
+template class Webtext_Obj<Oriel_Mon_Obj>;
+
+const Zusammensetzung<Oriel_Mon_Obj> Oriel_Mon_Obj::zusammensetzung =
+    Webtext_Zusammensetzung<Oriel_Mon_Obj>("Oriel_Mon_Obj", eigenteil);
+const Zusammensetzung<CAN_Oriel_Mon_Obj> CAN_Oriel_Mon_Obj::zusammensetzung =
+    Webtext_Zusammensetzung<CAN_Oriel_Mon_Obj>("CAN_Oriel_Mon_Obj", eigenteil, {Teil<CAN_Oriel_Mon_Obj>(wert_liste)});
+
+ZUSAMMENSETZUNG_FORMEN(Oriel_Mon_Obj)
+ZUSAMMENSETZUNG_FORMEN(CAN_Oriel_Mon_Obj)
 
 Oriel_Mon_Obj* Oriel_Mon_Obj::Oriel_Mon_Obj_syntax(const wxString& bezeichnung, const wxString& text,
                                                    const wxString& syntax, const wxString& syntax2)
 {
-    auto* o = new Oriel_Mon_Obj();
-    o->Bezeichnung = bezeichnung;
-    o->Text = text;
-    o->Syntax = syntax;
-    o->Syntax2 = syntax2;
-    return o;
-}
-
-wxFont Oriel_Mon_Obj::get_font() const
-{
-    return Webtext_Schrift(*this);
+    return Prototyp<Oriel_Mon_Obj>(bezeichnung, text, syntax, syntax2);
 }
 
 void Oriel_Mon_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
@@ -84,64 +84,6 @@ void Oriel_Mon_Obj::edit_properties(Objektliste* liste)
     merke_Webtext_Stil(*this);
 }
 
-void Oriel_Mon_Obj::scatter_all(Objektpuffer& buffer)
-{
-    Objekt::scatter(buffer);
-    Text_attributes::scatter(buffer);
-    scatter(buffer);
-}
-
-void Oriel_Mon_Obj::scatter(Objektpuffer& buffer)
-{
-    oriel_liste.scatter(buffer, *this);
-}
-
-void Oriel_Mon_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
-{
-    oriel_liste.gather(buffer, *this, cursor);
-}
-
-Oriel_Mon_Obj* Oriel_Mon_Obj::create_from_binary(const Objektpuffer& buffer)
-{
-    Oriel_Mon_Obj o;
-    size_t cursor = 0;
-    o.Objekt::gather(buffer, cursor);
-    o.Text_attributes::gather(buffer, cursor);
-    o.Oriel_Mon_Obj::gather(buffer, cursor);
-    return new Oriel_Mon_Obj(o);
-}
-
-void Oriel_Mon_Obj::save_eigene_xml(wxXmlNode* element)
-{
-    Objekt::save_xml(element, false, wxString(), nullptr);
-    Text_attributes::save_xml(element, false, wxString(), nullptr);
-    add_xml_int(element, "lockabel", lockabel);
-    add_xml_int(element, "locked", Sperre);
-    if (Sondertype != ABTASTZEIT)
-        add_xml_int(element, "Analog_Digital", Analog_Digital);
-    element->AddAttribute("Syntax", Syntax);
-    element->AddAttribute("Syntax2", Syntax2);
-}
-
-void Oriel_Mon_Obj::load_eigene_xml(wxXmlNode* element)
-{
-    Objekt::load_xml(element, wxString(), false, nullptr);
-    Text_attributes::load_xml(element, wxString(), false, nullptr);
-    oriel_liste.load_xml(element, *this);
-}
-
-void Oriel_Mon_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString&, Vorlagendaten*)
-{
-    save_eigene_xml(element);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "Oriel_Mon_Obj");
-}
-
-void Oriel_Mon_Obj::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
-{
-    load_eigene_xml(element);
-}
-
 Objekt* Oriel_Mon_Obj::clone()
 {
     return new Oriel_Mon_Obj(*this);
@@ -157,56 +99,10 @@ int Oriel_Mon_Obj::get_Position_mode()
 CAN_Oriel_Mon_Obj* CAN_Oriel_Mon_Obj::CAN_Oriel_Mon_Obj_tree(int val, int val2, const wxString& syntax,
                                                              const wxString& bezeichnung, const wxString& text)
 {
-    auto* w = new CAN_Oriel_Mon_Obj();
-    w->Bezeichnung = bezeichnung;
-    w->Text = text;
+    auto* w = Prototyp<CAN_Oriel_Mon_Obj>(bezeichnung, text, syntax);
     w->Oriel_Mon_Val = val;
     w->Oriel_Mon_Val2 = val2;
-    w->Syntax = syntax;
     return w;
-}
-
-void CAN_Oriel_Mon_Obj::scatter_all(Objektpuffer& buffer)
-{
-    Objekt::scatter(buffer);
-    Text_attributes::scatter(buffer);
-    Oriel_Mon_Obj::scatter(buffer);
-    CAN_Oriel_Mon_Obj::scatter(buffer);
-}
-
-void CAN_Oriel_Mon_Obj::scatter(Objektpuffer& buffer)
-{
-    wert_liste.scatter(buffer, *this);
-}
-
-void CAN_Oriel_Mon_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
-{
-    wert_liste.gather(buffer, *this, cursor);
-}
-
-CAN_Oriel_Mon_Obj* CAN_Oriel_Mon_Obj::create_from_binary(const Objektpuffer& buffer)
-{
-    CAN_Oriel_Mon_Obj w;
-    size_t cursor = 0;
-    w.Objekt::gather(buffer, cursor);
-    w.Text_attributes::gather(buffer, cursor);
-    w.Oriel_Mon_Obj::gather(buffer, cursor);
-    w.CAN_Oriel_Mon_Obj::gather(buffer, cursor);
-    return new CAN_Oriel_Mon_Obj(w);
-}
-
-void CAN_Oriel_Mon_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString&, Vorlagendaten*)
-{
-    save_eigene_xml(element);
-    wert_liste.save_xml(element, *this);
-    if (top_level)
-        element->AddAttribute("Objekt_Typ", "CAN_Oriel_Mon_Obj");
-}
-
-void CAN_Oriel_Mon_Obj::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
-{
-    load_eigene_xml(element);
-    wert_liste.load_xml(element, *this);
 }
 
 Objekt* CAN_Oriel_Mon_Obj::clone()

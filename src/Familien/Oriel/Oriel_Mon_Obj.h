@@ -4,12 +4,10 @@
 // role: 100 a plain text, 6 the sample-time field, 101 a link (target in
 // NachText); CAN_Oriel_Mon_Obj is a live value, named by its value code
 // Syntax and shown with prefix and suffix, analog or digital.
-#include "Objekt/Objekt.h"
-#include "Objekt/Text_attributes.h"
-#include "Objekt/Wertcodes.h"
-#include <wx/font.h>
+#include "Objekt/Webtext_Obj.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 
-class Oriel_Mon_Obj : public Objekt, public Text_attributes, public Wertcodes
+class Oriel_Mon_Obj : public Webtext_Obj<Oriel_Mon_Obj>
 {
 public:
     static constexpr int32_t TEXT = 100;
@@ -19,7 +17,7 @@ public:
     int32_t lockabel = 0;
     int32_t Analog_Digital = 0;  // 0 analog, 1 digital
 
-    Oriel_Mon_Obj();
+    Oriel_Mon_Obj() = default;
     Oriel_Mon_Obj(const Oriel_Mon_Obj&) = default;
     ~Oriel_Mon_Obj() override = default;
     static Oriel_Mon_Obj* Oriel_Mon_Obj_syntax(const wxString& bezeichnung, const wxString& text,
@@ -29,14 +27,6 @@ public:
     // The property dialog in the mode of the special type; on OK one undo
     // step and the style remembered for the next dropped text.
     void edit_properties(Objektliste* liste) override;
-    void scatter_all(Objektpuffer& buffer) override;
-    void scatter(Objektpuffer& buffer) override;
-    void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    // The attributes of Objekt and of the text part, then "lockabel",
-    // "locked", "Analog_Digital" (not for the sample time), "Syntax",
-    // "Syntax2" and last "Objekt_Typ".
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
     int get_Position_mode() override;
 
@@ -45,13 +35,11 @@ public:
 
     int32_t get_lockabel() const { return lockabel; }
     int32_t get_Analog_Digital() const { return Analog_Digital; }
-    wxFont get_font() const;
 
-    static Oriel_Mon_Obj* create_from_binary(const Objektpuffer& buffer);
-
-protected:
-    void save_eigene_xml(wxXmlNode* element);
-    void load_eigene_xml(wxXmlNode* element);
+    // The Objekt part, the text part, "lockabel", "locked", "Analog_Digital"
+    // (in XML not for the sample time), "Syntax", "Syntax2"; at top level
+    // "Objekt_Typ" "Oriel_Mon_Obj".
+    ZUSAMMENSETZUNG_DEKLARATIONEN(Oriel_Mon_Obj);
 };
 
 class CAN_Oriel_Mon_Obj : public Oriel_Mon_Obj
@@ -66,11 +54,6 @@ public:
     static CAN_Oriel_Mon_Obj* CAN_Oriel_Mon_Obj_tree(int val, int val2, const wxString& syntax,
                                                      const wxString& bezeichnung, const wxString& text);
 
-    void scatter_all(Objektpuffer& buffer) override;
-    void scatter(Objektpuffer& buffer) override;
-    void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
 
     int32_t get_Oriel_Mon_Val() const { return Oriel_Mon_Val; }
@@ -78,5 +61,7 @@ public:
     int32_t get_Oriel_Mon_Val2() const { return Oriel_Mon_Val2; }
     void set_Oriel_Mon_Val2(int32_t v) { Oriel_Mon_Val2 = v; }
 
-    static CAN_Oriel_Mon_Obj* create_from_binary(const Objektpuffer& buffer);
+    // The text's parts, then "Oriel_Mon_Val" and in the binary form only the
+    // second number; at top level "Objekt_Typ" "CAN_Oriel_Mon_Obj".
+    ZUSAMMENSETZUNG_DEKLARATIONEN(CAN_Oriel_Mon_Obj);
 };

@@ -6,12 +6,10 @@
 // value codes (without and with unit); the export writes one of them, chosen
 // by Einheit. Special type 100 is a free text. CAN_Quendel_Obj is the live
 // value of a bus address.
-#include "Objekt/Objekt.h"
-#include "Objekt/Text_attributes.h"
-#include "Objekt/Wertcodes.h"
-#include <wx/font.h>
+#include "Objekt/Webtext_Obj.h"
+#include "Objekt/Zusammensetzung_Deklaration.h"
 
-class Quendel_Obj : public Objekt, public Text_attributes, public Wertcodes
+class Quendel_Obj : public Webtext_Obj<Quendel_Obj>
 {
 public:
     static constexpr int32_t FREITEXT = 100;
@@ -19,8 +17,7 @@ public:
     uint32_t lockabel = 0;  // the page's object menu offers "Gesperrt"
     int32_t Einheit = 1;    // the export writes Syntax2 (with unit), else Syntax
 
-    // Empty text in the default font, transparent background, black letters.
-    Quendel_Obj();
+    Quendel_Obj() = default;
     Quendel_Obj(const Quendel_Obj&) = default;
     ~Quendel_Obj() override = default;
     // The logger tree's prototypes: 50 x 50 at (0, 0), a sample text and both codes.
@@ -31,13 +28,6 @@ public:
     // The property dialog (a free text: its text alone); on OK one undo step
     // and the style remembered for the next dropped text.
     void edit_properties(Objektliste* liste) override;
-    void scatter_all(Objektpuffer& buffer) override;
-    void scatter(Objektpuffer& buffer) override;
-    void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    // The attributes of Objekt and of the text part, then "lockabel",
-    // "locked", "Einheit", "Syntax", "Syntax2" and last "Objekt_Typ".
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
     // The text of special type 100; its prefix and suffix otherwise.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
@@ -53,14 +43,10 @@ public:
     void set_lockabel(uint32_t v) { lockabel = v; }
     int32_t get_Einheit() const { return Einheit; }
     void set_Einheit(int32_t v) { Einheit = v; }
-    wxFont get_font() const;
 
-    static Quendel_Obj* create_from_binary(const Objektpuffer& buffer);
-
-protected:
-    // The object's own stored fields (after the two bases).
-    void save_eigene_xml(wxXmlNode* element);
-    void load_eigene_xml(wxXmlNode* element);
+    // The Objekt part, the text part, "lockabel", "locked", "Einheit",
+    // "Syntax", "Syntax2"; at top level "Objekt_Typ" "Quendel_Obj".
+    ZUSAMMENSETZUNG_DEKLARATIONEN(Quendel_Obj);
 };
 
 class CAN_Quendel_Obj : public Quendel_Obj
@@ -79,14 +65,6 @@ public:
                                                  const wxString& text);
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    void scatter_all(Objektpuffer& buffer) override;
-    void scatter(Objektpuffer& buffer) override;
-    void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    // The value text's attributes, then "can_knoten", "can_index",
-    // "can_subindex", "changeable" (the lock level) and "Objekt_Typ".
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
-    // "changeable" wins over "locked".
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
     // Prefix and suffix.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
@@ -108,5 +86,8 @@ public:
     int32_t get_gueltig() const { return gueltig; }
     void set_gueltig(int32_t v) { gueltig = v; }
 
-    static CAN_Quendel_Obj* create_from_binary(const Objektpuffer& buffer);
+    // The text's parts, then "can_knoten", "can_index", "can_subindex" and in
+    // XML only the lock level once more as "changeable" (read after "locked",
+    // so it wins); at top level "Objekt_Typ" "CAN_Quendel_Obj".
+    ZUSAMMENSETZUNG_DEKLARATIONEN(CAN_Quendel_Obj);
 };
