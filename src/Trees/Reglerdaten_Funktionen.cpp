@@ -228,8 +228,8 @@ void Reglerimport::bezeichnungswert(const Ids& F, const wxString& bez, int subin
     for (int t = 0; t < ziele.size(); ++t)
         if (ziele[size_t(t)] && F[size_t(t)].IsOk())
             baeume[t]->AppendItem(F[size_t(t)], bez + " " + B, 5, 5,
-                                  ziele[size_t(t)]->Bezeichnungswert(st, DESIGNATION_INDEX, subindex, protoname, bez, simple,
-                                                                     fkt_id, art));
+                                  ziele[size_t(t)]->Bezeichnungswert(
+                                      {st, DESIGNATION_INDEX, subindex, protoname, bez, simple, fkt_id, art}));
 }
 
 void Reglerimport::werteplaetze_anbieten(Funktion& f)

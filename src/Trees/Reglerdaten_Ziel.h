@@ -20,6 +20,21 @@ struct Reglerdaten_Stand
     wxString voll;
 };
 
+// The designation value asked for under a function's item: the data file's
+// share, the value's address, the prototype's name, the designation and its
+// simple name, and the function with its kind.
+struct Bezeichnungsanfrage
+{
+    const Reglerdaten_Stand& stand;
+    int index;
+    int subindex;
+    const wxString& protoname;
+    const wxString& bez;
+    const wxString& simple;
+    int fkt_id;
+    int art;
+};
+
 class Reglerdaten_Ziel
 {
 public:
@@ -30,8 +45,7 @@ public:
     virtual Objekt* Bezeichnungstext(const wxString& name, const wxString& bez) = 0;
     // The designation value (of `index`, the designation index) under a
     // function's item, image 5.
-    virtual Objekt* Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
-                                     const wxString& bez, const wxString& simple, int fkt_id, int art) = 0;
+    virtual Objekt* Bezeichnungswert(const Bezeichnungsanfrage& a) = 0;
     // Appends the value items of a description line under `eltern`; the
     // prototype of its last value item (the tree's, not owned), or null.
     virtual Objekt* Wert_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& bez, int subindex,

@@ -924,11 +924,10 @@ public:
     bool takes_Reglerdaten() const override { return true; }
 
     Objekt* Bezeichnungstext(const wxString& name, const wxString&) override { return new Gruppe_Obj("T:" + name); }
-    Objekt* Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString&, const wxString& bez,
-                             const wxString&, int, int) override
+    Objekt* Bezeichnungswert(const Bezeichnungsanfrage& a) override
     {
-        bezeichnungswerte.push_back(wxString::Format("%s:%d:%04X:%d", bez, s.dat_numb, index, subindex));
-        return new Gruppe_Obj(bez);
+        bezeichnungswerte.push_back(wxString::Format("%s:%d:%04X:%d", a.bez, a.stand.dat_numb, a.index, a.subindex));
+        return new Gruppe_Obj(a.bez);
     }
     Objekt* Wert_Items(const Reglerdaten_Stand&, const wxString& zeile, const wxString& bez, int,
                        const wxTreeItemId& eltern, bool) override

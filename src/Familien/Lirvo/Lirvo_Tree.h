@@ -16,8 +16,7 @@ class Lirvo_Tree : public Reglerdaten_Seitenbaum<Lirvo_Tree, myTrees, CAN_Obj, C
 {
 public:
     // The controller import's designation values and texts (Trees/Reglerdaten_Ziel.h).
-    Objekt* Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
-                             const wxString& bez, const wxString& simple, int fkt_id, int art) override;
+    Objekt* Bezeichnungswert(const Bezeichnungsanfrage& a) override;
     // A touch text the tree builds carries Seitentyp 1 until a page places it.
     static CAN_Text* neuer_Text(const wxString& name) { return new CAN_Text(name, 1); }
     bool Werteplatz_Massstab() const override { return true; }

@@ -184,12 +184,11 @@ void Morsk_Tree::add_Schalter_Item(wxString& line, wxString& text2, int node, in
 
 // ---- the controller import ----
 
-Objekt* Morsk_Tree::Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
-                                     const wxString& bez, const wxString& simple, int fkt_id, int art)
+Objekt* Morsk_Tree::Bezeichnungswert(const Bezeichnungsanfrage& a)
 {
-    auto* o =
-        new CAN_Qztech_Obj(s.knoten, index, subindex, protoname, 10, s.dev_id, 0, simple, s.dat_numb, fkt_id, art);
+    auto* o = new CAN_Qztech_Obj(a.stand.knoten, a.index, a.subindex, a.protoname, 10, a.stand.dev_id, 0, a.simple,
+                                 a.stand.dat_numb, a.fkt_id, a.art);
     o->set_Sondertype(100);
-    o->Text = bez;
+    o->Text = a.bez;
     return o;
 }

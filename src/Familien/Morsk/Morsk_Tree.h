@@ -15,8 +15,7 @@ class Morsk_Tree : public Reglerdaten_Seitenbaum<Morsk_Tree, myTrees, CAN_Qztech
 {
 public:
     // The controller import's designation values and texts (Trees/Reglerdaten_Ziel.h).
-    Objekt* Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
-                             const wxString& bez, const wxString& simple, int fkt_id, int art) override;
+    Objekt* Bezeichnungswert(const Bezeichnungsanfrage& a) override;
     bool Werteplatz_Massstab() const override { return true; }
 
     Morsk_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);

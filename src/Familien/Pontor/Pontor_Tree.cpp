@@ -280,12 +280,11 @@ void Pontor_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int
 
 // ---- the controller import ----
 
-Objekt* Pontor_Tree::Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
-                                      const wxString& bez, const wxString& simple, int fkt_id, int art)
+Objekt* Pontor_Tree::Bezeichnungswert(const Bezeichnungsanfrage& a)
 {
-    auto* o =
-        new CAN_Pontor_Obj(s.knoten, index, subindex, protoname, 10, s.dev_id, bez, simple, s.dat_numb, fkt_id, art);
-    o->Text = bez;
+    auto* o = new CAN_Pontor_Obj(a.stand.knoten, a.index, a.subindex, a.protoname, 10, a.stand.dev_id, a.bez, a.simple,
+                                 a.stand.dat_numb, a.fkt_id, a.art);
+    o->Text = a.bez;
     return o;
 }
 

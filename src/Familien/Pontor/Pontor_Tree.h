@@ -14,8 +14,7 @@ class Pontor_Tree : public Reglerdaten_Seitenbaum<Pontor_Tree, Altgeraete_Baum, 
 {
 public:
     // The controller import's designation values and texts (Trees/Reglerdaten_Ziel.h).
-    Objekt* Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
-                             const wxString& bez, const wxString& simple, int fkt_id, int art) override;
+    Objekt* Bezeichnungswert(const Bezeichnungsanfrage& a) override;
     // A value group's label keeps the text's own font.
     Gruppe_Obj* Werteplatz() override;
 

@@ -411,12 +411,11 @@ Objekt* TextFo_Tree::Bezeichnungstext(const wxString&, const wxString&)
     return nullptr;
 }
 
-Objekt* TextFo_Tree::Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
-                                      const wxString& bez, const wxString& simple, int fkt_id, int art)
+Objekt* TextFo_Tree::Bezeichnungswert(const Bezeichnungsanfrage& a)
 {
-    auto* o = Value_Obj_TextFo::Value_Obj_TextFo_values(s.knoten, index, subindex, protoname, 10, s.dev_id, simple,
-                                                        s.dat_numb, fkt_id, art);
-    o->Text = bez;
+    auto* o = Value_Obj_TextFo::Value_Obj_TextFo_values(a.stand.knoten, a.index, a.subindex, a.protoname, 10,
+                                                        a.stand.dev_id, a.simple, a.stand.dat_numb, a.fkt_id, a.art);
+    o->Text = a.bez;
     return o;
 }
 

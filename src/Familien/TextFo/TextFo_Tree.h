@@ -13,8 +13,7 @@ class TextFo_Tree : public Reglerdaten_Baum<TextFo_Tree, Altgeraete_Baum, Value_
 public:
     // The controller import's designation values and texts (Trees/Reglerdaten_Ziel.h).
     Objekt* Bezeichnungstext(const wxString& name, const wxString& bez) override;
-    Objekt* Bezeichnungswert(const Reglerdaten_Stand& s, int index, int subindex, const wxString& protoname,
-                             const wxString& bez, const wxString& simple, int fkt_id, int art) override;
+    Objekt* Bezeichnungswert(const Bezeichnungsanfrage& a) override;
     void setze_Satz(const wxTreeItemId& item, Objekt* wert, Objekt* bezeichnung) override;
     void Funktionsgruppen(const Reglerdaten_Stand& s, const wxTreeItemId& funktion, int i, int fkt_id,
                           int art) override;
