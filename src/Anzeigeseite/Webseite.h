@@ -90,6 +90,15 @@ public:
         Titel = dlg.get_Titel();
         Refresh_Zeit = dlg.get_Refresh_Zeit();
     }
+    // The head of the page's export: the title, the picture's width and the
+    // refresh time in seconds as the family's choice counts them.
+    template <class Daten>
+    void fuelle_Exportkopf(Daten& d, int (*sekunden)(int index)) const
+    {
+        d.titel = Titel;
+        d.breite = Hintergrundbild.GetWidth();
+        d.sekunden = sekunden(Refresh_Zeit);
+    }
 
 protected:
     // Reads the picture; false (create status -1) when it does not decode.

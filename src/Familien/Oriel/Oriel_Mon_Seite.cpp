@@ -166,13 +166,11 @@ Monitoring_Daten Oriel_Mon_Seite::sammle_Export() const
 {
     using Art = Monitoring_Element::Art;
     Monitoring_Daten d;
-    d.titel = Titel;
+    fuelle_Exportkopf(d, &Monitoring_Sekunden);
     d.name = Name;
     d.systemnr = Systemnr;
     d.ein = String_Ein;
     d.aus = String_Aus;
-    d.breite = Hintergrundbild.GetWidth();
-    d.sekunden = Monitoring_Sekunden(Refresh_Zeit);
     for (Oriel_Mon_Obj* m : Webtexte()) {
         Monitoring_Element e;
         e.stil = Webstil_von(*m, *m);

@@ -520,12 +520,10 @@ void Onlineschema_Quendel::save_xml(const wxString& projektordner, wxXmlNode* el
 Onlineschema_Daten Onlineschema_Quendel::sammle_Export() const
 {
     Onlineschema_Daten d;
-    d.titel = Titel;
+    fuelle_Exportkopf(d, &Onlineschema_Sekunden);
     d.grafik = Grafikpfad_amQuendel != 0 ? wxString("GRAFIK.gif") : Grafikpfad;
     d.link = Refresh_Link;
-    d.breite = Hintergrundbild.GetWidth();
     d.hoehe = Hintergrundbild.GetHeight();
-    d.sekunden = Onlineschema_Sekunden(Refresh_Zeit);
     for (Quendel_Obj* q : Webtexte()) {
         Onlineschema_Text t;
         t.stil = Webstil_von(*q, *q);
