@@ -5,6 +5,7 @@
 #include "Objekt/Buttonteil.h"
 #include "Objekt/Text_attributes.h"
 #include "Objekt/Zusammensetzung.h"
+#include <type_traits>
 #include <vector>
 
 // "m_farbschema", "m_button1_farbe1", "m_button1_farbe2", "m_button2_farbe1",
@@ -37,6 +38,35 @@ std::vector<Formatfeld<K>> Buttonformat(Formatfeld<K> schrift, Formatfeld<K> aus
     };
 }
 
+// Before a button dialog shows: both texts, the scheme, the four colours, the
+// one-state form when `ohne_aktiv`, and the previews drawn from them.
+template <class Dialog>
+void zeige_Buttondialog(Dialog& dlg, const wxString& text, const Buttonteil& teil, const Buttonfarben& farben,
+                        bool ohne_aktiv)
+{
+    dlg.set_Text(text);
+    dlg.set_Text2(teil.Text2);
+    dlg.set_farbschema(farben.m_farbschema);
+    dlg.m_button1_farbe1 = farben.m_button1_farbe1;
+    dlg.m_button1_farbe2 = farben.m_button1_farbe2;
+    dlg.m_button2_farbe1 = farben.m_button2_farbe1;
+    dlg.m_button2_farbe2 = farben.m_button2_farbe2;
+    if (ohne_aktiv)
+        dlg.hide_aktiv_controls();
+    dlg.update_preview();
+}
+
+// What `schema_gezeigt` is when the scheme the user leaves is taken as well.
+constexpr int Schema_immer_uebernehmen = -1;
+
+// After OK in a button dialog: both texts through the undoable setters.
+template <class Dialog>
+void uebernimm_Buttontexte(Objektliste* liste, wxString& text, Buttonteil& teil, const Dialog& dlg, bool& erste)
+{
+    Objekt::set_undoable_string(liste, text, dlg.get_Text(), erste);
+    Objekt::set_undoable_string(liste, teil.Text2, dlg.get_Text2(), erste);
+}
+
 // After OK in a button dialog: both texts, the scheme when the user picked
 // another than the one shown (a code the dialog does not know is kept), and
 // the four colours, in this order through the undoable setters.
@@ -44,12 +74,33 @@ template <class Dialog>
 void uebernimm_Buttondialog(Objektliste* liste, wxString& text, Buttonteil& teil, Buttonfarben& farben,
                             const Dialog& dlg, int schema_gezeigt, bool& erste)
 {
-    Objekt::set_undoable_string(liste, text, dlg.get_Text(), erste);
-    Objekt::set_undoable_string(liste, teil.Text2, dlg.get_Text2(), erste);
+    uebernimm_Buttontexte(liste, text, teil, dlg, erste);
     if (dlg.get_farbschema() != schema_gezeigt)
         Objekt::set_undoable_int(liste, farben.m_farbschema, dlg.get_farbschema(), erste);
     Objekt::set_undoable_colour(liste, farben.m_button1_farbe1, dlg.m_button1_farbe1, erste);
     Objekt::set_undoable_colour(liste, farben.m_button1_farbe2, dlg.m_button1_farbe2, erste);
     Objekt::set_undoable_colour(liste, farben.m_button2_farbe1, dlg.m_button2_farbe1, erste);
     Objekt::set_undoable_colour(liste, farben.m_button2_farbe2, dlg.m_button2_farbe2, erste);
+}
+
+// After OK in the button dialog of pixel fonts: the inactive alignment, the
+// active state's font and alignment, each only while its list has a
+// selection, and the auto-text flag when the box changed it (a flag other
+// than 0 and 1 stays while the box shows it set).
+template <class Dialog, class Schriftnummer>
+void uebernimm_Knopfzustaende(Objektliste* liste, const Dialog& dlg, uint32_t& align, Schriftnummer& font_aktiv,
+                              int32_t& align_aktiv, Buttonteil& teil, bool& erste)
+{
+    if (dlg.get_align() >= 0)
+        Objekt::set_undoable_uint(liste, align, uint32_t(dlg.get_align()), erste);
+    if (dlg.get_font_size_aktiv() >= 0) {
+        if constexpr (std::is_same_v<Schriftnummer, uint32_t>)
+            Objekt::set_undoable_uint(liste, font_aktiv, uint32_t(dlg.get_font_size_aktiv()), erste);
+        else
+            Objekt::set_undoable_int(liste, font_aktiv, dlg.get_font_size_aktiv(), erste);
+    }
+    if (dlg.get_align_aktiv() >= 0)
+        Objekt::set_undoable_int(liste, align_aktiv, dlg.get_align_aktiv(), erste);
+    if ((teil.auto_text != 0) != dlg.get_auto_text())
+        Objekt::set_undoable_int(liste, teil.auto_text, dlg.get_auto_text() ? 1 : 0, erste);
 }

@@ -2,6 +2,7 @@
 #include "Objekt/Buttonteil_Felder.h"
 #include "Dialoge/MyMorsk_button_prop.h"
 #include "Objekt/Objekt_Zeichnen.h"
+#include "font/Geraetefarben.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
@@ -37,14 +38,6 @@ const Zusammensetzung<K> K::zusammensetzung(
                     {"Button_font_colour_aktiv", &Text_Basis_Lirvo::font_colour_a},
                     {"Button_font_size_aktiv", &Text_Basis_Lirvo::font_size_a}));
 
-namespace {
-
-wxColour rgb565_Farbe(uint32_t v)
-{
-    return wxColour(((v >> 11) & 0x1F) * 8, ((v >> 5) & 0x3F) * 4, (v & 0x1F) * 8);
-}
-}
-
 Button_Obj_Lirvo::Button_Obj_Lirvo()
 {
     Bezeichnung = "Button";
@@ -77,10 +70,7 @@ void Button_Obj_Lirvo::get_Verlaufsfarben(wxColour farben[4]) const
         farben[3] = wxColour(222, 36, 8);
         return;
     }
-    farben[0] = m_button1_farbe1;
-    farben[1] = m_button1_farbe2;
-    farben[2] = m_button2_farbe1;
-    farben[3] = m_button2_farbe2;
+    get_Farben(farben);
 }
 
 void Button_Obj_Lirvo::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
@@ -112,7 +102,7 @@ void Button_Obj_Lirvo::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_r
     const wxString text = (aktiv && m_farbschema != 0) ? Text2 : Text;
     const int f_nr = static_cast<int>(aktiv ? font_size_a : get_pixel_font_or_0());
     const uint32_t a = aktiv ? static_cast<uint32_t>(align_aktiv) : align;
-    const wxColour farbe = rgb565_Farbe(aktiv ? font_colour_a : font_colour);
+    const wxColour farbe = rgb565_zu_wxColour(uint16_t(aktiv ? font_colour_a : font_colour));
     int breite = 0;
     for (wxUniChar c : text)
         breite += get_glyph_width_Lirvo(f_nr, static_cast<uint16_t>(c.GetValue()));
@@ -144,16 +134,7 @@ void Button_Obj_Lirvo::edit_properties(Objektliste* liste)
 {
     MyMorsk_button_prop dlg(nullptr);
     dlg.set_dialog_mode(0);
-    dlg.set_Text(Text);
-    dlg.set_Text2(Text2);
-    dlg.set_farbschema(m_farbschema);
-    dlg.m_button1_farbe1 = m_button1_farbe1;
-    dlg.m_button1_farbe2 = m_button1_farbe2;
-    dlg.m_button2_farbe1 = m_button2_farbe1;
-    dlg.m_button2_farbe2 = m_button2_farbe2;
-    if (m_typ == 1)
-        dlg.hide_aktiv_controls();
-    dlg.update_preview();
+    zeige_Buttondialog(dlg, Text, *this, *this, m_typ == 1);
     // A font the size list does not hold leaves it without a selection, so
     // OK without an edit keeps it.
     dlg.set_font_colour(static_cast<int>(font_colour));
@@ -174,16 +155,8 @@ void Button_Obj_Lirvo::edit_properties(Objektliste* liste)
     bool erste = false;
     uebernimm_Buttondialog(liste, Text, *this, *this, dlg, schema_gezeigt, erste);
     set_undoable_uint(liste, font_colour, static_cast<uint32_t>(dlg.get_font_colour()), erste);
-    if (dlg.get_align() >= 0)
-        set_undoable_uint(liste, align, static_cast<uint32_t>(dlg.get_align()), erste);
     set_undoable_uint(liste, font_colour_a, static_cast<uint32_t>(dlg.get_font_colour_aktiv()), erste);
-    if (dlg.get_font_size_aktiv() >= 0)
-        set_undoable_uint(liste, font_size_a, static_cast<uint32_t>(dlg.get_font_size_aktiv()), erste);
-    if (dlg.get_align_aktiv() >= 0)
-        set_undoable_int(liste, align_aktiv, dlg.get_align_aktiv(), erste);
-    // Any non-zero flag counts as set.
-    if ((auto_text != 0) != dlg.get_auto_text())
-        set_undoable_int(liste, auto_text, dlg.get_auto_text() ? 1 : 0, erste);
+    uebernimm_Knopfzustaende(liste, dlg, align, font_size_a, align_aktiv, *this, erste);
     const int font = dlg.get_font_size();
     if (has_font_number() && font >= 0) {
         uint32_t f = get_pixel_font_or_0();

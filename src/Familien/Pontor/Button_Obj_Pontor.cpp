@@ -158,7 +158,8 @@ void Button_Obj_Pontor::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_
         resize_corner = 0;
     }
     const bool aktiv = (shift || alt_oder_raster) && m_typ != 1;
-    const wxColour farben[4] = {m_button1_farbe1, m_button1_farbe2, m_button2_farbe1, m_button2_farbe2};
+    wxColour farben[4];
+    get_Farben(farben);
     zeichne_Buttonkoerper(dc, *this, m_farbschema, aktiv, farben);
     draw_Text(dc, aktiv);
     if (selected)
@@ -228,16 +229,7 @@ wxFont Schrift_aus(const wxString& desc)
 bool bearbeite_Pontor_Button(Button_Obj_Pontor& b, Objektliste* liste)
 {
     MyPontor_button_prop dlg(nullptr);
-    dlg.set_Text(b.Text);
-    dlg.set_Text2(b.Text2);
-    dlg.set_farbschema(b.m_farbschema);
-    dlg.m_button1_farbe1 = b.m_button1_farbe1;
-    dlg.m_button1_farbe2 = b.m_button1_farbe2;
-    dlg.m_button2_farbe1 = b.m_button2_farbe1;
-    dlg.m_button2_farbe2 = b.m_button2_farbe2;
-    if (b.m_typ == 1 || b.m_typ == 6)
-        dlg.hide_aktiv_controls();
-    dlg.update_preview();
+    zeige_Buttondialog(dlg, b.Text, b, b, b.m_typ == 1 || b.m_typ == 6);
     dlg.set_font_colour(rgb_zu_Farbe(b.font_colour));
     const wxFont schrift = Schrift_aus(b.get_font_desc());
     if (schrift.IsOk())
@@ -255,13 +247,8 @@ bool bearbeite_Pontor_Button(Button_Obj_Pontor& b, Objektliste* liste)
         return false;
 
     bool erste = false;
-    Objekt::set_undoable_string(liste, b.Text, dlg.get_Text(), erste);
-    Objekt::set_undoable_string(liste, b.Text2, dlg.get_Text2(), erste);
-    Objekt::set_undoable_int(liste, b.m_farbschema, dlg.get_farbschema(), erste);
-    Objekt::set_undoable_colour(liste, b.m_button1_farbe1, dlg.m_button1_farbe1, erste);
-    Objekt::set_undoable_colour(liste, b.m_button1_farbe2, dlg.m_button1_farbe2, erste);
-    Objekt::set_undoable_colour(liste, b.m_button2_farbe1, dlg.m_button2_farbe1, erste);
-    Objekt::set_undoable_colour(liste, b.m_button2_farbe2, dlg.m_button2_farbe2, erste);
+    // The scheme is taken as the dialog gives it, also when the user left it.
+    uebernimm_Buttondialog(liste, b.Text, b, b, dlg, Schema_immer_uebernehmen, erste);
     Objekt::set_undoable_uint(liste, b.font_colour, uint32_t(get_colour_value(dlg.get_font_colour())),
                               erste);
     if (dlg.get_align() >= 0)

@@ -85,17 +85,8 @@ void Button_Obj_TextFo::edit_properties(Objektliste* liste)
     if (dlg.ShowModal() != wxID_OK)
         return;
     bool erste = false;
-    set_undoable_string(liste, Text, dlg.get_Text(), erste);
-    set_undoable_string(liste, Text2, dlg.get_Text2(), erste);
-    if (dlg.get_align() >= 0)
-        set_undoable_uint(liste, align, uint32_t(dlg.get_align()), erste);
-    if (dlg.get_font_size_aktiv() >= 0)
-        set_undoable_int(liste, font_aktiv, dlg.get_font_size_aktiv(), erste);
-    if (dlg.get_align_aktiv() >= 0)
-        set_undoable_int(liste, align_aktiv, dlg.get_align_aktiv(), erste);
-    // A flag other than 0 and 1 stays while the box shows it.
-    if ((auto_text != 0) != dlg.get_auto_text())
-        set_undoable_int(liste, auto_text, dlg.get_auto_text() ? 1 : 0, erste);
+    uebernimm_Buttontexte(liste, Text, *this, dlg, erste);
+    uebernimm_Knopfzustaende(liste, dlg, align, font_aktiv, align_aktiv, *this, erste);
     set_Schrift(liste, dlg.get_font_size(), erste);
 }
 
