@@ -2,10 +2,13 @@
 // The parts the button classes of the families share, each declared once with
 // its fields: the button's own part (kind, device-supplied texts, the active
 // state's text) of every button, and the colour-scheme face of the touch,
-// controller and interface-device buttons. A class derives from the records
+// controller and interface-device buttons; and the class templates a family's
+// button derives from, which hold these records and what the classes do alike. A class derives from the records
 // it holds and names them in its composition (Zusammensetzung.h, with the
 // parts' lists in Buttonteil_Felder.h); the fields keep their names, so code
 // that reads b.m_typ or b.m_button1_farbe1 reads the part.
+#include "Objekt/CAN_attributes.h"
+#include "Objekt/Objekt.h"
 #include "Objekt/Uebersetzbare_Felder.h"
 #include <wx/colour.h>
 #include <wx/string.h>
@@ -45,4 +48,35 @@ struct Buttonfarben
     void set_farbschema(int v) { m_farbschema = v; }
     // The four colours in the order the face is drawn with them.
     void get_Farben(wxColour farben[4]) const;
+};
+
+// What the button classes of the families have alike, declared once: their
+// family's text base, the bus address and the button part; copies of the
+// class K itself, appended to a list as any object is; and both texts for
+// the translation.
+template <class K, class Textbasis>
+class Knopfklasse : public Textbasis, public CAN_attributes, public Buttonteil
+{
+public:
+    using Textbasis::Textbasis;
+    Knopfklasse() = default;
+
+    void copy_to(Objekt*& tail) override { Objekt::copy_to(tail); }
+    Objekt* clone() override { return new K(static_cast<const K&>(*this)); }
+    // Both texts, none while the device supplies them.
+    Uebersetzbare_Felder uebersetzbare_Felder() override { return uebersetzbare_Texte(this->Text); }
+};
+
+// The buttons with a face in a colour scheme (touch, controller, interface
+// device): they add the scheme, take the frame's corner handles and are
+// placed by their frame.
+template <class K, class Textbasis>
+class Farbknopf : public Knopfklasse<K, Textbasis>, public Buttonfarben
+{
+public:
+    using Knopfklasse<K, Textbasis>::Knopfklasse;
+    Farbknopf() = default;
+
+    int hit_handles(int x, int y) override { return this->hit_Rechteckgriffe(x, y, true); }
+    int get_Position_mode() override { return 1; }
 };

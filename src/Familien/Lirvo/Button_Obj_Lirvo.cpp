@@ -48,8 +48,8 @@ Button_Obj_Lirvo::Button_Obj_Lirvo()
 
 Button_Obj_Lirvo::Button_Obj_Lirvo(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre,
                                    int dev, int, int typ, int dat, int fkt, int fkt_t)
-    : CAN_attributes(dat, fkt, fkt_t, dev)
 {
+    static_cast<CAN_attributes&>(*this) = CAN_attributes(dat, fkt, fkt_t, dev);
     m_typ = typ;
     Bezeichnung = bezeichnung;
     x_r = x_l + 250;
@@ -165,31 +165,7 @@ void Button_Obj_Lirvo::edit_properties(Objektliste* liste)
     }
 }
 
-int Button_Obj_Lirvo::hit_handles(int x, int y)
-{
-    return hit_Rechteckgriffe(x, y, true);
-}
-
 ZUSAMMENSETZUNG_FORMEN(Button_Obj_Lirvo)
-
-void Button_Obj_Lirvo::copy_to(Objekt*& tail)
-{
-    Objekt* kopie = clone();
-    if (tail)
-        tail->set_next(kopie);
-    tail = kopie;
-    kopie->set_next(nullptr);
-}
-
-Objekt* Button_Obj_Lirvo::clone()
-{
-    return new Button_Obj_Lirvo(*this);
-}
-
-int Button_Obj_Lirvo::get_Position_mode()
-{
-    return 1;
-}
 
 bool Button_Obj_Lirvo::has_Menuepunkt(int index)
 {
@@ -197,8 +173,3 @@ bool Button_Obj_Lirvo::has_Menuepunkt(int index)
 }
 
 ZUSAMMENSETZUNG_FORMAT(Button_Obj_Lirvo)
-
-Uebersetzbare_Felder Button_Obj_Lirvo::uebersetzbare_Felder()
-{
-    return uebersetzbare_Texte(Text);
-}

@@ -42,7 +42,7 @@ const Zusammensetzung<K> K::zusammensetzung(
                     {"Button_align_aktiv", &K::align_aktiv}, {"Button_font_colour_aktiv", &K::font_colour_aktiv},
                     {"Button_font_size_aktiv", &K::font_aktiv}));
 
-Button_Obj_Morsk::Button_Obj_Morsk() : CAN_Qztech_Text(0, 0, 250, 30, "Button", 0)
+Button_Obj_Morsk::Button_Obj_Morsk() : Farbknopf(0, 0, 250, 30, "Button", 0)
 {
     align = 2;
     font_colour = 0;
@@ -51,8 +51,9 @@ Button_Obj_Morsk::Button_Obj_Morsk() : CAN_Qztech_Text(0, 0, 250, 30, "Button", 
 
 Button_Obj_Morsk::Button_Obj_Morsk(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre,
                                    int dev, int typ, int dat, int fkt, int fkt_t)
-    : CAN_Qztech_Text(0, 0, 250, 30, bezeichnung, sperre), CAN_attributes(dat, fkt, fkt_t, dev)
+    : Farbknopf(0, 0, 250, 30, bezeichnung, sperre)
 {
+    static_cast<CAN_attributes&>(*this) = CAN_attributes(dat, fkt, fkt_t, dev);
     m_typ = typ;
     can_knoten = knoten;
     can_index = index;
@@ -132,11 +133,6 @@ void Button_Obj_Morsk::fit_Proportionen(int ecke)
     fit_Buttonproportionen(*this, ecke);
 }
 
-int Button_Obj_Morsk::hit_handles(int x, int y)
-{
-    return hit_Rechteckgriffe(x, y, true);
-}
-
 // ---- properties ----
 
 void Button_Obj_Morsk::edit_properties(Objektliste* liste)
@@ -170,16 +166,6 @@ void Button_Obj_Morsk::edit_properties(Objektliste* liste)
 
 ZUSAMMENSETZUNG_FORMEN(Button_Obj_Morsk)
 
-void Button_Obj_Morsk::copy_to(Objekt*& tail)
-{
-    haenge_Kopie_an(tail);
-}
-
-Objekt* Button_Obj_Morsk::clone()
-{
-    return new Button_Obj_Morsk(*this);
-}
-
 bool Button_Obj_Morsk::has_Menuepunkt(int index)
 {
     return (index >= 5 && index <= 9) || index == 23 || index == 25 || Objekt::has_Menuepunkt(index);
@@ -188,8 +174,3 @@ bool Button_Obj_Morsk::has_Menuepunkt(int index)
 // ---- format transfer ----
 
 ZUSAMMENSETZUNG_FORMAT(Button_Obj_Morsk)
-
-Uebersetzbare_Felder Button_Obj_Morsk::uebersetzbare_Felder()
-{
-    return uebersetzbare_Texte(Text);
-}

@@ -71,8 +71,9 @@ Button_Obj_Pontor::Button_Obj_Pontor()
 
 Button_Obj_Pontor::Button_Obj_Pontor(int knoten, int index, int subindex, const wxString& bezeichnung, int, int dev,
                                      int, int typ, int dat, int fkt, int fkt_t)
-    : Pontor_Obj(0, 0, 250, 30, bezeichnung, nullptr), CAN_attributes(dat, fkt, fkt_t, dev)
+    : Farbknopf(0, 0, 250, 30, bezeichnung, nullptr)
 {
+    static_cast<CAN_attributes&>(*this) = CAN_attributes(dat, fkt, fkt_t, dev);
     m_typ = typ;
     can_knoten = knoten;
     can_index = index;
@@ -175,26 +176,11 @@ void Button_Obj_Pontor::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_
     }
 }
 
-int Button_Obj_Pontor::hit_handles(int x, int y)
-{
-    return hit_Rechteckgriffe(x, y, true);
-}
-
 // ---- binary form and XML ----
 
 ZUSAMMENSETZUNG_FORMEN(Button_Obj_Pontor)
 
-// ---- copies, menu, format transfer ----
-
-void Button_Obj_Pontor::copy_to(Objekt*& tail)
-{
-    haenge_Kopie_an(tail);
-}
-
-Objekt* Button_Obj_Pontor::clone()
-{
-    return new Button_Obj_Pontor(*this);
-}
+// ---- menu, format transfer ----
 
 bool Button_Obj_Pontor::has_Menuepunkt(int index)
 {
@@ -206,11 +192,6 @@ ZUSAMMENSETZUNG_FORMAT(Button_Obj_Pontor)
 void Button_Obj_Pontor::edit_properties(Objektliste* liste)
 {
     bearbeite_Pontor_Button(*this, liste);
-}
-
-Uebersetzbare_Felder Button_Obj_Pontor::uebersetzbare_Felder()
-{
-    return uebersetzbare_Texte(Text);
 }
 
 // ---- its properties dialog ----

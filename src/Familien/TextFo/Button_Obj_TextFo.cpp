@@ -92,16 +92,6 @@ void Button_Obj_TextFo::edit_properties(Objektliste* liste)
 
 ZUSAMMENSETZUNG_FORMEN(Button_Obj_TextFo)
 
-void Button_Obj_TextFo::copy_to(Objekt*& tail)
-{
-    Objekt::copy_to(tail);
-}
-
-Objekt* Button_Obj_TextFo::clone()
-{
-    return new Button_Obj_TextFo(*this);
-}
-
 bool Button_Obj_TextFo::has_Menuepunkt(int index)
 {
     if (index == 0 || index == 13 || index == 14)
@@ -123,9 +113,4 @@ int Button_Obj_TextFo::get_record_typ() const
     case 6: return 9;
     default: return 3;
     }
-}
-
-Uebersetzbare_Felder Button_Obj_TextFo::uebersetzbare_Felder()
-{
-    return uebersetzbare_Texte(Text);
 }
