@@ -65,6 +65,18 @@ public:
     Objekt* clone() override { return new K(static_cast<const K&>(*this)); }
     // Both texts, none while the device supplies them.
     Uebersetzbare_Felder uebersetzbare_Felder() override { return uebersetzbare_Texte(this->Text); }
+
+protected:
+    // A tree prototype's binding: its kind, the bus address and the
+    // controller function's value (dat_numb, fkt_id, fkt_typ, dev_id).
+    void binde_Prototyp(int typ, int knoten, int index, int subindex, int dat, int fkt, int fkt_t, int dev)
+    {
+        static_cast<CAN_attributes&>(*this) = CAN_attributes(dat, fkt, fkt_t, dev);
+        can_knoten = knoten;
+        can_index = index;
+        can_subindex = subindex;
+        m_typ = typ;
+    }
 };
 
 // The buttons with a face in a colour scheme (touch, controller, interface

@@ -5,12 +5,28 @@
 #include "Objekt/Buttonteil.h"
 #include "Objekt/Text_attributes.h"
 #include "Objekt/Zusammensetzung.h"
+#include <initializer_list>
 #include <type_traits>
 #include <vector>
 
 // "m_farbschema", "m_button1_farbe1", "m_button1_farbe2", "m_button2_farbe1",
 // "m_button2_farbe2": one run in both forms.
 extern const Feldliste<Buttonfarben> buttonfarben_liste;
+
+// The parts of a button class in order: the text part's XML form, the Objekt
+// part and `text_puffer` (the text part's binary form), the bus attributes
+// and "m_typ" in both forms, then the class's own parts.
+template <class K>
+std::vector<Teil<K>> Knopfteile(Teil<K> text_xml, std::initializer_list<Teil<K>> text_puffer,
+                                std::initializer_list<Teil<K>> eigene)
+{
+    std::vector<Teil<K>> teile{std::move(text_xml), Teil<K>::template Basis<Objekt>(Ablage::nur_Puffer)};
+    teile.insert(teile.end(), text_puffer);
+    teile.push_back(Teil<K>::template Basis<CAN_attributes>());
+    teile.push_back(Teil<K>("m_typ", &Buttonteil::m_typ));
+    teile.insert(teile.end(), eigene);
+    return teile;
+}
 
 // The "Button_*" settings of the format transfer in the order they are
 // written: "Button_but1_f1" ... "Button_but2_f2", "Button_farbschema",

@@ -229,6 +229,11 @@ public:
         : objekt_typ(objekt_typ_), teile(teile_), format(std::move(format_))
     {
     }
+    // The parts put together by a helper of shared part records.
+    Zusammensetzung(const char* objekt_typ_, std::vector<Teil<K>> teile_, std::vector<Formatfeld<K>> format_ = {})
+        : objekt_typ(objekt_typ_), teile(std::move(teile_)), format(std::move(format_))
+    {
+    }
 
     // The parts' attributes in order; at top level the class name after them
     // as "Objekt_Typ".

@@ -20,19 +20,16 @@ using K = Button_Obj_Lirvo;
 
 const Zusammensetzung<K> K::zusammensetzung(
     "Button_Obj_Lirvo",
-    {
-        Teil<K>::Xml_Funktionen(&K::save_xml_Textteil, &K::load_xml_Textteil),
-        Teil<K>::Basis<Objekt>(Ablage::nur_Puffer),
-        Teil<K>::nur_Puffer([](Objektpuffer& b, K& k) { k.scatter_Textteil(b); },
-                            [](const Objektpuffer& b, K& k, size_t& c) { k.gather_Textteil(b, c); }),
-        Teil<K>::Basis<CAN_attributes>(),
-        {"m_typ", &Buttonteil::m_typ},
-        Teil<K>(buttonfarben_liste),
-        {"Text2", &Buttonteil::Text2, Ablage::nur_XML},
-        {"align_aktiv", &K::align_aktiv},
-        {"auto_text", &Buttonteil::auto_text},
-        {"Text2", &Buttonteil::Text2, Ablage::nur_Puffer},
-    },
+    Knopfteile<K>(Teil<K>::Xml_Funktionen(&K::save_xml_Textteil, &K::load_xml_Textteil),
+                  {Teil<K>::nur_Puffer([](Objektpuffer& b, K& k) { k.scatter_Textteil(b); },
+                                       [](const Objektpuffer& b, K& k, size_t& c) { k.gather_Textteil(b, c); })},
+                  {
+                      Teil<K>(buttonfarben_liste),
+                      {"Text2", &Buttonteil::Text2, Ablage::nur_XML},
+                      {"align_aktiv", &K::align_aktiv},
+                      {"auto_text", &Buttonteil::auto_text},
+                      {"Text2", &Buttonteil::Text2, Ablage::nur_Puffer},
+                  }),
     Buttonformat<K>({"Button_font_size", &Text_attributes::font, Schriftart::Nummer, 0},
                     {"Button_align_aktiv", &K::align_aktiv},
                     {"Button_font_colour_aktiv", &Text_Basis_Lirvo::font_colour_a},
@@ -49,16 +46,12 @@ Button_Obj_Lirvo::Button_Obj_Lirvo()
 Button_Obj_Lirvo::Button_Obj_Lirvo(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre,
                                    int dev, int, int typ, int dat, int fkt, int fkt_t)
 {
-    static_cast<CAN_attributes&>(*this) = CAN_attributes(dat, fkt, fkt_t, dev);
-    m_typ = typ;
+    binde_Prototyp(typ, knoten, index, subindex, dat, fkt, fkt_t, dev);
     Bezeichnung = bezeichnung;
     x_r = x_l + 250;
     y_u = y_o + 30;
     align = 2;
     Sperre = sperre;
-    can_knoten = knoten;
-    can_index = index;
-    can_subindex = subindex;
 }
 
 void Button_Obj_Lirvo::get_Verlaufsfarben(wxColour farben[4]) const

@@ -21,23 +21,20 @@ using K = Button_Obj_Morsk;
 
 const Zusammensetzung<K> K::zusammensetzung(
     "Button_Obj_Morsk",
-    {
-        Teil<K>::Xml_Funktionen(&K::save_xml_Textteil, &K::load_xml_Textteil),
-        Teil<K>::Basis<Objekt>(Ablage::nur_Puffer),
-        Teil<K>::Basis<Text_attributes>(Ablage::nur_Puffer),
-        Teil<K>::Basis<CAN_attributes>(),
-        {"m_typ", &Buttonteil::m_typ},
-        {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
-        {"Text2", &Buttonteil::Text2, Ablage::nur_Puffer},
-        Teil<K>(buttonfarben_liste),
-        {"Text2", &Buttonteil::Text2, Ablage::nur_XML},
-        {"font_aktiv", &K::font_aktiv, Ablage::nur_XML},
-        {"align_aktiv", &K::align_aktiv, Ablage::nur_XML},
-        {"font_colour_aktiv", &K::font_colour_aktiv},
-        {"auto_text", &Buttonteil::auto_text, Ablage::nur_XML},
-        {"font_aktiv", &K::font_aktiv, Ablage::nur_Puffer},
-        {"align_aktiv", &K::align_aktiv, Ablage::nur_Puffer},
-    },
+    Knopfteile<K>(Teil<K>::Xml_Funktionen(&K::save_xml_Textteil, &K::load_xml_Textteil),
+                  {Teil<K>::Basis<Text_attributes>(Ablage::nur_Puffer)},
+                  {
+                      {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
+                      {"Text2", &Buttonteil::Text2, Ablage::nur_Puffer},
+                      Teil<K>(buttonfarben_liste),
+                      {"Text2", &Buttonteil::Text2, Ablage::nur_XML},
+                      {"font_aktiv", &K::font_aktiv, Ablage::nur_XML},
+                      {"align_aktiv", &K::align_aktiv, Ablage::nur_XML},
+                      {"font_colour_aktiv", &K::font_colour_aktiv},
+                      {"auto_text", &Buttonteil::auto_text, Ablage::nur_XML},
+                      {"font_aktiv", &K::font_aktiv, Ablage::nur_Puffer},
+                      {"align_aktiv", &K::align_aktiv, Ablage::nur_Puffer},
+                  }),
     Buttonformat<K>({"Button_font_size", &Text_attributes::font, Schriftart::Nummer, 6},
                     {"Button_align_aktiv", &K::align_aktiv}, {"Button_font_colour_aktiv", &K::font_colour_aktiv},
                     {"Button_font_size_aktiv", &K::font_aktiv}));
@@ -53,11 +50,7 @@ Button_Obj_Morsk::Button_Obj_Morsk(int knoten, int index, int subindex, const wx
                                    int dev, int typ, int dat, int fkt, int fkt_t)
     : Farbknopf(0, 0, 250, 30, bezeichnung, sperre)
 {
-    static_cast<CAN_attributes&>(*this) = CAN_attributes(dat, fkt, fkt_t, dev);
-    m_typ = typ;
-    can_knoten = knoten;
-    can_index = index;
-    can_subindex = subindex;
+    binde_Prototyp(typ, knoten, index, subindex, dat, fkt, fkt_t, dev);
     align = 2;
     font_colour = 0;
     set_font_number(6);

@@ -32,37 +32,30 @@ wxColour Wortfarbe(uint32_t w)
 // and the active style are XML only.
 const Zusammensetzung<K> K::zusammensetzung(
     "Button_Obj_Pontor",
-    {
-        Teil<K>::Xml_Funktionen(&K::save_xml_Textobjekt, &K::load_xml_Textobjekt),
-        Teil<K>::Basis<Objekt>(Ablage::nur_Puffer),
-        Teil<K>::Basis<Text_attributes>(Ablage::nur_Puffer),
-        Teil<K>::Basis<Pontor_Obj>(Ablage::nur_Puffer),
-        Teil<K>::Basis<CAN_attributes>(),
-        {"m_typ", &Buttonteil::m_typ},
-        {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
-        {"Text2", &Buttonteil::Text2, Ablage::nur_Puffer},
-        Teil<K>(buttonfarben_liste, Ablage::nur_XML),
-        {"Text2", &Buttonteil::Text2, Ablage::nur_XML},
-        {"ausrichtung_aktiv", &K::ausrichtung_aktiv, Ablage::nur_XML},
-        Teil<K>::nur_XML(
-            [](wxXmlNode* e, K& k, const Xml_Schreibort&) {
-                e->AddAttribute("Schriftart_aktiv", convert_font_to_legacy(k.Schriftart_aktiv));
-            },
-            [](wxXmlNode* e, K& k, const Xml_Leseort&) {
-                if (read_xml_string(e, "Schriftart_aktiv", k.Schriftart_aktiv))
-                    convert_font_from_legacy(k.Schriftart_aktiv);
-            }),
-        {"Schriftfarbe_aktiv", &K::Schriftfarbe_aktiv, Ablage::nur_XML},
-        {"auto_text", &Buttonteil::auto_text, Ablage::nur_XML},
-    },
+    Knopfteile<K>(Teil<K>::Xml_Funktionen(&K::save_xml_Textobjekt, &K::load_xml_Textobjekt),
+                  {Teil<K>::Basis<Text_attributes>(Ablage::nur_Puffer), Teil<K>::Basis<Pontor_Obj>(Ablage::nur_Puffer)},
+                  {
+                      {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
+                      {"Text2", &Buttonteil::Text2, Ablage::nur_Puffer},
+                      Teil<K>(buttonfarben_liste, Ablage::nur_XML),
+                      {"Text2", &Buttonteil::Text2, Ablage::nur_XML},
+                      {"ausrichtung_aktiv", &K::ausrichtung_aktiv, Ablage::nur_XML},
+                      Teil<K>::nur_XML(
+                          [](wxXmlNode* e, K& k, const Xml_Schreibort&) {
+                              e->AddAttribute("Schriftart_aktiv", convert_font_to_legacy(k.Schriftart_aktiv));
+                          },
+                          [](wxXmlNode* e, K& k, const Xml_Leseort&) {
+                              if (read_xml_string(e, "Schriftart_aktiv", k.Schriftart_aktiv))
+                                  convert_font_from_legacy(k.Schriftart_aktiv);
+                          }),
+                      {"Schriftfarbe_aktiv", &K::Schriftfarbe_aktiv, Ablage::nur_XML},
+                      {"auto_text", &Buttonteil::auto_text, Ablage::nur_XML},
+                  }),
     // Numbers are cut to 32 bits, as this button has always read them.
     Buttonformat<K>({"Button_font", &Text_attributes::font, Schriftart::Beschreibung},
                     {"Button_align_aktiv", &K::ausrichtung_aktiv, Formatzahl::abgeschnitten},
                     {"Button_font_colour_aktiv", &K::Schriftfarbe_aktiv, Formatzahl::abgeschnitten},
                     {"Button_font_aktiv", &K::Schriftart_aktiv}, Formatzahl::abgeschnitten));
-
-namespace {
-}  // namespace
 
 Button_Obj_Pontor::Button_Obj_Pontor()
 {
@@ -73,11 +66,7 @@ Button_Obj_Pontor::Button_Obj_Pontor(int knoten, int index, int subindex, const 
                                      int, int typ, int dat, int fkt, int fkt_t)
     : Farbknopf(0, 0, 250, 30, bezeichnung, nullptr)
 {
-    static_cast<CAN_attributes&>(*this) = CAN_attributes(dat, fkt, fkt_t, dev);
-    m_typ = typ;
-    can_knoten = knoten;
-    can_index = index;
-    can_subindex = subindex;
+    binde_Prototyp(typ, knoten, index, subindex, dat, fkt, fkt_t, dev);
     align = 2;
 }
 

@@ -16,26 +16,23 @@ using K = Button_Obj_TextFo;
 // stands where its form has it. The text line reads without a context.
 const Zusammensetzung<K> K::zusammensetzung(
     "Button_Obj_TextFo",
-    {
-        Teil<K>::nur_XML(
-            [](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
-                k.Text_Obj_TextFo::save_xml(e, false, o.basis_pfad, o.vorlage);
-            },
-            [](wxXmlNode* e, K& k, const Xml_Leseort& o) {
-                k.Text_Obj_TextFo::load_xml(e, o.basis_pfad, o.flag, nullptr);
-            }),
-        Teil<K>::Basis<Objekt>(Ablage::nur_Puffer),
-        Teil<K>::Basis<Text_Basis_Qztech>(Ablage::nur_Puffer),
-        Teil<K>::Basis<CAN_attributes>(),
-        {"m_typ", &Buttonteil::m_typ},
-        {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
-        {"align_aktiv", &K::align_aktiv, Ablage::nur_Puffer},
-        {"font_aktiv", &K::font_aktiv},
-        {"align_aktiv", &K::align_aktiv, Ablage::nur_XML},
-        {"Text2", &Buttonteil::Text2},
-        {"auto_text", &Buttonteil::auto_text, Ablage::nur_XML},
-        {"changeable", &Objekt::Sperre, Ablage::nur_XML},
-    });
+    Knopfteile<K>(Teil<K>::nur_XML(
+                      [](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
+                          k.Text_Obj_TextFo::save_xml(e, false, o.basis_pfad, o.vorlage);
+                      },
+                      [](wxXmlNode* e, K& k, const Xml_Leseort& o) {
+                          k.Text_Obj_TextFo::load_xml(e, o.basis_pfad, o.flag, nullptr);
+                      }),
+                  {Teil<K>::Basis<Text_Basis_Qztech>(Ablage::nur_Puffer)},
+                  {
+                      {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
+                      {"align_aktiv", &K::align_aktiv, Ablage::nur_Puffer},
+                      {"font_aktiv", &K::font_aktiv},
+                      {"align_aktiv", &K::align_aktiv, Ablage::nur_XML},
+                      {"Text2", &Buttonteil::Text2},
+                      {"auto_text", &Buttonteil::auto_text, Ablage::nur_XML},
+                      {"changeable", &Objekt::Sperre, Ablage::nur_XML},
+                  }));
 
 Button_Obj_TextFo::Button_Obj_TextFo()
 {
@@ -52,13 +49,9 @@ Button_Obj_TextFo* Button_Obj_TextFo::Button_Obj_TextFo_values(int knoten, int i
 {
     auto* b = new Button_Obj_TextFo();
     b->Bezeichnung = bezeichnung;
-    static_cast<CAN_attributes&>(*b) = CAN_attributes(dat, fkt, fkt_t, dev);
-    b->can_knoten = knoten;
-    b->can_index = index;
-    b->can_subindex = subindex;
+    b->binde_Prototyp(typ, knoten, index, subindex, dat, fkt, fkt_t, dev);
     b->align = 2;
     b->align_aktiv = 2;
-    b->m_typ = typ;
     return b;
 }
 
