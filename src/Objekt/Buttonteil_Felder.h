@@ -75,6 +75,23 @@ void zeige_Buttondialog(Dialog& dlg, const wxString& text, const Buttonteil& tei
 // What `schema_gezeigt` is when the scheme the user leaves is taken as well.
 constexpr int Schema_immer_uebernehmen = -1;
 
+// The format rows of both states in the button dialog of pixel fonts (font
+// -1: a font the list does not hold, left without a selection so that OK
+// without an edit keeps it), the auto-text flag, then the previews.
+template <class Dialog>
+void zeige_Knopfformat(Dialog& dlg, int font_colour, int font, int align, int font_colour_aktiv, int font_aktiv,
+                       int align_aktiv, int auto_text)
+{
+    dlg.set_font_colour(font_colour);
+    dlg.set_font_size(font);
+    dlg.set_align(align);
+    dlg.set_font_colour_aktiv(font_colour_aktiv);
+    dlg.set_font_size_aktiv(font_aktiv);
+    dlg.set_align_aktiv(align_aktiv);
+    dlg.set_auto_text(auto_text);
+    dlg.update_preview();
+}
+
 // After OK in a button dialog: both texts through the undoable setters.
 template <class Dialog>
 void uebernimm_Buttontexte(Objektliste* liste, wxString& text, Buttonteil& teil, const Dialog& dlg, bool& erste)
@@ -97,6 +114,20 @@ void uebernimm_Buttondialog(Objektliste* liste, wxString& text, Buttonteil& teil
     Objekt::set_undoable_colour(liste, farben.m_button1_farbe2, dlg.m_button1_farbe2, erste);
     Objekt::set_undoable_colour(liste, farben.m_button2_farbe1, dlg.m_button2_farbe1, erste);
     Objekt::set_undoable_colour(liste, farben.m_button2_farbe2, dlg.m_button2_farbe2, erste);
+}
+
+// Shows the button dialog; after OK takes what uebernimm_Buttondialog takes
+// and returns true. A scheme code the dialog does not know shows a radio
+// button anyway; it is kept unless the user picks another scheme.
+template <class Dialog>
+bool frage_Buttondialog(Objektliste* liste, wxString& text, Buttonteil& teil, Buttonfarben& farben, Dialog& dlg,
+                        bool& erste)
+{
+    const int schema_gezeigt = dlg.get_farbschema();
+    if (dlg.ShowModal() != wxID_OK)
+        return false;
+    uebernimm_Buttondialog(liste, text, teil, farben, dlg, schema_gezeigt, erste);
+    return true;
 }
 
 // After OK in the button dialog of pixel fonts: the inactive alignment, the

@@ -128,25 +128,14 @@ void Button_Obj_Lirvo::edit_properties(Objektliste* liste)
     MyMorsk_button_prop dlg(nullptr);
     dlg.set_dialog_mode(0);
     zeige_Buttondialog(dlg, Text, *this, *this, m_typ == 1);
-    // A font the size list does not hold leaves it without a selection, so
-    // OK without an edit keeps it.
-    dlg.set_font_colour(static_cast<int>(font_colour));
-    dlg.set_font_size(has_font_number() ? static_cast<int>(get_pixel_font_or_0()) : -1);
-    dlg.set_align(static_cast<int>(align));
-    dlg.set_font_colour_aktiv(static_cast<int>(font_colour_a));
-    dlg.set_font_size_aktiv(static_cast<int>(font_size_a));
-    dlg.set_align_aktiv(align_aktiv);
-    dlg.set_auto_text(auto_text);
+    // The limit comes after the texts, so that a longer one stays whole.
     dlg.set_Text_max_length(33);
-    dlg.update_preview();
-    // A scheme code the dialog does not know shows a radio button anyway; it
-    // is kept unless the user picks another scheme.
-    const int schema_gezeigt = dlg.get_farbschema();
-    if (dlg.ShowModal() != wxID_OK)
-        return;
-
+    zeige_Knopfformat(dlg, static_cast<int>(font_colour),
+                      has_font_number() ? static_cast<int>(get_pixel_font_or_0()) : -1, static_cast<int>(align),
+                      static_cast<int>(font_colour_a), static_cast<int>(font_size_a), align_aktiv, auto_text);
     bool erste = false;
-    uebernimm_Buttondialog(liste, Text, *this, *this, dlg, schema_gezeigt, erste);
+    if (!frage_Buttondialog(liste, Text, *this, *this, dlg, erste))
+        return;
     set_undoable_uint(liste, font_colour, static_cast<uint32_t>(dlg.get_font_colour()), erste);
     set_undoable_uint(liste, font_colour_a, static_cast<uint32_t>(dlg.get_font_colour_aktiv()), erste);
     uebernimm_Knopfzustaende(liste, dlg, align, font_size_a, align_aktiv, *this, erste);

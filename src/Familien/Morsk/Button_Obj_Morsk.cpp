@@ -135,20 +135,11 @@ void Button_Obj_Morsk::edit_properties(Objektliste* liste)
     // The limit comes before the texts, so that the fields take them whole.
     dlg.set_Text_max_length(33);
     zeige_Buttondialog(dlg, Text, *this, *this, m_typ == 1 || m_typ == 6);
-    dlg.set_font_colour(int(font_colour));
-    dlg.set_font_size(has_font_number() ? int(get_pixel_font()) : -1);
-    dlg.set_align(int(align));
-    dlg.set_font_colour_aktiv(font_colour_aktiv);
-    dlg.set_font_size_aktiv(font_aktiv);
-    dlg.set_align_aktiv(align_aktiv);
-    dlg.set_auto_text(auto_text);
-    dlg.update_preview();
-    const int schema_gezeigt = dlg.get_farbschema();
-    if (dlg.ShowModal() != wxID_OK)
-        return;
-
+    zeige_Knopfformat(dlg, int(font_colour), has_font_number() ? int(get_pixel_font()) : -1, int(align),
+                      font_colour_aktiv, font_aktiv, align_aktiv, auto_text);
     bool erste = false;
-    uebernimm_Buttondialog(liste, Text, *this, *this, dlg, schema_gezeigt, erste);
+    if (!frage_Buttondialog(liste, Text, *this, *this, dlg, erste))
+        return;
     set_undoable_uint(liste, font_colour, uint32_t(dlg.get_font_colour()), erste);
     set_undoable_int(liste, font_colour_aktiv, dlg.get_font_colour_aktiv(), erste);
     uebernimm_Knopfzustaende(liste, dlg, align, font_aktiv, align_aktiv, *this, erste);
