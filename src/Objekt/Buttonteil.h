@@ -2,11 +2,12 @@
 // The parts the button classes of the families share, each declared once with
 // its fields: the button's own part (kind, device-supplied texts, the active
 // state's text) of every button, and the colour-scheme face of the touch,
-// controller and interface-device buttons; and the class templates a family's
-// button derives from, which hold these records and what the classes do alike. A class derives from the records
-// it holds and names them in its composition (Zusammensetzung.h, with the
-// parts' lists in Buttonteil_Felder.h); the fields keep their names, so code
-// that reads b.m_typ or b.m_button1_farbe1 reads the part.
+// controller and interface-device buttons. A family's button derives from
+// one of the class templates below, which hold these records and do what the
+// button classes do alike, and names the records in its composition
+// (Zusammensetzung.h, with the parts' lists in Buttonteil_Felder.h); the
+// fields keep their names, so code that reads b.m_typ or b.m_button1_farbe1
+// reads the part.
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Uebersetzbare_Felder.h"
