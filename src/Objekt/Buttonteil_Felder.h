@@ -5,11 +5,28 @@
 #include "Objekt/Buttonteil.h"
 #include "Objekt/Text_attributes.h"
 #include "Objekt/Zusammensetzung.h"
+#include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 // "m_farbschema", "m_button1_farbe1", "m_button1_farbe2", "m_button2_farbe1",
 // "m_button2_farbe2": one run in both forms.
 extern const Feldliste<Buttonfarben> buttonfarben_liste;
+
+// The parts of a button class in order: the text part's XML form, the Objekt
+// part and `text_puffer` (the text part's binary form), the bus attributes
+// and "m_typ" in both forms, then the class's own parts.
+template <class K>
+std::vector<Teil<K>> Knopfteile(Teil<K> text_xml, std::initializer_list<Teil<K>> text_puffer,
+                                std::initializer_list<Teil<K>> eigene)
+{
+    std::vector<Teil<K>> teile{std::move(text_xml), Teil<K>::template Basis<Objekt>(Ablage::nur_Puffer)};
+    teile.insert(teile.end(), text_puffer);
+    teile.push_back(Teil<K>::template Basis<CAN_attributes>());
+    teile.push_back(Teil<K>("m_typ", &Buttonteil::m_typ));
+    teile.insert(teile.end(), eigene);
+    return teile;
+}
 
 // The "Button_*" settings of the format transfer in the order they are
 // written: "Button_but1_f1" ... "Button_but2_f2", "Button_farbschema",
@@ -37,6 +54,52 @@ std::vector<Formatfeld<K>> Buttonformat(Formatfeld<K> schrift, Formatfeld<K> aus
     };
 }
 
+// Before a button dialog shows: both texts, the scheme, the four colours, the
+// one-state form when `ohne_aktiv`, and the previews drawn from them.
+template <class Dialog>
+void zeige_Buttondialog(Dialog& dlg, const wxString& text, const Buttonteil& teil, const Buttonfarben& farben,
+                        bool ohne_aktiv)
+{
+    dlg.set_Text(text);
+    dlg.set_Text2(teil.Text2);
+    dlg.set_farbschema(farben.m_farbschema);
+    dlg.m_button1_farbe1 = farben.m_button1_farbe1;
+    dlg.m_button1_farbe2 = farben.m_button1_farbe2;
+    dlg.m_button2_farbe1 = farben.m_button2_farbe1;
+    dlg.m_button2_farbe2 = farben.m_button2_farbe2;
+    if (ohne_aktiv)
+        dlg.hide_aktiv_controls();
+    dlg.update_preview();
+}
+
+// What `schema_gezeigt` is when the scheme the user leaves is taken as well.
+constexpr int Schema_immer_uebernehmen = -1;
+
+// The format rows of both states in the button dialog of pixel fonts (font
+// -1: a font the list does not hold, left without a selection so that OK
+// without an edit keeps it), the auto-text flag, then the previews.
+template <class Dialog>
+void zeige_Knopfformat(Dialog& dlg, int font_colour, int font, int align, int font_colour_aktiv, int font_aktiv,
+                       int align_aktiv, int auto_text)
+{
+    dlg.set_font_colour(font_colour);
+    dlg.set_font_size(font);
+    dlg.set_align(align);
+    dlg.set_font_colour_aktiv(font_colour_aktiv);
+    dlg.set_font_size_aktiv(font_aktiv);
+    dlg.set_align_aktiv(align_aktiv);
+    dlg.set_auto_text(auto_text);
+    dlg.update_preview();
+}
+
+// After OK in a button dialog: both texts through the undoable setters.
+template <class Dialog>
+void uebernimm_Buttontexte(Objektliste* liste, wxString& text, Buttonteil& teil, const Dialog& dlg, bool& erste)
+{
+    Objekt::set_undoable_string(liste, text, dlg.get_Text(), erste);
+    Objekt::set_undoable_string(liste, teil.Text2, dlg.get_Text2(), erste);
+}
+
 // After OK in a button dialog: both texts, the scheme when the user picked
 // another than the one shown (a code the dialog does not know is kept), and
 // the four colours, in this order through the undoable setters.
@@ -44,12 +107,47 @@ template <class Dialog>
 void uebernimm_Buttondialog(Objektliste* liste, wxString& text, Buttonteil& teil, Buttonfarben& farben,
                             const Dialog& dlg, int schema_gezeigt, bool& erste)
 {
-    Objekt::set_undoable_string(liste, text, dlg.get_Text(), erste);
-    Objekt::set_undoable_string(liste, teil.Text2, dlg.get_Text2(), erste);
+    uebernimm_Buttontexte(liste, text, teil, dlg, erste);
     if (dlg.get_farbschema() != schema_gezeigt)
         Objekt::set_undoable_int(liste, farben.m_farbschema, dlg.get_farbschema(), erste);
     Objekt::set_undoable_colour(liste, farben.m_button1_farbe1, dlg.m_button1_farbe1, erste);
     Objekt::set_undoable_colour(liste, farben.m_button1_farbe2, dlg.m_button1_farbe2, erste);
     Objekt::set_undoable_colour(liste, farben.m_button2_farbe1, dlg.m_button2_farbe1, erste);
     Objekt::set_undoable_colour(liste, farben.m_button2_farbe2, dlg.m_button2_farbe2, erste);
+}
+
+// Shows the button dialog; after OK takes what uebernimm_Buttondialog takes
+// and returns true. A scheme code the dialog does not know shows a radio
+// button anyway; it is kept unless the user picks another scheme.
+template <class Dialog>
+bool frage_Buttondialog(Objektliste* liste, wxString& text, Buttonteil& teil, Buttonfarben& farben, Dialog& dlg,
+                        bool& erste)
+{
+    const int schema_gezeigt = dlg.get_farbschema();
+    if (dlg.ShowModal() != wxID_OK)
+        return false;
+    uebernimm_Buttondialog(liste, text, teil, farben, dlg, schema_gezeigt, erste);
+    return true;
+}
+
+// After OK in the button dialog of pixel fonts: the inactive alignment, the
+// active state's font and alignment, each only while its list has a
+// selection, and the auto-text flag when the box changed it (a flag other
+// than 0 and 1 stays while the box shows it set).
+template <class Dialog, class Schriftnummer>
+void uebernimm_Knopfzustaende(Objektliste* liste, const Dialog& dlg, uint32_t& align, Schriftnummer& font_aktiv,
+                              int32_t& align_aktiv, Buttonteil& teil, bool& erste)
+{
+    if (dlg.get_align() >= 0)
+        Objekt::set_undoable_uint(liste, align, uint32_t(dlg.get_align()), erste);
+    if (dlg.get_font_size_aktiv() >= 0) {
+        if constexpr (std::is_same_v<Schriftnummer, uint32_t>)
+            Objekt::set_undoable_uint(liste, font_aktiv, uint32_t(dlg.get_font_size_aktiv()), erste);
+        else
+            Objekt::set_undoable_int(liste, font_aktiv, dlg.get_font_size_aktiv(), erste);
+    }
+    if (dlg.get_align_aktiv() >= 0)
+        Objekt::set_undoable_int(liste, align_aktiv, dlg.get_align_aktiv(), erste);
+    if ((teil.auto_text != 0) != dlg.get_auto_text())
+        Objekt::set_undoable_int(liste, teil.auto_text, dlg.get_auto_text() ? 1 : 0, erste);
 }

@@ -6,6 +6,8 @@
 #include <wx/xml/xml.h>
 #include <functional>
 #include <memory>
+#include <typeinfo>
+#include <vector>
 #include "Familien/Lirvo/Button_Obj_Lirvo.h"
 #include "Familien/Morsk/Button_Obj_Morsk.h"
 #include "Familien/Pontor/Button_Obj_Pontor.h"
@@ -575,4 +577,50 @@ TEST(Buttonteil, FormatTransferReadsItsKeys)
                            "auto_text=0\n"
                            "Objekt_Typ=Button_Obj_Pontor\n");
     Registry::set_file_paths("", "");
+}
+
+// What the four buttons do alike beside their forms: where a press lands
+// (the three with a face take the frame's corners: 3 top left, 4 top right,
+// 5 bottom left, 6 bottom right, 2 inside, 0 outside), how the position
+// dialog places them, and the copy each appends behind a list's tail.
+TEST(Buttonteil, PressesPlacementAndCopiesOfEveryButton)
+{
+    struct Fall
+    {
+        const char* name;
+        std::function<Objekt*()> neu;
+        std::vector<int> griffe;
+        int position_mode;
+    };
+    const Fall faelle[] = {
+        {"touch", [] { return new Button_Obj_Lirvo(touch_Knopf()); }, {3, 4, 5, 6, 2, 0}, 1},
+        {"controller", [] { return new Button_Obj_Morsk(regler_Knopf()); }, {3, 4, 5, 6, 2, 0}, 1},
+        {"interface", [] { return new Button_Obj_Pontor(pontor_Knopf()); }, {3, 4, 5, 6, 2, 0}, 1},
+        {"text page", [] { return new Button_Obj_TextFo(text_Knopf()); }, {2, 2, 2, 2, 2, 0}, -1},
+    };
+    const wxPoint punkte[] = {{12, 22}, {105, 22}, {12, 55}, {105, 55}, {60, 40}, {200, 200}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::unique_ptr<Objekt> o(f.neu());
+        o->x_l = o->shown_x_l = 10;
+        o->x_r = o->shown_x_r = 110;
+        o->y_o = 20;
+        o->y_u = 60;
+        std::vector<int> griffe;
+        for (const wxPoint& p : punkte)
+            griffe.push_back(o->hit_handles(p.x, p.y));
+        EXPECT_EQ(griffe, f.griffe);
+        EXPECT_EQ(o->get_Position_mode(), f.position_mode);
+
+        Objekt vorne;
+        Objekt* tail = &vorne;
+        o->copy_to(tail);
+        ASSERT_NE(tail, &vorne);
+        std::unique_ptr<Objekt> kopie(tail);
+        EXPECT_EQ(vorne.get_next(), kopie.get());
+        EXPECT_EQ(kopie->get_next(), nullptr);
+        EXPECT_EQ(typeid(*kopie), typeid(*o));
+        EXPECT_EQ(puffer_hex(*kopie), puffer_hex(*o));
+        vorne.set_next(nullptr);
+    }
 }

@@ -2,6 +2,7 @@
 #include "Objekt/Buttonteil_Felder.h"
 #include "Dialoge/MyMorsk_button_prop.h"
 #include "Objekt/Objekt_Zeichnen.h"
+#include "font/Geraetefarben.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
@@ -19,31 +20,20 @@ using K = Button_Obj_Lirvo;
 
 const Zusammensetzung<K> K::zusammensetzung(
     "Button_Obj_Lirvo",
-    {
-        Teil<K>::Xml_Funktionen(&K::save_xml_Textteil, &K::load_xml_Textteil),
-        Teil<K>::Basis<Objekt>(Ablage::nur_Puffer),
-        Teil<K>::nur_Puffer([](Objektpuffer& b, K& k) { k.scatter_Textteil(b); },
-                            [](const Objektpuffer& b, K& k, size_t& c) { k.gather_Textteil(b, c); }),
-        Teil<K>::Basis<CAN_attributes>(),
-        {"m_typ", &Buttonteil::m_typ},
-        Teil<K>(buttonfarben_liste),
-        {"Text2", &Buttonteil::Text2, Ablage::nur_XML},
-        {"align_aktiv", &K::align_aktiv},
-        {"auto_text", &Buttonteil::auto_text},
-        {"Text2", &Buttonteil::Text2, Ablage::nur_Puffer},
-    },
+    Knopfteile<K>(Teil<K>::Xml_Funktionen(&K::save_xml_Textteil, &K::load_xml_Textteil),
+                  {Teil<K>::nur_Puffer([](Objektpuffer& b, K& k) { k.scatter_Textteil(b); },
+                                       [](const Objektpuffer& b, K& k, size_t& c) { k.gather_Textteil(b, c); })},
+                  {
+                      Teil<K>(buttonfarben_liste),
+                      {"Text2", &Buttonteil::Text2, Ablage::nur_XML},
+                      {"align_aktiv", &K::align_aktiv},
+                      {"auto_text", &Buttonteil::auto_text},
+                      {"Text2", &Buttonteil::Text2, Ablage::nur_Puffer},
+                  }),
     Buttonformat<K>({"Button_font_size", &Text_attributes::font, Schriftart::Nummer, 0},
                     {"Button_align_aktiv", &K::align_aktiv},
                     {"Button_font_colour_aktiv", &Text_Basis_Lirvo::font_colour_a},
                     {"Button_font_size_aktiv", &Text_Basis_Lirvo::font_size_a}));
-
-namespace {
-
-wxColour rgb565_Farbe(uint32_t v)
-{
-    return wxColour(((v >> 11) & 0x1F) * 8, ((v >> 5) & 0x3F) * 4, (v & 0x1F) * 8);
-}
-}
 
 Button_Obj_Lirvo::Button_Obj_Lirvo()
 {
@@ -55,17 +45,13 @@ Button_Obj_Lirvo::Button_Obj_Lirvo()
 
 Button_Obj_Lirvo::Button_Obj_Lirvo(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre,
                                    int dev, int, int typ, int dat, int fkt, int fkt_t)
-    : CAN_attributes(dat, fkt, fkt_t, dev)
 {
-    m_typ = typ;
+    binde_Prototyp(typ, knoten, index, subindex, dat, fkt, fkt_t, dev);
     Bezeichnung = bezeichnung;
     x_r = x_l + 250;
     y_u = y_o + 30;
     align = 2;
     Sperre = sperre;
-    can_knoten = knoten;
-    can_index = index;
-    can_subindex = subindex;
 }
 
 void Button_Obj_Lirvo::get_Verlaufsfarben(wxColour farben[4]) const
@@ -77,10 +63,7 @@ void Button_Obj_Lirvo::get_Verlaufsfarben(wxColour farben[4]) const
         farben[3] = wxColour(222, 36, 8);
         return;
     }
-    farben[0] = m_button1_farbe1;
-    farben[1] = m_button1_farbe2;
-    farben[2] = m_button2_farbe1;
-    farben[3] = m_button2_farbe2;
+    get_Farben(farben);
 }
 
 void Button_Obj_Lirvo::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
@@ -112,7 +95,7 @@ void Button_Obj_Lirvo::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_r
     const wxString text = (aktiv && m_farbschema != 0) ? Text2 : Text;
     const int f_nr = static_cast<int>(aktiv ? font_size_a : get_pixel_font_or_0());
     const uint32_t a = aktiv ? static_cast<uint32_t>(align_aktiv) : align;
-    const wxColour farbe = rgb565_Farbe(aktiv ? font_colour_a : font_colour);
+    const wxColour farbe = rgb565_zu_wxColour(uint16_t(aktiv ? font_colour_a : font_colour));
     int breite = 0;
     for (wxUniChar c : text)
         breite += get_glyph_width_Lirvo(f_nr, static_cast<uint16_t>(c.GetValue()));
@@ -144,46 +127,18 @@ void Button_Obj_Lirvo::edit_properties(Objektliste* liste)
 {
     MyMorsk_button_prop dlg(nullptr);
     dlg.set_dialog_mode(0);
-    dlg.set_Text(Text);
-    dlg.set_Text2(Text2);
-    dlg.set_farbschema(m_farbschema);
-    dlg.m_button1_farbe1 = m_button1_farbe1;
-    dlg.m_button1_farbe2 = m_button1_farbe2;
-    dlg.m_button2_farbe1 = m_button2_farbe1;
-    dlg.m_button2_farbe2 = m_button2_farbe2;
-    if (m_typ == 1)
-        dlg.hide_aktiv_controls();
-    dlg.update_preview();
-    // A font the size list does not hold leaves it without a selection, so
-    // OK without an edit keeps it.
-    dlg.set_font_colour(static_cast<int>(font_colour));
-    dlg.set_font_size(has_font_number() ? static_cast<int>(get_pixel_font_or_0()) : -1);
-    dlg.set_align(static_cast<int>(align));
-    dlg.set_font_colour_aktiv(static_cast<int>(font_colour_a));
-    dlg.set_font_size_aktiv(static_cast<int>(font_size_a));
-    dlg.set_align_aktiv(align_aktiv);
-    dlg.set_auto_text(auto_text);
+    zeige_Buttondialog(dlg, Text, *this, *this, m_typ == 1);
+    // The limit comes after the texts, so that a longer one stays whole.
     dlg.set_Text_max_length(33);
-    dlg.update_preview();
-    // A scheme code the dialog does not know shows a radio button anyway; it
-    // is kept unless the user picks another scheme.
-    const int schema_gezeigt = dlg.get_farbschema();
-    if (dlg.ShowModal() != wxID_OK)
-        return;
-
+    zeige_Knopfformat(dlg, static_cast<int>(font_colour),
+                      has_font_number() ? static_cast<int>(get_pixel_font_or_0()) : -1, static_cast<int>(align),
+                      static_cast<int>(font_colour_a), static_cast<int>(font_size_a), align_aktiv, auto_text);
     bool erste = false;
-    uebernimm_Buttondialog(liste, Text, *this, *this, dlg, schema_gezeigt, erste);
+    if (!frage_Buttondialog(liste, Text, *this, *this, dlg, erste))
+        return;
     set_undoable_uint(liste, font_colour, static_cast<uint32_t>(dlg.get_font_colour()), erste);
-    if (dlg.get_align() >= 0)
-        set_undoable_uint(liste, align, static_cast<uint32_t>(dlg.get_align()), erste);
     set_undoable_uint(liste, font_colour_a, static_cast<uint32_t>(dlg.get_font_colour_aktiv()), erste);
-    if (dlg.get_font_size_aktiv() >= 0)
-        set_undoable_uint(liste, font_size_a, static_cast<uint32_t>(dlg.get_font_size_aktiv()), erste);
-    if (dlg.get_align_aktiv() >= 0)
-        set_undoable_int(liste, align_aktiv, dlg.get_align_aktiv(), erste);
-    // Any non-zero flag counts as set.
-    if ((auto_text != 0) != dlg.get_auto_text())
-        set_undoable_int(liste, auto_text, dlg.get_auto_text() ? 1 : 0, erste);
+    uebernimm_Knopfzustaende(liste, dlg, align, font_size_a, align_aktiv, *this, erste);
     const int font = dlg.get_font_size();
     if (has_font_number() && font >= 0) {
         uint32_t f = get_pixel_font_or_0();
@@ -192,31 +147,7 @@ void Button_Obj_Lirvo::edit_properties(Objektliste* liste)
     }
 }
 
-int Button_Obj_Lirvo::hit_handles(int x, int y)
-{
-    return hit_Rechteckgriffe(x, y, true);
-}
-
 ZUSAMMENSETZUNG_FORMEN(Button_Obj_Lirvo)
-
-void Button_Obj_Lirvo::copy_to(Objekt*& tail)
-{
-    Objekt* kopie = clone();
-    if (tail)
-        tail->set_next(kopie);
-    tail = kopie;
-    kopie->set_next(nullptr);
-}
-
-Objekt* Button_Obj_Lirvo::clone()
-{
-    return new Button_Obj_Lirvo(*this);
-}
-
-int Button_Obj_Lirvo::get_Position_mode()
-{
-    return 1;
-}
 
 bool Button_Obj_Lirvo::has_Menuepunkt(int index)
 {
@@ -224,8 +155,3 @@ bool Button_Obj_Lirvo::has_Menuepunkt(int index)
 }
 
 ZUSAMMENSETZUNG_FORMAT(Button_Obj_Lirvo)
-
-Uebersetzbare_Felder Button_Obj_Lirvo::uebersetzbare_Felder()
-{
-    return uebersetzbare_Texte(Text);
-}

@@ -6,12 +6,11 @@
 // The active state's font and text colour are the touch text part's
 // font_size_a and font_colour_a (get_font_aktiv, get_font_colour_aktiv).
 #include "Familien/Lirvo/CAN_Text.h"
-#include "Objekt/CAN_attributes.h"
 #include "Objekt/Buttonteil.h"
 #include <wx/colour.h>
 
 #include "Objekt/Zusammensetzung_Deklaration.h"
-class Button_Obj_Lirvo : public CAN_Text, public CAN_attributes, public Buttonteil, public Buttonfarben
+class Button_Obj_Lirvo : public Farbknopf<Button_Obj_Lirvo, CAN_Text>
 {
 public:
     int32_t align_aktiv = 2;
@@ -25,16 +24,9 @@ public:
     // (0, 0)-(250, 30); `unbenutzt` is not read.
     Button_Obj_Lirvo(int can_knoten, int can_index, int can_subindex, const wxString& bezeichnung, int sperre,
                      int dev_id, int unbenutzt, int m_typ, int dat_numb, int fkt_id, int fkt_typ);
-    ~Button_Obj_Lirvo() override = default;
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
-    int hit_handles(int x, int y) override;
-    void copy_to(Objekt*& tail) override;
-    Objekt* clone() override;
-    int get_Position_mode() override;
-    // Both texts, none while the device supplies them.
-    Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
 
     // Format transfer through the settings keys "Button_*" shared with the

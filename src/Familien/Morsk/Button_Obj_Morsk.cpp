@@ -21,37 +21,25 @@ using K = Button_Obj_Morsk;
 
 const Zusammensetzung<K> K::zusammensetzung(
     "Button_Obj_Morsk",
-    {
-        Teil<K>::Xml_Funktionen(&K::save_xml_Textteil, &K::load_xml_Textteil),
-        Teil<K>::Basis<Objekt>(Ablage::nur_Puffer),
-        Teil<K>::Basis<Text_attributes>(Ablage::nur_Puffer),
-        Teil<K>::Basis<CAN_attributes>(),
-        {"m_typ", &Buttonteil::m_typ},
-        {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
-        {"Text2", &Buttonteil::Text2, Ablage::nur_Puffer},
-        Teil<K>(buttonfarben_liste),
-        {"Text2", &Buttonteil::Text2, Ablage::nur_XML},
-        {"font_aktiv", &K::font_aktiv, Ablage::nur_XML},
-        {"align_aktiv", &K::align_aktiv, Ablage::nur_XML},
-        {"font_colour_aktiv", &K::font_colour_aktiv},
-        {"auto_text", &Buttonteil::auto_text, Ablage::nur_XML},
-        {"font_aktiv", &K::font_aktiv, Ablage::nur_Puffer},
-        {"align_aktiv", &K::align_aktiv, Ablage::nur_Puffer},
-    },
+    Knopfteile<K>(Teil<K>::Xml_Funktionen(&K::save_xml_Textteil, &K::load_xml_Textteil),
+                  {Teil<K>::Basis<Text_attributes>(Ablage::nur_Puffer)},
+                  {
+                      {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
+                      {"Text2", &Buttonteil::Text2, Ablage::nur_Puffer},
+                      Teil<K>(buttonfarben_liste),
+                      {"Text2", &Buttonteil::Text2, Ablage::nur_XML},
+                      {"font_aktiv", &K::font_aktiv, Ablage::nur_XML},
+                      {"align_aktiv", &K::align_aktiv, Ablage::nur_XML},
+                      {"font_colour_aktiv", &K::font_colour_aktiv},
+                      {"auto_text", &Buttonteil::auto_text, Ablage::nur_XML},
+                      {"font_aktiv", &K::font_aktiv, Ablage::nur_Puffer},
+                      {"align_aktiv", &K::align_aktiv, Ablage::nur_Puffer},
+                  }),
     Buttonformat<K>({"Button_font_size", &Text_attributes::font, Schriftart::Nummer, 6},
                     {"Button_align_aktiv", &K::align_aktiv}, {"Button_font_colour_aktiv", &K::font_colour_aktiv},
                     {"Button_font_size_aktiv", &K::font_aktiv}));
 
-namespace {
-
-wxColour rgb565_Farbe(uint32_t v)
-{
-    return wxColour(((v >> 11) & 0x1F) * 8, ((v >> 5) & 0x3F) * 4, (v & 0x1F) * 8);
-}
-
-}  // namespace
-
-Button_Obj_Morsk::Button_Obj_Morsk() : CAN_Qztech_Text(0, 0, 250, 30, "Button", 0)
+Button_Obj_Morsk::Button_Obj_Morsk() : Farbknopf(0, 0, 250, 30, "Button", 0)
 {
     align = 2;
     font_colour = 0;
@@ -60,12 +48,9 @@ Button_Obj_Morsk::Button_Obj_Morsk() : CAN_Qztech_Text(0, 0, 250, 30, "Button", 
 
 Button_Obj_Morsk::Button_Obj_Morsk(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre,
                                    int dev, int typ, int dat, int fkt, int fkt_t)
-    : CAN_Qztech_Text(0, 0, 250, 30, bezeichnung, sperre), CAN_attributes(dat, fkt, fkt_t, dev)
+    : Farbknopf(0, 0, 250, 30, bezeichnung, sperre)
 {
-    m_typ = typ;
-    can_knoten = knoten;
-    can_index = index;
-    can_subindex = subindex;
+    binde_Prototyp(typ, knoten, index, subindex, dat, fkt, fkt_t, dev);
     align = 2;
     font_colour = 0;
     set_font_number(6);
@@ -90,8 +75,9 @@ void Button_Obj_Morsk::draw_Text(wxDC& dc, bool aktiv)
     const wxString& text = zweiter_Text ? Text2 : Text;
     const int f = aktiv ? font_aktiv : int(get_pixel_font());
     const int a = aktiv ? align_aktiv : int(align);
-    const wxColour farbe = rgb565_Farbe(aktiv ? uint32_t(font_colour_aktiv) : font_colour);
-    const wxColour grund = rgb565_Farbe(back_colour);
+    // Only the low 16 bits carry the colour.
+    const wxColour farbe = rgb565_zu_wxColour(uint16_t(aktiv ? uint32_t(font_colour_aktiv) : font_colour));
+    const wxColour grund = rgb565_zu_wxColour(uint16_t(back_colour));
     const int zeile = get_glyph_height_Qztech(f, 'T');
     const auto zeilen = umbrechen(text, f, x_r - x_l - 16);
     int y = (y_o + (y_u - y_o) / 2) - int(zeilen.size()) * zeile / 2;
@@ -117,7 +103,8 @@ void Button_Obj_Morsk::draw(wxDC& dc, bool selected, bool shift, bool koord)
         resize_flag = 0;
     }
     const bool aktiv = (shift || koord) && m_typ != 1;
-    const wxColour farben[4] = {m_button1_farbe1, m_button1_farbe2, m_button2_farbe1, m_button2_farbe2};
+    wxColour farben[4];
+    get_Farben(farben);
     zeichne_Buttonkoerper(dc, *this, m_farbschema, aktiv, farben);
     shown_x_l = x_l;
     shown_x_r = x_r;
@@ -139,11 +126,6 @@ void Button_Obj_Morsk::fit_Proportionen(int ecke)
     fit_Buttonproportionen(*this, ecke);
 }
 
-int Button_Obj_Morsk::hit_handles(int x, int y)
-{
-    return hit_Rechteckgriffe(x, y, true);
-}
-
 // ---- properties ----
 
 void Button_Obj_Morsk::edit_properties(Objektliste* liste)
@@ -152,56 +134,21 @@ void Button_Obj_Morsk::edit_properties(Objektliste* liste)
     dlg.set_dialog_mode(1);
     // The limit comes before the texts, so that the fields take them whole.
     dlg.set_Text_max_length(33);
-    dlg.set_Text(Text);
-    dlg.set_Text2(Text2);
-    dlg.set_farbschema(m_farbschema);
-    dlg.m_button1_farbe1 = m_button1_farbe1;
-    dlg.m_button1_farbe2 = m_button1_farbe2;
-    dlg.m_button2_farbe1 = m_button2_farbe1;
-    dlg.m_button2_farbe2 = m_button2_farbe2;
-    if (m_typ == 1 || m_typ == 6)
-        dlg.hide_aktiv_controls();
-    dlg.update_preview();
-    dlg.set_font_colour(int(font_colour));
-    dlg.set_font_size(has_font_number() ? int(get_pixel_font()) : -1);
-    dlg.set_align(int(align));
-    dlg.set_font_colour_aktiv(font_colour_aktiv);
-    dlg.set_font_size_aktiv(font_aktiv);
-    dlg.set_align_aktiv(align_aktiv);
-    dlg.set_auto_text(auto_text);
-    dlg.update_preview();
-    const int schema_gezeigt = dlg.get_farbschema();
-    if (dlg.ShowModal() != wxID_OK)
-        return;
-
+    zeige_Buttondialog(dlg, Text, *this, *this, m_typ == 1 || m_typ == 6);
+    zeige_Knopfformat(dlg, int(font_colour), has_font_number() ? int(get_pixel_font()) : -1, int(align),
+                      font_colour_aktiv, font_aktiv, align_aktiv, auto_text);
     bool erste = false;
-    uebernimm_Buttondialog(liste, Text, *this, *this, dlg, schema_gezeigt, erste);
+    if (!frage_Buttondialog(liste, Text, *this, *this, dlg, erste))
+        return;
     set_undoable_uint(liste, font_colour, uint32_t(dlg.get_font_colour()), erste);
-    if (dlg.get_align() >= 0)
-        set_undoable_uint(liste, align, uint32_t(dlg.get_align()), erste);
     set_undoable_int(liste, font_colour_aktiv, dlg.get_font_colour_aktiv(), erste);
-    if (dlg.get_font_size_aktiv() >= 0)
-        set_undoable_int(liste, font_aktiv, dlg.get_font_size_aktiv(), erste);
-    if (dlg.get_align_aktiv() >= 0)
-        set_undoable_int(liste, align_aktiv, dlg.get_align_aktiv(), erste);
-    if ((auto_text != 0) != dlg.get_auto_text())
-        set_undoable_int(liste, auto_text, dlg.get_auto_text() ? 1 : 0, erste);
+    uebernimm_Knopfzustaende(liste, dlg, align, font_aktiv, align_aktiv, *this, erste);
     set_Schrift(liste, dlg.get_font_size(), erste);
 }
 
 // ---- stored forms ----
 
 ZUSAMMENSETZUNG_FORMEN(Button_Obj_Morsk)
-
-void Button_Obj_Morsk::copy_to(Objekt*& tail)
-{
-    haenge_Kopie_an(tail);
-}
-
-Objekt* Button_Obj_Morsk::clone()
-{
-    return new Button_Obj_Morsk(*this);
-}
 
 bool Button_Obj_Morsk::has_Menuepunkt(int index)
 {
@@ -211,8 +158,3 @@ bool Button_Obj_Morsk::has_Menuepunkt(int index)
 // ---- format transfer ----
 
 ZUSAMMENSETZUNG_FORMAT(Button_Obj_Morsk)
-
-Uebersetzbare_Felder Button_Obj_Morsk::uebersetzbare_Felder()
-{
-    return uebersetzbare_Texte(Text);
-}

@@ -5,18 +5,13 @@
 // active state with its own text, font, alignment and text colour; the page
 // previews it while Shift, Alt or the grid is on.
 #include "Familien/Morsk/CAN_Qztech_Text.h"
-#include "Objekt/CAN_attributes.h"
 #include "Objekt/Objektfaehigkeiten.h"
 #include "Objekt/Buttonteil.h"
 #include <wx/colour.h>
 
 #include "Objekt/Zusammensetzung_Deklaration.h"
 
-class Button_Obj_Morsk : public CAN_Qztech_Text,
-                         public CAN_attributes,
-                         public Eckenmarke,
-                         public Buttonteil,
-                         public Buttonfarben
+class Button_Obj_Morsk : public Farbknopf<Button_Obj_Morsk, CAN_Qztech_Text>, public Eckenmarke
 {
 public:
     int32_t font_colour_aktiv = 0;
@@ -31,16 +26,9 @@ public:
     // at (0, 0)-(250, 30).
     Button_Obj_Morsk(int can_knoten, int can_index, int can_subindex, const wxString& bezeichnung, int sperre,
                      int dev_id, int m_typ, int dat_numb, int fkt_id, int fkt_typ);
-    ~Button_Obj_Morsk() override = default;
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
-    int hit_handles(int x, int y) override;
-    void copy_to(Objekt*& tail) override;
-    Objekt* clone() override;
-    int get_Position_mode() override { return 1; }
-    // Both texts, none while the device supplies them.
-    Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
 
     // Format transfer through the "Button_*" keys shared with the touch button.

@@ -32,37 +32,30 @@ wxColour Wortfarbe(uint32_t w)
 // and the active style are XML only.
 const Zusammensetzung<K> K::zusammensetzung(
     "Button_Obj_Pontor",
-    {
-        Teil<K>::Xml_Funktionen(&K::save_xml_Textobjekt, &K::load_xml_Textobjekt),
-        Teil<K>::Basis<Objekt>(Ablage::nur_Puffer),
-        Teil<K>::Basis<Text_attributes>(Ablage::nur_Puffer),
-        Teil<K>::Basis<Pontor_Obj>(Ablage::nur_Puffer),
-        Teil<K>::Basis<CAN_attributes>(),
-        {"m_typ", &Buttonteil::m_typ},
-        {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
-        {"Text2", &Buttonteil::Text2, Ablage::nur_Puffer},
-        Teil<K>(buttonfarben_liste, Ablage::nur_XML),
-        {"Text2", &Buttonteil::Text2, Ablage::nur_XML},
-        {"ausrichtung_aktiv", &K::ausrichtung_aktiv, Ablage::nur_XML},
-        Teil<K>::nur_XML(
-            [](wxXmlNode* e, K& k, const Xml_Schreibort&) {
-                e->AddAttribute("Schriftart_aktiv", convert_font_to_legacy(k.Schriftart_aktiv));
-            },
-            [](wxXmlNode* e, K& k, const Xml_Leseort&) {
-                if (read_xml_string(e, "Schriftart_aktiv", k.Schriftart_aktiv))
-                    convert_font_from_legacy(k.Schriftart_aktiv);
-            }),
-        {"Schriftfarbe_aktiv", &K::Schriftfarbe_aktiv, Ablage::nur_XML},
-        {"auto_text", &Buttonteil::auto_text, Ablage::nur_XML},
-    },
+    Knopfteile<K>(Teil<K>::Xml_Funktionen(&K::save_xml_Textobjekt, &K::load_xml_Textobjekt),
+                  {Teil<K>::Basis<Text_attributes>(Ablage::nur_Puffer), Teil<K>::Basis<Pontor_Obj>(Ablage::nur_Puffer)},
+                  {
+                      {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
+                      {"Text2", &Buttonteil::Text2, Ablage::nur_Puffer},
+                      Teil<K>(buttonfarben_liste, Ablage::nur_XML),
+                      {"Text2", &Buttonteil::Text2, Ablage::nur_XML},
+                      {"ausrichtung_aktiv", &K::ausrichtung_aktiv, Ablage::nur_XML},
+                      Teil<K>::nur_XML(
+                          [](wxXmlNode* e, K& k, const Xml_Schreibort&) {
+                              e->AddAttribute("Schriftart_aktiv", convert_font_to_legacy(k.Schriftart_aktiv));
+                          },
+                          [](wxXmlNode* e, K& k, const Xml_Leseort&) {
+                              if (read_xml_string(e, "Schriftart_aktiv", k.Schriftart_aktiv))
+                                  convert_font_from_legacy(k.Schriftart_aktiv);
+                          }),
+                      {"Schriftfarbe_aktiv", &K::Schriftfarbe_aktiv, Ablage::nur_XML},
+                      {"auto_text", &Buttonteil::auto_text, Ablage::nur_XML},
+                  }),
     // Numbers are cut to 32 bits, as this button has always read them.
     Buttonformat<K>({"Button_font", &Text_attributes::font, Schriftart::Beschreibung},
                     {"Button_align_aktiv", &K::ausrichtung_aktiv, Formatzahl::abgeschnitten},
                     {"Button_font_colour_aktiv", &K::Schriftfarbe_aktiv, Formatzahl::abgeschnitten},
                     {"Button_font_aktiv", &K::Schriftart_aktiv}, Formatzahl::abgeschnitten));
-
-namespace {
-}  // namespace
 
 Button_Obj_Pontor::Button_Obj_Pontor()
 {
@@ -71,12 +64,9 @@ Button_Obj_Pontor::Button_Obj_Pontor()
 
 Button_Obj_Pontor::Button_Obj_Pontor(int knoten, int index, int subindex, const wxString& bezeichnung, int, int dev,
                                      int, int typ, int dat, int fkt, int fkt_t)
-    : Pontor_Obj(0, 0, 250, 30, bezeichnung, nullptr), CAN_attributes(dat, fkt, fkt_t, dev)
+    : Farbknopf(0, 0, 250, 30, bezeichnung, nullptr)
 {
-    m_typ = typ;
-    can_knoten = knoten;
-    can_index = index;
-    can_subindex = subindex;
+    binde_Prototyp(typ, knoten, index, subindex, dat, fkt, fkt_t, dev);
     align = 2;
 }
 
@@ -158,7 +148,8 @@ void Button_Obj_Pontor::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_
         resize_corner = 0;
     }
     const bool aktiv = (shift || alt_oder_raster) && m_typ != 1;
-    const wxColour farben[4] = {m_button1_farbe1, m_button1_farbe2, m_button2_farbe1, m_button2_farbe2};
+    wxColour farben[4];
+    get_Farben(farben);
     zeichne_Buttonkoerper(dc, *this, m_farbschema, aktiv, farben);
     draw_Text(dc, aktiv);
     if (selected)
@@ -174,26 +165,11 @@ void Button_Obj_Pontor::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_
     }
 }
 
-int Button_Obj_Pontor::hit_handles(int x, int y)
-{
-    return hit_Rechteckgriffe(x, y, true);
-}
-
 // ---- binary form and XML ----
 
 ZUSAMMENSETZUNG_FORMEN(Button_Obj_Pontor)
 
-// ---- copies, menu, format transfer ----
-
-void Button_Obj_Pontor::copy_to(Objekt*& tail)
-{
-    haenge_Kopie_an(tail);
-}
-
-Objekt* Button_Obj_Pontor::clone()
-{
-    return new Button_Obj_Pontor(*this);
-}
+// ---- menu, format transfer ----
 
 bool Button_Obj_Pontor::has_Menuepunkt(int index)
 {
@@ -205,11 +181,6 @@ ZUSAMMENSETZUNG_FORMAT(Button_Obj_Pontor)
 void Button_Obj_Pontor::edit_properties(Objektliste* liste)
 {
     bearbeite_Pontor_Button(*this, liste);
-}
-
-Uebersetzbare_Felder Button_Obj_Pontor::uebersetzbare_Felder()
-{
-    return uebersetzbare_Texte(Text);
 }
 
 // ---- its properties dialog ----
@@ -228,16 +199,7 @@ wxFont Schrift_aus(const wxString& desc)
 bool bearbeite_Pontor_Button(Button_Obj_Pontor& b, Objektliste* liste)
 {
     MyPontor_button_prop dlg(nullptr);
-    dlg.set_Text(b.Text);
-    dlg.set_Text2(b.Text2);
-    dlg.set_farbschema(b.m_farbschema);
-    dlg.m_button1_farbe1 = b.m_button1_farbe1;
-    dlg.m_button1_farbe2 = b.m_button1_farbe2;
-    dlg.m_button2_farbe1 = b.m_button2_farbe1;
-    dlg.m_button2_farbe2 = b.m_button2_farbe2;
-    if (b.m_typ == 1 || b.m_typ == 6)
-        dlg.hide_aktiv_controls();
-    dlg.update_preview();
+    zeige_Buttondialog(dlg, b.Text, b, b, b.m_typ == 1 || b.m_typ == 6);
     dlg.set_font_colour(rgb_zu_Farbe(b.font_colour));
     const wxFont schrift = Schrift_aus(b.get_font_desc());
     if (schrift.IsOk())
@@ -255,13 +217,8 @@ bool bearbeite_Pontor_Button(Button_Obj_Pontor& b, Objektliste* liste)
         return false;
 
     bool erste = false;
-    Objekt::set_undoable_string(liste, b.Text, dlg.get_Text(), erste);
-    Objekt::set_undoable_string(liste, b.Text2, dlg.get_Text2(), erste);
-    Objekt::set_undoable_int(liste, b.m_farbschema, dlg.get_farbschema(), erste);
-    Objekt::set_undoable_colour(liste, b.m_button1_farbe1, dlg.m_button1_farbe1, erste);
-    Objekt::set_undoable_colour(liste, b.m_button1_farbe2, dlg.m_button1_farbe2, erste);
-    Objekt::set_undoable_colour(liste, b.m_button2_farbe1, dlg.m_button2_farbe1, erste);
-    Objekt::set_undoable_colour(liste, b.m_button2_farbe2, dlg.m_button2_farbe2, erste);
+    // The scheme is taken as the dialog gives it, also when the user left it.
+    uebernimm_Buttondialog(liste, b.Text, b, b, dlg, Schema_immer_uebernehmen, erste);
     Objekt::set_undoable_uint(liste, b.font_colour, uint32_t(get_colour_value(dlg.get_font_colour())),
                               erste);
     if (dlg.get_align() >= 0)

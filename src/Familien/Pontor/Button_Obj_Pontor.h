@@ -6,18 +6,13 @@
 // alignment, which the page previews while Shift, Alt or the grid is on
 // (never for type 1).
 #include "Objekt/Buttonteil.h"
-#include "Objekt/CAN_attributes.h"
 #include "Objekt/Objektfaehigkeiten.h"
 #include "Familien/Pontor/Pontor_Obj.h"
 #include <wx/colour.h>
 
 #include "Objekt/Zusammensetzung_Deklaration.h"
 
-class Button_Obj_Pontor : public Pontor_Obj,
-                          public CAN_attributes,
-                          public Eckenmarke,
-                          public Buttonteil,
-                          public Buttonfarben
+class Button_Obj_Pontor : public Farbknopf<Button_Obj_Pontor, Pontor_Obj>, public Eckenmarke
 {
 public:
     // Font description, colour word and alignment of the active state.
@@ -33,17 +28,10 @@ public:
     // unnamed ints keep the callers' argument order and are not kept.
     Button_Obj_Pontor(int can_knoten, int can_index, int can_subindex, const wxString& bezeichnung, int, int dev_id,
                       int, int m_typ, int dat_numb, int fkt_id, int fkt_typ);
-    ~Button_Obj_Pontor() override = default;
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     // The button dialog; one undo step when OK changes something.
     void edit_properties(Objektliste* liste) override;
-    int hit_handles(int x, int y) override;
-    void copy_to(Objekt*& tail) override;
-    Objekt* clone() override;
-    int get_Position_mode() override { return 1; }
-    // Both texts, none while the device supplies them.
-    Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
 
     // Format transfer through the twelve keys "Button_but1_f1" ... "Button_auto_text".

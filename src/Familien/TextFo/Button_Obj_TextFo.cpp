@@ -16,26 +16,23 @@ using K = Button_Obj_TextFo;
 // stands where its form has it. The text line reads without a context.
 const Zusammensetzung<K> K::zusammensetzung(
     "Button_Obj_TextFo",
-    {
-        Teil<K>::nur_XML(
-            [](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
-                k.Text_Obj_TextFo::save_xml(e, false, o.basis_pfad, o.vorlage);
-            },
-            [](wxXmlNode* e, K& k, const Xml_Leseort& o) {
-                k.Text_Obj_TextFo::load_xml(e, o.basis_pfad, o.flag, nullptr);
-            }),
-        Teil<K>::Basis<Objekt>(Ablage::nur_Puffer),
-        Teil<K>::Basis<Text_Basis_Qztech>(Ablage::nur_Puffer),
-        Teil<K>::Basis<CAN_attributes>(),
-        {"m_typ", &Buttonteil::m_typ},
-        {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
-        {"align_aktiv", &K::align_aktiv, Ablage::nur_Puffer},
-        {"font_aktiv", &K::font_aktiv},
-        {"align_aktiv", &K::align_aktiv, Ablage::nur_XML},
-        {"Text2", &Buttonteil::Text2},
-        {"auto_text", &Buttonteil::auto_text, Ablage::nur_XML},
-        {"changeable", &Objekt::Sperre, Ablage::nur_XML},
-    });
+    Knopfteile<K>(Teil<K>::nur_XML(
+                      [](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
+                          k.Text_Obj_TextFo::save_xml(e, false, o.basis_pfad, o.vorlage);
+                      },
+                      [](wxXmlNode* e, K& k, const Xml_Leseort& o) {
+                          k.Text_Obj_TextFo::load_xml(e, o.basis_pfad, o.flag, nullptr);
+                      }),
+                  {Teil<K>::Basis<Text_Basis_Qztech>(Ablage::nur_Puffer)},
+                  {
+                      {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
+                      {"align_aktiv", &K::align_aktiv, Ablage::nur_Puffer},
+                      {"font_aktiv", &K::font_aktiv},
+                      {"align_aktiv", &K::align_aktiv, Ablage::nur_XML},
+                      {"Text2", &Buttonteil::Text2},
+                      {"auto_text", &Buttonteil::auto_text, Ablage::nur_XML},
+                      {"changeable", &Objekt::Sperre, Ablage::nur_XML},
+                  }));
 
 Button_Obj_TextFo::Button_Obj_TextFo()
 {
@@ -52,13 +49,9 @@ Button_Obj_TextFo* Button_Obj_TextFo::Button_Obj_TextFo_values(int knoten, int i
 {
     auto* b = new Button_Obj_TextFo();
     b->Bezeichnung = bezeichnung;
-    static_cast<CAN_attributes&>(*b) = CAN_attributes(dat, fkt, fkt_t, dev);
-    b->can_knoten = knoten;
-    b->can_index = index;
-    b->can_subindex = subindex;
+    b->binde_Prototyp(typ, knoten, index, subindex, dat, fkt, fkt_t, dev);
     b->align = 2;
     b->align_aktiv = 2;
-    b->m_typ = typ;
     return b;
 }
 
@@ -85,31 +78,12 @@ void Button_Obj_TextFo::edit_properties(Objektliste* liste)
     if (dlg.ShowModal() != wxID_OK)
         return;
     bool erste = false;
-    set_undoable_string(liste, Text, dlg.get_Text(), erste);
-    set_undoable_string(liste, Text2, dlg.get_Text2(), erste);
-    if (dlg.get_align() >= 0)
-        set_undoable_uint(liste, align, uint32_t(dlg.get_align()), erste);
-    if (dlg.get_font_size_aktiv() >= 0)
-        set_undoable_int(liste, font_aktiv, dlg.get_font_size_aktiv(), erste);
-    if (dlg.get_align_aktiv() >= 0)
-        set_undoable_int(liste, align_aktiv, dlg.get_align_aktiv(), erste);
-    // A flag other than 0 and 1 stays while the box shows it.
-    if ((auto_text != 0) != dlg.get_auto_text())
-        set_undoable_int(liste, auto_text, dlg.get_auto_text() ? 1 : 0, erste);
+    uebernimm_Buttontexte(liste, Text, *this, dlg, erste);
+    uebernimm_Knopfzustaende(liste, dlg, align, font_aktiv, align_aktiv, *this, erste);
     set_Schrift(liste, dlg.get_font_size(), erste);
 }
 
 ZUSAMMENSETZUNG_FORMEN(Button_Obj_TextFo)
-
-void Button_Obj_TextFo::copy_to(Objekt*& tail)
-{
-    Objekt::copy_to(tail);
-}
-
-Objekt* Button_Obj_TextFo::clone()
-{
-    return new Button_Obj_TextFo(*this);
-}
 
 bool Button_Obj_TextFo::has_Menuepunkt(int index)
 {
@@ -132,9 +106,4 @@ int Button_Obj_TextFo::get_record_typ() const
     case 6: return 9;
     default: return 3;
     }
-}
-
-Uebersetzbare_Felder Button_Obj_TextFo::uebersetzbare_Felder()
-{
-    return uebersetzbare_Texte(Text);
 }

@@ -6,11 +6,10 @@
 // align_aktiv); auto_text lets the device take both texts from the
 // controller.
 #include "Objekt/Buttonteil.h"
-#include "Objekt/CAN_attributes.h"
 #include "Familien/TextFo/Text_Obj_TextFo.h"
 
 #include "Objekt/Zusammensetzung_Deklaration.h"
-class Button_Obj_TextFo : public Text_Obj_TextFo, public CAN_attributes, public Buttonteil
+class Button_Obj_TextFo : public Knopfklasse<Button_Obj_TextFo, Text_Obj_TextFo>
 {
 public:
     int32_t font_aktiv = 23;
@@ -18,7 +17,6 @@ public:
 
     Button_Obj_TextFo();
     Button_Obj_TextFo(const Button_Obj_TextFo&) = default;
-    ~Button_Obj_TextFo() override = default;
     // A tree prototype, centred in both states; the two unused arguments are
     // kept for the callers' argument order.
     static Button_Obj_TextFo* Button_Obj_TextFo_values(int can_knoten, int can_index, int can_subindex,
@@ -28,10 +26,6 @@ public:
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
-    void copy_to(Objekt*& tail) override;
-    Objekt* clone() override;
-    // Both texts, none while the device supplies them.
-    Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(int index) override;
     void fill_export_record(std::vector<TextFoExportRecord>& records, GlobaleEinstellungen* einstellungen) override;
     wxString get_ObjVerz_ObjTypStr() override;
