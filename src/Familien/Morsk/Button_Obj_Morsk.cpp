@@ -21,7 +21,7 @@ using K = Button_Obj_Morsk;
 
 const Zusammensetzung<K> K::zusammensetzung(
     "Button_Obj_Morsk",
-    Knopfteile<K>(Teil<K>::Xml_Funktionen(&K::save_xml_Textteil, &K::load_xml_Textteil),
+    Knopfteile<K>(Teil<K>::Basis<CAN_Qztech_Text>(Ablage::nur_XML),
                   {Teil<K>::Basis<Text_attributes>(Ablage::nur_Puffer)},
                   {
                       {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},

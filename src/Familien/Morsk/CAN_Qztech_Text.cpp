@@ -97,22 +97,6 @@ void CAN_Qztech_Text::gather_Textteil(const Objektpuffer& buffer, size_t& cursor
     zusammensetzung.gather_all(buffer, *this, cursor);
 }
 
-void CAN_Qztech_Text::save_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage)
-{
-    zusammensetzung.save_xml(element, *this, false, basis_pfad, vorlage);
-}
-
-void CAN_Qztech_Text::load_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                                        Objekt_Ladekontext* kontext)
-{
-    zusammensetzung.load_xml(element, *this, basis_pfad, flag, kontext);
-}
-
-void CAN_Qztech_Text::haenge_Kopie_an(Objekt*& tail)
-{
-    Objekt::copy_to(tail);
-}
-
 Objekt* CAN_Qztech_Text::clone()
 {
     return new CAN_Qztech_Text(*this);

@@ -46,12 +46,9 @@ protected:
     // Frame and label of a text: the label is the position readout when
     // `koordinaten`, else the name (drawn only with Shift or the readout).
     void draw_Rahmen(wxDC& dc, bool selected, bool shift, bool alt_oder_raster, bool koordinaten);
-    // The stored forms without the class name.
-    void save_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage);
-    void load_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext);
+    // The whole binary form, for a subclass that keeps this class's form
+    // before its own.
     void gather_Textteil(const Objektpuffer& buffer, size_t& cursor);
-    // Appends a copy behind the tail (any subclass through clone).
-    void haenge_Kopie_an(Objekt*& tail);
     // The title and the formatting rows of the text and value dialog, and
     // what OK gives back of them (font colour, background, alignment).
     void fuelle_Format(MyMorsk_canobj_prop& dlg) const;

@@ -26,7 +26,7 @@ using K = Qztech_Sel_File;
 const Zusammensetzung<K> K::zusammensetzung(
     "Qztech_Sel_File",
     {
-        Teil<K>::Xml_Funktionen(&K::save_xml_Textteil, &K::load_xml_Textteil),
+        Teil<K>::Basis<CAN_Qztech_Text>(Ablage::nur_XML),
         Teil<K>::nur_Puffer([](Objektpuffer& b, K& k) { k.CAN_Qztech_Text::scatter_all(b); },
                             [](const Objektpuffer& b, K& k, size_t& c) { k.gather_Textteil(b, c); }),
         Teil<K>(auswahl_liste).eigen(),

@@ -32,7 +32,7 @@ wxColour Wortfarbe(uint32_t w)
 // and the active style are XML only.
 const Zusammensetzung<K> K::zusammensetzung(
     "Button_Obj_Pontor",
-    Knopfteile<K>(Teil<K>::Xml_Funktionen(&K::save_xml_Textobjekt, &K::load_xml_Textobjekt),
+    Knopfteile<K>(Teil<K>::Basis<Pontor_Obj>(Ablage::nur_XML),
                   {Teil<K>::Basis<Text_attributes>(Ablage::nur_Puffer), Teil<K>::Basis<Pontor_Obj>(Ablage::nur_Puffer)},
                   {
                       {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},

@@ -83,25 +83,7 @@ void Pontor_Obj::gather(const Objektpuffer& buffer, size_t& cursor)
     eigene_felder.gather(buffer, *this, cursor);
 }
 
-// ---- XML ----
-
-void Pontor_Obj::save_xml_Textobjekt(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage)
-{
-    zusammensetzung.save_xml(element, *this, false, basis_pfad, vorlage);
-}
-
-void Pontor_Obj::load_xml_Textobjekt(wxXmlNode* element, const wxString& basis_pfad, bool flag,
-                                     Objekt_Ladekontext* kontext)
-{
-    zusammensetzung.load_xml(element, *this, basis_pfad, flag, kontext);
-}
-
 // ---- copies and menu ----
-
-void Pontor_Obj::haenge_Kopie_an(Objekt*& tail)
-{
-    Objekt::copy_to(tail);
-}
 
 Objekt* Pontor_Obj::clone()
 {

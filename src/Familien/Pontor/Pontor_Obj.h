@@ -67,11 +67,6 @@ protected:
     // The text at its anchor (takes the drawn extent, x_r and y_u), then the
     // frame; the label box when `beschriften`.
     void draw_Text(wxDC& dc);
-    // Appends a copy behind the tail (any subclass through clone).
-    void haenge_Kopie_an(Objekt*& tail);
-    // The XML form without the class name.
-    void save_xml_Textobjekt(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage);
-    void load_xml_Textobjekt(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext);
 
     // Objekt part, text part, own part; at top level "Objekt_Typ" "Pontor_Obj".
     ZUSAMMENSETZUNG_DEKLARATIONEN(Pontor_Obj);
