@@ -6,7 +6,9 @@
 //
 // A page object class adds its factory row and its drag row with one line
 // where it is defined (Objektklasse below), for example
-//     const Objektklasse<Rectangle_Obj> rechteck_klasse("Rectangle_Obj", 29, "Rectangle_Obj");
+//     const Objektklasse<Objekt> objekt_klasse("Objekt", 7, "Objekt");
+// A class that declares its composition gives that line as the composition's
+// name instead (Objekt/Zusammensetzung.h).
 // A row of its own, Dragformat_Zeile or Dragformat_Empfang, serves a class
 // that has a drag format and no factory row.
 // The number is the row's place in the list of offered formats (rows are
@@ -77,13 +79,16 @@ class Objektklasse
 public:
     Objektklasse(const char* objekt_typ, int nummer, const char* token, bool nur_eigener_Drag = false,
                  Objekt_Konstruktor konstruktor = &neu)
-        : fabrik(objekt_typ, konstruktor), drag(nummer, token, nur_eigener_Drag)
+        : objekt_typ_(objekt_typ), fabrik(objekt_typ, konstruktor), drag(nummer, token, nur_eigener_Drag)
     {
     }
+
+    const char* get_Objekt_Typ() const { return objekt_typ_; }
 
 private:
     static Objekt* neu(const wxXmlNode*) { return new T(); }
 
+    const char* objekt_typ_;
     Objektfabrik_Eintrag fabrik;
     Dragformat_Zeile<T> drag;
 };

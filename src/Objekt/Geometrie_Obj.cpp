@@ -8,9 +8,6 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektklasse<Rectangle_Obj> rechteck_klasse("Rectangle_Obj", 29, "Rectangle_Obj");
-const Objektklasse<Circle_Obj> kreis_klasse("Circle_Obj", 30, "Circle_Obj");
-
 // The style record's fields, shared by both shapes.
 const Feld<Rechteckstil> geometrie_felder[] = {
     {"farbe_rechteck", &Rechteckstil::farbe_rechteck},
@@ -71,12 +68,12 @@ std::vector<Formatfeld<K>> Rechteckformat(std::initializer_list<Formatfeld<K>> w
 
 const Zusammensetzung<G> G::zusammensetzung("Geometrie_Obj", {Teil<G>::Basis<Objekt>(), Teil<G>(geometrie_liste)},
                                             Rechteckformat<G>());
-const Zusammensetzung<R> R::zusammensetzung("Rectangle_Obj",
-                                            {Teil<R>::Basis<Objekt>(), Teil<R>(geometrie_liste),
-                                             Teil<R>(rechteck_liste)},
-                                            Rechteckformat<R>({{"Rechteck_prop_show_rundung", &R::rundung},
-                                                               {"Rechteck_prop_radius", &R::radius}}));
-const Zusammensetzung<C> C::zusammensetzung("Circle_Obj", {Teil<C>::Basis<Objekt>(), Teil<C>(geometrie_liste)});
+const Zusammensetzung<R> R::zusammensetzung(
+    Objektklasse<R>("Rectangle_Obj", 29, "Rectangle_Obj"),
+    {Teil<R>::Basis<Objekt>(), Teil<R>(geometrie_liste), Teil<R>(rechteck_liste)},
+    Rechteckformat<R>({{"Rechteck_prop_show_rundung", &R::rundung}, {"Rechteck_prop_radius", &R::radius}}));
+const Zusammensetzung<C> C::zusammensetzung(Objektklasse<C>("Circle_Obj", 30, "Circle_Obj"),
+                                            {Teil<C>::Basis<Objekt>(), Teil<C>(geometrie_liste)});
 
 // ---------------------------------------------------------------- Geometrie_Obj
 

@@ -8,8 +8,6 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektklasse<LinkObj> linkobj_klasse("LinkObj", 5, "LinkObj");
-
 // After the link part; the level is not part of the binary form.
 const Feld<LinkObj> linkobj_felder[] = {
     {"Berechtigung", &LinkObj::Berechtigung, Ablage::nur_XML},
@@ -18,20 +16,21 @@ const Feld<LinkObj> linkobj_felder[] = {
 const Feldliste<LinkObj> linkobj_liste(linkobj_felder);
 }
 
-const Zusammensetzung<LinkObj> LinkObj::zusammensetzung(
-    "LinkObj",
-    {
-        Teil<LinkObj>::Basis<Objekt>(),
-        Teil<LinkObj>::Basis<Link_Basis>(),
-        Teil<LinkObj>(linkobj_liste),
-        Teil<LinkObj>::nur_XML([](wxXmlNode*, LinkObj&, const Xml_Schreibort&) {},
-                               [](wxXmlNode* e, LinkObj& k, const Xml_Leseort&) {
-                                   load_xml_altes_PW(e, k.PW_Digest);
-                                   // Levels 1 and 2 of older files: the project loader asks about them.
-                                   if (k.Berechtigung != 0 && k.Berechtigung != 3)
-                                       Registry().write_string("update_link_berechtigung", "1");
-                               }),
-    });
+const Zusammensetzung<LinkObj>
+    LinkObj::zusammensetzung(Objektklasse<LinkObj>("LinkObj", 5, "LinkObj"),
+                             {
+                                 Teil<LinkObj>::Basis<Objekt>(),
+                                 Teil<LinkObj>::Basis<Link_Basis>(),
+                                 Teil<LinkObj>(linkobj_liste),
+                                 Teil<LinkObj>::nur_XML([](wxXmlNode*, LinkObj&, const Xml_Schreibort&) {},
+                                                        [](wxXmlNode* e, LinkObj& k, const Xml_Leseort&) {
+                                                            load_xml_altes_PW(e, k.PW_Digest);
+                                                            // Levels 1 and 2 of older files: the project loader asks about them.
+                                                            if (k.Berechtigung != 0 && k.Berechtigung != 3)
+                                                                Registry().write_string("update_link_berechtigung",
+                                                                                        "1");
+                                                        }),
+                             });
 
 ZUSAMMENSETZUNG_FORMEN(LinkObj)
 

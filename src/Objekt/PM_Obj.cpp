@@ -12,8 +12,6 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektklasse<PM_Obj> pm_klasse("PM_Obj", 22, "PM_Obj");
-
 const char* const NAME = wxTRANSLATE("Schaltfläche Wertänderung");
 
 const Feld<PM_Obj> pm_felder[] = {
@@ -31,7 +29,7 @@ wxString mit_Punkt(wxString text)
 }
 }  // namespace
 
-const Zusammensetzung<PM_Obj> PM_Obj::zusammensetzung("PM_Obj",
+const Zusammensetzung<PM_Obj> PM_Obj::zusammensetzung(Objektklasse<PM_Obj>("PM_Obj", 22, "PM_Obj"),
                                                       {Teil<PM_Obj>::Basis<Objekt>(),
                                                        Teil<PM_Obj>::Basis<CAN_attributes>(), Teil<PM_Obj>(pm_liste)});
 

@@ -22,8 +22,6 @@
 #include <memory>
 
 namespace {
-const Objektklasse<Toggle_Img_Obj> toggle_bild_klasse("Toggle_Img_Obj", 20, "Toggle_Img_Obj");
-
 const char* const NAME = wxTRANSLATE("animiertes Bild");
 
 Wertbild_Seitenabfrage seitenabfrage = nullptr;
@@ -146,14 +144,15 @@ bool Toggle_Img_Obj::has_Menuepunkt(int index)
 // ---------------------------------------------------------------- stored forms
 
 const Zusammensetzung<Toggle_Img_Obj> Toggle_Img_Obj::zusammensetzung(
-    "Toggle_Img_Obj", {
-                          Teil<Toggle_Img_Obj>::Basis<Objekt>(),
-                          Teil<Toggle_Img_Obj>::Basis<CAN_attributes>(),
-                          Teil<Toggle_Img_Obj>::Basis<Toggle_Basis>(),
-                          Teil<Toggle_Img_Obj>::Basis<Pic_Obj>(Ablage::nur_Puffer),
-                          Teil<Toggle_Img_Obj>::Xml_Funktionen<Toggle_Img_Obj>(&Toggle_Img_Obj::save_xml_Bilder,
-                                                                               &Toggle_Img_Obj::load_xml_Bilder),
-                      });
+    Objektklasse<Toggle_Img_Obj>("Toggle_Img_Obj", 20, "Toggle_Img_Obj"),
+    {
+        Teil<Toggle_Img_Obj>::Basis<Objekt>(),
+        Teil<Toggle_Img_Obj>::Basis<CAN_attributes>(),
+        Teil<Toggle_Img_Obj>::Basis<Toggle_Basis>(),
+        Teil<Toggle_Img_Obj>::Basis<Pic_Obj>(Ablage::nur_Puffer),
+        Teil<Toggle_Img_Obj>::Xml_Funktionen<Toggle_Img_Obj>(&Toggle_Img_Obj::save_xml_Bilder,
+                                                             &Toggle_Img_Obj::load_xml_Bilder),
+    });
 
 ZUSAMMENSETZUNG_FORMEN(Toggle_Img_Obj)
 

@@ -8,8 +8,6 @@
 #include <algorithm>
 
 namespace {
-const Objektklasse<Toggle_Link> toggle_link_klasse("Toggle_Link", 28, "Toggle_Link");
-
 const char* const NAME = wxTRANSLATE("wertabhängige Link Fläche");
 
 Linkseiten_Namen linkseiten = nullptr;
@@ -89,7 +87,7 @@ void Toggle_Link::fuer_alle_Ziele(const std::function<void(int32_t&)>& f)
 // ---- stored forms ----
 
 const Zusammensetzung<Toggle_Link>
-    Toggle_Link::zusammensetzung("Toggle_Link",
+    Toggle_Link::zusammensetzung(Objektklasse<Toggle_Link>("Toggle_Link", 28, "Toggle_Link"),
                                  {
                                      Teil<Toggle_Link>::Basis<Objekt>(),
                                      Teil<Toggle_Link>::Basis<CAN_attributes>(),

@@ -25,15 +25,15 @@ Zusammensetzung<K> Webtext_Eigenteil(std::initializer_list<Teil<K>> eigene)
 }
 
 // The whole form of K, whose own part is that of its web text P (K itself or
-// a base), followed by `wert`; at top level "Objekt_Typ" `objekt_typ` last.
+// a base), followed by `wert`; at top level "Objekt_Typ" `name` last.
 template <class K, class P>
-Zusammensetzung<K> Webtext_Zusammensetzung(const char* objekt_typ, const Zusammensetzung<P>& eigenteil,
+Zusammensetzung<K> Webtext_Zusammensetzung(Zusammensetzung_Name<K> name, const Zusammensetzung<P>& eigenteil,
                                            std::initializer_list<Teil<K>> wert = {})
 {
     std::vector<Teil<K>> teile = {Teil<K>::template Basis<Objekt>(), Teil<K>::template Basis<Text_attributes>(),
                                   Teil<K>::Form(eigenteil)};
     teile.insert(teile.end(), wert);
-    return Zusammensetzung<K>(objekt_typ, std::move(teile));
+    return Zusammensetzung<K>(name, std::move(teile));
 }
 
 template <class K>

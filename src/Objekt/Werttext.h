@@ -15,7 +15,7 @@
 
 // The composition of such a text class K.
 template <class K>
-Zusammensetzung<K> Werttext_Zusammensetzung(const char* objekt_typ, Teil<K> textteil,
+Zusammensetzung<K> Werttext_Zusammensetzung(Zusammensetzung_Name<K> name, Teil<K> textteil,
                                             std::initializer_list<Teil<K>> eigene,
                                             std::vector<Formatfeld<K>> format = {})
 {
@@ -23,7 +23,7 @@ Zusammensetzung<K> Werttext_Zusammensetzung(const char* objekt_typ, Teil<K> text
     teile.insert(teile.end(), eigene.begin(), eigene.end());
     if constexpr (std::is_base_of_v<CAN_attributes, K>)
         teile.push_back(Teil<K>::template Basis<CAN_attributes>());
-    return Zusammensetzung<K>(objekt_typ, std::move(teile), std::move(format));
+    return Zusammensetzung<K>(name, std::move(teile), std::move(format));
 }
 
 // The lock level under `name`, in the XML form only.

@@ -254,23 +254,42 @@ void lies_Format(Registry& reg, const char* schluessel, Schriftwert& ziel, Schri
 void fuege_Objekt_Typ_an(wxXmlNode* element, const char* objekt_typ);
 }
 
+template <class T>
+class Objektklasse;
+
+// The class name a top-level element carries last: given as it stands, or as
+// the class's registration (Objektklasse, Objekt/Dragformat.h), which then
+// registers the class under that name as it names the composition, so that a
+// composed class states its name and drag row once:
+//     const Zusammensetzung<K> K::zusammensetzung(
+//         Objektklasse<K>("Rectangle_Obj", 29, "Rectangle_Obj"),
+//         {...});
+template <class K>
+struct Zusammensetzung_Name
+{
+    const char* objekt_typ;
+
+    Zusammensetzung_Name(const char* objekt_typ_) : objekt_typ(objekt_typ_) {}
+    Zusammensetzung_Name(const Objektklasse<K>& klasse) : objekt_typ(klasse.get_Objekt_Typ()) {}
+};
+
 template <class K>
 class Zusammensetzung
 {
 public:
-    // `objekt_typ`: the class name a top-level element carries last.
-    Zusammensetzung(const char* objekt_typ_, std::initializer_list<Teil<K>> teile_,
+    Zusammensetzung(Zusammensetzung_Name<K> name, std::initializer_list<Teil<K>> teile_,
                     std::initializer_list<Formatfeld<K>> format_ = {})
-        : objekt_typ(objekt_typ_), teile(teile_), format(format_)
+        : objekt_typ(name.objekt_typ), teile(teile_), format(format_)
     {
     }
-    Zusammensetzung(const char* objekt_typ_, std::initializer_list<Teil<K>> teile_, std::vector<Formatfeld<K>> format_)
-        : objekt_typ(objekt_typ_), teile(teile_), format(std::move(format_))
+    Zusammensetzung(Zusammensetzung_Name<K> name, std::initializer_list<Teil<K>> teile_,
+                    std::vector<Formatfeld<K>> format_)
+        : objekt_typ(name.objekt_typ), teile(teile_), format(std::move(format_))
     {
     }
     // Parts put together by a shared helper.
-    Zusammensetzung(const char* objekt_typ_, std::vector<Teil<K>> teile_, std::vector<Formatfeld<K>> format_ = {})
-        : objekt_typ(objekt_typ_), teile(std::move(teile_)), format(std::move(format_))
+    Zusammensetzung(Zusammensetzung_Name<K> name, std::vector<Teil<K>> teile_, std::vector<Formatfeld<K>> format_ = {})
+        : objekt_typ(name.objekt_typ), teile(std::move(teile_)), format(std::move(format_))
     {
     }
 

@@ -10,8 +10,6 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektklasse<Button_Obj_Lirvo> button_klasse("Button_Obj_Lirvo", 18, "Button_Obj_Lirvo");
-
 using K = Button_Obj_Lirvo;
 
 // The XML form keeps the active text before the alignment, the binary form at
@@ -19,7 +17,7 @@ using K = Button_Obj_Lirvo;
 }  // namespace
 
 const Zusammensetzung<K> K::zusammensetzung(
-    "Button_Obj_Lirvo",
+    Objektklasse<K>("Button_Obj_Lirvo", 18, "Button_Obj_Lirvo"),
     Knopfteile<K>(Teil<K>::Xml_Funktionen(&K::save_xml_Textteil, &K::load_xml_Textteil),
                   {Teil<K>::nur_Puffer([](Objektpuffer& b, K& k) { k.scatter_Textteil(b); },
                                        [](const Objektpuffer& b, K& k, size_t& c) { k.gather_Textteil(b, c); })},

@@ -9,8 +9,6 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektklasse<CAN_Obj> wert_klasse("CAN_Obj", 1, "CAN_OBJ");
-
 // Devices whose values carry their own unit flag and decimals.
 bool hat_Wertoptionen(int dev_id)
 {
@@ -88,11 +86,10 @@ void CAN_Obj::edit_properties(Objektliste* liste)
     uebernimm_Schriftgroesse(liste, dlg, erste);
 }
 
-const Zusammensetzung<CAN_Obj> CAN_Obj::zusammensetzung("CAN_Obj",
-                                                        {Teil<CAN_Obj>::Basis<Objekt>(),
-                                                         Teil<CAN_Obj>::Basis<Text_attributes>().eigen(),
-                                                         Teil<CAN_Obj>(textfelder).eigen(),
-                                                         Teil<CAN_Obj>::Basis<CAN_attributes>()});
+const Zusammensetzung<CAN_Obj>
+    CAN_Obj::zusammensetzung(Objektklasse<CAN_Obj>("CAN_Obj", 1, "CAN_OBJ"),
+                             {Teil<CAN_Obj>::Basis<Objekt>(), Teil<CAN_Obj>::Basis<Text_attributes>().eigen(),
+                              Teil<CAN_Obj>(textfelder).eigen(), Teil<CAN_Obj>::Basis<CAN_attributes>()});
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(CAN_Obj)
 

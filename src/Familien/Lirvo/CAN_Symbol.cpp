@@ -5,10 +5,10 @@
 #include <wx/dc.h>
 
 namespace {
-const Objektklasse<CAN_Symbol> symbol_klasse("CAN_Symbol", 2, "CAN_Symbol");
 }
 
-const Zusammensetzung<CAN_Symbol> CAN_Symbol::zusammensetzung("CAN_Symbol", {Teil<CAN_Symbol>::Basis<Objekt>().eigen()});
+const Zusammensetzung<CAN_Symbol> CAN_Symbol::zusammensetzung(Objektklasse<CAN_Symbol>("CAN_Symbol", 2, "CAN_Symbol"),
+                                                              {Teil<CAN_Symbol>::Basis<Objekt>().eigen()});
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(CAN_Symbol)
 

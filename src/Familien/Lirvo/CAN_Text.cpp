@@ -12,8 +12,6 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektklasse<CAN_Text> text_klasse("CAN_Text", 3, "CAN_Text");
-
 const Feld<CAN_Text> text_felder[] = {
     {"font_size_a", &CAN_Text::font_size_a},
     {"back_colour_a", &CAN_Text::back_colour_a},
@@ -26,9 +24,10 @@ const Feld<CAN_Text> text_felder[] = {
 
 const Feldliste<CAN_Text> CAN_Text::textfelder(text_felder);
 
-const Zusammensetzung<CAN_Text> CAN_Text::zusammensetzung(
-    "CAN_Text", {Teil<CAN_Text>::Basis<Objekt>(), Teil<CAN_Text>::Basis<Text_attributes>().eigen(),
-                 Teil<CAN_Text>(textfelder).eigen()});
+const Zusammensetzung<CAN_Text> CAN_Text::zusammensetzung(Objektklasse<CAN_Text>("CAN_Text", 3, "CAN_Text"),
+                                                          {Teil<CAN_Text>::Basis<Objekt>(),
+                                                           Teil<CAN_Text>::Basis<Text_attributes>().eigen(),
+                                                           Teil<CAN_Text>(textfelder).eigen()});
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(CAN_Text)
 

@@ -11,8 +11,6 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektklasse<Button_Obj_Morsk> button_klasse("Button_Obj_Morsk", 17, "Button_Obj_Morsk");
-
 using K = Button_Obj_Morsk;
 
 // The binary form carries every member, so that a dropped button keeps what
@@ -20,7 +18,7 @@ using K = Button_Obj_Morsk;
 }  // namespace
 
 const Zusammensetzung<K> K::zusammensetzung(
-    "Button_Obj_Morsk",
+    Objektklasse<K>("Button_Obj_Morsk", 17, "Button_Obj_Morsk"),
     Knopfteile<K>(Teil<K>::Basis<CAN_Qztech_Text>(Ablage::nur_XML),
                   {Teil<K>::Basis<Text_attributes>(Ablage::nur_Puffer)},
                   {

@@ -8,12 +8,11 @@
 #include <wx/dc.h>
 
 namespace {
-const Objektklasse<CAN_Qztech_Obj> wert_klasse("CAN_Qztech_Obj", 23, "CAN_Qztech_Obj");
 using K = CAN_Qztech_Obj;
 }  // namespace
 
 const Zusammensetzung<K> K::zusammensetzung = Werttext_Zusammensetzung<K>(
-    "CAN_Qztech_Obj", Textteil_Qztech<K>(), {Sperrstufe<K>("changeable")},
+    Objektklasse<K>("CAN_Qztech_Obj", 23, "CAN_Qztech_Obj"), Textteil_Qztech<K>(), {Sperrstufe<K>("changeable")},
     Qztech_Textformat<K>({{"CAN_Qztech_Obj_prop_numb_comma", &CAN_attributes::numb_comma, Formatzahl::abgeschnitten},
                           {"CAN_Qztech_Obj_prop_show_unit", &CAN_attributes::show_unit, Formatzahl::abgeschnitten}}));
 

@@ -8,14 +8,9 @@
 #include <wx/dc.h>
 #include <algorithm>
 
-namespace {
-const Objektklasse<CAN_Qztech_Text> text_klasse("CAN_Qztech_Text", 24, "CAN_Qztech_Text");
-}  // namespace
-
-const Zusammensetzung<CAN_Qztech_Text> CAN_Qztech_Text::zusammensetzung =
-    Werttext_Zusammensetzung<CAN_Qztech_Text>("CAN_Qztech_Text", Textteil_Qztech<CAN_Qztech_Text>(),
-                                              {Sperrstufe<CAN_Qztech_Text>("changeable")},
-                                              Qztech_Textformat<CAN_Qztech_Text>());
+const Zusammensetzung<CAN_Qztech_Text> CAN_Qztech_Text::zusammensetzung = Werttext_Zusammensetzung<CAN_Qztech_Text>(
+    Objektklasse<CAN_Qztech_Text>("CAN_Qztech_Text", 24, "CAN_Qztech_Text"), Textteil_Qztech<CAN_Qztech_Text>(),
+    {Sperrstufe<CAN_Qztech_Text>("changeable")}, Qztech_Textformat<CAN_Qztech_Text>());
 
 ZUSAMMENSETZUNG_FORMEN(CAN_Qztech_Text)
 ZUSAMMENSETZUNG_FORMAT(CAN_Qztech_Text)

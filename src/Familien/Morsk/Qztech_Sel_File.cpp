@@ -9,8 +9,6 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektklasse<Qztech_Sel_File> auswahl_klasse("Qztech_Sel_File", 26, "Qztech_Sel_File");
-
 const Feld<Qztech_Sel_File> auswahl_felder[] = {
     {"filetyp", &Qztech_Sel_File::filetyp},
     {"lang_dep", &Qztech_Sel_File::lang_dep},
@@ -23,14 +21,14 @@ using K = Qztech_Sel_File;
 }  // namespace
 
 // The text part's XML and binary forms are the controller text's own.
-const Zusammensetzung<K> K::zusammensetzung(
-    "Qztech_Sel_File",
-    {
-        Teil<K>::Basis<CAN_Qztech_Text>(Ablage::nur_XML),
-        Teil<K>::nur_Puffer([](Objektpuffer& b, K& k) { k.CAN_Qztech_Text::scatter_all(b); },
-                            [](const Objektpuffer& b, K& k, size_t& c) { k.gather_Textteil(b, c); }),
-        Teil<K>(auswahl_liste).eigen(),
-    });
+const Zusammensetzung<K>
+    K::zusammensetzung(Objektklasse<K>("Qztech_Sel_File", 26, "Qztech_Sel_File"),
+                       {
+                           Teil<K>::Basis<CAN_Qztech_Text>(Ablage::nur_XML),
+                           Teil<K>::nur_Puffer([](Objektpuffer& b, K& k) { k.CAN_Qztech_Text::scatter_all(b); },
+                                               [](const Objektpuffer& b, K& k, size_t& c) { k.gather_Textteil(b, c); }),
+                           Teil<K>(auswahl_liste).eigen(),
+                       });
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(Qztech_Sel_File)
 

@@ -8,8 +8,6 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektklasse<Toggle_Text_Qztech> toggle_text_klasse("Toggle_Text_Qztech", 27, "Toggle_Text_Qztech");
-
 // The longest translation of an entry's text the page-text translation offers.
 constexpr int MAX_UEBERSETZUNG = 116;
 // The longest text the controller's text record keeps.
@@ -30,7 +28,7 @@ const Toggle_Ansicht& Toggle_Text_Qztech::get_Dialogansicht()
 }
 
 const Zusammensetzung<Toggle_Text_Qztech> Toggle_Text_Qztech::zusammensetzung(
-    "Toggle_Text_Qztech",
+    Objektklasse<Toggle_Text_Qztech>("Toggle_Text_Qztech", 27, "Toggle_Text_Qztech"),
     {
         Teil<Toggle_Text_Qztech>::Basis<Objekt>(),
         Teil<Toggle_Text_Qztech>::Basis<CAN_attributes>(),

@@ -9,7 +9,6 @@
 
 namespace {
 // Stored and dragged under "wiz_accept", not under the class name.
-const Objektklasse<wiz_accept_Obj> annahme_klasse("wiz_accept", 25, "wiz_accept");
 
 const Feld<wiz_accept_Obj> annahme_felder[] = {
     {"condition", &wiz_accept_Obj::condition},
@@ -17,8 +16,10 @@ const Feld<wiz_accept_Obj> annahme_felder[] = {
 const Feldliste<wiz_accept_Obj> annahme_liste(annahme_felder);
 }  // namespace
 
-const Zusammensetzung<wiz_accept_Obj> wiz_accept_Obj::zusammensetzung(
-    "wiz_accept", {Teil<wiz_accept_Obj>::Basis<Objekt>(), Teil<wiz_accept_Obj>(annahme_liste).eigen()});
+const Zusammensetzung<wiz_accept_Obj> wiz_accept_Obj::zusammensetzung(Objektklasse<wiz_accept_Obj>("wiz_accept", 25,
+                                                                                                   "wiz_accept"),
+                                                                      {Teil<wiz_accept_Obj>::Basis<Objekt>(),
+                                                                       Teil<wiz_accept_Obj>(annahme_liste).eigen()});
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(wiz_accept_Obj)
 

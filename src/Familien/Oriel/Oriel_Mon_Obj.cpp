@@ -8,9 +8,6 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektklasse<CAN_Oriel_Mon_Obj> wert_klasse("CAN_Oriel_Mon_Obj", 11, "CAN_Oriel_Mon_Obj");
-const Objektklasse<Oriel_Mon_Obj> text_klasse("Oriel_Mon_Obj", 12, "Oriel_Mon_OBJ");
-
 // The XML form leaves "Analog_Digital" out for the sample time and reads it
 // whenever it is there.
 const Feld<Oriel_Mon_Obj> analog_digital("Analog_Digital", &Oriel_Mon_Obj::Analog_Digital);
@@ -34,10 +31,12 @@ const Zusammensetzung<Oriel_Mon_Obj> Webtext_Obj<Oriel_Mon_Obj>::eigenteil = Web
 });
 template class Webtext_Obj<Oriel_Mon_Obj>;
 
-const Zusammensetzung<Oriel_Mon_Obj> Oriel_Mon_Obj::zusammensetzung =
-    Webtext_Zusammensetzung<Oriel_Mon_Obj>("Oriel_Mon_Obj", eigenteil);
+const Zusammensetzung<Oriel_Mon_Obj> Oriel_Mon_Obj::zusammensetzung = Webtext_Zusammensetzung<Oriel_Mon_Obj>(
+    Objektklasse<Oriel_Mon_Obj>("Oriel_Mon_Obj", 12, "Oriel_Mon_OBJ"), eigenteil);
 const Zusammensetzung<CAN_Oriel_Mon_Obj> CAN_Oriel_Mon_Obj::zusammensetzung =
-    Webtext_Zusammensetzung<CAN_Oriel_Mon_Obj>("CAN_Oriel_Mon_Obj", eigenteil, {Teil<CAN_Oriel_Mon_Obj>(wert_liste)});
+    Webtext_Zusammensetzung<CAN_Oriel_Mon_Obj>(
+        Objektklasse<CAN_Oriel_Mon_Obj>("CAN_Oriel_Mon_Obj", 11, "CAN_Oriel_Mon_Obj"), eigenteil,
+        {Teil<CAN_Oriel_Mon_Obj>(wert_liste)});
 
 ZUSAMMENSETZUNG_FORMEN(Oriel_Mon_Obj)
 ZUSAMMENSETZUNG_FORMEN(CAN_Oriel_Mon_Obj)

@@ -6,13 +6,9 @@
 #include "Objekt/Werttext.h"
 #include <wx/dc.h>
 
-namespace {
-const Objektklasse<CAN_Pontor_Obj> wert_klasse("CAN_Pontor_Obj", 13, "CAN_Pontor_OBJ");
-}  // namespace
-
 const Zusammensetzung<CAN_Pontor_Obj> CAN_Pontor_Obj::zusammensetzung = Werttext_Zusammensetzung<CAN_Pontor_Obj>(
-    "CAN_Pontor_Obj", Teil<CAN_Pontor_Obj>::Basis<Text_attributes>(Ablage::nur_XML),
-    {Teil<CAN_Pontor_Obj>(eigene_felder)});
+    Objektklasse<CAN_Pontor_Obj>("CAN_Pontor_Obj", 13, "CAN_Pontor_OBJ"),
+    Teil<CAN_Pontor_Obj>::Basis<Text_attributes>(Ablage::nur_XML), {Teil<CAN_Pontor_Obj>(eigene_felder)});
 
 ZUSAMMENSETZUNG_FORMEN(CAN_Pontor_Obj)
 

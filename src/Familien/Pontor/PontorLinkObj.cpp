@@ -15,8 +15,6 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektklasse<PontorLinkObj> pontorlink_klasse("PontorLinkObj", 6, "PontorLinkObj");
-
 // The own part after the mode, which both forms write first and read through
 // set_Mode. The XML form carries the text part through Text_attributes; the
 // binary form has these of its fields among the own ones.
@@ -132,15 +130,15 @@ const Teil<PontorLinkObj> mode_teil(
     });
 }
 
-const Zusammensetzung<PontorLinkObj> PontorLinkObj::zusammensetzung(
-    "PontorLinkObj",
-    {
-        Teil<PontorLinkObj>::Basis<Objekt>(),
-        Teil<PontorLinkObj>::Basis<Link_Basis>(),
-        Teil<PontorLinkObj>::Basis<Text_attributes>(Ablage::nur_XML),
-        mode_teil,
-        Teil<PontorLinkObj>(pontorlink_liste),
-    });
+const Zusammensetzung<PontorLinkObj>
+    PontorLinkObj::zusammensetzung(Objektklasse<PontorLinkObj>("PontorLinkObj", 6, "PontorLinkObj"),
+                                   {
+                                       Teil<PontorLinkObj>::Basis<Objekt>(),
+                                       Teil<PontorLinkObj>::Basis<Link_Basis>(),
+                                       Teil<PontorLinkObj>::Basis<Text_attributes>(Ablage::nur_XML),
+                                       mode_teil,
+                                       Teil<PontorLinkObj>(pontorlink_liste),
+                                   });
 
 ZUSAMMENSETZUNG_FORMEN(PontorLinkObj)
 

@@ -12,8 +12,6 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektklasse<Pontor_Obj> text_klasse("Pontor_Obj", 14, "Pontor_OBJ");
-
 // The two forms place Einheit differently.
 const Feld<Pontor_Obj> eigene[] = {
     {"lockabel", &Pontor_Obj::lockabel},
@@ -27,8 +25,9 @@ const Feld<Pontor_Obj> eigene[] = {
 
 const Feldliste<Pontor_Obj> Pontor_Obj::eigene_felder(eigene);
 
-const Zusammensetzung<Pontor_Obj> Pontor_Obj::zusammensetzung = Werttext_Zusammensetzung<Pontor_Obj>(
-    "Pontor_Obj", Teil<Pontor_Obj>::Basis<Text_attributes>(), {Teil<Pontor_Obj>(eigene_felder)});
+const Zusammensetzung<Pontor_Obj> Pontor_Obj::zusammensetzung =
+    Werttext_Zusammensetzung<Pontor_Obj>(Objektklasse<Pontor_Obj>("Pontor_Obj", 14, "Pontor_OBJ"),
+                                         Teil<Pontor_Obj>::Basis<Text_attributes>(), {Teil<Pontor_Obj>(eigene_felder)});
 
 ZUSAMMENSETZUNG_FORMEN(Pontor_Obj)
 

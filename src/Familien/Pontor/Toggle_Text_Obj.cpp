@@ -7,8 +7,6 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektklasse<Toggle_Text_Obj> toggle_text_klasse("Toggle_Text_Obj", 21, "Toggle_Text_Obj");
-
 const char* const NAME = wxTRANSLATE("animierter Text");
 
 // The interface-device text dialog on a plain text holding the state.
@@ -28,7 +26,7 @@ const Toggle_Ansicht& webtext_ansicht()
 
 // The entries keep the older attribute names "txt" and "colour".
 const Zusammensetzung<Toggle_Text_Obj> Toggle_Text_Obj::zusammensetzung(
-    "Toggle_Text_Obj",
+    Objektklasse<Toggle_Text_Obj>("Toggle_Text_Obj", 21, "Toggle_Text_Obj"),
     {
         Teil<Toggle_Text_Obj>::Basis<Objekt>(),
         Teil<Toggle_Text_Obj>::Basis<CAN_attributes>(),

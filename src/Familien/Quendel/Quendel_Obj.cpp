@@ -9,9 +9,6 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektklasse<CAN_Quendel_Obj> wert_klasse("CAN_Quendel_Obj", 8, "CAN_Quendel_OBJ");
-const Objektklasse<Quendel_Obj> text_klasse("Quendel_Obj", 9, "Quendel_OBJ");
-
 // The binary form of the value carries the address; the XML form adds the
 // lock level under its own name.
 const Feld<CAN_Quendel_Obj> wert_felder[] = {
@@ -29,9 +26,10 @@ const Zusammensetzung<Quendel_Obj>
 template class Webtext_Obj<Quendel_Obj>;
 
 const Zusammensetzung<Quendel_Obj> Quendel_Obj::zusammensetzung =
-    Webtext_Zusammensetzung<Quendel_Obj>("Quendel_Obj", eigenteil);
+    Webtext_Zusammensetzung<Quendel_Obj>(Objektklasse<Quendel_Obj>("Quendel_Obj", 9, "Quendel_OBJ"), eigenteil);
 const Zusammensetzung<CAN_Quendel_Obj> CAN_Quendel_Obj::zusammensetzung =
-    Webtext_Zusammensetzung<CAN_Quendel_Obj>("CAN_Quendel_Obj", eigenteil, {Teil<CAN_Quendel_Obj>(wert_liste)});
+    Webtext_Zusammensetzung<CAN_Quendel_Obj>(Objektklasse<CAN_Quendel_Obj>("CAN_Quendel_Obj", 8, "CAN_Quendel_OBJ"),
+                                             eigenteil, {Teil<CAN_Quendel_Obj>(wert_liste)});
 
 ZUSAMMENSETZUNG_FORMEN(Quendel_Obj)
 ZUSAMMENSETZUNG_FORMEN(CAN_Quendel_Obj)

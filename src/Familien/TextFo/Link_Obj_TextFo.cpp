@@ -9,8 +9,6 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektklasse<Link_Obj_TextFo> linktext_klasse("Link_Obj_TextFo", 33, "Link_Obj_TextFo");
-
 // After the link part; the level is not part of the binary form.
 const Feld<Link_Obj_TextFo> linktext_felder[] = {
     {"Berechtigung", &Link_Obj_TextFo::Berechtigung, Ablage::nur_XML},
@@ -22,16 +20,17 @@ using K = Link_Obj_TextFo;
 }
 
 // The text line's own scatter adds nothing, so the binary form holds no text part.
-const Zusammensetzung<K> K::zusammensetzung(
-    "Link_Obj_TextFo",
-    {
-        Teil<K>::Basis<Objekt>(),
-        Teil<K>(textfelder, Ablage::nur_XML),
-        Teil<K>::Basis<Link_Basis>(),
-        Teil<K>(linktext_liste).eigen(),
-        Teil<K>::nur_XML([](wxXmlNode*, K&, const Xml_Schreibort&) {},
-                         [](wxXmlNode* e, K& k, const Xml_Leseort&) { load_xml_altes_PW(e, k.PW_Digest); }),
-    });
+const Zusammensetzung<K> K::zusammensetzung(Objektklasse<K>("Link_Obj_TextFo", 33, "Link_Obj_TextFo"),
+                                            {
+                                                Teil<K>::Basis<Objekt>(),
+                                                Teil<K>(textfelder, Ablage::nur_XML),
+                                                Teil<K>::Basis<Link_Basis>(),
+                                                Teil<K>(linktext_liste).eigen(),
+                                                Teil<K>::nur_XML([](wxXmlNode*, K&, const Xml_Schreibort&) {},
+                                                                 [](wxXmlNode* e, K& k, const Xml_Leseort&) {
+                                                                     load_xml_altes_PW(e, k.PW_Digest);
+                                                                 }),
+                                            });
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(Link_Obj_TextFo)
 

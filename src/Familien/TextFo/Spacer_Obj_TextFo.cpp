@@ -12,9 +12,6 @@
 #include <memory>
 
 namespace {
-const Objektklasse<Spacer_Obj_TextFo> spacer_klasse("Spacer_Obj_TextFo", 35, "Spacer_Obj_TextFo");
-const Objektklasse<Line_Obj_TextFo> line_klasse("Line_Obj_TextFo", 36, "Line_Obj_TextFo");
-
 const Feld<Spacer_Obj_TextFo> spacer_felder[] = {
     {"ySize", &Spacer_Obj_TextFo::ySize},
 };
@@ -23,10 +20,12 @@ const Feld<Spacer_Obj_TextFo> spacer_felder[] = {
 const Feldliste<Spacer_Obj_TextFo> Spacer_Obj_TextFo::spacerfelder(spacer_felder);
 
 const Zusammensetzung<Spacer_Obj_TextFo> Spacer_Obj_TextFo::zusammensetzung(
-    "Spacer_Obj_TextFo", {Teil<Spacer_Obj_TextFo>::Basis<Objekt>(), Teil<Spacer_Obj_TextFo>(spacerfelder).eigen()});
+    Objektklasse<Spacer_Obj_TextFo>("Spacer_Obj_TextFo", 35, "Spacer_Obj_TextFo"),
+    {Teil<Spacer_Obj_TextFo>::Basis<Objekt>(), Teil<Spacer_Obj_TextFo>(spacerfelder).eigen()});
 
 const Zusammensetzung<Line_Obj_TextFo> Line_Obj_TextFo::zusammensetzung(
-    "Line_Obj_TextFo", {Teil<Line_Obj_TextFo>::Basis<Objekt>(), Teil<Line_Obj_TextFo>(spacerfelder).eigen()});
+    Objektklasse<Line_Obj_TextFo>("Line_Obj_TextFo", 36, "Line_Obj_TextFo"),
+    {Teil<Line_Obj_TextFo>::Basis<Objekt>(), Teil<Line_Obj_TextFo>(spacerfelder).eigen()});
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(Spacer_Obj_TextFo)
 ZUSAMMENSETZUNG_KLASSE_FORMEN(Line_Obj_TextFo)

@@ -18,8 +18,6 @@
 #include <memory>
 
 namespace {
-const Objektklasse<Text_Obj_TextFo> text_klasse("Text_Obj_TextFo", 34, "Text_Obj_TextFo");
-
 const Feld<Text_Obj_TextFo> text_felder[] = {
     {"font_size", &Text_Obj_TextFo::font, Ablage::nur_XML},
     {"Text", &Text_Obj_TextFo::Text, Ablage::nur_XML},
@@ -229,9 +227,10 @@ void Text_Obj_TextFo::apply_Format()
 
 const Feldliste<Text_Obj_TextFo> Text_Obj_TextFo::textfelder(text_felder);
 
-const Zusammensetzung<Text_Obj_TextFo> Text_Obj_TextFo::zusammensetzung(
-    "Text_Obj_TextFo", {Teil<Text_Obj_TextFo>::Basis<Objekt>(), Teil<Text_Obj_TextFo>(textfelder),
-                        Teil<Text_Obj_TextFo>::Basis<Text_attributes>(Ablage::nur_Puffer)});
+const Zusammensetzung<Text_Obj_TextFo>
+    Text_Obj_TextFo::zusammensetzung(Objektklasse<Text_Obj_TextFo>("Text_Obj_TextFo", 34, "Text_Obj_TextFo"),
+                                     {Teil<Text_Obj_TextFo>::Basis<Objekt>(), Teil<Text_Obj_TextFo>(textfelder),
+                                      Teil<Text_Obj_TextFo>::Basis<Text_attributes>(Ablage::nur_Puffer)});
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(Text_Obj_TextFo)
 

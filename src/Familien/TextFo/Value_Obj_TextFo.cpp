@@ -10,8 +10,6 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektklasse<Value_Obj_TextFo> wert_klasse("Value_Obj_TextFo", 31, "Value_Obj_TextFo");
-
 // After the bus attributes; the binary form carries the texts with the text
 // part and the lock level with the Objekt part.
 const Feld<Value_Obj_TextFo> wert_felder[] = {
@@ -24,7 +22,7 @@ const Feldliste<Value_Obj_TextFo> wert_liste(wert_felder);
 using K = Value_Obj_TextFo;
 }  // namespace
 
-const Zusammensetzung<K> K::zusammensetzung("Value_Obj_TextFo",
+const Zusammensetzung<K> K::zusammensetzung(Objektklasse<K>("Value_Obj_TextFo", 31, "Value_Obj_TextFo"),
                                             {Teil<K>::Basis<Objekt>(), Teil<K>(textfelder),
                                              Teil<K>::Basis<Text_attributes>(Ablage::nur_Puffer),
                                              Teil<K>::Basis<CAN_attributes>(), Teil<K>(wert_liste)});
