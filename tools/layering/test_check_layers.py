@@ -117,5 +117,93 @@ class Pruefung(unittest.TestCase):
         ])
         self.assertEqual(rc, 1)
 
+    # ---- no windows in the model ----
+    MODELLREGEL = textwrap.dedent('''\
+        <!-- model-without-windows -->
+        - model: Links
+        - window-side: Links/fenster
+        - headers: Basis/Dialog*.h wx/msgdlg.h
+        - window-free dialog headers: Basis/Dialogwerte.h
+        - calls: ShowModal zeige_Meldung
+        - known: bestand.liste
+        <!-- /model-without-windows -->
+        ''')
+
+    def modell(self, dateien, bestand):
+        """A run on a tree with the model rule above, the given files and the
+        known list's lines (None: no list file)."""
+        alle = {'docs/architektur.md': SCHICHTEN + self.MODELLREGEL,
+                'src/Basis/Dialog_a.h': '#pragma once\n', 'src/Basis/Dialogwerte.h': '#pragma once\n'}
+        if bestand is not None:
+            alle['bestand.liste'] = '# known\n' + ''.join(z + '\n' for z in bestand)
+        alle.update(dateien)
+        r = self.lauf(alle)
+        return r.returncode, r.stdout.splitlines()
+
+    def test_model_windows_headers_calls_and_window_side_files(self):
+        # (files of the model folder, known list, faults expected)
+        neu = ('(not in bestand.liste: "{}")')
+        faelle = [
+            ('value header, a call in a comment and in a string, a call elsewhere',
+             {'src/Links/m.cpp': '#include "Basis/Dialogwerte.h"\n// dlg.ShowModal();\n'
+                                 'const char* t = "zeige_Meldung(";\n',
+              'src/Oben/o.cpp': 'int a = dlg.ShowModal();\n',
+              'src/Basis/b.cpp': '#include <wx/msgdlg.h>\n'}, [], []),
+            ('dialog header and toolkit message header',
+             {'src/Links/m.cpp': '#include "Basis/Dialog_a.h"\n#include <wx/msgdlg.h>\n'}, [],
+             ['src/Links/m.cpp:1: includes "Basis/Dialog_a.h", a window header in the model; the window layer '
+              'does that ' + neu.format('src/Links/m.cpp include Basis/Dialog_a.h'),
+              'src/Links/m.cpp:2: includes "wx/msgdlg.h", a window header in the model; the window layer '
+              'does that ' + neu.format('src/Links/m.cpp include wx/msgdlg.h')]),
+            ('calls counted per file, reported at the first',
+             {'src/Links/m.h': 'inline void f() {\n  zeige_Meldung(a);\n  if (d.ShowModal()) zeige_Meldung(b);\n}\n'},
+             [],
+             ['src/Links/m.h:3: calls ShowModal (1 in the file), which opens a window or asks the user in the '
+              'model; the window layer does that ' + neu.format('src/Links/m.h call ShowModal 1'),
+              'src/Links/m.h:2: calls zeige_Meldung (2 in the file), which opens a window or asks the user in '
+              'the model; the window layer does that ' + neu.format('src/Links/m.h call zeige_Meldung 2')]),
+            ('a window-side file may, a model file may not include it',
+             {'src/Links/fenster.h': '#include "Basis/Dialog_a.h"\n',
+              'src/Links/fenster.cpp': '#include "Links/fenster.h"\nint r = d.ShowModal();\n',
+              'src/Links/m.cpp': '#include "Links/fenster.h"\n'}, [],
+             ['src/Links/m.cpp:1: includes "Links/fenster.h", a window header in the model; the window layer '
+              'does that ' + neu.format('src/Links/m.cpp include Links/fenster.h')]),
+        ]
+        for name, dateien, bestand, erwartet in faelle:
+            with self.subTest(name):
+                rc, zeilen = self.modell(dateien, bestand)
+                self.assertEqual(zeilen, erwartet)
+                self.assertEqual(rc, 1 if erwartet else 0)
+
+    def test_model_windows_known_list_is_exact(self):
+        datei = {'src/Links/m.cpp': '#include "Basis/Dialog_a.h"\nint r = d.ShowModal();\n'}
+        gelistet = ['src/Links/m.cpp include Basis/Dialog_a.h', 'src/Links/m.cpp call ShowModal 1']
+        faelle = [
+            ('every violation listed', datei, gelistet, []),
+            ('the list lines may be spaced differently', datei,
+             ['src/Links/m.cpp  include Basis/Dialog_a.h ', '  src/Links/m.cpp call ShowModal   1'], []),
+            ('no list file: every violation is new', datei, None,
+             ['src/Links/m.cpp:1: includes "Basis/Dialog_a.h", a window header in the model; the window layer '
+              'does that (not in bestand.liste: "src/Links/m.cpp include Basis/Dialog_a.h")',
+              'src/Links/m.cpp:2: calls ShowModal (1 in the file), which opens a window or asks the user in '
+              'the model; the window layer does that (not in bestand.liste: "src/Links/m.cpp call ShowModal 1")']),
+            ('a listed one that is gone', {'src/Links/m.cpp': '#include "Basis/Dialogwerte.h"\n'}, gelistet,
+             ['bestand.liste:2: "src/Links/m.cpp include Basis/Dialog_a.h" is gone or changed; '
+              'remove or correct the line, the list only shrinks',
+              'bestand.liste:3: "src/Links/m.cpp call ShowModal 1" is gone or changed; '
+              'remove or correct the line, the list only shrinks']),
+            ('one more call than listed',
+             {'src/Links/m.cpp': datei['src/Links/m.cpp'] + 'int s = d.ShowModal();\n'}, gelistet,
+             ['src/Links/m.cpp:2: calls ShowModal (2 in the file), which opens a window or asks the user in '
+              'the model; the window layer does that (not in bestand.liste: "src/Links/m.cpp call ShowModal 2")',
+              'bestand.liste:3: "src/Links/m.cpp call ShowModal 1" is gone or changed; '
+              'remove or correct the line, the list only shrinks']),
+        ]
+        for name, dateien, bestand, erwartet in faelle:
+            with self.subTest(name):
+                rc, zeilen = self.modell(dateien, bestand)
+                self.assertEqual(zeilen, erwartet)
+                self.assertEqual(rc, 1 if erwartet else 0)
+
 if __name__ == '__main__':
     unittest.main()
