@@ -1,5 +1,8 @@
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/Projekt.h"
+#include "Verwaltung/Hauptfensterdienste.h"
+#include "Anzeigeseite/Familie.h"
+#include "Basis/Meldungsbox.h"
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "projekt_seiten.h"
@@ -175,6 +178,52 @@ TEST_F(Seitenliste, ExportQuestionOnSave)
     EXPECT_EQ(Registry().read_string("export_on_save"), "0");
     ASSERT_TRUE(p->save_xml("", nullptr));
     EXPECT_EQ(boxen.size(), 1u);
+}
+
+// What the save does with the export question and the stored setting, with a
+// main window that only counts the exports it is asked for.
+TEST_F(Seitenliste, ExportOnSaveFollowsTheAnswerAndTheStoredSetting)
+{
+    struct Exportzaehler : Hauptfensterdienste
+    {
+        std::vector<int> befehle;
+        void run_export(int befehl) override { befehle.push_back(befehl); }
+    };
+    struct Fall
+    {
+        const char* gespeichert;  // "export_on_save" before the save
+        int antwort;              // the answer to 1.067, if it is asked
+        bool ohne_fenster;        // a run from the command line
+        size_t fragen;            // how often 1.067 reached the message box
+        const char* danach;       // "export_on_save" after the save
+        std::vector<int> exporte;
+    };
+    const Fall faelle[] = {
+        {"", wxYES, false, 1, "1", {Familie::EXPORT_ALLE}},
+        {"", wxNO, false, 1, "0", {}},
+        {"1", wxNO, false, 0, "1", {Familie::EXPORT_ALLE}},
+        {"0", wxYES, false, 0, "0", {}},
+        // Without a window the question is answered No and the setting stays unset.
+        {"", wxYES, true, 0, "", {}},
+        {"1", wxNO, true, 0, "1", {Familie::EXPORT_ALLE}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.gespeichert) + (f.ohne_fenster ? " ohne Fenster" : ""));
+        Exportzaehler fenster;
+        Projekt projekt(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, &fenster);
+        projekt.get_Seitenverwaltung()->add_Seite(
+            new hvtest::Familienseite(rahmen, &projekt, 0, 0, -1, 1024, 768), false);
+        Registry().write_string("export_on_save", f.gespeichert);
+        boxen.clear();
+        antworten = {f.antwort};
+        set_ohne_Fenster(f.ohne_fenster);
+        const bool gespeichert = projekt.save_xml("", nullptr);
+        set_ohne_Fenster(false);
+        ASSERT_TRUE(gespeichert);
+        EXPECT_EQ(captions(), std::vector<wxString>(f.fragen, "HV-Vazarizi Message 1.067"));
+        EXPECT_EQ(Registry().read_string("export_on_save"), wxString(f.danach));
+        EXPECT_EQ(fenster.befehle, f.exporte);
+    }
 }
 
 }
