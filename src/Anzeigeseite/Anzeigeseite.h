@@ -206,6 +206,12 @@ public:
     wxString get_Seitenkennung() const;
 
     // ---- context menu ----
+    // An entry of the object's context menu (its menu id is its place in the table).
+    struct Kontextaktion;
+    static const std::vector<Kontextaktion>& kontextaktionen();
+    static int kontextaktion_id(const Kontextaktion& aktion);
+    // The id of the link submenu's first page; the pages follow in order.
+    static int erste_Link_id();
     void init_Menu_texts();
     void show_Kontextmenu(bool for_object) override;
     void on_menu_command(wxCommandEvent& event);
@@ -292,6 +298,8 @@ private:
     void ungroup_command(Gruppe_Obj* g);
     bool exchange_picture(Objekt* obj);
     void set_Link_Ziel(Objekt* obj, int id);
+    wxMenu* create_Linkmenue(Objekt* obj);
+    void search_in_Tree_for(Objekt* obj);
     int topmost_hit(int px, int py, Objekt* ausser);
     bool is_selectable(Objekt* obj);
 

@@ -20,6 +20,8 @@
 #include <wx/msgdlg.h>
 #include <wx/treectrl.h>
 #include <wx/utils.h>
+#include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -52,177 +54,409 @@ bool link_list_for(const Familie* familie, Objekt* o)
 
 }
 
+// One entry of the context menu. Its menu id is its place in the table; the
+// object menu shows the entries in table order, each one the object offers
+// and whose condition holds.
+struct Anzeigeseite::Kontextaktion
+{
+    enum Art
+    {
+        normal,
+        haken,
+        untermenue
+    };
+    // What the entry is, by name: the object offers it or not.
+    Menuepunkt punkt = Menuepunkt::Selektierbar;
+    const char* text = "";  // label, translated when the page is made
+    Art art = normal;
+    bool trenner = false;  // a separator before it, unless it comes first
+    bool dialog = false;   // the label ends in "..." (it opens a dialog)
+    // Whether the object's menu shows it, beyond the object offering it.
+    std::function<bool(Anzeigeseite&, Objekt*)> zeigen;
+    // Its enabled and checked state once shown; unset: enabled, not checked.
+    std::function<void(Anzeigeseite&, Objekt*, bool& an, bool& gesetzt)> zustand;
+    // The submenu of an entry of that kind.
+    std::function<wxMenu*(Anzeigeseite&, Objekt*)> untermenue_fuer;
+    // The command on the selected object, with the entry's menu id; false
+    // when nothing changed and the page needs no redraw.
+    std::function<bool(Anzeigeseite&, Objekt*, int id)> ausfuehren;
+};
+
+namespace {
+
+using Aktion = Anzeigeseite::Kontextaktion;
+
+Familie::Sperrmenue sperrmenue_von(Anzeigeseite& s)
+{
+    const Familie* reihe = Familie::finde(s.get_Seitentyp());
+    return reihe ? reihe->sperrmenue : Familie::Sperrmenue::keines;
+}
+
+Aktion eintrag(Menuepunkt punkt, const char* text, Aktion::Art art = Aktion::normal, bool trenner = false)
+{
+    return Aktion{punkt, text, art, trenner, false, {}, {}, {}, {}};
+}
+
+bool mit_Stufen(Anzeigeseite& s, Objekt*)
+{
+    return sperrmenue_von(s) == Familie::Sperrmenue::stufen;
+}
+
+bool mit_Benutzern(Anzeigeseite& s, Objekt*)
+{
+    return sperrmenue_von(s) == Familie::Sperrmenue::benutzer;
+}
+
+// The lock levels show their states only when the menu holds the last
+// level, which needs a bus value.
+bool stufen_vollstaendig(Anzeigeseite& s, Objekt* o)
+{
+    return mit_Stufen(s, o) && dynamic_cast<CAN_attributes*>(o) && o->has_Menuepunkt(Menuepunkt::Stufe_alle);
+}
+
+// The entry of lock level `stufe` (0 changeable .. 3 locked for all).
+Aktion sperrstufe(Menuepunkt punkt, const char* text, int stufe, bool trenner)
+{
+    Aktion a = eintrag(punkt, text, Aktion::haken, trenner);
+    a.zeigen = stufe == 3 ? [](Anzeigeseite& s, Objekt* o) { return stufen_vollstaendig(s, o); }
+                          : std::function<bool(Anzeigeseite&, Objekt*)>(&mit_Stufen);
+    a.zustand = [stufe](Anzeigeseite& s, Objekt* o, bool& an, bool& gesetzt) {
+        if (!stufen_vollstaendig(s, o))
+            return;
+        an = o->Sperre != 10;
+        gesetzt = o->Sperre == 10 ? stufe == 3 : o->Sperre == stufe;
+    };
+    a.ausfuehren = [stufe](Anzeigeseite& s, Objekt* o, int) {
+        if (o->Sperre != stufe) {
+            s.get_aktuelle_Liste()->save_Undo();
+            o->Sperre = stufe;
+        }
+        return true;
+    };
+    return a;
+}
+
+bool benutzer_vollstaendig(Anzeigeseite& s, Objekt* o)
+{
+    return mit_Benutzern(s, o) && is_Pontor_Wert(o) && o->has_Menuepunkt(Menuepunkt::Benutzer_alle);
+}
+
+// The interface device's user locks: `sperre` the lock, `anw` the lock for
+// the user alone.
+Aktion benutzersperre(Menuepunkt punkt, const char* text, int sperre, int anw, bool trenner)
+{
+    Aktion a = eintrag(punkt, text, Aktion::haken, trenner);
+    a.zeigen = sperre == 1 ? [](Anzeigeseite& s, Objekt* o) { return benutzer_vollstaendig(s, o); }
+                           : std::function<bool(Anzeigeseite&, Objekt*)>(&mit_Benutzern);
+    a.zustand = [sperre, anw](Anzeigeseite& s, Objekt* o, bool& an, bool& gesetzt) {
+        if (!benutzer_vollstaendig(s, o))
+            return;
+        if (o->Sperre == 10) {
+            an = false;
+            gesetzt = sperre == 1;
+        } else if (o->Sperre == 1) {
+            gesetzt = sperre == 1;
+        } else if (o->Sperre == 0) {
+            gesetzt = sperre == 0 && (dynamic_cast<CAN_attributes*>(o)->anw_sp != 0) == (anw != 0);
+        }
+    };
+    a.ausfuehren = [sperre, anw](Anzeigeseite& s, Objekt* o, int) {
+        if (auto* bus = dynamic_cast<CAN_attributes*>(o)) {
+            if (o->Sperre != sperre || bus->anw_sp != anw) {
+                s.get_aktuelle_Liste()->save_Undo();
+                o->Sperre = sperre;
+                bus->anw_sp = anw;
+            }
+        }
+        return true;
+    };
+    return a;
+}
+
+// A picture command: one undo step, then the object is fitted to the page.
+Aktion bildbefehl(Menuepunkt punkt, const char* text, void (Bildobjekt::*befehl)())
+{
+    Aktion a = eintrag(punkt, text);
+    a.ausfuehren = [befehl](Anzeigeseite& s, Objekt* o, int) {
+        if (auto* bild = dynamic_cast<Bildobjekt*>(o)) {
+            s.get_aktuelle_Liste()->save_Undo();
+            (bild->*befehl)();
+        }
+        s.fit_Objekt(o);
+        return true;
+    };
+    return a;
+}
+
+const Aktion& aktion_fuer(Menuepunkt punkt)
+{
+    for (const Aktion& a : Anzeigeseite::kontextaktionen())
+        if (a.punkt == punkt)
+            return a;
+    throw std::logic_error("no context menu entry " + std::to_string(int(punkt)));
+}
+
+}
+
+const std::vector<Anzeigeseite::Kontextaktion>& Anzeigeseite::kontextaktionen()
+{
+    static const std::vector<Aktion> aktionen = [] {
+        std::vector<Aktion> v;
+        auto neu = [&v](Menuepunkt punkt, const char* text, Aktion::Art art = Aktion::normal,
+                        bool trenner = false) -> Aktion& {
+            v.push_back(eintrag(punkt, text, art, trenner));
+            return v.back();
+        };
+        Aktion* a = &neu(Menuepunkt::Selektierbar, wxTRANSLATE("Selektierbar"), Aktion::haken, true);
+        a->zustand = [](Anzeigeseite&, Objekt* o, bool&, bool& gesetzt) { gesetzt = o->Selectable != 0; };
+        a->ausfuehren = [](Anzeigeseite& s, Objekt* o, int id) {
+            s.aktuelle_Liste->save_Undo();
+            o->set_Selectable(s.Kontextmenu.FindItem(id) && s.Kontextmenu.IsChecked(id) ? 1 : 0);
+            return true;
+        };
+        neu(Menuepunkt::Alle_selektierbar, wxTRANSLATE("Alle Selektierbar")).ausfuehren = [](Anzeigeseite& s, Objekt* o,
+                                                                                             int) {
+            s.aktuelle_Liste->save_Undo();
+            o->set_Selectable(1);
+            return true;
+        };
+        neu(Menuepunkt::Keine_selektierbar, wxTRANSLATE("Keine Selektierbar")).ausfuehren = [](Anzeigeseite& s,
+                                                                                               Objekt* o, int) {
+            s.aktuelle_Liste->save_Undo();
+            o->set_Selectable(0);
+            return true;
+        };
+        neu(Menuepunkt::Gruppieren, wxTRANSLATE("Gruppieren")).ausfuehren = [](Anzeigeseite& s, Objekt* o, int) {
+            if (auto* gruppe = dynamic_cast<Gruppe_Obj*>(o)) {
+                s.aktuelle_Liste->save_Undo();
+                gruppe->set_IsTemp(4);
+                s.aktuelle_Liste->renumber_Objekte();
+            }
+            return true;
+        };
+        neu(Menuepunkt::Gruppierung_aufheben, wxTRANSLATE("Gruppierung aufheben")).ausfuehren = [](Anzeigeseite& s,
+                                                                                                   Objekt* o, int) {
+            if (auto* gruppe = dynamic_cast<Gruppe_Obj*>(o)) {
+                s.aktuelle_Liste->save_Undo();
+                s.ungroup_command(gruppe);
+            }
+            return true;
+        };
+        a = &neu(Menuepunkt::Gesperrt, wxTRANSLATE("Gesperrt"), Aktion::haken, true);
+        a->zeigen = [](Anzeigeseite& s, Objekt*) { return sperrmenue_von(s) == Familie::Sperrmenue::gesperrt; };
+        a->zustand = [](Anzeigeseite&, Objekt* o, bool& an, bool& gesetzt) {
+            an = o->Sperre == 0 || o->Sperre == 1;
+            gesetzt = o->Sperre != 0;
+        };
+        a->ausfuehren = [](Anzeigeseite& s, Objekt* o, int id) {
+            s.aktuelle_Liste->save_Undo();
+            o->Sperre = s.Kontextmenu.FindItem(id) && s.Kontextmenu.IsChecked(id) ? 1 : 0;
+            return true;
+        };
+        v.push_back(sperrstufe(Menuepunkt::Stufe_veraenderbar, wxTRANSLATE("Veränderbar"), 0, true));
+        v.push_back(sperrstufe(Menuepunkt::Stufe_Anwender, wxTRANSLATE("Gesperrt für Anwender"), 1, false));
+        v.push_back(
+            sperrstufe(Menuepunkt::Stufe_Fachmann, wxTRANSLATE("Gesperrt für Anwender und Fachmann"), 2, false));
+        v.push_back(sperrstufe(Menuepunkt::Stufe_alle, wxTRANSLATE("Gesperrt für alle Benutzer"), 3, false));
+        v.push_back(benutzersperre(Menuepunkt::Benutzer_veraenderbar, wxTRANSLATE("Veränderbar"), 0, 0, true));
+        v.push_back(benutzersperre(Menuepunkt::Benutzer_Anwender, wxTRANSLATE("Gesperrt für Anwender"), 0, 1, false));
+        v.push_back(benutzersperre(Menuepunkt::Benutzer_alle, wxTRANSLATE("Gesperrt für alle Benutzer"), 1, 0, false));
+        neu(Menuepunkt::Vordergrund, wxTRANSLATE("In den Vordergrund"), Aktion::normal, true).ausfuehren =
+            [](Anzeigeseite& s, Objekt*, int) {
+                s.move_to_Vordergrund(s.aktuelle_Liste->Auswahl);
+                return true;
+            };
+        neu(Menuepunkt::Hintergrund, wxTRANSLATE("In den Hintergrund")).ausfuehren = [](Anzeigeseite& s, Objekt*, int) {
+            s.move_to_Hintergrund(s.aktuelle_Liste->Auswahl);
+            return true;
+        };
+        neu(Menuepunkt::Kopieren, wxTRANSLATE("Kopieren"), Aktion::normal, true).ausfuehren = [](Anzeigeseite& s,
+                                                                                                 Objekt*, int) {
+            s.copy_Objekt();
+            return true;
+        };
+        neu(Menuepunkt::Einfuegen, wxTRANSLATE("Einfügen"));
+        neu(Menuepunkt::Loeschen, wxTRANSLATE("Löschen")).ausfuehren = [](Anzeigeseite& s, Objekt*, int) {
+            s.delete_selected();
+            return true;
+        };
+        neu(Menuepunkt::Bild_austauschen, wxTRANSLATE("Bild austauschen..."), Aktion::normal, true).ausfuehren =
+            [](Anzeigeseite& s, Objekt* o, int) { return !dynamic_cast<Bildobjekt*>(o) || s.exchange_picture(o); };
+        v.push_back(
+            bildbefehl(Menuepunkt::Rechts_drehen, wxTRANSLATE("90° nach rechts drehen"), &Bildobjekt::rotate_right));
+        v.push_back(
+            bildbefehl(Menuepunkt::Links_drehen, wxTRANSLATE("90° nach links drehen"), &Bildobjekt::rotate_left));
+        v.push_back(bildbefehl(Menuepunkt::Horizontal_spiegeln, wxTRANSLATE("Horizontal spiegeln"),
+                               &Bildobjekt::mirror_horizontal));
+        v.push_back(
+            bildbefehl(Menuepunkt::Vertikal_spiegeln, wxTRANSLATE("Vertikal spiegeln"), &Bildobjekt::mirror_vertical));
+        neu(Menuepunkt::Im_Baum_suchen, wxTRANSLATE("Im Auswahlbaum suchen"), Aktion::normal, true).ausfuehren =
+            [](Anzeigeseite& s, Objekt* o, int) {
+                s.search_in_Tree_for(o);
+                return true;
+            };
+        a = &neu(Menuepunkt::Dimensionen, wxTRANSLATE("Dimensionen"), Aktion::normal, true);
+        a->dialog = true;
+        a->zeigen = [](Anzeigeseite&, Objekt* o) { return o->get_Position_mode() != -1; };
+        a->ausfuehren = [](Anzeigeseite& s, Objekt* o, int) {
+            o->edit_Position(s.Groesse.x, s.Groesse.y, s.aktuelle_Liste);
+            return true;
+        };
+        a = &neu(Menuepunkt::Eigenschaften, wxTRANSLATE("Eigenschaften..."), Aktion::normal, true);
+        a->zeigen = [](Anzeigeseite& s, Objekt* o) { return !s.is_Linkflaeche_auf_Touchseite(o); };
+        a->ausfuehren = [](Anzeigeseite& s, Objekt* o, int) {
+            o->edit_properties(s.aktuelle_Liste);
+            return true;
+        };
+        a = &neu(Menuepunkt::Passwort, wxTRANSLATE("Passwort"));
+        a->dialog = true;
+        a->ausfuehren = [](Anzeigeseite& s, Objekt* o, int) {
+            if (auto* link = dynamic_cast<Passwortlink*>(o))
+                link->edit_Password(s.aktuelle_Liste);
+            return true;
+        };
+        neu(Menuepunkt::Rueckgaengig, wxTRANSLATE("Rückgängig"));
+        neu(Menuepunkt::Wiederherstellen, wxTRANSLATE("Wiederherstellen"));
+        a = &neu(Menuepunkt::Link_zu, wxTRANSLATE("Link zu"), Aktion::untermenue, true);
+        a->zeigen = [](Anzeigeseite& s, Objekt* o) { return link_list_for(Familie::finde(s.get_Seitentyp()), o); };
+        a->untermenue_fuer = [](Anzeigeseite& s, Objekt* o) { return s.create_Linkmenue(o); };
+        return v;
+    }();
+    return aktionen;
+}
+
+int Anzeigeseite::kontextaktion_id(const Kontextaktion& aktion)
+{
+    return int(&aktion - kontextaktionen().data());
+}
+
+int Anzeigeseite::erste_Link_id()
+{
+    return int(kontextaktionen().size());
+}
+
+namespace {
+
+// The empty page's entries before the page's own, in their order and with
+// their separators there; the commands are the page's, not an object's.
+struct Seitenaktion
+{
+    Menuepunkt punkt;
+    bool trenner;
+    std::function<bool(Objektliste*)> an;
+    std::function<void(Anzeigeseite&, Objektliste*)> ausfuehren;
+};
+
+const std::vector<Seitenaktion>& seitenaktionen()
+{
+    static const std::vector<Seitenaktion> v = {
+        {Menuepunkt::Rueckgaengig, false, [](Objektliste* L) { return L->Undo != nullptr; },
+         [](Anzeigeseite&, Objektliste* L) { L->undo(); }},
+        {Menuepunkt::Wiederherstellen, false, [](Objektliste* L) { return L->Redo != nullptr; },
+         [](Anzeigeseite&, Objektliste* L) { L->redo(); }},
+        {Menuepunkt::Einfuegen, true, [](Objektliste*) { return true; },
+         [](Anzeigeseite& s, Objektliste*) { s.paste_Objekte(); }},
+    };
+    return v;
+}
+
+}
+
 void Anzeigeseite::init_Menu_texts()
 {
-    static const char* const texte[30] = {
-        wxTRANSLATE("Selektierbar"), wxTRANSLATE("Alle Selektierbar"), wxTRANSLATE("Keine Selektierbar"),
-        wxTRANSLATE("Gruppieren"), wxTRANSLATE("Gruppierung aufheben"), wxTRANSLATE("Gesperrt"),
-        wxTRANSLATE("Veränderbar"), wxTRANSLATE("Gesperrt für Anwender"),
-        wxTRANSLATE("Gesperrt für Anwender und Fachmann"), wxTRANSLATE("Gesperrt für alle Benutzer"),
-        wxTRANSLATE("Veränderbar"), wxTRANSLATE("Gesperrt für Anwender"),
-        wxTRANSLATE("Gesperrt für alle Benutzer"), wxTRANSLATE("In den Vordergrund"),
-        wxTRANSLATE("In den Hintergrund"), wxTRANSLATE("Kopieren"), wxTRANSLATE("Einfügen"),
-        wxTRANSLATE("Löschen"), wxTRANSLATE("Bild austauschen..."), wxTRANSLATE("90° nach rechts drehen"),
-        wxTRANSLATE("90° nach links drehen"), wxTRANSLATE("Horizontal spiegeln"),
-        wxTRANSLATE("Vertikal spiegeln"), wxTRANSLATE("Im Auswahlbaum suchen"), wxTRANSLATE("Dimensionen"),
-        wxTRANSLATE("Eigenschaften..."), wxTRANSLATE("Passwort"), wxTRANSLATE("Rückgängig"),
-        wxTRANSLATE("Wiederherstellen"), wxTRANSLATE("Link zu")
-    };
     Menutexte.Clear();
-    for (int i = 0; i < 30; ++i) {
-        wxString t = uebersetzt(texte[i]);
-        if (i == 24 || i == 26)
+    for (const Kontextaktion& a : kontextaktionen()) {
+        wxString t = uebersetzt(a.text);
+        if (a.dialog)
             t += "...";
         Menutexte.Add(t);
     }
 }
 
+wxMenu* Anzeigeseite::create_Linkmenue(Objekt* obj)
+{
+    auto* link = dynamic_cast<Link_Basis*>(obj);
+    const int familie = get_Seitentyp();
+    const Familie* reihe = Familie::finde(familie);
+    auto* sub = new wxMenu;
+    Seitenumgebung* u = get_Umgebung();
+    int k = 0;
+    for (Anzeigeseite* s = u ? u->get_erste_Seite() : nullptr; s; s = s->get_next_Seite()) {
+        if (s->get_Seitentyp() != familie)
+            continue;
+        wxString label = s->get_Name();
+        if (reihe->linkliste_aktualisiert && s->get_SeitenNr() == SeitenNr)
+            label += " " + uebersetzt("(Seite aktualisieren)");
+        sub->AppendCheckItem(erste_Link_id() + k, label);
+        ++k;
+    }
+    // Link targets count pages from 1.
+    const int id = erste_Link_id() + link->Ziel - 1;
+    if (link->Ziel != -1 && sub->FindItem(id))
+        sub->Check(id, true);
+    return sub;
+}
+
 void Anzeigeseite::show_Kontextmenu(bool for_object)
 {
     clear_Menu(Kontextmenu);
-    auto add = [this](int id, wxItemKind kind, bool separator) {
-        if (separator && Kontextmenu.GetMenuItemCount() > 0)
+    auto trenner = [this](bool vor) {
+        if (vor && Kontextmenu.GetMenuItemCount() > 0)
             Kontextmenu.AppendSeparator();
-        Kontextmenu.Append(id, Menutexte[id], wxString(), kind);
     };
     Objektliste* L = aktuelle_Liste;
     if (!for_object) {
-        add(27, wxITEM_NORMAL, false);
-        Kontextmenu.Enable(27, L->Undo != nullptr);
-        add(28, wxITEM_NORMAL, false);
-        Kontextmenu.Enable(28, L->Redo != nullptr);
-        add(16, wxITEM_NORMAL, true);
+        for (const Seitenaktion& a : seitenaktionen()) {
+            const int id = kontextaktion_id(aktion_fuer(a.punkt));
+            trenner(a.trenner);
+            Kontextmenu.Append(id, Menutexte[id]);
+            Kontextmenu.Enable(id, a.an(L));
+        }
         show_page_menu(Kontextmenu);
     } else {
         Objekt* obj = L->get_Objekt(L->Auswahl);
         if (!obj)
             return;
-        const int familie = get_Seitentyp();
-        const Familie* reihe = Familie::finde(familie);
-        const Familie::Sperrmenue sperren = reihe ? reihe->sperrmenue : Familie::Sperrmenue::keines;
-        const bool stufen = sperren == Familie::Sperrmenue::stufen;
-        const bool benutzer = sperren == Familie::Sperrmenue::benutzer;
-        auto* bus = dynamic_cast<CAN_attributes*>(obj);
-        for (int id = 0; id < 30; ++id) {
-            if (!obj->has_Menuepunkt(id))
+        for (const Kontextaktion& a : kontextaktionen()) {
+            const int id = kontextaktion_id(a);
+            if (!obj->has_Menuepunkt(a.punkt) || (a.zeigen && !a.zeigen(*this, obj)))
                 continue;
-            switch (id) {
-            case 0:
-                add(0, wxITEM_CHECK, true);
-                Kontextmenu.Check(0, obj->Selectable != 0);
-                break;
-            case 1: case 2: case 3: case 4: case 14: case 16: case 17:
-            case 19: case 20: case 21: case 22: case 27: case 28:
-                add(id, wxITEM_NORMAL, false);
-                break;
-            case 5:
-                if (sperren != Familie::Sperrmenue::gesperrt)
-                    break;
-                add(5, wxITEM_CHECK, true);
-                Kontextmenu.Enable(5, false);
-                Kontextmenu.Check(5, true);
-                if (obj->Sperre == 1) {
-                    Kontextmenu.Enable(5, true);
-                } else if (obj->Sperre == 0) {
-                    Kontextmenu.Enable(5, true);
-                    Kontextmenu.Check(5, false);
-                }
-                break;
-            case 6:
-                if (stufen)
-                    add(6, wxITEM_CHECK, true);
-                break;
-            case 7: case 8:
-                if (stufen)
-                    add(id, wxITEM_CHECK, false);
-                break;
-            case 9: {
-                if (!stufen || !bus)
-                    break;
-                add(9, wxITEM_CHECK, false);
-                for (int i = 6; i <= 9; ++i)
-                    if (Kontextmenu.FindItem(i)) {
-                        Kontextmenu.Enable(i, obj->Sperre != 10);
-                        Kontextmenu.Check(i, obj->Sperre == 10 ? i == 9 : obj->Sperre == i - 6);
-                    }
-                break;
+            trenner(a.trenner);
+            if (a.art == Kontextaktion::untermenue) {
+                Kontextmenu.Append(id, Menutexte[id], a.untermenue_fuer(*this, obj));
+                continue;
             }
-            case 10:
-                if (benutzer)
-                    add(10, wxITEM_CHECK, true);
-                break;
-            case 11:
-                if (benutzer)
-                    add(11, wxITEM_CHECK, false);
-                break;
-            case 12: {
-                if (!benutzer || !is_Pontor_Wert(obj))
-                    break;
-                add(12, wxITEM_CHECK, false);
-                auto set = [this](int i, bool enable, bool check) {
-                    if (Kontextmenu.FindItem(i)) {
-                        Kontextmenu.Enable(i, enable);
-                        Kontextmenu.Check(i, check);
-                    }
-                };
-                if (obj->Sperre == 10) {
-                    set(10, false, false);
-                    set(11, false, false);
-                    set(12, false, true);
-                } else if (obj->Sperre == 1) {
-                    set(10, true, false);
-                    set(11, true, false);
-                    set(12, true, true);
-                } else if (obj->Sperre == 0) {
-                    const bool anw = bus->anw_sp != 0;
-                    set(10, true, !anw);
-                    set(11, true, anw);
-                    set(12, true, false);
-                }
-                break;
-            }
-            case 13: case 15: case 18: case 23:
-                add(id, wxITEM_NORMAL, true);
-                break;
-            case 24:
-                if (obj->get_Position_mode() != -1)
-                    add(24, wxITEM_NORMAL, true);
-                break;
-            case 25:
-                if (!is_Linkflaeche_auf_Touchseite(obj))
-                    add(25, wxITEM_NORMAL, true);
-                break;
-            case 26:
-                add(26, wxITEM_NORMAL, false);
-                break;
-            case 29: {
-                if (!link_list_for(reihe, obj))
-                    break;
-                auto* link = dynamic_cast<Link_Basis*>(obj);
-                auto* sub = new wxMenu;
-                Seitenumgebung* u = get_Umgebung();
-                int k = 0;
-                for (Anzeigeseite* s = u ? u->get_erste_Seite() : nullptr; s; s = s->get_next_Seite()) {
-                    if (s->get_Seitentyp() != familie)
-                        continue;
-                    wxString label = s->get_Name();
-                    if (reihe->linkliste_aktualisiert && s->get_SeitenNr() == SeitenNr)
-                        label += " " + uebersetzt("(Seite aktualisieren)");
-                    sub->AppendCheckItem(30 + k, label);
-                    ++k;
-                }
-                if (link->Ziel != -1 && sub->FindItem(link->Ziel + 29))
-                    sub->Check(link->Ziel + 29, true);
-                if (Kontextmenu.GetMenuItemCount() > 0)
-                    Kontextmenu.AppendSeparator();
-                Kontextmenu.Append(29, Menutexte[29], sub);
-                break;
-            }
-            }
+            Kontextmenu.Append(id, Menutexte[id], wxString(),
+                               a.art == Kontextaktion::haken ? wxITEM_CHECK : wxITEM_NORMAL);
+            bool an = true, gesetzt = false;
+            if (a.zustand)
+                a.zustand(*this, obj, an, gesetzt);
+            Kontextmenu.Enable(id, an);
+            if (a.art == Kontextaktion::haken)
+                Kontextmenu.Check(id, gesetzt);
         }
     }
     if (Seitenumgebung* u = get_Umgebung())
         u->show_Kontextmenu(this, Kontextmenu);
+}
+
+void Anzeigeseite::search_in_Tree_for(Objekt* obj)
+{
+    auto* bus = dynamic_cast<CAN_attributes*>(obj);
+    if (!bus)
+        return;
+    Seitenumgebung* u = get_Umgebung();
+    wxTreeCtrl* tree = u ? u->get_Tree() : nullptr;
+    wxTreeItemId item;
+    if (tree)
+        item = find_Tree_Item_for_Adresse(tree, tree->GetRootItem(), bus->can_knoten, bus->can_index, bus->can_subindex,
+                                          bus->dat_numb);
+    if (item.IsOk())
+        search_in_Tree(item, true);
+    else
+        zeige_Meldung(uebersetzt("Das gewählte Objekt befindet sich nicht in den aktuell geladenen "
+                                 "Funktionsdaten."),
+                      Meldungstitel("2.007"), wxOK | wxCENTRE);
 }
 
 void Anzeigeseite::ungroup_command(Gruppe_Obj* g)
@@ -254,8 +488,8 @@ bool Anzeigeseite::exchange_picture(Objekt* obj)
     if (!bild)
         return true;
     Registry reg;
-    wxFileDialog dlg(GetParent(), uebersetzt("Bild auswählen"), reg.read_string("lastHintergrundPfad"),
-                     wxString(), "*.bmp;*.jpg;*.jpeg;*.png;*.gif;*.svg", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dlg(GetParent(), uebersetzt("Bild auswählen"), reg.read_string("lastHintergrundPfad"), wxString(),
+                     "*.bmp;*.jpg;*.jpeg;*.png;*.gif;*.svg", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dlg.ShowModal() != wxID_OK)
         return false;
     Objektliste* L = aktuelle_Liste;
@@ -283,9 +517,11 @@ void Anzeigeseite::set_Link_Ziel(Objekt* obj, int id)
     auto* link = dynamic_cast<Link_Basis*>(obj);
     if (!link)
         return;
-    if (link->Ziel != id - 29)
+    // Link targets count pages from 1.
+    const int ziel = id - erste_Link_id() + 1;
+    if (link->Ziel != ziel)
         aktuelle_Liste->save_Undo();
-    link->Ziel = id - 29;
+    link->Ziel = ziel;
     wxMenuItem* item = Kontextmenu.FindItem(id);
     if (item)
         obj->set_Bezeichnung(wxMenuItem::GetLabelText(item->GetItemLabel()));
@@ -299,132 +535,28 @@ void Anzeigeseite::on_menu_command(wxCommandEvent& event)
     Objektliste* L = aktuelle_Liste;
     L->check_Auswahl(L->Auswahl, true);
     Objekt* obj = L->get_Objekt(L->Auswahl);
+    const std::vector<Kontextaktion>& aktionen = kontextaktionen();
     if (!obj) {
-        if (id == 27) {
-            L->undo();
-        } else if (id == 28) {
-            L->redo();
-        } else if (id == 16) {
-            paste_Objekte();
-        } else {
+        const Seitenaktion* gewaehlt = nullptr;
+        for (const Seitenaktion& a : seitenaktionen())
+            if (kontextaktion_id(aktion_fuer(a.punkt)) == id)
+                gewaehlt = &a;
+        if (!gewaehlt) {
             // The page's own entries, as in the page list.
             if (Seitenumgebung* u = get_Umgebung())
                 u->run_Seitenbefehl(this, id);
             return;
         }
+        gewaehlt->ausfuehren(*this, L);
         redraw_all(zustand().Shift_gedrueckt, false);
         return;
     }
-    auto* gruppe = dynamic_cast<Gruppe_Obj*>(obj);
-    auto* bus = dynamic_cast<CAN_attributes*>(obj);
-    auto* bild = dynamic_cast<Bildobjekt*>(obj);
-    switch (id) {
-    case 0:
-        L->save_Undo();
-        obj->set_Selectable(Kontextmenu.FindItem(0) && Kontextmenu.IsChecked(0) ? 1 : 0);
-        break;
-    case 1:
-        L->save_Undo();
-        obj->set_Selectable(1);
-        break;
-    case 2:
-        L->save_Undo();
-        obj->set_Selectable(0);
-        break;
-    case 3:
-        if (gruppe) {
-            L->save_Undo();
-            gruppe->set_IsTemp(4);
-            L->renumber_Objekte();
-        }
-        break;
-    case 4:
-        if (gruppe) {
-            L->save_Undo();
-            ungroup_command(gruppe);
-        }
-        break;
-    case 5:
-        L->save_Undo();
-        obj->Sperre = Kontextmenu.FindItem(5) && Kontextmenu.IsChecked(5) ? 1 : 0;
-        break;
-    case 6: case 7: case 8: case 9:
-        if (obj->Sperre != id - 6) {
-            L->save_Undo();
-            obj->Sperre = id - 6;
-        }
-        break;
-    case 10: case 11: case 12:
-        if (bus) {
-            const int sperre = id == 12 ? 1 : 0;
-            const int anw = id == 11 ? 1 : 0;
-            if (obj->Sperre != sperre || bus->anw_sp != anw) {
-                L->save_Undo();
-                obj->Sperre = sperre;
-                bus->anw_sp = anw;
-            }
-        }
-        break;
-    case 13:
-        move_to_Vordergrund(L->Auswahl);
-        break;
-    case 14:
-        move_to_Hintergrund(L->Auswahl);
-        break;
-    case 15:
-        copy_Objekt();
-        break;
-    case 17:
-        delete_selected();
-        break;
-    case 18:
-        if (bild && !exchange_picture(obj))
+    if (id >= 0 && id < int(aktionen.size())) {
+        const Kontextaktion& a = aktionen[size_t(id)];
+        if (a.ausfuehren && !a.ausfuehren(*this, obj, id))
             return;
-        break;
-    case 19: case 20: case 21: case 22:
-        if (bild) {
-            L->save_Undo();
-            if (id == 19)
-                bild->rotate_right();
-            else if (id == 20)
-                bild->rotate_left();
-            else if (id == 21)
-                bild->mirror_horizontal();
-            else
-                bild->mirror_vertical();
-        }
-        fit_Objekt(obj);
-        break;
-    case 23:
-        if (bus) {
-            Seitenumgebung* u = get_Umgebung();
-            wxTreeCtrl* tree = u ? u->get_Tree() : nullptr;
-            wxTreeItemId item;
-            if (tree)
-                item = find_Tree_Item_for_Adresse(tree, tree->GetRootItem(), bus->can_knoten, bus->can_index,
-                                                  bus->can_subindex, bus->dat_numb);
-            if (item.IsOk())
-                search_in_Tree(item, true);
-            else
-                zeige_Meldung(uebersetzt("Das gewählte Objekt befindet sich nicht in den aktuell geladenen "
-                                         "Funktionsdaten."),
-                              Meldungstitel("2.007"), wxOK | wxCENTRE);
-        }
-        break;
-    case 24:
-        obj->edit_Position(Groesse.x, Groesse.y, aktuelle_Liste);
-        break;
-    case 25:
-        obj->edit_properties(aktuelle_Liste);
-        break;
-    case 26:
-        if (auto* link = dynamic_cast<Passwortlink*>(obj))
-            link->edit_Password(aktuelle_Liste);
-        break;
-    default:
-        if (id >= 30)
-            set_Link_Ziel(obj, id);
-        break;
+    } else if (id >= erste_Link_id()) {
+        set_Link_Ziel(obj, id);
     }
     redraw_all(zustand().Shift_gedrueckt, false);
 }

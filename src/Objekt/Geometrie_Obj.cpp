@@ -136,9 +136,9 @@ int Geometrie_Obj::get_Position_mode()
     return 1;
 }
 
-bool Geometrie_Obj::has_Menuepunkt(int index)
+bool Geometrie_Obj::has_Menuepunkt(Menuepunkt punkt)
 {
-    return index == 25 || Objekt::has_Menuepunkt(index);
+    return punkt == Menuepunkt::Eigenschaften || Objekt::has_Menuepunkt(punkt);
 }
 
 ZUSAMMENSETZUNG_FORMAT(Geometrie_Obj)

@@ -29,7 +29,7 @@ public:
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
     Objekt* clone() override;
     int get_Position_mode() override;
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
     virtual void save_Format();
     virtual void apply_Format();
 

@@ -141,21 +141,21 @@ Objekt* Gruppe_Obj::clone()
     return new Gruppe_Obj(*this);
 }
 
-bool Gruppe_Obj::has_Menuepunkt(int index)
+bool Gruppe_Obj::has_Menuepunkt(Menuepunkt punkt)
 {
-    switch (index) {
-    case 15:
-    case 17:
-    case 24:
+    switch (punkt) {
+    case Menuepunkt::Kopieren:
+    case Menuepunkt::Loeschen:
+    case Menuepunkt::Dimensionen:
         return true;
-    case 0:
-    case 4:
-    case 13:
-    case 14:
+    case Menuepunkt::Selektierbar:
+    case Menuepunkt::Gruppierung_aufheben:
+    case Menuepunkt::Vordergrund:
+    case Menuepunkt::Hintergrund:
         return IsTemp > 2;
-    case 1:
-    case 2:
-    case 3:
+    case Menuepunkt::Alle_selektierbar:
+    case Menuepunkt::Keine_selektierbar:
+    case Menuepunkt::Gruppieren:
         return IsTemp <= 2;
     default:
         return false;

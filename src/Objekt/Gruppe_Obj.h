@@ -46,7 +46,7 @@ public:
     void copy_to(Objekt*& tail) override;
     void copy_to_grouped(Objekt*& tail) override;
     Objekt* clone() override;
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
     // The texts of all children, gathered through their own lists; null when
     // none of them has any.
     std::vector<UebersetzbarerText>* get_translatable_texts() override;

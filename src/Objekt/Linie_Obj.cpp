@@ -390,9 +390,9 @@ int Linie_Obj::get_Position_mode()
     return 2;
 }
 
-bool Linie_Obj::has_Menuepunkt(int index)
+bool Linie_Obj::has_Menuepunkt(Menuepunkt punkt)
 {
-    return index == 25 || Objekt::has_Menuepunkt(index);
+    return punkt == Menuepunkt::Eigenschaften || Objekt::has_Menuepunkt(punkt);
 }
 
 // ---------------------------------------------------------------- stored forms

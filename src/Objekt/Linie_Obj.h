@@ -66,7 +66,7 @@ public:
     // Scales every point into the new rectangle.
     void set_rect(int x, int y, int width, int height) override;
     int get_Position_mode() override;
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
 
     // ---- end-point editing (codes 7 first end, 8 last end) ----
     // 1 on the first point's handle, -1 on the last one's, 0 otherwise.

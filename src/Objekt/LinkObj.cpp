@@ -88,11 +88,11 @@ int LinkObj::get_Position_mode()
     return 1;
 }
 
-bool LinkObj::has_Menuepunkt(int index)
+bool LinkObj::has_Menuepunkt(Menuepunkt punkt)
 {
-    if (Sondertype == 0 && (index == 25 || index == 29))
+    if (Sondertype == 0 && (punkt == Menuepunkt::Eigenschaften || punkt == Menuepunkt::Link_zu))
         return true;
-    return Objekt::has_Menuepunkt(index);
+    return Objekt::has_Menuepunkt(punkt);
 }
 
 LinkObj& LinkObj::copy_from(const Objekt& quelle)

@@ -30,7 +30,7 @@ public:
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
     Objekt* clone() override;
     int get_Position_mode() override;
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
     Linkart get_Linkart() const override { return LINKFLAECHE; }
 
     // Takes the whole Objekt part (next pointer included) and the target of

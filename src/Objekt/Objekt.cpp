@@ -266,15 +266,15 @@ void Objekt::edit_Position(int seite_breite, int seite_hoehe, Objektliste* liste
     }
 }
 
-bool Objekt::has_Menuepunkt(int index)
+bool Objekt::has_Menuepunkt(Menuepunkt punkt)
 {
-    switch (index) {
-    case 0:
-    case 13:
-    case 14:
-    case 15:
-    case 17:
-    case 24:
+    switch (punkt) {
+    case Menuepunkt::Selektierbar:
+    case Menuepunkt::Vordergrund:
+    case Menuepunkt::Hintergrund:
+    case Menuepunkt::Kopieren:
+    case Menuepunkt::Loeschen:
+    case Menuepunkt::Dimensionen:
         return true;
     default:
         return false;

@@ -22,6 +22,57 @@ class Text_Basis_Pontor;
 struct UebersetzbarerText;
 struct TextFoExportRecord;
 
+// The entries of the page's context menu for an object, in the menu's order.
+enum class Menuepunkt
+{
+    Selektierbar,
+    Alle_selektierbar,
+    Keine_selektierbar,
+    Gruppieren,
+    Gruppierung_aufheben,
+    Gesperrt,
+    // The lock levels of the controller's and the text pages' values.
+    Stufe_veraenderbar,
+    Stufe_Anwender,
+    Stufe_Fachmann,
+    Stufe_alle,
+    // The interface device's user locks.
+    Benutzer_veraenderbar,
+    Benutzer_Anwender,
+    Benutzer_alle,
+    Vordergrund,
+    Hintergrund,
+    Kopieren,
+    Einfuegen,
+    Loeschen,
+    // The picture commands.
+    Bild_austauschen,
+    Rechts_drehen,
+    Links_drehen,
+    Horizontal_spiegeln,
+    Vertikal_spiegeln,
+    Im_Baum_suchen,
+    Dimensionen,
+    Eigenschaften,
+    Passwort,
+    Rueckgaengig,
+    Wiederherstellen,
+    Link_zu
+};
+
+inline bool ist_Sperrstufe(Menuepunkt p)
+{
+    return p >= Menuepunkt::Stufe_veraenderbar && p <= Menuepunkt::Stufe_alle;
+}
+inline bool ist_Benutzersperre(Menuepunkt p)
+{
+    return p >= Menuepunkt::Benutzer_veraenderbar && p <= Menuepunkt::Benutzer_alle;
+}
+inline bool ist_Bildbefehl(Menuepunkt p)
+{
+    return p >= Menuepunkt::Bild_austauschen && p <= Menuepunkt::Vertikal_spiegeln;
+}
+
 class Objekt : public wxTreeItemData
 {
 public:
@@ -91,7 +142,9 @@ public:
     // -1 no position dialog, 0 move only, 1 all four edges, 2 through set_rect.
     virtual int get_Position_mode();
     virtual void edit_Position(int seite_breite, int seite_hoehe, Objektliste* liste);
-    virtual bool has_Menuepunkt(int index);
+    // Whether the object offers the context-menu entry; the page adds its own
+    // conditions (the family's lock menu, a link list) before showing it.
+    virtual bool has_Menuepunkt(Menuepunkt punkt);
     // The object's translatable texts (see uebersetzbare_Felder); null when it has none.
     virtual std::vector<UebersetzbarerText>* get_translatable_texts();
     // Writes translations back into the fields that offered their texts; only

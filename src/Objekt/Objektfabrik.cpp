@@ -204,7 +204,7 @@ int Fremdobjekt::get_Position_mode()
     return -1;
 }
 
-bool Fremdobjekt::has_Menuepunkt(int)
+bool Fremdobjekt::has_Menuepunkt(Menuepunkt)
 {
     return false;
 }

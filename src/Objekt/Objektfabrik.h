@@ -88,7 +88,7 @@ public:
                   Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
     int get_Position_mode() override;
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
 
     const wxXmlNode& get_Element() const { return *gelesen; }
 

@@ -110,9 +110,9 @@ int PM_Obj::hit_handles(int x, int y)
     return hit_Rechteckgriffe(x, y, true);
 }
 
-bool PM_Obj::has_Menuepunkt(int index)
+bool PM_Obj::has_Menuepunkt(Menuepunkt punkt)
 {
-    return index == 23 || index == 25 || Objekt::has_Menuepunkt(index);
+    return punkt == Menuepunkt::Im_Baum_suchen || punkt == Menuepunkt::Eigenschaften || Objekt::has_Menuepunkt(punkt);
 }
 
 Objekt* PM_Obj::clone()

@@ -41,7 +41,7 @@ public:
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
     Objekt* clone() override;
     int get_Position_mode() override { return 1; }
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
 
     // Web export of interface-device pages; `n` is the element number the
     // page writers share, advanced by one. The style rule of the area:

@@ -91,11 +91,11 @@ int Pic_Obj::get_Position_mode()
     return Type == 0 ? 1 : 0;
 }
 
-bool Pic_Obj::has_Menuepunkt(int index)
+bool Pic_Obj::has_Menuepunkt(Menuepunkt punkt)
 {
-    if (Type == 0 && index >= 18 && index <= 22)
+    if (Type == 0 && ist_Bildbefehl(punkt))
         return true;
-    return Objekt::has_Menuepunkt(index);
+    return Objekt::has_Menuepunkt(punkt);
 }
 
 Objekt* Pic_Obj::create_Austauschbild(const wxString& pfad, const wxString& name)

@@ -50,7 +50,7 @@ public:
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
     Objekt* clone() override;
     int get_Position_mode() override;
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
     virtual void draw_Frame(wxDC& dc, bool selected, bool shift, bool alt_oder_raster);
 
     // ---- decoding and kept bytes ----

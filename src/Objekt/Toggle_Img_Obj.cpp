@@ -136,9 +136,9 @@ Objekt* Toggle_Img_Obj::clone()
     return new Toggle_Img_Obj(*this);
 }
 
-bool Toggle_Img_Obj::has_Menuepunkt(int index)
+bool Toggle_Img_Obj::has_Menuepunkt(Menuepunkt punkt)
 {
-    return index == 23 || index == 25 || Objekt::has_Menuepunkt(index);
+    return punkt == Menuepunkt::Im_Baum_suchen || punkt == Menuepunkt::Eigenschaften || Objekt::has_Menuepunkt(punkt);
 }
 
 // ---------------------------------------------------------------- stored forms

@@ -53,7 +53,7 @@ public:
     Objekt* clone() override;
     int get_Position_mode() override { return 1; }
     // The base entries, 23 and 25; not the picture commands 18 to 22.
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
     bool has_Bildbefehle() override { return false; }
 
     // ---- pictures ----

@@ -62,9 +62,9 @@ int Toggle_Link::hit_handles(int x, int y)
     return hit_Rechteckgriffe(x, y, true);
 }
 
-bool Toggle_Link::has_Menuepunkt(int index)
+bool Toggle_Link::has_Menuepunkt(Menuepunkt punkt)
 {
-    return index == 23 || index == 25 || Objekt::has_Menuepunkt(index);
+    return punkt == Menuepunkt::Im_Baum_suchen || punkt == Menuepunkt::Eigenschaften || Objekt::has_Menuepunkt(punkt);
 }
 
 Objekt* Toggle_Link::clone()

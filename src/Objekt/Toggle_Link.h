@@ -40,7 +40,7 @@ public:
     void gather(const Objektpuffer& buffer, size_t& cursor) override {}
     Objekt* clone() override;
     int get_Position_mode() override { return 1; }
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
     void show_preview() override {}
 
     Linkart get_Linkart() const override { return WERT_LINK; }

@@ -23,7 +23,10 @@ public:
     explicit Linkkasten(Linkart a) : Kasten(10, 10, 50, 50), art(a) {}
     Linkart get_Linkart() const override { return art; }
     Objekt* clone() override { return new Linkkasten(*this); }
-    bool has_Menuepunkt(int i) override { return Objekt::has_Menuepunkt(i) || i == 25 || i == 29; }
+    bool has_Menuepunkt(Menuepunkt p) override
+    {
+        return Objekt::has_Menuepunkt(p) || p == Menuepunkt::Eigenschaften || p == Menuepunkt::Link_zu;
+    }
 };
 
 class Pontorwert : public Kasten, public Text_Basis_Pontor
@@ -37,14 +40,15 @@ class Bild : public Kasten, public Bildobjekt
 {
 public:
     int gedreht = 0;
+    int gespiegelt_h = 0, gespiegelt_v = 0;
     Bild() : Kasten(10, 10, 50, 50) {}
     Objekt* clone() override { return new Bild(*this); }
-    bool has_Menuepunkt(int i) override { return Objekt::has_Menuepunkt(i) || (i >= 18 && i <= 22); }
+    bool has_Menuepunkt(Menuepunkt p) override { return Objekt::has_Menuepunkt(p) || ist_Bildbefehl(p); }
     bool has_Bildbefehle() override { return true; }
     void rotate_right() override { ++gedreht; }
     void rotate_left() override { --gedreht; }
-    void mirror_horizontal() override {}
-    void mirror_vertical() override {}
+    void mirror_horizontal() override { ++gespiegelt_h; }
+    void mirror_vertical() override { ++gespiegelt_v; }
     Objekt* create_Austauschbild(const wxString&, const wxString&) override { return nullptr; }
 };
 
@@ -376,4 +380,91 @@ TEST_F(Kontextmenue, TouchButtonPropertiesEntryOpensTheButtonDialog)
     EXPECT_EQ(hook.calls, 1);
     EXPECT_EQ(b->Text, "An");
     EXPECT_EQ(seite->get_aktuelle_Liste()->count_Undo(), 1);
+}
+
+TEST_F(Kontextmenue, EachEntryRunsItsCommandThroughTheMenuEvent)
+{
+    // What the object's state reads after the command, as one line.
+    const auto stand = [](Objekt* o) {
+        auto* bus = dynamic_cast<CAN_attributes*>(o);
+        auto* bild = dynamic_cast<Bild*>(o);
+        return wxString::Format("sel %d sperre %d anw %d dreh %d h %d v %d", o->Selectable, o->Sperre,
+                                bus ? bus->anw_sp : -1, bild ? bild->gedreht : 0, bild ? bild->gespiegelt_h : 0,
+                                bild ? bild->gespiegelt_v : 0);
+    };
+    struct Fall
+    {
+        int familie;
+        bool bild;
+        int sperre, anw, selectable;
+        int id;
+        const char* danach;
+        int undo;
+    };
+    const Fall faelle[] = {
+        {3, false, 0, 0, 1, 7, "sel 1 sperre 1 anw 0 dreh 0 h 0 v 0", 1},
+        {3, false, 0, 0, 1, 9, "sel 1 sperre 3 anw 0 dreh 0 h 0 v 0", 1},
+        {3, false, 3, 0, 1, 9, "sel 1 sperre 3 anw 0 dreh 0 h 0 v 0", 0},
+        {2, false, 1, 0, 1, 10, "sel 1 sperre 0 anw 0 dreh 0 h 0 v 0", 1},
+        {2, false, 0, 0, 1, 11, "sel 1 sperre 0 anw 1 dreh 0 h 0 v 0", 1},
+        {2, false, 0, 1, 1, 11, "sel 1 sperre 0 anw 1 dreh 0 h 0 v 0", 0},
+        {-1, true, 0, 0, 1, 20, "sel 1 sperre 0 anw 0 dreh -1 h 0 v 0", 1},
+        {-1, true, 0, 0, 1, 21, "sel 1 sperre 0 anw 0 dreh 0 h 1 v 0", 1},
+        {-1, true, 0, 0, 1, 22, "sel 1 sperre 0 anw 0 dreh 0 h 0 v 1", 1},
+    };
+    for (const Fall& f : faelle) {
+        while (L()->first)
+            L()->remove_Objekt(0, true);
+        L()->clear_Undo();
+        seite->familie = f.familie;
+        Kasten* k = seite->add(f.bild ? new Bild() : new Kasten(10, 10, 50, 50));
+        k->Sperre = f.sperre;
+        k->anw_sp = f.anw;
+        k->Selectable = f.selectable;
+        menue_fuer(k);
+        ASSERT_NE(umgebung.eintrag(f.id), nullptr) << f.id;
+        seite->menue(f.id);
+        EXPECT_EQ(stand(L()->first), wxString(f.danach)) << f.id;
+        EXPECT_EQ(L()->count_Undo(), f.undo) << f.id;
+    }
+}
+
+TEST_F(Kontextmenue, SelectableEntriesOfASelectionSetEveryMember)
+{
+    Kasten* a = seite->add(new Kasten(100, 10, 20, 20));
+    Kasten* b = seite->add(new Kasten(140, 10, 20, 20));
+    seite->drag(90, 5, 170, 40);
+    ASSERT_NE(dynamic_cast<Gruppe_Obj*>(seite->auswahl()), nullptr);
+    seite->rechtsklick(105, 15);
+    seite->menue(2);
+    EXPECT_EQ(a->Selectable, 0);
+    EXPECT_EQ(b->Selectable, 0);
+    seite->rechtsklick(105, 15);
+    seite->menue(1);
+    EXPECT_EQ(a->Selectable, 1);
+    EXPECT_EQ(b->Selectable, 1);
+    EXPECT_EQ(L()->count_Undo(), 2);
+}
+
+TEST_F(Kontextmenue, ForegroundBackgroundAndRedoRunFromTheMenu)
+{
+    Kasten* a = seite->add(new Kasten(10, 10, 50, 50));
+    Kasten* b = seite->add(new Kasten(100, 10, 50, 50));
+    menue_fuer(a);
+    seite->menue(13);
+    EXPECT_EQ(L()->get_Objekt(1), a);
+    menue_fuer(a);
+    seite->menue(14);
+    EXPECT_EQ(L()->get_Objekt(0), a);
+    EXPECT_EQ(L()->get_Objekt(1), b);
+
+    seite->klicken(300, 200);
+    seite->drag(20, 20, 30, 30);
+    seite->rechtsklick(300, 200);
+    seite->menue(27);
+    EXPECT_EQ(L()->get_Objekt(0)->x_l, 10);
+    seite->rechtsklick(300, 200);
+    ASSERT_TRUE(umgebung.eintrag(28)->enabled);
+    seite->menue(28);
+    EXPECT_EQ(L()->get_Objekt(0)->x_l, 20);
 }

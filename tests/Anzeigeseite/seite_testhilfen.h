@@ -57,7 +57,11 @@ public:
     Kasten() : Kasten(0, 0, 50, 50) {}
     Objekt* clone() override { return new Kasten(*this); }
     int get_Position_mode() override { return 1; }
-    bool has_Menuepunkt(int i) override { return Objekt::has_Menuepunkt(i) || i == 6 || i == 7 || i == 8 || i == 9 || i == 5 || i == 10 || i == 11 || i == 12 || i == 23 || i == 25; }
+    bool has_Menuepunkt(Menuepunkt p) override
+    {
+        return Objekt::has_Menuepunkt(p) || ist_Sperrstufe(p) || p == Menuepunkt::Gesperrt || ist_Benutzersperre(p) ||
+               p == Menuepunkt::Im_Baum_suchen || p == Menuepunkt::Eigenschaften;
+    }
     void edit_properties(Objektliste*) override { ++dialoge; }
     int hit_handles(int x, int y) override
     {

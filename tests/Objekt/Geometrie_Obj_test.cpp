@@ -217,7 +217,7 @@ TEST(GeometrieHandles, CornersThenMove)
     schmal.x_r = 12;
     EXPECT_EQ(schmal.hit_handles(6, 2), 3);
     EXPECT_EQ(schmal.get_Position_mode(), 1);
-    EXPECT_TRUE(schmal.has_Menuepunkt(25));
+    EXPECT_TRUE(schmal.has_Menuepunkt(Menuepunkt::Eigenschaften));
 }
 
 TEST(GeometrieZeichnen, ShadowOffsetAndMetrics)

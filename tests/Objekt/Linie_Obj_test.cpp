@@ -88,9 +88,9 @@ TEST(Linie, NewLineHasTwoPointsAndTheConstructorRectangle)
     EXPECT_EQ(l.boarder_with, 1);
     EXPECT_FALSE(l.line_colour.IsOk());
     EXPECT_EQ(l.get_Position_mode(), 2);
-    EXPECT_TRUE(l.has_Menuepunkt(25));
-    EXPECT_TRUE(l.has_Menuepunkt(24));
-    EXPECT_FALSE(l.has_Menuepunkt(29));
+    EXPECT_TRUE(l.has_Menuepunkt(Menuepunkt::Eigenschaften));
+    EXPECT_TRUE(l.has_Menuepunkt(Menuepunkt::Dimensionen));
+    EXPECT_FALSE(l.has_Menuepunkt(Menuepunkt::Link_zu));
 }
 
 TEST(Linie, XmlFormIsExact)

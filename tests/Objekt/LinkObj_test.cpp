@@ -257,14 +257,14 @@ TEST(LinkObjekt, ControllerRecordIsExact)
 TEST(LinkObjekt, MenuAndCopies)
 {
     LinkObj l;
-    EXPECT_TRUE(l.has_Menuepunkt(25));
-    EXPECT_TRUE(l.has_Menuepunkt(29));
-    EXPECT_TRUE(l.has_Menuepunkt(17));
+    EXPECT_TRUE(l.has_Menuepunkt(Menuepunkt::Eigenschaften));
+    EXPECT_TRUE(l.has_Menuepunkt(Menuepunkt::Link_zu));
+    EXPECT_TRUE(l.has_Menuepunkt(Menuepunkt::Loeschen));
     EXPECT_EQ(l.get_Position_mode(), 1);
     l.Sondertype = 102;  // "Seite vor"
-    EXPECT_FALSE(l.has_Menuepunkt(25));
-    EXPECT_FALSE(l.has_Menuepunkt(29));
-    EXPECT_TRUE(l.has_Menuepunkt(15));
+    EXPECT_FALSE(l.has_Menuepunkt(Menuepunkt::Eigenschaften));
+    EXPECT_FALSE(l.has_Menuepunkt(Menuepunkt::Link_zu));
+    EXPECT_TRUE(l.has_Menuepunkt(Menuepunkt::Kopieren));
 
     l.Ziel = 3;
     l.Berechtigung = 3;

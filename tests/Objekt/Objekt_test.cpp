@@ -145,7 +145,7 @@ TEST(Objekt, BaseMenuEntries)
     Objekt o;
     std::vector<int> offered;
     for (int i = 0; i < 30; ++i)
-        if (o.has_Menuepunkt(i))
+        if (o.has_Menuepunkt(Menuepunkt(i)))
             offered.push_back(i);
     EXPECT_EQ(offered, (std::vector<int>{0, 13, 14, 15, 17, 24}));
     EXPECT_EQ(o.get_Position_mode(), -1);

@@ -651,13 +651,13 @@ TEST(GruppeObj, MovesHitsAndCopiesThroughItsChildren)
 
     std::vector<int> offered;
     for (int i = 0; i < 30; ++i)
-        if (g.has_Menuepunkt(i))
+        if (g.has_Menuepunkt(Menuepunkt(i)))
             offered.push_back(i);
     EXPECT_EQ(offered, (std::vector<int>{0, 4, 13, 14, 15, 17, 24}));
     g.set_IsTemp(2);
     offered.clear();
     for (int i = 0; i < 30; ++i)
-        if (g.has_Menuepunkt(i))
+        if (g.has_Menuepunkt(Menuepunkt(i)))
             offered.push_back(i);
     EXPECT_EQ(offered, (std::vector<int>{1, 2, 3, 15, 17, 24}));
 }

@@ -182,7 +182,7 @@ TEST(PM_Obj, MenuEntriesSearchAndProperties)
     Objekt o;
     for (int i = 0; i < 30; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(p.has_Menuepunkt(i), i == 23 || i == 25 || o.has_Menuepunkt(i));
+        EXPECT_EQ(p.has_Menuepunkt(Menuepunkt(i)), i == 23 || i == 25 || o.has_Menuepunkt(Menuepunkt(i)));
     }
 }
 

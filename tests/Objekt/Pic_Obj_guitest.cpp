@@ -152,9 +152,9 @@ TEST(PicHandles, TypesDecideHandles)
     Pic_Obj zwei;
     zwei.Type = 2;
     EXPECT_EQ(zwei.get_Position_mode(), 0);
-    EXPECT_FALSE(zwei.has_Menuepunkt(19));
+    EXPECT_FALSE(zwei.has_Menuepunkt(Menuepunkt::Rechts_drehen));
     Pic_Obj null;
-    EXPECT_TRUE(null.has_Menuepunkt(19));
+    EXPECT_TRUE(null.has_Menuepunkt(Menuepunkt::Rechts_drehen));
     EXPECT_EQ(null.get_Position_mode(), 1);
 }
 

@@ -138,7 +138,7 @@ TEST(Toggle_Img_Obj, NewObjectDefaults)
     EXPECT_FALSE(t.rerender);
     EXPECT_EQ(t.get_Position_mode(), 1);
     for (int m = 0; m < 30; ++m)
-        EXPECT_EQ(t.has_Menuepunkt(m),
+        EXPECT_EQ(t.has_Menuepunkt(Menuepunkt(m)),
                   m == 0 || m == 13 || m == 14 || m == 15 || m == 17 || m == 23 || m == 24 || m == 25)
             << m;
     EXPECT_FALSE(t.has_Bildbefehle());

@@ -55,8 +55,8 @@ std::unique_ptr<wxXmlNode> Element(const char* klasse, const char* liste, int n,
 void pruefe_Menue(Objekt& o)
 {
     for (int m = 0; m < 30; ++m)
-        EXPECT_EQ(o.has_Menuepunkt(m), m == 0 || m == 13 || m == 14 || m == 15 || m == 17 || m == 23 || m == 24 ||
-                                           m == 25)
+        EXPECT_EQ(o.has_Menuepunkt(Menuepunkt(m)),
+                  m == 0 || m == 13 || m == 14 || m == 15 || m == 17 || m == 23 || m == 24 || m == 25)
             << m;
 }
 

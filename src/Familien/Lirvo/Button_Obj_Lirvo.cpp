@@ -147,9 +147,10 @@ void Button_Obj_Lirvo::edit_properties(Objektliste* liste)
 
 ZUSAMMENSETZUNG_FORMEN(Button_Obj_Lirvo)
 
-bool Button_Obj_Lirvo::has_Menuepunkt(int index)
+bool Button_Obj_Lirvo::has_Menuepunkt(Menuepunkt punkt)
 {
-    return index == 5 || index == 23 || index == 25 || Objekt::has_Menuepunkt(index);
+    return punkt == Menuepunkt::Gesperrt || punkt == Menuepunkt::Im_Baum_suchen || punkt == Menuepunkt::Eigenschaften ||
+           Objekt::has_Menuepunkt(punkt);
 }
 
 ZUSAMMENSETZUNG_FORMAT(Button_Obj_Lirvo)

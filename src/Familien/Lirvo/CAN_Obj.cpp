@@ -93,13 +93,19 @@ const Zusammensetzung<CAN_Obj>
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(CAN_Obj)
 
-bool CAN_Obj::has_Menuepunkt(int index)
+bool CAN_Obj::has_Menuepunkt(Menuepunkt punkt)
 {
-    switch (index) {
-    case 5: case 6: case 7: case 8: case 9: case 23: case 25:
+    switch (punkt) {
+    case Menuepunkt::Gesperrt:
+    case Menuepunkt::Stufe_veraenderbar:
+    case Menuepunkt::Stufe_Anwender:
+    case Menuepunkt::Stufe_Fachmann:
+    case Menuepunkt::Stufe_alle:
+    case Menuepunkt::Im_Baum_suchen:
+    case Menuepunkt::Eigenschaften:
         return true;
     default:
-        return Objekt::has_Menuepunkt(index);
+        return Objekt::has_Menuepunkt(punkt);
     }
 }
 

@@ -23,7 +23,7 @@ public:
     void edit_properties(Objektliste* liste) override;
     // Prefix and suffix.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
 
     // The CAN_Text parts, then the CAN_attributes one; at top level
     // "Objekt_Typ" "CAN_Obj". The own scatter and gather carry the text

@@ -186,9 +186,9 @@ int CAN_Text::get_Position_mode()
     return 0;
 }
 
-bool CAN_Text::has_Menuepunkt(int index)
+bool CAN_Text::has_Menuepunkt(Menuepunkt punkt)
 {
-    return index == 25 || Objekt::has_Menuepunkt(index);
+    return punkt == Menuepunkt::Eigenschaften || Objekt::has_Menuepunkt(punkt);
 }
 
 Uebersetzbare_Felder CAN_Text::uebersetzbare_Felder()

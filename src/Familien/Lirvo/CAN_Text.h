@@ -34,7 +34,7 @@ public:
     int get_Position_mode() override;
     // The touch text of special type 100; its prefix and suffix otherwise.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
 
     int get_Seitentyp() const { return Seitentyp; }
     void set_Seitentyp(int v) { Seitentyp = v; }

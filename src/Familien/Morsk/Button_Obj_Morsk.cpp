@@ -148,9 +148,10 @@ void Button_Obj_Morsk::edit_properties(Objektliste* liste)
 
 ZUSAMMENSETZUNG_FORMEN(Button_Obj_Morsk)
 
-bool Button_Obj_Morsk::has_Menuepunkt(int index)
+bool Button_Obj_Morsk::has_Menuepunkt(Menuepunkt punkt)
 {
-    return (index >= 5 && index <= 9) || index == 23 || index == 25 || Objekt::has_Menuepunkt(index);
+    return (punkt == Menuepunkt::Gesperrt || ist_Sperrstufe(punkt)) || punkt == Menuepunkt::Im_Baum_suchen ||
+           punkt == Menuepunkt::Eigenschaften || Objekt::has_Menuepunkt(punkt);
 }
 
 // ---- format transfer ----

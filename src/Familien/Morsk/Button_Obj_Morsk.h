@@ -29,7 +29,7 @@ public:
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
 
     // Format transfer through the "Button_*" keys shared with the touch button.
     void save_Format();

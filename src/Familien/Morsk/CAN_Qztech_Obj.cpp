@@ -59,9 +59,10 @@ Objekt* CAN_Qztech_Obj::clone()
     return new CAN_Qztech_Obj(*this);
 }
 
-bool CAN_Qztech_Obj::has_Menuepunkt(int index)
+bool CAN_Qztech_Obj::has_Menuepunkt(Menuepunkt punkt)
 {
-    return (index >= 5 && index <= 9) || index == 23 || CAN_Qztech_Text::has_Menuepunkt(index);
+    return (punkt == Menuepunkt::Gesperrt || ist_Sperrstufe(punkt)) || punkt == Menuepunkt::Im_Baum_suchen ||
+           CAN_Qztech_Text::has_Menuepunkt(punkt);
 }
 
 Uebersetzbare_Felder CAN_Qztech_Obj::uebersetzbare_Felder()

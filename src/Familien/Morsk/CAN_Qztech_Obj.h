@@ -29,7 +29,7 @@ public:
     Objekt* clone() override;
     // Prefix and suffix.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
 
     // The text's keys, then "CAN_Qztech_Obj_prop_numb_comma" and "..._show_unit".
     virtual void save_Format();

@@ -97,9 +97,9 @@ Objekt* CAN_Qztech_Text::clone()
     return new CAN_Qztech_Text(*this);
 }
 
-bool CAN_Qztech_Text::has_Menuepunkt(int index)
+bool CAN_Qztech_Text::has_Menuepunkt(Menuepunkt punkt)
 {
-    return index == 25 || Objekt::has_Menuepunkt(index);
+    return punkt == Menuepunkt::Eigenschaften || Objekt::has_Menuepunkt(punkt);
 }
 
 Uebersetzbare_Felder CAN_Qztech_Text::uebersetzbare_Felder()

@@ -33,7 +33,7 @@ public:
     int get_Position_mode() override { return 0; }
     // The text of special type 100; its prefix and suffix, without a bound, otherwise.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
 
     // Format transfer through "CAN_Qztech_Text_prop_*".
     void save_Format();

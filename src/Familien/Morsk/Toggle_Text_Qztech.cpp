@@ -72,9 +72,9 @@ Objekt* Toggle_Text_Qztech::clone()
     return new Toggle_Text_Qztech(*this);
 }
 
-bool Toggle_Text_Qztech::has_Menuepunkt(int index)
+bool Toggle_Text_Qztech::has_Menuepunkt(Menuepunkt punkt)
 {
-    return index == 23 || index == 25 || Objekt::has_Menuepunkt(index);
+    return punkt == Menuepunkt::Im_Baum_suchen || punkt == Menuepunkt::Eigenschaften || Objekt::has_Menuepunkt(punkt);
 }
 
 Uebersetzbare_Felder Toggle_Text_Qztech::uebersetzbare_Felder()

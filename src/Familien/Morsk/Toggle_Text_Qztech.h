@@ -36,7 +36,7 @@ public:
     void gather(const Objektpuffer&, size_t&) override {}
     Objekt* clone() override;
     int get_Position_mode() override { return 0; }
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
     // The trimmed text of each entry in use, at most 116 characters.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
     // The displayed text takes the preview entry's text and style.

@@ -169,9 +169,9 @@ ZUSAMMENSETZUNG_FORMEN(Button_Obj_Pontor)
 
 // ---- menu, format transfer ----
 
-bool Button_Obj_Pontor::has_Menuepunkt(int index)
+bool Button_Obj_Pontor::has_Menuepunkt(Menuepunkt punkt)
 {
-    return (index >= 10 && index <= 12) || index == 23 || Pontor_Obj::has_Menuepunkt(index);
+    return ist_Benutzersperre(punkt) || punkt == Menuepunkt::Im_Baum_suchen || Pontor_Obj::has_Menuepunkt(punkt);
 }
 
 ZUSAMMENSETZUNG_FORMAT(Button_Obj_Pontor)

@@ -37,9 +37,9 @@ Objekt* CAN_Pontor_Obj::clone()
     return new CAN_Pontor_Obj(*this);
 }
 
-bool CAN_Pontor_Obj::has_Menuepunkt(int index)
+bool CAN_Pontor_Obj::has_Menuepunkt(Menuepunkt punkt)
 {
-    return (index >= 10 && index <= 12) || index == 23 || Pontor_Obj::has_Menuepunkt(index);
+    return ist_Benutzersperre(punkt) || punkt == Menuepunkt::Im_Baum_suchen || Pontor_Obj::has_Menuepunkt(punkt);
 }
 
 void CAN_Pontor_Obj::edit_properties(Objektliste* liste)

@@ -34,7 +34,7 @@ public:
     Objekt* clone() override;
     // Prefix and suffix.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
 
     // The text object's parts, then the bus attributes "can_knoten" ...
     // "numb_comma"; the binary form has no text part. At top level

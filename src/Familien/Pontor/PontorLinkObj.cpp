@@ -170,14 +170,14 @@ int PontorLinkObj::get_Position_mode()
     return -1;
 }
 
-bool PontorLinkObj::has_Menuepunkt(int index)
+bool PontorLinkObj::has_Menuepunkt(Menuepunkt punkt)
 {
-    if (index == 29)
+    if (punkt == Menuepunkt::Link_zu)
         return Sondertype == 0 && Mode != 2 && Mode != 3;
-    if (index == 25)
+    if (punkt == Menuepunkt::Eigenschaften)
         return (Sondertype == 0 || Sondertype == 102 || Sondertype == 103) && Mode >= 1 &&
                Mode <= 3;
-    return Objekt::has_Menuepunkt(index);
+    return Objekt::has_Menuepunkt(punkt);
 }
 
 void PontorLinkObj::edit_properties(Objektliste* liste)

@@ -42,7 +42,7 @@ public:
     int get_Position_mode() override;
     // The link text of the modes that show one.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
     Linkart get_Linkart() const override { return PONTOR_LINK; }
 
     // Draws a link text and notes its extent (shown_x_l, shown_x_r, y_u).

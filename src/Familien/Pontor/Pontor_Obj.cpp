@@ -89,9 +89,9 @@ Objekt* Pontor_Obj::clone()
     return new Pontor_Obj(*this);
 }
 
-bool Pontor_Obj::has_Menuepunkt(int index)
+bool Pontor_Obj::has_Menuepunkt(Menuepunkt punkt)
 {
-    return index == 25 || Objekt::has_Menuepunkt(index);
+    return punkt == Menuepunkt::Eigenschaften || Objekt::has_Menuepunkt(punkt);
 }
 
 void Pontor_Obj::edit_properties(Objektliste* liste)

@@ -45,7 +45,7 @@ public:
     int get_Position_mode() override { return 0; }
     // The text of special type 100; its prefix and suffix otherwise.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
 
     // Remembers the object's style as the default of newly placed objects:
     // "Pontor_Font", "Pontor_Font_Colour", "Pontor_Back_Colour",

@@ -61,9 +61,9 @@ void Toggle_Text_Obj::edit_properties(Objektliste* liste)
     bearbeite_Zustaende(*this, webtext_ansicht(), liste);
 }
 
-bool Toggle_Text_Obj::has_Menuepunkt(int index)
+bool Toggle_Text_Obj::has_Menuepunkt(Menuepunkt punkt)
 {
-    return index == 23 || index == 25 || Objekt::has_Menuepunkt(index);
+    return punkt == Menuepunkt::Im_Baum_suchen || punkt == Menuepunkt::Eigenschaften || Objekt::has_Menuepunkt(punkt);
 }
 
 Objekt* Toggle_Text_Obj::clone()

@@ -35,7 +35,7 @@ public:
     int get_Position_mode() override { return 0; }
     // The text of each entry in use.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
     void show_preview() override;
 
     // A controller value-dependent text in TrueType fonts and 24-bit colours:

@@ -83,9 +83,9 @@ Objekt* Quendel_Obj::clone()
     return new Quendel_Obj(*this);
 }
 
-bool Quendel_Obj::has_Menuepunkt(int index)
+bool Quendel_Obj::has_Menuepunkt(Menuepunkt punkt)
 {
-    return index == 25 || Objekt::has_Menuepunkt(index);
+    return punkt == Menuepunkt::Eigenschaften || Objekt::has_Menuepunkt(punkt);
 }
 
 // ---------------------------------------------------------------- the value
@@ -125,9 +125,9 @@ Objekt* CAN_Quendel_Obj::clone()
     return new CAN_Quendel_Obj(*this);
 }
 
-bool CAN_Quendel_Obj::has_Menuepunkt(int index)
+bool CAN_Quendel_Obj::has_Menuepunkt(Menuepunkt punkt)
 {
-    return index == 23 || Quendel_Obj::has_Menuepunkt(index);
+    return punkt == Menuepunkt::Im_Baum_suchen || Quendel_Obj::has_Menuepunkt(punkt);
 }
 
 Uebersetzbare_Felder Quendel_Obj::uebersetzbare_Felder()

@@ -31,7 +31,7 @@ public:
     Objekt* clone() override;
     // The text of special type 100; its prefix and suffix otherwise.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
 
     // The label box's text: the name, or the position while the position flag is set.
     virtual wxString get_Label(bool position) const;
@@ -68,7 +68,7 @@ public:
     Objekt* clone() override;
     // Prefix and suffix.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
 
     // With the position flag and a file "Spez_PosMode_Quendel.txt" in the
     // data directory, the position label shows the value code too.

@@ -83,11 +83,11 @@ void Button_Obj_TextFo::edit_properties(Objektliste* liste)
 
 ZUSAMMENSETZUNG_FORMEN(Button_Obj_TextFo)
 
-bool Button_Obj_TextFo::has_Menuepunkt(int index)
+bool Button_Obj_TextFo::has_Menuepunkt(Menuepunkt punkt)
 {
-    if (index == 0 || index == 13 || index == 14)
+    if (punkt == Menuepunkt::Selektierbar || punkt == Menuepunkt::Vordergrund || punkt == Menuepunkt::Hintergrund)
         return false;
-    return (index >= 6 && index <= 9) || index == 23 || Text_Obj_TextFo::has_Menuepunkt(index);
+    return ist_Sperrstufe(punkt) || punkt == Menuepunkt::Im_Baum_suchen || Text_Obj_TextFo::has_Menuepunkt(punkt);
 }
 
 wxString Button_Obj_TextFo::get_ObjVerz_ObjTypStr()

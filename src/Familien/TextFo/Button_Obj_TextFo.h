@@ -26,7 +26,7 @@ public:
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     void edit_properties(Objektliste* liste) override;
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
     void fill_export_record(std::vector<TextFoExportRecord>& records, GlobaleEinstellungen* einstellungen) override;
     wxString get_ObjVerz_ObjTypStr() override;
 

@@ -81,13 +81,14 @@ void Link_Obj_TextFo::fill_export_record(std::vector<TextFoExportRecord>& record
     records.push_back(get_export_record());
 }
 
-bool Link_Obj_TextFo::has_Menuepunkt(int index)
+bool Link_Obj_TextFo::has_Menuepunkt(Menuepunkt punkt)
 {
-    if (index == 0 || index == 13 || index == 14)
+    if (punkt == Menuepunkt::Selektierbar || punkt == Menuepunkt::Vordergrund || punkt == Menuepunkt::Hintergrund)
         return false;
-    if (Sondertype == 0 && (index == 25 || index == 26 || index == 29))
+    if (Sondertype == 0 &&
+        (punkt == Menuepunkt::Eigenschaften || punkt == Menuepunkt::Passwort || punkt == Menuepunkt::Link_zu))
         return true;
-    return Objekt::has_Menuepunkt(index);
+    return Objekt::has_Menuepunkt(punkt);
 }
 
 wxString Link_Obj_TextFo::get_ObjVerz_ObjTypStr()

@@ -25,7 +25,7 @@ public:
     // Record type 6.
     void fill_export_record(std::vector<TextFoExportRecord>& records,
                             GlobaleEinstellungen* einstellungen) override;
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
     // Name, info and renaming are the text line's; type "Link", 34 characters.
     wxString get_ObjVerz_ObjTypStr() override;
     int get_ObjVerz_NameLength() override;

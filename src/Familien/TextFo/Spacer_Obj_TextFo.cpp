@@ -92,11 +92,11 @@ void Spacer_Obj_TextFo::edit_properties(Objektliste* liste)
     set_undoable_int(liste, ySize, dlg.get_height(), erste);
 }
 
-bool Spacer_Obj_TextFo::has_Menuepunkt(int index)
+bool Spacer_Obj_TextFo::has_Menuepunkt(Menuepunkt punkt)
 {
-    if (index == 0 || index == 13 || index == 14)
+    if (punkt == Menuepunkt::Selektierbar || punkt == Menuepunkt::Vordergrund || punkt == Menuepunkt::Hintergrund)
         return false;
-    return index == 25 || Objekt::has_Menuepunkt(index);
+    return punkt == Menuepunkt::Eigenschaften || Objekt::has_Menuepunkt(punkt);
 }
 
 wxString Spacer_Obj_TextFo::get_ObjVerz_Name()

@@ -21,7 +21,7 @@ public:
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     // The height dialog, 1 to 20 pixels.
     void edit_properties(Objektliste* liste) override;
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
     void fill_export_record(std::vector<TextFoExportRecord>& records,
                             GlobaleEinstellungen* einstellungen) override;
     // No name; the type is Bezeichnung, the info the height ("%d px").

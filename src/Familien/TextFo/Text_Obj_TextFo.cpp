@@ -234,11 +234,11 @@ const Zusammensetzung<Text_Obj_TextFo>
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(Text_Obj_TextFo)
 
-bool Text_Obj_TextFo::has_Menuepunkt(int index)
+bool Text_Obj_TextFo::has_Menuepunkt(Menuepunkt punkt)
 {
-    if (index == 0 || index == 13 || index == 14)
+    if (punkt == Menuepunkt::Selektierbar || punkt == Menuepunkt::Vordergrund || punkt == Menuepunkt::Hintergrund)
         return false;
-    return index == 25 || Objekt::has_Menuepunkt(index);
+    return punkt == Menuepunkt::Eigenschaften || Objekt::has_Menuepunkt(punkt);
 }
 
 void Text_Obj_TextFo::fill_export_record(std::vector<TextFoExportRecord>& records,

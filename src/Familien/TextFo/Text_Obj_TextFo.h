@@ -25,7 +25,7 @@ public:
     void edit_properties(Objektliste* liste) override;
     // The line's text.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
-    bool has_Menuepunkt(int index) override;
+    bool has_Menuepunkt(Menuepunkt punkt) override;
     void fill_export_record(std::vector<TextFoExportRecord>& records,
                             GlobaleEinstellungen* einstellungen) override;
     wxString get_ObjVerz_Name() override;

@@ -287,7 +287,7 @@ TEST(Toggle_Text_Qztech, ContextMenuOffersPropertiesAndTreeSearch)
     Toggle_Text_Qztech t;
     std::vector<int> angeboten;
     for (int i = 0; i < 30; ++i)
-        if (t.has_Menuepunkt(i))
+        if (t.has_Menuepunkt(Menuepunkt(i)))
             angeboten.push_back(i);
     EXPECT_EQ(angeboten, (std::vector<int>{0, 13, 14, 15, 17, 23, 24, 25}));
 }

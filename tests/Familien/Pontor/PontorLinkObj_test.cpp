@@ -186,10 +186,10 @@ TEST(PontorLink, MenuEntriesPositionModesAndHandles)
         PontorLinkObj p;
         p.set_Mode(f.mode);
         p.Sondertype = f.sondertype;
-        EXPECT_EQ(p.has_Menuepunkt(29), f.link_zu) << f.mode << "/" << f.sondertype;
-        EXPECT_EQ(p.has_Menuepunkt(25), f.eigenschaften) << f.mode << "/" << f.sondertype;
+        EXPECT_EQ(p.has_Menuepunkt(Menuepunkt::Link_zu), f.link_zu) << f.mode << "/" << f.sondertype;
+        EXPECT_EQ(p.has_Menuepunkt(Menuepunkt::Eigenschaften), f.eigenschaften) << f.mode << "/" << f.sondertype;
         EXPECT_EQ(p.get_Position_mode(), f.position);
-        EXPECT_TRUE(p.has_Menuepunkt(17));
+        EXPECT_TRUE(p.has_Menuepunkt(Menuepunkt::Loeschen));
     }
     PontorLinkObj flaeche;
     flaeche.shown_x_l = 0;

@@ -252,8 +252,8 @@ TEST(PontorObjekte, DragRowsAndMenuEntries)
     CAN_Pontor_Obj w;
     for (int i = 0; i < 30; ++i) {
         const bool text = i == 0 || i == 13 || i == 14 || i == 15 || i == 17 || i == 24 || i == 25;
-        EXPECT_EQ(t.has_Menuepunkt(i), text) << i;
-        EXPECT_EQ(w.has_Menuepunkt(i), text || i == 10 || i == 11 || i == 12 || i == 23) << i;
+        EXPECT_EQ(t.has_Menuepunkt(Menuepunkt(i)), text) << i;
+        EXPECT_EQ(w.has_Menuepunkt(Menuepunkt(i)), text || i == 10 || i == 11 || i == 12 || i == 23) << i;
     }
 }
 

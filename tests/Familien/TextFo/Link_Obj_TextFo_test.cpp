@@ -142,11 +142,11 @@ TEST(LinkTextzeile, MenuDirectoryAndCopies)
     const int angeboten[] = {15, 17, 25, 26, 29};
     for (int i = 0; i < 30; ++i) {
         const bool soll = std::find(std::begin(angeboten), std::end(angeboten), i) != std::end(angeboten) || i == 24;
-        EXPECT_EQ(l.has_Menuepunkt(i), soll) << i;
+        EXPECT_EQ(l.has_Menuepunkt(Menuepunkt(i)), soll) << i;
     }
     EXPECT_EQ(l.get_Position_mode(), -1);  // so "Dimensionen" stays out of the menu
     l.Sondertype = 5;
-    EXPECT_FALSE(l.has_Menuepunkt(26));
+    EXPECT_FALSE(l.has_Menuepunkt(Menuepunkt::Passwort));
 
     l.Bezeichnung = "Ziel";
     l.set_ObjVerz_Name("Neu");

@@ -262,7 +262,7 @@ TEST(TextseitenZeilen, MenusDirectoryAndCopies)
     for (const Fall& f : faelle) {
         for (int i = 0; i < 30; ++i) {
             const bool soll = std::find(f.menue->begin(), f.menue->end(), i) != f.menue->end();
-            EXPECT_EQ(f.o->has_Menuepunkt(i), soll) << f.typ << " " << i;
+            EXPECT_EQ(f.o->has_Menuepunkt(Menuepunkt(i)), soll) << f.typ << " " << i;
         }
         // -1: the menu leaves the position command 24 out.
         EXPECT_EQ(f.o->get_Position_mode(), -1) << f.typ;
