@@ -3,6 +3,7 @@
 // keyboard shortcuts. Every edit that changes objects files one undo step
 // when it ends (finish_Edit).
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Basis/Dateizugang.h"
 #include "Objekt/Objektfaehigkeiten.h"
 #include "Anzeigeseite/Seitenumgebung.h"
@@ -515,7 +516,7 @@ void Anzeigeseite::on_left_dclick(wxMouseEvent&)
     finish_Edit();
     redraw_all(zustand().Shift_gedrueckt, true);
     if (!is_Linkflaeche_auf_Touchseite(S))
-        S->edit_properties(aktuelle_Liste);
+        bearbeite_Eigenschaften(*S, aktuelle_Liste);
     redraw_all(zustand().Shift_gedrueckt, true);
 }
 
@@ -670,7 +671,7 @@ void Anzeigeseite::on_key_down(wxKeyEvent& event)
         if (S) {
             if (!ctrl) {
                 if (!is_Linkflaeche_auf_Touchseite(S))
-                    S->edit_properties(aktuelle_Liste);
+                    bearbeite_Eigenschaften(*S, aktuelle_Liste);
             } else {
                 S->edit_Position(Groesse.x, Groesse.y, aktuelle_Liste);
             }

@@ -1,6 +1,7 @@
 // The page's context menu: built for the selected object or for the empty
 // page, and the commands it sends back.
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Basis/Meldungsbox.h"
 #include "Objekt/Objektfaehigkeiten.h"
 #include "Anzeigeseite/Seitenumgebung.h"
@@ -305,7 +306,7 @@ const std::vector<Anzeigeseite::Kontextaktion>& Anzeigeseite::kontextaktionen()
         a = &neu(Menuepunkt::Eigenschaften, wxTRANSLATE("Eigenschaften..."), Aktion::normal, true);
         a->zeigen = [](Anzeigeseite& s, Objekt* o) { return !s.is_Linkflaeche_auf_Touchseite(o); };
         a->ausfuehren = [](Anzeigeseite& s, Objekt* o, int) {
-            o->edit_properties(s.aktuelle_Liste);
+            bearbeite_Eigenschaften(*o, s.aktuelle_Liste);
             return true;
         };
         a = &neu(Menuepunkt::Passwort, wxTRANSLATE("Passwort"));

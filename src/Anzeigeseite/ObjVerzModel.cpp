@@ -1,4 +1,5 @@
 #include "Anzeigeseite/ObjVerzModel.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include <algorithm>
 #include <wx/log.h>
 #include "Anzeigeseite/Editorzustand.h"
@@ -74,7 +75,7 @@ void ObjVerzModelNode::edit_Objekt()
 {
     if (!m_objektliste || !m_objekt)
         return;
-    m_objekt->edit_properties(m_objektliste);
+    bearbeite_Eigenschaften(*m_objekt, m_objektliste);
     redraw();
 }
 

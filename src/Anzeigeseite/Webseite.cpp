@@ -1,4 +1,5 @@
 #include "Anzeigeseite/Webseite.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Anzeigeseite/Seitenregeln.h"
 #include "Basis/Dateizugang.h"
 #include "Anzeigeseite/Familie.h"
@@ -302,7 +303,7 @@ void Webseite::on_Objektmenue(wxCommandEvent& event)
     if (event.GetId() == 0)
         o->Sperre = Objekt_Kontextmenu.IsChecked(0) ? 1 : 0;
     else if (event.GetId() == 1)
-        o->edit_properties(aktuelle_Liste);
+        bearbeite_Eigenschaften(*o, aktuelle_Liste);
     else
         Objektmenue_Befehl(event.GetId(), o);
     draw_overlay_layer(zustand().Shift_gedrueckt, false);

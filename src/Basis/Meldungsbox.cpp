@@ -124,11 +124,8 @@ int zeige_Meldung(const wxString& text, const wxString& caption, long stil, wxWi
     }
 }
 
-
-wxString Meldungstitel(const char* nummer)
-{
-    return wxString("HV-Vazarizi Message ") + nummer;
-}
+// The model's questions and messages are answered by these boxes.
+const bool als_Antwortgeber = (set_Antwortgeber(&zeige_Meldung), true);
 
 void set_ohne_Fenster(bool an)
 {

@@ -1,7 +1,9 @@
 #pragma once
-// The numbered message boxes of the project model ("HV-Vazarizi Message 1.0xx").
+// The numbered message boxes ("HV-Vazarizi Message 1.0xx"). They answer what the
+// model asks through Basis/Rueckfragen.h.
 // They go through one replaceable function, so that the command line and the
 // tests can answer them without a window.
+#include "Basis/Rueckfragen.h"
 #include <wx/string.h>
 #include <functional>
 
@@ -12,8 +14,6 @@ class wxWindow;
 using Meldungsbox = std::function<int(const wxString& text, const wxString& caption, long stil)>;
 void set_Meldungsbox(Meldungsbox box);  // empty: the toolkit's message box
 int zeige_Meldung(const wxString& text, const wxString& caption, long stil, wxWindow* eltern = nullptr);
-// "HV-Vazarizi Message " and the number (never translated).
-wxString Meldungstitel(const char* nummer);
 
 // A run from the command line has nobody to click. While this is on, every
 // message is written to standard error as "caption: text" and returns at once;

@@ -1,4 +1,5 @@
 #include "Verwaltung/Projektverwaltung.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Basis/Kette.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Hauptfensterdienste.h"
@@ -191,7 +192,7 @@ void Projektverwaltung::check_Link_Berechtigung(int position)
                 s->get_Name());
             if (zeige_Meldung(text, Meldungstitel("1.064"), wxYES_NO | wxICON_ERROR) == wxYES) {
                 link->set_Berechtigung(3);
-                o->edit_properties(liste);
+                bearbeite_Eigenschaften(*o, liste);
             } else {
                 link->set_Berechtigung(0);
             }

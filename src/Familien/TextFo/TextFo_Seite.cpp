@@ -1,6 +1,7 @@
 // The text page: its family row, construction, mouse handling, page copies,
 // its page-list menu and its element of the project file.
 #include "Familien/TextFo/TextFo_Seite.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Anzeigeseite/Seitenregeln.h"
 #include "Familien/TextFo/TextFo_Tree.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
@@ -173,6 +174,6 @@ void TextFo_Seite::on_left_dclick_Text(wxMouseEvent&)
     if (!s)
         return;
     redraw_all(zustand().Shift_gedrueckt, true);
-    s->edit_properties(aktuelle_Liste);
+    bearbeite_Eigenschaften(*s, aktuelle_Liste);
     redraw_all(zustand().Shift_gedrueckt, true);
 }

@@ -1,6 +1,7 @@
 // Commands of the page list: new page, delete, paste, reorder, start page, the
 // page dialogs, the list's context menu and its keys.
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Anzeigeseite/Seitendialog.h"
 #include "Basis/uebersetzt.h"
 #include "Hauptfenster/Eigene/Befehlszustaende.h"
 #include "Anzeigeseite/Anzeigeseite.h"
@@ -269,7 +270,7 @@ void Hauptfenster_mein::on_Hintergrund(wxCommandEvent&)
     if (!seite)
         return;
     stop_Format_Uebertragung();
-    if (seite->edit_properties(0))
+    if (bearbeite_Seite(*seite, 0))
         make_unique_Seitenname(-1);
     Projekt* p = projekte->get_current_Projekt();
     update_Seitenliste(false, p->get_current_Seite_index());
@@ -286,7 +287,7 @@ void Hauptfenster_mein::on_Tree_menu(wxCommandEvent& event)
         return;
     stop_Format_Uebertragung();
     const int dialog = event.GetId();
-    const bool geaendert = seite->edit_properties(dialog) != 0;
+    const bool geaendert = bearbeite_Seite(*seite, dialog) != 0;
     if (dialog == 0) {
         if (geaendert)
             make_unique_Seitenname(-1);
@@ -322,7 +323,7 @@ void Hauptfenster_mein::on_Seitenliste_menu(wxCommandEvent& event)
         break;
     case EIGENSCHAFTEN:
         if (oeffnet_Seitendialog(seite, Familie::Seitendialog::Eigenschaften))
-            seite->edit_properties(1);
+            bearbeite_Seite(*seite, 1);
         break;
     case UMBENENNEN:
         if (e >= 0)
@@ -333,10 +334,10 @@ void Hauptfenster_mein::on_Seitenliste_menu(wxCommandEvent& event)
         break;
     case PASSWORT:
         if (oeffnet_Seitendialog(seite, Familie::Seitendialog::Passwort))
-            seite->edit_properties(1);
+            bearbeite_Seite(*seite, 1);
         break;
     case BILD_LADEN:
-        if (seite && seite->edit_properties(0)) {
+        if (seite && bearbeite_Seite(*seite, 0)) {
             make_unique_Seitenname(-1);
             update_Seitenliste(false, p->get_current_Seite_index());
             update_Ansicht();

@@ -1,0 +1,29 @@
+#include "Anzeigeseite/Seitendialog.h"
+#include "Anzeigeseite/Anzeigeseite.h"
+#include <wx/debug.h>
+#include <unordered_map>
+
+namespace {
+std::unordered_map<std::type_index, Seitendialog_Eintrag::Dialog>& dialoge()
+{
+    static std::unordered_map<std::type_index, Seitendialog_Eintrag::Dialog> d;
+    return d;
+}
+}
+
+Seitendialog_Eintrag::Seitendialog_Eintrag(std::type_index klasse, Dialog dialog)
+{
+    const bool neu = dialoge().emplace(klasse, std::move(dialog)).second;
+    wxASSERT_MSG(neu, "page dialog registered twice for one class");
+    (void)neu;
+}
+
+int bearbeite_Seite(Anzeigeseite& seite, int modus)
+{
+    const auto d = dialoge().find(std::type_index(typeid(seite)));
+    if (d != dialoge().end())
+        return d->second(seite, modus);
+    // Until every page class's dialog has moved to the window side, the ones
+    // that have not are still the page's own.
+    return seite.edit_properties(modus);
+}
