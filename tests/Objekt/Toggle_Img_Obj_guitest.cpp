@@ -15,6 +15,7 @@
 #include "Basis/Meldungsbox.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
 #include "Objekt/Dragformat.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Objekt_Ladekontext.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Toggle_Img_Obj.h"
@@ -500,7 +501,7 @@ TEST(Toggle_Img_Obj, ValidityLabelUnlessNamesOrPlain)
 namespace {
 int oeffne(Toggle_Img_Obj& t, Objektliste* liste, std::function<int(MyToggle_Obj_prop&)> antwort)
 {
-    return objtest::beantworte<MyToggle_Obj_prop>([&] { t.edit_properties(liste); }, antwort);
+    return objtest::beantworte<MyToggle_Obj_prop>([&] { bearbeite_Eigenschaften(t, liste); }, antwort);
 }
 }  // namespace
 
