@@ -16,6 +16,7 @@
 #include "Dialoge/mypr_prop.h"
 #include "Familien/TextFo/Button_Obj_TextFo.h"
 #include "Familien/TextFo/Link_Obj_TextFo.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Objektliste.h"
 #include "Familien/TextFo/Spacer_Obj_TextFo.h"
 #include "Familien/TextFo/Value_Obj_TextFo.h"
@@ -232,5 +233,47 @@ TEST(TextFoDialoge, HeightOfSpacerAndLine)
         o->edit_properties(seite.aktuell);
         EXPECT_EQ(o->ySize, 12);
         EXPECT_EQ(seite.aktuell->count_Undo(), 1);
+    }
+}
+
+// Every filled text-page line but the button: its dialog opens once, and an
+// OK without an edit leaves both saved forms as they were and files no undo
+// step.
+TEST(TextFoDialoge, OkWithoutEditKeepsBothSavedForms)
+{
+    std::vector<std::unique_ptr<Objekt>> zeilen;
+    auto text = std::make_unique<Text_Obj_TextFo>();
+    auto link = std::make_unique<Link_Obj_TextFo>();
+    std::unique_ptr<Value_Obj_TextFo> wert(
+        Value_Obj_TextFo::Value_Obj_TextFo_values(0x12, 0x2010, 3, "Vorlauf", 0, 135, "vl", 1, 2, 3));
+    wert->VorText = "T ";
+    wert->NachText = " C";
+    wert->numb_comma = 2;
+    wert->show_unit = 1;
+    for (Text_Obj_TextFo* t : {text.get(), static_cast<Text_Obj_TextFo*>(link.get()),
+                               static_cast<Text_Obj_TextFo*>(wert.get())}) {
+        t->Text = "Hallo";
+        t->align = 2;
+        t->set_font_number(24);
+    }
+    auto abstand = std::make_unique<Spacer_Obj_TextFo>();
+    abstand->ySize = 7;
+    auto linie = std::make_unique<Line_Obj_TextFo>();
+    linie->ySize = 3;
+    zeilen.push_back(std::move(text));
+    zeilen.push_back(std::move(link));
+    zeilen.push_back(std::move(wert));
+    zeilen.push_back(std::move(abstand));
+    zeilen.push_back(std::move(linie));
+    for (auto& z : zeilen) {
+        const std::string xml = objtest::xml_zeilen(*z);
+        const std::string puffer = objtest::puffer_hex(*z);
+        objtest::Testseite seite;
+        objtest::DialogHook hook([](wxDialog*) { return int(wxID_OK); });
+        bearbeite_Eigenschaften(*z, seite.aktuell);
+        EXPECT_EQ(hook.calls, 1) << z->Bezeichnung;
+        EXPECT_EQ(objtest::xml_zeilen(*z), xml) << z->Bezeichnung;
+        EXPECT_EQ(objtest::puffer_hex(*z), puffer) << z->Bezeichnung;
+        EXPECT_EQ(seite.aktuell->count_Undo(), 0) << z->Bezeichnung;
     }
 }
