@@ -137,7 +137,7 @@ TEST(TouchTextDialog, FreeTextFillsAndReadsBackWithOneSnapshot)
         d->choice_font_size->SetSelection(0);
         return int(wxID_OK);
     });
-    t.edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(t, seite.aktuell);
     EXPECT_EQ(hook.calls, 1);
     EXPECT_EQ(t.Text, "Welt");
     EXPECT_EQ(t.get_pixel_font(), 3u);
@@ -156,7 +156,7 @@ TEST(TouchTextDialog, OkWithoutEditKeepsEveryStoredValue)
     t.back_colour = 0xFE7F;
     t.font_colour = 0xFE7F;
     objtest::DialogHook hook([](wxDialog*) { return int(wxID_OK); });
-    t.edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(t, seite.aktuell);
     EXPECT_EQ(t.get_pixel_font(), 9u);
     EXPECT_EQ(t.font_colour, 0xFE7Fu);
     EXPECT_EQ(seite.aktuell->count_Undo(), 0);
@@ -164,8 +164,8 @@ TEST(TouchTextDialog, OkWithoutEditKeepsEveryStoredValue)
     CAN_Obj v(1, 0x2000, 1, "Wert", 0, 140, 0, "", -1, -1, -1);
     v.font = uint32_t{12};
     v.back_colour_a = 0x1234;
-    t.edit_properties(seite.aktuell);
-    v.edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(t, seite.aktuell);
+    bearbeite_Eigenschaften(v, seite.aktuell);
     EXPECT_EQ(v.get_pixel_font(), 12u);
     EXPECT_EQ(v.numb_comma, -1);
     EXPECT_EQ(v.back_colour_a, 0x1234u);
@@ -251,7 +251,7 @@ TEST(ValueDialog, ValueObjectReadsBackDecimalsUnitAndColours)
         d->set_NachText("K");
         return int(wxID_OK);
     });
-    v.edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(v, seite.aktuell);
     EXPECT_EQ(v.numb_comma, 3);
     EXPECT_EQ(v.show_unit, 0);
     EXPECT_EQ(v.back_colour, 0x001Fu);
@@ -274,7 +274,7 @@ TEST(ValueDialog, WhichDialogOpens)
                 wert = d->choice_numb_comma->IsShown();
             return int(wxID_CANCEL);
         });
-        v.edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(v, seite.aktuell);
         EXPECT_EQ(hook.calls, 1);
         EXPECT_EQ(txt, f.txt) << f.dev_id;
         EXPECT_EQ(wert, f.wert) << f.dev_id;
@@ -292,7 +292,7 @@ TEST(ValueDialog, WhichDialogOpens)
         }
         return int(wxID_OK);
     });
-    t.edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(t, seite.aktuell);
     EXPECT_EQ(t.einheit_zeigen, 1);
 }
 

@@ -188,7 +188,7 @@ TEST(MorskTextdialog, TextFillsAndReadsBack)
         d.set_align(2);
         d.set_Text("Welt");
     }));
-    t.edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(t, seite.aktuell);
     EXPECT_EQ(hook.calls, 1);
     EXPECT_EQ(t.font, Schriftwert(uint32_t{12}));
     EXPECT_EQ(t.font_colour, 0x07E0u);
@@ -219,7 +219,7 @@ TEST(MorskTextdialog, CancelAndOkWithoutEditChangeNothing)
                 EXPECT_EQ(d.text_can_knoten->GetValue(), "ffffffff");
             },
             antwort));
-        v.edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(v, seite.aktuell);
         EXPECT_EQ(hook.calls, 1);
         EXPECT_EQ(v.font, vorher.font);
         EXPECT_EQ(v.font_colour, 0xFE7Fu);
@@ -265,7 +265,7 @@ TEST(MorskTextdialog, ValueFillsAndReadsBackEveryField)
         d.set_numb_comma(-1);
         d.set_font_size(20);
     }));
-    v.edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(v, seite.aktuell);
     EXPECT_EQ(v.font_colour, 0x1111u);
     EXPECT_EQ(v.back_colour, 0x2222u);
     EXPECT_EQ(v.align, 1u);
@@ -300,7 +300,7 @@ TEST(MorskTextdialog, FileSelectorFillsAndReadsBack)
         d.choice_selectedNode->SetSelection(61);
         d.set_align(2);
     }));
-    f.edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(f, seite.aktuell);
     EXPECT_EQ(f.lang_dep, 0);
     EXPECT_EQ(f.nodeMode, 0);
     EXPECT_EQ(f.selectedNode, 62);
@@ -315,7 +315,7 @@ TEST(MorskTextdialog, FileSelectorFillsAndReadsBack)
             EXPECT_FALSE(d.choice_nodeMode->IsShown());
         },
         wxID_CANCEL));
-    u.edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(u, seite.aktuell);
     EXPECT_EQ(zwei.calls, 1);
 }
 

@@ -81,7 +81,7 @@ TEST(TextFoDialoge, TextAndLinkLinesInModeFour)
                     EXPECT_FALSE(d.picker_font_colour->IsShown());
                 },
                 knopf));
-            t.edit_properties(seite.aktuell);
+            bearbeite_Eigenschaften(t, seite.aktuell);
             EXPECT_EQ(hook.calls, 1);
             EXPECT_EQ(seite.aktuell->count_Undo(), 0);
         }
@@ -90,7 +90,7 @@ TEST(TextFoDialoge, TextAndLinkLinesInModeFour)
             d.set_align(2);
             d.set_Text("Welt");
         }));
-        t.edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(t, seite.aktuell);
         EXPECT_EQ(t.get_pixel_font(), 23u);
         EXPECT_EQ(t.align, 2u);
         EXPECT_EQ(t.Text, "Welt");
@@ -133,7 +133,7 @@ TEST(TextFoDialoge, ValueLineInModeFive)
         d.set_numb_comma(2);
         d.set_font_size(24);
     }));
-    w->edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(*w, seite.aktuell);
     EXPECT_EQ(w->align, 0u);
     EXPECT_EQ(w->Text, "12.5");
     EXPECT_EQ(w->VorText, "Temp ");
@@ -150,7 +150,7 @@ TEST(TextFoDialoge, ValueLineInModeFive)
     Value_Obj_TextFo leer;
     objtest::DialogHook zweiter(antwort<MyMorsk_canobj_prop>(
         [](MyMorsk_canobj_prop& d) { EXPECT_EQ(d.text_can_knoten->GetValue(), "ffffffff"); }));
-    leer.edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(leer, seite.aktuell);
     EXPECT_EQ(leer.can_knoten, -1);
     EXPECT_EQ(leer.can_index, -1);
     EXPECT_EQ(seite.aktuell->count_Undo(), 1);
@@ -222,15 +222,15 @@ TEST(TextFoDialoge, HeightOfSpacerAndLine)
             EXPECT_EQ(d.height_min, 1);
             EXPECT_EQ(d.height_max, 20);
         }));
-        o->edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(*o, seite.aktuell);
         EXPECT_EQ(seite.aktuell->count_Undo(), 0);
         objtest::DialogHook hoeher(antwort<mypr_prop>([](mypr_prop& d) { d.bottom = 12; d.update_grid(); }));
-        o->edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(*o, seite.aktuell);
         EXPECT_EQ(o->ySize, 12);
         EXPECT_EQ(seite.aktuell->count_Undo(), 1);
         objtest::DialogHook abbruch(antwort<mypr_prop>([](mypr_prop& d) { d.bottom = 3; d.update_grid(); },
                                                        wxID_CANCEL));
-        o->edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(*o, seite.aktuell);
         EXPECT_EQ(o->ySize, 12);
         EXPECT_EQ(seite.aktuell->count_Undo(), 1);
     }
