@@ -13,7 +13,6 @@
 #include <wx/xml/xml.h>
 #include "Basis/XmlSchreiber.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
-#include "Objekt/Eigenschaftsdialog.h"
 #include "Familien/Lirvo/Button_Obj_Lirvo.h"
 #include "Familien/Morsk/Button_Obj_Morsk.h"
 #include "Familien/Pontor/Button_Obj_Pontor.h"
@@ -32,6 +31,7 @@
 #include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "Familien/TextFo/Value_Obj_TextFo.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "../Objekt/dialog_hook.h"
 #include "../Objekt/objekt_testhilfen.h"
 
