@@ -25,8 +25,8 @@ struct Wertbild_Seite
 };
 using Wertbild_Seitenabfrage = Wertbild_Seite (*)(Objektliste* liste);
 void set_Wertbild_Seitenabfrage(Wertbild_Seitenabfrage abfrage);
-// That for the picture's dialog; GIF pictures and no folder while no page
-// layer provides it.
+// What the picture's dialog needs of the list's page; GIF pictures allowed
+// and no project folder while no page layer provides it.
 Wertbild_Seite get_Wertbild_Seite(Objektliste* liste);
 
 class Toggle_Img_Obj : public Pic_Obj, public CAN_attributes, public Toggle_Basis

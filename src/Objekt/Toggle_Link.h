@@ -18,7 +18,7 @@ class Objektliste;
 // order (the pages of that page's family); the page layer provides it.
 using Linkseiten_Namen = std::vector<wxString> (*)(Objektliste* liste);
 void set_Linkseiten_Namen(Linkseiten_Namen quelle);
-// Those names for the link's dialog; none while no page layer provides them.
+// Those names, for the link's dialog; none while no page layer provides them.
 std::vector<wxString> get_Linkseiten_Namen(Objektliste* liste);
 
 class Toggle_Link : public Objekt, public CAN_attributes, public Toggle_Basis, public Link_Basis, public Linkziele
