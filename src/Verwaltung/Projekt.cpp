@@ -7,6 +7,7 @@
 #include "Verwaltung/Hintergrundverwaltung.h"
 #include "Verwaltung/Meldungen.h"
 #include "Basis/Meldungsbox.h"
+#include "Basis/Rueckfragen.h"
 #include "Verwaltung/Projektdatei_Lesen.h"
 #include "Anzeigeseite/Seitenformat.h"
 #include "Verwaltung/Seitenverwaltung.h"
@@ -189,7 +190,7 @@ bool Projekt::save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster)
     if (hauptfenster)
         dlg = std::make_unique<Fortschritt>("Projekt speichern...", _("Bereit... "), hauptfenster);
     auto abbruch = [&](const wxString& text, const char* nummer) {
-        zeige_Meldung(text, Meldungstitel(nummer), wxOK | wxICON_ERROR, hauptfenster);
+        melde(text, Meldungstitel(nummer), wxOK | wxICON_ERROR, hauptfenster);
         fortschritt(dlg.get(), 100);
         return false;
     };
@@ -418,9 +419,9 @@ void Projekt::lade_Meldungen(const wxXmlNode* meldungen)
         ++k;
     }
     if (fehlen)
-        zeige_Meldung(_("Ein oder mehrere Meldungen wurden von Hand aus der Projektdatei gelöscht und konnten "
-                        "nicht geladen werden!"),
-                      Meldungstitel("1.036"), wxOK);
+        melde(_("Ein oder mehrere Meldungen wurden von Hand aus der Projektdatei gelöscht und konnten "
+                "nicht geladen werden!"),
+              Meldungstitel("1.036"), wxOK);
 }
 
 bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool automatisch)
@@ -491,8 +492,8 @@ bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool autom
         throw fehler;
     }
     if (!fehlgeschlagen.empty()) {
-        zeige_Meldung(wxString::Format(_("Fehler beim Laden der Funktionsdaten %s."), fehlgeschlagen),
-                      Meldungstitel("1.034"), wxOK, hauptfenster);
+        melde(wxString::Format(_("Fehler beim Laden der Funktionsdaten %s."), fehlgeschlagen), Meldungstitel("1.034"),
+              wxOK, hauptfenster);
         fortschritt(dlg.get(), 100, _("Fehler"));
         return true;
     }
@@ -500,9 +501,9 @@ bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool autom
     if (aktualisieren) {
         bool ok = false;
         if (automatisch ||
-            zeige_Meldung(_("Funktionsdatenaustausch ist in dieser Form nicht möglich.\nSoll das Projekt "
-                            "aktualisiert werden?"),
-                          Meldungstitel("1.060"), wxYES_NO | wxICON_QUESTION, hauptfenster) == wxYES)
+            rueckfrage(_("Funktionsdatenaustausch ist in dieser Form nicht möglich.\nSoll das Projekt "
+                         "aktualisiert werden?"),
+                       Meldungstitel("1.060"), wxYES_NO | wxICON_QUESTION, hauptfenster) == wxYES)
             ok = update_dat_gefangen(hauptfenster);
         if (!ok)
             Baeume->set_Austausch_erlaubt(false);

@@ -11,6 +11,7 @@
 #include "Anzeigeseite/Seitentypen.h"
 #include "Basis/Fortschritt.h"
 #include "Basis/Meldungsbox.h"
+#include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/Mypaste_template.h"
 #include "Dialoge/Vorlagenzuordnung.h"
@@ -470,8 +471,7 @@ bool Projekt::paste_Vorlage(wxWindow* hauptfenster)
     if (!gewaehlt || pfad.empty())
         return false;
     if (!wxFileName::FileExists(pfad)) {
-        zeige_Meldung(_("Die angegebene Datei konnte nicht gefunden werden."), Meldungstitel("6.007"),
-                      wxOK | wxCENTRE);
+        melde(_("Die angegebene Datei konnte nicht gefunden werden."), Meldungstitel("6.007"), wxOK | wxCENTRE);
         return false;
     }
     Registry().write_string("template_path", wxFileName(pfad).GetPath(wxPATH_GET_VOLUME));
@@ -480,8 +480,7 @@ bool Projekt::paste_Vorlage(wxWindow* hauptfenster)
     Vorlagendaten vorlage;
     wxString grund;
     if (!read_Vorlagendatei(vorlage, pfad, grund) || !vorlage.Dokument) {
-        zeige_Meldung(grund.empty() ? keine_Vorlage : keine_Vorlage + "\n\n" + grund, Meldungstitel("6.000"),
-                      wxOK | wxCENTRE);
+        melde(grund.empty() ? keine_Vorlage : keine_Vorlage + "\n\n" + grund, Meldungstitel("6.000"), wxOK | wxCENTRE);
         return false;
     }
     Vorlagenfragen fragen;
@@ -505,12 +504,12 @@ bool Projekt::paste_Vorlage(wxWindow* hauptfenster)
         dlg->Update(Fortschritt::MAXIMUM, wxEmptyString);
     switch (e) {
     case Vorlagenergebnis::keine_Vorlage:
-        zeige_Meldung(keine_Vorlage, Meldungstitel("6.000"), wxOK | wxCENTRE);
+        melde(keine_Vorlage, Meldungstitel("6.000"), wxOK | wxCENTRE);
         return false;
     case Vorlagenergebnis::neuere_Version:
-        zeige_Meldung(_("Die Vorlage wurde mit einer neueren Version des HV-Vazarizis erstellt und kann nicht "
-                        "eingefügt werden."),
-                      Meldungstitel("6.001"), wxOK | wxCENTRE);
+        melde(_("Die Vorlage wurde mit einer neueren Version des HV-Vazarizis erstellt und kann nicht "
+                "eingefügt werden."),
+              Meldungstitel("6.001"), wxOK | wxCENTRE);
         return false;
     case Vorlagenergebnis::abgebrochen:
         return false;
@@ -519,8 +518,7 @@ bool Projekt::paste_Vorlage(wxWindow* hauptfenster)
     }
     // The pages that could not be built are left out; the user learns which and why.
     if (!fehler.empty())
-        zeige_Meldung(_("Nicht alle Seiten der Vorlage konnten eingefügt werden:") + "\n\n" +
-                          wxJoin(fehler, '\n', '\0'),
-                      Meldungstitel("6.008"), wxOK | wxICON_WARNING | wxCENTRE, hauptfenster);
+        melde(_("Nicht alle Seiten der Vorlage konnten eingefügt werden:") + "\n\n" + wxJoin(fehler, '\n', '\0'),
+              Meldungstitel("6.008"), wxOK | wxICON_WARNING | wxCENTRE, hauptfenster);
     return true;
 }
