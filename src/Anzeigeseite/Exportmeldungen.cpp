@@ -6,8 +6,8 @@ namespace exportmeldung {
 
 bool zu_gross()
 {
-    melde(uebersetzt("Exportieren fehlgeschlagen. Die maximale Dateigröße wurde überschritten."), Meldungstitel("1.071"),
-          wxOK | wxICON_ERROR);
+    melde(uebersetzt("Exportieren fehlgeschlagen. Die maximale Dateigröße wurde überschritten."),
+          Meldungstitel("1.071"), wxOK | wxICON_ERROR);
     return false;
 }
 

@@ -13,7 +13,6 @@
 #include "Basis/Meldungsbox.h"
 #include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
-#include "Dialoge/Mypaste_template.h"
 #include "Dialoge/Vorlagenzuordnung.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -147,10 +146,6 @@ void setze_zurueck(CAN_attributes* c)
 }
 
 Dat_Dateiwahl vorlagenwahl;
-
-// The question whether to switch to full screen has its own fixed caption,
-// spelt unlike the other numbered messages; captions are never translated.
-const char* const Vollbild_Titel = "HV - Vazarizi Message 6.002";
 
 // The folder the file dialog starts in: the one last used, else the
 // templates folder in the user's documents (made when missing), else none.
@@ -455,7 +450,7 @@ Vorlagenergebnis Projekt::einfuegen_Vorlage(const wxXmlDocument& dokument, const
     return Vorlagenergebnis::eingefuegt;
 }
 
-bool Projekt::paste_Vorlage(wxWindow* hauptfenster)
+bool Projekt::paste_Vorlage(wxWindow* hauptfenster, const Vorlagenfragen& fragen)
 {
     const wxString titel = _("Vorlage wählen");
     const wxString ordner = Vorlagen_Startordner();
@@ -483,15 +478,6 @@ bool Projekt::paste_Vorlage(wxWindow* hauptfenster)
         melde(grund.empty() ? keine_Vorlage : keine_Vorlage + "\n\n" + grund, Meldungstitel("6.000"), wxOK | wxCENTRE);
         return false;
     }
-    Vorlagenfragen fragen;
-    fragen.zuordnen = [hauptfenster](Vorlagenzuordnung& z) { return zeige_Vorlagenzuordnung(hauptfenster, z); };
-    fragen.Vollbild_umschalten = [hauptfenster]() {
-        const wxString text = _("Das Format der Funktionsübersicht (Vollbild) stimmt nicht mit der "
-                                "Projekteinstellung überein.") +
-                              "\n" + _("Soll auf Vollbild umgeschaltet werden?");
-        return zeige_Meldung(text, Vollbild_Titel, wxYES_NO | wxICON_WARNING | wxCENTRE,
-                             hauptfenster) == wxYES;
-    };
     std::unique_ptr<Fortschritt> dlg;
     if (hauptfenster)
         dlg = std::make_unique<Fortschritt>(_("Vorlage einfügen"), wxEmptyString, hauptfenster);

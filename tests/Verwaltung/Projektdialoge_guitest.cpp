@@ -1,6 +1,7 @@
 // The project's own dialogs: the touch-display messages editor and the
 // project settings, with the messages they show on the way.
 #include "Verwaltung/Projekt.h"
+#include "Verwaltung/Projektdialoge.h"
 #include "Dialoge/C_GUI_Dialog_Meldungen.h"
 #include "Dialoge/Projekteinstellungen_mein.h"
 #include "Objekt/dialog_hook.h"
@@ -30,7 +31,7 @@ protected:
     // Opens the messages editor; `antwort` answers it; how often it was shown.
     int bearbeite_Meldungen(Projekt& p, const std::function<int(C_GUI_Dialog_Meldungen&)>& antwort)
     {
-        return objtest::beantworte<C_GUI_Dialog_Meldungen>([&] { p.edit_Meldungen(rahmen); }, antwort);
+        return objtest::beantworte<C_GUI_Dialog_Meldungen>([&] { zeige_Meldungseditor(p, rahmen); }, antwort);
     }
 };
 
@@ -122,7 +123,7 @@ TEST_F(Projektdialoge, SettingsSayWhenTheWatermarkCannotBeCopied)
     i.SetRGB(wxRect(0, 0, 40, 20), 0, 200, 0);
     const wxString wm = tmp.file("wm.png");
     ASSERT_TRUE(i.SaveFile(wm, wxBITMAP_TYPE_PNG));
-    p->edit_Einstellungen(rahmen, [&](Mein_Projekteinstellungen_Dialog& d) {
+    zeige_Projekteinstellungen(*p, rahmen, [&](Mein_Projekteinstellungen_Dialog& d) {
         d.panel_Morsk->lade_Wasserzeichen(wm);
         d.panel_Lirvo->choice_CAN_Knoten->SetSelection(20);
         return wxID_OK;

@@ -5,6 +5,7 @@
 // pages get unique names, new IDs and numbers; refused and cancelled
 // templates change nothing.
 #include "Verwaltung/Projekt.h"
+#include "Verwaltung/Projektdialoge.h"
 #include "support/textliste.h"
 #include "Verwaltung/Funktionsdaten.h"
 #include "Verwaltung/Seitenverwaltung.h"
@@ -494,7 +495,7 @@ TEST_F(VorlagenBefehl, RefusalsShowTheirMessagesAndChangeNothing)
         boxen.clear();
         Registry().write_string("template_path", "");
         wahl = f.datei;
-        EXPECT_FALSE(p->paste_Vorlage(nullptr));
+        EXPECT_FALSE(p->paste_Vorlage(nullptr, Vorlagenfragen_mit_Dialogen(nullptr)));
         ASSERT_EQ(boxen.size(), 1u);
         EXPECT_EQ(boxen[0].caption, f.caption);
         EXPECT_TRUE(boxen[0].text.StartsWith(f.text)) << boxen[0].text;
@@ -505,7 +506,7 @@ TEST_F(VorlagenBefehl, RefusalsShowTheirMessagesAndChangeNothing)
     // Cancelled in the file dialog: nothing at all.
     boxen.clear();
     wahl.clear();
-    EXPECT_FALSE(p->paste_Vorlage(nullptr));
+    EXPECT_FALSE(p->paste_Vorlage(nullptr, Vorlagenfragen_mit_Dialogen(nullptr)));
     EXPECT_TRUE(boxen.empty());
 }
 
@@ -528,7 +529,7 @@ TEST_F(VorlagenBefehl, PagesThatCannotBeBuiltAreNamedWithTheirReason)
     ASSERT_NE(solar->GetNext(), nullptr);
     solar->GetNext()->DeleteAttribute("Typ");
     wahl = schreibe(doc, "Teile");
-    EXPECT_TRUE(p->paste_Vorlage(nullptr));
+    EXPECT_TRUE(p->paste_Vorlage(nullptr, Vorlagenfragen_mit_Dialogen(nullptr)));
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 6.008");
     EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Nicht alle Seiten der Vorlage konnten eingefügt werden:\n\n"
@@ -546,7 +547,7 @@ TEST_F(VorlagenBefehl, ATemplateFileIsInserted)
     neue_Seite(quelle.get(), 0, "Solar")->get_aktuelle_Liste()->add_Objekt(link(1), false);
     wahl = schreibe(dokument(), "Heizung");
     Registry().write_string("template_path", tmp.file("anderswo"));
-    EXPECT_TRUE(p->paste_Vorlage(nullptr));
+    EXPECT_TRUE(p->paste_Vorlage(nullptr, Vorlagenfragen_mit_Dialogen(nullptr)));
     EXPECT_TRUE(boxen.empty());
     EXPECT_EQ(gewaehlt_ordner, tmp.file("anderswo"));
     EXPECT_EQ(Registry().read_string("template_path"), tmp.file("vorlagen"));
@@ -573,7 +574,8 @@ TEST_F(VorlagenBefehl, TheAssignmentDialogDecidesThePaste)
         SCOPED_TRACE(ende);
         bool eingefuegt = !(ende == wxID_OK);
         const int gezeigt = objtest::beantworte<Mypaste_template>(
-            [&] { eingefuegt = p->paste_Vorlage(nullptr); }, [&](Mypaste_template&) { return ende; });
+            [&] { eingefuegt = p->paste_Vorlage(nullptr, Vorlagenfragen_mit_Dialogen(nullptr)); },
+            [&](Mypaste_template&) { return ende; });
         EXPECT_EQ(gezeigt, 1);
         EXPECT_EQ(eingefuegt, ende == wxID_OK);
         EXPECT_EQ(seiten().size(), ende == wxID_OK ? 1u : 0u);
@@ -601,7 +603,7 @@ TEST_F(VorlagenBefehl, TheFullScreenQuestionDecidesThePaste)
         SCOPED_TRACE(f.antwort);
         boxen.clear();
         antworten = {f.antwort};
-        EXPECT_EQ(p->paste_Vorlage(nullptr), f.eingefuegt);
+        EXPECT_EQ(p->paste_Vorlage(nullptr, Vorlagenfragen_mit_Dialogen(nullptr)), f.eingefuegt);
         ASSERT_EQ(boxen.size(), 1u);
         EXPECT_EQ(boxen[0].caption, "HV - Vazarizi Message 6.002");
         EXPECT_EQ(boxen[0].text, frage);
