@@ -13,6 +13,7 @@
 #include "Uebersetzungsspeicher/UebersSpeicherDlg.h"
 #include "Basis/Meldungsbox.h"
 #include "Verwaltung/Projekt.h"
+#include "Verwaltung/Projektdialoge.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenkonvertierung.h"
 #include "Verwaltung/Seitenverwaltung.h"
@@ -337,7 +338,7 @@ void zeige_Info(H& fenster, wxCommandEvent&)
 void bearbeite_Meldungen(H& fenster, wxCommandEvent&)
 {
     if (Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt())
-        p->edit_Meldungen(&fenster);
+        zeige_Meldungseditor(*p, &fenster);
 }
 
 // The translation memory's dialog, shown only when the memory could be loaded.

@@ -9,6 +9,7 @@
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektliste.h"
 #include "Verwaltung/Projekt.h"
+#include "Verwaltung/Projektdialoge.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "registry/Registry.h"
@@ -129,7 +130,7 @@ void Hauptfenster_mein::on_paste_Vorlage(wxCommandEvent&)
 {
     stop_Format_Uebertragung();
     Projekt* p = projekte->get_current_Projekt();
-    if (!p || !p->paste_Vorlage(this))
+    if (!p || !p->paste_Vorlage(this, Vorlagenfragen_mit_Dialogen(this)))
         return;
     update_Ansicht();
     show_Tree();

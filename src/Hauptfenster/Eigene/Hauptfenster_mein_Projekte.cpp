@@ -13,6 +13,7 @@
 #include "Basis/Meldungsbox.h"
 #include "Dialoge/Projekteinstellungen_mein.h"
 #include "Verwaltung/Projekt.h"
+#include "Verwaltung/Projektdialoge.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/TreeVerwaltung.h"
@@ -514,7 +515,7 @@ void bearbeite_Projekteinstellungen(H& fenster, wxCommandEvent&)
 {
     fenster.stop_Format_Uebertragung();
     if (Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt())
-        p->edit_Einstellungen(&fenster, [](Mein_Projekteinstellungen_Dialog& dlg) { return dlg.ShowModal(); });
+        zeige_Projekteinstellungen(*p, &fenster, [](Mein_Projekteinstellungen_Dialog& dlg) { return dlg.ShowModal(); });
 }
 
 const Befehl_Eintrag projektbefehle[] = {
