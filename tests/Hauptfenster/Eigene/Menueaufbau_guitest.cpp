@@ -16,18 +16,8 @@
 #include "../../Verwaltung/verwaltung_testhilfen.h"
 #include <wx/menu.h>
 #include <wx/toolbar.h>
-#include <fstream>
-#include <sstream>
 
 namespace {
-
-std::string lies(const wxString& pfad)
-{
-    std::ifstream f(pfad.fn_str(), std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 std::string utf8(const wxString& s)
 {
@@ -257,6 +247,6 @@ TEST_F(MainWindowMenus, MenusToolsAndPageListMenuAsListed)
         schliesse();
     }
 
-    const std::string erwartet = lies(HV_SOURCE_DIR "/tests/Hauptfenster/Eigene/daten/menueaufbau.txt");
+    const std::string erwartet = hvtest::read_file(HV_SOURCE_DIR "/tests/Hauptfenster/Eigene/daten/menueaufbau.txt");
     EXPECT_EQ(liste, erwartet) << "the new listing:\n" << liste;
 }
