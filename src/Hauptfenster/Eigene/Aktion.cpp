@@ -112,6 +112,9 @@ int Aktion::id_von(const std::string& name)
 Aktion_Eintrag::Aktion_Eintrag(const Aktion& aktion)
 {
     Bestand& b = bestand();
+    for (const std::vector<Aktion>* liste : {&b.eigene, &b.ohne_id})
+        for (const Aktion& a : *liste)
+            wxASSERT_MSG(a.name != aktion.name, "action name defined twice");
     if (aktion.id == wxID_ANY)
         b.ohne_id.push_back(aktion);
     else
