@@ -158,6 +158,7 @@ struct Aktion
     bool hat_Handler() const { return ausfuehren != nullptr || art == Befehlsart::SCHALTER; }
     // The menu label with its shortcut.
     wxString menuetext() const;
+    // Its tool's tip: the tip, else the label.
     wxString tooltext() const;
     // Whether its setting lets it be offered.
     bool angeboten() const;
