@@ -67,7 +67,6 @@ public:
     void redraw_all(bool shift, bool flag) override;
     virtual void redraw_overlay(bool shift, bool flag);
     virtual void draw_thumbnail(bool rebuild) = 0;
-    virtual int edit_properties(int id) = 0;
     virtual void show_page_menu(wxMenu& menu) = 0;
     // The page's element of the pages section of the project file (attributes
     // and "Objekte"); position is the page's 1-based place in the list. Saved

@@ -22,6 +22,7 @@
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/projekt_testhilfen.h"
+#include "registry/Registry.h"
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/sstream.h>
@@ -115,9 +116,7 @@ protected:
             s = o;
             break;
         }
-        case Art::TextFo:
-            s = erzeuge(4, 0, 0);
-            break;
+        case Art::TextFo: s = erzeuge(4, 0, 0); break;
         }
         EXPECT_TRUE(s);
         if (!s)
@@ -256,5 +255,65 @@ TEST_F(Seitendialoge, AChosenPictureIsPlacedOnThePage)
         ASSERT_TRUE(o);
         ASSERT_TRUE(o->get_next());
         EXPECT_TRUE(dynamic_cast<Pic_Obj*>(o->get_next()));
+    }
+}
+
+// The touch page and the online schema choose their background through the
+// replaceable file choice, starting in the folder chosen last and
+// remembering the new one.
+TEST_F(Seitendialoge, TheBackgroundChoiceOfTheTouchPageAndTheOnlineSchema)
+{
+    Registry().write_string("lastHintergrundPfad", tmp.file("vorher"));
+    const wxString bild = webtest::schreibe_png(tmp.file("bilder/bild.png"), 60, 40);
+    const wxString gif = webtest::schreibe_gif(tmp.file("gifs/neu.gif"), 50, 20);
+    std::vector<wxString> gefragt;
+    set_Dateiwahl([&](const Dateiwahl_Frage& frage, wxString& pfad) {
+        EXPECT_EQ(frage.titel, wxString::FromUTF8("Hintergrundbild auswählen"));
+        EXPECT_EQ(frage.stil, long(wxFD_OPEN));
+        gefragt.push_back(frage.muster + " " + frage.ordner);
+        pfad = frage.muster == "*.gif" ? gif : bild;
+        return true;
+    });
+    // Any other window would be a fault: it is cancelled.
+    objtest::DialogHook hook([](wxDialog*) { return int(wxID_CANCEL); });
+
+    Anzeigeseite* l = neue_Seite(Art::Lirvo);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(bearbeite_Seite(*l, 0), 1);
+    Objekt* o = l->get_aktuelle_Liste()->first;
+    ASSERT_TRUE(o && o->get_next());
+    auto* pic = dynamic_cast<Pic_Obj*>(o->get_next());
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->x_r - pic->x_l, 60);
+    EXPECT_EQ(Registry().read_string("lastHintergrundPfad"), tmp.file("bilder"));
+
+    Anzeigeseite* q = neue_Seite(Art::Quendel);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(bearbeite_Seite(*q, 0), 0);
+    EXPECT_EQ(q->get_Name(), "neu.gif");
+    EXPECT_EQ(dynamic_cast<Onlineschema_Quendel*>(q)->get_Grafikpfad(), gif);
+    EXPECT_EQ(Registry().read_string("lastHintergrundPfad"), tmp.file("gifs"));
+
+    EXPECT_EQ(gefragt,
+              (std::vector<wxString>{"*.bmp;*.jpg;*.png;*.svg " + tmp.file("vorher"), "*.gif " + tmp.file("bilder")}));
+    EXPECT_EQ(hook.calls, 0);
+}
+
+// The touch page's password: the dialog's after OK, the page's own after Cancel.
+TEST_F(Seitendialoge, ThePasswordOfTheTouchPage)
+{
+    auto* s = dynamic_cast<Lirvo_Seite*>(neue_Seite(Art::Lirvo));
+    ASSERT_TRUE(s);
+    for (const int antwort : {int(wxID_CANCEL), int(wxID_OK)}) {
+        objtest::DialogHook hook([&](wxDialog* d) {
+            auto* dlg = dynamic_cast<Passwort_Lirvo*>(d);
+            EXPECT_TRUE(dlg);
+            if (dlg)
+                dlg->set_Passwort("0815");
+            return antwort;
+        });
+        EXPECT_EQ(bearbeite_Seite(*s, 1), 1);
+        EXPECT_EQ(hook.calls, 1);
+        EXPECT_EQ(s->get_passwort(), antwort == wxID_OK ? "0815" : "4711");
     }
 }
