@@ -242,19 +242,30 @@ TEST_F(Seitendialoge, OkWithoutAnEditAndCancelKeepThePageAsItWas)
 TEST_F(Seitendialoge, AChosenPictureIsPlacedOnThePage)
 {
     const wxString bild = webtest::schreibe_png(tmp.file("bilder/bild.png"), 60, 40);
+    Anzeigeseite* s = nullptr;
     set_Dateiwahl([&](const Dateiwahl_Frage& frage, wxString& pfad) {
         EXPECT_EQ(frage.titel, wxString::FromUTF8("Bild auswählen"));
+        EXPECT_EQ(frage.muster, "*.bmp;*.jpg;*.png;*.gif;*.svg");
+        EXPECT_EQ(frage.stil, long(wxFD_OPEN));
+        EXPECT_EQ(frage.ordner, tmp.file("vorher"));
+        EXPECT_EQ(frage.eltern, s->GetParent());
         pfad = bild;
         return true;
     });
     for (const Art f : {Art::Morsk, Art::Pontor}) {
-        Anzeigeseite* s = neue_Seite(f);
+        // The folder chosen last is where the choice starts, and the new one is remembered.
+        Registry().write_string("lastHintergrundPfad", tmp.file("vorher"));
+        s = neue_Seite(f);
         ASSERT_TRUE(s);
         EXPECT_EQ(bearbeite_Seite(*s, 0), 1);
+        EXPECT_EQ(Registry().read_string("lastHintergrundPfad"), tmp.file("bilder"));
         Objekt* o = s->get_aktuelle_Liste()->first;
         ASSERT_TRUE(o);
         ASSERT_TRUE(o->get_next());
-        EXPECT_TRUE(dynamic_cast<Pic_Obj*>(o->get_next()));
+        auto* pic = dynamic_cast<Pic_Obj*>(o->get_next());
+        ASSERT_TRUE(pic);
+        // Kept under the page's picture name.
+        EXPECT_EQ(pic->AlternativPfad, "Pontor_" + std::to_string(s->get_SeitenNr()));
     }
 }
 
