@@ -222,9 +222,6 @@ protected:
         still,
         melden
     };
-    // A picture the user chooses in the file dialog (its folder remembered),
-    // placed on the page fitted into breite x hoehe; false after Cancel.
-    bool waehle_Seitenbild(int breite, int hoehe, Bildfehler fehler = Bildfehler::still);
     // The picture file as a picture object fitted into breite x hoehe, kept
     // under the page's picture name; false when it cannot be loaded or placed.
     bool fuege_Seitenbild_ein(const wxString& pfad, int breite, int hoehe, Bildfehler fehler = Bildfehler::still);

@@ -6,6 +6,7 @@
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/utils.h>
 
 bool zeige_Webseitendialog(Webseitenwerte& w)
 {
@@ -34,12 +35,15 @@ bool zeige_Webseitendialog(Webseitenwerte& w)
     return true;
 }
 
-bool waehle_Hintergrundbild(wxWindow* eltern, const wxString& muster, wxString& pfad)
+namespace {
+
+// A file to open, starting in the folder chosen last, which is remembered.
+bool waehle_Bilddatei(wxWindow* eltern, const wxString& titel, const wxString& muster, wxString& pfad)
 {
     Registry reg;
     Dateiwahl_Frage frage;
     frage.eltern = eltern;
-    frage.titel = uebersetzt("Hintergrundbild auswählen");
+    frage.titel = titel;
     frage.ordner = reg.read_string("lastHintergrundPfad");
     frage.muster = muster;
     frage.stil = wxFD_OPEN;
@@ -47,4 +51,24 @@ bool waehle_Hintergrundbild(wxWindow* eltern, const wxString& muster, wxString& 
         return false;
     reg.write_string("lastHintergrundPfad", wxFileName(pfad).GetPath());
     return true;
+}
+
+}  // namespace
+
+bool waehle_Hintergrundbild(wxWindow* eltern, const wxString& muster, wxString& pfad)
+{
+    return waehle_Bilddatei(eltern, uebersetzt("Hintergrundbild auswählen"), muster, pfad);
+}
+
+int waehle_Seitenbild(Webeinstellungsseite& seite, const std::function<bool(const wxString& pfad)>& einfuegen)
+{
+    wxString pfad;
+    if (!waehle_Bilddatei(seite.GetParent(), uebersetzt("Bild auswählen"), "*.bmp;*.jpg;*.png;*.gif;*.svg", pfad))
+        return 0;
+    {
+        wxBusyCursor warten;
+        einfuegen(pfad);
+    }
+    seite.nach_Bildwahl();
+    return 1;
 }

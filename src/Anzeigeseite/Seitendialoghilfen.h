@@ -4,6 +4,7 @@
 // choice of a page's background picture.
 #include "Anzeigeseite/Webseiteneinstellungen.h"
 #include <wx/string.h>
+#include <functional>
 
 class wxWindow;
 
@@ -26,3 +27,9 @@ int zeige_Webseitendialog(Seite& seite)
 // of `muster`, starting in the folder chosen last, which is remembered);
 // false after Cancel.
 bool waehle_Hintergrundbild(wxWindow* eltern, const wxString& muster, wxString& pfad);
+
+// The picture command of the interface-device and controller pages: a picture
+// the user chooses ("Bild auswählen", starting in the folder chosen last,
+// which is remembered) placed by `einfuegen`, then the links and objects of
+// the page brought up to date (nach_Bildwahl). 1, or 0 after Cancel.
+int waehle_Seitenbild(Webeinstellungsseite& seite, const std::function<bool(const wxString& pfad)>& einfuegen);

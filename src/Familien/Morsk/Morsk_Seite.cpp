@@ -183,11 +183,6 @@ void Morsk_Seite::uebernimm_Seitenwerte(const Webseitenwerte& werte)
               Meldungstitel("5.002"), wxOK | wxICON_INFORMATION, this);
 }
 
-bool Morsk_Seite::load_Bild()
-{
-    return waehle_Seitenbild(get_Hintergrund_width(), get_Hintergrund_height());
-}
-
 bool Morsk_Seite::add_Bild(const wxString& pfad)
 {
     return fuege_Seitenbild_ein(pfad, get_Hintergrund_width(), get_Hintergrund_height());

@@ -54,8 +54,6 @@ public:
     // colour or transparency sets the display's format again and moves the
     // objects that stick out back onto the page (message 5.002).
     void uebernimm_Seitenwerte(const Webseitenwerte& werte);
-    // Adds a picture chosen by the user; false after Cancel.
-    bool load_Bild();
     // Adds the picture file as a picture object fitted to the background;
     // false when it cannot be loaded or is refused.
     bool add_Bild(const wxString& pfad);

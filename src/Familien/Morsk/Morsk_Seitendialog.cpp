@@ -13,10 +13,7 @@ int bearbeite_Morsk_Seite(Morsk_Seite& seite, int modus)
         return seite.get_Projekt() ? zeige_Webseitendialog(seite) : 0;
     if (modus != 0)
         return 1;
-    if (!seite.load_Bild())
-        return 0;
-    seite.nach_Bildwahl();
-    return 1;
+    return waehle_Seitenbild(seite, [&seite](const wxString& pfad) { return seite.add_Bild(pfad); });
 }
 
 const Seitendialog_Eintrag morsk(&bearbeite_Morsk_Seite);

@@ -325,9 +325,9 @@ void Pontor_Seite::apply_Eigenschaften(const Webseitenwerte& werte)
     redraw_all(zustand().Shift_gedrueckt, true);
 }
 
-bool Pontor_Seite::choose_Hintergrundbild()
+bool Pontor_Seite::add_Bild(const wxString& pfad)
 {
-    return waehle_Seitenbild(get_Resolution_X(), get_Resolution_Y(), Bildfehler::melden);
+    return fuege_Seitenbild_ein(pfad, get_Resolution_X(), get_Resolution_Y(), Bildfehler::melden);
 }
 
 void Pontor_Seite::copy_page_properties(Anzeigeseite& andere)

@@ -75,9 +75,9 @@ public:
     // background with the canvas size when size, colour text or transparency
     // changed.
     void apply_Eigenschaften(const Webseitenwerte& werte);
-    // The picture command: a picture file chosen by the user as a picture
-    // object fitted into the page; false when the choice was cancelled.
-    bool choose_Hintergrundbild();
+    // The picture command's file as a picture object fitted into the page
+    // (message 1.052 when it cannot be read); false when it is not placed.
+    bool add_Bild(const wxString& pfad);
     void copy_page_properties(Anzeigeseite& andere) override;
     Anzeigeseite* create_leere_Kopie(wxWindow* eltern, Projekt* projekt, int uid) override;
     void add_new_Seite(const wxString&) override {}

@@ -12,12 +12,8 @@ int bearbeite_Pontor_Seite(Pontor_Seite& seite, int modus)
 {
     if (!seite.get_Projekt())
         return 0;
-    if (modus == 0) {
-        if (!seite.choose_Hintergrundbild())
-            return 0;
-        seite.nach_Bildwahl();
-        return 1;
-    }
+    if (modus == 0)
+        return waehle_Seitenbild(seite, [&seite](const wxString& pfad) { return seite.add_Bild(pfad); });
     return modus == 1 ? zeige_Webseitendialog(seite) : 1;
 }
 
