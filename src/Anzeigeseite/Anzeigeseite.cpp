@@ -1,5 +1,4 @@
 #include "Anzeigeseite/Anzeigeseite.h"
-#include "Basis/Dateiwahl.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/ObjVerzCtrl.h"
@@ -684,24 +683,6 @@ int Anzeigeseite::count_Seiten_of_family()
         if (s->get_Seitentyp() == get_Seitentyp())
             ++n;
     return n;
-}
-
-bool Anzeigeseite::waehle_Seitenbild(int breite, int hoehe, Bildfehler fehler)
-{
-    Registry reg;
-    Dateiwahl_Frage frage;
-    frage.eltern = GetParent();
-    frage.titel = uebersetzt("Bild auswählen");
-    frage.ordner = reg.read_string("lastHintergrundPfad");
-    frage.muster = "*.bmp;*.jpg;*.png;*.gif;*.svg";
-    frage.stil = Dateiwahl_oeffnen;
-    wxString pfad;
-    if (!waehle_Datei(frage, pfad))
-        return false;
-    wxBusyCursor warten;
-    reg.write_string("lastHintergrundPfad", wxFileName(pfad).GetPath());
-    fuege_Seitenbild_ein(pfad, breite, hoehe, fehler);
-    return true;
 }
 
 bool Anzeigeseite::fuege_Seitenbild_ein(const wxString& pfad, int breite, int hoehe, Bildfehler fehler)

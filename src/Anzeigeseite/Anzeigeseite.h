@@ -67,7 +67,6 @@ public:
     void redraw_all(bool shift, bool flag) override;
     virtual void redraw_overlay(bool shift, bool flag);
     virtual void draw_thumbnail(bool rebuild) = 0;
-    virtual int edit_properties(int id) = 0;
     virtual void show_page_menu(wxMenu& menu) = 0;
     // The page's element of the pages section of the project file (attributes
     // and "Objekte"); position is the page's 1-based place in the list. Saved
@@ -223,9 +222,6 @@ protected:
         still,
         melden
     };
-    // A picture the user chooses in the file dialog (its folder remembered),
-    // placed on the page fitted into breite x hoehe; false after Cancel.
-    bool waehle_Seitenbild(int breite, int hoehe, Bildfehler fehler = Bildfehler::still);
     // The picture file as a picture object fitted into breite x hoehe, kept
     // under the page's picture name; false when it cannot be loaded or placed.
     bool fuege_Seitenbild_ein(const wxString& pfad, int breite, int hoehe, Bildfehler fehler = Bildfehler::still);

@@ -166,7 +166,7 @@ struct Familie
     const char* baum_wurzel = nullptr;  // root text of the plain tree; null: the family's name
     // An entry of the page menu (the main window's "Bearbeiten" menu while one
     // of its pages is shown): it opens the page's dialog of that number
-    // (Anzeigeseite::edit_properties).
+    // (bearbeite_Seite).
     struct Seitenmenue_Eintrag
     {
         int dialog;
@@ -178,7 +178,7 @@ struct Familie
     bool baum_Dateiliste = false;
 
     // ---- main window ----
-    // The page-list entry that opens a page's own dialog (edit_properties(1)).
+    // The page-list entry that opens a page's own dialog (bearbeite_Seite(seite, 1)).
     enum class Seitendialog
     {
         keiner,

@@ -21,9 +21,5 @@ Seitendialog_Eintrag::Seitendialog_Eintrag(std::type_index klasse, Dialog dialog
 int bearbeite_Seite(Anzeigeseite& seite, int modus)
 {
     const auto d = dialoge().find(std::type_index(typeid(seite)));
-    if (d != dialoge().end())
-        return d->second(seite, modus);
-    // Until every page class's dialog has moved to the window side, the ones
-    // that have not are still the page's own.
-    return seite.edit_properties(modus);
+    return d != dialoge().end() ? d->second(seite, modus) : 0;
 }

@@ -5,10 +5,9 @@
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
-#include "Basis/Meldungsbox.h"
+#include "Basis/Rueckfragen.h"
 #include "Basis/Webkodierung.h"
 #include "Basis/uebersetzt.h"
-#include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
 #include "Objekt/Objekt_xml.h"
 #include "registry/Registry.h"
 #include <wx/xml/xml.h>
@@ -20,32 +19,34 @@ long lies_Seitenzahl(const wxXmlNode* e, const char* name, long vorgabe)
     return e->GetAttribute(name, &text) && text.ToLong(&wert) ? wert : vorgabe;
 }
 
-void Webseiteneinstellungen::in_Dialog(Pontor_GlobalEigenschaften_Mein& dlg, const wxSize& groesse) const
+Webseitenwerte Webseiteneinstellungen::werte(const wxSize& groesse) const
 {
-    dlg.set_Titel(Titel);
-    dlg.set_Grafikpfad(Grafikpfad);
-    dlg.set_Grafikpfad_amQuendel(Grafikpfad_amQuendel);
-    dlg.set_Refresh_Zeit(Refresh_Zeit);
-    dlg.set_Refresh_Link(Refresh_Link);
-    dlg.set_Grafik_Format(Grafik_Format);
-    dlg.set_Hintergrundfarbe(Hintergr_lokal);
-    dlg.set_Transparent(Transparent);
-    dlg.set_Resolution(groesse.x, groesse.y);
+    Webseitenwerte w;
+    w.titel = Titel;
+    w.grafikpfad = Grafikpfad;
+    w.grafikpfad_amQuendel = Grafikpfad_amQuendel;
+    w.refresh_zeit = Refresh_Zeit;
+    w.refresh_link = Refresh_Link;
+    w.grafik_format = Grafik_Format;
+    w.hintergrundfarbe = Hintergr_lokal;
+    w.transparent = Transparent;
+    w.groesse = groesse;
+    return w;
 }
 
-void Webseiteneinstellungen::aus_Dialog(const Pontor_GlobalEigenschaften_Mein& dlg)
+void Webseiteneinstellungen::aus_Werten(const Webseitenwerte& w)
 {
-    Titel = dlg.get_Titel();
-    Grafikpfad_amQuendel = dlg.get_Grafikpfad_amQuendel() ? 1 : 0;
-    Grafikpfad = dlg.get_Grafikpfad();
-    if (dlg.get_Refresh_Zeit() >= 0)
-        Refresh_Zeit = dlg.get_Refresh_Zeit();
-    Refresh_Link = dlg.get_Refresh_Link();
-    if (dlg.get_Grafik_Format() >= 0)
-        Grafik_Format = dlg.get_Grafik_Format();
-    Hintergr_lokal = dlg.get_Hintergrundfarbe();
+    Titel = w.titel;
+    Grafikpfad_amQuendel = w.grafikpfad_amQuendel ? 1 : 0;
+    Grafikpfad = w.grafikpfad;
+    if (w.refresh_zeit >= 0)
+        Refresh_Zeit = w.refresh_zeit;
+    Refresh_Link = w.refresh_link;
+    if (w.grafik_format >= 0)
+        Grafik_Format = w.grafik_format;
+    Hintergr_lokal = w.hintergrundfarbe;
     Registry().write_string("Pontor_background_colour", Hintergr_lokal);
-    Transparent = dlg.get_Transparent() ? 1 : 0;
+    Transparent = w.transparent ? 1 : 0;
 }
 
 void Webseiteneinstellungen::lade_Einstellungen(const wxXmlNode* x)
@@ -62,10 +63,10 @@ void Webseiteneinstellungen::lade_Einstellungen(const wxXmlNode* x)
     if (ist_Farbtext(farbe))
         Hintergr_lokal = farbe;
     else
-        zeige_Meldung(wxString::Format(uebersetzt("Die Seite \"%s\": Die Hintergrundfarbe \"%s\" ist keine gültige "
-                                                  "Farbe; es gilt %s."),
-                                       x->GetAttribute("Name"), farbe, Hintergr_lokal),
-                      Meldungstitel("1.080"), wxOK | wxICON_WARNING);
+        melde(wxString::Format(uebersetzt("Die Seite \"%s\": Die Hintergrundfarbe \"%s\" ist keine gültige "
+                                          "Farbe; es gilt %s."),
+                               x->GetAttribute("Name"), farbe, Hintergr_lokal),
+              Meldungstitel("1.080"), wxOK | wxICON_WARNING);
     Transparent = int(lies_Seitenzahl(x, "Transparent", Transparent));
 }
 
@@ -150,13 +151,13 @@ int Webeinstellungsseite::fit_Bilder(Bildrand rand)
     return verschoben ? 1 : 0;
 }
 
-bool Webeinstellungsseite::uebernimm_Dialog(const Pontor_GlobalEigenschaften_Mein& dlg, wxSize& groesse)
+bool Webeinstellungsseite::uebernimm_Werte(const Webseitenwerte& w, wxSize& groesse)
 {
     const wxSize groesse_vorher = Groesse;
     const wxString farbe_vorher = Hintergr_lokal;
     const int transparent_vorher = Transparent;
-    aus_Dialog(dlg);
-    dlg.get_Resolution(groesse.x, groesse.y);
+    aus_Werten(w);
+    groesse = w.groesse;
     // The dialog closes only with both in range; a page keeps its size otherwise.
     if (groesse.x < 1 || groesse.y < 1)
         groesse = groesse_vorher;

@@ -13,8 +13,25 @@
 class wxXmlNode;
 class Objekt;
 class Vorlagendaten;
-class Pontor_GlobalEigenschaften_Mein;
 class Registry;
+
+// What the page properties dialog of the interface-device and controller
+// pages shows, and what it gives back after OK: a list choice of -1 is none
+// chosen, a size below 1 a field that holds no number.
+struct Webseitenwerte
+{
+    wxString titel;
+    wxString grafikpfad;
+    int grafikpfad_amQuendel = 1;
+    int refresh_zeit = 0;
+    wxString refresh_link;
+    int grafik_format = 0;
+    wxString hintergrundfarbe;
+    int transparent = 0;
+    wxSize groesse;
+    // "Auf alle Seiten anwenden.": only read back, the dialog starts without it.
+    bool alle_Seiten = false;
+};
 
 class Webseiteneinstellungen
 {
@@ -44,13 +61,13 @@ public:
     void lade_Einstellungen(const wxXmlNode* element);
 
 protected:
-    // Fills the dialog with the settings and the page size.
-    void in_Dialog(Pontor_GlobalEigenschaften_Mein& dlg, const wxSize& groesse) const;
+    // The settings and the page size for the properties dialog.
+    Webseitenwerte werte(const wxSize& groesse) const;
     // Takes the settings of a confirmed dialog and remembers the colour for
     // the next new page ("Pontor_background_colour"). A choice the lists do
     // not offer (a bmp or gif page of older projects, an unknown interval)
     // shows no selection; the page keeps its stored value unless one is chosen.
-    void aus_Dialog(const Pontor_GlobalEigenschaften_Mein& dlg);
+    void aus_Werten(const Webseitenwerte& w);
     // The page element: "Typ", "Name", the settings, "SeitenNr", the size,
     // "Transparent", "UID" in this order, then "Objekte" with the objects.
     void schreibe_Seitenelement(wxXmlNode* element, const char* typ, const wxString& name, int seiten_nr,
@@ -80,6 +97,12 @@ public:
     // Moves objects that stick out back onto the page; 1 when an object moved.
     virtual int fit_Objekte() = 0;
 
+    // What the properties dialog shows: the settings and the page size.
+    Webseitenwerte get_Seitenwerte() const { return werte(Groesse); }
+    // After a picture was added: the links of every page of the family named
+    // again, the objects fitted and the page drawn anew.
+    void nach_Bildwahl();
+
     void update_link_texts() override;
     void on_page_deleted(int seiten_nr) override;
     // The page element under the family's "Typ", with the background's size.
@@ -90,9 +113,6 @@ protected:
     using Linktest = bool (*)(const Objekt*);
     // The test for the family's link areas.
     virtual Linktest eigene_Links() const = 0;
-    // After a picture was added: the links of every page of the family named
-    // again, the objects fitted and the page drawn anew.
-    void nach_Bildwahl();
     // What pictures above or left of the page become in fit_Bilder.
     enum class Bildrand
     {
@@ -105,7 +125,7 @@ protected:
     // Takes a confirmed properties dialog's settings; true when the size
     // (into `groesse`; one below 1 keeps the page's), the colour text or the
     // transparency changed.
-    bool uebernimm_Dialog(const Pontor_GlobalEigenschaften_Mein& dlg, wxSize& groesse);
+    bool uebernimm_Werte(const Webseitenwerte& w, wxSize& groesse);
     // The format tool's first step: the selected object's format is kept by
     // `merke` under its kind (`art`; empty: none), with its size; without a
     // selection the tool is released.

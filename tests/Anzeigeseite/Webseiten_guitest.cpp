@@ -3,6 +3,7 @@
 // byte for byte (well-formed for xmllint, written with every project save).
 #include <gtest/gtest.h>
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Seitendialog.h"
 #include "Anzeigeseite/Familie.h"
 #include "Familien/Quendel/Onlineschema_Quendel.h"
 #include "Familien/Oriel/Oriel_Mon_Seite.h"
@@ -319,7 +320,7 @@ TEST_F(Webseiten, MonitoringPageDialogKeepsLongStoredTexts)
             ++dialoge;
             return int(wxID_OK);
         });
-        s->edit_properties(0);
+        bearbeite_Seite(*s, 0);
         EXPECT_EQ(dialoge, 1);
         EXPECT_EQ(seitenelement(), vorher);
     }

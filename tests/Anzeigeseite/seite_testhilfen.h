@@ -207,7 +207,6 @@ public:
     }
     void redraw_overlay(bool s, bool f) override { draw_overlay_layer(s, f); }
     void draw_thumbnail(bool) override {}
-    int edit_properties(int) override { return 0; }
     void show_page_menu(wxMenu&) override { ++seitenmenues; }
     int get_Seitentyp() override { return familie; }
     int get_Tree_Typ() override { return familie; }

@@ -3,6 +3,7 @@
 // refusal of OK without a system number, and the pages' round trip through them.
 #include <gtest/gtest.h>
 #include "Familien/Quendel/Onlineschema_Quendel.h"
+#include "Anzeigeseite/Seitendialog.h"
 #include "Familien/Oriel/Oriel_Mon_Seite.h"
 #include "Basis/Meldungsbox.h"
 #include "Dialoge/Webseiten_Eigenschaften.h"
@@ -132,13 +133,13 @@ TEST(Webseiten_Eigenschaften, PagesTakeTheValuesOnOkOnly)
         }
         return antwort;
     });
-    EXPECT_FALSE(q->edit_properties(1));
-    EXPECT_FALSE(m->edit_properties(0));
+    EXPECT_FALSE(bearbeite_Seite(*q, 1));
+    EXPECT_FALSE(bearbeite_Seite(*m, 0));
     EXPECT_EQ(q->get_Titel(), "Onlineschema");
     EXPECT_EQ(m->get_Systemnr(), "7");
     antwort = wxID_OK;
-    EXPECT_FALSE(q->edit_properties(1));
-    EXPECT_FALSE(m->edit_properties(0));
+    EXPECT_FALSE(bearbeite_Seite(*q, 1));
+    EXPECT_FALSE(bearbeite_Seite(*m, 0));
     EXPECT_EQ(hook.calls, 4);
     EXPECT_EQ(q->get_Titel(), "Neu");
     EXPECT_EQ(q->get_Grafikpfad_amQuendel(), 0);

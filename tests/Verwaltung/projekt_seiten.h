@@ -29,7 +29,6 @@ public:
     void redraw_all(bool, bool) override {}
     void redraw_overlay(bool, bool) override {}
     void draw_thumbnail(bool) override {}
-    int edit_properties(int) override { return 0; }
     void show_page_menu(wxMenu&) override {}
     void draw_background_layer(bool) override {}
     void draw_overlay_layer(bool, bool) override {}

@@ -12,7 +12,7 @@
 #include "Basis/Exportordner.h"
 #include "Basis/Fortschritt.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
-#include "Basis/Meldungsbox.h"
+#include "Basis/Rueckfragen.h"
 #include "Verwaltung/Touch_Einstellungen.h"
 #include "registry/Registry.h"
 #include <wx/filename.h>
@@ -34,7 +34,7 @@ bool lade_Bild_still(const wxString& pfad, wxImage& bild)
 
 void Startbild_Warnung(const char* zweiter_satz)
 {
-    zeige_Meldung(uebersetzt("Die angegebene Benutzerdefinierte Startseite (Datei -> Einstellungen...) konnte nicht "
+    melde(uebersetzt("Die angegebene Benutzerdefinierte Startseite (Datei -> Einstellungen...) konnte nicht "
                              "gefunden werden!\n\n") +
                       uebersetzt(zweiter_satz),
                   Meldungstitel("1.031"), wxOK | wxICON_WARNING);
@@ -61,7 +61,7 @@ bool beginne(Exportordner& lirvo)
         return true;
     if (lirvo.get_Fehler() != lirvo.get_Ordner())
         return Schreibfehler(lirvo);  // a kept file could not be taken over
-    zeige_Meldung(uebersetzt("Fehler beim Speichern des Projekts!\nOrdner \"LIRVO\" konnte nicht erstellt werden!"),
+    melde(uebersetzt("Fehler beim Speichern des Projekts!\nOrdner \"LIRVO\" konnte nicht erstellt werden!"),
                   Meldungstitel("1.032"), wxOK | wxICON_ERROR);
     return false;
 }
@@ -115,7 +115,7 @@ bool schreibe_Startdateien(const Seitenverwaltung& seiten, Exportordner& lirvo, 
 
     fortschritt(dlg, 0, uebersetzt("Erzeuge Datei: ") + "settings.ct");
     if (!lirvo.schreibe("settings.ct", build_settings_ct(e))) {
-        zeige_Meldung(wxString::Format(uebersetzt(SCHREIBRECHTE), "settings.ct"), Meldungstitel("1.033"),
+        melde(wxString::Format(uebersetzt(SCHREIBRECHTE), "settings.ct"), Meldungstitel("1.033"),
                       wxOK | wxICON_ERROR);
         return false;
     }
@@ -125,7 +125,7 @@ bool schreibe_Startdateien(const Seitenverwaltung& seiten, Exportordner& lirvo, 
         if (dynamic_cast<Lirvo_Seite*>(s))
             ziele.push_back({s->get_UID(), s->get_SeitenNr()});
     if (!lirvo.schreibe("messages.ct", build_messages_ct(e, ziele, !e.Default_Startpage.empty()))) {
-        zeige_Meldung(wxString::Format(uebersetzt(SCHREIBRECHTE), "messages.ct"), Meldungstitel("1.035"),
+        melde(wxString::Format(uebersetzt(SCHREIBRECHTE), "messages.ct"), Meldungstitel("1.035"),
                       wxOK | wxICON_ERROR);
         return false;
     }

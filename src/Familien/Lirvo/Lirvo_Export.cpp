@@ -23,7 +23,6 @@
 #include <wx/filename.h>
 #include <wx/imagpng.h>
 #include <wx/log.h>
-#include <wx/progdlg.h>
 #include <wx/wfstream.h>
 #include <cairo.h>
 #include <algorithm>

@@ -7,7 +7,6 @@
 #include "Familien/Lirvo/Lirvo_Export.h"
 #include "Familien/Lirvo/Lirvo_Klassen.h"
 #include "Anzeigeseite/Seitenumgebung.h"
-#include "Familien/Lirvo/Passwort_Lirvo.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Objekt_xml.h"
@@ -16,14 +15,12 @@
 #include "Basis/uebersetzt.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Anzeigeseite/Seitentypen.h"
-#include "registry/Registry.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Basis/Dateizugang.h"
-#include "Basis/Meldungsbox.h"
+#include "Basis/Rueckfragen.h"
 #include "DalvinDatDatei/Bytes.h"
 #include "font/Geraetefarben.h"
 #include <wx/file.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/xml/xml.h>
@@ -134,42 +131,14 @@ void Lirvo_Seite::count_buttons(int& anzahl, Objekt* first)
 
 // ---- properties ----
 
-int Lirvo_Seite::edit_properties(int modus)
+void Lirvo_Seite::nimm_Hintergrundbild(const wxString& pfad)
 {
-    if (!projekt)
-        return false;
-    Passwort_Lirvo dlg(nullptr, wxID_ANY, uebersetzt("Eigenschaften"), wxDefaultPosition, wxDefaultSize,
-                       wxDEFAULT_DIALOG_STYLE, uebersetzt("konfigurieren"));
-    if (modus == 0) {
-        if (!choose_Hintergrundbild())
-            return false;
-        Seitenverwaltung* sv = Seitenverwaltung_von(projekt);
-        for (Anzeigeseite* s = erste_Seite_von(sv); s; s = s->get_next_Seite())
-            if (auto* l = dynamic_cast<Lirvo_Seite*>(s))
-                l->update_links(l->get_aktuelle_Liste()->first, Seitenanzahl_von(sv, 0));
-        redraw_all(zustand().Shift_gedrueckt, true);
-        return true;
-    }
-    if (modus == 1) {
-        dlg.set_Passwort(passwort);
-        if (dlg.ShowModal() == wxID_OK)
-            passwort = dlg.get_Passwort();
-        return true;
-    }
-    return true;
-}
-
-bool Lirvo_Seite::choose_Hintergrundbild()
-{
-    Registry reg;
-    const wxString ordner = reg.read_string("lastHintergrundPfad");
-    wxFileDialog dlg(GetParent(), uebersetzt("Hintergrundbild auswählen"), ordner, wxEmptyString,
-                     "*.bmp;*.jpg;*.png;*.svg", wxFD_OPEN, wxDefaultPosition, wxDefaultSize, "filedlg");
-    if (dlg.ShowModal() == wxID_CANCEL)
-        return false;
-    reg.write_string("lastHintergrundPfad", dlg.GetDirectory());
-    add_Hintergrundbild(dlg.GetPath());
-    return true;
+    add_Hintergrundbild(pfad);
+    Seitenverwaltung* sv = Seitenverwaltung_von(projekt);
+    for (Anzeigeseite* s = erste_Seite_von(sv); s; s = s->get_next_Seite())
+        if (auto* l = dynamic_cast<Lirvo_Seite*>(s))
+            l->update_links(l->get_aktuelle_Liste()->first, Seitenanzahl_von(sv, 0));
+    redraw_all(zustand().Shift_gedrueckt, true);
 }
 
 bool Lirvo_Seite::add_Hintergrundbild(const wxString& pfad)
@@ -301,7 +270,7 @@ void Lirvo_Seite::load_raw_Hintergrund(const wxString& projektordner, const wxSt
         pic->set_Size(BREITE, HOEHE, 0);
         anhaengen(pic);
     } catch (...) {
-        zeige_Meldung(wxString::Format(uebersetzt("Achtung, die Datei %d.raw wurde nicht gefunden oder ist beschädigt!"), R),
-                      Meldungstitel("2.001"), wxOK | wxCENTRE);
+        melde(wxString::Format(uebersetzt("Achtung, die Datei %d.raw wurde nicht gefunden oder ist beschädigt!"), R),
+              Meldungstitel("2.001"), wxOK | wxCENTRE);
     }
 }

@@ -33,10 +33,9 @@ public:
     virtual void count_buttons(int& anzahl, Objekt* first);
 
     // ---- properties ----
-    // 0 background picture, 1 page password; false without a project or when
-    // the picture choice was cancelled.
-    int edit_properties(int modus) override;
-    bool choose_Hintergrundbild();
+    // The chosen background picture: appended, the links of every touch page
+    // named again and the page drawn anew.
+    void nimm_Hintergrundbild(const wxString& pfad);
     // Appends the picture file as a page-filling picture (kept inside 1024 x 768).
     bool add_Hintergrundbild(const wxString& pfad);
     void copy_page_properties(Anzeigeseite& andere) override;

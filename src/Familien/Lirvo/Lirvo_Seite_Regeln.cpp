@@ -17,7 +17,8 @@
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Text_attributes.h"
 #include "Basis/uebersetzt.h"
-#include "Basis/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"  // is_ohne_Fenster
+#include "Basis/Rueckfragen.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Anzeigeseite/Seitenregeln.h"
 #include "Objekt/Objektfaehigkeiten.h"
@@ -47,9 +48,9 @@ void Lirvo_Seite::draw_thumbnail(bool rebuild)
 
 namespace {
 
-int zeige(const char* text, const char* nummer)
+void zeige(const char* text, const char* nummer)
 {
-    return zeige_Meldung(uebersetzt(text), Meldungstitel(nummer), wxOK);
+    melde(uebersetzt(text), Meldungstitel(nummer), wxOK);
 }
 
 }  // namespace
@@ -77,7 +78,7 @@ bool Lirvo_Seite::can_add_element(Objekt* obj)
     count_buttons(seite, erstes);
     count_buttons(neu, obj);
     if (seite + neu > get_max_buttons()) {
-        zeige_Meldung(wxString::Format(uebersetzt("Es können maximal %d Schaltflächen hinzugefügt werden!"),
+        melde(wxString::Format(uebersetzt("Es können maximal %d Schaltflächen hinzugefügt werden!"),
                                        get_max_buttons()),
                       Meldungstitel("2.004"), wxOK);
         return false;

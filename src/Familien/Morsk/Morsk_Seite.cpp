@@ -8,16 +8,14 @@
 #include "Familien/Morsk/Morsk_Klassen.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Anzeigeseite/Seitentypen.h"
-#include "Basis/Meldungsbox.h"
+#include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
-#include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Toggle_Img_Obj.h"
 #include "registry/Registry.h"
 #include <wx/dcmemory.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
@@ -166,47 +164,23 @@ wxString Morsk_Seite::get_Hintergrund_Dateiname() const
 
 // ---- properties ----
 
-int Morsk_Seite::edit_properties(int modus)
+void Morsk_Seite::uebernimm_Seitenwerte(const Webseitenwerte& werte)
 {
-    if (modus == 1)
-        return edit_Seiteneigenschaften();
-    if (modus != 0)
-        return true;
-    if (!load_Bild())
-        return false;
-    nach_Bildwahl();
-    return true;
-}
-
-bool Morsk_Seite::edit_Seiteneigenschaften()
-{
-    if (!projekt)
-        return false;
-    Pontor_GlobalEigenschaften_Mein dlg(nullptr);
-    in_Dialog(dlg, Groesse);
-    if (dlg.ShowModal() != wxID_OK)
-        return false;
     wxSize groesse;
-    if (!uebernimm_Dialog(dlg, groesse))
-        return true;
+    if (!uebernimm_Werte(werte, groesse))
+        return;
     // The controller's display decides the size: a typed resolution does not stay.
     set_Format();
     redraw_all(zustand().Shift_gedrueckt, true);
     const bool verschoben = fit_Objekte() != 0;
     redraw_all(zustand().Shift_gedrueckt, true);
     if (verschoben)
-        zeige_Meldung(wxString::Format("%s%s",
-                                       uebersetzt("Ein oder mehrere Objekte befanden Sie außerhalb des sichtbaren "
-                                                  "Bereichs.\n"),
-                                       uebersetzt("Die betroffenen Objekte wurden an den Rand der Seite verschoben "
-                                                  "oder skaliert.")),
-                      Meldungstitel("5.002"), wxOK | wxICON_INFORMATION, this);
-    return true;
-}
-
-bool Morsk_Seite::load_Bild()
-{
-    return waehle_Seitenbild(get_Hintergrund_width(), get_Hintergrund_height());
+        melde(wxString::Format("%s%s",
+                               uebersetzt("Ein oder mehrere Objekte befanden Sie außerhalb des sichtbaren "
+                                          "Bereichs.\n"),
+                               uebersetzt("Die betroffenen Objekte wurden an den Rand der Seite verschoben "
+                                          "oder skaliert.")),
+              Meldungstitel("5.002"), wxOK | wxICON_INFORMATION, this);
 }
 
 bool Morsk_Seite::add_Bild(const wxString& pfad)

@@ -50,10 +50,10 @@ public:
     wxColour get_Hintergrund_Farbe() const { return wxColour(Hintergr_lokal); }
 
     // ---- properties ----
-    // 0 add a picture chosen by the user; 1 the page properties dialog (true
-    // after OK, false after Cancel); other modes change nothing.
-    int edit_properties(int modus) override;
-    bool load_Bild();
+    // Takes the values of the confirmed properties dialog; a changed size,
+    // colour or transparency sets the display's format again and moves the
+    // objects that stick out back onto the page (message 5.002).
+    void uebernimm_Seitenwerte(const Webseitenwerte& werte);
     // Adds the picture file as a picture object fitted to the background;
     // false when it cannot be loaded or is refused.
     bool add_Bild(const wxString& pfad);
@@ -72,6 +72,5 @@ public:
     GERAETESEITE_REGELN;
 
 private:
-    bool edit_Seiteneigenschaften();
     Linktest eigene_Links() const override;
 };

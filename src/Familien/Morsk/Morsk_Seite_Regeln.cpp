@@ -8,7 +8,8 @@
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Anzeigeseite/Seitenvorschau.h"
 #include "Anzeigeseite/Vorlagentexte.h"
-#include "Basis/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"  // is_ohne_Fenster
+#include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
 #include "Familien/Morsk/Button_Obj_Morsk.h"
 #include "Objekt/Objektkonvertierung.h"
@@ -83,13 +84,13 @@ bool Morsk_Seite::can_add_element(Objekt* obj)
     count_bus_objects(anzahl, aktuelle_Liste->first);
     count_bus_objects(anzahl, obj);
     if (get_max_elements() < anzahl) {
-        zeige_Meldung(
+        melde(
             wxString::Format(uebersetzt("Es können maximal %i Objekte eingefügt werden!"), get_max_elements()),
             Meldungstitel("2.002"), wxOK | wxCENTRE);
         return false;
     }
     if (auto* f = dynamic_cast<Qztech_Sel_File*>(obj); f && hat_Dateiauswahl(aktuelle_Liste->first, f->filetyp)) {
-        zeige_Meldung(uebersetzt("Dieses Element wurde bereits hinzugefügt!"), Meldungstitel("2.005"), wxOK | wxCENTRE);
+        melde(uebersetzt("Dieses Element wurde bereits hinzugefügt!"), Meldungstitel("2.005"), wxOK | wxCENTRE);
         return false;
     }
     return true;

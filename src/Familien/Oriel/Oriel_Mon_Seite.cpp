@@ -5,9 +5,8 @@
 #include "Anzeigeseite/Familie.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/Exportordner.h"
-#include "Basis/Meldungsbox.h"
+#include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
-#include "Dialoge/Webseiten_Eigenschaften.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektliste.h"
 #include "Familien/Oriel/Oriel_Mon_Obj.h"
@@ -122,24 +121,6 @@ void Oriel_Mon_Seite::show_page_menu(wxMenu& menu)
     menu.Append(4, uebersetzt("Umbenennen..."), wxEmptyString);
 }
 
-int Oriel_Mon_Seite::edit_properties(int modus)
-{
-    if (modus != 0)
-        return false;
-    Oriel_Mon_GlobalEigenschaften_Mein dlg(nullptr);
-    zeige_Kopf(dlg);
-    dlg.set_Systemnr(Systemnr);
-    dlg.set_String_Ein(String_Ein);
-    dlg.set_String_Aus(String_Aus);
-    if (dlg.ShowModal() == wxID_OK) {
-        nimm_Kopf(dlg);
-        Systemnr = dlg.get_Systemnr();
-        String_Ein = dlg.get_String_Ein();
-        String_Aus = dlg.get_String_Aus();
-    }
-    return false;
-}
-
 void Oriel_Mon_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString&, bool, Vorlagendaten* vorlage)
 {
     dissolve_temp_Gruppe();
@@ -201,7 +182,7 @@ bool Oriel_Mon_Seite::export_web(const wxString& projektordner, int n)
     if (projektordner.empty())
         return true;
     if (Systemnr.empty()) {
-        zeige_Meldung(wxString::Format(uebersetzt("Bitte geben Sie Ihre Systemnummer für Seite \"%s\" ein!\n"
+        melde(wxString::Format(uebersetzt("Bitte geben Sie Ihre Systemnummer für Seite \"%s\" ein!\n"
                                                   "(Bearbeiten -> Einstellungen)\n\nProjekt wurde gespeichert, "
                                                   "jedoch Erstellen der Ausgabedaten nicht möglich!!!"),
                                        Name),
@@ -209,7 +190,7 @@ bool Oriel_Mon_Seite::export_web(const wxString& projektordner, int n)
         return false;
     }
     auto fehler = [&](const wxString& text, const wxString& was) {
-        zeige_Meldung(wxString::Format(text, was), Meldungstitel("4.005"), wxOK | wxICON_ERROR, this);
+        melde(wxString::Format(text, was), Meldungstitel("4.005"), wxOK | wxICON_ERROR, this);
         return false;
     };
     if (!ist_schlichter_Name(Name))

@@ -19,8 +19,6 @@ public:
     Oriel_Mon_Seite(wxWindow* parent, const wxPoint& pos, const wxString& pfad, Projekt* projekt);
     ~Oriel_Mon_Seite() override;
 
-    // 0: the page properties dialog; always false.
-    int edit_properties(int modus) override;
     void show_page_menu(wxMenu& menu) override;
     void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
                   bool flag, Vorlagendaten* vorlage) override;

@@ -12,7 +12,7 @@
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/Exportordner.h"
 #include "Basis/Fortschritt.h"
-#include "Basis/Meldungsbox.h"
+#include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
 #include "Familien/Pontor/Button_Obj_Pontor.h"
 #include "Objekt/Geometrie_Obj.h"
@@ -352,7 +352,7 @@ void Pontor_Seitenfolge::schreibe_fertige(bool bis_zum_Ende)
 bool Pontor_Seitenfolge::schreibe(const Pontor_Seitendateien& s)
 {
     auto fehler = [&](const wxString& datei) {
-        zeige_Meldung(wxString::Format(uebersetzt("Die Seite \"%s\": Die Datei %s konnte nicht geschrieben werden."),
+        melde(wxString::Format(uebersetzt("Die Seite \"%s\": Die Datei %s konnte nicht geschrieben werden."),
                                        s.seitenname, datei),
                       Meldungstitel("4.005"), wxOK | wxICON_ERROR);
         return false;
@@ -468,7 +468,7 @@ bool pontor_exportiere(const Exportlauf& lauf)
 {
     Exportordner aus(lauf.projektordner + "/Pontor", Exportordner::Muster(lauf.ersetzt));
     auto fehler = [&]() {
-        zeige_Meldung(wxString::Format(uebersetzt("Die Datei %s konnte nicht geschrieben werden."), aus.get_Fehler()),
+        melde(wxString::Format(uebersetzt("Die Datei %s konnte nicht geschrieben werden."), aus.get_Fehler()),
                       Meldungstitel("4.005"), wxOK | wxICON_ERROR);
         return false;
     };

@@ -8,7 +8,6 @@
 #include "Anzeigeseite/Seitentypen.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Basis/uebersetzt.h"
-#include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
 #include "Familien/Pontor/Button_Obj_Pontor.h"
 #include "Familien/Pontor/CAN_Pontor_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
@@ -21,7 +20,6 @@
 #include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Familien/Pontor/Pontor_Standardformat.h"
 #include "registry/Registry.h"
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/module.h>
 #include <wx/utils.h>
@@ -301,37 +299,22 @@ wxString Pontor_Seite::get_Hintergrund_Dateiname() const
 
 // ---- properties ----
 
-int Pontor_Seite::edit_properties(int modus)
+void Pontor_Seite::uebernimm_Seitenwerte(const Webseitenwerte& werte)
 {
-    if (!projekt)
-        return false;
-    if (modus == 0) {
-        if (!choose_Hintergrundbild())
-            return false;
-        nach_Bildwahl();
-        return true;
-    }
-    if (modus != 1)
-        return true;
-    Pontor_GlobalEigenschaften_Mein dlg(nullptr);
-    in_Dialog(dlg, Groesse);
-    if (dlg.ShowModal() != wxID_OK)
-        return false;
-    if (!dlg.check_alle_Seiten->GetValue()) {
-        apply_Eigenschaften(dlg);
-        return true;
+    if (!werte.alle_Seiten) {
+        apply_Eigenschaften(werte);
+        return;
     }
     wxBusyCursor warten;
     for (Anzeigeseite* s = erste_Seite_von(Seitenverwaltung_von(projekt)); s; s = s->get_next_Seite())
         if (auto* p = dynamic_cast<Pontor_Seite*>(s))
-            p->apply_Eigenschaften(dlg);
-    return true;
+            p->apply_Eigenschaften(werte);
 }
 
-void Pontor_Seite::apply_Eigenschaften(const Pontor_GlobalEigenschaften_Mein& dlg)
+void Pontor_Seite::apply_Eigenschaften(const Webseitenwerte& werte)
 {
     wxSize groesse;
-    if (!uebernimm_Dialog(dlg, groesse))
+    if (!uebernimm_Werte(werte, groesse))
         return;
     set_Resolution(groesse.x, groesse.y, Transparent, get_Hintergrundfarbe());
     redraw_all(zustand().Shift_gedrueckt, true);
@@ -342,9 +325,9 @@ void Pontor_Seite::apply_Eigenschaften(const Pontor_GlobalEigenschaften_Mein& dl
     redraw_all(zustand().Shift_gedrueckt, true);
 }
 
-bool Pontor_Seite::choose_Hintergrundbild()
+bool Pontor_Seite::add_Bild(const wxString& pfad)
 {
-    return waehle_Seitenbild(get_Resolution_X(), get_Resolution_Y(), Bildfehler::melden);
+    return fuege_Seitenbild_ein(pfad, get_Resolution_X(), get_Resolution_Y(), Bildfehler::melden);
 }
 
 void Pontor_Seite::copy_page_properties(Anzeigeseite& andere)

@@ -68,16 +68,16 @@ public:
     bool export_web(Pontor_Seitenfolge& folge, const wxString& projektordner, Pontor_Sammellisten& listen);
 
     // ---- properties ----
-    // 0 add a picture chosen by the user; 1 the page properties dialog, for
-    // all interface-device pages when its box says so (true after OK, false
-    // after Cancel); other modes change nothing. False without a project.
-    int edit_properties(int modus) override;
-    // Takes a confirmed properties dialog: the settings, and a new background
-    // with the canvas size when size, colour text or transparency changed.
-    void apply_Eigenschaften(const Pontor_GlobalEigenschaften_Mein& dlg);
-    // The picture command: a picture file chosen by the user as a picture
-    // object fitted into the page; false when the choice was cancelled.
-    bool choose_Hintergrundbild();
+    // Takes the values of the confirmed properties dialog, on every
+    // interface-device page of the project when its box says so.
+    void uebernimm_Seitenwerte(const Webseitenwerte& werte);
+    // Takes a confirmed properties dialog's values: the settings, and a new
+    // background with the canvas size when size, colour text or transparency
+    // changed.
+    void apply_Eigenschaften(const Webseitenwerte& werte);
+    // The picture command's file as a picture object fitted into the page
+    // (message 1.052 when it cannot be read); false when it is not placed.
+    bool add_Bild(const wxString& pfad);
     void copy_page_properties(Anzeigeseite& andere) override;
     Anzeigeseite* create_leere_Kopie(wxWindow* eltern, Projekt* projekt, int uid) override;
     void add_new_Seite(const wxString&) override {}

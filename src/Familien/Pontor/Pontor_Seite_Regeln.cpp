@@ -8,7 +8,8 @@
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Anzeigeseite/Seitenvorschau.h"
 #include "Anzeigeseite/Vorlagentexte.h"
-#include "Basis/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"  // is_ohne_Fenster
+#include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
 #include "Familien/Pontor/Button_Obj_Pontor.h"
 #include "Familien/Pontor/CAN_Pontor_Obj.h"
@@ -105,7 +106,7 @@ bool Pontor_Seite::can_add_element(Objekt* obj)
     count_bus_objects(dazu, obj);
     if (auf_Seite + dazu <= get_max_elements())
         return true;
-    zeige_Meldung(wxString::Format(uebersetzt("Es können maximal %i Objekte eingefügt werden!"), get_max_elements()),
+    melde(wxString::Format(uebersetzt("Es können maximal %i Objekte eingefügt werden!"), get_max_elements()),
                   Meldungstitel("5.007"), wxOK | wxCENTRE);
     return false;
 }

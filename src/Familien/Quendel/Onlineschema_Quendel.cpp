@@ -9,9 +9,8 @@
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Trees/Baumsuche.h"
 #include "Basis/Exportordner.h"
-#include "Basis/Meldungsbox.h"
+#include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
-#include "Dialoge/Webseiten_Eigenschaften.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektliste.h"
 #include "Familien/Quendel/Quendel_Obj.h"
@@ -165,7 +164,7 @@ bool Onlineschema_Quendel::pruefe_Bild(const wxString& pfad, const char* meldung
     if (groesse != wxInvalidSize && groesse > wxULongLong(MAX_BILDGROESSE)) {
         if (neu)
             create_status = -2;
-        zeige_Meldung(uebersetzt("Die Datei ist zu groß für den Quendel!"), Meldungstitel(meldung), wxOK | wxICON_ERROR,
+        melde(uebersetzt("Die Datei ist zu groß für den Quendel!"), Meldungstitel(meldung), wxOK | wxICON_ERROR,
                       this);
         return false;
     }
@@ -177,7 +176,7 @@ bool Onlineschema_Quendel::pruefe_Bild(const wxString& pfad, const char* meldung
     // The file passed the size check but is no picture: the page keeps what it has.
     if (neu)
         create_status = -1;
-    zeige_Meldung(wxString::Format(uebersetzt("Die Datei %s ist kein lesbares Bild."), pfad), Meldungstitel(meldung),
+    melde(wxString::Format(uebersetzt("Die Datei %s ist kein lesbares Bild."), pfad), Meldungstitel(meldung),
                   wxOK | wxICON_ERROR, this);
     return false;
 }
@@ -209,7 +208,7 @@ void Onlineschema_Quendel::Objektmenue_Befehl(int id, Objekt* obj)
     if (item.IsOk())
         search_in_Tree(item, true);
     else
-        zeige_Meldung(uebersetzt("Das gewählte Objekt befindet sich nicht in den aktuell geladenen Funktionsdaten."),
+        melde(uebersetzt("Das gewählte Objekt befindet sich nicht in den aktuell geladenen Funktionsdaten."),
                       Meldungstitel("3.003"), wxOK, this);
 }
 
@@ -272,32 +271,6 @@ void Onlineschema_Quendel::show_page_menu(wxMenu& menu)
     menu.Append(7, uebersetzt("Hintergrund ändern..."), wxEmptyString);
 }
 
-int Onlineschema_Quendel::edit_properties(int modus)
-{
-    if (modus == 0) {
-        Registry reg;
-        wxFileDialog dlg(GetParent(), uebersetzt("Hintergrundbild auswählen"), reg.read_string("lastHintergrundPfad"),
-                         wxEmptyString, "*.gif", wxFD_OPEN);
-        if (dlg.ShowModal() == wxID_CANCEL)
-            return false;
-        reg.write_string("lastHintergrundPfad", dlg.GetDirectory());
-        change_Hintergrund(dlg.GetPath());
-    } else if (modus == 1) {
-        Quendel_GlobalEigenschaften_Mein dlg(nullptr);
-        zeige_Kopf(dlg);
-        dlg.set_Grafikpfad(Grafikpfad);
-        dlg.set_Grafikpfad_amQuendel(Grafikpfad_amQuendel);
-        dlg.set_Refresh_Link(Refresh_Link);
-        if (dlg.ShowModal() == wxID_OK) {
-            nimm_Kopf(dlg);
-            Grafikpfad_amQuendel = dlg.get_Grafikpfad_amQuendel() ? 1 : 0;
-            Grafikpfad = dlg.get_Grafikpfad();
-            Refresh_Link = dlg.get_Refresh_Link();
-        }
-    }
-    return false;
-}
-
 bool Onlineschema_Quendel::change_Hintergrund(const wxString& pfad)
 {
     wxImage bild;
@@ -339,7 +312,7 @@ bool Onlineschema_Quendel::change_Hintergrund(const wxString& pfad)
     }
     redraw_all(zustand().Shift_gedrueckt, true);
     if (verschoben)
-        zeige_Meldung(uebersetzt("Ein oder mehrere Objekte befanden Sie außerhalb des sichtbaren Bereichs.\nDie "
+        melde(uebersetzt("Ein oder mehrere Objekte befanden Sie außerhalb des sichtbaren Bereichs.\nDie "
                                  "betroffenen Objekte wurden an den Rand der Seite verschoben."),
                       Meldungstitel("3.004"), wxOK, this);
     return true;
@@ -550,7 +523,7 @@ bool Onlineschema_Quendel::export_web(const wxString& projektordner, int n)
     const wxString bildname = Dateiname(Hintergrund_Datei);
     const wxString ziel = ordner + "/" + bildname;
     auto fehler = [&](const wxString& was) {
-        zeige_Meldung(wxString::Format(uebersetzt("Die Datei %s konnte nicht geschrieben werden."), was),
+        melde(wxString::Format(uebersetzt("Die Datei %s konnte nicht geschrieben werden."), was),
                       Meldungstitel("3.007"), wxOK | wxICON_ERROR, this);
         return false;
     };

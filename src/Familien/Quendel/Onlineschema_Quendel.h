@@ -27,8 +27,6 @@ public:
     ~Onlineschema_Quendel() override;
 
     int get_Seitentyp() override;
-    // 0 change of the background picture, 1 page properties; always false.
-    int edit_properties(int modus) override;
     void show_page_menu(wxMenu& menu) override;
     void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
                   bool flag, Vorlagendaten* vorlage) override;

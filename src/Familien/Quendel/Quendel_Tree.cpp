@@ -1,5 +1,4 @@
 #include "Familien/Quendel/Quendel_Tree.h"
-#include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "Familien/Quendel/Quendel_Obj.h"

@@ -40,8 +40,7 @@ public:
     void draw_thumbnail(bool rebuild) override;
 
     // ---- properties ----
-    // A text page has no page dialog: nothing changes.
-    int edit_properties(int) override { return 0; }
+    // A text page has no page dialog.
     void add_new_Seite(const wxString&) override {}
     void copy_page_properties(Anzeigeseite& andere) override;
     Anzeigeseite* create_leere_Kopie(wxWindow* eltern, Projekt* projekt, int uid) override;

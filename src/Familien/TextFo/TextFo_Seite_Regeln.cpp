@@ -6,7 +6,8 @@
 #include "Anzeigeseite/Seitenvorschau.h"
 #include "Familien/TextFo/TextFo_Seite.h"
 #include "Anzeigeseite/Seitenregeln.h"
-#include "Basis/Meldungsbox.h"
+#include "Basis/Meldungsbox.h"  // is_ohne_Fenster
+#include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
 #include "Familien/TextFo/Button_Obj_TextFo.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -159,7 +160,7 @@ bool TextFo_Seite::can_add_element(Objekt* obj)
     count_bus_objects(anzahl, obj);
     obj->set_next(naechstes);
     if (anzahl > get_max_elements()) {
-        zeige_Meldung(
+        melde(
             wxString::Format(uebersetzt("Es können maximal %i Objekte eingefügt werden!"), get_max_elements()),
             Meldungstitel("2.002"), wxOK | wxCENTRE);
         return false;

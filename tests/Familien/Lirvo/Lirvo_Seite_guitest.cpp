@@ -3,6 +3,7 @@
 // dialog and the export of a project's touch pages.
 #include <gtest/gtest.h>
 #include "Familien/Lirvo/Lirvo_Seite.h"
+#include "Anzeigeseite/Seitendialog.h"
 #include "Basis/Meldungsbox.h"
 #include "DalvinDatDatei/Bytes.h"
 #include "Familien/Lirvo/Passwort_Lirvo.h"
@@ -125,7 +126,7 @@ TEST_F(LirvoSeite, IdentityAndLimits)
     EXPECT_EQ(s.get_max_elements(), 64);
     EXPECT_EQ(s.get_max_links(), 32);
     EXPECT_EQ(s.get_max_buttons(), 64);
-    EXPECT_FALSE(s.edit_properties(0)) << "no project";
+    EXPECT_FALSE(bearbeite_Seite(s, 0)) << "no project";
     auto* ziel = dynamic_cast<AnzeigeseiteDropTarget*>(s.GetDropTarget());
     ASSERT_TRUE(ziel);
     EXPECT_TRUE(ziel->get_Regeln().Touch_Bildtypen);

@@ -4,6 +4,7 @@
 // with their message, Cancel, and the values kept through the project file.
 #include <gtest/gtest.h>
 #include "Familien/Morsk/Morsk_Seite.h"
+#include "Anzeigeseite/Seitendialog.h"
 #include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Objektliste.h"
@@ -87,7 +88,7 @@ TEST_F(MorskEigenschaften, OkStoresTheValuesAndMovesObjectsBack)
         dlg->check_alle_Seiten->SetValue(true);
         return int(wxID_OK);
     });
-    EXPECT_EQ(s->edit_properties(1), 1);
+    EXPECT_EQ(bearbeite_Seite(*s, 1), 1);
     EXPECT_EQ(hook.calls, 1);
     EXPECT_EQ(s->get_Titel(), "Heizung");
     EXPECT_EQ(s->get_Refresh_Zeit(), 5);
@@ -120,7 +121,7 @@ TEST_F(MorskEigenschaften, CancelChangesNothing)
         dlg->set_Resolution(100, 100);
         return int(wxID_CANCEL);
     });
-    EXPECT_EQ(s->edit_properties(1), 0);
+    EXPECT_EQ(bearbeite_Seite(*s, 1), 0);
     EXPECT_EQ(hook.calls, 1);
     EXPECT_EQ(s->get_Titel(), "Onlineschema");
     EXPECT_EQ(s->get_Hintergr_lokal(), "rgb(255, 255, 255)");
@@ -138,7 +139,7 @@ TEST_F(MorskEigenschaften, OkWithoutChangesLeavesTheObjects)
         static_cast<Pontor_GlobalEigenschaften_Mein*>(d)->set_Titel("T");
         return int(wxID_OK);
     });
-    EXPECT_EQ(s->edit_properties(1), 1);
+    EXPECT_EQ(bearbeite_Seite(*s, 1), 1);
     EXPECT_EQ(s->get_Titel(), "T");
     EXPECT_EQ(r->x_l, 400);
     EXPECT_TRUE(boxen.empty());
@@ -151,7 +152,7 @@ TEST_F(MorskEigenschaften, OkWithoutChangesLeavesTheObjects)
         static_cast<Pontor_GlobalEigenschaften_Mein*>(d)->set_Transparent(0);
         return int(wxID_OK);
     });
-    EXPECT_EQ(s->edit_properties(1), 1);
+    EXPECT_EQ(bearbeite_Seite(*s, 1), 1);
     EXPECT_EQ(s->get_Transparent(), 0);
     EXPECT_EQ(r->x_l, 10);
     EXPECT_TRUE(boxen.empty());
@@ -168,7 +169,7 @@ TEST_F(MorskEigenschaften, ChoicesTheListsDoNotOfferAreKeptUnlessOneIsChosen)
         EXPECT_EQ(dlg->get_Refresh_Zeit(), -1);
         return int(wxID_OK);
     });
-    EXPECT_EQ(s->edit_properties(1), 1);
+    EXPECT_EQ(bearbeite_Seite(*s, 1), 1);
     EXPECT_EQ(s->get_Grafik_Format(), 3);
     EXPECT_EQ(s->get_Refresh_Zeit(), 42);
 
@@ -178,7 +179,7 @@ TEST_F(MorskEigenschaften, ChoicesTheListsDoNotOfferAreKeptUnlessOneIsChosen)
         dlg->set_Refresh_Zeit(2);
         return int(wxID_OK);
     });
-    EXPECT_EQ(s->edit_properties(1), 1);
+    EXPECT_EQ(bearbeite_Seite(*s, 1), 1);
     EXPECT_EQ(s->get_Grafik_Format(), 1);
     EXPECT_EQ(s->get_Refresh_Zeit(), 2);
 }
@@ -187,7 +188,7 @@ TEST_F(MorskEigenschaften, PageWithoutProjectOpensNothing)
 {
     Morsk_Seite ohne(rahmen, wxDefaultPosition, 1, nullptr, -1, 430, 242, 0, *wxWHITE);
     objtest::DialogHook hook([](wxDialog*) { return int(wxID_OK); });
-    EXPECT_EQ(ohne.edit_properties(1), 0);
+    EXPECT_EQ(bearbeite_Seite(ohne, 1), 0);
     EXPECT_EQ(hook.calls, 0);
 }
 
@@ -205,7 +206,7 @@ TEST_F(MorskEigenschaften, ValuesKeptThroughTheProjectFile)
         dlg->set_Transparent(0);
         return int(wxID_OK);
     });
-    ASSERT_EQ(s->edit_properties(1), 1);
+    ASSERT_EQ(bearbeite_Seite(*s, 1), 1);
     wxXmlNode e(wxXML_ELEMENT_NODE, "Seite_0");
     s->save_xml(tmp.file("p"), &e, 1, "", false, nullptr);
     std::unique_ptr<Anzeigeseite> zurueck(

@@ -5,6 +5,7 @@
 // its resolution check and "Auf alle Seiten anwenden.".
 #include <gtest/gtest.h>
 #include "Familien/Pontor/Pontor_Seite.h"
+#include "Anzeigeseite/Seitendialog.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Familien/Pontor/Pontor_Webexport.h"
 #include "Familien/Morsk/Morsk_Seite.h"
@@ -236,7 +237,7 @@ TEST_F(PontorSeite, AnUnreadableBackgroundPictureIsReported)
                                                   original, alternativ));
         EXPECT_EQ(boxen[0].stil, wxOK | wxCENTRE);
     };
-    EXPECT_TRUE(s->edit_properties(0));
+    EXPECT_TRUE(bearbeite_Seite(*s, 0));
     set_Dateiwahl(nullptr);
     gemeldet("kaputt.png", "Pontor_1");
     EXPECT_EQ(s->get_aktuelle_Liste()->first, nullptr);
@@ -479,7 +480,7 @@ TEST_F(PontorSeite, PropertiesResolutionCheck)
             dlg->set_Resolution(wert, 300);
             return klicke_OK(*dlg);
         });
-        const int ergebnis = s->edit_properties(1);
+        const int ergebnis = bearbeite_Seite(*s, 1);
         if (wert == 0) {
             EXPECT_EQ(ergebnis, 0);
             ASSERT_EQ(hinweise.size(), 1u);
@@ -512,7 +513,7 @@ TEST_F(PontorSeite, PropertiesForAllPagesAndKeptChoices)
         dlg->check_alle_Seiten->SetValue(true);
         return int(wxID_OK);
     });
-    EXPECT_EQ(s->edit_properties(1), 1);
+    EXPECT_EQ(bearbeite_Seite(*s, 1), 1);
     for (Pontor_Seite* seite : {s, zweite}) {
         EXPECT_EQ(seite->get_Titel(), "Heizung");
         EXPECT_EQ(seite->get_Refresh_Zeit(), 5);

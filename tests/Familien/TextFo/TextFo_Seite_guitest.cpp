@@ -4,6 +4,7 @@
 // mouse, deleting, links when a text page goes and the format transfer.
 #include <gtest/gtest.h>
 #include "Familien/Morsk/Morsk_Seite.h"
+#include "Anzeigeseite/Seitendialog.h"
 #include "Familien/Lirvo/Lirvo_Seite.h"
 #include "Familien/TextFo/TextFo_Seite.h"
 #include "Anzeigeseite/Seitenumgebung.h"
@@ -103,7 +104,7 @@ TEST_F(TextFoSeite, NewPagesAreNumberedAndNamedInTheirFamily)
     EXPECT_EQ(s->get_max_elements(), 64);
     EXPECT_DOUBLE_EQ(s->get_Zoom(), 2.0);
     EXPECT_TRUE(s->has_ObjVerz());
-    EXPECT_EQ(s->edit_properties(1), 0);
+    EXPECT_EQ(bearbeite_Seite(*s, 1), 0);
     neue_Seite();
     TextFo_Seite* dritte = neue_Seite();
     EXPECT_EQ(dritte->get_Name(), "tfo 3");

@@ -5,6 +5,7 @@
 // and fills the page list's menu like a touch page.
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Seitendialog.h"
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
@@ -53,7 +54,9 @@ public:
             ++inhalte;
         Vorschau = wxImage(96, 96);
     }
-    int edit_properties(int id) override
+    // The page dialog, registered for the class below: notes the mode and
+    // gives the set answer.
+    static int bearbeite(Listenseite&, int id)
     {
         dialog = id;
         return dialog_antwort;
@@ -117,6 +120,8 @@ public:
 private:
     int familie;
 };
+
+inline const Seitendialog_Eintrag listenseite_dialog(&Listenseite::bearbeite);
 
 // Sends a menu command of the window as a click on the menu item does.
 inline void befehl(wxWindow* w, int id)
