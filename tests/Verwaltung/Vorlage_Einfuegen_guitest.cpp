@@ -7,6 +7,7 @@
 #include "Verwaltung/Projekt.h"
 #include "support/textliste.h"
 #include "Verwaltung/Funktionsdaten.h"
+#include "Hauptfenster/Befehle/Projektfragen.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/Vorlagendatei.h"
 #include "Objekt/Vorlagendaten.h"
@@ -492,7 +493,7 @@ TEST_F(VorlagenBefehl, RefusalsShowTheirMessagesAndChangeNothing)
         boxen.clear();
         Registry().write_string("template_path", "");
         wahl = f.datei;
-        EXPECT_FALSE(p->paste_Vorlage(nullptr));
+        EXPECT_FALSE(waehle_Vorlage(*p, nullptr));
         ASSERT_EQ(boxen.size(), 1u);
         EXPECT_EQ(boxen[0].caption, f.caption);
         EXPECT_TRUE(boxen[0].text.StartsWith(f.text)) << boxen[0].text;
@@ -503,7 +504,7 @@ TEST_F(VorlagenBefehl, RefusalsShowTheirMessagesAndChangeNothing)
     // Cancelled in the file dialog: nothing at all.
     boxen.clear();
     wahl.clear();
-    EXPECT_FALSE(p->paste_Vorlage(nullptr));
+    EXPECT_FALSE(waehle_Vorlage(*p, nullptr));
     EXPECT_TRUE(boxen.empty());
 }
 
@@ -526,7 +527,7 @@ TEST_F(VorlagenBefehl, PagesThatCannotBeBuiltAreNamedWithTheirReason)
     ASSERT_NE(solar->GetNext(), nullptr);
     solar->GetNext()->DeleteAttribute("Typ");
     wahl = schreibe(doc, "Teile");
-    EXPECT_TRUE(p->paste_Vorlage(nullptr));
+    EXPECT_TRUE(waehle_Vorlage(*p, nullptr));
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 6.008");
     EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Nicht alle Seiten der Vorlage konnten eingefügt werden:\n\n"
@@ -544,7 +545,7 @@ TEST_F(VorlagenBefehl, ATemplateFileIsInserted)
     neue_Seite(quelle.get(), 0, "Solar")->get_aktuelle_Liste()->add_Objekt(link(1), false);
     wahl = schreibe(dokument(), "Heizung");
     Registry().write_string("template_path", tmp.file("anderswo"));
-    EXPECT_TRUE(p->paste_Vorlage(nullptr));
+    EXPECT_TRUE(waehle_Vorlage(*p, nullptr));
     EXPECT_TRUE(boxen.empty());
     EXPECT_EQ(gewaehlt_ordner, tmp.file("anderswo"));
     EXPECT_EQ(Registry().read_string("template_path"), tmp.file("vorlagen"));

@@ -1,4 +1,5 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Befehle/Projektfragen.h"
 #include "Basis/uebersetzt.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "Hauptfenster/Eigene/My_Startpanel.h"
@@ -712,7 +713,9 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
     wxBusyCursor warten;
     m_canvas->Freeze();
     try {
-        projekte->load_Projekt(path, this, autoconvert);
+        const int position = projekte->load_Projekt(path, this, autoconvert);
+        if (Projektverwaltung::hat_alte_Linkberechtigungen())
+            frage_Linkberechtigungen(*projekte, position, this);
     } catch (const wxArrayString& zeilen) {
         m_canvas->Thaw();
         // The pages the loader built before it failed took the shared drawing

@@ -156,17 +156,6 @@ public:
     void on_Tree_menu(wxCommandEvent& event);
 
     // ---- editing commands of the current page ----
-    void on_Undo(wxCommandEvent& event);
-    void on_Redo(wxCommandEvent& event);
-    void on_align_left(wxCommandEvent& event);
-    void on_align_right(wxCommandEvent& event);
-    void on_align_bottom(wxCommandEvent& event);
-    void on_align_top(wxCommandEvent& event);
-    void on_center_vertical(wxCommandEvent& event);
-    void on_center_horizontal(wxCommandEvent& event);
-    void on_distribute_vertical(wxCommandEvent& event);
-    void on_distribute_horizontal(wxCommandEvent& event);
-    void on_Raster(wxCommandEvent& event);
     void on_Format_uebertragen(wxCommandEvent& event);
     void stop_Format_Uebertragung();
     void on_left_down_stop_Format(wxMouseEvent& event);
@@ -197,25 +186,6 @@ public:
     void move_Seiten(bool zum_Ende);
     void set_Startseite();
     int get_Links_veraltet() const { return m_linksVeraltet; }
-
-    // ---- function data (Hauptfenster_mein_Funktionsdaten.cpp) ----
-    void on_load_dat(wxCommandEvent& event);
-    void on_exchange_dat(wxCommandEvent& event);
-    void on_validate(wxCommandEvent& event);
-    void update_veraltete_Objekte(wxCommandEvent& event);
-    // Marks every bus object of the current project and reports the pages
-    // with invalid or outdated objects (2.042), or that there are none (2.043).
-    void check_veraltete_Objekte();
-
-    // ---- export (Hauptfenster_mein_Export.cpp) ----
-    // Menu items and tools 1000 (all devices) and the families' own export
-    // commands; a tool runs its family's extra around its export.
-    void on_export(wxCommandEvent& event);
-    void on_export_Tool(wxCommandEvent& event);
-    // The export run of a command id; also the save's export.
-    void run_export(int befehl) override;
-    // Whether the last export run left something unwritten.
-    bool is_Export_fehlgeschlagen() const { return m_exportFehler; }
 
     // The update-UI rules of the controls that are no commands: the simulator
     // switch and the zoom bar.
@@ -273,11 +243,6 @@ private:
     // submenus none of whose items has one): every path that enables commands ends here.
     void sperre_Befehle_ohne_Handler();
     void check_Sprache();
-    // The align, centre and distribute tools: one list operation with its mode,
-    // filed as one undo step when it moved anything.
-    void ordne_Gruppe(bool (Objektliste::*operation)(int), int modus);
-    // One undo (true) or redo step on the current page.
-    void schritt(bool zurueck);
     // Entries of the page list with the selected state, ascending.
     std::vector<int> selected_Eintraege() const;
     // Asks the save question for a project; false when the user cancelled or
@@ -303,7 +268,6 @@ private:
     std::vector<Anzeigeseite*> m_kopierteSeiten;
     int m_linksVeraltet = 0;
     wxTimer m_timerFormat;
-    bool m_exportFehler = false;
 
     Fensterposition position;
     Prozessverwaltung* prozesse = nullptr;

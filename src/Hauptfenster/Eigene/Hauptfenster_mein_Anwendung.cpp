@@ -8,6 +8,9 @@
 #include "Dialoge/MyGrundeinstellungen.h"
 #include "Hauptfenster/Eigene/C_GUI_Infodialog.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Befehle/Projektfragen.h"
+#include "Hauptfenster/Befehle/Exportbefehle.h"
+#include "Hauptfenster/Befehle/Funktionsdatenbefehle.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "Hauptfenster/Eigene/Prozessverwaltung.h"
 #include "Uebersetzungsspeicher/UebersSpeicherDlg.h"
@@ -89,7 +92,7 @@ void Hauptfenster_mein::on_save_Projekt(wxCommandEvent&)
     stop_Format_Uebertragung();
     wxBusyCursor warten;
     if (has_Projekt())
-        projekte->save_Projekt(-1, this);
+        speichere_mit_Export(*projekte, -1, this, Exportbefehle::beim_Speichern(*this));
 }
 
 bool Hauptfenster_mein::frage_speichern(Projekt* p, const char* nummer, bool titel_zuruecksetzen)
@@ -106,7 +109,7 @@ bool Hauptfenster_mein::frage_speichern(Projekt* p, const char* nummer, bool tit
         SetTitle("HV-Vazarizi");
     // A failed save was reported by the project; going on would lose the
     // unsaved work, so the close stops here.
-    return p->save_xml("", this);
+    return speichere_mit_Export(*p, "", this, Exportbefehle::beim_Speichern(*this));
 }
 
 void Hauptfenster_mein::on_close(wxCloseEvent& event)
@@ -211,7 +214,7 @@ void Hauptfenster_mein::on_new_Projekt(wxCommandEvent& event)
     on_save_Projekt(speichern);
     new_Seite();
     // The new project's first function data file comes next.
-    on_load_dat(event);
+    Funktionsdatenbefehle::load_dat(*this, event);
     event.Skip(false);
 }
 
@@ -251,12 +254,12 @@ void Hauptfenster_mein::on_convert_Seiten(wxCommandEvent& event)
     konvertiere_Seiten(*k, *quelle, *ziel, dlg.get());
     ziel->set_current_Seite_index(0);
     wxCommandEvent pruefen(wxEVT_MENU);
-    update_veraltete_Objekte(pruefen);
+    Funktionsdatenbefehle::update_veraltete_Objekte(*this, pruefen);
     if (dlg)
         dlg->Update(100, _("Erfolgreich"));
     dlg.reset();
     LetzteProjekte().add_Projekt(pfad + ".xml", m_menuDatei);
-    ziel->save_xml("", this);
+    speichere_mit_Export(*ziel, "", this, Exportbefehle::beim_Speichern(*this));
     ziel->set_current_Seite_index(0);
     update_Projektmenue();
     update_Ansicht();
@@ -297,7 +300,7 @@ void Hauptfenster_mein::on_save_as(wxCommandEvent&)
     }
     reg.write_string("LastProjektPfad", mit_Trenner(wahl.ordner));
     reg.write_string("lastXML_laden", wxFileName(pfad).GetPath(wxPATH_GET_VOLUME));
-    p->save_xml(wxFileName(pfad).GetPath(wxPATH_GET_VOLUME), this);
+    speichere_mit_Export(*p, wxFileName(pfad).GetPath(wxPATH_GET_VOLUME), this, Exportbefehle::beim_Speichern(*this));
     update_Projektmenue();
     update_Ansicht();
     show_Tree();

@@ -1,6 +1,9 @@
-// Editing commands of the current page: undo, redo, align, centre, distribute,
-// grid, format transfer, the page clipboard and the page list's context menu.
+// Editing commands of the current page: format transfer, the page clipboard
+// and the page list's context menu; the rows of every editing command.
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Befehle/Projektfragen.h"
+#include "Hauptfenster/Befehle/Bearbeitungsbefehle.h"
+#include "Hauptfenster/Befehle/Funktionsdatenbefehle.h"
 #include "Basis/uebersetzt.h"
 #include "Basis/Meldungsbox.h"
 #include "Hauptfenster/Eigene/Mysave_template.h"
@@ -16,65 +19,7 @@
 
 namespace {
 constexpr int WERKZEUG_FORMAT = Befehl::FORMAT_UEBERTRAGEN;
-constexpr int WERKZEUG_RASTER = Befehl::RASTER;
 constexpr int MENUE_EINFUEGEN = 1;
-}
-
-void Hauptfenster_mein::on_Undo(wxCommandEvent&) { schritt(true); }
-
-void Hauptfenster_mein::on_Redo(wxCommandEvent&) { schritt(false); }
-
-void Hauptfenster_mein::schritt(bool zurueck)
-{
-    Anzeigeseite* seite = get_aktuelle_Seite();
-    Objektliste* liste = seite ? seite->get_aktuelle_Liste() : nullptr;
-    if (!liste || !(zurueck ? liste->Undo : liste->Redo))
-        return;
-    if (zurueck)
-        liste->undo();
-    else
-        liste->redo();
-    seite->redraw_all(false, true);
-}
-
-void Hauptfenster_mein::ordne_Gruppe(bool (Objektliste::*operation)(int), int modus)
-{
-    Anzeigeseite* seite = get_aktuelle_Seite();
-    Objektliste* liste = seite ? seite->get_aktuelle_Liste() : nullptr;
-    if (!liste)
-        return;
-    auto* gruppe = dynamic_cast<Gruppe_Obj*>(liste->get_Objekt(liste->Auswahl));
-    if (!gruppe || gruppe->get_IsTemp() > 2 || gruppe->count_Childs() < 2)
-        return;
-    auto* vorher = new Objektliste();
-    liste->copy_into(vorher);
-    if ((liste->*operation)(modus))
-        liste->insert_Undo(vorher);
-    else
-        delete vorher;
-    seite->redraw_all(false, false);
-}
-
-void Hauptfenster_mein::on_align_left(wxCommandEvent&) { ordne_Gruppe(&Objektliste::align_Gruppe, 1); }
-void Hauptfenster_mein::on_align_right(wxCommandEvent&) { ordne_Gruppe(&Objektliste::align_Gruppe, 2); }
-void Hauptfenster_mein::on_align_bottom(wxCommandEvent&) { ordne_Gruppe(&Objektliste::align_Gruppe, 4); }
-void Hauptfenster_mein::on_align_top(wxCommandEvent&) { ordne_Gruppe(&Objektliste::align_Gruppe, 3); }
-void Hauptfenster_mein::on_center_vertical(wxCommandEvent&) { ordne_Gruppe(&Objektliste::center_Gruppe, 0); }
-void Hauptfenster_mein::on_center_horizontal(wxCommandEvent&) { ordne_Gruppe(&Objektliste::center_Gruppe, 1); }
-void Hauptfenster_mein::on_distribute_vertical(wxCommandEvent&) { ordne_Gruppe(&Objektliste::distribute_Gruppe, 0); }
-void Hauptfenster_mein::on_distribute_horizontal(wxCommandEvent&)
-{
-    ordne_Gruppe(&Objektliste::distribute_Gruppe, 1);
-}
-
-void Hauptfenster_mein::on_Raster(wxCommandEvent&)
-{
-    Projekt* p = projekte->get_current_Projekt();
-    if (!p || !p->get_Seitenverwaltung() || p->get_Seitenverwaltung()->count_Seiten() == 0)
-        return;
-    get_Editorzustand().Raster = is_Werkzeug_an(WERKZEUG_RASTER);
-    if (Anzeigeseite* seite = get_aktuelle_Seite())
-        seite->redraw_all(false, true);
 }
 
 void Hauptfenster_mein::on_Format_uebertragen(wxCommandEvent&)
@@ -129,11 +74,11 @@ void Hauptfenster_mein::on_paste_Vorlage(wxCommandEvent&)
 {
     stop_Format_Uebertragung();
     Projekt* p = projekte->get_current_Projekt();
-    if (!p || !p->paste_Vorlage(this))
+    if (!p || !waehle_Vorlage(*p, this))
         return;
     update_Ansicht();
     show_Tree();
-    check_veraltete_Objekte();
+    Funktionsdatenbefehle::check_veraltete_Objekte(*this);
     if (Anzeigeseite* seite = get_aktuelle_Seite())
         seite->redraw_all(false, true);
     update_Seitenliste(true, -1);
@@ -235,25 +180,24 @@ namespace {
 using H = Hauptfenster_mein;
 using namespace Befehlszustaende;
 const Befehl_Eintrag bearbeitungsbefehle[] = {
-    {Befehl::UNDO, &Befehl_Methode<&H::on_Undo>, Freigabe::KEINE, Freigabe::IMMER, UNDO},
-    {Befehl::REDO, &Befehl_Methode<&H::on_Redo>, Freigabe::KEINE, Freigabe::IMMER, REDO},
+    {Befehl::UNDO, &Bearbeitungsbefehle::undo, Freigabe::KEINE, Freigabe::IMMER, UNDO},
+    {Befehl::REDO, &Bearbeitungsbefehle::redo, Freigabe::KEINE, Freigabe::IMMER, REDO},
     {Befehl::SEITE_KOPIEREN, &Befehl_Methode<&H::on_copy_Seiten>, Freigabe::KEINE, Freigabe::SEITE},
     {Befehl::FORMAT_UEBERTRAGEN, &Befehl_Methode<&H::on_Format_uebertragen>, Freigabe::KEINE, Freigabe::SEITE},
-    {Befehl::RASTER, &Befehl_Methode<&H::on_Raster>, Freigabe::KEINE, Freigabe::IMMER, RASTER},
+    {Befehl::RASTER, &Bearbeitungsbefehle::raster, Freigabe::KEINE, Freigabe::IMMER, RASTER},
     // Read where objects are picked (Seitenumgebung::ALLE_SELEKTIERBAR).
     {Befehl::SELEKTIERBAR, nullptr, Freigabe::KEINE, Freigabe::SEITE, SELECTABLE, Befehlsart::SCHALTER},
-    {Befehl::ALIGN_LEFT, &Befehl_Methode<&H::on_align_left>, Freigabe::KEINE, Freigabe::IMMER, ALIGN_LEFT},
-    {Befehl::ALIGN_RIGHT, &Befehl_Methode<&H::on_align_right>, Freigabe::KEINE, Freigabe::IMMER, ALIGN_RIGHT},
-    {Befehl::ALIGN_BOTTOM, &Befehl_Methode<&H::on_align_bottom>, Freigabe::KEINE, Freigabe::IMMER, ALIGN_BOTTOM},
-    {Befehl::ALIGN_TOP, &Befehl_Methode<&H::on_align_top>, Freigabe::KEINE, Freigabe::IMMER, ALIGN_TOP},
-    {Befehl::CENTER_VERTICAL, &Befehl_Methode<&H::on_center_vertical>, Freigabe::KEINE, Freigabe::IMMER,
-     CENTER_VERTICAL},
-    {Befehl::CENTER_HORIZONTAL, &Befehl_Methode<&H::on_center_horizontal>, Freigabe::KEINE, Freigabe::IMMER,
+    {Befehl::ALIGN_LEFT, &Bearbeitungsbefehle::align_left, Freigabe::KEINE, Freigabe::IMMER, ALIGN_LEFT},
+    {Befehl::ALIGN_RIGHT, &Bearbeitungsbefehle::align_right, Freigabe::KEINE, Freigabe::IMMER, ALIGN_RIGHT},
+    {Befehl::ALIGN_BOTTOM, &Bearbeitungsbefehle::align_bottom, Freigabe::KEINE, Freigabe::IMMER, ALIGN_BOTTOM},
+    {Befehl::ALIGN_TOP, &Bearbeitungsbefehle::align_top, Freigabe::KEINE, Freigabe::IMMER, ALIGN_TOP},
+    {Befehl::CENTER_VERTICAL, &Bearbeitungsbefehle::center_vertical, Freigabe::KEINE, Freigabe::IMMER, CENTER_VERTICAL},
+    {Befehl::CENTER_HORIZONTAL, &Bearbeitungsbefehle::center_horizontal, Freigabe::KEINE, Freigabe::IMMER,
      CENTER_HORIZONTAL},
-    {Befehl::DISTRIBUTE_VERTICAL, &Befehl_Methode<&H::on_distribute_vertical>, Freigabe::KEINE, Freigabe::IMMER,
+    {Befehl::DISTRIBUTE_VERTICAL, &Bearbeitungsbefehle::distribute_vertical, Freigabe::KEINE, Freigabe::IMMER,
      DISTRIBUTE_VERTICAL},
-    {Befehl::DISTRIBUTE_HORIZONTAL, &Befehl_Methode<&H::on_distribute_horizontal>, Freigabe::KEINE,
-     Freigabe::IMMER, DISTRIBUTE_HORIZONTAL},
+    {Befehl::DISTRIBUTE_HORIZONTAL, &Bearbeitungsbefehle::distribute_horizontal, Freigabe::KEINE, Freigabe::IMMER,
+     DISTRIBUTE_HORIZONTAL},
     // Page templates: editing has a (still empty) handler and stays off the
     // tool bar until its dialog exists.
     {Befehl::VORLAGE_SPEICHERN, &Befehl_Methode<&H::on_save_Vorlage>, Freigabe::KEINE, Freigabe::IMMER,

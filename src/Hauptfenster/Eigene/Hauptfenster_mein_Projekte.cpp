@@ -3,6 +3,8 @@
 #include "Hauptfenster/Eigene/Befehlszustaende.h"
 #include "Basis/uebersetzt.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Befehle/Projektfragen.h"
+#include "Hauptfenster/Befehle/Exportbefehle.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Familie.h"
 #include "Basis/Datenverzeichnis.h"
@@ -221,7 +223,7 @@ void Hauptfenster_mein::on_close_Projekt(wxCommandEvent&)
         return;
     if (antwort == wxYES) {
         wxBusyCursor warten;
-        const bool gespeichert = p->save_xml("", this);
+        const bool gespeichert = speichere_mit_Export(*p, "", this, Exportbefehle::beim_Speichern(*this));
         SetTitle("HV-Vazarizi");
         if (!gespeichert) {
             // The project reported why; closing now would lose the unsaved work.

@@ -24,6 +24,8 @@
 #include "Dialoge/MyToggle_Obj_prop.h"
 #include "registry/Registry.h"
 #include "Verwaltung/Funktionsdaten.h"
+#include "Hauptfenster/Befehle/Projektfragen.h"
+#include "Hauptfenster/Befehle/Funktionsdatenbefehle.h"
 #include "support/temp_dir.h"
 #include <wx/file.h>
 
@@ -79,7 +81,7 @@ protected:
 
 TEST_F(Funktionsdatenbefehle, TheCheckListsThePagesWithInvalidOrOutdatedObjects)
 {
-    w->check_veraltete_Objekte();  // no project: nothing
+    ::Funktionsdatenbefehle::check_veraltete_Objekte(*w);  // no project: nothing
     EXPECT_TRUE(boxen.empty());
 
     projekt_mit({"Heizung", "Mitte", "Solar"});

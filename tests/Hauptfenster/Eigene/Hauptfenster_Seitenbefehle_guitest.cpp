@@ -1,5 +1,6 @@
 #include "hauptfenster_testhilfen.h"
 #include "Objekt/Gruppe_Obj.h"
+#include "Hauptfenster/Befehle/Bearbeitungsbefehle.h"
 
 using hvtest::HauptfensterTest;
 using hvtest::Listenseite;
@@ -207,23 +208,23 @@ TEST_F(HauptfensterTest, UndoAndAlignOnTheSelectionGroup)
     ASSERT_TRUE(liste->add_Objekt(g, false));
     liste->Auswahl = 0;
     wxCommandEvent e(wxEVT_MENU);
-    w->on_align_left(e);
+    Bearbeitungsbefehle::align_left(*w, e);
     liste = seite(0)->get_aktuelle_Liste();
     auto* kinder = static_cast<Gruppe_Obj*>(liste->get_Objekt(0))->get_Childs();
     EXPECT_EQ(kinder->get_next()->get_x_l(), 10);
     ASSERT_NE(liste->Undo, nullptr);
     // already aligned: no further undo step
     const int schritte = liste->count_Undo();
-    w->on_align_left(e);
+    Bearbeitungsbefehle::align_left(*w, e);
     EXPECT_EQ(seite(0)->get_aktuelle_Liste()->count_Undo(), schritte);
     // distributing two children moves nothing
-    w->on_distribute_horizontal(e);
+    Bearbeitungsbefehle::distribute_horizontal(*w, e);
     EXPECT_EQ(seite(0)->get_aktuelle_Liste()->count_Undo(), schritte);
-    w->on_Undo(e);
+    Bearbeitungsbefehle::undo(*w, e);
     liste = seite(0)->get_aktuelle_Liste();
     kinder = static_cast<Gruppe_Obj*>(liste->get_Objekt(0))->get_Childs();
     EXPECT_EQ(kinder->get_next()->get_x_l(), 50);
-    w->on_Redo(e);
+    Bearbeitungsbefehle::redo(*w, e);
     kinder = static_cast<Gruppe_Obj*>(seite(0)->get_aktuelle_Liste()->get_Objekt(0))->get_Childs();
     EXPECT_EQ(kinder->get_next()->get_x_l(), 10);
 }

@@ -12,6 +12,7 @@
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/Funktionsdaten.h"
+#include "Hauptfenster/Befehle/Projektfragen.h"
 #include "support/gui_helpers.h"
 #include "../../Verwaltung/verwaltung_testhilfen.h"
 #include <wx/menu.h>
