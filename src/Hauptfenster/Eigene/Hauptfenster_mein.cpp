@@ -1,5 +1,6 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Hauptfenster/Befehle/Projektfragen.h"
+#include "Hauptfenster/Befehle/Programmorte.h"
 #include "Basis/uebersetzt.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "Hauptfenster/Eigene/My_Startpanel.h"
@@ -83,7 +84,7 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO))
         wxImage::AddHandler(new wxICOHandler);
     set_Toolbar_Bitmaps();
-    m_checkSimulator->SetValue(!get_Simulator_Ordner().empty());
+    m_checkSimulator->SetValue(!::get_Simulator_Ordner().empty());
 
     const struct {
         wxBitmapButton* knopf;
@@ -115,11 +116,11 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     Startbefehle befehle;
     befehle.neues_Projekt = [this] {
         wxCommandEvent ev(wxEVT_MENU, 0);
-        on_new_Projekt(ev);
+        find_Befehl(Befehl::NEUES_PROJEKT)->handler(*this, ev);
     };
     befehle.Projekt_oeffnen = [this] {
         wxCommandEvent ev(wxEVT_MENU, 0);
-        on_open_Projekt(ev);
+        find_Befehl(Befehl::PROJEKT_LADEN)->handler(*this, ev);
     };
     befehle.letztes_Projekt = [this](int k) {
         wxCommandEvent ev(wxEVT_MENU, 5050 + k);

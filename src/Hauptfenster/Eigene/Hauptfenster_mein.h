@@ -33,19 +33,10 @@ struct Neue_Seite_Wahl
     bool transparent = false;
     wxColour farbe = *wxWHITE;
 };
-// What the new-project dialog hands back after it created the folder
-// ordner/name and the empty file name.xml in it.
-struct Neues_Projekt_Wahl
-{
-    wxString ordner;
-    wxString name;
-};
-// The two dialogs are shown through these: by default the program's own
-// new-page and new-project dialogs; a test may put an answering function in
-// their place (empty restores the dialog). Each returns true for OK.
+// The new-page dialog is shown through this: by default the program's own
+// dialog; a test may put an answering function in its place (empty restores
+// the dialog). It returns true for OK.
 using Neue_Seite_Dialog = std::function<bool(wxWindow* eltern, Neue_Seite_Wahl& wahl)>;
-using Neues_Projekt_Dialog =
-    std::function<bool(wxWindow* eltern, const wxString& titel, const wxString& ordner, Neues_Projekt_Wahl& wahl)>;
 
 // Reads the stored placement ("MainFrame_x" ... "MainFrame_max") with its defaults:
 // empty gives 100, 100, 1024, 768; a non-number 0; maximised only for "2".
@@ -64,8 +55,6 @@ public:
     bool has_Projekt() const;
     Projektverwaltung* get_Projektverwaltung() { return projekte; }
 
-    void on_save_Projekt(wxCommandEvent& event);
-    void on_save_as(wxCommandEvent& event);
     void on_key_down(wxKeyEvent& event);
     void forward_key_up(wxKeyEvent& event);
 
@@ -96,17 +85,7 @@ public:
     wxStatusBar* statusbar() { return m_statusBar; }
     wxCheckBox* check_Simulator() { return m_checkSimulator; }
 
-    void on_open_Projekt(wxCommandEvent& event);
-    void on_new_Projekt(wxCommandEvent& event);
-    // The six conversions of "Konvertieren": the pages of one family of the
-    // current project become pages of another in a new project.
-    void on_convert_Seiten(wxCommandEvent& event);
     static void set_Neue_Seite_Dialog(Neue_Seite_Dialog dialog);
-    static void set_Neues_Projekt_Dialog(Neues_Projekt_Dialog dialog);
-    // Where the online manual lives ("Manual_Host", else the maker's help server).
-    static wxString get_Manual_URL(const wxString& lang);
-    // Folder of the installed controller simulator in the user's wine prefix, or empty.
-    static wxString get_Simulator_Ordner();
     void on_close_Projekt(wxCommandEvent& event);
     // Shows a window on the canvas (the start panel, the empty panel or a page).
     void show_Seite(wxWindow* fenster);
@@ -214,9 +193,7 @@ public:
     void on_zoom_enter(wxCommandEvent& event) override;
     void on_Tree_begin_drag(wxTreeEvent& event);
 
-    void on_quit(wxCommandEvent& event);
     void on_close(wxCloseEvent& event);
-    void on_Sprache(wxCommandEvent& event);
     wxMenuItem* get_Sprachitem(int id);
 
 protected:
@@ -245,9 +222,6 @@ private:
     void check_Sprache();
     // Entries of the page list with the selected state, ascending.
     std::vector<int> selected_Eintraege() const;
-    // Asks the save question for a project; false when the user cancelled or
-    // the save failed.
-    bool frage_speichern(Projekt* p, const char* nummer, bool titel_zuruecksetzen);
     // The page that has the keyboard focus, when it is the current page.
     Anzeigeseite* fokussierte_aktuelle_Seite() const;
 

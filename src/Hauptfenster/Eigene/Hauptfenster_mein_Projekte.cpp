@@ -5,6 +5,7 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Hauptfenster/Befehle/Projektfragen.h"
 #include "Hauptfenster/Befehle/Exportbefehle.h"
+#include "Hauptfenster/Befehle/Programmorte.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Familie.h"
 #include "Basis/Datenverzeichnis.h"
@@ -460,8 +461,8 @@ void Hauptfenster_mein::apply_Regel(int regel, int werkzeug, wxWindow* fenster)
     if (regel == SIMULATOR) {
         lage.export_controller = m_toolBar->GetToolEnabled(1003);
         const wxString pfad = Registry().read_string("QZ-SimulatorPath");
-        lage.simulator_vorhanden = !get_Simulator_Ordner().empty() ||
-                                   (!pfad.empty() && wxFileName::FileExists(pfad + "/QZ-Simulator.exe"));
+        lage.simulator_vorhanden =
+            !::get_Simulator_Ordner().empty() || (!pfad.empty() && wxFileName::FileExists(pfad + "/QZ-Simulator.exe"));
     }
     const Zustand z = Befehlszustaende::regel(Regel(regel), lage);
     if (z == Zustand::UNVERAENDERT)

@@ -262,7 +262,7 @@ protected:
     void TearDown() override
     {
         Hauptfenster_mein::set_Neue_Seite_Dialog({});
-        Hauptfenster_mein::set_Neues_Projekt_Dialog({});
+        Projektbefehle::set_Neues_Projekt_Dialog({});
         set_Dat_Dateiwahl({});
         w->Destroy();
         hvtest::pump_events();
@@ -272,7 +272,7 @@ protected:
     void neues_Projekt(const wxString& q, int& gefragt)
     {
         wxFileName::Mkdir(ordner);
-        Hauptfenster_mein::set_Neues_Projekt_Dialog(
+        Projektbefehle::set_Neues_Projekt_Dialog(
             [&](wxWindow*, const wxString&, const wxString&, Neues_Projekt_Wahl& wahl) {
                 wxFileName::Mkdir(ordner + "/Anlage", 0777, wxPATH_MKDIR_FULL);
                 wxFile(ordner + "/Anlage/Anlage.xml", wxFile::write).Close();
@@ -293,7 +293,7 @@ protected:
             return true;
         });
         wxCommandEvent neu(wxEVT_MENU, Befehl::NEUES_PROJEKT);
-        w->on_new_Projekt(neu);
+        Projektbefehle::new_Projekt(*w, neu);
     }
     // Saves, closes and opens the project again.
     Projekt* speichern_und_oeffnen()

@@ -13,6 +13,9 @@
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/Funktionsdaten.h"
 #include "Hauptfenster/Befehle/Projektfragen.h"
+#include "Hauptfenster/Befehle/Projektbefehle.h"
+#include "Hauptfenster/Befehle/Anwendungsbefehle.h"
+#include "Hauptfenster/Befehle/Programmorte.h"
 #include "support/gui_helpers.h"
 #include "../../Verwaltung/verwaltung_testhilfen.h"
 #include <wx/menu.h>
@@ -164,7 +167,7 @@ protected:
     void TearDown() override
     {
         Hauptfenster_mein::set_Neue_Seite_Dialog({});
-        Hauptfenster_mein::set_Neues_Projekt_Dialog({});
+        Projektbefehle::set_Neues_Projekt_Dialog({});
         set_Dat_Dateiwahl({});
         w->Destroy();
         pump_events();
