@@ -4,6 +4,7 @@
 // run, which calls its exporter for its own command and for every family's,
 // the tree area, which shows its tree for its pages, and the conversion table.
 #include "Hauptfenster/Befehle/Exportbefehle.h"
+#include "Hauptfenster/Befehle/Seitenlistenbefehle.h"
 #include "Testfamilie.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Hauptfenster/Eigene/NeueSeiteDialog_mein.h"
@@ -100,7 +101,7 @@ TEST_F(TestfamilieTest, NewPageCommandMakesAPageOfTheFamilyThroughTheDialog)
         s->gruppe(Testfamilie::NUMMER)->radio->SetValue(true);
         return int(wxID_OK);
     });
-    w->new_Seite();
+    Seitenlistenbefehle::new_Seite(*w);
     EXPECT_EQ(hook.calls, 1);
     ASSERT_EQ(seiten()->count_Seiten(), 2);
     EXPECT_EQ(seiten()->get_Seite(1)->get_Seitentyp(), 42);

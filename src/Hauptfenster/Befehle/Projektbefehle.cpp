@@ -2,6 +2,7 @@
 #include "Hauptfenster/Befehle/Exportbefehle.h"
 #include "Hauptfenster/Befehle/Funktionsdatenbefehle.h"
 #include "Hauptfenster/Befehle/Projektfragen.h"
+#include "Hauptfenster/Befehle/Seitenlistenbefehle.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "Dialoge/Dialog_Projekt_neu_mein.h"
@@ -108,7 +109,7 @@ void new_Projekt(Hauptfenster_mein& fenster, wxCommandEvent& event)
     LetzteProjekte().add_Projekt(pfad + ".xml", fenster.get_Dateimenue());
     wxCommandEvent speichern(wxEVT_MENU);
     save_Projekt(fenster, speichern);
-    fenster.new_Seite();
+    Seitenlistenbefehle::new_Seite(fenster);
     // The new project's first function data file comes next.
     Funktionsdatenbefehle::load_dat(fenster, event);
     event.Skip(false);

@@ -202,7 +202,7 @@ Hauptfenster_mein::~Hauptfenster_mein()
     projekte = nullptr;
     Registry().write_string("perm_format_uebernehmen", "0");
     Registry::close_shared();
-    clear_kopierte_Seiten();
+    m_seitenablage.leeren();
 }
 
 void Hauptfenster_mein::set_Menu_Labels()
@@ -742,7 +742,7 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
         p->set_current_Seite_index(0);
     update_Ansicht();
     show_Tree();
-    m_linksVeraltet = 1;
+    m_seitenablage.set_Links_veraltet(1);
     if (m_listSeiten->GetItemCount() > 1)
         markiere_Seitenlisteneintrag(1);
     if (!autoconvert)

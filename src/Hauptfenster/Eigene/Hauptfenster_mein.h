@@ -2,6 +2,7 @@
 // The designer's main window.
 #include "Hauptfenster/Generiert/Hauptfenster_Vazarizi.h"
 #include "Hauptfenster/Eigene/Befehle.h"
+#include "Hauptfenster/Befehle/Seitenablage.h"
 #include "registry/Fensterposition.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Anzeigeseite/Seitenumgebung.h"
@@ -85,7 +86,6 @@ public:
     wxStatusBar* statusbar() { return m_statusBar; }
     wxCheckBox* check_Simulator() { return m_checkSimulator; }
 
-    static void set_Neue_Seite_Dialog(Neue_Seite_Dialog dialog);
     void on_close_Projekt(wxCommandEvent& event);
     // Shows a window on the canvas (the start panel, the empty panel or a page).
     void show_Seite(wxWindow* fenster);
@@ -132,16 +132,14 @@ public:
     // Whether entry k of the page list shows a page (not a new-page entry).
     bool is_Seiteneintrag(int k) const;
     bool has_neue_Seite_am_Ende() const { return m_neueSeiteAmEnde; }
+    // The pages the page list copied.
+    Seitenablage& get_Seitenablage() { return m_seitenablage; }
     void on_Tree_menu(wxCommandEvent& event);
 
     // ---- editing commands of the current page ----
     void on_Format_uebertragen(wxCommandEvent& event);
     void stop_Format_Uebertragung();
     void on_left_down_stop_Format(wxMouseEvent& event);
-    void on_copy_Seiten(wxCommandEvent& event);
-    void copy_Seiten();
-    void clear_kopierte_Seiten();
-    const std::vector<Anzeigeseite*>& get_kopierte_Seiten() const { return m_kopierteSeiten; }
     void on_edit_Vorlage(wxCommandEvent&) {}
     // Inserts a page template file into the current project.
     void on_paste_Vorlage(wxCommandEvent&);
@@ -155,16 +153,7 @@ public:
     bool is_Format_Timer_aktiv() const { return m_timerFormat.IsRunning(); }
 
     // ---- page list commands ----
-    void new_Seite();
-    void delete_Seiten();
-    void paste_Seiten();
-    void on_paste_Seiten(wxCommandEvent& event);
-    void on_Hintergrund(wxCommandEvent& event);
     void on_Seitenliste_menu(wxCommandEvent& event);
-    // Moves the selected pages one place towards the end (true) or the start.
-    void move_Seiten(bool zum_Ende);
-    void set_Startseite();
-    int get_Links_veraltet() const { return m_linksVeraltet; }
 
     // The update-UI rules of the controls that are no commands: the simulator
     // switch and the zoom bar.
@@ -220,8 +209,6 @@ private:
     // submenus none of whose items has one): every path that enables commands ends here.
     void sperre_Befehle_ohne_Handler();
     void check_Sprache();
-    // Entries of the page list with the selected state, ascending.
-    std::vector<int> selected_Eintraege() const;
     // The page that has the keyboard focus, when it is the current page.
     Anzeigeseite* fokussierte_aktuelle_Seite() const;
 
@@ -239,8 +226,7 @@ private:
     wxPanel* m_panelObjVerzLeer = nullptr;
     My_Startpanel* m_startpanel = nullptr;
     wxMenu* m_menuSeitenliste = nullptr;
-    std::vector<Anzeigeseite*> m_kopierteSeiten;
-    int m_linksVeraltet = 0;
+    Seitenablage m_seitenablage;
     wxTimer m_timerFormat;
 
     Fensterposition position;

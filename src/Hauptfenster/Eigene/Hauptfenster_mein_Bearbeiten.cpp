@@ -4,6 +4,7 @@
 #include "Hauptfenster/Befehle/Projektfragen.h"
 #include "Hauptfenster/Befehle/Bearbeitungsbefehle.h"
 #include "Hauptfenster/Befehle/Funktionsdatenbefehle.h"
+#include "Hauptfenster/Befehle/Seitenlistenbefehle.h"
 #include "Basis/uebersetzt.h"
 #include "Basis/Meldungsbox.h"
 #include "Hauptfenster/Eigene/Mysave_template.h"
@@ -64,12 +65,6 @@ void Hauptfenster_mein::on_left_down_stop_Format(wxMouseEvent& event)
     event.Skip();
 }
 
-void Hauptfenster_mein::on_copy_Seiten(wxCommandEvent&)
-{
-    stop_Format_Uebertragung();
-    copy_Seiten();
-}
-
 void Hauptfenster_mein::on_paste_Vorlage(wxCommandEvent&)
 {
     stop_Format_Uebertragung();
@@ -97,52 +92,6 @@ void Hauptfenster_mein::on_save_Vorlage(wxCommandEvent&)
     }
     Mysave_template dlg(nullptr, p);
     dlg.ShowModal();
-}
-
-void Hauptfenster_mein::clear_kopierte_Seiten()
-{
-    for (Anzeigeseite* seite : m_kopierteSeiten)
-        seite->Destroy();
-    m_kopierteSeiten.clear();
-    m_kopierteSeiten.shrink_to_fit();
-}
-
-void Hauptfenster_mein::copy_Seiten()
-{
-    m_canvas->Freeze();
-    wxBusyCursor warten;
-    clear_kopierte_Seiten();
-    Projekt* p = projekte->get_current_Projekt();
-    Seitenverwaltung* sv = p ? p->get_Seitenverwaltung() : nullptr;
-    for (int k : selected_Eintraege()) {
-        if (!sv || !is_Seiteneintrag(k))
-            continue;
-        Anzeigeseite* quelle = sv->get_Seite(k - 1);
-        if (!quelle)
-            continue;
-        Anzeigeseite* kopie = quelle->create_leere_Kopie(m_canvas, p, sv->get_new_Seiten_ID());
-        if (!kopie)
-            continue;  // this page class has no copy rule
-        kopie->Hide();
-        kopie->set_next_Seite(nullptr);
-        kopie->copy_page_properties(*quelle);
-        m_kopierteSeiten.push_back(kopie);
-        m_linksVeraltet = 0;
-    }
-    m_canvas->Thaw();
-    if (Anzeigeseite* seite = get_aktuelle_Seite()) {
-        show_Seite(seite);
-        seite->redraw_all(false, true);
-    }
-}
-
-std::vector<int> Hauptfenster_mein::selected_Eintraege() const
-{
-    std::vector<int> eintraege;
-    long k = -1;
-    while ((k = m_listSeiten->GetNextItem(k, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) != -1)
-        eintraege.push_back(int(k));
-    return eintraege;
 }
 
 void Hauptfenster_mein::fill_Seitenliste_menu(const wxPoint& listenpunkt)
@@ -182,7 +131,7 @@ using namespace Befehlszustaende;
 const Befehl_Eintrag bearbeitungsbefehle[] = {
     {Befehl::UNDO, &Bearbeitungsbefehle::undo, Freigabe::KEINE, Freigabe::IMMER, UNDO},
     {Befehl::REDO, &Bearbeitungsbefehle::redo, Freigabe::KEINE, Freigabe::IMMER, REDO},
-    {Befehl::SEITE_KOPIEREN, &Befehl_Methode<&H::on_copy_Seiten>, Freigabe::KEINE, Freigabe::SEITE},
+    {Befehl::SEITE_KOPIEREN, &Seitenlistenbefehle::copy_Seiten_Befehl, Freigabe::KEINE, Freigabe::SEITE},
     {Befehl::FORMAT_UEBERTRAGEN, &Befehl_Methode<&H::on_Format_uebertragen>, Freigabe::KEINE, Freigabe::SEITE},
     {Befehl::RASTER, &Bearbeitungsbefehle::raster, Freigabe::KEINE, Freigabe::IMMER, RASTER},
     // Read where objects are picked (Seitenumgebung::ALLE_SELEKTIERBAR).

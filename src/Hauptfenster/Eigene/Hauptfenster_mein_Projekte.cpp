@@ -6,6 +6,7 @@
 #include "Hauptfenster/Befehle/Projektfragen.h"
 #include "Hauptfenster/Befehle/Exportbefehle.h"
 #include "Hauptfenster/Befehle/Programmorte.h"
+#include "Hauptfenster/Befehle/Seitenlistenbefehle.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Familie.h"
 #include "Basis/Datenverzeichnis.h"
@@ -259,7 +260,7 @@ void Hauptfenster_mein::on_select_Projekt(wxCommandEvent& event)
 {
     stop_Format_Uebertragung();
     reset_Gueltigkeit();
-    m_linksVeraltet = 1;
+    m_seitenablage.set_Links_veraltet(1);
     Projekt* p = projekte->set_current_Projekt(event.GetId() - PROJEKTMENUE_ERSTE_ID);
     if (!p)
         return;
@@ -283,7 +284,7 @@ void Hauptfenster_mein::on_activate_Seite(wxListEvent& event)
         return;
     stop_Format_Uebertragung();
     if (!is_Seiteneintrag(k)) {
-        new_Seite();
+        Seitenlistenbefehle::new_Seite(*this);
         return;
     }
     update_Seitenliste(false, p->get_current_Seite_index());

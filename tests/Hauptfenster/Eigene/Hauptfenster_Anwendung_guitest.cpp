@@ -60,7 +60,7 @@ TEST_F(HauptfensterTest, NewProjectCreatesFolderFileSettingsAndRecentEntry)
     Registry().write_string("LastProjektPfad", "/vorher/");
     Projektbefehle::set_Neues_Projekt_Dialog(dialog_fuer(ordner, "Anlage", nullptr, &vorgabe));
     int seitendialog = 0;
-    Hauptfenster_mein::set_Neue_Seite_Dialog([&](wxWindow*, Neue_Seite_Wahl& wahl) {
+    Seitenlistenbefehle::set_Neue_Seite_Dialog([&](wxWindow*, Neue_Seite_Wahl& wahl) {
         ++seitendialog;
         wahl.breite = 320;
         wahl.hoehe = 240;

@@ -261,7 +261,7 @@ protected:
     }
     void TearDown() override
     {
-        Hauptfenster_mein::set_Neue_Seite_Dialog({});
+        Seitenlistenbefehle::set_Neue_Seite_Dialog({});
         Projektbefehle::set_Neues_Projekt_Dialog({});
         set_Dat_Dateiwahl({});
         w->Destroy();
@@ -280,7 +280,7 @@ protected:
                 wahl.name = "Anlage";
                 return true;
             });
-        Hauptfenster_mein::set_Neue_Seite_Dialog([this](wxWindow*, Neue_Seite_Wahl& wahl) {
+        Seitenlistenbefehle::set_Neue_Seite_Dialog([this](wxWindow*, Neue_Seite_Wahl& wahl) {
             wahl.seitentyp = seitentyp;
             wahl.breite = seitengroesse.x;
             wahl.hoehe = seitengroesse.y;

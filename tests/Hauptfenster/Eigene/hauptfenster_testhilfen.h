@@ -16,6 +16,7 @@
 #include "Hauptfenster/Befehle/Projektbefehle.h"
 #include "Hauptfenster/Befehle/Anwendungsbefehle.h"
 #include "Hauptfenster/Befehle/Programmorte.h"
+#include "Hauptfenster/Befehle/Seitenlistenbefehle.h"
 #include "support/gui_helpers.h"
 #include "../../Verwaltung/verwaltung_testhilfen.h"
 #include <wx/menu.h>
@@ -166,7 +167,7 @@ protected:
     }
     void TearDown() override
     {
-        Hauptfenster_mein::set_Neue_Seite_Dialog({});
+        Seitenlistenbefehle::set_Neue_Seite_Dialog({});
         Projektbefehle::set_Neues_Projekt_Dialog({});
         set_Dat_Dateiwahl({});
         w->Destroy();
