@@ -140,12 +140,6 @@ public:
     void on_Format_uebertragen(wxCommandEvent& event);
     void stop_Format_Uebertragung();
     void on_left_down_stop_Format(wxMouseEvent& event);
-    void on_edit_Vorlage(wxCommandEvent&) {}
-    // Inserts a page template file into the current project.
-    void on_paste_Vorlage(wxCommandEvent&);
-    // "Neue Vorlage speichern": the save-template dialog for the current
-    // project; 6.005 when it has no page.
-    void on_save_Vorlage(wxCommandEvent& event);
     void on_context_Seitenliste(wxContextMenuEvent& event);
     // Fills the page list's context menu for a click at a point of the list.
     void fill_Seitenliste_menu(const wxPoint& listenpunkt);

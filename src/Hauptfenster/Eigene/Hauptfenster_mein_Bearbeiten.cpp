@@ -1,13 +1,11 @@
 // Editing commands of the current page: format transfer, the page clipboard
 // and the page list's context menu; the rows of every editing command.
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
-#include "Hauptfenster/Befehle/Projektfragen.h"
 #include "Hauptfenster/Befehle/Bearbeitungsbefehle.h"
 #include "Hauptfenster/Befehle/Funktionsdatenbefehle.h"
 #include "Hauptfenster/Befehle/Seitenlistenbefehle.h"
+#include "Hauptfenster/Befehle/Vorlagenbefehle.h"
 #include "Basis/uebersetzt.h"
-#include "Basis/Meldungsbox.h"
-#include "Hauptfenster/Eigene/Mysave_template.h"
 #include "Hauptfenster/Eigene/Befehlszustaende.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -65,35 +63,6 @@ void Hauptfenster_mein::on_left_down_stop_Format(wxMouseEvent& event)
     event.Skip();
 }
 
-void Hauptfenster_mein::on_paste_Vorlage(wxCommandEvent&)
-{
-    stop_Format_Uebertragung();
-    Projekt* p = projekte->get_current_Projekt();
-    if (!p || !waehle_Vorlage(*p, this))
-        return;
-    update_Ansicht();
-    show_Tree();
-    Funktionsdatenbefehle::check_veraltete_Objekte(*this);
-    if (Anzeigeseite* seite = get_aktuelle_Seite())
-        seite->redraw_all(false, true);
-    update_Seitenliste(true, -1);
-}
-
-void Hauptfenster_mein::on_save_Vorlage(wxCommandEvent&)
-{
-    stop_Format_Uebertragung();
-    Projekt* p = projekte->get_current_index() >= 0 ? projekte->get_current_Projekt() : nullptr;
-    if (!p)
-        return;
-    if (p->get_Seitenverwaltung()->count_Seiten() == 0) {
-        zeige_Meldung(uebersetzt("Es sind keine Seiten vorhanden, die zu einer Vorlage hinzugefügt werden können."),
-                      Meldungstitel("6.005"), wxOK | wxCENTRE);
-        return;
-    }
-    Mysave_template dlg(nullptr, p);
-    dlg.ShowModal();
-}
-
 void Hauptfenster_mein::fill_Seitenliste_menu(const wxPoint& listenpunkt)
 {
     Anzeigeseite::clear_Menu(*m_menuSeitenliste);
@@ -149,11 +118,8 @@ const Befehl_Eintrag bearbeitungsbefehle[] = {
      DISTRIBUTE_HORIZONTAL},
     // Page templates: editing has a (still empty) handler and stays off the
     // tool bar until its dialog exists.
-    {Befehl::VORLAGE_SPEICHERN, &Befehl_Methode<&H::on_save_Vorlage>, Freigabe::KEINE, Freigabe::IMMER,
-     VORLAGE_SPEICHERN},
-    {Befehl::VORLAGE_BEARBEITEN, &Befehl_Methode<&H::on_edit_Vorlage>, Freigabe::KEINE, Freigabe::IMMER,
-     VORLAGE_BEARBEITEN},
-    {Befehl::VORLAGE_EINFUEGEN, &Befehl_Methode<&H::on_paste_Vorlage>, Freigabe::KEINE, Freigabe::IMMER,
-     VORLAGE_EINFUEGEN},
+    {Befehl::VORLAGE_SPEICHERN, &Vorlagenbefehle::save_Vorlage, Freigabe::KEINE, Freigabe::IMMER, VORLAGE_SPEICHERN},
+    {Befehl::VORLAGE_BEARBEITEN, &Vorlagenbefehle::edit_Vorlage, Freigabe::KEINE, Freigabe::IMMER, VORLAGE_BEARBEITEN},
+    {Befehl::VORLAGE_EINFUEGEN, &Vorlagenbefehle::paste_Vorlage, Freigabe::KEINE, Freigabe::IMMER, VORLAGE_EINFUEGEN},
 };
 }
