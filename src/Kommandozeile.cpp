@@ -3,6 +3,8 @@
 #include "LirvoApp.h"
 #include "IPC.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Befehle/Projektfragen.h"
+#include "Hauptfenster/Befehle/Exportbefehle.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/Datenverzeichnis.h"
@@ -151,10 +153,13 @@ bool LirvoApp::parse_command_line(bool& already_preloaded)
         bool saved = false;
         if (pHauptfenster->open_Projekt(req.path, req.autoconvert)) {
             Projektverwaltung* projekte = pHauptfenster->get_Projektverwaltung();
-            saved = projekte->save_Projekt(-1, pHauptfenster);
+            bool export_fehlgeschlagen = false;
+            saved = speichere_mit_Export(*projekte, -1, pHauptfenster, [&export_fehlgeschlagen](int befehl) {
+                export_fehlgeschlagen = !Exportbefehle::run_export(*pHauptfenster, befehl);
+            });
             // The export on save, and the web pages that every save writes after the project file.
             const Projekt* p = projekte->get_current_Projekt();
-            if (saved && (pHauptfenster->is_Export_fehlgeschlagen() || (p && p->is_Ausgabe_fehlgeschlagen()))) {
+            if (saved && (export_fehlgeschlagen || (p && p->is_Ausgabe_fehlgeschlagen()))) {
                 std::fprintf(stderr, "HV-Vazarizi: the export of %s was not completely written.\n",
                              static_cast<const char*>(req.path.utf8_str()));
                 set_exit_status(1);

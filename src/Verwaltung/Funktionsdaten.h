@@ -1,7 +1,7 @@
 #pragma once
 // What the project's function data operations (Projekt_Funktionsdaten.cpp)
-// offer beside the members of Projekt: the replaceable file choice and the
-// page list of the outdated-objects report.
+// offer beside the members of Projekt: the page list of the outdated-objects
+// report.
 #include <wx/arrstr.h>
 #include <wx/dynarray.h>
 #include <wx/string.h>
@@ -9,15 +9,6 @@
 
 class wxWindow;
 class Objekt;
-
-// Asks for a .dat file: title, start folder; true with the chosen path. By
-// default the toolkit's file dialog; a test may put an answering function in
-// its place (empty restores the dialog).
-using Dat_Dateiwahl =
-    std::function<bool(wxWindow* eltern, const wxString& titel, const wxString& ordner, wxString& pfad)>;
-void set_Dat_Dateiwahl(Dat_Dateiwahl wahl);
-// The same for the template file (".hlv") the template paste command reads.
-void set_Vorlagen_Dateiwahl(Dat_Dateiwahl wahl);
 
 // "Heizung (Seite 1), Solar (Seite 3)": each page's name with its index + 1,
 // the word "Seite" translated.

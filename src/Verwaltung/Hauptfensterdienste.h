@@ -1,6 +1,6 @@
 #pragma once
-// What the project model asks of the main window: command states and the export
-// run. The main window implements it; without one (tests, the command line) the
+// What the project model asks of the main window: command states and the
+// view. The main window implements it; without one (tests, the command line) the
 // project model simply has nobody to tell.
 #include <wx/string.h>
 
@@ -14,8 +14,6 @@ public:
     virtual void enable_dat_exchange(bool) {}
     // Export tools and menu items of one page family (familien::ALLE: every family).
     virtual void enable_export(bool, int) {}
-    // Runs the export of the current project (command id 1000: all families).
-    virtual void run_export(int) {}
     // Shows the current project and page afresh.
     virtual void update_Ansicht() {}
     // Rebuilds the page list (highlighted entry, -1 none).

@@ -129,11 +129,11 @@ public:
     bool load_xml(const wxString& datei, wxWindow* hauptfenster, bool automatisch);
 
     // ---- page templates (Projekt_Vorlage.cpp) ----
-    // The template paste command: lets the user pick a ".hlv" file, reads it
+    // The template paste command with the ".hlv" file the user picked: reads it
     // and inserts its pages (einfuegen_Vorlage), asking `fragen`; refusals
     // are shown as messages, and so are the pages that could not be built
     // (message 6.008). True when the template was inserted.
-    bool paste_Vorlage(wxWindow* hauptfenster, const Vorlagenfragen& fragen);
+    bool paste_Vorlage(const wxString& pfad, wxWindow* hauptfenster, const Vorlagenfragen& fragen);
     // Inserts the pages of a template document: assigns its functions and
     // values to this project's function data, rewrites the bus addresses,
     // names and links of the new pages' objects, and appends the pages under
@@ -173,8 +173,6 @@ public:
                                  wxWindow* eltern);
 
     // ---- function data (Projekt_Funktionsdaten.cpp) ----
-    // Lets the user pick a .dat file and adds it (add_dat); false when cancelled.
-    bool choose_dat(wxWindow* eltern, bool ohne_Namenspruefung);
     // Copies a function data file into "HV-Vazarizi" and loads it into the
     // trees under the number max_numb_dat + 1. True only when a loaded file of
     // the same name was replaced on the user's word; false for a new file,

@@ -1,4 +1,4 @@
-// The function data files of a project: choosing and adding a .dat file (with
+// The function data files of a project: adding a chosen .dat file (with
 // the key file of a locked one), replacing a file of the same name, exchanging
 // one loaded file for another so that the page objects follow, updating every
 // file of an older project, removing a file's items and listing the files.
@@ -23,9 +23,7 @@
 #include "Trees/Baumobjekte.h"
 #include "Trees/Baumsuche.h"
 #include "Trees/myTrees.h"
-#include "registry/Registry.h"
 #include <wx/file.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include "Basis/Fortschritt.h"
@@ -34,8 +32,6 @@
 #include <memory>
 
 namespace {
-
-Dat_Dateiwahl dateiwahl;
 
 // Larger than any function data file the loader accepts.
 constexpr wxFileOffset MAX_DAT_GROESSE = 32 * 1024 * 1024;
@@ -115,11 +111,6 @@ wxString ist_schreibgeschuetzt()
 
 }  // namespace
 
-void set_Dat_Dateiwahl(Dat_Dateiwahl wahl)
-{
-    dateiwahl = std::move(wahl);
-}
-
 // A copy of a function data file that is not yet at its place: the temporary
 // file of the copy and of a key file written for it.
 struct Projekt::Wartende_Kopie
@@ -152,30 +143,6 @@ struct Projekt::Wartende_Kopie
         return true;
     }
 };
-
-bool Projekt::choose_dat(wxWindow* eltern, bool ohne_Namenspruefung)
-{
-    wxBusyCursor warten;
-    Registry reg;
-    if (reg.read_string("LastDatFile").empty())
-        reg.write_string("LastDatFile", reg.read_string("LastProjektPfad"));
-    const wxString titel = _(".dat-File wählen");
-    const wxString ordner = reg.read_string("LastDatFile");
-    wxString pfad;
-    bool gewaehlt = false;
-    if (dateiwahl) {
-        gewaehlt = dateiwahl(eltern, titel, ordner, pfad);
-    } else if (!is_ohne_Fenster()) {
-        wxFileDialog dlg(eltern, titel, ordner, wxEmptyString, "*.dat", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-        gewaehlt = dlg.ShowModal() == wxID_OK;
-        pfad = dlg.GetPath();
-    }
-    if (!gewaehlt || pfad.empty())
-        return false;
-    const wxFileName datei(pfad);
-    reg.write_string("LastDatFile", datei.GetPath(wxPATH_GET_VOLUME));
-    return add_dat(datei, true, eltern, ohne_Namenspruefung);
-}
 
 bool Projekt::find_dat_Objekt(const wxFileName& datei, datObjekt** gefunden) const
 {

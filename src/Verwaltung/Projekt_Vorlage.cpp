@@ -25,10 +25,7 @@
 #include "Trees/Baumsuche.h"
 #include "Trees/myTrees.h"
 #include "registry/Registry.h"
-#include <wx/filedlg.h>
-#include <wx/log.h>
 #include <wx/filename.h>
-#include <wx/stdpaths.h>
 #include <functional>
 
 // The working data of one insertion; freed when it ends.
@@ -145,23 +142,6 @@ void setze_zurueck(CAN_attributes* c)
     c->dat_numb = -1;
 }
 
-Dat_Dateiwahl vorlagenwahl;
-
-// The folder the file dialog starts in: the one last used, else the
-// templates folder in the user's documents (made when missing), else none.
-wxString Vorlagen_Startordner()
-{
-    Registry reg;
-    wxString ordner = reg.read_string("template_path");
-    if (!ordner.empty())
-        return ordner;
-    ordner = wxStandardPaths::Get().GetDocumentsDir() + "/" +
-             (reg.read_string("lang") == "de" ? "HV-Vazarizi Vorlagen" : "HV-Vazarizi templates");
-    wxLogNull still;
-    if (!wxFileName::DirExists(ordner) && !wxFileName::Mkdir(ordner, 0777))
-        return wxEmptyString;
-    return ordner;
-}
 
 bool folgt_Projektformat(int familie)
 {
@@ -169,11 +149,6 @@ bool folgt_Projektformat(int familie)
     return f && f->folgt_Projektformat;
 }
 
-}
-
-void set_Vorlagen_Dateiwahl(Dat_Dateiwahl wahl)
-{
-    vorlagenwahl = std::move(wahl);
 }
 
 myTrees* Projekt::Kandidatenbaum(int dev_id) const
@@ -450,21 +425,8 @@ Vorlagenergebnis Projekt::einfuegen_Vorlage(const wxXmlDocument& dokument, const
     return Vorlagenergebnis::eingefuegt;
 }
 
-bool Projekt::paste_Vorlage(wxWindow* hauptfenster, const Vorlagenfragen& fragen)
+bool Projekt::paste_Vorlage(const wxString& pfad, wxWindow* hauptfenster, const Vorlagenfragen& fragen)
 {
-    const wxString titel = _("Vorlage wählen");
-    const wxString ordner = Vorlagen_Startordner();
-    wxString pfad;
-    bool gewaehlt = false;
-    if (vorlagenwahl) {
-        gewaehlt = vorlagenwahl(hauptfenster, titel, ordner, pfad);
-    } else if (!is_ohne_Fenster()) {
-        wxFileDialog dlg(hauptfenster, titel, ordner, wxEmptyString, "*.hlv", wxFD_OPEN);
-        gewaehlt = dlg.ShowModal() == wxID_OK;
-        pfad = dlg.GetPath();
-    }
-    if (!gewaehlt || pfad.empty())
-        return false;
     if (!wxFileName::FileExists(pfad)) {
         melde(_("Die angegebene Datei konnte nicht gefunden werden."), Meldungstitel("6.007"), wxOK | wxCENTRE);
         return false;

@@ -1,15 +1,12 @@
 #include "Verwaltung/Projektverwaltung.h"
-#include "Objekt/Eigenschaftsdialog.h"
 #include "Basis/Kette.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Verwaltung/Linkberechtigung.h"
-#include "Basis/Meldungsbox.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
-#include <wx/msgdlg.h>
 #include "registry/Registry.h"
 #include <wx/arrstr.h>
 #include <wx/debug.h>
@@ -153,17 +150,15 @@ int Projektverwaltung::load_Projekt(const wxString& datei, wxWindow* hauptfenste
         a.Add(_("Es ist ein unerwarteter Fehler aufgetreten..."));
         throw a;
     }
-    long v = 0;
-    if (Registry().read_string("update_link_berechtigung").ToLong(&v) && v == 1)
-        check_Link_Berechtigung(position);
     return position;
 }
 
-void Projektverwaltung::check_Link_Berechtigung(int position)
+std::vector<Alte_Linkberechtigung> Projektverwaltung::find_alte_Linkberechtigungen(int position) const
 {
+    std::vector<Alte_Linkberechtigung> links;
     Projekt* p = get_Projekt(position);
     if (!p || position < 0)
-        return;
+        return links;
     int k = 0;
     for (Anzeigeseite* s = p->get_Seitenverwaltung()->get_erste_Seite(); s; s = s->get_next_Seite(), ++k) {
         const Familie* f = Familie::finde(s->get_Seitentyp());
@@ -173,37 +168,15 @@ void Projektverwaltung::check_Link_Berechtigung(int position)
         int j = 0;
         for (Objekt* o = liste->first; o; o = o->get_next(), ++j) {
             auto* link = dynamic_cast<Link_Berechtigung*>(o);
-            if (!link || link->get_Berechtigung() == 0 || link->get_Berechtigung() == 3)
-                continue;
-            if (Hauptfenster && Hauptfenster->is_eingefroren())
-                Hauptfenster->set_eingefroren(false);
-            set_current_Projekt(position);
-            p->set_current_Seite_index(k);
-            liste->select_Objekt(j, false, true);
-            if (Hauptfenster) {
-                Hauptfenster->update_Ansicht();
-                Hauptfenster->update_Seitenliste(true, -1);
-                Hauptfenster->markiere_Seitenlisteneintrag(k + 1);
-            }
-            const wxString text = wxString::Format(
-                _("Auf der Seite %s befindet sich mindestens ein Link mit eingeschränkter Benutzerberechtigung.\n"
-                  "Ab Version 1.15 des HV-Vazarizis ist nur noch die Vergabe eines Passwortes möglich.\n\n"
-                  "Soll ein Passwort für diesen Link vergeben werden?"),
-                s->get_Name());
-            if (zeige_Meldung(text, Meldungstitel("1.064"), wxYES_NO | wxICON_ERROR) == wxYES) {
-                link->set_Berechtigung(3);
-                bearbeite_Eigenschaften(*o, liste);
-            } else {
-                link->set_Berechtigung(0);
-            }
-            liste->select_Objekt(-1, false, true);
-            if (Hauptfenster) {
-                Hauptfenster->clear_Ansicht(false);
-                Hauptfenster->update_Ansicht();
-                Hauptfenster->set_eingefroren(true);
-            }
+            if (link && link->get_Berechtigung() != 0 && link->get_Berechtigung() != 3)
+                links.push_back({s, k, liste, o, j, link});
         }
     }
-    if (Hauptfenster)
-        Hauptfenster->set_eingefroren(false);
+    return links;
+}
+
+bool Projektverwaltung::hat_alte_Linkberechtigungen()
+{
+    long v = 0;
+    return Registry().read_string("update_link_berechtigung").ToLong(&v) && v == 1;
 }

@@ -3,10 +3,26 @@
 #include <wx/arrstr.h>
 #include <wx/dynarray.h>
 #include <wx/string.h>
+#include <vector>
 
 class wxWindow;
 class Projekt;
 class Hauptfensterdienste;
+class Anzeigeseite;
+class Objekt;
+class Objektliste;
+class Link_Berechtigung;
+
+// A link with a permission level no longer offered, and where it is.
+struct Alte_Linkberechtigung
+{
+    Anzeigeseite* seite;
+    int seiten_index;
+    Objektliste* liste;
+    Objekt* objekt;
+    int objekt_index;
+    Link_Berechtigung* link;
+};
 
 class Projektverwaltung
 {
@@ -32,9 +48,12 @@ public:
     // Opens a project file; the new project is current. Any failure removes the
     // project again and throws the list of messages (wxArrayString) on.
     int load_Projekt(const wxString& datei, wxWindow* hauptfenster, bool automatisch);
-    // Older files may give links a permission level no longer offered: asks per
-    // link whether it gets a password instead.
-    void check_Link_Berechtigung(int position);
+    // Older files may give links a permission level no longer offered (neither
+    // 0 nor 3): the links of the project at a position that have one, page by
+    // page, for the question whether each gets a password instead.
+    std::vector<Alte_Linkberechtigung> find_alte_Linkberechtigungen(int position) const;
+    // Whether the last loaded file had such a link (its objects say so while they load).
+    static bool hat_alte_Linkberechtigungen();
     // The position of the open project with this project file, -1 when none.
     int find_Projekt(const wxString& datei) const;
     // Saves the project at a position (-1: the current one) after its messages

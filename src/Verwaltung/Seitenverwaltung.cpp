@@ -3,7 +3,6 @@
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Basis/Fortschritt.h"
-#include "Basis/Meldungsbox.h"
 #include "Verwaltung/Projektdatei_Lesen.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -12,7 +11,6 @@
 #include "registry/Registry.h"
 #include <wx/debug.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
 #include <map>
@@ -293,23 +291,15 @@ void Seitenverwaltung::save_xml(const wxString& projektordner, wxXmlNode* seiten
         e->SetParent(seiten);
         letztes = e;
     }
+}
 
-    Registry reg;
-    const wxString frage = reg.read_string("export_on_save");
-    bool exportieren = false;
-    if (frage.empty()) {
-        exportieren = zeige_Meldung(_("Soll beim Speichern automatisch exportiert werden?\nDiese Einstellung kann "
-                                      "jederzeit unter Datei -> Grundeinstellungen verändert werden"),
-                                    Meldungstitel("1.067"), wxYES_NO | wxICON_WARNING) == wxYES;
-        // An answer taken without a window is not the user's choice: the question stays.
-        if (!is_ohne_Fenster())
-            reg.write_string("export_on_save", exportieren ? "1" : "0");
-    } else {
-        long v = 0;
-        exportieren = frage.ToLong(&v) && v == 1;
-    }
-    if (exportieren && Hauptfenster)
-        Hauptfenster->run_export(Familie::EXPORT_ALLE);
+Export_beim_Speichern lies_Export_beim_Speichern()
+{
+    const wxString wert = Registry().read_string("export_on_save");
+    if (wert.empty())
+        return Export_beim_Speichern::offen;
+    long v = 0;
+    return wert.ToLong(&v) && v == 1 ? Export_beim_Speichern::ja : Export_beim_Speichern::nein;
 }
 
 void Seitenverwaltung::add_Seite_from_xml(wxXmlNode* element, const wxString& projektordner, int position,

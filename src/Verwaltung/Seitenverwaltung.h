@@ -22,6 +22,16 @@ class GlobaleEinstellungen;
 class Hauptfensterdienste;
 class Seitenverwaltung;
 
+// What the stored "export_on_save" asks of a save: no export, the export of
+// every family, or the question whether to export (the setting is unset).
+enum class Export_beim_Speichern
+{
+    nein,
+    ja,
+    offen
+};
+Export_beim_Speichern lies_Export_beim_Speichern();
+
 class Seitenverwaltung
 {
 public:
@@ -66,7 +76,7 @@ public:
     static void renumber_Link_Ziele(Objekt* first, int alt, int neu);
     static wxString get_unique_Seitenname(Anzeigeseite* erste, const wxString& name, int tiefe = 0);
 
-    // Writes one element per page into the section, then the export question.
+    // Writes one element per page into the section.
     void save_xml(const wxString& projektordner, wxXmlNode* seiten, const wxString& startseite, Fortschritt* dlg,
                   GlobaleEinstellungen* einstellungen);
     // Export of the device files (Familie::EXPORT_ALLE every family, else the

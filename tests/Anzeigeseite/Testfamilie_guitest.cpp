@@ -3,6 +3,8 @@
 // its item in the export menu, its tool with the tool's extra, the export
 // run, which calls its exporter for its own command and for every family's,
 // the tree area, which shows its tree for its pages, and the conversion table.
+#include "Hauptfenster/Befehle/Exportbefehle.h"
+#include "Hauptfenster/Befehle/Seitenlistenbefehle.h"
 #include "Testfamilie.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Hauptfenster/Eigene/NeueSeiteDialog_mein.h"
@@ -99,7 +101,7 @@ TEST_F(TestfamilieTest, NewPageCommandMakesAPageOfTheFamilyThroughTheDialog)
         s->gruppe(Testfamilie::NUMMER)->radio->SetValue(true);
         return int(wxID_OK);
     });
-    w->new_Seite();
+    Seitenlistenbefehle::new_Seite(*w);
     EXPECT_EQ(hook.calls, 1);
     ASSERT_EQ(seiten()->count_Seiten(), 2);
     EXPECT_EQ(seiten()->get_Seite(1)->get_Seitentyp(), 42);
@@ -127,9 +129,9 @@ TEST_F(TestfamilieTest, ExportRunCallsItsExporterForItsCommandAndForAll)
 {
     projekt_mit_Testseiten();
     hvtest::befehl(w, 1090);
-    EXPECT_FALSE(w->is_Export_fehlgeschlagen());
+    EXPECT_FALSE(Exportbefehle::is_fehlgeschlagen());
     hvtest::befehl(w, 1000);
-    EXPECT_FALSE(w->is_Export_fehlgeschlagen());
+    EXPECT_FALSE(Exportbefehle::is_fehlgeschlagen());
     hvtest::befehl(w, 1002);  // another family's own command
     ASSERT_EQ(Testfamilie::laeufe.size(), 2u);
     EXPECT_EQ(Testfamilie::laeufe[0].befehl, 1090);

@@ -139,6 +139,7 @@ TEST_F(Projektseiten, AProjectWithAnUnknownPageIsClosedAgain)
 
 #include "Verwaltung/Linkberechtigung.h"
 #include "Verwaltung/Hauptfensterdienste.h"
+#include "Hauptfenster/Befehle/Projektfragen.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ TEST_F(Projektseiten, RestrictedLinksOnControllerPagesAreAskedAbout)
     for (Objekt* o : std::initializer_list<Objekt*>{ja, offen, g, nein})
         regler->get_aktuelle_Liste()->add_Objekt(o, false);
     antworten = {wxYES, wxNO};
-    v.check_Link_Berechtigung(0);
+    frage_Linkberechtigungen(v, 0, &fenster);
     ASSERT_EQ(boxen.size(), 2u);
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.064");
     EXPECT_EQ(boxen[0].text, wxString::FromUTF8(

@@ -1,6 +1,6 @@
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/Projekt.h"
-#include "Verwaltung/Hauptfensterdienste.h"
+#include "Hauptfenster/Befehle/Projektfragen.h"
 #include "Anzeigeseite/Familie.h"
 #include "Basis/Meldungsbox.h"
 #include "Objekt/Link_Basis.h"
@@ -173,21 +173,20 @@ TEST_F(Seitenliste, ExportQuestionOnSave)
 {
     Registry().write_string("export_on_save", "");
     v->add_Seite(seite(0), false);
-    ASSERT_TRUE(p->save_xml("", nullptr));
+    ASSERT_TRUE(speichere_mit_Export(*p, "", nullptr, {}));
     EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.067"});
     EXPECT_EQ(Registry().read_string("export_on_save"), "0");
-    ASSERT_TRUE(p->save_xml("", nullptr));
+    ASSERT_TRUE(speichere_mit_Export(*p, "", nullptr, {}));
     EXPECT_EQ(boxen.size(), 1u);
 }
 
-// What the save does with the export question and the stored setting, with a
-// main window that only counts the exports it is asked for.
+// What the save command does with the export question and the stored setting,
+// with an export run that only counts the exports it is asked for.
 TEST_F(Seitenliste, ExportOnSaveFollowsTheAnswerAndTheStoredSetting)
 {
-    struct Exportzaehler : Hauptfensterdienste
+    struct Exportzaehler
     {
         std::vector<int> befehle;
-        void run_export(int befehl) override { befehle.push_back(befehl); }
     };
     struct Fall
     {
@@ -210,14 +209,15 @@ TEST_F(Seitenliste, ExportOnSaveFollowsTheAnswerAndTheStoredSetting)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.gespeichert) + (f.ohne_fenster ? " ohne Fenster" : ""));
         Exportzaehler fenster;
-        Projekt projekt(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, &fenster);
+        Projekt projekt(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
         projekt.get_Seitenverwaltung()->add_Seite(
             new hvtest::Familienseite(rahmen, &projekt, 0, 0, -1, 1024, 768), false);
         Registry().write_string("export_on_save", f.gespeichert);
         boxen.clear();
         antworten = {f.antwort};
         set_ohne_Fenster(f.ohne_fenster);
-        const bool gespeichert = projekt.save_xml("", nullptr);
+        const bool gespeichert =
+            speichere_mit_Export(projekt, "", nullptr, [&fenster](int befehl) { fenster.befehle.push_back(befehl); });
         set_ohne_Fenster(false);
         ASSERT_TRUE(gespeichert);
         EXPECT_EQ(captions(), std::vector<wxString>(f.fragen, "HV-Vazarizi Message 1.067"));

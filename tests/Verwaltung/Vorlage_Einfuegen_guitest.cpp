@@ -8,6 +8,7 @@
 #include "Verwaltung/Projektdialoge.h"
 #include "support/textliste.h"
 #include "Verwaltung/Funktionsdaten.h"
+#include "Hauptfenster/Befehle/Projektfragen.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/Vorlagendatei.h"
 #include "Objekt/Vorlagendaten.h"
@@ -495,7 +496,7 @@ TEST_F(VorlagenBefehl, RefusalsShowTheirMessagesAndChangeNothing)
         boxen.clear();
         Registry().write_string("template_path", "");
         wahl = f.datei;
-        EXPECT_FALSE(p->paste_Vorlage(nullptr, Vorlagenfragen_mit_Dialogen(nullptr)));
+        EXPECT_FALSE(waehle_Vorlage(*p, nullptr));
         ASSERT_EQ(boxen.size(), 1u);
         EXPECT_EQ(boxen[0].caption, f.caption);
         EXPECT_TRUE(boxen[0].text.StartsWith(f.text)) << boxen[0].text;
@@ -506,7 +507,7 @@ TEST_F(VorlagenBefehl, RefusalsShowTheirMessagesAndChangeNothing)
     // Cancelled in the file dialog: nothing at all.
     boxen.clear();
     wahl.clear();
-    EXPECT_FALSE(p->paste_Vorlage(nullptr, Vorlagenfragen_mit_Dialogen(nullptr)));
+    EXPECT_FALSE(waehle_Vorlage(*p, nullptr));
     EXPECT_TRUE(boxen.empty());
 }
 
@@ -529,7 +530,7 @@ TEST_F(VorlagenBefehl, PagesThatCannotBeBuiltAreNamedWithTheirReason)
     ASSERT_NE(solar->GetNext(), nullptr);
     solar->GetNext()->DeleteAttribute("Typ");
     wahl = schreibe(doc, "Teile");
-    EXPECT_TRUE(p->paste_Vorlage(nullptr, Vorlagenfragen_mit_Dialogen(nullptr)));
+    EXPECT_TRUE(waehle_Vorlage(*p, nullptr));
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 6.008");
     EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Nicht alle Seiten der Vorlage konnten eingefügt werden:\n\n"
@@ -547,7 +548,7 @@ TEST_F(VorlagenBefehl, ATemplateFileIsInserted)
     neue_Seite(quelle.get(), 0, "Solar")->get_aktuelle_Liste()->add_Objekt(link(1), false);
     wahl = schreibe(dokument(), "Heizung");
     Registry().write_string("template_path", tmp.file("anderswo"));
-    EXPECT_TRUE(p->paste_Vorlage(nullptr, Vorlagenfragen_mit_Dialogen(nullptr)));
+    EXPECT_TRUE(waehle_Vorlage(*p, nullptr));
     EXPECT_TRUE(boxen.empty());
     EXPECT_EQ(gewaehlt_ordner, tmp.file("anderswo"));
     EXPECT_EQ(Registry().read_string("template_path"), tmp.file("vorlagen"));
@@ -574,7 +575,7 @@ TEST_F(VorlagenBefehl, TheAssignmentDialogDecidesThePaste)
         SCOPED_TRACE(ende);
         bool eingefuegt = !(ende == wxID_OK);
         const int gezeigt = objtest::beantworte<Mypaste_template>(
-            [&] { eingefuegt = p->paste_Vorlage(nullptr, Vorlagenfragen_mit_Dialogen(nullptr)); },
+            [&] { eingefuegt = waehle_Vorlage(*p, nullptr); },
             [&](Mypaste_template&) { return ende; });
         EXPECT_EQ(gezeigt, 1);
         EXPECT_EQ(eingefuegt, ende == wxID_OK);
@@ -603,7 +604,7 @@ TEST_F(VorlagenBefehl, TheFullScreenQuestionDecidesThePaste)
         SCOPED_TRACE(f.antwort);
         boxen.clear();
         antworten = {f.antwort};
-        EXPECT_EQ(p->paste_Vorlage(nullptr, Vorlagenfragen_mit_Dialogen(nullptr)), f.eingefuegt);
+        EXPECT_EQ(waehle_Vorlage(*p, nullptr), f.eingefuegt);
         ASSERT_EQ(boxen.size(), 1u);
         EXPECT_EQ(boxen[0].caption, "HV - Vazarizi Message 6.002");
         EXPECT_EQ(boxen[0].text, frage);

@@ -1,5 +1,7 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Hauptfenster/Eigene/Aktion_Leisten.h"
+#include "Hauptfenster/Befehle/Projektfragen.h"
+#include "Hauptfenster/Befehle/Programmorte.h"
 #include "Basis/uebersetzt.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "Hauptfenster/Eigene/My_Startpanel.h"
@@ -68,7 +70,7 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO))
         wxImage::AddHandler(new wxICOHandler);
     set_Toolbar_Bitmaps();
-    m_checkSimulator->SetValue(!get_Simulator_Ordner().empty());
+    m_checkSimulator->SetValue(!::get_Simulator_Ordner().empty());
 
     const struct {
         wxBitmapButton* knopf;
@@ -100,11 +102,11 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     Startbefehle befehle;
     befehle.neues_Projekt = [this] {
         wxCommandEvent ev(wxEVT_MENU, 0);
-        on_new_Projekt(ev);
+        Aktion::zu_name("projekt.neu")->ausfuehren(*this, ev);
     };
     befehle.Projekt_oeffnen = [this] {
         wxCommandEvent ev(wxEVT_MENU, 0);
-        on_open_Projekt(ev);
+        Aktion::zu_name("projekt.laden")->ausfuehren(*this, ev);
     };
     befehle.letztes_Projekt = [this](int k) {
         wxCommandEvent ev(wxEVT_MENU, 5050 + k);
@@ -174,7 +176,7 @@ Hauptfenster_mein::~Hauptfenster_mein()
     projekte = nullptr;
     Registry().write_string("perm_format_uebernehmen", "0");
     Registry::close_shared();
-    clear_kopierte_Seiten();
+    m_seitenablage.leeren();
 }
 
 void Hauptfenster_mein::bind_Commands()
@@ -613,7 +615,9 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
     wxBusyCursor warten;
     m_canvas->Freeze();
     try {
-        projekte->load_Projekt(path, this, autoconvert);
+        const int position = projekte->load_Projekt(path, this, autoconvert);
+        if (Projektverwaltung::hat_alte_Linkberechtigungen())
+            frage_Linkberechtigungen(*projekte, position, this);
     } catch (const wxArrayString& zeilen) {
         m_canvas->Thaw();
         // The pages the loader built before it failed took the shared drawing
@@ -639,7 +643,7 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
         p->set_current_Seite_index(0);
     update_Ansicht();
     show_Tree();
-    m_linksVeraltet = 1;
+    m_seitenablage.set_Links_veraltet(1);
     if (m_listSeiten->GetItemCount() > 1)
         markiere_Seitenlisteneintrag(1);
     if (!autoconvert)

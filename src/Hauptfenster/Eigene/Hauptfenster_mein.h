@@ -2,6 +2,7 @@
 // The designer's main window.
 #include "Hauptfenster/Generiert/Hauptfenster_Vazarizi.h"
 #include "Hauptfenster/Eigene/Aktion.h"
+#include "Hauptfenster/Befehle/Seitenablage.h"
 #include "registry/Fensterposition.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Anzeigeseite/Seitenumgebung.h"
@@ -33,19 +34,10 @@ struct Neue_Seite_Wahl
     bool transparent = false;
     wxColour farbe = *wxWHITE;
 };
-// What the new-project dialog hands back after it created the folder
-// ordner/name and the empty file name.xml in it.
-struct Neues_Projekt_Wahl
-{
-    wxString ordner;
-    wxString name;
-};
-// The two dialogs are shown through these: by default the program's own
-// new-page and new-project dialogs; a test may put an answering function in
-// their place (empty restores the dialog). Each returns true for OK.
+// The new-page dialog is shown through this: by default the program's own
+// dialog; a test may put an answering function in its place (empty restores
+// the dialog). It returns true for OK.
 using Neue_Seite_Dialog = std::function<bool(wxWindow* eltern, Neue_Seite_Wahl& wahl)>;
-using Neues_Projekt_Dialog =
-    std::function<bool(wxWindow* eltern, const wxString& titel, const wxString& ordner, Neues_Projekt_Wahl& wahl)>;
 
 // Reads the stored placement ("MainFrame_x" ... "MainFrame_max") with its defaults:
 // empty gives 100, 100, 1024, 768; a non-number 0; maximised only for "2".
@@ -64,8 +56,6 @@ public:
     bool has_Projekt() const;
     Projektverwaltung* get_Projektverwaltung() { return projekte; }
 
-    void on_save_Projekt(wxCommandEvent& event);
-    void on_save_as(wxCommandEvent& event);
     void on_key_down(wxKeyEvent& event);
     void forward_key_up(wxKeyEvent& event);
 
@@ -96,17 +86,6 @@ public:
     wxStatusBar* statusbar() { return m_statusBar; }
     wxCheckBox* check_Simulator() { return m_checkSimulator; }
 
-    void on_open_Projekt(wxCommandEvent& event);
-    void on_new_Projekt(wxCommandEvent& event);
-    // The six conversions of "Konvertieren": the pages of one family of the
-    // current project become pages of another in a new project.
-    void on_convert_Seiten(wxCommandEvent& event);
-    static void set_Neue_Seite_Dialog(Neue_Seite_Dialog dialog);
-    static void set_Neues_Projekt_Dialog(Neues_Projekt_Dialog dialog);
-    // Where the online manual lives ("Manual_Host", else the maker's help server).
-    static wxString get_Manual_URL(const wxString& lang);
-    // Folder of the installed controller simulator in the user's wine prefix, or empty.
-    static wxString get_Simulator_Ordner();
     void on_close_Projekt(wxCommandEvent& event);
     // Shows a window on the canvas (the start panel, the empty panel or a page).
     void show_Seite(wxWindow* fenster);
@@ -153,33 +132,14 @@ public:
     // Whether entry k of the page list shows a page (not a new-page entry).
     bool is_Seiteneintrag(int k) const;
     bool has_neue_Seite_am_Ende() const { return m_neueSeiteAmEnde; }
+    // The pages the page list copied.
+    Seitenablage& get_Seitenablage() { return m_seitenablage; }
     void on_Tree_menu(wxCommandEvent& event);
 
     // ---- editing commands of the current page ----
-    void on_Undo(wxCommandEvent& event);
-    void on_Redo(wxCommandEvent& event);
-    void on_align_left(wxCommandEvent& event);
-    void on_align_right(wxCommandEvent& event);
-    void on_align_bottom(wxCommandEvent& event);
-    void on_align_top(wxCommandEvent& event);
-    void on_center_vertical(wxCommandEvent& event);
-    void on_center_horizontal(wxCommandEvent& event);
-    void on_distribute_vertical(wxCommandEvent& event);
-    void on_distribute_horizontal(wxCommandEvent& event);
-    void on_Raster(wxCommandEvent& event);
     void on_Format_uebertragen(wxCommandEvent& event);
     void stop_Format_Uebertragung();
     void on_left_down_stop_Format(wxMouseEvent& event);
-    void on_copy_Seiten(wxCommandEvent& event);
-    void copy_Seiten();
-    void clear_kopierte_Seiten();
-    const std::vector<Anzeigeseite*>& get_kopierte_Seiten() const { return m_kopierteSeiten; }
-    void on_edit_Vorlage(wxCommandEvent&) {}
-    // Inserts a page template file into the current project.
-    void on_paste_Vorlage(wxCommandEvent&);
-    // "Neue Vorlage speichern": the save-template dialog for the current
-    // project; 6.005 when it has no page.
-    void on_save_Vorlage(wxCommandEvent& event);
     void on_context_Seitenliste(wxContextMenuEvent& event);
     // Fills the page list's context menu for a click at a point of the list.
     void fill_Seitenliste_menu(const wxPoint& listenpunkt);
@@ -187,35 +147,7 @@ public:
     bool is_Format_Timer_aktiv() const { return m_timerFormat.IsRunning(); }
 
     // ---- page list commands ----
-    void new_Seite();
-    void delete_Seiten();
-    void paste_Seiten();
-    void on_paste_Seiten(wxCommandEvent& event);
-    void on_Hintergrund(wxCommandEvent& event);
     void on_Seitenliste_menu(wxCommandEvent& event);
-    // Moves the selected pages one place towards the end (true) or the start.
-    void move_Seiten(bool zum_Ende);
-    void set_Startseite();
-    int get_Links_veraltet() const { return m_linksVeraltet; }
-
-    // ---- function data (Hauptfenster_mein_Funktionsdaten.cpp) ----
-    void on_load_dat(wxCommandEvent& event);
-    void on_exchange_dat(wxCommandEvent& event);
-    void on_validate(wxCommandEvent& event);
-    void update_veraltete_Objekte(wxCommandEvent& event);
-    // Marks every bus object of the current project and reports the pages
-    // with invalid or outdated objects (2.042), or that there are none (2.043).
-    void check_veraltete_Objekte();
-
-    // ---- export (Hauptfenster_mein_Export.cpp) ----
-    // Menu items and tools 1000 (all devices) and the families' own export
-    // commands; a tool runs its family's extra around its export.
-    void on_export(wxCommandEvent& event);
-    void on_export_Tool(wxCommandEvent& event);
-    // The export run of a command id; also the save's export.
-    void run_export(int befehl) override;
-    // Whether the last export run left something unwritten.
-    bool is_Export_fehlgeschlagen() const { return m_exportFehler; }
 
     // The update-UI rules of the controls that are no commands: the simulator
     // switch and the zoom bar.
@@ -244,9 +176,7 @@ public:
     void on_zoom_enter(wxCommandEvent& event) override;
     void on_Tree_begin_drag(wxTreeEvent& event);
 
-    void on_quit(wxCommandEvent& event);
     void on_close(wxCloseEvent& event);
-    void on_Sprache(wxCommandEvent& event);
     wxMenuItem* get_Sprachitem(int id);
 
 protected:
@@ -271,16 +201,6 @@ private:
     // Disables the actions that have no handler yet (and the
     // submenus none of whose items has one): every path that enables commands ends here.
     void sperre_Befehle_ohne_Handler();
-    // The align, centre and distribute tools: one list operation with its mode,
-    // filed as one undo step when it moved anything.
-    void ordne_Gruppe(bool (Objektliste::*operation)(int), int modus);
-    // One undo (true) or redo step on the current page.
-    void schritt(bool zurueck);
-    // Entries of the page list with the selected state, ascending.
-    std::vector<int> selected_Eintraege() const;
-    // Asks the save question for a project; false when the user cancelled or
-    // the save failed.
-    bool frage_speichern(Projekt* p, const char* nummer, bool titel_zuruecksetzen);
     // The page that has the keyboard focus, when it is the current page.
     Anzeigeseite* fokussierte_aktuelle_Seite() const;
 
@@ -298,10 +218,8 @@ private:
     wxPanel* m_panelObjVerzLeer = nullptr;
     My_Startpanel* m_startpanel = nullptr;
     wxMenu* m_menuSeitenliste = nullptr;
-    std::vector<Anzeigeseite*> m_kopierteSeiten;
-    int m_linksVeraltet = 0;
+    Seitenablage m_seitenablage;
     wxTimer m_timerFormat;
-    bool m_exportFehler = false;
 
     Fensterposition position;
     Prozessverwaltung* prozesse = nullptr;

@@ -3,6 +3,10 @@
 #include "Hauptfenster/Eigene/Befehlszustaende.h"
 #include "Basis/uebersetzt.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Befehle/Projektfragen.h"
+#include "Hauptfenster/Befehle/Exportbefehle.h"
+#include "Hauptfenster/Befehle/Programmorte.h"
+#include "Hauptfenster/Befehle/Seitenlistenbefehle.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Familie.h"
 #include "Basis/Datenverzeichnis.h"
@@ -222,7 +226,7 @@ void Hauptfenster_mein::on_close_Projekt(wxCommandEvent&)
         return;
     if (antwort == wxYES) {
         wxBusyCursor warten;
-        const bool gespeichert = p->save_xml("", this);
+        const bool gespeichert = speichere_mit_Export(*p, "", this, Exportbefehle::beim_Speichern(*this));
         SetTitle("HV-Vazarizi");
         if (!gespeichert) {
             // The project reported why; closing now would lose the unsaved work.
@@ -257,7 +261,7 @@ void Hauptfenster_mein::on_select_Projekt(wxCommandEvent& event)
 {
     stop_Format_Uebertragung();
     reset_Gueltigkeit();
-    m_linksVeraltet = 1;
+    m_seitenablage.set_Links_veraltet(1);
     Projekt* p = projekte->set_current_Projekt(event.GetId() - PROJEKTMENUE_ERSTE_ID);
     if (!p)
         return;
@@ -281,7 +285,7 @@ void Hauptfenster_mein::on_activate_Seite(wxListEvent& event)
         return;
     stop_Format_Uebertragung();
     if (!is_Seiteneintrag(k)) {
-        new_Seite();
+        Seitenlistenbefehle::new_Seite(*this);
         return;
     }
     update_Seitenliste(false, p->get_current_Seite_index());
@@ -459,8 +463,8 @@ void Hauptfenster_mein::apply_Regel(int regel, int werkzeug, wxWindow* fenster)
     if (regel == SIMULATOR) {
         lage.export_controller = m_toolBar->GetToolEnabled(1003);
         const wxString pfad = Registry().read_string("QZ-SimulatorPath");
-        lage.simulator_vorhanden = !get_Simulator_Ordner().empty() ||
-                                   (!pfad.empty() && wxFileName::FileExists(pfad + "/QZ-Simulator.exe"));
+        lage.simulator_vorhanden =
+            !::get_Simulator_Ordner().empty() || (!pfad.empty() && wxFileName::FileExists(pfad + "/QZ-Simulator.exe"));
     }
     const Zustand z = Befehlszustaende::regel(Regel(regel), lage);
     if (z == Zustand::UNVERAENDERT)

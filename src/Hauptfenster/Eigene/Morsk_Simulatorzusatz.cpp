@@ -1,6 +1,7 @@
 // The controller display's extra of its export tool: the simulator starts on
 // the page file the export wrote, when the user ticked "Simulator starten".
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Befehle/Programmorte.h"
 #include "Anzeigeseite/Familie.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
@@ -44,7 +45,7 @@ void nach_dem_Export(wxWindow& fenster, int anzahl_vorher)
     s.seitendatei = e.datei;
     if (!p->get_dat_Liste(s.datendateien, &s.typen))
         return;
-    s.simulatorordner = Hauptfenster_mein::get_Simulator_Ordner();
+    s.simulatorordner = get_Simulator_Ordner();
     s.waehle = [h](const std::vector<Simulatorkandidat>& k) {
         wxArrayString namen;
         for (const Simulatorkandidat& c : k)

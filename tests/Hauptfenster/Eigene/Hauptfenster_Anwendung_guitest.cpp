@@ -58,16 +58,16 @@ TEST_F(HauptfensterTest, NewProjectCreatesFolderFileSettingsAndRecentEntry)
     wxFileName::Mkdir(ordner);
     wxString vorgabe;
     Registry().write_string("LastProjektPfad", "/vorher/");
-    Hauptfenster_mein::set_Neues_Projekt_Dialog(dialog_fuer(ordner, "Anlage", nullptr, &vorgabe));
+    Projektbefehle::set_Neues_Projekt_Dialog(dialog_fuer(ordner, "Anlage", nullptr, &vorgabe));
     int seitendialog = 0;
-    Hauptfenster_mein::set_Neue_Seite_Dialog([&](wxWindow*, Neue_Seite_Wahl& wahl) {
+    Seitenlistenbefehle::set_Neue_Seite_Dialog([&](wxWindow*, Neue_Seite_Wahl& wahl) {
         ++seitendialog;
         wahl.breite = 320;
         wahl.hoehe = 240;
         return true;
     });
     wxCommandEvent neu(wxEVT_MENU, 1020);
-    w->on_new_Projekt(neu);
+    Projektbefehle::new_Projekt(*w, neu);
 
     EXPECT_EQ(vorgabe, "/vorher/");
     Registry reg;
@@ -91,10 +91,10 @@ TEST_F(HauptfensterTest, NewProjectCreatesFolderFileSettingsAndRecentEntry)
 
 TEST_F(HauptfensterTest, CancelledNewProjectChangesNothing)
 {
-    Hauptfenster_mein::set_Neues_Projekt_Dialog(
+    Projektbefehle::set_Neues_Projekt_Dialog(
         [](wxWindow*, const wxString&, const wxString&, Neues_Projekt_Wahl&) { return false; });
     wxCommandEvent neu(wxEVT_MENU, 1020);
-    w->on_new_Projekt(neu);
+    Projektbefehle::new_Projekt(*w, neu);
     EXPECT_FALSE(w->has_Projekt());
     EXPECT_EQ(Registry().read_string("lastXML_laden"), "");
     EXPECT_EQ(Registry().read_string("file1"), "");
@@ -110,9 +110,9 @@ TEST_F(HauptfensterTest, SaveAsCopiesFunctionDataAndMatchingKeyFilesOnly)
     const wxString ziel = tmp.file("neu");
     wxFileName::Mkdir(ziel);
     wxString titel;
-    Hauptfenster_mein::set_Neues_Projekt_Dialog(dialog_fuer(ziel, "Halle", &titel));
+    Projektbefehle::set_Neues_Projekt_Dialog(dialog_fuer(ziel, "Halle", &titel));
     wxCommandEvent e(wxEVT_MENU);
-    w->on_save_as(e);
+    Projektbefehle::save_as(*w, e);
 
     EXPECT_EQ(titel, wxString::FromUTF8("Bitte neuen Projektname und Projektpfad wählen:"));
     EXPECT_EQ(dateien(ziel + "/Halle/HV-Vazarizi"), (std::vector<wxString>{"a.cry", "a.dat", "b.dat"}));
@@ -134,9 +134,9 @@ TEST_F(HauptfensterTest, SaveAsWithoutFunctionDataMakesAnEmptyFolder)
     projekt_mit({});
     const wxString ziel = tmp.file("neu");
     wxFileName::Mkdir(ziel);
-    Hauptfenster_mein::set_Neues_Projekt_Dialog(dialog_fuer(ziel, "Leer"));
+    Projektbefehle::set_Neues_Projekt_Dialog(dialog_fuer(ziel, "Leer"));
     wxCommandEvent e(wxEVT_MENU);
-    w->on_save_as(e);
+    Projektbefehle::save_as(*w, e);
     EXPECT_TRUE(wxFileName::DirExists(ziel + "/Leer/HV-Vazarizi"));
     EXPECT_TRUE(dateien(ziel + "/Leer/HV-Vazarizi").empty());
 }
@@ -161,7 +161,7 @@ TEST_F(HauptfensterTest, CloseRequestAsksPerProjectAndAFailedSaveKeepsTheWindow)
     boxen.clear();
     antworten = {wxYES};
     wxCommandEvent beenden(wxEVT_MENU);
-    w->on_quit(beenden);
+    Anwendungsbefehle::quit(*w, beenden);
     EXPECT_EQ(captions().front(), "HV-Vazarizi Message 1.003");
     EXPECT_TRUE(w->has_Projekt());
     EXPECT_FALSE(w->IsBeingDeleted());
@@ -209,7 +209,7 @@ TEST_F(HauptfensterTest, LanguageChoiceStoresTheCodeAndAsksForARestart)
     for (const Fall& f : faelle) {
         boxen.clear();
         wxCommandEvent e(wxEVT_MENU, f.id);
-        w->on_Sprache(e);
+        Anwendungsbefehle::waehle_Sprache(*w, e);
         EXPECT_EQ(Registry().read_string("lang"), f.code);
         ASSERT_EQ(captions(), std::vector<wxString>{f.caption}) << f.code;
         EXPECT_EQ(boxen[0].text, "Please restart the application to apply changes!");
@@ -223,18 +223,18 @@ TEST_F(HauptfensterTest, LanguageChoiceStoresTheCodeAndAsksForARestart)
     // the stored language again: nothing written or shown
     boxen.clear();
     wxCommandEvent e(wxEVT_MENU, 1011);
-    w->on_Sprache(e);
+    Anwendungsbefehle::waehle_Sprache(*w, e);
     EXPECT_TRUE(boxen.empty());
 }
 
 TEST_F(HauptfensterTest, ManualPageFollowsTheLanguage)
 {
-    EXPECT_EQ(Hauptfenster_mein::get_Manual_URL("de"), "https://hilfe.harvel.example/DE/HV_Vazarizi/index.htm#");
-    EXPECT_EQ(Hauptfenster_mein::get_Manual_URL("cs"), "https://hilfe.harvel.example/CS/HV_Vazarizi/index.htm#");
-    EXPECT_EQ(Hauptfenster_mein::get_Manual_URL("hu"), "https://hilfe.harvel.example/EN/HV_Vazarizi/index.htm#");
-    EXPECT_EQ(Hauptfenster_mein::get_Manual_URL(""), "https://hilfe.harvel.example/EN/HV_Vazarizi/index.htm#");
+    EXPECT_EQ(get_Manual_URL("de"), "https://hilfe.harvel.example/DE/HV_Vazarizi/index.htm#");
+    EXPECT_EQ(get_Manual_URL("cs"), "https://hilfe.harvel.example/CS/HV_Vazarizi/index.htm#");
+    EXPECT_EQ(get_Manual_URL("hu"), "https://hilfe.harvel.example/EN/HV_Vazarizi/index.htm#");
+    EXPECT_EQ(get_Manual_URL(""), "https://hilfe.harvel.example/EN/HV_Vazarizi/index.htm#");
     Registry().write_string("Manual_Host", "handbuch.intern");
-    EXPECT_EQ(Hauptfenster_mein::get_Manual_URL("nl"), "https://handbuch.intern/NL/HV_Vazarizi/index.htm#");
+    EXPECT_EQ(get_Manual_URL("nl"), "https://handbuch.intern/NL/HV_Vazarizi/index.htm#");
 }
 
 TEST_F(HauptfensterTest, AboutBoxShowsTheVersionsAndOpensTheContactLines)
@@ -253,7 +253,7 @@ TEST_F(HauptfensterTest, AboutBoxShowsTheVersionsAndOpensTheContactLines)
 TEST_F(HauptfensterTest, SimulatorFolderIsLookedUpInTheWinePrefix)
 {
     // HOME is a fresh folder in the tests: no simulator
-    EXPECT_EQ(Hauptfenster_mein::get_Simulator_Ordner(), "");
+    EXPECT_EQ(get_Simulator_Ordner(), "");
     EXPECT_FALSE(w->check_Simulator()->GetValue());
 }
 
@@ -375,7 +375,7 @@ TEST_F(HauptfensterTest, NewProjectEndToEndThroughTheProgramsDialogs)
         return int(wxID_CANCEL);
     });
     wxCommandEvent neu(wxEVT_MENU, 1020);
-    w->on_new_Projekt(neu);
+    Projektbefehle::new_Projekt(*w, neu);
     EXPECT_EQ(dialoge, (std::vector<wxString>{"Projekt", "Seite"}));
     Registry reg;
     EXPECT_EQ(reg.read_string("LastProjektPfad"), ordner + "/");

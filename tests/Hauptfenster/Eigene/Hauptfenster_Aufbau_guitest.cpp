@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "Hauptfenster/Eigene/Bitmapressourcen.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Befehle/Projektbefehle.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "Hauptfenster/Eigene/My_Startpanel.h"
 #include "Objekt/dialog_hook.h"
@@ -241,12 +242,12 @@ TEST_F(MainWindowConstruction, StartPanelLinksRunTheMainWindowCommands)
     };
 
     int neu = 0;
-    Hauptfenster_mein::set_Neues_Projekt_Dialog([&](wxWindow*, const wxString&, const wxString&, Neues_Projekt_Wahl&) {
+    Projektbefehle::set_Neues_Projekt_Dialog([&](wxWindow*, const wxString&, const wxString&, Neues_Projekt_Wahl&) {
         ++neu;
         return false;
     });
     klick(link_mit("Neues Projekt..."));
-    Hauptfenster_mein::set_Neues_Projekt_Dialog({});
+    Projektbefehle::set_Neues_Projekt_Dialog({});
     EXPECT_EQ(neu, 1);
     EXPECT_FALSE(w->has_Projekt());
 

@@ -1,5 +1,6 @@
 // The export commands of the main window write the touch display's folder and
 // say when something could not be written.
+#include "Hauptfenster/Befehle/Exportbefehle.h"
 #include "hauptfenster_testhilfen.h"
 #include "Familien/Lirvo/Lirvo_Seite.h"
 #include <wx/file.h>
@@ -19,7 +20,7 @@ TEST_F(HauptfensterTest, TouchExportCommandWritesTheLirvoFolder)
     wxFileName::Mkdir(projekt()->get_Projektordner(), 0777, wxPATH_MKDIR_FULL);
     const wxString lirvo = projekt()->get_Projektordner() + "/LIRVO";
     befehl(w, 1001);
-    EXPECT_FALSE(w->is_Export_fehlgeschlagen());
+    EXPECT_FALSE(Exportbefehle::is_fehlgeschlagen());
     for (const char* f : {"1.raw", "2.raw", "3.raw", "settings.ct", "messages.ct"})
         EXPECT_TRUE(wxFileExists(lirvo + "/" + f)) << f;
     EXPECT_FALSE(wxFileExists(lirvo + "/4.raw"));
@@ -29,7 +30,7 @@ TEST_F(HauptfensterTest, TouchExportCommandWritesTheLirvoFolder)
     wxFile(lirvo, wxFile::write).Write("kein Ordner");
     boxen.clear();
     befehl(w, 1000);
-    EXPECT_TRUE(w->is_Export_fehlgeschlagen());
+    EXPECT_TRUE(Exportbefehle::is_fehlgeschlagen());
     ASSERT_FALSE(boxen.empty());
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.032");
 }

@@ -24,6 +24,8 @@
 #include "Dialoge/MyToggle_Obj_prop.h"
 #include "registry/Registry.h"
 #include "Verwaltung/Funktionsdaten.h"
+#include "Hauptfenster/Befehle/Projektfragen.h"
+#include "Hauptfenster/Befehle/Funktionsdatenbefehle.h"
 #include "support/temp_dir.h"
 #include <wx/file.h>
 
@@ -79,7 +81,7 @@ protected:
 
 TEST_F(Funktionsdatenbefehle, TheCheckListsThePagesWithInvalidOrOutdatedObjects)
 {
-    w->check_veraltete_Objekte();  // no project: nothing
+    ::Funktionsdatenbefehle::check_veraltete_Objekte(*w);  // no project: nothing
     EXPECT_TRUE(boxen.empty());
 
     projekt_mit({"Heizung", "Mitte", "Solar"});
@@ -259,8 +261,8 @@ protected:
     }
     void TearDown() override
     {
-        Hauptfenster_mein::set_Neue_Seite_Dialog({});
-        Hauptfenster_mein::set_Neues_Projekt_Dialog({});
+        Seitenlistenbefehle::set_Neue_Seite_Dialog({});
+        Projektbefehle::set_Neues_Projekt_Dialog({});
         set_Dat_Dateiwahl({});
         w->Destroy();
         hvtest::pump_events();
@@ -270,7 +272,7 @@ protected:
     void neues_Projekt(const wxString& q, int& gefragt)
     {
         wxFileName::Mkdir(ordner);
-        Hauptfenster_mein::set_Neues_Projekt_Dialog(
+        Projektbefehle::set_Neues_Projekt_Dialog(
             [&](wxWindow*, const wxString&, const wxString&, Neues_Projekt_Wahl& wahl) {
                 wxFileName::Mkdir(ordner + "/Anlage", 0777, wxPATH_MKDIR_FULL);
                 wxFile(ordner + "/Anlage/Anlage.xml", wxFile::write).Close();
@@ -278,7 +280,7 @@ protected:
                 wahl.name = "Anlage";
                 return true;
             });
-        Hauptfenster_mein::set_Neue_Seite_Dialog([this](wxWindow*, Neue_Seite_Wahl& wahl) {
+        Seitenlistenbefehle::set_Neue_Seite_Dialog([this](wxWindow*, Neue_Seite_Wahl& wahl) {
             wahl.seitentyp = seitentyp;
             wahl.breite = seitengroesse.x;
             wahl.hoehe = seitengroesse.y;
@@ -291,7 +293,7 @@ protected:
             return true;
         });
         wxCommandEvent neu(wxEVT_MENU, Aktion::id_von("projekt.neu"));
-        w->on_new_Projekt(neu);
+        Projektbefehle::new_Projekt(*w, neu);
     }
     // Saves, closes and opens the project again.
     Projekt* speichern_und_oeffnen()

@@ -30,7 +30,7 @@ protected:
     int dialoge = 0;
     void neues_Projekt(const wxString& ordner, const wxString& name, bool ok = true)
     {
-        Hauptfenster_mein::set_Neues_Projekt_Dialog(
+        Projektbefehle::set_Neues_Projekt_Dialog(
             [this, ordner, name, ok](wxWindow*, const wxString&, const wxString&, Neues_Projekt_Wahl& wahl) {
                 ++dialoge;
                 wahl.ordner = ordner;
@@ -41,7 +41,7 @@ protected:
     void konvertiere(int id)
     {
         wxCommandEvent e(wxEVT_MENU, id);
-        w->on_convert_Seiten(e);
+        Projektbefehle::convert_Seiten(*w, e);
     }
 };
 

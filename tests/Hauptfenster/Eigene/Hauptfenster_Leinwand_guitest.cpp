@@ -50,7 +50,7 @@ Kasten Simulatorkasten(bool mit_Simulator)
                           wxPATH_MKDIR_FULL);
     Kasten k;
     // The folders are named once a process, in the home of the first lookup.
-    k.gefunden = !Hauptfenster_mein::get_Simulator_Ordner().empty();
+    k.gefunden = !get_Simulator_Ordner().empty();
     auto* w = new Hauptfenster_mein(nullptr);
     w->Show();
     pump_events();

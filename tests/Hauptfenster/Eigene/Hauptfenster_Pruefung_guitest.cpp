@@ -2,6 +2,7 @@
 // touch tree filled as the data import fills it, touch pages with values, the
 // pages listed, the validity marks and thumbnails, and the export's question.
 #include "hauptfenster_testhilfen.h"
+#include "Hauptfenster/Befehle/Exportbefehle.h"
 #include "Familien/Lirvo/Lirvo_Seite.h"
 #include "Familien/Lirvo/CAN_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -284,7 +285,7 @@ TEST_F(Objektpruefung, ExportAsksBeforeWritingObjectsTheDataLack)
     befehl(w, 1001);
     EXPECT_TRUE(boxen.empty());
     EXPECT_TRUE(wxFileExists(lirvo + "/1.raw"));
-    EXPECT_FALSE(w->is_Export_fehlgeschlagen());
+    EXPECT_FALSE(Exportbefehle::is_fehlgeschlagen());
 
     // An outdated object: the question; No leaves the folder as it was, also
     // for the tool and the export of all devices.
@@ -302,12 +303,12 @@ TEST_F(Objektpruefung, ExportAsksBeforeWritingObjectsTheDataLack)
         EXPECT_EQ(boxen[0].stil, wxYES_NO | wxICON_EXCLAMATION);
         EXPECT_EQ(hvtest::read_file(lirvo + "/1.raw"), "vorher");
         EXPECT_FALSE(wxFileExists(lirvo + "/settings.ct"));
-        EXPECT_FALSE(w->is_Export_fehlgeschlagen());
+        EXPECT_FALSE(Exportbefehle::is_fehlgeschlagen());
     }
     EXPECT_EQ(marken(o), std::make_pair(1, 1)) << "the export's check marks nothing";
     wxCommandEvent werkzeug(wxEVT_TOOL, 1001);
     boxen.clear();
-    w->on_export_Tool(werkzeug);
+    Exportbefehle::export_Tool(*w, werkzeug);
     EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.039"});
     EXPECT_EQ(hvtest::read_file(lirvo + "/1.raw"), "vorher");
 
@@ -318,5 +319,5 @@ TEST_F(Objektpruefung, ExportAsksBeforeWritingObjectsTheDataLack)
     EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.039"});
     EXPECT_NE(hvtest::read_file(lirvo + "/1.raw"), "vorher");
     EXPECT_TRUE(wxFileExists(lirvo + "/settings.ct"));
-    EXPECT_FALSE(w->is_Export_fehlgeschlagen());
+    EXPECT_FALSE(Exportbefehle::is_fehlgeschlagen());
 }

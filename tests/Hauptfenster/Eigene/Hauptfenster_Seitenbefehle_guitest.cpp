@@ -1,5 +1,6 @@
 #include "hauptfenster_testhilfen.h"
 #include "Objekt/Gruppe_Obj.h"
+#include "Hauptfenster/Befehle/Bearbeitungsbefehle.h"
 
 using hvtest::HauptfensterTest;
 using hvtest::Listenseite;
@@ -35,13 +36,13 @@ TEST_F(HauptfensterTest, DeletingALinkedPageAsksAndRenumbersTheLinks)
         boxen.push_back({text, caption, stil});
         return int(wxCANCEL);
     });
-    w->delete_Seiten();
+    Seitenlistenbefehle::delete_Seiten(*w);
     ASSERT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.007"});
     EXPECT_EQ(boxen[0].text, U("Achtung, es existieren Links auf diese Seite! Wenn Sie diese Seite löschen, werden "
                                "diese zurückgesetzt."));
     EXPECT_EQ(boxen[0].stil, wxOK | wxCANCEL);
     EXPECT_EQ(seiten()->count_Seiten(), 4);
-    EXPECT_EQ(w->get_Links_veraltet(), 0);
+    EXPECT_EQ(w->get_Seitenablage().get_Links_veraltet(), 0);
 
     // OK deletes page 2: its link is reset, the link to 3 and 4 follow
     boxen.clear();
@@ -50,18 +51,18 @@ TEST_F(HauptfensterTest, DeletingALinkedPageAsksAndRenumbersTheLinks)
         return int(wxOK);
     });
     waehle({2});
-    w->delete_Seiten();
+    Seitenlistenbefehle::delete_Seiten(*w);
     EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.007"});
     EXPECT_EQ(seitennamen(), (std::vector<wxString>{"Start", "Solar", "Kessel"}));
     EXPECT_EQ(seite(0)->linkziele(), (std::vector<int>{-1, 2, 3}));
     EXPECT_EQ(solar->get_SeitenNr(), 2);
     EXPECT_EQ(eintraege(), (std::vector<wxString>{"Neue Seite", "Start", "Solar", "Kessel"}));
-    EXPECT_EQ(w->get_Links_veraltet(), 1);
+    EXPECT_EQ(w->get_Seitenablage().get_Links_veraltet(), 1);
 
     // two pages at once: no question
     boxen.clear();
     waehle({2, 3});
-    w->delete_Seiten();
+    Seitenlistenbefehle::delete_Seiten(*w);
     EXPECT_TRUE(boxen.empty());
     EXPECT_EQ(seitennamen(), std::vector<wxString>{"Start"});
     EXPECT_EQ(seite(0)->linkziele(), (std::vector<int>{-1, -1, -1}));
@@ -74,13 +75,13 @@ TEST_F(HauptfensterTest, TheShownPageIsNeverDeletedAndAnEarlierDeleteKeepsItShow
     aktiv.m_itemIndex = 3;
     w->on_activate_Seite(aktiv);
     waehle({1, 3});
-    w->delete_Seiten();
+    Seitenlistenbefehle::delete_Seiten(*w);
     EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.006"});
     EXPECT_EQ(boxen[0].text, U("Achtung, die ausgewählte Seite kann nicht gelöscht werden, da diese angezeigt wird"));
     EXPECT_EQ(seiten()->count_Seiten(), 3);
 
     waehle({1});
-    w->delete_Seiten();
+    Seitenlistenbefehle::delete_Seiten(*w);
     EXPECT_EQ(seitennamen(), (std::vector<wxString>{"B", "C"}));
     EXPECT_EQ(projekt()->get_current_Seite_index(), 1);
     EXPECT_EQ(w->get_aktuelle_Seite()->get_Name(), "C");
@@ -92,14 +93,14 @@ TEST_F(HauptfensterTest, PagesMoveAsABlockAndStopAtTheEnds)
     projekt_mit({"A", "B", "C", "D"});
     ASSERT_TRUE(hvtest::give_focus(w->seitenliste()));
     waehle({2, 3});
-    w->move_Seiten(false);
+    Seitenlistenbefehle::move_Seiten(*w, false);
     EXPECT_EQ(seitennamen(), (std::vector<wxString>{"B", "C", "A", "D"}));
     EXPECT_EQ(gewaehlt(), (std::vector<int>{1, 2}));
-    w->move_Seiten(false);  // the first page does not move
+    Seitenlistenbefehle::move_Seiten(*w, false);  // the first page does not move
     EXPECT_EQ(seitennamen(), (std::vector<wxString>{"B", "C", "A", "D"}));
 
     waehle({3, 4});
-    w->move_Seiten(true);  // the last page is among them: nothing moves
+    Seitenlistenbefehle::move_Seiten(*w, true);  // the last page is among them: nothing moves
     EXPECT_EQ(seitennamen(), (std::vector<wxString>{"B", "C", "A", "D"}));
     waehle({2});
     wxKeyEvent bild_hoch(wxEVT_KEY_DOWN);
@@ -132,24 +133,24 @@ TEST_F(HauptfensterTest, CopiedPagesArePastedOnceWithUniqueNamesAndStaleLinksRes
     projekt_mit({"Heizung", "Schema", "Solar"}, {0, 1, 0});
     seite(0)->get_aktuelle_Liste()->add_Objekt(new Testlink(2), false);
     waehle({0, 1, 2, 3});  // the new-page entry and a page class without copy rule are left out
-    w->copy_Seiten();
-    ASSERT_EQ(w->get_kopierte_Seiten().size(), 2u);
-    EXPECT_EQ(w->get_Links_veraltet(), 0);
-    w->paste_Seiten();
+    Seitenlistenbefehle::copy_Seiten(*w);
+    ASSERT_EQ(w->get_Seitenablage().get_kopierte_Seiten().size(), 2u);
+    EXPECT_EQ(w->get_Seitenablage().get_Links_veraltet(), 0);
+    Seitenlistenbefehle::paste_Seiten(*w);
     EXPECT_EQ(seitennamen(), (std::vector<wxString>{"Heizung", "Schema", "Solar", "Heizung (2)", "Solar (2)"}));
-    EXPECT_TRUE(w->get_kopierte_Seiten().empty());
+    EXPECT_TRUE(w->get_Seitenablage().get_kopierte_Seiten().empty());
     EXPECT_EQ(seite(3)->linkziele(), std::vector<int>{2});  // links kept: nothing was deleted in between
     EXPECT_NE(seite(3)->get_UID(), seite(0)->get_UID());
     EXPECT_EQ(w->seitenliste()->GetItemCount(), 6);
-    w->paste_Seiten();  // a copy is pasted once
+    Seitenlistenbefehle::paste_Seiten(*w);  // a copy is pasted once
     EXPECT_EQ(seiten()->count_Seiten(), 5);
 
     // after a delete the next paste loses its links
     waehle({1});
-    w->copy_Seiten();
+    Seitenlistenbefehle::copy_Seiten(*w);
     waehle({5});
-    w->delete_Seiten();
-    w->paste_Seiten();
+    Seitenlistenbefehle::delete_Seiten(*w);
+    Seitenlistenbefehle::paste_Seiten(*w);
     EXPECT_EQ(seitennamen().back(), "Heizung (3)");
     EXPECT_EQ(seite(4)->linkziele(), std::vector<int>{-1});
 }
@@ -158,10 +159,10 @@ TEST_F(HauptfensterTest, PastingControllerPagesOfTheWrongFormatLeavesThemOut)
 {
     projekt_mit({"Heizung", "Regler"}, {0, 3});
     waehle({1, 2});
-    w->copy_Seiten();
-    ASSERT_EQ(w->get_kopierte_Seiten().size(), 2u);
+    Seitenlistenbefehle::copy_Seiten(*w);
+    ASSERT_EQ(w->get_Seitenablage().get_kopierte_Seiten().size(), 2u);
     Listenseite::format_passt = false;
-    w->paste_Seiten();
+    Seitenlistenbefehle::paste_Seiten(*w);
     EXPECT_EQ(seitennamen(), (std::vector<wxString>{"Heizung", "Regler", "Heizung (2)"}));
     ASSERT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.073"});
     EXPECT_EQ(boxen[0].text, U("Es konnten nicht alle Seiten eingefügt werden.\nDas Format der Funktionsübersicht "
@@ -173,7 +174,7 @@ TEST_F(HauptfensterTest, NewPageEntryOpensTheDialogAndStartsEditingTheName)
     projekt_mit({"Seite"});
     int geoeffnet = 0;
     bool ok = false;
-    Hauptfenster_mein::set_Neue_Seite_Dialog([&](wxWindow*, Neue_Seite_Wahl& wahl) {
+    Seitenlistenbefehle::set_Neue_Seite_Dialog([&](wxWindow*, Neue_Seite_Wahl& wahl) {
         ++geoeffnet;
         wahl.seitentyp = 0;
         wahl.breite = 320;
@@ -207,23 +208,23 @@ TEST_F(HauptfensterTest, UndoAndAlignOnTheSelectionGroup)
     ASSERT_TRUE(liste->add_Objekt(g, false));
     liste->Auswahl = 0;
     wxCommandEvent e(wxEVT_MENU);
-    w->on_align_left(e);
+    Bearbeitungsbefehle::align_left(*w, e);
     liste = seite(0)->get_aktuelle_Liste();
     auto* kinder = static_cast<Gruppe_Obj*>(liste->get_Objekt(0))->get_Childs();
     EXPECT_EQ(kinder->get_next()->get_x_l(), 10);
     ASSERT_NE(liste->Undo, nullptr);
     // already aligned: no further undo step
     const int schritte = liste->count_Undo();
-    w->on_align_left(e);
+    Bearbeitungsbefehle::align_left(*w, e);
     EXPECT_EQ(seite(0)->get_aktuelle_Liste()->count_Undo(), schritte);
     // distributing two children moves nothing
-    w->on_distribute_horizontal(e);
+    Bearbeitungsbefehle::distribute_horizontal(*w, e);
     EXPECT_EQ(seite(0)->get_aktuelle_Liste()->count_Undo(), schritte);
-    w->on_Undo(e);
+    Bearbeitungsbefehle::undo(*w, e);
     liste = seite(0)->get_aktuelle_Liste();
     kinder = static_cast<Gruppe_Obj*>(liste->get_Objekt(0))->get_Childs();
     EXPECT_EQ(kinder->get_next()->get_x_l(), 50);
-    w->on_Redo(e);
+    Bearbeitungsbefehle::redo(*w, e);
     kinder = static_cast<Gruppe_Obj*>(seite(0)->get_aktuelle_Liste()->get_Objekt(0))->get_Childs();
     EXPECT_EQ(kinder->get_next()->get_x_l(), 10);
 }
@@ -242,12 +243,12 @@ TEST_F(HauptfensterTest, PageListKeysActWhenTheListHasTheFocus)
     ASSERT_TRUE(hvtest::give_focus(w->get_Fenster_aktiv()));
     waehle({2});
     taste('C', true);
-    EXPECT_TRUE(w->get_kopierte_Seiten().empty());
+    EXPECT_TRUE(w->get_Seitenablage().get_kopierte_Seiten().empty());
 
     ASSERT_TRUE(hvtest::give_focus(w->seitenliste()));
     waehle({2});
     EXPECT_TRUE(taste('C', true));
-    EXPECT_EQ(w->get_kopierte_Seiten().size(), 1u);
+    EXPECT_EQ(w->get_Seitenablage().get_kopierte_Seiten().size(), 1u);
     taste('V', true);
     EXPECT_EQ(seitennamen(), (std::vector<wxString>{"A", "B", "C", "B (2)"}));
     waehle({4});
@@ -258,7 +259,7 @@ TEST_F(HauptfensterTest, PageListKeysActWhenTheListHasTheFocus)
     EXPECT_TRUE(w->seitenliste()->GetEditControl() != nullptr);
     w->seitenliste()->EndEditLabel(true);
     int neue_seite = 0;
-    Hauptfenster_mein::set_Neue_Seite_Dialog([&](wxWindow*, Neue_Seite_Wahl&) {
+    Seitenlistenbefehle::set_Neue_Seite_Dialog([&](wxWindow*, Neue_Seite_Wahl&) {
         ++neue_seite;
         return false;
     });
@@ -272,7 +273,7 @@ TEST_F(HauptfensterTest, PagesCopiedFromAClosedProjectJoinTheProjectTheyArePaste
     projekt_mit({"Heizung"});
     Projekt* quelle = projekt();
     waehle({1});
-    w->copy_Seiten();
+    Seitenlistenbefehle::copy_Seiten(*w);
     w->get_Projektverwaltung()->add_Projekt(tmp.file("p/Halle/Halle"));
     w->update_Projektmenue();
     wxCommandEvent zurueck(wxEVT_MENU, 128);
@@ -281,7 +282,7 @@ TEST_F(HauptfensterTest, PagesCopiedFromAClosedProjectJoinTheProjectTheyArePaste
     wxCommandEvent schliessen(wxEVT_MENU);
     w->on_close_Projekt(schliessen);  // answered No
     ASSERT_EQ(w->get_Projektverwaltung()->count_Projekte(), 1);
-    w->paste_Seiten();
+    Seitenlistenbefehle::paste_Seiten(*w);
     ASSERT_EQ(seiten()->count_Seiten(), 1);
     EXPECT_EQ(seite(0)->get_Projekt(), projekt());
     EXPECT_EQ(seite(0)->get_Name(), "Heizung");

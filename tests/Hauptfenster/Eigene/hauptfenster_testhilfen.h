@@ -13,6 +13,11 @@
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/Funktionsdaten.h"
+#include "Hauptfenster/Befehle/Projektfragen.h"
+#include "Hauptfenster/Befehle/Projektbefehle.h"
+#include "Hauptfenster/Befehle/Anwendungsbefehle.h"
+#include "Hauptfenster/Befehle/Programmorte.h"
+#include "Hauptfenster/Befehle/Seitenlistenbefehle.h"
 #include "support/gui_helpers.h"
 #include "../../Verwaltung/verwaltung_testhilfen.h"
 #include <wx/menu.h>
@@ -167,8 +172,8 @@ protected:
     }
     void TearDown() override
     {
-        Hauptfenster_mein::set_Neue_Seite_Dialog({});
-        Hauptfenster_mein::set_Neues_Projekt_Dialog({});
+        Seitenlistenbefehle::set_Neue_Seite_Dialog({});
+        Projektbefehle::set_Neues_Projekt_Dialog({});
         set_Dat_Dateiwahl({});
         w->Destroy();
         pump_events();

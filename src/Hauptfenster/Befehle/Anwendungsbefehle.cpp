@@ -1,0 +1,98 @@
+#include "Hauptfenster/Befehle/Anwendungsbefehle.h"
+#include "Hauptfenster/Befehle/Projektbefehle.h"
+#include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Eigene/Aktion.h"
+#include "Basis/Meldungsbox.h"
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Projektverwaltung.h"
+#include "registry/Registry.h"
+#include <wx/menuitem.h>
+
+namespace {
+// The languages of the menu "Sprache": each row defines its item's action
+// (id, the name it shows in every language, its help) and what choosing it
+// does (the setting's code, the message number and the label it takes then).
+struct Sprache
+{
+    int id;
+    const char* code;
+    const char* nummer;
+    const char* label;
+    const char* name;   // UTF-8
+    const char* hilfe;  // translated where shown
+};
+const Sprache sprachen[] = {
+    {1011, "de", "1.011", "Deutsch (Program neu starten!!!)", "Deutsch", wxTRANSLATE("German")},
+    {1012, "en", "1.012", "English (restart application!!!)", "English", wxTRANSLATE("English")},
+    {1013, "fr", "1.013", "French (restart application!!!)", "Français", wxTRANSLATE("French")},
+    {1014, "it", "1.014", "Italian (restart application!!!)", "Italiano", wxTRANSLATE("Italian")},
+    {1015, "es", "1.015", "Spanish (restart application!!!)", "Español", wxTRANSLATE("Spanish")},
+    {1016, "nl", "1.016", "Dutch (restart application!!!)", "Nederlands", wxTRANSLATE("Dutch")},
+    {1017, "cs", "1.017", "Czech (restart application!!!)", "Čeština", wxTRANSLATE("Czech")},
+    {1018, "hu", "1.070", "Hungarian (restart application!!!)", "Magyar", wxTRANSLATE("Hungarian")},
+    {1019, "ro", "1.072", "Romanian (restart application!!!)", "Română", wxTRANSLATE("Romanian")},
+};
+
+// The item of the stored language is ticked; German's when "lang" names none
+// of the others.
+bool ist_gewaehlt(const Aktion& sprache)
+{
+    const wxString lang = Registry().read_string("lang");
+    const Sprache* gewaehlt = &sprachen[0];
+    for (const Sprache& s : sprachen)
+        if (lang == s.code)
+            gewaehlt = &s;
+    return gewaehlt->id == sprache.id;
+}
+}
+
+namespace Anwendungsbefehle {
+
+void quit(Hauptfenster_mein& fenster, wxCommandEvent&)
+{
+    Projektverwaltung& projekte = *fenster.get_Projektverwaltung();
+    fenster.stop_Format_Uebertragung();
+    for (int i = 0; i < projekte.count_Projekte(); ++i)
+        projekte.get_Projekt(i)->check_Meldungen();
+    for (int i = 0; i < projekte.count_Projekte(); ++i)
+        if (!Projektbefehle::frage_speichern(fenster, projekte.get_Projekt(i), "1.003", false))
+            return;
+    fenster.Close(false);
+}
+
+void waehle_Sprache(Hauptfenster_mein& fenster, wxCommandEvent& event)
+{
+    fenster.stop_Format_Uebertragung();
+    Registry reg;
+    const wxString gespeichert = reg.read_string("lang");
+    for (const Sprache& s : sprachen) {
+        if (s.id != event.GetId() || gespeichert == s.code)
+            continue;
+        reg.write_string("lang", s.code);
+        zeige_Meldung("Please restart the application to apply changes!", Meldungstitel(s.nummer),
+                      wxOK | wxICON_EXCLAMATION, &fenster);
+        fenster.get_Sprachitem(s.id)->SetItemLabel(s.label);
+    }
+    const wxString lang = reg.read_string("lang");
+    for (const Sprache& s : sprachen)
+        fenster.get_Sprachitem(s.id)->Check(false);
+    for (const Sprache& s : sprachen)
+        if (lang == s.code)
+            fenster.get_Sprachitem(s.id)->Check(true);
+}
+
+}
+
+namespace {
+// The languages' items, from their table; their names stand in every language
+// as they are.
+const Aktion_Quelle_Eintrag sprachbefehle([](std::vector<Aktion>& aktionen) {
+    for (const Sprache& s : sprachen)
+        aktionen.push_back(Aktion(std::string("sprache.") + s.code, s.id)
+                               .text(Aktionstext::unuebersetzt(s.name))
+                               .hilfe(s.hilfe)
+                               .haken(&ist_gewaehlt)
+                               .frei(Freigabe::IMMER, Freigabe::KEINE)
+                               .handler(&Anwendungsbefehle::waehle_Sprache));
+});
+}

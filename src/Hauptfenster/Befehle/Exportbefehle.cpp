@@ -1,0 +1,82 @@
+#include "Hauptfenster/Befehle/Exportbefehle.h"
+#include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Anzeigeseite/Familie.h"
+#include "Basis/uebersetzt.h"
+#include "Basis/Meldungsbox.h"
+#include "Basis/Fortschritt.h"
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Projektverwaltung.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include <wx/toolbar.h>
+#include <wx/utils.h>
+#include <memory>
+
+namespace {
+// The program has one main window, and its export runs one at a time.
+bool letzter_fehlgeschlagen = false;
+}
+
+namespace Exportbefehle {
+
+bool is_fehlgeschlagen()
+{
+    return letzter_fehlgeschlagen;
+}
+
+Exportaufruf beim_Speichern(Hauptfenster_mein& fenster)
+{
+    return [&fenster](int befehl) { run_export(fenster, befehl); };
+}
+
+void exportieren(Hauptfenster_mein& fenster, wxCommandEvent& event)
+{
+    // Tools and menu items share their ids; the tool bar sends the tools' events.
+    if (event.GetEventObject() == fenster.toolbar()) {
+        export_Tool(fenster, event);
+        return;
+    }
+    run_export(fenster, event.GetId());
+}
+
+void export_Tool(Hauptfenster_mein& fenster, wxCommandEvent& event)
+{
+    const Werkzeugzusatz* zusatz = Familie::werkzeugzusatz(event.GetId());
+    const int vorher = zusatz && zusatz->vorher ? zusatz->vorher() : 0;
+    const bool ok = run_export(fenster, event.GetId());
+    if (zusatz && zusatz->nachher && ok)
+        zusatz->nachher(fenster, vorher);
+}
+
+bool run_export(Hauptfenster_mein& fenster, int befehl)
+{
+    fenster.stop_Format_Uebertragung();
+    letzter_fehlgeschlagen = false;
+    Projektverwaltung* projekte = fenster.get_Projektverwaltung();
+    Projekt* p = projekte->get_current_Projekt();
+    if (projekte->count_Projekte() <= 0 || !p)
+        return true;
+    wxBusyCursor warten;
+    p->check_Meldungen();
+    // Objects that the loaded function data lack would show nothing on the
+    // device: the user decides whether to export all the same.
+    wxArrayInt seiten_indizes;
+    wxArrayString seiten_namen;
+    projekte->CheckObjects(-1, &seiten_indizes, &seiten_namen, false);
+    if (!seiten_indizes.IsEmpty() &&
+        zeige_Meldung(uebersetzt("Im aktuellen Projekt wurden Objekte gefunden, welche in den aktuell geladenen "
+                                 "Funktionsdaten nicht vorhanden sind.\nMöchten Sie dennoch exportieren?"),
+                      Meldungstitel("1.039"), wxYES_NO | wxICON_EXCLAMATION, &fenster) != wxYES)
+        return true;
+    // The progress shows only with the window; a run from the command line has none.
+    std::unique_ptr<Fortschritt> dlg;
+    if (fenster.IsShown())
+        dlg = std::make_unique<Fortschritt>(_("Daten exportieren") + "...", _("Bereit... "), &fenster);
+    const bool ok = p->get_Seitenverwaltung()->export_Seiten(befehl, p->get_Projektordner(),
+                                                             *p->get_GlobaleEinstellungen(), dlg.get());
+    if (dlg)
+        dlg->Update(100, wxString());
+    letzter_fehlgeschlagen = !ok;
+    return ok;
+}
+
+}

@@ -1,0 +1,10 @@
+#include "Hauptfenster/Befehle/Seitenablage.h"
+#include "Anzeigeseite/Anzeigeseite.h"
+
+void Seitenablage::leeren()
+{
+    for (Anzeigeseite* seite : seiten)
+        seite->Destroy();
+    seiten.clear();
+    seiten.shrink_to_fit();
+}

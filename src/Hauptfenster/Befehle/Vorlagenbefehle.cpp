@@ -1,0 +1,50 @@
+#include "Hauptfenster/Befehle/Vorlagenbefehle.h"
+#include "Hauptfenster/Befehle/Funktionsdatenbefehle.h"
+#include "Hauptfenster/Befehle/Projektfragen.h"
+#include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Eigene/Mysave_template.h"
+#include "Anzeigeseite/Anzeigeseite.h"
+#include "Basis/Meldungsbox.h"
+#include "Basis/uebersetzt.h"
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Projektverwaltung.h"
+#include "Verwaltung/Seitenverwaltung.h"
+
+namespace Vorlagenbefehle {
+
+void paste_Vorlage(Hauptfenster_mein& fenster, wxCommandEvent&)
+{
+    Projektverwaltung* projekte = fenster.get_Projektverwaltung();
+    fenster.stop_Format_Uebertragung();
+    Projekt* p = projekte->get_current_Projekt();
+    if (!p || !waehle_Vorlage(*p, &fenster))
+        return;
+    fenster.update_Ansicht();
+    fenster.show_Tree();
+    Funktionsdatenbefehle::check_veraltete_Objekte(fenster);
+    if (Anzeigeseite* seite = fenster.get_aktuelle_Seite())
+        seite->redraw_all(false, true);
+    fenster.update_Seitenliste(true, -1);
+}
+
+void save_Vorlage(Hauptfenster_mein& fenster, wxCommandEvent&)
+{
+    Projektverwaltung* projekte = fenster.get_Projektverwaltung();
+    fenster.stop_Format_Uebertragung();
+    Projekt* p = projekte->get_current_index() >= 0 ? projekte->get_current_Projekt() : nullptr;
+    if (!p)
+        return;
+    if (p->get_Seitenverwaltung()->count_Seiten() == 0) {
+        zeige_Meldung(uebersetzt("Es sind keine Seiten vorhanden, die zu einer Vorlage hinzugefügt werden können."),
+                      Meldungstitel("6.005"), wxOK | wxCENTRE);
+        return;
+    }
+    Mysave_template dlg(nullptr, p);
+    dlg.ShowModal();
+}
+
+void edit_Vorlage(Hauptfenster_mein&, wxCommandEvent&)
+{
+}
+
+}
