@@ -63,7 +63,10 @@ public:
     ~Rectangle_Obj() override = default;
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    void edit_properties(Objektliste* liste) override;
+    // The style and the rounding as the property dialog (mode 6) edits them,
+    // and back through the undoable setters: one undo step for all changes.
+    Rechteckwerte get_Dialogwerte() const;
+    void uebernimm_Dialogwerte(Objektliste* liste, const Rechteckwerte& werte);
     // The rounding's part.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
@@ -84,7 +87,10 @@ public:
     ~Circle_Obj() override = default;
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    void edit_properties(Objektliste* liste) override;
+    // The style as the property dialog (mode 7) edits it, and back through
+    // the undoable setters: one undo step for all changes.
+    Rechteckwerte get_Dialogwerte() const;
+    void uebernimm_Dialogwerte(Objektliste* liste, const Rechteckwerte& werte);
     // A circle has no own part.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
@@ -93,6 +99,10 @@ public:
     // The Objekt part, then the style record's (the format transfer is the shapes' own).
     ZUSAMMENSETZUNG_DEKLARATIONEN(Circle_Obj);
 };
+
+// The property dialog's preview of the style in its mode (6 rectangle with
+// its rounding, 7 circle), painted by the shapes' own drawing.
+void male_Rechteckvorschau(wxDC& dc, const Rechteckwerte& werte, int16_t mode);
 
 // Metrics of a rectangle's soft shadow: core radius f, half edge width g,
 // corner centre distance r, gradient radius R and the solid stop position p.

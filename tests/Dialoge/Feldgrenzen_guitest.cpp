@@ -13,6 +13,7 @@
 #include <wx/xml/xml.h>
 #include "Basis/XmlSchreiber.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Familien/Lirvo/Button_Obj_Lirvo.h"
 #include "Familien/Morsk/Button_Obj_Morsk.h"
 #include "Familien/Pontor/Button_Obj_Pontor.h"
@@ -257,7 +258,7 @@ TEST(Feldgrenzen, OkWithoutAnEditKeepsEveryStoredTextWhole)
                     klick(zustaende->button_text_props);
                 return int(wxID_OK);
             });
-            o->edit_properties(seite.aktuell);
+            bearbeite_Eigenschaften(*o, seite.aktuell);
             EXPECT_EQ(dialoge, f.Zustandsdialog ? 2 : 1);
             EXPECT_EQ(xml_form(*o), vorher);
             EXPECT_EQ(seite.aktuell->count_Undo(), schritte);
