@@ -157,6 +157,20 @@ void uebernimm(Geometrie_Obj& o, const Rechteckwerte& w)
 }
 }  // namespace
 
+Rechteckwerte Geometrie_Obj::get_Dialogwerte() const
+{
+    return werte_von(*this);
+}
+
+void Geometrie_Obj::uebernimm_Dialogwerte(Objektliste* liste, const Rechteckwerte& werte)
+{
+    Geometrie_Obj neu(*this);
+    uebernimm(neu, werte);
+    bool erste = false;
+    apply_undoable(liste, neu, erste);
+    apply_undoable_Rahmen(liste, neu, erste);
+}
+
 void male_Rechteckvorschau(wxDC& dc, const Rechteckwerte& w, int16_t mode)
 {
     if (mode == 7) {
@@ -231,20 +245,6 @@ ZUSAMMENSETZUNG_FORMAT(Rectangle_Obj)
 Circle_Obj::Circle_Obj()
 {
     set_Bezeichnung(uebersetzt("Kreis"));
-}
-
-Rechteckwerte Circle_Obj::get_Dialogwerte() const
-{
-    return werte_von(*this);
-}
-
-void Circle_Obj::uebernimm_Dialogwerte(Objektliste* liste, const Rechteckwerte& werte)
-{
-    Circle_Obj neu(*this);
-    uebernimm(neu, werte);
-    bool erste = false;
-    apply_undoable(liste, neu, erste);
-    apply_undoable_Rahmen(liste, neu, erste);
 }
 
 ZUSAMMENSETZUNG_FORMEN(Circle_Obj)

@@ -37,6 +37,11 @@ public:
     void apply_undoable(Objektliste* liste, const Geometrie_Obj& neu, bool& erste);
     // The border values of `neu` through the undoable setters (after the rounding).
     void apply_undoable_Rahmen(Objektliste* liste, const Geometrie_Obj& neu, bool& erste);
+    // The style as the property dialog edits it, and back through the
+    // undoable setters: one undo step for all changes (the circle's values;
+    // the rectangle adds its rounding).
+    virtual Rechteckwerte get_Dialogwerte() const;
+    virtual void uebernimm_Dialogwerte(Objektliste* liste, const Rechteckwerte& werte);
 
     // Drawing helpers shared by the shapes.
     // p x 255 / 100 truncated, with p clamped to 0..100.
@@ -63,10 +68,9 @@ public:
     ~Rectangle_Obj() override = default;
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    // The style and the rounding as the property dialog (mode 6) edits them,
-    // and back through the undoable setters: one undo step for all changes.
-    Rechteckwerte get_Dialogwerte() const;
-    void uebernimm_Dialogwerte(Objektliste* liste, const Rechteckwerte& werte);
+    // With the rounding, in the order fill to gradient, rounding, radius, border.
+    Rechteckwerte get_Dialogwerte() const override;
+    void uebernimm_Dialogwerte(Objektliste* liste, const Rechteckwerte& werte) override;
     // The rounding's part.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
@@ -87,10 +91,6 @@ public:
     ~Circle_Obj() override = default;
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    // The style as the property dialog (mode 7) edits it, and back through
-    // the undoable setters: one undo step for all changes.
-    Rechteckwerte get_Dialogwerte() const;
-    void uebernimm_Dialogwerte(Objektliste* liste, const Rechteckwerte& werte);
     // A circle has no own part.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;

@@ -76,32 +76,28 @@ void uebernimm_Wertfelder(Objektliste* liste, const MyMorsk_canobj_prop& dlg, Te
 }
 
 namespace {
-// The shapes' dialog in its mode (6 rectangle, 7 circle) on the values;
-// false when it is cancelled.
-bool frage_Werte(Rechteckwerte& werte, int16_t mode)
+// The shapes' dialog in its mode (6 rectangle, 7 circle).
+void bearbeite_Form(Geometrie_Obj& form, Objektliste* liste, int16_t mode)
 {
+    Rechteckwerte werte = form.get_Dialogwerte();
     myrechteck_prop dlg(nullptr);
     dlg.fill_from(werte);
     dlg.update_preview();
     dlg.set_dialog_mode(mode);
     if (dlg.ShowModal() != wxID_OK)
-        return false;
+        return;
     dlg.read_into(werte);
-    return true;
+    form.uebernimm_Dialogwerte(liste, werte);
 }
 
 void bearbeite_Rechteck(Rectangle_Obj& r, Objektliste* liste)
 {
-    Rechteckwerte werte = r.get_Dialogwerte();
-    if (frage_Werte(werte, 6))
-        r.uebernimm_Dialogwerte(liste, werte);
+    bearbeite_Form(r, liste, 6);
 }
 
 void bearbeite_Kreis(Circle_Obj& c, Objektliste* liste)
 {
-    Rechteckwerte werte = c.get_Dialogwerte();
-    if (frage_Werte(werte, 7))
-        c.uebernimm_Dialogwerte(liste, werte);
+    bearbeite_Form(c, liste, 7);
 }
 
 void bearbeite_Linie(Linie_Obj& l, Objektliste* liste)
