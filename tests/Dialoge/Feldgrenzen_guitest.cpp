@@ -32,6 +32,7 @@
 #include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "Familien/TextFo/Value_Obj_TextFo.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "../Objekt/dialog_hook.h"
 #include "../Objekt/objekt_testhilfen.h"
 
