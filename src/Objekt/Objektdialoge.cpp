@@ -109,8 +109,7 @@ void bearbeite_Linie(Linie_Obj& l, Objektliste* liste)
     dlg.set_boarder_with(l.get_boarder_with());
     if (dlg.ShowModal() != wxID_OK)
         return;
-    l.apply_dialog(liste, dlg.get_boarder_colour(), dlg.get_line_colour(), dlg.get_line_with(),
-                   dlg.get_boarder_with());
+    l.apply_dialog(liste, dlg.get_boarder_colour(), dlg.get_line_colour(), dlg.get_line_with(), dlg.get_boarder_with());
 }
 
 void bearbeite_LinkObj(LinkObj& l, Objektliste* liste)

@@ -8,7 +8,6 @@
 
 class wxDC;
 class Objekt;
-class Objektliste;
 class Text_attributes;
 class Registry;
 

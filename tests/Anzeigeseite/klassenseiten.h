@@ -44,7 +44,7 @@ inline Objekt* neues_Klassenobjekt(const wxString& typ, const wxString& ordner)
 // more than the page itself), the first of them listed, and a monitoring page
 // "Heizung" on the picture `png`.
 inline std::vector<std::pair<const Familie*, Anzeigeseite*>> Familienseiten(Projekt& p, wxWindow* rahmen,
-                                                                          const wxString& png)
+                                                                            const wxString& png)
 {
     Seitenverwaltung* sv = p.get_Seitenverwaltung();
     set_Dateiwahl([png](const Dateiwahl_Frage&, wxString& pfad) {
@@ -76,8 +76,7 @@ inline std::vector<std::pair<const Familie*, Anzeigeseite*>> Familienseiten(Proj
 // removed again afterwards. `leere_Meldungen` runs before and after each
 // object is put on the page, so that the messages of the placing are not
 // the test's.
-inline void fuer_jede_Klasse(Anzeigeseite* seite, const wxString& ordner,
-                             const std::function<void()>& leere_Meldungen,
+inline void fuer_jede_Klasse(Anzeigeseite* seite, const wxString& ordner, const std::function<void()>& leere_Meldungen,
                              const std::function<void(const wxString& typ)>& tu)
 {
     Objektliste* L = seite->get_aktuelle_Liste();

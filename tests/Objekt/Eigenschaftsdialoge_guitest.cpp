@@ -56,50 +56,52 @@ TEST_F(Eigenschaftsdialoge, EveryClassOnEveryFamilyOpensTheListedDialog)
         Objektliste* L = seite->get_aktuelle_Liste();
         const Familie* f = familie;
         Anzeigeseite* s = seite;
-        seitentest::fuer_jede_Klasse(s, k.ordner, [&] { boxen.clear(); }, [&](const wxString& typ) {
-            L->clear_Undo();
-            const std::string kopf = "== " + std::string(f->name) + " / " + std::string(typ.utf8_str());
-            SCOPED_TRACE(kopf);
-            liste += kopf + "\n";
-            // The two entries as the context menu runs them; where the menu has
-            // no "Eigenschaften..." the object directory still opens the
-            // class's dialog through bearbeite_Eigenschaften.
-            const auto fuehre_aus = [&](const std::string& titel, int id) {
-                boxen.clear();
-                gezeigt.clear();
-                umgebung.menue.clear();
-                // An interface-device button made without a font draws its
-                // preview text without one, which the toolkit notes; listed.
-                hvtest::ExpectAssert ohne_Schrift;
-                s->show_Kontextmenu(true);
-                const seitentest::Menueeintrag* e = umgebung.eintrag(id);
-                if (e && e->label == uebersetzt(titel == "Eigenschaften" ? "Eigenschaften..." : "Dimensionen...") &&
-                    e->enabled) {
-                    liste += titel + " (menu)\n";
-                    wxCommandEvent ev(wxEVT_MENU, id);
-                    ev.SetEventObject(&s->get_Kontextmenu());
-                    s->get_Kontextmenu().ProcessEvent(ev);
-                } else if (titel == "Eigenschaften") {
-                    liste += titel + " (direct)\n";
-                    bearbeite_Eigenschaften(*L->get_Objekt(0), L);
-                } else {
-                    return;
-                }
-                liste += gezeigt;
-                if (ohne_Schrift.seen() > 0) {
-                    EXPECT_TRUE(ohne_Schrift.last_message().Contains("m_font.IsNull()"))
-                        << ohne_Schrift.last_message();
-                    liste += "    toolkit: no font\n";
-                }
-                for (const hvtest::Box& b : boxen)
-                    liste += "    message " + std::string(b.caption.utf8_str()) + ": " +
-                             std::string(b.text.utf8_str()) + "\n";
-                liste += "    undo " + std::to_string(L->count_Undo()) + "\n";
-                L->Auswahl = 0;
-            };
-            fuehre_aus("Eigenschaften", 25);
-            fuehre_aus("Dimensionen", 24);
-        });
+        seitentest::fuer_jede_Klasse(
+            s, k.ordner, [&] { boxen.clear(); },
+            [&](const wxString& typ) {
+                L->clear_Undo();
+                const std::string kopf = "== " + std::string(f->name) + " / " + std::string(typ.utf8_str());
+                SCOPED_TRACE(kopf);
+                liste += kopf + "\n";
+                // The two entries as the context menu runs them; where the menu has
+                // no "Eigenschaften..." the object directory still opens the
+                // class's dialog through bearbeite_Eigenschaften.
+                const auto fuehre_aus = [&](const std::string& titel, int id) {
+                    boxen.clear();
+                    gezeigt.clear();
+                    umgebung.menue.clear();
+                    // An interface-device button made without a font draws its
+                    // preview text without one, which the toolkit notes; listed.
+                    hvtest::ExpectAssert ohne_Schrift;
+                    s->show_Kontextmenu(true);
+                    const seitentest::Menueeintrag* e = umgebung.eintrag(id);
+                    if (e && e->label == uebersetzt(titel == "Eigenschaften" ? "Eigenschaften..." : "Dimensionen...") &&
+                        e->enabled) {
+                        liste += titel + " (menu)\n";
+                        wxCommandEvent ev(wxEVT_MENU, id);
+                        ev.SetEventObject(&s->get_Kontextmenu());
+                        s->get_Kontextmenu().ProcessEvent(ev);
+                    } else if (titel == "Eigenschaften") {
+                        liste += titel + " (direct)\n";
+                        bearbeite_Eigenschaften(*L->get_Objekt(0), L);
+                    } else {
+                        return;
+                    }
+                    liste += gezeigt;
+                    if (ohne_Schrift.seen() > 0) {
+                        EXPECT_TRUE(ohne_Schrift.last_message().Contains("m_font.IsNull()"))
+                            << ohne_Schrift.last_message();
+                        liste += "    toolkit: no font\n";
+                    }
+                    for (const hvtest::Box& b : boxen)
+                        liste += "    message " + std::string(b.caption.utf8_str()) + ": " +
+                                 std::string(b.text.utf8_str()) + "\n";
+                    liste += "    undo " + std::to_string(L->count_Undo()) + "\n";
+                    L->Auswahl = 0;
+                };
+                fuehre_aus("Eigenschaften", 25);
+                fuehre_aus("Dimensionen", 24);
+            });
     }
     set_Dateiwahl(nullptr);
     const std::string erwartet = seitentest::lies_Datei(HV_SOURCE_DIR "/tests/Objekt/daten/eigenschaftsdialoge.txt");
