@@ -214,6 +214,9 @@ public:
     void init_Menu_texts();
     void show_Kontextmenu(bool for_object) override;
     void on_menu_command(wxCommandEvent& event);
+    // The object's dimensions dialog, bounded by the page's size (the menu's
+    // "Dimensionen..." and Ctrl+Enter).
+    void bearbeite_Dimensionen(Objekt& objekt);
 
 protected:
     // Whether a picture file that cannot be read is reported (message 1.052) or passed over.

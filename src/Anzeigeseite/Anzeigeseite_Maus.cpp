@@ -673,7 +673,7 @@ void Anzeigeseite::on_key_down(wxKeyEvent& event)
                 if (!is_Linkflaeche_auf_Touchseite(S))
                     bearbeite_Eigenschaften(*S, aktuelle_Liste);
             } else {
-                S->edit_Position(Groesse.x, Groesse.y, aktuelle_Liste);
+                bearbeite_Dimensionen(*S);
             }
             redraw_all(zustand().Shift_gedrueckt, false);
         }

@@ -2,6 +2,7 @@
 // page, and the commands it sends back.
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Eigenschaftsdialog.h"
+#include "Objekt/Objektdialoge.h"
 #include "Basis/Meldungsbox.h"
 #include "Objekt/Objektfaehigkeiten.h"
 #include "Anzeigeseite/Seitenumgebung.h"
@@ -300,7 +301,7 @@ const std::vector<Anzeigeseite::Kontextaktion>& Anzeigeseite::kontextaktionen()
         a->dialog = true;
         a->zeigen = [](Anzeigeseite&, Objekt* o) { return o->get_Position_mode() != -1; };
         a->ausfuehren = [](Anzeigeseite& s, Objekt* o, int) {
-            o->edit_Position(s.Groesse.x, s.Groesse.y, s.aktuelle_Liste);
+            s.bearbeite_Dimensionen(*o);
             return true;
         };
         a = &neu(Menuepunkt::Eigenschaften, wxTRANSLATE("Eigenschaften..."), Aktion::normal, true);
@@ -396,6 +397,11 @@ wxMenu* Anzeigeseite::create_Linkmenue(Objekt* obj)
     if (link->Ziel != -1 && sub->FindItem(id))
         sub->Check(id, true);
     return sub;
+}
+
+void Anzeigeseite::bearbeite_Dimensionen(Objekt& objekt)
+{
+    bearbeite_Position(objekt, Groesse.x, Groesse.y, aktuelle_Liste);
 }
 
 void Anzeigeseite::show_Kontextmenu(bool for_object)

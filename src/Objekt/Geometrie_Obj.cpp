@@ -1,5 +1,4 @@
 #include "Objekt/Geometrie_Obj.h"
-#include "Dialoge/myrechteck_prop.h"
 #include "Objekt/Zusammensetzung.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
@@ -156,23 +155,23 @@ void uebernimm(Geometrie_Obj& o, const Rechteckwerte& w)
 {
     static_cast<Rechteckstil&>(o) = w;
 }
+}  // namespace
 
-// The shapes' dialog in its mode (6 rectangle, 7 circle) on the values;
-// false when it is cancelled.
-bool frage_Werte(Rechteckwerte& werte, int16_t mode)
+Rechteckwerte Geometrie_Obj::get_Dialogwerte() const
 {
-    myrechteck_prop dlg(nullptr);
-    dlg.fill_from(werte);
-    dlg.update_preview();
-    dlg.set_dialog_mode(mode);
-    if (dlg.ShowModal() != wxID_OK)
-        return false;
-    dlg.read_into(werte);
-    return true;
+    return werte_von(*this);
 }
 
-// The dialog's preview, painted by the shapes' own drawing.
-void male_Vorschau(wxDC& dc, const Rechteckwerte& w, int16_t mode)
+void Geometrie_Obj::uebernimm_Dialogwerte(Objektliste* liste, const Rechteckwerte& werte)
+{
+    Geometrie_Obj neu(*this);
+    uebernimm(neu, werte);
+    bool erste = false;
+    apply_undoable(liste, neu, erste);
+    apply_undoable_Rahmen(liste, neu, erste);
+}
+
+void male_Rechteckvorschau(wxDC& dc, const Rechteckwerte& w, int16_t mode)
 {
     if (mode == 7) {
         Circle_Obj c;
@@ -193,12 +192,6 @@ void male_Vorschau(wxDC& dc, const Rechteckwerte& w, int16_t mode)
     }
 }
 
-struct Vorschau_Registrierung
-{
-    Vorschau_Registrierung() { myrechteck_prop::set_Vorschaumaler(male_Vorschau); }
-} vorschau_registrierung;
-}  // namespace
-
 // ---------------------------------------------------------------- Rectangle_Obj
 
 Rectangle_Obj::Rectangle_Obj()
@@ -206,14 +199,17 @@ Rectangle_Obj::Rectangle_Obj()
     set_Bezeichnung(uebersetzt("Rechteck"));
 }
 
-void Rectangle_Obj::edit_properties(Objektliste* liste)
+Rechteckwerte Rectangle_Obj::get_Dialogwerte() const
 {
     Rechteckwerte werte = werte_von(*this);
     werte.mit_rundung = true;
     werte.rundung = rundung;
     werte.radius = radius;
-    if (!frage_Werte(werte, 6))
-        return;
+    return werte;
+}
+
+void Rectangle_Obj::uebernimm_Dialogwerte(Objektliste* liste, const Rechteckwerte& werte)
+{
     Rectangle_Obj neu(*this);
     uebernimm(neu, werte);
     neu.rundung = werte.rundung;
@@ -249,18 +245,6 @@ ZUSAMMENSETZUNG_FORMAT(Rectangle_Obj)
 Circle_Obj::Circle_Obj()
 {
     set_Bezeichnung(uebersetzt("Kreis"));
-}
-
-void Circle_Obj::edit_properties(Objektliste* liste)
-{
-    Rechteckwerte werte = werte_von(*this);
-    if (!frage_Werte(werte, 7))
-        return;
-    Circle_Obj neu(*this);
-    uebernimm(neu, werte);
-    bool erste = false;
-    apply_undoable(liste, neu, erste);
-    apply_undoable_Rahmen(liste, neu, erste);
 }
 
 ZUSAMMENSETZUNG_FORMEN(Circle_Obj)

@@ -37,6 +37,11 @@ public:
     void apply_undoable(Objektliste* liste, const Geometrie_Obj& neu, bool& erste);
     // The border values of `neu` through the undoable setters (after the rounding).
     void apply_undoable_Rahmen(Objektliste* liste, const Geometrie_Obj& neu, bool& erste);
+    // The style as the property dialog edits it, and back through the
+    // undoable setters: one undo step for all changes (the circle's values;
+    // the rectangle adds its rounding).
+    virtual Rechteckwerte get_Dialogwerte() const;
+    virtual void uebernimm_Dialogwerte(Objektliste* liste, const Rechteckwerte& werte);
 
     // Drawing helpers shared by the shapes.
     // p x 255 / 100 truncated, with p clamped to 0..100.
@@ -63,7 +68,9 @@ public:
     ~Rectangle_Obj() override = default;
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    void edit_properties(Objektliste* liste) override;
+    // With the rounding, in the order fill to gradient, rounding, radius, border.
+    Rechteckwerte get_Dialogwerte() const override;
+    void uebernimm_Dialogwerte(Objektliste* liste, const Rechteckwerte& werte) override;
     // The rounding's part.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
@@ -84,7 +91,6 @@ public:
     ~Circle_Obj() override = default;
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    void edit_properties(Objektliste* liste) override;
     // A circle has no own part.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
@@ -93,6 +99,10 @@ public:
     // The Objekt part, then the style record's (the format transfer is the shapes' own).
     ZUSAMMENSETZUNG_DEKLARATIONEN(Circle_Obj);
 };
+
+// The property dialog's preview of the style in its mode (6 rectangle with
+// its rounding, 7 circle), painted by the shapes' own drawing.
+void male_Rechteckvorschau(wxDC& dc, const Rechteckwerte& werte, int16_t mode);
 
 // Metrics of a rectangle's soft shadow: core radius f, half edge width g,
 // corner centre distance r, gradient radius R and the solid stop position p.

@@ -1,5 +1,4 @@
 #include "Objekt/Linie_Obj.h"
-#include "Dialoge/Linie_prop_mein.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Zusammensetzung.h"
@@ -514,19 +513,6 @@ void Linie_Obj::apply_Format()
     read_width(reg, "Line_prop_boarder_with", standard_boarder_with, boarder_with);
     read_colour(reg, "Line_prop_line_colour", standard_line_colour, line_colour);
     read_colour(reg, "Line_prop_boarder_colour", standard_boarder_colour, boarder_colour);
-}
-
-void Linie_Obj::edit_properties(Objektliste* liste)
-{
-    Linie_prop_mein dlg(nullptr);
-    dlg.set_line_colour(line_colour);
-    dlg.set_boarder_colour(boarder_colour);
-    dlg.set_line_with(line_with);
-    dlg.set_boarder_with(boarder_with);
-    if (dlg.ShowModal() != wxID_OK)
-        return;
-    apply_dialog(liste, dlg.get_boarder_colour(), dlg.get_line_colour(), dlg.get_line_with(),
-                 dlg.get_boarder_with());
 }
 
 void Linie_Obj::apply_dialog(Objektliste* liste, const wxColour& rand, const wxColour& linie,

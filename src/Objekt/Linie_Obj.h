@@ -50,7 +50,6 @@ public:
     ~Linie_Obj() override = default;
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    void edit_properties(Objektliste* liste) override;
     // 7 the first end, 8 the last end (each aligned to the pointer), 2 move, 0.
     int hit_handles(int x, int y) override;
     void save_Position() override;

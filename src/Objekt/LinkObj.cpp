@@ -58,11 +58,6 @@ void LinkObj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
                                   y_u, selected, shift, alt_oder_raster, wxString());
 }
 
-void LinkObj::edit_properties(Objektliste* liste)
-{
-    edit_link_password(liste, Berechtigung, PW_Digest);
-}
-
 int LinkObj::hit_handles(int x, int y)
 {
     return hit_Rechteckgriffe(x, y, true);

@@ -23,7 +23,6 @@ public:
     static LinkObj* LinkObj_named(const wxString& name);
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    void edit_properties(Objektliste* liste) override;
     int hit_handles(int x, int y) override;
     // The password part: the digest as 128 hexadecimal digits.
     void scatter(Objektpuffer& buffer) override;

@@ -2,7 +2,6 @@
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Uebersetzbare_Felder.h"
-#include "Dialoge/mypr_prop.h"
 #include <wx/debug.h>
 #include <wx/xml/xml.h>
 #include <algorithm>
@@ -219,31 +218,15 @@ int Objekt::get_Position_mode()
     return -1;
 }
 
-void Objekt::edit_Position(int seite_breite, int seite_hoehe, Objektliste* liste)
+void Objekt::uebernimm_Position(Objektliste* liste, int left, int top, int right, int bottom)
 {
     const int mode = get_Position_mode();
     if (mode == -1)
         return;
-    mypr_prop dlg(nullptr, mode);
-    dlg.left = x_l;
-    dlg.top = y_o;
-    dlg.right = shown_x_r;
-    dlg.bottom = y_u;
-    dlg.canvas_width = seite_breite;
-    dlg.canvas_height = seite_hoehe;
-    dlg.update_grid();
-    if (dlg.ShowModal() != wxID_OK)
-        return;
-
-    const int left = dlg.get_x();
-    const int top = dlg.get_y();
-    const int right = left + dlg.get_width();
-    const int bottom = top + dlg.get_height();
-
-    // Compared through the undoable setter on copies: one step at most, and
-    // none when nothing changed.
+    // Compared through the undoable setter on copies of what the dialog
+    // showed: one step at most, and none when nothing changed.
     bool erste = false;
-    int32_t l = dlg.left, t = dlg.top, r = dlg.right, b = dlg.bottom;
+    int32_t l = x_l, t = y_o, r = shown_x_r, b = y_u;
     set_undoable_int(liste, l, left, erste);
     set_undoable_int(liste, t, top, erste);
     set_undoable_int(liste, r, right, erste);

@@ -141,7 +141,10 @@ public:
     virtual void set_rect(int x, int y, int width, int height);
     // -1 no position dialog, 0 move only, 1 all four edges, 2 through set_rect.
     virtual int get_Position_mode();
-    virtual void edit_Position(int seite_breite, int seite_hoehe, Objektliste* liste);
+    // The position and size the dimensions dialog gave, taken over in the
+    // object's position mode; one undo step at most and none when nothing
+    // changed. Nothing for an object without a position mode.
+    void uebernimm_Position(Objektliste* liste, int left, int top, int right, int bottom);
     // Whether the object offers the context-menu entry; the page adds its own
     // conditions (the family's lock menu, a link list) before showing it.
     virtual bool has_Menuepunkt(Menuepunkt punkt);

@@ -1,7 +1,5 @@
 #include "Objekt/PM_Obj.h"
 #include "Basis/uebersetzt.h"
-#include "Dialoge/Mypm_prop.h"
-#include "Dialoge/WertProperty.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Link_Basis.h"
@@ -72,37 +70,23 @@ void PM_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
     dc.SetTextForeground(text);
 }
 
-void PM_Obj::edit_properties(Objektliste* liste)
+PM_Obj::Dialogwerte PM_Obj::get_Dialogwerte() const
 {
-    Mypm_prop dlg(nullptr);
-    dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + Bezeichnung);
-    dlg.label_Bez_CAN_Value->SetLabel(Bez_CAN_Value);
-    if (!Bez_CAN_Value.empty()) {
-        dlg.line_separator->Show();
-        dlg.label_Bez_CAN_Value->Show();
-    }
-    // A mode outside the two items (only from a file) selects none.
-    if (set_add >= 0 && set_add < int(dlg.choice_set_add->GetCount()))
-        dlg.choice_set_add->SetSelection(set_add);
-    dlg.check_raster->SetValue(raster > 0);
-    dlg.check_rotate->SetValue(rotate > 0);
-    dlg.set_useMinMax(useMinMax);
-    dlg.prop_Value->set_Wert(Value);
-    dlg.prop_Min->set_Wert(Min);
-    dlg.prop_Max->set_Wert(Max);
-    dlg.Update();
-    if (dlg.ShowModal() != wxID_OK)
-        return;
+    return {set_add, raster > 0, rotate > 0, useMinMax, Value, Min, Max};
+}
+
+void PM_Obj::uebernimm_Dialogwerte(Objektliste* liste, const Dialogwerte& w)
+{
     bool erste = false;
     // Without a selection the stored mode stays.
-    if (dlg.choice_set_add->GetSelection() != wxNOT_FOUND)
-        set_undoable_int(liste, set_add, dlg.choice_set_add->GetSelection(), erste);
-    set_undoable_int(liste, raster, dlg.check_raster->GetValue() ? 1 : 0, erste);
-    set_undoable_int(liste, rotate, dlg.check_rotate->GetValue() ? 1 : 0, erste);
-    set_undoable_int(liste, useMinMax, dlg.get_useMinMax(), erste);
-    set_undoable_string(liste, Value, dlg.prop_Value->get_Wert(), erste);
-    set_undoable_string(liste, Min, dlg.prop_Min->get_Wert(), erste);
-    set_undoable_string(liste, Max, dlg.prop_Max->get_Wert(), erste);
+    if (w.set_add >= 0)
+        set_undoable_int(liste, set_add, w.set_add, erste);
+    set_undoable_int(liste, raster, w.raster ? 1 : 0, erste);
+    set_undoable_int(liste, rotate, w.rotate ? 1 : 0, erste);
+    set_undoable_int(liste, useMinMax, w.useMinMax, erste);
+    set_undoable_string(liste, Value, w.Value, erste);
+    set_undoable_string(liste, Min, w.Min, erste);
+    set_undoable_string(liste, Max, w.Max, erste);
 }
 
 int PM_Obj::hit_handles(int x, int y)

@@ -8,9 +8,7 @@
 
 class wxDC;
 class Objekt;
-class Objektliste;
 class Text_attributes;
-class Webtext_prop_mein;
 class Registry;
 
 // The font of the part's description; the default GUI font when the
@@ -27,12 +25,6 @@ void zeichne_Webtext(wxDC& dc, Objekt& objekt, const Text_attributes& text, cons
 // The label of a web text: its name, or its position while the position flag is set.
 wxString Webtext_Label(const Objekt& objekt, bool position);
 
-// The property dialogs' shared rows: filled from the text part (the font only
-// when the description makes one), and taken back each through the undo-aware
-// setters in the order prefix, text, suffix, font colour, alignment,
-// transparency, background, font (one snapshot before the first change).
-void fuelle_Webtext_Dialog(Webtext_prop_mein& dlg, const Objekt& objekt, const Text_attributes& text);
-void uebernimm_Webtext_Dialog(const Webtext_prop_mein& dlg, Objektliste* liste, Text_attributes& text, bool& erste);
 // Remembers the text's style for the next dropped web text: "Quendel_Font",
 // "Quendel_Font_Colour", "Quendel_Back_Colour" and "Quendel_transp" ("%4d").
 void merke_Webtext_Stil(const Text_attributes& text);

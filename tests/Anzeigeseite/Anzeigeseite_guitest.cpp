@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include "seite_testhilfen.h"
+#include "Dialoge/WertProperty.h"
+#include "Dialoge/mypr_prop.h"
+#include "../Objekt/dialog_hook.h"
+#include <wx/propgrid/propgrid.h>
 #include "support/gui_helpers.h"
 #include "support/wx_asserts.h"
 
@@ -364,6 +368,29 @@ TEST_F(Seite, DoubleClickAndEnterOpenTheDialog)
     EXPECT_EQ(seite->auswahl(), k);
     seite->tippen(WXK_RETURN);
     EXPECT_EQ(k->dialoge, 2);
+}
+
+TEST_F(Seite, CtrlEnterOpensTheDimensionsDialog)
+{
+    Kasten* k = seite->add(new Kasten(10, 20, 50, 30));
+    seite->klicken(20, 30);
+    ASSERT_EQ(seite->auswahl(), k);
+    objtest::DialogHook hook([](wxDialog* d) {
+        auto* p = dynamic_cast<mypr_prop*>(d);
+        EXPECT_NE(p, nullptr);
+        if (!p)
+            return int(wxID_CANCEL);
+        // The page's size bounds the dialog.
+        EXPECT_EQ(p->canvas_width, 480);
+        EXPECT_EQ(p->canvas_height, 272);
+        p->get_Grid()->ChangePropertyValue(p->prop_x, wxVariant(100L));
+        return int(wxID_OK);
+    });
+    seite->tippen(WXK_RETURN, true);
+    EXPECT_EQ(hook.calls, 1);
+    EXPECT_EQ(k->dialoge, 0);
+    EXPECT_EQ(std::vector<int>({k->x_l, k->y_o, k->x_r, k->y_u}), std::vector<int>({100, 20, 150, 50}));
+    EXPECT_EQ(L()->count_Undo(), 1);
 }
 
 TEST_F(Seite, LeavingTheWindowEndsAMoveAsOneStep)

@@ -13,6 +13,7 @@
 #include <wx/xml/xml.h>
 #include "Basis/XmlSchreiber.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Familien/Lirvo/Button_Obj_Lirvo.h"
 #include "Familien/Morsk/Button_Obj_Morsk.h"
 #include "Familien/Pontor/Button_Obj_Pontor.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include "Dialoge/Linie_prop_mein.h"
 #include "Dialoge/Mylink_prop.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/Objektliste.h"
@@ -52,7 +53,7 @@ TEST(LinkDialog, LinkAreaOpensEmptyAndStoresOnlyTheDigest)
             EXPECT_TRUE(dlg && dlg->get_PW().empty());
             return wxID_OK;
         });
-        l.edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(l, seite.aktuell);
         EXPECT_EQ(hook.calls, 1);
     }
     EXPECT_EQ(seite.aktuell->count_Undo(), 0);
@@ -62,7 +63,7 @@ TEST(LinkDialog, LinkAreaOpensEmptyAndStoresOnlyTheDigest)
             static_cast<Mylink_prop*>(d)->get_text_Passwort()->SetValue("neu");
             return wxID_CANCEL;
         });
-        l.edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(l, seite.aktuell);
     }
     EXPECT_EQ(l.PW_Digest, link_password_digest("alt"));
     {
@@ -72,7 +73,7 @@ TEST(LinkDialog, LinkAreaOpensEmptyAndStoresOnlyTheDigest)
             dlg->get_text_Passwort()->SetValue("neu");
             return wxID_OK;
         });
-        l.edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(l, seite.aktuell);
     }
     EXPECT_EQ(seite.aktuell->count_Undo(), 1);
     EXPECT_EQ(l.Berechtigung, 0);
@@ -119,7 +120,7 @@ TEST(LinieDialog, PropertiesTakeOverAfterOkOnly)
             dlg->set_line_with(3);
             return wxID_CANCEL;
         });
-        l.edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(l, seite.aktuell);
     }
     EXPECT_EQ(l.line_with, 10);
     EXPECT_EQ(Registry().read_string("Line_prop_line_with"), "");
@@ -130,7 +131,7 @@ TEST(LinieDialog, PropertiesTakeOverAfterOkOnly)
             dlg->set_line_colour(*wxBLUE);
             return wxID_OK;
         });
-        l.edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(l, seite.aktuell);
     }
     EXPECT_EQ(l.line_with, 3);
     EXPECT_EQ(l.line_colour, *wxBLUE);

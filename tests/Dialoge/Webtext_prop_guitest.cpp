@@ -6,6 +6,7 @@
 #include "Dialoge/Webtext_prop_mein.h"
 #include "Familien/Oriel/Oriel_Mon_Obj.h"
 #include "Familien/Quendel/Quendel_Obj.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/dialog_hook.h"
 #include "Objekt/objekt_testhilfen.h"
 #include "registry/Registry.h"
@@ -33,8 +34,20 @@ protected:
     int oeffne(Objekt& o, Objektliste* liste, std::function<int(Webtext_prop_mein&)> antwort)
     {
         objtest::DialogHook hook([&](wxDialog* d) { return antwort(*dynamic_cast<Webtext_prop_mein*>(d)); });
-        o.edit_properties(liste);
+        bearbeite_Eigenschaften(o, liste);
         return hook.calls;
+    }
+    // A text named `name` showing "20,0", alone on the page, in the font the
+    // picker gives back, so that an unchanged OK changes nothing.
+    template <class T>
+    T* neuer_Text(objtest::Testseite& seite, const wxString& name)
+    {
+        auto* t = new T();
+        t->Bezeichnung = name;
+        t->Text = "20,0";
+        t->font = wxFont(wxFontInfo(10).FaceName("DejaVu Sans")).GetNativeFontInfoDesc();
+        seite.aktuell->set_first(t);
+        return t;
     }
     std::string lies(const char* key)
     {
@@ -93,12 +106,7 @@ TEST_F(Webtext_Dialog, FreeTextModeLeavesOneLongTextRow)
 TEST_F(Webtext_Dialog, OkTakesOneUndoStepAndRemembersTheStyle)
 {
     objtest::Testseite seite;
-    auto* q = new Quendel_Obj();
-    q->Bezeichnung = "Eingang";
-    q->Text = "20,0";
-    // The description the font picker gives back, so that an unchanged OK changes nothing.
-    q->font = wxFont(wxFontInfo(10).FaceName("DejaVu Sans")).GetNativeFontInfoDesc();
-    seite.aktuell->set_first(q);
+    auto* q = neuer_Text<Quendel_Obj>(seite, "Eingang");
     const int vorher = seite.aktuell->count_Undo();
 
     // Cancel: nothing changes, nothing is remembered.
@@ -170,4 +178,34 @@ TEST_F(Webtext_Dialog, ModesFollowTheSpecialTypeOfAMonitoringText)
         });
         EXPECT_EQ(o.Analog_Digital, 0) << f.typ;
     }
+}
+
+TEST_F(Webtext_Dialog, MonitoringValueTakesOneStepForAChangeAndNoneWithout)
+{
+    objtest::Testseite seite;
+    auto* o = neuer_Text<CAN_Oriel_Mon_Obj>(seite, "Vorlauf");
+    const int vorher = seite.aktuell->count_Undo();
+
+    EXPECT_EQ(oeffne(*o, seite.aktuell, [](Webtext_prop_mein& d) {
+                  EXPECT_EQ(d.GetTitle(), "Eigenschaften - Vorlauf");
+                  d.set_VorText("weg");
+                  return int(wxID_CANCEL);
+              }),
+              1);
+    EXPECT_EQ(o->VorText, "");
+    oeffne(*o, seite.aktuell, [](Webtext_prop_mein&) { return int(wxID_OK); });
+    EXPECT_EQ(seite.aktuell->count_Undo(), vorher);
+    EXPECT_EQ(lies("Quendel_transp"), "   1");
+
+    oeffne(*o, seite.aktuell, [](Webtext_prop_mein& d) {
+        auto& dm = dynamic_cast<MyOriel_Mon_Obj_prop&>(d);
+        dm.set_VorText("T: ");
+        dm.set_Analog_Digital(1);
+        return int(wxID_OK);
+    });
+    EXPECT_EQ(seite.aktuell->count_Undo(), vorher + 1);
+    EXPECT_EQ(o->VorText, "T: ");
+    EXPECT_EQ(o->Analog_Digital, 1);
+    seite.aktuell->undo();
+    EXPECT_EQ(dynamic_cast<CAN_Oriel_Mon_Obj*>(seite.aktuell->first)->VorText, "");
 }

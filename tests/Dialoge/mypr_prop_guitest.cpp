@@ -3,6 +3,7 @@
 #include <wx/propgrid/propgrid.h>
 #include "Dialoge/mypr_prop.h"
 #include "Dialoge/WertProperty.h"
+#include "Objekt/Objektdialoge.h"
 #include "Objekt/Objektliste.h"
 #include "../Objekt/dialog_hook.h"
 #include "../Objekt/objekt_testhilfen.h"
@@ -221,7 +222,7 @@ TEST(EditPosition, AppliesTheValuesWithOneUndoStep)
         p->get_Grid()->ChangePropertyValue(p->prop_height, wxVariant(40L));
         return wxID_OK;
     });
-    b->edit_Position(480, 272, seite.aktuell);
+    bearbeite_Position(*b, 480, 272, seite.aktuell);
     EXPECT_EQ(hook.calls, 1);
     EXPECT_EQ(std::vector<int>({b->x_l, b->y_o, b->x_r, b->y_u}), std::vector<int>({100, 20, 150, 60}));
     EXPECT_EQ(seite.aktuell->count_Undo(), 1);
@@ -236,7 +237,7 @@ TEST(EditPosition, UnchangedOrCancelledTakesNoStep)
     seite.aktuell->add_Objekt(b, false);
     {
         DialogHook ok([](wxDialog*) { return wxID_OK; });
-        b->edit_Position(480, 272, seite.aktuell);
+        bearbeite_Position(*b, 480, 272, seite.aktuell);
     }
     {
         DialogHook cancel([](wxDialog* d) {
@@ -244,7 +245,7 @@ TEST(EditPosition, UnchangedOrCancelledTakesNoStep)
                 static_cast<mypr_prop*>(d)->prop_x, wxVariant(200L));
             return wxID_CANCEL;
         });
-        b->edit_Position(480, 272, seite.aktuell);
+        bearbeite_Position(*b, 480, 272, seite.aktuell);
     }
     EXPECT_EQ(b->x_l, 10);
     EXPECT_EQ(seite.aktuell->count_Undo(), 0);
@@ -262,7 +263,7 @@ TEST(EditPosition, ModesZeroTwoAndNone)
             p->get_Grid()->ChangePropertyValue(p->prop_y, wxVariant(0L));
             return wxID_OK;
         });
-        move.edit_Position(480, 272, nullptr);
+        bearbeite_Position(move, 480, 272, nullptr);
     }
     EXPECT_EQ(std::vector<int>({move.x_l, move.y_o, move.x_r, move.y_u}), std::vector<int>({10, 0, 60, 30}));
 
@@ -274,7 +275,7 @@ TEST(EditPosition, ModesZeroTwoAndNone)
             p->get_Grid()->ChangePropertyValue(p->prop_width, wxVariant(25L));
             return wxID_OK;
         });
-        scaled.edit_Position(480, 272, nullptr);
+        bearbeite_Position(scaled, 480, 272, nullptr);
     }
     EXPECT_EQ(scaled.set_rect_calls, 1);
     EXPECT_EQ(scaled.x_r, 35);
@@ -282,6 +283,6 @@ TEST(EditPosition, ModesZeroTwoAndNone)
     Box fixed(10, 20, 50, 30);
     fixed.mode = -1;
     DialogHook never([](wxDialog*) { return wxID_OK; });
-    fixed.edit_Position(480, 272, nullptr);
+    bearbeite_Position(fixed, 480, 272, nullptr);
     EXPECT_EQ(never.calls, 0);
 }

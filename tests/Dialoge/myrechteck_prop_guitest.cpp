@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "Dialoge/WertProperty.h"
 #include "Dialoge/myrechteck_prop.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Objektliste.h"
 #include "../Objekt/dialog_hook.h"
@@ -74,7 +75,7 @@ TEST(RechteckDialog, OkWithoutChangeTakesNoSnapshotAndOneChangeTakesOne)
             }
             return f.antwort;
         });
-        r.edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(r, seite.aktuell);
         EXPECT_EQ(hook.calls, 1);
         EXPECT_EQ(seite.aktuell->count_Undo(), f.undo) << f.dicke;
         EXPECT_EQ(r.dicke, f.erwartete_dicke);
@@ -93,10 +94,30 @@ TEST(RechteckDialog, CircleReadsBackWithoutRounding)
         d->picker_farbe_verlauf->SetColour(wxColour(1, 2, 3));
         return int(wxID_OK);
     });
-    c.edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(c, seite.aktuell);
     EXPECT_EQ(c.verlauf, 1);
     EXPECT_EQ(c.farbe_verlauf, wxColour(1, 2, 3));
     EXPECT_EQ(seite.aktuell->count_Undo(), 1);
+}
+
+TEST(RechteckDialog, CircleTakesNoStepWithoutAChange)
+{
+    for (const int antwort : {int(wxID_OK), int(wxID_CANCEL)}) {
+        objtest::Testseite seite;
+        Circle_Obj c;
+        objtest::DialogHook hook([&](wxDialog* dlg) {
+            auto* d = dynamic_cast<myrechteck_prop*>(dlg);
+            EXPECT_NE(d, nullptr);
+            // A change the cancel throws away.
+            if (d && antwort == wxID_CANCEL)
+                d->set_verlauf(1);
+            return antwort;
+        });
+        bearbeite_Eigenschaften(c, seite.aktuell);
+        EXPECT_EQ(hook.calls, 1);
+        EXPECT_EQ(c.verlauf, 0) << antwort;
+        EXPECT_EQ(seite.aktuell->count_Undo(), 0) << antwort;
+    }
 }
 
 TEST(RechteckDialog, PreviewShowsTheFill)

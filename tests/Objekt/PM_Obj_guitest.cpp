@@ -7,6 +7,7 @@
 #include "Basis/uebersetzt.h"
 #include "Dialoge/Mypm_prop.h"
 #include "Dialoge/WertProperty.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/PM_Obj.h"
 #include "dialog_hook.h"
 #include "objekt_testhilfen.h"
@@ -16,7 +17,7 @@ namespace {
 int oeffne(PM_Obj& p, Objektliste* liste, std::function<int(Mypm_prop&)> antwort)
 {
     objtest::DialogHook hook([&](wxDialog* d) { return antwort(*dynamic_cast<Mypm_prop*>(d)); });
-    p.edit_properties(liste);
+    bearbeite_Eigenschaften(p, liste);
     return hook.calls;
 }
 

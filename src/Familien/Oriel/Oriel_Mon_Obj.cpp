@@ -3,7 +3,6 @@
 #include "Objekt/Feldliste.h"
 #include "Objekt/Webtext.h"
 #include "Objekt/Webtext_Formen.h"
-#include "Dialoge/Webtext_prop_mein.h"
 #include "Basis/Datenverzeichnis.h"
 #include <wx/xml/xml.h>
 
@@ -60,27 +59,6 @@ void Oriel_Mon_Obj::draw_Text(wxDC& dc, bool selected, bool shift, const wxStrin
     zeichne_Webtext(dc, *this, *this, Sondertype == LINK ? Text : get_Anzeigetext(), selected, shift, label, position,
                     true);
     drop_mark = mark;
-}
-
-void Oriel_Mon_Obj::edit_properties(Objektliste* liste)
-{
-    MyOriel_Mon_Obj_prop dlg(nullptr);
-    fuelle_Webtext_Dialog(dlg, *this, *this);
-    dlg.set_Analog_Digital(Analog_Digital);
-    dlg.set_transparent(invisible);
-    if (Sondertype == TEXT)
-        dlg.set_dialog_mode_text128();
-    else if (Sondertype == ABTASTZEIT)
-        dlg.set_dialog_mode_text();
-    else if (Sondertype == LINK)
-        dlg.set_dialog_mode_link();
-    if (dlg.ShowModal() != wxID_OK)
-        return;
-    bool erste = false;
-    uebernimm_Webtext_Dialog(dlg, liste, *this, erste);
-    if (dlg.get_Analog_Digital() >= 0)
-        set_undoable_int(liste, Analog_Digital, dlg.get_Analog_Digital(), erste);
-    merke_Webtext_Stil(*this);
 }
 
 Objekt* Oriel_Mon_Obj::clone()

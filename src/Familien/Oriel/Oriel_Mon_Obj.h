@@ -24,9 +24,6 @@ public:
                                                const wxString& syntax, const wxString& syntax2);
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    // The property dialog in the mode of the special type; on OK one undo
-    // step and the style remembered for the next dropped text.
-    void edit_properties(Objektliste* liste) override;
     Objekt* clone() override;
     int get_Position_mode() override;
 

@@ -3,7 +3,6 @@
 #include "Objekt/Feldliste.h"
 #include "Objekt/Webtext.h"
 #include "Objekt/Webtext_Formen.h"
-#include "Dialoge/Webtext_prop_mein.h"
 #include "Basis/Datenverzeichnis.h"
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
@@ -55,27 +54,6 @@ void Quendel_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster
 void Quendel_Obj::draw_Text(wxDC& dc, bool selected, bool shift, const wxString& label, bool position, bool gueltig_)
 {
     zeichne_Webtext(dc, *this, *this, get_Anzeigetext(), selected, shift, label, position, gueltig_);
-}
-
-void Quendel_Obj::edit_properties(Objektliste* liste)
-{
-    MyQuendel_Obj_prop dlg(nullptr);
-    fuelle_Webtext_Dialog(dlg, *this, *this);
-    dlg.set_show_unit(Einheit);
-    dlg.set_Text_max_length(32);
-    dlg.set_VorText_NachText_max_length(32);
-    if (Sondertype == FREITEXT) {
-        dlg.set_dialog_mode_text(128);
-        dlg.focus_Text();
-    } else {
-        dlg.focus_VorText();
-    }
-    if (dlg.ShowModal() != wxID_OK)
-        return;
-    bool erste = false;
-    uebernimm_Webtext_Dialog(dlg, liste, *this, erste);
-    set_undoable_int(liste, Einheit, dlg.get_show_unit() ? 1 : 0, erste);
-    merke_Webtext_Stil(*this);
 }
 
 Objekt* Quendel_Obj::clone()

@@ -25,9 +25,6 @@ public:
                                            const wxString& syntax2);
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    // The property dialog (a free text: its text alone); on OK one undo step
-    // and the style remembered for the next dropped text.
-    void edit_properties(Objektliste* liste) override;
     Objekt* clone() override;
     // The text of special type 100; its prefix and suffix otherwise.
     Uebersetzbare_Felder uebersetzbare_Felder() override;

@@ -6,6 +6,7 @@
 #include "tastentest_hilfen.h"
 #include "LirvoApp.h"
 #include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "../../Objekt/dialog_hook.h"
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
@@ -78,7 +79,7 @@ protected:
             if (dialog->IsModal())
                 dialog->EndModal(wxID_ABORT);  // whatever happened, the test goes on
         });
-        rechteck->edit_properties(L());
+        bearbeite_Eigenschaften(*rechteck, L());
         return gezaehlt;
     }
 };
