@@ -9,6 +9,7 @@
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
 #include "Objekt/CAN_attributes.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Text_attributes.h"
 #include "Objekt/Textrahmen.h"
@@ -120,7 +121,7 @@ public:
         aus_Zustandstext(zustand, temp);
         if (laenge != -1)
             temp.max_Text_length = laenge;
-        temp.edit_properties(nullptr);
+        bearbeite_Eigenschaften(temp, nullptr);
         in_Zustandstext(temp, zustand);
     }
 

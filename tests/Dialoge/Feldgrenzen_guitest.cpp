@@ -31,6 +31,7 @@
 #include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "Familien/TextFo/Value_Obj_TextFo.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "../Objekt/dialog_hook.h"
 #include "../Objekt/objekt_testhilfen.h"
 
@@ -257,7 +258,7 @@ TEST(Feldgrenzen, OkWithoutAnEditKeepsEveryStoredTextWhole)
                     klick(zustaende->button_text_props);
                 return int(wxID_OK);
             });
-            o->edit_properties(seite.aktuell);
+            bearbeite_Eigenschaften(*o, seite.aktuell);
             EXPECT_EQ(dialoge, f.Zustandsdialog ? 2 : 1);
             EXPECT_EQ(xml_form(*o), vorher);
             EXPECT_EQ(seite.aktuell->count_Undo(), schritte);
