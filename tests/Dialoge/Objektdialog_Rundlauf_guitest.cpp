@@ -8,6 +8,7 @@
 // text show, and what OK takes back of the text.
 #include <gtest/gtest.h>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 #include <wx/textctrl.h>
@@ -222,15 +223,9 @@ protected:
         return hook.calls;
     }
 
-    hvtest::TempDir tmp;
-};
-
-}  // namespace
-
-TEST_F(ObjektdialogRundlauf, CancelAndOkWithoutAnEditKeepTheSavedObjectAnEditIsOneUndoStep)
-{
-    for (const Fall& f : alle_Faelle()) {
-        SCOPED_TRACE(f.name);
+    // Cancel after an edit, OK without one, OK after one, on a filled object of the row.
+    void pruefe_Rundlauf(const Fall& f)
+    {
         objtest::Testseite seite;
         Objekt* o = f.mache();
         seite.aktuell->set_first(o);
@@ -249,6 +244,18 @@ TEST_F(ObjektdialogRundlauf, CancelAndOkWithoutAnEditKeepTheSavedObjectAnEditIsO
         ASSERT_EQ(seite.aktuell->count_Undo(), 1);
         ASSERT_NE(seite.aktuell->Undo->first, nullptr);
         EXPECT_EQ(gespeichert(*seite.aktuell->Undo->first), vorher);
+    }
+
+    hvtest::TempDir tmp;
+};
+
+}  // namespace
+
+TEST_F(ObjektdialogRundlauf, CancelAndOkWithoutAnEditKeepTheSavedObjectAnEditIsOneUndoStep)
+{
+    for (const Fall& f : alle_Faelle()) {
+        SCOPED_TRACE(f.name);
+        pruefe_Rundlauf(f);
     }
 }
 
@@ -321,4 +328,12 @@ TEST_F(ObjektdialogRundlauf, InterfaceTextShowsEveryFieldAndOkTakesThemBack)
     EXPECT_EQ(t->align, 0u);
     EXPECT_EQ(t->Einheit, 1);
     EXPECT_EQ(seite.aktuell->count_Undo(), 1);
+}
+
+TEST(ObjektdialogRegister, EachOfTheseClassesHasItsOwnRegisteredDialog)
+{
+    for (const Fall& f : alle_Faelle()) {
+        std::unique_ptr<Objekt> o(f.mache());
+        EXPECT_TRUE(hat_Eigenschaftsdialog(*o)) << f.name;
+    }
 }

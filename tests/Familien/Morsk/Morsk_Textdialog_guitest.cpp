@@ -14,6 +14,7 @@
 #include "Dialoge/MyMorsk_canobj_prop.h"
 #include "Familien/Morsk/Button_Obj_Morsk.h"
 #include "Familien/Morsk/CAN_Qztech_Obj.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Objektliste.h"
 #include "Familien/Morsk/Qztech_Sel_File.h"
 #include "Objekt/dialog_hook.h"
@@ -340,7 +341,7 @@ TEST(MorskTextdialog, ButtonUsesTheButtonDialogInControllerMode)
             EXPECT_EQ(d->get_font_size_aktiv(), 21);
             return int(wxID_OK);
         });
-        b.edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(b, seite.aktuell);
         EXPECT_EQ(hook.calls, 1);
     }
     EXPECT_EQ(b.Text, vorher.Text);
@@ -365,7 +366,7 @@ TEST(MorskTextdialog, ButtonUsesTheButtonDialogInControllerMode)
             d->set_font_size(22);
             return int(wxID_OK);
         });
-        b.edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(b, seite.aktuell);
     }
     EXPECT_EQ(b.Text, "An");
     EXPECT_EQ(b.Text2, "Aus");

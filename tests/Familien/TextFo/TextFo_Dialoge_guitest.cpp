@@ -16,6 +16,7 @@
 #include "Dialoge/mypr_prop.h"
 #include "Familien/TextFo/Button_Obj_TextFo.h"
 #include "Familien/TextFo/Link_Obj_TextFo.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Objektliste.h"
 #include "Familien/TextFo/Spacer_Obj_TextFo.h"
 #include "Familien/TextFo/Value_Obj_TextFo.h"
@@ -182,7 +183,7 @@ TEST(TextFoDialoge, ButtonInTextPageMode)
         EXPECT_FALSE(d.text_Text->IsEnabled());
         d.set_font_size(24);
     }));
-    b->edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(*b, seite.aktuell);
     EXPECT_EQ(b->Text, "An");
     EXPECT_EQ(b->Text2, "Zu");
     EXPECT_EQ(b->align, 0u);
@@ -200,7 +201,7 @@ TEST(TextFoDialoge, ButtonInTextPageMode)
             EXPECT_FALSE(d.text_Text2->IsShown());
             EXPECT_FALSE(d.choice_font_size_aktiv->IsShown());
         }));
-        b->edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(*b, seite.aktuell);
         EXPECT_EQ(b->Text2, "Zu");
         EXPECT_EQ(b->font_aktiv, 24);
         EXPECT_EQ(b->align_aktiv, 1);
