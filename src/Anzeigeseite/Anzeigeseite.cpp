@@ -17,7 +17,6 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 #include <wx/filesys.h>
@@ -695,7 +694,7 @@ bool Anzeigeseite::waehle_Seitenbild(int breite, int hoehe, Bildfehler fehler)
     frage.titel = uebersetzt("Bild auswählen");
     frage.ordner = reg.read_string("lastHintergrundPfad");
     frage.muster = "*.bmp;*.jpg;*.png;*.gif;*.svg";
-    frage.stil = wxFD_OPEN;
+    frage.stil = Dateiwahl_oeffnen;
     wxString pfad;
     if (!waehle_Datei(frage, pfad))
         return false;

@@ -2,7 +2,6 @@
 #include "Basis/Textfeldgrenze.h"
 #include <wx/bmpbuttn.h>
 #include <wx/dnd.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -12,7 +11,7 @@
 #include "Anzeigeseite/ObjVerzModel.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/Konstanten.h"
-#include "Basis/Meldungsbox.h"
+#include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
 #include "Objekt/Objektliste.h"
 
@@ -350,10 +349,10 @@ void ObjVerzCtrl::on_editing_done(wxDataViewEvent& event)
     const wxString gekuerzt = eingabe.Left(grenze);
     m_model->SetValue(wxVariant(gekuerzt), event.GetItem(), event.GetColumn());
     m_model->ItemChanged(event.GetItem());
-    zeige_Meldung(wxString::Format(uebersetzt("Der Text darf maximal %d Zeichen lang sein.\n\"%s\" wurde verkürzt "
-                                              "zu \"%s\"."),
-                                   static_cast<int>(grenze), eingabe, gekuerzt),
-                  Produktname, wxOK | wxCENTRE);
+    melde(wxString::Format(uebersetzt("Der Text darf maximal %d Zeichen lang sein.\n\"%s\" wurde verkürzt "
+                                      "zu \"%s\"."),
+                           static_cast<int>(grenze), eingabe, gekuerzt),
+          Produktname, wxOK | wxCENTRE);
 }
 
 void ObjVerzCtrl::on_update_ui(wxUpdateUIEvent& event)

@@ -5,13 +5,14 @@
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Anzeigeseite/Seitenvorschau.h"
-#include "Basis/Meldungsbox.h"
+#include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Text_attributes.h"
 #include <wx/dcmemory.h>
+#include <wx/log.h>
 #include <wx/settings.h>
 #include <wx/xml/xml.h>
 #include <sys/stat.h>
@@ -401,8 +402,8 @@ bool Webseite::can_add_element(Objekt* obj)
         return true;
     for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next())
         if (o->get_Sondertype() == typ) {
-            zeige_Meldung(uebersetzt("Dieses Element wurde bereits hinzugefügt!"), Meldungstitel(Meldung_doppelt()),
-                          wxOK, this);
+            melde(uebersetzt("Dieses Element wurde bereits hinzugefügt!"), Meldungstitel(Meldung_doppelt()), wxOK,
+                  this);
             return false;
         }
     return true;

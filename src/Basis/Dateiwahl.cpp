@@ -1,6 +1,8 @@
 #include "Basis/Dateiwahl.h"
 #include <wx/filedlg.h>
 
+static_assert(Dateiwahl_oeffnen == wxFD_OPEN, "the open style is the toolkit's");
+
 namespace {
 Dateiwahl dateiwahl;
 }

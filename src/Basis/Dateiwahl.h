@@ -16,6 +16,10 @@ struct Dateiwahl_Frage
     long stil = 0;    // the toolkit's file-dialog style (wxFD_OPEN, ...)
 };
 
+// The style of a dialog that opens a file (wxFD_OPEN), for the callers that
+// must not include the toolkit's dialog header.
+constexpr long Dateiwahl_oeffnen = 0x0001;
+
 // True with the chosen file's full path; false when the choice was cancelled.
 using Dateiwahl = std::function<bool(const Dateiwahl_Frage& frage, wxString& pfad)>;
 void set_Dateiwahl(Dateiwahl wahl);  // empty: the toolkit's file dialog (window name "filedlg")

@@ -27,7 +27,7 @@ constexpr int N = Toggle_Zustaende::MAX_ZUSTAENDE;
 // The icons of the state buttons: black shapes on the dialog's background.
 wxImage zeichne_Symbol(const wxColour& hintergrund, int art)
 {
-    wxImage bild = MyToggle_Obj_prop::Platzhalterbild().Scale(50, 50, wxIMAGE_QUALITY_NORMAL);
+    wxImage bild = Toggle_Zustaende::Platzhalterbild().Scale(50, 50, wxIMAGE_QUALITY_NORMAL);
     if (!bild.HasAlpha())
         bild.InitAlpha();
     std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(bild));
@@ -58,17 +58,6 @@ wxColour zeilenfarbe(bool aktuell, const wxColour& normal)
 }
 }  // namespace
 
-wxImage MyToggle_Obj_prop::Platzhalterbild()
-{
-    wxImage bild(80, 80);
-    bild.InitAlpha();
-    unsigned char* alpha = bild.GetAlpha();
-    std::fill(alpha, alpha + 80 * 80, 0);
-    alpha[0] = 2;
-    alpha[80] = 3;
-    return bild;
-}
-
 Zustandstext MyToggle_Obj_prop::neuer_Text()
 {
     Zustandstext t;
@@ -94,7 +83,7 @@ MyToggle_Obj_prop::MyToggle_Obj_prop(wxWindow* parent)
         zeile->SetAttribute("Min", -32000L);
         zeile->update_Validator();
         value_props[k] = zeile;
-        state_images[k] = Platzhalterbild();
+        state_images[k] = Toggle_Zustaende::Platzhalterbild();
         state_texts[k] = neuer_Text();
     }
     // The model's labels of two states with threshold 0.
@@ -227,7 +216,7 @@ void MyToggle_Obj_prop::read_state_image(wxInputStream& stream, wxImage& bild) c
     if (!bild.IsOk() && ansicht.lies_Bild && !bytes.empty())
         ansicht.lies_Bild(bytes, bild);
     if (!bild.IsOk())
-        bild = Platzhalterbild();
+        bild = Toggle_Zustaende::Platzhalterbild();
 }
 
 void MyToggle_Obj_prop::set_dialog_art(const Toggle_Ansicht& art)
@@ -384,7 +373,7 @@ void MyToggle_Obj_prop::verschiebe(int nach, int von)
 void MyToggle_Obj_prop::neu(int k)
 {
     state_texts[k] = neuer_Text();
-    state_images[k] = Platzhalterbild();
+    state_images[k] = Toggle_Zustaende::Platzhalterbild();
     image_paths[k].clear();
     state_links[k] = Zustandslink();
 }
@@ -392,7 +381,7 @@ void MyToggle_Obj_prop::neu(int k)
 void MyToggle_Obj_prop::frei(int k)
 {
     state_texts[k] = neuer_Text();
-    state_images[k] = Platzhalterbild();
+    state_images[k] = Toggle_Zustaende::Platzhalterbild();
 }
 
 void MyToggle_Obj_prop::on_remove_state(wxCommandEvent&)

@@ -86,8 +86,6 @@ public:
     wxPGProperty* digital_prop_off = nullptr;
     wxPGProperty* digital_prop_on = nullptr;
 
-    // The picture that stands for a state without one: 80 x 80, transparent.
-    static wxImage Platzhalterbild();
     // A picture from a stream: the toolkit's readers, then the object's own
     // reader; the placeholder when neither makes one.
     void read_state_image(wxInputStream& stream, wxImage& bild) const;

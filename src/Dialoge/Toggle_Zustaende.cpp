@@ -1,4 +1,5 @@
 #include "Dialoge/Toggle_Zustaende.h"
+#include <algorithm>
 
 void Toggle_Zustaende::set_analog()
 {
@@ -135,4 +136,15 @@ wxString Toggle_Zustaende::get_label(int k) const
 wxString Toggle_Zustaende::get_counter() const
 {
     return wxString::Format(digital ? "%d/2" : "%d/10", current + 1);
+}
+
+wxImage Toggle_Zustaende::Platzhalterbild()
+{
+    wxImage bild(80, 80);
+    bild.InitAlpha();
+    unsigned char* alpha = bild.GetAlpha();
+    std::fill(alpha, alpha + 80 * 80, 0);
+    alpha[0] = 2;
+    alpha[80] = 3;
+    return bild;
 }

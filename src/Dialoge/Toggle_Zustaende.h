@@ -9,6 +9,7 @@
 // Analog: state 0 covers values up to and including threshold 0, state k the
 // values above threshold k-1 up to threshold k, the last state everything
 // above threshold n-2. Digital: state 0 is off, state 1 on.
+#include <wx/image.h>
 #include <wx/string.h>
 
 // What the dialog keeps per state, moved along with the states.
@@ -76,6 +77,10 @@ public:
     static wxString get_digital_label() { return "xxx ="; }
     // "%d/10" analog, "%d/2" digital, with the current state + 1.
     wxString get_counter() const;
+
+    // The picture that stands for a state without one: 80 x 80, transparent
+    // but for two pixels (the dialog shows it, the picture object stores it).
+    static wxImage Platzhalterbild();
 
 private:
     bool digital = false;

@@ -2,7 +2,7 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Objekt_xml.h"
 #include "Basis/uebersetzt.h"
-#include "Basis/Meldungsbox.h"
+#include "Basis/Rueckfragen.h"
 #include <wx/debug.h>
 #include <wx/log.h>
 #include <wx/xml/xml.h>
@@ -109,7 +109,7 @@ Unbekannte_Objekttypen::~Unbekannte_Objekttypen()
     gesammelt().clear();
     behalten().clear();
     if (!text.empty())
-        zeige_Meldung(text, Meldungstitel("3.006"), wxOK | wxICON_WARNING);
+        melde(text, Meldungstitel("3.006"), wxOK | wxICON_WARNING);
 }
 
 const std::set<wxString>& Unbekannte_Objekttypen::get_Namen() const

@@ -1,11 +1,10 @@
 #include "Objekt/Objektliste.h"
-#include "Basis/Meldungsbox.h"
+#include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Seitenschnittstelle.h"
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 #include <algorithm>
 
 namespace {
@@ -254,8 +253,8 @@ bool Objektliste::add_Objekt(Objekt* obj, bool undo)
 {
     const int antwort = Seite ? Seite->check_element_supported(obj) : 1;
     if (antwort <= 0) {
-        zeige_Meldung(uebersetzt("Achtung, es konnten nicht alle Elemente auf dieser Seite eingefügt werden!"),
-                      Meldungstitel("3.006"), wxOK | wxCENTRE);
+        melde(uebersetzt("Achtung, es konnten nicht alle Elemente auf dieser Seite eingefügt werden!"),
+              Meldungstitel("3.006"), wxOK | wxCENTRE);
         if (antwort == 0)
             return false;
     }

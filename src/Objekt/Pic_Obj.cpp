@@ -9,7 +9,7 @@
 #include "Objekt/Vorlagendaten.h"
 #include "Objekt/SVG_Bild.h"
 #include "Basis/uebersetzt.h"
-#include "Basis/Meldungsbox.h"
+#include "Basis/Rueckfragen.h"
 #include "Basis/SichereDatei.h"
 #include <wx/bitmap.h>
 #include <wx/file.h>
@@ -298,6 +298,6 @@ int32_t Pic_Obj::load_Image(bool show_message, const wxString& basis_pfad, Vorla
     image = wxImage(80, 80, true);
     store_Image_png(image, &image_data);
     if (show_message)
-        zeige_Meldung(Meldung_nicht_geladen(F, AlternativPfad), Meldungstitel("1.052"), wxOK | wxCENTRE);
+        melde(Meldung_nicht_geladen(F, AlternativPfad), Meldungstitel("1.052"), wxOK | wxCENTRE);
     return -1;
 }

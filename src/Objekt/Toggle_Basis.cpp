@@ -1,7 +1,6 @@
 #include "Objekt/Toggle_Basis.h"
-#include "Dialoge/MyToggle_Obj_prop.h"
+#include "Dialoge/Dialogwerte.h"
 #include "Objekt/Feldliste.h"
-#include "Objekt/Objekt.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Text_attributes.h"
 #include <wx/xml/xml.h>
@@ -60,26 +59,6 @@ void Toggle_Basis::clamp_anz_preview()
 {
     anz = get_anz_index();
     preview = get_preview_index();
-}
-
-void Toggle_Basis::fuelle_Dialog(MyToggle_Obj_prop& dlg) const
-{
-    dlg.set_typ(typ);
-    dlg.set_anz(unsigned(anz));
-    dlg.set_preview(unsigned(preview));
-    dlg.set_can_bez(can_bez);
-    int tabelle[MAX_EINTRAEGE];
-    std::copy(values, values + MAX_EINTRAEGE, tabelle);
-    dlg.set_values(tabelle);
-}
-
-void Toggle_Basis::uebernimm_Dialog(Objektliste* liste, const MyToggle_Obj_prop& dlg, bool& erste)
-{
-    Objekt::set_undoable_int(liste, typ, dlg.get_typ(), erste);
-    Objekt::set_undoable_int(liste, anz, dlg.get_anz(), erste);
-    Objekt::set_undoable_int(liste, preview, dlg.get_preview(), erste);
-    for (int i = 0; i < anz - 1; ++i)
-        Objekt::set_undoable_int(liste, values[i], int32_t(dlg.get_value(i)), erste);
 }
 
 namespace {

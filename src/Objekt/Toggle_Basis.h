@@ -12,8 +12,6 @@
 class wxXmlNode;
 class Vorlagendaten;
 class Objekt_Ladekontext;
-class Objektliste;
-class MyToggle_Obj_prop;
 class Text_attributes;
 struct Zustandstext;
 
@@ -46,13 +44,6 @@ public:
     // of the picture, link and interface-device kinds take.
     int get_anz_begrenzt() const;
     void clamp_anz_preview();
-
-    // The dialog's shared part, in the objects' order: type, count, preview
-    // entry, value name, thresholds.
-    void fuelle_Dialog(MyToggle_Obj_prop& dlg) const;
-    // After OK: type, count, preview entry, then the thresholds below the
-    // new count - 1; thresholds above keep their values.
-    void uebernimm_Dialog(Objektliste* liste, const MyToggle_Obj_prop& dlg, bool& erste);
 };
 
 // An entry's text part into the dialog's state record and back (texts, font,

@@ -1,8 +1,8 @@
 #include "Objekt/Toggle_Img_Obj.h"
-#include "Basis/Meldungsbox.h"
+#include "Basis/Rueckfragen.h"
 #include "Basis/SichereDatei.h"
 #include "Basis/uebersetzt.h"
-#include "Dialoge/MyToggle_Obj_prop.h"
+#include "Dialoge/Toggle_Zustaende.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objekt_xml.h"
@@ -31,33 +31,16 @@ wxString Dateiname(const wxString& pfad)
 {
     return pfad.AfterLast('/').AfterLast('\\');
 }
-
-// An SVG document for the dialog's state pictures, at its own size.
-bool lies_SVG(const std::vector<unsigned char>& bytes, wxImage& bild)
-{
-    return !bytes.empty() && svg_render(bytes.data(), bytes.size(), 0, 0, bild);
-}
-
-Toggle_Ansicht bildansicht(bool gif)
-{
-    Toggle_Ansicht a;
-    a.modus = 0;
-    a.bild = true;
-    a.lies_Bild = &lies_SVG;
-    a.gif = gif;
-    return a;
-}
-
-const Toggle_Ansicht& bild_ansicht(bool gif)
-{
-    static const Toggle_Ansicht ansichten[2] = {bildansicht(false), bildansicht(true)};
-    return ansichten[gif ? 1 : 0];
-}
 }  // namespace
 
 void set_Wertbild_Seitenabfrage(Wertbild_Seitenabfrage abfrage)
 {
     seitenabfrage = abfrage;
+}
+
+Wertbild_Seite get_Wertbild_Seite(Objektliste* liste)
+{
+    return seitenabfrage ? seitenabfrage(liste) : Wertbild_Seite();
 }
 
 Toggle_Img_Obj::Toggle_Img_Obj() : Pic_Obj(get_Datenverzeichnis() + "/transp.png", uebersetzt(NAME), 0)
@@ -93,7 +76,7 @@ Gruppe_Obj* Toggle_Img_Obj::Schaltergruppe(const wxString& name, const CAN_attri
 
 wxImage Toggle_Img_Obj::Platzhalterbild()
 {
-    return MyToggle_Obj_prop::Platzhalterbild();
+    return Toggle_Zustaende::Platzhalterbild();
 }
 
 Bilddaten Toggle_Img_Obj::Platzhalter_PNG()
@@ -262,7 +245,7 @@ void Toggle_Img_Obj::load_Img(int i, const wxString& basis_pfad, Vorlagendaten* 
     if (gefunden)
         return;
     Bilder[i] = Platzhalter_PNG();
-    zeige_Meldung(Meldung_nicht_geladen(Pfad[i], APfad[i]), Meldungstitel("1.068"), wxOK | wxCENTRE);
+    melde(Meldung_nicht_geladen(Pfad[i], APfad[i]), Meldungstitel("1.068"), wxOK | wxCENTRE);
 }
 
 void Toggle_Img_Obj::show_Img(int i)
@@ -358,51 +341,6 @@ void Toggle_Img_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_ras
     }
     if (!shift && !alt_oder_raster)
         zeichne_Pruefmarke(dc, x_l + 3, y_o + 5, *this);
-}
-
-// ---------------------------------------------------------------- property command
-
-void Toggle_Img_Obj::edit_properties(Objektliste* liste)
-{
-    const Wertbild_Seite seite = seitenabfrage ? seitenabfrage(liste) : Wertbild_Seite();
-    MyToggle_Obj_prop dlg(nullptr);
-    // The picture reader of the mode is needed before the pictures are read.
-    dlg.set_dialog_art(bild_ansicht(!seite.ohne_gif));
-    fuelle_Dialog(dlg);
-    std::vector<std::vector<unsigned char>> bytes(MAX_EINTRAEGE);
-    for (int i = 0; i < MAX_EINTRAEGE; ++i)
-        if (Bilder[i])
-            bytes[size_t(i)] = *Bilder[i];
-    dlg.set_images(bytes);
-    dlg.set_image_paths(Pfad);
-    dlg.update_buttons();
-    dlg.update_value_grid();
-    dlg.update_preview();
-    if (dlg.ShowModal() != wxID_OK)
-        return;
-    // Until its preview entry has a picture the object draws an empty frame
-    // of whatever size it was given.
-    const bool ohne_Bild = !zeigt_Bild();
-    bool erste = false;
-    uebernimm_Dialog(liste, dlg, erste);
-    for (int i = 0; i < anz && i < MAX_EINTRAEGE; ++i) {
-        if (dlg.image_paths[i] == Pfad[i] && !dlg.image_changed[i])
-            continue;
-        // A file chosen again is read again: its bytes may have changed.
-        take_undo_once(liste, erste);
-        set_undoable_string(liste, Pfad[i], dlg.image_paths[i], erste);
-        set_undoable_string(liste, memory[i], wxString(), erste);
-        // The project copy still holds the picture of the last save.
-        load_Img(i, seite.projektordner, nullptr, true);
-    }
-    show_Img(preview);
-    rerender = true;
-    // The first picture it shows gives it that picture's size, as a placed
-    // picture takes the size of its file.
-    if (ohne_Bild && zeigt_Bild() && orig_width > 0 && orig_height > 0) {
-        set_undoable_int(liste, x_r, x_l + orig_width, erste);
-        set_undoable_int(liste, y_u, y_o + orig_height, erste);
-    }
 }
 
 bool Toggle_Img_Obj::zeigt_Bild() const

@@ -25,6 +25,9 @@ struct Wertbild_Seite
 };
 using Wertbild_Seitenabfrage = Wertbild_Seite (*)(Objektliste* liste);
 void set_Wertbild_Seitenabfrage(Wertbild_Seitenabfrage abfrage);
+// What the picture's dialog needs of the list's page; GIF pictures allowed
+// and no project folder while no page layer provides it.
+Wertbild_Seite get_Wertbild_Seite(Objektliste* liste);
 
 class Toggle_Img_Obj : public Pic_Obj, public CAN_attributes, public Toggle_Basis
 {
@@ -44,9 +47,6 @@ public:
     ~Toggle_Img_Obj() override = default;
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    // The value-dependent dialog in its picture mode; one undo step for all
-    // changes, then the changed entries are read again.
-    void edit_properties(Objektliste* liste) override;
     // The stored forms' parts are written by the composition alone.
     void scatter(Objektpuffer& buffer) override {}
     void gather(const Objektpuffer& buffer, size_t& cursor) override {}

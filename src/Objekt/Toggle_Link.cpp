@@ -1,6 +1,5 @@
 #include "Objekt/Toggle_Link.h"
 #include "Basis/uebersetzt.h"
-#include "Dialoge/MyToggle_Obj_prop.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Toggle_Eintragsliste.h"
@@ -18,6 +17,11 @@ void set_Linkseiten_Namen(Linkseiten_Namen quelle)
     linkseiten = quelle;
 }
 
+std::vector<wxString> get_Linkseiten_Namen(Objektliste* liste)
+{
+    return linkseiten ? linkseiten(liste) : std::vector<wxString>();
+}
+
 Toggle_Link::Toggle_Link() : Objekt(0, 0, 50, 50, uebersetzt(NAME), nullptr)
 {
 }
@@ -29,32 +33,6 @@ void Toggle_Link::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster
     Bezeichnung = toggle::Name(label, can_bez);
     Link_Basis::draw_Link_Flaeche(dc, label, Selectable, shown_x_l, shown_x_r, x_l, x_r, y_o, y_u, selected, shift,
                                   alt_oder_raster, Bezeichnung);
-}
-
-void Toggle_Link::edit_properties(Objektliste* liste)
-{
-    MyToggle_Obj_prop dlg(nullptr);
-    dlg.set_dialog_mode_link();
-    fuelle_Dialog(dlg);
-    if (linkseiten)
-        for (const wxString& name : linkseiten(liste))
-            dlg.choice_link->Append(name);
-    for (int i = 0; i < MAX_EINTRAEGE; ++i)
-        dlg.state_links[i] = Zustandslink{Links[i].Ziel, Links[i].Pfad};
-    dlg.update_buttons();
-    dlg.update_value_grid();
-    dlg.update_preview();
-    if (dlg.ShowModal() != wxID_OK)
-        return;
-    bool erste = false;
-    uebernimm_Dialog(liste, dlg, erste);
-    for (int i = 0; i < MAX_EINTRAEGE; ++i) {
-        Link_Basis neu;
-        neu.Ziel = dlg.state_links[i].Ziel;
-        neu.Pfad = dlg.state_links[i].Pfad;
-        set_undoable_Link_Basis(liste, Links[i], neu, erste);
-    }
-    show_preview();
 }
 
 int Toggle_Link::hit_handles(int x, int y)

@@ -18,6 +18,8 @@ class Objektliste;
 // order (the pages of that page's family); the page layer provides it.
 using Linkseiten_Namen = std::vector<wxString> (*)(Objektliste* liste);
 void set_Linkseiten_Namen(Linkseiten_Namen quelle);
+// Those names, for the link's dialog; none while no page layer provides them.
+std::vector<wxString> get_Linkseiten_Namen(Objektliste* liste);
 
 class Toggle_Link : public Objekt, public CAN_attributes, public Toggle_Basis, public Link_Basis, public Linkziele
 {
@@ -31,8 +33,6 @@ public:
     ~Toggle_Link() override = default;
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    // The value-dependent dialog in link mode; one undo step for all changes.
-    void edit_properties(Objektliste* liste) override;
     // Corner handles first (3 to 6), then the area (2).
     int hit_handles(int x, int y) override;
     // The stored forms' parts are written by the composition alone.

@@ -2,14 +2,14 @@
 // The entries of a value-dependent text: one complete text part per state,
 // in the text kind of the object's family (T is Text_Basis_Pontor or
 // Text_Basis_Qztech). The part holds the entries, the preview state's copy
-// into the displayed text and its drawing, their exchange with the
-// value-dependent dialog and their translatable texts; the object mixes it in
-// beside its Toggle_Basis, which holds the count and the thresholds. Its XML
-// list is the composition part toggle::Textliste (Toggle_Eintraege.h).
+// into the displayed text and its drawing, a state's preview as the
+// value-dependent dialog shows it and their translatable texts; the object
+// mixes it in beside its Toggle_Basis, which holds the count and the
+// thresholds. Its XML list is the composition part toggle::Textliste
+// (Toggle_Eintraege.h); the dialog itself is Zustandstexte_Dialog.h's.
 #include "Basis/uebersetzt.h"
-#include "Dialoge/MyToggle_Obj_prop.h"
+#include "Dialoge/Dialogwerte.h"
 #include "Objekt/CAN_attributes.h"
-#include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Text_attributes.h"
 #include "Objekt/Textrahmen.h"
@@ -17,7 +17,6 @@
 #include "Objekt/Toggle_Eintraege.h"
 #include "Objekt/Uebersetzbare_Felder.h"
 
-class Objektliste;
 class wxXmlNode;
 
 // The web pages' form of an entry's text part: the older names "txt" and
@@ -72,59 +71,6 @@ public:
             zeichne_Pruefmarke(dc, k.*marke + 3, k.y_o + 5, k);
     }
 
-    // The value-dependent dialog in the given text mode, filled from the
-    // state part and the entries; after OK both take its values, all in one
-    // undo step, and the displayed text follows the preview entry. Whether
-    // the dialog ended with OK.
-    bool bearbeite_Zustaende(Toggle_Basis& zustand, const Toggle_Ansicht& ansicht, Objektliste* liste)
-    {
-        MyToggle_Obj_prop dlg(nullptr);
-        zustand.fuelle_Dialog(dlg);
-        for (int i = 0; i < Toggle_Basis::MAX_EINTRAEGE; ++i)
-            in_Zustandstext(entries[i], dlg.state_texts[i]);
-        dlg.update_buttons();
-        dlg.update_value_grid();
-        dlg.update_preview();
-        dlg.set_dialog_art(ansicht);
-        if (dlg.ShowModal() != wxID_OK)
-            return false;
-        bool erste = false;
-        zustand.uebernimm_Dialog(liste, dlg, erste);
-        for (int i = 0; i < Toggle_Basis::MAX_EINTRAEGE; ++i) {
-            T neu = entries[i];
-            aus_Zustandstext(dlg.state_texts[i], neu);
-            setze_undoable(liste, entries[i], neu, erste);
-        }
-        zustand.show_preview();
-        return true;
-    }
-
-    // The dialog's view in a text mode (1 interface-device, 2 controller):
-    // each state's preview in the family's text kind, "Eigenschaften"
-    // through `bearbeite`.
-    static Toggle_Ansicht Textansicht(int modus, void (*bearbeite)(Zustandstext&))
-    {
-        Toggle_Ansicht a;
-        a.modus = modus;
-        a.text = true;
-        a.zeichne_Text = &zeichne_Zustandstext;
-        a.bearbeite_Text = bearbeite;
-        return a;
-    }
-
-    // A state through the family's own text dialog on `temp`, a plain text of
-    // the family: the state in, then `laenge` (unless -1) as the longest
-    // text, the dialog, the state back.
-    template <class D>
-    static void bearbeite_im_Textdialog(Zustandstext& zustand, D& temp, int32_t laenge = -1)
-    {
-        aus_Zustandstext(zustand, temp);
-        if (laenge != -1)
-            temp.max_Text_length = laenge;
-        bearbeite_Eigenschaften(temp, nullptr);
-        in_Zustandstext(temp, zustand);
-    }
-
     // The text of each of the first `anz` entries, at most `laenge` characters.
     Uebersetzbare_Felder uebersetzbare_Texte(int anz, int laenge)
     {
@@ -134,9 +80,9 @@ public:
         return felder;
     }
 
-private:
     // The state's text in the family's font, anchored by its alignment, black
-    // on white, drawn at 1:1 and scaled to the window.
+    // on white, drawn at 1:1 and scaled to the window: the dialog's preview
+    // of a state.
     static wxBitmap zeichne_Zustandstext(const Zustandstext& zustand, double scale, const wxColour&)
     {
         T text;
@@ -146,6 +92,8 @@ private:
             zeichne_Text(dc, text, x, 5, &l, &r, &r2, &u);
         });
     }
+
+private:
     static void uebernimm_Schrift(Text_attributes& anzeige, const Text_Basis_Pontor& e)
     {
         anzeige.set_font_desc(e.get_font_desc());
@@ -161,13 +109,5 @@ private:
     static void zeichne_Text(wxDC& dc, Text_Basis_Qztech& t, int x, int y, int* l, int* r, int* r2, int* u)
     {
         t.draw_pixel_text(dc, x, y, l, r, r2, u);
-    }
-    static void setze_undoable(Objektliste* liste, Text_Basis_Pontor& feld, const Text_Basis_Pontor& wert, bool& erste)
-    {
-        Objekt::set_undoable_Text_Basis_Pontor(liste, feld, wert, erste);
-    }
-    static void setze_undoable(Objektliste* liste, Text_Basis_Qztech& feld, const Text_Basis_Qztech& wert, bool& erste)
-    {
-        Objekt::set_undoable_Text_Basis_Qztech(liste, feld, wert, erste);
     }
 };

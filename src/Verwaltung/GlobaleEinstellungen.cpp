@@ -1,7 +1,7 @@
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include "Objekt/Objekt_xml.h"
 #include "Basis/Konstanten.h"
-#include "Basis/Meldungsbox.h"
+#include "Basis/Rueckfragen.h"
 #include "Basis/Webkodierung.h"
 #include "Basis/uebersetzt.h"
 #include "registry/Registry.h"
@@ -132,10 +132,10 @@ void GlobaleEinstellungen::load_xml(const wxXmlNode* e)
         if (ist_Farbtext(text))
             Pontor_Hintergr_Farbe = text;
         else
-            zeige_Meldung(wxString::Format(uebersetzt("Die Hintergrundfarbe \"%s\" der Projekteinstellungen ist keine "
-                                                      "gültige Farbe; es gilt %s."),
-                                           text, Pontor_Hintergr_Farbe),
-                          Meldungstitel("1.080"), wxOK | wxICON_WARNING);
+            melde(wxString::Format(uebersetzt("Die Hintergrundfarbe \"%s\" der Projekteinstellungen ist keine "
+                                              "gültige Farbe; es gilt %s."),
+                                   text, Pontor_Hintergr_Farbe),
+                  Meldungstitel("1.080"), wxOK | wxICON_WARNING);
     }
     Projektsprache = e->GetAttribute("Projektsprache", &text) ? text : wxString(Kein_Wert);
 }

@@ -1,8 +1,7 @@
 #include "Verwaltung/Meldungen.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
-#include "Basis/Meldungsbox.h"
+#include "Basis/Rueckfragen.h"
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 
 int check_Meldungen(GlobaleEinstellungen& e, const std::vector<Touchseite>& seiten, const wxString& projektname)
 {
@@ -31,14 +30,14 @@ int check_Meldungen(GlobaleEinstellungen& e, const std::vector<Touchseite>& seit
                   "Soll die gefundene Seite der Meldung zugewiesen werden?\n"
                   "(Anderenfalls wird Meldung %4$i auf unbenutzt gesetzt)"),
                 j + 1, name, projektname, j + 1);
-            if (zeige_Meldung(text, Meldungstitel("1.045"), wxYES_NO | wxICON_WARNING) == wxYES)
+            if (rueckfrage(text, Meldungstitel("1.045"), wxYES_NO | wxICON_WARNING) == wxYES)
                 neu[j] = gleich->uid;
         } else {
             const wxString text = wxString::Format(
                 _("Die der Meldung %1$i zugeordnete Seite (%2$s) existiert im Projekt \"%3$s\" nicht mehr.\n"
                   "Daher wurde Meldung %4$i auf unbenutzt gesetzt!"),
                 j + 1, name, projektname, j + 1);
-            zeige_Meldung(text, Meldungstitel("1.046"), wxOK | wxICON_ERROR);
+            melde(text, Meldungstitel("1.046"), wxOK | wxICON_ERROR);
         }
     }
     int geaendert = 0;

@@ -6,13 +6,11 @@
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Verwaltung/Hintergrundverwaltung.h"
 #include "Verwaltung/Meldungen.h"
-#include "Basis/Meldungsbox.h"
+#include "Basis/Rueckfragen.h"
 #include "Verwaltung/Projektdatei_Lesen.h"
 #include "Anzeigeseite/Seitenformat.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/TreeVerwaltung.h"
-#include "Dialoge/C_GUI_Dialog_Meldungen.h"
-#include "Dialoge/Projekteinstellungen_mein.h"
 #include "Trees/myTrees.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Objekt_xml.h"
@@ -23,7 +21,6 @@
 #include <wx/file.h>
 #include <wx/log.h>
 #include <wx/utils.h>
-#include <wx/msgdlg.h>
 #include <wx/xml/xml.h>
 #include <memory>
 
@@ -189,7 +186,7 @@ bool Projekt::save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster)
     if (hauptfenster)
         dlg = std::make_unique<Fortschritt>("Projekt speichern...", _("Bereit... "), hauptfenster);
     auto abbruch = [&](const wxString& text, const char* nummer) {
-        zeige_Meldung(text, Meldungstitel(nummer), wxOK | wxICON_ERROR, hauptfenster);
+        melde(text, Meldungstitel(nummer), wxOK | wxICON_ERROR, hauptfenster);
         fortschritt(dlg.get(), 100);
         return false;
     };
@@ -418,9 +415,9 @@ void Projekt::lade_Meldungen(const wxXmlNode* meldungen)
         ++k;
     }
     if (fehlen)
-        zeige_Meldung(_("Ein oder mehrere Meldungen wurden von Hand aus der Projektdatei gelöscht und konnten "
-                        "nicht geladen werden!"),
-                      Meldungstitel("1.036"), wxOK);
+        melde(_("Ein oder mehrere Meldungen wurden von Hand aus der Projektdatei gelöscht und konnten "
+                "nicht geladen werden!"),
+              Meldungstitel("1.036"), wxOK);
 }
 
 bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool automatisch)
@@ -491,18 +488,17 @@ bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool autom
         throw fehler;
     }
     if (!fehlgeschlagen.empty()) {
-        zeige_Meldung(wxString::Format(_("Fehler beim Laden der Funktionsdaten %s."), fehlgeschlagen),
-                      Meldungstitel("1.034"), wxOK, hauptfenster);
+        melde(wxString::Format(_("Fehler beim Laden der Funktionsdaten %s."), fehlgeschlagen), Meldungstitel("1.034"),
+              wxOK, hauptfenster);
         fortschritt(dlg.get(), 100, _("Fehler"));
         return true;
     }
     Baeume->set_Austausch_erlaubt(true);
     if (aktualisieren) {
         bool ok = false;
-        if (automatisch ||
-            zeige_Meldung(_("Funktionsdatenaustausch ist in dieser Form nicht möglich.\nSoll das Projekt "
-                            "aktualisiert werden?"),
-                          Meldungstitel("1.060"), wxYES_NO | wxICON_QUESTION, hauptfenster) == wxYES)
+        if (automatisch || rueckfrage(_("Funktionsdatenaustausch ist in dieser Form nicht möglich.\nSoll das Projekt "
+                                        "aktualisiert werden?"),
+                                      Meldungstitel("1.060"), wxYES_NO | wxICON_QUESTION, hauptfenster) == wxYES)
             ok = update_dat_gefangen(hauptfenster);
         if (!ok)
             Baeume->set_Austausch_erlaubt(false);
@@ -530,46 +526,20 @@ void Projekt::check_Meldungen()
     ::check_Meldungen(Einstellungen, get_Touchseiten(), get_Name());
 }
 
-namespace {
-// Copies the 32 messages between the settings record and the editor, which
-// share the names of their accessors: the eight numbers first, then the names.
-template <class Von, class Nach>
-void kopiere_Meldungen(const Von& von, Nach& nach)
+void Projekt::uebernimm_Einstellungen(const Projekteinstellungen_Werte& werte,
+                                      const std::vector<uint8_t>* hintergrund_daten, wxWindow* eltern)
 {
-    for (int i = 0; i < ANZAHL_MELDUNGEN; ++i) {
-        nach.set_Meldung_AD(von.get_Meldung_AD(i), i);
-        nach.set_Meldung_Knoten(von.get_Meldung_Knoten(i), i);
-        nach.set_Meldung_NWAusgang(von.get_Meldung_NWAusgang(i), i);
-        nach.set_Meldung_Bed(von.get_Meldung_Bed(i), i);
-        nach.set_Meldung_Bed_Wert(von.get_Meldung_Bed_Wert(i), i);
-        nach.set_Meldung_Aktion(von.get_Meldung_Aktion(i), i);
-        nach.set_Meldung_Einheit(von.get_Meldung_Einheit(i), i);
-        nach.set_Meldung_UID(von.get_Meldung_UID(i), i);
-    }
-    for (int i = 0; i < ANZAHL_MELDUNGEN; ++i)
-        nach.set_Meldung_Seitenname(von.get_Meldung_Seitenname(i), i);
-}
-}
-
-void Projekt::edit_Einstellungen(wxWindow* eltern,
-                                 const std::function<int(Mein_Projekteinstellungen_Dialog&)>& zeigen)
-{
-    Mein_Projekteinstellungen_Dialog dlg(eltern);
-    dlg.set_Werte(Einstellungen.get_Projekteinstellungen(), Hintergrund->Bilddaten, get_Projektordner());
-    if (zeigen(dlg) != wxID_OK)
-        return;
-    Einstellungen.set_Projekteinstellungen(dlg.get_Werte());
-    Mein_Projekteinstellungen_Panel_Morsk& morsk = *dlg.panel_Morsk;
-    if (!morsk.geaendert)
+    Einstellungen.set_Projekteinstellungen(werte);
+    if (!hintergrund_daten)
         return;
     wxBusyCursor warten;
-    Hintergrund->Bilddaten = morsk.Hintergrund_Daten;
+    Hintergrund->Bilddaten = *hintergrund_daten;
     // The chosen watermark is kept as the project's copy first, so that the
     // pictures still find it when the file it came from is gone.
     if (!Einstellungen.qz_wm.empty() && !Hintergrund->save_Wasserzeichen(get_Projektordner()))
-        zeige_Meldung(wxString::Format(_("Das Wasserzeichen konnte nicht in das Projekt kopiert werden:\n%s"),
-                                       Einstellungen.qz_wm),
-                      Meldungstitel("1.074"), wxOK | wxICON_WARNING, eltern);
+        melde(wxString::Format(_("Das Wasserzeichen konnte nicht in das Projekt kopiert werden:\n%s"),
+                               Einstellungen.qz_wm),
+              Meldungstitel("1.074"), wxOK | wxICON_WARNING, eltern);
     Hintergrund->load_Bilder(get_Projektordner(), false);
     update_Seiten_Format(Einstellungen.format_FO);
     if (Seiten->count_Seiten() > 0)
@@ -587,18 +557,4 @@ void Projekt::zeige_geaenderte_Texte()
         Hauptfenster->update_Seitenliste(true, -1);
         Hauptfenster->markiere_Seitenlisteneintrag(aktuelle_Seite + 1);
     }
-}
-
-void Projekt::edit_Meldungen(wxWindow* eltern)
-{
-    C_GUI_Dialog_Meldungen dlg(eltern);
-    kopiere_Meldungen(Einstellungen, dlg);
-    if (dlg.fill_Seitenliste(get_Touchseiten())) {
-        zeige_Meldung(_("Es ist keine Lirvo Seiten im Projekt verfügbar.\nMeldungen können nur am Lirvo verwendet "
-                        "werden."),
-                      Meldungstitel("1.041"), wxOK | wxICON_WARNING, eltern);
-        return;
-    }
-    if (dlg.ShowModal() == wxID_OK)
-        kopiere_Meldungen(dlg, Einstellungen);
 }

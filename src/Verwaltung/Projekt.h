@@ -24,7 +24,6 @@ class datObjekt;
 class Gruppe_Obj;
 class Objekt;
 class SichereDatei;
-class Mein_Projekteinstellungen_Dialog;
 class Objekt_Ladekontext;
 class Vorlagenzuordnung;
 class Link_Basis;
@@ -131,10 +130,10 @@ public:
 
     // ---- page templates (Projekt_Vorlage.cpp) ----
     // The template paste command: lets the user pick a ".hlv" file, reads it
-    // and inserts its pages (einfuegen_Vorlage) with the assignment dialog;
-    // refusals are shown as messages, and so are the pages that could not be
-    // built (message 6.008). True when the template was inserted.
-    bool paste_Vorlage(wxWindow* hauptfenster);
+    // and inserts its pages (einfuegen_Vorlage), asking `fragen`; refusals
+    // are shown as messages, and so are the pages that could not be built
+    // (message 6.008). True when the template was inserted.
+    bool paste_Vorlage(wxWindow* hauptfenster, const Vorlagenfragen& fragen);
     // Inserts the pages of a template document: assigns its functions and
     // values to this project's function data, rewrites the bus addresses,
     // names and links of the new pages' objects, and appends the pages under
@@ -162,14 +161,16 @@ public:
 
     // ---- touch-display messages ----
     void check_Meldungen();
-    void edit_Meldungen(wxWindow* eltern);
+    // The touch pages with their names and IDs, in page-list order.
+    std::vector<Touchseite> get_Touchseiten() const;
 
     // ---- project settings ----
-    // Shows the project settings dialog through `zeigen` (which returns how the
-    // dialog ended) and takes the values on OK; a change of the controller
-    // display page renews the background, the watermark and the pages.
-    void edit_Einstellungen(wxWindow* eltern,
-                            const std::function<int(Mein_Projekteinstellungen_Dialog&)>& zeigen);
+    // Takes the values of the project settings dialog. The bytes of a changed
+    // controller display page (null: unchanged) renew the background, the
+    // watermark and the pages; a watermark that cannot be kept as the
+    // project's copy is reported (1.074).
+    void uebernimm_Einstellungen(const Projekteinstellungen_Werte& werte, const std::vector<uint8_t>* hintergrund_daten,
+                                 wxWindow* eltern);
 
     // ---- function data (Projekt_Funktionsdaten.cpp) ----
     // Lets the user pick a .dat file and adds it (add_dat); false when cancelled.
@@ -231,6 +232,4 @@ private:
     void lade_Funktionsdaten(const wxXmlNode* liste, Fortschritt* dlg, wxWindow* hauptfenster, wxString& fehlgeschlagen,
                              wxArrayString& fehler);
     void lade_Seiten(wxXmlNode* seiten, Fortschritt* dlg, wxArrayString& fehler);
-    // The touch pages with their names and IDs, in page-list order.
-    std::vector<struct Touchseite> get_Touchseiten() const;
 };

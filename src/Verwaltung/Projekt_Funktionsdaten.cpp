@@ -11,6 +11,7 @@
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Familie.h"
 #include "Basis/Meldungsbox.h"
+#include "Basis/Rueckfragen.h"
 #include "Basis/SichereDatei.h"
 #include "Basis/uebersetzt.h"
 #include "DalvinDatDatei/DatDatei.h"
@@ -196,10 +197,10 @@ bool Projekt::add_dat(const wxFileName& quelle, bool interaktiv, wxWindow* elter
     const wxString name = quelle.GetFullName();
     datObjekt* gefunden = nullptr;
     if (!ohne_Namenspruefung && find_dat_Objekt(quelle, &gefunden) &&
-        zeige_Meldung(wxString::Format(_("Es existiert bereits eine Funktionsdatendatei mit dem Namen \"%s\" im "
-                                         "Projekt.\nMöchten Sie die Datei ersetzen?"),
-                                       name),
-                      Meldungstitel("1.053"), wxYES_NO | wxICON_WARNING, eltern) != wxYES)
+        rueckfrage(wxString::Format(_("Es existiert bereits eine Funktionsdatendatei mit dem Namen \"%s\" im "
+                                      "Projekt.\nMöchten Sie die Datei ersetzen?"),
+                                    name),
+                   Meldungstitel("1.053"), wxYES_NO | wxICON_WARNING, eltern) != wxYES)
         return false;
     const bool ersetzt = gefunden != nullptr;
     const int alt_numb = ersetzt ? gefunden->dat_numb : -1;
@@ -272,7 +273,7 @@ bool Projekt::add_dat(const wxFileName& quelle, bool interaktiv, wxWindow* elter
     if (!eigene_Kopie) {
         warten->kopie = std::make_unique<SichereDatei>(ziel);
         if (!warten->kopie->ok() || !warten->kopie->schreibe(bytes.data(), bytes.size())) {
-            zeige_Meldung(ist_schreibgeschuetzt(), Meldungstitel("1.049"), wxOK | wxICON_WARNING, eltern);
+            melde(ist_schreibgeschuetzt(), Meldungstitel("1.049"), wxOK | wxICON_WARNING, eltern);
             return false;
         }
     }
@@ -294,7 +295,7 @@ bool Projekt::add_dat(const wxFileName& quelle, bool interaktiv, wxWindow* elter
     }
     if (!warten->uebernehmen()) {
         Baeume->remove_dat_Objekt(max_numb_dat);
-        zeige_Meldung(ist_schreibgeschuetzt(), Meldungstitel("1.049"), wxOK | wxICON_WARNING, eltern);
+        melde(ist_schreibgeschuetzt(), Meldungstitel("1.049"), wxOK | wxICON_WARNING, eltern);
         return false;
     }
     if (!ersetzt)
@@ -404,9 +405,9 @@ bool Projekt::update_dat(wxWindow* eltern)
         for (size_t b = a + 1; b < vorher.size(); ++b)
             if (vorher[a].can_knoten >= 0 && vorher[a].can_knoten == vorher[b].can_knoten) {
                 fortschritt(dlg.get(), 100);
-                zeige_Meldung(_("Es sind mehrere .dat-Dateien mit identischer Knotennummer vorhanden.\n"
-                                "Aktualisierung abgebrochen."),
-                              Meldungstitel("1.062"), wxOK, eltern);
+                melde(_("Es sind mehrere .dat-Dateien mit identischer Knotennummer vorhanden.\n"
+                        "Aktualisierung abgebrochen."),
+                      Meldungstitel("1.062"), wxOK, eltern);
                 return false;
             }
 
@@ -459,7 +460,7 @@ bool Projekt::update_dat_gefangen(wxWindow* eltern)
     try {
         return update_dat(eltern);
     } catch (const wxString& text) {
-        zeige_Meldung(text, _("Es ist ein Fehler aufgetreten"), wxOK | wxICON_ERROR, eltern);
+        melde(text, _("Es ist ein Fehler aufgetreten"), wxOK | wxICON_ERROR, eltern);
         return false;
     }
 }

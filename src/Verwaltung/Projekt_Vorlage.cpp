@@ -11,8 +11,8 @@
 #include "Anzeigeseite/Seitentypen.h"
 #include "Basis/Fortschritt.h"
 #include "Basis/Meldungsbox.h"
+#include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
-#include "Dialoge/Mypaste_template.h"
 #include "Dialoge/Vorlagenzuordnung.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -146,10 +146,6 @@ void setze_zurueck(CAN_attributes* c)
 }
 
 Dat_Dateiwahl vorlagenwahl;
-
-// The question whether to switch to full screen has its own fixed caption,
-// spelt unlike the other numbered messages; captions are never translated.
-const char* const Vollbild_Titel = "HV - Vazarizi Message 6.002";
 
 // The folder the file dialog starts in: the one last used, else the
 // templates folder in the user's documents (made when missing), else none.
@@ -454,7 +450,7 @@ Vorlagenergebnis Projekt::einfuegen_Vorlage(const wxXmlDocument& dokument, const
     return Vorlagenergebnis::eingefuegt;
 }
 
-bool Projekt::paste_Vorlage(wxWindow* hauptfenster)
+bool Projekt::paste_Vorlage(wxWindow* hauptfenster, const Vorlagenfragen& fragen)
 {
     const wxString titel = _("Vorlage wählen");
     const wxString ordner = Vorlagen_Startordner();
@@ -470,8 +466,7 @@ bool Projekt::paste_Vorlage(wxWindow* hauptfenster)
     if (!gewaehlt || pfad.empty())
         return false;
     if (!wxFileName::FileExists(pfad)) {
-        zeige_Meldung(_("Die angegebene Datei konnte nicht gefunden werden."), Meldungstitel("6.007"),
-                      wxOK | wxCENTRE);
+        melde(_("Die angegebene Datei konnte nicht gefunden werden."), Meldungstitel("6.007"), wxOK | wxCENTRE);
         return false;
     }
     Registry().write_string("template_path", wxFileName(pfad).GetPath(wxPATH_GET_VOLUME));
@@ -480,19 +475,9 @@ bool Projekt::paste_Vorlage(wxWindow* hauptfenster)
     Vorlagendaten vorlage;
     wxString grund;
     if (!read_Vorlagendatei(vorlage, pfad, grund) || !vorlage.Dokument) {
-        zeige_Meldung(grund.empty() ? keine_Vorlage : keine_Vorlage + "\n\n" + grund, Meldungstitel("6.000"),
-                      wxOK | wxCENTRE);
+        melde(grund.empty() ? keine_Vorlage : keine_Vorlage + "\n\n" + grund, Meldungstitel("6.000"), wxOK | wxCENTRE);
         return false;
     }
-    Vorlagenfragen fragen;
-    fragen.zuordnen = [hauptfenster](Vorlagenzuordnung& z) { return zeige_Vorlagenzuordnung(hauptfenster, z); };
-    fragen.Vollbild_umschalten = [hauptfenster]() {
-        const wxString text = _("Das Format der Funktionsübersicht (Vollbild) stimmt nicht mit der "
-                                "Projekteinstellung überein.") +
-                              "\n" + _("Soll auf Vollbild umgeschaltet werden?");
-        return zeige_Meldung(text, Vollbild_Titel, wxYES_NO | wxICON_WARNING | wxCENTRE,
-                             hauptfenster) == wxYES;
-    };
     std::unique_ptr<Fortschritt> dlg;
     if (hauptfenster)
         dlg = std::make_unique<Fortschritt>(_("Vorlage einfügen"), wxEmptyString, hauptfenster);
@@ -505,12 +490,12 @@ bool Projekt::paste_Vorlage(wxWindow* hauptfenster)
         dlg->Update(Fortschritt::MAXIMUM, wxEmptyString);
     switch (e) {
     case Vorlagenergebnis::keine_Vorlage:
-        zeige_Meldung(keine_Vorlage, Meldungstitel("6.000"), wxOK | wxCENTRE);
+        melde(keine_Vorlage, Meldungstitel("6.000"), wxOK | wxCENTRE);
         return false;
     case Vorlagenergebnis::neuere_Version:
-        zeige_Meldung(_("Die Vorlage wurde mit einer neueren Version des HV-Vazarizis erstellt und kann nicht "
-                        "eingefügt werden."),
-                      Meldungstitel("6.001"), wxOK | wxCENTRE);
+        melde(_("Die Vorlage wurde mit einer neueren Version des HV-Vazarizis erstellt und kann nicht "
+                "eingefügt werden."),
+              Meldungstitel("6.001"), wxOK | wxCENTRE);
         return false;
     case Vorlagenergebnis::abgebrochen:
         return false;
@@ -519,8 +504,7 @@ bool Projekt::paste_Vorlage(wxWindow* hauptfenster)
     }
     // The pages that could not be built are left out; the user learns which and why.
     if (!fehler.empty())
-        zeige_Meldung(_("Nicht alle Seiten der Vorlage konnten eingefügt werden:") + "\n\n" +
-                          wxJoin(fehler, '\n', '\0'),
-                      Meldungstitel("6.008"), wxOK | wxICON_WARNING | wxCENTRE, hauptfenster);
+        melde(_("Nicht alle Seiten der Vorlage konnten eingefügt werden:") + "\n\n" + wxJoin(fehler, '\n', '\0'),
+              Meldungstitel("6.008"), wxOK | wxICON_WARNING | wxCENTRE, hauptfenster);
     return true;
 }

@@ -7,7 +7,7 @@
 #include "Trees/Baumbilder.h"
 #include "Trees/Reglerdaten_Import.h"
 #include "Basis/Datenverzeichnis.h"
-#include "Basis/Meldungsbox.h"
+#include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "DalvinDatDatei/Datenschluessel.h"
@@ -390,7 +390,7 @@ bool TreeVerwaltung::behalte_Dateieintrag(DatDatei& dat, const wxString& pfad, i
     if (!nur_Dateieintrag(get_Dateibaum(), &dat, pfad, dat_numb))
         return false;
     set_dat_vorhanden(true);
-    zeige_Meldung(meldung, Meldungstitel("1.054"), wxOK | wxICON_WARNING);
+    melde(meldung, Meldungstitel("1.054"), wxOK | wxICON_WARNING);
     return true;
 }
 
@@ -430,8 +430,7 @@ bool TreeVerwaltung::load_dat_Datei(const Dat_Ladeauftrag& auftrag, int* dat_num
     if (!ok && !grund.empty()) {
         wxArrayString probleme;
         probleme.Add(grund);
-        zeige_Meldung(Ladefehler_Text(auftrag.pfad, probleme), Meldungstitel("1.054"), wxOK | wxICON_ERROR,
-                      auftrag.eltern);
+        melde(Ladefehler_Text(auftrag.pfad, probleme), Meldungstitel("1.054"), wxOK | wxICON_ERROR, auftrag.eltern);
     }
     return ok;
 }

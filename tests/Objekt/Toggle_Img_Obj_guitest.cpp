@@ -15,6 +15,7 @@
 #include "Basis/Meldungsbox.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
 #include "Objekt/Dragformat.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Objekt_Ladekontext.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Toggle_Img_Obj.h"
@@ -500,7 +501,7 @@ TEST(Toggle_Img_Obj, ValidityLabelUnlessNamesOrPlain)
 namespace {
 int oeffne(Toggle_Img_Obj& t, Objektliste* liste, std::function<int(MyToggle_Obj_prop&)> antwort)
 {
-    return objtest::beantworte<MyToggle_Obj_prop>([&] { t.edit_properties(liste); }, antwort);
+    return objtest::beantworte<MyToggle_Obj_prop>([&] { bearbeite_Eigenschaften(t, liste); }, antwort);
 }
 }  // namespace
 
@@ -603,4 +604,40 @@ TEST(ToggleImgProperties, GifOfferedOnlyOffTheControllerPages)
         return int(wxID_CANCEL);
     });
     EXPECT_TRUE(gif);
+}
+
+TEST(ToggleImgProperties, TheFirstPictureShownGivesTheObjectItsSize)
+{
+    hvtest::TempDir dir;
+    // A picture chosen for another state than the shown one leaves the
+    // empty frame as it was; one for the shown state sizes it like the
+    // picture, in the same undo step.
+    const struct
+    {
+        int zustand;
+        int breite, hoehe;
+    } faelle[] = {{1, 20, 20}, {0, 7, 9}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zustand);
+        objtest::Testseite seite;
+        auto* t = new Toggle_Img_Obj();
+        t->x_l = 5, t->y_o = 6, t->x_r = 25, t->y_u = 26;
+        seite.aktuell->set_first(t);
+        ASSERT_FALSE(t->zeigt_Bild());
+        const wxString datei = dir.write("sieben.png", png(7, 9, 10));
+        oeffne(*t, seite.aktuell, [&](MyToggle_Obj_prop& d) {
+            d.image_paths[f.zustand] = datei;
+            return int(wxID_OK);
+        });
+        EXPECT_EQ(t->Pfad[f.zustand], datei);
+        EXPECT_EQ(t->x_l, 5);
+        EXPECT_EQ(t->y_o, 6);
+        EXPECT_EQ(t->x_r, 5 + f.breite);
+        EXPECT_EQ(t->y_u, 6 + f.hoehe);
+        EXPECT_EQ(seite.aktuell->count_Undo(), 1);
+        auto* vorher = dynamic_cast<Toggle_Img_Obj*>(seite.aktuell->Undo->first);
+        ASSERT_TRUE(vorher);
+        EXPECT_EQ(vorher->x_r, 25);
+        EXPECT_EQ(vorher->Pfad[f.zustand], "");
+    }
 }

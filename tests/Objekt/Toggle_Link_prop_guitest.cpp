@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include "Dialoge/MyToggle_Obj_prop.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Toggle_Link.h"
 #include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "dialog_hook.h"
@@ -13,7 +14,7 @@ namespace {
 int oeffne(Toggle_Link& l, Objektliste* liste, std::function<int(MyToggle_Obj_prop&)> antwort)
 {
     objtest::DialogHook hook([&](wxDialog* d) { return antwort(*dynamic_cast<MyToggle_Obj_prop*>(d)); });
-    l.edit_properties(liste);
+    bearbeite_Eigenschaften(l, liste);
     return hook.calls;
 }
 }  // namespace
@@ -82,7 +83,7 @@ TEST(ToggleTextProperties, InterfaceDeviceTextModeAndOkWritesTheEntriesWithOneSt
         EXPECT_EQ(dlg->state_texts[8].Text, "acht");
         return int(wxID_OK);
     });
-    t->edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(*t, seite.aktuell);
     EXPECT_EQ(seite.aktuell->count_Undo(), vorher);
 }
 
@@ -99,7 +100,7 @@ TEST(ToggleTextProperties, ChangedStateTextTakesOneUndoStep)
         dlg->state_texts[9].Text = "neun";
         return int(wxID_OK);
     });
-    t->edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(*t, seite.aktuell);
     EXPECT_EQ(seite.aktuell->count_Undo(), vorher + 1);
     auto* neu = dynamic_cast<Toggle_Text_Obj*>(seite.aktuell->first);
     ASSERT_TRUE(neu);

@@ -4,6 +4,7 @@
 #include "DalvinDatDatei/DatFixture.h"
 #include "support/temp_dir.h"
 #include <cstdlib>
+#include <cstring>
 #include <sys/wait.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -166,6 +167,53 @@ TEST(ProjektKommandozeile, LoadSaveAnswersTheQuestionsOfItsSave)
         EXPECT_EQ(hvtest::read_file(home.file(".HV-Vazarizi")).find("export_on_save") != std::string::npos,
                   f.export_eingestellt);
     }
+}
+
+// The questions of a load wait for nobody either: an older project file is not
+// updated (only "-c" updates it, by its own option), so the exchange stays off;
+// a message whose page is gone takes the page of the same name; one without
+// such a page becomes unused.
+TEST(ProjektKommandozeile, LoadSaveAnswersTheQuestionsOfItsLoad)
+{
+    hvtest::TempDir home;
+    home.write(".HV-Vazarizi", "lang=de\nexport_on_save=0\n");
+    const wxString datei = home.write(
+        "p/demo/demo.xml",
+        "<HV-Lirvo Version=\"1.4\"><globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles/>"
+        "<Seiten><Seite_0 Typ=\"Lirvo_Seite\" Name=\"Start\" passwort=\"\" SeitenNr=\"1\" UID=\"1\" "
+        "Hintergrund_als_PIC=\"JA\"><Objekte/></Seite_0></Seiten><Meldungen>"
+        "<Meldung_1 Meldung_UID=\"9\" Meldung_Seitenname=\"Start\"/>"
+        "<Meldung_2 Meldung_UID=\"8\" Meldung_Seitenname=\"Weg\"/></Meldungen></HV-Lirvo>");
+    const Lauf r = lade_speichere(home, datei, false);
+    ASSERT_EQ(r.status, 0) << "124: the run hung\n" << r.err;
+    const char* zeilen[] = {
+        "HV-Vazarizi Message 1.060: Funktionsdatenaustausch ist in dieser Form nicht möglich.\nSoll das Projekt "
+        "aktualisiert werden?\n"
+        "HV-Vazarizi Message 1.060: Beantwortet ohne Rückfrage: Nein\n",
+        "HV-Vazarizi Message 1.045: Die der Meldung 1 zugeordnete Seite (Start) existiert im Projekt \"demo\" nicht "
+        "mehr.\nAllerdings wurde eine Seite mit dem selben Namen gefunden.\nSoll die gefundene Seite der Meldung "
+        "zugewiesen werden?\n(Anderenfalls wird Meldung 1 auf unbenutzt gesetzt)\n"
+        "HV-Vazarizi Message 1.045: Beantwortet ohne Rückfrage: Ja\n",
+        "HV-Vazarizi Message 1.046: Die der Meldung 2 zugeordnete Seite (Weg) existiert im Projekt \"demo\" nicht "
+        "mehr.\nDaher wurde Meldung 2 auf unbenutzt gesetzt!\n",
+    };
+    size_t ab = 0;
+    for (const char* z : zeilen) {
+        const size_t gefunden = r.err.find(z, ab);
+        ASSERT_NE(gefunden, std::string::npos) << z << "\nin order in\n" << r.err;
+        ab = gefunden + std::strlen(z);
+    }
+    wxXmlDocument doc(datei);
+    ASSERT_TRUE(doc.IsOk());
+    EXPECT_EQ(doc.GetRoot()->GetAttribute("Austausch"), "0");
+    wxXmlNode* meldungen = doc.GetRoot()->GetChildren();
+    while (meldungen && meldungen->GetName() != "Meldungen")
+        meldungen = meldungen->GetNext();
+    ASSERT_NE(meldungen, nullptr);
+    ASSERT_NE(meldungen->GetChildren(), nullptr);
+    EXPECT_EQ(meldungen->GetChildren()->GetAttribute("Meldung_UID"), "1");
+    ASSERT_NE(meldungen->GetChildren()->GetNext(), nullptr);
+    EXPECT_EQ(meldungen->GetChildren()->GetNext()->GetAttribute("Meldung_UID"), "0");
 }
 
 // The function data file's own message (shown by the file loader, not by the

@@ -5,6 +5,7 @@
 #include "Familien/Morsk/Morsk_Seite.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
 #include "Objekt/dialog_hook.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektliste.h"
@@ -98,7 +99,7 @@ class ReglerseiteWertbild : public hvtest::ProjektTest
 
 int oeffne(Toggle_Img_Obj& t, Objektliste* liste, std::function<int(MyToggle_Obj_prop&)> antwort)
 {
-    return objtest::beantworte<MyToggle_Obj_prop>([&] { t.edit_properties(liste); }, antwort);
+    return objtest::beantworte<MyToggle_Obj_prop>([&] { bearbeite_Eigenschaften(t, liste); }, antwort);
 }
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "Verwaltung/Projekt.h"
+#include "Verwaltung/Projektdialoge.h"
 #include "Verwaltung/Hintergrundverwaltung.h"
 #include "Dialoge/Projekteinstellungen_mein.h"
 #include "Dialoge/WertProperty.h"
@@ -128,7 +129,7 @@ TEST_F(Projekteinstellungen_Test, EveryFieldRoundTripsDialogRecordAndProjectFile
         EXPECT_EQ(erwartet.Default_Startpage, tmp.file("start.png"));
         f.erwartet(erwartet);
         bool gezeigt = false;
-        p->edit_Einstellungen(rahmen, [&](Dlg& d) {
+        zeige_Projekteinstellungen(*p, rahmen, [&](Dlg& d) {
             gezeigt = true;
             f.aendern(d);
             return wxID_OK;
@@ -159,7 +160,7 @@ TEST_F(Projekteinstellungen_Test, EveryFieldRoundTripsDialogRecordAndProjectFile
 TEST_F(Projekteinstellungen_Test, FixtureValuesShowInTheControls)
 {
     auto p = fixture_Projekt();
-    p->edit_Einstellungen(rahmen, [](Dlg& d) {
+    zeige_Projekteinstellungen(*p, rahmen, [](Dlg& d) {
         EXPECT_EQ(d.GetTitle(), "Projekteinstellungen");
         EXPECT_EQ(d.notebook->GetPageCount(), 2u);
         EXPECT_EQ(d.notebook->GetPageText(0), "Morsk");
@@ -210,7 +211,7 @@ TEST_F(Projekteinstellungen_Test, StoredValuesWithoutAListEntryStayAfterOk)
         GlobaleEinstellungen& e = *p->get_GlobaleEinstellungen();
         f.setzen(e);
         const Projekteinstellungen_Werte vorher = e.get_Projekteinstellungen();
-        p->edit_Einstellungen(rahmen, [](Dlg& d) {
+        zeige_Projekteinstellungen(*p, rahmen, [](Dlg& d) {
             // a value without an entry shows "0,0" for the sensor correction
             EXPECT_EQ(d.panel_Lirvo->choice_Sensorkorrektur->GetStringSelection().empty(), false);
             return wxID_OK;
@@ -235,7 +236,7 @@ TEST_F(Projekteinstellungen_Test, CheckBoxesStoreTheirTwoValues)
         GlobaleEinstellungen& e = *p->get_GlobaleEinstellungen();
         e.qz_wm_select = f.wm_select;
         e.format_FO = f.format_FO;
-        p->edit_Einstellungen(rahmen, [&](Dlg& d) {
+        zeige_Projekteinstellungen(*p, rahmen, [&](Dlg& d) {
             EXPECT_EQ(d.panel_Morsk->checkBox_qz_wm_select->GetValue(), f.wm_haken) << f.wm_select;
             EXPECT_EQ(d.panel_Morsk->checkBox_format_FO->GetValue(), f.fo_haken) << f.format_FO;
             return wxID_OK;
@@ -253,7 +254,7 @@ TEST_F(Projekteinstellungen_Test, CancelKeepsRecordAndPicturesAfterChanges)
     const std::vector<uint8_t> bytes = h.Bilddaten;
     ASSERT_FALSE(bytes.empty());
     const wxString anderes = bild("anders.png", 10, 10, 1, 1, 1);
-    p->edit_Einstellungen(rahmen, [&](Dlg& d) {
+    zeige_Projekteinstellungen(*p, rahmen, [&](Dlg& d) {
         d.panel_Morsk->lade_Hintergrund(anderes);
         d.panel_Lirvo->choice_CAN_Knoten->SetSelection(0);
         EXPECT_TRUE(d.panel_Morsk->geaendert);
@@ -268,7 +269,7 @@ TEST_F(Projekteinstellungen_Test, ControllerChangeRenewsTheBackgroundFromTheDial
     auto p = fixture_Projekt();
     Hintergrundverwaltung& h = *p->get_Hintergrundverwaltung();
     const wxString blau = bild("blau.png", 240, 136, 0, 0, 250);
-    p->edit_Einstellungen(rahmen, [&](Dlg& d) {
+    zeige_Projekteinstellungen(*p, rahmen, [&](Dlg& d) {
         d.panel_Morsk->lade_Hintergrund(blau);
         return wxID_OK;
     });

@@ -5,15 +5,18 @@
 // pages get unique names, new IDs and numbers; refused and cancelled
 // templates change nothing.
 #include "Verwaltung/Projekt.h"
+#include "Verwaltung/Projektdialoge.h"
 #include "support/textliste.h"
 #include "Verwaltung/Funktionsdaten.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/Vorlagendatei.h"
 #include "Objekt/Vorlagendaten.h"
+#include "Dialoge/Mypaste_template.h"
 #include "Dialoge/Vorlagenzuordnung.h"
 #include "Familien/Lirvo/CAN_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/LinkObj.h"
+#include "Objekt/dialog_hook.h"
 #include "Objekt/Objektliste.h"
 #include "funktionsdaten_testhilfen.h"
 #include "projekt_seiten.h"
@@ -492,7 +495,7 @@ TEST_F(VorlagenBefehl, RefusalsShowTheirMessagesAndChangeNothing)
         boxen.clear();
         Registry().write_string("template_path", "");
         wahl = f.datei;
-        EXPECT_FALSE(p->paste_Vorlage(nullptr));
+        EXPECT_FALSE(p->paste_Vorlage(nullptr, Vorlagenfragen_mit_Dialogen(nullptr)));
         ASSERT_EQ(boxen.size(), 1u);
         EXPECT_EQ(boxen[0].caption, f.caption);
         EXPECT_TRUE(boxen[0].text.StartsWith(f.text)) << boxen[0].text;
@@ -503,7 +506,7 @@ TEST_F(VorlagenBefehl, RefusalsShowTheirMessagesAndChangeNothing)
     // Cancelled in the file dialog: nothing at all.
     boxen.clear();
     wahl.clear();
-    EXPECT_FALSE(p->paste_Vorlage(nullptr));
+    EXPECT_FALSE(p->paste_Vorlage(nullptr, Vorlagenfragen_mit_Dialogen(nullptr)));
     EXPECT_TRUE(boxen.empty());
 }
 
@@ -526,7 +529,7 @@ TEST_F(VorlagenBefehl, PagesThatCannotBeBuiltAreNamedWithTheirReason)
     ASSERT_NE(solar->GetNext(), nullptr);
     solar->GetNext()->DeleteAttribute("Typ");
     wahl = schreibe(doc, "Teile");
-    EXPECT_TRUE(p->paste_Vorlage(nullptr));
+    EXPECT_TRUE(p->paste_Vorlage(nullptr, Vorlagenfragen_mit_Dialogen(nullptr)));
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 6.008");
     EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Nicht alle Seiten der Vorlage konnten eingefügt werden:\n\n"
@@ -544,7 +547,7 @@ TEST_F(VorlagenBefehl, ATemplateFileIsInserted)
     neue_Seite(quelle.get(), 0, "Solar")->get_aktuelle_Liste()->add_Objekt(link(1), false);
     wahl = schreibe(dokument(), "Heizung");
     Registry().write_string("template_path", tmp.file("anderswo"));
-    EXPECT_TRUE(p->paste_Vorlage(nullptr));
+    EXPECT_TRUE(p->paste_Vorlage(nullptr, Vorlagenfragen_mit_Dialogen(nullptr)));
     EXPECT_TRUE(boxen.empty());
     EXPECT_EQ(gewaehlt_ordner, tmp.file("anderswo"));
     EXPECT_EQ(Registry().read_string("template_path"), tmp.file("vorlagen"));
@@ -553,6 +556,61 @@ TEST_F(VorlagenBefehl, ATemplateFileIsInserted)
     EXPECT_EQ(s[0]->get_Name(), "Heizung");
     EXPECT_EQ(s[1]->get_Name(), "Solar");
     EXPECT_EQ(dynamic_cast<LinkObj*>(objekte(s[1])[0])->Ziel, 1);
+}
+
+}
+
+namespace {
+
+// The paste command asks through the assignment dialog: Cancel inserts
+// nothing, OK inserts the pages.
+TEST_F(VorlagenBefehl, TheAssignmentDialogDecidesThePaste)
+{
+    lade_Funktionsdaten();
+    funktionen = {{"Pumpe", {9, 2, 131}}};
+    neue_Seite(quelle.get(), 0, "Heizung");
+    wahl = schreibe(dokument(), "Pumpe");
+    for (int ende : {int(wxID_CANCEL), int(wxID_OK)}) {
+        SCOPED_TRACE(ende);
+        bool eingefuegt = !(ende == wxID_OK);
+        const int gezeigt = objtest::beantworte<Mypaste_template>(
+            [&] { eingefuegt = p->paste_Vorlage(nullptr, Vorlagenfragen_mit_Dialogen(nullptr)); },
+            [&](Mypaste_template&) { return ende; });
+        EXPECT_EQ(gezeigt, 1);
+        EXPECT_EQ(eingefuegt, ende == wxID_OK);
+        EXPECT_EQ(seiten().size(), ende == wxID_OK ? 1u : 0u);
+    }
+    EXPECT_TRUE(boxen.empty());
+}
+
+// A full-screen template pasted into a project with controller pages not in
+// full screen: the command asks under its own caption; No inserts nothing.
+TEST_F(VorlagenBefehl, TheFullScreenQuestionDecidesThePaste)
+{
+    neue_Seite(p.get(), 3, "Regler");
+    neue_Seite(quelle.get(), 3, "Anlage");
+    wahl = schreibe(dokument("1.0", 1), "Voll");
+    const wxString frage = wxString::FromUTF8("Das Format der Funktionsübersicht (Vollbild) stimmt nicht mit der "
+                                              "Projekteinstellung überein.\nSoll auf Vollbild umgeschaltet werden?");
+    struct Fall
+    {
+        int antwort;
+        bool eingefuegt;
+        int format;
+        size_t seitenzahl;
+    } faelle[] = {{wxNO, false, 0, 1}, {wxYES, true, 1, 2}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.antwort);
+        boxen.clear();
+        antworten = {f.antwort};
+        EXPECT_EQ(p->paste_Vorlage(nullptr, Vorlagenfragen_mit_Dialogen(nullptr)), f.eingefuegt);
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_EQ(boxen[0].caption, "HV - Vazarizi Message 6.002");
+        EXPECT_EQ(boxen[0].text, frage);
+        EXPECT_EQ(boxen[0].stil, wxYES_NO | wxICON_WARNING | wxCENTRE);
+        EXPECT_EQ(p->get_GlobaleEinstellungen()->format_FO, f.format);
+        EXPECT_EQ(seiten().size(), f.seitenzahl);
+    }
 }
 
 }

@@ -1,6 +1,5 @@
 #include "Familien/Lirvo/CAN_Obj.h"
 #include "Objekt/Zusammensetzung.h"
-#include "Dialoge/MyObj_prop.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
@@ -63,27 +62,37 @@ void CAN_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
     dc.DrawText(mark, x_l + 5, y_o + 5);
 }
 
-void CAN_Obj::edit_properties(Objektliste* liste)
+Touchdialog CAN_Obj::get_Touchdialog() const
 {
-    if (Sondertype == 100 || !hat_Wertoptionen(dev_id)) {
-        CAN_Text::edit_properties(liste);
+    const Touchdialog art = CAN_Text::get_Touchdialog();
+    if (art == Touchdialog::Freitext || !hat_Wertoptionen(dev_id))
+        return art;
+    return Touchdialog::Wert;
+}
+
+Touchtextwerte CAN_Obj::get_Dialogwerte() const
+{
+    Touchtextwerte w = CAN_Text::get_Dialogwerte();
+    if (get_Touchdialog() == Touchdialog::Wert) {
+        w.show_unit = show_unit != 0;
+        w.numb_comma = numb_comma;
+    }
+    return w;
+}
+
+void CAN_Obj::uebernimm_Dialogwerte(Objektliste* liste, const Touchtextwerte& w)
+{
+    if (get_Touchdialog() != Touchdialog::Wert) {
+        CAN_Text::uebernimm_Dialogwerte(liste, w);
         return;
     }
-    MyObj_prop dlg(nullptr);
-    fuelle_Texte(dlg);
-    dlg.set_show_unit(show_unit != 0);
-    dlg.set_numb_comma(numb_comma);
-    dlg.show_value_controls(true);
-    if (dlg.ShowModal() != wxID_OK)
-        return;
     bool erste = false;
-    uebernimm_Texte(liste, dlg, erste);
-    set_undoable_int(liste, show_unit, dlg.get_show_unit() ? 1 : 0, erste);
+    uebernimm_Texte(liste, w, erste);
+    set_undoable_int(liste, show_unit, w.show_unit ? 1 : 0, erste);
     // No selection (-2) keeps the stored decimals.
-    const int stellen = dlg.get_numb_comma();
-    if (stellen >= -1)
-        set_undoable_int(liste, numb_comma, stellen, erste);
-    uebernimm_Schriftgroesse(liste, dlg, erste);
+    if (w.numb_comma >= -1)
+        set_undoable_int(liste, numb_comma, w.numb_comma, erste);
+    uebernimm_Schriftgroesse(liste, w.font_size, erste);
 }
 
 const Zusammensetzung<CAN_Obj>

@@ -20,7 +20,11 @@ public:
     ~CAN_Obj() override = default;
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    void edit_properties(Objektliste* liste) override;
+    // The value rows (the bus value's unit flag and decimals) only for the
+    // devices whose values carry them, and never on a free text.
+    Touchdialog get_Touchdialog() const override;
+    Touchtextwerte get_Dialogwerte() const override;
+    void uebernimm_Dialogwerte(Objektliste* liste, const Touchtextwerte& werte) override;
     // Prefix and suffix.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(Menuepunkt punkt) override;

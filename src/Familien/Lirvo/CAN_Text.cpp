@@ -1,7 +1,5 @@
 #include "Familien/Lirvo/CAN_Text.h"
 #include "Objekt/Zusammensetzung.h"
-#include "Dialoge/MyObj_prop.h"
-#include "Dialoge/Mytxt_prop.h"
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
@@ -74,85 +72,63 @@ void CAN_Text::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
     }
 }
 
-void CAN_Text::edit_Text_properties(Objektliste* liste)
+Touchdialog CAN_Text::get_Touchdialog() const
 {
-    Mytxt_prop dlg(Seitentyp, nullptr);
-    dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + Bezeichnung);
-    dlg.set_font_colour(static_cast<int>(font_colour));
-    dlg.set_back_colour(static_cast<int>(back_colour));
-    dlg.set_font_size(static_cast<int>(get_pixel_font_or_0()));
-    dlg.set_align(static_cast<int>(align));
-    dlg.set_Text(Text);
-    dlg.set_Text_max_length(128);
-    dlg.focus_Text();
-    if (dlg.ShowModal() != wxID_OK)
-        return;
+    return Sondertype == 100 ? Touchdialog::Freitext : Touchdialog::Text;
+}
+
+Touchtextwerte CAN_Text::get_Textwerte() const
+{
+    Touchtextwerte w;
+    w.farben = {font_colour, back_colour, font_colour_a, back_colour_a};
+    w.font_size = static_cast<int>(get_pixel_font_or_0());
+    w.align = static_cast<int>(align);
+    w.Text = Text;
+    w.VorText = VorText;
+    w.NachText = NachText;
+    return w;
+}
+
+Touchtextwerte CAN_Text::get_Dialogwerte() const
+{
+    Touchtextwerte w = get_Textwerte();
+    w.show_unit = einheit_zeigen != 0;
+    return w;
+}
+
+void CAN_Text::uebernimm_Dialogwerte(Objektliste* liste, const Touchtextwerte& w)
+{
     bool erste = false;
-    set_undoable_uint(liste, font_colour, static_cast<uint32_t>(dlg.get_font_colour()), erste);
-    set_undoable_uint(liste, back_colour, static_cast<uint32_t>(dlg.get_back_colour()), erste);
-    if (dlg.get_align() >= 0)
-        set_undoable_uint(liste, align, static_cast<uint32_t>(dlg.get_align()), erste);
-    set_undoable_string(liste, Text, dlg.get_Text(), erste);
-    // A font without an entry in the list reads back as -1 and stays.
-    const int nr = dlg.get_font_size();
-    if (has_font_number() && nr >= 0) {
-        uint32_t f = std::get<uint32_t>(font);
-        if (set_undoable_uint(liste, f, static_cast<uint32_t>(nr), erste))
-            font = f;
-    }
-}
-
-void CAN_Text::edit_properties(Objektliste* liste)
-{
-    if (Sondertype == 100) {
-        edit_Text_properties(liste);
+    if (get_Touchdialog() == Touchdialog::Freitext) {
+        set_undoable_uint(liste, font_colour, w.farben.font_colour, erste);
+        set_undoable_uint(liste, back_colour, w.farben.back_colour, erste);
+        if (w.align >= 0)
+            set_undoable_uint(liste, align, static_cast<uint32_t>(w.align), erste);
+        set_undoable_string(liste, Text, w.Text, erste);
+        // A font without an entry in the list reads back as -1 and stays.
+        uebernimm_Schriftgroesse(liste, w.font_size, erste);
         return;
     }
-    MyObj_prop dlg(nullptr);
-    fuelle_Texte(dlg);
-    dlg.set_show_unit(einheit_zeigen != 0);
-    if (dlg.ShowModal() != wxID_OK)
-        return;
-    bool erste = false;
-    uebernimm_Texte(liste, dlg, erste);
-    set_undoable_int(liste, einheit_zeigen, dlg.get_show_unit() ? 1 : 0, erste);
-    uebernimm_Schriftgroesse(liste, dlg, erste);
+    uebernimm_Texte(liste, w, erste);
+    set_undoable_int(liste, einheit_zeigen, w.show_unit ? 1 : 0, erste);
+    uebernimm_Schriftgroesse(liste, w.font_size, erste);
 }
 
-Textfarben CAN_Text::get_Textfarben() const
+void CAN_Text::uebernimm_Texte(Objektliste* liste, const Touchtextwerte& w, bool& erste)
 {
-    return {font_colour, back_colour, font_colour_a, back_colour_a};
+    Objekt::set_undoable_uint(liste, font_colour, w.farben.font_colour, erste);
+    Objekt::set_undoable_uint(liste, back_colour, w.farben.back_colour, erste);
+    Objekt::set_undoable_uint(liste, font_colour_a, w.farben.font_colour_a, erste);
+    Objekt::set_undoable_uint(liste, back_colour_a, w.farben.back_colour_a, erste);
+    if (w.align >= 0)
+        Objekt::set_undoable_uint(liste, align, static_cast<uint32_t>(w.align), erste);
+    Objekt::set_undoable_string(liste, Text, w.Text, erste);
+    Objekt::set_undoable_string(liste, VorText, w.VorText, erste);
+    Objekt::set_undoable_string(liste, NachText, w.NachText, erste);
 }
 
-void CAN_Text::fuelle_Texte(MyObj_prop& dlg) const
+void CAN_Text::uebernimm_Schriftgroesse(Objektliste* liste, int code, bool& erste)
 {
-    dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + Bezeichnung);
-    dlg.fill_Farben(get_Textfarben());
-    dlg.set_font_size(static_cast<int>(get_pixel_font_or_0()));
-    dlg.set_align(static_cast<int>(align));
-    dlg.set_Text(Text);
-    dlg.set_VorText(VorText);
-    dlg.focus_VorText();
-    dlg.set_NachText(NachText);
-    dlg.set_VorText_NachText_max_length(31);
-}
-
-void CAN_Text::uebernimm_Texte(Objektliste* liste, const MyObj_prop& dlg, bool& erste)
-{
-    Objekt::set_undoable_uint(liste, font_colour, static_cast<uint32_t>(dlg.get_font_colour()), erste);
-    Objekt::set_undoable_uint(liste, back_colour, static_cast<uint32_t>(dlg.get_back_colour()), erste);
-    Objekt::set_undoable_uint(liste, font_colour_a, static_cast<uint32_t>(dlg.get_font_colour_a()), erste);
-    Objekt::set_undoable_uint(liste, back_colour_a, static_cast<uint32_t>(dlg.get_back_colour_a()), erste);
-    if (dlg.get_align() >= 0)
-        Objekt::set_undoable_uint(liste, align, static_cast<uint32_t>(dlg.get_align()), erste);
-    Objekt::set_undoable_string(liste, Text, dlg.get_Text(), erste);
-    Objekt::set_undoable_string(liste, VorText, dlg.get_VorText(), erste);
-    Objekt::set_undoable_string(liste, NachText, dlg.get_NachText(), erste);
-}
-
-void CAN_Text::uebernimm_Schriftgroesse(Objektliste* liste, const MyObj_prop& dlg, bool& erste)
-{
-    const int code = dlg.get_font_size();
     if (!has_font_number() || code < 0)
         return;
     uint32_t f = std::get<uint32_t>(font);

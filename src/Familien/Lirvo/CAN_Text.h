@@ -9,7 +9,31 @@
 #include "Objekt/Zusammensetzung_Deklaration.h"
 #include "Dialoge/Dialogwerte.h"
 
-class MyObj_prop;
+// Which dialog a touch text shows: the free text's own, or the text and value
+// dialog without or with the value rows (unit flag of the bus value,
+// decimals).
+enum class Touchdialog
+{
+    Freitext,
+    Text,
+    Wert,
+};
+
+// What a touch text's dialog shows and gives back. The free text's dialog
+// shows the font and background colour, font, alignment and text only.
+// Read back, a font of -1 and an alignment of -1 mean no choice, decimals
+// of -2 none.
+struct Touchtextwerte
+{
+    Textfarben farben;
+    int font_size = 0;
+    int align = 0;
+    wxString Text;
+    wxString VorText;
+    wxString NachText;
+    bool show_unit = false;
+    int numb_comma = -1;
+};
 
 class CAN_Text : public Objekt, public Text_Basis_Lirvo
 {
@@ -30,7 +54,6 @@ public:
     ~CAN_Text() override = default;
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    void edit_properties(Objektliste* liste) override;
     int get_Position_mode() override;
     // The touch text of special type 100; its prefix and suffix otherwise.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
@@ -40,6 +63,14 @@ public:
     void set_Seitentyp(int v) { Seitentyp = v; }
     int get_einheit_zeigen() const { return einheit_zeigen; }
     void set_einheit_zeigen(int v) { einheit_zeigen = v; }
+
+    // The free text's dialog for special type 100, the text dialog otherwise.
+    virtual Touchdialog get_Touchdialog() const;
+    // The dialog's values, and what OK gives back through the undoable
+    // setters, in one undo step: the colours, the alignment, the texts, the
+    // unit flag, then the font, only into a part that holds a number.
+    virtual Touchtextwerte get_Dialogwerte() const;
+    virtual void uebernimm_Dialogwerte(Objektliste* liste, const Touchtextwerte& werte);
 
 protected:
     // The own part after the text part: "font_size_a", "back_colour_a",
@@ -57,18 +88,12 @@ protected:
     // Draws the text at the rectangle's anchor and takes the drawn extent
     // (shown_x_l, shown_x_r, x_r, y_u); `aktiv` draws in the active style.
     void draw_Text(wxDC& dc, bool aktiv);
-    // The dialog of special type 100 (free text) for this text part.
-    void edit_Text_properties(Objektliste* liste);
-    // What the text and value dialog shows of the text part, and what it
-    // gives back after OK: the colours, the alignment, the test text, prefix
-    // and suffix through the undoable setters; the font size last, only into
-    // a part that holds a number, and only when the list has a selection.
-    Textfarben get_Textfarben() const;
-    // The title and the text part's rows: colours, font size, alignment, the
-    // test text, prefix (focused) and suffix at most 31 characters each.
-    void fuelle_Texte(MyObj_prop& dlg) const;
-    void uebernimm_Texte(Objektliste* liste, const MyObj_prop& dlg, bool& erste);
-    void uebernimm_Schriftgroesse(Objektliste* liste, const MyObj_prop& dlg, bool& erste);
+    // The text part's rows of the text and value dialog; and what they give
+    // back after OK: the colours, the alignment, the test text, prefix and
+    // suffix; the font last.
+    Touchtextwerte get_Textwerte() const;
+    void uebernimm_Texte(Objektliste* liste, const Touchtextwerte& werte, bool& erste);
+    void uebernimm_Schriftgroesse(Objektliste* liste, int code, bool& erste);
 
     // Objekt part, text part, own part; at top level "Objekt_Typ" "CAN_Text".
     ZUSAMMENSETZUNG_KLASSE(CAN_Text);

@@ -1,6 +1,5 @@
 #include "Familien/Morsk/CAN_Qztech_Obj.h"
 #include "Basis/uebersetzt.h"
-#include "Dialoge/MyMorsk_canobj_prop.h"
 #include "Familien/Morsk/Qztech_Textformat.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objektfabrik.h"
@@ -36,22 +35,6 @@ void CAN_Qztech_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_ras
     draw_Rahmen(dc, selected, shift, alt_oder_raster, alt_oder_raster && !shift);
     if (!shift && !alt_oder_raster)
         zeichne_Pruefmarke(dc, shown_x_l + 3, y_o + 5, *this);
-}
-
-void CAN_Qztech_Obj::edit_properties(Objektliste* liste)
-{
-    MyMorsk_canobj_prop dlg(nullptr);
-    dlg.set_dialog_mode(1);
-    fuelle_Format(dlg);
-    dlg.set_Text_max_length(128);
-    dlg.set_VorText_NachText_max_length(15);
-    fuelle_Wertfelder(dlg, *this, *this);
-    if (dlg.ShowModal() != wxID_OK)
-        return;
-    bool erste = false;
-    uebernimm_Format(liste, dlg, erste);
-    uebernimm_Wertfelder(liste, dlg, *this, *this, erste);
-    set_Schrift(liste, dlg.get_font_size(), erste);
 }
 
 Objekt* CAN_Qztech_Obj::clone()

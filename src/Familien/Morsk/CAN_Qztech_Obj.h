@@ -5,7 +5,6 @@
 // bus address. Special type 100 marks the values the export writes as type 2.
 #include "Familien/Morsk/CAN_Qztech_Text.h"
 #include "Objekt/CAN_attributes.h"
-#include "Objekt/Wertfelder.h"
 #include "Objekt/Zusammensetzung_Deklaration.h"
 
 class MyMorsk_canobj_prop;
@@ -25,7 +24,6 @@ public:
     // As the text, but with Shift held the name wins over the position, and
     // with neither key a value that failed the check says so.
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    void edit_properties(Objektliste* liste) override;
     Objekt* clone() override;
     // Prefix and suffix.
     Uebersetzbare_Felder uebersetzbare_Felder() override;

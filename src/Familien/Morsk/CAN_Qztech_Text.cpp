@@ -1,6 +1,5 @@
 #include "Familien/Morsk/CAN_Qztech_Text.h"
 #include "Basis/uebersetzt.h"
-#include "Dialoge/MyMorsk_canobj_prop.h"
 #include "Familien/Morsk/Qztech_Textformat.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objektfabrik.h"
@@ -46,36 +45,25 @@ void CAN_Qztech_Text::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_ra
     draw_Rahmen(dc, selected, shift, alt_oder_raster, alt_oder_raster);
 }
 
-void CAN_Qztech_Text::fuelle_Format(MyMorsk_canobj_prop& dlg) const
+Controllerformat CAN_Qztech_Text::get_Format() const
 {
-    dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + Bezeichnung);
-    dlg.set_font_colour(int(font_colour));
-    dlg.set_back_colour(int(back_colour));
-    dlg.set_font_size(int(get_pixel_font()));
-    dlg.set_align(int(align));
+    return {int(font_colour), int(back_colour), int(get_pixel_font()), int(align)};
 }
 
-void CAN_Qztech_Text::uebernimm_Format(Objektliste* liste, const MyMorsk_canobj_prop& dlg, bool& erste)
+void CAN_Qztech_Text::uebernimm_Format(Objektliste* liste, const Controllerformat& f, bool& erste)
 {
-    set_undoable_uint(liste, font_colour, uint32_t(dlg.get_font_colour()), erste);
-    set_undoable_uint(liste, back_colour, uint32_t(dlg.get_back_colour()), erste);
-    if (dlg.get_align() >= 0)
-        set_undoable_uint(liste, align, uint32_t(dlg.get_align()), erste);
+    set_undoable_uint(liste, font_colour, uint32_t(f.font_colour), erste);
+    set_undoable_uint(liste, back_colour, uint32_t(f.back_colour), erste);
+    if (f.align >= 0)
+        set_undoable_uint(liste, align, uint32_t(f.align), erste);
 }
 
-void CAN_Qztech_Text::edit_properties(Objektliste* liste)
+void CAN_Qztech_Text::uebernimm_Textdialog(Objektliste* liste, const Controllerformat& f, const wxString& text)
 {
-    MyMorsk_canobj_prop dlg(nullptr);
-    dlg.set_dialog_mode(0);
-    fuelle_Format(dlg);
-    dlg.set_Text_max_length(max_Text_length == -1 ? 128 : max_Text_length);
-    dlg.set_Text(Text);
-    if (dlg.ShowModal() != wxID_OK)
-        return;
     bool erste = false;
-    uebernimm_Format(liste, dlg, erste);
-    set_undoable_string(liste, Text, dlg.get_Text(), erste);
-    set_Schrift(liste, dlg.get_font_size(), erste);
+    uebernimm_Format(liste, f, erste);
+    set_undoable_string(liste, Text, text, erste);
+    set_Schrift(liste, f.font_size, erste);
 }
 
 void CAN_Qztech_Text::set_Schrift(Objektliste* liste, int nr, bool& erste)

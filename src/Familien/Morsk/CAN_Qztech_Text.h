@@ -9,7 +9,16 @@
 #include "Objekt/Textrahmen.h"
 #include "Objekt/Zusammensetzung_Deklaration.h"
 
-class MyMorsk_canobj_prop;
+// The format rows of the controller text and value dialog: font colour,
+// background, font number and alignment. Read back, a font or an alignment
+// of -1 means no choice.
+struct Controllerformat
+{
+    int font_colour = 0;
+    int back_colour = 0;
+    int font_size = 0;
+    int align = 0;
+};
 
 class CAN_Qztech_Text : public Objekt, public Text_Basis_Qztech
 {
@@ -25,7 +34,6 @@ public:
     ~CAN_Qztech_Text() override = default;
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    void edit_properties(Objektliste* liste) override;
     // The text part is written by the stored forms alone.
     void scatter(Objektpuffer&) override {}
     void gather(const Objektpuffer&, size_t&) override {}
@@ -34,6 +42,18 @@ public:
     // The text of special type 100; its prefix and suffix, without a bound, otherwise.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(Menuepunkt punkt) override;
+
+    // What the text and value dialog shows of the format, and what OK gives
+    // back of it through the undoable setters: font colour, background,
+    // alignment (the font goes back last, through set_Schrift).
+    Controllerformat get_Format() const;
+    void uebernimm_Format(Objektliste* liste, const Controllerformat& format, bool& erste);
+    // The font number into a part that holds one.
+    void set_Schrift(Objektliste* liste, int nr, bool& erste);
+    // The plain text's dialog: its format, then the text, one undo step.
+    void uebernimm_Textdialog(Objektliste* liste, const Controllerformat& format, const wxString& text);
+    // The longest text the dialog takes (128 unless the text sets its own).
+    int get_Dialog_Textlaenge() const { return max_Text_length == -1 ? 128 : max_Text_length; }
 
     // Format transfer through "CAN_Qztech_Text_prop_*".
     void save_Format();
@@ -49,12 +69,6 @@ protected:
     // The whole binary form, for a subclass that keeps this class's form
     // before its own.
     void gather_Textteil(const Objektpuffer& buffer, size_t& cursor);
-    // The title and the formatting rows of the text and value dialog, and
-    // what OK gives back of them (font colour, background, alignment).
-    void fuelle_Format(MyMorsk_canobj_prop& dlg) const;
-    void uebernimm_Format(Objektliste* liste, const MyMorsk_canobj_prop& dlg, bool& erste);
-    // The font number into a part that holds one.
-    void set_Schrift(Objektliste* liste, int nr, bool& erste);
 
     // Objekt part, then the text part: in XML "back_colour", "font_colour",
     // "font_size" (the font number), "VorText", "Text", "NachText", "align",

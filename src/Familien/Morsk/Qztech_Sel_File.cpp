@@ -1,8 +1,6 @@
 #include "Familien/Morsk/Qztech_Sel_File.h"
 #include "Objekt/Zusammensetzung.h"
 #include "Basis/uebersetzt.h"
-#include "Dialoge/MyMorsk_canobj_prop.h"
-#include <wx/choice.h>
 #include "Objekt/Dragformat.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
@@ -47,28 +45,29 @@ void Qztech_Sel_File::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_ra
     draw_Rahmen(dc, selected, shift, alt_oder_raster, alt_oder_raster && !shift);
 }
 
-void Qztech_Sel_File::edit_properties(Objektliste* liste)
+Dateiauswahlwerte Qztech_Sel_File::get_Auswahlwerte() const
 {
-    MyMorsk_canobj_prop dlg(nullptr);
-    dlg.set_dialog_mode(filetyp == 0 ? 3 : 2);
-    fuelle_Format(dlg);
-    dlg.set_lang_dep(lang_dep);
+    Dateiauswahlwerte w;
+    w.format = get_Format();
+    w.lang_dep = lang_dep;
     if (nodeMode >= 0 && nodeMode < 3)
-        dlg.choice_nodeMode->SetSelection(nodeMode);
-    dlg.update_node_enable();
+        w.nodeMode_Eintrag = nodeMode;
     if (selectedNode >= 1 && selectedNode <= 62)
-        dlg.choice_selectedNode->SetSelection(selectedNode - 1);
-    if (dlg.ShowModal() != wxID_OK)
-        return;
+        w.selectedNode_Eintrag = selectedNode - 1;
+    return w;
+}
+
+void Qztech_Sel_File::uebernimm_Auswahlwerte(Objektliste* liste, const Dateiauswahlwerte& w)
+{
     bool erste = false;
-    uebernimm_Format(liste, dlg, erste);
+    uebernimm_Format(liste, w.format, erste);
     // A flag other than 0 and 1 stays while the box shows it.
-    if ((lang_dep == 1) != dlg.get_lang_dep())
-        set_undoable_int(liste, lang_dep, dlg.get_lang_dep() ? 1 : 0, erste);
+    if ((lang_dep == 1) != (w.lang_dep == 1))
+        set_undoable_int(liste, lang_dep, w.lang_dep == 1 ? 1 : 0, erste);
     // Out-of-range stored values show no item and stay.
     if (nodeMode >= 0 && nodeMode < 3)
-        set_undoable_int(liste, nodeMode, dlg.choice_nodeMode->GetSelection(), erste);
+        set_undoable_int(liste, nodeMode, w.nodeMode_Eintrag, erste);
     if (selectedNode >= 1 && selectedNode <= 62)
-        set_undoable_int(liste, selectedNode, dlg.choice_selectedNode->GetSelection() + 1, erste);
-    set_Schrift(liste, dlg.get_font_size(), erste);
+        set_undoable_int(liste, selectedNode, w.selectedNode_Eintrag + 1, erste);
+    set_Schrift(liste, w.format.font_size, erste);
 }

@@ -6,6 +6,17 @@
 #include "Familien/Morsk/CAN_Qztech_Text.h"
 #include "Objekt/Zusammensetzung_Deklaration.h"
 
+// What the file selector's dialog shows and gives back: the format, the
+// language flag (the box is ticked for 1 alone) and the items of the two node
+// lists (-1 no item: a stored value outside the list shows none and stays).
+struct Dateiauswahlwerte
+{
+    Controllerformat format;
+    int32_t lang_dep = 0;
+    int nodeMode_Eintrag = -1;
+    int selectedNode_Eintrag = -1;
+};
+
 class Qztech_Sel_File : public CAN_Qztech_Text
 {
 public:
@@ -27,7 +38,10 @@ public:
 
     // As the text, but with Shift held the name wins over the position.
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    void edit_properties(Objektliste* liste) override;
+    Dateiauswahlwerte get_Auswahlwerte() const;
+    // The format, the language flag, the node mode, the node, the font: one
+    // undo step.
+    void uebernimm_Auswahlwerte(Objektliste* liste, const Dateiauswahlwerte& werte);
 
     virtual void save_Format() { CAN_Qztech_Text::save_Format(); }
     virtual void apply_Format() { CAN_Qztech_Text::apply_Format(); }

@@ -1,7 +1,5 @@
 #include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "Basis/uebersetzt.h"
-#include "Dialoge/MyToggle_Obj_prop.h"
-#include "Familien/Morsk/CAN_Qztech_Text.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Toggle_Eintragsliste.h"
@@ -10,22 +8,7 @@
 namespace {
 // The longest translation of an entry's text the page-text translation offers.
 constexpr int MAX_UEBERSETZUNG = 116;
-// The longest text the controller's text record keeps.
-constexpr int MAX_TEXT_REGLER = 49;
-
-// The controller text's own dialog, limited to what the device record keeps.
-void bearbeite_Reglertext(Zustandstext& zustand)
-{
-    CAN_Qztech_Text temp;
-    Zustandstexte<Text_Basis_Qztech>::bearbeite_im_Textdialog(zustand, temp, MAX_TEXT_REGLER);
-}
 }  // namespace
-
-const Toggle_Ansicht& Toggle_Text_Qztech::get_Dialogansicht()
-{
-    static const Toggle_Ansicht ansicht = Textansicht(2, &bearbeite_Reglertext);
-    return ansicht;
-}
 
 const Zusammensetzung<Toggle_Text_Qztech> Toggle_Text_Qztech::zusammensetzung(
     Objektklasse<Toggle_Text_Qztech>("Toggle_Text_Qztech", 27, "Toggle_Text_Qztech"),
@@ -60,11 +43,6 @@ void Toggle_Text_Qztech::show_preview()
 void Toggle_Text_Qztech::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
 {
     zeichne_Zustand(dc, *this, &Objekt::shown_x_l, selected, shift, alt_oder_raster);
-}
-
-void Toggle_Text_Qztech::edit_properties(Objektliste* liste)
-{
-    bearbeite_Zustaende(*this, get_Dialogansicht(), liste);
 }
 
 Objekt* Toggle_Text_Qztech::clone()

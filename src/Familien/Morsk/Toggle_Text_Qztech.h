@@ -13,8 +13,6 @@
 #include "Objekt/Zusammensetzung_Deklaration.h"
 #include "Objekt/Zustandstexte.h"
 
-struct Toggle_Ansicht;
-
 class Toggle_Text_Qztech : public Objekt,
                            public Text_Basis_Qztech,
                            public CAN_attributes,
@@ -30,7 +28,6 @@ public:
     // Renames the object after its value, shows the preview entry with its
     // frame, and the name, position or check label.
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    void edit_properties(Objektliste* liste) override;
     // The stored forms' parts are written by the composition alone.
     void scatter(Objektpuffer&) override {}
     void gather(const Objektpuffer&, size_t&) override {}
@@ -49,9 +46,6 @@ public:
     // families, names it.
     template <class Quelle>
     Toggle_Text_Qztech& copy_from(const Quelle& quelle);
-
-    // How the dialog shows and edits a controller text state.
-    static const Toggle_Ansicht& get_Dialogansicht();
 
     // The name the object shows: "animierter Text", with ": " and the value's
     // name when it follows one.

@@ -1,6 +1,5 @@
 #include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Basis/uebersetzt.h"
-#include "Dialoge/MyToggle_Obj_prop.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Toggle_Eintragsliste.h"
@@ -8,20 +7,6 @@
 
 namespace {
 const char* const NAME = wxTRANSLATE("animierter Text");
-
-// The interface-device text dialog on a plain text holding the state.
-void bearbeite_Webtext_Zustand(Zustandstext& zustand)
-{
-    Pontor_Obj temp;
-    temp.Sondertype = 100;
-    Zustandstexte<Text_Basis_Pontor>::bearbeite_im_Textdialog(zustand, temp);
-}
-
-const Toggle_Ansicht& webtext_ansicht()
-{
-    static const Toggle_Ansicht ansicht = Zustandstexte<Text_Basis_Pontor>::Textansicht(1, &bearbeite_Webtext_Zustand);
-    return ansicht;
-}
 }
 
 // The entries keep the older attribute names "txt" and "colour".
@@ -54,11 +39,6 @@ void Toggle_Text_Obj::show_preview()
 void Toggle_Text_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
 {
     zeichne_Zustand(dc, *this, &Objekt::x_l, selected, shift, alt_oder_raster);
-}
-
-void Toggle_Text_Obj::edit_properties(Objektliste* liste)
-{
-    bearbeite_Zustaende(*this, webtext_ansicht(), liste);
 }
 
 bool Toggle_Text_Obj::has_Menuepunkt(Menuepunkt punkt)

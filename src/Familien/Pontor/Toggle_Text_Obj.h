@@ -29,9 +29,6 @@ public:
     void gather(const Objektpuffer& buffer, size_t& cursor) override {}
     Objekt* clone() override;
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    // The value-dependent dialog in its interface-device text mode; one undo
-    // step for all changes.
-    void edit_properties(Objektliste* liste) override;
     int get_Position_mode() override { return 0; }
     // The text of each entry in use.
     Uebersetzbare_Felder uebersetzbare_Felder() override;

@@ -1,7 +1,6 @@
 #include "Familien/TextFo/Spacer_Obj_TextFo.h"
 #include "Familien/TextFo/Text_Obj_TextFo.h"
 #include "Basis/uebersetzt.h"
-#include "Dialoge/mypr_prop.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Zusammensetzung.h"
@@ -79,17 +78,10 @@ void Spacer_Obj_TextFo::draw(wxDC& dc, bool selected, bool shift, bool)
     gc->FillPath(p, wxODDEVEN_RULE);
 }
 
-void Spacer_Obj_TextFo::edit_properties(Objektliste* liste)
+void Spacer_Obj_TextFo::uebernimm_Hoehe(Objektliste* liste, int hoehe)
 {
-    mypr_prop dlg(nullptr, 3);
-    dlg.top = 0;
-    dlg.bottom = ySize;
-    dlg.set_height_limits(1, 20);
-    dlg.update_grid();
-    if (dlg.ShowModal() != wxID_OK)
-        return;
     bool erste = false;
-    set_undoable_int(liste, ySize, dlg.get_height(), erste);
+    set_undoable_int(liste, ySize, hoehe, erste);
 }
 
 bool Spacer_Obj_TextFo::has_Menuepunkt(Menuepunkt punkt)

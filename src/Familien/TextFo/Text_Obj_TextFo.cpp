@@ -10,7 +10,6 @@
 #include "Familien/TextFo/TextFo_Satzhilfen.h"
 #include "Basis/uebersetzt.h"
 #include "font/Geraetefarben.h"
-#include "Dialoge/MyMorsk_canobj_prop.h"
 #include "registry/Registry.h"
 #include <wx/dc.h>
 #include <wx/graphics.h>
@@ -178,24 +177,18 @@ void Text_Obj_TextFo::draw(wxDC& dc, bool selected, bool, bool)
     draw_Text_line(dc, selected, false, false, false);
 }
 
-void Text_Obj_TextFo::edit_properties(Objektliste* liste)
+void Text_Obj_TextFo::uebernimm_Ausrichtung(Objektliste* liste, int a, bool& erste)
 {
-    MyMorsk_canobj_prop dlg(nullptr);
-    dlg.set_dialog_mode(4);
-    dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + Bezeichnung);
-    dlg.set_font_size(int(get_pixel_font()));
-    dlg.set_align(int(align));
-    dlg.set_Text(Text);
-    // The longest text of the line, the same the directory allows (50, a
-    // link line 34).
-    dlg.set_Text_max_length(get_ObjVerz_NameLength());
-    if (dlg.ShowModal() != wxID_OK)
-        return;
+    if (a >= 0)
+        set_undoable_uint(liste, align, uint32_t(a), erste);
+}
+
+void Text_Obj_TextFo::uebernimm_Textdialog(Objektliste* liste, int a, const wxString& text, int font_nr)
+{
     bool erste = false;
-    if (dlg.get_align() >= 0)
-        set_undoable_uint(liste, align, uint32_t(dlg.get_align()), erste);
-    set_undoable_string(liste, Text, dlg.get_Text(), erste);
-    set_Schrift(liste, dlg.get_font_size(), erste);
+    uebernimm_Ausrichtung(liste, a, erste);
+    set_undoable_string(liste, Text, text, erste);
+    set_Schrift(liste, font_nr, erste);
 }
 
 void Text_Obj_TextFo::set_Schrift(Objektliste* liste, int nr, bool& erste)

@@ -21,8 +21,6 @@ public:
     static Text_Obj_TextFo* Text_Obj_TextFo_named(const wxString& name);
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    // Font, alignment and text in the text-page mode of the text dialog.
-    void edit_properties(Objektliste* liste) override;
     // The line's text.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(Menuepunkt punkt) override;
@@ -42,6 +40,15 @@ public:
     // placed by the alignment at the anchor; the height goes to *hoehe.
     virtual void draw_Text(wxDC& dc, const wxString& text, int anker_x, int oben, int* hoehe);
 
+    // What the text dialog gives back after OK through the undoable setters:
+    // the alignment (-1: none chosen, kept), then the text, then the font
+    // (set_Schrift), in one undo step.
+    void uebernimm_Textdialog(Objektliste* liste, int align, const wxString& text, int font_nr);
+    void uebernimm_Ausrichtung(Objektliste* liste, int align, bool& erste);
+    // A font number from a dialog (-1: none chosen) through the undoable
+    // setter, kept only while the font part holds a number.
+    void set_Schrift(Objektliste* liste, int nr, bool& erste);
+
     // The style the format transfer carries between lines:
     // "Text_Obj_TextFo_prop_align" and "Text_Obj_TextFo_prop_font_size".
     void save_Format();
@@ -56,9 +63,6 @@ public:
     static std::vector<Zeile> wrap_Text(const wxString& text, int font_nr);
 
 protected:
-    // A font number from a dialog (-1: none chosen) through the undoable
-    // setter, kept only while the font part holds a number.
-    void set_Schrift(Objektliste* liste, int nr, bool& erste);
     // Of the text part the XML form keeps "font_size", "Text" and "align";
     // the binary form carries the whole text part.
     static const Feldliste<Text_Obj_TextFo> textfelder;

@@ -1,11 +1,9 @@
 #include "Familien/TextFo/Value_Obj_TextFo.h"
 #include "Objekt/Zusammensetzung.h"
 #include "Basis/uebersetzt.h"
-#include "Dialoge/MyMorsk_canobj_prop.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
-#include "Objekt/Wertfelder.h"
 #include "registry/Registry.h"
 #include <wx/xml/xml.h>
 
@@ -51,25 +49,6 @@ Value_Obj_TextFo* Value_Obj_TextFo::Value_Obj_TextFo_values(int knoten, int inde
 void Value_Obj_TextFo::draw(wxDC& dc, bool selected, bool, bool)
 {
     draw_Text_line(dc, selected, false, gueltig == 0, aktuell == 0);
-}
-
-void Value_Obj_TextFo::edit_properties(Objektliste* liste)
-{
-    MyMorsk_canobj_prop dlg(nullptr);
-    dlg.set_dialog_mode(5);
-    dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + Bezeichnung);
-    dlg.set_font_size(int(get_pixel_font()));
-    dlg.set_align(int(align));
-    fuelle_Wertfelder(dlg, *this, *this);
-    dlg.set_Text_max_length(50);
-    dlg.set_VorText_NachText_max_length(15);
-    if (dlg.ShowModal() != wxID_OK)
-        return;
-    bool erste = false;
-    if (dlg.get_align() >= 0)
-        set_undoable_uint(liste, align, uint32_t(dlg.get_align()), erste);
-    uebernimm_Wertfelder(liste, dlg, *this, *this, erste);
-    set_Schrift(liste, dlg.get_font_size(), erste);
 }
 
 bool Value_Obj_TextFo::has_Menuepunkt(Menuepunkt punkt)

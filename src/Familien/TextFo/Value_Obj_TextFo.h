@@ -22,7 +22,6 @@ public:
                                                      int fkt_typ);
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    void edit_properties(Objektliste* liste) override;
     // Prefix and suffix.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(Menuepunkt punkt) override;

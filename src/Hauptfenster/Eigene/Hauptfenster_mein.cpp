@@ -1,4 +1,5 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Eigene/Aktion_Leisten.h"
 #include "Basis/uebersetzt.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "Hauptfenster/Eigene/My_Startpanel.h"
@@ -31,29 +32,6 @@ int stored_number(Registry& reg, const char* key, int fallback)
     long v = 0;
     return s.ToLong(&v) ? int(v) : 0;
 }
-
-void set_label(wxMenuItem* item, const wxString& label)
-{
-    if (item)
-        item->SetItemLabel(label);
-}
-
-void remove_item(wxMenu* menu, wxMenuItem*& item)
-{
-    if (!item)
-        return;
-    menu->Destroy(item);
-    item = nullptr;
-}
-
-// The label of a family's export command: its parts, each translated.
-wxString Exportbefehl_Text(const Exportbefehl& b)
-{
-    wxString text;
-    for (const char* teil : b.menuetext)
-        text += (text.empty() ? "" : " - ") + uebersetzt(teil);
-    return text;
-}
 }
 
 Fensterposition read_stored_placement()
@@ -69,15 +47,23 @@ Fensterposition read_stored_placement()
 }
 
 Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
-    : Hauptfenster_Vazarizi(parent, wxID_ANY, "HV-Vazarizi", wxDefaultPosition, wxSize(922, 704),
-                            wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL)
+    : Hauptfenster_Vazarizi(parent, Leistenaufbau{&baue_Menueleiste, &baue_Werkzeugleiste}, wxID_ANY, "HV-Vazarizi",
+                            wxDefaultPosition, wxSize(922, 704), wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL)
 {
+    m_menuDatei = m_menubar->GetMenu(Hauptmenue::DATEI);
+    m_menuBearbeiten = m_menubar->GetMenu(Hauptmenue::BEARBEITEN);
+    m_menuProjekt = m_menubar->GetMenu(Hauptmenue::PROJEKT);
+    m_menuExportierenItem = m_menubar->FindItem(Aktion::id_von("export"));
+    m_menuExportieren = m_menuExportierenItem->GetSubMenu();
+    m_menuExportAlle = m_menubar->FindItem(Familie::EXPORT_ALLE);
+    m_menuKonvertieren = m_menubar->FindItem(Aktion::id_von("konvertieren"))->GetSubMenu();
+    m_menuSprache = m_menubar->FindItem(Aktion::id_von("sprache.de"))->GetMenu();
+    m_alleKonvertierungen = Registry().read_string("CCETE") == "1";
+
     SetIcons(get_Icons());
     projekte = new Projektverwaltung(m_panelTree, m_canvas, m_toolBar, this);
     prozesse = new Prozessverwaltung(this);
     Anzeigeseite::set_Standardumgebung(this);
-
-    set_Menu_Labels();
 
     if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO))
         wxImage::AddHandler(new wxICOHandler);
@@ -135,8 +121,6 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     m_buttonZoomOut->SetMinSize(ConvertDialogToPixels(wxSize(14, 12)));
     m_buttonZoomIn->SetMinSize(ConvertDialogToPixels(wxSize(14, 12)));
 
-    // The export commands of families registered since an earlier window join.
-    lies_Befehlsquellen();
     bind_Commands();
 
     position = read_stored_placement();
@@ -155,8 +139,6 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     if (position.maximised)
         Maximize(true);
 
-    check_Sprache();
-
     LetzteProjekte letzte;
     letzte.add_Separator(m_menuDatei);
     letzte.fill_Menu(m_menuDatei);
@@ -164,14 +146,6 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
 
     const int breiten[3] = {200, 200, -1};
     m_statusBar->SetStatusWidths(3, breiten);
-
-    m_toolBar->SetToolShortHelp(Befehl::DAT_AUSTAUSCHEN, _("Funktionsdaten austauschen") + "...");
-    const wxString exportieren = _("Exportieren") + " - ";
-    for (const Familie* f : Familie::im_Fenster())
-        for (const Exportbefehl& b : f->export_befehle)
-            if (b.werkzeugbild)
-                m_toolBar->SetToolShortHelp(b.id, exportieren + Exportbefehl_Text(b));
-    m_toolBar->SetToolShortHelp(Familie::EXPORT_ALLE, exportieren + uebersetzt("alle Geräte"));
 }
 
 Hauptfenster_mein::~Hauptfenster_mein()
@@ -189,9 +163,9 @@ Hauptfenster_mein::~Hauptfenster_mein()
     m_listSeiten->Unbind(wxEVT_KEY_UP, &H::forward_key_up, this);
     m_listSeiten->Unbind(wxEVT_CONTEXT_MENU, &H::on_context_Seitenliste, this);
     m_listSeiten->Unbind(wxEVT_LEFT_DOWN, &H::on_left_down_stop_Format, this);
-    for (const Befehl_Zeile& zeile : get_Befehle())
-        if (zeile.regel >= 0)
-            Unbind(wxEVT_UPDATE_UI, &H::on_update_Befehl, this, zeile.id);
+    for (const Aktion& a : Aktion::alle())
+        if (a.regel >= 0)
+            Unbind(wxEVT_UPDATE_UI, &H::on_update_Befehl, this, a.id);
     clear_Bearbeiten_Menu();
     Anzeigeseite::clear_Menu(*m_menuSeitenliste);
     m_menuSeitenliste->Unbind(wxEVT_MENU, &Hauptfenster_mein::on_Seitenliste_menu, this);
@@ -203,69 +177,14 @@ Hauptfenster_mein::~Hauptfenster_mein()
     clear_kopierte_Seiten();
 }
 
-void Hauptfenster_mein::set_Menu_Labels()
-{
-    m_menuDeutsch->SetItemLabel("Deutsch");
-    m_menuEnglish->SetItemLabel("English");
-    m_menuFrancais->SetItemLabel(wxString::FromUTF8("Français"));
-    m_menuItaliano->SetItemLabel("Italiano");
-    m_menuEspanol->SetItemLabel(wxString::FromUTF8("Español"));
-    m_menuNederlands->SetItemLabel("Nederlands");
-    m_menuCesky->SetItemLabel(wxString::FromUTF8("Čeština"));
-    m_menuMagyar->SetItemLabel("Magyar");
-    m_menuRomana->SetItemLabel(wxString::FromUTF8("Română"));
-
-    set_label(m_menuNeuesProjekt, wxString::Format("%s\tCtrl-P", _("Neues Projekt...")));
-    set_label(m_menuProjektLaden, wxString::Format("%s\tCtrl-O", _("Projekt laden...")));
-    set_label(m_menuProjektSchliessen, wxString::Format("%s\tCtrl-F4", uebersetzt("Projekt schließen")));
-    set_label(m_menuProjektSpeichern, wxString::Format("%s\tCtrl-S", _("Projekt speichern")));
-    set_label(m_menuSpeichernUnter, wxString::Format("%s", _("Projekt speichern unter...")));
-    set_label(m_menuProjektverzeichnis, wxString::Format("%s", uebersetzt("Projektverzeichnis öffnen...")));
-    set_label(m_menuProjekteinstellungen, _("Projekteinstellungen") + "...");
-    set_label(m_menuMeldungen, _("Meldungen erstellen/bearbeiten"));
-    set_label(m_menuVeralteteObjekte, wxString::Format("%s", _("Veraltete Objekte aktualisieren")));
-    set_label(m_menuDatLaden, wxString::Format("%s\tCtrl-D", _("Funktionsdaten laden...")));
-    set_label(m_menuDatAustauschen, wxString::Format("%s", _("Funktionsdaten austauschen") + "..."));
-    set_label(m_menuExportAlle, uebersetzt("alle Geräte"));
-    for (const Familie* f : Familie::im_Fenster())
-        for (const Exportbefehl& b : f->export_befehle)
-            set_label(m_menuExportieren->FindItem(b.id), Exportbefehl_Text(b));
-    set_label(m_menuMorskZuPontor, uebersetzt("Funktionsübersicht Morsk zu Online-Schema Pontor ..."));
-    set_label(m_menuMorskZuLirvo, uebersetzt("Funktionsübersicht Morsk zu Lirvo ..."));
-    set_label(m_menuLirvoZuPontor, _("Lirvo zu Online-Schema Pontor ..."));
-    set_label(m_menuLirvoZuMorsk, uebersetzt("Lirvo zu Funktionsübersicht Morsk ..."));
-    set_label(m_menuPontorZuMorsk, uebersetzt("Online-Schema Pontor zu Funktionsübersicht Morsk ..."));
-    set_label(m_menuPontorZuLirvo, _("Online-Schema Pontor zu Lirvo ..."));
-
-    Registry reg;
-    for (const Familie* f : Familie::im_Fenster())
-        for (const Exportbefehl& b : f->export_befehle)
-            if (b.einstellung && reg.read_string(b.einstellung) != "1")
-                if (wxMenuItem* item = m_menuExportieren->FindItem(b.id))
-                    remove_item(m_menuExportieren, item);
-    m_alleKonvertierungen = reg.read_string("CCETE") == "1";
-    if (!m_alleKonvertierungen) {
-        remove_item(m_menuKonvertieren, m_menuPontorZuLirvo);
-        remove_item(m_menuKonvertieren, m_menuPontorZuMorsk);
-        remove_item(m_menuKonvertieren, m_menuMorskZuLirvo);
-        remove_item(m_menuKonvertieren, m_menuLirvoZuMorsk);
-    }
-
-    set_label(m_menuGrundeinstellungen, _("Grundeinstellungen..."));
-    set_label(m_menuBeenden, _("Beenden"));
-    set_label(m_menuTexteUebersetzen, uebersetzt("Texte übersetzen..."));
-    set_label(m_menuManual, wxString::Format("%s\tF1", _("Manual")));
-    set_label(m_menuInfo, wxString::Format("%s", uebersetzt("Info über HV-Vazarizi...")));
-}
-
 void Hauptfenster_mein::bind_Commands()
 {
     using H = Hauptfenster_mein;
-    for (const Befehl_Zeile& zeile : get_Befehle()) {
-        if (zeile.handler)
-            Bind(wxEVT_MENU, &H::on_Befehl, this, zeile.id);
-        if (zeile.regel >= 0)
-            Bind(wxEVT_UPDATE_UI, &H::on_update_Befehl, this, zeile.id);
+    for (const Aktion& a : Aktion::alle()) {
+        if (a.ausfuehren)
+            Bind(wxEVT_MENU, &H::on_Befehl, this, a.id);
+        if (a.regel >= 0)
+            Bind(wxEVT_UPDATE_UI, &H::on_update_Befehl, this, a.id);
     }
     Bind(wxEVT_MENU, &H::open_recent_Projekt, this, wxID_FILE1, wxID_FILE9);
     Bind(wxEVT_CLOSE_WINDOW, &H::on_close, this);
@@ -281,9 +200,9 @@ void Hauptfenster_mein::bind_Commands()
 
 void Hauptfenster_mein::on_Befehl(wxCommandEvent& event)
 {
-    const Befehl_Zeile* zeile = find_Befehl(event.GetId());
-    if (zeile && zeile->handler)
-        zeile->handler(*this, event);
+    const Aktion* a = Aktion::zu_id(event.GetId());
+    if (a && a->ausfuehren)
+        a->ausfuehren(*this, event);
     else
         event.Skip();
 }
@@ -294,27 +213,27 @@ void Hauptfenster_mein::setze_Befehle(bool an, std::initializer_list<Freigabe> m
     auto enthalten = [](std::initializer_list<Freigabe> liste, Freigabe f) {
         return std::find(liste.begin(), liste.end(), f) != liste.end();
     };
-    for (const Befehl_Zeile& zeile : get_Befehle()) {
-        if (enthalten(menue, zeile.menue))
-            if (wxMenuItem* item = m_menubar->FindItem(zeile.id))
+    for (const Aktion& a : Aktion::alle()) {
+        if (enthalten(menue, a.menuefreigabe))
+            if (wxMenuItem* item = m_menubar->FindItem(a.id))
                 item->Enable(an);
-        if (enthalten(werkzeug, zeile.werkzeug) && m_toolBar->FindById(zeile.id))
-            m_toolBar->EnableTool(zeile.id, an);
+        if (enthalten(werkzeug, a.werkzeugfreigabe) && m_toolBar->FindById(a.id))
+            m_toolBar->EnableTool(a.id, an);
     }
 }
 
 void Hauptfenster_mein::sperre_Befehle_ohne_Handler()
 {
-    for (const Befehl_Zeile& zeile : get_Befehle()) {
-        bool sperren = !zeile.hat_Handler();
-        wxMenuItem* item = m_menubar->FindItem(zeile.id);
-        if (zeile.art == Befehlsart::UNTERMENUE) {
+    for (const Aktion& a : Aktion::alle()) {
+        bool sperren = !a.hat_Handler();
+        wxMenuItem* item = m_menubar->FindItem(a.id);
+        if (a.art == Befehlsart::UNTERMENUE) {
             // A submenu stays while one of its items reaches a handler.
             sperren = true;
             if (item && item->GetSubMenu())
                 for (wxMenuItem* unter : item->GetSubMenu()->GetMenuItems()) {
-                    const Befehl_Zeile* z = find_Befehl(unter->GetId());
-                    if (z && z->hat_Handler())
+                    const Aktion* u = Aktion::zu_id(unter->GetId());
+                    if (u && u->hat_Handler())
                         sperren = false;
                 }
         }
@@ -322,27 +241,9 @@ void Hauptfenster_mein::sperre_Befehle_ohne_Handler()
             continue;
         if (item)
             item->Enable(false);
-        if (m_toolBar->FindById(zeile.id))
-            m_toolBar->EnableTool(zeile.id, false);
+        if (m_toolBar->FindById(a.id))
+            m_toolBar->EnableTool(a.id, false);
     }
-}
-
-void Hauptfenster_mein::check_Sprache()
-{
-    const wxString lang = Registry().read_string("lang");
-    const struct {
-        const char* code;
-        wxMenuItem* item;
-    } sprachen[] = {{"en", m_menuEnglish},   {"fr", m_menuFrancais}, {"it", m_menuItaliano},
-                    {"es", m_menuEspanol},   {"nl", m_menuNederlands}, {"cs", m_menuCesky},
-                    {"hu", m_menuMagyar},    {"ro", m_menuRomana}};
-    wxMenuItem* gewaehlt = m_menuDeutsch;
-    for (const auto& s : sprachen)
-        if (lang == s.code)
-            gewaehlt = s.item;
-    for (wxMenuItem* item : {m_menuDeutsch, m_menuEnglish, m_menuFrancais, m_menuItaliano, m_menuEspanol,
-                             m_menuNederlands, m_menuCesky, m_menuMagyar, m_menuRomana})
-        item->Check(item == gewaehlt);
 }
 
 void Hauptfenster_mein::show_Seite(wxWindow* fenster)

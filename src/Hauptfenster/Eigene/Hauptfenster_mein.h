@@ -1,7 +1,7 @@
 #pragma once
 // The designer's main window.
 #include "Hauptfenster/Generiert/Hauptfenster_Vazarizi.h"
-#include "Hauptfenster/Eigene/Befehle.h"
+#include "Hauptfenster/Eigene/Aktion.h"
 #include "registry/Fensterposition.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Anzeigeseite/Seitenumgebung.h"
@@ -257,22 +257,20 @@ private:
     void apply_Zoom(double faktor);
     void fit_Canvas();
     void set_Zoomtext(int wert);
-    void set_Menu_Labels();
-    // Binds every command of the command table (Befehle.h) to on_Befehl and
-    // every command with an update-UI rule to on_update_Befehl, and the other
-    // events of the window.
+    // Binds every action with a handler (Aktion.h) to on_Befehl and every
+    // action with an update-UI rule to on_update_Befehl, and the other events
+    // of the window.
     void bind_Commands();
-    // A command of the table: runs its row's handler.
+    // A command of the actions: runs its action's handler.
     void on_Befehl(wxCommandEvent& event);
-    // The update-UI pass over the table: applies the rule of the event's row.
+    // The update-UI pass over the actions: applies the rule of the event's action.
     void on_update_Befehl(wxUpdateUIEvent& event);
-    // Enables or disables the menu items whose row's menu rule, and the tools
-    // whose row's tool rule, is one of the given ones.
+    // Enables or disables the menu items whose action's menu rule, and the
+    // tools whose action's tool rule, is one of the given ones.
     void setze_Befehle(bool an, std::initializer_list<Freigabe> menue, std::initializer_list<Freigabe> werkzeug);
-    // Disables the commands of the table that have no handler yet (and the
+    // Disables the actions that have no handler yet (and the
     // submenus none of whose items has one): every path that enables commands ends here.
     void sperre_Befehle_ohne_Handler();
-    void check_Sprache();
     // The align, centre and distribute tools: one list operation with its mode,
     // filed as one undo step when it moved anything.
     void ordne_Gruppe(bool (Objektliste::*operation)(int), int modus);

@@ -13,6 +13,7 @@
 #include "Uebersetzungsspeicher/UebersSpeicherDlg.h"
 #include "Basis/Meldungsbox.h"
 #include "Verwaltung/Projekt.h"
+#include "Verwaltung/Projektdialoge.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenkonvertierung.h"
 #include "Verwaltung/Seitenverwaltung.h"
@@ -45,23 +46,28 @@ Neues_Projekt_Dialog& neues_Projekt_Dialog()
     return dialog;
 }
 
+// The languages of the menu "Sprache": each row defines its item's action
+// (id, the name it shows in every language, its help) and what choosing it
+// does (the setting's code, the message number and the label it takes then).
 struct Sprache
 {
     int id;
     const char* code;
     const char* nummer;
     const char* label;
+    const char* name;   // UTF-8
+    const char* hilfe;  // translated where shown
 };
 const Sprache sprachen[] = {
-    {Befehl::SPRACHE_DEUTSCH, "de", "1.011", "Deutsch (Program neu starten!!!)"},
-    {Befehl::SPRACHE_ENGLISH, "en", "1.012", "English (restart application!!!)"},
-    {Befehl::SPRACHE_FRANCAIS, "fr", "1.013", "French (restart application!!!)"},
-    {Befehl::SPRACHE_ITALIANO, "it", "1.014", "Italian (restart application!!!)"},
-    {Befehl::SPRACHE_ESPANOL, "es", "1.015", "Spanish (restart application!!!)"},
-    {Befehl::SPRACHE_NEDERLANDS, "nl", "1.016", "Dutch (restart application!!!)"},
-    {Befehl::SPRACHE_CESKY, "cs", "1.017", "Czech (restart application!!!)"},
-    {Befehl::SPRACHE_MAGYAR, "hu", "1.070", "Hungarian (restart application!!!)"},
-    {Befehl::SPRACHE_ROMANA, "ro", "1.072", "Romanian (restart application!!!)"},
+    {1011, "de", "1.011", "Deutsch (Program neu starten!!!)", "Deutsch", wxTRANSLATE("German")},
+    {1012, "en", "1.012", "English (restart application!!!)", "English", wxTRANSLATE("English")},
+    {1013, "fr", "1.013", "French (restart application!!!)", "Français", wxTRANSLATE("French")},
+    {1014, "it", "1.014", "Italian (restart application!!!)", "Italiano", wxTRANSLATE("Italian")},
+    {1015, "es", "1.015", "Spanish (restart application!!!)", "Español", wxTRANSLATE("Spanish")},
+    {1016, "nl", "1.016", "Dutch (restart application!!!)", "Nederlands", wxTRANSLATE("Dutch")},
+    {1017, "cs", "1.017", "Czech (restart application!!!)", "Čeština", wxTRANSLATE("Czech")},
+    {1018, "hu", "1.070", "Hungarian (restart application!!!)", "Magyar", wxTRANSLATE("Hungarian")},
+    {1019, "ro", "1.072", "Romanian (restart application!!!)", "Română", wxTRANSLATE("Romanian")},
 };
 
 // The project's file name: folder ordner/name, name name (no extension).
@@ -140,10 +146,7 @@ void Hauptfenster_mein::on_quit(wxCommandEvent&)
 
 wxMenuItem* Hauptfenster_mein::get_Sprachitem(int id)
 {
-    wxMenuItem* items[] = {m_menuDeutsch, m_menuEnglish, m_menuFrancais, m_menuItaliano, m_menuEspanol,
-                           m_menuNederlands, m_menuCesky, m_menuMagyar, m_menuRomana};
-    return id >= Befehl::SPRACHE_DEUTSCH && id <= Befehl::SPRACHE_ROMANA ? items[id - Befehl::SPRACHE_DEUTSCH]
-                                                                        : nullptr;
+    return m_menuSprache ? m_menuSprache->FindChildItem(id) : nullptr;
 }
 
 void Hauptfenster_mein::on_Sprache(wxCommandEvent& event)
@@ -337,7 +340,7 @@ void zeige_Info(H& fenster, wxCommandEvent&)
 void bearbeite_Meldungen(H& fenster, wxCommandEvent&)
 {
     if (Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt())
-        p->edit_Meldungen(&fenster);
+        zeige_Meldungseditor(*p, &fenster);
 }
 
 // The translation memory's dialog, shown only when the memory could be loaded.
@@ -355,32 +358,110 @@ void bearbeite_Grundeinstellungen(H&, wxCommandEvent&)
     edit_Grundeinstellungen([](MyGrundeinstellungen& dlg) { return dlg.ShowModal(); });
 }
 
-const Befehl_Eintrag anwendungsbefehle[] = {
-    {Befehl::NEUES_PROJEKT, &Befehl_Methode<&H::on_new_Projekt>, Freigabe::IMMER, Freigabe::IMMER},
-    {Befehl::PROJEKT_LADEN, &Befehl_Methode<&H::on_open_Projekt>, Freigabe::IMMER, Freigabe::IMMER},
-    {Befehl::PROJEKT_SPEICHERN, &Befehl_Methode<&H::on_save_Projekt>, Freigabe::PROJEKT, Freigabe::PROJEKT},
-    {Befehl::SPEICHERN_UNTER, &Befehl_Methode<&H::on_save_as>, Freigabe::PROJEKT, Freigabe::KEINE},
-    {Befehl::KONVERTIEREN, nullptr, Freigabe::PROJEKT, Freigabe::KEINE, -1, Befehlsart::UNTERMENUE},
-    {Befehl::MORSK_ZU_PONTOR, &Befehl_Methode<&H::on_convert_Seiten>, Freigabe::PROJEKT, Freigabe::KEINE},
-    {Befehl::MORSK_ZU_LIRVO, &Befehl_Methode<&H::on_convert_Seiten>, Freigabe::PROJEKT, Freigabe::KEINE},
-    {Befehl::LIRVO_ZU_PONTOR, &Befehl_Methode<&H::on_convert_Seiten>, Freigabe::PROJEKT, Freigabe::KEINE},
-    {Befehl::LIRVO_ZU_MORSK, &Befehl_Methode<&H::on_convert_Seiten>, Freigabe::PROJEKT, Freigabe::KEINE},
-    {Befehl::PONTOR_ZU_MORSK, &Befehl_Methode<&H::on_convert_Seiten>, Freigabe::PROJEKT, Freigabe::KEINE},
-    {Befehl::PONTOR_ZU_LIRVO, &Befehl_Methode<&H::on_convert_Seiten>, Freigabe::PROJEKT, Freigabe::KEINE},
-    {Befehl::MELDUNGEN, &bearbeite_Meldungen, Freigabe::PROJEKT, Freigabe::KEINE},
-    {Befehl::GRUNDEINSTELLUNGEN, &bearbeite_Grundeinstellungen, Freigabe::IMMER, Freigabe::KEINE},
-    {Befehl::TEXTE_UEBERSETZEN, &uebersetze_Texte, Freigabe::IMMER, Freigabe::KEINE},
-    {Befehl::BEENDEN, &Befehl_Methode<&H::on_quit>, Freigabe::IMMER, Freigabe::KEINE},
-    {Befehl::MANUAL, &zeige_Manual, Freigabe::IMMER, Freigabe::KEINE},
-    {Befehl::INFO, &zeige_Info, Freigabe::IMMER, Freigabe::KEINE},
-    {Befehl::SPRACHE_DEUTSCH, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
-    {Befehl::SPRACHE_ENGLISH, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
-    {Befehl::SPRACHE_FRANCAIS, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
-    {Befehl::SPRACHE_ITALIANO, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
-    {Befehl::SPRACHE_ESPANOL, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
-    {Befehl::SPRACHE_NEDERLANDS, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
-    {Befehl::SPRACHE_CESKY, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
-    {Befehl::SPRACHE_MAGYAR, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
-    {Befehl::SPRACHE_ROMANA, &Befehl_Methode<&H::on_Sprache>, Freigabe::IMMER, Freigabe::KEINE},
+// The item of the stored language is ticked; German's when "lang" names none
+// of the others.
+bool ist_gewaehlt(const Aktion& sprache)
+{
+    const wxString lang = Registry().read_string("lang");
+    const Sprache* gewaehlt = &sprachen[0];
+    for (const Sprache& s : sprachen)
+        if (lang == s.code)
+            gewaehlt = &s;
+    return gewaehlt->id == sprache.id;
+}
+
+const Aktion_Eintrag anwendungsbefehle[] = {
+    Aktion_Eintrag(Aktion("projekt.neu", 1020)
+                       .text(wxTRANSLATE("Neues Projekt..."))
+                       .taste("Ctrl-P")
+                       .bild("tool_new")
+                       .frei(Freigabe::IMMER, Freigabe::IMMER)
+                       .handler(&Befehl_Methode<&H::on_new_Projekt>)),
+    Aktion_Eintrag(Aktion("projekt.laden", 1021)
+                       .text(wxTRANSLATE("Projekt laden..."))
+                       .taste("Ctrl-O")
+                       .bild("tool_open")
+                       .frei(Freigabe::IMMER, Freigabe::IMMER)
+                       .handler(&Befehl_Methode<&H::on_open_Projekt>)),
+    Aktion_Eintrag(Aktion("projekt.speichern", 1022)
+                       .text(wxTRANSLATE("Projekt speichern"))
+                       .taste("Ctrl-S")
+                       .bild("tool_save")
+                       .frei(Freigabe::PROJEKT, Freigabe::PROJEKT)
+                       .handler(&Befehl_Methode<&H::on_save_Projekt>)),
+    Aktion_Eintrag(Aktion("projekt.speichern_unter", 1045)
+                       .text(wxTRANSLATE("Projekt speichern unter..."))
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .handler(&Befehl_Methode<&H::on_save_as>)),
+    Aktion_Eintrag(Aktion("konvertieren", 1051)
+                       .text(wxTRANSLATE("Konvertieren"))
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .als(Befehlsart::UNTERMENUE)),
+    // Four conversions are offered only with the setting "CCETE".
+    Aktion_Eintrag(Aktion("konvertieren.morsk_pontor", 1005)
+                       .text(wxTRANSLATE("Funktionsübersicht Morsk zu Online-Schema Pontor ..."))
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .handler(&Befehl_Methode<&H::on_convert_Seiten>)),
+    Aktion_Eintrag(Aktion("konvertieren.morsk_lirvo", 1006)
+                       .text(wxTRANSLATE("Funktionsübersicht Morsk zu Lirvo ..."))
+                       .nur_mit("CCETE")
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .handler(&Befehl_Methode<&H::on_convert_Seiten>)),
+    Aktion_Eintrag(Aktion("konvertieren.lirvo_pontor", 1007)
+                       .text(wxTRANSLATE("Lirvo zu Online-Schema Pontor ..."))
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .handler(&Befehl_Methode<&H::on_convert_Seiten>)),
+    Aktion_Eintrag(Aktion("konvertieren.lirvo_morsk", 1008)
+                       .text(wxTRANSLATE("Lirvo zu Funktionsübersicht Morsk ..."))
+                       .nur_mit("CCETE")
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .handler(&Befehl_Methode<&H::on_convert_Seiten>)),
+    Aktion_Eintrag(Aktion("konvertieren.pontor_morsk", 1009)
+                       .text(wxTRANSLATE("Online-Schema Pontor zu Funktionsübersicht Morsk ..."))
+                       .nur_mit("CCETE")
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .handler(&Befehl_Methode<&H::on_convert_Seiten>)),
+    Aktion_Eintrag(Aktion("konvertieren.pontor_lirvo", 1010)
+                       .text(wxTRANSLATE("Online-Schema Pontor zu Lirvo ..."))
+                       .nur_mit("CCETE")
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .handler(&Befehl_Methode<&H::on_convert_Seiten>)),
+    Aktion_Eintrag(Aktion("projekt.meldungen", 1048)
+                       .text(wxTRANSLATE("Meldungen erstellen/bearbeiten"))
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .handler(&bearbeite_Meldungen)),
+    Aktion_Eintrag(Aktion("grundeinstellungen", 1052)
+                       .text(wxTRANSLATE("Grundeinstellungen..."))
+                       .frei(Freigabe::IMMER, Freigabe::KEINE)
+                       .handler(&bearbeite_Grundeinstellungen)),
+    Aktion_Eintrag(Aktion("texte.uebersetzen", 1054)
+                       .text(wxTRANSLATE("Texte übersetzen..."))
+                       .frei(Freigabe::IMMER, Freigabe::KEINE)
+                       .handler(&uebersetze_Texte)),
+    Aktion_Eintrag(Aktion("beenden", 1053)
+                       .text(wxTRANSLATE("Beenden"))
+                       .frei(Freigabe::IMMER, Freigabe::KEINE)
+                       .handler(&Befehl_Methode<&H::on_quit>)),
+    Aktion_Eintrag(Aktion("hilfe.manual", 1055)
+                       .text(wxTRANSLATE("Manual"))
+                       .taste("F1")
+                       .frei(Freigabe::IMMER, Freigabe::KEINE)
+                       .handler(&zeige_Manual)),
+    Aktion_Eintrag(Aktion("hilfe.info", 1056)
+                       .text(wxTRANSLATE("Info über HV-Vazarizi..."))
+                       .frei(Freigabe::IMMER, Freigabe::KEINE)
+                       .handler(&zeige_Info)),
+    Aktion_Eintrag(Aktion("sprache", wxID_ANY).text(wxTRANSLATE("Sprache")).als(Befehlsart::UNTERMENUE)),
 };
+// The languages' items, from their table; their names stand in every language
+// as they are.
+const Aktion_Quelle_Eintrag sprachbefehle([](std::vector<Aktion>& aktionen) {
+    for (const Sprache& s : sprachen)
+        aktionen.push_back(Aktion(std::string("sprache.") + s.code, s.id)
+                               .text(Aktionstext::unuebersetzt(s.name))
+                               .hilfe(s.hilfe)
+                               .haken(&ist_gewaehlt)
+                               .frei(Freigabe::IMMER, Freigabe::KEINE)
+                               .handler(&Befehl_Methode<&H::on_Sprache>));
+});
 }

@@ -9,14 +9,16 @@
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektliste.h"
 #include "Verwaltung/Projekt.h"
+#include "Verwaltung/Projektdialoge.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "registry/Registry.h"
 #include <wx/utils.h>
 
 namespace {
-constexpr int WERKZEUG_FORMAT = Befehl::FORMAT_UEBERTRAGEN;
-constexpr int WERKZEUG_RASTER = Befehl::RASTER;
+// The ids of the two actions defined below whose tools this file also reads.
+constexpr int WERKZEUG_FORMAT = 1034;
+constexpr int WERKZEUG_RASTER = 1035;
 constexpr int MENUE_EINFUEGEN = 1;
 }
 
@@ -129,7 +131,7 @@ void Hauptfenster_mein::on_paste_Vorlage(wxCommandEvent&)
 {
     stop_Format_Uebertragung();
     Projekt* p = projekte->get_current_Projekt();
-    if (!p || !p->paste_Vorlage(this))
+    if (!p || !p->paste_Vorlage(this, Vorlagenfragen_mit_Dialogen(this)))
         return;
     update_Ansicht();
     show_Tree();
@@ -234,33 +236,111 @@ void Hauptfenster_mein::on_context_Seitenliste(wxContextMenuEvent& event)
 namespace {
 using H = Hauptfenster_mein;
 using namespace Befehlszustaende;
-const Befehl_Eintrag bearbeitungsbefehle[] = {
-    {Befehl::UNDO, &Befehl_Methode<&H::on_Undo>, Freigabe::KEINE, Freigabe::IMMER, UNDO},
-    {Befehl::REDO, &Befehl_Methode<&H::on_Redo>, Freigabe::KEINE, Freigabe::IMMER, REDO},
-    {Befehl::SEITE_KOPIEREN, &Befehl_Methode<&H::on_copy_Seiten>, Freigabe::KEINE, Freigabe::SEITE},
-    {Befehl::FORMAT_UEBERTRAGEN, &Befehl_Methode<&H::on_Format_uebertragen>, Freigabe::KEINE, Freigabe::SEITE},
-    {Befehl::RASTER, &Befehl_Methode<&H::on_Raster>, Freigabe::KEINE, Freigabe::IMMER, RASTER},
+const Aktion_Eintrag bearbeitungsbefehle[] = {
+    Aktion_Eintrag(Aktion("bearbeiten.undo", wxID_UNDO)
+                       .tipp(wxTRANSLATE("Rückgängig"))
+                       .bild("tool_undo")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(UNDO)
+                       .handler(&Befehl_Methode<&H::on_Undo>)),
+    Aktion_Eintrag(Aktion("bearbeiten.redo", wxID_REDO)
+                       .tipp(wxTRANSLATE("Wiederherstellen"))
+                       .bild("tool_redo")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(REDO)
+                       .handler(&Befehl_Methode<&H::on_Redo>)),
+    Aktion_Eintrag(Aktion("seite.kopieren", 1028)
+                       .tipp(wxTRANSLATE("Seite kopieren"))
+                       .bild("tool_copy")
+                       .frei(Freigabe::KEINE, Freigabe::SEITE)
+                       .handler(&Befehl_Methode<&H::on_copy_Seiten>)),
+    Aktion_Eintrag(Aktion("format.uebertragen", WERKZEUG_FORMAT)
+                       .tipp(wxTRANSLATE("Format übertragen (Doppelklick für mehrfaches Übertragen)"))
+                       .bild("tool_transfer_formatting")
+                       .haken()
+                       .frei(Freigabe::KEINE, Freigabe::SEITE)
+                       .handler(&Befehl_Methode<&H::on_Format_uebertragen>)),
+    Aktion_Eintrag(Aktion("raster", WERKZEUG_RASTER)
+                       .tipp(wxTRANSLATE("Gitterraster EIN oder AUS schalten"))
+                       .werkzeugtext(wxTRANSLATE("Raster"))
+                       .bild("tool_grid")
+                       .haken()
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(RASTER)
+                       .handler(&Befehl_Methode<&H::on_Raster>)),
     // Read where objects are picked (Seitenumgebung::ALLE_SELEKTIERBAR).
-    {Befehl::SELEKTIERBAR, nullptr, Freigabe::KEINE, Freigabe::SEITE, SELECTABLE, Befehlsart::SCHALTER},
-    {Befehl::ALIGN_LEFT, &Befehl_Methode<&H::on_align_left>, Freigabe::KEINE, Freigabe::IMMER, ALIGN_LEFT},
-    {Befehl::ALIGN_RIGHT, &Befehl_Methode<&H::on_align_right>, Freigabe::KEINE, Freigabe::IMMER, ALIGN_RIGHT},
-    {Befehl::ALIGN_BOTTOM, &Befehl_Methode<&H::on_align_bottom>, Freigabe::KEINE, Freigabe::IMMER, ALIGN_BOTTOM},
-    {Befehl::ALIGN_TOP, &Befehl_Methode<&H::on_align_top>, Freigabe::KEINE, Freigabe::IMMER, ALIGN_TOP},
-    {Befehl::CENTER_VERTICAL, &Befehl_Methode<&H::on_center_vertical>, Freigabe::KEINE, Freigabe::IMMER,
-     CENTER_VERTICAL},
-    {Befehl::CENTER_HORIZONTAL, &Befehl_Methode<&H::on_center_horizontal>, Freigabe::KEINE, Freigabe::IMMER,
-     CENTER_HORIZONTAL},
-    {Befehl::DISTRIBUTE_VERTICAL, &Befehl_Methode<&H::on_distribute_vertical>, Freigabe::KEINE, Freigabe::IMMER,
-     DISTRIBUTE_VERTICAL},
-    {Befehl::DISTRIBUTE_HORIZONTAL, &Befehl_Methode<&H::on_distribute_horizontal>, Freigabe::KEINE,
-     Freigabe::IMMER, DISTRIBUTE_HORIZONTAL},
+    Aktion_Eintrag(Aktion("selektierbar", 1036)
+                       .tipp(wxTRANSLATE("Alle Objekte selektierbar"))
+                       .bild("tool_selectable")
+                       .haken()
+                       .frei(Freigabe::KEINE, Freigabe::SEITE)
+                       .zustand(SELECTABLE)
+                       .als(Befehlsart::SCHALTER)),
+    Aktion_Eintrag(Aktion("ausrichten.links", 1037)
+                       .tipp(wxTRANSLATE("Markierte Objekte am linken Rand ausrichten"))
+                       .bild("tool_align_left")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(ALIGN_LEFT)
+                       .handler(&Befehl_Methode<&H::on_align_left>)),
+    Aktion_Eintrag(Aktion("ausrichten.rechts", 1038)
+                       .tipp(wxTRANSLATE("Markierte Objekte am rechten Rand ausrichten"))
+                       .bild("tool_align_right")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(ALIGN_RIGHT)
+                       .handler(&Befehl_Methode<&H::on_align_right>)),
+    Aktion_Eintrag(Aktion("ausrichten.unten", 1039)
+                       .tipp(wxTRANSLATE("Markierte Objekte am unteren Rand ausrichten"))
+                       .bild("tool_align_bottom")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(ALIGN_BOTTOM)
+                       .handler(&Befehl_Methode<&H::on_align_bottom>)),
+    Aktion_Eintrag(Aktion("ausrichten.oben", 1040)
+                       .tipp(wxTRANSLATE("Markierte Objekte am oberen Rand ausrichten"))
+                       .bild("tool_align_top")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(ALIGN_TOP)
+                       .handler(&Befehl_Methode<&H::on_align_top>)),
+    Aktion_Eintrag(Aktion("zentrieren.vertikal", 1041)
+                       .tipp(wxTRANSLATE("Markierte Objekte vertikal zentrieren"))
+                       .bild("tool_center_vertical")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(CENTER_VERTICAL)
+                       .handler(&Befehl_Methode<&H::on_center_vertical>)),
+    Aktion_Eintrag(Aktion("zentrieren.horizontal", 1042)
+                       .tipp(wxTRANSLATE("Markierte Objekte horizontal zentrieren"))
+                       .bild("tool_center_horizontal")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(CENTER_HORIZONTAL)
+                       .handler(&Befehl_Methode<&H::on_center_horizontal>)),
+    // Distributing has its handlers and pictures but no tool yet.
+    Aktion_Eintrag(Aktion("verteilen.vertikal", 1043)
+                       .bild("tool_distribute_vertical")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(DISTRIBUTE_VERTICAL)
+                       .handler(&Befehl_Methode<&H::on_distribute_vertical>)),
+    Aktion_Eintrag(Aktion("verteilen.horizontal", 1044)
+                       .bild("tool_distribute_horizontal")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(DISTRIBUTE_HORIZONTAL)
+                       .handler(&Befehl_Methode<&H::on_distribute_horizontal>)),
     // Page templates: editing has a (still empty) handler and stays off the
     // tool bar until its dialog exists.
-    {Befehl::VORLAGE_SPEICHERN, &Befehl_Methode<&H::on_save_Vorlage>, Freigabe::KEINE, Freigabe::IMMER,
-     VORLAGE_SPEICHERN},
-    {Befehl::VORLAGE_BEARBEITEN, &Befehl_Methode<&H::on_edit_Vorlage>, Freigabe::KEINE, Freigabe::IMMER,
-     VORLAGE_BEARBEITEN},
-    {Befehl::VORLAGE_EINFUEGEN, &Befehl_Methode<&H::on_paste_Vorlage>, Freigabe::KEINE, Freigabe::IMMER,
-     VORLAGE_EINFUEGEN},
+    Aktion_Eintrag(Aktion("vorlage.speichern", 1031)
+                       .tipp(wxTRANSLATE("Neue Vorlage speichern"))
+                       .bild("tool_template_save")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(VORLAGE_SPEICHERN)
+                       .handler(&Befehl_Methode<&H::on_save_Vorlage>)),
+    Aktion_Eintrag(Aktion("vorlage.bearbeiten", 1032)
+                       .bild("tool_template_edit")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(VORLAGE_BEARBEITEN)
+                       .handler(&Befehl_Methode<&H::on_edit_Vorlage>)),
+    Aktion_Eintrag(Aktion("vorlage.einfuegen", 1033)
+                       .tipp(wxTRANSLATE("Vorlage einfügen"))
+                       .bild("tool_template_paste")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(VORLAGE_EINFUEGEN)
+                       .handler(&Befehl_Methode<&H::on_paste_Vorlage>)),
 };
 }

@@ -82,16 +82,33 @@ void Hauptfenster_mein::run_export(int befehl)
 // the menu items are offered with every open project.
 namespace {
 using H = Hauptfenster_mein;
-const Befehl_Eintrag exportbefehle[] = {
-    {Befehl::EXPORTIEREN, nullptr, Freigabe::EXPORT, Freigabe::KEINE, -1, Befehlsart::UNTERMENUE},
-    {Befehl::EXPORT_ALLE, &Befehl_Methode<&H::on_export>, Freigabe::EXPORT, Freigabe::EXPORT},
+const Aktion_Eintrag exportbefehle[] = {
+    Aktion_Eintrag(Aktion("export", 1050)
+                       .text(wxTRANSLATE("Exportieren"))
+                       .frei(Freigabe::EXPORT, Freigabe::KEINE)
+                       .als(Befehlsart::UNTERMENUE)),
+    Aktion_Eintrag(Aktion("export.alle", Familie::EXPORT_ALLE)
+                       .text(wxTRANSLATE("alle Geräte"))
+                       .tipp({{wxTRANSLATE("Exportieren"), wxTRANSLATE("alle Geräte")}})
+                       .bild("tool_export")
+                       .frei(Freigabe::EXPORT, Freigabe::EXPORT)
+                       .handler(&Befehl_Methode<&H::on_export>)),
 };
 // Each family's own export commands, from the family table; a command without
-// a tool picture is offered in the menu only.
-const Befehl_Quelle_Eintrag familienexporte([](std::vector<Befehl_Zeile>& zeilen) {
+// a tool picture is offered in the menu only, one with a setting only while the
+// setting is "1".
+const Aktion_Quelle_Eintrag familienexporte([](std::vector<Aktion>& aktionen) {
     for (const Familie* f : Familie::alle())
-        for (const Exportbefehl& b : f->export_befehle)
-            zeilen.push_back({b.id, &Befehl_Methode<&H::on_export>, Freigabe::EXPORT,
-                              b.werkzeugbild ? Freigabe::EXPORT : Freigabe::KEINE, -1, Befehlsart::BEFEHL});
+        for (const Exportbefehl& b : f->export_befehle) {
+            std::vector<const char*> tipp = {wxTRANSLATE("Exportieren")};
+            tipp.insert(tipp.end(), b.menuetext.begin(), b.menuetext.end());
+            aktionen.push_back(Aktion("export." + std::to_string(b.id), b.id)
+                                   .text(Aktionstext(b.menuetext))
+                                   .tipp(Aktionstext(tipp))
+                                   .bild(b.werkzeugbild)
+                                   .nur_mit(b.einstellung)
+                                   .frei(Freigabe::EXPORT, b.werkzeugbild ? Freigabe::EXPORT : Freigabe::KEINE)
+                                   .handler(&Befehl_Methode<&H::on_export>));
+        }
 });
 }

@@ -18,6 +18,8 @@
 #include <memory>
 
 namespace {
+// The id of the validation action defined below, whose tool is a switch.
+constexpr int WERKZEUG_PRUEFEN = 1026;
 
 // The tree panel's tree does not redraw while the function data change; it
 // thaws on every path.
@@ -61,12 +63,12 @@ void Hauptfenster_mein::check_veraltete_Objekte()
     wxArrayString namen;
     projekte->CheckObjects(-1, &indizes, &namen, true);
     if (indizes.empty()) {
-        m_toolBar->ToggleTool(Befehl::PRUEFEN, false);
+        m_toolBar->ToggleTool(WERKZEUG_PRUEFEN, false);
         zeige_Meldung(uebersetzt("Alle Objekte befinden sich in den aktuell geladenen Funktionsdaten."),
                       Meldungstitel("2.043"), wxOK, this);
         return;
     }
-    m_toolBar->ToggleTool(Befehl::PRUEFEN, true);
+    m_toolBar->ToggleTool(WERKZEUG_PRUEFEN, true);
     zeige_Meldung(wxString::Format(uebersetzt("Auf folgenden Seiten befinden sich Objekte, welche veraltet oder in "
                                               "den aktuell geladenen Funktionsdaten nicht enthalten sind:\n\n%s\n\n"
                                               "Betroffene Seiten und ungültige Objekte werden gekennzeichnet!"),
@@ -93,7 +95,7 @@ void Hauptfenster_mein::on_load_dat(wxCommandEvent& event)
 
 void Hauptfenster_mein::on_validate(wxCommandEvent&)
 {
-    if (m_toolBar->GetToolState(Befehl::PRUEFEN))
+    if (m_toolBar->GetToolState(WERKZEUG_PRUEFEN))
         check_veraltete_Objekte();
     else
         reset_Gueltigkeit();
@@ -199,10 +201,28 @@ void Hauptfenster_mein::on_exchange_dat(wxCommandEvent& event)
 
 namespace {
 using H = Hauptfenster_mein;
-const Befehl_Eintrag funktionsdatenbefehle[] = {
-    {Befehl::DAT_LADEN, &Befehl_Methode<&H::on_load_dat>, Freigabe::PROJEKT, Freigabe::SEITE},
-    {Befehl::DAT_AUSTAUSCHEN, &Befehl_Methode<&H::on_exchange_dat>, Freigabe::DAT_AUSTAUSCH, Freigabe::DAT_AUSTAUSCH},
-    {Befehl::PRUEFEN, &Befehl_Methode<&H::on_validate>, Freigabe::KEINE, Freigabe::SEITE},
-    {Befehl::VERALTETE_OBJEKTE, &Befehl_Methode<&H::update_veraltete_Objekte>, Freigabe::PROJEKT, Freigabe::KEINE},
+const Aktion_Eintrag funktionsdatenbefehle[] = {
+    Aktion_Eintrag(Aktion("dat.laden", 1024)
+                       .text(wxTRANSLATE("Funktionsdaten laden..."))
+                       .taste("Ctrl-D")
+                       .bild("tool_dat_load")
+                       .tipp(wxTRANSLATE(".dat File laden..."))
+                       .frei(Freigabe::PROJEKT, Freigabe::SEITE)
+                       .handler(&Befehl_Methode<&H::on_load_dat>)),
+    Aktion_Eintrag(Aktion("dat.austauschen", 1025)
+                       .text({{wxTRANSLATE("Funktionsdaten austauschen")}, "..."})
+                       .bild("tool_dat_exchange")
+                       .frei(Freigabe::DAT_AUSTAUSCH, Freigabe::DAT_AUSTAUSCH)
+                       .handler(&Befehl_Methode<&H::on_exchange_dat>)),
+    Aktion_Eintrag(Aktion("dat.pruefen", WERKZEUG_PRUEFEN)
+                       .tipp(wxTRANSLATE("Überprüfen, ob Objekte in aktuell geladenen Funktionsdaten vorhanden"))
+                       .bild("tool_validate")
+                       .haken()
+                       .frei(Freigabe::KEINE, Freigabe::SEITE)
+                       .handler(&Befehl_Methode<&H::on_validate>)),
+    Aktion_Eintrag(Aktion("objekte.veraltet", 1049)
+                       .text(wxTRANSLATE("Veraltete Objekte aktualisieren"))
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .handler(&Befehl_Methode<&H::update_veraltete_Objekte>)),
 };
 }

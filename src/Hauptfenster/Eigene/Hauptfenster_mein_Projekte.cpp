@@ -13,6 +13,7 @@
 #include "Basis/Meldungsbox.h"
 #include "Dialoge/Projekteinstellungen_mein.h"
 #include "Verwaltung/Projekt.h"
+#include "Verwaltung/Projektdialoge.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/TreeVerwaltung.h"
@@ -80,8 +81,8 @@ void Hauptfenster_mein::update_Ansicht()
         sv->update_export_tools();
     Anzeigeseite* seite = sv ? sv->get_Seite(i) : nullptr;
     if (const Familie* f = familie_von(seite); f && !f->seitenablage)
-        for (int id : {Befehl::SEITE_KOPIEREN, Befehl::SEITE_EINFUEGEN, Befehl::HINTERGRUND})
-            m_toolBar->EnableTool(id, false);
+        for (const char* aktion : {"seite.kopieren", "seite.einfuegen", "seite.hintergrund"})
+            m_toolBar->EnableTool(Aktion::id_von(aktion), false);
     wxString name;
     if (seite) {
         name = seite->get_Name();
@@ -173,7 +174,7 @@ void Hauptfenster_mein::update_Seitenliste(bool rerender_all, int rerender_index
 
 void Hauptfenster_mein::reset_Gueltigkeit()
 {
-    m_toolBar->ToggleTool(Befehl::PRUEFEN, false);
+    m_toolBar->ToggleTool(Aktion::id_von("dat.pruefen"), false);
     if (Projekt* p = projekte->get_current_Projekt()) {
         if (Seitenverwaltung* sv = p->get_Seitenverwaltung())
             for (int i = 0; i < sv->count_Seiten(); ++i)
@@ -285,7 +286,7 @@ void Hauptfenster_mein::on_activate_Seite(wxListEvent& event)
     }
     update_Seitenliste(false, p->get_current_Seite_index());
     get_Editorzustand().Alt_gedrueckt = false;
-    get_Editorzustand().Raster = is_Werkzeug_an(Befehl::RASTER);
+    get_Editorzustand().Raster = is_Werkzeug_an(Aktion::id_von("raster"));
     p->set_current_Seite_index(k - 1);
     update_Ansicht();
     show_Tree();
@@ -472,9 +473,9 @@ void Hauptfenster_mein::apply_Regel(int regel, int werkzeug, wxWindow* fenster)
 
 void Hauptfenster_mein::on_update_Befehl(wxUpdateUIEvent& event)
 {
-    if (const Befehl_Zeile* zeile = find_Befehl(event.GetId()))
-        if (zeile->regel >= 0)
-            apply_Regel(zeile->regel, zeile->id);
+    if (const Aktion* a = Aktion::zu_id(event.GetId()))
+        if (a->regel >= 0)
+            apply_Regel(a->regel, a->id);
 }
 
 void Hauptfenster_mein::on_update_Simulator(wxUpdateUIEvent&)
@@ -514,12 +515,23 @@ void bearbeite_Projekteinstellungen(H& fenster, wxCommandEvent&)
 {
     fenster.stop_Format_Uebertragung();
     if (Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt())
-        p->edit_Einstellungen(&fenster, [](Mein_Projekteinstellungen_Dialog& dlg) { return dlg.ShowModal(); });
+        zeige_Projekteinstellungen(*p, &fenster, [](Mein_Projekteinstellungen_Dialog& dlg) { return dlg.ShowModal(); });
 }
 
-const Befehl_Eintrag projektbefehle[] = {
-    {Befehl::PROJEKT_SCHLIESSEN, &Befehl_Methode<&H::on_close_Projekt>, Freigabe::PROJEKT, Freigabe::PROJEKT},
-    {Befehl::PROJEKTVERZEICHNIS, &open_Projektverzeichnis, Freigabe::PROJEKT, Freigabe::KEINE},
-    {Befehl::PROJEKTEINSTELLUNGEN, &bearbeite_Projekteinstellungen, Freigabe::PROJEKT, Freigabe::KEINE},
+const Aktion_Eintrag projektbefehle[] = {
+    Aktion_Eintrag(Aktion("projekt.schliessen", 1023)
+                       .text(wxTRANSLATE("Projekt schließen"))
+                       .taste("Ctrl-F4")
+                       .bild("tool_close")
+                       .frei(Freigabe::PROJEKT, Freigabe::PROJEKT)
+                       .handler(&Befehl_Methode<&H::on_close_Projekt>)),
+    Aktion_Eintrag(Aktion("projekt.verzeichnis", 1046)
+                       .text(wxTRANSLATE("Projektverzeichnis öffnen..."))
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .handler(&open_Projektverzeichnis)),
+    Aktion_Eintrag(Aktion("projekt.einstellungen", 1047)
+                       .text({{wxTRANSLATE("Projekteinstellungen")}, "..."})
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .handler(&bearbeite_Projekteinstellungen)),
 };
 }

@@ -455,9 +455,17 @@ void Hauptfenster_mein::forward_key_up(wxKeyEvent& event)
 // ---- the page list's commands and the page picture ----
 namespace {
 using H = Hauptfenster_mein;
-const Befehl_Eintrag seitenlistenbefehle[] = {
-    {Befehl::SEITE_EINFUEGEN, &Befehl_Methode<&H::on_paste_Seiten>, Freigabe::KEINE, Freigabe::SEITE},
-    {Befehl::HINTERGRUND, &Befehl_Methode<&H::on_Hintergrund>, Freigabe::KEINE, Freigabe::SEITE,
-     Befehlszustaende::HINTERGRUND},
+const Aktion_Eintrag seitenlistenbefehle[] = {
+    Aktion_Eintrag(Aktion("seite.einfuegen", 1029)
+                       .tipp(wxTRANSLATE("Seite einfügen"))
+                       .bild("tool_paste")
+                       .frei(Freigabe::KEINE, Freigabe::SEITE)
+                       .handler(&Befehl_Methode<&H::on_paste_Seiten>)),
+    Aktion_Eintrag(Aktion("seite.hintergrund", 1030)
+                       .tipp(wxTRANSLATE("Bild laden..."))
+                       .bild("tool_change_backg")
+                       .frei(Freigabe::KEINE, Freigabe::SEITE)
+                       .zustand(Befehlszustaende::HINTERGRUND)
+                       .handler(&Befehl_Methode<&H::on_Hintergrund>)),
 };
 }

@@ -1,6 +1,4 @@
 #include "Hauptfenster/Generiert/Hauptfenster_Vazarizi.h"
-#include "Basis/uebersetzt.h"
-#include "Anzeigeseite/Familie.h"
 #include <wx/intl.h>
 #include <wx/statbox.h>
 #include <cstring>
@@ -19,157 +17,27 @@ const wxBitmap& placeholder()
     }();
     return *bild;
 }
-
-wxMenuItem* placeholder_item(wxMenu* menu, int id = wxID_ANY)
-{
-    wxMenuItem* item = new wxMenuItem(menu, id, _("MyMenuItem"), wxEmptyString, wxITEM_NORMAL);
-    menu->Append(item);
-    return item;
 }
 
-wxMenuItem* language_item(wxMenu* menu, int id, const wxString& label, const wxString& help)
-{
-    wxMenuItem* item = new wxMenuItem(menu, id, label, help, wxITEM_CHECK);
-    menu->Append(item);
-    return item;
-}
-}
-
-Hauptfenster_Vazarizi::Hauptfenster_Vazarizi(wxWindow* parent, wxWindowID id, const wxString& title,
-                                             const wxPoint& pos, const wxSize& size, long style)
+Hauptfenster_Vazarizi::Hauptfenster_Vazarizi(wxWindow* parent, const Leistenaufbau& aufbau, wxWindowID id,
+                                             const wxString& title, const wxPoint& pos, const wxSize& size, long style)
     : wxFrame(parent, id, title, pos, size, style)
 {
     SetSizeHints(wxDefaultSize, wxDefaultSize);
 
     // ---- menus ----
     m_menubar = new wxMenuBar(0);
-    m_menuDatei = new wxMenu();
-    m_menuNeuesProjekt = placeholder_item(m_menuDatei, 1020);
-    m_menuProjektLaden = placeholder_item(m_menuDatei, 1021);
-    m_menuProjektSchliessen = placeholder_item(m_menuDatei, 1023);
-    m_menuProjektSpeichern = placeholder_item(m_menuDatei, 1022);
-    m_menuSpeichernUnter = placeholder_item(m_menuDatei, 1045);
-    m_menuProjektverzeichnis = placeholder_item(m_menuDatei, 1046);
-    m_menuDatei->AppendSeparator();
-    m_menuProjekteinstellungen = placeholder_item(m_menuDatei, 1047);
-    m_menuMeldungen = placeholder_item(m_menuDatei, 1048);
-    m_menuDatei->AppendSeparator();
-    m_menuVeralteteObjekte = placeholder_item(m_menuDatei, 1049);
-    m_menuDatLaden = placeholder_item(m_menuDatei, 1024);
-    m_menuDatAustauschen = placeholder_item(m_menuDatei, 1025);
-    m_menuDatei->AppendSeparator();
-
-    m_menuExportieren = new wxMenu();
-    m_menuExportierenItem = new wxMenuItem(m_menuDatei, 1050, _("Exportieren"), wxEmptyString, wxITEM_NORMAL,
-                                           m_menuExportieren);
-    m_menuExportAlle = placeholder_item(m_menuExportieren, 1000);
-    // The families' own export commands, from their rows.
-    for (const Familie* f : Familie::im_Fenster())
-        for (const Exportbefehl& b : f->export_befehle)
-            placeholder_item(m_menuExportieren, b.id);
-    m_menuDatei->Append(m_menuExportierenItem);
-
-    m_menuKonvertieren = new wxMenu();
-    m_menuKonvertierenItem = new wxMenuItem(m_menuDatei, 1051, _("Konvertieren"), wxEmptyString,
-                                            wxITEM_NORMAL, m_menuKonvertieren);
-    m_menuMorskZuPontor = placeholder_item(m_menuKonvertieren, 1005);
-    m_menuMorskZuLirvo = placeholder_item(m_menuKonvertieren, 1006);
-    m_menuLirvoZuPontor = placeholder_item(m_menuKonvertieren, 1007);
-    m_menuLirvoZuMorsk = placeholder_item(m_menuKonvertieren, 1008);
-    m_menuPontorZuMorsk = placeholder_item(m_menuKonvertieren, 1009);
-    m_menuPontorZuLirvo = placeholder_item(m_menuKonvertieren, 1010);
-    m_menuDatei->Append(m_menuKonvertierenItem);
-    m_menuDatei->AppendSeparator();
-    m_menuGrundeinstellungen = placeholder_item(m_menuDatei, 1052);
-    m_menuDatei->AppendSeparator();
-    m_menuBeenden = placeholder_item(m_menuDatei, 1053);
-    m_menubar->Append(m_menuDatei, _("Datei"));
-
-    m_menuBearbeiten = new wxMenu();
-    m_menubar->Append(m_menuBearbeiten, _("Bearbeiten"));
-    m_menuProjekt = new wxMenu();
-    m_menubar->Append(m_menuProjekt, _("Projekt"));
-
-    m_menuExtras = new wxMenu();
-    m_menuSprache = new wxMenu();
-    wxMenuItem* spracheItem = new wxMenuItem(m_menuExtras, wxID_ANY, _("Sprache"), wxEmptyString, wxITEM_NORMAL,
-                                             m_menuSprache);
-    m_menuDeutsch = language_item(m_menuSprache, 1011, "Deutsch", _("German"));
-    m_menuEnglish = language_item(m_menuSprache, 1012, _("English"), _("English"));
-    m_menuFrancais = language_item(m_menuSprache, 1013, uebersetzt("Français"), _("French"));
-    m_menuItaliano = language_item(m_menuSprache, 1014, _("Italiano"), _("Italian"));
-    m_menuEspanol = language_item(m_menuSprache, 1015, uebersetzt("Español"), _("Spanish"));
-    m_menuNederlands = language_item(m_menuSprache, 1016, _("Nederlands"), _("Dutch"));
-    m_menuCesky = language_item(m_menuSprache, 1017, uebersetzt("Ceský"), _("Czech"));
-    m_menuMagyar = language_item(m_menuSprache, 1018, _("Magyar"), _("Hungarian"));
-    m_menuRomana = language_item(m_menuSprache, 1019, uebersetzt("Română"), _("Romanian"));
-    m_menuExtras->Append(spracheItem);
-    m_menuTexteUebersetzen = placeholder_item(m_menuExtras, 1054);
-    m_menubar->Append(m_menuExtras, _("Extras"));
-
-    m_menuHilfe = new wxMenu();
-    m_menuManual = new wxMenuItem(m_menuHilfe, 1055, _("Manual"), wxEmptyString, wxITEM_NORMAL);
-    m_menuHilfe->Append(m_menuManual);
-    m_menuHilfe->AppendSeparator();
-    m_menuInfo = new wxMenuItem(m_menuHilfe, 1056, _("Info"), wxEmptyString, wxITEM_NORMAL);
-    m_menuHilfe->Append(m_menuInfo);
-    m_menubar->Append(m_menuHilfe, _("Hilfe"));
+    aufbau.menues(*m_menubar);
     SetMenuBar(m_menubar);
 
     // ---- tool bar ----
     m_toolBar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT, wxID_ANY);
-    auto tool = [&](int tid, const wxString& help, wxItemKind kind = wxITEM_NORMAL,
-                    const wxString& label = wxEmptyString) {
-        return m_toolBar->AddTool(tid, label, placeholder(), wxNullBitmap, kind, help, wxEmptyString, nullptr);
-    };
-    m_toolNeuesProjekt = tool(1020, _("Neues Projekt..."));
-    m_toolProjektLaden = tool(1021, _("Projekt laden..."));
-    m_toolProjektSpeichern = tool(1022, _("Projekt speichern"));
-    m_toolProjektSchliessen = tool(1023, uebersetzt("Projekt schließen"));
-    m_toolBar->AddSeparator();
-    m_toolDatLaden = tool(1024, _(".dat File laden..."));
-    m_toolDatAustauschen = tool(1025, _("Funktionsdaten austauschen..."));
-    m_toolPruefen =
-        tool(1026, uebersetzt("Überprüfen, ob Objekte in aktuell geladenen Funktionsdaten vorhanden"),
-             wxITEM_CHECK);
-    m_toolBar->AddSeparator();
-    m_toolExportAlle = tool(1000, wxEmptyString);
-    for (const Familie* f : Familie::im_Fenster())
-        for (const Exportbefehl& b : f->export_befehle)
-            if (b.werkzeugbild)
-                tool(b.id, wxEmptyString);
     m_checkSimulator = new wxCheckBox(m_toolBar, wxID_ANY, _("Simulator\nstarten"), wxDefaultPosition,
                                       wxDefaultSize, 0);
     // Left unticked here: the window ticks it when there is a simulator
     // (a ticked box is drawn with the theme's SVG tick, whose loading the
     // start-up would otherwise pay only for the box to be unticked again).
-    m_toolBar->AddControl(m_checkSimulator);
-    m_toolBar->AddSeparator();
-    m_toolUndo = tool(wxID_UNDO, uebersetzt("Rückgängig"));
-    m_toolRedo = tool(wxID_REDO, _("Wiederherstellen"));
-    m_toolBar->AddSeparator();
-    m_toolSeiteKopieren = tool(1028, _("Seite kopieren"));
-    m_toolSeiteEinfuegen = tool(1029, uebersetzt("Seite einfügen"));
-    m_toolHintergrund = tool(1030, _("Bild laden..."));
-    m_toolBar->AddSeparator();
-    m_toolVorlageSpeichern = tool(1031, _("Neue Vorlage speichern"));
-    // The edit template tool (1032) and the two distribute tools (1043, 1044)
-    // are not offered yet: they are not made at all.
-    m_toolVorlageEinfuegen = tool(1033, uebersetzt("Vorlage einfügen"));
-    m_toolBar->AddSeparator();
-    m_toolFormatUebertragen =
-        tool(1034, uebersetzt("Format übertragen (Doppelklick für mehrfaches Übertragen)"), wxITEM_CHECK);
-    m_toolBar->AddSeparator();
-    m_toolRaster = tool(1035, _("Gitterraster EIN oder AUS schalten"), wxITEM_CHECK, _("Raster"));
-    m_toolBar->AddSeparator();
-    m_toolSelektierbar = tool(1036, _("Alle Objekte selektierbar"), wxITEM_CHECK);
-    m_toolBar->AddSeparator();
-    m_toolAlignLeft = tool(1037, _("Markierte Objekte am linken Rand ausrichten"));
-    m_toolAlignRight = tool(1038, _("Markierte Objekte am rechten Rand ausrichten"));
-    m_toolAlignBottom = tool(1039, _("Markierte Objekte am unteren Rand ausrichten"));
-    m_toolAlignTop = tool(1040, _("Markierte Objekte am oberen Rand ausrichten"));
-    m_toolCenterVertical = tool(1041, _("Markierte Objekte vertikal zentrieren"));
-    m_toolCenterHorizontal = tool(1042, _("Markierte Objekte horizontal zentrieren"));
+    aufbau.werkzeuge(*m_toolBar, *m_checkSimulator, placeholder());
     m_toolBar->Realize();
 
     // ---- windows ----

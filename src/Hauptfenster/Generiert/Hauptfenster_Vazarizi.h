@@ -2,8 +2,8 @@
 // Generated-style base of the main window: builds the menus, the tool bar, the
 // splitters with their panels, the zoom bar, the page list and the status bar,
 // and connects the zoom bar's and the simulator switch's events to virtual
-// handlers whose default skips the event. Menu items and tools carry the ids of
-// the command table (Befehle.h); the main window binds their commands.
+// handlers whose default skips the event. The menus and the tools come from the
+// builders the window is made with.
 #include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -22,87 +22,34 @@
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
 
+// What fills the empty menu bar, and the empty tool bar with the simulator
+// switch (its tools get the empty picture given).
+struct Leistenaufbau
+{
+    void (*menues)(wxMenuBar& leiste);
+    void (*werkzeuge)(wxToolBar& leiste, wxCheckBox& simulator, const wxBitmap& leer);
+};
+
 class Hauptfenster_Vazarizi : public wxFrame
 {
 public:
-    Hauptfenster_Vazarizi(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& title = "HV-Vazarizi",
-                          const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(922, 704),
-                          long style = wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL);
+    Hauptfenster_Vazarizi(wxWindow* parent, const Leistenaufbau& aufbau, wxWindowID id = wxID_ANY,
+                          const wxString& title = "HV-Vazarizi", const wxPoint& pos = wxDefaultPosition,
+                          const wxSize& size = wxSize(922, 704), long style = wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL);
     ~Hauptfenster_Vazarizi() override;
 
 protected:
     wxMenuBar* m_menubar = nullptr;
+    // The menus the window works with, which it finds after they are built.
     wxMenu* m_menuDatei = nullptr;
-    wxMenuItem* m_menuNeuesProjekt = nullptr;
-    wxMenuItem* m_menuProjektLaden = nullptr;
-    wxMenuItem* m_menuProjektSchliessen = nullptr;
-    wxMenuItem* m_menuProjektSpeichern = nullptr;
-    wxMenuItem* m_menuSpeichernUnter = nullptr;
-    wxMenuItem* m_menuProjektverzeichnis = nullptr;
-    wxMenuItem* m_menuProjekteinstellungen = nullptr;
-    wxMenuItem* m_menuMeldungen = nullptr;
-    wxMenuItem* m_menuVeralteteObjekte = nullptr;
-    wxMenuItem* m_menuDatLaden = nullptr;
-    wxMenuItem* m_menuDatAustauschen = nullptr;
+    wxMenu* m_menuBearbeiten = nullptr;
+    wxMenu* m_menuProjekt = nullptr;
     wxMenu* m_menuExportieren = nullptr;
     wxMenuItem* m_menuExportierenItem = nullptr;
     wxMenuItem* m_menuExportAlle = nullptr;
     wxMenu* m_menuKonvertieren = nullptr;
-    wxMenuItem* m_menuKonvertierenItem = nullptr;
-    wxMenuItem* m_menuMorskZuPontor = nullptr;
-    wxMenuItem* m_menuMorskZuLirvo = nullptr;
-    wxMenuItem* m_menuLirvoZuPontor = nullptr;
-    wxMenuItem* m_menuLirvoZuMorsk = nullptr;
-    wxMenuItem* m_menuPontorZuMorsk = nullptr;
-    wxMenuItem* m_menuPontorZuLirvo = nullptr;
-    wxMenuItem* m_menuGrundeinstellungen = nullptr;
-    wxMenuItem* m_menuBeenden = nullptr;
-    wxMenu* m_menuBearbeiten = nullptr;
-    wxMenu* m_menuProjekt = nullptr;
-    wxMenu* m_menuExtras = nullptr;
     wxMenu* m_menuSprache = nullptr;
-    wxMenuItem* m_menuDeutsch = nullptr;
-    wxMenuItem* m_menuEnglish = nullptr;
-    wxMenuItem* m_menuFrancais = nullptr;
-    wxMenuItem* m_menuItaliano = nullptr;
-    wxMenuItem* m_menuEspanol = nullptr;
-    wxMenuItem* m_menuNederlands = nullptr;
-    wxMenuItem* m_menuCesky = nullptr;
-    wxMenuItem* m_menuMagyar = nullptr;
-    wxMenuItem* m_menuRomana = nullptr;
-    wxMenuItem* m_menuTexteUebersetzen = nullptr;
-    wxMenu* m_menuHilfe = nullptr;
-    wxMenuItem* m_menuManual = nullptr;
-    wxMenuItem* m_menuInfo = nullptr;
-
-    wxToolBarToolBase* m_toolNeuesProjekt = nullptr;
-    wxToolBarToolBase* m_toolProjektLaden = nullptr;
-    wxToolBarToolBase* m_toolProjektSpeichern = nullptr;
-    wxToolBarToolBase* m_toolProjektSchliessen = nullptr;
-    wxToolBarToolBase* m_toolDatLaden = nullptr;
-    wxToolBarToolBase* m_toolDatAustauschen = nullptr;
-    wxToolBarToolBase* m_toolPruefen = nullptr;
-    wxToolBarToolBase* m_toolExportAlle = nullptr;
     wxCheckBox* m_checkSimulator = nullptr;
-    wxToolBarToolBase* m_toolUndo = nullptr;
-    wxToolBarToolBase* m_toolRedo = nullptr;
-    wxToolBarToolBase* m_toolSeiteKopieren = nullptr;
-    wxToolBarToolBase* m_toolSeiteEinfuegen = nullptr;
-    wxToolBarToolBase* m_toolHintergrund = nullptr;
-    wxToolBarToolBase* m_toolVorlageSpeichern = nullptr;
-    wxToolBarToolBase* m_toolVorlageBearbeiten = nullptr;
-    wxToolBarToolBase* m_toolVorlageEinfuegen = nullptr;
-    wxToolBarToolBase* m_toolFormatUebertragen = nullptr;
-    wxToolBarToolBase* m_toolRaster = nullptr;
-    wxToolBarToolBase* m_toolSelektierbar = nullptr;
-    wxToolBarToolBase* m_toolAlignLeft = nullptr;
-    wxToolBarToolBase* m_toolAlignRight = nullptr;
-    wxToolBarToolBase* m_toolAlignBottom = nullptr;
-    wxToolBarToolBase* m_toolAlignTop = nullptr;
-    wxToolBarToolBase* m_toolCenterVertical = nullptr;
-    wxToolBarToolBase* m_toolCenterHorizontal = nullptr;
-    wxToolBarToolBase* m_toolDistributeVertical = nullptr;
-    wxToolBarToolBase* m_toolDistributeHorizontal = nullptr;
 
     wxSplitterWindow* m_splitterHaupt = nullptr;
     wxPanel* m_panelArbeitsbereich = nullptr;

@@ -12,6 +12,7 @@
 #include "Dialoge/RGB565_Farbwahl.h"
 #include "Familien/Lirvo/CAN_Obj.h"
 #include "Familien/Lirvo/CAN_Text.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Objektliste.h"
 #include "Basis/Meldungsbox.h"
 #include "Objekt/dialog_hook.h"
@@ -136,7 +137,7 @@ TEST(TouchTextDialog, FreeTextFillsAndReadsBackWithOneSnapshot)
         d->choice_font_size->SetSelection(0);
         return int(wxID_OK);
     });
-    t.edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(t, seite.aktuell);
     EXPECT_EQ(hook.calls, 1);
     EXPECT_EQ(t.Text, "Welt");
     EXPECT_EQ(t.get_pixel_font(), 3u);
@@ -155,7 +156,7 @@ TEST(TouchTextDialog, OkWithoutEditKeepsEveryStoredValue)
     t.back_colour = 0xFE7F;
     t.font_colour = 0xFE7F;
     objtest::DialogHook hook([](wxDialog*) { return int(wxID_OK); });
-    t.edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(t, seite.aktuell);
     EXPECT_EQ(t.get_pixel_font(), 9u);
     EXPECT_EQ(t.font_colour, 0xFE7Fu);
     EXPECT_EQ(seite.aktuell->count_Undo(), 0);
@@ -163,8 +164,8 @@ TEST(TouchTextDialog, OkWithoutEditKeepsEveryStoredValue)
     CAN_Obj v(1, 0x2000, 1, "Wert", 0, 140, 0, "", -1, -1, -1);
     v.font = uint32_t{12};
     v.back_colour_a = 0x1234;
-    t.edit_properties(seite.aktuell);
-    v.edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(t, seite.aktuell);
+    bearbeite_Eigenschaften(v, seite.aktuell);
     EXPECT_EQ(v.get_pixel_font(), 12u);
     EXPECT_EQ(v.numb_comma, -1);
     EXPECT_EQ(v.back_colour_a, 0x1234u);
@@ -250,7 +251,7 @@ TEST(ValueDialog, ValueObjectReadsBackDecimalsUnitAndColours)
         d->set_NachText("K");
         return int(wxID_OK);
     });
-    v.edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(v, seite.aktuell);
     EXPECT_EQ(v.numb_comma, 3);
     EXPECT_EQ(v.show_unit, 0);
     EXPECT_EQ(v.back_colour, 0x001Fu);
@@ -273,7 +274,7 @@ TEST(ValueDialog, WhichDialogOpens)
                 wert = d->choice_numb_comma->IsShown();
             return int(wxID_CANCEL);
         });
-        v.edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(v, seite.aktuell);
         EXPECT_EQ(hook.calls, 1);
         EXPECT_EQ(txt, f.txt) << f.dev_id;
         EXPECT_EQ(wert, f.wert) << f.dev_id;
@@ -291,8 +292,116 @@ TEST(ValueDialog, WhichDialogOpens)
         }
         return int(wxID_OK);
     });
-    t.edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(t, seite.aktuell);
     EXPECT_EQ(t.einheit_zeigen, 1);
+}
+
+// A filled text and value of every dialog path: each shows its stored
+// values, and an OK without an edit leaves both saved forms as they were and
+// files no undo step.
+TEST(TouchTextDialog, OkWithoutEditKeepsBothSavedForms)
+{
+    auto fuelle = [](CAN_Text& t) {
+        t.font = uint32_t{3};
+        t.font_colour = 0xF800;
+        t.back_colour = 0x001F;
+        t.font_colour_a = 0x07E0;
+        t.back_colour_a = 0x1234;
+        t.align = 2;
+        t.Text = "Hallo";
+        t.VorText = "v=";
+        t.NachText = " K";
+        t.einheit_zeigen = 0;
+    };
+    CAN_Text frei("Frei", 0);
+    frei.Sondertype = 100;
+    CAN_Text text("Text", 0);
+    CAN_Obj wert(1, 0x2000, 1, "Wert", 0, 140, 0, "w", -1, -1, -1);
+    wert.numb_comma = 2;
+    wert.show_unit = 0;
+    CAN_Obj ohne(1, 0x2000, 1, "Alt", 0, 128, 0, "a", -1, -1, -1);
+    struct Fall { CAN_Text* objekt; bool frei; };
+    for (const Fall& f : {Fall{&frei, true}, Fall{&text, false}, Fall{&wert, false}, Fall{&ohne, false}}) {
+        fuelle(*f.objekt);
+        const std::string xml = objtest::xml_zeilen(*f.objekt);
+        const std::string puffer = objtest::puffer_hex(*f.objekt);
+        objtest::Testseite seite;
+        objtest::DialogHook hook([&](wxDialog* dlg) {
+            EXPECT_EQ(dlg->GetTitle(), "Eigenschaften - " + f.objekt->Bezeichnung);
+            if (auto* d = dynamic_cast<Mytxt_prop*>(dlg)) {
+                EXPECT_TRUE(f.frei);
+                EXPECT_EQ(d->get_font_colour(), 0xF800);
+                EXPECT_EQ(d->get_back_colour(), 0x001F);
+                EXPECT_EQ(d->get_font_size(), 3);
+                EXPECT_EQ(d->get_align(), 2);
+                EXPECT_EQ(d->get_Text(), "Hallo");
+            } else if (auto* d = dynamic_cast<MyObj_prop*>(dlg)) {
+                EXPECT_FALSE(f.frei);
+                EXPECT_EQ(d->get_font_colour(), 0xF800);
+                EXPECT_EQ(d->get_back_colour(), 0x001F);
+                EXPECT_EQ(d->get_font_colour_a(), 0x07E0);
+                EXPECT_EQ(d->get_back_colour_a(), 0x1234);
+                EXPECT_EQ(d->get_font_size(), 3);
+                EXPECT_EQ(d->get_align(), 2);
+                EXPECT_EQ(d->get_Text(), "Hallo");
+                EXPECT_EQ(d->get_VorText(), "v=");
+                EXPECT_EQ(d->get_NachText(), " K");
+                EXPECT_FALSE(d->get_show_unit());
+                EXPECT_EQ(d->choice_numb_comma->IsShown(), f.objekt == &wert);
+                if (f.objekt == &wert) {
+                    EXPECT_EQ(d->get_numb_comma(), 2);
+                }
+            } else {
+                ADD_FAILURE() << "another dialog";
+            }
+            return int(wxID_OK);
+        });
+        bearbeite_Eigenschaften(*f.objekt, seite.aktuell);
+        EXPECT_EQ(hook.calls, 1) << f.objekt->Bezeichnung;
+        EXPECT_EQ(objtest::xml_zeilen(*f.objekt), xml) << f.objekt->Bezeichnung;
+        EXPECT_EQ(objtest::puffer_hex(*f.objekt), puffer) << f.objekt->Bezeichnung;
+        EXPECT_EQ(seite.aktuell->count_Undo(), 0) << f.objekt->Bezeichnung;
+    }
+}
+
+// The plain text's dialog hands back every row it shows, the colours of both
+// states, the font, the alignment, the three texts and the unit box, in one
+// undo step.
+TEST(ValueDialog, PlainTextTakesBackEveryRowInOneUndoStep)
+{
+    objtest::Testseite seite;
+    CAN_Text t("Text", 0);
+    t.font = uint32_t{3};
+    objtest::DialogHook hook([](wxDialog* dlg) {
+        auto* d = dynamic_cast<MyObj_prop*>(dlg);
+        EXPECT_NE(d, nullptr);
+        if (!d)
+            return int(wxID_CANCEL);
+        d->set_font_colour(0x001F);
+        d->set_back_colour(0xF800);
+        d->set_font_colour_a(0x1234);
+        d->set_back_colour_a(0x07E0);
+        d->set_font_size(4);
+        d->set_align(1);
+        d->set_Text("Neu");
+        d->set_VorText("a");
+        d->set_NachText("b");
+        d->set_show_unit(false);
+        return int(wxID_OK);
+    });
+    bearbeite_Eigenschaften(t, seite.aktuell);
+    EXPECT_EQ(hook.calls, 1);
+    EXPECT_EQ(t.font_colour, 0x001Fu);
+    EXPECT_EQ(t.back_colour, 0xF800u);
+    EXPECT_EQ(t.font_colour_a, 0x1234u);
+    EXPECT_EQ(t.back_colour_a, 0x07E0u);
+    EXPECT_EQ(t.get_pixel_font(), 4u);
+    EXPECT_EQ(t.align, 1u);
+    EXPECT_EQ(t.Text, "Neu");
+    EXPECT_EQ(t.VorText, "a");
+    EXPECT_EQ(t.NachText, "b");
+    EXPECT_EQ(t.einheit_zeigen, 0);
+    EXPECT_EQ(seite.aktuell->count_Undo(), 1);
 }
 
 TEST(PasswortDialog, KeepsDigitsOnlyAndWarnsOnce)

@@ -188,7 +188,7 @@ TEST(MorskTextdialog, TextFillsAndReadsBack)
         d.set_align(2);
         d.set_Text("Welt");
     }));
-    t.edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(t, seite.aktuell);
     EXPECT_EQ(hook.calls, 1);
     EXPECT_EQ(t.font, Schriftwert(uint32_t{12}));
     EXPECT_EQ(t.font_colour, 0x07E0u);
@@ -219,7 +219,7 @@ TEST(MorskTextdialog, CancelAndOkWithoutEditChangeNothing)
                 EXPECT_EQ(d.text_can_knoten->GetValue(), "ffffffff");
             },
             antwort));
-        v.edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(v, seite.aktuell);
         EXPECT_EQ(hook.calls, 1);
         EXPECT_EQ(v.font, vorher.font);
         EXPECT_EQ(v.font_colour, 0xFE7Fu);
@@ -265,7 +265,7 @@ TEST(MorskTextdialog, ValueFillsAndReadsBackEveryField)
         d.set_numb_comma(-1);
         d.set_font_size(20);
     }));
-    v.edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(v, seite.aktuell);
     EXPECT_EQ(v.font_colour, 0x1111u);
     EXPECT_EQ(v.back_colour, 0x2222u);
     EXPECT_EQ(v.align, 1u);
@@ -300,7 +300,7 @@ TEST(MorskTextdialog, FileSelectorFillsAndReadsBack)
         d.choice_selectedNode->SetSelection(61);
         d.set_align(2);
     }));
-    f.edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(f, seite.aktuell);
     EXPECT_EQ(f.lang_dep, 0);
     EXPECT_EQ(f.nodeMode, 0);
     EXPECT_EQ(f.selectedNode, 62);
@@ -315,8 +315,57 @@ TEST(MorskTextdialog, FileSelectorFillsAndReadsBack)
             EXPECT_FALSE(d.choice_nodeMode->IsShown());
         },
         wxID_CANCEL));
-    u.edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(u, seite.aktuell);
     EXPECT_EQ(zwei.calls, 1);
+}
+
+// A filled text, value and both file selectors, one of them with flags the
+// dialog cannot show: an OK without an edit leaves both saved forms as they
+// were and files no undo step.
+TEST(MorskTextdialog, OkWithoutEditKeepsBothSavedForms)
+{
+    auto fuelle = [](CAN_Qztech_Text& t) {
+        t.font = uint32_t{12};
+        t.font_colour = 0xF800;
+        t.back_colour = 0x001F;
+        t.align = 2;
+        t.Text = "Hallo";
+        t.VorText = "v=";
+        t.NachText = " K";
+    };
+    CAN_Qztech_Text text("Text");
+    CAN_Qztech_Obj wert(0x12, 0x2010, 3, "Wert", 0, 135, 1, "w", -1, -1, -1);
+    wert.numb_comma = 2;
+    wert.show_unit = 0;
+    Qztech_Sel_File daten(0);
+    daten.lang_dep = 1;
+    daten.nodeMode = 0;
+    daten.selectedNode = 40;
+    // Flags outside what the rows show stay as stored.
+    Qztech_Sel_File uebersicht(1);
+    uebersicht.lang_dep = 2;
+    uebersicht.nodeMode = 5;
+    uebersicht.selectedNode = 0;
+    struct Fall { CAN_Qztech_Text* objekt; int modus; };
+    for (const Fall& f : {Fall{&text, 0}, Fall{&wert, 1}, Fall{&daten, 3}, Fall{&uebersicht, 2}}) {
+        fuelle(*f.objekt);
+        const std::string xml = objtest::xml_zeilen(*f.objekt);
+        const std::string puffer = objtest::puffer_hex(*f.objekt);
+        objtest::Testseite seite;
+        objtest::DialogHook hook(canobj([&](MyMorsk_canobj_prop& d) {
+            EXPECT_EQ(d.GetTitle(), "Eigenschaften - " + f.objekt->Bezeichnung);
+            EXPECT_EQ(d.get_dialog_mode(), f.modus);
+            EXPECT_EQ(d.get_font_size(), 12);
+            EXPECT_EQ(d.get_font_colour(), 0xF800);
+            EXPECT_EQ(d.get_back_colour(), 0x001F);
+            EXPECT_EQ(d.get_align(), 2);
+        }));
+        bearbeite_Eigenschaften(*f.objekt, seite.aktuell);
+        EXPECT_EQ(hook.calls, 1) << f.modus;
+        EXPECT_EQ(objtest::xml_zeilen(*f.objekt), xml) << f.modus;
+        EXPECT_EQ(objtest::puffer_hex(*f.objekt), puffer) << f.modus;
+        EXPECT_EQ(seite.aktuell->count_Undo(), 0) << f.modus;
+    }
 }
 
 TEST(MorskTextdialog, ButtonUsesTheButtonDialogInControllerMode)

@@ -8,7 +8,9 @@
 #include <wx/statbmp.h>
 #include "Dialoge/MyMorsk_canobj_prop.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
+#include "Familien/Morsk/Morsk_Toggle_Dialog.h"
 #include "Familien/Morsk/Toggle_Text_Qztech.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/dialog_hook.h"
 #include "Objekt/objekt_testhilfen.h"
 
@@ -27,7 +29,7 @@ TEST(Toggle_Text_Qztech_Dialog, ControllerTextShapeDrawsThePreviewAndLimitsTheTe
 {
     MyToggle_Obj_prop d(nullptr);
     d.state_texts[0].max_Text_length = 120;
-    d.set_dialog_art(Toggle_Text_Qztech::get_Dialogansicht());
+    d.set_dialog_art(Reglertext_Ansicht());
     EXPECT_EQ(d.get_dialog_mode(), 2);
     EXPECT_FALSE(d.button_load_image->IsShown());
     EXPECT_FALSE(d.bitmap_image->IsShown());
@@ -56,7 +58,7 @@ TEST(Toggle_Text_Qztech_Dialog, ControllerTextTakesTheEditWithOneUndoStep)
     const int vorher = seite.aktuell->count_Undo();
     {
         DialogHook nichts([](wxDialog*) { return int(wxID_OK); });
-        t->edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(*t, seite.aktuell);
     }
     EXPECT_EQ(seite.aktuell->count_Undo(), vorher);
     {
@@ -71,7 +73,7 @@ TEST(Toggle_Text_Qztech_Dialog, ControllerTextTakesTheEditWithOneUndoStep)
             d->state_texts[2].Text = "Neu";
             return int(wxID_OK);
         });
-        t->edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(*t, seite.aktuell);
     }
     EXPECT_EQ(seite.aktuell->count_Undo(), vorher + 1);
     EXPECT_EQ(t->anz, 4);
@@ -82,7 +84,7 @@ TEST(Toggle_Text_Qztech_Dialog, ControllerTextTakesTheEditWithOneUndoStep)
     EXPECT_EQ(t->entries[2].Text, "Neu");
     {
         DialogHook abbruch([](wxDialog*) { return int(wxID_CANCEL); });
-        t->edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(*t, seite.aktuell);
     }
     EXPECT_EQ(t->anz, 4);
 }

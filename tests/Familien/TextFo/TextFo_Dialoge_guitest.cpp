@@ -81,7 +81,7 @@ TEST(TextFoDialoge, TextAndLinkLinesInModeFour)
                     EXPECT_FALSE(d.picker_font_colour->IsShown());
                 },
                 knopf));
-            t.edit_properties(seite.aktuell);
+            bearbeite_Eigenschaften(t, seite.aktuell);
             EXPECT_EQ(hook.calls, 1);
             EXPECT_EQ(seite.aktuell->count_Undo(), 0);
         }
@@ -90,7 +90,7 @@ TEST(TextFoDialoge, TextAndLinkLinesInModeFour)
             d.set_align(2);
             d.set_Text("Welt");
         }));
-        t.edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(t, seite.aktuell);
         EXPECT_EQ(t.get_pixel_font(), 23u);
         EXPECT_EQ(t.align, 2u);
         EXPECT_EQ(t.Text, "Welt");
@@ -133,7 +133,7 @@ TEST(TextFoDialoge, ValueLineInModeFive)
         d.set_numb_comma(2);
         d.set_font_size(24);
     }));
-    w->edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(*w, seite.aktuell);
     EXPECT_EQ(w->align, 0u);
     EXPECT_EQ(w->Text, "12.5");
     EXPECT_EQ(w->VorText, "Temp ");
@@ -150,7 +150,7 @@ TEST(TextFoDialoge, ValueLineInModeFive)
     Value_Obj_TextFo leer;
     objtest::DialogHook zweiter(antwort<MyMorsk_canobj_prop>(
         [](MyMorsk_canobj_prop& d) { EXPECT_EQ(d.text_can_knoten->GetValue(), "ffffffff"); }));
-    leer.edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(leer, seite.aktuell);
     EXPECT_EQ(leer.can_knoten, -1);
     EXPECT_EQ(leer.can_index, -1);
     EXPECT_EQ(seite.aktuell->count_Undo(), 1);
@@ -222,16 +222,58 @@ TEST(TextFoDialoge, HeightOfSpacerAndLine)
             EXPECT_EQ(d.height_min, 1);
             EXPECT_EQ(d.height_max, 20);
         }));
-        o->edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(*o, seite.aktuell);
         EXPECT_EQ(seite.aktuell->count_Undo(), 0);
         objtest::DialogHook hoeher(antwort<mypr_prop>([](mypr_prop& d) { d.bottom = 12; d.update_grid(); }));
-        o->edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(*o, seite.aktuell);
         EXPECT_EQ(o->ySize, 12);
         EXPECT_EQ(seite.aktuell->count_Undo(), 1);
         objtest::DialogHook abbruch(antwort<mypr_prop>([](mypr_prop& d) { d.bottom = 3; d.update_grid(); },
                                                        wxID_CANCEL));
-        o->edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(*o, seite.aktuell);
         EXPECT_EQ(o->ySize, 12);
         EXPECT_EQ(seite.aktuell->count_Undo(), 1);
+    }
+}
+
+// Every filled text-page line but the button: its dialog opens once, and an
+// OK without an edit leaves both saved forms as they were and files no undo
+// step.
+TEST(TextFoDialoge, OkWithoutEditKeepsBothSavedForms)
+{
+    std::vector<std::unique_ptr<Objekt>> zeilen;
+    auto text = std::make_unique<Text_Obj_TextFo>();
+    auto link = std::make_unique<Link_Obj_TextFo>();
+    std::unique_ptr<Value_Obj_TextFo> wert(
+        Value_Obj_TextFo::Value_Obj_TextFo_values(0x12, 0x2010, 3, "Vorlauf", 0, 135, "vl", 1, 2, 3));
+    wert->VorText = "T ";
+    wert->NachText = " C";
+    wert->numb_comma = 2;
+    wert->show_unit = 1;
+    for (Text_Obj_TextFo* t : {text.get(), static_cast<Text_Obj_TextFo*>(link.get()),
+                               static_cast<Text_Obj_TextFo*>(wert.get())}) {
+        t->Text = "Hallo";
+        t->align = 2;
+        t->set_font_number(24);
+    }
+    auto abstand = std::make_unique<Spacer_Obj_TextFo>();
+    abstand->ySize = 7;
+    auto linie = std::make_unique<Line_Obj_TextFo>();
+    linie->ySize = 3;
+    zeilen.push_back(std::move(text));
+    zeilen.push_back(std::move(link));
+    zeilen.push_back(std::move(wert));
+    zeilen.push_back(std::move(abstand));
+    zeilen.push_back(std::move(linie));
+    for (auto& z : zeilen) {
+        const std::string xml = objtest::xml_zeilen(*z);
+        const std::string puffer = objtest::puffer_hex(*z);
+        objtest::Testseite seite;
+        objtest::DialogHook hook([](wxDialog*) { return int(wxID_OK); });
+        bearbeite_Eigenschaften(*z, seite.aktuell);
+        EXPECT_EQ(hook.calls, 1) << z->Bezeichnung;
+        EXPECT_EQ(objtest::xml_zeilen(*z), xml) << z->Bezeichnung;
+        EXPECT_EQ(objtest::puffer_hex(*z), puffer) << z->Bezeichnung;
+        EXPECT_EQ(seite.aktuell->count_Undo(), 0) << z->Bezeichnung;
     }
 }

@@ -9,7 +9,7 @@
 #include "Uebersetzungsspeicher/UebersSpeicherImpDlg.h"
 #include "Uebersetzungsspeicher/UebersSpeicherTakeOverDlg.h"
 #include "Uebersetzungsspeicher/Uebersetzungsspeicher.h"
-#include "Hauptfenster/Eigene/Befehle.h"
+#include "Hauptfenster/Eigene/Aktion.h"
 #include "Hauptfenster/Eigene/C_GUI_Infodialog.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "registry/Registry.h"
@@ -292,8 +292,8 @@ TEST_F(HauptfensterTest, TranslatingTextsIsOfferedAndTemplateToolsStandInPlace)
     wxMenuItem* uebersetzen = extras->FindItem(1054);
     ASSERT_NE(uebersetzen, nullptr);
     EXPECT_EQ(uebersetzen->GetItemLabelText(), wxString::FromUTF8("Texte übersetzen..."));
-    EXPECT_NE(find_Befehl(1054), nullptr);
-    EXPECT_TRUE(find_Befehl(1054)->hat_Handler());
+    EXPECT_NE(Aktion::zu_id(1054), nullptr);
+    EXPECT_TRUE(Aktion::zu_id(1054)->hat_Handler());
     ASSERT_NE(w->toolbar()->FindById(1031), nullptr);
     EXPECT_EQ(w->toolbar()->FindById(1031)->GetShortHelp(), "Neue Vorlage speichern");
     EXPECT_EQ(w->toolbar()->GetToolPos(1031), w->toolbar()->GetToolPos(1030) + 2);
@@ -341,7 +341,7 @@ TEST_F(HauptfensterTest, TranslatorFileOfAnotherLengthAsksAndTakesTheTranslation
         dialoge.push_back(d->GetTitle());
         return int(wxID_CANCEL);
     });
-    hvtest::befehl(w, Befehl::TEXTE_UEBERSETZEN);
+    hvtest::befehl(w, Aktion::id_von("texte.uebersetzen"));
     set_Dateiwahl(nullptr);
     EXPECT_EQ(dialoge, (std::vector<wxString>{"Speicher", "Import", wxString::FromUTF8("Übernahme")}));
     EXPECT_EQ(modus, 1);

@@ -74,7 +74,7 @@ protected:
         }
         return d;
     }
-    bool pruefen_gedrueckt() { return w->toolbar()->GetToolState(Befehl::PRUEFEN); }
+    bool pruefen_gedrueckt() { return w->toolbar()->GetToolState(Aktion::id_von("dat.pruefen")); }
 };
 
 TEST_F(Funktionsdatenbefehle, TheCheckListsThePagesWithInvalidOrOutdatedObjects)
@@ -87,8 +87,8 @@ TEST_F(Funktionsdatenbefehle, TheCheckListsThePagesWithInvalidOrOutdatedObjects)
     wert(seite(0), 5, 0x3000, 1, 7);  // found under another number: outdated
     wert(seite(1), 5, 0x3000, 1, 0);  // found as bound
     wert(seite(2), 5, 0x3001, 0, 0);  // not in the data: invalid
-    w->toolbar()->ToggleTool(Befehl::PRUEFEN, true);
-    befehl(w, Befehl::PRUEFEN);
+    w->toolbar()->ToggleTool(Aktion::id_von("dat.pruefen"), true);
+    befehl(w, Aktion::id_von("dat.pruefen"));
     ASSERT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 2.042"});
     EXPECT_EQ(boxen[0].text,
               wxString::FromUTF8("Auf folgenden Seiten befinden sich Objekte, welche veraltet oder in den aktuell "
@@ -105,14 +105,14 @@ TEST_F(Funktionsdatenbefehle, TheCheckListsThePagesWithInvalidOrOutdatedObjects)
 
     // Released, the marks go.
     boxen.clear();
-    w->toolbar()->ToggleTool(Befehl::PRUEFEN, false);
-    befehl(w, Befehl::PRUEFEN);
+    w->toolbar()->ToggleTool(Aktion::id_von("dat.pruefen"), false);
+    befehl(w, Aktion::id_von("dat.pruefen"));
     EXPECT_TRUE(boxen.empty());
     EXPECT_EQ(marken(2), std::make_pair(1, 1));
 
     // Updating the outdated objects binds the first page's object to the file;
     // the invalid one stays.
-    befehl(w, Befehl::VERALTETE_OBJEKTE);
+    befehl(w, Aktion::id_von("objekte.veraltet"));
     EXPECT_EQ(dynamic_cast<CAN_attributes*>(seite(0)->get_aktuelle_Liste()->first)->dat_numb, 0);
     ASSERT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 2.042"});
     EXPECT_NE(boxen[0].text.Find("\n\nSolar (Seite 3)\n\n"), wxNOT_FOUND);
@@ -120,8 +120,8 @@ TEST_F(Funktionsdatenbefehle, TheCheckListsThePagesWithInvalidOrOutdatedObjects)
     // Nothing left to report: 2.043, the tool springs back.
     seite(2)->get_aktuelle_Liste()->clear_all();
     boxen.clear();
-    w->toolbar()->ToggleTool(Befehl::PRUEFEN, true);
-    befehl(w, Befehl::PRUEFEN);
+    w->toolbar()->ToggleTool(Aktion::id_von("dat.pruefen"), true);
+    befehl(w, Aktion::id_von("dat.pruefen"));
     ASSERT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 2.043"});
     EXPECT_EQ(boxen[0].text, "Alle Objekte befinden sich in den aktuell geladenen Funktionsdaten.");
     EXPECT_FALSE(pruefen_gedrueckt());
@@ -169,7 +169,7 @@ TEST_F(Funktionsdatenbefehle, AnExchangeOffersTheFilesOfTheDeviceAndMovesTheObje
         auswahl = dlg->choice_Funktionsdaten->GetSelection();
         return int(wxID_OK);
     });
-    befehl(w, Befehl::DAT_AUSTAUSCHEN);
+    befehl(w, Aktion::id_von("dat.austauschen"));
     EXPECT_EQ(hook.calls, 1);
     EXPECT_EQ(titel, "Funktionsdaten austauschen");
     EXPECT_EQ(frage, wxString::FromUTF8("Welche Funktionsdaten möchten Sie durch C.dat ersetzen?"));
@@ -202,14 +202,14 @@ TEST_F(Funktionsdatenbefehle, CancelledOrImpossibleExchangesLeaveTheLoadedFiles)
     const auto vorher = dateien();
 
     // The file dialog cancelled: nothing at all.
-    befehl(w, Befehl::DAT_AUSTAUSCHEN);
+    befehl(w, Aktion::id_von("dat.austauschen"));
     EXPECT_EQ(dat_dateiwahlen, 1);
     EXPECT_TRUE(boxen.empty());
     EXPECT_EQ(dateien(), vorher);
 
     // Only one file of the new file's device.
     waehle_Datei(quelle("E.dat", hvtest::dat_Text(9, {}), 137));
-    befehl(w, Befehl::DAT_AUSTAUSCHEN);
+    befehl(w, Aktion::id_von("dat.austauschen"));
     ASSERT_EQ(captions(), std::vector<wxString>{"Es ist ein Fehler aufgetreten"});
     EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Keine Funktionsdaten vorhanden die für einen Austausch in Frage "
                                                 "kommen."));
@@ -224,7 +224,7 @@ TEST_F(Funktionsdatenbefehle, CancelledOrImpossibleExchangesLeaveTheLoadedFiles)
     waehle_Datei(neu);
     int antwort = wxID_CANCEL;
     objtest::DialogHook hook([&](wxDialog*) { return antwort; });
-    befehl(w, Befehl::DAT_AUSTAUSCHEN);
+    befehl(w, Aktion::id_von("dat.austauschen"));
     EXPECT_EQ(hook.calls, 1);
     EXPECT_TRUE(boxen.empty());
     EXPECT_EQ(dateien(), vorher);
@@ -232,7 +232,7 @@ TEST_F(Funktionsdatenbefehle, CancelledOrImpossibleExchangesLeaveTheLoadedFiles)
 
     // Confirmed, the new copy takes the old one's place.
     antwort = wxID_OK;
-    befehl(w, Befehl::DAT_AUSTAUSCHEN);
+    befehl(w, Aktion::id_von("dat.austauschen"));
     EXPECT_EQ(dateien(), (std::vector<std::pair<wxString, int>>{{"A.dat", 3}}));
     EXPECT_EQ(hvtest::read_file(projekt()->get_Projektordner() + "/HV-Vazarizi/A.dat"), hvtest::read_file(neu));
 }
@@ -290,15 +290,15 @@ protected:
             pfad = q;
             return true;
         });
-        wxCommandEvent neu(wxEVT_MENU, Befehl::NEUES_PROJEKT);
+        wxCommandEvent neu(wxEVT_MENU, Aktion::id_von("projekt.neu"));
         w->on_new_Projekt(neu);
     }
     // Saves, closes and opens the project again.
     Projekt* speichern_und_oeffnen()
     {
-        befehl(w, Befehl::PROJEKT_SPEICHERN);
+        befehl(w, Aktion::id_von("projekt.speichern"));
         antworten = {wxNO};
-        befehl(w, Befehl::PROJEKT_SCHLIESSEN);
+        befehl(w, Aktion::id_von("projekt.schliessen"));
         EXPECT_FALSE(w->has_Projekt());
         EXPECT_TRUE(w->open_Projekt(ordner + "/Anlage/Anlage.xml", false));
         return w->get_Projektverwaltung()->get_current_Projekt();
@@ -525,7 +525,7 @@ protected:
     void schliessen()
     {
         antworten = {wxNO};
-        befehl(w, Befehl::PROJEKT_SCHLIESSEN);
+        befehl(w, Aktion::id_von("projekt.schliessen"));
         ASSERT_FALSE(w->has_Projekt());
     }
     template <class T>

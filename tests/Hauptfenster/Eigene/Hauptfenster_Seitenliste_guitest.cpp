@@ -236,7 +236,7 @@ TEST_F(HauptfensterTest, ThePageEntriesOfTheCanvasMenuActOnTheShownPage)
         }
         b->set_Umgebung(nullptr);
         antworten = {wxNO};
-        befehl(w, Befehl::PROJEKT_SCHLIESSEN);
+        befehl(w, Aktion::id_von("projekt.schliessen"));
         ASSERT_FALSE(w->has_Projekt());
     }
 }

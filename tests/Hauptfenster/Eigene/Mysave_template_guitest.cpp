@@ -1,5 +1,5 @@
 #include "hauptfenster_testhilfen.h"
-#include "Hauptfenster/Eigene/Befehle.h"
+#include "Hauptfenster/Eigene/Aktion.h"
 #include "Hauptfenster/Eigene/Mysave_template.h"
 #include "Dialoge/Textfeldzeile.h"
 #include "Familien/Lirvo/CAN_Obj.h"
@@ -35,7 +35,7 @@ protected:
                 bedienen(dlg);
             return d->GetReturnCode() == wxID_OK ? int(wxID_OK) : int(wxID_CANCEL);
         });
-        hvtest::befehl(w, Befehl::VORLAGE_SPEICHERN);
+        hvtest::befehl(w, Aktion::id_von("vorlage.speichern"));
         return hook.calls;
     }
 };

@@ -1,0 +1,89 @@
+// The property dialogs of the controller texts, values and file selectors:
+// the text and value dialog in the object's mode, filled from the object's
+// values and handed back to it after OK.
+#include "Familien/Morsk/CAN_Qztech_Obj.h"
+#include "Familien/Morsk/CAN_Qztech_Text.h"
+#include "Familien/Morsk/Qztech_Sel_File.h"
+#include "Basis/uebersetzt.h"
+#include "Dialoge/MyMorsk_canobj_prop.h"
+#include "Objekt/Eigenschaftsdialog.h"
+#include "Objekt/Wertfelder.h"
+#include <wx/choice.h>
+
+namespace {
+
+// The title and the format rows.
+void zeige_Format(MyMorsk_canobj_prop& dlg, const CAN_Qztech_Text& t)
+{
+    const Controllerformat f = t.get_Format();
+    dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + t.Bezeichnung);
+    dlg.set_font_colour(f.font_colour);
+    dlg.set_back_colour(f.back_colour);
+    dlg.set_font_size(f.font_size);
+    dlg.set_align(f.align);
+}
+
+Controllerformat lies_Format(const MyMorsk_canobj_prop& dlg)
+{
+    return {dlg.get_font_colour(), dlg.get_back_colour(), dlg.get_font_size(), dlg.get_align()};
+}
+
+void bearbeite_Text(CAN_Qztech_Text& t, Objektliste* liste)
+{
+    MyMorsk_canobj_prop dlg(nullptr);
+    dlg.set_dialog_mode(0);
+    zeige_Format(dlg, t);
+    dlg.set_Text_max_length(t.get_Dialog_Textlaenge());
+    dlg.set_Text(t.Text);
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    t.uebernimm_Textdialog(liste, lies_Format(dlg), dlg.get_Text());
+}
+
+// The value rows go back between the format and the font, in the one undo
+// step.
+void bearbeite_Wert(CAN_Qztech_Obj& v, Objektliste* liste)
+{
+    MyMorsk_canobj_prop dlg(nullptr);
+    dlg.set_dialog_mode(1);
+    zeige_Format(dlg, v);
+    dlg.set_Text_max_length(128);
+    dlg.set_VorText_NachText_max_length(15);
+    fuelle_Wertfelder(dlg, v, v);
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    const Controllerformat f = lies_Format(dlg);
+    bool erste = false;
+    v.uebernimm_Format(liste, f, erste);
+    uebernimm_Wertfelder(liste, dlg, v, v, erste);
+    v.set_Schrift(liste, f.font_size, erste);
+}
+
+// Function data (file kind 0) in mode 3 with the node rows, the function
+// overview in mode 2.
+void bearbeite_Dateiauswahl(Qztech_Sel_File& a, Objektliste* liste)
+{
+    Dateiauswahlwerte w = a.get_Auswahlwerte();
+    MyMorsk_canobj_prop dlg(nullptr);
+    dlg.set_dialog_mode(a.filetyp == 0 ? 3 : 2);
+    zeige_Format(dlg, a);
+    dlg.set_lang_dep(w.lang_dep);
+    if (w.nodeMode_Eintrag >= 0)
+        dlg.choice_nodeMode->SetSelection(w.nodeMode_Eintrag);
+    dlg.update_node_enable();
+    if (w.selectedNode_Eintrag >= 0)
+        dlg.choice_selectedNode->SetSelection(w.selectedNode_Eintrag);
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    w.format = lies_Format(dlg);
+    w.lang_dep = dlg.get_lang_dep() ? 1 : 0;
+    w.nodeMode_Eintrag = dlg.choice_nodeMode->GetSelection();
+    w.selectedNode_Eintrag = dlg.choice_selectedNode->GetSelection();
+    a.uebernimm_Auswahlwerte(liste, w);
+}
+
+const Eigenschaftsdialog_Eintrag text(&bearbeite_Text);
+const Eigenschaftsdialog_Eintrag wert(&bearbeite_Wert);
+const Eigenschaftsdialog_Eintrag dateiauswahl(&bearbeite_Dateiauswahl);
+
+}  // namespace
