@@ -116,20 +116,6 @@ void uebernimm_Buttondialog(Objektliste* liste, wxString& text, Buttonteil& teil
     Objekt::set_undoable_colour(liste, farben.m_button2_farbe2, dlg.m_button2_farbe2, erste);
 }
 
-// Shows the button dialog; after OK takes what uebernimm_Buttondialog takes
-// and returns true. A scheme code the dialog does not know shows a radio
-// button anyway; it is kept unless the user picks another scheme.
-template <class Dialog>
-bool frage_Buttondialog(Objektliste* liste, wxString& text, Buttonteil& teil, Buttonfarben& farben, Dialog& dlg,
-                        bool& erste)
-{
-    const int schema_gezeigt = dlg.get_farbschema();
-    if (dlg.ShowModal() != wxID_OK)
-        return false;
-    uebernimm_Buttondialog(liste, text, teil, farben, dlg, schema_gezeigt, erste);
-    return true;
-}
-
 // After OK in the button dialog of pixel fonts: the inactive alignment, the
 // active state's font and alignment, each only while its list has a
 // selection, and the auto-text flag when the box changed it (a flag other

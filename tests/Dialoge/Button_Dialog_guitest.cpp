@@ -15,6 +15,7 @@
 #include <wx/textctrl.h>
 #include "Dialoge/MyMorsk_button_prop.h"
 #include "Familien/Lirvo/Button_Obj_Lirvo.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Objektliste.h"
 #include "registry/Registry.h"
 #include "../Objekt/dialog_hook.h"
@@ -478,7 +479,7 @@ TEST(TouchButtonProperties, DialogShowsTheButtonAndOkWritesEveryFieldWithOneSnap
         d->set_font_size(1);
         return int(wxID_OK);
     });
-    b.edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(b, seite.aktuell);
     EXPECT_EQ(hook.calls, 1);
     EXPECT_EQ(b.Text, "An");
     EXPECT_EQ(b.Text2, "Zu");
@@ -537,7 +538,7 @@ TEST(TouchButtonProperties, CancelAndOkWithoutEditChangeNothing)
             EXPECT_TRUE(d->get_auto_text());
             return int(wxID_OK);
         });
-        b.edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(b, seite.aktuell);
         EXPECT_EQ(hook.calls, 1);
     }
     gleich();
@@ -552,7 +553,7 @@ TEST(TouchButtonProperties, CancelAndOkWithoutEditChangeNothing)
             }
             return int(wxID_CANCEL);
         });
-        b.edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(b, seite.aktuell);
     }
     gleich();
 }

@@ -3,9 +3,12 @@
 // small project folders written by the tests themselves.
 #include "verwaltung_testhilfen.h"
 #include "Verwaltung/Projekt.h"
+#include "Verwaltung/Seitenverwaltung.h"
 #include "DalvinDatDatei/DatFixture.h"
 #include "support/gui_helpers.h"
+#include <wx/filename.h>
 #include <wx/frame.h>
+#include <memory>
 
 namespace hvtest {
 
@@ -53,6 +56,28 @@ protected:
     }
 
     wxFrame* rahmen = nullptr;
+};
+
+// A project "demo" in the folder "p" of the temporary folder with one new
+// page of the family numbered `familie` (the numbers create_Seite takes).
+class Seitenprojekt : public ProjektTest
+{
+protected:
+    void neues_Projekt(int familie, int breite, int hoehe, bool vollbild)
+    {
+        wxFileName::Mkdir(tmp.file("p"));
+        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        Seitenverwaltung* sv = p->get_Seitenverwaltung();
+        EXPECT_TRUE(sv->create_Seite(familie, breite, hoehe, vollbild, *wxWHITE, p->get_GlobaleEinstellungen()));
+        seite = sv->get_Seite(sv->count_Seiten() - 1);
+    }
+    void TearDown() override
+    {
+        p.reset();
+        ProjektTest::TearDown();
+    }
+    std::unique_ptr<Projekt> p;
+    Anzeigeseite* seite = nullptr;
 };
 
 }

@@ -1,6 +1,5 @@
 #include "Familien/Lirvo/Button_Obj_Lirvo.h"
 #include "Objekt/Buttonteil_Felder.h"
-#include "Dialoge/MyMorsk_button_prop.h"
 #include "Objekt/Objekt_Zeichnen.h"
 #include "font/Geraetefarben.h"
 #include "Objekt/Objektfabrik.h"
@@ -119,30 +118,6 @@ void Button_Obj_Lirvo::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_r
         }
     }
     draw_Bezeichnung(dc, selected, shift, alt_oder_raster);
-}
-
-void Button_Obj_Lirvo::edit_properties(Objektliste* liste)
-{
-    MyMorsk_button_prop dlg(nullptr);
-    dlg.set_dialog_mode(0);
-    zeige_Buttondialog(dlg, Text, *this, *this, m_typ == 1);
-    // The limit comes after the texts, so that a longer one stays whole.
-    dlg.set_Text_max_length(33);
-    zeige_Knopfformat(dlg, static_cast<int>(font_colour),
-                      has_font_number() ? static_cast<int>(get_pixel_font_or_0()) : -1, static_cast<int>(align),
-                      static_cast<int>(font_colour_a), static_cast<int>(font_size_a), align_aktiv, auto_text);
-    bool erste = false;
-    if (!frage_Buttondialog(liste, Text, *this, *this, dlg, erste))
-        return;
-    set_undoable_uint(liste, font_colour, static_cast<uint32_t>(dlg.get_font_colour()), erste);
-    set_undoable_uint(liste, font_colour_a, static_cast<uint32_t>(dlg.get_font_colour_aktiv()), erste);
-    uebernimm_Knopfzustaende(liste, dlg, align, font_size_a, align_aktiv, *this, erste);
-    const int font = dlg.get_font_size();
-    if (has_font_number() && font >= 0) {
-        uint32_t f = get_pixel_font_or_0();
-        if (set_undoable_uint(liste, f, static_cast<uint32_t>(font), erste))
-            set_font_number(f);
-    }
 }
 
 ZUSAMMENSETZUNG_FORMEN(Button_Obj_Lirvo)

@@ -26,7 +26,6 @@ public:
                      int dev_id, int unbenutzt, int m_typ, int dat_numb, int fkt_id, int fkt_typ);
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    void edit_properties(Objektliste* liste) override;
     bool has_Menuepunkt(Menuepunkt punkt) override;
 
     // Format transfer through the settings keys "Button_*" shared with the

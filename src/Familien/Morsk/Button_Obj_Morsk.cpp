@@ -1,7 +1,6 @@
 #include "Familien/Morsk/Button_Obj_Morsk.h"
 #include "Objekt/Buttonteil_Felder.h"
 #include "Basis/uebersetzt.h"
-#include "Dialoge/MyMorsk_button_prop.h"
 #include "font/Geraetefarben.h"
 #include "Familien/Morsk/CAN_Qztech_Obj.h"
 #include "Objekt/Dragformat.h"
@@ -122,26 +121,6 @@ void Button_Obj_Morsk::draw(wxDC& dc, bool selected, bool shift, bool koord)
 void Button_Obj_Morsk::fit_Proportionen(int ecke)
 {
     fit_Buttonproportionen(*this, ecke);
-}
-
-// ---- properties ----
-
-void Button_Obj_Morsk::edit_properties(Objektliste* liste)
-{
-    MyMorsk_button_prop dlg(nullptr);
-    dlg.set_dialog_mode(1);
-    // The limit comes before the texts, so that the fields take them whole.
-    dlg.set_Text_max_length(33);
-    zeige_Buttondialog(dlg, Text, *this, *this, m_typ == 1 || m_typ == 6);
-    zeige_Knopfformat(dlg, int(font_colour), has_font_number() ? int(get_pixel_font()) : -1, int(align),
-                      font_colour_aktiv, font_aktiv, align_aktiv, auto_text);
-    bool erste = false;
-    if (!frage_Buttondialog(liste, Text, *this, *this, dlg, erste))
-        return;
-    set_undoable_uint(liste, font_colour, uint32_t(dlg.get_font_colour()), erste);
-    set_undoable_int(liste, font_colour_aktiv, dlg.get_font_colour_aktiv(), erste);
-    uebernimm_Knopfzustaende(liste, dlg, align, font_aktiv, align_aktiv, *this, erste);
-    set_Schrift(liste, dlg.get_font_size(), erste);
 }
 
 // ---- stored forms ----

@@ -28,8 +28,9 @@ public:
                      int dev_id, int m_typ, int dat_numb, int fkt_id, int fkt_typ);
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    void edit_properties(Objektliste* liste) override;
     bool has_Menuepunkt(Menuepunkt punkt) override;
+    // The font number the property dialog gives back, through the undoable setter.
+    using CAN_Qztech_Text::set_Schrift;
 
     // Format transfer through the "Button_*" keys shared with the touch button.
     void save_Format();

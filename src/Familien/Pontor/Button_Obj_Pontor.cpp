@@ -5,10 +5,7 @@
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Textrahmen.h"
-#include "Familien/Pontor/Pontor_Objektdialoge.h"
 #include "registry/Registry.h"
-#include "Familien/Pontor/MyPontor_button_prop.h"
-#include "font/Geraetefarben.h"
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
@@ -175,62 +172,3 @@ bool Button_Obj_Pontor::has_Menuepunkt(Menuepunkt punkt)
 }
 
 ZUSAMMENSETZUNG_FORMAT(Button_Obj_Pontor)
-
-void Button_Obj_Pontor::edit_properties(Objektliste* liste)
-{
-    bearbeite_Pontor_Button(*this, liste);
-}
-
-// ---- its properties dialog ----
-
-namespace {
-// The font of a stored description, invalid when it makes none.
-wxFont Schrift_aus(const wxString& desc)
-{
-    wxFont f;
-    if (desc.empty() || !f.SetNativeFontInfo(desc))
-        return wxFont();
-    return f;
-}
-}  // namespace
-
-bool bearbeite_Pontor_Button(Button_Obj_Pontor& b, Objektliste* liste)
-{
-    MyPontor_button_prop dlg(nullptr);
-    zeige_Buttondialog(dlg, b.Text, b, b, b.m_typ == 1 || b.m_typ == 6);
-    dlg.set_font_colour(rgb_zu_Farbe(b.font_colour));
-    const wxFont schrift = Schrift_aus(b.get_font_desc());
-    if (schrift.IsOk())
-        dlg.set_font(schrift);
-    dlg.set_align(int(b.align));
-    dlg.set_font_colour_aktiv(rgb_zu_Farbe(uint32_t(b.Schriftfarbe_aktiv)));
-    const wxFont schrift_aktiv = Schrift_aus(b.Schriftart_aktiv);
-    if (schrift_aktiv.IsOk())
-        dlg.set_font_aktiv(schrift_aktiv);
-    dlg.set_align_aktiv(b.ausrichtung_aktiv);
-    dlg.set_auto_text(b.auto_text != 0);
-    dlg.set_Text_max_length(33);
-    dlg.update_preview();
-    if (dlg.ShowModal() != wxID_OK)
-        return false;
-
-    bool erste = false;
-    // The scheme is taken as the dialog gives it, also when the user left it.
-    uebernimm_Buttondialog(liste, b.Text, b, b, dlg, Schema_immer_uebernehmen, erste);
-    Objekt::set_undoable_uint(liste, b.font_colour, uint32_t(get_colour_value(dlg.get_font_colour())),
-                              erste);
-    if (dlg.get_align() >= 0)
-        Objekt::set_undoable_uint(liste, b.align, uint32_t(dlg.get_align()), erste);
-    Objekt::set_undoable_int(liste, b.Schriftfarbe_aktiv, get_colour_value(dlg.get_font_colour_aktiv()),
-                             erste);
-    Objekt::set_undoable_string(liste, b.Schriftart_aktiv,
-                                dlg.get_font_aktiv().GetNativeFontInfoDesc(), erste);
-    if (dlg.get_align_aktiv() >= 0)
-        Objekt::set_undoable_int(liste, b.ausrichtung_aktiv, dlg.get_align_aktiv(), erste);
-    Objekt::set_undoable_int(liste, b.auto_text, dlg.get_auto_text() ? 1 : 0, erste);
-    // Compared with the current font, so that an OK without an edit files no undo step.
-    wxString schrift_neu = b.get_font_desc();
-    if (Objekt::set_undoable_string(liste, schrift_neu, dlg.get_font().GetNativeFontInfoDesc(), erste))
-        b.set_font_desc(schrift_neu);
-    return true;
-}

@@ -30,8 +30,6 @@ public:
                       int, int m_typ, int dat_numb, int fkt_id, int fkt_typ);
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    // The button dialog; one undo step when OK changes something.
-    void edit_properties(Objektliste* liste) override;
     bool has_Menuepunkt(Menuepunkt punkt) override;
 
     // Format transfer through the twelve keys "Button_but1_f1" ... "Button_auto_text".

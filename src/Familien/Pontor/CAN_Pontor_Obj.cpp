@@ -1,7 +1,6 @@
 #include "Familien/Pontor/CAN_Pontor_Obj.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objektfabrik.h"
-#include "Familien/Pontor/Pontor_Objektdialoge.h"
 #include "Objekt/Textrahmen.h"
 #include "Objekt/Werttext.h"
 #include <wx/dc.h>
@@ -40,11 +39,6 @@ Objekt* CAN_Pontor_Obj::clone()
 bool CAN_Pontor_Obj::has_Menuepunkt(Menuepunkt punkt)
 {
     return ist_Benutzersperre(punkt) || punkt == Menuepunkt::Im_Baum_suchen || Pontor_Obj::has_Menuepunkt(punkt);
-}
-
-void CAN_Pontor_Obj::edit_properties(Objektliste* liste)
-{
-    bearbeite_Pontor_Text(*this, show_unit, liste);
 }
 
 Uebersetzbare_Felder CAN_Pontor_Obj::uebersetzbare_Felder()

@@ -26,8 +26,6 @@ public:
     // As the text, but with Shift held the name wins over the position, and
     // with neither key a value that failed the check says so.
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    // The text dialog; its unit box edits the bus flag show_unit.
-    void edit_properties(Objektliste* liste) override;
     // The stored forms write the parts themselves.
     void scatter(Objektpuffer&) override {}
     void gather(const Objektpuffer&, size_t&) override {}

@@ -8,9 +8,6 @@
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Webtext.h"
-#include "Basis/uebersetzt.h"
-#include "Familien/Pontor/MyPontor_Obj_prop.h"
-#include "Familien/Pontor/Pontor_Objektdialoge.h"
 #include <wx/dc.h>
 #include <wx/xml/xml.h>
 
@@ -178,32 +175,6 @@ bool PontorLinkObj::has_Menuepunkt(Menuepunkt punkt)
         return (Sondertype == 0 || Sondertype == 102 || Sondertype == 103) && Mode >= 1 &&
                Mode <= 3;
     return Objekt::has_Menuepunkt(punkt);
-}
-
-void PontorLinkObj::edit_properties(Objektliste* liste)
-{
-    if (Mode < 1 || Mode > 3)
-        return;
-    MyPontor_Obj_prop dlg(nullptr);
-    dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + uebersetzt("Link zu") + ": " + Bezeichnung);
-    dlg.set_Text(Text);
-    dlg.set_NachText(url);
-    dlg.focus_Text();
-    fuelle_Webtext_Format(dlg, *this);
-    dlg.set_newTab(newTab);
-    if (Mode == 1)
-        dlg.set_dialog_mode_linktext(max_Text_length);
-    else if (Mode == 2)
-        dlg.set_dialog_mode_link(max_Text_length, max_url_length);
-    else
-        dlg.set_dialog_mode_url(max_url_length);
-    if (dlg.ShowModal() != wxID_OK)
-        return;
-    bool erste = false;
-    set_undoable_string(liste, Text, dlg.get_Text(), erste);
-    set_undoable_string(liste, url, dlg.get_NachText(), erste);
-    set_undoable_int(liste, newTab, dlg.get_newTab() ? 1 : 0, erste);
-    uebernimm_Webtext_Format(dlg, liste, *this, erste);
 }
 
 int PontorLinkObj::hit_handles(int x, int y)

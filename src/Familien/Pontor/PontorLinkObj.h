@@ -30,9 +30,6 @@ public:
     static PontorLinkObj* PontorLinkObj_values(const wxString& name);
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    // Modes 1 to 3: the dialog of the interface-device texts in the mode's
-    // layout; one undo step when OK changes something.
-    void edit_properties(Objektliste* liste) override;
     int hit_handles(int x, int y) override;
     // The own part: the mode, then the own fields.
     void scatter(Objektpuffer& buffer) override;

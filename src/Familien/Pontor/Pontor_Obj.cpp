@@ -3,8 +3,6 @@
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Werttext.h"
 #include "Familien/Pontor/PontorLinkObj.h"
-#include "Familien/Pontor/Pontor_Objektdialoge.h"
-#include "Familien/Pontor/MyPontor_Obj_prop.h"
 #include "Objekt/Textrahmen.h"
 #include "Objekt/Webtext.h"
 #include "registry/Registry.h"
@@ -94,11 +92,6 @@ bool Pontor_Obj::has_Menuepunkt(Menuepunkt punkt)
     return punkt == Menuepunkt::Eigenschaften || Objekt::has_Menuepunkt(punkt);
 }
 
-void Pontor_Obj::edit_properties(Objektliste* liste)
-{
-    bearbeite_Pontor_Text(*this, Einheit, liste);
-}
-
 void Pontor_Obj::save_Standardformat(Registry& reg) const
 {
     schreibe_Webtext_Stil(reg, *this, "Pontor", Sperre == 10 ? wxString() : wxString("_locked"));
@@ -114,36 +107,4 @@ Uebersetzbare_Felder Pontor_Obj::uebersetzbare_Felder()
     if (get_Sondertype() == 100)
         return {{&Text, get_max_Text_length()}};
     return {{&VorText, 64}, {&NachText, 64}};
-}
-
-// ---- its properties dialog ----
-
-namespace {
-constexpr int32_t SONDERTYPE_TEXT = 100;
-}
-
-bool bearbeite_Pontor_Text(Pontor_Obj& o, int32_t& einheit, Objektliste* liste)
-{
-    MyPontor_Obj_prop dlg(nullptr);
-    fuelle_Webtext_Dialog(dlg, o, o);
-    dlg.set_show_unit(einheit);
-    dlg.set_Text_max_length(64);
-    dlg.set_VorText_NachText_max_length(64);
-    if (o.Sondertype == SONDERTYPE_TEXT) {
-        dlg.set_dialog_mode_text(Pontor_Obj::get_max_Text_length());
-        dlg.focus_Text();
-    } else {
-        dlg.focus_VorText();
-    }
-    // Digital and analogue device values have no unit to show.
-    if (o.Syntax.length() > 6 && (o.Syntax[6] == 'd' || o.Syntax[6] == 'a'))
-        dlg.show_unit_control(false);
-    if (dlg.ShowModal() != wxID_OK)
-        return false;
-    bool erste = false;
-    uebernimm_Webtext_Dialog(dlg, liste, o, erste);
-    Objekt::set_undoable_int(liste, einheit, dlg.get_show_unit() ? 1 : 0, erste);
-    Registry reg;
-    o.save_Standardformat(reg);
-    return true;
 }

@@ -36,8 +36,6 @@ public:
     ~Pontor_Obj() override = default;
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    // The text dialog; OK also remembers the style (save_Standardformat).
-    void edit_properties(Objektliste* liste) override;
     // The own part: lockabel, Syntax, Syntax2, Einheit.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;

@@ -1,11 +1,11 @@
 #pragma once
 #include "Familien/Pontor/Zugang.h"
-// The property dialogs of the interface-device texts, values and buttons:
-// filled from the object, read back after OK through the undo-aware setters
-// (one undo step before the first real change, none without one). Texts and
-// values also remember the confirmed style for the next dropped objects.
-// The text's and the button's exchange is defined beside its class, the web
-// text rows they share here: so this file needs none of the classes.
+// The property dialogs of the interface-device texts, values, buttons and
+// links, each registered for its classes as the editor's dialog
+// (Objekt/Eigenschaftsdialog.h): filled from the object, read back after OK
+// through the undo-aware setters (one undo step before the first real change,
+// none without one). Texts and values also remember the confirmed style for
+// the next dropped objects.
 #include <cstdint>
 
 class Objekt;

@@ -1,7 +1,6 @@
 #include "Familien/TextFo/Button_Obj_TextFo.h"
 #include "Objekt/Buttonteil_Felder.h"
 #include "Basis/uebersetzt.h"
-#include "Dialoge/MyMorsk_button_prop.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objektfabrik.h"
 #include <wx/xml/xml.h>
@@ -56,29 +55,6 @@ Button_Obj_TextFo* Button_Obj_TextFo::Button_Obj_TextFo_values(int knoten, int i
 void Button_Obj_TextFo::draw(wxDC& dc, bool selected, bool, bool)
 {
     draw_Text_line(dc, selected, true, gueltig == 0, aktuell == 0);
-}
-
-void Button_Obj_TextFo::edit_properties(Objektliste* liste)
-{
-    MyMorsk_button_prop dlg(nullptr);
-    dlg.set_dialog_mode(2);
-    // The limit comes before the texts, so that the fields take them whole.
-    dlg.set_Text_max_length(33);
-    dlg.set_Text(Text);
-    dlg.set_Text2(Text2);
-    if (!has_aktiv_state())
-        dlg.hide_aktiv_controls();
-    dlg.set_font_size(int(get_pixel_font()));
-    dlg.set_align(int(align));
-    dlg.set_font_size_aktiv(font_aktiv);
-    dlg.set_align_aktiv(align_aktiv);
-    dlg.set_auto_text(auto_text);
-    if (dlg.ShowModal() != wxID_OK)
-        return;
-    bool erste = false;
-    uebernimm_Buttontexte(liste, Text, *this, dlg, erste);
-    uebernimm_Knopfzustaende(liste, dlg, align, font_aktiv, align_aktiv, *this, erste);
-    set_Schrift(liste, dlg.get_font_size(), erste);
 }
 
 ZUSAMMENSETZUNG_FORMEN(Button_Obj_TextFo)

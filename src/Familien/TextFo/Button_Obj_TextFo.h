@@ -25,8 +25,9 @@ public:
                                                        int fkt_typ);
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    void edit_properties(Objektliste* liste) override;
     bool has_Menuepunkt(Menuepunkt punkt) override;
+    // The font number the property dialog gives back, through the undoable setter.
+    using Text_Obj_TextFo::set_Schrift;
     void fill_export_record(std::vector<TextFoExportRecord>& records, GlobaleEinstellungen* einstellungen) override;
     wxString get_ObjVerz_ObjTypStr() override;
 

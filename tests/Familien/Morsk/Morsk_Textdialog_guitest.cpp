@@ -390,7 +390,7 @@ TEST(MorskTextdialog, ButtonUsesTheButtonDialogInControllerMode)
             EXPECT_EQ(d->get_font_size_aktiv(), 21);
             return int(wxID_OK);
         });
-        b.edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(b, seite.aktuell);
         EXPECT_EQ(hook.calls, 1);
     }
     EXPECT_EQ(b.Text, vorher.Text);
@@ -415,7 +415,7 @@ TEST(MorskTextdialog, ButtonUsesTheButtonDialogInControllerMode)
             d->set_font_size(22);
             return int(wxID_OK);
         });
-        b.edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(b, seite.aktuell);
     }
     EXPECT_EQ(b.Text, "An");
     EXPECT_EQ(b.Text2, "Aus");

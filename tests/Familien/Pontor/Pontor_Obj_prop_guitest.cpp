@@ -8,6 +8,7 @@
 #include "Familien/Pontor/PontorLinkObj.h"
 #include "Familien/Pontor/CAN_Pontor_Obj.h"
 #include "Familien/Pontor/Pontor_Obj.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Text_attributes.h"
 #include "Objekt/dialog_hook.h"
 #include "Objekt/objekt_testhilfen.h"
@@ -58,7 +59,7 @@ protected:
     {
         objtest::DialogHook hook(
             [&](wxDialog* d) { return antwort(*dynamic_cast<MyPontor_Obj_prop*>(d)); });
-        o.edit_properties(liste);
+        bearbeite_Eigenschaften(o, liste);
         return hook.calls;
     }
     std::string lies(const char* key) { return Registry().read_string(key).utf8_string(); }

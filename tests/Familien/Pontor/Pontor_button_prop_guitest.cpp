@@ -15,6 +15,7 @@
 #include <functional>
 #include "Familien/Pontor/MyPontor_button_prop.h"
 #include "Familien/Pontor/Button_Obj_Pontor.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Objektliste.h"
 #include "registry/Registry.h"
 #include "Objekt/dialog_hook.h"
@@ -280,7 +281,7 @@ namespace {
 int oeffne(Button_Obj_Pontor& b, Objektliste* liste, std::function<int(MyPontor_button_prop&)> antwort)
 {
     objtest::DialogHook hook([&](wxDialog* d) { return antwort(*dynamic_cast<MyPontor_button_prop*>(d)); });
-    b.edit_properties(liste);
+    bearbeite_Eigenschaften(b, liste);
     return hook.calls;
 }
 }  // namespace

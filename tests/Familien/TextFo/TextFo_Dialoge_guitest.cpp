@@ -183,7 +183,7 @@ TEST(TextFoDialoge, ButtonInTextPageMode)
         EXPECT_FALSE(d.text_Text->IsEnabled());
         d.set_font_size(24);
     }));
-    b->edit_properties(seite.aktuell);
+    bearbeite_Eigenschaften(*b, seite.aktuell);
     EXPECT_EQ(b->Text, "An");
     EXPECT_EQ(b->Text2, "Zu");
     EXPECT_EQ(b->align, 0u);
@@ -201,7 +201,7 @@ TEST(TextFoDialoge, ButtonInTextPageMode)
             EXPECT_FALSE(d.text_Text2->IsShown());
             EXPECT_FALSE(d.choice_font_size_aktiv->IsShown());
         }));
-        b->edit_properties(seite.aktuell);
+        bearbeite_Eigenschaften(*b, seite.aktuell);
         EXPECT_EQ(b->Text2, "Zu");
         EXPECT_EQ(b->font_aktiv, 24);
         EXPECT_EQ(b->align_aktiv, 1);
