@@ -24,7 +24,6 @@ int zeige_Meldung(const wxString& text, const wxString& caption, long stil, wxWi
 // cancelled with a line on standard error; and the toolkit's log goes to
 // standard error instead of its dialog. Off restores all of that.
 void set_ohne_Fenster(bool an);
-bool is_ohne_Fenster();
 // The answer a question takes without a window: the one that carries out what
 // the command asked for. A few questions have a fixed answer; any other takes
 // its box's default button (Yes, or No with wxNO_DEFAULT; OK, or Cancel with

@@ -20,5 +20,9 @@ void set_Antwortgeber(Antwortgeber antwort);  // null: nobody answers (see rueck
 int rueckfrage(const wxString& text, const wxString& caption, long stil, wxWindow* eltern = nullptr);
 // A message that only informs: nothing the caller does depends on it.
 void melde(const wxString& text, const wxString& caption, long stil, wxWindow* eltern = nullptr);
+// Whether the program runs without a window (a command-line run, see
+// set_ohne_Fenster in Basis/Meldungsbox.h): nobody sees what is only drawn for
+// the eye.
+bool is_ohne_Fenster();
 // "HV-Vazarizi Message " and the number (never translated).
 wxString Meldungstitel(const char* nummer);

@@ -26,11 +26,6 @@ bool hat_Eigenschaftsdialog(const Objekt& objekt)
 void bearbeite_Eigenschaften(Objekt& objekt, Objektliste* liste)
 {
     const auto d = dialoge().find(std::type_index(typeid(objekt)));
-    if (d != dialoge().end()) {
+    if (d != dialoge().end())
         d->second(objekt, liste);
-        return;
-    }
-    // Until every class's dialog has moved to the window side, the ones that
-    // have not are still the object's own.
-    objekt.edit_properties(liste);
 }

@@ -44,10 +44,6 @@ void Objekt::draw(wxDC&, bool, bool, bool)
 {
 }
 
-void Objekt::edit_properties(Objektliste*)
-{
-}
-
 int Objekt::hit_handles(int x, int y)
 {
     if (hit_test(x, y)) {

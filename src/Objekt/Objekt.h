@@ -112,7 +112,6 @@ public:
     ~Objekt() override;
     virtual void set_Selectable(int flag);
     virtual void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster);
-    virtual void edit_properties(Objektliste* liste);
     virtual int hit_handles(int x, int y);
     virtual void save_Position();
     virtual void scatter_all(Objektpuffer& buffer);

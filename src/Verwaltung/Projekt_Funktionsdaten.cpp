@@ -10,7 +10,6 @@
 #include "Verwaltung/TreeVerwaltung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Familie.h"
-#include "Basis/Meldungsbox.h"
 #include "Basis/Rueckfragen.h"
 #include "Basis/SichereDatei.h"
 #include "Basis/uebersetzt.h"

@@ -10,7 +10,6 @@
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitentypen.h"
 #include "Basis/Fortschritt.h"
-#include "Basis/Meldungsbox.h"
 #include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/Vorlagenzuordnung.h"

@@ -1,6 +1,7 @@
 #pragma once
 // A concrete page for window tests, an object with corner handles, a recording
 // main-window stand-in and helpers that inject mouse and key events.
+#include "Objekt/Eigenschaftsdialog.h"
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -62,7 +63,6 @@ public:
         return Objekt::has_Menuepunkt(p) || ist_Sperrstufe(p) || p == Menuepunkt::Gesperrt || ist_Benutzersperre(p) ||
                p == Menuepunkt::Im_Baum_suchen || p == Menuepunkt::Eigenschaften;
     }
-    void edit_properties(Objektliste*) override { ++dialoge; }
     int hit_handles(int x, int y) override
     {
         auto near = [](int a, int b) { return a - 4 <= b && b <= a + 4; };
@@ -108,6 +108,8 @@ public:
         shown_x_r = x_r;
     }
 };
+// Its properties "dialog" counts how often the editor opened it.
+inline const Eigenschaftsdialog_Eintrag kasten_dialog(+[](Kasten& k, Objektliste*) { ++k.dialoge; });
 
 // One entry of a context menu as it was shown.
 struct Menueeintrag

@@ -138,6 +138,7 @@ TEST_F(Projektseiten, AProjectWithAnUnknownPageIsClosedAgain)
 }
 
 #include "Verwaltung/Linkberechtigung.h"
+#include "Objekt/Eigenschaftsdialog.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Hauptfenster/Befehle/Projektfragen.h"
 
@@ -152,9 +153,10 @@ public:
     explicit Berechtigungslink(int s) : stufe(s) {}
     int get_Berechtigung() const override { return stufe; }
     void set_Berechtigung(int s) override { stufe = s; }
-    void edit_properties(Objektliste*) override { ++dialoge; }
     Objekt* clone() override { return new Berechtigungslink(*this); }
 };
+// Its properties "dialog" counts how often it was opened.
+const Eigenschaftsdialog_Eintrag berechtigungslink_dialog(+[](Berechtigungslink& l, Objektliste*) { ++l.dialoge; });
 
 struct Fensterstand : Hauptfensterdienste
 {

@@ -17,7 +17,7 @@
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Text_attributes.h"
 #include "Basis/uebersetzt.h"
-#include "Basis/Meldungsbox.h"  // is_ohne_Fenster
+#include "Basis/Rueckfragen.h"  // is_ohne_Fenster
 #include "Basis/Rueckfragen.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Anzeigeseite/Seitenregeln.h"

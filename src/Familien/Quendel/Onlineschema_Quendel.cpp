@@ -16,7 +16,6 @@
 #include "Familien/Quendel/Quendel_Obj.h"
 #include "registry/Registry.h"
 #include <wx/dcmemory.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/treectrl.h>
 #include <wx/utils.h>
@@ -120,7 +119,7 @@ Onlineschema_Quendel* Onlineschema_Quendel::Onlineschema_Quendel_new(wxWindow* p
     frage.titel = uebersetzt("Hintergrundbild auswählen");
     frage.ordner = reg.read_string("lastHintergrundPfad_Onlineschema");
     frage.muster = "*.gif";
-    frage.stil = wxFD_OPEN;
+    frage.stil = Dateiwahl_oeffnen;
     wxString pfad;
     if (!waehle_Datei(frage, pfad)) {
         auto* s = new Onlineschema_Quendel(parent, pos, p);

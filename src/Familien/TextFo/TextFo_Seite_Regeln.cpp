@@ -6,7 +6,7 @@
 #include "Anzeigeseite/Seitenvorschau.h"
 #include "Familien/TextFo/TextFo_Seite.h"
 #include "Anzeigeseite/Seitenregeln.h"
-#include "Basis/Meldungsbox.h"  // is_ohne_Fenster
+#include "Basis/Rueckfragen.h"  // is_ohne_Fenster
 #include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
 #include "Familien/TextFo/Button_Obj_TextFo.h"
