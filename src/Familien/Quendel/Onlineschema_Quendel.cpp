@@ -265,10 +265,9 @@ bool Onlineschema_Quendel::ersetze_Markiertes(Objekt* obj)
     return true;
 }
 
-void Onlineschema_Quendel::show_page_menu(wxMenu& menu)
+Seitenlisteneintraege Onlineschema_Quendel::page_menu_entries() const
 {
-    menu.Append(4, uebersetzt("Umbenennen..."), wxEmptyString);
-    menu.Append(7, uebersetzt("Hintergrund ändern..."), wxEmptyString);
+    return {Seitenlisteneintrag::Umbenennen, Seitenlisteneintrag::Hintergrund_aendern};
 }
 
 bool Onlineschema_Quendel::change_Hintergrund(const wxString& pfad)

@@ -27,7 +27,7 @@ public:
     ~Onlineschema_Quendel() override;
 
     int get_Seitentyp() override;
-    void show_page_menu(wxMenu& menu) override;
+    Seitenlisteneintraege page_menu_entries() const override;
     void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
                   bool flag, Vorlagendaten* vorlage) override;
     void export_preview(const wxString&) {}
