@@ -17,6 +17,7 @@
 #include "Anzeigeseite/Seitenbedienung.h"
 #include "Anzeigeseite/Editorzustand.h"
 #include "Anzeigeseite/Seitenbild.h"
+#include "Anzeigeseite/Seitenlisteneintrag.h"
 #include "Trees/Baumsuche.h"
 
 class Vorlagendaten;
@@ -67,7 +68,9 @@ public:
     void redraw_all(bool shift, bool flag) override;
     virtual void redraw_overlay(bool shift, bool flag);
     virtual void draw_thumbnail(bool rebuild) = 0;
-    virtual void show_page_menu(wxMenu& menu) = 0;
+    // The entries of the page list's menu on this page, in order with their
+    // separators (the canvas's menu on the empty page shows them too).
+    virtual Seitenlisteneintraege page_menu_entries() const = 0;
     // The page's element of the pages section of the project file (attributes
     // and "Objekte"); position is the page's 1-based place in the list. Saved
     // into a template (`vorlage` not null) the pictures go into the template.

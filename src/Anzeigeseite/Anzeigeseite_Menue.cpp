@@ -419,7 +419,7 @@ void Anzeigeseite::show_Kontextmenu(bool for_object)
             Kontextmenu.Append(id, Menutexte[id]);
             Kontextmenu.Enable(id, a.an(L));
         }
-        show_page_menu(Kontextmenu);
+        seitenmenue::fuelle(Kontextmenu, page_menu_entries());
     } else {
         Objekt* obj = L->get_Objekt(L->Auswahl);
         if (!obj)

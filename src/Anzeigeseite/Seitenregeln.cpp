@@ -12,20 +12,6 @@
 #include "Objekt/LinkObj.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektkonvertierung.h"
-#include <wx/menu.h>
-
-namespace seitenmenue {
-
-void fuelle(wxMenu& menu, std::initializer_list<Eintrag> eintraege)
-{
-    for (const Eintrag& e : eintraege)
-        if (e.text)
-            menu.Append(e.id, uebersetzt(e.text));
-        else
-            menu.AppendSeparator();
-}
-
-}  // namespace seitenmenue
 
 namespace seitenregeln {
 

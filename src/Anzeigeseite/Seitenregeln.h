@@ -1,11 +1,10 @@
 #pragma once
 // The rules the device pages (touch, controller, interface device, text and
-// web pages) share around their own: the page menu written as a table of
-// named entries, counting objects through groups, the group checks and
+// web pages) share around their own: counting objects through groups, the group checks and
 // conversions of check_element_supported, the bus-value comparison of a
 // group dragged from a tree, and naming link areas after their target pages.
+#include "Anzeigeseite/Seitenlisteneintrag.h"
 #include <functional>
-#include <initializer_list>
 #include <wx/translation.h>
 
 class Anzeigeseite;
@@ -14,7 +13,6 @@ class Gruppe_Obj;
 class Link_Basis;
 class Objekt;
 class Seitenverwaltung;
-class wxMenu;
 struct Dropregeln;
 
 // Declares in the class body of a device page what its rules file defines:
@@ -24,34 +22,10 @@ struct Dropregeln;
     bool can_add_element(Objekt* obj) override;                                                                        \
     int check_element_supported(Objekt*& obj) override;                                                                \
     void update_Gruppe_from_Tree(Gruppe_Obj* gruppe) override;                                                         \
-    void show_page_menu(wxMenu& menu) override;                                                                        \
+    Seitenlisteneintraege page_menu_entries() const override;                                                          \
     void update_links(Objekt* first, int seiten) override;                                                             \
     void save_Format() override;                                                                                       \
     void apply_Format() override
-
-namespace seitenmenue {
-
-// An entry of a page's own menu; its id is what the page list's command
-// handler acts on. A null text is a separator.
-struct Eintrag
-{
-    int id;
-    const char* text;
-};
-
-inline constexpr Eintrag KOPIEREN{0, wxTRANSLATE("Kopieren")};
-inline constexpr Eintrag LOESCHEN{2, wxTRANSLATE("Löschen")};
-inline constexpr Eintrag EIGENSCHAFTEN{3, wxTRANSLATE("Eigenschaften...")};
-inline constexpr Eintrag UMBENENNEN{4, wxTRANSLATE("Umbenennen...")};
-inline constexpr Eintrag STARTSEITE{5, wxTRANSLATE("als Startseite festlegen")};
-inline constexpr Eintrag PASSWORT{6, wxTRANSLATE("Passwort...")};
-inline constexpr Eintrag BILD_LADEN{7, wxTRANSLATE("Bild laden...")};
-inline constexpr Eintrag TRENNER{-1, nullptr};
-
-// Appends the entries in order, their texts through the translation lookup.
-void fuelle(wxMenu& menu, std::initializer_list<Eintrag> eintraege);
-
-}  // namespace seitenmenue
 
 namespace seitenregeln {
 

@@ -33,7 +33,7 @@ public:
     // Pops the page's context menu up at the pointer; commands reach the page
     // through the menu's own binding.
     virtual void show_Kontextmenu(Anzeigeseite* seite, wxMenu& menu) {}
-    // An entry of the page's own menu (Anzeigeseite::show_page_menu) chosen in
+    // An entry of the page's own menu (Anzeigeseite::page_menu_entries) chosen in
     // the canvas's menu: it acts as the same entry of the page list's menu on
     // that page, once the canvas's event is over (the page may go).
     virtual void run_Seitenbefehl(Anzeigeseite* seite, int befehl) {}

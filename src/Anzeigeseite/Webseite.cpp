@@ -278,18 +278,44 @@ Objekt* Webseite::Webauswahl()
     return o && Webtext_von(o) ? o : nullptr;
 }
 
+std::vector<Webseite::Objektaktion> Webseite::Objektaktionen() const
+{
+    std::vector<Objektaktion> aktionen = {
+        {wxTRANSLATE("Gesperrt"), true, false, [](Webseite& s, Objekt* o) { return s.ist_sperrbar(o); },
+         [](Webseite&, Objekt* o) { return o->Sperre != 0; },
+         [](Webseite&, Objekt* o, bool angehakt) { o->Sperre = angehakt ? 1 : 0; }},
+        {wxTRANSLATE("Eigenschaften..."),
+         false,
+         false,
+         {},
+         {},
+         [](Webseite& s, Objekt* o, bool) { bearbeite_Eigenschaften(*o, s.aktuelle_Liste); }},
+    };
+    for (Objektaktion& a : Familienobjektaktionen())
+        aktionen.push_back(std::move(a));
+    return aktionen;
+}
+
 void Webseite::on_right_down_Web(wxMouseEvent&)
 {
     Objekt* o = Webauswahl();
     if (!o)
         return;
     clear_Menu(Objekt_Kontextmenu);
-    if (ist_sperrbar(o)) {
-        Objekt_Kontextmenu.AppendCheckItem(0, uebersetzt("Gesperrt"));
-        Objekt_Kontextmenu.Check(0, o->Sperre != 0);
+    const std::vector<Objektaktion> aktionen = Objektaktionen();
+    for (size_t id = 0; id < aktionen.size(); ++id) {
+        const Objektaktion& a = aktionen[id];
+        if (a.zeigen && !a.zeigen(*this, o))
+            continue;
+        if (a.trenner)
+            Objekt_Kontextmenu.AppendSeparator();
+        if (a.haken) {
+            Objekt_Kontextmenu.AppendCheckItem(int(id), uebersetzt(a.text));
+            Objekt_Kontextmenu.Check(int(id), a.gesetzt && a.gesetzt(*this, o));
+        } else {
+            Objekt_Kontextmenu.Append(int(id), uebersetzt(a.text));
+        }
     }
-    Objekt_Kontextmenu.Append(1, uebersetzt("Eigenschaften..."));
-    add_Objektmenue(Objekt_Kontextmenu, o);
     if (Seitenumgebung* u = get_Umgebung())
         u->show_Kontextmenu(this, Objekt_Kontextmenu);
     else
@@ -301,12 +327,12 @@ void Webseite::on_Objektmenue(wxCommandEvent& event)
     Objekt* o = Webauswahl();
     if (!o)
         return;
-    if (event.GetId() == 0)
-        o->Sperre = Objekt_Kontextmenu.IsChecked(0) ? 1 : 0;
-    else if (event.GetId() == 1)
-        bearbeite_Eigenschaften(*o, aktuelle_Liste);
-    else
-        Objektmenue_Befehl(event.GetId(), o);
+    const std::vector<Objektaktion> aktionen = Objektaktionen();
+    const int id = event.GetId();
+    if (id >= 0 && size_t(id) < aktionen.size() && aktionen[size_t(id)].ausfuehren) {
+        const bool angehakt = aktionen[size_t(id)].haken && Objekt_Kontextmenu.IsChecked(id);
+        aktionen[size_t(id)].ausfuehren(*this, o, angehakt);
+    }
     draw_overlay_layer(zustand().Shift_gedrueckt, false);
 }
 

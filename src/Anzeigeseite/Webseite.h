@@ -112,9 +112,23 @@ protected:
     virtual const char* Meldung_doppelt() const = 0;
     // Installs the drop target and the page's own mouse handling.
     void installiere_DropTarget();
-    // The family's entries behind "Eigenschaften..." (ids from 2).
-    virtual void add_Objektmenue(wxMenu&, Objekt*) {}
-    virtual void Objektmenue_Befehl(int, Objekt*) {}
+    // One row of the object menu: its label, a check item or not, a separator
+    // before it, when the selected object shows it (unset: always), its check
+    // state and its command (given the item's check state). Its menu id is its
+    // place among the rows.
+    struct Objektaktion
+    {
+        const char* text;
+        bool haken = false;
+        bool trenner = false;
+        std::function<bool(Webseite&, Objekt*)> zeigen;
+        std::function<bool(Webseite&, Objekt*)> gesetzt;
+        std::function<void(Webseite&, Objekt*, bool angehakt)> ausfuehren;
+    };
+    // The family's rows behind "Eigenschaften...".
+    virtual std::vector<Objektaktion> Familienobjektaktionen() const { return {}; }
+    // "Gesperrt", "Eigenschaften..." and the family's rows.
+    std::vector<Objektaktion> Objektaktionen() const;
     Objekt* Webauswahl();
     // The objects of the list (groups not entered) that have a family text
     // part, in list order.

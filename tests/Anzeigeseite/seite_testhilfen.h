@@ -190,7 +190,7 @@ public:
     int familie = -1;
     bool nimmt_an = true;
     int redraws = 0;
-    int seitenmenues = 0;
+    mutable int seitenmenues = 0;
     std::vector<int> link_updates;
 
     Testseite(wxWindow* parent, Seitenumgebung* u, int w = 480, int h = 272)
@@ -209,7 +209,11 @@ public:
     }
     void redraw_overlay(bool s, bool f) override { draw_overlay_layer(s, f); }
     void draw_thumbnail(bool) override {}
-    void show_page_menu(wxMenu&) override { ++seitenmenues; }
+    Seitenlisteneintraege page_menu_entries() const override
+    {
+        ++seitenmenues;
+        return {};
+    }
     int get_Seitentyp() override { return familie; }
     int get_Tree_Typ() override { return familie; }
     void draw_background_layer(bool s) override { draw_background_standard(s); }

@@ -29,7 +29,7 @@ public:
     void redraw_all(bool, bool) override {}
     void redraw_overlay(bool, bool) override {}
     void draw_thumbnail(bool) override {}
-    void show_page_menu(wxMenu&) override {}
+    Seitenlisteneintraege page_menu_entries() const override { return {}; }
     void draw_background_layer(bool) override {}
     void draw_overlay_layer(bool, bool) override {}
     void add_new_Seite(const wxString&) override {}

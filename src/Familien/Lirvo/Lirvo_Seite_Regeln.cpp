@@ -170,10 +170,11 @@ void Lirvo_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
     seitenregeln::gleiche_Gruppe_ab(gruppe, a);
 }
 
-void Lirvo_Seite::show_page_menu(wxMenu& menu)
+Seitenlisteneintraege Lirvo_Seite::page_menu_entries() const
 {
-    using namespace seitenmenue;
-    fuelle(menu, {KOPIEREN, LOESCHEN, TRENNER, UMBENENNEN, BILD_LADEN, TRENNER, PASSWORT, TRENNER, STARTSEITE});
+    using E = Seitenlisteneintrag;
+    return {E::Kopieren, E::Loeschen, E::Trenner, E::Umbenennen, E::Bild_laden,
+            E::Trenner,  E::Passwort, E::Trenner, E::Startseite};
 }
 
 // ---- links ----

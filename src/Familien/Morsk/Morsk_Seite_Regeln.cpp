@@ -47,10 +47,10 @@ void Morsk_Seite::draw_thumbnail(bool rebuild)
                                       SeitenNr, im_Bild);
 }
 
-void Morsk_Seite::show_page_menu(wxMenu& menu)
+Seitenlisteneintraege Morsk_Seite::page_menu_entries() const
 {
-    using namespace seitenmenue;
-    fuelle(menu, {KOPIEREN, LOESCHEN, TRENNER, UMBENENNEN, BILD_LADEN, TRENNER, STARTSEITE});
+    using E = Seitenlisteneintrag;
+    return {E::Kopieren, E::Loeschen, E::Trenner, E::Umbenennen, E::Bild_laden, E::Trenner, E::Startseite};
 }
 
 // ---- element rules ----

@@ -116,9 +116,9 @@ Oriel_Mon_Seite::Oriel_Mon_Seite(wxWindow* parent, const wxPoint& pos, const wxS
 
 Oriel_Mon_Seite::~Oriel_Mon_Seite() = default;
 
-void Oriel_Mon_Seite::show_page_menu(wxMenu& menu)
+Seitenlisteneintraege Oriel_Mon_Seite::page_menu_entries() const
 {
-    menu.Append(4, uebersetzt("Umbenennen..."), wxEmptyString);
+    return {Seitenlisteneintrag::Umbenennen};
 }
 
 void Oriel_Mon_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString&, bool, Vorlagendaten* vorlage)

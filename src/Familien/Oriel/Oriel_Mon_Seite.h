@@ -19,7 +19,7 @@ public:
     Oriel_Mon_Seite(wxWindow* parent, const wxPoint& pos, const wxString& pfad, Projekt* projekt);
     ~Oriel_Mon_Seite() override;
 
-    void show_page_menu(wxMenu& menu) override;
+    Seitenlisteneintraege page_menu_entries() const override;
     void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
                   bool flag, Vorlagendaten* vorlage) override;
 

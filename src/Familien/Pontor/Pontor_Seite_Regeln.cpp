@@ -75,10 +75,11 @@ void Pontor_Seite::draw_thumbnail(bool rebuild)
                                       SeitenNr, im_Bild);
 }
 
-void Pontor_Seite::show_page_menu(wxMenu& menu)
+Seitenlisteneintraege Pontor_Seite::page_menu_entries() const
 {
-    using namespace seitenmenue;
-    fuelle(menu, {KOPIEREN, LOESCHEN, TRENNER, UMBENENNEN, BILD_LADEN, TRENNER, EIGENSCHAFTEN, TRENNER, STARTSEITE});
+    using E = Seitenlisteneintrag;
+    return {E::Kopieren, E::Loeschen,      E::Trenner, E::Umbenennen, E::Bild_laden,
+            E::Trenner,  E::Eigenschaften, E::Trenner, E::Startseite};
 }
 
 // ---- element rules ----

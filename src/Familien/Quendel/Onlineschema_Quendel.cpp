@@ -185,19 +185,18 @@ int Onlineschema_Quendel::get_Seitentyp()
     return familien::QUENDEL;
 }
 
-void Onlineschema_Quendel::add_Objektmenue(wxMenu& menu, Objekt* obj)
+std::vector<Webseite::Objektaktion> Onlineschema_Quendel::Familienobjektaktionen() const
 {
-    if (!dynamic_cast<CAN_Quendel_Obj*>(obj))
-        return;
-    menu.AppendSeparator();
-    menu.Append(2, uebersetzt("Im Auswahlbaum suchen"));
+    const auto ist_Wert = [](Webseite&, Objekt* o) { return dynamic_cast<CAN_Quendel_Obj*>(o) != nullptr; };
+    const auto suchen = [](Webseite& s, Objekt* o, bool) {
+        if (auto* w = dynamic_cast<CAN_Quendel_Obj*>(o))
+            static_cast<Onlineschema_Quendel&>(s).suche_im_Baum(w);
+    };
+    return {{wxTRANSLATE("Im Auswahlbaum suchen"), false, true, ist_Wert, {}, suchen}};
 }
 
-void Onlineschema_Quendel::Objektmenue_Befehl(int id, Objekt* obj)
+void Onlineschema_Quendel::suche_im_Baum(CAN_Quendel_Obj* w)
 {
-    auto* w = dynamic_cast<CAN_Quendel_Obj*>(obj);
-    if (id != 2 || !w)
-        return;
     Seitenumgebung* u = get_Umgebung();
     wxTreeCtrl* baum = u ? u->get_Tree() : nullptr;
     wxTreeItemId item;
@@ -264,10 +263,9 @@ bool Onlineschema_Quendel::ersetze_Markiertes(Objekt* obj)
     return true;
 }
 
-void Onlineschema_Quendel::show_page_menu(wxMenu& menu)
+Seitenlisteneintraege Onlineschema_Quendel::page_menu_entries() const
 {
-    menu.Append(4, uebersetzt("Umbenennen..."), wxEmptyString);
-    menu.Append(7, uebersetzt("Hintergrund ändern..."), wxEmptyString);
+    return {Seitenlisteneintrag::Umbenennen, Seitenlisteneintrag::Hintergrund_aendern};
 }
 
 bool Onlineschema_Quendel::change_Hintergrund(const wxString& pfad)

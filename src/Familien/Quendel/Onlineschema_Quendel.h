@@ -27,7 +27,7 @@ public:
     ~Onlineschema_Quendel() override;
 
     int get_Seitentyp() override;
-    void show_page_menu(wxMenu& menu) override;
+    Seitenlisteneintraege page_menu_entries() const override;
     void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
                   bool flag, Vorlagendaten* vorlage) override;
     void export_preview(const wxString&) {}
@@ -76,14 +76,14 @@ public:
 
 protected:
     const char* Meldung_doppelt() const override { return "3.002"; }
-    // A value adds "Im Auswahlbaum suchen" (id 2): its item in the logger
-    // tree, else message 3.003.
-    void add_Objektmenue(wxMenu& menu, Objekt* obj) override;
-    void Objektmenue_Befehl(int id, Objekt* obj) override;
+    // A value adds "Im Auswahlbaum suchen": its item in the logger tree, else
+    // message 3.003.
+    std::vector<Objektaktion> Familienobjektaktionen() const override;
     void draw_thumbnail_marks(wxDC& dc) override;
 
 private:
     Onlineschema_Quendel(wxWindow* parent, const wxPoint& pos, Projekt* projekt);
+    void suche_im_Baum(CAN_Quendel_Obj* wert);
     // Checks size and content of a chosen picture (`meldung`: the number of
     // a refusal); a new page takes the refusal as its create status.
     bool pruefe_Bild(const wxString& pfad, const char* meldung, wxImage& bild, bool neu);

@@ -108,10 +108,10 @@ void TextFo_Seite::copy_page_properties(Anzeigeseite& andere)
         m->set_Objektliste(aktuelle_Liste);
 }
 
-void TextFo_Seite::show_page_menu(wxMenu& menu)
+Seitenlisteneintraege TextFo_Seite::page_menu_entries() const
 {
-    using namespace seitenmenue;
-    fuelle(menu, {KOPIEREN, LOESCHEN, TRENNER, UMBENENNEN, TRENNER, STARTSEITE});
+    using E = Seitenlisteneintrag;
+    return {E::Kopieren, E::Loeschen, E::Trenner, E::Umbenennen, E::Trenner, E::Startseite};
 }
 
 void TextFo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool, Vorlagendaten* vorlage)

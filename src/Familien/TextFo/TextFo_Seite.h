@@ -44,7 +44,7 @@ public:
     void add_new_Seite(const wxString&) override {}
     void copy_page_properties(Anzeigeseite& andere) override;
     Anzeigeseite* create_leere_Kopie(wxWindow* eltern, Projekt* projekt, int uid) override;
-    void show_page_menu(wxMenu& menu) override;
+    Seitenlisteneintraege page_menu_entries() const override;
 
     // ---- element rules ----
     // 1 for the text-page lines; a group loses the children the page refuses

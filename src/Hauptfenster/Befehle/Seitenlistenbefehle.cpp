@@ -2,6 +2,7 @@
 #include "Hauptfenster/Befehle/Seitenablage.h"
 #include "Hauptfenster/Eigene/NeueSeiteDialog_mein.h"
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitendialog.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
@@ -317,4 +318,148 @@ void Hintergrund(Hauptfenster_mein& fenster, wxCommandEvent&)
         fenster.get_Fenster_aktiv()->SetFocus();
 }
 
+}  // namespace Seitenlistenbefehle
+
+// ---- the list's context menu ----
+namespace {
+using E = Seitenlisteneintrag;
+
+// The entry the list's selection starts with (-1: none) and its page (null on
+// none and on the new-page entry).
+struct Auswahl
+{
+    long eintrag;
+    Anzeigeseite* seite;
+};
+Auswahl erste_Auswahl(Hauptfenster_mein& fenster)
+{
+    Seitenverwaltung* sv = aktuelle_Seiten(fenster).second;
+    const long e = fenster.seitenliste()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    return {e, (sv && e > 0) ? sv->get_Seite(int(e) - 1) : nullptr};
 }
+
+// The page's own dialog, where its family opens it from this entry.
+template <Familie::Seitendialog Eintrag>
+void oeffne_Seitendialog(Hauptfenster_mein& fenster, wxCommandEvent&)
+{
+    Anzeigeseite* seite = erste_Auswahl(fenster).seite;
+    const Familie* f = seite ? Familie::finde(seite->get_Seitentyp()) : nullptr;
+    if (f && f->seitendialog == Eintrag)
+        bearbeite_Seite(*seite, 1);
+}
+
+void umbenennen(Hauptfenster_mein& fenster, wxCommandEvent&)
+{
+    const long e = erste_Auswahl(fenster).eintrag;
+    if (e >= 0)
+        fenster.seitenliste()->EditLabel(e);
+}
+
+// The page's picture dialog; a new picture renames the page after it.
+void lade_Bild(Hauptfenster_mein& fenster, wxCommandEvent&)
+{
+    Anzeigeseite* seite = erste_Auswahl(fenster).seite;
+    if (!seite || !bearbeite_Seite(*seite, 0))
+        return;
+    Projekt* p = aktuelle_Seiten(fenster).first;
+    fenster.make_unique_Seitenname(-1);
+    fenster.update_Seitenliste(false, p->get_current_Seite_index());
+    fenster.update_Ansicht();
+    fenster.markiere_Seitenlisteneintrag(p->get_current_Seite_index() + 1);
+    seite->SetFocus();
+}
+
+template <void (*Befehl)(Hauptfenster_mein&)>
+void Befehl_ohne_Ereignis(Hauptfenster_mein& fenster, wxCommandEvent&)
+{
+    Befehl(fenster);
+}
+
+// An entry's action: the entry's id and label (the canvas's menu shows the
+// same), with its name and handler.
+struct Menueaktion
+{
+    Seitenlisteneintrag eintrag;
+    Aktion aktion;
+
+    Menueaktion(Seitenlisteneintrag e, const char* name, Befehlshandler handler) : eintrag(e)
+    {
+        const seitenmenue::Punkt p = seitenmenue::punkt(e);
+        aktion = Aktion(name, p.id).text(p.text).handler(handler);
+    }
+};
+
+const std::vector<Menueaktion>& menueaktionen()
+{
+    using namespace Seitenlistenbefehle;
+    static const std::vector<Menueaktion> aktionen = {
+        {E::Kopieren, "seitenliste.kopieren", &copy_Seiten_Befehl},
+        {E::Einfuegen, "seitenliste.einfuegen", &paste_Seiten_Befehl},
+        {E::Loeschen, "seitenliste.loeschen", &Befehl_ohne_Ereignis<&delete_Seiten>},
+        {E::Eigenschaften, "seitenliste.eigenschaften", &oeffne_Seitendialog<Familie::Seitendialog::Eigenschaften>},
+        {E::Umbenennen, "seitenliste.umbenennen", &umbenennen},
+        {E::Startseite, "seitenliste.startseite", &Befehl_ohne_Ereignis<&set_Startseite>},
+        {E::Passwort, "seitenliste.passwort", &oeffne_Seitendialog<Familie::Seitendialog::Passwort>},
+        {E::Bild_laden, "seitenliste.bild_laden", &lade_Bild},
+        // The same command as "Bild laden...", under the web pages' label.
+        {E::Hintergrund_aendern, "seitenliste.hintergrund", &lade_Bild},
+    };
+    return aktionen;
+}
+
+const Aktion* aktion_fuer(Seitenlisteneintrag e)
+{
+    for (const Menueaktion& m : menueaktionen())
+        if (m.eintrag == e)
+            return &m.aktion;
+    return nullptr;
+}
+}  // namespace
+
+namespace Seitenlistenbefehle {
+
+void fuelle_Menue(Hauptfenster_mein& fenster, const wxPoint& listenpunkt)
+{
+    wxMenu& menue = *fenster.get_Seitenliste_menu();
+    Anzeigeseite::clear_Menu(menue);
+    int flags = 0;
+    const long k = fenster.seitenliste()->HitTest(listenpunkt, flags);
+    Seitenverwaltung* sv = aktuelle_Seiten(fenster).second;
+    const bool auf_eintrag =
+        k != wxNOT_FOUND &&
+        (flags & (wxLIST_HITTEST_ONITEMICON | wxLIST_HITTEST_ONITEMLABEL | wxLIST_HITTEST_ONITEMSTATEICON));
+    Seitenlisteneintraege eintraege{E::Einfuegen};
+    if (auf_eintrag && sv && fenster.is_Seiteneintrag(int(k)))
+        if (Anzeigeseite* seite = sv->get_Seite(int(k) - 1))
+            eintraege = seite->page_menu_entries();
+    for (Seitenlisteneintrag e : eintraege)
+        if (const Aktion* a = aktion_fuer(e))
+            menue.Append(a->id, a->menuetext());
+        else
+            menue.AppendSeparator();
+}
+
+void zeige_Menue(Hauptfenster_mein& fenster, wxContextMenuEvent& event)
+{
+    wxListCtrl* liste = fenster.seitenliste();
+    Anzeigeseite::clear_Menu(*fenster.get_Seitenliste_menu());
+    if (liste->GetEditControl()) {
+        event.Skip();
+        return;
+    }
+    wxPoint punkt = event.GetPosition();
+    punkt = punkt == wxDefaultPosition ? wxPoint(0, 0) : liste->ScreenToClient(punkt);
+    fuelle_Menue(fenster, punkt);
+    liste->PopupMenu(fenster.get_Seitenliste_menu());
+}
+
+void Menuebefehl(Hauptfenster_mein& fenster, wxCommandEvent& event)
+{
+    for (const Menueaktion& m : menueaktionen())
+        if (m.aktion.id == event.GetId()) {
+            m.aktion.ausfuehren(fenster, event);
+            return;
+        }
+}
+
+}  // namespace Seitenlistenbefehle

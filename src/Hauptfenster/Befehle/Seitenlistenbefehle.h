@@ -1,7 +1,7 @@
 #pragma once
-// The page list's commands: new page, delete, copy, paste, reorder, start page
-// and the page dialog of the background tool. Each works on the page list's
-// selection and the main window's current project.
+// The page list's commands: new page, delete, copy, paste, reorder, start page,
+// the page dialog of the background tool and the list's context menu. Each
+// works on the page list's selection and the main window's current project.
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include <vector>
 
@@ -22,4 +22,14 @@ void move_Seiten(Hauptfenster_mein& fenster, bool zum_Ende);
 void set_Startseite(Hauptfenster_mein& fenster);
 // The background tool: the current page's own dialog.
 void Hintergrund(Hauptfenster_mein& fenster, wxCommandEvent& event);
+
+// The list's context menu, filled for a click at a point of the list: the
+// entries the page there offers, each the action of its entry; on no page,
+// "Einfügen".
+void fuelle_Menue(Hauptfenster_mein& fenster, const wxPoint& listenpunkt);
+// Fills the context menu for the event's point and pops it up (not while a
+// name is being edited).
+void zeige_Menue(Hauptfenster_mein& fenster, wxContextMenuEvent& event);
+// An entry of the context menu chosen: runs its action's handler.
+void Menuebefehl(Hauptfenster_mein& fenster, wxCommandEvent& event);
 }

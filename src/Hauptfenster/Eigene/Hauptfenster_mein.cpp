@@ -109,7 +109,7 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
         Aktion::zu_name("projekt.laden")->ausfuehren(*this, ev);
     };
     befehle.letztes_Projekt = [this](int k) {
-        wxCommandEvent ev(wxEVT_MENU, 5050 + k);
+        wxCommandEvent ev(wxEVT_MENU, wxID_FILE + k);
         open_recent_Projekt(ev);
     };
     m_startpanel->set_Befehle(std::move(befehle));
@@ -653,7 +653,7 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
 
 void Hauptfenster_mein::open_recent_Projekt(wxCommandEvent& event)
 {
-    const int k = event.GetId() - 5050;
+    const int k = event.GetId() - wxID_FILE;
     LetzteProjekte letzte;
     const wxString pfad = letzte.get_Pfad(k);
     if (!pfad.empty() && wxFileName::FileExists(pfad)) {

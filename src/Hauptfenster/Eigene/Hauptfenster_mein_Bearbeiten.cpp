@@ -20,7 +20,6 @@ namespace {
 // The ids of the format transfer and grid actions defined below, whose tools are switches.
 constexpr int WERKZEUG_FORMAT = 1034;
 constexpr int WERKZEUG_RASTER = 1035;
-constexpr int MENUE_EINFUEGEN = 1;
 }
 
 void Hauptfenster_mein::on_Format_uebertragen(wxCommandEvent&)
@@ -67,32 +66,12 @@ void Hauptfenster_mein::on_left_down_stop_Format(wxMouseEvent& event)
 
 void Hauptfenster_mein::fill_Seitenliste_menu(const wxPoint& listenpunkt)
 {
-    Anzeigeseite::clear_Menu(*m_menuSeitenliste);
-    int flags = 0;
-    const long k = m_listSeiten->HitTest(listenpunkt, flags);
-    Projekt* p = projekte->get_current_Projekt();
-    Seitenverwaltung* sv = p ? p->get_Seitenverwaltung() : nullptr;
-    const bool auf_eintrag = k != wxNOT_FOUND && (flags & (wxLIST_HITTEST_ONITEMICON | wxLIST_HITTEST_ONITEMLABEL |
-                                                           wxLIST_HITTEST_ONITEMSTATEICON));
-    if (auf_eintrag && sv && is_Seiteneintrag(int(k)))
-        if (Anzeigeseite* seite = sv->get_Seite(int(k) - 1)) {
-            seite->show_page_menu(*m_menuSeitenliste);
-            return;
-        }
-    m_menuSeitenliste->Append(MENUE_EINFUEGEN, uebersetzt("Einfügen"));
+    Seitenlistenbefehle::fuelle_Menue(*this, listenpunkt);
 }
 
 void Hauptfenster_mein::on_context_Seitenliste(wxContextMenuEvent& event)
 {
-    Anzeigeseite::clear_Menu(*m_menuSeitenliste);
-    if (m_listSeiten->GetEditControl()) {
-        event.Skip();
-        return;
-    }
-    wxPoint punkt = event.GetPosition();
-    punkt = punkt == wxDefaultPosition ? wxPoint(0, 0) : m_listSeiten->ScreenToClient(punkt);
-    fill_Seitenliste_menu(punkt);
-    m_listSeiten->PopupMenu(m_menuSeitenliste);
+    Seitenlistenbefehle::zeige_Menue(*this, event);
 }
 
 // ---- the editing commands of the current page ----

@@ -6,7 +6,6 @@
 #include "Basis/uebersetzt.h"
 #include "Hauptfenster/Eigene/Befehlszustaende.h"
 #include "Anzeigeseite/Anzeigeseite.h"
-#include "Anzeigeseite/Familie.h"
 #include "Basis/Modalzaehler.h"
 #include "Hauptfenster/Eigene/NeueSeiteDialog_mein.h"
 #include "Basis/Meldungsbox.h"
@@ -14,25 +13,6 @@
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include <wx/utils.h>
-
-namespace {
-enum Seitenmenue {
-    KOPIEREN = 0,
-    EINFUEGEN = 1,
-    LOESCHEN = 2,
-    EIGENSCHAFTEN = 3,
-    UMBENENNEN = 4,
-    STARTSEITE = 5,
-    PASSWORT = 6,
-    BILD_LADEN = 7
-};
-// Whether the page's family opens the page's own dialog from this entry.
-bool oeffnet_Seitendialog(Anzeigeseite* seite, Familie::Seitendialog eintrag)
-{
-    const Familie* f = seite ? Familie::finde(seite->get_Seitentyp()) : nullptr;
-    return f && f->seitendialog == eintrag;
-}
-}
 
 void Hauptfenster_mein::on_Tree_menu(wxCommandEvent& event)
 {
@@ -61,39 +41,7 @@ void Hauptfenster_mein::on_Tree_menu(wxCommandEvent& event)
 
 void Hauptfenster_mein::on_Seitenliste_menu(wxCommandEvent& event)
 {
-    Projekt* p = projekte->get_current_Projekt();
-    Seitenverwaltung* sv = p ? p->get_Seitenverwaltung() : nullptr;
-    const long e = m_listSeiten->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    Anzeigeseite* seite = (sv && e > 0) ? sv->get_Seite(int(e) - 1) : nullptr;
-    switch (event.GetId()) {
-    case KOPIEREN: Seitenlistenbefehle::copy_Seiten(*this); break;
-    case EINFUEGEN: Seitenlistenbefehle::paste_Seiten(*this); break;
-    case LOESCHEN: Seitenlistenbefehle::delete_Seiten(*this); break;
-    case EIGENSCHAFTEN:
-        if (oeffnet_Seitendialog(seite, Familie::Seitendialog::Eigenschaften))
-            bearbeite_Seite(*seite, 1);
-        break;
-    case UMBENENNEN:
-        if (e >= 0)
-            m_listSeiten->EditLabel(e);
-        break;
-    case STARTSEITE: Seitenlistenbefehle::set_Startseite(*this); break;
-    case PASSWORT:
-        if (oeffnet_Seitendialog(seite, Familie::Seitendialog::Passwort))
-            bearbeite_Seite(*seite, 1);
-        break;
-    case BILD_LADEN:
-        if (seite && bearbeite_Seite(*seite, 0)) {
-            make_unique_Seitenname(-1);
-            update_Seitenliste(false, p->get_current_Seite_index());
-            update_Ansicht();
-            markiere_Seitenlisteneintrag(p->get_current_Seite_index() + 1);
-            seite->SetFocus();
-        }
-        break;
-    default:
-        break;
-    }
+    Seitenlistenbefehle::Menuebefehl(*this, event);
 }
 
 void Hauptfenster_mein::run_Seitenbefehl(Anzeigeseite* seite, int befehl)

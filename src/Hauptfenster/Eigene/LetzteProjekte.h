@@ -1,6 +1,7 @@
 #pragma once
 // The nine most recently used project files ("file1" newest ... "file9" oldest)
 // and their items at the end of a menu (ids wxID_FILE1 .. wxID_FILE9).
+#include <wx/defs.h>
 #include <wx/string.h>
 
 class wxMenu;
@@ -9,7 +10,7 @@ class LetzteProjekte
 {
 public:
     static constexpr int ANZAHL = 9;
-    static constexpr int ERSTE_ID = 5051;  // wxID_FILE1
+    static constexpr int ERSTE_ID = wxID_FILE1;
 
     void add_Separator(wxMenu* menu);
     // Appends one item per non-empty slot, in slot order.

@@ -487,7 +487,7 @@ TEST_F(MorskSeite, ThumbnailAndPageMenu)
     s->draw_thumbnail(true);
     EXPECT_TRUE(s->get_thumbnail_image().IsOk());
     wxMenu menu;
-    s->show_page_menu(menu);
+    seitenmenue::fuelle(menu, s->page_menu_entries());
     std::vector<int> ids;
     for (wxMenuItem* i : menu.GetMenuItems())
         ids.push_back(i->IsSeparator() ? -1 : i->GetId());

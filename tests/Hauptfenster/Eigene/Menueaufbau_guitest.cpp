@@ -14,6 +14,7 @@
 #include "registry/Registry.h"
 #include "support/gui_helpers.h"
 #include "../../Verwaltung/verwaltung_testhilfen.h"
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
@@ -196,6 +197,22 @@ protected:
             "</Seiten></HV-Lirvo>";
         ASSERT_TRUE(w->open_Projekt(tmp.write("p/Anlage/Anlage.xml", projekt), false));
     }
+    // A project of the two web families, their pages on a picture of their own.
+    void oeffne_Webprojekt()
+    {
+        ASSERT_TRUE(wxFileName::Mkdir(tmp.file("p/Web"), 0777, wxPATH_MKDIR_FULL));
+        const wxString bild = tmp.file("p/Web/bild.png");
+        ASSERT_TRUE(wxImage(20, 10).SaveFile(bild, wxBITMAP_TYPE_PNG));
+        const std::string pfad = utf8(bild);
+        const std::string projekt =
+            "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/>"
+            "<datFiles/><Seiten>"
+            "<Seite_0 Typ=\"Onlineschema_Quendel\" Name=\"Schema\" SeitenNr=\"1\" UID=\"1\" Grafikpfad=\"" +
+            pfad + "\"><Objekte/></Seite_0>"
+            "<Seite_1 Typ=\"Oriel_Mon_Seite\" Name=\"Mon\" Systemnr=\"4711\" UID=\"2\" Grafikpfad=\"" +
+            pfad + "\"><Objekte/></Seite_1></Seiten></HV-Lirvo>";
+        ASSERT_TRUE(w->open_Projekt(tmp.write("p/Web/Web.xml", projekt), false));
+    }
     void zeige_Seite(int index)
     {
         Projekt* p = w->get_Projektverwaltung()->get_current_Projekt();
@@ -249,4 +266,22 @@ TEST_F(MainWindowMenus, MenusToolsAndPageListMenuAsListed)
 
     const std::string erwartet = hvtest::read_file(HV_SOURCE_DIR "/tests/Hauptfenster/Eigene/daten/menueaufbau.txt");
     EXPECT_EQ(liste, erwartet) << "the new listing:\n" << liste;
+}
+
+// The page list's menu on the pages of the web families, which offer their own
+// entries without separators.
+TEST_F(MainWindowMenus, WebPagesPageListMenuAsListed)
+{
+    neues_Fenster("lang=de\n");
+    oeffne_Webprojekt();
+    ASSERT_EQ(w->seitenliste()->GetItemCount(), 3);
+    for (int k = 0; k < w->seitenliste()->GetItemCount(); ++k)
+        schreibe_Seitenlistenmenue("entry " + std::to_string(k), k);
+    EXPECT_EQ(liste, "== page list menu, entry 0\n"
+                     "    1 \"Einfügen\" normal\n"
+                     "== page list menu, entry 1\n"
+                     "    4 \"Umbenennen...\" normal\n"
+                     "    7 \"Hintergrund ändern...\" normal\n"
+                     "== page list menu, entry 2\n"
+                     "    4 \"Umbenennen...\" normal\n");
 }

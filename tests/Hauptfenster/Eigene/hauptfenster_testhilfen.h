@@ -66,12 +66,10 @@ public:
         dialog = id;
         return dialog_antwort;
     }
-    void show_page_menu(wxMenu& menu) override
+    Seitenlisteneintraege page_menu_entries() const override
     {
-        menu.Append(0, "Kopieren");
-        menu.Append(2, wxString::FromUTF8("Löschen"));
-        menu.Append(4, "Umbenennen...");
-        menu.Append(5, "als Startseite festlegen");
+        using E = Seitenlisteneintrag;
+        return {E::Kopieren, E::Loeschen, E::Umbenennen, E::Startseite};
     }
     void draw_background_layer(bool) override {}
     void draw_overlay_layer(bool, bool) override {}
