@@ -5,7 +5,6 @@
 #include "Basis/uebersetzt.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "Hauptfenster/Eigene/My_Startpanel.h"
-#include "Hauptfenster/Eigene/Zoomrechnung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Familie.h"
 #include "Basis/Datenverzeichnis.h"
@@ -16,11 +15,9 @@
 #include "Basis/Meldungsbox.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
-#include <wx/artprov.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/imagbmp.h>
-#include <wx/valnum.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -72,18 +69,20 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     set_Toolbar_Bitmaps();
     m_checkSimulator->SetValue(!::get_Simulator_Ordner().empty());
 
-    const struct {
-        wxBitmapButton* knopf;
-        const char* datei;
-    } zoomknoepfe[] = {{m_buttonZoomFit, "zoom_fit.svg"}, {m_buttonZoomOut, "zoom_out.svg"},
-                       {m_buttonZoomIn, "zoom_in.svg"}};
-    for (const auto& z : zoomknoepfe) {
-        const wxString pfad = Datenverzeichnis + "res/" + z.datei;
-        if (wxFileName::FileExists(pfad))
-            z.knopf->SetBitmap(wxBitmapBundle::FromSVGFile(pfad, wxSize(10, 10)), wxLEFT);
-        else
-            z.knopf->SetBitmap(wxArtProvider::GetBitmap(wxART_WARNING, wxART_TOOLBAR), wxLEFT);
-    }
+    Zoomleiste::Umgebung zoomumgebung;
+    zoomumgebung.aktuelle_Seite = [this] { return get_aktuelle_Seite(); };
+    zoomumgebung.gezeigtes_Fenster = [this] { return m_fensterAktiv; };
+    zoomumgebung.seitenzahl = [this] {
+        Projekt* p = projekte->get_current_Projekt();
+        if (!p)
+            return -1;
+        return p->get_Seitenverwaltung() ? p->get_Seitenverwaltung()->count_Seiten() : 0;
+    };
+    m_format = std::make_unique<Formatuebertragung>(this, m_toolBar, [this] { return get_aktuelle_Seite(); });
+    m_zoomleiste =
+        std::make_unique<Zoomleiste>(Zoomleiste::Teile{m_buttonZoomFit, m_buttonZoomOut, m_buttonZoomIn, m_sliderZoom,
+                                                       m_textZoom, m_staticProzent, m_canvas, m_sizerCanvas, this},
+                                     std::move(zoomumgebung));
 
     m_menuSeitenliste = new wxMenu();
     m_listSeiten->Disable();
@@ -115,13 +114,6 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     m_startpanel->set_Befehle(std::move(befehle));
     show_Seite(m_startpanel);
     clear_Ansicht(true);
-
-    m_textZoom->SetValidator(wxIntegerValidator<int>(nullptr, 1, 400));
-    m_sliderZoom->SetMax(400);
-    m_textZoom->SetMinSize(ConvertDialogToPixels(wxSize(22, 12)));
-    m_buttonZoomFit->SetMinSize(ConvertDialogToPixels(wxSize(14, 12)));
-    m_buttonZoomOut->SetMinSize(ConvertDialogToPixels(wxSize(14, 12)));
-    m_buttonZoomIn->SetMinSize(ConvertDialogToPixels(wxSize(14, 12)));
 
     bind_Commands();
 
@@ -164,7 +156,7 @@ Hauptfenster_mein::~Hauptfenster_mein()
     m_listSeiten->Unbind(wxEVT_KEY_DOWN, &H::on_key_down, this);
     m_listSeiten->Unbind(wxEVT_KEY_UP, &H::forward_key_up, this);
     m_listSeiten->Unbind(wxEVT_CONTEXT_MENU, &H::on_context_Seitenliste, this);
-    m_listSeiten->Unbind(wxEVT_LEFT_DOWN, &H::on_left_down_stop_Format, this);
+    m_listSeiten->Unbind(wxEVT_LEFT_DOWN, &Formatuebertragung::on_Mausklick, m_format.get());
     for (const Aktion& a : Aktion::alle())
         if (a.regel >= 0)
             Unbind(wxEVT_UPDATE_UI, &H::on_update_Befehl, this, a.id);
@@ -177,6 +169,13 @@ Hauptfenster_mein::~Hauptfenster_mein()
     Registry().write_string("perm_format_uebernehmen", "0");
     Registry::close_shared();
     m_seitenablage.leeren();
+}
+
+Fensterteile Hauptfenster_mein::teile() const
+{
+    return {m_menubar,    m_toolBar,     m_statusBar,     m_checkSimulator, m_sliderZoom,
+            m_textZoom,   m_canvas,      m_splitterHaupt, m_splitterTree,   m_splitterSeite,
+            m_listSeiten, m_treeDefault, m_menuDatei,     m_startpanel,     m_fensterAktiv};
 }
 
 void Hauptfenster_mein::bind_Commands()
@@ -196,7 +195,7 @@ void Hauptfenster_mein::bind_Commands()
     m_listSeiten->Bind(wxEVT_KEY_DOWN, &H::on_key_down, this);
     m_listSeiten->Bind(wxEVT_KEY_UP, &H::forward_key_up, this);
     m_listSeiten->Bind(wxEVT_CONTEXT_MENU, &H::on_context_Seitenliste, this);
-    m_listSeiten->Bind(wxEVT_LEFT_DOWN, &H::on_left_down_stop_Format, this);
+    m_listSeiten->Bind(wxEVT_LEFT_DOWN, &Formatuebertragung::on_Mausklick, m_format.get());
     m_menuSeitenliste->Bind(wxEVT_MENU, &H::on_Seitenliste_menu, this);
 }
 
@@ -327,8 +326,8 @@ void Hauptfenster_mein::show_Tree()
     if (neu != m_treeLeer) {
         neu->Unbind(wxEVT_TREE_BEGIN_DRAG, &Hauptfenster_mein::on_Tree_begin_drag, this);
         neu->Bind(wxEVT_TREE_BEGIN_DRAG, &Hauptfenster_mein::on_Tree_begin_drag, this);
-        neu->Unbind(wxEVT_LEFT_DOWN, &Hauptfenster_mein::on_left_down_stop_Format, this);
-        neu->Bind(wxEVT_LEFT_DOWN, &Hauptfenster_mein::on_left_down_stop_Format, this);
+        neu->Unbind(wxEVT_LEFT_DOWN, &Formatuebertragung::on_Mausklick, m_format.get());
+        neu->Bind(wxEVT_LEFT_DOWN, &Formatuebertragung::on_Mausklick, m_format.get());
     }
 }
 
@@ -359,127 +358,14 @@ void Hauptfenster_mein::resize_Canvas(int breite, int hoehe)
     m_sizerCanvas->FitInside(m_canvas);
 }
 
-void Hauptfenster_mein::fit_Canvas()
-{
-    if (Anzeigeseite* seite = get_aktuelle_Seite()) {
-        if (m_fensterAktiv) {
-            m_fensterAktiv->SetMinSize(seite->GetSize());
-            m_fensterAktiv->Layout();
-        }
-    }
-    m_sizerCanvas->FitInside(m_canvas);
-}
-
-void Hauptfenster_mein::apply_Zoom(double faktor)
-{
-    Anzeigeseite* seite = get_aktuelle_Seite();
-    if (!seite)
-        return;
-    seite->set_Zoom(faktor);
-    const wxBitmap& ebene = Anzeigeseite::get_Hintergrund_Ebene();
-    seite->apply_Zoom(ebene.IsOk() ? ebene.GetWidth() : seite->get_Groesse().x,
-                      ebene.IsOk() ? ebene.GetHeight() : seite->get_Groesse().y);
-    seite->redraw_all(false, true);
-}
-
-void Hauptfenster_mein::set_Zoomtext(int wert)
-{
-    m_textZoom->ChangeValue(wxString::Format("%d", wert));
-    m_textZoom->Refresh();
-    m_textZoom->Update();
-}
-
 void Hauptfenster_mein::zoom_out()
 {
-    const int wert = Zoomrechnung::schritt_aus(m_sliderZoom->GetValue());
-    m_sliderZoom->SetValue(wert);
-    apply_Zoom(wert / 100.0);
-    set_Zoomtext(wert);
-    fit_Canvas();
+    m_zoomleiste->zoom_out();
 }
 
 void Hauptfenster_mein::zoom_in()
 {
-    const int wert = Zoomrechnung::schritt_ein(m_sliderZoom->GetValue());
-    m_sliderZoom->SetValue(wert);
-    apply_Zoom(wert / 100.0);
-    set_Zoomtext(wert);
-    fit_Canvas();
-}
-
-void Hauptfenster_mein::on_zoom_out(wxCommandEvent& event)
-{
-    zoom_out();
-    event.Skip();
-}
-
-void Hauptfenster_mein::on_zoom_in(wxCommandEvent& event)
-{
-    zoom_in();
-    event.Skip();
-}
-
-void Hauptfenster_mein::on_zoom_scroll(wxScrollEvent& event)
-{
-    const int wert = Zoomrechnung::einrasten(event.GetPosition());
-    if (wert != event.GetPosition())
-        m_sliderZoom->SetValue(wert);
-    apply_Zoom(wert / 100.0);
-    set_Zoomtext(wert);
-    fit_Canvas();
-    event.Skip();
-}
-
-void Hauptfenster_mein::on_zoom_enter(wxCommandEvent& event)
-{
-    double wert = 0;
-    bool begrenzt = false;
-    if (!Zoomrechnung::text_wert(m_textZoom->GetValue(), wert, begrenzt))
-        return;
-    // The validator keeps typed values at 1 or more; a zero or negative factor
-    // would break the page's coordinate arithmetic, so it is never applied.
-    if (wert <= 0)
-        return;
-    if (begrenzt) {
-        m_textZoom->ChangeValue("400");
-        m_textZoom->SelectAll();
-    }
-    m_sliderZoom->SetValue(int(wert));
-    apply_Zoom(wert / 100.0);
-    fit_Canvas();
-    event.Skip();
-}
-
-void Hauptfenster_mein::on_zoom_fit(wxCommandEvent&)
-{
-    Anzeigeseite* seite = get_aktuelle_Seite();
-    if (!seite)
-        return;
-    const wxSize flaeche = m_canvas->GetSize();
-    const wxSize g = seite->get_Groesse();
-    const double f = Zoomrechnung::einpassen(flaeche.x, flaeche.y, g.x, g.y);
-    if (f <= 0)
-        return;  // a canvas without area gives no usable factor
-    apply_Zoom(f);
-    fit_Canvas();
-    m_sliderZoom->SetValue(int(f * 100));
-    set_Zoomtext(int(f * 100));
-}
-
-void Hauptfenster_mein::enable_Zoomleiste(bool an)
-{
-    for (wxWindow* w : std::initializer_list<wxWindow*>{m_buttonZoomOut, m_sliderZoom, m_buttonZoomIn,
-                                                        m_buttonZoomFit, m_textZoom, m_staticProzent})
-        w->Enable(an);
-}
-
-void Hauptfenster_mein::update_Zoomleiste()
-{
-    Projekt* p = projekte->get_current_Projekt();
-    if (!p)
-        enable_Zoomleiste(false);
-    else if (p->get_Seitenverwaltung() && p->get_Seitenverwaltung()->count_Seiten() > 0)
-        enable_Zoomleiste(true);
+    m_zoomleiste->zoom_in();
 }
 
 void Hauptfenster_mein::set_Statustext(int feld, const wxString& text)
@@ -491,6 +377,18 @@ void Hauptfenster_mein::set_Statustext(int feld, const wxString& text)
 bool Hauptfenster_mein::is_Werkzeug_an(int werkzeug)
 {
     return m_toolBar->FindById(werkzeug) && m_toolBar->GetToolState(werkzeug);
+}
+
+void Hauptfenster_mein::enable_Werkzeug(int werkzeug, bool an)
+{
+    if (m_toolBar->FindById(werkzeug))
+        m_toolBar->EnableTool(werkzeug, an);
+}
+
+void Hauptfenster_mein::set_Werkzeug_an(int werkzeug, bool an)
+{
+    if (m_toolBar->FindById(werkzeug))
+        m_toolBar->ToggleTool(werkzeug, an);
 }
 
 void Hauptfenster_mein::show_Kontextmenu(Anzeigeseite* seite, wxMenu& menu)
@@ -532,9 +430,8 @@ void Hauptfenster_mein::clear_Ansicht(bool startpanel)
     setze_Befehle(false, {Freigabe::PROJEKT}, {Freigabe::PROJEKT, Freigabe::SEITE});
     enable_dat_exchange(false);
     enable_export(false, familien::ALLE);
-    m_sliderZoom->SetValue(100);
-    m_textZoom->ChangeValue("100");
-    enable_Zoomleiste(false);
+    m_zoomleiste->zeige_Wert(100);
+    m_zoomleiste->enable(false);
     m_menubar->EnableTop(1, false);
     m_menubar->EnableTop(2, false);
     m_listSeiten->DeleteAllItems();

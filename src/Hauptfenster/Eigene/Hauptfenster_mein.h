@@ -2,6 +2,8 @@
 // The designer's main window.
 #include "Hauptfenster/Generiert/Hauptfenster_Vazarizi.h"
 #include "Hauptfenster/Eigene/Aktion.h"
+#include "Hauptfenster/Eigene/Formatuebertragung.h"
+#include "Hauptfenster/Eigene/Zoomleiste.h"
 #include "Hauptfenster/Befehle/Seitenablage.h"
 #include "registry/Fensterposition.h"
 #include "Verwaltung/Hauptfensterdienste.h"
@@ -15,6 +17,7 @@
 #include <wx/colour.h>
 #include <wx/iconbndl.h>
 #include <functional>
+#include <memory>
 #include <initializer_list>
 #include <vector>
 
@@ -43,6 +46,27 @@ using Neue_Seite_Dialog = std::function<bool(wxWindow* eltern, Neue_Seite_Wahl& 
 // empty gives 100, 100, 1024, 768; a non-number 0; maximised only for "2".
 Fensterposition read_stored_placement();
 
+// The window's controls as they stand at the moment of asking (the tree and
+// the window shown on the canvas change with the current page).
+struct Fensterteile
+{
+    wxMenuBar* menubar;
+    wxToolBar* toolbar;
+    wxStatusBar* statusbar;
+    wxCheckBox* check_Simulator;
+    wxSlider* zoom_Schieber;
+    wxTextCtrl* zoom_Text;
+    wxScrolledWindow* canvas;
+    wxSplitterWindow* splitter_Haupt;
+    wxSplitterWindow* splitter_Tree;
+    wxSplitterWindow* splitter_Seite;
+    wxListCtrl* seitenliste;
+    wxTreeCtrl* shown_Tree;
+    wxMenu* dateimenue;
+    My_Startpanel* startpanel;
+    wxWindow* fenster_aktiv;
+};
+
 class Hauptfenster_mein : public Hauptfenster_Vazarizi, public Hauptfensterdienste, public Seitenumgebung
 {
 public:
@@ -60,6 +84,10 @@ public:
     void forward_key_up(wxKeyEvent& event);
 
     Prozessverwaltung* get_Prozessverwaltung() { return prozesse; }
+    // The controls, for the command handlers and the tests.
+    Fensterteile teile() const;
+    Zoomleiste& zoomleiste() { return *m_zoomleiste; }
+    Formatuebertragung& formatuebertragung() { return *m_format; }
     const Fensterposition& get_Fensterposition() const { return position; }
     // Writes the window's placement to the settings (also done when it closes).
     void store_placement();
@@ -67,8 +95,6 @@ public:
     // Opens the project of a recent slot (event id wxID_FILE1 .. wxID_FILE9);
     // a missing file may be taken out of the list.
     void open_recent_Projekt(wxCommandEvent& event);
-    My_Startpanel* get_Startpanel() { return m_startpanel; }
-    wxMenu* get_Dateimenue() { return m_menuDatei; }
     // Whether all six conversion items exist ("CCETE" is "1").
     bool has_alle_Konvertierungen() const { return m_alleKonvertierungen; }
 
@@ -80,23 +106,14 @@ public:
     // window shows from its start (for lies_PNG_voraus).
     static std::vector<wxString> get_Startbilder();
 
-    // Test access to the controls.
-    wxMenuBar* menubar() { return m_menubar; }
-    wxToolBar* toolbar() { return m_toolBar; }
-    wxStatusBar* statusbar() { return m_statusBar; }
-    wxCheckBox* check_Simulator() { return m_checkSimulator; }
-
     void on_close_Projekt(wxCommandEvent& event);
     // Shows a window on the canvas (the start panel, the empty panel or a page).
     void show_Seite(wxWindow* fenster);
     void clear_Ansicht(bool startpanel) override;
-    wxWindow* get_Fenster_aktiv() { return m_fensterAktiv; }
     // The page at the current page index of the current project, null without one.
     Anzeigeseite* get_aktuelle_Seite() const;
     void show_ObjVerz(bool zeigen);
     void show_Tree();
-    void enable_Zoomleiste(bool an);
-    void update_Zoomleiste();
 
     // ---- the page's view of the main window ----
     void set_Statustext(int feld, const wxString& text) override;
@@ -137,43 +154,17 @@ public:
     void on_Tree_menu(wxCommandEvent& event);
 
     // ---- editing commands of the current page ----
-    void on_Format_uebertragen(wxCommandEvent& event);
-    void stop_Format_Uebertragung();
-    void on_left_down_stop_Format(wxMouseEvent& event);
     void on_context_Seitenliste(wxContextMenuEvent& event);
     // Fills the page list's context menu for a click at a point of the list.
     void fill_Seitenliste_menu(const wxPoint& listenpunkt);
     wxMenu* get_Seitenliste_menu() { return m_menuSeitenliste; }
-    bool is_Format_Timer_aktiv() const { return m_timerFormat.IsRunning(); }
 
     // ---- page list commands ----
     void on_Seitenliste_menu(wxCommandEvent& event);
 
-    // The update-UI rules of the controls that are no commands: the simulator
-    // switch and the zoom bar.
+    // The update-UI rule of the simulator switch, which is no command.
     void on_update_Simulator(wxUpdateUIEvent& event) override;
-    void on_update_Zoom_out(wxUpdateUIEvent& event) override;
-    void on_update_Zoom_in(wxUpdateUIEvent& event) override;
-    void on_update_Zoom_fit(wxUpdateUIEvent& event) override;
-    void on_update_Zoom_Slider(wxUpdateUIEvent& event) override;
-    void on_update_Zoom_Text(wxUpdateUIEvent& event) override;
-    void on_update_Zoom_Prozent(wxUpdateUIEvent& event) override;
 
-    // Test access to the zoom bar.
-    wxSlider* zoom_Schieber() { return m_sliderZoom; }
-    wxTextCtrl* zoom_Text() { return m_textZoom; }
-    wxScrolledWindow* canvas() { return m_canvas; }
-    wxSplitterWindow* splitter_Seite() { return m_splitterSeite; }
-    wxSplitterWindow* splitter_Haupt() { return m_splitterHaupt; }
-    wxSplitterWindow* splitter_Tree() { return m_splitterTree; }
-    wxListCtrl* seitenliste() { return m_listSeiten; }
-    wxTreeCtrl* shown_Tree() { return m_treeDefault; }
-
-    void on_zoom_fit(wxCommandEvent& event) override;
-    void on_zoom_out(wxCommandEvent& event) override;
-    void on_zoom_scroll(wxScrollEvent& event) override;
-    void on_zoom_in(wxCommandEvent& event) override;
-    void on_zoom_enter(wxCommandEvent& event) override;
     void on_Tree_begin_drag(wxTreeEvent& event);
 
     void on_close(wxCloseEvent& event);
@@ -183,10 +174,6 @@ protected:
 
 private:
     void apply_Regel(int regel, int werkzeug, wxWindow* fenster = nullptr);
-    // Sets the zoom of the current page to faktor (1.0 = 100 %) and sizes the canvas.
-    void apply_Zoom(double faktor);
-    void fit_Canvas();
-    void set_Zoomtext(int wert);
     // Binds every action with a handler (Aktion.h) to on_Befehl and every
     // action with an update-UI rule to on_update_Befehl, and the other events
     // of the window.
@@ -219,7 +206,8 @@ private:
     My_Startpanel* m_startpanel = nullptr;
     wxMenu* m_menuSeitenliste = nullptr;
     Seitenablage m_seitenablage;
-    wxTimer m_timerFormat;
+    std::unique_ptr<Formatuebertragung> m_format;
+    std::unique_ptr<Zoomleiste> m_zoomleiste;
 
     Fensterposition position;
     Prozessverwaltung* prozesse = nullptr;

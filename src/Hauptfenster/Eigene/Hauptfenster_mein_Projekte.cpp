@@ -92,8 +92,7 @@ void Hauptfenster_mein::update_Ansicht()
         name = seite->get_Name();
         seite->apply_Format();
         const int prozent = int(seite->get_Zoom() * 100);
-        m_sliderZoom->SetValue(prozent);
-        m_textZoom->ChangeValue(wxString::Format("%d", prozent));
+        m_zoomleiste->zeige_Wert(prozent);
         show_Seite(seite);
         seite->redraw_all(false, false);
     } else {
@@ -202,7 +201,7 @@ void Hauptfenster_mein::update_Projektmenue()
     m_menubar->EnableTop(2, true);
     setze_Befehle(true, {Freigabe::PROJEKT, Freigabe::EXPORT}, {Freigabe::PROJEKT});
     sperre_Befehle_ohne_Handler();
-    update_Zoomleiste();
+    m_zoomleiste->update();
     for (int k = 0; k < projekte->count_Projekte(); ++k) {
         wxMenuItem* item = m_menuProjekt->AppendRadioItem(PROJEKTMENUE_ERSTE_ID + k, projekte->get_Projekt_Name(k));
         Bind(wxEVT_MENU, &Hauptfenster_mein::on_select_Projekt, this, item->GetId());
@@ -214,7 +213,7 @@ void Hauptfenster_mein::update_Projektmenue()
 
 void Hauptfenster_mein::on_close_Projekt(wxCommandEvent&)
 {
-    stop_Format_Uebertragung();
+    m_format->stop();
     Projekt* p = projekte->get_current_Projekt();
     if (!p)
         return;
@@ -259,7 +258,7 @@ void Hauptfenster_mein::on_close_Projekt(wxCommandEvent&)
 
 void Hauptfenster_mein::on_select_Projekt(wxCommandEvent& event)
 {
-    stop_Format_Uebertragung();
+    m_format->stop();
     reset_Gueltigkeit();
     m_seitenablage.set_Links_veraltet(1);
     Projekt* p = projekte->set_current_Projekt(event.GetId() - PROJEKTMENUE_ERSTE_ID);
@@ -283,7 +282,7 @@ void Hauptfenster_mein::on_activate_Seite(wxListEvent& event)
     Projekt* p = projekte->get_current_Projekt();
     if (!p)
         return;
-    stop_Format_Uebertragung();
+    m_format->stop();
     if (!is_Seiteneintrag(k)) {
         Seitenlistenbefehle::new_Seite(*this);
         return;
@@ -304,7 +303,7 @@ void Hauptfenster_mein::on_activate_Seite(wxListEvent& event)
 
 void Hauptfenster_mein::on_begin_rename_Seite(wxListEvent& event)
 {
-    stop_Format_Uebertragung();
+    m_format->stop();
     // The new-page entries carry no page name.
     if (!is_Seiteneintrag(event.GetIndex()))
         event.Veto();
@@ -485,57 +484,4 @@ void Hauptfenster_mein::on_update_Befehl(wxUpdateUIEvent& event)
 void Hauptfenster_mein::on_update_Simulator(wxUpdateUIEvent&)
 {
     apply_Regel(Befehlszustaende::SIMULATOR, 0, m_checkSimulator);
-}
-void Hauptfenster_mein::on_update_Zoom_out(wxUpdateUIEvent&) { update_Zoomleiste(); }
-void Hauptfenster_mein::on_update_Zoom_in(wxUpdateUIEvent&) { update_Zoomleiste(); }
-void Hauptfenster_mein::on_update_Zoom_fit(wxUpdateUIEvent&) { update_Zoomleiste(); }
-void Hauptfenster_mein::on_update_Zoom_Slider(wxUpdateUIEvent&) { update_Zoomleiste(); }
-void Hauptfenster_mein::on_update_Zoom_Text(wxUpdateUIEvent&) { update_Zoomleiste(); }
-void Hauptfenster_mein::on_update_Zoom_Prozent(wxUpdateUIEvent&) { update_Zoomleiste(); }
-
-// ---- the project commands ----
-namespace {
-using H = Hauptfenster_mein;
-
-void open_Projektverzeichnis(H& fenster, wxCommandEvent&)
-{
-    Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt();
-    if (!p)
-        return;
-    const wxString ordner = wxFileName(p->get_Pfad()).GetPath(wxPATH_GET_VOLUME);
-    const wxString text = _("Das Projektverzeichnis konnte nicht geöffnet werden.");
-    if (!wxFileName::DirExists(ordner))
-        zeige_Meldung(text, Meldungstitel("1.063"), wxOK, &fenster);
-    else if (!fenster.get_Prozessverwaltung()->open_extern(ordner, [text, ziel = wxWeakRef<H>(&fenster)](int status) {
-                 zeige_Meldung(text + "\n" +
-                                   wxString::Format(_("Der Dateimanager (xdg-open) endete mit dem Status %d."), status),
-                               Meldungstitel("1.063"), wxOK | wxICON_WARNING, ziel.get());
-             }))
-        zeige_Meldung(text + "\n" + _("Es konnte kein Dateimanager gestartet werden (xdg-open)."),
-                      Meldungstitel("1.063"), wxOK | wxICON_WARNING, &fenster);
-}
-
-void bearbeite_Projekteinstellungen(H& fenster, wxCommandEvent&)
-{
-    fenster.stop_Format_Uebertragung();
-    if (Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt())
-        zeige_Projekteinstellungen(*p, &fenster, [](Mein_Projekteinstellungen_Dialog& dlg) { return dlg.ShowModal(); });
-}
-
-const Aktion_Eintrag projektbefehle[] = {
-    Aktion_Eintrag(Aktion("projekt.schliessen", 1023)
-                       .text(wxTRANSLATE("Projekt schließen"))
-                       .taste("Ctrl-F4")
-                       .bild("tool_close")
-                       .frei(Freigabe::PROJEKT, Freigabe::PROJEKT)
-                       .handler(&Befehl_Methode<&H::on_close_Projekt>)),
-    Aktion_Eintrag(Aktion("projekt.verzeichnis", 1046)
-                       .text(wxTRANSLATE("Projektverzeichnis öffnen..."))
-                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
-                       .handler(&open_Projektverzeichnis)),
-    Aktion_Eintrag(Aktion("projekt.einstellungen", 1047)
-                       .text({{wxTRANSLATE("Projekteinstellungen")}, "..."})
-                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
-                       .handler(&bearbeite_Projekteinstellungen)),
-};
 }

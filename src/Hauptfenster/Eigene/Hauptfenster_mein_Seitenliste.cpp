@@ -39,7 +39,7 @@ void Hauptfenster_mein::on_Tree_menu(wxCommandEvent& event)
     Anzeigeseite* seite = get_aktuelle_Seite();
     if (!seite)
         return;
-    stop_Format_Uebertragung();
+    m_format->stop();
     const int dialog = event.GetId();
     const bool geaendert = bearbeite_Seite(*seite, dialog) != 0;
     if (dialog == 0) {
@@ -181,7 +181,7 @@ void Hauptfenster_mein::on_key_down(wxKeyEvent& event)
     if (strg)
         ziel = fokussierte_aktuelle_Seite();
     else if (taste == WXK_ESCAPE && is_Werkzeug_an(FORMAT_UEBERTRAGEN))
-        stop_Format_Uebertragung();
+        m_format->stop();
     else if (taste == WXK_ESCAPE)
         ziel = get_aktuelle_Seite();
     if (ziel) {
@@ -196,21 +196,4 @@ void Hauptfenster_mein::forward_key_up(wxKeyEvent& event)
         if (Anzeigeseite* seite = get_aktuelle_Seite())
             seite->on_key_up(event);
     event.Skip();
-}
-
-// ---- the page list's commands and the page picture ----
-namespace {
-const Aktion_Eintrag seitenlistenbefehle[] = {
-    Aktion_Eintrag(Aktion("seite.einfuegen", 1029)
-                       .tipp(wxTRANSLATE("Seite einfügen"))
-                       .bild("tool_paste")
-                       .frei(Freigabe::KEINE, Freigabe::SEITE)
-                       .handler(&Seitenlistenbefehle::paste_Seiten_Befehl)),
-    Aktion_Eintrag(Aktion("seite.hintergrund", 1030)
-                       .tipp(wxTRANSLATE("Bild laden..."))
-                       .bild("tool_change_backg")
-                       .frei(Freigabe::KEINE, Freigabe::SEITE)
-                       .zustand(Befehlszustaende::HINTERGRUND)
-                       .handler(&Seitenlistenbefehle::Hintergrund)),
-};
 }
