@@ -103,7 +103,7 @@ void raster(Hauptfenster_mein& fenster, wxCommandEvent&)
     Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt();
     if (!p || !p->get_Seitenverwaltung() || p->get_Seitenverwaltung()->count_Seiten() == 0)
         return;
-    fenster.get_Editorzustand().Raster = fenster.is_Werkzeug_an(Aktion::id_von("raster"));
+    fenster.seitenumgebung().get_Editorzustand().Raster = fenster.seitenumgebung().is_Werkzeug_an(Aktion::id_von("raster"));
     if (Anzeigeseite* seite = fenster.get_aktuelle_Seite())
         seite->redraw_all(false, true);
 }

@@ -62,7 +62,6 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     SetIcons(get_Icons());
     projekte = new Projektverwaltung(m_panelTree, m_canvas, m_toolBar, this);
     prozesse = new Prozessverwaltung(this);
-    Anzeigeseite::set_Standardumgebung(this);
 
     if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO))
         wxImage::AddHandler(new wxICOHandler);
@@ -83,6 +82,15 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
         std::make_unique<Zoomleiste>(Zoomleiste::Teile{m_buttonZoomFit, m_buttonZoomOut, m_buttonZoomIn, m_sliderZoom,
                                                        m_textZoom, m_staticProzent, m_canvas, m_sizerCanvas, this},
                                      std::move(zoomumgebung));
+
+    Seitenanbindung::Umgebung seitenumgebung;
+    seitenumgebung.projekt = [this] { return projekte->get_current_Projekt(); };
+    seitenumgebung.gezeigtes_Fenster = [this] { return m_fensterAktiv; };
+    seitenumgebung.seitenbefehl = [this](Anzeigeseite* seite, int befehl) { run_Seitenbefehl(*this, seite, befehl); };
+    m_seiten = std::make_unique<Seitenanbindung>(
+        Seitenanbindung::Teile{m_toolBar, m_statusBar, m_canvas, m_sizerCanvas, m_splitterSeite, m_zoomleiste.get()},
+        std::move(seitenumgebung));
+    Anzeigeseite::set_Standardumgebung(m_seiten.get());
 
     m_menuSeitenliste = new wxMenu();
     m_listSeiten->Disable();
@@ -261,7 +269,7 @@ void Hauptfenster_mein::show_Seite(wxWindow* fenster)
     fenster->Show();
     if (Anzeigeseite* seite = dynamic_cast<Anzeigeseite*>(fenster)) {
         const wxSize g = seite->get_Groesse();
-        resize_Canvas(g.x, g.y);
+        m_seiten->resize_Canvas(g.x, g.y);
         seite->set_Groesse(g.x, g.y);
         wxWindow* verz = seite->has_ObjVerz() ? seite->get_ObjVerz_Fenster() : nullptr;
         if (verz) {
@@ -281,11 +289,6 @@ void Hauptfenster_mein::show_Seite(wxWindow* fenster)
         m_sizerCanvas->FitInside(m_canvas);
     }
     m_canvas->Thaw();
-}
-
-wxWindow* Hauptfenster_mein::get_ObjVerz_Bereich()
-{
-    return m_splitterSeite;
 }
 
 void Hauptfenster_mein::show_ObjVerz(bool zeigen)
@@ -344,75 +347,6 @@ Anzeigeseite* Hauptfenster_mein::get_aktuelle_Seite() const
     if (!p || p->get_current_Seite_index() < 0 || !p->get_Seitenverwaltung())
         return nullptr;
     return p->get_Seitenverwaltung()->get_Seite(p->get_current_Seite_index());
-}
-
-void Hauptfenster_mein::resize_Canvas(int breite, int hoehe)
-{
-    if (!m_fensterAktiv)
-        return;
-    m_fensterAktiv->SetSize(wxSize(breite, hoehe));
-    m_fensterAktiv->SetMinSize(wxSize(breite, hoehe) + m_fensterAktiv->GetWindowBorderSize());
-    m_fensterAktiv->Layout();
-    m_canvas->SetVirtualSize(m_canvas->GetBestVirtualSize());
-    m_sizerCanvas->Layout();
-    m_sizerCanvas->FitInside(m_canvas);
-}
-
-void Hauptfenster_mein::zoom_out()
-{
-    m_zoomleiste->zoom_out();
-}
-
-void Hauptfenster_mein::zoom_in()
-{
-    m_zoomleiste->zoom_in();
-}
-
-void Hauptfenster_mein::set_Statustext(int feld, const wxString& text)
-{
-    if (feld >= 0 && feld < m_statusBar->GetFieldsCount())
-        m_statusBar->SetStatusText(text, feld);
-}
-
-bool Hauptfenster_mein::is_Werkzeug_an(int werkzeug)
-{
-    return m_toolBar->FindById(werkzeug) && m_toolBar->GetToolState(werkzeug);
-}
-
-void Hauptfenster_mein::enable_Werkzeug(int werkzeug, bool an)
-{
-    if (m_toolBar->FindById(werkzeug))
-        m_toolBar->EnableTool(werkzeug, an);
-}
-
-void Hauptfenster_mein::set_Werkzeug_an(int werkzeug, bool an)
-{
-    if (m_toolBar->FindById(werkzeug))
-        m_toolBar->ToggleTool(werkzeug, an);
-}
-
-void Hauptfenster_mein::show_Kontextmenu(Anzeigeseite* seite, wxMenu& menu)
-{
-    if (seite)
-        seite->PopupMenu(&menu);
-}
-
-wxTreeCtrl* Hauptfenster_mein::get_Tree()
-{
-    Projekt* p = projekte->get_current_Projekt();
-    return p ? p->get_Tree() : nullptr;
-}
-
-wxTreeCtrl* Hauptfenster_mein::get_Tree_for_Seite_index(int index)
-{
-    Projekt* p = projekte->get_current_Projekt();
-    return p ? p->get_Tree_for_Seite_index(index) : nullptr;
-}
-
-Anzeigeseite* Hauptfenster_mein::get_erste_Seite()
-{
-    Projekt* p = projekte->get_current_Projekt();
-    return (p && p->get_Seitenverwaltung()) ? p->get_Seitenverwaltung()->get_Seite(0) : nullptr;
 }
 
 void Hauptfenster_mein::clear_Ansicht(bool startpanel)

@@ -7,7 +7,7 @@
 #include "Hauptfenster/Befehle/Seitenablage.h"
 #include "registry/Fensterposition.h"
 #include "Verwaltung/Hauptfensterdienste.h"
-#include "Anzeigeseite/Seitenumgebung.h"
+#include "Hauptfenster/Eigene/Seitenanbindung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Vantrel/ReglerBaum.h"
 #include <wx/dynarray.h>
@@ -26,6 +26,7 @@ class Projektverwaltung;
 class My_Startpanel;
 class Projekt;
 class Objektliste;
+class Hauptfenster_mein;
 
 // What the new-page dialog hands back: page family, size, transparency and
 // background colour.
@@ -41,6 +42,10 @@ struct Neue_Seite_Wahl
 // dialog; a test may put an answering function in its place (empty restores
 // the dialog). It returns true for OK.
 using Neue_Seite_Dialog = std::function<bool(wxWindow* eltern, Neue_Seite_Wahl& wahl)>;
+
+// An entry of a page's own menu chosen in the canvas's menu: run as the same
+// entry of the page list's menu on that page, once the canvas's event is over.
+void run_Seitenbefehl(Hauptfenster_mein& fenster, Anzeigeseite* seite, int befehl);
 
 // Reads the stored placement ("MainFrame_x" ... "MainFrame_max") with its defaults:
 // empty gives 100, 100, 1024, 768; a non-number 0; maximised only for "2".
@@ -67,7 +72,7 @@ struct Fensterteile
     wxWindow* fenster_aktiv;
 };
 
-class Hauptfenster_mein : public Hauptfenster_Vazarizi, public Hauptfensterdienste, public Seitenumgebung
+class Hauptfenster_mein : public Hauptfenster_Vazarizi, public Hauptfensterdienste
 {
 public:
     explicit Hauptfenster_mein(wxWindow* parent);
@@ -88,6 +93,8 @@ public:
     Fensterteile teile() const;
     Zoomleiste& zoomleiste() { return *m_zoomleiste; }
     Formatuebertragung& formatuebertragung() { return *m_format; }
+    // The pages' view of the window.
+    Seitenanbindung& seitenumgebung() { return *m_seiten; }
     const Fensterposition& get_Fensterposition() const { return position; }
     // Writes the window's placement to the settings (also done when it closes).
     void store_placement();
@@ -114,21 +121,6 @@ public:
     Anzeigeseite* get_aktuelle_Seite() const;
     void show_ObjVerz(bool zeigen);
     void show_Tree();
-
-    // ---- the page's view of the main window ----
-    void set_Statustext(int feld, const wxString& text) override;
-    void zoom_in() override;
-    void zoom_out() override;
-    void resize_Canvas(int breite, int hoehe) override;
-    bool is_Werkzeug_an(int werkzeug) override;
-    void enable_Werkzeug(int werkzeug, bool an) override;
-    void set_Werkzeug_an(int werkzeug, bool an) override;
-    void show_Kontextmenu(Anzeigeseite* seite, wxMenu& menu) override;
-    void run_Seitenbefehl(Anzeigeseite* seite, int befehl) override;
-    wxTreeCtrl* get_Tree() override;
-    wxTreeCtrl* get_Tree_for_Seite_index(int index) override;
-    Anzeigeseite* get_erste_Seite() override;
-    wxWindow* get_ObjVerz_Bereich() override;
 
     // ---- projects, page list, command states ----
     void update_Ansicht() override;
@@ -208,6 +200,7 @@ private:
     Seitenablage m_seitenablage;
     std::unique_ptr<Formatuebertragung> m_format;
     std::unique_ptr<Zoomleiste> m_zoomleiste;
+    std::unique_ptr<Seitenanbindung> m_seiten;
 
     Fensterposition position;
     Prozessverwaltung* prozesse = nullptr;

@@ -288,8 +288,8 @@ void Hauptfenster_mein::on_activate_Seite(wxListEvent& event)
         return;
     }
     update_Seitenliste(false, p->get_current_Seite_index());
-    get_Editorzustand().Alt_gedrueckt = false;
-    get_Editorzustand().Raster = is_Werkzeug_an(Aktion::id_von("raster"));
+    m_seiten->get_Editorzustand().Alt_gedrueckt = false;
+    m_seiten->get_Editorzustand().Raster = m_seiten->is_Werkzeug_an(Aktion::id_von("raster"));
     p->set_current_Seite_index(k - 1);
     update_Ansicht();
     show_Tree();
@@ -401,7 +401,7 @@ void Hauptfenster_mein::enable_export(bool an, int familie)
 {
     // The family's own export commands (every family's for familien::ALLE), as tool and menu item.
     for (int id : Familie::Exportbefehle_von(familie)) {
-        enable_Werkzeug(id, an);
+        m_seiten->enable_Werkzeug(id, an);
         if (wxMenuItem* item = m_menuExportieren->FindItem(id))
             item->Enable(an);
     }

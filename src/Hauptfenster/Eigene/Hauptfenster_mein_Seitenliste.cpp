@@ -96,10 +96,10 @@ void Hauptfenster_mein::on_Seitenliste_menu(wxCommandEvent& event)
     }
 }
 
-void Hauptfenster_mein::run_Seitenbefehl(Anzeigeseite* seite, int befehl)
+void run_Seitenbefehl(Hauptfenster_mein& fenster, Anzeigeseite* seite, int befehl)
 {
-    CallAfter([this, seite, befehl] {
-        Projekt* p = projekte->get_current_Projekt();
+    fenster.CallAfter([&fenster, seite, befehl] {
+        Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt();
         Seitenverwaltung* sv = p ? p->get_Seitenverwaltung() : nullptr;
         int index = -1;
         for (int i = 0; sv && i < sv->count_Seiten(); ++i)
@@ -109,11 +109,12 @@ void Hauptfenster_mein::run_Seitenbefehl(Anzeigeseite* seite, int befehl)
             return;
         // The page list's entries act on its selection: this page's entry
         // alone, as a right click on it leaves it.
-        for (long k = -1; (k = m_listSeiten->GetNextItem(k, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) != -1;)
-            m_listSeiten->SetItemState(k, 0, wxLIST_STATE_SELECTED);
-        markiere_Seitenlisteneintrag(index + 1);
+        wxListCtrl* liste = fenster.teile().seitenliste;
+        for (long k = -1; (k = liste->GetNextItem(k, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) != -1;)
+            liste->SetItemState(k, 0, wxLIST_STATE_SELECTED);
+        fenster.markiere_Seitenlisteneintrag(index + 1);
         wxCommandEvent ereignis(wxEVT_MENU, befehl);
-        on_Seitenliste_menu(ereignis);
+        fenster.on_Seitenliste_menu(ereignis);
     });
 }
 
@@ -180,7 +181,7 @@ void Hauptfenster_mein::on_key_down(wxKeyEvent& event)
     Anzeigeseite* ziel = nullptr;
     if (strg)
         ziel = fokussierte_aktuelle_Seite();
-    else if (taste == WXK_ESCAPE && is_Werkzeug_an(FORMAT_UEBERTRAGEN))
+    else if (taste == WXK_ESCAPE && m_seiten->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN))
         m_format->stop();
     else if (taste == WXK_ESCAPE)
         ziel = get_aktuelle_Seite();

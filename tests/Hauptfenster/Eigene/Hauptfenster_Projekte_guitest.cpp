@@ -121,13 +121,13 @@ TEST_F(MainWindowProjects, CancelKeepsTheProjectOpen)
 TEST_F(MainWindowProjects, ZoomStepsWithoutPageMoveSliderAndText)
 {
     w->teile().zoom_Schieber->SetValue(93);
-    w->zoom_out();
+    w->seitenumgebung().zoom_out();
     EXPECT_EQ(w->teile().zoom_Schieber->GetValue(), 90);
     EXPECT_EQ(w->teile().zoom_Text->GetValue(), "90");
-    w->zoom_out();
+    w->seitenumgebung().zoom_out();
     EXPECT_EQ(w->teile().zoom_Text->GetValue(), "80");
     w->teile().zoom_Schieber->SetValue(95);
-    w->zoom_in();
+    w->seitenumgebung().zoom_in();
     EXPECT_EQ(w->teile().zoom_Text->GetValue(), "100");
     w->teile().zoom_Text->ChangeValue("450");
     wxCommandEvent enter(wxEVT_TEXT_ENTER);

@@ -16,7 +16,7 @@ public:
     explicit Menueumgebung(Hauptfenster_mein* w) : w(w) {}
     wxMenu* menue = nullptr;
     void show_Kontextmenu(Anzeigeseite*, wxMenu& m) override { menue = &m; }
-    void run_Seitenbefehl(Anzeigeseite* seite, int befehl) override { w->run_Seitenbefehl(seite, befehl); }
+    void run_Seitenbefehl(Anzeigeseite* seite, int befehl) override { w->seitenumgebung().run_Seitenbefehl(seite, befehl); }
 
 private:
     Hauptfenster_mein* w;
@@ -75,9 +75,9 @@ TEST_F(HauptfensterTest, ZoomActsOnTheShownPage)
     w->update_Ansicht();
     EXPECT_EQ(w->teile().zoom_Text->GetValue(), "75");  // truncated, not rounded
     w->teile().zoom_Schieber->SetValue(93);
-    w->zoom_out();
+    w->seitenumgebung().zoom_out();
     EXPECT_DOUBLE_EQ(seite(0)->get_Zoom(), 0.9);
-    w->zoom_out();
+    w->seitenumgebung().zoom_out();
     EXPECT_DOUBLE_EQ(seite(0)->get_Zoom(), 0.8);
     EXPECT_EQ(seite(0)->GetClientSize(), wxSize(256, 192));
     w->teile().zoom_Text->ChangeValue("450");
