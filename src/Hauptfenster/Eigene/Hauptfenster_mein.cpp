@@ -22,29 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-int stored_number(Registry& reg, const char* key, int fallback)
-{
-    const wxString s = reg.read_string(key);
-    if (s.empty())
-        return fallback;
-    long v = 0;
-    return s.ToLong(&v) ? int(v) : 0;
-}
-}
-
-Fensterposition read_stored_placement()
-{
-    Registry reg;
-    Fensterposition p;
-    p.x = stored_number(reg, "MainFrame_x", 100);
-    p.y = stored_number(reg, "MainFrame_y", 100);
-    p.width = stored_number(reg, "MainFrame_w", 1024);
-    p.height = stored_number(reg, "MainFrame_h", 768);
-    p.maximised = reg.read_string("MainFrame_max") == "2";
-    return p;
-}
-
 Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     : Hauptfenster_Vazarizi(parent, Leistenaufbau{&baue_Menueleiste, &baue_Werkzeugleiste}, wxID_ANY, "HV-Vazarizi",
                             wxDefaultPosition, wxSize(922, 704), wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL)
@@ -62,6 +39,9 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     SetIcons(get_Icons());
     projekte = new Projektverwaltung(m_panelTree, m_canvas, m_toolBar, this);
     prozesse = new Prozessverwaltung(this);
+    m_befehle =
+        std::make_unique<Befehlsbindung>(*this, Befehlsbindung::Teile{this, m_menubar, m_toolBar, m_checkSimulator},
+                                         *projekte, [this] { return get_aktuelle_Seite(); });
 
     if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO))
         wxImage::AddHandler(new wxICOHandler);
@@ -123,23 +103,9 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     show_Seite(m_startpanel);
     clear_Ansicht(true);
 
-    bind_Commands();
+    bind_Ereignisse();
 
-    position = read_stored_placement();
-    position.fit_to_displays();
-    Move(position.x, position.y);
-    SetSize(position.width, position.height);
-    // Asked for by its inner size, the window is shown at once. Asked for
-    // by its outer size only, the toolkit holds the first show back until
-    // the window manager has told the size of its frame, and then maps the
-    // window at 2 x 1 pixels first: every control is laid out at a size
-    // below its minimum (the toolkit's critical warnings), and the splitters
-    // and the page list take their starting places from that passing size.
-    SetClientSize(GetClientSize());
-    m_Startinnengroesse = GetClientSize();
-    Bind(wxEVT_SIZE, &Hauptfenster_mein::on_Startgroesse, this);
-    if (position.maximised)
-        Maximize(true);
+    m_platz = std::make_unique<Fensterplatz>(this);
 
     LetzteProjekte letzte;
     letzte.add_Separator(m_menuDatei);
@@ -165,9 +131,7 @@ Hauptfenster_mein::~Hauptfenster_mein()
     m_listSeiten->Unbind(wxEVT_KEY_UP, &H::forward_key_up, this);
     m_listSeiten->Unbind(wxEVT_CONTEXT_MENU, &H::on_context_Seitenliste, this);
     m_listSeiten->Unbind(wxEVT_LEFT_DOWN, &Formatuebertragung::on_Mausklick, m_format.get());
-    for (const Aktion& a : Aktion::alle())
-        if (a.regel >= 0)
-            Unbind(wxEVT_UPDATE_UI, &H::on_update_Befehl, this, a.id);
+    m_befehle.reset();
     clear_Bearbeiten_Menu();
     Anzeigeseite::clear_Menu(*m_menuSeitenliste);
     m_menuSeitenliste->Unbind(wxEVT_MENU, &Hauptfenster_mein::on_Seitenliste_menu, this);
@@ -186,15 +150,9 @@ Fensterteile Hauptfenster_mein::teile() const
             m_listSeiten, m_treeDefault, m_menuDatei,     m_startpanel,     m_fensterAktiv};
 }
 
-void Hauptfenster_mein::bind_Commands()
+void Hauptfenster_mein::bind_Ereignisse()
 {
     using H = Hauptfenster_mein;
-    for (const Aktion& a : Aktion::alle()) {
-        if (a.ausfuehren)
-            Bind(wxEVT_MENU, &H::on_Befehl, this, a.id);
-        if (a.regel >= 0)
-            Bind(wxEVT_UPDATE_UI, &H::on_update_Befehl, this, a.id);
-    }
     Bind(wxEVT_MENU, &H::open_recent_Projekt, this, wxID_FILE1, wxID_FILE9);
     Bind(wxEVT_CLOSE_WINDOW, &H::on_close, this);
     m_listSeiten->Bind(wxEVT_LIST_ITEM_ACTIVATED, &H::on_activate_Seite, this);
@@ -205,54 +163,6 @@ void Hauptfenster_mein::bind_Commands()
     m_listSeiten->Bind(wxEVT_CONTEXT_MENU, &H::on_context_Seitenliste, this);
     m_listSeiten->Bind(wxEVT_LEFT_DOWN, &Formatuebertragung::on_Mausklick, m_format.get());
     m_menuSeitenliste->Bind(wxEVT_MENU, &H::on_Seitenliste_menu, this);
-}
-
-void Hauptfenster_mein::on_Befehl(wxCommandEvent& event)
-{
-    const Aktion* a = Aktion::zu_id(event.GetId());
-    if (a && a->ausfuehren)
-        a->ausfuehren(*this, event);
-    else
-        event.Skip();
-}
-
-void Hauptfenster_mein::setze_Befehle(bool an, std::initializer_list<Freigabe> menue,
-                                      std::initializer_list<Freigabe> werkzeug)
-{
-    auto enthalten = [](std::initializer_list<Freigabe> liste, Freigabe f) {
-        return std::find(liste.begin(), liste.end(), f) != liste.end();
-    };
-    for (const Aktion& a : Aktion::alle()) {
-        if (enthalten(menue, a.menuefreigabe))
-            if (wxMenuItem* item = m_menubar->FindItem(a.id))
-                item->Enable(an);
-        if (enthalten(werkzeug, a.werkzeugfreigabe) && m_toolBar->FindById(a.id))
-            m_toolBar->EnableTool(a.id, an);
-    }
-}
-
-void Hauptfenster_mein::sperre_Befehle_ohne_Handler()
-{
-    for (const Aktion& a : Aktion::alle()) {
-        bool sperren = !a.hat_Handler();
-        wxMenuItem* item = m_menubar->FindItem(a.id);
-        if (a.art == Befehlsart::UNTERMENUE) {
-            // A submenu stays while one of its items reaches a handler.
-            sperren = true;
-            if (item && item->GetSubMenu())
-                for (wxMenuItem* unter : item->GetSubMenu()->GetMenuItems()) {
-                    const Aktion* u = Aktion::zu_id(unter->GetId());
-                    if (u && u->hat_Handler())
-                        sperren = false;
-                }
-        }
-        if (!sperren)
-            continue;
-        if (item)
-            item->Enable(false);
-        if (m_toolBar->FindById(a.id))
-            m_toolBar->EnableTool(a.id, false);
-    }
 }
 
 void Hauptfenster_mein::show_Seite(wxWindow* fenster)
@@ -361,7 +271,7 @@ void Hauptfenster_mein::clear_Ansicht(bool startpanel)
         m_treeLeer->Show();
         m_sizerTree->Layout();
     }
-    setze_Befehle(false, {Freigabe::PROJEKT}, {Freigabe::PROJEKT, Freigabe::SEITE});
+    m_befehle->setze(false, {Freigabe::PROJEKT}, {Freigabe::PROJEKT, Freigabe::SEITE});
     enable_dat_exchange(false);
     enable_export(false, familien::ALLE);
     m_zoomleiste->zeige_Wert(100);
@@ -372,50 +282,6 @@ void Hauptfenster_mein::clear_Ansicht(bool startpanel)
     m_listSeiten->Disable();
     for (int i = 0; i < m_statusBar->GetFieldsCount(); ++i)
         m_statusBar->SetStatusText(wxEmptyString, i);
-}
-
-// Once the window manager has told the size of its frame, the toolkit counts
-// it on top of the inner size: the window stands larger than stored by that
-// frame. Its inner size is still the one asked for then (a user's resize
-// changes it), so the outer size is asked for again. The toolkit holds the
-// inner size asked for before the first show until it is idle, and may put
-// the window back once; a few tries are enough.
-void Hauptfenster_mein::on_Startgroesse(wxSizeEvent& event)
-{
-    event.Skip();
-    const wxSize soll(position.width, position.height);
-    if (!IsShownOnScreen() || IsMaximized() || IsFullScreen() || GetClientSize() != m_Startinnengroesse)
-        return;
-    if (GetSize() == soll) {
-        if (m_Startgroesse_Versuche > 0)
-            Unbind(wxEVT_SIZE, &Hauptfenster_mein::on_Startgroesse, this);
-        return;
-    }
-    if (++m_Startgroesse_Versuche >= 4) {
-        Unbind(wxEVT_SIZE, &Hauptfenster_mein::on_Startgroesse, this);
-        return;
-    }
-    CallAfter([this, soll] { SetSize(soll); });
-}
-
-void Hauptfenster_mein::store_placement()
-{
-    const wxSize gefragt(position.width, position.height);
-    position.read_from_window(this);
-    // A window closed with the inner size it started with was not resized:
-    // its stored size stands, even when the window manager's frame was not
-    // yet counted out of the shown size (a window closed at once after the
-    // start, on a busy machine).
-    if (!position.maximised && GetClientSize() == m_Startinnengroesse) {
-        position.width = gefragt.x;
-        position.height = gefragt.y;
-    }
-    Registry reg;
-    reg.write_string("MainFrame_max", position.maximised ? "2" : "1");
-    reg.write_string("MainFrame_x", wxString::Format("%i", position.x));
-    reg.write_string("MainFrame_y", wxString::Format("%i", position.y));
-    reg.write_string("MainFrame_w", wxString::Format("%i", position.width));
-    reg.write_string("MainFrame_h", wxString::Format("%i", position.height));
 }
 
 bool Hauptfenster_mein::has_Projekt() const

@@ -2,10 +2,11 @@
 // The designer's main window.
 #include "Hauptfenster/Generiert/Hauptfenster_Vazarizi.h"
 #include "Hauptfenster/Eigene/Aktion.h"
+#include "Hauptfenster/Eigene/Befehlsbindung.h"
 #include "Hauptfenster/Eigene/Formatuebertragung.h"
 #include "Hauptfenster/Eigene/Zoomleiste.h"
 #include "Hauptfenster/Befehle/Seitenablage.h"
-#include "registry/Fensterposition.h"
+#include "Hauptfenster/Eigene/Fensterplatz.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Hauptfenster/Eigene/Seitenanbindung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
@@ -46,10 +47,6 @@ using Neue_Seite_Dialog = std::function<bool(wxWindow* eltern, Neue_Seite_Wahl& 
 // An entry of a page's own menu chosen in the canvas's menu: run as the same
 // entry of the page list's menu on that page, once the canvas's event is over.
 void run_Seitenbefehl(Hauptfenster_mein& fenster, Anzeigeseite* seite, int befehl);
-
-// Reads the stored placement ("MainFrame_x" ... "MainFrame_max") with its defaults:
-// empty gives 100, 100, 1024, 768; a non-number 0; maximised only for "2".
-Fensterposition read_stored_placement();
 
 // The window's controls as they stand at the moment of asking (the tree and
 // the window shown on the canvas change with the current page).
@@ -95,9 +92,8 @@ public:
     Formatuebertragung& formatuebertragung() { return *m_format; }
     // The pages' view of the window.
     Seitenanbindung& seitenumgebung() { return *m_seiten; }
-    const Fensterposition& get_Fensterposition() const { return position; }
-    // Writes the window's placement to the settings (also done when it closes).
-    void store_placement();
+    // The window's place, written to the settings when it closes.
+    Fensterplatz& fensterplatz() { return *m_platz; }
 
     // Opens the project of a recent slot (event id wxID_FILE1 .. wxID_FILE9);
     // a missing file may be taken out of the list.
@@ -154,9 +150,6 @@ public:
     // ---- page list commands ----
     void on_Seitenliste_menu(wxCommandEvent& event);
 
-    // The update-UI rule of the simulator switch, which is no command.
-    void on_update_Simulator(wxUpdateUIEvent& event) override;
-
     void on_Tree_begin_drag(wxTreeEvent& event);
 
     void on_close(wxCloseEvent& event);
@@ -165,29 +158,10 @@ public:
 protected:
 
 private:
-    void apply_Regel(int regel, int werkzeug, wxWindow* fenster = nullptr);
-    // Binds every action with a handler (Aktion.h) to on_Befehl and every
-    // action with an update-UI rule to on_update_Befehl, and the other events
-    // of the window.
-    void bind_Commands();
-    // A command of the actions: runs its action's handler.
-    void on_Befehl(wxCommandEvent& event);
-    // The update-UI pass over the actions: applies the rule of the event's action.
-    void on_update_Befehl(wxUpdateUIEvent& event);
-    // Enables or disables the menu items whose action's menu rule, and the
-    // tools whose action's tool rule, is one of the given ones.
-    void setze_Befehle(bool an, std::initializer_list<Freigabe> menue, std::initializer_list<Freigabe> werkzeug);
-    // Disables the actions that have no handler yet (and the
-    // submenus none of whose items has one): every path that enables commands ends here.
-    void sperre_Befehle_ohne_Handler();
+    // Binds the events of the page list and the window that are no commands.
+    void bind_Ereignisse();
     // The page that has the keyboard focus, when it is the current page.
     Anzeigeseite* fokussierte_aktuelle_Seite() const;
-
-    // The stored outer size asked for once more when the window manager's
-    // frame has made the shown window larger (see the constructor).
-    void on_Startgroesse(wxSizeEvent& event);
-    wxSize m_Startinnengroesse;
-    int m_Startgroesse_Versuche = 0;
 
     bool m_alleKonvertierungen = false;
     bool m_neueSeiteAmEnde = false;
@@ -200,9 +174,10 @@ private:
     Seitenablage m_seitenablage;
     std::unique_ptr<Formatuebertragung> m_format;
     std::unique_ptr<Zoomleiste> m_zoomleiste;
+    std::unique_ptr<Befehlsbindung> m_befehle;
     std::unique_ptr<Seitenanbindung> m_seiten;
 
-    Fensterposition position;
+    std::unique_ptr<Fensterplatz> m_platz;
     Prozessverwaltung* prozesse = nullptr;
     Projektverwaltung* projekte = nullptr;
 };

@@ -19,7 +19,7 @@ void Hauptfenster_mein::on_close(wxCloseEvent& event)
             return;
         }
     }
-    store_placement();
+    m_platz->speichern();
     Destroy();
 }
 

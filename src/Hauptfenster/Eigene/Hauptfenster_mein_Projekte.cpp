@@ -61,7 +61,7 @@ void Hauptfenster_mein::update_Ansicht()
     Seitenverwaltung* sv = p->get_Seitenverwaltung();
     const int i = p->get_current_Seite_index();
     if (i < 0) {
-        setze_Befehle(false, {}, {Freigabe::SEITE});
+        m_befehle->setze(false, {}, {Freigabe::SEITE});
         enable_dat_exchange(false);
         enable_export(false, familien::ALLE);
         m_menubar->EnableTop(1, false);
@@ -79,8 +79,8 @@ void Hauptfenster_mein::update_Ansicht()
             Bind(wxEVT_MENU, &Hauptfenster_mein::on_Tree_menu, this, item->GetId());
         }
     }
-    setze_Befehle(true, {}, {Freigabe::SEITE});
-    sperre_Befehle_ohne_Handler();
+    m_befehle->setze(true, {}, {Freigabe::SEITE});
+    m_befehle->sperre_ohne_Handler();
     if (sv)
         sv->update_export_tools();
     Anzeigeseite* seite = sv ? sv->get_Seite(i) : nullptr;
@@ -199,8 +199,8 @@ void Hauptfenster_mein::update_Projektmenue()
         return;
     }
     m_menubar->EnableTop(2, true);
-    setze_Befehle(true, {Freigabe::PROJEKT, Freigabe::EXPORT}, {Freigabe::PROJEKT});
-    sperre_Befehle_ohne_Handler();
+    m_befehle->setze(true, {Freigabe::PROJEKT, Freigabe::EXPORT}, {Freigabe::PROJEKT});
+    m_befehle->sperre_ohne_Handler();
     m_zoomleiste->update();
     for (int k = 0; k < projekte->count_Projekte(); ++k) {
         wxMenuItem* item = m_menuProjekt->AppendRadioItem(PROJEKTMENUE_ERSTE_ID + k, projekte->get_Projekt_Name(k));
@@ -428,60 +428,12 @@ void Hauptfenster_mein::enable_export(bool an, int familie)
 
 void Hauptfenster_mein::enable_dat_exchange(bool an)
 {
-    setze_Befehle(an, {Freigabe::DAT_AUSTAUSCH}, {Freigabe::DAT_AUSTAUSCH});
-    sperre_Befehle_ohne_Handler();
+    m_befehle->setze(an, {Freigabe::DAT_AUSTAUSCH}, {Freigabe::DAT_AUSTAUSCH});
+    m_befehle->sperre_ohne_Handler();
 }
 
 void Hauptfenster_mein::check_dat_exchange(bool erlaubt)
 {
     if (!erlaubt)
         enable_dat_exchange(false);
-}
-
-void Hauptfenster_mein::apply_Regel(int regel, int werkzeug, wxWindow* fenster)
-{
-    using namespace Befehlszustaende;
-    Lage lage;
-    Projekt* p = projekte->get_current_Projekt();
-    lage.projekt = projekte->get_current_index() >= 0 && p;
-    Seitenverwaltung* sv = p ? p->get_Seitenverwaltung() : nullptr;
-    lage.seiten = sv ? sv->count_Seiten() : 0;
-    Anzeigeseite* seite = lage.projekt && lage.seiten > 0 ? get_aktuelle_Seite() : nullptr;
-    lage.aktuelle_seite = seite != nullptr;
-    if (seite) {
-        const Familie* f = familie_von(seite);
-        lage.textseite = f && f->zeichenseite;
-        if (Objektliste* liste = seite->get_aktuelle_Liste()) {
-            lage.undo = liste->Undo != nullptr;
-            lage.redo = liste->Redo != nullptr;
-            if (auto* g = dynamic_cast<Gruppe_Obj*>(liste->get_Objekt(liste->Auswahl)))
-                if (g->get_IsTemp() <= 2)
-                    lage.temp_gruppe_kinder = g->count_Childs();
-        }
-    }
-    if (regel == SIMULATOR) {
-        lage.export_controller = m_toolBar->GetToolEnabled(1003);
-        const wxString pfad = Registry().read_string("QZ-SimulatorPath");
-        lage.simulator_vorhanden =
-            !::get_Simulator_Ordner().empty() || (!pfad.empty() && wxFileName::FileExists(pfad + "/QZ-Simulator.exe"));
-    }
-    const Zustand z = Befehlszustaende::regel(Regel(regel), lage);
-    if (z == Zustand::UNVERAENDERT)
-        return;
-    if (fenster)
-        fenster->Enable(z == Zustand::AN);
-    else if (m_toolBar->FindById(werkzeug))
-        m_toolBar->EnableTool(werkzeug, z == Zustand::AN);
-}
-
-void Hauptfenster_mein::on_update_Befehl(wxUpdateUIEvent& event)
-{
-    if (const Aktion* a = Aktion::zu_id(event.GetId()))
-        if (a->regel >= 0)
-            apply_Regel(a->regel, a->id);
-}
-
-void Hauptfenster_mein::on_update_Simulator(wxUpdateUIEvent&)
-{
-    apply_Regel(Befehlszustaende::SIMULATOR, 0, m_checkSimulator);
 }

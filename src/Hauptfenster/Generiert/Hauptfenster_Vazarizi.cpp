@@ -132,22 +132,10 @@ Hauptfenster_Vazarizi::Hauptfenster_Vazarizi(wxWindow* parent, const Leistenaufb
 
     m_statusBar = CreateStatusBar(3, wxSTB_SIZEGRIP, wxID_ANY);
     Centre(wxBOTH);
-
-    connect_events(true);
 }
 
 Hauptfenster_Vazarizi::~Hauptfenster_Vazarizi()
 {
-    connect_events(false);
-}
-
-void Hauptfenster_Vazarizi::connect_events(bool connect)
-{
-    using H = Hauptfenster_Vazarizi;
-    if (connect)
-        m_checkSimulator->Bind(wxEVT_UPDATE_UI, &H::on_update_Simulator, this);
-    else
-        m_checkSimulator->Unbind(wxEVT_UPDATE_UI, &H::on_update_Simulator, this);
 }
 
 void Hauptfenster_Vazarizi::on_idle_splitterHaupt(wxIdleEvent&)

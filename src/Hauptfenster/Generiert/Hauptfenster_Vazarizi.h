@@ -1,8 +1,6 @@
 #pragma once
 // Generated-style base of the main window: builds the menus, the tool bar, the
-// splitters with their panels, the zoom bar, the page list and the status bar,
-// and connects the simulator switch's update-UI event to a virtual handler
-// whose default skips the event. The menus and the tools come from the
+// splitters with their panels, the zoom bar, the page list and the status bar. The menus and the tools come from the
 // builders the window is made with.
 #include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
@@ -75,12 +73,7 @@ protected:
     wxBoxSizer* m_sizerSeite = nullptr;
     wxToolBar* m_toolBar = nullptr;
 
-    virtual void on_update_Simulator(wxUpdateUIEvent& event) { event.Skip(); }
-
     void on_idle_splitterHaupt(wxIdleEvent&);
     void on_idle_splitterTree(wxIdleEvent&);
     void on_idle_splitterSeite(wxIdleEvent&);
-
-private:
-    void connect_events(bool connect);
 };

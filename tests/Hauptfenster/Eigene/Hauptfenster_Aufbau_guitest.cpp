@@ -149,7 +149,7 @@ TEST_F(MainWindowConstruction, LanguageSettingChecksExactlyOneItem)
 TEST_F(MainWindowConstruction, MaximisedFlagAndRecentItemsFromFilledSettings)
 {
     open_with("MainFrame_max=2\nfile1=/p/A.xml\nfile2=/p/B.xml\nfile4=/q/D.xml\n");
-    EXPECT_TRUE(w->get_Fensterposition().maximised);
+    EXPECT_TRUE(w->fensterplatz().position().maximised);
     EXPECT_EQ(recent_labels(), (std::vector<wxString>{"1:/p/A.xml", "2:/p/B.xml", "4:/q/D.xml"}));
     My_Startpanel* sp = w->teile().startpanel;
     EXPECT_EQ(sp->get_Versionstext(), "HV-Vazarizi 1.31.0");
