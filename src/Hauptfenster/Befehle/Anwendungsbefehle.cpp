@@ -10,6 +10,7 @@
 #include "Dialoge/MyGrundeinstellungen.h"
 #include "Hauptfenster/Eigene/C_GUI_Infodialog.h"
 #include "Hauptfenster/Eigene/Prozessverwaltung.h"
+#include "Hauptfenster/Eigene/Programmbilder.h"
 #include "Hauptfenster/Befehle/Programmorte.h"
 #include "Uebersetzungsspeicher/UebersSpeicherDlg.h"
 #include "Verwaltung/Projektdialoge.h"
@@ -78,14 +79,14 @@ void waehle_Sprache(Hauptfenster_mein& fenster, wxCommandEvent& event)
         reg.write_string("lang", s.code);
         zeige_Meldung("Please restart the application to apply changes!", Meldungstitel(s.nummer),
                       wxOK | wxICON_EXCLAMATION, &fenster);
-        fenster.get_Sprachitem(s.id)->SetItemLabel(s.label);
+        fenster.teile().sprachmenue->FindChildItem(s.id)->SetItemLabel(s.label);
     }
     const wxString lang = reg.read_string("lang");
     for (const Sprache& s : sprachen)
-        fenster.get_Sprachitem(s.id)->Check(false);
+        fenster.teile().sprachmenue->FindChildItem(s.id)->Check(false);
     for (const Sprache& s : sprachen)
         if (lang == s.code)
-            fenster.get_Sprachitem(s.id)->Check(true);
+            fenster.teile().sprachmenue->FindChildItem(s.id)->Check(true);
 }
 
 }
@@ -118,7 +119,7 @@ void zeige_Info(H& fenster, wxCommandEvent&)
     C_GUI_Infodialog dlg(&fenster);
     dlg.set_Versionen("1.31.0", "16.10.2012", "2.22", "1.48", "1.77");
     dlg.SetTitle(uebersetzt("Info über HV-Vazarizi..."));
-    dlg.SetIcons(H::get_Icons());
+    dlg.SetIcons(Programmbilder::get_Icons());
     dlg.ShowModal();
 }
 

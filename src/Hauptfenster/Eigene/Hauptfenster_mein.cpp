@@ -5,6 +5,7 @@
 #include "Basis/uebersetzt.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "Hauptfenster/Eigene/My_Startpanel.h"
+#include "Hauptfenster/Eigene/Programmbilder.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Familie.h"
 #include "Basis/Datenverzeichnis.h"
@@ -36,7 +37,7 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     m_menuSprache = m_menubar->FindItem(Aktion::id_von("sprache.de"))->GetMenu();
     m_alleKonvertierungen = Registry().read_string("CCETE") == "1";
 
-    SetIcons(get_Icons());
+    SetIcons(Programmbilder::get_Icons());
     projekte = new Projektverwaltung(m_panelTree, m_canvas, m_toolBar, this);
     prozesse = new Prozessverwaltung(this);
     m_befehle =
@@ -45,7 +46,7 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
 
     if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO))
         wxImage::AddHandler(new wxICOHandler);
-    set_Toolbar_Bitmaps();
+    Programmbilder::set_Toolbar_Bitmaps(*m_toolBar);
     m_checkSimulator->SetValue(!::get_Simulator_Ordner().empty());
 
     Zoomleiste::Umgebung zoomumgebung;
@@ -103,7 +104,18 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     show_Seite(m_startpanel);
     clear_Ansicht(true);
 
-    bind_Ereignisse();
+    // The events of the page list and the window that are no commands.
+    using H = Hauptfenster_mein;
+    Bind(wxEVT_MENU, &H::open_recent_Projekt, this, wxID_FILE1, wxID_FILE9);
+    Bind(wxEVT_CLOSE_WINDOW, &H::on_close, this);
+    m_listSeiten->Bind(wxEVT_LIST_ITEM_ACTIVATED, &H::on_activate_Seite, this);
+    m_listSeiten->Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, &H::on_begin_rename_Seite, this);
+    m_listSeiten->Bind(wxEVT_LIST_END_LABEL_EDIT, &H::on_end_rename_Seite, this);
+    m_listSeiten->Bind(wxEVT_KEY_DOWN, &H::on_key_down, this);
+    m_listSeiten->Bind(wxEVT_KEY_UP, &H::forward_key_up, this);
+    m_listSeiten->Bind(wxEVT_CONTEXT_MENU, &H::on_context_Seitenliste, this);
+    m_listSeiten->Bind(wxEVT_LEFT_DOWN, &Formatuebertragung::on_Mausklick, m_format.get());
+    m_menuSeitenliste->Bind(wxEVT_MENU, &H::on_Seitenliste_menu, this);
 
     m_platz = std::make_unique<Fensterplatz>(this);
 
@@ -145,24 +157,9 @@ Hauptfenster_mein::~Hauptfenster_mein()
 
 Fensterteile Hauptfenster_mein::teile() const
 {
-    return {m_menubar,    m_toolBar,     m_statusBar,     m_checkSimulator, m_sliderZoom,
-            m_textZoom,   m_canvas,      m_splitterHaupt, m_splitterTree,   m_splitterSeite,
-            m_listSeiten, m_treeDefault, m_menuDatei,     m_startpanel,     m_fensterAktiv};
-}
-
-void Hauptfenster_mein::bind_Ereignisse()
-{
-    using H = Hauptfenster_mein;
-    Bind(wxEVT_MENU, &H::open_recent_Projekt, this, wxID_FILE1, wxID_FILE9);
-    Bind(wxEVT_CLOSE_WINDOW, &H::on_close, this);
-    m_listSeiten->Bind(wxEVT_LIST_ITEM_ACTIVATED, &H::on_activate_Seite, this);
-    m_listSeiten->Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, &H::on_begin_rename_Seite, this);
-    m_listSeiten->Bind(wxEVT_LIST_END_LABEL_EDIT, &H::on_end_rename_Seite, this);
-    m_listSeiten->Bind(wxEVT_KEY_DOWN, &H::on_key_down, this);
-    m_listSeiten->Bind(wxEVT_KEY_UP, &H::forward_key_up, this);
-    m_listSeiten->Bind(wxEVT_CONTEXT_MENU, &H::on_context_Seitenliste, this);
-    m_listSeiten->Bind(wxEVT_LEFT_DOWN, &Formatuebertragung::on_Mausklick, m_format.get());
-    m_menuSeitenliste->Bind(wxEVT_MENU, &H::on_Seitenliste_menu, this);
+    return {m_menubar,   m_toolBar,       m_statusBar,    m_checkSimulator, m_sliderZoom, m_textZoom,
+            m_canvas,    m_splitterHaupt, m_splitterTree, m_splitterSeite,  m_listSeiten, m_treeDefault,
+            m_menuDatei, m_startpanel,    m_fensterAktiv, m_menuSprache};
 }
 
 void Hauptfenster_mein::show_Seite(wxWindow* fenster)

@@ -67,6 +67,7 @@ struct Fensterteile
     wxMenu* dateimenue;
     My_Startpanel* startpanel;
     wxWindow* fenster_aktiv;
+    wxMenu* sprachmenue;
 };
 
 class Hauptfenster_mein : public Hauptfenster_Vazarizi, public Hauptfensterdienste
@@ -100,14 +101,6 @@ public:
     void open_recent_Projekt(wxCommandEvent& event);
     // Whether all six conversion items exist ("CCETE" is "1").
     bool has_alle_Konvertierungen() const { return m_alleKonvertierungen; }
-
-    // Gives every tool of the tool bar its picture from the "res" folder.
-    void set_Toolbar_Bitmaps();
-    // The program icon in the sizes 16 to 256 pixels.
-    static wxIconBundle get_Icons();
-    // The PNG files of the program icon and of the tool pictures, which the
-    // window shows from its start (for lies_PNG_voraus).
-    static std::vector<wxString> get_Startbilder();
 
     void on_close_Projekt(wxCommandEvent& event);
     // Shows a window on the canvas (the start panel, the empty panel or a page).
@@ -153,16 +146,9 @@ public:
     void on_Tree_begin_drag(wxTreeEvent& event);
 
     void on_close(wxCloseEvent& event);
-    wxMenuItem* get_Sprachitem(int id);
 
 protected:
-
 private:
-    // Binds the events of the page list and the window that are no commands.
-    void bind_Ereignisse();
-    // The page that has the keyboard focus, when it is the current page.
-    Anzeigeseite* fokussierte_aktuelle_Seite() const;
-
     bool m_alleKonvertierungen = false;
     bool m_neueSeiteAmEnde = false;
     wxWindow* m_fensterAktiv = nullptr;

@@ -22,8 +22,3 @@ void Hauptfenster_mein::on_close(wxCloseEvent& event)
     m_platz->speichern();
     Destroy();
 }
-
-wxMenuItem* Hauptfenster_mein::get_Sprachitem(int id)
-{
-    return m_menuSprache ? m_menuSprache->FindChildItem(id) : nullptr;
-}

@@ -118,13 +118,13 @@ void run_Seitenbefehl(Hauptfenster_mein& fenster, Anzeigeseite* seite, int befeh
     });
 }
 
-Anzeigeseite* Hauptfenster_mein::fokussierte_aktuelle_Seite() const
+namespace {
+// The page, when it has the keyboard focus.
+Anzeigeseite* fokussiert(Anzeigeseite* seite)
 {
-    Anzeigeseite* seite = get_aktuelle_Seite();
     return (seite && wxWindow::FindFocus() == seite) ? seite : nullptr;
 }
 
-namespace {
 // True while the application counts an open modal dialog: its keys are not the
 // page's, whoever passes them on.
 bool modaler_Dialog_offen()
@@ -180,7 +180,7 @@ void Hauptfenster_mein::on_key_down(wxKeyEvent& event)
     }
     Anzeigeseite* ziel = nullptr;
     if (strg)
-        ziel = fokussierte_aktuelle_Seite();
+        ziel = fokussiert(get_aktuelle_Seite());
     else if (taste == WXK_ESCAPE && m_seiten->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN))
         m_format->stop();
     else if (taste == WXK_ESCAPE)

@@ -213,11 +213,11 @@ TEST_F(HauptfensterTest, LanguageChoiceStoresTheCodeAndAsksForARestart)
         EXPECT_EQ(Registry().read_string("lang"), f.code);
         ASSERT_EQ(captions(), std::vector<wxString>{f.caption}) << f.code;
         EXPECT_EQ(boxen[0].text, "Please restart the application to apply changes!");
-        EXPECT_EQ(w->get_Sprachitem(f.id)->GetItemLabelText(), f.label);
-        EXPECT_TRUE(w->get_Sprachitem(f.id)->IsChecked());
+        EXPECT_EQ(w->teile().sprachmenue->FindChildItem(f.id)->GetItemLabelText(), f.label);
+        EXPECT_TRUE(w->teile().sprachmenue->FindChildItem(f.id)->IsChecked());
         int an = 0;
         for (int id = 1011; id <= 1019; ++id)
-            an += w->get_Sprachitem(id)->IsChecked();
+            an += w->teile().sprachmenue->FindChildItem(id)->IsChecked();
         EXPECT_EQ(an, 1);
     }
     // the stored language again: nothing written or shown

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "Hauptfenster/Eigene/Bitmapressourcen.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Eigene/Programmbilder.h"
 #include "Hauptfenster/Befehle/Projektbefehle.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "Hauptfenster/Eigene/My_Startpanel.h"
@@ -336,7 +337,7 @@ TEST_F(MainWindowConstruction, EveryToolShowsItsPicture)
 TEST_F(MainWindowConstruction, ToolPicturesReadAheadAreTheFilesPictures)
 {
     // As the start-up does: the pictures decoded ahead, then the window built.
-    const std::vector<wxString> bilder = Hauptfenster_mein::get_Startbilder();
+    const std::vector<wxString> bilder = Programmbilder::get_Startbilder();
     EXPECT_EQ(bilder.size(), 8u + 31u);  // the icon's sizes and every tool picture
     lies_PNG_voraus(bilder);
     open_with("");
