@@ -131,7 +131,7 @@ void delete_Seiten(Hauptfenster_mein& fenster)
         }
     for (auto it = eintraege.rbegin(); it != eintraege.rend(); ++it) {
         const int k = *it;
-        if (k <= 0 || (fenster.has_neue_Seite_am_Ende() && k > sv->count_Seiten()))
+        if (k <= 0 || (fenster.seitenlistenteil().has_neue_Seite_am_Ende() && k > sv->count_Seiten()))
             continue;
         Anzeigeseite* seite = sv->get_Seite(k - 1);
         if (!seite)

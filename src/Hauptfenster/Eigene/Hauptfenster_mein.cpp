@@ -73,6 +73,15 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
         std::move(seitenumgebung));
     Anzeigeseite::set_Standardumgebung(m_seiten.get());
 
+    Seitenliste::Umgebung listenumgebung;
+    listenumgebung.projekt = [this] { return projekte->get_current_Projekt(); };
+    listenumgebung.aktuelle_Seite = [this] { return get_aktuelle_Seite(); };
+    listenumgebung.gezeigtes_Fenster = [this] { return m_fensterAktiv; };
+    listenumgebung.neue_Seite = [this] { lege_neue_Seite_an(*this); };
+    listenumgebung.zeige_Tree = [this] { show_Tree(); };
+    m_seitenliste =
+        std::make_unique<Seitenliste>(m_listSeiten, this, *this, *m_format, *m_seiten, std::move(listenumgebung));
+
     m_menuSeitenliste = new wxMenu();
     m_listSeiten->Disable();
 
@@ -108,9 +117,6 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     using H = Hauptfenster_mein;
     Bind(wxEVT_MENU, &H::open_recent_Projekt, this, wxID_FILE1, wxID_FILE9);
     Bind(wxEVT_CLOSE_WINDOW, &H::on_close, this);
-    m_listSeiten->Bind(wxEVT_LIST_ITEM_ACTIVATED, &H::on_activate_Seite, this);
-    m_listSeiten->Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, &H::on_begin_rename_Seite, this);
-    m_listSeiten->Bind(wxEVT_LIST_END_LABEL_EDIT, &H::on_end_rename_Seite, this);
     m_listSeiten->Bind(wxEVT_KEY_DOWN, &H::on_key_down, this);
     m_listSeiten->Bind(wxEVT_KEY_UP, &H::forward_key_up, this);
     m_listSeiten->Bind(wxEVT_CONTEXT_MENU, &H::on_context_Seitenliste, this);
@@ -122,7 +128,6 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     LetzteProjekte letzte;
     letzte.add_Separator(m_menuDatei);
     letzte.fill_Menu(m_menuDatei);
-    m_neueSeiteAmEnde = false;
 
     const int breiten[3] = {200, 200, -1};
     m_statusBar->SetStatusWidths(3, breiten);
@@ -136,9 +141,7 @@ Hauptfenster_mein::~Hauptfenster_mein()
     // An open label editor reports its end while the list goes: no handler may
     // reach the projects deleted below.
     using H = Hauptfenster_mein;
-    m_listSeiten->Unbind(wxEVT_LIST_ITEM_ACTIVATED, &H::on_activate_Seite, this);
-    m_listSeiten->Unbind(wxEVT_LIST_BEGIN_LABEL_EDIT, &H::on_begin_rename_Seite, this);
-    m_listSeiten->Unbind(wxEVT_LIST_END_LABEL_EDIT, &H::on_end_rename_Seite, this);
+    m_seitenliste->trenne();
     m_listSeiten->Unbind(wxEVT_KEY_DOWN, &H::on_key_down, this);
     m_listSeiten->Unbind(wxEVT_KEY_UP, &H::forward_key_up, this);
     m_listSeiten->Unbind(wxEVT_CONTEXT_MENU, &H::on_context_Seitenliste, this);

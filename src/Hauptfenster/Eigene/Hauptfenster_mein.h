@@ -9,6 +9,7 @@
 #include "Hauptfenster/Eigene/Fensterplatz.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Hauptfenster/Eigene/Seitenanbindung.h"
+#include "Hauptfenster/Eigene/Seitenliste.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Vantrel/ReglerBaum.h"
 #include <wx/dynarray.h>
@@ -47,6 +48,8 @@ using Neue_Seite_Dialog = std::function<bool(wxWindow* eltern, Neue_Seite_Wahl& 
 // An entry of a page's own menu chosen in the canvas's menu: run as the same
 // entry of the page list's menu on that page, once the canvas's event is over.
 void run_Seitenbefehl(Hauptfenster_mein& fenster, Anzeigeseite* seite, int befehl);
+// The new-page command of the page list.
+void lege_neue_Seite_an(Hauptfenster_mein& fenster);
 
 // The window's controls as they stand at the moment of asking (the tree and
 // the window shown on the canvas change with the current page).
@@ -95,6 +98,7 @@ public:
     Seitenanbindung& seitenumgebung() { return *m_seiten; }
     // The window's place, written to the settings when it closes.
     Fensterplatz& fensterplatz() { return *m_platz; }
+    Seitenliste& seitenlistenteil() { return *m_seitenliste; }
 
     // Opens the project of a recent slot (event id wxID_FILE1 .. wxID_FILE9);
     // a missing file may be taken out of the list.
@@ -122,14 +126,10 @@ public:
     void check_dat_exchange(bool erlaubt) override;
     void clear_Bearbeiten_Menu();
     void on_select_Projekt(wxCommandEvent& event);
-    void on_activate_Seite(wxListEvent& event);
-    void on_end_rename_Seite(wxListEvent& event);
-    void on_begin_rename_Seite(wxListEvent& event);
     // Gives the current page a name that no other page has (entry -1: the first selected).
-    void make_unique_Seitenname(int eintrag);
+    void make_unique_Seitenname(int eintrag) { m_seitenliste->make_unique_Seitenname(eintrag); }
     // Whether entry k of the page list shows a page (not a new-page entry).
-    bool is_Seiteneintrag(int k) const;
-    bool has_neue_Seite_am_Ende() const { return m_neueSeiteAmEnde; }
+    bool is_Seiteneintrag(int k) const { return m_seitenliste->is_Seiteneintrag(k); }
     // The pages the page list copied.
     Seitenablage& get_Seitenablage() { return m_seitenablage; }
     void on_Tree_menu(wxCommandEvent& event);
@@ -150,7 +150,6 @@ public:
 protected:
 private:
     bool m_alleKonvertierungen = false;
-    bool m_neueSeiteAmEnde = false;
     wxWindow* m_fensterAktiv = nullptr;
     wxPanel* m_panelLeer = nullptr;
     wxTreeCtrl* m_treeLeer = nullptr;
@@ -162,6 +161,7 @@ private:
     std::unique_ptr<Zoomleiste> m_zoomleiste;
     std::unique_ptr<Befehlsbindung> m_befehle;
     std::unique_ptr<Seitenanbindung> m_seiten;
+    std::unique_ptr<Seitenliste> m_seitenliste;
 
     std::unique_ptr<Fensterplatz> m_platz;
     Prozessverwaltung* prozesse = nullptr;

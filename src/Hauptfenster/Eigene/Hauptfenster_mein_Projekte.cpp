@@ -3,6 +3,7 @@
 #include "Hauptfenster/Eigene/Befehlszustaende.h"
 #include "Basis/uebersetzt.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Eigene/Seitenliste.h"
 #include "Hauptfenster/Befehle/Projektfragen.h"
 #include "Hauptfenster/Befehle/Exportbefehle.h"
 #include "Hauptfenster/Befehle/Programmorte.h"
@@ -34,11 +35,6 @@ const Familie* familie_von(Anzeigeseite* seite)
     return seite ? Familie::finde(seite->get_Seitentyp()) : nullptr;
 }
 constexpr int PROJEKTMENUE_ERSTE_ID = 128;
-
-wxString titel(Projekt* p, const wxString& seitenname)
-{
-    return wxString("HV-Vazarizi") + " - " + p->get_Name() + " - [" + seitenname + "]";
-}
 }
 
 void Hauptfenster_mein::clear_Bearbeiten_Menu()
@@ -99,80 +95,19 @@ void Hauptfenster_mein::update_Ansicht()
         show_Seite(m_panelLeer);
     }
     if (sv && sv->count_Seiten() > 0)
-        SetTitle(titel(p, name));
+        SetTitle(Fenstertitel(p, name));
     else
         SetTitle("HV-Vazarizi");
 }
 
-bool Hauptfenster_mein::is_Seiteneintrag(int k) const
-{
-    return k > 0 && (k < m_listSeiten->GetItemCount() - 1 || !m_neueSeiteAmEnde);
-}
-
 void Hauptfenster_mein::markiere_Seitenlisteneintrag(int eintrag)
 {
-    if (eintrag < 0 || eintrag >= m_listSeiten->GetItemCount())
-        return;
-    m_listSeiten->SetItemState(eintrag, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                               wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-    m_listSeiten->EnsureVisible(eintrag);
-    m_listSeiten->Refresh(true);
-    m_listSeiten->Update();
+    m_seitenliste->markiere(eintrag);
 }
 
 void Hauptfenster_mein::update_Seitenliste(bool rerender_all, int rerender_index)
 {
-    m_listSeiten->DeleteAllItems();
-    Projekt* p = projekte->get_current_Projekt();
-    if (projekte->get_current_index() < 0 || !p) {
-        m_listSeiten->Disable();
-        return;
-    }
-    m_listSeiten->Enable();
-    std::vector<wxBitmapBundle>& bilder = p->get_Vorschaubilder();
-    bilder.clear();
-    const wxString neu_datei = Datenverzeichnis + "res/hauptf_neue_seite.svg";
-    // A missing picture leaves the entry with an empty square: the list must
-    // never be handed an invalid bitmap to draw.
-    const wxBitmapBundle leer(wxBitmap(96, 96));
-    const wxBitmapBundle neu =
-        wxFileName::FileExists(neu_datei) ? wxBitmapBundle::FromSVGFile(neu_datei, wxSize(96, 96)) : leer;
-    const wxString neue_seite = _("Neue Seite");
-    bilder.push_back(neu);
-    m_listSeiten->InsertItem(0, neue_seite, 0);
-    Seitenverwaltung* sv = p->get_Seitenverwaltung();
-    const int n = sv ? sv->count_Seiten() : 0;
-    for (int i = 0; i < n; ++i) {
-        Anzeigeseite* seite = sv->get_Seite(i);
-        if (!seite)
-            continue;
-        seite->draw_thumbnail(rerender_all || i == rerender_index);
-        wxBitmap bild;
-        if (seite->get_thumbnail_image().IsOk()) {
-            bild = wxBitmap(seite->get_thumbnail_image());
-            bild.SetScaleFactor(GetContentScaleFactor());
-        }
-        bilder.push_back(bild.IsOk() ? wxBitmapBundle(bild) : leer);
-        m_listSeiten->InsertItem(i + 1, seite->get_Name(), i + 1);
-    }
-    // The list places its entries lazily; asking for an entry's rectangle
-    // places them now, so that the extent below is that of all entries.
-    m_listSeiten->SetNormalImages(wxVector<wxBitmapBundle>(bilder.begin(), bilder.end()));
-    wxRect erster;
-    m_listSeiten->GetItemRect(0, erster);
-    // The toolkit's icon view fills columns and scrolls sideways, so the
-    // entries overflow in width as well as in height.
-    const wxRect ansicht = m_listSeiten->GetViewRect();
-    const wxSize flaeche = m_listSeiten->GetClientSize();
-    if (ansicht.height - 20 > flaeche.y || ansicht.width - 20 > flaeche.x) {
-        m_neueSeiteAmEnde = true;
-        bilder.push_back(neu);
-        m_listSeiten->SetNormalImages(wxVector<wxBitmapBundle>(bilder.begin(), bilder.end()));
-        const int ende = m_listSeiten->GetItemCount();
-        m_listSeiten->InsertItem(ende, neue_seite, ende);
-    } else {
-        m_neueSeiteAmEnde = false;
-    }
+    m_seitenliste->update(rerender_all, rerender_index);
 }
 
 void Hauptfenster_mein::reset_Gueltigkeit()
@@ -274,125 +209,6 @@ void Hauptfenster_mein::on_select_Projekt(wxCommandEvent& event)
     markiere_Seitenlisteneintrag(p->get_current_Seite_index() + 1);
     if (m_fensterAktiv)
         m_fensterAktiv->SetFocus();
-}
-
-void Hauptfenster_mein::on_activate_Seite(wxListEvent& event)
-{
-    const int k = event.GetIndex();
-    Projekt* p = projekte->get_current_Projekt();
-    if (!p)
-        return;
-    m_format->stop();
-    if (!is_Seiteneintrag(k)) {
-        Seitenlistenbefehle::new_Seite(*this);
-        return;
-    }
-    update_Seitenliste(false, p->get_current_Seite_index());
-    m_seiten->get_Editorzustand().Alt_gedrueckt = false;
-    m_seiten->get_Editorzustand().Raster = m_seiten->is_Werkzeug_an(Aktion::id_von("raster"));
-    p->set_current_Seite_index(k - 1);
-    update_Ansicht();
-    show_Tree();
-    if (m_fensterAktiv)
-        m_fensterAktiv->SetFocus();
-    markiere_Seitenlisteneintrag(p->get_current_Seite_index() + 1);
-    m_listSeiten->EnsureVisible(p->get_current_Seite_index() + 1);
-    if (m_fensterAktiv)
-        m_fensterAktiv->SetFocus();
-}
-
-void Hauptfenster_mein::on_begin_rename_Seite(wxListEvent& event)
-{
-    m_format->stop();
-    // The new-page entries carry no page name.
-    if (!is_Seiteneintrag(event.GetIndex()))
-        event.Veto();
-}
-
-void Hauptfenster_mein::on_end_rename_Seite(wxListEvent& event)
-{
-    if (event.IsEditCancelled())
-        return;
-    Projekt* p = projekte->get_current_Projekt();
-    const int k = event.GetIndex();
-    Seitenverwaltung* sv = p ? p->get_Seitenverwaltung() : nullptr;
-    Anzeigeseite* seite = (sv && is_Seiteneintrag(k)) ? sv->get_Seite(k - 1) : nullptr;
-    if (!seite) {
-        event.Skip();
-        return;
-    }
-    const wxString label = event.GetLabel();
-    if (label == seite->get_Name()) {
-        event.Veto();
-        return;
-    }
-    if (label.length() > 255) {
-        zeige_Meldung(_("Der Dateiname ist zu lang (>255 Zeichen)!"), Meldungstitel("1.019"), wxOK | wxICON_WARNING,
-                      this);
-        event.Veto();
-        return;
-    }
-    for (int i = 0; i < sv->count_Seiten(); ++i) {
-        Anzeigeseite* andere = sv->get_Seite(i);
-        if (andere && andere != seite && andere->get_Name() == label) {
-            zeige_Meldung(_("Es ist bereits eine Seite mit diesem Namen vorhanden!"), Meldungstitel("1.020"),
-                          wxOK | wxICON_WARNING, this);
-            event.Veto();
-            return;
-        }
-    }
-    seite->set_Name(label);
-    Anzeigeseite* aktuell = get_aktuelle_Seite();
-    SetTitle(sv->count_Seiten() > 0 ? titel(p, aktuell ? aktuell->get_Name() : wxString()) : wxString("HV-Vazarizi"));
-    sv->update_Links();
-    update_Seitenliste(false, -1);
-    update_Ansicht();
-    if (is_Seiteneintrag(k))
-        m_listSeiten->EnsureVisible(k);
-    markiere_Seitenlisteneintrag(p->get_current_Seite_index() + 1);
-    event.Skip();
-}
-
-void Hauptfenster_mein::make_unique_Seitenname(int eintrag)
-{
-    Projekt* p = projekte->get_current_Projekt();
-    Anzeigeseite* aktuell = get_aktuelle_Seite();
-    if (!p || !aktuell)
-        return;
-    if (eintrag == -1) {
-        eintrag = m_listSeiten->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-        if (eintrag == 0 || (m_neueSeiteAmEnde && eintrag == m_listSeiten->GetItemCount() - 1))
-            return;
-    }
-    Seitenverwaltung* sv = p->get_Seitenverwaltung();
-    const wxString name = aktuell->get_Name();
-    bool doppelt = false;
-    for (int i = 0; i < sv->count_Seiten() && !doppelt; ++i) {
-        if (i == eintrag - 1)
-            continue;
-        Anzeigeseite* s = sv->get_Seite(i);
-        doppelt = s && s != aktuell && s->get_Name() == name;
-    }
-    if (!doppelt)
-        return;
-    long n = 1;
-    for (int i = 0; i < sv->count_Seiten(); ++i) {
-        Anzeigeseite* s = sv->get_Seite(i);
-        if (!s)
-            continue;
-        const wxString t = s->get_Name();
-        const int auf = t.Find('(', true);
-        const int zu = t.Find(')', true);
-        if (auf == wxNOT_FOUND || zu == wxNOT_FOUND || zu < auf || zu != int(t.length()) - 1)
-            continue;
-        const wxString zahl = t.Mid(auf + 1, zu - auf - 1);
-        wxString stamm = t.BeforeFirst('(');
-        stamm.Trim(true);
-        long wert = 0;
-        if (!zahl.empty() && stamm == name && zahl.ToLong(&wert))
-            n = std::max(n, wert);
-    }
-    aktuell->set_Name(name + wxString::Format(" (%i)", int(n + 1)));
 }
 
 // ---- command states ----

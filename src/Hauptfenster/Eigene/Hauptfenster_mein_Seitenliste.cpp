@@ -96,6 +96,11 @@ void Hauptfenster_mein::on_Seitenliste_menu(wxCommandEvent& event)
     }
 }
 
+void lege_neue_Seite_an(Hauptfenster_mein& fenster)
+{
+    Seitenlistenbefehle::new_Seite(fenster);
+}
+
 void run_Seitenbefehl(Hauptfenster_mein& fenster, Anzeigeseite* seite, int befehl)
 {
     fenster.CallAfter([&fenster, seite, befehl] {

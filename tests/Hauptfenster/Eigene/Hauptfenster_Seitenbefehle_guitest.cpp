@@ -73,7 +73,7 @@ TEST_F(HauptfensterTest, TheShownPageIsNeverDeletedAndAnEarlierDeleteKeepsItShow
     projekt_mit({"A", "B", "C"});
     wxListEvent aktiv(wxEVT_LIST_ITEM_ACTIVATED);
     aktiv.m_itemIndex = 3;
-    w->on_activate_Seite(aktiv);
+    w->seitenlistenteil().on_aktiviert(aktiv);
     waehle({1, 3});
     Seitenlistenbefehle::delete_Seiten(*w);
     EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.006"});
@@ -183,13 +183,13 @@ TEST_F(HauptfensterTest, NewPageEntryOpensTheDialogAndStartsEditingTheName)
     });
     wxListEvent aktiv(wxEVT_LIST_ITEM_ACTIVATED);
     aktiv.m_itemIndex = 0;
-    w->on_activate_Seite(aktiv);  // cancelled
+    w->seitenlistenteil().on_aktiviert(aktiv);  // cancelled
     EXPECT_EQ(geoeffnet, 1);
     EXPECT_EQ(seiten()->count_Seiten(), 1);
     EXPECT_EQ(projekt()->get_current_Seite_index(), 0);
 
     ok = true;
-    w->on_activate_Seite(aktiv);
+    w->seitenlistenteil().on_aktiviert(aktiv);
     ASSERT_EQ(seiten()->count_Seiten(), 2);
     EXPECT_EQ(projekt()->get_current_Seite_index(), 1);
     EXPECT_EQ(w->teile().fenster_aktiv, static_cast<wxWindow*>(seite(1)));

@@ -28,7 +28,7 @@ TEST_F(HauptfensterTest, PageListNumbersPagesAfterTheNewPageEntryWithThumbnails)
 {
     projekt_mit({"Heizung", "Lüftung", "Solar"});
     EXPECT_EQ(eintraege(), (std::vector<wxString>{"Neue Seite", "Heizung", wxString::FromUTF8("Lüftung"), "Solar"}));
-    EXPECT_FALSE(w->has_neue_Seite_am_Ende());  // three pages fit
+    EXPECT_FALSE(w->seitenlistenteil().has_neue_Seite_am_Ende());  // three pages fit
     // every thumbnail drawn afresh by the project menu rebuild
     EXPECT_EQ(Listenseite::inhalte, 3);
     const std::vector<wxBitmapBundle>& bilder = projekt()->get_Vorschaubilder();
@@ -49,7 +49,7 @@ TEST_F(HauptfensterTest, PageListNumbersPagesAfterTheNewPageEntryWithThumbnails)
     // activating entry 3 shows page index 2
     wxListEvent aktiv(wxEVT_LIST_ITEM_ACTIVATED);
     aktiv.m_itemIndex = 3;
-    w->on_activate_Seite(aktiv);
+    w->seitenlistenteil().on_aktiviert(aktiv);
     EXPECT_EQ(projekt()->get_current_Seite_index(), 2);
     EXPECT_EQ(w->teile().fenster_aktiv, static_cast<wxWindow*>(seite(2)));
     EXPECT_EQ(w->GetTitle(), "HV-Vazarizi - Anlage - [Solar]");
@@ -60,7 +60,7 @@ TEST_F(HauptfensterTest, ManyPagesGetATrailingNewPageEntry)
 {
     std::vector<const char*> namen(40, "Seite");
     projekt_mit(namen);
-    ASSERT_TRUE(w->has_neue_Seite_am_Ende());
+    ASSERT_TRUE(w->seitenlistenteil().has_neue_Seite_am_Ende());
     EXPECT_EQ(w->teile().seitenliste->GetItemCount(), 42);
     EXPECT_EQ(eintraege().back(), "Neue Seite");
     EXPECT_FALSE(w->is_Seiteneintrag(41));
@@ -88,7 +88,7 @@ TEST_F(HauptfensterTest, ZoomActsOnTheShownPage)
     // each page keeps its own zoom
     wxListEvent aktiv(wxEVT_LIST_ITEM_ACTIVATED);
     aktiv.m_itemIndex = 2;
-    w->on_activate_Seite(aktiv);
+    w->seitenlistenteil().on_aktiviert(aktiv);
     EXPECT_EQ(w->teile().zoom_Text->GetValue(), "100");
     EXPECT_DOUBLE_EQ(seite(0)->get_Zoom(), 4.0);
 }
@@ -120,11 +120,11 @@ TEST_F(HauptfensterTest, RenamingTheNewPageEntryIsRefused)
     projekt_mit({"Heizung"});
     wxListEvent beginn(wxEVT_LIST_BEGIN_LABEL_EDIT);
     beginn.m_itemIndex = 0;
-    w->on_begin_rename_Seite(beginn);
+    w->seitenlistenteil().on_umbenennen_beginnt(beginn);
     EXPECT_FALSE(beginn.IsAllowed());
     beginn.Allow();
     beginn.m_itemIndex = 1;
-    w->on_begin_rename_Seite(beginn);
+    w->seitenlistenteil().on_umbenennen_beginnt(beginn);
     EXPECT_TRUE(beginn.IsAllowed());
 }
 
