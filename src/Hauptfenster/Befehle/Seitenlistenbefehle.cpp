@@ -116,7 +116,7 @@ void new_Seite(Hauptfenster_mein& fenster)
 
 void delete_Seiten(Hauptfenster_mein& fenster)
 {
-    Seitenablage& ablage = fenster.get_Seitenablage();
+    Seitenablage& ablage = fenster.seitenlistenteil().get_Seitenablage();
     const auto [p, sv] = aktuelle_Seiten(fenster);
     if (!sv)
         return;
@@ -165,10 +165,10 @@ void delete_Seiten(Hauptfenster_mein& fenster)
 void copy_Seiten(Hauptfenster_mein& fenster)
 {
     Projektverwaltung& projekte = *fenster.get_Projektverwaltung();
-    Seitenablage& ablage = fenster.get_Seitenablage();
+    Seitenablage& ablage = fenster.seitenlistenteil().get_Seitenablage();
     fenster.teile().canvas->Freeze();
     wxBusyCursor warten;
-    fenster.get_Seitenablage().leeren();
+    fenster.seitenlistenteil().get_Seitenablage().leeren();
     Projekt* p = projekte.get_current_Projekt();
     Seitenverwaltung* sv = p ? p->get_Seitenverwaltung() : nullptr;
     for (int k : selected_Eintraege(fenster)) {
@@ -201,7 +201,7 @@ void copy_Seiten_Befehl(Hauptfenster_mein& fenster, wxCommandEvent&)
 
 void paste_Seiten(Hauptfenster_mein& fenster)
 {
-    Seitenablage& ablage = fenster.get_Seitenablage();
+    Seitenablage& ablage = fenster.seitenlistenteil().get_Seitenablage();
     const auto [p, sv] = aktuelle_Seiten(fenster);
     if (!sv)
         return;

@@ -155,7 +155,7 @@ Hauptfenster_mein::~Hauptfenster_mein()
     projekte = nullptr;
     Registry().write_string("perm_format_uebernehmen", "0");
     Registry::close_shared();
-    m_seitenablage.leeren();
+    m_seitenliste->get_Seitenablage().leeren();
 }
 
 Fensterteile Hauptfenster_mein::teile() const
@@ -340,7 +340,7 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
         p->set_current_Seite_index(0);
     update_Ansicht();
     show_Tree();
-    m_seitenablage.set_Links_veraltet(1);
+    m_seitenliste->get_Seitenablage().set_Links_veraltet(1);
     if (m_listSeiten->GetItemCount() > 1)
         markiere_Seitenlisteneintrag(1);
     if (!autoconvert)

@@ -5,7 +5,6 @@
 #include "Hauptfenster/Eigene/Befehlsbindung.h"
 #include "Hauptfenster/Eigene/Formatuebertragung.h"
 #include "Hauptfenster/Eigene/Zoomleiste.h"
-#include "Hauptfenster/Befehle/Seitenablage.h"
 #include "Hauptfenster/Eigene/Fensterplatz.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Hauptfenster/Eigene/Seitenanbindung.h"
@@ -130,8 +129,6 @@ public:
     void make_unique_Seitenname(int eintrag) { m_seitenliste->make_unique_Seitenname(eintrag); }
     // Whether entry k of the page list shows a page (not a new-page entry).
     bool is_Seiteneintrag(int k) const { return m_seitenliste->is_Seiteneintrag(k); }
-    // The pages the page list copied.
-    Seitenablage& get_Seitenablage() { return m_seitenablage; }
     void on_Tree_menu(wxCommandEvent& event);
 
     // ---- editing commands of the current page ----
@@ -156,7 +153,6 @@ private:
     wxPanel* m_panelObjVerzLeer = nullptr;
     My_Startpanel* m_startpanel = nullptr;
     wxMenu* m_menuSeitenliste = nullptr;
-    Seitenablage m_seitenablage;
     std::unique_ptr<Formatuebertragung> m_format;
     std::unique_ptr<Zoomleiste> m_zoomleiste;
     std::unique_ptr<Befehlsbindung> m_befehle;

@@ -195,7 +195,7 @@ void Hauptfenster_mein::on_select_Projekt(wxCommandEvent& event)
 {
     m_format->stop();
     reset_Gueltigkeit();
-    m_seitenablage.set_Links_veraltet(1);
+    m_seitenliste->get_Seitenablage().set_Links_veraltet(1);
     Projekt* p = projekte->set_current_Projekt(event.GetId() - PROJEKTMENUE_ERSTE_ID);
     if (!p)
         return;

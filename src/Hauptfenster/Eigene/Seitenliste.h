@@ -3,6 +3,7 @@
 // pages, and a second new-page entry at the end when the entries overflow),
 // the selection, unique page names, and the list's own events: activating an
 // entry shows its page or makes a new one, renaming an entry renames its page.
+#include "Hauptfenster/Befehle/Seitenablage.h"
 #include <wx/event.h>
 #include <wx/string.h>
 #include <functional>
@@ -45,6 +46,9 @@ public:
     // Gives the current page a name that no other page has (entry -1: the first selected).
     void make_unique_Seitenname(int eintrag);
 
+    // The pages the page list copied.
+    Seitenablage& get_Seitenablage() { return ablage; }
+
     void on_aktiviert(wxListEvent& event);
     void on_umbenennen_beginnt(wxListEvent& event);
     void on_umbenannt(wxListEvent& event);
@@ -59,4 +63,5 @@ private:
     Seitenumgebung& seiten;
     Umgebung u;
     bool neue_Seite_am_Ende = false;
+    Seitenablage ablage;
 };

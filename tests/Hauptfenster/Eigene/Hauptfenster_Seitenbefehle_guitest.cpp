@@ -42,7 +42,7 @@ TEST_F(HauptfensterTest, DeletingALinkedPageAsksAndRenumbersTheLinks)
                                "diese zurückgesetzt."));
     EXPECT_EQ(boxen[0].stil, wxOK | wxCANCEL);
     EXPECT_EQ(seiten()->count_Seiten(), 4);
-    EXPECT_EQ(w->get_Seitenablage().get_Links_veraltet(), 0);
+    EXPECT_EQ(w->seitenlistenteil().get_Seitenablage().get_Links_veraltet(), 0);
 
     // OK deletes page 2: its link is reset, the link to 3 and 4 follow
     boxen.clear();
@@ -57,7 +57,7 @@ TEST_F(HauptfensterTest, DeletingALinkedPageAsksAndRenumbersTheLinks)
     EXPECT_EQ(seite(0)->linkziele(), (std::vector<int>{-1, 2, 3}));
     EXPECT_EQ(solar->get_SeitenNr(), 2);
     EXPECT_EQ(eintraege(), (std::vector<wxString>{"Neue Seite", "Start", "Solar", "Kessel"}));
-    EXPECT_EQ(w->get_Seitenablage().get_Links_veraltet(), 1);
+    EXPECT_EQ(w->seitenlistenteil().get_Seitenablage().get_Links_veraltet(), 1);
 
     // two pages at once: no question
     boxen.clear();
@@ -134,11 +134,11 @@ TEST_F(HauptfensterTest, CopiedPagesArePastedOnceWithUniqueNamesAndStaleLinksRes
     seite(0)->get_aktuelle_Liste()->add_Objekt(new Testlink(2), false);
     waehle({0, 1, 2, 3});  // the new-page entry and a page class without copy rule are left out
     Seitenlistenbefehle::copy_Seiten(*w);
-    ASSERT_EQ(w->get_Seitenablage().get_kopierte_Seiten().size(), 2u);
-    EXPECT_EQ(w->get_Seitenablage().get_Links_veraltet(), 0);
+    ASSERT_EQ(w->seitenlistenteil().get_Seitenablage().get_kopierte_Seiten().size(), 2u);
+    EXPECT_EQ(w->seitenlistenteil().get_Seitenablage().get_Links_veraltet(), 0);
     Seitenlistenbefehle::paste_Seiten(*w);
     EXPECT_EQ(seitennamen(), (std::vector<wxString>{"Heizung", "Schema", "Solar", "Heizung (2)", "Solar (2)"}));
-    EXPECT_TRUE(w->get_Seitenablage().get_kopierte_Seiten().empty());
+    EXPECT_TRUE(w->seitenlistenteil().get_Seitenablage().get_kopierte_Seiten().empty());
     EXPECT_EQ(seite(3)->linkziele(), std::vector<int>{2});  // links kept: nothing was deleted in between
     EXPECT_NE(seite(3)->get_UID(), seite(0)->get_UID());
     EXPECT_EQ(w->teile().seitenliste->GetItemCount(), 6);
@@ -160,7 +160,7 @@ TEST_F(HauptfensterTest, PastingControllerPagesOfTheWrongFormatLeavesThemOut)
     projekt_mit({"Heizung", "Regler"}, {0, 3});
     waehle({1, 2});
     Seitenlistenbefehle::copy_Seiten(*w);
-    ASSERT_EQ(w->get_Seitenablage().get_kopierte_Seiten().size(), 2u);
+    ASSERT_EQ(w->seitenlistenteil().get_Seitenablage().get_kopierte_Seiten().size(), 2u);
     Listenseite::format_passt = false;
     Seitenlistenbefehle::paste_Seiten(*w);
     EXPECT_EQ(seitennamen(), (std::vector<wxString>{"Heizung", "Regler", "Heizung (2)"}));
@@ -243,12 +243,12 @@ TEST_F(HauptfensterTest, PageListKeysActWhenTheListHasTheFocus)
     ASSERT_TRUE(hvtest::give_focus(w->teile().fenster_aktiv));
     waehle({2});
     taste('C', true);
-    EXPECT_TRUE(w->get_Seitenablage().get_kopierte_Seiten().empty());
+    EXPECT_TRUE(w->seitenlistenteil().get_Seitenablage().get_kopierte_Seiten().empty());
 
     ASSERT_TRUE(hvtest::give_focus(w->teile().seitenliste));
     waehle({2});
     EXPECT_TRUE(taste('C', true));
-    EXPECT_EQ(w->get_Seitenablage().get_kopierte_Seiten().size(), 1u);
+    EXPECT_EQ(w->seitenlistenteil().get_Seitenablage().get_kopierte_Seiten().size(), 1u);
     taste('V', true);
     EXPECT_EQ(seitennamen(), (std::vector<wxString>{"A", "B", "C", "B (2)"}));
     waehle({4});
