@@ -2,6 +2,7 @@
 #include "Basis/Dateizugang.h"
 #include "IPC.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Eigene/Programmbilder.h"
 #include "registry/Registry.h"
 #include "Basis/Meldungsbox.h"
 #include "DalvinDatDatei/DatDatei.h"
@@ -180,7 +181,7 @@ bool LirvoApp::OnInit()
     set_data_dir();
     // The main window's own pictures are decoded while the toolkit loads its
     // theme for the first font.
-    lies_PNG_voraus(Hauptfenster_mein::get_Startbilder());
+    lies_PNG_voraus(Programmbilder::get_Startbilder());
     // So is the toolkit's table of languages, in which the locale looks the
     // system's language up; nothing reads it before the locale is made.
     std::future<void> sprachtabelle =

@@ -44,7 +44,7 @@ protected:
         Datenverzeichnis = altes_Datenverzeichnis;
         HauptfensterTest::TearDown();
     }
-    wxMenu* exportmenue() { return w->menubar()->FindItem(1050)->GetSubMenu(); }
+    wxMenu* exportmenue() { return w->teile().menubar->FindItem(1050)->GetSubMenu(); }
     // A project with two pages of the test family.
     void projekt_mit_Testseiten()
     {
@@ -52,7 +52,7 @@ protected:
         const Familie* f = Familie::finde(Testfamilie::NUMMER);
         ASSERT_NE(f, nullptr);
         for (int i = 1; i <= 2; ++i)
-            seiten()->add_Seite(f->erzeuger(w->canvas(), projekt(), i, -1, 320, 240, false, *wxWHITE), false);
+            seiten()->add_Seite(f->erzeuger(w->teile().canvas, projekt(), i, -1, 320, 240, false, *wxWHITE), false);
         wxFileName::Mkdir(projekt()->get_Projektordner(), 0777, wxPATH_MKDIR_FULL);
     }
 
@@ -116,7 +116,7 @@ TEST_F(TestfamilieTest, ExportMenuAndToolBarOfferItsCommandAfterTheOthers)
     EXPECT_EQ(exportmenue()->FindItem(1090)->GetItemLabelText(), wxString::FromUTF8("Testger\xC3\xA4t"));
 
     // The export tools, up to the simulator switch that follows them.
-    wxToolBar* t = w->toolbar();
+    wxToolBar* t = w->teile().toolbar;
     std::vector<int> werkzeuge;
     for (int i = t->GetToolPos(1000); i < int(t->GetToolsCount()) && !t->GetToolByPos(i)->IsControl(); ++i)
         werkzeuge.push_back(t->GetToolByPos(i)->GetId());
@@ -145,7 +145,7 @@ TEST_F(TestfamilieTest, ExportRunCallsItsExporterForItsCommandAndForAll)
 TEST_F(TestfamilieTest, ItsToolRunsTheExtraOfItsRowAroundTheExport)
 {
     projekt_mit_Testseiten();
-    wxToolBar* t = w->toolbar();
+    wxToolBar* t = w->teile().toolbar;
     wxCommandEvent klick(wxEVT_TOOL, 1090);
     klick.SetEventObject(t);
     t->GetEventHandler()->ProcessEvent(klick);
@@ -170,7 +170,7 @@ TEST_F(TestfamilieTest, TheTreeAreaShowsItsTreeForItsPages)
     projekt()->set_current_Seite_index(0);
     w->update_Ansicht();
     w->show_Tree();
-    wxTreeCtrl* t = w->shown_Tree();
+    wxTreeCtrl* t = w->teile().shown_Tree;
     EXPECT_EQ(t, static_cast<wxTreeCtrl*>(v->get_Tree(Testfamilie::BAUM)));
     EXPECT_TRUE(t->IsShown());
     EXPECT_EQ(t->GetItemText(t->GetRootItem()), "Testelemente");

@@ -6,6 +6,14 @@
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "registry/Registry.h"
+#include "Basis/uebersetzt.h"
+#include "Dialoge/MyGrundeinstellungen.h"
+#include "Hauptfenster/Eigene/C_GUI_Infodialog.h"
+#include "Hauptfenster/Eigene/Prozessverwaltung.h"
+#include "Hauptfenster/Eigene/Programmbilder.h"
+#include "Hauptfenster/Befehle/Programmorte.h"
+#include "Uebersetzungsspeicher/UebersSpeicherDlg.h"
+#include "Verwaltung/Projektdialoge.h"
 #include <wx/menuitem.h>
 
 namespace {
@@ -51,7 +59,7 @@ namespace Anwendungsbefehle {
 void quit(Hauptfenster_mein& fenster, wxCommandEvent&)
 {
     Projektverwaltung& projekte = *fenster.get_Projektverwaltung();
-    fenster.stop_Format_Uebertragung();
+    fenster.formatuebertragung().stop();
     for (int i = 0; i < projekte.count_Projekte(); ++i)
         projekte.get_Projekt(i)->check_Meldungen();
     for (int i = 0; i < projekte.count_Projekte(); ++i)
@@ -62,7 +70,7 @@ void quit(Hauptfenster_mein& fenster, wxCommandEvent&)
 
 void waehle_Sprache(Hauptfenster_mein& fenster, wxCommandEvent& event)
 {
-    fenster.stop_Format_Uebertragung();
+    fenster.formatuebertragung().stop();
     Registry reg;
     const wxString gespeichert = reg.read_string("lang");
     for (const Sprache& s : sprachen) {
@@ -71,14 +79,14 @@ void waehle_Sprache(Hauptfenster_mein& fenster, wxCommandEvent& event)
         reg.write_string("lang", s.code);
         zeige_Meldung("Please restart the application to apply changes!", Meldungstitel(s.nummer),
                       wxOK | wxICON_EXCLAMATION, &fenster);
-        fenster.get_Sprachitem(s.id)->SetItemLabel(s.label);
+        fenster.teile().sprachmenue->FindChildItem(s.id)->SetItemLabel(s.label);
     }
     const wxString lang = reg.read_string("lang");
     for (const Sprache& s : sprachen)
-        fenster.get_Sprachitem(s.id)->Check(false);
+        fenster.teile().sprachmenue->FindChildItem(s.id)->Check(false);
     for (const Sprache& s : sprachen)
         if (lang == s.code)
-            fenster.get_Sprachitem(s.id)->Check(true);
+            fenster.teile().sprachmenue->FindChildItem(s.id)->Check(true);
 }
 
 }
@@ -95,4 +103,73 @@ const Aktion_Quelle_Eintrag sprachbefehle([](std::vector<Aktion>& aktionen) {
                                .frei(Freigabe::IMMER, Freigabe::KEINE)
                                .handler(&Anwendungsbefehle::waehle_Sprache));
 });
+}
+
+namespace {
+using H = Hauptfenster_mein;
+
+void zeige_Manual(H& fenster, wxCommandEvent&)
+{
+    fenster.get_Prozessverwaltung()->open_extern(get_Manual_URL(Registry().read_string("lang")));
+}
+
+void zeige_Info(H& fenster, wxCommandEvent&)
+{
+    fenster.formatuebertragung().stop();
+    C_GUI_Infodialog dlg(&fenster);
+    dlg.set_Versionen("1.31.0", "16.10.2012", "2.22", "1.48", "1.77");
+    dlg.SetTitle(uebersetzt("Info über HV-Vazarizi..."));
+    dlg.SetIcons(Programmbilder::get_Icons());
+    dlg.ShowModal();
+}
+
+void bearbeite_Meldungen(H& fenster, wxCommandEvent&)
+{
+    if (Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt())
+        zeige_Meldungseditor(*p, &fenster);
+}
+
+// The translation memory's dialog, shown only when the memory could be loaded.
+void uebersetze_Texte(H& fenster, wxCommandEvent&)
+{
+    UebersSpeicherDlg dlg(&fenster);
+    if (!dlg.is_geladen())
+        return;
+    dlg.set_Projekt(fenster.get_Projektverwaltung()->get_current_Projekt());
+    dlg.ShowModal();
+}
+
+void bearbeite_Grundeinstellungen(H&, wxCommandEvent&)
+{
+    edit_Grundeinstellungen([](MyGrundeinstellungen& dlg) { return dlg.ShowModal(); });
+}
+
+const Aktion_Eintrag anwendungsbefehle[] = {
+    Aktion_Eintrag(Aktion("projekt.meldungen", 1048)
+                       .text(wxTRANSLATE("Meldungen erstellen/bearbeiten"))
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .handler(&bearbeite_Meldungen)),
+    Aktion_Eintrag(Aktion("grundeinstellungen", 1052)
+                       .text(wxTRANSLATE("Grundeinstellungen..."))
+                       .frei(Freigabe::IMMER, Freigabe::KEINE)
+                       .handler(&bearbeite_Grundeinstellungen)),
+    Aktion_Eintrag(Aktion("texte.uebersetzen", 1054)
+                       .text(wxTRANSLATE("Texte übersetzen..."))
+                       .frei(Freigabe::IMMER, Freigabe::KEINE)
+                       .handler(&uebersetze_Texte)),
+    Aktion_Eintrag(Aktion("beenden", 1053)
+                       .text(wxTRANSLATE("Beenden"))
+                       .frei(Freigabe::IMMER, Freigabe::KEINE)
+                       .handler(&Anwendungsbefehle::quit)),
+    Aktion_Eintrag(Aktion("hilfe.manual", 1055)
+                       .text(wxTRANSLATE("Manual"))
+                       .taste("F1")
+                       .frei(Freigabe::IMMER, Freigabe::KEINE)
+                       .handler(&zeige_Manual)),
+    Aktion_Eintrag(Aktion("hilfe.info", 1056)
+                       .text(wxTRANSLATE("Info über HV-Vazarizi..."))
+                       .frei(Freigabe::IMMER, Freigabe::KEINE)
+                       .handler(&zeige_Info)),
+    Aktion_Eintrag(Aktion("sprache", wxID_ANY).text(wxTRANSLATE("Sprache")).als(Befehlsart::UNTERMENUE)),
+};
 }

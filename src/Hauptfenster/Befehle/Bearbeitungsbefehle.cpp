@@ -1,5 +1,6 @@
 #include "Hauptfenster/Befehle/Bearbeitungsbefehle.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Eigene/Formatuebertragung.h"
 #include "Hauptfenster/Eigene/Aktion.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -7,6 +8,8 @@
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
+#include "Hauptfenster/Eigene/Befehlszustaende.h"
+#include "Basis/uebersetzt.h"
 
 namespace {
 
@@ -48,6 +51,10 @@ void ordne_Gruppe(Hauptfenster_mein& fenster, bool (Objektliste::*operation)(int
 }
 
 namespace Bearbeitungsbefehle {
+void format_uebertragen(Hauptfenster_mein& fenster, wxCommandEvent&)
+{
+    fenster.formatuebertragung().befehl();
+}
 
 void undo(Hauptfenster_mein& fenster, wxCommandEvent&)
 {
@@ -96,9 +103,97 @@ void raster(Hauptfenster_mein& fenster, wxCommandEvent&)
     Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt();
     if (!p || !p->get_Seitenverwaltung() || p->get_Seitenverwaltung()->count_Seiten() == 0)
         return;
-    fenster.get_Editorzustand().Raster = fenster.is_Werkzeug_an(Aktion::id_von("raster"));
+    fenster.seitenumgebung().get_Editorzustand().Raster = fenster.seitenumgebung().is_Werkzeug_an(Aktion::id_von("raster"));
     if (Anzeigeseite* seite = fenster.get_aktuelle_Seite())
         seite->redraw_all(false, true);
 }
 
+}
+
+// ---- the editing commands of the current page ----
+namespace {
+using namespace Befehlszustaende;
+const Aktion_Eintrag bearbeitungsbefehle[] = {
+    Aktion_Eintrag(Aktion("bearbeiten.undo", wxID_UNDO)
+                       .tipp(wxTRANSLATE("Rückgängig"))
+                       .bild("tool_undo")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(UNDO)
+                       .handler(&Bearbeitungsbefehle::undo)),
+    Aktion_Eintrag(Aktion("bearbeiten.redo", wxID_REDO)
+                       .tipp(wxTRANSLATE("Wiederherstellen"))
+                       .bild("tool_redo")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(REDO)
+                       .handler(&Bearbeitungsbefehle::redo)),
+    Aktion_Eintrag(Aktion("format.uebertragen", Seitenumgebung::FORMAT_UEBERTRAGEN)
+                       .tipp(wxTRANSLATE("Format übertragen (Doppelklick für mehrfaches Übertragen)"))
+                       .bild("tool_transfer_formatting")
+                       .haken()
+                       .frei(Freigabe::KEINE, Freigabe::SEITE)
+                       .handler(&Bearbeitungsbefehle::format_uebertragen)),
+    Aktion_Eintrag(Aktion("raster", Seitenumgebung::RASTER)
+                       .tipp(wxTRANSLATE("Gitterraster EIN oder AUS schalten"))
+                       .werkzeugtext(wxTRANSLATE("Raster"))
+                       .bild("tool_grid")
+                       .haken()
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(RASTER)
+                       .handler(&Bearbeitungsbefehle::raster)),
+    // Read where objects are picked (Seitenumgebung::ALLE_SELEKTIERBAR).
+    Aktion_Eintrag(Aktion("selektierbar", 1036)
+                       .tipp(wxTRANSLATE("Alle Objekte selektierbar"))
+                       .bild("tool_selectable")
+                       .haken()
+                       .frei(Freigabe::KEINE, Freigabe::SEITE)
+                       .zustand(SELECTABLE)
+                       .als(Befehlsart::SCHALTER)),
+    Aktion_Eintrag(Aktion("ausrichten.links", 1037)
+                       .tipp(wxTRANSLATE("Markierte Objekte am linken Rand ausrichten"))
+                       .bild("tool_align_left")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(ALIGN_LEFT)
+                       .handler(&Bearbeitungsbefehle::align_left)),
+    Aktion_Eintrag(Aktion("ausrichten.rechts", 1038)
+                       .tipp(wxTRANSLATE("Markierte Objekte am rechten Rand ausrichten"))
+                       .bild("tool_align_right")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(ALIGN_RIGHT)
+                       .handler(&Bearbeitungsbefehle::align_right)),
+    Aktion_Eintrag(Aktion("ausrichten.unten", 1039)
+                       .tipp(wxTRANSLATE("Markierte Objekte am unteren Rand ausrichten"))
+                       .bild("tool_align_bottom")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(ALIGN_BOTTOM)
+                       .handler(&Bearbeitungsbefehle::align_bottom)),
+    Aktion_Eintrag(Aktion("ausrichten.oben", 1040)
+                       .tipp(wxTRANSLATE("Markierte Objekte am oberen Rand ausrichten"))
+                       .bild("tool_align_top")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(ALIGN_TOP)
+                       .handler(&Bearbeitungsbefehle::align_top)),
+    Aktion_Eintrag(Aktion("zentrieren.vertikal", 1041)
+                       .tipp(wxTRANSLATE("Markierte Objekte vertikal zentrieren"))
+                       .bild("tool_center_vertical")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(CENTER_VERTICAL)
+                       .handler(&Bearbeitungsbefehle::center_vertical)),
+    Aktion_Eintrag(Aktion("zentrieren.horizontal", 1042)
+                       .tipp(wxTRANSLATE("Markierte Objekte horizontal zentrieren"))
+                       .bild("tool_center_horizontal")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(CENTER_HORIZONTAL)
+                       .handler(&Bearbeitungsbefehle::center_horizontal)),
+    // Distributing has its handlers and pictures but no tool yet.
+    Aktion_Eintrag(Aktion("verteilen.vertikal", 1043)
+                       .bild("tool_distribute_vertical")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(DISTRIBUTE_VERTICAL)
+                       .handler(&Bearbeitungsbefehle::distribute_vertical)),
+    Aktion_Eintrag(Aktion("verteilen.horizontal", 1044)
+                       .bild("tool_distribute_horizontal")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(DISTRIBUTE_HORIZONTAL)
+                       .handler(&Bearbeitungsbefehle::distribute_horizontal)),
+};
 }

@@ -17,6 +17,8 @@ void center_vertical(Hauptfenster_mein& fenster, wxCommandEvent& event);
 void center_horizontal(Hauptfenster_mein& fenster, wxCommandEvent& event);
 void distribute_vertical(Hauptfenster_mein& fenster, wxCommandEvent& event);
 void distribute_horizontal(Hauptfenster_mein& fenster, wxCommandEvent& event);
+// The format transfer tool (Formatuebertragung).
+void format_uebertragen(Hauptfenster_mein& fenster, wxCommandEvent& event);
 // The grid tool: the editor state follows the tool, the current page is drawn afresh.
 void raster(Hauptfenster_mein& fenster, wxCommandEvent& event);
 }

@@ -7,6 +7,7 @@
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
+#include "Hauptfenster/Eigene/Aktion.h"
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 #include <memory>
@@ -31,7 +32,7 @@ Exportaufruf beim_Speichern(Hauptfenster_mein& fenster)
 void exportieren(Hauptfenster_mein& fenster, wxCommandEvent& event)
 {
     // Tools and menu items share their ids; the tool bar sends the tools' events.
-    if (event.GetEventObject() == fenster.toolbar()) {
+    if (event.GetEventObject() == fenster.teile().toolbar) {
         export_Tool(fenster, event);
         return;
     }
@@ -49,7 +50,7 @@ void export_Tool(Hauptfenster_mein& fenster, wxCommandEvent& event)
 
 bool run_export(Hauptfenster_mein& fenster, int befehl)
 {
-    fenster.stop_Format_Uebertragung();
+    fenster.formatuebertragung().stop();
     letzter_fehlgeschlagen = false;
     Projektverwaltung* projekte = fenster.get_Projektverwaltung();
     Projekt* p = projekte->get_current_Projekt();
@@ -79,4 +80,39 @@ bool run_export(Hauptfenster_mein& fenster, int befehl)
     return ok;
 }
 
+}
+
+// ---- the export commands ----
+// Their menu items and tools follow the families' export states (enable_export);
+// the menu items are offered with every open project.
+namespace {
+const Aktion_Eintrag exportbefehle[] = {
+    Aktion_Eintrag(Aktion("export", 1050)
+                       .text(wxTRANSLATE("Exportieren"))
+                       .frei(Freigabe::EXPORT, Freigabe::KEINE)
+                       .als(Befehlsart::UNTERMENUE)),
+    Aktion_Eintrag(Aktion("export.alle", Familie::EXPORT_ALLE)
+                       .text(wxTRANSLATE("alle Geräte"))
+                       .tipp({{wxTRANSLATE("Exportieren"), wxTRANSLATE("alle Geräte")}})
+                       .bild("tool_export")
+                       .frei(Freigabe::EXPORT, Freigabe::EXPORT)
+                       .handler(&Exportbefehle::exportieren)),
+};
+// Each family's own export commands, from the family table; a command without
+// a tool picture is offered in the menu only, one with a setting only while the
+// setting is "1".
+const Aktion_Quelle_Eintrag familienexporte([](std::vector<Aktion>& aktionen) {
+    for (const Familie* f : Familie::alle())
+        for (const Exportbefehl& b : f->export_befehle) {
+            std::vector<const char*> tipp = {wxTRANSLATE("Exportieren")};
+            tipp.insert(tipp.end(), b.menuetext.begin(), b.menuetext.end());
+            aktionen.push_back(Aktion("export." + std::to_string(b.id), b.id)
+                                   .text(Aktionstext(b.menuetext))
+                                   .tipp(Aktionstext(tipp))
+                                   .bild(b.werkzeugbild)
+                                   .nur_mit(b.einstellung)
+                                   .frei(Freigabe::EXPORT, b.werkzeugbild ? Freigabe::EXPORT : Freigabe::KEINE)
+                                   .handler(&Exportbefehle::exportieren));
+        }
+});
 }

@@ -65,12 +65,12 @@ void check_veraltete_Objekte(Hauptfenster_mein& fenster)
     wxArrayString namen;
     projekte.CheckObjects(-1, &indizes, &namen, true);
     if (indizes.empty()) {
-        fenster.toolbar()->ToggleTool(Aktion::id_von("dat.pruefen"), false);
+        fenster.teile().toolbar->ToggleTool(Aktion::id_von("dat.pruefen"), false);
         zeige_Meldung(uebersetzt("Alle Objekte befinden sich in den aktuell geladenen Funktionsdaten."),
                       Meldungstitel("2.043"), wxOK, &fenster);
         return;
     }
-    fenster.toolbar()->ToggleTool(Aktion::id_von("dat.pruefen"), true);
+    fenster.teile().toolbar->ToggleTool(Aktion::id_von("dat.pruefen"), true);
     zeige_Meldung(wxString::Format(uebersetzt("Auf folgenden Seiten befinden sich Objekte, welche veraltet oder in "
                                               "den aktuell geladenen Funktionsdaten nicht enthalten sind:\n\n%s\n\n"
                                               "Betroffene Seiten und ungültige Objekte werden gekennzeichnet!"),
@@ -81,10 +81,10 @@ void check_veraltete_Objekte(Hauptfenster_mein& fenster)
 void load_dat(Hauptfenster_mein& fenster, wxCommandEvent& event)
 {
     Projektverwaltung& projekte = *fenster.get_Projektverwaltung();
-    fenster.stop_Format_Uebertragung();
+    fenster.formatuebertragung().stop();
     Projekt* p = projekte.get_current_Projekt();
     if (p) {
-        Baumsperre sperre(fenster.shown_Tree());
+        Baumsperre sperre(fenster.teile().shown_Tree);
         if (waehle_dat(*p, &fenster, false)) {
             fenster.reset_Gueltigkeit();
             check_veraltete_Objekte(fenster);
@@ -98,7 +98,7 @@ void load_dat(Hauptfenster_mein& fenster, wxCommandEvent& event)
 
 void validate(Hauptfenster_mein& fenster, wxCommandEvent&)
 {
-    if (fenster.toolbar()->GetToolState(Aktion::id_von("dat.pruefen")))
+    if (fenster.teile().toolbar->GetToolState(Aktion::id_von("dat.pruefen")))
         check_veraltete_Objekte(fenster);
     else
         fenster.reset_Gueltigkeit();
@@ -135,9 +135,9 @@ void exchange_dat(Hauptfenster_mein& fenster, wxCommandEvent& event)
         event.Skip();
         return;
     }
-    Baumsperre sperre(fenster.shown_Tree());
+    Baumsperre sperre(fenster.teile().shown_Tree);
     const int vorher = p->get_max_numb_dat();
-    fenster.stop_Format_Uebertragung();
+    fenster.formatuebertragung().stop();
     int n = -1;
     std::unique_ptr<Myupdate_dat> dlg;
     try {
@@ -204,4 +204,35 @@ void exchange_dat(Hauptfenster_mein& fenster, wxCommandEvent& event)
     event.Skip();
 }
 
+}
+
+// ---- the function data commands' rows ----
+namespace {
+// The id of the validation action, whose tool is a switch.
+constexpr int WERKZEUG_PRUEFEN = 1026;
+
+const Aktion_Eintrag funktionsdatenbefehle[] = {
+    Aktion_Eintrag(Aktion("dat.laden", 1024)
+                       .text(wxTRANSLATE("Funktionsdaten laden..."))
+                       .taste("Ctrl-D")
+                       .bild("tool_dat_load")
+                       .tipp(wxTRANSLATE(".dat File laden..."))
+                       .frei(Freigabe::PROJEKT, Freigabe::SEITE)
+                       .handler(&Funktionsdatenbefehle::load_dat)),
+    Aktion_Eintrag(Aktion("dat.austauschen", 1025)
+                       .text({{wxTRANSLATE("Funktionsdaten austauschen")}, "..."})
+                       .bild("tool_dat_exchange")
+                       .frei(Freigabe::DAT_AUSTAUSCH, Freigabe::DAT_AUSTAUSCH)
+                       .handler(&Funktionsdatenbefehle::exchange_dat)),
+    Aktion_Eintrag(Aktion("dat.pruefen", WERKZEUG_PRUEFEN)
+                       .tipp(wxTRANSLATE("Überprüfen, ob Objekte in aktuell geladenen Funktionsdaten vorhanden"))
+                       .bild("tool_validate")
+                       .haken()
+                       .frei(Freigabe::KEINE, Freigabe::SEITE)
+                       .handler(&Funktionsdatenbefehle::validate)),
+    Aktion_Eintrag(Aktion("objekte.veraltet", 1049)
+                       .text(wxTRANSLATE("Veraltete Objekte aktualisieren"))
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .handler(&Funktionsdatenbefehle::update_veraltete_Objekte)),
+};
 }

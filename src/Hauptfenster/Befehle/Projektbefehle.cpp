@@ -15,11 +15,16 @@
 #include "Verwaltung/Seitenkonvertierung.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "registry/Registry.h"
+#include "Hauptfenster/Eigene/Aktion.h"
+#include "Hauptfenster/Eigene/Prozessverwaltung.h"
+#include "Dialoge/Projekteinstellungen_mein.h"
+#include "Verwaltung/Projektdialoge.h"
 #include <wx/dir.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 #include <memory>
 
 namespace {
@@ -68,7 +73,7 @@ void set_Neues_Projekt_Dialog(Neues_Projekt_Dialog dialog)
 void save_Projekt(Hauptfenster_mein& fenster, wxCommandEvent&)
 {
     Projektverwaltung& projekte = *fenster.get_Projektverwaltung();
-    fenster.stop_Format_Uebertragung();
+    fenster.formatuebertragung().stop();
     wxBusyCursor warten;
     if (fenster.has_Projekt())
         speichere_mit_Export(projekte, -1, &fenster, Exportbefehle::beim_Speichern(fenster));
@@ -93,7 +98,7 @@ bool frage_speichern(Hauptfenster_mein& fenster, Projekt* p, const char* nummer,
 void new_Projekt(Hauptfenster_mein& fenster, wxCommandEvent& event)
 {
     Projektverwaltung& projekte = *fenster.get_Projektverwaltung();
-    fenster.stop_Format_Uebertragung();
+    fenster.formatuebertragung().stop();
     fenster.reset_Gueltigkeit();
     Registry reg;
     Neues_Projekt_Wahl wahl;
@@ -106,7 +111,7 @@ void new_Projekt(Hauptfenster_mein& fenster, wxCommandEvent& event)
     fenster.update_Projektmenue();
     fenster.update_Ansicht();
     fenster.show_Tree();
-    LetzteProjekte().add_Projekt(pfad + ".xml", fenster.get_Dateimenue());
+    LetzteProjekte().add_Projekt(pfad + ".xml", fenster.teile().dateimenue);
     wxCommandEvent speichern(wxEVT_MENU);
     save_Projekt(fenster, speichern);
     Seitenlistenbefehle::new_Seite(fenster);
@@ -118,11 +123,11 @@ void new_Projekt(Hauptfenster_mein& fenster, wxCommandEvent& event)
 void convert_Seiten(Hauptfenster_mein& fenster, wxCommandEvent& event)
 {
     Projektverwaltung& projekte = *fenster.get_Projektverwaltung();
-    fenster.stop_Format_Uebertragung();
+    fenster.formatuebertragung().stop();
     const Konvertierung* k = finde_Konvertierung(event.GetId());
     Projekt* quelle = projekte.get_current_Projekt();
     // Without "CCETE" four of the items are removed: their ids do nothing.
-    if (!k || !quelle || !fenster.menubar()->FindItem(event.GetId()))
+    if (!k || !quelle || !fenster.teile().menubar->FindItem(event.GetId()))
         return;
     if (quelle->get_Seitenverwaltung()->get_Anzahl(k->quelle) <= 0) {
         zeige_Meldung(uebersetzt(k->keine_Seiten), Meldungstitel("1.065"), wxOK | wxICON_EXCLAMATION, &fenster);
@@ -156,7 +161,7 @@ void convert_Seiten(Hauptfenster_mein& fenster, wxCommandEvent& event)
     if (dlg)
         dlg->Update(100, _("Erfolgreich"));
     dlg.reset();
-    LetzteProjekte().add_Projekt(pfad + ".xml", fenster.get_Dateimenue());
+    LetzteProjekte().add_Projekt(pfad + ".xml", fenster.teile().dateimenue);
     speichere_mit_Export(*ziel, "", &fenster, Exportbefehle::beim_Speichern(fenster));
     ziel->set_current_Seite_index(0);
     fenster.update_Projektmenue();
@@ -167,7 +172,7 @@ void convert_Seiten(Hauptfenster_mein& fenster, wxCommandEvent& event)
 void save_as(Hauptfenster_mein& fenster, wxCommandEvent&)
 {
     Projektverwaltung& projekte = *fenster.get_Projektverwaltung();
-    fenster.stop_Format_Uebertragung();
+    fenster.formatuebertragung().stop();
     fenster.reset_Gueltigkeit();
     Registry reg;
     Neues_Projekt_Wahl wahl;
@@ -204,18 +209,120 @@ void save_as(Hauptfenster_mein& fenster, wxCommandEvent&)
     fenster.update_Projektmenue();
     fenster.update_Ansicht();
     fenster.show_Tree();
-    LetzteProjekte().add_Projekt(pfad + ".xml", fenster.get_Dateimenue());
+    LetzteProjekte().add_Projekt(pfad + ".xml", fenster.teile().dateimenue);
 }
 
 void open_Projekt(Hauptfenster_mein& fenster, wxCommandEvent&)
 {
-    fenster.stop_Format_Uebertragung();
+    fenster.formatuebertragung().stop();
     wxFileDialog dlg(&fenster, uebersetzt("Projektdatei wählen"), Registry().read_string("lastXML_laden"), "", "*.xml",
                      wxFD_DEFAULT_STYLE, wxDefaultPosition, wxDefaultSize, "filedlg");
     if (dlg.ShowModal() != wxID_CANCEL)
         fenster.open_Projekt(dlg.GetPath(), false);
-    if (fenster.get_Fenster_aktiv())
-        fenster.get_Fenster_aktiv()->SetFocus();
+    if (fenster.teile().fenster_aktiv)
+        fenster.teile().fenster_aktiv->SetFocus();
 }
 
+}
+
+// ---- the project commands' rows, with the two smaller handlers ----
+namespace {
+using H = Hauptfenster_mein;
+
+void open_Projektverzeichnis(H& fenster, wxCommandEvent&)
+{
+    Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt();
+    if (!p)
+        return;
+    const wxString ordner = wxFileName(p->get_Pfad()).GetPath(wxPATH_GET_VOLUME);
+    const wxString text = _("Das Projektverzeichnis konnte nicht geöffnet werden.");
+    if (!wxFileName::DirExists(ordner))
+        zeige_Meldung(text, Meldungstitel("1.063"), wxOK, &fenster);
+    else if (!fenster.get_Prozessverwaltung()->open_extern(ordner, [text, ziel = wxWeakRef<H>(&fenster)](int status) {
+                 zeige_Meldung(text + "\n" +
+                                   wxString::Format(_("Der Dateimanager (xdg-open) endete mit dem Status %d."), status),
+                               Meldungstitel("1.063"), wxOK | wxICON_WARNING, ziel.get());
+             }))
+        zeige_Meldung(text + "\n" + _("Es konnte kein Dateimanager gestartet werden (xdg-open)."),
+                      Meldungstitel("1.063"), wxOK | wxICON_WARNING, &fenster);
+}
+
+void bearbeite_Projekteinstellungen(H& fenster, wxCommandEvent&)
+{
+    fenster.formatuebertragung().stop();
+    if (Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt())
+        zeige_Projekteinstellungen(*p, &fenster, [](Mein_Projekteinstellungen_Dialog& dlg) { return dlg.ShowModal(); });
+}
+
+const Aktion_Eintrag projektbefehle[] = {
+    Aktion_Eintrag(Aktion("projekt.neu", 1020)
+                       .text(wxTRANSLATE("Neues Projekt..."))
+                       .taste("Ctrl-P")
+                       .bild("tool_new")
+                       .frei(Freigabe::IMMER, Freigabe::IMMER)
+                       .handler(&Projektbefehle::new_Projekt)),
+    Aktion_Eintrag(Aktion("projekt.laden", 1021)
+                       .text(wxTRANSLATE("Projekt laden..."))
+                       .taste("Ctrl-O")
+                       .bild("tool_open")
+                       .frei(Freigabe::IMMER, Freigabe::IMMER)
+                       .handler(&Projektbefehle::open_Projekt)),
+    Aktion_Eintrag(Aktion("projekt.speichern", 1022)
+                       .text(wxTRANSLATE("Projekt speichern"))
+                       .taste("Ctrl-S")
+                       .bild("tool_save")
+                       .frei(Freigabe::PROJEKT, Freigabe::PROJEKT)
+                       .handler(&Projektbefehle::save_Projekt)),
+    Aktion_Eintrag(Aktion("projekt.speichern_unter", 1045)
+                       .text(wxTRANSLATE("Projekt speichern unter..."))
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .handler(&Projektbefehle::save_as)),
+    Aktion_Eintrag(Aktion("konvertieren", 1051)
+                       .text(wxTRANSLATE("Konvertieren"))
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .als(Befehlsart::UNTERMENUE)),
+    // Four conversions are offered only with the setting "CCETE".
+    Aktion_Eintrag(Aktion("konvertieren.morsk_pontor", 1005)
+                       .text(wxTRANSLATE("Funktionsübersicht Morsk zu Online-Schema Pontor ..."))
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .handler(&Projektbefehle::convert_Seiten)),
+    Aktion_Eintrag(Aktion("konvertieren.morsk_lirvo", 1006)
+                       .text(wxTRANSLATE("Funktionsübersicht Morsk zu Lirvo ..."))
+                       .nur_mit("CCETE")
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .handler(&Projektbefehle::convert_Seiten)),
+    Aktion_Eintrag(Aktion("konvertieren.lirvo_pontor", 1007)
+                       .text(wxTRANSLATE("Lirvo zu Online-Schema Pontor ..."))
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .handler(&Projektbefehle::convert_Seiten)),
+    Aktion_Eintrag(Aktion("konvertieren.lirvo_morsk", 1008)
+                       .text(wxTRANSLATE("Lirvo zu Funktionsübersicht Morsk ..."))
+                       .nur_mit("CCETE")
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .handler(&Projektbefehle::convert_Seiten)),
+    Aktion_Eintrag(Aktion("konvertieren.pontor_morsk", 1009)
+                       .text(wxTRANSLATE("Online-Schema Pontor zu Funktionsübersicht Morsk ..."))
+                       .nur_mit("CCETE")
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .handler(&Projektbefehle::convert_Seiten)),
+    Aktion_Eintrag(Aktion("konvertieren.pontor_lirvo", 1010)
+                       .text(wxTRANSLATE("Online-Schema Pontor zu Lirvo ..."))
+                       .nur_mit("CCETE")
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .handler(&Projektbefehle::convert_Seiten)),
+    Aktion_Eintrag(Aktion("projekt.schliessen", 1023)
+                       .text(wxTRANSLATE("Projekt schließen"))
+                       .taste("Ctrl-F4")
+                       .bild("tool_close")
+                       .frei(Freigabe::PROJEKT, Freigabe::PROJEKT)
+                       .handler(&Befehl_Methode<&H::on_close_Projekt>)),
+    Aktion_Eintrag(Aktion("projekt.verzeichnis", 1046)
+                       .text(wxTRANSLATE("Projektverzeichnis öffnen..."))
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .handler(&open_Projektverzeichnis)),
+    Aktion_Eintrag(Aktion("projekt.einstellungen", 1047)
+                       .text({{wxTRANSLATE("Projekteinstellungen")}, "..."})
+                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
+                       .handler(&bearbeite_Projekteinstellungen)),
+};
 }

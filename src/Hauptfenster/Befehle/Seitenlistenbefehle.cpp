@@ -9,6 +9,8 @@
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
+#include "Hauptfenster/Eigene/Aktion.h"
+#include "Hauptfenster/Eigene/Befehlszustaende.h"
 #include <wx/listctrl.h>
 #include <wx/utils.h>
 #include <utility>
@@ -68,7 +70,7 @@ std::vector<int> selected_Eintraege(Hauptfenster_mein& fenster)
 {
     std::vector<int> eintraege;
     long k = -1;
-    while ((k = fenster.seitenliste()->GetNextItem(k, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) != -1)
+    while ((k = fenster.teile().seitenliste->GetNextItem(k, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) != -1)
         eintraege.push_back(int(k));
     return eintraege;
 }
@@ -92,34 +94,34 @@ void new_Seite(Hauptfenster_mein& fenster)
     }
     fenster.update_Ansicht();
     fenster.show_Tree();
-    fenster.update_Zoomleiste();
+    fenster.zoomleiste().update();
     if (erzeugt) {
         fenster.update_Seitenliste(false, vorher);
         fenster.update_Seitenliste(false, p->get_current_Seite_index());
     }
     fenster.markiere_Seitenlisteneintrag(p->get_current_Seite_index() + 1);
-    fenster.seitenliste()->SetFocus();
+    fenster.teile().seitenliste->SetFocus();
     if (!erzeugt) {
-        if (fenster.get_Fenster_aktiv())
-            fenster.get_Fenster_aktiv()->SetFocus();
+        if (fenster.teile().fenster_aktiv)
+            fenster.teile().fenster_aktiv->SetFocus();
         return;
     }
     fenster.make_unique_Seitenname(-1);
-    const long erster = fenster.seitenliste()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    const long erster = fenster.teile().seitenliste->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     if (erster >= 0 && fenster.is_Seiteneintrag(int(erster))) {
         if (Anzeigeseite* seite = fenster.get_aktuelle_Seite())
-            fenster.seitenliste()->SetItemText(erster, seite->get_Name());
-        fenster.seitenliste()->EditLabel(erster);
+            fenster.teile().seitenliste->SetItemText(erster, seite->get_Name());
+        fenster.teile().seitenliste->EditLabel(erster);
     }
 }
 
 void delete_Seiten(Hauptfenster_mein& fenster)
 {
-    Seitenablage& ablage = fenster.get_Seitenablage();
+    Seitenablage& ablage = fenster.seitenlistenteil().get_Seitenablage();
     const auto [p, sv] = aktuelle_Seiten(fenster);
     if (!sv)
         return;
-    Listensperre sperre(fenster.seitenliste());
+    Listensperre sperre(fenster.teile().seitenliste);
     const std::vector<int> eintraege = selected_Eintraege(fenster);
     for (auto it = eintraege.rbegin(); it != eintraege.rend(); ++it)
         if (*it == p->get_current_Seite_index() + 1) {
@@ -130,7 +132,7 @@ void delete_Seiten(Hauptfenster_mein& fenster)
         }
     for (auto it = eintraege.rbegin(); it != eintraege.rend(); ++it) {
         const int k = *it;
-        if (k <= 0 || (fenster.has_neue_Seite_am_Ende() && k > sv->count_Seiten()))
+        if (k <= 0 || (fenster.seitenlistenteil().has_neue_Seite_am_Ende() && k > sv->count_Seiten()))
             continue;
         Anzeigeseite* seite = sv->get_Seite(k - 1);
         if (!seite)
@@ -157,17 +159,17 @@ void delete_Seiten(Hauptfenster_mein& fenster)
     }
     const int eintrag = p->get_current_Seite_index() + 1;
     fenster.markiere_Seitenlisteneintrag(eintrag);
-    if (eintrag < fenster.seitenliste()->GetItemCount())
-        fenster.seitenliste()->EnsureVisible(eintrag);
+    if (eintrag < fenster.teile().seitenliste->GetItemCount())
+        fenster.teile().seitenliste->EnsureVisible(eintrag);
 }
 
 void copy_Seiten(Hauptfenster_mein& fenster)
 {
     Projektverwaltung& projekte = *fenster.get_Projektverwaltung();
-    Seitenablage& ablage = fenster.get_Seitenablage();
-    fenster.canvas()->Freeze();
+    Seitenablage& ablage = fenster.seitenlistenteil().get_Seitenablage();
+    fenster.teile().canvas->Freeze();
     wxBusyCursor warten;
-    fenster.get_Seitenablage().leeren();
+    fenster.seitenlistenteil().get_Seitenablage().leeren();
     Projekt* p = projekte.get_current_Projekt();
     Seitenverwaltung* sv = p ? p->get_Seitenverwaltung() : nullptr;
     for (int k : selected_Eintraege(fenster)) {
@@ -176,7 +178,7 @@ void copy_Seiten(Hauptfenster_mein& fenster)
         Anzeigeseite* quelle = sv->get_Seite(k - 1);
         if (!quelle)
             continue;
-        Anzeigeseite* kopie = quelle->create_leere_Kopie(fenster.canvas(), p, sv->get_new_Seiten_ID());
+        Anzeigeseite* kopie = quelle->create_leere_Kopie(fenster.teile().canvas, p, sv->get_new_Seiten_ID());
         if (!kopie)
             continue;  // this page class has no copy rule
         kopie->Hide();
@@ -185,7 +187,7 @@ void copy_Seiten(Hauptfenster_mein& fenster)
         ablage.kopierte_Seiten().push_back(kopie);
         ablage.set_Links_veraltet(0);
     }
-    fenster.canvas()->Thaw();
+    fenster.teile().canvas->Thaw();
     if (Anzeigeseite* seite = fenster.get_aktuelle_Seite()) {
         fenster.show_Seite(seite);
         seite->redraw_all(false, true);
@@ -194,19 +196,19 @@ void copy_Seiten(Hauptfenster_mein& fenster)
 
 void copy_Seiten_Befehl(Hauptfenster_mein& fenster, wxCommandEvent&)
 {
-    fenster.stop_Format_Uebertragung();
+    fenster.formatuebertragung().stop();
     copy_Seiten(fenster);
 }
 
 void paste_Seiten(Hauptfenster_mein& fenster)
 {
-    Seitenablage& ablage = fenster.get_Seitenablage();
+    Seitenablage& ablage = fenster.seitenlistenteil().get_Seitenablage();
     const auto [p, sv] = aktuelle_Seiten(fenster);
     if (!sv)
         return;
     bool abweichung = false;
     {
-        Listensperre sperre(fenster.seitenliste());
+        Listensperre sperre(fenster.teile().seitenliste);
         for (Anzeigeseite* seite : ablage.kopierte_Seiten())
             if (!seite->passt_zum_Projektformat()) {
                 abweichung = true;
@@ -241,7 +243,7 @@ void paste_Seiten(Hauptfenster_mein& fenster)
 
 void paste_Seiten_Befehl(Hauptfenster_mein& fenster, wxCommandEvent&)
 {
-    fenster.stop_Format_Uebertragung();
+    fenster.formatuebertragung().stop();
     paste_Seiten(fenster);
 }
 
@@ -250,7 +252,7 @@ void move_Seiten(Hauptfenster_mein& fenster, bool zum_Ende)
     const auto [p, sv] = aktuelle_Seiten(fenster);
     if (!sv)
         return;
-    Listensperre sperre(fenster.seitenliste());
+    Listensperre sperre(fenster.teile().seitenliste);
     std::vector<int> eintraege = selected_Eintraege(fenster);
     const int n = sv->count_Seiten();
     if (zum_Ende) {
@@ -270,15 +272,15 @@ void move_Seiten(Hauptfenster_mein& fenster, bool zum_Ende)
     }
     sv->update_Links();
     fenster.update_Seitenliste(false, -1);
-    fenster.seitenliste()->SetFocus();
+    fenster.teile().seitenliste->SetFocus();
     for (int k : eintraege)
         fenster.markiere_Seitenlisteneintrag(k);
     if (!eintraege.empty()) {
         const int sichtbar = zum_Ende ? eintraege.back() : eintraege.front();
-        if (sichtbar >= 0 && sichtbar < fenster.seitenliste()->GetItemCount())
-            fenster.seitenliste()->EnsureVisible(sichtbar);
+        if (sichtbar >= 0 && sichtbar < fenster.teile().seitenliste->GetItemCount())
+            fenster.teile().seitenliste->EnsureVisible(sichtbar);
     }
-    fenster.seitenliste()->Update();
+    fenster.teile().seitenliste->Update();
 }
 
 void set_Startseite(Hauptfenster_mein& fenster)
@@ -292,12 +294,12 @@ void set_Startseite(Hauptfenster_mein& fenster)
                       Meldungstitel("1.048"), wxYES_NO | wxICON_WARNING, &fenster);
     if (antwort != wxYES)
         return;
-    const long e = fenster.seitenliste()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    const long e = fenster.teile().seitenliste->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     if (e >= 0 && fenster.is_Seiteneintrag(int(e)))
         sv->move_Seite(int(e), 1);
     sv->update_Links();
     fenster.update_Seitenliste(false, int(e) - 1);
-    fenster.seitenliste()->SetFocus();
+    fenster.teile().seitenliste->SetFocus();
     fenster.markiere_Seitenlisteneintrag(1);
 }
 
@@ -307,15 +309,15 @@ void Hintergrund(Hauptfenster_mein& fenster, wxCommandEvent&)
     Anzeigeseite* seite = fenster.get_aktuelle_Seite();
     if (!seite)
         return;
-    fenster.stop_Format_Uebertragung();
+    fenster.formatuebertragung().stop();
     if (bearbeite_Seite(*seite, 0))
         fenster.make_unique_Seitenname(-1);
     Projekt* p = projekte.get_current_Projekt();
     fenster.update_Seitenliste(false, p->get_current_Seite_index());
     fenster.update_Ansicht();
     fenster.markiere_Seitenlisteneintrag(p->get_current_Seite_index() + 1);
-    if (fenster.get_Fenster_aktiv())
-        fenster.get_Fenster_aktiv()->SetFocus();
+    if (fenster.teile().fenster_aktiv)
+        fenster.teile().fenster_aktiv->SetFocus();
 }
 
 }  // namespace Seitenlistenbefehle
@@ -334,7 +336,7 @@ struct Auswahl
 Auswahl erste_Auswahl(Hauptfenster_mein& fenster)
 {
     Seitenverwaltung* sv = aktuelle_Seiten(fenster).second;
-    const long e = fenster.seitenliste()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    const long e = fenster.teile().seitenliste->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     return {e, (sv && e > 0) ? sv->get_Seite(int(e) - 1) : nullptr};
 }
 
@@ -352,7 +354,7 @@ void umbenennen(Hauptfenster_mein& fenster, wxCommandEvent&)
 {
     const long e = erste_Auswahl(fenster).eintrag;
     if (e >= 0)
-        fenster.seitenliste()->EditLabel(e);
+        fenster.teile().seitenliste->EditLabel(e);
 }
 
 // The page's picture dialog; a new picture renames the page after it.
@@ -423,7 +425,7 @@ void fuelle_Menue(Hauptfenster_mein& fenster, const wxPoint& listenpunkt)
     wxMenu& menue = *fenster.get_Seitenliste_menu();
     Anzeigeseite::clear_Menu(menue);
     int flags = 0;
-    const long k = fenster.seitenliste()->HitTest(listenpunkt, flags);
+    const long k = fenster.teile().seitenliste->HitTest(listenpunkt, flags);
     Seitenverwaltung* sv = aktuelle_Seiten(fenster).second;
     const bool auf_eintrag =
         k != wxNOT_FOUND &&
@@ -441,7 +443,7 @@ void fuelle_Menue(Hauptfenster_mein& fenster, const wxPoint& listenpunkt)
 
 void zeige_Menue(Hauptfenster_mein& fenster, wxContextMenuEvent& event)
 {
-    wxListCtrl* liste = fenster.seitenliste();
+    wxListCtrl* liste = fenster.teile().seitenliste;
     Anzeigeseite::clear_Menu(*fenster.get_Seitenliste_menu());
     if (liste->GetEditControl()) {
         event.Skip();
@@ -463,3 +465,25 @@ void Menuebefehl(Hauptfenster_mein& fenster, wxCommandEvent& event)
 }
 
 }  // namespace Seitenlistenbefehle
+
+// ---- the page list's commands and the page picture ----
+namespace {
+const Aktion_Eintrag seitenlistenbefehle[] = {
+    Aktion_Eintrag(Aktion("seite.kopieren", 1028)
+                       .tipp(wxTRANSLATE("Seite kopieren"))
+                       .bild("tool_copy")
+                       .frei(Freigabe::KEINE, Freigabe::SEITE)
+                       .handler(&Seitenlistenbefehle::copy_Seiten_Befehl)),
+    Aktion_Eintrag(Aktion("seite.einfuegen", 1029)
+                       .tipp(wxTRANSLATE("Seite einfügen"))
+                       .bild("tool_paste")
+                       .frei(Freigabe::KEINE, Freigabe::SEITE)
+                       .handler(&Seitenlistenbefehle::paste_Seiten_Befehl)),
+    Aktion_Eintrag(Aktion("seite.hintergrund", 1030)
+                       .tipp(wxTRANSLATE("Bild laden..."))
+                       .bild("tool_change_backg")
+                       .frei(Freigabe::KEINE, Freigabe::SEITE)
+                       .zustand(Befehlszustaende::HINTERGRUND)
+                       .handler(&Seitenlistenbefehle::Hintergrund)),
+};
+}

@@ -9,13 +9,15 @@
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
+#include "Hauptfenster/Eigene/Aktion.h"
+#include "Hauptfenster/Eigene/Befehlszustaende.h"
 
 namespace Vorlagenbefehle {
 
 void paste_Vorlage(Hauptfenster_mein& fenster, wxCommandEvent&)
 {
     Projektverwaltung* projekte = fenster.get_Projektverwaltung();
-    fenster.stop_Format_Uebertragung();
+    fenster.formatuebertragung().stop();
     Projekt* p = projekte->get_current_Projekt();
     if (!p || !waehle_Vorlage(*p, &fenster))
         return;
@@ -30,7 +32,7 @@ void paste_Vorlage(Hauptfenster_mein& fenster, wxCommandEvent&)
 void save_Vorlage(Hauptfenster_mein& fenster, wxCommandEvent&)
 {
     Projektverwaltung* projekte = fenster.get_Projektverwaltung();
-    fenster.stop_Format_Uebertragung();
+    fenster.formatuebertragung().stop();
     Projekt* p = projekte->get_current_index() >= 0 ? projekte->get_current_Projekt() : nullptr;
     if (!p)
         return;
@@ -47,4 +49,29 @@ void edit_Vorlage(Hauptfenster_mein&, wxCommandEvent&)
 {
 }
 
+}
+
+// ---- the page templates' rows ----
+// Editing has a (still empty) handler and stays off the tool bar until its dialog exists.
+namespace {
+using namespace Befehlszustaende;
+const Aktion_Eintrag vorlagenbefehle[] = {
+    Aktion_Eintrag(Aktion("vorlage.speichern", 1031)
+                       .tipp(wxTRANSLATE("Neue Vorlage speichern"))
+                       .bild("tool_template_save")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(VORLAGE_SPEICHERN)
+                       .handler(&Vorlagenbefehle::save_Vorlage)),
+    Aktion_Eintrag(Aktion("vorlage.bearbeiten", 1032)
+                       .bild("tool_template_edit")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(VORLAGE_BEARBEITEN)
+                       .handler(&Vorlagenbefehle::edit_Vorlage)),
+    Aktion_Eintrag(Aktion("vorlage.einfuegen", 1033)
+                       .tipp(wxTRANSLATE("Vorlage einfügen"))
+                       .bild("tool_template_paste")
+                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       .zustand(VORLAGE_EINFUEGEN)
+                       .handler(&Vorlagenbefehle::paste_Vorlage)),
+};
 }

@@ -5,7 +5,7 @@
 #include "Basis/uebersetzt.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "Hauptfenster/Eigene/My_Startpanel.h"
-#include "Hauptfenster/Eigene/Zoomrechnung.h"
+#include "Hauptfenster/Eigene/Programmbilder.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Familie.h"
 #include "Basis/Datenverzeichnis.h"
@@ -16,37 +16,12 @@
 #include "Basis/Meldungsbox.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
-#include <wx/artprov.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/imagbmp.h>
-#include <wx/valnum.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-int stored_number(Registry& reg, const char* key, int fallback)
-{
-    const wxString s = reg.read_string(key);
-    if (s.empty())
-        return fallback;
-    long v = 0;
-    return s.ToLong(&v) ? int(v) : 0;
-}
-}
-
-Fensterposition read_stored_placement()
-{
-    Registry reg;
-    Fensterposition p;
-    p.x = stored_number(reg, "MainFrame_x", 100);
-    p.y = stored_number(reg, "MainFrame_y", 100);
-    p.width = stored_number(reg, "MainFrame_w", 1024);
-    p.height = stored_number(reg, "MainFrame_h", 768);
-    p.maximised = reg.read_string("MainFrame_max") == "2";
-    return p;
-}
 
 Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     : Hauptfenster_Vazarizi(parent, Leistenaufbau{&baue_Menueleiste, &baue_Werkzeugleiste}, wxID_ANY, "HV-Vazarizi",
@@ -62,28 +37,50 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     m_menuSprache = m_menubar->FindItem(Aktion::id_von("sprache.de"))->GetMenu();
     m_alleKonvertierungen = Registry().read_string("CCETE") == "1";
 
-    SetIcons(get_Icons());
+    SetIcons(Programmbilder::get_Icons());
     projekte = new Projektverwaltung(m_panelTree, m_canvas, m_toolBar, this);
     prozesse = new Prozessverwaltung(this);
-    Anzeigeseite::set_Standardumgebung(this);
+    m_befehle =
+        std::make_unique<Befehlsbindung>(*this, Befehlsbindung::Teile{this, m_menubar, m_toolBar, m_checkSimulator},
+                                         *projekte, [this] { return get_aktuelle_Seite(); });
 
     if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO))
         wxImage::AddHandler(new wxICOHandler);
-    set_Toolbar_Bitmaps();
+    Programmbilder::set_Toolbar_Bitmaps(*m_toolBar);
     m_checkSimulator->SetValue(!::get_Simulator_Ordner().empty());
 
-    const struct {
-        wxBitmapButton* knopf;
-        const char* datei;
-    } zoomknoepfe[] = {{m_buttonZoomFit, "zoom_fit.svg"}, {m_buttonZoomOut, "zoom_out.svg"},
-                       {m_buttonZoomIn, "zoom_in.svg"}};
-    for (const auto& z : zoomknoepfe) {
-        const wxString pfad = Datenverzeichnis + "res/" + z.datei;
-        if (wxFileName::FileExists(pfad))
-            z.knopf->SetBitmap(wxBitmapBundle::FromSVGFile(pfad, wxSize(10, 10)), wxLEFT);
-        else
-            z.knopf->SetBitmap(wxArtProvider::GetBitmap(wxART_WARNING, wxART_TOOLBAR), wxLEFT);
-    }
+    Zoomleiste::Umgebung zoomumgebung;
+    zoomumgebung.aktuelle_Seite = [this] { return get_aktuelle_Seite(); };
+    zoomumgebung.gezeigtes_Fenster = [this] { return m_fensterAktiv; };
+    zoomumgebung.seitenzahl = [this] {
+        Projekt* p = projekte->get_current_Projekt();
+        if (!p)
+            return -1;
+        return p->get_Seitenverwaltung() ? p->get_Seitenverwaltung()->count_Seiten() : 0;
+    };
+    m_format = std::make_unique<Formatuebertragung>(this, m_toolBar, [this] { return get_aktuelle_Seite(); });
+    m_zoomleiste =
+        std::make_unique<Zoomleiste>(Zoomleiste::Teile{m_buttonZoomFit, m_buttonZoomOut, m_buttonZoomIn, m_sliderZoom,
+                                                       m_textZoom, m_staticProzent, m_canvas, m_sizerCanvas, this},
+                                     std::move(zoomumgebung));
+
+    Seitenanbindung::Umgebung seitenumgebung;
+    seitenumgebung.projekt = [this] { return projekte->get_current_Projekt(); };
+    seitenumgebung.gezeigtes_Fenster = [this] { return m_fensterAktiv; };
+    seitenumgebung.seitenbefehl = [this](Anzeigeseite* seite, int befehl) { run_Seitenbefehl(*this, seite, befehl); };
+    m_seiten = std::make_unique<Seitenanbindung>(
+        Seitenanbindung::Teile{m_toolBar, m_statusBar, m_canvas, m_sizerCanvas, m_splitterSeite, m_zoomleiste.get()},
+        std::move(seitenumgebung));
+    Anzeigeseite::set_Standardumgebung(m_seiten.get());
+
+    Seitenliste::Umgebung listenumgebung;
+    listenumgebung.projekt = [this] { return projekte->get_current_Projekt(); };
+    listenumgebung.aktuelle_Seite = [this] { return get_aktuelle_Seite(); };
+    listenumgebung.gezeigtes_Fenster = [this] { return m_fensterAktiv; };
+    listenumgebung.neue_Seite = [this] { lege_neue_Seite_an(*this); };
+    listenumgebung.zeige_Tree = [this] { show_Tree(); };
+    m_seitenliste =
+        std::make_unique<Seitenliste>(m_listSeiten, this, *this, *m_format, *m_seiten, std::move(listenumgebung));
 
     m_menuSeitenliste = new wxMenu();
     m_listSeiten->Disable();
@@ -116,35 +113,21 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     show_Seite(m_startpanel);
     clear_Ansicht(true);
 
-    m_textZoom->SetValidator(wxIntegerValidator<int>(nullptr, 1, 400));
-    m_sliderZoom->SetMax(400);
-    m_textZoom->SetMinSize(ConvertDialogToPixels(wxSize(22, 12)));
-    m_buttonZoomFit->SetMinSize(ConvertDialogToPixels(wxSize(14, 12)));
-    m_buttonZoomOut->SetMinSize(ConvertDialogToPixels(wxSize(14, 12)));
-    m_buttonZoomIn->SetMinSize(ConvertDialogToPixels(wxSize(14, 12)));
+    // The events of the page list and the window that are no commands.
+    using H = Hauptfenster_mein;
+    Bind(wxEVT_MENU, &H::open_recent_Projekt, this, wxID_FILE1, wxID_FILE9);
+    Bind(wxEVT_CLOSE_WINDOW, &H::on_close, this);
+    m_listSeiten->Bind(wxEVT_KEY_DOWN, &H::on_key_down, this);
+    m_listSeiten->Bind(wxEVT_KEY_UP, &H::forward_key_up, this);
+    m_listSeiten->Bind(wxEVT_CONTEXT_MENU, &H::on_context_Seitenliste, this);
+    m_listSeiten->Bind(wxEVT_LEFT_DOWN, &Formatuebertragung::on_Mausklick, m_format.get());
+    m_menuSeitenliste->Bind(wxEVT_MENU, &H::on_Seitenliste_menu, this);
 
-    bind_Commands();
-
-    position = read_stored_placement();
-    position.fit_to_displays();
-    Move(position.x, position.y);
-    SetSize(position.width, position.height);
-    // Asked for by its inner size, the window is shown at once. Asked for
-    // by its outer size only, the toolkit holds the first show back until
-    // the window manager has told the size of its frame, and then maps the
-    // window at 2 x 1 pixels first: every control is laid out at a size
-    // below its minimum (the toolkit's critical warnings), and the splitters
-    // and the page list take their starting places from that passing size.
-    SetClientSize(GetClientSize());
-    m_Startinnengroesse = GetClientSize();
-    Bind(wxEVT_SIZE, &Hauptfenster_mein::on_Startgroesse, this);
-    if (position.maximised)
-        Maximize(true);
+    m_platz = std::make_unique<Fensterplatz>(this);
 
     LetzteProjekte letzte;
     letzte.add_Separator(m_menuDatei);
     letzte.fill_Menu(m_menuDatei);
-    m_neueSeiteAmEnde = false;
 
     const int breiten[3] = {200, 200, -1};
     m_statusBar->SetStatusWidths(3, breiten);
@@ -158,16 +141,12 @@ Hauptfenster_mein::~Hauptfenster_mein()
     // An open label editor reports its end while the list goes: no handler may
     // reach the projects deleted below.
     using H = Hauptfenster_mein;
-    m_listSeiten->Unbind(wxEVT_LIST_ITEM_ACTIVATED, &H::on_activate_Seite, this);
-    m_listSeiten->Unbind(wxEVT_LIST_BEGIN_LABEL_EDIT, &H::on_begin_rename_Seite, this);
-    m_listSeiten->Unbind(wxEVT_LIST_END_LABEL_EDIT, &H::on_end_rename_Seite, this);
+    m_seitenliste->trenne();
     m_listSeiten->Unbind(wxEVT_KEY_DOWN, &H::on_key_down, this);
     m_listSeiten->Unbind(wxEVT_KEY_UP, &H::forward_key_up, this);
     m_listSeiten->Unbind(wxEVT_CONTEXT_MENU, &H::on_context_Seitenliste, this);
-    m_listSeiten->Unbind(wxEVT_LEFT_DOWN, &H::on_left_down_stop_Format, this);
-    for (const Aktion& a : Aktion::alle())
-        if (a.regel >= 0)
-            Unbind(wxEVT_UPDATE_UI, &H::on_update_Befehl, this, a.id);
+    m_listSeiten->Unbind(wxEVT_LEFT_DOWN, &Formatuebertragung::on_Mausklick, m_format.get());
+    m_befehle.reset();
     clear_Bearbeiten_Menu();
     Anzeigeseite::clear_Menu(*m_menuSeitenliste);
     m_menuSeitenliste->Unbind(wxEVT_MENU, &Hauptfenster_mein::on_Seitenliste_menu, this);
@@ -176,76 +155,14 @@ Hauptfenster_mein::~Hauptfenster_mein()
     projekte = nullptr;
     Registry().write_string("perm_format_uebernehmen", "0");
     Registry::close_shared();
-    m_seitenablage.leeren();
+    m_seitenliste->get_Seitenablage().leeren();
 }
 
-void Hauptfenster_mein::bind_Commands()
+Fensterteile Hauptfenster_mein::teile() const
 {
-    using H = Hauptfenster_mein;
-    for (const Aktion& a : Aktion::alle()) {
-        if (a.ausfuehren)
-            Bind(wxEVT_MENU, &H::on_Befehl, this, a.id);
-        if (a.regel >= 0)
-            Bind(wxEVT_UPDATE_UI, &H::on_update_Befehl, this, a.id);
-    }
-    Bind(wxEVT_MENU, &H::open_recent_Projekt, this, wxID_FILE1, wxID_FILE9);
-    Bind(wxEVT_CLOSE_WINDOW, &H::on_close, this);
-    m_listSeiten->Bind(wxEVT_LIST_ITEM_ACTIVATED, &H::on_activate_Seite, this);
-    m_listSeiten->Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, &H::on_begin_rename_Seite, this);
-    m_listSeiten->Bind(wxEVT_LIST_END_LABEL_EDIT, &H::on_end_rename_Seite, this);
-    m_listSeiten->Bind(wxEVT_KEY_DOWN, &H::on_key_down, this);
-    m_listSeiten->Bind(wxEVT_KEY_UP, &H::forward_key_up, this);
-    m_listSeiten->Bind(wxEVT_CONTEXT_MENU, &H::on_context_Seitenliste, this);
-    m_listSeiten->Bind(wxEVT_LEFT_DOWN, &H::on_left_down_stop_Format, this);
-    m_menuSeitenliste->Bind(wxEVT_MENU, &H::on_Seitenliste_menu, this);
-}
-
-void Hauptfenster_mein::on_Befehl(wxCommandEvent& event)
-{
-    const Aktion* a = Aktion::zu_id(event.GetId());
-    if (a && a->ausfuehren)
-        a->ausfuehren(*this, event);
-    else
-        event.Skip();
-}
-
-void Hauptfenster_mein::setze_Befehle(bool an, std::initializer_list<Freigabe> menue,
-                                      std::initializer_list<Freigabe> werkzeug)
-{
-    auto enthalten = [](std::initializer_list<Freigabe> liste, Freigabe f) {
-        return std::find(liste.begin(), liste.end(), f) != liste.end();
-    };
-    for (const Aktion& a : Aktion::alle()) {
-        if (enthalten(menue, a.menuefreigabe))
-            if (wxMenuItem* item = m_menubar->FindItem(a.id))
-                item->Enable(an);
-        if (enthalten(werkzeug, a.werkzeugfreigabe) && m_toolBar->FindById(a.id))
-            m_toolBar->EnableTool(a.id, an);
-    }
-}
-
-void Hauptfenster_mein::sperre_Befehle_ohne_Handler()
-{
-    for (const Aktion& a : Aktion::alle()) {
-        bool sperren = !a.hat_Handler();
-        wxMenuItem* item = m_menubar->FindItem(a.id);
-        if (a.art == Befehlsart::UNTERMENUE) {
-            // A submenu stays while one of its items reaches a handler.
-            sperren = true;
-            if (item && item->GetSubMenu())
-                for (wxMenuItem* unter : item->GetSubMenu()->GetMenuItems()) {
-                    const Aktion* u = Aktion::zu_id(unter->GetId());
-                    if (u && u->hat_Handler())
-                        sperren = false;
-                }
-        }
-        if (!sperren)
-            continue;
-        if (item)
-            item->Enable(false);
-        if (m_toolBar->FindById(a.id))
-            m_toolBar->EnableTool(a.id, false);
-    }
+    return {m_menubar,   m_toolBar,       m_statusBar,    m_checkSimulator, m_sliderZoom, m_textZoom,
+            m_canvas,    m_splitterHaupt, m_splitterTree, m_splitterSeite,  m_listSeiten, m_treeDefault,
+            m_menuDatei, m_startpanel,    m_fensterAktiv, m_menuSprache};
 }
 
 void Hauptfenster_mein::show_Seite(wxWindow* fenster)
@@ -262,7 +179,7 @@ void Hauptfenster_mein::show_Seite(wxWindow* fenster)
     fenster->Show();
     if (Anzeigeseite* seite = dynamic_cast<Anzeigeseite*>(fenster)) {
         const wxSize g = seite->get_Groesse();
-        resize_Canvas(g.x, g.y);
+        m_seiten->resize_Canvas(g.x, g.y);
         seite->set_Groesse(g.x, g.y);
         wxWindow* verz = seite->has_ObjVerz() ? seite->get_ObjVerz_Fenster() : nullptr;
         if (verz) {
@@ -282,11 +199,6 @@ void Hauptfenster_mein::show_Seite(wxWindow* fenster)
         m_sizerCanvas->FitInside(m_canvas);
     }
     m_canvas->Thaw();
-}
-
-wxWindow* Hauptfenster_mein::get_ObjVerz_Bereich()
-{
-    return m_splitterSeite;
 }
 
 void Hauptfenster_mein::show_ObjVerz(bool zeigen)
@@ -327,8 +239,8 @@ void Hauptfenster_mein::show_Tree()
     if (neu != m_treeLeer) {
         neu->Unbind(wxEVT_TREE_BEGIN_DRAG, &Hauptfenster_mein::on_Tree_begin_drag, this);
         neu->Bind(wxEVT_TREE_BEGIN_DRAG, &Hauptfenster_mein::on_Tree_begin_drag, this);
-        neu->Unbind(wxEVT_LEFT_DOWN, &Hauptfenster_mein::on_left_down_stop_Format, this);
-        neu->Bind(wxEVT_LEFT_DOWN, &Hauptfenster_mein::on_left_down_stop_Format, this);
+        neu->Unbind(wxEVT_LEFT_DOWN, &Formatuebertragung::on_Mausklick, m_format.get());
+        neu->Bind(wxEVT_LEFT_DOWN, &Formatuebertragung::on_Mausklick, m_format.get());
     }
 }
 
@@ -347,176 +259,6 @@ Anzeigeseite* Hauptfenster_mein::get_aktuelle_Seite() const
     return p->get_Seitenverwaltung()->get_Seite(p->get_current_Seite_index());
 }
 
-void Hauptfenster_mein::resize_Canvas(int breite, int hoehe)
-{
-    if (!m_fensterAktiv)
-        return;
-    m_fensterAktiv->SetSize(wxSize(breite, hoehe));
-    m_fensterAktiv->SetMinSize(wxSize(breite, hoehe) + m_fensterAktiv->GetWindowBorderSize());
-    m_fensterAktiv->Layout();
-    m_canvas->SetVirtualSize(m_canvas->GetBestVirtualSize());
-    m_sizerCanvas->Layout();
-    m_sizerCanvas->FitInside(m_canvas);
-}
-
-void Hauptfenster_mein::fit_Canvas()
-{
-    if (Anzeigeseite* seite = get_aktuelle_Seite()) {
-        if (m_fensterAktiv) {
-            m_fensterAktiv->SetMinSize(seite->GetSize());
-            m_fensterAktiv->Layout();
-        }
-    }
-    m_sizerCanvas->FitInside(m_canvas);
-}
-
-void Hauptfenster_mein::apply_Zoom(double faktor)
-{
-    Anzeigeseite* seite = get_aktuelle_Seite();
-    if (!seite)
-        return;
-    seite->set_Zoom(faktor);
-    const wxBitmap& ebene = Anzeigeseite::get_Hintergrund_Ebene();
-    seite->apply_Zoom(ebene.IsOk() ? ebene.GetWidth() : seite->get_Groesse().x,
-                      ebene.IsOk() ? ebene.GetHeight() : seite->get_Groesse().y);
-    seite->redraw_all(false, true);
-}
-
-void Hauptfenster_mein::set_Zoomtext(int wert)
-{
-    m_textZoom->ChangeValue(wxString::Format("%d", wert));
-    m_textZoom->Refresh();
-    m_textZoom->Update();
-}
-
-void Hauptfenster_mein::zoom_out()
-{
-    const int wert = Zoomrechnung::schritt_aus(m_sliderZoom->GetValue());
-    m_sliderZoom->SetValue(wert);
-    apply_Zoom(wert / 100.0);
-    set_Zoomtext(wert);
-    fit_Canvas();
-}
-
-void Hauptfenster_mein::zoom_in()
-{
-    const int wert = Zoomrechnung::schritt_ein(m_sliderZoom->GetValue());
-    m_sliderZoom->SetValue(wert);
-    apply_Zoom(wert / 100.0);
-    set_Zoomtext(wert);
-    fit_Canvas();
-}
-
-void Hauptfenster_mein::on_zoom_out(wxCommandEvent& event)
-{
-    zoom_out();
-    event.Skip();
-}
-
-void Hauptfenster_mein::on_zoom_in(wxCommandEvent& event)
-{
-    zoom_in();
-    event.Skip();
-}
-
-void Hauptfenster_mein::on_zoom_scroll(wxScrollEvent& event)
-{
-    const int wert = Zoomrechnung::einrasten(event.GetPosition());
-    if (wert != event.GetPosition())
-        m_sliderZoom->SetValue(wert);
-    apply_Zoom(wert / 100.0);
-    set_Zoomtext(wert);
-    fit_Canvas();
-    event.Skip();
-}
-
-void Hauptfenster_mein::on_zoom_enter(wxCommandEvent& event)
-{
-    double wert = 0;
-    bool begrenzt = false;
-    if (!Zoomrechnung::text_wert(m_textZoom->GetValue(), wert, begrenzt))
-        return;
-    // The validator keeps typed values at 1 or more; a zero or negative factor
-    // would break the page's coordinate arithmetic, so it is never applied.
-    if (wert <= 0)
-        return;
-    if (begrenzt) {
-        m_textZoom->ChangeValue("400");
-        m_textZoom->SelectAll();
-    }
-    m_sliderZoom->SetValue(int(wert));
-    apply_Zoom(wert / 100.0);
-    fit_Canvas();
-    event.Skip();
-}
-
-void Hauptfenster_mein::on_zoom_fit(wxCommandEvent&)
-{
-    Anzeigeseite* seite = get_aktuelle_Seite();
-    if (!seite)
-        return;
-    const wxSize flaeche = m_canvas->GetSize();
-    const wxSize g = seite->get_Groesse();
-    const double f = Zoomrechnung::einpassen(flaeche.x, flaeche.y, g.x, g.y);
-    if (f <= 0)
-        return;  // a canvas without area gives no usable factor
-    apply_Zoom(f);
-    fit_Canvas();
-    m_sliderZoom->SetValue(int(f * 100));
-    set_Zoomtext(int(f * 100));
-}
-
-void Hauptfenster_mein::enable_Zoomleiste(bool an)
-{
-    for (wxWindow* w : std::initializer_list<wxWindow*>{m_buttonZoomOut, m_sliderZoom, m_buttonZoomIn,
-                                                        m_buttonZoomFit, m_textZoom, m_staticProzent})
-        w->Enable(an);
-}
-
-void Hauptfenster_mein::update_Zoomleiste()
-{
-    Projekt* p = projekte->get_current_Projekt();
-    if (!p)
-        enable_Zoomleiste(false);
-    else if (p->get_Seitenverwaltung() && p->get_Seitenverwaltung()->count_Seiten() > 0)
-        enable_Zoomleiste(true);
-}
-
-void Hauptfenster_mein::set_Statustext(int feld, const wxString& text)
-{
-    if (feld >= 0 && feld < m_statusBar->GetFieldsCount())
-        m_statusBar->SetStatusText(text, feld);
-}
-
-bool Hauptfenster_mein::is_Werkzeug_an(int werkzeug)
-{
-    return m_toolBar->FindById(werkzeug) && m_toolBar->GetToolState(werkzeug);
-}
-
-void Hauptfenster_mein::show_Kontextmenu(Anzeigeseite* seite, wxMenu& menu)
-{
-    if (seite)
-        seite->PopupMenu(&menu);
-}
-
-wxTreeCtrl* Hauptfenster_mein::get_Tree()
-{
-    Projekt* p = projekte->get_current_Projekt();
-    return p ? p->get_Tree() : nullptr;
-}
-
-wxTreeCtrl* Hauptfenster_mein::get_Tree_for_Seite_index(int index)
-{
-    Projekt* p = projekte->get_current_Projekt();
-    return p ? p->get_Tree_for_Seite_index(index) : nullptr;
-}
-
-Anzeigeseite* Hauptfenster_mein::get_erste_Seite()
-{
-    Projekt* p = projekte->get_current_Projekt();
-    return (p && p->get_Seitenverwaltung()) ? p->get_Seitenverwaltung()->get_Seite(0) : nullptr;
-}
-
 void Hauptfenster_mein::clear_Ansicht(bool startpanel)
 {
     SetTitle("HV-Vazarizi");
@@ -529,62 +271,17 @@ void Hauptfenster_mein::clear_Ansicht(bool startpanel)
         m_treeLeer->Show();
         m_sizerTree->Layout();
     }
-    setze_Befehle(false, {Freigabe::PROJEKT}, {Freigabe::PROJEKT, Freigabe::SEITE});
+    m_befehle->setze(false, {Freigabe::PROJEKT}, {Freigabe::PROJEKT, Freigabe::SEITE});
     enable_dat_exchange(false);
     enable_export(false, familien::ALLE);
-    m_sliderZoom->SetValue(100);
-    m_textZoom->ChangeValue("100");
-    enable_Zoomleiste(false);
+    m_zoomleiste->zeige_Wert(100);
+    m_zoomleiste->enable(false);
     m_menubar->EnableTop(1, false);
     m_menubar->EnableTop(2, false);
     m_listSeiten->DeleteAllItems();
     m_listSeiten->Disable();
     for (int i = 0; i < m_statusBar->GetFieldsCount(); ++i)
         m_statusBar->SetStatusText(wxEmptyString, i);
-}
-
-// Once the window manager has told the size of its frame, the toolkit counts
-// it on top of the inner size: the window stands larger than stored by that
-// frame. Its inner size is still the one asked for then (a user's resize
-// changes it), so the outer size is asked for again. The toolkit holds the
-// inner size asked for before the first show until it is idle, and may put
-// the window back once; a few tries are enough.
-void Hauptfenster_mein::on_Startgroesse(wxSizeEvent& event)
-{
-    event.Skip();
-    const wxSize soll(position.width, position.height);
-    if (!IsShownOnScreen() || IsMaximized() || IsFullScreen() || GetClientSize() != m_Startinnengroesse)
-        return;
-    if (GetSize() == soll) {
-        if (m_Startgroesse_Versuche > 0)
-            Unbind(wxEVT_SIZE, &Hauptfenster_mein::on_Startgroesse, this);
-        return;
-    }
-    if (++m_Startgroesse_Versuche >= 4) {
-        Unbind(wxEVT_SIZE, &Hauptfenster_mein::on_Startgroesse, this);
-        return;
-    }
-    CallAfter([this, soll] { SetSize(soll); });
-}
-
-void Hauptfenster_mein::store_placement()
-{
-    const wxSize gefragt(position.width, position.height);
-    position.read_from_window(this);
-    // A window closed with the inner size it started with was not resized:
-    // its stored size stands, even when the window manager's frame was not
-    // yet counted out of the shown size (a window closed at once after the
-    // start, on a busy machine).
-    if (!position.maximised && GetClientSize() == m_Startinnengroesse) {
-        position.width = gefragt.x;
-        position.height = gefragt.y;
-    }
-    Registry reg;
-    reg.write_string("MainFrame_max", position.maximised ? "2" : "1");
-    reg.write_string("MainFrame_x", wxString::Format("%i", position.x));
-    reg.write_string("MainFrame_y", wxString::Format("%i", position.y));
-    reg.write_string("MainFrame_w", wxString::Format("%i", position.width));
-    reg.write_string("MainFrame_h", wxString::Format("%i", position.height));
 }
 
 bool Hauptfenster_mein::has_Projekt() const
@@ -643,7 +340,7 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
         p->set_current_Seite_index(0);
     update_Ansicht();
     show_Tree();
-    m_seitenablage.set_Links_veraltet(1);
+    m_seitenliste->get_Seitenablage().set_Links_veraltet(1);
     if (m_listSeiten->GetItemCount() > 1)
         markiere_Seitenlisteneintrag(1);
     if (!autoconvert)

@@ -2,10 +2,13 @@
 // The designer's main window.
 #include "Hauptfenster/Generiert/Hauptfenster_Vazarizi.h"
 #include "Hauptfenster/Eigene/Aktion.h"
-#include "Hauptfenster/Befehle/Seitenablage.h"
-#include "registry/Fensterposition.h"
+#include "Hauptfenster/Eigene/Befehlsbindung.h"
+#include "Hauptfenster/Eigene/Formatuebertragung.h"
+#include "Hauptfenster/Eigene/Zoomleiste.h"
+#include "Hauptfenster/Eigene/Fensterplatz.h"
 #include "Verwaltung/Hauptfensterdienste.h"
-#include "Anzeigeseite/Seitenumgebung.h"
+#include "Hauptfenster/Eigene/Seitenanbindung.h"
+#include "Hauptfenster/Eigene/Seitenliste.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Vantrel/ReglerBaum.h"
 #include <wx/dynarray.h>
@@ -15,6 +18,7 @@
 #include <wx/colour.h>
 #include <wx/iconbndl.h>
 #include <functional>
+#include <memory>
 #include <initializer_list>
 #include <vector>
 
@@ -23,6 +27,7 @@ class Projektverwaltung;
 class My_Startpanel;
 class Projekt;
 class Objektliste;
+class Hauptfenster_mein;
 
 // What the new-page dialog hands back: page family, size, transparency and
 // background colour.
@@ -39,11 +44,35 @@ struct Neue_Seite_Wahl
 // the dialog). It returns true for OK.
 using Neue_Seite_Dialog = std::function<bool(wxWindow* eltern, Neue_Seite_Wahl& wahl)>;
 
-// Reads the stored placement ("MainFrame_x" ... "MainFrame_max") with its defaults:
-// empty gives 100, 100, 1024, 768; a non-number 0; maximised only for "2".
-Fensterposition read_stored_placement();
+// An entry of a page's own menu chosen in the canvas's menu: run as the same
+// entry of the page list's menu on that page, once the canvas's event is over.
+void run_Seitenbefehl(Hauptfenster_mein& fenster, Anzeigeseite* seite, int befehl);
+// The new-page command of the page list.
+void lege_neue_Seite_an(Hauptfenster_mein& fenster);
 
-class Hauptfenster_mein : public Hauptfenster_Vazarizi, public Hauptfensterdienste, public Seitenumgebung
+// The window's controls as they stand at the moment of asking (the tree and
+// the window shown on the canvas change with the current page).
+struct Fensterteile
+{
+    wxMenuBar* menubar;
+    wxToolBar* toolbar;
+    wxStatusBar* statusbar;
+    wxCheckBox* check_Simulator;
+    wxSlider* zoom_Schieber;
+    wxTextCtrl* zoom_Text;
+    wxScrolledWindow* canvas;
+    wxSplitterWindow* splitter_Haupt;
+    wxSplitterWindow* splitter_Tree;
+    wxSplitterWindow* splitter_Seite;
+    wxListCtrl* seitenliste;
+    wxTreeCtrl* shown_Tree;
+    wxMenu* dateimenue;
+    My_Startpanel* startpanel;
+    wxWindow* fenster_aktiv;
+    wxMenu* sprachmenue;
+};
+
+class Hauptfenster_mein : public Hauptfenster_Vazarizi, public Hauptfensterdienste
 {
 public:
     explicit Hauptfenster_mein(wxWindow* parent);
@@ -60,58 +89,30 @@ public:
     void forward_key_up(wxKeyEvent& event);
 
     Prozessverwaltung* get_Prozessverwaltung() { return prozesse; }
-    const Fensterposition& get_Fensterposition() const { return position; }
-    // Writes the window's placement to the settings (also done when it closes).
-    void store_placement();
+    // The controls, for the command handlers and the tests.
+    Fensterteile teile() const;
+    Zoomleiste& zoomleiste() { return *m_zoomleiste; }
+    Formatuebertragung& formatuebertragung() { return *m_format; }
+    // The pages' view of the window.
+    Seitenanbindung& seitenumgebung() { return *m_seiten; }
+    // The window's place, written to the settings when it closes.
+    Fensterplatz& fensterplatz() { return *m_platz; }
+    Seitenliste& seitenlistenteil() { return *m_seitenliste; }
 
     // Opens the project of a recent slot (event id wxID_FILE1 .. wxID_FILE9);
     // a missing file may be taken out of the list.
     void open_recent_Projekt(wxCommandEvent& event);
-    My_Startpanel* get_Startpanel() { return m_startpanel; }
-    wxMenu* get_Dateimenue() { return m_menuDatei; }
     // Whether all six conversion items exist ("CCETE" is "1").
     bool has_alle_Konvertierungen() const { return m_alleKonvertierungen; }
-
-    // Gives every tool of the tool bar its picture from the "res" folder.
-    void set_Toolbar_Bitmaps();
-    // The program icon in the sizes 16 to 256 pixels.
-    static wxIconBundle get_Icons();
-    // The PNG files of the program icon and of the tool pictures, which the
-    // window shows from its start (for lies_PNG_voraus).
-    static std::vector<wxString> get_Startbilder();
-
-    // Test access to the controls.
-    wxMenuBar* menubar() { return m_menubar; }
-    wxToolBar* toolbar() { return m_toolBar; }
-    wxStatusBar* statusbar() { return m_statusBar; }
-    wxCheckBox* check_Simulator() { return m_checkSimulator; }
 
     void on_close_Projekt(wxCommandEvent& event);
     // Shows a window on the canvas (the start panel, the empty panel or a page).
     void show_Seite(wxWindow* fenster);
     void clear_Ansicht(bool startpanel) override;
-    wxWindow* get_Fenster_aktiv() { return m_fensterAktiv; }
     // The page at the current page index of the current project, null without one.
     Anzeigeseite* get_aktuelle_Seite() const;
     void show_ObjVerz(bool zeigen);
     void show_Tree();
-    void enable_Zoomleiste(bool an);
-    void update_Zoomleiste();
-
-    // ---- the page's view of the main window ----
-    void set_Statustext(int feld, const wxString& text) override;
-    void zoom_in() override;
-    void zoom_out() override;
-    void resize_Canvas(int breite, int hoehe) override;
-    bool is_Werkzeug_an(int werkzeug) override;
-    void enable_Werkzeug(int werkzeug, bool an) override;
-    void set_Werkzeug_an(int werkzeug, bool an) override;
-    void show_Kontextmenu(Anzeigeseite* seite, wxMenu& menu) override;
-    void run_Seitenbefehl(Anzeigeseite* seite, int befehl) override;
-    wxTreeCtrl* get_Tree() override;
-    wxTreeCtrl* get_Tree_for_Seite_index(int index) override;
-    Anzeigeseite* get_erste_Seite() override;
-    wxWindow* get_ObjVerz_Bereich() override;
 
     // ---- projects, page list, command states ----
     void update_Ansicht() override;
@@ -124,104 +125,41 @@ public:
     void check_dat_exchange(bool erlaubt) override;
     void clear_Bearbeiten_Menu();
     void on_select_Projekt(wxCommandEvent& event);
-    void on_activate_Seite(wxListEvent& event);
-    void on_end_rename_Seite(wxListEvent& event);
-    void on_begin_rename_Seite(wxListEvent& event);
     // Gives the current page a name that no other page has (entry -1: the first selected).
-    void make_unique_Seitenname(int eintrag);
+    void make_unique_Seitenname(int eintrag) { m_seitenliste->make_unique_Seitenname(eintrag); }
     // Whether entry k of the page list shows a page (not a new-page entry).
-    bool is_Seiteneintrag(int k) const;
-    bool has_neue_Seite_am_Ende() const { return m_neueSeiteAmEnde; }
-    // The pages the page list copied.
-    Seitenablage& get_Seitenablage() { return m_seitenablage; }
+    bool is_Seiteneintrag(int k) const { return m_seitenliste->is_Seiteneintrag(k); }
     void on_Tree_menu(wxCommandEvent& event);
 
     // ---- editing commands of the current page ----
-    void on_Format_uebertragen(wxCommandEvent& event);
-    void stop_Format_Uebertragung();
-    void on_left_down_stop_Format(wxMouseEvent& event);
     void on_context_Seitenliste(wxContextMenuEvent& event);
     // Fills the page list's context menu for a click at a point of the list.
     void fill_Seitenliste_menu(const wxPoint& listenpunkt);
     wxMenu* get_Seitenliste_menu() { return m_menuSeitenliste; }
-    bool is_Format_Timer_aktiv() const { return m_timerFormat.IsRunning(); }
 
     // ---- page list commands ----
     void on_Seitenliste_menu(wxCommandEvent& event);
 
-    // The update-UI rules of the controls that are no commands: the simulator
-    // switch and the zoom bar.
-    void on_update_Simulator(wxUpdateUIEvent& event) override;
-    void on_update_Zoom_out(wxUpdateUIEvent& event) override;
-    void on_update_Zoom_in(wxUpdateUIEvent& event) override;
-    void on_update_Zoom_fit(wxUpdateUIEvent& event) override;
-    void on_update_Zoom_Slider(wxUpdateUIEvent& event) override;
-    void on_update_Zoom_Text(wxUpdateUIEvent& event) override;
-    void on_update_Zoom_Prozent(wxUpdateUIEvent& event) override;
-
-    // Test access to the zoom bar.
-    wxSlider* zoom_Schieber() { return m_sliderZoom; }
-    wxTextCtrl* zoom_Text() { return m_textZoom; }
-    wxScrolledWindow* canvas() { return m_canvas; }
-    wxSplitterWindow* splitter_Seite() { return m_splitterSeite; }
-    wxSplitterWindow* splitter_Haupt() { return m_splitterHaupt; }
-    wxSplitterWindow* splitter_Tree() { return m_splitterTree; }
-    wxListCtrl* seitenliste() { return m_listSeiten; }
-    wxTreeCtrl* shown_Tree() { return m_treeDefault; }
-
-    void on_zoom_fit(wxCommandEvent& event) override;
-    void on_zoom_out(wxCommandEvent& event) override;
-    void on_zoom_scroll(wxScrollEvent& event) override;
-    void on_zoom_in(wxCommandEvent& event) override;
-    void on_zoom_enter(wxCommandEvent& event) override;
     void on_Tree_begin_drag(wxTreeEvent& event);
 
     void on_close(wxCloseEvent& event);
-    wxMenuItem* get_Sprachitem(int id);
 
 protected:
-
 private:
-    void apply_Regel(int regel, int werkzeug, wxWindow* fenster = nullptr);
-    // Sets the zoom of the current page to faktor (1.0 = 100 %) and sizes the canvas.
-    void apply_Zoom(double faktor);
-    void fit_Canvas();
-    void set_Zoomtext(int wert);
-    // Binds every action with a handler (Aktion.h) to on_Befehl and every
-    // action with an update-UI rule to on_update_Befehl, and the other events
-    // of the window.
-    void bind_Commands();
-    // A command of the actions: runs its action's handler.
-    void on_Befehl(wxCommandEvent& event);
-    // The update-UI pass over the actions: applies the rule of the event's action.
-    void on_update_Befehl(wxUpdateUIEvent& event);
-    // Enables or disables the menu items whose action's menu rule, and the
-    // tools whose action's tool rule, is one of the given ones.
-    void setze_Befehle(bool an, std::initializer_list<Freigabe> menue, std::initializer_list<Freigabe> werkzeug);
-    // Disables the actions that have no handler yet (and the
-    // submenus none of whose items has one): every path that enables commands ends here.
-    void sperre_Befehle_ohne_Handler();
-    // The page that has the keyboard focus, when it is the current page.
-    Anzeigeseite* fokussierte_aktuelle_Seite() const;
-
-    // The stored outer size asked for once more when the window manager's
-    // frame has made the shown window larger (see the constructor).
-    void on_Startgroesse(wxSizeEvent& event);
-    wxSize m_Startinnengroesse;
-    int m_Startgroesse_Versuche = 0;
-
     bool m_alleKonvertierungen = false;
-    bool m_neueSeiteAmEnde = false;
     wxWindow* m_fensterAktiv = nullptr;
     wxPanel* m_panelLeer = nullptr;
     wxTreeCtrl* m_treeLeer = nullptr;
     wxPanel* m_panelObjVerzLeer = nullptr;
     My_Startpanel* m_startpanel = nullptr;
     wxMenu* m_menuSeitenliste = nullptr;
-    Seitenablage m_seitenablage;
-    wxTimer m_timerFormat;
+    std::unique_ptr<Formatuebertragung> m_format;
+    std::unique_ptr<Zoomleiste> m_zoomleiste;
+    std::unique_ptr<Befehlsbindung> m_befehle;
+    std::unique_ptr<Seitenanbindung> m_seiten;
+    std::unique_ptr<Seitenliste> m_seitenliste;
 
-    Fensterposition position;
+    std::unique_ptr<Fensterplatz> m_platz;
     Prozessverwaltung* prozesse = nullptr;
     Projektverwaltung* projekte = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "Hauptfenster/Eigene/Befehlszustaende.h"
 #include "Basis/uebersetzt.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Eigene/Seitenliste.h"
 #include "Hauptfenster/Befehle/Projektfragen.h"
 #include "Hauptfenster/Befehle/Exportbefehle.h"
 #include "Hauptfenster/Befehle/Programmorte.h"
@@ -34,11 +35,6 @@ const Familie* familie_von(Anzeigeseite* seite)
     return seite ? Familie::finde(seite->get_Seitentyp()) : nullptr;
 }
 constexpr int PROJEKTMENUE_ERSTE_ID = 128;
-
-wxString titel(Projekt* p, const wxString& seitenname)
-{
-    return wxString("HV-Vazarizi") + " - " + p->get_Name() + " - [" + seitenname + "]";
-}
 }
 
 void Hauptfenster_mein::clear_Bearbeiten_Menu()
@@ -61,7 +57,7 @@ void Hauptfenster_mein::update_Ansicht()
     Seitenverwaltung* sv = p->get_Seitenverwaltung();
     const int i = p->get_current_Seite_index();
     if (i < 0) {
-        setze_Befehle(false, {}, {Freigabe::SEITE});
+        m_befehle->setze(false, {}, {Freigabe::SEITE});
         enable_dat_exchange(false);
         enable_export(false, familien::ALLE);
         m_menubar->EnableTop(1, false);
@@ -79,8 +75,8 @@ void Hauptfenster_mein::update_Ansicht()
             Bind(wxEVT_MENU, &Hauptfenster_mein::on_Tree_menu, this, item->GetId());
         }
     }
-    setze_Befehle(true, {}, {Freigabe::SEITE});
-    sperre_Befehle_ohne_Handler();
+    m_befehle->setze(true, {}, {Freigabe::SEITE});
+    m_befehle->sperre_ohne_Handler();
     if (sv)
         sv->update_export_tools();
     Anzeigeseite* seite = sv ? sv->get_Seite(i) : nullptr;
@@ -92,88 +88,26 @@ void Hauptfenster_mein::update_Ansicht()
         name = seite->get_Name();
         seite->apply_Format();
         const int prozent = int(seite->get_Zoom() * 100);
-        m_sliderZoom->SetValue(prozent);
-        m_textZoom->ChangeValue(wxString::Format("%d", prozent));
+        m_zoomleiste->zeige_Wert(prozent);
         show_Seite(seite);
         seite->redraw_all(false, false);
     } else {
         show_Seite(m_panelLeer);
     }
     if (sv && sv->count_Seiten() > 0)
-        SetTitle(titel(p, name));
+        SetTitle(Fenstertitel(p, name));
     else
         SetTitle("HV-Vazarizi");
 }
 
-bool Hauptfenster_mein::is_Seiteneintrag(int k) const
-{
-    return k > 0 && (k < m_listSeiten->GetItemCount() - 1 || !m_neueSeiteAmEnde);
-}
-
 void Hauptfenster_mein::markiere_Seitenlisteneintrag(int eintrag)
 {
-    if (eintrag < 0 || eintrag >= m_listSeiten->GetItemCount())
-        return;
-    m_listSeiten->SetItemState(eintrag, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                               wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-    m_listSeiten->EnsureVisible(eintrag);
-    m_listSeiten->Refresh(true);
-    m_listSeiten->Update();
+    m_seitenliste->markiere(eintrag);
 }
 
 void Hauptfenster_mein::update_Seitenliste(bool rerender_all, int rerender_index)
 {
-    m_listSeiten->DeleteAllItems();
-    Projekt* p = projekte->get_current_Projekt();
-    if (projekte->get_current_index() < 0 || !p) {
-        m_listSeiten->Disable();
-        return;
-    }
-    m_listSeiten->Enable();
-    std::vector<wxBitmapBundle>& bilder = p->get_Vorschaubilder();
-    bilder.clear();
-    const wxString neu_datei = Datenverzeichnis + "res/hauptf_neue_seite.svg";
-    // A missing picture leaves the entry with an empty square: the list must
-    // never be handed an invalid bitmap to draw.
-    const wxBitmapBundle leer(wxBitmap(96, 96));
-    const wxBitmapBundle neu =
-        wxFileName::FileExists(neu_datei) ? wxBitmapBundle::FromSVGFile(neu_datei, wxSize(96, 96)) : leer;
-    const wxString neue_seite = _("Neue Seite");
-    bilder.push_back(neu);
-    m_listSeiten->InsertItem(0, neue_seite, 0);
-    Seitenverwaltung* sv = p->get_Seitenverwaltung();
-    const int n = sv ? sv->count_Seiten() : 0;
-    for (int i = 0; i < n; ++i) {
-        Anzeigeseite* seite = sv->get_Seite(i);
-        if (!seite)
-            continue;
-        seite->draw_thumbnail(rerender_all || i == rerender_index);
-        wxBitmap bild;
-        if (seite->get_thumbnail_image().IsOk()) {
-            bild = wxBitmap(seite->get_thumbnail_image());
-            bild.SetScaleFactor(GetContentScaleFactor());
-        }
-        bilder.push_back(bild.IsOk() ? wxBitmapBundle(bild) : leer);
-        m_listSeiten->InsertItem(i + 1, seite->get_Name(), i + 1);
-    }
-    // The list places its entries lazily; asking for an entry's rectangle
-    // places them now, so that the extent below is that of all entries.
-    m_listSeiten->SetNormalImages(wxVector<wxBitmapBundle>(bilder.begin(), bilder.end()));
-    wxRect erster;
-    m_listSeiten->GetItemRect(0, erster);
-    // The toolkit's icon view fills columns and scrolls sideways, so the
-    // entries overflow in width as well as in height.
-    const wxRect ansicht = m_listSeiten->GetViewRect();
-    const wxSize flaeche = m_listSeiten->GetClientSize();
-    if (ansicht.height - 20 > flaeche.y || ansicht.width - 20 > flaeche.x) {
-        m_neueSeiteAmEnde = true;
-        bilder.push_back(neu);
-        m_listSeiten->SetNormalImages(wxVector<wxBitmapBundle>(bilder.begin(), bilder.end()));
-        const int ende = m_listSeiten->GetItemCount();
-        m_listSeiten->InsertItem(ende, neue_seite, ende);
-    } else {
-        m_neueSeiteAmEnde = false;
-    }
+    m_seitenliste->update(rerender_all, rerender_index);
 }
 
 void Hauptfenster_mein::reset_Gueltigkeit()
@@ -200,9 +134,9 @@ void Hauptfenster_mein::update_Projektmenue()
         return;
     }
     m_menubar->EnableTop(2, true);
-    setze_Befehle(true, {Freigabe::PROJEKT, Freigabe::EXPORT}, {Freigabe::PROJEKT});
-    sperre_Befehle_ohne_Handler();
-    update_Zoomleiste();
+    m_befehle->setze(true, {Freigabe::PROJEKT, Freigabe::EXPORT}, {Freigabe::PROJEKT});
+    m_befehle->sperre_ohne_Handler();
+    m_zoomleiste->update();
     for (int k = 0; k < projekte->count_Projekte(); ++k) {
         wxMenuItem* item = m_menuProjekt->AppendRadioItem(PROJEKTMENUE_ERSTE_ID + k, projekte->get_Projekt_Name(k));
         Bind(wxEVT_MENU, &Hauptfenster_mein::on_select_Projekt, this, item->GetId());
@@ -214,7 +148,7 @@ void Hauptfenster_mein::update_Projektmenue()
 
 void Hauptfenster_mein::on_close_Projekt(wxCommandEvent&)
 {
-    stop_Format_Uebertragung();
+    m_format->stop();
     Projekt* p = projekte->get_current_Projekt();
     if (!p)
         return;
@@ -259,9 +193,9 @@ void Hauptfenster_mein::on_close_Projekt(wxCommandEvent&)
 
 void Hauptfenster_mein::on_select_Projekt(wxCommandEvent& event)
 {
-    stop_Format_Uebertragung();
+    m_format->stop();
     reset_Gueltigkeit();
-    m_seitenablage.set_Links_veraltet(1);
+    m_seitenliste->get_Seitenablage().set_Links_veraltet(1);
     Projekt* p = projekte->set_current_Projekt(event.GetId() - PROJEKTMENUE_ERSTE_ID);
     if (!p)
         return;
@@ -277,132 +211,13 @@ void Hauptfenster_mein::on_select_Projekt(wxCommandEvent& event)
         m_fensterAktiv->SetFocus();
 }
 
-void Hauptfenster_mein::on_activate_Seite(wxListEvent& event)
-{
-    const int k = event.GetIndex();
-    Projekt* p = projekte->get_current_Projekt();
-    if (!p)
-        return;
-    stop_Format_Uebertragung();
-    if (!is_Seiteneintrag(k)) {
-        Seitenlistenbefehle::new_Seite(*this);
-        return;
-    }
-    update_Seitenliste(false, p->get_current_Seite_index());
-    get_Editorzustand().Alt_gedrueckt = false;
-    get_Editorzustand().Raster = is_Werkzeug_an(Aktion::id_von("raster"));
-    p->set_current_Seite_index(k - 1);
-    update_Ansicht();
-    show_Tree();
-    if (m_fensterAktiv)
-        m_fensterAktiv->SetFocus();
-    markiere_Seitenlisteneintrag(p->get_current_Seite_index() + 1);
-    m_listSeiten->EnsureVisible(p->get_current_Seite_index() + 1);
-    if (m_fensterAktiv)
-        m_fensterAktiv->SetFocus();
-}
-
-void Hauptfenster_mein::on_begin_rename_Seite(wxListEvent& event)
-{
-    stop_Format_Uebertragung();
-    // The new-page entries carry no page name.
-    if (!is_Seiteneintrag(event.GetIndex()))
-        event.Veto();
-}
-
-void Hauptfenster_mein::on_end_rename_Seite(wxListEvent& event)
-{
-    if (event.IsEditCancelled())
-        return;
-    Projekt* p = projekte->get_current_Projekt();
-    const int k = event.GetIndex();
-    Seitenverwaltung* sv = p ? p->get_Seitenverwaltung() : nullptr;
-    Anzeigeseite* seite = (sv && is_Seiteneintrag(k)) ? sv->get_Seite(k - 1) : nullptr;
-    if (!seite) {
-        event.Skip();
-        return;
-    }
-    const wxString label = event.GetLabel();
-    if (label == seite->get_Name()) {
-        event.Veto();
-        return;
-    }
-    if (label.length() > 255) {
-        zeige_Meldung(_("Der Dateiname ist zu lang (>255 Zeichen)!"), Meldungstitel("1.019"), wxOK | wxICON_WARNING,
-                      this);
-        event.Veto();
-        return;
-    }
-    for (int i = 0; i < sv->count_Seiten(); ++i) {
-        Anzeigeseite* andere = sv->get_Seite(i);
-        if (andere && andere != seite && andere->get_Name() == label) {
-            zeige_Meldung(_("Es ist bereits eine Seite mit diesem Namen vorhanden!"), Meldungstitel("1.020"),
-                          wxOK | wxICON_WARNING, this);
-            event.Veto();
-            return;
-        }
-    }
-    seite->set_Name(label);
-    Anzeigeseite* aktuell = get_aktuelle_Seite();
-    SetTitle(sv->count_Seiten() > 0 ? titel(p, aktuell ? aktuell->get_Name() : wxString()) : wxString("HV-Vazarizi"));
-    sv->update_Links();
-    update_Seitenliste(false, -1);
-    update_Ansicht();
-    if (is_Seiteneintrag(k))
-        m_listSeiten->EnsureVisible(k);
-    markiere_Seitenlisteneintrag(p->get_current_Seite_index() + 1);
-    event.Skip();
-}
-
-void Hauptfenster_mein::make_unique_Seitenname(int eintrag)
-{
-    Projekt* p = projekte->get_current_Projekt();
-    Anzeigeseite* aktuell = get_aktuelle_Seite();
-    if (!p || !aktuell)
-        return;
-    if (eintrag == -1) {
-        eintrag = m_listSeiten->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-        if (eintrag == 0 || (m_neueSeiteAmEnde && eintrag == m_listSeiten->GetItemCount() - 1))
-            return;
-    }
-    Seitenverwaltung* sv = p->get_Seitenverwaltung();
-    const wxString name = aktuell->get_Name();
-    bool doppelt = false;
-    for (int i = 0; i < sv->count_Seiten() && !doppelt; ++i) {
-        if (i == eintrag - 1)
-            continue;
-        Anzeigeseite* s = sv->get_Seite(i);
-        doppelt = s && s != aktuell && s->get_Name() == name;
-    }
-    if (!doppelt)
-        return;
-    long n = 1;
-    for (int i = 0; i < sv->count_Seiten(); ++i) {
-        Anzeigeseite* s = sv->get_Seite(i);
-        if (!s)
-            continue;
-        const wxString t = s->get_Name();
-        const int auf = t.Find('(', true);
-        const int zu = t.Find(')', true);
-        if (auf == wxNOT_FOUND || zu == wxNOT_FOUND || zu < auf || zu != int(t.length()) - 1)
-            continue;
-        const wxString zahl = t.Mid(auf + 1, zu - auf - 1);
-        wxString stamm = t.BeforeFirst('(');
-        stamm.Trim(true);
-        long wert = 0;
-        if (!zahl.empty() && stamm == name && zahl.ToLong(&wert))
-            n = std::max(n, wert);
-    }
-    aktuell->set_Name(name + wxString::Format(" (%i)", int(n + 1)));
-}
-
 // ---- command states ----
 
 void Hauptfenster_mein::enable_export(bool an, int familie)
 {
     // The family's own export commands (every family's for familien::ALLE), as tool and menu item.
     for (int id : Familie::Exportbefehle_von(familie)) {
-        enable_Werkzeug(id, an);
+        m_seiten->enable_Werkzeug(id, an);
         if (wxMenuItem* item = m_menuExportieren->FindItem(id))
             item->Enable(an);
     }
@@ -429,113 +244,12 @@ void Hauptfenster_mein::enable_export(bool an, int familie)
 
 void Hauptfenster_mein::enable_dat_exchange(bool an)
 {
-    setze_Befehle(an, {Freigabe::DAT_AUSTAUSCH}, {Freigabe::DAT_AUSTAUSCH});
-    sperre_Befehle_ohne_Handler();
+    m_befehle->setze(an, {Freigabe::DAT_AUSTAUSCH}, {Freigabe::DAT_AUSTAUSCH});
+    m_befehle->sperre_ohne_Handler();
 }
 
 void Hauptfenster_mein::check_dat_exchange(bool erlaubt)
 {
     if (!erlaubt)
         enable_dat_exchange(false);
-}
-
-void Hauptfenster_mein::apply_Regel(int regel, int werkzeug, wxWindow* fenster)
-{
-    using namespace Befehlszustaende;
-    Lage lage;
-    Projekt* p = projekte->get_current_Projekt();
-    lage.projekt = projekte->get_current_index() >= 0 && p;
-    Seitenverwaltung* sv = p ? p->get_Seitenverwaltung() : nullptr;
-    lage.seiten = sv ? sv->count_Seiten() : 0;
-    Anzeigeseite* seite = lage.projekt && lage.seiten > 0 ? get_aktuelle_Seite() : nullptr;
-    lage.aktuelle_seite = seite != nullptr;
-    if (seite) {
-        const Familie* f = familie_von(seite);
-        lage.textseite = f && f->zeichenseite;
-        if (Objektliste* liste = seite->get_aktuelle_Liste()) {
-            lage.undo = liste->Undo != nullptr;
-            lage.redo = liste->Redo != nullptr;
-            if (auto* g = dynamic_cast<Gruppe_Obj*>(liste->get_Objekt(liste->Auswahl)))
-                if (g->get_IsTemp() <= 2)
-                    lage.temp_gruppe_kinder = g->count_Childs();
-        }
-    }
-    if (regel == SIMULATOR) {
-        lage.export_controller = m_toolBar->GetToolEnabled(1003);
-        const wxString pfad = Registry().read_string("QZ-SimulatorPath");
-        lage.simulator_vorhanden =
-            !::get_Simulator_Ordner().empty() || (!pfad.empty() && wxFileName::FileExists(pfad + "/QZ-Simulator.exe"));
-    }
-    const Zustand z = Befehlszustaende::regel(Regel(regel), lage);
-    if (z == Zustand::UNVERAENDERT)
-        return;
-    if (fenster)
-        fenster->Enable(z == Zustand::AN);
-    else if (m_toolBar->FindById(werkzeug))
-        m_toolBar->EnableTool(werkzeug, z == Zustand::AN);
-}
-
-void Hauptfenster_mein::on_update_Befehl(wxUpdateUIEvent& event)
-{
-    if (const Aktion* a = Aktion::zu_id(event.GetId()))
-        if (a->regel >= 0)
-            apply_Regel(a->regel, a->id);
-}
-
-void Hauptfenster_mein::on_update_Simulator(wxUpdateUIEvent&)
-{
-    apply_Regel(Befehlszustaende::SIMULATOR, 0, m_checkSimulator);
-}
-void Hauptfenster_mein::on_update_Zoom_out(wxUpdateUIEvent&) { update_Zoomleiste(); }
-void Hauptfenster_mein::on_update_Zoom_in(wxUpdateUIEvent&) { update_Zoomleiste(); }
-void Hauptfenster_mein::on_update_Zoom_fit(wxUpdateUIEvent&) { update_Zoomleiste(); }
-void Hauptfenster_mein::on_update_Zoom_Slider(wxUpdateUIEvent&) { update_Zoomleiste(); }
-void Hauptfenster_mein::on_update_Zoom_Text(wxUpdateUIEvent&) { update_Zoomleiste(); }
-void Hauptfenster_mein::on_update_Zoom_Prozent(wxUpdateUIEvent&) { update_Zoomleiste(); }
-
-// ---- the project commands ----
-namespace {
-using H = Hauptfenster_mein;
-
-void open_Projektverzeichnis(H& fenster, wxCommandEvent&)
-{
-    Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt();
-    if (!p)
-        return;
-    const wxString ordner = wxFileName(p->get_Pfad()).GetPath(wxPATH_GET_VOLUME);
-    const wxString text = _("Das Projektverzeichnis konnte nicht geöffnet werden.");
-    if (!wxFileName::DirExists(ordner))
-        zeige_Meldung(text, Meldungstitel("1.063"), wxOK, &fenster);
-    else if (!fenster.get_Prozessverwaltung()->open_extern(ordner, [text, ziel = wxWeakRef<H>(&fenster)](int status) {
-                 zeige_Meldung(text + "\n" +
-                                   wxString::Format(_("Der Dateimanager (xdg-open) endete mit dem Status %d."), status),
-                               Meldungstitel("1.063"), wxOK | wxICON_WARNING, ziel.get());
-             }))
-        zeige_Meldung(text + "\n" + _("Es konnte kein Dateimanager gestartet werden (xdg-open)."),
-                      Meldungstitel("1.063"), wxOK | wxICON_WARNING, &fenster);
-}
-
-void bearbeite_Projekteinstellungen(H& fenster, wxCommandEvent&)
-{
-    fenster.stop_Format_Uebertragung();
-    if (Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt())
-        zeige_Projekteinstellungen(*p, &fenster, [](Mein_Projekteinstellungen_Dialog& dlg) { return dlg.ShowModal(); });
-}
-
-const Aktion_Eintrag projektbefehle[] = {
-    Aktion_Eintrag(Aktion("projekt.schliessen", 1023)
-                       .text(wxTRANSLATE("Projekt schließen"))
-                       .taste("Ctrl-F4")
-                       .bild("tool_close")
-                       .frei(Freigabe::PROJEKT, Freigabe::PROJEKT)
-                       .handler(&Befehl_Methode<&H::on_close_Projekt>)),
-    Aktion_Eintrag(Aktion("projekt.verzeichnis", 1046)
-                       .text(wxTRANSLATE("Projektverzeichnis öffnen..."))
-                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
-                       .handler(&open_Projektverzeichnis)),
-    Aktion_Eintrag(Aktion("projekt.einstellungen", 1047)
-                       .text({{wxTRANSLATE("Projekteinstellungen")}, "..."})
-                       .frei(Freigabe::PROJEKT, Freigabe::KEINE)
-                       .handler(&bearbeite_Projekteinstellungen)),
-};
 }

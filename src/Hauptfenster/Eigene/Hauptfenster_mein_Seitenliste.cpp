@@ -19,7 +19,7 @@ void Hauptfenster_mein::on_Tree_menu(wxCommandEvent& event)
     Anzeigeseite* seite = get_aktuelle_Seite();
     if (!seite)
         return;
-    stop_Format_Uebertragung();
+    m_format->stop();
     const int dialog = event.GetId();
     const bool geaendert = bearbeite_Seite(*seite, dialog) != 0;
     if (dialog == 0) {
@@ -44,10 +44,15 @@ void Hauptfenster_mein::on_Seitenliste_menu(wxCommandEvent& event)
     Seitenlistenbefehle::Menuebefehl(*this, event);
 }
 
-void Hauptfenster_mein::run_Seitenbefehl(Anzeigeseite* seite, int befehl)
+void lege_neue_Seite_an(Hauptfenster_mein& fenster)
 {
-    CallAfter([this, seite, befehl] {
-        Projekt* p = projekte->get_current_Projekt();
+    Seitenlistenbefehle::new_Seite(fenster);
+}
+
+void run_Seitenbefehl(Hauptfenster_mein& fenster, Anzeigeseite* seite, int befehl)
+{
+    fenster.CallAfter([&fenster, seite, befehl] {
+        Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt();
         Seitenverwaltung* sv = p ? p->get_Seitenverwaltung() : nullptr;
         int index = -1;
         for (int i = 0; sv && i < sv->count_Seiten(); ++i)
@@ -57,21 +62,22 @@ void Hauptfenster_mein::run_Seitenbefehl(Anzeigeseite* seite, int befehl)
             return;
         // The page list's entries act on its selection: this page's entry
         // alone, as a right click on it leaves it.
-        for (long k = -1; (k = m_listSeiten->GetNextItem(k, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) != -1;)
-            m_listSeiten->SetItemState(k, 0, wxLIST_STATE_SELECTED);
-        markiere_Seitenlisteneintrag(index + 1);
+        wxListCtrl* liste = fenster.teile().seitenliste;
+        for (long k = -1; (k = liste->GetNextItem(k, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) != -1;)
+            liste->SetItemState(k, 0, wxLIST_STATE_SELECTED);
+        fenster.markiere_Seitenlisteneintrag(index + 1);
         wxCommandEvent ereignis(wxEVT_MENU, befehl);
-        on_Seitenliste_menu(ereignis);
+        fenster.on_Seitenliste_menu(ereignis);
     });
 }
 
-Anzeigeseite* Hauptfenster_mein::fokussierte_aktuelle_Seite() const
+namespace {
+// The page, when it has the keyboard focus.
+Anzeigeseite* fokussiert(Anzeigeseite* seite)
 {
-    Anzeigeseite* seite = get_aktuelle_Seite();
     return (seite && wxWindow::FindFocus() == seite) ? seite : nullptr;
 }
 
-namespace {
 // True while the application counts an open modal dialog: its keys are not the
 // page's, whoever passes them on.
 bool modaler_Dialog_offen()
@@ -127,9 +133,9 @@ void Hauptfenster_mein::on_key_down(wxKeyEvent& event)
     }
     Anzeigeseite* ziel = nullptr;
     if (strg)
-        ziel = fokussierte_aktuelle_Seite();
-    else if (taste == WXK_ESCAPE && is_Werkzeug_an(FORMAT_UEBERTRAGEN))
-        stop_Format_Uebertragung();
+        ziel = fokussiert(get_aktuelle_Seite());
+    else if (taste == WXK_ESCAPE && m_seiten->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN))
+        m_format->stop();
     else if (taste == WXK_ESCAPE)
         ziel = get_aktuelle_Seite();
     if (ziel) {
@@ -144,21 +150,4 @@ void Hauptfenster_mein::forward_key_up(wxKeyEvent& event)
         if (Anzeigeseite* seite = get_aktuelle_Seite())
             seite->on_key_up(event);
     event.Skip();
-}
-
-// ---- the page list's commands and the page picture ----
-namespace {
-const Aktion_Eintrag seitenlistenbefehle[] = {
-    Aktion_Eintrag(Aktion("seite.einfuegen", 1029)
-                       .tipp(wxTRANSLATE("Seite einfügen"))
-                       .bild("tool_paste")
-                       .frei(Freigabe::KEINE, Freigabe::SEITE)
-                       .handler(&Seitenlistenbefehle::paste_Seiten_Befehl)),
-    Aktion_Eintrag(Aktion("seite.hintergrund", 1030)
-                       .tipp(wxTRANSLATE("Bild laden..."))
-                       .bild("tool_change_backg")
-                       .frei(Freigabe::KEINE, Freigabe::SEITE)
-                       .zustand(Befehlszustaende::HINTERGRUND)
-                       .handler(&Seitenlistenbefehle::Hintergrund)),
-};
 }

@@ -37,7 +37,7 @@ void nach_dem_Export(wxWindow& fenster, int anzahl_vorher)
         return;
     const Familie::Letzte_Ausgabe e = letzte_Ausgabe();
     Projekt* p = h->get_Projektverwaltung()->get_current_Projekt();
-    wxCheckBox* schalter = h->check_Simulator();
+    wxCheckBox* schalter = h->teile().check_Simulator;
     if (e.anzahl == anzahl_vorher || !p || !schalter->IsShownOnScreen() || !schalter->GetValue())
         return;
     Simulatorstart s;

@@ -132,54 +132,10 @@ Hauptfenster_Vazarizi::Hauptfenster_Vazarizi(wxWindow* parent, const Leistenaufb
 
     m_statusBar = CreateStatusBar(3, wxSTB_SIZEGRIP, wxID_ANY);
     Centre(wxBOTH);
-
-    connect_events(true);
 }
 
 Hauptfenster_Vazarizi::~Hauptfenster_Vazarizi()
 {
-    connect_events(false);
-}
-
-void Hauptfenster_Vazarizi::connect_events(bool connect)
-{
-    using H = Hauptfenster_Vazarizi;
-    auto ui = [&](int id, void (H::*fn)(wxUpdateUIEvent&)) {
-        if (connect)
-            Bind(wxEVT_UPDATE_UI, fn, this, id);
-        else
-            Unbind(wxEVT_UPDATE_UI, fn, this, id);
-    };
-    if (connect)
-        m_checkSimulator->Bind(wxEVT_UPDATE_UI, &H::on_update_Simulator, this);
-    else
-        m_checkSimulator->Unbind(wxEVT_UPDATE_UI, &H::on_update_Simulator, this);
-    ui(m_buttonZoomOut->GetId(), &H::on_update_Zoom_out);
-    ui(m_buttonZoomIn->GetId(), &H::on_update_Zoom_in);
-    ui(m_buttonZoomFit->GetId(), &H::on_update_Zoom_fit);
-    ui(m_sliderZoom->GetId(), &H::on_update_Zoom_Slider);
-    ui(m_textZoom->GetId(), &H::on_update_Zoom_Text);
-    ui(m_staticProzent->GetId(), &H::on_update_Zoom_Prozent);
-
-    auto on = [&](wxWindow* w, const auto& type, auto fn) {
-        if (connect)
-            w->Bind(type, fn, this);
-        else
-            w->Unbind(type, fn, this);
-    };
-    on(m_buttonZoomFit, wxEVT_BUTTON, &H::on_zoom_fit);
-    on(m_buttonZoomOut, wxEVT_BUTTON, &H::on_zoom_out);
-    on(m_sliderZoom, wxEVT_SCROLL_TOP, &H::on_zoom_scroll);
-    on(m_sliderZoom, wxEVT_SCROLL_BOTTOM, &H::on_zoom_scroll);
-    on(m_sliderZoom, wxEVT_SCROLL_LINEUP, &H::on_zoom_scroll);
-    on(m_sliderZoom, wxEVT_SCROLL_LINEDOWN, &H::on_zoom_scroll);
-    on(m_sliderZoom, wxEVT_SCROLL_PAGEUP, &H::on_zoom_scroll);
-    on(m_sliderZoom, wxEVT_SCROLL_PAGEDOWN, &H::on_zoom_scroll);
-    on(m_sliderZoom, wxEVT_SCROLL_THUMBTRACK, &H::on_zoom_scroll);
-    on(m_sliderZoom, wxEVT_SCROLL_THUMBRELEASE, &H::on_zoom_scroll);
-    on(m_sliderZoom, wxEVT_SCROLL_CHANGED, &H::on_zoom_scroll);
-    on(m_buttonZoomIn, wxEVT_BUTTON, &H::on_zoom_in);
-    on(m_textZoom, wxEVT_TEXT_ENTER, &H::on_zoom_enter);
 }
 
 void Hauptfenster_Vazarizi::on_idle_splitterHaupt(wxIdleEvent&)

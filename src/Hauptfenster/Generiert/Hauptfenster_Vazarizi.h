@@ -1,8 +1,6 @@
 #pragma once
 // Generated-style base of the main window: builds the menus, the tool bar, the
-// splitters with their panels, the zoom bar, the page list and the status bar,
-// and connects the zoom bar's and the simulator switch's events to virtual
-// handlers whose default skips the event. The menus and the tools come from the
+// splitters with their panels, the zoom bar, the page list and the status bar. The menus and the tools come from the
 // builders the window is made with.
 #include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
@@ -75,23 +73,7 @@ protected:
     wxBoxSizer* m_sizerSeite = nullptr;
     wxToolBar* m_toolBar = nullptr;
 
-    virtual void on_update_Simulator(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_update_Zoom_out(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_update_Zoom_in(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_update_Zoom_fit(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_update_Zoom_Slider(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_update_Zoom_Text(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_update_Zoom_Prozent(wxUpdateUIEvent& event) { event.Skip(); }
-    virtual void on_zoom_fit(wxCommandEvent& event) { event.Skip(); }
-    virtual void on_zoom_out(wxCommandEvent& event) { event.Skip(); }
-    virtual void on_zoom_scroll(wxScrollEvent& event) { event.Skip(); }
-    virtual void on_zoom_in(wxCommandEvent& event) { event.Skip(); }
-    virtual void on_zoom_enter(wxCommandEvent& event) { event.Skip(); }
-
     void on_idle_splitterHaupt(wxIdleEvent&);
     void on_idle_splitterTree(wxIdleEvent&);
     void on_idle_splitterSeite(wxIdleEvent&);
-
-private:
-    void connect_events(bool connect);
 };

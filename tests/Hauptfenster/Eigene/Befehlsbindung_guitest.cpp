@@ -42,11 +42,11 @@ protected:
     std::string ohne_Handler()
     {
         std::vector<wxString> fehlend;
-        wxMenuBar* mb = w->menubar();
+        wxMenuBar* mb = w->teile().menubar;
         for (size_t m = 0; m < mb->GetMenuCount(); ++m)
             if (mb->IsEnabledTop(m))
                 sammle(mb->GetMenu(m), mb->GetMenuLabelText(m), fehlend);
-        wxToolBar* tb = w->toolbar();
+        wxToolBar* tb = w->teile().toolbar;
         for (size_t i = 0; i < tb->GetToolsCount(); ++i) {
             const wxToolBarToolBase* t = tb->GetToolByPos(int(i));
             if (t->IsSeparator() || t->IsControl() || !t->IsEnabled() || schalter.count(t->GetId()))
@@ -110,8 +110,11 @@ TEST_F(CommandBinding, OpenFolderSaysWhenNoFileManagerStarts)
     wxString pfad;
     wxGetEnv("PATH", &pfad);
     wxSetEnv("PATH", tmp.file("leer"));  // no xdg-open anywhere
-    hvtest::befehl(w, w->menubar()->FindItem(w->menubar()->FindMenuItem(
-                          "Datei", wxString::FromUTF8("Projektverzeichnis öffnen...")))->GetId());
+    hvtest::befehl(
+        w, w->teile()
+               .menubar
+               ->FindItem(w->teile().menubar->FindMenuItem("Datei", wxString::FromUTF8("Projektverzeichnis öffnen...")))
+               ->GetId());
     wxSetEnv("PATH", pfad);
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.063");
@@ -135,8 +138,11 @@ TEST_F(CommandBinding, OpenFolderSaysWhenTheFileManagerFails)
                       "#!/bin/sh\necho 'xdg-open: no method available' >&2\nexit " + std::to_string(status) + "\n");
         ASSERT_EQ(chmod(opener.utf8_str(), 0755), 0);
         wxSetEnv("PATH", tmp.file("bin" + std::to_string(status)) + ":" + pfad);
-        hvtest::befehl(w, w->menubar()->FindItem(w->menubar()->FindMenuItem(
-                              "Datei", wxString::FromUTF8("Projektverzeichnis öffnen...")))->GetId());
+        hvtest::befehl(w, w->teile()
+                              .menubar
+                              ->FindItem(w->teile().menubar->FindMenuItem(
+                                  "Datei", wxString::FromUTF8("Projektverzeichnis öffnen...")))
+                              ->GetId());
         wxSetEnv("PATH", pfad);
         Prozessverwaltung* v = w->get_Prozessverwaltung();
         for (int i = 0; i < 6000 && v->laufende_Prozesse() > 0; ++i) {

@@ -90,12 +90,12 @@ protected:
         Registry::set_file_paths(tmp.file("cfg/user.ini"), tmp.file("cfg/system.ini"));
         neues_Fenster();
         Texte t;
-        wxMenuBar* mb = w->menubar();
+        wxMenuBar* mb = w->teile().menubar;
         for (size_t m = 0; m < mb->GetMenuCount(); ++m) {
             t["menu bar"].push_back(mb->GetMenuLabelText(m));
             menue_texte(mb->GetMenu(m), t["menu " + std::to_string(m)]);
         }
-        wxToolBar* tb = w->toolbar();
+        wxToolBar* tb = w->teile().toolbar;
         for (size_t i = 0; i < tb->GetToolsCount(); ++i)
             t["tool tips"].push_back(tb->GetToolByPos(int(i))->GetShortHelp());
         projekt_mit({"Eins"});

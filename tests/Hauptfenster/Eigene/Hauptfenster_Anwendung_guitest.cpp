@@ -86,7 +86,7 @@ TEST_F(HauptfensterTest, NewProjectCreatesFolderFileSettingsAndRecentEntry)
     EXPECT_EQ(dat_dateiwahlen, 1);
     EXPECT_EQ(seiten()->count_Seiten(), 1);
     EXPECT_EQ(w->GetTitle().BeforeLast('['), "HV-Vazarizi - Anlage - ");
-    EXPECT_EQ(w->menubar()->GetMenu(2)->GetMenuItemCount(), 1u);
+    EXPECT_EQ(w->teile().menubar->GetMenu(2)->GetMenuItemCount(), 1u);
 }
 
 TEST_F(HauptfensterTest, CancelledNewProjectChangesNothing)
@@ -120,7 +120,7 @@ TEST_F(HauptfensterTest, SaveAsCopiesFunctionDataAndMatchingKeyFilesOnly)
     EXPECT_EQ(projekt()->get_Pfad(), ziel + "/Halle/Halle");
     EXPECT_TRUE(wxFileName::FileExists(ziel + "/Halle/Halle.xml"));
     EXPECT_EQ(w->GetTitle(), "HV-Vazarizi - Halle - [Heizung]");
-    EXPECT_EQ(w->menubar()->GetMenu(2)->FindItemByPosition(0)->GetItemLabelText(), "Halle");
+    EXPECT_EQ(w->teile().menubar->GetMenu(2)->FindItemByPosition(0)->GetItemLabelText(), "Halle");
     Registry reg;
     EXPECT_EQ(reg.read_string("LastProjektPfad"), ziel + "/");
     EXPECT_EQ(reg.read_string("lastXML_laden"), ziel + "/Halle");
@@ -213,11 +213,11 @@ TEST_F(HauptfensterTest, LanguageChoiceStoresTheCodeAndAsksForARestart)
         EXPECT_EQ(Registry().read_string("lang"), f.code);
         ASSERT_EQ(captions(), std::vector<wxString>{f.caption}) << f.code;
         EXPECT_EQ(boxen[0].text, "Please restart the application to apply changes!");
-        EXPECT_EQ(w->get_Sprachitem(f.id)->GetItemLabelText(), f.label);
-        EXPECT_TRUE(w->get_Sprachitem(f.id)->IsChecked());
+        EXPECT_EQ(w->teile().sprachmenue->FindChildItem(f.id)->GetItemLabelText(), f.label);
+        EXPECT_TRUE(w->teile().sprachmenue->FindChildItem(f.id)->IsChecked());
         int an = 0;
         for (int id = 1011; id <= 1019; ++id)
-            an += w->get_Sprachitem(id)->IsChecked();
+            an += w->teile().sprachmenue->FindChildItem(id)->IsChecked();
         EXPECT_EQ(an, 1);
     }
     // the stored language again: nothing written or shown
@@ -254,7 +254,7 @@ TEST_F(HauptfensterTest, SimulatorFolderIsLookedUpInTheWinePrefix)
 {
     // HOME is a fresh folder in the tests: no simulator
     EXPECT_EQ(get_Simulator_Ordner(), "");
-    EXPECT_FALSE(w->check_Simulator()->GetValue());
+    EXPECT_FALSE(w->teile().check_Simulator->GetValue());
 }
 
 TEST_F(HauptfensterTest, BasicSettingsShowAndStoreExportOnSave)
@@ -288,20 +288,20 @@ TEST_F(HauptfensterTest, BasicSettingsShowAndStoreExportOnSave)
 
 TEST_F(HauptfensterTest, TranslatingTextsIsOfferedAndTemplateToolsStandInPlace)
 {
-    wxMenu* extras = w->menubar()->GetMenu(3);
+    wxMenu* extras = w->teile().menubar->GetMenu(3);
     wxMenuItem* uebersetzen = extras->FindItem(1054);
     ASSERT_NE(uebersetzen, nullptr);
     EXPECT_EQ(uebersetzen->GetItemLabelText(), wxString::FromUTF8("Texte übersetzen..."));
     EXPECT_NE(Aktion::zu_id(1054), nullptr);
     EXPECT_TRUE(Aktion::zu_id(1054)->hat_Handler());
-    ASSERT_NE(w->toolbar()->FindById(1031), nullptr);
-    EXPECT_EQ(w->toolbar()->FindById(1031)->GetShortHelp(), "Neue Vorlage speichern");
-    EXPECT_EQ(w->toolbar()->GetToolPos(1031), w->toolbar()->GetToolPos(1030) + 2);
+    ASSERT_NE(w->teile().toolbar->FindById(1031), nullptr);
+    EXPECT_EQ(w->teile().toolbar->FindById(1031)->GetShortHelp(), "Neue Vorlage speichern");
+    EXPECT_EQ(w->teile().toolbar->GetToolPos(1031), w->teile().toolbar->GetToolPos(1030) + 2);
     // Inserting a template is offered right after saving one.
-    wxToolBarToolBase* einfuegen = w->toolbar()->FindById(1033);
+    wxToolBarToolBase* einfuegen = w->teile().toolbar->FindById(1033);
     ASSERT_NE(einfuegen, nullptr);
     EXPECT_EQ(einfuegen->GetShortHelp(), wxString::FromUTF8("Vorlage einfügen"));
-    EXPECT_EQ(w->toolbar()->GetToolPos(1033), w->toolbar()->GetToolPos(1031) + 1);
+    EXPECT_EQ(w->teile().toolbar->GetToolPos(1033), w->teile().toolbar->GetToolPos(1031) + 1);
 }
 
 // A translator's file whose text the memory holds with another maximum

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "Hauptfenster/Eigene/Bitmapressourcen.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Eigene/Programmbilder.h"
 #include "Hauptfenster/Befehle/Projektbefehle.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "Hauptfenster/Eigene/My_Startpanel.h"
@@ -37,7 +38,7 @@ protected:
         set_Meldungsbox({});
         Registry::set_file_paths("", "");
     }
-    wxMenu* datei() { return w->menubar()->GetMenu(0); }
+    wxMenu* datei() { return w->teile().menubar->GetMenu(0); }
     std::vector<wxString> recent_labels()
     {
         std::vector<wxString> out;
@@ -61,8 +62,8 @@ TEST_F(MainWindowConstruction, EmptySettingsGiveTheStartState)
     open_with("");
     EXPECT_EQ(w->GetTitle(), "HV-Vazarizi");
     EXPECT_FALSE(w->IsMaximized());
-    EXPECT_EQ(w->get_Fenster_aktiv(), static_cast<wxWindow*>(w->get_Startpanel()));
-    wxMenuBar* bar = w->menubar();
+    EXPECT_EQ(w->teile().fenster_aktiv, static_cast<wxWindow*>(w->teile().startpanel));
+    wxMenuBar* bar = w->teile().menubar;
     ASSERT_EQ(bar->GetMenuCount(), 5u);
     EXPECT_EQ(bar->GetMenuLabelText(0), "Datei");
     EXPECT_EQ(bar->GetMenuLabelText(4), "Hilfe");
@@ -78,13 +79,13 @@ TEST_F(MainWindowConstruction, EmptySettingsGiveTheStartState)
     EXPECT_TRUE(recent_labels().empty());
     // the last item of "Datei" is the separator before the (empty) recent list
     EXPECT_TRUE(datei()->FindItemByPosition(datei()->GetMenuItemCount() - 1)->IsSeparator());
-    wxToolBar* tb = w->toolbar();
+    wxToolBar* tb = w->teile().toolbar;
     for (int id : {1032, 1043, 1044})
         EXPECT_EQ(tb->FindById(id), nullptr) << id;
     EXPECT_EQ(tb->GetToolShortHelp(1001), "Exportieren - Lirvo");
     EXPECT_EQ(tb->GetToolShortHelp(1000), wxString::FromUTF8("Exportieren - alle Geräte"));
     EXPECT_EQ(tb->GetToolShortHelp(1025), "Funktionsdaten austauschen...");
-    EXPECT_EQ(w->statusbar()->GetFieldsCount(), 3);
+    EXPECT_EQ(w->teile().statusbar->GetFieldsCount(), 3);
 }
 
 TEST_F(MainWindowConstruction, MenuLabelsAndShortcuts)
@@ -106,7 +107,7 @@ TEST_F(MainWindowConstruction, MenuLabelsAndShortcuts)
         label.Replace("Ctrl+", "Ctrl-");
         EXPECT_EQ(label, wxString::FromUTF8(f.label)) << f.position;
     }
-    EXPECT_EQ(w->menubar()->FindItem(1017)->GetItemLabelText(), wxString::FromUTF8("Čeština"));
+    EXPECT_EQ(w->teile().menubar->FindItem(1017)->GetItemLabelText(), wxString::FromUTF8("Čeština"));
 }
 
 TEST_F(MainWindowConstruction, SettingsKeepOptionalItemsOnlyForExactlyOne)
@@ -120,9 +121,9 @@ TEST_F(MainWindowConstruction, SettingsKeepOptionalItemsOnlyForExactlyOne)
                   {"SETUP_WIZ_QZ=2\nCCETE=1\n", false, true}};
     for (const auto& f : faelle) {
         open_with(f.settings);
-        EXPECT_EQ(w->menubar()->FindItem(1004) != nullptr, f.setup) << f.settings;
+        EXPECT_EQ(w->teile().menubar->FindItem(1004) != nullptr, f.setup) << f.settings;
         EXPECT_EQ(w->has_alle_Konvertierungen(), f.alle) << f.settings;
-        EXPECT_EQ(w->menubar()->FindItem(1009) != nullptr, f.alle) << f.settings;
+        EXPECT_EQ(w->teile().menubar->FindItem(1009) != nullptr, f.alle) << f.settings;
         w->Destroy();
         w = nullptr;
         hvtest::pump_events();
@@ -139,7 +140,7 @@ TEST_F(MainWindowConstruction, LanguageSettingChecksExactlyOneItem)
     for (const auto& f : faelle) {
         open_with(std::string("lang=") + f.lang + "\n");
         for (int id = 1011; id <= 1019; ++id)
-            EXPECT_EQ(w->menubar()->FindItem(id)->IsChecked(), id == f.id) << f.lang << " " << id;
+            EXPECT_EQ(w->teile().menubar->FindItem(id)->IsChecked(), id == f.id) << f.lang << " " << id;
         w->Destroy();
         w = nullptr;
         hvtest::pump_events();
@@ -149,9 +150,9 @@ TEST_F(MainWindowConstruction, LanguageSettingChecksExactlyOneItem)
 TEST_F(MainWindowConstruction, MaximisedFlagAndRecentItemsFromFilledSettings)
 {
     open_with("MainFrame_max=2\nfile1=/p/A.xml\nfile2=/p/B.xml\nfile4=/q/D.xml\n");
-    EXPECT_TRUE(w->get_Fensterposition().maximised);
+    EXPECT_TRUE(w->fensterplatz().position().maximised);
     EXPECT_EQ(recent_labels(), (std::vector<wxString>{"1:/p/A.xml", "2:/p/B.xml", "4:/q/D.xml"}));
-    My_Startpanel* sp = w->get_Startpanel();
+    My_Startpanel* sp = w->teile().startpanel;
     EXPECT_EQ(sp->get_Versionstext(), "HV-Vazarizi 1.31.0");
     EXPECT_TRUE(sp->get_Link(1)->IsShown());
     EXPECT_EQ(sp->get_Link(1)->GetLabel(), "A");
@@ -163,7 +164,7 @@ TEST_F(MainWindowConstruction, MaximisedFlagAndRecentItemsFromFilledSettings)
 TEST_F(MainWindowConstruction, RecentLinksAreMadeOnlyForProjectsAndKeepTheirSlotOrder)
 {
     open_with("");
-    My_Startpanel* sp = w->get_Startpanel();
+    My_Startpanel* sp = w->teile().startpanel;
     for (int k = 1; k <= 9; ++k)
         EXPECT_EQ(sp->get_Link(k), nullptr) << k;
 
@@ -228,7 +229,7 @@ TEST_F(MainWindowConstruction, StartPanelLinksRunTheMainWindowCommands)
 {
     open_with(std::string("file1=") + dir.file("eins.xml").utf8_string() +
               "\nfile3=" + dir.file("drei.xml").utf8_string() + "\n");
-    My_Startpanel* sp = w->get_Startpanel();
+    My_Startpanel* sp = w->teile().startpanel;
     auto link_mit = [sp](const wxString& text) -> wxHyperlinkCtrl* {
         for (wxWindow* kind : sp->GetChildren())
             if (auto* link = dynamic_cast<wxHyperlinkCtrl*>(kind); link && link->GetLabel() == text)
@@ -293,7 +294,7 @@ TEST_F(MainWindowConstruction, MissingRecentFileMayBeRemoved)
     antwort = wxYES;
     w->open_recent_Projekt(ev);
     EXPECT_EQ(LetzteProjekte().get_Pfad(1), "");
-    EXPECT_FALSE(w->get_Startpanel()->get_Link(1)->IsShown());
+    EXPECT_FALSE(w->teile().startpanel->get_Link(1)->IsShown());
     EXPECT_EQ(recent_labels(), (std::vector<wxString>{"2:/b"}));
 }
 
@@ -314,7 +315,7 @@ TEST_F(MainWindowConstruction, EveryToolShowsItsPicture)
 {
     open_with("");
     EXPECT_NE(wxImage::FindHandler(wxBITMAP_TYPE_ICO), nullptr);
-    wxToolBar* bar = w->toolbar();
+    wxToolBar* bar = w->teile().toolbar;
     int tools = 0;
     for (size_t i = 0; i < bar->GetToolsCount(); ++i) {
         const wxToolBarToolBase* tool = bar->GetToolByPos(int(i));
@@ -336,11 +337,11 @@ TEST_F(MainWindowConstruction, EveryToolShowsItsPicture)
 TEST_F(MainWindowConstruction, ToolPicturesReadAheadAreTheFilesPictures)
 {
     // As the start-up does: the pictures decoded ahead, then the window built.
-    const std::vector<wxString> bilder = Hauptfenster_mein::get_Startbilder();
+    const std::vector<wxString> bilder = Programmbilder::get_Startbilder();
     EXPECT_EQ(bilder.size(), 8u + 31u);  // the icon's sizes and every tool picture
     lies_PNG_voraus(bilder);
     open_with("");
-    wxToolBar* bar = w->toolbar();
+    wxToolBar* bar = w->teile().toolbar;
     const struct
     {
         int id;
@@ -370,7 +371,7 @@ TEST_F(MainWindowConstruction, MissingToolPicturesLeaveToolsWithoutPictureAndAre
         EXPECT_EQ(erwartet.seen(), 31);
     }
     Datenverzeichnis = saved;
-    EXPECT_FALSE(w->toolbar()->FindById(1020)->GetNormalBitmap().IsOk());
+    EXPECT_FALSE(w->teile().toolbar->FindById(1020)->GetNormalBitmap().IsOk());
 }
 
 TEST_F(MainWindowConstruction, WindowHasTheProgramIconInEightSizes)

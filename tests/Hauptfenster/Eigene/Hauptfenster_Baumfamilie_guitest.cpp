@@ -41,7 +41,7 @@ protected:
     // The texts of the shown tree: its root, then the root's children.
     std::vector<wxString> gezeigter_Baum()
     {
-        wxTreeCtrl* t = w->shown_Tree();
+        wxTreeCtrl* t = w->teile().shown_Tree;
         std::vector<wxString> r{t->GetItemText(t->GetRootItem())};
         wxTreeItemIdValue c;
         for (wxTreeItemId k = t->GetFirstChild(t->GetRootItem(), c); k.IsOk(); k = t->GetNextChild(t->GetRootItem(), c))
@@ -51,7 +51,7 @@ protected:
     std::vector<std::pair<int, wxString>> seitenmenue()
     {
         std::vector<std::pair<int, wxString>> r;
-        for (const wxMenuItem* m : w->menubar()->GetMenu(1)->GetMenuItems())
+        for (const wxMenuItem* m : w->teile().menubar->GetMenu(1)->GetMenuItems())
             r.emplace_back(m->GetId(), m->GetItemLabel());
         return r;
     }
@@ -66,8 +66,8 @@ protected:
         for (unsigned i = 5; i < unsigned(TESTFAMILIE); ++i)
             EXPECT_EQ(v->get_Tree(i), nullptr) << i;  // no family has these trees
 
-        EXPECT_EQ(w->shown_Tree(), v->get_Tree(TESTFAMILIE));
-        EXPECT_TRUE(w->shown_Tree()->IsShown());
+        EXPECT_EQ(w->teile().shown_Tree, v->get_Tree(TESTFAMILIE));
+        EXPECT_TRUE(w->teile().shown_Tree->IsShown());
         EXPECT_EQ(gezeigter_Baum(), baum);
         EXPECT_EQ(seitenmenue(), (std::vector<std::pair<int, wxString>>{{1, "Testdialog..."}, {0, "Testbild..."}}));
         hvtest::befehl(w, 1);
@@ -79,9 +79,9 @@ protected:
         projekt()->set_current_Seite_index(1);
         w->update_Ansicht();
         w->show_Tree();
-        EXPECT_EQ(w->shown_Tree(), v->get_Tree(0));
+        EXPECT_EQ(w->teile().shown_Tree, v->get_Tree(0));
         EXPECT_FALSE(v->get_Tree(TESTFAMILIE)->IsShown());
-        EXPECT_EQ(w->shown_Tree()->GetItemText(w->shown_Tree()->GetRootItem()), "Elemente");
+        EXPECT_EQ(w->teile().shown_Tree->GetItemText(w->teile().shown_Tree->GetRootItem()), "Elemente");
         EXPECT_EQ(seitenmenue(), (std::vector<std::pair<int, wxString>>{{0, "Bild laden..."}, {1, "Passwort..."}}));
     }
 };

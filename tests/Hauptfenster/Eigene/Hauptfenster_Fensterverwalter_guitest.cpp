@@ -83,10 +83,10 @@ TEST(UnterFensterverwalter, TheStartLaysOutThePanesAndListsThePagesWithoutToolki
     warte_auf_Fensterverwalter(w);
     EXPECT_TRUE(w->IsShownOnScreen());
     EXPECT_EQ(w->GetSize(), wxSize(1024, 768)) << "the stored size, frame included";
-    EXPECT_EQ(w->splitter_Tree()->GetSashPosition(), 432);
-    const wxSplitterWindow* haupt = w->splitter_Haupt();
+    EXPECT_EQ(w->teile().splitter_Tree->GetSashPosition(), 432);
+    const wxSplitterWindow* haupt = w->teile().splitter_Haupt;
     EXPECT_EQ(haupt->GetSize().y - haupt->GetSashPosition(), 150) << "the sash 150 pixels above the bottom";
-    EXPECT_EQ(eintraege(w->seitenliste()), (std::vector<wxString>{"Neue Seite", "S1", "S2", "S3"}));
+    EXPECT_EQ(eintraege(w->teile().seitenliste), (std::vector<wxString>{"Neue Seite", "S1", "S2", "S3"}));
     EXPECT_EQ(gtk.meldungen, std::vector<std::string>{});
     w->Destroy();
     hvtest::pump_events();

@@ -76,7 +76,7 @@ protected:
         }
         return d;
     }
-    bool pruefen_gedrueckt() { return w->toolbar()->GetToolState(Aktion::id_von("dat.pruefen")); }
+    bool pruefen_gedrueckt() { return w->teile().toolbar->GetToolState(Aktion::id_von("dat.pruefen")); }
 };
 
 TEST_F(Funktionsdatenbefehle, TheCheckListsThePagesWithInvalidOrOutdatedObjects)
@@ -89,7 +89,7 @@ TEST_F(Funktionsdatenbefehle, TheCheckListsThePagesWithInvalidOrOutdatedObjects)
     wert(seite(0), 5, 0x3000, 1, 7);  // found under another number: outdated
     wert(seite(1), 5, 0x3000, 1, 0);  // found as bound
     wert(seite(2), 5, 0x3001, 0, 0);  // not in the data: invalid
-    w->toolbar()->ToggleTool(Aktion::id_von("dat.pruefen"), true);
+    w->teile().toolbar->ToggleTool(Aktion::id_von("dat.pruefen"), true);
     befehl(w, Aktion::id_von("dat.pruefen"));
     ASSERT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 2.042"});
     EXPECT_EQ(boxen[0].text,
@@ -107,7 +107,7 @@ TEST_F(Funktionsdatenbefehle, TheCheckListsThePagesWithInvalidOrOutdatedObjects)
 
     // Released, the marks go.
     boxen.clear();
-    w->toolbar()->ToggleTool(Aktion::id_von("dat.pruefen"), false);
+    w->teile().toolbar->ToggleTool(Aktion::id_von("dat.pruefen"), false);
     befehl(w, Aktion::id_von("dat.pruefen"));
     EXPECT_TRUE(boxen.empty());
     EXPECT_EQ(marken(2), std::make_pair(1, 1));
@@ -122,7 +122,7 @@ TEST_F(Funktionsdatenbefehle, TheCheckListsThePagesWithInvalidOrOutdatedObjects)
     // Nothing left to report: 2.043, the tool springs back.
     seite(2)->get_aktuelle_Liste()->clear_all();
     boxen.clear();
-    w->toolbar()->ToggleTool(Aktion::id_von("dat.pruefen"), true);
+    w->teile().toolbar->ToggleTool(Aktion::id_von("dat.pruefen"), true);
     befehl(w, Aktion::id_von("dat.pruefen"));
     ASSERT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 2.043"});
     EXPECT_EQ(boxen[0].text, "Alle Objekte befinden sich in den aktuell geladenen Funktionsdaten.");
@@ -193,7 +193,7 @@ TEST_F(Funktionsdatenbefehle, AnExchangeOffersTheFilesOfTheDeviceAndMovesTheObje
     ASSERT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 2.042"});
     EXPECT_NE(boxen[0].text.Find(":\n\nSolar (Seite 2)\n\n"), wxNOT_FOUND);
     EXPECT_TRUE(pruefen_gedrueckt());
-    EXPECT_FALSE(w->shown_Tree()->IsFrozen());
+    EXPECT_FALSE(w->teile().shown_Tree->IsFrozen());
 }
 
 TEST_F(Funktionsdatenbefehle, CancelledOrImpossibleExchangesLeaveTheLoadedFiles)
@@ -251,7 +251,7 @@ protected:
         VerwaltungsTest::SetUp();
         ordner = tmp.file("Projekte");
         w = new Hauptfenster_mein(nullptr);
-        wxToolBar* t = w->toolbar();
+        wxToolBar* t = w->teile().toolbar;
         for (size_t i = 0; i < t->GetToolsCount(); ++i) {
             const wxToolBarToolBase* tool = t->GetToolByPos(int(i));
             if (!tool->IsSeparator() && !tool->IsControl() && !tool->GetNormalBitmap().IsOk())
@@ -494,8 +494,8 @@ protected:
         baum = p->get_Tree();
         ASSERT_NE(baum, nullptr);
         // The new page's name is confirmed as it stands.
-        if (w->seitenliste()->GetEditControl())
-            w->seitenliste()->EndEditLabel(false);
+        if (w->teile().seitenliste->GetEditControl())
+            w->teile().seitenliste->EndEditLabel(false);
         // Window pixels are page pixels.
         seite->set_Zoom(1.0);
         w->update_Ansicht();

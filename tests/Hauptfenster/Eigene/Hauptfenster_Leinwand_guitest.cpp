@@ -54,7 +54,7 @@ Kasten Simulatorkasten(bool mit_Simulator)
     auto* w = new Hauptfenster_mein(nullptr);
     w->Show();
     pump_events();
-    k.angehakt = w->check_Simulator()->GetValue();
+    k.angehakt = w->teile().check_Simulator->GetValue();
     k.svg = svg_Leser_geladen();
     w->Close(true);
     w->Destroy();
@@ -88,17 +88,17 @@ TEST(Hauptfensteraufbau, TheToolkitHasNothingToComplainAboutWhileTheWindowIsBuil
 TEST_F(Leinwand, TheCanvasShowsTheStartPanelAndNothingBesideIt)
 {
     pump_events();
-    EXPECT_EQ(w->get_Fenster_aktiv(), static_cast<wxWindow*>(w->get_Startpanel()));
-    EXPECT_EQ(sichtbare_Kinder(w->canvas()), std::vector<wxWindow*>{w->get_Startpanel()});
+    EXPECT_EQ(w->teile().fenster_aktiv, static_cast<wxWindow*>(w->teile().startpanel));
+    EXPECT_EQ(sichtbare_Kinder(w->teile().canvas), std::vector<wxWindow*>{w->teile().startpanel});
 }
 
 TEST_F(Leinwand, AnOpenedPageIsTheOnlyWindowOnTheCanvas)
 {
     projekt_mit({"A"});
     pump_events();
-    EXPECT_EQ(sichtbare_Kinder(w->canvas()), std::vector<wxWindow*>{seite(0)});
+    EXPECT_EQ(sichtbare_Kinder(w->teile().canvas), std::vector<wxWindow*>{seite(0)});
     w->clear_Ansicht(false);  // the empty panel takes the page's place
-    EXPECT_EQ(sichtbare_Kinder(w->canvas()), std::vector<wxWindow*>{w->get_Fenster_aktiv()});
+    EXPECT_EQ(sichtbare_Kinder(w->teile().canvas), std::vector<wxWindow*>{w->teile().fenster_aktiv});
 }
 
 // Ticked, the theme draws the box with an SVG picture: a start without a

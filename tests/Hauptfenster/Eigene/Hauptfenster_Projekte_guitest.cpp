@@ -52,7 +52,7 @@ protected:
         hvtest::pump_events();
         VerwaltungsTest::TearDown();
     }
-    wxMenu* projektmenue() { return w->menubar()->GetMenu(2); }
+    wxMenu* projektmenue() { return w->teile().menubar->GetMenu(2); }
 };
 }
 
@@ -67,17 +67,17 @@ TEST_F(MainWindowProjects, OpenSwitchAndCloseTwoProjects)
     EXPECT_EQ(projektmenue()->FindItemByPosition(0)->GetItemLabelText(), "Anlage");
     EXPECT_EQ(projektmenue()->FindItemByPosition(1)->GetItemLabelText(), "Halle");
     EXPECT_TRUE(projektmenue()->FindItemByPosition(1)->IsChecked());
-    EXPECT_TRUE(w->menubar()->IsEnabledTop(2));
-    EXPECT_FALSE(w->menubar()->IsEnabledTop(1));  // no current page
-    EXPECT_TRUE(w->toolbar()->GetToolEnabled(1023));
-    EXPECT_FALSE(w->toolbar()->GetToolEnabled(1028));
-    EXPECT_EQ(w->get_Fenster_aktiv()->GetName(), "panel");
+    EXPECT_TRUE(w->teile().menubar->IsEnabledTop(2));
+    EXPECT_FALSE(w->teile().menubar->IsEnabledTop(1));  // no current page
+    EXPECT_TRUE(w->teile().toolbar->GetToolEnabled(1023));
+    EXPECT_FALSE(w->teile().toolbar->GetToolEnabled(1028));
+    EXPECT_EQ(w->teile().fenster_aktiv->GetName(), "panel");
     // a project without pages leaves the title
     EXPECT_EQ(w->GetTitle(), "HV-Vazarizi");
     // the page list: only the new-page entry
-    ASSERT_EQ(w->seitenliste()->GetItemCount(), 1);
-    EXPECT_EQ(w->seitenliste()->GetItemText(0), "Neue Seite");
-    EXPECT_TRUE(w->seitenliste()->IsEnabled());
+    ASSERT_EQ(w->teile().seitenliste->GetItemCount(), 1);
+    EXPECT_EQ(w->teile().seitenliste->GetItemText(0), "Neue Seite");
+    EXPECT_TRUE(w->teile().seitenliste->IsEnabled());
     EXPECT_EQ(LetzteProjekte().get_Pfad(1), b);
     EXPECT_EQ(LetzteProjekte().get_Pfad(2), a);
 
@@ -97,11 +97,11 @@ TEST_F(MainWindowProjects, OpenSwitchAndCloseTwoProjects)
     w->on_close_Projekt(schliessen);
     EXPECT_FALSE(w->has_Projekt());
     EXPECT_EQ(projektmenue()->GetMenuItemCount(), 0u);
-    EXPECT_FALSE(w->menubar()->IsEnabledTop(2));
-    EXPECT_FALSE(w->toolbar()->GetToolEnabled(1023));
-    EXPECT_EQ(w->seitenliste()->GetItemCount(), 0);
-    EXPECT_FALSE(w->seitenliste()->IsEnabled());
-    EXPECT_EQ(w->get_Fenster_aktiv()->GetName(), "panel");
+    EXPECT_FALSE(w->teile().menubar->IsEnabledTop(2));
+    EXPECT_FALSE(w->teile().toolbar->GetToolEnabled(1023));
+    EXPECT_EQ(w->teile().seitenliste->GetItemCount(), 0);
+    EXPECT_FALSE(w->teile().seitenliste->IsEnabled());
+    EXPECT_EQ(w->teile().fenster_aktiv->GetName(), "panel");
     EXPECT_EQ(w->GetTitle(), "HV-Vazarizi");
 }
 
@@ -120,24 +120,24 @@ TEST_F(MainWindowProjects, CancelKeepsTheProjectOpen)
 
 TEST_F(MainWindowProjects, ZoomStepsWithoutPageMoveSliderAndText)
 {
-    w->zoom_Schieber()->SetValue(93);
-    w->zoom_out();
-    EXPECT_EQ(w->zoom_Schieber()->GetValue(), 90);
-    EXPECT_EQ(w->zoom_Text()->GetValue(), "90");
-    w->zoom_out();
-    EXPECT_EQ(w->zoom_Text()->GetValue(), "80");
-    w->zoom_Schieber()->SetValue(95);
-    w->zoom_in();
-    EXPECT_EQ(w->zoom_Text()->GetValue(), "100");
-    w->zoom_Text()->ChangeValue("450");
+    w->teile().zoom_Schieber->SetValue(93);
+    w->seitenumgebung().zoom_out();
+    EXPECT_EQ(w->teile().zoom_Schieber->GetValue(), 90);
+    EXPECT_EQ(w->teile().zoom_Text->GetValue(), "90");
+    w->seitenumgebung().zoom_out();
+    EXPECT_EQ(w->teile().zoom_Text->GetValue(), "80");
+    w->teile().zoom_Schieber->SetValue(95);
+    w->seitenumgebung().zoom_in();
+    EXPECT_EQ(w->teile().zoom_Text->GetValue(), "100");
+    w->teile().zoom_Text->ChangeValue("450");
     wxCommandEvent enter(wxEVT_TEXT_ENTER);
-    w->on_zoom_enter(enter);
-    EXPECT_EQ(w->zoom_Text()->GetValue(), "400");
-    EXPECT_EQ(w->zoom_Schieber()->GetValue(), 400);
+    w->teile().zoom_Text->GetEventHandler()->ProcessEvent(enter);
+    EXPECT_EQ(w->teile().zoom_Text->GetValue(), "400");
+    EXPECT_EQ(w->teile().zoom_Schieber->GetValue(), 400);
     wxScrollEvent schieben(wxEVT_SCROLL_THUMBTRACK, 0, 104);
-    w->on_zoom_scroll(schieben);
-    EXPECT_EQ(w->zoom_Schieber()->GetValue(), 100);
-    EXPECT_EQ(w->zoom_Text()->GetValue(), "100");
+    w->teile().zoom_Schieber->GetEventHandler()->ProcessEvent(schieben);
+    EXPECT_EQ(w->teile().zoom_Schieber->GetValue(), 100);
+    EXPECT_EQ(w->teile().zoom_Text->GetValue(), "100");
 }
 
 TEST_F(MainWindowProjects, AProjectHandedOverThatFailsToLoadLeavesTheShownPageDrawn)
@@ -147,7 +147,7 @@ TEST_F(MainWindowProjects, AProjectHandedOverThatFailsToLoadLeavesTheShownPageDr
     ASSERT_TRUE(w->open_Projekt(tmp.write("p/Anlage/Anlage.xml", projekt_mit_seiten(touchseite("Start"))), false));
     Anzeigeseite* seite = w->get_aktuelle_Seite();
     ASSERT_TRUE(seite);
-    ASSERT_EQ(w->get_Fenster_aktiv(), static_cast<wxWindow*>(seite));
+    ASSERT_EQ(w->teile().fenster_aktiv, static_cast<wxWindow*>(seite));
     ASSERT_EQ(angezeigt(40, 40), weiss);
     // A green square the page has not drawn yet: only a page drawn again after
     // the failed load shows it (the drawing surfaces the failed load left may
@@ -165,6 +165,6 @@ TEST_F(MainWindowProjects, AProjectHandedOverThatFailsToLoadLeavesTheShownPageDr
     pHauptfenster = nullptr;
     ASSERT_EQ(w->get_Projektverwaltung()->count_Projekte(), 1);
     EXPECT_EQ(w->get_aktuelle_Seite(), seite);
-    EXPECT_EQ(w->get_Fenster_aktiv(), static_cast<wxWindow*>(seite));
+    EXPECT_EQ(w->teile().fenster_aktiv, static_cast<wxWindow*>(seite));
     EXPECT_EQ(angezeigt(40, 40), gruen) << "the shown page is painted black until it is clicked";
 }

@@ -42,7 +42,7 @@ TEST_F(HauptfensterTest, DeletingALinkedPageAsksAndRenumbersTheLinks)
                                "diese zurückgesetzt."));
     EXPECT_EQ(boxen[0].stil, wxOK | wxCANCEL);
     EXPECT_EQ(seiten()->count_Seiten(), 4);
-    EXPECT_EQ(w->get_Seitenablage().get_Links_veraltet(), 0);
+    EXPECT_EQ(w->seitenlistenteil().get_Seitenablage().get_Links_veraltet(), 0);
 
     // OK deletes page 2: its link is reset, the link to 3 and 4 follow
     boxen.clear();
@@ -57,7 +57,7 @@ TEST_F(HauptfensterTest, DeletingALinkedPageAsksAndRenumbersTheLinks)
     EXPECT_EQ(seite(0)->linkziele(), (std::vector<int>{-1, 2, 3}));
     EXPECT_EQ(solar->get_SeitenNr(), 2);
     EXPECT_EQ(eintraege(), (std::vector<wxString>{"Neue Seite", "Start", "Solar", "Kessel"}));
-    EXPECT_EQ(w->get_Seitenablage().get_Links_veraltet(), 1);
+    EXPECT_EQ(w->seitenlistenteil().get_Seitenablage().get_Links_veraltet(), 1);
 
     // two pages at once: no question
     boxen.clear();
@@ -73,7 +73,7 @@ TEST_F(HauptfensterTest, TheShownPageIsNeverDeletedAndAnEarlierDeleteKeepsItShow
     projekt_mit({"A", "B", "C"});
     wxListEvent aktiv(wxEVT_LIST_ITEM_ACTIVATED);
     aktiv.m_itemIndex = 3;
-    w->on_activate_Seite(aktiv);
+    w->seitenlistenteil().on_aktiviert(aktiv);
     waehle({1, 3});
     Seitenlistenbefehle::delete_Seiten(*w);
     EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.006"});
@@ -91,7 +91,7 @@ TEST_F(HauptfensterTest, TheShownPageIsNeverDeletedAndAnEarlierDeleteKeepsItShow
 TEST_F(HauptfensterTest, PagesMoveAsABlockAndStopAtTheEnds)
 {
     projekt_mit({"A", "B", "C", "D"});
-    ASSERT_TRUE(hvtest::give_focus(w->seitenliste()));
+    ASSERT_TRUE(hvtest::give_focus(w->teile().seitenliste));
     waehle({2, 3});
     Seitenlistenbefehle::move_Seiten(*w, false);
     EXPECT_EQ(seitennamen(), (std::vector<wxString>{"B", "C", "A", "D"}));
@@ -105,7 +105,7 @@ TEST_F(HauptfensterTest, PagesMoveAsABlockAndStopAtTheEnds)
     waehle({2});
     wxKeyEvent bild_hoch(wxEVT_KEY_DOWN);
     bild_hoch.m_keyCode = WXK_PAGEUP;
-    ASSERT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(w->seitenliste()));
+    ASSERT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(w->teile().seitenliste));
     w->on_key_down(bild_hoch);
     EXPECT_EQ(seitennamen(), (std::vector<wxString>{"B", "A", "C", "D"}));
     EXPECT_FALSE(bild_hoch.GetSkipped());  // consumed
@@ -134,14 +134,14 @@ TEST_F(HauptfensterTest, CopiedPagesArePastedOnceWithUniqueNamesAndStaleLinksRes
     seite(0)->get_aktuelle_Liste()->add_Objekt(new Testlink(2), false);
     waehle({0, 1, 2, 3});  // the new-page entry and a page class without copy rule are left out
     Seitenlistenbefehle::copy_Seiten(*w);
-    ASSERT_EQ(w->get_Seitenablage().get_kopierte_Seiten().size(), 2u);
-    EXPECT_EQ(w->get_Seitenablage().get_Links_veraltet(), 0);
+    ASSERT_EQ(w->seitenlistenteil().get_Seitenablage().get_kopierte_Seiten().size(), 2u);
+    EXPECT_EQ(w->seitenlistenteil().get_Seitenablage().get_Links_veraltet(), 0);
     Seitenlistenbefehle::paste_Seiten(*w);
     EXPECT_EQ(seitennamen(), (std::vector<wxString>{"Heizung", "Schema", "Solar", "Heizung (2)", "Solar (2)"}));
-    EXPECT_TRUE(w->get_Seitenablage().get_kopierte_Seiten().empty());
+    EXPECT_TRUE(w->seitenlistenteil().get_Seitenablage().get_kopierte_Seiten().empty());
     EXPECT_EQ(seite(3)->linkziele(), std::vector<int>{2});  // links kept: nothing was deleted in between
     EXPECT_NE(seite(3)->get_UID(), seite(0)->get_UID());
-    EXPECT_EQ(w->seitenliste()->GetItemCount(), 6);
+    EXPECT_EQ(w->teile().seitenliste->GetItemCount(), 6);
     Seitenlistenbefehle::paste_Seiten(*w);  // a copy is pasted once
     EXPECT_EQ(seiten()->count_Seiten(), 5);
 
@@ -160,7 +160,7 @@ TEST_F(HauptfensterTest, PastingControllerPagesOfTheWrongFormatLeavesThemOut)
     projekt_mit({"Heizung", "Regler"}, {0, 3});
     waehle({1, 2});
     Seitenlistenbefehle::copy_Seiten(*w);
-    ASSERT_EQ(w->get_Seitenablage().get_kopierte_Seiten().size(), 2u);
+    ASSERT_EQ(w->seitenlistenteil().get_Seitenablage().get_kopierte_Seiten().size(), 2u);
     Listenseite::format_passt = false;
     Seitenlistenbefehle::paste_Seiten(*w);
     EXPECT_EQ(seitennamen(), (std::vector<wxString>{"Heizung", "Regler", "Heizung (2)"}));
@@ -183,18 +183,18 @@ TEST_F(HauptfensterTest, NewPageEntryOpensTheDialogAndStartsEditingTheName)
     });
     wxListEvent aktiv(wxEVT_LIST_ITEM_ACTIVATED);
     aktiv.m_itemIndex = 0;
-    w->on_activate_Seite(aktiv);  // cancelled
+    w->seitenlistenteil().on_aktiviert(aktiv);  // cancelled
     EXPECT_EQ(geoeffnet, 1);
     EXPECT_EQ(seiten()->count_Seiten(), 1);
     EXPECT_EQ(projekt()->get_current_Seite_index(), 0);
 
     ok = true;
-    w->on_activate_Seite(aktiv);
+    w->seitenlistenteil().on_aktiviert(aktiv);
     ASSERT_EQ(seiten()->count_Seiten(), 2);
     EXPECT_EQ(projekt()->get_current_Seite_index(), 1);
-    EXPECT_EQ(w->get_Fenster_aktiv(), static_cast<wxWindow*>(seite(1)));
+    EXPECT_EQ(w->teile().fenster_aktiv, static_cast<wxWindow*>(seite(1)));
     EXPECT_EQ(gewaehlt(), std::vector<int>{2});
-    EXPECT_TRUE(w->seitenliste()->GetEditControl() != nullptr);
+    EXPECT_TRUE(w->teile().seitenliste->GetEditControl() != nullptr);
 }
 
 TEST_F(HauptfensterTest, UndoAndAlignOnTheSelectionGroup)
@@ -240,15 +240,15 @@ TEST_F(HauptfensterTest, PageListKeysActWhenTheListHasTheFocus)
         return e.GetSkipped();
     };
     // the page has the focus: Ctrl+C belongs to the page, no page is copied
-    ASSERT_TRUE(hvtest::give_focus(w->get_Fenster_aktiv()));
+    ASSERT_TRUE(hvtest::give_focus(w->teile().fenster_aktiv));
     waehle({2});
     taste('C', true);
-    EXPECT_TRUE(w->get_Seitenablage().get_kopierte_Seiten().empty());
+    EXPECT_TRUE(w->seitenlistenteil().get_Seitenablage().get_kopierte_Seiten().empty());
 
-    ASSERT_TRUE(hvtest::give_focus(w->seitenliste()));
+    ASSERT_TRUE(hvtest::give_focus(w->teile().seitenliste));
     waehle({2});
     EXPECT_TRUE(taste('C', true));
-    EXPECT_EQ(w->get_Seitenablage().get_kopierte_Seiten().size(), 1u);
+    EXPECT_EQ(w->seitenlistenteil().get_Seitenablage().get_kopierte_Seiten().size(), 1u);
     taste('V', true);
     EXPECT_EQ(seitennamen(), (std::vector<wxString>{"A", "B", "C", "B (2)"}));
     waehle({4});
@@ -256,14 +256,14 @@ TEST_F(HauptfensterTest, PageListKeysActWhenTheListHasTheFocus)
     EXPECT_EQ(seitennamen(), (std::vector<wxString>{"A", "B", "C"}));
     waehle({3});
     taste(WXK_F2, false);
-    EXPECT_TRUE(w->seitenliste()->GetEditControl() != nullptr);
-    w->seitenliste()->EndEditLabel(true);
+    EXPECT_TRUE(w->teile().seitenliste->GetEditControl() != nullptr);
+    w->teile().seitenliste->EndEditLabel(true);
     int neue_seite = 0;
     Seitenlistenbefehle::set_Neue_Seite_Dialog([&](wxWindow*, Neue_Seite_Wahl&) {
         ++neue_seite;
         return false;
     });
-    ASSERT_TRUE(hvtest::give_focus(w->seitenliste()));
+    ASSERT_TRUE(hvtest::give_focus(w->teile().seitenliste));
     taste('N', true);
     EXPECT_EQ(neue_seite, 1);
 }
@@ -311,10 +311,10 @@ TEST_F(HauptfensterTest, ThePageFamilyDecidesToolsAndPageDialogs)
         SCOPED_TRACE(f.familie);
         projekt()->set_current_Seite_index(i);
         w->update_Ansicht();
-        w->toolbar()->UpdateWindowUI();
+        w->teile().toolbar->UpdateWindowUI();
         for (int id : {1028, 1029, 1030})
-            EXPECT_EQ(w->toolbar()->GetToolEnabled(id), f.ablage && !(id == 1030 && !f.raster)) << id;
-        EXPECT_EQ(w->toolbar()->GetToolEnabled(1035), f.raster);
+            EXPECT_EQ(w->teile().toolbar->GetToolEnabled(id), f.ablage && !(id == 1030 && !f.raster)) << id;
+        EXPECT_EQ(w->teile().toolbar->GetToolEnabled(1035), f.raster);
         for (auto [eintrag, erwartet] : {std::pair{6, f.passwort}, std::pair{3, f.eigenschaften}}) {
             Listenseite::dialog = -1;
             waehle({i + 1});

@@ -16,7 +16,7 @@ public:
     explicit Menueumgebung(Hauptfenster_mein* w) : w(w) {}
     wxMenu* menue = nullptr;
     void show_Kontextmenu(Anzeigeseite*, wxMenu& m) override { menue = &m; }
-    void run_Seitenbefehl(Anzeigeseite* seite, int befehl) override { w->run_Seitenbefehl(seite, befehl); }
+    void run_Seitenbefehl(Anzeigeseite* seite, int befehl) override { w->seitenumgebung().run_Seitenbefehl(seite, befehl); }
 
 private:
     Hauptfenster_mein* w;
@@ -28,7 +28,7 @@ TEST_F(HauptfensterTest, PageListNumbersPagesAfterTheNewPageEntryWithThumbnails)
 {
     projekt_mit({"Heizung", "Lüftung", "Solar"});
     EXPECT_EQ(eintraege(), (std::vector<wxString>{"Neue Seite", "Heizung", wxString::FromUTF8("Lüftung"), "Solar"}));
-    EXPECT_FALSE(w->has_neue_Seite_am_Ende());  // three pages fit
+    EXPECT_FALSE(w->seitenlistenteil().has_neue_Seite_am_Ende());  // three pages fit
     // every thumbnail drawn afresh by the project menu rebuild
     EXPECT_EQ(Listenseite::inhalte, 3);
     const std::vector<wxBitmapBundle>& bilder = projekt()->get_Vorschaubilder();
@@ -49,9 +49,9 @@ TEST_F(HauptfensterTest, PageListNumbersPagesAfterTheNewPageEntryWithThumbnails)
     // activating entry 3 shows page index 2
     wxListEvent aktiv(wxEVT_LIST_ITEM_ACTIVATED);
     aktiv.m_itemIndex = 3;
-    w->on_activate_Seite(aktiv);
+    w->seitenlistenteil().on_aktiviert(aktiv);
     EXPECT_EQ(projekt()->get_current_Seite_index(), 2);
-    EXPECT_EQ(w->get_Fenster_aktiv(), static_cast<wxWindow*>(seite(2)));
+    EXPECT_EQ(w->teile().fenster_aktiv, static_cast<wxWindow*>(seite(2)));
     EXPECT_EQ(w->GetTitle(), "HV-Vazarizi - Anlage - [Solar]");
     EXPECT_EQ(gewaehlt(), std::vector<int>{3});
 }
@@ -60,8 +60,8 @@ TEST_F(HauptfensterTest, ManyPagesGetATrailingNewPageEntry)
 {
     std::vector<const char*> namen(40, "Seite");
     projekt_mit(namen);
-    ASSERT_TRUE(w->has_neue_Seite_am_Ende());
-    EXPECT_EQ(w->seitenliste()->GetItemCount(), 42);
+    ASSERT_TRUE(w->seitenlistenteil().has_neue_Seite_am_Ende());
+    EXPECT_EQ(w->teile().seitenliste->GetItemCount(), 42);
     EXPECT_EQ(eintraege().back(), "Neue Seite");
     EXPECT_FALSE(w->is_Seiteneintrag(41));
     EXPECT_TRUE(w->is_Seiteneintrag(40));
@@ -73,30 +73,30 @@ TEST_F(HauptfensterTest, ZoomActsOnTheShownPage)
     projekt_mit({"Heizung", "Solar"});
     seite(0)->set_Zoom(0.755);
     w->update_Ansicht();
-    EXPECT_EQ(w->zoom_Text()->GetValue(), "75");  // truncated, not rounded
-    w->zoom_Schieber()->SetValue(93);
-    w->zoom_out();
+    EXPECT_EQ(w->teile().zoom_Text->GetValue(), "75");  // truncated, not rounded
+    w->teile().zoom_Schieber->SetValue(93);
+    w->seitenumgebung().zoom_out();
     EXPECT_DOUBLE_EQ(seite(0)->get_Zoom(), 0.9);
-    w->zoom_out();
+    w->seitenumgebung().zoom_out();
     EXPECT_DOUBLE_EQ(seite(0)->get_Zoom(), 0.8);
     EXPECT_EQ(seite(0)->GetClientSize(), wxSize(256, 192));
-    w->zoom_Text()->ChangeValue("450");
+    w->teile().zoom_Text->ChangeValue("450");
     wxCommandEvent enter(wxEVT_TEXT_ENTER);
-    w->on_zoom_enter(enter);
+    w->teile().zoom_Text->GetEventHandler()->ProcessEvent(enter);
     EXPECT_DOUBLE_EQ(seite(0)->get_Zoom(), 4.0);
-    EXPECT_EQ(w->zoom_Text()->GetValue(), "400");
+    EXPECT_EQ(w->teile().zoom_Text->GetValue(), "400");
     // each page keeps its own zoom
     wxListEvent aktiv(wxEVT_LIST_ITEM_ACTIVATED);
     aktiv.m_itemIndex = 2;
-    w->on_activate_Seite(aktiv);
-    EXPECT_EQ(w->zoom_Text()->GetValue(), "100");
+    w->seitenlistenteil().on_aktiviert(aktiv);
+    EXPECT_EQ(w->teile().zoom_Text->GetValue(), "100");
     EXPECT_DOUBLE_EQ(seite(0)->get_Zoom(), 4.0);
 }
 
 TEST_F(HauptfensterTest, ContextMenuOffersThePageMenuOnPagesAndPasteElsewhere)
 {
     projekt_mit({"Heizung", "Solar"});
-    wxListCtrl* l = w->seitenliste();
+    wxListCtrl* l = w->teile().seitenliste;
     auto labels = [&]() {
         std::vector<wxString> t;
         for (wxMenuItem* item : w->get_Seitenliste_menu()->GetMenuItems())
@@ -120,37 +120,37 @@ TEST_F(HauptfensterTest, RenamingTheNewPageEntryIsRefused)
     projekt_mit({"Heizung"});
     wxListEvent beginn(wxEVT_LIST_BEGIN_LABEL_EDIT);
     beginn.m_itemIndex = 0;
-    w->on_begin_rename_Seite(beginn);
+    w->seitenlistenteil().on_umbenennen_beginnt(beginn);
     EXPECT_FALSE(beginn.IsAllowed());
     beginn.Allow();
     beginn.m_itemIndex = 1;
-    w->on_begin_rename_Seite(beginn);
+    w->seitenlistenteil().on_umbenennen_beginnt(beginn);
     EXPECT_TRUE(beginn.IsAllowed());
 }
 
 TEST_F(HauptfensterTest, FormatTransferTurnsStickyOnASecondClickAndStopsOnCommands)
 {
     projekt_mit({"Heizung"});
-    wxToolBar* t = w->toolbar();
+    wxToolBar* t = w->teile().toolbar;
     Registry reg;
     reg.write_string("Format_Ueb_Typ", "Rechteck");
     wxCommandEvent klick(wxEVT_MENU, 1034);
     // one click: on for one object
     t->ToggleTool(1034, true);
-    w->on_Format_uebertragen(klick);
+    Aktion::zu_id(1034)->ausfuehren(*w, klick);
     EXPECT_TRUE(t->GetToolState(1034));
     EXPECT_EQ(reg.read_string("perm_format_uebernehmen"), "");
-    ASSERT_TRUE(w->is_Format_Timer_aktiv());
+    ASSERT_TRUE(w->formatuebertragung().timer_aktiv());
     // a second click before the event loop ran the timer: sticky
     t->ToggleTool(1034, false);
-    w->on_Format_uebertragen(klick);
+    Aktion::zu_id(1034)->ausfuehren(*w, klick);
     EXPECT_TRUE(t->GetToolState(1034));
     EXPECT_EQ(reg.read_string("perm_format_uebernehmen"), "1");
-    EXPECT_FALSE(w->is_Format_Timer_aktiv());
+    EXPECT_FALSE(w->formatuebertragung().timer_aktiv());
 
     // a left click in the page list ends it
     wxMouseEvent links(wxEVT_LEFT_DOWN);
-    w->on_left_down_stop_Format(links);
+    w->formatuebertragung().on_Mausklick(links);
     EXPECT_FALSE(t->GetToolState(1034));
     EXPECT_EQ(reg.read_string("perm_format_uebernehmen"), "0");
     EXPECT_EQ(reg.read_string("Format_Ueb_Typ"), "");
@@ -158,10 +158,10 @@ TEST_F(HauptfensterTest, FormatTransferTurnsStickyOnASecondClickAndStopsOnComman
     // releasing the tool ends it too
     reg.write_string("Format_Ueb_Typ", "Text");
     t->ToggleTool(1034, true);
-    w->on_Format_uebertragen(klick);
+    Aktion::zu_id(1034)->ausfuehren(*w, klick);
     hvtest::pump_events();
     t->ToggleTool(1034, false);
-    w->on_Format_uebertragen(klick);
+    Aktion::zu_id(1034)->ausfuehren(*w, klick);
     EXPECT_EQ(reg.read_string("Format_Ueb_Typ"), "");
 
     // Escape with the tool on only ends the transfer
@@ -211,7 +211,7 @@ TEST_F(HauptfensterTest, ThePageEntriesOfTheCanvasMenuActOnTheShownPage)
             bearbeitet = e.GetIndex();
             e.Skip();
         };
-        w->seitenliste()->Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, beginn);
+        w->teile().seitenliste->Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, beginn);
         antworten = f.antworten;
         boxen.clear();
         wxCommandEvent klick(wxEVT_MENU, f.eintrag);
@@ -220,11 +220,11 @@ TEST_F(HauptfensterTest, ThePageEntriesOfTheCanvasMenuActOnTheShownPage)
         hvtest::pump_events();
         EXPECT_EQ(seitennamen(), f.namen);
         EXPECT_EQ(captions(), f.meldungen);
-        w->seitenliste()->Unbind(wxEVT_LIST_BEGIN_LABEL_EDIT, beginn);
+        w->teile().seitenliste->Unbind(wxEVT_LIST_BEGIN_LABEL_EDIT, beginn);
         // Only renaming opens the shown page's label for editing.
         EXPECT_EQ(bearbeitet, f.eintrag == 4 ? 2 : -1);
-        if (w->seitenliste()->GetEditControl())
-            w->seitenliste()->EndEditLabel(true);
+        if (w->teile().seitenliste->GetEditControl())
+            w->teile().seitenliste->EndEditLabel(true);
         if (f.eintrag == 0) {
             // The shown page is in the page clipboard.
             waehle({3});

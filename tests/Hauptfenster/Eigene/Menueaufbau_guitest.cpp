@@ -131,13 +131,13 @@ protected:
         hvtest::pump_events();
         w->UpdateWindowUI(wxUPDATE_UI_RECURSE);
         std::string aus = "== " + lage + "\n";
-        wxMenuBar* mb = w->menubar();
+        wxMenuBar* mb = w->teile().menubar;
         for (size_t m = 0; m < mb->GetMenuCount(); ++m) {
             aus += "menu " + zitat(mb->GetMenuLabel(m)) + (mb->IsEnabledTop(m) ? "" : " disabled") + "\n";
             schreibe_Menue(*mb->GetMenu(m), "    ", aus);
         }
         aus += "tools\n";
-        wxToolBar* tb = w->toolbar();
+        wxToolBar* tb = w->teile().toolbar;
         for (size_t i = 0; i < tb->GetToolsCount(); ++i) {
             const wxToolBarToolBase* t = tb->GetToolByPos(int(i));
             if (t->IsSeparator()) {
@@ -170,7 +170,7 @@ protected:
     // The page list's context menu for a click on entry k, or on no entry (-1).
     void schreibe_Seitenlistenmenue(const std::string& lage, int k)
     {
-        wxListCtrl* l = w->seitenliste();
+        wxListCtrl* l = w->teile().seitenliste;
         wxPoint punkt(l->GetClientSize().x - 2, l->GetClientSize().y - 2);
         if (k >= 0) {
             wxRect r;
@@ -235,7 +235,7 @@ TEST_F(MainWindowMenus, MenusToolsAndPageListMenuAsListed)
 
     oeffne_Projekt();
     schreibe("four families, the touch page shown");
-    for (int k = 0; k < w->seitenliste()->GetItemCount(); ++k)
+    for (int k = 0; k < w->teile().seitenliste->GetItemCount(); ++k)
         schreibe_Seitenlistenmenue("entry " + std::to_string(k), k);
     schreibe_Seitenlistenmenue("no entry", -1);
     zeige_Seite(3);
@@ -274,8 +274,8 @@ TEST_F(MainWindowMenus, WebPagesPageListMenuAsListed)
 {
     neues_Fenster("lang=de\n");
     oeffne_Webprojekt();
-    ASSERT_EQ(w->seitenliste()->GetItemCount(), 3);
-    for (int k = 0; k < w->seitenliste()->GetItemCount(); ++k)
+    ASSERT_EQ(w->teile().seitenliste->GetItemCount(), 3);
+    for (int k = 0; k < w->teile().seitenliste->GetItemCount(); ++k)
         schreibe_Seitenlistenmenue("entry " + std::to_string(k), k);
     EXPECT_EQ(liste, "== page list menu, entry 0\n"
                      "    1 \"Einfügen\" normal\n"

@@ -160,7 +160,7 @@ protected:
     {
         w = new Hauptfenster_mein(nullptr);
         // The shown tool bar needs pictures; the tests do not depend on which.
-        wxToolBar* t = w->toolbar();
+        wxToolBar* t = w->teile().toolbar;
         for (size_t i = 0; i < t->GetToolsCount(); ++i) {
             const wxToolBarToolBase* tool = t->GetToolByPos(int(i));
             if (!tool->IsSeparator() && !tool->IsControl() && !tool->GetNormalBitmap().IsOk())
@@ -186,7 +186,7 @@ protected:
         w->get_Projektverwaltung()->add_Projekt(tmp.file("p/Anlage/Anlage"));
         for (size_t i = 0; i < namen.size(); ++i) {
             const int f = i < familien.size() ? familien[i] : 0;
-            auto* s = new Listenseite(w->canvas(), projekt(), 0, -1, f);
+            auto* s = new Listenseite(w->teile().canvas, projekt(), 0, -1, f);
             s->set_Name(wxString::FromUTF8(namen[i]));
             seiten()->add_Seite(s, false);
         }
@@ -207,13 +207,13 @@ protected:
     std::vector<wxString> eintraege()
     {
         std::vector<wxString> n;
-        for (int i = 0; i < w->seitenliste()->GetItemCount(); ++i)
-            n.push_back(w->seitenliste()->GetItemText(i));
+        for (int i = 0; i < w->teile().seitenliste->GetItemCount(); ++i)
+            n.push_back(w->teile().seitenliste->GetItemText(i));
         return n;
     }
     void waehle(std::initializer_list<int> eintraege)
     {
-        wxListCtrl* l = w->seitenliste();
+        wxListCtrl* l = w->teile().seitenliste;
         for (int i = 0; i < l->GetItemCount(); ++i)
             l->SetItemState(i, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
         for (int k : eintraege)
@@ -223,7 +223,7 @@ protected:
     {
         std::vector<int> k;
         long i = -1;
-        while ((i = w->seitenliste()->GetNextItem(i, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) != -1)
+        while ((i = w->teile().seitenliste->GetNextItem(i, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) != -1)
             k.push_back(int(i));
         return k;
     }

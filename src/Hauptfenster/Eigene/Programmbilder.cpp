@@ -1,10 +1,11 @@
-// The main window's own pictures: the tool pictures and the program icon.
-#include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Hauptfenster/Eigene/Programmbilder.h"
+#include "Hauptfenster/Eigene/Aktion.h"
 #include "Hauptfenster/Eigene/Bitmapressourcen.h"
 #include "Basis/Datenverzeichnis.h"
 #include <wx/bmpbndl.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/toolbar.h>
 
 namespace {
 const int Icongroessen[] = {16, 32, 48, 64, 96, 128, 192, 256};
@@ -15,7 +16,8 @@ wxString Iconpfad(int groesse)
 }
 }
 
-std::vector<wxString> Hauptfenster_mein::get_Startbilder()
+namespace Programmbilder {
+std::vector<wxString> get_Startbilder()
 {
     std::vector<wxString> pfade;
     for (int groesse : Icongroessen)
@@ -27,16 +29,16 @@ std::vector<wxString> Hauptfenster_mein::get_Startbilder()
     return pfade;
 }
 
-void Hauptfenster_mein::set_Toolbar_Bitmaps()
+void set_Toolbar_Bitmaps(wxToolBar& werkzeuge)
 {
     // A picture that does not load leaves the tool without one; the tool bar
     // derives the disabled look itself.
     for (const Aktion& a : Aktion::alle())
         if (a.werkzeugbild)
-            m_toolBar->SetToolNormalBitmap(a.id, wxBitmapBundle(GetBitmapResource(a.werkzeugbild)));
+            werkzeuge.SetToolNormalBitmap(a.id, wxBitmapBundle(GetBitmapResource(a.werkzeugbild)));
 }
 
-wxIconBundle Hauptfenster_mein::get_Icons()
+wxIconBundle get_Icons()
 {
     // Read once and kept for the whole run: the sizes rendered by the build,
     // else the drawing rendered here.
@@ -65,4 +67,5 @@ wxIconBundle Hauptfenster_mein::get_Icons()
         return bundle;
     }();
     return *icons;
+}
 }

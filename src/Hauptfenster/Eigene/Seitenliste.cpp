@@ -1,0 +1,231 @@
+#include "Hauptfenster/Eigene/Seitenliste.h"
+#include "Hauptfenster/Eigene/Aktion.h"
+#include "Hauptfenster/Eigene/Formatuebertragung.h"
+#include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Seitenumgebung.h"
+#include "Basis/Datenverzeichnis.h"
+#include "Basis/Meldungsbox.h"
+#include "Basis/uebersetzt.h"
+#include "Verwaltung/Hauptfensterdienste.h"
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include <wx/filename.h>
+#include <wx/listctrl.h>
+#include <wx/toplevel.h>
+#include <algorithm>
+
+wxString Fenstertitel(Projekt* p, const wxString& seitenname)
+{
+    return wxString("HV-Vazarizi") + " - " + p->get_Name() + " - [" + seitenname + "]";
+}
+
+Seitenliste::Seitenliste(wxListCtrl* liste, wxTopLevelWindow* rahmen, Hauptfensterdienste& dienste,
+                         Formatuebertragung& format, Seitenumgebung& seiten, Umgebung umgebung)
+    : liste(liste), rahmen(rahmen), dienste(dienste), format(format), seiten(seiten), u(std::move(umgebung))
+{
+    liste->Bind(wxEVT_LIST_ITEM_ACTIVATED, &Seitenliste::on_aktiviert, this);
+    liste->Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, &Seitenliste::on_umbenennen_beginnt, this);
+    liste->Bind(wxEVT_LIST_END_LABEL_EDIT, &Seitenliste::on_umbenannt, this);
+}
+
+void Seitenliste::trenne()
+{
+    liste->Unbind(wxEVT_LIST_ITEM_ACTIVATED, &Seitenliste::on_aktiviert, this);
+    liste->Unbind(wxEVT_LIST_BEGIN_LABEL_EDIT, &Seitenliste::on_umbenennen_beginnt, this);
+    liste->Unbind(wxEVT_LIST_END_LABEL_EDIT, &Seitenliste::on_umbenannt, this);
+}
+
+void Seitenliste::fokus()
+{
+    if (wxWindow* fenster = u.gezeigtes_Fenster())
+        fenster->SetFocus();
+}
+
+bool Seitenliste::is_Seiteneintrag(int k) const
+{
+    return k > 0 && (k < liste->GetItemCount() - 1 || !neue_Seite_am_Ende);
+}
+
+void Seitenliste::markiere(int eintrag)
+{
+    if (eintrag < 0 || eintrag >= liste->GetItemCount())
+        return;
+    liste->SetItemState(eintrag, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                        wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    liste->EnsureVisible(eintrag);
+    liste->Refresh(true);
+    liste->Update();
+}
+
+void Seitenliste::update(bool rerender_all, int rerender_index)
+{
+    liste->DeleteAllItems();
+    Projekt* p = u.projekt();
+    if (!p) {
+        liste->Disable();
+        return;
+    }
+    liste->Enable();
+    std::vector<wxBitmapBundle>& bilder = p->get_Vorschaubilder();
+    bilder.clear();
+    const wxString neu_datei = Datenverzeichnis + "res/hauptf_neue_seite.svg";
+    // A missing picture leaves the entry with an empty square: the list must
+    // never be handed an invalid bitmap to draw.
+    const wxBitmapBundle leer(wxBitmap(96, 96));
+    const wxBitmapBundle neu =
+        wxFileName::FileExists(neu_datei) ? wxBitmapBundle::FromSVGFile(neu_datei, wxSize(96, 96)) : leer;
+    const wxString neue_seite = _("Neue Seite");
+    bilder.push_back(neu);
+    liste->InsertItem(0, neue_seite, 0);
+    Seitenverwaltung* sv = p->get_Seitenverwaltung();
+    const int n = sv ? sv->count_Seiten() : 0;
+    for (int i = 0; i < n; ++i) {
+        Anzeigeseite* seite = sv->get_Seite(i);
+        if (!seite)
+            continue;
+        seite->draw_thumbnail(rerender_all || i == rerender_index);
+        wxBitmap bild;
+        if (seite->get_thumbnail_image().IsOk()) {
+            bild = wxBitmap(seite->get_thumbnail_image());
+            bild.SetScaleFactor(rahmen->GetContentScaleFactor());
+        }
+        bilder.push_back(bild.IsOk() ? wxBitmapBundle(bild) : leer);
+        liste->InsertItem(i + 1, seite->get_Name(), i + 1);
+    }
+    // The list places its entries lazily; asking for an entry's rectangle
+    // places them now, so that the extent below is that of all entries.
+    liste->SetNormalImages(wxVector<wxBitmapBundle>(bilder.begin(), bilder.end()));
+    wxRect erster;
+    liste->GetItemRect(0, erster);
+    // The toolkit's icon view fills columns and scrolls sideways, so the
+    // entries overflow in width as well as in height.
+    const wxRect ansicht = liste->GetViewRect();
+    const wxSize flaeche = liste->GetClientSize();
+    if (ansicht.height - 20 > flaeche.y || ansicht.width - 20 > flaeche.x) {
+        neue_Seite_am_Ende = true;
+        bilder.push_back(neu);
+        liste->SetNormalImages(wxVector<wxBitmapBundle>(bilder.begin(), bilder.end()));
+        const int ende = liste->GetItemCount();
+        liste->InsertItem(ende, neue_seite, ende);
+    } else {
+        neue_Seite_am_Ende = false;
+    }
+}
+
+void Seitenliste::on_aktiviert(wxListEvent& event)
+{
+    const int k = event.GetIndex();
+    Projekt* p = u.projekt();
+    if (!p)
+        return;
+    format.stop();
+    if (!is_Seiteneintrag(k)) {
+        u.neue_Seite();
+        return;
+    }
+    update(false, p->get_current_Seite_index());
+    seiten.get_Editorzustand().Alt_gedrueckt = false;
+    seiten.get_Editorzustand().Raster = seiten.is_Werkzeug_an(Aktion::id_von("raster"));
+    p->set_current_Seite_index(k - 1);
+    dienste.update_Ansicht();
+    u.zeige_Tree();
+    fokus();
+    markiere(p->get_current_Seite_index() + 1);
+    liste->EnsureVisible(p->get_current_Seite_index() + 1);
+    fokus();
+}
+
+void Seitenliste::on_umbenennen_beginnt(wxListEvent& event)
+{
+    format.stop();
+    // The new-page entries carry no page name.
+    if (!is_Seiteneintrag(event.GetIndex()))
+        event.Veto();
+}
+
+void Seitenliste::on_umbenannt(wxListEvent& event)
+{
+    if (event.IsEditCancelled())
+        return;
+    Projekt* p = u.projekt();
+    const int k = event.GetIndex();
+    Seitenverwaltung* sv = p ? p->get_Seitenverwaltung() : nullptr;
+    Anzeigeseite* seite = (sv && is_Seiteneintrag(k)) ? sv->get_Seite(k - 1) : nullptr;
+    if (!seite) {
+        event.Skip();
+        return;
+    }
+    const wxString label = event.GetLabel();
+    if (label == seite->get_Name()) {
+        event.Veto();
+        return;
+    }
+    if (label.length() > 255) {
+        zeige_Meldung(_("Der Dateiname ist zu lang (>255 Zeichen)!"), Meldungstitel("1.019"), wxOK | wxICON_WARNING,
+                      rahmen);
+        event.Veto();
+        return;
+    }
+    for (int i = 0; i < sv->count_Seiten(); ++i) {
+        Anzeigeseite* andere = sv->get_Seite(i);
+        if (andere && andere != seite && andere->get_Name() == label) {
+            zeige_Meldung(_("Es ist bereits eine Seite mit diesem Namen vorhanden!"), Meldungstitel("1.020"),
+                          wxOK | wxICON_WARNING, rahmen);
+            event.Veto();
+            return;
+        }
+    }
+    seite->set_Name(label);
+    Anzeigeseite* aktuell = u.aktuelle_Seite();
+    rahmen->SetTitle(sv->count_Seiten() > 0 ? Fenstertitel(p, aktuell ? aktuell->get_Name() : wxString())
+                                            : wxString("HV-Vazarizi"));
+    sv->update_Links();
+    update(false, -1);
+    dienste.update_Ansicht();
+    if (is_Seiteneintrag(k))
+        liste->EnsureVisible(k);
+    markiere(p->get_current_Seite_index() + 1);
+    event.Skip();
+}
+
+void Seitenliste::make_unique_Seitenname(int eintrag)
+{
+    Projekt* p = u.projekt();
+    Anzeigeseite* aktuell = u.aktuelle_Seite();
+    if (!p || !aktuell)
+        return;
+    if (eintrag == -1) {
+        eintrag = liste->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        if (eintrag == 0 || (neue_Seite_am_Ende && eintrag == liste->GetItemCount() - 1))
+            return;
+    }
+    Seitenverwaltung* sv = p->get_Seitenverwaltung();
+    const wxString name = aktuell->get_Name();
+    bool doppelt = false;
+    for (int i = 0; i < sv->count_Seiten() && !doppelt; ++i) {
+        if (i == eintrag - 1)
+            continue;
+        Anzeigeseite* s = sv->get_Seite(i);
+        doppelt = s && s != aktuell && s->get_Name() == name;
+    }
+    if (!doppelt)
+        return;
+    long n = 1;
+    for (int i = 0; i < sv->count_Seiten(); ++i) {
+        Anzeigeseite* s = sv->get_Seite(i);
+        if (!s)
+            continue;
+        const wxString t = s->get_Name();
+        const int auf = t.Find('(', true);
+        const int zu = t.Find(')', true);
+        if (auf == wxNOT_FOUND || zu == wxNOT_FOUND || zu < auf || zu != int(t.length()) - 1)
+            continue;
+        const wxString zahl = t.Mid(auf + 1, zu - auf - 1);
+        wxString stamm = t.BeforeFirst('(');
+        stamm.Trim(true);
+        long wert = 0;
+        if (!zahl.empty() && stamm == name && zahl.ToLong(&wert))
+            n = std::max(n, wert);
+    }
+    aktuell->set_Name(name + wxString::Format(" (%i)", int(n + 1)));
+}

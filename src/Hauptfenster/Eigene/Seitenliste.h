@@ -1,0 +1,67 @@
+#pragma once
+// The page list beside the canvas: its entries (a new-page entry first, the
+// pages, and a second new-page entry at the end when the entries overflow),
+// the selection, unique page names, and the list's own events: activating an
+// entry shows its page or makes a new one, renaming an entry renames its page.
+#include "Hauptfenster/Befehle/Seitenablage.h"
+#include <wx/event.h>
+#include <wx/string.h>
+#include <functional>
+
+class Anzeigeseite;
+class Formatuebertragung;
+class Hauptfensterdienste;
+class Projekt;
+class Seitenumgebung;
+class wxListCtrl;
+class wxListEvent;
+class wxTopLevelWindow;
+class wxWindow;
+
+// The window's title with a project and its current page's name.
+wxString Fenstertitel(Projekt* p, const wxString& seitenname);
+
+class Seitenliste : public wxEvtHandler
+{
+public:
+    // What the list asks the window.
+    struct Umgebung
+    {
+        std::function<Projekt*()> projekt;
+        std::function<Anzeigeseite*()> aktuelle_Seite;
+        std::function<wxWindow*()> gezeigtes_Fenster;
+        std::function<void()> neue_Seite;  // the new-page command
+        std::function<void()> zeige_Tree;  // the current page's tree
+    };
+    Seitenliste(wxListCtrl* liste, wxTopLevelWindow* rahmen, Hauptfensterdienste& dienste, Formatuebertragung& format,
+                Seitenumgebung& seiten, Umgebung umgebung);
+    // Lets go of the list's events (an open label editor reports its end while the list goes).
+    void trenne();
+
+    void update(bool rerender_all, int rerender_index);
+    void markiere(int eintrag);
+    // Whether entry k shows a page (not a new-page entry).
+    bool is_Seiteneintrag(int k) const;
+    bool has_neue_Seite_am_Ende() const { return neue_Seite_am_Ende; }
+    // Gives the current page a name that no other page has (entry -1: the first selected).
+    void make_unique_Seitenname(int eintrag);
+
+    // The pages the page list copied.
+    Seitenablage& get_Seitenablage() { return ablage; }
+
+    void on_aktiviert(wxListEvent& event);
+    void on_umbenennen_beginnt(wxListEvent& event);
+    void on_umbenannt(wxListEvent& event);
+
+private:
+    void fokus();
+
+    wxListCtrl* liste;
+    wxTopLevelWindow* rahmen;
+    Hauptfensterdienste& dienste;
+    Formatuebertragung& format;
+    Seitenumgebung& seiten;
+    Umgebung u;
+    bool neue_Seite_am_Ende = false;
+    Seitenablage ablage;
+};
