@@ -106,9 +106,9 @@ void new_Seite(Hauptfenster_mein& fenster)
             fenster.teile().fenster_aktiv->SetFocus();
         return;
     }
-    fenster.make_unique_Seitenname(-1);
+    fenster.seitenlistenteil().make_unique_Seitenname(-1);
     const long erster = fenster.teile().seitenliste->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    if (erster >= 0 && fenster.is_Seiteneintrag(int(erster))) {
+    if (erster >= 0 && fenster.seitenlistenteil().is_Seiteneintrag(int(erster))) {
         if (Anzeigeseite* seite = fenster.get_aktuelle_Seite())
             fenster.teile().seitenliste->SetItemText(erster, seite->get_Name());
         fenster.teile().seitenliste->EditLabel(erster);
@@ -173,7 +173,7 @@ void copy_Seiten(Hauptfenster_mein& fenster)
     Projekt* p = projekte.get_current_Projekt();
     Seitenverwaltung* sv = p ? p->get_Seitenverwaltung() : nullptr;
     for (int k : selected_Eintraege(fenster)) {
-        if (!sv || !fenster.is_Seiteneintrag(k))
+        if (!sv || !fenster.seitenlistenteil().is_Seiteneintrag(k))
             continue;
         Anzeigeseite* quelle = sv->get_Seite(k - 1);
         if (!quelle)
@@ -295,7 +295,7 @@ void set_Startseite(Hauptfenster_mein& fenster)
     if (antwort != wxYES)
         return;
     const long e = fenster.teile().seitenliste->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    if (e >= 0 && fenster.is_Seiteneintrag(int(e)))
+    if (e >= 0 && fenster.seitenlistenteil().is_Seiteneintrag(int(e)))
         sv->move_Seite(int(e), 1);
     sv->update_Links();
     fenster.update_Seitenliste(false, int(e) - 1);
@@ -311,7 +311,7 @@ void Hintergrund(Hauptfenster_mein& fenster, wxCommandEvent&)
         return;
     fenster.formatuebertragung().stop();
     if (bearbeite_Seite(*seite, 0))
-        fenster.make_unique_Seitenname(-1);
+        fenster.seitenlistenteil().make_unique_Seitenname(-1);
     Projekt* p = projekte.get_current_Projekt();
     fenster.update_Seitenliste(false, p->get_current_Seite_index());
     fenster.update_Ansicht();
@@ -364,7 +364,7 @@ void lade_Bild(Hauptfenster_mein& fenster, wxCommandEvent&)
     if (!seite || !bearbeite_Seite(*seite, 0))
         return;
     Projekt* p = aktuelle_Seiten(fenster).first;
-    fenster.make_unique_Seitenname(-1);
+    fenster.seitenlistenteil().make_unique_Seitenname(-1);
     fenster.update_Seitenliste(false, p->get_current_Seite_index());
     fenster.update_Ansicht();
     fenster.markiere_Seitenlisteneintrag(p->get_current_Seite_index() + 1);
@@ -420,10 +420,8 @@ const Aktion* aktion_fuer(Seitenlisteneintrag e)
 
 namespace Seitenlistenbefehle {
 
-void fuelle_Menue(Hauptfenster_mein& fenster, const wxPoint& listenpunkt)
+void fuelle_Menue(Hauptfenster_mein& fenster, wxMenu& menue, const wxPoint& listenpunkt)
 {
-    wxMenu& menue = *fenster.get_Seitenliste_menu();
-    Anzeigeseite::clear_Menu(menue);
     int flags = 0;
     const long k = fenster.teile().seitenliste->HitTest(listenpunkt, flags);
     Seitenverwaltung* sv = aktuelle_Seiten(fenster).second;
@@ -431,7 +429,7 @@ void fuelle_Menue(Hauptfenster_mein& fenster, const wxPoint& listenpunkt)
         k != wxNOT_FOUND &&
         (flags & (wxLIST_HITTEST_ONITEMICON | wxLIST_HITTEST_ONITEMLABEL | wxLIST_HITTEST_ONITEMSTATEICON));
     Seitenlisteneintraege eintraege{E::Einfuegen};
-    if (auf_eintrag && sv && fenster.is_Seiteneintrag(int(k)))
+    if (auf_eintrag && sv && fenster.seitenlistenteil().is_Seiteneintrag(int(k)))
         if (Anzeigeseite* seite = sv->get_Seite(int(k) - 1))
             eintraege = seite->page_menu_entries();
     for (Seitenlisteneintrag e : eintraege)
@@ -439,20 +437,6 @@ void fuelle_Menue(Hauptfenster_mein& fenster, const wxPoint& listenpunkt)
             menue.Append(a->id, a->menuetext());
         else
             menue.AppendSeparator();
-}
-
-void zeige_Menue(Hauptfenster_mein& fenster, wxContextMenuEvent& event)
-{
-    wxListCtrl* liste = fenster.teile().seitenliste;
-    Anzeigeseite::clear_Menu(*fenster.get_Seitenliste_menu());
-    if (liste->GetEditControl()) {
-        event.Skip();
-        return;
-    }
-    wxPoint punkt = event.GetPosition();
-    punkt = punkt == wxDefaultPosition ? wxPoint(0, 0) : liste->ScreenToClient(punkt);
-    fuelle_Menue(fenster, punkt);
-    liste->PopupMenu(fenster.get_Seitenliste_menu());
 }
 
 void Menuebefehl(Hauptfenster_mein& fenster, wxCommandEvent& event)

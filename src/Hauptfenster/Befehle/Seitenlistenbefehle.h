@@ -23,13 +23,10 @@ void set_Startseite(Hauptfenster_mein& fenster);
 // The background tool: the current page's own dialog.
 void Hintergrund(Hauptfenster_mein& fenster, wxCommandEvent& event);
 
-// The list's context menu, filled for a click at a point of the list: the
-// entries the page there offers, each the action of its entry; on no page,
-// "Einfügen".
-void fuelle_Menue(Hauptfenster_mein& fenster, const wxPoint& listenpunkt);
-// Fills the context menu for the event's point and pops it up (not while a
-// name is being edited).
-void zeige_Menue(Hauptfenster_mein& fenster, wxContextMenuEvent& event);
+// The list's context menu (emptied), filled for a click at a point of the
+// list: the entries the page there offers, each the action of its entry; on no
+// page, "Einfügen".
+void fuelle_Menue(Hauptfenster_mein& fenster, wxMenu& menue, const wxPoint& listenpunkt);
 // An entry of the context menu chosen: runs its action's handler.
 void Menuebefehl(Hauptfenster_mein& fenster, wxCommandEvent& event);
 }

@@ -79,10 +79,13 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     listenumgebung.gezeigtes_Fenster = [this] { return m_fensterAktiv; };
     listenumgebung.neue_Seite = [this] { lege_neue_Seite_an(*this); };
     listenumgebung.zeige_Tree = [this] { show_Tree(); };
+    listenumgebung.menue_fuellen = [this](wxMenu& menue, const wxPoint& punkt) {
+        fuelle_Seitenlistenmenue(*this, menue, punkt);
+    };
+    listenumgebung.menue_befehl = [this](wxCommandEvent& event) { run_Seitenlistenbefehl(*this, event); };
     m_seitenliste =
         std::make_unique<Seitenliste>(m_listSeiten, this, *this, *m_format, *m_seiten, std::move(listenumgebung));
 
-    m_menuSeitenliste = new wxMenu();
     m_listSeiten->Disable();
 
     m_panelLeer = new wxPanel(m_canvas, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -119,9 +122,7 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     Bind(wxEVT_CLOSE_WINDOW, &H::on_close, this);
     m_listSeiten->Bind(wxEVT_KEY_DOWN, &H::on_key_down, this);
     m_listSeiten->Bind(wxEVT_KEY_UP, &H::forward_key_up, this);
-    m_listSeiten->Bind(wxEVT_CONTEXT_MENU, &H::on_context_Seitenliste, this);
     m_listSeiten->Bind(wxEVT_LEFT_DOWN, &Formatuebertragung::on_Mausklick, m_format.get());
-    m_menuSeitenliste->Bind(wxEVT_MENU, &H::on_Seitenliste_menu, this);
 
     m_platz = std::make_unique<Fensterplatz>(this);
 
@@ -144,13 +145,9 @@ Hauptfenster_mein::~Hauptfenster_mein()
     m_seitenliste->trenne();
     m_listSeiten->Unbind(wxEVT_KEY_DOWN, &H::on_key_down, this);
     m_listSeiten->Unbind(wxEVT_KEY_UP, &H::forward_key_up, this);
-    m_listSeiten->Unbind(wxEVT_CONTEXT_MENU, &H::on_context_Seitenliste, this);
     m_listSeiten->Unbind(wxEVT_LEFT_DOWN, &Formatuebertragung::on_Mausklick, m_format.get());
     m_befehle.reset();
     clear_Bearbeiten_Menu();
-    Anzeigeseite::clear_Menu(*m_menuSeitenliste);
-    m_menuSeitenliste->Unbind(wxEVT_MENU, &Hauptfenster_mein::on_Seitenliste_menu, this);
-    delete m_menuSeitenliste;
     delete projekte;
     projekte = nullptr;
     Registry().write_string("perm_format_uebernehmen", "0");

@@ -49,6 +49,10 @@ using Neue_Seite_Dialog = std::function<bool(wxWindow* eltern, Neue_Seite_Wahl& 
 void run_Seitenbefehl(Hauptfenster_mein& fenster, Anzeigeseite* seite, int befehl);
 // The new-page command of the page list.
 void lege_neue_Seite_an(Hauptfenster_mein& fenster);
+// The page list's context menu: its entries for a click at a point of the
+// list, and a chosen entry's command.
+void fuelle_Seitenlistenmenue(Hauptfenster_mein& fenster, wxMenu& menue, const wxPoint& listenpunkt);
+void run_Seitenlistenbefehl(Hauptfenster_mein& fenster, wxCommandEvent& event);
 
 // The window's controls as they stand at the moment of asking (the tree and
 // the window shown on the canvas change with the current page).
@@ -125,20 +129,7 @@ public:
     void check_dat_exchange(bool erlaubt) override;
     void clear_Bearbeiten_Menu();
     void on_select_Projekt(wxCommandEvent& event);
-    // Gives the current page a name that no other page has (entry -1: the first selected).
-    void make_unique_Seitenname(int eintrag) { m_seitenliste->make_unique_Seitenname(eintrag); }
-    // Whether entry k of the page list shows a page (not a new-page entry).
-    bool is_Seiteneintrag(int k) const { return m_seitenliste->is_Seiteneintrag(k); }
     void on_Tree_menu(wxCommandEvent& event);
-
-    // ---- editing commands of the current page ----
-    void on_context_Seitenliste(wxContextMenuEvent& event);
-    // Fills the page list's context menu for a click at a point of the list.
-    void fill_Seitenliste_menu(const wxPoint& listenpunkt);
-    wxMenu* get_Seitenliste_menu() { return m_menuSeitenliste; }
-
-    // ---- page list commands ----
-    void on_Seitenliste_menu(wxCommandEvent& event);
 
     void on_Tree_begin_drag(wxTreeEvent& event);
 
@@ -152,7 +143,6 @@ private:
     wxTreeCtrl* m_treeLeer = nullptr;
     wxPanel* m_panelObjVerzLeer = nullptr;
     My_Startpanel* m_startpanel = nullptr;
-    wxMenu* m_menuSeitenliste = nullptr;
     std::unique_ptr<Formatuebertragung> m_format;
     std::unique_ptr<Zoomleiste> m_zoomleiste;
     std::unique_ptr<Befehlsbindung> m_befehle;

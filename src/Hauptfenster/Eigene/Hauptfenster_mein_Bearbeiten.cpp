@@ -14,13 +14,3 @@
 #include "Verwaltung/Seitenverwaltung.h"
 #include "registry/Registry.h"
 #include <wx/utils.h>
-
-void Hauptfenster_mein::fill_Seitenliste_menu(const wxPoint& listenpunkt)
-{
-    Seitenlistenbefehle::fuelle_Menue(*this, listenpunkt);
-}
-
-void Hauptfenster_mein::on_context_Seitenliste(wxContextMenuEvent& event)
-{
-    Seitenlistenbefehle::zeige_Menue(*this, event);
-}

@@ -24,7 +24,7 @@ void Hauptfenster_mein::on_Tree_menu(wxCommandEvent& event)
     const bool geaendert = bearbeite_Seite(*seite, dialog) != 0;
     if (dialog == 0) {
         if (geaendert)
-            make_unique_Seitenname(-1);
+            m_seitenliste->make_unique_Seitenname(-1);
         if (m_fensterAktiv)
             m_fensterAktiv->SetFocus();
     }
@@ -39,9 +39,14 @@ void Hauptfenster_mein::on_Tree_menu(wxCommandEvent& event)
         m_listSeiten->EnsureVisible(eintrag);
 }
 
-void Hauptfenster_mein::on_Seitenliste_menu(wxCommandEvent& event)
+void fuelle_Seitenlistenmenue(Hauptfenster_mein& fenster, wxMenu& menue, const wxPoint& listenpunkt)
 {
-    Seitenlistenbefehle::Menuebefehl(*this, event);
+    Seitenlistenbefehle::fuelle_Menue(fenster, menue, listenpunkt);
+}
+
+void run_Seitenlistenbefehl(Hauptfenster_mein& fenster, wxCommandEvent& event)
+{
+    Seitenlistenbefehle::Menuebefehl(fenster, event);
 }
 
 void lege_neue_Seite_an(Hauptfenster_mein& fenster)
@@ -67,7 +72,7 @@ void run_Seitenbefehl(Hauptfenster_mein& fenster, Anzeigeseite* seite, int befeh
             liste->SetItemState(k, 0, wxLIST_STATE_SELECTED);
         fenster.markiere_Seitenlisteneintrag(index + 1);
         wxCommandEvent ereignis(wxEVT_MENU, befehl);
-        fenster.on_Seitenliste_menu(ereignis);
+        Seitenlistenbefehle::Menuebefehl(fenster, ereignis);
     });
 }
 
@@ -102,7 +107,7 @@ void Hauptfenster_mein::on_key_down(wxKeyEvent& event)
     }
     if (taste == WXK_F2) {
         const long e = m_listSeiten->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-        if (e >= 0 && is_Seiteneintrag(int(e))) {
+        if (e >= 0 && m_seitenliste->is_Seiteneintrag(int(e))) {
             m_listSeiten->EditLabel(e);
             return;
         }

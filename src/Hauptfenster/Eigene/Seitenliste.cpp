@@ -11,6 +11,7 @@
 #include "Verwaltung/Seitenverwaltung.h"
 #include <wx/filename.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/toplevel.h>
 #include <algorithm>
 
@@ -21,11 +22,21 @@ wxString Fenstertitel(Projekt* p, const wxString& seitenname)
 
 Seitenliste::Seitenliste(wxListCtrl* liste, wxTopLevelWindow* rahmen, Hauptfensterdienste& dienste,
                          Formatuebertragung& format, Seitenumgebung& seiten, Umgebung umgebung)
-    : liste(liste), rahmen(rahmen), dienste(dienste), format(format), seiten(seiten), u(std::move(umgebung))
+    : liste(liste), rahmen(rahmen), dienste(dienste), format(format), seiten(seiten), u(std::move(umgebung)),
+      m_menue(new wxMenu())
 {
     liste->Bind(wxEVT_LIST_ITEM_ACTIVATED, &Seitenliste::on_aktiviert, this);
     liste->Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, &Seitenliste::on_umbenennen_beginnt, this);
     liste->Bind(wxEVT_LIST_END_LABEL_EDIT, &Seitenliste::on_umbenannt, this);
+    liste->Bind(wxEVT_CONTEXT_MENU, &Seitenliste::on_Kontextmenue, this);
+    m_menue->Bind(wxEVT_MENU, &Seitenliste::on_Menuebefehl, this);
+}
+
+Seitenliste::~Seitenliste()
+{
+    Anzeigeseite::clear_Menu(*m_menue);
+    m_menue->Unbind(wxEVT_MENU, &Seitenliste::on_Menuebefehl, this);
+    delete m_menue;
 }
 
 void Seitenliste::trenne()
@@ -33,6 +44,33 @@ void Seitenliste::trenne()
     liste->Unbind(wxEVT_LIST_ITEM_ACTIVATED, &Seitenliste::on_aktiviert, this);
     liste->Unbind(wxEVT_LIST_BEGIN_LABEL_EDIT, &Seitenliste::on_umbenennen_beginnt, this);
     liste->Unbind(wxEVT_LIST_END_LABEL_EDIT, &Seitenliste::on_umbenannt, this);
+    liste->Unbind(wxEVT_CONTEXT_MENU, &Seitenliste::on_Kontextmenue, this);
+}
+
+void Seitenliste::fuelle_Menue(const wxPoint& listenpunkt)
+{
+    Anzeigeseite::clear_Menu(*m_menue);
+    if (u.menue_fuellen)
+        u.menue_fuellen(*m_menue, listenpunkt);
+}
+
+void Seitenliste::on_Menuebefehl(wxCommandEvent& event)
+{
+    if (u.menue_befehl)
+        u.menue_befehl(event);
+}
+
+void Seitenliste::on_Kontextmenue(wxContextMenuEvent& event)
+{
+    Anzeigeseite::clear_Menu(*m_menue);
+    if (liste->GetEditControl()) {
+        event.Skip();
+        return;
+    }
+    wxPoint punkt = event.GetPosition();
+    punkt = punkt == wxDefaultPosition ? wxPoint(0, 0) : liste->ScreenToClient(punkt);
+    fuelle_Menue(punkt);
+    liste->PopupMenu(m_menue);
 }
 
 void Seitenliste::fokus()

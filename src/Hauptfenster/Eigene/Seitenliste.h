@@ -2,7 +2,8 @@
 // The page list beside the canvas: its entries (a new-page entry first, the
 // pages, and a second new-page entry at the end when the entries overflow),
 // the selection, unique page names, and the list's own events: activating an
-// entry shows its page or makes a new one, renaming an entry renames its page.
+// entry shows its page or makes a new one, renaming an entry renames its page,
+// and its context menu, which the page list's commands fill and carry out.
 #include "Hauptfenster/Befehle/Seitenablage.h"
 #include <wx/event.h>
 #include <wx/string.h>
@@ -13,7 +14,10 @@ class Formatuebertragung;
 class Hauptfensterdienste;
 class Projekt;
 class Seitenumgebung;
+class wxContextMenuEvent;
 class wxListCtrl;
+class wxMenu;
+class wxPoint;
 class wxListEvent;
 class wxTopLevelWindow;
 class wxWindow;
@@ -32,9 +36,14 @@ public:
         std::function<wxWindow*()> gezeigtes_Fenster;
         std::function<void()> neue_Seite;  // the new-page command
         std::function<void()> zeige_Tree;  // the current page's tree
+        // The context menu's entries for a click at a point of the list, and
+        // what a chosen entry does.
+        std::function<void(wxMenu& menue, const wxPoint& listenpunkt)> menue_fuellen;
+        std::function<void(wxCommandEvent& event)> menue_befehl;
     };
     Seitenliste(wxListCtrl* liste, wxTopLevelWindow* rahmen, Hauptfensterdienste& dienste, Formatuebertragung& format,
                 Seitenumgebung& seiten, Umgebung umgebung);
+    ~Seitenliste() override;
     // Lets go of the list's events (an open label editor reports its end while the list goes).
     void trenne();
 
@@ -46,6 +55,12 @@ public:
     // Gives the current page a name that no other page has (entry -1: the first selected).
     void make_unique_Seitenname(int eintrag);
 
+    // The context menu, filled for a click at a point of the list.
+    wxMenu* menue() { return m_menue; }
+    void fuelle_Menue(const wxPoint& listenpunkt);
+    // An entry of the context menu chosen.
+    void on_Menuebefehl(wxCommandEvent& event);
+
     // The pages the page list copied.
     Seitenablage& get_Seitenablage() { return ablage; }
 
@@ -55,6 +70,9 @@ public:
 
 private:
     void fokus();
+    // Fills the context menu for the event's point and pops it up (not while a
+    // name is being edited).
+    void on_Kontextmenue(wxContextMenuEvent& event);
 
     wxListCtrl* liste;
     wxTopLevelWindow* rahmen;
@@ -62,6 +80,7 @@ private:
     Formatuebertragung& format;
     Seitenumgebung& seiten;
     Umgebung u;
+    wxMenu* m_menue;
     bool neue_Seite_am_Ende = false;
     Seitenablage ablage;
 };

@@ -117,12 +117,12 @@ TEST_F(HauptfensterTest, StartPageCommandMovesThePageFirstAfterYes)
     projekt_mit({"A", "B", "C"});
     waehle({3});
     wxCommandEvent start(wxEVT_MENU, 5);
-    w->on_Seitenliste_menu(start);  // No
+    w->seitenlistenteil().on_Menuebefehl(start);  // No
     EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.048"});
     EXPECT_EQ(seitennamen(), (std::vector<wxString>{"A", "B", "C"}));
     antworten = {wxYES};
     waehle({3});
-    w->on_Seitenliste_menu(start);
+    w->seitenlistenteil().on_Menuebefehl(start);
     EXPECT_EQ(seitennamen(), (std::vector<wxString>{"C", "A", "B"}));
     EXPECT_EQ(seite(0)->get_SeitenNr(), 1);
     EXPECT_EQ(gewaehlt(), std::vector<int>{1});
@@ -319,7 +319,7 @@ TEST_F(HauptfensterTest, ThePageFamilyDecidesToolsAndPageDialogs)
             Listenseite::dialog = -1;
             waehle({i + 1});
             wxCommandEvent e(wxEVT_MENU, eintrag);
-            w->on_Seitenliste_menu(e);
+            w->seitenlistenteil().on_Menuebefehl(e);
             EXPECT_EQ(Listenseite::dialog, erwartet ? 1 : -1) << eintrag;
         }
     }

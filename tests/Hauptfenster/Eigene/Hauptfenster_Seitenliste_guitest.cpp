@@ -35,8 +35,8 @@ TEST_F(HauptfensterTest, PageListNumbersPagesAfterTheNewPageEntryWithThumbnails)
     ASSERT_EQ(bilder.size(), 4u);
     for (size_t i = 1; i < bilder.size(); ++i)
         EXPECT_EQ(bilder[i].GetDefaultSize(), wxSize(96, 96)) << i;
-    EXPECT_FALSE(w->is_Seiteneintrag(0));
-    EXPECT_TRUE(w->is_Seiteneintrag(3));
+    EXPECT_FALSE(w->seitenlistenteil().is_Seiteneintrag(0));
+    EXPECT_TRUE(w->seitenlistenteil().is_Seiteneintrag(3));
     EXPECT_EQ(w->GetTitle(), "HV-Vazarizi - Anlage - [Heizung]");
 
     // a rebuild for one page draws only that page's content
@@ -63,8 +63,8 @@ TEST_F(HauptfensterTest, ManyPagesGetATrailingNewPageEntry)
     ASSERT_TRUE(w->seitenlistenteil().has_neue_Seite_am_Ende());
     EXPECT_EQ(w->teile().seitenliste->GetItemCount(), 42);
     EXPECT_EQ(eintraege().back(), "Neue Seite");
-    EXPECT_FALSE(w->is_Seiteneintrag(41));
-    EXPECT_TRUE(w->is_Seiteneintrag(40));
+    EXPECT_FALSE(w->seitenlistenteil().is_Seiteneintrag(41));
+    EXPECT_TRUE(w->seitenlistenteil().is_Seiteneintrag(40));
     EXPECT_EQ(projekt()->get_Vorschaubilder().size(), 42u);
 }
 
@@ -99,19 +99,19 @@ TEST_F(HauptfensterTest, ContextMenuOffersThePageMenuOnPagesAndPasteElsewhere)
     wxListCtrl* l = w->teile().seitenliste;
     auto labels = [&]() {
         std::vector<wxString> t;
-        for (wxMenuItem* item : w->get_Seitenliste_menu()->GetMenuItems())
+        for (wxMenuItem* item : w->seitenlistenteil().menue()->GetMenuItems())
             t.push_back(wxString::Format("%d ", item->GetId()) + item->GetItemLabelText());
         return t;
     };
     wxRect r;
     ASSERT_TRUE(l->GetItemRect(2, r, wxLIST_RECT_ICON));
-    w->fill_Seitenliste_menu(r.GetPosition() + wxPoint(r.width / 2, r.height / 2));
+    w->seitenlistenteil().fuelle_Menue(r.GetPosition() + wxPoint(r.width / 2, r.height / 2));
     EXPECT_EQ(labels(), (std::vector<wxString>{"0 Kopieren", wxString::FromUTF8("2 Löschen"), "4 Umbenennen...",
                                                "5 als Startseite festlegen"}));
     ASSERT_TRUE(l->GetItemRect(0, r, wxLIST_RECT_ICON));
-    w->fill_Seitenliste_menu(r.GetPosition() + wxPoint(r.width / 2, r.height / 2));
+    w->seitenlistenteil().fuelle_Menue(r.GetPosition() + wxPoint(r.width / 2, r.height / 2));
     EXPECT_EQ(labels(), std::vector<wxString>{wxString::FromUTF8("1 Einfügen")});
-    w->fill_Seitenliste_menu(wxPoint(l->GetClientSize().x - 2, l->GetClientSize().y - 2));
+    w->seitenlistenteil().fuelle_Menue(wxPoint(l->GetClientSize().x - 2, l->GetClientSize().y - 2));
     EXPECT_EQ(labels(), std::vector<wxString>{wxString::FromUTF8("1 Einfügen")});
 }
 
@@ -229,7 +229,7 @@ TEST_F(HauptfensterTest, ThePageEntriesOfTheCanvasMenuActOnTheShownPage)
             // The shown page is in the page clipboard.
             waehle({3});
             wxCommandEvent einfuegen(wxEVT_MENU, 1);
-            w->on_Seitenliste_menu(einfuegen);
+            w->seitenlistenteil().on_Menuebefehl(einfuegen);
             const std::vector<wxString> n = seitennamen();
             ASSERT_EQ(n.size(), 4u);
             EXPECT_EQ(std::count_if(n.begin(), n.end(), [](const wxString& s) { return s.StartsWith("B"); }), 2);

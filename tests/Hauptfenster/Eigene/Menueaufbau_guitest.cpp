@@ -177,9 +177,9 @@ protected:
             ASSERT_TRUE(l->GetItemRect(k, r, wxLIST_RECT_ICON));
             punkt = r.GetPosition() + wxPoint(r.width / 2, r.height / 2);
         }
-        w->fill_Seitenliste_menu(punkt);
+        w->seitenlistenteil().fuelle_Menue(punkt);
         std::string aus = "== page list menu, " + lage + "\n";
-        schreibe_Menue(*w->get_Seitenliste_menu(), "    ", aus);
+        schreibe_Menue(*w->seitenlistenteil().menue(), "    ", aus);
         liste += ohne_Ordner(aus);
     }
     void oeffne_Projekt()
