@@ -7,6 +7,7 @@
 #include "Objekt/Gruppe_Obj.h"
 #include "projekt_seiten.h"
 #include "projekt_testhilfen.h"
+#include "support/temp_dir.h"
 #include "support/wx_asserts.h"
 #include <wx/xml/xml.h>
 
@@ -226,4 +227,27 @@ TEST_F(Seitenliste, ExportOnSaveFollowsTheAnswerAndTheStoredSetting)
     }
 }
 
+// A save that could not write the project neither asks 1.067 nor exports: the
+// export would show the device pages the project file does not hold.
+TEST_F(Seitenliste, AFailedSaveNeitherAsksNorExports)
+{
+    v->add_Seite(seite(0), false);
+    for (const char* gespeichert : {"", "1"}) {
+        SCOPED_TRACE(gespeichert);
+        Registry().write_string("export_on_save", gespeichert);
+        boxen.clear();
+        antworten = {wxYES};
+        std::vector<int> exporte;
+        bool gespeichert_ok = true;
+        ASSERT_TRUE(hvtest::mit_Dateigrenze(100, [&] {
+            gespeichert_ok = speichere_mit_Export(*p, "", nullptr, [&](int befehl) { exporte.push_back(befehl); });
+        }));
+        EXPECT_FALSE(gespeichert_ok);
+        EXPECT_FALSE(boxen.empty());  // the save's own failure message
+        for (const wxString& c : captions())
+            EXPECT_NE(c, "HV-Vazarizi Message 1.067");
+        EXPECT_TRUE(exporte.empty());
+        EXPECT_EQ(Registry().read_string("export_on_save"), wxString(gespeichert));
+    }
+}
 }
