@@ -3,14 +3,14 @@
 // makes a command: its stable name, its id (shared by its menu item and its
 // tool), its label, shortcut, tool picture, tool tip and menu help, its enable
 // rules, its kind and its handler. The part of the program that implements a
-// command defines its action where it implements it, with a static
-// Aktion_Eintrag, for example
+// command defines its action beside its handler (src/Hauptfenster/Befehle/),
+// with a static Aktion_Eintrag, for example
 //     const Aktion_Eintrag undo(Aktion("bearbeiten.undo", wxID_UNDO)
 //                                   .tipp(wxTRANSLATE("Rückgängig"))
 //                                   .bild("tool_undo")
 //                                   .frei(Freigabe::KEINE, Freigabe::IMMER)
 //                                   .zustand(Befehlszustaende::UNDO)
-//                                   .handler(&Befehl_Methode<&Hauptfenster_mein::on_Undo>));
+//                                   .handler(&Bearbeitungsbefehle::undo));
 // The menu bar and the tool bar are built from the actions by a plan that names
 // them (Aktion_Leisten.h); the main window binds every handler in one loop and
 // runs one update-UI pass over the actions; a command without a handler is
