@@ -149,9 +149,5 @@ int Antwort_ohne_Fenster(const wxString& caption, long stil)
     for (const Feste_Antwort& f : feste_antworten)
         if (caption == Meldungstitel(f.nummer))
             return f.antwort;
-    if ((stil & wxCANCEL) && (stil & wxCANCEL_DEFAULT))
-        return wxCANCEL;
-    if (stil & wxYES_NO)
-        return (stil & wxNO_DEFAULT) ? wxNO : wxYES;
-    return wxOK;
+    return Standardantwort(stil);
 }

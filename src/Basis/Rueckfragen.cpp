@@ -18,6 +18,11 @@ int rueckfrage(const wxString& text, const wxString& caption, long stil, wxWindo
 {
     if (antwortgeber())
         return antwortgeber()(text, caption, stil, eltern);
+    return Standardantwort(stil);
+}
+
+int Standardantwort(long stil)
+{
     if ((stil & wxCANCEL) && (stil & wxCANCEL_DEFAULT))
         return wxCANCEL;
     if (stil & wxYES_NO)

@@ -15,9 +15,11 @@ using Antwortgeber = int (*)(const wxString& text, const wxString& caption, long
 void set_Antwortgeber(Antwortgeber antwort);  // null: nobody answers (see rueckfrage)
 
 // A question: the answer of the installed answerer; without one, the box's
-// default button (Yes, or No with wxNO_DEFAULT; OK, or Cancel with
-// wxCANCEL_DEFAULT).
+// default button (Standardantwort).
 int rueckfrage(const wxString& text, const wxString& caption, long stil, wxWindow* eltern = nullptr);
+// The default button of a box of that style: Yes, or No with wxNO_DEFAULT;
+// OK, or Cancel with wxCANCEL_DEFAULT.
+int Standardantwort(long stil);
 // A message that only informs: nothing the caller does depends on it.
 void melde(const wxString& text, const wxString& caption, long stil, wxWindow* eltern = nullptr);
 // Whether the program runs without a window (a command-line run, see
