@@ -171,9 +171,17 @@ int LirvoApp::exit_status_for(int toolkit_result)
 
 void LirvoApp::set_exit_status(int status) { g_exit_status = status; }
 
+bool LirvoApp::Initialize(int& argc, wxChar** argv)
+{
+    if (!wxApp::Initialize(argc, argv))
+        return false;
+    toolkit_opengl_environment_back();  // the display is open
+    read_font_configuration_ahead();
+    return true;
+}
+
 bool LirvoApp::OnInit()
 {
-    toolkit_opengl_environment_back();  // the display is open
     wxImage::AddHandler(new wxXPMHandler);
     wxImage::AddHandler(new wxPNGHandler);
     wxImage::AddHandler(new wxJPEGHandler);

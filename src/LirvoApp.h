@@ -43,14 +43,18 @@ void ensure_utf8_ctype();
 // the display, which spares it probing the display's OpenGL visuals (about a
 // third of a start on a plain X server). A setting the user made stays. Called
 // again once the toolkit is up, it takes back what it set, so that programs
-// started from here get the environment the user gave.
+// started from here get the environment the user gave. Both run while the
+// process has no thread of ours: the C library's environment is not safe to
+// change while another thread reads it.
 void toolkit_without_opengl();
 void toolkit_opengl_environment_back();
 
 // The system's font configuration is read on a thread of its own while the
-// toolkit starts: the first font the program asks for would read it on the main
-// thread (several milliseconds of a start). The font library takes the
-// configuration another thread read. Called once, at the start of main().
+// start-up goes on: the first font the program asks for would read it on the
+// main thread (several milliseconds of a start). The font library takes the
+// configuration another thread read. Called once, when the toolkit is up
+// (LirvoApp::Initialize): the toolkit's own start can fork (the session bus's
+// launcher) and a thread holding a lock at that moment leaves the child stuck.
 void read_font_configuration_ahead();
 
 // Creates the locale and adds the catalogs of a language code from data_dir + "lang".
@@ -101,6 +105,10 @@ public:
     LirvoApp();
     ~LirvoApp() override;
 
+    // The toolkit's start, then what must wait for it and still come before
+    // any thread of ours: the environment back as the user gave it, then the
+    // font read-ahead.
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     int OnExit() override;
     int FilterEvent(wxEvent& event) override;

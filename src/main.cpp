@@ -2,8 +2,9 @@
 // messages, a command line that needs no window runs without a display, and
 // the exit status is the one the start-up chose; the toolkit does not probe
 // for OpenGL, which the program never uses; the heap is laid out (the
-// kernel's large pages, no fast bins) before anything else is allocated; a
-// start with a window reads the font configuration ahead while the toolkit starts.
+// kernel's large pages, no fast bins) before anything else is allocated. The
+// environment is set here, before any thread exists; threads start only once
+// the toolkit is up (LirvoApp::Initialize).
 #include "Basis/Speicheranlage.h"
 #include "LirvoApp.h"
 #include <wx/log.h>
@@ -18,8 +19,6 @@ int main(int argc, char** argv)
     // A run that needs no window gets a console application object: no display is opened.
     if (wxAppConsole* konsole = create_console_app(argc, argv))
         wxApp::SetInstance(konsole);
-    else
-        read_font_configuration_ahead();
     const int rc = wxEntry(argc, argv);
     return LirvoApp::exit_status_for(rc);
 }
