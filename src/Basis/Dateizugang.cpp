@@ -1,14 +1,15 @@
 #include "Basis/Dateizugang.h"
+#include <wx/arrstr.h>
 #include <wx/mstream.h>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-int oeffne_zum_Lesen(const wxString& pfad, bool links)
+namespace {
+// Keeps the descriptor only when it is a regular file; blocking again.
+int nur_regulaer(int fd)
 {
-    // Without O_NONBLOCK the open of a FIFO would wait for a writer.
-    const int fd = ::open(pfad.fn_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links ? 0 : O_NOFOLLOW));
     if (fd < 0)
         return -1;
     struct stat st;
@@ -24,13 +25,75 @@ int oeffne_zum_Lesen(const wxString& pfad, bool links)
     return fd;
 }
 
-bool oeffne_Datei(wxFile& datei, const wxString& pfad, bool links)
+// Without O_NONBLOCK the open of a FIFO would wait for a writer.
+constexpr int lesend = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+
+int abgelehnt(int e)
 {
-    const int fd = oeffne_zum_Lesen(pfad, links);
+    errno = e;
+    return -1;
+}
+
+bool uebernimm(wxFile& datei, int fd)
+{
     if (fd < 0)
         return false;
     datei.Attach(fd);
     return true;
+}
+}
+
+int oeffne_zum_Lesen(const wxString& pfad, bool links)
+{
+    return nur_regulaer(::open(pfad.fn_str(), lesend | (links ? 0 : O_NOFOLLOW)));
+}
+
+bool oeffne_Datei(wxFile& datei, const wxString& pfad, bool links)
+{
+    return uebernimm(datei, oeffne_zum_Lesen(pfad, links));
+}
+
+int oeffne_zum_Lesen_in(const wxString& ordner, const wxString& pfad)
+{
+    wxString basis = ordner;
+    while (basis.length() > 1 && basis.EndsWith("/"))
+        basis.RemoveLast();
+    wxString rest;
+    if (basis.empty() || !pfad.StartsWith(basis == "/" ? basis : basis + "/", &rest))
+        return abgelehnt(EINVAL);
+    wxArrayString teile;
+    for (const wxString& teil : wxSplit(rest, '/', '\0'))
+        if (!teil.empty())
+            teile.Add(teil);
+    if (teile.empty())
+        return abgelehnt(EINVAL);
+    // Each step is opened from the one before without following a link, so no
+    // link can be swapped in between a check and the open.
+    int fd = ::open(basis.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (size_t i = 0; fd >= 0 && i < teile.size(); ++i) {
+        if (teile[i] == "." || teile[i] == "..") {
+            ::close(fd);
+            return abgelehnt(EINVAL);
+        }
+        const bool letzter = i + 1 == teile.size();
+        const int naechster =
+            ::openat(fd, teile[i].fn_str(), (letzter ? lesend : O_RDONLY | O_DIRECTORY | O_CLOEXEC) | O_NOFOLLOW);
+        int e = errno;
+        // A folder opened without following refuses a link as no folder.
+        struct stat st;
+        if (naechster < 0 && e == ENOTDIR && ::fstatat(fd, teile[i].fn_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISLNK(st.st_mode))
+            e = ELOOP;
+        ::close(fd);
+        errno = e;
+        fd = naechster;
+    }
+    return nur_regulaer(fd);
+}
+
+bool oeffne_Datei_in(wxFile& datei, const wxString& ordner, const wxString& pfad)
+{
+    return uebernimm(datei, oeffne_zum_Lesen_in(ordner, pfad));
 }
 
 namespace {

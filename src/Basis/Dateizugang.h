@@ -19,6 +19,15 @@ int oeffne_zum_Lesen(const wxString& pfad, bool links = true);
 // the name is no regular file.
 bool oeffne_Datei(wxFile& datei, const wxString& pfad, bool links = true);
 
+// The same for a file that must lie inside the folder `ordner` (a project's
+// own copy): `pfad` names a place below `ordner`, and neither the file nor a
+// folder between `ordner` and it may be a symbolic link (errno ELOOP), so a
+// link unpacked into the folder never brings in a file from elsewhere.
+// `ordner` itself is taken however it is reached; an empty one, a `pfad`
+// outside it or a "." or ".." on the way is refused (EINVAL).
+int oeffne_zum_Lesen_in(const wxString& ordner, const wxString& pfad);
+bool oeffne_Datei_in(wxFile& datei, const wxString& ordner, const wxString& pfad);
+
 // Copies a regular file with its permissions, overwriting a file at `nach`;
 // a symbolic link at either name is refused, never followed. False when
 // nothing or not everything was copied.

@@ -188,13 +188,13 @@ void DatDatei::melden(const wxString& nummer, const wxString& text, bool anzeige
         g_anzeige(m);
 }
 
-bool DatDatei::load_dat_File(const wxString& datei, bool anzeigen)
+bool DatDatei::load_dat_File(const wxString& datei, bool anzeigen, const wxString& innerhalb)
 {
     std::vector<uint8_t> roh;
     bool gelesen = false;
     wxLogNull still;  // the problem goes into the message
     wxFile f;
-    if (oeffne_Datei(f, datei)) {
+    if (innerhalb.empty() ? oeffne_Datei(f, datei) : oeffne_Datei_in(f, innerhalb, datei)) {
         wxFileOffset n = f.Length();
         if (n >= 0 && static_cast<uint64_t>(n) <= MAX_ABBILD + 2u * 1024u * 1024u) {
             roh.resize(static_cast<size_t>(n));

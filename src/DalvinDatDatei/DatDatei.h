@@ -103,8 +103,10 @@ public:
     // Reads, detects the form of and checks a file. On failure the message (caption
     // "HV-Vazarizi Message 1.054") names the file and lists the problems; it is
     // shown through the installed DatMeldungsanzeige when `anzeigen` is true, and
-    // always kept in get_Meldungen().
-    bool load_dat_File(const wxString& pfad, bool anzeigen = true);
+    // always kept in get_Meldungen(). `innerhalb` not empty: the file is read
+    // only when it lies inside that folder with no symbolic link on the way
+    // (a project's own copy).
+    bool load_dat_File(const wxString& pfad, bool anzeigen = true, const wxString& innerhalb = wxString());
     // The same for bytes in memory (pfad only names the file in messages).
     bool load_dat_Puffer(const uint8_t* daten, size_t laenge, const wxString& pfad, bool anzeigen = false);
 

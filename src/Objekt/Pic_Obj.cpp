@@ -264,21 +264,23 @@ int32_t Pic_Obj::load_Image(bool show_message, const wxString& basis_pfad, Vorla
     }
     if (!gefunden) {
         const wxString D = get_Datenverzeichnis();
-        std::vector<wxString> kandidaten = {Pfad};
+        // Each candidate with the folder it must lie in: the copy in the
+        // project folder is read only from there, never through a link.
+        std::vector<std::pair<wxString, wxString>> kandidaten = {{Pfad, wxString()}};
         // Only the file name of a stored name counts: it never leaves the picture folder.
         const wxString alternativ = AlternativPfad.AfterLast('/').AfterLast('\\');
         if (!alternativ.empty() && alternativ != "." && alternativ != "..")
-            kandidaten.push_back(Bildordner(basis_pfad) + "/" + alternativ);
+            kandidaten.emplace_back(Bildordner(basis_pfad) + "/" + alternativ, basis_pfad);
         if (!F.empty() && !D.empty()) {
             for (const char* sub : {"Symbols", "Symbols/Symbolset", "Symbols/Schalt\xC3\xA4" "chen",
                                     "Symbols/Symbolset_2017", "Symbols/Schalt\xC3\xA4" "chen_2017"})
-                kandidaten.push_back(D + "/" + wxString::FromUTF8(sub) + "/" + F);
-            kandidaten.push_back(D + "/" + F);
+                kandidaten.emplace_back(D + "/" + wxString::FromUTF8(sub) + "/" + F, wxString());
+            kandidaten.emplace_back(D + "/" + F, wxString());
         }
-        for (const wxString& k : kandidaten) {
+        for (const auto& [k, innerhalb] : kandidaten) {
             if (k.empty() || !wxFileName::FileExists(k))
                 continue;
-            if (load_Image_file(bild, &is_svg, k, true, &image_data) && bild.IsOk()) {
+            if (load_Image_file(bild, &is_svg, k, true, &image_data, innerhalb) && bild.IsOk()) {
                 gefunden = true;
                 break;
             }

@@ -61,7 +61,10 @@ public:
                           Bilddaten* slot);
     bool load_Image_stream(wxInputStream& stream, wxImage& bild, bool* svg, bool keep, Bilddaten* slot);
     // By the ending ".svg" (exactly) an SVG document, else a raster picture.
-    bool load_Image_file(wxImage& bild, bool* svg, const wxString& pfad, bool keep, Bilddaten* slot);
+    // `innerhalb` not empty: the file is read only when it lies inside that
+    // folder with no symbolic link on the way (a project's own copy).
+    bool load_Image_file(wxImage& bild, bool* svg, const wxString& pfad, bool keep, Bilddaten* slot,
+                         const wxString& innerhalb = wxString());
     void store_Image_data_buffer(const std::vector<unsigned char>& bytes, int w, int h, Bilddaten* slot);
     void store_Image_png(const wxImage& bild, Bilddaten* slot);
     void apply_Rotation_Mirror(wxImage& bild) const;

@@ -12,12 +12,12 @@
 #include <memory>
 
 namespace {
-bool read_whole_file(const wxString& pfad, std::vector<unsigned char>& out)
+bool read_whole_file(const wxString& pfad, const wxString& innerhalb, std::vector<unsigned char>& out)
 {
     wxFile f;
     {
         wxLogNull still;
-        if (!oeffne_Datei(f, pfad))
+        if (!(innerhalb.empty() ? oeffne_Datei(f, pfad) : oeffne_Datei_in(f, innerhalb, pfad)))
             return false;
     }
     const wxFileOffset len = f.Length();
@@ -85,10 +85,11 @@ bool Pic_Obj::load_Image_stream(wxInputStream& stream, wxImage& bild, bool* svg,
     return load_Image_bytes(bytes, bild, svg, keep, slot);
 }
 
-bool Pic_Obj::load_Image_file(wxImage& bild, bool* svg, const wxString& pfad, bool keep, Bilddaten* slot)
+bool Pic_Obj::load_Image_file(wxImage& bild, bool* svg, const wxString& pfad, bool keep, Bilddaten* slot,
+                              const wxString& innerhalb)
 {
     std::vector<unsigned char> bytes;
-    if (!read_whole_file(pfad, bytes))
+    if (!read_whole_file(pfad, innerhalb, bytes))
         return false;
     if (pfad.EndsWith(".svg")) {
         double iw = 0, ih = 0;

@@ -229,14 +229,16 @@ void Toggle_Img_Obj::load_Img(int i, const wxString& basis_pfad, Vorlagendaten* 
         memory[i].clear();
     }
     if (!gefunden) {
-        std::vector<wxString> kandidaten;
+        // Each candidate with the folder it must lie in: the copy in the
+        // project folder is read only from there, never through a link.
+        std::vector<std::pair<wxString, wxString>> kandidaten;
         if (!kopie.empty() && kopie != "." && kopie != ".." && !basis_pfad.empty())
-            kandidaten.push_back(Bildordner(basis_pfad) + "/" + kopie);
-        kandidaten.insert(datei_zuerst ? kandidaten.begin() : kandidaten.end(), Pfad[i]);
-        for (const wxString& k : kandidaten) {
+            kandidaten.emplace_back(Bildordner(basis_pfad) + "/" + kopie, basis_pfad);
+        kandidaten.emplace(datei_zuerst ? kandidaten.begin() : kandidaten.end(), Pfad[i], wxString());
+        for (const auto& [k, innerhalb] : kandidaten) {
             if (!wxFileName::FileExists(k))
                 continue;
-            if (load_Image_file(bild, &is_SVG[i], k, true, &Bilder[i]) && bild.IsOk()) {
+            if (load_Image_file(bild, &is_SVG[i], k, true, &Bilder[i], innerhalb) && bild.IsOk()) {
                 gefunden = true;
                 break;
             }

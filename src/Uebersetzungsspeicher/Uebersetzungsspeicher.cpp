@@ -29,24 +29,50 @@ bool is_Sprachcode(const wxString& code)
     return false;
 }
 
+namespace {
+// A value that a spreadsheet would run as a formula (some drop a leading TAB
+// or CR first), and one that begins with the mark itself, so that taking the
+// mark off on reading never takes a text's own apostrophe.
+bool braucht_Marke(const wxString& wert)
+{
+    return !wert.empty() && wxString("=+-@\t\r'").Find(wert[0]) != wxNOT_FOUND;
+}
+}
+
 wxString quote_Wert(const wxString& wert)
 {
-    if (wert.Find('"') == wxNOT_FOUND)
+    const bool marke = braucht_Marke(wert);
+    if (!marke && wert.Find('"') == wxNOT_FOUND)
         return wert;
     wxString aus = wert;
     aus.Replace("\"", "\"\"");
-    return "\"" + aus + "\"";
+    return (marke ? "\"'" : "\"") + aus + "\"";
 }
 
 wxString unquote_Wert(const wxString& wert)
 {
-    if (!wert.StartsWith("\""))
+    if (wert.length() < 2 || !wert.StartsWith("\"") || !wert.EndsWith("\""))
         return wert;
-    wxString aus = wert.Mid(1);
-    if (!aus.empty())
-        aus.RemoveLast();
+    wxString aus = wert.Mid(1, wert.length() - 2);
     aus.Replace("\"\"", "\"");
+    if (aus.StartsWith("'") && braucht_Marke(aus.Mid(1)))
+        aus.Remove(0, 1);
     return aus;
+}
+
+bool teile_Zeile(const wxString& zeile, size_t hoechstens, std::vector<wxString>& werte)
+{
+    werte.clear();
+    size_t anfang = 0;
+    for (;;) {
+        if (werte.size() == hoechstens)
+            return false;
+        const size_t tab = zeile.find('\t', anfang);
+        werte.push_back(zeile.substr(anfang, tab == wxString::npos ? wxString::npos : tab - anfang));
+        if (tab == wxString::npos || tab + 1 == zeile.length())
+            return true;
+        anfang = tab + 1;
+    }
 }
 
 bool is_darstellbar(const wxString& wert)
@@ -83,21 +109,6 @@ namespace {
 bool is_Sonderspalte(const wxString& spalte)
 {
     return spalte == CSV_Kommentar || spalte == CSV_Laenge;
-}
-
-// The part before the first TAB; the rest becomes what follows that TAB.
-wxString naechster_Wert(wxString& rest)
-{
-    const size_t tab = rest.find('\t');
-    wxString wert;
-    if (tab == wxString::npos) {
-        wert = rest;
-        rest.clear();
-    } else {
-        wert = rest.substr(0, tab);
-        rest = rest.substr(tab + 1);
-    }
-    return wert;
 }
 
 wxString Laengentext(int laenge)
@@ -141,11 +152,14 @@ int Speichertext::Read(wxTextFile& datei)
     if (n >= datei.GetLineCount())
         return 1;
     datei.GoToLine(n);
-    wxString rest = datei.GetLine(n);
-    if (rest.empty())
+    const wxString zeile = datei.GetLine(n);
+    if (zeile.empty())
         return 1;
-    for (const wxString& spalte : *Spalten) {
-        const wxString wert = unquote_Wert(naechster_Wert(rest));
+    std::vector<wxString> werte;
+    const bool vollstaendig = teile_Zeile(zeile, Spalten->size(), werte);
+    for (size_t i = 0; i < werte.size(); ++i) {
+        const wxString& spalte = (*Spalten)[i];
+        const wxString wert = unquote_Wert(werte[i]);
         if (wert.empty())
             continue;
         if (spalte == CSV_Kommentar) {
@@ -158,7 +172,7 @@ int Speichertext::Read(wxTextFile& datei)
             wxLogDebug("translation memory: second value for %s ignored", spalte);
         }
     }
-    if (rest.empty())
+    if (vollstaendig)
         return 0;
     const int antwort = zeige_Speichermeldung(uebersetzt("Fehlerhafter Übersetzungsspeicher.") + " " +
                                                   uebersetzt("Trotzdem fortfahren?"),
@@ -248,11 +262,19 @@ bool Uebersetzungsspeicher::read_Kopfzeile(bool leise)
         geaendert = true;
         return true;
     }
-    wxString rest = Datei.GetFirstLine();
-    if (rest.empty())
+    const wxString zeile = Datei.GetFirstLine();
+    if (zeile.empty())
         return true;
-    while (!rest.empty()) {
-        const wxString spalte = naechster_Wert(rest);
+    std::vector<wxString> kopf;
+    if (!teile_Zeile(zeile, max_Spalten, kopf)) {
+        if (!leise)
+            zeige_Speichermeldung(
+                wxString::Format(uebersetzt("Der Dateikopf hat mehr als %d Spalten. Die Datei wird nicht gelesen."),
+                                 int(max_Spalten)),
+                wxOK | wxICON_EXCLAMATION);
+        return false;
+    }
+    for (const wxString& spalte : kopf) {
         if (!is_Sprachcode(spalte) && !is_Sonderspalte(spalte)) {
             if (!leise)
                 zeige_Speichermeldung(

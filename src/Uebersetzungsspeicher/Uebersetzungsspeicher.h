@@ -18,11 +18,20 @@ int zeige_Speichermeldung(const wxString& text, long stil);
 // True for one of the eleven language codes (exact, case-sensitive).
 bool is_Sprachcode(const wxString& code);
 // The field rule: a value holding a double quote is enclosed in double quotes
-// with each of its double quotes doubled; any other value stays as it is.
+// with each of its double quotes doubled. A value that begins with "=", "+",
+// "-", "@", a TAB, a CR or an apostrophe is enclosed so too, behind an
+// apostrophe that keeps a spreadsheet from taking it for a formula. Any other
+// value stays as it is.
 wxString quote_Wert(const wxString& wert);
-// The reading side of the field rule: a value starting with a double quote loses
-// its first and last character, then each pair of double quotes becomes one.
+// The reading side of the field rule: a value that begins and ends with a
+// double quote loses both, then each pair of double quotes becomes one, then
+// the apostrophe in front of a value the writer marks is taken off again. Any
+// other value, an unterminated quote among them, stays as it is.
 wxString unquote_Wert(const wxString& wert);
+// The values of a line in one pass, split at each TAB; one TAB after the last
+// value ends the line and gives none. False when the line holds more than
+// `hoechstens` values; `werte` then holds the first `hoechstens`.
+bool teile_Zeile(const wxString& zeile, size_t hoechstens, std::vector<wxString>& werte);
 // The file form has no way to carry a TAB, CR or LF inside a value.
 bool is_darstellbar(const wxString& wert);
 
@@ -97,6 +106,10 @@ public:
 
     // "TranslationMemory.csv" in the user configuration folder.
     static wxString get_Speicherdatei();
+    // The columns a header may have: a memory has thirteen, and a file with
+    // repeated ones stays far below this; a longer header is refused before
+    // every line is split by it.
+    static constexpr size_t max_Spalten = 256;
 
     // Reads the file (empty path: the memory file, created empty when missing).
     // A damaged or foreign file is refused with a message and leaves the store

@@ -343,8 +343,14 @@ void Projekt::lade_Funktionsdaten(const wxXmlNode* liste, Fortschritt* dlg, wxWi
             read_xml_int(kind, "dat_numb", numb);
             read_xml_int(kind, "dev_id", dev);
             int nummer = numb;
+            Dat_Ladeauftrag auftrag;
+            auftrag.pfad = pfad;
+            auftrag.eltern = hauptfenster;
+            auftrag.dev_id = dev;
+            // The project's copy is read from its folder only, never through a link.
+            auftrag.innerhalb = get_Projektordner();
             try {
-                geladen = Baeume->load_dat_Datei(pfad, false, hauptfenster, &nummer, dev);
+                geladen = Baeume->load_dat_Datei(auftrag, &nummer);
             } catch (const wxString& text) {
                 fehler.Add(text);
                 continue;

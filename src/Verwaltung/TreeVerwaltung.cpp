@@ -413,7 +413,7 @@ bool TreeVerwaltung::load_dat_Datei(const Dat_Ladeauftrag& auftrag, int* dat_num
     // Messages name the project's copy, also while its bytes wait elsewhere.
     const bool gelesen = auftrag.inhalt
                              ? dat.load_dat_Puffer(auftrag.inhalt->data(), auftrag.inhalt->size(), auftrag.pfad, true)
-                             : dat.load_dat_File(auftrag.pfad, true);
+                             : dat.load_dat_File(auftrag.pfad, true, auftrag.innerhalb);
     // A loader that fails partway must not leave a branch for a file the
     // project does not keep.
     std::vector<Baumstand> vorher;

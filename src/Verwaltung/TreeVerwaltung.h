@@ -48,6 +48,7 @@ struct Dat_Ladeauftrag
     bool fortschritt = false;                      // a progress dialog, and the messages of the keys
     wxWindow* eltern = nullptr;
     int dev_id = -1;
+    wxString innerhalb;  // not empty: pfad is read only inside this folder, with no link on the way
 };
 
 class TreeVerwaltung : public wxEvtHandler

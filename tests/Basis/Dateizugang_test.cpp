@@ -41,6 +41,56 @@ TEST(Dateizugang, OpensOnlyRegularFiles)
     }
 }
 
+// A project's own copy is opened from its folder only: a link at the file or
+// at a folder on the way is refused, and so is a name outside the folder; the
+// folder itself may be reached through a link.
+TEST(Dateizugang, OpensInsideAFolderOnlyWithoutALinkOnTheWay)
+{
+    hvtest::TempDir tmp;
+    tmp.write("p/HV/Symbols/eigen.png", "eigen");
+    tmp.write("draussen/fremd.png", "fremd");
+    tmp.write("neben.png", "neben");
+    ASSERT_EQ(::symlink(tmp.file("draussen/fremd.png").fn_str(), tmp.file("p/HV/Symbols/link.png").fn_str()), 0);
+    ASSERT_EQ(::symlink(tmp.file("p/HV/Symbols/eigen.png").fn_str(), tmp.file("p/HV/Symbols/innen.png").fn_str()), 0);
+    ASSERT_EQ(::symlink(tmp.file("draussen").fn_str(), tmp.file("p/HV/Ablage").fn_str()), 0);
+    ASSERT_EQ(::symlink(tmp.file("p").fn_str(), tmp.file("projekt").fn_str()), 0);
+    struct Fall
+    {
+        const char* ordner;
+        const char* pfad;
+        int fehler;  // 0: opened, reading `inhalt`
+        const char* inhalt;
+    };
+    const Fall faelle[] = {
+        {"p", "p/HV/Symbols/eigen.png", 0, "eigen"},
+        {"p/", "p//HV/Symbols/eigen.png", 0, "eigen"},
+        {"projekt", "projekt/HV/Symbols/eigen.png", 0, "eigen"},
+        {"p", "p/HV/Symbols/link.png", ELOOP, ""},
+        {"p", "p/HV/Symbols/innen.png", ELOOP, ""},
+        {"p", "p/HV/Ablage/fremd.png", ELOOP, ""},
+        {"p/HV/Symbols", "p/HV/Symbols/../../neben.png", EINVAL, ""},
+        {"p", "neben.png", EINVAL, ""},
+        {"p", "p", EINVAL, ""},
+        {"", "p/HV/Symbols/eigen.png", EINVAL, ""},
+        {"p", "p/HV/Symbols/fehlt.png", ENOENT, ""},
+        {"p", "p/HV/Symbols", EINVAL, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.ordner) + " " + f.pfad);
+        const wxString ordner = *f.ordner ? tmp.file(f.ordner) : wxString();
+        errno = 0;
+        wxFile datei;
+        EXPECT_EQ(oeffne_Datei_in(datei, ordner, tmp.file(f.pfad)), f.fehler == 0);
+        EXPECT_EQ(errno, f.fehler);
+        std::string inhalt;
+        if (datei.IsOpened()) {
+            inhalt.resize(size_t(datei.Length()));
+            datei.Read(&inhalt[0], inhalt.size());
+        }
+        EXPECT_EQ(inhalt, f.inhalt);
+    }
+}
+
 TEST(Dateizugang, CopyNeverFollowsALink)
 {
     hvtest::TempDir tmp;

@@ -12,6 +12,7 @@
 #include <wx/xml/xml.h>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 #include "Basis/Meldungsbox.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
 #include "Objekt/Dragformat.h"
@@ -390,6 +391,32 @@ TEST(Toggle_Img_Obj, LoadFallsBackToTheProjectCopyThenShowsMessage1068)
     t.Pfad[0] = "/nirgends/x.png";
     t.load_Img(0, wxString(), nullptr);
     EXPECT_EQ(m.boxen.size(), 2u);
+}
+
+// The project's copy is read from the project only: a link in its picture
+// folder (at the file or at the folder) is refused with message 1.068.
+TEST(Toggle_Img_Obj, LinkedProjectCopyIsNotRead)
+{
+    for (const char* verweis : {"HV-Vazarizi/Images/0_1.png", "HV-Vazarizi/Images"}) {
+        SCOPED_TRACE(verweis);
+        hvtest::TempDir projekt, draussen;
+        draussen.write("0_1.png", png(3, 2, 7));
+        ASSERT_TRUE(wxFileName::Mkdir(projekt.file("HV-Vazarizi/Images"), 0777, wxPATH_MKDIR_FULL));
+        if (std::string(verweis) == "HV-Vazarizi/Images") {
+            ASSERT_TRUE(wxFileName::Rmdir(projekt.file(verweis)));
+        }
+        const wxString ziel = std::string(verweis) == "HV-Vazarizi/Images" ? draussen.path() : draussen.file("0_1.png");
+        ASSERT_EQ(::symlink(ziel.fn_str(), projekt.file(verweis).fn_str()), 0);
+        Toggle_Img_Obj t;
+        t.anz = 1;
+        t.Pfad[0] = "/nirgends/ein.png";
+        t.APfad[0] = "0_1.png";
+        Meldungen m;
+        t.load_Images(projekt.path(), nullptr);
+        EXPECT_EQ(t.Bilder[0], Toggle_Img_Obj::Platzhalter_PNG());
+        ASSERT_EQ(m.boxen.size(), 1u);
+        EXPECT_EQ(m.boxen[0].second, "HV-Vazarizi Message 1.068");
+    }
 }
 
 TEST(Toggle_Img_Obj, PreviewOutsideTheCountShowsThePlaceholder)

@@ -40,6 +40,15 @@ void fuelle(Uebersetzungsspeicher& s, std::initializer_list<Text> texte)
     s.geaendert = false;
 }
 
+// What a translator does to an exported file: one UTF-16LE text replaced.
+void ersetze(std::string& datei, const std::u16string& alt, const std::u16string& neu)
+{
+    const std::string a = utf16le(alt, false);
+    const size_t pos = datei.find(a);
+    ASSERT_NE(pos, std::string::npos);
+    datei.replace(pos, a.size(), utf16le(neu, false));
+}
+
 // Answers the take-over question with a fixed answer and counts the questions.
 struct Uebernahme
 {
@@ -125,6 +134,49 @@ TEST(Speicheraustausch, TranslatorFileHasItsHeaderWithLfAndOneRowPerOpenText)
     fuelle(leer, {});
     ASSERT_TRUE(leer.export_Uebersetzertexte_nach(pfad, "de", "fr", false));
     EXPECT_EQ(hvtest::read_file(pfad), utf16le(u"de\tKommentar\tmax. Länge\tfr\n"));
+}
+
+// A translator file opened in a spreadsheet runs no formula: such cells are
+// written with the apostrophe mark, and the file read back changes no text.
+TEST(Speicheraustausch, TranslatorFileMarksFormulaCellsAndReadsThemBack)
+{
+    Speicherumgebung u;
+    Uebersetzungsspeicher s;
+    fuelle(s, {{u"=HYPERLINK(\"http://x\")", u"", u"@K", 20}, {u"'tis", u"", u"-", -1}});
+    const wxString pfad = u.home.file("fuer_en.csv");
+    ASSERT_TRUE(s.export_Uebersetzertexte_nach(pfad, "de", "en", false));
+    std::string datei = hvtest::read_file(pfad);
+    EXPECT_EQ(datei, utf16le(u"de\tKommentar\tmax. Länge\ten\n"
+                             u"\"'=HYPERLINK(\"\"http://x\"\")\"\t\"'@K\"\t20\t\r\n"
+                             u"\"''tis\"\t\"'-\"\t-1\t\r\n"));
+    // The translator fills the last column, once marked, once as a spreadsheet
+    // may write a text cell: unquoted, its apostrophe kept.
+    ersetze(datei, u"20\t\r\n", u"20\t\"'+cmd|' /C calc'!A0\"\r\n");
+    ersetze(datei, u"-1\t\r\n", u"-1\t'=1\r\n");
+    u.home.write("fuer_en.csv", datei);
+    ASSERT_TRUE(s.import_Uebersetzerdatei(pfad, true, true));
+    EXPECT_TRUE(u.Meldungen.empty());
+    EXPECT_EQ(s.get_Text(0, "de"), "=HYPERLINK(\"http://x\")");
+    EXPECT_EQ(s.get_Text(0, "en"), "+cmd|' /C calc'!A0");
+    EXPECT_EQ(s.Texte[0].Kommentar, "@K");
+    EXPECT_EQ(s.get_Text(1, "de"), "'tis");
+    EXPECT_EQ(s.get_Text(1, "en"), "'=1");
+    EXPECT_EQ(s.Texte[1].Kommentar, "-");
+    // The whole-memory export carries the same marks and reads back the same.
+    const wxString alles = u.home.file("alles.csv");
+    ASSERT_TRUE(s.export_Speicher_nach(alles));
+    EXPECT_EQ(hvtest::read_file(alles),
+              utf16le(u"de\t[comment]\t[length]\ten\tfr\tit\tes\tnl\tcs\thu\tro\tda\tsv\r\n"
+                      u"\"'=HYPERLINK(\"\"http://x\"\")\"\t\"'@K\"\t20\t\"'+cmd|' /C calc'!A0\"\t\t\t\t\t\t\t\t\t\r\n"
+                      u"\"''tis\"\t\"'-\"\t-1\t\"''=1\"\t\t\t\t\t\t\t\t\t\r\n"));
+    Uebersetzungsspeicher wieder;
+    ASSERT_TRUE(wieder.load_Datei(false, "de", alles));
+    ASSERT_EQ(wieder.get_Anzahl_Texte(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        for (const char* code : {"de", "en"})
+            EXPECT_EQ(wieder.get_Text(i, code), s.get_Text(i, code)) << i << code;
+    EXPECT_EQ(wieder.Texte[0].Kommentar, "@K");
+    EXPECT_EQ(wieder.Texte[1].Kommentar, "-");
 }
 
 TEST(Speicheraustausch, ExportThatCannotBeWrittenSaysSoAndReturnsFalse)
@@ -214,14 +266,8 @@ TEST(Speicheraustausch, TranslatorFileRoundTripFillsTheTranslations)
     ASSERT_TRUE(s.export_Uebersetzertexte_nach(pfad, "de", "en", false));
     // The translator fills the last column.
     std::string datei = hvtest::read_file(pfad);
-    const auto ersetze = [&](const std::u16string& alt, const std::u16string& neu) {
-        const std::string a = utf16le(alt, false);
-        const size_t pos = datei.find(a);
-        ASSERT_NE(pos, std::string::npos);
-        datei.replace(pos, a.size(), utf16le(neu, false));
-    };
-    ersetze(u"20\t\r\n", u"20\tOne \U0001F600\r\n");
-    ersetze(u"-1\t\r\n", u"-1\t\"Two \"\"x\"\"\"\r\n");
+    ersetze(datei, u"20\t\r\n", u"20\tOne \U0001F600\r\n");
+    ersetze(datei, u"-1\t\r\n", u"-1\t\"Two \"\"x\"\"\"\r\n");
     u.home.write("fuer_en.csv", datei);
 
     bool speicher = false, uebersetzer = false;

@@ -4,6 +4,7 @@
 #include "support/temp_dir.h"
 #include "support/textliste.h"
 #include <wx/filename.h>
+#include <iterator>
 #include <sys/stat.h>
 
 using hvtest::Speicherumgebung;
@@ -192,10 +193,10 @@ TEST(Uebersetzungsspeicher, LengthValuesAndQuotedValuesAreReadByTheirRule)
         ASSERT_TRUE(s.load_Datei(false, "de"));
         ASSERT_EQ(s.get_Anzahl_Texte(), 2u);
         EXPECT_EQ(s.get_max_Laenge(1), f.laenge) << f.laenge;
-        // A value starting with a double quote loses its last character whatever it is.
-        EXPECT_EQ(s.get_Text(0, "de"), "A");
+        // A quote that is never closed and a single double quote stay whole.
+        EXPECT_EQ(s.get_Text(0, "de"), "\"Ab");
         EXPECT_EQ(s.Texte[0].Kommentar, "A\"b");
-        EXPECT_EQ(s.Texte[1].Kommentar, "");  // a single double quote
+        EXPECT_EQ(s.Texte[1].Kommentar, "\"");
     }
 }
 
@@ -354,7 +355,6 @@ TEST(Uebersetzungsspeicher, FieldRuleAndLanguageTable)
     EXPECT_EQ(quote_Wert("A\"b"), "\"A\"\"b\"");
     EXPECT_EQ(quote_Wert("a\tb"), "a\tb");
     EXPECT_EQ(unquote_Wert(quote_Wert("\"\"x\"")), "\"\"x\"");
-    EXPECT_EQ(unquote_Wert("\"abc"), "ab");
     EXPECT_TRUE(is_Sprachcode("sv"));
     EXPECT_FALSE(is_Sprachcode("DE"));
     EXPECT_FALSE(is_Sprachcode("none"));
@@ -363,4 +363,161 @@ TEST(Uebersetzungsspeicher, FieldRuleAndLanguageTable)
     EXPECT_EQ(t.get_Code(1), "en");
     EXPECT_EQ(t.get_Name(10), "Schwedisch");
     EXPECT_EQ(t.Auswahl, 0);
+}
+
+// The field rule cell by cell: what a text is written as, and that every text
+// reads back as it was. Cells a spreadsheet would run as a formula are marked
+// with an apostrophe inside the quotes, and so is a text's own apostrophe in
+// front, so that taking the mark off never takes a text's own character.
+TEST(Uebersetzungsspeicher, FieldRuleCellByCell)
+{
+    struct Fall
+    {
+        const char* text;
+        const char* zelle;
+    };
+    const Fall faelle[] = {
+        {"", ""},
+        {"abc", "abc"},
+        {"A\"b", "\"A\"\"b\""},
+        {"a=b", "a=b"},
+        {" =1+1", " =1+1"},
+        {"=HYPERLINK(\"http://x\";\"y\")", "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\""},
+        {"+cmd|' /C calc'!A0", "\"'+cmd|' /C calc'!A0\""},
+        {"-5", "\"'-5\""},
+        {"@SUMME(A1)", "\"'@SUMME(A1)\""},
+        {"\tx", "\"'\tx\""},
+        {"\rx", "\"'\rx\""},
+        {"'tis", "\"''tis\""},
+        {"'", "\"''\""},
+        {"'=1", "\"''=1\""},
+        {"\"", "\"\"\"\""},
+        {"\"=1\"", "\"\"\"=1\"\"\""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(quote_Wert(f.text), f.zelle);
+        EXPECT_EQ(unquote_Wert(f.zelle), f.text);
+    }
+}
+
+// Cells that another program or a hand wrote: only a cell that begins and ends
+// with a double quote is unquoted, and only a quoted mark is taken off.
+TEST(Uebersetzungsspeicher, ForeignCellsAreReadByTheFieldRule)
+{
+    struct Fall
+    {
+        const char* zelle;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {"\"unterminated", "\"unterminated"},
+        {"\"", "\""},
+        {"\"\"", ""},
+        {"x\"", "x\""},
+        {"\"a\"\"b\"", "a\"b"},
+        {"'=1", "'=1"},
+        {"\"'=1\"", "=1"},
+        {"\"'x\"", "'x"},
+        {"\"'\"", "'"},
+        {"\"''\"", "'"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zelle);
+        EXPECT_EQ(unquote_Wert(f.zelle), f.text);
+    }
+}
+
+// The memory file carries the mark too: saved and loaded again, no text changes.
+TEST(Uebersetzungsspeicher, MarkedCellsRoundTripThroughTheMemoryFile)
+{
+    const char* const texte[] = {"=1+1", "+A", "-5 Grad", "@x", "'tis", "'=1", "normal"};
+    Speicherumgebung u;
+    {
+        Uebersetzungsspeicher s;
+        ASSERT_TRUE(s.load_Datei(true, "de"));
+        for (const char* t : texte) {
+            Speichertext neu(&s.Spalten, -1);
+            neu.Uebersetzungen["de"] = t;
+            neu.Kommentar = t;
+            s.Texte.push_back(neu);
+        }
+        ASSERT_TRUE(s.save_Datei());
+    }
+    std::u16string zeilen = Kopf;
+    for (const char16_t* z :
+         {u"\"'=1+1\"", u"\"'+A\"", u"\"'-5 Grad\"", u"\"'@x\"", u"\"''tis\"", u"\"''=1\"", u"normal"})
+        zeilen += z + std::u16string(11, u'\t') + z + u"\t-1\r\n";
+    EXPECT_EQ(hvtest::read_file(u.speicherdatei()), utf16le(zeilen));
+    Uebersetzungsspeicher s;
+    ASSERT_TRUE(s.load_Datei(true, "de"));
+    ASSERT_EQ(s.get_Anzahl_Texte(), std::size(texte));
+    for (size_t i = 0; i < std::size(texte); ++i) {
+        EXPECT_EQ(s.get_Text(i, "de"), texte[i]);
+        EXPECT_EQ(s.Texte[i].Kommentar, texte[i]);
+    }
+    EXPECT_TRUE(u.Meldungen.empty());
+}
+
+// A header is split in one pass and bounded: one column more than the bound
+// refuses the file with the bound in the message; the bound itself loads.
+TEST(Uebersetzungsspeicher, HeaderWithMoreColumnsThanTheBoundIsRefused)
+{
+    for (const size_t spalten : {Uebersetzungsspeicher::max_Spalten, Uebersetzungsspeicher::max_Spalten + 1}) {
+        SCOPED_TRACE(spalten);
+        std::u16string kopf;
+        for (size_t i = 0; i < spalten; ++i)
+            kopf += i ? u"\tde" : u"de";
+        Speicherumgebung u;
+        const std::string bytes = utf16le(kopf + u"\r\nA\r\n");
+        u.schreibe_Speicher(bytes);
+        Uebersetzungsspeicher s;
+        const bool zu_viele = spalten > Uebersetzungsspeicher::max_Spalten;
+        EXPECT_EQ(s.load_Datei(true, "de"), !zu_viele);
+        EXPECT_EQ(s.is_geladen(), !zu_viele);
+        if (zu_viele) {
+            ASSERT_EQ(u.Meldungen.size(), 1u);
+            EXPECT_EQ(u.Meldungen[0], "Der Dateikopf hat mehr als 256 Spalten. Die Datei wird nicht gelesen.");
+            EXPECT_EQ(u.Titel[0], "Nerrowa");
+            s.geaendert = true;
+            EXPECT_TRUE(s.save_Datei());
+            EXPECT_EQ(hvtest::read_file(u.speicherdatei()), bytes);
+        } else {
+            EXPECT_TRUE(u.Meldungen.empty());
+            EXPECT_EQ(s.Spalten.size(), spalten + 10);
+            EXPECT_EQ(s.get_Text(0, "de"), "A");
+        }
+    }
+}
+
+// The splitter: one pass, one TAB after the last value tolerated, and a line
+// with more values than allowed keeps the first ones.
+TEST(Uebersetzungsspeicher, LinesAreSplitAtEachTab)
+{
+    struct Fall
+    {
+        const char* zeile;
+        size_t hoechstens;
+        bool ok;
+        std::vector<wxString> werte;
+    };
+    const Fall faelle[] = {
+        {"", 3, true, {""}},
+        {"a", 3, true, {"a"}},
+        {"a\tb", 3, true, {"a", "b"}},
+        {"a\tb\t", 3, true, {"a", "b"}},
+        {"a\tb\t\t", 3, true, {"a", "b", ""}},
+        {"\t", 3, true, {""}},
+        {"a\t\tc", 3, true, {"a", "", "c"}},
+        {"a\tb\tc\t", 3, true, {"a", "b", "c"}},
+        {"a\tb\tc\td", 3, false, {"a", "b", "c"}},
+        {"a\tb\tc\t\t", 3, false, {"a", "b", "c"}},
+        {"a", 0, false, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        std::vector<wxString> werte{"vorher"};
+        EXPECT_EQ(teile_Zeile(f.zeile, f.hoechstens, werte), f.ok);
+        EXPECT_EQ(werte, f.werte);
+    }
 }

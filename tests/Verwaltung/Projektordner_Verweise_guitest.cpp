@@ -3,13 +3,16 @@
 // copies files never leads out of the project, and a FIFO named as a picture
 // is refused instead of blocking the load.
 #include <gtest/gtest.h>
+#include "DalvinDatDatei/DatFixture.h"
 #include "support/ordnerinhalt.h"
 #include "support/temp_dir.h"
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/xml/xml.h>
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -274,4 +277,114 @@ TEST(ProjektordnerVerweise, FifoAsPictureIsRefusedWithoutBlocking)
         EXPECT_EQ(r.err, "HV-Vazarizi: open_Projekt " + std::string(datei.utf8_str()) + ": " + f.meldung +
                              "\nHV-Vazarizi: " + std::string(datei.utf8_str()) + " was not opened and saved.\n");
     }
+}
+
+// A picture the project names by its copy in the picture folder is read only
+// from inside the project: a link there (as an unpacked archive can hold, at
+// the file or at the folder) is refused as a picture that cannot be found, and
+// the outside picture never reaches the saved copy.
+TEST(ProjektordnerVerweise, LinkedPictureCopyIsNotRead)
+{
+    struct Fall
+    {
+        const char* verweis;  // in the project folder
+        const char* ziel;     // in the home folder
+        int status;
+    };
+    const Fall faelle[] = {
+        {"HV-Vazarizi/Symbols/link.png", "draussen/privat.png", 0},
+        // The save then refuses the linked folder on its own (1.048).
+        {"HV-Vazarizi/Symbols", "draussen", 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.verweis);
+        hvtest::TempDir home;
+        home.write(".HV-Vazarizi", "lang=de\nexport_on_save=0\n");
+        const wxString datei = home.write(
+            "p/demo/demo.xml",
+            "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles/>"
+            "<Seiten><Seite_0 Typ=\"Lirvo_Seite\" Name=\"Start\" passwort=\"\" SeitenNr=\"1\" UID=\"1\" "
+            "Hintergrund_als_PIC=\"JA\"><Objekte><Objekt_0 Objekt_Typ=\"Pic_Obj\" x_l=\"10\" y_o=\"10\" x_r=\"15\" "
+            "y_u=\"13\" Pfad=\"/nirgends/bild.png\" Type=\"0\" AlternativPfad=\"link.png\"/></Objekte></Seite_0>"
+            "</Seiten></HV-Lirvo>");
+        ASSERT_TRUE(wxFileName::Mkdir(home.file("p/demo/HV-Vazarizi/Symbols"), 0777, wxPATH_MKDIR_FULL));
+        ASSERT_TRUE(wxFileName::Mkdir(home.file("draussen"), 0777));
+        wxImage privat(5, 3);
+        privat.SetRGB(wxRect(0, 0, 5, 3), 200, 10, 10);
+        ASSERT_TRUE(privat.SaveFile(home.file("draussen/privat.png"), wxBITMAP_TYPE_PNG));
+        // What a linked folder would offer under the stored name.
+        ASSERT_TRUE(privat.SaveFile(home.file("draussen/link.png"), wxBITMAP_TYPE_PNG));
+        if (std::string(f.verweis) == "HV-Vazarizi/Symbols") {
+            ASSERT_TRUE(wxFileName::Rmdir(home.file("p/demo/HV-Vazarizi/Symbols")));
+        }
+        verweise(home, f.ziel, wxString("p/demo/") + f.verweis);
+        const Baum vorher = hvtest::read_tree(home.file("draussen"));
+        const Lauf r = lade_speichere(home, datei);
+        EXPECT_EQ(r.status, f.status) << r.err;
+        EXPECT_NE(r.err.find("HV-Vazarizi Message 1.052: Das Bild \"bild.png\" (Originalname) bzw. \"link.png\" (Name "
+                             "im Projektverzeichnis) konnte nicht geladen werden!\nBitte erneut laden.\n"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(hvtest::read_tree(home.file("draussen")), vorher);
+        if (f.status != 0)
+            continue;
+        // The saved copy is the placeholder, not the outside picture.
+        wxXmlDocument doc(datei);
+        ASSERT_TRUE(doc.IsOk());
+        wxString kopie;
+        std::vector<const wxXmlNode*> offen{doc.GetRoot()};
+        while (!offen.empty()) {
+            const wxXmlNode* e = offen.back();
+            offen.pop_back();
+            for (const wxXmlNode* c = e->GetChildren(); c; c = c->GetNext())
+                offen.push_back(c);
+            if (e->GetAttribute("Objekt_Typ") == "Pic_Obj")
+                kopie = e->GetAttribute("AlternativPfad");
+        }
+        ASSERT_FALSE(kopie.empty()) << r.err;
+        wxImage gespeichert;
+        ASSERT_TRUE(gespeichert.LoadFile(home.file("p/demo/HV-Vazarizi/Symbols/" + kopie), wxBITMAP_TYPE_PNG));
+        EXPECT_EQ(gespeichert.GetSize(), wxSize(80, 80));
+        EXPECT_EQ(gespeichert.GetRed(0, 0), 0);
+    }
+}
+
+// A function data file the project lists is read only from its own folder: a
+// link there is refused with the messages of a file that cannot be read, and
+// the project keeps its entry.
+TEST(ProjektordnerVerweise, LinkedDataFileIsNotRead)
+{
+    hvtest::TempDir home;
+    home.write(".HV-Vazarizi", "lang=de\nexport_on_save=0\n");
+    ASSERT_TRUE(wxFileName::Mkdir(home.file("p/demo/HV-Vazarizi"), 0777, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(wxFileName::Mkdir(home.file("draussen"), 0777));
+    DatFixture fx;
+    wxString fehler;
+    ASSERT_TRUE(lese_DatFixture("device 142\nversion 7\nu32 256 0x210\nu8 25264 5\n", fx, fehler)) << fehler;
+    ASSERT_TRUE(schreibe_DatFixture(fx, home.file("draussen/Regler.dat"), fehler)) << fehler;
+    verweise(home, "draussen/Regler.dat", "p/demo/HV-Vazarizi/Regler.dat");
+    const wxString datei = home.write(
+        "p/demo/demo.xml",
+        "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles>"
+        "<maxdatFiles max_numb_dat=\"1\"/><dat_File_0 Datei=\"Regler.dat\" dat_numb=\"1\" dev_id=\"142\"/>"
+        "</datFiles><Seiten/></HV-Lirvo>");
+    const Baum vorher = hvtest::read_tree(home.file("draussen"));
+    const Lauf r = lade_speichere(home, datei);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("HV-Vazarizi Message 1.054: Die Datei Regler.dat konnte nicht geladen werden.\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("HV-Vazarizi Message 1.034: Fehler beim Laden der Funktionsdaten \"Regler.dat\".\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(hvtest::read_tree(home.file("draussen")), vorher);
+    wxXmlDocument doc(datei);
+    ASSERT_TRUE(doc.IsOk());
+    std::vector<wxString> eintraege;
+    for (const wxXmlNode* n = doc.GetRoot()->GetChildren(); n; n = n->GetNext())
+        if (n->GetName() == "datFiles")
+            for (const wxXmlNode* e = n->GetChildren(); e; e = e->GetNext())
+                if (e->HasAttribute("Datei"))
+                    eintraege.push_back(wxFileName(e->GetAttribute("Datei")).GetFullName());
+    EXPECT_EQ(eintraege, std::vector<wxString>{"Regler.dat"}) << r.err;
 }
