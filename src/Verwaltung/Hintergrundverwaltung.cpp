@@ -17,11 +17,13 @@ wxString hv_Ordner(const wxString& projektordner)
     return projektordner + "/" + "HV-Vazarizi" + "/";
 }
 
-bool lese_Datei(const wxString& pfad, std::vector<uint8_t>& bytes)
+// With `innerhalb` the file is read only when it lies inside that folder, with
+// no link on the way: the project's own copies are never taken from elsewhere.
+bool lese_Datei(const wxString& pfad, std::vector<uint8_t>& bytes, const wxString& innerhalb = wxString())
 {
     wxLogNull still;
     wxFile f;
-    if (!oeffne_Datei(f, pfad))
+    if (!(innerhalb.empty() ? oeffne_Datei(f, pfad) : oeffne_Datei_in(f, innerhalb, pfad)))
         return false;
     const wxFileOffset n = f.Length();
     if (n < 0)
@@ -70,8 +72,9 @@ void Hintergrundverwaltung::load_Bilder(const wxString& projektordner, bool date
     const wxString wm_pfad = einstellungen->qz_wm;
     const wxString kopie = kopie_Pfad(projektordner, pfad);
     if (datei_lesen && !pfad.empty()) {
-        if (wxFileName::FileExists(kopie))
-            lese_Datei(kopie, Bilddaten);
+        // The copy is there (a link counts, and is refused): the original is not looked for.
+        if (wxFileName::Exists(kopie, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW))
+            lese_Datei(kopie, Bilddaten, projektordner);
         else if (wxFileName::FileExists(pfad))
             lese_Datei(pfad, Bilddaten);
     }
@@ -93,10 +96,13 @@ void Hintergrundverwaltung::load_Bilder(const wxString& projektordner, bool date
     {
         wxLogNull still;
         const wxString eigen = hv_Ordner(projektordner) + "qzwatermark.png";
+        std::vector<uint8_t> eigene_Daten;
         if (!wm_pfad.empty() && wxFileName::FileExists(wm_pfad))
             lade_Bild(wm, wm_pfad);
-        else if (!wm_pfad.empty() && wxFileName::FileExists(eigen))
-            lade_Bild(wm, eigen, wxBITMAP_TYPE_PNG);
+        else if (!wm_pfad.empty() && lese_Datei(eigen, eigene_Daten, projektordner)) {
+            wxMemoryInputStream strom(eigene_Daten.data(), eigene_Daten.size());
+            wm.LoadFile(strom, wxBITMAP_TYPE_PNG);
+        }
     }
     if (!wm.IsOk())
         wm = eingebautes_Wasserzeichen();

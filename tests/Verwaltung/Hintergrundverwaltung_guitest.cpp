@@ -5,6 +5,7 @@
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 #include <climits>
+#include <unistd.h>
 
 namespace {
 
@@ -114,6 +115,36 @@ TEST_F(Hintergrundbilder, SelectionOneDrawsNoWatermark)
     h.load_Bilder(ordner, false);
     const wxImage grund = Hintergrundverwaltung::eingebauter_Hintergrund();
     EXPECT_EQ(memcmp(h.get_Anzeige().GetData(), grund.GetData(), 480 * 272 * 3), 0);
+}
+
+// The project's copies of the background and of the watermark are read only
+// from inside the project folder: a link planted there (an unpacked archive can
+// hold one) does not pull an outside picture into the pages and the export.
+TEST_F(Hintergrundbilder, CopiesThatLinkOutOfTheProjectAreNotRead)
+{
+    Registry().write_string("D_D_W_V", "1");
+    const wxString draussen = bild("draussen/privat.png", 480, 272, 77, true);
+    wxFileName::Mkdir(ordner + "/HV-Vazarizi");
+    for (const char* kopie : {"qzhintergrund.png", "qzwatermark.png"})
+        ASSERT_EQ(::symlink(draussen.fn_str(), (ordner + "/HV-Vazarizi/" + kopie).fn_str()), 0);
+    e.qz_background = ordner + "/HV-Vazarizi/qzhintergrund.png";
+    e.qz_wm = tmp.file("verschwunden.png");  // the original is gone: the copy would be taken
+    e.qz_wm_select = 2;
+    e.qz_wm_alpha = 100;
+    GlobaleEinstellungen ohne = e;
+    Hintergrundverwaltung h(&e);
+    h.load_Bilder(ordner, true);
+    EXPECT_TRUE(h.Bilddaten.empty());
+    EXPECT_EQ(e.qz_background, "");
+    // The same settings in a project without the copies: the built-in pictures.
+    const wxString leer = tmp.file("leer");
+    wxFileName::Mkdir(leer);
+    ohne.qz_background = leer + "/HV-Vazarizi/qzhintergrund.png";
+    Hintergrundverwaltung eingebaut(&ohne);
+    eingebaut.load_Bilder(leer, true);
+    ASSERT_EQ(h.get_Anzeige().GetSize(), eingebaut.get_Anzeige().GetSize());
+    EXPECT_EQ(memcmp(h.get_Anzeige().GetData(), eingebaut.get_Anzeige().GetData(), 480 * 272 * 3), 0);
+    EXPECT_NE(pixel(h.get_Anzeige(), 10, 10), wxColour(77, 0, 0));
 }
 
 TEST_F(Hintergrundbilder, AnSvgBackgroundKeepsItsExtension)
