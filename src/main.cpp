@@ -3,7 +3,8 @@
 // the exit status is the one the start-up chose; the toolkit does not probe
 // for OpenGL, which the program never uses; the heap is laid out (the
 // kernel's large pages, no fast bins) before anything else is allocated; a
-// start with a window reads the font configuration ahead while the toolkit starts.
+// start with a window reads the font configuration ahead while the toolkit starts;
+// GTK's own texts speak the program's language.
 #include "Basis/Speicheranlage.h"
 #include "LirvoApp.h"
 #include <wx/log.h>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
 {
     speicheranlage::anlegen();
     ensure_utf8_ctype();
+    toolkit_messages_in_program_language();
     toolkit_without_opengl();
     wxSetAssertHandler(nullptr);
     wxLog::SetLogLevel(wxLOG_Info);
