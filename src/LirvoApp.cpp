@@ -32,6 +32,7 @@
 #include "Basis/Fortschritt.h"
 #include "Basis/XmlSchreiber.h"
 #include <clocale>
+#include <cstring>
 #include <fontconfig/fontconfig.h>
 #include <langinfo.h>
 #include <strings.h>
@@ -318,6 +319,38 @@ void read_font_configuration_ahead()
     static std::future<void> gelesen = std::async(std::launch::async, [] { FcInit(); });
 }
 
+std::vector<Umgebungswert> toolkit_message_environment(const wxString& code, const char* (*lies)(const char*))
+{
+    // An unknown code starts in German, as its catalogs do.
+    const std::string sprache = catalogs_for_language(code).language == wxLANGUAGE_UNKNOWN ? "de" : code.ToStdString();
+    std::vector<Umgebungswert> r{{"LANGUAGE", sprache}};
+    auto ist_C = [](const char* v) { return !v || !*v || std::strcmp(v, "C") == 0 || std::strcmp(v, "POSIX") == 0; };
+    const char* alle = lies("LC_ALL");
+    if (alle && *alle)
+        return r;  // the user's own choice for every category stays
+    const char* meldungen = lies("LC_MESSAGES");
+    if (ist_C(meldungen && *meldungen ? meldungen : lies("LANG")))
+        r.push_back({"LC_MESSAGES", "C.UTF-8"});
+    return r;
+}
+
+void toolkit_messages_in_program_language()
+{
+    wxString code;
+    {
+        // Without an application object the toolkit's standard paths (where the
+        // settings file lies) assert before giving the same answer.
+        const wxAssertHandler_t vorher = wxSetAssertHandler(nullptr);
+        wxLogNull still;
+        code = Registry().read_string("lang");
+        if (code.empty())
+            code = Registry("HKLM").read_string("lang");
+        wxSetAssertHandler(vorher);
+    }
+    for (const Umgebungswert& u : toolkit_message_environment(code, [](const char* n) -> const char* { return std::getenv(n); }))
+        ::setenv(u.name, u.wert.c_str(), 1);
+}
+
 void ensure_utf8_ctype()
 {
     const char* codeset = nl_langinfo(CODESET);
@@ -375,6 +408,9 @@ std::unique_ptr<wxLocale> load_catalogs(const wxString& code, const wxString& da
     wxLogNull quiet;  // a missing catalog leaves the German source texts
     for (const wxString& catalog : choice.catalogs)
         translations->AddCatalog(catalog, wxLANGUAGE_ENGLISH_US);
+    // The toolkit's own labels (stock buttons, the file dialog's filter) come from
+    // its catalog, which the data directory carries for every language.
+    translations->AddStdCatalog();
     return loc;
 }
 

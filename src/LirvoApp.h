@@ -9,6 +9,7 @@
 #include <wx/arrstr.h>
 #include <wx/snglinst.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 class Hauptfenster_mein;
@@ -38,6 +39,22 @@ CatalogChoice catalogs_for_language(const wxString& code);
 // The program's German source texts are UTF-8: character conversion must be UTF-8
 // even when the system's locale is plain "C" (otherwise texts with umlauts vanish).
 void ensure_utf8_ctype();
+
+// GTK takes its message language (the file chooser, the stock buttons, its own
+// menus) from the environment when the toolkit starts, not from the program's
+// language: the environment main() gives it so that GTK speaks the language of
+// this start ("lang" in the settings, as the catalogs choose it). Variables to
+// set, in order; the C library ignores the language list under the plain "C"
+// message locale, which then becomes "C.UTF-8".
+struct Umgebungswert
+{
+    const char* name;
+    std::string wert;
+};
+std::vector<Umgebungswert> toolkit_message_environment(const wxString& code, const char* (*lies)(const char*));
+// Called once at the top of main(), before any thread starts and before the toolkit
+// starts; reads the settings without logging and without an application object.
+void toolkit_messages_in_program_language();
 
 // The program draws nothing with OpenGL: the toolkit is told before it opens
 // the display, which spares it probing the display's OpenGL visuals (about a

@@ -2,9 +2,10 @@
 // messages, a command line that needs no window runs without a display, and
 // the exit status is the one the start-up chose; the toolkit does not probe
 // for OpenGL, which the program never uses; the heap is laid out (the
-// kernel's large pages, no fast bins) before anything else is allocated. The
-// environment is set here, before any thread exists; threads start only once
-// the toolkit is up (LirvoApp::Initialize).
+// kernel's large pages, no fast bins) before anything else is allocated; GTK's
+// own texts speak the program's language. The environment is set here, before
+// any thread exists; threads start only once the toolkit is up
+// (LirvoApp::Initialize).
 #include "Basis/Speicheranlage.h"
 #include "LirvoApp.h"
 #include <wx/log.h>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
 {
     speicheranlage::anlegen();
     ensure_utf8_ctype();
+    toolkit_messages_in_program_language();
     toolkit_without_opengl();
     wxSetAssertHandler(nullptr);
     wxLog::SetLogLevel(wxLOG_Info);

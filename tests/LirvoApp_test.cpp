@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 #include "LirvoApp.h"
 #include "registry/Registry.h"
+#include "Trees/Definitionsdateien.h"
 #include "support/temp_dir.h"
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 TEST(DataDirectory, ProgramFolderWithFontWins)
 {
@@ -148,4 +152,55 @@ TEST(ToolkitStart, TheProgramStartsWithoutTheSvgLibraryAndWithoutASharedCryptoLi
     EXPECT_EQ(liste.find("librsvg"), std::string::npos) << liste;
     EXPECT_EQ(liste.find("libcrypto++"), std::string::npos) << liste;
     EXPECT_EQ(liste.find("libcryptopp"), std::string::npos) << liste;
+}
+
+// GTK's texts follow the language of this start: main() hands it the language list,
+// and a plain "C" message locale (under which the C library ignores that list)
+// becomes "C.UTF-8"; the user's LC_ALL stays as it is.
+TEST(ToolkitMessages, EnvironmentFollowsTheProgramLanguage)
+{
+    struct Case
+    {
+        const char* code;
+        std::map<std::string, std::string> umgebung;
+        std::vector<std::pair<std::string, std::string>> erwartet;
+    };
+    const Case cases[] = {
+        {"fr", {}, {{"LANGUAGE", "fr"}, {"LC_MESSAGES", "C.UTF-8"}}},
+        {"cs", {{"LANG", "C"}}, {{"LANGUAGE", "cs"}, {"LC_MESSAGES", "C.UTF-8"}}},
+        {"cs", {{"LANG", "fr_FR.UTF-8"}}, {{"LANGUAGE", "cs"}}},
+        {"de", {{"LANG", "C.UTF-8"}}, {{"LANGUAGE", "de"}}},
+        {"hu", {{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "POSIX"}}, {{"LANGUAGE", "hu"}, {"LC_MESSAGES", "C.UTF-8"}}},
+        {"ro", {{"LC_ALL", "C"}}, {{"LANGUAGE", "ro"}}},
+        {"en", {{"LANGUAGE", "de:en"}, {"LANG", "en_GB.UTF-8"}}, {{"LANGUAGE", "en"}}},
+        {"xx", {{"LANG", "it_IT.UTF-8"}}, {{"LANGUAGE", "de"}}},
+        {"", {{"LANG", "it_IT.UTF-8"}}, {{"LANGUAGE", "de"}}},
+    };
+    for (const Case& c : cases) {
+        static const std::map<std::string, std::string>* umgebung;
+        umgebung = &c.umgebung;
+        const auto got = toolkit_message_environment(c.code, [](const char* n) -> const char* {
+            const auto it = umgebung->find(n);
+            return it == umgebung->end() ? nullptr : it->second.c_str();
+        });
+        std::vector<std::pair<std::string, std::string>> paare;
+        for (const Umgebungswert& u : got)
+            paare.emplace_back(u.name, u.wert);
+        EXPECT_EQ(paare, c.erwartet) << c.code;
+    }
+}
+
+// The older devices' description files are read in the interface language for all
+// nine languages; an unknown code reads the German ones.
+TEST_F(StartLanguage, OlderDevicesReadTheirDescriptionFilesInTheInterfaceLanguage)
+{
+    use_files();
+    for (const char* code : {"de", "en", "fr", "it", "es", "nl", "cs", "hu", "ro"}) {
+        Registry().write_string("lang", code);
+        EXPECT_EQ(Sprachcode(), code);
+        for (const char* datei : {"Fkt_Bez_", "Can_Objekte2_"})
+            EXPECT_TRUE(wxFileExists(wxString(HV_DATA_DIR) + "/" + datei + code + ".cry")) << datei << code;
+    }
+    Registry().write_string("lang", "xx");
+    EXPECT_EQ(Sprachcode(), "de");
 }

@@ -186,7 +186,7 @@ TEST(Catalogs, TranslationsKeepFormatConversions)
 {
     std::string bericht;
     for (const char* sprache : sprachen)
-        for (const char* datei : {sprache, "qztech"}) {
+        for (const char* datei : {sprache, "qztech", "vantrel", "wxstd"}) {
             const std::string pfad = std::string(HV_SOURCE_DIR) + "/data/lang/" + sprache + "/" + datei + ".po";
             for (const auto& [id, e] : katalog(pfad)) {
                 if (e.msgstr.empty())
@@ -444,4 +444,66 @@ TEST(SourceTexts, TranslatedConstantsAreMarked)
     }
     if (!bericht.empty())
         ADD_FAILURE() << "Mark these texts with wxTRANSLATE():\n" << bericht;
+}
+
+namespace {
+
+// Every msgid of a template (without the header) missing, empty or fuzzy in a catalog.
+std::vector<std::string> unuebersetzt(const std::map<std::string, Eintrag>& vorlage, const std::string& pfad)
+{
+    const auto k = katalog(pfad);
+    std::vector<std::string> fehlend;
+    for (const auto& [id, _] : vorlage) {
+        const auto it = k.find(id);
+        if (it == k.end() || it->second.msgstr.empty() || it->second.fuzzy)
+            fehlend.push_back(id);
+    }
+    return fehlend;
+}
+
+}
+
+// The controller labels, the function model's texts and the toolkit's labels the
+// program shows are translated in every language: the device templates are extracted
+// afresh from the description files and the sources (tools/lang/extract-device-texts),
+// the toolkit's from data/lang/wxstd.pot.
+TEST(Catalogs, EveryDeviceAndToolkitTextIsTranslatedInEveryLanguage)
+{
+    hvtest::TempDir tmp;
+    const std::string q = std::string(tmp.file("qztech.pot").utf8_str());
+    const std::string v = std::string(tmp.file("vantrel.pot").utf8_str());
+    const std::string befehl =
+        std::string("'") + HV_SOURCE_DIR + "/tools/lang/extract-device-texts' '" + q + "' '" + v + "'";
+    ASSERT_EQ(std::system(befehl.c_str()), 0) << befehl;
+    const std::string lang = std::string(HV_SOURCE_DIR) + "/data/lang/";
+    struct Katalog
+    {
+        const char* name;
+        std::map<std::string, Eintrag> vorlage;
+        size_t mindestens;
+        bool deutsch;  // German has a catalog of its own only for the toolkit
+    };
+    const Katalog kataloge[] = {{"qztech", katalog(q), 250, false},
+                                {"vantrel", katalog(v), 350, false},
+                                {"wxstd", katalog(lang + "wxstd.pot"), 10, true}};
+    std::string bericht;
+    for (const Katalog& k : kataloge) {
+        EXPECT_GE(k.vorlage.size(), k.mindestens) << k.name << ": the template holds too few texts";
+        if (std::string(k.name) != "wxstd") {
+            EXPECT_EQ(lies(lang + k.name + ".pot"), lies(std::string(tmp.file(std::string(k.name) + ".pot").utf8_str())))
+                << "data/lang/" << k.name << ".pot is not the extraction of today's sources: run tools/lang/extract-device-texts";
+        }
+        std::vector<std::string> codes(std::begin(sprachen), std::end(sprachen));
+        if (k.deutsch)
+            codes.insert(codes.begin(), "de");
+        for (const std::string& code : codes) {
+            const std::string pfad = lang + code + "/" + k.name + ".po";
+            const auto fehlend = unuebersetzt(k.vorlage, pfad);
+            if (!fehlend.empty())
+                bericht += "data/lang/" + code + "/" + k.name + ".po lacks " + std::to_string(fehlend.size()) +
+                           " translation(s):\n" + als_liste(fehlend);
+        }
+    }
+    if (!bericht.empty())
+        ADD_FAILURE() << bericht;
 }

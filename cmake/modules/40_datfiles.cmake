@@ -18,10 +18,11 @@ function(hv_cry_datei quelle name)
 endfunction()
 
 # The description files of the older devices' loaders, written for this program:
-# German and English; the other languages of the files take the English texts.
-foreach(sprache de en fr it es nl cs)
+# German, English, Hungarian and Romanian; the other languages of the files take
+# the English texts.
+foreach(sprache de en fr it es nl cs hu ro)
   set(quelle ${sprache})
-  if(NOT sprache STREQUAL "de")
+  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/data/Beschreibungen/Fkt_Bez_${sprache}.txt)
     set(quelle en)
   endif()
   foreach(datei Can_Objekte2 Fkt_Bez)

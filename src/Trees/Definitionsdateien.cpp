@@ -114,8 +114,8 @@ bool Definitionsdateien::finde_Namenszeile(const wxString& code, wxString& zeile
 wxString Sprachcode()
 {
     const wxString lang = Registry().read_string("lang");
-    for (const char* c : {"de", "en", "fr", "it", "es", "nl", "cs"})
+    for (const char* c : {"de", "en", "fr", "it", "es", "nl", "cs", "hu", "ro"})
         if (lang == c)
             return lang;
-    return lang == "hu" ? "en" : "de";
+    return "de";
 }
