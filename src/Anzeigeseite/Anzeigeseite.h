@@ -190,7 +190,9 @@ public:
     // tree holds no item of its bus value (the child is then dropped); else
     // that item's prototype in `vorlage` (null for an item without one).
     bool find_Baumvorlage(const CAN_attributes& can, Objekt*& vorlage);
-    void update_Objekte_from_Tree(int& seiten_index, Objekt* first);
+    // Every bus object of the chain that its page's tree holds a value for takes that
+    // item's name and function numbers; true when any of them changed.
+    bool update_Objekte_from_Tree(int& seiten_index, Objekt* first);
     static bool check_Adresse(Objekt* obj, const Funktionsdatentabelle& tabelle, bool markieren);
     // True when a bus object of the page (groups searched through) has no exact
     // match in the table; the names of those objects are kept, in page order.
@@ -204,6 +206,8 @@ public:
     void load_Objekte_xml(wxXmlNode* objekte, const wxString& basis_pfad, Objekt_Ladekontext* kontext);
     void copy_Objekt() override;
     void paste_Objekte() override;
+    // Whether an object was copied, so that pasting has something to paste.
+    static bool has_kopierte_Objekte();
     // The identity written as "Page_ID" into the clipboard document.
     wxString get_Seitenkennung() const;
 

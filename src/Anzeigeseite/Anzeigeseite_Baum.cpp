@@ -29,6 +29,13 @@ void for_each_object(Objekt* first, const std::function<void(Objekt*)>& f)
     }
 }
 
+// Whether the object is bound to a value: an object placed without one keeps the unset
+// address, which the tree's own prototypes carry as well, so a lookup would take one of
+// them for its value.
+bool hat_Adresse(const CAN_attributes& c)
+{
+    return c.can_knoten >= 0 && c.can_index >= 0 && c.can_subindex >= 0;
+}
 }
 
 void Anzeigeseite::search_in_Tree(wxTreeItemId item, bool focus)
@@ -58,16 +65,17 @@ bool Anzeigeseite::find_Baumvorlage(const CAN_attributes& can, Objekt*& vorlage)
     return true;
 }
 
-void Anzeigeseite::update_Objekte_from_Tree(int& seiten_index, Objekt* first)
+bool Anzeigeseite::update_Objekte_from_Tree(int& seiten_index, Objekt* first)
 {
     Seitenumgebung* u = get_Umgebung();
     wxTreeCtrl* tree = u ? u->get_Tree_for_Seite_index(seiten_index) : nullptr;
     if (!tree)
-        return;
+        return false;
     const wxTreeItemId root = tree->GetRootItem();
+    bool geaendert = false;
     for_each_object(first, [&](Objekt* o) {
         auto* c = dynamic_cast<CAN_attributes*>(o);
-        if (!c)
+        if (!c || !hat_Adresse(*c))
             return;
         const wxTreeItemId item =
             find_Tree_Item_for_Adresse(tree, root, c->can_knoten, c->can_index, c->can_subindex, c->dat_numb);
@@ -77,14 +85,21 @@ void Anzeigeseite::update_Objekte_from_Tree(int& seiten_index, Objekt* first)
         auto* qc = dynamic_cast<CAN_attributes*>(quelle);
         if (!qc)
             return;
-        if (auto* t = dynamic_cast<Toggle_Basis*>(o))
-            t->can_bez = quelle->get_Bezeichnung();
+        const wxString name = quelle->get_Bezeichnung();
+        auto* t = dynamic_cast<Toggle_Basis*>(o);
+        if (t ? t->can_bez == name : o->get_Bezeichnung() == name)
+            if (c->dat_numb == qc->dat_numb && c->fkt_id == qc->fkt_id && c->fkt_typ == qc->fkt_typ)
+                return;
+        if (t)
+            t->can_bez = name;
         else
-            o->set_Bezeichnung(quelle->get_Bezeichnung());
+            o->set_Bezeichnung(name);
         c->dat_numb = qc->dat_numb;
         c->fkt_id = qc->fkt_id;
         c->fkt_typ = qc->fkt_typ;
+        geaendert = true;
     });
+    return geaendert;
 }
 
 bool Anzeigeseite::check_Adresse(Objekt* obj, const Funktionsdatentabelle& tabelle, bool markieren)

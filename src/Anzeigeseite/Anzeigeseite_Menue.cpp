@@ -277,7 +277,8 @@ const std::vector<Anzeigeseite::Kontextaktion>& Anzeigeseite::kontextaktionen()
             s.copy_Objekt();
             return true;
         };
-        neu(Menuepunkt::Einfuegen, wxTRANSLATE("Einfügen"));
+        // Only the empty page offers it, beside the page's own entries: it names what it pastes.
+        neu(Menuepunkt::Einfuegen, wxTRANSLATE("Objekte einfügen"));
         neu(Menuepunkt::Loeschen, wxTRANSLATE("Löschen")).ausfuehren = [](Anzeigeseite& s, Objekt*, int) {
             s.delete_selected();
             return true;
@@ -356,7 +357,7 @@ const std::vector<Seitenaktion>& seitenaktionen()
          [](Anzeigeseite&, Objektliste* L) { L->undo(); }},
         {Menuepunkt::Wiederherstellen, false, [](Objektliste* L) { return L->Redo != nullptr; },
          [](Anzeigeseite&, Objektliste* L) { L->redo(); }},
-        {Menuepunkt::Einfuegen, true, [](Objektliste*) { return true; },
+        {Menuepunkt::Einfuegen, true, [](Objektliste*) { return Anzeigeseite::has_kopierte_Objekte(); },
          [](Anzeigeseite& s, Objektliste*) { s.paste_Objekte(); }},
     };
     return v;
@@ -419,7 +420,7 @@ void Anzeigeseite::show_Kontextmenu(bool for_object)
             Kontextmenu.Append(id, Menutexte[id]);
             Kontextmenu.Enable(id, a.an(L));
         }
-        seitenmenue::fuelle(Kontextmenu, page_menu_entries());
+        seitenmenue::fuelle_auf_der_Seite(Kontextmenu, page_menu_entries());
     } else {
         Objekt* obj = L->get_Objekt(L->Auswahl);
         if (!obj)

@@ -150,6 +150,12 @@ void Anzeigeseite::copy_Objekt()
     Einfuege_Zaehler = 0;
 }
 
+bool Anzeigeseite::has_kopierte_Objekte()
+{
+    wxFileSystem fs;
+    return open_document(fs) != nullptr;
+}
+
 void Anzeigeseite::paste_Objekte()
 {
     wxFileSystem fs;

@@ -34,7 +34,9 @@ struct Punkt
 };
 Punkt punkt(Seitenlisteneintrag eintrag);
 
-// Appends the entries in order, their texts through the translation lookup.
-void fuelle(wxMenu& menu, const Seitenlisteneintraege& eintraege);
+// Appends the entries in order as the canvas's menu on the empty page shows them, where
+// they act on the page shown: their texts through the translation lookup, copying and
+// deleting named as the page's, deleting disabled.
+void fuelle_auf_der_Seite(wxMenu& menu, const Seitenlisteneintraege& eintraege);
 
 }  // namespace seitenmenue

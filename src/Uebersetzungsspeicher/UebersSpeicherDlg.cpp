@@ -284,12 +284,16 @@ void UebersSpeicherDlg::on_Button(wxCommandEvent& event)
                 Hide();
         }
         break;
+    // The files written and read take the language the box names as their source, so that
+    // what the user sees counted is what a translator gets.
     case ID_EXPORT:
-        Speicherexport(this, Speicher, Quellsprache);
+        Speicher.Quellsprache = Anzeigesprache();
+        Speicherexport(this, Speicher, Speicher.Quellsprache);
         break;
     case ID_IMPORT:
+        Speicher.Quellsprache = Anzeigesprache();
         Speicherimport(
-            this, Speicher, Quellsprache,
+            this, Speicher, Speicher.Quellsprache,
             [this](const Uebersetzungsspeicher& importiert, const wxString& quellsprache, bool ohne_Rueckfrage,
                    std::vector<Speichertext>& kopie) {
                 merge_Texte(Speicher, importiert, quellsprache, ohne_Rueckfrage, kopie);

@@ -56,7 +56,8 @@ public:
     // The project texts the memory lacks, in the project language.
     void update_neue_Texte();
     // The language whose texts the memory box counts: the project's once it has one
-    // (its texts go into that column), otherwise the memory's source language.
+    // (its texts go into that column), otherwise the memory's source language. The
+    // export and the import take it as their source language too.
     wxString Anzeigesprache() const;
 
     void on_Button(wxCommandEvent& event);

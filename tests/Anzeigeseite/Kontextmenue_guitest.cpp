@@ -1,6 +1,7 @@
 // The page's context menu: which entries show, enabled and checked, per page
 // family and object; the commands and the undo steps they take.
 #include <gtest/gtest.h>
+#include <wx/fs_mem.h>
 #include <wx/msgdlg.h>
 #include <wx/treectrl.h>
 #include "Objekt/Objektfaehigkeiten.h"
@@ -52,6 +53,12 @@ public:
     Objekt* create_Austauschbild(const wxString&, const wxString&) override { return nullptr; }
 };
 
+// The copied object's document goes, so that the test leaves the process as it found it.
+void vergiss_Kopie()
+{
+    if (Anzeigeseite::has_kopierte_Objekte())
+        wxMemoryFSHandler::RemoveFile("strg_plus_C.xml");
+}
 }
 
 class Kontextmenue : public SeitenTest
@@ -73,8 +80,9 @@ TEST_F(Kontextmenue, EmptySpotShowsThePageMenu)
     EXPECT_FALSE(umgebung.menue[0].enabled);
     EXPECT_FALSE(umgebung.menue[1].enabled);
     EXPECT_TRUE(umgebung.menue[2].separator_before);
-    EXPECT_TRUE(umgebung.menue[2].enabled);
-    EXPECT_EQ(umgebung.menue[2].label, wxString::FromUTF8("Einfügen"));
+    // Nothing copied yet: pasting objects cannot work.
+    EXPECT_FALSE(umgebung.menue[2].enabled);
+    EXPECT_EQ(umgebung.menue[2].label, wxString::FromUTF8("Objekte einfügen"));
     EXPECT_EQ(seite->seitenmenues, 1);
 
     seite->add(new Kasten(10, 10, 50, 50));
@@ -85,6 +93,16 @@ TEST_F(Kontextmenue, EmptySpotShowsThePageMenu)
     EXPECT_EQ(L()->first->x_l, 10);
     seite->rechtsklick(200, 200);
     EXPECT_TRUE(umgebung.eintrag(28)->enabled);
+
+    // Once an object was copied, the empty page pastes it.
+    menue_fuer(L()->first);
+    seite->menue(15);
+    seite->rechtsklick(200, 200);
+    ASSERT_TRUE(umgebung.eintrag(16));
+    EXPECT_TRUE(umgebung.eintrag(16)->enabled);
+    seite->menue(16);
+    EXPECT_EQ(L()->count_Objekte(), 2);
+    vergiss_Kopie();
 }
 
 TEST_F(Kontextmenue, LockEntriesFollowTheFamilyAndLevel)

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include "Uebersetzungsspeicher/UebersSpeicherDlg.h"
 #include "Uebersetzungsspeicher/UebersSpeicherExpDlg.h"
+#include "Uebersetzungsspeicher/UebersSpeicherImpDlg.h"
+#include "Basis/Dateiwahl.h"
 #include "Uebersetzungsspeicher/UebersSpeicherTakeOverDlg.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include "Verwaltung/Projekt.h"
@@ -12,10 +14,13 @@
 #include "Verwaltung/projekt_testhilfen.h"
 #include "../Objekt/dialog_hook.h"
 #include "speicher_testhilfen.h"
+#include "Speicher_Hilfen.h"
 #include "LirvoApp.h"
 #include "registry/Registry.h"
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/radiobut.h>
 #include <wx/listctrl.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
@@ -232,4 +237,66 @@ TEST_F(SpeicherDialog, TakingOverShowsTheProjectLanguageAndItsTexts)
     EXPECT_EQ(ohne.text_Anzahl->GetLabel(), "( 1 text )");
     EXPECT_EQ(zeilen(ohne).at("German"), "100%");
     ohne.Speicher.geaendert = false;
+}
+
+// English interface, German project: the box names German, and so do the exported
+// memory (German its first column) and an import (its texts are matched on German).
+TEST_F(SpeicherDialog, ExportAndImportTakeTheLanguageTheBoxNames)
+{
+    std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
+    Registry().write_string("lang", "en");
+    wxFileName::Mkdir(tmp.file("p"));
+    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+    p.get_GlobaleEinstellungen()->set_Projektsprache("de");
+
+    UebersSpeicherDlg dlg(rahmen);
+    fuelle_Speicher(dlg.Speicher, {{255, {{"de", "Heizung"}, {"en", "Heating"}}}, {255, {{"de", "Pumpe"}}}});
+    dlg.set_Projekt(&p);
+    ASSERT_EQ(dlg.text_Quellsprache->GetLabel(), "German");
+
+    // The export offers every language but its source language.
+    wxArrayString angeboten;
+    {
+        objtest::DialogHook hook([&](wxDialog* d) {
+            if (auto* e = dynamic_cast<UebersSpeicherExpDlg*>(d))
+                angeboten = e->choice_Sprache->GetStrings();
+            return int(wxID_CANCEL);
+        });
+        wxCommandEvent e(wxEVT_BUTTON, 10001);
+        dlg.on_Button(e);
+        EXPECT_EQ(hook.calls, 1);
+    }
+    EXPECT_EQ(angeboten.Index("German"), wxNOT_FOUND);
+    EXPECT_NE(angeboten.Index("English"), wxNOT_FOUND);
+    // The whole memory written for that language puts German first.
+    const wxString ziel = tmp.file("alles");
+    ASSERT_TRUE(dlg.Speicher.export_Speicher_nach(ziel));
+    EXPECT_EQ(hvtest::read_file(ziel + ".csv"),
+              hvtest::utf16le(u"de\t[comment]\t[length]\ten\tfr\tit\tes\tnl\tcs\thu\tro\tda\tsv\r\n"
+                              u"Heizung\t\t255\tHeating\t\t\t\t\t\t\t\t\t\r\n"
+                              u"Pumpe\t\t255\t\t\t\t\t\t\t\t\t\t\r\n"));
+
+    // A whole memory merged in: its "Pumpe" is the memory's own German text, which
+    // gets the English translation instead of standing twice.
+    const wxString imp = tmp.write("speicher.csv", hvtest::utf16le(u"de\ten\t[comment]\t[length]\r\n"
+                                                                   u"Pumpe\tPump\t\t255\r\n"));
+    set_Dateiwahl([&](const Dateiwahl_Frage&, wxString& pfad) {
+        pfad = imp;
+        return true;
+    });
+    const int gezeigt = objtest::beantworte<UebersSpeicherImpDlg>(
+        [&] {
+            wxCommandEvent e(wxEVT_BUTTON, 10002);
+            dlg.on_Button(e);
+        },
+        [](UebersSpeicherImpDlg& d) {
+            d.radio_Zusammenfuehren->SetValue(true);
+            return int(wxID_OK);
+        });
+    set_Dateiwahl({});
+    EXPECT_EQ(gezeigt, 1);
+    ASSERT_EQ(dlg.Speicher.Texte.size(), 2u);
+    EXPECT_EQ(dlg.Speicher.Texte[1].get("en"), "Pump");
+    EXPECT_EQ(dlg.text_Anzahl->GetLabel(), "( 2 texts )");
+    dlg.Speicher.geaendert = false;
 }

@@ -137,7 +137,8 @@ const Aktion_Eintrag bearbeitungsbefehle[] = {
                        .werkzeugtext(wxTRANSLATE("Raster"))
                        .bild("tool_grid")
                        .haken()
-                       .frei(Freigabe::KEINE, Freigabe::IMMER)
+                       // Without a page there is no grid to show: the tool goes with the page tools.
+                       .frei(Freigabe::KEINE, Freigabe::SEITE)
                        .zustand(RASTER)
                        .handler(&Bearbeitungsbefehle::raster)),
     // Read where objects are picked (Seitenumgebung::ALLE_SELEKTIERBAR).

@@ -116,9 +116,21 @@ void update_veraltete_Objekte(Hauptfenster_mein& fenster, wxCommandEvent&)
     {
         wxBusyCursor warten;
         Seitenverwaltung* sv = p->get_Seitenverwaltung();
-        for (int i = 0; i < sv->count_Seiten(); ++i)
-            if (Anzeigeseite* s = sv->get_Seite(i); s && s->get_aktuelle_Liste())
-                s->update_Objekte_from_Tree(i, s->get_aktuelle_Liste()->first);
+        for (int i = 0; i < sv->count_Seiten(); ++i) {
+            Anzeigeseite* s = sv->get_Seite(i);
+            Objektliste* liste = s ? s->get_aktuelle_Liste() : nullptr;
+            if (!liste)
+                continue;
+            // What the update changes on a page is one step, which undo takes back.
+            auto* vorher = new Objektliste();
+            liste->copy_into(vorher);
+            if (s->update_Objekte_from_Tree(i, liste->first)) {
+                liste->insert_Undo(vorher);
+            } else {
+                vorher->clear_all();
+                delete vorher;
+            }
+        }
         fenster.reset_Gueltigkeit();
         check_veraltete_Objekte(fenster);
         fenster.update_Seitenliste(true, -1);

@@ -1,4 +1,5 @@
 #include "Hauptfenster/Befehle/Projektbefehle.h"
+#include "Anzeigeseite/Anzeigeseite.h"
 #include "Hauptfenster/Befehle/Exportbefehle.h"
 #include "Hauptfenster/Befehle/Funktionsdatenbefehle.h"
 #include "Hauptfenster/Befehle/Projektfragen.h"
@@ -74,9 +75,16 @@ void save_Projekt(Hauptfenster_mein& fenster, wxCommandEvent&)
 {
     Projektverwaltung& projekte = *fenster.get_Projektverwaltung();
     fenster.formatuebertragung().stop();
-    wxBusyCursor warten;
-    if (fenster.has_Projekt())
-        speichere_mit_Export(projekte, -1, &fenster, Exportbefehle::beim_Speichern(fenster));
+    // The save's question, its progress and the export's take the keyboard from the page;
+    // the user goes on editing the page, so it gets the keyboard back.
+    Anzeigeseite* seite = fenster.get_aktuelle_Seite();
+    {
+        wxBusyCursor warten;
+        if (fenster.has_Projekt())
+            speichere_mit_Export(projekte, -1, &fenster, Exportbefehle::beim_Speichern(fenster));
+    }
+    if (seite && seite == fenster.get_aktuelle_Seite() && seite->IsShownOnScreen())
+        seite->SetFocus();
 }
 
 bool frage_speichern(Hauptfenster_mein& fenster, Projekt* p, const char* nummer, bool titel_zuruecksetzen)

@@ -67,7 +67,6 @@ void Hauptfenster_mein::update_Ansicht()
         m_panelLeer->Update();
         return;
     }
-    m_menubar->EnableTop(1, true);
     clear_Bearbeiten_Menu();
     if (const std::vector<wxMenuItem*>* menue = p->get_Menu()) {
         for (wxMenuItem* item : *menue) {
@@ -75,6 +74,9 @@ void Hauptfenster_mein::update_Ansicht()
             Bind(wxEVT_MENU, &Hauptfenster_mein::on_Tree_menu, this, item->GetId());
         }
     }
+    // A family without page commands (text and monitoring pages) leaves the menu empty,
+    // and an empty menu is not offered.
+    m_menubar->EnableTop(1, m_menuBearbeiten->GetMenuItemCount() > 0);
     m_befehle->setze(true, {}, {Freigabe::SEITE});
     m_befehle->sperre_ohne_Handler();
     if (sv)

@@ -9,6 +9,7 @@
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/settings.h>
+#include <algorithm>
 
 namespace {
 const wxSize Vorschaugroesse(240, 136);
@@ -132,12 +133,20 @@ void Mysave_template::zeige_Schritt2()
 {
     GetSizer()->Show(m_Schritt1, false);
     GetSizer()->Show(m_Schritt2, true);
-    for (wxFlexGridSizer* z : m_Musterzeile)
-        m_Funktionsbox->Show(z, false);
     m_Beschreibung->SetMinSize(wxSize(-1, 150));
     m_Namensraster->Show(m_Wertebox, !m_Wertzeilen.empty());
     m_Namensraster->Show(m_Funktionsbox, !m_Funktionszeilen.empty());
     m_Hinweis->Show(!m_Wertzeilen.empty() || !m_Funktionszeilen.empty());
+    // Showing a box shows everything in it: the sample rows are hidden once the boxes are.
+    for (wxFlexGridSizer* z : m_Musterzeile)
+        m_Funktionsbox->Show(z, false);
+    // The area is as wide as its rows and the hint, and at least as large as the page area
+    // of step one; rows beyond its height are reached through its scroll bar.
+    wxSize bereich = m_Seitenbereich->GetMinSize();
+    bereich.x =
+        std::max(bereich.x, m_Namensraster->GetMinSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this));
+    m_Namensbereich->SetMinSize(bereich);
+    m_Namensbereich->FitInside();
     m_Namensbereich->Layout();
     Layout();
     GetSizer()->Fit(this);

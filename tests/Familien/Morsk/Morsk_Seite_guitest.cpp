@@ -487,7 +487,7 @@ TEST_F(MorskSeite, ThumbnailAndPageMenu)
     s->draw_thumbnail(true);
     EXPECT_TRUE(s->get_thumbnail_image().IsOk());
     wxMenu menu;
-    seitenmenue::fuelle(menu, s->page_menu_entries());
+    seitenmenue::fuelle_auf_der_Seite(menu, s->page_menu_entries());
     std::vector<int> ids;
     for (wxMenuItem* i : menu.GetMenuItems())
         ids.push_back(i->IsSeparator() ? -1 : i->GetId());

@@ -616,7 +616,7 @@ TEST_F(PontorSeite, LinksFollowThePages)
     EXPECT_EQ(zu_zwei->Ziel, 2);  // inside a group: kept
 
     wxMenu menu;
-    seitenmenue::fuelle(menu, s->page_menu_entries());
+    seitenmenue::fuelle_auf_der_Seite(menu, s->page_menu_entries());
     std::vector<int> ids;
     for (const wxMenuItem* i : menu.GetMenuItems())
         ids.push_back(i->IsSeparator() ? -1 : i->GetId());

@@ -111,7 +111,7 @@ TEST_F(TextFoSeite, NewPagesAreNumberedAndNamedInTheirFamily)
     EXPECT_EQ(dritte->get_SeitenNr(), 3);
 
     wxMenu menue;
-    seitenmenue::fuelle(menue, s->page_menu_entries());
+    seitenmenue::fuelle_auf_der_Seite(menue, s->page_menu_entries());
     std::vector<int> ids;
     for (wxMenuItem* i : menue.GetMenuItems())
         ids.push_back(i->IsSeparator() ? -1 : i->GetId());

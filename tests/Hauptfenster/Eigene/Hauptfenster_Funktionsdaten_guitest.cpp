@@ -27,6 +27,12 @@
 #include "Hauptfenster/Befehle/Projektfragen.h"
 #include "Hauptfenster/Befehle/Funktionsdatenbefehle.h"
 #include "support/temp_dir.h"
+#include "toolkitmeldungen.h"
+#include "Hauptfenster/Eigene/Mysave_template.h"
+#include "Dialoge/Textfeldzeile.h"
+#include "Objekt/Vorlagendaten.h"
+#include "Verwaltung/Vorlagendatei.h"
+#include <wx/xml/xml.h>
 #include <wx/file.h>
 
 using hvtest::befehl;
@@ -773,5 +779,168 @@ TEST_F(Familienseite, APlainTextDroppedOnAPlainTextOfTheInterfaceDeviceGivesItsT
     ASSERT_EQ(objekte().size(), 1u);
     EXPECT_EQ(ziehe(baum, link, seite, x, y), wxDragCopy);
     EXPECT_EQ(objekte().size(), 2u);
+    schliessen();
+}
+
+namespace {
+// Every object's name with its value's name, groups entered, in page order.
+void sammle_Namen(Objekt* first, std::vector<wxString>& namen)
+{
+    for (Objekt* o = first; o; o = o->get_next()) {
+        wxString name = o->get_Bezeichnung();
+        if (auto* t = dynamic_cast<Toggle_Basis*>(o))
+            name += " / " + t->can_bez;
+        namen.push_back(name);
+        if (auto* g = dynamic_cast<Gruppe_Obj*>(o))
+            sammle_Namen(g->get_Childs(), namen);
+    }
+}
+}  // namespace
+
+// "Veraltete Objekte aktualisieren" with objects placed from the tree without a value (a
+// value-change button, a value-change group with its value) beside a value whose name
+// has gone stale: the unbound objects keep their names, the value takes its item's name,
+// and that change is one undo step, which the undo command takes back.
+TEST_F(Familienseite, UpdatingOutdatedObjectsLeavesUnboundObjectsAndIsOneUndoStep)
+{
+    for (int familie : {MORSK, PONTOR}) {
+        SCOPED_TRACE(familie);
+        neu(familie);
+        const wxTreeItemId knopf = element<PM_Obj>();
+        ASSERT_TRUE(knopf.IsOk());
+        wxTreeItemIdValue c;
+        const wxTreeItemId gruppe = baum->GetFirstChild(knopf, c);
+        ASSERT_TRUE(gruppe.IsOk());
+        const wxTreeItemId wert = Baumpfad(baum, baum->get_dat_Items().front(),
+                                           {"Eingänge", "1: Außentemperatur", "Außentemperatur Messwert"});
+        ASSERT_TRUE(wert.IsOk());
+        ziehe(baum, knopf, seite, 10, 10);
+        ziehe(baum, gruppe, seite, 100, 60);
+        ziehe(baum, wert, seite, 300, 10);
+        ASSERT_GE(objekte().size(), 3u);
+        Objekt* gebunden = objekte().back();
+        ASSERT_NE(dynamic_cast<CAN_attributes*>(gebunden), nullptr);
+        gebunden->set_Bezeichnung("alt");
+        std::vector<wxString> vorher;
+        sammle_Namen(L()->first, vorher);
+        std::vector<wxString> erwartet = vorher;
+        erwartet.back() = baum->get_Objekt(wert)->get_Bezeichnung();
+        const int undo = L()->count_Undo();
+
+        boxen.clear();
+        befehl(w, Aktion::id_von("objekte.veraltet"));
+        std::vector<wxString> nachher;
+        sammle_Namen(L()->first, nachher);
+        EXPECT_EQ(nachher, erwartet);
+        EXPECT_EQ(L()->count_Undo(), undo + 1);
+
+        befehl(w, Aktion::id_von("bearbeiten.undo"));
+        std::vector<wxString> zurueck;
+        sammle_Namen(L()->first, zurueck);
+        EXPECT_EQ(zurueck, vorher);
+        schliessen();
+    }
+}
+
+namespace {
+// The windows of a box shown on screen that take text.
+std::vector<wxTextCtrl*> gezeigte_Felder(wxWindow* box)
+{
+    std::vector<wxTextCtrl*> f;
+    for (wxWindow* k : box->GetChildren())
+        if (auto* t = dynamic_cast<wxTextCtrl*>(k); t && t->IsShownOnScreen())
+            f.push_back(t);
+    return f;
+}
+}  // namespace
+
+// Step two of "Neue Vorlage speichern" for a page with a controller function and a
+// value, the dialog on screen: the function box shows its one row and nothing else, the
+// name typed there reaches the template, and every row, field and the hint lie inside
+// the visible part of the scrolled area or it scrolls to them; GTK has nothing to say.
+TEST_F(Familienseite, TheSaveTemplateDialogsNamingStepShowsItsRowsWhole)
+{
+    neu(0);  // the touch display, whose tree holds the controller's functions
+    const wxTreeItemId wert =
+        Baumpfad(baum, baum->get_dat_Items().front(), {"Eingänge", "1: Außentemperatur", "Außentemperatur Messwert"});
+    const wxTreeItemId fkt_item =
+        Baumsuche(baum, baum->GetRootItem(), [](Objekt* o) { return dynamic_cast<fktObjekt*>(o) != nullptr; });
+    ASSERT_TRUE(wert.IsOk());
+    if (!fkt_item.IsOk())
+        GTEST_SKIP() << "the controller file of the fixture brings no function";
+    const auto* fkt = dynamic_cast<const fktObjekt*>(baum->get_Objekt(fkt_item));
+    ziehe(baum, wert, seite, 10, 10);
+    ziehe(baum, wert, seite, 10, 100);
+    ASSERT_EQ(objekte().size(), 2u);
+    // The second stands for the controller function.
+    auto* f = dynamic_cast<CAN_attributes*>(objekte()[1]);
+    ASSERT_NE(f, nullptr);
+    f->can_knoten = fkt->can_knoten;
+    f->can_subindex = fkt->can_subindex;
+    f->dat_numb = fkt->dat_numb;
+    f->fkt_typ = fkt->fkt_typ > 0 ? fkt->fkt_typ : 1;
+    wxFileName::Mkdir(tmp.file("vorlagen"));
+
+    hvtest::Toolkitmeldungen gtk;
+    ASSERT_TRUE(gtk.bereit());
+    int gezeigt = 0;
+    {
+        objtest::DialogHook hook([&](wxDialog* d) {
+            auto* dlg = dynamic_cast<Mysave_template*>(d);
+            if (!dlg)
+                return int(wxID_CANCEL);
+            ++gezeigt;
+            dlg->m_Name->SetValue("Anlage");
+            dlg->m_Verzeichnis->SetPath(tmp.file("vorlagen"));
+            dlg->get_Kacheln()[0]->Haken->SetValue(true);
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            ok.SetEventObject(dlg->m_OK);
+            dlg->m_OK->GetEventHandler()->ProcessEvent(ok);
+            EXPECT_EQ(dlg->get_Schritt(), 1);
+            EXPECT_EQ(dlg->get_Funktionszeilen().size(), 1u);
+            EXPECT_EQ(dlg->get_Wertzeilen().size(), 1u);
+            dlg->Show();
+            hvtest::pump_events();
+
+            const std::vector<wxTextCtrl*> felder = gezeigte_Felder(dlg->m_Funktionsbox->GetStaticBox());
+            EXPECT_EQ(felder.size(), 1u);
+            if (!felder.empty())
+                felder.front()->SetValue("Pumpe HK1");
+
+            // What does not fit the visible part is reached by scrolling.
+            wxScrolledWindow* bereich = dlg->m_Namensbereich;
+            const wxRect sichtbar(bereich->ClientToScreen(wxPoint(0, 0)), bereich->GetClientSize());
+            std::vector<wxWindow*> teile{dlg->m_Hinweis};
+            for (const auto& z : dlg->get_Funktionszeilen())
+                teile.push_back(z->Textfeld);
+            for (const auto& z : dlg->get_Wertzeilen())
+                teile.push_back(z->Textfeld);
+            for (wxWindow* t : teile) {
+                const wxRect r = t->GetScreenRect();
+                EXPECT_LE(r.GetRight(), sichtbar.GetRight()) << t->GetName();
+                if (r.GetBottom() > sichtbar.GetBottom()) {
+                    EXPECT_GT(bereich->GetVirtualSize().y, bereich->GetClientSize().y) << t->GetName();
+                }
+            }
+            EXPECT_GE(bereich->GetVirtualSize().x, dlg->m_Namensraster->GetMinSize().x);
+            EXPECT_GE(bereich->GetVirtualSize().y, dlg->m_Namensraster->GetMinSize().y);
+            EXPECT_EQ(bereich->HasScrollbar(wxVERTICAL), bereich->GetVirtualSize().y > bereich->GetClientSize().y);
+
+            dlg->m_OK->GetEventHandler()->ProcessEvent(ok);
+            dlg->Hide();
+            return dlg->GetReturnCode() == wxID_OK ? int(wxID_OK) : int(wxID_CANCEL);
+        });
+        befehl(w, Aktion::id_von("vorlage.speichern"));
+    }
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(gtk.meldungen, std::vector<std::string>{});
+    Vorlagendaten r;
+    wxString fehler;
+    ASSERT_TRUE(read_Vorlagendatei(r, tmp.file("vorlagen/Anlage.hlv"), fehler)) << fehler;
+    ASSERT_TRUE(r.Dokument);
+    const wxXmlNode* funktionen = r.Dokument->GetRoot()->GetChildren()->GetNext();
+    ASSERT_EQ(funktionen->GetName(), "FKT");
+    ASSERT_TRUE(funktionen->GetChildren());
+    EXPECT_EQ(funktionen->GetChildren()->GetAttribute("Bezeichnung"), "Pumpe HK1");
     schliessen();
 }

@@ -182,9 +182,11 @@ TEST_F(HauptfensterTest, ThePageEntriesOfTheCanvasMenuActOnTheShownPage)
         int eintrag;
         std::vector<int> antworten;
         std::vector<wxString> namen, meldungen;
+        bool an = true;
     } faelle[] = {
         {5, {wxYES}, {"B", "A", "C"}, {"HV-Vazarizi Message 1.048"}},
-        {2, {}, {"A", "B", "C"}, {"HV-Vazarizi Message 1.006"}},  // the shown page stays
+        // The shown page is never deleted: the entry is offered disabled.
+        {2, {}, {"A", "B", "C"}, {}, false},
         {4, {}, {"A", "B", "C"}, {}},
         {0, {}, {"A", "B", "C"}, {}},
     };
@@ -203,7 +205,7 @@ TEST_F(HauptfensterTest, ThePageEntriesOfTheCanvasMenuActOnTheShownPage)
         b->GetEventHandler()->ProcessEvent(rechts);
         ASSERT_EQ(umgebung.menue, &b->get_Kontextmenu());
         ASSERT_NE(umgebung.menue->FindItem(f.eintrag), nullptr);
-        EXPECT_TRUE(umgebung.menue->IsEnabled(f.eintrag));
+        EXPECT_EQ(umgebung.menue->IsEnabled(f.eintrag), f.an);
         // The label edit starts on this entry (its text field may close
         // again at once when another window takes the focus).
         long bearbeitet = -1;
@@ -216,7 +218,8 @@ TEST_F(HauptfensterTest, ThePageEntriesOfTheCanvasMenuActOnTheShownPage)
         boxen.clear();
         wxCommandEvent klick(wxEVT_MENU, f.eintrag);
         klick.SetEventObject(umgebung.menue);
-        umgebung.menue->ProcessEvent(klick);
+        if (f.an)
+            umgebung.menue->ProcessEvent(klick);
         hvtest::pump_events();
         EXPECT_EQ(seitennamen(), f.namen);
         EXPECT_EQ(captions(), f.meldungen);

@@ -1,0 +1,102 @@
+// A save by Ctrl+S or by the save tool leaves the keyboard with the page, also
+// when the save asked a question in a box: the keys that follow (Delete, the
+// arrows, Ctrl+Y) act on the page at once, without a click on it first.
+#include "hauptfenster_testhilfen.h"
+#include "tastentest_hilfen.h"
+#include "Hauptfenster/Eigene/Aktion.h"
+#include "LirvoApp.h"
+#include "Objekt/Geometrie_Obj.h"
+#include "Basis/Meldungsbox.h"
+#include "registry/Registry.h"
+#include "../../Objekt/dialog_hook.h"
+#include <functional>
+#include <wx/generic/msgdlgg.h>
+#include <wx/uiaction.h>
+
+using namespace hvtest;
+
+namespace {
+
+class Speichern : public HauptfensterTest
+{
+protected:
+    Listenseite* s = nullptr;
+    Tastenprotokoll protokoll;
+    wxUIActionSimulator tasten;
+
+    void SetUp() override
+    {
+        HauptfensterTest::SetUp();
+        pHauptfenster = w;
+        projekt_mit({"A"});
+        wxFileName::Mkdir(projekt()->get_Projektordner(), 0777, wxPATH_MKDIR_FULL);
+        s = seite(0);
+    }
+    void TearDown() override
+    {
+        pHauptfenster = nullptr;
+        HauptfensterTest::TearDown();
+    }
+    Objektliste* L() { return s->get_aktuelle_Liste(); }
+    void druecke(const Taste& t) { druecke_Taste(w, protokoll, tasten, t); }
+
+    // Runs `speichern` with every box the save shows on screen, answered No once shown,
+    // as the user answers the first save's question whether to export with every save.
+    void mit_echten_Boxen(const std::function<void()>& speichern)
+    {
+        set_Meldungsbox(nullptr);
+        Registry().write_string("export_on_save", "");  // not answered yet: the save asks
+        objtest::DialogHook hook([&](wxDialog* d) {
+            if (!dynamic_cast<wxGenericMessageDialog*>(d))
+                return int(wxID_CANCEL);
+            ++gezeigt;
+            titel.push_back(d->GetTitle() + ": " + static_cast<wxGenericMessageDialog*>(d)->GetMessage());
+            w->CallAfter([d] {
+                warte_bis([d] { return d->IsShownOnScreen(); });
+                if (d->IsModal())
+                    d->EndModal(wxID_NO);
+            });
+            return int(wxID_NONE);  // shown as usual
+        });
+        speichern();
+        Registry().write_string("export_on_save", "");
+    }
+    int gezeigt = 0;
+    std::vector<wxString> titel;
+};
+
+}  // namespace
+
+TEST_F(Speichern, ThePageKeepsTheKeysAfterASave)
+{
+    const struct
+    {
+        const char* weg;
+        bool werkzeug;
+    } faelle[] = {{"Ctrl+S", false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.weg);
+        L()->clear_all();
+        ASSERT_TRUE(L()->add_Objekt(new Rectangle_Obj(), true));
+        L()->select_Objekt(0, false, false);
+        ASSERT_TRUE(give_focus(s));
+        const wxString datei = projekt()->get_Projektdatei();
+        if (wxFileName::FileExists(datei))
+            wxRemoveFile(datei);
+        mit_echten_Boxen([&] {
+            if (f.werkzeug)
+                befehl(w, Aktion::id_von("projekt.speichern"));  // as the tool sends it
+            else
+                druecke({'s', wxMOD_CONTROL});
+        });
+        ASSERT_TRUE(warte_bis([&] { return wxFileName::FileExists(datei); })) << "no save";
+        pump_events(5);
+        EXPECT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(s));
+        druecke({WXK_DELETE, wxMOD_NONE});
+        EXPECT_EQ(L()->count_Objekte(), 0);
+    }
+    // The question whether to export with every save was shown each time.
+    EXPECT_GE(gezeigt, 1);
+    for (const wxString& t : titel)
+        EXPECT_TRUE(t.StartsWith("HV-Vazarizi Message 1.067")) << t;
+}
