@@ -9,8 +9,22 @@
 
 namespace {
 
-void draw_Schild(wxDC& dc, const wxString& text, int x, int y)
+// The labels start 5 pixels in and end before the thumbnail's frame.
+constexpr int SCHILD_X = 5, SCHILD_BREITE = 96 - SCHILD_X - 3;
+
+}  // namespace
+
+wxSize zeichne_Vorschauschild(wxDC& dc, const wxString& text, int x, int y)
 {
+    // A label longer than the thumbnail is wide (a translation, a long page
+    // name) is drawn smaller until it fits, rather than cut by the frame.
+    const wxFont schrift = dc.GetFont();
+    wxFont kleiner = schrift;
+    const int breite = dc.FromDIP(SCHILD_BREITE);
+    while (dc.GetTextExtent(text).x > breite && kleiner.GetFractionalPointSize() > 5) {
+        kleiner.SetFractionalPointSize(kleiner.GetFractionalPointSize() - 0.5);
+        dc.SetFont(kleiner);
+    }
     const wxSize t = dc.GetTextExtent(text);
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.SetPen(*wxWHITE_PEN);
@@ -18,9 +32,31 @@ void draw_Schild(wxDC& dc, const wxString& text, int x, int y)
     dc.SetTextBackground(*wxWHITE);
     dc.SetPen(*wxBLACK_PEN);
     dc.DrawText(text, x, y);
+    dc.SetFont(schrift);
+    return t;
 }
 
-}  // namespace
+void zeichne_Gueltigkeitsmarke(wxDC& dc, int status)
+{
+    if (status != 1 && status != 2)
+        return;
+    const wxColour farbe = status == 2 ? wxColour(255, 0, 0) : wxColour(255, 125, 0);
+    // One text of two lines, so that a language can put its words in its own order.
+    const wxString text = status == 2 ? uebersetzt("UNGÜLTIGE\nOBJEKTE") : uebersetzt("VERALTETE\nOBJEKTE");
+    const wxString z1 = text.BeforeFirst('\n'), z2 = text.AfterFirst('\n');
+    const wxSize t1 = dc.GetTextExtent(z1), t2 = dc.GetTextExtent(z2);
+    const int w = std::max(t1.x, t2.x), ht = t1.y;
+    dc.SetTextForeground(farbe);
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.SetPen(*wxWHITE_PEN);
+    dc.DrawRectangle(dc.FromDIP(5), dc.FromDIP(42), w + 2, 2 * ht);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(wxPen(farbe, 1));
+    dc.DrawRectangle(dc.FromDIP(4), dc.FromDIP(41), w + 3, 2 * ht + 1);
+    dc.SetTextBackground(*wxWHITE);
+    dc.DrawText(z1, dc.FromDIP(5), dc.FromDIP(42));
+    dc.DrawText(z2, dc.FromDIP(5), dc.FromDIP(57));
+}
 
 void zeichne_Vorschaugrund(wxDC& dc, const wxImage& bild, double s)
 {
@@ -67,32 +103,15 @@ wxImage zeichne_Seitenvorschau(wxImage& basis, const wxBitmap& hintergrund, Obje
         wxMemoryDC dc(vorschau);
         zeichne_Vorschaugrund(dc, basis, s);
         dc.SetTextForeground(*wxBLACK);
-        draw_Schild(dc, beschriftung, dc.FromDIP(5), dc.FromDIP(5));
+        zeichne_Vorschauschild(dc, beschriftung, dc.FromDIP(SCHILD_X), dc.FromDIP(5));
         if (seiten_nr == 1) {
             const wxString start = uebersetzt("Startseite");
-            draw_Schild(dc, start, dc.FromDIP(5), dc.FromDIP(21));
-            const wxSize t = dc.GetTextExtent(start);
+            const wxSize t = zeichne_Vorschauschild(dc, start, dc.FromDIP(SCHILD_X), dc.FromDIP(21));
             dc.SetBrush(*wxTRANSPARENT_BRUSH);
             dc.SetPen(wxPen(wxColour(255, 0, 0), 1));
             dc.DrawRectangle(dc.FromDIP(4), dc.FromDIP(20), t.x + 2, t.y + 2);
         }
-        if (status == 1 || status == 2) {
-            const wxColour farbe = status == 2 ? wxColour(255, 0, 0) : wxColour(255, 125, 0);
-            const wxString z1 = status == 2 ? uebersetzt("UNGÜLTIGE") : uebersetzt("VERALTETE");
-            const wxString z2 = uebersetzt("OBJEKTE");
-            const wxSize t1 = dc.GetTextExtent(z1), t2 = dc.GetTextExtent(z2);
-            const int w = std::max(t1.x, t2.x), ht = t1.y;
-            dc.SetTextForeground(farbe);
-            dc.SetBrush(*wxWHITE_BRUSH);
-            dc.SetPen(*wxWHITE_PEN);
-            dc.DrawRectangle(dc.FromDIP(5), dc.FromDIP(42), w + 2, 2 * ht);
-            dc.SetBrush(*wxTRANSPARENT_BRUSH);
-            dc.SetPen(wxPen(farbe, 1));
-            dc.DrawRectangle(dc.FromDIP(4), dc.FromDIP(41), w + 3, 2 * ht + 1);
-            dc.SetTextBackground(*wxWHITE);
-            dc.DrawText(z1, dc.FromDIP(5), dc.FromDIP(42));
-            dc.DrawText(z2, dc.FromDIP(5), dc.FromDIP(57));
-        }
+        zeichne_Gueltigkeitsmarke(dc, status);
     }
     return vorschau.ConvertToImage();
 }

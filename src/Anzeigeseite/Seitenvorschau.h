@@ -12,6 +12,14 @@ class wxDC;
 // a black frame, and the bold font of its labels selected.
 void zeichne_Vorschaugrund(wxDC& dc, const wxImage& bild, double s);
 
+// A label of a thumbnail at (x, y) on white, in the font selected, smaller where
+// the text would not fit inside the frame. Returns the label's size.
+wxSize zeichne_Vorschauschild(wxDC& dc, const wxString& text, int x, int y);
+
+// The mark of a page whose bus objects are invalid (status 2, red) or
+// outdated (1, orange): two framed lines below the labels; nothing for 0.
+void zeichne_Gueltigkeitsmarke(wxDC& dc, int status);
+
 // The 96 x 96 thumbnail (device-independent pixels at scale `skala`): the
 // background with the objects `im_Bild` picks (rebuilt into `basis` when
 // `neu` or when it is empty), a black frame, the label, "Startseite" for page

@@ -396,14 +396,8 @@ void Webseite::draw_thumbnail(bool)
         wxMemoryDC dc(vorschau);
         zeichne_Vorschaugrund(dc, bild, s);
         const Familie* f = Familie::finde(get_Seitentyp());
-        const wxString label = f ? uebersetzt(f->vorschau) : wxString();
-        const wxSize t = dc.GetTextExtent(label);
-        dc.SetBrush(*wxWHITE_BRUSH);
-        dc.SetPen(*wxWHITE_PEN);
-        dc.DrawRectangle(dc.FromDIP(5), dc.FromDIP(5), t.x, t.y);
-        dc.SetTextBackground(*wxWHITE);
         dc.SetTextForeground(*wxBLACK);
-        dc.DrawText(label, dc.FromDIP(5), dc.FromDIP(5));
+        zeichne_Vorschauschild(dc, f ? uebersetzt(f->vorschau) : wxString(), dc.FromDIP(5), dc.FromDIP(5));
         draw_thumbnail_marks(dc);
     }
     Vorschau = vorschau.ConvertToImage();

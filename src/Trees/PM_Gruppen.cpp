@@ -58,7 +58,9 @@ void add_PM_Items(wxTreeCtrl& baum, const wxTreeItemId& parent, int breite, int 
         g->set_IsTemp(5);
         Knopf(*g, paar[1], "-0,5", 0, breite, hoehe);
         if (Objekt* wert = wert_erzeuger() ? wert_erzeuger()() : nullptr) {
-            setze_Rechteck(*wert, breite, breite, hoehe);
+            // A centred text stands centred on its left edge (on the canvas and
+            // in the export): the middle of the value's place between the buttons.
+            setze_Rechteck(*wert, breite + breite / 2, breite / 2, hoehe);
             g->add_Child(wert, true);
         }
         Knopf(*g, paar[0], "0,5", 2 * breite, breite, hoehe);

@@ -462,9 +462,12 @@ void Reglerimport::import_Festregler()
         m = std::make_unique<ReglerModell_142>(&dat, rb, voll, dat_numb);
     else
         m = std::make_unique<ReglerModell_146>(&dat, rb, voll, dat_numb);
-    // Whatever the model makes of the file, the import counts as done.
+    // Whatever the model makes of the file, the import counts as done; the
+    // model's reason for not showing it goes to the caller.
     if (m->load_Modell())
         m->add_to_Trees();
+    else
+        hinweis = m->get_Problem();
 }
 
 // ---- inputs ----
@@ -667,5 +670,6 @@ Reglerdaten_Ergebnis import_Reglerdaten(const Reglerdaten_Auftrag& auftrag)
         e.fehler = text;
         e.gemeldet = imp.gemeldet();
     }
+    e.hinweis = imp.modellhinweis();
     return e;
 }

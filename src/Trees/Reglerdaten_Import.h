@@ -28,6 +28,7 @@ struct Reglerdaten_Ergebnis
     const char* fehler = nullptr;  // null: the import ran to its end
     bool gemeldet = false;         // the failure has been shown to the user already
     std::string listing;           // UTF-8, what was collected (also up to a failure)
+    wxString hinweis;              // why the function model could not show the file (empty: nothing to say)
 };
 
 Reglerdaten_Ergebnis import_Reglerdaten(const Reglerdaten_Auftrag& auftrag);

@@ -55,6 +55,8 @@ public:
     void lauf();
     // Whether the failure thrown has been shown to the user already.
     bool gemeldet() const { return fehler_gemeldet; }
+    // What the function model said of a file it could not show (empty: nothing).
+    const wxString& modellhinweis() const { return hinweis; }
 
 private:
     void import_Festregler();
@@ -188,6 +190,7 @@ private:
     wxString voll;
     bool spezial = false;
     bool fehler_gemeldet = false;
+    wxString hinweis;
     Ids wurzel;
     std::vector<wxString> bezeichner[11];
     std::vector<wxString> wertvorlagen[ANZAHL_FKT_LISTEN];

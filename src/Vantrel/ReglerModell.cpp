@@ -3,6 +3,7 @@
 #include "DalvinDatDatei/DatDatei.h"
 #include "Basis/uebersetzt.h"
 #include <wx/debug.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 #include <algorithm>
 #include <map>
@@ -40,7 +41,8 @@ FKT_OUT_Erzeuger FKT_Klassen::finde_Ausgang() { return ausgang(); }
 // ---- the model ----
 
 ReglerModell::ReglerModell(DatDatei* d, const Baumfeld<ReglerBaum*>& b, const wxString& name, int numb)
-    : baeume(b), dat(d), dat_name(name), dat_numb(numb), geraet(d ? d->get_Device() : 0)
+    : baeume(b), dat(d), datei_name(name), dat_name(wxFileName(name).GetName()), dat_numb(numb),
+      geraet(d ? d->get_Device() : 0)
 {
     layout = ReglerEepromLayout::fuer_Geraet(geraet);
 }
@@ -109,7 +111,8 @@ void ReglerModell::set_FKT()
         programm = e(this, 0);
         programm->set_Name(tr8("Programm", "vantrel") + wxString::Format(" %d", p));
     } else {
-        problem = wxString::Format(tr8("Das Programm %d wird nicht unterstützt.", "vantrel"), int(p));
+        // The model's reasons are messages of the program, in its own catalogs.
+        problem = wxString::Format(uebersetzt("Das Programm %d wird nicht unterstützt."), int(p));
         wxFAIL_MSG("set_FKT");
     }
     // Time functions.
@@ -144,12 +147,12 @@ bool ReglerModell::load_Funktionen()
     const DatEeprom& e = get_Eeprom();
     problem.clear();
     if (!layout.gueltig) {
-        problem = tr8("Die Funktionsdaten haben kein bekanntes Speicherlayout.", "vantrel");
+        problem = uebersetzt("Die Funktionsdaten haben kein bekanntes Speicherlayout.");
         return false;
     }
     const unsigned version = static_cast<unsigned>(e.GetEepromData(layout.version_adresse, DatEeprom::U16));
     if (version >= 8) {
-        problem = wxString::Format(tr8("Die Version %u der Funktionsdaten wird nicht unterstützt.", "vantrel"), version);
+        problem = wxString::Format(uebersetzt("Die Version %u der Funktionsdaten wird nicht unterstützt."), version);
         return false;
     }
     can_knoten = e.GetEepromData(layout.knoten_adresse, DatEeprom::U8);
@@ -267,7 +270,7 @@ bool ReglerModell_Fest::add_to_Trees()
     datei.dat_numb = dat_numb;
     datei.dev_id = geraet;
     datei.can_knoten = can_knoten;
-    bool ok = add_item_to_Trees(regler, wurzeln, dat_name, 26, true, &datei);
+    bool ok = add_item_to_Trees(regler, wurzeln, datei_name, 26, true, &datei);
     auto gruppe = [&](const char* titel, int bild, auto* const* funktionen, int anzahl) {
         Baumfeld<wxTreeItemId> knoten;
         if (!add_item_to_Trees(knoten, regler, tr8(titel, "vantrel"), bild, true))

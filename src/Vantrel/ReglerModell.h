@@ -50,7 +50,8 @@ struct FKT_Registrierung
 class ReglerModell : public Funktionsumgebung
 {
 public:
-    // baeume: the device trees by tree index (null or past the end where absent).
+    // baeume: the device trees by tree index (null or past the end where absent);
+    // dat_name: the data file's name (its extension is left out of the values' designations).
     ReglerModell(DatDatei* dat, const Baumfeld<ReglerBaum*>& baeume, const wxString& dat_name, int dat_numb);
     ~ReglerModell() override;
     ReglerModell(const ReglerModell&) = delete;
@@ -93,7 +94,8 @@ public:
 protected:
     Baumfeld<ReglerBaum*> baeume;
     DatDatei* dat;
-    wxString dat_name;
+    wxString datei_name;  // the data file's name as given: the text of its item
+    wxString dat_name;    // without folder and extension: what its values' designations begin with
     int dat_numb;
     int geraet;
     int can_knoten = 0;

@@ -77,7 +77,7 @@ bool nur_Dateieintrag(myTrees* baum, DatDatei* dat, const wxString& pfad, int* d
 
 // The controller data import with the tree manager's description files.
 const char* importiere_Reglerdaten(const Baumliste& baeume, TreeVerwaltung* v, DatDatei* dat, const wxString& pfad,
-                                   int* dat_numb, int, int)
+                                   int* dat_numb, int, int, wxString& hinweis)
 {
     Reglerdaten_Auftrag a;
     a.baeume = baeume;
@@ -90,6 +90,7 @@ const char* importiere_Reglerdaten(const Baumliste& baeume, TreeVerwaltung* v, D
     if (v && v->get_Projekt())
         a.projektordner = Projektordner_von(v->get_Projekt());
     const Reglerdaten_Ergebnis e = import_Reglerdaten(a);
+    hinweis = e.hinweis;
     // An empty text: the import has told the user itself.
     return e.fehler && e.gemeldet ? "" : e.fehler;
 }
@@ -360,7 +361,8 @@ bool TreeVerwaltung::lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftra
     if (!ist_altes_Geraet(dev)) {
         const size_t eintraege = get_Dateibaum() ? get_Dateibaum()->get_dat_Items().size() : 0;
         const Reglerdaten_Import import = reglerdaten_import ? reglerdaten_import : &importiere_Reglerdaten;
-        if (const char* fehler = import(Trees, this, &dat, pfad, dat_numb, 0, 0)) {
+        wxString hinweis;
+        if (const char* fehler = import(Trees, this, &dat, pfad, dat_numb, 0, 0, hinweis)) {
             grund = wxString::FromUTF8(fehler);
             return false;
         }
@@ -370,11 +372,14 @@ bool TreeVerwaltung::lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftra
             set_dat_vorhanden(true);
             return true;
         }
-        return behalte_Dateieintrag(
-            dat, pfad, dat_numb,
+        // The function model's own reason, where it gave one, follows the message.
+        wxString meldung =
             wxString::Format(_("Die Funktionsdaten \"%s\" (Gerätekennung %d) können nicht gelesen werden. Die Datei "
                                "bleibt im Projekt, ihr Inhalt kann aber nicht angezeigt werden."),
-                             name, dev));
+                             name, dev);
+        if (!hinweis.empty())
+            meldung += "\n\n" + hinweis;
+        return behalte_Dateieintrag(dat, pfad, dat_numb, meldung);
     }
     return behalte_Dateieintrag(dat, pfad, dat_numb,
                                 wxString::Format(_("Die Funktionsdaten \"%s\" gehören zu einem Gerät älterer Bauart "

@@ -22,8 +22,10 @@ class Projekt;
 // The controller data import (current controller generation); a registered
 // stand-in replaces it (tests). Returns null when the data were taken, else
 // the import's own text of why not (empty when it has shown the reason itself).
+// `hinweis` receives what the function model said of a file it took but could
+// not show (left empty when it had nothing to say).
 using Reglerdaten_Import = const char* (*)(const Baumliste& baeume, class TreeVerwaltung* verwaltung, DatDatei* dat,
-                                           const wxString& pfad, int* dat_numb, int modus, int flag);
+                                           const wxString& pfad, int* dat_numb, int modus, int flag, wxString& hinweis);
 void registriere_Reglerdaten_Import(Reglerdaten_Import import);
 Reglerdaten_Import finde_Reglerdaten_Import();
 

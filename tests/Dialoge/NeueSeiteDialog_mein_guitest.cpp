@@ -69,7 +69,8 @@ protected:
 TEST_F(NeueSeiteDialogTest, FirstUseOffersControllerPageWithDefaults)
 {
     NeueSeiteDialog_mein d(nullptr);
-    EXPECT_EQ(d.GetTitle(), "");
+    // The dialog says what it is for (before, its title bar was empty).
+    EXPECT_EQ(d.GetTitle(), "Neue Seite");
     EXPECT_EQ(d.label_Auswahl->GetLabel(), wxString::FromUTF8("Bitte w\xC3\xA4hlen Sie einen Seitentyp"));
     EXPECT_EQ(d.gruppe(3)->radio->GetLabel(), wxString::FromUTF8("Funktions\xC3\xBC" "bersichts Seite"));
     EXPECT_EQ(d.gruppe(2)->radio->GetLabel(), "Pontor Seite");

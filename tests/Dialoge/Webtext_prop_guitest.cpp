@@ -4,6 +4,7 @@
 // remembered style.
 #include <gtest/gtest.h>
 #include "Dialoge/Webtext_prop_mein.h"
+#include "LirvoApp.h"
 #include "Familien/Oriel/Oriel_Mon_Obj.h"
 #include "Familien/Quendel/Quendel_Obj.h"
 #include "Objekt/Eigenschaftsdialog.h"
@@ -12,6 +13,7 @@
 #include "registry/Registry.h"
 #include "support/temp_dir.h"
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -100,7 +102,11 @@ TEST_F(Webtext_Dialog, FreeTextModeLeavesOneLongTextRow)
     EXPECT_EQ(link.get_NachText_Label()->GetLabel(), "Link:");
     EXPECT_FALSE(link.get_Typ_Wahl()->IsShown());
     EXPECT_EQ(link.get_Analog_Digital(), 1);
-    EXPECT_EQ(link.GetSize(), wxSize(292, 379));
+    // 292 x 379 pixels, grown only where the controls need more.
+    wxSize groesse(292, 379);
+    groesse.IncTo(link.GetSizer()->ComputeFittingWindowSize(&link));
+    EXPECT_EQ(link.GetSize(), groesse);
+    EXPECT_EQ(link.GetSize().y, 379);
 }
 
 TEST_F(Webtext_Dialog, OkTakesOneUndoStepAndRemembersTheStyle)
@@ -208,4 +214,26 @@ TEST_F(Webtext_Dialog, MonitoringValueTakesOneStepForAChangeAndNoneWithout)
     EXPECT_EQ(o->Analog_Digital, 1);
     seite.aktuell->undo();
     EXPECT_EQ(dynamic_cast<CAN_Oriel_Mon_Obj*>(seite.aktuell->first)->VorText, "");
+}
+
+// The monitoring dialog holds its controls in German and in French: its
+// sizer gets at least the room it needs. Before, the fixed 292 x 379 pixels
+// were too few, and GTK reported the squeezed check box on standard error.
+TEST_F(Webtext_Dialog, TheMonitoringDialogHoldsItsControls)
+{
+    for (const char* sprache : {"de", "fr"}) {
+        SCOPED_TRACE(sprache);
+        std::unique_ptr<wxLocale> katalog = load_catalogs(sprache, wxString(HV_DATA_DIR) + "/");
+        MyOriel_Mon_Obj_prop d(nullptr);
+        d.Show();
+        d.Layout();
+        const wxSize noetig = d.GetSizer()->GetMinSize(), da = d.GetClientSize();
+        EXPECT_GE(da.x, noetig.x);
+        EXPECT_GE(da.y, noetig.y);
+        // Where the controls fit, the dialog keeps its size.
+        wxSize erwartet(292, 379);
+        erwartet.IncTo(d.GetSizer()->ComputeFittingWindowSize(&d));
+        EXPECT_EQ(d.GetSize(), erwartet);
+        d.Hide();
+    }
 }

@@ -58,12 +58,13 @@ TEST(PM_Gruppen, TwoGroupsOfMinusValueAndPlusSideBySide)
         EXPECT_EQ(minus->Value, "-0,5");
         EXPECT_EQ(plus->Value, "0,5");
         EXPECT_EQ(wert->align, 2u);
-        // Each button lies over its picture; the value between them.
-        const int links[] = {0, 0, 40, 80, 80};
+        // Each button lies over its picture; the centred value stands on the
+        // middle of the place between them.
+        const int links[] = {0, 0, 60, 80, 80}, rechts[] = {40, 40, 80, 120, 120};
         for (size_t i = 0; i < k.size(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(k[i]->x_l, links[i]);
-            EXPECT_EQ(k[i]->x_r, links[i] + 40);
+            EXPECT_EQ(k[i]->x_r, rechts[i]);
             EXPECT_EQ(k[i]->y_o, 0);
             EXPECT_EQ(k[i]->y_u, 30);
         }

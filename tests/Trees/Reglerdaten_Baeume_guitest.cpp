@@ -116,24 +116,28 @@ TEST_F(Reglerdatenbaeume, EveryItemOfTheFourTreesIsUnchanged)
         // text-page trees.
         Abdruck erwartet[4];
     };
+    // The parameters' fixed texts read "<name> Text" (before: "<name>
+    // Bezeichnung", as their designation values) and the value-change groups
+    // stand their values between the buttons: the touch, controller and
+    // interface-device sums changed with them.
     const Fall faelle[] = {
         {"135",
          geraet_gross(),
-         {{5090, "f67b6d602c44f1631b5c4354b0cbb5a8c08165d43eb59733cc35c05e9b469254"},
-          {5112, "2319548e1fe9e797af27da4802af39cec57c9ae5a9176882bb377a4bb7d55ccb"},
-          {5322, "ed15e78827d4548b0b4b544b9dd8a88109932a62d0413d16b270a751c18c1db4"},
+         {{5090, "a90bbb037d60961047cdc795bca6a37138758e6e528941d343420fd6b31788e2"},
+          {5112, "3e05a17f678e16b9347eda5a978f9ae0b4aadda46d8cfa6316a6d27fffa631c2"},
+          {5322, "14ab9e3b9109a031e3157477e1d472a7e776f0ba21735191b0104a827fe1a408"},
           {4293, "24033690b57da9055e9f46beb8c44c2b865fcd07377fd125de80c63421add5ac"}}},
         {"141",
          bus_141(),
-         {{154, "358b43338f7a36042cd8911ce724484cd56922f9b716bbb5cb4b5fe29516df46"},
-          {151, "22a0d5b7c8e5d1d13dae2938ac3983e6a31e2748e2eda07e05ec2a60a33b4ba7"},
-          {361, "3595c3ea9613a7d0bea107903287bc22d9b45fcf2e04786d9b914d7638f88bc0"},
+         {{154, "dfb345226767fcbc6bf29cea1385c94ce54f77acd3a7ce8b50017e017f41108d"},
+          {151, "eda504060823b14f487f393025cbab568fdbd3497195ec0deedcb86d6b50f4eb"},
+          {361, "97ab1334f790dc7f3c1b514e704daba78e5bcd3d67fb1a570c86ae9bb66955fe"},
           {120, "abd8e60c082f953a654cb83b601bab801a332f5866ce69892660d470877d509c"}}},
         {"143",
          mirsa_143(),
-         {{250, "05fceea34167d6df1d6b575aa92ffd80afb72e7cbd53d8688d673ddb87cc9374"},
-          {248, "59843abb7e94218dc7794bb78236d8cf083fabc4a8f1c398d747f91a78553e6f"},
-          {458, "86f60a24958101bbf5d1294f35cd4526da61a63e70cedb9647da25235632e15e"},
+         {{250, "08660b2b4b33139eb02ed173a49df6f970bc9306f72e2be71437a92f2e9cbc8f"},
+          {248, "310354a743070c01b510e01b800a4076e52ce509c08f1847a7ce94936bcbcba8"},
+          {458, "45410c1004c0c50a54593e2e9c6ea9c97e765449dd9fb108d52f2564d3d5b18b"},
           {205, "2eed18cde1d80f538ea197d823115b0937deea78b0e3d6dd0d46cd55dd67b3cf"}}},
     };
     for (const Fall& f : faelle) {
@@ -147,4 +151,45 @@ TEST_F(Reglerdatenbaeume, EveryItemOfTheFourTreesIsUnchanged)
             EXPECT_EQ(a.sha, f.erwartet[b].sha);
         }
     }
+}
+
+namespace {
+
+// The designations ("... Bezeichnung") that two children of one item share,
+// with the path to them.
+void doppelte(const myTrees& t, const wxTreeItemId& i, const std::string& pfad, std::vector<std::string>& aus)
+{
+    std::vector<wxString> gesehen;
+    for (const wxTreeItemId& k : kinder(t, i)) {
+        const wxString text = t.GetItemText(k);
+        if (text.EndsWith(" Bezeichnung") && std::find(gesehen.begin(), gesehen.end(), text) != gesehen.end())
+            aus.push_back(pfad + " > " + text.utf8_string());
+        gesehen.push_back(text);
+        doppelte(t, k, pfad + " > " + text.utf8_string(), aus);
+    }
+}
+
+}  // namespace
+
+// No two items under one item read the same designation: a parameter's fixed text is
+// "<name> Text", its designation value "<name> Bezeichnung". Before, both
+// read "<name> Bezeichnung" in the touch, controller and interface-device trees.
+TEST_F(Reglerdatenbaeume, NoTwoItemsOfOneBranchReadTheSame)
+{
+    for (const Bildtext& b : {geraet_gross(), bus_141(), mirsa_143()}) {
+        neue_Baeume();
+        ASSERT_EQ(importiere(b.text), nullptr);
+        const myTrees* baeume[4] = {lirvo, morsk, pontor, textfo};
+        for (const myTrees* t : baeume) {
+            std::vector<std::string> gleich;
+            doppelte(*t, t->GetRootItem(), "", gleich);
+            EXPECT_EQ(gleich, std::vector<std::string>{});
+        }
+    }
+    // The items of one parameter in the controller tree, in their order.
+    const wxTreeItemId p = pfad(*morsk, {"CAN-Bus", "Sendeintervall"});
+    ASSERT_TRUE(p.IsOk());
+    EXPECT_EQ(texte(*morsk, p),
+              U({"Sendeintervall Text", "Sendeintervall Bezeichnung", "Sendeintervall Wert", "Sendeintervall"}));
+    EXPECT_EQ(morsk->get_Objekt(kind(*morsk, p, "Sendeintervall Text"))->get_Bezeichnung(), "Sendeintervall Text");
 }

@@ -4,6 +4,8 @@
 #include "Verwaltung/TreeVerwaltung.h"
 #include "Trees/myTrees.h"
 #include "Trees/Baumobjekte.h"
+#include "Objekt/CAN_attributes.h"
+#include "support/wx_asserts.h"
 #include "Basis/Datenverzeichnis.h"
 #include "projekt_testhilfen.h"
 #include "support/gui_helpers.h"
@@ -12,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/dir.h>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -576,4 +579,84 @@ TEST_F(ProjektDatei, FunctionDataFilesThatDidNotLoadStayListedAfterASave)
     auto q = geladen(tmp.file("d/d.xml"));
     EXPECT_TRUE(q->get_TreeVerwaltung()->get_Tree(0)->has_dat_Datei("Regler.dat"));
     EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.034"});
+}
+
+namespace {
+
+// A project with one data file of device 142 whose program number is given,
+// loaded with its function data into the trees.
+class Funktionsmodell : public ProjektDatei
+{
+protected:
+    std::unique_ptr<Projekt> mit_Programm(int programm)
+    {
+        DatFixture fx;
+        wxString fehler;
+        EXPECT_TRUE(
+            lese_DatFixture(wxString::Format("device 142\nversion 7\nu32 256 %d\nu8 25264 5\n", programm), fx, fehler))
+            << fehler;
+        wxFileName::Mkdir(tmp.file("m/HV-Vazarizi"), 0777, wxPATH_MKDIR_FULL);
+        EXPECT_TRUE(schreibe_DatFixture(fx, tmp.file("m/HV-Vazarizi/Regler.dat"), fehler)) << fehler;
+        const wxString datei = schreibe("m/m.xml", "Version=\"1.4\" Austausch=\"1\"",
+                                        "<globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles>"
+                                        "<maxdatFiles max_numb_dat=\"1\"/>"
+                                        "<dat_File_0 Datei=\"Regler.dat\" dat_numb=\"1\" dev_id=\"142\"/>"
+                                        "</datFiles><Seiten/>");
+        return geladen(datei);
+    }
+};
+
+// The names of the prototypes with bus attributes below an item.
+void wertnamen(const myTrees& t, const wxTreeItemId& i, std::vector<wxString>& namen)
+{
+    wxTreeItemIdValue c;
+    for (wxTreeItemId k = t.GetFirstChild(i, c); k.IsOk(); k = t.GetNextChild(i, c)) {
+        Objekt* o = t.get_Objekt(k);
+        if (o && dynamic_cast<CAN_attributes*>(o) && !dynamic_cast<datObjekt*>(o))
+            namen.push_back(o->get_Bezeichnung());
+        wertnamen(t, k, namen);
+    }
+}
+
+}  // namespace
+
+// The values the function model offers (and a drag carries) are named after
+// the file without its extension, as "Regler: Programm 528 Min1"; the file's
+// item keeps the file's whole name. Before, they read "Regler.dat: ...".
+TEST_F(Funktionsmodell, ItsValuesAreNamedAfterTheFileWithoutItsExtension)
+{
+    auto p = mit_Programm(0x210);
+    EXPECT_TRUE(boxen.empty());
+    for (int b : {0, 2, 3, 4}) {
+        SCOPED_TRACE(b);
+        const myTrees* t = p->get_TreeVerwaltung()->get_Tree(unsigned(b));
+        ASSERT_TRUE(t);
+        ASSERT_EQ(t->get_dat_Items().size(), 1u);
+        const wxTreeItemId datei = t->get_dat_Items()[0];
+        EXPECT_EQ(static_cast<datObjekt*>(t->get_Objekt(datei))->get_Bezeichnung(), "Regler.dat");
+        std::vector<wxString> namen;
+        wertnamen(*t, datei, namen);
+        ASSERT_FALSE(namen.empty());
+        for (const wxString& n : namen)
+            EXPECT_TRUE(n.StartsWith("Regler: ")) << n;
+        EXPECT_NE(std::find(namen.begin(), namen.end(), "Regler: Programm 528 Min1"), namen.end());
+    }
+}
+
+// A program the model has no class for: the message says why in the model's
+// own words. Before, it stopped at "... cannot be read".
+TEST_F(Funktionsmodell, AProgramItDoesNotSupportIsNamedInTheMessage)
+{
+    std::unique_ptr<Projekt> p;
+    {
+        hvtest::ExpectAssert erwartet;  // the model's report of the missing class
+        p = mit_Programm(720);
+    }
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.054");
+    EXPECT_EQ(boxen[0].text,
+              wxString::FromUTF8("Die Funktionsdaten \"Regler.dat\" (Gerätekennung 142) können nicht gelesen werden. "
+                                 "Die Datei bleibt im Projekt, ihr Inhalt kann aber nicht angezeigt werden.\n\n"
+                                 "Das Programm 720 wird nicht unterstützt."));
+    EXPECT_EQ(p->get_TreeVerwaltung()->get_Tree(0)->get_dat_Items().size(), 1u);
 }

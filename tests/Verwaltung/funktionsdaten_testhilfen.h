@@ -65,7 +65,7 @@ constexpr int UNLESBARER_KNOTEN = 255;
 // functions fktObjekt items named "Funktion <id>" (subindex above 127 as the
 // controller's functions have them).
 inline const char* test_Import(const Baumliste& baeume, TreeVerwaltung*, DatDatei* dat, const wxString& pfad,
-                               int* dat_numb, int, int)
+                               int* dat_numb, int, int, wxString&)
 {
     myTrees* baum = baeume[0];
     const DatEeprom& e = dat->get_Eeprom();

@@ -98,9 +98,20 @@ Webtext_prop::Webtext_prop(wxWindow* parent, Art art, const wxString& title, con
     Layout();
     if (!oriel)
         sizer_main->Fit(this);
+    else
+        wachse_auf_Inhalt();
     Centre(wxBOTH);
 
     picker_font->Bind(wxEVT_FONTPICKER_CHANGED, &Webtext_prop::on_font_changed, this);
+}
+
+void Webtext_prop::wachse_auf_Inhalt()
+{
+    // The fixed size grows where the controls need more (longer translations,
+    // larger fonts): squeezed, GTK gives them no room at all.
+    wxSize groesse = GetSize();
+    groesse.IncTo(GetSizer()->ComputeFittingWindowSize(this));
+    SetSize(groesse);
 }
 
 Webtext_prop::~Webtext_prop()

@@ -45,4 +45,8 @@ protected:
 public:
     Webtext_prop(wxWindow* parent, Art art, const wxString& title, const wxSize& size);
     ~Webtext_prop() override;
+
+private:
+    // A dialog of fixed size made at least as large as its controls need.
+    void wachse_auf_Inhalt();
 };

@@ -151,7 +151,8 @@ void Lirvo_Tree::add_Parameter_Group(wxString line, int node, int subindex, int 
     const wxString P = param == -1 ? d.name : d.name + wxString::Format(" %d", param);
     const wxString B = uebersetzt("Bezeichnung");
 
-    auto* label = new CAN_Text(P + " " + B, 1);
+    // The label is a fixed text; "Bezeichnung" names the designation value below it.
+    auto* label = new CAN_Text(P + " " + uebersetzt("Text"), 1);
     label->Text = P;
     label->Sondertype = 100;
     auto* wert = new CAN_Obj(node, d.index, subindex, prefix + " " + P, k * 10, dev_id, 0, P,

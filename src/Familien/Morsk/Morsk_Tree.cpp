@@ -143,7 +143,8 @@ void Morsk_Tree::add_Parameter_Group(wxString& line, int node, int subindex, int
     const wxString P = param == -1 ? d.name : d.name + wxString::Format(" %d", param);
     const wxString B = uebersetzt("Bezeichnung");
 
-    auto* label = new CAN_Qztech_Text(P + " " + B);
+    // The label is a fixed text; "Bezeichnung" names the designation value below it.
+    auto* label = new CAN_Qztech_Text(P + " " + uebersetzt("Text"));
     label->Text = P;
     label->set_Sondertype(100);
     auto* wert =

@@ -233,7 +233,8 @@ void Pontor_Tree::add_Parameter_Group(wxString line, int node, int subindex, int
     const wxString N = param == -1 ? d.name : d.name + wxString::Format(" %d", param);
     const wxString B = uebersetzt("Bezeichnung");
 
-    auto* label = new Pontor_Obj(N + " " + B);
+    // The label is a fixed text; "Bezeichnung" names the designation value below it.
+    auto* label = new Pontor_Obj(N + " " + uebersetzt("Text"));
     label->Text = N;
     label->Sondertype = 100;
     auto* wert = new CAN_Pontor_Obj(node, d.index, subindex, prefix + " " + N, k * 10, dev_id, "XXX", N, dat_numb,

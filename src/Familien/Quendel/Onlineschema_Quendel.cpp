@@ -7,6 +7,7 @@
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Anzeigeseite/Seitenumgebung.h"
+#include "Anzeigeseite/Seitenvorschau.h"
 #include "Trees/Baumsuche.h"
 #include "Basis/Exportordner.h"
 #include "Basis/Rueckfragen.h"
@@ -321,20 +322,8 @@ void Onlineschema_Quendel::draw_thumbnail_marks(wxDC& dc)
     for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next())
         if (auto* w = dynamic_cast<CAN_Quendel_Obj*>(o); w && w->get_gueltig() == 0)
             ++ungueltig;
-    if (ungueltig == 0)
-        return;
-    const wxString a = uebersetzt("UNGÜLTIGE"), b = uebersetzt("OBJEKTE");
-    const wxSize ta = dc.GetTextExtent(a), tb = dc.GetTextExtent(b);
-    const int w = std::max(ta.x, tb.x), x = dc.FromDIP(5), y = dc.FromDIP(42);
-    dc.SetBrush(*wxWHITE_BRUSH);
-    dc.SetPen(*wxWHITE_PEN);
-    dc.DrawRectangle(x, y, w + 2, 2 * ta.y);
-    dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc.SetPen(wxPen(wxColour(255, 0, 0), 1));
-    dc.DrawRectangle(x - 1, y - 1, w + 3, 2 * ta.y + 1);
-    dc.SetTextForeground(wxColour(255, 0, 0));
-    dc.DrawText(a, x, y);
-    dc.DrawText(b, x, y + dc.FromDIP(15));
+    if (ungueltig != 0)
+        zeichne_Gueltigkeitsmarke(dc, 2);
 }
 
 // ---------------------------------------------------------------- editing

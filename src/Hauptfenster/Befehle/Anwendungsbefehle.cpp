@@ -162,7 +162,7 @@ const Aktion_Eintrag anwendungsbefehle[] = {
                        .frei(Freigabe::IMMER, Freigabe::KEINE)
                        .handler(&Anwendungsbefehle::quit)),
     Aktion_Eintrag(Aktion("hilfe.manual", 1055)
-                       .text(wxTRANSLATE("Manual"))
+                       .text(wxTRANSLATE("Handbuch"))
                        .taste("F1")
                        .frei(Freigabe::IMMER, Freigabe::KEINE)
                        .handler(&zeige_Manual)),

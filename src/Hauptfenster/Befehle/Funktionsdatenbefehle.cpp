@@ -228,7 +228,7 @@ const Aktion_Eintrag funktionsdatenbefehle[] = {
                        .text(wxTRANSLATE("Funktionsdaten laden..."))
                        .taste("Ctrl-D")
                        .bild("tool_dat_load")
-                       .tipp(wxTRANSLATE(".dat File laden..."))
+                       .tipp(wxTRANSLATE(".dat-Datei laden..."))
                        .frei(Freigabe::PROJEKT, Freigabe::SEITE)
                        .handler(&Funktionsdatenbefehle::load_dat)),
     Aktion_Eintrag(Aktion("dat.austauschen", 1025)

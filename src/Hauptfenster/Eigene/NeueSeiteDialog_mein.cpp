@@ -75,7 +75,7 @@ bool NeueSeiteDialog_mein::hat_Seitentypen()
 }
 
 NeueSeiteDialog_mein::NeueSeiteDialog_mein(wxWindow* parent)
-    : NeueSeiteDialog(parent, vorlagen(), wxID_ANY, wxEmptyString)
+    : NeueSeiteDialog(parent, vorlagen(), wxID_ANY, uebersetzt("Neue Seite"))
 {
     button_OK->SetFocus();
     for (const Familie* f : Familie::im_Dialog())

@@ -302,8 +302,8 @@ TEST_F(LirvoBaum, ParameterGroupRowsStandInTheCollectingGroup)
     const auto top = kinder(*t, t->GetRootItem());
     const wxTreeItemId item = top.back();
     EXPECT_EQ(t->GetItemText(item), "Sollwert 3");
-    EXPECT_EQ(texte(*t, item), (std::vector<wxString>{"Sollwert 3 Bezeichnung", "Sollwert 3 Bezeichnung",
-                                                      "Sollwert 3 Wert", "Sollwert 3"}));
+    EXPECT_EQ(texte(*t, item),
+              (std::vector<wxString>{"Sollwert 3 Text", "Sollwert 3 Bezeichnung", "Sollwert 3 Wert", "Sollwert 3"}));
     const auto unter = kinder(*t, item);
     auto* bez = dynamic_cast<CAN_Obj*>(t->get_Objekt(unter[1]));
     ASSERT_NE(bez, nullptr);

@@ -337,7 +337,7 @@ TEST_F(MorskBaum, ParameterGroupPlacesItsRowInTheCollectingGroup)
     EXPECT_EQ(t->GetItemText(item), "Sollwert");
     EXPECT_EQ(t->GetItemImage(item), 3);
     EXPECT_EQ(texte(*t, item),
-              (std::vector<wxString>{"Sollwert Bezeichnung", "Sollwert Bezeichnung", "Sollwert Wert", "Sollwert"}));
+              (std::vector<wxString>{"Sollwert Text", "Sollwert Bezeichnung", "Sollwert Wert", "Sollwert"}));
     const auto unter = kinder(*t, item);
     EXPECT_EQ((std::vector<int>{t->GetItemImage(unter[0]), t->GetItemImage(unter[1]), t->GetItemImage(unter[2]),
                                 t->GetItemImage(unter[3])}),
@@ -354,7 +354,7 @@ TEST_F(MorskBaum, ParameterGroupPlacesItsRowInTheCollectingGroup)
 
     auto* label = dynamic_cast<CAN_Qztech_Text*>(t->get_Objekt(unter[0]));
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->get_Bezeichnung(), "Sollwert Bezeichnung");
+    EXPECT_EQ(label->get_Bezeichnung(), "Sollwert Text");
     EXPECT_EQ(label->Text, "Sollwert");
     EXPECT_EQ(label->get_Sondertype(), 100);
 
@@ -414,7 +414,7 @@ TEST_F(MorskBaum, NumberedParameterWithoutGroupOrDesignation)
     const wxTreeItemId item = kinder(*t, root).back();
     EXPECT_EQ(t->GetItemText(item), "Sollwert 2");
     EXPECT_EQ(t->GetItemImage(item), 5);
-    EXPECT_EQ(texte(*t, item), (std::vector<wxString>{"Sollwert 2 Bezeichnung", "Sollwert 2 Wert", "Sollwert 2"}));
+    EXPECT_EQ(texte(*t, item), (std::vector<wxString>{"Sollwert 2 Text", "Sollwert 2 Wert", "Sollwert 2"}));
     EXPECT_EQ(t->GetItemImage(kinder(*t, item)[1]), 5);
     auto* v = dynamic_cast<CAN_Qztech_Obj*>(t->get_Objekt(item));
     ASSERT_NE(v, nullptr);

@@ -28,6 +28,7 @@
 #include "Objekt/PM_Obj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Familien/Pontor/PontorLinkObj.h"
+#include "Familien/Pontor/Pontor_Tree.h"
 #include "Familien/Pontor/Pontor_Obj.h"
 #include "Familien/Morsk/Qztech_Sel_File.h"
 #include "Familien/Pontor/Toggle_Text_Obj.h"
@@ -41,6 +42,7 @@
 #include "support/test_catalog.h"
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/textctrl.h>
 #include <wx/xml/xml.h>
@@ -76,6 +78,24 @@ protected:
         auto* seite = dynamic_cast<Pontor_Seite*>(sv->get_Seite(sv->count_Seiten() - 1));
         EXPECT_TRUE(seite);
         return seite;
+    }
+    // Drops `prototyp` onto the page at (20, 20) through its drop target;
+    // the group it leaves last on the page (null: none).
+    static Gruppe_Obj* lege_ab(Pontor_Seite* seite, Objekt& prototyp)
+    {
+        auto* ziel = dynamic_cast<AnzeigeseiteDropTarget*>(seite->GetDropTarget());
+        if (!ziel)
+            return nullptr;
+        AnzeigeseiteDropTarget::marked_Ziel = -1;
+        const DadaDrag::Eigener_Drag eigener;
+        DadaDrag sender(&prototyp);
+        const wxDataFormat f = sender.GetPreferredFormat();
+        std::vector<char> bytes(sender.GetDataSize(f));
+        sender.GetDataHere(f, bytes.data());
+        ziel->get_DadaDrag()->SetData(f, bytes.size(), bytes.data());
+        ziel->drop_Daten(20, 20, wxDragCopy);
+        Objektliste* l = seite->get_aktuelle_Liste();
+        return dynamic_cast<Gruppe_Obj*>(l->get_Objekt(l->count_Objekte() - 1));
     }
     std::unique_ptr<Projekt> p;
     Pontor_Seite* s = nullptr;
@@ -633,18 +653,7 @@ TEST_F(PontorSeite, DroppedGroupsTakeTheirFontsToThePageSize)
     Pontor_Seite* seite = neue_Seite(860, 484);
     auto* ziel = dynamic_cast<AnzeigeseiteDropTarget*>(seite->GetDropTarget());
     ASSERT_TRUE(ziel);
-    auto drop = [&](Objekt& prototyp) {
-        AnzeigeseiteDropTarget::marked_Ziel = -1;
-        const DadaDrag::Eigener_Drag eigener;
-        DadaDrag sender(&prototyp);
-        const wxDataFormat f = sender.GetPreferredFormat();
-        std::vector<char> bytes(sender.GetDataSize(f));
-        sender.GetDataHere(f, bytes.data());
-        ziel->get_DadaDrag()->SetData(f, bytes.size(), bytes.data());
-        ziel->drop_Daten(20, 20, wxDragCopy);
-        Objektliste* l = seite->get_aktuelle_Liste();
-        return dynamic_cast<Gruppe_Obj*>(l->get_Objekt(l->count_Objekte() - 1));
-    };
+    auto drop = [&](Objekt& prototyp) { return lege_ab(seite, prototyp); };
     auto text = [] {
         auto* t = new Pontor_Obj();
         t->x_r = 50, t->y_u = 20, t->Sondertype = 100, t->Text = "T";
@@ -692,4 +701,52 @@ TEST_F(PontorSeite, EachPageTranslatesTheTemplateTextsOfTheOtherFamilies)
     // device's page does not.
     pruefe_Vorlagentexte(seite(3, 430, 242), true, true);
     pruefe_Vorlagentexte(seite(2, 800, 600), true, false);
+}
+
+// The value-change group of the tree, dropped on a page: its centred value
+// stands between the minus and the plus button on the canvas and in the
+// export. Before, it was centred on the minus button's right edge and its
+// left half lay over the button.
+TEST_F(PontorSeite, TheValueOfAValueChangeGroupStandsBetweenItsButtons)
+{
+    Pontor_Tree baum(rahmen, nullptr);
+    Gruppe_Obj* vorlage = nullptr;
+    wxTreeItemIdValue c;
+    for (wxTreeItemId i = baum.GetFirstChild(baum.GetRootItem(), c); i.IsOk() && !vorlage;
+         i = baum.GetNextChild(baum.GetRootItem(), c)) {
+        wxTreeItemIdValue d;
+        for (wxTreeItemId k = baum.GetFirstChild(i, d); k.IsOk() && !vorlage; k = baum.GetNextChild(i, d))
+            if (baum.GetItemText(k) == "Plus/Minus")
+                vorlage = dynamic_cast<Gruppe_Obj*>(baum.GetItemData(k));
+    }
+    ASSERT_TRUE(vorlage);
+    Gruppe_Obj* g = lege_ab(s, *vorlage);
+    ASSERT_TRUE(g);
+    std::vector<Objekt*> k;
+    for (Objekt* o = g->get_Childs(); o; o = o->get_next())
+        k.push_back(o);
+    ASSERT_EQ(k.size(), 5u);
+    auto* minus = dynamic_cast<PM_Obj*>(k[1]);
+    auto* wert = dynamic_cast<CAN_Pontor_Obj*>(k[2]);
+    auto* plus = dynamic_cast<PM_Obj*>(k[4]);
+    ASSERT_TRUE(minus && wert && plus);
+    EXPECT_EQ(wert->align, 2u);
+    wxBitmap b(800, 600);
+    {
+        wxMemoryDC dc(b);
+        wert->draw(dc, false, false, false);
+    }
+    EXPECT_GT(wert->get_shown_x_r(), wert->get_shown_x_l());
+    EXPECT_GE(wert->get_shown_x_l(), minus->x_r);
+    EXPECT_LE(wert->get_shown_x_r(), plus->x_l);
+    // The export centres the value on its left edge: the middle between the buttons.
+    EXPECT_EQ(wert->x_l, (minus->x_r + plus->x_l) / 2);
+    CAN_Pontor_Obj allein(*wert);
+    allein.set_next(nullptr);
+    const std::string h = Pontor_html(Pontor_Seitendaten(), &allein);
+    EXPECT_NE(h.find(wxString::Format("#pos0{position:absolute; top:%dpx; left:%dpx; Transform: translateX(-50%%);}",
+                                      wert->y_o, (minus->x_r + plus->x_l) / 2)
+                         .ToStdString()),
+              std::string::npos)
+        << h;
 }

@@ -335,7 +335,8 @@ TEST_F(PontorBaum, ValueParameterAndSwitchItemsOfImportedControllerData)
     EXPECT_EQ(t->GetItemText(a), "Soll 3");
     EXPECT_EQ(t->GetItemImage(a), 3);
     const wxString B = uebersetzt("Bezeichnung"), W = uebersetzt("Wert");
-    EXPECT_EQ(texte(*t, a), (std::vector<wxString>{"Soll 3 " + B, "Soll 3 " + B, "Soll 3 " + W, "Soll 3"}));
+    EXPECT_EQ(texte(*t, a),
+              (std::vector<wxString>{"Soll 3 " + uebersetzt("Text"), "Soll 3 " + B, "Soll 3 " + W, "Soll 3"}));
     const std::vector<wxTreeItemId> ak = kinder(*t, a);
     EXPECT_EQ((std::vector<int>{t->GetItemImage(ak[0]), t->GetItemImage(ak[1]), t->GetItemImage(ak[2]),
                                 t->GetItemImage(ak[3])}),

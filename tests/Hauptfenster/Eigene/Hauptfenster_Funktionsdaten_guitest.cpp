@@ -643,11 +643,11 @@ TEST_F(Familienseite, AValueChangeGroupLandsAtTheDropPointInItsOwnSize)
             EXPECT_EQ(captions(), std::vector<wxString>{});
             const std::vector<wxRect> r = Rechtecke(L()->first);
             ASSERT_EQ(r.size(), 5u);
-            // Minus picture and button, the value (as wide as its text),
-            // plus picture and button.
-            const int spalte[] = {0, 0, 1, 2, 2};
+            // Minus picture and button, the value (as wide as its text,
+            // centred on the middle of its cell), plus picture and button.
+            const int links[] = {0, 0, f.zelle + f.zelle / 2, 2 * f.zelle, 2 * f.zelle};
             for (size_t i = 0; i < r.size(); ++i) {
-                EXPECT_EQ(r[i].GetTopLeft(), wxPoint(f.x + spalte[i] * f.zelle, f.y)) << i;
+                EXPECT_EQ(r[i].GetTopLeft(), wxPoint(f.x + links[i], f.y)) << i;
                 if (i != 2) {
                     EXPECT_EQ(r[i].GetSize(), wxSize(f.zelle, f.zelle)) << i;
                 }
