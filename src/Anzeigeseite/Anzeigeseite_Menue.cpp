@@ -5,6 +5,7 @@
 #include "Objekt/Objektdialoge.h"
 #include "Basis/Meldungsbox.h"
 #include "Objekt/Objektfaehigkeiten.h"
+#include "Objekt/Linkpasswort_Dialog.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Anzeigeseite/Familie.h"
 #include "Objekt/CAN_attributes.h"
@@ -314,8 +315,10 @@ const std::vector<Anzeigeseite::Kontextaktion>& Anzeigeseite::kontextaktionen()
         a = &neu(Menuepunkt::Passwort, wxTRANSLATE("Passwort"));
         a->dialog = true;
         a->ausfuehren = [](Anzeigeseite& s, Objekt* o, int) {
-            if (auto* link = dynamic_cast<Passwortlink*>(o))
-                link->edit_Password(s.aktuelle_Liste);
+            if (auto* link = dynamic_cast<Passwortlink*>(o)) {
+                const Passwortlink::Felder f = link->get_Passwortfelder();
+                edit_link_password(s.aktuelle_Liste, f.Berechtigung, f.PW_Digest);
+            }
             return true;
         };
         neu(Menuepunkt::Rueckgaengig, wxTRANSLATE("Rückgängig"));

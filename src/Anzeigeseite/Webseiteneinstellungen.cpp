@@ -58,11 +58,12 @@ void Webseiteneinstellungen::lade_Einstellungen(const wxXmlNode* x)
     Refresh_Zeit = int(lies_Seitenzahl(x, "Refresh_Zeit", Refresh_Zeit));
     Grafik_Format = int(lies_Seitenzahl(x, "Grafik_Format", Grafik_Format));
     // The colour goes into the exported page's style sheet: only the forms
-    // this program writes are taken from a project file.
+    // this program writes are taken from a project file. An empty one means
+    // the page's default colour, which stays without a word.
     const wxString farbe = x->GetAttribute("Hintergr_lokal", Hintergr_lokal);
     if (ist_Farbtext(farbe))
         Hintergr_lokal = farbe;
-    else
+    else if (!farbe.empty())
         melde(wxString::Format(uebersetzt("Die Seite \"%s\": Die Hintergrundfarbe \"%s\" ist keine gültige "
                                           "Farbe; es gilt %s."),
                                x->GetAttribute("Name"), farbe, Hintergr_lokal),

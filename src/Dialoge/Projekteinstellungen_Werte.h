@@ -18,12 +18,12 @@ struct Projekteinstellungen_Werte
     // Controller display page.
     wxString qz_background;
     wxString qz_wm;
-    int qz_wm_select = 0;           // 1 none; the dialog gives back 1 or 2
+    int qz_wm_select = 0;           // 1 none, 2 own, else built-in; a changed box gives 1 or 2
     float qz_wm_scaling = 1.0f;
     int qz_wm_alpha = 100;
     int qz_wm_xpos = 104;
     int qz_wm_ypos = 0;
-    int format_FO = 0;              // the dialog gives back 1 (480 x 272) or 0
+    int format_FO = 0;              // a changed box gives 1 (480 x 272) or 0
     bool use_lokal_host = false;
     int lokal_host_knoten = 0;      // entry index: node minus one
 

@@ -85,6 +85,27 @@ int Listenwert::get() const
     return -1;
 }
 
+// ---- Ankreuzwert ----
+
+Ankreuzwert::Ankreuzwert(wxCheckBox* b, int an, int aus) : box(b), An(an), Aus(aus)
+{
+}
+
+void Ankreuzwert::set(int wert, bool angekreuzt)
+{
+    box->SetValue(angekreuzt);
+    gesetzt = wert;
+    gezeigt = angekreuzt;
+}
+
+int Ankreuzwert::get() const
+{
+    const bool an = box->GetValue();
+    if (an == gezeigt)
+        return gesetzt;
+    return an ? An : Aus;
+}
+
 // ---- the touch display page ----
 
 std::vector<int> Mein_Projekteinstellungen_Panel::Sensorwerte()
@@ -167,7 +188,8 @@ wxString Mein_Projekteinstellungen_Panel::get_Default_Startpage() const
 // ---- the controller display page ----
 
 Mein_Projekteinstellungen_Panel_Morsk::Mein_Projekteinstellungen_Panel_Morsk(wxWindow* parent)
-    : Einstellungen_Morsk(parent), knoten(choice_lokal_host_knoten, folge(0, 61))
+    : Einstellungen_Morsk(parent), knoten(choice_lokal_host_knoten, folge(0, 61)),
+      wasserzeichen_wahl(checkBox_qz_wm_select, 2, 1), vollbild(checkBox_format_FO, 1, 0)
 {
     Hintergrund_Daten.reserve(1024);
     Vorschau_Fenster = new wxWindow(sizer_Vorschau->GetStaticBox(), wxID_ANY, wxDefaultPosition,
@@ -467,12 +489,12 @@ void Mein_Projekteinstellungen_Dialog::set_Werte(const Projekteinstellungen_Wert
     m.Hintergrund_Daten = hintergrund_daten;
     set_Projektpfad(projektpfad);
     m.Wasserzeichen_Pfad = w.qz_wm;
-    m.checkBox_qz_wm_select->SetValue(w.qz_wm_select != 1);
+    m.set_qz_wm_select(w.qz_wm_select);
     m.prop_Deckkraft->set_Wert(w.qz_wm_alpha);
     m.prop_X_Koordinate->set_Wert(w.qz_wm_xpos);
     m.prop_Y_Koordinate->set_Wert(w.qz_wm_ypos);
     m.Wasserzeichen_Skalierung = w.qz_wm_scaling;
-    m.checkBox_format_FO->SetValue(w.format_FO > 0);
+    m.set_format_FO(w.format_FO);
     m.checkBox_use_lokal_host->SetValue(w.use_lokal_host);
     m.set_lokal_host_knoten(w.lokal_host_knoten);
     m.update_Vorschau();
@@ -491,12 +513,12 @@ Projekteinstellungen_Werte Mein_Projekteinstellungen_Dialog::get_Werte() const
     const Mein_Projekteinstellungen_Panel_Morsk& m = *panel_Morsk;
     w.qz_background = m.Hintergrund_Pfad;
     w.qz_wm = m.Wasserzeichen_Pfad;
-    w.qz_wm_select = m.checkBox_qz_wm_select->GetValue() ? 2 : 1;
+    w.qz_wm_select = m.get_qz_wm_select();
     w.qz_wm_scaling = m.Wasserzeichen_Skalierung;
     w.qz_wm_alpha = m.prop_Deckkraft->get_Wert();
     w.qz_wm_xpos = m.prop_X_Koordinate->get_Wert();
     w.qz_wm_ypos = m.prop_Y_Koordinate->get_Wert();
-    w.format_FO = m.checkBox_format_FO->GetValue() ? 1 : 0;
+    w.format_FO = m.get_format_FO();
     w.use_lokal_host = m.checkBox_use_lokal_host->GetValue();
     w.lokal_host_knoten = m.get_lokal_host_knoten();
     w.Sensorkorrektur = get_Sensorkorrektur();

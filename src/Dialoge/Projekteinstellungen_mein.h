@@ -28,6 +28,25 @@ private:
     bool gesetzt_ohne_Eintrag = false;
 };
 
+// A check box for a stored number of which it shows only ticked or not. Until
+// the user changes the box the number handed in is given back, so that OK
+// keeps a value the box cannot tell apart from another (the built-in
+// watermark's 0 beside the project's own 2); a changed box gives its own
+// number, `an` ticked and `aus` not.
+class Ankreuzwert
+{
+public:
+    Ankreuzwert(wxCheckBox* b, int an, int aus);
+    void set(int wert, bool angekreuzt);
+    int get() const;
+
+private:
+    wxCheckBox* box;
+    int An, Aus;
+    int gesetzt = 0;
+    bool gezeigt = false;
+};
+
 class Mein_Projekteinstellungen_Panel : public Einstellungen
 {
 public:
@@ -83,6 +102,13 @@ public:
     // The node choice's value; a stored node without an entry stays as it was.
     void set_lokal_host_knoten(int i) { knoten.set(i); }
     int get_lokal_host_knoten() const { return knoten.get(); }
+    // "Wasserzeichen verwenden" is ticked for every mode but 1 (none) and
+    // gives 2 (the project's watermark) once ticked by the user; "Vollbild"
+    // is ticked above 0 and gives 1 or 0.
+    void set_qz_wm_select(int modus) { wasserzeichen_wahl.set(modus, modus != 1); }
+    int get_qz_wm_select() const { return wasserzeichen_wahl.get(); }
+    void set_format_FO(int format) { vollbild.set(format, format > 0); }
+    int get_format_FO() const { return vollbild.get(); }
 
     void on_Vollbild(wxCommandEvent& event) override;
     void on_use_lokal_host(wxCommandEvent& event) override;
@@ -98,6 +124,7 @@ public:
 
 private:
     Listenwert knoten;
+    Ankreuzwert wasserzeichen_wahl, vollbild;
     void on_paint_Vorschau(wxPaintEvent& event);
     void set_Display_Label();
     void deckkraft_anwenden();

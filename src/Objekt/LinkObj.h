@@ -6,9 +6,10 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Linkpasswort.h"
+#include "Objekt/Objektfaehigkeiten.h"
 #include "Objekt/Zusammensetzung_Deklaration.h"
 
-class LinkObj : public Objekt, public Link_Basis
+class LinkObj : public Objekt, public Link_Basis, public Link_Berechtigung
 {
 public:
     // 0 open, 3 password required (1 and 2 come from older files).
@@ -36,8 +37,8 @@ public:
     // another link object; keeps its own path, level and digest.
     LinkObj& copy_from(const Objekt& quelle);
 
-    void set_Berechtigung(int32_t level) { Berechtigung = level; }
-    int32_t get_Berechtigung() const { return Berechtigung; }
+    void set_Berechtigung(int level) override { Berechtigung = level; }
+    int get_Berechtigung() const override { return Berechtigung; }
     void set_PW(const wxString& passwort) { PW_Digest = link_password_digest(passwort); }
     const Link_PW_Digest& get_PW_Digest() const { return PW_Digest; }
 

@@ -14,14 +14,3 @@ Link_PW_Digest link_password_digest(const wxString& passwort);
 wxString digest_to_hex(const Link_PW_Digest& digest);
 // Exactly 128 hexadecimal digits of either case; false leaves the target.
 bool digest_from_hex(const wxString& hex, Link_PW_Digest& target);
-
-class Objektliste;
-class Mylink_prop;
-
-// The password dialog of a link: level and digest of the object, changed
-// after OK through one undo step at most. The field opens empty; an empty
-// field keeps the stored digest.
-void edit_link_password(Objektliste* liste, int32_t& Berechtigung, Link_PW_Digest& PW_Digest);
-// The part after the dialog has run with OK (used by the dialog and the tests).
-void apply_link_password(Objektliste* liste, int32_t& Berechtigung, Link_PW_Digest& PW_Digest,
-                         int neue_Berechtigung, const wxString& neues_PW);

@@ -1,6 +1,6 @@
 // The password dialog of a link and its undoable result. Apart from the digest
 // (Linkpasswort.cpp), which the field lists below the object classes use.
-#include "Objekt/Linkpasswort.h"
+#include "Objekt/Linkpasswort_Dialog.h"
 #include "Dialoge/Mylink_prop.h"
 #include "Objekt/Objekt.h"
 

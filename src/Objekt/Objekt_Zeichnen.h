@@ -12,6 +12,27 @@
 class wxDC;
 class Objekt;
 
+// While it lives, an object's name reads `name` for its drawing (frame, name
+// box and label show the translated label of the class); the stored name is
+// back afterwards, since drawing never changes what a save writes.
+class Gezeichneter_Name
+{
+public:
+    Gezeichneter_Name(wxString& bezeichnung, const wxString& name) : ort(bezeichnung), gespeichert(bezeichnung)
+    {
+        ort = name;
+    }
+    ~Gezeichneter_Name() { ort = gespeichert; }
+    Gezeichneter_Name(const Gezeichneter_Name&) = delete;
+    Gezeichneter_Name& operator=(const Gezeichneter_Name&) = delete;
+    // The name as it is drawn, changed further (the value's name after the label).
+    wxString& name() { return ort; }
+
+private:
+    wxString& ort;
+    const wxString gespeichert;
+};
+
 // The transparent key colour of the bitmap fonts: RGB565 65151 widened.
 const wxColour& Farbe_transparent_Schluessel();
 

@@ -180,8 +180,11 @@ wxString convert_font_to_legacy(const wxString& native)
                             Schriftname_von(native));
 }
 
-bool parse_font_legacy(const wxString& legacy, wxString& face, int& point_size,
-                       wxFontStyle& style, int& weight)
+namespace {
+// The fields of a legacy string, the point size as written (a fraction such
+// as 11.25 stays).
+bool parse_font_legacy_punkte(const wxString& legacy, wxString& face, double& point_size, wxFontStyle& style,
+                              int& weight)
 {
     const wxArrayString f = wxStringTokenize(legacy, ";", wxTOKEN_RET_EMPTY_ALL);
     size_t i = 0;
@@ -194,20 +197,21 @@ bool parse_font_legacy(const wxString& legacy, wxString& face, int& point_size,
     long version;
     if (!next_int(version) || (version != 0 && version != 1))
         return false;
-    int points = 0;
+    double points = 0;
     if (version == 1) {
         double p;
         if (i >= f.size() || !f[i].ToCDouble(&p))
             return false;
         ++i;
-        if (p != 0)
-            points = static_cast<int>(std::lround(p));
+        // A size that rounds to 0 counts as not given, as in a version-0 string.
+        if (std::lround(p) != 0)
+            points = p;
     }
     long height;
     if (!next_int(height))
         return false;
     if (points == 0)
-        points = static_cast<int>(std::labs(height) * 72 / 96);
+        points = static_cast<double>(std::labs(height) * 72 / 96);
     long ignored;
     for (int k = 0; k < 3; ++k)
         if (!next_int(ignored))
@@ -226,20 +230,32 @@ bool parse_font_legacy(const wxString& legacy, wxString& face, int& point_size,
     weight = static_cast<int>(w);
     return true;
 }
+}  // namespace
+
+bool parse_font_legacy(const wxString& legacy, wxString& face, int& point_size, wxFontStyle& style, int& weight)
+{
+    double points = 0;
+    if (!parse_font_legacy_punkte(legacy, face, points, style, weight))
+        return false;
+    point_size = static_cast<int>(std::lround(points));
+    return true;
+}
 
 void convert_font_from_legacy(wxString& font)
 {
     if (font.empty() || !font.Contains(";"))
         return;
     wxString face;
-    int points = 0;
+    double points = 0;
     wxFontStyle style = wxFONTSTYLE_NORMAL;
     int weight = 400;
-    if (parse_font_legacy(font, face, points, style, weight)) {
+    // The font is made at the written size, fraction included, so that a
+    // font read and written again keeps its size (11.25 stays 11.25).
+    if (parse_font_legacy_punkte(font, face, points, style, weight)) {
         // Files may carry 0 ("don't care") or nonsense; the toolkit accepts 1..1000.
         if (weight <= 0 || weight > 1000)
             weight = wxFONTWEIGHT_NORMAL;
-        wxFont f(wxFontInfo(points > 0 ? points : wxNORMAL_FONT->GetPointSize())
+        wxFont f(wxFontInfo(points > 0 ? points : double(wxNORMAL_FONT->GetPointSize()))
                      .FaceName(face)
                      .Style(style)
                      .Weight(weight));

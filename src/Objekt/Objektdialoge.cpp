@@ -12,6 +12,7 @@
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
+#include "Objekt/Linkpasswort_Dialog.h"
 #include "Objekt/PM_Obj.h"
 #include "Objekt/Text_attributes.h"
 #include "Objekt/Webtext_Zeilen.h"

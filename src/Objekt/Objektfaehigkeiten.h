@@ -1,8 +1,10 @@
 #pragma once
 // What the page editor asks of particular object classes beyond Objekt:
 // point editing of polylines, the corner mark of resizable buttons and
-// pictures, the picture commands and the password entry of the context menu.
+// pictures, the picture commands, the password entry of the context menu and
+// the access level of links that the project manager checks after loading.
 // A class offers an ability by deriving from its interface.
+#include "Objekt/Linkpasswort.h"
 #include <wx/string.h>
 #include <cstdint>
 #include <functional>
@@ -58,10 +60,27 @@ public:
 };
 
 // A link with an access level and a password of its own, which the context
-// menu's "Passwort" entry edits (one undo step in the object's list).
+// menu's "Passwort" entry edits (one undo step in the object's list). The
+// object only hands out its fields: the dialog is the window side's.
 class Passwortlink
 {
 public:
+    struct Felder
+    {
+        int32_t& Berechtigung;
+        Link_PW_Digest& PW_Digest;
+    };
     virtual ~Passwortlink() = default;
-    virtual void edit_Password(Objektliste* liste) = 0;
+    virtual Felder get_Passwortfelder() = 0;
+};
+
+// A link with a user permission level (0 open, 3 password). Older project
+// files may carry levels the program no longer offers (1 and 2); the project
+// manager asks about them after loading.
+class Link_Berechtigung
+{
+public:
+    virtual ~Link_Berechtigung() = default;
+    virtual int get_Berechtigung() const = 0;
+    virtual void set_Berechtigung(int stufe) = 0;
 };

@@ -53,13 +53,13 @@ void PM_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
     if (selected)
         draw_Eckgriffe(dc, x_l, y_o, x_r, y_u);
 
-    // The name is the translated label at every drawing; the canvas shows it
-    // alone, the name box with the value's name.
-    Bezeichnung = uebersetzt(NAME);
+    // The drawn name is the translated label; the canvas shows it alone, the
+    // name box with the value's name.
+    Gezeichneter_Name name(Bezeichnung, uebersetzt(NAME));
     dc.SetFont(wxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Arial"));
-    zeichne_Flaechenbeschriftung(dc, Bezeichnung, x_l, y_o, x_r, y_u);
+    zeichne_Flaechenbeschriftung(dc, name.name(), x_l, y_o, x_r, y_u);
     if (!Bez_CAN_Value.empty())
-        Bezeichnung += ": " + Bez_CAN_Value;
+        name.name() += ": " + Bez_CAN_Value;
     if (!draw_Bezeichnung(dc, selected, shift, alt_oder_raster))
         draw_selection_frame(dc, selected, shift, alt_oder_raster);
 

@@ -1,4 +1,5 @@
 #include "Objekt/Toggle_Img_Obj.h"
+#include "Objekt/Objekt_Zeichnen.h"
 #include "Basis/Rueckfragen.h"
 #include "Basis/SichereDatei.h"
 #include "Basis/uebersetzt.h"
@@ -288,7 +289,7 @@ wxString Toggle_Img_Obj::get_Img_Pfad(unsigned n, const wxString& basis) const
 
 void Toggle_Img_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
 {
-    Bezeichnung = toggle::Name(uebersetzt(NAME), can_bez);
+    const Gezeichneter_Name name(Bezeichnung, toggle::Name(uebersetzt(NAME), can_bez));
     if (preview >= 0 && preview < MAX_EINTRAEGE) {
         if (!Pfad[preview].empty() || !APfad[preview].empty()) {
             wxImage L = image;

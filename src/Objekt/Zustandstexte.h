@@ -11,6 +11,7 @@
 #include "Dialoge/Dialogwerte.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Objekt.h"
+#include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Text_attributes.h"
 #include "Objekt/Textrahmen.h"
 #include "Objekt/Toggle_Basis.h"
@@ -59,7 +60,7 @@ public:
     void zeichne_Zustand(wxDC& dc, K& k, int32_t Objekt::*marke, bool selected, bool shift, bool alt_oder_raster)
     {
         k.show_preview();
-        k.Bezeichnung = toggle::Name(uebersetzt("animierter Text"), k.can_bez);
+        const Gezeichneter_Name name(k.Bezeichnung, toggle::Name(uebersetzt("animierter Text"), k.can_bez));
         int left = k.x_l, right = k.x_l, right2 = k.x_l, bottom = k.y_o;
         zeichne_Text(dc, static_cast<T&>(k), k.x_l, k.y_o, &left, &right, &right2, &bottom);
         k.shown_x_l = left;

@@ -127,7 +127,8 @@ void GlobaleEinstellungen::load_xml(const wxXmlNode* e)
     qz_background = attribute_or_empty(e, "qz_background");
     qz_wm = attribute_or_empty(e, "qz_wm");
     wxString text;
-    if (e->GetAttribute("Pontor_Hintergr_Farbe", &text)) {
+    // An empty colour means the default one, as on the pages.
+    if (e->GetAttribute("Pontor_Hintergr_Farbe", &text) && !text.empty()) {
         // The colour reaches the exported pages' style sheets.
         if (ist_Farbtext(text))
             Pontor_Hintergr_Farbe = text;

@@ -2,7 +2,7 @@
 #include "Basis/Kette.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Hauptfensterdienste.h"
-#include "Verwaltung/Linkberechtigung.h"
+#include "Objekt/Objektfaehigkeiten.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Objekt.h"

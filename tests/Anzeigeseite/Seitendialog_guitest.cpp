@@ -310,6 +310,34 @@ TEST_F(Seitendialoge, TheBackgroundChoiceOfTheTouchPageAndTheOnlineSchema)
     EXPECT_EQ(hook.calls, 0);
 }
 
+// A stored password the dialog would not let anybody type (longer than 8
+// characters, not only digits) is shown whole without a warning, and OK
+// without an edit keeps it.
+TEST_F(Seitendialoge, TheTouchPagePasswordDialogShowsAStoredPasswordWhole)
+{
+    auto* s = dynamic_cast<Lirvo_Seite*>(neue_Seite(Art::Lirvo));
+    ASSERT_TRUE(s);
+    for (const char* gespeichert : {"123456789", "12ab", "4711"}) {
+        SCOPED_TRACE(gespeichert);
+        s->set_passwort(gespeichert);
+        boxen.clear();
+        wxString gezeigt;
+        size_t warnungen_beim_Oeffnen = 99;
+        objtest::DialogHook hook([&](wxDialog* d) {
+            if (auto* dlg = dynamic_cast<Passwort_Lirvo*>(d))
+                gezeigt = dlg->get_Feld()->GetValue();
+            warnungen_beim_Oeffnen = boxen.size();
+            return int(wxID_OK);
+        });
+        EXPECT_EQ(bearbeite_Seite(*s, 1), 1);
+        EXPECT_EQ(hook.calls, 1);
+        EXPECT_EQ(warnungen_beim_Oeffnen, 0u);
+        EXPECT_EQ(gezeigt, gespeichert);
+        EXPECT_EQ(s->get_passwort(), gespeichert);
+        EXPECT_TRUE(boxen.empty());
+    }
+}
+
 // The touch page's password: the dialog's after OK, the page's own after Cancel.
 TEST_F(Seitendialoge, ThePasswordOfTheTouchPage)
 {

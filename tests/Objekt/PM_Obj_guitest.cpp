@@ -236,7 +236,7 @@ TEST(PM_Obj_Zeichnen, FrameHandlesNameAndStateLabel)
     p.Bez_CAN_Value = "Vorlauf";
     p.Bezeichnung = "alt";
     wxBitmap b = zeichne(p, true, false, false);
-    EXPECT_EQ(p.Bezeichnung, uebersetzt("Schaltfläche Wertänderung") + ": Vorlauf");
+    EXPECT_EQ(p.Bezeichnung, "alt");  // drawing never changes the stored name
     EXPECT_EQ(p.shown_x_l, 10);
     EXPECT_EQ(p.shown_x_r, 190);
     const wxImage i = b.ConvertToImage();

@@ -497,7 +497,7 @@ TEST(Toggle_Img_Obj, DrawsAnEmptyFrameOrThePictureAndTheNameWithTheValue)
     t.draw(dc, false, false, false);
     dc.SelectObject(wxNullBitmap);
     bild = bmp.ConvertToImage();
-    EXPECT_EQ(t.Bezeichnung, "animiertes Bild: Wert");
+    EXPECT_EQ(t.Bezeichnung, "animiertes Bild");  // drawing never changes the stored name
     EXPECT_EQ(farbe(30, 35), wxColour(200, 20, 30));
 }
 

@@ -8,6 +8,7 @@
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektliste.h"
+#include "Anzeigeseite/Webseiteneinstellungen.h"
 #include "projekt_testhilfen.h"
 #include <wx/file.h>
 #include <wx/log.h>
@@ -201,4 +202,83 @@ TEST_F(Projektdatei_Lesen, HugeDeepAndLongInputIsRefusedBeforeParsing)
     }
 }
 
+}
+
+// An empty background colour of a controller or interface-device page, or of
+// the project settings, means the default colour and is taken without a word;
+// a text that is no colour is still reported.
+TEST_F(Projektdatei_Lesen, AnEmptyBackgroundColourMeansTheDefaultWithoutAWarning)
+{
+    const auto seiten = [](const std::string& farbe) {
+        return "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen Pontor_Hintergr_Farbe=\"" + farbe +
+               "\"/><Netzwerk_Einstellungen/><datFiles/><Seiten>"
+               "<Seite_0 Typ=\"Morsk_Seite\" Name=\"Regler\" SeitenNr=\"1\" UID=\"1\" Resolution_X=\"430\" "
+               "Resolution_Y=\"242\" Hintergr_lokal=\"" +
+               farbe +
+               "\"><Objekte/></Seite_0>"
+               "<Seite_1 Typ=\"Pontor_Seite\" Name=\"Keller\" SeitenNr=\"1\" UID=\"2\" Resolution_X=\"120\" "
+               "Resolution_Y=\"60\" Hintergr_lokal=\"" +
+               farbe + "\"><Objekte/></Seite_1>" + fuss();
+    };
+    const struct
+    {
+        const char* farbe;
+        std::vector<wxString> meldungen;
+    } faelle[] = {
+        {"", {}},
+        {"blau?",
+         {wxString::FromUTF8("HV-Vazarizi Message 1.080: Die Hintergrundfarbe \"blau?\" der Projekteinstellungen ist "
+                             "keine gültige Farbe; es gilt #FFFFFF."),
+          wxString::FromUTF8("HV-Vazarizi Message 1.080: Die Seite \"Regler\": Die Hintergrundfarbe \"blau?\" ist "
+                             "keine gültige Farbe; es gilt rgb(255, 255, 255)."),
+          wxString::FromUTF8("HV-Vazarizi Message 1.080: Die Seite \"Keller\": Die Hintergrundfarbe \"blau?\" ist "
+                             "keine gültige Farbe; es gilt rgb(255, 255, 255).")}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.farbe);
+        meldungen.clear();
+        const wxString datei = tmp.write("p/demo.xml", seiten(f.farbe));
+        Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        ASSERT_NO_THROW(p.load_xml(datei, nullptr, false));
+        EXPECT_EQ(meldungen, f.meldungen);
+        EXPECT_EQ(p.get_GlobaleEinstellungen()->Pontor_Hintergr_Farbe, "#FFFFFF");
+        for (Anzeigeseite* s = p.get_Seitenverwaltung()->get_erste_Seite(); s; s = s->get_next_Seite()) {
+            auto* w = dynamic_cast<Webseiteneinstellungen*>(s);
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->get_Hintergr_lokal(), "rgb(255, 255, 255)");
+        }
+    }
+}
+
+// A font of a fractional size (the value of a value-change group on an
+// interface-device page: the controller's font 6 becomes 11.25 points) keeps
+// its size through a load and a save.
+TEST_F(Projektdatei_Lesen, AFractionalFontSizeSurvivesLoadAndSave)
+{
+    const std::string schrift = "1;11.25;-15;0;0;0;700;0;0;0;0;0;0;0;0;DejaVu Sans";
+    const wxString datei =
+        tmp.write("p/demo.xml",
+                  kopf() +
+                      "<Seite_0 Typ=\"Pontor_Seite\" Name=\"Keller\" SeitenNr=\"1\" UID=\"2\" Resolution_X=\"800\" "
+                      "Resolution_Y=\"600\" Hintergr_lokal=\"#FFFFFF\"><Objekte>"
+                      "<Objekt_0 Objekt_Typ=\"Gruppe_Obj\" IsTemp=\"4\"><Childs>"
+                      "<Child_1 Objekt_Typ=\"CAN_Pontor_Obj\" x_l=\"50\" y_o=\"0\" x_r=\"100\" y_u=\"50\" Text=\"XXX\" "
+                      "font=\"" +
+                      schrift +
+                      "\"/>"
+                      "</Childs></Objekt_0></Objekte></Seite_0>" +
+                      fuss());
+    {
+        Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        ASSERT_NO_THROW(p.load_xml(datei, nullptr, false));
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();  // the value is of a known kind
+        ASSERT_TRUE(p.save_xml("", nullptr));
+    }
+    wxXmlDocument nachher(datei);
+    ASSERT_TRUE(nachher.IsOk());
+    const wxXmlNode* objekte = kind(kind(kind(nachher.GetRoot(), "Seiten"), "Seite_0"), "Objekte");
+    const wxXmlNode* wert = kind(kind(kind(objekte, "Objekt_0"), "Childs"), "Child_1");
+    ASSERT_NE(wert, nullptr);
+    EXPECT_EQ(wert->GetAttribute("Objekt_Typ"), "CAN_Pontor_Obj");
+    EXPECT_EQ(wert->GetAttribute("font"), schrift);
 }

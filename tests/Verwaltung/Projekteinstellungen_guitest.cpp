@@ -6,6 +6,7 @@
 #include "projekt_testhilfen.h"
 #include "support/gui_helpers.h"
 #include <wx/mstream.h>
+#include <wx/xml/xml.h>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -216,34 +217,66 @@ TEST_F(Projekteinstellungen_Test, StoredValuesWithoutAListEntryStayAfterOk)
             EXPECT_EQ(d.panel_Lirvo->choice_Sensorkorrektur->GetStringSelection().empty(), false);
             return wxID_OK;
         });
-        Projekteinstellungen_Werte w = e.get_Projekteinstellungen();
-        w.qz_wm_select = vorher.qz_wm_select;  // 0 is stored back as 2
-        EXPECT_TRUE(w == vorher);
+        EXPECT_TRUE(e.get_Projekteinstellungen() == vorher);
     }
 }
 
-TEST_F(Projekteinstellungen_Test, CheckBoxesStoreTheirTwoValues)
+// A check box shows a stored number as ticked or not. OK without touching it
+// keeps the number, also one the box cannot tell apart from another (the
+// built-in watermark's 0 beside the project's own 2, a full-screen format 2);
+// a box the user changed stores its own two values.
+TEST_F(Projekteinstellungen_Test, CheckBoxesKeepTheStoredNumberUntilChanged)
 {
     struct Fall
     {
         int wm_select, format_FO;
         bool wm_haken, fo_haken;
-        int wm_danach, fo_danach;
-    } faelle[] = {{0, 0, true, false, 2, 0}, {1, 2, false, true, 1, 1}, {2, 1, true, true, 2, 1},
-                  {7, -1, true, false, 2, 0}};
+        int wm_umgeschaltet, fo_umgeschaltet;
+    } faelle[] = {
+        {0, 0, true, false, 1, 1}, {1, 2, false, true, 2, 0}, {2, 1, true, true, 1, 0}, {7, -1, true, false, 1, 1}};
     for (const Fall& f : faelle) {
-        auto p = neues(tmp.file("q"));
-        GlobaleEinstellungen& e = *p->get_GlobaleEinstellungen();
-        e.qz_wm_select = f.wm_select;
-        e.format_FO = f.format_FO;
-        zeige_Projekteinstellungen(*p, rahmen, [&](Dlg& d) {
-            EXPECT_EQ(d.panel_Morsk->checkBox_qz_wm_select->GetValue(), f.wm_haken) << f.wm_select;
-            EXPECT_EQ(d.panel_Morsk->checkBox_format_FO->GetValue(), f.fo_haken) << f.format_FO;
-            return wxID_OK;
-        });
-        EXPECT_EQ(e.qz_wm_select, f.wm_danach);
-        EXPECT_EQ(e.format_FO, f.fo_danach);
+        SCOPED_TRACE(f.wm_select);
+        for (const bool umschalten : {false, true}) {
+            SCOPED_TRACE(umschalten);
+            auto p = neues(tmp.file("q"));
+            GlobaleEinstellungen& e = *p->get_GlobaleEinstellungen();
+            e.qz_wm_select = f.wm_select;
+            e.format_FO = f.format_FO;
+            zeige_Projekteinstellungen(*p, rahmen, [&](Dlg& d) {
+                EXPECT_EQ(d.panel_Morsk->checkBox_qz_wm_select->GetValue(), f.wm_haken);
+                EXPECT_EQ(d.panel_Morsk->checkBox_format_FO->GetValue(), f.fo_haken);
+                if (umschalten) {
+                    d.panel_Morsk->checkBox_qz_wm_select->SetValue(!f.wm_haken);
+                    d.panel_Morsk->checkBox_format_FO->SetValue(!f.fo_haken);
+                }
+                return wxID_OK;
+            });
+            EXPECT_EQ(e.qz_wm_select, umschalten ? f.wm_umgeschaltet : f.wm_select);
+            EXPECT_EQ(e.format_FO, umschalten ? f.fo_umgeschaltet : f.format_FO);
+        }
     }
+}
+
+// The project file of a project with the built-in watermark keeps it through
+// the settings dialog closed with OK: the controller export draws no other.
+TEST_F(Projekteinstellungen_Test, OkWithoutAnEditKeepsTheBuiltInWatermarkInTheFile)
+{
+    wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
+    tmp.write("p/demo.xml", "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen qz_wm_select=\"0\" "
+                            "format_FO=\"2\"/><Netzwerk_Einstellungen/><datFiles/><Seiten/></HV-Lirvo>");
+    auto p = geladen(tmp.file("p"));
+    ASSERT_EQ(p->get_GlobaleEinstellungen()->qz_wm_select, 0);
+    zeige_Projekteinstellungen(*p, rahmen, [](Dlg&) { return wxID_OK; });
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    wxXmlDocument d(tmp.file("p/demo.xml"));
+    ASSERT_TRUE(d.IsOk());
+    const wxXmlNode* e = d.GetRoot()->GetChildren();
+    while (e && e->GetName() != "globale_Einstellungen")
+        e = e->GetNext();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->GetAttribute("qz_wm_select"), "0");
+    EXPECT_EQ(e->GetAttribute("format_FO"), "2");
+    EXPECT_TRUE(boxen.empty());
 }
 
 TEST_F(Projekteinstellungen_Test, CancelKeepsRecordAndPicturesAfterChanges)

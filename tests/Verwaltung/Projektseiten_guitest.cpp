@@ -137,7 +137,7 @@ TEST_F(Projektseiten, AProjectWithAnUnknownPageIsClosedAgain)
 
 }
 
-#include "Verwaltung/Linkberechtigung.h"
+#include "Objekt/Objektfaehigkeiten.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Hauptfenster/Befehle/Projektfragen.h"

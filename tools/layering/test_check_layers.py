@@ -168,6 +168,22 @@ class Pruefung(unittest.TestCase):
               'src/Links/m.cpp': '#include "Links/fenster.h"\n'}, [],
              ['src/Links/m.cpp:1: includes "Links/fenster.h", a window header in the model; the window layer '
               'does that ' + neu.format('src/Links/m.cpp include Links/fenster.h')]),
+            ('a window-side function declared in a model header: the model may not call it',
+             {'src/Links/pw.h': 'void frage(int& x);\nstruct K { void f(); };\n',
+              'src/Links/fenster.cpp': '#include "Links/pw.h"\nvoid frage(int& x)\n{\n  x = d.ShowModal();\n}\n',
+              'src/Links/m.cpp': '#include "Links/pw.h"\nvoid K::f()\n{\n  int x = 0;\n  frage(x);\n'
+                                 '  if (x) frage(x);\n}\n',
+              'src/Links/n.h': '#include "Links/pw.h"\ninline void g(int& x) { return frage(x); }\n'}, [],
+             ['src/Links/m.cpp:5: calls frage (2 in the file), which opens a window or asks the user in the '
+              'model; the window layer does that ' + neu.format('src/Links/m.cpp call frage 2'),
+              'src/Links/n.h:2: calls frage (1 in the file), which opens a window or asks the user in the '
+              'model; the window layer does that ' + neu.format('src/Links/n.h call frage 1')]),
+            ('a window-side file\'s own helpers, and a name the model defines too, are not window-side functions',
+             {'src/Links/pw.h': 'void frage(int& x);\nint lies(int);\n',
+              'src/Links/fenster.cpp': 'namespace {\nint frage(int& x)\n{\n  return x;\n}\n}\n'
+                                       'int lies(double d)\n{\n  return int(d);\n}\n',
+              'src/Links/m.cpp': 'int lies(int i)\n{\n  return i;\n}\nvoid g(int& x)\n{\n  frage(x);\n  lies(x);\n}\n'},
+             [], []),
         ]
         for name, dateien, bestand, erwartet in faelle:
             with self.subTest(name):

@@ -58,7 +58,11 @@ void Passwort_Lirvo::on_Text(wxCommandEvent&)
 
 void Passwort_Lirvo::set_Passwort(const wxString& text)
 {
+    // The check is for what the user types: the page's stored password is
+    // shown whole, whatever it holds, and OK without an edit keeps it.
+    in_Korrektur = true;
     setze_Feldtext(feld, text);
+    in_Korrektur = false;
 }
 
 wxString Passwort_Lirvo::get_Passwort() const

@@ -1,7 +1,8 @@
 #pragma once
 #include "Familien/Lirvo/Zugang.h"
 // The password dialog of a touch-display page: one field of at most 8
-// digits, masked. Whatever else is typed or pasted is dropped with one warning.
+// digits, masked. Whatever else is typed or pasted is dropped with one warning;
+// the stored password it is opened with is shown whole.
 #include <wx/dialog.h>
 
 class wxTextCtrl;

@@ -56,11 +56,6 @@ int Link_Obj_TextFo::hit_handles(int x, int y)
     return hit_Rechteckgriffe(x, y, true);
 }
 
-void Link_Obj_TextFo::edit_Password(Objektliste* liste)
-{
-    edit_link_password(liste, Berechtigung, PW_Digest);
-}
-
 TextFoExportRecord Link_Obj_TextFo::get_export_record() const
 {
     TextFoExportRecord r;

@@ -20,8 +20,8 @@ public:
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     int hit_handles(int x, int y) override;
-    // The password dialog (the page's "Passwort" entry).
-    void edit_Password(Objektliste* liste) override;
+    // What the page's "Passwort" entry edits.
+    Felder get_Passwortfelder() override { return {Berechtigung, PW_Digest}; }
     // Record type 6.
     void fill_export_record(std::vector<TextFoExportRecord>& records,
                             GlobaleEinstellungen* einstellungen) override;

@@ -5,7 +5,7 @@
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Objektliste.h"
 #include "Verwaltung/Hauptfensterdienste.h"
-#include "Verwaltung/Linkberechtigung.h"
+#include "Objekt/Objektfaehigkeiten.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektdialoge.h"
 #include "Verwaltung/Projektverwaltung.h"

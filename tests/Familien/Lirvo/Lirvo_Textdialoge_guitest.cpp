@@ -414,11 +414,12 @@ TEST(PasswortDialog, KeepsDigitsOnlyAndWarnsOnce)
         return int(wxOK);
     });
     Passwort_Lirvo d(nullptr);
-    d.set_Passwort("12a34");
+    // Typed (or pasted) into the field: the text event runs the check.
+    d.get_Feld()->SetValue("12a34");
     EXPECT_EQ(d.get_Passwort(), "1234");
     EXPECT_EQ(warnungen, 1);
     EXPECT_EQ(caption, "HV-Vazarizi Message 1.001");
-    d.set_Passwort("5678");
+    d.get_Feld()->SetValue("5678");
     EXPECT_EQ(warnungen, 1);
     EXPECT_EQ(Passwort_Lirvo::nur_Ziffern("1x2345678901"), "12345678");
     set_Meldungsbox(nullptr);

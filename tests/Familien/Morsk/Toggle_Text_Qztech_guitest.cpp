@@ -114,14 +114,14 @@ bool hat_Farbe(const wxBitmap& b, const wxColour& farbe)
 
 }  // namespace
 
-TEST(Toggle_Text_Qztech_Zeichnen, DrawsThePreviewEntryAndRenamesAfterTheValue)
+TEST(Toggle_Text_Qztech_Zeichnen, DrawsThePreviewEntryAndKeepsTheStoredName)
 {
     Toggle_Text_Qztech t;
     t.x_l = 10;
     t.y_o = 20;
     t.can_bez = "Kessel";
     zeichne(t, false, false);
-    EXPECT_EQ(t.Bezeichnung, "animierter Text: Kessel");
+    EXPECT_EQ(t.Bezeichnung, "animierter Text");  // the name box shows the value, the name stays
     int breite = 0;
     for (wxUniChar c : wxString("Text"))
         breite += get_glyph_width_Qztech(6, uint16_t(c.GetValue()));

@@ -2,11 +2,15 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
 #include "Verwaltung/Projektverwaltung.h"
+#include "Verwaltung/Projekt.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "LirvoApp.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Objektliste.h"
 #include "support/gui_helpers.h"
+#include "Dialoge/Mylink_prop.h"
+#include "../../Objekt/dialog_hook.h"
+#include <wx/xml/xml.h>
 #include "../../Verwaltung/verwaltung_testhilfen.h"
 
 namespace {
@@ -167,4 +171,106 @@ TEST_F(MainWindowProjects, AProjectHandedOverThatFailsToLoadLeavesTheShownPageDr
     EXPECT_EQ(w->get_aktuelle_Seite(), seite);
     EXPECT_EQ(w->teile().fenster_aktiv, static_cast<wxWindow*>(seite));
     EXPECT_EQ(angezeigt(40, 40), gruen) << "the shown page is painted black until it is clicked";
+}
+
+namespace {
+// A controller page with the given objects, in a project of its own.
+std::string reglerprojekt(const std::string& objekte)
+{
+    return projekt_mit_seiten("<Seite_0 Typ=\"Morsk_Seite\" Name=\"Kessel\" SeitenNr=\"1\" UID=\"1\" "
+                              "Resolution_X=\"430\" Resolution_Y=\"242\" Hintergr_lokal=\"#FFFFFF\"><Objekte>" +
+                              objekte + "</Objekte></Seite_0>");
+}
+
+// The attribute of each top-level object of the first page of a saved project file.
+std::vector<wxString> gespeichert(const wxString& datei, const char* attribut)
+{
+    std::vector<wxString> werte;
+    wxXmlDocument d(datei);
+    const wxXmlNode* n = d.IsOk() ? d.GetRoot()->GetChildren() : nullptr;
+    while (n && n->GetName() != "Seiten")
+        n = n->GetNext();
+    n = n ? n->GetChildren() : nullptr;  // Seite_0
+    n = n ? n->GetChildren() : nullptr;  // Objekte
+    for (n = n ? n->GetChildren() : nullptr; n; n = n->GetNext())
+        werte.push_back(n->GetAttribute(attribut, "-"));
+    return werte;
+}
+}
+
+// A controller page of an older file with a link of a level the program no
+// longer offers: opening the project asks 1.064 for that link only; No opens
+// the link to everybody, Yes asks for a password through the link's dialog.
+TEST_F(MainWindowProjects, OpeningAProjectAsksAboutALinkLevelNoLongerOffered)
+{
+    const std::string links = "<Objekt_0 Objekt_Typ=\"LinkObj\" x_l=\"1\" y_o=\"1\" x_r=\"50\" y_u=\"50\" "
+                              "Berechtigung=\"2\"/>"
+                              "<Objekt_1 Objekt_Typ=\"LinkObj\" x_l=\"60\" y_o=\"1\" x_r=\"110\" y_u=\"50\" "
+                              "Berechtigung=\"3\"/>";
+    const struct
+    {
+        int antwort;
+        std::vector<wxString> stufen;
+        int dialoge;
+    } faelle[] = {{wxNO, {"0", "3"}, 0}, {wxYES, {"3", "3"}, 1}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.antwort);
+        const wxString datei = tmp.write("p/Anlage/Anlage.xml", reglerprojekt(links));
+        boxen.clear();
+        antworten = {f.antwort};
+        int dialoge = 0;
+        objtest::DialogHook hook([&](wxDialog* d) {
+            if (dynamic_cast<Mylink_prop*>(d))
+                ++dialoge;
+            return int(wxID_OK);
+        });
+        ASSERT_TRUE(w->open_Projekt(datei, false));
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.064");
+        EXPECT_EQ(boxen[0].stil, wxYES_NO | wxICON_ERROR);
+        EXPECT_EQ(boxen[0].text,
+                  wxString::FromUTF8("Auf der Seite Kessel befindet sich mindestens ein Link mit eingeschränkter "
+                                     "Benutzerberechtigung.\nAb Version 1.15 des HV-Vazarizis ist nur noch die "
+                                     "Vergabe eines Passwortes möglich.\n\nSoll ein Passwort für diesen Link "
+                                     "vergeben werden?"));
+        EXPECT_EQ(dialoge, f.dialoge);
+        ASSERT_TRUE(w->get_Projektverwaltung()->save_Projekt(0, nullptr));
+        EXPECT_EQ(gespeichert(datei, "Berechtigung"), f.stufen);
+        antworten = {wxNO};
+        wxCommandEvent schliessen(wxEVT_MENU);
+        w->on_close_Projekt(schliessen);
+        ASSERT_FALSE(w->has_Projekt());
+    }
+}
+
+// Objects whose canvas label is their class's translated name keep the name
+// stored in the file when the page is shown in another interface language.
+TEST_F(MainWindowProjects, ShowingAPageInAnotherLanguageKeepsTheStoredNames)
+{
+    const std::string objekte =
+        "<Objekt_0 Objekt_Typ=\"PM_Obj\" x_l=\"1\" y_o=\"1\" x_r=\"50\" y_u=\"50\" "
+        "Bezeichnung=\"Schaltfläche Wertänderung\"/>"
+        "<Objekt_1 Objekt_Typ=\"Toggle_Img_Obj\" x_l=\"60\" y_o=\"1\" x_r=\"110\" y_u=\"50\" "
+        "Bezeichnung=\"animiertes Bild\"/>"
+        "<Objekt_2 Objekt_Typ=\"Toggle_Text_Qztech\" x_l=\"120\" y_o=\"1\" x_r=\"170\" y_u=\"50\" "
+        "Bezeichnung=\"animierter Text\"/>";
+    const wxString datei = tmp.write("p/Anlage/Anlage.xml", reglerprojekt(objekte));
+    const std::vector<wxString> namen = {wxString::FromUTF8("Schaltfläche Wertänderung"), "animiertes Bild",
+                                         "animierter Text"};
+    std::unique_ptr<wxLocale> englisch = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
+    ASSERT_EQ(wxGetTranslation(wxString::FromUTF8("Schaltfläche Wertänderung")), "Value change button");
+    ASSERT_TRUE(w->open_Projekt(datei, false));
+    Projekt* p = w->get_Projektverwaltung()->get_current_Projekt();
+    p->set_current_Seite_index(0);
+    w->update_Ansicht();
+    Anzeigeseite* seite = w->get_aktuelle_Seite();
+    ASSERT_TRUE(seite);
+    seite->redraw_all(true, false);  // with the names shown too
+    std::vector<wxString> gezeigt;
+    for (Objekt* o = seite->get_aktuelle_Liste()->first; o; o = o->get_next())
+        gezeigt.push_back(o->get_Bezeichnung());
+    EXPECT_EQ(gezeigt, namen);
+    ASSERT_TRUE(w->get_Projektverwaltung()->save_Projekt(0, nullptr));
+    englisch.reset();
+    EXPECT_EQ(gespeichert(datei, "Bezeichnung"), namen);
 }
