@@ -35,14 +35,43 @@ wxArrayString split_file_list(const wxString& joined)
     return out;
 }
 
-wxArrayString filter_handed_over_files(const wxArrayString& files)
+wxArrayString filter_handed_over_files(const wxArrayString& files, wxArrayString* refused)
 {
     wxArrayString out;
     for (const wxString& f : files) {
         const wxFileName fn(f);
-        if (!f.empty() && fn.IsOk() && fn.GetExt() == "xml" && fn.FileExists())
+        // A relative name would be read in this instance's folder, not in the one
+        // the other start was given it in.
+        if (f.StartsWith("/") && fn.IsOk() && fn.GetExt() == "xml" && fn.FileExists())
             out.Add(f);
+        else if (refused)
+            refused->Add(f);
     }
+    return out;
+}
+
+wxString absolute_for_hand_over(const wxString& name, const wxString& folder)
+{
+    if (name.empty() || name.StartsWith("/") || folder.empty())
+        return name;
+    return folder + (folder.EndsWith("/") ? "" : "/") + name;
+}
+
+IPCFileList ipc_file_list(const wxArrayString& files)
+{
+    IPCFileList out;
+    out.item = wxJoin(files, '|', '\0').utf8_string();
+    bool bar = false;
+    for (const wxString& f : files)
+        bar = bar || f.Find('|') != wxNOT_FOUND;
+    if (!bar) {
+        out.format = IPC_FORMAT_UTF8TEXT;
+        out.data = out.item + '\0';
+        return out;
+    }
+    out.format = IPC_FORMAT_FILENAME;
+    for (const wxString& f : files)
+        out.data += f.utf8_string() + '\0';
     return out;
 }
 
@@ -162,6 +191,29 @@ bool ipc_text_from_data(const std::string& data, uint8_t format, wxString& text)
     return false;
 }
 
+bool ipc_files_from_data(const std::string& data, uint8_t format, wxArrayString& files)
+{
+    files.clear();
+    if (format != IPC_FORMAT_FILENAME) {
+        wxString text;
+        if (!ipc_text_from_data(data, format, text))
+            return false;
+        files = split_file_list(text);
+        return true;
+    }
+    if (!data.empty() && data.back() != '\0')
+        return false;
+    for (size_t at = 0; at < data.size();) {
+        const size_t end = data.find('\0', at);
+        const wxString name = wxString::FromUTF8(data.data() + at, end - at);
+        if (name.empty() && end > at)
+            return false;
+        files.Add(name);
+        at = end + 1;
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------------------
 // The server's side of one connection
 
@@ -205,17 +257,22 @@ void IPCSession::handle(const IPCMessage& m, std::string& out)
         return;
     }
     case IPC_EXECUTE: {
-        wxString text;
-        if (!ipc_text_from_data(m.text, m.format, text)) {
+        wxArrayString files;
+        if (!ipc_files_from_data(m.text, m.format, files)) {
             state = CLOSED;
             return;
         }
         if (!handlers)
             return;
-        if (!text.empty()) {
-            // Only existing project files are taken from another process.
+        if (!files.empty()) {
+            // Only existing project files are taken from another process; the
+            // others are reported, so that no file given to a start goes unseen.
+            wxArrayString refused;
+            const wxArrayString taken = filter_handed_over_files(files, &refused);
+            if (!refused.empty() && handlers->refuse)
+                handlers->refuse(refused);
             if (handlers->deliver)
-                handlers->deliver(filter_handed_over_files(split_file_list(text)));
+                handlers->deliver(taken);
         } else if (handlers->raise) {
             handlers->raise();
         }
@@ -514,7 +571,7 @@ bool closed_by_peer(int fd, int ms)
 enum class Round { NO_SERVICE, BUSY, DELIVERED, FAILED, UNCLEAR };
 
 // One connection: connect, ask, and hand the list over when the answer is "OK".
-Round hand_over_round(const wxString& service, const std::string& list, const HandOverTimes& t)
+Round hand_over_round(const wxString& service, const IPCFileList& list, const HandOverTimes& t)
 {
     sockaddr_un addr;
     struct stat st;
@@ -539,7 +596,7 @@ Round hand_over_round(const wxString& service, const std::string& list, const Ha
     const std::string disconnect(1, char(IPC_DISCONNECT));
     std::string answer;
     char head[4];
-    if (send_all(s.fd, code_and_block(IPC_REQUEST, list) + char(IPC_FORMAT_TEXT), t.reply_ms) &&
+    if (send_all(s.fd, code_and_block(IPC_REQUEST, list.item) + char(IPC_FORMAT_TEXT), t.reply_ms) &&
         read_exact(s.fd, &code, 1, t.reply_ms) && uint8_t(code) == IPC_REQUEST_REPLY &&
         read_exact(s.fd, head, 4, t.reply_ms)) {
         // The answers are short texts; anything longer is no answer.
@@ -556,13 +613,12 @@ Round hand_over_round(const wxString& service, const std::string& list, const Ha
         send_all(s.fd, disconnect, t.reply_ms);
         return Round::UNCLEAR;
     }
-    // The list as UTF-8 text with its NUL, then the end of the conversation; the
-    // instance has taken the list when it closes the connection after it.
+    // The list, then the end of the conversation; the instance has taken the list
+    // when it closes the connection after it.
     std::string execute(1, char(IPC_EXECUTE));
-    execute += char(IPC_FORMAT_UTF8TEXT);
-    put_u32(execute, uint32_t(list.size() + 1));
-    execute += list;
-    execute += '\0';
+    execute += char(list.format);
+    put_u32(execute, uint32_t(list.data.size()));
+    execute += list.data;
     execute += disconnect;
     if (!send_all(s.fd, execute, t.reply_ms) || !closed_by_peer(s.fd, t.close_ms))
         return Round::FAILED;
@@ -570,11 +626,10 @@ Round hand_over_round(const wxString& service, const std::string& list, const Ha
 }
 }
 
-HandOver hand_over_files(const wxString& service, const wxString& joined, const HandOverTimes& times)
+HandOver hand_over_files(const wxString& service, const wxArrayString& files, const HandOverTimes& times)
 {
-    const wxScopedCharBuffer utf8 = joined.utf8_str();
-    const std::string list(utf8.data(), utf8.length());
-    if (list.size() + 1 > IPC_MAX_MESSAGE)
+    const IPCFileList list = ipc_file_list(files);
+    if (list.item.size() > IPC_MAX_MESSAGE || list.data.size() > IPC_MAX_MESSAGE)
         return HandOver::FAILED;
     const auto deadline = Clock::now() + std::chrono::milliseconds(times.deadline_ms);
     for (;;) {

@@ -12,6 +12,18 @@
 // The server here is the program's own: the toolkit's reads a client's first
 // message in a nested event loop, with no bound on its length and before anyone
 // could look at the peer, and it listens with a backlog of 5.
+//
+// The file list goes in EXECUTE, in one of two forms:
+//   - UTF-8 text with its NUL, the names joined with "|" (format 17): what every
+//     version sends and understands. This start sends it whenever no name holds a
+//     "|", so that a running instance of an older version opens the files too.
+//   - file names (format 15): each name in UTF-8 followed by a NUL, which no file
+//     name can hold. This start sends it when a name holds a "|"; an older
+//     instance cannot read it and opens nothing, rather than parts of a name.
+// The names are absolute: the running instance works in another folder. Text
+// lists of older starts may hold relative names, which are refused as well as
+// names of missing files and of files that are not ".xml"; the instance reports
+// every refused name. The REQUEST's item is the text list; it is not looked at.
 #include <wx/event.h>
 #include <wx/arrstr.h>
 #include <wx/timer.h>
@@ -28,6 +40,7 @@ struct IPCHandlers
     std::function<bool()> busy;                     // a modal dialog is open
     std::function<void(const wxArrayString&)> deliver;  // queue these files for opening
     std::function<void()> raise;                    // bring the main window to the front
+    std::function<void(const wxArrayString&)> refuse;  // names it does not open: report them
 };
 
 // Full path of the local socket: the file "HvVazarizi_IPC" in the configuration folder.
@@ -50,7 +63,13 @@ enum IPCCode : uint8_t
     IPC_DISCONNECT = 11,
 };
 // Data formats used here (the toolkit's numbers).
-enum : uint8_t { IPC_FORMAT_TEXT = 1, IPC_FORMAT_UTF8TEXT = 17, IPC_FORMAT_UTF32TEXT = 18 };
+enum : uint8_t
+{
+    IPC_FORMAT_TEXT = 1,
+    IPC_FORMAT_FILENAME = 15,
+    IPC_FORMAT_UTF8TEXT = 17,
+    IPC_FORMAT_UTF32TEXT = 18
+};
 
 // The longest string or data block either side accepts: far more than any list of
 // project files a start is given, far less than what hurts.
@@ -153,8 +172,26 @@ private:
 // trailing separator adds nothing.
 wxArrayString split_file_list(const wxString& joined);
 
-// Keeps only the entries of a handed-over list that name existing ".xml" files.
-wxArrayString filter_handed_over_files(const wxArrayString& files);
+// The names of handed-over data in either form; false for other formats and for
+// bytes that are not valid in their encoding.
+bool ipc_files_from_data(const std::string& data, uint8_t format, wxArrayString& files);
+
+// The hand-over of a list of names: the REQUEST's item and the EXECUTE's format and data.
+struct IPCFileList
+{
+    std::string item;
+    uint8_t format = IPC_FORMAT_UTF8TEXT;
+    std::string data;
+};
+IPCFileList ipc_file_list(const wxArrayString& files);
+
+// A name as the running instance must be told it: a relative one joined to the
+// folder it was given in (an empty name, or an unknown folder, leaves it as it is).
+wxString absolute_for_hand_over(const wxString& name, const wxString& folder);
+
+// Keeps only the entries of a handed-over list that are absolute names of existing
+// ".xml" files; the others go to refused, when given, in their order.
+wxArrayString filter_handed_over_files(const wxArrayString& files, wxArrayString* refused = nullptr);
 
 // The second-instance side: tries to hand the joined list over until the deadline.
 //   NO_SERVICE: no running instance could be reached (no socket, a socket of another
@@ -172,4 +209,5 @@ struct HandOverTimes
     int reply_ms = 2000;      // longest wait for one answer
     int close_ms = 5000;      // longest wait for the instance to close after the list
 };
-HandOver hand_over_files(const wxString& service, const wxString& joined, const HandOverTimes& times = HandOverTimes());
+HandOver hand_over_files(const wxString& service, const wxArrayString& files,
+                         const HandOverTimes& times = HandOverTimes());

@@ -202,17 +202,32 @@ bool LirvoApp::start_single_instance()
     if (created && instance_checker->IsAnotherRunning()) {
         if (pending_files.empty())
             return true;
-        const wxString joined = wxJoin(pending_files, '|', '\0');
+        // The running instance works in a folder of its own: it is told full names.
+        const wxString folder = wxGetCwd();
+        wxArrayString names;
+        for (const wxString& f : pending_files)
+            names.Add(absolute_for_hand_over(f, folder));
         // Only a list the running instance has taken ends this start; in every other
         // case (no instance, busy, no clear answer, the list not taken) this start
         // opens its files itself.
-        if (hand_over_files(service, joined) == HandOver::DELIVERED) {
+        if (hand_over_files(service, names) == HandOver::DELIVERED) {
             set_exit_status(0);
             return false;
         }
         return true;
     }
 
+    ipc_server = std::make_unique<IPCServer>(hand_over_handlers());
+    if (!ipc_server->create(service)) {
+        wxMessageBox("IPC service could not be created.", "HV-Vazarizi", wxOK | wxICON_EXCLAMATION);
+        set_exit_status(1);
+        return false;
+    }
+    return true;
+}
+
+IPCHandlers LirvoApp::hand_over_handlers()
+{
     IPCHandlers handlers;
     handlers.busy = [this]() { return dynamic_cast<wxFrame*>(GetTopWindow()) && modal_hook.count > 0; };
     handlers.deliver = [this](const wxArrayString& files) {
@@ -223,17 +238,16 @@ bool LirvoApp::start_single_instance()
             top->GetEventHandler()->QueueEvent(ev);
         }
     };
+    // Reported when the files are opened, not inside the connection's callback.
+    handlers.refuse = [this](const wxArrayString& files) {
+        for (const wxString& f : files)
+            refused_files.Add(f);
+    };
     handlers.raise = [this]() {
         if (wxFrame* frame = dynamic_cast<wxFrame*>(GetTopWindow())) {
             frame->Iconize(false);
             frame->Raise();
         }
     };
-    ipc_server = std::make_unique<IPCServer>(std::move(handlers));
-    if (!ipc_server->create(service)) {
-        wxMessageBox("IPC service could not be created.", "HV-Vazarizi", wxOK | wxICON_EXCLAMATION);
-        set_exit_status(1);
-        return false;
-    }
-    return true;
+    return handlers;
 }

@@ -588,8 +588,13 @@ int LirvoApp::open_pending_files()
 {
     if (modal_hook.count > 0) {
         pending_files.Clear();
+        refused_files.Clear();
         return 0;
     }
+    const wxArrayString refused = refused_files;
+    refused_files.Clear();
+    for (const wxString& entry : refused)
+        show_not_opened(entry);
     int opened = 0;
     // Opening may yield and let a hand-over add files; work on a copy.
     const wxArrayString files = pending_files;

@@ -15,6 +15,7 @@
 class Hauptfenster_mein;
 class LirvoApp;
 class IPCServer;
+struct IPCHandlers;
 class Fortschritt;
 
 // The one main window; dialogs and other modules reach it through this pointer.
@@ -156,6 +157,8 @@ public:
 
     bool parse_command_line(bool& already_preloaded);
     bool start_single_instance();
+    // What the single-instance service does with a hand-over in this instance.
+    IPCHandlers hand_over_handlers();
 
     int open_pending_files();
     void on_open_files(wxCommandEvent& event);
@@ -175,6 +178,8 @@ private:
     ModalDialogHook modal_hook;
     std::unique_ptr<wxLocale> locale;
     wxArrayString pending_files;
+    // Handed-over names that name no project file here; reported with the next opening.
+    wxArrayString refused_files;
     std::unique_ptr<wxSingleInstanceChecker> instance_checker;
     std::unique_ptr<IPCServer> ipc_server;
     bool preloading_pending = false;

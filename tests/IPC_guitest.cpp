@@ -4,6 +4,9 @@
 #include "Uebersetzungsspeicher/Konfigurationsverzeichnis.h"
 #include "support/temp_dir.h"
 #include "IPC_fake_server.h"
+#include "LirvoApp.h"
+#include "Basis/Meldungsbox.h"
+#include <wx/frame.h>
 #include <wx/sckipc.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -29,7 +32,9 @@ const wxString program = wxString(HV_BIN_DIR) + "/HV-Vazarizi";
 class Child
 {
 public:
-    Child(const wxString& home, const wxString& log, const std::vector<wxString>& args)
+    // cwd: the folder it starts in (empty: this process's).
+    Child(const wxString& home, const wxString& log, const std::vector<wxString>& args,
+          const wxString& cwd = wxString())
     {
         std::vector<std::string> env_store;
         for (char** e = environ; *e; ++e) {
@@ -54,6 +59,8 @@ public:
         posix_spawn_file_actions_t fa;
         posix_spawn_file_actions_init(&fa);
         posix_spawn_file_actions_addopen(&fa, 2, log.fn_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (!cwd.empty())
+            posix_spawn_file_actions_addchdir_np(&fa, cwd.fn_str());
         EXPECT_EQ(posix_spawn(&pid_, argv[0], &fa, nullptr, argv.data(), envp.data()), 0);
         posix_spawn_file_actions_destroy(&fa);
     }
@@ -128,7 +135,16 @@ wxString service_in(const wxString& home)
 }
 
 // A list of one existing project file in dir.
-wxString home_list(const hvtest::TempDir& dir) { return dir.write("a.xml", "<x/>"); }
+wxArrayString home_list(const hvtest::TempDir& dir)
+{
+    wxArrayString list;
+    list.Add(dir.write("a.xml", "<x/>"));
+    return list;
+}
+
+// A project file that opens.
+const std::string projekt = "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/>"
+                            "<Netzwerk_Einstellungen/><datFiles/><Seiten/></HV-Lirvo>";
 
 std::string opened_line(const wxString& path)
 {
@@ -141,8 +157,6 @@ TEST(HandOver, SecondStartHandsItsFilesToTheRunningInstance)
     hvtest::TempDir home;
     // Two openable projects: a file that fails to open is reported in a box,
     // which would hold up the second one.
-    const std::string projekt = "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/>"
-                                "<Netzwerk_Einstellungen/><datFiles/><Seiten/></HV-Lirvo>";
     const wxString a = home.write("projects/a b/a b.xml", projekt);
     const wxString b = home.write("projects/b/b.xml", projekt);
     Child first(home.path(), home.file("first.log"), {});
@@ -158,6 +172,43 @@ TEST(HandOver, SecondStartHandsItsFilesToTheRunningInstance)
     const std::string log = hvtest::read_file(home.file("first.log"));
     EXPECT_LT(log.find(opened_line(a)), log.find(opened_line(b)));
     EXPECT_EQ(hvtest::read_file(home.file("second.log")).find("open_Projekt"), std::string::npos);
+}
+
+TEST(HandOver, ARelativeNameIsTheFileInTheSecondStartsFolder)
+{
+    // Both folders hold a "p.xml"; the running instance works in the first.
+    hvtest::TempDir home;
+    const wxString in_a = home.write("A/p.xml", projekt);
+    const wxString in_b = home.write("B/p.xml", projekt);
+    Child first(home.path(), home.file("first.log"), {}, home.file("A"));
+    ASSERT_TRUE(pump_until([&] { return socket_exists(service_in(home.path())); }, 10000));
+
+    Child second(home.path(), home.file("second.log"), {"p.xml"}, home.file("B"));
+    ASSERT_TRUE(second.wait(15000)) << "the second start did not end";
+    EXPECT_EQ(second.status(), 0);
+    EXPECT_TRUE(wait_for_text(home.file("first.log"), {opened_line(in_b)}, 10000))
+        << hvtest::read_file(home.file("first.log"));
+    EXPECT_EQ(hvtest::read_file(home.file("first.log")).find(opened_line(in_a)), std::string::npos);
+}
+
+TEST(HandOver, ANameWithABarArrivesWhole)
+{
+    hvtest::TempDir home;
+    const wxString bar = home.write("projects/a|b/a|b.xml", projekt);
+    // The parts a split would make exist as well, as project files.
+    home.write("projects/a", projekt);
+    home.write("b/a|b.xml", projekt);
+    Child first(home.path(), home.file("first.log"), {});
+    ASSERT_TRUE(pump_until([&] { return socket_exists(service_in(home.path())); }, 10000));
+
+    Child second(home.path(), home.file("second.log"), {bar});
+    ASSERT_TRUE(second.wait(15000)) << "the second start did not end";
+    EXPECT_EQ(second.status(), 0);
+    EXPECT_TRUE(wait_for_text(home.file("first.log"), {opened_line(bar)}, 10000))
+        << hvtest::read_file(home.file("first.log"));
+    EXPECT_EQ(hvtest::read_file(home.file("first.log"))
+                  .find("open_Projekt " + std::string(home.file("projects/a").utf8_str()) + ":"),
+              std::string::npos);
 }
 
 TEST(HandOver, SecondStartWithoutFilesRunsOnItsOwn)
@@ -178,12 +229,13 @@ struct FakeRunningInstance
     wxSingleInstanceChecker lock;
     IPCServer server;
     std::vector<wxString> delivered;
+    std::vector<wxString> refused;
     bool busy;
 
     FakeRunningInstance(const wxString& home, bool busy_answer)
         : server(IPCHandlers{[this]() { return busy; },
-                             [this](const wxArrayString& f) { delivered.assign(f.begin(), f.end()); },
-                             nullptr}),
+                             [this](const wxArrayString& f) { delivered.assign(f.begin(), f.end()); }, nullptr,
+                             [this](const wxArrayString& f) { refused.assign(f.begin(), f.end()); }}),
           busy(busy_answer)
     {
         EXPECT_TRUE(lock.Create("HV-Vazarizi-" + wxGetUserId(), home));
@@ -215,6 +267,59 @@ TEST(HandOver, IdleInstanceReceivesOnlyExistingProjectFiles)
     EXPECT_EQ(second.status(), 0);
     EXPECT_TRUE(pump_until([&] { return !running.delivered.empty(); }, 5000));
     EXPECT_EQ(running.delivered, std::vector<wxString>{a});
+    EXPECT_EQ(running.refused, (std::vector<wxString>{home.file("missing.xml"), dat}));
+}
+
+namespace {
+// The program's own running instance in this process: the application's
+// hand-over handlers behind the lock and the service, with a frame of its own as
+// the top window, and every message box recorded.
+struct ProgramInstance
+{
+    wxSingleInstanceChecker lock;
+    IPCServer server;
+    wxFrame* top;
+    std::vector<wxString> messages;
+
+    explicit ProgramInstance(const wxString& home)
+        : server(wxGetApp().hand_over_handlers()), top(new wxFrame(nullptr, wxID_ANY, "running"))
+    {
+        EXPECT_TRUE(lock.Create("HV-Vazarizi-" + wxGetUserId(), home));
+        EXPECT_TRUE(server.create(service_in(home)));
+        wxGetApp().SetTopWindow(top);
+        set_Meldungsbox([this](const wxString& text, const wxString& caption, long) {
+            messages.push_back(caption + ": " + text);
+            return wxOK;
+        });
+    }
+    ~ProgramInstance()
+    {
+        set_Meldungsbox(nullptr);
+        wxGetApp().SetTopWindow(nullptr);
+        top->Destroy();
+        wxTheApp->Yield(true);
+    }
+};
+
+wxString not_opened(const wxString& name)
+{
+    return "HV-Vazarizi: " + wxString::FromUTF8("Die Datei ") + name +
+           wxString::FromUTF8(" konnte nicht geöffnet werden!");
+}
+}
+
+TEST(HandOver, TheRunningInstanceReportsEveryNameItDoesNotOpen)
+{
+    hvtest::TempDir home;
+    const wxString dat = home.write("c.dat", "x");
+    ProgramInstance running(home.path());
+    Child second(home.path(), home.file("second.log"), {home.file("missing.xml"), dat, "rel|ativ.xml"}, home.path());
+    ASSERT_TRUE(second.wait(15000));
+    EXPECT_EQ(second.status(), 0) << "the running instance took the list";
+    EXPECT_TRUE(pump_until([&] { return running.messages.size() >= 3; }, 5000));
+    EXPECT_EQ(running.messages, (std::vector<wxString>{not_opened(home.file("missing.xml")), not_opened(dat),
+                                                       not_opened(home.file("rel|ativ.xml"))}));
+    EXPECT_TRUE(wxGetApp().get_pending_files().empty());
 }
 
 TEST(HandOver, LockHeldButNoServiceRunsOnItsOwn)
@@ -376,7 +481,7 @@ std::string until_closed(int fd, int ms)
 }
 
 // Runs a hand-over in a thread while this one serves events.
-HandOver hand_over_while_serving(const wxString& service, const wxString& list)
+HandOver hand_over_while_serving(const wxString& service, const wxArrayString& list)
 {
     HandOver result = HandOver::TIMED_OUT;
     std::atomic<bool> done{false};
@@ -543,16 +648,18 @@ TEST(HandOverCompatibility, AnOlderRunningInstanceTakesTheList)
     const wxString service = dir.file("HvVazarizi_IPC");
     RecordingServer older;
     ASSERT_TRUE(older.Create(service));
-    const wxString list = wxString::FromUTF8("/p/a.xml|/p/\xc3\xa4.xml");
+    wxArrayString list;
+    list.Add("/p/a.xml");
+    list.Add(wxString::FromUTF8("/p/\xc3\xa4.xml"));
     EXPECT_EQ(hand_over_while_serving(service, list), HandOver::DELIVERED);
-    EXPECT_EQ(older.got, std::vector<wxString>{list});
+    EXPECT_EQ(older.got, std::vector<wxString>{wxString::FromUTF8("/p/a.xml|/p/\xc3\xa4.xml")});
 }
 
 TEST(HandOverCompatibility, AnOlderStartHandsItsListToThisServer)
 {
     Served s;
     const wxString& service = s.service;
-    const wxString a = home_list(s.dir);
+    const wxString a = home_list(s.dir)[0];
     // The older start is a process of its own: the toolkit's client waits for each
     // answer without serving this process's events.
     const pid_t pid = fork();

@@ -2,6 +2,8 @@
 #include "IPC.h"
 #include "support/temp_dir.h"
 #include "IPC_fake_server.h"
+#include <wx/filefn.h>
+#include <initializer_list>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -27,6 +29,20 @@ TEST(HandOverList, SplitsAtBars)
     }
 }
 
+namespace {
+wxArrayString names(std::initializer_list<wxString> list)
+{
+    wxArrayString out;
+    for (const wxString& s : list)
+        out.Add(s);
+    return out;
+}
+std::vector<wxString> vec(const wxArrayString& a)
+{
+    return std::vector<wxString>(a.begin(), a.end());
+}
+}
+
 TEST(HandOverList, OnlyExistingProjectFilesAreTaken)
 {
     hvtest::TempDir dir;
@@ -34,12 +50,83 @@ TEST(HandOverList, OnlyExistingProjectFilesAreTaken)
     const wxString upper = dir.write("b.XML", "<x/>");
     const wxString dat = dir.write("c.dat", "x");
     wxMkdir(dir.file("folder.xml"));
-    wxArrayString in;
-    for (const wxString& s : {a, upper, dat, dir.file("missing.xml"), dir.file("folder.xml"), wxString()})
-        in.Add(s);
-    const wxArrayString out = filter_handed_over_files(in);
+    // A relative name of a file that exists in this process's folder: it was
+    // given in another start's folder, where it may name another file.
+    const wxString cwd = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(dir.path()));
+    wxArrayString refused;
+    const wxArrayString in =
+        names({a, upper, dat, dir.file("missing.xml"), dir.file("folder.xml"), wxString(), "a.xml"});
+    const wxArrayString out = filter_handed_over_files(in, &refused);
+    ASSERT_TRUE(wxSetWorkingDirectory(cwd));
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0], a);
+    EXPECT_EQ(vec(refused), (std::vector<wxString>{upper, dat, dir.file("missing.xml"), dir.file("folder.xml"),
+                                                   wxString(), "a.xml"}));
+}
+
+TEST(HandOverList, ALaterStartTellsFullNames)
+{
+    struct Case
+    {
+        const char* name;
+        const char* folder;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"p.xml", "/home/u/B", "/home/u/B/p.xml"},
+        {"sub/p.xml", "/home/u/B/", "/home/u/B/sub/p.xml"},
+        {"../p.xml", "/home/u/B", "/home/u/B/../p.xml"},  // as the system reads it
+        {"~p.xml", "/b", "/b/~p.xml"},
+        {"/a/p.xml", "/b", "/a/p.xml"},
+        {"p.xml", "", "p.xml"},  // no folder known: the instance refuses it
+        {"", "/b", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(absolute_for_hand_over(c.name, c.folder), c.told) << c.name;
+}
+
+TEST(HandOverList, TheListIsTextUnlessANameHoldsABar)
+{
+    struct Case
+    {
+        std::vector<wxString> files;
+        uint8_t format;
+        std::string data;
+    };
+    const std::string ae = "\xc3\xa4";
+    const Case cases[] = {
+        {{"/p/a.xml"}, IPC_FORMAT_UTF8TEXT, std::string("/p/a.xml\0", 9)},
+        {{"/p/a.xml", wxString::FromUTF8("/p/" + ae + ".xml")},
+         IPC_FORMAT_UTF8TEXT,
+         "/p/a.xml|/p/" + ae + ".xml" + '\0'},
+        {{"/p/a|b.xml", "/p/c.xml"}, IPC_FORMAT_FILENAME, std::string("/p/a|b.xml\0/p/c.xml\0", 20)},
+        {{"/p/|", "", "/q"}, IPC_FORMAT_FILENAME, std::string("/p/|\0\0/q\0", 9)},
+    };
+    for (const Case& c : cases) {
+        wxArrayString in;
+        for (const wxString& f : c.files)
+            in.Add(f);
+        const IPCFileList list = ipc_file_list(in);
+        EXPECT_EQ(list.format, c.format) << c.data;
+        EXPECT_EQ(list.data, c.data);
+        // The item is the text list, whatever the form.
+        EXPECT_EQ(list.item, wxJoin(in, '|', '\0').utf8_string());
+        // Read back as it was sent, every name whole.
+        wxArrayString back;
+        ASSERT_TRUE(ipc_files_from_data(list.data, list.format, back)) << c.data;
+        EXPECT_EQ(vec(back), c.files) << c.data;
+    }
+}
+
+TEST(HandOverList, BrokenFileNameDataIsRefused)
+{
+    wxArrayString out;
+    EXPECT_FALSE(ipc_files_from_data(std::string("/p/a.xml", 8), IPC_FORMAT_FILENAME, out));  // no end
+    EXPECT_FALSE(ipc_files_from_data(std::string("/p/\xff.xml\0", 9), IPC_FORMAT_FILENAME, out));
+    EXPECT_FALSE(ipc_files_from_data("/p/a.xml", 2, out));  // a bitmap
+    EXPECT_TRUE(ipc_files_from_data("", IPC_FORMAT_FILENAME, out));
+    EXPECT_TRUE(out.empty());
 }
 
 // ---------------------------------------------------------------------------
@@ -146,17 +233,30 @@ TEST(IPCSession, AnswersAsTheRunningInstance)
         bool busy;
         std::string out;
         bool open;
-        std::vector<std::string> delivered;  // "raise" for a raise
+        std::vector<std::string> delivered;  // "raise" for a raise, "refused " and the name for a refused one
     };
     hvtest::TempDir dir;
     const std::string a(dir.write("a.xml", "<x/>").utf8_str());
     const std::string list = a + "|" + a + ".missing";
+    const std::string bar(dir.write("a|b.xml", "<x/>").utf8_str());
     const std::string OK = std::string(1, char(IPC_REQUEST_REPLY)) + u32(3) + std::string("OK", 3);
     const std::string BUSY = std::string(1, char(IPC_REQUEST_REPLY)) + u32(5) + std::string("busy", 5);
     const std::string ACK(1, char(IPC_CONNECT)), REFUSED(1, char(IPC_FAIL));
     const Case cases[] = {
-        {"hand-over", connect_msg() + request_msg(list) + execute_msg(list + '\0') + DISCONNECT, false, ACK + OK,
-         false, {a}},
+        {"hand-over",
+         connect_msg() + request_msg(list) + execute_msg(list + '\0') + DISCONNECT,
+         false,
+         ACK + OK,
+         false,
+         {"refused " + a + ".missing", a}},
+        {"file names",
+         connect_msg() + execute_msg(bar + '\0' + a + '\0' + "x.xml" + '\0', IPC_FORMAT_FILENAME),
+         false,
+         ACK,
+         true,
+         {"refused x.xml", bar, a}},
+        {"relative name", connect_msg() + execute_msg("a.xml|" + a + '\0'), false, ACK, true, {"refused a.xml", a}},
+        {"unterminated file names", connect_msg() + execute_msg(a, IPC_FORMAT_FILENAME), false, ACK, false, {}},
         {"busy", connect_msg() + request_msg(list) + DISCONNECT, true, ACK + BUSY, false, {}},
         {"waits for more", connect_msg() + request_msg(list), false, ACK + OK, true, {}},
         {"old text format", connect_msg() + execute_msg(a, IPC_FORMAT_TEXT), false, ACK, true, {a}},
@@ -178,6 +278,10 @@ TEST(IPCSession, AnswersAsTheRunningInstance)
                 got.push_back(std::string(s.utf8_str()));
         };
         handlers->raise = [&] { got.push_back("raise"); };
+        handlers->refuse = [&](const wxArrayString& f) {
+            for (const wxString& s : f)
+                got.push_back("refused " + std::string(s.utf8_str()));
+        };
         IPCSession session(handlers);
         const std::string out = session.receive(c.in.data(), c.in.size());
         EXPECT_EQ(out, c.out) << c.name;
@@ -208,10 +312,21 @@ TEST(HandOverClient, SpeaksTheToolkitsWireFormat)
     hvtest::TempDir dir;
     const wxString service = dir.file("HvVazarizi_IPC");
     hvtest::ScriptedServer server(service, hvtest::Script::PROPER);
-    const wxString list = wxString::FromUTF8("/p/a.xml|/p/\xc3\xa4.xml");
+    const wxArrayString list = names({"/p/a.xml", wxString::FromUTF8("/p/\xc3\xa4.xml")});
     ASSERT_EQ(hand_over_files(service, list, quick()), HandOver::DELIVERED);
     const std::string utf8 = "/p/a.xml|/p/\xc3\xa4.xml";
     EXPECT_EQ(server.received(), connect_msg() + request_msg(utf8) + execute_msg(utf8 + '\0') + DISCONNECT);
+}
+
+TEST(HandOverClient, ANameWithABarGoesAsFileNames)
+{
+    hvtest::TempDir dir;
+    const wxString service = dir.file("HvVazarizi_IPC");
+    hvtest::ScriptedServer server(service, hvtest::Script::PROPER);
+    ASSERT_EQ(hand_over_files(service, names({"/p/a|b.xml", "/p/c.xml"}), quick()), HandOver::DELIVERED);
+    EXPECT_EQ(server.received(), connect_msg() + request_msg("/p/a|b.xml|/p/c.xml") +
+                                     execute_msg(std::string("/p/a|b.xml\0/p/c.xml\0", 20), IPC_FORMAT_FILENAME) +
+                                     DISCONNECT);
 }
 
 TEST(HandOverClient, OnlyAListTheInstanceTookCountsAsDelivered)
@@ -231,10 +346,10 @@ TEST(HandOverClient, OnlyAListTheInstanceTookCountsAsDelivered)
         hvtest::TempDir dir;
         const wxString service = dir.file("HvVazarizi_IPC");
         hvtest::ScriptedServer server(service, c.first);
-        EXPECT_EQ(hand_over_files(service, "/p/a.xml", quick()), c.second) << int(c.first);
+        EXPECT_EQ(hand_over_files(service, names({"/p/a.xml"}), quick()), c.second) << int(c.first);
     }
     hvtest::TempDir dir;
-    EXPECT_EQ(hand_over_files(dir.file("HvVazarizi_IPC"), "/p/a.xml", quick()), HandOver::NO_SERVICE);
+    EXPECT_EQ(hand_over_files(dir.file("HvVazarizi_IPC"), names({"/p/a.xml"}), quick()), HandOver::NO_SERVICE);
 }
 
 TEST(HandOverClient, TellsTheListOnlyToASocketOfThisUser)
@@ -254,7 +369,7 @@ TEST(HandOverClient, TellsTheListOnlyToASocketOfThisUser)
         const wxString service = dir.file("HvVazarizi_IPC");
         if (c.first == PLAIN_FILE) {
             dir.write("HvVazarizi_IPC", "");
-            EXPECT_EQ(hand_over_files(service, "/p/a.xml", quick()), c.second);
+            EXPECT_EQ(hand_over_files(service, names({"/p/a.xml"}), quick()), c.second);
             continue;
         }
         hvtest::ScriptedServer server(service, hvtest::Script::PROPER);
@@ -270,7 +385,7 @@ TEST(HandOverClient, TellsTheListOnlyToASocketOfThisUser)
             ASSERT_EQ(waitpid(pid, &st, 0), pid);
             ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
         }
-        EXPECT_EQ(hand_over_files(service, "/p/a.xml", quick()), c.second) << int(c.first);
+        EXPECT_EQ(hand_over_files(service, names({"/p/a.xml"}), quick()), c.second) << int(c.first);
         if (c.first != OWN) {
             EXPECT_EQ(server.received(), "") << int(c.first);
         }

@@ -86,6 +86,11 @@ AnzeigeseiteDropTarget::~AnzeigeseiteDropTarget() = default;
 
 void AnzeigeseiteDropTarget::set_Dateiabgabe(Dateiabgabe* abgabe) { eingestellte_Abgabe = abgabe; }
 
+Dateiabgabe& AnzeigeseiteDropTarget::get_Dateiabgabe()
+{
+    return get_Abgabe();
+}
+
 void AnzeigeseiteDropTarget::set_Programm_Dateiabgabe(Dateiabgabe& (*programm)()) { programm_Abgabe = programm; }
 
 AnzeigeseiteDropTarget* AnzeigeseiteDropTarget::clone() { return new AnzeigeseiteDropTarget(seite, regeln); }
@@ -350,10 +355,8 @@ bool AnzeigeseiteDropTarget::drop_Dateien(int x, int y, const wxArrayString& nam
     Dateiabgabe& abgabe = get_Abgabe();
     if (abgabe.count_modal_Dialoge() > 0)
         return false;
-    if (!add_Bilder(x, y, namen)) {
-        abgabe.add_dropped_files(namen);
-        abgabe.open_files();
-    }
+    if (!add_Bilder(x, y, namen))
+        abgabe.abgeben(namen);
     return true;
 }
 

@@ -80,6 +80,12 @@ public:
     virtual int count_modal_Dialoge() = 0;
     virtual void add_dropped_files(const wxArrayString& namen) = 0;
     virtual void open_files() = 0;
+    // A drop that goes to the application: the names are queued, then opened.
+    void abgeben(const wxArrayString& namen)
+    {
+        add_dropped_files(namen);
+        open_files();
+    }
 };
 
 class AnzeigeseiteDropTarget : public wxDropTarget
@@ -123,6 +129,8 @@ public:
 
     // The application that receives dropped files; null restores the program's own.
     static void set_Dateiabgabe(Dateiabgabe* abgabe);
+    // The receiver in use (the main window's drop target hands its files there too).
+    static Dateiabgabe& get_Dateiabgabe();
     // The program's own receiver, which the application registers when it is
     // linked in (LirvoApp_Dateiabgabe); without one dropped files go nowhere.
     static void set_Programm_Dateiabgabe(Dateiabgabe& (*programm)());

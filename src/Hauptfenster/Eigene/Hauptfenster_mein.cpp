@@ -1,5 +1,6 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Hauptfenster/Eigene/Aktion_Leisten.h"
+#include "Hauptfenster/Eigene/Hauptfenster_mein_DropTarget.h"
 #include "Hauptfenster/Befehle/Projektfragen.h"
 #include "Hauptfenster/Befehle/Programmorte.h"
 #include "Basis/uebersetzt.h"
@@ -132,6 +133,8 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
 
     const int breiten[3] = {200, 200, -1};
     m_statusBar->SetStatusWidths(3, breiten);
+
+    SetDropTarget(new Hauptfenster_mein_DropTarget);
 }
 
 Hauptfenster_mein::~Hauptfenster_mein()

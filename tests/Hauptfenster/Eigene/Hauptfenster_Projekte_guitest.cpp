@@ -11,6 +11,9 @@
 #include "Dialoge/Mylink_prop.h"
 #include "../../Objekt/dialog_hook.h"
 #include <wx/xml/xml.h>
+#include "Basis/Meldungsbox.h"
+#include <wx/dialog.h>
+#include <wx/dnd.h>
 #include "../../Verwaltung/verwaltung_testhilfen.h"
 
 namespace {
@@ -273,4 +276,82 @@ TEST_F(MainWindowProjects, ShowingAPageInAnotherLanguageKeepsTheStoredNames)
     ASSERT_TRUE(w->get_Projektverwaltung()->save_Projekt(0, nullptr));
     englisch.reset();
     EXPECT_EQ(gespeichert(datei, "Bezeichnung"), namen);
+}
+
+namespace {
+wxString nicht_geoeffnet(const wxString& pfad)
+{
+    return wxString::FromUTF8("Die Datei ") + pfad + wxString::FromUTF8(" konnte nicht geöffnet werden!");
+}
+}
+
+TEST_F(MainWindowProjects, AProjectFileDroppedOnTheWindowIsOpened)
+{
+    // The drop target the toolkit hands a file drop on the window to.
+    auto* ziel = dynamic_cast<wxFileDropTarget*>(w->GetDropTarget());
+    ASSERT_TRUE(ziel) << "the main window takes no dropped files";
+    const wxString projekt = tmp.write("p/Anlage/Anlage.xml", leeres_projekt);
+    const wxString notiz = tmp.write("p/notiz.txt", "x");
+    const wxString fehlt = tmp.file("p/fehlt.xml");
+    std::vector<wxString> meldungen;
+    set_Meldungsbox([&](const wxString& text, const wxString& titel, long) {
+        meldungen.push_back(titel + ": " + text);
+        return wxOK;
+    });
+    pHauptfenster = w;
+    wxArrayString namen;
+    for (const wxString& n : {notiz, projekt, fehlt})
+        namen.Add(n);
+    EXPECT_EQ(ziel->OnEnter(20, 20, wxDragCopy), wxDragCopy);
+    EXPECT_EQ(ziel->OnDragOver(20, 20, wxDragCopy), wxDragCopy);
+    EXPECT_TRUE(ziel->OnDropFiles(20, 20, namen));
+    // Every name that is no project file is reported at once; the project opens
+    // once the drop is over.
+    EXPECT_EQ(meldungen, (std::vector<wxString>{"HV-Vazarizi: " + nicht_geoeffnet(notiz),
+                                                "HV-Vazarizi: " + nicht_geoeffnet(fehlt)}));
+    EXPECT_EQ(wxGetApp().get_pending_files(), wxArrayString(1, &projekt));
+    EXPECT_FALSE(w->has_Projekt());
+    hvtest::pump_events();
+    pHauptfenster = nullptr;
+    set_Meldungsbox(nullptr);
+    ASSERT_EQ(w->get_Projektverwaltung()->count_Projekte(), 1);
+    EXPECT_EQ(w->get_Projektverwaltung()->get_current_Projekt()->get_Pfad(), tmp.file("p/Anlage/Anlage"));
+    EXPECT_TRUE(wxGetApp().get_pending_files().empty());
+    EXPECT_EQ(meldungen.size(), 2u);
+}
+
+TEST_F(MainWindowProjects, NoFileIsTakenWhileAModalDialogIsOpen)
+{
+    auto* ziel = dynamic_cast<wxFileDropTarget*>(w->GetDropTarget());
+    ASSERT_TRUE(ziel) << "the main window takes no dropped files";
+    const wxString projekt = tmp.write("p/Anlage/Anlage.xml", leeres_projekt);
+    const wxString notiz = tmp.write("p/notiz.txt", "x");
+    int meldungen = 0;
+    set_Meldungsbox([&](const wxString&, const wxString&, long) {
+        ++meldungen;
+        return wxOK;
+    });
+    pHauptfenster = w;
+    wxArrayString namen;
+    namen.Add(projekt);
+    namen.Add(notiz);
+    wxDragResult eintritt = wxDragCopy, ueber = wxDragCopy;
+    bool genommen = true;
+    wxDialog dialog(w, wxID_ANY, "modal");
+    dialog.CallAfter([&] {
+        eintritt = ziel->OnEnter(20, 20, wxDragCopy);
+        ueber = ziel->OnDragOver(20, 20, wxDragCopy);
+        genommen = ziel->OnDropFiles(20, 20, namen);
+        dialog.EndModal(wxID_OK);
+    });
+    dialog.ShowModal();
+    hvtest::pump_events();
+    pHauptfenster = nullptr;
+    set_Meldungsbox(nullptr);
+    EXPECT_EQ(eintritt, wxDragNone);
+    EXPECT_EQ(ueber, wxDragNone);
+    EXPECT_FALSE(genommen);
+    EXPECT_EQ(meldungen, 0);
+    EXPECT_TRUE(wxGetApp().get_pending_files().empty());
+    EXPECT_FALSE(w->has_Projekt());
 }
