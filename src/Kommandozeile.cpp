@@ -85,6 +85,8 @@ private:
 
 int generate_txt(const wxString& path)
 {
+    // The listing needs no window; the caller's mode is back when it is written.
+    const bool ohne_fenster_vorher = is_ohne_Fenster();
     set_ohne_Fenster(true);
     const DatMeldungsanzeige vorher = get_DatMeldungsanzeige();
     set_DatMeldungsanzeige(zeige_DatMeldung_Box);
@@ -122,6 +124,7 @@ int generate_txt(const wxString& path)
         }
     }
     set_DatMeldungsanzeige(vorher);
+    set_ohne_Fenster(ohne_fenster_vorher);
     return status;
 }
 
@@ -179,7 +182,9 @@ bool LirvoApp::parse_command_line(bool& already_preloaded)
         pHauptfenster->Show();
         return true;
     case CommandLineRequest::GENERATE_TXT:
-        // main() runs -g without a window (create_console_app); this start got here anyway.
+        // main() runs -g without a window (create_console_app); this start got
+        // here anyway, and stays without a window until it ends.
+        set_ohne_Fenster(true);
         set_exit_status(generate_txt(req.path));
         return false;
     case CommandLineRequest::FILES:

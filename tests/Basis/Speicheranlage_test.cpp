@@ -12,7 +12,25 @@
 
 namespace {
 
-TEST(Speicheranlage, ModeReadFromTheKernelsFile)
+// The cases that lay the heap out run in a fresh start of the test program,
+// whose heap is the one the program's main meets: a child forked from the
+// running tests would inherit the heap their work left (a large free top that
+// never grows, other threads' arenas with their fast bins).
+class Speicheranlage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        stil = GTEST_FLAG_GET(death_test_style);
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    }
+    void TearDown() override { GTEST_FLAG_SET(death_test_style, stil); }
+
+private:
+    std::string stil;
+};
+
+TEST_F(Speicheranlage, ModeReadFromTheKernelsFile)
 {
     const struct {
         const char* datei;
@@ -34,7 +52,7 @@ TEST(Speicheranlage, ModeReadFromTheKernelsFile)
     EXPECT_FALSE(speicheranlage::modus_erlaubt("Madvise"));
 }
 
-TEST(Speicheranlage, AllocatorTunedByTheUserIsLeftAlone)
+TEST_F(Speicheranlage, AllocatorTunedByTheUserIsLeftAlone)
 {
     const struct {
         std::vector<const char*> umgebung;
@@ -190,7 +208,7 @@ int im_Kind_mit_Datengrenze()
 
 // Each case runs in a child process: the heap is laid out once per process,
 // and the test program's own heap stays as it was.
-TEST(Speicheranlage, HeapGrowsInOneStepIsMarkedAndKeepsNoFastBins)
+TEST_F(Speicheranlage, HeapGrowsInOneStepIsMarkedAndKeepsNoFastBins)
 {
 #ifdef OHNE_EIGENEN_HEAP
     GTEST_SKIP() << "the address sanitizer brings its own allocator";
@@ -200,7 +218,7 @@ TEST(Speicheranlage, HeapGrowsInOneStepIsMarkedAndKeepsNoFastBins)
     EXPECT_EXIT(std::_Exit(im_Kind_anlegen()), ::testing::ExitedWithCode(0), "");
 }
 
-TEST(Speicheranlage, KernelWithoutHugePagesOrAUserTunedAllocator)
+TEST_F(Speicheranlage, KernelWithoutHugePagesOrAUserTunedAllocator)
 {
 #ifdef OHNE_EIGENEN_HEAP
     GTEST_SKIP() << "the address sanitizer brings its own allocator";
@@ -209,7 +227,7 @@ TEST(Speicheranlage, KernelWithoutHugePagesOrAUserTunedAllocator)
     EXPECT_EXIT(std::_Exit(im_Kind_vom_Benutzer()), ::testing::ExitedWithCode(0), "");
 }
 
-TEST(Speicheranlage, DataLimitLeavesTheOrdinaryHeap)
+TEST_F(Speicheranlage, DataLimitLeavesTheOrdinaryHeap)
 {
 #ifdef OHNE_EIGENEN_HEAP
     GTEST_SKIP() << "the address sanitizer brings its own allocator";

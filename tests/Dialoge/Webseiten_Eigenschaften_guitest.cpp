@@ -11,8 +11,8 @@
 #include "Anzeigeseite/webseiten_testhilfen.h"
 #include "support/gui_helpers.h"
 #include "support/temp_dir.h"
+#include "support/utf8_zeichen.h"
 #include <wx/frame.h>
-#include <clocale>
 
 namespace {
 
@@ -103,7 +103,7 @@ TEST(Oriel_Mon_Eigenschaften, OkIsRefusedWhileTheSystemNumberIsEmpty)
 
 TEST(Webseiten_Eigenschaften, PagesTakeTheValuesOnOkOnly)
 {
-    setlocale(LC_CTYPE, "C.UTF-8");
+    hvtest::Utf8Zeichen zeichen;
     hvtest::TempDir tmp;
     auto* rahmen = new wxFrame(nullptr, wxID_ANY, "test");
     Onlineschema_Quendel* q = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,

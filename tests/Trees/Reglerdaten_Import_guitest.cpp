@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include "../Verwaltung/projekt_testhilfen.h"
 #include "Basis/Datenverzeichnis.h"
+#include "Basis/Meldungsbox.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "DalvinDatDatei/DatFixture.h"
 #include "DalvinDatDatei/EepromLayout.h"
@@ -553,6 +554,28 @@ TEST_F(Reglerdaten, ListingOfTheCommandLine)
     EXPECT_NE(generate_txt(tmp.file("Kaputt.dat")), 0);
     EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
     EXPECT_FALSE(wxFileExists(tmp.file("Kaputt.txt")));
+}
+
+// The listing runs without a window and leaves that mode as it found it: a
+// caller with a window gets its message boxes back afterwards, one without
+// stays without, whether the listing was written or the file was refused.
+TEST_F(Reglerdaten, TheListingLeavesTheRunWithoutAWindowAsItFoundIt)
+{
+    Bildtext b(135, 16);
+    b.satz(EEP_EINGANG, 0, {0, 1, 0, 1, 0});
+    const wxString gut = schreibe(b.text, "Anlage.dat");
+    const wxString kaputt = tmp.write("Kaputt.dat", "kein Funktionsdatenformat");
+    for (bool vorher : {false, true}) {
+        for (const wxString& pfad : {gut, kaputt}) {
+            SCOPED_TRACE(pfad + (vorher ? " without a window" : " with a window"));
+            set_ohne_Fenster(vorher);
+            testing::internal::CaptureStderr();
+            generate_txt(pfad);
+            testing::internal::GetCapturedStderr();
+            EXPECT_EQ(is_ohne_Fenster(), vorher);
+        }
+    }
+    set_ohne_Fenster(false);
 }
 
 // With the English interface the listing's labels come from the controller

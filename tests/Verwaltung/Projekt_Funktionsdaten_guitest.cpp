@@ -405,7 +405,7 @@ TEST_F(Funktionsdaten, AnUpdateRenumbersTheFilesAndRebindsByNode)
     // Two files of one node: nothing changes.
     add(quelle("C.dat", hvtest::dat_Text(6, {})));
     EXPECT_FALSE(p->update_dat(nullptr));
-    EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.062"});
+    ASSERT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.062"});
     EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Es sind mehrere .dat-Dateien mit identischer Knotennummer "
                                                 "vorhanden.\nAktualisierung abgebrochen."));
     EXPECT_EQ(p->get_max_numb_dat(), 6);

@@ -6,9 +6,10 @@
 #include "Verwaltung/Backup.h"
 #include "registry/Registry.h"
 #include "support/temp_dir.h"
+#include "support/utf8_zeichen.h"
 #include <gtest/gtest.h>
 #include <wx/msgdlg.h>
-#include <clocale>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,7 @@ class VerwaltungsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // The program's German source texts are UTF-8 narrow literals: they need
-        // a UTF-8 character type to become wide strings.
-        const char* alt = setlocale(LC_CTYPE, nullptr);
-        alte_locale = alt ? alt : "C";
-        setlocale(LC_CTYPE, "C.UTF-8");
+        utf8_zeichen.emplace();
         Registry::set_file_paths(tmp.write("cfg/user.ini", "lang=de\nexport_on_save=0\n"), tmp.file("cfg/system.ini"));
         set_Meldungsbox([this](const wxString& text, const wxString& caption, long stil) {
             boxen.push_back({text, caption, stil});
@@ -44,7 +41,7 @@ protected:
         set_Meldungsbox(nullptr);
         set_Backup_Uhr(nullptr);
         Registry::set_file_paths("", "");
-        setlocale(LC_CTYPE, alte_locale.c_str());
+        utf8_zeichen.reset();
     }
     int next_antwort()
     {
@@ -60,7 +57,7 @@ protected:
         return c;
     }
 
-    std::string alte_locale;
+    std::optional<Utf8Zeichen> utf8_zeichen;
     TempDir tmp;
     std::vector<Box> boxen;
     std::vector<int> antworten;  // answers to Yes/No questions, in order (then No)

@@ -7,6 +7,7 @@
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include "support/prozesszustand.h"
 #include "support/test_home.h"
 #include "support/wx_asserts.h"
 #include "LirvoApp.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     hvtest::install_assert_handler();
     // Log messages go to stderr: a log window would wait for a click at the end.
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    hvtest::watch_process_state();
     const int rc = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();

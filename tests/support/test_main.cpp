@@ -4,12 +4,22 @@
 #include <gtest/gtest.h>
 #include <wx/init.h>
 #include <wx/app.h>
+#include "support/prozesszustand.h"
 #include "support/test_home.h"
 #include "support/wx_asserts.h"
+#include <algorithm>
+#include <cstring>
+#include <optional>
 
 int main(int argc, char** argv)
 {
-    hvtest::PrivateHome home;
+    // A death test's child of the "threadsafe" style is a fresh start of this
+    // program; it runs on the home of the run that started it (HOME points
+    // there already) and ends without cleaning up, so it makes no home of its own.
+    std::optional<hvtest::PrivateHome> home;
+    if (std::none_of(argv + 1, argv + argc,
+                     [](const char* a) { return std::strncmp(a, "--gtest_internal_run_death_test", 31) == 0; }))
+        home.emplace();
     ::testing::InitGoogleTest(&argc, argv);
     // A console application object: these tests need no display.
     wxApp::SetInstance(new wxAppConsole);
@@ -17,5 +27,6 @@ int main(int argc, char** argv)
     if (!init.IsOk())
         return 2;
     hvtest::install_assert_handler();
+    hvtest::watch_process_state();
     return RUN_ALL_TESTS();
 }

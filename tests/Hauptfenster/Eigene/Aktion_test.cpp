@@ -4,7 +4,7 @@
 #include "Hauptfenster/Eigene/Aktion.h"
 #include "registry/Registry.h"
 #include "support/temp_dir.h"
-#include <clocale>
+#include "support/utf8_zeichen.h"
 #include <string>
 
 namespace {
@@ -76,9 +76,7 @@ TEST(Actions, OnlyACommandWithoutAHandlerHasNone)
 
 TEST(Actions, TextsJoinTheirPartsAndKeepTheirEnding)
 {
-    const char* alt = setlocale(LC_CTYPE, nullptr);
-    const std::string alte_locale = alt ? alt : "C";
-    setlocale(LC_CTYPE, "C.UTF-8");
+    hvtest::Utf8Zeichen zeichen;
     const struct
     {
         Aktionstext text;
@@ -93,7 +91,6 @@ TEST(Actions, TextsJoinTheirPartsAndKeepTheirEnding)
     };
     for (const auto& f : faelle)
         EXPECT_EQ(utf8(f.text.text()), f.erwartet);
-    setlocale(LC_CTYPE, alte_locale.c_str());
 }
 
 TEST(Actions, TheMenuLabelCarriesTheShortcutAndTheToolTipFallsBackOnTheLabel)

@@ -162,6 +162,7 @@ TEST_F(HauptfensterTest, CloseRequestAsksPerProjectAndAFailedSaveKeepsTheWindow)
     antworten = {wxYES};
     wxCommandEvent beenden(wxEVT_MENU);
     Anwendungsbefehle::quit(*w, beenden);
+    ASSERT_FALSE(captions().empty());
     EXPECT_EQ(captions().front(), "HV-Vazarizi Message 1.003");
     EXPECT_TRUE(w->has_Projekt());
     EXPECT_FALSE(w->IsBeingDeleted());
@@ -173,6 +174,7 @@ TEST_F(HauptfensterTest, CloseProjectWithAFailedSaveKeepsTheProjectOpen)
     antworten = {wxYES};
     wxCommandEvent schliessen(wxEVT_MENU);
     w->on_close_Projekt(schliessen);
+    ASSERT_FALSE(captions().empty());
     EXPECT_EQ(captions().front(), "HV-Vazarizi Message 1.005");
     EXPECT_TRUE(w->has_Projekt());
     EXPECT_EQ(w->get_aktuelle_Seite()->get_Name(), "Heizung");
