@@ -61,6 +61,30 @@ std::function<std::string(const hvtest::TempDir&)> fixture_dat(const std::string
     };
 }
 
+// "-g" on a compressed device-135 file named `name`.dat whose data part
+// `verderben` damages after the fixture maker wrote it (the data part follows
+// the 32-byte header: "HVZ1", image size, stream length, 0, then the stream).
+std::function<std::string(const hvtest::TempDir&)> damaged_compressed_dat(std::function<void(std::string&)> verderben,
+                                                                          const char* name)
+{
+    return [verderben, name](const hvtest::TempDir& h) {
+        const std::string argumente = fixture_dat("device 135\nversion 16\nform compressed\n", name)(h);
+        std::string bytes = hvtest::read_file(h.file(wxString(name) + ".dat"));
+        if (bytes.size() < 48 + 8)
+            ADD_FAILURE() << name << ": " << bytes.size() << " bytes";
+        else
+            verderben(bytes);
+        h.write(wxString(name) + ".dat", bytes);
+        return argumente;
+    };
+}
+
+void put_u32(std::string& bytes, size_t stelle, uint32_t wert)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[stelle + size_t(i)] = char((wert >> (8 * i)) & 0xFF);
+}
+
 std::string seed(const char* name)
 {
     return hvtest::read_file(HV_SOURCE_DIR "/fuzz/seeds/dat/" + std::string(name));
@@ -114,6 +138,19 @@ TEST(CommandLineRun, ExitStatusAndMessagePerOutcome)
         return wxString::Format("%s.dat: no listing is made for the function data of device %d.\n", name, geraet)
             .utf8_string();
     };
+    // Damaged compressed data of the current controller generation: named with message 1.058.
+    const auto fehlerhaft = [](const char* name) {
+        return wxString::Format("HV-Vazarizi Message 1.058: Die Daten der Datei %s.dat sind fehlerhaft.\n", name)
+            .utf8_string();
+    };
+    const auto kein_zlib = damaged_compressed_dat([](std::string& b) { b[48] = b[49] = 0; }, "regler_zlib");
+    const auto vier_GiB = damaged_compressed_dat([](std::string& b) { put_u32(b, 36, 0xFFFFFFFFu); }, "regler_4g");
+    const auto abgeschnitten = damaged_compressed_dat(
+        [](std::string& b) {
+            const uint32_t laenge = uint8_t(b[40]) | uint32_t(uint8_t(b[41])) << 8;
+            put_u32(b, 40, laenge / 2);
+        },
+        "regler_kurz");
     const Fall faelle[] = {
         {"missing project",
          [](const hvtest::TempDir& h) { return "-ls " + q(h.file("fehlt.xml")); },
@@ -149,6 +186,9 @@ TEST(CommandLineRun, ExitStatusAndMessagePerOutcome)
         {"-g device 146 compressed", dat_146, true, 1, {keine_Liste("regler146", 146)}},
         {"-g device 142 encrypted, no key", dat_142_ohne_Schluessel, true, 1, {keine_Liste("gesperrt142", 142)}},
         {"-g device 146 compressed, no display", dat_146, false, 1, {keine_Liste("regler146", 146)}},
+        {"-g compressed stream that does not inflate", kein_zlib, false, 1, {fehlerhaft("regler_zlib")}},
+        {"-g compressed, a declared size of 4 GiB", vier_GiB, false, 1, {fehlerhaft("regler_4g")}},
+        {"-g compressed stream cut short", abgeschnitten, false, 1, {fehlerhaft("regler_kurz")}},
     };
     for (const Fall& f : faelle) {
         hvtest::TempDir home;
