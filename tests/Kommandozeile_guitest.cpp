@@ -15,21 +15,25 @@ struct RunResult
 {
     int status;
     std::string err;
+    std::string out;
 };
 
 std::string q(const wxString& s) { return "'" + std::string(s.utf8_str()) + "'"; }
 
 // Runs the program in a home of its own (German, settings answered); a run that
-// does not end within the limit shows as status 124.
-RunResult run_program(const hvtest::TempDir& home, const std::string& args, bool display = true)
+// does not end within the limit shows as status 124. `umgebung` holds further
+// assignments; a "HOME=" among them replaces the home given.
+RunResult run_program(const hvtest::TempDir& home, const std::string& args, bool display = true,
+                      const std::string& umgebung = "")
 {
-    if (!wxFileExists(home.file(".HV-Vazarizi")))
+    if (!wxFileExists(home.file(".HV-Vazarizi")) && !wxDirExists(home.file(".HV-Vazarizi")))
         home.write(".HV-Vazarizi", "lang=de\nexport_on_save=0\n");
-    const std::string cmd = std::string(display ? "" : "env -u DISPLAY -u WAYLAND_DISPLAY ") + "HOME=" +
-                            q(home.path()) + " timeout 60 '" HV_BIN_DIR "/HV-Vazarizi' " + args + " 2>" +
-                            q(home.file("err.txt"));
+    const std::string cmd = std::string(display ? "" : "env -u DISPLAY -u WAYLAND_DISPLAY ") +
+                            "HOME=" + q(home.path()) + " " + umgebung + " timeout 60 '" HV_BIN_DIR "/HV-Vazarizi' " +
+                            args + " 2>" + q(home.file("err.txt")) + " >" + q(home.file("out.txt"));
     const int rc = std::system(cmd.c_str());
-    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, hvtest::read_file(home.file("err.txt"))};
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, hvtest::read_file(home.file("err.txt")),
+            hvtest::read_file(home.file("out.txt"))};
 }
 
 // A device-135 file whose image is filled with 0x5A: layout version 0x5A5A
@@ -246,4 +250,44 @@ TEST(CommandLineRun, GenerateTxtSpeaksTheInterfaceLanguage)
                          "faulty or not supported.\n\nFile header incomplete.\n"),
               std::string::npos)
         << r.err;
+}
+
+// The settings are written when the program ends. A home where they cannot be
+// written (none at all, or a folder under the settings file's name) neither
+// crashes the end of the run nor leaves a box waiting for a click after the
+// window has gone: standard error names the file and the reason, and the run
+// keeps its status (0: the project was saved, the window was closed).
+TEST(CommandLineRun, SettingsThatCannotBeWrittenAreNamedAtTheEnd)
+{
+    struct Fall
+    {
+        const char* name;
+        bool ordner;   // the settings file's name is a folder in the home; else the home does not exist
+        bool fenster;  // the window starts and closes itself once idle; else -c --load_save
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"no home, -c --load_save", false, false, "No such file or directory"},
+        {"settings a folder, -c --load_save", true, false, "Is a directory"},
+        {"settings a folder, the window closed", true, true, "Is a directory"},
+    };
+    for (const Fall& f : faelle) {
+        hvtest::TempDir tmp;
+        const wxString datei = tmp.write("p/demo/demo.xml", PROJEKT);
+        const wxString heim = f.ordner ? tmp.path() : tmp.file("fehlt");
+        if (f.ordner) {
+            ASSERT_TRUE(wxMkdir(tmp.file(".HV-Vazarizi")));
+        }
+        const RunResult r = run_program(tmp, f.fenster ? "" : "-c --load_save " + q(datei), true,
+                                        std::string(f.fenster ? "HV_BENCH_STARTUP=1 " : "") + "HOME=" + q(heim));
+        EXPECT_EQ(r.status, 0) << f.name << "\n" << r.err;
+        const std::string zeile = "HV-Vazarizi: the settings could not be written to " +
+                                  (heim + "/.HV-Vazarizi").utf8_string() + ": " + f.grund + "\n";
+        EXPECT_NE(r.err.find(zeile), std::string::npos) << f.name << "\n" << r.err;
+        if (!f.fenster) {
+            EXPECT_EQ(hvtest::read_file(datei).rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HV-Lirvo ", 0), 0u)
+                << f.name;
+        }
+        EXPECT_TRUE(wxDirExists(tmp.file(".HV-Vazarizi")) == f.ordner) << f.name;
+    }
 }
