@@ -7,6 +7,7 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <sys/wait.h>
 
@@ -289,5 +290,71 @@ TEST(CommandLineRun, SettingsThatCannotBeWrittenAreNamedAtTheEnd)
                 << f.name;
         }
         EXPECT_TRUE(wxDirExists(tmp.file(".HV-Vazarizi")) == f.ordner) << f.name;
+    }
+}
+
+// A run without a window (-c, -g, -ls) never waits for a person, whatever its
+// arguments: ones that do not parse end it with status 2, the parser's message
+// and the usage on standard error; an argument that is no text in the system's
+// encoding (a file name in Latin-1 under UTF-8) ends it with 1 and the reason.
+// Help and version answer on standard output with 0. None of them needs a
+// display, and none writes settings. Options of the toolkit (--display) are
+// taken off before the program parses, with the same outcome.
+TEST(CommandLineRun, RunsWithoutAWindowNeverWaitForTheirArguments)
+{
+    const std::string usage =
+        "Usage: HV-Vazarizi [-g <str>] [-c] [-l <str>] [-ls <str>] [-h] [--version] [file to load...]\n"
+        "  -g, --generate_txt=<str>\twrite the text listing of a function data file (.dat) beside it, without a "
+        "window\n"
+        "  -c, --autoconvert       \tconvert a project of an older version while opening it (-l, -ls)\n"
+        "  -l, --load=<str>        \topen a project in the window\n"
+        "  -ls, --load_save=<str>  \topen a project and save it again, without a window\n"
+        "  -h, --help              \tprint this help and exit\n"
+        "  --version               \tprint the program's name and version and exit\n";
+    struct Fall
+    {
+        std::string args;
+        int status;
+        std::string err;           // exactly
+        std::string out;           // exactly
+        bool ohne_Display = true;  // also run without a display (then nothing opens one)
+    };
+    const char* display = std::getenv("DISPLAY");
+    ASSERT_NE(display, nullptr);
+    const std::string fehlt_Wert = "Option '%s' requires a value.\n";
+    const auto ohne = [&](const char* option) {
+        std::string s = fehlt_Wert;
+        s.replace(s.find("%s"), 2, option);
+        return s + usage;
+    };
+    const std::string ungueltig =
+        " is not valid in the system's character encoding; no file of that name can be opened.\n";
+    const Fall faelle[] = {
+        {"-c --bogus p.xml", 2, "Unknown long option 'bogus'\n" + usage, ""},
+        {"-c --load_save", 2, ohne("load_save"), ""},
+        {"--autoconvert -l", 2, ohne("l"), ""},
+        {"-g", 2, ohne("g"), ""},
+        {"-q -c -ls p.xml", 2, "Unknown option 'q'\n" + usage, ""},
+        {"-c --load_save \"$(printf 'caf\\351.xml')\"", 1, "HV-Vazarizi: the argument caf\\xE9.xml" + ungueltig, ""},
+        {"-g \"$(printf 'caf\\351.dat')\"", 1, "HV-Vazarizi: the argument caf\\xE9.dat" + ungueltig, ""},
+        {"--help", 0, "", usage},
+        {"-h -c -ls p.xml", 0, "", usage},
+        {"--version", 0, "", "HV-Vazarizi 1.31.0\n"},
+        {"--display=" + std::string(display) + " -c --bogus", 2, "Unknown long option 'bogus'\n" + usage, "", false},
+    };
+    for (const Fall& f : faelle) {
+        for (const bool mit_Display : {true, false}) {
+            if (!mit_Display && !f.ohne_Display)
+                continue;
+            hvtest::TempDir home;
+            const RunResult r = run_program(home, f.args, mit_Display);
+            const std::string name = f.args + (mit_Display ? "" : ", no display");
+            EXPECT_EQ(r.status, f.status) << name << "\n" << r.err;
+            EXPECT_EQ(r.err, f.err) << name;
+            EXPECT_EQ(r.out, f.out) << name;
+            if (f.ohne_Display) {
+                EXPECT_EQ(hvtest::read_file(home.file(".HV-Vazarizi")), "lang=de\nexport_on_save=0\n") << name;
+            }
+        }
     }
 }
