@@ -8,6 +8,7 @@
 #include "DalvinDatDatei/DatDatei.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/Datenverzeichnis.h"
+#include "Basis/Konstanten.h"
 #include "Basis/SichereDatei.h"
 #include "Trees/Reglerdaten_Import.h"
 #include "Verwaltung/TreeVerwaltung.h"
@@ -16,16 +17,46 @@
 #include "registry/Registry.h"
 #include <wx/cmdline.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/msgout.h>
 #include <cstdio>
+#include <functional>
 
-CommandLineRequest parse_arguments(int argc, const wxString* argv, bool show_usage)
+namespace {
+// Collects what the parser writes (its error message) instead of printing it.
+class Parsermeldung : public wxMessageOutput
+{
+public:
+    wxString text;
+    void Output(const wxString& s) override { text += s; }
+};
+
+// An argument that asks for -c, -g or -ls in any of their forms, found without
+// the parser, which stops at the first error: a value or further switches may
+// be attached ("-gdaten.dat", "-cl"), a long form may carry "=value".
+bool names_batch_action(const wxString& arg)
+{
+    for (const char* lang : {"--autoconvert", "--generate_txt", "--load_save"})
+        if (arg == lang || arg.StartsWith(wxString(lang) + "="))
+            return true;
+    return arg.StartsWith("-c") || arg.StartsWith("-g") || arg.StartsWith("-ls");
+}
+}  // namespace
+
+CommandLineRequest parse_arguments(int argc, const wxString* argv)
 {
     static const wxCmdLineEntryDesc desc[] = {
-        {wxCMD_LINE_OPTION, "g", "generate_txt", "", wxCMD_LINE_VAL_STRING, 0},
-        {wxCMD_LINE_SWITCH, "c", "autoconvert", "", wxCMD_LINE_VAL_NONE, 0},
-        {wxCMD_LINE_OPTION, "l", "load", "", wxCMD_LINE_VAL_STRING, 0},
-        {wxCMD_LINE_OPTION, "ls", "load_save", "", wxCMD_LINE_VAL_STRING, 0},
+        {wxCMD_LINE_OPTION, "g", "generate_txt",
+         "write the text listing of a function data file (.dat) beside it, without a window", wxCMD_LINE_VAL_STRING, 0},
+        {wxCMD_LINE_SWITCH, "c", "autoconvert", "convert a project of an older version while opening it (-l, -ls)",
+         wxCMD_LINE_VAL_NONE, 0},
+        {wxCMD_LINE_OPTION, "l", "load", "open a project in the window", wxCMD_LINE_VAL_STRING, 0},
+        {wxCMD_LINE_OPTION, "ls", "load_save", "open a project and save it again, without a window",
+         wxCMD_LINE_VAL_STRING, 0},
+        {wxCMD_LINE_SWITCH, "h", "help", "print this help and exit", wxCMD_LINE_VAL_NONE, wxCMD_LINE_OPTION_HELP},
+        {wxCMD_LINE_SWITCH, nullptr, "version", "print the program's name and version and exit", wxCMD_LINE_VAL_NONE,
+         0},
         {wxCMD_LINE_PARAM, nullptr, nullptr, "file to load", wxCMD_LINE_VAL_STRING,
          wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE},
         {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
@@ -37,8 +68,24 @@ CommandLineRequest parse_arguments(int argc, const wxString* argv, bool show_usa
     wxCmdLineParser parser(desc);
     parser.SetCmdLine(argc, args.data());
     CommandLineRequest req;
-    if (parser.Parse(show_usage) != 0) {
+    for (int i = 1; i < argc && argv[i] != "--"; ++i)
+        req.batch = req.batch || names_batch_action(argv[i]);
+    Parsermeldung meldung;
+    wxMessageOutput* vorher = wxMessageOutput::Set(&meldung);
+    const int ergebnis = parser.Parse(false);
+    wxMessageOutput::Set(vorher);
+    if (ergebnis == -1) {
+        req.action = CommandLineRequest::HELP;
+        req.message = parser.GetUsageString();
+        return req;
+    }
+    if (ergebnis != 0) {
         req.action = CommandLineRequest::PARSE_ERROR;
+        req.message = meldung.text + parser.GetUsageString();
+        return req;
+    }
+    if (parser.Found("version")) {
+        req.action = CommandLineRequest::VERSION;
         return req;
     }
     req.autoconvert = parser.Found("c");
@@ -60,28 +107,79 @@ CommandLineRequest parse_arguments(int argc, const wxString* argv, bool show_usa
     return req;
 }
 
+int answer_without_window(const CommandLineRequest& req)
+{
+    switch (req.action) {
+    case CommandLineRequest::HELP: std::fputs(req.message.utf8_str(), stdout); return 0;
+    case CommandLineRequest::VERSION:
+        std::printf("%s %s\n", static_cast<const char*>(wxString(Produktname).utf8_str()), Programmversion);
+        return 0;
+    case CommandLineRequest::PARSE_ERROR:
+        if (!req.batch)
+            return -1;
+        std::fputs(req.message.utf8_str(), stderr);
+        return 2;
+    default: return -1;
+    }
+}
+
 namespace {
-// The application object of a run that needs no window (-g): it opens no
-// display, loads the language of the settings and does the one job.
+// The application object of a run that needs no window: it opens no display
+// and does the one job, whose result is the exit status.
 class Konsolenlauf : public wxAppConsole
 {
 public:
-    explicit Konsolenlauf(const wxString& dat_pfad) : pfad(dat_pfad) {}
+    // `toolkit_still`: the job names an argument the toolkit cannot convert, of
+    // which the toolkit would warn first, calling it ignored.
+    explicit Konsolenlauf(std::function<int()> auftrag, bool toolkit_still = false)
+        : auftrag(std::move(auftrag)), toolkit_still(toolkit_still)
+    {
+        if (toolkit_still)
+            wxLog::EnableLogging(false);
+    }
 
     bool OnInit() override
     {
-        LirvoApp::set_data_dir();
-        locale = load_catalogs(resolve_start_language(), Datenverzeichnis);
-        LirvoApp::set_exit_status(generate_txt(pfad));
-        Registry::close_shared();
+        if (toolkit_still)
+            wxLog::EnableLogging(true);
+        LirvoApp::set_exit_status(auftrag());
         return false;
     }
 
 private:
-    wxString pfad;
-    std::unique_ptr<wxLocale> locale;
+    std::function<int()> auftrag;
+    bool toolkit_still;
 };
+
+// -g in the language of the settings.
+int generate_txt_console(const wxString& pfad)
+{
+    LirvoApp::set_data_dir();
+    const std::unique_ptr<wxLocale> locale = load_catalogs(resolve_start_language(), Datenverzeichnis);
+    const int status = generate_txt(pfad);
+    Registry::close_shared();
+    return status;
 }
+
+// GTK takes these options off the command line when it starts, before the
+// program parses it; a command line that holds one is parsed after that.
+bool is_toolkit_option(const wxString& arg)
+{
+    for (const char* option : {"--display", "--class", "--name", "--gtk-", "--gdk-", "--g-fatal-warnings"})
+        if (arg.StartsWith(option))
+            return true;
+    return false;
+}
+
+// An argument's bytes for a message: ASCII as it is, every other byte as "\xHH".
+wxString as_escaped_bytes(const char* bytes)
+{
+    wxString s;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes); *p; ++p)
+        s += (*p >= 0x20 && *p < 0x7F) ? wxString(wxUniChar(*p)) : wxString::Format("\\x%02X", unsigned(*p));
+    return s;
+}
+}  // namespace
 
 int generate_txt(const wxString& path)
 {
@@ -130,13 +228,42 @@ int generate_txt(const wxString& path)
 
 wxAppConsole* create_console_app(int argc, char** argv)
 {
+    // The arguments as the toolkit converts them. One it cannot convert (a file
+    // name that is not valid in the system's encoding) it would drop; here it
+    // stays in its escaped form, so that the parse sees every argument.
     std::vector<wxString> args;
-    for (int i = 0; i < argc; ++i)
-        args.push_back(wxString(argv[i]));
-    const CommandLineRequest req = parse_arguments(int(args.size()), args.data(), false);
-    if (req.action != CommandLineRequest::GENERATE_TXT)
-        return nullptr;
-    return new Konsolenlauf(req.path);
+    wxString unlesbar;
+    bool toolkit_option = false;
+    for (int i = 0; i < argc; ++i) {
+        const wxWCharBuffer w = wxConvLocal.cMB2WC(argv[i]);
+        args.push_back(w ? wxString(w) : as_escaped_bytes(argv[i]));
+        if (!w && unlesbar.empty())
+            unlesbar = args.back();
+        toolkit_option = toolkit_option || (i > 0 && is_toolkit_option(args.back()));
+    }
+    const CommandLineRequest req = parse_arguments(int(args.size()), args.data());
+    if (!unlesbar.empty() && req.batch) {
+        return new Konsolenlauf(
+            [unlesbar] {
+                std::fprintf(stderr,
+                             "HV-Vazarizi: the argument %s is not valid in the system's character encoding; no file "
+                             "of that name can be opened.\n",
+                             static_cast<const char*>(unlesbar.utf8_str()));
+                return 1;
+            },
+            true);
+    }
+    switch (req.action) {
+    case CommandLineRequest::GENERATE_TXT:
+        return new Konsolenlauf([path = req.path] { return generate_txt_console(path); });
+    case CommandLineRequest::PARSE_ERROR:
+        if (toolkit_option || !req.batch)
+            return nullptr;
+        [[fallthrough]];
+    case CommandLineRequest::HELP:
+    case CommandLineRequest::VERSION: return new Konsolenlauf([req] { return answer_without_window(req); });
+    default: return nullptr;
+    }
 }
 
 bool LirvoApp::parse_command_line(bool& already_preloaded)
@@ -144,7 +271,12 @@ bool LirvoApp::parse_command_line(bool& already_preloaded)
     std::vector<wxString> args;
     for (int i = 0; i < argc; ++i)
         args.push_back(argv[i]);
-    const CommandLineRequest req = parse_arguments(int(args.size()), args.data(), true);
+    const CommandLineRequest req = parse_arguments(int(args.size()), args.data());
+    const int status = answer_without_window(req);
+    if (status >= 0) {
+        set_exit_status(status);
+        return false;
+    }
 
     switch (req.action) {
     case CommandLineRequest::LOAD_SAVE: {
@@ -191,9 +323,13 @@ bool LirvoApp::parse_command_line(bool& already_preloaded)
         for (const wxString& f : req.files)
             pending_files.Add(f);
         return true;
-    case CommandLineRequest::NONE:
     case CommandLineRequest::PARSE_ERROR:
+        // A window run starts as if no arguments had been given.
+        std::fputs(req.message.utf8_str(), stderr);
         return true;
+    case CommandLineRequest::HELP:
+    case CommandLineRequest::VERSION:  // answered above
+    case CommandLineRequest::NONE: return true;
     }
     return true;
 }

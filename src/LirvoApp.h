@@ -86,21 +86,44 @@ wxString resolve_start_language();
 // What the command line asks for; exactly one action runs.
 struct CommandLineRequest
 {
-    enum Action { NONE, LOAD_SAVE, LOAD, GENERATE_TXT, FILES, PARSE_ERROR };
+    enum Action
+    {
+        NONE,
+        LOAD_SAVE,
+        LOAD,
+        GENERATE_TXT,
+        FILES,
+        PARSE_ERROR,
+        HELP,
+        VERSION
+    };
     Action action = NONE;
     wxString path;          // with LOAD_SAVE, LOAD, GENERATE_TXT
     bool autoconvert = false;
     wxArrayString files;    // with FILES
+    // The command line names -c, -g or -ls, which batch jobs give: nobody is
+    // there to answer, so a parse error ends the program instead of starting
+    // the window.
+    bool batch = false;
+    // With PARSE_ERROR the parser's message and the usage; with HELP the usage.
+    wxString message;
 };
-CommandLineRequest parse_arguments(int argc, const wxString* argv, bool show_usage);
+// Parses the program's arguments (argv[0] is the program); prints nothing.
+CommandLineRequest parse_arguments(int argc, const wxString* argv);
 // The function data file listing (-g): "<name>.txt" beside the file, written
 // by the controller data import without any window; messages go to standard
 // error. Returns the exit status: 0 when the listing was written, 1 when the
 // file does not load, the import fails or the listing cannot be written.
 int generate_txt(const wxString& path);
-// For a command line that needs no window (-g): the console application object
-// that main() installs instead of LirvoApp, so that no display is opened; null
-// for every other command line.
+// The answers that need neither a window nor the settings: help and version on
+// standard output (status 0), a parse error of a batch command line with the
+// usage on standard error (status 2). Returns the exit status, or -1 when the
+// request is none of these (a window run's parse error among them).
+int answer_without_window(const CommandLineRequest& req);
+// For a command line that needs no window (-g, --help, --version, a run without
+// a window whose arguments do not parse or cannot be read): the console
+// application object that main() installs instead of LirvoApp, so that no
+// display is opened; null for every other command line.
 wxAppConsole* create_console_app(int argc, char** argv);
 
 // The application object's file hand-over to the page drop targets (the same

@@ -7,6 +7,7 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <sys/wait.h>
 
@@ -15,21 +16,25 @@ struct RunResult
 {
     int status;
     std::string err;
+    std::string out;
 };
 
 std::string q(const wxString& s) { return "'" + std::string(s.utf8_str()) + "'"; }
 
 // Runs the program in a home of its own (German, settings answered); a run that
-// does not end within the limit shows as status 124.
-RunResult run_program(const hvtest::TempDir& home, const std::string& args, bool display = true)
+// does not end within the limit shows as status 124. `umgebung` holds further
+// assignments; a "HOME=" among them replaces the home given.
+RunResult run_program(const hvtest::TempDir& home, const std::string& args, bool display = true,
+                      const std::string& umgebung = "")
 {
-    if (!wxFileExists(home.file(".HV-Vazarizi")))
+    if (!wxFileExists(home.file(".HV-Vazarizi")) && !wxDirExists(home.file(".HV-Vazarizi")))
         home.write(".HV-Vazarizi", "lang=de\nexport_on_save=0\n");
-    const std::string cmd = std::string(display ? "" : "env -u DISPLAY -u WAYLAND_DISPLAY ") + "HOME=" +
-                            q(home.path()) + " timeout 60 '" HV_BIN_DIR "/HV-Vazarizi' " + args + " 2>" +
-                            q(home.file("err.txt"));
+    const std::string cmd = std::string(display ? "" : "env -u DISPLAY -u WAYLAND_DISPLAY ") +
+                            "HOME=" + q(home.path()) + " " + umgebung + " timeout 60 '" HV_BIN_DIR "/HV-Vazarizi' " +
+                            args + " 2>" + q(home.file("err.txt")) + " >" + q(home.file("out.txt"));
     const int rc = std::system(cmd.c_str());
-    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, hvtest::read_file(home.file("err.txt"))};
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, hvtest::read_file(home.file("err.txt")),
+            hvtest::read_file(home.file("out.txt"))};
 }
 
 // A device-135 file whose image is filled with 0x5A: layout version 0x5A5A
@@ -59,6 +64,30 @@ std::function<std::string(const hvtest::TempDir&)> fixture_dat(const std::string
             ADD_FAILURE() << name << ": " << fehler;
         return "-g " + q(pfad);
     };
+}
+
+// "-g" on a compressed device-135 file named `name`.dat whose data part
+// `verderben` damages after the fixture maker wrote it (the data part follows
+// the 32-byte header: "HVZ1", image size, stream length, 0, then the stream).
+std::function<std::string(const hvtest::TempDir&)> damaged_compressed_dat(std::function<void(std::string&)> verderben,
+                                                                          const char* name)
+{
+    return [verderben, name](const hvtest::TempDir& h) {
+        const std::string argumente = fixture_dat("device 135\nversion 16\nform compressed\n", name)(h);
+        std::string bytes = hvtest::read_file(h.file(wxString(name) + ".dat"));
+        if (bytes.size() < 48 + 8)
+            ADD_FAILURE() << name << ": " << bytes.size() << " bytes";
+        else
+            verderben(bytes);
+        h.write(wxString(name) + ".dat", bytes);
+        return argumente;
+    };
+}
+
+void put_u32(std::string& bytes, size_t stelle, uint32_t wert)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[stelle + size_t(i)] = char((wert >> (8 * i)) & 0xFF);
 }
 
 std::string seed(const char* name)
@@ -114,6 +143,19 @@ TEST(CommandLineRun, ExitStatusAndMessagePerOutcome)
         return wxString::Format("%s.dat: no listing is made for the function data of device %d.\n", name, geraet)
             .utf8_string();
     };
+    // Damaged compressed data of the current controller generation: named with message 1.058.
+    const auto fehlerhaft = [](const char* name) {
+        return wxString::Format("HV-Vazarizi Message 1.058: Die Daten der Datei %s.dat sind fehlerhaft.\n", name)
+            .utf8_string();
+    };
+    const auto kein_zlib = damaged_compressed_dat([](std::string& b) { b[48] = b[49] = 0; }, "regler_zlib");
+    const auto vier_GiB = damaged_compressed_dat([](std::string& b) { put_u32(b, 36, 0xFFFFFFFFu); }, "regler_4g");
+    const auto abgeschnitten = damaged_compressed_dat(
+        [](std::string& b) {
+            const uint32_t laenge = uint8_t(b[40]) | uint32_t(uint8_t(b[41])) << 8;
+            put_u32(b, 40, laenge / 2);
+        },
+        "regler_kurz");
     const Fall faelle[] = {
         {"missing project",
          [](const hvtest::TempDir& h) { return "-ls " + q(h.file("fehlt.xml")); },
@@ -149,6 +191,9 @@ TEST(CommandLineRun, ExitStatusAndMessagePerOutcome)
         {"-g device 146 compressed", dat_146, true, 1, {keine_Liste("regler146", 146)}},
         {"-g device 142 encrypted, no key", dat_142_ohne_Schluessel, true, 1, {keine_Liste("gesperrt142", 142)}},
         {"-g device 146 compressed, no display", dat_146, false, 1, {keine_Liste("regler146", 146)}},
+        {"-g compressed stream that does not inflate", kein_zlib, false, 1, {fehlerhaft("regler_zlib")}},
+        {"-g compressed, a declared size of 4 GiB", vier_GiB, false, 1, {fehlerhaft("regler_4g")}},
+        {"-g compressed stream cut short", abgeschnitten, false, 1, {fehlerhaft("regler_kurz")}},
     };
     for (const Fall& f : faelle) {
         hvtest::TempDir home;
@@ -206,4 +251,110 @@ TEST(CommandLineRun, GenerateTxtSpeaksTheInterfaceLanguage)
                          "faulty or not supported.\n\nFile header incomplete.\n"),
               std::string::npos)
         << r.err;
+}
+
+// The settings are written when the program ends. A home where they cannot be
+// written (none at all, or a folder under the settings file's name) neither
+// crashes the end of the run nor leaves a box waiting for a click after the
+// window has gone: standard error names the file and the reason, and the run
+// keeps its status (0: the project was saved, the window was closed).
+TEST(CommandLineRun, SettingsThatCannotBeWrittenAreNamedAtTheEnd)
+{
+    struct Fall
+    {
+        const char* name;
+        bool ordner;   // the settings file's name is a folder in the home; else the home does not exist
+        bool fenster;  // the window starts and closes itself once idle; else -c --load_save
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"no home, -c --load_save", false, false, "No such file or directory"},
+        {"settings a folder, -c --load_save", true, false, "Is a directory"},
+        {"settings a folder, the window closed", true, true, "Is a directory"},
+    };
+    for (const Fall& f : faelle) {
+        hvtest::TempDir tmp;
+        const wxString datei = tmp.write("p/demo/demo.xml", PROJEKT);
+        const wxString heim = f.ordner ? tmp.path() : tmp.file("fehlt");
+        if (f.ordner) {
+            ASSERT_TRUE(wxMkdir(tmp.file(".HV-Vazarizi")));
+        }
+        const RunResult r = run_program(tmp, f.fenster ? "" : "-c --load_save " + q(datei), true,
+                                        std::string(f.fenster ? "HV_BENCH_STARTUP=1 " : "") + "HOME=" + q(heim));
+        EXPECT_EQ(r.status, 0) << f.name << "\n" << r.err;
+        const std::string zeile = "HV-Vazarizi: the settings could not be written to " +
+                                  (heim + "/.HV-Vazarizi").utf8_string() + ": " + f.grund + "\n";
+        EXPECT_NE(r.err.find(zeile), std::string::npos) << f.name << "\n" << r.err;
+        if (!f.fenster) {
+            EXPECT_EQ(hvtest::read_file(datei).rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HV-Lirvo ", 0), 0u)
+                << f.name;
+        }
+        EXPECT_TRUE(wxDirExists(tmp.file(".HV-Vazarizi")) == f.ordner) << f.name;
+    }
+}
+
+// A run without a window (-c, -g, -ls) never waits for a person, whatever its
+// arguments: ones that do not parse end it with status 2, the parser's message
+// and the usage on standard error; an argument that is no text in the system's
+// encoding (a file name in Latin-1 under UTF-8) ends it with 1 and the reason.
+// Help and version answer on standard output with 0. None of them needs a
+// display, and none writes settings. Options of the toolkit (--display) are
+// taken off before the program parses, with the same outcome.
+TEST(CommandLineRun, RunsWithoutAWindowNeverWaitForTheirArguments)
+{
+    const std::string usage =
+        "Usage: HV-Vazarizi [-g <str>] [-c] [-l <str>] [-ls <str>] [-h] [--version] [file to load...]\n"
+        "  -g, --generate_txt=<str>\twrite the text listing of a function data file (.dat) beside it, without a "
+        "window\n"
+        "  -c, --autoconvert       \tconvert a project of an older version while opening it (-l, -ls)\n"
+        "  -l, --load=<str>        \topen a project in the window\n"
+        "  -ls, --load_save=<str>  \topen a project and save it again, without a window\n"
+        "  -h, --help              \tprint this help and exit\n"
+        "  --version               \tprint the program's name and version and exit\n";
+    struct Fall
+    {
+        std::string args;
+        int status;
+        std::string err;           // exactly
+        std::string out;           // exactly
+        bool ohne_Display = true;  // also run without a display (then nothing opens one)
+    };
+    const char* display = std::getenv("DISPLAY");
+    ASSERT_NE(display, nullptr);
+    const std::string fehlt_Wert = "Option '%s' requires a value.\n";
+    const auto ohne = [&](const char* option) {
+        std::string s = fehlt_Wert;
+        s.replace(s.find("%s"), 2, option);
+        return s + usage;
+    };
+    const std::string ungueltig =
+        " is not valid in the system's character encoding; no file of that name can be opened.\n";
+    const Fall faelle[] = {
+        {"-c --bogus p.xml", 2, "Unknown long option 'bogus'\n" + usage, ""},
+        {"-c --load_save", 2, ohne("load_save"), ""},
+        {"--autoconvert -l", 2, ohne("l"), ""},
+        {"-g", 2, ohne("g"), ""},
+        {"-q -c -ls p.xml", 2, "Unknown option 'q'\n" + usage, ""},
+        {"-c --load_save \"$(printf 'caf\\351.xml')\"", 1, "HV-Vazarizi: the argument caf\\xE9.xml" + ungueltig, ""},
+        {"-g \"$(printf 'caf\\351.dat')\"", 1, "HV-Vazarizi: the argument caf\\xE9.dat" + ungueltig, ""},
+        {"--help", 0, "", usage},
+        {"-h -c -ls p.xml", 0, "", usage},
+        {"--version", 0, "", "HV-Vazarizi 1.31.0\n"},
+        {"--display=" + std::string(display) + " -c --bogus", 2, "Unknown long option 'bogus'\n" + usage, "", false},
+    };
+    for (const Fall& f : faelle) {
+        for (const bool mit_Display : {true, false}) {
+            if (!mit_Display && !f.ohne_Display)
+                continue;
+            hvtest::TempDir home;
+            const RunResult r = run_program(home, f.args, mit_Display);
+            const std::string name = f.args + (mit_Display ? "" : ", no display");
+            EXPECT_EQ(r.status, f.status) << name << "\n" << r.err;
+            EXPECT_EQ(r.err, f.err) << name;
+            EXPECT_EQ(r.out, f.out) << name;
+            if (f.ohne_Display) {
+                EXPECT_EQ(hvtest::read_file(home.file(".HV-Vazarizi")), "lang=de\nexport_on_save=0\n") << name;
+            }
+        }
+    }
 }

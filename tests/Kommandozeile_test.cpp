@@ -5,7 +5,7 @@ namespace {
 CommandLineRequest parse(std::vector<wxString> args)
 {
     args.insert(args.begin(), "HV-Vazarizi");
-    return parse_arguments(int(args.size()), args.data(), false);
+    return parse_arguments(int(args.size()), args.data());
 }
 }
 
@@ -35,7 +35,8 @@ TEST(CommandLine, OneActionByPrecedence)
         {{"-c", "x.xml"}, R::FILES, "", true, {"x.xml"}},
         {{"-q"}, R::PARSE_ERROR, "", false, {}},
         {{"-l"}, R::PARSE_ERROR, "", false, {}},
-        {{"--help"}, R::PARSE_ERROR, "", false, {}},
+        {{"--help"}, R::HELP, "", false, {}},
+        {{"-l", "p.xml", "--version"}, R::VERSION, "", false, {}},
     };
     for (const Case& c : cases) {
         const CommandLineRequest r = parse(c.args);

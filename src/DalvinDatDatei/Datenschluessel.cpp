@@ -161,6 +161,24 @@ bool entschluesseln(DatEeprom& e, const std::vector<uint8_t>& schluessel)
 }
 }
 
+namespace {
+void melde_fehlerhafte_Daten(DatDatei& dat, bool anzeigen)
+{
+    dat.melden("1.058",
+               wxString::Format(uebersetzt("Die Daten der Datei %s sind fehlerhaft."),
+                                wxFileName(dat.get_Pfad()).GetFullName()),
+               anzeigen);
+}
+}  // namespace
+
+bool entpacke_Daten(DatDatei& dat, bool anzeigen)
+{
+    if (dat.get_Eeprom().decompress())
+        return true;
+    melde_fehlerhafte_Daten(dat, anzeigen);
+    return false;
+}
+
 bool apply_Datenschluessel(int modus, bool anzeigen, DatDatei* dat, const wxString& schluessel_pfad,
                            const wxString& ziel_pfad)
 {
@@ -215,7 +233,7 @@ bool apply_Datenschluessel(int modus, bool anzeigen, DatDatei* dat, const wxStri
         return false;
     }
     if (!daten_ok || e.verschluesselt) {
-        dat->melden("1.058", wxString::Format(uebersetzt("Die Daten der Datei %s sind fehlerhaft."), name), anzeigen);
+        melde_fehlerhafte_Daten(*dat, anzeigen);
         return false;
     }
     if (ist_key && !ziel.empty() &&

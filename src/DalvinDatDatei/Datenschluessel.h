@@ -47,3 +47,6 @@ bool suche_Datenschluessel(const wxString& dat_pfad, wxString& schluessel_pfad, 
 // messages 1.055 to 1.059 on the file, shown when `anzeigen` is true.
 bool apply_Datenschluessel(int modus, bool anzeigen, DatDatei* dat, const wxString& schluessel_pfad,
                            const wxString& ziel_pfad);
+// Decompresses a compressed data part (DatEeprom::decompress); damaged data
+// records message 1.058 on the file, shown when `anzeigen` is true.
+bool entpacke_Daten(DatDatei& dat, bool anzeigen);

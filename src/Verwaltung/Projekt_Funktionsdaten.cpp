@@ -223,11 +223,8 @@ bool Projekt::add_dat(const wxFileName& quelle, bool interaktiv, wxWindow* elter
         const wxString& neu = warten->schluessel_neu;
         if (e.verschluesselt && !apply_Datenschluessel(1, interaktiv, &probe, schluessel, neu))
             return false;
-        if (e.komprimiert && !e.decompress()) {
-            probe.melden("1.058", wxString::Format(uebersetzt("Die Daten der Datei %s sind fehlerhaft."), name),
-                         interaktiv);
+        if (e.komprimiert && !entpacke_Daten(probe, interaktiv))
             return false;
-        }
         if (e.is_locked() && !apply_Datenschluessel(0, interaktiv, &probe, schluessel, neu))
             return false;
     }

@@ -325,7 +325,9 @@ bool entschluessle_Reglerdaten(DatDatei& dat, const wxString& schluessel, bool a
     bool entschluesselt = true;
     if (e.verschluesselt)
         entschluesselt = apply_Datenschluessel(1, anzeigen, &dat, schluessel, wxEmptyString);
-    if (e.komprimiert && !e.decompress())
+    // Data that do not inflate are named (1.058); after a failed decryption the
+    // key's message has already said why.
+    if (e.komprimiert && !(entschluesselt ? entpacke_Daten(dat, anzeigen) : e.decompress()))
         return false;
     if (e.is_locked() && !apply_Datenschluessel(0, anzeigen, &dat, schluessel, wxEmptyString))
         return false;

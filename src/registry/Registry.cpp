@@ -1,7 +1,12 @@
 #include "registry/Registry.h"
+#include "Basis/SichereDatei.h"
 #include <wx/fileconf.h>
 #include <wx/convauto.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 wxFileConfig* g_config = nullptr;
@@ -9,6 +14,40 @@ int g_config_scope = 0;
 int g_creations = 0;
 wxString g_user_file;
 wxString g_system_file;
+bool g_geaendert = false;  // the shared user object holds values its file lacks
+
+// Writes the shared user object's changes to its file, beside it and renamed
+// into place. A failure is told on standard error: the settings are written
+// when the program ends, when no window may be left to show it (the toolkit's
+// own log would build one after the application has gone).
+bool schreibe_Einstellungen()
+{
+    if (!g_config || g_config_scope != Registry::USER || !g_geaendert)
+        return true;
+    const wxString datei = g_user_file.empty() ? wxFileConfig::GetLocalFileName("HV-Vazarizi") : g_user_file;
+    wxMemoryOutputStream text;
+    bool ok;
+    int fehler = 0;
+    {
+        wxLogNull still;  // the failure is told below
+        ok = g_config->Save(text, wxConvAuto());
+    }
+    if (ok) {
+        std::vector<uint8_t> bytes(text.GetLength());
+        text.CopyTo(bytes.data(), bytes.size());
+        SichereDatei neu(datei);
+        ok = neu.ok() && neu.schreibe(bytes.data(), bytes.size()) && neu.abschliessen();
+        fehler = neu.fehler();
+    }
+    g_geaendert = !ok;
+    if (!ok) {
+        // The object keeps its changes for the next write; deleting it writes nothing.
+        g_config->DisableAutoSave();
+        std::fprintf(stderr, "HV-Vazarizi: the settings could not be written to %s: %s\n",
+                     static_cast<const char*>(datei.utf8_str()), fehler ? std::strerror(fehler) : "write error");
+    }
+    return ok;
+}
 }
 
 Registry::Registry() : scope(USER) { init(); }
@@ -26,7 +65,8 @@ bool Registry::open_config()
 {
     if (g_config && g_config_scope == scope)
         return true;
-    delete g_config;  // writes its changes to its file
+    schreibe_Einstellungen();
+    delete g_config;
     g_config = nullptr;
     const long style = (scope == SYSTEM) ? wxCONFIG_USE_GLOBAL_FILE : wxCONFIG_USE_LOCAL_FILE;
     wxString local = (scope == USER) ? g_user_file : wxString();
@@ -51,7 +91,9 @@ bool Registry::write_string(const wxString& key, const wxString& value)
 {
     if (!open_config() || !g_config)
         return false;
-    return g_config->Write("/" + key, value);
+    const bool ok = g_config->Write("/" + key, value);
+    g_geaendert = g_geaendert || (ok && g_config_scope == USER);
+    return ok;
 }
 
 unsigned long Registry::read_unsigned(const wxString& key, unsigned long fallback)
@@ -67,14 +109,20 @@ unsigned long Registry::read_unsigned(const wxString& key, unsigned long fallbac
     return v;
 }
 
-void Registry::close_shared()
+bool Registry::close_shared()
 {
+    const bool ok = schreibe_Einstellungen();
     delete g_config;
     g_config = nullptr;
     g_config_scope = 0;
+    g_geaendert = false;
+    return ok;
 }
 
-bool Registry::flush_shared() { return g_config ? g_config->Flush() : true; }
+bool Registry::flush_shared()
+{
+    return schreibe_Einstellungen();
+}
 
 void Registry::set_file_paths(const wxString& user_file, const wxString& system_file)
 {

@@ -24,10 +24,12 @@ public:
 
     int get_scope() const { return scope; }
 
-    // Deletes the shared configuration object; the toolkit writes changed entries
-    // to its file then. Called by the main window's destructor.
-    static void close_shared();
-    // Writes pending changes of the shared object to its file without closing it.
+    // Deletes the shared configuration object after writing its changed entries
+    // to the user's file. Called by the main window's destructor. False when the
+    // file could not be written; standard error then names the file and the reason.
+    static bool close_shared();
+    // Writes pending changes of the shared object to its file without closing it
+    // (false and the same line on standard error on failure).
     static bool flush_shared();
 
     // Explicit file paths instead of the toolkit's defaults (user file in the home

@@ -7,6 +7,7 @@
 #include "Verwaltung/Projektverwaltung.h"
 #include "registry/Registry.h"
 #include "Basis/uebersetzt.h"
+#include "Basis/Konstanten.h"
 #include "Dialoge/MyGrundeinstellungen.h"
 #include "Hauptfenster/Eigene/C_GUI_Infodialog.h"
 #include "Hauptfenster/Eigene/Prozessverwaltung.h"
@@ -117,7 +118,7 @@ void zeige_Info(H& fenster, wxCommandEvent&)
 {
     fenster.formatuebertragung().stop();
     C_GUI_Infodialog dlg(&fenster);
-    dlg.set_Versionen("1.31.0", "16.10.2012", "2.22", "1.48", "1.77");
+    dlg.set_Versionen(Programmversion, "16.10.2012", "2.22", "1.48", "1.77");
     dlg.SetTitle(uebersetzt("Info über HV-Vazarizi..."));
     dlg.SetIcons(Programmbilder::get_Icons());
     dlg.ShowModal();
