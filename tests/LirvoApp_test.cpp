@@ -190,16 +190,44 @@ TEST(ToolkitMessages, EnvironmentFollowsTheProgramLanguage)
     }
 }
 
+namespace {
+
+// The pump's designation and the first bus value's text, as the older devices'
+// loaders read them from the built data folder's encrypted description files.
+std::pair<wxString, wxString> Pumpe_und_Minute(const wxString& sprache)
+{
+    Definitionsdateien d;
+    d.open(wxString(HV_DATA_DIR) + "/", "Fkt_Bez_" + sprache, "Can_Objekte2_" + sprache);
+    wxString zeile, pumpe;
+    if (!d.finde_Namenszeile("Ausg_1_0_01", zeile) || !lies_Bezeichnungstext(zeile, "Ausg_1_0_01", pumpe))
+        ADD_FAILURE() << "no pump line in Fkt_Bez_" << sprache;
+    const std::vector<Busobjektzeile> minute = d.suche("DuU_00 2011");
+    return {pumpe, minute.size() == 1 ? minute[0].text.Strip(wxString::both) : wxString()};
+}
+
+}  // namespace
+
 // The older devices' description files are read in the interface language for all
-// nine languages; an unknown code reads the German ones.
+// nine languages, each from its own texts: the built files hold that language's
+// words (the pump and the minute), not the English ones; an unknown code reads
+// the German ones.
 TEST_F(StartLanguage, OlderDevicesReadTheirDescriptionFilesInTheInterfaceLanguage)
 {
     use_files();
-    for (const char* code : {"de", "en", "fr", "it", "es", "nl", "cs", "hu", "ro"}) {
-        Registry().write_string("lang", code);
-        EXPECT_EQ(Sprachcode(), code);
-        for (const char* datei : {"Fkt_Bez_", "Can_Objekte2_"})
-            EXPECT_TRUE(wxFileExists(wxString(HV_DATA_DIR) + "/" + datei + code + ".cry")) << datei << code;
+    const struct
+    {
+        const char* code;
+        const char* pumpe;
+        const char* minute;
+    } faelle[] = {{"de", "Pumpe", "Minute"},    {"en", "Pump", "Minute"},    {"fr", "Pompe", "Minute"},
+                  {"it", "Pompa", "Minuto"},    {"es", "Bomba", "Minuto"},   {"nl", "Pomp", "Minuut"},
+                  {"cs", "Čerpadlo", "Minuta"}, {"hu", "Szivattyú", "Perc"}, {"ro", "Pompă", "Minut"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.code);
+        Registry().write_string("lang", f.code);
+        EXPECT_EQ(Sprachcode(), f.code);
+        EXPECT_EQ(Pumpe_und_Minute(Sprachcode()),
+                  std::make_pair(wxString::FromUTF8(f.pumpe), wxString::FromUTF8(f.minute)));
     }
     Registry().write_string("lang", "xx");
     EXPECT_EQ(Sprachcode(), "de");

@@ -17,16 +17,11 @@ function(hv_cry_datei quelle name)
   add_dependencies(hv_data ${ziel})
 endfunction()
 
-# The description files of the older devices' loaders, written for this program:
-# German, English, Hungarian and Romanian; the other languages of the files take
-# the English texts.
+# The description files of the older devices' loaders, written for this program in
+# each of its languages: every language's files are made from its own texts.
 foreach(sprache de en fr it es nl cs hu ro)
-  set(quelle ${sprache})
-  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/data/Beschreibungen/Fkt_Bez_${sprache}.txt)
-    set(quelle en)
-  endif()
   foreach(datei Can_Objekte2 Fkt_Bez)
-    hv_cry_datei(${CMAKE_SOURCE_DIR}/data/Beschreibungen/${datei}_${quelle}.txt ${datei}_${sprache}.cry)
+    hv_cry_datei(${CMAKE_SOURCE_DIR}/data/Beschreibungen/${datei}_${sprache}.txt ${datei}_${sprache}.cry)
   endforeach()
 endforeach()
 

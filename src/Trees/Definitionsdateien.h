@@ -41,8 +41,8 @@ bool lies_Anzahlziffer(const wxString& zeile, size_t spalte, int& anzahl);
 // + ".txt" when that password is empty. Throws the reader's "File not found".
 std::vector<wxString> lies_Definitionsdatei(const wxString& verzeichnis, const wxString& stamm);
 
-// The language part of the description files' names: the program's own
-// languages, Hungarian reads the English files, any other the German.
+// The language part of the description files' names: each of the program's
+// nine languages reads its own files, any other code the German ones.
 wxString Sprachcode();
 
 // The two description files of one load, both opened before anything else.

@@ -21,16 +21,21 @@ constexpr int quelle_von(int j)
 
 // A line of a kind's list used as a pattern with one name: its first "%s"
 // takes the name and "%%" stands for "%"; any other conversion stays as it is,
-// so a line of the description file never reaches a real printf.
+// so a line of the description file never reaches a real printf. The label (the
+// text after the line's last TAB) is taken in the interface language first: the
+// controller catalog holds the pattern, not each named label.
 wxString mit_Name(const wxString& zeile, const wxString& name)
 {
+    const size_t tab = zeile.rfind('\t');
+    const size_t label = tab == wxString::npos ? 0 : tab + 1;
+    const wxString muster = zeile.Left(label) + uebersetzt_Qztech(zeile.Mid(label));
     wxString r;
-    r.reserve(zeile.length() + name.length());
+    r.reserve(muster.length() + name.length());
     bool eingesetzt = false;
-    for (size_t i = 0; i < zeile.length(); ++i) {
-        const wxUniChar c = zeile[i];
-        if (c == '%' && i + 1 < zeile.length()) {
-            const wxUniChar n = zeile[i + 1];
+    for (size_t i = 0; i < muster.length(); ++i) {
+        const wxUniChar c = muster[i];
+        if (c == '%' && i + 1 < muster.length()) {
+            const wxUniChar n = muster[i + 1];
             if (n == '%') {
                 r += '%';
                 ++i;

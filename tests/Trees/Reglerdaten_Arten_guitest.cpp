@@ -5,6 +5,7 @@
 // groups).
 #include <gtest/gtest.h>
 #include "reglerdaten_testhilfen.h"
+#include "support/test_catalog.h"
 #include <algorithm>
 #include <map>
 #include <string>
@@ -280,6 +281,22 @@ TEST_F(Reglerarten, Kind23LetteredUnits)
             erwartet.push_back(e);
         EXPECT_EQ(gelistet(funktion(135, f.version, 23, f.bytes)), erwartet);
     }
+}
+
+// The lettered units' labels speak the interface language: the controller
+// catalog translates their patterns, and the unit's name goes into the
+// translation.
+TEST_F(Reglerarten, Kind23LabelsAreTranslatedAsPatterns)
+{
+    objekte({
+        "FKT_PAR_23_50\t2350\t0\t0\tEinheit%s",
+        "FKT_IN_23_20\t2300\t1\t0\tFühler%s",
+        "FKT_PAR_23_21\t2321\t0\t0\tPar%s 100%%",
+    });
+    hvtest::TestCatalog katalog("qztech",
+                                {{"Einheit%s", "Unit%s"}, {"Fühler%s", "Sensor%s"}, {"Par%s 100%%", "Share%s 100%%"}});
+    ASSERT_TRUE(katalog.ok());
+    EXPECT_EQ(gelistet(funktion(135, 6, 23, {{27, 1}})), U({"Unit A", "Sensor A", "Share B 100%"}));
 }
 
 // Kind 27 numbers rows, columns and the cells of its grid; kind 21 and 25

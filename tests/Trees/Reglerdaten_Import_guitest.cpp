@@ -24,8 +24,7 @@
 #include "Familien/TextFo/TextFo_Tree.h"
 #include "Familien/TextFo/Value_Obj_TextFo.h"
 #include "Familien/TextFo/Button_Obj_TextFo.h"
-#include <wx/tokenzr.h>
-#include <set>
+#include "support/deutsche_woerter.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Familien/TextFo/TextFo_Seite.h"
 #include "Objekt/Objektliste.h"
@@ -426,23 +425,6 @@ void alle_texte(const wxTreeCtrl& t, const wxTreeItemId& e, std::vector<wxString
     }
 }
 
-// The words of the quoted strings on the lines of a catalog that begin with `art`.
-std::set<wxString> woerter(const wxString& pfad, const char* art)
-{
-    std::set<wxString> w;
-    wxStringTokenizer zeilen(wxString::FromUTF8(hvtest::read_file(pfad)), "\n");
-    const wxString anfang = wxString(art) + " \"";
-    while (zeilen.HasMoreTokens()) {
-        const wxString z = zeilen.GetNextToken();
-        if (!z.StartsWith(anfang))
-            continue;
-        wxStringTokenizer teile(z.Mid(anfang.size()).BeforeLast('"'), " .,:;()/+-<>=%\\\"");
-        while (teile.HasMoreTokens())
-            w.insert(teile.GetNextToken());
-    }
-    return w;
-}
-
 }  // namespace
 
 // In every language an import of the current generation (device 135 through the
@@ -451,20 +433,9 @@ std::set<wxString> woerter(const wxString& pfad, const char* art)
 // not use themselves. The names the device data gives stay as they are.
 TEST_F(Reglerdaten, ImportsShowNoGermanWordInAnyLanguage)
 {
-    const wxString lang = wxString(HV_SOURCE_DIR) + "/data/lang/";
-    std::set<wxString> deutsch;
-    for (const char* vorlage : {"hv.pot", "qztech.pot", "vantrel.pot"})
-        for (const wxString& w : woerter(lang + vorlage, "msgid"))
-            if (w.length() >= 4 && !w.StartsWith("Diff") && !w.StartsWith("Max") && !w.StartsWith("Min"))
-                deutsch.insert(w);
-    const std::set<wxString> geraetenamen = {"Wohnzimmer", "Regler"};
     for (const char* code : {"en", "fr", "it", "es", "nl", "cs", "hu", "ro"}) {
         SCOPED_TRACE(code);
-        std::set<wxString> eigen;
-        for (const wxString& k : {wxString(code), wxString(code) + "_sys", wxString("qztech"), wxString("vantrel")})
-            if (wxFileExists(lang + code + "/" + k + ".po"))
-                for (const wxString& w : woerter(lang + code + "/" + k + ".po", "msgstr"))
-                    eigen.insert(w);
+        hvtest::Deutschpruefung pruefung(code, {"Wohnzimmer", "Regler"});
         std::unique_ptr<wxLocale> katalog = load_catalogs(code, wxString(HV_DATA_DIR) + "/");
         const std::initializer_list<myTrees*> baeume{lirvo, morsk, pontor, textfo};
         std::vector<size_t> vorher;
@@ -483,19 +454,8 @@ TEST_F(Reglerdaten, ImportsShowNoGermanWordInAnyLanguage)
             }
         }
         ASSERT_GT(gezeigt.size(), 100u);
-        std::set<wxString> gefunden;
-        for (const wxString& text : gezeigt) {
-            wxStringTokenizer teile(text, " .,:;()/+-<>=%\t");
-            while (teile.HasMoreTokens()) {
-                const wxString w = teile.GetNextToken();
-                if (deutsch.count(w) && !eigen.count(w) && !geraetenamen.count(w))
-                    gefunden.insert(w + " (in \"" + text + "\")");
-            }
-        }
-        std::string bericht;
-        for (const wxString& g : gefunden)
-            bericht += "    " + std::string(g.utf8_str()) + "\n";
-        EXPECT_TRUE(gefunden.empty()) << "German words in the trees:\n" << bericht;
+        pruefung.pruefe("tree", gezeigt);
+        EXPECT_EQ(pruefung.bericht(), "") << "German words in the trees";
     }
 }
 

@@ -4,6 +4,7 @@
 // text that stays the same must be one the English catalog keeps on purpose.
 #include <gtest/gtest.h>
 #include "hauptfenster_testhilfen.h"
+#include "fenstertexte.h"
 #include "Dialoge/Generiert/Linie_prop.h"
 #include "Dialoge/Generiert/Morsk_button_prop.h"
 #include "Hauptfenster/Eigene/NeueSeiteDialog_mein.h"
@@ -12,12 +13,6 @@
 #include "Hauptfenster/Eigene/C_GUI_Infodialog.h"
 #include "Dialoge/myrechteck_prop.h"
 #include "LirvoApp.h"
-#include <wx/checkbox.h>
-#include <wx/choice.h>
-#include <wx/propgrid/propgrid.h>
-#include <wx/radiobut.h>
-#include <wx/statbox.h>
-#include <wx/stattext.h>
 #include <wx/translation.h>
 #include <map>
 #include <set>
@@ -26,35 +21,8 @@ namespace {
 
 using Texte = std::map<std::string, std::vector<wxString>>;  // place -> texts in order
 
-void menue_texte(wxMenu* menue, std::vector<wxString>& texte)
-{
-    for (wxMenuItem* item : menue->GetMenuItems()) {
-        if (item->IsSeparator())
-            continue;
-        texte.push_back(item->GetItemLabelText());
-        if (item->IsSubMenu())
-            menue_texte(item->GetSubMenu(), texte);
-    }
-}
-
-void fenster_texte(wxWindow* w, std::vector<wxString>& texte)
-{
-    for (wxWindow* k : w->GetChildren()) {
-        if (auto* g = dynamic_cast<wxPropertyGrid*>(k)) {
-            for (wxPropertyGridIterator it = g->GetIterator(wxPG_ITERATE_ALL); !it.AtEnd(); ++it)
-                texte.push_back((*it)->GetLabel());
-            continue;
-        }
-        if (auto* c = dynamic_cast<wxChoice*>(k)) {
-            for (const wxString& s : c->GetStrings())
-                texte.push_back(s);
-        } else if (dynamic_cast<wxStaticText*>(k) || dynamic_cast<wxStaticBox*>(k) ||
-                   dynamic_cast<wxCheckBox*>(k) || dynamic_cast<wxRadioButton*>(k)) {
-            texte.push_back(static_cast<wxControl*>(k)->GetLabelText());
-        }
-        fenster_texte(k, texte);
-    }
-}
+using hvtest::fenster_texte;
+using hvtest::menue_texte;
 
 template <class Dialog, class... Args>
 std::vector<wxString> dialog_texte(Args&&... args)
