@@ -112,7 +112,22 @@ wxString choose_data_dir(const wxString& program_dir, const wxString& working_di
     const wxString dir = with_slash(program_dir);
     if (!dir.empty() && wxDirExists(dir + "font"))
         return dir;
-    return with_slash(working_dir);
+    const wxString cwd = with_slash(working_dir);
+    if (!cwd.empty() && wxDirExists(cwd + "font"))
+        return cwd;
+    // An installed program (<prefix>/bin) keeps its data in <prefix>/share/hv-vazarizi;
+    // found from the program's own place, so a tree installed below any prefix or
+    // DESTDIR runs as it is.
+    if (!dir.empty()) {
+        wxFileName installed = wxFileName::DirName(dir, wxPATH_UNIX);
+        installed.RemoveLastDir();
+        installed.AppendDir("share");
+        installed.AppendDir("hv-vazarizi");
+        const wxString share = with_slash(installed.GetPath(wxPATH_GET_SEPARATOR, wxPATH_UNIX));
+        if (wxDirExists(share + "font"))
+            return share;
+    }
+    return cwd;
 }
 
 CatalogChoice catalogs_for_language(const wxString& code)

@@ -26,7 +26,9 @@ extern const int ID_OPEN_PENDING;
 
 
 // The data directory rule: the program's own directory when it holds a folder
-// "font", else the working directory. Both arguments and the result end with "/".
+// "font", else the working directory when it holds one, else the installed data
+// folder <program directory>/../share/hv-vazarizi when it holds one, else the
+// working directory. The result ends with "/".
 wxString choose_data_dir(const wxString& program_dir, const wxString& working_dir);
 
 // Which catalogs a language code loads, and which language the translations take.

@@ -3,6 +3,7 @@
 #include "registry/Registry.h"
 #include "Trees/Definitionsdateien.h"
 #include "support/temp_dir.h"
+#include <wx/filename.h>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -23,6 +24,43 @@ TEST(DataDirectory, WorkingFolderWithoutFont)
     hvtest::TempDir prog, cwd;
     prog.write("font", "not a folder");  // a file named "font" does not count
     EXPECT_EQ(choose_data_dir(prog.path(), cwd.path()), cwd.path() + "/");
+}
+
+// An installed program finds its data in share/hv-vazarizi beside its bin folder,
+// but only after its own folder and the working folder.
+TEST(DataDirectory, InstalledShareFolderComesAfterTheProgramAndWorkingFolders)
+{
+    struct Case
+    {
+        const char* name;
+        bool font_beside_program, font_in_working, font_in_share;
+        const char* expected;  // "prog", "cwd" or "share"
+    };
+    const Case cases[] = {
+        {"only the installed folder", false, false, true, "share"},
+        {"program folder first", true, true, true, "prog"},
+        {"working folder before the installed one", false, true, true, "cwd"},
+        {"installed folder without font", false, false, false, "cwd"},
+    };
+    for (const Case& c : cases) {
+        hvtest::TempDir root, cwd;
+        wxMkdir(root.file("usr"));
+        wxMkdir(root.file("usr/bin"));
+        wxFileName::Mkdir(root.file("usr/share/hv-vazarizi"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        if (c.font_beside_program)
+            wxMkdir(root.file("usr/bin/font"));
+        if (c.font_in_working)
+            wxMkdir(cwd.file("font"));
+        if (c.font_in_share)
+            wxMkdir(root.file("usr/share/hv-vazarizi/font"));
+        const std::string got(choose_data_dir(root.file("usr/bin"), cwd.path()).utf8_str());
+        const std::string prog(root.file("usr/bin/").utf8_str()), work(cwd.path().utf8_str()),
+            share(root.file("usr/share/hv-vazarizi/").utf8_str());
+        const std::string want = c.expected == std::string("prog")  ? prog
+                                 : c.expected == std::string("cwd") ? work + "/"
+                                                                    : share;
+        EXPECT_EQ(got, want) << c.name;
+    }
 }
 
 TEST(LanguageTable, CatalogsPerLanguage)

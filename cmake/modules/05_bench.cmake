@@ -2,6 +2,10 @@
 # those that draw need a display (xvfb-run -a build/bench/<name>). They may use the
 # test helpers (fixture makers, test pages), hence hvtestsupport. The sanitizer
 # tree leaves them out of its build: their figures would say nothing there.
+# A build without the tests (HV_TESTS=OFF) has none.
+if(NOT HV_TESTS)
+  return()
+endif()
 find_package(benchmark REQUIRED)
 function(hv_add_bench name)
   add_executable(${name} ${ARGN})

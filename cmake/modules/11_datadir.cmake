@@ -10,6 +10,7 @@ foreach(folder Symbols Vorlagen res)
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f} ${HV_DATA_DIR}/${rel}
       DEPENDS ${f} VERBATIM)
     list(APPEND outs ${HV_DATA_DIR}/${rel})
+    hv_data_files(${HV_DATA_DIR}/${rel})
   endforeach()
   add_custom_target(hv_data_${folder}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${HV_DATA_DIR}/${folder}

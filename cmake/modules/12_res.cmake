@@ -50,6 +50,7 @@ foreach(row ${hv_res_rows})
   list(APPEND hv_res_outs ${out})
 endforeach()
 add_custom_target(hv_data_res_png DEPENDS ${hv_res_outs})
+hv_data_files(${hv_res_outs})
 add_dependencies(hv_data hv_data_res_png)
 
 # Icons of the dialogs: each data/icons/<name>.svg becomes <data dir>/res/<name>.ico
@@ -65,4 +66,5 @@ foreach(svg ${HV_ICON_SOURCES})
   list(APPEND HV_ICON_FILES ${HV_DATA_DIR}/res/${name}.ico)
 endforeach()
 add_custom_target(hv_icons DEPENDS ${HV_ICON_FILES})
+hv_data_files(${HV_ICON_FILES})
 add_dependencies(hv_data hv_icons)

@@ -25,6 +25,7 @@ foreach(row IN LISTS hv_symbol_rows)
   list(APPEND hv_symbol_outs "${out}")
 endforeach()
 add_custom_target(hv_data_symbole DEPENDS ${hv_symbol_outs})
+hv_data_files(${hv_symbol_outs})
 add_dependencies(hv_data hv_data_symbole)
 
 # The special-designation file of the device trees, as it stands in data/.
@@ -33,4 +34,5 @@ add_custom_command(OUTPUT ${HV_DATA_DIR}/Spez_Bez.txt
           ${HV_DATA_DIR}/Spez_Bez.txt
   DEPENDS ${CMAKE_SOURCE_DIR}/data/Spez_Bez.txt VERBATIM)
 add_custom_target(hv_data_spez_bez DEPENDS ${HV_DATA_DIR}/Spez_Bez.txt)
+hv_data_files(${HV_DATA_DIR}/Spez_Bez.txt)
 add_dependencies(hv_data hv_data_spez_bez)

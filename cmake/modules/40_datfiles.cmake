@@ -14,6 +14,7 @@ function(hv_cry_datei quelle name)
                      DEPENDS hv_cryptfile ${quelle}
                      COMMENT "Encrypting ${name}")
   add_custom_target(${ziel} DEPENDS ${HV_DATA_DIR}/${name})
+  hv_data_files(${HV_DATA_DIR}/${name})
   add_dependencies(hv_data ${ziel})
 endfunction()
 

@@ -25,6 +25,7 @@ add_custom_command(OUTPUT ${HV_DATA_DIR}/font/dic.caf
   DEPENDS hv_fontgen ${HV_DEJAVU_PATHS}
   COMMENT "Generating the device bitmap fonts into ${HV_DATA_DIR}/font" VERBATIM)
 add_custom_target(hv_fonts DEPENDS ${HV_DATA_DIR}/font/dic.caf)
+hv_data_folder(${HV_DATA_DIR}/font)
 add_dependencies(hv_data hv_fonts)
 
 # Sample sheet of every font: tools/hv_fontsheet [<font folder>] <out.png>
@@ -36,5 +37,7 @@ set_target_properties(hv_fontsheet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_B
 add_dependencies(hv_fontsheet hv_fonts)
 
 # Benchmark: cached glyph lookups per second, first-use load of a range.
-hv_add_bench(hv_bench_font ${CMAKE_SOURCE_DIR}/bench/font/glyph_bench.cpp)
-add_dependencies(hv_bench_font hv_fonts)
+if(HV_TESTS)
+  hv_add_bench(hv_bench_font ${CMAKE_SOURCE_DIR}/bench/font/glyph_bench.cpp)
+  add_dependencies(hv_bench_font hv_fonts)
+endif()
