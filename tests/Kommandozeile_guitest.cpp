@@ -266,11 +266,13 @@ TEST(CommandLineRun, SettingsThatCannotBeWrittenAreNamedAtTheEnd)
         bool ordner;   // the settings file's name is a folder in the home; else the home does not exist
         bool fenster;  // the window starts and closes itself once idle; else -c --load_save
         const char* grund;
+        const char* grund_deutsch;  // the C library's own text, where its German catalog is installed
     };
+    // The run speaks German (no settings): so does the C library's reason.
     const Fall faelle[] = {
-        {"no home, -c --load_save", false, false, "No such file or directory"},
-        {"settings a folder, -c --load_save", true, false, "Is a directory"},
-        {"settings a folder, the window closed", true, true, "Is a directory"},
+        {"no home, -c --load_save", false, false, "No such file or directory", "Datei oder Verzeichnis nicht gefunden"},
+        {"settings a folder, -c --load_save", true, false, "Is a directory", "Ist ein Verzeichnis"},
+        {"settings a folder, the window closed", true, true, "Is a directory", "Ist ein Verzeichnis"},
     };
     for (const Fall& f : faelle) {
         hvtest::TempDir tmp;
@@ -282,9 +284,12 @@ TEST(CommandLineRun, SettingsThatCannotBeWrittenAreNamedAtTheEnd)
         const RunResult r = run_program(tmp, f.fenster ? "" : "-c --load_save " + q(datei), true,
                                         std::string(f.fenster ? "HV_BENCH_STARTUP=1 " : "") + "HOME=" + q(heim));
         EXPECT_EQ(r.status, 0) << f.name << "\n" << r.err;
-        const std::string zeile = "HV-Vazarizi: the settings could not be written to " +
-                                  (heim + "/.HV-Vazarizi").utf8_string() + ": " + f.grund + "\n";
-        EXPECT_NE(r.err.find(zeile), std::string::npos) << f.name << "\n" << r.err;
+        const std::string zeile =
+            "HV-Vazarizi: the settings could not be written to " + (heim + "/.HV-Vazarizi").utf8_string() + ": ";
+        EXPECT_TRUE(r.err.find(zeile + f.grund + "\n") != std::string::npos ||
+                    r.err.find(zeile + f.grund_deutsch + "\n") != std::string::npos)
+            << f.name << "\n"
+            << r.err;
         if (!f.fenster) {
             EXPECT_EQ(hvtest::read_file(datei).rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HV-Lirvo ", 0), 0u)
                 << f.name;

@@ -15,7 +15,7 @@
 // Familien_Eintrag, which registers the page class too (Seitentypen.h); a
 // family whose page class has not come yet registers what it already has (its
 // old export files, counter and dialog presets) in a file of its own in the
-// folder the page class will live in (README: "Adding a device family").
+// folder the page class will live in (docs/entwicklung.md: "Adding a device family").
 //
 // Plain values and function pointers only, and the templates that make a
 // family's page maker and save export from its page class: the header sits

@@ -474,8 +474,9 @@ bool Exportordner::uebernehme()
             continue;
         }
         // The file it replaces keeps a name in the side folder, which goes
-        // with the old folder: freeing its space would wait for the disk.
-        ::link(b.ziel.fn_str(), (b.zwischen + ".alt").fn_str());
+        // with the old folder: freeing its space would wait for the disk. Where
+        // there is no such file yet the link fails, and nothing needs keeping.
+        [[maybe_unused]] const int behalten = ::link(b.ziel.fn_str(), (b.zwischen + ".alt").fn_str());
         if (!umbenennen(Schritt::Beilage, b.zwischen, b.ziel, b.ziel))
             ok = misslungen(b.ziel);
     }

@@ -102,13 +102,12 @@ void registriere_Symbole_Builder(Symbole_Builder builder) { symbole_builder = bu
 
 Beschreibungsdateien beschreibungsdateien_fuer(const wxString& lang)
 {
-    static const char* const eigene[] = {"de", "en", "fr", "it", "es", "nl", "cs"};
+    // Every language of the interface has its own files; any other code reads the German ones.
+    static const char* const eigene[] = {"de", "en", "fr", "it", "es", "nl", "cs", "hu", "ro"};
     wxString code = "de";
     for (const char* c : eigene)
         if (lang == c)
             code = c;
-    if (lang == "hu")
-        code = "en";
     Beschreibungsdateien d;
     d.Fkt_Bez_txt = "Fkt_Bez_" + code + ".txt";
     d.Fkt_Bez_cry = "Fkt_Bez_" + code + ".cry";

@@ -35,7 +35,7 @@ TEST(Beschreibungsdateien, ByLanguage)
         const char* lang;
         const char* code;
     } faelle[] = {{"de", "de"}, {"en", "en"}, {"fr", "fr"}, {"it", "it"}, {"es", "es"}, {"nl", "nl"},
-                  {"cs", "cs"}, {"hu", "en"}, {"ro", "de"}, {"da", "de"}, {"sv", "de"}, {"", "de"}};
+                  {"cs", "cs"}, {"hu", "hu"}, {"ro", "ro"}, {"da", "de"}, {"sv", "de"}, {"", "de"}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.lang);
         const Beschreibungsdateien d = beschreibungsdateien_fuer(f.lang);
@@ -58,7 +58,7 @@ TEST_F(Baumverwaltung, BuildsFiveTreesMenusAndFileNames)
         EXPECT_EQ(v.get_Tree(i)->GetImageList()->GetImageCount(), i == 1 ? 7 : 40);
         EXPECT_EQ(v.get_Tree(i)->GetName(), "treeCtrl");
     }
-    EXPECT_EQ(v.get_Fkt_Bez_cry(), "Fkt_Bez_en.cry");
+    EXPECT_EQ(v.get_Fkt_Bez_cry(), "Fkt_Bez_hu.cry");
     EXPECT_EQ(v.get_Fkt_Bez_Morsk_cry(), "Fkt_Bez_Morsk.cry");
     EXPECT_EQ(v.get_Can_Objekte_Morsk_txt(), "Can_Objekte_Morsk.txt");
     auto labels = [&](unsigned i) {
