@@ -23,13 +23,13 @@ bool zeige_Webseitendialog(Webseitenwerte& w)
     if (dlg.ShowModal() != wxID_OK)
         return false;
     w.titel = dlg.get_Titel();
-    w.grafikpfad_amQuendel = dlg.get_Grafikpfad_amQuendel() ? 1 : 0;
+    w.grafikpfad_amQuendel = dlg.get_Grafikpfad_amQuendel();
     w.grafikpfad = dlg.get_Grafikpfad();
     w.refresh_zeit = dlg.get_Refresh_Zeit();
     w.refresh_link = dlg.get_Refresh_Link();
     w.grafik_format = dlg.get_Grafik_Format();
     w.hintergrundfarbe = dlg.get_Hintergrundfarbe();
-    w.transparent = dlg.get_Transparent() ? 1 : 0;
+    w.transparent = dlg.get_Transparent();
     dlg.get_Resolution(w.groesse.x, w.groesse.y);
     w.alle_Seiten = dlg.check_alle_Seiten->GetValue();
     return true;

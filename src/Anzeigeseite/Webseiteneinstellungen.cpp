@@ -37,7 +37,7 @@ Webseitenwerte Webseiteneinstellungen::werte(const wxSize& groesse) const
 void Webseiteneinstellungen::aus_Werten(const Webseitenwerte& w)
 {
     Titel = w.titel;
-    Grafikpfad_amQuendel = w.grafikpfad_amQuendel ? 1 : 0;
+    Grafikpfad_amQuendel = w.grafikpfad_amQuendel;
     Grafikpfad = w.grafikpfad;
     if (w.refresh_zeit >= 0)
         Refresh_Zeit = w.refresh_zeit;
@@ -46,7 +46,7 @@ void Webseiteneinstellungen::aus_Werten(const Webseitenwerte& w)
         Grafik_Format = w.grafik_format;
     Hintergr_lokal = w.hintergrundfarbe;
     Registry().write_string("Pontor_background_colour", Hintergr_lokal);
-    Transparent = w.transparent ? 1 : 0;
+    Transparent = w.transparent;
 }
 
 void Webseiteneinstellungen::lade_Einstellungen(const wxXmlNode* x)

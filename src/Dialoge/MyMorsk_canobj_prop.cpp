@@ -199,22 +199,12 @@ int MyMorsk_canobj_prop::get_numb_comma() const
 
 void MyMorsk_canobj_prop::set_show_unit(int v)
 {
-    check_show_unit->SetValue(v != 0);
-}
-
-bool MyMorsk_canobj_prop::get_show_unit() const
-{
-    return check_show_unit->GetValue();
+    einheit.set(v);
 }
 
 void MyMorsk_canobj_prop::set_lang_dep(int v)
 {
-    check_lang_dep->SetValue(v == 1);
-}
-
-bool MyMorsk_canobj_prop::get_lang_dep() const
-{
-    return check_lang_dep->GetValue();
+    sprachabhaengig.set(v, v == 1);
 }
 
 void MyMorsk_canobj_prop::set_can_knoten(int v)

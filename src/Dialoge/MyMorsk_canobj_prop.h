@@ -4,6 +4,7 @@
 // text and link lines (4) and value lines (5). The mode picks the font list
 // and the rows shown; the accessors convert the objects' stored forms.
 #include "Dialoge/Generiert/Morsk_canobj_prop.h"
+#include "Dialoge/Steuerwerte.h"
 #include "font/GlyphCache.h"
 
 class wxCommandEvent;
@@ -38,9 +39,11 @@ public:
     void set_numb_comma(int n);
     int get_numb_comma() const;
     void set_show_unit(int v);
-    bool get_show_unit() const;
+    // The stored flag until the user changes the box, then 1 or 0.
+    int get_show_unit() const { return einheit.get(); }
+    // Only 1 ticks the box; the stored flag until the user changes it, then 1 or 0.
     void set_lang_dep(int v);
-    bool get_lang_dep() const;
+    int get_lang_dep() const { return sprachabhaengig.get(); }
     // Node and subindex as "%02x", index as "%04x"; an unset -1 reads back
     // as -1, and a field that does not read as hexadecimal gives back the
     // value that was set.
@@ -59,6 +62,7 @@ protected:
     void on_nodeMode(wxCommandEvent& event);
 
 private:
+    Ankreuzwert einheit{check_show_unit}, sprachabhaengig{check_lang_dep};
     int dialog_mode = -1;
     GlyphFontNames font_names;
     int knoten_gesetzt = -1;

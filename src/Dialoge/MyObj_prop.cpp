@@ -121,14 +121,6 @@ wxString MyObj_prop::get_Text() const
         return " ";
     return text_Text->GetValue();
 }
-void MyObj_prop::set_show_unit(bool b)
-{
-    check_show_unit->SetValue(b);
-}
-bool MyObj_prop::get_show_unit() const
-{
-    return check_show_unit->GetValue();
-}
 void MyObj_prop::show_value_controls(bool show)
 {
     if (show)

@@ -4,6 +4,7 @@
 // suffix, unit box and, for values, the decimals.
 #include "Dialoge/Generiert/Obj_prop.h"
 #include "Dialoge/Dialogwerte.h"
+#include "Dialoge/Steuerwerte.h"
 #include <cstdint>
 
 class MyObj_prop : public Obj_prop
@@ -32,14 +33,16 @@ public:
     int get_numb_comma() const;
     // The test text; a single blank when prefix, test text and suffix are all empty.
     wxString get_Text() const;
-    void set_show_unit(bool b);
-    bool get_show_unit() const;
+    void set_show_unit(int v) { einheit.set(v); }
+    // The stored flag until the user changes the box, then 1 or 0.
+    int get_show_unit() const { return einheit.get(); }
     void show_value_controls(bool show);
 
     // The four colours of a text part, in the dialog's order.
     void fill_Farben(const Textfarben& farben);
 
 private:
+    Ankreuzwert einheit{check_show_unit};
     void on_transparent_font_colour(wxCommandEvent& event);
     void on_transparent_back_colour(wxCommandEvent& event);
     void on_transparent_font_colour_a(wxCommandEvent& event);

@@ -11,13 +11,13 @@ Mylink_prop::Mylink_prop(wxWindow* parent)
 
 void Mylink_prop::set_Berechtigung(int level)
 {
-    check_Passwort->SetValue(level != 0);
+    stufe.set(level);
     text_Passwort->Enable(level != 0);
 }
 
 int Mylink_prop::get_Berechtigung() const
 {
-    return check_Passwort->GetValue() ? 3 : 0;
+    return stufe.get();
 }
 
 wxString Mylink_prop::get_PW() const

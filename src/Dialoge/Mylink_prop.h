@@ -3,6 +3,7 @@
 // password field opens empty and masks what is typed: the objects keep only
 // the digest, so there is nothing to show.
 #include "Dialoge/Generiert/link_prop.h"
+#include "Dialoge/Steuerwerte.h"
 
 class Mylink_prop : public link_prop
 {
@@ -23,4 +24,8 @@ public:
 
 protected:
     void on_check_Passwort(wxCommandEvent& event) override;
+
+private:
+    // Ticked gives level 3; a stored level 1 or 2 stays until the box changes.
+    Ankreuzwert stufe{check_Passwort, 3, 0};
 };

@@ -1,5 +1,6 @@
 #include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
 #include "Basis/Textfeldgrenze.h"
+#include "Dialoge/Auswahl.h"
 #include "Dialoge/Bereichshinweis.h"
 #include "Basis/uebersetzt.h"
 #include <wx/button.h>
@@ -85,15 +86,15 @@ void Pontor_GlobalEigenschaften_Mein::set_Grafikpfad(const wxString& pfad)
     text_Grafikpfad->ChangeValue(pfad);
 }
 
-bool Pontor_GlobalEigenschaften_Mein::get_Grafikpfad_amQuendel() const
+int Pontor_GlobalEigenschaften_Mein::get_Grafikpfad_amQuendel() const
 {
-    return check_Grafikpfad_amQuendel->GetValue();
+    return amQuendel.get();
 }
 
 void Pontor_GlobalEigenschaften_Mein::set_Grafikpfad_amQuendel(int flag)
 {
     // Setting the box raises no click, so the path field follows here.
-    check_Grafikpfad_amQuendel->SetValue(flag != 0);
+    amQuendel.set(flag);
     text_Grafikpfad->Enable(flag == 0);
 }
 
@@ -104,7 +105,7 @@ int Pontor_GlobalEigenschaften_Mein::get_Refresh_Zeit() const
 
 void Pontor_GlobalEigenschaften_Mein::set_Refresh_Zeit(int index)
 {
-    choice_Refresh_Zeit->SetSelection(index);
+    select_or_none(choice_Refresh_Zeit, index);
 }
 
 wxString Pontor_GlobalEigenschaften_Mein::get_Refresh_Link() const
@@ -124,7 +125,7 @@ int Pontor_GlobalEigenschaften_Mein::get_Grafik_Format() const
 
 void Pontor_GlobalEigenschaften_Mein::set_Grafik_Format(int index)
 {
-    choice_Grafik_Format->SetSelection(index);
+    select_or_none(choice_Grafik_Format, index);
 }
 
 wxString Pontor_GlobalEigenschaften_Mein::get_Hintergrundfarbe() const
@@ -141,14 +142,14 @@ bool Pontor_GlobalEigenschaften_Mein::set_Hintergrundfarbe(const wxString& farbe
     return true;
 }
 
-bool Pontor_GlobalEigenschaften_Mein::get_Transparent() const
+int Pontor_GlobalEigenschaften_Mein::get_Transparent() const
 {
-    return check_Transparent->GetValue();
+    return transparent.get();
 }
 
 void Pontor_GlobalEigenschaften_Mein::set_Transparent(int flag)
 {
-    check_Transparent->SetValue(flag == 1);
+    transparent.set(flag, flag == 1);
 }
 
 void Pontor_GlobalEigenschaften_Mein::get_Resolution(int& x, int& y) const

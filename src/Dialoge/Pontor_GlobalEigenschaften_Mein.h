@@ -5,6 +5,7 @@
 // the dialog keeps nothing of its own. OK is refused, with a balloon at the
 // field, while a resolution lies outside 1 to 4096.
 #include "Dialoge/Generiert/Pontor_Eigenschaften.h"
+#include "Dialoge/Steuerwerte.h"
 #include <functional>
 
 class Pontor_GlobalEigenschaften_Mein : public Pontor_Eigenschaften
@@ -21,10 +22,13 @@ public:
     void set_Titel(const wxString& titel);
     wxString get_Grafikpfad() const;
     void set_Grafikpfad(const wxString& pfad);
-    bool get_Grafikpfad_amQuendel() const;
+    // The flags and choices give the stored number until the user changes
+    // their control; a changed box gives 1 or 0.
+    int get_Grafikpfad_amQuendel() const;
     // Non-zero ticks the box and locks the path field, as a click would.
     void set_Grafikpfad_amQuendel(int flag);
-    // -1 while no entry is chosen; the setters take the index unchecked.
+    // -1 while no entry is chosen (the page then keeps its own); an index
+    // without an entry selects none.
     int get_Refresh_Zeit() const;
     void set_Refresh_Zeit(int index);
     wxString get_Refresh_Link() const;
@@ -36,7 +40,7 @@ public:
     // Any colour text the toolkit reads; false (and the picker unchanged)
     // for one it cannot.
     bool set_Hintergrundfarbe(const wxString& farbe);
-    bool get_Transparent() const;
+    int get_Transparent() const;
     // Only exactly 1 ticks the box.
     void set_Transparent(int flag);
     // -1 for a field that holds no integer.
@@ -56,4 +60,7 @@ public:
     void on_Grafikpfad_amQuendel(wxCommandEvent& event);
     // A resolution field that loses the focus holds a number in range again.
     void on_Aufloesung_verlassen(wxFocusEvent& event);
+
+private:
+    Ankreuzwert amQuendel{check_Grafikpfad_amQuendel}, transparent{check_Transparent};
 };

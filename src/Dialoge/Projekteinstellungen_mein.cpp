@@ -54,58 +54,6 @@ void set_Bereich(IntProperty* p, int min, int max)
 }
 }
 
-// ---- Listenwert ----
-
-Listenwert::Listenwert(wxChoice* c, std::vector<int> werte, int rueckfall)
-    : choice(c), Werte(std::move(werte)), Rueckfall(rueckfall)
-{
-}
-
-int Listenwert::index_von(int wert) const
-{
-    const auto it = std::find(Werte.begin(), Werte.end(), wert);
-    return it == Werte.end() ? -1 : int(it - Werte.begin());
-}
-
-void Listenwert::set(int wert)
-{
-    const int i = index_von(wert);
-    choice->SetSelection(i >= 0 ? i : Rueckfall >= 0 ? Rueckfall : wxNOT_FOUND);
-    gesetzt = wert;
-    gesetzt_ohne_Eintrag = i < 0;
-}
-
-int Listenwert::get() const
-{
-    const int i = choice->GetSelection();
-    if (gesetzt_ohne_Eintrag && (i < 0 || i == Rueckfall))
-        return gesetzt;
-    if (i >= 0 && size_t(i) < Werte.size())
-        return Werte[size_t(i)];
-    return -1;
-}
-
-// ---- Ankreuzwert ----
-
-Ankreuzwert::Ankreuzwert(wxCheckBox* b, int an, int aus) : box(b), An(an), Aus(aus)
-{
-}
-
-void Ankreuzwert::set(int wert, bool angekreuzt)
-{
-    box->SetValue(angekreuzt);
-    gesetzt = wert;
-    gezeigt = angekreuzt;
-}
-
-int Ankreuzwert::get() const
-{
-    const bool an = box->GetValue();
-    if (an == gezeigt)
-        return gesetzt;
-    return an ? An : Aus;
-}
-
 // ---- the touch display page ----
 
 std::vector<int> Mein_Projekteinstellungen_Panel::Sensorwerte()

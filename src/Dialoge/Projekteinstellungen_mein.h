@@ -3,49 +3,11 @@
 // background and watermark preview, and the touch display page "Lirvo".
 #include "Dialoge/Generiert/Projekteinstellungen.h"
 #include "Dialoge/Projekteinstellungen_Werte.h"
+#include "Dialoge/Steuerwerte.h"
 #include <cstdint>
 #include <vector>
 
 class IntProperty;
-
-// A choice filled with entries of known values. A value without an entry
-// leaves no entry selected; until the user picks one the value handed in is
-// given back, so that OK keeps what the project had. Such a value shows the
-// fallback entry when there is one (-1: none selected).
-class Listenwert
-{
-public:
-    Listenwert(wxChoice* c, std::vector<int> werte, int rueckfall = -1);
-    void set(int wert);
-    int get() const;
-    // The entry of the value, -1 none.
-    int index_von(int wert) const;
-private:
-    wxChoice* choice;
-    std::vector<int> Werte;
-    int Rueckfall;
-    int gesetzt = 0;
-    bool gesetzt_ohne_Eintrag = false;
-};
-
-// A check box for a stored number of which it shows only ticked or not. Until
-// the user changes the box the number handed in is given back, so that OK
-// keeps a value the box cannot tell apart from another (the built-in
-// watermark's 0 beside the project's own 2); a changed box gives its own
-// number, `an` ticked and `aus` not.
-class Ankreuzwert
-{
-public:
-    Ankreuzwert(wxCheckBox* b, int an, int aus);
-    void set(int wert, bool angekreuzt);
-    int get() const;
-
-private:
-    wxCheckBox* box;
-    int An, Aus;
-    int gesetzt = 0;
-    bool gezeigt = false;
-};
 
 class Mein_Projekteinstellungen_Panel : public Einstellungen
 {

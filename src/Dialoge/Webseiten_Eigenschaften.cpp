@@ -40,7 +40,7 @@ Quendel_GlobalEigenschaften_Mein::~Quendel_GlobalEigenschaften_Mein()
 
 void Quendel_GlobalEigenschaften_Mein::set_Grafikpfad_amQuendel(int v)
 {
-    check_amQuendel->SetValue(v != 0);
+    amQuendel.set(v);
     text_Grafikpfad->Enable(v == 0);
 }
 

@@ -17,7 +17,7 @@ Webtext_prop_mein::~Webtext_prop_mein()
 
 void Webtext_prop_mein::set_transparent(uint32_t v)
 {
-    check_transparent->SetValue(v != 0);
+    transparent.set(int(v));
     picker_back_colour->Enable(v == 0);
 }
 

@@ -8,6 +8,7 @@
 // font moves the focus to OK. The opening object fills them and reads them back.
 #include "Dialoge/Generiert/Webtext_prop.h"
 #include "Basis/Textfeldgrenze.h"
+#include "Dialoge/Steuerwerte.h"
 
 class Webtext_prop_mein : public Webtext_prop
 {
@@ -27,7 +28,8 @@ public:
     wxFont get_font() const { return picker_font->GetSelectedFont(); }
     wxColour get_font_colour() const { return picker_font->GetSelectedColour(); }
     int get_align() const { return choice_align->GetSelection(); }
-    bool get_transparent() const { return check_transparent->GetValue(); }
+    // The stored flag until the user changes the box, then 1 or 0.
+    int get_transparent() const { return transparent.get(); }
     wxColour get_back_colour() const { return picker_back_colour->GetColour(); }
 
     // For tests.
@@ -47,6 +49,7 @@ protected:
     void nur_Text();
 
 private:
+    Ankreuzwert transparent{check_transparent};
     void on_back_transparent(wxCommandEvent& event);
 };
 
@@ -55,13 +58,17 @@ class MyQuendel_Obj_prop : public Webtext_prop_mein
 public:
     explicit MyQuendel_Obj_prop(wxWindow* parent);
 
-    void set_show_unit(int v) { check_show_unit->SetValue(v != 0); }
-    bool get_show_unit() const { return check_show_unit->GetValue(); }
+    void set_show_unit(int v) { einheit.set(v); }
+    // The stored flag until the user changes the box, then 1 or 0.
+    int get_show_unit() const { return einheit.get(); }
     // A free text: one row "Text:" of at most `laenge` characters, the dialog refitted.
     void set_dialog_mode_text(int laenge);
     void focus_Text();
 
     wxCheckBox* get_Einheit_Box() const { return check_show_unit; }
+
+private:
+    Ankreuzwert einheit{check_show_unit};
 };
 
 class MyOriel_Mon_Obj_prop : public Webtext_prop_mein

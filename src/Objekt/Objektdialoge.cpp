@@ -69,9 +69,7 @@ void uebernimm_Wertfelder(Objektliste* liste, const MyMorsk_canobj_prop& dlg, Te
     Objekt::set_undoable_int(liste, c.can_knoten, dlg.get_can_knoten(), erste);
     Objekt::set_undoable_int(liste, c.can_subindex, dlg.get_can_subindex(), erste);
     Objekt::set_undoable_int(liste, c.can_index, dlg.get_can_index(), erste);
-    // A flag other than 0 and 1 stays while the box shows it.
-    if ((c.show_unit != 0) != dlg.get_show_unit())
-        Objekt::set_undoable_int(liste, c.show_unit, dlg.get_show_unit() ? 1 : 0, erste);
+    Objekt::set_undoable_int(liste, c.show_unit, dlg.get_show_unit(), erste);
     if (dlg.get_numb_comma() >= -1)
         Objekt::set_undoable_int(liste, c.numb_comma, dlg.get_numb_comma(), erste);
 }

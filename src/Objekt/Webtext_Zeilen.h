@@ -37,7 +37,7 @@ void uebernimm_Format(const Dialog& dlg, Objektliste* liste, Text_attributes& t,
     Objekt::set_undoable_uint(liste, t.font_colour, Farbwort(dlg.get_font_colour()), erste);
     if (dlg.get_align() >= 0)
         Objekt::set_undoable_uint(liste, t.align, uint32_t(dlg.get_align()), erste);
-    Objekt::set_undoable_uint(liste, t.invisible, dlg.get_transparent() ? 1 : 0, erste);
+    Objekt::set_undoable_uint(liste, t.invisible, uint32_t(dlg.get_transparent()), erste);
     Objekt::set_undoable_uint(liste, t.back_colour, Farbwort(dlg.get_back_colour()), erste);
     wxString schrift = t.get_font_desc();
     if (Objekt::set_undoable_string(liste, schrift, dlg.get_font().GetNativeFontInfoDesc(), erste))

@@ -162,7 +162,8 @@ TEST(PontorEigenschaften, SettersAndGetters)
     };
     for (const Fall& f : {Fall{1, true}, Fall{2, false}, Fall{0, false}, Fall{-1, false}}) {
         d.set_Transparent(f.gesetzt);
-        EXPECT_EQ(d.get_Transparent(), f.angekreuzt) << f.gesetzt;
+        EXPECT_EQ(d.check_Transparent->GetValue(), f.angekreuzt) << f.gesetzt;
+        EXPECT_EQ(d.get_Transparent(), f.gesetzt);
     }
 
     // Any colour text the toolkit reads comes back in the HTML form.

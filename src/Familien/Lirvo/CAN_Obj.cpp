@@ -74,7 +74,7 @@ Touchtextwerte CAN_Obj::get_Dialogwerte() const
 {
     Touchtextwerte w = CAN_Text::get_Dialogwerte();
     if (get_Touchdialog() == Touchdialog::Wert) {
-        w.show_unit = show_unit != 0;
+        w.show_unit = show_unit;
         w.numb_comma = numb_comma;
     }
     return w;
@@ -88,7 +88,7 @@ void CAN_Obj::uebernimm_Dialogwerte(Objektliste* liste, const Touchtextwerte& w)
     }
     bool erste = false;
     uebernimm_Texte(liste, w, erste);
-    set_undoable_int(liste, show_unit, w.show_unit ? 1 : 0, erste);
+    set_undoable_int(liste, show_unit, w.show_unit, erste);
     // No selection (-2) keeps the stored decimals.
     if (w.numb_comma >= -1)
         set_undoable_int(liste, numb_comma, w.numb_comma, erste);

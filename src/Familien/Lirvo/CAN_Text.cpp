@@ -92,7 +92,7 @@ Touchtextwerte CAN_Text::get_Textwerte() const
 Touchtextwerte CAN_Text::get_Dialogwerte() const
 {
     Touchtextwerte w = get_Textwerte();
-    w.show_unit = einheit_zeigen != 0;
+    w.show_unit = einheit_zeigen;
     return w;
 }
 
@@ -110,7 +110,7 @@ void CAN_Text::uebernimm_Dialogwerte(Objektliste* liste, const Touchtextwerte& w
         return;
     }
     uebernimm_Texte(liste, w, erste);
-    set_undoable_int(liste, einheit_zeigen, w.show_unit ? 1 : 0, erste);
+    set_undoable_int(liste, einheit_zeigen, w.show_unit, erste);
     uebernimm_Schriftgroesse(liste, w.font_size, erste);
 }
 

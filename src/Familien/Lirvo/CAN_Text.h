@@ -31,7 +31,7 @@ struct Touchtextwerte
     wxString Text;
     wxString VorText;
     wxString NachText;
-    bool show_unit = false;
+    int32_t show_unit = 0;
     int numb_comma = -1;
 };
 

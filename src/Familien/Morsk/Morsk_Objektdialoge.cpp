@@ -76,7 +76,7 @@ void bearbeite_Dateiauswahl(Qztech_Sel_File& a, Objektliste* liste)
     if (dlg.ShowModal() != wxID_OK)
         return;
     w.format = lies_Format(dlg);
-    w.lang_dep = dlg.get_lang_dep() ? 1 : 0;
+    w.lang_dep = dlg.get_lang_dep();
     w.nodeMode_Eintrag = dlg.choice_nodeMode->GetSelection();
     w.selectedNode_Eintrag = dlg.choice_selectedNode->GetSelection();
     a.uebernimm_Auswahlwerte(liste, w);

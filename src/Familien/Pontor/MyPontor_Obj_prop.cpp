@@ -46,12 +46,12 @@ void MyPontor_Obj_prop::set_align(const int& a)
 
 void MyPontor_Obj_prop::set_newTab(const int& v)
 {
-    check_newTab->SetValue(v != 0);
+    newTab.set(v);
 }
 
 void MyPontor_Obj_prop::set_transparent(const int& v)
 {
-    check_transparent->SetValue(v != 0);
+    transparent.set(v);
     picker_back_colour->Enable(v == 0);
 }
 
@@ -62,7 +62,7 @@ void MyPontor_Obj_prop::set_back_colour(const wxColour& c)
 
 void MyPontor_Obj_prop::set_show_unit(const int& v)
 {
-    check_show_unit->SetValue(v != 0);
+    einheit.set(v);
 }
 
 void MyPontor_Obj_prop::show_unit_control(bool zeigen)
@@ -96,24 +96,9 @@ int MyPontor_Obj_prop::get_align() const
     return choice_align->GetSelection();
 }
 
-bool MyPontor_Obj_prop::get_transparent() const
-{
-    return check_transparent->GetValue();
-}
-
-bool MyPontor_Obj_prop::get_newTab() const
-{
-    return check_newTab->GetValue();
-}
-
 wxColour MyPontor_Obj_prop::get_back_colour() const
 {
     return picker_back_colour->GetColour();
-}
-
-bool MyPontor_Obj_prop::get_show_unit() const
-{
-    return check_show_unit->GetValue();
 }
 
 wxStaticBox* MyPontor_Obj_prop::get_Format_Gruppe() const

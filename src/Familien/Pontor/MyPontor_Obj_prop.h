@@ -7,6 +7,7 @@
 // texts, link texts, URLs and links with both. The opening object fills it
 // and reads it back.
 #include "Familien/Pontor/Pontor_Obj_prop.h"
+#include "Dialoge/Steuerwerte.h"
 #include <wx/fontdata.h>
 #include <wx/colour.h>
 #include <wx/font.h>
@@ -37,10 +38,11 @@ public:
     wxFont get_font() const;
     wxColour get_font_colour() const;
     int get_align() const;
-    bool get_transparent() const;
-    bool get_newTab() const;
+    // The three flags: the stored number until the user changes its box, then 1 or 0.
+    int get_transparent() const { return transparent.get(); }
+    int get_newTab() const { return newTab.get(); }
     wxColour get_back_colour() const;
-    bool get_show_unit() const;
+    int get_show_unit() const { return einheit.get(); }
 
     // Plain text: the row "Text:" only.
     void set_dialog_mode_text(int text_max);
@@ -78,4 +80,5 @@ private:
     static void verberge(std::initializer_list<wxWindow*> fenster);
 
     wxFontData font_data;
+    Ankreuzwert transparent{check_transparent}, newTab{check_newTab}, einheit{check_show_unit};
 };

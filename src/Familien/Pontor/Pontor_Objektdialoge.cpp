@@ -59,7 +59,7 @@ bool bearbeite_Pontor_Text(Pontor_Obj& o, int32_t& einheit, Objektliste* liste)
         return false;
     bool erste = false;
     uebernimm_Webtext_Dialog(dlg, liste, o, erste);
-    Objekt::set_undoable_int(liste, einheit, dlg.get_show_unit() ? 1 : 0, erste);
+    Objekt::set_undoable_int(liste, einheit, dlg.get_show_unit(), erste);
     Registry reg;
     o.save_Standardformat(reg);
     return true;
@@ -108,7 +108,7 @@ bool bearbeite_Pontor_Button(Button_Obj_Pontor& b, Objektliste* liste)
     Objekt::set_undoable_string(liste, b.Schriftart_aktiv, dlg.get_font_aktiv().GetNativeFontInfoDesc(), erste);
     if (dlg.get_align_aktiv() >= 0)
         Objekt::set_undoable_int(liste, b.ausrichtung_aktiv, dlg.get_align_aktiv(), erste);
-    Objekt::set_undoable_int(liste, b.auto_text, dlg.get_auto_text() ? 1 : 0, erste);
+    Objekt::set_undoable_int(liste, b.auto_text, dlg.get_auto_text(), erste);
     // Compared with the current font, so that an OK without an edit files no undo step.
     wxString schrift_neu = b.get_font_desc();
     if (Objekt::set_undoable_string(liste, schrift_neu, dlg.get_font().GetNativeFontInfoDesc(), erste))
@@ -143,7 +143,7 @@ void bearbeite_Pontor_Link(PontorLinkObj& l, Objektliste* liste)
     bool erste = false;
     Objekt::set_undoable_string(liste, l.Text, dlg.get_Text(), erste);
     Objekt::set_undoable_string(liste, l.url, dlg.get_NachText(), erste);
-    Objekt::set_undoable_int(liste, l.newTab, dlg.get_newTab() ? 1 : 0, erste);
+    Objekt::set_undoable_int(liste, l.newTab, dlg.get_newTab(), erste);
     uebernimm_Webtext_Format(dlg, liste, l, erste);
 }
 

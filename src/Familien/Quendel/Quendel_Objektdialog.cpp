@@ -25,7 +25,7 @@ void bearbeite_Quendel_Obj(Quendel_Obj& q, Objektliste* liste)
         return;
     bool erste = false;
     uebernimm_Webtext_Dialog(dlg, liste, q, erste);
-    Objekt::set_undoable_int(liste, q.Einheit, dlg.get_show_unit() ? 1 : 0, erste);
+    Objekt::set_undoable_int(liste, q.Einheit, dlg.get_show_unit(), erste);
     merke_Webtext_Stil(q);
 }
 

@@ -22,7 +22,7 @@ int bearbeite_Onlineschema(Onlineschema_Quendel& seite, int modus)
         dlg.set_Refresh_Link(seite.get_Refresh_Link());
         if (dlg.ShowModal() == wxID_OK) {
             seite.nimm_Kopf(dlg);
-            seite.set_Grafikpfad_amQuendel(dlg.get_Grafikpfad_amQuendel() ? 1 : 0);
+            seite.set_Grafikpfad_amQuendel(dlg.get_Grafikpfad_amQuendel());
             seite.set_Grafikpfad(dlg.get_Grafikpfad());
             seite.set_Refresh_Link(dlg.get_Refresh_Link());
         }

@@ -138,10 +138,14 @@ TEST(MorskTextdialog, Accessors)
     EXPECT_EQ(d.get_numb_comma(), -1);
     d.set_numb_comma(0);
     EXPECT_EQ(d.choice_numb_comma->GetStringSelection(), "0");
+    // A flag of 2 leaves "Sprachabhängig" clear and ticks the unit box; both
+    // give the 2 back until the box changes.
     d.set_lang_dep(2);
-    EXPECT_FALSE(d.get_lang_dep());
+    EXPECT_FALSE(d.check_lang_dep->GetValue());
+    EXPECT_EQ(d.get_lang_dep(), 2);
     d.set_show_unit(2);
-    EXPECT_TRUE(d.get_show_unit());
+    EXPECT_TRUE(d.check_show_unit->GetValue());
+    EXPECT_EQ(d.get_show_unit(), 2);
 
     d.set_font_size(6);
     EXPECT_EQ(d.get_font_size(), 6);

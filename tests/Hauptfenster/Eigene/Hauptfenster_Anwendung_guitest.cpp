@@ -268,9 +268,13 @@ TEST_F(HauptfensterTest, BasicSettingsShowAndStoreExportOnSave)
         int antwort;
         bool neu_angehakt;
         const char* danach;
-    } faelle[] = {{nullptr, true, wxID_CANCEL, false, "1"}, {"0", false, wxID_OK, false, "0"},
-                  {"10", true, wxID_OK, true, "1"},         {"-1", false, wxID_OK, false, "0"},
-                  {"0", false, wxID_CANCEL, true, "0"},     {"1", true, wxID_OK, false, "0"},
+    } faelle[] = {{nullptr, true, wxID_CANCEL, false, "1"},
+                  {"0", false, wxID_OK, false, "0"},
+                  // OK with the box as shown keeps the stored text.
+                  {"10", true, wxID_OK, true, "10"},
+                  {"-1", false, wxID_OK, false, "-1"},
+                  {"0", false, wxID_CANCEL, true, "0"},
+                  {"1", true, wxID_OK, false, "0"},
                   {"abc", false, wxID_OK, true, "1"}};
     for (const Fall& f : faelle) {
         Registry reg;

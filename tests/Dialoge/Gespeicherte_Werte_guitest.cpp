@@ -1,0 +1,219 @@
+// Stored numbers that a dialog's check box or choice cannot show: OK without
+// an edit gives each back exactly, and a changed control stores its own
+// number. The dialogs are reached as the editor reaches them.
+#include <gtest/gtest.h>
+#include <functional>
+#include <vector>
+#include <wx/checkbox.h>
+#include "Anzeigeseite/Seitendialoghilfen.h"
+#include "Dialoge/Mylink_prop.h"
+#include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
+#include "Familien/Pontor/CAN_Pontor_Obj.h"
+#include "Familien/Pontor/MyPontor_Obj_prop.h"
+#include "Familien/Pontor/PontorLinkObj.h"
+#include "Familien/Pontor/Pontor_Obj.h"
+#include "Objekt/Eigenschaftsdialog.h"
+#include "Objekt/LinkObj.h"
+#include "Objekt/Objektliste.h"
+#include "registry/Registry.h"
+#include "../Objekt/dialog_hook.h"
+#include "../Objekt/objekt_testhilfen.h"
+#include "../support/temp_dir.h"
+
+namespace {
+
+class GespeicherteWerte : public ::testing::Test
+{
+protected:
+    void SetUp() override { Registry::set_file_paths(tmp.write("cfg/user.ini", ""), tmp.file("cfg/system.ini")); }
+    void TearDown() override { Registry::set_file_paths("", ""); }
+
+    // Opens the object's dialog; `aenderung` (if any) edits it, then OK.
+    void mit_OK(Objekt& o, const std::function<void(wxDialog*)>& aenderung)
+    {
+        objtest::Testseite seite;
+        seite.aktuell->set_first(&o);
+        objtest::DialogHook hook([&](wxDialog* d) {
+            if (aenderung)
+                aenderung(d);
+            return int(wxID_OK);
+        });
+        bearbeite_Eigenschaften(o, seite.aktuell);
+        EXPECT_EQ(hook.calls, 1);
+        seite.aktuell->set_first(nullptr);
+    }
+
+    hvtest::TempDir tmp;
+};
+
+// The first check box below `w`.
+wxCheckBox* erste_Box(wxWindow* w)
+{
+    for (wxWindow* k : w->GetChildren()) {
+        if (auto* b = dynamic_cast<wxCheckBox*>(k))
+            return b;
+        if (wxCheckBox* b = erste_Box(k))
+            return b;
+    }
+    return nullptr;
+}
+
+// Toggles the box as a click would.
+void klicke(wxCheckBox* b)
+{
+    b->SetValue(!b->GetValue());
+}
+
+struct Fall
+{
+    const char* name;
+    std::function<Objekt*()> mache;
+    // The stored numbers, as read from the object.
+    std::function<std::vector<long>(Objekt&)> werte;
+    // Changes every box of the case.
+    std::function<void(wxDialog*)> aenderung;
+    std::vector<long> unveraendert, nach_Klick;
+};
+
+wxString webschrift()
+{
+    return wxFont(wxFontInfo(14).FaceName("DejaVu Sans")).GetNativeFontInfoDesc();
+}
+
+template <class T>
+T* webtext(T* t)
+{
+    t->font = webschrift();
+    t->invisible = 2;
+    return t;
+}
+
+std::vector<Fall> alle_Faelle()
+{
+    const auto pontor = [](std::initializer_list<wxCheckBox* (MyPontor_Obj_prop::*)() const> boxen) {
+        std::vector<wxCheckBox* (MyPontor_Obj_prop::*)() const> b(boxen);
+        return [b](wxDialog* d) {
+            auto* dlg = dynamic_cast<MyPontor_Obj_prop*>(d);
+            ASSERT_NE(dlg, nullptr);
+            for (auto f : b)
+                klicke((dlg->*f)());
+        };
+    };
+    return {
+        {"Schnittstellentext",
+         [] {
+             auto* t = webtext(new Pontor_Obj());
+             t->Sondertype = 0;
+             t->Syntax = "c o d %d e01";
+             t->Einheit = 2;
+             return t;
+         },
+         [](Objekt& o) {
+             auto& t = dynamic_cast<Pontor_Obj&>(o);
+             return std::vector<long>{long(t.invisible), t.Einheit};
+         },
+         pontor({&MyPontor_Obj_prop::get_Transparent_Box, &MyPontor_Obj_prop::get_Einheit_Box}),
+         {2, 2},
+         {0, 0}},
+        {"Schnittstellenwert",
+         [] {
+             auto* v = webtext(new CAN_Pontor_Obj(17, 0x2010, 4, "Vorlauf", 0, 135, "12,5", "T", 2, 9, 15));
+             v->show_unit = 2;
+             return v;
+         },
+         [](Objekt& o) {
+             auto& v = dynamic_cast<CAN_Pontor_Obj&>(o);
+             return std::vector<long>{long(v.invisible), v.show_unit};
+         },
+         pontor({&MyPontor_Obj_prop::get_Transparent_Box, &MyPontor_Obj_prop::get_Einheit_Box}),
+         {2, 2},
+         {0, 0}},
+        {"Link Modus 2",
+         [] {
+             auto* l = webtext(new PontorLinkObj());
+             l->set_Mode(2);
+             l->Text = "Hier";
+             l->url = "http://a.b";
+             l->newTab = 2;
+             return l;
+         },
+         [](Objekt& o) {
+             auto& l = dynamic_cast<PontorLinkObj&>(o);
+             return std::vector<long>{long(l.invisible), l.newTab};
+         },
+         pontor({&MyPontor_Obj_prop::get_Transparent_Box, &MyPontor_Obj_prop::get_newTab_Box}),
+         {2, 2},
+         {0, 0}},
+        {"Linkflaeche Stufe 1",
+         [] {
+             auto* l = new LinkObj();
+             l->Berechtigung = 1;
+             return l;
+         },
+         [](Objekt& o) { return std::vector<long>{dynamic_cast<LinkObj&>(o).Berechtigung}; },
+         [](wxDialog* d) {
+             auto* dlg = dynamic_cast<Mylink_prop*>(d);
+             ASSERT_NE(dlg, nullptr);
+             wxCheckBox* b = erste_Box(dlg);
+             ASSERT_NE(b, nullptr);
+             b->SetValue(false);
+         },
+         {1},
+         {0}},
+    };
+}
+
+}  // namespace
+
+TEST_F(GespeicherteWerte, OkWithoutAnEditKeepsAStoredNumberTheBoxCannotShowAChangedBoxStoresItsOwn)
+{
+    for (const Fall& f : alle_Faelle()) {
+        SCOPED_TRACE(f.name);
+        Objekt* o = f.mache();
+        mit_OK(*o, nullptr);
+        EXPECT_EQ(f.werte(*o), f.unveraendert);
+        mit_OK(*o, f.aenderung);
+        EXPECT_EQ(f.werte(*o), f.nach_Klick);
+        delete o;
+    }
+}
+
+// The page properties of the interface-device and controller pages: flags of 2.
+TEST_F(GespeicherteWerte, ThePageSettingsDialogKeepsStoredNumbersUntilTheUserChangesThem)
+{
+    Webseitenwerte w;
+    w.grafikpfad_amQuendel = 2;
+    w.transparent = 2;
+    w.refresh_zeit = 42;
+    w.grafik_format = 7;
+    w.hintergrundfarbe = "#102030";
+    w.groesse = wxSize(800, 600);
+    Webseitenwerte ergebnis = w;
+    {
+        objtest::DialogHook hook([](wxDialog*) { return int(wxID_OK); });
+        ASSERT_TRUE(zeige_Webseitendialog(ergebnis));
+    }
+    EXPECT_EQ(ergebnis.grafikpfad_amQuendel, 2);
+    EXPECT_EQ(ergebnis.transparent, 2);
+
+    ergebnis = w;
+    {
+        objtest::DialogHook hook([](wxDialog* d) {
+            auto* dlg = dynamic_cast<Pontor_GlobalEigenschaften_Mein*>(d);
+            EXPECT_NE(dlg, nullptr);
+            if (dlg) {
+                klicke(dlg->check_Grafikpfad_amQuendel);
+                klicke(dlg->check_Transparent);
+                dlg->choice_Refresh_Zeit->SetSelection(3);
+                dlg->choice_Grafik_Format->SetSelection(1);
+            }
+            return int(wxID_OK);
+        });
+        ASSERT_TRUE(zeige_Webseitendialog(ergebnis));
+    }
+    // A stored 2 shows "amQuendel" ticked and "Transparent" clear.
+    EXPECT_EQ(ergebnis.grafikpfad_amQuendel, 0);
+    EXPECT_EQ(ergebnis.transparent, 1);
+    EXPECT_EQ(ergebnis.refresh_zeit, 3);
+    EXPECT_EQ(ergebnis.grafik_format, 1);
+}
