@@ -1,10 +1,8 @@
 // A save by Ctrl+S or by the save tool leaves the keyboard with the page, also
 // when the save asked a question in a box: the keys that follow (Delete, the
 // arrows, Ctrl+Y) act on the page at once, without a click on it first.
-#include "hauptfenster_testhilfen.h"
-#include "tastentest_hilfen.h"
+#include "seitentastentest.h"
 #include "Hauptfenster/Eigene/Aktion.h"
-#include "LirvoApp.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Basis/Meldungsbox.h"
 #include "registry/Registry.h"
@@ -17,28 +15,14 @@ using namespace hvtest;
 
 namespace {
 
-class Speichern : public HauptfensterTest
+class Speichern : public Seitentastentest
 {
 protected:
-    Listenseite* s = nullptr;
-    Tastenprotokoll protokoll;
-    wxUIActionSimulator tasten;
-
     void SetUp() override
     {
-        HauptfensterTest::SetUp();
-        pHauptfenster = w;
-        projekt_mit({"A"});
+        Seitentastentest::SetUp();
         wxFileName::Mkdir(projekt()->get_Projektordner(), 0777, wxPATH_MKDIR_FULL);
-        s = seite(0);
     }
-    void TearDown() override
-    {
-        pHauptfenster = nullptr;
-        HauptfensterTest::TearDown();
-    }
-    Objektliste* L() { return s->get_aktuelle_Liste(); }
-    void druecke(const Taste& t) { druecke_Taste(w, protokoll, tasten, t); }
 
     // Runs `speichern` with every box the save shows on screen, answered No once shown,
     // as the user answers the first save's question whether to export with every save.
@@ -73,7 +57,7 @@ TEST_F(Speichern, ThePageKeepsTheKeysAfterASave)
     {
         const char* weg;
         bool werkzeug;
-    } faelle[] = {{"Ctrl+S", false}};
+    } faelle[] = {{"Ctrl+S", false}, {"the save tool", true}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.weg);
         L()->clear_all();
@@ -83,6 +67,8 @@ TEST_F(Speichern, ThePageKeepsTheKeysAfterASave)
         const wxString datei = projekt()->get_Projektdatei();
         if (wxFileName::FileExists(datei))
             wxRemoveFile(datei);
+        gezeigt = 0;
+        titel.clear();
         mit_echten_Boxen([&] {
             if (f.werkzeug)
                 befehl(w, Aktion::id_von("projekt.speichern"));  // as the tool sends it
@@ -91,12 +77,13 @@ TEST_F(Speichern, ThePageKeepsTheKeysAfterASave)
         });
         ASSERT_TRUE(warte_bis([&] { return wxFileName::FileExists(datei); })) << "no save";
         pump_events(5);
+        // One save, which asked once whether to export with every save.
+        EXPECT_EQ(gezeigt, 1);
+        EXPECT_EQ(titel, std::vector<wxString>{wxString::FromUTF8(
+                             "HV-Vazarizi Message 1.067: Soll beim Speichern automatisch exportiert werden?\nDiese "
+                             "Einstellung kann jederzeit unter Datei -> Grundeinstellungen verändert werden")});
         EXPECT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(s));
         druecke({WXK_DELETE, wxMOD_NONE});
         EXPECT_EQ(L()->count_Objekte(), 0);
     }
-    // The question whether to export with every save was shown each time.
-    EXPECT_GE(gezeigt, 1);
-    for (const wxString& t : titel)
-        EXPECT_TRUE(t.StartsWith("HV-Vazarizi Message 1.067")) << t;
 }
