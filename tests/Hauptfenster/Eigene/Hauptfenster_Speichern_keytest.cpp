@@ -10,6 +10,7 @@
 #include <functional>
 #include <wx/generic/msgdlgg.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 using namespace hvtest;
 
@@ -35,8 +36,15 @@ protected:
                 return int(wxID_CANCEL);
             ++gezeigt;
             titel.push_back(d->GetTitle() + ": " + static_cast<wxGenericMessageDialog*>(d)->GetMessage());
-            w->CallAfter([d] {
+            w->CallAfter([this, d] {
                 warte_bis([d] { return d->IsShownOnScreen(); });
+                // A save that outlasts the progress dialog's delay shows it, and it disables
+                // every other window while it is up, the page's among them (the toolkit then
+                // drops the page's focus); the box's time stands for it here.
+                if (mit_Fortschritt) {
+                    wxWindowDisabler fortschritt(d);
+                    pump_events(3);
+                }
                 if (d->IsModal())
                     d->EndModal(wxID_NO);
             });
@@ -47,6 +55,7 @@ protected:
     }
     int gezeigt = 0;
     std::vector<wxString> titel;
+    bool mit_Fortschritt = false;
 };
 
 }  // namespace
@@ -57,9 +66,14 @@ TEST_F(Speichern, ThePageKeepsTheKeysAfterASave)
     {
         const char* weg;
         bool werkzeug;
-    } faelle[] = {{"Ctrl+S", false}, {"the save tool", true}};
+        bool fortschritt;  // the save's progress dialog was up meanwhile
+    } faelle[] = {{"Ctrl+S", false, false},
+                  {"the save tool", true, false},
+                  {"Ctrl+S, with progress", false, true},
+                  {"the save tool, with progress", true, true}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.weg);
+        mit_Fortschritt = f.fortschritt;
         L()->clear_all();
         ASSERT_TRUE(L()->add_Objekt(new Rectangle_Obj(), true));
         L()->select_Objekt(0, false, false);
