@@ -15,12 +15,25 @@ public:
 protected:
     int Enter(wxDialog* d) override
     {
+        // The toolkit's generic message box passes the hooks twice for one showing (its
+        // own ShowModal, then the dialog's): the second is the showing already let through.
+        if (d == gezeigt)
+            return wxID_NONE;
         ++calls;
-        return handler(d);
+        const int antwort = handler(d);
+        if (antwort == wxID_NONE)
+            gezeigt = d;
+        return antwort;
     }
-    void Exit(wxDialog*) override {}
+    void Exit(wxDialog* d) override
+    {
+        if (d == gezeigt)
+            gezeigt = nullptr;
+    }
+
 private:
     std::function<int(wxDialog*)> handler;
+    wxDialog* gezeigt = nullptr;  // the dialog let through and still showing
 };
 
 // Runs `aufruf` with every modal dialog of class D answered by `antwort` and

@@ -137,6 +137,12 @@ void Mysave_template::zeige_Schritt2()
     m_Namensraster->Show(m_Wertebox, !m_Wertzeilen.empty());
     m_Namensraster->Show(m_Funktionsbox, !m_Funktionszeilen.empty());
     m_Hinweis->Show(!m_Wertzeilen.empty() || !m_Funktionszeilen.empty());
+    // The toolkit measures a text that has not been on screen yet in the normal font: the
+    // bold hint is given the width of its own font (rounded up, as the toolkit draws it),
+    // or the area is made too narrow and its end is cut.
+    const int hinweis = m_Hinweis->GetTextExtent(m_Hinweis->GetLabel()).x + 1;
+    if (hinweis > m_Hinweis->GetBestSize().x)
+        m_Hinweis->SetMinSize(wxSize(hinweis, -1));
     // Showing a box shows everything in it: the sample rows are hidden once the boxes are.
     for (wxFlexGridSizer* z : m_Musterzeile)
         m_Funktionsbox->Show(z, false);

@@ -5,6 +5,7 @@
 #include "hauptfenster_testhilfen.h"
 #include "../../Objekt/dialog_hook.h"
 #include "../../Verwaltung/funktionsdaten_testhilfen.h"
+#include "../../Trees/reglerdaten_bild.h"
 #include "Dialoge/Myupdate_dat.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Objekt/DadaDrag.h"
@@ -28,6 +29,7 @@
 #include "Hauptfenster/Befehle/Funktionsdatenbefehle.h"
 #include "support/temp_dir.h"
 #include "toolkitmeldungen.h"
+#include "tastentest_hilfen.h"
 #include "Hauptfenster/Eigene/Mysave_template.h"
 #include "Dialoge/Textfeldzeile.h"
 #include "Objekt/Vorlagendaten.h"
@@ -351,18 +353,17 @@ TEST_F(NeuesProjekt, ItsFirstFunctionDataFileIsBackAfterSaveAndReopen)
 }
 
 // A device-135 function data file with node 5 and the first input in use,
-// read by the real controller data import with the shipped description files.
-wxString Reglerdatei(hvtest::TempDir& tmp)
+// read by the real controller data import with the shipped description files;
+// with `funktion` its first function record holds a heating circuit too, which
+// the trees show as a function item with its values below it.
+wxString Reglerdatei(hvtest::TempDir& tmp, bool funktion = false)
 {
     registriere_Reglerdaten_Import(nullptr);
-    uint8_t bloecke[EEPROM_BLOCKANZAHLEN];
-    init_Eeprom_Layout(bloecke);
-    EXPECT_TRUE(set_Eeprom_Layout(135, 0, 16, bloecke));
-    const int knoten = get_Eeprom_Adresse(bloecke, 135, 0, EEP_CAN_KNOTEN, 0, 16);
-    const int eingang = get_Eeprom_Adresse(bloecke, 135, 0, EEP_EINGANG, 0, 16);
-    return hvtest::schreibe_dat_Datei(
-        tmp.file("quelle/Regler.dat"),
-        wxString::Format("device 135\nversion 16\nu8 %d 5\nbytes %d 00 01 00 01 00\n", knoten, eingang));
+    reglertest::Bildtext b(135, 16);
+    b.satz(EEP_EINGANG, 0, {0, 1, 0, 1, 0});
+    if (funktion)
+        b.satz(EEP_FUNKTION, 0, {1}).wort(EEP_FUNKTION, 0, 1, "u32", 1001);
+    return hvtest::schreibe_dat_Datei(tmp.file("quelle/Regler.dat"), b.text);
 }
 
 // The tree item below `item` reached through the item texts of `pfad`.
@@ -470,6 +471,8 @@ protected:
 
     int projekte = 0;
     wxString datenverzeichnis_vorher;
+    // The controller file of the next new project holds a function.
+    bool regler_mit_Funktion = false;
 
     void SetUp() override
     {
@@ -491,7 +494,7 @@ protected:
         seitengroesse = groesse;
         int gefragt = 0;
         boxen.clear();
-        neues_Projekt(Reglerdatei(tmp), gefragt);
+        neues_Projekt(Reglerdatei(tmp, regler_mit_Funktion), gefragt);
         ASSERT_TRUE(w->has_Projekt());
         p = w->get_Projektverwaltung()->get_current_Projekt();
         seite = p->get_Seitenverwaltung()->get_Seite(0);
@@ -843,97 +846,140 @@ TEST_F(Familienseite, UpdatingOutdatedObjectsLeavesUnboundObjectsAndIsOneUndoSte
 }
 
 namespace {
-// The windows of a box shown on screen that take text.
-std::vector<wxTextCtrl*> gezeigte_Felder(wxWindow* box)
+// The windows of a type shown on screen inside a box.
+template <class T>
+std::vector<T*> gezeigte(wxWindow* box)
 {
-    std::vector<wxTextCtrl*> f;
+    std::vector<T*> f;
     for (wxWindow* k : box->GetChildren())
-        if (auto* t = dynamic_cast<wxTextCtrl*>(k); t && t->IsShownOnScreen())
+        if (auto* t = dynamic_cast<T*>(k); t && t->IsShownOnScreen())
             f.push_back(t);
     return f;
 }
 }  // namespace
 
-// Step two of "Neue Vorlage speichern" for a page with a controller function and a
-// value, the dialog on screen: the function box shows its one row and nothing else, the
-// name typed there reaches the template, and every row, field and the hint lie inside
-// the visible part of the scrolled area or it scrolls to them; GTK has nothing to say.
+// Step two of "Neue Vorlage speichern" for a page with an input's values and a value of
+// a controller function, the dialog on screen as the user sees it: the function box
+// shows its one row and no unlabelled row, the name typed into the field shown there
+// reaches the template, every row, field and the hint lie inside the visible width of
+// the scrolled area, the rows below its visible part are reached through its scroll
+// bar, and neither GTK nor anything else writes to standard error.
 TEST_F(Familienseite, TheSaveTemplateDialogsNamingStepShowsItsRowsWhole)
 {
+    regler_mit_Funktion = true;
     neu(0);  // the touch display, whose tree holds the controller's functions
-    const wxTreeItemId wert =
-        Baumpfad(baum, baum->get_dat_Items().front(), {"Eingänge", "1: Außentemperatur", "Außentemperatur Messwert"});
+    // The input's values: more rows than the area shows at once.
+    const wxTreeItemId eingang = Baumpfad(baum, baum->get_dat_Items().front(), {"Eingänge", "1: Außentemperatur"});
+    ASSERT_TRUE(eingang.IsOk());
+    std::vector<wxTreeItemId> werte;
+    wxTreeItemIdValue c;
+    for (wxTreeItemId k = baum->GetFirstChild(eingang, c); k.IsOk(); k = baum->GetNextChild(eingang, c))
+        if (dynamic_cast<CAN_Obj*>(baum->get_Objekt(k)))
+            werte.push_back(k);
+    ASSERT_GE(werte.size(), 3u);
     const wxTreeItemId fkt_item =
         Baumsuche(baum, baum->GetRootItem(), [](Objekt* o) { return dynamic_cast<fktObjekt*>(o) != nullptr; });
-    ASSERT_TRUE(wert.IsOk());
-    if (!fkt_item.IsOk())
-        GTEST_SKIP() << "the controller file of the fixture brings no function";
-    const auto* fkt = dynamic_cast<const fktObjekt*>(baum->get_Objekt(fkt_item));
-    ziehe(baum, wert, seite, 10, 10);
-    ziehe(baum, wert, seite, 10, 100);
-    ASSERT_EQ(objekte().size(), 2u);
-    // The second stands for the controller function.
-    auto* f = dynamic_cast<CAN_attributes*>(objekte()[1]);
-    ASSERT_NE(f, nullptr);
-    f->can_knoten = fkt->can_knoten;
-    f->can_subindex = fkt->can_subindex;
-    f->dat_numb = fkt->dat_numb;
-    f->fkt_typ = fkt->fkt_typ > 0 ? fkt->fkt_typ : 1;
+    ASSERT_TRUE(fkt_item.IsOk()) << "the controller file brings no function";
+    // A value of the function, bound to it by the function's kind.
+    const wxTreeItemId fkt_wert = Baumsuche(baum, fkt_item, [](Objekt* o) {
+        auto* c = dynamic_cast<CAN_Obj*>(o);
+        return c && c->fkt_typ > 0;
+    });
+    ASSERT_TRUE(fkt_wert.IsOk());
+    for (size_t i = 0; i < werte.size(); ++i)
+        ziehe(baum, werte[i], seite, 10, 10 + 30 * int(i));
+    ziehe(baum, fkt_wert, seite, 200, 10);
+    ASSERT_EQ(objekte().size(), werte.size() + 1);
+    ASSERT_GT(dynamic_cast<CAN_attributes*>(objekte().back())->fkt_typ, 0);
     wxFileName::Mkdir(tmp.file("vorlagen"));
+
+    // Both steps, taken in the dialog on screen.
+    auto schritte = [&](Mysave_template* dlg) {
+        dlg->m_Name->SetValue("Anlage");
+        dlg->m_Verzeichnis->SetPath(tmp.file("vorlagen"));
+        dlg->get_Kacheln()[0]->Haken->SetValue(true);
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        ok.SetEventObject(dlg->m_OK);
+        dlg->m_OK->GetEventHandler()->ProcessEvent(ok);
+        ASSERT_EQ(dlg->get_Schritt(), 1);
+        EXPECT_EQ(dlg->get_Funktionszeilen().size(), 1u);
+        EXPECT_EQ(dlg->get_Wertzeilen().size(), werte.size());
+        hvtest::pump_events();
+
+        // The function box shows the function's row alone: its label and its field.
+        wxWindow* box = dlg->m_Funktionsbox->GetStaticBox();
+        std::vector<wxString> beschriftungen, erwartet;
+        for (wxStaticText* t : gezeigte<wxStaticText>(box))
+            beschriftungen.push_back(t->GetLabel());
+        for (const auto& z : dlg->get_Funktionszeilen())
+            erwartet.push_back(z->get_Beschriftung());
+        EXPECT_EQ(beschriftungen, erwartet);
+        const std::vector<wxTextCtrl*> felder = gezeigte<wxTextCtrl>(box);
+        EXPECT_EQ(felder.size(), 1u);
+        if (!felder.empty())
+            felder.front()->SetValue("Pumpe HK1");
+
+        // Nothing lies beyond the visible width; what lies below the visible part is
+        // reached through the scroll bar. (The rows' own windows are measured: the
+        // toolkit places a box's frame apart from where it reports it.)
+        wxScrolledWindow* bereich = dlg->m_Namensbereich;
+        auto sichtbar = [&] { return wxRect(bereich->ClientToScreen(wxPoint(0, 0)), bereich->GetClientSize()); };
+        std::vector<wxWindow*> teile{dlg->m_Hinweis};
+        for (const auto* zeilen : {&dlg->get_Funktionszeilen(), &dlg->get_Wertzeilen()})
+            for (const auto& z : *zeilen) {
+                teile.push_back(z->Beschriftung);
+                teile.push_back(z->Textfeld);
+                teile.push_back(z->Linie);
+            }
+        EXPECT_GE(dlg->m_Hinweis->GetSize().x, dlg->m_Hinweis->GetBestSize().x) << "the hint is cut";
+        bool darunter = false;
+        for (wxWindow* t : teile) {
+            const wxRect r = t->GetScreenRect();
+            EXPECT_LE(r.GetRight(), sichtbar().GetRight()) << t->GetName() << " " << t->GetLabel();
+            EXPECT_GE(t->GetSize().x, t->GetBestSize().x) << t->GetName() << " " << t->GetLabel();
+            darunter = darunter || r.GetBottom() > sichtbar().GetBottom();
+        }
+        EXPECT_TRUE(darunter) << "every row fits: the scroll bar is not put to the test";
+        if (darunter) {
+            EXPECT_GT(bereich->GetScrollRange(wxVERTICAL), bereich->GetScrollThumb(wxVERTICAL)) << "no scroll bar";
+            bereich->Scroll(0, bereich->GetScrollRange(wxVERTICAL));
+            hvtest::pump_events();
+            const wxRect r = teile.back()->GetScreenRect();
+            EXPECT_LE(r.GetBottom(), sichtbar().GetBottom()) << "the last row is out of reach";
+            EXPECT_GE(r.GetTop(), sichtbar().GetTop());
+        }
+        dlg->m_OK->GetEventHandler()->ProcessEvent(ok);
+    };
 
     hvtest::Toolkitmeldungen gtk;
     ASSERT_TRUE(gtk.bereit());
+    hvtest::Toolkitmeldungen::melde_selbst("Probe");
+    ASSERT_EQ(gtk.meldungen, std::vector<std::string>{"Gtk: Probe"});
+    gtk.meldungen.clear();
     int gezeigt = 0;
+    std::string fehlerausgabe;
     {
+        hvtest::Fehlerausgabe ausgabe;
+        ASSERT_TRUE(ausgabe.bereit());
         objtest::DialogHook hook([&](wxDialog* d) {
             auto* dlg = dynamic_cast<Mysave_template*>(d);
             if (!dlg)
                 return int(wxID_CANCEL);
             ++gezeigt;
-            dlg->m_Name->SetValue("Anlage");
-            dlg->m_Verzeichnis->SetPath(tmp.file("vorlagen"));
-            dlg->get_Kacheln()[0]->Haken->SetValue(true);
-            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-            ok.SetEventObject(dlg->m_OK);
-            dlg->m_OK->GetEventHandler()->ProcessEvent(ok);
-            EXPECT_EQ(dlg->get_Schritt(), 1);
-            EXPECT_EQ(dlg->get_Funktionszeilen().size(), 1u);
-            EXPECT_EQ(dlg->get_Wertzeilen().size(), 1u);
-            dlg->Show();
-            hvtest::pump_events();
-
-            const std::vector<wxTextCtrl*> felder = gezeigte_Felder(dlg->m_Funktionsbox->GetStaticBox());
-            EXPECT_EQ(felder.size(), 1u);
-            if (!felder.empty())
-                felder.front()->SetValue("Pumpe HK1");
-
-            // What does not fit the visible part is reached by scrolling.
-            wxScrolledWindow* bereich = dlg->m_Namensbereich;
-            const wxRect sichtbar(bereich->ClientToScreen(wxPoint(0, 0)), bereich->GetClientSize());
-            std::vector<wxWindow*> teile{dlg->m_Hinweis};
-            for (const auto& z : dlg->get_Funktionszeilen())
-                teile.push_back(z->Textfeld);
-            for (const auto& z : dlg->get_Wertzeilen())
-                teile.push_back(z->Textfeld);
-            for (wxWindow* t : teile) {
-                const wxRect r = t->GetScreenRect();
-                EXPECT_LE(r.GetRight(), sichtbar.GetRight()) << t->GetName();
-                if (r.GetBottom() > sichtbar.GetBottom()) {
-                    EXPECT_GT(bereich->GetVirtualSize().y, bereich->GetClientSize().y) << t->GetName();
-                }
-            }
-            EXPECT_GE(bereich->GetVirtualSize().x, dlg->m_Namensraster->GetMinSize().x);
-            EXPECT_GE(bereich->GetVirtualSize().y, dlg->m_Namensraster->GetMinSize().y);
-            EXPECT_EQ(bereich->HasScrollbar(wxVERTICAL), bereich->GetVirtualSize().y > bereich->GetClientSize().y);
-
-            dlg->m_OK->GetEventHandler()->ProcessEvent(ok);
-            dlg->Hide();
-            return dlg->GetReturnCode() == wxID_OK ? int(wxID_OK) : int(wxID_CANCEL);
+            w->CallAfter([&, dlg] {
+                EXPECT_TRUE(hvtest::warte_bis([dlg] { return dlg->IsShownOnScreen(); }));
+                schritte(dlg);
+                if (dlg->IsModal())
+                    dlg->EndModal(wxID_CANCEL);  // the second OK did not end it
+            });
+            return int(wxID_NONE);  // shown as usual
         });
         befehl(w, Aktion::id_von("vorlage.speichern"));
+        fehlerausgabe = ausgabe.text();
     }
     EXPECT_EQ(gezeigt, 1);
     EXPECT_EQ(gtk.meldungen, std::vector<std::string>{});
+    EXPECT_EQ(fehlerausgabe, "");
     Vorlagendaten r;
     wxString fehler;
     ASSERT_TRUE(read_Vorlagendatei(r, tmp.file("vorlagen/Anlage.hlv"), fehler)) << fehler;

@@ -2,9 +2,7 @@
 // through the X server, as a user types them) belong to the dialog and never
 // reach the page behind it, even when the page had the focus before the dialog
 // opened and the dialog was never clicked.
-#include "hauptfenster_testhilfen.h"
-#include "tastentest_hilfen.h"
-#include "LirvoApp.h"
+#include "seitentastentest.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include "../../Objekt/dialog_hook.h"
@@ -29,34 +27,20 @@ void merke_Tasten(wxWindow* fenster, std::vector<int>& codes)
         merke_Tasten(kind, codes);
 }
 
-class Tastenfilter : public HauptfensterTest
+class Tastenfilter : public Seitentastentest
 {
 protected:
-    Listenseite* s = nullptr;
     Rectangle_Obj* rechteck = nullptr;
-    Tastenprotokoll protokoll;
-    wxUIActionSimulator tasten;
 
     void SetUp() override
     {
-        HauptfensterTest::SetUp();
-        pHauptfenster = w;
-        projekt_mit({"A"});
-        s = seite(0);
+        Seitentastentest::SetUp();
         rechteck = new Rectangle_Obj();
         ASSERT_TRUE(L()->add_Objekt(rechteck, true));
         ASSERT_TRUE(L()->add_Objekt(new Rectangle_Obj(), true));
         L()->select_Objekt(0, false, false);
         ASSERT_EQ(L()->Auswahl, 0);
     }
-    void TearDown() override
-    {
-        pHauptfenster = nullptr;
-        HauptfensterTest::TearDown();
-    }
-    Objektliste* L() { return s->get_aktuelle_Liste(); }
-
-    void druecke(const Taste& t) { druecke_Taste(w, protokoll, tasten, t); }
 
     // Opens the rectangle's dialog like its "Eigenschaften..." command and runs
     // `im_dialog` inside the dialog's modal loop, without clicking into the

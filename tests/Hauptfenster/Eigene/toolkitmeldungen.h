@@ -1,6 +1,8 @@
 #pragma once
 // What GTK has to say while a window test runs.
 #include <dlfcn.h>
+#include <unistd.h>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,54 @@ private:
     Setzen setzen = nullptr;
     Entfernen entfernen = nullptr;
     std::vector<unsigned> ids;
+};
+
+// Everything written to standard error while it is alive (GTK's structured messages
+// among it, which pass no log handler), handed back by `text` once it is gone.
+class Fehlerausgabe
+{
+public:
+    Fehlerausgabe()
+    {
+        std::fflush(stderr);
+        datei = std::tmpfile();
+        alt = datei ? dup(STDERR_FILENO) : -1;
+        if (alt >= 0)
+            dup2(fileno(datei), STDERR_FILENO);
+    }
+    ~Fehlerausgabe()
+    {
+        beenden();
+        if (datei)
+            std::fclose(datei);
+    }
+    bool bereit() const { return alt >= 0; }
+    // Ends the capture and gives what was written.
+    std::string text()
+    {
+        beenden();
+        std::string t;
+        if (!datei)
+            return t;
+        std::rewind(datei);
+        char puffer[4096];
+        for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, datei)) > 0;)
+            t.append(puffer, n);
+        return t;
+    }
+
+private:
+    void beenden()
+    {
+        if (alt < 0)
+            return;
+        std::fflush(stderr);
+        dup2(alt, STDERR_FILENO);
+        close(alt);
+        alt = -1;
+    }
+    std::FILE* datei = nullptr;
+    int alt = -1;
 };
 
 }  // namespace hvtest
