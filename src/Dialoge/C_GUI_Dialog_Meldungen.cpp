@@ -35,7 +35,7 @@ void C_GUI_Dialog_Meldungen::zeige_Meldung(int i)
     aktuell = i;
     liste_Meldungen->SetSelection(i);
     const Meldung& x = m[i];
-    choice_AD->SetSelection(x.ad == 2 ? 1 : 0);
+    ad.set(x.ad);
     spin_Knoten->SetValue(x.knoten + 1);
     spin_NWAusgang->SetValue(x.nwausgang + 1);
     spin_Bed->SetValue(x.bed);
@@ -55,7 +55,7 @@ void C_GUI_Dialog_Meldungen::uebernehme_Felder()
     if (aktuell < 0)
         return;
     Meldung& x = m[aktuell];
-    x.ad = choice_AD->GetSelection() == 1 ? 2 : 1;
+    x.ad = uint16_t(ad.get());
     x.knoten = uint16_t(spin_Knoten->GetValue() - 1);
     x.nwausgang = uint16_t(spin_NWAusgang->GetValue() - 1);
     x.bed = uint16_t(spin_Bed->GetValue());

@@ -4,6 +4,7 @@
 // after OK.
 #include "Dialoge/Generiert/GUI_Dialog_Meldungen.h"
 #include "Dialoge/Meldungswerte.h"
+#include "Dialoge/Steuerwerte.h"
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
     // Shows message i in the fields (the list selection follows).
     void zeige_Meldung(int i);
 
+    // For tests.
+    wxChoice* get_AD_Wahl() const { return choice_AD; }
+    wxSpinCtrl* get_Knoten_Feld() const { return spin_Knoten; }
+
 protected:
     void on_Meldung_gewaehlt(wxCommandEvent& event) override;
     void on_Feld_geaendert(wxCommandEvent& event) override;
@@ -52,6 +57,8 @@ private:
     Meldung m[ANZAHL_MELDUNGEN];
     std::vector<Touchseite> touchseiten;
     int aktuell = -1;
+    // 1 analog, 2 digital; another kind selects none and stays until the user picks one.
+    Listenwert ad{choice_AD, {1, 2}};
 
     void uebernehme_Felder();
     wxString listentext(int i) const;

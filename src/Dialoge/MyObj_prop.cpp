@@ -98,20 +98,20 @@ int MyObj_prop::get_font_size() const
 
 void MyObj_prop::set_align(int a)
 {
-    choice_align->SetSelection(a);
+    align.set(a);
 }
 int MyObj_prop::get_align() const
 {
-    return choice_align->GetSelection();
+    return align.get();
 }
 
 void MyObj_prop::set_numb_comma(int stellen)
 {
-    choice_numb_comma->SetSelection(stellen + 1);
+    numb_comma.set(stellen);
 }
 int MyObj_prop::get_numb_comma() const
 {
-    return choice_numb_comma->GetSelection() - 1;
+    return numb_comma.get();
 }
 
 wxString MyObj_prop::get_Text() const

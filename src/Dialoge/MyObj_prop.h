@@ -25,11 +25,12 @@ public:
     void set_font_size(int code);
     // The code of the selection; -1 without one.
     int get_font_size() const;
+    // A value without an entry (alignment or decimals) selects none and is
+    // given back until the user picks an item.
     void set_align(int a);
     int get_align() const;
-    // -1 automatic, 0..5.
+    // -1 automatic, 0..5: the item decimals + 1.
     void set_numb_comma(int stellen);
-    // The selected item - 1 (-2 without a selection).
     int get_numb_comma() const;
     // The test text; a single blank when prefix, test text and suffix are all empty.
     wxString get_Text() const;
@@ -43,6 +44,8 @@ public:
 
 private:
     Ankreuzwert einheit{check_show_unit};
+    Listenwert align{choice_align, Listenindizes(int(choice_align->GetCount()))};
+    Listenwert numb_comma{choice_numb_comma, {-1, 0, 1, 2, 3, 4, 5}};
     void on_transparent_font_colour(wxCommandEvent& event);
     void on_transparent_back_colour(wxCommandEvent& event);
     void on_transparent_font_colour_a(wxCommandEvent& event);

@@ -93,12 +93,12 @@ int Mytxt_prop::get_font_size() const
 
 void Mytxt_prop::set_align(int a)
 {
-    choice_align->SetSelection(a);
+    align.set(a);
 }
 
 int Mytxt_prop::get_align() const
 {
-    return choice_align->GetSelection();
+    return align.get();
 }
 
 void Mytxt_prop::set_Text(const wxString& text)

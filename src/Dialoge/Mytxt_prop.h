@@ -3,6 +3,7 @@
 // five touch sizes, 1 the controller fonts, else none) and exchanges RGB565
 // colours, the font number, the alignment and the text with the object.
 #include "Dialoge/Generiert/txt_prop.h"
+#include "Dialoge/Steuerwerte.h"
 #include "font/GlyphCache.h"
 
 class Mytxt_prop : public txt_prop
@@ -33,4 +34,6 @@ private:
 
     int font_mode;
     GlyphFontNames font_names;
+    // An alignment without an entry selects none and is given back until the user picks one.
+    Listenwert align{choice_align, Listenindizes(int(choice_align->GetCount()))};
 };

@@ -18,7 +18,8 @@ public:
 
     void set_font(const wxFont& f) { picker_font->SetSelectedFont(f); }
     void set_font_colour(const wxColour& c) { picker_font->SetSelectedColour(c); }
-    void set_align(int v) { choice_align->SetSelection(v); }
+    // An alignment without an entry selects none and is given back until the user picks one.
+    void set_align(int v) { align.set(v); }
     // Ticks the box and disables the background picker for a non-zero flag.
     void set_transparent(uint32_t v);
     void set_back_colour(const wxColour& c) { picker_back_colour->SetColour(c); }
@@ -27,7 +28,7 @@ public:
     wxString get_Text() const;
     wxFont get_font() const { return picker_font->GetSelectedFont(); }
     wxColour get_font_colour() const { return picker_font->GetSelectedColour(); }
-    int get_align() const { return choice_align->GetSelection(); }
+    int get_align() const { return align.get(); }
     // The stored flag until the user changes the box, then 1 or 0.
     int get_transparent() const { return transparent.get(); }
     wxColour get_back_colour() const { return picker_back_colour->GetColour(); }
@@ -36,6 +37,7 @@ public:
     wxCheckBox* get_Transparent_Box() const { return check_transparent; }
     wxColourPickerCtrl* get_Hintergrund_Wahl() const { return picker_back_colour; }
     wxFontPickerCtrl* get_Schrift_Wahl() const { return picker_font; }
+    wxChoice* get_Ausrichtung_Wahl() const { return choice_align; }
     wxTextCtrl* get_VorText_Feld() const { return text_VorText; }
     wxTextCtrl* get_Text_Feld() const { return text_Text; }
     wxTextCtrl* get_NachText_Feld() const { return text_NachText; }
@@ -50,6 +52,7 @@ protected:
 
 private:
     Ankreuzwert transparent{check_transparent};
+    Listenwert align{choice_align, Listenindizes(int(choice_align->GetCount()))};
     void on_back_transparent(wxCommandEvent& event);
 };
 
@@ -76,12 +79,16 @@ class MyOriel_Mon_Obj_prop : public Webtext_prop_mein
 public:
     explicit MyOriel_Mon_Obj_prop(wxWindow* parent);
 
-    void set_Analog_Digital(int v) { choice_Analog_Digital->SetSelection(v); }
-    int get_Analog_Digital() const { return choice_Analog_Digital->GetSelection(); }
+    // 0 analog, 1 digital; another kind selects none and is given back until the user picks one.
+    void set_Analog_Digital(int v) { analog_digital.set(v); }
+    int get_Analog_Digital() const { return analog_digital.get(); }
     // A plain text (32 characters), a long text (128) or a link (text and target).
     void set_dialog_mode_text();
     void set_dialog_mode_text128();
     void set_dialog_mode_link();
 
     wxChoice* get_Typ_Wahl() const { return choice_Analog_Digital; }
+
+private:
+    Listenwert analog_digital{choice_Analog_Digital, Listenindizes(int(choice_Analog_Digital->GetCount()))};
 };

@@ -81,25 +81,25 @@ void myrechteck_prop::enable_rahmen()
 
 void myrechteck_prop::set_schatten(int flag)
 {
-    check_schatten->SetValue(static_cast<signed char>(flag) > 0);
+    schatten.set(flag, static_cast<signed char>(flag) > 0);
     enable_schatten();
 }
 
 void myrechteck_prop::set_verlauf(int flag)
 {
-    check_verlauf->SetValue(static_cast<signed char>(flag) > 0);
+    verlauf.set(flag, static_cast<signed char>(flag) > 0);
     enable_verlauf();
 }
 
 void myrechteck_prop::set_rundung(int flag)
 {
-    check_rundung->SetValue(static_cast<signed char>(flag) > 0);
+    rundung.set(flag, static_cast<signed char>(flag) > 0);
     prop_radius->Enable(check_rundung->GetValue());
 }
 
 void myrechteck_prop::set_rahmen(int flag)
 {
-    check_rahmen->SetValue(static_cast<signed char>(flag) > 0);
+    rahmen.set(flag, static_cast<signed char>(flag) > 0);
     enable_rahmen();
 }
 
@@ -182,21 +182,21 @@ void myrechteck_prop::read_into(Rechteckwerte& o) const
 {
     o.farbe_rechteck = picker_farbe_rechteck->GetColour();
     o.deckkraft = prop_deckkraft->get_Wert();
-    o.schatten = check_schatten->GetValue() ? 1 : 0;
+    o.schatten = schatten.get();
     o.farbe_schatten = picker_farbe_schatten->GetColour();
     o.deckkraft_schatten = prop_deckkraft_schatten->get_Wert();
     o.winkel = prop_winkel->get_Wert();
     o.abstand = prop_abstand->get_Wert();
     o.groesse = prop_groesse->get_Wert();
-    o.verlauf = check_verlauf->GetValue() ? 1 : 0;
+    o.verlauf = verlauf.get();
     o.farbe_verlauf = picker_farbe_verlauf->GetColour();
     o.richtung = prop_richtung->GetChoiceSelection() != 0 ? 1 : 0;
     o.deckkraft_verlauf = prop_deckkraft_verlauf->get_Wert();
     if (o.mit_rundung) {
-        o.rundung = check_rundung->GetValue() ? 1 : 0;
+        o.rundung = rundung.get();
         o.radius = prop_radius->get_Wert();
     }
-    o.rahmen = check_rahmen->GetValue() ? 1 : 0;
+    o.rahmen = rahmen.get();
     o.farbe_rahmen = picker_farbe_rahmen->GetColour();
     o.deckkraftrahmen = prop_deckkraftrahmen->get_Wert();
     o.dicke = prop_dicke->get_Wert();

@@ -4,6 +4,7 @@
 // into the controls, shows the dialog and reads them back after OK.
 #include "Dialoge/Generiert/rechteck_prop.h"
 #include "Dialoge/Dialogwerte.h"
+#include "Dialoge/Steuerwerte.h"
 #include <cstdint>
 
 class IntProperty;
@@ -69,6 +70,8 @@ public:
     void on_grid_rahmen_changed(wxPropertyGridEvent&) override { update_preview(); }
 
 private:
+    // The stored flags until the user changes their boxes, then 1 or 0.
+    Ankreuzwert schatten{check_schatten}, verlauf{check_verlauf}, rundung{check_rundung}, rahmen{check_rahmen};
     void enable_schatten();
     void enable_verlauf();
     void enable_rahmen();

@@ -2,6 +2,7 @@
 #include "Dialoge/Linie_prop_mein.h"
 #include "Dialoge/MyMorsk_canobj_prop.h"
 #include "Dialoge/Mypm_prop.h"
+#include "Dialoge/Steuerwerte.h"
 #include "Dialoge/WertProperty.h"
 #include "Dialoge/Webtext_prop_mein.h"
 #include "Dialoge/mypr_prop.h"
@@ -129,9 +130,13 @@ void bearbeite_PM(PM_Obj& p, Objektliste* liste)
     // A mode outside the two items (only from a file) selects none.
     if (w.set_add >= 0 && w.set_add < int(dlg.choice_set_add->GetCount()))
         dlg.choice_set_add->SetSelection(w.set_add);
-    dlg.check_raster->SetValue(w.raster);
-    dlg.check_rotate->SetValue(w.rotate);
+    // Each option and the limits keep their stored number until the user
+    // changes a box of theirs.
+    Ankreuzwert raster(dlg.check_raster), rotate(dlg.check_rotate);
+    raster.set(w.raster, w.raster > 0);
+    rotate.set(w.rotate, w.rotate > 0);
     dlg.set_useMinMax(w.useMinMax);
+    const Ankreuzwert unten(dlg.check_Min), oben(dlg.check_Max);
     dlg.prop_Value->set_Wert(w.Value);
     dlg.prop_Min->set_Wert(w.Min);
     dlg.prop_Max->set_Wert(w.Max);
@@ -139,9 +144,10 @@ void bearbeite_PM(PM_Obj& p, Objektliste* liste)
     if (dlg.ShowModal() != wxID_OK)
         return;
     w.set_add = dlg.choice_set_add->GetSelection();
-    w.raster = dlg.check_raster->GetValue();
-    w.rotate = dlg.check_rotate->GetValue();
-    w.useMinMax = dlg.get_useMinMax();
+    w.raster = raster.get();
+    w.rotate = rotate.get();
+    if (unten.geaendert() || oben.geaendert())
+        w.useMinMax = dlg.get_useMinMax();
     w.Value = dlg.prop_Value->get_Wert();
     w.Min = dlg.prop_Min->get_Wert();
     w.Max = dlg.prop_Max->get_Wert();

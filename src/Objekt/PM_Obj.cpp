@@ -72,7 +72,7 @@ void PM_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
 
 PM_Obj::Dialogwerte PM_Obj::get_Dialogwerte() const
 {
-    return {set_add, raster > 0, rotate > 0, useMinMax, Value, Min, Max};
+    return {set_add, raster, rotate, useMinMax, Value, Min, Max};
 }
 
 void PM_Obj::uebernimm_Dialogwerte(Objektliste* liste, const Dialogwerte& w)
@@ -81,8 +81,8 @@ void PM_Obj::uebernimm_Dialogwerte(Objektliste* liste, const Dialogwerte& w)
     // Without a selection the stored mode stays.
     if (w.set_add >= 0)
         set_undoable_int(liste, set_add, w.set_add, erste);
-    set_undoable_int(liste, raster, w.raster ? 1 : 0, erste);
-    set_undoable_int(liste, rotate, w.rotate ? 1 : 0, erste);
+    set_undoable_int(liste, raster, w.raster, erste);
+    set_undoable_int(liste, rotate, w.rotate, erste);
     set_undoable_int(liste, useMinMax, w.useMinMax, erste);
     set_undoable_string(liste, Value, w.Value, erste);
     set_undoable_string(liste, Min, w.Min, erste);

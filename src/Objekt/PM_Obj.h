@@ -37,9 +37,7 @@ public:
     // a file, shows no selection and then stays).
     struct Dialogwerte
     {
-        int32_t set_add;
-        bool raster, rotate;
-        int32_t useMinMax;
+        int32_t set_add, raster, rotate, useMinMax;
         wxString Value, Min, Max;
     };
     Dialogwerte get_Dialogwerte() const;

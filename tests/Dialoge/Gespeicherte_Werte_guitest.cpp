@@ -5,16 +5,29 @@
 #include <functional>
 #include <vector>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include "Anzeigeseite/Seitendialoghilfen.h"
+#include "Dialoge/MyObj_prop.h"
 #include "Dialoge/Mylink_prop.h"
+#include "Dialoge/Mypm_prop.h"
+#include "Dialoge/Mytxt_prop.h"
 #include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
+#include "Dialoge/Webtext_prop_mein.h"
+#include "Dialoge/myrechteck_prop.h"
+#include "Familien/Lirvo/CAN_Obj.h"
+#include "Familien/Lirvo/CAN_Text.h"
+#include "Familien/Oriel/Oriel_Mon_Obj.h"
+#include "Familien/Pontor/Button_Obj_Pontor.h"
 #include "Familien/Pontor/CAN_Pontor_Obj.h"
+#include "Familien/Pontor/MyPontor_button_prop.h"
 #include "Familien/Pontor/MyPontor_Obj_prop.h"
 #include "Familien/Pontor/PontorLinkObj.h"
 #include "Familien/Pontor/Pontor_Obj.h"
 #include "Objekt/Eigenschaftsdialog.h"
+#include "Objekt/Geometrie_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Objektliste.h"
+#include "Objekt/PM_Obj.h"
 #include "registry/Registry.h"
 #include "../Objekt/dialog_hook.h"
 #include "../Objekt/objekt_testhilfen.h"
@@ -62,6 +75,15 @@ wxCheckBox* erste_Box(wxWindow* w)
 void klicke(wxCheckBox* b)
 {
     b->SetValue(!b->GetValue());
+}
+
+// The dialog as its class, failing the case when it is another.
+template <class D>
+D* als(wxDialog* d)
+{
+    auto* dlg = dynamic_cast<D*>(d);
+    EXPECT_NE(dlg, nullptr);
+    return dlg;
 }
 
 struct Fall
@@ -160,6 +182,136 @@ std::vector<Fall> alle_Faelle()
          },
          {1},
          {0}},
+        // Both options ticked by a 2, limits 7 leave the boxes clear; a
+        // ticked lower limit alone is 1.
+        {"Wertaenderung",
+         [] {
+             auto* p = new PM_Obj();
+             p->raster = 2;
+             p->rotate = 2;
+             p->useMinMax = 7;
+             return p;
+         },
+         [](Objekt& o) {
+             auto& p = dynamic_cast<PM_Obj&>(o);
+             return std::vector<long>{p.raster, p.rotate, p.useMinMax};
+         },
+         [](wxDialog* d) {
+             if (auto* dlg = als<Mypm_prop>(d)) {
+                 klicke(dlg->check_raster);
+                 klicke(dlg->check_rotate);
+                 klicke(dlg->check_Min);
+             }
+         },
+         {2, 2, 7},
+         {0, 0, 1}},
+        {"Rechteck",
+         [] {
+             auto* r = new Rectangle_Obj();
+             r->schatten = 2;
+             r->verlauf = -1;
+             r->rundung = 2;
+             r->rahmen = -1;
+             return r;
+         },
+         [](Objekt& o) {
+             auto& r = dynamic_cast<Rectangle_Obj&>(o);
+             return std::vector<long>{r.schatten, r.verlauf, r.rundung, r.rahmen};
+         },
+         [](wxDialog* d) {
+             if (auto* dlg = als<myrechteck_prop>(d))
+                 for (wxCheckBox* b : {dlg->check_schatten, dlg->check_verlauf, dlg->check_rundung, dlg->check_rahmen})
+                     klicke(b);
+         },
+         {2, -1, 2, -1},
+         {0, 1, 0, 1}},
+        {"Kreis",
+         [] {
+             auto* c = new Circle_Obj();
+             c->schatten = -1;
+             c->rahmen = 2;
+             return c;
+         },
+         [](Objekt& o) {
+             auto& c = dynamic_cast<Circle_Obj&>(o);
+             return std::vector<long>{c.schatten, c.rahmen};
+         },
+         [](wxDialog* d) {
+             if (auto* dlg = als<myrechteck_prop>(d)) {
+                 klicke(dlg->check_schatten);
+                 klicke(dlg->check_rahmen);
+             }
+         },
+         {-1, 2},
+         {1, 0}},
+        {"Schnittstellenknopf",
+         [] {
+             auto* b = new Button_Obj_Pontor();
+             b->auto_text = 2;
+             return b;
+         },
+         [](Objekt& o) { return std::vector<long>{dynamic_cast<Button_Obj_Pontor&>(o).auto_text}; },
+         [](wxDialog* d) {
+             if (auto* dlg = als<MyPontor_button_prop>(d))
+                 klicke(dlg->check_auto_text);
+         },
+         {2},
+         {0}},
+        // Numbers below -1 have no entry either; the toolkit refuses such an
+        // index and would leave the first entry selected.
+        {"Monitoringwert",
+         [] {
+             auto* m = webtext(new Oriel_Mon_Obj());
+             m->align = 0xFFFFFFFE;
+             m->Analog_Digital = -2;
+             return m;
+         },
+         [](Objekt& o) {
+             auto& m = dynamic_cast<Oriel_Mon_Obj&>(o);
+             return std::vector<long>{long(int32_t(m.align)), m.Analog_Digital};
+         },
+         [](wxDialog* d) {
+             if (auto* dlg = als<MyOriel_Mon_Obj_prop>(d)) {
+                 dlg->get_Ausrichtung_Wahl()->SetSelection(1);
+                 dlg->get_Typ_Wahl()->SetSelection(1);
+             }
+         },
+         {-2, -2},
+         {1, 1}},
+        {"Touchtext",
+         [] {
+             auto* t = new CAN_Text("Frei", 0);
+             t->Sondertype = 100;
+             t->align = -2;
+             return t;
+         },
+         [](Objekt& o) { return std::vector<long>{long(int32_t(dynamic_cast<CAN_Text&>(o).align))}; },
+         [](wxDialog* d) {
+             if (auto* dlg = als<Mytxt_prop>(d))
+                 dlg->choice_align->SetSelection(2);
+         },
+         {-2},
+         {2}},
+        // Decimals -1 to 5 are the items 0 to 6.
+        {"Touchwert",
+         [] {
+             auto* v = new CAN_Obj(1, 0x2000, 1, "Wert", 0, 140, 0, "", -1, -1, -1);
+             v->align = -3;
+             v->numb_comma = -3;
+             return v;
+         },
+         [](Objekt& o) {
+             auto& v = dynamic_cast<CAN_Obj&>(o);
+             return std::vector<long>{long(int32_t(v.align)), v.numb_comma};
+         },
+         [](wxDialog* d) {
+             if (auto* dlg = als<MyObj_prop>(d)) {
+                 dlg->choice_align->SetSelection(1);
+                 dlg->choice_numb_comma->SetSelection(3);
+             }
+         },
+         {-3, -3},
+         {1, 2}},
     };
 }
 

@@ -159,15 +159,13 @@ TEST(PM_Obj_Eigenschaften, FillsTheDialogAndOkWritesBackWithOneStep)
     EXPECT_EQ(p->useMinMax, 2);
     EXPECT_EQ(seite.aktuell->count_Undo(), vorher);
 
-    // OK without a difference but the raster's -1 (which becomes 0).
+    // OK without an edit keeps the raster's -1 the box shows clear, and takes no undo step.
     oeffne(*p, seite.aktuell, [](Mypm_prop&) { return int(wxID_OK); });
-    EXPECT_EQ(seite.aktuell->count_Undo(), vorher + 1);
+    EXPECT_EQ(seite.aktuell->count_Undo(), vorher);
     auto* q = dynamic_cast<PM_Obj*>(seite.aktuell->first);
     ASSERT_TRUE(q);
-    EXPECT_EQ(q->raster, 0);
+    EXPECT_EQ(q->raster, -1);
     EXPECT_EQ(q->Value, "2.50");
-    oeffne(*q, seite.aktuell, [](Mypm_prop&) { return int(wxID_OK); });
-    EXPECT_EQ(seite.aktuell->count_Undo(), vorher + 1);
 
     q->Bez_CAN_Value = "Vorlauf";
     oeffne(*q, seite.aktuell, [](Mypm_prop& d) {
@@ -180,7 +178,7 @@ TEST(PM_Obj_Eigenschaften, FillsTheDialogAndOkWritesBackWithOneStep)
         d.prop_Min->set_Wert("-0,5");
         return int(wxID_OK);
     });
-    EXPECT_EQ(seite.aktuell->count_Undo(), vorher + 2);
+    EXPECT_EQ(seite.aktuell->count_Undo(), vorher + 1);
     q = dynamic_cast<PM_Obj*>(seite.aktuell->first);
     ASSERT_TRUE(q);
     EXPECT_EQ(q->set_add, 1);

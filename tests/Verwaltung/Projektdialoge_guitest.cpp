@@ -113,6 +113,63 @@ TEST_F(Projektdialoge, MessagesEditorShowsTheMessagesAndTakesThemOnOkOnly)
     }
 }
 
+// A kind of output the editor has no entry for (1 analog, 2 digital) shows no
+// entry and stays while the user edits the message's other fields; a picked
+// kind is stored.
+// Tells the control's handlers of a change to `wert`, as the user's edit would.
+template <class Ereignis>
+void melde(wxWindow* w, wxEventType typ, int wert)
+{
+    Ereignis ev(typ, w->GetId());
+    ev.SetEventObject(w);
+    ev.SetInt(wert);
+    w->GetEventHandler()->ProcessEvent(ev);
+}
+
+TEST_F(Projektdialoge, MessagesEditorKeepsAKindWithoutAnEntryUntilTheUserPicksOne)
+{
+    struct Fall
+    {
+        const char* name;
+        std::function<void(C_GUI_Dialog_Meldungen&)> aenderung;
+        int ad, knoten;
+    };
+    const Fall faelle[] = {
+        {"ohne Aenderung", nullptr, 5, 3},
+        {"anderes Feld",
+         [](C_GUI_Dialog_Meldungen& d) {
+             d.get_Knoten_Feld()->SetValue(9);
+             melde<wxSpinEvent>(d.get_Knoten_Feld(), wxEVT_SPINCTRL, 9);
+         },
+         5, 8},
+        {"Digital",
+         [](C_GUI_Dialog_Meldungen& d) {
+             d.get_AD_Wahl()->SetSelection(1);
+             melde<wxCommandEvent>(d.get_AD_Wahl(), wxEVT_CHOICE, 1);
+         },
+         2, 3},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto p = projekt();
+        touchseite(*p, "Heizung");
+        GlobaleEinstellungen& e = *p->get_GlobaleEinstellungen();
+        e.set_Meldung_AD(5, 0);
+        e.set_Meldung_Knoten(3, 0);
+        EXPECT_EQ(bearbeite_Meldungen(*p,
+                                      [&](C_GUI_Dialog_Meldungen& d) {
+                                          EXPECT_EQ(d.get_AD_Wahl()->GetSelection(), wxNOT_FOUND);
+                                          if (f.aenderung)
+                                              f.aenderung(d);
+                                          return int(wxID_OK);
+                                      }),
+                  1);
+        EXPECT_EQ(e.get_Meldung_AD(0), f.ad);
+        EXPECT_EQ(e.get_Meldung_Knoten(0), f.knoten);
+        wxFileName::Rmdir(tmp.file("p"), wxPATH_RMDIR_RECURSIVE);
+    }
+}
+
 // A watermark that cannot be kept as the project's copy (its folder is taken
 // by a file): the settings are taken all the same, and the message says which.
 TEST_F(Projektdialoge, SettingsSayWhenTheWatermarkCannotBeCopied)

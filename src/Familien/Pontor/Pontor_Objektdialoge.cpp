@@ -1,5 +1,6 @@
 #include "Familien/Pontor/Pontor_Objektdialoge.h"
 #include "Basis/uebersetzt.h"
+#include "Dialoge/Steuerwerte.h"
 #include "Objekt/Buttonteil_Felder.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Webtext.h"
@@ -93,6 +94,9 @@ bool bearbeite_Pontor_Button(Button_Obj_Pontor& b, Objektliste* liste)
         dlg.set_font_aktiv(schrift_aktiv);
     dlg.set_align_aktiv(b.ausrichtung_aktiv);
     dlg.set_auto_text(b.auto_text != 0);
+    // The stored flag stays until the user changes the box.
+    Ankreuzwert auto_text(dlg.check_auto_text);
+    auto_text.set(b.auto_text, b.auto_text != 0);
     dlg.set_Text_max_length(33);
     dlg.update_preview();
     if (dlg.ShowModal() != wxID_OK)
@@ -108,7 +112,7 @@ bool bearbeite_Pontor_Button(Button_Obj_Pontor& b, Objektliste* liste)
     Objekt::set_undoable_string(liste, b.Schriftart_aktiv, dlg.get_font_aktiv().GetNativeFontInfoDesc(), erste);
     if (dlg.get_align_aktiv() >= 0)
         Objekt::set_undoable_int(liste, b.ausrichtung_aktiv, dlg.get_align_aktiv(), erste);
-    Objekt::set_undoable_int(liste, b.auto_text, dlg.get_auto_text(), erste);
+    Objekt::set_undoable_int(liste, b.auto_text, auto_text.get(), erste);
     // Compared with the current font, so that an OK without an edit files no undo step.
     wxString schrift_neu = b.get_font_desc();
     if (Objekt::set_undoable_string(liste, schrift_neu, dlg.get_font().GetNativeFontInfoDesc(), erste))
