@@ -3,6 +3,8 @@
 #include "Basis/Meldungsbox.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include <gtest/gtest.h>
+#include <wx/filesys.h>
+#include <wx/fs_mem.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/translation.h>
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -68,6 +71,17 @@ struct Zustand
     }
 };
 
+// The clipboard document of the pages' copy and paste (Anzeigeseite_Zwischenablage.cpp).
+void vergiss_kopierte_Objekte()
+{
+    if (!wxFileSystem::HasHandlerForPath("memory:x"))
+        return;
+    wxFileSystem fs;
+    wxLogNull still;
+    if (std::unique_ptr<wxFSFile>(fs.OpenFile("memory:strg_plus_C.xml")))
+        wxMemoryFSHandler::RemoveFile("strg_plus_C.xml");
+}
+
 class Zustandswache : public ::testing::EmptyTestEventListener
 {
     void OnTestStart(const ::testing::TestInfo&) override { vorher = Zustand::jetzt(); }
@@ -79,6 +93,9 @@ class Zustandswache : public ::testing::EmptyTestEventListener
         // Tests that record the message boxes put their recorder back
         // themselves; a recorder left over would write into a finished test.
         set_Meldungsbox(nullptr);
+        // So is the program's own clipboard: objects one test copied would
+        // enable "Objekte einfügen" in the menus of every later test.
+        vergiss_kopierte_Objekte();
         std::string zurueck;
         if (is_ohne_Fenster() != vorher.ohne_fenster) {
             zurueck += "\n  the run without a window is switched " + std::string(vorher.ohne_fenster ? "off" : "on");

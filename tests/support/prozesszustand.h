@@ -7,7 +7,7 @@
 // state before and after each test: what a test left changed fails that test,
 // named, and is put back, so the tests after it run as they would alone.
 // The numbered message boxes' replacement cannot be read back; it is taken
-// away after every test.
+// away after every test, and so are the objects a test copied.
 
 namespace hvtest {
 // Call once in main(), after InitGoogleTest and the toolkit's start.
