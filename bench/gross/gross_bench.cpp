@@ -1,6 +1,7 @@
 // Large projects: whether load, save and export grow in proportion to the
 // pages and objects. For each family (touch and controller pages of five
-// objects, empty text pages) and each page count asked for, a generated
+// objects, "regler60" controller pages of 60 objects as the controller
+// benchmark has them, empty text pages) and each page count asked for, a generated
 // project is run through the whole program, "-c --load_save" without and
 // with the export on save, beside its floor: the XML document's own load and
 // save of the same file, timed in turns in the same run. Each figure is also
@@ -14,14 +15,15 @@
 // process beside the XML floor; "start" opens the project to an idle main
 // window, beside the program's start without a project plus the XML load.
 // HV_BENCH_PROGRAMM names another build's program to run in place of this one's.
+// "--erzeuge <family> <pages> <folder>" only writes the project into the folder.
 // Needs a display:
-//   xvfb-run -a build/bench/bench_gross [runs] [touch|regler|text|objekte|start] [pages ...]
+//   xvfb-run -a build/bench/bench_gross [runs] [touch|regler|regler60|text|objekte|start] [pages ...]
 // Without a family every family runs at 1,000 and 5,000 pages (text pages
 // also at 20,000), the one page at 5,000 objects.
 #include "../familienbench.h"
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <wx/ffile.h>
+#include <wx/mstream.h>
 #include "Anzeigeseite/morsk_dekoder.h"
 #include "Familien/Lirvo/Button_Obj_Lirvo.h"
 #include "Familien/Lirvo/CAN_Obj.h"
@@ -31,6 +33,7 @@
 #include "Geraetedateien/Morsk_Seitendatei.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/LinkObj.h"
+#include "Objekt/Toggle_Img_Obj.h"
 
 namespace {
 
@@ -83,6 +86,60 @@ void regler_Seite(Projekt& p, int s, int seiten)
     liste->add_Objekt(platziert<Objekt>(new Rectangle_Obj(), 100, 4, 38, 24), false);
 }
 
+// A 48 x 48 picture with a pattern of its own, as PNG bytes.
+std::string png(int muster)
+{
+    wxImage bild(48, 48);
+    bild.InitAlpha();
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            bild.SetRGB(x, y, (x * 5 + muster * 70) & 255, (y * 5) & 255, ((x ^ y) * 3 + muster) & 255);
+            bild.SetAlpha(x, y, (x + y) % 7 ? 255 : 128);
+        }
+    wxMemoryOutputStream s;
+    bild.SaveFile(s, wxBITMAP_TYPE_PNG);
+    std::string out(s.GetLength(), '\0');
+    s.CopyTo(out.data(), out.size());
+    return out;
+}
+
+// An installer's controller page of 60 objects, as the controller benchmark
+// has it: 4 value-dependent pictures sharing two pictures over the project,
+// 16 bus values, 12 buttons, 10 texts, 10 link areas and 10 shapes.
+void regler60_Seite(Projekt& p, int s, int seiten, const wxString& aus, const wxString& ein)
+{
+    p.get_Seitenverwaltung()->create_Seite(3, 430, 242, true, *wxWHITE, p.get_GlobaleEinstellungen());
+    Objektliste* liste = hvbench::letzte_Seite(p)->get_aktuelle_Liste();
+    for (int o = 0; o < 60; ++o) {
+        const int x = (o % 10) * 42 + 4, y = (o / 10) * 38 + 4;
+        Objekt* obj;
+        if (o < 4) {
+            auto* t = platziert(new Toggle_Img_Obj(), x, y, 36, 30);
+            t->Pfad[0] = aus;
+            t->Pfad[1] = ein;
+            t->load_Images(wxString(), nullptr);
+            obj = t;
+        } else if (o < 20) {
+            obj = platziert(new CAN_Qztech_Obj(o % 62 + 1, 0x2000 + o, 1, wxString::Format("Wert %d", o), 0, -1, 0,
+                                               "Wert", -1, -1, -1),
+                            x, y, 38, 20);
+        } else if (o < 32) {
+            obj = platziert(new Button_Obj_Morsk(o % 62 + 1, 0x3000 + o, 1, "Taste", 0, -1, 4, -1, -1, -1), x, y, 38,
+                            30);
+        } else if (o < 42) {
+            obj = new CAN_Qztech_Text(x, y, x + 38, y + 16, wxString::Format("Text %d/%d", s, o), 0);
+        } else if (o < 52) {
+            auto* l = platziert(new LinkObj(), x, y, 38, 20);
+            l->Ziel = (s + o) % seiten + 1;
+            obj = l;
+        } else {
+            obj = o % 2 ? platziert<Objekt>(new Circle_Obj(), x, y, 30, 30)
+                        : platziert<Objekt>(new Rectangle_Obj(), x, y, 38, 24);
+        }
+        liste->add_Objekt(obj, false);
+    }
+}
+
 void text_Seite(Projekt& p)
 {
     p.get_Seitenverwaltung()->create_Seite(4, 128, 64, false, *wxWHITE, p.get_GlobaleEinstellungen());
@@ -112,6 +169,25 @@ void ohne_IV(hvbench::Dateien& dateien)
         std::memcpy(d + reglerdatei::TABELLEN_AN + dict, t2.data(), t2.size());
         std::memset(d + reglerdatei::IV_AN, 0, 16);
     }
+}
+
+// The project "name" of the family's pages.
+wxString erzeuge_Familie(hvbench::Familienprojekt& u, const wxString& name, const std::string& f, int seiten)
+{
+    if (f == "objekte")  // one page of `seiten` objects
+        return u.erzeuge(name, 1, [&](Projekt& p, int s) { touch_Seite(p, s, 1, seiten); });
+    const wxString aus = f == "regler60" ? u.tmp.write("bilder/aus.png", png(0)) : wxString();
+    const wxString ein = f == "regler60" ? u.tmp.write("bilder/ein.png", png(1)) : wxString();
+    return u.erzeuge(name, seiten, [&](Projekt& p, int s) {
+        if (f == "touch")
+            touch_Seite(p, s, seiten, 5);
+        else if (f == "regler")
+            regler_Seite(p, s, seiten);
+        else if (f == "regler60")
+            regler60_Seite(p, s, seiten, aus, ein);
+        else
+            text_Seite(p);
+    });
 }
 
 struct Lauf
@@ -169,14 +245,7 @@ Figuren miss_Familie(const char* familie, int seiten, int laeufe)
     hvbench::Familienprojekt u;
     const wxString name = wxString::Format("%s%d", familie, seiten);
     const std::string f = familie;
-    const wxString datei = u.erzeuge(name, seiten, [&](Projekt& p, int s) {
-        if (f == "touch")
-            touch_Seite(p, s, seiten, 5);
-        else if (f == "regler")
-            regler_Seite(p, s, seiten);
-        else
-            text_Seite(p);
-    });
+    const wxString datei = erzeuge_Familie(u, name, f, seiten);
     const wxString home_ohne = u.tmp.file("home_ohne"), home_mit = u.tmp.file("home_mit");
     wxFileName::Mkdir(home_ohne);
     wxFileName::Mkdir(home_mit);
@@ -238,7 +307,7 @@ void vergleiche(const char* familie, const std::vector<Figuren>& f)
 void miss_Objekte(int objekte, int laeufe)
 {
     hvbench::Familienprojekt u;
-    const wxString datei = u.erzeuge("objekte", 1, [&](Projekt& p, int s) { touch_Seite(p, s, 1, objekte); });
+    const wxString datei = erzeuge_Familie(u, "objekte", "objekte", objekte);
     const hvbench::Laden_Speichern z = hvbench::miss_Laden_Speichern(u, datei, laeufe);
     std::printf("one touch page of %d objects: load %.1f + save %.1f = %.1f ms; floor (XML load %.1f + save %.1f) "
                 "%.1f ms; ratio %.2fx\n",
@@ -252,13 +321,7 @@ void miss_Objekte(int objekte, int laeufe)
 void miss_Start(const char* familie, int seiten, int laeufe)
 {
     hvbench::Familienprojekt u;
-    const std::string f = familie;
-    const wxString datei = u.erzeuge(wxString::Format("start%s%d", familie, seiten), seiten, [&](Projekt& p, int s) {
-        if (f == "touch")
-            touch_Seite(p, s, seiten, 5);
-        else
-            regler_Seite(p, s, seiten);
-    });
+    const wxString datei = erzeuge_Familie(u, wxString::Format("start%s%d", familie, seiten), familie, seiten);
     const wxString home = u.tmp.file("home");
     wxFileName::Mkdir(home);
     u.tmp.write("home/.HV-Vazarizi", "export_on_save=0\nAnzahlBackups=0\nlang=de\n");
@@ -284,12 +347,14 @@ int laufe(int laeufe, const std::string& familie, std::vector<int> seiten)
 {
     std::printf("Large projects, median of %d runs\n", laeufe);
     const bool alle = familie.empty();
-    for (const char* f : {"touch", "regler", "text"}) {
+    for (const char* f : {"touch", "regler", "regler60", "text"}) {
         if (!alle && familie != f)
             continue;
         std::vector<int> n = seiten;
         if (n.empty())
-            n = f == std::string("text") ? std::vector<int>{1000, 5000, 20000} : std::vector<int>{1000, 5000};
+            n = f == std::string("text")       ? std::vector<int>{1000, 5000, 20000}
+                : f == std::string("regler60") ? std::vector<int>{1000}
+                                               : std::vector<int>{1000, 5000};
         std::vector<Figuren> figuren;
         for (int s : n)
             figuren.push_back(miss_Familie(f, s, laeufe));
@@ -301,7 +366,7 @@ int laufe(int laeufe, const std::string& familie, std::vector<int> seiten)
         for (int s : seiten.empty() ? std::vector<int>{1000, 5000} : seiten)
             miss_Objekte(s, laeufe);
     if (alle || familie == "start")
-        for (const char* f : {"touch", "regler"})
+        for (const char* f : {"touch", "regler60"})
             for (int s : seiten.empty() ? std::vector<int>{1000} : seiten)
                 miss_Start(f, s, laeufe);
     return 0;
@@ -321,6 +386,16 @@ int main(int argc, char** argv)
             wxFileOutputStream datei_aus(wxString::FromUTF8(argv[2]) + ".floor");
             wxBufferedOutputStream aus(datei_aus, 1 << 16);
             return doc.Save(aus, 2) ? 0 : 1;
+        });
+    }
+    if (argc == 5 && std::string(argv[1]) == "--erzeuge") {
+        // Only the project, copied into a folder of its own (for a profiler's runs).
+        char* wx_argv[] = {argv[0], nullptr};
+        return hvbench::mit_wx(1, wx_argv, [&](int) {
+            hvbench::Familienprojekt u;
+            const wxString datei = erzeuge_Familie(u, argv[2], argv[2], std::atoi(argv[3]));
+            const std::string befehl = "cp -r " + q(wxFileName(datei).GetPath()) + " " + q(argv[4]);
+            return std::system(befehl.c_str()) == 0 ? 0 : 1;
         });
     }
     const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
