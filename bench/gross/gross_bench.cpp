@@ -21,8 +21,6 @@
 // Without a family every family runs at 1,000 and 5,000 pages (text pages
 // also at 20,000), the one page at 5,000 objects.
 #include "../familienbench.h"
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <wx/mstream.h>
 #include "Anzeigeseite/morsk_dekoder.h"
 #include "Familien/Lirvo/Button_Obj_Lirvo.h"
@@ -196,24 +194,23 @@ struct Lauf
     long kb = 0;  // peak resident memory
 };
 
-// One process run of `befehl` (through the shell), its time and its peak memory.
+// One process run of `befehl` (through the shell), its time and its peak
+// memory as /usr/bin/time reports it: a child forked from this process would
+// count this process's own memory at the fork in its peak.
 Lauf laufe_Prozess(const std::string& befehl)
 {
+    static const std::string bericht = std::string(wxFileName::CreateTempFileName("hvbench").utf8_str());
     Lauf l;
     l.ms = hvbench::stoppe([&] {
-        const pid_t pid = fork();
-        if (pid == 0) {
-            execl("/bin/sh", "sh", "-c", ("exec " + befehl).c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        struct rusage r
-        {
-        };
-        if (pid < 0 || wait4(pid, &status, 0, &r) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        const std::string zeile = "/usr/bin/time -f %M -o '" + bericht + "' " + befehl + " >/dev/null 2>&1";
+        if (std::system(zeile.c_str()) != 0)
             std::fprintf(stderr, "bench: the run failed: %s\n", befehl.c_str());
-        l.kb = r.ru_maxrss;
     });
+    if (std::FILE* f = std::fopen(bericht.c_str(), "r")) {
+        if (std::fscanf(f, "%ld", &l.kb) != 1)
+            l.kb = 0;
+        std::fclose(f);
+    }
     return l;
 }
 
