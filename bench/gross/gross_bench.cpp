@@ -12,13 +12,16 @@
 // export's SHA-256 (the project folder's device files, the controller file's
 // random IV undone) shows that a change leaves the output as it was.
 // "objekte" is one touch page of many objects, loaded and saved in the
-// process beside the XML floor.
+// process beside the XML floor; "start" opens the project to an idle main
+// window (HV_BENCH_STARTUP, which closes it without saving), beside the
+// program's start without a project plus the XML load.
 // HV_BENCH_PROGRAMM names another build's program to run in place of this one's.
 // "--erzeuge <family> <pages> <folder>" only writes the project into the folder.
 // Needs a display:
-//   xvfb-run -a build/bench/bench_gross [runs] [touch|regler|regler60|text|objekte] [pages ...]
+//   xvfb-run -a build/bench/bench_gross [runs] [touch|regler|regler60|text|objekte|start] [pages ...]
 // Without a family every family runs at 1,000 and 5,000 pages (text pages
-// also at 20,000, "regler60" at 1,000 only), the one page at 1,000 and 5,000 objects.
+// also at 20,000, "regler60" at 1,000 only), the one page at 1,000 and 5,000 objects,
+// the opening at 1,000 pages.
 #include "../familienbench.h"
 #include <wx/mstream.h>
 #include "Anzeigeseite/morsk_dekoder.h"
@@ -312,6 +315,33 @@ void miss_Objekte(int objekte, int laeufe)
     std::fflush(stdout);
 }
 
+// Opening a project to an idle main window against the start without a
+// project plus the XML document's load of the same file.
+void miss_Start(const char* familie, int seiten, int laeufe)
+{
+    hvbench::Familienprojekt u;
+    const wxString datei = erzeuge_Familie(u, wxString::Format("start%s%d", familie, seiten), familie, seiten);
+    const wxString home = u.tmp.file("home");
+    wxFileName::Mkdir(home);
+    u.tmp.write("home/.HV-Vazarizi", "export_on_save=0\nAnzahlBackups=0\nlang=de\n");
+    const std::string start = "env HOME=" + q(home) + " HV_BENCH_STARTUP=1 " + q(Programm());
+    laufe_Prozess(start);  // the first start writes the settings
+    std::vector<double> mit, ohne, xml;
+    for (int i = 0; i < laeufe; ++i) {
+        mit.push_back(laufe_Prozess(start + " " + q(datei)).ms);
+        ohne.push_back(laufe_Prozess(start).ms);
+        xml.push_back(hvbench::stoppe([&] {
+            wxXmlDocument doc;
+            doc.Load(datei, "UTF-8");
+        }));
+    }
+    const double m = hvbench::median(mit), o = hvbench::median(ohne), x = hvbench::median(xml);
+    std::printf("open %s, %d pages, to an idle window: %.0f ms; floor (start %.0f + XML load %.0f) %.0f ms; ratio "
+                "%.2fx\n",
+                familie, seiten, m, o, x, o + x, m / (o + x));
+    std::fflush(stdout);
+}
+
 int laufe(int laeufe, const std::string& familie, std::vector<int> seiten)
 {
     std::printf("Large projects, median of %d runs\n", laeufe);
@@ -334,6 +364,10 @@ int laufe(int laeufe, const std::string& familie, std::vector<int> seiten)
     if (alle || familie == "objekte")
         for (int s : seiten.empty() ? std::vector<int>{1000, 5000} : seiten)
             miss_Objekte(s, laeufe);
+    if (alle || familie == "start")
+        for (const char* f : {"touch", "regler60"})
+            for (int s : seiten.empty() ? std::vector<int>{1000} : seiten)
+                miss_Start(f, s, laeufe);
     return 0;
 }
 
