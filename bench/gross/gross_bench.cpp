@@ -23,17 +23,14 @@
 // also at 20,000, "regler60" at 1,000 only), the one page at 1,000 and 5,000 objects,
 // the opening at 1,000 pages.
 #include "../familienbench.h"
-#include <wx/mstream.h>
-#include "Anzeigeseite/morsk_dekoder.h"
+#include "../morsk/morsk_seiten.h"
 #include "Familien/Lirvo/Button_Obj_Lirvo.h"
 #include "Familien/Lirvo/CAN_Obj.h"
 #include "Familien/Morsk/Button_Obj_Morsk.h"
 #include "Familien/Morsk/CAN_Qztech_Obj.h"
 #include "Familien/Morsk/CAN_Qztech_Text.h"
-#include "Geraetedateien/Morsk_Seitendatei.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/LinkObj.h"
-#include "Objekt/Toggle_Img_Obj.h"
 
 namespace {
 
@@ -86,89 +83,9 @@ void regler_Seite(Projekt& p, int s, int seiten)
     liste->add_Objekt(platziert<Objekt>(new Rectangle_Obj(), 100, 4, 38, 24), false);
 }
 
-// A 48 x 48 picture with a pattern of its own, as PNG bytes.
-std::string png(int muster)
-{
-    wxImage bild(48, 48);
-    bild.InitAlpha();
-    for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 48; ++x) {
-            bild.SetRGB(x, y, (x * 5 + muster * 70) & 255, (y * 5) & 255, ((x ^ y) * 3 + muster) & 255);
-            bild.SetAlpha(x, y, (x + y) % 7 ? 255 : 128);
-        }
-    wxMemoryOutputStream s;
-    bild.SaveFile(s, wxBITMAP_TYPE_PNG);
-    std::string out(s.GetLength(), '\0');
-    s.CopyTo(out.data(), out.size());
-    return out;
-}
-
-// An installer's controller page of 60 objects, as the controller benchmark
-// has it: 4 value-dependent pictures sharing two pictures over the project,
-// 16 bus values, 12 buttons, 10 texts, 10 link areas and 10 shapes.
-void regler60_Seite(Projekt& p, int s, int seiten, const wxString& aus, const wxString& ein)
-{
-    p.get_Seitenverwaltung()->create_Seite(3, 430, 242, true, *wxWHITE, p.get_GlobaleEinstellungen());
-    Objektliste* liste = hvbench::letzte_Seite(p)->get_aktuelle_Liste();
-    for (int o = 0; o < 60; ++o) {
-        const int x = (o % 10) * 42 + 4, y = (o / 10) * 38 + 4;
-        Objekt* obj;
-        if (o < 4) {
-            auto* t = platziert(new Toggle_Img_Obj(), x, y, 36, 30);
-            t->Pfad[0] = aus;
-            t->Pfad[1] = ein;
-            t->load_Images(wxString(), nullptr);
-            obj = t;
-        } else if (o < 20) {
-            obj = platziert(new CAN_Qztech_Obj(o % 62 + 1, 0x2000 + o, 1, wxString::Format("Wert %d", o), 0, -1, 0,
-                                               "Wert", -1, -1, -1),
-                            x, y, 38, 20);
-        } else if (o < 32) {
-            obj = platziert(new Button_Obj_Morsk(o % 62 + 1, 0x3000 + o, 1, "Taste", 0, -1, 4, -1, -1, -1), x, y, 38,
-                            30);
-        } else if (o < 42) {
-            obj = new CAN_Qztech_Text(x, y, x + 38, y + 16, wxString::Format("Text %d/%d", s, o), 0);
-        } else if (o < 52) {
-            auto* l = platziert(new LinkObj(), x, y, 38, 20);
-            l->Ziel = (s + o) % seiten + 1;
-            obj = l;
-        } else {
-            obj = o % 2 ? platziert<Objekt>(new Circle_Obj(), x, y, 30, 30)
-                        : platziert<Objekt>(new Rectangle_Obj(), x, y, 38, 24);
-        }
-        liste->add_Objekt(obj, false);
-    }
-}
-
 void text_Seite(Projekt& p)
 {
     p.get_Seitenverwaltung()->create_Seite(4, 128, 64, false, *wxWHITE, p.get_GlobaleEinstellungen());
-}
-
-// The controller file with its random IV zeroed and its ciphered head and
-// tables deciphered: what stays the same from one export to the next.
-void ohne_IV(hvbench::Dateien& dateien)
-{
-    const std::array<uint8_t, 32> schluessel = reglerdatei::Schluessel();
-    for (auto& [name, inhalt] : dateien) {
-        if (name.rfind("Morsk/", 0) != 0 || inhalt.size() < reglerdatei::TABELLEN_AN)
-            continue;
-        auto* d = reinterpret_cast<uint8_t*>(inhalt.data());
-        const uint8_t* iv = d + reglerdatei::IV_AN;
-        const std::vector<uint8_t> kopf =
-            hvtest::entschluessele(d + reglerdatei::DATEIKOPF_AN, 16, iv, schluessel.data());
-        const size_t dict = le::u16(kopf.data() + 10), dic2 = le::u16(kopf.data() + 12);
-        if (reglerdatei::TABELLEN_AN + dict + dic2 > inhalt.size())
-            continue;
-        const std::vector<uint8_t> t1 =
-            hvtest::entschluessele(d + reglerdatei::TABELLEN_AN, dict, iv, schluessel.data());
-        const std::vector<uint8_t> t2 =
-            hvtest::entschluessele(d + reglerdatei::TABELLEN_AN + dict, dic2, iv, schluessel.data());
-        std::memcpy(d + reglerdatei::DATEIKOPF_AN, kopf.data(), kopf.size());
-        std::memcpy(d + reglerdatei::TABELLEN_AN, t1.data(), t1.size());
-        std::memcpy(d + reglerdatei::TABELLEN_AN + dict, t2.data(), t2.size());
-        std::memset(d + reglerdatei::IV_AN, 0, 16);
-    }
 }
 
 // The project "name" of the family's pages.
@@ -176,15 +93,15 @@ wxString erzeuge_Familie(hvbench::Familienprojekt& u, const wxString& name, cons
 {
     if (f == "objekte")  // one page of `seiten` objects
         return u.erzeuge(name, 1, [&](Projekt& p, int s) { touch_Seite(p, s, 1, seiten); });
-    const wxString aus = f == "regler60" ? u.tmp.write("bilder/aus.png", png(0)) : wxString();
-    const wxString ein = f == "regler60" ? u.tmp.write("bilder/ein.png", png(1)) : wxString();
+    const wxString aus = f == "regler60" ? u.tmp.write("bilder/aus.png", morskbench::png(0)) : wxString();
+    const wxString ein = f == "regler60" ? u.tmp.write("bilder/ein.png", morskbench::png(1)) : wxString();
     return u.erzeuge(name, seiten, [&](Projekt& p, int s) {
         if (f == "touch")
             touch_Seite(p, s, seiten, 5);
         else if (f == "regler")
             regler_Seite(p, s, seiten);
         else if (f == "regler60")
-            regler60_Seite(p, s, seiten, aus, ein);
+            morskbench::regler60_Seite(p, s, seiten, aus, ein);
         else
             text_Seite(p);
     });
@@ -272,7 +189,7 @@ Figuren miss_Familie(const char* familie, int seiten, int laeufe)
               kb_boden};
     const wxString ordner = wxFileName(datei).GetPath();
     hvbench::Dateien aus = hvbench::lies_Ausgabe(ordner, {"LIRVO/", "Morsk/", "tfo/"});
-    ohne_IV(aus);
+    morskbench::ohne_IV(aus);
     if (f == "text") {
         // The text file's IV and check value are new for every export: only its length is compared.
         for (auto& d : aus)
