@@ -250,6 +250,9 @@ bool LirvoApp::OnInit()
                 ev.RequestMore();
             } else if (!once && pHauptfenster) {
                 once = true;
+                // A project opened for the benchmark is closed without saving:
+                // the close's question would wait for a click.
+                set_Meldungsbox([](const wxString&, const wxString&, long) { return int(wxNO); });
                 pHauptfenster->Close();
             }
         });

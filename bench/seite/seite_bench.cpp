@@ -1,6 +1,7 @@
 // Frame cost of the page window with 200 objects on a 1024 x 768 page: a full
 // redraw (both layers and the display bitmap, as after a selection change or
-// undo) and one frame of a drag (a motion event: move plus overlay redraw).
+// undo; also at 1,000 and 5,000 objects, to show it grows with them) and one
+// frame of a drag (a motion event: move plus overlay redraw).
 // Needs a display: xvfb-run -a build/bench/bench_seite
 #include "../bench_wx.h"
 #include <benchmark/benchmark.h>
@@ -35,6 +36,7 @@ struct Aufbau
         for (int i = 0; i < n; ++i)
             seite->get_aktuelle_Liste()->add_Objekt(new Wertkasten((i % 20) * 50, (i / 20) * 38), false);
         seite->get_aktuelle_Liste()->select_Objekt(-1, false, true);
+        seite->Show();  // pages are made hidden; the shown one is drawn
         frame->Show();
     }
     ~Aufbau() { frame->Destroy(); }
@@ -61,7 +63,7 @@ void BM_DragFrame(benchmark::State& state)
 
 }
 
-BENCHMARK(BM_FullRedraw)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRedraw)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragFrame)->Arg(200)->Unit(benchmark::kMillisecond);
 
 namespace {

@@ -29,6 +29,7 @@ hv_add_bench(bench_textfo ${CMAKE_SOURCE_DIR}/bench/textfo/textfo_bench.cpp) # t
 hv_add_bench(bench_morsk ${CMAKE_SOURCE_DIR}/bench/morsk/morsk_bench.cpp) # controller display: load/save, exports
 hv_add_bench(bench_webseiten ${CMAKE_SOURCE_DIR}/bench/webseiten/webseiten_bench.cpp) # online schema and web monitoring, 100 pages each
 hv_add_bench(bench_pontor ${CMAKE_SOURCE_DIR}/bench/pontor/pontor_bench.cpp) # interface-device load/save and export, 100 pages
+hv_add_bench(bench_gross ${CMAKE_SOURCE_DIR}/bench/gross/gross_bench.cpp) # large projects: per-page cost at 1,000 and 5,000 pages
 
 # The floor of the start-up benchmark (bench/startup/startup): a bare toolkit frame,
 # linked with the toolkit only.

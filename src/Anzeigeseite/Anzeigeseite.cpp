@@ -71,8 +71,12 @@ void rescale_if_ok(wxBitmap& b, int w, int h)
 }
 
 Anzeigeseite::Anzeigeseite(wxWindow* parent, const wxPoint& pos, const wxSize& size, Projekt* p)
-    : wxWindow(parent, wxID_ANY, pos, size, wxSUNKEN_BORDER | wxTAB_TRAVERSAL | wxWANTS_CHARS, "panel")
 {
+    // Made hidden, as every page starts: showing it first and hiding it then
+    // costs the toolkit a walk over the page window's siblings each time,
+    // which a project of thousands of pages pays for every page.
+    Hide();
+    Create(parent, wxID_ANY, pos, size, wxSUNKEN_BORDER | wxTAB_TRAVERSAL | wxWANTS_CHARS, "panel");
     next_Seite = nullptr;
     Groesse = wxSize(0, 0);
     Einfuege_Undo = Maus_Undo = Tasten_Undo = nullptr;
@@ -102,7 +106,7 @@ Anzeigeseite::Anzeigeseite(wxWindow* parent, const wxPoint& pos, const wxSize& s
     Bind(wxEVT_KEY_UP, &Anzeigeseite::on_key_up, this);
     Bind(wxEVT_LEAVE_WINDOW, &Anzeigeseite::on_leave, this);
     Bind(wxEVT_ERASE_BACKGROUND, &Anzeigeseite::on_erase_background, this);
-    Kontextmenu.Bind(wxEVT_MENU, &Anzeigeseite::on_menu_command, this);
+    Kontextmenu.beim_Erzeugen([this](wxMenu& m) { m.Bind(wxEVT_MENU, &Anzeigeseite::on_menu_command, this); });
 
     init_Menu_texts();
     Einfuege_Zaehler = 0;
@@ -123,7 +127,8 @@ Anzeigeseite::~Anzeigeseite()
     Unbind(wxEVT_KEY_UP, &Anzeigeseite::on_key_up, this);
     Unbind(wxEVT_LEAVE_WINDOW, &Anzeigeseite::on_leave, this);
     Unbind(wxEVT_ERASE_BACKGROUND, &Anzeigeseite::on_erase_background, this);
-    Kontextmenu.Unbind(wxEVT_MENU, &Anzeigeseite::on_menu_command, this);
+    if (wxMenu* m = Kontextmenu.falls_gemacht())
+        m->Unbind(wxEVT_MENU, &Anzeigeseite::on_menu_command, this);
     // The directory stays with the main window; it forgets this page's rows.
     if (auto* verz = dynamic_cast<ObjVerzCtrl*>(ObjVerz_Fenster.get()))
         verz->release_Seite();

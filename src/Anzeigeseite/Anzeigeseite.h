@@ -12,6 +12,7 @@
 #include <wx/image.h>
 #include <wx/treebase.h>
 #include <wx/weakref.h>
+#include <functional>
 #include <memory>
 #include <vector>
 #include "Anzeigeseite/Seitenbedienung.h"
@@ -36,6 +37,38 @@ struct UebersetzbarerText;
 // The function data of one loaded device as the validity check reads it: the
 // first object carries the device's node, the others the addresses it offers.
 using Funktionsdatentabelle = std::vector<std::vector<Objekt*>>;
+
+// A page's menu, made at its first use: every toolkit menu adds handlers to
+// objects that all windows share, and each menu's removal walks them, so a
+// project of thousands of pages would pay for each page's menus twice over
+// although few are ever opened. What is bound to it is bound when it is made.
+class Menue_bei_Bedarf
+{
+public:
+    wxMenu& operator()()
+    {
+        if (!menue) {
+            menue = std::make_unique<wxMenu>();
+            for (const auto& f : anbinden)
+                f(*menue);
+            anbinden.clear();
+        }
+        return *menue;
+    }
+    // Runs `f` on the menu now, or when it is made.
+    void beim_Erzeugen(std::function<void(wxMenu&)> f)
+    {
+        if (menue)
+            f(*menue);
+        else
+            anbinden.push_back(std::move(f));
+    }
+    wxMenu* falls_gemacht() const { return menue.get(); }
+
+private:
+    std::unique_ptr<wxMenu> menue;
+    std::vector<std::function<void(wxMenu&)>> anbinden;
+};
 
 // How a page lays its background layer: the grid (while Alt is held or the
 // grid tool is on) over the objects or under them, and the page picture
@@ -139,7 +172,7 @@ public:
     void set_SeitenNr(int nr) { SeitenNr = nr; }
     int get_Einfuege_Zaehler() const { return Einfuege_Zaehler; }
     const wxArrayString& get_Menutexte() const { return Menutexte; }
-    wxMenu& get_Kontextmenu() { return Kontextmenu; }
+    wxMenu& get_Kontextmenu() { return Kontextmenu(); }
 
     // The main window and project services; null for a page without a project
     // unless one was given with set_Umgebung.
@@ -266,7 +299,7 @@ protected:
     Editorzustand& zustand() const { return get_Editorzustand(); }
 
     Anzeigeseite* next_Seite = nullptr;
-    wxMenu Kontextmenu;
+    Menue_bei_Bedarf Kontextmenu;
     wxArrayString Menutexte;
     int Einfuege_Zaehler = 0;
     wxSize Groesse;

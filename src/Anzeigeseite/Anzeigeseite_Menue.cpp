@@ -214,7 +214,7 @@ const std::vector<Anzeigeseite::Kontextaktion>& Anzeigeseite::kontextaktionen()
         a->zustand = [](Anzeigeseite&, Objekt* o, bool&, bool& gesetzt) { gesetzt = o->Selectable != 0; };
         a->ausfuehren = [](Anzeigeseite& s, Objekt* o, int id) {
             s.aktuelle_Liste->save_Undo();
-            o->set_Selectable(s.Kontextmenu.FindItem(id) && s.Kontextmenu.IsChecked(id) ? 1 : 0);
+            o->set_Selectable(s.Kontextmenu().FindItem(id) && s.Kontextmenu().IsChecked(id) ? 1 : 0);
             return true;
         };
         neu(Menuepunkt::Alle_selektierbar, wxTRANSLATE("Alle Selektierbar")).ausfuehren = [](Anzeigeseite& s, Objekt* o,
@@ -253,7 +253,7 @@ const std::vector<Anzeigeseite::Kontextaktion>& Anzeigeseite::kontextaktionen()
         };
         a->ausfuehren = [](Anzeigeseite& s, Objekt* o, int id) {
             s.aktuelle_Liste->save_Undo();
-            o->Sperre = s.Kontextmenu.FindItem(id) && s.Kontextmenu.IsChecked(id) ? 1 : 0;
+            o->Sperre = s.Kontextmenu().FindItem(id) && s.Kontextmenu().IsChecked(id) ? 1 : 0;
             return true;
         };
         v.push_back(sperrstufe(Menuepunkt::Stufe_veraenderbar, wxTRANSLATE("Veränderbar"), 0, true));
@@ -410,20 +410,20 @@ void Anzeigeseite::bearbeite_Dimensionen(Objekt& objekt)
 
 void Anzeigeseite::show_Kontextmenu(bool for_object)
 {
-    clear_Menu(Kontextmenu);
+    clear_Menu(Kontextmenu());
     auto trenner = [this](bool vor) {
-        if (vor && Kontextmenu.GetMenuItemCount() > 0)
-            Kontextmenu.AppendSeparator();
+        if (vor && Kontextmenu().GetMenuItemCount() > 0)
+            Kontextmenu().AppendSeparator();
     };
     Objektliste* L = aktuelle_Liste;
     if (!for_object) {
         for (const Seitenaktion& a : seitenaktionen()) {
             const int id = kontextaktion_id(aktion_fuer(a.punkt));
             trenner(a.trenner);
-            Kontextmenu.Append(id, Menutexte[id]);
-            Kontextmenu.Enable(id, a.an(L));
+            Kontextmenu().Append(id, Menutexte[id]);
+            Kontextmenu().Enable(id, a.an(L));
         }
-        seitenmenue::fuelle_auf_der_Seite(Kontextmenu, page_menu_entries());
+        seitenmenue::fuelle_auf_der_Seite(Kontextmenu(), page_menu_entries());
     } else {
         Objekt* obj = L->get_Objekt(L->Auswahl);
         if (!obj)
@@ -434,21 +434,21 @@ void Anzeigeseite::show_Kontextmenu(bool for_object)
                 continue;
             trenner(a.trenner);
             if (a.art == Kontextaktion::untermenue) {
-                Kontextmenu.Append(id, Menutexte[id], a.untermenue_fuer(*this, obj));
+                Kontextmenu().Append(id, Menutexte[id], a.untermenue_fuer(*this, obj));
                 continue;
             }
-            Kontextmenu.Append(id, Menutexte[id], wxString(),
+            Kontextmenu().Append(id, Menutexte[id], wxString(),
                                a.art == Kontextaktion::haken ? wxITEM_CHECK : wxITEM_NORMAL);
             bool an = true, gesetzt = false;
             if (a.zustand)
                 a.zustand(*this, obj, an, gesetzt);
-            Kontextmenu.Enable(id, an);
+            Kontextmenu().Enable(id, an);
             if (a.art == Kontextaktion::haken)
-                Kontextmenu.Check(id, gesetzt);
+                Kontextmenu().Check(id, gesetzt);
         }
     }
     if (Seitenumgebung* u = get_Umgebung())
-        u->show_Kontextmenu(this, Kontextmenu);
+        u->show_Kontextmenu(this, Kontextmenu());
 }
 
 void Anzeigeseite::search_in_Tree_for(Objekt* obj)
@@ -533,7 +533,7 @@ void Anzeigeseite::set_Link_Ziel(Objekt* obj, int id)
     if (link->Ziel != ziel)
         aktuelle_Liste->save_Undo();
     link->Ziel = ziel;
-    wxMenuItem* item = Kontextmenu.FindItem(id);
+    wxMenuItem* item = Kontextmenu().FindItem(id);
     if (item)
         obj->set_Bezeichnung(wxMenuItem::GetLabelText(item->GetItemLabel()));
     if (ObjVerz_Model && ObjVerz_Fenster)

@@ -94,13 +94,14 @@ void Anzeigeseite::load_Objekte_xml(wxXmlNode* objekte, const wxString& basis_pf
 {
     // Objects of kinds this program does not know stay in their place.
     Unbekannte_Objekttypen unbekannt(true);
+    Objektliste::Ende ende = aktuelle_Liste->beginne_Anfuegen();
     for (wxXmlNode* e = objekte ? objekte->GetChildren() : nullptr; e; e = e->GetNext()) {
         if (e->GetType() != wxXML_ELEMENT_NODE)
             continue;
         Objekt* obj = create_Objekt_from_xml(e, basis_pfad, false, kontext);
         if (!obj)
             continue;
-        if (!aktuelle_Liste->add_Objekt(obj, false))
+        if (!aktuelle_Liste->add_Objekt_gelesen(obj, ende))
             delete obj;
     }
     aktuelle_Liste->select_Objekt(-1, false, true);

@@ -45,7 +45,7 @@ public:
     // family's own entries. The selection does not change.
     void on_right_down_Web(wxMouseEvent& event);
     void on_Objektmenue(wxCommandEvent& event);
-    wxMenu& get_Objekt_Kontextmenu() { return Objekt_Kontextmenu; }
+    wxMenu& get_Objekt_Kontextmenu() { return Objekt_Kontextmenu(); }
 
     // Lets the dropped object (owned) take the place of the marked object:
     // false when the family does not or no object is marked (the object is
@@ -134,7 +134,7 @@ protected:
     // part, in list order.
     std::vector<Objekt*> Webobjekte() const;
 
-    wxMenu Objekt_Kontextmenu;
+    Menue_bei_Bedarf Objekt_Kontextmenu;
 
     int create_status = 0;
     wxString Titel;

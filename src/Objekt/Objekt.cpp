@@ -327,9 +327,17 @@ void save_Objekte_xml(Objekt* first, wxXmlNode* parent, const wxString& basis_pf
                       Vorlagendaten* vorlage)
 {
     int n = 0;
+    // Appended behind the last child without walking the children each time.
+    wxXmlNode* letztes = parent->GetChildren();
+    while (letztes && letztes->GetNext())
+        letztes = letztes->GetNext();
     for (Objekt* obj = first; obj; obj = obj->get_next(), ++n) {
         wxXmlNode* element = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::Format("Objekt_%d", n));
         obj->save_xml(element, true, basis_pfad, vorlage);
-        parent->AddChild(element);
+        if (letztes)
+            parent->InsertChildAfter(element, letztes);
+        else
+            parent->AddChild(element);
+        letztes = element;
     }
 }

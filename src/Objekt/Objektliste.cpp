@@ -249,15 +249,68 @@ void Objektliste::copy_into(Objektliste* ziel)
 
 // ---- objects, order and selection ----
 
-bool Objektliste::add_Objekt(Objekt* obj, bool undo)
+int Objektliste::pruefe_Objekt(Objekt*& obj)
 {
     const int antwort = Seite ? Seite->check_element_supported(obj) : 1;
-    if (antwort <= 0) {
+    if (antwort <= 0)
         melde(uebersetzt("Achtung, es konnten nicht alle Elemente auf dieser Seite eingefügt werden!"),
               Meldungstitel("3.006"), wxOK | wxCENTRE);
-        if (antwort == 0)
-            return false;
+    return antwort;
+}
+
+bool Objektliste::add_Objekt(Objekt* obj, bool undo)
+{
+    if (pruefe_Objekt(obj) == 0)
+        return false;
+    haenge_an(obj, undo);
+    return true;
+}
+
+Objektliste::Ende Objektliste::beginne_Anfuegen()
+{
+    Ende ende;
+    for (Objekt* o = first; o; o = o->get_next(), ++ende.anzahl) {
+        o->set_drag_mode(0);
+        ende.letztes = o;
     }
+    return ende;
+}
+
+bool Objektliste::add_Objekt_gelesen(Objekt* obj, Ende& ende)
+{
+    if (pruefe_Objekt(obj) == 0)
+        return false;
+    Objekt* ausgewaehlt = Auswahl < 0                   ? nullptr
+                          : Auswahl == ende.anzahl - 1 ? ende.letztes
+                                                        : get_Objekt(Auswahl);
+    // A selected temporary group is dissolved first, and an object with others
+    // behind it brings them along: both the general way, then the end anew.
+    if (!obj || obj->get_next() || as_temp_group(ausgewaehlt)) {
+        haenge_an(obj, false);
+        ende = beginne_Anfuegen();
+        return true;
+    }
+    const int32_t vorher = Auswahl;
+    if (ende.letztes)
+        ende.letztes->set_next(obj);
+    else
+        first = obj;
+    obj->set_drag_mode(0);
+    ende.letztes = obj;
+    const int index = ende.anzahl++;
+    vorherige_Auswahl = vorher;
+    // As select_Objekt(index, false, true) would.
+    Auswahl = index;
+    if (ObjVerzSchnittstelle* model = directory_of(Seite)) {
+        model->select_Objekt(obj);
+        model->Append(obj, this, false);
+        model->select_Objekt(obj);
+    }
+    return true;
+}
+
+void Objektliste::haenge_an(Objekt* obj, bool undo)
+{
     if (undo)
         save_Undo();
     // The previous selection is the one the user saw: the group's index when
@@ -292,7 +345,6 @@ bool Objektliste::add_Objekt(Objekt* obj, bool undo)
     }
     if (Seite)
         Seite->apply_Format();
-    return true;
 }
 
 void Objektliste::remove_Objekt(int index, bool loeschen)

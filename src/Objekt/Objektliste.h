@@ -63,6 +63,22 @@ public:
     // The page may refuse, replace or shrink the object; on success the list
     // owns it (with any objects linked behind it).
     bool add_Objekt(Objekt* obj, bool undo);
+    // Where objects read from a file are appended: the list's last object
+    // (null when it is empty) and the number of objects.
+    struct Ende
+    {
+        Objekt* letztes = nullptr;
+        int anzahl = 0;
+    };
+    // The end of the list, with no object in a mouse edit any more (as
+    // add_Objekt leaves them).
+    Ende beginne_Anfuegen();
+    // Appends an object read from a file at `ende` and moves `ende` on, as
+    // add_Objekt without undo does, but without a walk along the list for each
+    // object (a page of thousands of objects would walk it thousands of times)
+    // and without the format tool, which the reader applies once when the page
+    // is read. False when the page refuses the object.
+    bool add_Objekt_gelesen(Objekt* obj, Ende& ende);
     void remove_Objekt(int index, bool loeschen);
     void select_Objekt(int index, bool aufloesen, bool melden);
     void swap_Objekte(int a, int b);
@@ -76,6 +92,10 @@ public:
     bool distribute_Gruppe(int achse);
 
 private:
+    // The page's answer whether it takes the object (it may replace it); a
+    // refusal is shown.
+    int pruefe_Objekt(Objekt*& obj);
+    void haenge_an(Objekt* obj, bool undo);
     void trim_Undo();
     class Gruppe_Obj* selected_group(int min_childs);
     std::vector<Objekt*> nodes() const;

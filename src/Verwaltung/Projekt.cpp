@@ -383,9 +383,10 @@ void Projekt::lade_Seiten(wxXmlNode* seiten, Fortschritt* dlg, wxArrayString& fe
         } catch (const wxString& text) {
             fehler.Add(text);
         }
-        for (Anzeigeseite* s = Seiten->get_erste_Seite(); s; s = s->get_next_Seite())
-            if (s->get_UID() == -1)
-                s->set_UID(Seiten->get_new_Seiten_ID());
+        // A page stored without its ID gets a new one; the pages before it have theirs.
+        const int n = Seiten->count_Seiten();
+        if (Anzeigeseite* s = n > 0 ? Seiten->get_Seite(n - 1) : nullptr; s && s->get_UID() == -1)
+            s->set_UID(Seiten->get_new_Seiten_ID());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "Verwaltung/Funktionsdaten.h"
 #include "Vantrel/ReglerBaum.h"
 #include <wx/intl.h>
+#include <wx/stopwatch.h>
 #include <wx/utils.h>
 #include <memory>
 #include <set>
@@ -97,10 +98,16 @@ void Projektverwaltung::CheckObjects(int projekt_index, wxArrayInt* seiten_indiz
     Prueflisten listen;
 
     // Pages are walked by index: the yield lets paint and timer events run,
-    // with every window disabled so that no command can start meanwhile.
+    // with every window disabled so that no command can start meanwhile. It
+    // comes at the first page and then every tenth of a second, not at every
+    // page: each yield visits every page window and the tools' rules.
     std::set<int> gesammelt;
+    wxStopWatch seit_yield;
     for (int i = 0; i < sv->count_Seiten(); ++i) {
-        wxSafeYield(nullptr, true);
+        if (i == 0 || seit_yield.Time() >= 100) {
+            wxSafeYield(nullptr, true);
+            seit_yield.Start();
+        }
         Anzeigeseite* s = sv->get_Seite(i);
         if (!s)
             break;

@@ -51,17 +51,19 @@ Seitenverwaltung::~Seitenverwaltung()
 
 int Seitenverwaltung::count_Seiten() const
 {
-    return zaehle_Kette(erste_Seite, &Anzeigeseite::get_next_Seite);
+    return int(Reihe.size());
 }
 
 Anzeigeseite* Seitenverwaltung::get_Seite(int position) const
 {
-    if (position < 0)
-        return nullptr;
-    Anzeigeseite* s = erste_Seite;
-    for (int i = 0; s && i < position; ++i)
-        s = s->get_next_Seite();
-    return s;
+    return position >= 0 && size_t(position) < Reihe.size() ? Reihe[size_t(position)] : nullptr;
+}
+
+void Seitenverwaltung::ordne_Reihe()
+{
+    Reihe.clear();
+    for (Anzeigeseite* s = erste_Seite; s; s = s->get_next_Seite())
+        Reihe.push_back(s);
 }
 
 int* Seitenverwaltung::zaehler(int familie)
@@ -87,8 +89,9 @@ int Seitenverwaltung::inc_Seiten_count(int familie)
     int* z = zaehler(familie);
     if (!z)
         return 0;
-    ++*z;
-    update_export_tools();
+    // A family's export tools follow whether it has pages: only its first page changes that.
+    if (++*z == 1)
+        update_export_tools();
     return *z;
 }
 
@@ -103,26 +106,29 @@ void Seitenverwaltung::update_export_tools()
 
 int Seitenverwaltung::get_new_Seiten_ID()
 {
-    int m = letzte_ID;
-    for (Anzeigeseite* s = erste_Seite; s; s = s->get_next_Seite())
-        m = std::max(m, s->get_UID());
-    letzte_ID = m + 1;
+    // A page's ID is set before it is appended, or to one handed out here, so
+    // their largest is kept and taken anew only after a page went.
+    if (!hoechste_UID_gilt) {
+        hoechste_UID = -1;
+        for (Anzeigeseite* s : Reihe)
+            hoechste_UID = std::max(hoechste_UID, s->get_UID());
+        hoechste_UID_gilt = true;
+    }
+    letzte_ID = std::max(letzte_ID, hoechste_UID) + 1;
     return letzte_ID;
 }
 
 bool Seitenverwaltung::add_Seite(Anzeigeseite* seite, bool keep_id)
 {
     seite->set_next_Seite(nullptr);
-    if (!erste_Seite) {
+    if (Reihe.empty())
         erste_Seite = seite;
-    } else {
-        Anzeigeseite* letzte = erste_Seite;
-        while (letzte->get_next_Seite())
-            letzte = letzte->get_next_Seite();
-        letzte->set_next_Seite(seite);
-    }
+    else
+        Reihe.back()->set_next_Seite(seite);
+    Reihe.push_back(seite);
     if (!keep_id)
         seite->set_UID(get_new_Seiten_ID());
+    hoechste_UID = std::max(hoechste_UID, seite->get_UID());
     const int familie = seite->get_Seitentyp();
     if (gezaehlt(familie))
         seite->set_SeitenNr(inc_Seiten_count(familie));
@@ -156,6 +162,8 @@ void Seitenverwaltung::removePage(int position)
         wxCHECK_RET(temp != 0, "temp!=0");
         erste_Seite = temp->get_next_Seite();
         delete temp;
+        ordne_Reihe();
+        hoechste_UID_gilt = false;
         return;
     }
     Anzeigeseite* temp = get_Seite(position - 1);
@@ -164,6 +172,8 @@ void Seitenverwaltung::removePage(int position)
     wxCHECK_RET(temp_loschen != 0, "temp_loschen!=0");
     temp->set_next_Seite(temp_loschen->get_next_Seite());
     delete temp_loschen;
+    ordne_Reihe();
+    hoechste_UID_gilt = false;
 }
 
 void Seitenverwaltung::on_Seite_removed(int seiten_nr, int familie)
@@ -223,6 +233,7 @@ bool Seitenverwaltung::move_Seite(int von, int nach)
     else
         get_Seite(von - 2)->set_next_Seite(s->get_next_Seite());
     s->set_next_Seite(nullptr);
+    ordne_Reihe();
     // ...and put it in at entry `nach`.
     if (nach == 1) {
         s->set_next_Seite(erste_Seite);
@@ -232,6 +243,7 @@ bool Seitenverwaltung::move_Seite(int von, int nach)
         s->set_next_Seite(vor->get_next_Seite());
         vor->set_next_Seite(s);
     }
+    ordne_Reihe();
     std::map<int, int> nummer;
     for (Anzeigeseite* p = erste_Seite; p; p = p->get_next_Seite()) {
         const int f = p->get_Seitentyp();

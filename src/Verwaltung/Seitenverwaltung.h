@@ -10,6 +10,7 @@
 #include <wx/string.h>
 #include <functional>
 #include <map>
+#include <vector>
 
 class wxWindow;
 class wxXmlNode;
@@ -54,9 +55,9 @@ public:
     // IDs of all pages; remembered as the last ID, so no ID is handed out twice.
     int get_new_Seiten_ID();
     int get_letzte_ID() const { return letzte_ID; }
-    void set_letzte_ID(int id) { letzte_ID = id; }
+    void set_letzte_ID(int id) { letzte_ID = id, hoechste_UID_gilt = false; }
     int get_Highest_ID() const { return letzte_ID; }
-    void set_Highest_ID(int id) { letzte_ID = id; }
+    void set_Highest_ID(int id) { letzte_ID = id, hoechste_UID_gilt = false; }
 
     // Appends a page; without keep_id it gets a new ID. A counted page becomes
     // the last of its family.
@@ -98,6 +99,15 @@ public:
 
 private:
     Anzeigeseite* erste_Seite = nullptr;
+    // The pages of the chain in its order: counting, appending and finding a
+    // page by position take no walk along the chain, which a project of
+    // thousands of pages would pay for every page. Whatever changes the chain
+    // changes this too (only this class links pages).
+    std::vector<Anzeigeseite*> Reihe;
+    // The largest page ID in the chain (-1 for none) while hoechste_UID_gilt;
+    // found anew after a page went or the last ID was set.
+    int hoechste_UID = -1;
+    bool hoechste_UID_gilt = true;
     wxWindow* Seitenfenster;
     std::map<int, int> Anzahl;  // pages of each counted family
     Projekt* eigenes_Projekt;
@@ -105,4 +115,6 @@ private:
     Hauptfensterdienste* Hauptfenster;
 
     int* zaehler(int familie);
+    // Takes the order anew from the chain, after pages were moved or removed.
+    void ordne_Reihe();
 };

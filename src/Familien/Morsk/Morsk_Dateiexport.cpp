@@ -7,6 +7,8 @@
 #include "Basis/Arbeitsgruppe.h"
 #include "Basis/Exportordner.h"
 #include "Basis/Fortschritt.h"
+#include "Basis/Rueckfragen.h"
+#include "Basis/uebersetzt.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
 #include "Anzeigeseite/Exportmeldungen.h"
@@ -71,6 +73,12 @@ bool morskexport::exportiere(const Exportlauf& lauf)
     }
     if (folge && !folge->beende())
         return Schreibfehler(lauf.projektordner + "/Morsk/" + name);
+    // The file holds no more pages than the device reads; the pages past them
+    // are named, since an export that drops pages unsaid passes for a whole one.
+    size_t ausgelassen = 0;
+    for (Anzeigeseite* s = lauf.erste_Seite; s; s = s->get_next_Seite())
+        ausgelassen += dynamic_cast<Morsk_Seite*>(s) ? 1 : 0;
+    ausgelassen -= seiten;
     inhalt.schluessel = reglerdatei::Schluessel();
     inhalt.iv = reglerdatei::neuer_IV();
     std::vector<uint8_t> datei;
@@ -81,6 +89,10 @@ bool morskexport::exportiere(const Exportlauf& lauf)
     }
     if (!morsk.schreibe(name, datei) || !morsk.uebernehme())
         return Schreibfehler(morsk.get_Fehler());
+    if (ausgelassen > 0)
+        melde(wxString::Format(uebersetzt("\"%s\" nimmt höchstens %d Seiten auf: %d Seiten wurden nicht exportiert."),
+                               name, reglerdatei::MAX_SEITEN, int(ausgelassen)),
+              Meldungstitel("1.075"), wxOK | wxICON_WARNING);
     letzter.datei = lauf.projektordner + "/Morsk/" + name;
     ++letzter.anzahl;
     return true;

@@ -22,6 +22,46 @@
 
 namespace {
 
+// Every controller page starts white and then shows the project's composed
+// background: one bitmap of each serves all pages (bitmaps share their data
+// and are only ever drawn from), so a project of thousands of pages holds one
+// of each, not one a page.
+// (Never freed: a bitmap freed after the toolkit has shut down could crash the exit.)
+wxBitmap weisses_Bild(int breite, int hoehe)
+{
+    static wxBitmap& weiss = *new wxBitmap;
+    if (!weiss.IsOk() || weiss.GetWidth() != breite || weiss.GetHeight() != hoehe) {
+        wxImage bild(breite, hoehe, false);
+        bild.SetRGB(wxRect(0, 0, breite, hoehe), 255, 255, 255);
+        weiss = wxBitmap(bild);
+    }
+    return weiss;
+}
+
+// The project's background `bild` on white at the page format; the last one
+// made is kept with the picture it was made of (a kept copy of the picture
+// makes any change to it a picture of its own, so the same data mean the
+// same picture).
+wxBitmap Hintergrund_auf_Weiss(const wxImage& bild, bool voll)
+{
+    static wxImage& quelle = *new wxImage;
+    static bool quelle_voll = false;
+    static wxBitmap& fertig = *new wxBitmap;
+    if (fertig.IsOk() && quelle.IsSameAs(bild) && quelle_voll == voll)
+        return fertig;
+    wxBitmap neu(voll ? 480 : 430, voll ? 272 : 242);
+    {
+        wxMemoryDC dc(neu);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.DrawBitmap(wxBitmap(bild), 0, voll ? 0 : -30);
+    }
+    quelle = bild;
+    quelle_voll = voll;
+    fertig = neu;
+    return fertig;
+}
+
 // The value-dependent picture's dialog: no GIF pictures on the controller's
 // pages, and changed pictures are read again in the project folder.
 Wertbild_Seite Wertbild_Seite_von(Objektliste* liste)
@@ -107,9 +147,8 @@ Morsk_Seite::Morsk_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Pr
     set_Zoom(1.0);
     Hide();
     SeitenNr = seiten_nr;
-    wxImage weiss(std::max(1, breite), std::max(1, hoehe), false);
-    weiss.SetRGB(wxRect(0, 0, weiss.GetWidth(), weiss.GetHeight()), 255, 255, 255);
-    Hintergrundbild = wxBitmap(weiss);
+    const wxBitmap weiss = weisses_Bild(std::max(1, breite), std::max(1, hoehe));
+    Hintergrundbild = weiss;
     set_Groesse(weiss.GetWidth(), weiss.GetHeight());
     Hintergr_lokal = farbe.GetAsString(wxC2S_CSS_SYNTAX);
     Transparent = transparent;
@@ -137,15 +176,7 @@ void Morsk_Seite::update_Hintergrund()
     const wxImage bild = Reglerbild_von(projekt);
     if (!bild.IsOk())
         return;
-    const bool voll = Vollbildformat_von(projekt);
-    wxBitmap neu(voll ? 480 : 430, voll ? 272 : 242);
-    {
-        wxMemoryDC dc(neu);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        dc.DrawBitmap(wxBitmap(bild), 0, voll ? 0 : -30);
-    }
-    Hintergrundbild = neu;
+    Hintergrundbild = Hintergrund_auf_Weiss(bild, Vollbildformat_von(projekt));
 }
 
 int Morsk_Seite::fit_Objekte()

@@ -287,14 +287,29 @@ TEST_F(MorskExport, FailedWriteLeavesTheOldFile)
     EXPECT_EQ(hvtest::read_tree(tmp.file("Anlage")), vorher);
 }
 
+// The file holds the first 350 pages; the pages past them are named in a
+// message (before, they were left out without one).
 TEST_F(MorskExport, AtMost350PagesInTheFile)
 {
-    for (int i = 0; i < 351; ++i)
+    for (int i = 0; i < 353; ++i)
         neue_Seite();
     ASSERT_TRUE(exportiere(1003));
     const hvtest::Morsk_Datei f = lies("Anlage.qzd");
     EXPECT_EQ(f.seiten.size(), 350u);
     EXPECT_EQ(le::u16(f.dateikopf.data() + 10), 8 + 12 * 350);  // 4,208: a multiple of 16
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.075");
+    EXPECT_EQ(boxen[0].text,
+              wxString::FromUTF8("\"Anlage.qzd\" nimmt höchstens 350 Seiten auf: 3 Seiten wurden nicht exportiert."));
+}
+
+TEST_F(MorskExport, ExactlyThe350PagesNoMessage)
+{
+    for (int i = 0; i < 350; ++i)
+        neue_Seite();
+    ASSERT_TRUE(exportiere(1003));
+    EXPECT_EQ(lies("Anlage.qzd").seiten.size(), 350u);
+    EXPECT_TRUE(boxen.empty());
 }
 
 TEST_F(MorskExport, TooMuchPageDataRefusesTheFile)

@@ -58,3 +58,33 @@ TEST(MorskKommandozeile, LoadSaveFailsWhenTheFileCannotBeWritten)
     wxDir::GetAllFiles(home.file("p/Anlage"), &dateien, "*.qzd");
     EXPECT_TRUE(dateien.IsEmpty());
 }
+
+// A batch run of a project with more pages than the file holds writes the
+// file and says on standard error how many pages were left out (before, it
+// said nothing).
+TEST(MorskKommandozeile, LoadSaveNamesThePagesLeftOut)
+{
+    hvtest::TempDir home;
+    home.write(".HV-Vazarizi", "export_on_save=1\nlang=de\n");
+    std::string seiten;
+    for (int i = 0; i < 352; ++i)
+        seiten += "<Seite_" + std::to_string(i) + " Typ=\"Morsk_Seite\" Name=\"qzd " + std::to_string(i + 1) +
+                  "\" SeitenNr=\"" + std::to_string(i + 1) + "\" UID=\"" + std::to_string(i + 1) +
+                  "\" Resolution_X=\"430\" Resolution_Y=\"242\"><Objekte/></Seite_" + std::to_string(i) + ">";
+    const wxString datei = home.write("p/Anlage/Anlage.xml",
+                                      "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/>"
+                                      "<Netzwerk_Einstellungen/><datFiles/><Seiten>" +
+                                          seiten + "</Seiten></HV-Lirvo>");
+    EXPECT_EQ(speichere(home, datei), 0);
+    const std::string err = hvtest::read_file(home.file("err.txt"));
+    EXPECT_NE(err.find("HV-Vazarizi Message 1.075: \"Anlage.qzd\" nimmt höchstens 350 Seiten auf: 2 Seiten wurden "
+                       "nicht exportiert.\n"),
+              std::string::npos)
+        << err;
+    const std::string d = hvtest::read_file(home.file("p/Anlage/Morsk/Anlage.qzd"));
+    hvtest::Morsk_Datei f;
+    std::string fehler;
+    ASSERT_TRUE(hvtest::dekodiere_Morsk(std::vector<uint8_t>(d.begin(), d.end()), reglerdatei::Schluessel(), f, fehler))
+        << fehler;
+    EXPECT_EQ(f.seiten.size(), 350u);
+}
