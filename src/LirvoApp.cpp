@@ -163,12 +163,22 @@ CatalogChoice catalogs_for_language(const wxString& code)
     return out;
 }
 
+namespace {
+// The language the settings name: the user's, else the system-wide one; empty
+// when neither names one.
+wxString gespeicherte_Sprache()
+{
+    const wxString lang = Registry().read_string("lang");
+    return lang.empty() ? Registry("HKLM").read_string("lang") : lang;
+}
+}  // namespace
+
 wxString resolve_start_language()
 {
     wxString lang = Registry().read_string("lang");
     if (!lang.empty())
         return lang;
-    lang = Registry("HKLM").read_string("lang");
+    lang = gespeicherte_Sprache();
     if (lang.empty())
         lang = "de";
     Registry().write_string("lang", lang);
@@ -360,9 +370,7 @@ void toolkit_messages_in_program_language()
         // settings file lies) assert before giving the same answer.
         const wxAssertHandler_t vorher = wxSetAssertHandler(nullptr);
         wxLogNull still;
-        code = Registry().read_string("lang");
-        if (code.empty())
-            code = Registry("HKLM").read_string("lang");
+        code = gespeicherte_Sprache();
         wxSetAssertHandler(vorher);
     }
     for (const Umgebungswert& u : toolkit_message_environment(code, [](const char* n) -> const char* { return std::getenv(n); }))

@@ -61,9 +61,9 @@ void Qztech_Sel_File::uebernimm_Auswahlwerte(Objektliste* liste, const Dateiausw
 {
     bool erste = false;
     uebernimm_Format(liste, w.format, erste);
-    // A flag other than 0 and 1 stays while the box shows it.
-    if ((lang_dep == 1) != (w.lang_dep == 1))
-        set_undoable_int(liste, lang_dep, w.lang_dep == 1 ? 1 : 0, erste);
+    // The dialog gives the stored flag back until its box changed.
+    if (w.lang_dep != lang_dep)
+        set_undoable_int(liste, lang_dep, w.lang_dep, erste);
     // Out-of-range stored values show no item and stay.
     if (nodeMode >= 0 && nodeMode < 3)
         set_undoable_int(liste, nodeMode, w.nodeMode_Eintrag, erste);
