@@ -10,6 +10,7 @@
 #include <wx/frame.h>
 #include <wx/init.h>
 #include "Anzeigeseite/seite_testhilfen.h"
+#include "Anzeigeseite/Seitenfenster.h"
 
 namespace {
 
@@ -31,15 +32,21 @@ struct Aufbau
     Seitenumgebung umgebung;
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1100, 850));
     seitentest::Testseite* seite = new seitentest::Testseite(frame, &umgebung, 1024, 768);
+    Seitenfenster* fenster = new Seitenfenster(frame);
     explicit Aufbau(int n)
     {
         for (int i = 0; i < n; ++i)
             seite->get_aktuelle_Liste()->add_Objekt(new Wertkasten((i % 20) * 50, (i / 20) * 38), false);
         seite->get_aktuelle_Liste()->select_Objekt(-1, false, true);
-        seite->Show();  // pages are made hidden; the shown one is drawn
+        fenster->zeige(seite);  // the shown page is drawn on its window
+        fenster->Show();
         frame->Show();
     }
-    ~Aufbau() { frame->Destroy(); }
+    ~Aufbau()
+    {
+        frame->Destroy();
+        delete seite;
+    }
 };
 
 void BM_FullRedraw(benchmark::State& state)

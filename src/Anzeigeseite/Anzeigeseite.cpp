@@ -14,7 +14,6 @@
 #include "Basis/uebersetzt.h"
 #include "registry/Registry.h"
 #include <wx/dcbuffer.h>
-#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -70,13 +69,8 @@ void rescale_if_ok(wxBitmap& b, int w, int h)
 
 }
 
-Anzeigeseite::Anzeigeseite(wxWindow* parent, const wxPoint& pos, const wxSize& size, Projekt* p)
+Anzeigeseite::Anzeigeseite(wxWindow* parent, const wxPoint&, const wxSize& size, Projekt* p) : Eltern(parent)
 {
-    // Made hidden, as every page starts: showing it first and hiding it then
-    // costs the toolkit a walk over the page window's siblings each time,
-    // which a project of thousands of pages pays for every page.
-    Hide();
-    Create(parent, wxID_ANY, pos, size, wxSUNKEN_BORDER | wxTAB_TRAVERSAL | wxWANTS_CHARS, "panel");
     next_Seite = nullptr;
     Groesse = wxSize(0, 0);
     Einfuege_Undo = Maus_Undo = Tasten_Undo = nullptr;
@@ -95,7 +89,8 @@ Anzeigeseite::Anzeigeseite(wxWindow* parent, const wxPoint& pos, const wxSize& s
     rescale_if_ok(f.anzeige, 1024, 768);
     Groesse = size;
 
-    Bind(wxEVT_PAINT, &Anzeigeseite::on_paint, this);
+    // The page window puts the page in front of its own event handling while
+    // it shows it: these reach the page from there.
     Bind(wxEVT_LEFT_DOWN, &Anzeigeseite::on_left_down, this);
     Bind(wxEVT_RIGHT_DOWN, &Anzeigeseite::on_right_down, this);
     Bind(wxEVT_LEFT_UP, &Anzeigeseite::on_left_up, this);
@@ -105,7 +100,6 @@ Anzeigeseite::Anzeigeseite(wxWindow* parent, const wxPoint& pos, const wxSize& s
     Bind(wxEVT_KEY_DOWN, &Anzeigeseite::on_key_down, this);
     Bind(wxEVT_KEY_UP, &Anzeigeseite::on_key_up, this);
     Bind(wxEVT_LEAVE_WINDOW, &Anzeigeseite::on_leave, this);
-    Bind(wxEVT_ERASE_BACKGROUND, &Anzeigeseite::on_erase_background, this);
     Kontextmenu.beim_Erzeugen([this](wxMenu& m) { m.Bind(wxEVT_MENU, &Anzeigeseite::on_menu_command, this); });
 
     init_Menu_texts();
@@ -116,17 +110,8 @@ Anzeigeseite::Anzeigeseite(wxWindow* parent, const wxPoint& pos, const wxSize& s
 
 Anzeigeseite::~Anzeigeseite()
 {
-    Unbind(wxEVT_PAINT, &Anzeigeseite::on_paint, this);
-    Unbind(wxEVT_LEFT_DOWN, &Anzeigeseite::on_left_down, this);
-    Unbind(wxEVT_RIGHT_DOWN, &Anzeigeseite::on_right_down, this);
-    Unbind(wxEVT_LEFT_UP, &Anzeigeseite::on_left_up, this);
-    Unbind(wxEVT_MOTION, &Anzeigeseite::on_motion, this);
-    Unbind(wxEVT_LEFT_DCLICK, &Anzeigeseite::on_left_dclick, this);
-    Unbind(wxEVT_MOUSEWHEEL, &Anzeigeseite::on_wheel, this);
-    Unbind(wxEVT_KEY_DOWN, &Anzeigeseite::on_key_down, this);
-    Unbind(wxEVT_KEY_UP, &Anzeigeseite::on_key_up, this);
-    Unbind(wxEVT_LEAVE_WINDOW, &Anzeigeseite::on_leave, this);
-    Unbind(wxEVT_ERASE_BACKGROUND, &Anzeigeseite::on_erase_background, this);
+    if (Ansicht)
+        Ansicht->vergiss_Seite(this);
     if (wxMenu* m = Kontextmenu.falls_gemacht())
         m->Unbind(wxEVT_MENU, &Anzeigeseite::on_menu_command, this);
     // The directory stays with the main window; it forgets this page's rows.
@@ -147,7 +132,7 @@ void Anzeigeseite::create_ObjVerz(AnzeigeseiteDropTarget* drop_target)
     ObjVerz_geplant.reset();
     Seitenumgebung* u = get_Umgebung();
     wxWindow* bereich = u ? u->get_ObjVerz_Bereich() : nullptr;
-    auto* verz = new ObjVerzCtrl(bereich ? bereich : GetParent(), wxID_ANY, this, drop_target);
+    auto* verz = new ObjVerzCtrl(bereich ? bereich : Eltern, wxID_ANY, this, drop_target);
     verz->Hide();
     ObjVerz_Fenster = verz;
     ObjVerz_Model = verz->get_Model();
@@ -166,6 +151,27 @@ wxWindow* Anzeigeseite::get_ObjVerz_Fenster()
     if (!ObjVerz_Fenster && ObjVerz_geplant)
         create_ObjVerz(ObjVerz_geplant.release());
     return ObjVerz_Fenster;
+}
+
+wxWindow* Anzeigeseite::get_Dialogeltern() const
+{
+    return Ansicht ? Ansicht->get_Fenster() : Eltern;
+}
+
+double Anzeigeseite::get_Skalierung() const
+{
+    Seitenumgebung* u = get_Umgebung();
+    return u ? u->get_Skalierung() : 1.0;
+}
+
+void Anzeigeseite::SetDropTarget(AnzeigeseiteDropTarget* ziel)
+{
+    Dropziel.reset(ziel);
+}
+
+bool Anzeigeseite::IsShownOnScreen() const
+{
+    return Ansicht && Ansicht->is_auf_Bildschirm();
 }
 
 Seitenumgebung* Anzeigeseite::get_Umgebung() const
@@ -367,21 +373,13 @@ void Anzeigeseite::draw_overlay_standard(bool shift, bool)
         if (!anzeige.IsOk() || anzeige.GetWidth() != W || anzeige.GetHeight() != H)
             anzeige = wxBitmap(W, H);
         wxMemoryDC dc(anzeige);
-        dc.SetBackground(wxBrush(GetBackgroundColour()));
+        dc.SetBackground(wxBrush(Ansicht ? Ansicht->get_Hintergrundfarbe() : *wxWHITE));
         dc.Clear();
         wxMemoryDC quelle(auswahl);
         dc.StretchBlit(0, 0, W, H, &quelle, 0, 0, auswahl.GetWidth(), auswahl.GetHeight());
     }
-    Refresh(false);
-    Update();
-}
-
-void Anzeigeseite::on_paint(wxPaintEvent&)
-{
-    wxPaintDC dc(this);
-    const wxBitmap& anzeige = get_Anzeige_Bitmap();
-    if (anzeige.IsOk())
-        dc.DrawBitmap(anzeige, 0, 0);
+    if (Ansicht)
+        Ansicht->zeige_neu();
 }
 
 // ---- size and zoom ----
@@ -408,7 +406,8 @@ void Anzeigeseite::Formatwerkzeug_nach_Uebertragung(Seitenumgebung* u, Registry&
         return;
     if (u)
         u->set_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
-    SetCursor(wxNullCursor);
+    if (Ansicht)
+        Ansicht->setze_Mauszeiger(wxNullCursor);
     reg.write_string("Format_Ueb_Typ", "");
 }
 
@@ -470,7 +469,8 @@ void Anzeigeseite::apply_Zoom(int breite, int hoehe)
     const int W = static_cast<int>(breite * Zoom);
     const int H = static_cast<int>(hoehe * Zoom);
     get_Anzeige_Bitmap() = wxBitmap(std::max(1, W), std::max(1, H));
-    SetSize(W, H);
+    if (Ansicht)
+        Ansicht->setze_Groesse(W, H);
     if (Seitenumgebung* u = get_Umgebung())
         u->resize_Canvas(W, H);
 }

@@ -1,11 +1,18 @@
 #pragma once
-// The page window behind every display page of a project. It owns the page's
-// object list with its undo chain, draws double-buffered through two page-size
-// layers and one zoomed display bitmap, turns mouse and keys into edits, and
-// holds the context menu and the clipboard operations. The device page classes
+// Every display page of a project. It owns the page's object list with its
+// undo chain, draws double-buffered through two page-size layers and one
+// zoomed display bitmap, turns mouse and keys into edits, and holds the
+// context menu and the clipboard operations. The device page classes
 // implement the drawing of their layers, their dialogs, their part of the
 // project file and the rules for what they accept.
-#include <wx/window.h>
+//
+// A page is no toolkit window: a project of thousands of pages would hold as
+// many hidden windows, which the toolkit walks for each one, and a run without
+// a display could hold none. The one page window (`Seitenfenster`) shows the
+// page the main window shows, through the page's view (`Seitenansicht`); a
+// page that is not shown has no view, and what it would tell its window is
+// not needed.
+#include <wx/event.h>
 #include <wx/menu.h>
 #include <wx/arrstr.h>
 #include <wx/bitmap.h>
@@ -15,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include "Anzeigeseite/Seitenansicht.h"
 #include "Anzeigeseite/Seitenbedienung.h"
 #include "Anzeigeseite/Editorzustand.h"
 #include "Anzeigeseite/Seitenbild.h"
@@ -32,6 +40,9 @@ class Objekt_Ladekontext;
 class Seitenumgebung;
 class wxXmlNode;
 class wxTreeCtrl;
+class wxWindow;
+class wxDropTarget;
+class AnzeigeseiteDropTarget;
 struct UebersetzbarerText;
 
 // The function data of one loaded device as the validity check reads it: the
@@ -79,11 +90,33 @@ struct Hintergrundart
     bool mit_Maske = false;
 };
 
-class Anzeigeseite : public wxWindow, public Seitenbedienung
+class Anzeigeseite : public wxEvtHandler, public Seitenbedienung
 {
 public:
+    // parent: the window the page is shown in and its dialogs open over (null
+    // in a run without a window); the page makes no window of it.
     Anzeigeseite(wxWindow* parent, const wxPoint& pos, const wxSize& size, Projekt* projekt);
     ~Anzeigeseite() override = 0;
+
+    // ---- the window that shows the page ----
+    // The view while the page is shown, null otherwise.
+    Seitenansicht* get_Ansicht() const { return Ansicht; }
+    // Set by the page window when it shows the page and cleared when it shows
+    // another or goes.
+    void set_Ansicht(Seitenansicht* ansicht) { Ansicht = ansicht; }
+    // The window given at construction.
+    wxWindow* GetParent() const { return Eltern; }
+    // Screen pixels per window pixel where the page is shown (1 without a window).
+    double get_Skalierung() const;
+    // The window the page's dialogs and menus open over: the one that shows the
+    // page, else the one given at construction (null: none).
+    wxWindow* get_Dialogeltern() const;
+    // The drops the page takes while it is shown (the page keeps the target and
+    // its window takes a copy of it).
+    void SetDropTarget(AnzeigeseiteDropTarget* ziel);
+    AnzeigeseiteDropTarget* GetDropTarget() const { return Dropziel.get(); }
+    // Whether the page is shown in a window on the screen.
+    bool IsShownOnScreen() const;
 
     // ---- Seitenschnittstelle ----
     Objektliste* get_aktuelle_Liste() const override { return aktuelle_Liste; }
@@ -185,7 +218,11 @@ public:
     Editorzustand& get_Editorzustand() const override;
 
     bool fit_Objekt(Objekt* obj) override;
-    void set_Fokus() override { SetFocus(); }
+    void set_Fokus() override
+    {
+        if (Ansicht)
+            Ansicht->fokussiere();
+    }
     void show_Status(Objekt* obj);
     void clear_Status();
     void dissolve_temp_Gruppe();
@@ -204,9 +241,7 @@ public:
     // pages whose background is a plain white sheet all hold the same one.
     static wxBitmap get_weisses_Blatt(int breite, int hoehe);
 
-    // ---- mouse and keys ----
-    void on_paint(wxPaintEvent& event);
-    void on_erase_background(wxEraseEvent& event) {}
+    // ---- mouse and keys (the page window hands its events on) ----
     void on_left_down(wxMouseEvent& event);
     void on_right_down(wxMouseEvent& event);
     void on_left_up(wxMouseEvent& event);
@@ -318,6 +353,7 @@ protected:
     Projekt* projekt = nullptr;
     int UID = -1;
     int SeitenNr = 0;
+    Seitenansicht* Ansicht = nullptr;
 
 private:
     Objektliste* take_Snapshot();
@@ -342,6 +378,8 @@ private:
     int topmost_hit(int px, int py, Objekt* ausser);
     bool is_selectable(Objekt* obj);
 
+    wxWindow* Eltern = nullptr;
+    std::unique_ptr<AnzeigeseiteDropTarget> Dropziel;
     Seitenumgebung* Umgebung = nullptr;
     // The editor state while the page has no environment (a page on its own).
     mutable Editorzustand Eigener_Zustand;

@@ -376,10 +376,12 @@ void Anzeigeseite::on_motion(wxMouseEvent& event)
         }
     }
     Seitenumgebung* u = get_Umgebung();
+    if (!Ansicht)
+        return;
     if (u && u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN) && format_cursor().IsOk())
-        SetCursor(format_cursor());
+        Ansicht->setze_Mauszeiger(format_cursor());
     else
-        SetCursor(wxNullCursor);
+        Ansicht->setze_Mauszeiger(wxNullCursor);
 }
 
 void Anzeigeseite::step_through_overlapping(int px, int py)

@@ -499,8 +499,8 @@ bool Anzeigeseite::exchange_picture(Objekt* obj)
     if (!bild)
         return true;
     Registry reg;
-    wxFileDialog dlg(GetParent(), uebersetzt("Bild auswählen"), reg.read_string("lastHintergrundPfad"), wxString(),
-                     "*.bmp;*.jpg;*.jpeg;*.png;*.gif;*.svg", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dlg(get_Dialogeltern(), uebersetzt("Bild auswählen"), reg.read_string("lastHintergrundPfad"),
+                     wxString(), "*.bmp;*.jpg;*.jpeg;*.png;*.gif;*.svg", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dlg.ShowModal() != wxID_OK)
         return false;
     Objektliste* L = aktuelle_Liste;

@@ -24,6 +24,8 @@ public:
     virtual void set_Statustext(int feld, const wxString& text) {}
     virtual void zoom_in() {}
     virtual void zoom_out() {}
+    // Screen pixels per window pixel, which the thumbnails are drawn for.
+    virtual double get_Skalierung() { return 1.0; }
     // Virtual size of the scrolled canvas (already zoomed).
     virtual void resize_Canvas(int breite, int hoehe) {}
     virtual bool is_Werkzeug_an(int werkzeug) { return false; }

@@ -236,7 +236,6 @@ void Webseite::lies_Kopf(const wxXmlNode& element)
 Webseite::Webseite(wxWindow* parent, const wxPoint& pos, Projekt* p) : Anzeigeseite(parent, pos, wxSize(1024, 768), p)
 {
     set_Zoom(1.0);
-    Hide();
     set_Groesse(1024, 768);
     Hintergrundbild = wxBitmap(1024, 768);
 }
@@ -318,8 +317,8 @@ void Webseite::on_right_down_Web(wxMouseEvent&)
     }
     if (Seitenumgebung* u = get_Umgebung())
         u->show_Kontextmenu(this, Objekt_Kontextmenu());
-    else
-        PopupMenu(&Objekt_Kontextmenu());
+    else if (Ansicht)
+        Ansicht->zeige_Menue(Objekt_Kontextmenu());
 }
 
 void Webseite::on_Objektmenue(wxCommandEvent& event)
@@ -386,7 +385,7 @@ void Webseite::draw_overlay_layer(bool shift, bool flag)
 
 void Webseite::draw_thumbnail(bool)
 {
-    const double s = GetContentScaleFactor();
+    const double s = get_Skalierung();
     wxImage bild = Hintergrundbild.ConvertToImage();
     if (bild.IsOk())
         bild = bild.Scale(int(96 * s), int(96 * s), wxIMAGE_QUALITY_NORMAL);
@@ -423,7 +422,7 @@ bool Webseite::can_add_element(Objekt* obj)
     for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next())
         if (o->get_Sondertype() == typ) {
             melde(uebersetzt("Dieses Element wurde bereits hinzugefügt!"), Meldungstitel(Meldung_doppelt()), wxOK,
-                  this);
+                  get_Dialogeltern());
             return false;
         }
     return true;

@@ -173,7 +173,7 @@ Seite* Webseite_auf_Bild(const Seitenelement& e, const wxString& pfad)
     auto* s = new Seite(e.eltern, wxDefaultPosition, pfad, e.projekt);
     if (s->get_create_status() == 0)
         return s;
-    s->Destroy();
+    delete s;
     return nullptr;
 }
 

@@ -347,7 +347,6 @@ Anzeigeseite* Seitenverwaltung::create_Seite_from_xml(wxXmlNode* element, const 
     if (!s)
         throw wxString(_("Ungültiger Seiten Typ"));
     s->load_Objekte_xml(erstes_Element(element), projektordner, kontext);
-    s->Hide();
     int32_t uid = -1;
     wxString text;
     long v;

@@ -44,7 +44,7 @@ TEST_F(Seite, ZoomSizesWindowAndDisplayBitmapTruncated)
         seite->set_Groesse(f.w, f.h);
         seite->set_Zoom(f.zoom);
         seite->apply_Zoom(f.w, f.h);
-        EXPECT_EQ(seite->GetSize(), wxSize(f.W, f.H));
+        EXPECT_EQ(fenster->GetSize(), wxSize(f.W, f.H));
         EXPECT_EQ(Anzeigeseite::get_Anzeige_Bitmap().GetSize(), wxSize(f.W, f.H));
         EXPECT_EQ(umgebung.canvas, wxSize(f.W, f.H));
     }
@@ -409,9 +409,9 @@ TEST_F(Seite, WheelWithCtrlZooms)
     wxMouseEvent e(wxEVT_MOUSEWHEEL);
     e.m_wheelRotation = 120;
     e.SetControlDown(true);
-    seite->GetEventHandler()->ProcessEvent(e);
+    seite->ProcessEvent(e);
     e.m_wheelRotation = -120;
-    seite->GetEventHandler()->ProcessEvent(e);
+    seite->ProcessEvent(e);
     EXPECT_EQ(umgebung.zoom_ins, 1);
     EXPECT_EQ(umgebung.zoom_outs, 1);
 }

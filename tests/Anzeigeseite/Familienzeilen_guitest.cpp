@@ -78,7 +78,7 @@ TEST(Familienzeilen, TheMakerBuildsAPageOfItsFamily)
         EXPECT_EQ(s->get_SeitenNr(), 5);
         EXPECT_EQ(s->get_UID(), 17);
         EXPECT_EQ(s->get_Groesse(), wxSize(fall.breite, fall.hoehe));
-        s->Destroy();
+        delete s;
     }
     frame->Destroy();
     hvtest::pump_events();

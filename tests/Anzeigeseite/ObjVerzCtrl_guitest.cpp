@@ -345,7 +345,7 @@ TEST_F(Verzeichnisfeld, ATreeDragLetsTheDirectoryTakeDropsAsThePageDoes)
 TEST_F(Verzeichnisfeld, APageThatGoesTakesItsRowsAlong)
 {
     fuelle({"a", "b"});
-    seite->Destroy();
+    delete seite;
     pump_events();
     EXPECT_EQ(model().count_Nodes(), 0);
     EXPECT_EQ(feld->get_Seite(), nullptr);

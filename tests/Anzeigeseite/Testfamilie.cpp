@@ -35,7 +35,7 @@ Konvertierung in_Touchseiten()
     k.quelle = Testfamilie::NUMMER;
     k.ziel = familien::LIRVO;
     k.keine_Seiten = "Keine Testseiten.";
-    k.flaeche = [](Anzeigeseite* s) { return s->GetSize(); };
+    k.flaeche = [](Anzeigeseite* s) { return s->get_Groesse(); };
     k.neue_Seite = [](const wxSize&) { return wxSize(1024, 768); };
     k.zielrechteck = [](const wxSize&, Anzeigeseite*) { return wxRect(0, 0, 1024, 768); };
     return k;

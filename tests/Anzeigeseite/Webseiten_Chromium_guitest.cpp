@@ -123,7 +123,7 @@ TEST_F(WebseitenImBrowser, OnlineSchemaWithItsPicture)
                                                                  schreibe_gif(tmp.file("bild/anlage.gif"), 200, 100));
     fuelle_Onlineschema(*s);
     ASSERT_TRUE(s->export_web(tmp.file("p"), 1));
-    s->Destroy();
+    delete s;
     const wxString ordner = tmp.file("p/Onlineschema_Quendel/Schema 1");
     const wxString mess =
         tmp.write("messen.html",
@@ -157,7 +157,7 @@ TEST_F(WebseitenImBrowser, MonitoringPageWithPictureStyleSheetAndScript)
     auto* s = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("bild/h.png"), 300, 200), nullptr);
     fuelle_Monitoring(*s);
     ASSERT_TRUE(s->export_web(tmp.file("p"), 2));
-    s->Destroy();
+    delete s;
     const wxString mess = tmp.write(
         "messen.html",
         Messseite(tmp.file("p/Oriel_Monitoring/Schema 2/Heizung.html"),
@@ -470,7 +470,7 @@ TEST_F(WebseitenImBrowser, HostileValuesOfAProjectFileNeitherRunScriptNorBreakTh
                                     bild};
     setze_Objekte(*pontor, objekte);
     haenge_Seite_an(seiten, *pontor, ordner, 1);
-    pontor->Destroy();
+    delete pontor;
 
     // The online schema and the monitoring page with the same kind of values.
     Onlineschema_Quendel* schema = Onlineschema_Quendel::neu_mit_Bild(
@@ -483,7 +483,7 @@ TEST_F(WebseitenImBrowser, HostileValuesOfAProjectFileNeitherRunScriptNorBreakTh
         if (auto* t = dynamic_cast<Quendel_Obj*>(o); t && t->Sondertype == Quendel_Obj::FREITEXT)
             t->Text = SKRIPT;
     haenge_Seite_an(seiten, *schema, ordner, 2);
-    schema->Destroy();
+    delete schema;
     auto* mon = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("bild/h.png"), 300, 200), nullptr);
     fuelle_Monitoring(*mon);
     mon->set_Name("Heizung:A #1?");
@@ -500,7 +500,7 @@ TEST_F(WebseitenImBrowser, HostileValuesOfAProjectFileNeitherRunScriptNorBreakTh
             t->VorText = KOMMENTAR;
     }
     haenge_Seite_an(seiten, *mon, ordner, 3);
-    mon->Destroy();
+    delete mon;
     wxFileName::Mkdir(ordner, 0777, wxPATH_MKDIR_FULL);
     ASSERT_TRUE(doc.Save(ordner + "/Anlage.xml"));
 

@@ -82,13 +82,13 @@ TEST_F(Webseiten, PictureOfExactlyTheLimitIsTakenOneByteMoreIsRefused)
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 3.001");
     EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Die Datei ist zu groß für den Quendel!"));
-    neu->Destroy();
+    delete neu;
 
     EXPECT_FALSE(s->change_Hintergrund(zu_gross));
     EXPECT_EQ(captions_ab(1), std::vector<wxString>{"HV-Vazarizi Message 3.005"});
     EXPECT_EQ(s->get_Groesse(), wxSize(20, 10));
     EXPECT_EQ(s->get_Hintergrund_Datei(), genau);
-    s->Destroy();
+    delete s;
 }
 
 TEST_F(Webseiten, APictureThatDoesNotDecodeIsRefusedNamingTheFile)
@@ -100,7 +100,7 @@ TEST_F(Webseiten, APictureThatDoesNotDecodeIsRefusedNamingTheFile)
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 3.001");
     EXPECT_TRUE(boxen[0].text.Contains(kaputt)) << boxen[0].text;
-    s->Destroy();
+    delete s;
 
     Onlineschema_Quendel* t = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, bild);
     EXPECT_FALSE(t->change_Hintergrund(kaputt));
@@ -108,7 +108,7 @@ TEST_F(Webseiten, APictureThatDoesNotDecodeIsRefusedNamingTheFile)
     EXPECT_TRUE(boxen.back().text.Contains(kaputt));
     EXPECT_EQ(t->get_Hintergrund_Datei(), bild);
     EXPECT_EQ(t->get_Groesse(), wxSize(20, 10));
-    t->Destroy();
+    delete t;
 }
 
 TEST_F(Webseiten, ChangedBackgroundKeepsSixBitsAndMovesObjectsOntoTheEdges)
@@ -137,7 +137,7 @@ TEST_F(Webseiten, ChangedBackgroundKeepsSixBitsAndMovesObjectsOntoTheEdges)
     EXPECT_EQ(q->x_l, 50 - breite);
     EXPECT_EQ(q->y_o, 40 - hoehe);
     EXPECT_EQ(boxen.back().caption, "HV-Vazarizi Message 3.004");
-    s->Destroy();
+    delete s;
 }
 
 TEST_F(Webseiten, SpecialObjectsOnlyOnceAndForeignObjectsRefused)
@@ -195,8 +195,8 @@ TEST_F(Webseiten, SpecialObjectsOnlyOnceAndForeignObjectsRefused)
         EXPECT_EQ(f.seite->check_element_supported(neuer), 1);
         delete neuer;
     }
-    schema->Destroy();
-    mon->Destroy();
+    delete schema;
+    delete mon;
 }
 
 TEST_F(Webseiten, OnlineSchemaElementOfTheProjectFile)
@@ -220,7 +220,7 @@ TEST_F(Webseiten, OnlineSchemaElementOfTheProjectFile)
                                                 {"UID", "7"}}));
     ASSERT_NE(e.GetChildren(), nullptr);
     EXPECT_EQ(e.GetChildren()->GetName(), "Objekte");
-    s->Destroy();
+    delete s;
 }
 
 TEST_F(Webseiten, OnlineSchemaExportBytes)
@@ -229,7 +229,7 @@ TEST_F(Webseiten, OnlineSchemaExportBytes)
                                                                  schreibe_gif(tmp.file("bild/anlage.gif"), 200, 100));
     fuelle_Onlineschema(*s);
     EXPECT_EQ(Onlineschema_html(s->sammle_Export()), ONLINESCHEMA_HTML);
-    s->Destroy();
+    delete s;
 }
 
 TEST_F(Webseiten, OnlineSchemaExportFolderPictureAndOtherGifs)
@@ -267,7 +267,7 @@ TEST_F(Webseiten, OnlineSchemaExportFolderPictureAndOtherGifs)
 
     // Without a project folder (a template being written) nothing is exported.
     EXPECT_TRUE(s->export_web(wxString(), 4));
-    s->Destroy();
+    delete s;
 }
 
 TEST_F(Webseiten, MonitoringExportBytesAndFiles)
@@ -296,7 +296,7 @@ TEST_F(Webseiten, MonitoringExportBytesAndFiles)
         EXPECT_EQ(boxen.back().caption, "HV-Vazarizi Message 4.005");
     }
     EXPECT_FALSE(wxDirExists(tmp.file("q/Oriel_Monitoring/Schema 1")));
-    s->Destroy();
+    delete s;
 }
 
 // The page dialog's limited fields (system number 32, the texts for on and
@@ -324,7 +324,7 @@ TEST_F(Webseiten, MonitoringPageDialogKeepsLongStoredTexts)
         EXPECT_EQ(dialoge, 1);
         EXPECT_EQ(seitenelement(), vorher);
     }
-    s->Destroy();
+    delete s;
 }
 
 TEST_F(Webseiten, EmptySystemNumberStillSavesTheProjectAndKeepsTheOldExport)
@@ -521,7 +521,7 @@ TEST_F(Webseiten, APictureDecodedAheadIsNotTakenOnceItsFileChanged)
     auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, b, nullptr);
     ASSERT_EQ(m->get_create_status(), 0);
     EXPECT_EQ(m->get_Hintergrund_Bitmap().GetSize(), wxSize(120, 80));
-    m->Destroy();
+    delete m;
 }
 
 // A picture whose every pixel differs from its neighbours, a shaded panel in it.
@@ -641,7 +641,7 @@ TEST_F(Webseiten, ALoadedMonitoringPageShowsAndExportsItsPictureAsItsBitmap)
         (void)sofort->get_Hintergrund_Bitmap();
         sofort->draw_thumbnail(true);
         EXPECT_EQ(png_Bytes(sofort->get_thumbnail_image()), png_Bytes(vorschau)) << f.was;
-        sofort->Destroy();
+        delete sofort;
     }
 }
 
@@ -811,8 +811,8 @@ TEST_F(Webseiten, ADroppedTextTakesTheStyleRememberedLast)
     lasse_fallen(*m, &fremd, 10, 10);
     EXPECT_EQ(objekte(*m).size(), 2u);
     EXPECT_EQ(boxen.back().caption, "HV-Vazarizi Message 3.006");
-    s->Destroy();
-    m->Destroy();
+    delete s;
+    delete m;
 }
 
 TEST_F(Webseiten, ADropOnAMarkedTextTakesItsPlaceAndUndoBringsItBack)
@@ -889,7 +889,7 @@ TEST_F(Webseiten, ADropOnAMarkedTextTakesItsPlaceAndUndoBringsItBack)
     EXPECT_EQ(f->VorText, "");
     EXPECT_EQ(f->Einheit, 1);
     AnzeigeseiteDropTarget::dragged_Objekt = nullptr;
-    s->Destroy();
+    delete s;
 }
 
 TEST_F(Webseiten, TheObjectMenuOfTheWebPages)
@@ -906,7 +906,7 @@ TEST_F(Webseiten, TheObjectMenuOfTheWebPages)
     auto rechtsklick = [&](Anzeigeseite& seite) {
         wxMouseEvent e(wxEVT_RIGHT_DOWN);
         e.SetPosition(wxPoint(105, 105));
-        seite.GetEventHandler()->ProcessEvent(e);
+        seite.ProcessEvent(e);
     };
     auto labels = [&]() {
         std::vector<std::string> r;
@@ -947,8 +947,8 @@ TEST_F(Webseiten, TheObjectMenuOfTheWebPages)
     m->get_aktuelle_Liste()->Auswahl = 0;
     rechtsklick(*m);
     EXPECT_EQ(labels(), (std::vector<std::string>{"1Eigenschaften..."}));
-    s->Destroy();
-    m->Destroy();
+    delete s;
+    delete m;
 }
 
 TEST_F(Webseiten, FormatTransferBetweenLoggerTexts)
@@ -989,7 +989,7 @@ TEST_F(Webseiten, FormatTransferBetweenLoggerTexts)
     EXPECT_EQ(ziel->back_colour, 0x00FF00u);
     EXPECT_EQ(ziel->invisible, 0u);
     EXPECT_EQ(ziel->align, 1u);
-    s->Destroy();
+    delete s;
 }
 
 TEST_F(Webseiten, AMoveEndsWhereThePointerLeavesInsideThePicture)
@@ -1015,7 +1015,7 @@ TEST_F(Webseiten, AMoveEndsWhereThePointerLeavesInsideThePicture)
         e.m_x = x;
         e.m_y = y;
         e.SetAltDown(alt);
-        s->GetEventHandler()->ProcessEvent(e);
+        s->ProcessEvent(e);
     };
     verlasse(400, 200, true);
     EXPECT_EQ((std::vector<int32_t>{o->x_l, o->y_o, o->x_r}), (std::vector<int32_t>{210, 125, 260}));
@@ -1026,7 +1026,7 @@ TEST_F(Webseiten, AMoveEndsWhereThePointerLeavesInsideThePicture)
     verlasse(-100, 1600, false);
     EXPECT_EQ(o->get_shown_x_l(), 0);
     EXPECT_EQ(o->y_u, 768);
-    s->Destroy();
+    delete s;
 }
 
 TEST_F(Webseiten, ThumbnailMarksInvalidValues)
@@ -1047,7 +1047,7 @@ TEST_F(Webseiten, ThumbnailMarksInvalidValues)
     EXPECT_EQ(rote(), 0);
     w->set_gueltig(0);
     EXPECT_GT(rote(), 0);
-    s->Destroy();
+    delete s;
 }
 
 TEST_F(Webseiten, TheMonitoringPageDrawsTheGridOnlyWithAlt)
@@ -1073,8 +1073,8 @@ TEST_F(Webseiten, TheMonitoringPageDrawsTheGridOnlyWithAlt)
         EXPECT_TRUE(z.Raster);
         z.Raster = false;
     }
-    q->Destroy();
-    m->Destroy();
+    delete q;
+    delete m;
 }
 
 // The online schema lays its background layer as the controller page does:
@@ -1129,5 +1129,5 @@ TEST_F(Webseiten, TheOnlineSchemaDrawsItsMaskedPictureAndTheGridUnderTheObjects)
     EXPECT_EQ(farbe(mit, 20, 50), "#C0C0C0");
     EXPECT_EQ(farbe(mit, 75, 55), blau);
     EXPECT_EQ(farbe(mit, 70, 45), "#C0C0C0");
-    s->Destroy();
+    delete s;
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Seitenfenster.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -233,6 +234,18 @@ public:
     }
 
     // ---- injected input (window pixels) ----
+    // Through the window that shows the page, as the toolkit hands them on;
+    // to the page itself while none does.
+    void zustellen(wxEvent& e)
+    {
+        if (wxWindow* fenster = hvtest::fenster_von(this)) {
+            e.SetEventObject(fenster);
+            fenster->GetEventHandler()->ProcessEvent(e);
+        } else {
+            e.SetEventObject(this);
+            ProcessEvent(e);
+        }
+    }
     void maus(wxEventType typ, int x, int y, bool links, bool strg = false, bool alt = false)
     {
         wxMouseEvent e(typ);
@@ -240,8 +253,7 @@ public:
         e.m_leftDown = links;
         e.SetControlDown(strg);
         e.SetAltDown(alt);
-        e.SetEventObject(this);
-        GetEventHandler()->ProcessEvent(e);
+        zustellen(e);
     }
     void druecken(int x, int y, bool strg = false, bool alt = false) { maus(wxEVT_LEFT_DOWN, x, y, true, strg, alt); }
     void ziehen(int x, int y, bool strg = false, bool alt = false) { maus(wxEVT_MOTION, x, y, true, strg, alt); }
@@ -265,8 +277,7 @@ public:
         e.m_keyCode = code;
         e.SetControlDown(strg);
         e.SetShiftDown(shift);
-        e.SetEventObject(this);
-        GetEventHandler()->ProcessEvent(e);
+        zustellen(e);
     }
     void tippen(int code, bool strg = false)
     {
@@ -303,11 +314,15 @@ protected:
     wxFrame* frame = nullptr;
     Testumgebung umgebung;
     Testseite* seite = nullptr;
+    Seitenfenster* fenster = nullptr;
 
     void SetUp() override
     {
         frame = new wxFrame(nullptr, wxID_ANY, "Seite", wxDefaultPosition, wxSize(800, 600));
         seite = new Testseite(frame, &umgebung);
+        fenster = new Seitenfenster(frame);
+        fenster->zeige(seite);
+        fenster->Show();
         seite->get_Editorzustand().Raster = false;
         seite->get_Editorzustand().Alt_gedrueckt = false;
         seite->get_Editorzustand().Shift_gedrueckt = false;
@@ -315,6 +330,7 @@ protected:
     }
     void TearDown() override
     {
+        delete seite;
         frame->Destroy();
         hvtest::pump_events();
     }

@@ -4,7 +4,15 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include "Anzeigeseite/Anzeigeseite.h"
+
 namespace hvtest {
+
+wxWindow* fenster_von(const Anzeigeseite* seite)
+{
+    Seitenansicht* ansicht = seite ? seite->get_Ansicht() : nullptr;
+    return ansicht ? ansicht->get_Fenster() : nullptr;
+}
 void pump_events(int rounds)
 {
     if (!wxTheApp)

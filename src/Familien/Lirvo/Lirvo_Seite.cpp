@@ -83,7 +83,6 @@ Lirvo_Seite::Lirvo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Pr
     : Anzeigeseite(parent, pos, wxSize(1024, 768), p)
 {
     set_Zoom(1.0);
-    Hide();
     set_Groesse(1024, 768);
     Hintergrundbild = get_weisses_Blatt(1024, 768);
     SetDropTarget(new AnzeigeseiteDropTarget(this, Lirvo_Dropregeln()));

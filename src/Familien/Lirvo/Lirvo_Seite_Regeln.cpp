@@ -39,9 +39,8 @@ void Lirvo_Seite::draw_thumbnail(bool rebuild)
         return dynamic_cast<const Pic_Obj*>(o) || dynamic_cast<const Geometrie_Obj*>(o) || lirvo::ist_Linie(o) ||
                lirvo::ist_Button(o) || dynamic_cast<const Gruppe_Obj*>(o);
     };
-    Vorschau =
-        zeichne_Seitenvorschau(Vorschau_Basis, Hintergrundbild, aktuelle_Liste->first, GetContentScaleFactor(), rebuild,
-                               uebersetzt(Familie::finde(get_Seitentyp())->vorschau), SeitenNr, im_Bild);
+    Vorschau = zeichne_Seitenvorschau(Vorschau_Basis, Hintergrundbild, aktuelle_Liste->first, get_Skalierung(), rebuild,
+                                      uebersetzt(Familie::finde(get_Seitentyp())->vorschau), SeitenNr, im_Bild);
 }
 
 // ---- element rules ----

@@ -145,7 +145,6 @@ Morsk_Seite::Morsk_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Pr
     : Webeinstellungsseite(parent, pos, wxSize(breite, hoehe), p, 0)
 {
     set_Zoom(1.0);
-    Hide();
     SeitenNr = seiten_nr;
     const wxBitmap weiss = weisses_Bild(std::max(1, breite), std::max(1, hoehe));
     Hintergrundbild = weiss;
@@ -211,7 +210,7 @@ void Morsk_Seite::uebernimm_Seitenwerte(const Webseitenwerte& werte)
                                           "Bereichs.\n"),
                                uebersetzt("Die betroffenen Objekte wurden an den Rand der Seite verschoben "
                                           "oder skaliert.")),
-              Meldungstitel("5.002"), wxOK | wxICON_INFORMATION, this);
+              Meldungstitel("5.002"), wxOK | wxICON_INFORMATION, get_Dialogeltern());
 }
 
 bool Morsk_Seite::add_Bild(const wxString& pfad)
@@ -240,5 +239,5 @@ void Morsk_Seite::export_preview(const wxString& name)
                               get_Hintergrund_height(), Transparent, get_Hintergrund_Farbe());
     s->set_Name(name);
     if (!Seite_hinzufuegen(sv, s))
-        s->Destroy();
+        delete s;
 }

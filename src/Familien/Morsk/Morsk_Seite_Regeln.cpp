@@ -42,9 +42,9 @@ void Morsk_Seite::draw_thumbnail(bool rebuild)
         return dynamic_cast<const Pic_Obj*>(o) || dynamic_cast<const Geometrie_Obj*>(o) ||
                dynamic_cast<const Linie_Obj*>(o) || morsk::ist_Button(o) || dynamic_cast<const Gruppe_Obj*>(o);
     };
-    Vorschau = zeichne_Seitenvorschau(Vorschau_Basis, Hintergrundbild, aktuelle_Liste->first, GetContentScaleFactor(),
-                                      rebuild, wxString::Format(Familie::finde(get_Seitentyp())->vorschau, SeitenNr),
-                                      SeitenNr, im_Bild);
+    Vorschau = zeichne_Seitenvorschau(Vorschau_Basis, Hintergrundbild, aktuelle_Liste->first, get_Skalierung(), rebuild,
+                                      wxString::Format(Familie::finde(get_Seitentyp())->vorschau, SeitenNr), SeitenNr,
+                                      im_Bild);
 }
 
 Seitenlisteneintraege Morsk_Seite::page_menu_entries() const

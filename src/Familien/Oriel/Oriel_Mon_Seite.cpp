@@ -183,14 +183,14 @@ bool Oriel_Mon_Seite::export_web(const wxString& projektordner, int n)
         return true;
     if (Systemnr.empty()) {
         melde(wxString::Format(uebersetzt("Bitte geben Sie Ihre Systemnummer für Seite \"%s\" ein!\n"
-                                                  "(Bearbeiten -> Einstellungen)\n\nProjekt wurde gespeichert, "
-                                                  "jedoch Erstellen der Ausgabedaten nicht möglich!!!"),
-                                       Name),
-                      Meldungstitel("4.002"), wxOK | wxICON_ERROR, this);
+                                          "(Bearbeiten -> Einstellungen)\n\nProjekt wurde gespeichert, "
+                                          "jedoch Erstellen der Ausgabedaten nicht möglich!!!"),
+                               Name),
+              Meldungstitel("4.002"), wxOK | wxICON_ERROR, get_Dialogeltern());
         return false;
     }
     auto fehler = [&](const wxString& text, const wxString& was) {
-        melde(wxString::Format(text, was), Meldungstitel("4.005"), wxOK | wxICON_ERROR, this);
+        melde(wxString::Format(text, was), Meldungstitel("4.005"), wxOK | wxICON_ERROR, get_Dialogeltern());
         return false;
     };
     if (!ist_schlichter_Name(Name))

@@ -263,7 +263,6 @@ Pontor_Seite::Pontor_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, 
     : Webeinstellungsseite(parent, pos, wxSize(1024, 768), p, 3)
 {
     set_Zoom(1.0);
-    Hide();
     Hintergr_lokal = farbe.GetAsString(wxC2S_CSS_SYNTAX);
     Transparent = transparent;
     set_Resolution(breite, hoehe, Transparent, farbe);

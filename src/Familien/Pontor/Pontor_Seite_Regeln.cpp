@@ -70,9 +70,9 @@ void Pontor_Seite::draw_thumbnail(bool rebuild)
                dynamic_cast<const Linie_Obj*>(o) || dynamic_cast<const Button_Obj_Pontor*>(o) ||
                dynamic_cast<const Gruppe_Obj*>(o);
     };
-    Vorschau = zeichne_Seitenvorschau(Vorschau_Basis, Hintergrundbild, aktuelle_Liste->first, GetContentScaleFactor(),
-                                      rebuild, wxString::Format(Familie::finde(get_Seitentyp())->vorschau, SeitenNr),
-                                      SeitenNr, im_Bild);
+    Vorschau = zeichne_Seitenvorschau(Vorschau_Basis, Hintergrundbild, aktuelle_Liste->first, get_Skalierung(), rebuild,
+                                      wxString::Format(Familie::finde(get_Seitentyp())->vorschau, SeitenNr), SeitenNr,
+                                      im_Bild);
 }
 
 Seitenlisteneintraege Pontor_Seite::page_menu_entries() const

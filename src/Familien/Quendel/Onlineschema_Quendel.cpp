@@ -70,7 +70,7 @@ Anzeigeseite* neues_Onlineschema(wxWindow* eltern, Projekt* projekt, int, int id
 {
     Onlineschema_Quendel* s = Onlineschema_Quendel::Onlineschema_Quendel_new(eltern, wxDefaultPosition, projekt);
     if (s->get_create_status() != 0) {
-        s->Destroy();
+        delete s;
         return nullptr;
     }
     s->set_UID(id);
@@ -165,7 +165,7 @@ bool Onlineschema_Quendel::pruefe_Bild(const wxString& pfad, const char* meldung
         if (neu)
             create_status = -2;
         melde(uebersetzt("Die Datei ist zu groß für den Quendel!"), Meldungstitel(meldung), wxOK | wxICON_ERROR,
-                      this);
+              get_Dialogeltern());
         return false;
     }
     {
@@ -177,7 +177,7 @@ bool Onlineschema_Quendel::pruefe_Bild(const wxString& pfad, const char* meldung
     if (neu)
         create_status = -1;
     melde(wxString::Format(uebersetzt("Die Datei %s ist kein lesbares Bild."), pfad), Meldungstitel(meldung),
-                  wxOK | wxICON_ERROR, this);
+          wxOK | wxICON_ERROR, get_Dialogeltern());
     return false;
 }
 
@@ -208,7 +208,7 @@ void Onlineschema_Quendel::suche_im_Baum(CAN_Quendel_Obj* w)
         search_in_Tree(item, true);
     else
         melde(uebersetzt("Das gewählte Objekt befindet sich nicht in den aktuell geladenen Funktionsdaten."),
-                      Meldungstitel("3.003"), wxOK, this);
+              Meldungstitel("3.003"), wxOK, get_Dialogeltern());
 }
 
 Dropregeln Onlineschema_Quendel::drop_Regeln() const
@@ -311,8 +311,8 @@ bool Onlineschema_Quendel::change_Hintergrund(const wxString& pfad)
     redraw_all(zustand().Shift_gedrueckt, true);
     if (verschoben)
         melde(uebersetzt("Ein oder mehrere Objekte befanden Sie außerhalb des sichtbaren Bereichs.\nDie "
-                                 "betroffenen Objekte wurden an den Rand der Seite verschoben."),
-                      Meldungstitel("3.004"), wxOK, this);
+                         "betroffenen Objekte wurden an den Rand der Seite verschoben."),
+              Meldungstitel("3.004"), wxOK, get_Dialogeltern());
     return true;
 }
 
@@ -396,7 +396,8 @@ void Onlineschema_Quendel::apply_Format()
         if (u)
             u->set_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
         reg.write_string("Format_Ueb_Typ", "");
-        SetCursor(wxNullCursor);
+        if (Ansicht)
+            Ansicht->setze_Mauszeiger(wxNullCursor);
     }
 }
 
@@ -510,7 +511,7 @@ bool Onlineschema_Quendel::export_web(const wxString& projektordner, int n)
     const wxString ziel = ordner + "/" + bildname;
     auto fehler = [&](const wxString& was) {
         melde(wxString::Format(uebersetzt("Die Datei %s konnte nicht geschrieben werden."), was),
-                      Meldungstitel("3.007"), wxOK | wxICON_ERROR, this);
+              Meldungstitel("3.007"), wxOK | wxICON_ERROR, get_Dialogeltern());
         return false;
     };
     if (!ist_eigener_Ordner(oberordner) && !wxFileName::Mkdir(oberordner, 0777))

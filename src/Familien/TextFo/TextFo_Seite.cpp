@@ -72,7 +72,6 @@ TextFo_Seite::TextFo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, 
     SeitenNr = seiten_nr;
     finish_Edit();
     set_Zoom(2.0);
-    Hide();
     set_Groesse(breite, hoehe);
     SetDropTarget(new TextFoDropTarget(this));
     plane_ObjVerz(new TextFoDropTarget(this));

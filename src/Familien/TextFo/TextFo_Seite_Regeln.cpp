@@ -91,8 +91,8 @@ void TextFo_Seite::draw_overlay_layer(bool shift, bool flag)
     wxImage bild = fertig.ConvertToImage();
     bild.Rescale(int(fertig.GetWidth() * Zoom), int(fertig.GetHeight() * Zoom), wxIMAGE_QUALITY_NORMAL);
     get_Anzeige_Bitmap() = wxBitmap(bild);
-    Refresh(true);
-    Update();
+    if (Ansicht)
+        Ansicht->zeige_neu();
     clear_Status();
 }
 
@@ -125,7 +125,7 @@ void TextFo_Seite::draw_thumbnail(bool)
         return;
     // The thumbnail shows no lines: only the label and the marks.
     Vorschau = zeichne_Seitenvorschau(Vorschau_Basis, get_weisses_Blatt(BREITE, MIN_HOEHE), aktuelle_Liste->first,
-                                      GetContentScaleFactor(), true, wxString::Format("tfo (%i)", SeitenNr), SeitenNr,
+                                      get_Skalierung(), true, wxString::Format("tfo (%i)", SeitenNr), SeitenNr,
                                       [](const Objekt*) { return false; });
 }
 

@@ -84,7 +84,7 @@ void save_Projekt(Hauptfenster_mein& fenster, wxCommandEvent&)
             speichere_mit_Export(projekte, -1, &fenster, Exportbefehle::beim_Speichern(fenster));
     }
     if (seite && seite == fenster.get_aktuelle_Seite() && seite->IsShownOnScreen())
-        seite->SetFocus();
+        seite->set_Fokus();
 }
 
 bool frage_speichern(Hauptfenster_mein& fenster, Projekt* p, const char* nummer, bool titel_zuruecksetzen)

@@ -4,7 +4,7 @@
 void Seitenablage::leeren()
 {
     for (Anzeigeseite* seite : seiten)
-        seite->Destroy();
+        delete seite;
     seiten.clear();
     seiten.shrink_to_fit();
 }

@@ -181,7 +181,6 @@ void copy_Seiten(Hauptfenster_mein& fenster)
         Anzeigeseite* kopie = quelle->create_leere_Kopie(fenster.teile().canvas, p, sv->get_new_Seiten_ID());
         if (!kopie)
             continue;  // this page class has no copy rule
-        kopie->Hide();
         kopie->set_next_Seite(nullptr);
         kopie->copy_page_properties(*quelle);
         ablage.kopierte_Seiten().push_back(kopie);
@@ -216,7 +215,7 @@ void paste_Seiten(Hauptfenster_mein& fenster)
             }
         for (Anzeigeseite* seite : ablage.kopierte_Seiten()) {
             if (abweichung && !seite->passt_zum_Projektformat()) {
-                seite->Destroy();  // a page that cannot be pasted is dropped with the copy
+                delete seite;  // a page that cannot be pasted is dropped with the copy
                 continue;
             }
             // The copy may come from another project, which may be closed by now.
@@ -368,7 +367,7 @@ void lade_Bild(Hauptfenster_mein& fenster, wxCommandEvent&)
     fenster.update_Seitenliste(false, p->get_current_Seite_index());
     fenster.update_Ansicht();
     fenster.markiere_Seitenlisteneintrag(p->get_current_Seite_index() + 1);
-    seite->SetFocus();
+    seite->set_Fokus();
 }
 
 template <void (*Befehl)(Hauptfenster_mein&)>

@@ -43,7 +43,8 @@ void Formatuebertragung::stop()
         werkzeuge->ToggleTool(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
     reg.write_string("Format_Ueb_Typ", "");
     if (Anzeigeseite* seite = aktuelle_Seite())
-        seite->SetCursor(wxNullCursor);
+        if (Seitenansicht* ansicht = seite->get_Ansicht())
+            ansicht->setze_Mauszeiger(wxNullCursor);
     fenster->SetCursor(wxNullCursor);
 }
 

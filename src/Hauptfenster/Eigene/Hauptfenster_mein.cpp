@@ -1,4 +1,5 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Anzeigeseite/Seitenfenster.h"
 #include "Hauptfenster/Eigene/Aktion_Leisten.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein_DropTarget.h"
 #include "Hauptfenster/Befehle/Projektfragen.h"
@@ -95,6 +96,7 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     // The canvas shows one window at a time, from the start: the empty panel
     // is the shown one until the start panel takes its place (and is hidden then).
     m_fensterAktiv = m_panelLeer;
+    m_seitenfenster = new Seitenfenster(m_canvas);
     m_treeLeer = m_treeDefault;
     m_panelObjVerzLeer = m_panelObjVerz;
 
@@ -165,10 +167,18 @@ Fensterteile Hauptfenster_mein::teile() const
             m_menuDatei, m_startpanel,    m_fensterAktiv, m_menuSprache};
 }
 
+void Hauptfenster_mein::show_Seite(Anzeigeseite* seite)
+{
+    m_seitenfenster->zeige(seite);
+    show_Seite(seite ? static_cast<wxWindow*>(m_seitenfenster) : m_panelLeer);
+}
+
 void Hauptfenster_mein::show_Seite(wxWindow* fenster)
 {
     if (!fenster)
         fenster = m_panelLeer;
+    if (fenster != m_seitenfenster)
+        m_seitenfenster->zeige(nullptr);
     m_canvas->Freeze();
     if (m_fensterAktiv != fenster) {
         m_fensterAktiv->Hide();
@@ -177,7 +187,7 @@ void Hauptfenster_mein::show_Seite(wxWindow* fenster)
     }
     m_fensterAktiv = fenster;
     fenster->Show();
-    if (Anzeigeseite* seite = dynamic_cast<Anzeigeseite*>(fenster)) {
+    if (Anzeigeseite* seite = fenster == m_seitenfenster ? m_seitenfenster->get_Seite() : nullptr) {
         const wxSize g = seite->get_Groesse();
         m_seiten->resize_Canvas(g.x, g.y);
         seite->set_Groesse(g.x, g.y);
@@ -319,7 +329,7 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
         m_canvas->Thaw();
         // The pages the loader built before it failed took the shared drawing
         // surfaces over: the page shown before is drawn on them again.
-        if (Anzeigeseite* seite = dynamic_cast<Anzeigeseite*>(m_fensterAktiv)) {
+        if (Anzeigeseite* seite = m_fensterAktiv == m_seitenfenster ? m_seitenfenster->get_Seite() : nullptr) {
             show_Seite(seite);
             seite->redraw_all(false, false);
         }

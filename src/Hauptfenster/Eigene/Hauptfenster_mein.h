@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <vector>
 
+class Seitenfenster;
 class Prozessverwaltung;
 class Projektverwaltung;
 class My_Startpanel;
@@ -110,8 +111,10 @@ public:
     bool has_alle_Konvertierungen() const { return m_alleKonvertierungen; }
 
     void on_close_Projekt(wxCommandEvent& event);
-    // Shows a window on the canvas (the start panel, the empty panel or a page).
+    // Shows a window on the canvas (the start panel or the empty panel).
     void show_Seite(wxWindow* fenster);
+    // Shows the page in the page window on the canvas.
+    void show_Seite(Anzeigeseite* seite);
     void clear_Ansicht(bool startpanel) override;
     // The page at the current page index of the current project, null without one.
     Anzeigeseite* get_aktuelle_Seite() const;
@@ -139,6 +142,8 @@ protected:
 private:
     bool m_alleKonvertierungen = false;
     wxWindow* m_fensterAktiv = nullptr;
+    // The one window the pages are shown in.
+    Seitenfenster* m_seitenfenster = nullptr;
     wxPanel* m_panelLeer = nullptr;
     wxTreeCtrl* m_treeLeer = nullptr;
     wxPanel* m_panelObjVerzLeer = nullptr;

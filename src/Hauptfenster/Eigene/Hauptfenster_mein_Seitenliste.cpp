@@ -80,7 +80,8 @@ namespace {
 // The page, when it has the keyboard focus.
 Anzeigeseite* fokussiert(Anzeigeseite* seite)
 {
-    return (seite && wxWindow::FindFocus() == seite) ? seite : nullptr;
+    const Seitenansicht* ansicht = seite ? seite->get_Ansicht() : nullptr;
+    return (ansicht && wxWindow::FindFocus() == const_cast<Seitenansicht*>(ansicht)->get_Fenster()) ? seite : nullptr;
 }
 
 // True while the application counts an open modal dialog: its keys are not the

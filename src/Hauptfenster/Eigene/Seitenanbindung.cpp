@@ -22,6 +22,11 @@ void Seitenanbindung::resize_Canvas(int breite, int hoehe)
     t.canvas_sizer->FitInside(t.canvas);
 }
 
+double Seitenanbindung::get_Skalierung()
+{
+    return t.canvas->GetContentScaleFactor();
+}
+
 void Seitenanbindung::zoom_out()
 {
     t.zoom->zoom_out();
@@ -57,8 +62,8 @@ void Seitenanbindung::set_Werkzeug_an(int werkzeug, bool an)
 
 void Seitenanbindung::show_Kontextmenu(Anzeigeseite* seite, wxMenu& menu)
 {
-    if (seite)
-        seite->PopupMenu(&menu);
+    if (seite && seite->get_Ansicht())
+        seite->get_Ansicht()->zeige_Menue(menu);
 }
 
 wxTreeCtrl* Seitenanbindung::get_Tree()

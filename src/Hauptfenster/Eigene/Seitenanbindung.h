@@ -40,6 +40,7 @@ public:
     void zoom_in() override;
     void zoom_out() override;
     void resize_Canvas(int breite, int hoehe) override;
+    double get_Skalierung() override;
     bool is_Werkzeug_an(int werkzeug) override;
     void enable_Werkzeug(int werkzeug, bool an) override;
     void set_Werkzeug_an(int werkzeug, bool an) override;

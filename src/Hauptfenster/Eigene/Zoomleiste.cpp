@@ -48,9 +48,9 @@ Zoomleiste::Zoomleiste(const Teile& teile, Umgebung umgebung) : t(teile), u(std:
 
 void Zoomleiste::fit_Canvas()
 {
-    if (Anzeigeseite* seite = u.aktuelle_Seite()) {
+    if (u.aktuelle_Seite()) {
         if (wxWindow* fenster = u.gezeigtes_Fenster()) {
-            fenster->SetMinSize(seite->GetSize());
+            fenster->SetMinSize(fenster->GetSize());
             fenster->Layout();
         }
     }

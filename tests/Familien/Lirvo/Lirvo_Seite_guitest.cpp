@@ -120,7 +120,7 @@ TEST_F(LirvoSeite, IdentityAndLimits)
     EXPECT_EQ(s.get_Name(), "Lirvo 3");
     EXPECT_EQ(s.get_UID(), -1);
     EXPECT_EQ(s.get_Groesse(), wxSize(1024, 768));
-    EXPECT_FALSE(s.IsShown());
+    EXPECT_EQ(s.get_Ansicht(), nullptr);
     EXPECT_EQ(s.get_Seitentyp(), 0);
     EXPECT_EQ(s.get_Tree_Typ(), 0);
     EXPECT_EQ(s.get_max_elements(), 64);
@@ -526,7 +526,7 @@ TEST_F(LirvoSeite, ThumbnailShowsTheStartPageLabel)
     s.draw_thumbnail(true);
     const wxImage& b = s.get_thumbnail_image();
     ASSERT_TRUE(b.IsOk());
-    EXPECT_EQ(b.GetWidth(), int(96 * s.GetContentScaleFactor()));
+    EXPECT_EQ(b.GetWidth(), int(96 * s.get_Skalierung()));
     EXPECT_EQ(wxColour(b.GetRed(0, 50), b.GetGreen(0, 50), b.GetBlue(0, 50)), *wxBLACK);
     EXPECT_EQ(wxColour(b.GetRed(50, 90), b.GetGreen(50, 90), b.GetBlue(50, 90)), *wxWHITE);
 }
@@ -541,7 +541,7 @@ TEST_F(LirvoSeite, ThumbnailShowsTheShapesOfThePageSqueezedIntoTheSquare)
     s.draw_thumbnail(true);
     const wxImage& b = s.get_thumbnail_image();
     ASSERT_TRUE(b.IsOk());
-    const double k = s.GetContentScaleFactor();
+    const double k = s.get_Skalierung();
     auto farbe = [&](int x, int y) {
         const int px = int(x * k), py = int(y * k);
         return wxColour(b.GetRed(px, py), b.GetGreen(px, py), b.GetBlue(px, py));

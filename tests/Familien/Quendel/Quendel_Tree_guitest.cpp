@@ -303,7 +303,7 @@ TEST_F(QuendelBaum, ACataloguePrototypeDropsOntoAnOnlineSchemaPage)
         EXPECT_EQ(q->get_Bezeichnung(), "Trell 1 - Eingang 1");
     }
     EXPECT_EQ(n, 2) << "the item keeps its prototype: one variable, many drops";
-    s->Destroy();
+    delete s;
 }
 
 namespace {

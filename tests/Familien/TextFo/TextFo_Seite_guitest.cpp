@@ -86,7 +86,7 @@ protected:
         e.m_y = y;
         e.m_leftDown = typ != wxEVT_LEFT_UP;
         e.SetEventObject(s);
-        s->GetEventHandler()->ProcessEvent(e);
+        s->ProcessEvent(e);
     }
     std::unique_ptr<Projekt> p;
 };

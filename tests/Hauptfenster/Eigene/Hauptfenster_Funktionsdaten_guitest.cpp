@@ -516,7 +516,7 @@ protected:
         e.SetPosition(wxPoint(x, y));
         e.m_leftDown = typ == wxEVT_LEFT_DOWN || typ == wxEVT_LEFT_DCLICK;
         e.SetEventObject(seite);
-        seite->GetEventHandler()->ProcessEvent(e);
+        seite->ProcessEvent(e);
     }
     void doppelklick(int x, int y)
     {

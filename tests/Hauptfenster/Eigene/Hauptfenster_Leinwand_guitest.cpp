@@ -96,7 +96,7 @@ TEST_F(Leinwand, AnOpenedPageIsTheOnlyWindowOnTheCanvas)
 {
     projekt_mit({"A"});
     pump_events();
-    EXPECT_EQ(sichtbare_Kinder(w->teile().canvas), std::vector<wxWindow*>{seite(0)});
+    EXPECT_EQ(sichtbare_Kinder(w->teile().canvas), std::vector<wxWindow*>{hvtest::fenster_von(seite(0))});
     w->clear_Ansicht(false);  // the empty panel takes the page's place
     EXPECT_EQ(sichtbare_Kinder(w->teile().canvas), std::vector<wxWindow*>{w->teile().fenster_aktiv});
 }

@@ -154,7 +154,7 @@ TEST_F(MainWindowProjects, AProjectHandedOverThatFailsToLoadLeavesTheShownPageDr
     ASSERT_TRUE(w->open_Projekt(tmp.write("p/Anlage/Anlage.xml", projekt_mit_seiten(touchseite("Start"))), false));
     Anzeigeseite* seite = w->get_aktuelle_Seite();
     ASSERT_TRUE(seite);
-    ASSERT_EQ(w->teile().fenster_aktiv, static_cast<wxWindow*>(seite));
+    ASSERT_EQ(w->teile().fenster_aktiv, hvtest::fenster_von(seite));
     ASSERT_EQ(angezeigt(40, 40), weiss);
     // A green square the page has not drawn yet: only a page drawn again after
     // the failed load shows it (the drawing surfaces the failed load left may
@@ -172,7 +172,7 @@ TEST_F(MainWindowProjects, AProjectHandedOverThatFailsToLoadLeavesTheShownPageDr
     pHauptfenster = nullptr;
     ASSERT_EQ(w->get_Projektverwaltung()->count_Projekte(), 1);
     EXPECT_EQ(w->get_aktuelle_Seite(), seite);
-    EXPECT_EQ(w->teile().fenster_aktiv, static_cast<wxWindow*>(seite));
+    EXPECT_EQ(w->teile().fenster_aktiv, hvtest::fenster_von(seite));
     EXPECT_EQ(angezeigt(40, 40), gruen) << "the shown page is painted black until it is clicked";
 }
 

@@ -192,7 +192,7 @@ TEST_F(HauptfensterTest, NewPageEntryOpensTheDialogAndStartsEditingTheName)
     w->seitenlistenteil().on_aktiviert(aktiv);
     ASSERT_EQ(seiten()->count_Seiten(), 2);
     EXPECT_EQ(projekt()->get_current_Seite_index(), 1);
-    EXPECT_EQ(w->teile().fenster_aktiv, static_cast<wxWindow*>(seite(1)));
+    EXPECT_EQ(w->teile().fenster_aktiv, hvtest::fenster_von(seite(1)));
     EXPECT_EQ(gewaehlt(), std::vector<int>{2});
     EXPECT_TRUE(w->teile().seitenliste->GetEditControl() != nullptr);
 }

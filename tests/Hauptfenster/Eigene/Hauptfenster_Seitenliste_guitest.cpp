@@ -51,7 +51,7 @@ TEST_F(HauptfensterTest, PageListNumbersPagesAfterTheNewPageEntryWithThumbnails)
     aktiv.m_itemIndex = 3;
     w->seitenlistenteil().on_aktiviert(aktiv);
     EXPECT_EQ(projekt()->get_current_Seite_index(), 2);
-    EXPECT_EQ(w->teile().fenster_aktiv, static_cast<wxWindow*>(seite(2)));
+    EXPECT_EQ(w->teile().fenster_aktiv, hvtest::fenster_von(seite(2)));
     EXPECT_EQ(w->GetTitle(), "HV-Vazarizi - Anlage - [Solar]");
     EXPECT_EQ(gewaehlt(), std::vector<int>{3});
 }
@@ -79,7 +79,7 @@ TEST_F(HauptfensterTest, ZoomActsOnTheShownPage)
     EXPECT_DOUBLE_EQ(seite(0)->get_Zoom(), 0.9);
     w->seitenumgebung().zoom_out();
     EXPECT_DOUBLE_EQ(seite(0)->get_Zoom(), 0.8);
-    EXPECT_EQ(seite(0)->GetClientSize(), wxSize(256, 192));
+    EXPECT_EQ(hvtest::fenster_von(seite(0))->GetClientSize(), wxSize(256, 192));
     w->teile().zoom_Text->ChangeValue("450");
     wxCommandEvent enter(wxEVT_TEXT_ENTER);
     w->teile().zoom_Text->GetEventHandler()->ProcessEvent(enter);
@@ -202,7 +202,7 @@ TEST_F(HauptfensterTest, ThePageEntriesOfTheCanvasMenuActOnTheShownPage)
         wxMouseEvent rechts(wxEVT_RIGHT_DOWN);
         rechts.SetPosition(wxPoint(200, 200));
         rechts.SetEventObject(b);
-        b->GetEventHandler()->ProcessEvent(rechts);
+        b->ProcessEvent(rechts);
         ASSERT_EQ(umgebung.menue, &b->get_Kontextmenu());
         ASSERT_NE(umgebung.menue->FindItem(f.eintrag), nullptr);
         EXPECT_EQ(umgebung.menue->IsEnabled(f.eintrag), f.an);

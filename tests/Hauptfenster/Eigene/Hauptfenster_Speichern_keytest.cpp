@@ -77,7 +77,7 @@ TEST_F(Speichern, ThePageKeepsTheKeysAfterASave)
         L()->clear_all();
         ASSERT_TRUE(L()->add_Objekt(new Rectangle_Obj(), true));
         L()->select_Objekt(0, false, false);
-        ASSERT_TRUE(give_focus(s));
+        ASSERT_TRUE(give_focus(hvtest::fenster_von(s)));
         const wxString datei = projekt()->get_Projektdatei();
         if (wxFileName::FileExists(datei))
             wxRemoveFile(datei);
@@ -96,7 +96,7 @@ TEST_F(Speichern, ThePageKeepsTheKeysAfterASave)
         EXPECT_EQ(titel, std::vector<wxString>{wxString::FromUTF8(
                              "HV-Vazarizi Message 1.067: Soll beim Speichern automatisch exportiert werden?\nDiese "
                              "Einstellung kann jederzeit unter Datei -> Grundeinstellungen verändert werden")});
-        EXPECT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(s));
+        EXPECT_EQ(wxWindow::FindFocus(), hvtest::fenster_von(s));
         druecke({WXK_DELETE, wxMOD_NONE});
         EXPECT_EQ(L()->count_Objekte(), 0);
     }

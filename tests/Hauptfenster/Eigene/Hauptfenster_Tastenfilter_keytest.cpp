@@ -48,7 +48,7 @@ protected:
     // the application saw while the dialog was open.
     int mit_offenem_Dialog(const std::function<void(wxDialog*)>& im_dialog)
     {
-        EXPECT_TRUE(give_focus(s));
+        EXPECT_TRUE(give_focus(hvtest::fenster_von(s)));
         wxDialog* dialog = nullptr;
         objtest::DialogHook merker([&](wxDialog* d) {
             dialog = d;
@@ -73,7 +73,7 @@ protected:
 TEST_F(Tastenfilter, UndoAndPasteInTheShapeDialogLeaveTheEditedRectangleAlive)
 {
     // A copied object waits on the page's clipboard (Ctrl+C on the page).
-    ASSERT_TRUE(give_focus(s));
+    ASSERT_TRUE(give_focus(hvtest::fenster_von(s)));
     druecke({'c', wxMOD_CONTROL});
     Objektliste* liste = L();
     const int schritte = liste->count_Undo();

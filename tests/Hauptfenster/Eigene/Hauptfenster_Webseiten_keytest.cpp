@@ -67,14 +67,14 @@ TEST_F(Webseitenfenster, BothWebPagesComeFromTheProjectFileAndMonitoringObjectsA
     Objektliste* quelle = heizung->get_aktuelle_Liste();
     quelle->select_Objekt(0, false, false);
     ASSERT_EQ(quelle->Auswahl, 0);
-    ASSERT_TRUE(give_focus(heizung));
+    ASSERT_TRUE(give_focus(hvtest::fenster_von(heizung)));
     druecke({'c', wxMOD_CONTROL});
 
     // ... and pasted on "Lager", which had no objects.
     zeige(2);
     Objektliste* ziel = lager->get_aktuelle_Liste();
     ASSERT_EQ(ziel->count_Objekte(), 0);
-    ASSERT_TRUE(give_focus(lager));
+    ASSERT_TRUE(give_focus(hvtest::fenster_von(lager)));
     druecke({'v', wxMOD_CONTROL});
     ASSERT_EQ(ziel->count_Objekte(), 1);
     auto* kessel = dynamic_cast<Oriel_Mon_Obj*>(ziel->first);

@@ -1,0 +1,30 @@
+#pragma once
+// What a page asks of the window that shows it. A page that is not shown has
+// no view: what it would tell its window then is not needed.
+class wxColour;
+class wxCursor;
+class wxMenu;
+class wxWindow;
+class Anzeigeseite;
+
+class Seitenansicht
+{
+public:
+    virtual ~Seitenansicht() = default;
+    // The page's display bitmap changed: shows it now.
+    virtual void zeige_neu() = 0;
+    virtual void setze_Mauszeiger(const wxCursor& zeiger) = 0;
+    // The zoomed page size in window pixels.
+    virtual void setze_Groesse(int breite, int hoehe) = 0;
+    virtual void fokussiere() = 0;
+    // Pops the menu up at the pointer; its commands reach the page through
+    // the menu's own connections.
+    virtual void zeige_Menue(wxMenu& menue) = 0;
+    // What lies under a zoomed page picture that does not fill the window.
+    virtual wxColour get_Hintergrundfarbe() const = 0;
+    // The window itself, for the dialogs and menus the page opens.
+    virtual wxWindow* get_Fenster() = 0;
+    virtual bool is_auf_Bildschirm() const = 0;
+    // The page goes: the view shows nothing from now on.
+    virtual void vergiss_Seite(Anzeigeseite* seite) = 0;
+};
