@@ -96,10 +96,10 @@ class Reglerdatenbaeume : public Reglerdaten
 protected:
     void neue_Baeume()
     {
-        lirvo = new Lirvo_Tree(rahmen, nullptr);
-        morsk = new Morsk_Tree(rahmen, nullptr);
-        pontor = new Pontor_Tree(rahmen, nullptr);
-        textfo = new TextFo_Tree(rahmen, nullptr);
+        lirvo = baumtest::neuer_Baum<Lirvo_Tree>(rahmen);
+        morsk = baumtest::neuer_Baum<Morsk_Tree>(rahmen);
+        pontor = baumtest::neuer_Baum<Pontor_Tree>(rahmen);
+        textfo = baumtest::neuer_Baum<TextFo_Tree>(rahmen);
     }
 };
 

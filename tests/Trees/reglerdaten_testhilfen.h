@@ -40,10 +40,10 @@ protected:
         for (const char* d : {"Fkt_Bez_Morsk", "Can_Objekte_Morsk"})
             tmp.write(wxString("daten/") + d + ".txt",
                       hvtest::read_file(wxString(HV_SOURCE_DIR "/data/Beschreibungen/") + d + ".txt"));
-        lirvo = new Lirvo_Tree(rahmen, nullptr);
-        morsk = new Morsk_Tree(rahmen, nullptr);
-        pontor = new Pontor_Tree(rahmen, nullptr);
-        textfo = new TextFo_Tree(rahmen, nullptr);
+        lirvo = baumtest::neuer_Baum<Lirvo_Tree>(rahmen);
+        morsk = baumtest::neuer_Baum<Morsk_Tree>(rahmen);
+        pontor = baumtest::neuer_Baum<Pontor_Tree>(rahmen);
+        textfo = baumtest::neuer_Baum<TextFo_Tree>(rahmen);
     }
     void TearDown() override
     {
@@ -84,7 +84,7 @@ protected:
     }
 
     // The child of `e` with this text.
-    wxTreeItemId kind(const wxTreeCtrl& t, const wxTreeItemId& e, const wxString& text)
+    wxTreeItemId kind(const myTrees& t, const wxTreeItemId& e, const wxString& text)
     {
         for (const wxTreeItemId& k : kinder(t, e))
             if (t.GetItemText(k) == text)
@@ -93,7 +93,7 @@ protected:
         return wxTreeItemId();
     }
     // Follows a path of item texts from the data file's item.
-    wxTreeItemId pfad(const wxTreeCtrl& t, std::initializer_list<const char*> texte)
+    wxTreeItemId pfad(const myTrees& t, std::initializer_list<const char*> texte)
     {
         wxTreeItemId i = kinder(t, t.GetRootItem()).back();
         for (const char* s : texte)
