@@ -16,6 +16,7 @@
 #include "Familien/TextFo/TextFo_Tree.h"
 #include "baum_testhilfen.h"
 #include "reglerdaten_bild.h"
+#include "reglerdaten_ordner.h"
 #include "registry/Registry.h"
 #include "support/temp_dir.h"
 #include <wx/filename.h>
@@ -33,13 +34,7 @@ protected:
     void SetUp() override
     {
         ProjektTest::SetUp();
-        Registry().write_string("DefDatei_Klartext", "1");
-        alt = Datenverzeichnis;
-        Datenverzeichnis = tmp.file("daten") + "/";
-        wxFileName::Mkdir(tmp.file("daten"), 0777, wxPATH_MKDIR_FULL);
-        for (const char* d : {"Fkt_Bez_Morsk", "Can_Objekte_Morsk"})
-            tmp.write(wxString("daten/") + d + ".txt",
-                      hvtest::read_file(wxString(HV_SOURCE_DIR "/data/Beschreibungen/") + d + ".txt"));
+        ordner.anlegen(tmp);
         lirvo = baumtest::neuer_Baum<Lirvo_Tree>(rahmen);
         morsk = baumtest::neuer_Baum<Morsk_Tree>(rahmen);
         pontor = baumtest::neuer_Baum<Pontor_Tree>(rahmen);
@@ -47,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        Datenverzeichnis = alt;
+        ordner.zurueckgeben();
         ProjektTest::TearDown();
     }
 
@@ -108,7 +103,7 @@ protected:
     TextFo_Tree* textfo = nullptr;
     std::unique_ptr<DatDatei> dat;
     wxString projektordner;  // the import's project folder (none: no wiring plan)
-    wxString alt;
+    Reglerdatenordner ordner;
 };
 
 // Device 141 model 1, layout 16: M-Bus, Modbus inputs and outputs, Trell bus.
