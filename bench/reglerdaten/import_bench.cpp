@@ -18,6 +18,7 @@
 #include <wx/frame.h>
 #include <cstdlib>
 #include <memory>
+#include "Trees/baum_testhilfen.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ struct Umgebung
         Registry::set_file_paths(tmp.file("user.ini"), tmp.file("system.ini"));
         Datenverzeichnis = HV_DATA_DIR "/";
         rahmen = new wxFrame(nullptr, wxID_ANY, "bench");
-        lirvo = new Lirvo_Tree(rahmen, nullptr);
-        morsk = new Morsk_Tree(rahmen, nullptr);
-        textfo = new TextFo_Tree(rahmen, nullptr);
+        lirvo = baumtest::neuer_Baum<Lirvo_Tree>(rahmen);
+        morsk = baumtest::neuer_Baum<Morsk_Tree>(rahmen);
+        textfo = baumtest::neuer_Baum<TextFo_Tree>(rahmen);
         DatFixture fx;
         wxString fehler;
         pfad = tmp.file("Gross.dat");

@@ -9,12 +9,12 @@
 #include "Objekt/Objektliste.h"
 #include "Objekt/Toggle_Basis.h"
 #include "Trees/Baumsuche.h"
-#include <wx/treectrl.h>
+#include "Trees/myTrees.h"
 #include <functional>
 
 namespace {
 
-Objekt* item_object(wxTreeCtrl* tree, const wxTreeItemId& item)
+Objekt* item_object(const myTrees* tree, const wxTreeItemId& item)
 {
     return dynamic_cast<Objekt*>(tree->GetItemData(item));
 }
@@ -41,19 +41,15 @@ bool hat_Adresse(const CAN_attributes& c)
 void Anzeigeseite::search_in_Tree(wxTreeItemId item, bool focus)
 {
     Seitenumgebung* u = get_Umgebung();
-    wxTreeCtrl* tree = u ? u->get_Tree() : nullptr;
-    if (!tree || !item.IsOk())
-        return;
-    if (focus)
-        tree->SetFocus();
-    tree->SelectItem(item);
+    if (u && item.IsOk())
+        u->waehle_Baumitem(item, focus);
 }
 
 bool Anzeigeseite::find_Baumvorlage(const CAN_attributes& can, Objekt*& vorlage)
 {
     vorlage = nullptr;
     Seitenumgebung* u = get_Umgebung();
-    wxTreeCtrl* baum = u ? u->get_Tree() : nullptr;
+    myTrees* baum = u ? u->get_Tree() : nullptr;
     if (!baum)
         return false;
     const wxTreeItemId item =
@@ -68,7 +64,7 @@ bool Anzeigeseite::find_Baumvorlage(const CAN_attributes& can, Objekt*& vorlage)
 bool Anzeigeseite::update_Objekte_from_Tree(int& seiten_index, Objekt* first)
 {
     Seitenumgebung* u = get_Umgebung();
-    wxTreeCtrl* tree = u ? u->get_Tree_for_Seite_index(seiten_index) : nullptr;
+    myTrees* tree = u ? u->get_Tree_for_Seite_index(seiten_index) : nullptr;
     if (!tree)
         return false;
     const wxTreeItemId root = tree->GetRootItem();

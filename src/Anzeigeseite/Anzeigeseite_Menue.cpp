@@ -21,7 +21,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
-#include <wx/treectrl.h>
+#include "Trees/myTrees.h"
 #include <wx/utils.h>
 #include <functional>
 #include <stdexcept>
@@ -457,7 +457,7 @@ void Anzeigeseite::search_in_Tree_for(Objekt* obj)
     if (!bus)
         return;
     Seitenumgebung* u = get_Umgebung();
-    wxTreeCtrl* tree = u ? u->get_Tree() : nullptr;
+    myTrees* tree = u ? u->get_Tree() : nullptr;
     wxTreeItemId item;
     if (tree)
         item = find_Tree_Item_for_Adresse(tree, tree->GetRootItem(), bus->can_knoten, bus->can_index, bus->can_subindex,

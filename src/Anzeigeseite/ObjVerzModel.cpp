@@ -7,6 +7,7 @@
 #include "Basis/uebersetzt.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
+#include "Trees/Baumansicht.h"
 #include "Trees/myTrees.h"
 
 // ---- node ----
@@ -150,7 +151,7 @@ ObjVerzModel::ObjVerzModel(wxDataViewCtrl* view)
     : m_root(new ObjVerzModelNode(nullptr, uebersetzt("Elemente"))), m_dataview(view)
 {
     alle_Modelle().push_back(this);
-    myTrees::set_Baumzug_Melder(&baumzug);
+    Baumansicht::set_Baumzug_Melder(&baumzug);
 }
 
 ObjVerzModel::~ObjVerzModel()

@@ -9,7 +9,8 @@
 
 class wxMenu;
 class wxWindow;
-class wxTreeCtrl;
+class myTrees;
+class wxTreeItemId;
 class Anzeigeseite;
 
 class Seitenumgebung
@@ -42,9 +43,11 @@ public:
 
     // ---- project ----
     // The object tree of the current page's family (Projekt::get_Tree).
-    virtual wxTreeCtrl* get_Tree() { return nullptr; }
+    virtual myTrees* get_Tree() { return nullptr; }
     // The object tree of the page at that index of the page list.
-    virtual wxTreeCtrl* get_Tree_for_Seite_index(int index) { return nullptr; }
+    virtual myTrees* get_Tree_for_Seite_index(int index) { return nullptr; }
+    // Selects an item of get_Tree in the control that shows it, if one does.
+    virtual void waehle_Baumitem(const wxTreeItemId& item, bool fokus) {}
     // First page of the project's page list (walk with get_next_Seite).
     virtual Anzeigeseite* get_erste_Seite() { return nullptr; }
     // The window that holds the object directories of the pages (left of the

@@ -4,7 +4,7 @@
 // Neither is drawn or dragged.
 #include "Objekt/Objekt.h"
 #include "Objekt/CAN_attributes.h"
-#include "Trees/Baumsuche.h"
+#include "Trees/Baumeintraege.h"
 
 class datObjekt : public Objekt, public Datendatei_Eintrag
 {

@@ -5,18 +5,17 @@
 #include "Vantrel/ReglerBaum.h"
 
 class myTrees;
-class wxWindow;
 class TreeVerwaltung;
 
 // Builds a family's tree; a row without one gets a plain tree that shows only
 // the row's root text.
-using Baum_Erzeuger = myTrees* (*)(wxWindow* parent, TreeVerwaltung* verwaltung);
+using Baum_Erzeuger = myTrees* (*)(TreeVerwaltung* verwaltung);
 // The constructor of a tree class as a row names it: &erzeuge_Baum<Lirvo_Tree>
 // (instantiated where the tree class is known).
 template <class Baum>
-myTrees* erzeuge_Baum(wxWindow* parent, TreeVerwaltung* verwaltung)
+myTrees* erzeuge_Baum(TreeVerwaltung* verwaltung)
 {
-    return new Baum(parent, verwaltung);
+    return new Baum(verwaltung);
 }
 
 // The trees of a project by tree index; null (or past the end) where no

@@ -1,20 +1,20 @@
 #include "Trees/Baumsuche.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Objekt.h"
-#include <wx/treectrl.h>
+#include "Trees/myTrees.h"
 #include <functional>
 
 namespace {
 
-Objekt* item_object(wxTreeCtrl* tree, const wxTreeItemId& item)
+Objekt* item_object(const myTrees* tree, const wxTreeItemId& item)
 {
     return dynamic_cast<Objekt*>(tree->GetItemData(item));
 }
 
 // Depth first over the children of start in tree order. `match` decides an
 // item; `skip` drops an item with its whole subtree.
-wxTreeItemId walk(wxTreeCtrl* tree, const wxTreeItemId& start,
-                  const std::function<bool(Objekt*)>& match, const std::function<bool(Objekt*)>& skip)
+wxTreeItemId walk(const myTrees* tree, const wxTreeItemId& start, const std::function<bool(Objekt*)>& match,
+                  const std::function<bool(Objekt*)>& skip)
 {
     if (!tree || !start.IsOk())
         return wxTreeItemId();
@@ -44,7 +44,7 @@ std::function<bool(Objekt*)> other_node(int knoten)
 
 }
 
-wxTreeItemId find_Tree_Item_by_Adresse(wxTreeCtrl* tree, wxTreeItemId start, int knoten, int index, int subindex,
+wxTreeItemId find_Tree_Item_by_Adresse(const myTrees* tree, wxTreeItemId start, int knoten, int index, int subindex,
                                        int dat_numb)
 {
     return walk(
@@ -62,14 +62,14 @@ wxTreeItemId find_Tree_Item_by_Adresse(wxTreeCtrl* tree, wxTreeItemId start, int
         other_node(knoten));
 }
 
-wxTreeItemId find_Tree_Item_for_Adresse(wxTreeCtrl* tree, wxTreeItemId start, int knoten, int index, int subindex,
+wxTreeItemId find_Tree_Item_for_Adresse(const myTrees* tree, wxTreeItemId start, int knoten, int index, int subindex,
                                         int dat_numb)
 {
     const wxTreeItemId item = find_Tree_Item_by_Adresse(tree, start, knoten, index, subindex, dat_numb);
     return item.IsOk() ? item : find_Tree_Item_by_Adresse(tree, start, knoten, index, subindex, -1);
 }
 
-wxTreeItemId find_fkt_Item(wxTreeCtrl* tree, wxTreeItemId start, int knoten, int, int subindex, int dat_numb)
+wxTreeItemId find_fkt_Item(const myTrees* tree, wxTreeItemId start, int knoten, int, int subindex, int dat_numb)
 {
     return walk(
         tree, start,
@@ -81,7 +81,7 @@ wxTreeItemId find_fkt_Item(wxTreeCtrl* tree, wxTreeItemId start, int knoten, int
         other_node(knoten));
 }
 
-wxTreeItemId find_dat_Item(wxTreeCtrl* tree, wxTreeItemId start, int knoten, int, int, int)
+wxTreeItemId find_dat_Item(const myTrees* tree, wxTreeItemId start, int knoten, int, int, int)
 {
     return walk(
         tree, start,

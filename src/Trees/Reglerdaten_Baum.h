@@ -7,7 +7,7 @@
 // of its value objects.
 #include "Objekt/Gruppe_Obj.h"
 #include "Trees/Reglerdaten_Ziel.h"
-#include <wx/treectrl.h>
+#include "Trees/myTrees.h"
 
 template <class Baum, class Basis, class Wert>
 class Reglerdaten_Baum : public Basis, public Reglerdaten_Ziel

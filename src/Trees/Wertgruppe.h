@@ -10,7 +10,6 @@
 #include "Objekt/Toggle_Img_Obj.h"
 #include "Trees/Beschreibungszeile.h"
 #include "Trees/myTrees.h"
-#include <wx/treectrl.h>
 
 // How a family places the group.
 struct Wertgruppe_Form
@@ -23,7 +22,7 @@ struct Wertgruppe_Form
 // are new, at their own places, with the texts they show (P: the
 // parameter's name). Returns the value's item.
 template <class Wert>
-wxTreeItemId haenge_Wertgruppe_an(wxTreeCtrl& baum, const wxTreeItemId& eltern, const Wertgruppe_Form& form,
+wxTreeItemId haenge_Wertgruppe_an(myTrees& baum, const wxTreeItemId& eltern, const Wertgruppe_Form& form,
                                   Gruppe_Obj* sammler, const wxString& P, int sperre, Wert* wert, Objekt* text,
                                   Objekt* bezeichnung)
 {
@@ -67,7 +66,7 @@ wxTreeItemId haenge_Wertgruppe_an(wxTreeCtrl& baum, const wxTreeItemId& eltern, 
 // hex digit that opens the line's third field) below what the outer group the
 // line names holds already, and appended under `eltern` with its text.
 // Returns that outer group (null: none), which takes the family's copy.
-inline Gruppe_Obj* haenge_Schalter_an(wxTreeCtrl& baum, const wxTreeItemId& eltern, const Beschreibungszeile& d,
+inline Gruppe_Obj* haenge_Schalter_an(myTrees& baum, const wxTreeItemId& eltern, const Beschreibungszeile& d,
                                       Gruppe_Obj** groups, Objekt* knopf, const wxString& text)
 {
     int zeile = 0;
@@ -87,7 +86,7 @@ inline Gruppe_Obj* haenge_Schalter_an(wxTreeCtrl& baum, const wxTreeItemId& elte
 // colour scheme for it, loses its texts and stands over the picture of the
 // switch state, both breite x hoehe.
 template <class Knopf>
-void haenge_Schaltergruppe_an(wxTreeCtrl& baum, const wxTreeItemId& eltern, const Knopf& knopf, Knopf* leer, int breite,
+void haenge_Schaltergruppe_an(myTrees& baum, const wxTreeItemId& eltern, const Knopf& knopf, Knopf* leer, int breite,
                               int hoehe, int bild)
 {
     leer->set_next(nullptr);

@@ -2,8 +2,6 @@
 #include "Trees/Baumobjekte.h"
 #include "Trees/Vorlagenbindung.h"
 #include "Objekt/Gruppe_Obj.h"
-#include "Objekt/DadaDrag.h"
-#include <wx/dnd.h>
 #include "Objekt/Objekt_xml.h"
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
@@ -18,41 +16,8 @@ bool ist_Reglergeneration(int dev_id)
     }
 }
 
-myTrees::myTrees(wxWindow* parent, TreeVerwaltung* v)
-    : wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                 wxTR_HAS_BUTTONS | wxTR_NO_LINES, wxDefaultValidator,
-                 "treeCtrl"),
-      verwaltung(v)
+myTrees::myTrees(TreeVerwaltung* v) : verwaltung(v)
 {
-    SetMinSize(wxSize(150, -1));
-    Bind(wxEVT_TREE_BEGIN_DRAG, &myTrees::on_begin_drag, this);
-}
-
-namespace {
-myTrees::Baumzug_Melder baumzug_melder = nullptr;
-}
-
-void myTrees::on_begin_drag(wxTreeEvent& event)
-{
-    Objekt* obj = event.GetItem().IsOk() ? get_Objekt(event.GetItem()) : nullptr;
-    if (!obj || dynamic_cast<fktObjekt*>(obj) || dynamic_cast<datObjekt*>(obj))
-        return;
-    // The data object carries its own copy; the prototype stays as it is.
-    DadaDrag daten(obj);
-    wxDropSource quelle(daten, this);
-    const DadaDrag::Eigener_Drag eigener;
-    DadaDrag::gezogenes_Objekt = obj;
-    if (baumzug_melder)
-        baumzug_melder(true);
-    quelle.DoDragDrop(wxDrag_AllowMove);
-    if (baumzug_melder)
-        baumzug_melder(false);
-    DadaDrag::gezogenes_Objekt = nullptr;
-}
-
-void myTrees::set_Baumzug_Melder(Baumzug_Melder melder)
-{
-    baumzug_melder = melder;
 }
 
 myTrees::~myTrees() = default;
@@ -79,6 +44,136 @@ wxTreeItemId myTrees::append_Item(const wxTreeItemId& eltern, const wxString& te
     if (fett)
         SetItemBold(id, true);
     return id;
+}
+
+wxTreeItemId myTrees::AddRoot(const wxString& text, int bild, int bild_ausgewaehlt, wxTreeItemData* daten)
+{
+    return item(funktionskatalog.setze_Wurzel(text, bild, bild_ausgewaehlt, daten));
+}
+
+wxTreeItemId myTrees::AppendItem(const wxTreeItemId& eltern, const wxString& text, int bild, int bild_ausgewaehlt,
+                                 wxTreeItemData* daten)
+{
+    return item(funktionskatalog.haenge_an(knoten(eltern), text, bild, bild_ausgewaehlt, daten));
+}
+
+wxString myTrees::GetItemText(const wxTreeItemId& i) const
+{
+    return i.IsOk() ? knoten(i)->get_Text() : wxString();
+}
+
+void myTrees::SetItemText(const wxTreeItemId& i, const wxString& text)
+{
+    if (i.IsOk())
+        funktionskatalog.setze_Text(*knoten(i), text);
+}
+
+int myTrees::GetItemImage(const wxTreeItemId& i, wxTreeItemIcon art) const
+{
+    return i.IsOk() ? knoten(i)->get_Bild(Katalogknoten::Bildart(art)) : -1;
+}
+
+void myTrees::SetItemImage(const wxTreeItemId& i, int bild, wxTreeItemIcon art)
+{
+    if (i.IsOk())
+        funktionskatalog.setze_Bild(*knoten(i), bild, Katalogknoten::Bildart(art));
+}
+
+wxTreeItemData* myTrees::GetItemData(const wxTreeItemId& i) const
+{
+    // Every node's data came in through SetItemData, AddRoot or AppendItem.
+    return i.IsOk() ? static_cast<wxTreeItemData*>(knoten(i)->get_Daten()) : nullptr;
+}
+
+void myTrees::SetItemData(const wxTreeItemId& i, wxTreeItemData* daten)
+{
+    if (i.IsOk())
+        funktionskatalog.setze_Daten(*knoten(i), daten);
+    else
+        delete daten;
+}
+
+void myTrees::SetItemBold(const wxTreeItemId& i, bool fett)
+{
+    if (i.IsOk())
+        funktionskatalog.setze_fett(*knoten(i), fett);
+}
+
+bool myTrees::IsBold(const wxTreeItemId& i) const
+{
+    return i.IsOk() && knoten(i)->ist_fett();
+}
+
+void myTrees::Expand(const wxTreeItemId& i)
+{
+    // As in a tree control, an item without children cannot be opened.
+    if (i.IsOk() && knoten(i)->get_Anzahl() > 0)
+        funktionskatalog.setze_offen(*knoten(i), true);
+}
+
+void myTrees::Collapse(const wxTreeItemId& i)
+{
+    if (i.IsOk() && knoten(i)->ist_offen())
+        funktionskatalog.setze_offen(*knoten(i), false);
+}
+
+bool myTrees::IsExpanded(const wxTreeItemId& i) const
+{
+    return i.IsOk() && knoten(i)->ist_offen();
+}
+
+bool myTrees::ItemHasChildren(const wxTreeItemId& i) const
+{
+    return i.IsOk() && knoten(i)->get_Anzahl() > 0;
+}
+
+size_t myTrees::GetChildrenCount(const wxTreeItemId& i, bool rekursiv) const
+{
+    return i.IsOk() ? funktionskatalog.zaehle(*knoten(i), rekursiv) : 0;
+}
+
+wxTreeItemId myTrees::GetItemParent(const wxTreeItemId& i) const
+{
+    return i.IsOk() ? item(knoten(i)->get_Eltern()) : wxTreeItemId();
+}
+
+wxTreeItemId myTrees::GetFirstChild(const wxTreeItemId& i, wxTreeItemIdValue& cookie) const
+{
+    cookie = nullptr;
+    return GetNextChild(i, cookie);
+}
+
+wxTreeItemId myTrees::GetNextChild(const wxTreeItemId& i, wxTreeItemIdValue& cookie) const
+{
+    // The cookie counts the children handed out.
+    if (!i.IsOk())
+        return wxTreeItemId();
+    const auto platz = size_t(reinterpret_cast<uintptr_t>(cookie));
+    cookie = reinterpret_cast<wxTreeItemIdValue>(uintptr_t(platz + 1));
+    return item(knoten(i)->get_Kind(platz));
+}
+
+wxTreeItemId myTrees::GetLastChild(const wxTreeItemId& i) const
+{
+    if (!i.IsOk() || knoten(i)->get_Anzahl() == 0)
+        return wxTreeItemId();
+    return item(knoten(i)->get_Kind(knoten(i)->get_Anzahl() - 1));
+}
+
+wxTreeItemId myTrees::GetNextSibling(const wxTreeItemId& i) const
+{
+    const Katalogknoten* k = i.IsOk() ? knoten(i) : nullptr;
+    if (!k || !k->get_Eltern())
+        return wxTreeItemId();
+    return item(k->get_Eltern()->get_Kind(k->get_Platz() + 1));
+}
+
+wxTreeItemId myTrees::GetPrevSibling(const wxTreeItemId& i) const
+{
+    const Katalogknoten* k = i.IsOk() ? knoten(i) : nullptr;
+    if (!k || !k->get_Eltern() || k->get_Platz() == 0)
+        return wxTreeItemId();
+    return item(k->get_Eltern()->get_Kind(k->get_Platz() - 1));
 }
 
 bool myTrees::has_Device(int dev_id, bool strict) const
@@ -136,7 +231,7 @@ void myTrees::save_dat_Files_xml(wxXmlNode* element)
 
 namespace {
 template <class F>
-void jedes_Item(const wxTreeCtrl& baum, const wxTreeItemId& eltern, const F& f)
+void jedes_Item(const myTrees& baum, const wxTreeItemId& eltern, const F& f)
 {
     wxTreeItemIdValue cookie;
     for (wxTreeItemId c = baum.GetFirstChild(eltern, cookie); c.IsOk(); c = baum.GetNextChild(eltern, cookie)) {

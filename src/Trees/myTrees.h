@@ -1,11 +1,15 @@
 #pragma once
-// Base of the device object trees. Every item carries a prototype object as
-// its data (a loaded function-data file a datObjekt, a controller function a
-// fktObjekt); each device family fills its own tree in its subclass. The base
-// implements the function model's view of a tree (ReglerBaum), so the controller
-// data import can add items to any tree.
+// Base of the device object trees. A tree is the function data of one tree
+// index held in its catalogue (Katalog/Funktionskatalog.h), no window: every
+// item carries a prototype object as its data (a loaded function-data file a
+// datObjekt, a controller function a fktObjekt); each device family fills its
+// own tree in its subclass. The items are reached as a tree control reaches
+// its own (the same calls, an item id naming a catalogue node), so that the
+// loaders read as before; a tree control shows it (Trees/Baumansicht.h). The
+// base implements the function model's view of a tree (ReglerBaum), so the
+// controller data import can add items to any tree.
+#include "Katalog/Funktionskatalog.h"
 #include "Vantrel/ReglerBaum.h"
-#include <wx/treectrl.h>
 #include <unordered_set>
 #include <vector>
 
@@ -17,13 +21,55 @@ class CAN_attributes;
 class wxXmlNode;
 class datObjekt;
 
-class myTrees : public wxTreeCtrl, public ReglerBaum
+class myTrees : public ReglerBaum
 {
 public:
-    // Creates the control (window name "treeCtrl", buttons, no lines, minimum
-    // width 150) with an empty device-id list.
-    myTrees(wxWindow* parent, TreeVerwaltung* verwaltung);
+    // An empty tree with an empty device-id list.
+    explicit myTrees(TreeVerwaltung* verwaltung);
     ~myTrees() override;
+    myTrees(const myTrees&) = delete;
+    myTrees& operator=(const myTrees&) = delete;
+
+    Funktionskatalog& get_Katalog() { return funktionskatalog; }
+    const Funktionskatalog& get_Katalog() const { return funktionskatalog; }
+    // An item id and the catalogue node it names.
+    static Katalogknoten* knoten(const wxTreeItemId& item) { return static_cast<Katalogknoten*>(item.GetID()); }
+    static wxTreeItemId item(const Katalogknoten* k) { return wxTreeItemId(const_cast<Katalogknoten*>(k)); }
+
+    // ---- the items, as a tree control offers its own ----
+    wxTreeItemId AddRoot(const wxString& text, int bild = -1, int bild_ausgewaehlt = -1,
+                         wxTreeItemData* daten = nullptr);
+    wxTreeItemId GetRootItem() const { return item(funktionskatalog.get_Wurzel()); }
+    wxTreeItemId AppendItem(const wxTreeItemId& eltern, const wxString& text, int bild = -1, int bild_ausgewaehlt = -1,
+                            wxTreeItemData* daten = nullptr);
+    void Delete(const wxTreeItemId& item) { funktionskatalog.entferne(knoten(item)); }
+    void DeleteChildren(const wxTreeItemId& item) { funktionskatalog.entferne_Kinder(knoten(item)); }
+    void DeleteAllItems() { funktionskatalog.leere(); }
+    wxString GetItemText(const wxTreeItemId& item) const;
+    void SetItemText(const wxTreeItemId& item, const wxString& text);
+    int GetItemImage(const wxTreeItemId& item, wxTreeItemIcon art = wxTreeItemIcon_Normal) const;
+    void SetItemImage(const wxTreeItemId& item, int bild, wxTreeItemIcon art = wxTreeItemIcon_Normal);
+    // The item's data (owned by the item); SetItemData deletes what it held.
+    wxTreeItemData* GetItemData(const wxTreeItemId& item) const;
+    void SetItemData(const wxTreeItemId& item, wxTreeItemData* daten);
+    void SetItemBold(const wxTreeItemId& item, bool fett = true);
+    bool IsBold(const wxTreeItemId& item) const;
+    void Expand(const wxTreeItemId& item);
+    void Collapse(const wxTreeItemId& item);
+    bool IsExpanded(const wxTreeItemId& item) const;
+    bool ItemHasChildren(const wxTreeItemId& item) const;
+    size_t GetChildrenCount(const wxTreeItemId& item, bool rekursiv = true) const;
+    unsigned GetCount() const { return unsigned(funktionskatalog.get_Anzahl()); }
+    wxTreeItemId GetItemParent(const wxTreeItemId& item) const;
+    wxTreeItemId GetFirstChild(const wxTreeItemId& item, wxTreeItemIdValue& cookie) const;
+    wxTreeItemId GetNextChild(const wxTreeItemId& item, wxTreeItemIdValue& cookie) const;
+    wxTreeItemId GetLastChild(const wxTreeItemId& item) const;
+    wxTreeItemId GetNextSibling(const wxTreeItemId& item) const;
+    wxTreeItemId GetPrevSibling(const wxTreeItemId& item) const;
+
+    // The names of the pictures its items number (Trees/Baumbilder.h), `anzahl`
+    // of them; null: the pictures every tree shares (TreeVerwaltung::Symbolnamen).
+    virtual const char* const* get_Bildnamen(int* anzahl) const { return nullptr; }
 
     // ---- what the families override ----
     // Takes a loaded function-data file into the tree; true when the tree
@@ -49,13 +95,6 @@ public:
     bool has_Children(const wxTreeItemId& item) const override { return ItemHasChildren(item); }
     void delete_Item(const wxTreeItemId& item) override { Delete(item); }
 
-    // Drags the item's prototype (not function or data-file items) onto a page.
-    void on_begin_drag(wxTreeEvent& event);
-    // Told true before and false after every such drag: the pages' object
-    // directories then take the dragged object as their page does.
-    using Baumzug_Melder = void (*)(bool laeuft);
-    static void set_Baumzug_Melder(Baumzug_Melder melder);
-
     // ---- shared helpers ----
     // True when the device-id list holds the id; not strict: also when both
     // belong to the current controller generation.
@@ -78,6 +117,7 @@ public:
                            int can_knoten, int can_subindex, int fkt_id, int fkt_typ, int dev_id);
 
 private:
+    Funktionskatalog funktionskatalog;
     std::vector<int> device_ids;
     TreeVerwaltung* verwaltung;
     wxString spez_bez_datei = "Spez_Bez.txt";

@@ -84,7 +84,7 @@ void collect_fkt_Objekte(myTrees* baum, const wxTreeItemId& eltern, int dat_numb
 }
 
 // The tree item's name and lock level go to the page object.
-void uebernimm_Eintrag(Objekt* ziel, wxTreeCtrl* baum, const wxTreeItemId& item)
+void uebernimm_Eintrag(Objekt* ziel, const myTrees* baum, const wxTreeItemId& item)
 {
     auto* quelle = item.IsOk() ? dynamic_cast<Objekt*>(baum->GetItemData(item)) : nullptr;
     if (quelle)

@@ -2,6 +2,7 @@
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Anzeigeseite/Familie.h"
+#include "Trees/Baumansicht.h"
 #include "Trees/myTrees.h"
 #include "Trees/Baumobjekte.h"
 #include "Trees/Baumbilder.h"
@@ -25,9 +26,9 @@ Reglerdaten_Import reglerdaten_import = nullptr;
 Symbole_Builder symbole_builder = nullptr;
 
 // A family without a tree of its own yet: the control with its root only.
-myTrees* leerer_Baum(wxWindow* parent, TreeVerwaltung* v, const Familie& f)
+myTrees* leerer_Baum(TreeVerwaltung* v, const Familie& f)
 {
-    auto* baum = new myTrees(parent, v);
+    auto* baum = new myTrees(v);
     baum->AddRoot(wxString::FromUTF8(f.baum_wurzel ? f.baum_wurzel : f.name), 0, 0);
     return baum;
 }
@@ -127,8 +128,7 @@ const char* const TreeVerwaltung::Symbolnamen[40] = {
     "tree_zurueck", "tree_animated_image", "tree_animated_text", "tree_spacer", "tree_linie",
 };
 
-TreeVerwaltung::TreeVerwaltung(wxWindow* eltern, Hauptfensterdienste* hauptfenster)
-    : Hauptfenster(hauptfenster), Elternfenster(eltern)
+TreeVerwaltung::TreeVerwaltung(wxWindow* eltern, Hauptfensterdienste* hauptfenster) : Hauptfenster(hauptfenster)
 {
     const Beschreibungsdateien d = beschreibungsdateien_fuer(Registry().read_string("lang"));
     Fkt_Bez_txt = d.Fkt_Bez_txt;
@@ -136,41 +136,18 @@ TreeVerwaltung::TreeVerwaltung(wxWindow* eltern, Hauptfensterdienste* hauptfenst
     Fkt_Bez_cry = d.Fkt_Bez_cry;
     Can_Objekte_cry = d.Can_Objekte_cry;
 
-    const std::vector<wxBitmap> bilder = lade_Baumbilder(Symbolnamen, 40);
     const Baumfeld<const Familie*> familien = Baumfamilien();
-    Baumfeld<wxImageList*> listen;
-    for (int i = 0; i < familien.size(); ++i) {
-        if (!familien[size_t(i)])
-            continue;
-        wxImageList* liste = new wxImageList(Baumbild_Groesse, Baumbild_Groesse, true, 40);
-        listen[size_t(i)] = liste;
-        for (const wxBitmap& b : bilder)
-            liste->Add(b);
-    }
     try {
         for (int i = 0; i < familien.size(); ++i) {
             if (const Familie* f = familien[size_t(i)])
-                Trees[size_t(i)] = f->baum_erzeuger ? f->baum_erzeuger(eltern, this) : leerer_Baum(eltern, this, *f);
+                Trees[size_t(i)] = f->baum_erzeuger ? f->baum_erzeuger(this) : leerer_Baum(this, *f);
         }
-        if (symbole_builder)
-            symbole_builder(Trees, listen);
     } catch (...) {
-        for (wxImageList* liste : listen)
-            delete liste;
         for (int i = 0; i < Trees.size(); ++i) {
-            if (myTrees* t = Trees[size_t(i)])
-                t->Destroy();
+            delete Trees[size_t(i)];
             Trees[size_t(i)] = nullptr;
         }
         throw;
-    }
-    // A tree that brought a picture list of its own (the logger tree) keeps it.
-    for (int i = 0; i < Trees.size(); ++i) {
-        myTrees* t = Trees[size_t(i)];
-        if (!t || t->GetImageList())
-            delete listen[size_t(i)];
-        else
-            t->AssignImageList(listen[size_t(i)]);
     }
     for (int i = 0; i < familien.size() && Dateibaum < 0; ++i)
         if (familien[size_t(i)] && familien[size_t(i)]->baum_Dateiliste)
@@ -188,24 +165,71 @@ TreeVerwaltung::TreeVerwaltung(wxWindow* eltern, Hauptfensterdienste* hauptfenst
             for (const Familie::Seitenmenue_Eintrag& m : f->seitenmenue)
                 menue.push_back(eintrag(m.dialog, uebersetzt(m.text)));
     }
+    try {
+        erzeuge_Ansichten(eltern);
+    } catch (...) {
+        for (int i = 0; i < Trees.size(); ++i) {
+            delete Trees[size_t(i)];
+            Trees[size_t(i)] = nullptr;
+        }
+        throw;
+    }
+}
 
-    for (myTrees* t : Trees) {
+void TreeVerwaltung::erzeuge_Ansichten(wxWindow* eltern)
+{
+    if (!eltern || Ansichten_gemacht)
+        return;
+    Ansichten_gemacht = true;
+    const std::vector<wxBitmap> bilder = lade_Baumbilder(Symbolnamen, 40);
+    Baumfeld<wxImageList*> listen;
+    for (int i = 0; i < Trees.size(); ++i) {
+        myTrees* t = Trees[size_t(i)];
         if (!t)
             continue;
-        t->Bind(wxEVT_KEY_DOWN, &TreeVerwaltung::on_Key_Down, this);
-        t->Hide();  // the main window shows the tree of the current page
+        int anzahl = 0;
+        const char* const* eigene = t->get_Bildnamen(&anzahl);
+        // A tree with pictures of its own (the logger tree) shows those.
+        const std::vector<wxBitmap> eigene_bilder = eigene ? lade_Baumbilder(eigene, anzahl) : std::vector<wxBitmap>();
+        const std::vector<wxBitmap>& b = eigene ? eigene_bilder : bilder;
+        wxImageList* liste = new wxImageList(Baumbild_Groesse, Baumbild_Groesse, true, int(b.size()));
+        for (const wxBitmap& bild : b)
+            liste->Add(bild);
+        listen[size_t(i)] = liste;
+    }
+    try {
+        if (symbole_builder)
+            symbole_builder(Trees, listen);
+    } catch (...) {
+        for (wxImageList* liste : listen)
+            delete liste;
+        throw;
+    }
+    for (int i = 0; i < Trees.size(); ++i) {
+        myTrees* t = Trees[size_t(i)];
+        if (!t)
+            continue;
+        auto* ansicht = new Baumansicht(eltern, *t);
+        ansicht->AssignImageList(listen[size_t(i)]);
+        ansicht->Bind(wxEVT_KEY_DOWN, &TreeVerwaltung::on_Key_Down, this);
+        ansicht->Hide();  // the main window shows the tree of the current page
+        Ansichten[size_t(i)] = ansicht;
     }
 }
 
 TreeVerwaltung::~TreeVerwaltung()
 {
-    for (int i = 0; i < Trees.size(); ++i) {
-        myTrees* t = Trees[size_t(i)];
-        if (!t)
+    for (int i = 0; i < Ansichten.size(); ++i) {
+        Baumansicht* a = Ansichten[size_t(i)];
+        if (!a)
             continue;
-        t->Unbind(wxEVT_KEY_DOWN, &TreeVerwaltung::on_Key_Down, this);
-        // Destroy rather than delete: the tree is a child of the panel.
-        t->Destroy();
+        a->Unbind(wxEVT_KEY_DOWN, &TreeVerwaltung::on_Key_Down, this);
+        // Destroy rather than delete: the control is a child of the panel.
+        a->Destroy();
+        Ansichten[size_t(i)] = nullptr;
+    }
+    for (int i = 0; i < Trees.size(); ++i) {
+        delete Trees[size_t(i)];
         Trees[size_t(i)] = nullptr;
     }
     for (int i = Menu_Items.size() - 1; i >= 0; --i) {
@@ -215,6 +239,19 @@ TreeVerwaltung::~TreeVerwaltung()
                 delete m;
         Menu_Items[size_t(i)].clear();
     }
+}
+
+Baumansicht* TreeVerwaltung::get_Ansicht(unsigned typ) const
+{
+    return Ansichten[typ];
+}
+
+Baumansicht* TreeVerwaltung::get_Ansicht_von(const myTrees* baum) const
+{
+    for (int i = 0; baum && i < Trees.size(); ++i)
+        if (Trees[size_t(i)] == baum)
+            return Ansichten[size_t(i)];
+    return nullptr;
 }
 
 myTrees* TreeVerwaltung::get_Tree(unsigned typ) const
@@ -280,11 +317,11 @@ void TreeVerwaltung::on_Key_Down(wxKeyEvent& event)
     }
     wxString pfad;
     bool gefunden = false;
-    for (myTrees* t : Trees) {
-        if (!t || !t->HasFocus())
+    for (Baumansicht* a : Ansichten) {
+        if (!a || !a->HasFocus())
             continue;
-        const wxTreeItemId sel = t->GetSelection();
-        auto* d = sel.IsOk() ? dynamic_cast<datObjekt*>(t->GetItemData(sel)) : nullptr;
+        const wxTreeItemId sel = a->GetSelection();
+        auto* d = sel.IsOk() ? dynamic_cast<datObjekt*>(a->get_Objekt(sel)) : nullptr;
         if (d) {
             pfad = d->get_Pfad();
             gefunden = true;

@@ -11,6 +11,7 @@
 #include <vector>
 
 class myTrees;
+class Baumansicht;
 class wxWindow;
 class wxMenuItem;
 class wxXmlNode;
@@ -56,10 +57,14 @@ struct Dat_Ladeauftrag
 class TreeVerwaltung : public wxEvtHandler
 {
 public:
-    // Builds the trees of the family rows with the icon list and fills the
-    // menu-entry lists from the rows.
+    // Builds the trees of the family rows (their catalogues) and fills the
+    // menu-entry lists from the rows; with a parent window also the controls
+    // that show them (erzeuge_Ansichten), without one none.
     // Throws the text of add_Symbole_Items when the symbol folder is missing.
     TreeVerwaltung(wxWindow* eltern, Hauptfensterdienste* hauptfenster);
+    // Makes the controls that show the trees, hidden, as children of `eltern`,
+    // each with its icon list; once only.
+    void erzeuge_Ansichten(wxWindow* eltern);
     ~TreeVerwaltung() override;
     TreeVerwaltung(const TreeVerwaltung&) = delete;
     TreeVerwaltung& operator=(const TreeVerwaltung&) = delete;
@@ -67,6 +72,9 @@ public:
     // The tree of a tree index; an index past the last tree is reported and
     // gives null, an index no family has gives null.
     myTrees* get_Tree(unsigned typ) const;
+    // The control that shows a tree (null: none, or no controls were made).
+    Baumansicht* get_Ansicht(unsigned typ) const;
+    Baumansicht* get_Ansicht_von(const myTrees* baum) const;
     // The places of the trees: the highest tree index of the rows + 1.
     int get_Baumanzahl() const { return Trees.size(); }
     // The tree that lists the project's function-data files (its row says so);
@@ -116,8 +124,9 @@ private:
     bool dat_vorhanden = false;
     bool Austausch_erlaubt = true;
     Hauptfensterdienste* Hauptfenster;
-    wxWindow* Elternfenster;
+    bool Ansichten_gemacht = false;
     Baumliste Trees;
+    Baumfeld<Baumansicht*> Ansichten;
     int Dateibaum = -1;
     Baumfeld<std::vector<wxMenuItem*>> Menu_Items;
     wxString Fkt_Bez_txt;

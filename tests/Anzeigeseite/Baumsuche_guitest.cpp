@@ -67,13 +67,13 @@ Kasten* wert(int knoten, int index, int sub, int dat, const wxString& name = wxS
 class Baumsuche : public SeitenTest
 {
 protected:
-    wxTreeCtrl* baum = nullptr;
+    myTrees* baum = nullptr;
     wxTreeItemId root, erstes, zweites, logger;
 
     void SetUp() override
     {
         SeitenTest::SetUp();
-        baum = new wxTreeCtrl(frame, wxID_ANY);
+        baum = baumtest::neuer_Baum<myTrees>(frame, &umgebung.ansicht);
         umgebung.baum = baum;
         root = baum->AddRoot("Wurzel");
         // Two devices on nodes 1 and 2 offer the same index and subindex.

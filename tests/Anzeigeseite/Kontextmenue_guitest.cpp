@@ -336,7 +336,7 @@ TEST_F(Kontextmenue, CopyDeleteAndPasteFromTheMenu)
 
 TEST_F(Kontextmenue, SearchInTreeFindsTheItemOrSaysSo)
 {
-    auto* baum = new wxTreeCtrl(frame, wxID_ANY);
+    auto* baum = baumtest::neuer_Baum<myTrees>(frame, &umgebung.ansicht);
     umgebung.baum = baum;
     const wxTreeItemId root = baum->AddRoot("Wurzel");
     auto* daten = new Kasten();
@@ -353,7 +353,7 @@ TEST_F(Kontextmenue, SearchInTreeFindsTheItemOrSaysSo)
     k->dat_numb = 2;
     menue_fuer(k);
     seite->menue(23);
-    EXPECT_EQ(baum->GetSelection(), item);
+    EXPECT_EQ(umgebung.ansicht->get_Katalogitem(umgebung.ansicht->GetSelection()), item);
 
     k->can_index = 8;
     wxString caption, text;

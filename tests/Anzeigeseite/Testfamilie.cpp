@@ -19,9 +19,9 @@ bool exportiere(const Exportlauf& lauf)
 }
 
 // Its tree: a root and one item.
-myTrees* testbaum(wxWindow* eltern, TreeVerwaltung* verwaltung)
+myTrees* testbaum(TreeVerwaltung* verwaltung)
 {
-    auto* b = new myTrees(eltern, verwaltung);
+    auto* b = new myTrees(verwaltung);
     const wxTreeItemId wurzel = b->AddRoot("Testelemente", 0, 0);
     b->AppendItem(wurzel, "Testwert", 3, 3);
     return b;

@@ -8,6 +8,7 @@
 #include "Testfamilie.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Hauptfenster/Eigene/NeueSeiteDialog_mein.h"
+#include "Trees/Baumansicht.h"
 #include "Trees/myTrees.h"
 #include "Verwaltung/TreeVerwaltung.h"
 #include <wx/treectrl.h>
@@ -171,7 +172,7 @@ TEST_F(TestfamilieTest, TheTreeAreaShowsItsTreeForItsPages)
     w->update_Ansicht();
     w->show_Tree();
     wxTreeCtrl* t = w->teile().shown_Tree;
-    EXPECT_EQ(t, static_cast<wxTreeCtrl*>(v->get_Tree(Testfamilie::BAUM)));
+    EXPECT_EQ(t, static_cast<wxTreeCtrl*>(v->get_Ansicht(Testfamilie::BAUM)));
     EXPECT_TRUE(t->IsShown());
     EXPECT_EQ(t->GetItemText(t->GetRootItem()), "Testelemente");
     wxTreeItemIdValue c;

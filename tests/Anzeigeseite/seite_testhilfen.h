@@ -22,6 +22,7 @@
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektliste.h"
 #include "support/gui_helpers.h"
+#include "Trees/baum_testhilfen.h"
 
 namespace seitentest {
 
@@ -134,7 +135,8 @@ public:
     int zoom_ins = 0, zoom_outs = 0;
     wxSize canvas;
     Anzeigeseite* erste = nullptr;
-    wxTreeCtrl* baum = nullptr;
+    myTrees* baum = nullptr;
+    Baumansicht* ansicht = nullptr;  // the control that shows baum, if any
 
     void set_Statustext(int f, const wxString& t) override { status[f] = t; }
     void zoom_in() override { ++zoom_ins; }
@@ -146,8 +148,14 @@ public:
         ++menues;
         menue = lesen(m);
     }
-    wxTreeCtrl* get_Tree() override { return baum; }
-    wxTreeCtrl* get_Tree_for_Seite_index(int) override { return baum; }
+    myTrees* get_Tree() override { return baum; }
+    myTrees* get_Tree_for_Seite_index(int) override { return baum; }
+    // As the main window does: the item selected in the control that shows it.
+    void waehle_Baumitem(const wxTreeItemId& item, bool) override
+    {
+        if (ansicht)
+            ansicht->SelectItem(ansicht->get_Ansichtsitem(item));
+    }
     Anzeigeseite* get_erste_Seite() override { return erste; }
 
     static std::vector<Menueeintrag> lesen(wxMenu& m)

@@ -153,11 +153,11 @@ protected:
         ASSERT_TRUE(dat.load_dat_File(pfad, false));
         dat.get_Eeprom().get_Daten() = m.bild;
 
-        Lirvo_Tree lirvo(rahmen, nullptr);
+        Lirvo_Tree lirvo(nullptr);
         pruefe(lirvo, dat, pfad);
-        Quendel_Tree quendel(rahmen, nullptr);
+        Quendel_Tree quendel(nullptr);
         pruefe(quendel, dat, pfad);
-        Pontor_Tree pontor(rahmen, nullptr);
+        Pontor_Tree pontor(nullptr);
         pruefe(pontor, dat, pfad);
     }
 
@@ -221,11 +221,11 @@ TEST_F(Baumlader, SoundFixturesLoadIntoEveryTree)
         ASSERT_TRUE(schreibe_DatFixture(fx, pfad, fehler)) << fehler;
         DatDatei dat;
         ASSERT_TRUE(dat.load_dat_File(pfad, false));
-        Lirvo_Tree lirvo(rahmen, nullptr);
+        Lirvo_Tree lirvo(nullptr);
         EXPECT_TRUE(pruefe(lirvo, dat, pfad));
-        Quendel_Tree quendel(rahmen, nullptr);
+        Quendel_Tree quendel(nullptr);
         EXPECT_TRUE(pruefe(quendel, dat, pfad));
-        Pontor_Tree pontor(rahmen, nullptr);
+        Pontor_Tree pontor(nullptr);
         EXPECT_TRUE(pruefe(pontor, dat, pfad));
     }
     EXPECT_TRUE(boxen.empty());

@@ -20,7 +20,7 @@
 TEST(PM_Gruppen, TwoGroupsOfMinusValueAndPlusSideBySide)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Baum");
-    auto* baum = new wxTreeCtrl(frame);
+    auto* baum = baumtest::neuer_Baum<myTrees>(frame);
     const wxTreeItemId root = baum->AddRoot("r");
     add_PM_Items(*baum, root, 40, 30);
     ASSERT_EQ(baum->GetChildrenCount(root, false), 2u);
@@ -80,7 +80,7 @@ TEST(PM_Gruppen, TheTreeNamesThePairsInTheInterfaceLanguage)
 {
     std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Baum");
-    auto* baum = new wxTreeCtrl(frame);
+    auto* baum = baumtest::neuer_Baum<myTrees>(frame);
     const wxTreeItemId root = baum->AddRoot("r");
     add_PM_Items(*baum, root, 40, 30);
     wxTreeItemIdValue c;

@@ -4,89 +4,14 @@
 // each tree's listing. The test's folder and the picture names a switch group
 // makes from its address in memory read the same at every run.
 #include "reglerdaten_testhilfen.h"
-#include "Objekt/Objekt.h"
-#include "Objekt/Objekt_xml.h"
-#include "Objekt/Objektpuffer.h"
-#include <cryptopp/hex.h>
-#include <cryptopp/sha.h>
-#include <wx/sstream.h>
-#include <wx/xml/xml.h>
-#include <regex>
-#include <typeinfo>
+#include "baum_abdruck.h"
 
 namespace {
 
 using namespace reglertest;
 
-std::string sha256(const std::string& bytes)
-{
-    std::string hex;
-    CryptoPP::SHA256 sha;
-    CryptoPP::StringSource(
-        bytes, true, new CryptoPP::HashFilter(sha, new CryptoPP::HexEncoder(new CryptoPP::StringSink(hex), false)));
-    return hex;
-}
-
-// The prototype's binary form, as a drag carries it.
-std::string bytes_von(Objekt& o)
-{
-    Objektpuffer puffer(1024);
-    o.scatter_all(puffer);
-    return std::string(static_cast<const char*>(puffer.GetData()), puffer.GetDataLen());
-}
-
-// The prototype as the project file writes it.
-std::string xml_von(Objekt& o)
-{
-    wxXmlDocument doc;
-    auto* wurzel = new wxXmlNode(wxXML_ELEMENT_NODE, "T");
-    doc.SetRoot(wurzel);
-    save_Objekte_xml(&o, wurzel, wxString(), nullptr);
-    wxStringOutputStream aus;
-    doc.Save(aus, wxXML_NO_INDENTATION);
-    return aus.GetString().utf8_string();
-}
-
-// Every occurrence of `was` in `s` replaced by `wodurch`.
-void ersetze(std::string& s, const std::string& was, const std::string& wodurch)
-{
-    for (size_t p = s.find(was); p != std::string::npos; p = s.find(was, p + wodurch.size()))
-        s.replace(p, was.size(), wodurch);
-}
-
-void liste(const myTrees& t, const wxTreeItemId& i, int tiefe, const std::string& ordner, std::string& aus, int& anzahl)
-{
-    ++anzahl;
-    aus += std::to_string(tiefe) + "|" + t.GetItemText(i).utf8_string() + "|" +
-           std::to_string(t.GetItemImage(i, wxTreeItemIcon_Normal)) + "|" +
-           std::to_string(t.GetItemImage(i, wxTreeItemIcon_Selected)) + "|" + (t.IsBold(i) ? "b" : "-") + "|";
-    if (Objekt* o = t.get_Objekt(i)) {
-        aus += typeid(*o).name();
-        std::string bytes = bytes_von(*o);
-        ersetze(bytes, ordner, "ORDNER");
-        aus += "|" + sha256(bytes) + "|" + xml_von(*o);
-    }
-    aus += "\n";
-    for (const wxTreeItemId& k : kinder(t, i))
-        liste(t, k, tiefe + 1, ordner, aus, anzahl);
-}
-
-struct Abdruck
-{
-    int anzahl = 0;
-    std::string sha;
-};
-
-Abdruck abdruck(const myTrees& t, const wxString& ordner)
-{
-    std::string aus;
-    Abdruck a;
-    liste(t, t.GetRootItem(), 0, ordner.utf8_string(), aus, a.anzahl);
-    ersetze(aus, ordner.utf8_string(), "ORDNER");
-    aus = std::regex_replace(aus, std::regex("APfad=\"([0-9]+)_[0-9]+\\.png\""), "APfad=\"$1_N.png\"");
-    a.sha = sha256(aus);
-    return a;
-}
+using baumtest::Abdruck;
+using baumtest::abdruck;
 
 }  // namespace
 
@@ -96,10 +21,10 @@ class Reglerdatenbaeume : public Reglerdaten
 protected:
     void neue_Baeume()
     {
-        lirvo = new Lirvo_Tree(rahmen, nullptr);
-        morsk = new Morsk_Tree(rahmen, nullptr);
-        pontor = new Pontor_Tree(rahmen, nullptr);
-        textfo = new TextFo_Tree(rahmen, nullptr);
+        lirvo = baumtest::neuer_Baum<Lirvo_Tree>(rahmen);
+        morsk = baumtest::neuer_Baum<Morsk_Tree>(rahmen);
+        pontor = baumtest::neuer_Baum<Pontor_Tree>(rahmen);
+        textfo = baumtest::neuer_Baum<TextFo_Tree>(rahmen);
     }
 };
 
@@ -192,4 +117,26 @@ TEST_F(Reglerdatenbaeume, NoTwoItemsOfOneBranchReadTheSame)
     EXPECT_EQ(texte(*morsk, p),
               U({"Sendeintervall Text", "Sendeintervall Bezeichnung", "Sendeintervall Wert", "Sendeintervall"}));
     EXPECT_EQ(morsk->get_Objekt(kind(*morsk, p, "Sendeintervall Text"))->get_Bezeichnung(), "Sendeintervall Text");
+}
+
+// The control that shows a tree lists exactly what its catalogue holds, item
+// for item, after the import has filled the catalogue step by step.
+TEST_F(Reglerdatenbaeume, TheControlsShowEveryItemOfTheirCatalogues)
+{
+    for (const Bildtext& b : {geraet_gross(), bus_141(), mirsa_143()}) {
+        ASSERT_EQ(importiere(b.text), nullptr);
+        const myTrees* baeume[4] = {lirvo, morsk, pontor, textfo};
+        for (const myTrees* baum : baeume) {
+            const Baumansicht* ansicht = nullptr;
+            for (wxWindow* w : rahmen->GetChildren())
+                if (auto* a = dynamic_cast<Baumansicht*>(w); a && &a->get_Baum() == baum)
+                    ansicht = a;
+            ASSERT_NE(ansicht, nullptr);
+            const Abdruck gezeigt = abdruck(*ansicht, tmp.path());
+            const Abdruck gehalten = abdruck(*baum, tmp.path());
+            EXPECT_GT(gehalten.anzahl, 100);
+            EXPECT_EQ(gezeigt.anzahl, gehalten.anzahl);
+            EXPECT_EQ(gezeigt.sha, gehalten.sha);
+        }
+    }
 }

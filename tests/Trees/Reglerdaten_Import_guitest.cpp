@@ -417,7 +417,7 @@ TEST_F(Reglerdaten, Devices142And146TakeTheModelPath)
 namespace {
 
 // Every item text below an item, at any depth.
-void alle_texte(const wxTreeCtrl& t, const wxTreeItemId& e, std::vector<wxString>& r)
+void alle_texte(const myTrees& t, const wxTreeItemId& e, std::vector<wxString>& r)
 {
     for (const wxTreeItemId& k : kinder(t, e)) {
         r.push_back(t.GetItemText(k));
@@ -989,7 +989,7 @@ namespace {
 class Testziel : public myTrees, public Reglerdaten_Ziel
 {
 public:
-    Testziel(wxWindow* eltern) : myTrees(eltern, nullptr) { AddRoot("Test"); }
+    explicit Testziel(TreeVerwaltung* v) : myTrees(v) { AddRoot("Test"); }
     bool takes_Reglerdaten() const override { return true; }
 
     Objekt* Bezeichnungstext(const wxString& name, const wxString&) override { return new Gruppe_Obj("T:" + name); }
@@ -1025,7 +1025,7 @@ public:
 };
 
 // Every item text below `e`, depth first.
-void alle_Texte(const wxTreeCtrl& t, const wxTreeItemId& e, std::vector<wxString>& aus)
+void alle_Texte(const myTrees& t, const wxTreeItemId& e, std::vector<wxString>& aus)
 {
     for (const wxTreeItemId& k : kinder(t, e)) {
         aus.push_back(t.GetItemText(k));
@@ -1044,13 +1044,13 @@ TEST_F(Reglerdaten, ATreeOfAFurtherFamilyTakesTheImportThroughItsInterface)
     alle_Texte(*lirvo, lirvo->GetRootItem(), ohne);
 
     // The same file again into new trees, with the test family's at index 6.
-    auto* lirvo2 = new Lirvo_Tree(rahmen, nullptr);
-    auto* test = new Testziel(rahmen);
+    auto* lirvo2 = baumtest::neuer_Baum<Lirvo_Tree>(rahmen);
+    auto* test = baumtest::neuer_Baum<Testziel>(rahmen);
     Reglerdaten_Auftrag a;
     a.baeume[0] = lirvo2;
-    a.baeume[2] = new Pontor_Tree(rahmen, nullptr);
-    a.baeume[3] = new Morsk_Tree(rahmen, nullptr);
-    a.baeume[4] = new TextFo_Tree(rahmen, nullptr);
+    a.baeume[2] = baumtest::neuer_Baum<Pontor_Tree>(rahmen);
+    a.baeume[3] = baumtest::neuer_Baum<Morsk_Tree>(rahmen);
+    a.baeume[4] = baumtest::neuer_Baum<TextFo_Tree>(rahmen);
     a.baeume[6] = test;
     a.verzeichnis = Datenverzeichnis;
     a.dat = dat.get();

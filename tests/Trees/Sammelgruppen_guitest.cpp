@@ -47,9 +47,9 @@ protected:
 TEST_F(Sammelgruppen, AGroupDigitPastTheOuterGroupsNamesNone)
 {
     using Aufruf = std::function<void(const wxString& zeile)>;
-    Lirvo_Tree lirvo(rahmen, nullptr);
-    Morsk_Tree morsk(rahmen, nullptr);
-    Pontor_Tree pontor(rahmen, nullptr);
+    Lirvo_Tree lirvo(nullptr);
+    Morsk_Tree morsk(nullptr);
+    Pontor_Tree pontor(nullptr);
     const struct
     {
         const char* was;

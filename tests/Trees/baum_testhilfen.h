@@ -1,12 +1,36 @@
 #pragma once
 // The children of a tree item, their texts and the item at a path of texts,
-// for the tree tests.
+// for the tree tests (a tree's catalogue or a control alike), and a tree shown
+// in a control of a test window, as the main window shows it.
+#include "Trees/Baumansicht.h"
+#include "Trees/myTrees.h"
 #include <wx/treectrl.h>
+#include <memory>
 #include <vector>
 
 namespace baumtest {
 
-inline std::vector<wxTreeItemId> kinder(const wxTreeCtrl& t, const wxTreeItemId& e)
+// A control that owns the tree it shows: the window that holds it takes both.
+class Eigene_Ansicht : private std::unique_ptr<myTrees>, public Baumansicht
+{
+public:
+    Eigene_Ansicht(wxWindow* eltern, myTrees* baum) : std::unique_ptr<myTrees>(baum), Baumansicht(eltern, *baum) {}
+};
+
+// A new tree of class B, shown in a control that `eltern` holds (and deletes);
+// `ansicht` (may be null) receives the control.
+template <class B>
+B* neuer_Baum(wxWindow* eltern, Baumansicht** ansicht = nullptr)
+{
+    auto* b = new B(nullptr);
+    auto* a = new Eigene_Ansicht(eltern, b);
+    if (ansicht)
+        *ansicht = a;
+    return b;
+}
+
+template <class Baum>
+std::vector<wxTreeItemId> kinder(const Baum& t, const wxTreeItemId& e)
 {
     std::vector<wxTreeItemId> r;
     wxTreeItemIdValue c;
@@ -15,7 +39,8 @@ inline std::vector<wxTreeItemId> kinder(const wxTreeCtrl& t, const wxTreeItemId&
     return r;
 }
 
-inline std::vector<wxString> texte(const wxTreeCtrl& t, const wxTreeItemId& e)
+template <class Baum>
+std::vector<wxString> texte(const Baum& t, const wxTreeItemId& e)
 {
     std::vector<wxString> r;
     for (const wxTreeItemId& k : kinder(t, e))
@@ -25,7 +50,8 @@ inline std::vector<wxString> texte(const wxTreeCtrl& t, const wxTreeItemId& e)
 
 // The item reached from `von` through the item texts of the path; an invalid
 // item when a step is missing.
-inline wxTreeItemId finde(const wxTreeCtrl& t, const wxTreeItemId& von, const std::vector<wxString>& pfad)
+template <class Baum>
+wxTreeItemId finde(const Baum& t, const wxTreeItemId& von, const std::vector<wxString>& pfad)
 {
     wxTreeItemId item = von;
     for (const wxString& schritt : pfad) {

@@ -16,6 +16,7 @@
 #include "Familien/TextFo/TextFo_Tree.h"
 #include "baum_testhilfen.h"
 #include "reglerdaten_bild.h"
+#include "reglerdaten_ordner.h"
 #include "registry/Registry.h"
 #include "support/temp_dir.h"
 #include <wx/filename.h>
@@ -33,21 +34,15 @@ protected:
     void SetUp() override
     {
         ProjektTest::SetUp();
-        Registry().write_string("DefDatei_Klartext", "1");
-        alt = Datenverzeichnis;
-        Datenverzeichnis = tmp.file("daten") + "/";
-        wxFileName::Mkdir(tmp.file("daten"), 0777, wxPATH_MKDIR_FULL);
-        for (const char* d : {"Fkt_Bez_Morsk", "Can_Objekte_Morsk"})
-            tmp.write(wxString("daten/") + d + ".txt",
-                      hvtest::read_file(wxString(HV_SOURCE_DIR "/data/Beschreibungen/") + d + ".txt"));
-        lirvo = new Lirvo_Tree(rahmen, nullptr);
-        morsk = new Morsk_Tree(rahmen, nullptr);
-        pontor = new Pontor_Tree(rahmen, nullptr);
-        textfo = new TextFo_Tree(rahmen, nullptr);
+        ordner.anlegen(tmp);
+        lirvo = baumtest::neuer_Baum<Lirvo_Tree>(rahmen);
+        morsk = baumtest::neuer_Baum<Morsk_Tree>(rahmen);
+        pontor = baumtest::neuer_Baum<Pontor_Tree>(rahmen);
+        textfo = baumtest::neuer_Baum<TextFo_Tree>(rahmen);
     }
     void TearDown() override
     {
-        Datenverzeichnis = alt;
+        ordner.zurueckgeben();
         ProjektTest::TearDown();
     }
 
@@ -84,7 +79,7 @@ protected:
     }
 
     // The child of `e` with this text.
-    wxTreeItemId kind(const wxTreeCtrl& t, const wxTreeItemId& e, const wxString& text)
+    wxTreeItemId kind(const myTrees& t, const wxTreeItemId& e, const wxString& text)
     {
         for (const wxTreeItemId& k : kinder(t, e))
             if (t.GetItemText(k) == text)
@@ -93,7 +88,7 @@ protected:
         return wxTreeItemId();
     }
     // Follows a path of item texts from the data file's item.
-    wxTreeItemId pfad(const wxTreeCtrl& t, std::initializer_list<const char*> texte)
+    wxTreeItemId pfad(const myTrees& t, std::initializer_list<const char*> texte)
     {
         wxTreeItemId i = kinder(t, t.GetRootItem()).back();
         for (const char* s : texte)
@@ -108,7 +103,7 @@ protected:
     TextFo_Tree* textfo = nullptr;
     std::unique_ptr<DatDatei> dat;
     wxString projektordner;  // the import's project folder (none: no wiring plan)
-    wxString alt;
+    Reglerdatenordner ordner;
 };
 
 // Device 141 model 1, layout 16: M-Bus, Modbus inputs and outputs, Trell bus.

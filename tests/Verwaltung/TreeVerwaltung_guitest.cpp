@@ -1,6 +1,7 @@
 #include "Verwaltung/TreeVerwaltung.h"
 #include "Anzeigeseite/Familie.h"
 #include "Verwaltung/Hauptfensterdienste.h"
+#include "Trees/Baumansicht.h"
 #include "Trees/myTrees.h"
 #include "Trees/Baumobjekte.h"
 #include "projekt_testhilfen.h"
@@ -55,8 +56,8 @@ TEST_F(Baumverwaltung, BuildsFiveTreesMenusAndFileNames)
         ASSERT_TRUE(v.get_Tree(i));
         EXPECT_TRUE(v.get_Tree(i)->GetRootItem().IsOk());
         // The logger tree keeps the seven pictures it brings.
-        EXPECT_EQ(v.get_Tree(i)->GetImageList()->GetImageCount(), i == 1 ? 7 : 40);
-        EXPECT_EQ(v.get_Tree(i)->GetName(), "treeCtrl");
+        EXPECT_EQ(v.get_Ansicht(i)->GetImageList()->GetImageCount(), i == 1 ? 7 : 40);
+        EXPECT_EQ(v.get_Ansicht(i)->GetName(), "treeCtrl");
     }
     EXPECT_EQ(v.get_Fkt_Bez_cry(), "Fkt_Bez_hu.cry");
     EXPECT_EQ(v.get_Fkt_Bez_Morsk_cry(), "Fkt_Bez_Morsk.cry");
@@ -239,7 +240,7 @@ TEST_F(Baumverwaltung, ATreeIndexPastTheOthersLeavesTheIndicesBetweenWithoutTree
     myTrees* t = v.get_Tree(9);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->GetItemText(t->GetRootItem()), "Testbaumfamilie");
-    EXPECT_EQ(t->GetImageList()->GetImageCount(), 40);
+    EXPECT_EQ(v.get_Ansicht(9)->GetImageList()->GetImageCount(), 40);
     ASSERT_EQ(v.get_Menu_Items(9)->size(), 1u);
     EXPECT_EQ(v.get_Menu_Items(9)->front()->GetItemLabel(), "Testbild...");
 

@@ -37,7 +37,7 @@ LinkObj* Verweis(const char* name, int sondertype)
 
 }  // namespace
 
-Lirvo_Tree::Lirvo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : Reglerdaten_Seitenbaum(parent, verwaltung)
+Lirvo_Tree::Lirvo_Tree(TreeVerwaltung* verwaltung) : Reglerdaten_Seitenbaum(verwaltung)
 {
     const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), 0, 0);
 

@@ -22,7 +22,7 @@ public:
     bool Werteplatz_Massstab() const override { return true; }
     bool fuehrt_Geraeteliste() const override { return true; }
 
-    Lirvo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
+    explicit Lirvo_Tree(TreeVerwaltung* verwaltung);
     ~Lirvo_Tree() override = default;
 
     // Hands an older device's function data to the loaders below in turn;

@@ -45,7 +45,7 @@ Objekt* wertaenderung_Wert()
 const Wertaenderung_Eintrag wertaenderung(wertaenderung_Wert);
 }  // namespace
 
-Morsk_Tree::Morsk_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : Reglerdaten_Seitenbaum(parent, verwaltung)
+Morsk_Tree::Morsk_Tree(TreeVerwaltung* verwaltung) : Reglerdaten_Seitenbaum(verwaltung)
 {
     const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), 0, 0);
 

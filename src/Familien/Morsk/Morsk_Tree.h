@@ -18,7 +18,7 @@ public:
     Objekt* Bezeichnungswert(const Bezeichnungsanfrage& a) override;
     bool Werteplatz_Massstab() const override { return true; }
 
-    Morsk_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
+    explicit Morsk_Tree(TreeVerwaltung* verwaltung);
     ~Morsk_Tree() override = default;
 
     // Takes an old controller's file (device 128) without adding items: its

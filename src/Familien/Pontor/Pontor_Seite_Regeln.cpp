@@ -27,7 +27,7 @@
 #include "Familien/Pontor/Pontor_Standardformat.h"
 #include "registry/Registry.h"
 #include <wx/menu.h>
-#include <wx/treectrl.h>
+#include "Trees/myTrees.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ int Pontor_Seite::check_element_supported(Objekt*& obj)
 void Pontor_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
 {
     Seitenumgebung* u = get_Umgebung();
-    wxTreeCtrl* baum = u ? u->get_Tree() : nullptr;
+    myTrees* baum = u ? u->get_Tree() : nullptr;
     const float faktor = Pontor_Gruppenfaktor(Groesse.x, Groesse.y);
     seitenregeln::Gruppenabgleich a;
     a.ohne_Index_bleibt = true;

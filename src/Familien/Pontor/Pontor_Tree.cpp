@@ -54,7 +54,7 @@ wxString Trellcode(int quelle, char art, bool einheit, int einheitsziffer, int n
 }
 }  // namespace
 
-Pontor_Tree::Pontor_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : Reglerdaten_Seitenbaum(parent, verwaltung)
+Pontor_Tree::Pontor_Tree(TreeVerwaltung* verwaltung) : Reglerdaten_Seitenbaum(verwaltung)
 {
     const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), WURZEL, WURZEL);
 

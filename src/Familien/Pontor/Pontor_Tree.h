@@ -19,7 +19,7 @@ public:
     Gruppe_Obj* Werteplatz() override;
 
     // Builds the fixed items; the root is left expanded.
-    Pontor_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
+    explicit Pontor_Tree(TreeVerwaltung* verwaltung);
     ~Pontor_Tree() override = default;
 
     // The touch-display tree keeps the project's data files.

@@ -18,7 +18,7 @@
 #include "registry/Registry.h"
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
-#include <wx/treectrl.h>
+#include "Trees/myTrees.h"
 #include <wx/utils.h>
 #include <wx/ffile.h>
 #include <wx/xml/xml.h>
@@ -199,7 +199,7 @@ std::vector<Webseite::Objektaktion> Onlineschema_Quendel::Familienobjektaktionen
 void Onlineschema_Quendel::suche_im_Baum(CAN_Quendel_Obj* w)
 {
     Seitenumgebung* u = get_Umgebung();
-    wxTreeCtrl* baum = u ? u->get_Tree() : nullptr;
+    myTrees* baum = u ? u->get_Tree() : nullptr;
     wxTreeItemId item;
     if (baum)
         item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), w->get_can_knoten(), w->get_can_index(),

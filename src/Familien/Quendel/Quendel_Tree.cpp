@@ -9,7 +9,6 @@
 #include "Verschlusselung/Schluesselmaterial.h"
 #include "registry/Registry.h"
 #include <wx/filename.h>
-#include <wx/imaglist.h>
 
 namespace {
 // A value code: "$", source letter, number digit, kind letter, index.
@@ -48,13 +47,8 @@ const char* const Quendel_Tree::Bildnamen[7] = {"tree_root",        "tree_text",
                                                 "tree_quendel_dat", "tree_quendel_can", "tree_quendel_dat",
                                                 "tree_quendel_nw"};
 
-Quendel_Tree::Quendel_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : Altgeraete_Baum(parent, verwaltung)
+Quendel_Tree::Quendel_Tree(TreeVerwaltung* verwaltung) : Altgeraete_Baum(verwaltung)
 {
-    auto* bilder = new wxImageList(Baumbild_Groesse, Baumbild_Groesse, true, 7);
-    for (const wxBitmap& b : lade_Baumbilder(Bildnamen, 7))
-        bilder->Add(b);
-    AssignImageList(bilder);
-
     Quendel_Obj* text = Quendel_Obj::Quendel_Obj_syntax(uebersetzt("Text"), "XXX", wxString(), wxString());
     text->set_Sondertype(Quendel_Obj::FREITEXT);
     const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), WURZEL, WURZEL);

@@ -13,8 +13,14 @@ class Quendel_Tree : public Altgeraete_Baum
 public:
     // Builds its own seven-picture list, the root "Elemente", the catalogue
     // and the special objects; the root is left expanded.
-    Quendel_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
+    explicit Quendel_Tree(TreeVerwaltung* verwaltung);
     ~Quendel_Tree() override = default;
+    // Its items number the logger's own pictures.
+    const char* const* get_Bildnamen(int* anzahl) const override
+    {
+        *anzahl = 7;
+        return Bildnamen;
+    }
 
     // The logger tree keeps no list of data files in the project file.
     void save_dat_Files_xml(wxXmlNode*) override {}

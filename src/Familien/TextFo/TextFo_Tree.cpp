@@ -228,7 +228,7 @@ void tageszeilen(Gruppe_Obj* g, const Adresse& a, int von, int bis, int versatz)
 
 }  // namespace
 
-TextFo_Tree::TextFo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung) : Reglerdaten_Baum(parent, verwaltung)
+TextFo_Tree::TextFo_Tree(TreeVerwaltung* verwaltung) : Reglerdaten_Baum(verwaltung)
 {
     const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), WURZEL, WURZEL);
     auto append = [&](Objekt* prototyp, int bild) {

@@ -18,7 +18,7 @@ public:
     void Funktionsgruppen(const Reglerdaten_Stand& s, const wxTreeItemId& funktion, int i, int fkt_id,
                           int art) override;
 
-    TextFo_Tree(wxWindow* parent, TreeVerwaltung* verwaltung);
+    explicit TextFo_Tree(TreeVerwaltung* verwaltung);
     ~TextFo_Tree() override = default;
 
     // Of the older devices only the old controller (device 128) has text pages.

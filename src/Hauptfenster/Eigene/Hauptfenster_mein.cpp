@@ -12,6 +12,8 @@
 #include "Anzeigeseite/Familie.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Verwaltung/Seitenverwaltung.h"
+#include "Trees/Baumansicht.h"
+#include "Verwaltung/TreeVerwaltung.h"
 #include "Trees/myTrees.h"
 #include "registry/Registry.h"
 #include "Hauptfenster/Eigene/Prozessverwaltung.h"
@@ -236,7 +238,7 @@ void Hauptfenster_mein::show_Tree()
     Projekt* p = projekte->get_current_Projekt();
     wxTreeCtrl* neu = m_treeLeer;
     if (p && p->get_current_Seite_index() >= 0)
-        if (wxTreeCtrl* t = p->get_Tree())
+        if (wxTreeCtrl* t = p->get_TreeVerwaltung() ? p->get_TreeVerwaltung()->get_Ansicht_von(p->get_Tree()) : nullptr)
             neu = t;
     if (neu != m_treeDefault) {
         m_treeDefault->Hide();

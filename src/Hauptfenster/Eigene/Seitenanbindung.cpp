@@ -1,7 +1,9 @@
 #include "Hauptfenster/Eigene/Seitenanbindung.h"
 #include "Hauptfenster/Eigene/Zoomleiste.h"
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Trees/Baumansicht.h"
 #include "Trees/myTrees.h"
+#include "Verwaltung/TreeVerwaltung.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include <wx/scrolwin.h>
@@ -66,16 +68,29 @@ void Seitenanbindung::show_Kontextmenu(Anzeigeseite* seite, wxMenu& menu)
         seite->get_Ansicht()->zeige_Menue(menu);
 }
 
-wxTreeCtrl* Seitenanbindung::get_Tree()
+myTrees* Seitenanbindung::get_Tree()
 {
     Projekt* p = u.projekt();
     return p ? p->get_Tree() : nullptr;
 }
 
-wxTreeCtrl* Seitenanbindung::get_Tree_for_Seite_index(int index)
+myTrees* Seitenanbindung::get_Tree_for_Seite_index(int index)
 {
     Projekt* p = u.projekt();
     return p ? p->get_Tree_for_Seite_index(index) : nullptr;
+}
+
+void Seitenanbindung::waehle_Baumitem(const wxTreeItemId& item, bool fokus)
+{
+    Projekt* p = u.projekt();
+    Baumansicht* ansicht =
+        p && p->get_TreeVerwaltung() ? p->get_TreeVerwaltung()->get_Ansicht_von(p->get_Tree()) : nullptr;
+    const wxTreeItemId zeile = ansicht ? ansicht->get_Ansichtsitem(item) : wxTreeItemId();
+    if (!zeile.IsOk())
+        return;
+    if (fokus)
+        ansicht->SetFocus();
+    ansicht->SelectItem(zeile);
 }
 
 Anzeigeseite* Seitenanbindung::get_erste_Seite()

@@ -46,8 +46,9 @@ public:
     void set_Werkzeug_an(int werkzeug, bool an) override;
     void show_Kontextmenu(Anzeigeseite* seite, wxMenu& menu) override;
     void run_Seitenbefehl(Anzeigeseite* seite, int befehl) override;
-    wxTreeCtrl* get_Tree() override;
-    wxTreeCtrl* get_Tree_for_Seite_index(int index) override;
+    myTrees* get_Tree() override;
+    myTrees* get_Tree_for_Seite_index(int index) override;
+    void waehle_Baumitem(const wxTreeItemId& item, bool fokus) override;
     Anzeigeseite* get_erste_Seite() override;
     wxWindow* get_ObjVerz_Bereich() override;
 

@@ -87,7 +87,7 @@ TEST_F(LirvoAblage, EveryPrototypeLandsOnATouchPageAsItsClass)
     ASSERT_NE(touch_ziel, nullptr);
     auto L = [touch] { return touch->get_aktuelle_Liste(); };
     auto drop = [touch_ziel](Objekt* p, int x, int y) { return drop_auf(touch_ziel, p, x, y); };
-    Lirvo_Tree baum(frame, nullptr);
+    Lirvo_Tree baum(nullptr);
     std::vector<Objekt*> prototypen;
     alle_Prototypen(baum, baum.GetRootItem(), prototypen);
     // Link, text, line, two shapes, five internal texts, two pictures, three

@@ -58,7 +58,7 @@ protected:
         alt = Datenverzeichnis;
         Datenverzeichnis = tmp.file("daten") + "/";
         tmp.write("daten/Fkt_Bez_de.txt", "Kopf\r\n");
-        baum = std::make_unique<Lirvo_Tree>(rahmen, nullptr);
+        baum = std::make_unique<Lirvo_Tree>(nullptr);
         vorher = kinder(baum->GetRootItem()).size();
     }
     void TearDown() override

@@ -38,13 +38,10 @@ protected:
         Datenverzeichnis = saved;
     }
     void spez_bez(const std::string& inhalt) { daten.write("Spez_Bez.txt", inhalt); }
-    std::unique_ptr<Lirvo_Tree> baum() { return std::make_unique<Lirvo_Tree>(rahmen, nullptr); }
+    std::unique_ptr<Lirvo_Tree> baum() { return std::make_unique<Lirvo_Tree>(nullptr); }
 
-    static std::vector<wxTreeItemId> kinder(const wxTreeCtrl& t, const wxTreeItemId& e)
-    {
-        return baumtest::kinder(t, e);
-    }
-    static std::vector<wxString> texte(const wxTreeCtrl& t, const wxTreeItemId& e) { return baumtest::texte(t, e); }
+    static std::vector<wxTreeItemId> kinder(const myTrees& t, const wxTreeItemId& e) { return baumtest::kinder(t, e); }
+    static std::vector<wxString> texte(const myTrees& t, const wxTreeItemId& e) { return baumtest::texte(t, e); }
 
     hvtest::TempDir daten;
     wxString saved;

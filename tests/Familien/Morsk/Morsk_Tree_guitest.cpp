@@ -40,7 +40,7 @@ namespace {
 class MorskBaum : public hvtest::ProjektTest
 {
 protected:
-    std::unique_ptr<Morsk_Tree> baum() { return std::make_unique<Morsk_Tree>(rahmen, nullptr); }
+    std::unique_ptr<Morsk_Tree> baum() { return std::make_unique<Morsk_Tree>(nullptr); }
 
     // Every item below `e` that carries a prototype, depth first.
     static void prototypen(const Morsk_Tree& t, const wxTreeItemId& e, std::vector<Objekt*>& r)

@@ -709,7 +709,7 @@ TEST_F(PontorSeite, EachPageTranslatesTheTemplateTextsOfTheOtherFamilies)
 // left half lay over the button.
 TEST_F(PontorSeite, TheValueOfAValueChangeGroupStandsBetweenItsButtons)
 {
-    Pontor_Tree baum(rahmen, nullptr);
+    Pontor_Tree baum(nullptr);
     Gruppe_Obj* vorlage = nullptr;
     wxTreeItemIdValue c;
     for (wxTreeItemId i = baum.GetFirstChild(baum.GetRootItem(), c); i.IsOk() && !vorlage;

@@ -47,9 +47,9 @@ protected:
         Datenverzeichnis = saved;
         ProjektTest::TearDown();
     }
-    std::unique_ptr<Pontor_Tree> baum() { return std::make_unique<Pontor_Tree>(rahmen, nullptr); }
+    std::unique_ptr<Pontor_Tree> baum() { return std::make_unique<Pontor_Tree>(nullptr); }
 
-    static void werte(const wxTreeCtrl& t, const wxTreeItemId& e, std::vector<wxTreeItemId>& r)
+    static void werte(const myTrees& t, const wxTreeItemId& e, std::vector<wxTreeItemId>& r)
     {
         for (const wxTreeItemId& k : kinder(t, e)) {
             if (t.GetItemData(k))
@@ -431,7 +431,7 @@ std::string objektzeile(const std::string& code, const std::string& index, char 
     return z + text;
 }
 
-void prototypen(const wxTreeCtrl& t, const wxTreeItemId& e, std::vector<wxTreeItemId>& r)
+void prototypen(const myTrees& t, const wxTreeItemId& e, std::vector<wxTreeItemId>& r)
 {
     for (const wxTreeItemId& k : kinder(t, e)) {
         if (dynamic_cast<CAN_Pontor_Obj*>(static_cast<Objekt*>(t.GetItemData(k))))

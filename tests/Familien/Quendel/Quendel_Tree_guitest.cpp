@@ -6,6 +6,7 @@
 #include <memory>
 #include "Anzeigeseite/webseiten_testhilfen.h"
 #include "Verwaltung/projekt_testhilfen.h"
+#include "Trees/Baumansicht.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Familien/Quendel/Onlineschema_Quendel.h"
 #include "Basis/Datenverzeichnis.h"
@@ -42,15 +43,15 @@ protected:
         Datenverzeichnis = saved;
         ProjektTest::TearDown();
     }
-    std::unique_ptr<Quendel_Tree> baum() { return std::make_unique<Quendel_Tree>(rahmen, nullptr); }
+    std::unique_ptr<Quendel_Tree> baum() { return std::make_unique<Quendel_Tree>(nullptr); }
 
     // The item reached from the root through the item texts of the path.
-    static wxTreeItemId finde(const wxTreeCtrl& t, const std::vector<wxString>& pfad)
+    static wxTreeItemId finde(const myTrees& t, const std::vector<wxString>& pfad)
     {
         return baumtest::finde(t, t.GetRootItem(), pfad);
     }
     // Every item below `e`, depth first in tree order.
-    static void alle(const wxTreeCtrl& t, const wxTreeItemId& e, std::vector<wxTreeItemId>& r)
+    static void alle(const myTrees& t, const wxTreeItemId& e, std::vector<wxTreeItemId>& r)
     {
         for (const wxTreeItemId& k : kinder(t, e)) {
             r.push_back(k);
@@ -270,9 +271,9 @@ TEST_F(QuendelBaum, TheTreeManagerKeepsTheLoggerTreesOwnPictures)
     TreeVerwaltung v(rahmen, nullptr);
     auto* t = dynamic_cast<Quendel_Tree*>(v.get_Tree(1));
     ASSERT_NE(t, nullptr);
-    ASSERT_NE(t->GetImageList(), nullptr);
-    EXPECT_EQ(t->GetImageList()->GetImageCount(), 7);
-    EXPECT_EQ(v.get_Tree(0)->GetImageList()->GetImageCount(), 40);
+    ASSERT_NE(v.get_Ansicht(1)->GetImageList(), nullptr);
+    EXPECT_EQ(v.get_Ansicht(1)->GetImageList()->GetImageCount(), 7);
+    EXPECT_EQ(v.get_Ansicht(0)->GetImageList()->GetImageCount(), 40);
 }
 
 TEST_F(QuendelBaum, ACataloguePrototypeDropsOntoAnOnlineSchemaPage)
@@ -683,7 +684,7 @@ TEST_F(QuendelLader, TheTextPageTreeTakesTheOldControllerAsValueLines)
     auto lade_textfo = [&](TextFo_Tree& t, const char* beschreibung) {
         return baumtest::lade_Fixture(t, beschreibung, tmp.file("regler.dat"), 4);
     };
-    TextFo_Tree t(rahmen, nullptr);
+    TextFo_Tree t(nullptr);
     const size_t elemente = kinder(t, t.GetRootItem()).size();
     EXPECT_FALSE(lade_textfo(t, "device 130\nsize 1024\nu8 0x90 3\n"));
     EXPECT_EQ(kinder(t, t.GetRootItem()).size(), elemente);

@@ -35,17 +35,17 @@ namespace {
 class Baumumgebung : public Seitenumgebung
 {
 public:
-    explicit Baumumgebung(wxTreeCtrl* baum) : baum(baum) {}
-    wxTreeCtrl* get_Tree() override { return baum; }
+    explicit Baumumgebung(myTrees* baum) : baum(baum) {}
+    myTrees* get_Tree() override { return baum; }
 
 private:
-    wxTreeCtrl* baum;
+    myTrees* baum;
 };
 
 class TextFoBaum : public hvtest::ProjektTest
 {
 protected:
-    std::unique_ptr<TextFo_Tree> baum() { return std::make_unique<TextFo_Tree>(rahmen, nullptr); }
+    std::unique_ptr<TextFo_Tree> baum() { return std::make_unique<TextFo_Tree>(nullptr); }
 
     static std::vector<Objekt*> kinder_von(Gruppe_Obj* g)
     {

@@ -5,6 +5,7 @@
 // page's dialogs. The other families' trees and menus stay as they are.
 #include "hauptfenster_testhilfen.h"
 #include "Anzeigeseite/Familie.h"
+#include "Trees/Baumansicht.h"
 #include "Trees/myTrees.h"
 #include "Verwaltung/TreeVerwaltung.h"
 #include <wx/menu.h>
@@ -15,9 +16,9 @@ namespace {
 constexpr int TESTFAMILIE = 17;  // family number and tree index: past every real family's
 
 // The test family's own tree: a root and one item.
-myTrees* testbaum(wxWindow* eltern, TreeVerwaltung* verwaltung)
+myTrees* testbaum(TreeVerwaltung* verwaltung)
 {
-    auto* b = new myTrees(eltern, verwaltung);
+    auto* b = new myTrees(verwaltung);
     const wxTreeItemId wurzel = b->AddRoot("Testelemente", 0, 0);
     b->AppendItem(wurzel, "Testwert", 3, 3);
     return b;
@@ -66,7 +67,7 @@ protected:
         for (unsigned i = 5; i < unsigned(TESTFAMILIE); ++i)
             EXPECT_EQ(v->get_Tree(i), nullptr) << i;  // no family has these trees
 
-        EXPECT_EQ(w->teile().shown_Tree, v->get_Tree(TESTFAMILIE));
+        EXPECT_EQ(w->teile().shown_Tree, v->get_Ansicht(TESTFAMILIE));
         EXPECT_TRUE(w->teile().shown_Tree->IsShown());
         EXPECT_EQ(gezeigter_Baum(), baum);
         EXPECT_EQ(seitenmenue(), (std::vector<std::pair<int, wxString>>{{1, "Testdialog..."}, {0, "Testbild..."}}));
@@ -79,8 +80,8 @@ protected:
         projekt()->set_current_Seite_index(1);
         w->update_Ansicht();
         w->show_Tree();
-        EXPECT_EQ(w->teile().shown_Tree, v->get_Tree(0));
-        EXPECT_FALSE(v->get_Tree(TESTFAMILIE)->IsShown());
+        EXPECT_EQ(w->teile().shown_Tree, v->get_Ansicht(0));
+        EXPECT_FALSE(v->get_Ansicht(TESTFAMILIE)->IsShown());
         EXPECT_EQ(w->teile().shown_Tree->GetItemText(w->teile().shown_Tree->GetRootItem()), "Elemente");
         EXPECT_EQ(seitenmenue(), (std::vector<std::pair<int, wxString>>{{0, "Bild laden..."}, {1, "Passwort..."}}));
     }
