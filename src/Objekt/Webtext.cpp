@@ -5,13 +5,13 @@
 #include "Basis/uebersetzt.h"
 #include "registry/Registry.h"
 #include <wx/dc.h>
-#include <wx/settings.h>
+#include "Basis/Systemschrift.h"
 
 wxFont Webtext_Schrift(const Text_attributes& text)
 {
     const wxString desc = text.get_font_desc();
     if (desc.empty())
-        return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+        return Systemschrift();
     wxFont f;
     if (!f.SetNativeFontInfo(desc))
         return wxFont();

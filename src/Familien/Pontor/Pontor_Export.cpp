@@ -378,18 +378,8 @@ bool Pontor_Seitenfolge::schreibe(const Pontor_Seitendateien& s)
     return true;
 }
 
-wxImage Pontor_Seite::make_Export_Bild()
+wxImage Pontor_Seitenbild(Objekt* liste, int w, int h, bool transparent, const wxColour& farbe)
 {
-    const int w = std::max(Hintergrundbild.GetWidth(), 1), h = std::max(Hintergrundbild.GetHeight(), 1);
-    const bool transparent = get_Transparent() != 0;
-    wxColour farbe(get_Hintergr_lokal());
-    if (transparent || !farbe.IsOk())
-        farbe = *wxWHITE;
-
-    // Pictures, lines and shapes make up the background; texts, values,
-    // buttons and links are elements of the page document.
-    Objekt* liste = new Objekt();
-    get_aktuelle_Liste()->copy_Objekte_flat(liste);
     const auto zeichne = [liste](wxDC& dc) {
         for (Objekt* o = liste; o; o = o->get_next())
             // A value-dependent picture is an element of the page's script.
@@ -413,7 +403,6 @@ wxImage Pontor_Seite::make_Export_Bild()
         }
         ergebnis = bmp.ConvertToImage();
     }
-    Objektliste::delete_Objekte(liste);
     if (transparent) {
         markiere_Ecke(ergebnis);
         // The drawing surface keeps no colour where nothing covers the page:
@@ -424,6 +413,23 @@ wxImage Pontor_Seite::make_Export_Bild()
             if (alpha[i] == 0)
                 rgb[3 * i] = rgb[3 * i + 1] = rgb[3 * i + 2] = 255;
     }
+    return ergebnis;
+}
+
+wxImage Pontor_Seite::make_Export_Bild()
+{
+    const int w = std::max(Hintergrundbild.GetWidth(), 1), h = std::max(Hintergrundbild.GetHeight(), 1);
+    const bool transparent = get_Transparent() != 0;
+    wxColour farbe(get_Hintergr_lokal());
+    if (transparent || !farbe.IsOk())
+        farbe = *wxWHITE;
+
+    // Pictures, lines and shapes make up the background; texts, values,
+    // buttons and links are elements of the page document.
+    Objekt* liste = new Objekt();
+    get_aktuelle_Liste()->copy_Objekte_flat(liste);
+    wxImage ergebnis = Pontor_Seitenbild(liste, w, h, transparent, farbe);
+    Objektliste::delete_Objekte(liste);
     return ergebnis;
 }
 

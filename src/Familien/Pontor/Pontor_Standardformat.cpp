@@ -2,12 +2,12 @@
 #include "Familien/Pontor/PontorLinkObj.h"
 #include "registry/Registry.h"
 #include <wx/font.h>
-#include <wx/settings.h>
+#include "Basis/Systemschrift.h"
 #include <algorithm>
 
 wxString Pontor_Standardschrift()
 {
-    const int punkte = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetPointSize();
+    const int punkte = Systemschrift().GetPointSize();
     wxFont f(punkte, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxString());
     return f.GetNativeFontInfoDesc();
 }

@@ -14,7 +14,7 @@
 #include <wx/file.h>
 #include <wx/font.h>
 #include <wx/fontutil.h>
-#include <wx/settings.h>
+#include "Basis/Systemschrift.h"
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -95,12 +95,12 @@ struct Schriftwerte
 
 // Read from the parsed description itself: a font made from it keeps whole
 // points only, and an empty font would first take the toolkit's default,
-// which needs a display.
+// which needs a display (Systemschrift has the same without one).
 Schriftwerte lies_Werte(const wxString& desc)
 {
     wxNativeFontInfo info;
     if (!lies_Schriftbeschreibung(desc, info))
-        info = *wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetNativeFontInfo();
+        info = *Systemschrift().GetNativeFontInfo();
     Schriftwerte w;
     w.familie = info.GetFaceName();
     w.px = Pixel_von(info, desc);
@@ -580,7 +580,7 @@ wxString Pontor_Schrift_skaliert(const wxString& desc, float faktor)
 {
     wxNativeFontInfo info;
     if (!lies_Schriftbeschreibung(desc, info))
-        info = *wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetNativeFontInfo();
+        info = *Systemschrift().GetNativeFontInfo();
     const int h = int(double(Pixel_von(info, desc)) * double(faktor));
     // The description ends with its size; "px" makes it an absolute pixel size.
     wxString d = info.ToString();

@@ -8,6 +8,8 @@
 // (texts, values and buttons first, links second), so their element numbers
 // agree.
 #include "Objekt/Pic_Obj.h"
+#include <wx/colour.h>
+#include <wx/image.h>
 #include <wx/string.h>
 #include <string>
 #include <utility>
@@ -65,3 +67,10 @@ struct Pontor_Sammellisten
     Pontor_Bildexport bilder;
 };
 void Pontor_Sammellisten_anhaengen(Pontor_Sammellisten& listen, Objekt* erstes);
+
+// The page's background picture, w x h: `farbe`, or transparent white when
+// `transparent`, with the pictures, lines and shapes of the flat chain
+// `erstes` drawn on it (a value-dependent picture is an element of the
+// page's script). Drawn without a window; the top-left pixel of a
+// transparent picture is neither fully transparent nor fully opaque.
+wxImage Pontor_Seitenbild(Objekt* erstes, int w, int h, bool transparent, const wxColour& farbe);
