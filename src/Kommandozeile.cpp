@@ -5,6 +5,8 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Hauptfenster/Befehle/Projektfragen.h"
 #include "Hauptfenster/Befehle/Exportbefehle.h"
+#include "Hauptfenster/Eigene/LetzteProjekte.h"
+#include "Verwaltung/Seitenverwaltung.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/Datenverzeichnis.h"
@@ -161,6 +163,23 @@ int generate_txt_console(const wxString& pfad)
     return status;
 }
 
+// -c --load_save without a window: the project opened, its old links asked for
+// (the answers taken as a run without a window takes them), saved and, when
+// the settings ask for it, exported; every message on the error output.
+int load_save_console(const CommandLineRequest& req)
+{
+    LirvoApp::set_data_dir();
+    LirvoApp::register_image_handlers();
+    const std::unique_ptr<wxLocale> locale = load_catalogs(resolve_start_language(), Datenverzeichnis);
+    set_ohne_Fenster(true);
+    // Problems found while reading function data files are told as the window's boxes tell them.
+    set_DatMeldungsanzeige(zeige_DatMeldung_Box);
+    LirvoApp::load_symbols_and_templates();
+    const int status = load_save(req.path, req.autoconvert);
+    Registry::close_shared();
+    return status;
+}
+
 // GTK takes these options off the command line when it starts, before the
 // program parses it; a command line that holds one is parsed after that.
 bool is_toolkit_option(const wxString& arg)
@@ -180,6 +199,43 @@ wxString as_escaped_bytes(const char* bytes)
     return s;
 }
 }  // namespace
+
+int load_save(const wxString& path, bool autoconvert)
+{
+    const std::string name(path.utf8_str());
+    // The project model has no window to tell.
+    Projektverwaltung projekte(nullptr, nullptr, nullptr, nullptr);
+    bool saved = false;
+    try {
+        if (!autoconvert && projekte.find_Projekt(path) >= 0)
+            return 1;
+        if (!autoconvert)
+            Registry().write_string("lastXML_laden", wxFileName(path).GetPath());
+        const int position = projekte.load_Projekt(path, nullptr, autoconvert);
+        if (Projektverwaltung::hat_alte_Linkberechtigungen())
+            frage_Linkberechtigungen(projekte, position, nullptr);
+        Projekt* p = projekte.get_current_Projekt();
+        if (p && p->get_Seitenverwaltung() && p->get_Seitenverwaltung()->count_Seiten() > 0)
+            p->set_current_Seite_index(0);
+        if (!autoconvert)
+            LetzteProjekte().add_Projekt(path, nullptr);
+        bool export_fehlgeschlagen = false;
+        saved = p && speichere_mit_Export(projekte, -1, nullptr, [&](int befehl) {
+                    export_fehlgeschlagen = !Exportbefehle::exportiere_Projekt(projekte, befehl, nullptr);
+                });
+        // The export on save, and the web pages that every save writes after the project file.
+        if (saved && (export_fehlgeschlagen || p->is_Ausgabe_fehlgeschlagen())) {
+            std::fprintf(stderr, "HV-Vazarizi: the export of %s was not completely written.\n", name.c_str());
+            return 1;
+        }
+    } catch (const wxArrayString& zeilen) {
+        std::fprintf(stderr, "HV-Vazarizi: open_Projekt %s: %s\n", name.c_str(),
+                     static_cast<const char*>(wxJoin(zeilen, '\n', '\0').utf8_str()));
+    }
+    if (!saved)
+        std::fprintf(stderr, "HV-Vazarizi: %s was not opened and saved.\n", name.c_str());
+    return saved ? 0 : 1;
+}
 
 int generate_txt(const wxString& path)
 {
@@ -256,6 +312,7 @@ wxAppConsole* create_console_app(int argc, char** argv)
     switch (req.action) {
     case CommandLineRequest::GENERATE_TXT:
         return new Konsolenlauf([path = req.path] { return generate_txt_console(path); });
+    case CommandLineRequest::LOAD_SAVE: return new Konsolenlauf([req] { return load_save_console(req); });
     case CommandLineRequest::PARSE_ERROR:
         if (toolkit_option || !req.batch)
             return nullptr;
@@ -279,34 +336,14 @@ bool LirvoApp::parse_command_line(bool& already_preloaded)
     }
 
     switch (req.action) {
-    case CommandLineRequest::LOAD_SAVE: {
-        // Without a window nobody reads or answers a box: messages, questions
-        // with the answers taken and the toolkit's log go to standard error.
+    case CommandLineRequest::LOAD_SAVE:
+        // main() runs -c --load_save without a window (create_console_app); this
+        // start got here anyway, and stays without a window until it ends.
         set_ohne_Fenster(true);
         load_symbols_and_templates();
         already_preloaded = true;
-        bool saved = false;
-        if (pHauptfenster->open_Projekt(req.path, req.autoconvert)) {
-            Projektverwaltung* projekte = pHauptfenster->get_Projektverwaltung();
-            bool export_fehlgeschlagen = false;
-            saved = speichere_mit_Export(*projekte, -1, pHauptfenster, [&export_fehlgeschlagen](int befehl) {
-                export_fehlgeschlagen = !Exportbefehle::run_export(*pHauptfenster, befehl);
-            });
-            // The export on save, and the web pages that every save writes after the project file.
-            const Projekt* p = projekte->get_current_Projekt();
-            if (saved && (export_fehlgeschlagen || (p && p->is_Ausgabe_fehlgeschlagen()))) {
-                std::fprintf(stderr, "HV-Vazarizi: the export of %s was not completely written.\n",
-                             static_cast<const char*>(req.path.utf8_str()));
-                set_exit_status(1);
-                return false;
-            }
-        }
-        if (!saved)
-            std::fprintf(stderr, "HV-Vazarizi: %s was not opened and saved.\n",
-                         static_cast<const char*>(req.path.utf8_str()));
-        set_exit_status(saved ? 0 : 1);
+        set_exit_status(load_save(req.path, req.autoconvert));
         return false;
-    }
     case CommandLineRequest::LOAD:
         load_symbols_and_templates();
         already_preloaded = true;

@@ -1,4 +1,5 @@
 #include "LirvoApp.h"
+#include "Basis/Wartezeiger.h"
 #include "Basis/Dateizugang.h"
 #include "IPC.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
@@ -208,10 +209,7 @@ bool LirvoApp::Initialize(int& argc, wxChar** argv)
 
 bool LirvoApp::OnInit()
 {
-    wxImage::AddHandler(new wxXPMHandler);
-    wxImage::AddHandler(new wxPNGHandler);
-    wxImage::AddHandler(new wxJPEGHandler);
-    wxImage::AddHandler(new wxGIFHandler);
+    register_image_handlers();
     set_data_dir();
     // The main window's own pictures are decoded while the toolkit loads its
     // theme for the first font.
@@ -311,6 +309,14 @@ int LirvoApp::FilterEvent(wxEvent& event)
         pHauptfenster->forward_key_up(static_cast<wxKeyEvent&>(event));
     }
     return Event_Skip;
+}
+
+void LirvoApp::register_image_handlers()
+{
+    wxImage::AddHandler(new wxXPMHandler);
+    wxImage::AddHandler(new wxPNGHandler);
+    wxImage::AddHandler(new wxJPEGHandler);
+    wxImage::AddHandler(new wxGIFHandler);
 }
 
 void LirvoApp::set_data_dir()
@@ -572,7 +578,7 @@ void LirvoApp::finish_preload()
     using namespace std::chrono_literals;
     if (g_preload_read.wait_for(0s) != std::future_status::ready) {
         // One progress for both steps; it shows only when the preloading takes long.
-        wxBusyCursor busy;
+        Wartezeiger busy;
         Fortschritt dlg(_("Laden"), _("Symbole werden geladen."), pHauptfenster);
         bool templates = false;
         while (g_preload_read.wait_for(20ms) != std::future_status::ready) {

@@ -117,12 +117,17 @@ CommandLineRequest parse_arguments(int argc, const wxString* argv);
 // error. Returns the exit status: 0 when the listing was written, 1 when the
 // file does not load, the import fails or the listing cannot be written.
 int generate_txt(const wxString& path);
+// Opens the project file, saves it and, when the settings ask for it, runs the
+// export on save (-c --load_save), with no window: the model has nobody to tell
+// and every message goes to standard error. Returns the exit status: 0 when
+// the project was opened and saved with everything written, else 1.
+int load_save(const wxString& path, bool autoconvert);
 // The answers that need neither a window nor the settings: help and version on
 // standard output (status 0), a parse error of a batch command line with the
 // usage on standard error (status 2). Returns the exit status, or -1 when the
 // request is none of these (a window run's parse error among them).
 int answer_without_window(const CommandLineRequest& req);
-// For a command line that needs no window (-g, --help, --version, a run without
+// For a command line that needs no window (-g, -c --load_save, --help, --version, a run without
 // a window whose arguments do not parse or cannot be read): the console
 // application object that main() installs instead of LirvoApp, so that no
 // display is opened; null for every other command line.
@@ -157,6 +162,8 @@ public:
     int FilterEvent(wxEvent& event) override;
 
     static void set_data_dir();
+    // The picture formats the program reads.
+    static void register_image_handlers();
     void load_translations();
     // Preloading of every symbol picture and page template of the data directory into
     // the memory file system; works on globals only, so it needs no application object.

@@ -215,18 +215,22 @@ TEST(CommandLineRun, ExitStatusAndMessagePerOutcome)
     }
 }
 
-// Opening a project needs windows (its pages are windows): without a display
-// the run fails at once with the toolkit's reason ("Unable to initialize GTK+"),
-// it neither hangs nor saves.
-TEST(CommandLineRun, LoadSaveWithoutDisplayFails)
+// Opening and saving a project makes no window: without a display the run
+// saves what a run with one saves.
+TEST(CommandLineRun, LoadSaveWithoutDisplaySavesWhatTheRunWithOneSaves)
 {
+    // The run opens no display at all: with and without one the same bytes.
+    std::string gespeichert[2];
     hvtest::TempDir home;
-    const wxString datei = home.write("p/demo/demo.xml", PROJEKT);
-    const RunResult r = run_program(home, "-c --load_save " + q(datei), false);
-    EXPECT_NE(r.status, 0);
-    EXPECT_NE(r.status, 124);
-    EXPECT_NE(r.err.find("Unable to initialize GTK"), std::string::npos) << r.err;
-    EXPECT_EQ(hvtest::read_file(datei), PROJEKT);
+    for (const bool mit_Display : {true, false}) {
+        const wxString datei = home.write("p/demo/demo.xml", PROJEKT);
+        const RunResult r = run_program(home, "-c --load_save " + q(datei), mit_Display);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        gespeichert[mit_Display] = hvtest::read_file(datei);
+    }
+    EXPECT_NE(gespeichert[0], PROJEKT);
+    EXPECT_EQ(gespeichert[0], gespeichert[1]);
 }
 
 // A project that opens and saves leaves the terminal quiet: nothing on standard

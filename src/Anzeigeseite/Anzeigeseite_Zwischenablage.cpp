@@ -1,6 +1,7 @@
 // Loading a page's objects, and the program's own clipboard: the document
 // "strg_plus_C.xml" in the in-memory file system, with the pictures of the
 // copied object beside it.
+#include "Basis/Wartezeiger.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektfabrik.h"
@@ -112,7 +113,7 @@ void Anzeigeseite::load_Objekte_xml(wxXmlNode* objekte, const wxString& basis_pf
 
 void Anzeigeseite::copy_Objekt()
 {
-    wxBusyCursor busy;
+    Wartezeiger busy;
     Objekt* obj = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
     if (!obj)
         return;
@@ -163,7 +164,7 @@ void Anzeigeseite::paste_Objekte()
     std::unique_ptr<wxFSFile> datei = open_document(fs);
     if (!datei)
         return;
-    wxBusyCursor busy;
+    Wartezeiger busy;
     ++Einfuege_Zaehler;
 
     // The document may come from anywhere: a damaged one pastes nothing and

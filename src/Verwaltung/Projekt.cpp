@@ -1,4 +1,5 @@
 #include "Verwaltung/Projekt.h"
+#include "Basis/Wartezeiger.h"
 #include "Basis/Dateizugang.h"
 #include "Basis/Konstanten.h"
 #include "Verwaltung/Backup.h"
@@ -539,7 +540,7 @@ void Projekt::uebernimm_Einstellungen(const Projekteinstellungen_Werte& werte,
     Einstellungen.set_Projekteinstellungen(werte);
     if (!hintergrund_daten)
         return;
-    wxBusyCursor warten;
+    Wartezeiger warten;
     Hintergrund->Bilddaten = *hintergrund_daten;
     // The chosen watermark is kept as the project's copy first, so that the
     // pictures still find it when the file it came from is gone.

@@ -2,6 +2,7 @@
 // offer from the loaded function data: which pages hold objects that the data
 // lack or hold only under another function data file, and the objects'
 // validity marks that pages and thumbnails show.
+#include "Basis/Wartezeiger.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/CAN_attributes.h"
@@ -90,7 +91,7 @@ private:
 void Projektverwaltung::CheckObjects(int projekt_index, wxArrayInt* seiten_indizes, wxArrayString* seiten_namen,
                                      bool markieren)
 {
-    wxBusyCursor warten;
+    Wartezeiger warten;
     Projekt* p = projekt_index == -1 ? get_current_Projekt() : get_Projekt(projekt_index);
     Seitenverwaltung* sv = p ? p->get_Seitenverwaltung() : nullptr;
     if (!sv)

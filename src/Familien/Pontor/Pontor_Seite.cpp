@@ -1,5 +1,6 @@
 // The interface-device page: its family row, construction, background,
 // properties, page copies and its element of the project file.
+#include "Basis/Wartezeiger.h"
 #include "Familien/Pontor/Pontor_Seite.h"
 #include "Familien/Pontor/Pontor_Tree.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
@@ -304,7 +305,7 @@ void Pontor_Seite::uebernimm_Seitenwerte(const Webseitenwerte& werte)
         apply_Eigenschaften(werte);
         return;
     }
-    wxBusyCursor warten;
+    Wartezeiger warten;
     for (Anzeigeseite* s = erste_Seite_von(Seitenverwaltung_von(projekt)); s; s = s->get_next_Seite())
         if (auto* p = dynamic_cast<Pontor_Seite*>(s))
             p->apply_Eigenschaften(werte);

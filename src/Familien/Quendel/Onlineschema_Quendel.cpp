@@ -1,5 +1,6 @@
 // The logger's online-schema page: construction, its picture, its element of
 // the project file and its web page.
+#include "Basis/Wartezeiger.h"
 #include "Familien/Quendel/Onlineschema_Quendel.h"
 #include "Familien/Quendel/Quendel_Tree.h"
 #include "Basis/Dateiwahl.h"
@@ -274,7 +275,7 @@ bool Onlineschema_Quendel::change_Hintergrund(const wxString& pfad)
     wxImage bild;
     if (!pruefe_Bild(pfad, "3.005", bild, false))
         return false;
-    wxBusyCursor warten;
+    Wartezeiger warten;
     const int w = bild.GetWidth(), h = bild.GetHeight();
     set_Groesse(w, h);
     // The logger shows colours in 6 bits each: the two lowest bits of every

@@ -51,27 +51,33 @@ void export_Tool(Hauptfenster_mein& fenster, wxCommandEvent& event)
 bool run_export(Hauptfenster_mein& fenster, int befehl)
 {
     fenster.formatuebertragung().stop();
+    return exportiere_Projekt(*fenster.get_Projektverwaltung(), befehl, fenster.IsShown() ? &fenster : nullptr);
+}
+
+bool exportiere_Projekt(Projektverwaltung& projekte, int befehl, wxWindow* fenster)
+{
     letzter_fehlgeschlagen = false;
-    Projektverwaltung* projekte = fenster.get_Projektverwaltung();
-    Projekt* p = projekte->get_current_Projekt();
-    if (projekte->count_Projekte() <= 0 || !p)
+    Projekt* p = projekte.get_current_Projekt();
+    if (projekte.count_Projekte() <= 0 || !p)
         return true;
-    wxBusyCursor warten;
+    std::unique_ptr<wxBusyCursor> warten;
+    if (fenster)
+        warten = std::make_unique<wxBusyCursor>();
     p->check_Meldungen();
     // Objects that the loaded function data lack would show nothing on the
     // device: the user decides whether to export all the same.
     wxArrayInt seiten_indizes;
     wxArrayString seiten_namen;
-    projekte->CheckObjects(-1, &seiten_indizes, &seiten_namen, false);
+    projekte.CheckObjects(-1, &seiten_indizes, &seiten_namen, false);
     if (!seiten_indizes.IsEmpty() &&
         zeige_Meldung(uebersetzt("Im aktuellen Projekt wurden Objekte gefunden, welche in den aktuell geladenen "
                                  "Funktionsdaten nicht vorhanden sind.\nMöchten Sie dennoch exportieren?"),
-                      Meldungstitel("1.039"), wxYES_NO | wxICON_EXCLAMATION, &fenster) != wxYES)
+                      Meldungstitel("1.039"), wxYES_NO | wxICON_EXCLAMATION, fenster) != wxYES)
         return true;
     // The progress shows only with the window; a run from the command line has none.
     std::unique_ptr<Fortschritt> dlg;
-    if (fenster.IsShown())
-        dlg = std::make_unique<Fortschritt>(_("Daten exportieren") + "...", _("Bereit... "), &fenster);
+    if (fenster)
+        dlg = std::make_unique<Fortschritt>(_("Daten exportieren") + "...", _("Bereit... "), fenster);
     const bool ok = p->get_Seitenverwaltung()->export_Seiten(befehl, p->get_Projektordner(),
                                                              *p->get_GlobaleEinstellungen(), dlg.get());
     if (dlg)
@@ -79,7 +85,6 @@ bool run_export(Hauptfenster_mein& fenster, int befehl)
     letzter_fehlgeschlagen = !ok;
     return ok;
 }
-
 }
 
 // ---- the export commands ----

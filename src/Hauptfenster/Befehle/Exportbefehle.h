@@ -4,7 +4,9 @@
 #include "Hauptfenster/Befehle/Projektfragen.h"
 
 class Hauptfenster_mein;
+class Projektverwaltung;
 class wxCommandEvent;
+class wxWindow;
 
 namespace Exportbefehle {
 // A command of the menu runs its export; one of the tool bar goes to export_Tool.
@@ -15,6 +17,10 @@ void export_Tool(Hauptfenster_mein& fenster, wxCommandEvent& event);
 // The export run of a command id for the current project; also the save's
 // export. False when it left something unwritten.
 bool run_export(Hauptfenster_mein& fenster, int befehl);
+// The same for the current project of `projekte`, over the shown window
+// (null: none, as in a run from the command line, which makes no window:
+// no progress, no busy pointer, the questions answered as without a window).
+bool exportiere_Projekt(Projektverwaltung& projekte, int befehl, wxWindow* fenster);
 // The save's export run of the main window (for speichere_mit_Export).
 Exportaufruf beim_Speichern(Hauptfenster_mein& fenster);
 // Whether the last export run left something unwritten.
