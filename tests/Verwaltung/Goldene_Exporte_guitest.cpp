@@ -32,6 +32,7 @@
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/xml/xml.h>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -39,6 +40,7 @@
 #include <sstream>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <wx/palette.h>
 
@@ -137,6 +139,45 @@ wxString schreibe_festes_gif(const wxString& pfad, int w, int h)
         }
     EXPECT_TRUE(bild.SaveFile(pfad, wxBITMAP_TYPE_GIF));
     return pfad;
+}
+
+// The SHA-256 of every file below the folder, one line each with its path,
+// the varying parts taken out (see above).
+std::string Summenliste(const wxString& ordner)
+{
+    Dateien gelesen;
+    sammle(ordner, "", gelesen);
+    const std::regex symbol("Symb[0-9]+");
+    std::map<std::string, std::string> neue_Namen;
+    const std::string& projektdatei = gelesen["gold.xml"];
+    for (std::sregex_iterator i(projektdatei.begin(), projektdatei.end(), symbol), e; i != e; ++i)
+        neue_Namen.emplace(i->str(), "Symb#" + std::to_string(neue_Namen.size() + 1));
+    const auto umbenannt = [&](const std::string& text) {
+        std::string out;
+        std::sregex_iterator i(text.begin(), text.end(), symbol), e;
+        size_t bis = 0;
+        for (; i != e; ++i) {
+            out += text.substr(bis, size_t(i->position()) - bis);
+            const auto n = neue_Namen.find(i->str());
+            out += n != neue_Namen.end() ? n->second : "Symb?";
+            bis = size_t(i->position() + i->length());
+        }
+        return out + text.substr(bis);
+    };
+    Dateien dateien;
+    for (auto& [name, inhalt] : gelesen) {
+        if (wxString(name).EndsWith(".qzd"))
+            ohne_IV(inhalt);
+        else if (wxString(name).EndsWith(".tfo"))
+            ohne_IV_Tfo(inhalt);
+        else if (wxString(name).EndsWith(".xml") || wxString(name).EndsWith(".html"))
+            inhalt = umbenannt(inhalt);
+        dateien[umbenannt(name)] = inhalt;
+    }
+    std::string liste;
+    for (const auto& [name, inhalt] : dateien)
+        liste += sha256(inhalt) + "  " + name + "\n";
+    return liste;
 }
 
 class GoldeneExporte : public hvtest::ProjektTest
@@ -240,40 +281,40 @@ TEST_F(GoldeneExporte, EveryFileOfTheFixtureProjectIsUnchanged)
         EXPECT_TRUE(ohne_Schrift.last_message().Contains("m_font.IsNull()")) << ohne_Schrift.last_message();
     }
 
-    Dateien gelesen;
-    sammle(ordner, "", gelesen);
-    const std::regex symbol("Symb[0-9]+");
-    std::map<std::string, std::string> neue_Namen;
-    const std::string& projektdatei = gelesen["gold.xml"];
-    for (std::sregex_iterator i(projektdatei.begin(), projektdatei.end(), symbol), e; i != e; ++i)
-        neue_Namen.emplace(i->str(), "Symb#" + std::to_string(neue_Namen.size() + 1));
-    const auto umbenannt = [&](const std::string& text) {
-        std::string out;
-        std::sregex_iterator i(text.begin(), text.end(), symbol), e;
-        size_t bis = 0;
-        for (; i != e; ++i) {
-            out += text.substr(bis, size_t(i->position()) - bis);
-            const auto n = neue_Namen.find(i->str());
-            out += n != neue_Namen.end() ? n->second : "Symb?";
-            bis = size_t(i->position() + i->length());
-        }
-        return out + text.substr(bis);
-    };
-    Dateien dateien;
-    for (auto& [name, inhalt] : gelesen) {
-        if (wxString(name).EndsWith(".qzd"))
-            ohne_IV(inhalt);
-        else if (wxString(name).EndsWith(".tfo"))
-            ohne_IV_Tfo(inhalt);
-        else if (wxString(name).EndsWith(".xml") || wxString(name).EndsWith(".html"))
-            inhalt = umbenannt(inhalt);
-        dateien[umbenannt(name)] = inhalt;
-    }
-    std::string liste;
-    for (const auto& [name, inhalt] : dateien)
-        liste += sha256(inhalt) + "  " + name + "\n";
     const std::string erwartet = lies(HV_SOURCE_DIR "/tests/Verwaltung/daten/goldene_exporte.txt");
-    EXPECT_EQ(liste, erwartet) << "the new list:\n" << liste;
+    EXPECT_EQ(Summenliste(ordner), erwartet) << "the new list:\n" << Summenliste(ordner);
+
+    // The command line opens, saves and exports the same project, with a
+    // display and with none (then without the toolkit's window system at all):
+    // the same bytes.
+    const wxString home = wxString(FESTER_ORDNER) + "/home";
+    ASSERT_TRUE(wxFileName::Mkdir(home, 0777, wxPATH_MKDIR_FULL));
+    {
+        wxFFile f(home + "/.HV-Vazarizi", "w");
+        ASSERT_TRUE(f.Write("lang=de\nexport_on_save=1\nAnzahlBackups=0\n"));
+    }
+    Dateien vorher;
+    sammle(ordner, "", vorher);
+    std::string nach_Lauf[2];
+    for (const bool mit_Display : {true, false}) {
+        // Each run starts from the files the test wrote.
+        wxFileName::Rmdir(ordner, wxPATH_RMDIR_RECURSIVE);
+        for (const auto& [name, inhalt] : vorher) {
+            const wxFileName datei(ordner + "/" + wxString::FromUTF8(name));
+            ASSERT_TRUE(wxFileName::Mkdir(datei.GetPath(), 0777, wxPATH_MKDIR_FULL));
+            wxFFile f(datei.GetFullPath(), "wb");
+            ASSERT_TRUE(f.Write(inhalt.data(), inhalt.size()) == inhalt.size());
+        }
+        const std::string cmd = std::string(mit_Display ? "" : "env -u DISPLAY -u WAYLAND_DISPLAY ") + "HOME='" +
+                                home.ToStdString() + "' timeout 120 '" HV_BIN_DIR "/HV-Vazarizi' -c --load_save '" +
+                                (ordner + "/gold.xml").ToStdString() + "' 2>'" + (home + "/err.txt").ToStdString() +
+                                "'";
+        const int rc = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(rc));
+        EXPECT_EQ(WEXITSTATUS(rc), 0) << lies(home + "/err.txt");
+        nach_Lauf[mit_Display] = Summenliste(ordner);
+    }
+    EXPECT_EQ(nach_Lauf[0], nach_Lauf[1]);
 }
 
 }
