@@ -11,17 +11,35 @@ namespace {
 
 // Toolkit calls that ask for the default font (every memory DC as it starts,
 // wxNORMAL_FONT, a font of the default size) reach the toolkit's display
-// through its stock font. A console application sets that font itself, before
-// anything draws; with a display the toolkit keeps its own.
+// through its stock font. A console application hands out Systemschrift
+// there instead, made at the first such call: a run that draws nothing (the
+// command line's answers, the heap's layout at start-up) makes no font.
 class Stockschrift : public wxStockGDI
 {
 public:
-    static void setze(const wxFont& f)
+    const wxFont* GetFont(Item item) override
     {
-        if (!ms_stockObject[FONT_NORMAL])
-            ms_stockObject[FONT_NORMAL] = new wxFont(f);
+        if (item == FONT_NORMAL && !ms_stockObject[FONT_NORMAL])
+            ms_stockObject[FONT_NORMAL] = new wxFont(Systemschrift());
+        return wxStockGDI::GetFont(item);
     }
+    static void einsetzen(Stockschrift& s)
+    {
+        vorher = ms_instance;
+        ms_instance = &s;
+    }
+    static void zuruecksetzen()
+    {
+        if (vorher)
+            ms_instance = vorher;
+        vorher = nullptr;
+    }
+
+private:
+    static inline wxStockGDI* vorher = nullptr;
 };
+
+Stockschrift stockschrift;
 
 class SystemschriftModul : public wxModule
 {
@@ -29,10 +47,10 @@ public:
     bool OnInit() override
     {
         if (!mit_Anzeige())
-            Stockschrift::setze(Systemschrift());
+            Stockschrift::einsetzen(stockschrift);
         return true;
     }
-    void OnExit() override {}
+    void OnExit() override { Stockschrift::zuruecksetzen(); }
 
 private:
     wxDECLARE_DYNAMIC_CLASS(SystemschriftModul);
