@@ -19,6 +19,7 @@
 #include "registry/Registry.h"
 #include <wx/cmdline.h>
 #include <wx/filename.h>
+#include <wx/font.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/msgout.h>
@@ -170,6 +171,8 @@ int load_save_console(const CommandLineRequest& req)
 {
     LirvoApp::set_data_dir();
     LirvoApp::register_image_handlers();
+    // The font new texts start with, as the window's start takes it.
+    Standardschrift = wxFont(wxFontInfo()).GetNativeFontInfoDesc();
     const std::unique_ptr<wxLocale> locale = load_catalogs(resolve_start_language(), Datenverzeichnis);
     set_ohne_Fenster(true);
     // Problems found while reading function data files are told as the window's boxes tell them.

@@ -5,6 +5,7 @@
 #include "toolkitmeldungen.h"
 #include <wx/filename.h>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -120,4 +121,55 @@ TEST(Simulatorkasten, WithASimulatorTheBoxStartsTicked)
         GTEST_SKIP() << "an earlier test of this process looked for the simulator in another home";
     EXPECT_TRUE(k.angehakt);
     EXPECT_TRUE(k.svg);  // the ticked box's picture
+}
+
+// Pages are no windows: a project of many pages holds as many windows as one
+// of few, the one page window among them, whatever page is shown.
+TEST_F(Leinwand, AProjectOfManyPagesHoldsNoMoreWindowsThanOneOfTwo)
+{
+    const auto fenster_im_Baum = [](wxWindow* w) {
+        std::function<int(wxWindow*)> zaehle = [&](wxWindow* f) {
+            int n = 1;
+            for (wxWindow* k : f->GetChildren())
+                n += zaehle(k);
+            return n;
+        };
+        return zaehle(w);
+    };
+    int fenster[2] = {0, 0};
+    int k = 0;
+    // Nothing to tell: the pages open as they are.
+    std::vector<wxString> meldungen;
+    set_Meldungsbox([&](const wxString& text, const wxString&, long) {
+        meldungen.push_back(text);
+        return int(wxNO);
+    });
+    for (const int seitenzahl : {2, 60}) {
+        wxString xml_Seiten;
+        for (int i = 0; i < seitenzahl; ++i)
+            xml_Seiten += wxString::Format("<Seite_%d Typ=\"Morsk_Seite\" Name=\"qzd %d\" SeitenNr=\"%d\" UID=\"%d\" "
+                                           "Resolution_X=\"430\" Resolution_Y=\"242\"><Objekte/></Seite_%d>",
+                                           i, i + 1, i + 1, i + 1, i);
+        const wxString datei =
+            tmp.write(wxString::Format("p/Viele%d/Viele%d.xml", seitenzahl, seitenzahl).ToStdString(),
+                      "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/>"
+                      "<datFiles/><Seiten>" +
+                          xml_Seiten.ToStdString() + "</Seiten></HV-Lirvo>");
+        ASSERT_TRUE(w->open_Projekt(datei, false));
+        ASSERT_EQ(seiten()->count_Seiten(), seitenzahl);
+        pump_events();
+        wxListEvent aktiv(wxEVT_LIST_ITEM_ACTIVATED);
+        aktiv.m_itemIndex = seitenzahl;  // the last page shown
+        w->seitenlistenteil().on_aktiviert(aktiv);
+        ASSERT_EQ(projekt()->get_current_Seite_index(), seitenzahl - 1);
+        pump_events();
+        fenster[k++] = fenster_im_Baum(w);
+        // Closed as the menu closes it, unsaved (its question answered No).
+        wxCommandEvent schliessen;
+        w->on_close_Projekt(schliessen);
+        ASSERT_EQ(w->get_Projektverwaltung()->count_Projekte(), 0);
+    }
+    set_Meldungsbox({});
+    EXPECT_EQ(meldungen.size(), 2u);  // the two close questions
+    EXPECT_EQ(fenster[0], fenster[1]);
 }
