@@ -10,7 +10,9 @@
 # The tests and benchmarks see every family (HV_FAMILIEN_SICHT).
 function(hv_familie name)
   cmake_parse_arguments(F "" "" "BRAUCHT" ${ARGN})
-  file(GLOB quellen CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/Familien/${name}/*.cpp)
+  # The family's window side (its Fenster subfolder) belongs to the same library.
+  file(GLOB quellen CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/Familien/${name}/*.cpp
+       ${CMAKE_SOURCE_DIR}/src/Familien/${name}/Fenster/*.cpp)
   add_library(hvfam_${name} OBJECT ${quellen})
   target_link_libraries(hvfam_${name} PUBLIC hv_gemeinsam)
   target_include_directories(hvfam_${name} PRIVATE ${RSVG_INCLUDE_DIRS})
@@ -36,5 +38,6 @@ foreach(name ${HV_FAMILIEN})
 endforeach()
 
 # The converters between the families stand above them all and see each.
-file(GLOB HV_UEBER_DEN_FAMILIEN CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/Verwaltung/Konvertierung/*.cpp)
+file(GLOB HV_UEBER_DEN_FAMILIEN CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/Verwaltung/Konvertierung/*.cpp
+     ${CMAKE_SOURCE_DIR}/src/Verwaltung/Konvertierung/Fenster/*.cpp)
 set_property(SOURCE ${HV_UEBER_DEN_FAMILIEN} APPEND PROPERTY COMPILE_DEFINITIONS ${HV_FAMILIEN_SICHT})

@@ -64,8 +64,8 @@ TEST(Fensterfrei, AWindowHeaderInTheDeviceFileFolderFailsTheCheck)
          1,
          "src/Geraetedateien/Probe.h:2: reaches <wx/frame.h> through \"Basis/Hilfe.h\" through "
          "\"Basis/Zeichnen.h\", a window header the window-free folder \"Geraetedateien\" may not include\n"},
-        {"the pages above may use windows",
-         {{"Anzeigeseite/Seite.cpp", "#include \"Geraetedateien/Probe.h\"\n#include <wx/dialog.h>\n"},
+        {"the pages' window side above may use windows",
+         {{"Anzeigeseite/Fenster/Seite.cpp", "#include \"Geraetedateien/Probe.h\"\n#include <wx/dialog.h>\n"},
           {"Geraetedateien/Probe.h", "#pragma once\n"}},
          0,
          ""},

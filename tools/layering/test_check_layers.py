@@ -117,6 +117,67 @@ class Pruefung(unittest.TestCase):
         ])
         self.assertEqual(rc, 1)
 
+    def test_window_folder_stands_in_its_folders_layer(self):
+        # A Fenster subfolder includes its folder, the folders beside it and
+        # the layers below, and its own layer and those above include it; a
+        # lower layer and a lower layer's Fenster folder do not reach it, and a
+        # Fenster folder of a folder without a layer has none either.
+        rc, zeilen = self.pruefe({
+            'src/Basis/a.h': '#pragma once\n',
+            'src/Basis/c.cpp': '#include "Basis/a.h"\n#include "Links/Fenster/f.h"\n',
+            'src/Links/l.h': '#include "Basis/a.h"\n',
+            'src/Links/k.cpp': '#include "Links/l.h"\n#include "Links/Fenster/f.h"\n',
+            'src/Links/Fenster/f.h': '#include "Links/l.h"\n#include "Rechts/r.h"\n#include "Rechts/Fenster/g.h"\n',
+            'src/Rechts/r.h': '#include "Basis/a.h"\n',
+            'src/Rechts/Fenster/g.h': '#include "Basis/a.h"\n',
+            'src/Basis/Fenster/b.h': '#include "Basis/a.h"\n#include "Links/l.h"\n#include "Oben/Fenster/o.h"\n',
+            'src/Oben/o.cpp': '#include "Links/Fenster/f.h"\n#include "Basis/Fenster/b.h"\n',
+            'src/Oben/Fenster/o.h': '#pragma once\n',
+            'src/Nirgends/Fenster/n.h': '#pragma once\n',
+        })
+        self.assertEqual(zeilen, [
+            'src/Basis/c.cpp:2: includes "Links/Fenster/f.h" from layer "Mitte" above its own layer "Unten"',
+            'src/Basis/Fenster/b.h:2: includes "Links/l.h" from layer "Mitte" above its own layer "Unten"',
+            'src/Basis/Fenster/b.h:3: includes "Oben/Fenster/o.h" from layer "Oben" above its own layer "Unten"',
+            'src/Nirgends/Fenster/n.h: folder "Nirgends/Fenster" belongs to no layer (docs/architektur.md)',
+        ])
+        self.assertEqual(rc, 1)
+
+    def test_family_window_folder_keeps_to_its_family_and_its_guard(self):
+        # In a layer whose folders stand apart a Fenster folder includes its
+        # own family only; its headers include the family's guard too.
+        getrennt = textwrap.dedent('''\
+            <!-- layers -->
+            - Unten: Basis
+            - Familien (getrennt): Familien/A Familien/B
+            <!-- /layers -->
+            ''')
+        rc, zeilen = self.pruefe({
+            'docs/architektur.md': getrennt,
+            'src/Basis/a.h': '#pragma once\n',
+            'src/Familien/A/Zugang.h': '#pragma once\n',
+            'src/Familien/A/a.h': '#include "Familien/A/Zugang.h"\n',
+            'src/Familien/B/k.cpp': '#include "Familien/B/b.h"\n#include "Familien/A/Fenster/d.h"\n',
+            'src/Familien/A/Fenster/d.h': '#include "Familien/A/Zugang.h"\n#include "Familien/A/a.h"\n'
+                                          '#include "Basis/a.h"\n',
+            'src/Familien/A/Fenster/d.cpp': '#include "Familien/A/Fenster/d.h"\n#include "Familien/B/b.h"\n'
+                                            '#include "Familien/B/Fenster/e.h"\n',
+            'src/Familien/A/Fenster/ohne.h': '#include "Familien/A/a.h"\n',
+            'src/Familien/B/Zugang.h': '#pragma once\n',
+            'src/Familien/B/b.h': '#include "Familien/B/Zugang.h"\n',
+            'src/Familien/B/Fenster/e.h': '#include "Familien/B/Zugang.h"\n#include "Familien/B/b.h"\n',
+        })
+        self.assertEqual(zeilen, [
+            'src/Familien/A/Fenster/d.cpp:2: includes "Familien/B/b.h" of the folder beside its own in layer '
+            '"Familien", whose folders do not include each other',
+            'src/Familien/A/Fenster/d.cpp:3: includes "Familien/B/Fenster/e.h" of the folder beside its own in '
+            'layer "Familien", whose folders do not include each other',
+            'src/Familien/B/k.cpp:2: includes "Familien/A/Fenster/d.h" of the folder beside its own in layer '
+            '"Familien", whose folders do not include each other',
+            'src/Familien/A/Fenster/ohne.h: does not include "Familien/A/Zugang.h" (the family guard)',
+        ])
+        self.assertEqual(rc, 1)
+
     # ---- no windows in the model ----
     MODELLREGEL = textwrap.dedent('''\
         <!-- model-without-windows -->
@@ -188,6 +249,41 @@ class Pruefung(unittest.TestCase):
         for name, dateien, bestand, erwartet in faelle:
             with self.subTest(name):
                 rc, zeilen = self.modell(dateien, bestand)
+                self.assertEqual(zeilen, erwartet)
+                self.assertEqual(rc, 1 if erwartet else 0)
+
+    def test_model_windows_by_folder(self):
+        # The Fenster subfolder of a model folder is its window side: its
+        # files may include window headers and call dialogs, the model
+        # folder's own files may include none of its headers nor call a
+        # function it defines for a model header; a window-side line naming
+        # a file of the Fenster folder fails.
+        fenster = {
+            'src/Links/Fenster/d.h': '#include "Basis/Dialog_a.h"\n#include <wx/msgdlg.h>\n',
+            'src/Links/Fenster/d.cpp': '#include "Links/Fenster/d.h"\n#include "Links/pw.h"\n'
+                                       'void frage(int& x)\n{\n  x = d.ShowModal();\n  zeige_Meldung(x);\n}\n',
+            'src/Links/pw.h': 'void frage(int& x);\n',
+        }
+        neu = '(not in bestand.liste: "{}")'
+        faelle = [
+            ('the window side alone', {}, []),
+            ('the model includes the window side and calls its function',
+             {'src/Links/m.cpp': '#include "Links/pw.h"\n#include "Links/Fenster/d.h"\n'
+                                 'void g(int& x)\n{\n  frage(x);\n}\n'},
+             ['src/Links/m.cpp:2: includes "Links/Fenster/d.h", a window header in the model; the window layer '
+              'does that ' + neu.format('src/Links/m.cpp include Links/Fenster/d.h'),
+              'src/Links/m.cpp:5: calls frage (1 in the file), which opens a window or asks the user in the '
+              'model; the window layer does that ' + neu.format('src/Links/m.cpp call frage 1')]),
+            ('a window-side line naming a file of the Fenster folder, before and after its move',
+             {'docs/architektur.md': SCHICHTEN + self.MODELLREGEL.replace('Links/fenster', 'Links/d Links/Fenster/d')},
+             ['docs/architektur.md: window-side file "Links/d" lies in a Fenster folder; '
+              'remove it from the window-side line',
+              'docs/architektur.md: window-side file "Links/Fenster/d" lies in a Fenster folder; '
+              'remove it from the window-side line']),
+        ]
+        for name, dateien, erwartet in faelle:
+            with self.subTest(name):
+                rc, zeilen = self.modell({**fenster, **dateien}, [])
                 self.assertEqual(zeilen, erwartet)
                 self.assertEqual(rc, 1 if erwartet else 0)
 
