@@ -10,7 +10,7 @@
 #include <wx/frame.h>
 #include <wx/init.h>
 #include "Anzeigeseite/seite_testhilfen.h"
-#include "Anzeigeseite/Seitenfenster.h"
+#include "Anzeigeseite/Fenster/Seitenfenster.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
-#include "Anzeigeseite/ObjVerzCtrl.h"
-#include "Anzeigeseite/ObjVerzModel.h"
+#include "Anzeigeseite/Fenster/ObjVerzCtrl.h"
+#include "Anzeigeseite/Fenster/ObjVerzModel.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
 #include "seite_testhilfen.h"

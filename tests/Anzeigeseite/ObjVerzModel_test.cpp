@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "Anzeigeseite/ObjVerzModel.h"
+#include "Anzeigeseite/Fenster/ObjVerzModel.h"
 #include "Objekt/Objektliste.h"
 #include "../Objekt/objekt_testhilfen.h"
 

@@ -8,7 +8,7 @@
 #include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
 #include "Dialoge/Webseiten_Eigenschaften.h"
 #include "Familien/Lirvo/Lirvo_Seite.h"
-#include "Familien/Lirvo/Passwort_Lirvo.h"
+#include "Familien/Lirvo/Fenster/Passwort_Lirvo.h"
 #include "Familien/Morsk/Morsk_Seite.h"
 #include "Familien/Oriel/Oriel_Mon_Seite.h"
 #include "Familien/Pontor/Pontor_Seite.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 #include "Anzeigeseite/Anzeigeseite.h"
-#include "Anzeigeseite/Seitenfenster.h"
+#include "Anzeigeseite/Fenster/Seitenfenster.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Gruppe_Obj.h"

@@ -6,7 +6,7 @@
 #include <vector>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include "Anzeigeseite/Seitendialoghilfen.h"
+#include "Anzeigeseite/Fenster/Seitendialoghilfen.h"
 #include "Dialoge/MyObj_prop.h"
 #include "Dialoge/Mylink_prop.h"
 #include "Dialoge/Mypm_prop.h"
@@ -19,8 +19,8 @@
 #include "Familien/Oriel/Oriel_Mon_Obj.h"
 #include "Familien/Pontor/Button_Obj_Pontor.h"
 #include "Familien/Pontor/CAN_Pontor_Obj.h"
-#include "Familien/Pontor/MyPontor_button_prop.h"
-#include "Familien/Pontor/MyPontor_Obj_prop.h"
+#include "Familien/Pontor/Fenster/MyPontor_button_prop.h"
+#include "Familien/Pontor/Fenster/MyPontor_Obj_prop.h"
 #include "Familien/Pontor/PontorLinkObj.h"
 #include "Familien/Pontor/Pontor_Obj.h"
 #include "Objekt/Eigenschaftsdialog.h"

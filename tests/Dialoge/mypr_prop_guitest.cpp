@@ -3,7 +3,7 @@
 #include <wx/propgrid/propgrid.h>
 #include "Dialoge/mypr_prop.h"
 #include "Dialoge/WertProperty.h"
-#include "Objekt/Objektdialoge.h"
+#include "Objekt/Fenster/Objektdialoge.h"
 #include "Objekt/Objektliste.h"
 #include "../Objekt/dialog_hook.h"
 #include "../Objekt/objekt_testhilfen.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include "Geraetedateien/AnzeigeElement.h"
 #include "Objekt/LinkObj.h"
-#include "Objekt/Linkpasswort_Dialog.h"
+#include "Objekt/Fenster/Linkpasswort_Dialog.h"
 #include "Familien/TextFo/Link_Obj_TextFo.h"
 #include "Objekt/Linie_Obj.h"
 #include "Familien/Pontor/PontorLinkObj.h"

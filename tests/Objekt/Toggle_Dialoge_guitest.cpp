@@ -20,7 +20,7 @@
 #include "Dialoge/MyToggle_Obj_prop.h"
 #include "Dialoge/WertProperty.h"
 #include "Familien/Morsk/Toggle_Text_Qztech.h"
-#include "Familien/Pontor/MyPontor_Obj_prop.h"
+#include "Familien/Pontor/Fenster/MyPontor_Obj_prop.h"
 #include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Toggle_Img_Obj.h"

@@ -1,7 +1,7 @@
 // The project's own dialogs: the touch-display messages editor and the
 // project settings, with the messages they show on the way.
 #include "Verwaltung/Projekt.h"
-#include "Verwaltung/Projektdialoge.h"
+#include "Verwaltung/Fenster/Projektdialoge.h"
 #include "Dialoge/C_GUI_Dialog_Meldungen.h"
 #include "Dialoge/Projekteinstellungen_mein.h"
 #include "Objekt/dialog_hook.h"

@@ -1,5 +1,5 @@
 #include "Verwaltung/Projekt.h"
-#include "Verwaltung/Projektdialoge.h"
+#include "Verwaltung/Fenster/Projektdialoge.h"
 #include "Verwaltung/Hintergrundverwaltung.h"
 #include "Dialoge/Projekteinstellungen_mein.h"
 #include "Dialoge/WertProperty.h"

@@ -5,7 +5,7 @@
 // pages get unique names, new IDs and numbers; refused and cancelled
 // templates change nothing.
 #include "Verwaltung/Projekt.h"
-#include "Verwaltung/Projektdialoge.h"
+#include "Verwaltung/Fenster/Projektdialoge.h"
 #include "support/textliste.h"
 #include "Verwaltung/Funktionsdaten.h"
 #include "Hauptfenster/Befehle/Projektfragen.h"

@@ -14,7 +14,7 @@
 #include "Hauptfenster/Eigene/Programmbilder.h"
 #include "Hauptfenster/Befehle/Programmorte.h"
 #include "Uebersetzungsspeicher/UebersSpeicherDlg.h"
-#include "Verwaltung/Projektdialoge.h"
+#include "Verwaltung/Fenster/Projektdialoge.h"
 #include <wx/menuitem.h>
 
 namespace {

@@ -19,7 +19,7 @@
 #include "Hauptfenster/Eigene/Aktion.h"
 #include "Hauptfenster/Eigene/Prozessverwaltung.h"
 #include "Dialoge/Projekteinstellungen_mein.h"
-#include "Verwaltung/Projektdialoge.h"
+#include "Verwaltung/Fenster/Projektdialoge.h"
 #include <wx/dir.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>

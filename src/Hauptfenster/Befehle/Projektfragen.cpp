@@ -7,7 +7,7 @@
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Objekt/Objektfaehigkeiten.h"
 #include "Verwaltung/Projekt.h"
-#include "Verwaltung/Projektdialoge.h"
+#include "Verwaltung/Fenster/Projektdialoge.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "registry/Registry.h"

@@ -1,5 +1,5 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
-#include "Anzeigeseite/Seitenfenster.h"
+#include "Anzeigeseite/Fenster/Seitenfenster.h"
 #include "Hauptfenster/Eigene/Aktion_Leisten.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein_DropTarget.h"
 #include "Hauptfenster/Befehle/Projektfragen.h"

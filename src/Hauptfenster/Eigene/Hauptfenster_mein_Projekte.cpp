@@ -18,7 +18,7 @@
 #include "Basis/Meldungsbox.h"
 #include "Dialoge/Projekteinstellungen_mein.h"
 #include "Verwaltung/Projekt.h"
-#include "Verwaltung/Projektdialoge.h"
+#include "Verwaltung/Fenster/Projektdialoge.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/TreeVerwaltung.h"

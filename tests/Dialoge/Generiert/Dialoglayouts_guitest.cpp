@@ -12,7 +12,7 @@
 #include "Dialoge/Generiert/Obj_prop.h"
 #include "Dialoge/Generiert/Oriel_Mon_Eigenschaften.h"
 #include "Dialoge/Generiert/Pontor_Eigenschaften.h"
-#include "Familien/Pontor/Pontor_Obj_prop.h"
+#include "Familien/Pontor/Fenster/Pontor_Obj_prop.h"
 #include "Dialoge/Generiert/Projekteinstellungen.h"
 #include "Dialoge/Generiert/Quendel_Eigenschaften.h"
 #include "Dialoge/Generiert/Toggle_Obj_prop.h"

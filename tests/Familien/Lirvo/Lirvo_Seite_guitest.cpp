@@ -6,7 +6,7 @@
 #include "Anzeigeseite/Seitendialog.h"
 #include "Basis/Meldungsbox.h"
 #include "DalvinDatDatei/Bytes.h"
-#include "Familien/Lirvo/Passwort_Lirvo.h"
+#include "Familien/Lirvo/Fenster/Passwort_Lirvo.h"
 #include "Familien/Lirvo/Button_Obj_Lirvo.h"
 #include "Familien/Lirvo/CAN_Obj.h"
 #include "Familien/Lirvo/CAN_Text.h"

@@ -8,7 +8,7 @@
 #include <wx/textctrl.h>
 #include "Dialoge/MyObj_prop.h"
 #include "Dialoge/Mytxt_prop.h"
-#include "Familien/Lirvo/Passwort_Lirvo.h"
+#include "Familien/Lirvo/Fenster/Passwort_Lirvo.h"
 #include "Dialoge/RGB565_Farbwahl.h"
 #include "Familien/Lirvo/CAN_Obj.h"
 #include "Familien/Lirvo/CAN_Text.h"

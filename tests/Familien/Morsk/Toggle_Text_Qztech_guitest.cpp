@@ -8,7 +8,7 @@
 #include <wx/statbmp.h>
 #include "Dialoge/MyMorsk_canobj_prop.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
-#include "Familien/Morsk/Morsk_Toggle_Dialog.h"
+#include "Familien/Morsk/Fenster/Morsk_Toggle_Dialog.h"
 #include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/dialog_hook.h"

@@ -3,7 +3,7 @@
 // modes; the link object's dialog, its undo steps and what Cancel leaves; the
 // text dialog's remembered style in the settings.
 #include <gtest/gtest.h>
-#include "Familien/Pontor/MyPontor_Obj_prop.h"
+#include "Familien/Pontor/Fenster/MyPontor_Obj_prop.h"
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Familien/Pontor/PontorLinkObj.h"
 #include "Familien/Pontor/CAN_Pontor_Obj.h"

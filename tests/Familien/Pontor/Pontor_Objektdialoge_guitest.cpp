@@ -6,8 +6,8 @@
 #include <functional>
 #include "Familien/Pontor/Button_Obj_Pontor.h"
 #include "Familien/Pontor/CAN_Pontor_Obj.h"
-#include "Familien/Pontor/MyPontor_Obj_prop.h"
-#include "Familien/Pontor/MyPontor_button_prop.h"
+#include "Familien/Pontor/Fenster/MyPontor_Obj_prop.h"
+#include "Familien/Pontor/Fenster/MyPontor_button_prop.h"
 #include "Familien/Pontor/PontorLinkObj.h"
 #include "Familien/Pontor/Pontor_Obj.h"
 #include "Familien/Pontor/Pontor_Seite.h"

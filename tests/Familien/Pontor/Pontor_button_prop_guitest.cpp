@@ -13,7 +13,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <functional>
-#include "Familien/Pontor/MyPontor_button_prop.h"
+#include "Familien/Pontor/Fenster/MyPontor_button_prop.h"
 #include "Familien/Pontor/Button_Obj_Pontor.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Objektliste.h"

@@ -6,8 +6,8 @@
 #include <unistd.h>
 #include <string>
 #include <vector>
-#include "Anzeigeseite/ObjVerzCtrl.h"
-#include "Anzeigeseite/ObjVerzModel.h"
+#include "Anzeigeseite/Fenster/ObjVerzCtrl.h"
+#include "Anzeigeseite/Fenster/ObjVerzModel.h"
 #include "Familien/TextFo/TextFo_Seite.h"
 #include "Objekt/Objektliste.h"
 #include "Familien/TextFo/Spacer_Obj_TextFo.h"

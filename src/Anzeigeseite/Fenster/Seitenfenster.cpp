@@ -1,0 +1,96 @@
+#include "Anzeigeseite/Fenster/Seitenfenster.h"
+#include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include <wx/dcclient.h>
+
+Seitenfenster::Seitenfenster(wxWindow* eltern)
+{
+    // Made hidden: the main window shows it with its first page.
+    Hide();
+    Create(eltern, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER | wxTAB_TRAVERSAL | wxWANTS_CHARS,
+           "panel");
+    Bind(wxEVT_PAINT, &Seitenfenster::on_paint, this);
+    Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
+}
+
+Seitenfenster::~Seitenfenster()
+{
+    zeige(nullptr);
+}
+
+void Seitenfenster::zeige(Anzeigeseite* seite)
+{
+    if (Seite == seite)
+        return;
+    if (Seite)
+        lass_los();
+    Seite = seite;
+    AnzeigeseiteDropTarget* ziel = seite ? seite->GetDropTarget() : nullptr;
+    SetDropTarget(ziel ? ziel->clone() : nullptr);
+    if (!seite)
+        return;
+    seite->set_Ansicht(this);
+    // The page's own handlers see the window's mouse and key events first.
+    PushEventHandler(seite);
+    const wxSize g = seite->get_Groesse();
+    SetSize(int(g.x * seite->get_Zoom()), int(g.y * seite->get_Zoom()));
+    Refresh(false);
+}
+
+void Seitenfenster::lass_los()
+{
+    RemoveEventHandler(Seite);
+    if (Seite->get_Ansicht() == this)
+        Seite->set_Ansicht(nullptr);
+    Seite = nullptr;
+    SetDropTarget(nullptr);
+}
+
+void Seitenfenster::vergiss_Seite(Anzeigeseite* seite)
+{
+    if (Seite == seite) {
+        lass_los();
+        Refresh(false);
+    }
+}
+
+void Seitenfenster::on_paint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    if (!Seite)
+        return;
+    const wxBitmap& anzeige = Anzeigeseite::get_Anzeige_Bitmap();
+    if (anzeige.IsOk())
+        dc.DrawBitmap(anzeige, 0, 0);
+}
+
+void Seitenfenster::zeige_neu()
+{
+    Refresh(false);
+    Update();
+}
+
+void Seitenfenster::setze_Mauszeiger(const wxCursor& zeiger)
+{
+    SetCursor(zeiger);
+}
+
+void Seitenfenster::setze_Groesse(int breite, int hoehe)
+{
+    SetSize(breite, hoehe);
+}
+
+void Seitenfenster::fokussiere()
+{
+    SetFocus();
+}
+
+void Seitenfenster::zeige_Menue(wxMenu& menue)
+{
+    PopupMenu(&menue);
+}
+
+wxColour Seitenfenster::get_Hintergrundfarbe() const
+{
+    return GetBackgroundColour();
+}

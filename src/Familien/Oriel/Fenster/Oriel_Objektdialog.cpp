@@ -1,0 +1,34 @@
+// The property dialog of the monitoring page's texts and values, in the mode
+// of the special type; on OK one undo step and the style remembered for the
+// next dropped text.
+#include "Familien/Oriel/Oriel_Mon_Obj.h"
+#include "Dialoge/Webtext_prop_mein.h"
+#include "Objekt/Eigenschaftsdialog.h"
+#include "Objekt/Fenster/Objektdialoge.h"
+#include "Objekt/Webtext.h"
+
+namespace {
+void bearbeite_Oriel_Mon_Obj(Oriel_Mon_Obj& o, Objektliste* liste)
+{
+    MyOriel_Mon_Obj_prop dlg(nullptr);
+    fuelle_Webtext_Dialog(dlg, o, o);
+    dlg.set_Analog_Digital(o.Analog_Digital);
+    dlg.set_transparent(o.invisible);
+    if (o.Sondertype == Oriel_Mon_Obj::TEXT)
+        dlg.set_dialog_mode_text128();
+    else if (o.Sondertype == Oriel_Mon_Obj::ABTASTZEIT)
+        dlg.set_dialog_mode_text();
+    else if (o.Sondertype == Oriel_Mon_Obj::LINK)
+        dlg.set_dialog_mode_link();
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    bool erste = false;
+    uebernimm_Webtext_Dialog(dlg, liste, o, erste);
+    if (dlg.get_Analog_Digital() >= 0)
+        Objekt::set_undoable_int(liste, o.Analog_Digital, dlg.get_Analog_Digital(), erste);
+    merke_Webtext_Stil(o);
+}
+
+const Eigenschaftsdialog_Eintrag text(&bearbeite_Oriel_Mon_Obj);
+const Eigenschaftsdialog_Eintrag wert(Eigenschaften_fuer<CAN_Oriel_Mon_Obj>(), &bearbeite_Oriel_Mon_Obj);
+}  // namespace

@@ -1,0 +1,131 @@
+#include "Objekt/Fenster/Toggle_Dialoge.h"
+#include "Dialoge/MyToggle_Obj_prop.h"
+#include "Objekt/Eigenschaftsdialog.h"
+#include "Objekt/Objekt.h"
+#include "Objekt/SVG_Bild.h"
+#include "Objekt/Toggle_Basis.h"
+#include "Objekt/Toggle_Img_Obj.h"
+#include "Objekt/Toggle_Link.h"
+#include <wx/choice.h>
+#include <algorithm>
+#include <vector>
+
+void fuelle_Toggle_Dialog(MyToggle_Obj_prop& dlg, const Toggle_Basis& zustand)
+{
+    dlg.set_typ(zustand.typ);
+    dlg.set_anz(unsigned(zustand.anz));
+    dlg.set_preview(unsigned(zustand.preview));
+    dlg.set_can_bez(zustand.can_bez);
+    int tabelle[Toggle_Basis::MAX_EINTRAEGE];
+    std::copy(zustand.values, zustand.values + Toggle_Basis::MAX_EINTRAEGE, tabelle);
+    dlg.set_values(tabelle);
+}
+
+void uebernimm_Toggle_Dialog(const MyToggle_Obj_prop& dlg, Objektliste* liste, Toggle_Basis& zustand, bool& erste)
+{
+    Objekt::set_undoable_int(liste, zustand.typ, dlg.get_typ(), erste);
+    Objekt::set_undoable_int(liste, zustand.anz, dlg.get_anz(), erste);
+    Objekt::set_undoable_int(liste, zustand.preview, dlg.get_preview(), erste);
+    for (int i = 0; i < zustand.anz - 1; ++i)
+        Objekt::set_undoable_int(liste, zustand.values[i], int32_t(dlg.get_value(i)), erste);
+}
+
+namespace {
+
+// The link mode: one target page per state, chosen among the pages of the
+// link's own page family.
+void bearbeite_Toggle_Link(Toggle_Link& l, Objektliste* liste)
+{
+    MyToggle_Obj_prop dlg(nullptr);
+    dlg.set_dialog_mode_link();
+    fuelle_Toggle_Dialog(dlg, l);
+    for (const wxString& name : get_Linkseiten_Namen(liste))
+        dlg.choice_link->Append(name);
+    for (int i = 0; i < Toggle_Basis::MAX_EINTRAEGE; ++i)
+        dlg.state_links[i] = Zustandslink{l.Links[i].Ziel, l.Links[i].Pfad};
+    dlg.update_buttons();
+    dlg.update_value_grid();
+    dlg.update_preview();
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    bool erste = false;
+    uebernimm_Toggle_Dialog(dlg, liste, l, erste);
+    for (int i = 0; i < Toggle_Basis::MAX_EINTRAEGE; ++i) {
+        Link_Basis neu;
+        neu.Ziel = dlg.state_links[i].Ziel;
+        neu.Pfad = dlg.state_links[i].Pfad;
+        Objekt::set_undoable_Link_Basis(liste, l.Links[i], neu, erste);
+    }
+    l.show_preview();
+}
+
+// An SVG document for the dialog's state pictures, at its own size.
+bool lies_SVG(const std::vector<unsigned char>& bytes, wxImage& bild)
+{
+    return !bytes.empty() && svg_render(bytes.data(), bytes.size(), 0, 0, bild);
+}
+
+Toggle_Ansicht bildansicht(bool gif)
+{
+    Toggle_Ansicht a;
+    a.modus = 0;
+    a.bild = true;
+    a.lies_Bild = &lies_SVG;
+    a.gif = gif;
+    return a;
+}
+
+const Toggle_Ansicht& bild_ansicht(bool gif)
+{
+    static const Toggle_Ansicht ansichten[2] = {bildansicht(false), bildansicht(true)};
+    return ansichten[gif ? 1 : 0];
+}
+
+// The picture mode; the changed entries are read again after OK.
+void bearbeite_Toggle_Img_Obj(Toggle_Img_Obj& t, Objektliste* liste)
+{
+    const Wertbild_Seite seite = get_Wertbild_Seite(liste);
+    MyToggle_Obj_prop dlg(nullptr);
+    // The picture reader of the mode is needed before the pictures are read.
+    dlg.set_dialog_art(bild_ansicht(!seite.ohne_gif));
+    fuelle_Toggle_Dialog(dlg, t);
+    std::vector<std::vector<unsigned char>> bytes(Toggle_Basis::MAX_EINTRAEGE);
+    for (int i = 0; i < Toggle_Basis::MAX_EINTRAEGE; ++i)
+        if (t.Bilder[i])
+            bytes[size_t(i)] = *t.Bilder[i];
+    dlg.set_images(bytes);
+    dlg.set_image_paths(t.Pfad);
+    dlg.update_buttons();
+    dlg.update_value_grid();
+    dlg.update_preview();
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    // Until its preview entry has a picture the object draws an empty frame
+    // of whatever size it was given.
+    const bool ohne_Bild = !t.zeigt_Bild();
+    bool erste = false;
+    uebernimm_Toggle_Dialog(dlg, liste, t, erste);
+    for (int i = 0; i < t.anz && i < Toggle_Basis::MAX_EINTRAEGE; ++i) {
+        if (dlg.image_paths[i] == t.Pfad[i] && !dlg.image_changed[i])
+            continue;
+        // A file chosen again is read again: its bytes may have changed.
+        Objekt::take_undo_once(liste, erste);
+        Objekt::set_undoable_string(liste, t.Pfad[i], dlg.image_paths[i], erste);
+        Objekt::set_undoable_string(liste, t.memory[i], wxString(), erste);
+        // The project copy still holds the picture of the last save.
+        t.load_Img(i, seite.projektordner, nullptr, true);
+    }
+    t.show_Img(t.preview);
+    t.rerender = true;
+    // The first picture it shows gives it that picture's size, as a placed
+    // picture takes the size of its file.
+    if (ohne_Bild && t.zeigt_Bild() && t.orig_width > 0 && t.orig_height > 0) {
+        Objekt::set_undoable_int(liste, t.x_r, t.x_l + t.orig_width, erste);
+        Objekt::set_undoable_int(liste, t.y_u, t.y_o + t.orig_height, erste);
+    }
+}
+
+const Eigenschaftsdialog_Eintrag toggle_link(&bearbeite_Toggle_Link);
+const Eigenschaftsdialog_Eintrag toggle_img_obj(&bearbeite_Toggle_Img_Obj);
+
+}  // namespace
