@@ -293,6 +293,15 @@ void Anzeigeseite::redraw_overlay(bool shift, bool flag)
     draw_overlay_layer(shift, flag);
 }
 
+void Anzeigeseite::draw_due_thumbnail()
+{
+    if (!Vorschau_faellig)
+        return;
+    const bool neu = Vorschau_neu;
+    Vorschau_faellig = Vorschau_neu = false;
+    draw_thumbnail(neu);
+}
+
 void Anzeigeseite::draw_background_layer(bool shift)
 {
     draw_background_standard(shift);

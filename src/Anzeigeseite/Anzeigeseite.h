@@ -134,6 +134,16 @@ public:
     void redraw_all(bool shift, bool flag) override;
     virtual void redraw_overlay(bool shift, bool flag);
     virtual void draw_thumbnail(bool rebuild) = 0;
+    // The page list draws a thumbnail when its entry comes into view: a list
+    // rebuild marks it due (with `rebuild`, its picture of the page as well),
+    // and the due thumbnail is drawn when it is shown or asked for.
+    void mark_thumbnail(bool rebuild)
+    {
+        Vorschau_faellig = true;
+        Vorschau_neu = Vorschau_neu || rebuild;
+    }
+    bool is_thumbnail_due() const { return Vorschau_faellig; }
+    void draw_due_thumbnail();
     // The entries of the page list's menu on this page, in order with their
     // separators (the canvas's menu on the empty page shows them too).
     virtual Seitenlisteneintraege page_menu_entries() const = 0;
@@ -341,6 +351,8 @@ protected:
     double Zoom = 1.0;
     wxImage Vorschau_Basis;
     wxImage Vorschau;
+    bool Vorschau_faellig = true;  // a page's first thumbnail is due when it is first shown
+    bool Vorschau_neu = false;
     Seitenbild Hintergrundbild;
     wxString Name;
     Objektliste* aktuelle_Liste = nullptr;
