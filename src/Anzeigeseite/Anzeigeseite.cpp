@@ -102,7 +102,6 @@ Anzeigeseite::Anzeigeseite(wxWindow* parent, const wxPoint&, const wxSize& size,
     Bind(wxEVT_LEAVE_WINDOW, &Anzeigeseite::on_leave, this);
     Kontextmenu.beim_Erzeugen([this](wxMenu& m) { m.Bind(wxEVT_MENU, &Anzeigeseite::on_menu_command, this); });
 
-    init_Menu_texts();
     Einfuege_Zaehler = 0;
     // Takes drops with no family rules; a family page registers its own target.
     SetDropTarget(new AnzeigeseiteDropTarget(this, Dropregeln()));

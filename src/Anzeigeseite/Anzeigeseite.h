@@ -214,7 +214,8 @@ public:
     int get_SeitenNr() const { return SeitenNr; }
     void set_SeitenNr(int nr) { SeitenNr = nr; }
     int get_Einfuege_Zaehler() const { return Einfuege_Zaehler; }
-    const wxArrayString& get_Menutexte() const { return Menutexte; }
+    // The context menu's texts, translated at first use.
+    const wxArrayString& get_Menutexte() const;
     wxMenu& get_Kontextmenu() { return Kontextmenu(); }
 
     // The main window and project services; null for a page without a project
@@ -296,7 +297,7 @@ public:
     static int kontextaktion_id(const Kontextaktion& aktion);
     // The id of the link submenu's first page; the pages follow in order.
     static int erste_Link_id();
-    void init_Menu_texts();
+    void init_Menu_texts() const;
     void show_Kontextmenu(bool for_object) override;
     void on_menu_command(wxCommandEvent& event);
     // The object's dimensions dialog, bounded by the page's size (the menu's
@@ -345,7 +346,7 @@ protected:
 
     Anzeigeseite* next_Seite = nullptr;
     Menue_bei_Bedarf Kontextmenu;
-    wxArrayString Menutexte;
+    mutable wxArrayString Menutexte;
     int Einfuege_Zaehler = 0;
     wxSize Groesse;
     double Zoom = 1.0;
