@@ -102,7 +102,6 @@ Anzeigeseite::Anzeigeseite(wxWindow* parent, const wxPoint&, const wxSize& size,
     Bind(wxEVT_LEAVE_WINDOW, &Anzeigeseite::on_leave, this);
     Kontextmenu.beim_Erzeugen([this](wxMenu& m) { m.Bind(wxEVT_MENU, &Anzeigeseite::on_menu_command, this); });
 
-    init_Menu_texts();
     Einfuege_Zaehler = 0;
     // Takes drops with no family rules; a family page registers its own target.
     SetDropTarget(new AnzeigeseiteDropTarget(this, Dropregeln()));
@@ -291,6 +290,15 @@ void Anzeigeseite::redraw_all(bool shift, bool flag)
 void Anzeigeseite::redraw_overlay(bool shift, bool flag)
 {
     draw_overlay_layer(shift, flag);
+}
+
+void Anzeigeseite::draw_due_thumbnail()
+{
+    if (!Vorschau_faellig)
+        return;
+    const bool neu = Vorschau_neu;
+    Vorschau_faellig = Vorschau_neu = false;
+    draw_thumbnail(neu);
 }
 
 void Anzeigeseite::draw_background_layer(bool shift)

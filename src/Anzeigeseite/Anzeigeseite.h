@@ -134,6 +134,16 @@ public:
     void redraw_all(bool shift, bool flag) override;
     virtual void redraw_overlay(bool shift, bool flag);
     virtual void draw_thumbnail(bool rebuild) = 0;
+    // The page list draws a thumbnail when its entry comes into view: a list
+    // rebuild marks it due (with `rebuild`, its picture of the page as well),
+    // and the due thumbnail is drawn when it is shown or asked for.
+    void mark_thumbnail(bool rebuild)
+    {
+        Vorschau_faellig = true;
+        Vorschau_neu = Vorschau_neu || rebuild;
+    }
+    bool is_thumbnail_due() const { return Vorschau_faellig; }
+    void draw_due_thumbnail();
     // The entries of the page list's menu on this page, in order with their
     // separators (the canvas's menu on the empty page shows them too).
     virtual Seitenlisteneintraege page_menu_entries() const = 0;
@@ -204,7 +214,8 @@ public:
     int get_SeitenNr() const { return SeitenNr; }
     void set_SeitenNr(int nr) { SeitenNr = nr; }
     int get_Einfuege_Zaehler() const { return Einfuege_Zaehler; }
-    const wxArrayString& get_Menutexte() const { return Menutexte; }
+    // The context menu's texts, translated at first use.
+    const wxArrayString& get_Menutexte() const;
     wxMenu& get_Kontextmenu() { return Kontextmenu(); }
 
     // The main window and project services; null for a page without a project
@@ -286,7 +297,7 @@ public:
     static int kontextaktion_id(const Kontextaktion& aktion);
     // The id of the link submenu's first page; the pages follow in order.
     static int erste_Link_id();
-    void init_Menu_texts();
+    void init_Menu_texts() const;
     void show_Kontextmenu(bool for_object) override;
     void on_menu_command(wxCommandEvent& event);
     // The object's dimensions dialog, bounded by the page's size (the menu's
@@ -335,12 +346,14 @@ protected:
 
     Anzeigeseite* next_Seite = nullptr;
     Menue_bei_Bedarf Kontextmenu;
-    wxArrayString Menutexte;
+    mutable wxArrayString Menutexte;
     int Einfuege_Zaehler = 0;
     wxSize Groesse;
     double Zoom = 1.0;
     wxImage Vorschau_Basis;
     wxImage Vorschau;
+    bool Vorschau_faellig = true;  // a page's first thumbnail is due when it is first shown
+    bool Vorschau_neu = false;
     Seitenbild Hintergrundbild;
     wxString Name;
     Objektliste* aktuelle_Liste = nullptr;

@@ -368,7 +368,7 @@ const std::vector<Seitenaktion>& seitenaktionen()
 
 }
 
-void Anzeigeseite::init_Menu_texts()
+void Anzeigeseite::init_Menu_texts() const
 {
     Menutexte.Clear();
     for (const Kontextaktion& a : kontextaktionen()) {
@@ -377,6 +377,14 @@ void Anzeigeseite::init_Menu_texts()
             t += "...";
         Menutexte.Add(t);
     }
+}
+
+const wxArrayString& Anzeigeseite::get_Menutexte() const
+{
+    // Translating them for every page took a tenth of a large project's load.
+    if (Menutexte.empty())
+        init_Menu_texts();
+    return Menutexte;
 }
 
 wxMenu* Anzeigeseite::create_Linkmenue(Objekt* obj)
@@ -420,7 +428,7 @@ void Anzeigeseite::show_Kontextmenu(bool for_object)
         for (const Seitenaktion& a : seitenaktionen()) {
             const int id = kontextaktion_id(aktion_fuer(a.punkt));
             trenner(a.trenner);
-            Kontextmenu().Append(id, Menutexte[id]);
+            Kontextmenu().Append(id, get_Menutexte()[id]);
             Kontextmenu().Enable(id, a.an(L));
         }
         seitenmenue::fuelle_auf_der_Seite(Kontextmenu(), page_menu_entries());
@@ -434,11 +442,11 @@ void Anzeigeseite::show_Kontextmenu(bool for_object)
                 continue;
             trenner(a.trenner);
             if (a.art == Kontextaktion::untermenue) {
-                Kontextmenu().Append(id, Menutexte[id], a.untermenue_fuer(*this, obj));
+                Kontextmenu().Append(id, get_Menutexte()[id], a.untermenue_fuer(*this, obj));
                 continue;
             }
-            Kontextmenu().Append(id, Menutexte[id], wxString(),
-                               a.art == Kontextaktion::haken ? wxITEM_CHECK : wxITEM_NORMAL);
+            Kontextmenu().Append(id, get_Menutexte()[id], wxString(),
+                                 a.art == Kontextaktion::haken ? wxITEM_CHECK : wxITEM_NORMAL);
             bool an = true, gesetzt = false;
             if (a.zustand)
                 a.zustand(*this, obj, an, gesetzt);

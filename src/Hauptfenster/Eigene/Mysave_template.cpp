@@ -55,6 +55,8 @@ Mysave_template::Mysave_template(wxWindow* parent, Projekt* projekt) : save_temp
         auto kachel = std::make_unique<Seitenkachel>(m_Seitenbereich);
         kachel->Seitennummer = k < nummern.size() ? nummern[k] : 0;
         kachel->Haken->SetLabel(s->get_Name());
+        // The page list draws thumbnails of the entries it has shown only.
+        s->draw_due_thumbnail();
         if (s->get_thumbnail_image().IsOk())
             kachel->set_Vorschaubild(wxBitmap(s->get_thumbnail_image()));
         m_Seitenraster->Add(kachel->Kachel, 1, wxEXPAND, 5);

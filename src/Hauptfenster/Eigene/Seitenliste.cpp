@@ -10,9 +10,11 @@
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include <wx/filename.h>
+#include <wx/dcmemory.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 #include <algorithm>
 
 wxString Fenstertitel(Projekt* p, const wxString& seitenname)
@@ -95,6 +97,49 @@ void Seitenliste::markiere(int eintrag)
     liste->Update();
 }
 
+namespace {
+
+// The square a page's entry shows until its thumbnail is drawn: every such
+// entry shares it, so the list converts it for drawing once.
+wxBitmap Platzhalter(double skala)
+{
+    wxBitmap b;
+    b.CreateWithDIPSize(wxSize(96, 96), skala, 24);
+    wxMemoryDC dc(b);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    return b;
+}
+
+}  // namespace
+
+// The picture of a page's entry. The list asks for it each time it draws the
+// entry, and it draws every entry, in view or not: a due thumbnail is drawn
+// then if the entry is in view; otherwise the picture stays as it is.
+class Seitenliste::Eintragsbild : public wxBitmapBundleImpl
+{
+public:
+    Eintragsbild(Seitenliste& liste, int eintrag, const wxBitmapBundle& bild)
+        : liste(&liste), eintrag(eintrag), bild(bild)
+    {
+    }
+    wxSize GetDefaultSize() const override { return bild.GetDefaultSize(); }
+    wxSize GetPreferredBitmapSizeAtScale(double skala) const override
+    {
+        return bild.GetPreferredBitmapSizeAtScale(skala);
+    }
+    wxBitmap GetBitmap(const wxSize& groesse) override
+    {
+        if (liste)
+            liste->zeichne_Vorschau(eintrag, *this);
+        return bild.GetBitmap(groesse);
+    }
+
+    wxWeakRef<Seitenliste> liste;
+    const int eintrag;
+    wxBitmapBundle bild;
+};
+
 void Seitenliste::update(bool rerender_all, int rerender_index)
 {
     liste->DeleteAllItems();
@@ -107,27 +152,24 @@ void Seitenliste::update(bool rerender_all, int rerender_index)
     std::vector<wxBitmapBundle>& bilder = p->get_Vorschaubilder();
     bilder.clear();
     const wxString neu_datei = Datenverzeichnis + "res/hauptf_neue_seite.svg";
-    // A missing picture leaves the entry with an empty square: the list must
-    // never be handed an invalid bitmap to draw.
-    const wxBitmapBundle leer(wxBitmap(96, 96));
-    const wxBitmapBundle neu =
-        wxFileName::FileExists(neu_datei) ? wxBitmapBundle::FromSVGFile(neu_datei, wxSize(96, 96)) : leer;
+    const wxBitmapBundle neu = wxFileName::FileExists(neu_datei)
+                                   ? wxBitmapBundle::FromSVGFile(neu_datei, wxSize(96, 96))
+                                   : wxBitmapBundle(wxBitmap(96, 96));
     const wxString neue_seite = _("Neue Seite");
     bilder.push_back(neu);
     liste->InsertItem(0, neue_seite, 0);
+    // Thumbnails are drawn for the entries in view only (below, and as the
+    // list draws entries that came into view): drawing every page's took most
+    // of the time a large project took to open.
+    const wxBitmapBundle platzhalter(Platzhalter(rahmen->GetContentScaleFactor()));
     Seitenverwaltung* sv = p->get_Seitenverwaltung();
     const int n = sv ? sv->count_Seiten() : 0;
     for (int i = 0; i < n; ++i) {
         Anzeigeseite* seite = sv->get_Seite(i);
         if (!seite)
             continue;
-        seite->draw_thumbnail(rerender_all || i == rerender_index);
-        wxBitmap bild;
-        if (seite->get_thumbnail_image().IsOk()) {
-            bild = wxBitmap(seite->get_thumbnail_image());
-            bild.SetScaleFactor(rahmen->GetContentScaleFactor());
-        }
-        bilder.push_back(bild.IsOk() ? wxBitmapBundle(bild) : leer);
+        seite->mark_thumbnail(rerender_all || i == rerender_index);
+        bilder.push_back(wxBitmapBundle::FromImpl(new Eintragsbild(*this, i + 1, platzhalter)));
         liste->InsertItem(i + 1, seite->get_Name(), i + 1);
     }
     // The list places its entries lazily; asking for an entry's rectangle
@@ -148,6 +190,36 @@ void Seitenliste::update(bool rerender_all, int rerender_index)
     } else {
         neue_Seite_am_Ende = false;
     }
+    // The entries in view get their thumbnails now. The list places its
+    // entries anew for every rectangle asked for until its idle time has
+    // placed them once for good: that idle step is taken here.
+    liste->OnInternalIdle();
+    for (size_t k = 1; k < bilder.size(); ++k)
+        if (auto* bild = dynamic_cast<Eintragsbild*>(bilder[k].GetImpl()))
+            zeichne_Vorschau(int(k), *bild);
+}
+
+void Seitenliste::zeichne_Vorschau(int k, Eintragsbild& bild)
+{
+    Projekt* p = u.projekt();
+    Seitenverwaltung* sv = p ? p->get_Seitenverwaltung() : nullptr;
+    Anzeigeseite* seite = sv && is_Seiteneintrag(k) ? sv->get_Seite(k - 1) : nullptr;
+    if (!seite || !seite->is_thumbnail_due())
+        return;
+    // The entries' window fills the list (its own size lags behind until the
+    // list is first laid out).
+    wxRect r;
+    if (!liste->GetItemRect(k, r) || !r.Intersects(wxRect(liste->GetClientSize())))
+        return;
+    seite->draw_due_thumbnail();
+    // A missing picture leaves the entry with an empty square: the list must
+    // never be handed an invalid bitmap to draw.
+    wxBitmap b(96, 96);
+    if (seite->get_thumbnail_image().IsOk()) {
+        b = wxBitmap(seite->get_thumbnail_image());
+        b.SetScaleFactor(rahmen->GetContentScaleFactor());
+    }
+    bild.bild = wxBitmapBundle(b);
 }
 
 void Seitenliste::on_aktiviert(wxListEvent& event)

@@ -70,6 +70,9 @@ public:
 
 private:
     void fokus();
+    class Eintragsbild;
+    // Draws the due thumbnail of page entry k into its picture if the entry is in view.
+    void zeichne_Vorschau(int k, Eintragsbild& bild);
     // Fills the context menu for the event's point and pops it up (not while a
     // name is being edited).
     void on_Kontextmenue(wxContextMenuEvent& event);

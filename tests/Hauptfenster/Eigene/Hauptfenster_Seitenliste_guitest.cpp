@@ -68,6 +68,109 @@ TEST_F(HauptfensterTest, ManyPagesGetATrailingNewPageEntry)
     EXPECT_EQ(projekt()->get_Vorschaubilder().size(), 42u);
 }
 
+// A page whose thumbnail is a colour of its own: the list's picture tells
+// which page's thumbnail an entry shows.
+class Farbseite : public Listenseite
+{
+public:
+    Farbseite(wxWindow* eltern, Projekt* projekt, int nummer) : Listenseite(eltern, projekt, 0, -1), nummer(nummer) {}
+    void draw_thumbnail(bool neu) override
+    {
+        Listenseite::draw_thumbnail(neu);
+        Vorschau.SetRGB(wxRect(0, 0, 96, 96), farbe().Red(), farbe().Green(), farbe().Blue());
+    }
+    wxColour farbe() const { return wxColour(nummer % 256, nummer / 256, 200); }
+    const int nummer;
+};
+
+class GrosseSeitenliste : public HauptfensterTest
+{
+protected:
+    // A project of `n` coloured pages, shown like an opened project.
+    void projekt_mit_Farbseiten(int n)
+    {
+        w->get_Projektverwaltung()->add_Projekt(tmp.file("p/Anlage/Anlage"));
+        for (int i = 0; i < n; ++i) {
+            auto* s = new Farbseite(w->teile().canvas, projekt(), i);
+            s->set_Name(wxString::Format("Seite %d", i + 1));
+            seiten()->add_Seite(s, false);
+        }
+        projekt()->set_current_Seite_index(0);
+        w->update_Projektmenue();
+        w->update_Ansicht();
+        w->show_Tree();
+    }
+    // The colour in the middle of the picture entry k shows.
+    wxColour bild_von(int k)
+    {
+        const wxImage b = projekt()->get_Vorschaubilder().at(k).GetBitmap(wxSize(96, 96)).ConvertToImage();
+        return wxColour(b.GetRed(48, 48), b.GetGreen(48, 48), b.GetBlue(48, 48));
+    }
+    // Whether entry k lies in the list's view.
+    bool im_Blick(int k)
+    {
+        wxListCtrl* l = w->teile().seitenliste;
+        wxRect r;
+        return l->GetItemRect(k, r) && r.Intersects(wxRect(l->GetClientSize()));
+    }
+    // Scrolls entry k into view and lets the list draw.
+    void zeige_Eintrag(int k)
+    {
+        w->teile().seitenliste->EnsureVisible(k);
+        w->teile().seitenliste->Update();
+        hvtest::pump_events();
+    }
+    Farbseite* farbseite(int i) { return static_cast<Farbseite*>(seiten()->get_Seite(i)); }
+};
+
+// Opening a project draws the thumbnails of the entries in view only; the
+// others are drawn when they come into view, each showing its own page.
+TEST_F(GrosseSeitenliste, ThumbnailsAreDrawnAsTheirEntriesComeIntoView)
+{
+    projekt_mit_Farbseiten(200);
+    ASSERT_EQ(projekt()->get_Vorschaubilder().size(), 202u);
+    ASSERT_TRUE(im_Blick(1));
+    ASSERT_FALSE(im_Blick(150));
+    const int gezeichnet = Listenseite::inhalte;
+    EXPECT_GT(gezeichnet, 0);
+    EXPECT_LT(gezeichnet, 50);
+    EXPECT_EQ(bild_von(1), farbseite(0)->farbe());
+    EXPECT_TRUE(seiten()->get_Seite(149)->is_thumbnail_due());
+    EXPECT_NE(bild_von(150), farbseite(149)->farbe());
+
+    zeige_Eintrag(150);
+    ASSERT_TRUE(im_Blick(150));
+    EXPECT_FALSE(seiten()->get_Seite(149)->is_thumbnail_due());
+    EXPECT_EQ(bild_von(150), farbseite(149)->farbe());
+    EXPECT_GT(Listenseite::inhalte, gezeichnet);
+
+    // scrolled through the whole list, every entry shows its own page
+    for (int k = 1; k <= 200; k += 5)
+        zeige_Eintrag(k);
+    zeige_Eintrag(200);
+    EXPECT_EQ(Listenseite::inhalte, 200);
+    for (int k = 1; k <= 200; ++k)
+        EXPECT_EQ(bild_von(k), farbseite(k - 1)->farbe()) << k;
+}
+
+// A page changed while its entry is out of view gets its content drawn
+// anew when the entry comes into view, even after later rebuilds of the list.
+TEST_F(GrosseSeitenliste, AChangedPageOutOfViewIsDrawnAnewWhenShown)
+{
+    projekt_mit_Farbseiten(200);
+    zeige_Eintrag(150);
+    zeige_Eintrag(1);
+    ASSERT_FALSE(im_Blick(150));
+    Listenseite::inhalte = 0;
+    w->update_Seitenliste(false, 149);
+    w->update_Seitenliste(false, -1);
+    EXPECT_EQ(Listenseite::inhalte, 0);
+    EXPECT_TRUE(seiten()->get_Seite(149)->is_thumbnail_due());
+    zeige_Eintrag(150);
+    EXPECT_EQ(Listenseite::inhalte, 1);
+    EXPECT_EQ(bild_von(150), farbseite(149)->farbe());
+}
+
 TEST_F(HauptfensterTest, ZoomActsOnTheShownPage)
 {
     projekt_mit({"Heizung", "Solar"});

@@ -83,6 +83,21 @@ TEST_F(Vorlage_speichern, TilesAndDefaultFolder)
     EXPECT_TRUE(boxen.empty());
 }
 
+// Every tile shows its page's thumbnail, also for pages whose entries the
+// page list has not shown yet (it draws the thumbnails of entries in view).
+TEST_F(Vorlage_speichern, TilesShowThumbnailsOfPagesOutOfTheListsView)
+{
+    projekt_mit(std::vector<const char*>(60, "Seite"));
+    ASSERT_TRUE(seiten()->get_Seite(59)->is_thumbnail_due());
+    EXPECT_EQ(befehl_mit([&](Mysave_template* d) {
+                  ASSERT_EQ(d->get_Kacheln().size(), 60u);
+                  for (const auto& k : d->get_Kacheln())
+                      EXPECT_TRUE(k->Bild->GetBitmap().IsOk());
+              }),
+              1);
+    EXPECT_FALSE(seiten()->get_Seite(59)->is_thumbnail_due());
+}
+
 // The first OK: bad names or folders give 6.003 and store nothing; then the
 // folder is stored, an existing file is asked about (6.006) and no page gives
 // 6.004, each leaving step one open.
