@@ -6,6 +6,7 @@
 #include "Hauptfenster/Befehle/Projektfragen.h"
 #include "Hauptfenster/Befehle/Exportbefehle.h"
 #include "Hauptfenster/Eigene/LetzteProjekte.h"
+#include "Anzeigeseite/Anzeigeseite.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "Basis/Meldungsbox.h"
@@ -218,8 +219,15 @@ int load_save(const wxString& path, bool autoconvert)
         if (Projektverwaltung::hat_alte_Linkberechtigungen())
             frage_Linkberechtigungen(projekte, position, nullptr);
         Projekt* p = projekte.get_current_Projekt();
-        if (p && p->get_Seitenverwaltung() && p->get_Seitenverwaltung()->count_Seiten() > 0)
+        if (p && p->get_Seitenverwaltung() && p->get_Seitenverwaltung()->count_Seiten() > 0) {
             p->set_current_Seite_index(0);
+            // The window shows the first page when a project opens, which brings it
+            // into line with the project's display format; a save from the command
+            // line writes what a save after opening writes.
+            Anzeigeseite* erste = p->get_Seitenverwaltung()->get_Seite(0);
+            erste->apply_Format();
+            erste->redraw_all(false, false);
+        }
         if (!autoconvert)
             LetzteProjekte().add_Projekt(path, nullptr);
         bool export_fehlgeschlagen = false;

@@ -88,3 +88,31 @@ TEST(MorskKommandozeile, LoadSaveNamesThePagesLeftOut)
         << fehler;
     EXPECT_EQ(f.seiten.size(), 350u);
 }
+
+// Opening a project shows and draws its first page, and drawing fits a value
+// to its text: a save from the command line writes what a save after opening
+// in the window writes, the first page's value fitted, the second's as it was.
+TEST(MorskKommandozeile, LoadSaveWritesTheFirstPageAsTheOpenedWindowDrawsIt)
+{
+    hvtest::TempDir home;
+    home.write(".HV-Vazarizi", "export_on_save=0\nAnzahlBackups=0\n");
+    std::string seiten;
+    for (int i = 0; i < 2; ++i)
+        seiten += "<Seite_" + std::to_string(i) + " Typ=\"Morsk_Seite\" Name=\"qzd " + std::to_string(i + 1) +
+                  "\" SeitenNr=\"" + std::to_string(i + 1) + "\" UID=\"" + std::to_string(i + 1) +
+                  "\" Resolution_X=\"430\" Resolution_Y=\"242\"><Objekte><Objekt_0 x_l=\"4\" y_o=\"4\" x_r=\"42\" "
+                  "y_u=\"24\" Bezeichnung=\"Wert\" font_size=\"6\" Text=\"XXX\" can_knoten=\"1\" can_index=\"8192\" "
+                  "can_subindex=\"1\" Objekt_Typ=\"CAN_Qztech_Obj\"/></Objekte></Seite_" +
+                  std::to_string(i) + ">";
+    const wxString datei =
+        home.write("p/Anlage/Anlage.xml", "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/>"
+                                          "<Netzwerk_Einstellungen/><datFiles/><Seiten>" +
+                                              seiten + "</Seiten></HV-Lirvo>");
+    ASSERT_EQ(speichere(home, datei), 0) << hvtest::read_file(home.file("err.txt"));
+    const std::string xml = hvtest::read_file(datei);
+    const size_t zweite = xml.find("<Seite_1 ");
+    ASSERT_NE(zweite, std::string::npos);
+    EXPECT_NE(xml.substr(0, zweite).find("<Objekt_0 x_l=\"4\" y_o=\"4\" x_r=\"34\" y_u=\"19\""), std::string::npos)
+        << xml;
+    EXPECT_NE(xml.find("<Objekt_0 x_l=\"4\" y_o=\"4\" x_r=\"42\" y_u=\"24\"", zweite), std::string::npos) << xml;
+}
