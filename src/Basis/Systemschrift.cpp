@@ -74,7 +74,10 @@ std::vector<std::string> GTK_Einstellungsdateien()
 
 bool mit_Anzeige()
 {
-    return wxTheApp && wxTheApp->IsGUI();
+    // Asked of the console application's base: wxTheApp would cast a console
+    // application to the window one.
+    const wxAppConsole* app = wxAppConsole::GetInstance();
+    return app && app->IsGUI();
 }
 
 wxString Systemschrift_ohne_Anzeige(const std::vector<std::string>& einstellungsdateien)
