@@ -1,11 +1,14 @@
 #include "fuzz_common.h"
 #include "registry/Registry.h"
+#include "DalvinDatDatei/Datenschluessel.h"
+#include "Verschlusselung/Schluesselmaterial.h"
 #include <wx/file.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/filefn.h>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace fuzz {
 const uint8_t SCHLUESSEL[16] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77,
@@ -40,6 +43,18 @@ wxString als_datei(const uint8_t* daten, size_t laenge, const char* name)
     wxFile f(pfad, wxFile::write);
     if (laenge)
         f.Write(daten, laenge);
+    return pfad;
+}
+
+const wxString& schluesseldatei()
+{
+    static const wxString pfad = [] {
+        const wxString p = g_ordner + "/fuzz.key";
+        const std::vector<uint8_t> k(SCHLUESSEL, SCHLUESSEL + 16);
+        if (!schreibe_Schluesseldatei(p, get_Schluesselmaterial_Standard(), k))
+            __builtin_trap();
+        return p;
+    }();
     return pfad;
 }
 }

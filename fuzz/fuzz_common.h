@@ -14,4 +14,7 @@ void init();
 const wxString& ordner();
 // Writes the input to a scratch file and returns its path.
 wxString als_datei(const uint8_t* daten, size_t laenge, const char* name);
+// The key file of SCHLUESSEL in the scratch folder (written once), for the
+// targets that apply a data file's key as a load does.
+const wxString& schluesseldatei();
 }

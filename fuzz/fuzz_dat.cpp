@@ -4,8 +4,6 @@
 #include "DalvinDatDatei/DatDatei.h"
 #include "DalvinDatDatei/Datenschluessel.h"
 #include "DalvinDatDatei/EepromLayout.h"
-#include "Verschlusselung/Schluesselmaterial.h"
-#include <vector>
 
 namespace {
 wxString g_key;
@@ -14,10 +12,7 @@ wxString g_key;
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::init();
-    g_key = fuzz::ordner() + "/fuzz.key";
-    std::vector<uint8_t> k(fuzz::SCHLUESSEL, fuzz::SCHLUESSEL + 16);
-    if (!schreibe_Schluesseldatei(g_key, get_Schluesselmaterial_Standard(), k))
-        __builtin_trap();
+    g_key = fuzz::schluesseldatei();
     return 0;
 }
 

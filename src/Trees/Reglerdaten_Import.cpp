@@ -7,6 +7,7 @@
 #include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
 #include "DalvinDatDatei/DatDatei.h"
+#include "DalvinDatDatei/Datenschluessel.h"
 #include "DalvinDatDatei/EepromLayout.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Trees/Baumobjekte.h"
@@ -672,4 +673,21 @@ Reglerdaten_Ergebnis import_Reglerdaten(const Reglerdaten_Auftrag& auftrag)
     }
     e.hinweis = imp.modellhinweis();
     return e;
+}
+
+bool entschluessle_Reglerdaten(DatDatei& dat, const wxString& schluessel, bool anzeigen)
+{
+    if (!ist_Reglergeneration(dat.get_Device()))
+        return true;
+    DatEeprom& e = dat.get_Eeprom();
+    bool entschluesselt = true;
+    if (e.verschluesselt)
+        entschluesselt = apply_Datenschluessel(1, anzeigen, &dat, schluessel, wxEmptyString);
+    // Data that do not inflate are named (1.058); after a failed decryption the
+    // key's message has already said why.
+    if (e.komprimiert && !(entschluesselt ? entpacke_Daten(dat, anzeigen) : e.decompress()))
+        return false;
+    if (e.is_locked() && !apply_Datenschluessel(0, anzeigen, &dat, schluessel, wxEmptyString))
+        return false;
+    return entschluesselt;
 }

@@ -33,6 +33,10 @@ struct Reglerdaten_Ergebnis
 
 Reglerdaten_Ergebnis import_Reglerdaten(const Reglerdaten_Auftrag& auftrag);
 
+// Applies the data key of a current-generation controller's file that needs
+// one (other devices pass unchanged); false when the data cannot be read.
+bool entschluessle_Reglerdaten(DatDatei& dat, const wxString& schluessel, bool anzeigen);
+
 // The listing's file: "<name>.txt" in the data file's folder.
 wxString Listingpfad(const wxString& dat_pfad);
 

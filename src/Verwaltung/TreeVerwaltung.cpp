@@ -11,7 +11,6 @@
 #include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
 #include "DalvinDatDatei/DatDatei.h"
-#include "DalvinDatDatei/Datenschluessel.h"
 #include "DalvinDatDatei/EepromLayout.h"
 #include "registry/Registry.h"
 #include <wx/filename.h>
@@ -351,23 +350,6 @@ int TreeVerwaltung::remove_dat_Objekt(int dat_numb)
     }
     set_dat_vorhanden(get_Dateibaum() && !get_Dateibaum()->get_dat_Items().empty());
     return entfernt;
-}
-
-bool entschluessle_Reglerdaten(DatDatei& dat, const wxString& schluessel, bool anzeigen)
-{
-    if (!ist_Reglergeneration(dat.get_Device()))
-        return true;
-    DatEeprom& e = dat.get_Eeprom();
-    bool entschluesselt = true;
-    if (e.verschluesselt)
-        entschluesselt = apply_Datenschluessel(1, anzeigen, &dat, schluessel, wxEmptyString);
-    // Data that do not inflate are named (1.058); after a failed decryption the
-    // key's message has already said why.
-    if (e.komprimiert && !(entschluesselt ? entpacke_Daten(dat, anzeigen) : e.decompress()))
-        return false;
-    if (e.is_locked() && !apply_Datenschluessel(0, anzeigen, &dat, schluessel, wxEmptyString))
-        return false;
-    return entschluesselt;
 }
 
 bool TreeVerwaltung::lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftrag, int* dat_numb, Fortschritt* dlg,

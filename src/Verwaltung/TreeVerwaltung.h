@@ -30,10 +30,6 @@ using Reglerdaten_Import = const char* (*)(const Baumliste& baeume, class TreeVe
 void registriere_Reglerdaten_Import(Reglerdaten_Import import);
 Reglerdaten_Import finde_Reglerdaten_Import();
 
-// Applies the data key of a current-generation controller's file that needs
-// one (other devices pass unchanged); false when the data cannot be read.
-bool entschluessle_Reglerdaten(DatDatei& dat, const wxString& schluessel, bool anzeigen);
-
 // The description files by interface language ("hu" takes the English ones, any
 // other unknown code the German ones): function names, bus objects.
 struct Beschreibungsdateien

@@ -568,8 +568,9 @@ TEST_F(Reglerdaten, ListingOfTheCommandLineInEnglish)
 // the largest layout with every function record used (bytes
 // of their records changed, the image cut) and of both description files.
 // None may crash or throw; a failure is one of the import's own texts, and
-// every item stays readable. The fuzz step runs it for a time with a random
-// seed (HV_BAUMFUZZ_SEKUNDEN, HV_BAUMFUZZ_SEED as for the older devices).
+// every item stays readable. HV_BAUMFUZZ_SEKUNDEN and HV_BAUMFUZZ_SEED run
+// it for a time with a random seed, as for the older devices; the fuzz step's
+// fuzz_reglerimport runs the same import on any bytes.
 TEST_F(Reglerdaten, MutantsCrashNothing)
 {
     const uint64_t sekunden = mutation::umgebungszahl("HV_BAUMFUZZ_SEKUNDEN", 0);

@@ -1,7 +1,8 @@
 #pragma once
 // Damaged description files for the mutation tests of the tree loaders: files
-// split into lines and joined again, a few ways a broken line shows, and the
-// run's length and seed from the environment.
+// split into lines and joined again, lines of the older devices' codes, a few
+// ways a broken line shows, and the run's length and seed from the environment.
+// The fuzz targets of the tree loaders share the codes' lines (fuzz/fuzz_baeume.cpp).
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -38,6 +39,25 @@ inline std::string verbinde(const std::vector<std::string>& z)
     for (const std::string& x : z)
         s += x + "\r\n";
     return s;
+}
+
+// Lines of every older device's codes for the touch display's bus-object file,
+// beside the shipped ones, so that every branch of the older devices' loaders
+// has values.
+inline std::vector<std::string> altgeraete_zeilen()
+{
+    std::vector<std::string> r;
+    for (const char* code : {"IO_INP", "IO_OUT", "IO_ANA", "IO_M00", "IO_M01", "IO_P00", "IO_P01", "BC_M-B", "BC_NWD",
+                             "BC_NWA", "EZ_INP", "EZ_IPW", "EZ_AZ", "EZ_WMZ", "EZ_NWD", "EZ_NWA"}) {
+        std::string z = code;
+        z.resize(7, ' ');
+        z += "2A0B";
+        z.resize(60, ' ');
+        z += "1";
+        z.resize(70, ' ');
+        r.push_back(z + " Wert " + code);
+    }
+    return r;
 }
 
 // Damages the lines of a description file in one of the ways a broken file

@@ -1,12 +1,14 @@
 // Damaged function data of the older devices against the loaders of the
 // touch-display, logger and interface-device trees: mutants of sound images and
 // description files, derived from a seed, must load what is sound, refuse
-// the rest without a half-built branch, and leave the tree usable.
+// the rest without a half-built branch, and leave the tree usable. The trees
+// are their catalogues: no window (the fuzz target fuzz_baumlader runs the
+// same loaders on any bytes).
 //   HV_BAUMFUZZ_SEKUNDEN  run mutants for that many seconds from a random
 //                         seed (printed) instead of the fixed set
 //   HV_BAUMFUZZ_SEED      the seed of the run (for replaying a finding)
 #include <gtest/gtest.h>
-#include "../Verwaltung/projekt_testhilfen.h"
+#include "../Verwaltung/verwaltung_testhilfen.h"
 #include "Basis/Datenverzeichnis.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "DalvinDatDatei/DatFixture.h"
@@ -63,12 +65,12 @@ struct Mutant
     std::string art;  // what was done, for the failure message
 };
 
-class Baumlader : public hvtest::ProjektTest
+class Baumlader : public hvtest::VerwaltungsTest
 {
 protected:
     void SetUp() override
     {
-        ProjektTest::SetUp();
+        VerwaltungsTest::SetUp();
         Registry().write_string("DefDatei_Klartext", "1");
         alt = Datenverzeichnis;
         Datenverzeichnis = tmp.file("daten") + "/";
@@ -77,18 +79,8 @@ protected:
         namen = zeilen(lies(HV_SOURCE_DIR "/data/Beschreibungen/Fkt_Bez_de.txt"));
         ASSERT_GT(objekte.size(), 10u);
         ASSERT_GT(namen.size(), 10u);
-        // Lines of every older device's codes beside the shipped ones, so that
-        // every branch has values to damage.
-        for (const char* code : {"IO_INP", "IO_OUT", "IO_ANA", "IO_M00", "IO_M01", "IO_P00", "IO_P01", "BC_M-B",
-                                 "BC_NWD", "BC_NWA", "EZ_INP", "EZ_IPW", "EZ_AZ", "EZ_WMZ", "EZ_NWD", "EZ_NWA"}) {
-            std::string z = code;
-            z.resize(7, ' ');
-            z += "2A0B";
-            z.resize(60, ' ');
-            z += "1";
-            z.resize(70, ' ');
-            objekte.push_back(z + " Wert " + code);
-        }
+        for (const std::string& z : mutation::altgeraete_zeilen())
+            objekte.push_back(z);
         for (const char* b : Bilder) {
             DatFixture fx;
             wxString fehler;
@@ -103,7 +95,7 @@ protected:
     void TearDown() override
     {
         Datenverzeichnis = alt;
-        ProjektTest::TearDown();
+        VerwaltungsTest::TearDown();
     }
 
     // The mutant `nr` of the seed: its own generator, so one mutant replays alone.
