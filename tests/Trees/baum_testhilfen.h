@@ -29,6 +29,21 @@ B* neuer_Baum(wxWindow* eltern, Baumansicht** ansicht = nullptr)
     return b;
 }
 
+// Trees made without a control, owned by the test that made them.
+using Baumhalter = std::vector<std::unique_ptr<myTrees>>;
+
+// As above where `eltern` is a window (the window tests); without one (the
+// plain tests) no control is made and `halter` keeps the tree.
+template <class B>
+B* neuer_Baum(wxWindow* eltern, Baumhalter& halter)
+{
+    if (eltern)
+        return neuer_Baum<B>(eltern);
+    auto* b = new B(nullptr);
+    halter.emplace_back(b);
+    return b;
+}
+
 template <class Baum>
 std::vector<wxTreeItemId> kinder(const Baum& t, const wxTreeItemId& e)
 {

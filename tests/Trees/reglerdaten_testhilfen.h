@@ -35,14 +35,15 @@ protected:
     {
         ProjektTest::SetUp();
         ordner.anlegen(tmp);
-        lirvo = baumtest::neuer_Baum<Lirvo_Tree>(rahmen);
-        morsk = baumtest::neuer_Baum<Morsk_Tree>(rahmen);
-        pontor = baumtest::neuer_Baum<Pontor_Tree>(rahmen);
-        textfo = baumtest::neuer_Baum<TextFo_Tree>(rahmen);
+        lirvo = baumtest::neuer_Baum<Lirvo_Tree>(rahmen, eigene_Baeume);
+        morsk = baumtest::neuer_Baum<Morsk_Tree>(rahmen, eigene_Baeume);
+        pontor = baumtest::neuer_Baum<Pontor_Tree>(rahmen, eigene_Baeume);
+        textfo = baumtest::neuer_Baum<TextFo_Tree>(rahmen, eigene_Baeume);
     }
     void TearDown() override
     {
         ordner.zurueckgeben();
+        eigene_Baeume.clear();
         ProjektTest::TearDown();
     }
 
@@ -101,6 +102,7 @@ protected:
     Morsk_Tree* morsk = nullptr;
     Pontor_Tree* pontor = nullptr;
     TextFo_Tree* textfo = nullptr;
+    baumtest::Baumhalter eigene_Baeume;  // the trees while no window holds them
     std::unique_ptr<DatDatei> dat;
     wxString projektordner;  // the import's project folder (none: no wiring plan)
     Reglerdatenordner ordner;

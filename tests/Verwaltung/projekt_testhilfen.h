@@ -1,11 +1,14 @@
 #pragma once
-// Projects in window tests: a frame that parents their trees and pages, and
+// Projects in tests: in the window tests a frame that parents their trees and
+// pages, as the main window does; the plain tests make none (their projects'
+// trees have no controls and the pages' dialogs no window to open over). And
 // small project folders written by the tests themselves.
 #include "verwaltung_testhilfen.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "DalvinDatDatei/DatFixture.h"
 #include "support/gui_helpers.h"
+#include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <memory>
@@ -18,11 +21,13 @@ protected:
     void SetUp() override
     {
         VerwaltungsTest::SetUp();
-        rahmen = new wxFrame(nullptr, wxID_ANY, "test");
+        if (wxTheApp && wxTheApp->IsGUI())
+            rahmen = new wxFrame(nullptr, wxID_ANY, "test");
     }
     void TearDown() override
     {
-        rahmen->Destroy();
+        if (rahmen)
+            rahmen->Destroy();
         pump_events();
         VerwaltungsTest::TearDown();
     }

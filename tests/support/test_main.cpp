@@ -1,12 +1,15 @@
 // Entry point of the tests that need no display: the toolkit's base library is
 // initialised, and a failed toolkit assertion fails the running test. The tests
-// run on a home folder of their own.
+// run on a home folder of their own, with the picture formats and the data
+// directory the program has.
 #include <gtest/gtest.h>
 #include <wx/init.h>
 #include <wx/app.h>
+#include <wx/image.h>
 #include "support/prozesszustand.h"
 #include "support/test_home.h"
 #include "support/wx_asserts.h"
+#include "Basis/Datenverzeichnis.h"
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -26,6 +29,9 @@ int main(int argc, char** argv)
     wxInitializer init;
     if (!init.IsOk())
         return 2;
+    wxInitAllImageHandlers();
+    // As in the program: the data directory is the one the build assembled.
+    Datenverzeichnis = HV_DATA_DIR "/";
     hvtest::install_assert_handler();
     hvtest::watch_process_state();
     return RUN_ALL_TESTS();

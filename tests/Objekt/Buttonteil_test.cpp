@@ -1,7 +1,6 @@
 // The four button classes' stored forms, byte for byte: the whole XML
 // attribute sequence, the binary form of the drag-and-drop and undo buffers,
-// and the "Button_*" settings the format transfer writes and reads (the
-// interface button's fonts need the toolkit's display).
+// and the "Button_*" settings the format transfer writes and reads.
 #include <gtest/gtest.h>
 #include <wx/xml/xml.h>
 #include <functional>

@@ -479,7 +479,7 @@ TEST_F(Reglerdaten_Bus, LargestLayoutFillsAllTrees)
         b.satz(EEP_MODBUS_EIN, i, {0, 1, 0, 2}).satz(EEP_MODBUS_AUS, i, {0, 1, 0, 1}).satz(EEP_FESTWERT, i, {0, 1, 0, 1});
     for (int i = 0; i < 32; ++i)
         b.satz(EEP_TRELL_EIN, i, {0, 1, 0, 1});
-    pontor = baumtest::neuer_Baum<Pontor_Tree>(rahmen);
+    pontor = baumtest::neuer_Baum<Pontor_Tree>(rahmen, eigene_Baeume);
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(importiere(b.text), nullptr);
     const auto ms =
