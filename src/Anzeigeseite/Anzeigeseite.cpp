@@ -13,7 +13,6 @@
 #include "Objekt/Toggle_Basis.h"
 #include "Basis/uebersetzt.h"
 #include "registry/Registry.h"
-#include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
