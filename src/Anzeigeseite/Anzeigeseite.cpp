@@ -1,8 +1,6 @@
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Familie.h"
-#include "Anzeigeseite/Fenster/ObjVerzCtrl.h"
-#include "Anzeigeseite/Fenster/ObjVerzModel.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Objekt/CAN_attributes.h"
@@ -112,10 +110,7 @@ Anzeigeseite::~Anzeigeseite()
         Ansicht->vergiss_Seite(this);
     if (wxMenu* m = Kontextmenu.falls_gemacht())
         m->Unbind(wxEVT_MENU, &Anzeigeseite::on_menu_command, this);
-    // The directory stays with the main window; it forgets this page's rows.
-    if (auto* verz = dynamic_cast<ObjVerzCtrl*>(ObjVerz_Fenster.get()))
-        verz->release_Seite();
-    ObjVerz_Model = nullptr;
+    loese_ObjVerz();
     // Pending snapshots of an edit that never ended go with the page.
     discard(Maus_Undo);
     discard(Tasten_Undo);
@@ -125,30 +120,9 @@ Anzeigeseite::~Anzeigeseite()
     aktuelle_Liste = nullptr;
 }
 
-void Anzeigeseite::create_ObjVerz(AnzeigeseiteDropTarget* drop_target)
-{
-    ObjVerz_geplant.reset();
-    Seitenumgebung* u = get_Umgebung();
-    wxWindow* bereich = u ? u->get_ObjVerz_Bereich() : nullptr;
-    auto* verz = new ObjVerzCtrl(bereich ? bereich : Eltern, wxID_ANY, this, drop_target);
-    verz->Hide();
-    ObjVerz_Fenster = verz;
-    ObjVerz_Model = verz->get_Model();
-    // A directory made after the page was filled starts with its objects.
-    if (aktuelle_Liste->first)
-        ObjVerz_Model->set_Objektliste(aktuelle_Liste);
-}
-
 void Anzeigeseite::plane_ObjVerz(AnzeigeseiteDropTarget* drop_target)
 {
     ObjVerz_geplant.reset(drop_target);
-}
-
-wxWindow* Anzeigeseite::get_ObjVerz_Fenster()
-{
-    if (!ObjVerz_Fenster && ObjVerz_geplant)
-        create_ObjVerz(ObjVerz_geplant.release());
-    return ObjVerz_Fenster;
 }
 
 wxWindow* Anzeigeseite::get_Dialogeltern() const

@@ -369,6 +369,8 @@ protected:
     Seitenansicht* Ansicht = nullptr;
 
 private:
+    // The directory's window lets go of the page (the page goes).
+    void loese_ObjVerz();
     Objektliste* take_Snapshot();
     Objekt* validated_selection();
     int page_x(const wxMouseEvent& event) const;
