@@ -97,7 +97,7 @@ Anzeigeseite::Anzeigeseite(wxWindow* parent, const wxPoint&, const wxSize& size,
     Bind(wxEVT_KEY_DOWN, &Anzeigeseite::on_key_down, this);
     Bind(wxEVT_KEY_UP, &Anzeigeseite::on_key_up, this);
     Bind(wxEVT_LEAVE_WINDOW, &Anzeigeseite::on_leave, this);
-    Kontextmenu.beim_Erzeugen([this](wxMenu& m) { m.Bind(wxEVT_MENU, &Anzeigeseite::on_menu_command, this); });
+    binde_Kontextmenu();
 
     Einfuege_Zaehler = 0;
     // Takes drops with no family rules; a family page registers its own target.
@@ -108,8 +108,7 @@ Anzeigeseite::~Anzeigeseite()
 {
     if (Ansicht)
         Ansicht->vergiss_Seite(this);
-    if (wxMenu* m = Kontextmenu.falls_gemacht())
-        m->Unbind(wxEVT_MENU, &Anzeigeseite::on_menu_command, this);
+    loese_Kontextmenu();
     loese_ObjVerz();
     // Pending snapshots of an edit that never ended go with the page.
     discard(Maus_Undo);
@@ -647,12 +646,6 @@ void Anzeigeseite::remove_memory_files(wxXmlNode* node)
             offen.push_back(c);
         std::reverse(offen.begin() + static_cast<std::ptrdiff_t>(ende), offen.end());
     }
-}
-
-void Anzeigeseite::clear_Menu(wxMenu& menu)
-{
-    while (menu.GetMenuItemCount() > 0)
-        menu.Destroy(menu.FindItemByPosition(0));
 }
 
 int Anzeigeseite::get_Tree_Typ()
