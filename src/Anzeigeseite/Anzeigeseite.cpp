@@ -1,8 +1,6 @@
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Familie.h"
-#include "Anzeigeseite/Fenster/ObjVerzCtrl.h"
-#include "Anzeigeseite/Fenster/ObjVerzModel.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Objekt/CAN_attributes.h"
@@ -13,7 +11,6 @@
 #include "Objekt/Toggle_Basis.h"
 #include "Basis/uebersetzt.h"
 #include "registry/Registry.h"
-#include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -100,7 +97,7 @@ Anzeigeseite::Anzeigeseite(wxWindow* parent, const wxPoint&, const wxSize& size,
     Bind(wxEVT_KEY_DOWN, &Anzeigeseite::on_key_down, this);
     Bind(wxEVT_KEY_UP, &Anzeigeseite::on_key_up, this);
     Bind(wxEVT_LEAVE_WINDOW, &Anzeigeseite::on_leave, this);
-    Kontextmenu.beim_Erzeugen([this](wxMenu& m) { m.Bind(wxEVT_MENU, &Anzeigeseite::on_menu_command, this); });
+    binde_Kontextmenu();
 
     Einfuege_Zaehler = 0;
     // Takes drops with no family rules; a family page registers its own target.
@@ -111,12 +108,8 @@ Anzeigeseite::~Anzeigeseite()
 {
     if (Ansicht)
         Ansicht->vergiss_Seite(this);
-    if (wxMenu* m = Kontextmenu.falls_gemacht())
-        m->Unbind(wxEVT_MENU, &Anzeigeseite::on_menu_command, this);
-    // The directory stays with the main window; it forgets this page's rows.
-    if (auto* verz = dynamic_cast<ObjVerzCtrl*>(ObjVerz_Fenster.get()))
-        verz->release_Seite();
-    ObjVerz_Model = nullptr;
+    loese_Kontextmenu();
+    loese_ObjVerz();
     // Pending snapshots of an edit that never ended go with the page.
     discard(Maus_Undo);
     discard(Tasten_Undo);
@@ -126,30 +119,9 @@ Anzeigeseite::~Anzeigeseite()
     aktuelle_Liste = nullptr;
 }
 
-void Anzeigeseite::create_ObjVerz(AnzeigeseiteDropTarget* drop_target)
-{
-    ObjVerz_geplant.reset();
-    Seitenumgebung* u = get_Umgebung();
-    wxWindow* bereich = u ? u->get_ObjVerz_Bereich() : nullptr;
-    auto* verz = new ObjVerzCtrl(bereich ? bereich : Eltern, wxID_ANY, this, drop_target);
-    verz->Hide();
-    ObjVerz_Fenster = verz;
-    ObjVerz_Model = verz->get_Model();
-    // A directory made after the page was filled starts with its objects.
-    if (aktuelle_Liste->first)
-        ObjVerz_Model->set_Objektliste(aktuelle_Liste);
-}
-
 void Anzeigeseite::plane_ObjVerz(AnzeigeseiteDropTarget* drop_target)
 {
     ObjVerz_geplant.reset(drop_target);
-}
-
-wxWindow* Anzeigeseite::get_ObjVerz_Fenster()
-{
-    if (!ObjVerz_Fenster && ObjVerz_geplant)
-        create_ObjVerz(ObjVerz_geplant.release());
-    return ObjVerz_Fenster;
 }
 
 wxWindow* Anzeigeseite::get_Dialogeltern() const
@@ -674,12 +646,6 @@ void Anzeigeseite::remove_memory_files(wxXmlNode* node)
             offen.push_back(c);
         std::reverse(offen.begin() + static_cast<std::ptrdiff_t>(ende), offen.end());
     }
-}
-
-void Anzeigeseite::clear_Menu(wxMenu& menu)
-{
-    while (menu.GetMenuItemCount() > 0)
-        menu.Destroy(menu.FindItemByPosition(0));
 }
 
 int Anzeigeseite::get_Tree_Typ()

@@ -13,7 +13,6 @@
 // page that is not shown has no view, and what it would tell its window is
 // not needed.
 #include <wx/event.h>
-#include <wx/menu.h>
 #include <wx/arrstr.h>
 #include <wx/bitmap.h>
 #include <wx/image.h>
@@ -42,6 +41,7 @@ class wxXmlNode;
 class wxTreeCtrl;
 class wxWindow;
 class wxDropTarget;
+class wxMenu;
 class AnzeigeseiteDropTarget;
 struct UebersetzbarerText;
 
@@ -56,24 +56,13 @@ using Funktionsdatentabelle = std::vector<std::vector<Objekt*>>;
 class Menue_bei_Bedarf
 {
 public:
-    wxMenu& operator()()
-    {
-        if (!menue) {
-            menue = std::make_unique<wxMenu>();
-            for (const auto& f : anbinden)
-                f(*menue);
-            anbinden.clear();
-        }
-        return *menue;
-    }
+    // The menu is made, bound and released on the window side
+    // (Fenster/Anzeigeseite_Menue.cpp).
+    Menue_bei_Bedarf();
+    ~Menue_bei_Bedarf();
+    wxMenu& operator()();
     // Runs `f` on the menu now, or when it is made.
-    void beim_Erzeugen(std::function<void(wxMenu&)> f)
-    {
-        if (menue)
-            f(*menue);
-        else
-            anbinden.push_back(std::move(f));
-    }
+    void beim_Erzeugen(std::function<void(wxMenu&)> f);
     wxMenu* falls_gemacht() const { return menue.get(); }
 
 private:
@@ -369,6 +358,11 @@ protected:
     Seitenansicht* Ansicht = nullptr;
 
 private:
+    // The directory's window lets go of the page (the page goes).
+    void loese_ObjVerz();
+    // The context menu's commands reach the page, and no longer once it goes.
+    void binde_Kontextmenu();
+    void loese_Kontextmenu();
     Objektliste* take_Snapshot();
     Objekt* validated_selection();
     int page_x(const wxMouseEvent& event) const;

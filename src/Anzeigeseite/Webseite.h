@@ -112,6 +112,8 @@ protected:
     virtual const char* Meldung_doppelt() const = 0;
     // Installs the drop target and the page's own mouse handling.
     void installiere_DropTarget();
+    // The object menu's commands reach the page (window side).
+    void binde_Objektmenue();
     // One row of the object menu: its label, a check item or not, a separator
     // before it, when the selected object shows it (unset: always), its check
     // state and its command (given the item's check state). Its menu id is its

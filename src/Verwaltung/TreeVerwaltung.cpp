@@ -9,13 +9,11 @@
 #include "Trees/Reglerdaten_Import.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/Rueckfragen.h"
-#include "Basis/uebersetzt.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "DalvinDatDatei/EepromLayout.h"
 #include "registry/Registry.h"
 #include <wx/filename.h>
 #include <wx/imaglist.h>
-#include <wx/menu.h>
 #include "Basis/Fortschritt.h"
 #include <algorithm>
 #include <memory>
@@ -155,15 +153,7 @@ TreeVerwaltung::TreeVerwaltung(wxWindow* eltern, Hauptfensterdienste* hauptfenst
         if (t)
             t->set_Definitionsdateien(Fkt_Bez_cry.BeforeLast('.'), Can_Objekte_cry.BeforeLast('.'));
 
-    auto eintrag = [](int id, const wxString& text) {
-        return new wxMenuItem(nullptr, id, text, wxEmptyString, wxITEM_NORMAL);
-    };
-    for (int i = 0; i < familien.size(); ++i) {
-        std::vector<wxMenuItem*>& menue = Menu_Items[size_t(i)];
-        if (const Familie* f = familien[size_t(i)])
-            for (const Familie::Seitenmenue_Eintrag& m : f->seitenmenue)
-                menue.push_back(eintrag(m.dialog, uebersetzt(m.text)));
-    }
+    erzeuge_Menu_Items(familien);
     try {
         erzeuge_Ansichten(eltern);
     } catch (...) {
@@ -231,13 +221,7 @@ TreeVerwaltung::~TreeVerwaltung()
         delete Trees[size_t(i)];
         Trees[size_t(i)] = nullptr;
     }
-    for (int i = Menu_Items.size() - 1; i >= 0; --i) {
-        // Items appended to a menu belong to that menu; those still here are ours.
-        for (wxMenuItem* m : Menu_Items[size_t(i)])
-            if (!m->GetMenu())
-                delete m;
-        Menu_Items[size_t(i)].clear();
-    }
+    loesche_Menu_Items();
 }
 
 Baumansicht* TreeVerwaltung::get_Ansicht(unsigned typ) const

@@ -17,6 +17,7 @@ class wxMenuItem;
 class wxXmlNode;
 class wxImageList;
 class DatDatei;
+struct Familie;
 class Hauptfensterdienste;
 class Projekt;
 
@@ -116,6 +117,11 @@ public:
     static const char* const Symbolnamen[40];
 
 private:
+    // The page-menu items of the families' rows, made and released on the
+    // window side (Fenster/TreeVerwaltung_Menue.cpp).
+    void erzeuge_Menu_Items(const Baumfeld<const Familie*>& familien);
+    void loesche_Menu_Items();
+
     const Projekt* projekt = nullptr;
     bool dat_vorhanden = false;
     bool Austausch_erlaubt = true;

@@ -20,6 +20,7 @@
 #include "registry/Registry.h"
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include "Trees/myTrees.h"
 #include <wx/utils.h>
@@ -414,6 +415,45 @@ wxMenu* Anzeigeseite::create_Linkmenue(Objekt* obj)
 void Anzeigeseite::bearbeite_Dimensionen(Objekt& objekt)
 {
     bearbeite_Position(objekt, Groesse.x, Groesse.y, aktuelle_Liste);
+}
+
+Menue_bei_Bedarf::Menue_bei_Bedarf() = default;
+Menue_bei_Bedarf::~Menue_bei_Bedarf() = default;
+
+wxMenu& Menue_bei_Bedarf::operator()()
+{
+    if (!menue) {
+        menue = std::make_unique<wxMenu>();
+        for (const auto& f : anbinden)
+            f(*menue);
+        anbinden.clear();
+    }
+    return *menue;
+}
+
+void Menue_bei_Bedarf::beim_Erzeugen(std::function<void(wxMenu&)> f)
+{
+    if (menue)
+        f(*menue);
+    else
+        anbinden.push_back(std::move(f));
+}
+
+void Anzeigeseite::binde_Kontextmenu()
+{
+    Kontextmenu.beim_Erzeugen([this](wxMenu& m) { m.Bind(wxEVT_MENU, &Anzeigeseite::on_menu_command, this); });
+}
+
+void Anzeigeseite::loese_Kontextmenu()
+{
+    if (wxMenu* m = Kontextmenu.falls_gemacht())
+        m->Unbind(wxEVT_MENU, &Anzeigeseite::on_menu_command, this);
+}
+
+void Anzeigeseite::clear_Menu(wxMenu& menu)
+{
+    while (menu.GetMenuItemCount() > 0)
+        menu.Destroy(menu.FindItemByPosition(0));
 }
 
 void Anzeigeseite::show_Kontextmenu(bool for_object)

@@ -25,7 +25,6 @@
 #include "Trees/Baumsuche.h"
 #include "registry/Registry.h"
 #include <wx/dcmemory.h>
-#include <wx/menu.h>
 #include <algorithm>
 
 // ---- drawing ----

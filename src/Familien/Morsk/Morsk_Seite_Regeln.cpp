@@ -23,7 +23,6 @@
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
 #include "registry/Registry.h"
-#include <wx/menu.h>
 
 // ---- drawing ----
 

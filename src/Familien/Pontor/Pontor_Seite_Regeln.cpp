@@ -26,7 +26,6 @@
 #include "Objekt/Toggle_Link.h"
 #include "Familien/Pontor/Pontor_Standardformat.h"
 #include "registry/Registry.h"
-#include <wx/menu.h>
 #include "Trees/myTrees.h"
 
 namespace {

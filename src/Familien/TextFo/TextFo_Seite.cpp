@@ -13,7 +13,6 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Objektliste.h"
-#include <wx/menu.h>
 #include <wx/xml/xml.h>
 
 namespace {

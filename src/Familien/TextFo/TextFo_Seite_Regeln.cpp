@@ -18,7 +18,6 @@
 #include "Familien/TextFo/Value_Obj_TextFo.h"
 #include "registry/Registry.h"
 #include <wx/dcmemory.h>
-#include <wx/scrolwin.h>
 
 bool ist_TextFo_Zeile(const Objekt* o)
 {
@@ -94,28 +93,6 @@ void TextFo_Seite::draw_overlay_layer(bool shift, bool flag)
     if (Ansicht)
         Ansicht->zeige_neu();
     clear_Status();
-}
-
-void TextFo_Seite::scroll_to_Objekt(int index)
-{
-    if (index < 0)
-        return;
-    Objekt* o = aktuelle_Liste->get_Objekt(index);
-    auto* eltern = dynamic_cast<wxScrolledWindow*>(GetParent());
-    if (!o || !eltern)
-        return;
-    const int oben = int(o->get_y_o() * Zoom);
-    const int unten = int(o->get_y_u() * Zoom);
-    int vx = 0, vy = 0, rx = 0, ry = 0;
-    eltern->GetViewStart(&vx, &vy);
-    eltern->GetScrollPixelsPerUnit(&rx, &ry);
-    if (ry <= 0)
-        return;
-    const int h = eltern->GetClientSize().y;
-    if (oben < vy * ry)
-        eltern->Scroll(-1, oben / ry);
-    else if (unten > h + vy * ry)
-        eltern->Scroll(-1, (unten - h) / ry + ry / 2);
 }
 
 void TextFo_Seite::draw_thumbnail(bool)

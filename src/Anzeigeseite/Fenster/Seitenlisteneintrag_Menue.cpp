@@ -1,0 +1,32 @@
+// The page list's entries in the canvas's menu on the empty page.
+#include "Anzeigeseite/Seitenlisteneintrag.h"
+#include "Basis/uebersetzt.h"
+#include <wx/menu.h>
+#include <wx/translation.h>
+
+namespace seitenmenue {
+
+void fuelle_auf_der_Seite(wxMenu& menu, const Seitenlisteneintraege& eintraege)
+{
+    using E = Seitenlisteneintrag;
+    for (Seitenlisteneintrag e : eintraege) {
+        const Punkt p = punkt(e);
+        if (!p.text) {
+            menu.AppendSeparator();
+            continue;
+        }
+        // Beside the page's object entries the label says that it is the page that is copied
+        // or deleted.
+        const char* text = p.text;
+        if (e == E::Kopieren)
+            text = wxTRANSLATE("Seite kopieren");
+        else if (e == E::Loeschen)
+            text = wxTRANSLATE("Seite löschen");
+        menu.Append(p.id, uebersetzt(text));
+        // The entry acts on the page shown, which is never deleted while it is shown.
+        if (e == E::Loeschen)
+            menu.Enable(p.id, false);
+    }
+}
+
+}  // namespace seitenmenue
