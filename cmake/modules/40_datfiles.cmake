@@ -2,6 +2,7 @@
 foreach(tool hv_datfixture hv_cryptfile)
   add_executable(${tool} ${CMAKE_SOURCE_DIR}/tools/datfiles/${tool}.cpp)
   target_link_libraries(${tool} PRIVATE hvcore)
+  target_precompile_headers(${tool} REUSE_FROM hv_basis)
   hv_warnings(${tool})
 endforeach()
 
