@@ -66,6 +66,20 @@ public:
     bool load_Image_file(wxImage& bild, bool* svg, const wxString& pfad, bool keep, Bilddaten* slot,
                          const wxString& innerhalb = wxString());
     void store_Image_data_buffer(const std::vector<unsigned char>& bytes, int w, int h, Bilddaten* slot);
+
+    // While one lives, a raster file whose bytes equal those of one read
+    // before is not decoded again: the objects share that picture and those
+    // bytes (every value-dependent picture keeps its own copy file of the
+    // same picture). It keeps a bounded number of pictures; runs nest, and
+    // the last one's end lets go of them. For the main thread's reads only.
+    class Dekodierrunde
+    {
+    public:
+        Dekodierrunde();
+        ~Dekodierrunde();
+        Dekodierrunde(const Dekodierrunde&) = delete;
+        Dekodierrunde& operator=(const Dekodierrunde&) = delete;
+    };
     void store_Image_png(const wxImage& bild, Bilddaten* slot);
     void apply_Rotation_Mirror(wxImage& bild) const;
     void set_Size(int a, int b, int anchor);

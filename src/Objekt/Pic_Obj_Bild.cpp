@@ -9,7 +9,9 @@
 #include <wx/graphics.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/thread.h>
 #include <memory>
+#include <string_view>
 
 namespace {
 bool read_whole_file(const wxString& pfad, const wxString& innerhalb, std::vector<unsigned char>& out)
@@ -26,7 +28,67 @@ bool read_whole_file(const wxString& pfad, const wxString& innerhalb, std::vecto
     out.resize(static_cast<size_t>(len));
     return f.Read(out.data(), out.size()) == static_cast<ssize_t>(out.size());
 }
+// The pictures decoded during the decoding runs, oldest first.
+struct Dekodiertes_Bild
+{
+    size_t schluessel;
+    Bilddaten bytes;
+    wxImage bild;
+};
+struct Dekodiergedaechtnis
+{
+    int runden = 0;
+    std::vector<Dekodiertes_Bild> bilder;
+};
+// A project's distinct pictures are few; more than these are decoded again
+// when they come back, so the memory stays bounded.
+constexpr size_t MAX_GEMERKTE_BILDER = 32;
+constexpr size_t MAX_GEMERKTE_PIXEL = 4 * 1024 * 1024;
+
+Dekodiergedaechtnis& gedaechtnis()
+{
+    static Dekodiergedaechtnis g;
+    return g;
+}
+
+// Decodes a raster file's bytes, or takes the picture decoded from equal
+// bytes during the run; `geteilt` then holds the bytes (taken from `bytes`)
+// the objects share.
+bool decode_raster_einmal(std::vector<unsigned char>& bytes, wxImage& bild, Bilddaten& geteilt)
+{
+    Dekodiergedaechtnis& g = gedaechtnis();
+    if (g.runden == 0 || !wxIsMainThread())
+        return Pic_Obj::decode_raster(bytes, bild);
+    const size_t schluessel =
+        std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    for (const Dekodiertes_Bild& b : g.bilder)
+        if (b.schluessel == schluessel && *b.bytes == bytes) {
+            bild = b.bild;
+            geteilt = b.bytes;
+            return true;
+        }
+    if (!Pic_Obj::decode_raster(bytes, bild))
+        return false;
+    geteilt = std::make_shared<const std::vector<unsigned char>>(std::move(bytes));
+    if (size_t(bild.GetWidth()) * size_t(bild.GetHeight()) <= MAX_GEMERKTE_PIXEL) {
+        if (g.bilder.size() >= MAX_GEMERKTE_BILDER)
+            g.bilder.erase(g.bilder.begin());
+        g.bilder.push_back({schluessel, geteilt, bild});
+    }
+    return true;
+}
 }  // namespace
+
+Pic_Obj::Dekodierrunde::Dekodierrunde()
+{
+    ++gedaechtnis().runden;
+}
+
+Pic_Obj::Dekodierrunde::~Dekodierrunde()
+{
+    if (--gedaechtnis().runden == 0)
+        gedaechtnis().bilder.clear();
+}
 
 bool Pic_Obj::decode_raster(const std::vector<unsigned char>& bytes, wxImage& bild)
 {
@@ -106,10 +168,17 @@ bool Pic_Obj::load_Image_file(wxImage& bild, bool* svg, const wxString& pfad, bo
     }
     if (svg)
         *svg = false;
-    if (!decode_raster(bytes, bild))
+    Bilddaten geteilt;
+    if (!decode_raster_einmal(bytes, bild, geteilt))
         return false;
-    if (keep)
+    if (keep && geteilt) {
+        if (slot)
+            *slot = geteilt;
+        orig_width = bild.GetWidth();
+        orig_height = bild.GetHeight();
+    } else if (keep) {
         store_Image_data_buffer(bytes, bild.GetWidth(), bild.GetHeight(), slot);
+    }
     return true;
 }
 

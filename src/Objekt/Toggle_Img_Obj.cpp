@@ -205,7 +205,8 @@ void Toggle_Img_Obj::load_xml_Bilder(wxXmlNode* element, const wxString& basis_p
 
 // ---------------------------------------------------------------- pictures
 
-void Toggle_Img_Obj::load_Img(int i, const wxString& basis_pfad, Vorlagendaten* vorlage, bool datei_zuerst)
+void Toggle_Img_Obj::load_Img(int i, const wxString& basis_pfad, Vorlagendaten* vorlage, bool datei_zuerst,
+                              wxImage* dekodiert)
 {
     if (i < 0 || i >= MAX_EINTRAEGE)
         return;
@@ -245,16 +246,19 @@ void Toggle_Img_Obj::load_Img(int i, const wxString& basis_pfad, Vorlagendaten* 
             }
         }
     }
-    if (gefunden)
+    if (gefunden) {
+        if (dekodiert)
+            *dekodiert = bild;
         return;
+    }
     Bilder[i] = Platzhalter_PNG();
     melde(Meldung_nicht_geladen(Pfad[i], APfad[i]), Meldungstitel("1.068"), wxOK | wxCENTRE);
 }
 
-void Toggle_Img_Obj::show_Img(int i)
+void Toggle_Img_Obj::show_Img(int i, const wxImage& dekodiert)
 {
-    wxImage bild;
-    if (i >= 0 && i < MAX_EINTRAEGE && Bilder[i] && !Bilder[i]->empty())
+    wxImage bild = dekodiert;
+    if (!bild.IsOk() && i >= 0 && i < MAX_EINTRAEGE && Bilder[i] && !Bilder[i]->empty())
         load_Image_bytes(*Bilder[i], bild, nullptr, false, nullptr);
     image = bild.IsOk() ? bild : Platzhalterbild();
     orig_width = image.GetWidth();
@@ -263,10 +267,12 @@ void Toggle_Img_Obj::show_Img(int i)
 
 void Toggle_Img_Obj::load_Images(const wxString& basis_pfad, Vorlagendaten* vorlage)
 {
+    // The preview entry's picture, decoded as it was loaded, is shown as it is.
+    wxImage gezeigt;
     for (int i = 0; i < anz && i < MAX_EINTRAEGE; ++i)
-        load_Img(i, basis_pfad, vorlage);
+        load_Img(i, basis_pfad, vorlage, false, i == preview ? &gezeigt : nullptr);
     if (preview >= 0 && preview < anz)
-        show_Img(preview);
+        show_Img(preview, gezeigt);
     else
         image = Platzhalterbild();
 }

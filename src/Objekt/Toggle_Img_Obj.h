@@ -62,11 +62,13 @@ public:
     // Entry i from the template, the in-memory file, the project copy or the
     // chosen file, in that order (the chosen file before the copy with
     // `datei_zuerst`: a picture just chosen in the dialog); the placeholder
-    // (and message 1.068 when a path was given) when none decodes.
-    void load_Img(int i, const wxString& basis_pfad, Vorlagendaten* vorlage, bool datei_zuerst = false);
+    // (and message 1.068 when a path was given) when none decodes. With
+    // `dekodiert` the decoded picture, invalid when the placeholder was taken.
+    void load_Img(int i, const wxString& basis_pfad, Vorlagendaten* vorlage, bool datei_zuerst = false,
+                  wxImage* dekodiert = nullptr);
     // Entry i's bytes become the shown picture (the placeholder when they do
-    // not decode).
-    void show_Img(int i);
+    // not decode); `dekodiert`, when valid, is that picture already decoded.
+    void show_Img(int i, const wxImage& dekodiert = wxImage());
     // Whether the preview entry has a picture to draw (else the object draws
     // an empty frame).
     bool zeigt_Bild() const;

@@ -19,6 +19,7 @@
 #include "Basis/XmlSchreiber.h"
 #include "Basis/Fortschritt.h"
 #include "Objekt/Objektfabrik.h"
+#include "Objekt/Pic_Obj.h"
 #include <wx/file.h>
 #include <wx/log.h>
 #include <wx/utils.h>
@@ -487,7 +488,10 @@ bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool autom
     wxArrayString fehler;
     wxString fehlgeschlagen;
     lade_Funktionsdaten(teile[2], dlg.get(), hauptfenster, fehlgeschlagen, fehler);
-    lade_Seiten(teile[3], dlg.get(), fehler);
+    {
+        const Pic_Obj::Dekodierrunde einmal;
+        lade_Seiten(teile[3], dlg.get(), fehler);
+    }
     fortschritt(dlg.get(), 95, _("Lade Meldungen"));
     if (teile.size() > 4)
         lade_Meldungen(teile[4]);

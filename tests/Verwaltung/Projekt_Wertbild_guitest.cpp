@@ -292,3 +292,79 @@ TEST_F(ReglerBilder, ASaveWhosePictureCannotBeWrittenFailsAndLeavesTheOldProject
     EXPECT_EQ(wxDir::GetAllFiles(tmp.file("p/HV-Vazarizi/Images"), &dateien), 1u);
     EXPECT_FALSE(wxFileName::DirExists(tmp.file("p/HV-Vazarizi/Speichern~neu")));
 }
+
+namespace {
+// The colour of a picture's pixel, as 0xRRGGBB.
+unsigned farbe(const wxImage& bild, int x, int y)
+{
+    return unsigned(bild.GetRed(x, y)) << 16 | unsigned(bild.GetGreen(x, y)) << 8 | bild.GetBlue(x, y);
+}
+
+std::string gefuellt(int w, int h, unsigned char r, unsigned char g, unsigned char b)
+{
+    wxImage img(w, h);
+    img.SetRGB(wxRect(0, 0, w, h), r, g, b);
+    wxMemoryOutputStream s;
+    EXPECT_TRUE(img.SaveFile(s, wxBITMAP_TYPE_PNG));
+    std::string out(s.GetLength(), '\0');
+    s.CopyTo(out.data(), out.size());
+    return out;
+}
+}  // namespace
+
+// A project's load decodes each picture once however many objects keep a
+// copy of it: the objects whose copies hold equal bytes share those bytes,
+// each shows its own preview entry's picture, and a save after the load
+// writes every copy with the bytes it had.
+TEST_F(ReglerBilder, ObjectsWithEqualPicturesShareThemAfterALoadAndSaveThemAsTheyWere)
+{
+    const std::string gruen = gefuellt(3, 2, 10, 200, 30), rot = gefuellt(4, 4, 250, 0, 0);
+    const wxString g = tmp.write("bilder/gruen.png", gruen), r = tmp.write("bilder/rot.png", rot);
+    Toggle_Img_Obj* a = neues_Bild(g);
+    Toggle_Img_Obj* b = neues_Bild(g);
+    b->Pfad[1] = r;
+    b->preview = 1;
+    b->load_Images(wxString(), nullptr);
+    neues_Bild(r);
+    ASSERT_TRUE(p->save_xml("", nullptr));
+    const std::vector<std::string> kopien = {hvtest::read_file(kopie(a)), hvtest::read_file(kopie(b))};
+    ASSERT_EQ(kopien[0], gruen);
+    // Only the project's copies are left to read.
+    wxRemoveFile(g);
+    wxRemoveFile(r);
+    p.reset();
+
+    Projekt q(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+    ASSERT_NO_THROW(q.load_xml(tmp.file("p/demo.xml"), nullptr, false));
+    EXPECT_TRUE(captions().empty());
+    Objektliste* l = q.get_Seitenverwaltung()->get_Seite(0)->get_aktuelle_Liste();
+    auto* qa = dynamic_cast<Toggle_Img_Obj*>(l->get_Objekt(0));
+    auto* qb = dynamic_cast<Toggle_Img_Obj*>(l->get_Objekt(1));
+    auto* qc = dynamic_cast<Toggle_Img_Obj*>(l->get_Objekt(2));
+    ASSERT_TRUE(qa && qb && qc);
+    for (const Bilddaten* d : {&qa->Bilder[0], &qb->Bilder[0], &qb->Bilder[1], &qc->Bilder[0]})
+        ASSERT_TRUE(*d);
+    EXPECT_EQ(std::string(qa->Bilder[0]->begin(), qa->Bilder[0]->end()), gruen);
+    EXPECT_EQ(std::string(qb->Bilder[1]->begin(), qb->Bilder[1]->end()), rot);
+    // Before, every object read and decoded its own copy into bytes of its own.
+    EXPECT_EQ(qa->Bilder[0].get(), qb->Bilder[0].get());
+    EXPECT_EQ(qb->Bilder[1].get(), qc->Bilder[0].get());
+    EXPECT_NE(qa->Bilder[0].get(), qc->Bilder[0].get());
+    // Each shows its preview entry: b the red picture of its entry 1.
+    ASSERT_EQ(qa->image.GetSize(), wxSize(3, 2));
+    EXPECT_EQ(farbe(qa->image, 2, 1), 0x0AC81Eu);
+    ASSERT_EQ(qb->image.GetSize(), wxSize(4, 4));
+    EXPECT_EQ(farbe(qb->image, 3, 3), 0xFA0000u);
+    EXPECT_EQ(qc->orig_width, 4);
+
+    // A new save writes every object's copy with its bytes.
+    wxFileName::Rmdir(tmp.file("p/HV-Vazarizi/Images"), wxPATH_RMDIR_RECURSIVE);
+    ASSERT_TRUE(q.save_xml("", nullptr));
+    for (Toggle_Img_Obj* t : {qa, qb, qc})
+        for (int i = 0; i < t->anz && !t->Pfad[i].empty(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(hvtest::read_file(tmp.file("p/HV-Vazarizi/Images/" + t->Kopiename(i))),
+                      std::string(t->Bilder[i]->begin(), t->Bilder[i]->end()));
+        }
+    EXPECT_EQ(hvtest::read_file(tmp.file("p/HV-Vazarizi/Images/" + qb->Kopiename(1))), rot);
+}

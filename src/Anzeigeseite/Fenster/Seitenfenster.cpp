@@ -67,7 +67,9 @@ void Seitenfenster::on_paint(wxPaintEvent&)
 void Seitenfenster::zeige_neu()
 {
     Refresh(false);
-    Update();
+    // A frozen window (a project being opened) is painted when it thaws.
+    if (!IsFrozen())
+        Update();
 }
 
 void Seitenfenster::setze_Mauszeiger(const wxCursor& zeiger)

@@ -23,6 +23,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/imagbmp.h>
+#include <wx/wupdlock.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -322,6 +323,10 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
     if (!autoconvert)
         Registry().write_string("lastXML_laden", wxFileName(path).GetPath());
     wxBusyCursor warten;
+    // Nothing of the window is painted while the project opens (each forced
+    // update painted the whole window): the page and the page list are
+    // painted once, when the window is idle again.
+    const wxWindowUpdateLocker ruhig(this);
     m_canvas->Freeze();
     try {
         const int position = projekte->load_Projekt(path, this, autoconvert);

@@ -94,7 +94,9 @@ void Seitenliste::markiere(int eintrag)
                         wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     liste->EnsureVisible(eintrag);
     liste->Refresh(true);
-    liste->Update();
+    // A frozen list (a project being opened) is painted when it thaws.
+    if (!liste->IsFrozen())
+        liste->Update();
 }
 
 namespace {

@@ -355,3 +355,61 @@ TEST_F(MainWindowProjects, NoFileIsTakenWhileAModalDialogIsOpen)
     EXPECT_TRUE(wxGetApp().get_pending_files().empty());
     EXPECT_FALSE(w->has_Projekt());
 }
+
+namespace {
+// Counts the paints of a window; the count outlives the test's locals, as
+// the window may still paint while it is destroyed.
+std::shared_ptr<int> zaehle_Malen(wxWindow* fenster)
+{
+    auto n = std::make_shared<int>(0);
+    fenster->Bind(wxEVT_PAINT, [n](wxPaintEvent& e) {
+        ++*n;
+        e.Skip();
+    });
+    return n;
+}
+}  // namespace
+
+// Opening a project paints nothing while it opens: the page and the page
+// list are painted once the window is idle again, showing the first page.
+TEST_F(MainWindowProjects, AnOpeningProjectIsPaintedWhenTheWindowIsIdleAgain)
+{
+    w->SetSize(1000, 700);
+    w->Show();
+    ASSERT_TRUE(w->open_Projekt(tmp.write("p/Anlage/Anlage.xml", projekt_mit_seiten(touchseite("Start"))), false));
+    Anzeigeseite* erste = w->get_aktuelle_Seite();
+    ASSERT_TRUE(erste);
+    wxWindow* seitenfenster = hvtest::fenster_von(erste);
+    for (int i = 0; i < 50 && !seitenfenster->IsShownOnScreen(); ++i) {
+        hvtest::pump_events();
+        wxMilliSleep(10);
+    }
+    ASSERT_TRUE(seitenfenster->IsShownOnScreen());
+    hvtest::pump_events();
+    const std::shared_ptr<int> seite = zaehle_Malen(seitenfenster);
+    std::vector<std::shared_ptr<int>> liste = {zaehle_Malen(w->teile().seitenliste)};
+    for (wxWindow* k : w->teile().seitenliste->GetChildren())
+        liste.push_back(zaehle_Malen(k));
+    auto gemalt = [&] {
+        int n = 0;
+        for (const auto& z : liste)
+            n += *z;
+        return n;
+    };
+
+    ASSERT_TRUE(w->open_Projekt(tmp.write("p/Halle/Halle.xml", projekt_mit_seiten(touchseite("Halle"))), false));
+    // Before, the page was painted by its forced update and the page list by
+    // its entry's selection while the project opened.
+    EXPECT_EQ(*seite, 0);
+    EXPECT_EQ(gemalt(), 0);
+    for (int i = 0; i < 100 && (*seite == 0 || gemalt() == 0); ++i) {
+        hvtest::pump_events();
+        wxMilliSleep(10);
+    }
+    EXPECT_GT(*seite, 0);
+    EXPECT_GT(gemalt(), 0);
+    ASSERT_TRUE(w->get_aktuelle_Seite());
+    EXPECT_EQ(w->get_aktuelle_Seite()->get_Name(), "Halle");
+    EXPECT_EQ(w->teile().fenster_aktiv, seitenfenster);
+    EXPECT_EQ(w->teile().seitenliste->GetItemState(1, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
+}
