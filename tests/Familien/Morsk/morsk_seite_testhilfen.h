@@ -1,0 +1,68 @@
+#pragma once
+// The fixture of the controller page tests, with and without a window: a
+// project in the temporary folder, its pages, and a link object with a fixed target.
+#include "Familien/Morsk/Morsk_Seite.h"
+#include "Objekt/Gruppe_Obj.h"
+#include "Objekt/LinkObj.h"
+#include "Objekt/Objektliste.h"
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include "Verwaltung/projekt_testhilfen.h"
+#include <wx/filename.h>
+#include <memory>
+
+namespace morskseitentest {
+
+class Testlink : public LinkObj
+{
+public:
+    Testlink(int ziel, const wxString& name = "Link", int sondertype = 0)
+    {
+        x_l = y_o = 10;
+        x_r = 60;
+        y_u = 40;
+        Bezeichnung = name;
+        Ziel = ziel;
+        Sondertype = sondertype;
+    }
+};
+
+inline Gruppe_Obj* gruppe(std::initializer_list<Objekt*> kinder)
+{
+    auto* g = new Gruppe_Obj("G");
+    g->set_IsTemp(4);
+    for (Objekt* k : kinder)
+        g->add_Child(k, true);
+    return g;
+}
+
+class MorskSeite : public hvtest::ProjektTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjektTest::SetUp();
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        wxFileName::Mkdir(tmp.file("p"));
+        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+    }
+    void TearDown() override
+    {
+        p.reset();
+        ProjektTest::TearDown();
+    }
+    Morsk_Seite* neue_Seite(const wxString& name = wxString())
+    {
+        Seitenverwaltung* sv = p->get_Seitenverwaltung();
+        EXPECT_TRUE(sv->create_Seite(3, 430, 242, true, *wxWHITE, p->get_GlobaleEinstellungen()));
+        auto* s = dynamic_cast<Morsk_Seite*>(sv->get_Seite(sv->count_Seiten() - 1));
+        if (s && !name.empty())
+            s->set_Name(name);
+        return s;
+    }
+    static void add(Anzeigeseite* s, Objekt* o) { ASSERT_TRUE(s->get_aktuelle_Liste()->add_Objekt(o, false)); }
+    std::unique_ptr<Projekt> p;
+};
+
+}  // namespace morskseitentest
