@@ -10,6 +10,7 @@
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/projekt_testhilfen.h"
+#include "Objekt/link_testhilfen.h"
 #include "support/gui_helpers.h"
 #include <wx/filename.h>
 #include <functional>
@@ -18,20 +19,7 @@
 
 namespace lirvoseitentest {
 
-// A link area of the touch page at (10, 10)-(60, 40).
-class Testlink : public LinkObj
-{
-public:
-    Testlink(int ziel, const wxString& name = "Link", int sondertype = 0)
-    {
-        x_l = y_o = 10;
-        x_r = 60;
-        y_u = 40;
-        Bezeichnung = name;
-        Ziel = ziel;
-        Sondertype = sondertype;
-    }
-};
+using linktest::Testlink;
 
 // A value-dependent link with several targets.
 class Testziele : public Objekt, public Linkziele
@@ -47,14 +35,7 @@ public:
     Objekt* clone() override { return new Testziele(*this); }
 };
 
-inline Gruppe_Obj* gruppe(std::initializer_list<Objekt*> kinder)
-{
-    auto* g = new Gruppe_Obj("G");
-    g->set_IsTemp(4);
-    for (Objekt* k : kinder)
-        g->add_Child(k, true);
-    return g;
-}
+using linktest::gruppe;
 
 class LirvoSeite : public hvtest::ProjektTest
 {

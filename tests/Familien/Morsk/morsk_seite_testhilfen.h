@@ -8,33 +8,15 @@
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/projekt_testhilfen.h"
+#include "Objekt/link_testhilfen.h"
 #include <wx/filename.h>
 #include <memory>
 
 namespace morskseitentest {
 
-class Testlink : public LinkObj
-{
-public:
-    Testlink(int ziel, const wxString& name = "Link", int sondertype = 0)
-    {
-        x_l = y_o = 10;
-        x_r = 60;
-        y_u = 40;
-        Bezeichnung = name;
-        Ziel = ziel;
-        Sondertype = sondertype;
-    }
-};
+using linktest::Testlink;
 
-inline Gruppe_Obj* gruppe(std::initializer_list<Objekt*> kinder)
-{
-    auto* g = new Gruppe_Obj("G");
-    g->set_IsTemp(4);
-    for (Objekt* k : kinder)
-        g->add_Child(k, true);
-    return g;
-}
+using linktest::gruppe;
 
 class MorskSeite : public hvtest::ProjektTest
 {
