@@ -72,7 +72,7 @@ Dateiabgabe& programm_Dateiabgabe()
 
 struct Dateiabgabe_Registrierung
 {
-    Dateiabgabe_Registrierung() { AnzeigeseiteDropTarget::set_Programm_Dateiabgabe(programm_Dateiabgabe); }
+    Dateiabgabe_Registrierung() { Seitendrop::set_Programm_Dateiabgabe(programm_Dateiabgabe); }
 } dateiabgabe_registrierung;
 }
 

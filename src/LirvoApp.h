@@ -2,7 +2,7 @@
 // The application object: start-up sequence, waiting project files, modal-dialog
 // count and the key filter of the main window.
 #include "Basis/Datenverzeichnis.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Seitendrop.h"
 #include <wx/app.h>
 #include <wx/intl.h>
 #include "Basis/Modalzaehler.h"

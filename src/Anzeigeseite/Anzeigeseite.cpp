@@ -1,5 +1,5 @@
 #include "Anzeigeseite/Anzeigeseite.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Seitendrop.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Anzeigeseite/Seitenumgebung.h"
@@ -100,8 +100,8 @@ Anzeigeseite::Anzeigeseite(wxWindow* parent, const wxPoint&, const wxSize& size,
     binde_Kontextmenu();
 
     Einfuege_Zaehler = 0;
-    // Takes drops with no family rules; a family page registers its own target.
-    SetDropTarget(new AnzeigeseiteDropTarget(this, Dropregeln()));
+    // Takes drops with no family rules; a family page sets its own placing object.
+    set_Seitendrop(new Seitendrop(this, Dropregeln()));
 }
 
 Anzeigeseite::~Anzeigeseite()
@@ -119,9 +119,9 @@ Anzeigeseite::~Anzeigeseite()
     aktuelle_Liste = nullptr;
 }
 
-void Anzeigeseite::plane_ObjVerz(AnzeigeseiteDropTarget* drop_target)
+void Anzeigeseite::plane_ObjVerz(Seitendrop* ablage)
 {
-    ObjVerz_geplant.reset(drop_target);
+    ObjVerz_geplant.reset(ablage);
 }
 
 wxWindow* Anzeigeseite::get_Dialogeltern() const
@@ -135,9 +135,9 @@ double Anzeigeseite::get_Skalierung() const
     return u ? u->get_Skalierung() : 1.0;
 }
 
-void Anzeigeseite::SetDropTarget(AnzeigeseiteDropTarget* ziel)
+void Anzeigeseite::set_Seitendrop(Seitendrop* ablage)
 {
-    Dropziel.reset(ziel);
+    Drop.reset(ablage);
 }
 
 bool Anzeigeseite::IsShownOnScreen() const

@@ -40,9 +40,8 @@ class Seitenumgebung;
 class wxXmlNode;
 class wxTreeCtrl;
 class wxWindow;
-class wxDropTarget;
 class wxMenu;
-class AnzeigeseiteDropTarget;
+class Seitendrop;
 struct UebersetzbarerText;
 
 // The function data of one loaded device as the validity check reads it: the
@@ -100,10 +99,10 @@ public:
     // The window the page's dialogs and menus open over: the one that shows the
     // page, else the one given at construction (null: none).
     wxWindow* get_Dialogeltern() const;
-    // The drops the page takes while it is shown (the page keeps the target and
-    // its window takes a copy of it).
-    void SetDropTarget(AnzeigeseiteDropTarget* ziel);
-    AnzeigeseiteDropTarget* GetDropTarget() const { return Dropziel.get(); }
+    // What the page does with drops while it is shown (the page keeps its
+    // placing object, owned; its window's drop target takes a copy of it).
+    void set_Seitendrop(Seitendrop* ablage);
+    Seitendrop* get_Seitendrop() const { return Drop.get(); }
     // Whether the page is shown in a window on the screen.
     bool IsShownOnScreen() const;
 
@@ -175,8 +174,9 @@ public:
     void create_ObjVerz(class AnzeigeseiteDropTarget* drop_target);
     // As create_ObjVerz, but the directory is made when its window is first
     // asked for: each directory is a tree view of its own, and most pages of
-    // a project are never shown (a command-line run shows none).
-    void plane_ObjVerz(class AnzeigeseiteDropTarget* drop_target);
+    // a project are never shown (a command-line run shows none); its drops go
+    // to a target with `ablage` (owned).
+    void plane_ObjVerz(Seitendrop* ablage);
     virtual void copy_page_properties(Anzeigeseite& andere) {}
     // An empty page of the same class for the main window's page clipboard, on
     // the canvas, with page number 0, the given project and page ID (filled
@@ -351,7 +351,7 @@ protected:
     Objektliste* Tasten_Undo = nullptr;
     ObjVerzSchnittstelle* ObjVerz_Model = nullptr;
     wxWeakRef<wxWindow> ObjVerz_Fenster;
-    std::unique_ptr<class AnzeigeseiteDropTarget> ObjVerz_geplant;  // the drops of the planned directory
+    std::unique_ptr<Seitendrop> ObjVerz_geplant;  // the drops of the planned directory
     Projekt* projekt = nullptr;
     int UID = -1;
     int SeitenNr = 0;
@@ -386,7 +386,7 @@ private:
     bool is_selectable(Objekt* obj);
 
     wxWindow* Eltern = nullptr;
-    std::unique_ptr<AnzeigeseiteDropTarget> Dropziel;
+    std::unique_ptr<Seitendrop> Drop;
     Seitenumgebung* Umgebung = nullptr;
     // The editor state while the page has no environment (a page on its own).
     mutable Editorzustand Eigener_Zustand;

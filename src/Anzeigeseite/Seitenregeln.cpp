@@ -1,7 +1,7 @@
 // The page rules the device pages share.
 #include "Anzeigeseite/Seitenregeln.h"
 #include "Anzeigeseite/Anzeigeseite.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Seitendrop.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Anzeigeseite/Seitenvorschau.h"
 #include "Basis/uebersetzt.h"

@@ -263,9 +263,9 @@ bool Webseite::lade_Hintergrund(const wxString& pfad)
     return true;
 }
 
-void Webseite::installiere_DropTarget()
+void Webseite::installiere_Seitendrop()
 {
-    SetDropTarget(new Webseite_DropTarget(this));
+    set_Seitendrop(new Webseitendrop(this));
     Bind(wxEVT_RIGHT_DOWN, &Webseite::on_right_down_Web, this);
     binde_Objektmenue();
 }
@@ -410,16 +410,16 @@ Dropregeln Webseite::drop_Regeln() const
     return r;
 }
 
-Webseite_DropTarget::Webseite_DropTarget(Webseite* s) : AnzeigeseiteDropTarget(s, s->drop_Regeln()), webseite(s)
+Webseitendrop::Webseitendrop(Webseite* s) : Seitendrop(s, s->drop_Regeln()), webseite(s)
 {
 }
 
-AnzeigeseiteDropTarget* Webseite_DropTarget::clone()
+std::unique_ptr<Seitendrop> Webseitendrop::clone() const
 {
-    return new Webseite_DropTarget(webseite);
+    return std::make_unique<Webseitendrop>(webseite);
 }
 
-void Webseite_DropTarget::gib_Stil(Text_attributes& t, Registry& reg)
+void Webseitendrop::gib_Stil(Text_attributes& t, Registry& reg)
 {
     wxString schrift = reg.read_string("Quendel_Font");
     if (schrift.empty()) {
@@ -432,14 +432,14 @@ void Webseite_DropTarget::gib_Stil(Text_attributes& t, Registry& reg)
     t.invisible = Zahl(reg.read_string("Quendel_transp"), 1);
 }
 
-wxDragResult Webseite_DropTarget::drop_Objekt(Objekt* obj, int px, int py)
+Dropergebnis Webseitendrop::drop_Objekt(Objekt* obj, int px, int py)
 {
     const bool markiert = marked_Ziel >= 0;
     marked_Ziel = -1;
     marked_Ziel_Wert = false;
     if (markiert && webseite->ersetze_Markiertes(obj)) {
         redraw_and_focus();
-        return wxDragNone;
+        return Dropergebnis::Keins;
     }
     if (Text_attributes* t = webseite->Webtext_von(obj))
         gib_Stil(*t, einstellungen);

@@ -5,7 +5,7 @@
 // at most once, and a drop target that gives a dropped text the style last
 // chosen in a text's property dialog.
 #include "Anzeigeseite/Anzeigeseite.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Seitendrop.h"
 #include "Anzeigeseite/Seitentypen.h"
 #include <functional>
 #include <vector>
@@ -111,7 +111,7 @@ protected:
     // The message number of a repeated special object ("3.002", "4.003").
     virtual const char* Meldung_doppelt() const = 0;
     // Installs the drop target and the page's own mouse handling.
-    void installiere_DropTarget();
+    void installiere_Seitendrop();
     // The object menu's commands reach the page (window side).
     void binde_Objektmenue();
     // One row of the object menu: its label, a check item or not, a separator
@@ -182,17 +182,17 @@ Seite* Webseite_auf_Bild(const Seitenelement& e, const wxString& pfad)
 // Drops onto the web pages: the dropped text takes the remembered style
 // ("Quendel_Font", "Quendel_Font_Colour", "Quendel_Back_Colour",
 // "Quendel_transp") and is placed at the pointer.
-class Webseite_DropTarget : public AnzeigeseiteDropTarget
+class Webseitendrop : public Seitendrop
 {
 public:
-    explicit Webseite_DropTarget(Webseite* seite);
-    AnzeigeseiteDropTarget* clone() override;
+    explicit Webseitendrop(Webseite* seite);
+    std::unique_ptr<Seitendrop> clone() const override;
 
     // Gives the text part the remembered style (defaults for missing keys).
     static void gib_Stil(Text_attributes& text, Registry& einstellungen);
 
 protected:
-    wxDragResult drop_Objekt(Objekt* obj, int px, int py) override;
+    Dropergebnis drop_Objekt(Objekt* obj, int px, int py) override;
 
 private:
     Webseite* webseite;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Fenster/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Fenster/ObjVerzCtrl.h"
 #include "Anzeigeseite/Fenster/ObjVerzModel.h"
 #include "Basis/Meldungsbox.h"
@@ -337,7 +337,7 @@ TEST_F(Verzeichnisfeld, ATreeDragLetsTheDirectoryTakeDropsAsThePageDoes)
     model().set_tree_drag(true);
     auto* ziel = dynamic_cast<TextFoDropTarget*>(feld->get_View()->GetDropTarget());
     ASSERT_TRUE(ziel);
-    EXPECT_EQ(ziel->get_Seite(), seite);
+    EXPECT_EQ(ziel->get_Seitendrop().get_Seite(), seite);
     model().set_tree_drag(false);
     EXPECT_EQ(feld->get_View()->GetDropTarget(), nullptr);
 }

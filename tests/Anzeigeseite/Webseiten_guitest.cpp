@@ -2,7 +2,7 @@
 // checks, special objects, their project-file elements, and their web pages
 // byte for byte (well-formed for xmllint, written with every project save).
 #include <gtest/gtest.h>
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Seitendrop.h"
 #include "Anzeigeseite/Seitendialog.h"
 #include "Anzeigeseite/Familie.h"
 #include "Familien/Quendel/Onlineschema_Quendel.h"

@@ -2,7 +2,7 @@
 // checks, special objects, their project-file elements, and their web pages
 // byte for byte (well-formed for xmllint, written with every project save).
 #include <gtest/gtest.h>
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/seitenziel.h"
 #include "Anzeigeseite/Seitendialog.h"
 #include "Anzeigeseite/Familie.h"
 #include "Familien/Quendel/Onlineschema_Quendel.h"
@@ -672,7 +672,7 @@ namespace {
 // Hands the prototype's drag data to the page's target as the toolkit does on release.
 wxDragResult lasse_fallen(Anzeigeseite& seite, Objekt* prototyp, int x, int y)
 {
-    auto* ziel = static_cast<AnzeigeseiteDropTarget*>(seite.GetDropTarget());
+    auto ziel = seitentest::ziel_der_Seite(seite);
     DadaDrag sender(prototyp);
     const wxDataFormat f = sender.GetPreferredFormat();
     std::vector<char> bytes(sender.GetDataSize(f));
@@ -683,8 +683,8 @@ wxDragResult lasse_fallen(Anzeigeseite& seite, Objekt* prototyp, int x, int y)
 
 void schwebe(Anzeigeseite& seite, Objekt* prototyp, int x, int y)
 {
-    auto* ziel = static_cast<AnzeigeseiteDropTarget*>(seite.GetDropTarget());
-    AnzeigeseiteDropTarget::dragged_Objekt = prototyp;
+    auto ziel = seitentest::ziel_der_Seite(seite);
+    Seitendrop::dragged_Objekt = prototyp;
     ziel->OnEnter(x, y, wxDragCopy);
 }
 
@@ -781,7 +781,7 @@ TEST_F(Webseiten, ADropOnAMarkedTextTakesItsPlaceAndUndoBringsItBack)
     EXPECT_EQ(w->font_colour, 0x00FF00u);
     EXPECT_EQ(w->get_font_desc(), "DejaVu Sans 20");
     EXPECT_EQ(w->Sperre, 1);
-    EXPECT_EQ(AnzeigeseiteDropTarget::marked_Ziel, -1);
+    EXPECT_EQ(Seitendrop::marked_Ziel, -1);
     EXPECT_EQ(s->get_aktuelle_Liste()->count_Undo(), undo_vorher + 1);
 
     // Undo returns to the page with the marked text and without the dropped one.
@@ -808,7 +808,7 @@ TEST_F(Webseiten, ADropOnAMarkedTextTakesItsPlaceAndUndoBringsItBack)
     EXPECT_EQ(f->Text, "Oben");
     EXPECT_EQ(f->VorText, "");
     EXPECT_EQ(f->Einheit, 1);
-    AnzeigeseiteDropTarget::dragged_Objekt = nullptr;
+    Seitendrop::dragged_Objekt = nullptr;
     delete s;
 }
 

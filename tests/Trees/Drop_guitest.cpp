@@ -13,7 +13,7 @@
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Toggle_Basis.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/seitenziel.h"
 #include "Objekt/DadaDrag.h"
 #include "Objekt/Dragformat.h"
 #include "support/temp_dir.h"
@@ -66,20 +66,20 @@ Wertkasten* wert(int x, int y, int knoten, int index, const wxString& name, int 
 class Dropseite : public seitentest::SeitenTest
 {
 protected:
-    AnzeigeseiteDropTarget* ziel = nullptr;
+    std::unique_ptr<AnzeigeseiteDropTarget> ziel;
 
     void SetUp() override
     {
         SeitenTest::SetUp();
-        ziel = new AnzeigeseiteDropTarget(seite, Wertregeln());
-        seite->SetDropTarget(ziel);
-        AnzeigeseiteDropTarget::dragged_Objekt = nullptr;
-        AnzeigeseiteDropTarget::marked_Ziel = -1;
-        AnzeigeseiteDropTarget::marked_Ziel_Wert = false;
+        seite->set_Seitendrop(new Seitendrop(seite, Wertregeln()));
+        ziel = seitentest::ziel_der_Seite(*seite);
+        Seitendrop::dragged_Objekt = nullptr;
+        Seitendrop::marked_Ziel = -1;
+        Seitendrop::marked_Ziel_Wert = false;
     }
     void TearDown() override
     {
-        AnzeigeseiteDropTarget::set_Dateiabgabe(nullptr);
+        Seitendrop::set_Dateiabgabe(nullptr);
         SeitenTest::TearDown();
     }
     // Hands the prototype's drag data to the page's data object, as the
@@ -95,7 +95,7 @@ protected:
     }
     wxDragResult hover(Objekt* prototyp, int x, int y, bool enter = false)
     {
-        AnzeigeseiteDropTarget::dragged_Objekt = prototyp;
+        Seitendrop::dragged_Objekt = prototyp;
         return enter ? ziel->OnEnter(x, y, wxDragCopy) : ziel->OnDragOver(x, y, wxDragCopy);
     }
 };
@@ -131,7 +131,7 @@ TEST_F(Dropseite, ObjectLandsAtThePointerDividedByTheZoomKeepingItsSize)
         EXPECT_EQ(undo_vorher + 1, L()->count_Undo());
         EXPECT_EQ(anzahl, L()->Auswahl);
     }
-    EXPECT_EQ(nullptr, AnzeigeseiteDropTarget::dragged_Objekt);
+    EXPECT_EQ(nullptr, Seitendrop::dragged_Objekt);
 }
 
 TEST_F(Dropseite, ADroppedLineKeepsItsExtentAndTakesTheStoredLineFormat)
@@ -173,7 +173,7 @@ TEST_F(Dropseite, MarkingFollowsThePointerToTheTopmostAcceptingObject)
     EXPECT_EQ(wxDragMove, hover(gezogen.get(), 50, 40, true));  // inside both
     EXPECT_TRUE(oben->get_drop_mark());
     EXPECT_FALSE(unten->get_drop_mark());
-    EXPECT_EQ(1, AnzeigeseiteDropTarget::marked_Ziel);
+    EXPECT_EQ(1, Seitendrop::marked_Ziel);
     EXPECT_EQ(wxDragMove, hover(gezogen.get(), 20, 20));  // inside the lower one only
     EXPECT_FALSE(oben->get_drop_mark());
     EXPECT_TRUE(unten->get_drop_mark());
@@ -181,16 +181,16 @@ TEST_F(Dropseite, MarkingFollowsThePointerToTheTopmostAcceptingObject)
     EXPECT_EQ(wxDragCopy, hover(gezogen.get(), 10, 20));
     EXPECT_FALSE(unten->get_drop_mark());
     EXPECT_EQ(wxDragCopy, hover(gezogen.get(), 210, 210));
-    EXPECT_EQ(-1, AnzeigeseiteDropTarget::marked_Ziel);
+    EXPECT_EQ(-1, Seitendrop::marked_Ziel);
     // A group never marks anything.
     Gruppe_Obj g("g");
     EXPECT_EQ(wxDragCopy, hover(&g, 20, 20));
     EXPECT_FALSE(unten->get_drop_mark());
     // A file drag answers what the toolkit suggests.
-    AnzeigeseiteDropTarget::dragged_Objekt = nullptr;
+    Seitendrop::dragged_Objekt = nullptr;
     EXPECT_EQ(wxDragLink, ziel->OnDragOver(20, 20, wxDragLink));
     ziel->OnLeave();
-    EXPECT_EQ(nullptr, AnzeigeseiteDropTarget::dragged_Objekt);
+    EXPECT_EQ(nullptr, Seitendrop::dragged_Objekt);
 }
 
 TEST_F(Dropseite, MergeIntoTheMarkedObjectIsOneUndoStep)
@@ -218,7 +218,7 @@ TEST_F(Dropseite, MergeIntoTheMarkedObjectIsOneUndoStep)
     EXPECT_EQ("kurz", m->simple_bez);
     EXPECT_EQ(4, m->Sondertype);
     EXPECT_FALSE(m->get_drop_mark());
-    EXPECT_EQ(-1, AnzeigeseiteDropTarget::marked_Ziel);
+    EXPECT_EQ(-1, Seitendrop::marked_Ziel);
     EXPECT_EQ(0, L()->Auswahl);
     EXPECT_EQ(undo_vorher + 1, L()->count_Undo());
 
@@ -253,8 +253,8 @@ TEST_F(Dropseite, ValueTargetRuleTakesOnlyTheBusValueFromKnownControllers)
 {
     Dropregeln r = Wertregeln();
     r.ist_Wertziel = [](const Objekt* o) { return dynamic_cast<const Toggle_Basis*>(o) != nullptr; };
-    ziel = new AnzeigeseiteDropTarget(seite, r);
-    seite->SetDropTarget(ziel);
+    seite->set_Seitendrop(new Seitendrop(seite, r));
+    ziel = seitentest::ziel_der_Seite(*seite);
     struct Umschalter : Kasten, Toggle_Basis
     {
         using Kasten::Kasten;
@@ -272,7 +272,7 @@ TEST_F(Dropseite, ValueTargetRuleTakesOnlyTheBusValueFromKnownControllers)
     EXPECT_EQ(wxDragCopy, hover(g.get(), 20, 20, true));
     u->Selectable = 1;
     EXPECT_EQ(wxDragMove, hover(g.get(), 20, 20, true));
-    EXPECT_TRUE(AnzeigeseiteDropTarget::marked_Ziel_Wert);
+    EXPECT_TRUE(Seitendrop::marked_Ziel_Wert);
     L()->Auswahl = -1;
     drop(g.get(), 20, 20);
     ASSERT_EQ(1, L()->count_Objekte());
@@ -280,7 +280,7 @@ TEST_F(Dropseite, ValueTargetRuleTakesOnlyTheBusValueFromKnownControllers)
     EXPECT_EQ("Temperatur", u->can_bez);
     EXPECT_EQ("Schalter", u->Bezeichnung);
     EXPECT_EQ(-1, L()->Auswahl);  // a value merge selects nothing
-    EXPECT_FALSE(AnzeigeseiteDropTarget::marked_Ziel_Wert);
+    EXPECT_FALSE(Seitendrop::marked_Ziel_Wert);
     // Undo brings the old value back, without a drop mark.
     L()->undo();
     auto* alt = dynamic_cast<Umschalter*>(seite->liste()->get_Objekt(0));
@@ -360,7 +360,7 @@ TEST_F(Dropseite, DroppedPicturesAreAddedAndOtherFilesGoToTheApplication)
     const wxString projekt = dir.path() + "/projekt.xml";
     ASSERT_TRUE(wxFile().Create(projekt));
     Aufzeichnung a;
-    AnzeigeseiteDropTarget::set_Dateiabgabe(&a);
+    Seitendrop::set_Dateiabgabe(&a);
     DadaDrag* d = ziel->get_DadaDrag();
     auto dateien = [&](const std::vector<wxString>& pfade) {
         wxString uris;
@@ -408,7 +408,7 @@ TEST_F(Dropseite, TheApplicationQueuesProjectFilesAndReportsAnyOtherFile)
     wxApp::SetInstance(test_app);
     app->set_pending_files(wxString());
     LirvoApp_Dateiabgabe abgabe(app);
-    AnzeigeseiteDropTarget::set_Dateiabgabe(&abgabe);
+    Seitendrop::set_Dateiabgabe(&abgabe);
     std::vector<wxString> meldungen;
     set_Meldungsbox([&](const wxString& t, const wxString&, long) {
         meldungen.push_back(t);
@@ -417,7 +417,7 @@ TEST_F(Dropseite, TheApplicationQueuesProjectFilesAndReportsAnyOtherFile)
     wxArrayString namen;
     namen.Add(projekt);
     namen.Add(text);
-    EXPECT_TRUE(ziel->drop_Dateien(0, 0, namen));
+    EXPECT_TRUE(ziel->get_Seitendrop().drop_Dateien(0, 0, namen));
     EXPECT_EQ(wxArrayString(1, &projekt), app->get_pending_files());
     ASSERT_EQ(1u, meldungen.size());
     EXPECT_EQ(wxString::FromUTF8("Die Datei ") + text + wxString::FromUTF8(" konnte nicht geöffnet werden!"),
@@ -427,8 +427,8 @@ TEST_F(Dropseite, TheApplicationQueuesProjectFilesAndReportsAnyOtherFile)
 
 TEST_F(Dropseite, TextPagesAddTheChildrenOfADroppedGroupWithOneUndoStep)
 {
-    ziel = new TextFoDropTarget(seite);
-    seite->SetDropTarget(ziel);
+    seite->set_Seitendrop(new TextFo_Seitendrop(seite));
+    ziel = seitentest::ziel_der_Seite(*seite);
     seite->add(wert(0, 0, 1, 1, "vorher"));
     std::unique_ptr<Wertkasten> gezogen(wert(0, 0, 5, 6, "neu"));
     EXPECT_EQ(wxDragCopy, hover(gezogen.get(), 20, 20, true));  // text pages mark nothing
@@ -454,8 +454,8 @@ TEST_F(Dropseite, TouchPictureTypesBecomeTheButtonPairAndTheMessageIndicator)
 {
     Dropregeln r;
     r.Touch_Bildtypen = true;
-    ziel = new AnzeigeseiteDropTarget(seite, r);
-    seite->SetDropTarget(ziel);
+    seite->set_Seitendrop(new Seitendrop(seite, r));
+    ziel = seitentest::ziel_der_Seite(*seite);
     hvtest::TempDir dir;
     for (const char* name : {"pfeil up.png", "pfeil down.png", "achtung.png"})
         ASSERT_TRUE(wxImage(16, 16).SaveFile(dir.path() + "/" + name, wxBITMAP_TYPE_PNG));

@@ -5,7 +5,7 @@
 #include <wx/treectrl.h>
 #include <memory>
 #include "../Anzeigeseite/seite_testhilfen.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/seitenziel.h"
 #include "Familien/Morsk/Morsk_Klassen.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Familien/Morsk/CAN_Qztech_Obj.h"
@@ -100,16 +100,16 @@ namespace {
 class PM_Drop : public seitentest::SeitenTest
 {
 protected:
-    AnzeigeseiteDropTarget* ziel = nullptr;
+    std::unique_ptr<AnzeigeseiteDropTarget> ziel;
 
     void SetUp() override
     {
         SeitenTest::SetUp();
-        ziel = new AnzeigeseiteDropTarget(seite, Morsk_Dropregeln());
-        seite->SetDropTarget(ziel);
-        AnzeigeseiteDropTarget::dragged_Objekt = nullptr;
-        AnzeigeseiteDropTarget::marked_Ziel = -1;
-        AnzeigeseiteDropTarget::marked_Ziel_Wert = false;
+        seite->set_Seitendrop(new Seitendrop(seite, Morsk_Dropregeln()));
+        ziel = seitentest::ziel_der_Seite(*seite);
+        Seitendrop::dragged_Objekt = nullptr;
+        Seitendrop::marked_Ziel = -1;
+        Seitendrop::marked_Ziel_Wert = false;
     }
     void drop(Objekt* prototyp, int x, int y)
     {
@@ -134,9 +134,9 @@ TEST_F(PM_Drop, AValueDroppedOnAPlacedButtonGivesItsAddressAndNameWithOneStep)
     L()->select_Objekt(-1, false, true);
     std::unique_ptr<CAN_Qztech_Obj> w(
         new CAN_Qztech_Obj(7, 0x123, 2, "Vorlauf Soll", 0, 140, 0, "Soll", 1, 2, 3));
-    AnzeigeseiteDropTarget::dragged_Objekt = w.get();
+    Seitendrop::dragged_Objekt = w.get();
     EXPECT_EQ(ziel->OnEnter(20, 20, wxDragCopy), wxDragMove);
-    EXPECT_TRUE(AnzeigeseiteDropTarget::marked_Ziel_Wert);
+    EXPECT_TRUE(Seitendrop::marked_Ziel_Wert);
     const int vorher = L()->count_Undo();
     drop(w.get(), 20, 20);
     ASSERT_EQ(L()->count_Objekte(), 1);

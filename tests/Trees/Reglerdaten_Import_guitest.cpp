@@ -25,7 +25,7 @@
 #include "Familien/TextFo/Value_Obj_TextFo.h"
 #include "Familien/TextFo/Button_Obj_TextFo.h"
 #include "support/deutsche_woerter.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/seitenziel.h"
 #include "Familien/TextFo/TextFo_Seite.h"
 #include "Objekt/Objektliste.h"
 #include "Verwaltung/Projekt.h"
@@ -960,7 +960,7 @@ TEST_F(Reglerdaten, AValueOfTheTextPageTreeDropsOntoATextPageWithItsAddress)
     Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
     TextFo_Seite* s = baumtest::neue_Textseite(p);
     ASSERT_TRUE(s);
-    auto* ziel = dynamic_cast<AnzeigeseiteDropTarget*>(s->GetDropTarget());
+    auto ziel = seitentest::ziel_der_Seite(*s);
     ASSERT_TRUE(ziel);
     int numb = 3;
     ASSERT_TRUE(p.get_TreeVerwaltung()->load_dat_Datei(schreibe(geraet_135().text), false, nullptr, &numb, -1));

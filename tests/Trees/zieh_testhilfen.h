@@ -2,7 +2,7 @@
 // Drags and loads for the tree tests: a new text page, a prototype handed to
 // a page's drop target as the toolkit does on release, and a function-data
 // fixture offered to a tree's loader.
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Fenster/AnzeigeseiteDropTarget.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "DalvinDatDatei/DatFixture.h"
 #include "Objekt/DadaDrag.h"

@@ -1,7 +1,7 @@
 // The page's object directory window: made in the main window's directory
 // area, and told when the page goes.
 #include "Anzeigeseite/Anzeigeseite.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Fenster/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Fenster/ObjVerzCtrl.h"
 #include "Anzeigeseite/Fenster/ObjVerzModel.h"
 #include "Anzeigeseite/Seitenumgebung.h"
@@ -24,7 +24,7 @@ void Anzeigeseite::create_ObjVerz(AnzeigeseiteDropTarget* drop_target)
 wxWindow* Anzeigeseite::get_ObjVerz_Fenster()
 {
     if (!ObjVerz_Fenster && ObjVerz_geplant)
-        create_ObjVerz(ObjVerz_geplant.release());
+        create_ObjVerz(new AnzeigeseiteDropTarget(std::move(ObjVerz_geplant)));
     return ObjVerz_Fenster;
 }
 

@@ -7,7 +7,7 @@
 #include <wx/utils.h>
 #include "Anzeigeseite/Editorzustand.h"
 #include "Anzeigeseite/Seitenbedienung.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Fenster/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Fenster/ObjVerzModel.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/Konstanten.h"

@@ -1,6 +1,6 @@
 #include "Anzeigeseite/Fenster/Seitenfenster.h"
 #include "Anzeigeseite/Anzeigeseite.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Fenster/AnzeigeseiteDropTarget.h"
 #include <wx/dcclient.h>
 
 Seitenfenster::Seitenfenster(wxWindow* eltern)
@@ -25,8 +25,8 @@ void Seitenfenster::zeige(Anzeigeseite* seite)
     if (Seite)
         lass_los();
     Seite = seite;
-    AnzeigeseiteDropTarget* ziel = seite ? seite->GetDropTarget() : nullptr;
-    SetDropTarget(ziel ? ziel->clone() : nullptr);
+    Seitendrop* ablage = seite ? seite->get_Seitendrop() : nullptr;
+    SetDropTarget(ablage ? new AnzeigeseiteDropTarget(ablage->clone()) : nullptr);
     if (!seite)
         return;
     seite->set_Ansicht(this);

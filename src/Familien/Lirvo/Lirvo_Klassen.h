@@ -4,7 +4,7 @@
 // derived from it) and the reading of touch objects into the records of the
 // page file. Kept in one place, so that the page's rules, its drawing and its
 // export agree on what an object is.
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Seitendrop.h"
 #include "Geraetedateien/Touchseitendatei.h"
 
 class Objekt;

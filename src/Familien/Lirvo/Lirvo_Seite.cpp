@@ -15,7 +15,7 @@
 #include "Basis/uebersetzt.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Anzeigeseite/Seitentypen.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Seitendrop.h"
 #include "Basis/Dateizugang.h"
 #include "Basis/Rueckfragen.h"
 #include "DalvinDatDatei/Bytes.h"
@@ -85,7 +85,7 @@ Lirvo_Seite::Lirvo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Pr
     set_Zoom(1.0);
     set_Groesse(1024, 768);
     Hintergrundbild = get_weisses_Blatt(1024, 768);
-    SetDropTarget(new AnzeigeseiteDropTarget(this, Lirvo_Dropregeln()));
+    set_Seitendrop(new Seitendrop(this, Lirvo_Dropregeln()));
     SeitenNr = seiten_nr;
     passwort.clear();
     UID = uid;

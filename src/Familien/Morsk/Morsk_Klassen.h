@@ -4,7 +4,7 @@
 // the objects the conversion table has no converter for, kept in one place so
 // that the page's rules, its drawing and its format transfer agree on what an
 // object is.
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Seitendrop.h"
 
 class Objekt;
 

@@ -2,7 +2,7 @@
 // properties, page copies and its element of the project file.
 #include "Familien/Morsk/Morsk_Seite.h"
 #include "Familien/Morsk/Morsk_Tree.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Seitendrop.h"
 #include "Anzeigeseite/Familie.h"
 #include "Familien/Morsk/Morsk_Export.h"
 #include "Familien/Morsk/Morsk_Klassen.h"
@@ -152,7 +152,7 @@ Morsk_Seite::Morsk_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Pr
     Hintergr_lokal = farbe.GetAsString(wxC2S_CSS_SYNTAX);
     Transparent = transparent;
     set_Format();
-    SetDropTarget(new AnzeigeseiteDropTarget(this, Morsk_Dropregeln()));
+    set_Seitendrop(new Seitendrop(this, Morsk_Dropregeln()));
     UID = uid;
     Name = wxString::Format(eintrag.familie().seitenname, SeitenNr);
 }

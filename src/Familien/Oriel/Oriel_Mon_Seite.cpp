@@ -106,7 +106,7 @@ Oriel_Mon_Seite::Oriel_Mon_Seite(wxWindow* parent, const wxPoint& pos, const wxS
     Refresh_Zeit = 1;
     if (!lade_Hintergrund(pfad))
         return;
-    installiere_DropTarget();
+    installiere_Seitendrop();
     Name = uebersetzt("Oriel Monitoring") + ": ";
     Grafikpfad = pfad;
     String_Ein = uebersetzt("Ein");

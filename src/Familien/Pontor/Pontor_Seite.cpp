@@ -3,7 +3,7 @@
 #include "Basis/Wartezeiger.h"
 #include "Familien/Pontor/Pontor_Seite.h"
 #include "Familien/Pontor/Pontor_Tree.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Seitendrop.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Anzeigeseite/Seitentypen.h"
@@ -228,14 +228,14 @@ bool gib_Standardformat(Objekt* o, Registry& reg)
     return false;
 }
 
-class Pontor_DropTarget : public AnzeigeseiteDropTarget
+class Pontor_Seitendrop : public Seitendrop
 {
 public:
-    explicit Pontor_DropTarget(Seitenbedienung* seite) : AnzeigeseiteDropTarget(seite, Pontor_Dropregeln()) {}
-    AnzeigeseiteDropTarget* clone() override { return new Pontor_DropTarget(get_Seite()); }
+    explicit Pontor_Seitendrop(Seitenbedienung* seite) : Seitendrop(seite, Pontor_Dropregeln()) {}
+    std::unique_ptr<Seitendrop> clone() const override { return std::make_unique<Pontor_Seitendrop>(seite); }
 
 protected:
-    wxDragResult drop_Objekt(Objekt* obj, int px, int py) override
+    Dropergebnis drop_Objekt(Objekt* obj, int px, int py) override
     {
         if (marked_Ziel < 0) {
             const bool direkt_gestaltet = gib_Standardformat(obj, einstellungen);
@@ -248,7 +248,7 @@ protected:
                                    Pontor_Gruppenfaktor(g.x, g.y) * 0.8f);
             }
         }
-        return AnzeigeseiteDropTarget::drop_Objekt(obj, px, py);
+        return Seitendrop::drop_Objekt(obj, px, py);
     }
 };
 
@@ -267,7 +267,7 @@ Pontor_Seite::Pontor_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, 
     Hintergr_lokal = farbe.GetAsString(wxC2S_CSS_SYNTAX);
     Transparent = transparent;
     set_Resolution(breite, hoehe, Transparent, farbe);
-    SetDropTarget(new Pontor_DropTarget(this));
+    set_Seitendrop(new Pontor_Seitendrop(this));
     SeitenNr = seiten_nr;
     UID = uid;
     Name = wxString::Format(eintrag.familie().seitenname, SeitenNr);

@@ -20,6 +20,7 @@
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include "Trees/myTrees.h"
+#include <wx/log.h>
 #include <wx/utils.h>
 #include <wx/ffile.h>
 #include <wx/xml/xml.h>
@@ -153,7 +154,7 @@ Onlineschema_Quendel::~Onlineschema_Quendel() = default;
 
 void Onlineschema_Quendel::fertig()
 {
-    installiere_DropTarget();
+    installiere_Seitendrop();
     Bind(wxEVT_LEAVE_WINDOW, &Onlineschema_Quendel::on_leave_window, this);
     create_status = 0;
 }

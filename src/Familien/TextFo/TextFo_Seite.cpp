@@ -4,7 +4,7 @@
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Anzeigeseite/Seitenregeln.h"
 #include "Familien/TextFo/TextFo_Tree.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Seitendrop.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitentypen.h"
 #include "Familien/TextFo/TextFo_Seitensaetze.h"
@@ -72,8 +72,8 @@ TextFo_Seite::TextFo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, 
     finish_Edit();
     set_Zoom(2.0);
     set_Groesse(breite, hoehe);
-    SetDropTarget(new TextFoDropTarget(this));
-    plane_ObjVerz(new TextFoDropTarget(this));
+    set_Seitendrop(new TextFo_Seitendrop(this));
+    plane_ObjVerz(new TextFo_Seitendrop(this));
     // Bound after the base page's handlers, so these run first.
     Bind(wxEVT_LEFT_DOWN, &TextFo_Seite::on_left_down_Text, this);
     Bind(wxEVT_LEFT_UP, &TextFo_Seite::on_left_up_Text, this);

@@ -1,5 +1,5 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein_DropTarget.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Seitendrop.h"
 
 wxDragResult Hauptfenster_mein_DropTarget::OnEnter(wxCoord x, wxCoord y, wxDragResult def)
 {
@@ -8,12 +8,12 @@ wxDragResult Hauptfenster_mein_DropTarget::OnEnter(wxCoord x, wxCoord y, wxDragR
 
 wxDragResult Hauptfenster_mein_DropTarget::OnDragOver(wxCoord, wxCoord, wxDragResult def)
 {
-    return AnzeigeseiteDropTarget::get_Dateiabgabe().count_modal_Dialoge() > 0 ? wxDragNone : def;
+    return Seitendrop::get_Dateiabgabe().count_modal_Dialoge() > 0 ? wxDragNone : def;
 }
 
 bool Hauptfenster_mein_DropTarget::OnDropFiles(wxCoord, wxCoord, const wxArrayString& namen)
 {
-    Dateiabgabe& abgabe = AnzeigeseiteDropTarget::get_Dateiabgabe();
+    Dateiabgabe& abgabe = Seitendrop::get_Dateiabgabe();
     if (abgabe.count_modal_Dialoge() > 0)
         return false;
     // Each existing ".xml" file is queued and any other name reported; the

@@ -21,6 +21,7 @@
 #include "Familien/Lirvo/Lirvo_Klassen.h"
 #include "Basis/Meldungsbox.h"
 #include "Anzeigeseite/seite_testhilfen.h"
+#include "Anzeigeseite/seitenziel.h"
 #include "Objekt/dialog_hook.h"
 
 namespace {
@@ -37,16 +38,16 @@ void alle_Prototypen(const myTrees& t, const wxTreeItemId& e, std::vector<Objekt
 class LirvoAblage : public seitentest::SeitenTest
 {
 protected:
-    AnzeigeseiteDropTarget* ziel = nullptr;
+    std::unique_ptr<AnzeigeseiteDropTarget> ziel;
 
     void SetUp() override
     {
         SeitenTest::SetUp();
-        ziel = new AnzeigeseiteDropTarget(seite, Lirvo_Dropregeln());
-        seite->SetDropTarget(ziel);
-        AnzeigeseiteDropTarget::dragged_Objekt = nullptr;
-        AnzeigeseiteDropTarget::marked_Ziel = -1;
-        AnzeigeseiteDropTarget::marked_Ziel_Wert = false;
+        seite->set_Seitendrop(new Seitendrop(seite, Lirvo_Dropregeln()));
+        ziel = seitentest::ziel_der_Seite(*seite);
+        Seitendrop::dragged_Objekt = nullptr;
+        Seitendrop::marked_Ziel = -1;
+        Seitendrop::marked_Ziel_Wert = false;
         // The shipped pictures of the data directory the build assembled.
         vorher = Pic_Obj::get_Datenverzeichnis();
         Pic_Obj::set_Datenverzeichnis(HV_DATA_DIR);
@@ -64,7 +65,7 @@ protected:
     wxString vorher;
     std::vector<wxString> meldungen;
     // The tree's drag data handed to the page, as the toolkit does on release.
-    wxDragResult drop(Objekt* prototyp, int x, int y) { return drop_auf(ziel, prototyp, x, y); }
+    wxDragResult drop(Objekt* prototyp, int x, int y) { return drop_auf(ziel.get(), prototyp, x, y); }
     static wxDragResult drop_auf(AnzeigeseiteDropTarget* ziel, Objekt* prototyp, int x, int y)
     {
         DadaDrag sender(prototyp);
@@ -83,10 +84,10 @@ TEST_F(LirvoAblage, EveryPrototypeLandsOnATouchPageAsItsClass)
 {
     // A real touch page with the drop target it installs itself.
     auto* touch = new Lirvo_Seite(frame, wxDefaultPosition, 1, nullptr, -1);
-    auto* touch_ziel = dynamic_cast<AnzeigeseiteDropTarget*>(touch->GetDropTarget());
+    auto touch_ziel = seitentest::ziel_der_Seite(*touch);
     ASSERT_NE(touch_ziel, nullptr);
     auto L = [touch] { return touch->get_aktuelle_Liste(); };
-    auto drop = [touch_ziel](Objekt* p, int x, int y) { return drop_auf(touch_ziel, p, x, y); };
+    auto drop = [&touch_ziel](Objekt* p, int x, int y) { return drop_auf(touch_ziel.get(), p, x, y); };
     Lirvo_Tree baum(nullptr);
     std::vector<Objekt*> prototypen;
     alle_Prototypen(baum, baum.GetRootItem(), prototypen);

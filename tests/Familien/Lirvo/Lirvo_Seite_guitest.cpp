@@ -24,7 +24,7 @@
 #include "Anzeigeseite/seite_testhilfen.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "registry/Registry.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Seitendrop.h"
 #include "support/gui_helpers.h"
 #include <wx/filename.h>
 #include <wx/textctrl.h>

@@ -24,7 +24,7 @@
 #include "Anzeigeseite/seite_testhilfen.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "registry/Registry.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Seitendrop.h"
 #include "support/gui_helpers.h"
 #include <wx/filename.h>
 #include <wx/textctrl.h>
@@ -48,9 +48,9 @@ TEST_F(LirvoSeite, IdentityAndLimits)
     EXPECT_EQ(s.get_max_links(), 32);
     EXPECT_EQ(s.get_max_buttons(), 64);
     EXPECT_FALSE(bearbeite_Seite(s, 0)) << "no project";
-    auto* ziel = dynamic_cast<AnzeigeseiteDropTarget*>(s.GetDropTarget());
-    ASSERT_TRUE(ziel);
-    EXPECT_TRUE(ziel->get_Regeln().Touch_Bildtypen);
+    Seitendrop* ablage = s.get_Seitendrop();
+    ASSERT_TRUE(ablage);
+    EXPECT_TRUE(ablage->get_Regeln().Touch_Bildtypen);
     // Links are counted inside groups at any depth; value-dependent links are not.
     Objekt* kette = new Testlink(1);
     kette->next = gruppe({new Testlink(2), new Testziele({1}), gruppe({new Testlink(3)})});

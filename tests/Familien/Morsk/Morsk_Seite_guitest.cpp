@@ -5,7 +5,7 @@
 // from their drag data.
 #include <gtest/gtest.h>
 #include "Familien/Lirvo/Lirvo_Seite.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/seitenziel.h"
 #include "Familien/Morsk/Morsk_Seite.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "registry/Registry.h"
@@ -60,7 +60,7 @@ TEST_F(MorskSeite, ThumbnailAndPageMenu)
 TEST_F(MorskSeite, ControllerObjectsDroppedFromTheirDragData)
 {
     Morsk_Seite* s = neue_Seite();
-    auto* ziel = dynamic_cast<AnzeigeseiteDropTarget*>(s->GetDropTarget());
+    auto ziel = seitentest::ziel_der_Seite(*s);
     ASSERT_TRUE(ziel);
     auto* knopf = new Button_Obj_Morsk(3, 0x2010, 2, "Knopf", 0, 135, 3, -1, -1, -1);
     knopf->m_farbschema = 2;

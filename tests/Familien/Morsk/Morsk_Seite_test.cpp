@@ -5,7 +5,7 @@
 // from their drag data.
 #include <gtest/gtest.h>
 #include "Familien/Lirvo/Lirvo_Seite.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Seitendrop.h"
 #include "Familien/Morsk/Morsk_Seite.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "registry/Registry.h"

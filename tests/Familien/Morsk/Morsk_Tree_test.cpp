@@ -2,7 +2,7 @@
 // branch by its setting, template groups bound to a function, and every
 // prototype dropped onto a controller page landing as its own class.
 #include <gtest/gtest.h>
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/seitenziel.h"
 #include "Familien/Morsk/Morsk_Seite.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/uebersetzt.h"
@@ -187,7 +187,7 @@ TEST_F(MorskBaum, EveryPrototypeDropsOntoAControllerPageAsItsClass)
     ASSERT_TRUE(sv->create_Seite(3, 430, 242, true, *wxWHITE, p.get_GlobaleEinstellungen()));
     auto* s = dynamic_cast<Morsk_Seite*>(sv->get_Seite(sv->count_Seiten() - 1));
     ASSERT_TRUE(s);
-    auto* ziel = dynamic_cast<AnzeigeseiteDropTarget*>(s->GetDropTarget());
+    auto ziel = seitentest::ziel_der_Seite(*s);
     ASSERT_TRUE(ziel);
 
     auto t = baum();

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include "Familien/Pontor/Pontor_Seite.h"
 #include "Anzeigeseite/Seitendialog.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/seitenziel.h"
 #include "Familien/Pontor/Pontor_Webexport.h"
 #include "Familien/Morsk/Morsk_Seite.h"
 #include "Anzeigeseite/Seitentypen.h"
@@ -83,10 +83,10 @@ protected:
     // the group it leaves last on the page (null: none).
     static Gruppe_Obj* lege_ab(Pontor_Seite* seite, Objekt& prototyp)
     {
-        auto* ziel = dynamic_cast<AnzeigeseiteDropTarget*>(seite->GetDropTarget());
+        auto ziel = seitentest::ziel_der_Seite(*seite);
         if (!ziel)
             return nullptr;
-        AnzeigeseiteDropTarget::marked_Ziel = -1;
+        Seitendrop::marked_Ziel = -1;
         const DadaDrag::Eigener_Drag eigener;
         DadaDrag sender(&prototyp);
         const wxDataFormat f = sender.GetPreferredFormat();
@@ -651,7 +651,7 @@ TEST_F(PontorSeite, DroppedGroupsTakeTheirFontsToThePageSize)
         reg.write_string("Pontor_Font_locked", "DejaVu Sans 9");
     }
     Pontor_Seite* seite = neue_Seite(860, 484);
-    auto* ziel = dynamic_cast<AnzeigeseiteDropTarget*>(seite->GetDropTarget());
+    auto ziel = seitentest::ziel_der_Seite(*seite);
     ASSERT_TRUE(ziel);
     auto drop = [&](Objekt& prototyp) { return lege_ab(seite, prototyp); };
     auto text = [] {

@@ -7,7 +7,7 @@
 #include "Anzeigeseite/webseiten_testhilfen.h"
 #include "Verwaltung/projekt_testhilfen.h"
 #include "Trees/Baumansicht.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/seitenziel.h"
 #include "Familien/Quendel/Onlineschema_Quendel.h"
 #include "Basis/Datenverzeichnis.h"
 #include "DalvinDatDatei/DatDatei.h"
@@ -285,7 +285,7 @@ TEST_F(QuendelBaum, ACataloguePrototypeDropsOntoAnOnlineSchemaPage)
     Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
                                                                  webtest::schreibe_gif(tmp.file("a.gif"), 400, 300));
     ASSERT_NE(s, nullptr);
-    auto* ziel = static_cast<AnzeigeseiteDropTarget*>(s->GetDropTarget());
+    auto ziel = seitentest::ziel_der_Seite(*s);
     for (int mal = 0; mal < 2; ++mal) {
         DadaDrag sender(prototyp);
         const wxDataFormat f = sender.GetPreferredFormat();

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 #include <typeinfo>
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/seitenziel.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Familien/TextFo/TextFo_Seite.h"
 #include "Basis/uebersetzt.h"
@@ -358,7 +358,7 @@ TEST_F(TextFoBaum, EveryItemDroppedOntoATextPageLandsAsItsClass)
     Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
     TextFo_Seite* s = baumtest::neue_Textseite(p);
     ASSERT_TRUE(s);
-    auto* ziel = dynamic_cast<AnzeigeseiteDropTarget*>(s->GetDropTarget());
+    auto ziel = seitentest::ziel_der_Seite(*s);
     ASSERT_TRUE(ziel);
 
     auto t = baum();

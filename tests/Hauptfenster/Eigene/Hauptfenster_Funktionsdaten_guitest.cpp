@@ -7,7 +7,7 @@
 #include "../../Verwaltung/funktionsdaten_testhilfen.h"
 #include "../../Trees/reglerdaten_bild.h"
 #include "Dialoge/Myupdate_dat.h"
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/seitenziel.h"
 #include "Objekt/DadaDrag.h"
 #include "DalvinDatDatei/EepromLayout.h"
 #include "Familien/Lirvo/CAN_Obj.h"
@@ -402,7 +402,7 @@ wxTreeItemId Baumsuche(myTrees* baum, wxTreeItemId item, const std::function<boo
 // toolkit hands over. The answer of the last motion.
 wxDragResult ziehe(myTrees* baum, const wxTreeItemId& item, Anzeigeseite* seite, int x, int y)
 {
-    auto* ziel = dynamic_cast<AnzeigeseiteDropTarget*>(seite->GetDropTarget());
+    auto ziel = seitentest::ziel_der_Seite(*seite);
     Objekt* prototyp = baum->get_Objekt(item);
     if (!ziel || !prototyp) {
         ADD_FAILURE() << "no drop target or prototype";

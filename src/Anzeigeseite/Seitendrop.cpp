@@ -1,5 +1,4 @@
-#include "Anzeigeseite/AnzeigeseiteDropTarget.h"
-#include "Objekt/DadaDrag.h"
+#include "Anzeigeseite/Seitendrop.h"
 #include "Anzeigeseite/Editorzustand.h"
 #include "Anzeigeseite/Seitenbedienung.h"
 #include "Objekt/CAN_attributes.h"
@@ -12,8 +11,8 @@
 #include "Objekt/Toggle_Basis.h"
 #include <wx/filename.h>
 
-int AnzeigeseiteDropTarget::marked_Ziel = -1;
-bool AnzeigeseiteDropTarget::marked_Ziel_Wert = false;
+int Seitendrop::marked_Ziel = -1;
+bool Seitendrop::marked_Ziel_Wert = false;
 
 namespace {
 
@@ -39,9 +38,15 @@ Dateiabgabe& get_Abgabe()
     return keine;
 }
 
-bool trifft(const Dropregeln::Klassentest& test, const Objekt* obj) { return test && test(obj); }
+bool trifft(const Dropregeln::Klassentest& test, const Objekt* obj)
+{
+    return test && test(obj);
+}
 
-const CAN_attributes* can_of(const Objekt* obj) { return dynamic_cast<const CAN_attributes*>(obj); }
+const CAN_attributes* can_of(const Objekt* obj)
+{
+    return dynamic_cast<const CAN_attributes*>(obj);
+}
 
 void copy_Busadresse(Objekt* ziel, const Objekt* quelle)
 {
@@ -76,26 +81,33 @@ void set_Wertaenderung_Name(Objekt* ziel, const wxString& name)
         p->Bez_CAN_Value = name;
 }
 
-AnzeigeseiteDropTarget::AnzeigeseiteDropTarget(Seitenbedienung* s, const Dropregeln& r)
-    : wxDropTarget(new DadaDrag()), seite(s), regeln(r)
+Seitendrop::Seitendrop(Seitenbedienung* s, const Dropregeln& r) : seite(s), regeln(r)
 {
-    daten = static_cast<DadaDrag*>(GetDataObject());
 }
 
-AnzeigeseiteDropTarget::~AnzeigeseiteDropTarget() = default;
+Seitendrop::~Seitendrop() = default;
 
-void AnzeigeseiteDropTarget::set_Dateiabgabe(Dateiabgabe* abgabe) { eingestellte_Abgabe = abgabe; }
+void Seitendrop::set_Dateiabgabe(Dateiabgabe* abgabe)
+{
+    eingestellte_Abgabe = abgabe;
+}
 
-Dateiabgabe& AnzeigeseiteDropTarget::get_Dateiabgabe()
+Dateiabgabe& Seitendrop::get_Dateiabgabe()
 {
     return get_Abgabe();
 }
 
-void AnzeigeseiteDropTarget::set_Programm_Dateiabgabe(Dateiabgabe& (*programm)()) { programm_Abgabe = programm; }
+void Seitendrop::set_Programm_Dateiabgabe(Dateiabgabe& (*programm)())
+{
+    programm_Abgabe = programm;
+}
 
-AnzeigeseiteDropTarget* AnzeigeseiteDropTarget::clone() { return new AnzeigeseiteDropTarget(seite, regeln); }
+std::unique_ptr<Seitendrop> Seitendrop::clone() const
+{
+    return std::make_unique<Seitendrop>(seite, regeln);
+}
 
-wxDragResult AnzeigeseiteDropTarget::OnEnter(wxCoord x, wxCoord y, wxDragResult def)
+Dropergebnis Seitendrop::enter(int x, int y, Dropergebnis def)
 {
     if (dragged_Objekt) {
         snapshot.clear();
@@ -103,10 +115,10 @@ wxDragResult AnzeigeseiteDropTarget::OnEnter(wxCoord x, wxCoord y, wxDragResult 
         for (Objekt* o = liste ? liste->first : nullptr; o; o = o->get_next())
             snapshot.push_back(o);
     }
-    return OnDragOver(x, y, def);
+    return drag_over(x, y, def);
 }
 
-int AnzeigeseiteDropTarget::find_Regel(const Objekt* gezogen, const Objekt* ziel) const
+int Seitendrop::find_Regel(const Objekt* gezogen, const Objekt* ziel) const
 {
     if (trifft(regeln.ist_Button, gezogen) && trifft(regeln.ist_Button, ziel))
         return 1;
@@ -114,8 +126,8 @@ int AnzeigeseiteDropTarget::find_Regel(const Objekt* gezogen, const Objekt* ziel
         return 1;
     if (trifft(regeln.ist_Wert, ziel) && trifft(regeln.ist_Wert, gezogen))
         return 1;
-    if (trifft(regeln.ist_Wertziel, ziel) &&
-        (trifft(regeln.ist_Button, gezogen) || trifft(regeln.ist_Wert, gezogen)) && ziel->get_Selectable() != 0) {
+    if (trifft(regeln.ist_Wertziel, ziel) && (trifft(regeln.ist_Button, gezogen) || trifft(regeln.ist_Wert, gezogen)) &&
+        ziel->get_Selectable() != 0) {
         const CAN_attributes* c = can_of(gezogen);
         if (c && is_Wertziel_Geraet(c->dev_id))
             return 2;
@@ -123,12 +135,12 @@ int AnzeigeseiteDropTarget::find_Regel(const Objekt* gezogen, const Objekt* ziel
     return 0;
 }
 
-wxDragResult AnzeigeseiteDropTarget::OnDragOver(wxCoord x, wxCoord y, wxDragResult def)
+Dropergebnis Seitendrop::drag_over(int x, int y, Dropergebnis def)
 {
     if (!dragged_Objekt)
         return def;
     if (dynamic_cast<Gruppe_Obj*>(dragged_Objekt) || trifft(regeln.landet_nie, dragged_Objekt))
-        return wxDragCopy;
+        return Dropergebnis::Kopie;
     const double zoom = seite->get_Zoom();
     const int px = to_Seite(x, zoom);
     const int py = to_Seite(y, zoom);
@@ -140,13 +152,12 @@ wxDragResult AnzeigeseiteDropTarget::OnDragOver(wxCoord x, wxCoord y, wxDragResu
     }
     if (geaendert)
         seite->redraw_all(seite->get_Editorzustand().Raster, true);
-    return marked_Ziel >= 0 ? wxDragMove : wxDragCopy;
+    return marked_Ziel >= 0 ? Dropergebnis::Verschieben : Dropergebnis::Kopie;
 }
 
-void AnzeigeseiteDropTarget::mark_Ziel(Objekt* obj, int x, int y, int i, bool wert_regel, bool& geaendert)
+void Seitendrop::mark_Ziel(Objekt* obj, int x, int y, int i, bool wert_regel, bool& geaendert)
 {
-    const bool hit = obj->get_shown_x_l() < x && x < obj->get_shown_x_r() && obj->get_y_o() < y &&
-                     y < obj->get_y_u();
+    const bool hit = obj->get_shown_x_l() < x && x < obj->get_shown_x_r() && obj->get_y_o() < y && y < obj->get_y_u();
     if (hit) {
         if (obj->get_drop_mark() || marked_Ziel >= i)
             return;
@@ -165,35 +176,26 @@ void AnzeigeseiteDropTarget::mark_Ziel(Objekt* obj, int x, int y, int i, bool we
     }
 }
 
-void AnzeigeseiteDropTarget::OnLeave() { dragged_Objekt = nullptr; }
-
-bool AnzeigeseiteDropTarget::OnDrop(wxCoord, wxCoord) { return true; }
-
-wxDragResult AnzeigeseiteDropTarget::OnData(wxCoord x, wxCoord y, wxDragResult def)
+void Seitendrop::leave()
 {
     dragged_Objekt = nullptr;
-    if (!GetData())
-        return wxDragNone;
-    return drop_Daten(x, y, def);
 }
 
-wxDragResult AnzeigeseiteDropTarget::drop_Daten(wxCoord x, wxCoord y, wxDragResult def)
+Dropergebnis Seitendrop::drop_Daten(int x, int y, Dropergebnis def, Objekt* obj, const wxArrayString& namen)
 {
     const double zoom = seite->get_Zoom();
     dragged_Objekt = nullptr;
-    Objekt* obj = daten->take_Objekt();
     const int px = to_Seite(x, zoom);
     const int py = to_Seite(y, zoom);
     if (!obj) {
-        const wxArrayString namen = daten->get_filenames();
         if (namen.empty())
-            return wxDragNone;
-        return drop_Dateien(px, py, namen) ? def : wxDragNone;
+            return Dropergebnis::Keins;
+        return drop_Dateien(px, py, namen) ? def : Dropergebnis::Keins;
     }
     return drop_Objekt(obj, px, py);
 }
 
-wxDragResult AnzeigeseiteDropTarget::drop_Objekt(Objekt* obj, int px, int py)
+Dropergebnis Seitendrop::drop_Objekt(Objekt* obj, int px, int py)
 {
     Objektliste* liste = seite->get_aktuelle_Liste();
     int index = 0;
@@ -205,7 +207,7 @@ wxDragResult AnzeigeseiteDropTarget::drop_Objekt(Objekt* obj, int px, int py)
     return place(obj, px, py);
 }
 
-wxDragResult AnzeigeseiteDropTarget::place(Objekt* obj, int px, int py)
+Dropergebnis Seitendrop::place(Objekt* obj, int px, int py)
 {
     const int w = obj->x_r - obj->x_l;
     const int h = obj->y_u - obj->y_o;
@@ -231,7 +233,7 @@ wxDragResult AnzeigeseiteDropTarget::place(Objekt* obj, int px, int py)
         seite->update_Gruppe_from_Tree(gruppe);
     if (!seite->can_add_element(obj)) {
         Objektliste::delete_Objekte(obj);
-        return wxDragNone;
+        return Dropergebnis::Keins;
     }
     if (auto* bild = dynamic_cast<Pic_Obj*>(obj)) {
         bild->x_l = px;
@@ -253,7 +255,7 @@ wxDragResult AnzeigeseiteDropTarget::place(Objekt* obj, int px, int py)
     if (!liste || !liste->add_Objekt(obj, true)) {
         Objektliste::delete_Objekte(obj);
         redraw_and_focus();
-        return wxDragNone;
+        return Dropergebnis::Keins;
     }
     redraw_and_focus();
     // Drawn once, the new objects (the page may have converted them; the
@@ -264,10 +266,10 @@ wxDragResult AnzeigeseiteDropTarget::place(Objekt* obj, int px, int py)
         gezogen = seite->fit_Objekt(o) || gezogen;
     if (gezogen)
         redraw_and_focus();
-    return wxDragNone;
+    return Dropergebnis::Keins;
 }
 
-void AnzeigeseiteDropTarget::prepare_Touch_Bild(Pic_Obj* bild, int px, int py)
+void Seitendrop::prepare_Touch_Bild(Pic_Obj* bild, int px, int py)
 {
     const wxString daten = Pic_Obj::get_Datenverzeichnis() + "/";
     auto quadrat = [px, py](Pic_Obj* b) {
@@ -298,7 +300,7 @@ void AnzeigeseiteDropTarget::prepare_Touch_Bild(Pic_Obj* bild, int px, int py)
     bild->load_Image(true, wxString(), nullptr);
 }
 
-wxDragResult AnzeigeseiteDropTarget::merge(Objekt* obj, Objekt* ziel, int index)
+Dropergebnis Seitendrop::merge(Objekt* obj, Objekt* ziel, int index)
 {
     Objektliste* liste = seite->get_aktuelle_Liste();
     // Cleared before the undo snapshot, so that undo never brings a red mark back.
@@ -341,16 +343,16 @@ wxDragResult AnzeigeseiteDropTarget::merge(Objekt* obj, Objekt* ziel, int index)
     marked_Ziel = -1;
     marked_Ziel_Wert = false;
     seite->redraw_all(seite->get_Editorzustand().Raster, true);
-    return wxDragNone;
+    return Dropergebnis::Keins;
 }
 
-void AnzeigeseiteDropTarget::redraw_and_focus()
+void Seitendrop::redraw_and_focus()
 {
     seite->redraw_all(seite->get_Editorzustand().Raster, true);
     seite->set_Fokus();
 }
 
-bool AnzeigeseiteDropTarget::drop_Dateien(int x, int y, const wxArrayString& namen)
+bool Seitendrop::drop_Dateien(int x, int y, const wxArrayString& namen)
 {
     Dateiabgabe& abgabe = get_Abgabe();
     if (abgabe.count_modal_Dialoge() > 0)
@@ -360,7 +362,7 @@ bool AnzeigeseiteDropTarget::drop_Dateien(int x, int y, const wxArrayString& nam
     return true;
 }
 
-bool AnzeigeseiteDropTarget::add_Bilder(int x, int y, const wxArrayString& namen)
+bool Seitendrop::add_Bilder(int x, int y, const wxArrayString& namen)
 {
     bool genommen = false;
     for (const wxString& name : namen) {
@@ -385,15 +387,21 @@ bool AnzeigeseiteDropTarget::add_Bilder(int x, int y, const wxArrayString& namen
     return genommen;
 }
 
-TextFoDropTarget::TextFoDropTarget(Seitenbedienung* s) : AnzeigeseiteDropTarget(s, Dropregeln())
+TextFo_Seitendrop::TextFo_Seitendrop(Seitenbedienung* s) : Seitendrop(s, Dropregeln())
 {
 }
 
-wxDragResult TextFoDropTarget::OnDragOver(wxCoord, wxCoord, wxDragResult) { return wxDragCopy; }
+std::unique_ptr<Seitendrop> TextFo_Seitendrop::clone() const
+{
+    return std::make_unique<TextFo_Seitendrop>(seite);
+}
 
-AnzeigeseiteDropTarget* TextFoDropTarget::clone() { return new TextFoDropTarget(seite); }
+Dropergebnis TextFo_Seitendrop::drag_over(int, int, Dropergebnis)
+{
+    return Dropergebnis::Kopie;
+}
 
-wxDragResult TextFoDropTarget::drop_Objekt(Objekt* obj, int, int)
+Dropergebnis TextFo_Seitendrop::drop_Objekt(Objekt* obj, int, int)
 {
     Objektliste* liste = seite->get_aktuelle_Liste();
     if (auto* gruppe = dynamic_cast<Gruppe_Obj*>(obj)) {
@@ -414,5 +422,5 @@ wxDragResult TextFoDropTarget::drop_Objekt(Objekt* obj, int, int)
         Objektliste::delete_Objekte(obj);
     }
     seite->redraw_all(seite->get_Editorzustand().Raster, true);
-    return wxDragNone;
+    return Dropergebnis::Keins;
 }

@@ -1,20 +1,23 @@
 #pragma once
-// The drop targets of the page windows. While a prototype from an object tree
-// is dragged over a page, the target marks the topmost page object that the
-// dragged object would update (the page draws its frame red) and answers
-// "move"; elsewhere it answers "copy". On release it either places the
-// dragged object at the pointer or merges its bus value and names into the
-// marked object, each with one undo step. Files dragged from the desktop
-// become pictures when they are pictures; anything else goes to the
-// application, which opens project files.
+// What a page does with drops, without the toolkit's drop target (the page
+// window's target, Fenster/AnzeigeseiteDropTarget, hands the toolkit's calls
+// here). While a prototype from an object tree is dragged over a page, the
+// page marks the topmost page object that the dragged object would update
+// (the page draws its frame red) and answers "move"; elsewhere it answers
+// "copy". On release it either places the dragged object at the pointer or
+// merges its bus value and names into the marked object, each with one undo
+// step. Files dragged from the desktop become pictures when they are pictures;
+// anything else goes to the application, which opens project files.
 //
 // What differs between the device families is data (Dropregeln): which
 // classes never land on another object, the family's button, value and text
 // classes, and the objects that take only a bus value. A family page creates
-// its target with its rules in its constructor.
+// its placing object with its rules in its constructor.
 #include "Objekt/DadaDrag.h"
-#include <wx/dnd.h>
+#include <wx/arrstr.h>
+#include <wx/string.h>
 #include <functional>
+#include <memory>
 #include <vector>
 #include "registry/Registry.h"
 
@@ -22,6 +25,18 @@ class Seitenbedienung;
 class Objekt;
 class DadaDrag;
 class Pic_Obj;
+
+// The answers of a drop, one for each of the toolkit's (the page window maps
+// them one to one): nothing taken, a copy, a move, a link, a cancelled drop, an error.
+enum class Dropergebnis
+{
+    Fehler,
+    Keins,
+    Kopie,
+    Verschieben,
+    Verweis,
+    Abbruch
+};
 
 struct Dropregeln
 {
@@ -88,7 +103,7 @@ public:
     }
 };
 
-class AnzeigeseiteDropTarget : public wxDropTarget
+class Seitendrop
 {
 public:
     // ---- drag state of the process (one drag at a time) ----
@@ -100,20 +115,23 @@ public:
     // The mark came from the value-target rule.
     static bool marked_Ziel_Wert;
 
-    AnzeigeseiteDropTarget(Seitenbedienung* seite, const Dropregeln& regeln);
-    ~AnzeigeseiteDropTarget() override;
+    Seitendrop(Seitenbedienung* seite, const Dropregeln& regeln);
+    virtual ~Seitendrop();
+    Seitendrop(const Seitendrop&) = delete;
+    Seitendrop& operator=(const Seitendrop&) = delete;
 
-    wxDragResult OnEnter(wxCoord x, wxCoord y, wxDragResult def) override;
-    wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult def) override;
-    void OnLeave() override;
-    bool OnDrop(wxCoord x, wxCoord y) override;
-    wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult def) override;
-    // What OnData does once the toolkit has delivered the data into the data
-    // object (x, y in window pixels).
-    wxDragResult drop_Daten(wxCoord x, wxCoord y, wxDragResult def);
-    DadaDrag* get_DadaDrag() const { return daten; }
-    // A new target of the same kind for the same page.
-    virtual AnzeigeseiteDropTarget* clone();
+    // A new placing object of the same kind for the same page.
+    virtual std::unique_ptr<Seitendrop> clone() const;
+
+    // x, y in window pixels; `def` is what the toolkit suggests.
+    // A drag enters the page: the page's objects are taken as they lie now.
+    Dropergebnis enter(int x, int y, Dropergebnis def);
+    // The pointer moves over the page: the mark follows it.
+    virtual Dropergebnis drag_over(int x, int y, Dropergebnis def);
+    void leave();
+    // A released drag whose data the toolkit has delivered: the dropped
+    // object (owned; null when files were dragged) or the file names.
+    Dropergebnis drop_Daten(int x, int y, Dropergebnis def, Objekt* obj, const wxArrayString& namen);
 
     // x and y in page pixels. False (and nothing done) while a modal dialog is
     // open; otherwise pictures are added, or, when none of the files is one,
@@ -143,14 +161,14 @@ public:
 
 protected:
     // Places or merges a dropped object (owned) at the page point.
-    virtual wxDragResult drop_Objekt(Objekt* obj, int px, int py);
+    virtual Dropergebnis drop_Objekt(Objekt* obj, int px, int py);
     // Which rule lets the dragged object land on the page object: 0 none,
     // 1 a plain rule, 2 the value-target rule.
     int find_Regel(const Objekt* gezogen, const Objekt* ziel) const;
     // Places the dropped object (owned) at the page point.
-    wxDragResult place(Objekt* obj, int px, int py);
+    Dropergebnis place(Objekt* obj, int px, int py);
     // Merges the dropped object (owned) into the marked one at list index.
-    wxDragResult merge(Objekt* obj, Objekt* ziel, int index);
+    Dropergebnis merge(Objekt* obj, Objekt* ziel, int index);
     void redraw_and_focus();
     void prepare_Touch_Bild(Pic_Obj* bild, int px, int py);
 
@@ -158,19 +176,18 @@ protected:
     Registry einstellungen;
     std::vector<Objekt*> snapshot;
     Dropregeln regeln;
-    DadaDrag* daten;  // owned by the toolkit base
 };
 
 // Text pages lay their lines out themselves: nothing is marked, nothing is
 // placed at the pointer. A dropped group adds copies of its children (one undo
 // step for all), any other object is added as a new line.
-class TextFoDropTarget : public AnzeigeseiteDropTarget
+class TextFo_Seitendrop : public Seitendrop
 {
 public:
-    explicit TextFoDropTarget(Seitenbedienung* seite);
-    wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult def) override;
-    AnzeigeseiteDropTarget* clone() override;
+    explicit TextFo_Seitendrop(Seitenbedienung* seite);
+    std::unique_ptr<Seitendrop> clone() const override;
+    Dropergebnis drag_over(int x, int y, Dropergebnis def) override;
 
 protected:
-    wxDragResult drop_Objekt(Objekt* obj, int px, int py) override;
+    Dropergebnis drop_Objekt(Objekt* obj, int px, int py) override;
 };
