@@ -9,6 +9,8 @@
 #include "support/temp_dir.h"
 #include <algorithm>
 
+namespace Touchseitendatei_test {
+
 using namespace touchdatei;
 
 namespace {
@@ -306,3 +308,5 @@ TEST_F(Kundendatei, ReadsTheEncryptedFileAndFallsBackToFFFF)
     tmp.write("daten/Spez_Kunde.txt", "K;77\r\n");
     EXPECT_EQ(read_Kundennummer(ordner), 77);
 }
+
+}  // namespace Touchseitendatei_test

@@ -23,6 +23,8 @@
 #include "Anzeigeseite/seite_testhilfen.h"
 #include "Objekt/dialog_hook.h"
 
+namespace Lirvo_Ablage_guitest {
+
 namespace {
 
 void alle_Prototypen(const myTrees& t, const wxTreeItemId& e, std::vector<Objekt*>& r)
@@ -213,3 +215,5 @@ TEST_F(LirvoAblage, DoubleClickOpensTheMatchingDialog)
         L()->clear_all();
     }
 }
+
+}  // namespace Lirvo_Ablage_guitest
