@@ -287,9 +287,9 @@ TEST(Touchseitendatei, CustomerNumberOfTheFirstLine)
         EXPECT_EQ(parse_Kundennummer(f.zeile), f.kunde) << f.zeile;
 }
 
-class Kundendatei : public hvtest::VerwaltungsTest
-{
-};
+// The suite's fixture is the shared one itself: the touch export's tests of
+// the customer file join this suite from a file of their own.
+using Kundendatei = hvtest::VerwaltungsTest;
 
 TEST_F(Kundendatei, ReadsTheEncryptedFileAndFallsBackToFFFF)
 {

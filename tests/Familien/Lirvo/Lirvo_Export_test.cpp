@@ -11,9 +11,7 @@
 namespace Lirvo_Export_test {
 
 // The same fixture as the page file's own tests (one suite, one class).
-class Kundendatei : public hvtest::VerwaltungsTest
-{
-};
+using Kundendatei = hvtest::VerwaltungsTest;
 
 TEST_F(Kundendatei, EmptyPageWrittenWithItsPictureAndNothingLeftOver)
 {
