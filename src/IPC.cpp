@@ -79,13 +79,13 @@ IPCFileList ipc_file_list(const wxArrayString& files)
 // Wire format
 
 namespace {
-void put_u32(std::string& out, uint32_t v)
+void put_u32_IPC(std::string& out, uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
         out += char((v >> (8 * i)) & 0xff);
 }
 
-uint32_t get_u32(const char* p)
+uint32_t get_u32_IPC(const char* p)
 {
     uint32_t v = 0;
     for (int i = 3; i >= 0; --i)
@@ -97,7 +97,7 @@ uint32_t get_u32(const char* p)
 std::string code_and_block(IPCCode code, const std::string& bytes)
 {
     std::string out(1, char(code));
-    put_u32(out, uint32_t(bytes.size()));
+    put_u32_IPC(out, uint32_t(bytes.size()));
     return out + bytes;
 }
 
@@ -151,7 +151,7 @@ IPCMessageReader::Result IPCMessageReader::next(IPCMessage& out)
     }
     if (avail < len_at + 4)
         return NEED_MORE;
-    const uint32_t len = get_u32(p + len_at);
+    const uint32_t len = get_u32_IPC(p + len_at);
     if (len > max_length)
         return BAD;
     const size_t total = len_at + 4 + len + tail;
@@ -600,7 +600,7 @@ Round hand_over_round(const wxString& service, const IPCFileList& list, const Ha
         read_exact(s.fd, &code, 1, t.reply_ms) && uint8_t(code) == IPC_REQUEST_REPLY &&
         read_exact(s.fd, head, 4, t.reply_ms)) {
         // The answers are short texts; anything longer is no answer.
-        const uint32_t size = get_u32(head);
+        const uint32_t size = get_u32_IPC(head);
         char text[64];
         if (size <= sizeof(text) && read_exact(s.fd, text, size, t.reply_ms))
             answer.assign(text, std::min(size_t(size), std::string(text, size).find('\0')));
@@ -617,7 +617,7 @@ Round hand_over_round(const wxString& service, const IPCFileList& list, const Ha
     // when it closes the connection after it.
     std::string execute(1, char(IPC_EXECUTE));
     execute += char(list.format);
-    put_u32(execute, uint32_t(list.data.size()));
+    put_u32_IPC(execute, uint32_t(list.data.size()));
     execute += list.data;
     execute += disconnect;
     if (!send_all(s.fd, execute, t.reply_ms) || !closed_by_peer(s.fd, t.close_ms))

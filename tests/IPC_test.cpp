@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+namespace IPC_test {
+
 TEST(HandOverList, SplitsAtBars)
 {
     struct Case
@@ -391,3 +393,5 @@ TEST(HandOverClient, TellsTheListOnlyToASocketOfThisUser)
         }
     }
 }
+
+}  // namespace IPC_test

@@ -11,6 +11,8 @@
 #include <functional>
 #include <sys/wait.h>
 
+namespace Kommandozeile_guitest {
+
 namespace {
 struct RunResult
 {
@@ -367,3 +369,5 @@ TEST(CommandLineRun, RunsWithoutAWindowNeverWaitForTheirArguments)
         }
     }
 }
+
+}  // namespace Kommandozeile_guitest

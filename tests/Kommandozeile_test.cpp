@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include "LirvoApp.h"
 
+namespace Kommandozeile_test {
+
 namespace {
 CommandLineRequest parse(std::vector<wxString> args)
 {
@@ -47,3 +49,5 @@ TEST(CommandLine, OneActionByPrecedence)
         EXPECT_EQ(std::vector<wxString>(r.files.begin(), r.files.end()), c.files) << label;
     }
 }
+
+}  // namespace Kommandozeile_test

@@ -9,6 +9,8 @@
 #include <string>
 #include <sys/wait.h>
 
+namespace LirvoApp_guitest {
+
 namespace {
 std::string q(const wxString& s)
 {
@@ -47,3 +49,5 @@ TEST(Programmstart, NoThreadOfOursRunsWhileTheEnvironmentChangesOrTheToolkitFork
         EXPECT_EQ(fehler.find("umgebungswache"), std::string::npos) << fehler;
     }
 }
+
+}  // namespace LirvoApp_guitest

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace LirvoApp_test {
+
 TEST(DataDirectory, ProgramFolderWithFontWins)
 {
     hvtest::TempDir prog, cwd;
@@ -270,3 +272,5 @@ TEST_F(StartLanguage, OlderDevicesReadTheirDescriptionFilesInTheInterfaceLanguag
     Registry().write_string("lang", "xx");
     EXPECT_EQ(Sprachcode(), "de");
 }
+
+}  // namespace LirvoApp_test

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace SichereDatei_test {
+
 namespace {
 
 std::vector<uint8_t> bytes(const std::string& s)
@@ -164,3 +166,5 @@ TEST(SichereDatei, EveryStepIsReported)
 }
 
 }  // namespace
+
+}  // namespace SichereDatei_test

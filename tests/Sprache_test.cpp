@@ -3,6 +3,8 @@
 #include <wx/translation.h>
 #include <clocale>
 
+namespace Sprache_test {
+
 // The catalogs built from data/lang are found and used for the chosen language.
 TEST(Translations, ChosenLanguageCatalogsAreUsed)
 {
@@ -31,3 +33,5 @@ TEST(Translations, UmlautsSurviveAPlainCLocale)
     }
     setlocale(LC_ALL, saved.c_str());
 }
+
+}  // namespace Sprache_test

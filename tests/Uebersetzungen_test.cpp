@@ -15,6 +15,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+namespace Uebersetzungen_test {
+
 namespace {
 
 const char* const sprachen[] = {"en", "fr", "it", "es", "nl", "cs", "hu", "ro"};
@@ -507,3 +509,5 @@ TEST(Catalogs, EveryDeviceAndToolkitTextIsTranslatedInEveryLanguage)
     if (!bericht.empty())
         ADD_FAILURE() << bericht;
 }
+
+}  // namespace Uebersetzungen_test

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 namespace {
-std::unordered_map<std::type_index, Seitendialog_Eintrag::Dialog>& dialoge()
+std::unordered_map<std::type_index, Seitendialog_Eintrag::Dialog>& dialoge_Seitendialog()
 {
     static std::unordered_map<std::type_index, Seitendialog_Eintrag::Dialog> d;
     return d;
@@ -13,13 +13,13 @@ std::unordered_map<std::type_index, Seitendialog_Eintrag::Dialog>& dialoge()
 
 Seitendialog_Eintrag::Seitendialog_Eintrag(std::type_index klasse, Dialog dialog)
 {
-    const bool neu = dialoge().emplace(klasse, std::move(dialog)).second;
+    const bool neu = dialoge_Seitendialog().emplace(klasse, std::move(dialog)).second;
     wxASSERT_MSG(neu, "page dialog registered twice for one class");
     (void)neu;
 }
 
 int bearbeite_Seite(Anzeigeseite& seite, int modus)
 {
-    const auto d = dialoge().find(std::type_index(typeid(seite)));
-    return d != dialoge().end() ? d->second(seite, modus) : 0;
+    const auto d = dialoge_Seitendialog().find(std::type_index(typeid(seite)));
+    return d != dialoge_Seitendialog().end() ? d->second(seite, modus) : 0;
 }

@@ -393,7 +393,7 @@ bool Webseite::can_add_element(Objekt* obj)
 namespace {
 
 // A stored number as strtol reads it: leading blanks, then digits; else the default.
-uint32_t Zahl(const wxString& text, uint32_t sonst)
+uint32_t Zahl_Webseite(const wxString& text, uint32_t sonst)
 {
     if (text.empty())
         return sonst;
@@ -427,9 +427,9 @@ void Webseitendrop::gib_Stil(Text_attributes& t, Registry& reg)
         schrift = wxFont(wxFontInfo(standard.GetFractionalPointSize())).GetNativeFontInfoDesc();
     }
     t.set_font_desc(schrift);
-    t.font_colour = Zahl(reg.read_string("Quendel_Font_Colour"), 0);
-    t.back_colour = Zahl(reg.read_string("Quendel_Back_Colour"), 0xFFFFFF);
-    t.invisible = Zahl(reg.read_string("Quendel_transp"), 1);
+    t.font_colour = Zahl_Webseite(reg.read_string("Quendel_Font_Colour"), 0);
+    t.back_colour = Zahl_Webseite(reg.read_string("Quendel_Back_Colour"), 0xFFFFFF);
+    t.invisible = Zahl_Webseite(reg.read_string("Quendel_transp"), 1);
 }
 
 Dropergebnis Webseitendrop::drop_Objekt(Objekt* obj, int px, int py)

@@ -34,7 +34,7 @@ int abgelehnt(int e)
     return -1;
 }
 
-bool uebernimm(wxFile& datei, int fd)
+bool uebernimm_Dateizugang(wxFile& datei, int fd)
 {
     if (fd < 0)
         return false;
@@ -50,7 +50,7 @@ int oeffne_zum_Lesen(const wxString& pfad, bool links)
 
 bool oeffne_Datei(wxFile& datei, const wxString& pfad, bool links)
 {
-    return uebernimm(datei, oeffne_zum_Lesen(pfad, links));
+    return uebernimm_Dateizugang(datei, oeffne_zum_Lesen(pfad, links));
 }
 
 int oeffne_zum_Lesen_in(const wxString& ordner, const wxString& pfad)
@@ -93,7 +93,7 @@ int oeffne_zum_Lesen_in(const wxString& ordner, const wxString& pfad)
 
 bool oeffne_Datei_in(wxFile& datei, const wxString& ordner, const wxString& pfad)
 {
-    return uebernimm(datei, oeffne_zum_Lesen_in(ordner, pfad));
+    return uebernimm_Dateizugang(datei, oeffne_zum_Lesen_in(ordner, pfad));
 }
 
 namespace {

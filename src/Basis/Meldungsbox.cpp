@@ -29,7 +29,7 @@ const Feste_Antwort feste_antworten[] = {
     {"1.064", wxNO},
 };
 
-void schreibe(const wxString& caption, const wxString& text)
+void schreibe_Meldungsbox(const wxString& caption, const wxString& text)
 {
     const std::string zeile = (caption + ": " + text + "\n").utf8_string();
     std::fwrite(zeile.data(), 1, zeile.size(), stderr);
@@ -52,11 +52,11 @@ wxString Antwortname(int antwort)
 
 int Meldung_ohne_Fenster(const wxString& text, const wxString& caption, long stil)
 {
-    schreibe(caption, text);
+    schreibe_Meldungsbox(caption, text);
     if (!(stil & (wxYES_NO | wxCANCEL)))
         return wxOK;
     const int antwort = Antwort_ohne_Fenster(caption, stil);
-    schreibe(caption, wxString::Format(uebersetzt("Beantwortet ohne Rückfrage: %s"), Antwortname(antwort)));
+    schreibe_Meldungsbox(caption, wxString::Format(uebersetzt("Beantwortet ohne Rückfrage: %s"), Antwortname(antwort)));
     return antwort;
 }
 
@@ -81,7 +81,7 @@ protected:
                 return wxID_OK;
             }
         }
-        schreibe(dialog->GetTitle(), uebersetzt("Ohne Fenster nicht angezeigt."));
+        schreibe_Meldungsbox(dialog->GetTitle(), uebersetzt("Ohne Fenster nicht angezeigt."));
         return wxID_CANCEL;
     }
     void Exit(wxDialog*) override {}

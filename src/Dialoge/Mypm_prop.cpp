@@ -8,7 +8,7 @@ namespace {
 constexpr double GRENZE = 32000.0;
 constexpr double ABSTAND = 0.00001;
 
-void set_Bereich(FloatProperty* p, double min, double max)
+void set_Bereich_Mypm_prop(FloatProperty* p, double min, double max)
 {
     p->SetAttribute(wxPG_ATTR_MIN, min);
     p->SetAttribute(wxPG_ATTR_MAX, max);
@@ -29,7 +29,7 @@ Mypm_prop::Mypm_prop(wxWindow* parent)
     const char* const labels[] = {wxTRANSLATE("Wert"), wxTRANSLATE("Untergrenze"), wxTRANSLATE("Obergrenze")};
     for (size_t i = 0; i < 3; ++i) {
         auto* p = new FloatProperty(uebersetzt(labels[i]), wxString::FromUTF8(labels[i]));
-        set_Bereich(p, -GRENZE, GRENZE);
+        set_Bereich_Mypm_prop(p, -GRENZE, GRENZE);
         p->update_Validator();
         grid_values->Append(p);
         *rows[i] = p;

@@ -17,7 +17,7 @@ namespace {
 Pontor_GlobalEigenschaften_Mein::Hinweis hinweis;
 
 // The whole text as a decimal integer, or -1.
-int als_Zahl(const wxTextCtrl* feld)
+int als_Zahl_Pontor_GlobalEigenschaften_Mein(const wxTextCtrl* feld)
 {
     long n = 0;
     return feld->GetValue().ToLong(&n, 10) && n >= INT_MIN && n <= INT_MAX ? static_cast<int>(n) : -1;
@@ -154,8 +154,8 @@ void Pontor_GlobalEigenschaften_Mein::set_Transparent(int flag)
 
 void Pontor_GlobalEigenschaften_Mein::get_Resolution(int& x, int& y) const
 {
-    x = als_Zahl(text_Resolution_X);
-    y = als_Zahl(text_Resolution_Y);
+    x = als_Zahl_Pontor_GlobalEigenschaften_Mein(text_Resolution_X);
+    y = als_Zahl_Pontor_GlobalEigenschaften_Mein(text_Resolution_Y);
 }
 
 void Pontor_GlobalEigenschaften_Mein::set_Resolution(int x, int y)

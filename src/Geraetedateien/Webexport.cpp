@@ -209,20 +209,20 @@ namespace {
 
 wxString Elementzeile(const Monitoring_Element& e, int n)
 {
-    using Art = Monitoring_Element::Art;
+    using Art_Webexport = Monitoring_Element::Art;
     const wxString div = wxString::Format("          <div id=\"pos%d\"", n);
     switch (e.art) {
-    case Art::text: return div + ">" + html_Text(e.text) + "</div>";
-    case Art::abtastzeit: return div + " val=\"sampletime\">sampletime</div>";
-    case Art::link: {
+    case Art_Webexport::text: return div + ">" + html_Text(e.text) + "</div>";
+    case Art_Webexport::abtastzeit: return div + " val=\"sampletime\">sampletime</div>";
+    case Art_Webexport::link: {
         // A target the viewer may not follow leaves the text without a link.
         const wxString ziel = ist_erlaubtes_Linkziel(e.ziel) ? " href=\"" + html_Text(e.ziel) + "\"" : wxString();
         return wxString::Format("          <a id=\"pos%d\"", n) + ziel + ">" + html_Text(e.text) + "</a>";
     }
-    case Art::wert:
+    case Art_Webexport::wert:
         return div + " val=\"" + html_Text(e.code) + "\" " + (e.digital ? "d=\"d\" " : "") + "vt=\"" +
                html_Text(e.vor) + "\" nt=\"" + html_Text(e.nach) + "\">" + html_Text(e.code) + "</div>";
-    case Art::leer: break;
+    case Art_Webexport::leer: break;
     }
     return div + "></div>";
 }

@@ -35,7 +35,7 @@ const Feld<Rectangle_Obj> rechteck_felder[] = {
 const Feldliste<Rectangle_Obj> rechteck_liste(rechteck_felder);
 
 using G = Geometrie_Obj;
-using R = Rectangle_Obj;
+using R_Geometrie_Obj = Rectangle_Obj;
 using C = Circle_Obj;
 
 // The style's settings keys, colours first, in the order they are written.
@@ -67,10 +67,12 @@ std::vector<Formatfeld<K>> Rechteckformat(std::initializer_list<Formatfeld<K>> w
 
 const Zusammensetzung<G> G::zusammensetzung("Geometrie_Obj", {Teil<G>::Basis<Objekt>(), Teil<G>(geometrie_liste)},
                                             Rechteckformat<G>());
-const Zusammensetzung<R> R::zusammensetzung(
-    Objektklasse<R>("Rectangle_Obj", 29, "Rectangle_Obj"),
-    {Teil<R>::Basis<Objekt>(), Teil<R>(geometrie_liste), Teil<R>(rechteck_liste)},
-    Rechteckformat<R>({{"Rechteck_prop_show_rundung", &R::rundung}, {"Rechteck_prop_radius", &R::radius}}));
+const Zusammensetzung<R_Geometrie_Obj> R_Geometrie_Obj::zusammensetzung(
+    Objektklasse<R_Geometrie_Obj>("Rectangle_Obj", 29, "Rectangle_Obj"),
+    {Teil<R_Geometrie_Obj>::Basis<Objekt>(), Teil<R_Geometrie_Obj>(geometrie_liste),
+     Teil<R_Geometrie_Obj>(rechteck_liste)},
+    Rechteckformat<R_Geometrie_Obj>({{"Rechteck_prop_show_rundung", &R_Geometrie_Obj::rundung},
+                                     {"Rechteck_prop_radius", &R_Geometrie_Obj::radius}}));
 const Zusammensetzung<C> C::zusammensetzung(Objektklasse<C>("Circle_Obj", 30, "Circle_Obj"),
                                             {Teil<C>::Basis<Objekt>(), Teil<C>(geometrie_liste)});
 

@@ -42,7 +42,7 @@ wxString colour_text(const wxColour& c)
 }
 
 // Truncating toward zero: -7 becomes -5.
-int32_t snap5(int32_t v)
+int32_t snap5_Linie_Obj(int32_t v)
 {
     return v - v % 5;
 }
@@ -363,8 +363,8 @@ void Linie_Obj::save_Position()
 void Linie_Obj::move_by(int dx, int dy, bool snap)
 {
     for (Linienpunkt& p : points) {
-        const int32_t sx = snap ? snap5(p.saved_x) : p.saved_x;
-        const int32_t sy = snap ? snap5(p.saved_y) : p.saved_y;
+        const int32_t sx = snap ? snap5_Linie_Obj(p.saved_x) : p.saved_x;
+        const int32_t sy = snap ? snap5_Linie_Obj(p.saved_y) : p.saved_y;
         p.x = sx + dx;
         p.y = sy + dy;
     }

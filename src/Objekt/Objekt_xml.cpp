@@ -8,7 +8,7 @@
 
 namespace {
 
-bool ist_Leerraum(wchar_t c)
+bool ist_Leerraum_Objekt_xml(wchar_t c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -21,7 +21,7 @@ bool parse_decimal(const wxString& text, long long& out)
     wxString::const_iterator p = text.begin();
     const wxString::const_iterator ende = text.end();
     auto zeichen = [&]() { return p == ende ? wchar_t(0) : wchar_t(*p); };
-    while (ist_Leerraum(zeichen()))
+    while (ist_Leerraum_Objekt_xml(zeichen()))
         ++p;
     const bool negativ = zeichen() == '-';
     if (zeichen() == '-' || zeichen() == '+')

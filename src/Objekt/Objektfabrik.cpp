@@ -12,7 +12,7 @@ namespace {
 
 // Function-local so that rows registered from other files' static
 // initialisers never meet an unconstructed table.
-std::map<wxString, Objekt_Konstruktor>& tabelle()
+std::map<wxString, Objekt_Konstruktor>& tabelle_Objektfabrik()
 {
     static std::map<wxString, Objekt_Konstruktor> t;
     return t;
@@ -46,7 +46,7 @@ wxString Namensliste(const std::set<wxString>& namen)
 
 Objektfabrik_Eintrag::Objektfabrik_Eintrag(const char* objekt_typ, Objekt_Konstruktor konstruktor)
 {
-    const bool neu = tabelle().emplace(wxString::FromUTF8(objekt_typ), konstruktor).second;
+    const bool neu = tabelle_Objektfabrik().emplace(wxString::FromUTF8(objekt_typ), konstruktor).second;
     wxASSERT_MSG(neu, "Objekt_Typ registered twice");
     (void)neu;
 }
@@ -57,8 +57,8 @@ Objekt* create_Objekt_from_xml(wxXmlNode* element, const wxString& basis_pfad, b
     if (!element)
         return nullptr;
     const wxString typ = element->GetAttribute("Objekt_Typ", wxString());
-    const auto it = tabelle().find(typ);
-    if (it == tabelle().end()) {
+    const auto it = tabelle_Objektfabrik().find(typ);
+    if (it == tabelle_Objektfabrik().end()) {
         if (behaltende_Sammler > 0) {
             behalten().insert(typ);
             Objekt* fremd = new Fremdobjekt(*element);
@@ -80,7 +80,7 @@ Objekt* create_Objekt_from_xml(wxXmlNode* element, const wxString& basis_pfad, b
 std::vector<wxString> get_registrierte_Objekttypen()
 {
     std::vector<wxString> namen;
-    for (const auto& row : tabelle())
+    for (const auto& row : tabelle_Objektfabrik())
         if (row.second)
             namen.push_back(row.first);
     return namen;

@@ -10,7 +10,7 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const char* const NAME = wxTRANSLATE("Schaltfläche Wertänderung");
+const char* const NAME_PM_Obj = wxTRANSLATE("Schaltfläche Wertänderung");
 
 const Feld<PM_Obj> pm_felder[] = {
     {"set_add", &PM_Obj::set_add}, {"raster", &PM_Obj::raster}, {"rotate", &PM_Obj::rotate},
@@ -34,7 +34,7 @@ const Zusammensetzung<PM_Obj> PM_Obj::zusammensetzung(Objektklasse<PM_Obj>("PM_O
 ZUSAMMENSETZUNG_FORMEN(PM_Obj)
 
 PM_Obj::PM_Obj()
-    : Objekt(0, 0, 50, 50, uebersetzt(NAME), nullptr), Value(wxString::Format("%g", 0.5)),
+    : Objekt(0, 0, 50, 50, uebersetzt(NAME_PM_Obj), nullptr), Value(wxString::Format("%g", 0.5)),
       Min(wxString::Format("%g", -1000.0)), Max(wxString::Format("%g", 1000.0))
 {
 }
@@ -55,7 +55,7 @@ void PM_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
 
     // The drawn name is the translated label; the canvas shows it alone, the
     // name box with the value's name.
-    Gezeichneter_Name name(Bezeichnung, uebersetzt(NAME));
+    Gezeichneter_Name name(Bezeichnung, uebersetzt(NAME_PM_Obj));
     dc.SetFont(wxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Arial"));
     zeichne_Flaechenbeschriftung(dc, name.name(), x_l, y_o, x_r, y_u);
     if (!Bez_CAN_Value.empty())

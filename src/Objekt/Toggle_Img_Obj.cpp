@@ -23,7 +23,7 @@
 #include <memory>
 
 namespace {
-const char* const NAME = wxTRANSLATE("animiertes Bild");
+const char* const NAME_Toggle_Img_Obj = wxTRANSLATE("animiertes Bild");
 
 Wertbild_Seitenabfrage seitenabfrage = nullptr;
 
@@ -44,7 +44,7 @@ Wertbild_Seite get_Wertbild_Seite(Objektliste* liste)
     return seitenabfrage ? seitenabfrage(liste) : Wertbild_Seite();
 }
 
-Toggle_Img_Obj::Toggle_Img_Obj() : Pic_Obj(get_Datenverzeichnis() + "/transp.png", uebersetzt(NAME), 0)
+Toggle_Img_Obj::Toggle_Img_Obj() : Pic_Obj(get_Datenverzeichnis() + "/transp.png", uebersetzt(NAME_Toggle_Img_Obj), 0)
 {
 }
 
@@ -295,7 +295,7 @@ wxString Toggle_Img_Obj::get_Img_Pfad(unsigned n, const wxString& basis) const
 
 void Toggle_Img_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
 {
-    const Gezeichneter_Name name(Bezeichnung, toggle::Name(uebersetzt(NAME), can_bez));
+    const Gezeichneter_Name name(Bezeichnung, toggle::Name(uebersetzt(NAME_Toggle_Img_Obj), can_bez));
     if (preview >= 0 && preview < MAX_EINTRAEGE) {
         if (!Pfad[preview].empty() || !APfad[preview].empty()) {
             wxImage L = image;

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 namespace {
-const char* const NAME = wxTRANSLATE("wertabhängige Link Fläche");
+const char* const NAME_Toggle_Link = wxTRANSLATE("wertabhängige Link Fläche");
 
 Linkseiten_Namen linkseiten = nullptr;
 }
@@ -22,14 +22,14 @@ std::vector<wxString> get_Linkseiten_Namen(Objektliste* liste)
     return linkseiten ? linkseiten(liste) : std::vector<wxString>();
 }
 
-Toggle_Link::Toggle_Link() : Objekt(0, 0, 50, 50, uebersetzt(NAME), nullptr)
+Toggle_Link::Toggle_Link() : Objekt(0, 0, 50, 50, uebersetzt(NAME_Toggle_Link), nullptr)
 {
 }
 
 void Toggle_Link::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
 {
     show_preview();
-    const wxString label = uebersetzt(NAME);
+    const wxString label = uebersetzt(NAME_Toggle_Link);
     Bezeichnung = toggle::Name(label, can_bez);
     Link_Basis::draw_Link_Flaeche(dc, label, Selectable, shown_x_l, shown_x_r, x_l, x_r, y_o, y_u, selected, shift,
                                   alt_oder_raster, Bezeichnung);

@@ -328,15 +328,15 @@ void Altgeraete_Baum::nw_Eingaenge(Ladung& l, const char* code_digital, const ch
     // A network input is in use when its node (without the top bit) is 1 to
     // 62. The old controller stops at a node byte it cannot read.
     const wxTreeItemId netz = gruppe(l.datei, uebersetzt("Netzwerk-Eingänge"), DATEI);
-    struct Art
+    struct Art_Altgeraete_Baum
     {
         const wxString wort;
         const char* code;
         int zeile, versatz;
     };
-    const Art arten[] = {{uebersetzt("NW-Eingang digital "), code_digital, zeile_digital, 0},
-                         {uebersetzt("NW-Eingang analog "), code_analog, zeile_analog, 16}};
-    for (const Art& a : arten) {
+    const Art_Altgeraete_Baum arten[] = {{uebersetzt("NW-Eingang digital "), code_digital, zeile_digital, 0},
+                                         {uebersetzt("NW-Eingang analog "), code_analog, zeile_analog, 16}};
+    for (const Art_Altgeraete_Baum& a : arten) {
         const wxTreeItemId g = AppendItem(netz, a.versatz ? uebersetzt("Analog") : uebersetzt("Digital"), DATEI, DATEI);
         for (int n = 1; n <= 16; ++n) {
             int b = 0;

@@ -6,7 +6,7 @@
 
 namespace {
 
-Objekt* item_object(const myTrees* tree, const wxTreeItemId& item)
+Objekt* item_object_Baumsuche(const myTrees* tree, const wxTreeItemId& item)
 {
     return dynamic_cast<Objekt*>(tree->GetItemData(item));
 }
@@ -20,7 +20,7 @@ wxTreeItemId walk(const myTrees* tree, const wxTreeItemId& start, const std::fun
         return wxTreeItemId();
     wxTreeItemIdValue cookie;
     for (wxTreeItemId c = tree->GetFirstChild(start, cookie); c.IsOk(); c = tree->GetNextChild(start, cookie)) {
-        Objekt* o = item_object(tree, c);
+        Objekt* o = item_object_Baumsuche(tree, c);
         if (o && match(o))
             return c;
         if (o && skip(o))

@@ -129,7 +129,7 @@ public:
     wxGraphicsContext* gc;
 };
 
-wxFont schrift(int punkte)
+wxFont schrift_Klemmenplan(int punkte)
 {
     return wxFont(wxFontInfo(punkte).FaceName("DejaVu Sans"));
 }
@@ -151,7 +151,7 @@ void punkt(wxGraphicsContext& gc, double x, double y)
 // vertically centred on y.
 void text(wxGraphicsContext& gc, const wxString& t, double x, double y, bool rechtsbuendig = false)
 {
-    gc.SetFont(schrift(26), *wxBLACK);
+    gc.SetFont(schrift_Klemmenplan(26), *wxBLACK);
     double b = 0, h = 0;
     gc.GetTextExtent(t, &b, &h);
     gc.DrawText(t, rechtsbuendig ? x - b : x, y - h / 2);
@@ -290,7 +290,7 @@ void WiringPlan::draw_Ausgang_rechts(wxGraphicsContext& gc, int y, const WiringP
     const wxColour gruen(0, 128, 0);
     linie(gc, x, y, x + DRAHTLAENGE, y, gruen);
     const wxString t = wxString::Format("A%d", a.index + 1);
-    gc.SetFont(schrift(19), *wxWHITE);
+    gc.SetFont(schrift_Klemmenplan(19), *wxWHITE);
     double b = 0, h = 0;
     gc.GetTextExtent(t, &b, &h);
     gc.SetPen(*wxTRANSPARENT_PEN);

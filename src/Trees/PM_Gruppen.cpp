@@ -24,7 +24,7 @@ void setze_Rechteck(Objekt& o, int x, int breite, int hoehe)
 }
 
 // The picture of the symbol set with a button of the given step over it.
-void Knopf(Gruppe_Obj& g, const char* bild, const char* schritt, int x, int breite, int hoehe)
+void Knopf_PM_Gruppen(Gruppe_Obj& g, const char* bild, const char* schritt, int x, int breite, int hoehe)
 {
     const wxString ordner = Datenverzeichnis + wxString::FromUTF8("Symbols/Schaltflächen_2017/");
     auto* p = new Pic_Obj(ordner + bild + ".png", bild, 0);
@@ -56,14 +56,14 @@ void add_PM_Items(myTrees& baum, const wxTreeItemId& parent, int breite, int hoe
         const wxString name = wxString(paar[0]) + "/" + paar[1];
         auto* g = new Gruppe_Obj(name);
         g->set_IsTemp(5);
-        Knopf(*g, paar[1], "-0,5", 0, breite, hoehe);
+        Knopf_PM_Gruppen(*g, paar[1], "-0,5", 0, breite, hoehe);
         if (Objekt* wert = wert_erzeuger() ? wert_erzeuger()() : nullptr) {
             // A centred text stands centred on its left edge (on the canvas and
             // in the export): the middle of the value's place between the buttons.
             setze_Rechteck(*wert, breite + breite / 2, breite / 2, hoehe);
             g->add_Child(wert, true);
         }
-        Knopf(*g, paar[0], "0,5", 2 * breite, breite, hoehe);
+        Knopf_PM_Gruppen(*g, paar[0], "0,5", 2 * breite, breite, hoehe);
         setze_Rechteck(*g, 0, 3 * breite, hoehe);
         // The group keeps the pictures' names; the tree shows them in the interface language
         // (the symbol names are in the catalogs).

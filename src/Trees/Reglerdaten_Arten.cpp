@@ -10,7 +10,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int FKT_SATZ = 1024;
+constexpr int FKT_SATZ_Reglerdaten_Arten = 1024;
 constexpr int EINGABESATZ = 11;
 
 // The record offset of input-variable record j's source byte.
@@ -403,7 +403,7 @@ void Reglerimport::art_42(Funktion& f)
         if (!z.Contains(code))
             continue;
         // An entry count of 0 walks every line; the walk ends with the record's input records.
-        if (quelle_von(e + 4) >= FKT_SATZ)
+        if (quelle_von(e + 4) >= FKT_SATZ_Reglerdaten_Arten)
             break;
         const int quelle = feld(f, quelle_von(e + 4), DatEeprom::S8);
         ++e;

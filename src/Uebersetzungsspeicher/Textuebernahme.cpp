@@ -16,7 +16,7 @@ wxString gewaehlt(const wxStringToStringHashMap& karte, const wxString& code)
     return it == karte.end() ? wxString() : it->second;
 }
 
-long abstand(const wxString& a, const wxString& b)
+long abstand_Textuebernahme(const wxString& a, const wxString& b)
 {
     return std::labs(static_cast<long>(a.length()) - static_cast<long>(b.length()));
 }
@@ -64,7 +64,8 @@ void fuelle_Auswahl(const std::vector<const Speichertext*>& kandidaten, const wx
                 karten.kommentar_laengste = k->Kommentar;
             }
             const wxString naechste = gewaehlt(karten.naechste, code);
-            if (naechste.empty() || abstand(u, quelltext) < abstand(naechste, quelltext)) {
+            if (naechste.empty() ||
+                abstand_Textuebernahme(u, quelltext) < abstand_Textuebernahme(naechste, quelltext)) {
                 karten.naechste[code] = u;
                 karten.kommentar_naechste = k->Kommentar;
             }

@@ -13,7 +13,7 @@ enum
 {
     ID_GESAMTER_SPEICHER = 10010,
     ID_EINZELNE_SPRACHE = 10011,
-    ID_DIALOG = 10006,
+    ID_DIALOG_UebersSpeicherExpDlg = 10006,
 };
 }
 
@@ -24,7 +24,7 @@ wxBEGIN_EVENT_TABLE(UebersSpeicherExpDlg, wxDialog)
         EVT_RADIOBUTTON(ID_EINZELNE_SPRACHE, UebersSpeicherExpDlg::on_Radio) wxEND_EVENT_TABLE()
 
             UebersSpeicherExpDlg::UebersSpeicherExpDlg(wxWindow* eltern)
-    : wxDialog(eltern, ID_DIALOG, uebersetzt("Exportieren"))
+    : wxDialog(eltern, ID_DIALOG_UebersSpeicherExpDlg, uebersetzt("Exportieren"))
 {
     create_Controls();
     update_Sprachauswahl();

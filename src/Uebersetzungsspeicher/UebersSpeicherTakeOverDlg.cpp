@@ -9,7 +9,7 @@
 #include <wx/stattext.h>
 
 namespace {
-constexpr int ID_DIALOG = 10006;
+constexpr int ID_DIALOG_UebersSpeicherTakeOverDlg = 10006;
 constexpr int ID_RADIO = 10012;
 
 wxString frage(int modus)
@@ -39,13 +39,12 @@ wxString ueberschreiben_Text(int modus)
 
 wxIMPLEMENT_DYNAMIC_CLASS(UebersSpeicherTakeOverDlg, wxDialog);
 
-wxBEGIN_EVENT_TABLE(UebersSpeicherTakeOverDlg, wxDialog)
-    EVT_RADIOBUTTON(ID_RADIO, UebersSpeicherTakeOverDlg::on_Radio)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(UebersSpeicherTakeOverDlg, wxDialog) EVT_RADIOBUTTON(ID_RADIO, UebersSpeicherTakeOverDlg::on_Radio)
+    wxEND_EVENT_TABLE()
 
-UebersSpeicherTakeOverDlg::UebersSpeicherTakeOverDlg(wxWindow* eltern, int modus)
-    : wxDialog(eltern, ID_DIALOG, uebersetzt("Texte übernehmen"), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "dialog"),
+        UebersSpeicherTakeOverDlg::UebersSpeicherTakeOverDlg(wxWindow* eltern, int modus)
+    : wxDialog(eltern, ID_DIALOG_UebersSpeicherTakeOverDlg, uebersetzt("Texte übernehmen"), wxDefaultPosition,
+               wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "dialog"),
       Modus(modus)
 {
     create_Controls();

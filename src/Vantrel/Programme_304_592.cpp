@@ -136,7 +136,7 @@ const Programmtabelle P592{592, Listenform::schwellen_27(), Typen::schwellen_27(
                                   namen_nach(B1, 25, 15, 14, "Diff2 S2 - S3/S4", "Diff2 S1/S2 - S4"),
                                   schalter(25, 15, 14), schalter_benannt(26, 17, 16, "Diff3 S5 - S6"))};
 
-const Programm_Registrierungen<P304, P320, P336, P352, P368, P384, P400, P416, P432, P448, P464, P480, P496, P512,
-                               P528, P544, P560, P576, P592>
-    registrierung;
+const Programm_Registrierungen<P304, P320, P336, P352, P368, P384, P400, P416, P432, P448, P464, P480, P496, P512, P528,
+                               P544, P560, P576, P592>
+    registrierung_Programme_304_592;
 }

@@ -199,9 +199,9 @@ const Programmtabelle P1024{
     {{0, 3, 2}, {4, 5, 41}, {6, 7, 2}, {8, 8, 41}, {9, 13, 2}},
     regeln(aktiviere(0, 1, 2), aktiviere(3))};
 
-const Programm_Registrierungen<P608, P624, P640, P656, P672, P688, P800, P816, P896, P912, P928, P944, P960, P976,
-                               P992, P1008, P1024>
-    registrierung;
+const Programm_Registrierungen<P608, P624, P640, P656, P672, P688, P800, P816, P896, P912, P928, P944, P960, P976, P992,
+                               P1008, P1024>
+    registrierung_Programme_608_1024;
 // The class of 832 also serves the program numbers 848 to 863.
 const Programm_Registrierung<P832> registrierung_P832{848};
 }

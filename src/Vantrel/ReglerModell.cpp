@@ -12,7 +12,7 @@
 // ---- registration table ----
 
 namespace {
-std::map<std::pair<int, int>, FKT_Erzeuger>& tabelle()
+std::map<std::pair<int, int>, FKT_Erzeuger>& tabelle_ReglerModell()
 {
     static std::map<std::pair<int, int>, FKT_Erzeuger> t;
     return t;
@@ -26,15 +26,18 @@ FKT_OUT_Erzeuger& ausgang()
 
 void FKT_Klassen::registriere(Sorte sorte, int schluessel, FKT_Erzeuger erzeuger)
 {
-    tabelle()[{sorte, schluessel}] = erzeuger;
+    tabelle_ReglerModell()[{sorte, schluessel}] = erzeuger;
 }
 void FKT_Klassen::registriere_Ausgang(FKT_OUT_Erzeuger erzeuger) { ausgang() = erzeuger; }
-void FKT_Klassen::entferne(Sorte sorte, int schluessel) { tabelle().erase({sorte, schluessel}); }
+void FKT_Klassen::entferne(Sorte sorte, int schluessel)
+{
+    tabelle_ReglerModell().erase({sorte, schluessel});
+}
 void FKT_Klassen::entferne_Ausgang() { ausgang() = nullptr; }
 FKT_Erzeuger FKT_Klassen::finde(Sorte sorte, int schluessel)
 {
-    auto it = tabelle().find({sorte, schluessel});
-    return it == tabelle().end() ? nullptr : it->second;
+    auto it = tabelle_ReglerModell().find({sorte, schluessel});
+    return it == tabelle_ReglerModell().end() ? nullptr : it->second;
 }
 FKT_OUT_Erzeuger FKT_Klassen::finde_Ausgang() { return ausgang(); }
 

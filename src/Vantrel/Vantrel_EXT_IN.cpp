@@ -23,20 +23,20 @@ bool ist_1(int q) { return q == 1; }
 bool ist_2(int q) { return q == 2; }
 bool ist_2_oder_3(int q) { return q == 2 || q == 3; }
 
-using R = Vantrel_IO_Regel;
-constexpr auto P = &Vantrel_FKT::parameter;
+using R_EXT_IN = Vantrel_IO_Regel;
+constexpr auto P_EXT_IN = &Vantrel_FKT::parameter;
 // Applied in order to the source.
 const Vantrel_IO_Regel REGELN[] = {
-    {P, 1, ist_1, R::LOESCHEN, R::BLEIBT, nullptr},        // Trell-Bus Adresse
-    {P, 2, ist_1, R::LOESCHEN, R::BLEIBT, nullptr},        // Trell-Bus Index
-    {P, 5, ist_1, R::SETZEN, R::BLEIBT, nullptr},          // Sensorkorrektur
-    {P, 7, ist_1, R::LOESCHEN, R::BLEIBT, nullptr},        // Sensorcheck
-    {P, 3, ist_2_oder_3, R::LOESCHEN, R::BLEIBT, nullptr}, // Knotennummer
-    {P, 4, ist_2_oder_3, R::LOESCHEN, R::BLEIBT, nullptr}, // Ausgangsnummer
-    {P, 7, ist_2, R::LOESCHEN, R::BLEIBT, nullptr},        // Sensorcheck
+    {P_EXT_IN, 1, ist_1, R_EXT_IN::LOESCHEN, R_EXT_IN::BLEIBT, nullptr},         // Trell-Bus Adresse
+    {P_EXT_IN, 2, ist_1, R_EXT_IN::LOESCHEN, R_EXT_IN::BLEIBT, nullptr},         // Trell-Bus Index
+    {P_EXT_IN, 5, ist_1, R_EXT_IN::SETZEN, R_EXT_IN::BLEIBT, nullptr},           // Sensorkorrektur
+    {P_EXT_IN, 7, ist_1, R_EXT_IN::LOESCHEN, R_EXT_IN::BLEIBT, nullptr},         // Sensorcheck
+    {P_EXT_IN, 3, ist_2_oder_3, R_EXT_IN::LOESCHEN, R_EXT_IN::BLEIBT, nullptr},  // Knotennummer
+    {P_EXT_IN, 4, ist_2_oder_3, R_EXT_IN::LOESCHEN, R_EXT_IN::BLEIBT, nullptr},  // Ausgangsnummer
+    {P_EXT_IN, 7, ist_2, R_EXT_IN::LOESCHEN, R_EXT_IN::BLEIBT, nullptr},         // Sensorcheck
 };
 
-FKT_Registrierung<Vantrel_EXT_IN> registrierung(FKT_Klassen::EXT_EINGANG, {0});
+FKT_Registrierung<Vantrel_EXT_IN> registrierung_EXT_IN(FKT_Klassen::EXT_EINGANG, {0});
 }
 
 Vantrel_EXT_IN::Vantrel_EXT_IN(ReglerModell* o, int n) : Vantrel_EXT_IN_Basis(o, n)

@@ -4,7 +4,7 @@
 
 namespace {
 // The parameter area of an input record (record offset 64), in record order.
-const Vantrel_IO_Zeile PARAMETER[] = {
+const Vantrel_IO_Zeile PARAMETER_IN[] = {
     {0x2010, "Sensor", nullptr, 0xC9},
     {0x2011, "Sensorcheck", nullptr, 0x29},
     {0x2012, "Mittelwert", nullptr, 0x0C},
@@ -18,7 +18,7 @@ const Vantrel_IO_Zeile PARAMETER[] = {
     {0x201A, "Alpha (x10^-3)", nullptr, 0x0C},
     {0x201B, "Beta (x10^-6)", nullptr, 0x0C},
 };
-const Vantrel_IO_Zeile WERTE[] = {
+const Vantrel_IO_Zeile WERTE_IN[] = {
     {0x2003, "Bezeichnung", nullptr, 0},
     {0x2050, "Wert", nullptr, 0},
 };
@@ -28,25 +28,25 @@ bool ist_7(int s) { return s == 7; }
 bool ist_9_oder_10(int s) { return s == 9 || s == 10; }
 bool nicht_6_7_8(int s) { return s < 6 || s > 8; }
 
-using R = Vantrel_IO_Regel;
-constexpr auto P = &Vantrel_FKT::parameter;
+using R_IN = Vantrel_IO_Regel;
+constexpr auto P_IN = &Vantrel_FKT::parameter;
 // Applied in order to the sensor type (not 0).
-const Vantrel_IO_Regel REGELN[] = {
-    {P, 5, ist_6, R::SETZEN, R::BLEIBT, nullptr},           // Fixwert
-    {P, 6, ist_7, R::LOESCHEN, R::BLEIBT, nullptr},         // Sensorzuordnung
-    {P, 4, ist_9_oder_10, R::LOESCHEN, R::BLEIBT, nullptr}, // Quotient
-    {P, 3, nicht_6_7_8, R::SETZEN, R::BLEIBT, nullptr},     // Sensorkorrektur
-    {P, 2, nicht_6_7_8, R::LOESCHEN, R::BLEIBT, nullptr},   // Mittelwert
-    {P, 1, nicht_6_7_8, R::LOESCHEN, R::BLEIBT, nullptr},   // Sensorcheck
+const Vantrel_IO_Regel REGELN_IN[] = {
+    {P_IN, 5, ist_6, R_IN::SETZEN, R_IN::BLEIBT, nullptr},            // Fixwert
+    {P_IN, 6, ist_7, R_IN::LOESCHEN, R_IN::BLEIBT, nullptr},          // Sensorzuordnung
+    {P_IN, 4, ist_9_oder_10, R_IN::LOESCHEN, R_IN::BLEIBT, nullptr},  // Quotient
+    {P_IN, 3, nicht_6_7_8, R_IN::SETZEN, R_IN::BLEIBT, nullptr},      // Sensorkorrektur
+    {P_IN, 2, nicht_6_7_8, R_IN::LOESCHEN, R_IN::BLEIBT, nullptr},    // Mittelwert
+    {P_IN, 1, nicht_6_7_8, R_IN::LOESCHEN, R_IN::BLEIBT, nullptr},    // Sensorcheck
 };
 
-FKT_Registrierung<Vantrel_IN> registrierung(FKT_Klassen::EINGANG, {0});
+FKT_Registrierung<Vantrel_IN> registrierung_IN(FKT_Klassen::EINGANG, {0});
 }
 
 Vantrel_IN::Vantrel_IN(ReglerModell* o, int n) : Vantrel_IN_Basis(o, n)
 {
-    fuege_Zeilen_an(parameter, PARAMETER);
-    fuege_Zeilen_an(werte, WERTE);
+    fuege_Zeilen_an(parameter, PARAMETER_IN);
+    fuege_Zeilen_an(werte, WERTE_IN);
 }
 
 bool Vantrel_IN::evaluate_parameter()
@@ -59,7 +59,7 @@ bool Vantrel_IN::evaluate_parameter()
     const int sensor = get_parameter_from_dat(0);
     if (sensor == 0)
         return true;
-    wende_Regeln_an(*this, REGELN, sensor);
+    wende_Regeln_an(*this, REGELN_IN, sensor);
     aktiviere_Werte(werte);
     return true;
 }

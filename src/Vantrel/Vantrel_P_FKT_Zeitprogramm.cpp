@@ -8,7 +8,7 @@ namespace {
 using Z = Vantrel_P_FKT_Zeitprogramm;
 
 // The record's fields by the rule of the list: parameter n has the id 0x2810 + n.
-std::vector<Vantrel_IO_Zeile> zeilen()
+std::vector<Vantrel_IO_Zeile> zeilen_Zeitprogramm()
 {
     static const char* const TAGNAMEN[Z::TAGE] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
     struct Feld
@@ -36,7 +36,7 @@ const char* const WARMWASSER = "Zeitprogramm Warmwasser";
 
 // One group node: its text (null: the function's name), its programs (indexes, both
 // inclusive) and whether the value switch applies (else 0).
-struct Gruppe
+struct Gruppe_Zeitprogramm
 {
     const char* text;
     int erster, letzter;
@@ -49,7 +49,7 @@ struct Bereich
     int32_t von, bis;
     const char* neuer_name;
     int anzahl;
-    Gruppe gruppen[3];
+    Gruppe_Zeitprogramm gruppen[3];
 };
 const Bereich BEREICHE[] = {
     {688, 703, "Zeitprogramm Gebäudetrockn.", 1, {{nullptr, 0, 4, false}}},
@@ -67,12 +67,12 @@ const Bereich BEREICHE[] = {
 // Every other program number.
 const Bereich SONST = {0, 0, nullptr, 1, {{nullptr, 0, 4, true}}};
 
-FKT_Registrierung<Vantrel_P_FKT_Zeitprogramm> registrierung(FKT_Klassen::FUNKTION, {48});
+FKT_Registrierung<Vantrel_P_FKT_Zeitprogramm> registrierung_Zeitprogramm(FKT_Klassen::FUNKTION, {48});
 }
 
 Vantrel_P_FKT_Zeitprogramm::Vantrel_P_FKT_Zeitprogramm(ReglerModell* o, int n) : Vantrel_P_FKT(o, n)
 {
-    const std::vector<Vantrel_IO_Zeile> z = zeilen();
+    const std::vector<Vantrel_IO_Zeile> z = zeilen_Zeitprogramm();
     fuege_Zeilen_an(parameter, z.data(), z.size());
 }
 
@@ -125,7 +125,7 @@ bool Vantrel_P_FKT_Zeitprogramm::add_to_Trees(const Baumfeld<wxTreeItemId>& elte
     if (bereich->neuer_name)
         name = tr8(bereich->neuer_name, "vantrel");
     for (int g = 0; g < bereich->anzahl; ++g) {
-        const Gruppe& gr = bereich->gruppen[g];
+        const Gruppe_Zeitprogramm& gr = bereich->gruppen[g];
         Baumfeld<wxTreeItemId> knoten;
         owner->add_item_to_Trees(knoten, eltern, gr.text ? tr8(gr.text, "vantrel") : name, bild, false);
         add_Zeitprogramm_Items(knoten, gr.erster, gr.letzter, gr.mit_Wertschalter ? s : 0);

@@ -6,7 +6,7 @@
 using namespace S_FKT;
 
 namespace {
-void fuelle(FKT_ParameterArray& saetze, const Zeile* zeilen, size_t anzahl)
+void fuelle_Fest(FKT_ParameterArray& saetze, const Zeile* zeilen, size_t anzahl)
 {
     for (size_t i = 0; i < anzahl; ++i) {
         const Zeile& z = zeilen[i];
@@ -31,8 +31,8 @@ Vantrel_S_FKT_Tabelle::Vantrel_S_FKT_Tabelle(ReglerModell* owner_, int nummer_, 
     : Vantrel_S_FKT(owner_, nummer_), beschreibung(b), suffix(suffix_)
 {
     // All parameter records come before the first result record.
-    fuelle(parameter, b.parameter, b.parameter_anzahl);
-    fuelle(ergebnisse, b.ergebnisse, b.ergebnis_anzahl);
+    fuelle_Fest(parameter, b.parameter, b.parameter_anzahl);
+    fuelle_Fest(ergebnisse, b.ergebnisse, b.ergebnis_anzahl);
 }
 
 bool Vantrel_S_FKT_Tabelle::voller_Regelsatz() const

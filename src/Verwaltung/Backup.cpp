@@ -42,7 +42,7 @@ unsigned long long zahl_am_Anfang(const wxString& name)
     return v;
 }
 
-bool lese_Datei(const wxString& pfad, std::string& inhalt, mode_t& modus)
+bool lese_Datei_Backup(const wxString& pfad, std::string& inhalt, mode_t& modus)
 {
     struct stat st;
     if (!lies_Datei(pfad, inhalt) || ::stat(pfad.utf8_str(), &st) != 0)
@@ -93,7 +93,7 @@ bool entferne_Klartextgeheimnisse(wxXmlDocument& doc)
 
 // A folder of the backups, made when missing. A symbolic link in its place is
 // refused: the rotation would remove what lies where it points.
-bool mache_Ordner(const wxString& pfad)
+bool mache_Ordner_Backup(const wxString& pfad)
 {
     if (ist_eigener_Ordner(pfad))
         return true;
@@ -152,7 +152,7 @@ bool sichere_Projektdatei(const wxString& datei, const wxString& ziel)
 {
     std::string inhalt;
     mode_t modus = 0;
-    if (!lese_Datei(datei, inhalt, modus))
+    if (!lese_Datei_Backup(datei, inhalt, modus))
         return false;
     const std::string neu = backup_Inhalt(inhalt);
     const bool ok = schreibe_Datei_sicher(ziel, std::vector<uint8_t>(neu.begin(), neu.end()), int(modus),
@@ -163,32 +163,32 @@ bool sichere_Projektdatei(const wxString& datei, const wxString& ziel)
 int copy_Verzeichnis(const wxString& quelle, const wxString& ziel)
 {
     // A linked folder is not entered: what it points to is no part of the project.
-    if (!ist_eigener_Ordner(quelle) || !mache_Ordner(ziel))
+    if (!ist_eigener_Ordner(quelle) || !mache_Ordner_Backup(ziel))
         return -1;
-    enum class Art
+    enum class Art_Backup
     {
         Datei,
         Ordner,
         Verweis
     };
     std::error_code ec;
-    std::vector<std::pair<wxString, Art>> eintraege;
+    std::vector<std::pair<wxString, Art_Backup>> eintraege;
     for (fs::directory_iterator it(als_Pfad(quelle), ec), ende; !ec && it != ende; it.increment(ec)) {
         const wxString name = wxString::FromUTF8(it->path().filename().string());
         std::error_code e2;
         const fs::file_status st = it->symlink_status(e2);
         // A FIFO, a device or a socket is no file of the project: reading it could wait forever.
         if (fs::is_symlink(st))
-            eintraege.emplace_back(name, Art::Verweis);
+            eintraege.emplace_back(name, Art_Backup::Verweis);
         else if (fs::is_directory(st))
-            eintraege.emplace_back(name, Art::Ordner);
+            eintraege.emplace_back(name, Art_Backup::Ordner);
         else if (fs::is_regular_file(st))
-            eintraege.emplace_back(name, Art::Datei);
+            eintraege.emplace_back(name, Art_Backup::Datei);
     }
     const wxString q = quelle.EndsWith("/") ? quelle : quelle + "/";
     const wxString z = ziel.EndsWith("/") ? ziel : ziel + "/";
     for (const auto& [name, art] : eintraege) {
-        if (art == Art::Ordner) {
+        if (art == Art_Backup::Ordner) {
             copy_Verzeichnis(q + name + "/", z + name + "/");
             continue;
         }
@@ -197,8 +197,9 @@ int copy_Verzeichnis(const wxString& quelle, const wxString& ziel)
             continue;
         std::error_code e3;
         // A link is kept as the link it is, never as the content it points to.
-        const bool kopiert = art == Art::Verweis ? (fs::copy_symlink(als_Pfad(q + name), als_Pfad(z + name), e3), !e3)
-                                                 : kopiere_Datei(q + name, z + name);
+        const bool kopiert = art == Art_Backup::Verweis
+                                 ? (fs::copy_symlink(als_Pfad(q + name), als_Pfad(z + name), e3), !e3)
+                                 : kopiere_Datei(q + name, z + name);
         dateischritt();
         if (!kopiert) {
             melde_Kopierfehler(q + name, z + name);
@@ -213,12 +214,12 @@ int create_Backup(const wxFileName& pfad)
     const unsigned long behalten = get_Anzahl_Backups();
     const wxString ordner = pfad.GetPath(wxPATH_GET_VOLUME);
     const wxString backups = ordner + "/" + "Backup" + "/";
-    if (!mache_Ordner(backups))
+    if (!mache_Ordner_Backup(backups))
         return -1;
     if (behalten != 0) {
         const wxDateTime jetzt = backup_uhr ? backup_uhr() : wxDateTime::Now();
         const wxString ziel = backups + backup_Zeitstempel(jetzt);
-        if (!mache_Ordner(ziel))
+        if (!mache_Ordner_Backup(ziel))
             return -1;
         const wxString datei = pfad.GetFullPath() + ".xml";
         const wxString kopie = ziel + pfad.GetFullName() + ".xml";

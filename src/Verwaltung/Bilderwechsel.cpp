@@ -45,7 +45,7 @@ std::vector<wxString> dateien(const wxString& ordner)
 }
 
 // A file given without a folder lies in the current one, not in "/".
-wxString hv_Ordner(const wxString& projektordner)
+wxString hv_Ordner_Bilderwechsel(const wxString& projektordner)
 {
     return (projektordner.empty() ? wxString(".") : projektordner) + "/HV-Vazarizi";
 }
@@ -152,7 +152,7 @@ bool sichere_Dateien(const std::vector<wxString>& pfade)
 }  // namespace
 
 Bilderwechsel::Bilderwechsel(const wxString& projektordner, const wxString& projektdatei)
-    : hv(hv_Ordner(projektordner)), zwischen(hv + "/" + Zwischenname), projektdatei(projektdatei)
+    : hv(hv_Ordner_Bilderwechsel(projektordner)), zwischen(hv + "/" + Zwischenname), projektdatei(projektdatei)
 {
     for (const char* name : Bildordner) {
         Ordner o;
@@ -375,7 +375,7 @@ void Bilderwechsel::verwerfen()
 
 void Bilderwechsel::wiederherstellen(const wxString& projektordner, const wxString& projektdatei)
 {
-    const wxString hv = hv_Ordner(projektordner);
+    const wxString hv = hv_Ordner_Bilderwechsel(projektordner);
     const wxString zwischen = hv + "/" + Zwischenname;
     if (!ist_eigener_Ordner(hv))
         return;

@@ -36,7 +36,7 @@ wxString dat_Name(const wxXmlNode& eintrag)
     return datei.AfterLast('/');
 }
 
-wxString hv_Ordner(const wxString& projektordner)
+wxString hv_Ordner_Projekt(const wxString& projektordner)
 {
     return projektordner + "/" + "HV-Vazarizi";
 }
@@ -85,7 +85,7 @@ wxXmlNode* neues_Element(wxXmlNode* eltern, const wxString& name)
 
 // A symbolic link in the folder's place is refused (the making fails): the
 // save would put, and remove, pictures where it points.
-bool mache_Ordner(const wxString& pfad)
+bool mache_Ordner_Projekt(const wxString& pfad)
 {
     if (ist_eigener_Ordner(pfad))
         return true;
@@ -254,13 +254,13 @@ bool Projekt::save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster)
 
     // The old pictures stay until the new project file is in place; the pages
     // write theirs into the save's own folder (see Bilderwechsel).
-    const wxString hv = hv_Ordner(ordner);
+    const wxString hv = hv_Ordner_Projekt(ordner);
     const wxString fehler_loeschen = _("%sKeine Schreibrechte zum Löschen des Ordners %s");
     const wxString fehler_erstellen = _("%sKeine Schreibrechte zum Erstellen des Ordners %s");
     const wxString vorspann = _("Fehler beim Speichern des Projekts!\n");
-    if (!mache_Ordner(hv))
+    if (!mache_Ordner_Projekt(hv))
         return abbruch(wxString::Format(fehler_erstellen, vorspann, "HV-Vazarizi"), "1.049");
-    if (!mache_Ordner(hv + "/Symbols"))
+    if (!mache_Ordner_Projekt(hv + "/Symbols"))
         return abbruch(wxString::Format(fehler_erstellen, vorspann, "Symbols"), "1.048");
     Bilderwechsel bilder(ordner, datei);
     if (!bilder.vorbereiten())
@@ -337,7 +337,7 @@ void Projekt::lade_Funktionsdaten(const wxXmlNode* liste, Fortschritt* dlg, wxWi
         const wxString name = dat_Name(*kind);
         if (Baeume->get_Dateibaum()->has_dat_Datei(name) && !name.empty())
             continue;
-        const wxString pfad = hv_Ordner(get_Projektordner()) + "/" + name;
+        const wxString pfad = hv_Ordner_Projekt(get_Projektordner()) + "/" + name;
         bool geladen = false;
         if (!name.empty() && name != "." && name != ".." && wxFileName::FileExists(pfad)) {
             fortschritt(dlg, 10 + 45 * k / (n + 1), _("Lade Datei: ") + name);

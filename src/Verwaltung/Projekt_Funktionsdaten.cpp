@@ -35,7 +35,7 @@ namespace {
 // Larger than any function data file the loader accepts.
 constexpr wxFileOffset MAX_DAT_GROESSE = 32 * 1024 * 1024;
 
-bool lese_Datei(const wxString& pfad, std::vector<uint8_t>& bytes)
+bool lese_Datei_Projekt_Funktionsdaten(const wxString& pfad, std::vector<uint8_t>& bytes)
 {
     wxLogNull still;
     wxFile f;
@@ -63,7 +63,7 @@ void entferne_still(const wxString& pfad)
         wxRemoveFile(pfad);
 }
 
-void fortschritt(Fortschritt* dlg, int wert, const wxString& text = wxEmptyString)
+void fortschritt_Projekt_Funktionsdaten(Fortschritt* dlg, int wert, const wxString& text = wxEmptyString)
 {
     if (dlg)
         dlg->Update(wert, text);
@@ -93,12 +93,12 @@ void uebernimm_Eintrag(Objekt* ziel, const myTrees* baum, const wxTreeItemId& it
 
 // A data-file item names the same device as another when both know their bus
 // node and it is the same; an item without a known node is only itself.
-bool gleiches_Geraet(const datObjekt& a, const datObjekt& b)
+bool gleiches_Geraet_Projekt_Funktionsdaten(const datObjekt& a, const datObjekt& b)
 {
     return a.can_knoten >= 0 ? a.can_knoten == b.can_knoten : a.Pfad == b.Pfad;
 }
 
-wxString hv_Ordner(const Projekt& p)
+wxString hv_Ordner_Projekt_Funktionsdaten(const Projekt& p)
 {
     return p.get_Projektordner() + "/HV-Vazarizi";
 }
@@ -132,7 +132,7 @@ struct Projekt::Wartende_Kopie
             schluessel_neu.clear();
         } else if (!schluessel_quelle.empty()) {
             std::vector<uint8_t> bytes;
-            if (!lese_Datei(schluessel_quelle, bytes) ||
+            if (!lese_Datei_Projekt_Funktionsdaten(schluessel_quelle, bytes) ||
                 !schreibe_Datei_sicher(schluessel_ziel, bytes, wxS_IRUSR | wxS_IWUSR, SichereDatei::Rechte::genau))
                 return false;
         }
@@ -174,7 +174,7 @@ bool Projekt::add_dat(const wxFileName& quelle, bool interaktiv, wxWindow* elter
     // the exchange takes the new one.
     const bool name_geladen = ohne_Namenspruefung && find_dat_Objekt(quelle, nullptr);
 
-    const wxString hv = hv_Ordner(*this);
+    const wxString hv = hv_Ordner_Projekt_Funktionsdaten(*this);
     if (!wxFileName::DirExists(hv)) {
         wxLogNull still;
         wxFileName::Mkdir(hv, 0777);
@@ -210,7 +210,7 @@ bool Projekt::add_dat(const wxFileName& quelle, bool interaktiv, wxWindow* elter
 
     std::vector<uint8_t> bytes;
     DatDatei probe;
-    if (!lese_Datei(quelle.GetFullPath(), bytes)) {
+    if (!lese_Datei_Projekt_Funktionsdaten(quelle.GetFullPath(), bytes)) {
         probe.load_dat_File(quelle.GetFullPath(), true);  // says why
         return false;
     }
@@ -295,13 +295,13 @@ bool Projekt::exchange_dat(int alt_numb, datObjekt* neu)
         Anzeigeseite* s = Seiten->get_Seite(i);
         if (!s)
             continue;
-        fortschritt(dlg.get(), i * 100 / seiten, s->get_Name());
+        fortschritt_Projekt_Funktionsdaten(dlg.get(), i * 100 / seiten, s->get_Name());
         const int t = s->get_Tree_Typ();
         if (t < 0 || t >= Baeume->get_Baumanzahl() || !s->get_aktuelle_Liste())
             continue;
         exchange_dat_Objekte(i, s->get_aktuelle_Liste()->first, kandidaten[t].get(), d, alt_numb, n);
     }
-    fortschritt(dlg.get(), 100);
+    fortschritt_Projekt_Funktionsdaten(dlg.get(), 100);
     remove_dat_Objekt(alt_numb);
     return true;
 }
@@ -367,7 +367,7 @@ bool Projekt::update_dat(wxWindow* eltern)
     for (size_t a = 0; a < vorher.size(); ++a)
         for (size_t b = a + 1; b < vorher.size(); ++b)
             if (vorher[a].can_knoten >= 0 && vorher[a].can_knoten == vorher[b].can_knoten) {
-                fortschritt(dlg.get(), 100);
+                fortschritt_Projekt_Funktionsdaten(dlg.get(), 100);
                 melde(_("Es sind mehrere .dat-Dateien mit identischer Knotennummer vorhanden.\n"
                         "Aktualisierung abgebrochen."),
                       Meldungstitel("1.062"), wxOK, eltern);
@@ -383,7 +383,7 @@ bool Projekt::update_dat(wxWindow* eltern)
                 continue;
             for (const wxTreeItemId& id : baum->get_dat_Items()) {
                 auto* x = static_cast<datObjekt*>(baum->GetItemData(id));
-                if (gleiches_Geraet(d, *x))
+                if (gleiches_Geraet_Projekt_Funktionsdaten(d, *x))
                     x->dat_numb = naechste;
             }
         }
@@ -397,7 +397,7 @@ bool Projekt::update_dat(wxWindow* eltern)
         wxString datei = o.Pfad;
         datei.Replace("\\", "/");
         // The project's own copy is read again where it lies, with its key file.
-        const wxFileName kopie(hv_Ordner(*this) + "/" + datei.AfterLast('/'));
+        const wxFileName kopie(hv_Ordner_Projekt_Funktionsdaten(*this) + "/" + datei.AfterLast('/'));
         const int vorher_max = max_numb_dat;
         add_dat(kopie, false, nullptr, true);
         if (max_numb_dat == vorher_max)
@@ -412,9 +412,9 @@ bool Projekt::update_dat(wxWindow* eltern)
             if (Anzeigeseite* s = Seiten->get_Seite(i); s && s->get_aktuelle_Liste())
                 update_Objekte_by_Knoten(s->get_aktuelle_Liste()->first, *neu, i);
         remove_dat_Objekt(o.dat_numb);
-        fortschritt(dlg.get(), k * 100 / anzahl);
+        fortschritt_Projekt_Funktionsdaten(dlg.get(), k * 100 / anzahl);
     }
-    fortschritt(dlg.get(), 100, _("Erfolgreich"));
+    fortschritt_Projekt_Funktionsdaten(dlg.get(), 100, _("Erfolgreich"));
     return true;
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-const Seitenprojekt_Eintrag zugang({
+const Seitenprojekt_Eintrag zugang_Seitenprojekt_Zugang({
     [](const Projekt& p) { return p.get_Seitenverwaltung(); },
     [](const Projekt& p) { return p.get_Projektordner(); },
     [](const Seitenverwaltung& s) { return s.get_Seite(0); },

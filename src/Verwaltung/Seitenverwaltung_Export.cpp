@@ -8,7 +8,7 @@
 
 namespace {
 
-void fortschritt(Fortschritt* dlg, int wert, const wxString& text)
+void fortschritt_Seitenverwaltung_Export(Fortschritt* dlg, int wert, const wxString& text)
 {
     if (dlg)
         dlg->Update(wert, text);
@@ -74,6 +74,6 @@ bool Seitenverwaltung::export_Seiten(int befehl, const wxString& projektordner, 
         if (t.exportiert)
             ok = t.familie->exporter({befehl, projektordner, e, dlg, *this, erste_Seite, gesamt, zaehler, t.ersetzt}) &&
                  ok;
-    fortschritt(dlg, 97, wxString());
+    fortschritt_Seitenverwaltung_Export(dlg, 97, wxString());
     return ok;
 }

@@ -11,6 +11,8 @@
 #include "support/gui_helpers.h"
 #include "support/wx_asserts.h"
 
+namespace Anzeigeseite_guitest {
+
 using namespace seitentest;
 
 using Seite = SeitenTest;
@@ -451,3 +453,5 @@ TEST_F(Seite, DissolveTempGroupRestoresOrder)
     EXPECT_EQ(L()->get_Objekt(1), c);
     EXPECT_EQ(L()->get_Objekt(2), b);
 }
+
+}  // namespace Anzeigeseite_guitest

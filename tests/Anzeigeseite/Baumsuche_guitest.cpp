@@ -7,6 +7,8 @@
 #include "Trees/Baumsuche.h"
 #include "seite_testhilfen.h"
 
+namespace Baumsuche_guitest {
+
 using namespace seitentest;
 
 namespace {
@@ -175,3 +177,5 @@ TEST_F(Baumsuche, LinkCheckWalksGroupsAndCountsOnlyTheUsedEntries)
     EXPECT_TRUE(Anzeigeseite::has_Link_to(2, seite->liste()->first));
     EXPECT_FALSE(Anzeigeseite::has_Link_to(5, seite->liste()->first));
 }
+
+}  // namespace Baumsuche_guitest

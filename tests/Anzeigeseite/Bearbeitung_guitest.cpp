@@ -8,6 +8,8 @@
 #include "../Objekt/dialog_hook.h"
 #include "seite_testhilfen.h"
 
+namespace Bearbeitung_guitest {
+
 using namespace seitentest;
 
 namespace {
@@ -136,3 +138,5 @@ TEST_F(Bearbeitung, StatusShowsTheBusAddressWhenAsked)
     Registry::close_shared();
     Registry::set_file_paths("", "");
 }
+
+}  // namespace Bearbeitung_guitest

@@ -8,6 +8,8 @@
 #include <wx/frame.h>
 #include <string>
 
+namespace Familienzeilen_guitest {
+
 namespace {
 
 struct Kopfzeile
@@ -85,3 +87,5 @@ TEST(Familienzeilen, TheMakerBuildsAPageOfItsFamily)
 }
 
 }  // namespace
+
+}  // namespace Familienzeilen_guitest

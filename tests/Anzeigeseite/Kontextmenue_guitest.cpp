@@ -13,6 +13,8 @@
 #include "seite_testhilfen.h"
 #include "support/gui_helpers.h"
 
+namespace Kontextmenue_guitest {
+
 using namespace seitentest;
 
 namespace {
@@ -486,3 +488,5 @@ TEST_F(Kontextmenue, ForegroundBackgroundAndRedoRunFromTheMenu)
     seite->menue(28);
     EXPECT_EQ(L()->get_Objekt(0)->x_l, 20);
 }
+
+}  // namespace Kontextmenue_guitest

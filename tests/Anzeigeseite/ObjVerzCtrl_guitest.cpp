@@ -17,6 +17,8 @@
 #include "support/gui_helpers.h"
 #include "LirvoApp.h"
 
+namespace ObjVerzCtrl_guitest {
+
 using namespace seitentest;
 using hvtest::pump_events;
 
@@ -366,3 +368,5 @@ TEST_F(Verzeichnisfeld, ColumnTitlesAreTranslated)
         titel.push_back(englisch->get_View()->GetColumn(i)->GetTitle().utf8_string());
     EXPECT_EQ(titel, (std::vector<std::string>{"Text", "Type", "Info"}));
 }
+
+}  // namespace ObjVerzCtrl_guitest

@@ -10,6 +10,8 @@
 #include "Objekt/Objektliste.h"
 #include "../Objekt/objekt_testhilfen.h"
 
+namespace ObjVerzModel_test {
+
 namespace {
 
 using objtest::Testseite;
@@ -306,3 +308,5 @@ TEST_F(Verzeichnis, CopyAndDeleteOfTheRootAreLoggedAndChangeNothing)
 }
 
 }  // namespace
+
+}  // namespace ObjVerzModel_test

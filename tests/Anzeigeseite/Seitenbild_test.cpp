@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+namespace Seitenbild_test {
+
 using seitentest::png_Bytes;
 
 namespace {
@@ -117,3 +119,5 @@ TEST(Seitenbild, EveryAssignmentIsANewStateAndABitmapHasNoFile)
     EXPECT_EQ(s.GetSize(), wxSize(5, 4));
     erwarte_gleich(s.ConvertToImage(), wxBitmap(Muster(5, 4)).ConvertToImage(), "a bitmap");
 }
+
+}  // namespace Seitenbild_test

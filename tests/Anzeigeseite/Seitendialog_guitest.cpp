@@ -32,6 +32,8 @@
 #include <string>
 #include <typeinfo>
 
+namespace Seitendialog_guitest {
+
 namespace {
 
 enum class Art
@@ -356,3 +358,5 @@ TEST_F(Seitendialoge, ThePasswordOfTheTouchPage)
         EXPECT_EQ(s->get_passwort(), antwort == wxID_OK ? "0815" : "4711");
     }
 }
+
+}  // namespace Seitendialog_guitest

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace Seitenvorschau_guitest {
+
 namespace {
 
 // The texts an SVG drawing holds, in the order drawn.
@@ -79,3 +81,5 @@ TEST(Seitenvorschau, TheMarkOfInvalidObjectsReadsInTheLanguagesOrder)
         EXPECT_EQ(texte(svg.utf8_string()), f.zeilen);
     }
 }
+
+}  // namespace Seitenvorschau_guitest

@@ -31,6 +31,8 @@
 #include <memory>
 #include <string>
 
+namespace Touchexport_test {
+
 namespace {
 
 std::string Pruefsumme(const std::string& d)
@@ -296,3 +298,5 @@ TEST_F(Touchexport, PictureWithoutAlpha)
     EXPECT_EQ(Pruefsumme(hvtest::read_file(tmp.file("ohne.png"))), "55fb6b902c5db24f");
     EXPECT_EQ(Pruefsumme(hvtest::read_file(tmp.file("mit.png"))), "6cd4a8f14726f90e");
 }
+
+}  // namespace Touchexport_test

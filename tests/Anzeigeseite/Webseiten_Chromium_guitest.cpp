@@ -26,6 +26,8 @@
 #include <sys/wait.h>
 #include <sstream>
 
+namespace Webseiten_Chromium_guitest {
+
 using namespace webtest;
 
 namespace {
@@ -571,3 +573,5 @@ TEST_F(WebseitenImBrowser, HostileValuesOfAProjectFileNeitherRunScriptNorBreakTh
         EXPECT_NE(a.text.find("Hilfe"), std::string::npos) << a.text;
     }
 }
+
+}  // namespace Webseiten_Chromium_guitest

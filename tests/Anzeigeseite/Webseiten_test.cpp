@@ -39,6 +39,8 @@
 #include <memory>
 #include "webseitenprojekt_testhilfen.h"
 
+namespace Webseiten_test {
+
 using namespace webtest;
 using seitentest::png_Bytes;
 
@@ -992,3 +994,5 @@ TEST_F(Webseiten, TheOnlineSchemaDrawsItsMaskedPictureAndTheGridUnderTheObjects)
     EXPECT_EQ(farbe(mit, 70, 45), "#C0C0C0");
     delete s;
 }
+
+}  // namespace Webseiten_test

@@ -11,6 +11,8 @@
 #include "seite_testhilfen.h"
 #include "support/gui_helpers.h"
 
+namespace Zwischenablage_guitest {
+
 using namespace seitentest;
 
 namespace {
@@ -281,3 +283,5 @@ TEST_F(Zwischenablage, LoadingObjectsKeepsOrderAndUnknownTypesInPlaceReportedOnc
     EXPECT_EQ(texte[0], wxString::FromUTF8("Objekte unbekannter Art wurden unverändert übernommen: \"Fremd\""));
     EXPECT_EQ(titel[0], "HV-Vazarizi Message 3.006");
 }
+
+}  // namespace Zwischenablage_guitest

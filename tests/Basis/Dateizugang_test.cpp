@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace Dateizugang_test {
+
 TEST(Dateizugang, OpensOnlyRegularFiles)
 {
     hvtest::TempDir tmp;
@@ -113,3 +115,5 @@ TEST(Dateizugang, CopyNeverFollowsALink)
     EXPECT_TRUE(ist_Verweis(tmp.file("ziel")));
     EXPECT_TRUE(ist_eigener_Ordner(tmp.path() + "/"));
 }
+
+}  // namespace Dateizugang_test

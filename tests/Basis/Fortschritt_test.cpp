@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace Fortschritt_test {
+
 namespace {
 
 using Schritt = Fortschrittstakt::Schritt;
@@ -112,3 +114,5 @@ TEST(Fortschritt, QuickWorkShowsNothing)
 }
 
 }  // namespace
+
+}  // namespace Fortschritt_test

@@ -7,6 +7,8 @@
 #include <wx/imagpng.h>
 #include <string>
 
+namespace PNG_Kodierer_test {
+
 namespace {
 
 wxImage Muster(int w, int h, bool alpha)
@@ -121,3 +123,5 @@ TEST(PNG_Kodierer, AStreamThatFillsTheLastChunkEndsThere)
     EXPECT_EQ(std::string(v.end() - 12, v.end()), std::string("\0\0\0\0IEND\xAE\x42\x60\x82", 12));
     EXPECT_EQ(std::string(v.end() - 12 - 12 - 8192, v.end() - 12 - 4 - 8192), std::string("\0\0\x20\0IDAT", 8));
 }
+
+}  // namespace PNG_Kodierer_test

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace Speicherdatei_test {
+
 namespace {
 Speicherdatei::Bytes bytes_von(const std::string& s)
 {
@@ -97,3 +99,5 @@ TEST(Speicherdatei, TheListAppendsInOrderAndOwnsItsNodes)
     for (int i = 0; i < 200000; ++i)
         lang.add(std::make_unique<Speicherdatei>(wxString(), bytes));
 }
+
+}  // namespace Speicherdatei_test

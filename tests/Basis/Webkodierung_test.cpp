@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <wx/colour.h>
 
+namespace Webkodierung_test {
+
 TEST(Webkodierung, LinkTargetsAreJudgedAsTheBrowserReadsThem)
 {
     struct Fall
@@ -81,3 +83,5 @@ TEST(Webkodierung, FontNamesAndRelativeAddresses)
     EXPECT_EQ(relative_URL(" a%#?\\\"\t.png "), "%20a%25%23%3F%5C%22%09.png%20");
     EXPECT_EQ(relative_URL(wxString::FromUTF8("K\xC3\xBChlung.png")), wxString::FromUTF8("K\xC3\xBChlung.png"));
 }
+
+}  // namespace Webkodierung_test

@@ -8,6 +8,8 @@
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
+namespace XmlSchreiber_test {
+
 namespace {
 
 // What the toolkit's own writer makes of the document: its result and bytes.
@@ -201,3 +203,5 @@ TEST(XmlSchreiber, RandomDocumentsAsTheToolkitWritesThem)
 }
 
 }  // namespace
+
+}  // namespace XmlSchreiber_test

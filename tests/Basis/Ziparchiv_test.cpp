@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace Ziparchiv_test {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -219,3 +221,5 @@ TEST(Ziparchiv, DeflateBombsAreRefused)
 }
 
 }  // namespace
+
+}  // namespace Ziparchiv_test

@@ -12,6 +12,8 @@
 #include <wx/utils.h>
 #include <cstdlib>
 
+namespace DatDatei_test {
+
 namespace {
 const std::vector<uint8_t> SCHLUESSEL = {0x10, 0x32, 0x54, 0x76, 0x98, 0xBA, 0xDC, 0xFE,
                                          0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
@@ -435,3 +437,5 @@ TEST(DatFixture, ErrorsNameTheLine)
         EXPECT_EQ(fehler, f.fehler);
     }
 }
+
+}  // namespace DatDatei_test

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace EepromLayout_test {
+
 namespace {
 struct Tabelle
 {
@@ -154,3 +156,5 @@ TEST(EepromLayout, SequentialLayoutsAreContiguous)
                 EXPECT_EQ(get_Eeprom_Adresse(t.e, g, m, 5, 0, v), -1);
             }
 }
+
+}  // namespace EepromLayout_test

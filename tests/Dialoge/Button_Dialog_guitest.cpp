@@ -22,6 +22,8 @@
 #include "../Objekt/objekt_testhilfen.h"
 #include "../support/temp_dir.h"
 
+namespace Button_Dialog_guitest {
+
 namespace {
 const wxString groesse = wxString::FromUTF8("Größe");
 
@@ -557,3 +559,5 @@ TEST(TouchButtonProperties, CancelAndOkWithoutEditChangeNothing)
     }
     gleich();
 }
+
+}  // namespace Button_Dialog_guitest

@@ -7,6 +7,8 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 
+namespace Dialog_Projekt_neu_mein_guitest {
+
 namespace {
 
 const char* const Text_1024 = "Der von Ihnen gew\xC3\xA4hlte Pfad existiert nicht! Soll dieser erzeugt werden?";
@@ -180,3 +182,5 @@ TEST_F(ProjektNeuDialog, FolderThatCannotBeMadeReportsMissingWriteRights)
 }
 
 }  // namespace
+
+}  // namespace Dialog_Projekt_neu_mein_guitest

@@ -36,6 +36,8 @@
 #include "../Objekt/dialog_hook.h"
 #include "../Objekt/objekt_testhilfen.h"
 
+namespace Feldgrenzen_guitest {
+
 namespace {
 
 // A text of n characters, umlauts included.
@@ -266,3 +268,5 @@ TEST(Feldgrenzen, OkWithoutAnEditKeepsEveryStoredTextWhole)
         }
     }
 }
+
+}  // namespace Feldgrenzen_guitest

@@ -33,6 +33,8 @@
 #include "../Objekt/objekt_testhilfen.h"
 #include "../support/temp_dir.h"
 
+namespace Gespeicherte_Werte_guitest {
+
 namespace {
 
 class GespeicherteWerte : public ::testing::Test
@@ -369,3 +371,5 @@ TEST_F(GespeicherteWerte, ThePageSettingsDialogKeepsStoredNumbersUntilTheUserCha
     EXPECT_EQ(ergebnis.refresh_zeit, 3);
     EXPECT_EQ(ergebnis.grafik_format, 1);
 }
+
+}  // namespace Gespeicherte_Werte_guitest

@@ -11,6 +11,8 @@
 #include "../Objekt/dialog_hook.h"
 #include "../Objekt/objekt_testhilfen.h"
 
+namespace Linkdialoge_guitest {
+
 TEST(LinkDialog, FieldIsMaskedLimitedAndFollowsTheTick)
 {
     Mylink_prop d(nullptr);
@@ -141,3 +143,5 @@ TEST(LinieDialog, PropertiesTakeOverAfterOkOnly)
     Registry::close_shared();
     Registry::set_file_paths("", "");
 }
+
+}  // namespace Linkdialoge_guitest

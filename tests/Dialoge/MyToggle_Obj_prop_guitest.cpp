@@ -13,6 +13,8 @@
 #include "Dialoge/MyToggle_Obj_prop.h"
 #include "Dialoge/WertProperty.h"
 
+namespace MyToggle_Obj_prop_guitest {
+
 namespace {
 
 struct Zeile
@@ -197,3 +199,5 @@ TEST(MyToggle_Obj_prop, LinkModeSelectsTheTargetOfTheState)
     d.update_preview();
     EXPECT_EQ(d.choice_link->GetSelection(), wxNOT_FOUND);
 }
+
+}  // namespace MyToggle_Obj_prop_guitest

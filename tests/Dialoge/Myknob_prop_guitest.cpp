@@ -14,6 +14,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+namespace Myknob_prop_guitest {
+
 namespace {
 
 wxImage bild(const wxStaticBitmap* b)
@@ -299,3 +301,5 @@ TEST(Drehknopf, ColourRowsInRgb565)
     EXPECT_FALSE(d.check_wert_anzeigen->GetValue());
     EXPECT_FALSE(d.check_bez_anzeigen->GetValue());
 }
+
+}  // namespace Myknob_prop_guitest

@@ -8,6 +8,8 @@
 #include "support/gui_helpers.h"
 #include <wx/app.h>
 
+namespace Mypaste_template_guitest {
+
 using hvtest::Textliste;
 
 namespace {
@@ -142,3 +144,5 @@ TEST(Mypaste_template, NothingToShowAnswersAtOnce)
     EXPECT_TRUE(zeige_Vorlagenzuordnung(nullptr, z));
     EXPECT_EQ(z.get_Textzeilen()[0].Text, "Heizung");
 }
+
+}  // namespace Mypaste_template_guitest

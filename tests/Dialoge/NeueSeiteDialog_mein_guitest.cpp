@@ -8,6 +8,8 @@
 #include "../Verwaltung/projekt_seiten.h"
 #include "../Verwaltung/verwaltung_testhilfen.h"
 
+namespace NeueSeiteDialog_mein_guitest {
+
 namespace {
 
 struct Blase
@@ -299,3 +301,5 @@ TEST(NeueSeiteDialogTypen, OnlyARegisteredMakerOfAnOfferedFamilyCounts)
 }
 
 }  // namespace
+
+}  // namespace NeueSeiteDialog_mein_guitest

@@ -31,6 +31,8 @@
 #include "../Objekt/objekt_testhilfen.h"
 #include "../support/temp_dir.h"
 
+namespace Objektdialog_Rundlauf_guitest {
+
 namespace {
 
 // The object's element as a page file holds it, byte for byte.
@@ -337,3 +339,5 @@ TEST(ObjektdialogRegister, EachOfTheseClassesHasItsOwnRegisteredDialog)
         EXPECT_TRUE(hat_Eigenschaftsdialog(*o)) << f.name;
     }
 }
+
+}  // namespace Objektdialog_Rundlauf_guitest

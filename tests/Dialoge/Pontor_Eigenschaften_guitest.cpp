@@ -11,6 +11,8 @@
 #include <wx/textctrl.h>
 #include <vector>
 
+namespace Pontor_Eigenschaften_guitest {
+
 namespace {
 
 // Records the balloons of failed checks instead of showing them.
@@ -317,3 +319,5 @@ TEST(PontorEigenschaften, HiddenValuesComeBackAfterOk)
     EXPECT_EQ(d.get_Refresh_Link(), "L");
     EXPECT_TRUE(d.get_Transparent());
 }
+
+}  // namespace Pontor_Eigenschaften_guitest

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace Toggle_Zustaende_test {
+
 namespace {
 
 // Each state's content is a letter; new and freed slots are marked.
@@ -170,3 +172,5 @@ TEST(Toggle_Zustaende, DigitalReachesTwoStatesAndBackToAnalogStartsAtZero)
     EXPECT_FALSE(m.is_row_editable(4));
     EXPECT_TRUE(m.is_row_shown(4));
 }
+
+}  // namespace Toggle_Zustaende_test

@@ -5,6 +5,8 @@
 #include "support/textliste.h"
 #include "Dialoge/Vorlagenzuordnung.h"
 
+namespace Vorlagenzuordnung_test {
+
 using hvtest::Textliste;
 
 TEST(Vorlagenzuordnung, ChoiceRowsAreCountedApartFromHeadings)
@@ -96,3 +98,5 @@ TEST(Vorlagenzuordnung, AShortNameListKeepsThePagesOwnNames)
     EXPECT_EQ(Vorlagen_Seitenname(namen, 1, "alt"), "");
     EXPECT_EQ(Vorlagen_Seitenname(namen, 2, "alt"), "alt");
 }
+
+}  // namespace Vorlagenzuordnung_test

@@ -14,6 +14,8 @@
 #include "support/utf8_zeichen.h"
 #include <wx/frame.h>
 
+namespace Webseiten_Eigenschaften_guitest {
+
 namespace {
 
 std::vector<wxString> eintraege(wxChoice* c)
@@ -171,3 +173,5 @@ TEST(Quendel_Eigenschaften, TitleAndPathFieldsShowTheirTextWhole)
                   feld->GetSizeFromTextSize(feld->GetTextExtent(text).GetWidth()).GetWidth())
             << text;
 }
+
+}  // namespace Webseiten_Eigenschaften_guitest

@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+namespace Webtext_prop_guitest {
+
 namespace {
 
 void klicke_Box(wxCheckBox* box, bool an)
@@ -237,3 +239,5 @@ TEST_F(Webtext_Dialog, TheMonitoringDialogHoldsItsControls)
         d.Hide();
     }
 }
+
+}  // namespace Webtext_prop_guitest

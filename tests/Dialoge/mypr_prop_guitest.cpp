@@ -8,6 +8,8 @@
 #include "../Objekt/dialog_hook.h"
 #include "../Objekt/objekt_testhilfen.h"
 
+namespace mypr_prop_guitest {
+
 using objtest::DialogHook;
 
 namespace {
@@ -286,3 +288,5 @@ TEST(EditPosition, ModesZeroTwoAndNone)
     bearbeite_Position(fixed, 480, 272, nullptr);
     EXPECT_EQ(never.calls, 0);
 }
+
+}  // namespace mypr_prop_guitest

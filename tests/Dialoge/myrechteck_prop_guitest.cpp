@@ -10,6 +10,8 @@
 #include "../Objekt/dialog_hook.h"
 #include "../Objekt/objekt_testhilfen.h"
 
+namespace myrechteck_prop_guitest {
+
 TEST(RechteckDialog, NewDialogHasSectionsOff)
 {
     myrechteck_prop d(nullptr);
@@ -131,3 +133,5 @@ TEST(RechteckDialog, PreviewShowsTheFill)
     EXPECT_EQ(img.GetGreen(100, 100), 0);
     EXPECT_NE(img.GetRed(10, 10) == 255 && img.GetGreen(10, 10) == 0, true);
 }
+
+}  // namespace myrechteck_prop_guitest

@@ -7,6 +7,8 @@
 #include "Anzeigeseite/morsk_dekoder.h"
 #include <memory>
 
+namespace Morsk_Seitendatei_test {
+
 using namespace reglerdatei;
 
 TEST(MorskRecords, ConversionsOfColourAndNode)
@@ -315,3 +317,5 @@ TEST(MorskSeitendatei, PackedRunsGiveEachPageItsOwnBlockAndEqualBackgroundsOneSt
             }
     }
 }
+
+}  // namespace Morsk_Seitendatei_test

@@ -6,6 +6,8 @@
 #include "Verschlusselung/Pruefsummen.h"
 #include "Anzeigeseite/tfo_dekoder.h"
 
+namespace TextFo_Seitendatei_test {
+
 namespace {
 
 using namespace tfodatei;
@@ -109,3 +111,5 @@ TEST(TextFoFile, LimitsOfPagesAndData)
     gross.seitendaten.resize(MAX_SEITENDATEN);
     EXPECT_EQ(build_Datei(gross, d), Ergebnis::ok);
 }
+
+}  // namespace TextFo_Seitendatei_test

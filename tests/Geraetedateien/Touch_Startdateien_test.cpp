@@ -7,6 +7,8 @@
 #include <wx/image.h>
 #include <algorithm>
 
+namespace Touch_Startdateien_test {
+
 using namespace touchstart;
 
 namespace {
@@ -147,3 +149,5 @@ TEST(TouchStartdateien, MessageRecordsByUnit)
         EXPECT_EQ(u16(build_messages_ct(e, {{8, 2}}, true), r + 12), 0);
     }
 }
+
+}  // namespace Touch_Startdateien_test

@@ -9,6 +9,8 @@
 #include "support/temp_dir.h"
 #include <algorithm>
 
+namespace Touchseitendatei_test {
+
 using namespace touchdatei;
 
 namespace {
@@ -285,9 +287,9 @@ TEST(Touchseitendatei, CustomerNumberOfTheFirstLine)
         EXPECT_EQ(parse_Kundennummer(f.zeile), f.kunde) << f.zeile;
 }
 
-class Kundendatei : public hvtest::VerwaltungsTest
-{
-};
+// The suite's fixture is the shared one itself: the touch export's tests of
+// the customer file join this suite from a file of their own.
+using Kundendatei = hvtest::VerwaltungsTest;
 
 TEST_F(Kundendatei, ReadsTheEncryptedFileAndFallsBackToFFFF)
 {
@@ -306,3 +308,5 @@ TEST_F(Kundendatei, ReadsTheEncryptedFileAndFallsBackToFFFF)
     tmp.write("daten/Spez_Kunde.txt", "K;77\r\n");
     EXPECT_EQ(read_Kundennummer(ordner), 77);
 }
+
+}  // namespace Touchseitendatei_test

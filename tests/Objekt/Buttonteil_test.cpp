@@ -15,6 +15,8 @@
 #include "registry/Registry.h"
 #include "support/temp_dir.h"
 
+namespace Buttonteil_test {
+
 namespace {
 
 // "name=value" per attribute, one line each.
@@ -623,3 +625,5 @@ TEST(Buttonteil, PressesPlacementAndCopiesOfEveryButton)
         vorne.set_next(nullptr);
     }
 }
+
+}  // namespace Buttonteil_test

@@ -4,6 +4,8 @@
 #include "support/temp_dir.h"
 #include "objekt_testhilfen.h"
 
+namespace CAN_attributes_test {
+
 using objtest::attribute_names;
 using objtest::bytes;
 using objtest::element;
@@ -192,3 +194,5 @@ TEST(CANAttributes, FormatTransferOfThePresentationUnderTheClassesPrefix)
     }
     Registry::set_file_paths("", "");
 }
+
+}  // namespace CAN_attributes_test

@@ -3,6 +3,8 @@
 #include "objekt_testhilfen.h"
 #include "support/wx_asserts.h"
 
+namespace Feldliste_test {
+
 namespace {
 
 // One field of every kind, with a field that the two forms keep at different
@@ -99,3 +101,5 @@ TEST(Feldliste, XmlTakesTheListWithoutItsBufferOnlyEntriesAndKeepsDefaultsOfUnre
     EXPECT_EQ(gleich(q, Probe()), std::vector<bool>(6, true));
     EXPECT_EQ(q.nur_xml, 11);
 }
+
+}  // namespace Feldliste_test

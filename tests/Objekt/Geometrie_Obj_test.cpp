@@ -12,6 +12,8 @@
 #include "support/temp_dir.h"
 #include "support/wx_asserts.h"
 
+namespace Geometrie_Obj_test {
+
 namespace {
 
 std::unique_ptr<wxXmlNode> to_xml(Objekt& o)
@@ -466,3 +468,5 @@ TEST(GeometrieFormat, EveryKeyWrittenAndRead)
                                     "Objekt_Typ=Circle_Obj\n");
     Registry::set_file_paths("", "");
 }
+
+}  // namespace Geometrie_Obj_test

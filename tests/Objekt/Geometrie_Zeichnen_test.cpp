@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include "Objekt/Geometrie_Obj.h"
 
+namespace Geometrie_Zeichnen_test {
+
 namespace {
 
 struct Leinwand
@@ -237,3 +239,5 @@ TEST(GeometrieZeichnen, SheetOfVariants)
         EXPECT_TRUE(img.SaveFile(wxString::FromUTF8(ziel), wxBITMAP_TYPE_PNG));
     }
 }
+
+}  // namespace Geometrie_Zeichnen_test

@@ -11,6 +11,8 @@
 #include "Objekt/Seitenschnittstelle.h"
 #include "objekt_testhilfen.h"
 
+namespace Gruppe_Obj_test {
+
 namespace {
 
 // An object with a chosen position mode.
@@ -218,3 +220,5 @@ TEST(GruppeZiehen, DocumentOfAnotherClassGivesNull)
     wxMemoryFSHandler::AddFile(Gruppe_Obj::drag_document_name(), kaputt.data(), kaputt.size());
     EXPECT_EQ(Gruppe_Obj::create_from_binary(b), nullptr);
 }
+
+}  // namespace Gruppe_Obj_test

@@ -6,6 +6,8 @@
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/objekt_testhilfen.h"
 
+namespace Linie_Obj_Formen_test {
+
 namespace {
 
 using objtest::puffer_hex;
@@ -79,3 +81,5 @@ TEST(LinieFormen, FormsReadBackWhole)
     EXPECT_EQ(xml_zeilen(*x), xml_zeilen(l));
     EXPECT_EQ(punkte(*x), punkte(l));
 }
+
+}  // namespace Linie_Obj_Formen_test

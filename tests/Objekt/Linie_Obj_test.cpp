@@ -12,6 +12,8 @@
 #include "support/temp_dir.h"
 #include "support/wx_asserts.h"
 
+namespace Linie_Obj_test {
+
 namespace {
 
 // The toolkit's text for a colour never set.
@@ -465,3 +467,5 @@ TEST_F(LinieFormat, DialogValuesTakeOneUndoStepAndStoreTheFormat)
     EXPECT_EQ(l.boarder_with, 0);
     EXPECT_EQ(Registry().read_string("Line_prop_boarder_with"), "0");
 }
+
+}  // namespace Linie_Obj_test

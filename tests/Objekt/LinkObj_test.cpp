@@ -18,6 +18,8 @@
 #include "support/temp_dir.h"
 #include "support/wx_asserts.h"
 
+namespace LinkObj_test {
+
 namespace {
 
 const char* const LEER_HEX =
@@ -332,3 +334,5 @@ TEST(LinkObjekt, EveryCutOfABinaryFormReadsWithinTheBuffer)
         EXPECT_EQ(objtest::bytes(wieder), voll);
     }
 }
+
+}  // namespace LinkObj_test

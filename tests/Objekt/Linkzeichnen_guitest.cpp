@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+namespace Linkzeichnen_guitest {
+
 namespace {
 struct Bild
 {
@@ -240,3 +242,5 @@ TEST(LinkZeichnen, AreaLabelsStayInsideTheirFrame)
         b.dc.SelectObject(b.bmp);
     }
 }
+
+}  // namespace Linkzeichnen_guitest

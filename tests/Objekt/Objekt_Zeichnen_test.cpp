@@ -11,6 +11,8 @@
 #include "font/GlyphCache.h"
 #include "objekt_testhilfen.h"
 
+namespace Objekt_Zeichnen_test {
+
 namespace {
 
 // Glyphs made up for the tests: 'A' 3 x 2 with a fully covered left column,
@@ -446,3 +448,5 @@ TEST(DeviceFonts, TextsAreLaidOutInTheDeviceFonts)
     EXPECT_EQ(f.GetNumericWeight(), 700);
     GlyphCache::set_default_font_dir(vorher);
 }
+
+}  // namespace Objekt_Zeichnen_test

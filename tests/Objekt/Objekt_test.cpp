@@ -4,6 +4,8 @@
 #include "objekt_testhilfen.h"
 #include "support/wx_asserts.h"
 
+namespace Objekt_test {
+
 using objtest::attribute_names;
 using objtest::element;
 
@@ -271,3 +273,5 @@ TEST(ObjektXml, UnsignedReader)
         EXPECT_EQ(v, c.ok ? c.value : 7u) << c.text;
     }
 }
+
+}  // namespace Objekt_test

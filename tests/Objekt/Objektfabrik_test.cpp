@@ -41,6 +41,8 @@
 #include "Trees/Baumobjekte.h"
 #include "objekt_testhilfen.h"
 
+namespace Objektfabrik_test {
+
 namespace {
 
 // A sample object of a class, with every stored field away from its default.
@@ -607,3 +609,5 @@ TEST(GruppeRahmen, TakeChildAtTakesTheTopmost)
     EXPECT_EQ(a->get_next(), nullptr);
     Objektliste::delete_Objekte(liste);
 }
+
+}  // namespace Objektfabrik_test

@@ -5,6 +5,8 @@
 #include "Objekt/Text_attributes.h"
 #include "objekt_testhilfen.h"
 
+namespace Objektliste_test {
+
 using objtest::Testseite;
 using objtest::Zaehlobjekt;
 
@@ -661,3 +663,5 @@ TEST(GruppeObj, MovesHitsAndCopiesThroughItsChildren)
             offered.push_back(i);
     EXPECT_EQ(offered, (std::vector<int>{1, 2, 3, 15, 17, 24}));
 }
+
+}  // namespace Objektliste_test

@@ -4,6 +4,8 @@
 #include "objekt_testhilfen.h"
 #include "support/wx_asserts.h"
 
+namespace Objektpuffer_test {
+
 using objtest::buffer_of;
 using objtest::bytes;
 using V = std::vector<unsigned char>;
@@ -164,3 +166,5 @@ TEST(Objektpuffer, EmptyBufferGivesDefaultObjekt)
     EXPECT_EQ(r->Selectable, 1);
     EXPECT_EQ(r->Bezeichnung, "");
 }
+
+}  // namespace Objektpuffer_test

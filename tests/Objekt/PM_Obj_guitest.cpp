@@ -12,6 +12,8 @@
 #include "dialog_hook.h"
 #include "objekt_testhilfen.h"
 
+namespace PM_Obj_guitest {
+
 namespace {
 
 int oeffne(PM_Obj& p, Objektliste* liste, std::function<int(Mypm_prop&)> antwort)
@@ -261,3 +263,5 @@ TEST(PM_Obj_Zeichnen, FrameHandlesNameAndStateLabel)
     const wxImage schwarz = zeichne(p, true, false, false).ConvertToImage();
     EXPECT_EQ(wxColour(schwarz.GetRed(100, 89), schwarz.GetGreen(100, 89), schwarz.GetBlue(100, 89)), *wxBLACK);
 }
+
+}  // namespace PM_Obj_guitest

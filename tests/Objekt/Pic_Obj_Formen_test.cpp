@@ -9,6 +9,8 @@
 #include "support/temp_dir.h"
 #include "objekt_testhilfen.h"
 
+namespace Pic_Obj_Formen_test {
+
 namespace {
 
 using objtest::puffer_hex;
@@ -76,3 +78,5 @@ TEST(PicFormen, BinaryReadBackWhole)
     Pic_Obj p = bild();
     EXPECT_EQ(puffer_hex(*objtest::through_binary(p)), puffer_hex(p));
 }
+
+}  // namespace Pic_Obj_Formen_test

@@ -13,6 +13,8 @@
 #include "support/temp_dir.h"
 #include "objekt_testhilfen.h"
 
+namespace Pic_Obj_test {
+
 namespace {
 
 std::vector<unsigned char> encode(const wxImage& img, wxBitmapType typ)
@@ -410,3 +412,5 @@ TEST(PicBinaer, TypeAndPathTravelOnly)
     eingefuegt.set_Eckenmarke(2, true);
     EXPECT_EQ(eingefuegt.fit_corner, 2);
 }
+
+}  // namespace Pic_Obj_test

@@ -34,6 +34,8 @@
 #include "objekt_testhilfen.h"
 #include "support/temp_dir.h"
 
+namespace Toggle_Dialoge_guitest {
+
 namespace {
 
 std::string png(int w, int h)
@@ -458,3 +460,5 @@ TEST_F(Wertlink_Seiten, OffersThePagesOfItsFamilyInPageOrder)
     EXPECT_EQ(namen, (std::vector<wxString>{"Regler A", "Regler B"}));
     EXPECT_EQ(auswahl, 1);
 }
+
+}  // namespace Toggle_Dialoge_guitest

@@ -11,6 +11,8 @@
 #include "Objekt/Toggle_Link.h"
 #include "Objekt/objekt_testhilfen.h"
 
+namespace Toggle_Formen_test {
+
 namespace {
 
 using objtest::puffer_hex;
@@ -313,3 +315,5 @@ TEST(ToggleFormen, EntryListsTakeTheCountTheirWay)
         EXPECT_EQ(eintraege<Toggle_Link>(f.anz), f.link);
     }
 }
+
+}  // namespace Toggle_Formen_test

@@ -26,6 +26,8 @@
 #include "support/temp_dir.h"
 #include "toggle_img_testhilfen.h"
 
+namespace Toggle_Img_Obj_guitest {
+
 using namespace toggleimgtest;
 
 namespace {
@@ -171,3 +173,5 @@ TEST(ToggleImgProperties, TheFirstPictureShownGivesTheObjectItsSize)
         EXPECT_EQ(vorher->Pfad[f.zustand], "");
     }
 }
+
+}  // namespace Toggle_Img_Obj_guitest

@@ -10,6 +10,8 @@
 #include "dialog_hook.h"
 #include "objekt_testhilfen.h"
 
+namespace Toggle_Link_prop_guitest {
+
 namespace {
 int oeffne(Toggle_Link& l, Objektliste* liste, std::function<int(MyToggle_Obj_prop&)> antwort)
 {
@@ -107,3 +109,5 @@ TEST(ToggleTextProperties, ChangedStateTextTakesOneUndoStep)
     EXPECT_EQ(neu->entries[1].Text, "neu");
     EXPECT_EQ(neu->entries[9].Text, "neun");
 }
+
+}  // namespace Toggle_Link_prop_guitest

@@ -11,6 +11,8 @@
 #include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "objekt_testhilfen.h"
 
+namespace Toggle_Objekte_test {
+
 namespace {
 
 std::vector<wxString> attribute(const wxXmlNode* e)
@@ -466,3 +468,5 @@ TEST(Toggle_Link, WebKindsOwnPageAndUnboundAddress)
               "t <div id=\"pos1_1\" onClick=\"location.href='schema.html#7'\"></div>\n"
               "t </div>\n");
 }
+
+}  // namespace Toggle_Objekte_test

@@ -29,6 +29,8 @@
 #include "Familien/TextFo/Value_Obj_TextFo.h"
 #include "support/wx_asserts.h"
 
+namespace Uebersetzbare_Felder_test {
+
 namespace {
 
 using Angebot = std::vector<std::pair<std::string, int>>;
@@ -243,3 +245,5 @@ TEST(UebersetzbareFelder, AnObjectWithoutTranslatableTextsReportsAListHandedBack
 }
 
 }  // namespace
+
+}  // namespace Uebersetzbare_Felder_test

@@ -10,6 +10,8 @@
 #include "objekt_testhilfen.h"
 #include "support/wx_asserts.h"
 
+namespace Webtext_Objekte_test {
+
 namespace {
 
 using Paare = std::vector<std::pair<std::string, std::string>>;
@@ -220,3 +222,5 @@ TEST(CAN_Oriel_Mon_Obj, ABufferEndingAfterTheTextPartLeavesTheNumbers)
     EXPECT_EQ(k->Oriel_Mon_Val2, 0);
     EXPECT_GE(erwartet.seen(), 1);
 }
+
+}  // namespace Webtext_Objekte_test

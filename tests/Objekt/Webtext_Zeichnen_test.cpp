@@ -7,6 +7,8 @@
 #include "support/temp_dir.h"
 #include <wx/dcmemory.h>
 
+namespace Webtext_Zeichnen_test {
+
 namespace {
 
 // Draws the object on a white 300 x 200 picture and returns it.
@@ -114,3 +116,5 @@ TEST(Webtext_Zeichnen, InvalidValuesAndDropMarksAreRed)
     zeichne(m, false, false, false);
     EXPECT_GT(m.shown_x_r - m.shown_x_l, nur_Text);
 }
+
+}  // namespace Webtext_Zeichnen_test

@@ -12,6 +12,8 @@
 #include "support/temp_dir.h"
 #include "support/wx_asserts.h"
 
+namespace Zusammensetzung_test {
+
 namespace {
 
 // A base whose functions are virtual, as an object class's are: the
@@ -256,3 +258,5 @@ TEST(Zusammensetzung, OwnPartIsTheMarkedBinaryParts)
     probe_zusammensetzung.scatter_Eigenteil(nichts, p);
     EXPECT_EQ(nichts.GetDataLen(), 0u) << "no part marked";
 }
+
+}  // namespace Zusammensetzung_test

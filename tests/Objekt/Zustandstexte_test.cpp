@@ -9,6 +9,8 @@
 #include "Objekt/Zustandstexte.h"
 #include "objekt_testhilfen.h"
 
+namespace Zustandstexte_test {
+
 namespace {
 using objtest::attribute_pairs;
 using Attribute = std::vector<std::pair<std::string, std::string>>;
@@ -143,3 +145,5 @@ TEST(Zustandstexte, TheDialogsStateRecordCarriesTheWholeTextPart)
     EXPECT_EQ(ziel.invisible, 0u);
     EXPECT_EQ(ziel.max_Text_length, 49);
 }
+
+}  // namespace Zustandstexte_test

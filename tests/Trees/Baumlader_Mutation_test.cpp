@@ -26,6 +26,8 @@
 #include <random>
 #include <sstream>
 
+namespace Baumlader_Mutation_test {
+
 namespace {
 
 using mutation::beschaedige;
@@ -243,3 +245,5 @@ TEST_F(Baumlader, MutantsCrashNothingAndLeaveNoHalfBranch)
     if (sekunden)
         std::cout << "Baumlader mutants: " << nr << " loaded" << std::endl;
 }
+
+}  // namespace Baumlader_Mutation_test

@@ -18,6 +18,8 @@
 #include "Objekt/Dragformat.h"
 #include "support/temp_dir.h"
 
+namespace Drop_guitest {
+
 using seitentest::Kasten;
 using seitentest::rect;
 
@@ -490,3 +492,5 @@ TEST_F(Dropseite, TouchPictureTypesBecomeTheButtonPairAndTheMessageIndicator)
     EXPECT_EQ((std::vector<int>{200, 10, 280, 90}), rect(m));
     Pic_Obj::set_Datenverzeichnis(vorher);
 }
+
+}  // namespace Drop_guitest

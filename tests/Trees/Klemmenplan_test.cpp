@@ -8,6 +8,8 @@
 #include <wx/filename.h>
 #include <cstring>
 
+namespace Klemmenplan_test {
+
 namespace {
 
 using namespace reglertest;
@@ -286,3 +288,5 @@ TEST_F(Reglerdaten, WiringPlanRequest)
     EXPECT_TRUE(boxen.empty());
     Registry().write_string("d_a_p", "0");
 }
+
+}  // namespace Klemmenplan_test

@@ -10,6 +10,8 @@
 #include <map>
 #include <string>
 
+namespace Reglerdaten_Arten_test {
+
 namespace {
 
 using namespace reglertest;
@@ -407,3 +409,5 @@ TEST_F(Reglerdaten, LargestLayoutImportsWhole)
     EXPECT_EQ(std::count_if(par.begin(), par.end(), [](const wxString& s) { return s.StartsWith("Zeitprogramm "); }),
               7);
 }
+
+}  // namespace Reglerdaten_Arten_test

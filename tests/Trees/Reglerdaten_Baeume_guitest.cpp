@@ -6,6 +6,8 @@
 #include "reglerdaten_testhilfen.h"
 #include "baum_abdruck.h"
 
+namespace Reglerdaten_Baeume_guitest {
+
 namespace {
 
 using namespace reglertest;
@@ -140,3 +142,5 @@ TEST_F(Reglerdatenbaeume, TheControlsShowEveryItemOfTheirCatalogues)
         }
     }
 }
+
+}  // namespace Reglerdaten_Baeume_guitest

@@ -16,6 +16,8 @@
 #include <iostream>
 #include <set>
 
+namespace Reglerdaten_Bus_test {
+
 namespace {
 
 using namespace reglertest;
@@ -499,3 +501,5 @@ TEST_F(Reglerdaten_Bus, LargestLayoutFillsAllTrees)
         return r;
     }());
 }
+
+}  // namespace Reglerdaten_Bus_test

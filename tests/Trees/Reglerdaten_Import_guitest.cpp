@@ -49,6 +49,8 @@
 
 #include "reglerdaten_testhilfen.h"
 
+namespace Reglerdaten_Import_guitest {
+
 namespace {
 
 using namespace reglertest;
@@ -1081,3 +1083,5 @@ TEST_F(Reglerdaten, ATreeOfAFurtherFamilyTakesTheImportThroughItsInterface)
     ASSERT_EQ(test->bezeichnungswerte.size(), 3u);
     EXPECT_TRUE(test->bezeichnungswerte[0].EndsWith(":7:280F:0")) << test->bezeichnungswerte[0];
 }
+
+}  // namespace Reglerdaten_Import_guitest

@@ -25,6 +25,8 @@
 #include <wx/radiobut.h>
 #include <memory>
 
+namespace Sprachwechsel_guitest {
+
 namespace {
 
 using hvtest::fuelle_Speicher;
@@ -335,3 +337,5 @@ TEST_F(Sprachwechsel, NewTextsAreThoseTheMemoryLacksInWalkOrder)
 }
 
 }  // namespace
+
+}  // namespace Sprachwechsel_guitest

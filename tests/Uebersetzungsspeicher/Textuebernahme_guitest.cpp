@@ -13,6 +13,8 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 
+namespace Textuebernahme_guitest {
+
 namespace {
 
 using hvtest::fuelle_Speicher;
@@ -299,3 +301,5 @@ TEST(UebersSpeicherTakeOverDlg, QuestionsAndTheOverwriteBoxByMode)
 }
 
 }  // namespace
+
+}  // namespace Textuebernahme_guitest

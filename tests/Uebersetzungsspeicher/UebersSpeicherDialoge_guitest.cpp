@@ -9,6 +9,8 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 
+namespace UebersSpeicherDialoge_guitest {
+
 namespace {
 void klicke(wxDialog& dlg, wxRadioButton* knopf)
 {
@@ -195,3 +197,5 @@ TEST(Importweg, WholeMemoryFileIsMergedOrReplaces)
         EXPECT_EQ(lauf.aktualisiert, 1);
     }
 }
+
+}  // namespace UebersSpeicherDialoge_guitest

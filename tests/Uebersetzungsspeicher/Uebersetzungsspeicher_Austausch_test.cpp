@@ -4,6 +4,8 @@
 #include "support/temp_dir.h"
 #include <wx/filename.h>
 
+namespace Uebersetzungsspeicher_Austausch_test {
+
 using hvtest::Speicherumgebung;
 using hvtest::utf16le;
 
@@ -466,3 +468,5 @@ TEST(Speicheraustausch, ReplacingTakesTheFileOrLeavesEverythingAsItWas)
     EXPECT_EQ(s.get_Text(0, "en"), "New");
     EXPECT_FALSE(s.geaendert);
 }
+
+}  // namespace Uebersetzungsspeicher_Austausch_test

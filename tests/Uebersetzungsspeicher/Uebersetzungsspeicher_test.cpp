@@ -7,6 +7,8 @@
 #include <iterator>
 #include <sys/stat.h>
 
+namespace Uebersetzungsspeicher_test {
+
 using hvtest::Speicherumgebung;
 using hvtest::utf16le;
 
@@ -521,3 +523,5 @@ TEST(Uebersetzungsspeicher, LinesAreSplitAtEachTab)
         EXPECT_EQ(werte, f.werte);
     }
 }
+
+}  // namespace Uebersetzungsspeicher_test

@@ -16,6 +16,8 @@
 #include <memory>
 #include <set>
 
+namespace Programme_test {
+
 // ---- the classes: one row per program class ----
 
 namespace {
@@ -786,3 +788,5 @@ TEST_F(ProgrammTest, NamesTextsAndLabelsComeThroughTheCatalogue)
     EXPECT_EQ(modell->get_Programm()->ergebnisse[0].name, "Remaining total");
     EXPECT_EQ(modell->get_Programm()->ergebnisse[1].name, "Restlaufz. Stufe");
 }
+
+}  // namespace Programme_test

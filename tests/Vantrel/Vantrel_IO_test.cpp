@@ -19,6 +19,8 @@
 #include <climits>
 #include <vector>
 
+namespace Vantrel_IO_test {
+
 using hvtest::RecordingTree;
 
 namespace {
@@ -1072,3 +1074,5 @@ TEST_F(IOModell, FreeOutputAssignmentIsDeclaredButNeverOffered)
         EXPECT_EQ(m->get_Funktion(50)->get_parameter_from_dat(13), aus_Muster(31, 4, false));
     }
 }
+
+}  // namespace Vantrel_IO_test

@@ -12,6 +12,8 @@
 #include <memory>
 #include <set>
 
+namespace Vantrel_S_FKT_test {
+
 namespace {
 
 // ---- what each fixed function must be ----
@@ -661,3 +663,5 @@ TEST_F(FesteFunktionen, LabelsComeFromTheVantrelCatalogue)
     EXPECT_EQ(Vantrel_FKT::get_Label(legio->parameter[11]), U("Générateur max - Marche"));
     EXPECT_EQ(Vantrel_FKT::get_Label(legio->parameter[12]), U("Générateur max - Aus"));
 }
+
+}  // namespace Vantrel_S_FKT_test

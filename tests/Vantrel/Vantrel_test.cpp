@@ -10,6 +10,8 @@
 #include <map>
 #include <set>
 
+namespace Vantrel_test {
+
 // ---- records ----
 
 TEST(FKT_Parameter, SizesAndReadTypesByTyp)
@@ -362,3 +364,5 @@ TEST_F(ReglerModellTest, LabelsDesignationsAndButtons)
     EXPECT_TRUE(f.check_parametercount(0));
     EXPECT_EQ(erwartet.seen(), 1);
 }
+
+}  // namespace Vantrel_test

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace Verschlusselung_test {
+
 namespace {
 std::vector<uint8_t> hex(const std::string& h)
 {
@@ -253,3 +255,5 @@ TEST(Schluesselmaterial, DefaultPasswordHas41Characters)
 {
     EXPECT_EQ(get_Definitionsdatei_Passwort_Vorgabe().length(), 41u);
 }
+
+}  // namespace Verschlusselung_test

@@ -11,6 +11,8 @@
 #include <map>
 #include <string>
 
+namespace Backup_test {
+
 namespace {
 
 class Backups : public hvtest::VerwaltungsTest
@@ -240,3 +242,5 @@ TEST_F(Backups, AFileWithoutSuchSecretsIsCopiedByteForByte)
 }
 
 }  // namespace
+
+}  // namespace Backup_test

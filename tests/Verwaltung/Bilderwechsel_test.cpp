@@ -6,6 +6,8 @@
 #include <wx/filename.h>
 #include <map>
 
+namespace Bilderwechsel_test {
+
 namespace {
 
 using Inhalt = std::map<wxString, std::string>;
@@ -168,3 +170,5 @@ TEST_F(Bilder, ASymbolsFolderThatTakesNoPicturesStopsTheSave)
 }
 
 }  // namespace
+
+}  // namespace Bilderwechsel_test

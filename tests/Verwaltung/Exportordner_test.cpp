@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace Exportordner_test {
+
 namespace {
 
 using Schritt = Exportordner::Schritt;
@@ -258,3 +260,5 @@ TEST_F(ExportordnerTest, FolderLeftOnItsWayOutIsClearedByTheNextExportIntoThePla
     erwartet.erase("LIRVO/verweis.raw@");
     EXPECT_EQ(hvtest::read_tree(tmp.file("p")), erwartet);
 }
+
+}  // namespace Exportordner_test

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+namespace GlobaleEinstellungen_test {
+
 namespace {
 
 class Einstellungen : public hvtest::VerwaltungsTest
@@ -190,3 +192,5 @@ TEST_F(Einstellungen, MessageSettersKeepTheLow16Bits)
 }
 
 }
+
+}  // namespace GlobaleEinstellungen_test

@@ -7,6 +7,8 @@
 #include <climits>
 #include <unistd.h>
 
+namespace Hintergrundverwaltung_test {
+
 namespace {
 
 class Hintergrundbilder : public hvtest::VerwaltungsTest
@@ -242,3 +244,5 @@ TEST_F(Hintergrundbilder, WatermarkNumbersFromTheFileAreCheckedBeforeDrawing)
 }
 
 }
+
+}  // namespace Hintergrundverwaltung_test

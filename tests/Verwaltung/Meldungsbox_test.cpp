@@ -5,6 +5,8 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 
+namespace Meldungsbox_test {
+
 namespace {
 // Switches the windowless mode on for one test and off again.
 struct OhneFenster
@@ -82,3 +84,5 @@ TEST(MeldungOhneFenster, ToolkitLogGoesToStandardError)
     }
     EXPECT_EQ(wxLog::GetActiveTarget(), vorher);
 }
+
+}  // namespace Meldungsbox_test

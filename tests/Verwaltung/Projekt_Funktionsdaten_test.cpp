@@ -17,6 +17,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace Projekt_Funktionsdaten_test {
+
 namespace {
 
 class Funktionsdaten : public hvtest::ProjektTest
@@ -504,3 +506,5 @@ TEST_F(Funktionsdaten, AnOlderProjectIsUpdatedWhileItLoads)
     }
 }
 }
+
+}  // namespace Projekt_Funktionsdaten_test

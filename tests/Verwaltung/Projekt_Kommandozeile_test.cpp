@@ -12,6 +12,8 @@
 #include <wx/image.h>
 #include <wx/xml/xml.h>
 
+namespace Projekt_Kommandozeile_test {
+
 TEST(ProjektKommandozeile, LoadSaveWritesTheProjectAgain)
 {
     hvtest::TempDir home;
@@ -439,3 +441,5 @@ TEST(ProjektKommandozeile, LoadSaveBoundsExtremeCoordinatesBeforeDrawing)
     };
     EXPECT_EQ(gelesen, erwartet) << r.err;
 }
+
+}  // namespace Projekt_Kommandozeile_test

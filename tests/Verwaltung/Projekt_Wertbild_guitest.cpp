@@ -23,6 +23,8 @@
 #include <sys/stat.h>
 #include "Basis/SichereDatei.h"
 
+namespace Projekt_Wertbild_guitest {
+
 namespace {
 
 std::string png(int w, int h)
@@ -368,3 +370,5 @@ TEST_F(ReglerBilder, ObjectsWithEqualPicturesShareThemAfterALoadAndSaveThemAsThe
         }
     EXPECT_EQ(hvtest::read_file(tmp.file("p/HV-Vazarizi/Images/" + qb->Kopiename(1))), rot);
 }
+
+}  // namespace Projekt_Wertbild_guitest

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace Projekt_test {
+
 namespace {
 
 class ProjektDatei : public hvtest::ProjektTest
@@ -660,3 +662,5 @@ TEST_F(Funktionsmodell, AProgramItDoesNotSupportIsNamedInTheMessage)
                                  "Das Programm 720 wird nicht unterstützt."));
     EXPECT_EQ(p->get_TreeVerwaltung()->get_Tree(0)->get_dat_Items().size(), 1u);
 }
+
+}  // namespace Projekt_test

@@ -17,6 +17,8 @@
 #include <fstream>
 #include <memory>
 
+namespace Projektdatei_Feindlich_test {
+
 namespace {
 
 class Projektdatei_Lesen : public hvtest::ProjektTest
@@ -282,3 +284,5 @@ TEST_F(Projektdatei_Lesen, AFractionalFontSizeSurvivesLoadAndSave)
     EXPECT_EQ(wert->GetAttribute("Objekt_Typ"), "CAN_Pontor_Obj");
     EXPECT_EQ(wert->GetAttribute("font"), schrift);
 }
+
+}  // namespace Projektdatei_Feindlich_test

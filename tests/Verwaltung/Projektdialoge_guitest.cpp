@@ -10,6 +10,8 @@
 #include <wx/image.h>
 #include <memory>
 
+namespace Projektdialoge_guitest {
+
 namespace {
 
 class Projektdialoge : public hvtest::ProjektTest
@@ -194,3 +196,5 @@ TEST_F(Projektdialoge, SettingsSayWhenTheWatermarkCannotBeCopied)
 }
 
 }
+
+}  // namespace Projektdialoge_guitest

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+namespace Projekteinstellungen_guitest {
+
 namespace {
 
 class Projekteinstellungen_Test : public hvtest::ProjektTest
@@ -405,3 +407,5 @@ TEST_F(Projekteinstellungen_Test, WatermarkScalingAndWheelSteps)
 }
 
 }
+
+}  // namespace Projekteinstellungen_guitest

@@ -17,6 +17,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace Projektordner_Verweise_test {
+
 namespace {
 
 using Baum = std::map<std::string, std::string>;
@@ -388,3 +390,5 @@ TEST(ProjektordnerVerweise, LinkedDataFileIsNotRead)
                     eintraege.push_back(wxFileName(e->GetAttribute("Datei")).GetFullName());
     EXPECT_EQ(eintraege, std::vector<wxString>{"Regler.dat"}) << r.err;
 }
+
+}  // namespace Projektordner_Verweise_test

@@ -1,6 +1,8 @@
 #include "Verwaltung/Projektpfade.h"
 #include <gtest/gtest.h>
 
+namespace Projektpfade_test {
+
 TEST(Projektpfade, NamesStayInsideTheProjectFolder)
 {
     struct Fall
@@ -20,3 +22,5 @@ TEST(Projektpfade, NamesStayInsideTheProjectFolder)
     for (const Fall& f : faelle)
         EXPECT_EQ(pfad_im_Projekt("/p", f.name), f.pfad) << f.name;
 }
+
+}  // namespace Projektpfade_test

@@ -32,6 +32,8 @@
 #include <regex>
 #include <vector>
 
+namespace Seitenkonvertierung_Ausgabe_test {
+
 namespace {
 
 // Distinct values in every part an object has, so that a field taken from the
@@ -215,3 +217,5 @@ TEST_F(Seitenkonvertierung_Ausgabe, EveryClassInEveryDirectionSavesTheSameProjec
 }
 
 }  // namespace
+
+}  // namespace Seitenkonvertierung_Ausgabe_test

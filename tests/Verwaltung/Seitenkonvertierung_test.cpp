@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+namespace Seitenkonvertierung_test {
+
 namespace {
 
 class Seitenkonvertierung_Test : public hvtest::ProjektTest
@@ -223,3 +225,5 @@ TEST_F(Seitenkonvertierung_Test, FunctionDataAndKeyFilesAreCopied)
 }
 
 }
+
+}  // namespace Seitenkonvertierung_test

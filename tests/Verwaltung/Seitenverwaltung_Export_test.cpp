@@ -9,6 +9,8 @@
 #include <wx/image.h>
 #include <wx/imagpng.h>
 
+namespace Seitenverwaltung_Export_test {
+
 namespace {
 
 uint16_t u16(const std::string& d, size_t o) { return le::u16(reinterpret_cast<const uint8_t*>(d.data()) + o); }
@@ -156,3 +158,5 @@ TEST_F(TouchExport, DispatcherRemovesTheCommandsOldFiles)
     EXPECT_TRUE(wxFileExists(ordner + "/Morsk/z.qzd"));
     EXPECT_FALSE(wxFileExists(ordner + "/TextFo/t.tfo"));
 }
+
+}  // namespace Seitenverwaltung_Export_test

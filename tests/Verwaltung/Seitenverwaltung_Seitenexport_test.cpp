@@ -19,6 +19,8 @@
 #include <memory>
 #include <string>
 
+namespace Seitenverwaltung_Seitenexport_test {
+
 namespace {
 
 std::string Pruefsumme(const std::string& d)
@@ -242,3 +244,5 @@ TEST_F(TouchExportlauf, PasswordCharactersKeepTheirPlaces)
     ASSERT_EQ(d.size(), 1720064u);
     EXPECT_EQ(d.substr(1583940 + 8, 16), std::string("\x03\x00\x01\x00\x01\x00\x02\x00\x09\x00\x00\x00\x00\x00\x00\x00", 16));
 }
+
+}  // namespace Seitenverwaltung_Seitenexport_test

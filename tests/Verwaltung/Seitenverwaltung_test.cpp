@@ -11,6 +11,8 @@
 #include "support/wx_asserts.h"
 #include <wx/xml/xml.h>
 
+namespace Seitenverwaltung_test {
+
 namespace {
 
 // A link area as the pages hold them.
@@ -251,3 +253,5 @@ TEST_F(Seitenliste, AFailedSaveNeitherAsksNorExports)
     }
 }
 }
+
+}  // namespace Seitenverwaltung_test

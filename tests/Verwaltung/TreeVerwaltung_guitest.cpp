@@ -9,6 +9,8 @@
 #include <wx/imaglist.h>
 #include <wx/menuitem.h>
 
+namespace TreeVerwaltung_guitest {
+
 namespace {
 
 struct Aufzeichnung : Hauptfensterdienste
@@ -256,3 +258,5 @@ TEST_F(Baumverwaltung, ATreeIndexPastTheOthersLeavesTheIndicesBetweenWithoutTree
     EXPECT_FALSE(t->ItemHasChildren(t->GetRootItem()));
     EXPECT_EQ(v.remove_dat_Objekt(4), 4);
 }
+
+}  // namespace TreeVerwaltung_guitest

@@ -24,6 +24,8 @@
 #include "projekt_testhilfen.h"
 #include <wx/xml/xml.h>
 
+namespace Vorlage_Einfuegen_guitest {
+
 using hvtest::Textliste;
 
 namespace {
@@ -615,3 +617,5 @@ TEST_F(VorlagenBefehl, TheFullScreenQuestionDecidesThePaste)
 }
 
 }
+
+}  // namespace Vorlage_Einfuegen_guitest

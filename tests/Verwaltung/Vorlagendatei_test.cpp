@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace Vorlagendatei_test {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -287,3 +289,5 @@ TEST(Vorlagendaten, AddDateiKinds)
 }
 
 }  // namespace
+
+}  // namespace Vorlagendatei_test

@@ -13,6 +13,8 @@
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
+namespace Vorlagendokument_test {
+
 namespace {
 
 CAN_Obj* wert(int knoten, int index, int subindex, const wxString& name, int dat_numb = 1, int fkt_typ = -1)
@@ -199,3 +201,5 @@ TEST(Vorlagenname, RefusedNames)
 }
 
 }  // namespace
+
+}  // namespace Vorlagendokument_test

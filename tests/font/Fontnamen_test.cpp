@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include "font/GlyphCache.h"
 
+namespace Fontnamen_test {
+
 TEST(FontPixelSize, TableOfAll25Fonts)
 {
     const int hoehe[25] = {28, 19, 38, 16, 55, 15, 15, 15, 18, 20, 24, 24, 31,
@@ -165,3 +167,5 @@ TEST(FontNamesNull, NullTableIsHarmless)
     EXPECT_EQ(GlyphCache::get_controller_font_by_index(nullptr, 0), 6);
     EXPECT_EQ(GlyphCache::get_text_page_font_by_index(nullptr, 0), 0);
 }
+
+}  // namespace Fontnamen_test

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include "font/Geraetefarben.h"
 
+namespace Geraetefarben_test {
+
 namespace {
 void gleich(Farbe8 f, int r, int g, int b)
 {
@@ -90,3 +92,5 @@ TEST(Geraetefarben, InterfaceDeviceWord)
     EXPECT_EQ(RGB_Wort_zu_rgb565(0xFF0000), 0x001F);
     EXPECT_EQ(RGB_Wort_zu_rgb565(0xFF000000), 0x0000);  // bits above 23 ignored
 }
+
+}  // namespace Geraetefarben_test

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+namespace Pixelschreiber_test {
+
 namespace {
 wxImage bild(int w, int h, unsigned char r, unsigned char g, unsigned char b)
 {
@@ -155,3 +157,5 @@ TEST(Format8, SurfaceWordsGiveTheBytesOfThePicture)
     EXPECT_EQ(std::vector<uint8_t>(buf.begin(), buf.begin() + 2 * w * h), erwartet);
     EXPECT_EQ(buf[2 * w * h], 0xAA) << "byte behind the pixels changed";
 }
+
+}  // namespace Pixelschreiber_test

@@ -7,6 +7,7 @@
 #include "Verschlusselung/CryptPaket.h"
 #include "Verschlusselung/Schluesselmaterial.h"
 #include <wx/file.h>
+#include <wx/app.h>
 #include <wx/init.h>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,8 @@
 
 int main(int argc, char** argv)
 {
+    // A console start: the library's GUI application object (and a display) is not needed.
+    wxApp::SetInitializerFunction(nullptr);
     wxInitializer init;
     if (!init.IsOk())
         return 2;

@@ -3,11 +3,14 @@
 // The description format is in docs/dat-fixtures.md.
 #include "DalvinDatDatei/DatFixture.h"
 #include <wx/ffile.h>
+#include <wx/app.h>
 #include <wx/init.h>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
+    // A console start: the library's GUI application object (and a display) is not needed.
+    wxApp::SetInitializerFunction(nullptr);
     wxInitializer init;
     if (!init.IsOk())
         return 2;

@@ -8,7 +8,7 @@ namespace seitenmenue {
 
 void fuelle_auf_der_Seite(wxMenu& menu, const Seitenlisteneintraege& eintraege)
 {
-    using E = Seitenlisteneintrag;
+    using E_Seitenlisteneintrag_Menue = Seitenlisteneintrag;
     for (Seitenlisteneintrag e : eintraege) {
         const Punkt p = punkt(e);
         if (!p.text) {
@@ -18,13 +18,13 @@ void fuelle_auf_der_Seite(wxMenu& menu, const Seitenlisteneintraege& eintraege)
         // Beside the page's object entries the label says that it is the page that is copied
         // or deleted.
         const char* text = p.text;
-        if (e == E::Kopieren)
+        if (e == E_Seitenlisteneintrag_Menue::Kopieren)
             text = wxTRANSLATE("Seite kopieren");
-        else if (e == E::Loeschen)
+        else if (e == E_Seitenlisteneintrag_Menue::Loeschen)
             text = wxTRANSLATE("Seite löschen");
         menu.Append(p.id, uebersetzt(text));
         // The entry acts on the page shown, which is never deleted while it is shown.
-        if (e == E::Loeschen)
+        if (e == E_Seitenlisteneintrag_Menue::Loeschen)
             menu.Enable(p.id, false);
     }
 }

@@ -5,7 +5,7 @@
 #include <wx/gbsizer.h>
 
 namespace {
-wxStaticText* text(wxWindow* parent, const char* t)
+wxStaticText* text_NeueSeiteDialog(wxWindow* parent, const char* t)
 {
     auto* s = new wxStaticText(parent, wxID_ANY, uebersetzt(t));
     s->Wrap(-1);
@@ -43,24 +43,24 @@ NeueSeiteDialog::NeueSeiteDialog(wxWindow* parent, const std::vector<Gruppenvorl
     auto* sizer_main = new wxBoxSizer(wxVERTICAL);
 
     auto* kopf = new wxBoxSizer(wxHORIZONTAL);
-    label_Auswahl = text(this, wxTRANSLATE("Bitte w\xC3\xA4hlen Sie einen Seitentyp"));
+    label_Auswahl = text_NeueSeiteDialog(this, wxTRANSLATE("Bitte w\xC3\xA4hlen Sie einen Seitentyp"));
     kopf->Add(label_Auswahl, 0, wxTOP | wxBOTTOM | wxLEFT, 5);
-    label_Doppelpunkt = text(this, ":");
+    label_Doppelpunkt = text_NeueSeiteDialog(this, ":");
     kopf->Add(label_Doppelpunkt, 0, wxTOP | wxBOTTOM | wxRIGHT, 5);
     sizer_main->Add(kopf, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     // The size fields, made once, in the group that asks for them (so that
     // they follow its radio button in the tab order).
     auto mache_Groessenfelder = [this] {
-        label_Aufloesung = text(this, wxTRANSLATE("Aufl\xC3\xB6sung:"));
+        label_Aufloesung = text_NeueSeiteDialog(this, wxTRANSLATE("Aufl\xC3\xB6sung:"));
         text_Resolution_X = new wxTextCtrl(this, wxID_ANY, uebersetzt("1024"));
         begrenze_Textfeld(text_Resolution_X, 4);
         text_Resolution_X->SetToolTip(uebersetzt("1 - 4096"));
-        label_x = text(this, "x");
+        label_x = text_NeueSeiteDialog(this, "x");
         text_Resolution_Y = new wxTextCtrl(this, wxID_ANY, uebersetzt("768"));
         begrenze_Textfeld(text_Resolution_Y, 4);
         text_Resolution_Y->SetToolTip(uebersetzt("1 - 4096"));
-        label_Hintergrund = text(this, wxTRANSLATE("Hintergrund:"));
+        label_Hintergrund = text_NeueSeiteDialog(this, wxTRANSLATE("Hintergrund:"));
         colourPicker_Hintergrund = new wxColourPickerCtrl(this, wxID_ANY, *wxBLACK);
         checkBox_Transparent = new wxCheckBox(this, wxID_ANY, uebersetzt("transparent"));
         checkBox_Transparent->SetValue(true);

@@ -21,7 +21,7 @@ Projekteinstellungen::~Projekteinstellungen()
 }
 
 namespace {
-wxStaticText* zeile(wxWindow* eltern, wxFlexGridSizer* raster, const wxString& text)
+wxStaticText* zeile_Projekteinstellungen(wxWindow* eltern, wxFlexGridSizer* raster, const wxString& text)
 {
     auto* label = new wxStaticText(eltern, wxID_ANY, text);
     label->Wrap(-1);
@@ -42,7 +42,7 @@ void einheit(wxWindow* eltern, wxFlexGridSizer* raster, const wxString& text)
     if (text.empty())
         raster->Add(0, 0, 1, wxEXPAND, 5);
     else
-        zeile(eltern, raster, text);
+        zeile_Projekteinstellungen(eltern, raster, text);
 }
 }
 
@@ -52,32 +52,32 @@ Einstellungen::Einstellungen(wxWindow* parent, wxWindowID id, const wxPoint& pos
     auto* spalte = new wxBoxSizer(wxVERTICAL);
     auto* raster = new wxFlexGridSizer(0, 3, 0, 0);
     raster->AddGrowableCol(1);
-    zeile(this, raster, _("CAN Adresse:"));
+    zeile_Projekteinstellungen(this, raster, _("CAN Adresse:"));
     choice_CAN_Knoten = auswahl(this, raster, wxArrayString(1, "62"), 0);
     einheit(this, raster, wxString());
-    zeile(this, raster, _("Hintergrundbeleuchtung\nabschalten nach:"));
+    zeile_Projekteinstellungen(this, raster, _("Hintergrundbeleuchtung\nabschalten nach:"));
     choice_Backlight_Timeout = auswahl(this, raster, wxArrayString(1, "3"), 0);
     einheit(this, raster, _("Minute(n)"));
-    zeile(this, raster, _("Hintergrundbeleuchtung\nHelligkeit:"));
+    zeile_Projekteinstellungen(this, raster, _("Hintergrundbeleuchtung\nHelligkeit:"));
     choice_Backlight_Brightness = auswahl(this, raster, wxArrayString(1, "100"), 0);
     einheit(this, raster, "%");
-    zeile(this, raster, _("Sensorkorrektur:"));
+    zeile_Projekteinstellungen(this, raster, _("Sensorkorrektur:"));
     choice_Sensorkorrektur = auswahl(this, raster, wxArrayString(1, "-85"), 0);
     einheit(this, raster, "K");
-    zeile(this, raster, _("Sprache am Lirvo:"));
+    zeile_Projekteinstellungen(this, raster, _("Sprache am Lirvo:"));
     wxArrayString sprachen;
     for (const char* s : {"Deutsch", "English", "Français", "Italiano", "Español", "Nederlands"})
         sprachen.Add(wxString::FromUTF8(s));
     choice_Sprache = auswahl(this, raster, sprachen, 5);
     einheit(this, raster, wxString());
-    zeile(this, raster, _("Rahmenfarbe Wochentagszuordnung\n(wenn ausgewählt):"));
+    zeile_Projekteinstellungen(this, raster, _("Rahmenfarbe Wochentagszuordnung\n(wenn ausgewählt):"));
     colour_Wochentagszuordnung = new wxColourPickerCtrl(this, wxID_ANY, *wxBLACK);
     raster->Add(colour_Wochentagszuordnung, 0, wxEXPAND | wxALL, 5);
     einheit(this, raster, wxString());
     spalte->Add(raster, 0, wxEXPAND, 5);
     auto* raster2 = new wxFlexGridSizer(0, 2, 0, 0);
     raster2->AddGrowableCol(1);
-    zeile(this, raster2, _("Benutzerdefinierte\nStartseite:"));
+    zeile_Projekteinstellungen(this, raster2, _("Benutzerdefinierte\nStartseite:"));
     file_Default_Startpage =
         new wxFilePickerCtrl(this, wxID_ANY, wxEmptyString, _("Grafik für benutzerdefinierte Startseite wählen:"),
                              "*.bmp;*.jpg;*.png", wxDefaultPosition, wxDefaultSize,

@@ -7,13 +7,14 @@
 #include <wx/dc.h>
 
 namespace {
-using K = CAN_Qztech_Obj;
 }  // namespace
 
-const Zusammensetzung<K> K::zusammensetzung = Werttext_Zusammensetzung<K>(
-    Objektklasse<K>("CAN_Qztech_Obj", 23, "CAN_Qztech_Obj"), Textteil_Qztech<K>(), {Sperrstufe<K>("changeable")},
-    Qztech_Textformat<K>({{"CAN_Qztech_Obj_prop_numb_comma", &CAN_attributes::numb_comma, Formatzahl::abgeschnitten},
-                          {"CAN_Qztech_Obj_prop_show_unit", &CAN_attributes::show_unit, Formatzahl::abgeschnitten}}));
+const Zusammensetzung<CAN_Qztech_Obj> CAN_Qztech_Obj::zusammensetzung = Werttext_Zusammensetzung<CAN_Qztech_Obj>(
+    Objektklasse<CAN_Qztech_Obj>("CAN_Qztech_Obj", 23, "CAN_Qztech_Obj"), Textteil_Qztech<CAN_Qztech_Obj>(),
+    {Sperrstufe<CAN_Qztech_Obj>("changeable")},
+    Qztech_Textformat<CAN_Qztech_Obj>(
+        {{"CAN_Qztech_Obj_prop_numb_comma", &CAN_attributes::numb_comma, Formatzahl::abgeschnitten},
+         {"CAN_Qztech_Obj_prop_show_unit", &CAN_attributes::show_unit, Formatzahl::abgeschnitten}}));
 
 ZUSAMMENSETZUNG_FORMEN(CAN_Qztech_Obj)
 ZUSAMMENSETZUNG_FORMAT(CAN_Qztech_Obj)

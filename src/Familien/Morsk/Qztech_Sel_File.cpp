@@ -15,18 +15,18 @@ const Feld<Qztech_Sel_File> auswahl_felder[] = {
 };
 const Feldliste<Qztech_Sel_File> auswahl_liste(auswahl_felder);
 
-using K = Qztech_Sel_File;
 }  // namespace
 
 // The text part's XML and binary forms are the controller text's own.
-const Zusammensetzung<K>
-    K::zusammensetzung(Objektklasse<K>("Qztech_Sel_File", 26, "Qztech_Sel_File"),
-                       {
-                           Teil<K>::Basis<CAN_Qztech_Text>(Ablage::nur_XML),
-                           Teil<K>::nur_Puffer([](Objektpuffer& b, K& k) { k.CAN_Qztech_Text::scatter_all(b); },
-                                               [](const Objektpuffer& b, K& k, size_t& c) { k.gather_Textteil(b, c); }),
-                           Teil<K>(auswahl_liste).eigen(),
-                       });
+const Zusammensetzung<Qztech_Sel_File> Qztech_Sel_File::zusammensetzung(
+    Objektklasse<Qztech_Sel_File>("Qztech_Sel_File", 26, "Qztech_Sel_File"),
+    {
+        Teil<Qztech_Sel_File>::Basis<CAN_Qztech_Text>(Ablage::nur_XML),
+        Teil<Qztech_Sel_File>::nur_Puffer(
+            [](Objektpuffer& b, Qztech_Sel_File& k) { k.CAN_Qztech_Text::scatter_all(b); },
+            [](const Objektpuffer& b, Qztech_Sel_File& k, size_t& c) { k.gather_Textteil(b, c); }),
+        Teil<Qztech_Sel_File>(auswahl_liste).eigen(),
+    });
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(Qztech_Sel_File)
 

@@ -350,7 +350,7 @@ void Buttonteil(wxString& s, const Button_Obj_Pontor& b)
     s += "\nt </span></span>";
 }
 
-void Textteil(wxString& s, const Pontor_Obj& t)
+void Textteil_Pontor_Webexport(wxString& s, const Pontor_Obj& t)
 {
     const wxString code = t.Einheit != 0 ? t.Syntax2 : t.Syntax;
     if (t.Sondertype != 100)
@@ -375,7 +375,7 @@ void Elementteil(wxString& s, const Pontor_Obj& o, int n)
     else if (const auto* b = dynamic_cast<const Button_Obj_Pontor*>(&o))
         Buttonteil(s, *b);
     else
-        Textteil(s, o);
+        Textteil_Pontor_Webexport(s, o);
     s += "\nt </div>\n";
 }
 

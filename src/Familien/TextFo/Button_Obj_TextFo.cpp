@@ -6,30 +6,29 @@
 #include <wx/xml/xml.h>
 
 namespace {
-using K = Button_Obj_TextFo;
 }  // namespace
 
 // The two forms keep the button's own fields in different orders: each field
 // stands where its form has it. The text line reads without a context.
-const Zusammensetzung<K>
-    K::zusammensetzung(Objektklasse<K>("Button_Obj_TextFo", 32, "Button_Obj_TextFo"),
-                       Knopfteile<K>(Teil<K>::nur_XML(
-                                         [](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
-                                             k.Text_Obj_TextFo::save_xml(e, false, o.basis_pfad, o.vorlage);
-                                         },
-                                         [](wxXmlNode* e, K& k, const Xml_Leseort& o) {
-                                             k.Text_Obj_TextFo::load_xml(e, o.basis_pfad, o.flag, nullptr);
-                                         }),
-                                     {Teil<K>::Basis<Text_Basis_Qztech>(Ablage::nur_Puffer)},
-                                     {
-                                         {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
-                                         {"align_aktiv", &K::align_aktiv, Ablage::nur_Puffer},
-                                         {"font_aktiv", &K::font_aktiv},
-                                         {"align_aktiv", &K::align_aktiv, Ablage::nur_XML},
-                                         {"Text2", &Buttonteil::Text2},
-                                         {"auto_text", &Buttonteil::auto_text, Ablage::nur_XML},
-                                         {"changeable", &Objekt::Sperre, Ablage::nur_XML},
-                                     }));
+const Zusammensetzung<Button_Obj_TextFo> Button_Obj_TextFo::zusammensetzung(
+    Objektklasse<Button_Obj_TextFo>("Button_Obj_TextFo", 32, "Button_Obj_TextFo"),
+    Knopfteile<Button_Obj_TextFo>(Teil<Button_Obj_TextFo>::nur_XML(
+                                      [](wxXmlNode* e, Button_Obj_TextFo& k, const Xml_Schreibort& o) {
+                                          k.Text_Obj_TextFo::save_xml(e, false, o.basis_pfad, o.vorlage);
+                                      },
+                                      [](wxXmlNode* e, Button_Obj_TextFo& k, const Xml_Leseort& o) {
+                                          k.Text_Obj_TextFo::load_xml(e, o.basis_pfad, o.flag, nullptr);
+                                      }),
+                                  {Teil<Button_Obj_TextFo>::Basis<Text_Basis_Qztech>(Ablage::nur_Puffer)},
+                                  {
+                                      {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
+                                      {"align_aktiv", &Button_Obj_TextFo::align_aktiv, Ablage::nur_Puffer},
+                                      {"font_aktiv", &Button_Obj_TextFo::font_aktiv},
+                                      {"align_aktiv", &Button_Obj_TextFo::align_aktiv, Ablage::nur_XML},
+                                      {"Text2", &Buttonteil::Text2},
+                                      {"auto_text", &Buttonteil::auto_text, Ablage::nur_XML},
+                                      {"changeable", &Objekt::Sperre, Ablage::nur_XML},
+                                  }));
 
 Button_Obj_TextFo::Button_Obj_TextFo()
 {

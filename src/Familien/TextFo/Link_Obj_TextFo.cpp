@@ -15,22 +15,21 @@ const Feld<Link_Obj_TextFo> linktext_felder[] = {
     {"PW_Digest", &Link_Obj_TextFo::PW_Digest},
 };
 const Feldliste<Link_Obj_TextFo> linktext_liste(linktext_felder);
-
-using K = Link_Obj_TextFo;
 }
 
 // The text line's own scatter adds nothing, so the binary form holds no text part.
-const Zusammensetzung<K> K::zusammensetzung(Objektklasse<K>("Link_Obj_TextFo", 33, "Link_Obj_TextFo"),
-                                            {
-                                                Teil<K>::Basis<Objekt>(),
-                                                Teil<K>(textfelder, Ablage::nur_XML),
-                                                Teil<K>::Basis<Link_Basis>(),
-                                                Teil<K>(linktext_liste).eigen(),
-                                                Teil<K>::nur_XML([](wxXmlNode*, K&, const Xml_Schreibort&) {},
-                                                                 [](wxXmlNode* e, K& k, const Xml_Leseort&) {
-                                                                     load_xml_altes_PW(e, k.PW_Digest);
-                                                                 }),
-                                            });
+const Zusammensetzung<Link_Obj_TextFo> Link_Obj_TextFo::zusammensetzung(
+    Objektklasse<Link_Obj_TextFo>("Link_Obj_TextFo", 33, "Link_Obj_TextFo"),
+    {
+        Teil<Link_Obj_TextFo>::Basis<Objekt>(),
+        Teil<Link_Obj_TextFo>(textfelder, Ablage::nur_XML),
+        Teil<Link_Obj_TextFo>::Basis<Link_Basis>(),
+        Teil<Link_Obj_TextFo>(linktext_liste).eigen(),
+        Teil<Link_Obj_TextFo>::nur_XML([](wxXmlNode*, Link_Obj_TextFo&, const Xml_Schreibort&) {},
+                                       [](wxXmlNode* e, Link_Obj_TextFo& k, const Xml_Leseort&) {
+                                           load_xml_altes_PW(e, k.PW_Digest);
+                                       }),
+    });
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(Link_Obj_TextFo)
 

@@ -17,13 +17,13 @@ const Feld<Value_Obj_TextFo> wert_felder[] = {
 };
 const Feldliste<Value_Obj_TextFo> wert_liste(wert_felder);
 
-using K = Value_Obj_TextFo;
 }  // namespace
 
-const Zusammensetzung<K> K::zusammensetzung(Objektklasse<K>("Value_Obj_TextFo", 31, "Value_Obj_TextFo"),
-                                            {Teil<K>::Basis<Objekt>(), Teil<K>(textfelder),
-                                             Teil<K>::Basis<Text_attributes>(Ablage::nur_Puffer),
-                                             Teil<K>::Basis<CAN_attributes>(), Teil<K>(wert_liste)});
+const Zusammensetzung<Value_Obj_TextFo> Value_Obj_TextFo::zusammensetzung(
+    Objektklasse<Value_Obj_TextFo>("Value_Obj_TextFo", 31, "Value_Obj_TextFo"),
+    {Teil<Value_Obj_TextFo>::Basis<Objekt>(), Teil<Value_Obj_TextFo>(textfelder),
+     Teil<Value_Obj_TextFo>::Basis<Text_attributes>(Ablage::nur_Puffer),
+     Teil<Value_Obj_TextFo>::Basis<CAN_attributes>(), Teil<Value_Obj_TextFo>(wert_liste)});
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(Value_Obj_TextFo)
 

@@ -107,14 +107,14 @@ const Aktion_Quelle_Eintrag sprachbefehle([](std::vector<Aktion>& aktionen) {
 }
 
 namespace {
-using H = Hauptfenster_mein;
+using H_Anwendungsbefehle = Hauptfenster_mein;
 
-void zeige_Manual(H& fenster, wxCommandEvent&)
+void zeige_Manual(H_Anwendungsbefehle& fenster, wxCommandEvent&)
 {
     fenster.get_Prozessverwaltung()->open_extern(get_Manual_URL(Registry().read_string("lang")));
 }
 
-void zeige_Info(H& fenster, wxCommandEvent&)
+void zeige_Info(H_Anwendungsbefehle& fenster, wxCommandEvent&)
 {
     fenster.formatuebertragung().stop();
     C_GUI_Infodialog dlg(&fenster);
@@ -124,14 +124,14 @@ void zeige_Info(H& fenster, wxCommandEvent&)
     dlg.ShowModal();
 }
 
-void bearbeite_Meldungen(H& fenster, wxCommandEvent&)
+void bearbeite_Meldungen(H_Anwendungsbefehle& fenster, wxCommandEvent&)
 {
     if (Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt())
         zeige_Meldungseditor(*p, &fenster);
 }
 
 // The translation memory's dialog, shown only when the memory could be loaded.
-void uebersetze_Texte(H& fenster, wxCommandEvent&)
+void uebersetze_Texte(H_Anwendungsbefehle& fenster, wxCommandEvent&)
 {
     UebersSpeicherDlg dlg(&fenster);
     if (!dlg.is_geladen())
@@ -140,7 +140,7 @@ void uebersetze_Texte(H& fenster, wxCommandEvent&)
     dlg.ShowModal();
 }
 
-void bearbeite_Grundeinstellungen(H&, wxCommandEvent&)
+void bearbeite_Grundeinstellungen(H_Anwendungsbefehle&, wxCommandEvent&)
 {
     edit_Grundeinstellungen([](MyGrundeinstellungen& dlg) { return dlg.ShowModal(); });
 }

@@ -235,9 +235,9 @@ void open_Projekt(Hauptfenster_mein& fenster, wxCommandEvent&)
 
 // ---- the project commands' rows, with the two smaller handlers ----
 namespace {
-using H = Hauptfenster_mein;
+using H_Projektbefehle = Hauptfenster_mein;
 
-void open_Projektverzeichnis(H& fenster, wxCommandEvent&)
+void open_Projektverzeichnis(H_Projektbefehle& fenster, wxCommandEvent&)
 {
     Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt();
     if (!p)
@@ -246,7 +246,8 @@ void open_Projektverzeichnis(H& fenster, wxCommandEvent&)
     const wxString text = _("Das Projektverzeichnis konnte nicht geöffnet werden.");
     if (!wxFileName::DirExists(ordner))
         zeige_Meldung(text, Meldungstitel("1.063"), wxOK, &fenster);
-    else if (!fenster.get_Prozessverwaltung()->open_extern(ordner, [text, ziel = wxWeakRef<H>(&fenster)](int status) {
+    else if (!fenster.get_Prozessverwaltung()->open_extern(ordner, [text, ziel = wxWeakRef<H_Projektbefehle>(&fenster)](
+                                                                       int status) {
                  zeige_Meldung(text + "\n" +
                                    wxString::Format(_("Der Dateimanager (xdg-open) endete mit dem Status %d."), status),
                                Meldungstitel("1.063"), wxOK | wxICON_WARNING, ziel.get());
@@ -255,7 +256,7 @@ void open_Projektverzeichnis(H& fenster, wxCommandEvent&)
                       Meldungstitel("1.063"), wxOK | wxICON_WARNING, &fenster);
 }
 
-void bearbeite_Projekteinstellungen(H& fenster, wxCommandEvent&)
+void bearbeite_Projekteinstellungen(H_Projektbefehle& fenster, wxCommandEvent&)
 {
     fenster.formatuebertragung().stop();
     if (Projekt* p = fenster.get_Projektverwaltung()->get_current_Projekt())
@@ -323,7 +324,7 @@ const Aktion_Eintrag projektbefehle[] = {
                        .taste("Ctrl-F4")
                        .bild("tool_close")
                        .frei(Freigabe::PROJEKT, Freigabe::PROJEKT)
-                       .handler(&Befehl_Methode<&H::on_close_Projekt>)),
+                       .handler(&Befehl_Methode<&H_Projektbefehle::on_close_Projekt>)),
     Aktion_Eintrag(Aktion("projekt.verzeichnis", 1046)
                        .text(wxTRANSLATE("Projektverzeichnis öffnen..."))
                        .frei(Freigabe::PROJEKT, Freigabe::KEINE)

@@ -20,12 +20,12 @@
 
 namespace {
 
-Dat_Dateiwahl dateiwahl;
+Dat_Dateiwahl dateiwahl_Projektfragen;
 Dat_Dateiwahl vorlagenwahl;
 
 // The installed choice, else the toolkit's file dialog; a run without a window chooses nothing.
-bool waehle(const Dat_Dateiwahl& wahl, wxWindow* eltern, const wxString& titel, const wxString& ordner,
-            const wxString& muster, long stil, wxString& pfad)
+bool waehle_Projektfragen(const Dat_Dateiwahl& wahl, wxWindow* eltern, const wxString& titel, const wxString& ordner,
+                          const wxString& muster, long stil, wxString& pfad)
 {
     bool gewaehlt = false;
     if (wahl) {
@@ -92,7 +92,7 @@ bool speichere_mit_Export(Projektverwaltung& projekte, int position, wxWindow* e
 
 void set_Dat_Dateiwahl(Dat_Dateiwahl wahl)
 {
-    dateiwahl = std::move(wahl);
+    dateiwahl_Projektfragen = std::move(wahl);
 }
 
 void set_Vorlagen_Dateiwahl(Dat_Dateiwahl wahl)
@@ -107,8 +107,8 @@ bool waehle_dat(Projekt& projekt, wxWindow* eltern, bool ohne_Namenspruefung)
     if (reg.read_string("LastDatFile").empty())
         reg.write_string("LastDatFile", reg.read_string("LastProjektPfad"));
     wxString pfad;
-    if (!waehle(dateiwahl, eltern, _(".dat-File wählen"), reg.read_string("LastDatFile"), "*.dat",
-                wxFD_OPEN | wxFD_FILE_MUST_EXIST, pfad))
+    if (!waehle_Projektfragen(dateiwahl_Projektfragen, eltern, _(".dat-File wählen"), reg.read_string("LastDatFile"),
+                              "*.dat", wxFD_OPEN | wxFD_FILE_MUST_EXIST, pfad))
         return false;
     const wxFileName datei(pfad);
     reg.write_string("LastDatFile", datei.GetPath(wxPATH_GET_VOLUME));
@@ -118,7 +118,8 @@ bool waehle_dat(Projekt& projekt, wxWindow* eltern, bool ohne_Namenspruefung)
 bool waehle_Vorlage(Projekt& projekt, wxWindow* eltern)
 {
     wxString pfad;
-    if (!waehle(vorlagenwahl, eltern, _("Vorlage wählen"), Vorlagen_Startordner(), "*.hlv", wxFD_OPEN, pfad))
+    if (!waehle_Projektfragen(vorlagenwahl, eltern, _("Vorlage wählen"), Vorlagen_Startordner(), "*.hlv", wxFD_OPEN,
+                              pfad))
         return false;
     return projekt.paste_Vorlage(pfad, eltern, Vorlagenfragen_mit_Dialogen(eltern));
 }

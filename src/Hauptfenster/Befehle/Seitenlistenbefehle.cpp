@@ -323,16 +323,16 @@ void Hintergrund(Hauptfenster_mein& fenster, wxCommandEvent&)
 
 // ---- the list's context menu ----
 namespace {
-using E = Seitenlisteneintrag;
+using E_Seitenlistenbefehle = Seitenlisteneintrag;
 
 // The entry the list's selection starts with (-1: none) and its page (null on
 // none and on the new-page entry).
-struct Auswahl
+struct Auswahl_Seitenlistenbefehle
 {
     long eintrag;
     Anzeigeseite* seite;
 };
-Auswahl erste_Auswahl(Hauptfenster_mein& fenster)
+Auswahl_Seitenlistenbefehle erste_Auswahl(Hauptfenster_mein& fenster)
 {
     Seitenverwaltung* sv = aktuelle_Seiten(fenster).second;
     const long e = fenster.teile().seitenliste->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
@@ -349,7 +349,7 @@ void oeffne_Seitendialog(Hauptfenster_mein& fenster, wxCommandEvent&)
         bearbeite_Seite(*seite, 1);
 }
 
-void umbenennen(Hauptfenster_mein& fenster, wxCommandEvent&)
+void umbenennen_Seitenlistenbefehle(Hauptfenster_mein& fenster, wxCommandEvent&)
 {
     const long e = erste_Auswahl(fenster).eintrag;
     if (e >= 0)
@@ -357,7 +357,7 @@ void umbenennen(Hauptfenster_mein& fenster, wxCommandEvent&)
 }
 
 // The page's picture dialog; a new picture renames the page after it.
-void lade_Bild(Hauptfenster_mein& fenster, wxCommandEvent&)
+void lade_Bild_Seitenlistenbefehle(Hauptfenster_mein& fenster, wxCommandEvent&)
 {
     Anzeigeseite* seite = erste_Auswahl(fenster).seite;
     if (!seite || !bearbeite_Seite(*seite, 0))
@@ -394,21 +394,23 @@ const std::vector<Menueaktion>& menueaktionen()
 {
     using namespace Seitenlistenbefehle;
     static const std::vector<Menueaktion> aktionen = {
-        {E::Kopieren, "seitenliste.kopieren", &copy_Seiten_Befehl},
-        {E::Einfuegen, "seitenliste.einfuegen", &paste_Seiten_Befehl},
-        {E::Loeschen, "seitenliste.loeschen", &Befehl_ohne_Ereignis<&delete_Seiten>},
-        {E::Eigenschaften, "seitenliste.eigenschaften", &oeffne_Seitendialog<Familie::Seitendialog::Eigenschaften>},
-        {E::Umbenennen, "seitenliste.umbenennen", &umbenennen},
-        {E::Startseite, "seitenliste.startseite", &Befehl_ohne_Ereignis<&set_Startseite>},
-        {E::Passwort, "seitenliste.passwort", &oeffne_Seitendialog<Familie::Seitendialog::Passwort>},
-        {E::Bild_laden, "seitenliste.bild_laden", &lade_Bild},
+        {E_Seitenlistenbefehle::Kopieren, "seitenliste.kopieren", &copy_Seiten_Befehl},
+        {E_Seitenlistenbefehle::Einfuegen, "seitenliste.einfuegen", &paste_Seiten_Befehl},
+        {E_Seitenlistenbefehle::Loeschen, "seitenliste.loeschen", &Befehl_ohne_Ereignis<&delete_Seiten>},
+        {E_Seitenlistenbefehle::Eigenschaften, "seitenliste.eigenschaften",
+         &oeffne_Seitendialog<Familie::Seitendialog::Eigenschaften>},
+        {E_Seitenlistenbefehle::Umbenennen, "seitenliste.umbenennen", &umbenennen_Seitenlistenbefehle},
+        {E_Seitenlistenbefehle::Startseite, "seitenliste.startseite", &Befehl_ohne_Ereignis<&set_Startseite>},
+        {E_Seitenlistenbefehle::Passwort, "seitenliste.passwort",
+         &oeffne_Seitendialog<Familie::Seitendialog::Passwort>},
+        {E_Seitenlistenbefehle::Bild_laden, "seitenliste.bild_laden", &lade_Bild_Seitenlistenbefehle},
         // The same command as "Bild laden...", under the web pages' label.
-        {E::Hintergrund_aendern, "seitenliste.hintergrund", &lade_Bild},
+        {E_Seitenlistenbefehle::Hintergrund_aendern, "seitenliste.hintergrund", &lade_Bild_Seitenlistenbefehle},
     };
     return aktionen;
 }
 
-const Aktion* aktion_fuer(Seitenlisteneintrag e)
+const Aktion* aktion_fuer_Seitenlistenbefehle(Seitenlisteneintrag e)
 {
     for (const Menueaktion& m : menueaktionen())
         if (m.eintrag == e)
@@ -427,12 +429,12 @@ void fuelle_Menue(Hauptfenster_mein& fenster, wxMenu& menue, const wxPoint& list
     const bool auf_eintrag =
         k != wxNOT_FOUND &&
         (flags & (wxLIST_HITTEST_ONITEMICON | wxLIST_HITTEST_ONITEMLABEL | wxLIST_HITTEST_ONITEMSTATEICON));
-    Seitenlisteneintraege eintraege{E::Einfuegen};
+    Seitenlisteneintraege eintraege{E_Seitenlistenbefehle::Einfuegen};
     if (auf_eintrag && sv && fenster.seitenlistenteil().is_Seiteneintrag(int(k)))
         if (Anzeigeseite* seite = sv->get_Seite(int(k) - 1))
             eintraege = seite->page_menu_entries();
     for (Seitenlisteneintrag e : eintraege)
-        if (const Aktion* a = aktion_fuer(e))
+        if (const Aktion* a = aktion_fuer_Seitenlistenbefehle(e))
             menue.Append(a->id, a->menuetext());
         else
             menue.AppendSeparator();

@@ -16,7 +16,7 @@ struct Platz
 // Every family's own export commands, in the families' window order.
 const char* const FAMILIENEXPORTE = "@familienexporte";
 // The simulator switch of the tool bar.
-const char* const SIMULATOR = "@simulator";
+const char* const SIMULATOR_NAME = "@simulator";
 
 struct Menue
 {
@@ -81,7 +81,7 @@ const char* const Werkzeugplan[] = {
     "-",
     "export.alle",
     FAMILIENEXPORTE,
-    SIMULATOR,
+    SIMULATOR_NAME,
     "-",
     "bearbeiten.undo",
     "bearbeiten.redo",
@@ -130,7 +130,7 @@ std::vector<const Aktion*> aktionen_von(const char* name)
     return angeboten;
 }
 
-void fuelle(wxMenu& menue, const std::vector<Platz>& plaetze)
+void fuelle_Aktion_Leisten(wxMenu& menue, const std::vector<Platz>& plaetze)
 {
     for (const Platz& p : plaetze) {
         if (std::strcmp(p.name, "-") == 0) {
@@ -141,7 +141,7 @@ void fuelle(wxMenu& menue, const std::vector<Platz>& plaetze)
             wxMenu* unter = nullptr;
             if (!p.unter.empty()) {
                 unter = new wxMenu();
-                fuelle(*unter, p.unter);
+                fuelle_Aktion_Leisten(*unter, p.unter);
             }
             auto* item = new wxMenuItem(&menue, a->id, a->menuetext(), a->menuehilfe.text(),
                                         a->ankreuzbar ? wxITEM_CHECK : wxITEM_NORMAL, unter);
@@ -159,7 +159,7 @@ void baue_Menueleiste(wxMenuBar& leiste)
     lies_Aktionsquellen();
     for (const Menue& m : Menueplan) {
         auto* menue = new wxMenu();
-        fuelle(*menue, m.plaetze);
+        fuelle_Aktion_Leisten(*menue, m.plaetze);
         leiste.Append(menue, uebersetzt(m.titel));
     }
 }
@@ -171,7 +171,7 @@ void baue_Werkzeugleiste(wxToolBar& leiste, wxCheckBox& simulator, const wxBitma
             leiste.AddSeparator();
             continue;
         }
-        if (std::strcmp(name, SIMULATOR) == 0) {
+        if (std::strcmp(name, SIMULATOR_NAME) == 0) {
             leiste.AddControl(&simulator);
             continue;
         }

@@ -17,7 +17,7 @@ const int Seitengroesse_min = 1;
 const int Seitengroesse_max = 4096;
 
 namespace {
-NeueSeiteDialog_mein::Hinweis hinweis;
+NeueSeiteDialog_mein::Hinweis hinweis_NeueSeiteDialog_mein;
 
 // The layout of the families' groups, from their rows.
 std::vector<NeueSeiteDialog::Gruppenvorlage> vorlagen()
@@ -57,7 +57,7 @@ bool als_Zahl(const wxString& s, int& wert)
 
 void NeueSeiteDialog_mein::set_Hinweis(Hinweis h)
 {
-    hinweis = std::move(h);
+    hinweis_NeueSeiteDialog_mein = std::move(h);
 }
 
 bool NeueSeiteDialog_mein::wird_angeboten(int typ)
@@ -241,7 +241,7 @@ bool NeueSeiteDialog_mein::check_Wert(wxTextCtrl* feld, int min, int max)
     int wert = 0;
     if (als_Zahl(feld->GetValue(), wert) && min <= wert && wert <= max)
         return true;
-    zeige_Bereichshinweis(feld, min, max, hinweis);
+    zeige_Bereichshinweis(feld, min, max, hinweis_NeueSeiteDialog_mein);
     return false;
 }
 

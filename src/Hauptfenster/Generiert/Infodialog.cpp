@@ -45,7 +45,7 @@ Infodialog::Infodialog(wxWindow* parent, wxWindowID id, const wxString& title, c
 
     auto* firmware = new wxFlexGridSizer(0, 2, 0, 0);
     firmware->SetFlexibleDirection(wxBOTH);
-    struct Zeile
+    struct Zeile_Infodialog
     {
         wxStaticText** label;
         wxStaticText** wert;
@@ -56,7 +56,7 @@ Infodialog::Infodialog(wxWindow* parent, wxWindowID id, const wxString& title, c
                   {&m_staticFennicLabel, &m_staticFennic, wxTRANSLATE("ab Fennic Version:")},
                   {&m_staticTolvarLabel, &m_staticTolvar, wxTRANSLATE("ab Tolvar Version:")}};
     bool erste = true;
-    for (const Zeile& z : zeilen) {
+    for (const Zeile_Infodialog& z : zeilen) {
         *z.label = text(this, _(z.text), 10, true);
         *z.wert = text(this, "xxx", 10, false);
         const int rand = erste ? (wxALIGN_CENTER_VERTICAL | wxALL) : (wxLEFT | wxRIGHT | wxBOTTOM);

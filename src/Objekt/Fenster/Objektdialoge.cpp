@@ -155,8 +155,8 @@ void bearbeite_PM(PM_Obj& p, Objektliste* liste)
 }
 
 const Eigenschaftsdialog_Eintrag rechteck(&bearbeite_Rechteck);
-const Eigenschaftsdialog_Eintrag kreis(&bearbeite_Kreis);
-const Eigenschaftsdialog_Eintrag linie(&bearbeite_Linie);
+const Eigenschaftsdialog_Eintrag kreis_Objektdialoge(&bearbeite_Kreis);
+const Eigenschaftsdialog_Eintrag linie_Objektdialoge(&bearbeite_Linie);
 const Eigenschaftsdialog_Eintrag linkflaeche(&bearbeite_LinkObj);
 const Eigenschaftsdialog_Eintrag wertaenderung(&bearbeite_PM);
 

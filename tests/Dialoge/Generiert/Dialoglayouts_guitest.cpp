@@ -32,6 +32,8 @@
 #include <sstream>
 #include <string>
 
+namespace Dialoglayouts_guitest {
+
 namespace {
 
 const wxPoint P = wxDefaultPosition;
@@ -162,3 +164,5 @@ TEST(Dialoglayouts, JedesFensterUndJederSizerWieVerzeichnet)
     ASSERT_TRUE(f.ReadAll(&erwartet, wxConvUTF8));
     EXPECT_EQ(erwartet.utf8_string(), jetzt);
 }
+
+}  // namespace Dialoglayouts_guitest

@@ -24,6 +24,8 @@
 #include "Anzeigeseite/seitenziel.h"
 #include "Objekt/dialog_hook.h"
 
+namespace Lirvo_Ablage_guitest {
+
 namespace {
 
 void alle_Prototypen(const myTrees& t, const wxTreeItemId& e, std::vector<Objekt*>& r)
@@ -214,3 +216,5 @@ TEST_F(LirvoAblage, DoubleClickOpensTheMatchingDialog)
         L()->clear_all();
     }
 }
+
+}  // namespace Lirvo_Ablage_guitest

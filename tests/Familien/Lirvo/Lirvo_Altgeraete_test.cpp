@@ -17,6 +17,8 @@
 #include <wx/filename.h>
 #include <memory>
 
+namespace Lirvo_Altgeraete_test {
+
 namespace {
 
 // One bus-object definition line: code, index in columns 7 to 10, lock flag
@@ -496,3 +498,5 @@ TEST_F(Altgeraete, OldControllerSecondInputValuesAndFailures)
     wxFileName pfad(tmp.file("p/Gerät.dat"));
     EXPECT_STREQ(baum->load_Regler(kurz.get(), pfad, nullptr), "Error");
 }
+
+}  // namespace Lirvo_Altgeraete_test

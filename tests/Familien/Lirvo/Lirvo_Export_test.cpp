@@ -8,10 +8,10 @@
 #include <wx/imagpng.h>
 #include <wx/filename.h>
 
+namespace Lirvo_Export_test {
+
 // The same fixture as the page file's own tests (one suite, one class).
-class Kundendatei : public hvtest::VerwaltungsTest
-{
-};
+using Kundendatei = hvtest::VerwaltungsTest;
 
 TEST_F(Kundendatei, EmptyPageWrittenWithItsPictureAndNothingLeftOver)
 {
@@ -60,3 +60,5 @@ TEST_F(Kundendatei, FailedWritesAreReportedAndLeaveNoPartialFile)
     EXPECT_NE(boxen[0].text.Find("2.raw"), wxNOT_FOUND);
     EXPECT_FALSE(wxFileExists(k.projektordner + "/LIRVO/2.raw.tmp"));
 }
+
+}  // namespace Lirvo_Export_test

@@ -11,6 +11,8 @@
 #include "Objekt/eigenteil_testhilfen.h"
 #include "Objekt/objekt_testhilfen.h"
 
+namespace Lirvo_Formen_test {
+
 namespace {
 
 using objtest::puffer_hex;
@@ -220,3 +222,5 @@ TEST(LirvoFormen, CopiesKeepClassAndForms)
     CAN_Symbol s = touch_Symbol();
     objtest::expect_copies_alike(t, v, s);
 }
+
+}  // namespace Lirvo_Formen_test

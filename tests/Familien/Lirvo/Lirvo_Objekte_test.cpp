@@ -13,6 +13,8 @@
 #include "registry/Registry.h"
 #include "support/temp_dir.h"
 
+namespace Lirvo_Objekte_test {
+
 namespace {
 
 using Attribute = std::vector<std::pair<std::string, std::string>>;
@@ -397,3 +399,5 @@ TEST(LirvoObjekte, FactoryKnowsTheFourClasses)
     for (const char* n : {"CAN_Text", "CAN_Obj", "CAN_Symbol", "Button_Obj_Lirvo"})
         EXPECT_NE(std::find(namen.begin(), namen.end(), wxString(n)), namen.end()) << n;
 }
+
+}  // namespace Lirvo_Objekte_test

@@ -18,6 +18,8 @@
 #include "Objekt/dialog_hook.h"
 #include "Objekt/objekt_testhilfen.h"
 
+namespace Lirvo_Textdialoge_guitest {
+
 namespace {
 void click(wxCheckBox* box)
 {
@@ -424,3 +426,5 @@ TEST(PasswortDialog, KeepsDigitsOnlyAndWarnsOnce)
     EXPECT_EQ(Passwort_Lirvo::nur_Ziffern("1x2345678901"), "12345678");
     set_Meldungsbox(nullptr);
 }
+
+}  // namespace Lirvo_Textdialoge_guitest

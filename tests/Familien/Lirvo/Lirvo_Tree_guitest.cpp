@@ -21,6 +21,8 @@
 #include "Trees/baum_testhilfen.h"
 #include "support/temp_dir.h"
 
+namespace Lirvo_Tree_guitest {
+
 namespace {
 
 class LirvoBaum : public ::testing::Test
@@ -419,3 +421,5 @@ TEST_F(LirvoBaum, ShippedTemplatesAreGroupsOfTextsAndValues)
     EXPECT_EQ(t->GetItemText(top[top.size() - 2]), "Kessel");
     EXPECT_EQ(t->GetItemText(top.back()), "Heizkreis");
 }
+
+}  // namespace Lirvo_Tree_guitest

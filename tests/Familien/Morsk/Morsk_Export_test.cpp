@@ -12,6 +12,8 @@
 #include "Verschlusselung/Pruefsummen.h"
 #include <memory>
 
+namespace Morsk_Export_test {
+
 namespace {
 
 using namespace reglerdatei;
@@ -208,3 +210,5 @@ TEST(MorskRecords, SixtyFourRecordsLatePassesLoseFirst)
         werte.add(Wert(1));
     EXPECT_EQ(morskexport::collect_Elemente(werte.erstes(), t.k).size(), 64u);
 }
+
+}  // namespace Morsk_Export_test

@@ -12,6 +12,8 @@
 #include "registry/Registry.h"
 #include "support/temp_dir.h"
 
+namespace Morsk_Formen_test {
+
 namespace {
 
 using objtest::puffer_hex;
@@ -163,3 +165,5 @@ TEST(MorskFormen, CopiesKeepClassAndForms)
     wiz_accept_Obj w = annahme();
     objtest::expect_copies_alike(f, w);
 }
+
+}  // namespace Morsk_Formen_test

@@ -9,6 +9,8 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 
+namespace Morsk_Kommandozeile_test {
+
 namespace {
 
 const char* const PROJEKT =
@@ -116,3 +118,5 @@ TEST(MorskKommandozeile, LoadSaveWritesTheFirstPageAsTheOpenedWindowDrawsIt)
         << xml;
     EXPECT_NE(xml.find("<Objekt_0 x_l=\"4\" y_o=\"4\" x_r=\"42\" y_u=\"24\"", zweite), std::string::npos) << xml;
 }
+
+}  // namespace Morsk_Kommandozeile_test

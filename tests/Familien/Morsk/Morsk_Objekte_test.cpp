@@ -17,6 +17,8 @@
 #include "Objekt/objekt_testhilfen.h"
 #include "registry/Registry.h"
 
+namespace Morsk_Objekte_test {
+
 namespace {
 
 using Attribute = std::vector<std::pair<std::string, std::string>>;
@@ -467,3 +469,5 @@ TEST(MorskObjekte, ButtonFormatTransferSharesTheTouchButtonKeys)
     ziel.apply_Format();
     EXPECT_EQ(ziel.align, 0u);
 }
+
+}  // namespace Morsk_Objekte_test

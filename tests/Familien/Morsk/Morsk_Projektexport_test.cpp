@@ -27,6 +27,8 @@
 #include <cryptopp/sha.h>
 #include <memory>
 
+namespace Morsk_Projektexport_test {
+
 namespace {
 
 class MorskExport : public hvtest::ProjektTest
@@ -334,3 +336,5 @@ TEST_F(MorskExport, TooMuchPageDataRefusesTheFile)
     wxDir::GetAllFiles(tmp.file("Anlage"), &rest, "*.qzd");
     EXPECT_TRUE(rest.IsEmpty());
 }
+
+}  // namespace Morsk_Projektexport_test

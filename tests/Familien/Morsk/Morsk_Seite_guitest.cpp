@@ -42,6 +42,8 @@
 #include <typeinfo>
 #include "morsk_seite_testhilfen.h"
 
+namespace Morsk_Seite_guitest {
+
 using namespace morskseitentest;
 
 TEST_F(MorskSeite, ThumbnailAndPageMenu)
@@ -132,3 +134,5 @@ TEST_F(MorskSeite, ControllerObjectsDroppedFromTheirDragData)
     EXPECT_EQ(f->Text, wxString::FromUTF8("Funktionsdaten auswählen"));
     EXPECT_EQ(f->nodeMode, 2);
 }
+
+}  // namespace Morsk_Seite_guitest

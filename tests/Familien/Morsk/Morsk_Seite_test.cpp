@@ -42,6 +42,8 @@
 #include <typeinfo>
 #include "morsk_seite_testhilfen.h"
 
+namespace Morsk_Seite_test {
+
 using namespace morskseitentest;
 using seitentest::Werkzeugleiste;
 
@@ -563,3 +565,5 @@ TEST_F(MorskSeite, AddedPictureFitsTheBackground)
     EXPECT_EQ(s->get_aktuelle_Liste()->count_Objekte(), 1);
     EXPECT_TRUE(boxen.empty()) << "a picture that cannot be loaded is dropped silently";
 }
+
+}  // namespace Morsk_Seite_test

@@ -20,6 +20,8 @@
 #include "Objekt/dialog_hook.h"
 #include "Objekt/objekt_testhilfen.h"
 
+namespace Morsk_Textdialog_guitest {
+
 namespace {
 
 void send(wxWindow* w, wxEventType typ, int wert)
@@ -434,3 +436,5 @@ TEST(MorskTextdialog, ButtonUsesTheButtonDialogInControllerMode)
     EXPECT_EQ(b.font, Schriftwert(uint32_t{22}));
     EXPECT_EQ(seite.aktuell->count_Undo(), 1);
 }
+
+}  // namespace Morsk_Textdialog_guitest

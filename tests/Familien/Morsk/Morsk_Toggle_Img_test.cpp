@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+namespace Morsk_Toggle_Img_test {
+
 namespace {
 
 using namespace morsksatz;
@@ -232,3 +234,5 @@ TEST(Morsk_Toggle_Img, ComesLastAndStopsWhenTheItemsAreFull)
     EXPECT_EQ(voll.zusaetze.tabelle.size(), 1002u);
     EXPECT_TRUE(voll.zusaetze.voll());
 }
+
+}  // namespace Morsk_Toggle_Img_test

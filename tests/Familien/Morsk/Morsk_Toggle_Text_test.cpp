@@ -11,6 +11,8 @@
 #include <cstring>
 #include <memory>
 
+namespace Morsk_Toggle_Text_test {
+
 using namespace morsksatz;
 
 TEST(Morsk_Toggle_Text, RecordHoldsPositionBusCountAndThresholds)
@@ -176,3 +178,5 @@ TEST(Morsk_Toggle_Text, InterfaceDeviceTextBecomesTheControllerKind)
     EXPECT_EQ(konverter(quelle), nullptr);
     quelle.set_next(nullptr);
 }
+
+}  // namespace Morsk_Toggle_Text_test

@@ -32,6 +32,8 @@
 #include <memory>
 #include <typeinfo>
 
+namespace Morsk_Tree_test {
+
 using baumtest::kinder;
 using baumtest::texte;
 
@@ -589,3 +591,5 @@ TEST_F(MorskBaum, FunctionDataOfTheOldControllerOnlyAreTakenWithoutItems)
     EXPECT_TRUE(boxen.empty());
     Datenverzeichnis = alt;
 }
+
+}  // namespace Morsk_Tree_test

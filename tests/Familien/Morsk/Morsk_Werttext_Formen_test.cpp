@@ -11,6 +11,8 @@
 #include "registry/Registry.h"
 #include "support/temp_dir.h"
 
+namespace Morsk_Werttext_Formen_test {
+
 namespace {
 
 using objtest::puffer_hex;
@@ -185,3 +187,5 @@ TEST(MorskWerttextFormen, FormatTransferReadsItsKeys)
     EXPECT_EQ(t.align, 1u);
     Registry::set_file_paths(wxString(), wxString());
 }
+
+}  // namespace Morsk_Werttext_Formen_test

@@ -5,6 +5,8 @@
 #include "Familien/Morsk/Button_Obj_Morsk.h"
 #include "Familien/Morsk/CAN_Qztech_Obj.h"
 
+namespace Morsk_Zeichnen_test {
+
 TEST(MorskZeichnen, ButtonTextWrapsBetweenWordsOnly)
 {
     auto breite = [](const wxString& s) {
@@ -101,3 +103,5 @@ TEST(MorskZeichnen, ACornerDraggedWithCtrlKeepsTheProportionsAtTheNextDraw)
     zeichne(b, false, false);
     EXPECT_EQ(b.x_r, 500);
 }
+
+}  // namespace Morsk_Zeichnen_test

@@ -14,6 +14,8 @@
 #include "Objekt/dialog_hook.h"
 #include "Objekt/objekt_testhilfen.h"
 
+namespace Toggle_Text_Qztech_guitest {
+
 using objtest::DialogHook;
 
 namespace {
@@ -148,3 +150,5 @@ TEST(Toggle_Text_Qztech_Zeichnen, CheckLabelsGiveWayToTheName)
     EXPECT_TRUE(hat_Farbe(zeichne(t, false, false), wxColour(255, 125, 0)));
     EXPECT_FALSE(hat_Farbe(zeichne(t, false, false), wxColour(255, 0, 0)));
 }
+
+}  // namespace Toggle_Text_Qztech_guitest

@@ -10,6 +10,8 @@
 #include "Objekt/UebersetzbarerText.h"
 #include "Objekt/objekt_testhilfen.h"
 
+namespace Toggle_Text_Qztech_test {
+
 namespace {
 
 using objtest::attribute_names;
@@ -327,3 +329,5 @@ TEST(Toggle_Text_Qztech, ControllerTextBecomesTheInterfaceDeviceKind)
     EXPECT_TRUE(neu.entries[1].has_font_desc());
     EXPECT_EQ(neu.get_next(), nullptr);
 }
+
+}  // namespace Toggle_Text_Qztech_test

@@ -6,6 +6,8 @@
 #include "Familien/Oriel/Oriel_Mon_Obj.h"
 #include "Objekt/webtext_testhilfen.h"
 
+namespace Oriel_Formen_test {
+
 namespace {
 
 using objtest::puffer_hex;
@@ -77,3 +79,5 @@ TEST(OrielFormen, FormsReadBackWhole)
     EXPECT_EQ(x->Oriel_Mon_Val2, 0);
     EXPECT_EQ(xml_zeilen(*x), xml_zeilen(w));
 }
+
+}  // namespace Oriel_Formen_test

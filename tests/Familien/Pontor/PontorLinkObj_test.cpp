@@ -9,6 +9,8 @@
 #include "Objekt/objekt_testhilfen.h"
 #include "support/wx_asserts.h"
 
+namespace PontorLinkObj_test {
+
 TEST(PontorLink, ModeSetsTheMaximumLengths)
 {
     struct Fall { int mode, text, url; };
@@ -202,3 +204,5 @@ TEST(PontorLink, MenuEntriesPositionModesAndHandles)
     EXPECT_EQ(text.hit_handles(2, 2), 2);
     EXPECT_EQ(text.hit_handles(60, 2), 0);
 }
+
+}  // namespace PontorLinkObj_test

@@ -21,6 +21,8 @@
 #include <cerrno>
 #include <memory>
 
+namespace Pontor_Export_test {
+
 namespace {
 
 class PontorExport : public hvtest::ProjektTest
@@ -376,3 +378,5 @@ TEST(Pontor_Webschrift, EineFehlendeSchriftBleibtGenannt)
         << h;
     EXPECT_EQ(Pontor_Schrift_skaliert("Zzyzx Grotesk Bold 9", 2.0f), "Zzyzx Grotesk Bold 24px");
 }
+
+}  // namespace Pontor_Export_test

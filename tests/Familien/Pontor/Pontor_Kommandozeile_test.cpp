@@ -7,6 +7,8 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
+namespace Pontor_Kommandozeile_test {
+
 namespace {
 
 const char* const PROJEKT =
@@ -44,3 +46,5 @@ TEST(PontorKommandozeile, LoadSaveWritesTheWebPages)
     EXPECT_EQ(bild.GetWidth(), 120);
     EXPECT_EQ(bild.GetHeight(), 60);
 }
+
+}  // namespace Pontor_Kommandozeile_test

@@ -21,6 +21,8 @@
 #include <wx/stattext.h>
 #include <functional>
 
+namespace Pontor_Obj_prop_guitest {
+
 namespace {
 
 void klicke_Box(wxCheckBox* box, bool an)
@@ -428,3 +430,5 @@ TEST_F(Pontor_Dialog, AnAlignmentOutsideTheListIsKept)
     EXPECT_EQ(t->align, 7u);
     EXPECT_EQ(seite.aktuell->count_Undo(), vorher);
 }
+
+}  // namespace Pontor_Obj_prop_guitest

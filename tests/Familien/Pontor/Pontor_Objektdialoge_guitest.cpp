@@ -15,6 +15,8 @@
 #include "Verwaltung/projekt_testhilfen.h"
 #include "Objekt/dialog_hook.h"
 
+namespace Pontor_Objektdialoge_guitest {
+
 namespace {
 
 class PontorObjektdialoge : public hvtest::Seitenprojekt
@@ -101,3 +103,5 @@ TEST_F(PontorObjektdialoge, DoubleClickOpensTheDialogOfTheClassAndOkIsOneUndoSte
         nachher->clear_all();
     }
 }
+
+}  // namespace Pontor_Objektdialoge_guitest

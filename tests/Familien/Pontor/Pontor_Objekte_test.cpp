@@ -21,6 +21,8 @@
 #include "Objekt/objekt_testhilfen.h"
 #include "registry/Registry.h"
 
+namespace Pontor_Objekte_test {
+
 namespace {
 
 using objtest::bytes;
@@ -368,3 +370,5 @@ TEST(PontorObjekte, EscapeHtml)
 {
     EXPECT_EQ(Pontor_Obj::escape_html("<a href=\"x\">&lt;'"), "&lt;a href=&quot;x&quot;&gt;&amp;lt;'");
 }
+
+}  // namespace Pontor_Objekte_test

@@ -10,6 +10,8 @@
 #include "Anzeigeseite/objektkette.h"
 #include <string>
 
+namespace Pontor_PM_Obj_test {
+
 namespace {
 
 PM_Obj* Knopf(int x, int sperre)
@@ -63,3 +65,5 @@ TEST(Pontor_PM_Obj, UnlockedButtonAddsItsAddressOnly)
     EXPECT_EQ(l.config, "02201003");
     EXPECT_EQ(l.quellen, "");
 }
+
+}  // namespace Pontor_PM_Obj_test

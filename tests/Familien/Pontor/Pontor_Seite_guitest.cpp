@@ -54,6 +54,8 @@
 #include <typeinfo>
 #include <vector>
 
+namespace Pontor_Seite_guitest {
+
 namespace {
 
 class PontorSeite : public hvtest::ProjektTest
@@ -750,3 +752,5 @@ TEST_F(PontorSeite, TheValueOfAValueChangeGroupStandsBetweenItsButtons)
               std::string::npos)
         << h;
 }
+
+}  // namespace Pontor_Seite_guitest

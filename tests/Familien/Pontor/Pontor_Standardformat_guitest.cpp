@@ -7,6 +7,8 @@
 #include <wx/font.h>
 #include <wx/settings.h>
 
+namespace Pontor_Standardformat_guitest {
+
 namespace {
 
 class PontorStil : public ::testing::Test
@@ -114,3 +116,5 @@ TEST_F(PontorStil, GroupFactorIsTheSmallerOfTheTwoPageRatios)
     EXPECT_FLOAT_EQ(1.0f, Pontor_Gruppenfaktor(430, 600));
     EXPECT_FLOAT_EQ(0.5f, Pontor_Gruppenfaktor(800, 121));
 }
+
+}  // namespace Pontor_Standardformat_guitest

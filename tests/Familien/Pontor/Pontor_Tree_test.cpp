@@ -27,6 +27,8 @@
 #include <memory>
 #include <typeinfo>
 
+namespace Pontor_Tree_test {
+
 using baumtest::finde;
 using baumtest::kinder;
 using baumtest::texte;
@@ -881,3 +883,5 @@ TEST_F(PontorLader, DamagedImagesAreRefusedWithAMessage)
     EXPECT_FALSE(lade(*t, "device 129\nsize 1024\n", "fremd.dat"));
     EXPECT_TRUE(boxen.empty());
 }
+
+}  // namespace Pontor_Tree_test

@@ -11,6 +11,8 @@
 #include "Anzeigeseite/objektkette.h"
 #include <initializer_list>
 
+namespace Pontor_Webexport_test {
+
 namespace {
 
 using hvtest::Kette;
@@ -346,3 +348,5 @@ TEST(Pontor_Webexport, Sammellisten_mit_wertabhaengigen_Objekten)
     EXPECT_EQ(l.config, "01002A05");
     EXPECT_EQ(l.quellen, "c o c 101002A0520\r\nc o c 101002A0520");
 }
+
+}  // namespace Pontor_Webexport_test

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 
+namespace Pontor_Wertbild_test {
+
 namespace {
 
 using hvtest::Kette;
@@ -118,3 +120,5 @@ TEST(Pontor_Wertbild, TheExtensionComesFromAKnownListOrFromTheBytes)
         EXPECT_NE(cgi.find(std::string("<img src=\"schematic_files/") + f.name + "\">"), std::string::npos) << cgi;
     }
 }
+
+}  // namespace Pontor_Wertbild_test

@@ -9,6 +9,8 @@
 #include "Objekt/objekt_testhilfen.h"
 #include "Objekt/werttext_testhilfe.h"
 
+namespace Pontor_Werttext_Formen_test {
+
 namespace {
 
 using objtest::puffer_hex;
@@ -114,3 +116,5 @@ TEST(PontorWerttextFormen, ValueReadsOlderNames)
     EXPECT_EQ(w->Einheit, 0);
     EXPECT_EQ(w->show_unit, 0);
 }
+
+}  // namespace Pontor_Werttext_Formen_test

@@ -22,6 +22,8 @@
 #include "Objekt/objekt_testhilfen.h"
 #include "support/temp_dir.h"
 
+namespace Pontor_button_prop_guitest {
+
 namespace {
 
 wxColour pixel(const wxImage& img, int x, int y)
@@ -373,3 +375,5 @@ TEST(PontorButtonProperties, OneStateTypesHideTheActiveColumn)
         });
     }
 }
+
+}  // namespace Pontor_button_prop_guitest

@@ -6,6 +6,8 @@
 #include "Familien/Quendel/Quendel_Obj.h"
 #include "Objekt/webtext_testhilfen.h"
 
+namespace Quendel_Formen_test {
+
 namespace {
 
 using objtest::puffer_hex;
@@ -67,3 +69,5 @@ TEST(QuendelFormen, FormsReadBackWhole)
     EXPECT_EQ(puffer_hex(*objtest::through_binary(w)), puffer_hex(w));
     EXPECT_EQ(xml_zeilen(*objtest::through_xml(w)), xml_zeilen(w));
 }
+
+}  // namespace Quendel_Formen_test

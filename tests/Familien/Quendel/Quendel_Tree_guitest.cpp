@@ -24,6 +24,8 @@
 #include <wx/imaglist.h>
 #include "Trees/baum_testhilfen.h"
 
+namespace Quendel_Tree_guitest {
+
 using baumtest::kinder;
 using baumtest::texte;
 
@@ -754,3 +756,5 @@ TEST_F(QuendelLader, DamagedImagesAndDescriptionLinesCrashNothing)
         }
     }
 }
+
+}  // namespace Quendel_Tree_guitest

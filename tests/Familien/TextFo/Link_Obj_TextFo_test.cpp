@@ -14,6 +14,8 @@
 #include "Objekt/objekt_testhilfen.h"
 #include "support/temp_dir.h"
 
+namespace Link_Obj_TextFo_test {
+
 namespace {
 
 std::array<uint8_t, 160> record_of(Objekt& o)
@@ -242,3 +244,5 @@ TEST(Textzeile, WrapsAtBlanksAndCutsLongWords)
     // Blanks at the end count in the last line's width.
     EXPECT_EQ(zeilen("ab  "), (Zeilen{{0, 4, 40}}));
 }
+
+}  // namespace Link_Obj_TextFo_test

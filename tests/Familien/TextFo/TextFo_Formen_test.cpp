@@ -15,6 +15,8 @@
 #include "registry/Registry.h"
 #include "support/temp_dir.h"
 
+namespace TextFo_Formen_test {
+
 namespace {
 
 using objtest::puffer_hex;
@@ -246,3 +248,5 @@ TEST(TextFoFormen, CopiesKeepClassAndForms)
     Link_Obj_TextFo l = linkzeile();
     objtest::expect_copies_alike(t, w, l);
 }
+
+}  // namespace TextFo_Formen_test

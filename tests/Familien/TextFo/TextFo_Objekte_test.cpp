@@ -18,6 +18,8 @@
 #include "support/temp_dir.h"
 #include "support/wx_asserts.h"
 
+namespace TextFo_Objekte_test {
+
 using objtest::attribute_pairs;
 using Paare = std::vector<std::pair<std::string, std::string>>;
 
@@ -388,3 +390,5 @@ TEST(Textzeile, GlyphWiderThanTheLineTakesALineOfItsOwn)
     // Every display line takes one character at least, so the wrapping ends.
     EXPECT_EQ(z, (std::vector<std::tuple<size_t, size_t, int>>{{0, 1, 120}, {1, 2, 120}, {3, 4, 120}}));
 }
+
+}  // namespace TextFo_Objekte_test

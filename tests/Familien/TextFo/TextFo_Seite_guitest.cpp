@@ -35,6 +35,8 @@
 #include <functional>
 #include <typeinfo>
 
+namespace TextFo_Seite_guitest {
+
 namespace {
 
 Gruppe_Obj* gruppe(std::initializer_list<Objekt*> kinder)
@@ -478,3 +480,5 @@ TEST(TextFoSeiteAnsicht, SelectedLineIsScrolledIntoView)
     rahmen->Destroy();
     hvtest::pump_events();
 }
+
+}  // namespace TextFo_Seite_guitest

@@ -14,6 +14,8 @@
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include <memory>
 
+namespace TextFo_Seitensaetze_test {
+
 namespace {
 
 using namespace tfodatei;
@@ -266,3 +268,5 @@ TEST(TextFoRecords, SpacerAndLine)
     e[0] = 8, e[4] = 2;
     EXPECT_EQ(Satz(l), e);
 }
+
+}  // namespace TextFo_Seitensaetze_test

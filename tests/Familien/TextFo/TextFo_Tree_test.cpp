@@ -26,6 +26,8 @@
 #include "Trees/baum_testhilfen.h"
 #include "Trees/zieh_testhilfen.h"
 
+namespace TextFo_Tree_test {
+
 using baumtest::kinder;
 using baumtest::texte;
 
@@ -434,3 +436,5 @@ TEST_F(TextFoBaum, ATemplateChainTakesTheFunctionsBusAddress)
     delete g;
     delete text;
 }
+
+}  // namespace TextFo_Tree_test

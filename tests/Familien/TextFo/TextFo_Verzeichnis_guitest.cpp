@@ -16,6 +16,8 @@
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/projekt_testhilfen.h"
 
+namespace TextFo_Verzeichnis_guitest {
+
 namespace {
 
 class TextFoVerzeichnis : public hvtest::ProjektTest
@@ -213,3 +215,5 @@ TEST_F(TextFoVerzeichnis, ALoadedPageMakesItsDirectoryWhenAskedWithItsLines)
 }
 
 }  // namespace
+
+}  // namespace TextFo_Verzeichnis_guitest

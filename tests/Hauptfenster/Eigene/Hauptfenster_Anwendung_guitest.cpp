@@ -20,6 +20,8 @@
 #include <wx/radiobut.h>
 #include <wx/textfile.h>
 
+namespace Hauptfenster_Anwendung_guitest {
+
 using hvtest::HauptfensterTest;
 
 namespace {
@@ -393,3 +395,5 @@ TEST_F(HauptfensterTest, NewProjectEndToEndThroughTheProgramsDialogs)
     EXPECT_EQ(seiten()->count_Seiten(), 1);
     EXPECT_EQ(projekt()->get_current_Seite_index(), 0);
 }
+
+}  // namespace Hauptfenster_Anwendung_guitest

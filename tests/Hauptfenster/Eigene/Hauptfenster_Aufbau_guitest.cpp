@@ -16,6 +16,8 @@
 #include <wx/fileconf.h>
 #include <wx/wfstream.h>
 
+namespace Hauptfenster_Aufbau_guitest {
+
 namespace {
 class MainWindowConstruction : public ::testing::Test
 {
@@ -403,3 +405,5 @@ TEST_F(MainWindowConstruction, ProgramIconsAreThePicturesTheBuildRendered)
         EXPECT_EQ(memcmp(bild.GetAlpha(), datei.GetAlpha(), size_t(n) * size_t(n)), 0) << n;
     }
 }
+
+}  // namespace Hauptfenster_Aufbau_guitest

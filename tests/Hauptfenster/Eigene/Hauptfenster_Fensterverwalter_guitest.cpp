@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace Hauptfenster_Fensterverwalter_guitest {
+
 namespace {
 
 constexpr const char* IM_FENSTERVERWALTER = "HV_TEST_IM_FENSTERVERWALTER";
@@ -160,3 +162,5 @@ TEST(Hauptfensterstart, UnderAWindowManagerTheProgramStartsWithoutToolkitWarning
     // The screen is as large as the stored size: the window fills it from its corner.
     EXPECT_EQ(erste, "MainFrame_max=1\nMainFrame_x=0\nMainFrame_y=0\nMainFrame_w=1024\nMainFrame_h=768\n");
 }
+
+}  // namespace Hauptfenster_Fensterverwalter_guitest

@@ -37,6 +37,8 @@
 #include <wx/xml/xml.h>
 #include <wx/file.h>
 
+namespace Hauptfenster_Funktionsdaten_guitest {
+
 using hvtest::befehl;
 using hvtest::HauptfensterTest;
 
@@ -990,3 +992,5 @@ TEST_F(Familienseite, TheSaveTemplateDialogsNamingStepShowsItsRowsWhole)
     EXPECT_EQ(funktionen->GetChildren()->GetAttribute("Bezeichnung"), "Pumpe HK1");
     schliessen();
 }
+
+}  // namespace Hauptfenster_Funktionsdaten_guitest

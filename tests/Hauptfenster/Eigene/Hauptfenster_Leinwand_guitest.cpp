@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace Hauptfenster_Leinwand_guitest {
+
 using namespace hvtest;
 
 namespace {
@@ -173,3 +175,5 @@ TEST_F(Leinwand, AProjectOfManyPagesHoldsNoMoreWindowsThanOneOfTwo)
     EXPECT_EQ(meldungen.size(), 2u);  // the two close questions
     EXPECT_EQ(fenster[0], fenster[1]);
 }
+
+}  // namespace Hauptfenster_Leinwand_guitest

@@ -16,6 +16,8 @@
 #include <wx/dnd.h>
 #include "../../Verwaltung/verwaltung_testhilfen.h"
 
+namespace Hauptfenster_Projekte_guitest {
+
 namespace {
 const char* leeres_projekt = "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen CAN_Knoten=\"7\"/>"
                              "<Netzwerk_Einstellungen/><datFiles/><Seiten/></HV-Lirvo>";
@@ -413,3 +415,5 @@ TEST_F(MainWindowProjects, AnOpeningProjectIsPaintedWhenTheWindowIsIdleAgain)
     EXPECT_EQ(w->teile().fenster_aktiv, seitenfenster);
     EXPECT_EQ(w->teile().seitenliste->GetItemState(1, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
 }
+
+}  // namespace Hauptfenster_Projekte_guitest

@@ -11,6 +11,8 @@
 #include <wx/filename.h>
 #include <wx/imagpng.h>
 
+namespace Hauptfenster_Pruefung_guitest {
+
 using hvtest::HauptfensterTest;
 using hvtest::befehl;
 
@@ -321,3 +323,5 @@ TEST_F(Objektpruefung, ExportAsksBeforeWritingObjectsTheDataLack)
     EXPECT_TRUE(wxFileExists(lirvo + "/settings.ct"));
     EXPECT_FALSE(Exportbefehle::is_fehlgeschlagen());
 }
+
+}  // namespace Hauptfenster_Pruefung_guitest

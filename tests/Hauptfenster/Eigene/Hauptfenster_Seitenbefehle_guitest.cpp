@@ -2,6 +2,8 @@
 #include "Objekt/Gruppe_Obj.h"
 #include "Hauptfenster/Befehle/Bearbeitungsbefehle.h"
 
+namespace Hauptfenster_Seitenbefehle_guitest {
+
 using hvtest::HauptfensterTest;
 using hvtest::Listenseite;
 using hvtest::Testlink;
@@ -324,3 +326,5 @@ TEST_F(HauptfensterTest, ThePageFamilyDecidesToolsAndPageDialogs)
         }
     }
 }
+
+}  // namespace Hauptfenster_Seitenbefehle_guitest

@@ -10,6 +10,8 @@
 #include <wx/xml/xml.h>
 #include <functional>
 
+namespace Mysave_template_guitest {
+
 using hvtest::HauptfensterTest;
 
 namespace {
@@ -228,3 +230,5 @@ TEST_F(Vorlage_speichern, WithoutValuesOnlyTheDescriptionIsShown)
 }
 
 }  // namespace
+
+}  // namespace Mysave_template_guitest

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <functional>
 
+namespace Simulatorstart_guitest {
+
 namespace {
 
 // wine notes its arguments in calls/wine, one per line; winepath prints the
@@ -182,3 +184,5 @@ TEST_F(Simulatorstart_Test, MissingOrFailingProgramsStartNothing)
     EXPECT_FALSE(wxFileExists(tmp.file("calls/wine")));
     EXPECT_FALSE(wxFileExists(tmp.file("calls/winepath")));
 }
+
+}  // namespace Simulatorstart_guitest

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include "Hauptfenster/Eigene/Zoomrechnung.h"
 
+namespace Zoomrechnung_test {
+
 TEST(Zoomrechnung, StepsThroughMultiplesOfTen)
 {
     struct Fall {
@@ -56,3 +58,5 @@ TEST(Zoomrechnung, FitWithoutAreaGivesZero)
     EXPECT_EQ(Zoomrechnung::einpassen(800, 0, 1024, 768), 0.0);
     EXPECT_EQ(Zoomrechnung::einpassen(-5, 600, 1024, 768), 0.0);
 }
+
+}  // namespace Zoomrechnung_test

@@ -30,6 +30,6 @@ int bearbeite_Lirvo_Seite(Lirvo_Seite& seite, int modus)
     return 1;
 }
 
-const Seitendialog_Eintrag lirvo(&bearbeite_Lirvo_Seite);
+const Seitendialog_Eintrag lirvo_Lirvo_Seitendialog(&bearbeite_Lirvo_Seite);
 
 }  // namespace

@@ -16,6 +16,6 @@ int bearbeite_Morsk_Seite(Morsk_Seite& seite, int modus)
     return waehle_Seitenbild(seite, [&seite](const wxString& pfad) { return seite.add_Bild(pfad); });
 }
 
-const Seitendialog_Eintrag morsk(&bearbeite_Morsk_Seite);
+const Seitendialog_Eintrag morsk_Morsk_Seitendialog(&bearbeite_Morsk_Seite);
 
 }  // namespace

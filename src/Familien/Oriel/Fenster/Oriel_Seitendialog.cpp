@@ -25,6 +25,6 @@ int bearbeite_Monitoringseite(Oriel_Mon_Seite& seite, int modus)
     return 0;
 }
 
-const Seitendialog_Eintrag monitoring(&bearbeite_Monitoringseite);
+const Seitendialog_Eintrag monitoring_Oriel_Seitendialog(&bearbeite_Monitoringseite);
 
 }  // namespace

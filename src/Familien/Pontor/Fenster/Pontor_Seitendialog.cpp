@@ -17,6 +17,6 @@ int bearbeite_Pontor_Seite(Pontor_Seite& seite, int modus)
     return modus == 1 ? zeige_Webseitendialog(seite) : 1;
 }
 
-const Seitendialog_Eintrag pontor(&bearbeite_Pontor_Seite);
+const Seitendialog_Eintrag pontor_Pontor_Seitendialog(&bearbeite_Pontor_Seite);
 
 }  // namespace

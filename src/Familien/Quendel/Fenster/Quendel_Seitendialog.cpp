@@ -30,6 +30,6 @@ int bearbeite_Onlineschema(Onlineschema_Quendel& seite, int modus)
     return 0;
 }
 
-const Seitendialog_Eintrag onlineschema(&bearbeite_Onlineschema);
+const Seitendialog_Eintrag onlineschema_Quendel_Seitendialog(&bearbeite_Onlineschema);
 
 }  // namespace
