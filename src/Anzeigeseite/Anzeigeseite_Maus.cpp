@@ -21,11 +21,6 @@
 
 namespace {
 
-int snap5(int v)
-{
-    return v / 5 * 5;
-}
-
 Gruppe_Obj* temp_group(Objekt* o, int max_is_temp = 2)
 {
     auto* g = dynamic_cast<Gruppe_Obj*>(o);

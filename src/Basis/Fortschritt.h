@@ -77,3 +77,10 @@ private:
     Fortschrittstakt takt;
     std::unique_ptr<Fortschrittsanzeige> anzeige;
 };
+
+// An update of a run's progress dialog; runs without one pass null.
+inline void melde_Fortschritt(Fortschritt* dlg, int wert, const wxString& text = wxString())
+{
+    if (dlg)
+        dlg->Update(wert, text);
+}

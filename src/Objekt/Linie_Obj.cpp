@@ -41,11 +41,6 @@ wxString colour_text(const wxColour& c)
     return c.IsOk() ? c.GetAsString(wxC2S_CSS_SYNTAX) : wxString("rgb(?\?, ?\?, ?\?)");
 }
 
-// Truncating toward zero: -7 becomes -5.
-int32_t snap5_Linie_Obj(int32_t v)
-{
-    return v - v % 5;
-}
 }
 
 Linie_Obj::Linie_Obj(const wxString& name) : Objekt(0, 0, 200, 0, name, nullptr)
@@ -363,8 +358,8 @@ void Linie_Obj::save_Position()
 void Linie_Obj::move_by(int dx, int dy, bool snap)
 {
     for (Linienpunkt& p : points) {
-        const int32_t sx = snap ? snap5_Linie_Obj(p.saved_x) : p.saved_x;
-        const int32_t sy = snap ? snap5_Linie_Obj(p.saved_y) : p.saved_y;
+        const int32_t sx = snap ? snap5(p.saved_x) : p.saved_x;
+        const int32_t sy = snap ? snap5(p.saved_y) : p.saved_y;
         p.x = sx + dx;
         p.y = sy + dy;
     }

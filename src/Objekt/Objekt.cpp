@@ -158,22 +158,14 @@ int Objekt::get_bottom()
     return y_u;
 }
 
-namespace {
-// Integer division truncates toward zero, so -12 snaps to -10.
-int32_t snap5_Objekt(int32_t v)
-{
-    return v / 5 * 5;
-}
-}
-
 void Objekt::move_by(int dx, int dy, bool snap)
 {
     const int32_t alt_x_l = x_l;
     if (snap) {
-        x_l = snap5_Objekt(saved_x_l) + dx;
-        x_r = snap5_Objekt(saved_x_r) + dx;
-        y_o = snap5_Objekt(saved_y_o) + dy;
-        y_u = snap5_Objekt(saved_y_u) + dy;
+        x_l = snap5(saved_x_l) + dx;
+        x_r = snap5(saved_x_r) + dx;
+        y_o = snap5(saved_y_o) + dy;
+        y_u = snap5(saved_y_u) + dy;
     } else {
         x_l = saved_x_l + dx;
         x_r = saved_x_r + dx;

@@ -22,6 +22,13 @@ class Text_Basis_Pontor;
 struct UebersetzbarerText;
 struct TextFoExportRecord;
 
+// A coordinate on the 5-pixel grid that moves and drawing keep to with the grid
+// on: integer division truncates toward zero, so -12 snaps to -10.
+inline int32_t snap5(int32_t v)
+{
+    return v / 5 * 5;
+}
+
 // The entries of the page's context menu for an object, in the menu's order.
 enum class Menuepunkt
 {

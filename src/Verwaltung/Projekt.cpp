@@ -41,12 +41,6 @@ wxString hv_Ordner_Projekt(const wxString& projektordner)
     return projektordner + "/" + "HV-Vazarizi";
 }
 
-void fortschritt(Fortschritt* dlg, int wert, const wxString& text = wxEmptyString)
-{
-    if (dlg)
-        dlg->Update(wert, text);
-}
-
 // "a.b" as a * 10 + b; false when either part is no decimal number.
 bool lese_Version(const wxString& text, long& version)
 {
@@ -189,7 +183,7 @@ bool Projekt::save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster)
         dlg = std::make_unique<Fortschritt>("Projekt speichern...", _("Bereit... "), hauptfenster);
     auto abbruch = [&](const wxString& text, const char* nummer) {
         melde(text, Meldungstitel(nummer), wxOK | wxICON_ERROR, hauptfenster);
-        fortschritt(dlg.get(), 100);
+        melde_Fortschritt(dlg.get(), 100);
         return false;
     };
 
@@ -283,7 +277,7 @@ bool Projekt::save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster)
         u("Meldung_UID", Einstellungen.get_Meldung_UID(i));
         m->AddAttribute("Meldung_Seitenname", Einstellungen.get_Meldung_Seitenname(i));
     }
-    fortschritt(dlg.get(), 95, _("Erzeuge Datei: ") + get_Name() + ".xml");
+    melde_Fortschritt(dlg.get(), 95, _("Erzeuge Datei: ") + get_Name() + ".xml");
 
     std::vector<uint8_t> bytes;
     if (!xml_bytes(doc, 2, bytes))
@@ -305,7 +299,7 @@ bool Projekt::save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster)
     for (Anzeigeseite* s = Seiten->get_erste_Seite(); s; s = s->get_next_Seite(), ++position)
         if (const Familie* f = Familie::finde(s->get_Seitentyp()); f && f->beim_Speichern)
             ausgabe_fehlgeschlagen = !f->beim_Speichern(*s, ordner, position) || ausgabe_fehlgeschlagen;
-    fortschritt(dlg.get(), 100, _("Erfolgreich"));
+    melde_Fortschritt(dlg.get(), 100, _("Erfolgreich"));
     return true;
 }
 
@@ -340,7 +334,7 @@ void Projekt::lade_Funktionsdaten(const wxXmlNode* liste, Fortschritt* dlg, wxWi
         const wxString pfad = hv_Ordner_Projekt(get_Projektordner()) + "/" + name;
         bool geladen = false;
         if (!name.empty() && name != "." && name != ".." && wxFileName::FileExists(pfad)) {
-            fortschritt(dlg, 10 + 45 * k / (n + 1), _("Lade Datei: ") + name);
+            melde_Fortschritt(dlg, 10 + 45 * k / (n + 1), _("Lade Datei: ") + name);
             int32_t numb = -1, dev = -1;
             read_xml_int(kind, "dat_numb", numb);
             read_xml_int(kind, "dev_id", dev);
@@ -478,10 +472,10 @@ bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool autom
         if (read_xml_uint(teile[1], "IP_DNS2", ip))
             Einstellungen.set_IP_DNS2(ip);
     } catch (const wxString& text) {
-        fortschritt(dlg.get(), 100);
+        melde_Fortschritt(dlg.get(), 100);
         throw eine_Meldung(text);
     } catch (const std::exception&) {
-        fortschritt(dlg.get(), 100);
+        melde_Fortschritt(dlg.get(), 100);
         throw eine_Meldung(_("Es ist ein unerwarteter Fehler aufgetreten..."));
     }
 
@@ -492,17 +486,17 @@ bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool autom
         const Pic_Obj::Dekodierrunde einmal;
         lade_Seiten(teile[3], dlg.get(), fehler);
     }
-    fortschritt(dlg.get(), 95, _("Lade Meldungen"));
+    melde_Fortschritt(dlg.get(), 95, _("Lade Meldungen"));
     if (teile.size() > 4)
         lade_Meldungen(teile[4]);
     if (!fehler.empty()) {
-        fortschritt(dlg.get(), 100);
+        melde_Fortschritt(dlg.get(), 100);
         throw fehler;
     }
     if (!fehlgeschlagen.empty()) {
         melde(wxString::Format(_("Fehler beim Laden der Funktionsdaten %s."), fehlgeschlagen), Meldungstitel("1.034"),
               wxOK, hauptfenster);
-        fortschritt(dlg.get(), 100, _("Fehler"));
+        melde_Fortschritt(dlg.get(), 100, _("Fehler"));
         return true;
     }
     Baeume->set_Austausch_erlaubt(true);
@@ -516,7 +510,7 @@ bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool autom
             Baeume->set_Austausch_erlaubt(false);
     }
     Seiten->update_export_tools();
-    fortschritt(dlg.get(), 100, _("Erfolgreich"));
+    melde_Fortschritt(dlg.get(), 100, _("Erfolgreich"));
     return true;
 }
 

@@ -63,12 +63,6 @@ void entferne_still(const wxString& pfad)
         wxRemoveFile(pfad);
 }
 
-void fortschritt_Projekt_Funktionsdaten(Fortschritt* dlg, int wert, const wxString& text = wxEmptyString)
-{
-    if (dlg)
-        dlg->Update(wert, text);
-}
-
 // The function items (with bus attributes) of one file, copied into a group
 // in the pre-order of the tree below the item.
 void collect_fkt_Objekte(myTrees* baum, const wxTreeItemId& eltern, int dat_numb, Gruppe_Obj* gruppe)
@@ -295,13 +289,13 @@ bool Projekt::exchange_dat(int alt_numb, datObjekt* neu)
         Anzeigeseite* s = Seiten->get_Seite(i);
         if (!s)
             continue;
-        fortschritt_Projekt_Funktionsdaten(dlg.get(), i * 100 / seiten, s->get_Name());
+        melde_Fortschritt(dlg.get(), i * 100 / seiten, s->get_Name());
         const int t = s->get_Tree_Typ();
         if (t < 0 || t >= Baeume->get_Baumanzahl() || !s->get_aktuelle_Liste())
             continue;
         exchange_dat_Objekte(i, s->get_aktuelle_Liste()->first, kandidaten[t].get(), d, alt_numb, n);
     }
-    fortschritt_Projekt_Funktionsdaten(dlg.get(), 100);
+    melde_Fortschritt(dlg.get(), 100);
     remove_dat_Objekt(alt_numb);
     return true;
 }
@@ -367,7 +361,7 @@ bool Projekt::update_dat(wxWindow* eltern)
     for (size_t a = 0; a < vorher.size(); ++a)
         for (size_t b = a + 1; b < vorher.size(); ++b)
             if (vorher[a].can_knoten >= 0 && vorher[a].can_knoten == vorher[b].can_knoten) {
-                fortschritt_Projekt_Funktionsdaten(dlg.get(), 100);
+                melde_Fortschritt(dlg.get(), 100);
                 melde(_("Es sind mehrere .dat-Dateien mit identischer Knotennummer vorhanden.\n"
                         "Aktualisierung abgebrochen."),
                       Meldungstitel("1.062"), wxOK, eltern);
@@ -412,9 +406,9 @@ bool Projekt::update_dat(wxWindow* eltern)
             if (Anzeigeseite* s = Seiten->get_Seite(i); s && s->get_aktuelle_Liste())
                 update_Objekte_by_Knoten(s->get_aktuelle_Liste()->first, *neu, i);
         remove_dat_Objekt(o.dat_numb);
-        fortschritt_Projekt_Funktionsdaten(dlg.get(), k * 100 / anzahl);
+        melde_Fortschritt(dlg.get(), k * 100 / anzahl);
     }
-    fortschritt_Projekt_Funktionsdaten(dlg.get(), 100, _("Erfolgreich"));
+    melde_Fortschritt(dlg.get(), 100, _("Erfolgreich"));
     return true;
 }
 

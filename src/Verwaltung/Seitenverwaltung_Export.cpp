@@ -8,12 +8,6 @@
 
 namespace {
 
-void fortschritt_Seitenverwaltung_Export(Fortschritt* dlg, int wert, const wxString& text)
-{
-    if (dlg)
-        dlg->Update(wert, text);
-}
-
 // Removes the plain files of the folder that match the pattern; sub-folders
 // are not entered and files that cannot be removed stay. For the folders that
 // a run does not write: an export that writes puts its folder in place as a
@@ -74,6 +68,6 @@ bool Seitenverwaltung::export_Seiten(int befehl, const wxString& projektordner, 
         if (t.exportiert)
             ok = t.familie->exporter({befehl, projektordner, e, dlg, *this, erste_Seite, gesamt, zaehler, t.ersetzt}) &&
                  ok;
-    fortschritt_Seitenverwaltung_Export(dlg, 97, wxString());
+    melde_Fortschritt(dlg, 97, wxString());
     return ok;
 }

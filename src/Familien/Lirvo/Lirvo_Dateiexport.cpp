@@ -20,12 +20,6 @@
 
 namespace {
 
-void fortschritt(Fortschritt* dlg, int wert, const wxString& text)
-{
-    if (dlg)
-        dlg->Update(wert, text);
-}
-
 bool lade_Bild_still(const wxString& pfad, wxImage& bild)
 {
     wxLogNull ruhe;
@@ -79,7 +73,7 @@ bool schreibe_Startdateien(const Seitenverwaltung& seiten, Exportordner& lirvo, 
     using namespace touchstart;
     Registry reg;
     bool kots = !reg.read_string("K_O_T_S").empty();
-    fortschritt(dlg, 0, uebersetzt("Erzeuge Datei: ") + "1.raw");
+    melde_Fortschritt(dlg, 0, uebersetzt("Erzeuge Datei: ") + "1.raw");
     const uint16_t kunde = touchdatei::read_Kundennummer(Datenverzeichnis);
 
     const wxString designer = projektordner + "/HV-Vazarizi";
@@ -105,7 +99,7 @@ bool schreibe_Startdateien(const Seitenverwaltung& seiten, Exportordner& lirvo, 
         const wxImage startbild = compose_Startbild(bild);
         if (!schreibe(lirvo, kots ? "1.raw" : "2.raw", build_Startseite_benutzer(kunde, startbild, kots)))
             return false;
-        fortschritt(dlg, 0, uebersetzt("Erzeuge Datei: ") + "2.raw");
+        melde_Fortschritt(dlg, 0, uebersetzt("Erzeuge Datei: ") + "2.raw");
         // The backup keeps the project exportable when the chosen file is gone.
         if (!lirvo.schreibe_Beilage(designer, "user_def.png", touchexport::PNG_Schreiber(startbild)))
             return Schreibfehler(lirvo);
@@ -113,13 +107,13 @@ bool schreibe_Startdateien(const Seitenverwaltung& seiten, Exportordner& lirvo, 
     if (!kots && !schreibe(lirvo, "1.raw", build_Startseite_intern(kunde, mit_bild ? 4 : 31)))
         return false;
 
-    fortschritt(dlg, 0, uebersetzt("Erzeuge Datei: ") + "settings.ct");
+    melde_Fortschritt(dlg, 0, uebersetzt("Erzeuge Datei: ") + "settings.ct");
     if (!lirvo.schreibe("settings.ct", build_settings_ct(e))) {
         melde(wxString::Format(uebersetzt(SCHREIBRECHTE), "settings.ct"), Meldungstitel("1.033"),
                       wxOK | wxICON_ERROR);
         return false;
     }
-    fortschritt(dlg, 0, uebersetzt("Erzeuge Datei: ") + "messages.ct");
+    melde_Fortschritt(dlg, 0, uebersetzt("Erzeuge Datei: ") + "messages.ct");
     std::vector<Meldungsziel> ziele;
     for (Anzeigeseite* s = seiten.get_Seite(0); s; s = s->get_next_Seite())
         if (dynamic_cast<Lirvo_Seite*>(s))
@@ -154,7 +148,7 @@ bool touchexport::exportiere(const Exportlauf& lauf)
         if (!l)
             continue;
         ++lauf.zaehler;
-        fortschritt(lauf.dlg, lauf.zaehler * 100 / lauf.gesamt, s->get_Name());
+        melde_Fortschritt(lauf.dlg, lauf.zaehler * 100 / lauf.gesamt, s->get_Name());
         if (!ok)
             continue;  // one message for a failed export is enough
         s->dissolve_temp_Gruppe();
