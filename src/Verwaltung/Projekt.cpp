@@ -490,6 +490,7 @@ bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool autom
     lade_Funktionsdaten(teile[2], dlg.get(), hauptfenster, fehlgeschlagen, fehler);
     {
         const Pic_Obj::Dekodierrunde einmal;
+        const Oeffnungsrunde ordner_einmal;
         lade_Seiten(teile[3], dlg.get(), fehler);
     }
     fortschritt(dlg.get(), 95, _("Lade Meldungen"));
