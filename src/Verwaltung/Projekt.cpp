@@ -96,13 +96,14 @@ bool mache_Ordner(const wxString& pfad)
 }
 
 Projekt::Projekt(wxWindow* baum_eltern, wxWindow* seiten_eltern, const wxFileName& pfad, void* werkzeugleiste,
-                 Hauptfensterdienste* hauptfenster)
+                 Hauptfensterdienste* hauptfenster, bool mit_Hintergrund)
     : Pfad(pfad), Hauptfenster(hauptfenster)
 {
     std::unique_ptr<TreeVerwaltung> t(new TreeVerwaltung(baum_eltern, hauptfenster));
     std::unique_ptr<Seitenverwaltung> s(new Seitenverwaltung(seiten_eltern, werkzeugleiste, this, hauptfenster));
     std::unique_ptr<Hintergrundverwaltung> h(new Hintergrundverwaltung(&Einstellungen));
-    h->load_Bilder(get_Projektordner(), false);
+    if (mit_Hintergrund)
+        h->load_Bilder(get_Projektordner(), false);
     t->set_Projekt(this);
     Baeume = t.release();
     Seiten = s.release();
