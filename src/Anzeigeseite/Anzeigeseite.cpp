@@ -449,8 +449,11 @@ void Anzeigeseite::apply_Zoom(int breite, int hoehe)
     const int W = static_cast<int>(breite * Zoom);
     const int H = static_cast<int>(hoehe * Zoom);
     get_Anzeige_Bitmap() = wxBitmap(std::max(1, W), std::max(1, H));
-    if (Ansicht)
-        Ansicht->setze_Groesse(W, H);
+    // Only the shown page sizes the canvas: a page made or loaded while another
+    // is shown must leave that page's canvas as it is.
+    if (!Ansicht)
+        return;
+    Ansicht->setze_Groesse(W, H);
     if (Seitenumgebung* u = get_Umgebung())
         u->resize_Canvas(W, H);
 }

@@ -1,6 +1,7 @@
 #include "Basis/Dateizugang.h"
 #include <wx/arrstr.h>
 #include <wx/mstream.h>
+#include <wx/thread.h>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -53,6 +54,42 @@ bool oeffne_Datei(wxFile& datei, const wxString& pfad, bool links)
     return uebernimm_Dateizugang(datei, oeffne_zum_Lesen(pfad, links));
 }
 
+namespace {
+// The folder a file was last opened in during an open round: the path it was
+// reached by from `ordner` (checked step by step then) and its descriptor.
+struct Ordnergedaechtnis
+{
+    int runden = 0;
+    wxString weg;
+    int fd = -1;
+    void vergiss()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+        weg.clear();
+    }
+};
+
+Ordnergedaechtnis& ordnergedaechtnis()
+{
+    static Ordnergedaechtnis g;
+    return g;
+}
+}  // namespace
+
+Oeffnungsrunde::Oeffnungsrunde()
+{
+    if (wxIsMainThread())
+        ++ordnergedaechtnis().runden;
+}
+
+Oeffnungsrunde::~Oeffnungsrunde()
+{
+    if (wxIsMainThread() && --ordnergedaechtnis().runden == 0)
+        ordnergedaechtnis().vergiss();
+}
+
 int oeffne_zum_Lesen_in(const wxString& ordner, const wxString& pfad)
 {
     wxString basis = ordner;
@@ -67,12 +104,21 @@ int oeffne_zum_Lesen_in(const wxString& ordner, const wxString& pfad)
             teile.Add(teil);
     if (teile.empty())
         return abgelehnt(EINVAL);
+    // During an open round (a project's load) the folder of the file before
+    // is opened once: its descriptor, reached step by step as below, stays
+    // the folder that was checked.
+    Ordnergedaechtnis* g = wxIsMainThread() && ordnergedaechtnis().runden > 0 ? &ordnergedaechtnis() : nullptr;
+    wxString weg = basis;
+    for (size_t i = 0; i + 1 < teile.size(); ++i)
+        weg += "/" + teile[i];
+    const bool bekannt = g && g->fd >= 0 && g->weg == weg;
     // Each step is opened from the one before without following a link, so no
     // link can be swapped in between a check and the open.
-    int fd = ::open(basis.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    for (size_t i = 0; fd >= 0 && i < teile.size(); ++i) {
+    int fd = bekannt ? g->fd : ::open(basis.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (size_t i = bekannt ? teile.size() - 1 : 0; fd >= 0 && i < teile.size(); ++i) {
         if (teile[i] == "." || teile[i] == "..") {
-            ::close(fd);
+            if (fd != (g ? g->fd : -1))
+                ::close(fd);
             return abgelehnt(EINVAL);
         }
         const bool letzter = i + 1 == teile.size();
@@ -84,7 +130,14 @@ int oeffne_zum_Lesen_in(const wxString& ordner, const wxString& pfad)
         if (naechster < 0 && e == ENOTDIR && ::fstatat(fd, teile[i].fn_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISLNK(st.st_mode))
             e = ELOOP;
-        ::close(fd);
+        if (letzter && g && !bekannt) {
+            // The file's folder is kept for the next file of the round.
+            g->vergiss();
+            g->weg = weg;
+            g->fd = fd;
+        } else if (fd != (g ? g->fd : -1)) {
+            ::close(fd);
+        }
         errno = e;
         fd = naechster;
     }

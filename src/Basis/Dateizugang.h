@@ -26,6 +26,16 @@ bool oeffne_Datei(wxFile& datei, const wxString& pfad, bool links = true);
 // `ordner` itself is taken however it is reached; an empty one, a `pfad`
 // outside it or a "." or ".." on the way is refused (EINVAL).
 int oeffne_zum_Lesen_in(const wxString& ordner, const wxString& pfad);
+// While one lives (on the main thread), oeffne_zum_Lesen_in keeps the folder of
+// the file it opened last and opens the next file of the same folder from it.
+class Oeffnungsrunde
+{
+public:
+    Oeffnungsrunde();
+    ~Oeffnungsrunde();
+    Oeffnungsrunde(const Oeffnungsrunde&) = delete;
+    Oeffnungsrunde& operator=(const Oeffnungsrunde&) = delete;
+};
 bool oeffne_Datei_in(wxFile& datei, const wxString& ordner, const wxString& pfad);
 
 // Copies a regular file with its permissions, overwriting a file at `nach`;

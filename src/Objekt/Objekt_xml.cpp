@@ -4,6 +4,7 @@
 #include <wx/xml/xml.h>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -54,9 +55,35 @@ const wxString* attribut(const wxXmlNode* element, const wxString& name)
             return &a->GetValue();
     return nullptr;
 }
+
+// The same for a name given as a literal. An ASCII name is compared as it
+// stands: a wide string made of it at every look-up took a large part of a
+// project's load.
+const wxString* attribut(const wxXmlNode* element, const char* name)
+{
+    if (!name)
+        return attribut(element, wxString());
+    const size_t n = std::strlen(name);
+    for (size_t i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(name[i]) >= 0x80)
+            return attribut(element, wxString(name));
+    if (!element)
+        return nullptr;
+    for (const wxXmlAttribute* a = element->GetAttributes(); a; a = a->GetNext()) {
+        const wxString& s = a->GetName();
+        if (s.length() != n)
+            continue;
+        size_t i = 0;
+        while (i < n && s[i].GetValue() == wxUniChar::value_type(static_cast<unsigned char>(name[i])))
+            ++i;
+        if (i == n)
+            return &a->GetValue();
+    }
+    return nullptr;
 }
 
-bool read_xml_int(const wxXmlNode* element, const wxString& name, int32_t& target)
+template <class Name>
+bool lies_int(const wxXmlNode* element, const Name& name, int32_t& target)
 {
     const wxString* text = attribut(element, name);
     long long v;
@@ -68,7 +95,8 @@ bool read_xml_int(const wxXmlNode* element, const wxString& name, int32_t& targe
     return true;
 }
 
-bool read_xml_uint(const wxXmlNode* element, const wxString& name, uint32_t& target)
+template <class Name>
+bool lies_uint(const wxXmlNode* element, const Name& name, uint32_t& target)
 {
     const wxString* text = attribut(element, name);
     long long v;
@@ -80,7 +108,8 @@ bool read_xml_uint(const wxXmlNode* element, const wxString& name, uint32_t& tar
     return true;
 }
 
-bool read_xml_string(const wxXmlNode* element, const wxString& name, wxString& target)
+template <class Name>
+bool lies_string(const wxXmlNode* element, const Name& name, wxString& target)
 {
     const wxString* text = attribut(element, name);
     if (!text)
@@ -89,7 +118,8 @@ bool read_xml_string(const wxXmlNode* element, const wxString& name, wxString& t
     return true;
 }
 
-bool read_xml_colour(const wxXmlNode* element, const wxString& name, wxColour& target)
+template <class Name>
+bool lies_colour(const wxXmlNode* element, const Name& name, wxColour& target)
 {
     const wxString* text = attribut(element, name);
     if (!text)
@@ -100,6 +130,57 @@ bool read_xml_colour(const wxXmlNode* element, const wxString& name, wxColour& t
         return false;
     target = c;
     return true;
+}
+
+template <class Name>
+bool lies_font(const wxXmlNode* element, const Name& name, Schriftwert& font)
+{
+    if (wxString* desc = std::get_if<wxString>(&font))
+        return lies_string(element, name, *desc);
+    if (uint32_t* nr = std::get_if<uint32_t>(&font))
+        return lies_uint(element, name, *nr);
+    return false;
+}
+}
+
+bool read_xml_int(const wxXmlNode* element, const wxString& name, int32_t& target)
+{
+    return lies_int(element, name, target);
+}
+
+bool read_xml_int(const wxXmlNode* element, const char* name, int32_t& target)
+{
+    return lies_int(element, name, target);
+}
+
+bool read_xml_uint(const wxXmlNode* element, const wxString& name, uint32_t& target)
+{
+    return lies_uint(element, name, target);
+}
+
+bool read_xml_uint(const wxXmlNode* element, const char* name, uint32_t& target)
+{
+    return lies_uint(element, name, target);
+}
+
+bool read_xml_string(const wxXmlNode* element, const wxString& name, wxString& target)
+{
+    return lies_string(element, name, target);
+}
+
+bool read_xml_string(const wxXmlNode* element, const char* name, wxString& target)
+{
+    return lies_string(element, name, target);
+}
+
+bool read_xml_colour(const wxXmlNode* element, const wxString& name, wxColour& target)
+{
+    return lies_colour(element, name, target);
+}
+
+bool read_xml_colour(const wxXmlNode* element, const char* name, wxColour& target)
+{
+    return lies_colour(element, name, target);
 }
 
 wxString dezimal(long value)
@@ -133,11 +214,12 @@ wxString css_colour(const wxColour& farbe)
 
 bool read_xml_font(const wxXmlNode* element, const wxString& name, Schriftwert& font)
 {
-    if (wxString* desc = std::get_if<wxString>(&font))
-        return read_xml_string(element, name, *desc);
-    if (uint32_t* nr = std::get_if<uint32_t>(&font))
-        return read_xml_uint(element, name, *nr);
-    return false;
+    return lies_font(element, name, font);
+}
+
+bool read_xml_font(const wxXmlNode* element, const char* name, Schriftwert& font)
+{
+    return lies_font(element, name, font);
 }
 
 bool lies_Schriftbeschreibung(const wxString& native, wxNativeFontInfo& info)

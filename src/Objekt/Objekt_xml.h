@@ -21,16 +21,23 @@ using Schriftwert = std::variant<std::monostate, uint32_t, wxString>;
 
 // Base-10 integer in the target's range; leading blanks and a sign allowed,
 // nothing after the digits.
+// Each reader also takes the name as a literal, looked up without a wide
+// string made of it.
 bool read_xml_int(const wxXmlNode* element, const wxString& name, int32_t& target);
+bool read_xml_int(const wxXmlNode* element, const char* name, int32_t& target);
 bool read_xml_uint(const wxXmlNode* element, const wxString& name, uint32_t& target);
+bool read_xml_uint(const wxXmlNode* element, const char* name, uint32_t& target);
 // The attribute text, also an empty one.
 bool read_xml_string(const wxXmlNode* element, const wxString& name, wxString& target);
+bool read_xml_string(const wxXmlNode* element, const char* name, wxString& target);
 // A colour name of the toolkit's colour database, or any colour description
 // the toolkit parses (#RRGGBB, rgb(r, g, b), ...).
 bool read_xml_colour(const wxXmlNode* element, const wxString& name, wxColour& target);
+bool read_xml_colour(const wxXmlNode* element, const char* name, wxColour& target);
 
 // Reads a font attribute in the kind the variant holds (see Text_attributes::load_xml).
 bool read_xml_font(const wxXmlNode* element, const wxString& name, Schriftwert& font);
+bool read_xml_font(const wxXmlNode* element, const char* name, Schriftwert& font);
 
 // Writes the list from `first` along next: one element "Objekt_<n>" per object,
 // n counting from 0, appended to `parent`. Defined in Objekt.cpp, beside the

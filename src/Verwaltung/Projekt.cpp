@@ -90,13 +90,14 @@ bool mache_Ordner_Projekt(const wxString& pfad)
 }
 
 Projekt::Projekt(wxWindow* baum_eltern, wxWindow* seiten_eltern, const wxFileName& pfad, void* werkzeugleiste,
-                 Hauptfensterdienste* hauptfenster)
+                 Hauptfensterdienste* hauptfenster, bool mit_Hintergrund)
     : Pfad(pfad), Hauptfenster(hauptfenster)
 {
     std::unique_ptr<TreeVerwaltung> t(new TreeVerwaltung(baum_eltern, hauptfenster));
     std::unique_ptr<Seitenverwaltung> s(new Seitenverwaltung(seiten_eltern, werkzeugleiste, this, hauptfenster));
     std::unique_ptr<Hintergrundverwaltung> h(new Hintergrundverwaltung(&Einstellungen));
-    h->load_Bilder(get_Projektordner(), false);
+    if (mit_Hintergrund)
+        h->load_Bilder(get_Projektordner(), false);
     t->set_Projekt(this);
     Baeume = t.release();
     Seiten = s.release();
@@ -484,6 +485,7 @@ bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool autom
     lade_Funktionsdaten(teile[2], dlg.get(), hauptfenster, fehlgeschlagen, fehler);
     {
         const Pic_Obj::Dekodierrunde einmal;
+        const Oeffnungsrunde ordner_einmal;
         lade_Seiten(teile[3], dlg.get(), fehler);
     }
     melde_Fortschritt(dlg.get(), 95, _("Lade Meldungen"));

@@ -56,9 +56,10 @@ class Projekt
 {
 public:
     // pfad: project folder and project name, without ".xml". The first window
-    // parents the object trees, the second the pages.
+    // parents the object trees, the second the pages. Without `mit_Hintergrund`
+    // the controller pages' background is left to the load (load_xml).
     Projekt(wxWindow* baum_eltern, wxWindow* seiten_eltern, const wxFileName& pfad, void* werkzeugleiste,
-            Hauptfensterdienste* hauptfenster);
+            Hauptfensterdienste* hauptfenster, bool mit_Hintergrund = true);
     ~Projekt();
     Projekt(const Projekt&) = delete;
     Projekt& operator=(const Projekt&) = delete;

@@ -48,13 +48,13 @@ wxString Projektverwaltung::get_Projekt_Name(int position) const
     return Temp_Projekt->get_Name();
 }
 
-int Projektverwaltung::add_Projekt(const wxString& pfad)
+int Projektverwaltung::add_Projekt(const wxString& pfad, bool mit_Hintergrund)
 {
     wxFileName fn(pfad);
     if (fn.GetExt().Lower() == "xml")
         fn.ClearExt();
     // The name as given (a name with dots keeps them).
-    auto* neu = new Projekt(Baumfenster, Seitenfenster, fn, Werkzeugleiste, Hauptfenster);
+    auto* neu = new Projekt(Baumfenster, Seitenfenster, fn, Werkzeugleiste, Hauptfenster, mit_Hintergrund);
     const int position = count_Projekte();
     if (!erstes_Projekt)
         erstes_Projekt = neu;
@@ -138,7 +138,9 @@ int Projektverwaltung::load_Projekt(const wxString& datei, wxWindow* hauptfenste
 {
     Registry().write_string("update_link_berechtigung", "0");
     const wxFileName fn(datei);
-    const int position = add_Projekt(fn.GetFullPath());
+    // The load composes the background from the file's settings (a failed
+    // load removes the project), so the default one is not composed first.
+    const int position = add_Projekt(fn.GetFullPath(), false);
     try {
         get_Projekt(position)->load_xml(datei, hauptfenster, automatisch);
     } catch (const wxArrayString&) {

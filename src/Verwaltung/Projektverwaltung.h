@@ -34,8 +34,9 @@ public:
     Projektverwaltung& operator=(const Projektverwaltung&) = delete;
 
     // Creates a project for the path (folder and name, with or without ".xml"
-    // — a final ".xml" is dropped), appends it and makes it current.
-    int add_Projekt(const wxString& pfad);
+    // — a final ".xml" is dropped), appends it and makes it current. Without
+    // `mit_Hintergrund` the project's load composes its background.
+    int add_Projekt(const wxString& pfad, bool mit_Hintergrund = true);
     int count_Projekte() const;
     // Null at or past the end; a negative position gives the first project.
     Projekt* get_Projekt(int position) const;

@@ -170,40 +170,52 @@ void TreeVerwaltung::erzeuge_Ansichten(wxWindow* eltern)
     if (!eltern || Ansichten_gemacht)
         return;
     Ansichten_gemacht = true;
+    Ansichten_Eltern = eltern;
+    // A builder of symbols fills every tree's icon list at once; otherwise
+    // each control is made when it is first asked for, as a project shows
+    // the trees of its pages' families only.
+    if (!symbole_builder)
+        return;
     const std::vector<wxBitmap> bilder = lade_Baumbilder(Symbolnamen, 40);
     Baumfeld<wxImageList*> listen;
-    for (int i = 0; i < Trees.size(); ++i) {
-        myTrees* t = Trees[size_t(i)];
-        if (!t)
-            continue;
-        int anzahl = 0;
-        const char* const* eigene = t->get_Bildnamen(&anzahl);
-        // A tree with pictures of its own (the logger tree) shows those.
-        const std::vector<wxBitmap> eigene_bilder = eigene ? lade_Baumbilder(eigene, anzahl) : std::vector<wxBitmap>();
-        const std::vector<wxBitmap>& b = eigene ? eigene_bilder : bilder;
-        wxImageList* liste = new wxImageList(Baumbild_Groesse, Baumbild_Groesse, true, int(b.size()));
-        for (const wxBitmap& bild : b)
-            liste->Add(bild);
-        listen[size_t(i)] = liste;
-    }
+    for (int i = 0; i < Trees.size(); ++i)
+        if (myTrees* t = Trees[size_t(i)])
+            listen[size_t(i)] = Bildliste(*t, &bilder);
     try {
-        if (symbole_builder)
-            symbole_builder(Trees, listen);
+        symbole_builder(Trees, listen);
     } catch (...) {
         for (wxImageList* liste : listen)
             delete liste;
         throw;
     }
-    for (int i = 0; i < Trees.size(); ++i) {
-        myTrees* t = Trees[size_t(i)];
-        if (!t)
-            continue;
-        auto* ansicht = new Baumansicht(eltern, *t);
-        ansicht->AssignImageList(listen[size_t(i)]);
-        ansicht->Bind(wxEVT_KEY_DOWN, &TreeVerwaltung::on_Key_Down, this);
-        ansicht->Hide();  // the main window shows the tree of the current page
-        Ansichten[size_t(i)] = ansicht;
-    }
+    for (int i = 0; i < Trees.size(); ++i)
+        if (myTrees* t = Trees[size_t(i)])
+            mache_Ansicht(unsigned(i), *t, listen[size_t(i)]);
+}
+
+wxImageList* TreeVerwaltung::Bildliste(const myTrees& t, const std::vector<wxBitmap>* symbole) const
+{
+    int anzahl = 0;
+    const char* const* eigene = t.get_Bildnamen(&anzahl);
+    // A tree with pictures of its own (the logger tree) shows those.
+    const std::vector<wxBitmap> geladen = eigene    ? lade_Baumbilder(eigene, anzahl)
+                                          : symbole ? std::vector<wxBitmap>()
+                                                    : lade_Baumbilder(Symbolnamen, 40);
+    const std::vector<wxBitmap>& b = eigene || !symbole ? geladen : *symbole;
+    auto* liste = new wxImageList(Baumbild_Groesse, Baumbild_Groesse, true, int(b.size()));
+    for (const wxBitmap& bild : b)
+        liste->Add(bild);
+    return liste;
+}
+
+Baumansicht* TreeVerwaltung::mache_Ansicht(unsigned typ, myTrees& t, wxImageList* liste) const
+{
+    auto* ansicht = new Baumansicht(Ansichten_Eltern, t);
+    ansicht->AssignImageList(liste);
+    ansicht->Bind(wxEVT_KEY_DOWN, &TreeVerwaltung::on_Key_Down, const_cast<TreeVerwaltung*>(this));
+    ansicht->Hide();  // the main window shows the tree of the current page
+    Ansichten[typ] = ansicht;
+    return ansicht;
 }
 
 TreeVerwaltung::~TreeVerwaltung()
@@ -226,6 +238,8 @@ TreeVerwaltung::~TreeVerwaltung()
 
 Baumansicht* TreeVerwaltung::get_Ansicht(unsigned typ) const
 {
+    if (!Ansichten[typ] && Ansichten_Eltern && Trees[typ])
+        return mache_Ansicht(typ, *Trees[typ], Bildliste(*Trees[typ], nullptr));
     return Ansichten[typ];
 }
 
@@ -233,7 +247,7 @@ Baumansicht* TreeVerwaltung::get_Ansicht_von(const myTrees* baum) const
 {
     for (int i = 0; baum && i < Trees.size(); ++i)
         if (Trees[size_t(i)] == baum)
-            return Ansichten[size_t(i)];
+            return get_Ansicht(unsigned(i));
     return nullptr;
 }
 

@@ -16,6 +16,7 @@ class wxWindow;
 class wxMenuItem;
 class wxXmlNode;
 class wxImageList;
+class wxBitmap;
 class DatDatei;
 struct Familie;
 class Hauptfensterdienste;
@@ -59,8 +60,9 @@ public:
     // that show them (erzeuge_Ansichten), without one none.
     // Throws the text of add_Symbole_Items when the symbol folder is missing.
     TreeVerwaltung(wxWindow* eltern, Hauptfensterdienste* hauptfenster);
-    // Makes the controls that show the trees, hidden, as children of `eltern`,
-    // each with its icon list; once only.
+    // Lets the controls that show the trees be made, hidden, as children of
+    // `eltern`, each with its icon list; once only. Each is made when first
+    // asked for (all at once with a builder of symbols).
     void erzeuge_Ansichten(wxWindow* eltern);
     ~TreeVerwaltung() override;
     TreeVerwaltung(const TreeVerwaltung&) = delete;
@@ -128,7 +130,12 @@ private:
     Hauptfensterdienste* Hauptfenster;
     bool Ansichten_gemacht = false;
     Baumliste Trees;
-    Baumfeld<Baumansicht*> Ansichten;
+    wxWindow* Ansichten_Eltern = nullptr;
+    mutable Baumfeld<Baumansicht*> Ansichten;
+    // The icon list of tree t's control: its own pictures, or the 40 icons
+    // (loaded here when not handed over).
+    wxImageList* Bildliste(const myTrees& t, const std::vector<wxBitmap>* symbole) const;
+    Baumansicht* mache_Ansicht(unsigned typ, myTrees& t, wxImageList* liste) const;
     int Dateibaum = -1;
     Baumfeld<std::vector<wxMenuItem*>> Menu_Items;
     wxString Fkt_Bez_txt;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include "Basis/Dateizugang.h"
 #include "support/temp_dir.h"
+#include <dirent.h>
+#include <memory>
 #include <cerrno>
 #include <string>
 #include <sys/stat.h>
@@ -77,20 +79,46 @@ TEST(Dateizugang, OpensInsideAFolderOnlyWithoutALinkOnTheWay)
         {"p", "p/HV/Symbols/fehlt.png", ENOENT, ""},
         {"p", "p/HV/Symbols", EINVAL, ""},
     };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(std::string(f.ordner) + " " + f.pfad);
-        const wxString ordner = *f.ordner ? tmp.file(f.ordner) : wxString();
-        errno = 0;
+    const auto lies = [&](const wxString& ordner, const wxString& pfad, std::string& inhalt) {
         wxFile datei;
-        EXPECT_EQ(oeffne_Datei_in(datei, ordner, tmp.file(f.pfad)), f.fehler == 0);
-        EXPECT_EQ(errno, f.fehler);
-        std::string inhalt;
+        const bool offen = oeffne_Datei_in(datei, ordner, pfad);
+        inhalt.clear();
         if (datei.IsOpened()) {
             inhalt.resize(size_t(datei.Length()));
             datei.Read(&inhalt[0], inhalt.size());
         }
-        EXPECT_EQ(inhalt, f.inhalt);
+        return offen;
+    };
+    const auto offene_Deskriptoren = [] {
+        size_t n = 0;
+        if (DIR* d = ::opendir("/proc/self/fd")) {
+            while (::readdir(d))
+                ++n;
+            ::closedir(d);
+        }
+        return n;
+    };
+    const size_t vorher = offene_Deskriptoren();
+    // Alone, and in an open round (a project's load) after a file of the
+    // project's folder was opened, whose folder the round then keeps.
+    for (const bool in_Runde : {false, true}) {
+        std::unique_ptr<Oeffnungsrunde> runde(in_Runde ? new Oeffnungsrunde : nullptr);
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(in_Runde ? "in a round: " : "") + f.ordner + " " + f.pfad);
+            const wxString ordner = *f.ordner ? tmp.file(f.ordner) : wxString();
+            std::string inhalt;
+            if (in_Runde) {
+                ASSERT_TRUE(lies(tmp.file("p"), tmp.file("p/HV/Symbols/eigen.png"), inhalt));
+                ASSERT_EQ(inhalt, "eigen");
+            }
+            errno = 0;
+            EXPECT_EQ(lies(ordner, tmp.file(f.pfad), inhalt), f.fehler == 0);
+            EXPECT_EQ(errno, f.fehler);
+            EXPECT_EQ(inhalt, f.inhalt);
+        }
     }
+    // The round's end lets go of the folder it kept.
+    EXPECT_EQ(offene_Deskriptoren(), vorher);
 }
 
 TEST(Dateizugang, CopyNeverFollowsALink)

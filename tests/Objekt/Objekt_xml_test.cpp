@@ -90,3 +90,32 @@ TEST(ObjektXml, ColoursAreWrittenAsTheToolkitWritesThemInCssSyntax)
         EXPECT_EQ(css_colour(farbe), farbe.GetAsString(wxC2S_CSS_SYNTAX));
     EXPECT_EQ(css_colour(wxColour(12, 200, 7)), "rgb(12, 200, 7)");
 }
+
+// A name given as a literal finds what the same name as a wide string finds:
+// the first attribute of exactly that name (a name beyond ASCII is made a
+// wide string as before).
+TEST(ObjektXml, ALiteralNameFindsWhatTheSameWideNameFinds)
+{
+    wxXmlNode e(wxXML_ELEMENT_NODE, "Objekt_0");
+    e.AddAttribute("Wert2", "2");
+    e.AddAttribute("Wert", "1");
+    e.AddAttribute("Wert", "3");
+    e.AddAttribute("Wurt", "4");
+    e.AddAttribute(wxString::FromUTF8("Größe"), "5");
+    e.AddAttribute("", "6");
+    const char* const namen[] = {"Wert", "Wert2", "Wer", "Wurt", "Wart", "Größe", "Grösse", "", nullptr};
+    for (const char* name : namen) {
+        SCOPED_TRACE(name ? name : "(null)");
+        const wxString breit = name ? wxString(name) : wxString();
+        wxString a = "-", b = "-";
+        EXPECT_EQ(read_xml_string(&e, name, a), read_xml_string(&e, breit, b));
+        EXPECT_EQ(a, b);
+        uint32_t x = 99, y = 99;
+        EXPECT_EQ(read_xml_uint(&e, name, x), read_xml_uint(&e, breit, y));
+        EXPECT_EQ(x, y);
+    }
+    wxString w;
+    ASSERT_TRUE(read_xml_string(&e, "Wert", w));
+    EXPECT_EQ(w, "1");
+    EXPECT_FALSE(read_xml_string(&e, "Wer", w));
+}

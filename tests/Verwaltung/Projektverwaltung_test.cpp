@@ -1,5 +1,7 @@
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Projekt.h"
+#include "Verwaltung/Hintergrundverwaltung.h"
+#include <cstring>
 #include "projekt_testhilfen.h"
 #include "support/wx_asserts.h"
 
@@ -90,6 +92,22 @@ TEST_F(OffeneProjekte, AFailedLoadRemovesTheProjectAndLeavesTheFile)
     EXPECT_EQ(v->get_current_index(), 0);
     EXPECT_EQ(hvtest::read_file(datei), inhalt);
     EXPECT_EQ(Registry().read_string("update_link_berechtigung"), "0");
+}
+
+// A loaded project composes its controller pages' background from the file's
+// settings, as a new project composes it from the same settings.
+TEST_F(OffeneProjekte, ALoadedProjectHasTheBackgroundANewOneComposes)
+{
+    Projekt p(rahmen, rahmen, wxFileName(tmp.file("h"), "h"), nullptr, nullptr);
+    wxFileName::Mkdir(tmp.file("h"));
+    ASSERT_TRUE(p.save_xml("", nullptr));
+    const wxImage neu = p.get_Hintergrundverwaltung()->get_Anzeige();
+    ASSERT_TRUE(neu.IsOk());
+    const int i = v->load_Projekt(tmp.file("h/h.xml"), nullptr, false);
+    const wxImage geladen = v->get_Projekt(i)->get_Hintergrundverwaltung()->get_Anzeige();
+    ASSERT_TRUE(geladen.IsOk());
+    ASSERT_EQ(geladen.GetSize(), neu.GetSize());
+    EXPECT_EQ(0, std::memcmp(geladen.GetData(), neu.GetData(), size_t(neu.GetWidth()) * size_t(neu.GetHeight()) * 3));
 }
 
 TEST_F(OffeneProjekte, LoadAndFind)

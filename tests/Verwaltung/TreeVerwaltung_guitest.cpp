@@ -50,6 +50,32 @@ TEST(Beschreibungsdateien, ByLanguage)
     }
 }
 
+// A tree's control is made when it is first asked for, as one more hidden
+// child of the window, and shows what its tree holds by then.
+TEST_F(Baumverwaltung, ATreesControlIsMadeWhenFirstAskedForAndShowsTheTreeAsItIsThen)
+{
+    const size_t kinder = rahmen->GetChildren().size();
+    {
+        TreeVerwaltung v(rahmen, &haupt);
+        EXPECT_EQ(rahmen->GetChildren().size(), kinder);
+        myTrees* baum = v.get_Tree(0);
+        ASSERT_TRUE(baum);
+        const wxTreeItemId neu = baum->AppendItem(baum->GetRootItem(), "Nachher");
+        Baumansicht* a = v.get_Ansicht_von(baum);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a, v.get_Ansicht(0));
+        EXPECT_EQ(&a->get_Baum(), baum);
+        EXPECT_EQ(a->GetParent(), rahmen);
+        EXPECT_FALSE(a->IsShown());
+        EXPECT_EQ(rahmen->GetChildren().size(), kinder + 1);
+        const wxTreeItemId gezeigt = a->get_Ansichtsitem(neu);
+        ASSERT_TRUE(gezeigt.IsOk());
+        EXPECT_EQ(a->GetItemText(gezeigt), "Nachher");
+        EXPECT_EQ(a->GetImageList()->GetImageCount(), 40);
+    }
+    EXPECT_EQ(rahmen->GetChildren().size(), kinder);
+}
+
 TEST_F(Baumverwaltung, BuildsFiveTreesMenusAndFileNames)
 {
     Registry().write_string("lang", "hu");

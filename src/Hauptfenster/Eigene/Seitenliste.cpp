@@ -142,6 +142,26 @@ public:
     wxBitmapBundle bild;
 };
 
+bool Seitenliste::ueberlaeuft(int eintraege) const
+{
+    // Every entry is at least as wide and as high as its picture, and the
+    // overflow below allows 20 pixels: when not even that many squares of a
+    // picture's size fit the list, its entries overflow, and the list need
+    // not place them (measuring every label) to tell.
+    const wxSize flaeche = liste->GetClientSize();
+    const int seite = 96;
+    if (eintraege > std::max(0, (flaeche.x + 20) / seite) * std::max(0, (flaeche.y + 20) / seite))
+        return true;
+    // The list places its entries lazily; asking for an entry's rectangle
+    // places them now, so that the extent below is that of all entries.
+    wxRect erster;
+    liste->GetItemRect(0, erster);
+    // The toolkit's icon view fills columns and scrolls sideways, so the
+    // entries overflow in width as well as in height.
+    const wxRect ansicht = liste->GetViewRect();
+    return ansicht.height - 20 > flaeche.y || ansicht.width - 20 > flaeche.x;
+}
+
 void Seitenliste::update(bool rerender_all, int rerender_index)
 {
     liste->DeleteAllItems();
@@ -174,16 +194,8 @@ void Seitenliste::update(bool rerender_all, int rerender_index)
         bilder.push_back(wxBitmapBundle::FromImpl(new Eintragsbild(*this, i + 1, platzhalter)));
         liste->InsertItem(i + 1, seite->get_Name(), i + 1);
     }
-    // The list places its entries lazily; asking for an entry's rectangle
-    // places them now, so that the extent below is that of all entries.
     liste->SetNormalImages(wxVector<wxBitmapBundle>(bilder.begin(), bilder.end()));
-    wxRect erster;
-    liste->GetItemRect(0, erster);
-    // The toolkit's icon view fills columns and scrolls sideways, so the
-    // entries overflow in width as well as in height.
-    const wxRect ansicht = liste->GetViewRect();
-    const wxSize flaeche = liste->GetClientSize();
-    if (ansicht.height - 20 > flaeche.y || ansicht.width - 20 > flaeche.x) {
+    if (ueberlaeuft(n + 1)) {
         neue_Seite_am_Ende = true;
         bilder.push_back(neu);
         liste->SetNormalImages(wxVector<wxBitmapBundle>(bilder.begin(), bilder.end()));

@@ -70,6 +70,8 @@ public:
 
 private:
     void fokus();
+    // Whether so many entries overflow the list's window.
+    bool ueberlaeuft(int eintraege) const;
     class Eintragsbild;
     // Draws the due thumbnail of page entry k into its picture if the entry is in view.
     void zeichne_Vorschau(int k, Eintragsbild& bild);

@@ -104,6 +104,30 @@ TEST_F(Leinwand, AnOpenedPageIsTheOnlyWindowOnTheCanvas)
     EXPECT_EQ(sichtbare_Kinder(w->teile().canvas), std::vector<wxWindow*>{w->teile().fenster_aktiv});
 }
 
+// Only the shown page sizes the canvas's window: the pages a load makes leave
+// the window shown meanwhile (the start panel) as it was.
+TEST_F(Leinwand, TheStartPanelKeepsItsSizeThroughAProjectsLoad)
+{
+    const wxString datei =
+        tmp.write("p/Zwei/Zwei.xml", "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/>"
+                                     "<Netzwerk_Einstellungen/><datFiles/><Seiten><Seite_0 Typ=\"Morsk_Seite\" "
+                                     "Name=\"qzd 1\" SeitenNr=\"1\" UID=\"1\" Resolution_X=\"430\" "
+                                     "Resolution_Y=\"242\"><Objekte/></Seite_0></Seiten></HV-Lirvo>");
+    pump_events();
+    wxWindow* start = w->teile().startpanel;
+    ASSERT_EQ(w->teile().fenster_aktiv, start);
+    const wxSize groesse = start->GetSize(), mindestens = start->GetMinSize();
+    ASSERT_TRUE(w->open_Projekt(datei, false));
+    pump_events();
+    ASSERT_NE(w->teile().fenster_aktiv, start);
+    EXPECT_EQ(start->GetMinSize(), mindestens);
+    EXPECT_EQ(start->GetSize(), groesse);
+    set_Meldungsbox([](const wxString&, const wxString&, long) { return int(wxNO); });
+    wxCommandEvent schliessen;
+    w->on_close_Projekt(schliessen);
+    set_Meldungsbox({});
+}
+
 // Ticked, the theme draws the box with an SVG picture: a start without a
 // simulator never ticks it, so the toolkit's SVG reader stays unloaded.
 TEST(Simulatorkasten, WithoutASimulatorTheBoxIsNeverTickedAndNoSvgReaderIsLoaded)

@@ -68,6 +68,42 @@ TEST_F(HauptfensterTest, ManyPagesGetATrailingNewPageEntry)
     EXPECT_EQ(projekt()->get_Vorschaubilder().size(), 42u);
 }
 
+// The trailing new-page entry comes exactly when the entries overflow the
+// list as the list itself lays them out, at every page count from one page
+// to more than could fit the list as bare pictures side by side.
+TEST_F(HauptfensterTest, TheTrailingNewPageEntryComesWhenTheListsOwnLayoutOverflows)
+{
+    projekt_mit({"1"});
+    wxListCtrl* l = w->teile().seitenliste;
+    const wxSize flaeche = l->GetClientSize();
+    const int quadrate = ((flaeche.x + 20) / 96) * ((flaeche.y + 20) / 96);
+    ASSERT_GT(quadrate, 2);
+    int mit_Ende = 0;
+    for (int n = 1; n <= quadrate + 1; ++n) {
+        if (n > 1) {
+            auto* s = new Listenseite(w->teile().canvas, projekt(), 0, -1, 0);
+            s->set_Name(wxString::Format("%d", n));
+            seiten()->add_Seite(s, false);
+        }
+        w->update_Seitenliste(false, -1);
+        ASSERT_EQ(l->GetItemCount(), n + 1 + (w->seitenlistenteil().has_neue_Seite_am_Ende() ? 1 : 0));
+        // The list's own extent of the new-page entry and the pages.
+        if (w->seitenlistenteil().has_neue_Seite_am_Ende()) {
+            ++mit_Ende;
+            l->DeleteItem(n + 1);
+        }
+        wxRect r;
+        l->GetItemRect(0, r);
+        const wxRect ansicht = l->GetViewRect();
+        EXPECT_EQ(w->seitenlistenteil().has_neue_Seite_am_Ende(),
+                  ansicht.height - 20 > flaeche.y || ansicht.width - 20 > flaeche.x)
+            << n << " pages";
+    }
+    EXPECT_GT(mit_Ende, 0);
+    EXPECT_LT(mit_Ende, quadrate);
+    w->update_Seitenliste(false, -1);
+}
+
 // A page whose thumbnail is a colour of its own: the list's picture tells
 // which page's thumbnail an entry shows.
 class Farbseite : public Listenseite
