@@ -3,8 +3,9 @@
 #include "Basis/uebersetzt.h"
 #include <algorithm>
 
-using namespace S_FKT;
-
+// The rule types are named with their namespace: the controller programs' rules
+// of the same names live at the global scope.
+namespace S_FKT {
 namespace {
 void fuelle_Fest(FKT_ParameterArray& saetze, const Zeile* zeilen, size_t anzahl)
 {
@@ -25,14 +26,15 @@ bool trifft_zu(Vergleich vergleich, int wert)
     }
     return false;
 }
-}
+}  // namespace
+}  // namespace S_FKT
 
-Vantrel_S_FKT_Tabelle::Vantrel_S_FKT_Tabelle(ReglerModell* owner_, int nummer_, const Beschreibung& b, int suffix_)
+Vantrel_S_FKT_Tabelle::Vantrel_S_FKT_Tabelle(ReglerModell* owner_, int nummer_, const S_FKT::Beschreibung& b, int suffix_)
     : Vantrel_S_FKT(owner_, nummer_), beschreibung(b), suffix(suffix_)
 {
     // All parameter records come before the first result record.
-    fuelle_Fest(parameter, b.parameter, b.parameter_anzahl);
-    fuelle_Fest(ergebnisse, b.ergebnisse, b.ergebnis_anzahl);
+    S_FKT::fuelle_Fest(parameter, b.parameter, b.parameter_anzahl);
+    S_FKT::fuelle_Fest(ergebnisse, b.ergebnisse, b.ergebnis_anzahl);
 }
 
 bool Vantrel_S_FKT_Tabelle::voller_Regelsatz() const
@@ -44,31 +46,31 @@ bool Vantrel_S_FKT_Tabelle::voller_Regelsatz() const
     return std::find(beschreibung.reduziert, ende, p16) == ende;
 }
 
-bool Vantrel_S_FKT_Tabelle::bedingungen_erfuellt(const Regel& regel)
+bool Vantrel_S_FKT_Tabelle::bedingungen_erfuellt(const S_FKT::Regel& regel)
 {
-    for (const Bedingung& b : regel.bedingungen) {
+    for (const S_FKT::Bedingung& b : regel.bedingungen) {
         if (b.index < 0)
             break;
-        if (!trifft_zu(b.vergleich, get_parameter_from_dat(static_cast<unsigned>(b.index))))
+        if (!S_FKT::trifft_zu(b.vergleich, get_parameter_from_dat(static_cast<unsigned>(b.index))))
             return false;
     }
     return true;
 }
 
-void Vantrel_S_FKT_Tabelle::wende_Regeln_an(FKT_ParameterArray& saetze, const Zeile* zeilen, size_t anzahl, bool voll)
+void Vantrel_S_FKT_Tabelle::wende_Regeln_an(FKT_ParameterArray& saetze, const S_FKT::Zeile* zeilen, size_t anzahl, bool voll)
 {
     // The array may have been changed after construction; never step beyond it.
     const size_t n = std::min(anzahl, saetze.GetCount());
     for (size_t i = 0; i < n; ++i) {
-        const Regel& r = zeilen[i].regel;
-        if (r.wann == Satzwahl::VOLL && !voll)
+        const S_FKT::Regel& r = zeilen[i].regel;
+        if (r.wann == S_FKT::Satzwahl::VOLL && !voll)
             continue;
         FKT_Parameter& satz = saetze[i];
         if (r.nur_lesen)
             satz.wert_parameter = false;
-        if (r.aktion == Aktion::VERBERGEN)
+        if (r.aktion == S_FKT::Aktion::VERBERGEN)
             satz.aktiv = false;
-        else if (r.aktion == Aktion::ZEIGEN && bedingungen_erfuellt(r))
+        else if (r.aktion == S_FKT::Aktion::ZEIGEN && bedingungen_erfuellt(r))
             satz.aktiv = true;
     }
 }
