@@ -10,8 +10,11 @@
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include <wx/filename.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/listctrl.h>
+#include <wx/renderer.h>
+#include <wx/settings.h>
 #include <wx/menu.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
@@ -24,13 +27,15 @@ wxString Fenstertitel(Projekt* p, const wxString& seitenname)
 
 Seitenliste::Seitenliste(wxListCtrl* liste, wxTopLevelWindow* rahmen, Hauptfensterdienste& dienste,
                          Formatuebertragung& format, Seitenumgebung& seiten, Umgebung umgebung)
-    : liste(liste), rahmen(rahmen), dienste(dienste), format(format), seiten(seiten), u(std::move(umgebung)),
+    : liste(liste), flaeche(liste->GetChildren().empty() ? nullptr : liste->GetChildren().front()), rahmen(rahmen), dienste(dienste), format(format), seiten(seiten), u(std::move(umgebung)),
       m_menue(new wxMenu())
 {
     liste->Bind(wxEVT_LIST_ITEM_ACTIVATED, &Seitenliste::on_aktiviert, this);
     liste->Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, &Seitenliste::on_umbenennen_beginnt, this);
     liste->Bind(wxEVT_LIST_END_LABEL_EDIT, &Seitenliste::on_umbenannt, this);
     liste->Bind(wxEVT_CONTEXT_MENU, &Seitenliste::on_Kontextmenue, this);
+    if (flaeche)
+        flaeche->Bind(wxEVT_PAINT, &Seitenliste::on_Zeichnen, this);
     m_menue->Bind(wxEVT_MENU, &Seitenliste::on_Menuebefehl, this);
 }
 
@@ -47,6 +52,8 @@ void Seitenliste::trenne()
     liste->Unbind(wxEVT_LIST_BEGIN_LABEL_EDIT, &Seitenliste::on_umbenennen_beginnt, this);
     liste->Unbind(wxEVT_LIST_END_LABEL_EDIT, &Seitenliste::on_umbenannt, this);
     liste->Unbind(wxEVT_CONTEXT_MENU, &Seitenliste::on_Kontextmenue, this);
+    if (flaeche)
+        flaeche->Unbind(wxEVT_PAINT, &Seitenliste::on_Zeichnen, this);
 }
 
 void Seitenliste::fuelle_Menue(const wxPoint& listenpunkt)
@@ -116,8 +123,8 @@ wxBitmap Platzhalter(double skala)
 }  // namespace
 
 // The picture of a page's entry. The list asks for it each time it draws the
-// entry, and it draws every entry, in view or not: a due thumbnail is drawn
-// then if the entry is in view; otherwise the picture stays as it is.
+// entry: a due thumbnail is drawn then if the entry is in view; otherwise the
+// picture stays as it is.
 class Seitenliste::Eintragsbild : public wxBitmapBundleImpl
 {
 public:
@@ -234,6 +241,103 @@ void Seitenliste::zeichne_Vorschau(int k, Eintragsbild& bild)
         b.SetScaleFactor(rahmen->GetContentScaleFactor());
     }
     bild.bild = wxBitmapBundle(b);
+}
+
+namespace {
+
+// The parts of an entry of the toolkit's icon view, placed as the toolkit
+// places them in the entry's rectangle: its picture at the top, its label at
+// the bottom ending where the picture's frame ends, and what a selection
+// highlights (the label, or the picture of an entry without one).
+struct Eintragsteile
+{
+    wxRect bild, text, markierung;
+};
+
+Eintragsteile Teile_im_Eintrag(const wxRect& eintrag, const wxSize& bild, const wxSize& text)
+{
+    // The toolkit's margins: 8 pixels around the picture, 6 around the label.
+    Eintragsteile t;
+    const wxSize b = bild + wxSize(8, 8);
+    t.bild = wxRect(eintrag.x + 4 + (eintrag.width - b.x) / 2, eintrag.y + 4, b.x, b.y);
+    if (text.x > 0 && text.y > 0) {
+        const wxSize l = text + wxSize(6, 6);
+        t.text = wxRect(eintrag.x + eintrag.width + 3 - l.x, eintrag.y + eintrag.height + 2 - l.y, l.x, l.y);
+        t.markierung = wxRect(t.text.x - 2, t.text.y - 2, l.x, l.y);
+    } else {
+        t.markierung = wxRect(t.bild.x - 4, t.bild.y - 4, b.x, b.y);
+    }
+    return t;
+}
+
+}  // namespace
+
+void Seitenliste::on_Zeichnen(wxPaintEvent& event)
+{
+    Projekt* p = u.projekt();
+    const int n = liste->GetItemCount();
+    if (n == 0 || !p || int(p->get_Vorschaubilder().size()) != n || !liste->HasFlag(wxLC_ICON)) {
+        event.Skip();
+        return;
+    }
+    // A layout the list left for its idle time is taken now, so that the
+    // entries' rectangles are the list's own (it draws again then).
+    liste->OnInternalIdle();
+    wxPaintDC dc(flaeche);
+    zeichne(dc, flaeche->GetUpdateRegion());
+}
+
+void Seitenliste::zeichne(wxDC& dc, const wxRegion& bereich)
+{
+    Projekt* p = u.projekt();
+    const int n = liste->GetItemCount();
+    if (!p || int(p->get_Vorschaubilder().size()) != n)
+        return;
+    const std::vector<wxBitmapBundle>& bilder = p->get_Vorschaubilder();
+    const bool fokus = liste->HasFocus();
+    const long aktuell = liste->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+    // The list measures labels in its entries' window's font and draws them in its own.
+    auto teile = [&](int k, const wxRect& eintrag, const wxString& text) {
+        dc.SetFont(flaeche->GetFont());
+        const wxSize masse = text.empty() ? wxSize() : dc.GetTextExtent(text);
+        dc.SetFont(liste->GetFont());
+        return Teile_im_Eintrag(eintrag, bilder[k].GetPreferredLogicalSizeFor(flaeche), masse);
+    };
+    // (a highlight reaches a few pixels beyond its entry's rectangle)
+    auto betroffen = [&](int k, wxRect& eintrag) {
+        return liste->GetItemRect(k, eintrag) && bereich.Contains(wxRect(eintrag).Inflate(4)) != wxOutRegion;
+    };
+    for (int k = 0; k < n; ++k) {
+        wxRect eintrag;
+        if (!betroffen(k, eintrag))
+            continue;
+        const wxString text = liste->GetItemText(k);
+        const Eintragsteile t = teile(k, eintrag, text);
+        const bool markiert = liste->GetItemState(k, wxLIST_STATE_SELECTED) != 0;
+        if (markiert) {
+            int art = wxCONTROL_SELECTED;
+            if (fokus)
+                art |= wxCONTROL_FOCUSED;
+            if (k == aktuell)
+                art |= wxCONTROL_CURRENT;
+            wxRendererNative::Get().DrawItemSelectionRect(flaeche, dc, t.markierung, art);
+            dc.SetTextForeground(
+                wxSystemSettings::GetColour(fokus ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_LISTBOXHIGHLIGHTTEXT));
+        } else {
+            dc.SetTextForeground(liste->GetForegroundColour());
+        }
+        dc.DrawBitmap(bilder[k].GetBitmapFor(flaeche), t.bild.x, t.bild.y, true);
+        if (!text.empty()) {
+            wxDCClipper rand(dc, t.text);
+            dc.DrawText(text, t.text.x, t.text.y);
+        }
+    }
+    wxRect eintrag;
+    if (aktuell >= 0 && betroffen(int(aktuell), eintrag)) {
+        const Eintragsteile t = teile(int(aktuell), eintrag, liste->GetItemText(aktuell));
+        const bool markiert = liste->GetItemState(aktuell, wxLIST_STATE_SELECTED) != 0;
+        wxRendererNative::Get().DrawFocusRect(flaeche, dc, t.markierung, markiert ? int(wxCONTROL_SELECTED) : 0);
+    }
 }
 
 void Seitenliste::on_aktiviert(wxListEvent& event)

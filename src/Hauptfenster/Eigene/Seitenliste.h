@@ -19,6 +19,9 @@ class wxListCtrl;
 class wxMenu;
 class wxPoint;
 class wxListEvent;
+class wxPaintEvent;
+class wxDC;
+class wxRegion;
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -61,6 +64,10 @@ public:
     // An entry of the context menu chosen.
     void on_Menuebefehl(wxCommandEvent& event);
 
+    // Draws the entries that touch the region (in the list's window's
+    // coordinates) as the toolkit's icon view draws them.
+    void zeichne(wxDC& dc, const wxRegion& bereich);
+
     // The pages the page list copied.
     Seitenablage& get_Seitenablage() { return ablage; }
 
@@ -78,8 +85,13 @@ private:
     // Fills the context menu for the event's point and pops it up (not while a
     // name is being edited).
     void on_Kontextmenue(wxContextMenuEvent& event);
+    // Draws the entries the paint's region touches (the toolkit's own paint
+    // draws every entry, in view or not).
+    void on_Zeichnen(wxPaintEvent& event);
 
     wxListCtrl* liste;
+    // The list's window that shows the entries (the list itself only frames it).
+    wxWindow* flaeche;
     wxTopLevelWindow* rahmen;
     Hauptfensterdienste& dienste;
     Formatuebertragung& format;

@@ -1,5 +1,6 @@
 #include "hauptfenster_testhilfen.h"
 #include "registry/Registry.h"
+#include <wx/dcmemory.h>
 #include <algorithm>
 
 using hvtest::befehl;
@@ -205,6 +206,123 @@ TEST_F(GrosseSeitenliste, AChangedPageOutOfViewIsDrawnAnewWhenShown)
     zeige_Eintrag(150);
     EXPECT_EQ(Listenseite::inhalte, 1);
     EXPECT_EQ(bild_von(150), farbseite(149)->farbe());
+}
+
+// The list's entries as its paint draws them, on the list's background.
+wxImage Bild_der_Liste(Hauptfenster_mein* w)
+{
+    wxListCtrl* l = w->teile().seitenliste;
+    const wxSize g = l->GetChildren().front()->GetClientSize();
+    wxBitmap b(g, 24);
+    {
+        wxMemoryDC dc(b);
+        dc.SetBackground(wxBrush(l->GetBackgroundColour()));
+        dc.Clear();
+        w->seitenlistenteil().zeichne(dc, wxRegion(wxRect(g)));
+    }
+    return b.ConvertToImage();
+}
+
+wxColour Farbe_bei(const wxImage& b, int x, int y)
+{
+    return wxColour(b.GetRed(x, y), b.GetGreen(x, y), b.GetBlue(x, y));
+}
+
+// Where the toolkit places entry k's picture and label, as its hit test tells.
+struct Trefferflaechen
+{
+    wxRect bild, text;
+};
+
+Trefferflaechen Trefferflaechen_von(wxListCtrl* l, int k)
+{
+    wxRect e;
+    l->GetItemRect(k, e);
+    Trefferflaechen t;
+    for (int y = e.y - 6; y <= e.GetBottom() + 6; ++y)
+        for (int x = e.x - 6; x <= e.GetRight() + 6; ++x) {
+            int art = 0;
+            if (l->HitTest(wxPoint(x, y), art) != k)
+                continue;
+            wxRect& flaeche = (art & wxLIST_HITTEST_ONITEMICON) ? t.bild : t.text;
+            flaeche = flaeche.IsEmpty() ? wxRect(x, y, 1, 1) : flaeche.Union(wxRect(x, y, 1, 1));
+        }
+    return t;
+}
+
+// The list draws the entries a paint touches itself: an entry scrolled into
+// view shows its thumbnail and its label where the toolkit's icon view places
+// them, and a selected entry's label is highlighted.
+TEST_F(GrosseSeitenliste, AnEntryScrolledIntoViewIsDrawnWhereTheToolkitPlacesIt)
+{
+    projekt_mit_Farbseiten(200);
+    seiten()->get_Seite(141)->set_Name("Ein recht langer Name einer Seite");
+    w->update_Seitenliste(false, -1);
+    wxListCtrl* l = w->teile().seitenliste;
+    zeige_Eintrag(144);
+    l->SetItemState(142, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    l->SetItemState(140, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    const wxImage bild = Bild_der_Liste(w);
+    const wxColour grund = l->GetBackgroundColour();
+    for (int k : {140, 141, 142, 144}) {
+        SCOPED_TRACE(k);
+        const Trefferflaechen t = Trefferflaechen_von(l, k);
+        ASSERT_TRUE(wxRect(bild.GetSize()).Contains(t.bild.GetTopLeft() + wxPoint(95, 95)));
+        ASSERT_TRUE(wxRect(bild.GetSize()).Contains(t.text));
+        // the thumbnail fills the picture's first 96 x 96 pixels
+        const wxColour farbe = farbseite(k - 1)->farbe();
+        EXPECT_EQ(Farbe_bei(bild, t.bild.x, t.bild.y), farbe);
+        EXPECT_EQ(Farbe_bei(bild, t.bild.x + 95, t.bild.y + 95), farbe);
+        EXPECT_EQ(Farbe_bei(bild, t.bild.x - 1, t.bild.y + 48), grund);
+        EXPECT_EQ(Farbe_bei(bild, t.bild.x + 96, t.bild.y + 48), grund);
+        EXPECT_EQ(Farbe_bei(bild, t.bild.x + 48, t.bild.y + 96), grund);
+        // the label's text lies in its place, its highlight with the selection
+        int schrift = 0;
+        for (int y = t.text.y; y <= t.text.GetBottom(); ++y)
+            for (int x = t.text.x; x <= t.text.GetRight(); ++x)
+                schrift += Farbe_bei(bild, x, y) != Farbe_bei(bild, t.text.x + 1, t.text.y + 1);
+        EXPECT_GT(schrift, 20);
+        // (the label's last rows may lie under the list's scroll bar)
+        int davor = 0;
+        for (int y = t.text.y; y <= t.text.GetBottom() - 6; ++y)
+            for (int x = t.text.x - 6; x < t.text.x - 2; ++x)
+                davor += Farbe_bei(bild, x, y) != grund;
+        EXPECT_EQ(davor, 0);
+        // the highlight: the label's rectangle two pixels up and left
+        const bool markiert = k == 140 || k == 142;
+        const int mitte = t.text.y + t.text.height / 2;
+        EXPECT_EQ(Farbe_bei(bild, t.text.x - 2, mitte) != grund, markiert);
+        EXPECT_EQ(Farbe_bei(bild, t.text.GetRight() - 2, mitte) != grund, markiert);
+        EXPECT_EQ(Farbe_bei(bild, t.text.GetRight() - 1, mitte), grund);
+        EXPECT_EQ(Farbe_bei(bild, t.text.x + 4, t.text.y - 2) != grund, markiert);
+        EXPECT_EQ(Farbe_bei(bild, t.text.x + 4, t.text.y - 3), grund);
+    }
+}
+
+// Selecting, renaming and activating work on an entry far down a long list.
+TEST_F(GrosseSeitenliste, AnEntryFarDownTheListIsSelectedRenamedAndShown)
+{
+    projekt_mit_Farbseiten(200);
+    wxListCtrl* l = w->teile().seitenliste;
+    w->markiere_Seitenlisteneintrag(170);
+    ASSERT_TRUE(im_Blick(170));
+    EXPECT_EQ(l->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 170);
+    wxTextCtrl* editor = l->EditLabel(170);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->GetValue(), "Seite 170");
+    editor->SetValue("Umbenannt");
+    l->EndEditLabel(false);
+    hvtest::pump_events();
+    EXPECT_EQ(seiten()->get_Seite(169)->get_Name(), "Umbenannt");
+    EXPECT_EQ(l->GetItemText(170), "Umbenannt");
+    wxListEvent aktiviert(wxEVT_LIST_ITEM_ACTIVATED, l->GetId());
+    aktiviert.SetEventObject(l);
+    aktiviert.m_itemIndex = 170;
+    l->GetEventHandler()->ProcessEvent(aktiviert);
+    EXPECT_EQ(projekt()->get_current_Seite_index(), 169);
+    EXPECT_TRUE(im_Blick(170));
+    EXPECT_FALSE(seiten()->get_Seite(169)->is_thumbnail_due());
+    EXPECT_EQ(bild_von(170), farbseite(169)->farbe());
 }
 
 TEST_F(HauptfensterTest, ZoomActsOnTheShownPage)
