@@ -141,7 +141,9 @@ wxString pruefe_Bytes(const char* daten, size_t laenge)
                     ++p;
                 if (zu_langes_Stueck(a, p))
                     return zu_lang();
-                const std::string attr(a, p);
+                // Compared where it lies: a string made of every attribute's
+                // name took a third of the check.
+                const bool ist_Name = p - a == 4 && std::memcmp(a, "Name", 4) == 0;
                 while (p < e && ist_Leer(*p))
                     ++p;
                 if (p >= e || *p != '=')
@@ -156,7 +158,7 @@ wxString pruefe_Bytes(const char* daten, size_t laenge)
                     return zu_lang();
                 if (!q)
                     return wxString();  // cut off: the parser says so
-                if (attr == "Name" && tiefe + 1 == seiten_Ebene)
+                if (ist_Name && tiefe + 1 == seiten_Ebene)
                     name = entschluesselt(p + 1, q);
                 p = q + 1;
             }
@@ -218,6 +220,8 @@ wxString pruefe_Seite(const wxXmlNode* seite)
     if (!seite)
         return wxString();
     const wxString name = seite->GetAttribute("Name", wxString());
+    // Every element of every page is asked: the names are made wide once.
+    static const wxString objekt_typ("Objekt_Typ"), gruppe("Gruppe_Obj");
     int objekte = 0;
     // Depth first without recursion: (node, groups around it).
     std::vector<std::pair<const wxXmlNode*, int>> offen;
@@ -229,12 +233,12 @@ wxString pruefe_Seite(const wxXmlNode* seite)
         if (n->GetType() != wxXML_ELEMENT_NODE)
             continue;
         wxString typ;
-        if (n->GetAttribute("Objekt_Typ", &typ)) {
+        if (n->GetAttribute(objekt_typ, &typ)) {
             if (++objekte > max_Objekte_je_Seite)
                 return wxString::Format(uebersetzt("Die Seite \"%s\" enthält mehr als %d Objekte. Das Projekt "
                                                    "wird nicht geladen."),
                                         name, max_Objekte_je_Seite);
-            if (typ == "Gruppe_Obj" && ++gruppen > max_Gruppentiefe)
+            if (typ == gruppe && ++gruppen > max_Gruppentiefe)
                 return zu_tief(name.empty() ? wxString("?") : name);
         }
         for (const wxXmlNode* c = n->GetChildren(); c; c = c->GetNext())
