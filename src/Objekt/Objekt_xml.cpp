@@ -51,9 +51,14 @@ const wxString* attribut(const wxXmlNode* element, const wxString& name)
 {
     if (!element)
         return nullptr;
-    for (const wxXmlAttribute* a = element->GetAttributes(); a; a = a->GetNext())
-        if (a->GetName() == name)
+    // Many names are as long as the one asked for (x_l, y_o, x_r, y_u): the
+    // first character is compared before the toolkit compares the rest.
+    const size_t n = name.length();
+    for (const wxXmlAttribute* a = element->GetAttributes(); a; a = a->GetNext()) {
+        const wxString& s = a->GetName();
+        if (s.length() == n && (n == 0 || s[0] == name[0]) && s == name)
             return &a->GetValue();
+    }
     return nullptr;
 }
 

@@ -46,9 +46,37 @@ wxString entschluesselt(const char* a, const char* e)
     return wxString::FromUTF8(s.data(), s.size());
 }
 
+// What ends the byte check's runs, by byte: a blank ends every run, a tag's
+// name also ends at > and /, an attribute's name at = and >. One look-up a
+// byte: the check reads every byte of the file.
+enum : unsigned char
+{
+    bytes_leer = 1,
+    bytes_endet_Tagname = 2,
+    bytes_endet_Attributname = 4,
+};
+struct Bytesklassen
+{
+    unsigned char klasse[256];
+    constexpr Bytesklassen() : klasse{}
+    {
+        for (const char c : {' ', '\t', '\r', '\n'})
+            klasse[static_cast<unsigned char>(c)] = bytes_leer | bytes_endet_Tagname | bytes_endet_Attributname;
+        klasse[static_cast<unsigned char>('>')] = bytes_endet_Tagname | bytes_endet_Attributname;
+        klasse[static_cast<unsigned char>('/')] = bytes_endet_Tagname;
+        klasse[static_cast<unsigned char>('=')] = bytes_endet_Attributname;
+    }
+};
+constexpr Bytesklassen bytesklassen;
+
+bool hat_Byteklasse(char c, unsigned char art)
+{
+    return (bytesklassen.klasse[static_cast<unsigned char>(c)] & art) != 0;
+}
+
 bool ist_Leer(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    return hat_Byteklasse(c, bytes_leer);
 }
 
 // Position just behind the first `ende` at or after p, or null.
@@ -116,7 +144,7 @@ wxString pruefe_Bytes(const char* daten, size_t laenge)
         } else {
             // A start tag: its name, then name="value" pairs, then > or />.
             const char* anfang = p++;
-            while (p < e && !ist_Leer(*p) && *p != '>' && *p != '/')
+            while (p < e && !hat_Byteklasse(*p, bytes_endet_Tagname))
                 ++p;
             if (zu_langes_Stueck(anfang, p))
                 return zu_lang();
@@ -137,7 +165,7 @@ wxString pruefe_Bytes(const char* daten, size_t laenge)
                     continue;
                 }
                 const char* a = p;
-                while (p < e && *p != '=' && !ist_Leer(*p) && *p != '>')
+                while (p < e && !hat_Byteklasse(*p, bytes_endet_Attributname))
                     ++p;
                 if (zu_langes_Stueck(a, p))
                     return zu_lang();

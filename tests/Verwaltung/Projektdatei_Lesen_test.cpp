@@ -46,7 +46,8 @@ TEST(ProjektdateiBytes, NestingBound)
 
 // Only an attribute called exactly "Name", of an element at the page level,
 // names the page in the message; names that begin or end like it, differ in
-// case, or stand at other levels do not.
+// case, or stand at other levels do not. Blanks of every kind separate, and an
+// empty element ends at its slash.
 TEST(ProjektdateiBytes, OnlyTheAttributeNameOfThePageNamesIt)
 {
     const wxString datei = "Die Projektdatei ist tiefer als 1024 Ebenen verschachtelt und wird nicht geladen.";
@@ -61,6 +62,9 @@ TEST(ProjektdateiBytes, OnlyTheAttributeNameOfThePageNamesIt)
         {"<r><s><p NAME=\"C\" name=\"D\" Namen=\"E\">", datei},
         {"<r Name=\"R\"><s Name=\"S\"><p>", datei},
         {"<r><s><p Name=\"F\"/><p>", datei},
+        {"<r\n><s\r><p\tName\r\n=\t'G'\r>", seite("G")},
+        {"<r><s><q/><p Name=\"I\">", seite("I")},
+        {"<r><s><q x='1'/><p Name=\"J\"/><p Name=\"K\"><a/>", seite("K")},
     };
     for (const auto& [anfang, meldung] : faelle) {
         SCOPED_TRACE(anfang);
