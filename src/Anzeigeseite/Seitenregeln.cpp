@@ -7,6 +7,7 @@
 #include "Basis/uebersetzt.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Klassenzugehoerigkeit.h"
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
@@ -54,10 +55,11 @@ int pruefe_umgewandelt(Objekt*& obj, Anzeigeseite* seite, Gruppenantwort antwort
 {
     if (!obj)
         return 0;
-    if (dynamic_cast<Fremdobjekt*>(obj))
+    // Every object read comes here: the class tests are answered once per class.
+    if (ist_von<Fremdobjekt>(obj))
         return 1;  // kept as read, never shown
-    if (auto* g = dynamic_cast<Gruppe_Obj*>(obj))
-        return pruefe_Gruppe(*g, seite, antwort);
+    if (ist_von<Gruppe_Obj>(obj))
+        return pruefe_Gruppe(*dynamic_cast<Gruppe_Obj*>(obj), seite, antwort);
     const Objektkonverter konverter = finde_Objektkonverter(*obj, seite->get_Seitentyp());
     return ersetze(obj, konverter ? konverter(*obj) : umwandeln(obj));
 }

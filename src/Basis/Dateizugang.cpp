@@ -93,10 +93,12 @@ Oeffnungsrunde::~Oeffnungsrunde()
 int oeffne_zum_Lesen_in(const wxString& ordner, const wxString& pfad)
 {
     wxString basis = ordner;
-    while (basis.length() > 1 && basis.EndsWith("/"))
+    // Wide literals: a narrow one is converted through the C library at every
+    // use, and a project's load opens thousands of pictures.
+    while (basis.length() > 1 && basis.EndsWith(wxS("/")))
         basis.RemoveLast();
     wxString rest;
-    if (basis.empty() || !pfad.StartsWith(basis == "/" ? basis : basis + "/", &rest))
+    if (basis.empty() || !pfad.StartsWith(basis == wxS("/") ? basis : basis + wxS("/"), &rest))
         return abgelehnt(EINVAL);
     wxArrayString teile;
     for (const wxString& teil : wxSplit(rest, '/', '\0'))
@@ -110,13 +112,13 @@ int oeffne_zum_Lesen_in(const wxString& ordner, const wxString& pfad)
     Ordnergedaechtnis* g = wxIsMainThread() && ordnergedaechtnis().runden > 0 ? &ordnergedaechtnis() : nullptr;
     wxString weg = basis;
     for (size_t i = 0; i + 1 < teile.size(); ++i)
-        weg += "/" + teile[i];
+        weg += wxS("/") + teile[i];
     const bool bekannt = g && g->fd >= 0 && g->weg == weg;
     // Each step is opened from the one before without following a link, so no
     // link can be swapped in between a check and the open.
     int fd = bekannt ? g->fd : ::open(basis.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     for (size_t i = bekannt ? teile.size() - 1 : 0; fd >= 0 && i < teile.size(); ++i) {
-        if (teile[i] == "." || teile[i] == "..") {
+        if (teile[i] == wxS(".") || teile[i] == wxS("..")) {
             if (fd != (g ? g->fd : -1))
                 ::close(fd);
             return abgelehnt(EINVAL);

@@ -78,6 +78,11 @@ bool CAN_attributes::read_xml_int(const wxXmlNode* element, const wxString& name
     return ::read_xml_int(element, name, target);
 }
 
+bool CAN_attributes::read_xml_int(const wxXmlNode* element, const char* name, int32_t& target)
+{
+    return ::read_xml_int(element, name, target);
+}
+
 void can_dummy::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
                          Vorlagendaten* vorlage)
 {

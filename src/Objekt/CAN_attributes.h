@@ -43,6 +43,8 @@ public:
     void apply_Wertformat(Registry& reg, const char* praefix);
 
     static bool read_xml_int(const wxXmlNode* element, const wxString& name, int32_t& target);
+    // A literal name, looked up without a wide string made of it.
+    static bool read_xml_int(const wxXmlNode* element, const char* name, int32_t& target);
 };
 
 // An object that only carries a bus address: draws nothing, its binary form

@@ -37,7 +37,7 @@ ZUSAMMENSETZUNG_FORMEN(LinkObj)
 void load_xml_altes_PW(const wxXmlNode* element, Link_PW_Digest& digest)
 {
     wxString alt;
-    if (!element->HasAttribute("PW_Digest") && element->GetAttribute("PW", &alt))
+    if (!element->HasAttribute(wxS("PW_Digest")) && element->GetAttribute(wxS("PW"), &alt))
         digest = link_password_digest(alt);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -50,9 +51,14 @@ const wxString* attribut(const wxXmlNode* element, const wxString& name)
 {
     if (!element)
         return nullptr;
-    for (const wxXmlAttribute* a = element->GetAttributes(); a; a = a->GetNext())
-        if (a->GetName() == name)
+    // Many names are as long as the one asked for (x_l, y_o, x_r, y_u): the
+    // first character is compared before the toolkit compares the rest.
+    const size_t n = name.length();
+    for (const wxXmlAttribute* a = element->GetAttributes(); a; a = a->GetNext()) {
+        const wxString& s = a->GetName();
+        if (s.length() == n && (n == 0 || s[0] == name[0]) && s == name)
             return &a->GetValue();
+    }
     return nullptr;
 }
 
@@ -118,15 +124,51 @@ bool lies_string(const wxXmlNode* element, const Name& name, wxString& target)
     return true;
 }
 
+// wxColour::Set knows the colour database's names and the usual
+// specifications. Parsing "rgb(r, g, b)" took the toolkit thousands of
+// instructions for each of the few colours a project repeats in every object,
+// so the last texts of that form are remembered with what Set made of them
+// (the answer depends on the text alone; a name is always looked up, since the
+// database can grow).
+bool farbe_aus_Text(const wxString& text, wxColour& farbe)
+{
+    struct Gelesen
+    {
+        wxString text;
+        wxColour farbe;
+        bool gelesen;
+    };
+    constexpr size_t behalten = 16;
+    thread_local std::vector<Gelesen> zuletzt;
+    thread_local size_t naechster = 0;
+    const bool rgb = text.length() > 4 && text[0] == 'r' && text[1] == 'g' && text[2] == 'b' && text[3] == '(';
+    if (!rgb)
+        return farbe.Set(text);
+    for (const Gelesen& g : zuletzt)
+        if (g.text == text) {
+            if (g.gelesen)
+                farbe = g.farbe;
+            return g.gelesen;
+        }
+    Gelesen neu{text, wxColour(), false};
+    neu.gelesen = neu.farbe.Set(text);
+    if (zuletzt.size() < behalten)
+        zuletzt.push_back(neu);
+    else
+        zuletzt[naechster++ % behalten] = neu;
+    if (neu.gelesen)
+        farbe = neu.farbe;
+    return neu.gelesen;
+}
+
 template <class Name>
 bool lies_colour(const wxXmlNode* element, const Name& name, wxColour& target)
 {
     const wxString* text = attribut(element, name);
     if (!text)
         return false;
-    // wxColour::Set knows the colour database's names and the usual specifications.
     wxColour c;
-    if (!c.Set(*text))
+    if (!farbe_aus_Text(*text, c))
         return false;
     target = c;
     return true;

@@ -56,7 +56,9 @@ Objekt* create_Objekt_from_xml(wxXmlNode* element, const wxString& basis_pfad, b
 {
     if (!element)
         return nullptr;
-    const wxString typ = element->GetAttribute("Objekt_Typ", wxString());
+    // Every object read asks: the name is made wide once.
+    static const wxString objekt_typ("Objekt_Typ");
+    const wxString typ = element->GetAttribute(objekt_typ, wxString());
     const auto it = tabelle_Objektfabrik().find(typ);
     if (it == tabelle_Objektfabrik().end()) {
         if (behaltende_Sammler > 0) {

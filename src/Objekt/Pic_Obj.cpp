@@ -174,7 +174,7 @@ bool Pic_Obj::load_Image_memory(const wxString& name, wxImage& bild, bool* svg, 
 
 wxString Pic_Obj::Bildordner(const wxString& basis_pfad)
 {
-    return basis_pfad + "/HV-Vazarizi/Symbols";
+    return basis_pfad + wxS("/HV-Vazarizi/Symbols");
 }
 
 void Pic_Obj::set_Datenverzeichnis(const wxString& pfad)

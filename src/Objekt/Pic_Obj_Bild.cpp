@@ -153,7 +153,7 @@ bool Pic_Obj::load_Image_file(wxImage& bild, bool* svg, const wxString& pfad, bo
     std::vector<unsigned char> bytes;
     if (!read_whole_file(pfad, innerhalb, bytes))
         return false;
-    if (pfad.EndsWith(".svg")) {
+    if (pfad.EndsWith(wxS(".svg"))) {
         double iw = 0, ih = 0;
         wxImage neu;
         if (!svg_intrinsic_size(bytes.data(), bytes.size(), iw, ih) ||

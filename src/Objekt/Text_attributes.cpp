@@ -168,7 +168,7 @@ void from_rgb565_family(Text_Basis_Pontor& to, const Text_attributes& from, uint
 
 }
 
-Text_Basis_Qztech::Text_Basis_Qztech() : Text_attributes("XXX", uint32_t(6))
+Text_Basis_Qztech::Text_Basis_Qztech() : Text_attributes(wxS("XXX"), uint32_t(6))
 {
 }
 
@@ -191,7 +191,7 @@ void Text_Basis_Qztech::convert_from_Lirvo(const Text_Basis_Lirvo& src)
     set_font_number(s <= 4 ? touch_to_controller[s] : s);
 }
 
-Text_Basis_Lirvo::Text_Basis_Lirvo() : Text_attributes("XXX", uint32_t(0))
+Text_Basis_Lirvo::Text_Basis_Lirvo() : Text_attributes(wxS("XXX"), uint32_t(0))
 {
 }
 
@@ -251,7 +251,7 @@ void Text_Basis_Lirvo::convert_from_Pontor(const Text_Basis_Pontor& src)
     set_font_number(font_from_TrueType(src.get_font_desc()));
 }
 
-Text_Basis_Pontor::Text_Basis_Pontor() : Text_attributes("XXX", Standardschrift)
+Text_Basis_Pontor::Text_Basis_Pontor() : Text_attributes(wxS("XXX"), Standardschrift)
 {
 }
 

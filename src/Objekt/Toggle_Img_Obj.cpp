@@ -98,7 +98,7 @@ Bilddaten Toggle_Img_Obj::Platzhalter_PNG()
 
 wxString Toggle_Img_Obj::Bildordner(const wxString& basis_pfad)
 {
-    return basis_pfad + "/HV-Vazarizi/Images";
+    return basis_pfad + wxS("/HV-Vazarizi/Images");
 }
 
 wxString Toggle_Img_Obj::Kopiename(int i) const
@@ -234,8 +234,8 @@ void Toggle_Img_Obj::load_Img(int i, const wxString& basis_pfad, Vorlagendaten* 
         // Each candidate with the folder it must lie in: the copy in the
         // project folder is read only from there, never through a link.
         std::vector<std::pair<wxString, wxString>> kandidaten;
-        if (!kopie.empty() && kopie != "." && kopie != ".." && !basis_pfad.empty())
-            kandidaten.emplace_back(Bildordner(basis_pfad) + "/" + kopie, basis_pfad);
+        if (!kopie.empty() && kopie != wxS(".") && kopie != wxS("..") && !basis_pfad.empty())
+            kandidaten.emplace_back(Bildordner(basis_pfad) + wxS("/") + kopie, basis_pfad);
         kandidaten.emplace(datei_zuerst ? kandidaten.begin() : kandidaten.end(), Pfad[i], wxString());
         for (const auto& [k, innerhalb] : kandidaten) {
             if (!wxFileName::FileExists(k))

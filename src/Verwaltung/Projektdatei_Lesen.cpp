@@ -46,9 +46,37 @@ wxString entschluesselt(const char* a, const char* e)
     return wxString::FromUTF8(s.data(), s.size());
 }
 
+// What ends the byte check's runs, by byte: a blank ends every run, a tag's
+// name also ends at > and /, an attribute's name at = and >. One look-up a
+// byte: the check reads every byte of the file.
+enum : unsigned char
+{
+    bytes_leer = 1,
+    bytes_endet_Tagname = 2,
+    bytes_endet_Attributname = 4,
+};
+struct Bytesklassen
+{
+    unsigned char klasse[256];
+    constexpr Bytesklassen() : klasse{}
+    {
+        for (const char c : {' ', '\t', '\r', '\n'})
+            klasse[static_cast<unsigned char>(c)] = bytes_leer | bytes_endet_Tagname | bytes_endet_Attributname;
+        klasse[static_cast<unsigned char>('>')] = bytes_endet_Tagname | bytes_endet_Attributname;
+        klasse[static_cast<unsigned char>('/')] = bytes_endet_Tagname;
+        klasse[static_cast<unsigned char>('=')] = bytes_endet_Attributname;
+    }
+};
+constexpr Bytesklassen bytesklassen;
+
+bool hat_Byteklasse(char c, unsigned char art)
+{
+    return (bytesklassen.klasse[static_cast<unsigned char>(c)] & art) != 0;
+}
+
 bool ist_Leer(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    return hat_Byteklasse(c, bytes_leer);
 }
 
 // Position just behind the first `ende` at or after p, or null.
@@ -116,7 +144,7 @@ wxString pruefe_Bytes(const char* daten, size_t laenge)
         } else {
             // A start tag: its name, then name="value" pairs, then > or />.
             const char* anfang = p++;
-            while (p < e && !ist_Leer(*p) && *p != '>' && *p != '/')
+            while (p < e && !hat_Byteklasse(*p, bytes_endet_Tagname))
                 ++p;
             if (zu_langes_Stueck(anfang, p))
                 return zu_lang();
@@ -137,11 +165,13 @@ wxString pruefe_Bytes(const char* daten, size_t laenge)
                     continue;
                 }
                 const char* a = p;
-                while (p < e && *p != '=' && !ist_Leer(*p) && *p != '>')
+                while (p < e && !hat_Byteklasse(*p, bytes_endet_Attributname))
                     ++p;
                 if (zu_langes_Stueck(a, p))
                     return zu_lang();
-                const std::string attr(a, p);
+                // Compared where it lies: a string made of every attribute's
+                // name took a third of the check.
+                const bool ist_Name = p - a == 4 && std::memcmp(a, "Name", 4) == 0;
                 while (p < e && ist_Leer(*p))
                     ++p;
                 if (p >= e || *p != '=')
@@ -156,7 +186,7 @@ wxString pruefe_Bytes(const char* daten, size_t laenge)
                     return zu_lang();
                 if (!q)
                     return wxString();  // cut off: the parser says so
-                if (attr == "Name" && tiefe + 1 == seiten_Ebene)
+                if (ist_Name && tiefe + 1 == seiten_Ebene)
                     name = entschluesselt(p + 1, q);
                 p = q + 1;
             }
@@ -218,6 +248,8 @@ wxString pruefe_Seite(const wxXmlNode* seite)
     if (!seite)
         return wxString();
     const wxString name = seite->GetAttribute("Name", wxString());
+    // Every element of every page is asked: the names are made wide once.
+    static const wxString objekt_typ("Objekt_Typ"), gruppe("Gruppe_Obj");
     int objekte = 0;
     // Depth first without recursion: (node, groups around it).
     std::vector<std::pair<const wxXmlNode*, int>> offen;
@@ -229,12 +261,12 @@ wxString pruefe_Seite(const wxXmlNode* seite)
         if (n->GetType() != wxXML_ELEMENT_NODE)
             continue;
         wxString typ;
-        if (n->GetAttribute("Objekt_Typ", &typ)) {
+        if (n->GetAttribute(objekt_typ, &typ)) {
             if (++objekte > max_Objekte_je_Seite)
                 return wxString::Format(uebersetzt("Die Seite \"%s\" enthält mehr als %d Objekte. Das Projekt "
                                                    "wird nicht geladen."),
                                         name, max_Objekte_je_Seite);
-            if (typ == "Gruppe_Obj" && ++gruppen > max_Gruppentiefe)
+            if (typ == gruppe && ++gruppen > max_Gruppentiefe)
                 return zu_tief(name.empty() ? wxString("?") : name);
         }
         for (const wxXmlNode* c = n->GetChildren(); c; c = c->GetNext())

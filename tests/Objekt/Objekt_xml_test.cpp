@@ -4,6 +4,7 @@
 #include "Objekt/Objekt_xml.h"
 #include <wx/xml/xml.h>
 #include <limits>
+#include <vector>
 
 TEST(LegacyFontDesc, Parse)
 {
@@ -118,4 +119,33 @@ TEST(ObjektXml, ALiteralNameFindsWhatTheSameWideNameFinds)
     ASSERT_TRUE(read_xml_string(&e, "Wert", w));
     EXPECT_EQ(w, "1");
     EXPECT_FALSE(read_xml_string(&e, "Wer", w));
+}
+
+// A colour reads as the toolkit's Set reads its text, also when the same texts
+// come again among more others than the reader remembers, and a text Set
+// refuses leaves the colour as it was, every time it comes.
+TEST(ObjektXml, AColourReadsAsTheToolkitReadsItsTextEveryTime)
+{
+    std::vector<wxString> texte;
+    for (int i = 0; i < 40; ++i)
+        texte.push_back(wxString::Format("rgb(%d, %d, %d)", i, 255 - i, (i * 7) % 256));
+    for (const char* t : {"rgb(1, 2)", "rgb(300, -4, 5)", "rgb(x)", "rgba(1, 2, 3, 0.5)", "red", "#0A0B0C",
+                          "rgb( 9 ,8,7 )", "rgb(", "rgb(1, 2, 3) ", "RGB(4, 5, 6)", ""})
+        texte.push_back(t);
+    for (int runde = 0; runde < 3; ++runde)
+        for (size_t i = 0; i < texte.size(); i += (runde == 1 ? 2 : 1)) {
+            const wxString& t = texte[i];
+            SCOPED_TRACE(t);
+            wxXmlNode e(wxXML_ELEMENT_NODE, "Objekt_0");
+            e.AddAttribute("Farbe", t);
+            wxColour c;
+            const bool ok = c.Set(t);
+            const wxColour erwartet = ok ? c : wxColour(10, 20, 30);
+            wxColour gelesen(10, 20, 30);
+            EXPECT_EQ(read_xml_colour(&e, "Farbe", gelesen), ok);
+            EXPECT_EQ(gelesen.IsOk(), erwartet.IsOk());
+            if (erwartet.IsOk()) {
+                EXPECT_EQ(gelesen.GetRGBA(), erwartet.GetRGBA());
+            }
+        }
 }

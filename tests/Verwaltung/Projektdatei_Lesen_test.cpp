@@ -44,4 +44,34 @@ TEST(ProjektdateiBytes, NestingBound)
                                  "Das Projekt wird nicht geladen."));
 }
 
+// Only an attribute called exactly "Name", of an element at the page level,
+// names the page in the message; names that begin or end like it, differ in
+// case, or stand at other levels do not. Blanks of every kind separate, and an
+// empty element ends at its slash.
+TEST(ProjektdateiBytes, OnlyTheAttributeNameOfThePageNamesIt)
+{
+    const wxString datei = "Die Projektdatei ist tiefer als 1024 Ebenen verschachtelt und wird nicht geladen.";
+    auto seite = [](const char* name) {
+        return wxString::Format(wxString::FromUTF8("Die Seite \"%s\" enthält Gruppen, die tiefer als 64 Ebenen "
+                                                   "verschachtelt sind. Das Projekt wird nicht geladen."),
+                                name);
+    };
+    const std::pair<const char*, wxString> faelle[] = {
+        {"<r><s><p Namen=\"X\" Name=\"A\" NameZ=\"Z\">", seite("A")},
+        {"<r><s><p Nam=\"Y\" xName=\"W\" Name = 'B' Na=\"V\">", seite("B")},
+        {"<r><s><p NAME=\"C\" name=\"D\" Namen=\"E\">", datei},
+        {"<r Name=\"R\"><s Name=\"S\"><p>", datei},
+        {"<r><s><p Name=\"F\"/><p>", datei},
+        {"<r\n><s\r><p\tName\r\n=\t'G'\r>", seite("G")},
+        {"<r><s><q/><p Name=\"I\">", seite("I")},
+        {"<r><s><q x='1'/><p Name=\"J\"/><p Name=\"K\"><a/>", seite("K")},
+    };
+    for (const auto& [anfang, meldung] : faelle) {
+        SCOPED_TRACE(anfang);
+        std::string f = anfang;
+        for (int i = 0; i < 1100; ++i)
+            f += "<a>";
+        EXPECT_EQ(projektdatei::pruefe_Bytes(f.data(), f.size()), meldung);
+    }
+}
 }

@@ -3,6 +3,7 @@
 #include "Anzeigeseite/Seitenregeln.h"
 #include "Anzeigeseite/Vorlagentexte.h"
 #include "Familien/Lirvo/Button_Obj_Lirvo.h"
+#include "Objekt/Klassenzugehoerigkeit.h"
 #include "Objekt/Toggle_Img_Obj.h"
 #include "font/Geraetefarben.h"
 #include "Familien/Lirvo/CAN_Obj.h"
@@ -14,14 +15,14 @@
 namespace lirvo {
 
 // The interface device's text part belongs to its text class alone.
-bool ist_Pontor_Text(const Objekt* o) { return dynamic_cast<const Text_Basis_Pontor*>(o) != nullptr; }
-bool ist_Wertbild(const Objekt* o) { return dynamic_cast<const Toggle_Img_Obj*>(o) != nullptr; }
+bool ist_Pontor_Text(const Objekt* o) { return ist_von<Text_Basis_Pontor>(o); }
+bool ist_Wertbild(const Objekt* o) { return ist_von<Toggle_Img_Obj>(o); }
 
-bool ist_Text(const Objekt* o) { return dynamic_cast<const CAN_Text*>(o) != nullptr; }
-bool ist_Wert(const Objekt* o) { return dynamic_cast<const CAN_Obj*>(o) != nullptr; }
-bool ist_Button(const Objekt* o) { return dynamic_cast<const Button_Obj_Lirvo*>(o) != nullptr; }
-bool ist_Linie(const Objekt* o) { return dynamic_cast<const Linie_Obj*>(o) != nullptr; }
-bool ist_Link(const Objekt* o) { return dynamic_cast<const LinkObj*>(o) != nullptr; }
+bool ist_Text(const Objekt* o) { return ist_von<CAN_Text>(o); }
+bool ist_Wert(const Objekt* o) { return ist_von<CAN_Obj>(o); }
+bool ist_Button(const Objekt* o) { return ist_von<Button_Obj_Lirvo>(o); }
+bool ist_Linie(const Objekt* o) { return ist_von<Linie_Obj>(o); }
+bool ist_Link(const Objekt* o) { return ist_von<LinkObj>(o); }
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Anzeigeseite/Seitenvorschau.h"
 #include "Anzeigeseite/Vorlagentexte.h"
+#include "Objekt/Klassenzugehoerigkeit.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -113,7 +114,8 @@ int Lirvo_Seite::check_element_supported(Objekt*& obj)
 {
     if (!obj)
         return 0;
-    if (dynamic_cast<Fremdobjekt*>(obj))
+    // Every object read comes here: the class tests are answered once per class.
+    if (ist_von<Fremdobjekt>(obj))
         return 1;  // kept as read, never shown
     // Another family's object through its converter, if it has one.
     if (const Objektkonverter konverter = finde_Objektkonverter(*obj, get_Seitentyp())) {
@@ -130,12 +132,13 @@ int Lirvo_Seite::check_element_supported(Objekt*& obj)
     }
     if (lirvo::ist_Linie(obj) || lirvo::ist_Link(obj))
         return 1;
-    if (auto* p = dynamic_cast<Pic_Obj*>(obj))
-        return (lirvo::ist_Wertbild(obj) || p->get_Sondertype() == 5) ? 0 : 1;
-    if (dynamic_cast<Geometrie_Obj*>(obj))
+    if (ist_von<Pic_Obj>(obj))
+        return (lirvo::ist_Wertbild(obj) || obj->get_Sondertype() == 5) ? 0 : 1;
+    if (ist_von<Geometrie_Obj>(obj))
         return 1;
-    if (auto* g = dynamic_cast<Gruppe_Obj*>(obj))
-        return seitenregeln::pruefe_Gruppe(*g, this, seitenregeln::Gruppenantwort::beides_gemeldet);
+    if (ist_von<Gruppe_Obj>(obj))
+        return seitenregeln::pruefe_Gruppe(*dynamic_cast<Gruppe_Obj*>(obj), this,
+                                           seitenregeln::Gruppenantwort::beides_gemeldet);
     return 0;
 }
 

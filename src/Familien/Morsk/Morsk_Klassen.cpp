@@ -5,6 +5,7 @@
 #include "Familien/Morsk/Button_Obj_Morsk.h"
 #include "Familien/Morsk/CAN_Qztech_Obj.h"
 #include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Klassenzugehoerigkeit.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Pic_Obj.h"
@@ -18,20 +19,20 @@ namespace morsk {
 
 bool ist_Text(const Objekt* o)
 {
-    return dynamic_cast<const CAN_Qztech_Text*>(o) != nullptr;
+    return ist_von<CAN_Qztech_Text>(o);
 }
 bool ist_Wert(const Objekt* o)
 {
-    return dynamic_cast<const CAN_Qztech_Obj*>(o) != nullptr;
+    return ist_von<CAN_Qztech_Obj>(o);
 }
 bool ist_Button(const Objekt* o)
 {
-    return dynamic_cast<const Button_Obj_Morsk*>(o) != nullptr;
+    return ist_von<Button_Obj_Morsk>(o);
 }
 
 bool ist_Link(const Objekt* o)
 {
-    return dynamic_cast<const LinkObj*>(o) != nullptr;
+    return ist_von<LinkObj>(o);
 }
 
 namespace {
@@ -63,16 +64,18 @@ bool zaehlt(const Objekt* o)
 
 Objekt* umwandeln(Objekt* o)
 {
-    if (auto* l = dynamic_cast<LinkObj*>(o))
-        return (l->get_Sondertype() == 0 || l->get_Sondertype() == 103) ? o : nullptr;
-    if (dynamic_cast<Linie_Obj*>(o) || dynamic_cast<Geometrie_Obj*>(o) || dynamic_cast<Toggle_Link*>(o) ||
-        dynamic_cast<PM_Obj*>(o))
+    // Every object read is checked here: the class tests are answered once per class.
+    if (ist_Link(o)) {
+        const int s = dynamic_cast<LinkObj*>(o)->get_Sondertype();
+        return (s == 0 || s == 103) ? o : nullptr;
+    }
+    if (ist_von<Linie_Obj>(o) || ist_von<Geometrie_Obj>(o) || ist_von<Toggle_Link>(o) || ist_von<PM_Obj>(o))
         return o;
-    if (auto* p = dynamic_cast<Pic_Obj*>(o)) {
-        const int s = p->get_Sondertype();
+    if (ist_von<Pic_Obj>(o)) {
+        const int s = dynamic_cast<Pic_Obj*>(o)->get_Sondertype();
         return (s == 0 || s == 5 || s == 6 || s == 7) ? o : nullptr;
     }
-    if (ist_Text(o) || dynamic_cast<wiz_accept_Obj*>(o) || dynamic_cast<Toggle_Text_Qztech*>(o))
+    if (ist_Text(o) || ist_von<wiz_accept_Obj>(o) || ist_von<Toggle_Text_Qztech>(o))
         return o;
     return nullptr;
 }

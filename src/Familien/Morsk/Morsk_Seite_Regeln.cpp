@@ -16,6 +16,7 @@
 #include "Familien/Morsk/CAN_Qztech_Obj.h"
 #include "Familien/Morsk/Qztech_Sel_File.h"
 #include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Klassenzugehoerigkeit.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
@@ -98,8 +99,8 @@ bool Morsk_Seite::can_add_element(Objekt* obj)
 int Morsk_Seite::check_element_supported(Objekt*& obj)
 {
     // A file choice is neither kept as read nor a group: it goes first.
-    if (auto* f = dynamic_cast<Qztech_Sel_File*>(obj))
-        return hat_Dateiauswahl(aktuelle_Liste->first, f->filetyp) ? 0 : 1;
+    if (ist_von<Qztech_Sel_File>(obj))
+        return hat_Dateiauswahl(aktuelle_Liste->first, dynamic_cast<Qztech_Sel_File*>(obj)->filetyp) ? 0 : 1;
     return seitenregeln::pruefe_umgewandelt(obj, this, seitenregeln::Gruppenantwort::leer_abgelehnt, morsk::umwandeln);
 }
 

@@ -179,6 +179,13 @@ TEST_F(LirvoSeite, SupportedElements)
     o->Sondertype = 5;
     EXPECT_EQ(s.check_element_supported(o), 0);
     delete o;
+    // Each picture by its own special type, whatever the one before was.
+    for (const int sonder : {0, 5, 0}) {
+        o = new Pic_Obj("", "Bild", 0);
+        o->Sondertype = sonder;
+        EXPECT_EQ(s.check_element_supported(o), sonder == 5 ? 0 : 1) << sonder;
+        delete o;
+    }
     o = new Objekt(0, 0, 5, 5, "fremd", nullptr);
     EXPECT_EQ(s.check_element_supported(o), 0);
     delete o;

@@ -30,6 +30,8 @@
 #include "Familien/Pontor/Toggle_Text_Obj.h"
 #include "Familien/Morsk/Toggle_Text_Qztech.h"
 #include "Familien/Morsk/wiz_accept_Obj.h"
+#include "Basis/Meldungsbox.h"
+#include "Objekt/Objekt_xml.h"
 #include "Verwaltung/Hintergrundverwaltung.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
@@ -46,6 +48,20 @@ namespace Morsk_Seite_test {
 
 using namespace morskseitentest;
 using seitentest::Werkzeugleiste;
+
+// A touch text and a picture of the special type.
+CAN_Text* Touchtext_mit_Sondertyp(int sonder)
+{
+    auto* t = new CAN_Text();
+    t->Sondertype = sonder;
+    return t;
+}
+Pic_Obj* Bild_mit_Sondertyp(int sonder)
+{
+    auto* b = new Pic_Obj("", "b", 0);
+    b->Sondertype = sonder;
+    return b;
+}
 
 TEST_F(MorskSeite, NewPageFollowsTheProjectFormat)
 {
@@ -163,16 +179,8 @@ TEST_F(MorskSeite, ConversionTable)
         w->Sondertype = sonder;
         return w;
     };
-    auto text = [](int sonder) {
-        auto* t = new CAN_Text();
-        t->Sondertype = sonder;
-        return t;
-    };
-    auto bild = [](int sonder) {
-        auto* b = new Pic_Obj("", "b", 0);
-        b->Sondertype = sonder;
-        return b;
-    };
+    auto text = Touchtext_mit_Sondertyp;
+    auto bild = Bild_mit_Sondertyp;
     auto pontorlink = [](int modus) {
         auto* l = new PontorLinkObj();
         l->set_Mode(modus);
@@ -311,6 +319,53 @@ TEST_F(MorskSeite, ConversionTable)
     g = gruppe({new Rectangle_Obj(), new Linie_Obj(wxString())});
     EXPECT_EQ(s->check_element_supported(g), 1);
     delete g;
+}
+
+// A page read from its element checks every object again by its own state:
+// of objects of one class, kept and refused in turns, each refused one stays
+// out whatever the objects of its class before it were, and the page says so.
+TEST_F(MorskSeite, ReadObjectsOfOneClassAreKeptOrRefusedEachByItsOwnState)
+{
+    auto bild = Bild_mit_Sondertyp;
+    auto text = Touchtext_mit_Sondertyp;
+    const std::vector<Objekt*> quellen{
+        new LinkObj(),          new Testlink(-1, "e", 5), new Testlink(-1, "z", 103), bild(1),   bild(7), bild(0),
+        new Qztech_Sel_File(0), new Qztech_Sel_File(0),   new Qztech_Sel_File(1),     text(100), text(1), new Objekt(),
+        new Rectangle_Obj()};
+    for (size_t i = 0; i + 1 < quellen.size(); ++i)
+        quellen[i]->set_next(quellen[i + 1]);
+    wxXmlNode e(wxXML_ELEMENT_NODE, "Seite_0");
+    e.AddAttribute("Typ", "Morsk_Seite");
+    e.AddAttribute("Name", "gelesen");
+    e.AddAttribute("SeitenNr", "1");
+    auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
+    e.AddChild(objekte);
+    save_Objekte_xml(quellen.front(), objekte, tmp.file("p"), nullptr);
+    for (Objekt* o : quellen)
+        delete o;
+    std::vector<wxString> boxen;
+    set_Meldungsbox([&](const wxString& text, const wxString& titel, long) {
+        // The pictures have no files and say so as they are read.
+        if (!titel.EndsWith(" 1.052"))
+            boxen.push_back(titel + ": " + text);
+        return int(wxOK);
+    });
+    std::unique_ptr<Anzeigeseite> s(
+        p->get_Seitenverwaltung()->create_Seite_from_xml(&e, tmp.file("p"), 1, "", nullptr, 60, nullptr, nullptr));
+    set_Meldungsbox(nullptr);
+    ASSERT_TRUE(s);
+    std::vector<std::pair<std::string, int>> gelesen;
+    for (Objekt* o = s->get_aktuelle_Liste()->first; o; o = o->get_next())
+        gelesen.emplace_back(typeid(*o).name(), o->get_Sondertype());
+    const std::vector<std::pair<std::string, int>> erwartet{
+        {typeid(LinkObj).name(), 0},           {typeid(LinkObj).name(), 103},       {typeid(Pic_Obj).name(), 7},
+        {typeid(Pic_Obj).name(), 0},           {typeid(Qztech_Sel_File).name(), 0}, {typeid(Qztech_Sel_File).name(), 0},
+        {typeid(CAN_Qztech_Text).name(), 100}, {typeid(Rectangle_Obj).name(), 0}};
+    EXPECT_EQ(gelesen, erwartet);
+    const wxString meldung =
+        "HV-Vazarizi Message 3.006: " +
+        wxString::FromUTF8("Achtung, es konnten nicht alle Elemente auf dieser Seite eingefügt werden!");
+    EXPECT_EQ(boxen, std::vector<wxString>(5, meldung));
 }
 
 TEST_F(MorskSeite, SixtyFourCountedObjects)
