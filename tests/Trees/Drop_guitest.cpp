@@ -419,7 +419,7 @@ TEST_F(Dropseite, TheApplicationQueuesProjectFilesAndReportsAnyOtherFile)
     wxArrayString namen;
     namen.Add(projekt);
     namen.Add(text);
-    EXPECT_TRUE(ziel->get_Seitendrop().drop_Dateien(0, 0, namen));
+    EXPECT_TRUE(ziel->drop_Dateien(0, 0, namen));
     EXPECT_EQ(wxArrayString(1, &projekt), app->get_pending_files());
     ASSERT_EQ(1u, meldungen.size());
     EXPECT_EQ(wxString::FromUTF8("Die Datei ") + text + wxString::FromUTF8(" konnte nicht geöffnet werden!"),

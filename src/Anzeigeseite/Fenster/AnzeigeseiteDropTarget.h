@@ -31,6 +31,15 @@ public:
 
     Seitendrop& get_Seitendrop() const { return *ablage; }
 
+    // The page's file drop and picture drop, as every page's target offers
+    // them (x, y in page pixels).
+    bool drop_Dateien(int x, int y, const wxArrayString& namen) { return ablage->drop_Dateien(x, y, namen); }
+    bool add_Bilder(int x, int y, const wxArrayString& namen) { return ablage->add_Bilder(x, y, namen); }
+    // The drag state of the process, which the placing objects keep.
+    static inline Objekt*& dragged_Objekt = Seitendrop::dragged_Objekt;
+    static inline int& marked_Ziel = Seitendrop::marked_Ziel;
+    static inline bool& marked_Ziel_Wert = Seitendrop::marked_Ziel_Wert;
+
     // The toolkit's answer for the page's and back, one to one.
     static wxDragResult to_wx(Dropergebnis e);
     static Dropergebnis from_wx(wxDragResult r);
