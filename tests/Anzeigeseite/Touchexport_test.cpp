@@ -138,10 +138,8 @@ protected:
     void SetUp() override
     {
         ProjektTest::SetUp();
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
-        wxFileName::Mkdir(tmp.file("p"));
-        projekt = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        bereite_Demoprojekt();
+        projekt = Demoprojekt();
         // The five pages twice, so that the export draws more pages than it
         // keeps surfaces for.
         for (int runde = 0; runde < 2; ++runde)

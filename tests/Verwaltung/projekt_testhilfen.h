@@ -11,6 +11,7 @@
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <memory>
 
 namespace hvtest {
@@ -30,6 +31,20 @@ protected:
             rahmen->Destroy();
         pump_events();
         VerwaltungsTest::TearDown();
+    }
+
+    // The folder "p" of the test folder, which holds the project "demo", and the
+    // PNG reader its pages' pictures need.
+    void bereite_Demoprojekt()
+    {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        wxFileName::Mkdir(tmp.file("p"));
+    }
+    // A new project "demo" in that folder.
+    std::unique_ptr<Projekt> Demoprojekt()
+    {
+        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
     }
 
     // Writes a function-data file of the device into the project's "HV-Vazarizi".

@@ -43,13 +43,11 @@ protected:
     void SetUp() override
     {
         ProjektTest::SetUp();
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
-        wxFileName::Mkdir(tmp.file("p"));
+        bereite_Demoprojekt();
     }
     std::unique_ptr<Projekt> projekt()
     {
-        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        return Demoprojekt();
     }
     Lirvo_Seite* neue_Seite(Projekt* p, const wxString& name)
     {

@@ -24,10 +24,8 @@ protected:
     void SetUp() override
     {
         ProjektTest::SetUp();
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
-        wxFileName::Mkdir(tmp.file("p"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        bereite_Demoprojekt();
+        p = Demoprojekt();
     }
     void TearDown() override
     {
