@@ -4,7 +4,8 @@
 // built from them), the network, function-data and message sections, and the
 // checks each page element passes before its objects are read. Every document
 // it reads is also written by the program's XML writer, whose bytes must be the
-// toolkit's writer's.
+// toolkit's writer's, and parsed in parts as large files are, which must give
+// the same document.
 #include "fuzz_common.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/XmlSchreiber.h"
@@ -42,10 +43,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
 {
     wxXmlDocument doc;
     wxString fehler;
-    if (!projektdatei::lade(reinterpret_cast<const char*>(daten), laenge, doc, fehler)) {
+    const char* const bytes = reinterpret_cast<const char*>(daten);
+    wxXmlDocument in_Teilen;
+    const bool geteilt = projektdatei::parse_in_Teilen(bytes, laenge, in_Teilen);
+    if (!projektdatei::lade(bytes, laenge, doc, fehler)) {
         if (fehler.empty())
             __builtin_trap();  // a refusal always says why
+        if (geteilt)
+            __builtin_trap();  // what is refused whole is refused in parts
         return 0;
+    }
+    if (geteilt) {
+        // Parsed in parts, the file is the document of the whole file.
+        wxMemoryOutputStream ganz, aus_Teilen;
+        if (!doc.Save(ganz, 2) || !in_Teilen.Save(aus_Teilen, 2) || ganz.GetLength() != aus_Teilen.GetLength() ||
+            std::memcmp(ganz.GetOutputStreamBuffer()->GetBufferStart(),
+                        aus_Teilen.GetOutputStreamBuffer()->GetBufferStart(), size_t(ganz.GetLength())) != 0)
+            __builtin_trap();
     }
     {
         // A parsed document holds only what UTF-8 can carry: both writers

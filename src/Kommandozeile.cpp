@@ -1,6 +1,7 @@
 // The command line: text listing of a function data file, open (and save) a
 // project without the window, or project files to open after the start-up.
 #include "LirvoApp.h"
+#include "Verwaltung/Projektdatei_Lesen.h"
 #include "IPC.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Hauptfenster/Befehle/Projektfragen.h"
@@ -207,6 +208,10 @@ wxString as_escaped_bytes(const char* bytes)
 int load_save(const wxString& path, bool autoconvert)
 {
     const std::string name(path.utf8_str());
+    // The save right after the load reuses the memory the load's document
+    // held; parts parsed on other threads would leave theirs to those threads,
+    // and the save would take as much again.
+    const projektdatei::Nur_ganz ganz;
     // The project model has no window to tell.
     Projektverwaltung projekte(nullptr, nullptr, nullptr, nullptr);
     bool saved = false;

@@ -32,6 +32,7 @@
 #include "Basis/uebersetzt.h"
 #include "Basis/Fortschritt.h"
 #include "Basis/XmlSchreiber.h"
+#include "Verwaltung/Projektdatei_Lesen.h"
 #include <clocale>
 #include <cstring>
 #include <fontconfig/fontconfig.h>
@@ -198,12 +199,31 @@ int LirvoApp::exit_status_for(int toolkit_result)
 
 void LirvoApp::set_exit_status(int status) { g_exit_status = status; }
 
+namespace {
+// The first file a start is asked to open is read and parsed on a thread while
+// the main window is made; the project's load takes the document (or reads
+// the file itself when it is another file, has changed or was refused).
+void read_project_ahead(int argc, wxChar** argv)
+{
+    const std::vector<wxString> args(argv, argv + argc);
+    const CommandLineRequest req = parse_arguments(argc, args.data());
+    wxString path;
+    if (req.action == CommandLineRequest::LOAD)
+        path = req.path;
+    else if (req.action == CommandLineRequest::FILES && !req.files.empty())
+        path = req.files[0];
+    if (!path.empty())
+        projektdatei::lies_voraus(path);
+}
+}  // namespace
+
 bool LirvoApp::Initialize(int& argc, wxChar** argv)
 {
     if (!wxApp::Initialize(argc, argv))
         return false;
     toolkit_opengl_environment_back();  // the display is open
     read_font_configuration_ahead();
+    read_project_ahead(argc, argv);
     return true;
 }
 
@@ -287,7 +307,17 @@ void LirvoApp::on_first_idle(wxIdleEvent& event)
     open_pending_files();
 }
 
-int LirvoApp::OnExit() { return wxApp::OnExit(); }
+int LirvoApp::OnExit()
+{
+    projektdatei::verwirf_voraus();
+    return wxApp::OnExit();
+}
+
+void LirvoApp::CleanUp()
+{
+    projektdatei::verwirf_voraus();
+    wxApp::CleanUp();
+}
 
 void LirvoApp::count_modal_dialogs() { modal_hook.registriere(); }
 
@@ -643,6 +673,8 @@ int LirvoApp::open_pending_files()
         }
         wxSafeYield();
     }
+    // A read-ahead no load took (the file was no project, or is open already).
+    projektdatei::verwirf_voraus();
     return opened;
 }
 

@@ -155,10 +155,13 @@ public:
 
     // The toolkit's start, then what must wait for it and still come before
     // any thread of ours: the environment back as the user gave it, then the
-    // font read-ahead.
+    // font read-ahead and the read-ahead of the project the start opens.
     bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     int OnExit() override;
+    // Stops a project read-ahead still running (a start that handed its files
+    // to the running instance ends here without OnExit).
+    void CleanUp() override;
     int FilterEvent(wxEvent& event) override;
 
     static void set_data_dir();

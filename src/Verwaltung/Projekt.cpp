@@ -433,6 +433,7 @@ bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool autom
                                             hauptfenster);
     }
     wxXmlDocument doc;
+    const projektdatei::Freigabe freigabe(doc);
     bool aktualisieren = false;
     std::vector<wxXmlNode*> teile;
     try {

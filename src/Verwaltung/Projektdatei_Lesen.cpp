@@ -1,13 +1,22 @@
 #include "Verwaltung/Projektdatei_Lesen.h"
 #include "Basis/Dateizugang.h"
+#include "Basis/Speicheranlage.h"
 #include "Basis/uebersetzt.h"
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
+#include <algorithm>
+#include <cctype>
+#include <atomic>
 #include <cstring>
+#include <memory>
+#include <sched.h>
 #include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace projektdatei {
@@ -101,17 +110,74 @@ bool beginnt(const char* p, const char* e, const char* mit)
 
 }
 
-wxString pruefe_Bytes(const char* daten, size_t laenge)
+namespace {
+
+// Bytes in memory as a stream that ends early once asked to: a read ahead
+// that is no longer wanted stops within one of the parser's reads.
+class Abbrechbare_Bytes : public wxInputStream
+{
+public:
+    Abbrechbare_Bytes(const char* daten, size_t laenge, const std::atomic<bool>& abbrechen)
+        : daten(daten), laenge(laenge), abbrechen(abbrechen)
+    {
+    }
+
+protected:
+    size_t OnSysRead(void* puffer, size_t groesse) override
+    {
+        if (abbrechen.load(std::memory_order_relaxed) || pos >= laenge) {
+            m_lasterror = wxSTREAM_EOF;
+            return 0;
+        }
+        const size_t n = std::min(groesse, laenge - pos);
+        std::memcpy(puffer, daten + pos, n);
+        pos += n;
+        return n;
+    }
+
+private:
+    const char* daten;
+    size_t laenge;
+    size_t pos = 0;
+    const std::atomic<bool>& abbrechen;
+};
+
+// What the byte check found; the message is made by the caller, so that the
+// check also runs where no translation may be asked for (the read ahead).
+struct Befund
+{
+    enum Art
+    {
+        gut,
+        zu_lang,
+        ungueltig,
+        zu_tief,
+    } art = gut;
+    wxString seite;  // for zu_tief: the page it lies in, empty outside pages
+};
+
+// An element at the page level (a page, a function data file, a message) with
+// its content: the bytes from its start tag's "<" to behind its end tag.
+struct Stueck
+{
+    const char* anfang;
+    const char* ende;
+};
+
+// With `stuecke`, also where the elements of the page level lie that have
+// content (in file order).
+Befund befinde_Bytes(const char* daten, size_t laenge, std::vector<Stueck>* stuecke = nullptr)
 {
     const char* p = daten;
     const char* const e = daten + laenge;
     int tiefe = 0;
-    wxString seite;  // name of the open element at the page level
+    wxString seite;                  // name of the open element at the page level
+    const char* seite_ab = nullptr;  // its start tag
     constexpr int seiten_Ebene = 3;
     while (p < e) {
         const char* lt = static_cast<const char*>(std::memchr(p, '<', size_t(e - p)));
         if (size_t((lt ? lt : e) - p) > max_Eintrag)
-            return zu_lang();
+            return {Befund::zu_lang, {}};
         if (!lt)
             break;
         p = lt;
@@ -127,19 +193,25 @@ wxString pruefe_Bytes(const char* daten, size_t laenge)
                    : beginnt(p, e, "<!--") ? hinter(p + 4, e, "-->")
                                            : hinter(p + 9, e, "]]>");
             if (zu_langes_Stueck(p, ende))
-                return zu_lang();
+                return {Befund::zu_lang, {}};
             p = ende;
         } else if (beginnt(p, e, "<!")) {
             // A document type with its own declarations is nothing the
             // program writes; entities defined there could grow without end.
-            return uebersetzt("Ungültiges XML-FILE");
+            return {Befund::ungueltig, {}};
         } else if (beginnt(p, e, "</")) {
-            if (tiefe == seiten_Ebene)
+            const bool seite_endet = tiefe == seiten_Ebene;
+            if (seite_endet)
                 seite.clear();
             --tiefe;
             ende = hinter(p + 2, e, ">");
             if (zu_langes_Stueck(p, ende))
-                return zu_lang();
+                return {Befund::zu_lang, {}};
+            if (seite_endet) {
+                if (stuecke && seite_ab && ende)
+                    stuecke->push_back({seite_ab, ende});
+                seite_ab = nullptr;
+            }
             p = ende;
         } else {
             // A start tag: its name, then name="value" pairs, then > or />.
@@ -147,7 +219,7 @@ wxString pruefe_Bytes(const char* daten, size_t laenge)
             while (p < e && !hat_Byteklasse(*p, bytes_endet_Tagname))
                 ++p;
             if (zu_langes_Stueck(anfang, p))
-                return zu_lang();
+                return {Befund::zu_lang, {}};
             bool leer = false;
             wxString name;
             while (p < e) {
@@ -168,40 +240,226 @@ wxString pruefe_Bytes(const char* daten, size_t laenge)
                 while (p < e && !hat_Byteklasse(*p, bytes_endet_Attributname))
                     ++p;
                 if (zu_langes_Stueck(a, p))
-                    return zu_lang();
+                    return {Befund::zu_lang, {}};
                 // Compared where it lies: a string made of every attribute's
                 // name took a third of the check.
                 const bool ist_Name = p - a == 4 && std::memcmp(a, "Name", 4) == 0;
                 while (p < e && ist_Leer(*p))
                     ++p;
                 if (p >= e || *p != '=')
-                    return uebersetzt("Ungültiges XML-FILE");
+                    return {Befund::ungueltig, {}};
                 ++p;
                 while (p < e && ist_Leer(*p))
                     ++p;
                 if (p >= e || (*p != '"' && *p != '\''))
-                    return uebersetzt("Ungültiges XML-FILE");
+                    return {Befund::ungueltig, {}};
                 const char* q = static_cast<const char*>(std::memchr(p + 1, *p, size_t(e - p - 1)));
                 if (size_t((q ? q : e) - p - 1) > max_Eintrag)
-                    return zu_lang();
+                    return {Befund::zu_lang, {}};
                 if (!q)
-                    return wxString();  // cut off: the parser says so
+                    return {};  // cut off: the parser says so
                 if (ist_Name && tiefe + 1 == seiten_Ebene)
                     name = entschluesselt(p + 1, q);
                 p = q + 1;
             }
             if (!leer) {
                 ++tiefe;
-                if (tiefe == seiten_Ebene)
+                if (tiefe == seiten_Ebene) {
                     seite = name;
+                    seite_ab = anfang;
+                }
                 if (tiefe > max_Ebenen)
-                    return zu_tief(seite);
+                    return {Befund::zu_tief, seite};
             }
         }
         if (!p)
             break;
     }
+    return {};
+}
+
+wxString meldung_zu(const Befund& b)
+{
+    switch (b.art) {
+    case Befund::gut: break;
+    case Befund::zu_lang: return zu_lang();
+    case Befund::ungueltig: return uebersetzt("Ungültiges XML-FILE");
+    case Befund::zu_tief: return zu_tief(b.seite);
+    }
     return wxString();
+}
+
+// Parsing a large file in parts, on the processors the program may use: the
+// skeleton (the file with each page-level element put by a marker) and each
+// such element on its own, then every element put in its marker's place. The
+// document is the one the whole file parses to (only the line numbers of the
+// elements count from their own start). Whatever differs from the plain case
+// (another encoding declared, the marker in the file, a part the parser
+// refuses) has the file parsed whole instead, which then decides.
+constexpr char STUECK_NAME[] = "hv-vazarizi-stueck";
+constexpr char STUECK_MARKE[] = "<hv-vazarizi-stueck/>";
+constexpr size_t MIN_STUECKE = 8;
+constexpr size_t MIN_BYTES_GETEILT = size_t(1) << 20;
+constexpr unsigned MAX_FAEDEN = 4;
+
+std::atomic<int> nur_ganz{0};
+
+unsigned nutzbare_Prozessoren()
+{
+    cpu_set_t satz;
+    if (::sched_getaffinity(0, sizeof satz, &satz) == 0)
+        return unsigned(std::max(1, CPU_COUNT(&satz)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// The XML declaration is missing or names UTF-8, the encoding every part is read in.
+bool deklariert_UTF8(const char* daten, size_t laenge)
+{
+    const char* p = daten;
+    const char* const e = daten + laenge;
+    if (e - p >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
+        p += 3;
+    if (!beginnt(p, e, "<?xml"))
+        return true;
+    const char* zu = hinter(p, e, "?>");
+    if (!zu)
+        return false;
+    const std::string kopf(p, zu);
+    const size_t enc = kopf.find("encoding");
+    if (enc == std::string::npos)
+        return true;
+    const size_t q = kopf.find_first_of("\"'", enc);
+    if (q == std::string::npos)
+        return false;
+    const size_t q2 = kopf.find(kopf[q], q + 1);
+    if (q2 == std::string::npos)
+        return false;
+    std::string name = kopf.substr(q + 1, q2 - q - 1);
+    for (char& c : name)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return name == "utf-8";
+}
+
+bool parse_Bytes(const char* daten, size_t laenge, wxXmlDocument& doc, const std::atomic<bool>* abbrechen)
+{
+    static const std::atomic<bool> nie{false};
+    wxLogNull still;  // this thread's log only: the caller says what went wrong
+    Abbrechbare_Bytes in(daten, laenge, abbrechen ? *abbrechen : nie);
+    return doc.Load(in, "UTF-8") && doc.GetRoot();
+}
+
+// Puts each part's element in the place of its marker, in order; false when
+// the markers are not exactly the parts.
+bool setze_ein(wxXmlNode* wurzel, std::vector<std::unique_ptr<wxXmlDocument>>& teile)
+{
+    size_t n = 0;
+    for (wxXmlNode* ebene = wurzel->GetChildren(); ebene; ebene = ebene->GetNext()) {
+        wxXmlNode* vorher = nullptr;
+        for (wxXmlNode* k = ebene->GetChildren(); k;) {
+            wxXmlNode* const naechster = k->GetNext();
+            if (k->GetType() == wxXML_ELEMENT_NODE && k->GetName() == STUECK_NAME) {
+                if (n >= teile.size())
+                    return false;
+                wxXmlNode* element = teile[n++]->DetachRoot();
+                element->SetParent(ebene);
+                element->SetNext(naechster);
+                if (vorher)
+                    vorher->SetNext(element);
+                else
+                    ebene->SetChildren(element);
+                k->SetNext(nullptr);
+                k->SetParent(nullptr);
+                delete k;
+                vorher = element;
+            } else {
+                vorher = k;
+            }
+            k = naechster;
+        }
+    }
+    return n == teile.size();
+}
+
+// False when the file is not parsed in parts (something unusual, or a part
+// refused): then the caller parses it whole. `faeden` threads parse, the
+// calling one among them.
+bool parse_geteilt(const char* daten, size_t laenge, const std::vector<Stueck>& stuecke, wxXmlDocument& doc,
+                   const std::atomic<bool>* abbrechen, unsigned faeden_gesamt)
+{
+    if (stuecke.empty() || !deklariert_UTF8(daten, laenge))
+        return false;
+    if (std::string_view(daten, laenge).find(STUECK_NAME) != std::string_view::npos)
+        return false;
+    std::string geruest;
+    const char* p = daten;
+    for (const Stueck& s : stuecke) {
+        geruest.append(p, s.anfang);
+        geruest += STUECK_MARKE;
+        p = s.ende;
+    }
+    geruest.append(p, daten + laenge);
+
+    std::vector<std::unique_ptr<wxXmlDocument>> teile(stuecke.size());
+    std::atomic<size_t> naechstes{0};
+    std::atomic<bool> fehlschlag{false};
+    auto arbeite = [&] {
+        for (size_t i; !fehlschlag && (i = naechstes++) < stuecke.size();) {
+            auto d = std::make_unique<wxXmlDocument>();
+            if (!parse_Bytes(stuecke[i].anfang, size_t(stuecke[i].ende - stuecke[i].anfang), *d, abbrechen))
+                fehlschlag = true;
+            teile[i] = std::move(d);
+        }
+    };
+    std::vector<std::thread> faeden;
+    for (unsigned i = 1; i < faeden_gesamt; ++i)
+        faeden.emplace_back(arbeite);
+    if (!parse_Bytes(geruest.data(), geruest.size(), doc, abbrechen))
+        fehlschlag = true;
+    arbeite();
+    for (std::thread& f : faeden)
+        f.join();
+    if (fehlschlag || !setze_ein(doc.GetRoot(), teile)) {
+        doc.SetDocumentNode(nullptr);
+        return false;
+    }
+    return true;
+}
+
+// The parse after the byte check: in parts where that pays, else whole.
+bool parse(const char* daten, size_t laenge, const std::vector<Stueck>& stuecke, wxXmlDocument& doc,
+           const std::atomic<bool>* abbrechen)
+{
+    const unsigned prozessoren = nur_ganz > 0 ? 1 : nutzbare_Prozessoren();
+    if (prozessoren >= 2 && stuecke.size() >= MIN_STUECKE && laenge >= MIN_BYTES_GETEILT &&
+        parse_geteilt(daten, laenge, stuecke, doc, abbrechen, std::min(prozessoren, MAX_FAEDEN)))
+        return true;
+    if (abbrechen && *abbrechen)
+        return false;
+    return parse_Bytes(daten, laenge, doc, abbrechen);
+}
+
+}  // namespace
+
+wxString pruefe_Bytes(const char* daten, size_t laenge)
+{
+    return meldung_zu(befinde_Bytes(daten, laenge));
+}
+
+Nur_ganz::Nur_ganz() { ++nur_ganz; }
+Nur_ganz::~Nur_ganz() { --nur_ganz; }
+
+Freigabe::~Freigabe()
+{
+    if (doc.GetDocumentNode())
+        speicheranlage::gib_Faeden_frei([this] { doc.SetDocumentNode(nullptr); });
+}
+
+bool parse_in_Teilen(const char* daten, size_t laenge, wxXmlDocument& doc)
+{
+    std::vector<Stueck> stuecke;
+    if (laenge > max_Dateigroesse || befinde_Bytes(daten, laenge, &stuecke).art != Befund::gut)
+        return false;
+    return parse_geteilt(daten, laenge, stuecke, doc, nullptr, 3);
 }
 
 bool lade(const char* daten, size_t laenge, wxXmlDocument& doc, wxString& fehler)
@@ -213,20 +471,144 @@ bool lade(const char* daten, size_t laenge, wxXmlDocument& doc, wxString& fehler
                                   int(max_Dateigroesse >> 20));
         return false;
     }
-    fehler = pruefe_Bytes(daten, laenge);
+    std::vector<Stueck> stuecke;
+    fehler = meldung_zu(befinde_Bytes(daten, laenge, &stuecke));
     if (!fehler.empty())
         return false;
-    wxLogNull still;
-    wxMemoryInputStream in(daten, laenge);
-    if (!doc.Load(in, "UTF-8") || !doc.GetRoot()) {
+    if (!parse(daten, laenge, stuecke, doc, nullptr)) {
         fehler = uebersetzt("XML-Datei konnte nicht geöffnet werden");
         return false;
     }
     return true;
 }
 
+namespace {
+
+// Which file a read saw: the same device, node, size and times mean the
+// same bytes.
+struct Dateistand
+{
+    dev_t geraet = 0;
+    ino_t knoten = 0;
+    off_t groesse = 0;
+    long long geaendert_s = 0, geaendert_ns = 0, status_s = 0, status_ns = 0;
+
+    static Dateistand von(const struct stat& st)
+    {
+        return {st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec,
+                st.st_mtim.tv_nsec, st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
+    }
+    bool selbe_Datei(const Dateistand& b) const { return geraet == b.geraet && knoten == b.knoten; }
+    bool operator==(const Dateistand& b) const
+    {
+        return selbe_Datei(b) && groesse == b.groesse && geaendert_s == b.geaendert_s &&
+               geaendert_ns == b.geaendert_ns && status_s == b.status_s && status_ns == b.status_ns;
+    }
+};
+
+bool stand_von(const wxString& datei, Dateistand& stand)
+{
+    struct stat st;
+    if (::stat(datei.fn_str(), &st) != 0)
+        return false;
+    stand = Dateistand::von(st);
+    return true;
+}
+
+// One file read and parsed on a thread of its own. The thread writes the
+// document and what it read; the main thread looks at them only after the
+// thread has ended.
+struct Vorauslesen
+{
+    Dateistand ziel;  // the file asked for, as the main thread saw it
+    std::atomic<bool> abbrechen{false};
+    std::thread faden;
+    bool gelesen = false;
+    Dateistand gelesener_Stand;
+    wxXmlDocument doc;
+
+    ~Vorauslesen()
+    {
+        abbrechen = true;
+        if (faden.joinable())
+            faden.join();
+    }
+
+    // The same steps as lade(), without any message: whatever goes wrong
+    // here, the load reads the file again itself and says why.
+    void lies(const wxString& datei)
+    {
+        wxLogNull still;  // this thread's log only
+        wxFile f;
+        if (!oeffne_Datei(f, datei))
+            return;
+        struct stat st;
+        if (::fstat(f.fd(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
+            size_t(st.st_size) > max_Dateigroesse)
+            return;
+        std::vector<char> bytes(static_cast<size_t>(st.st_size));
+        if (f.Read(bytes.data(), bytes.size()) != ssize_t(bytes.size()) || abbrechen)
+            return;
+        std::vector<Stueck> stuecke;
+        if (befinde_Bytes(bytes.data(), bytes.size(), &stuecke).art != Befund::gut || abbrechen)
+            return;
+        if (!parse(bytes.data(), bytes.size(), stuecke, doc, &abbrechen) || abbrechen)
+            return;
+        gelesener_Stand = Dateistand::von(st);
+        gelesen = true;
+    }
+};
+
+std::unique_ptr<Vorauslesen>& vorauslesen()
+{
+    static std::unique_ptr<Vorauslesen> v;
+    return v;
+}
+
+}  // namespace
+
+void lies_voraus(const wxString& datei)
+{
+    verwirf_voraus();
+    auto v = std::make_unique<Vorauslesen>();
+    if (!stand_von(datei, v->ziel))
+        return;
+    Vorauslesen* p = v.get();
+    p->faden = std::thread([p, datei] { p->lies(datei); });
+    vorauslesen() = std::move(v);
+}
+
+bool nimm_voraus(const wxString& datei, wxXmlDocument& doc)
+{
+    std::unique_ptr<Vorauslesen>& v = vorauslesen();
+    Dateistand jetzt;
+    if (!v || !stand_von(datei, jetzt) || !jetzt.selbe_Datei(v->ziel))
+        return false;
+    const std::unique_ptr<Vorauslesen> w = std::move(v);
+    w->faden.join();
+    // Changed since it was read (a picture swap's repair rewrites the file
+    // before the load): read again.
+    if (!w->gelesen || !(jetzt == w->gelesener_Stand))
+        return false;
+    doc.SetDocumentNode(w->doc.DetachDocumentNode());
+    doc.SetVersion(w->doc.GetVersion());
+    doc.SetFileEncoding(w->doc.GetFileEncoding());
+    doc.SetDoctype(w->doc.GetDoctype());
+    doc.SetFileType(w->doc.GetFileType());
+    return true;
+}
+
+void verwirf_voraus()
+{
+    vorauslesen().reset();
+}
+
 bool lade(const wxString& datei, wxXmlDocument& doc, wxString& fehler)
 {
+    if (nimm_voraus(datei, doc)) {
+        fehler.clear();
+        return true;
+    }
     fehler = uebersetzt("XML-Datei konnte nicht geöffnet werden");
     wxLogNull still;
     wxFile f;
