@@ -1,4 +1,5 @@
 #include "Verwaltung/Projektdatei_Lesen.h"
+#include "Basis/Arbeitsgruppe.h"
 #include "Basis/Dateizugang.h"
 #include "Basis/Speicheranlage.h"
 #include "Basis/uebersetzt.h"
@@ -381,10 +382,10 @@ bool setze_ein(wxXmlNode* wurzel, std::vector<std::unique_ptr<wxXmlDocument>>& t
 }
 
 // False when the file is not parsed in parts (something unusual, or a part
-// refused): then the caller parses it whole. `faeden` threads parse, the
-// calling one among them.
+// refused): then the caller parses it whole. The parts go to `faeden` worker
+// threads; the calling thread parses the skeleton meanwhile.
 bool parse_geteilt(const char* daten, size_t laenge, const std::vector<Stueck>& stuecke, wxXmlDocument& doc,
-                   const std::atomic<bool>* abbrechen, unsigned faeden_gesamt)
+                   const std::atomic<bool>* abbrechen, unsigned faeden)
 {
     if (stuecke.empty() || !deklariert_UTF8(daten, laenge))
         return false;
@@ -400,24 +401,22 @@ bool parse_geteilt(const char* daten, size_t laenge, const std::vector<Stueck>& 
     geruest.append(p, daten + laenge);
 
     std::vector<std::unique_ptr<wxXmlDocument>> teile(stuecke.size());
-    std::atomic<size_t> naechstes{0};
     std::atomic<bool> fehlschlag{false};
-    auto arbeite = [&] {
-        for (size_t i; !fehlschlag && (i = naechstes++) < stuecke.size();) {
-            auto d = std::make_unique<wxXmlDocument>();
-            if (!parse_Bytes(stuecke[i].anfang, size_t(stuecke[i].ende - stuecke[i].anfang), *d, abbrechen))
-                fehlschlag = true;
-            teile[i] = std::move(d);
-        }
-    };
-    std::vector<std::thread> faeden;
-    for (unsigned i = 1; i < faeden_gesamt; ++i)
-        faeden.emplace_back(arbeite);
-    if (!parse_Bytes(geruest.data(), geruest.size(), doc, abbrechen))
-        fehlschlag = true;
-    arbeite();
-    for (std::thread& f : faeden)
-        f.join();
+    {
+        Arbeitsgruppe gruppe(static_cast<int>(faeden));
+        for (size_t i = 0; i < stuecke.size(); ++i)
+            gruppe.auftrag([&, i] {
+                if (fehlschlag)
+                    return;
+                auto d = std::make_unique<wxXmlDocument>();
+                if (!parse_Bytes(stuecke[i].anfang, size_t(stuecke[i].ende - stuecke[i].anfang), *d, abbrechen))
+                    fehlschlag = true;
+                teile[i] = std::move(d);
+            });
+        if (!parse_Bytes(geruest.data(), geruest.size(), doc, abbrechen))
+            fehlschlag = true;
+        gruppe.beende();
+    }
     if (fehlschlag || !setze_ein(doc.GetRoot(), teile)) {
         doc.SetDocumentNode(nullptr);
         return false;
