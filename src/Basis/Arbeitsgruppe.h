@@ -1,6 +1,6 @@
 #pragma once
-// Worker threads for the part of an export that needs no window (encoding
-// pictures, building page files): the jobs are taken in the order given by up
+// Worker threads for work that needs no window (an export's pictures and page
+// files, the parts of a large project file): the jobs are taken in the order given by up
 // to `anzahl` threads, started with the first job; with none each job runs at
 // once on the caller's thread. beende() (and the destructor) waits until every
 // job given is done.
