@@ -307,11 +307,7 @@ void LirvoApp::on_first_idle(wxIdleEvent& event)
     open_pending_files();
 }
 
-int LirvoApp::OnExit()
-{
-    projektdatei::verwirf_voraus();
-    return wxApp::OnExit();
-}
+int LirvoApp::OnExit() { return wxApp::OnExit(); }
 
 void LirvoApp::CleanUp()
 {

@@ -159,8 +159,8 @@ public:
     bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     int OnExit() override;
-    // Stops a project read-ahead still running (a start that handed its files
-    // to the running instance ends here without OnExit).
+    // Stops a project read-ahead still running (every end comes here, also a
+    // start that handed its files to the running instance, without OnExit).
     void CleanUp() override;
     int FilterEvent(wxEvent& event) override;
 

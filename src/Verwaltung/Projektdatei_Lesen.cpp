@@ -483,6 +483,21 @@ bool lade(const char* daten, size_t laenge, wxXmlDocument& doc, wxString& fehler
 
 namespace {
 
+// A project file's bytes, read through one descriptor, with what fstat said of
+// it then; false when it cannot be opened or read. A file larger than any
+// project is not read: `st` has its size, `bytes` stays empty.
+bool lies_Projektdatei(const wxString& datei, std::vector<char>& bytes, struct stat& st)
+{
+    wxFile f;
+    if (!oeffne_Datei(f, datei) || ::fstat(f.fd(), &st) != 0 || st.st_size < 0)
+        return false;
+    bytes.clear();
+    if (size_t(st.st_size) > max_Dateigroesse)
+        return true;
+    bytes.resize(static_cast<size_t>(st.st_size));
+    return bytes.empty() || f.Read(bytes.data(), bytes.size()) == ssize_t(bytes.size());
+}
+
 // Which file a read saw: the same device, node, size and times mean the
 // same bytes.
 struct Dateistand
@@ -538,15 +553,9 @@ struct Vorauslesen
     void lies(const wxString& datei)
     {
         wxLogNull still;  // this thread's log only
-        wxFile f;
-        if (!oeffne_Datei(f, datei))
-            return;
+        std::vector<char> bytes;
         struct stat st;
-        if (::fstat(f.fd(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
-            size_t(st.st_size) > max_Dateigroesse)
-            return;
-        std::vector<char> bytes(static_cast<size_t>(st.st_size));
-        if (f.Read(bytes.data(), bytes.size()) != ssize_t(bytes.size()) || abbrechen)
+        if (!lies_Projektdatei(datei, bytes, st) || bytes.empty() || abbrechen)
             return;
         std::vector<Stueck> stuecke;
         if (befinde_Bytes(bytes.data(), bytes.size(), &stuecke).art != Befund::gut || abbrechen)
@@ -610,17 +619,12 @@ bool lade(const wxString& datei, wxXmlDocument& doc, wxString& fehler)
     }
     fehler = uebersetzt("XML-Datei konnte nicht geöffnet werden");
     wxLogNull still;
-    wxFile f;
-    if (!oeffne_Datei(f, datei))
+    std::vector<char> bytes;
+    struct stat st;
+    if (!lies_Projektdatei(datei, bytes, st))
         return false;
-    const wxFileOffset n = f.Length();
-    if (n < 0)
-        return false;
-    if (size_t(n) > max_Dateigroesse)
-        return lade(nullptr, size_t(n), doc, fehler);  // refused by its size, unread
-    std::vector<char> bytes(static_cast<size_t>(n));
-    if (n > 0 && f.Read(bytes.data(), size_t(n)) != ssize_t(n))
-        return false;
+    if (size_t(st.st_size) > max_Dateigroesse)
+        return lade(nullptr, size_t(st.st_size), doc, fehler);  // refused by its size, unread
     return lade(bytes.data(), bytes.size(), doc, fehler);
 }
 
