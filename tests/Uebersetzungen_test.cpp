@@ -102,16 +102,24 @@ std::map<std::string, Eintrag> katalog(const std::string& pfad)
     return k;
 }
 
-// The texts the program looks up, extracted from src/ as update-catalogs does.
+// The template of the program's texts, extracted from src/ and the desktop files as
+// update-catalogs does.
+const std::string& programmvorlage()
+{
+    static hvtest::TempDir tmp;
+    static const std::string pot = [] {
+        const std::string pfad = std::string(tmp.file("hv.pot").utf8_str());
+        const std::string befehl = std::string("'") + HV_SOURCE_DIR + "/tools/lang/extract-texts' '" + pfad + "'";
+        EXPECT_EQ(std::system(befehl.c_str()), 0) << befehl;
+        return pfad;
+    }();
+    return pot;
+}
+
+// The texts the program looks up.
 const std::map<std::string, Eintrag>& programmtexte()
 {
-    static const std::map<std::string, Eintrag> texte = [] {
-        static hvtest::TempDir tmp;
-        const std::string pot = std::string(tmp.file("hv.pot").utf8_str());
-        const std::string befehl = std::string("'") + HV_SOURCE_DIR + "/tools/lang/extract-texts' '" + pot + "'";
-        EXPECT_EQ(std::system(befehl.c_str()), 0) << befehl;
-        return katalog(pot);
-    }();
+    static const std::map<std::string, Eintrag> texte = katalog(programmvorlage());
     return texte;
 }
 
@@ -508,6 +516,138 @@ TEST(Catalogs, EveryDeviceAndToolkitTextIsTranslatedInEveryLanguage)
     }
     if (!bericht.empty())
         ADD_FAILURE() << bericht;
+}
+
+namespace {
+
+// The msgids of the obsolete entries (#~ msgid "...") of a catalog.
+std::vector<std::string> veraltet(const std::string& pfad)
+{
+    std::vector<std::string> r;
+    std::istringstream in(lies(pfad));
+    for (std::string zeile; std::getline(in, zeile);)
+        if (zeile.rfind("#~ msgid ", 0) == 0)
+            r.push_back(entschluesselt(zeile));
+    return r;
+}
+
+// The header fields of a catalog ("Language: fr" -> {"Language", "fr"}).
+std::map<std::string, std::string> kopf(const std::string& pfad)
+{
+    std::map<std::string, std::string> felder;
+    std::istringstream in(lies(pfad));
+    std::string zeile, text;
+    bool im_Kopf = false;
+    while (std::getline(in, zeile)) {
+        if (zeile == "msgstr \"\"")
+            im_Kopf = true;
+        else if (im_Kopf && !zeile.empty() && zeile[0] == '"')
+            text += entschluesselt(zeile);
+        else if (im_Kopf)
+            break;
+    }
+    std::istringstream zeilen(text);
+    while (std::getline(zeilen, zeile)) {
+        const size_t p = zeile.find(": ");
+        if (p != std::string::npos)
+            felder[zeile.substr(0, p)] = zeile.substr(p + 2);
+    }
+    return felder;
+}
+
+// Every translation catalog: data/lang/<code>/<name>.po.
+std::vector<std::pair<std::string, std::string>> alle_Kataloge()
+{
+    std::vector<std::pair<std::string, std::string>> r;
+    const std::string lang = std::string(HV_SOURCE_DIR) + "/data/lang";
+    std::vector<std::string> codes(std::begin(sprachen), std::end(sprachen));
+    codes.insert(codes.begin(), "de");
+    for (const std::string& code : codes) {
+        DIR* d = opendir((lang + "/" + code).c_str());
+        if (!d)
+            continue;
+        while (dirent* e = readdir(d)) {
+            const std::string n = e->d_name;
+            if (n.size() > 3 && n.compare(n.size() - 3, 3, ".po") == 0)
+                r.push_back({code, n.substr(0, n.size() - 3)});
+        }
+        closedir(d);
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+}  // namespace
+
+// A translator works from the committed template: it must hold exactly the texts
+// the program and the desktop files look up today.
+TEST(Catalogs, CommittedProgramTemplateIsTheExtraction)
+{
+    const std::string pfad = std::string(HV_SOURCE_DIR) + "/data/lang/hv.pot";
+    if (lies(pfad) == lies(programmvorlage()))
+        return;
+    const auto vorlage = katalog(pfad);
+    std::vector<std::string> fehlend, veraltete;
+    for (const auto& [id, _] : programmtexte())
+        if (!vorlage.count(id))
+            fehlend.push_back(id);
+    for (const auto& [id, _] : vorlage)
+        if (!programmtexte().count(id))
+            veraltete.push_back(id);
+    ADD_FAILURE() << "data/lang/hv.pot is not the extraction of today's sources: run tools/lang/update-catalogs.\n"
+                  << "Missing:\n" << als_liste(fehlend) << "No longer looked up:\n" << als_liste(veraltete);
+}
+
+// A catalog holds the texts of its template and nothing else: no obsolete entries
+// and none the sources have dropped (update-catalogs removes both).
+TEST(Catalogs, CatalogsHoldNoTextTheTemplateLacks)
+{
+    const std::string lang = std::string(HV_SOURCE_DIR) + "/data/lang/";
+    std::string bericht;
+    for (const auto& [code, name] : alle_Kataloge()) {
+        std::string vorlage;
+        if (name == code)
+            vorlage = programmvorlage();
+        else if (name == "qztech" || name == "vantrel" || name == "wxstd")
+            vorlage = lang + name + ".pot";
+        else
+            continue;  // the system catalogs carry a header only
+        const std::string pfad = lang + code + "/" + name + ".po";
+        const auto texte = katalog(vorlage);
+        std::vector<std::string> fremd = veraltet(pfad);
+        for (const auto& [id, _] : katalog(pfad))
+            if (!texte.count(id))
+                fremd.push_back(id);
+        if (!fremd.empty())
+            bericht += "data/lang/" + code + "/" + name + ".po holds " + std::to_string(fremd.size()) +
+                       " text(s) its template lacks:\n" + als_liste(fremd);
+    }
+    if (!bericht.empty())
+        ADD_FAILURE() << "Run tools/lang/update-catalogs.\n" << bericht;
+}
+
+// Every catalog's header says its language, when it was last revised, by whom and
+// for which team.
+TEST(Catalogs, HeadersNameLanguageRevisionTranslatorAndTeam)
+{
+    static const std::regex datum("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}[-+][0-9]{4}");
+    static const std::regex person(".*[A-Za-z].* <[^@ ]+@[^@ ]+>");
+    const auto kataloge = alle_Kataloge();
+    ASSERT_GE(kataloge.size(), 40u);
+    std::string bericht;
+    for (const auto& [code, name] : kataloge) {
+        const std::string datei = "data/lang/" + code + "/" + name + ".po";
+        auto k = kopf(std::string(HV_SOURCE_DIR) + "/" + datei);
+        if (k["Language"] != code)
+            bericht += datei + ": Language \"" + k["Language"] + "\"\n";
+        if (!std::regex_match(k["PO-Revision-Date"], datum))
+            bericht += datei + ": PO-Revision-Date \"" + k["PO-Revision-Date"] + "\"\n";
+        for (const char* feld : {"Last-Translator", "Language-Team"})
+            if (!std::regex_match(k[feld], person) || k[feld].find("FULL NAME") != std::string::npos)
+                bericht += datei + ": " + feld + " \"" + k[feld] + "\"\n";
+    }
+    if (!bericht.empty())
+        ADD_FAILURE() << "Catalog headers to fill in:\n" << bericht;
 }
 
 }  // namespace Uebersetzungen_test

@@ -29,13 +29,29 @@ foreach(d IN LISTS hv_data_folders)
 endforeach()
 
 # The desktop entry opens project files (%F: a running instance takes them over).
+# It and the AppStream entry get their texts in every language from the program's
+# catalogs (tools/lang/translate-desktop-files, through gettext's msgfmt); the
+# AppStream entry carries the program's version and its release day (above).
+# The AppStream id is the desktop id in lower case, as AppStream asks.
 set(HV_DESKTOP_SRC ${CMAKE_SOURCE_DIR}/data/desktop)
-install(FILES ${HV_DESKTOP_SRC}/${HV_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+set(HV_METAINFO_ID org.hv_vazarizi.hv_vazarizi)
+set(HV_DESKTOP ${CMAKE_BINARY_DIR}/desktop/${HV_APP_ID}.desktop)
+set(HV_METAINFO ${CMAKE_BINARY_DIR}/desktop/${HV_METAINFO_ID}.metainfo.xml)
+configure_file(${HV_DESKTOP_SRC}/${HV_METAINFO_ID}.metainfo.xml.in ${HV_METAINFO}.in @ONLY)
+set(hv_desktop_catalogs)
+foreach(code en fr it es nl cs hu ro)
+  list(APPEND hv_desktop_catalogs ${CMAKE_SOURCE_DIR}/data/lang/${code}/${code}.po)
+endforeach()
+add_custom_command(OUTPUT ${HV_DESKTOP} ${HV_METAINFO}
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/lang/translate-desktop-files ${CMAKE_SOURCE_DIR}/data/lang
+          ${HV_DESKTOP_SRC}/${HV_APP_ID}.desktop.in ${HV_DESKTOP} ${HV_METAINFO}.in ${HV_METAINFO}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/lang/translate-desktop-files ${HV_DESKTOP_SRC}/${HV_APP_ID}.desktop.in
+          ${HV_METAINFO}.in ${hv_desktop_catalogs}
+  VERBATIM)
+add_custom_target(hv_desktop ALL DEPENDS ${HV_DESKTOP} ${HV_METAINFO})
+install(FILES ${HV_DESKTOP} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${HV_DESKTOP_SRC}/${HV_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME ${HV_APP_ID}.xml)
-# The AppStream entry carries the program's version (project() above).
-set(HV_METAINFO ${CMAKE_BINARY_DIR}/desktop/${HV_APP_ID}.metainfo.xml)
-configure_file(${HV_DESKTOP_SRC}/${HV_APP_ID}.metainfo.xml.in ${HV_METAINFO} @ONLY)
 install(FILES ${HV_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The program icon in the hicolor theme: the drawing itself and the sizes the

@@ -13,6 +13,9 @@ inline constexpr const wchar_t Produktname[] = L"HV-Vazarizi";
 inline constexpr const wchar_t* Produkttitel = Produktname;
 // The program version that project files and templates carry.
 inline constexpr const char Programmversion[] = "1.31.0";
+// The day this version was released (year-month-day): the AppStream entry's release
+// and the package's changelog name it; the build reads both from here.
+inline constexpr const char Veroeffentlichungsdatum[] = "2026-12-28";
 
 // Translation memory: file name in the user configuration folder and the two CSV
 // column markers besides the language codes.

@@ -42,7 +42,7 @@ diff "$work/expected" "$work/installed" >&2 || fail "installed data files differ
 while IFS= read -r rel; do
   cmp -s "$bin/$rel" "$data/$rel" || fail "$rel differs from the build's"
 done <"$work/installed"
-for f in applications/org.hv_vazarizi.HV_Vazarizi.desktop metainfo/org.hv_vazarizi.HV_Vazarizi.metainfo.xml \
+for f in applications/org.hv_vazarizi.HV_Vazarizi.desktop metainfo/org.hv_vazarizi.hv_vazarizi.metainfo.xml \
   mime/packages/org.hv_vazarizi.HV_Vazarizi.xml icons/hicolor/scalable/apps/org.hv_vazarizi.HV_Vazarizi.svg \
   icons/hicolor/48x48/apps/org.hv_vazarizi.HV_Vazarizi.png icons/hicolor/256x256/apps/org.hv_vazarizi.HV_Vazarizi.png; do
   [ -s "$prefix/share/$f" ] || fail "share/$f missing"

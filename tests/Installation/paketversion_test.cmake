@@ -1,9 +1,30 @@
-# The first entry of debian/changelog names the program's version (project() in
-# CMakeLists.txt, from src/Basis/Konstanten.h).
+# The first entry of debian/changelog names the program's version and its release
+# day (project() in CMakeLists.txt, from src/Basis/Konstanten.h).
 file(STRINGS ${CHANGELOG} first LIMIT_COUNT 1)
 if(NOT first MATCHES "^hv-vazarizi \\(([^)]+)\\) ")
   message(FATAL_ERROR "debian/changelog starts: ${first}")
 endif()
 if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
   message(FATAL_ERROR "debian/changelog names ${CMAKE_MATCH_1}, the program is ${VERSION}")
+endif()
+# The entry's trailer: " -- name <mail>  Mon, 28 Dec 2026 01:32:37 +0000".
+file(STRINGS ${CHANGELOG} trailers REGEX "^ -- ")
+list(GET trailers 0 trailer)
+if(NOT trailer MATCHES ", ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+  message(FATAL_ERROR "debian/changelog's first entry ends: ${trailer}")
+endif()
+set(day ${CMAKE_MATCH_1})
+set(year ${CMAKE_MATCH_3})
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months ${CMAKE_MATCH_2} month)
+math(EXPR month "${month} + 1" OUTPUT_FORMAT DECIMAL)
+if(month LESS 10)
+  set(month 0${month})
+endif()
+if(day LESS 10)
+  set(day 0${day})
+endif()
+set(entry_date "${year}-${month}-${day}")
+if(NOT entry_date STREQUAL DATE)
+  message(FATAL_ERROR "debian/changelog's first entry is of ${entry_date}, the program's release day is ${DATE}")
 endif()

@@ -111,7 +111,7 @@ using H_Anwendungsbefehle = Hauptfenster_mein;
 
 void zeige_Manual(H_Anwendungsbefehle& fenster, wxCommandEvent&)
 {
-    fenster.get_Prozessverwaltung()->open_extern(get_Manual_URL(Registry().read_string("lang")));
+    fenster.get_Prozessverwaltung()->open_Adresse(get_Manual_URL(Registry().read_string("lang")), &fenster);
 }
 
 void zeige_Info(H_Anwendungsbefehle& fenster, wxCommandEvent&)

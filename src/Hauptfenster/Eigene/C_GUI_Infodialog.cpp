@@ -13,9 +13,9 @@ C_GUI_Infodialog::C_GUI_Infodialog(wxWindow* parent, Oeffner o)
 {
     if (!oeffner) {
         auto* hauptfenster = dynamic_cast<Hauptfenster_mein*>(parent);
-        oeffner = [hauptfenster](const wxString& adresse) {
+        oeffner = [this, hauptfenster](const wxString& adresse) {
             if (hauptfenster && hauptfenster->get_Prozessverwaltung())
-                hauptfenster->get_Prozessverwaltung()->open_extern(adresse);
+                hauptfenster->get_Prozessverwaltung()->open_Adresse(adresse, this);
         };
     }
     const wxString bild = Datenverzeichnis + "res/hv_vazarizi.svg";

@@ -1,6 +1,11 @@
 #include "Hauptfenster/Eigene/Prozessverwaltung.h"
+#include "Basis/Konstanten.h"
+#include "Basis/Meldungsbox.h"
+#include "Basis/uebersetzt.h"
 #include <wx/app.h>
 #include <wx/filefn.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
 #include <algorithm>
 #include <memory>
 
@@ -201,29 +206,46 @@ void Prozessverwaltung::remove_Prozess(MyProcess* prozess)
     delete prozess;
 }
 
-void Prozessverwaltung::start_Simulator(int typ, const wxString& seitendatei, wxString& datendatei,
-                                        const wxString& ordner)
+bool Prozessverwaltung::start_Simulator(int typ, const wxString& seitendatei, wxString& datendatei,
+                                        const wxString& ordner, wxString* fehler)
 {
     if (Simulator_PID != -1)
         kill_Prozess(Simulator_PID);
     const wxString programm =
         Simulator_Programm(typ, ordner, datendatei, [](const wxString& f) { return wxFileExists(f); });
-    if (programm.empty() || !wxFileExists(programm))
-        return;
-    Simulator_PID = merken(start_Prozess(Simulator_Argumente(programm, seitendatei, datendatei)));
+    if (programm.empty() || !wxFileExists(programm)) {
+        if (fehler)
+            *fehler = wxString::Format(uebersetzt("Der Simulator kann nicht gestartet werden: die Datei \"%s\" "
+                                                  "wurde nicht gefunden."),
+                                       programm.empty() ? wxString(Morsk_Simulator_Datei) : programm);
+        return false;
+    }
+    const Argumente argumente = Simulator_Argumente(programm, seitendatei, datendatei);
+    const int pid = start_Prozess(argumente);
+    Simulator_PID = merken(pid);
+    if (pid <= 0 && fehler)
+        *fehler = wxString::Format(uebersetzt("Der Simulator kann nicht gestartet werden: das Programm \"%s\" "
+                                              "ließ sich nicht starten."),
+                                   argumente[0]);
+    return pid > 0;
 }
 
-void Prozessverwaltung::start_Simulatorverwaltung(const wxString& seitendatei, const wxArrayString& datendateien,
+bool Prozessverwaltung::start_Simulatorverwaltung(const wxString& seitendatei, const wxArrayString& datendateien,
                                                   const wxArrayInt& typen, const wxString& ordner,
-                                                  const wxString& gewaehlt)
+                                                  const wxString& gewaehlt, wxString* fehler)
 {
     if (Verwaltung_PID != -1)
         kill_Prozess(Verwaltung_PID);
     wxExecuteEnv umgebung;  // empty variable map: the environment is inherited
     umgebung.cwd = ordner;
-    Verwaltung_PID =
-        merken(start_Prozess(Simulatorverwaltung_Argumente(seitendatei, datendateien, typen, ordner, gewaehlt),
-                             &umgebung));
+    const Argumente argumente = Simulatorverwaltung_Argumente(seitendatei, datendateien, typen, ordner, gewaehlt);
+    const int pid = start_Prozess(argumente, &umgebung);
+    Verwaltung_PID = merken(pid);
+    if (pid <= 0 && fehler)
+        *fehler = wxString::Format(uebersetzt("Der Simulator kann nicht gestartet werden: das Programm \"%s\" "
+                                              "ließ sich nicht starten."),
+                                   argumente[0]);
+    return pid > 0;
 }
 
 bool Prozessverwaltung::open_extern(const wxString& pfad, std::function<void(int)> fehlschlag)
@@ -238,4 +260,22 @@ bool Prozessverwaltung::open_extern(const wxString& pfad, std::function<void(int
     const int pid = start_Prozess(argumente, nullptr, std::move(fehlschlag));
     Extern_PID = merken(pid);
     return pid > 0;
+}
+
+void Prozessverwaltung::open_Adresse(const wxString& adresse, wxWindow* eltern)
+{
+    const wxString text = wxString::Format(uebersetzt("Die Adresse %s konnte nicht geöffnet werden."), adresse);
+    const wxString titel = Produkttitel;
+    wxWeakRef<wxWindow> ziel(eltern);
+    const bool gestartet = open_extern(adresse, [text, titel, ziel](int status) {
+        zeige_Meldung(text + "\n" +
+                          wxString::Format(uebersetzt("Das Programm für die Adresse (xdg-open) endete mit dem Status %d."),
+                                           status),
+                      titel, wxOK | wxICON_WARNING, ziel.get());
+    });
+    if (!gestartet)
+        zeige_Meldung(text + "\n" +
+                          uebersetzt("Es konnte kein Programm für die Adresse gestartet werden (xdg-open aus dem "
+                                     "Paket \"xdg-utils\")."),
+                      titel, wxOK | wxICON_WARNING, eltern);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class Hauptfenster_mein;
+class wxWindow;
 class Prozessverwaltung;
 
 // The argument vector of a program to start: element 0 is the program, every further
@@ -104,14 +105,23 @@ public:
     void remove_Prozess(MyProcess* prozess);
 
     // Starts the simulator for one device's page file; datendatei may be emptied (type 136).
-    void start_Simulator(int typ, const wxString& seitendatei, wxString& datendatei, const wxString& ordner);
-    // Starts the simulator manager in its folder.
-    void start_Simulatorverwaltung(const wxString& seitendatei, const wxArrayString& datendateien,
-                                   const wxArrayInt& typen, const wxString& ordner, const wxString& gewaehlt);
+    // False when nothing started: the program file is missing or wine does not start;
+    // `fehler`, when given, then holds the message for the user naming what is missing.
+    bool start_Simulator(int typ, const wxString& seitendatei, wxString& datendatei, const wxString& ordner,
+                         wxString* fehler = nullptr);
+    // Starts the simulator manager in its folder; false, with the message in `fehler`,
+    // when wine does not start it.
+    bool start_Simulatorverwaltung(const wxString& seitendatei, const wxArrayString& datendateien,
+                                   const wxArrayInt& typen, const wxString& ordner, const wxString& gewaehlt,
+                                   wxString* fehler = nullptr);
     // Opens a local file or folder with the desktop's default program. False when
     // the opener (xdg-open) cannot be found in the search path or does not start;
     // fehlschlag is called later with its exit status when it starts but fails.
     bool open_extern(const wxString& pfad, std::function<void(int)> fehlschlag = {});
+
+    // Opens a web or mail address with the desktop's default program and tells the
+    // user, in a box over `eltern`, when the opener is missing, does not start or fails.
+    void open_Adresse(const wxString& adresse, wxWindow* eltern);
 
     int get_Simulator_PID() const { return Simulator_PID; }
     int get_Extern_PID() const { return Extern_PID; }

@@ -126,8 +126,6 @@ bool starte_Simulator(Prozessverwaltung& prozesse, const Simulatorstart& s, Wind
         dateien.push_back(umschreiben(d));
     wxString datei = umschreiben(gewaehlt);
     if (verwaltung)
-        prozesse.start_Simulatorverwaltung(seitendatei, dateien, s.typen, s.simulatorordner, datei);
-    else
-        prozesse.start_Simulator(typ, seitendatei, datei, s.simulatorordner);
-    return true;
+        return prozesse.start_Simulatorverwaltung(seitendatei, dateien, s.typen, s.simulatorordner, datei, &fehler);
+    return prozesse.start_Simulator(typ, seitendatei, datei, s.simulatorordner, &fehler);
 }

@@ -62,6 +62,7 @@ struct Simulatorstart
 };
 
 // Starts the simulator or its manager. False, with the message for the user
-// in `fehler`, when wine or winepath is missing or winepath fails; then
-// nothing is started. True otherwise (also when there is nothing to start).
+// in `fehler`, when wine or winepath is missing, winepath fails, the simulator's
+// program file is missing or wine does not start; then nothing is started. True
+// otherwise (also when there is nothing to start).
 bool starte_Simulator(Prozessverwaltung& prozesse, const Simulatorstart& s, Windowsformen& formen, wxString& fehler);

@@ -1,8 +1,9 @@
 // Every command the main window offers (an enabled menu item or tool) reaches a
 // handler; commands without one are disabled. And the open-folder command says
-// so when no file manager can be started.
+// so when no file manager can be started, and the manual when no opener starts.
 #include <gtest/gtest.h>
 #include "hauptfenster_testhilfen.h"
+#include "Hauptfenster/Eigene/Aktion.h"
 #include "Hauptfenster/Eigene/Prozessverwaltung.h"
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -58,6 +59,17 @@ protected:
         for (const wxString& f : fehlend)
             liste += f + "\n";
         return std::string(liste.utf8_str());
+    }
+
+    // Until every started program has ended and its end has been reported.
+    void warte_auf_die_Programme()
+    {
+        Prozessverwaltung* v = w->get_Prozessverwaltung();
+        for (int i = 0; i < 6000 && v->laufende_Prozesse() > 0; ++i) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(10);
+        }
+        hvtest::pump_events();
     }
 
     void sammle(wxMenu* menue, const wxString& pfad, std::vector<wxString>& fehlend)
@@ -144,12 +156,7 @@ TEST_F(CommandBinding, OpenFolderSaysWhenTheFileManagerFails)
                                   "Datei", wxString::FromUTF8("Projektverzeichnis öffnen...")))
                               ->GetId());
         wxSetEnv("PATH", pfad);
-        Prozessverwaltung* v = w->get_Prozessverwaltung();
-        for (int i = 0; i < 6000 && v->laufende_Prozesse() > 0; ++i) {
-            wxTheApp->Yield(true);
-            wxMilliSleep(10);
-        }
-        hvtest::pump_events();
+        warte_auf_die_Programme();
         if (status == 0) {
             EXPECT_TRUE(boxen.empty()) << boxen[0].text;
             continue;
@@ -158,5 +165,39 @@ TEST_F(CommandBinding, OpenFolderSaysWhenTheFileManagerFails)
         EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.063");
         EXPECT_EQ(boxen[0].text, wxString::FromUTF8("Das Projektverzeichnis konnte nicht geöffnet werden.\n"
                                                     "Der Dateimanager (xdg-open) endete mit dem Status 3."));
+    }
+}
+
+// F1 opens the manual through xdg-open, and the about box's addresses go the same
+// way: with no opener in the search path, or with one that fails, a box names the
+// address and what is missing or failed.
+TEST_F(CommandBinding, ManualSaysWhenNoOpenerStarts)
+{
+    Registry().write_string("lang", "nl");
+    const wxString opener = tmp.write("bin/xdg-open", "#!/bin/sh\nexit 4\n");
+    ASSERT_EQ(chmod(opener.utf8_str(), 0755), 0);
+    wxString pfad;
+    wxGetEnv("PATH", &pfad);
+    const struct
+    {
+        wxString suchpfad;
+        const char* zeile;
+    } faelle[] = {
+        {tmp.file("leer"),
+         "Es konnte kein Programm für die Adresse gestartet werden (xdg-open aus dem Paket \"xdg-utils\")."},
+        {tmp.file("bin") + ":" + pfad, "Das Programm für die Adresse (xdg-open) endete mit dem Status 4."},
+    };
+    for (const auto& f : faelle) {
+        boxen.clear();
+        wxSetEnv("PATH", f.suchpfad);
+        hvtest::befehl(w, Aktion::id_von("hilfe.manual"));
+        wxSetEnv("PATH", pfad);
+        warte_auf_die_Programme();
+        ASSERT_EQ(boxen.size(), 1u) << f.zeile;
+        EXPECT_EQ(boxen[0].caption, "HV-Vazarizi");
+        EXPECT_EQ(boxen[0].text,
+                  wxString::FromUTF8("Die Adresse https://hilfe.harvel.example/NL/HV_Vazarizi/index.htm# konnte nicht "
+                                     "geöffnet werden.\n") +
+                      wxString::FromUTF8(f.zeile));
     }
 }

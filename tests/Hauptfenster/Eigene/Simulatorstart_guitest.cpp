@@ -183,6 +183,15 @@ TEST_F(Simulatorstart_Test, MissingOrFailingProgramsStartNothing)
     EXPECT_EQ(p.laufende_Prozesse(), 0u);
     EXPECT_FALSE(wxFileExists(tmp.file("calls/wine")));
     EXPECT_FALSE(wxFileExists(tmp.file("calls/winepath")));
+
+    wxRemoveFile(tmp.file("winepath_faellt"));
+    // A simulator folder without the simulator's program names the file it looked for.
+    Simulatorstart ohne_programm = s;
+    ohne_programm.simulatorordner = tmp.file("Leerer Ordner/");
+    EXPECT_FALSE(starte_Simulator(p, ohne_programm, formen, fehler));
+    EXPECT_EQ(fehler, wxString::FromUTF8("Der Simulator kann nicht gestartet werden: die Datei \"") +
+                          tmp.file("Leerer Ordner/Morsk-Simulator.exe") + "\" wurde nicht gefunden.");
+    EXPECT_FALSE(wxFileExists(tmp.file("calls/wine")));
 }
 
 }  // namespace Simulatorstart_guitest
