@@ -177,7 +177,9 @@ TEST(ToolkitStart, OpenGLIsSwitchedOffForTheStartOnlyAndAUsersSettingStays)
         ::unsetenv("GDK_GL");
 }
 
-TEST(ToolkitStart, TheProgramStartsWithoutTheSvgLibraryAndWithoutASharedCryptoLibrary)
+// librsvg is opened with the first SVG picture only; Crypto++ is the distribution's
+// shared library, so that its security updates reach the program.
+TEST(ToolkitStart, TheProgramStartsWithoutTheSvgLibraryAndWithTheSharedCryptoLibrary)
 {
     // The dynamic loader lists what it maps for the program and runs nothing of it.
     const std::string befehl = "LD_TRACE_LOADED_OBJECTS=1 '" HV_BIN_DIR "/HV-Vazarizi' 2>&1";
@@ -190,8 +192,8 @@ TEST(ToolkitStart, TheProgramStartsWithoutTheSvgLibraryAndWithoutASharedCryptoLi
     ASSERT_EQ(::pclose(aus), 0) << liste;
     ASSERT_NE(liste.find("libwx_baseu-3.2.so"), std::string::npos) << liste;
     EXPECT_EQ(liste.find("librsvg"), std::string::npos) << liste;
-    EXPECT_EQ(liste.find("libcrypto++"), std::string::npos) << liste;
-    EXPECT_EQ(liste.find("libcryptopp"), std::string::npos) << liste;
+    EXPECT_TRUE(liste.find("libcrypto++.so") != std::string::npos || liste.find("libcryptopp.so") != std::string::npos)
+        << liste;
 }
 
 // GTK's texts follow the language of this start: main() hands it the language list,

@@ -3,11 +3,13 @@
 // (tools/lang/extract-texts) can see.
 #include <gtest/gtest.h>
 #include "support/temp_dir.h"
+#include <wx/string.h>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <regex>
+#include <cctype>
 #include <set>
 #include <sstream>
 #include <string>
@@ -648,6 +650,93 @@ TEST(Catalogs, HeadersNameLanguageRevisionTranslatorAndTeam)
     }
     if (!bericht.empty())
         ADD_FAILURE() << "Catalog headers to fill in:\n" << bericht;
+}
+
+namespace {
+
+// Whether the German word begins a word of the text: "Stufe" in "Stufe 1" and
+// "Stufenschaltung", not in "Drehzahlstufe".
+bool beginnt_Wort(const std::string& text, const std::string& wort)
+{
+    for (size_t p = text.find(wort); p != std::string::npos; p = text.find(wort, p + 1)) {
+        const unsigned char davor = p ? static_cast<unsigned char>(text[p - 1]) : ' ';
+        if (!std::isalpha(davor) && davor < 0x80)
+            return true;
+    }
+    return false;
+}
+
+std::string klein(const std::string& utf8)
+{
+    return std::string(wxString::FromUTF8(utf8).Lower().utf8_str());
+}
+
+}  // namespace
+
+// The heating terms keep one translation per German word and language
+// (data/lang/glossar.txt) across the program's, the controller's and the function
+// model's catalogs.
+TEST(Catalogs, HeatingTermsFollowTheGlossary)
+{
+    const std::string lang = std::string(HV_SOURCE_DIR) + "/data/lang/";
+    std::istringstream glossar(lies(lang + "glossar.txt"));
+    std::map<std::string, std::vector<std::map<std::string, Eintrag>>> kataloge;
+    std::string bericht;
+    int zeilen = 0;
+    for (std::string zeile; std::getline(glossar, zeile);) {
+        if (zeile.empty() || zeile[0] == '#')
+            continue;
+        std::vector<std::string> f;
+        std::istringstream felder(zeile);
+        for (std::string feld; std::getline(felder, feld, '\t');)
+            f.push_back(feld);
+        ASSERT_GE(f.size(), 3u) << "glossar.txt: " << zeile;
+        ++zeilen;
+        const std::string &wort = f[0], &code = f[1], &begriff = f[2];
+        std::vector<std::string> abgelehnt;
+        std::istringstream liste(f.size() > 3 ? f[3] : "");
+        for (std::string a; std::getline(liste, a, '|');)
+            if (!a.empty())
+                abgelehnt.push_back(klein(a));
+        auto& k = kataloge[code];
+        if (k.empty())
+            for (const std::string& name : {code, std::string("qztech"), std::string("vantrel")})
+                k.push_back(katalog(lang + code + "/" + name + ".po"));
+        for (const auto& eintraege : k)
+            for (const auto& [id, e] : eintraege) {
+                if (id == wort && e.msgstr != begriff)
+                    bericht += code + ": \"" + id + "\" is \"" + e.msgstr + "\", the glossary says \"" + begriff + "\"\n";
+                if (!beginnt_Wort(id, wort))
+                    continue;
+                for (const std::string& a : abgelehnt)
+                    if (klein(e.msgstr).find(a) != std::string::npos)
+                        bericht += code + ": \"" + id + "\" -> \"" + e.msgstr + "\" uses \"" + a + "\" for \"" + wort +
+                                   "\" (the glossary: \"" + begriff + "\")\n";
+            }
+    }
+    EXPECT_GE(zeilen, 60);
+    if (!bericht.empty())
+        ADD_FAILURE() << "Translations against data/lang/glossar.txt:\n" << bericht;
+}
+
+// English labels are in sentence case: every text begins with a capital letter,
+// the ones beginning with a lower-case German word too ("animated text" beside
+// "Value-dependent link area" was the fault). Units and placeholders stay as they
+// are, and the desktop entry's keywords are a list of search words.
+TEST(Catalogs, EnglishTextsBeginWithACapitalLetter)
+{
+    const std::set<std::string> unveraendert = {"min", "sec", "x", "xx/10"};
+    std::string bericht;
+    for (const char* name : {"en", "qztech", "vantrel"})
+        for (const auto& [id, e] : katalog(std::string(HV_SOURCE_DIR) + "/data/lang/en/" + name + ".po")) {
+            const std::string& t = e.msgstr;
+            if (t.empty() || unveraendert.count(t) || t.find(';') != std::string::npos)
+                continue;
+            if (std::islower(static_cast<unsigned char>(t[0])))
+                bericht += std::string(name) + ".po: \"" + id + "\" -> \"" + t + "\"\n";
+        }
+    if (!bericht.empty())
+        ADD_FAILURE() << "English texts to begin with a capital letter:\n" << bericht;
 }
 
 }  // namespace Uebersetzungen_test
