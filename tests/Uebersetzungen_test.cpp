@@ -597,7 +597,9 @@ TEST(Catalogs, CommittedProgramTemplateIsTheExtraction)
         if (!programmtexte().count(id))
             veraltete.push_back(id);
     ADD_FAILURE() << "data/lang/hv.pot is not the extraction of today's sources: run tools/lang/update-catalogs.\n"
-                  << "Missing:\n" << als_liste(fehlend) << "No longer looked up:\n" << als_liste(veraltete);
+                  << "Missing:\n"
+                  << als_liste(fehlend) << "No longer looked up:\n"
+                  << als_liste(veraltete);
 }
 
 // A catalog holds the texts of its template and nothing else: no obsolete entries
@@ -705,7 +707,8 @@ TEST(Catalogs, HeatingTermsFollowTheGlossary)
         for (const auto& eintraege : k)
             for (const auto& [id, e] : eintraege) {
                 if (id == wort && e.msgstr != begriff)
-                    bericht += code + ": \"" + id + "\" is \"" + e.msgstr + "\", the glossary says \"" + begriff + "\"\n";
+                    bericht +=
+                        code + ": \"" + id + "\" is \"" + e.msgstr + "\", the glossary says \"" + begriff + "\"\n";
                 if (!beginnt_Wort(id, wort))
                     continue;
                 for (const std::string& a : abgelehnt)

@@ -269,8 +269,8 @@ void Prozessverwaltung::open_Adresse(const wxString& adresse, wxWindow* eltern)
     wxWeakRef<wxWindow> ziel(eltern);
     const bool gestartet = open_extern(adresse, [text, titel, ziel](int status) {
         zeige_Meldung(text + "\n" +
-                          wxString::Format(uebersetzt("Das Programm für die Adresse (xdg-open) endete mit dem Status %d."),
-                                           status),
+                          wxString::Format(
+                              uebersetzt("Das Programm für die Adresse (xdg-open) endete mit dem Status %d."), status),
                       titel, wxOK | wxICON_WARNING, ziel.get());
     });
     if (!gestartet)
