@@ -218,6 +218,37 @@ TEST(ProjektKommandozeile, LoadSaveAnswersTheQuestionsOfItsLoad)
     EXPECT_EQ(meldungen->GetChildren()->GetNext()->GetAttribute("Meldung_UID"), "0");
 }
 
+// A run without a window does not open a link of an old permission level to
+// everybody (before, it answered 1.064 No and saved level 0): the stored level
+// stays, in a group too, and standard error says so per link.
+TEST(ProjektKommandozeile, LoadSaveKeepsTheOldLevelsOfLinks)
+{
+    hvtest::TempDir home;
+    home.write(".HV-Vazarizi", "lang=de\nexport_on_save=0\n");
+    const wxString datei = home.write(
+        "p/demo/demo.xml",
+        projekt("", "<Seite_0 Typ=\"Morsk_Seite\" Name=\"Kessel\" SeitenNr=\"1\" UID=\"1\" Resolution_X=\"430\" "
+                    "Resolution_Y=\"242\"><Objekte>"
+                    "<Objekt_0 Objekt_Typ=\"LinkObj\" x_l=\"1\" y_o=\"1\" x_r=\"50\" y_u=\"50\" Berechtigung=\"2\"/>"
+                    "<Objekt_1 Objekt_Typ=\"Gruppe_Obj\" x_l=\"60\" y_o=\"1\" x_r=\"110\" y_u=\"50\" IsTemp=\"4\">"
+                    "<Childs><Child_1 Objekt_Typ=\"LinkObj\" x_l=\"60\" y_o=\"1\" x_r=\"110\" y_u=\"50\" "
+                    "Berechtigung=\"1\"/></Childs></Objekt_1></Objekte></Seite_0>"));
+    const Lauf r = lade_speichere(home, datei, true);
+    ASSERT_EQ(r.status, 0) << "124: the run hung\n" << r.err;
+    for (int stufe : {2, 1}) {
+        const std::string zeile = "HV-Vazarizi Message 1.064: Auf der Seite Kessel hat ein Link die eingeschränkte "
+                                  "Benutzerberechtigung " + std::to_string(stufe) +
+                                  ". Ohne Rückfrage bleibt sie unverändert; ein Passwort für diesen Link kann im "
+                                  "Fenster vergeben werden.\n";
+        EXPECT_NE(r.err.find(zeile), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(r.err.find("Beantwortet"), std::string::npos) << r.err;
+    const std::string gespeichert = hvtest::read_file(datei);
+    EXPECT_NE(gespeichert.find("Berechtigung=\"2\""), std::string::npos) << gespeichert;
+    EXPECT_NE(gespeichert.find("Berechtigung=\"1\""), std::string::npos) << gespeichert;
+    EXPECT_EQ(gespeichert.find("Berechtigung=\"0\""), std::string::npos) << gespeichert;
+}
+
 // The function data file's own message (shown by the file loader, not by the
 // project) waits for nobody either.
 TEST(ProjektKommandozeile, LoadSaveWritesTheMessageOfADamagedDataFile)
