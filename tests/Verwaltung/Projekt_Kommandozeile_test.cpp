@@ -2,6 +2,7 @@
 // main window's open and save go through the project manager.
 #include <gtest/gtest.h>
 #include "DalvinDatDatei/DatFixture.h"
+#include "support/seitenfolge_xml.h"
 #include "support/temp_dir.h"
 #include <cstdlib>
 #include <cstring>
@@ -247,6 +248,24 @@ TEST(ProjektKommandozeile, LoadSaveKeepsTheOldLevelsOfLinks)
     EXPECT_NE(gespeichert.find("Berechtigung=\"2\""), std::string::npos) << gespeichert;
     EXPECT_NE(gespeichert.find("Berechtigung=\"1\""), std::string::npos) << gespeichert;
     EXPECT_EQ(gespeichert.find("Berechtigung=\"0\""), std::string::npos) << gespeichert;
+}
+
+// A batch run of a project with more text pages than their file holds writes
+// the file and says on standard error how many pages were left out (before, it
+// said nothing), as it does for the controller file.
+TEST(ProjektKommandozeile, LoadSaveNamesTheTextPagesLeftOut)
+{
+    hvtest::TempDir home;
+    home.write(".HV-Vazarizi", "lang=de\nexport_on_save=1\n");
+    const wxString datei =
+        home.write("p/demo/demo.xml", projekt("", hvtest::Seitenfolge_xml(105, "TextFo_Seite", "Text")));
+    const Lauf r = lade_speichere(home, datei, true);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("HV-Vazarizi Message 1.075: \"demo.tfo\" nimmt höchstens 102 Seiten auf: 3 Seiten wurden "
+                         "nicht exportiert.\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_TRUE(wxFileExists(home.file("p/demo/tfo/demo.tfo")));
 }
 
 // The function data file's own message (shown by the file loader, not by the
