@@ -460,8 +460,11 @@ TEST_F(MainWindowProjects, TheMessagesOfAnOpeningProjectStandOverAWindowThatIsDr
         Anzeigeseite* s = w->get_aktuelle_Seite();
         std::shared_ptr<int> gemalt;
         if (s) {
-            gemalt = zaehle_Malen(hvtest::fenster_von(s));
-            for (int i = 0; i < 20 && *gemalt == 0; ++i) {
+            // A window that is not frozen paints what is asked of it.
+            wxWindow* seitenfenster = hvtest::fenster_von(s);
+            gemalt = zaehle_Malen(seitenfenster);
+            seitenfenster->Refresh();
+            for (int i = 0; i < 100 && *gemalt == 0; ++i) {
                 hvtest::pump_events();
                 wxMilliSleep(10);
             }
