@@ -5,7 +5,6 @@
 #include "Objekt/Objektfaehigkeiten.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
-#include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
 #include "registry/Registry.h"
@@ -156,23 +155,6 @@ int Projektverwaltung::load_Projekt(const wxString& datei, wxWindow* hauptfenste
     return position;
 }
 
-namespace {
-// The object when it is a link of an old level, and such links in it when it is
-// a group, at every depth; `ort` names the page and the top-level object.
-void sammle_alte_Links(Objekt* o, Alte_Linkberechtigung ort, std::vector<Alte_Linkberechtigung>& links)
-{
-    auto* link = dynamic_cast<Link_Berechtigung*>(o);
-    if (link && link->get_Berechtigung() != 0 && link->get_Berechtigung() != 3) {
-        ort.objekt = o;
-        ort.link = link;
-        links.push_back(ort);
-    }
-    if (auto* g = dynamic_cast<Gruppe_Obj*>(o))
-        for (Objekt* kind = g->get_Childs(); kind; kind = kind->get_next())
-            sammle_alte_Links(kind, ort, links);
-}
-}  // namespace
-
 std::vector<Alte_Linkberechtigung> Projektverwaltung::find_alte_Linkberechtigungen(int position) const
 {
     std::vector<Alte_Linkberechtigung> links;
@@ -186,9 +168,11 @@ std::vector<Alte_Linkberechtigung> Projektverwaltung::find_alte_Linkberechtigung
             continue;
         Objektliste* liste = s->get_aktuelle_Liste();
         int j = 0;
-        // A link in a group is shown by selecting the group on the page.
-        for (Objekt* o = liste->first; o; o = o->get_next(), ++j)
-            sammle_alte_Links(o, {s, k, liste, o, j, nullptr}, links);
+        for (Objekt* o = liste->first; o; o = o->get_next(), ++j) {
+            auto* link = dynamic_cast<Link_Berechtigung*>(o);
+            if (link && link->get_Berechtigung() != 0 && link->get_Berechtigung() != 3)
+                links.push_back({s, k, liste, o, j, link});
+        }
     }
     return links;
 }

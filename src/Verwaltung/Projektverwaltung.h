@@ -20,7 +20,7 @@ struct Alte_Linkberechtigung
     int seiten_index;
     Objektliste* liste;
     Objekt* objekt;
-    int objekt_index;  // of the top-level object: the link, or the group that holds it
+    int objekt_index;
     Link_Berechtigung* link;
 };
 
@@ -52,7 +52,6 @@ public:
     // Older files may give links a permission level no longer offered (neither
     // 0 nor 3): the links of the project at a position that have one, page by
     // page, for the question whether each gets a password instead.
-    // Links inside groups count too, at every depth.
     std::vector<Alte_Linkberechtigung> find_alte_Linkberechtigungen(int position) const;
     // Whether the last loaded file had such a link (its objects say so while they load).
     static bool hat_alte_Linkberechtigungen();

@@ -221,7 +221,7 @@ TEST(ProjektKommandozeile, LoadSaveAnswersTheQuestionsOfItsLoad)
 
 // A run without a window does not open a link of an old permission level to
 // everybody (before, it answered 1.064 No and saved level 0): the stored level
-// stays, in a group too, and standard error says so per link.
+// stays, and standard error says so per link.
 TEST(ProjektKommandozeile, LoadSaveKeepsTheOldLevelsOfLinks)
 {
     hvtest::TempDir home;
@@ -231,9 +231,8 @@ TEST(ProjektKommandozeile, LoadSaveKeepsTheOldLevelsOfLinks)
         projekt("", "<Seite_0 Typ=\"Morsk_Seite\" Name=\"Kessel\" SeitenNr=\"1\" UID=\"1\" Resolution_X=\"430\" "
                     "Resolution_Y=\"242\"><Objekte>"
                     "<Objekt_0 Objekt_Typ=\"LinkObj\" x_l=\"1\" y_o=\"1\" x_r=\"50\" y_u=\"50\" Berechtigung=\"2\"/>"
-                    "<Objekt_1 Objekt_Typ=\"Gruppe_Obj\" x_l=\"60\" y_o=\"1\" x_r=\"110\" y_u=\"50\" IsTemp=\"4\">"
-                    "<Childs><Child_1 Objekt_Typ=\"LinkObj\" x_l=\"60\" y_o=\"1\" x_r=\"110\" y_u=\"50\" "
-                    "Berechtigung=\"1\"/></Childs></Objekt_1></Objekte></Seite_0>"));
+                    "<Objekt_1 Objekt_Typ=\"LinkObj\" x_l=\"60\" y_o=\"1\" x_r=\"110\" y_u=\"50\" "
+                    "Berechtigung=\"1\"/></Objekte></Seite_0>"));
     const Lauf r = lade_speichere(home, datei, true);
     ASSERT_EQ(r.status, 0) << "124: the run hung\n" << r.err;
     for (int stufe : {2, 1}) {

@@ -184,28 +184,15 @@ TEST_F(Projektseiten, RestrictedLinksOnControllerPagesAreAskedAbout)
     auto* ja = new Berechtigungslink(2);
     auto* nein = new Berechtigungslink(1);
     auto* offen = new Berechtigungslink(3);
-    // Links in groups are asked about at every depth, their top-level group selected.
     auto* g = new Gruppe_Obj("");
     g->set_IsTemp(4);
     auto* innen = new Berechtigungslink(2);
     g->add_Child(innen, true);
-    auto* tief = new Gruppe_Obj("");
-    tief->set_IsTemp(4);
-    auto* ganz_innen = new Berechtigungslink(1);
-    tief->add_Child(new Berechtigungslink(0), true);
-    tief->add_Child(ganz_innen, true);
-    g->add_Child(tief, true);
     for (Objekt* o : std::initializer_list<Objekt*>{ja, offen, g, nein})
         regler->get_aktuelle_Liste()->add_Objekt(o, false);
-    std::vector<int> ausgewaehlt;
-    set_Meldungsbox([&](const wxString& text, const wxString& caption, long stil) {
-        ausgewaehlt.push_back(regler->get_aktuelle_Liste()->Auswahl);
-        boxen.push_back({text, caption, stil});
-        return next_antwort();
-    });
-    antworten = {wxYES, wxYES, wxNO, wxNO};
+    antworten = {wxYES, wxNO};
     frage_Linkberechtigungen(v, 0, &fenster);
-    ASSERT_EQ(boxen.size(), 4u);
+    ASSERT_EQ(boxen.size(), 2u);
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.064");
     EXPECT_EQ(boxen[0].text, wxString::FromUTF8(
                                  "Auf der Seite Regler befindet sich mindestens ein Link mit eingeschränkter "
@@ -215,12 +202,8 @@ TEST_F(Projektseiten, RestrictedLinksOnControllerPagesAreAskedAbout)
     EXPECT_EQ(ja->dialoge, 1);
     EXPECT_EQ(nein->stufe, 0);
     EXPECT_EQ(nein->dialoge, 0);
-    EXPECT_EQ(innen->stufe, 3);
-    EXPECT_EQ(innen->dialoge, 1);
-    EXPECT_EQ(ganz_innen->stufe, 0);
-    EXPECT_EQ(ganz_innen->dialoge, 0);
-    EXPECT_EQ(ausgewaehlt, (std::vector<int>{0, 2, 2, 3}));
-    EXPECT_EQ(fenster.markiert, (std::vector<int>{2, 2, 2, 2}));
+    EXPECT_EQ(innen->stufe, 2);  // groups are not entered
+    EXPECT_EQ(fenster.markiert, (std::vector<int>{2, 2}));
     EXPECT_EQ(p->get_current_Seite_index(), 1);
     EXPECT_FALSE(fenster.eingefroren);
 }

@@ -6,7 +6,6 @@
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "LirvoApp.h"
 #include "Objekt/Geometrie_Obj.h"
-#include "Objekt/Gruppe_Obj.h"
 #include "Objekt/LinkObj.h"
 #include "Objekt/Objektliste.h"
 #include "support/gui_helpers.h"
@@ -434,7 +433,7 @@ struct Stand
 
 // An opening project freezes the canvas alone: its load messages stand over
 // the window as it was, and question 1.064 and the link's password dialog
-// over the page of the link, shown with the link's group selected and painted.
+// over the page of the link, shown with the link selected and painted.
 TEST_F(MainWindowProjects, TheMessagesOfAnOpeningProjectStandOverAWindowThatIsDrawn)
 {
     w->SetSize(1000, 700);
@@ -451,9 +450,8 @@ TEST_F(MainWindowProjects, TheMessagesOfAnOpeningProjectStandOverAWindowThatIsDr
         "<Seite_1 Typ=\"Morsk_Seite\" Name=\"Kessel\" SeitenNr=\"2\" UID=\"2\" Resolution_X=\"430\" "
         "Resolution_Y=\"242\" Hintergr_lokal=\"#FFFFFF\"><Objekte>"
         "<Objekt_0 Objekt_Typ=\"LinkObj\" x_l=\"1\" y_o=\"1\" x_r=\"50\" y_u=\"50\" Berechtigung=\"1\"/>"
-        "<Objekt_1 Objekt_Typ=\"Gruppe_Obj\" x_l=\"60\" y_o=\"1\" x_r=\"110\" y_u=\"50\" IsTemp=\"4\"><Childs>"
-        "<Child_1 Objekt_Typ=\"LinkObj\" x_l=\"60\" y_o=\"1\" x_r=\"110\" y_u=\"50\" Berechtigung=\"2\"/>"
-        "</Childs></Objekt_1></Objekte></Seite_1>";
+        "<Objekt_1 Objekt_Typ=\"LinkObj\" x_l=\"60\" y_o=\"1\" x_r=\"110\" y_u=\"50\" Berechtigung=\"2\"/>"
+        "</Objekte></Seite_1>";
     const wxString datei = tmp.write("p/Anlage/Anlage.xml", projekt_mit_seiten(seiten));
     std::vector<Stand> staende;
     auto merke = [&](const wxString& was) {
@@ -489,8 +487,8 @@ TEST_F(MainWindowProjects, TheMessagesOfAnOpeningProjectStandOverAWindowThatIsDr
     ASSERT_TRUE(w->open_Projekt(datei, false));
     set_Meldungsbox(nullptr);
     // While the file loads, the canvas alone waits (before, the whole window
-    // did). The question and the dialog show the link's page with the link, or
-    // its group, selected and painted (before, the whole window stayed frozen
+    // did). The question and the dialog show the link's page with the link
+    // selected and painted (before, the whole window stayed frozen
     // and showed the project opened before).
     const Stand erwartet[] = {{"1.052", true, false, "-", -2, -1, false},
                               {"1.064", true, true, "Kessel", 0, 2, true},
@@ -509,12 +507,9 @@ TEST_F(MainWindowProjects, TheMessagesOfAnOpeningProjectStandOverAWindowThatIsDr
         EXPECT_EQ(a.markiert, e.markiert);
         EXPECT_EQ(a.gemalt, e.gemalt);
     }
-    // No opened the top-level link; the link in the group was asked about, and
-    // Yes gave it a password.
+    // No opened the first link, and Yes gave the second a password.
     Projekt* p = w->get_Projektverwaltung()->get_current_Projekt();
-    auto* g = dynamic_cast<Gruppe_Obj*>(p->get_Seitenverwaltung()->get_Seite(1)->get_aktuelle_Liste()->get_Objekt(1));
-    ASSERT_TRUE(g);
-    auto* link = dynamic_cast<LinkObj*>(g->get_Childs());
+    auto* link = dynamic_cast<LinkObj*>(p->get_Seitenverwaltung()->get_Seite(1)->get_aktuelle_Liste()->get_Objekt(1));
     ASSERT_TRUE(link);
     EXPECT_EQ(link->get_Berechtigung(), 3);
     auto* oben = dynamic_cast<LinkObj*>(p->get_Seitenverwaltung()->get_Seite(1)->get_aktuelle_Liste()->first);
