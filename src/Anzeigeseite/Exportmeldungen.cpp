@@ -20,4 +20,12 @@ bool Schreibfehler(const wxString& pfad)
     return false;
 }
 
+void Seiten_ausgelassen(const wxString& datei, int hoechstens, size_t ausgelassen)
+{
+    if (ausgelassen > 0)
+        melde(wxString::Format(uebersetzt("\"%s\" nimmt höchstens %d Seiten auf: %d Seiten wurden nicht exportiert."),
+                               datei, hoechstens, int(ausgelassen)),
+              Meldungstitel("1.075"), wxOK | wxICON_WARNING);
+}
+
 }  // namespace exportmeldung

@@ -1,5 +1,4 @@
 #include "Dialoge/MyGrundeinstellungen.h"
-#include "Dialoge/Steuerwerte.h"
 #include "registry/Registry.h"
 #include <wx/intl.h>
 
@@ -22,9 +21,9 @@ void edit_Grundeinstellungen(const std::function<int(MyGrundeinstellungen&)>& ze
     long zahl = 0;
     if (!wert.ToLong(&zahl))
         zahl = 0;
-    Ankreuzwert export_beim_Speichern(dlg.check_export_on_save);
-    export_beim_Speichern.set(int(zahl), zahl > 0);
-    // The stored text stays as it was until the user changes the box.
-    if (zeigen(dlg) == wxID_OK && export_beim_Speichern.geaendert())
-        reg.write_string("export_on_save", export_beim_Speichern.get() ? "1" : "0");
+    dlg.check_export_on_save->SetValue(zahl > 0);
+    // A save exports on "1" alone: OK stores what the box says, so that a
+    // ticked box never stands for a value with which no save exports.
+    if (zeigen(dlg) == wxID_OK)
+        reg.write_string("export_on_save", dlg.check_export_on_save->GetValue() ? "1" : "0");
 }

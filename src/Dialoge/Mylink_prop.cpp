@@ -11,13 +11,13 @@ Mylink_prop::Mylink_prop(wxWindow* parent)
 
 void Mylink_prop::set_Berechtigung(int level)
 {
-    stufe.set(level);
+    check_Passwort->SetValue(level != 0);
     text_Passwort->Enable(level != 0);
 }
 
 int Mylink_prop::get_Berechtigung() const
 {
-    return stufe.get();
+    return check_Passwort->GetValue() ? 3 : 0;
 }
 
 wxString Mylink_prop::get_PW() const

@@ -3,7 +3,6 @@
 // password field opens empty and masks what is typed: the objects keep only
 // the digest, so there is nothing to show.
 #include "Dialoge/Generiert/link_prop.h"
-#include "Dialoge/Steuerwerte.h"
 
 class Mylink_prop : public link_prop
 {
@@ -12,7 +11,8 @@ public:
 
     // A level other than 0 ticks "Passwort" and enables the field.
     void set_Berechtigung(int level);
-    // 3 when "Passwort" is ticked, else 0.
+    // 3 when "Passwort" is ticked, else 0: a stored 1 or 2, no longer offered,
+    // becomes 3, which is what the ticked box says.
     int get_Berechtigung() const;
     // The field's text, whether the field is enabled or not.
     wxString get_PW() const;
@@ -24,8 +24,4 @@ public:
 
 protected:
     void on_check_Passwort(wxCommandEvent& event) override;
-
-private:
-    // Ticked gives level 3; a stored level 1 or 2 stays until the box changes.
-    Ankreuzwert stufe{check_Passwort, 3, 0};
 };

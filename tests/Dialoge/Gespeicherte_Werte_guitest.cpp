@@ -168,6 +168,8 @@ std::vector<Fall> alle_Faelle()
          pontor({&MyPontor_Obj_prop::get_Transparent_Box, &MyPontor_Obj_prop::get_newTab_Box}),
          {2, 2},
          {0, 0}},
+        // The link levels are the exception: 1 and 2 are no longer offered, and
+        // OK gives the 3 the ticked box stands for.
         {"Linkflaeche Stufe 1",
          [] {
              auto* l = new LinkObj();
@@ -182,7 +184,7 @@ std::vector<Fall> alle_Faelle()
              ASSERT_NE(b, nullptr);
              b->SetValue(false);
          },
-         {1},
+         {3},
          {0}},
         // Both options ticked by a 2, limits 7 leave the boxes clear; a
         // ticked lower limit alone is 1.

@@ -24,8 +24,8 @@ TEST(LinkDialog, FieldIsMaskedLimitedAndFollowsTheTick)
     d.set_Berechtigung(2);
     EXPECT_TRUE(d.get_check_Passwort()->GetValue());
     EXPECT_TRUE(d.get_text_Passwort()->IsEnabled());
-    // The stored level stays until the box changes; a ticked box gives 3.
-    EXPECT_EQ(d.get_Berechtigung(), 2);
+    // A ticked box gives 3, for a stored 2 too.
+    EXPECT_EQ(d.get_Berechtigung(), 3);
     d.get_text_Passwort()->SetValue(wxString('a', 24));
     d.get_text_Passwort()->AppendText("b");  // a 25th character is refused
     EXPECT_EQ(d.get_PW(), wxString('a', 24));

@@ -2,6 +2,7 @@
 // main window's open and save go through the project manager.
 #include <gtest/gtest.h>
 #include "DalvinDatDatei/DatFixture.h"
+#include "support/seitenfolge_xml.h"
 #include "support/temp_dir.h"
 #include <cstdlib>
 #include <cstring>
@@ -216,6 +217,54 @@ TEST(ProjektKommandozeile, LoadSaveAnswersTheQuestionsOfItsLoad)
     EXPECT_EQ(meldungen->GetChildren()->GetAttribute("Meldung_UID"), "1");
     ASSERT_NE(meldungen->GetChildren()->GetNext(), nullptr);
     EXPECT_EQ(meldungen->GetChildren()->GetNext()->GetAttribute("Meldung_UID"), "0");
+}
+
+// A run without a window does not open a link of an old permission level to
+// everybody (before, it answered 1.064 No and saved level 0): the stored level
+// stays, and standard error says so per link.
+TEST(ProjektKommandozeile, LoadSaveKeepsTheOldLevelsOfLinks)
+{
+    hvtest::TempDir home;
+    home.write(".HV-Vazarizi", "lang=de\nexport_on_save=0\n");
+    const wxString datei = home.write(
+        "p/demo/demo.xml",
+        projekt("", "<Seite_0 Typ=\"Morsk_Seite\" Name=\"Kessel\" SeitenNr=\"1\" UID=\"1\" Resolution_X=\"430\" "
+                    "Resolution_Y=\"242\"><Objekte>"
+                    "<Objekt_0 Objekt_Typ=\"LinkObj\" x_l=\"1\" y_o=\"1\" x_r=\"50\" y_u=\"50\" Berechtigung=\"2\"/>"
+                    "<Objekt_1 Objekt_Typ=\"LinkObj\" x_l=\"60\" y_o=\"1\" x_r=\"110\" y_u=\"50\" "
+                    "Berechtigung=\"1\"/></Objekte></Seite_0>"));
+    const Lauf r = lade_speichere(home, datei, true);
+    ASSERT_EQ(r.status, 0) << "124: the run hung\n" << r.err;
+    for (int stufe : {2, 1}) {
+        const std::string zeile = "HV-Vazarizi Message 1.064: Auf der Seite Kessel hat ein Link die eingeschränkte "
+                                  "Benutzerberechtigung " + std::to_string(stufe) +
+                                  ". Ohne Rückfrage bleibt sie unverändert; ein Passwort für diesen Link kann im "
+                                  "Fenster vergeben werden.\n";
+        EXPECT_NE(r.err.find(zeile), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(r.err.find("Beantwortet"), std::string::npos) << r.err;
+    const std::string gespeichert = hvtest::read_file(datei);
+    EXPECT_NE(gespeichert.find("Berechtigung=\"2\""), std::string::npos) << gespeichert;
+    EXPECT_NE(gespeichert.find("Berechtigung=\"1\""), std::string::npos) << gespeichert;
+    EXPECT_EQ(gespeichert.find("Berechtigung=\"0\""), std::string::npos) << gespeichert;
+}
+
+// A batch run of a project with more text pages than their file holds writes
+// the file and says on standard error how many pages were left out (before, it
+// said nothing), as it does for the controller file.
+TEST(ProjektKommandozeile, LoadSaveNamesTheTextPagesLeftOut)
+{
+    hvtest::TempDir home;
+    home.write(".HV-Vazarizi", "lang=de\nexport_on_save=1\n");
+    const wxString datei =
+        home.write("p/demo/demo.xml", projekt("", hvtest::Seitenfolge_xml(105, "TextFo_Seite", "Text")));
+    const Lauf r = lade_speichere(home, datei, true);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("HV-Vazarizi Message 1.075: \"demo.tfo\" nimmt höchstens 102 Seiten auf: 3 Seiten wurden "
+                         "nicht exportiert.\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_TRUE(wxFileExists(home.file("p/demo/tfo/demo.tfo")));
 }
 
 // The function data file's own message (shown by the file loader, not by the

@@ -7,8 +7,6 @@
 #include "Basis/Arbeitsgruppe.h"
 #include "Basis/Exportordner.h"
 #include "Basis/Fortschritt.h"
-#include "Basis/Rueckfragen.h"
-#include "Basis/uebersetzt.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
 #include "Anzeigeseite/Exportmeldungen.h"
@@ -89,10 +87,7 @@ bool morskexport::exportiere(const Exportlauf& lauf)
     }
     if (!morsk.schreibe(name, datei) || !morsk.uebernehme())
         return Schreibfehler(morsk.get_Fehler());
-    if (ausgelassen > 0)
-        melde(wxString::Format(uebersetzt("\"%s\" nimmt höchstens %d Seiten auf: %d Seiten wurden nicht exportiert."),
-                               name, reglerdatei::MAX_SEITEN, int(ausgelassen)),
-              Meldungstitel("1.075"), wxOK | wxICON_WARNING);
+    exportmeldung::Seiten_ausgelassen(name, reglerdatei::MAX_SEITEN, ausgelassen);
     letzter.datei = lauf.projektordner + "/Morsk/" + name;
     ++letzter.anzahl;
     return true;

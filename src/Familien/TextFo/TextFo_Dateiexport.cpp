@@ -41,6 +41,12 @@ bool tfodatei::exportiere(const Exportlauf& lauf)
         write_Seite(*s->get_aktuelle_Liste(), s->get_max_elements(), &lauf.einstellungen, inhalt.seitendaten,
                     inhalt.seiten.back());
     }
+    // The file holds no more pages than the device reads; the pages past them
+    // are named, since an export that drops pages unsaid passes for a whole one.
+    size_t ausgelassen = 0;
+    for (Anzeigeseite* s = lauf.erste_Seite; s; s = s->get_next_Seite())
+        ausgelassen += dynamic_cast<TextFo_Seite*>(s) ? 1 : 0;
+    ausgelassen -= inhalt.seiten.size();
     inhalt.schluessel = reglerdatei::Schluessel();
     inhalt.iv = reglerdatei::neuer_IV();
     std::vector<uint8_t> datei;
@@ -51,5 +57,6 @@ bool tfodatei::exportiere(const Exportlauf& lauf)
     }
     if (!tfo.schreibe(name, datei) || !tfo.uebernehme())
         return Schreibfehler(tfo.get_Fehler());
+    exportmeldung::Seiten_ausgelassen(name, MAX_SEITEN, ausgelassen);
     return true;
 }

@@ -128,6 +128,16 @@ void frage_Linkberechtigungen(Projektverwaltung& projekte, int position, Hauptfe
 {
     Projekt* p = projekte.get_Projekt(position);
     for (const Alte_Linkberechtigung& a : projekte.find_alte_Linkberechtigungen(position)) {
+        // Without a window nobody can type a password, and No would open the link
+        // to everybody: the stored level stays, and the run says so.
+        if (is_ohne_Fenster()) {
+            zeige_Meldung(wxString::Format(_("Auf der Seite %s hat ein Link die eingeschränkte Benutzerberechtigung "
+                                             "%d. Ohne Rückfrage bleibt sie unverändert; ein Passwort für diesen Link "
+                                             "kann im Fenster vergeben werden."),
+                                           a.seite->get_Name(), a.link->get_Berechtigung()),
+                          Meldungstitel("1.064"), wxOK | wxICON_WARNING);
+            continue;
+        }
         if (fenster && fenster->is_eingefroren())
             fenster->set_eingefroren(false);
         projekte.set_current_Projekt(position);

@@ -45,4 +45,6 @@ bool waehle_Vorlage(Projekt& projekt, wxWindow* eltern);
 // For every link of the project at a position whose permission level is no
 // longer offered: shows its page with the link selected and asks 1.064; Yes
 // gives it a password (level 3) and opens its property dialog, No opens it (0).
+// A run without a window keeps each stored level and names the link's page and
+// level in a message instead.
 void frage_Linkberechtigungen(Projektverwaltung& projekte, int position, Hauptfensterdienste* fenster);

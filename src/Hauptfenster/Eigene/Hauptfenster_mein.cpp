@@ -323,17 +323,15 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
     if (!autoconvert)
         Registry().write_string("lastXML_laden", wxFileName(path).GetPath());
     wxBusyCursor warten;
-    // Nothing of the window is painted while the project opens (each forced
-    // update painted the whole window): the page and the page list are
-    // painted once, when the window is idle again.
-    const wxWindowUpdateLocker ruhig(this);
-    m_canvas->Freeze();
+    // Only the canvas waits while the file loads: the messages of the load
+    // stand over the rest of the window as it was.
+    set_eingefroren(true);
     try {
         const int position = projekte->load_Projekt(path, this, autoconvert);
         if (Projektverwaltung::hat_alte_Linkberechtigungen())
             frage_Linkberechtigungen(*projekte, position, this);
     } catch (const wxArrayString& zeilen) {
-        m_canvas->Thaw();
+        set_eingefroren(false);
         // The pages the loader built before it failed took the shared drawing
         // surfaces over: the page shown before is drawn on them again.
         if (Anzeigeseite* seite = m_fensterAktiv == m_seitenfenster ? m_seitenfenster->get_Seite() : nullptr) {
@@ -348,7 +346,11 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
         return false;
     }
     melde("opened", false);
-    m_canvas->Thaw();
+    set_eingefroren(false);
+    // Nothing of the window is painted while it shows the opened project (each
+    // forced update painted the whole window; no message comes here): the page
+    // and the page list are painted once, when the window is idle again.
+    const wxWindowUpdateLocker ruhig(this);
     update_Projektmenue();
     Projekt* p = projekte->get_current_Projekt();
     if (!p)

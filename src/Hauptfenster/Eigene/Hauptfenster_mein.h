@@ -125,6 +125,10 @@ public:
     void update_Ansicht() override;
     void update_Seitenliste(bool rerender_all, int rerender_index) override;
     void markiere_Seitenlisteneintrag(int eintrag) override;
+    // The canvas alone, frozen while a project loads: the check of old link
+    // levels thaws it so that each link's page is seen while its question is up.
+    void set_eingefroren(bool an) override;
+    bool is_eingefroren() override { return m_eingefroren; }
     void update_Projektmenue();
     void reset_Gueltigkeit();
     void enable_export(bool an, int familie) override;
@@ -141,6 +145,7 @@ public:
 protected:
 private:
     bool m_alleKonvertierungen = false;
+    bool m_eingefroren = false;  // the canvas, by set_eingefroren
     wxWindow* m_fensterAktiv = nullptr;
     // The one window the pages are shown in.
     Seitenfenster* m_seitenfenster = nullptr;

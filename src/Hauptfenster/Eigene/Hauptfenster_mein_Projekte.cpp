@@ -107,6 +107,17 @@ void Hauptfenster_mein::markiere_Seitenlisteneintrag(int eintrag)
     m_seitenliste->markiere(eintrag);
 }
 
+void Hauptfenster_mein::set_eingefroren(bool an)
+{
+    if (an == m_eingefroren)
+        return;
+    m_eingefroren = an;
+    if (an)
+        m_canvas->Freeze();
+    else
+        m_canvas->Thaw();
+}
+
 void Hauptfenster_mein::update_Seitenliste(bool rerender_all, int rerender_index)
 {
     m_seitenliste->update(rerender_all, rerender_index);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "Geraetedateien/Morsk_Seitendatei.h"
 #include "Anzeigeseite/morsk_dekoder.h"
+#include "support/seitenfolge_xml.h"
 #include "support/temp_dir.h"
 #include <cstdlib>
 #include <sys/wait.h>
@@ -68,11 +69,8 @@ TEST(MorskKommandozeile, LoadSaveNamesThePagesLeftOut)
 {
     hvtest::TempDir home;
     home.write(".HV-Vazarizi", "export_on_save=1\nlang=de\n");
-    std::string seiten;
-    for (int i = 0; i < 352; ++i)
-        seiten += "<Seite_" + std::to_string(i) + " Typ=\"Morsk_Seite\" Name=\"qzd " + std::to_string(i + 1) +
-                  "\" SeitenNr=\"" + std::to_string(i + 1) + "\" UID=\"" + std::to_string(i + 1) +
-                  "\" Resolution_X=\"430\" Resolution_Y=\"242\"><Objekte/></Seite_" + std::to_string(i) + ">";
+    const std::string seiten =
+        hvtest::Seitenfolge_xml(352, "Morsk_Seite", "qzd", " Resolution_X=\"430\" Resolution_Y=\"242\"");
     const wxString datei = home.write("p/Anlage/Anlage.xml",
                                       "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/>"
                                       "<Netzwerk_Einstellungen/><datFiles/><Seiten>" +
@@ -98,14 +96,10 @@ TEST(MorskKommandozeile, LoadSaveWritesTheFirstPageAsTheOpenedWindowDrawsIt)
 {
     hvtest::TempDir home;
     home.write(".HV-Vazarizi", "export_on_save=0\nAnzahlBackups=0\n");
-    std::string seiten;
-    for (int i = 0; i < 2; ++i)
-        seiten += "<Seite_" + std::to_string(i) + " Typ=\"Morsk_Seite\" Name=\"qzd " + std::to_string(i + 1) +
-                  "\" SeitenNr=\"" + std::to_string(i + 1) + "\" UID=\"" + std::to_string(i + 1) +
-                  "\" Resolution_X=\"430\" Resolution_Y=\"242\"><Objekte><Objekt_0 x_l=\"4\" y_o=\"4\" x_r=\"42\" "
-                  "y_u=\"24\" Bezeichnung=\"Wert\" font_size=\"6\" Text=\"XXX\" can_knoten=\"1\" can_index=\"8192\" "
-                  "can_subindex=\"1\" Objekt_Typ=\"CAN_Qztech_Obj\"/></Objekte></Seite_" +
-                  std::to_string(i) + ">";
+    const std::string seiten = hvtest::Seitenfolge_xml(
+        2, "Morsk_Seite", "qzd", " Resolution_X=\"430\" Resolution_Y=\"242\"",
+        "<Objekt_0 x_l=\"4\" y_o=\"4\" x_r=\"42\" y_u=\"24\" Bezeichnung=\"Wert\" font_size=\"6\" Text=\"XXX\" "
+        "can_knoten=\"1\" can_index=\"8192\" can_subindex=\"1\" Objekt_Typ=\"CAN_Qztech_Obj\"/>");
     const wxString datei =
         home.write("p/Anlage/Anlage.xml", "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/>"
                                           "<Netzwerk_Einstellungen/><datFiles/><Seiten>" +

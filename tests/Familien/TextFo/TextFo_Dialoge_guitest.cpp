@@ -12,13 +12,17 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include "Dialoge/MyMorsk_button_prop.h"
+#include "Dialoge/Mylink_prop.h"
 #include "Dialoge/MyMorsk_canobj_prop.h"
 #include "Dialoge/mypr_prop.h"
 #include "Familien/TextFo/Button_Obj_TextFo.h"
 #include "Familien/TextFo/Link_Obj_TextFo.h"
 #include "Objekt/Eigenschaftsdialog.h"
+#include "Objekt/Fenster/Linkpasswort_Dialog.h"
+#include "Objekt/LinkObj.h"
 #include "Objekt/Objektliste.h"
 #include "Familien/TextFo/Spacer_Obj_TextFo.h"
+#include "Familien/TextFo/TextFo_Satzhilfen.h"
 #include "Familien/TextFo/Value_Obj_TextFo.h"
 #include "Objekt/dialog_hook.h"
 #include "Objekt/objekt_testhilfen.h"
@@ -275,5 +279,50 @@ TEST(TextFoDialoge, OkWithoutEditKeepsBothSavedForms)
         EXPECT_EQ(objtest::xml_zeilen(*z), xml) << z->Bezeichnung;
         EXPECT_EQ(objtest::puffer_hex(*z), puffer) << z->Bezeichnung;
         EXPECT_EQ(seite.aktuell->count_Undo(), 0) << z->Bezeichnung;
+    }
+}
+
+// The password dialog of a link area (its properties) and of a link line (its
+// context menu's "Passwort"): a stored level 1 or 2, no longer offered, becomes
+// 3 on OK, which is what the ticked box says, however often the box was clicked
+// (before, it stayed 1 or 2, and clicking twice gave it back); the line's record
+// carries the level in its bytes 8 and 9.
+TEST(TextFoDialoge, PasswordDialogGivesLevelZeroOrThree)
+{
+    const struct
+    {
+        int gespeichert;
+        int klicks;
+        const char* passwort;
+        int danach;
+    } faelle[] = {{1, 0, "", 3}, {2, 0, "neu", 3}, {2, 2, "neu", 3}, {1, 2, "", 3},
+                  {2, 1, "", 0}, {0, 1, "neu", 3}, {0, 0, "", 0}, {3, 0, "", 3}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(::testing::Message() << f.gespeichert << " " << f.klicks << " " << f.passwort);
+        objtest::DialogHook hook(antwort<Mylink_prop>([&](Mylink_prop& d) {
+            for (int i = 0; i < f.klicks; ++i) {
+                wxCheckBox* box = d.get_check_Passwort();
+                box->SetValue(!box->GetValue());
+                wxCommandEvent klick(wxEVT_CHECKBOX, box->GetId());
+                klick.SetEventObject(box);
+                klick.SetInt(box->GetValue());
+                box->GetEventHandler()->ProcessEvent(klick);
+            }
+            d.get_text_Passwort()->SetValue(f.passwort);
+        }));
+        objtest::Testseite seite;
+        LinkObj flaeche;
+        flaeche.Berechtigung = f.gespeichert;
+        bearbeite_Eigenschaften(flaeche, seite.aktuell);
+        EXPECT_EQ(flaeche.Berechtigung, f.danach);
+        Link_Obj_TextFo zeile;
+        zeile.Berechtigung = f.gespeichert;
+        const Passwortlink::Felder felder = zeile.get_Passwortfelder();
+        edit_link_password(seite.aktuell, felder.Berechtigung, felder.PW_Digest);
+        EXPECT_EQ(zeile.Berechtigung, f.danach);
+        const TextFoExportRecord r = zeile.get_export_record();
+        EXPECT_EQ(r.daten[8], f.danach);
+        EXPECT_EQ(r.daten[9], 0);
+        EXPECT_EQ(hook.calls, 2);
     }
 }

@@ -146,6 +146,9 @@ TEST_F(TextFoExport, FailedWriteLeavesTheOldFile)
     EXPECT_EQ(hvtest::read_tree(tmp.file("Anlage")), vorher);
 }
 
+// The file holds the first 102 pages; the pages past them are named in a
+// message, as the controller file names its own (before, they were left out
+// without one). The file is written, so the export stands.
 TEST_F(TextFoExport, AtMost102PagesInTheFile)
 {
     for (int i = 0; i < 103; ++i)
@@ -154,4 +157,24 @@ TEST_F(TextFoExport, AtMost102PagesInTheFile)
     const hvtest::Tfo_Datei f = lies("Anlage.tfo");
     EXPECT_EQ(f.eintraege.size(), 102u);
     EXPECT_EQ(le::u16(f.dateikopf.data() + 4), 8 + 12 * 102);
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.075");
+    EXPECT_EQ(boxen[0].stil, wxOK | wxICON_WARNING);
+    EXPECT_EQ(boxen[0].text,
+              wxString::FromUTF8("\"Anlage.tfo\" nimmt höchstens 102 Seiten auf: 1 Seiten wurden nicht exportiert."));
+    boxen.clear();
+    neue_Seite();
+    ASSERT_TRUE(exportiere(1027));
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text,
+              wxString::FromUTF8("\"Anlage.tfo\" nimmt höchstens 102 Seiten auf: 2 Seiten wurden nicht exportiert."));
+}
+
+TEST_F(TextFoExport, ExactlyThe102PagesNoMessage)
+{
+    for (int i = 0; i < 102; ++i)
+        neue_Seite();
+    ASSERT_TRUE(exportiere(1027));
+    EXPECT_EQ(lies("Anlage.tfo").eintraege.size(), 102u);
+    EXPECT_TRUE(boxen.empty());
 }

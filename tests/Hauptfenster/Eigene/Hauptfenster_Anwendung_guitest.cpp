@@ -272,9 +272,12 @@ TEST_F(HauptfensterTest, BasicSettingsShowAndStoreExportOnSave)
         const char* danach;
     } faelle[] = {{nullptr, true, wxID_CANCEL, false, "1"},
                   {"0", false, wxID_OK, false, "0"},
-                  // OK with the box as shown keeps the stored text.
-                  {"10", true, wxID_OK, true, "10"},
-                  {"-1", false, wxID_OK, false, "-1"},
+                  // OK stores what the box shows: a save exports on "1" alone
+                  // (before, the stored text stayed and the box said "export").
+                  {"10", true, wxID_OK, true, "1"},
+                  {"2", true, wxID_OK, true, "1"},
+                  {"-1", false, wxID_OK, false, "0"},
+                  {"2", true, wxID_CANCEL, true, "2"},
                   {"0", false, wxID_CANCEL, true, "0"},
                   {"1", true, wxID_OK, false, "0"},
                   {"abc", false, wxID_OK, true, "1"}};

@@ -6,6 +6,7 @@
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "LirvoApp.h"
 #include "Objekt/Geometrie_Obj.h"
+#include "Objekt/LinkObj.h"
 #include "Objekt/Objektliste.h"
 #include "support/gui_helpers.h"
 #include "Dialoge/Mylink_prop.h"
@@ -414,6 +415,109 @@ TEST_F(MainWindowProjects, AnOpeningProjectIsPaintedWhenTheWindowIsIdleAgain)
     EXPECT_EQ(w->get_aktuelle_Seite()->get_Name(), "Halle");
     EXPECT_EQ(w->teile().fenster_aktiv, seitenfenster);
     EXPECT_EQ(w->teile().seitenliste->GetItemState(1, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
+}
+
+namespace {
+// What the window showed while a message or dialog of an opening project was up.
+struct Stand
+{
+    wxString was;
+    bool fenster_frei;   // the main window not frozen
+    bool leinwand_frei;  // nor its canvas
+    wxString seite;      // the current page
+    int auswahl;         // the selected object of that page
+    int markiert;        // the selected page-list entry
+    bool gemalt;         // the page was painted while it was up
+};
+}  // namespace
+
+// An opening project freezes the canvas alone: its load messages stand over
+// the window as it was, and question 1.064 and the link's password dialog
+// over the page of the link, shown with the link selected and painted.
+TEST_F(MainWindowProjects, TheMessagesOfAnOpeningProjectStandOverAWindowThatIsDrawn)
+{
+    w->SetSize(1000, 700);
+    w->Show();
+    ASSERT_TRUE(w->open_Projekt(tmp.write("p/Halle/Halle.xml", projekt_mit_seiten(touchseite("Halle"))), false));
+    for (int i = 0; i < 50 && !w->teile().canvas->IsShownOnScreen(); ++i) {
+        hvtest::pump_events();
+        wxMilliSleep(10);
+    }
+    const std::string seiten =
+        "<Seite_0 Typ=\"Lirvo_Seite\" Name=\"Start\" passwort=\"\" SeitenNr=\"1\" UID=\"1\" Hintergrund_als_PIC=\"JA\">"
+        "<Objekte><Objekt_0 Objekt_Typ=\"Pic_Obj\" x_l=\"10\" y_o=\"10\" x_r=\"15\" y_u=\"13\" "
+        "Pfad=\"/nirgends/bild.png\" Type=\"0\" AlternativPfad=\"bild.png\"/></Objekte></Seite_0>"
+        "<Seite_1 Typ=\"Morsk_Seite\" Name=\"Kessel\" SeitenNr=\"2\" UID=\"2\" Resolution_X=\"430\" "
+        "Resolution_Y=\"242\" Hintergr_lokal=\"#FFFFFF\"><Objekte>"
+        "<Objekt_0 Objekt_Typ=\"LinkObj\" x_l=\"1\" y_o=\"1\" x_r=\"50\" y_u=\"50\" Berechtigung=\"1\"/>"
+        "<Objekt_1 Objekt_Typ=\"LinkObj\" x_l=\"60\" y_o=\"1\" x_r=\"110\" y_u=\"50\" Berechtigung=\"2\"/>"
+        "</Objekte></Seite_1>";
+    const wxString datei = tmp.write("p/Anlage/Anlage.xml", projekt_mit_seiten(seiten));
+    std::vector<Stand> staende;
+    auto merke = [&](const wxString& was) {
+        Anzeigeseite* s = w->get_aktuelle_Seite();
+        std::shared_ptr<int> gemalt;
+        if (s) {
+            // A window that is not frozen paints what is asked of it.
+            wxWindow* seitenfenster = hvtest::fenster_von(s);
+            gemalt = zaehle_Malen(seitenfenster);
+            seitenfenster->Refresh();
+            for (int i = 0; i < 100 && *gemalt == 0; ++i) {
+                hvtest::pump_events();
+                wxMilliSleep(10);
+            }
+        }
+        long markiert = w->teile().seitenliste->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        staende.push_back({was, !w->IsFrozen(), !w->teile().canvas->IsFrozen(), s ? s->get_Name() : wxString("-"),
+                           s ? s->get_aktuelle_Liste()->Auswahl : -2, int(markiert), gemalt && *gemalt > 0});
+    };
+    std::vector<int> antworten_1064 = {wxNO, wxYES};
+    set_Meldungsbox([&](const wxString&, const wxString& caption, long) {
+        merke(caption.AfterLast(' '));
+        if (!caption.EndsWith("1.064") || antworten_1064.empty())
+            return int(wxOK);
+        const int a = antworten_1064.front();
+        antworten_1064.erase(antworten_1064.begin());
+        return a;
+    });
+    objtest::DialogHook hook([&](wxDialog* d) {
+        merke(dynamic_cast<Mylink_prop*>(d) ? "Mylink_prop" : "?");
+        return int(wxID_OK);
+    });
+    ASSERT_TRUE(w->open_Projekt(datei, false));
+    set_Meldungsbox(nullptr);
+    // While the file loads, the canvas alone waits (before, the whole window
+    // did). The question and the dialog show the link's page with the link
+    // selected and painted (before, the whole window stayed frozen
+    // and showed the project opened before).
+    const Stand erwartet[] = {{"1.052", true, false, "-", -2, -1, false},
+                              {"1.064", true, true, "Kessel", 0, 2, true},
+                              {"1.064", true, true, "Kessel", 1, 2, true},
+                              {"Mylink_prop", true, true, "Kessel", 1, 2, true}};
+    EXPECT_EQ(staende.size(), std::size(erwartet));
+    for (size_t i = 0; i < std::min(staende.size(), std::size(erwartet)); ++i) {
+        SCOPED_TRACE(i);
+        const Stand& e = erwartet[i];
+        const Stand& a = staende[i];
+        EXPECT_EQ(a.was, e.was);
+        EXPECT_EQ(a.fenster_frei, e.fenster_frei);
+        EXPECT_EQ(a.leinwand_frei, e.leinwand_frei);
+        EXPECT_EQ(a.seite, e.seite);
+        EXPECT_EQ(a.auswahl, e.auswahl);
+        EXPECT_EQ(a.markiert, e.markiert);
+        EXPECT_EQ(a.gemalt, e.gemalt);
+    }
+    // No opened the first link, and Yes gave the second a password.
+    Projekt* p = w->get_Projektverwaltung()->get_current_Projekt();
+    auto* link = dynamic_cast<LinkObj*>(p->get_Seitenverwaltung()->get_Seite(1)->get_aktuelle_Liste()->get_Objekt(1));
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->get_Berechtigung(), 3);
+    auto* oben = dynamic_cast<LinkObj*>(p->get_Seitenverwaltung()->get_Seite(1)->get_aktuelle_Liste()->first);
+    ASSERT_TRUE(oben);
+    EXPECT_EQ(oben->get_Berechtigung(), 0);
+    EXPECT_FALSE(w->IsFrozen());
+    EXPECT_FALSE(w->teile().canvas->IsFrozen());
+    EXPECT_EQ(w->get_aktuelle_Seite()->get_Name(), "Start");
 }
 
 }  // namespace Hauptfenster_Projekte_guitest
