@@ -258,10 +258,12 @@ TEST_F(MainWindowProjects, ShowingAPageInAnotherLanguageKeepsTheStoredNames)
         "<Objekt_1 Objekt_Typ=\"Toggle_Img_Obj\" x_l=\"60\" y_o=\"1\" x_r=\"110\" y_u=\"50\" "
         "Bezeichnung=\"animiertes Bild\"/>"
         "<Objekt_2 Objekt_Typ=\"Toggle_Text_Qztech\" x_l=\"120\" y_o=\"1\" x_r=\"170\" y_u=\"50\" "
-        "Bezeichnung=\"animierter Text\"/>";
+        "Bezeichnung=\"animierter Text\"/>"
+        "<Objekt_3 Objekt_Typ=\"Toggle_Link\" x_l=\"180\" y_o=\"1\" x_r=\"230\" y_u=\"50\" "
+        "Bezeichnung=\"wertabhängige Link Fläche\"/>";
     const wxString datei = tmp.write("p/Anlage/Anlage.xml", reglerprojekt(objekte));
     const std::vector<wxString> namen = {wxString::FromUTF8("Schaltfläche Wertänderung"), "animiertes Bild",
-                                         "animierter Text"};
+                                         "animierter Text", wxString::FromUTF8("wertabhängige Link Fläche")};
     std::unique_ptr<wxLocale> englisch = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
     ASSERT_EQ(wxGetTranslation(wxString::FromUTF8("Schaltfläche Wertänderung")), "Value change button");
     ASSERT_TRUE(w->open_Projekt(datei, false));
