@@ -29,6 +29,13 @@ wxStaticText* Knopf_Beschriftung(wxWindow* eltern, const char* text)
     return l;
 }
 
+void breit_wie_eigene_Schrift(wxStaticText* label)
+{
+    const int breite = label->GetTextExtent(label->GetLabel()).x + 1;
+    if (breite > label->GetBestSize().x)
+        label->SetMinSize(wxSize(breite, -1));
+}
+
 wxArrayString Knopf_Ausrichtungen()
 {
     wxArrayString a;
