@@ -134,6 +134,9 @@ wxStdDialogButtonSizer* baue_OK_Abbrechen(wxWindow* d, wxButton*& ok, wxButton*&
 {
     auto* s = new wxStdDialogButtonSizer();
     ok = new wxButton(d, wxID_OK);
+    // Return presses OK wherever the focus is but on another button, a text
+    // field's Enter included.
+    ok->SetDefault();
     s->AddButton(ok);
     cancel = new wxButton(d, wxID_CANCEL);
     s->AddButton(cancel);
