@@ -34,6 +34,10 @@ size_t Bildnummer::get(size_t vorschlag)
         return nummer;
     Vergeben& v = vergeben();
     const std::lock_guard<std::mutex> halt(v.sperre);
+    if (wunsch != 0 && v.nummern.insert(wunsch).second) {
+        nummer = wunsch;
+        return nummer;
+    }
     size_t n = vorschlag == 0 ? 1 : vorschlag;
     while (v.nummern.count(n) > 0)
         n = n + 1 == 0 ? 1 : n + 1;

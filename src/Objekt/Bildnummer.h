@@ -11,13 +11,15 @@ class Bildnummer
 {
 public:
     Bildnummer() = default;
-    // A copy is another object: it takes a number of its own when it needs one.
-    Bildnummer(const Bildnummer&) {}
+    // A copy is another object with a number of its own, the original's when
+    // that is free by then (an undo step puts a copy in place of the object).
+    Bildnummer(const Bildnummer& original) : wunsch(original.nummer ? original.nummer : original.wunsch) {}
     Bildnummer& operator=(const Bildnummer&) { return *this; }
     ~Bildnummer();
 
-    // The object's number; the first call takes `vorschlag` (never 0) or,
-    // when a live object holds that, the next free number after it.
+    // The object's number; the first call takes the original's number of a
+    // copy when no live object holds it, else `vorschlag` (never 0) or, when a
+    // live object holds that, the next free number after it.
     size_t get(size_t vorschlag);
     // Takes the number a stored name gives, when the object has none yet and
     // no live object holds it; otherwise leaves everything as it is.
@@ -29,4 +31,5 @@ public:
 
 private:
     size_t nummer = 0;
+    size_t wunsch = 0;
 };

@@ -23,9 +23,17 @@ TEST(Bildnummer, StaysForTheObjectAndIsNeverHeldTwice)
     c->uebernimm(n + 20);
     EXPECT_EQ(c->get(n), n + 20);
 
-    // A copy is another object with a number of its own.
+    // A copy is another object with a number of its own ...
     Bildnummer kopie(a);
     EXPECT_EQ(kopie.get(n), n + 2);
+    // ... but the original's once that is gone, as after an undo step.
+    auto original = std::make_unique<Bildnummer>();
+    EXPECT_EQ(original->get(n + 30), n + 30);
+    Bildnummer schnappschuss(*original);
+    Bildnummer kopie_der_kopie(schnappschuss);
+    original.reset();
+    EXPECT_EQ(schnappschuss.get(n), n + 30);
+    EXPECT_EQ(kopie_der_kopie.get(n + 30), n + 31);
 
     // Once its object is gone a number is free again.
     c.reset();
