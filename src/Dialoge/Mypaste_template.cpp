@@ -2,6 +2,7 @@
 #include "Basis/uebersetzt.h"
 #include "Dialoge/Generiert/Knopfdialog_Layout.h"
 #include <wx/settings.h>
+#include <algorithm>
 
 Mypaste_template::Mypaste_template(wxWindow* parent) : paste_template(parent, wxID_ANY, uebersetzt("Zuordnen")) {}
 
@@ -81,11 +82,13 @@ int Mypaste_template::build_Layout()
     Layout();
     GetSizer()->Fit(this);
     // The area is as wide as its rows, and a vertical scroll bar, when the rows
-    // scroll, stands beside them rather than over their right edge.
+    // scroll, stands beside them rather than over their right edge; rows that
+    // do not scroll are all shown.
+    const wxSize inhalt = Bereichsizer->GetMinSize();
     const int breite_dazu = scrollt ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) : 0;
     const int beschreibung = mit_Beschreibung ? Beschreibungssizer->GetSize().y : 0;
-    Bereich->SetMinSize(
-        wxSize(Bereichsizer->GetMinSize().x + breite_dazu, hoehe + beschreibung + text_Anleitung->GetSize().y));
+    const int sichtbar = hoehe + beschreibung + text_Anleitung->GetSize().y;
+    Bereich->SetMinSize(wxSize(inhalt.x + breite_dazu, scrollt ? sichtbar : std::max(sichtbar, inhalt.y)));
     Bereich->FitInside();
     Layout();
     GetSizer()->Fit(this);

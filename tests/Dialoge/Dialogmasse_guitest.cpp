@@ -86,6 +86,16 @@ std::vector<Fall> alle_Faelle()
              z.add_Text_Zeile("Kessel");
              zeige_Vorlagenzuordnung(nullptr, z);
          }},
+        // Few rows and a description: nothing scrolls.
+        {"Zuordnen ohne Rollen",
+         [](Dialogmasse&) {
+             Vorlagenzuordnung z;
+             z.Beschreibung = "Zwei Heizkreise mit Mischer";
+             z.add_Auswahl_Zeile("Pumpe Heizkreis 1", hvtest::Textliste({"Regler.dat - F1", "Regler.dat - F2"}));
+             z.add_Ueberschrift("Mischer");
+             z.add_Text_Zeile("Heizung");
+             zeige_Vorlagenzuordnung(nullptr, z);
+         }},
         {"Monitoringwert",
          [](Dialogmasse&) {
              CAN_Oriel_Mon_Obj m;
