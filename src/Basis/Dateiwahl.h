@@ -16,6 +16,12 @@ struct Dateiwahl_Frage
     long stil = 0;    // the toolkit's file-dialog style (wxFD_OPEN, ...)
 };
 
+// A file dialog's filter for a bare wildcard ("*.dat", "*.png;*.svg"): the
+// wildcard behind a label of the program's own catalogs, "Dateien (*.dat)",
+// which the toolkit would otherwise make in its own, untranslated in German.
+// A filter that already has its label ("label|wildcard") stays as it is.
+wxString Dateifilter(const wxString& muster);
+
 // The style of a dialog that opens a file (wxFD_OPEN), for the callers that
 // must not include the toolkit's dialog header.
 constexpr long Dateiwahl_oeffnen = 0x0001;

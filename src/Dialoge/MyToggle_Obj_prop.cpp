@@ -1,4 +1,5 @@
 #include "Dialoge/MyToggle_Obj_prop.h"
+#include "Basis/Dateiwahl.h"
 #include "Basis/Dateizugang.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/WertProperty.h"
@@ -437,7 +438,7 @@ void MyToggle_Obj_prop::on_load_image(wxCommandEvent&)
     if (ansicht.gif)
         muster += ";*.gif";
     const int c = modell.get_current();
-    wxFileDialog dlg(this, uebersetzt("Bild auswählen"), image_paths[c], wxEmptyString, muster,
+    wxFileDialog dlg(this, uebersetzt("Bild auswählen"), image_paths[c], wxEmptyString, Dateifilter(muster),
                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dlg.ShowModal() != wxID_OK)
         return;

@@ -1,5 +1,8 @@
 #include "Dialoge/Mypaste_template.h"
 #include "Basis/uebersetzt.h"
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
+#include <wx/settings.h>
+#include <algorithm>
 
 Mypaste_template::Mypaste_template(wxWindow* parent) : paste_template(parent, wxID_ANY, uebersetzt("Zuordnen")) {}
 
@@ -55,6 +58,7 @@ int Mypaste_template::build_Layout()
         feld_Beschreibung->Hide();
         linie_Beschreibung->Hide();
     }
+    breit_wie_eigene_Schrift(text_Anleitung);
     for (const Zuordnungszeile& z : Auswahlzeilen)
         Bereichsizer->Add(z.Zeilensizer, 0, wxEXPAND, 0);
     for (const Zuordnungszeile& z : Ueberschriften)
@@ -77,10 +81,15 @@ int Mypaste_template::build_Layout()
                                                     scrollt);
     Layout();
     GetSizer()->Fit(this);
-    const int breite_dazu = scrollt ? Bereich->GetScrollPageSize(wxHORIZONTAL) : 0;
+    // The area is as wide as its rows, and a vertical scroll bar, when the rows
+    // scroll, stands beside them rather than over their right edge; rows that
+    // do not scroll are all shown.
+    const wxSize inhalt = Bereichsizer->GetMinSize();
+    const int breite_dazu = scrollt ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) : 0;
     const int beschreibung = mit_Beschreibung ? Beschreibungssizer->GetSize().y : 0;
-    Bereich->SetMinSize(wxSize(Bereich->GetVirtualSize().x + breite_dazu,
-                               hoehe + beschreibung + text_Anleitung->GetSize().y));
+    const int sichtbar = hoehe + beschreibung + text_Anleitung->GetSize().y;
+    Bereich->SetMinSize(wxSize(inhalt.x + breite_dazu, scrollt ? sichtbar : std::max(sichtbar, inhalt.y)));
+    Bereich->FitInside();
     Layout();
     GetSizer()->Fit(this);
     CentreOnParent(wxBOTH);

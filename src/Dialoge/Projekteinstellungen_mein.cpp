@@ -1,4 +1,5 @@
 #include "Dialoge/Projekteinstellungen_mein.h"
+#include "Basis/Dateiwahl.h"
 #include "Basis/Dateizugang.h"
 #include "Dialoge/WertProperty.h"
 #include "Basis/Displaybilder.h"
@@ -285,8 +286,9 @@ void Mein_Projekteinstellungen_Panel_Morsk::on_use_lokal_host(wxCommandEvent&)
 
 void Mein_Projekteinstellungen_Panel_Morsk::on_Hintergrund_laden(wxCommandEvent&)
 {
-    wxFileDialog dlg(GetParent(), _("Bild auswählen"), wxString(), wxString(), "*.bmp;*.jpg;*.png;*.gif;*.svg",
-                     wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize, "filedlg");
+    wxFileDialog dlg(GetParent(), _("Bild auswählen"), wxString(), wxString(),
+                     Dateifilter("*.bmp;*.jpg;*.png;*.gif;*.svg"), wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition,
+                     wxDefaultSize, "filedlg");
     if (dlg.ShowModal() != wxID_OK)
         return;
     lade_Hintergrund(dlg.GetPath());
@@ -334,8 +336,9 @@ void Mein_Projekteinstellungen_Panel_Morsk::on_Wasserzeichen_verwenden(wxCommand
 
 void Mein_Projekteinstellungen_Panel_Morsk::on_Wasserzeichen_laden(wxCommandEvent&)
 {
-    wxFileDialog dlg(GetParent(), _("Bild auswählen"), Wasserzeichen_Pfad, wxString(), "*.bmp;*.jpg;*.png;*.gif",
-                     wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize, "filedlg");
+    wxFileDialog dlg(GetParent(), _("Bild auswählen"), Wasserzeichen_Pfad, wxString(),
+                     Dateifilter("*.bmp;*.jpg;*.png;*.gif"), wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition,
+                     wxDefaultSize, "filedlg");
     if (dlg.ShowModal() != wxID_OK)
         return;
     lade_Wasserzeichen(dlg.GetPath());

@@ -28,6 +28,7 @@ wxString Webtext_prop_mein::get_Text() const
 
 void Webtext_prop_mein::on_font_changed(wxFontPickerEvent&)
 {
+    passe_an_Schriftnamen_an();
     button_OK->SetFocus();
 }
 

@@ -16,7 +16,11 @@ public:
     Webtext_prop_mein(wxWindow* parent, Art art, const wxSize& size);
     ~Webtext_prop_mein() override;
 
-    void set_font(const wxFont& f) { picker_font->SetSelectedFont(f); }
+    void set_font(const wxFont& f)
+    {
+        picker_font->SetSelectedFont(f);
+        passe_an_Schriftnamen_an();
+    }
     void set_font_colour(const wxColour& c) { picker_font->SetSelectedColour(c); }
     // An alignment without an entry selects none and is given back until the user picks one.
     void set_align(int v) { align.set(v); }

@@ -166,7 +166,10 @@ void myrechteck_prop::fill_from(const Rechteckwerte& o)
     prop_groesse->set_Wert(o.groesse);
     set_verlauf(o.verlauf);
     picker_farbe_verlauf->SetColour(o.farbe_verlauf);
-    prop_richtung->SetChoiceSelection(o.richtung > 0 ? 1 : 0);
+    // The shape draws every direction but 0 horizontal, so that is what the row shows.
+    richtung_gesetzt = o.richtung;
+    richtung_gezeigt = o.richtung != 0 ? 1 : 0;
+    prop_richtung->SetChoiceSelection(richtung_gezeigt);
     prop_deckkraft_verlauf->set_Wert(o.deckkraft_verlauf);
     if (o.mit_rundung) {
         set_rundung(o.rundung);
@@ -190,7 +193,8 @@ void myrechteck_prop::read_into(Rechteckwerte& o) const
     o.groesse = prop_groesse->get_Wert();
     o.verlauf = verlauf.get();
     o.farbe_verlauf = picker_farbe_verlauf->GetColour();
-    o.richtung = prop_richtung->GetChoiceSelection() != 0 ? 1 : 0;
+    const int richtung = prop_richtung->GetChoiceSelection() != 0 ? 1 : 0;
+    o.richtung = richtung == richtung_gezeigt ? richtung_gesetzt : richtung;
     o.deckkraft_verlauf = prop_deckkraft_verlauf->get_Wert();
     if (o.mit_rundung) {
         o.rundung = rundung.get();

@@ -72,6 +72,10 @@ public:
 private:
     // The stored flags until the user changes their boxes, then 1 or 0.
     Ankreuzwert schatten{check_schatten}, verlauf{check_verlauf}, rundung{check_rundung}, rahmen{check_rahmen};
+    // The stored direction and the row's entry for it (0 "Vertikal", 1
+    // "Horizontal"): the stored number until the user picks the other entry.
+    int32_t richtung_gesetzt = 0;
+    int richtung_gezeigt = 0;
     void enable_schatten();
     void enable_verlauf();
     void enable_rahmen();

@@ -129,6 +129,8 @@ const Zusammensetzung<Pic_Obj> Pic_Obj::zusammensetzung(
             },
             [](wxXmlNode* e, Pic_Obj& k, const Xml_Leseort&) {
                 read_xml_string(e, "AlternativPfad", k.AlternativPfad);
+                // The next save names the copy as this file does.
+                k.nummer.uebernimm(Bildnummer::aus_Name(k.AlternativPfad, "Symb"));
             }),
         {"Rotation", &Pic_Obj::Rotation, Ablage::nur_XML},
         {"MirrorH", &Pic_Obj::MirrorH, Ablage::nur_XML},
@@ -215,14 +217,13 @@ bool Pic_Obj::bytes_to_write(std::vector<unsigned char>& out) const
 
 wxString Pic_Obj::store_for_save(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage)
 {
-    const size_t n = reinterpret_cast<size_t>(this);
     const char* endung = is_svg ? ".svg" : ".png";
     std::vector<unsigned char> bytes;
     if (!bytes_to_write(bytes))
         return wxString();
     if (vorlage) {
         // A template carries the picture itself, under the name the element keeps.
-        const wxString name = wxString::Format("Symb%zu", n) + endung;
+        const wxString name = wxString::Format("Symb%zu", get_Bildnummer()) + endung;
         vorlage->add_Datei(std::make_unique<Speicherdatei>(
                                name, std::make_shared<const std::vector<unsigned char>>(std::move(bytes))),
                            Vorlagendaten::SYMBOLE);
@@ -230,7 +231,7 @@ wxString Pic_Obj::store_for_save(wxXmlNode* element, const wxString& basis_pfad,
     }
     if (!basis_pfad.empty()) {
         const wxString ordner = Bildordner(basis_pfad);
-        const wxString name = wxString::Format("Symb%zu", n) + endung;
+        const wxString name = wxString::Format("Symb%zu", get_Bildnummer()) + endung;
         bool ok = false;
         {
             // One message of our own below instead of the toolkit's.
@@ -243,7 +244,7 @@ wxString Pic_Obj::store_for_save(wxXmlNode* element, const wxString& basis_pfad,
         }
         return name;
     }
-    const wxString name = wxString::Format("%zu", n) + endung;
+    const wxString name = wxString::Format("%zu", reinterpret_cast<size_t>(this)) + endung;
     element->AddAttribute("memory", name);
     in_Speicher_ablegen(name, bytes);
     return wxString();

@@ -4,6 +4,7 @@
 // was decoded from, so projects, the clipboard and drag documents carry the
 // picture without its file; a project keeps its pictures in
 // "<project folder>/HV-Vazarizi/Symbols".
+#include "Objekt/Bildnummer.h"
 #include "Objekt/Objektfaehigkeiten.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Zusammensetzung_Deklaration.h"
@@ -113,6 +114,12 @@ public:
     bool load_Image_memory(const wxString& name, wxImage& bild, bool* svg, Bilddaten* slot);
     // Text of message 1.052 for a file name part and a stored name.
     static wxString Meldung_nicht_geladen(const wxString& original, const wxString& alternativ);
+
+    // The number in the names of the copies a save makes of the pictures.
+    // It is taken at the first save (the object's address, unless a live
+    // object holds that) or from the stored name a load reads.
+    mutable Bildnummer nummer;
+    size_t get_Bildnummer() const { return nummer.get(reinterpret_cast<size_t>(this)); }
 
     // The XML form: the Objekt part, the in-memory file's name "memory" (only
     // when the picture is kept there), "Pfad", "Type", the stored name

@@ -110,7 +110,7 @@ wxString Toggle_Img_Obj::Kopiename(int i) const
     const wxString datei = Dateiname(Pfad[i]);
     const int punkt = datei.Find('.', true);
     const wxString endung = punkt == wxNOT_FOUND ? wxString() : datei.Mid(size_t(punkt));
-    return wxString::Format("%d_%zu", i, reinterpret_cast<size_t>(this)) + endung;
+    return wxString::Format("%d_%zu", i, get_Bildnummer()) + endung;
 }
 
 // ---------------------------------------------------------------- copies
@@ -192,6 +192,8 @@ void Toggle_Img_Obj::load_xml_Bilder(wxXmlNode* element, const wxString& basis_p
         read_xml_string(e, "Pfad", Pfad[i]);
         read_xml_string(e, "APfad", APfad[i]);
         read_xml_string(e, "memory", memory[i]);
+        // The next save names the copies as this file does.
+        nummer.uebernimm(Bildnummer::aus_Name(APfad[i], wxString::Format("%d_", i)));
     });
     if (flag)
         return;

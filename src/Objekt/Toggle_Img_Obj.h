@@ -90,8 +90,8 @@ public:
 
     // The folder of the project's copies of value-dependent pictures.
     static wxString Bildordner(const wxString& basis_pfad);
-    // The name of entry i's copy: "<i>_<object identity><extension of the
-    // chosen file's name>"; empty without a chosen file.
+    // The name of entry i's copy: "<i>_<the object's picture number><extension
+    // of the chosen file's name>"; empty without a chosen file.
     wxString Kopiename(int i) const;
     // The picture that stands for an entry without one: 80 x 80, transparent
     // but for two pixels, as PNG bytes.

@@ -2,6 +2,7 @@
 #include "Basis/uebersetzt.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objekt_xml.h"
+#include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Toggle_Eintragsliste.h"
 #include <wx/xml/xml.h>
 #include <algorithm>
@@ -30,9 +31,9 @@ void Toggle_Link::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster
 {
     show_preview();
     const wxString label = uebersetzt(NAME_Toggle_Link);
-    Bezeichnung = toggle::Name(label, can_bez);
+    Gezeichneter_Name name(Bezeichnung, toggle::Name(label, can_bez));
     Link_Basis::draw_Link_Flaeche(dc, label, Selectable, shown_x_l, shown_x_r, x_l, x_r, y_o, y_u, selected, shift,
-                                  alt_oder_raster, Bezeichnung);
+                                  alt_oder_raster, name.name());
 }
 
 int Toggle_Link::hit_handles(int x, int y)

@@ -120,6 +120,21 @@ inline void fuer_jede_Klasse(Anzeigeseite* seite, const wxString& ordner, const 
     }
 }
 
+// fuer_jede_Klasse on every page of `seiten`, with the page's family; the
+// messages of the placing are cleared from `boxen`.
+template <class Boxen>
+void fuer_jede_Klasse_jeder_Familie(
+    const std::vector<std::pair<const Familie*, Anzeigeseite*>>& seiten, const wxString& ordner, Boxen& boxen,
+    const std::function<void(const Familie& familie, Anzeigeseite& seite, const wxString& typ)>& tu)
+{
+    for (const auto& [familie, seite] : seiten) {
+        const Familie* f = familie;
+        Anzeigeseite* s = seite;
+        fuer_jede_Klasse(
+            s, ordner, [&] { boxen.clear(); }, [&](const wxString& typ) { tu(*f, *s, typ); });
+    }
+}
+
 // A project in a temporary folder of its own (removed at the end) holding
 // the Familienseiten, every page in the test environment `umgebung`.
 class Klassenprojekt

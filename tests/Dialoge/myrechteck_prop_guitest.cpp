@@ -2,6 +2,7 @@
 // snapshot, sections switched by their check boxes, the ellipse mode, wheel
 // steps at the bounds and the preview.
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
 #include "Dialoge/WertProperty.h"
 #include "Dialoge/myrechteck_prop.h"
 #include "Objekt/Eigenschaftsdialog.h"
@@ -59,10 +60,10 @@ TEST(RechteckDialog, WheelStepsStopAtTheBounds)
 
 TEST(RechteckDialog, OkWithoutChangeTakesNoSnapshotAndOneChangeTakesOne)
 {
-    // A stored direction of 5 shows "Horizontal" and is stored back as 1.
+    // A stored direction of 5 shows "Horizontal"; OK without an edit keeps it.
     struct Fall { int antwort; int richtung; int dicke; int undo; int erwartete_dicke; int erwartete_richtung; };
     for (const Fall& f : {Fall{wxID_OK, 1, -1, 0, 1, 1}, Fall{wxID_OK, 1, 7, 1, 7, 1}, Fall{wxID_CANCEL, 5, 7, 0, 1, 5},
-                          Fall{wxID_OK, 5, -1, 1, 1, 1}}) {
+                          Fall{wxID_OK, 5, -1, 0, 1, 5}}) {
         objtest::Testseite seite;
         Rectangle_Obj r;
         r.richtung = f.richtung;
@@ -82,6 +83,67 @@ TEST(RechteckDialog, OkWithoutChangeTakesNoSnapshotAndOneChangeTakesOne)
         EXPECT_EQ(seite.aktuell->count_Undo(), f.undo) << f.dicke;
         EXPECT_EQ(r.dicke, f.erwartete_dicke);
         EXPECT_EQ(r.richtung, f.erwartete_richtung);
+    }
+}
+
+namespace {
+// Whether the shape draws its gradient from left to right (else from top to bottom).
+bool zeichnet_waagrecht(Rectangle_Obj& r)
+{
+    wxBitmap bmp(140, 140, 24);
+    {
+        wxMemoryDC dc(bmp);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        r.draw(dc, false, false, false);
+    }
+    const wxImage img = bmp.ConvertToImage();
+    return img.GetRed(22, 70) != img.GetRed(117, 70);
+}
+}  // namespace
+
+// A stored direction without an entry of its own shows the entry the shape is
+// drawn with; OK without an edit keeps the stored number, and picking the other
+// entry stores that entry's number.
+TEST(RechteckDialog, TheDirectionShowsAsDrawnAndOkWithoutAnEditKeepsIt)
+{
+    struct Fall
+    {
+        int richtung;
+        int gezeigt;
+        int gewaehlt;
+        int danach;
+    };
+    for (const Fall& f : {Fall{-1, 1, 0, 0}, Fall{2, 1, 0, 0}, Fall{0, 0, 1, 1}, Fall{1, 1, 0, 0}}) {
+        SCOPED_TRACE(f.richtung);
+        objtest::Testseite seite;
+        Rectangle_Obj r;
+        r.x_l = 20, r.y_o = 20, r.x_r = 120, r.y_u = 120;
+        r.farbe_rechteck = wxColour(255, 0, 0);
+        r.verlauf = 1;
+        r.farbe_verlauf = wxColour(0, 0, 255);
+        r.richtung = f.richtung;
+        EXPECT_EQ(zeichnet_waagrecht(r), f.gezeigt == 1);
+        for (const bool waehlen : {false, true}) {
+            objtest::DialogHook hook([&](wxDialog* dlg) {
+                auto* d = dynamic_cast<myrechteck_prop*>(dlg);
+                EXPECT_NE(d, nullptr);
+                if (d) {
+                    EXPECT_EQ(d->prop_richtung->GetChoiceSelection(), f.gezeigt);
+                    if (waehlen)
+                        d->prop_richtung->SetChoiceSelection(f.gewaehlt);
+                }
+                return int(wxID_OK);
+            });
+            bearbeite_Eigenschaften(r, seite.aktuell);
+            EXPECT_EQ(hook.calls, 1);
+            if (!waehlen) {
+                EXPECT_EQ(r.richtung, f.richtung);
+                EXPECT_EQ(seite.aktuell->count_Undo(), 0);
+            }
+        }
+        EXPECT_EQ(r.richtung, f.danach);
+        EXPECT_EQ(seite.aktuell->count_Undo(), 1);
     }
 }
 

@@ -1,6 +1,7 @@
 // The page's context menu: built for the selected object or for the empty
 // page, and the commands it sends back.
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Basis/Dateiwahl.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Fenster/Objektdialoge.h"
 #include "Basis/Meldungsbox.h"
@@ -548,7 +549,7 @@ bool Anzeigeseite::exchange_picture(Objekt* obj)
         return true;
     Registry reg;
     wxFileDialog dlg(get_Dialogeltern(), uebersetzt("Bild auswählen"), reg.read_string("lastHintergrundPfad"),
-                     wxString(), "*.bmp;*.jpg;*.jpeg;*.png;*.gif;*.svg", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                     wxString(), Dateifilter("*.bmp;*.jpg;*.jpeg;*.png;*.gif;*.svg"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dlg.ShowModal() != wxID_OK)
         return false;
     Objektliste* L = aktuelle_Liste;

@@ -29,6 +29,13 @@ wxStaticText* Knopf_Beschriftung(wxWindow* eltern, const char* text)
     return l;
 }
 
+void breit_wie_eigene_Schrift(wxStaticText* label)
+{
+    const int breite = label->GetTextExtent(label->GetLabel()).x + 1;
+    if (breite > label->GetBestSize().x)
+        label->SetMinSize(wxSize(breite, -1));
+}
+
 wxArrayString Knopf_Ausrichtungen()
 {
     wxArrayString a;
@@ -127,6 +134,9 @@ wxStdDialogButtonSizer* baue_OK_Abbrechen(wxWindow* d, wxButton*& ok, wxButton*&
 {
     auto* s = new wxStdDialogButtonSizer();
     ok = new wxButton(d, wxID_OK);
+    // Return presses OK wherever the focus is but on another button, a text
+    // field's Enter included.
+    ok->SetDefault();
     s->AddButton(ok);
     cancel = new wxButton(d, wxID_CANCEL);
     s->AddButton(cancel);

@@ -54,6 +54,9 @@ struct Knopf_Farbschemata
 wxFlexGridSizer* Freiraster(int zeilen, int spalten);
 // A label that does not wrap, its text through the translation lookup.
 wxStaticText* Knopf_Beschriftung(wxWindow* eltern, const char* text);
+// A label in a font of its own (a bold hint) asks the toolkit for the width of
+// its text in the normal font; at least the width of its text in its own font.
+void breit_wie_eigene_Schrift(wxStaticText* label);
 // "Linksbündig", "Rechtsbündig", "Zentriert".
 wxArrayString Knopf_Ausrichtungen();
 // The box "Text": auto text ticked, two rows of 31 characters, the hint.

@@ -48,7 +48,8 @@ Obj_prop::Obj_prop(wxWindow* parent, wxWindowID id, const wxString& title, const
                                   picker_back_colour_a, check_back_transparent_a),
                         1, wxEXPAND, 5);
     farben->Add(sizer_selected, 1, wxEXPAND, 5);
-    main->Add(farben, 1, wxEXPAND, 5);
+    // The boxes and the rows below keep the buttons' distance from the dialog's edges.
+    main->Add(farben, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
 
     auto* body = new wxBoxSizer(wxVERTICAL);
     auto* body_row = new wxBoxSizer(wxHORIZONTAL);
@@ -97,7 +98,7 @@ Obj_prop::Obj_prop(wxWindow* parent, wxWindowID id, const wxString& title, const
     format_col->Add(format_box, 1, wxEXPAND, 5);
     body_row->Add(format_col, 1, wxEXPAND, 5);
     body->Add(body_row, 1, wxEXPAND, 5);
-    main->Add(body, 1, wxEXPAND, 5);
+    main->Add(body, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
 
     sizer_buttons = schliesse_Dialog_ab(this, main, button_ok, button_cancel, 0, wxEXPAND | wxTOP | wxBOTTOM);
 }

@@ -1,4 +1,5 @@
 #include "Dialoge/Generiert/Projekteinstellungen.h"
+#include "Basis/Dateiwahl.h"
 #include "Dialoge/Generiert/Dialogzeilen.h"
 #include "Dialoge/Generiert/Knopfdialog_Layout.h"
 #include <wx/intl.h>
@@ -78,10 +79,9 @@ Einstellungen::Einstellungen(wxWindow* parent, wxWindowID id, const wxPoint& pos
     auto* raster2 = new wxFlexGridSizer(0, 2, 0, 0);
     raster2->AddGrowableCol(1);
     zeile_Projekteinstellungen(this, raster2, _("Benutzerdefinierte\nStartseite:"));
-    file_Default_Startpage =
-        new wxFilePickerCtrl(this, wxID_ANY, wxEmptyString, _("Grafik für benutzerdefinierte Startseite wählen:"),
-                             "*.bmp;*.jpg;*.png", wxDefaultPosition, wxDefaultSize,
-                             wxFLP_OPEN | wxFLP_USE_TEXTCTRL);
+    file_Default_Startpage = new wxFilePickerCtrl(
+        this, wxID_ANY, wxEmptyString, _("Grafik für benutzerdefinierte Startseite wählen:"),
+        Dateifilter("*.bmp;*.jpg;*.png"), wxDefaultPosition, wxDefaultSize, wxFLP_OPEN | wxFLP_USE_TEXTCTRL);
     raster2->Add(file_Default_Startpage, 0, wxEXPAND | wxALL, 5);
     spalte->Add(raster2, 0, wxEXPAND, 5);
     spalte->Add(0, 5, 0, 0, 0);

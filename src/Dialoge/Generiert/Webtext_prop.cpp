@@ -114,6 +114,15 @@ void Webtext_prop::wachse_auf_Inhalt()
     SetSize(groesse);
 }
 
+void Webtext_prop::passe_an_Schriftnamen_an()
+{
+    picker_font->InvalidateBestSize();
+    if (wxControl* knopf = picker_font->GetPickerCtrl())
+        knopf->InvalidateBestSize();
+    wachse_auf_Inhalt();
+    Layout();
+}
+
 Webtext_prop::~Webtext_prop()
 {
     picker_font->Unbind(wxEVT_FONTPICKER_CHANGED, &Webtext_prop::on_font_changed, this);

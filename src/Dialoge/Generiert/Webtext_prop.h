@@ -41,6 +41,9 @@ protected:
     wxButton* button_Cancel;
 
     virtual void on_font_changed(wxFontPickerEvent& event) { event.Skip(); }
+    // The font button names the chosen font: after a new font the dialog grows
+    // where the longer name needs it.
+    void passe_an_Schriftnamen_an();
 
 public:
     Webtext_prop(wxWindow* parent, Art art, const wxString& title, const wxSize& size);

@@ -1,4 +1,5 @@
 #include "Hauptfenster/Befehle/Projektbefehle.h"
+#include "Basis/Dateiwahl.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Hauptfenster/Befehle/Exportbefehle.h"
 #include "Hauptfenster/Befehle/Funktionsdatenbefehle.h"
@@ -223,8 +224,8 @@ void save_as(Hauptfenster_mein& fenster, wxCommandEvent&)
 void open_Projekt(Hauptfenster_mein& fenster, wxCommandEvent&)
 {
     fenster.formatuebertragung().stop();
-    wxFileDialog dlg(&fenster, uebersetzt("Projektdatei wählen"), Registry().read_string("lastXML_laden"), "", "*.xml",
-                     wxFD_DEFAULT_STYLE, wxDefaultPosition, wxDefaultSize, "filedlg");
+    wxFileDialog dlg(&fenster, uebersetzt("Projektdatei wählen"), Registry().read_string("lastXML_laden"), "",
+                     Dateifilter("*.xml"), wxFD_DEFAULT_STYLE, wxDefaultPosition, wxDefaultSize, "filedlg");
     if (dlg.ShowModal() != wxID_CANCEL)
         fenster.open_Projekt(dlg.GetPath(), false);
     if (fenster.teile().fenster_aktiv)

@@ -1,4 +1,5 @@
 #include "Hauptfenster/Befehle/Projektfragen.h"
+#include "Basis/Dateiwahl.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Familie.h"
 #include "Basis/Meldungsbox.h"
@@ -31,7 +32,7 @@ bool waehle_Projektfragen(const Dat_Dateiwahl& wahl, wxWindow* eltern, const wxS
     if (wahl) {
         gewaehlt = wahl(eltern, titel, ordner, pfad);
     } else if (!is_ohne_Fenster()) {
-        wxFileDialog dlg(eltern, titel, ordner, wxEmptyString, muster, stil);
+        wxFileDialog dlg(eltern, titel, ordner, wxEmptyString, Dateifilter(muster), stil);
         gewaehlt = dlg.ShowModal() == wxID_OK;
         pfad = dlg.GetPath();
     }

@@ -2,6 +2,7 @@
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
 #include "Dialoge/Textfeldzeile.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
@@ -142,9 +143,7 @@ void Mysave_template::zeige_Schritt2()
     // The toolkit measures a text that has not been on screen yet in the normal font: the
     // bold hint is given the width of its own font (rounded up, as the toolkit draws it),
     // or the area is made too narrow and its end is cut.
-    const int hinweis = m_Hinweis->GetTextExtent(m_Hinweis->GetLabel()).x + 1;
-    if (hinweis > m_Hinweis->GetBestSize().x)
-        m_Hinweis->SetMinSize(wxSize(hinweis, -1));
+    breit_wie_eigene_Schrift(m_Hinweis);
     // Showing a box shows everything in it: the sample rows are hidden once the boxes are.
     for (wxFlexGridSizer* z : m_Musterzeile)
         m_Funktionsbox->Show(z, false);

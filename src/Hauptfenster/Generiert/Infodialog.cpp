@@ -89,6 +89,7 @@ Infodialog::Infodialog(wxWindow* parent, wxWindowID id, const wxString& title, c
     sizer->Add(m_staticCopyright, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     sizer->Add(0, 0, 1, wxEXPAND | wxALL, 5);
     m_buttonOK = new wxButton(this, wxID_OK, _("OK"));
+    m_buttonOK->SetDefault();
     sizer->Add(m_buttonOK, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
     SetSizer(sizer);

@@ -16,6 +16,8 @@
 #include <wx/dialog.h>
 #include <wx/dnd.h>
 #include "../../Verwaltung/verwaltung_testhilfen.h"
+#include "../../Anzeigeseite/webseiten_testhilfen.h"
+#include "support/ordnerinhalt.h"
 
 namespace Hauptfenster_Projekte_guitest {
 
@@ -259,10 +261,12 @@ TEST_F(MainWindowProjects, ShowingAPageInAnotherLanguageKeepsTheStoredNames)
         "<Objekt_1 Objekt_Typ=\"Toggle_Img_Obj\" x_l=\"60\" y_o=\"1\" x_r=\"110\" y_u=\"50\" "
         "Bezeichnung=\"animiertes Bild\"/>"
         "<Objekt_2 Objekt_Typ=\"Toggle_Text_Qztech\" x_l=\"120\" y_o=\"1\" x_r=\"170\" y_u=\"50\" "
-        "Bezeichnung=\"animierter Text\"/>";
+        "Bezeichnung=\"animierter Text\"/>"
+        "<Objekt_3 Objekt_Typ=\"Toggle_Link\" x_l=\"180\" y_o=\"1\" x_r=\"230\" y_u=\"50\" "
+        "Bezeichnung=\"wertabhängige Link Fläche\"/>";
     const wxString datei = tmp.write("p/Anlage/Anlage.xml", reglerprojekt(objekte));
     const std::vector<wxString> namen = {wxString::FromUTF8("Schaltfläche Wertänderung"), "animiertes Bild",
-                                         "animierter Text"};
+                                         "animierter Text", wxString::FromUTF8("wertabhängige Link Fläche")};
     std::unique_ptr<wxLocale> englisch = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
     ASSERT_EQ(wxGetTranslation(wxString::FromUTF8("Schaltfläche Wertänderung")), "Value change button");
     ASSERT_TRUE(w->open_Projekt(datei, false));
@@ -279,6 +283,63 @@ TEST_F(MainWindowProjects, ShowingAPageInAnotherLanguageKeepsTheStoredNames)
     ASSERT_TRUE(w->get_Projektverwaltung()->save_Projekt(0, nullptr));
     englisch.reset();
     EXPECT_EQ(gespeichert(datei, "Bezeichnung"), namen);
+}
+
+// The pictures a save copies into the project keep their names: a second save
+// without an edit, and a save after the project was closed and opened again,
+// leave the project file and its folder byte for byte as the first save left
+// them, while two objects of one picture still have copies of their own.
+TEST_F(MainWindowProjects, ASaveWithoutAnEditLeavesTheProjectFileAndItsPicturesAsTheyWere)
+{
+    const wxString bild = webtest::schreibe_png(tmp.file("quelle/bild.png"), 6, 4);
+    const wxString an = webtest::schreibe_png(tmp.file("quelle/an.png"), 3, 3);
+    const wxString aus = webtest::schreibe_png(tmp.file("quelle/aus.png"), 4, 3);
+    const std::string pic =
+        std::string("Objekt_Typ=\"Pic_Obj\" Type=\"0\" AlternativPfad=\"\" Pfad=\"") + bild.utf8_string() + "\"";
+    const std::string objekte =
+        "<Objekt_0 x_l=\"1\" y_o=\"1\" x_r=\"7\" y_u=\"5\" " + pic +
+        "/>"
+        "<Objekt_1 x_l=\"20\" y_o=\"1\" x_r=\"26\" y_u=\"5\" " +
+        pic +
+        "/>"
+        "<Objekt_2 Objekt_Typ=\"Toggle_Img_Obj\" x_l=\"40\" y_o=\"1\" x_r=\"44\" y_u=\"4\" anz=\"2\" "
+        "preview=\"0\"><Images><Img_0 value=\"0\" Pfad=\"" +
+        an.utf8_string() +
+        "\" APfad=\"\"/>"
+        "<Img_1 value=\"1\" Pfad=\"" +
+        aus.utf8_string() + "\" APfad=\"\"/></Images></Objekt_2>";
+    const wxString datei = tmp.write("p/Anlage/Anlage.xml", reglerprojekt(objekte));
+    // The project file and its picture folders; the backups of the older files
+    // beside them differ from save to save by design.
+    const auto projektordner = [this] {
+        std::map<std::string, std::string> inhalt = hvtest::read_tree(tmp.file("p/Anlage"));
+        for (auto it = inhalt.begin(); it != inhalt.end();)
+            it = it->first.rfind("Backup/", 0) == 0 ? inhalt.erase(it) : std::next(it);
+        return inhalt;
+    };
+    const auto namen = [](const std::map<std::string, std::string>& inhalt) {
+        std::vector<std::string> n;
+        for (const auto& eintrag : inhalt)
+            n.push_back(eintrag.first);
+        return n;
+    };
+    ASSERT_TRUE(w->open_Projekt(datei, false));
+    ASSERT_TRUE(w->get_Projektverwaltung()->save_Projekt(0, nullptr));
+    const std::map<std::string, std::string> erste = projektordner();
+    // The file, two folders, a symbol copy per object, "Images" and the two state pictures.
+    ASSERT_EQ(erste.size(), 8u) << ::testing::PrintToString(namen(erste));
+
+    ASSERT_TRUE(w->get_Projektverwaltung()->save_Projekt(0, nullptr));
+    EXPECT_EQ(namen(projektordner()), namen(erste));
+    EXPECT_TRUE(projektordner() == erste);
+
+    wxCommandEvent schliessen(wxEVT_MENU);
+    w->on_close_Projekt(schliessen);
+    ASSERT_FALSE(w->has_Projekt());
+    ASSERT_TRUE(w->open_Projekt(datei, false));
+    ASSERT_TRUE(w->get_Projektverwaltung()->save_Projekt(0, nullptr));
+    EXPECT_EQ(namen(projektordner()), namen(erste));
+    EXPECT_TRUE(projektordner() == erste);
 }
 
 namespace {

@@ -1,0 +1,18 @@
+#pragma once
+// Whether a shown dialog holds its controls: every shown control lies inside
+// its parent's client area with a margin, and is at least as wide as it needs
+// for what it shows.
+#include <string>
+#include <vector>
+
+class wxWindow;
+
+namespace hvtest {
+
+// The controls below `fenster` that stand less than `rand` pixels from an edge
+// of their parent's client area or beyond it (a scrolled area's rows may run
+// on downwards), or that show a text and are narrower than their best width,
+// each as "<class> \"<label>\": <what>". Empty when everything fits.
+std::vector<std::string> ragt_heraus(wxWindow& fenster, int rand);
+
+}  // namespace hvtest
