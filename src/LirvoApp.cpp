@@ -203,10 +203,9 @@ namespace {
 // The first file a start is asked to open is read and parsed on a thread while
 // the main window is made; the project's load takes the document (or reads
 // the file itself when it is another file, has changed or was refused).
-void read_project_ahead(int argc, wxChar** argv)
+void read_project_ahead(const std::vector<wxString>& args)
 {
-    const std::vector<wxString> args(argv, argv + argc);
-    const CommandLineRequest req = parse_arguments(argc, args.data());
+    const CommandLineRequest req = parse_arguments(int(args.size()), args.data());
     wxString path;
     if (req.action == CommandLineRequest::LOAD)
         path = req.path;
@@ -223,12 +222,14 @@ bool LirvoApp::Initialize(int& argc, wxChar** argv)
         return false;
     toolkit_opengl_environment_back();  // the display is open
     read_font_configuration_ahead();
-    read_project_ahead(argc, argv);
     return true;
 }
 
 bool LirvoApp::OnInit()
 {
+    // Only now does the toolkit know its main thread (its modules start after
+    // Initialize): a thread started before would be taken for it.
+    read_project_ahead(std::vector<wxString>(argv.GetArguments().begin(), argv.GetArguments().end()));
     register_image_handlers();
     set_data_dir();
     // The main window's own pictures are decoded while the toolkit loads its

@@ -155,8 +155,10 @@ public:
 
     // The toolkit's start, then what must wait for it and still come before
     // any thread of ours: the environment back as the user gave it, then the
-    // font read-ahead and the read-ahead of the project the start opens.
+    // font read-ahead.
     bool Initialize(int& argc, wxChar** argv) override;
+    // Starts with the read-ahead of the project the start opens: the first
+    // moment the toolkit knows its main thread.
     bool OnInit() override;
     int OnExit() override;
     // Stops a project read-ahead still running (every end comes here, also a
