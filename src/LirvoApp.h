@@ -123,7 +123,8 @@ int generate_txt(const wxString& path);
 // the project was opened and saved with everything written, else 1.
 int load_save(const wxString& path, bool autoconvert);
 // The answers that need neither a window nor the settings: help and version on
-// standard output (status 0), a parse error of a batch command line with the
+// standard output (status 0; 1, with the reason on standard error, when they
+// could not be written there), a parse error of a batch command line with the
 // usage on standard error (status 2). Returns the exit status, or -1 when the
 // request is none of these (a window run's parse error among them).
 int answer_without_window(const CommandLineRequest& req);
