@@ -192,6 +192,10 @@ public:
     // before then wait for it.
     void preload_when_idle();
     bool is_preloading_pending() const { return preloading_pending; }
+    // The start-up benchmark's end (HV_BENCH_STARTUP): at the first idle moment
+    // with the preloading done, no waiting file being opened and no dialog
+    // open, the main window is closed, a project opened for it without saving.
+    void end_start_when_idle();
 
     bool parse_command_line(bool& already_preloaded);
     bool start_single_instance();
@@ -221,8 +225,10 @@ private:
     std::unique_ptr<wxSingleInstanceChecker> instance_checker;
     std::unique_ptr<IPCServer> ipc_server;
     bool preloading_pending = false;
+    int opening_files = 0;  // open_pending_files runs
 
     void on_first_idle(wxIdleEvent& event);
+    void on_idle_for_benchmark(wxIdleEvent& event);
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -4,8 +4,12 @@
 // locks into a child that can never free them (seen as a crash in getenv and as
 // a child that spun for good under the sanitizers).
 #include <gtest/gtest.h>
+#include "Hauptfenster/Eigene/hauptfenster_testhilfen.h"
+#include "LirvoApp.h"
+#include "Verwaltung/Projektverwaltung.h"
 #include "support/temp_dir.h"
 #include <cstdlib>
+#include <functional>
 #include <sched.h>
 #include <string>
 #include <sys/wait.h>
@@ -100,6 +104,46 @@ TEST(Programmstart, AStartWithAProjectLeavesTheLogOn)
         EXPECT_EQ(l.status, 0) << l.fehler;
         EXPECT_NE(l.fehler.find("logwache: the log is on\n"), std::string::npos) << l.fehler;
     }
+}
+
+// The start-up benchmark (HV_BENCH_STARTUP) ends the start once the window is
+// idle. A load that asks shows a box whose event loop idles too: the window
+// was closed and destroyed under the running load (a double free). The start
+// ends once the load is done.
+using Startbenchmark = hvtest::HauptfensterTest;
+TEST_F(Startbenchmark, TheStartEndsOnlyOnceALoadThatAsksIsDone)
+{
+    // A project of an older form: its load asks whether to update it.
+    const wxString datei = tmp.write("p/Alt/Alt.xml", "<HV-Lirvo Version=\"1.4\"><globale_Einstellungen/>"
+                                                      "<Netzwerk_Einstellungen/><datFiles/><Seiten/></HV-Lirvo>");
+    int geschlossen = 0;
+    w->Bind(wxEVT_CLOSE_WINDOW, [&](wxCloseEvent& ev) {
+        ++geschlossen;
+        ev.Veto();
+    });
+    std::vector<wxString> fragen;
+    int geschlossen_bei_der_Frage = -1;
+    auto box = [&](const wxString&, const wxString& titel, long) {
+        fragen.push_back(titel);
+        // As the box's own event loop does while it waits for the answer.
+        for (int i = 0; i < 3; ++i)
+            wxTheApp->ProcessIdle();
+        geschlossen_bei_der_Frage = geschlossen;
+        return int(wxNO);
+    };
+    // By reference: the benchmark's close puts a box of its own in its place.
+    set_Meldungsbox(std::ref(box));
+    pHauptfenster = w;
+    wxGetApp().end_start_when_idle();
+    wxGetApp().set_pending_files(datei);
+    wxCommandEvent abgabe(EVT_OPEN_PENDING, ID_OPEN_PENDING);
+    wxGetApp().on_open_files(abgabe);
+    EXPECT_EQ(fragen, std::vector<wxString>{"HV-Vazarizi Message 1.060"});
+    EXPECT_EQ(geschlossen_bei_der_Frage, 0) << "the window was closed under the running load";
+    EXPECT_EQ(w->get_Projektverwaltung()->count_Projekte(), 1);
+    hvtest::pump_events();
+    pHauptfenster = nullptr;
+    EXPECT_EQ(geschlossen, 1);
 }
 
 }  // namespace LirvoApp_guitest
