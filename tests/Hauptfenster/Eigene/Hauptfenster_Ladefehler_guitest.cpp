@@ -74,9 +74,8 @@ TEST_F(Ladefehler, ThousandsOfPagesThatBuildNothingGiveAFewLinesOnABatchRunsErro
     const int rc = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(rc));
     EXPECT_EQ(WEXITSTATUS(rc), 1);
-    EXPECT_EQ(hvtest::read_file(tmp.file("err.txt")), "HV-Vazarizi: open_Projekt " + name + ": " +
-                                                          erwartete_Gruende() + "\nHV-Vazarizi: " + name +
-                                                          " was not opened and saved.\n");
+    EXPECT_EQ(hvtest::read_file(tmp.file("err.txt")), "HV-Vazarizi: open_Projekt " + name + ": " + erwartete_Gruende() +
+                                                          "\nHV-Vazarizi: " + name + " was not opened and saved.\n");
 }
 
 }  // namespace Hauptfenster_Ladefehler_guitest
