@@ -24,7 +24,7 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
-#include <algorithm>
+#include <map>
 #include <memory>
 
 namespace {
@@ -81,13 +81,13 @@ class Seitenfehler
 public:
     void add(const wxString& grund, const wxString& seite)
     {
-        auto it = std::find_if(gruende.begin(), gruende.end(), [&](const Grund& g) { return g.text == grund; });
-        if (it == gruende.end()) {
+        // Looked up, not searched: each of thousands of pages may give a reason of its own.
+        const auto [stelle, neu] = nach_Text.emplace(grund, gruende.size());
+        if (neu)
             gruende.push_back({grund, 0, {}});
-            it = gruende.end() - 1;
-        }
-        if (++it->seiten <= int(NAMEN))
-            it->namen.push_back("\"" + seite + "\"");
+        Grund& g = gruende[stelle->second];
+        if (++g.seiten <= int(NAMEN))
+            g.namen.push_back("\"" + seite + "\"");
     }
 
     void in(wxArrayString& zeilen) const
@@ -118,7 +118,8 @@ private:
         int seiten;
         std::vector<wxString> namen;
     };
-    std::vector<Grund> gruende;
+    std::vector<Grund> gruende;  // in the order the pages gave them
+    std::map<wxString, size_t> nach_Text;
 };
 
 // A new element appended as the last child.
