@@ -110,16 +110,52 @@ bool peer_is_same_user(int fd)
     return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == geteuid();
 }
 
-bool make_address(const wxString& path, sockaddr_un& addr)
+// A socket's address, for binding, connecting and the calls on its file. An
+// address holds a path of at most 107 bytes; the socket of a home folder of a
+// long path (network and CI accounts) is reached through its folder instead,
+// opened for the time the address lives: "/proc/self/fd/<n>/<name>" is the same
+// file in the same place.
+class Socketadresse
 {
-    const wxCharBuffer fn = path.fn_str();
-    std::memset(&addr, 0, sizeof(addr));
-    addr.sun_family = AF_UNIX;
-    if (!fn.data() || std::strlen(fn.data()) >= sizeof(addr.sun_path))
-        return false;
-    std::strcpy(addr.sun_path, fn.data());
-    return true;
-}
+public:
+    explicit Socketadresse(const wxString& path)
+    {
+        std::memset(&addr, 0, sizeof(addr));
+        addr.sun_family = AF_UNIX;
+        const wxCharBuffer fn = path.fn_str();
+        if (!fn.data())
+            return;
+        const std::string voll(fn.data());
+        if (voll.size() < sizeof(addr.sun_path)) {
+            std::strcpy(addr.sun_path, voll.c_str());
+            return;
+        }
+        const size_t schnitt = voll.rfind('/');
+        if (schnitt == std::string::npos || schnitt + 1 == voll.size())
+            return;
+        ordner = ::open(schnitt == 0 ? "/" : voll.substr(0, schnitt).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const std::string kurz = "/proc/self/fd/" + std::to_string(ordner) + voll.substr(schnitt);
+        if (ordner >= 0 && kurz.size() < sizeof(addr.sun_path))
+            std::strcpy(addr.sun_path, kurz.c_str());
+    }
+    ~Socketadresse()
+    {
+        if (ordner >= 0)
+            ::close(ordner);
+    }
+    Socketadresse(const Socketadresse&) = delete;
+    Socketadresse& operator=(const Socketadresse&) = delete;
+
+    bool ok() const { return addr.sun_path[0] != '\0'; }
+    // The path the address holds; unlink, chmod and lstat take it as well.
+    const char* pfad() const { return addr.sun_path; }
+    const sockaddr* adresse() const { return reinterpret_cast<const sockaddr*>(&addr); }
+    socklen_t laenge() const { return sizeof(addr); }
+
+private:
+    sockaddr_un addr;
+    int ordner = -1;
+};
 }
 
 IPCMessageReader::Result IPCMessageReader::next(IPCMessage& out)
@@ -389,32 +425,32 @@ IPCServer::~IPCServer()
 
 bool IPCServer::create(const wxString& service)
 {
-    sockaddr_un addr;
-    if (listen_fd >= 0 || !make_address(service, addr))
+    const Socketadresse addr(service);
+    if (listen_fd >= 0 || !addr.ok())
         return false;
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
     // A file left by an instance that ended without cleaning up is replaced.
-    if (unlink(addr.sun_path) != 0 && errno != ENOENT) {
+    if (unlink(addr.pfad()) != 0 && errno != ENOENT) {
         close(fd);
         return false;
     }
     const mode_t old_mask = umask(077);
-    const int bound = bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof(addr));
+    const int bound = bind(fd, addr.adresse(), addr.laenge());
     umask(old_mask);
     struct stat st;
-    if (bound != 0 || chmod(addr.sun_path, 0600) != 0 || lstat(addr.sun_path, &st) != 0 ||
+    if (bound != 0 || chmod(addr.pfad(), 0600) != 0 || lstat(addr.pfad(), &st) != 0 ||
         listen(fd, limits.backlog) != 0) {
         if (bound == 0)
-            unlink(addr.sun_path);
+            unlink(addr.pfad());
         close(fd);
         return false;
     }
     listener = std::make_unique<Listener>(*this);
     listener->source.reset(watch_fd(fd, listener.get()));
     if (!listener->source) {
-        unlink(addr.sun_path);
+        unlink(addr.pfad());
         close(fd);
         listener.reset();
         return false;
@@ -573,16 +609,15 @@ enum class Round { NO_SERVICE, BUSY, DELIVERED, FAILED, UNCLEAR };
 // One connection: connect, ask, and hand the list over when the answer is "OK".
 Round hand_over_round(const wxString& service, const IPCFileList& list, const HandOverTimes& t)
 {
-    sockaddr_un addr;
+    const Socketadresse addr(service);
     struct stat st;
     // Only a socket of this user is told the list.
-    if (!make_address(service, addr) || lstat(addr.sun_path, &st) != 0 || !S_ISSOCK(st.st_mode) ||
-        st.st_uid != geteuid())
+    if (!addr.ok() || lstat(addr.pfad(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != geteuid())
         return Round::NO_SERVICE;
     Socket s;
     if (s.fd < 0)
         return Round::NO_SERVICE;
-    if (connect(s.fd, reinterpret_cast<const sockaddr*>(&addr), sizeof(addr)) != 0)
+    if (connect(s.fd, addr.adresse(), addr.laenge()) != 0)
         // A full backlog is a passing state: ask again.
         return errno == EAGAIN ? Round::UNCLEAR : Round::NO_SERVICE;
     if (!peer_is_same_user(s.fd))

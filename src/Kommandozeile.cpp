@@ -25,7 +25,9 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/msgout.h>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -112,13 +114,28 @@ CommandLineRequest parse_arguments(int argc, const wxString* argv)
     return req;
 }
 
+namespace {
+// The answer counts as given only once it is written: standard output may be a
+// full disk or a file that cannot grow, which shows at the latest when it is
+// flushed.
+int antworte(const wxString& text)
+{
+    errno = 0;
+    if (std::fputs(text.utf8_str(), stdout) >= 0 && std::fflush(stdout) == 0)
+        return 0;
+    const int fehler = errno;
+    std::fprintf(stderr, "HV-Vazarizi: the answer could not be written to standard output: %s\n",
+                 fehler ? std::strerror(fehler) : "write error");
+    return 1;
+}
+}  // namespace
+
 int answer_without_window(const CommandLineRequest& req)
 {
     switch (req.action) {
-    case CommandLineRequest::HELP: std::fputs(req.message.utf8_str(), stdout); return 0;
+    case CommandLineRequest::HELP: return antworte(req.message);
     case CommandLineRequest::VERSION:
-        std::printf("%s %s\n", static_cast<const char*>(wxString(Produktname).utf8_str()), Programmversion);
-        return 0;
+        return antworte(wxString::Format("%s %s\n", wxString(Produktname), Programmversion));
     case CommandLineRequest::PARSE_ERROR:
         if (!req.batch)
             return -1;

@@ -203,10 +203,9 @@ namespace {
 // The first file a start is asked to open is read and parsed on a thread while
 // the main window is made; the project's load takes the document (or reads
 // the file itself when it is another file, has changed or was refused).
-void read_project_ahead(int argc, wxChar** argv)
+void read_project_ahead(const std::vector<wxString>& args)
 {
-    const std::vector<wxString> args(argv, argv + argc);
-    const CommandLineRequest req = parse_arguments(argc, args.data());
+    const CommandLineRequest req = parse_arguments(int(args.size()), args.data());
     wxString path;
     if (req.action == CommandLineRequest::LOAD)
         path = req.path;
@@ -223,12 +222,14 @@ bool LirvoApp::Initialize(int& argc, wxChar** argv)
         return false;
     toolkit_opengl_environment_back();  // the display is open
     read_font_configuration_ahead();
-    read_project_ahead(argc, argv);
     return true;
 }
 
 bool LirvoApp::OnInit()
 {
+    // Only now does the toolkit know its main thread (its modules start after
+    // Initialize): a thread started before would be taken for it.
+    read_project_ahead(std::vector<wxString>(argv.GetArguments().begin(), argv.GetArguments().end()));
     register_image_handlers();
     set_data_dir();
     // The main window's own pictures are decoded while the toolkit loads its
@@ -268,24 +269,32 @@ bool LirvoApp::OnInit()
         preload_when_idle();
     }
 
-    // Start-up benchmark: leave as soon as the main window is idle with the
-    // preloading done.
-    if (wxGetenv("HV_BENCH_STARTUP")) {
-        Bind(wxEVT_IDLE, [this](wxIdleEvent& ev) {
-            ev.Skip();
-            static bool once = false;
-            if (preloading_pending) {
-                ev.RequestMore();
-            } else if (!once && pHauptfenster) {
-                once = true;
-                // A project opened for the benchmark is closed without saving:
-                // the close's question would wait for a click.
-                set_Meldungsbox([](const wxString&, const wxString&, long) { return int(wxNO); });
-                pHauptfenster->Close();
-            }
-        });
-    }
+    if (wxGetenv("HV_BENCH_STARTUP"))
+        end_start_when_idle();
     return true;
+}
+
+void LirvoApp::end_start_when_idle()
+{
+    Bind(wxEVT_IDLE, &LirvoApp::on_idle_for_benchmark, this);
+}
+
+void LirvoApp::on_idle_for_benchmark(wxIdleEvent& event)
+{
+    event.Skip();
+    // A load asks in boxes whose event loops idle as well: the window it loads
+    // into must outlive it.
+    if (preloading_pending || opening_files > 0 || modal_hook.count > 0) {
+        event.RequestMore();
+        return;
+    }
+    if (!pHauptfenster)
+        return;
+    Unbind(wxEVT_IDLE, &LirvoApp::on_idle_for_benchmark, this);
+    // A project opened for the benchmark is closed without saving: the close's
+    // question would wait for a click.
+    set_Meldungsbox([](const wxString&, const wxString&, long) { return int(wxNO); });
+    pHauptfenster->Close();
 }
 
 void LirvoApp::preload_when_idle()
@@ -649,6 +658,13 @@ int LirvoApp::open_pending_files()
         refused_files.Clear();
         return 0;
     }
+    // A load may show a box, whose event loop idles meanwhile.
+    struct Laeuft
+    {
+        int& zahl;
+        explicit Laeuft(int& zahl) : zahl(zahl) { ++zahl; }
+        ~Laeuft() { --zahl; }
+    } laeuft(opening_files);
     const wxArrayString refused = refused_files;
     refused_files.Clear();
     for (const wxString& entry : refused)

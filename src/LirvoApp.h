@@ -123,7 +123,8 @@ int generate_txt(const wxString& path);
 // the project was opened and saved with everything written, else 1.
 int load_save(const wxString& path, bool autoconvert);
 // The answers that need neither a window nor the settings: help and version on
-// standard output (status 0), a parse error of a batch command line with the
+// standard output (status 0; 1, with the reason on standard error, when they
+// could not be written there), a parse error of a batch command line with the
 // usage on standard error (status 2). Returns the exit status, or -1 when the
 // request is none of these (a window run's parse error among them).
 int answer_without_window(const CommandLineRequest& req);
@@ -155,8 +156,10 @@ public:
 
     // The toolkit's start, then what must wait for it and still come before
     // any thread of ours: the environment back as the user gave it, then the
-    // font read-ahead and the read-ahead of the project the start opens.
+    // font read-ahead.
     bool Initialize(int& argc, wxChar** argv) override;
+    // Starts with the read-ahead of the project the start opens: the first
+    // moment the toolkit knows its main thread.
     bool OnInit() override;
     int OnExit() override;
     // Stops a project read-ahead still running (every end comes here, also a
@@ -189,6 +192,10 @@ public:
     // before then wait for it.
     void preload_when_idle();
     bool is_preloading_pending() const { return preloading_pending; }
+    // The start-up benchmark's end (HV_BENCH_STARTUP): at the first idle moment
+    // with the preloading done, no waiting file being opened and no dialog
+    // open, the main window is closed, a project opened for it without saving.
+    void end_start_when_idle();
 
     bool parse_command_line(bool& already_preloaded);
     bool start_single_instance();
@@ -218,8 +225,10 @@ private:
     std::unique_ptr<wxSingleInstanceChecker> instance_checker;
     std::unique_ptr<IPCServer> ipc_server;
     bool preloading_pending = false;
+    int opening_files = 0;  // open_pending_files runs
 
     void on_first_idle(wxIdleEvent& event);
+    void on_idle_for_benchmark(wxIdleEvent& event);
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -18,6 +18,7 @@
 #include <wx/utils.h>
 #include <wx/filename.h>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -172,6 +173,30 @@ TEST(HandOver, SecondStartHandsItsFilesToTheRunningInstance)
     const std::string log = hvtest::read_file(home.file("first.log"));
     EXPECT_LT(log.find(opened_line(a)), log.find(opened_line(b)));
     EXPECT_EQ(hvtest::read_file(home.file("second.log")).find("open_Projekt"), std::string::npos);
+}
+
+// A home folder of a long path (network and CI accounts): the socket's path is
+// longer than a socket address holds. The instance still serves, and a later
+// start hands its file over.
+TEST(HandOver, AHomeOfALongPathServesAndTakesTheHandOver)
+{
+    hvtest::TempDir tmp;
+    wxString heim = tmp.path() + "/";
+    while (heim.length() < 120)
+        heim += "h";
+    ASSERT_TRUE(wxFileName::Mkdir(heim, 0700, wxPATH_MKDIR_FULL));
+    const wxString a = tmp.write("projects/a/a.xml", projekt);
+    const wxString service = service_in(heim);
+    ASSERT_GE(std::strlen(service.fn_str()), sizeof(sockaddr_un{}.sun_path));
+    Child first(heim, tmp.file("first.log"), {});
+    ASSERT_TRUE(pump_until([&] { return socket_exists(service); }, 10000)) << hvtest::read_file(tmp.file("first.log"));
+
+    Child second(heim, tmp.file("second.log"), {a});
+    ASSERT_TRUE(second.wait(15000)) << "the second start did not end";
+    EXPECT_EQ(second.status(), 0);
+    EXPECT_TRUE(wait_for_text(tmp.file("first.log"), {opened_line(a)}, 10000))
+        << hvtest::read_file(tmp.file("first.log"));
+    EXPECT_EQ(hvtest::read_file(tmp.file("second.log")).find("open_Projekt"), std::string::npos);
 }
 
 TEST(HandOver, ARelativeNameIsTheFileInTheSecondStartsFolder)

@@ -370,4 +370,28 @@ TEST(CommandLineRun, RunsWithoutAWindowNeverWaitForTheirArguments)
     }
 }
 
+// Help and version count as answered only when standard output took them: a
+// full one (/dev/full) ends the run with 1 and the reason on standard error,
+// with and without a display.
+TEST(CommandLineRun, AnAnswerStandardOutputDoesNotTakeFails)
+{
+    for (const char* args : {"--help", "--version"}) {
+        for (const bool mit_Display : {true, false}) {
+            const std::string name = std::string(args) + (mit_Display ? "" : ", no display");
+            hvtest::TempDir home;
+            // English: the C library gives its reason in the language of the run.
+            home.write(".HV-Vazarizi", "lang=en\n");
+            const std::string cmd = std::string(mit_Display ? "" : "env -u DISPLAY -u WAYLAND_DISPLAY ") +
+                                    "HOME=" + q(home.path()) + " timeout 60 '" HV_BIN_DIR "/HV-Vazarizi' " + args +
+                                    " 2>" + q(home.file("err.txt")) + " >/dev/full";
+            const int rc = std::system(cmd.c_str());
+            ASSERT_TRUE(WIFEXITED(rc)) << name;
+            EXPECT_EQ(WEXITSTATUS(rc), 1) << name;
+            EXPECT_EQ(hvtest::read_file(home.file("err.txt")),
+                      "HV-Vazarizi: the answer could not be written to standard output: No space left on device\n")
+                << name;
+        }
+    }
+}
+
 }  // namespace Kommandozeile_guitest

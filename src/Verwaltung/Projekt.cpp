@@ -24,6 +24,7 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
+#include <map>
 #include <memory>
 
 namespace {
@@ -68,6 +69,58 @@ wxArrayString eine_Meldung(const wxString& text)
     a.Add(text);
     return a;
 }
+
+// What the pages that could not be built have to say, a line per reason: a
+// file may hold thousands of broken page elements, and a line for each of them
+// made a message box that took minutes to appear and a batch run's error
+// output of as many lines. A reason given for one page stands as it is; one
+// given for several names their count and the first few; after the first
+// reasons the rest are counted.
+class Seitenfehler
+{
+public:
+    void add(const wxString& grund, const wxString& seite)
+    {
+        // Looked up, not searched: each of thousands of pages may give a reason of its own.
+        const auto [stelle, neu] = nach_Text.emplace(grund, gruende.size());
+        if (neu)
+            gruende.push_back({grund, 0, {}});
+        Grund& g = gruende[stelle->second];
+        if (++g.seiten <= int(NAMEN))
+            g.namen.push_back("\"" + seite + "\"");
+    }
+
+    void in(wxArrayString& zeilen) const
+    {
+        for (size_t i = 0; i < gruende.size() && i < ZEILEN; ++i) {
+            const Grund& g = gruende[i];
+            if (g.seiten == 1) {
+                zeilen.Add(g.text);
+                continue;
+            }
+            wxString namen;
+            for (const wxString& n : g.namen)
+                namen += (namen.empty() ? "" : ", ") + n;
+            if (g.seiten > int(NAMEN))
+                namen += wxString::FromUTF8(", …");
+            zeilen.Add(wxString::Format(_("%s (%d Seiten: %s)"), g.text, g.seiten, namen));
+        }
+        if (gruende.size() > ZEILEN)
+            zeilen.Add(wxString::Format(_("… und %d weitere Gründe"), int(gruende.size() - ZEILEN)));
+    }
+
+private:
+    static constexpr size_t NAMEN = 3;
+    static constexpr size_t ZEILEN = 10;
+    struct Grund
+    {
+        wxString text;
+        int seiten;
+        std::vector<wxString> namen;
+    };
+    std::vector<Grund> gruende;  // in the order the pages gave them
+    std::map<wxString, size_t> nach_Text;
+};
 
 // A new element appended as the last child.
 wxXmlNode* neues_Element(wxXmlNode* eltern, const wxString& name)
@@ -372,19 +425,21 @@ void Projekt::lade_Seiten(wxXmlNode* seiten, Fortschritt* dlg, wxArrayString& fe
     int k = 0;
     // One notice for the whole project about objects of unknown kinds.
     Unbekannte_Objekttypen unbekannt;
+    Seitenfehler nicht_gebaut;
     for (wxXmlNode* kind : kinder) {
         ++k;
         try {
             Seiten->add_Seite_from_xml(kind, get_Projektordner(), k, Einstellungen.get_Default_Startpage(), dlg,
                                        55 + 40 * k / (m + 1), &Einstellungen);
         } catch (const wxString& text) {
-            fehler.Add(text);
+            nicht_gebaut.add(text, kind->GetAttribute("Name", kind->GetName()));
         }
         // A page stored without its ID gets a new one; the pages before it have theirs.
         const int n = Seiten->count_Seiten();
         if (Anzeigeseite* s = n > 0 ? Seiten->get_Seite(n - 1) : nullptr; s && s->get_UID() == -1)
             s->set_UID(Seiten->get_new_Seiten_ID());
     }
+    nicht_gebaut.in(fehler);
 }
 
 void Projekt::lade_Meldungen(const wxXmlNode* meldungen)

@@ -7,6 +7,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/thread.h>
 #include <wx/xml/xml.h>
 #include <algorithm>
 #include <cctype>
@@ -424,11 +425,21 @@ bool parse_geteilt(const char* daten, size_t laenge, const std::vector<Stueck>& 
     return true;
 }
 
+// Until the toolkit knows its main thread (its modules start only after the
+// application's Initialize), it takes every thread for the main one: a
+// wxLogNull on another thread then switches the log off for the whole program,
+// and that thread's end gives back only its own flag. Before then no thread of
+// ours is started.
+bool toolkit_kennt_Hauptfaden()
+{
+    return wxThread::GetMainId() != 0;
+}
+
 // The parse after the byte check: in parts where that pays, else whole.
 bool parse(const char* daten, size_t laenge, const std::vector<Stueck>& stuecke, wxXmlDocument& doc,
            const std::atomic<bool>* abbrechen)
 {
-    const unsigned prozessoren = nur_ganz > 0 ? 1 : nutzbare_Prozessoren();
+    const unsigned prozessoren = nur_ganz > 0 || !toolkit_kennt_Hauptfaden() ? 1 : nutzbare_Prozessoren();
     if (prozessoren >= 2 && stuecke.size() >= MIN_STUECKE && laenge >= MIN_BYTES_GETEILT &&
         parse_geteilt(daten, laenge, stuecke, doc, abbrechen, std::min(prozessoren, MAX_FAEDEN)))
         return true;
@@ -578,6 +589,9 @@ std::unique_ptr<Vorauslesen>& vorauslesen()
 void lies_voraus(const wxString& datei)
 {
     verwirf_voraus();
+    // Reading ahead only saves time: the load reads the file itself.
+    if (!toolkit_kennt_Hauptfaden() || !wxThread::IsMain())
+        return;
     auto v = std::make_unique<Vorauslesen>();
     if (!stand_von(datei, v->ziel))
         return;

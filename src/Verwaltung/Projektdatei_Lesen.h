@@ -78,7 +78,8 @@ private:
 // own while the windows are made (the main thread only calls these). The
 // thread asks for no translation and writes no message; a file it refuses or
 // cannot read is read again by the load, which says why.
-// - lies_voraus starts the read (dropping one not taken);
+// - lies_voraus starts the read (dropping one not taken); before the toolkit
+//   knows its main thread, or called on another thread, it starts none;
 // - nimm_voraus hands over its document when `datei` is the file it read and
 //   the file has not changed since, waiting for the read to end; else false,
 //   and a read of another file stays;

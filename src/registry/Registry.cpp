@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 wxFileConfig* g_config = nullptr;
@@ -16,8 +19,33 @@ wxString g_user_file;
 wxString g_system_file;
 bool g_geaendert = false;  // the shared user object holds values its file lacks
 
-// Writes the shared user object's changes to its file, beside it and renamed
-// into place. A failure is told on standard error: the settings are written
+// The file a settings file kept as a symbolic link (into a folder of dotfiles)
+// stands for: the links followed to the first name that is none, or that does
+// not exist yet. The link stays as the user made it; its target is replaced.
+wxString hinter_den_Links(const wxString& datei)
+{
+    wxString pfad = datei;
+    // As many links in a row as the system follows itself.
+    for (int i = 0; i < 40; ++i) {
+        const wxCharBuffer fn = pfad.fn_str();
+        struct stat st;
+        if (!fn.data() || ::lstat(fn.data(), &st) != 0 || !S_ISLNK(st.st_mode))
+            break;
+        std::vector<char> ziel(size_t(std::max<off_t>(st.st_size, 255)) + 1);
+        const ssize_t n = ::readlink(fn.data(), ziel.data(), ziel.size());
+        if (n <= 0 || size_t(n) >= ziel.size())
+            break;
+        const wxString name(ziel.data(), *wxConvFileName, size_t(n));
+        if (name.empty())
+            break;
+        const size_t schnitt = pfad.rfind('/');
+        pfad = name.StartsWith("/") || schnitt == wxString::npos ? name : pfad.Left(schnitt + 1) + name;
+    }
+    return pfad;
+}
+
+// Writes the shared user object's changes to its file, beside it (beside the
+// target of a link) and renamed into place. A failure is told on standard error: the settings are written
 // when the program ends, when no window may be left to show it (the toolkit's
 // own log would build one after the application has gone).
 bool schreibe_Einstellungen()
@@ -35,7 +63,7 @@ bool schreibe_Einstellungen()
     if (ok) {
         std::vector<uint8_t> bytes(text.GetLength());
         text.CopyTo(bytes.data(), bytes.size());
-        SichereDatei neu(datei);
+        SichereDatei neu(hinter_den_Links(datei));
         ok = neu.ok() && neu.schreibe(bytes.data(), bytes.size()) && neu.abschliessen();
         fehler = neu.fehler();
     }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include "registry/Registry.h"
 #include "support/temp_dir.h"
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class RegistryFiles : public ::testing::Test
 {
@@ -64,6 +68,57 @@ TEST_F(RegistryFiles, MissingFileGivesEmptyConfigAndIsCreatedOnClose)
     EXPECT_FALSE(wxFileExists(fresh));
     Registry::close_shared();
     EXPECT_EQ(hvtest::read_file(fresh), "lang=en\n");
+}
+
+// A settings file kept as a symbolic link (into a folder of dotfiles, itself
+// perhaps reached through another link) is written through the links: the
+// file they lead to gets the new settings and keeps its mode, every link stays.
+TEST_F(RegistryFiles, ALinkedSettingsFileIsWrittenWhereTheLinkPoints)
+{
+    struct Fall
+    {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> links;  // link (in the folder) -> what it holds
+    };
+    const Fall faelle[] = {
+        {"an absolute link", {{"home/.HV-Vazarizi", "@/dotfiles/hv.ini"}}},
+        {"a relative link", {{"home/.HV-Vazarizi", "../dotfiles/hv.ini"}}},
+        {"a link to a link", {{"home/.HV-Vazarizi", "@/home/kette"}, {"home/kette", "../dotfiles/hv.ini"}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        hvtest::TempDir ordner;
+        const wxString ziel = ordner.write("dotfiles/hv.ini", "lang=de\n");
+        ASSERT_EQ(::chmod(ziel.fn_str(), 0600), 0);
+        ASSERT_TRUE(wxMkdir(ordner.file("home")));
+        std::vector<std::pair<wxString, std::string>> links;
+        for (const auto& [link, inhalt] : f.links) {
+            std::string text = inhalt;
+            if (text[0] == '@')
+                text = ordner.path().utf8_string() + text.substr(1);
+            links.push_back({ordner.file(link), text});
+            ASSERT_EQ(::symlink(text.c_str(), links.back().first.fn_str()), 0);
+        }
+        Registry::set_file_paths(links.front().first, system);
+        EXPECT_EQ(Registry().read_string("lang"), "de");
+        EXPECT_TRUE(Registry().write_string("lang", "en"));
+        EXPECT_TRUE(Registry::close_shared());
+        EXPECT_EQ(hvtest::read_file(ziel), "lang=en\n");
+        struct stat st;
+        ASSERT_EQ(::stat(ziel.fn_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        for (const auto& [link, text] : links) {
+            char gelesen[4096];
+            const ssize_t n = ::readlink(link.fn_str(), gelesen, sizeof gelesen);
+            EXPECT_EQ(n >= 0 ? std::string(gelesen, size_t(n)) : std::string("no link"), text);
+        }
+        // Nothing else is left in either folder.
+        for (const auto& [name, anzahl] : {std::pair<const char*, size_t>{"home", links.size()}, {"dotfiles", 1}}) {
+            wxArrayString dateien;
+            wxDir::GetAllFiles(ordner.file(name), &dateien, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+            EXPECT_EQ(dateien.size(), anzahl) << name;
+        }
+    }
 }
 
 TEST_F(RegistryFiles, ValuesComeBackAsWritten)
