@@ -140,6 +140,9 @@ public:
 
 protected:
 private:
+    // Takes a window the canvas no longer shows off the canvas.
+    void beiseite(wxWindow* fenster);
+
     bool m_alleKonvertierungen = false;
     wxWindow* m_fensterAktiv = nullptr;
     // The one window the pages are shown in.
