@@ -500,3 +500,29 @@ TEST_F(HauptfensterTest, ThePageEntriesOfTheCanvasMenuActOnTheShownPage)
         ASSERT_FALSE(w->has_Projekt());
     }
 }
+
+// The icon view scrolls sideways only; the ordinary wheel, which the toolkit hands on as
+// a step up or down, moved nothing. Down moves the list forward, up back.
+TEST_F(HauptfensterTest, TheOrdinaryWheelScrollsThePageList)
+{
+    std::vector<const char*> namen(40, "Seite");
+    projekt_mit(namen);
+    hvtest::pump_events();
+    wxListCtrl* l = w->teile().seitenliste;
+    wxWindow* flaeche = l->GetChildren().front();
+    auto drehe = [&](int drehung) {
+        wxMouseEvent rad(wxEVT_MOUSEWHEEL);
+        rad.m_wheelRotation = drehung;
+        rad.m_wheelDelta = 120;
+        rad.m_linesPerAction = 3;
+        rad.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+        rad.SetEventObject(flaeche);
+        flaeche->GetEventHandler()->ProcessEvent(rad);
+        hvtest::pump_events();
+        return l->GetViewStart().x;
+    };
+    ASSERT_EQ(l->GetViewStart().x, 0);
+    EXPECT_EQ(drehe(-120), 3);
+    EXPECT_EQ(drehe(-240), 9);
+    EXPECT_EQ(drehe(120), 6);
+}
