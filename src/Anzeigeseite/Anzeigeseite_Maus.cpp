@@ -522,6 +522,9 @@ void Anzeigeseite::on_left_dclick(wxMouseEvent&)
 
 void Anzeigeseite::on_right_down(wxMouseEvent& event)
 {
+    // The toolkit gives the keyboard to a left click only: after the menu (and a dialog
+    // from it) the keys went back to wherever they were, the tree or the page list.
+    set_Fokus();
     Objektliste* L = aktuelle_Liste;
     Objekt* S = validated_selection();
     const int px = page_x(event), py = page_y(event);
