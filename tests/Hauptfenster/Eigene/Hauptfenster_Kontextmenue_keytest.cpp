@@ -5,10 +5,8 @@
 #include "Familien/Lirvo/Lirvo_Seite.h"
 #include "Familien/TextFo/Text_Obj_TextFo.h"
 #include "Anzeigeseite/Familien_Id.h"
-#include "Objekt/Geometrie_Obj.h"
 #include "../../Objekt/dialog_hook.h"
 #include <wx/button.h>
-#include <wx/checkbox.h>
 #include <wx/dataview.h>
 #include <wx/treectrl.h>
 
@@ -41,12 +39,7 @@ protected:
 TEST_F(Seitentasten, CtrlZUndoesTheDialogsChangeAfterTheObjectsContextMenu)
 {
     Anzeigeseite* seite = zeige(new Lirvo_Seite(w->teile().canvas, wxDefaultPosition, 0, projekt(), -1));
-    auto* rechteck = new Rectangle_Obj();
-    rechteck->x_l = rechteck->shown_x_l = 20;
-    rechteck->x_r = rechteck->shown_x_r = 60;
-    rechteck->y_o = 20;
-    rechteck->y_u = 60;
-    ASSERT_TRUE(seite->get_aktuelle_Liste()->add_Objekt(rechteck, true));
+    ASSERT_TRUE(seite->get_aktuelle_Liste()->add_Objekt(Rechteck_bei(20, 20, 40, 40), true));
     seite->get_aktuelle_Liste()->select_Objekt(-1, false, true);
     ASSERT_TRUE(give_focus(w->teile().shown_Tree));
 
@@ -67,12 +60,7 @@ TEST_F(Seitentasten, CtrlZUndoesTheDialogsChangeAfterTheObjectsContextMenu)
     objtest::DialogHook hook([&](wxDialog* d) {
         w->CallAfter([this, d] {
             warte_bis([d] { return d->IsShownOnScreen(); });
-            auto* schatten = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByLabel("Schatten anzeigen", d));
-            ASSERT_TRUE(schatten);
-            schatten->SetValue(true);
-            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-            ok.SetEventObject(d);
-            d->GetEventHandler()->ProcessEvent(ok);
+            mit_Schatten_OK(d);
         });
         return int(wxID_NONE);  // shown as usual
     });

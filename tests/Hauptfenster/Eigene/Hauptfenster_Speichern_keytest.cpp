@@ -84,11 +84,7 @@ protected:
                 t->Text = k == 0 ? "Vorlauf" : "Ruecklauf";
                 o = t;
             } else {
-                o = new Rectangle_Obj();
-                o->x_l = o->shown_x_l = 20 + 60 * k;
-                o->x_r = o->shown_x_r = o->x_l + 40;
-                o->y_o = 20;
-                o->y_u = 60;
+                o = Rechteck_bei(20 + 60 * k, 20, 40, 40);
             }
             EXPECT_TRUE(seite->get_aktuelle_Liste()->add_Objekt(o, true));
         }
