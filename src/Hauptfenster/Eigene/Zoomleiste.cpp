@@ -80,6 +80,11 @@ void Zoomleiste::zeige_Wert(int prozent)
 {
     t.schieber->SetValue(prozent);
     t.text->ChangeValue(wxString::Format("%d", prozent));
+    // A page switch forces the window's paint (the page and the page list are
+    // painted at once) before GTK has moved the thumb to the new value: that
+    // paint uses up the slider's pending redraw and shows the old thumb, so the
+    // slider is painted again once the switch's event is over.
+    t.schieber->CallAfter([schieber = t.schieber] { schieber->Refresh(); });
 }
 
 void Zoomleiste::zoom_out()
