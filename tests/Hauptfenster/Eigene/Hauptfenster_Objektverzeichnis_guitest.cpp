@@ -1,15 +1,17 @@
 // The object directory beside a shown text page, driven through the main
 // window's page list: where it stands, its columns, rows and count, the
-// selection kept in step with the page both ways, its buttons, and what it
-// shows when a page is shown again.
+// selection kept in step with the page both ways, its buttons, what it shows
+// when a page is shown again, and that switching pages leaves one directory.
 #include <gtest/gtest.h>
 #include "hauptfenster_testhilfen.h"
 #include "Anzeigeseite/Fenster/ObjVerzCtrl.h"
 #include "Anzeigeseite/Fenster/ObjVerzModel.h"
+#include "Anzeigeseite/Fenster/Seitenfenster.h"
 #include "Hauptfenster/Eigene/Seitenliste.h"
 #include <wx/bmpbuttn.h>
 #include <wx/listctrl.h>
 #include <wx/splitter.h>
+#include <wx/utils.h>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,17 @@ std::string textseite(int nr, const std::vector<std::string>& zeilen)
     const std::string n = std::to_string(nr);
     return "<Seite_" + n + " Typ=\"TextFo_Seite\" Name=\"Text " + n + "\" SeitenNr=\"" + std::to_string(nr + 1) +
            "\" UID=\"" + std::to_string(nr + 1) + "\"><Objekte>" + objekte + "</Objekte></Seite_" + n + ">";
+}
+
+// The directories and page windows below a window, its own included.
+void zaehle(wxWindow* w, int& verzeichnisse, int& seitenfenster)
+{
+    if (dynamic_cast<ObjVerzCtrl*>(w))
+        ++verzeichnisse;
+    if (dynamic_cast<Seitenfenster*>(w))
+        ++seitenfenster;
+    for (wxWindow* k : w->GetChildren())
+        zaehle(k, verzeichnisse, seitenfenster);
 }
 
 void sammle_Verzeichnisse(wxWindow* w, std::vector<ObjVerzCtrl*>& aus)
@@ -115,6 +128,22 @@ protected:
         wxWindow* k = v->FindWindow(id);
         EXPECT_TRUE(dynamic_cast<wxBitmapButton*>(k)) << id;
         return k && k->IsEnabled();
+    }
+    // The column widths once the toolkit has laid out the expected ones: it
+    // does so in its own time after a change (tried for up to two seconds).
+    std::vector<int> breiten(ObjVerzCtrl* v, const std::vector<int>& erwartet)
+    {
+        std::vector<int> b;
+        for (int i = 0; i < 100; ++i) {
+            b.clear();
+            for (unsigned int k = 0; k < v->get_View()->GetColumnCount(); ++k)
+                b.push_back(v->get_View()->GetColumn(k)->GetWidth());
+            if (b == erwartet)
+                break;
+            hvtest::pump_events(2);
+            wxMilliSleep(20);
+        }
+        return b;
     }
     void klicke(ObjVerzCtrl* v, wxWindowID id)
     {
@@ -220,11 +249,13 @@ TEST_F(Objektverzeichnis, APageShownAgainShowsItsDirectoryAsLeft)
     aktuelle()->get_aktuelle_Liste()->select_Objekt(1, false, true);
     v->get_View()->GetColumn(0)->SetWidth(211);
     v->get_View()->GetColumn(2)->SetWidth(77);
-    hvtest::pump_events();
+    const std::vector<int> gesetzt{211, 150, 77};
+    ASSERT_EQ(breiten(v, gesetzt), gesetzt);
     zeige(2);
     ObjVerzCtrl* zweites = gezeigtes();
     ASSERT_TRUE(zweites);
-    EXPECT_EQ(zweites->get_View()->GetColumn(0)->GetWidth(), 150);
+    const std::vector<int> eigene{150, 150, 60};
+    EXPECT_EQ(breiten(zweites, eigene), eigene);
     zweites->get_View()->Collapse(wxDataViewItem(zweites->get_Model()->get_Root()));
     hvtest::pump_events();
 
@@ -234,9 +265,7 @@ TEST_F(Objektverzeichnis, APageShownAgainShowsItsDirectoryAsLeft)
     EXPECT_EQ(v->get_Seite(), aktuelle());
     EXPECT_EQ(spalte(v, 0), (V{"a", "b", "c"}));
     EXPECT_EQ(gewaehlte_Zeile(v), 1);
-    EXPECT_EQ(v->get_View()->GetColumn(0)->GetWidth(), 211);
-    EXPECT_EQ(v->get_View()->GetColumn(1)->GetWidth(), 150);
-    EXPECT_EQ(v->get_View()->GetColumn(2)->GetWidth(), 77);
+    EXPECT_EQ(breiten(v, gesetzt), gesetzt);
     EXPECT_TRUE(v->get_View()->IsExpanded(wxDataViewItem(v->get_Model()->get_Root())));
     // The edits of a page shown again reach its rows.
     aktuelle()->get_aktuelle_Liste()->select_Objekt(2, false, true);
@@ -247,6 +276,24 @@ TEST_F(Objektverzeichnis, APageShownAgainShowsItsDirectoryAsLeft)
     ASSERT_TRUE(zweites);
     EXPECT_EQ(spalte(zweites, 0), (V{"x", "y"}));
     EXPECT_FALSE(zweites->get_View()->IsExpanded(wxDataViewItem(zweites->get_Model()->get_Root())));
+}
+
+// Showing a hundred text pages one after another leaves the one page window
+// and at most one directory.
+TEST_F(Objektverzeichnis, AHundredPagesShownLeaveAtMostTwoPageWindows)
+{
+    oeffne(std::vector<std::vector<std::string>>(100, V{"z"}));
+    for (int i = 1; i <= 100; ++i)
+        zeige(i);
+    int verzeichnisse = 0;
+    int seitenfenster = 0;
+    for (wxWindow* oben : wxTopLevelWindows)
+        zaehle(oben, verzeichnisse, seitenfenster);
+    EXPECT_EQ(seitenfenster, 1);
+    EXPECT_LE(verzeichnisse, 1);
+    EXPECT_LE(verzeichnisse + seitenfenster, 2);
+    ASSERT_TRUE(gezeigtes());
+    EXPECT_EQ(gezeigtes()->get_Seite(), aktuelle());
 }
 
 }  // namespace
