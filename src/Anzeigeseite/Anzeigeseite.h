@@ -230,6 +230,13 @@ public:
     void show_Status(Objekt* obj);
     void clear_Status();
     void dissolve_temp_Gruppe();
+    // The objects the user has selected: the selected one, or the members of a
+    // temporary selection group.
+    std::vector<Objekt*> get_ausgewaehlte_Objekte() const;
+    // Selects those of the objects that are still on the page again, several as
+    // a temporary selection group, and redraws: a save dissolves the selection,
+    // while the user goes on working with it.
+    void waehle_Objekte(const std::vector<Objekt*>& objekte);
     void move_to_Vordergrund(int index);
     void move_to_Hintergrund(int index);
     // Removes the in-memory files named by "memory" attributes of the node, its

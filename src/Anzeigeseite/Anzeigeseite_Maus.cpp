@@ -18,6 +18,9 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -519,6 +522,9 @@ void Anzeigeseite::on_left_dclick(wxMouseEvent&)
 
 void Anzeigeseite::on_right_down(wxMouseEvent& event)
 {
+    // The toolkit gives the keyboard to a left click only: after the menu (and a dialog
+    // from it) the keys went back to wherever they were, the tree or the page list.
+    set_Fokus();
     Objektliste* L = aktuelle_Liste;
     Objekt* S = validated_selection();
     const int px = page_x(event), py = page_y(event);
@@ -557,44 +563,87 @@ void Anzeigeseite::on_right_down(wxMouseEvent& event)
 
 // ---- keys ----
 
+namespace {
+
+// Moves the objects of the list that `nimmt` takes, in list order, into a new
+// temporary selection group at its end and selects the group; with none taken
+// nothing is selected.
+void waehle_gemeinsam(Objektliste* L, const std::function<bool(Objekt*)>& nimmt)
+{
+    auto* g = new Gruppe_Obj(wxString());
+    g->set_IsTemp(2);
+    Gruppe_Obj::append_to_list(L->first, g);
+    int moved = 0;
+    Objekt* prev = nullptr;
+    for (Objekt* o = L->first; o;) {
+        Objekt* following = o->get_next();
+        if (o != g && nimmt(o)) {
+            if (prev)
+                prev->set_next(following);
+            else
+                L->first = following;
+            g->add_Child(o, false);
+            ++moved;
+        } else {
+            prev = o;
+        }
+        o = following;
+    }
+    if (moved == 0) {
+        L->remove_Objekt(index_of(L, g), true);
+        L->select_Objekt(-1, false, true);
+    } else {
+        g->update_bounds();
+        L->select_Objekt(index_of(L, g), false, true);
+    }
+}
+
+}  // namespace
+
 void Anzeigeseite::select_all()
 {
     Objektliste* L = aktuelle_Liste;
     if (temp_group(L->get_Objekt(L->Auswahl)))
         L->select_Objekt(-1, true, true);
-    if (L->count_Objekte() == 0) {
+    if (L->count_Objekte() == 0)
         L->select_Objekt(-1, false, true);
-    } else {
-        auto* g = new Gruppe_Obj(wxString());
-        g->set_IsTemp(2);
-        Gruppe_Obj::append_to_list(L->first, g);
-        int moved = 0;
-        Objekt* prev = nullptr;
-        for (Objekt* o = L->first; o;) {
-            Objekt* following = o->get_next();
-            if (o != g && is_selectable(o)) {
-                if (prev)
-                    prev->set_next(following);
-                else
-                    L->first = following;
-                g->add_Child(o, false);
-                ++moved;
-            } else {
-                prev = o;
-            }
-            o = following;
-        }
-        if (moved == 0) {
-            L->remove_Objekt(index_of(L, g), true);
-            L->select_Objekt(-1, false, true);
-        } else {
-            g->update_bounds();
-            L->select_Objekt(index_of(L, g), false, true);
-        }
-    }
+    else
+        waehle_gemeinsam(L, [this](Objekt* o) { return is_selectable(o); });
     finish_Edit();
     L->vorherige_Auswahl = -1;
     apply_Format();
+    redraw_all(zustand().Shift_gedrueckt, false);
+}
+
+std::vector<Objekt*> Anzeigeseite::get_ausgewaehlte_Objekte() const
+{
+    Objekt* s = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
+    Gruppe_Obj* g = temp_group(s);
+    if (!g)
+        return s ? std::vector<Objekt*>{s} : std::vector<Objekt*>{};
+    std::vector<Objekt*> objekte;
+    for (Objekt* o = g->get_Childs(); o; o = o->get_next())
+        objekte.push_back(o);
+    return objekte;
+}
+
+void Anzeigeseite::waehle_Objekte(const std::vector<Objekt*>& objekte)
+{
+    Objektliste* L = aktuelle_Liste;
+    L->select_Objekt(-1, true, false);
+    auto gewaehlt = [&objekte](Objekt* o) { return std::find(objekte.begin(), objekte.end(), o) != objekte.end(); };
+    std::vector<int> da;
+    int i = 0;
+    for (Objekt* o = L->first; o; o = o->get_next(), ++i)
+        if (gewaehlt(o))
+            da.push_back(i);
+    if (da.size() == 1) {
+        L->select_Objekt(da.front(), false, true);
+    } else if (da.size() > 1) {
+        // The group is dissolved by these numbers, which put its members back in place.
+        L->renumber_Objekte();
+        waehle_gemeinsam(L, gewaehlt);
+    }
     redraw_all(zustand().Shift_gedrueckt, false);
 }
 

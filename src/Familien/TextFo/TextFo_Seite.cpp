@@ -124,6 +124,14 @@ void TextFo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, i
     element->AddChild(objekte);
 }
 
+void TextFo_Seite::set_Fokus()
+{
+    if (ObjVerz_Fenster && ObjVerz_Fenster->IsShownOnScreen())
+        ObjVerz_Fenster->SetFocus();
+    else
+        Anzeigeseite::set_Fokus();
+}
+
 // ---- mouse ----
 
 Objekt* TextFo_Seite::gewaehltes_Objekt()

@@ -27,6 +27,8 @@ public:
     // Every object of the chain but groups, whose children count instead.
     void count_bus_objects(int& anzahl, Objekt* first) override;
     bool has_ObjVerz() override { return true; }
+    // The keys of a text page belong to its directory, where a click on the page puts them.
+    void set_Fokus() override;
 
     // ---- drawing ----
     void redraw_all(bool shift, bool flag) override;

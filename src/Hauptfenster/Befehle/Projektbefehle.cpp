@@ -76,15 +76,23 @@ void save_Projekt(Hauptfenster_mein& fenster, wxCommandEvent&)
 {
     Projektverwaltung& projekte = *fenster.get_Projektverwaltung();
     fenster.formatuebertragung().stop();
-    // The save's question, its progress and the export's take the keyboard from the page;
-    // the user goes on editing the page, so it gets the keyboard back.
+    // The save's question, its progress and the export's take the keyboard from the page,
+    // and the page's save drops its selection; the user goes on editing the page, so both
+    // come back: the keyboard where it was (the page, or a text page's directory).
     Anzeigeseite* seite = fenster.get_aktuelle_Seite();
+    const std::vector<Objekt*> auswahl = seite ? seite->get_ausgewaehlte_Objekte() : std::vector<Objekt*>{};
+    const wxWeakRef<wxWindow> fokus = wxWindow::FindFocus();
     {
         wxBusyCursor warten;
         if (fenster.has_Projekt())
             speichere_mit_Export(projekte, -1, &fenster, Exportbefehle::beim_Speichern(fenster));
     }
-    if (seite && seite == fenster.get_aktuelle_Seite() && seite->IsShownOnScreen())
+    if (!seite || seite != fenster.get_aktuelle_Seite())
+        return;
+    seite->waehle_Objekte(auswahl);
+    if (fokus && fokus->IsShownOnScreen())
+        fokus->SetFocus();
+    else if (seite->IsShownOnScreen())
         seite->set_Fokus();
 }
 

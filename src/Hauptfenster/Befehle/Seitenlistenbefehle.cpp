@@ -339,14 +339,25 @@ Auswahl_Seitenlistenbefehle erste_Auswahl(Hauptfenster_mein& fenster)
     return {e, (sv && e > 0) ? sv->get_Seite(int(e) - 1) : nullptr};
 }
 
+// After a dialog changed the page of the list's entry: its thumbnail is drawn anew
+// (the page need not be the shown one), and the shown page with it.
+void nach_Seitendialog(Hauptfenster_mein& fenster, const Auswahl_Seitenlistenbefehle& auswahl)
+{
+    Projekt* p = aktuelle_Seiten(fenster).first;
+    fenster.update_Seitenliste(false, int(auswahl.eintrag) - 1);
+    fenster.update_Ansicht();
+    fenster.markiere_Seitenlisteneintrag(p->get_current_Seite_index() + 1);
+}
+
 // The page's own dialog, where its family opens it from this entry.
 template <Familie::Seitendialog Eintrag>
 void oeffne_Seitendialog(Hauptfenster_mein& fenster, wxCommandEvent&)
 {
-    Anzeigeseite* seite = erste_Auswahl(fenster).seite;
+    const Auswahl_Seitenlistenbefehle auswahl = erste_Auswahl(fenster);
+    Anzeigeseite* seite = auswahl.seite;
     const Familie* f = seite ? Familie::finde(seite->get_Seitentyp()) : nullptr;
-    if (f && f->seitendialog == Eintrag)
-        bearbeite_Seite(*seite, 1);
+    if (f && f->seitendialog == Eintrag && bearbeite_Seite(*seite, 1))
+        nach_Seitendialog(fenster, auswahl);
 }
 
 void umbenennen_Seitenlistenbefehle(Hauptfenster_mein& fenster, wxCommandEvent&)
@@ -359,14 +370,12 @@ void umbenennen_Seitenlistenbefehle(Hauptfenster_mein& fenster, wxCommandEvent&)
 // The page's picture dialog; a new picture renames the page after it.
 void lade_Bild_Seitenlistenbefehle(Hauptfenster_mein& fenster, wxCommandEvent&)
 {
-    Anzeigeseite* seite = erste_Auswahl(fenster).seite;
+    const Auswahl_Seitenlistenbefehle auswahl = erste_Auswahl(fenster);
+    Anzeigeseite* seite = auswahl.seite;
     if (!seite || !bearbeite_Seite(*seite, 0))
         return;
-    Projekt* p = aktuelle_Seiten(fenster).first;
     fenster.seitenlistenteil().make_unique_Seitenname(-1);
-    fenster.update_Seitenliste(false, p->get_current_Seite_index());
-    fenster.update_Ansicht();
-    fenster.markiere_Seitenlisteneintrag(p->get_current_Seite_index() + 1);
+    nach_Seitendialog(fenster, auswahl);
     seite->set_Fokus();
 }
 

@@ -175,9 +175,12 @@ void baue_Werkzeugleiste(wxToolBar& leiste, wxCheckBox& simulator, const wxBitma
             leiste.AddControl(&simulator);
             continue;
         }
+        // The bar shows pictures only; a label is what the entry of a tool shows in the bar's
+        // menu of the tools that do not fit (at the window's default width some never do).
         for (const Aktion* a : aktionen_von(name))
             if (std::strcmp(name, FAMILIENEXPORTE) != 0 || a->werkzeugbild)
-                leiste.AddTool(a->id, a->werkzeuglabel.text(), leer, wxNullBitmap,
-                               a->ankreuzbar ? wxITEM_CHECK : wxITEM_NORMAL, a->tooltext(), wxEmptyString, nullptr);
+                leiste.AddTool(a->id, a->werkzeuglabel.leer() ? a->tooltext() : a->werkzeuglabel.text(), leer,
+                               wxNullBitmap, a->ankreuzbar ? wxITEM_CHECK : wxITEM_NORMAL, a->tooltext(), wxEmptyString,
+                               nullptr);
     }
 }

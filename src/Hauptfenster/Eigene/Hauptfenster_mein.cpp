@@ -102,6 +102,7 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     // is the shown one until the start panel takes its place (and is hidden then).
     m_fensterAktiv = m_panelLeer;
     m_seitenfenster = new Seitenfenster(m_canvas);
+    beiseite(m_seitenfenster);
     m_treeLeer = m_treeDefault;
     m_panelObjVerzLeer = m_panelObjVerz;
 
@@ -190,8 +191,13 @@ void Hauptfenster_mein::show_Seite(wxWindow* fenster)
     m_canvas->Freeze();
     if (m_fensterAktiv != fenster) {
         m_fensterAktiv->Hide();
+        if (fenster->GetParent() != m_canvas)
+            fenster->Reparent(m_canvas);
         if (!m_sizerCanvas->Replace(m_fensterAktiv, fenster))
             m_sizerCanvas->Add(fenster, 0, wxLEFT | wxRIGHT, 5);
+        wxWindow* vorher = m_fensterAktiv;
+        m_fensterAktiv = fenster;
+        beiseite(vorher);
     }
     m_fensterAktiv = fenster;
     fenster->Show();
@@ -217,6 +223,15 @@ void Hauptfenster_mein::show_Seite(wxWindow* fenster)
         m_sizerCanvas->FitInside(m_canvas);
     }
     m_canvas->Thaw();
+}
+
+void Hauptfenster_mein::beiseite(wxWindow* fenster)
+{
+    // The canvas scrolls by moving each of its children, the hidden ones too, and GTK
+    // complains of every hidden one at every step: a window it does not show waits
+    // beside it, on a panel that never scrolls.
+    if (fenster != m_fensterAktiv && fenster->GetParent() == m_canvas)
+        fenster->Reparent(m_panelSeite);
 }
 
 void Hauptfenster_mein::show_ObjVerz(bool zeigen)

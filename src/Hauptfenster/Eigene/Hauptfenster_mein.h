@@ -147,6 +147,9 @@ public:
 
 protected:
 private:
+    // Takes a window the canvas no longer shows off the canvas.
+    void beiseite(wxWindow* fenster);
+
     bool m_alleKonvertierungen = false;
     bool m_eingefroren = false;  // the canvas, by set_eingefroren
     wxWindow* m_fensterAktiv = nullptr;

@@ -12,6 +12,7 @@
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
+#include <wx/textentry.h>
 #include <wx/utils.h>
 
 void Hauptfenster_mein::on_Tree_menu(wxCommandEvent& event)
@@ -77,11 +78,23 @@ void run_Seitenbefehl(Hauptfenster_mein& fenster, Anzeigeseite* seite, int befeh
 }
 
 namespace {
-// The page, when it has the keyboard focus.
+// The page, when it has the keyboard focus, or a control of its directory beside it
+// (a text page's rows and buttons) other than a text field, which keeps its own keys.
 Anzeigeseite* fokussiert(Anzeigeseite* seite)
 {
-    const Seitenansicht* ansicht = seite ? seite->get_Ansicht() : nullptr;
-    return (ansicht && wxWindow::FindFocus() == const_cast<Seitenansicht*>(ansicht)->get_Fenster()) ? seite : nullptr;
+    Seitenansicht* ansicht = seite ? seite->get_Ansicht() : nullptr;
+    wxWindow* fokus = wxWindow::FindFocus();
+    if (!ansicht || !fokus)
+        return nullptr;
+    if (fokus == ansicht->get_Fenster())
+        return seite;
+    wxWindow* verzeichnis = seite->has_ObjVerz() ? seite->get_ObjVerz_Fenster() : nullptr;
+    if (!verzeichnis || dynamic_cast<wxTextEntry*>(fokus))
+        return nullptr;
+    for (wxWindow* f = fokus; f; f = f->GetParent())
+        if (f == verzeichnis)
+            return seite;
+    return nullptr;
 }
 
 // True while the application counts an open modal dialog: its keys are not the

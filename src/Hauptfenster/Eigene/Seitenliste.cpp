@@ -34,8 +34,10 @@ Seitenliste::Seitenliste(wxListCtrl* liste, wxTopLevelWindow* rahmen, Hauptfenst
     liste->Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, &Seitenliste::on_umbenennen_beginnt, this);
     liste->Bind(wxEVT_LIST_END_LABEL_EDIT, &Seitenliste::on_umbenannt, this);
     liste->Bind(wxEVT_CONTEXT_MENU, &Seitenliste::on_Kontextmenue, this);
-    if (flaeche)
+    if (flaeche) {
         flaeche->Bind(wxEVT_PAINT, &Seitenliste::on_Zeichnen, this);
+        flaeche->Bind(wxEVT_MOUSEWHEEL, &Seitenliste::on_Rad, this);
+    }
     m_menue->Bind(wxEVT_MENU, &Seitenliste::on_Menuebefehl, this);
 }
 
@@ -52,8 +54,10 @@ void Seitenliste::trenne()
     liste->Unbind(wxEVT_LIST_BEGIN_LABEL_EDIT, &Seitenliste::on_umbenennen_beginnt, this);
     liste->Unbind(wxEVT_LIST_END_LABEL_EDIT, &Seitenliste::on_umbenannt, this);
     liste->Unbind(wxEVT_CONTEXT_MENU, &Seitenliste::on_Kontextmenue, this);
-    if (flaeche)
+    if (flaeche) {
         flaeche->Unbind(wxEVT_PAINT, &Seitenliste::on_Zeichnen, this);
+        flaeche->Unbind(wxEVT_MOUSEWHEEL, &Seitenliste::on_Rad, this);
+    }
 }
 
 void Seitenliste::fuelle_Menue(const wxPoint& listenpunkt)
@@ -285,6 +289,22 @@ void Seitenliste::on_Zeichnen(wxPaintEvent& event)
     liste->OnInternalIdle();
     wxPaintDC dc(flaeche);
     zeichne(dc, flaeche->GetUpdateRegion());
+}
+
+void Seitenliste::on_Rad(wxMouseEvent& event)
+{
+    // The icon view fills columns and scrolls sideways only, and the toolkit turns the
+    // ordinary wheel into a scroll up or down: here it moves the list sideways, down
+    // and forward to the right.
+    const bool senkrecht = event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL;
+    const int zeilen = event.GetWheelDelta() > 0 ? event.GetWheelRotation() / event.GetWheelDelta() : 0;
+    auto rollt = [this](int richtung) { return liste->GetScrollRange(richtung) > liste->GetScrollThumb(richtung); };
+    if (!senkrecht || zeilen == 0 || rollt(wxVERTICAL) || !rollt(wxHORIZONTAL)) {
+        event.Skip();
+        return;
+    }
+    const int ziel = liste->GetViewStart().x - zeilen * std::max(1, event.GetLinesPerAction());
+    liste->Scroll(std::max(0, ziel), -1);
 }
 
 void Seitenliste::zeichne(wxDC& dc, const wxRegion& bereich)

@@ -88,6 +88,7 @@ private:
     // Draws the entries the paint's region touches (the toolkit's own paint
     // draws every entry, in view or not).
     void on_Zeichnen(wxPaintEvent& event);
+    void on_Rad(wxMouseEvent& event);
 
     wxListCtrl* liste;
     // The list's window that shows the entries (the list itself only frames it).

@@ -90,6 +90,29 @@ TEST_F(MainWindowConstruction, EmptySettingsGiveTheStartState)
     EXPECT_EQ(w->teile().statusbar->GetFieldsCount(), 3);
 }
 
+// The bar shows its tools' pictures only; at the window's default width of 1024 pixels
+// the last tools do not fit, and the bar's menu of them showed each as a blank entry:
+// it shows a tool's label, which only the grid tool had. Every tool names itself there
+// with its tip, where it has no label of its own.
+TEST_F(MainWindowConstruction, EveryToolHasALabelForTheBarsMenuOfToolsThatDoNotFit)
+{
+    open_with("");
+    w->Show();
+    hvtest::pump_events();
+    EXPECT_EQ(w->GetSize().x, 1024);
+    wxToolBar* tb = w->teile().toolbar;
+    int werkzeuge = 0;
+    for (size_t i = 0; i < tb->GetToolsCount(); ++i) {
+        const wxToolBarToolBase* t = tb->GetToolByPos(int(i));
+        if (t->IsSeparator() || t->IsControl())
+            continue;
+        ++werkzeuge;
+        SCOPED_TRACE(t->GetId());
+        EXPECT_EQ(t->GetLabel(), t->GetId() == 1035 ? wxString("Raster") : t->GetShortHelp());
+    }
+    EXPECT_GT(werkzeuge, 20);
+}
+
 TEST_F(MainWindowConstruction, MenuLabelsAndShortcuts)
 {
     open_with("");

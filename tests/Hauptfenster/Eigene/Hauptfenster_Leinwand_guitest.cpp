@@ -201,3 +201,32 @@ TEST_F(Leinwand, AProjectOfManyPagesHoldsNoMoreWindowsThanOneOfTwo)
 }
 
 }  // namespace Hauptfenster_Leinwand_guitest
+
+namespace Hauptfenster_Leinwand_guitest {
+
+// A wheel step on a page larger than the canvas scrolls the canvas, which moves each of
+// its children; GTK complained of every hidden one at every step (two: the start panel
+// and the empty panel).
+TEST_F(Leinwand, AWheelStepOnAZoomedPageScrollsWithoutAComplaintOfTheToolkit)
+{
+    projekt_mit({"A"});
+    w->teile().zoom_Text->ChangeValue("400");
+    wxCommandEvent enter(wxEVT_TEXT_ENTER);
+    w->teile().zoom_Text->GetEventHandler()->ProcessEvent(enter);
+    pump_events();
+    wxScrolledWindow* canvas = w->teile().canvas;
+    ASSERT_GT(canvas->GetVirtualSize().y, canvas->GetClientSize().y);
+    Toolkitmeldungen gtk;
+    ASSERT_TRUE(gtk.bereit());
+    const int vorher = canvas->GetViewStart().y;
+    // Each wheel step ends in the canvas's scroll by some lines (the toolkit's
+    // scroll bar hands its new value to the canvas).
+    for (int schritt = 1; schritt <= 2; ++schritt) {
+        canvas->Scroll(-1, vorher + 3 * schritt);
+        pump_events();
+    }
+    EXPECT_GT(canvas->GetViewStart().y, vorher);
+    EXPECT_EQ(gtk.meldungen, std::vector<std::string>{});
+}
+
+}  // namespace Hauptfenster_Leinwand_guitest

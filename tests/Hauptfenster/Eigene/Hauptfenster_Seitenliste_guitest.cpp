@@ -500,3 +500,80 @@ TEST_F(HauptfensterTest, ThePageEntriesOfTheCanvasMenuActOnTheShownPage)
         ASSERT_FALSE(w->has_Projekt());
     }
 }
+
+// The icon view scrolls sideways only; the ordinary wheel, which the toolkit hands on as
+// a step up or down, moved nothing. Down moves the list forward, up back.
+TEST_F(HauptfensterTest, TheOrdinaryWheelScrollsThePageList)
+{
+    std::vector<const char*> namen(40, "Seite");
+    projekt_mit(namen);
+    hvtest::pump_events();
+    wxListCtrl* l = w->teile().seitenliste;
+    wxWindow* flaeche = l->GetChildren().front();
+    auto drehe = [&](int drehung) {
+        wxMouseEvent rad(wxEVT_MOUSEWHEEL);
+        rad.m_wheelRotation = drehung;
+        rad.m_wheelDelta = 120;
+        rad.m_linesPerAction = 3;
+        rad.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+        rad.SetEventObject(flaeche);
+        flaeche->GetEventHandler()->ProcessEvent(rad);
+        hvtest::pump_events();
+        return l->GetViewStart().x;
+    };
+    ASSERT_EQ(l->GetViewStart().x, 0);
+    EXPECT_EQ(drehe(-120), 3);
+    EXPECT_EQ(drehe(-240), 9);
+    EXPECT_EQ(drehe(120), 6);
+}
+
+namespace {
+
+// An interface-device page whose picture is a colour; its page dialog (the picture
+// dialog and the properties dialog alike) gives it another. As a real page's, its
+// thumbnail shows the content drawn when it was last drawn anew.
+class Bildseite : public Listenseite
+{
+public:
+    Bildseite(wxWindow* eltern, Projekt* projekt) : Listenseite(eltern, projekt, 0, -1, 2) {}
+    void draw_thumbnail(bool neu) override
+    {
+        Listenseite::draw_thumbnail(neu);
+        if (neu)
+            inhalt = farbe;
+        Vorschau.SetRGB(wxRect(0, 0, 96, 96), inhalt.Red(), inhalt.Green(), inhalt.Blue());
+    }
+    wxColour inhalt;
+    static int bearbeite(Bildseite& s, int)
+    {
+        s.farbe = wxColour(s.farbe.Red() + 40, 30, 30);
+        return 1;
+    }
+    wxColour farbe{20, 30, 30};
+};
+const Seitendialog_Eintrag bildseite_dialog(&Bildseite::bearbeite);
+
+}  // namespace
+
+// The page list's "Bild laden..." and "Eigenschaften..." on a page that is not shown
+// drew the shown page's thumbnail anew, or none, and left the changed page's as it was.
+TEST_F(GrosseSeitenliste, APageChangedFromThePageListGetsItsThumbnailAnewWhenNotShown)
+{
+    projekt_mit_Farbseiten(2);
+    auto* b = new Bildseite(w->teile().canvas, projekt());
+    b->set_Name("Bild");
+    seiten()->add_Seite(b, false);
+    w->update_Seitenliste(true, -1);
+    hvtest::pump_events();
+    ASSERT_EQ(bild_von(3), b->farbe);
+    for (int eintrag : {7, 3}) {  // "Bild laden...", "Eigenschaften..."
+        SCOPED_TRACE(eintrag);
+        waehle({3});
+        wxCommandEvent e(wxEVT_MENU, eintrag);
+        w->seitenlistenteil().on_Menuebefehl(e);
+        hvtest::pump_events();
+        EXPECT_EQ(projekt()->get_current_Seite_index(), 0);
+        EXPECT_EQ(bild_von(3), b->farbe);
+        EXPECT_EQ(bild_von(1), farbseite(0)->farbe());
+    }
+}

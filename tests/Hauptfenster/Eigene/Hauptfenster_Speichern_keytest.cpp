@@ -4,10 +4,14 @@
 #include "seitentastentest.h"
 #include "Hauptfenster/Eigene/Aktion.h"
 #include "Objekt/Geometrie_Obj.h"
+#include "Anzeigeseite/Familien_Id.h"
+#include "Familien/Lirvo/Lirvo_Seite.h"
+#include "Familien/TextFo/Text_Obj_TextFo.h"
 #include "Basis/Meldungsbox.h"
 #include "registry/Registry.h"
 #include "../../Objekt/dialog_hook.h"
 #include <functional>
+#include <set>
 #include <wx/generic/msgdlgg.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -52,6 +56,62 @@ protected:
         });
         speichern();
         Registry().write_string("export_on_save", "");
+    }
+    // A page of the family with two objects of its own kind, shown in the window.
+    Anzeigeseite* zeige_Familienseite(int familie)
+    {
+        const bool text = familie == familien::TEXTFO;
+        std::set<Anzeigeseite*> vorher;
+        for (int k = 0; k < seiten()->count_Seiten(); ++k)
+            vorher.insert(seiten()->get_Seite(k));
+        // (the fixture's own pages take the touch family's number in the page maker)
+        if (familie == familien::LIRVO)
+            EXPECT_TRUE(
+                seiten()->add_Seite(new Lirvo_Seite(w->teile().canvas, wxDefaultPosition, 0, projekt(), -1), false));
+        else
+            EXPECT_TRUE(seiten()->create_Seite(familie, text ? 128 : 400, text ? 64 : 300, false, *wxWHITE,
+                                               projekt()->get_GlobaleEinstellungen()));
+        int i = 0;
+        while (i < seiten()->count_Seiten() && vorher.count(seiten()->get_Seite(i)))
+            ++i;
+        Anzeigeseite* seite = seiten()->get_Seite(i);
+        EXPECT_EQ(seite->get_Seitentyp(), familie);
+        EXPECT_FALSE(dynamic_cast<Listenseite*>(seite));
+        for (int k = 0; k < 2; ++k) {
+            Objekt* o = nullptr;
+            if (text) {
+                auto* t = new Text_Obj_TextFo();
+                t->Text = k == 0 ? "Vorlauf" : "Ruecklauf";
+                o = t;
+            } else {
+                o = Rechteck_bei(20 + 60 * k, 20, 40, 40);
+            }
+            EXPECT_TRUE(seite->get_aktuelle_Liste()->add_Objekt(o, true));
+        }
+        seite->get_aktuelle_Liste()->select_Objekt(-1, false, true);
+        projekt()->set_current_Seite_index(i);
+        w->update_Ansicht();
+        w->show_Tree();
+        seite->redraw_all(false, false);
+        pump_events();
+        return seite;
+    }
+    // Clicks the middle of the page's first object as the toolkit hands a click to the
+    // page window: the window takes the keyboard, then the button goes down and up.
+    void klicke_erstes_Objekt(Anzeigeseite* seite)
+    {
+        Objekt* o = seite->get_aktuelle_Liste()->first;
+        const double z = seite->get_Zoom();
+        const wxPoint mitte(int((o->x_l + o->x_r) / 2 * z), int((o->y_o + o->y_u) / 2 * z));
+        wxWindow* fenster = hvtest::fenster_von(seite);
+        ASSERT_TRUE(give_focus(fenster));
+        for (wxEventType art : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+            wxMouseEvent maus(art);
+            maus.SetPosition(mitte);
+            maus.SetEventObject(fenster);
+            fenster->GetEventHandler()->ProcessEvent(maus);
+        }
+        pump_events(3);
     }
     int gezeigt = 0;
     std::vector<wxString> titel;
@@ -100,4 +160,71 @@ TEST_F(Speichern, ThePageKeepsTheKeysAfterASave)
         druecke({WXK_DELETE, wxMOD_NONE});
         EXPECT_EQ(L()->count_Objekte(), 0);
     }
+}
+
+// The page's save drops the selection (a file holds none), while the page still shows it
+// selected: the keys that follow found nothing to act on.
+TEST_F(Speichern, TheClickedObjectStaysSelectedForTheKeysAfterASaveOnEveryFamily)
+{
+    const struct
+    {
+        const char* name;
+        int familie;
+        bool pfeile;  // the arrows move the object (a text page's directory takes them)
+    } familien_[] = {{"touch page", familien::LIRVO, true},
+                     {"interface-device page", familien::PONTOR, true},
+                     {"text page", familien::TEXTFO, false}};
+    for (const auto& f : familien_) {
+        for (bool werkzeug : {false, true}) {
+            SCOPED_TRACE(std::string(f.name) + (werkzeug ? ", the save tool" : ", Ctrl+S"));
+            Anzeigeseite* seite = zeige_Familienseite(f.familie);
+            Objektliste* liste = seite->get_aktuelle_Liste();
+            klicke_erstes_Objekt(seite);
+            ASSERT_EQ(liste->Auswahl, 0) << "the click selected nothing";
+            Objekt* erstes = liste->first;
+            const int links = erstes->x_l;
+            const wxString datei = projekt()->get_Projektdatei();
+            if (wxFileName::FileExists(datei))
+                wxRemoveFile(datei);
+            mit_echten_Boxen([&] {
+                if (werkzeug)
+                    befehl(w, Aktion::id_von("projekt.speichern"));
+                else
+                    druecke({'s', wxMOD_CONTROL});
+            });
+            ASSERT_TRUE(warte_bis([&] { return wxFileName::FileExists(datei); })) << "no save";
+            pump_events(5);
+            ASSERT_EQ(liste, seite->get_aktuelle_Liste());
+            EXPECT_EQ(liste->get_Objekt(liste->Auswahl), erstes);
+            if (f.pfeile) {
+                druecke({WXK_RIGHT, wxMOD_NONE});
+                EXPECT_EQ(erstes->x_l, links + 1);
+            }
+            druecke({WXK_DELETE, wxMOD_NONE});
+            EXPECT_EQ(seite->get_aktuelle_Liste()->count_Objekte(), 1);
+        }
+    }
+}
+
+TEST_F(Speichern, ObjectsSelectedTogetherStaySelectedTogetherAfterASave)
+{
+    Anzeigeseite* seite = zeige_Familienseite(familien::LIRVO);
+    Objektliste* liste = seite->get_aktuelle_Liste();
+    const std::vector<Objekt*> beide = {liste->get_Objekt(0), liste->get_Objekt(1)};
+    klicke_erstes_Objekt(seite);
+    druecke({'a', wxMOD_CONTROL});
+    ASSERT_EQ(seite->get_ausgewaehlte_Objekte(), beide);
+    const wxString datei = projekt()->get_Projektdatei();
+    mit_echten_Boxen([&] { druecke({'s', wxMOD_CONTROL}); });
+    ASSERT_TRUE(warte_bis([&] { return wxFileName::FileExists(datei); })) << "no save";
+    pump_events(5);
+    EXPECT_EQ(seite->get_ausgewaehlte_Objekte(), beide);
+    druecke({WXK_RIGHT, wxMOD_NONE});
+    EXPECT_EQ(beide[0]->x_l, 21);
+    EXPECT_EQ(beide[1]->x_l, 81);
+    // Put back by the page itself (as the next save does), they keep their order on the page.
+    seite->dissolve_temp_Gruppe();
+    EXPECT_EQ(liste->count_Objekte(), 2);
+    EXPECT_EQ(liste->get_Objekt(0), beide[0]);
+    EXPECT_EQ(liste->get_Objekt(1), beide[1]);
 }

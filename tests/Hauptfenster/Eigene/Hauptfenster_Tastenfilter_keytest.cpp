@@ -81,12 +81,7 @@ TEST_F(Tastenfilter, UndoAndPasteInTheShapeDialogLeaveTheEditedRectangleAlive)
     const int gezaehlt = mit_offenem_Dialog([&](wxDialog* dialog) {
         druecke({'z', wxMOD_CONTROL});
         druecke({'v', wxMOD_CONTROL});
-        auto* schatten = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByLabel("Schatten anzeigen", dialog));
-        ASSERT_TRUE(schatten);
-        schatten->SetValue(true);
-        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-        ok.SetEventObject(dialog);
-        dialog->GetEventHandler()->ProcessEvent(ok);
+        mit_Schatten_OK(dialog);
     });
     EXPECT_EQ(gezaehlt, 1);
     // Neither the undo nor the paste reached the page: the rectangle was never
