@@ -296,4 +296,33 @@ TEST_F(Objektverzeichnis, AHundredPagesShownLeaveAtMostTwoPageWindows)
     EXPECT_EQ(gezeigtes()->get_Seite(), aktuelle());
 }
 
+// A shown text page that goes takes its directory along: when it is deleted
+// the next page shown has the only one, and a closed project leaves none.
+TEST_F(Objektverzeichnis, AShownPageThatGoesLeavesNoDirectoryOfItsOwn)
+{
+    oeffne({{"a"}, {"b"}, {"c"}});
+    zeige(2);
+    antworten = {wxYES, wxYES};
+    waehle({2});
+    Seitenlistenbefehle::delete_Seiten(*w);
+    hvtest::pump_events();
+    ASSERT_EQ(seiten()->count_Seiten(), 3);
+    zeige(2);
+    std::vector<ObjVerzCtrl*> alle;
+    sammle_Verzeichnisse(w, alle);
+    ASSERT_EQ(alle.size(), 1u);
+    EXPECT_EQ(alle[0]->get_Seite(), aktuelle());
+    EXPECT_EQ(spalte(alle[0], 0), (V{"c"}));
+
+    antworten = {wxNO};
+    wxCommandEvent schliessen(wxEVT_MENU);
+    w->on_close_Projekt(schliessen);
+    hvtest::pump_events();
+    ASSERT_FALSE(w->has_Projekt());
+    alle.clear();
+    sammle_Verzeichnisse(w, alle);
+    EXPECT_TRUE(alle.empty());
+    EXPECT_FALSE(w->teile().splitter_Seite->IsSplit());
+}
+
 }  // namespace
