@@ -26,6 +26,7 @@
 #include "Anzeigeseite/Editorzustand.h"
 #include "Anzeigeseite/Seitenbild.h"
 #include "Anzeigeseite/Seitenlisteneintrag.h"
+#include "Anzeigeseite/Verzeichnisansicht.h"
 #include "Trees/Baumsuche.h"
 
 class Vorlagendaten;
@@ -169,14 +170,17 @@ public:
     wxWindow* get_ObjVerz_Fenster();
     // Gives the page its object directory, hidden, in the main window's
     // directory area (beside the page when there is no main window), listing
-    // the page's objects; the directory's drops go to `drop_target` (owned by
-    // the directory).
+    // the page's objects as the user left it; the directory's drops go to
+    // `drop_target` (owned by the directory).
     void create_ObjVerz(class AnzeigeseiteDropTarget* drop_target);
-    // As create_ObjVerz, but the directory is made when its window is first
-    // asked for: each directory is a tree view of its own, and most pages of
-    // a project are never shown (a command-line run shows none); its drops go
-    // to a target with `ablage` (owned).
+    // As create_ObjVerz, but the directory is made when its window is asked
+    // for: each directory is a tree view of its own, and most pages of a
+    // project are never shown (a command-line run shows none); its drops go
+    // to a target with a copy of `ablage` (owned), each time it is made anew.
     void plane_ObjVerz(Seitendrop* ablage);
+    // The directory's window goes (another page is shown); the page keeps how
+    // the user left it, and a planned directory is made again when asked for.
+    void ende_ObjVerz();
     virtual void copy_page_properties(Anzeigeseite& andere) {}
     // An empty page of the same class for the main window's page clipboard, on
     // the canvas, with page number 0, the given project and page ID (filled
@@ -359,6 +363,7 @@ protected:
     ObjVerzSchnittstelle* ObjVerz_Model = nullptr;
     wxWeakRef<wxWindow> ObjVerz_Fenster;
     std::unique_ptr<Seitendrop> ObjVerz_geplant;  // the drops of the planned directory
+    Verzeichnisansicht ObjVerz_Ansicht;
     Projekt* projekt = nullptr;
     int UID = -1;
     int SeitenNr = 0;

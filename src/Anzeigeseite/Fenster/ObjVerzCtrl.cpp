@@ -1,6 +1,7 @@
 #include "Anzeigeseite/Fenster/ObjVerzCtrl.h"
 #include "Basis/Textfeldgrenze.h"
 #include <wx/bmpbuttn.h>
+#include <algorithm>
 #include <wx/dnd.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -166,6 +167,29 @@ void ObjVerzCtrl::release_Seite()
     clear_pending();
     m_model->clear_Nodes();
     m_model->update_Anzahl();
+}
+
+Verzeichnisansicht ObjVerzCtrl::get_Ansicht() const
+{
+    Verzeichnisansicht a;
+    for (unsigned int i = 0; i < m_dataview->GetColumnCount(); ++i)
+        a.Spaltenbreiten.push_back(m_dataview->GetColumn(i)->GetWidth());
+    a.offen = m_dataview->IsExpanded(wxDataViewItem(m_model->get_Root()));
+    return a;
+}
+
+void ObjVerzCtrl::set_Ansicht(const Verzeichnisansicht& ansicht)
+{
+    const size_t n = std::min<size_t>(ansicht.Spaltenbreiten.size(), m_dataview->GetColumnCount());
+    for (size_t i = 0; i < n; ++i)
+        // A width the toolkit never laid out stays the column's own.
+        if (ansicht.Spaltenbreiten[i] > 0)
+            m_dataview->GetColumn(static_cast<unsigned int>(i))->SetWidth(ansicht.Spaltenbreiten[i]);
+    const wxDataViewItem wurzel(m_model->get_Root());
+    if (ansicht.offen)
+        m_dataview->Expand(wurzel);
+    else
+        m_dataview->Collapse(wurzel);
 }
 
 void ObjVerzCtrl::apply_pending()

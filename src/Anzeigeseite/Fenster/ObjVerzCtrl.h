@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Anzeigeseite/Fenster/ObjVerzModel.h"
+#include "Anzeigeseite/Verzeichnisansicht.h"
 
 class Seitenbedienung;
 class AnzeigeseiteDropTarget;
@@ -52,6 +53,9 @@ public:
     void apply_pending();
     // The page goes: its rows go with it, the panel stays hidden.
     void release_Seite();
+    // The column widths and whether the root row is open, as the user left them.
+    Verzeichnisansicht get_Ansicht() const;
+    void set_Ansicht(const Verzeichnisansicht& ansicht);
 
     // Handlers (public so that the tests can drive them like the toolkit).
     void on_selection_changed(wxDataViewEvent& event);

@@ -1,4 +1,5 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
+#include "Anzeigeseite/Fenster/ObjVerzCtrl.h"
 #include "Anzeigeseite/Fenster/Seitenfenster.h"
 #include "Hauptfenster/Eigene/Aktion_Leisten.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein_DropTarget.h"
@@ -18,6 +19,7 @@
 #include "registry/Registry.h"
 #include "Hauptfenster/Eigene/Prozessverwaltung.h"
 #include "Basis/Meldungsbox.h"
+#include <wx/app.h>
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include <wx/filedlg.h>
@@ -183,6 +185,9 @@ void Hauptfenster_mein::show_Seite(wxWindow* fenster)
         fenster = m_panelLeer;
     if (fenster != m_seitenfenster)
         m_seitenfenster->zeige(nullptr);
+    Anzeigeseite* seite = fenster == m_seitenfenster ? m_seitenfenster->get_Seite() : nullptr;
+    // The directory of the page shown so far goes before the next is made.
+    ende_ObjVerz(seite);
     m_canvas->Freeze();
     if (m_fensterAktiv != fenster) {
         m_fensterAktiv->Hide();
@@ -196,7 +201,7 @@ void Hauptfenster_mein::show_Seite(wxWindow* fenster)
     }
     m_fensterAktiv = fenster;
     fenster->Show();
-    if (Anzeigeseite* seite = fenster == m_seitenfenster ? m_seitenfenster->get_Seite() : nullptr) {
+    if (seite) {
         const wxSize g = seite->get_Groesse();
         m_seiten->resize_Canvas(g.x, g.y);
         seite->set_Groesse(g.x, g.y);
@@ -238,15 +243,31 @@ void Hauptfenster_mein::show_ObjVerz(bool zeigen)
         }
         return;
     }
+    ende_ObjVerz(nullptr);
     if (!m_splitterSeite->IsSplit())
         return;
     m_panelObjVerz->Hide();
-    if (m_panelObjVerz != m_panelObjVerzLeer) {
-        m_splitterSeite->ReplaceWindow(m_panelObjVerz, m_panelObjVerzLeer);
-        m_panelObjVerz = m_panelObjVerzLeer;
-    }
-    m_panelObjVerz->Hide();
     m_splitterSeite->Unsplit(m_panelObjVerz);
+}
+
+void Hauptfenster_mein::ende_ObjVerz(const Anzeigeseite* bleibt)
+{
+    if (m_panelObjVerz == m_panelObjVerzLeer)
+        return;
+    auto* verz = dynamic_cast<ObjVerzCtrl*>(m_panelObjVerz);
+    auto* seite = verz ? dynamic_cast<Anzeigeseite*>(verz->get_Seite()) : nullptr;
+    if (seite && seite == bleibt)
+        return;
+    wxWindow* alt = m_panelObjVerz;
+    // The page keeps how the directory looks while it is still shown.
+    if (seite)
+        seite->ende_ObjVerz();
+    else
+        // Its page is gone already; the window goes once the current event is done.
+        wxTheApp->ScheduleForDestruction(alt);
+    alt->Hide();
+    m_splitterSeite->ReplaceWindow(alt, m_panelObjVerzLeer);
+    m_panelObjVerz = m_panelObjVerzLeer;
 }
 
 void Hauptfenster_mein::show_Tree()

@@ -119,6 +119,9 @@ public:
     // The page at the current page index of the current project, null without one.
     Anzeigeseite* get_aktuelle_Seite() const;
     void show_ObjVerz(bool zeigen);
+    // The object directory beside the canvas goes unless it is the page
+    // `bleibt`'s: one directory exists at a time, the shown page's.
+    void ende_ObjVerz(const Anzeigeseite* bleibt);
     void show_Tree();
 
     // ---- projects, page list, command states ----
