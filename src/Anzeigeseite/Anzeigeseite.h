@@ -144,7 +144,7 @@ public:
     virtual int get_Seitentyp() { return -1; }
     // The tree of its family's row; -1 none.
     virtual int get_Tree_Typ();
-    virtual wxString get_Name() { return Name; }
+    virtual wxString get_Name() const { return Name; }
     virtual void set_Name(const wxString& name);
     virtual std::vector<UebersetzbarerText>* get_translatable_name() { return nullptr; }
     virtual void set_translatable_name(std::vector<UebersetzbarerText>* texte);
@@ -156,11 +156,11 @@ public:
     virtual void add_new_Seite(const wxString& name) = 0;
     bool can_add_element(Objekt* obj) override { return false; }
     virtual void count_bus_objects(int& anzahl, Objekt* first) { anzahl = 0; }
-    virtual int get_max_elements() { return 0; }
+    virtual int get_max_elements() const { return 0; }
     virtual void count_links(int& anzahl, Objekt* first) { anzahl = 0; }
     virtual int get_max_links() { return 0; }
     void update_Gruppe_from_Tree(Gruppe_Obj* gruppe) override {}
-    virtual int get_UID() { return UID; }
+    virtual int get_UID() const { return UID; }
     virtual void set_UID(int uid) { UID = uid; }
     virtual void on_page_deleted(int seiten_nr) {}
     virtual void update_link_texts() {}

@@ -71,7 +71,21 @@ struct Werkzeugzusatz
     void (*nachher)(wxWindow& hauptfenster, int vorher) = nullptr;
 };
 
-// What a family's exporter gets for one export run.
+// A family's pages as its page class, in their order. A page is its family's
+// by the family's number; one of that number and of another class (the tests
+// make such pages) is left out, as the exporters always left it.
+template <class Seite>
+std::vector<const Seite*> als_Seitenklasse(const std::vector<const Anzeigeseite*>& seiten)
+{
+    std::vector<const Seite*> typisiert;
+    for (const Anzeigeseite* s : seiten)
+        if (const auto* k = dynamic_cast<const Seite*>(s))
+            typisiert.push_back(k);
+    return typisiert;
+}
+
+// What a family's exporter gets for one export run. It reads the pages and
+// changes none of them, not even their selection.
 struct Exportlauf
 {
     int befehl;                          // EXPORT_ALLE or one of the family's own commands
@@ -79,10 +93,18 @@ struct Exportlauf
     GlobaleEinstellungen& einstellungen;
     Fortschritt* dlg;                    // may be null
     const Seitenverwaltung& seiten;      // the project's page list
-    Anzeigeseite* erste_Seite;           // its first page
+    std::vector<const Anzeigeseite*> familienseiten;  // the family's pages, in the order of the page list
     int gesamt;                          // pages of the whole run, for the progress
     int& zaehler;                        // pages of the run exported so far: one more per page
     std::vector<wxString> ersetzt;       // patterns of the plain files of its export folder that the command replaces
+
+    // The family's pages as its page class (&Exportlauf::seiten_als<Lirvo_Seite>
+    // where the class is known).
+    template <class Seite>
+    std::vector<const Seite*> seiten_als() const
+    {
+        return als_Seitenklasse<Seite>(familienseiten);
+    }
 };
 // Writes the family's pages into its export folder through an Exportordner
 // (put in place as a whole); false after the message naming what could not be

@@ -20,6 +20,43 @@ Gruppe_Obj* as_temp_group(Objekt* obj)
     Gruppe_Obj* g = dynamic_cast<Gruppe_Obj*>(obj);
     return g && g->get_IsTemp() <= 2 ? g : nullptr;
 }
+
+// The order sort_Objekte gives: each place in turn exchanges its object for the
+// first later one of the smallest order number below its own (0 counts as
+// none). Stored pages were ordered this way, so its result is kept exactly.
+void ordne(std::vector<Objekt*>& v)
+{
+    int max = 0;
+    for (Objekt* o : v)
+        max = std::max(max, static_cast<int>(o->get_Reihenfolge()));
+    const size_t n = v.size();
+    for (size_t i = 0; i < n; ++i) {
+        const int d = v[i]->get_Reihenfolge();
+        int min = max;
+        size_t pos = n;
+        for (size_t j = i + 1; j < n; ++j) {
+            const int r = v[j]->get_Reihenfolge();
+            if (r != 0 && r < min) {
+                min = r;
+                pos = j;
+            }
+        }
+        if (pos < n && min < d)
+            std::swap(v[i], v[pos]);
+    }
+}
+
+// Copies behind the dummy that `head` holds, which is deleted: `head` then
+// holds the first copy (or null). A group gives copies of its members.
+void kopiere_flach(const std::vector<Objekt*>& objekte, Objekt*& head)
+{
+    Objekt* dummy = head;
+    Objekt* tail = dummy;
+    for (Objekt* o : objekte)
+        o->copy_to(tail);
+    head = dummy->get_next();
+    delete dummy;
+}
 }
 
 int Objektliste::get_max_Undo_Schritte()
@@ -104,14 +141,30 @@ void Objektliste::copy_Objekte(Objekt*& head)
     delete dummy;
 }
 
-void Objektliste::copy_Objekte_flat(Objekt*& head)
+void Objektliste::copy_Objekte_flat(Objekt*& head) const
 {
-    Objekt* dummy = head;
-    Objekt* tail = dummy;
-    for (Objekt* o = first; o; o = o->get_next())
-        o->copy_to(tail);
-    head = dummy->get_next();
-    delete dummy;
+    kopiere_flach(nodes(), head);
+}
+
+std::vector<Objekt*> Objektliste::Objekte_ohne_Auswahl() const
+{
+    std::vector<Objekt*> v = nodes();
+    const auto gruppe = std::find_if(v.begin(), v.end(), [](Objekt* o) { return as_temp_group(o) != nullptr; });
+    if (gruppe == v.end())
+        return v;
+    // Where ending the selection puts the members: behind the other objects,
+    // then the whole list in order.
+    Objekt* mitglieder = static_cast<Gruppe_Obj*>(*gruppe)->get_Childs();
+    v.erase(gruppe);
+    for (Objekt* c = mitglieder; c; c = c->get_next())
+        v.push_back(c);
+    ordne(v);
+    return v;
+}
+
+void Objektliste::copy_Objekte_flat_ohne_Auswahl(Objekt*& head) const
+{
+    kopiere_flach(Objekte_ohne_Auswahl(), head);
 }
 
 void Objektliste::delete_Objekte(Objekt* head)
@@ -415,25 +468,14 @@ void Objektliste::swap_Objekte(int a, int b)
 
 void Objektliste::sort_Objekte()
 {
-    int max = 0;
-    for (Objekt* o = first; o; o = o->get_next())
-        max = std::max(max, static_cast<int>(o->get_Reihenfolge()));
-    const int n = count_Objekte();
-    for (int i = 0; i < n; ++i) {
-        const std::vector<Objekt*> v = nodes();
-        const int d = v[i]->get_Reihenfolge();
-        int min = max;
-        int pos = -1;
-        for (int j = i + 1; j < n; ++j) {
-            const int r = v[j]->get_Reihenfolge();
-            if (r != 0 && r < min) {
-                min = r;
-                pos = j;
-            }
-        }
-        if (pos >= 0 && min < d)
-            swap_Objekte(pos + 1, i + 1);
-    }
+    std::vector<Objekt*> v = nodes();
+    const int n = static_cast<int>(v.size());
+    Objekt* gewaehlt = Auswahl >= 0 && Auswahl < n ? v[size_t(Auswahl)] : nullptr;
+    ordne(v);
+    relink(v);
+    // The selection follows its object.
+    if (gewaehlt)
+        Auswahl = static_cast<int32_t>(std::find(v.begin(), v.end(), gewaehlt) - v.begin());
 }
 
 void Objektliste::renumber_Objekte()

@@ -53,7 +53,13 @@ public:
     // Deep copies behind a dummy head: `head` holds a fresh default Objekt on
     // entry and the first copy (or null) on return; the dummy is deleted.
     void copy_Objekte(Objekt*& head);
-    void copy_Objekte_flat(Objekt*& head);
+    void copy_Objekte_flat(Objekt*& head) const;
+    // The objects in the order they have with nothing selected: the members of
+    // a selection group in the places ending the selection gives them. The
+    // list stays as it is, selection and all (what an export reads).
+    std::vector<Objekt*> Objekte_ohne_Auswahl() const;
+    // Their flat copy, as copy_Objekte_flat makes it.
+    void copy_Objekte_flat_ohne_Auswahl(Objekt*& head) const;
     static void delete_Objekte(Objekt* head);
     // Number of snapshots before this one.
     int count_Undo() const;

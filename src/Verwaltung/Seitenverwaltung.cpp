@@ -59,6 +59,15 @@ Anzeigeseite* Seitenverwaltung::get_Seite(int position) const
     return position >= 0 && size_t(position) < Reihe.size() ? Reihe[size_t(position)] : nullptr;
 }
 
+std::vector<const Anzeigeseite*> Seitenverwaltung::get_Seiten_der_Familie(int familie) const
+{
+    std::vector<const Anzeigeseite*> seiten;
+    for (Anzeigeseite* s : Reihe)
+        if (s->get_Seitentyp() == familie)
+            seiten.push_back(s);
+    return seiten;
+}
+
 void Seitenverwaltung::ordne_Reihe()
 {
     Reihe.clear();

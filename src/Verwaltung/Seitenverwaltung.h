@@ -45,6 +45,8 @@ public:
     // The page at a 0-based position; null outside the list.
     Anzeigeseite* get_Seite(int position) const;
     Anzeigeseite* get_erste_Seite() const { return erste_Seite; }
+    // The pages of the family, in the order of the list.
+    std::vector<const Anzeigeseite*> get_Seiten_der_Familie(int familie) const;
     // The counter of the page's family; -1 for a family that is not counted.
     int count_Seiten_of_family(Anzeigeseite* seite) const;
     int get_Anzahl(int familie) const;

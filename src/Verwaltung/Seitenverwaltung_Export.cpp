@@ -66,7 +66,8 @@ bool Seitenverwaltung::export_Seiten(int befehl, const wxString& projektordner, 
     bool ok = true;
     for (const Teil& t : teile)
         if (t.exportiert)
-            ok = t.familie->exporter({befehl, projektordner, e, dlg, *this, erste_Seite, gesamt, zaehler, t.ersetzt}) &&
+            ok = t.familie->exporter({befehl, projektordner, e, dlg, *this, get_Seiten_der_Familie(t.familie->nummer),
+                                      gesamt, zaehler, t.ersetzt}) &&
                  ok;
     melde_Fortschritt(dlg, 97, wxString());
     return ok;

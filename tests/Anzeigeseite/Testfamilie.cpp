@@ -8,12 +8,8 @@ namespace {
 
 bool exportiere(const Exportlauf& lauf)
 {
-    int seiten = 0;
-    for (Anzeigeseite* s = lauf.erste_Seite; s; s = s->get_next_Seite())
-        if (s->get_Seitentyp() == Testfamilie::NUMMER) {
-            ++seiten;
-            ++lauf.zaehler;
-        }
+    const int seiten = int(lauf.familienseiten.size());
+    lauf.zaehler += seiten;
     Testfamilie::laeufe.push_back({lauf.befehl, seiten});
     return true;
 }

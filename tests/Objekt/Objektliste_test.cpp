@@ -314,6 +314,70 @@ TEST_F(ObjektlisteTest, SnapshotsCopyGroupsWholeAndFlatCopiesTheirChildren)
     Objektliste::delete_Objekte(flat);
 }
 
+// What an export reads: the objects where ending the selection would put them,
+// read from the list while it keeps its group and its selection.
+TEST_F(ObjektlisteTest, ObjectsWithNothingSelectedAreWhereEndingTheSelectionPutsThem)
+{
+    struct
+    {
+        std::vector<int> reihenfolge;  // of a, b, c, d
+        std::vector<int> gruppe;       // indices of the members
+        std::string list_names;        // the list while the group stands
+        std::string ohne_Auswahl;
+    } cases[] = {
+        {{1, 2, 3, 4}, {0, 2}, "bd", "abcd"},
+        {{0, 0, 0, 0}, {0, 2}, "bd", "bdac"},  // no numbers: the members go behind
+        {{4, 0, 2, 1}, {1, 3}, "ac", "dcba"},
+        {{1, 2, 3, 4}, {}, "abcd", "abcd"},     // no group: the list as it stands
+    };
+    const char* n[] = {"a", "b", "c", "d"};
+    for (const auto& c : cases) {
+        liste().clear_all();
+        std::vector<Zaehlobjekt*> o;
+        for (size_t i = 0; i < c.reihenfolge.size(); ++i)
+            o.push_back(add(0, 0, 1, 1, n[i], c.reihenfolge[i]));
+        std::vector<Zaehlobjekt*> kinder;
+        for (int i : c.gruppe)
+            kinder.push_back(o[size_t(i)]);
+        if (!kinder.empty()) {
+            auto* g = new Gruppe_Obj("");
+            g->set_IsTemp(2);
+            for (Zaehlobjekt* k : kinder) {
+                liste().remove_Objekt(index_of(k), false);
+                g->add_Child(k, true);
+            }
+            Objekt* last = liste().first;
+            while (last->get_next())
+                last = last->get_next();
+            last->next = g;
+            liste().Auswahl = liste().count_Objekte() - 1;
+        } else {
+            liste().Auswahl = 1;
+        }
+        const int32_t auswahl = liste().Auswahl;
+        std::string gelesen;
+        for (Objekt* x : liste().Objekte_ohne_Auswahl())
+            gelesen += x->Bezeichnung.utf8_string();
+        Objekt* flat = new Objekt();
+        liste().copy_Objekte_flat_ohne_Auswahl(flat);
+        std::string kopiert;
+        for (Objekt* x = flat; x; x = x->next)
+            kopiert += x->Bezeichnung.utf8_string();
+        Objektliste::delete_Objekte(flat);
+        EXPECT_EQ(gelesen, c.ohne_Auswahl);
+        EXPECT_EQ(kopiert, c.ohne_Auswahl);
+        // The group stands as it stood, selected.
+        std::string stehen;
+        for (Objekt* x = liste().first; x; x = x->next)
+            stehen += dynamic_cast<Gruppe_Obj*>(x) ? std::string("[G]") : x->Bezeichnung.utf8_string();
+        EXPECT_EQ(stehen, c.list_names + (kinder.empty() ? "" : "[G]"));
+        EXPECT_EQ(liste().Auswahl, auswahl);
+        // Ending the selection puts them there.
+        liste().select_Objekt(-1, true, false);
+        EXPECT_EQ(names(), c.ohne_Auswahl);
+    }
+}
+
 TEST_F(ObjektlisteTest, AddDissolvesASelectedTemporaryGroupFirst)
 {
     Zaehlobjekt* a = add(0, 0, 1, 1, "a", 1);

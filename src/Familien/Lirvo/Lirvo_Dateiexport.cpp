@@ -1,6 +1,7 @@
 // The touch display's exporter: its start files, which read the project
 // settings, and its page files, put in place together.
 #include "Verwaltung/Seitenverwaltung.h"
+#include "Anzeigeseite/Familie.h"
 #include "Basis/Dateizugang.h"
 #include "Anzeigeseite/Exportmeldungen.h"
 #include "Familien/Lirvo/Lirvo_Export.h"
@@ -67,8 +68,8 @@ bool uebernehme(Exportordner& lirvo)
 
 // The start files into the touch export; false after the message naming the
 // first file that could not be written.
-bool schreibe_Startdateien(const Seitenverwaltung& seiten, Exportordner& lirvo, const wxString& projektordner,
-                           GlobaleEinstellungen& e, Fortschritt* dlg)
+bool schreibe_Startdateien(const std::vector<const Lirvo_Seite*>& seiten, Exportordner& lirvo,
+                           const wxString& projektordner, GlobaleEinstellungen& e, Fortschritt* dlg)
 {
     using namespace touchstart;
     Registry reg;
@@ -115,9 +116,8 @@ bool schreibe_Startdateien(const Seitenverwaltung& seiten, Exportordner& lirvo, 
     }
     melde_Fortschritt(dlg, 0, uebersetzt("Erzeuge Datei: ") + "messages.ct");
     std::vector<Meldungsziel> ziele;
-    for (Anzeigeseite* s = seiten.get_Seite(0); s; s = s->get_next_Seite())
-        if (dynamic_cast<Lirvo_Seite*>(s))
-            ziele.push_back({s->get_UID(), s->get_SeitenNr()});
+    for (const Lirvo_Seite* s : seiten)
+        ziele.push_back({s->get_UID(), s->get_SeitenNr()});
     if (!lirvo.schreibe("messages.ct", build_messages_ct(e, ziele, !e.Default_Startpage.empty()))) {
         melde(wxString::Format(uebersetzt(SCHREIBRECHTE), "messages.ct"), Meldungstitel("1.035"),
                       wxOK | wxICON_ERROR);
@@ -132,28 +132,25 @@ bool Seitenverwaltung::export_Touch_Dateien(const wxString& projektordner, Globa
 {
     // On their own the start files replace only themselves.
     Exportordner lirvo(projektordner + "/LIRVO", Exportordner::Keine());
-    return beginne(lirvo) && schreibe_Startdateien(*this, lirvo, projektordner, e, dlg) && uebernehme(lirvo);
+    const std::vector<const Lirvo_Seite*> seiten = als_Seitenklasse<Lirvo_Seite>(get_Seiten_der_Familie(familien::LIRVO));
+    return beginne(lirvo) && schreibe_Startdateien(seiten, lirvo, projektordner, e, dlg) && uebernehme(lirvo);
 }
 
 bool touchexport::exportiere(const Exportlauf& lauf)
 {
     // The touch display's files go into place together, or none of them.
     Exportordner lirvo(lauf.projektordner + "/LIRVO", Exportordner::Muster(lauf.ersetzt));
-    bool ok =
-        beginne(lirvo) && schreibe_Startdateien(lauf.seiten, lirvo, lauf.projektordner, lauf.einstellungen, lauf.dlg);
+    const std::vector<const Lirvo_Seite*> seiten = lauf.seiten_als<Lirvo_Seite>();
+    bool ok = beginne(lirvo) && schreibe_Startdateien(seiten, lirvo, lauf.projektordner, lauf.einstellungen, lauf.dlg);
     // The page files number after the start files as they were written.
     const Kontext k = make_Kontext(&lauf.seiten, lauf.projektordner, lauf.einstellungen.Default_Startpage);
-    for (Anzeigeseite* s = lauf.erste_Seite; s; s = s->get_next_Seite()) {
-        auto* l = dynamic_cast<Lirvo_Seite*>(s);
-        if (!l)
-            continue;
+    for (const Lirvo_Seite* l : seiten) {
         ++lauf.zaehler;
-        melde_Fortschritt(lauf.dlg, lauf.zaehler * 100 / lauf.gesamt, s->get_Name());
+        melde_Fortschritt(lauf.dlg, lauf.zaehler * 100 / lauf.gesamt, l->get_Name());
         if (!ok)
             continue;  // one message for a failed export is enough
-        s->dissolve_temp_Gruppe();
         Objekt* liste = new Objekt();
-        l->get_aktuelle_Liste()->copy_Objekte_flat(liste);
+        l->get_aktuelle_Liste()->copy_Objekte_flat_ohne_Auswahl(liste);
         ok = write_Seite(liste, l->get_SeitenNr(), k, lirvo) == 0;
         Objektliste::delete_Objekte(liste);
     }

@@ -23,8 +23,8 @@ public:
     // ---- identity and capacity ----
     // The touch display's row of the family table.
     int get_Seitentyp() override;
-    wxString get_Name() override { return Name; }
-    int get_max_elements() override { return 64; }
+    wxString get_Name() const override { return Name; }
+    int get_max_elements() const override { return 64; }
     int get_max_links() override { return 32; }
     virtual int get_max_buttons() { return 64; }
     // Add to the counter; groups are entered at any depth.

@@ -12,6 +12,7 @@
 #include "Anzeigeseite/Exportmeldungen.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include <wx/filename.h>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -52,31 +53,25 @@ bool morskexport::exportiere(const Exportlauf& lauf)
     // The pages are drawn here, on the window thread; their backgrounds are
     // converted and packed by workers meanwhile.
     std::unique_ptr<Seitenfolge> folge;
-    size_t seiten = 0;
-    for (Anzeigeseite* s = lauf.erste_Seite; s && seiten < size_t(reglerdatei::MAX_SEITEN); s = s->get_next_Seite()) {
-        auto* m = dynamic_cast<Morsk_Seite*>(s);
-        if (!m)
-            continue;
-        ++seiten;
+    const std::vector<const Morsk_Seite*> alle = lauf.seiten_als<Morsk_Seite>();
+    const size_t seiten = std::min(alle.size(), size_t(reglerdatei::MAX_SEITEN));
+    for (size_t i = 0; i < seiten; ++i) {
+        const Morsk_Seite* m = alle[i];
         ++lauf.zaehler;
         if (lauf.dlg)
-            lauf.dlg->Update(lauf.zaehler * 100 / std::max(lauf.gesamt, 1), s->get_Name());
+            lauf.dlg->Update(lauf.zaehler * 100 / std::max(lauf.gesamt, 1), m->get_Name());
         if (!folge) {
             inhalt.hintergrund = Hintergrund(m);
             folge = std::make_unique<Seitenfolge>(inhalt.hintergrund, inhalt, Arbeitsgruppe::Vorgabe());
         }
-        m->dissolve_temp_Gruppe();
-        if (!folge->nimm(m->get_aktuelle_Liste()->first, k))
+        if (!folge->nimm(m->get_aktuelle_Liste()->Objekte_ohne_Auswahl(), k))
             return Schreibfehler(lauf.projektordner + "/Morsk/" + name);
     }
     if (folge && !folge->beende())
         return Schreibfehler(lauf.projektordner + "/Morsk/" + name);
     // The file holds no more pages than the device reads; the pages past them
     // are named, since an export that drops pages unsaid passes for a whole one.
-    size_t ausgelassen = 0;
-    for (Anzeigeseite* s = lauf.erste_Seite; s; s = s->get_next_Seite())
-        ausgelassen += dynamic_cast<Morsk_Seite*>(s) ? 1 : 0;
-    ausgelassen -= seiten;
+    const size_t ausgelassen = alle.size() - seiten;
     inhalt.schluessel = reglerdatei::Schluessel();
     inhalt.iv = reglerdatei::neuer_IV();
     std::vector<uint8_t> datei;

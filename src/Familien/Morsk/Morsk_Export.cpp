@@ -413,19 +413,25 @@ std::vector<AnzeigeElement> sammle(const std::vector<Objekt*>& liste, Kontext& k
 // The objects of a page's list as its flat copy has them, in its order: a
 // group's members in its place. An object whose copy is of another type is
 // taken as that copy, kept in `kopien`.
+void flach(Objekt* o, std::vector<Objekt*>& objekte, std::vector<std::unique_ptr<Objekt>>& kopien);
+
+void flach_eines(Objekt* o, std::vector<Objekt*>& objekte, std::vector<std::unique_ptr<Objekt>>& kopien)
+{
+    if (auto* g = dynamic_cast<Gruppe_Obj*>(o)) {
+        flach(g->get_Childs(), objekte, kopien);
+    } else if (Art_von(o).kopie_gleich) {
+        objekte.push_back(o);
+    } else {
+        kopien.emplace_back(o->clone());
+        kopien.back()->set_next(nullptr);
+        objekte.push_back(kopien.back().get());
+    }
+}
+
 void flach(Objekt* o, std::vector<Objekt*>& objekte, std::vector<std::unique_ptr<Objekt>>& kopien)
 {
-    for (; o; o = o->get_next()) {
-        if (auto* g = dynamic_cast<Gruppe_Obj*>(o)) {
-            flach(g->get_Childs(), objekte, kopien);
-        } else if (Art_von(o).kopie_gleich) {
-            objekte.push_back(o);
-        } else {
-            kopien.emplace_back(o->clone());
-            kopien.back()->set_next(nullptr);
-            objekte.push_back(kopien.back().get());
-        }
-    }
+    for (; o; o = o->get_next())
+        flach_eines(o, objekte, kopien);
 }
 
 }  // namespace
@@ -657,6 +663,14 @@ Seitenfolge::~Seitenfolge()
 
 bool Seitenfolge::nimm(Objekt* erstes, Kontext& k)
 {
+    std::vector<Objekt*> objekte;
+    for (Objekt* o = erstes; o; o = o->get_next())
+        objekte.push_back(o);
+    return nimm(objekte, k);
+}
+
+bool Seitenfolge::nimm(const std::vector<Objekt*>& oben, Kontext& k)
+{
     if (!d->ok)
         return false;
     // A page waiting to be appended holds its records and its stream only:
@@ -673,7 +687,8 @@ bool Seitenfolge::nimm(Objekt* erstes, Kontext& k)
     Daten::Seite& s = *seite;
     std::vector<Objekt*> objekte;
     std::vector<std::unique_ptr<Objekt>> kopien;
-    flach(erstes, objekte, kopien);
+    for (Objekt* o : oben)
+        flach_eines(o, objekte, kopien);
     s.elemente = sammle(objekte, k);
     d->zeichne(s, objekte);
     d->unterwegs.push_back(std::move(seite));

@@ -82,6 +82,9 @@ public:
     // would be taken, leaving the objects as they are; false once a
     // background could not be packed (the later pages are dropped).
     bool nimm(Objekt* erstes, Kontext& k);
+    // The same for a page's objects in the order given (a page's list as it
+    // is with nothing selected, Objektliste::Objekte_ohne_Auswahl).
+    bool nimm(const std::vector<Objekt*>& objekte, Kontext& k);
     // Waits for every page and appends it; the same result.
     bool beende();
 

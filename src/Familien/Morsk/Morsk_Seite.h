@@ -27,8 +27,8 @@ public:
 
     // ---- identity and capacity ----
     int get_Seitentyp() override;
-    wxString get_Name() override { return Name; }
-    int get_max_elements() override { return 64; }
+    wxString get_Name() const override { return Name; }
+    int get_max_elements() const override { return 64; }
     // One per link area and per object with a bus address; groups entered.
     void count_bus_objects(int& anzahl, Objekt* first) override;
 

@@ -416,7 +416,7 @@ wxImage Pontor_Seitenbild(Objekt* liste, int w, int h, bool transparent, const w
     return ergebnis;
 }
 
-wxImage Pontor_Seite::make_Export_Bild()
+wxImage Pontor_Seite::make_Export_Bild() const
 {
     const int w = std::max(Hintergrundbild.GetWidth(), 1), h = std::max(Hintergrundbild.GetHeight(), 1);
     const bool transparent = get_Transparent() != 0;
@@ -427,7 +427,7 @@ wxImage Pontor_Seite::make_Export_Bild()
     // Pictures, lines and shapes make up the background; texts, values,
     // buttons and links are elements of the page document.
     Objekt* liste = new Objekt();
-    get_aktuelle_Liste()->copy_Objekte_flat(liste);
+    get_aktuelle_Liste()->copy_Objekte_flat_ohne_Auswahl(liste);
     wxImage ergebnis = Pontor_Seitenbild(liste, w, h, transparent, farbe);
     Objektliste::delete_Objekte(liste);
     return ergebnis;
@@ -447,7 +447,8 @@ Pontor_Seitendaten Pontor_Seite::get_Exportdaten() const
     return d;
 }
 
-bool Pontor_Seite::export_web(Pontor_Seitenfolge& folge, const wxString& projektordner, Pontor_Sammellisten& listen)
+bool Pontor_Seite::export_web(Pontor_Seitenfolge& folge, const wxString& projektordner,
+                              Pontor_Sammellisten& listen) const
 {
     const Pontor_Seitendaten d = get_Exportdaten();
     auto s = std::make_unique<Pontor_Seitendateien>();
@@ -459,7 +460,7 @@ bool Pontor_Seite::export_web(Pontor_Seitenfolge& folge, const wxString& projekt
     if (d.grafik_format == 1)
         s->bild.SetOption("quality", 95);
     Objekt* liste = new Objekt();
-    get_aktuelle_Liste()->copy_Objekte_flat(liste);
+    get_aktuelle_Liste()->copy_Objekte_flat_ohne_Auswahl(liste);
     s->html = Pontor_html(d, liste);
     listen.bilder.projektordner = projektordner;
     const size_t erste_neue = listen.bilder.dateien.size();
@@ -484,16 +485,12 @@ bool pontor_exportiere(const Exportlauf& lauf)
     listen.mit_quellen = wxFileName::FileExists(Datenverzeichnis + "sourcedata.ini");
     Pontor_Seitenfolge folge(aus, Arbeitsgruppe::Vorgabe());
     bool ok = true;
-    for (Anzeigeseite* s = lauf.erste_Seite; s; s = s->get_next_Seite()) {
-        auto* p = dynamic_cast<Pontor_Seite*>(s);
-        if (!p)
-            continue;
+    for (const Pontor_Seite* p : lauf.seiten_als<Pontor_Seite>()) {
         ++lauf.zaehler;
         if (lauf.dlg)
-            lauf.dlg->Update(lauf.zaehler * 100 / std::max(lauf.gesamt, 1), s->get_Name());
+            lauf.dlg->Update(lauf.zaehler * 100 / std::max(lauf.gesamt, 1), p->get_Name());
         if (!ok)
             continue;  // one message for a failed export is enough
-        s->dissolve_temp_Gruppe();
         ok = p->export_web(folge, lauf.projektordner, listen);
     }
     if (!folge.beende() || !ok)

@@ -30,13 +30,13 @@ public:
 
     // ---- identity and capacity ----
     int get_Seitentyp() override;
-    wxString get_Name() override { return Name; }
+    wxString get_Name() const override { return Name; }
     // The page name is shown in the browser and translated with the page texts.
     std::vector<UebersetzbarerText>* get_translatable_name() override;
     void set_translatable_name(std::vector<UebersetzbarerText>* texte) override;
     // "max_anz_element_Pontor_Seite" as an unsigned number; 500 when it is
     // missing, empty or no number.
-    int get_max_elements() override;
+    int get_max_elements() const override;
     // One per object with a bus address; groups entered.
     void count_bus_objects(int& anzahl, Objekt* first) override;
 
@@ -57,15 +57,16 @@ public:
 
     // ---- export ----
     // The background picture: the page colour (or transparent, its top-left
-    // pixel almost so) with the pictures, lines and shapes drawn on it.
-    wxImage make_Export_Bild();
+    // pixel almost so) with the pictures, lines and shapes drawn on it, as
+    // they are with nothing selected.
+    wxImage make_Export_Bild() const;
     Pontor_Seitendaten get_Exportdaten() const;
     // Draws the background and makes the page's documents and list lines; its
     // files, "<n><ext>" (and for JPEG "HV-Vazarizi/Pontor_<n>.png"), "<n>.html"
     // and "<n>.cgi", follow in page order while the picture is encoded by a
     // worker. False after the message naming the page and the file: that of
-    // this page or of an earlier one of the run.
-    bool export_web(Pontor_Seitenfolge& folge, const wxString& projektordner, Pontor_Sammellisten& listen);
+    // this page or of an earlier one of the run. The page is not changed.
+    bool export_web(Pontor_Seitenfolge& folge, const wxString& projektordner, Pontor_Sammellisten& listen) const;
 
     // ---- properties ----
     // Takes the values of the confirmed properties dialog, on every

@@ -83,7 +83,7 @@ Seitenlisteneintraege Pontor_Seite::page_menu_entries() const
 
 // ---- element rules ----
 
-int Pontor_Seite::get_max_elements()
+int Pontor_Seite::get_max_elements() const
 {
     const wxString wert = Registry().read_string("max_anz_element_Pontor_Seite");
     unsigned long n = 0;

@@ -29,24 +29,20 @@ bool tfodatei::exportiere(const Exportlauf& lauf)
         return Schreibfehler(tfo.get_Fehler());
 
     Inhalt inhalt;
-    for (Anzeigeseite* s = lauf.erste_Seite; s && inhalt.seiten.size() < size_t(MAX_SEITEN);
-         s = s->get_next_Seite()) {
-        if (!dynamic_cast<TextFo_Seite*>(s))
-            continue;
+    const std::vector<const TextFo_Seite*> seiten = lauf.seiten_als<TextFo_Seite>();
+    for (const TextFo_Seite* s : seiten) {
+        if (inhalt.seiten.size() >= size_t(MAX_SEITEN))
+            break;
         ++lauf.zaehler;
         if (lauf.dlg)
             lauf.dlg->Update(lauf.zaehler * 100 / std::max(lauf.gesamt, 1), s->get_Name());
-        s->dissolve_temp_Gruppe();
         inhalt.seiten.emplace_back();
         write_Seite(*s->get_aktuelle_Liste(), s->get_max_elements(), &lauf.einstellungen, inhalt.seitendaten,
                     inhalt.seiten.back());
     }
     // The file holds no more pages than the device reads; the pages past them
     // are named, since an export that drops pages unsaid passes for a whole one.
-    size_t ausgelassen = 0;
-    for (Anzeigeseite* s = lauf.erste_Seite; s; s = s->get_next_Seite())
-        ausgelassen += dynamic_cast<TextFo_Seite*>(s) ? 1 : 0;
-    ausgelassen -= inhalt.seiten.size();
+    const size_t ausgelassen = seiten.size() - inhalt.seiten.size();
     inhalt.schluessel = reglerdatei::Schluessel();
     inhalt.iv = reglerdatei::neuer_IV();
     std::vector<uint8_t> datei;

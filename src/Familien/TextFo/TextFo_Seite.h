@@ -22,8 +22,8 @@ public:
 
     // ---- identity and capacity ----
     int get_Seitentyp() override;
-    wxString get_Name() override { return Name; }
-    int get_max_elements() override { return 64; }
+    wxString get_Name() const override { return Name; }
+    int get_max_elements() const override { return 64; }
     // Every object of the chain but groups, whose children count instead.
     void count_bus_objects(int& anzahl, Objekt* first) override;
     bool has_ObjVerz() override { return true; }

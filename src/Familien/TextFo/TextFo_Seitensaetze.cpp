@@ -20,11 +20,11 @@ std::vector<TextFoExportRecord> collect_Saetze(Objekt* liste, const GlobaleEinst
     return saetze;
 }
 
-void write_Seite(Objektliste& liste, int hoechstens, const GlobaleEinstellungen* einstellungen,
+void write_Seite(const Objektliste& liste, int hoechstens, const GlobaleEinstellungen* einstellungen,
                  std::vector<uint8_t>& seitendaten, Eintrag& eintrag)
 {
     Objekt* flach = new Objekt();
-    liste.copy_Objekte_flat(flach);
+    liste.copy_Objekte_flat_ohne_Auswahl(flach);
     const std::vector<TextFoExportRecord> saetze = collect_Saetze(flach, einstellungen, hoechstens);
     Objektliste::delete_Objekte(flach);
     haenge_Seitenblock_an(saetze, seitendaten, eintrag);

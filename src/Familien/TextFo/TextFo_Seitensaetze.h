@@ -19,10 +19,11 @@ namespace tfodatei {
 std::vector<TextFoExportRecord> collect_Saetze(Objekt* liste, const GlobaleEinstellungen* einstellungen,
                                                int hoechstens = MAX_SAETZE);
 
-// One page: its objects copied flat (a group gives its members), their
-// records (at most `hoechstens`, the page's maximum), the block appended and
-// its entry filled. The page's objects are not changed.
-void write_Seite(Objektliste& liste, int hoechstens, const GlobaleEinstellungen* einstellungen,
+// One page: its objects copied flat (a group gives its members) in the order
+// they have with nothing selected, their records (at most `hoechstens`, the
+// page's maximum), the block appended and its entry filled. The page's objects
+// and selection are not changed.
+void write_Seite(const Objektliste& liste, int hoechstens, const GlobaleEinstellungen* einstellungen,
                  std::vector<uint8_t>& seitendaten, Eintrag& eintrag);
 
 // The text-page family's exporter: every text page of the run (the first
