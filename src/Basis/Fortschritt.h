@@ -78,6 +78,12 @@ private:
     std::unique_ptr<Fortschrittsanzeige> anzeige;
 };
 
+// The dialog and the clock of the progress made over a window, as a test
+// replaces them to see what the program's own commands show (empty: the
+// toolkit's dialog on a steady clock). A run without a window shows none all
+// the same.
+void set_Fortschrittsdialog(Fortschritt::Anzeigemacher macher, Fortschritt::Uhr uhr);
+
 // An update of a run's progress dialog; runs without one pass null.
 inline void melde_Fortschritt(Fortschritt* dlg, int wert, const wxString& text = wxString())
 {
