@@ -142,12 +142,12 @@ bool mache_Ordner_Projekt(const wxString& pfad)
 
 }
 
-Projekt::Projekt(wxWindow* baum_eltern, wxWindow* seiten_eltern, const wxFileName& pfad, void* werkzeugleiste,
+Projekt::Projekt(wxWindow* baum_eltern, wxWindow* seiten_eltern, const wxFileName& pfad,
                  Hauptfensterdienste* hauptfenster, bool mit_Hintergrund)
     : Pfad(pfad), Hauptfenster(hauptfenster)
 {
     std::unique_ptr<TreeVerwaltung> t(new TreeVerwaltung(baum_eltern, hauptfenster));
-    std::unique_ptr<Seitenverwaltung> s(new Seitenverwaltung(seiten_eltern, werkzeugleiste, this, hauptfenster));
+    std::unique_ptr<Seitenverwaltung> s(new Seitenverwaltung(seiten_eltern, this, hauptfenster));
     std::unique_ptr<Hintergrundverwaltung> h(new Hintergrundverwaltung(&Einstellungen));
     if (mit_Hintergrund)
         h->load_Bilder(get_Projektordner(), false);

@@ -58,8 +58,8 @@ public:
     // pfad: project folder and project name, without ".xml". The first window
     // parents the object trees, the second the pages. Without `mit_Hintergrund`
     // the controller pages' background is left to the load (load_xml).
-    Projekt(wxWindow* baum_eltern, wxWindow* seiten_eltern, const wxFileName& pfad, void* werkzeugleiste,
-            Hauptfensterdienste* hauptfenster, bool mit_Hintergrund = true);
+    Projekt(wxWindow* baum_eltern, wxWindow* seiten_eltern, const wxFileName& pfad, Hauptfensterdienste* hauptfenster,
+            bool mit_Hintergrund = true);
     ~Projekt();
     Projekt(const Projekt&) = delete;
     Projekt& operator=(const Projekt&) = delete;

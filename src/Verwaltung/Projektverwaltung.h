@@ -27,8 +27,7 @@ struct Alte_Linkberechtigung
 class Projektverwaltung
 {
 public:
-    Projektverwaltung(wxWindow* baumfenster, wxWindow* seitenfenster, void* werkzeugleiste,
-                      Hauptfensterdienste* hauptfenster);
+    Projektverwaltung(wxWindow* baumfenster, wxWindow* seitenfenster, Hauptfensterdienste* hauptfenster);
     ~Projektverwaltung();
     Projektverwaltung(const Projektverwaltung&) = delete;
     Projektverwaltung& operator=(const Projektverwaltung&) = delete;
@@ -77,5 +76,4 @@ private:
     Hauptfensterdienste* Hauptfenster;
     wxWindow* Baumfenster;
     wxWindow* Seitenfenster;
-    void* Werkzeugleiste;
 };
