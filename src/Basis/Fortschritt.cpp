@@ -84,6 +84,16 @@ Fortschritt::Fortschritt(const wxString& titel, const wxString& text, Anzeigemac
 
 Fortschritt::~Fortschritt() = default;
 
+std::unique_ptr<Fortschritt> beginne_Fortschritt(Fortschrittsgeber* geber, const wxString& titel, const wxString& text)
+{
+    return geber ? geber->beginne(titel, text) : nullptr;
+}
+
+std::unique_ptr<Fortschritt> Fortschrittsdialoge::beginne(const wxString& titel, const wxString& text)
+{
+    return eltern ? std::make_unique<Fortschritt>(titel, text, eltern) : nullptr;
+}
+
 void Fortschritt::Update(int wert, const wxString& neuer_text)
 {
     if (wert < 0 || wert > MAXIMUM)

@@ -123,17 +123,17 @@ int Projektverwaltung::find_Projekt(const wxString& datei) const
     return -1;
 }
 
-bool Projektverwaltung::save_Projekt(int position, wxWindow* hauptfenster)
+bool Projektverwaltung::save_Projekt(int position, Fortschrittsgeber* fortschritt)
 {
     Projekt* p = position == -1 ? get_current_Projekt() : get_Projekt(position);
     if (!p)
         return false;  // nothing to save
     p->check_Meldungen();
     // The project reports a failure itself; the caller needs the result.
-    return p->save_xml("", hauptfenster);
+    return p->save_xml("", fortschritt);
 }
 
-int Projektverwaltung::load_Projekt(const wxString& datei, wxWindow* hauptfenster, bool automatisch)
+int Projektverwaltung::load_Projekt(const wxString& datei, Fortschrittsgeber* fortschritt, bool automatisch)
 {
     Registry().write_string("update_link_berechtigung", "0");
     const wxFileName fn(datei);
@@ -141,7 +141,7 @@ int Projektverwaltung::load_Projekt(const wxString& datei, wxWindow* hauptfenste
     // load removes the project), so the default one is not composed first.
     const int position = add_Projekt(fn.GetFullPath(), false);
     try {
-        get_Projekt(position)->load_xml(datei, hauptfenster, automatisch);
+        get_Projekt(position)->load_xml(datei, fortschritt, automatisch);
     } catch (const wxArrayString&) {
         remove_Projekt(position);
         throw;
