@@ -95,7 +95,7 @@ struct Familienprojekt
     std::unique_ptr<Projekt> neues_Projekt(const wxString& datei)
     {
         const wxFileName fn(datei);
-        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(fn.GetPath(), fn.GetName()), nullptr, nullptr);
+        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(fn.GetPath(), fn.GetName()), nullptr);
     }
 
     // A project "name" of `seiten` pages in a folder of its own: `seite(p, s)`

@@ -39,20 +39,41 @@ private:
     wxProgressDialog dlg;
 };
 
+Fortschritt::Anzeigemacher& ersatzdialog()
+{
+    static Fortschritt::Anzeigemacher m;
+    return m;
+}
+
+Fortschritt::Uhr& ersatzuhr()
+{
+    static Fortschritt::Uhr u;
+    return u;
+}
+
 }  // namespace
+
+void set_Fortschrittsdialog(Fortschritt::Anzeigemacher macher, Fortschritt::Uhr uhr)
+{
+    ersatzdialog() = std::move(macher);
+    ersatzuhr() = std::move(uhr);
+}
 
 Fortschritt::Fortschritt(const wxString& titel, const wxString& text, wxWindow* eltern, Uhr uhr)
     : Fortschritt(
           titel, text,
-          [eltern](const wxString& t, const wxString& m) -> std::unique_ptr<Fortschrittsanzeige> {
+          [eltern, ersatz = ersatzdialog()](const wxString& t,
+                                            const wxString& m) -> std::unique_ptr<Fortschrittsanzeige> {
               // A run without a window has nobody watching; the dialog's first
               // update would also make the toolkit handle everything queued
               // for the hidden windows meanwhile.
               if (is_ohne_Fenster())
                   return nullptr;
+              if (ersatz)
+                  return ersatz(t, m);
               return std::make_unique<Dialoganzeige>(t, m, eltern);
           },
-          uhr ? std::move(uhr) : Uhr(steady_ms))
+          uhr ? std::move(uhr) : ersatzuhr() ? ersatzuhr() : Uhr(steady_ms))
 {
 }
 
@@ -62,6 +83,16 @@ Fortschritt::Fortschritt(const wxString& titel, const wxString& text, Anzeigemac
 }
 
 Fortschritt::~Fortschritt() = default;
+
+std::unique_ptr<Fortschritt> beginne_Fortschritt(Fortschrittsgeber* geber, const wxString& titel, const wxString& text)
+{
+    return geber ? geber->beginne(titel, text) : nullptr;
+}
+
+std::unique_ptr<Fortschritt> Fortschrittsdialoge::beginne(const wxString& titel, const wxString& text)
+{
+    return eltern ? std::make_unique<Fortschritt>(titel, text, eltern) : nullptr;
+}
 
 void Fortschritt::Update(int wert, const wxString& neuer_text)
 {

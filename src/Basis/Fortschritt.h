@@ -78,6 +78,38 @@ private:
     std::unique_ptr<Fortschrittsanzeige> anzeige;
 };
 
+// Who shows the progress of the model's work: the main window with its
+// dialog. The model is handed one, never a window; work handed none (the
+// command line, the tests) shows no progress.
+class Fortschrittsgeber
+{
+public:
+    virtual ~Fortschrittsgeber() = default;
+    // The progress of work of this title, with its first text (null: none shown).
+    virtual std::unique_ptr<Fortschritt> beginne(const wxString& titel, const wxString& text) = 0;
+};
+
+// The progress of work handed `geber`; null without one.
+std::unique_ptr<Fortschritt> beginne_Fortschritt(Fortschrittsgeber* geber, const wxString& titel,
+                                                 const wxString& text = wxString());
+
+// The toolkit's dialog over a window; none without a window.
+class Fortschrittsdialoge : public Fortschrittsgeber
+{
+public:
+    explicit Fortschrittsdialoge(wxWindow* eltern) : eltern(eltern) {}
+    std::unique_ptr<Fortschritt> beginne(const wxString& titel, const wxString& text) override;
+
+private:
+    wxWindow* eltern;
+};
+
+// The dialog and the clock of the progress made over a window, as a test
+// replaces them to see what the program's own commands show (empty: the
+// toolkit's dialog on a steady clock). A run without a window shows none all
+// the same.
+void set_Fortschrittsdialog(Fortschritt::Anzeigemacher macher, Fortschritt::Uhr uhr);
+
 // An update of a run's progress dialog; runs without one pass null.
 inline void melde_Fortschritt(Fortschritt* dlg, int wert, const wxString& text = wxString())
 {

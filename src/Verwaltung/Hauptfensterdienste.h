@@ -1,13 +1,16 @@
 #pragma once
-// What the project model asks of the main window: command states and the
-// view. The main window implements it; without one (tests, the command line) the
-// project model simply has nobody to tell.
+// What the project model asks of the main window: command states, the view
+// and the progress of long work. The main window implements it; without one
+// (tests, the command line) the project model simply has nobody to tell.
+#include "Basis/Fortschritt.h"
 #include <wx/string.h>
 
-class Hauptfensterdienste
+class Hauptfensterdienste : public Fortschrittsgeber
 {
 public:
     virtual ~Hauptfensterdienste() = default;
+    // The main window's progress dialog; none here.
+    std::unique_ptr<Fortschritt> beginne(const wxString&, const wxString&) override { return nullptr; }
     // False disables the "Funktionsdaten austauschen" command; true changes nothing.
     virtual void check_dat_exchange(bool) {}
     // Enables or disables the "Funktionsdaten austauschen" command.

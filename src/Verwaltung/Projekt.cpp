@@ -142,12 +142,12 @@ bool mache_Ordner_Projekt(const wxString& pfad)
 
 }
 
-Projekt::Projekt(wxWindow* baum_eltern, wxWindow* seiten_eltern, const wxFileName& pfad, void* werkzeugleiste,
+Projekt::Projekt(wxWindow* baum_eltern, wxWindow* seiten_eltern, const wxFileName& pfad,
                  Hauptfensterdienste* hauptfenster, bool mit_Hintergrund)
     : Pfad(pfad), Hauptfenster(hauptfenster)
 {
     std::unique_ptr<TreeVerwaltung> t(new TreeVerwaltung(baum_eltern, hauptfenster));
-    std::unique_ptr<Seitenverwaltung> s(new Seitenverwaltung(seiten_eltern, werkzeugleiste, this, hauptfenster));
+    std::unique_ptr<Seitenverwaltung> s(new Seitenverwaltung(seiten_eltern, this, hauptfenster));
     std::unique_ptr<Hintergrundverwaltung> h(new Hintergrundverwaltung(&Einstellungen));
     if (mit_Hintergrund)
         h->load_Bilder(get_Projektordner(), false);
@@ -229,14 +229,12 @@ int Projekt::copy_Verzeichnis(const wxString& quelle, const wxString& ziel)
 
 // ---------------------------------------------------------------- saving
 
-bool Projekt::save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster)
+bool Projekt::save_xml(const wxString& neuer_pfad, Fortschrittsgeber* fortschritt)
 {
     ausgabe_fehlgeschlagen = false;
-    std::unique_ptr<Fortschritt> dlg;
-    if (hauptfenster)
-        dlg = std::make_unique<Fortschritt>("Projekt speichern...", _("Bereit... "), hauptfenster);
+    const std::unique_ptr<Fortschritt> dlg = beginne_Fortschritt(fortschritt, "Projekt speichern...", _("Bereit... "));
     auto abbruch = [&](const wxString& text, const char* nummer) {
-        melde(text, Meldungstitel(nummer), wxOK | wxICON_ERROR, hauptfenster);
+        melde(text, Meldungstitel(nummer), wxOK | wxICON_ERROR);
         melde_Fortschritt(dlg.get(), 100);
         return false;
     };
@@ -367,8 +365,8 @@ bool Projekt::hat_nicht_geladene_dat(const wxString& name) const
     return false;
 }
 
-void Projekt::lade_Funktionsdaten(const wxXmlNode* liste, Fortschritt* dlg, wxWindow* hauptfenster,
-                                  wxString& fehlgeschlagen, wxArrayString& fehler)
+void Projekt::lade_Funktionsdaten(const wxXmlNode* liste, Fortschritt* dlg, wxString& fehlgeschlagen,
+                                  wxArrayString& fehler)
 {
     const std::vector<wxXmlNode*> kinder = element_kinder(liste);
     const int n = int(kinder.size());
@@ -395,7 +393,6 @@ void Projekt::lade_Funktionsdaten(const wxXmlNode* liste, Fortschritt* dlg, wxWi
             int nummer = numb;
             Dat_Ladeauftrag auftrag;
             auftrag.pfad = pfad;
-            auftrag.eltern = hauptfenster;
             auftrag.dev_id = dev;
             // The project's copy is read from its folder only, never through a link.
             auftrag.innerhalb = get_Projektordner();
@@ -479,14 +476,11 @@ void Projekt::lade_Meldungen(const wxXmlNode* meldungen)
               Meldungstitel("1.036"), wxOK);
 }
 
-bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool automatisch)
+bool Projekt::load_xml(const wxString& datei, Fortschrittsgeber* fortschritt, bool automatisch)
 {
-    std::unique_ptr<Fortschritt> dlg;
-    if (hauptfenster) {
-        const wxFileName fn(datei);
-        dlg = std::make_unique<Fortschritt>(_("Projekt laden..."), _("Lade Datei: ") + fn.GetName() + "." + fn.GetExt(),
-                                            hauptfenster);
-    }
+    const wxFileName fn(datei);
+    const std::unique_ptr<Fortschritt> dlg =
+        beginne_Fortschritt(fortschritt, _("Projekt laden..."), _("Lade Datei: ") + fn.GetName() + "." + fn.GetExt());
     wxXmlDocument doc;
     const projektdatei::Freigabe freigabe(doc);
     bool aktualisieren = false;
@@ -538,7 +532,7 @@ bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool autom
 
     wxArrayString fehler;
     wxString fehlgeschlagen;
-    lade_Funktionsdaten(teile[2], dlg.get(), hauptfenster, fehlgeschlagen, fehler);
+    lade_Funktionsdaten(teile[2], dlg.get(), fehlgeschlagen, fehler);
     {
         const Pic_Obj::Dekodierrunde einmal;
         const Oeffnungsrunde ordner_einmal;
@@ -553,7 +547,7 @@ bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool autom
     }
     if (!fehlgeschlagen.empty()) {
         melde(wxString::Format(_("Fehler beim Laden der Funktionsdaten %s."), fehlgeschlagen), Meldungstitel("1.034"),
-              wxOK, hauptfenster);
+              wxOK);
         melde_Fortschritt(dlg.get(), 100, _("Fehler"));
         return true;
     }
@@ -562,8 +556,8 @@ bool Projekt::load_xml(const wxString& datei, wxWindow* hauptfenster, bool autom
         bool ok = false;
         if (automatisch || rueckfrage(_("Funktionsdatenaustausch ist in dieser Form nicht möglich.\nSoll das Projekt "
                                         "aktualisiert werden?"),
-                                      Meldungstitel("1.060"), wxYES_NO | wxICON_QUESTION, hauptfenster) == wxYES)
-            ok = update_dat_gefangen(hauptfenster);
+                                      Meldungstitel("1.060"), wxYES_NO | wxICON_QUESTION) == wxYES)
+            ok = update_dat_gefangen(fortschritt);
         if (!ok)
             Baeume->set_Austausch_erlaubt(false);
     }

@@ -14,6 +14,7 @@
 class wxWindow;
 class wxMenuItem;
 class Fortschritt;
+class Fortschrittsgeber;
 class TreeVerwaltung;
 class Seitenverwaltung;
 class Hintergrundverwaltung;
@@ -58,8 +59,8 @@ public:
     // pfad: project folder and project name, without ".xml". The first window
     // parents the object trees, the second the pages. Without `mit_Hintergrund`
     // the controller pages' background is left to the load (load_xml).
-    Projekt(wxWindow* baum_eltern, wxWindow* seiten_eltern, const wxFileName& pfad, void* werkzeugleiste,
-            Hauptfensterdienste* hauptfenster, bool mit_Hintergrund = true);
+    Projekt(wxWindow* baum_eltern, wxWindow* seiten_eltern, const wxFileName& pfad, Hauptfensterdienste* hauptfenster,
+            bool mit_Hintergrund = true);
     ~Projekt();
     Projekt(const Projekt&) = delete;
     Projekt& operator=(const Projekt&) = delete;
@@ -120,21 +121,23 @@ public:
     // ---- project file ----
     // Saves the project (with a new path: save as into the folder of that name).
     // Makes a backup first and writes the file through a temporary file; false
-    // when nothing or not all was written (the user was told why).
-    bool save_xml(const wxString& neuer_pfad, wxWindow* hauptfenster);
+    // when nothing or not all was written (the user was told why). The progress
+    // goes to `fortschritt` (null: none).
+    bool save_xml(const wxString& neuer_pfad, Fortschrittsgeber* fortschritt);
     // True when the last save wrote the project file but a page's own export
     // after it (online schema, monitoring pages) failed; the page said why.
     bool is_Ausgabe_fehlgeschlagen() const { return ausgabe_fehlgeschlagen; }
     // Fills a freshly made project from its file. Throws the list of messages
-    // (wxArrayString) when the project cannot be opened.
-    bool load_xml(const wxString& datei, wxWindow* hauptfenster, bool automatisch);
+    // (wxArrayString) when the project cannot be opened. The progress goes to
+    // `fortschritt` (null: none).
+    bool load_xml(const wxString& datei, Fortschrittsgeber* fortschritt, bool automatisch);
 
     // ---- page templates (Projekt_Vorlage.cpp) ----
     // The template paste command with the ".hlv" file the user picked: reads it
     // and inserts its pages (einfuegen_Vorlage), asking `fragen`; refusals
     // are shown as messages, and so are the pages that could not be built
     // (message 6.008). True when the template was inserted.
-    bool paste_Vorlage(const wxString& pfad, wxWindow* hauptfenster, const Vorlagenfragen& fragen);
+    bool paste_Vorlage(const wxString& pfad, Fortschrittsgeber* fortschritt, const Vorlagenfragen& fragen);
     // Inserts the pages of a template document: assigns its functions and
     // values to this project's function data, rewrites the bus addresses,
     // names and links of the new pages' objects, and appends the pages under
@@ -189,9 +192,9 @@ public:
     // Renumbers and reloads every loaded file and rebinds the page objects by
     // bus node; false after message 1.062 (two files of one node). Throws the
     // translated failure text (wxString) on any other failure.
-    bool update_dat(wxWindow* eltern);
+    bool update_dat(Fortschrittsgeber* fortschritt);
     // update_dat for the project loader: a failure is shown, never thrown.
-    bool update_dat_gefangen(wxWindow* eltern);
+    bool update_dat_gefangen(Fortschrittsgeber* fortschritt);
     // Takes the first item of this number out of each tree.
     void remove_dat_Objekt(int dat_numb);
     // Paths (and device ids) of the loaded files in tree order; false when none.
@@ -228,7 +231,6 @@ private:
 
     bool hat_nicht_geladene_dat(const wxString& name) const;
     void lade_Meldungen(const wxXmlNode* meldungen);
-    void lade_Funktionsdaten(const wxXmlNode* liste, Fortschritt* dlg, wxWindow* hauptfenster, wxString& fehlgeschlagen,
-                             wxArrayString& fehler);
+    void lade_Funktionsdaten(const wxXmlNode* liste, Fortschritt* dlg, wxString& fehlgeschlagen, wxArrayString& fehler);
     void lade_Seiten(wxXmlNode* seiten, Fortschritt* dlg, wxArrayString& fehler);
 };

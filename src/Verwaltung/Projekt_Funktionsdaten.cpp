@@ -274,9 +274,7 @@ bool Projekt::exchange_dat(int alt_numb, datObjekt* neu)
     // The item leaves the trees below when it is the replaced file's.
     const datObjekt d = *neu;
 
-    std::unique_ptr<Fortschritt> dlg;
-    if (auto* fenster = dynamic_cast<wxWindow*>(Hauptfenster))
-        dlg = std::make_unique<Fortschritt>(_("Funktionsdaten austauschen"), wxEmptyString, fenster);
+    const std::unique_ptr<Fortschritt> dlg = beginne_Fortschritt(Hauptfenster, _("Funktionsdaten austauschen"));
     std::vector<std::unique_ptr<Gruppe_Obj>> kandidaten(size_t(Baeume->get_Baumanzahl()));
     for (int t = 0; t < Baeume->get_Baumanzahl(); ++t) {
         kandidaten[t] = std::make_unique<Gruppe_Obj>("dummy");
@@ -344,12 +342,10 @@ void Projekt::exchange_dat_Objekte(int seiten_index, Objekt* erstes, Gruppe_Obj*
     }
 }
 
-bool Projekt::update_dat(wxWindow* eltern)
+bool Projekt::update_dat(Fortschrittsgeber* fortschritt)
 {
     const wxString fehler = _("Das Aktualisieren der Projektdatei ist fehlgeschlagen");
-    std::unique_ptr<Fortschritt> dlg;
-    if (eltern)
-        dlg = std::make_unique<Fortschritt>(_("Projekt aktualisieren..."), wxEmptyString, eltern);
+    const std::unique_ptr<Fortschritt> dlg = beginne_Fortschritt(fortschritt, _("Projekt aktualisieren..."));
     myTrees* baum0 = Baeume->get_Dateibaum();
     auto kopien = [&]() {
         std::vector<datObjekt> k;
@@ -364,7 +360,7 @@ bool Projekt::update_dat(wxWindow* eltern)
                 melde_Fortschritt(dlg.get(), 100);
                 melde(_("Es sind mehrere .dat-Dateien mit identischer Knotennummer vorhanden.\n"
                         "Aktualisierung abgebrochen."),
-                      Meldungstitel("1.062"), wxOK, eltern);
+                      Meldungstitel("1.062"), wxOK);
                 return false;
             }
 
@@ -412,12 +408,12 @@ bool Projekt::update_dat(wxWindow* eltern)
     return true;
 }
 
-bool Projekt::update_dat_gefangen(wxWindow* eltern)
+bool Projekt::update_dat_gefangen(Fortschrittsgeber* fortschritt)
 {
     try {
-        return update_dat(eltern);
+        return update_dat(fortschritt);
     } catch (const wxString& text) {
-        melde(text, _("Es ist ein Fehler aufgetreten"), wxOK | wxICON_ERROR, eltern);
+        melde(text, _("Es ist ein Fehler aufgetreten"), wxOK | wxICON_ERROR);
         return false;
     }
 }

@@ -424,7 +424,7 @@ Vorlagenergebnis Projekt::einfuegen_Vorlage(const wxXmlDocument& dokument, const
     return Vorlagenergebnis::eingefuegt;
 }
 
-bool Projekt::paste_Vorlage(const wxString& pfad, wxWindow* hauptfenster, const Vorlagenfragen& fragen)
+bool Projekt::paste_Vorlage(const wxString& pfad, Fortschrittsgeber* fortschritt, const Vorlagenfragen& fragen)
 {
     if (!wxFileName::FileExists(pfad)) {
         melde(_("Die angegebene Datei konnte nicht gefunden werden."), Meldungstitel("6.007"), wxOK | wxCENTRE);
@@ -439,9 +439,7 @@ bool Projekt::paste_Vorlage(const wxString& pfad, wxWindow* hauptfenster, const 
         melde(grund.empty() ? keine_Vorlage : keine_Vorlage + "\n\n" + grund, Meldungstitel("6.000"), wxOK | wxCENTRE);
         return false;
     }
-    std::unique_ptr<Fortschritt> dlg;
-    if (hauptfenster)
-        dlg = std::make_unique<Fortschritt>(_("Vorlage einfügen"), wxEmptyString, hauptfenster);
+    const std::unique_ptr<Fortschritt> dlg = beginne_Fortschritt(fortschritt, _("Vorlage einfügen"));
     Objekt_Ladekontext kontext;
     kontext.vorlage = &vorlage;
     wxArrayString fehler;
@@ -466,6 +464,6 @@ bool Projekt::paste_Vorlage(const wxString& pfad, wxWindow* hauptfenster, const 
     // The pages that could not be built are left out; the user learns which and why.
     if (!fehler.empty())
         melde(_("Nicht alle Seiten der Vorlage konnten eingefügt werden:") + "\n\n" + wxJoin(fehler, '\n', '\0'),
-              Meldungstitel("6.008"), wxOK | wxICON_WARNING | wxCENTRE, hauptfenster);
+              Meldungstitel("6.008"), wxOK | wxICON_WARNING | wxCENTRE);
     return true;
 }

@@ -12,9 +12,8 @@
 #include <wx/debug.h>
 #include <wx/filename.h>
 
-Projektverwaltung::Projektverwaltung(wxWindow* baumfenster, wxWindow* seitenfenster, void* werkzeugleiste,
-                                     Hauptfensterdienste* hauptfenster)
-    : Hauptfenster(hauptfenster), Baumfenster(baumfenster), Seitenfenster(seitenfenster), Werkzeugleiste(werkzeugleiste)
+Projektverwaltung::Projektverwaltung(wxWindow* baumfenster, wxWindow* seitenfenster, Hauptfensterdienste* hauptfenster)
+    : Hauptfenster(hauptfenster), Baumfenster(baumfenster), Seitenfenster(seitenfenster)
 {
 }
 
@@ -54,7 +53,7 @@ int Projektverwaltung::add_Projekt(const wxString& pfad, bool mit_Hintergrund)
     if (fn.GetExt().Lower() == "xml")
         fn.ClearExt();
     // The name as given (a name with dots keeps them).
-    auto* neu = new Projekt(Baumfenster, Seitenfenster, fn, Werkzeugleiste, Hauptfenster, mit_Hintergrund);
+    auto* neu = new Projekt(Baumfenster, Seitenfenster, fn, Hauptfenster, mit_Hintergrund);
     const int position = count_Projekte();
     if (!erstes_Projekt)
         erstes_Projekt = neu;
@@ -124,17 +123,17 @@ int Projektverwaltung::find_Projekt(const wxString& datei) const
     return -1;
 }
 
-bool Projektverwaltung::save_Projekt(int position, wxWindow* hauptfenster)
+bool Projektverwaltung::save_Projekt(int position, Fortschrittsgeber* fortschritt)
 {
     Projekt* p = position == -1 ? get_current_Projekt() : get_Projekt(position);
     if (!p)
         return false;  // nothing to save
     p->check_Meldungen();
     // The project reports a failure itself; the caller needs the result.
-    return p->save_xml("", hauptfenster);
+    return p->save_xml("", fortschritt);
 }
 
-int Projektverwaltung::load_Projekt(const wxString& datei, wxWindow* hauptfenster, bool automatisch)
+int Projektverwaltung::load_Projekt(const wxString& datei, Fortschrittsgeber* fortschritt, bool automatisch)
 {
     Registry().write_string("update_link_berechtigung", "0");
     const wxFileName fn(datei);
@@ -142,7 +141,7 @@ int Projektverwaltung::load_Projekt(const wxString& datei, wxWindow* hauptfenste
     // load removes the project), so the default one is not composed first.
     const int position = add_Projekt(fn.GetFullPath(), false);
     try {
-        get_Projekt(position)->load_xml(datei, hauptfenster, automatisch);
+        get_Projekt(position)->load_xml(datei, fortschritt, automatisch);
     } catch (const wxArrayString&) {
         remove_Projekt(position);
         throw;

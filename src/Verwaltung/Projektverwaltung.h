@@ -6,6 +6,7 @@
 #include <vector>
 
 class wxWindow;
+class Fortschrittsgeber;
 class Projekt;
 class Hauptfensterdienste;
 class Anzeigeseite;
@@ -27,8 +28,7 @@ struct Alte_Linkberechtigung
 class Projektverwaltung
 {
 public:
-    Projektverwaltung(wxWindow* baumfenster, wxWindow* seitenfenster, void* werkzeugleiste,
-                      Hauptfensterdienste* hauptfenster);
+    Projektverwaltung(wxWindow* baumfenster, wxWindow* seitenfenster, Hauptfensterdienste* hauptfenster);
     ~Projektverwaltung();
     Projektverwaltung(const Projektverwaltung&) = delete;
     Projektverwaltung& operator=(const Projektverwaltung&) = delete;
@@ -47,8 +47,9 @@ public:
     bool remove_Projekt(int position);
     void remove_all_Projekte();
     // Opens a project file; the new project is current. Any failure removes the
-    // project again and throws the list of messages (wxArrayString) on.
-    int load_Projekt(const wxString& datei, wxWindow* hauptfenster, bool automatisch);
+    // project again and throws the list of messages (wxArrayString) on. The
+    // progress goes to `fortschritt` (null: none).
+    int load_Projekt(const wxString& datei, Fortschrittsgeber* fortschritt, bool automatisch);
     // Older files may give links a permission level no longer offered (neither
     // 0 nor 3): the links of the project at a position that have one, page by
     // page, for the question whether each gets a password instead.
@@ -58,9 +59,9 @@ public:
     // The position of the open project with this project file, -1 when none.
     int find_Projekt(const wxString& datei) const;
     // Saves the project at a position (-1: the current one) after its messages
-    // were checked, with the main window as the save's window (null: none).
-    // False when there is no such project or the save failed (reported by the project).
-    bool save_Projekt(int position, wxWindow* hauptfenster);
+    // were checked, its progress going to `fortschritt` (null: none). False
+    // when there is no such project or the save failed (reported by the project).
+    bool save_Projekt(int position, Fortschrittsgeber* fortschritt);
 
     // ---- object check against the loaded function data (Projektverwaltung_Pruefung.cpp) ----
     // Compares every bus object of every page of a project (-1: the current
@@ -77,5 +78,4 @@ private:
     Hauptfensterdienste* Hauptfenster;
     wxWindow* Baumfenster;
     wxWindow* Seitenfenster;
-    void* Werkzeugleiste;
 };

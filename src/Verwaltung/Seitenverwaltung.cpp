@@ -39,7 +39,7 @@ bool Seitenverwaltung::kann_erzeugen(int familie)
     return finde_Seitenerzeuger(familie) != nullptr;
 }
 
-Seitenverwaltung::Seitenverwaltung(wxWindow* seitenfenster, void*, Projekt* projekt, Hauptfensterdienste* hauptfenster)
+Seitenverwaltung::Seitenverwaltung(wxWindow* seitenfenster, Projekt* projekt, Hauptfensterdienste* hauptfenster)
     : Seitenfenster(seitenfenster), eigenes_Projekt(projekt), Hauptfenster(hauptfenster)
 {
 }

@@ -36,7 +36,7 @@ Export_beim_Speichern lies_Export_beim_Speichern();
 class Seitenverwaltung
 {
 public:
-    Seitenverwaltung(wxWindow* seitenfenster, void* werkzeugleiste, Projekt* projekt, Hauptfensterdienste* hauptfenster);
+    Seitenverwaltung(wxWindow* seitenfenster, Projekt* projekt, Hauptfensterdienste* hauptfenster);
     ~Seitenverwaltung();
     Seitenverwaltung(const Seitenverwaltung&) = delete;
     Seitenverwaltung& operator=(const Seitenverwaltung&) = delete;

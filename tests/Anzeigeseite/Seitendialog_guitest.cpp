@@ -54,7 +54,7 @@ protected:
         ProjektTest::SetUp();
         setlocale(LC_CTYPE, "C.UTF-8");
         wxFileName::Mkdir(tmp.file("p"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
     }
     void TearDown() override
     {

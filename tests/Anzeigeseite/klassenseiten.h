@@ -145,7 +145,7 @@ public:
         ordner = wxFileName::CreateTempFileName("hv" + praefix);
         wxRemoveFile(ordner);
         EXPECT_TRUE(wxFileName::Mkdir(ordner, 0777, wxPATH_MKDIR_FULL));
-        projekt = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(ordner, praefix), nullptr, nullptr);
+        projekt = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(ordner, praefix), nullptr);
         seiten = Familienseiten(*projekt, rahmen, webtest::schreibe_png(ordner + "/bild.png", 160, 120));
         Seitenverwaltung* sv = projekt->get_Seitenverwaltung();
         umgebung.erste = sv->get_Seite(0);

@@ -274,7 +274,7 @@ inline bool speichere_Webprojekt(wxWindow* eltern, const wxString& ordner, const
                                  const std::function<void(Projekt&)>& weitere = {})
 {
     wxFileName::Mkdir(ordner, 0777, wxPATH_MKDIR_FULL);
-    auto p = std::make_unique<Projekt>(eltern, eltern, wxFileName(ordner, "demo"), nullptr, nullptr);
+    auto p = std::make_unique<Projekt>(eltern, eltern, wxFileName(ordner, "demo"), nullptr);
     Onlineschema_Quendel* q = Onlineschema_Quendel::neu_mit_Bild(eltern, wxDefaultPosition, p.get(),
                                                                  schreibe_gif(bilder + "/anlage.gif", 200, 100));
     fuelle_Onlineschema(*q);

@@ -432,7 +432,7 @@ class Wertlink_Seiten : public hvtest::ProjektTest
 TEST_F(Wertlink_Seiten, OffersThePagesOfItsFamilyInPageOrder)
 {
     wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
-    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
     Seitenverwaltung* sv = p.get_Seitenverwaltung();
     const std::pair<int, const char*> seiten[] = {{3, "Regler A"}, {2, "Schnittstelle"}, {3, "Regler B"}};
     for (const auto& [familie, name] : seiten) {

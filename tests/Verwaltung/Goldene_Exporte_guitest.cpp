@@ -167,7 +167,7 @@ protected:
 TEST_F(GoldeneExporte, EveryFileOfTheFixtureProjectIsUnchanged)
 {
     const wxString ordner = wxString(FESTER_ORDNER) + "/gold";
-    Projekt p(rahmen, rahmen, wxFileName(ordner, "gold"), nullptr, nullptr);
+    Projekt p(rahmen, rahmen, wxFileName(ordner, "gold"), nullptr);
     Seitenverwaltung* sv = p.get_Seitenverwaltung();
     // A new online schema asks for its picture.
     const wxString gif = schreibe_festes_gif(wxString(FESTER_ORDNER) + "/schema.gif", 160, 120);

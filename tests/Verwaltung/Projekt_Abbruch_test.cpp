@@ -29,7 +29,7 @@ protected:
     {
         ProjektTest::SetUp();
         wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
         for (int s = 0; s < 3; ++s) {
             auto* seite = new hvtest::Familienseite(rahmen, p.get(), 0, s, -1, 1024, 768);
             seite->set_Name(wxString::Format("Seite %d", s));
@@ -105,7 +105,7 @@ protected:
     {
         const wxString datei = tmp.file("p/demo.xml");
         {
-            Projekt q(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+            Projekt q(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
             EXPECT_NO_THROW(q.load_xml(datei, nullptr, false));
         }
         wxXmlDocument doc;

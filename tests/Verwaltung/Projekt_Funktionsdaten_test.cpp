@@ -31,7 +31,7 @@ protected:
     {
         ProjektTest::SetUp();
         wxFileName::Mkdir(tmp.file("p"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
     }
     void TearDown() override
     {
@@ -219,7 +219,7 @@ TEST_F(Funktionsdaten, LockedFilesBringTheirKeyIntoTheProject)
     // Saved and opened again, both locked files load with their keys.
     ASSERT_TRUE(p->save_xml("", nullptr));
     boxen.clear();
-    Projekt q(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+    Projekt q(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
     q.load_xml(tmp.file("p/demo.xml"), nullptr, false);
     EXPECT_TRUE(boxen.empty());
     EXPECT_EQ(q.get_Tree_by_index(0)->get_dat_Items().size(), 2u);
@@ -489,7 +489,7 @@ TEST_F(Funktionsdaten, AnOlderProjectIsUpdatedWhileItLoads)
     // Updated without a question: renumbered, reloaded, exchange allowed.
     {
         const wxString datei = projektdatei("gut", {"A.dat", "B.dat"});
-        Projekt q(rahmen, rahmen, wxFileName(datei).GetPath() + "/alt", nullptr, nullptr);
+        Projekt q(rahmen, rahmen, wxFileName(datei).GetPath() + "/alt", nullptr);
         EXPECT_TRUE(q.load_xml(datei, nullptr, true));
         EXPECT_TRUE(boxen.empty());
         EXPECT_EQ(q.get_max_numb_dat(), 5);
@@ -498,7 +498,7 @@ TEST_F(Funktionsdaten, AnOlderProjectIsUpdatedWhileItLoads)
     // Two files of one node: message 1.062, the project opens, no exchange.
     {
         const wxString datei = projektdatei("doppelt", {"A.dat", "C.dat"});
-        Projekt q(rahmen, rahmen, wxFileName(datei).GetPath() + "/alt", nullptr, nullptr);
+        Projekt q(rahmen, rahmen, wxFileName(datei).GetPath() + "/alt", nullptr);
         EXPECT_TRUE(q.load_xml(datei, nullptr, true));
         EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.062"});
         EXPECT_EQ(q.get_max_numb_dat(), 1);

@@ -51,7 +51,7 @@ TEST_F(ProjektWertbild, SaveCopiesThePicturesIntoImagesAndLoadReadsThemBack)
     wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
     wxString kopie;
     {
-        Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
         auto* seite = new hvtest::Familienseite(rahmen, &p, 0, 0, -1, 1024, 768);
         p.add_Seite(seite, false);
         auto* t = new Toggle_Img_Obj();
@@ -108,7 +108,7 @@ int oeffne(Toggle_Img_Obj& t, Objektliste* liste, std::function<int(MyToggle_Obj
 TEST_F(ReglerseiteWertbild, OnAControllerPageNoGifAndAChosenPictureWinsOverTheProjectCopy)
 {
     wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
-    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
     Seitenverwaltung* sv = p.get_Seitenverwaltung();
     ASSERT_TRUE(sv->create_Seite(3, 430, 242, true, *wxWHITE, p.get_GlobaleEinstellungen()));
     auto* s = dynamic_cast<Morsk_Seite*>(sv->get_Seite(sv->count_Seiten() - 1));
@@ -184,7 +184,7 @@ protected:
     {
         ProjektTest::SetUp();
         wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
         Seitenverwaltung* sv = p->get_Seitenverwaltung();
         ASSERT_TRUE(sv->create_Seite(3, 430, 242, true, *wxWHITE, p->get_GlobaleEinstellungen()));
         liste = sv->get_Seite(sv->count_Seiten() - 1)->get_aktuelle_Liste();
@@ -336,7 +336,7 @@ TEST_F(ReglerBilder, ObjectsWithEqualPicturesShareThemAfterALoadAndSaveThemAsThe
     wxRemoveFile(r);
     p.reset();
 
-    Projekt q(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+    Projekt q(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
     ASSERT_NO_THROW(q.load_xml(tmp.file("p/demo.xml"), nullptr, false));
     EXPECT_TRUE(captions().empty());
     Objektliste* l = q.get_Seitenverwaltung()->get_Seite(0)->get_aktuelle_Liste();

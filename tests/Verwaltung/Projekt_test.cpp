@@ -27,13 +27,12 @@ protected:
     std::unique_ptr<Projekt> neues(const wxString& ordner, const wxString& name = "demo")
     {
         wxFileName::Mkdir(ordner, 0777, wxPATH_MKDIR_FULL);
-        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(ordner, name), nullptr, nullptr);
+        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(ordner, name), nullptr);
     }
     std::unique_ptr<Projekt> geladen(const wxString& datei)
     {
-        auto p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(datei).GetPath() + "/" +
-                                                               wxFileName(datei).GetName(),
-                                           nullptr, nullptr);
+        auto p = std::make_unique<Projekt>(rahmen, rahmen,
+                                           wxFileName(datei).GetPath() + "/" + wxFileName(datei).GetName(), nullptr);
         p->load_xml(datei, nullptr, false);
         return p;
     }

@@ -21,7 +21,7 @@ protected:
     std::unique_ptr<Projekt> projekt()
     {
         wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
-        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
     }
     Anzeigeseite* touchseite(Projekt& p, const wxString& name)
     {

@@ -21,7 +21,7 @@ protected:
     }
     std::unique_ptr<Projekt> projekt(const wxString& name = "demo")
     {
-        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), name), nullptr, nullptr);
+        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), name), nullptr);
     }
     static std::vector<wxString> objektnamen(Anzeigeseite* s)
     {
@@ -130,7 +130,7 @@ TEST_F(Projektseiten, AProjectWithAnUnknownPageIsClosedAgain)
         "p/u.xml", "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/>"
                    "<datFiles/><Seiten><Seite_0 Typ=\"Testseite_0\" Name=\"gut\"><Objekte/></Seite_0>"
                    "<Seite_1 Typ=\"Gibtsnicht\"/></Seiten></HV-Lirvo>");
-    Projektverwaltung v(rahmen, rahmen, nullptr, nullptr);
+    Projektverwaltung v(rahmen, rahmen, nullptr);
     EXPECT_THROW(v.load_Projekt(datei, nullptr, false), wxArrayString);
     EXPECT_EQ(v.count_Projekte(), 0);
 }
@@ -170,7 +170,7 @@ struct Fensterstand : Hauptfensterdienste
 TEST_F(Projektseiten, RestrictedLinksOnControllerPagesAreAskedAbout)
 {
     Fensterstand fenster;
-    Projektverwaltung v(rahmen, rahmen, nullptr, &fenster);
+    Projektverwaltung v(rahmen, rahmen, &fenster);
     v.add_Projekt(tmp.file("p/demo"));
     Projekt* p = v.get_Projekt(0);
     auto seite = [&](int familie, const wxString& name) {

@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         ProjektTest::SetUp();
-        v = std::make_unique<Projektverwaltung>(rahmen, rahmen, nullptr, nullptr);
+        v = std::make_unique<Projektverwaltung>(rahmen, rahmen, nullptr);
     }
     void TearDown() override
     {
@@ -98,7 +98,7 @@ TEST_F(OffeneProjekte, AFailedLoadRemovesTheProjectAndLeavesTheFile)
 // settings, as a new project composes it from the same settings.
 TEST_F(OffeneProjekte, ALoadedProjectHasTheBackgroundANewOneComposes)
 {
-    Projekt p(rahmen, rahmen, wxFileName(tmp.file("h"), "h"), nullptr, nullptr);
+    Projekt p(rahmen, rahmen, wxFileName(tmp.file("h"), "h"), nullptr);
     wxFileName::Mkdir(tmp.file("h"));
     ASSERT_TRUE(p.save_xml("", nullptr));
     const wxImage neu = p.get_Hintergrundverwaltung()->get_Anzeige();
@@ -112,7 +112,7 @@ TEST_F(OffeneProjekte, ALoadedProjectHasTheBackgroundANewOneComposes)
 
 TEST_F(OffeneProjekte, LoadAndFind)
 {
-    Projekt p(rahmen, rahmen, wxFileName(tmp.file("x"), "x"), nullptr, nullptr);
+    Projekt p(rahmen, rahmen, wxFileName(tmp.file("x"), "x"), nullptr);
     wxFileName::Mkdir(tmp.file("x"));
     ASSERT_TRUE(p.save_xml("", nullptr));
     EXPECT_EQ(v->load_Projekt(tmp.file("x/x.xml"), nullptr, false), 0);

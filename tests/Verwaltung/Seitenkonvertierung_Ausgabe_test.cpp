@@ -3,6 +3,7 @@
 // directions and saved. The expected files were written by the conversion as it
 // stood when the converters were moved out of the object classes.
 #include "Verwaltung/Seitenkonvertierung.h"
+#include "Basis/Fortschritt.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
@@ -165,7 +166,7 @@ protected:
     std::unique_ptr<Projekt> neues(const wxString& ordner)
     {
         wxFileName::Mkdir(ordner, 0777, wxPATH_MKDIR_FULL);
-        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(ordner, "Projekt"), nullptr, nullptr);
+        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(ordner, "Projekt"), nullptr);
     }
 };
 
@@ -200,7 +201,8 @@ TEST_F(Seitenkonvertierung_Ausgabe, EveryClassInEveryDirectionSavesTheSameProjec
             if (!s->get_aktuelle_Liste()->add_Objekt(o, false))
                 delete o;
         ASSERT_EQ(konvertiere_Seiten(*k, *quelle, *ziel, nullptr), 1);
-        ASSERT_TRUE(ziel->save_xml("", rahmen));
+        Fortschrittsdialoge fortschritt(rahmen);
+        ASSERT_TRUE(ziel->save_xml("", &fortschritt));
         const wxString ordner = tmp.file(wxString::Format("z%d", f.befehl));
         const std::string gespeichert = ohne_Ortsangaben(hvtest::read_file(ordner + "/Projekt.xml"), ordner);
         const wxString erwartet_pfad =

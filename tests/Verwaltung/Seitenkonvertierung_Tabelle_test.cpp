@@ -76,7 +76,7 @@ protected:
     std::unique_ptr<Projekt> neues(const wxString& ordner)
     {
         wxFileName::Mkdir(ordner, 0777, wxPATH_MKDIR_FULL);
-        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(ordner, "Projekt"), nullptr, nullptr);
+        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(ordner, "Projekt"), nullptr);
     }
 };
 

@@ -25,8 +25,7 @@ protected:
     std::unique_ptr<Projekt> neues(const wxString& ordner)
     {
         wxFileName::Mkdir(ordner, 0777, wxPATH_MKDIR_FULL);
-        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(ordner, wxFileName(ordner).GetName()), nullptr,
-                                         nullptr);
+        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(ordner, wxFileName(ordner).GetName()), nullptr);
     }
     Anzeigeseite* seite(Projekt& p, int familie, int b, int h, const wxString& name)
     {

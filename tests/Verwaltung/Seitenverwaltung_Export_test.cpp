@@ -37,7 +37,7 @@ protected:
     }
     std::string lies(const wxString& name) { return hvtest::read_file(ordner + "/" + name); }
 
-    Seitenverwaltung seiten{nullptr, nullptr, nullptr, nullptr};
+    Seitenverwaltung seiten{nullptr, nullptr, nullptr};
     GlobaleEinstellungen e;
     wxString ordner;
 };

@@ -56,7 +56,7 @@ protected:
     {
         ProjektTest::SetUp();
         wxFileName::Mkdir(tmp.file("p"));
-        projekt = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        projekt = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
         // Ten touch pages, each with a rectangle of its own; page 1 links to
         // page 2, which has a password, page 3 links forward.
         Seitenverwaltung* sv = projekt->get_Seitenverwaltung();

@@ -35,7 +35,7 @@ protected:
         ProjektTest::SetUp();
         Registry().write_string("export_on_save", "0");
         wxFileName::Mkdir(tmp.file("p"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
         v = p->get_Seitenverwaltung();
     }
     void TearDown() override
@@ -212,7 +212,7 @@ TEST_F(Seitenliste, ExportOnSaveFollowsTheAnswerAndTheStoredSetting)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.gespeichert) + (f.ohne_fenster ? " ohne Fenster" : ""));
         Exportzaehler fenster;
-        Projekt projekt(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        Projekt projekt(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
         projekt.get_Seitenverwaltung()->add_Seite(
             new hvtest::Familienseite(rahmen, &projekt, 0, 0, -1, 1024, 768), false);
         Registry().write_string("export_on_save", f.gespeichert);

@@ -64,8 +64,8 @@ protected:
         ProjektTest::SetUp();
         wxFileName::Mkdir(tmp.file("p"));
         wxFileName::Mkdir(tmp.file("q"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
-        quelle = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("q"), "vorlage"), nullptr, nullptr);
+        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        quelle = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("q"), "vorlage"), nullptr);
     }
     void TearDown() override
     {

@@ -47,7 +47,7 @@ protected:
     {
         ProjektTest::SetUp();
         wxFileName::Mkdir(tmp.file("p"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
     }
     void TearDown() override
     {

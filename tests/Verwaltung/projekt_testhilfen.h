@@ -44,7 +44,7 @@ protected:
     // A new project "demo" in that folder.
     std::unique_ptr<Projekt> Demoprojekt()
     {
-        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
     }
 
     // Writes a function-data file of the device into the project's "HV-Vazarizi".
@@ -66,7 +66,7 @@ protected:
     // not throw).
     wxArrayString ladefehler(const wxString& datei)
     {
-        Projekt p(rahmen, rahmen, wxFileName(datei).GetPath() + "/x", nullptr, nullptr);
+        Projekt p(rahmen, rahmen, wxFileName(datei).GetPath() + "/x", nullptr);
         try {
             p.load_xml(datei, nullptr, false);
         } catch (const wxArrayString& a) {
@@ -86,7 +86,7 @@ protected:
     void neues_Projekt(int familie, int breite, int hoehe, bool vollbild)
     {
         wxFileName::Mkdir(tmp.file("p"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
         Seitenverwaltung* sv = p->get_Seitenverwaltung();
         EXPECT_TRUE(sv->create_Seite(familie, breite, hoehe, vollbild, *wxWHITE, p->get_GlobaleEinstellungen()));
         seite = sv->get_Seite(sv->count_Seiten() - 1);

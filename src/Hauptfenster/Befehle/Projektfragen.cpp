@@ -1,5 +1,6 @@
 #include "Hauptfenster/Befehle/Projektfragen.h"
 #include "Basis/Dateiwahl.h"
+#include "Basis/Fortschritt.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Familie.h"
 #include "Basis/Meldungsbox.h"
@@ -80,15 +81,16 @@ bool nach_Speichern(bool gespeichert, const Exportaufruf& exportieren)
 
 }
 
-bool speichere_mit_Export(Projekt& projekt, const wxString& neuer_pfad, wxWindow* eltern,
+bool speichere_mit_Export(Projekt& projekt, const wxString& neuer_pfad, Fortschrittsgeber* fortschritt,
                           const Exportaufruf& exportieren)
 {
-    return nach_Speichern(projekt.save_xml(neuer_pfad, eltern), exportieren);
+    return nach_Speichern(projekt.save_xml(neuer_pfad, fortschritt), exportieren);
 }
 
-bool speichere_mit_Export(Projektverwaltung& projekte, int position, wxWindow* eltern, const Exportaufruf& exportieren)
+bool speichere_mit_Export(Projektverwaltung& projekte, int position, Fortschrittsgeber* fortschritt,
+                          const Exportaufruf& exportieren)
 {
-    return nach_Speichern(projekte.save_Projekt(position, eltern), exportieren);
+    return nach_Speichern(projekte.save_Projekt(position, fortschritt), exportieren);
 }
 
 void set_Dat_Dateiwahl(Dat_Dateiwahl wahl)
@@ -122,7 +124,8 @@ bool waehle_Vorlage(Projekt& projekt, wxWindow* eltern)
     if (!waehle_Projektfragen(vorlagenwahl, eltern, _("Vorlage wählen"), Vorlagen_Startordner(), "*.hlv", wxFD_OPEN,
                               pfad))
         return false;
-    return projekt.paste_Vorlage(pfad, eltern, Vorlagenfragen_mit_Dialogen(eltern));
+    Fortschrittsdialoge fortschritt(eltern);
+    return projekt.paste_Vorlage(pfad, &fortschritt, Vorlagenfragen_mit_Dialogen(eltern));
 }
 
 void frage_Linkberechtigungen(Projektverwaltung& projekte, int position, Hauptfensterdienste* fenster)

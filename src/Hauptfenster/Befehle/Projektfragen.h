@@ -10,6 +10,7 @@ class wxWindow;
 class Projekt;
 class Projektverwaltung;
 class Hauptfensterdienste;
+class Fortschrittsgeber;
 
 // Runs the export of the current project for a command id (the main window's run_export).
 using Exportaufruf = std::function<void(int befehl)>;
@@ -18,12 +19,13 @@ using Exportaufruf = std::function<void(int befehl)>;
 // "export_on_save": unset, it asks 1.067 and stores the answer (a run without
 // a window takes its fixed answer and stores nothing); "1" runs the export of
 // every family. False when the save failed (the project said why); nothing is
-// asked then.
-bool speichere_mit_Export(Projekt& projekt, const wxString& neuer_pfad, wxWindow* eltern,
+// asked then. The save's progress goes to `fortschritt` (null: none).
+bool speichere_mit_Export(Projekt& projekt, const wxString& neuer_pfad, Fortschrittsgeber* fortschritt,
                           const Exportaufruf& exportieren);
 // The same for the project at a position (-1: the current one) after its
 // messages were checked (Projektverwaltung::save_Projekt).
-bool speichere_mit_Export(Projektverwaltung& projekte, int position, wxWindow* eltern, const Exportaufruf& exportieren);
+bool speichere_mit_Export(Projektverwaltung& projekte, int position, Fortschrittsgeber* fortschritt,
+                          const Exportaufruf& exportieren);
 
 // Asks for a file: title, start folder; true with the chosen path. By default
 // the toolkit's file dialog; a test may put an answering function in its place

@@ -45,7 +45,7 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     m_alleKonvertierungen = Registry().read_string("CCETE") == "1";
 
     SetIcons(Programmbilder::get_Icons());
-    projekte = new Projektverwaltung(m_panelTree, m_canvas, m_toolBar, this);
+    projekte = new Projektverwaltung(m_panelTree, m_canvas, this);
     prozesse = new Prozessverwaltung(this);
     m_befehle =
         std::make_unique<Befehlsbindung>(*this, Befehlsbindung::Teile{this, m_menubar, m_toolBar, m_checkSimulator},

@@ -137,6 +137,7 @@ public:
     void enable_export(bool an, int familie) override;
     void enable_dat_exchange(bool an) override;
     void check_dat_exchange(bool erlaubt) override;
+    std::unique_ptr<Fortschritt> beginne(const wxString& titel, const wxString& text) override;
     void clear_Bearbeiten_Menu();
     void on_select_Projekt(wxCommandEvent& event);
     void on_Tree_menu(wxCommandEvent& event);

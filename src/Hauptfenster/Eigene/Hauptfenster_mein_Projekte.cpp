@@ -266,3 +266,8 @@ void Hauptfenster_mein::check_dat_exchange(bool erlaubt)
     if (!erlaubt)
         enable_dat_exchange(false);
 }
+
+std::unique_ptr<Fortschritt> Hauptfenster_mein::beginne(const wxString& titel, const wxString& text)
+{
+    return Fortschrittsdialoge(this).beginne(titel, text);
+}

@@ -40,7 +40,7 @@ protected:
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
             wxImage::AddHandler(new wxPNGHandler);
         wxFileName::Mkdir(tmp.file("Anlage"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("Anlage"), "demo"), nullptr, nullptr);
+        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("Anlage"), "demo"), nullptr);
     }
     void TearDown() override
     {

@@ -27,7 +27,7 @@ protected:
     {
         ProjektTest::SetUp();
         wxFileName::Mkdir(tmp.file("p"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
         Seitenverwaltung* sv = p->get_Seitenverwaltung();
         EXPECT_TRUE(sv->create_Seite(3, 430, 242, true, *wxWHITE, p->get_GlobaleEinstellungen()));
         s = dynamic_cast<Morsk_Seite*>(sv->get_Seite(sv->count_Seiten() - 1));

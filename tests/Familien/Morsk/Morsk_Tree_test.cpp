@@ -184,7 +184,7 @@ TEST_F(MorskBaum, EveryPrototypeDropsOntoAControllerPageAsItsClass)
 {
     Registry().write_string("SETUP_WIZ_QZ", "1");
     wxFileName::Mkdir(tmp.file("p"));
-    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
     Seitenverwaltung* sv = p.get_Seitenverwaltung();
     ASSERT_TRUE(sv->create_Seite(3, 430, 242, true, *wxWHITE, p.get_GlobaleEinstellungen()));
     auto* s = dynamic_cast<Morsk_Seite*>(sv->get_Seite(sv->count_Seiten() - 1));

@@ -26,7 +26,7 @@ protected:
     {
         ProjektTest::SetUp();
         wxFileName::Mkdir(tmp.file("Anlage"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("Anlage"), "demo"), nullptr, nullptr);
+        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("Anlage"), "demo"), nullptr);
     }
     void TearDown() override
     {

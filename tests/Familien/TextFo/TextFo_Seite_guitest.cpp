@@ -63,7 +63,7 @@ protected:
         ProjektTest::SetUp();
         wxFileName::Mkdir(tmp.file("p"));
         Registry::set_file_paths(tmp.file("user.ini"), tmp.file("system.ini"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
     }
     void TearDown() override
     {

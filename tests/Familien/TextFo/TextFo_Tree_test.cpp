@@ -357,7 +357,7 @@ TEST_F(TextFoBaum, TheTimeProgramsAndCounterGroupsCarryTheirLines)
 TEST_F(TextFoBaum, EveryItemDroppedOntoATextPageLandsAsItsClass)
 {
     wxFileName::Mkdir(tmp.file("p"));
-    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr, nullptr);
+    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
     TextFo_Seite* s = baumtest::neue_Textseite(p);
     ASSERT_TRUE(s);
     auto ziel = seitentest::ziel_der_Seite(*s);
