@@ -5,12 +5,14 @@
 // project's update renumbers its files and rebinds the objects by bus node.
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
+#include "Verwaltung/Hauptfensterdienste.h"
 #include "Familien/Lirvo/CAN_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Trees/reglerdaten_bild.h"
 #include "funktionsdaten_testhilfen.h"
 #include "projekt_seiten.h"
 #include "projekt_testhilfen.h"
+#include "support/fortschrittsaufzeichnung.h"
 #include <wx/dir.h>
 #include <functional>
 #include <wx/xml/xml.h>
@@ -223,6 +225,29 @@ TEST_F(Funktionsdaten, LockedFilesBringTheirKeyIntoTheProject)
     q.load_xml(tmp.file("p/demo.xml"), nullptr, false);
     EXPECT_TRUE(boxen.empty());
     EXPECT_EQ(q.get_Tree_by_index(0)->get_dat_Items().size(), 2u);
+}
+
+// The main window's services show the exchange's progress, one step per page,
+// whether or not they are a window.
+TEST_F(Funktionsdaten, AnExchangeShowsItsProgressThroughTheMainWindowServices)
+{
+    struct Protokollfenster : Hauptfensterdienste, hvtest::Fortschrittsprotokoll
+    {
+        std::unique_ptr<Fortschritt> beginne(const wxString& titel, const wxString& text) override
+        {
+            return std::make_unique<Fortschritt>(titel, text, macher(), uhr());
+        }
+    } fenster;
+    p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), &fenster);
+    add(quelle("A.dat", hvtest::dat_Text(5, {{0x3000, 1}})));
+    add(quelle("B.dat", hvtest::dat_Text(6, {{0x3000, 1}})));
+    seite()->set_Name("Heizung");
+    seite()->set_Name("Solar");
+    ASSERT_TRUE(p->exchange_dat(0, datei_Nr(1)));
+    const std::vector<std::string> erwartet = {"open Funktionsdaten austauschen|Heizung", "0 Heizung", "50 Solar",
+                                               "100 Solar"};
+    EXPECT_EQ(fenster.zeilen, erwartet);
+    p.reset();
 }
 
 TEST_F(Funktionsdaten, AnExchangeMovesThePageObjectsToTheNewFile)
@@ -503,6 +528,23 @@ TEST_F(Funktionsdaten, AnOlderProjectIsUpdatedWhileItLoads)
         EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.062"});
         EXPECT_EQ(q.get_max_numb_dat(), 1);
         EXPECT_FALSE(q.get_TreeVerwaltung()->get_Austausch_erlaubt());
+    }
+    // The update's progress goes where the load's goes, a giver that is no window.
+    {
+        const wxString datei = projektdatei("fortschritt", {"A.dat", "B.dat"});
+        Projekt q(rahmen, rahmen, wxFileName(datei).GetPath() + "/alt", nullptr);
+        hvtest::Protokollgeber fortschritt;
+        EXPECT_TRUE(q.load_xml(datei, &fortschritt, true));
+        const std::vector<std::string> erwartet = {"open Projekt laden...|Lade Datei: A.dat",
+                                                   "32 Lade Datei: A.dat",
+                                                   "43 Lade Datei: B.dat",
+                                                   "95 Lade Meldungen",
+                                                   "open Projekt aktualisieren...|",
+                                                   "0 ",
+                                                   "50 ",
+                                                   "100 Erfolgreich",
+                                                   "100 Erfolgreich"};
+        EXPECT_EQ(fortschritt.zeilen, erwartet);
     }
 }
 }

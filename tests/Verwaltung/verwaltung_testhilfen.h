@@ -64,4 +64,11 @@ protected:
     wxDateTime uhr = wxDateTime(17, wxDateTime::Dec, 2026, 8, 0, 0);
 };
 
+// A project file with two empty touch pages, "Eins" and "Zwei".
+inline const char* const zwei_Touchseiten =
+    "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles/>"
+    "<Seiten><Seite_0 Typ=\"Lirvo_Seite\" Name=\"Eins\" passwort=\"\" SeitenNr=\"1\" UID=\"1\" "
+    "Hintergrund_als_PIC=\"JA\"><Objekte/></Seite_0><Seite_1 Typ=\"Lirvo_Seite\" Name=\"Zwei\" passwort=\"\" "
+    "SeitenNr=\"2\" UID=\"2\" Hintergrund_als_PIC=\"JA\"><Objekte/></Seite_1></Seiten></HV-Lirvo>";
+
 }

@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Verwaltung/Projektverwaltung.h"
-#include "Basis/Fortschritt.h"
+#include "support/fortschrittsaufzeichnung.h"
 #include "support/gui_helpers.h"
 #include "../../Verwaltung/verwaltung_testhilfen.h"
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,52 +15,27 @@ namespace Hauptfenster_Fortschritt_guitest {
 
 namespace {
 
-const char* zwei_seiten =
-    "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/><datFiles/>"
-    "<Seiten><Seite_0 Typ=\"Lirvo_Seite\" Name=\"Eins\" passwort=\"\" SeitenNr=\"1\" UID=\"1\" "
-    "Hintergrund_als_PIC=\"JA\"><Objekte/></Seite_0><Seite_1 Typ=\"Lirvo_Seite\" Name=\"Zwei\" passwort=\"\" "
-    "SeitenNr=\"2\" UID=\"2\" Hintergrund_als_PIC=\"JA\"><Objekte/></Seite_1></Seiten></HV-Lirvo>";
-
 const char* fehlende_Funktionsdaten =
     "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/>"
     "<datFiles><dat_File_0 Datei=\"Fehlt.dat\" dat_numb=\"0\" dev_id=\"1\"/></datFiles><Seiten/></HV-Lirvo>";
-
-class Aufzeichnung : public Fortschrittsanzeige
-{
-public:
-    explicit Aufzeichnung(std::vector<std::string>& zeilen) : zeilen(zeilen) {}
-    void zeige(int wert, const wxString& text) override
-    {
-        zeilen.push_back(std::to_string(wert) + " " + std::string(text.utf8_str()));
-    }
-
-private:
-    std::vector<std::string>& zeilen;
-};
 
 class MainWindowProgress : public hvtest::VerwaltungsTest
 {
 protected:
     Hauptfenster_mein* w = nullptr;
-    std::vector<std::string> zeilen;
-    long long jetzt = 0;
+    std::optional<hvtest::Fortschrittsaufzeichnung> fortschritt;
+    std::vector<std::string>& zeilen() { return fortschritt->zeilen; }
     void SetUp() override
     {
         VerwaltungsTest::SetUp();
-        // Each reading of the clock is a second after the last: every step is let through.
-        set_Fortschrittsdialog(
-            [this](const wxString& titel, const wxString& text) {
-                zeilen.push_back("open " + std::string(titel.utf8_str()) + "|" + std::string(text.utf8_str()));
-                return std::make_unique<Aufzeichnung>(zeilen);
-            },
-            [this] { return jetzt += 1000; });
+        fortschritt.emplace();
         w = new Hauptfenster_mein(nullptr);
     }
     void TearDown() override
     {
         w->Destroy();
         hvtest::pump_events();
-        set_Fortschrittsdialog(nullptr, nullptr);
+        fortschritt.reset();
         VerwaltungsTest::TearDown();
     }
     void speichere()
@@ -74,19 +50,19 @@ protected:
 
 TEST_F(MainWindowProgress, OpenAndSaveShowTheirStepsWithTheirTexts)
 {
-    const wxString datei = tmp.write("p/Anlage/Anlage.xml", zwei_seiten);
+    const wxString datei = tmp.write("p/Anlage/Anlage.xml", hvtest::zwei_Touchseiten);
     ASSERT_TRUE(w->open_Projekt(datei, false));
     // The first step's text stands in the dialog from its start.
     const std::vector<std::string> laden = {"open Projekt laden...|Lade Seite: Eins", "68 Lade Seite: Eins",
                                             "81 Lade Seite: Zwei", "95 Lade Meldungen", "100 Erfolgreich"};
-    EXPECT_EQ(zeilen, laden);
+    EXPECT_EQ(zeilen(), laden);
 
-    zeilen.clear();
+    zeilen().clear();
     speichere();
     const std::vector<std::string> speichern = {
         "open Projekt speichern...|Erzeuge Datei: 2.raw", "32 Erzeuge Datei: 2.raw", "64 Erzeuge Datei: 3.raw",
         "95 Erzeuge Datei: Anlage.xml", "100 Erfolgreich"};
-    EXPECT_EQ(zeilen, speichern);
+    EXPECT_EQ(zeilen(), speichern);
 }
 
 TEST_F(MainWindowProgress, AnOpenWithMissingFunctionDataEndsWithItsFailure)
@@ -95,7 +71,7 @@ TEST_F(MainWindowProgress, AnOpenWithMissingFunctionDataEndsWithItsFailure)
     ASSERT_TRUE(w->open_Projekt(datei, false));
     const std::vector<std::string> laden = {"open Projekt laden...|Lade Meldungen", "95 Lade Meldungen",
                                             "100 Fehler"};
-    EXPECT_EQ(zeilen, laden);
+    EXPECT_EQ(zeilen(), laden);
     ASSERT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.034"});
 }
 

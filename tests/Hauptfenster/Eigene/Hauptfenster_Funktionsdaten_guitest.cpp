@@ -28,6 +28,7 @@
 #include "Hauptfenster/Befehle/Projektfragen.h"
 #include "Hauptfenster/Befehle/Funktionsdatenbefehle.h"
 #include "support/temp_dir.h"
+#include "support/fortschrittsaufzeichnung.h"
 #include "toolkitmeldungen.h"
 #include "tastentest_hilfen.h"
 #include "Hauptfenster/Eigene/Mysave_template.h"
@@ -204,6 +205,30 @@ TEST_F(Funktionsdatenbefehle, AnExchangeOffersTheFilesOfTheDeviceAndMovesTheObje
     EXPECT_NE(boxen[0].text.Find(":\n\nSolar (Seite 2)\n\n"), wxNOT_FOUND);
     EXPECT_TRUE(pruefen_gedrueckt());
     EXPECT_FALSE(w->teile().shown_Tree->IsFrozen());
+}
+
+// The exchange's progress stands over the main window, one step per page.
+TEST_F(Funktionsdatenbefehle, AnExchangeShowsItsProgressPageByPage)
+{
+    projekt_mit({"Heizung", "Solar"});
+    add(quelle("A.dat", hvtest::dat_Text(5, {{0x3000, 1}})));
+    waehle_Datei(quelle("C.dat", hvtest::dat_Text(7, {{0x3000, 1}})));
+    objtest::DialogHook hook([](wxDialog* d) { return int(dynamic_cast<Myupdate_dat*>(d) ? wxID_OK : wxID_CANCEL); });
+    hvtest::Fortschrittsaufzeichnung fortschritt;
+    befehl(w, Aktion::id_von("dat.austauschen"));
+    EXPECT_EQ(hook.calls, 1);
+    // The new file is read first, under a progress of its own.
+    const std::vector<std::string> erwartet = {"open Laden|.dat File wird analysiert",
+                                               "25 .dat File wird analysiert",
+                                               "50 .dat File wird analysiert",
+                                               "75 .dat File wird analysiert",
+                                               "95 .dat File wird analysiert",
+                                               "100 Erfolgreich",
+                                               "open Funktionsdaten austauschen|Heizung",
+                                               "0 Heizung",
+                                               "50 Solar",
+                                               "100 Solar"};
+    EXPECT_EQ(fortschritt.zeilen, erwartet);
 }
 
 TEST_F(Funktionsdatenbefehle, CancelledOrImpossibleExchangesLeaveTheLoadedFiles)
