@@ -13,7 +13,7 @@
 // classes never land on another object, the family's button, value and text
 // classes, and the objects that take only a bus value. A family page creates
 // its placing object with its rules in its constructor.
-#include "Objekt/DadaDrag.h"
+#include "Objekt/Ziehvorgang.h"
 #include <wx/arrstr.h>
 #include <wx/string.h>
 #include <functional>
@@ -23,7 +23,6 @@
 
 class Seitenbedienung;
 class Objekt;
-class DadaDrag;
 class Pic_Obj;
 
 // The answers of a drop, one for each of the toolkit's (the page window maps
@@ -109,7 +108,7 @@ public:
     // ---- drag state of the process (one drag at a time) ----
     // The tree prototype being dragged; null while files are dragged (the
     // trees set it where the drag data lives).
-    static inline Objekt*& dragged_Objekt = DadaDrag::gezogenes_Objekt;
+    static inline Objekt*& dragged_Objekt = Ziehvorgang::gezogenes_Objekt;
     // Snapshot index of the marked object, -1 for none.
     static int marked_Ziel;
     // The mark came from the value-target rule.

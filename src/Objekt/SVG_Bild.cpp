@@ -20,8 +20,8 @@ struct Rsvg
     decltype(&rsvg_handle_render_document) zeichne = nullptr;
 };
 
-template <typename F>
-void binde(void* bibliothek, const char* name, F& funktion)
+template <typename Bibliothek, typename F>
+void binde(Bibliothek bibliothek, const char* name, F& funktion)
 {
     funktion = reinterpret_cast<F>(dlsym(bibliothek, name));
 }
@@ -31,7 +31,7 @@ void binde(void* bibliothek, const char* name, F& funktion)
 const Rsvg* rsvg()
 {
     static const Rsvg* const geladen = []() -> const Rsvg* {
-        void* bibliothek = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_LOCAL);
+        auto* bibliothek = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_LOCAL);
         if (!bibliothek)
             return nullptr;
         auto* r = new Rsvg;
@@ -49,7 +49,7 @@ const Rsvg* rsvg()
 
 // A handle loaded from memory without a base file and without any flag that
 // would loosen the library's limits.
-RsvgHandle* open_svg(const void* bytes, size_t length)
+RsvgHandle* open_svg(const unsigned char* bytes, size_t length)
 {
     const Rsvg* r = rsvg();
     if (!bytes || length == 0 || !r)
@@ -81,7 +81,7 @@ bool intrinsic(RsvgHandle* h, double& w, double& hh)
 
 }  // namespace
 
-bool svg_intrinsic_size(const void* bytes, size_t length, double& width, double& height)
+bool svg_intrinsic_size(const unsigned char* bytes, size_t length, double& width, double& height)
 {
     RsvgHandle* h = open_svg(bytes, length);
     if (!h)
@@ -91,7 +91,7 @@ bool svg_intrinsic_size(const void* bytes, size_t length, double& width, double&
     return ok;
 }
 
-bool svg_render(const void* bytes, size_t length, int width, int height, wxImage& image)
+bool svg_render(const unsigned char* bytes, size_t length, int width, int height, wxImage& image)
 {
     RsvgHandle* h = open_svg(bytes, length);
     if (!h)

@@ -7,8 +7,8 @@
 
 // The document's intrinsic size in pixels (from width and height, else from
 // the viewBox); false when the bytes are no SVG document or have no size.
-bool svg_intrinsic_size(const void* bytes, size_t length, double& width, double& height);
+bool svg_intrinsic_size(const unsigned char* bytes, size_t length, double& width, double& height);
 // Renders the document stretched to exactly width x height on a transparent
 // background into `image` (with alpha). A width or height of 0 or less takes
 // the intrinsic one. False when the bytes are no usable SVG document.
-bool svg_render(const void* bytes, size_t length, int width, int height, wxImage& image);
+bool svg_render(const unsigned char* bytes, size_t length, int width, int height, wxImage& image);

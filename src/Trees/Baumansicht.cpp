@@ -1,5 +1,5 @@
 #include "Trees/Baumansicht.h"
-#include "Objekt/DadaDrag.h"
+#include "Objekt/Fenster/DadaDrag.h"
 #include "Trees/Baumobjekte.h"
 #include "Trees/myTrees.h"
 #include <wx/dnd.h>

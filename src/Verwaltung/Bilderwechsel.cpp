@@ -55,11 +55,11 @@ bool lese(const wxString& pfad, std::string& inhalt)
     return lies_Datei(pfad, inhalt, false);
 }
 
-std::string sha256_hex(const void* daten, size_t n)
+std::string sha256_hex(const uint8_t* daten, size_t n)
 {
     CryptoPP::SHA256 h;
     uint8_t d[CryptoPP::SHA256::DIGESTSIZE];
-    h.CalculateDigest(d, static_cast<const CryptoPP::byte*>(daten), n);
+    h.CalculateDigest(d, daten, n);
     std::string hex;
     char z[3];
     for (uint8_t c : d) {
@@ -382,7 +382,7 @@ void Bilderwechsel::wiederherstellen(const wxString& projektordner, const wxStri
     if (ist_eigener_Ordner(zwischen)) {
         std::string notiz, datei;
         if (lese(zwischen + "/" + Notizname, notiz) && lies_Datei(projektdatei, datei) &&
-            notiz == sha256_hex(datei.data(), datei.size())) {
+            notiz == sha256_hex(reinterpret_cast<const uint8_t*>(datei.data()), datei.size())) {
             // The project file on disk is the one this save wrote: its
             // remaining pictures take their place.
             for (const char* name : Bildordner) {

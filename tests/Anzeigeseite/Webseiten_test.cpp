@@ -11,7 +11,7 @@
 #include "Basis/Datenverzeichnis.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
-#include "Objekt/DadaDrag.h"
+#include "Objekt/Fenster/DadaDrag.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektliste.h"
 #include "Familien/Oriel/Oriel_Mon_Obj.h"

@@ -9,7 +9,7 @@
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objekt.h"
 #include "Trees/Baumobjekte.h"
-#include "Objekt/DadaDrag.h"
+#include "Objekt/Fenster/DadaDrag.h"
 #include "Objekt/Dragformat.h"
 
 namespace {

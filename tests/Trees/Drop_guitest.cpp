@@ -14,7 +14,7 @@
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Toggle_Basis.h"
 #include "Anzeigeseite/seitenziel.h"
-#include "Objekt/DadaDrag.h"
+#include "Objekt/Fenster/DadaDrag.h"
 #include "Objekt/Dragformat.h"
 #include "support/temp_dir.h"
 

@@ -9,7 +9,7 @@
 #include "Familien/Morsk/Morsk_Klassen.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Familien/Morsk/CAN_Qztech_Obj.h"
-#include "Objekt/DadaDrag.h"
+#include "Objekt/Fenster/DadaDrag.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/PM_Obj.h"
 #include "Objekt/Pic_Obj.h"

@@ -5,7 +5,7 @@
 #include "Anzeigeseite/Fenster/AnzeigeseiteDropTarget.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "DalvinDatDatei/DatFixture.h"
-#include "Objekt/DadaDrag.h"
+#include "Objekt/Fenster/DadaDrag.h"
 #include "Familien/TextFo/TextFo_Seite.h"
 #include "Trees/myTrees.h"
 #include "Verwaltung/Projekt.h"

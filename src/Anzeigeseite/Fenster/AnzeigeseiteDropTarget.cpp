@@ -1,5 +1,5 @@
 #include "Anzeigeseite/Fenster/AnzeigeseiteDropTarget.h"
-#include "Objekt/DadaDrag.h"
+#include "Objekt/Fenster/DadaDrag.h"
 
 AnzeigeseiteDropTarget::AnzeigeseiteDropTarget(Seitenbedienung* seite, const Dropregeln& regeln)
     : AnzeigeseiteDropTarget(std::make_unique<Seitendrop>(seite, regeln))

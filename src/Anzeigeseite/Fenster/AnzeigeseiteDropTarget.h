@@ -3,6 +3,7 @@
 // the toolkit delivers drops into and hand every call of the toolkit to a
 // page's placing object (Seitendrop), which decides what the drop does.
 #include "Anzeigeseite/Seitendrop.h"
+#include "Objekt/Fenster/DadaDrag.h"
 #include <wx/dnd.h>
 #include <memory>
 

@@ -15,7 +15,7 @@
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/Pic_Obj.h"
-#include "Objekt/DadaDrag.h"
+#include "Objekt/Fenster/DadaDrag.h"
 #include "Objekt/Dragformat.h"
 #include "Familien/Lirvo/Lirvo_Tree.h"
 #include "Familien/Lirvo/Lirvo_Klassen.h"

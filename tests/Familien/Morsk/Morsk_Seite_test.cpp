@@ -11,7 +11,7 @@
 #include "registry/Registry.h"
 #include "Dialoge/MyMorsk_button_prop.h"
 #include "Dialoge/MyMorsk_canobj_prop.h"
-#include "Objekt/DadaDrag.h"
+#include "Objekt/Fenster/DadaDrag.h"
 #include "Objekt/dialog_hook.h"
 #include "Familien/Lirvo/Button_Obj_Lirvo.h"
 #include "Familien/Morsk/Button_Obj_Morsk.h"

@@ -8,7 +8,7 @@
 #include "Basis/uebersetzt.h"
 #include "Familien/Morsk/Button_Obj_Morsk.h"
 #include "Familien/Morsk/CAN_Qztech_Obj.h"
-#include "Objekt/DadaDrag.h"
+#include "Objekt/Fenster/DadaDrag.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Linie_Obj.h"

@@ -19,7 +19,7 @@
 #include "Familien/Pontor/CAN_Pontor_Obj.h"
 #include "Familien/Morsk/CAN_Qztech_Obj.h"
 #include "Familien/Lirvo/CAN_Text.h"
-#include "Objekt/DadaDrag.h"
+#include "Objekt/Fenster/DadaDrag.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Linie_Obj.h"

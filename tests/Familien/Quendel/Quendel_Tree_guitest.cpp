@@ -17,7 +17,7 @@
 #include "Trees/zieh_testhilfen.h"
 #include "Trees/Baumobjekte.h"
 #include "registry/Registry.h"
-#include "Objekt/DadaDrag.h"
+#include "Objekt/Fenster/DadaDrag.h"
 #include "Familien/Quendel/Quendel_Obj.h"
 #include "Familien/Quendel/Quendel_Tree.h"
 #include "Verwaltung/TreeVerwaltung.h"

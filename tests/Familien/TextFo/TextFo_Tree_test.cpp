@@ -13,7 +13,7 @@
 #include "Basis/uebersetzt.h"
 #include "LirvoApp.h"
 #include "Familien/TextFo/Button_Obj_TextFo.h"
-#include "Objekt/DadaDrag.h"
+#include "Objekt/Fenster/DadaDrag.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Familien/TextFo/Link_Obj_TextFo.h"
 #include "Objekt/Objektliste.h"

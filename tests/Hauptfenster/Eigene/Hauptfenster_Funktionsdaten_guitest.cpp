@@ -8,7 +8,7 @@
 #include "../../Trees/reglerdaten_bild.h"
 #include "Dialoge/Myupdate_dat.h"
 #include "Anzeigeseite/seitenziel.h"
-#include "Objekt/DadaDrag.h"
+#include "Objekt/Fenster/DadaDrag.h"
 #include "DalvinDatDatei/EepromLayout.h"
 #include "Familien/Lirvo/CAN_Obj.h"
 #include "Objekt/Gruppe_Obj.h"

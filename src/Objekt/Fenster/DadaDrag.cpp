@@ -1,4 +1,4 @@
-#include "Objekt/DadaDrag.h"
+#include "Objekt/Fenster/DadaDrag.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objekt.h"
 #include <cstring>

@@ -4,6 +4,7 @@
 // object's class (the drag format table), and the names of files dragged from
 // the desktop. The sending side builds it for a tree prototype; every page
 // drop target owns one built without an object into which drops are delivered.
+#include "Objekt/Ziehvorgang.h"
 #include <wx/dataobj.h>
 #include <memory>
 
@@ -53,7 +54,7 @@ public:
     static bool is_eigener_Drag() { return aktiv > 0; }
     // The tree prototype this process is dragging right now (null when none):
     // the pages' drop targets show where it would land while it moves.
-    static inline Objekt* gezogenes_Objekt = nullptr;
+    static inline Objekt*& gezogenes_Objekt = Ziehvorgang::gezogenes_Objekt;
 
 private:
     wxDataFormat preferred;
