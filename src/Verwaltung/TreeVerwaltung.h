@@ -7,7 +7,6 @@
 #include "Trees/Baumregister.h"
 #include "Vantrel/ReglerBaum.h"
 #include <wx/string.h>
-#include <wx/event.h>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -58,13 +57,13 @@ public:
     virtual ~Baumanzeige() = default;
 };
 
-class TreeVerwaltung : public wxEvtHandler
+class TreeVerwaltung
 {
 public:
     // Builds the trees of the family rows (their catalogues); nothing shows
     // them until the window side hands over its display (set_Anzeige).
     explicit TreeVerwaltung(Hauptfensterdienste* hauptfenster);
-    ~TreeVerwaltung() override;
+    ~TreeVerwaltung();
     TreeVerwaltung(const TreeVerwaltung&) = delete;
     TreeVerwaltung& operator=(const TreeVerwaltung&) = delete;
 

@@ -228,6 +228,23 @@ TEST_F(Funktionsdaten, LockedFilesBringTheirKeyIntoTheProject)
     EXPECT_EQ(q.get_Tree_by_index(0)->get_dat_Items().size(), 2u);
 }
 
+// An added file's load shows on the progress it is handed, a step per tree up
+// to its end; a file added with none shows no progress (the exchange's below
+// records nothing else).
+TEST_F(Funktionsdaten, AnAddedFileShowsItsLoadOnTheProgressItIsHanded)
+{
+    hvtest::Protokollgeber fortschritt;
+    EXPECT_FALSE(p->add_dat(wxFileName(quelle("A.dat", hvtest::dat_Text(5, {{0x3000, 1}}))), true, false, &fortschritt));
+    EXPECT_EQ(dateien().size(), 1u);
+    const std::vector<std::string> erwartet = {"open Laden|.dat File wird analysiert",
+                                               "25 .dat File wird analysiert",
+                                               "50 .dat File wird analysiert",
+                                               "75 .dat File wird analysiert",
+                                               "95 .dat File wird analysiert",
+                                               "100 Erfolgreich"};
+    EXPECT_EQ(fortschritt.zeilen, erwartet);
+}
+
 // The main window's services show the exchange's progress, one step per page,
 // whether or not they are a window.
 TEST_F(Funktionsdaten, AnExchangeShowsItsProgressThroughTheMainWindowServices)

@@ -1,8 +1,9 @@
 #pragma once
-// Projects in tests: in the window tests a frame that parents their trees and
-// pages, as the main window does; the plain tests make none (their projects'
-// trees have no controls and the pages' dialogs no window to open over). And
-// small project folders written by the tests themselves.
+// Projects in tests: in the window tests a frame that shows their trees and
+// pages through its window side (Fensterseite), as the main window does; the
+// plain tests make none (their projects' trees have no controls and the
+// pages' dialogs no window to open over). And small project folders written
+// by the tests themselves.
 #include "verwaltung_testhilfen.h"
 #include "support/projektfenster.h"
 #include "Verwaltung/Projekt.h"
