@@ -174,7 +174,8 @@ public:
     // controller display page (null: unchanged) renew the background, the
     // watermark and the pages; a watermark that cannot be kept as the
     // project's copy is reported (1.074).
-    void uebernimm_Einstellungen(const Projekteinstellungen_Werte& werte, const std::vector<uint8_t>* hintergrund_daten);
+    void uebernimm_Einstellungen(const Projekteinstellungen_Werte& werte,
+                                 const std::vector<uint8_t>* hintergrund_daten);
 
     // ---- function data (Projekt_Funktionsdaten.cpp) ----
     // Copies a function data file into "HV-Vazarizi" and loads it into the

@@ -2,7 +2,8 @@
 // The device object trees of a project, one for each tree index the family
 // rows name (Anzeigeseite/Familie.h), their page-menu entries and the names
 // of the description files the tree builders read. Loads function-data files into
-// the trees and removes one from all trees when Delete is pressed on it.
+// the trees and takes one out of all trees again. What shows the trees (their
+// controls, menus and keys) is the window side's (Fenster/Baumansichten).
 #include "Anzeigeseite/Familie.h"
 #include "Trees/Baumregister.h"
 #include "Vantrel/ReglerBaum.h"

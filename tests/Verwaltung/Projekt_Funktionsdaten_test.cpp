@@ -234,7 +234,8 @@ TEST_F(Funktionsdaten, LockedFilesBringTheirKeyIntoTheProject)
 TEST_F(Funktionsdaten, AnAddedFileShowsItsLoadOnTheProgressItIsHanded)
 {
     hvtest::Protokollgeber fortschritt;
-    EXPECT_FALSE(p->add_dat(wxFileName(quelle("A.dat", hvtest::dat_Text(5, {{0x3000, 1}}))), true, false, &fortschritt));
+    const wxString a = quelle("A.dat", hvtest::dat_Text(5, {{0x3000, 1}}));
+    EXPECT_FALSE(p->add_dat(wxFileName(a), true, false, &fortschritt));
     EXPECT_EQ(dateien().size(), 1u);
     const std::vector<std::string> erwartet = {"open Laden|.dat File wird analysiert",
                                                "25 .dat File wird analysiert",

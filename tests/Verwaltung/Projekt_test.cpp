@@ -32,7 +32,8 @@ protected:
     }
     std::unique_ptr<Projekt> geladen(const wxString& datei)
     {
-        auto p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(datei).GetPath() + "/" + wxFileName(datei).GetName(), nullptr);
+        auto p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen),
+                                           wxFileName(datei).GetPath() + "/" + wxFileName(datei).GetName(), nullptr);
         p->load_xml(datei, nullptr, false);
         return p;
     }

@@ -26,7 +26,8 @@ protected:
     std::unique_ptr<Projekt> neues(const wxString& ordner)
     {
         wxFileName::Mkdir(ordner, 0777, wxPATH_MKDIR_FULL);
-        return std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(ordner, wxFileName(ordner).GetName()), nullptr);
+        return std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(ordner, wxFileName(ordner).GetName()),
+                                         nullptr);
     }
     Anzeigeseite* seite(Projekt& p, int familie, int b, int h, const wxString& name)
     {

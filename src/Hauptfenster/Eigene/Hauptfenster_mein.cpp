@@ -280,7 +280,7 @@ void Hauptfenster_mein::show_Tree()
     if (p && p->get_current_Seite_index() >= 0)
         if (Baumansichten* a = Baumansichten_von(p->get_TreeVerwaltung()))
             if (wxTreeCtrl* t = a->get_Ansicht_von(p->get_Tree()))
-            neu = t;
+                neu = t;
     if (neu != m_treeDefault) {
         m_treeDefault->Hide();
         if (!m_sizerTree->Replace(m_treeDefault, neu))
