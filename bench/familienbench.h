@@ -10,6 +10,7 @@
 // byte for byte as they were.
 // Needs a display: xvfb-run -a build/bench/<name> [runs]
 #include <cryptopp/sha.h>
+#include "support/projektfenster.h"
 #include <fcntl.h>
 #include <unistd.h>
 #include <wx/app.h>
@@ -95,7 +96,7 @@ struct Familienprojekt
     std::unique_ptr<Projekt> neues_Projekt(const wxString& datei)
     {
         const wxFileName fn(datei);
-        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(fn.GetPath(), fn.GetName()), nullptr);
+        return std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(fn.GetPath(), fn.GetName()), nullptr);
     }
 
     // A project "name" of `seiten` pages in a folder of its own: `seite(p, s)`

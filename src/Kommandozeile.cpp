@@ -230,7 +230,7 @@ int load_save(const wxString& path, bool autoconvert)
     // and the save would take as much again.
     const projektdatei::Nur_ganz ganz;
     // The project model has no window to tell.
-    Projektverwaltung projekte(nullptr, nullptr, nullptr);
+    Projektverwaltung projekte(nullptr, nullptr);
     bool saved = false;
     try {
         if (!autoconvert && projekte.find_Projekt(path) >= 0)

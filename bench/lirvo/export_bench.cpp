@@ -12,6 +12,7 @@
 // controller's device file.
 // Needs a display: xvfb-run -a build/bench/bench_lirvo_export
 #include "../bench_wx.h"
+#include "support/projektfenster.h"
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/filename.h>
@@ -60,7 +61,7 @@ struct Umgebung
         Registry::set_file_paths(tmp.write("cfg/user.ini", "export_on_save=0\n"), tmp.file("cfg/system.ini"));
         set_Meldungsbox([](const wxString&, const wxString&, long) { return int(wxOK); });
         wxFileName::Mkdir(tmp.file("p"));
-        projekt = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "bench"), nullptr);
+        projekt = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "bench"), nullptr);
         Seitenverwaltung* sv = projekt->get_Seitenverwaltung();
         for (int s = 0; s < 30; ++s) {
             sv->create_Seite(0, 1024, 768, false, *wxWHITE, nullptr);

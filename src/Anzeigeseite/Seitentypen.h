@@ -12,6 +12,16 @@ class Anzeigeseite;
 class Projekt;
 class GlobaleEinstellungen;
 
+// The window the pages of a project are made on (the main window's page
+// canvas), as the window side gives it: the project management hands it to
+// the families' makers and loaders and knows nothing of it.
+class Seitenflaeche
+{
+public:
+    virtual ~Seitenflaeche() = default;
+    virtual wxWindow* get_Fenster() const = 0;
+};
+
 // What a page family's loader gets for one page element. Files that the element
 // names relative to the project folder are reached through pfad_im_Projekt
 // (Verwaltung/Projektpfade.h).

@@ -7,7 +7,6 @@
 #include <wx/string.h>
 #include <functional>
 
-class wxWindow;
 class Objekt;
 
 // "Heizung (Seite 1), Solar (Seite 3)": each page's name with its index + 1,

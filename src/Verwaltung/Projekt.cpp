@@ -6,6 +6,7 @@
 #include "Verwaltung/Bilderwechsel.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Verwaltung/Hintergrundverwaltung.h"
+#include "Verwaltung/Projektfenster.h"
 #include "Verwaltung/Meldungen.h"
 #include "Basis/Rueckfragen.h"
 #include "Verwaltung/Projektdatei_Lesen.h"
@@ -142,12 +143,15 @@ bool mache_Ordner_Projekt(const wxString& pfad)
 
 }
 
-Projekt::Projekt(wxWindow* baum_eltern, wxWindow* seiten_eltern, const wxFileName& pfad,
-                 Hauptfensterdienste* hauptfenster, bool mit_Hintergrund)
+Projekt::Projekt(const Projektfenster* fenster, const wxFileName& pfad, Hauptfensterdienste* hauptfenster,
+                 bool mit_Hintergrund)
     : Pfad(pfad), Hauptfenster(hauptfenster)
 {
-    std::unique_ptr<TreeVerwaltung> t(new TreeVerwaltung(baum_eltern, hauptfenster));
-    std::unique_ptr<Seitenverwaltung> s(new Seitenverwaltung(seiten_eltern, this, hauptfenster));
+    std::unique_ptr<TreeVerwaltung> t(new TreeVerwaltung(hauptfenster));
+    if (fenster)
+        t->set_Anzeige(fenster->mache_Baumanzeige(*t));
+    std::unique_ptr<Seitenverwaltung> s(
+        new Seitenverwaltung(fenster ? fenster->get_Seitenflaeche() : nullptr, this, hauptfenster));
     std::unique_ptr<Hintergrundverwaltung> h(new Hintergrundverwaltung(&Einstellungen));
     if (mit_Hintergrund)
         h->load_Bilder(get_Projektordner(), false);
@@ -196,12 +200,12 @@ myTrees* Projekt::get_Tree() const
     return get_Tree_for_Seite(temp);
 }
 
-const std::vector<wxMenuItem*>* Projekt::get_Menu() const
+const std::vector<Familie::Seitenmenue_Eintrag>* Projekt::get_Menu() const
 {
     Anzeigeseite* temp = Seiten->get_Seite(aktuelle_Seite > 0 ? aktuelle_Seite : 0);
     wxCHECK_MSG(temp != 0, nullptr, "temp!=0");
     const int typ = temp->get_Tree_Typ();
-    return typ >= 0 ? Baeume->get_Menu_Items(unsigned(typ)) : nullptr;
+    return typ >= 0 ? Baeume->get_Menu_Eintraege(unsigned(typ)) : nullptr;
 }
 
 void Projekt::update_Seiten_Format(int)
@@ -585,7 +589,7 @@ void Projekt::check_Meldungen()
 }
 
 void Projekt::uebernimm_Einstellungen(const Projekteinstellungen_Werte& werte,
-                                      const std::vector<uint8_t>* hintergrund_daten, wxWindow* eltern)
+                                      const std::vector<uint8_t>* hintergrund_daten)
 {
     Einstellungen.set_Projekteinstellungen(werte);
     if (!hintergrund_daten)
@@ -597,7 +601,7 @@ void Projekt::uebernimm_Einstellungen(const Projekteinstellungen_Werte& werte,
     if (!Einstellungen.qz_wm.empty() && !Hintergrund->save_Wasserzeichen(get_Projektordner()))
         melde(wxString::Format(_("Das Wasserzeichen konnte nicht in das Projekt kopiert werden:\n%s"),
                                Einstellungen.qz_wm),
-              Meldungstitel("1.074"), wxOK | wxICON_WARNING, eltern);
+              Meldungstitel("1.074"), wxOK | wxICON_WARNING);
     Hintergrund->load_Bilder(get_Projektordner(), false);
     update_Seiten_Format(Einstellungen.format_FO);
     if (Seiten->count_Seiten() > 0)

@@ -1,6 +1,7 @@
 #pragma once
 // One open project: its folder and name, the five object trees, the pages, the
 // settings record, the controller background and the project file.
+#include "Anzeigeseite/Familie.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include <wx/arrstr.h>
 #include <wx/bmpbndl.h>
@@ -11,14 +12,13 @@
 #include <memory>
 #include <vector>
 
-class wxWindow;
-class wxMenuItem;
 class Fortschritt;
 class Fortschrittsgeber;
 class TreeVerwaltung;
 class Seitenverwaltung;
 class Hintergrundverwaltung;
 class Hauptfensterdienste;
+class Projektfenster;
 class myTrees;
 class Anzeigeseite;
 class datObjekt;
@@ -56,10 +56,11 @@ constexpr int Projektdatei_Version_Austausch = 12;  // files below predate "Aust
 class Projekt
 {
 public:
-    // pfad: project folder and project name, without ".xml". The first window
-    // parents the object trees, the second the pages. Without `mit_Hintergrund`
-    // the controller pages' background is left to the load (load_xml).
-    Projekt(wxWindow* baum_eltern, wxWindow* seiten_eltern, const wxFileName& pfad, Hauptfensterdienste* hauptfenster,
+    // pfad: project folder and project name, without ".xml". The window side
+    // (null: none) shows the object trees and makes the pages on its canvas.
+    // Without `mit_Hintergrund` the controller pages' background is left to
+    // the load (load_xml).
+    Projekt(const Projektfenster* fenster, const wxFileName& pfad, Hauptfensterdienste* hauptfenster,
             bool mit_Hintergrund = true);
     ~Projekt();
     Projekt(const Projekt&) = delete;
@@ -107,8 +108,8 @@ public:
     // The tree of the current page (index -1 or 0: the first page); reported
     // and null when there is no such page.
     myTrees* get_Tree() const;
-    // The page-menu entries of the current page's family; null likewise.
-    const std::vector<wxMenuItem*>* get_Menu() const;
+    // The page-menu entries of the current page's tree; null likewise.
+    const std::vector<Familie::Seitenmenue_Eintrag>* get_Menu() const;
     // The tree of a family index 0..4 (the tree manager reports any other).
     myTrees* get_Tree_by_index(int index) const;
     // The same, null without a report outside 0..4.
@@ -173,15 +174,17 @@ public:
     // controller display page (null: unchanged) renew the background, the
     // watermark and the pages; a watermark that cannot be kept as the
     // project's copy is reported (1.074).
-    void uebernimm_Einstellungen(const Projekteinstellungen_Werte& werte, const std::vector<uint8_t>* hintergrund_daten,
-                                 wxWindow* eltern);
+    void uebernimm_Einstellungen(const Projekteinstellungen_Werte& werte,
+                                 const std::vector<uint8_t>* hintergrund_daten);
 
     // ---- function data (Projekt_Funktionsdaten.cpp) ----
     // Copies a function data file into "HV-Vazarizi" and loads it into the
     // trees under the number max_numb_dat + 1. True only when a loaded file of
     // the same name was replaced on the user's word; false for a new file,
-    // whether or not it was added, and always without the name check.
-    bool add_dat(const wxFileName& quelle, bool interaktiv, wxWindow* eltern, bool ohne_Namenspruefung);
+    // whether or not it was added, and always without the name check. The
+    // load's progress goes to `fortschritt` (null: none).
+    bool add_dat(const wxFileName& quelle, bool interaktiv, bool ohne_Namenspruefung,
+                 Fortschrittsgeber* fortschritt = nullptr);
     // The first data-file item of the touch tree with exactly this file name.
     bool find_dat_Objekt(const wxFileName& datei, datObjekt** gefunden) const;
     // Moves the page objects of file alt_numb to the file of the item (the

@@ -152,7 +152,8 @@ bool Projekt::find_dat_Objekt(const wxFileName& datei, datObjekt** gefunden) con
     return false;
 }
 
-bool Projekt::add_dat(const wxFileName& quelle, bool interaktiv, wxWindow* eltern, bool ohne_Namenspruefung)
+bool Projekt::add_dat(const wxFileName& quelle, bool interaktiv, bool ohne_Namenspruefung,
+                      Fortschrittsgeber* fortschritt)
 {
     const wxString name = quelle.GetFullName();
     datObjekt* gefunden = nullptr;
@@ -160,7 +161,7 @@ bool Projekt::add_dat(const wxFileName& quelle, bool interaktiv, wxWindow* elter
         rueckfrage(wxString::Format(_("Es existiert bereits eine Funktionsdatendatei mit dem Namen \"%s\" im "
                                       "Projekt.\nMöchten Sie die Datei ersetzen?"),
                                     name),
-                   Meldungstitel("1.053"), wxYES_NO | wxICON_WARNING, eltern) != wxYES)
+                   Meldungstitel("1.053"), wxYES_NO | wxICON_WARNING) != wxYES)
         return false;
     const bool ersetzt = gefunden != nullptr;
     const int alt_numb = ersetzt ? gefunden->dat_numb : -1;
@@ -230,7 +231,7 @@ bool Projekt::add_dat(const wxFileName& quelle, bool interaktiv, wxWindow* elter
     if (!eigene_Kopie) {
         warten->kopie = std::make_unique<SichereDatei>(ziel);
         if (!warten->kopie->ok() || !warten->kopie->schreibe(bytes.data(), bytes.size())) {
-            melde(ist_schreibgeschuetzt(), Meldungstitel("1.049"), wxOK | wxICON_WARNING, eltern);
+            melde(ist_schreibgeschuetzt(), Meldungstitel("1.049"), wxOK | wxICON_WARNING);
             return false;
         }
     }
@@ -239,7 +240,7 @@ bool Projekt::add_dat(const wxFileName& quelle, bool interaktiv, wxWindow* elter
     auftrag.inhalt = &bytes;
     auftrag.schluessel = !warten->schluessel_neu.empty() ? warten->schluessel_neu : schluessel;
     auftrag.fortschritt = interaktiv;
-    auftrag.eltern = eltern;
+    auftrag.anzeige = fortschritt;
     int numb = max_numb_dat + 1;
     if (!Baeume->load_dat_Datei(auftrag, &numb))
         return false;
@@ -252,7 +253,7 @@ bool Projekt::add_dat(const wxFileName& quelle, bool interaktiv, wxWindow* elter
     }
     if (!warten->uebernehmen()) {
         Baeume->remove_dat_Objekt(max_numb_dat);
-        melde(ist_schreibgeschuetzt(), Meldungstitel("1.049"), wxOK | wxICON_WARNING, eltern);
+        melde(ist_schreibgeschuetzt(), Meldungstitel("1.049"), wxOK | wxICON_WARNING);
         return false;
     }
     if (!ersetzt)
@@ -389,7 +390,7 @@ bool Projekt::update_dat(Fortschrittsgeber* fortschritt)
         // The project's own copy is read again where it lies, with its key file.
         const wxFileName kopie(hv_Ordner_Projekt_Funktionsdaten(*this) + "/" + datei.AfterLast('/'));
         const int vorher_max = max_numb_dat;
-        add_dat(kopie, false, nullptr, true);
+        add_dat(kopie, false, true);
         if (max_numb_dat == vorher_max)
             throw fehler;
         const datObjekt* neu = nullptr;

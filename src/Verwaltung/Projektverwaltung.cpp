@@ -12,8 +12,8 @@
 #include <wx/debug.h>
 #include <wx/filename.h>
 
-Projektverwaltung::Projektverwaltung(wxWindow* baumfenster, wxWindow* seitenfenster, Hauptfensterdienste* hauptfenster)
-    : Hauptfenster(hauptfenster), Baumfenster(baumfenster), Seitenfenster(seitenfenster)
+Projektverwaltung::Projektverwaltung(const Projektfenster* fenster, Hauptfensterdienste* hauptfenster)
+    : Hauptfenster(hauptfenster), Fenster(fenster)
 {
 }
 
@@ -53,7 +53,7 @@ int Projektverwaltung::add_Projekt(const wxString& pfad, bool mit_Hintergrund)
     if (fn.GetExt().Lower() == "xml")
         fn.ClearExt();
     // The name as given (a name with dots keeps them).
-    auto* neu = new Projekt(Baumfenster, Seitenfenster, fn, Hauptfenster, mit_Hintergrund);
+    auto* neu = new Projekt(Fenster, fn, Hauptfenster, mit_Hintergrund);
     const int position = count_Projekte();
     if (!erstes_Projekt)
         erstes_Projekt = neu;

@@ -5,8 +5,8 @@
 #include <wx/string.h>
 #include <vector>
 
-class wxWindow;
 class Fortschrittsgeber;
+class Projektfenster;
 class Projekt;
 class Hauptfensterdienste;
 class Anzeigeseite;
@@ -28,7 +28,8 @@ struct Alte_Linkberechtigung
 class Projektverwaltung
 {
 public:
-    Projektverwaltung(wxWindow* baumfenster, wxWindow* seitenfenster, Hauptfensterdienste* hauptfenster);
+    // The window side (null: none) shows the projects' trees and pages.
+    Projektverwaltung(const Projektfenster* fenster, Hauptfensterdienste* hauptfenster);
     ~Projektverwaltung();
     Projektverwaltung(const Projektverwaltung&) = delete;
     Projektverwaltung& operator=(const Projektverwaltung&) = delete;
@@ -76,6 +77,5 @@ private:
     Projekt* erstes_Projekt = nullptr;
     int aktueller_Index = -1;
     Hauptfensterdienste* Hauptfenster;
-    wxWindow* Baumfenster;
-    wxWindow* Seitenfenster;
+    const Projektfenster* Fenster;
 };

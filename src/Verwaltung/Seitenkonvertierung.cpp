@@ -79,7 +79,7 @@ wxRect berechne_Ziel(const Konvertierung& k, Anzeigeseite* quelle, Anzeigeseite*
     return k.zielrechteck(k.flaeche(quelle), ziel);
 }
 
-void kopiere_Funktionsdaten(Projekt& quelle, Projekt& ziel, wxWindow* eltern, Fortschritt* dlg)
+void kopiere_Funktionsdaten(Projekt& quelle, Projekt& ziel, Fortschritt* dlg)
 {
     wxArrayString pfade;
     quelle.get_dat_Liste(pfade, nullptr);
@@ -98,7 +98,7 @@ void kopiere_Funktionsdaten(Projekt& quelle, Projekt& ziel, wxWindow* eltern, Fo
             if (ist_eigener_Ordner(hv))
                 kopiere_Datei(schluessel.GetFullPath(), hv + "/" + schluessel.GetFullName());
         }
-        ziel.add_dat(wxFileName(pfade[i]), false, eltern, true);
+        ziel.add_dat(wxFileName(pfade[i]), false, true);
     }
     if (dlg)
         dlg->Update(100, _("Erfolgreich"));

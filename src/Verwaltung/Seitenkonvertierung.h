@@ -15,7 +15,6 @@ class Projekt;
 class Anzeigeseite;
 class Fortschritt;
 class Objekt;
-class wxWindow;
 
 // One direction: a source family's pages into a target family's.
 struct Konvertierung
@@ -71,7 +70,7 @@ wxRect berechne_Ziel(const Konvertierung& k, Anzeigeseite* quelle, Anzeigeseite*
 
 // Copies the function data files of `quelle` (with their key files) into the
 // new project and loads them there, reporting to the progress (may be null).
-void kopiere_Funktionsdaten(Projekt& quelle, Projekt& ziel, wxWindow* eltern, Fortschritt* dlg);
+void kopiere_Funktionsdaten(Projekt& quelle, Projekt& ziel, Fortschritt* dlg);
 // Converts every page of the direction's source family into a new page of
 // `ziel`; returns how many pages were made.
 int konvertiere_Seiten(const Konvertierung& k, Projekt& quelle, Projekt& ziel, Fortschritt* dlg);

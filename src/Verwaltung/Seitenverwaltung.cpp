@@ -39,8 +39,8 @@ bool Seitenverwaltung::kann_erzeugen(int familie)
     return finde_Seitenerzeuger(familie) != nullptr;
 }
 
-Seitenverwaltung::Seitenverwaltung(wxWindow* seitenfenster, Projekt* projekt, Hauptfensterdienste* hauptfenster)
-    : Seitenfenster(seitenfenster), eigenes_Projekt(projekt), Hauptfenster(hauptfenster)
+Seitenverwaltung::Seitenverwaltung(const Seitenflaeche* flaeche, Projekt* projekt, Hauptfensterdienste* hauptfenster)
+    : Flaeche(flaeche), eigenes_Projekt(projekt), Hauptfenster(hauptfenster)
 {
 }
 
@@ -158,7 +158,8 @@ bool Seitenverwaltung::create_Seite(int familie, int breite, int hoehe, bool tra
     const bool mit_id = gezaehlt(familie);
     const int id = mit_id ? get_new_Seiten_ID() : -1;
     const int nummer = mit_id ? get_Anzahl(familie) + 1 : 0;
-    Anzeigeseite* s = t->erzeuger(Seitenfenster, eigenes_Projekt, nummer, id, breite, hoehe, transparent, farbe);
+    Anzeigeseite* s = t->erzeuger(Flaeche ? Flaeche->get_Fenster() : nullptr, eigenes_Projekt, nummer, id, breite,
+                                  hoehe, transparent, farbe);
     if (!s)
         return false;
     return add_Seite(s, mit_id);
@@ -351,7 +352,9 @@ Anzeigeseite* Seitenverwaltung::create_Seite_from_xml(wxXmlNode* element, const 
     if (!zu_gross.empty())
         throw zu_gross;
     Seitenelement e{element, projektordner, position, startseite, dlg, fortschritt, einstellungen,
-                    Seitenfenster, eigenes_Projekt, get_Anzahl(t->familie)};
+                    nullptr, eigenes_Projekt, get_Anzahl(t->familie)};
+    if (Flaeche)
+        e.eltern = Flaeche->get_Fenster();
     Anzeigeseite* s = t->lader(e);
     if (!s)
         throw wxString(_("Ungültiger Seiten Typ"));

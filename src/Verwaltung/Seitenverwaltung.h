@@ -12,8 +12,8 @@
 #include <map>
 #include <vector>
 
-class wxWindow;
 class wxXmlNode;
+class Seitenflaeche;
 class Fortschritt;
 class Anzeigeseite;
 class Objekt;
@@ -36,7 +36,8 @@ Export_beim_Speichern lies_Export_beim_Speichern();
 class Seitenverwaltung
 {
 public:
-    Seitenverwaltung(wxWindow* seitenfenster, Projekt* projekt, Hauptfensterdienste* hauptfenster);
+    // The pages are made on the window side's canvas (null: on no window).
+    Seitenverwaltung(const Seitenflaeche* flaeche, Projekt* projekt, Hauptfensterdienste* hauptfenster);
     ~Seitenverwaltung();
     Seitenverwaltung(const Seitenverwaltung&) = delete;
     Seitenverwaltung& operator=(const Seitenverwaltung&) = delete;
@@ -110,7 +111,7 @@ private:
     // found anew after a page went or the last ID was set.
     int hoechste_UID = -1;
     bool hoechste_UID_gilt = true;
-    wxWindow* Seitenfenster;
+    const Seitenflaeche* Flaeche;
     std::map<int, int> Anzahl;  // pages of each counted family
     Projekt* eigenes_Projekt;
     int letzte_ID = 0;

@@ -2,10 +2,8 @@
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Anzeigeseite/Familie.h"
-#include "Trees/Baumansicht.h"
 #include "Trees/myTrees.h"
 #include "Trees/Baumobjekte.h"
-#include "Trees/Baumbilder.h"
 #include "Trees/Reglerdaten_Import.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/Rueckfragen.h"
@@ -13,14 +11,12 @@
 #include "DalvinDatDatei/EepromLayout.h"
 #include "registry/Registry.h"
 #include <wx/filename.h>
-#include <wx/imaglist.h>
 #include "Basis/Fortschritt.h"
 #include <algorithm>
 #include <memory>
 
 namespace {
 Reglerdaten_Import reglerdaten_import = nullptr;
-Symbole_Builder symbole_builder = nullptr;
 
 // A family without a tree of its own yet: the control with its root only.
 myTrees* leerer_Baum(TreeVerwaltung* v, const Familie& f)
@@ -96,7 +92,6 @@ const char* importiere_Reglerdaten(const Baumliste& baeume, TreeVerwaltung* v, D
 
 void registriere_Reglerdaten_Import(Reglerdaten_Import import) { reglerdaten_import = import; }
 Reglerdaten_Import finde_Reglerdaten_Import() { return reglerdaten_import; }
-void registriere_Symbole_Builder(Symbole_Builder builder) { symbole_builder = builder; }
 
 Beschreibungsdateien beschreibungsdateien_fuer(const wxString& lang)
 {
@@ -125,7 +120,7 @@ const char* const TreeVerwaltung::Symbolnamen[40] = {
     "tree_zurueck", "tree_animated_image", "tree_animated_text", "tree_spacer", "tree_linie",
 };
 
-TreeVerwaltung::TreeVerwaltung(wxWindow* eltern, Hauptfensterdienste* hauptfenster) : Hauptfenster(hauptfenster)
+TreeVerwaltung::TreeVerwaltung(Hauptfensterdienste* hauptfenster) : Hauptfenster(hauptfenster)
 {
     const Beschreibungsdateien d = beschreibungsdateien_fuer(Registry().read_string("lang"));
     Fkt_Bez_txt = d.Fkt_Bez_txt;
@@ -133,10 +128,10 @@ TreeVerwaltung::TreeVerwaltung(wxWindow* eltern, Hauptfensterdienste* hauptfenst
     Fkt_Bez_cry = d.Fkt_Bez_cry;
     Can_Objekte_cry = d.Can_Objekte_cry;
 
-    const Baumfeld<const Familie*> familien = Baumfamilien();
+    Familien = Baumfamilien();
     try {
-        for (int i = 0; i < familien.size(); ++i) {
-            if (const Familie* f = familien[size_t(i)])
+        for (int i = 0; i < Familien.size(); ++i) {
+            if (const Familie* f = Familien[size_t(i)])
                 Trees[size_t(i)] = f->baum_erzeuger ? f->baum_erzeuger(this) : leerer_Baum(this, *f);
         }
     } catch (...) {
@@ -146,109 +141,22 @@ TreeVerwaltung::TreeVerwaltung(wxWindow* eltern, Hauptfensterdienste* hauptfenst
         }
         throw;
     }
-    for (int i = 0; i < familien.size() && Dateibaum < 0; ++i)
-        if (familien[size_t(i)] && familien[size_t(i)]->baum_Dateiliste)
+    for (int i = 0; i < Familien.size() && Dateibaum < 0; ++i)
+        if (Familien[size_t(i)] && Familien[size_t(i)]->baum_Dateiliste)
             Dateibaum = i;
     for (myTrees* t : Trees)
         if (t)
             t->set_Definitionsdateien(Fkt_Bez_cry.BeforeLast('.'), Can_Objekte_cry.BeforeLast('.'));
-
-    erzeuge_Menu_Items(familien);
-    try {
-        erzeuge_Ansichten(eltern);
-    } catch (...) {
-        for (int i = 0; i < Trees.size(); ++i) {
-            delete Trees[size_t(i)];
-            Trees[size_t(i)] = nullptr;
-        }
-        throw;
-    }
-}
-
-void TreeVerwaltung::erzeuge_Ansichten(wxWindow* eltern)
-{
-    if (!eltern || Ansichten_gemacht)
-        return;
-    Ansichten_gemacht = true;
-    Ansichten_Eltern = eltern;
-    // A builder of symbols fills every tree's icon list at once; otherwise
-    // each control is made when it is first asked for, as a project shows
-    // the trees of its pages' families only.
-    if (!symbole_builder)
-        return;
-    const std::vector<wxBitmap> bilder = lade_Baumbilder(Symbolnamen, 40);
-    Baumfeld<wxImageList*> listen;
-    for (int i = 0; i < Trees.size(); ++i)
-        if (myTrees* t = Trees[size_t(i)])
-            listen[size_t(i)] = Bildliste(*t, &bilder);
-    try {
-        symbole_builder(Trees, listen);
-    } catch (...) {
-        for (wxImageList* liste : listen)
-            delete liste;
-        throw;
-    }
-    for (int i = 0; i < Trees.size(); ++i)
-        if (myTrees* t = Trees[size_t(i)])
-            mache_Ansicht(unsigned(i), *t, listen[size_t(i)]);
-}
-
-wxImageList* TreeVerwaltung::Bildliste(const myTrees& t, const std::vector<wxBitmap>* symbole) const
-{
-    int anzahl = 0;
-    const char* const* eigene = t.get_Bildnamen(&anzahl);
-    // A tree with pictures of its own (the logger tree) shows those.
-    const std::vector<wxBitmap> geladen = eigene    ? lade_Baumbilder(eigene, anzahl)
-                                          : symbole ? std::vector<wxBitmap>()
-                                                    : lade_Baumbilder(Symbolnamen, 40);
-    const std::vector<wxBitmap>& b = eigene || !symbole ? geladen : *symbole;
-    auto* liste = new wxImageList(Baumbild_Groesse, Baumbild_Groesse, true, int(b.size()));
-    for (const wxBitmap& bild : b)
-        liste->Add(bild);
-    return liste;
-}
-
-Baumansicht* TreeVerwaltung::mache_Ansicht(unsigned typ, myTrees& t, wxImageList* liste) const
-{
-    auto* ansicht = new Baumansicht(Ansichten_Eltern, t);
-    ansicht->AssignImageList(liste);
-    ansicht->Bind(wxEVT_KEY_DOWN, &TreeVerwaltung::on_Key_Down, const_cast<TreeVerwaltung*>(this));
-    ansicht->Hide();  // the main window shows the tree of the current page
-    Ansichten[typ] = ansicht;
-    return ansicht;
 }
 
 TreeVerwaltung::~TreeVerwaltung()
 {
-    for (int i = 0; i < Ansichten.size(); ++i) {
-        Baumansicht* a = Ansichten[size_t(i)];
-        if (!a)
-            continue;
-        a->Unbind(wxEVT_KEY_DOWN, &TreeVerwaltung::on_Key_Down, this);
-        // Destroy rather than delete: the control is a child of the panel.
-        a->Destroy();
-        Ansichten[size_t(i)] = nullptr;
-    }
+    // The controls show the trees: they go first.
+    Anzeige.reset();
     for (int i = 0; i < Trees.size(); ++i) {
         delete Trees[size_t(i)];
         Trees[size_t(i)] = nullptr;
     }
-    loesche_Menu_Items();
-}
-
-Baumansicht* TreeVerwaltung::get_Ansicht(unsigned typ) const
-{
-    if (!Ansichten[typ] && Ansichten_Eltern && Trees[typ])
-        return mache_Ansicht(typ, *Trees[typ], Bildliste(*Trees[typ], nullptr));
-    return Ansichten[typ];
-}
-
-Baumansicht* TreeVerwaltung::get_Ansicht_von(const myTrees* baum) const
-{
-    for (int i = 0; baum && i < Trees.size(); ++i)
-        if (Trees[size_t(i)] == baum)
-            return get_Ansicht(unsigned(i));
-    return nullptr;
 }
 
 myTrees* TreeVerwaltung::get_Tree(unsigned typ) const
@@ -258,9 +166,13 @@ myTrees* TreeVerwaltung::get_Tree(unsigned typ) const
     return Trees[typ];
 }
 
-const std::vector<wxMenuItem*>* TreeVerwaltung::get_Menu_Items(unsigned typ) const
+const std::vector<Familie::Seitenmenue_Eintrag>* TreeVerwaltung::get_Menu_Eintraege(unsigned typ) const
 {
-    return typ < unsigned(Trees.size()) ? &Menu_Items[typ] : nullptr;
+    static const std::vector<Familie::Seitenmenue_Eintrag> keine;
+    if (typ >= unsigned(Trees.size()))
+        return nullptr;
+    const Familie* f = Familien[typ];
+    return f ? &f->seitenmenue : &keine;
 }
 
 void TreeVerwaltung::save_dat_Files_xml(wxXmlNode* element)
@@ -302,33 +214,13 @@ int TreeVerwaltung::remove_dat_Datei(const wxString& pfad)
             }
         }
     }
-    set_dat_vorhanden(get_Dateibaum() && !get_Dateibaum()->get_dat_Items().empty());
+    pruefe_dat_vorhanden();
     return entfernt;
 }
 
-void TreeVerwaltung::on_Key_Down(wxKeyEvent& event)
+void TreeVerwaltung::pruefe_dat_vorhanden()
 {
-    if (event.GetKeyCode() != WXK_DELETE) {
-        event.Skip();
-        return;
-    }
-    wxString pfad;
-    bool gefunden = false;
-    for (Baumansicht* a : Ansichten) {
-        if (!a || !a->HasFocus())
-            continue;
-        const wxTreeItemId sel = a->GetSelection();
-        auto* d = sel.IsOk() ? dynamic_cast<datObjekt*>(a->get_Objekt(sel)) : nullptr;
-        if (d) {
-            pfad = d->get_Pfad();
-            gefunden = true;
-            break;
-        }
-    }
-    if (gefunden)
-        remove_dat_Datei(pfad);
-    else
-        set_dat_vorhanden(get_Dateibaum() && !get_Dateibaum()->get_dat_Items().empty());
+    set_dat_vorhanden(get_Dateibaum() && !get_Dateibaum()->get_dat_Items().empty());
 }
 
 int TreeVerwaltung::remove_dat_Objekt(int dat_numb)
@@ -346,7 +238,7 @@ int TreeVerwaltung::remove_dat_Objekt(int dat_numb)
             }
         }
     }
-    set_dat_vorhanden(get_Dateibaum() && !get_Dateibaum()->get_dat_Items().empty());
+    pruefe_dat_vorhanden();
     return entfernt;
 }
 
@@ -417,21 +309,19 @@ bool TreeVerwaltung::behalte_Dateieintrag(DatDatei& dat, const wxString& pfad, i
     return true;
 }
 
-bool TreeVerwaltung::load_dat_Datei(const wxString& pfad, bool fortschritt, wxWindow* eltern, int* dat_numb, int dev_id)
+bool TreeVerwaltung::load_dat_Datei(const wxString& pfad, bool fortschritt, int* dat_numb, int dev_id)
 {
     Dat_Ladeauftrag auftrag;
     auftrag.pfad = pfad;
     auftrag.fortschritt = fortschritt;
-    auftrag.eltern = eltern;
     auftrag.dev_id = dev_id;
     return load_dat_Datei(auftrag, dat_numb);
 }
 
 bool TreeVerwaltung::load_dat_Datei(const Dat_Ladeauftrag& auftrag, int* dat_numb)
 {
-    std::unique_ptr<Fortschritt> dlg;
-    if (auftrag.fortschritt && auftrag.eltern)
-        dlg = std::make_unique<Fortschritt>(_("Laden"), _(".dat File wird analysiert"), auftrag.eltern);
+    const std::unique_ptr<Fortschritt> dlg =
+        beginne_Fortschritt(auftrag.anzeige, _("Laden"), _(".dat File wird analysiert"));
     DatDatei dat;
     // Messages name the project's copy, also while its bytes wait elsewhere.
     const bool gelesen = auftrag.inhalt
@@ -453,7 +343,7 @@ bool TreeVerwaltung::load_dat_Datei(const Dat_Ladeauftrag& auftrag, int* dat_num
     if (!ok && !grund.empty()) {
         wxArrayString probleme;
         probleme.Add(grund);
-        melde(Ladefehler_Text(auftrag.pfad, probleme), Meldungstitel("1.054"), wxOK | wxICON_ERROR, auftrag.eltern);
+        melde(Ladefehler_Text(auftrag.pfad, probleme), Meldungstitel("1.054"), wxOK | wxICON_ERROR);
     }
     return ok;
 }

@@ -3,6 +3,7 @@
 // Cancel leave the page's element of the project file as it was, and the
 // answer the page list refreshes by (0: nothing to show anew).
 #include <gtest/gtest.h>
+#include "support/projektfenster.h"
 #include "Anzeigeseite/Seitendialog.h"
 #include "Basis/Dateiwahl.h"
 #include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
@@ -54,7 +55,7 @@ protected:
         ProjektTest::SetUp();
         setlocale(LC_CTYPE, "C.UTF-8");
         wxFileName::Mkdir(tmp.file("p"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
     }
     void TearDown() override
     {

@@ -4,6 +4,7 @@
 // run, which calls its exporter for its own command and for every family's,
 // the tree area, which shows its tree for its pages, and the conversion table.
 #include "Hauptfenster/Befehle/Exportbefehle.h"
+#include "Verwaltung/Fenster/Baumansichten.h"
 #include "Hauptfenster/Befehle/Seitenlistenbefehle.h"
 #include "Testfamilie.h"
 #include "Basis/Datenverzeichnis.h"
@@ -172,7 +173,7 @@ TEST_F(TestfamilieTest, TheTreeAreaShowsItsTreeForItsPages)
     w->update_Ansicht();
     w->show_Tree();
     wxTreeCtrl* t = w->teile().shown_Tree;
-    EXPECT_EQ(t, static_cast<wxTreeCtrl*>(v->get_Ansicht(Testfamilie::BAUM)));
+    EXPECT_EQ(t, static_cast<wxTreeCtrl*>(Baumansichten_von(v)->get_Ansicht(Testfamilie::BAUM)));
     EXPECT_TRUE(t->IsShown());
     EXPECT_EQ(t->GetItemText(t->GetRootItem()), "Testelemente");
     wxTreeItemIdValue c;

@@ -2,6 +2,7 @@
 // checks, special objects, their project-file elements, and their web pages
 // byte for byte (well-formed for xmllint, written with every project save).
 #include <gtest/gtest.h>
+#include "support/projektfenster.h"
 #include "Anzeigeseite/seitenziel.h"
 #include "Anzeigeseite/Seitendialog.h"
 #include "Anzeigeseite/Familie.h"
@@ -252,7 +253,7 @@ TEST_F(Webseiten, MonitoringExportBytesAndFiles)
 TEST_F(Webseiten, EmptySystemNumberStillSavesTheProjectAndKeepsTheOldExport)
 {
     wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
-    auto p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+    auto p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
     auto* s = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("bild/h.png"), 300, 200), p.get());
     fuelle_Monitoring(*s);
     ASSERT_TRUE(p->get_Seitenverwaltung()->add_Seite(s, true));
@@ -288,7 +289,7 @@ TEST_F(Webseiten, ProjectRoundTripOfBothPages)
     // The pictures beside the project are gone: the pages load from their exports.
     wxRemoveFile(tmp.file("bild/anlage.gif"));
     wxRemoveFile(tmp.file("bild/h.png"));
-    auto p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+    auto p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
     p->load_xml(tmp.file("p/demo.xml"), nullptr, false);
     auto* q = dynamic_cast<Onlineschema_Quendel*>(p->get_Seitenverwaltung()->get_erste_Seite());
     ASSERT_NE(q, nullptr);
@@ -368,7 +369,7 @@ TEST_F(Webseiten, EverySaveLeavesTheWebFoldersAsTheExportWritesThem)
         const bool ohne_Aenderung = Knoten(p + q) == q_vorher && Knoten(p + m) == m_vorher;
         ASSERT_TRUE(ohne_Aenderung) << f.was;
 
-        Projekt projekt(rahmen, rahmen, wxFileName(p, "demo"), nullptr);
+        Projekt projekt(hvtest::Fensterseite(rahmen), wxFileName(p, "demo"), nullptr);
         projekt.load_xml(p + "/demo.xml", nullptr, false);
         boxen.clear();  // the fixture's shape, which the web pages do not take
         ASSERT_TRUE(projekt.save_xml("", nullptr)) << f.was;
@@ -385,7 +386,7 @@ TEST_F(Webseiten, AChangedMonitoringPageKeepsItsUnchangedFiles)
     const wxString p = tmp.file("p");
     ASSERT_TRUE(speichere_Webprojekt(rahmen, p, tmp.file("bild")));
     auto erwartet = Webordner(p);
-    Projekt projekt(rahmen, rahmen, wxFileName(p, "demo"), nullptr);
+    Projekt projekt(hvtest::Fensterseite(rahmen), wxFileName(p, "demo"), nullptr);
     projekt.load_xml(p + "/demo.xml", nullptr, false);
     boxen.clear();  // the fixture's shape, which the web pages do not take
     auto* m = dynamic_cast<Oriel_Mon_Seite*>(projekt.get_Seitenverwaltung()->get_Seite(1));
@@ -411,7 +412,7 @@ TEST_F(Webseiten, APictureDecodedAheadIsNotTakenOnceItsFileChanged)
     const wxString a = schreibe_png(tmp.file("bild/a.png"), 300, 200),
                    b = schreibe_png(tmp.file("bild/b.png"), 300, 200);
     {
-        Projekt projekt(rahmen, rahmen, wxFileName(p, "demo"), nullptr);
+        Projekt projekt(hvtest::Fensterseite(rahmen), wxFileName(p, "demo"), nullptr);
         for (const wxString& bild : {a, b}) {
             auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, bild, &projekt);
             fuelle_Monitoring(*m);
@@ -436,7 +437,7 @@ TEST_F(Webseiten, APictureDecodedAheadIsNotTakenOnceItsFileChanged)
     }
     ASSERT_TRUE(doc.Save(p + "/demo.xml"));
     {
-        Projekt projekt(rahmen, rahmen, wxFileName(p, "demo"), nullptr);
+        Projekt projekt(hvtest::Fensterseite(rahmen), wxFileName(p, "demo"), nullptr);
         EXPECT_ANY_THROW(projekt.load_xml(p + "/demo.xml", nullptr, false));
     }
     schreibe_png(b, 120, 80);
@@ -528,7 +529,7 @@ TEST_F(Webseiten, ALoadedMonitoringPageShowsAndExportsItsPictureAsItsBitmap)
         }
         {
             wxFileName::Mkdir(p, 0777, wxPATH_MKDIR_FULL);
-            Projekt projekt(rahmen, rahmen, wxFileName(p, "demo"), nullptr);
+            Projekt projekt(hvtest::Fensterseite(rahmen), wxFileName(p, "demo"), nullptr);
             auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, quelle, &projekt);
             ASSERT_EQ(m->get_create_status(), 0) << f.was;
             fuelle_Monitoring(*m);
@@ -540,7 +541,7 @@ TEST_F(Webseiten, ALoadedMonitoringPageShowsAndExportsItsPictureAsItsBitmap)
         EXPECT_EQ(hvtest::read_file(ordner + "/Heizung.png"), erwartet) << f.was;
         const ino_t vorher = Knoten(ordner);
 
-        Projekt projekt(rahmen, rahmen, wxFileName(p, "demo"), nullptr);
+        Projekt projekt(hvtest::Fensterseite(rahmen), wxFileName(p, "demo"), nullptr);
         projekt.load_xml(p + "/demo.xml", nullptr, false);
         auto* m = dynamic_cast<Oriel_Mon_Seite*>(projekt.get_Seitenverwaltung()->get_Seite(0));
         ASSERT_NE(m, nullptr) << f.was;
@@ -614,7 +615,7 @@ TEST_F(Webseiten, AFaceThatIsNotInstalledIsKeptThroughSaveReopenAndExport)
     };
     wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
     {
-        auto p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        auto p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
         Onlineschema_Quendel* q = Onlineschema_Quendel::neu_mit_Bild(
             rahmen, wxDefaultPosition, p.get(), schreibe_gif(tmp.file("bild/anlage.gif"), 200, 100));
         fuelle_Onlineschema(*q);
@@ -639,7 +640,7 @@ TEST_F(Webseiten, AFaceThatIsNotInstalledIsKeptThroughSaveReopenAndExport)
     for (const wxString& f : html)
         wxRemoveFile(f);
 
-    auto p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+    auto p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
     p->load_xml(tmp.file("p/demo.xml"), nullptr, false);
     auto* q = dynamic_cast<Onlineschema_Quendel*>(p->get_Seitenverwaltung()->get_erste_Seite());
     ASSERT_NE(q, nullptr);
@@ -817,7 +818,7 @@ TEST_F(Webseiten, ADropOnAMarkedTextTakesItsPlaceAndUndoBringsItBack)
 TEST_F(Webseiten, FormatTransferBetweenLoggerTexts)
 {
     wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
-    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+    Projekt p(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
     seitentest::Testumgebung umgebung;
     Onlineschema_Quendel* s =
         Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, &p, schreibe_gif(tmp.file("a.gif"), 400, 300));

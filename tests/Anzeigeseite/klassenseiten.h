@@ -3,6 +3,7 @@
 // (and a group) put on it in turn, for the tests that walk every class on
 // every family.
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "support/projektfenster.h"
 #include "Anzeigeseite/seite_testhilfen.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/webseiten_testhilfen.h"
@@ -145,7 +146,7 @@ public:
         ordner = wxFileName::CreateTempFileName("hv" + praefix);
         wxRemoveFile(ordner);
         EXPECT_TRUE(wxFileName::Mkdir(ordner, 0777, wxPATH_MKDIR_FULL));
-        projekt = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(ordner, praefix), nullptr);
+        projekt = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(ordner, praefix), nullptr);
         seiten = Familienseiten(*projekt, rahmen, webtest::schreibe_png(ordner + "/bild.png", 160, 120));
         Seitenverwaltung* sv = projekt->get_Seitenverwaltung();
         umgebung.erste = sv->get_Seite(0);

@@ -6,6 +6,7 @@
 // The texts use DejaVu Sans, which the machine has (scripts/setup).
 // Objects of other classes between them take no number.
 #include "Familien/Quendel/Onlineschema_Quendel.h"
+#include "support/projektfenster.h"
 #include "Familien/Oriel/Oriel_Mon_Seite.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Objektliste.h"
@@ -274,7 +275,7 @@ inline bool speichere_Webprojekt(wxWindow* eltern, const wxString& ordner, const
                                  const std::function<void(Projekt&)>& weitere = {})
 {
     wxFileName::Mkdir(ordner, 0777, wxPATH_MKDIR_FULL);
-    auto p = std::make_unique<Projekt>(eltern, eltern, wxFileName(ordner, "demo"), nullptr);
+    auto p = std::make_unique<Projekt>(hvtest::Fensterseite(eltern), wxFileName(ordner, "demo"), nullptr);
     Onlineschema_Quendel* q = Onlineschema_Quendel::neu_mit_Bild(eltern, wxDefaultPosition, p.get(),
                                                                  schreibe_gif(bilder + "/anlage.gif", 200, 100));
     fuelle_Onlineschema(*q);

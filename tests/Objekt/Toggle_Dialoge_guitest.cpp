@@ -3,6 +3,7 @@
 // edit leaves the saved form as it was and takes no undo step, and that an
 // edit is taken back in one undo step whose snapshot is the object before it.
 #include <gtest/gtest.h>
+#include "support/projektfenster.h"
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/mstream.h>
@@ -432,7 +433,7 @@ class Wertlink_Seiten : public hvtest::ProjektTest
 TEST_F(Wertlink_Seiten, OffersThePagesOfItsFamilyInPageOrder)
 {
     wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
-    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+    Projekt p(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
     Seitenverwaltung* sv = p.get_Seitenverwaltung();
     const std::pair<int, const char*> seiten[] = {{3, "Regler A"}, {2, "Schnittstelle"}, {3, "Regler B"}};
     for (const auto& [familie, name] : seiten) {

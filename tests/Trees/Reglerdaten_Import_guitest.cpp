@@ -4,6 +4,7 @@
 // the bus addresses of chosen values, the failures, and the text listing of
 // the command line.
 #include <gtest/gtest.h>
+#include "support/projektfenster.h"
 #include "../Verwaltung/projekt_testhilfen.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/Meldungsbox.h"
@@ -959,13 +960,13 @@ TEST_F(Reglerdaten, TheImportExpandsTheRootsOfTheTouchInterfaceAndControllerTree
 TEST_F(Reglerdaten, AValueOfTheTextPageTreeDropsOntoATextPageWithItsAddress)
 {
     wxFileName::Mkdir(tmp.file("p"));
-    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+    Projekt p(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
     TextFo_Seite* s = baumtest::neue_Textseite(p);
     ASSERT_TRUE(s);
     auto ziel = seitentest::ziel_der_Seite(*s);
     ASSERT_TRUE(ziel);
     int numb = 3;
-    ASSERT_TRUE(p.get_TreeVerwaltung()->load_dat_Datei(schreibe(geraet_135().text), false, nullptr, &numb, -1));
+    ASSERT_TRUE(p.get_TreeVerwaltung()->load_dat_Datei(schreibe(geraet_135().text), false, &numb, -1));
     EXPECT_TRUE(boxen.empty());
     myTrees* t = p.get_Tree_by_index(4);
     ASSERT_TRUE(t);

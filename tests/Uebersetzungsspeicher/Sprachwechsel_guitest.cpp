@@ -3,6 +3,7 @@
 // that offers texts (one of them in a group), gathered, refused as a whole
 // when one translation is missing, and changed through the memory dialog.
 #include <gtest/gtest.h>
+#include "support/projektfenster.h"
 #include "Familien/Pontor/Pontor_Seite.h"
 #include "Familien/Pontor/Button_Obj_Pontor.h"
 #include "Familien/Pontor/CAN_Pontor_Obj.h"
@@ -38,7 +39,7 @@ protected:
     {
         ProjektTest::SetUp();
         wxFileName::Mkdir(tmp.file("p"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
         p->get_GlobaleEinstellungen()->set_Projektsprache("de");
     }
     void TearDown() override

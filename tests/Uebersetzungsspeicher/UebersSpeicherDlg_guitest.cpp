@@ -2,6 +2,7 @@
 // shares, the count, the note on new texts or an undefined project language,
 // taking the new texts over, and the main window's command that opens it.
 #include <gtest/gtest.h>
+#include "support/projektfenster.h"
 #include "Uebersetzungsspeicher/UebersSpeicherDlg.h"
 #include "Uebersetzungsspeicher/UebersSpeicherExpDlg.h"
 #include "Uebersetzungsspeicher/UebersSpeicherImpDlg.h"
@@ -119,7 +120,7 @@ TEST_F(SpeicherDialog, SharesAreTruncatedButOneTranslationShowsAtLeastOnePercent
 TEST_F(SpeicherDialog, TheNoteNamesNewTextsOrTheUndefinedLanguage)
 {
     wxFileName::Mkdir(tmp.file("p"));
-    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+    Projekt p(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
     Seitenverwaltung* sv = p.get_Seitenverwaltung();
     ASSERT_TRUE(sv->create_Seite(2, 800, 600, false, *wxWHITE, p.get_GlobaleEinstellungen()));
     sv->get_Seite(0)->set_Name("Start");
@@ -200,7 +201,7 @@ TEST_F(SpeicherDialog, TakingOverShowsTheProjectLanguageAndItsTexts)
     std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
     Registry().write_string("lang", "en");
     wxFileName::Mkdir(tmp.file("p"));
-    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+    Projekt p(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
     Seitenverwaltung* sv = p.get_Seitenverwaltung();
     ASSERT_TRUE(sv->create_Seite(2, 800, 600, false, *wxWHITE, p.get_GlobaleEinstellungen()));
     ASSERT_TRUE(sv->create_Seite(2, 800, 600, false, *wxWHITE, p.get_GlobaleEinstellungen()));
@@ -246,7 +247,7 @@ TEST_F(SpeicherDialog, ExportAndImportTakeTheLanguageTheBoxNames)
     std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
     Registry().write_string("lang", "en");
     wxFileName::Mkdir(tmp.file("p"));
-    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+    Projekt p(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
     p.get_GlobaleEinstellungen()->set_Projektsprache("de");
 
     UebersSpeicherDlg dlg(rahmen);

@@ -14,6 +14,7 @@
 // places in memory (each becomes "Symb#<n>" by its first mention in the
 // project file, in its name and wherever a text file names it).
 #include "projekt_testhilfen.h"
+#include "support/projektfenster.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Familie.h"
 #include "Familien/Oriel/Oriel_Mon_Seite.h"
@@ -167,7 +168,7 @@ protected:
 TEST_F(GoldeneExporte, EveryFileOfTheFixtureProjectIsUnchanged)
 {
     const wxString ordner = wxString(FESTER_ORDNER) + "/gold";
-    Projekt p(rahmen, rahmen, wxFileName(ordner, "gold"), nullptr);
+    Projekt p(hvtest::Fensterseite(rahmen), wxFileName(ordner, "gold"), nullptr);
     Seitenverwaltung* sv = p.get_Seitenverwaltung();
     // A new online schema asks for its picture.
     const wxString gif = schreibe_festes_gif(wxString(FESTER_ORDNER) + "/schema.gif", 160, 120);

@@ -2,6 +2,7 @@
 // stopped with SIGKILL at its n-th file step; a load of what is left must find
 // every picture the project file names, with the bytes it had.
 #include "Verwaltung/Projekt.h"
+#include "support/projektfenster.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
@@ -29,7 +30,7 @@ protected:
     {
         ProjektTest::SetUp();
         wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
         for (int s = 0; s < 3; ++s) {
             auto* seite = new hvtest::Familienseite(rahmen, p.get(), 0, s, -1, 1024, 768);
             seite->set_Name(wxString::Format("Seite %d", s));
@@ -105,7 +106,7 @@ protected:
     {
         const wxString datei = tmp.file("p/demo.xml");
         {
-            Projekt q(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+            Projekt q(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
             EXPECT_NO_THROW(q.load_xml(datei, nullptr, false));
         }
         wxXmlDocument doc;

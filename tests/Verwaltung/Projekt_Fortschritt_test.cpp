@@ -2,6 +2,7 @@
 // handed, which needs no window, with the steps and texts the main window's
 // dialog shows; handed none, they report nothing.
 #include "Verwaltung/Projekt.h"
+#include "support/projektfenster.h"
 #include "projekt_testhilfen.h"
 #include "support/fortschrittsaufzeichnung.h"
 #include <string>
@@ -16,7 +17,7 @@ using ProjektFortschritt = hvtest::ProjektTest;
 TEST_F(ProjektFortschritt, LoadAndSaveReportTheirStepsToTheGiverTheyAreHanded)
 {
     const wxString datei = tmp.write("p/Anlage/Anlage.xml", hvtest::zwei_Touchseiten);
-    Projekt p(rahmen, rahmen, wxFileName(datei).GetPath() + "/Anlage", nullptr);
+    Projekt p(hvtest::Fensterseite(rahmen), wxFileName(datei).GetPath() + "/Anlage", nullptr);
     hvtest::Protokollgeber fortschritt;
     ASSERT_TRUE(p.load_xml(datei, &fortschritt, false));
     const std::vector<std::string> laden = {"open Projekt laden...|Lade Seite: Eins", "68 Lade Seite: Eins",
@@ -38,7 +39,7 @@ TEST_F(ProjektFortschritt, WithoutAGiverNothingIsReported)
 {
     const wxString datei = tmp.write("p/Anlage/Anlage.xml", hvtest::zwei_Touchseiten);
     hvtest::Fortschrittsaufzeichnung dialoge;
-    Projekt p(rahmen, rahmen, wxFileName(datei).GetPath() + "/Anlage", nullptr);
+    Projekt p(hvtest::Fensterseite(rahmen), wxFileName(datei).GetPath() + "/Anlage", nullptr);
     ASSERT_TRUE(p.load_xml(datei, nullptr, false));
     ASSERT_TRUE(p.save_xml("", nullptr));
     EXPECT_TRUE(dialoge.zeilen.empty());

@@ -4,6 +4,7 @@
 // objects to the new file, a failed replacement changes nothing, and an older
 // project's update renumbers its files and rebinds the objects by bus node.
 #include "Verwaltung/Projekt.h"
+#include "support/projektfenster.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Familien/Lirvo/CAN_Obj.h"
@@ -33,7 +34,7 @@ protected:
     {
         ProjektTest::SetUp();
         wxFileName::Mkdir(tmp.file("p"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
     }
     void TearDown() override
     {
@@ -48,7 +49,7 @@ protected:
     wxString kopie(const wxString& name) { return tmp.file("p/HV-Vazarizi/" + name); }
     bool add(const wxString& pfad, bool ohne_Pruefung = false)
     {
-        return p->add_dat(wxFileName(pfad), true, nullptr, ohne_Pruefung);
+        return p->add_dat(wxFileName(pfad), true, ohne_Pruefung);
     }
 
     // The data-file items of the touch tree: name and number.
@@ -221,10 +222,28 @@ TEST_F(Funktionsdaten, LockedFilesBringTheirKeyIntoTheProject)
     // Saved and opened again, both locked files load with their keys.
     ASSERT_TRUE(p->save_xml("", nullptr));
     boxen.clear();
-    Projekt q(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+    Projekt q(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
     q.load_xml(tmp.file("p/demo.xml"), nullptr, false);
     EXPECT_TRUE(boxen.empty());
     EXPECT_EQ(q.get_Tree_by_index(0)->get_dat_Items().size(), 2u);
+}
+
+// An added file's load shows on the progress it is handed, a step per tree up
+// to its end; a file added with none shows no progress (the exchange's below
+// records nothing else).
+TEST_F(Funktionsdaten, AnAddedFileShowsItsLoadOnTheProgressItIsHanded)
+{
+    hvtest::Protokollgeber fortschritt;
+    const wxString a = quelle("A.dat", hvtest::dat_Text(5, {{0x3000, 1}}));
+    EXPECT_FALSE(p->add_dat(wxFileName(a), true, false, &fortschritt));
+    EXPECT_EQ(dateien().size(), 1u);
+    const std::vector<std::string> erwartet = {"open Laden|.dat File wird analysiert",
+                                               "25 .dat File wird analysiert",
+                                               "50 .dat File wird analysiert",
+                                               "75 .dat File wird analysiert",
+                                               "95 .dat File wird analysiert",
+                                               "100 Erfolgreich"};
+    EXPECT_EQ(fortschritt.zeilen, erwartet);
 }
 
 // The main window's services show the exchange's progress, one step per page,
@@ -238,7 +257,7 @@ TEST_F(Funktionsdaten, AnExchangeShowsItsProgressThroughTheMainWindowServices)
             return std::make_unique<Fortschritt>(titel, text, macher(), uhr());
         }
     } fenster;
-    p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), &fenster);
+    p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), &fenster);
     add(quelle("A.dat", hvtest::dat_Text(5, {{0x3000, 1}})));
     add(quelle("B.dat", hvtest::dat_Text(6, {{0x3000, 1}})));
     seite()->set_Name("Heizung");
@@ -514,7 +533,7 @@ TEST_F(Funktionsdaten, AnOlderProjectIsUpdatedWhileItLoads)
     // Updated without a question: renumbered, reloaded, exchange allowed.
     {
         const wxString datei = projektdatei("gut", {"A.dat", "B.dat"});
-        Projekt q(rahmen, rahmen, wxFileName(datei).GetPath() + "/alt", nullptr);
+        Projekt q(hvtest::Fensterseite(rahmen), wxFileName(datei).GetPath() + "/alt", nullptr);
         EXPECT_TRUE(q.load_xml(datei, nullptr, true));
         EXPECT_TRUE(boxen.empty());
         EXPECT_EQ(q.get_max_numb_dat(), 5);
@@ -523,7 +542,7 @@ TEST_F(Funktionsdaten, AnOlderProjectIsUpdatedWhileItLoads)
     // Two files of one node: message 1.062, the project opens, no exchange.
     {
         const wxString datei = projektdatei("doppelt", {"A.dat", "C.dat"});
-        Projekt q(rahmen, rahmen, wxFileName(datei).GetPath() + "/alt", nullptr);
+        Projekt q(hvtest::Fensterseite(rahmen), wxFileName(datei).GetPath() + "/alt", nullptr);
         EXPECT_TRUE(q.load_xml(datei, nullptr, true));
         EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.062"});
         EXPECT_EQ(q.get_max_numb_dat(), 1);
@@ -532,7 +551,7 @@ TEST_F(Funktionsdaten, AnOlderProjectIsUpdatedWhileItLoads)
     // The update's progress goes where the load's goes, a giver that is no window.
     {
         const wxString datei = projektdatei("fortschritt", {"A.dat", "B.dat"});
-        Projekt q(rahmen, rahmen, wxFileName(datei).GetPath() + "/alt", nullptr);
+        Projekt q(hvtest::Fensterseite(rahmen), wxFileName(datei).GetPath() + "/alt", nullptr);
         hvtest::Protokollgeber fortschritt;
         EXPECT_TRUE(q.load_xml(datei, &fortschritt, true));
         const std::vector<std::string> erwartet = {"open Projekt laden...|Lade Datei: A.dat",

@@ -2,6 +2,7 @@
 // "HV-Vazarizi/Images", and a load of the project finds them there once the
 // chosen files are gone.
 #include "Verwaltung/Projekt.h"
+#include "support/projektfenster.h"
 #include "Familien/Morsk/Morsk_Seite.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
 #include "Objekt/dialog_hook.h"
@@ -51,7 +52,7 @@ TEST_F(ProjektWertbild, SaveCopiesThePicturesIntoImagesAndLoadReadsThemBack)
     wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
     wxString kopie;
     {
-        Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        Projekt p(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
         auto* seite = new hvtest::Familienseite(rahmen, &p, 0, 0, -1, 1024, 768);
         p.add_Seite(seite, false);
         auto* t = new Toggle_Img_Obj();
@@ -108,7 +109,7 @@ int oeffne(Toggle_Img_Obj& t, Objektliste* liste, std::function<int(MyToggle_Obj
 TEST_F(ReglerseiteWertbild, OnAControllerPageNoGifAndAChosenPictureWinsOverTheProjectCopy)
 {
     wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
-    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+    Projekt p(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
     Seitenverwaltung* sv = p.get_Seitenverwaltung();
     ASSERT_TRUE(sv->create_Seite(3, 430, 242, true, *wxWHITE, p.get_GlobaleEinstellungen()));
     auto* s = dynamic_cast<Morsk_Seite*>(sv->get_Seite(sv->count_Seiten() - 1));
@@ -184,7 +185,7 @@ protected:
     {
         ProjektTest::SetUp();
         wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
         Seitenverwaltung* sv = p->get_Seitenverwaltung();
         ASSERT_TRUE(sv->create_Seite(3, 430, 242, true, *wxWHITE, p->get_GlobaleEinstellungen()));
         liste = sv->get_Seite(sv->count_Seiten() - 1)->get_aktuelle_Liste();
@@ -336,7 +337,7 @@ TEST_F(ReglerBilder, ObjectsWithEqualPicturesShareThemAfterALoadAndSaveThemAsThe
     wxRemoveFile(r);
     p.reset();
 
-    Projekt q(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+    Projekt q(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
     ASSERT_NO_THROW(q.load_xml(tmp.file("p/demo.xml"), nullptr, false));
     EXPECT_TRUE(captions().empty());
     Objektliste* l = q.get_Seitenverwaltung()->get_Seite(0)->get_aktuelle_Liste();

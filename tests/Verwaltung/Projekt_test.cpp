@@ -1,4 +1,5 @@
 #include "Verwaltung/Projekt.h"
+#include "support/projektfenster.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Verwaltung/TreeVerwaltung.h"
@@ -27,11 +28,11 @@ protected:
     std::unique_ptr<Projekt> neues(const wxString& ordner, const wxString& name = "demo")
     {
         wxFileName::Mkdir(ordner, 0777, wxPATH_MKDIR_FULL);
-        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(ordner, name), nullptr);
+        return std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(ordner, name), nullptr);
     }
     std::unique_ptr<Projekt> geladen(const wxString& datei)
     {
-        auto p = std::make_unique<Projekt>(rahmen, rahmen,
+        auto p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen),
                                            wxFileName(datei).GetPath() + "/" + wxFileName(datei).GetName(), nullptr);
         p->load_xml(datei, nullptr, false);
         return p;
@@ -122,7 +123,7 @@ TEST_F(ProjektDatei, RoundTripOfSettingsNetworkFunctionDataAndMessages)
     p->set_max_numb_dat(4);
     int numb = 3;
     const wxString dat = schreibe_dat(tmp.file("p"), "Regler.dat", 137);
-    ASSERT_TRUE(p->get_TreeVerwaltung()->load_dat_Datei(dat, false, nullptr, &numb));
+    ASSERT_TRUE(p->get_TreeVerwaltung()->load_dat_Datei(dat, false, &numb));
     ASSERT_TRUE(p->save_xml("", nullptr));
     const std::string erste = hvtest::read_file(tmp.file("p/demo.xml"));
 

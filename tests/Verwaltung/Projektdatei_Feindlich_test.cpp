@@ -2,6 +2,7 @@
 // load and a save; deep, huge and long input is refused before it can exhaust
 // the program.
 #include "Verwaltung/Projekt.h"
+#include "support/projektfenster.h"
 #include "Verwaltung/Projektdatei_Lesen.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Basis/Meldungsbox.h"
@@ -104,7 +105,7 @@ TEST_F(Projektdatei_Lesen, ObjectsOfUnknownKindsAreWrittenBackUnchangedInTheirPl
     wxXmlDocument vorher(datei);
     ASSERT_TRUE(vorher.IsOk());
     {
-        Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        Projekt p(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
         ASSERT_NO_THROW(p.load_xml(datei, nullptr, false));
         // One notice for the whole load, naming both kinds.
         EXPECT_EQ(meldungen, std::vector<wxString>{wxString::FromUTF8(
@@ -244,7 +245,7 @@ TEST_F(Projektdatei_Lesen, AnEmptyBackgroundColourMeansTheDefaultWithoutAWarning
         SCOPED_TRACE(f.farbe);
         meldungen.clear();
         const wxString datei = tmp.write("p/demo.xml", seiten(f.farbe));
-        Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        Projekt p(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
         ASSERT_NO_THROW(p.load_xml(datei, nullptr, false));
         EXPECT_EQ(meldungen, f.meldungen);
         EXPECT_EQ(p.get_GlobaleEinstellungen()->Pontor_Hintergr_Farbe, "#FFFFFF");
@@ -275,7 +276,7 @@ TEST_F(Projektdatei_Lesen, AFractionalFontSizeSurvivesLoadAndSave)
                       "</Childs></Objekt_0></Objekte></Seite_0>" +
                       fuss());
     {
-        Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        Projekt p(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
         ASSERT_NO_THROW(p.load_xml(datei, nullptr, false));
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();  // the value is of a known kind
         ASSERT_TRUE(p.save_xml("", nullptr));

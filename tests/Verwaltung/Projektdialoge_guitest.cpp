@@ -1,6 +1,7 @@
 // The project's own dialogs: the touch-display messages editor and the
 // project settings, with the messages they show on the way.
 #include "Verwaltung/Projekt.h"
+#include "support/projektfenster.h"
 #include "Verwaltung/Fenster/Projektdialoge.h"
 #include "Dialoge/C_GUI_Dialog_Meldungen.h"
 #include "Dialoge/Projekteinstellungen_mein.h"
@@ -21,7 +22,7 @@ protected:
     std::unique_ptr<Projekt> projekt()
     {
         wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
-        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        return std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
     }
     Anzeigeseite* touchseite(Projekt& p, const wxString& name)
     {

@@ -1,4 +1,5 @@
 #include "Verwaltung/Projekt.h"
+#include "support/projektfenster.h"
 #include "Verwaltung/Fenster/Projektdialoge.h"
 #include "Verwaltung/Hintergrundverwaltung.h"
 #include "Dialoge/Projekteinstellungen_mein.h"
@@ -21,11 +22,11 @@ protected:
     std::unique_ptr<Projekt> neues(const wxString& ordner)
     {
         wxFileName::Mkdir(ordner, 0777, wxPATH_MKDIR_FULL);
-        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(ordner, "demo"), nullptr);
+        return std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(ordner, "demo"), nullptr);
     }
     std::unique_ptr<Projekt> geladen(const wxString& ordner)
     {
-        auto p = std::make_unique<Projekt>(rahmen, rahmen, ordner + "/demo", nullptr);
+        auto p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), ordner + "/demo", nullptr);
         p->load_xml(ordner + "/demo.xml", nullptr, false);
         return p;
     }

@@ -1,4 +1,5 @@
 #include "Verwaltung/Projekt.h"
+#include "support/projektfenster.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -21,7 +22,7 @@ protected:
     }
     std::unique_ptr<Projekt> projekt(const wxString& name = "demo")
     {
-        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), name), nullptr);
+        return std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), name), nullptr);
     }
     static std::vector<wxString> objektnamen(Anzeigeseite* s)
     {
@@ -130,7 +131,7 @@ TEST_F(Projektseiten, AProjectWithAnUnknownPageIsClosedAgain)
         "p/u.xml", "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/><Netzwerk_Einstellungen/>"
                    "<datFiles/><Seiten><Seite_0 Typ=\"Testseite_0\" Name=\"gut\"><Objekte/></Seite_0>"
                    "<Seite_1 Typ=\"Gibtsnicht\"/></Seiten></HV-Lirvo>");
-    Projektverwaltung v(rahmen, rahmen, nullptr);
+    Projektverwaltung v(hvtest::Fensterseite(rahmen), nullptr);
     EXPECT_THROW(v.load_Projekt(datei, nullptr, false), wxArrayString);
     EXPECT_EQ(v.count_Projekte(), 0);
 }
@@ -170,7 +171,7 @@ struct Fensterstand : Hauptfensterdienste
 TEST_F(Projektseiten, RestrictedLinksOnControllerPagesAreAskedAbout)
 {
     Fensterstand fenster;
-    Projektverwaltung v(rahmen, rahmen, &fenster);
+    Projektverwaltung v(hvtest::Fensterseite(rahmen), &fenster);
     v.add_Projekt(tmp.file("p/demo"));
     Projekt* p = v.get_Projekt(0);
     auto seite = [&](int familie, const wxString& name) {

@@ -1,4 +1,5 @@
 #include "Verwaltung/Projektverwaltung.h"
+#include "support/projektfenster.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Hintergrundverwaltung.h"
 #include <cstring>
@@ -14,7 +15,7 @@ protected:
     void SetUp() override
     {
         ProjektTest::SetUp();
-        v = std::make_unique<Projektverwaltung>(rahmen, rahmen, nullptr);
+        v = std::make_unique<Projektverwaltung>(hvtest::Fensterseite(rahmen), nullptr);
     }
     void TearDown() override
     {
@@ -98,7 +99,7 @@ TEST_F(OffeneProjekte, AFailedLoadRemovesTheProjectAndLeavesTheFile)
 // settings, as a new project composes it from the same settings.
 TEST_F(OffeneProjekte, ALoadedProjectHasTheBackgroundANewOneComposes)
 {
-    Projekt p(rahmen, rahmen, wxFileName(tmp.file("h"), "h"), nullptr);
+    Projekt p(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("h"), "h"), nullptr);
     wxFileName::Mkdir(tmp.file("h"));
     ASSERT_TRUE(p.save_xml("", nullptr));
     const wxImage neu = p.get_Hintergrundverwaltung()->get_Anzeige();
@@ -112,7 +113,7 @@ TEST_F(OffeneProjekte, ALoadedProjectHasTheBackgroundANewOneComposes)
 
 TEST_F(OffeneProjekte, LoadAndFind)
 {
-    Projekt p(rahmen, rahmen, wxFileName(tmp.file("x"), "x"), nullptr);
+    Projekt p(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("x"), "x"), nullptr);
     wxFileName::Mkdir(tmp.file("x"));
     ASSERT_TRUE(p.save_xml("", nullptr));
     EXPECT_EQ(v->load_Projekt(tmp.file("x/x.xml"), nullptr, false), 0);

@@ -3,6 +3,7 @@
 // directions and saved. The expected files were written by the conversion as it
 // stood when the converters were moved out of the object classes.
 #include "Verwaltung/Seitenkonvertierung.h"
+#include "support/projektfenster.h"
 #include "Basis/Fortschritt.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
@@ -166,7 +167,7 @@ protected:
     std::unique_ptr<Projekt> neues(const wxString& ordner)
     {
         wxFileName::Mkdir(ordner, 0777, wxPATH_MKDIR_FULL);
-        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(ordner, "Projekt"), nullptr);
+        return std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(ordner, "Projekt"), nullptr);
     }
 };
 

@@ -2,6 +2,7 @@
 // pair of families registered only here, with a converter for one object
 // class, is offered and run by the same conversion as the program's own.
 #include "Verwaltung/Seitenkonvertierung.h"
+#include "support/projektfenster.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
@@ -76,7 +77,7 @@ protected:
     std::unique_ptr<Projekt> neues(const wxString& ordner)
     {
         wxFileName::Mkdir(ordner, 0777, wxPATH_MKDIR_FULL);
-        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(ordner, "Projekt"), nullptr);
+        return std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(ordner, "Projekt"), nullptr);
     }
 };
 

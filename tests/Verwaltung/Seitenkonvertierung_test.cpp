@@ -1,4 +1,5 @@
 #include "Verwaltung/Seitenkonvertierung.h"
+#include "support/projektfenster.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Hintergrundverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
@@ -25,7 +26,8 @@ protected:
     std::unique_ptr<Projekt> neues(const wxString& ordner)
     {
         wxFileName::Mkdir(ordner, 0777, wxPATH_MKDIR_FULL);
-        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(ordner, wxFileName(ordner).GetName()), nullptr);
+        return std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(ordner, wxFileName(ordner).GetName()),
+                                         nullptr);
     }
     Anzeigeseite* seite(Projekt& p, int familie, int b, int h, const wxString& name)
     {
@@ -205,14 +207,14 @@ TEST_F(Seitenkonvertierung_Test, FunctionDataAndKeyFilesAreCopied)
     int nummer = 0;
     for (const wxString& d : {a, b}) {
         int numb = ++nummer;
-        ASSERT_TRUE(quelle->get_TreeVerwaltung()->load_dat_Datei(d, false, nullptr, &numb));
+        ASSERT_TRUE(quelle->get_TreeVerwaltung()->load_dat_Datei(d, false, &numb));
         wxFileName c(d);
         c.SetExt("cry");
         wxFile f(c.GetFullPath(), wxFile::write);
         ASSERT_TRUE(f.Write("key " + c.GetName()));
     }
     auto ziel = neues(tmp.file("z"));
-    kopiere_Funktionsdaten(*quelle, *ziel, rahmen, nullptr);
+    kopiere_Funktionsdaten(*quelle, *ziel, nullptr);
     wxArrayString pfade;
     ziel->get_dat_Liste(pfade, nullptr);
     ASSERT_EQ(pfade.size(), 2u);

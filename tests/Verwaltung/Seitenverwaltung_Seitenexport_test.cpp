@@ -1,6 +1,7 @@
 // The export run of a project's touch pages: its output file by file, and what
 // is left when a file of it cannot be written.
 #include <gtest/gtest.h>
+#include "support/projektfenster.h"
 #include "Familien/Lirvo/Lirvo_Seite.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/LinkObj.h"
@@ -56,7 +57,7 @@ protected:
     {
         ProjektTest::SetUp();
         wxFileName::Mkdir(tmp.file("p"));
-        projekt = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        projekt = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
         // Ten touch pages, each with a rectangle of its own; page 1 links to
         // page 2, which has a password, page 3 links forward.
         Seitenverwaltung* sv = projekt->get_Seitenverwaltung();

@@ -1,4 +1,5 @@
 #include "Verwaltung/Seitenverwaltung.h"
+#include "support/projektfenster.h"
 #include "Verwaltung/Projekt.h"
 #include "Hauptfenster/Befehle/Projektfragen.h"
 #include "Anzeigeseite/Familie.h"
@@ -35,7 +36,7 @@ protected:
         ProjektTest::SetUp();
         Registry().write_string("export_on_save", "0");
         wxFileName::Mkdir(tmp.file("p"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
         v = p->get_Seitenverwaltung();
     }
     void TearDown() override
@@ -212,7 +213,7 @@ TEST_F(Seitenliste, ExportOnSaveFollowsTheAnswerAndTheStoredSetting)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.gespeichert) + (f.ohne_fenster ? " ohne Fenster" : ""));
         Exportzaehler fenster;
-        Projekt projekt(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        Projekt projekt(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
         projekt.get_Seitenverwaltung()->add_Seite(
             new hvtest::Familienseite(rahmen, &projekt, 0, 0, -1, 1024, 768), false);
         Registry().write_string("export_on_save", f.gespeichert);

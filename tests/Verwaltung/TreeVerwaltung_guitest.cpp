@@ -1,4 +1,5 @@
 #include "Verwaltung/TreeVerwaltung.h"
+#include "Verwaltung/Fenster/Baumansichten.h"
 #include "Anzeigeseite/Familie.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Trees/Baumansicht.h"
@@ -56,14 +57,16 @@ TEST_F(Baumverwaltung, ATreesControlIsMadeWhenFirstAskedForAndShowsTheTreeAsItIs
 {
     const size_t kinder = rahmen->GetChildren().size();
     {
-        TreeVerwaltung v(rahmen, &haupt);
+        TreeVerwaltung v(&haupt);
+        const Baumansichten& ansichten = zeige_Baeume(v, rahmen);
+        EXPECT_EQ(Baumansichten_von(&v), &ansichten);
         EXPECT_EQ(rahmen->GetChildren().size(), kinder);
         myTrees* baum = v.get_Tree(0);
         ASSERT_TRUE(baum);
         const wxTreeItemId neu = baum->AppendItem(baum->GetRootItem(), "Nachher");
-        Baumansicht* a = v.get_Ansicht_von(baum);
+        Baumansicht* a = ansichten.get_Ansicht_von(baum);
         ASSERT_TRUE(a);
-        EXPECT_EQ(a, v.get_Ansicht(0));
+        EXPECT_EQ(a, ansichten.get_Ansicht(0));
         EXPECT_EQ(&a->get_Baum(), baum);
         EXPECT_EQ(a->GetParent(), rahmen);
         EXPECT_FALSE(a->IsShown());
@@ -79,20 +82,21 @@ TEST_F(Baumverwaltung, ATreesControlIsMadeWhenFirstAskedForAndShowsTheTreeAsItIs
 TEST_F(Baumverwaltung, BuildsFiveTreesMenusAndFileNames)
 {
     Registry().write_string("lang", "hu");
-    TreeVerwaltung v(rahmen, &haupt);
+    TreeVerwaltung v(&haupt);
+    const Baumansichten& ansichten = zeige_Baeume(v, rahmen);
     for (unsigned i = 0; i < 5; ++i) {
         ASSERT_TRUE(v.get_Tree(i));
         EXPECT_TRUE(v.get_Tree(i)->GetRootItem().IsOk());
         // The logger tree keeps the seven pictures it brings.
-        EXPECT_EQ(v.get_Ansicht(i)->GetImageList()->GetImageCount(), i == 1 ? 7 : 40);
-        EXPECT_EQ(v.get_Ansicht(i)->GetName(), "treeCtrl");
+        EXPECT_EQ(ansichten.get_Ansicht(i)->GetImageList()->GetImageCount(), i == 1 ? 7 : 40);
+        EXPECT_EQ(ansichten.get_Ansicht(i)->GetName(), "treeCtrl");
     }
     EXPECT_EQ(v.get_Fkt_Bez_cry(), "Fkt_Bez_hu.cry");
     EXPECT_EQ(v.get_Fkt_Bez_Morsk_cry(), "Fkt_Bez_Morsk.cry");
     EXPECT_EQ(v.get_Can_Objekte_Morsk_txt(), "Can_Objekte_Morsk.txt");
     auto labels = [&](unsigned i) {
         std::vector<std::pair<int, wxString>> l;
-        for (wxMenuItem* m : *v.get_Menu_Items(i))
+        for (wxMenuItem* m : *ansichten.get_Menu_Items(i))
             l.emplace_back(m->GetId(), m->GetItemLabel());
         return l;
     };
@@ -107,16 +111,18 @@ TEST_F(Baumverwaltung, BuildsFiveTreesMenusAndFileNames)
 
 TEST_F(Baumverwaltung, AnIndexAboveFourIsReportedAndGivesNull)
 {
-    TreeVerwaltung v(rahmen, &haupt);
+    TreeVerwaltung v(&haupt);
+    const Baumansichten& ansichten = zeige_Baeume(v, rahmen);
     hvtest::ExpectAssert erwartet;
     EXPECT_EQ(v.get_Tree(5), nullptr);
     EXPECT_EQ(erwartet.seen(), 1);
-    EXPECT_EQ(v.get_Menu_Items(5), nullptr);
+    EXPECT_EQ(ansichten.get_Menu_Items(5), nullptr);
+    EXPECT_EQ(v.get_Menu_Eintraege(5), nullptr);
 }
 
 TEST_F(Baumverwaltung, ExchangeIsEnabledOnlyWithDataAndPermission)
 {
-    TreeVerwaltung v(rahmen, &haupt);
+    TreeVerwaltung v(&haupt);
     v.set_Austausch_erlaubt(true);
     EXPECT_TRUE(haupt.rufe.empty());  // true alone enables nothing
     v.set_dat_vorhanden(true);
@@ -132,7 +138,7 @@ TEST_F(Baumverwaltung, ExchangeIsEnabledOnlyWithDataAndPermission)
 
 TEST_F(Baumverwaltung, RemovingADataFileTakesEveryItemOfThatPathFromAllTrees)
 {
-    TreeVerwaltung v(rahmen, &haupt);
+    TreeVerwaltung v(&haupt);
     for (unsigned i = 0; i < 5; ++i) {
         dat_Eintrag(v.get_Tree(i), "/p/a.dat");
         dat_Eintrag(v.get_Tree(i), "/p/b.dat");
@@ -151,15 +157,16 @@ TEST_F(Baumverwaltung, RemovingADataFileTakesEveryItemOfThatPathFromAllTrees)
 
 TEST_F(Baumverwaltung, OtherKeysPassAndDeleteOnAnotherItemRecomputesOnly)
 {
-    TreeVerwaltung v(rahmen, &haupt);
+    TreeVerwaltung v(&haupt);
+    Baumansichten& ansichten = zeige_Baeume(v, rahmen);
     dat_Eintrag(v.get_Tree(0), "/p/a.dat");
     wxKeyEvent anderer(wxEVT_KEY_DOWN);
     anderer.m_keyCode = 'A';
-    v.on_Key_Down(anderer);
+    ansichten.on_Key_Down(anderer);
     EXPECT_TRUE(anderer.GetSkipped());
     wxKeyEvent entf(wxEVT_KEY_DOWN);
     entf.m_keyCode = WXK_DELETE;
-    v.on_Key_Down(entf);  // no tree has the focus on a data-file item
+    ansichten.on_Key_Down(entf);  // no tree has the focus on a data-file item
     EXPECT_FALSE(entf.GetSkipped());
     EXPECT_EQ(v.get_Tree(0)->get_dat_Items().size(), 1u);
     EXPECT_TRUE(v.get_dat_vorhanden());
@@ -167,10 +174,10 @@ TEST_F(Baumverwaltung, OtherKeysPassAndDeleteOnAnotherItemRecomputesOnly)
 
 TEST_F(Baumverwaltung, LoadingAFileThatCannotBeReadFails)
 {
-    TreeVerwaltung v(rahmen, &haupt);
+    TreeVerwaltung v(&haupt);
     const wxString kaputt = tmp.write("kaputt.dat", "keine Funktionsdaten");
     int numb = 1;
-    EXPECT_FALSE(v.load_dat_Datei(kaputt, false, nullptr, &numb));
+    EXPECT_FALSE(v.load_dat_Datei(kaputt, false, &numb));
     EXPECT_FALSE(v.get_dat_vorhanden());
 }
 
@@ -190,7 +197,7 @@ TEST(HexHelfer, DigitsAndBytes)
 
 TEST_F(Baumverwaltung, DeviceList)
 {
-    TreeVerwaltung v(rahmen, &haupt);
+    TreeVerwaltung v(&haupt);
     myTrees* t = v.get_Tree(0);
     t->add_Device(135);
     EXPECT_TRUE(t->has_Device(135, true));
@@ -206,7 +213,7 @@ TEST_F(Baumverwaltung, DeviceList)
 // holds, and nothing asks or reports, from the user's command or not.
 TEST_F(Baumverwaltung, AControllerFileNoTreeTakesGoesToTheControllerImport)
 {
-    TreeVerwaltung v(rahmen, &haupt);
+    TreeVerwaltung v(&haupt);
     DatFixture fx;
     wxString fehler;
     ASSERT_TRUE(lese_DatFixture("device 135\nversion 16\nu8 24 12\n", fx, fehler)) << fehler;
@@ -257,20 +264,21 @@ TEST_F(Baumverwaltung, ATreeIndexPastTheOthersLeavesTheIndicesBetweenWithoutTree
     f.baum = 9;
     f.seitenmenue = {{0, "Testbild..."}};
     const Familien_Eintrag zeile(f);
-    TreeVerwaltung v(rahmen, &haupt);
+    TreeVerwaltung v(&haupt);
+    const Baumansichten& ansichten = zeige_Baeume(v, rahmen);
     ASSERT_EQ(v.get_Baumanzahl(), 10);
     EXPECT_EQ(v.get_Dateibaum(), v.get_Tree(0));  // the touch tree's row says it lists the files
     for (unsigned i = 5; i < 9; ++i) {
         EXPECT_EQ(v.get_Tree(i), nullptr) << i;
-        ASSERT_NE(v.get_Menu_Items(i), nullptr);
-        EXPECT_TRUE(v.get_Menu_Items(i)->empty());
+        ASSERT_NE(ansichten.get_Menu_Items(i), nullptr);
+        EXPECT_TRUE(ansichten.get_Menu_Items(i)->empty());
     }
     myTrees* t = v.get_Tree(9);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->GetItemText(t->GetRootItem()), "Testbaumfamilie");
-    EXPECT_EQ(v.get_Ansicht(9)->GetImageList()->GetImageCount(), 40);
-    ASSERT_EQ(v.get_Menu_Items(9)->size(), 1u);
-    EXPECT_EQ(v.get_Menu_Items(9)->front()->GetItemLabel(), "Testbild...");
+    EXPECT_EQ(ansichten.get_Ansicht(9)->GetImageList()->GetImageCount(), 40);
+    ASSERT_EQ(ansichten.get_Menu_Items(9)->size(), 1u);
+    EXPECT_EQ(ansichten.get_Menu_Items(9)->front()->GetItemLabel(), "Testbild...");
 
     DatFixture fx;
     wxString fehler;
@@ -278,7 +286,7 @@ TEST_F(Baumverwaltung, ATreeIndexPastTheOthersLeavesTheIndicesBetweenWithoutTree
     const wxString pfad = tmp.file("Regler.dat");
     ASSERT_TRUE(schreibe_DatFixture(fx, pfad, fehler)) << fehler;
     int numb = 4;
-    ASSERT_TRUE(v.load_dat_Datei(pfad, true, rahmen, &numb));
+    ASSERT_TRUE(v.load_dat_Datei(pfad, true, &numb));
     for (unsigned i : {0u, 2u, 3u, 4u})
         EXPECT_EQ(v.get_Tree(i)->get_dat_Items().size(), 1u) << i;
     EXPECT_FALSE(t->ItemHasChildren(t->GetRootItem()));

@@ -5,6 +5,7 @@
 // pages get unique names, new IDs and numbers; refused and cancelled
 // templates change nothing.
 #include "Verwaltung/Projekt.h"
+#include "support/projektfenster.h"
 #include "Verwaltung/Fenster/Projektdialoge.h"
 #include "support/textliste.h"
 #include "Verwaltung/Funktionsdaten.h"
@@ -64,8 +65,8 @@ protected:
         ProjektTest::SetUp();
         wxFileName::Mkdir(tmp.file("p"));
         wxFileName::Mkdir(tmp.file("q"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
-        quelle = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("q"), "vorlage"), nullptr);
+        p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
+        quelle = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("q"), "vorlage"), nullptr);
     }
     void TearDown() override
     {
@@ -81,7 +82,7 @@ protected:
             tmp.file("dat/Regler.dat"),
             hvtest::dat_Text(7, {{0x3000, 1}, {0x3000, 1}, {0x3001, 130}, {0x3002, 4}},
                              {{5, 2, 130}, {6, 2, 10}, {8, 3, 131}, {12, 2, 133}}));
-        p->add_dat(wxFileName(dat), true, nullptr, false);
+        p->add_dat(wxFileName(dat), true, false);
         p->get_Tree_by_index(0)->add_Device(135);
     }
 

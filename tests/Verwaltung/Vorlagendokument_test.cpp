@@ -1,4 +1,5 @@
 #include "Verwaltung/Vorlagendokument.h"
+#include "support/projektfenster.h"
 #include "Basis/Ziparchiv.h"
 #include "Familien/Lirvo/CAN_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -47,7 +48,7 @@ protected:
     {
         ProjektTest::SetUp();
         wxFileName::Mkdir(tmp.file("p"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
     }
     void TearDown() override
     {

@@ -1,9 +1,11 @@
 #pragma once
-// Projects in tests: in the window tests a frame that parents their trees and
-// pages, as the main window does; the plain tests make none (their projects'
-// trees have no controls and the pages' dialogs no window to open over). And
-// small project folders written by the tests themselves.
+// Projects in tests: in the window tests a frame that shows their trees and
+// pages through its window side (Fensterseite), as the main window does; the
+// plain tests make none (their projects' trees have no controls and the
+// pages' dialogs no window to open over). And small project folders written
+// by the tests themselves.
 #include "verwaltung_testhilfen.h"
+#include "support/projektfenster.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "DalvinDatDatei/DatFixture.h"
@@ -44,7 +46,7 @@ protected:
     // A new project "demo" in that folder.
     std::unique_ptr<Projekt> Demoprojekt()
     {
-        return std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        return std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
     }
 
     // Writes a function-data file of the device into the project's "HV-Vazarizi".
@@ -66,7 +68,7 @@ protected:
     // not throw).
     wxArrayString ladefehler(const wxString& datei)
     {
-        Projekt p(rahmen, rahmen, wxFileName(datei).GetPath() + "/x", nullptr);
+        Projekt p(hvtest::Fensterseite(rahmen), wxFileName(datei).GetPath() + "/x", nullptr);
         try {
             p.load_xml(datei, nullptr, false);
         } catch (const wxArrayString& a) {
@@ -86,7 +88,7 @@ protected:
     void neues_Projekt(int familie, int breite, int hoehe, bool vollbild)
     {
         wxFileName::Mkdir(tmp.file("p"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
         Seitenverwaltung* sv = p->get_Seitenverwaltung();
         EXPECT_TRUE(sv->create_Seite(familie, breite, hoehe, vollbild, *wxWHITE, p->get_GlobaleEinstellungen()));
         seite = sv->get_Seite(sv->count_Seiten() - 1);

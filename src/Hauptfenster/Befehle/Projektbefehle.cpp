@@ -167,7 +167,7 @@ void convert_Seiten(Hauptfenster_mein& fenster, wxCommandEvent& event)
     fenster.update_Projektmenue();
     fenster.update_Ansicht();
     fenster.show_Tree();
-    kopiere_Funktionsdaten(*quelle, *ziel, &fenster, dlg.get());
+    kopiere_Funktionsdaten(*quelle, *ziel, dlg.get());
     dlg.reset();
     if (fenster.IsShown())
         dlg = std::make_unique<Fortschritt>(_("Seiten konvertieren"), wxString(), &fenster);

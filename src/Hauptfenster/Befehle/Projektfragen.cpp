@@ -115,7 +115,8 @@ bool waehle_dat(Projekt& projekt, wxWindow* eltern, bool ohne_Namenspruefung)
         return false;
     const wxFileName datei(pfad);
     reg.write_string("LastDatFile", datei.GetPath(wxPATH_GET_VOLUME));
-    return projekt.add_dat(datei, true, eltern, ohne_Namenspruefung);
+    Fortschrittsdialoge dialoge(eltern);
+    return projekt.add_dat(datei, true, ohne_Namenspruefung, &dialoge);
 }
 
 bool waehle_Vorlage(Projekt& projekt, wxWindow* eltern)

@@ -14,6 +14,8 @@
 #include "Basis/Datenverzeichnis.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "Trees/Baumansicht.h"
+#include "Verwaltung/Fenster/Baumansichten.h"
+#include "Verwaltung/Fenster/Projektflaechen.h"
 #include "Verwaltung/TreeVerwaltung.h"
 #include "Trees/myTrees.h"
 #include "registry/Registry.h"
@@ -45,7 +47,8 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
     m_alleKonvertierungen = Registry().read_string("CCETE") == "1";
 
     SetIcons(Programmbilder::get_Icons());
-    projekte = new Projektverwaltung(m_panelTree, m_canvas, this);
+    m_projektflaechen = std::make_unique<Projektflaechen>(m_panelTree, m_canvas);
+    projekte = new Projektverwaltung(m_projektflaechen.get(), this);
     prozesse = new Prozessverwaltung(this);
     m_befehle =
         std::make_unique<Befehlsbindung>(*this, Befehlsbindung::Teile{this, m_menubar, m_toolBar, m_checkSimulator},
@@ -275,8 +278,9 @@ void Hauptfenster_mein::show_Tree()
     Projekt* p = projekte->get_current_Projekt();
     wxTreeCtrl* neu = m_treeLeer;
     if (p && p->get_current_Seite_index() >= 0)
-        if (wxTreeCtrl* t = p->get_TreeVerwaltung() ? p->get_TreeVerwaltung()->get_Ansicht_von(p->get_Tree()) : nullptr)
-            neu = t;
+        if (Baumansichten* a = Baumansichten_von(p->get_TreeVerwaltung()))
+            if (wxTreeCtrl* t = a->get_Ansicht_von(p->get_Tree()))
+                neu = t;
     if (neu != m_treeDefault) {
         m_treeDefault->Hide();
         if (!m_sizerTree->Replace(m_treeDefault, neu))

@@ -25,6 +25,7 @@
 class Seitenfenster;
 class Prozessverwaltung;
 class Projektverwaltung;
+class Projektflaechen;
 class My_Startpanel;
 class Projekt;
 class Objektliste;
@@ -168,5 +169,7 @@ private:
 
     std::unique_ptr<Fensterplatz> m_platz;
     Prozessverwaltung* prozesse = nullptr;
+    // The window side of the open projects: their trees in the tree panel, their pages on the canvas.
+    std::unique_ptr<Projektflaechen> m_projektflaechen;
     Projektverwaltung* projekte = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "Basis/Meldungsbox.h"
 #include "Dialoge/Projekteinstellungen_mein.h"
 #include "Verwaltung/Projekt.h"
+#include "Verwaltung/Fenster/Baumansichten.h"
 #include "Verwaltung/Fenster/Projektdialoge.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
@@ -68,7 +69,8 @@ void Hauptfenster_mein::update_Ansicht()
         return;
     }
     clear_Bearbeiten_Menu();
-    if (const std::vector<wxMenuItem*>* menue = p->get_Menu()) {
+    const Baumansichten* baeume = Baumansichten_von(p->get_TreeVerwaltung());
+    if (const std::vector<wxMenuItem*>* menue = baeume ? baeume->get_Menu_Items_von(p->get_Tree()) : nullptr) {
         for (wxMenuItem* item : *menue) {
             m_menuBearbeiten->Append(item);
             Bind(wxEVT_MENU, &Hauptfenster_mein::on_Tree_menu, this, item->GetId());

@@ -2,6 +2,7 @@
 #include "Hauptfenster/Eigene/Zoomleiste.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Trees/Baumansicht.h"
+#include "Verwaltung/Fenster/Baumansichten.h"
 #include "Trees/myTrees.h"
 #include "Verwaltung/TreeVerwaltung.h"
 #include "Verwaltung/Projekt.h"
@@ -83,8 +84,8 @@ myTrees* Seitenanbindung::get_Tree_for_Seite_index(int index)
 void Seitenanbindung::waehle_Baumitem(const wxTreeItemId& item, bool fokus)
 {
     Projekt* p = u.projekt();
-    Baumansicht* ansicht =
-        p && p->get_TreeVerwaltung() ? p->get_TreeVerwaltung()->get_Ansicht_von(p->get_Tree()) : nullptr;
+    const Baumansichten* baeume = p ? Baumansichten_von(p->get_TreeVerwaltung()) : nullptr;
+    Baumansicht* ansicht = baeume ? baeume->get_Ansicht_von(p->get_Tree()) : nullptr;
     const wxTreeItemId zeile = ansicht ? ansicht->get_Ansichtsitem(item) : wxTreeItemId();
     if (!zeile.IsOk())
         return;

@@ -22,7 +22,7 @@ void zeige_Projekteinstellungen(Projekt& projekt, wxWindow* eltern,
     if (zeigen(dlg) != wxID_OK)
         return;
     const Mein_Projekteinstellungen_Panel_Morsk& morsk = *dlg.panel_Morsk;
-    projekt.uebernimm_Einstellungen(dlg.get_Werte(), morsk.geaendert ? &morsk.Hintergrund_Daten : nullptr, eltern);
+    projekt.uebernimm_Einstellungen(dlg.get_Werte(), morsk.geaendert ? &morsk.Hintergrund_Daten : nullptr);
 }
 
 void zeige_Meldungseditor(Projekt& projekt, wxWindow* eltern)

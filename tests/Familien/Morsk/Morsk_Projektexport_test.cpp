@@ -1,6 +1,7 @@
 // The controller export of a project: the device file that the export run
 // writes into "Morsk", read back with the test decoder.
 #include <gtest/gtest.h>
+#include "support/projektfenster.h"
 #include "Familien/Morsk/Morsk_Export.h"
 #include "Familien/Morsk/Morsk_Seite.h"
 #include "Basis/Exportordner.h"
@@ -40,7 +41,7 @@ protected:
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
             wxImage::AddHandler(new wxPNGHandler);
         wxFileName::Mkdir(tmp.file("Anlage"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("Anlage"), "demo"), nullptr);
+        p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("Anlage"), "demo"), nullptr);
     }
     void TearDown() override
     {

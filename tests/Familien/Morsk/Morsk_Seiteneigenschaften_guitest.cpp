@@ -3,6 +3,7 @@
 // display's size that a typed resolution cannot change, objects moved back
 // with their message, Cancel, and the values kept through the project file.
 #include <gtest/gtest.h>
+#include "support/projektfenster.h"
 #include "Familien/Morsk/Morsk_Seite.h"
 #include "Anzeigeseite/Seitendialog.h"
 #include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
@@ -27,7 +28,7 @@ protected:
     {
         ProjektTest::SetUp();
         wxFileName::Mkdir(tmp.file("p"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
         Seitenverwaltung* sv = p->get_Seitenverwaltung();
         EXPECT_TRUE(sv->create_Seite(3, 430, 242, true, *wxWHITE, p->get_GlobaleEinstellungen()));
         s = dynamic_cast<Morsk_Seite*>(sv->get_Seite(sv->count_Seiten() - 1));

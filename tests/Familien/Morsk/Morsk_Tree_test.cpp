@@ -2,6 +2,7 @@
 // branch by its setting, template groups bound to a function, and every
 // prototype dropped onto a controller page landing as its own class.
 #include <gtest/gtest.h>
+#include "support/projektfenster.h"
 #include "Anzeigeseite/seitenziel.h"
 #include "Familien/Morsk/Morsk_Seite.h"
 #include "Basis/Datenverzeichnis.h"
@@ -184,7 +185,7 @@ TEST_F(MorskBaum, EveryPrototypeDropsOntoAControllerPageAsItsClass)
 {
     Registry().write_string("SETUP_WIZ_QZ", "1");
     wxFileName::Mkdir(tmp.file("p"));
-    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+    Projekt p(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
     Seitenverwaltung* sv = p.get_Seitenverwaltung();
     ASSERT_TRUE(sv->create_Seite(3, 430, 242, true, *wxWHITE, p.get_GlobaleEinstellungen()));
     auto* s = dynamic_cast<Morsk_Seite*>(sv->get_Seite(sv->count_Seiten() - 1));

@@ -1,6 +1,7 @@
 // The interface device's export of whole pages: the background picture and
 // the files of the export folder.
 #include <gtest/gtest.h>
+#include "support/projektfenster.h"
 #include "Familien/Pontor/Pontor_Seite.h"
 #include "Familien/Pontor/Pontor_Webexport.h"
 #include "Familien/Pontor/Pontor_Obj.h"
@@ -32,7 +33,7 @@ protected:
     {
         ProjektTest::SetUp();
         wxFileName::Mkdir(tmp.file("p"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
         Seitenverwaltung* sv = p->get_Seitenverwaltung();
         EXPECT_TRUE(sv->create_Seite(2, 40, 20, false, *wxWHITE, p->get_GlobaleEinstellungen()));
         s = dynamic_cast<Pontor_Seite*>(sv->get_Seite(sv->count_Seiten() - 1));

@@ -4,6 +4,7 @@
 // conversions of the other families' objects, and the properties dialog with
 // its resolution check and "Auf alle Seiten anwenden.".
 #include <gtest/gtest.h>
+#include "support/projektfenster.h"
 #include "Familien/Pontor/Pontor_Seite.h"
 #include "Anzeigeseite/Seitendialog.h"
 #include "Anzeigeseite/seitenziel.h"
@@ -65,7 +66,7 @@ protected:
     {
         ProjektTest::SetUp();
         wxFileName::Mkdir(tmp.file("p"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
         s = neue_Seite(800, 600);
     }
     void TearDown() override

@@ -412,7 +412,7 @@ TEST_F(PontorBaum, ValueParameterAndSwitchItemsOfImportedControllerData)
 
 TEST_F(PontorBaum, TheTreeManagerBuildsTheInterfaceDeviceTreeAtIndexTwo)
 {
-    TreeVerwaltung v(rahmen, nullptr);
+    TreeVerwaltung v(nullptr);
     auto* t = dynamic_cast<Pontor_Tree*>(v.get_Tree(2));
     ASSERT_NE(t, nullptr);
     EXPECT_TRUE(finde(*t, t->GetRootItem(), {uebersetzt("Pontor Daten"), uebersetzt("Zeit")}).IsOk());

@@ -3,6 +3,7 @@
 // file, its own picture list in the tree manager, and a drop of a catalogue
 // prototype onto an online-schema page.
 #include <gtest/gtest.h>
+#include "Verwaltung/Fenster/Baumansichten.h"
 #include <memory>
 #include "Anzeigeseite/webseiten_testhilfen.h"
 #include "Verwaltung/projekt_testhilfen.h"
@@ -270,12 +271,13 @@ TEST_F(QuendelBaum, SpecialObjectsFromTheDesignationFile)
 
 TEST_F(QuendelBaum, TheTreeManagerKeepsTheLoggerTreesOwnPictures)
 {
-    TreeVerwaltung v(rahmen, nullptr);
+    TreeVerwaltung v(nullptr);
+    const Baumansichten& a = zeige_Baeume(v, rahmen);
     auto* t = dynamic_cast<Quendel_Tree*>(v.get_Tree(1));
     ASSERT_NE(t, nullptr);
-    ASSERT_NE(v.get_Ansicht(1)->GetImageList(), nullptr);
-    EXPECT_EQ(v.get_Ansicht(1)->GetImageList()->GetImageCount(), 7);
-    EXPECT_EQ(v.get_Ansicht(0)->GetImageList()->GetImageCount(), 40);
+    ASSERT_NE(a.get_Ansicht(1)->GetImageList(), nullptr);
+    EXPECT_EQ(a.get_Ansicht(1)->GetImageList()->GetImageCount(), 7);
+    EXPECT_EQ(a.get_Ansicht(0)->GetImageList()->GetImageCount(), 40);
 }
 
 TEST_F(QuendelBaum, ACataloguePrototypeDropsOntoAnOnlineSchemaPage)
@@ -713,7 +715,7 @@ TEST_F(QuendelLader, TheTextPageTreeTakesTheOldControllerAsValueLines)
 TEST_F(QuendelLader, TheTreeManagerLoadsOlderDevicesIntoTheLoggerTreeAndKeepsTheFile)
 {
     objekte({objektzeile("IO_INP", "200A", '0', " T")});
-    TreeVerwaltung v(rahmen, nullptr);
+    TreeVerwaltung v(nullptr);
     DatFixture fx;
     wxString fehler;
     ASSERT_TRUE(lese_DatFixture("device 130\nsize 1024\nu8 0x90 3\n", fx, fehler)) << fehler;

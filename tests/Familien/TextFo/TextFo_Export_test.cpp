@@ -1,6 +1,7 @@
 // The text-page export of a project: the ".tfo" file that the export run
 // writes into "tfo", read back with the test decoder.
 #include <gtest/gtest.h>
+#include "support/projektfenster.h"
 #include "Familien/TextFo/TextFo_Seite.h"
 #include "Familien/TextFo/TextFo_Seitensaetze.h"
 #include "Basis/Exportordner.h"
@@ -26,7 +27,7 @@ protected:
     {
         ProjektTest::SetUp();
         wxFileName::Mkdir(tmp.file("Anlage"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("Anlage"), "demo"), nullptr);
+        p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("Anlage"), "demo"), nullptr);
     }
     void TearDown() override
     {

@@ -3,6 +3,7 @@
 // of its lines), the stacking of its lines and its height, selecting with the
 // mouse, deleting, links when a text page goes and the format transfer.
 #include <gtest/gtest.h>
+#include "support/projektfenster.h"
 #include "Familien/Morsk/Morsk_Seite.h"
 #include "Anzeigeseite/Seitendialog.h"
 #include "Familien/Lirvo/Lirvo_Seite.h"
@@ -63,7 +64,7 @@ protected:
         ProjektTest::SetUp();
         wxFileName::Mkdir(tmp.file("p"));
         Registry::set_file_paths(tmp.file("user.ini"), tmp.file("system.ini"));
-        p = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
     }
     void TearDown() override
     {

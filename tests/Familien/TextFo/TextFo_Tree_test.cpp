@@ -3,6 +3,7 @@
 // function type, and every prototype dropped onto a text page landing as its
 // own class.
 #include <gtest/gtest.h>
+#include "support/projektfenster.h"
 #include <wx/filename.h>
 #include <functional>
 #include <memory>
@@ -357,7 +358,7 @@ TEST_F(TextFoBaum, TheTimeProgramsAndCounterGroupsCarryTheirLines)
 TEST_F(TextFoBaum, EveryItemDroppedOntoATextPageLandsAsItsClass)
 {
     wxFileName::Mkdir(tmp.file("p"));
-    Projekt p(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+    Projekt p(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
     TextFo_Seite* s = baumtest::neue_Textseite(p);
     ASSERT_TRUE(s);
     auto ziel = seitentest::ziel_der_Seite(*s);

@@ -2,6 +2,7 @@
 // drag inside it reorders them with one undo step, a row picked there is
 // selected on the page, and the page's own edits reach the rows.
 #include <gtest/gtest.h>
+#include "support/projektfenster.h"
 #include <wx/filename.h>
 #include <unistd.h>
 #include <string>
@@ -31,7 +32,7 @@ protected:
     {
         hvtest::ProjektTest::SetUp();
         wxFileName::Mkdir(tmp.file("p"));
-        projekt = std::make_unique<Projekt>(rahmen, rahmen, wxFileName(tmp.file("p"), "demo"), nullptr);
+        projekt = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
         Seitenverwaltung* sv = projekt->get_Seitenverwaltung();
         ASSERT_TRUE(sv->create_Seite(4, 128, 64, true, *wxWHITE, projekt->get_GlobaleEinstellungen()));
         seite = dynamic_cast<TextFo_Seite*>(sv->get_Seite(sv->count_Seiten() - 1));
@@ -188,7 +189,7 @@ TEST_F(TextFoVerzeichnis, ALoadedPageMakesItsDirectoryWhenAskedWithItsLines)
     const int vorher = Verzeichnisse(rahmen);
 
     wxFileName::Mkdir(tmp.file("q"));
-    Projekt geladen(rahmen, rahmen, wxFileName(tmp.file("q"), "demo"), nullptr);
+    Projekt geladen(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("q"), "demo"), nullptr);
     ASSERT_TRUE(geladen.load_xml(datei, nullptr, false));
     Seitenverwaltung* sv = geladen.get_Seitenverwaltung();
     ASSERT_EQ(sv->count_Seiten(), 1);

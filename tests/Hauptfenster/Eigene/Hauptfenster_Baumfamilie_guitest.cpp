@@ -4,6 +4,7 @@
 // other family's, and the page menu holds the row's entries, which open the
 // page's dialogs. The other families' trees and menus stay as they are.
 #include "hauptfenster_testhilfen.h"
+#include "Verwaltung/Fenster/Baumansichten.h"
 #include "Anzeigeseite/Familie.h"
 #include "Trees/Baumansicht.h"
 #include "Trees/myTrees.h"
@@ -67,7 +68,7 @@ protected:
         for (unsigned i = 5; i < unsigned(TESTFAMILIE); ++i)
             EXPECT_EQ(v->get_Tree(i), nullptr) << i;  // no family has these trees
 
-        EXPECT_EQ(w->teile().shown_Tree, v->get_Ansicht(TESTFAMILIE));
+        EXPECT_EQ(w->teile().shown_Tree, Baumansichten_von(v)->get_Ansicht(TESTFAMILIE));
         EXPECT_TRUE(w->teile().shown_Tree->IsShown());
         EXPECT_EQ(gezeigter_Baum(), baum);
         EXPECT_EQ(seitenmenue(), (std::vector<std::pair<int, wxString>>{{1, "Testdialog..."}, {0, "Testbild..."}}));
@@ -80,8 +81,8 @@ protected:
         projekt()->set_current_Seite_index(1);
         w->update_Ansicht();
         w->show_Tree();
-        EXPECT_EQ(w->teile().shown_Tree, v->get_Ansicht(0));
-        EXPECT_FALSE(v->get_Ansicht(TESTFAMILIE)->IsShown());
+        EXPECT_EQ(w->teile().shown_Tree, Baumansichten_von(v)->get_Ansicht(0));
+        EXPECT_FALSE(Baumansichten_von(v)->get_Ansicht(TESTFAMILIE)->IsShown());
         EXPECT_EQ(w->teile().shown_Tree->GetItemText(w->teile().shown_Tree->GetRootItem()), "Elemente");
         EXPECT_EQ(seitenmenue(), (std::vector<std::pair<int, wxString>>{{0, "Bild laden..."}, {1, "Passwort..."}}));
     }

@@ -62,7 +62,7 @@ protected:
         t.Replace("device 135", wxString::Format("device %d", geraet));
         return hvtest::schreibe_dat_Datei(tmp.file("quelle/" + name), t);
     }
-    void add(const wxString& pfad) { projekt()->add_dat(wxFileName(pfad), false, nullptr, false); }
+    void add(const wxString& pfad) { projekt()->add_dat(wxFileName(pfad), false, false); }
     // The next file choice answers with this path.
     void waehle_Datei(const wxString& pfad)
     {

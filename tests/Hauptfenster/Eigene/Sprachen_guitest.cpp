@@ -78,7 +78,7 @@ TEST_F(EveryLanguage, MainWindowTreesAndAPropertyDialogAfterAnImportShowNoGerman
 
         projekt_mit({"Eins"});
         wxFileName::Mkdir(projekt()->get_Projektordner(), 0777, wxPATH_MKDIR_FULL);
-        projekt()->add_dat(wxFileName(dat), false, nullptr, false);
+        projekt()->add_dat(wxFileName(dat), false, false);
         myTrees* touch = projekt()->get_Tree_by_index(0);
         ASSERT_EQ(touch->get_dat_Items().size(), 1u);
         int baeume = 0;
