@@ -18,7 +18,7 @@ template <class Baum>
 void lade(DatDatei& dat, const wxString& pfad)
 {
     Baum baum(nullptr);
-    const wxTreeItemId wurzel = baum.GetRootItem();
+    const Katalogitem wurzel = baum.GetRootItem();
     const size_t vorher = baum.GetChildrenCount(wurzel, false);
     const unsigned alle = baum.GetCount();
     int numb = 4;
@@ -33,7 +33,7 @@ void lade(DatDatei& dat, const wxString& pfad)
         __builtin_trap();
     fuzz::pruefe_Items(baum);
     if (genommen) {
-        const wxTreeItemId d = baum.GetLastChild(wurzel);
+        const Katalogitem d = baum.GetLastChild(wurzel);
         if (baum.GetItemText(d) != wxFileName(pfad).GetFullName())
             __builtin_trap();
         // Still usable: the taken branch goes again as a removed file's would.

@@ -16,7 +16,7 @@
 #include <wx/arrstr.h>
 #include <wx/bitmap.h>
 #include <wx/image.h>
-#include <wx/treebase.h>
+#include "Katalog/Katalogitem.h"
 #include <wx/weakref.h>
 #include <functional>
 #include <memory>
@@ -39,7 +39,6 @@ class Projekt;
 class Objekt_Ladekontext;
 class Seitenumgebung;
 class wxXmlNode;
-class wxTreeCtrl;
 class wxWindow;
 class wxMenu;
 class Seitendrop;
@@ -264,7 +263,7 @@ public:
     void on_leave(wxMouseEvent& event);
 
     // ---- object trees ----
-    void search_in_Tree(wxTreeItemId item, bool focus);
+    void search_in_Tree(Katalogitem item, bool focus);
     // For a child of a group dropped from the page's tree: false when the
     // tree holds no item of its bus value (the child is then dropped); else
     // that item's prototype in `vorlage` (null for an item without one).

@@ -14,11 +14,6 @@
 
 namespace {
 
-Objekt* item_object(const myTrees* tree, const wxTreeItemId& item)
-{
-    return dynamic_cast<Objekt*>(tree->GetItemData(item));
-}
-
 // Every object of the chain, groups first themselves and then their children.
 void for_each_object(Objekt* first, const std::function<void(Objekt*)>& f)
 {
@@ -38,7 +33,7 @@ bool hat_Adresse(const CAN_attributes& c)
 }
 }
 
-void Anzeigeseite::search_in_Tree(wxTreeItemId item, bool focus)
+void Anzeigeseite::search_in_Tree(Katalogitem item, bool focus)
 {
     Seitenumgebung* u = get_Umgebung();
     if (u && item.IsOk())
@@ -52,12 +47,11 @@ bool Anzeigeseite::find_Baumvorlage(const CAN_attributes& can, Objekt*& vorlage)
     myTrees* baum = u ? u->get_Tree() : nullptr;
     if (!baum)
         return false;
-    const wxTreeItemId item =
-        find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), can.can_knoten, can.can_index, can.can_subindex,
-                                  can.dat_numb);
+    const Katalogitem item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), can.can_knoten, can.can_index,
+                                                       can.can_subindex, can.dat_numb);
     if (!item.IsOk())
         return false;
-    vorlage = dynamic_cast<Objekt*>(baum->GetItemData(item));
+    vorlage = baum->get_Objekt(item);
     return true;
 }
 
@@ -67,17 +61,17 @@ bool Anzeigeseite::update_Objekte_from_Tree(int& seiten_index, Objekt* first)
     myTrees* tree = u ? u->get_Tree_for_Seite_index(seiten_index) : nullptr;
     if (!tree)
         return false;
-    const wxTreeItemId root = tree->GetRootItem();
+    const Katalogitem root = tree->GetRootItem();
     bool geaendert = false;
     for_each_object(first, [&](Objekt* o) {
         auto* c = dynamic_cast<CAN_attributes*>(o);
         if (!c || !hat_Adresse(*c))
             return;
-        const wxTreeItemId item =
+        const Katalogitem item =
             find_Tree_Item_for_Adresse(tree, root, c->can_knoten, c->can_index, c->can_subindex, c->dat_numb);
         if (!item.IsOk())
             return;
-        Objekt* quelle = item_object(tree, item);
+        Objekt* quelle = tree->get_Objekt(item);
         auto* qc = dynamic_cast<CAN_attributes*>(quelle);
         if (!qc)
             return;

@@ -10,7 +10,7 @@
 class wxMenu;
 class wxWindow;
 class myTrees;
-class wxTreeItemId;
+class Katalogitem;
 class Anzeigeseite;
 
 class Seitenumgebung
@@ -47,7 +47,7 @@ public:
     // The object tree of the page at that index of the page list.
     virtual myTrees* get_Tree_for_Seite_index(int index) { return nullptr; }
     // Selects an item of get_Tree in the control that shows it, if one does.
-    virtual void waehle_Baumitem(const wxTreeItemId& item, bool fokus) {}
+    virtual void waehle_Baumitem(const Katalogitem& item, bool fokus) {}
     // First page of the project's page list (walk with get_next_Seite).
     virtual Anzeigeseite* get_erste_Seite() { return nullptr; }
     // The window that holds the object directories of the pages (left of the

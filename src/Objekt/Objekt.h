@@ -1,9 +1,10 @@
 #pragma once
 // Base class of every page object and of every prototype held by the object
-// trees (hence a tree item data). The fields are plain; the 33 virtual
-// operations are how the page, the object list, the clipboard, the context
-// menu, the exports and the translation memory handle any object.
-#include <wx/treebase.h>
+// trees (hence client data, which a catalogue node holds). The fields are
+// plain; the 33 virtual operations are how the page, the object list, the
+// clipboard, the context menu, the exports and the translation memory handle
+// any object.
+#include <wx/clntdata.h>
 #include <wx/colour.h>
 #include <wx/string.h>
 #include <cstdint>
@@ -80,7 +81,7 @@ inline bool ist_Bildbefehl(Menuepunkt p)
     return p >= Menuepunkt::Bild_austauschen && p <= Menuepunkt::Vertikal_spiegeln;
 }
 
-class Objekt : public wxTreeItemData
+class Objekt : public wxClientData
 {
 public:
     int32_t x_l = 0;

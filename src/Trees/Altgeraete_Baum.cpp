@@ -20,9 +20,9 @@ wxString Zahl(int n)
 }
 }  // namespace
 
-wxTreeItemId Altgeraete_Baum::gruppe(const wxTreeItemId& eltern, const wxString& text, int bild)
+Katalogitem Altgeraete_Baum::gruppe(const Katalogitem& eltern, const wxString& text, int bild)
 {
-    const wxTreeItemId g = AppendItem(eltern, text, bild, bild);
+    const Katalogitem g = AppendItem(eltern, text, bild, bild);
     SetItemBold(g, true);
     return g;
 }
@@ -98,7 +98,7 @@ struct Altgeraete_Baum::Ladung
     int* dat_numb = nullptr;
     int knoten = 0;
     int geraet = 0;
-    wxTreeItemId datei;
+    Katalogitem datei;
     std::vector<wxString> objekte;  // the bus-object file's lines after its header
     std::vector<wxString> namen;    // the function-name file's lines after its header
     wxString benutzer[16];
@@ -242,7 +242,7 @@ bool Altgeraete_Baum::ausgeschlossen(const char* code, int index) const
     return false;
 }
 
-void Altgeraete_Baum::scan(Ladung& l, const char* code, const wxTreeItemId& eltern, int subindex, const wxString& label)
+void Altgeraete_Baum::scan(Ladung& l, const char* code, const Katalogitem& eltern, int subindex, const wxString& label)
 {
     for (const wxString& zeile : l.objekte) {
         int index = 0, bild = DATEI;
@@ -258,12 +258,12 @@ void Altgeraete_Baum::scan(Ladung& l, const char* code, const wxTreeItemId& elte
 void Altgeraete_Baum::io_Modul(Ladung& l)
 {
     const int analog = l.geraet == 131 ? 2 : 1;
-    const wxTreeItemId ein = gruppe(l.datei, uebersetzt("Eingänge"), DATEI);
+    const Katalogitem ein = gruppe(l.datei, uebersetzt("Eingänge"), DATEI);
     const wxString eingang = uebersetzt("Eingang");
     for (int n = 1; n <= 4; ++n)
         if (n != 2 || l.geraet != 131)
             scan(l, "IO_INP", ein, n, eingang + Zahl(n));
-    const wxTreeItemId aus = gruppe(l.datei, uebersetzt("Ausgänge"), DATEI);
+    const Katalogitem aus = gruppe(l.datei, uebersetzt("Ausgänge"), DATEI);
     const wxString schalt = uebersetzt("Schaltausgang"), ana = uebersetzt("Analogausgang");
     for (int n = 1; n <= 3; ++n)
         scan(l, "IO_OUT", aus, n, schalt + Zahl(n));
@@ -278,7 +278,7 @@ void Altgeraete_Baum::io_Modul(Ladung& l)
             throw "Error";
         return (maske ? b & 0x7F : b) == 0;
     };
-    const wxTreeItemId mischer = gruppe(l.datei, uebersetzt("Mischer"), DATEI);
+    const Katalogitem mischer = gruppe(l.datei, uebersetzt("Mischer"), DATEI);
     const wxString m = uebersetzt("Mischer");
     if (bedingung(9, 6, true))
         scan(l, "IO_M01", mischer, 1, m);
@@ -288,7 +288,7 @@ void Altgeraete_Baum::io_Modul(Ladung& l)
 
     // The second controller reads the same condition bytes as the first.
     for (int p = 1; p <= analog; ++p) {
-        const wxTreeItemId pid = gruppe(l.datei, uebersetzt("PID") + Zahl(p), DATEI);
+        const Katalogitem pid = gruppe(l.datei, uebersetzt("PID") + Zahl(p), DATEI);
         const wxString label = uebersetzt("PID") + Zahl(p) + " ";
         struct Gruppe
         {
@@ -306,13 +306,13 @@ void Altgeraete_Baum::io_Modul(Ladung& l)
 
 void Altgeraete_Baum::energiezaehler(Ladung& l)
 {
-    const wxTreeItemId ein = gruppe(l.datei, uebersetzt("Eingänge"), DATEI);
+    const Katalogitem ein = gruppe(l.datei, uebersetzt("Eingänge"), DATEI);
     const wxString eingang = uebersetzt("Eingang");
     for (int n = 1; n <= 6; ++n)
         scan(l, "EZ_INP", ein, n, eingang + Zahl(n));
     scan(l, "EZ_IPW", ein, 7, eingang + " 7");
 
-    const wxTreeItemId fkt = gruppe(l.datei, uebersetzt("Funktionen"), DATEI);
+    const Katalogitem fkt = gruppe(l.datei, uebersetzt("Funktionen"), DATEI);
     const char* az = get_Regeln().arbeitszahl_wort;
     scan(l, "EZ_AZ", AppendItem(fkt, uebersetzt("Arbeitszahl"), DATEI, DATEI), 1, az ? uebersetzt(az) : wxString());
     const wxString zaehler = uebersetzt("Zähler");
@@ -327,7 +327,7 @@ void Altgeraete_Baum::nw_Eingaenge(Ladung& l, const char* code_digital, const ch
 {
     // A network input is in use when its node (without the top bit) is 1 to
     // 62. The old controller stops at a node byte it cannot read.
-    const wxTreeItemId netz = gruppe(l.datei, uebersetzt("Netzwerk-Eingänge"), DATEI);
+    const Katalogitem netz = gruppe(l.datei, uebersetzt("Netzwerk-Eingänge"), DATEI);
     struct Art_Altgeraete_Baum
     {
         const wxString wort;
@@ -337,7 +337,7 @@ void Altgeraete_Baum::nw_Eingaenge(Ladung& l, const char* code_digital, const ch
     const Art_Altgeraete_Baum arten[] = {{uebersetzt("NW-Eingang digital "), code_digital, zeile_digital, 0},
                                          {uebersetzt("NW-Eingang analog "), code_analog, zeile_analog, 16}};
     for (const Art_Altgeraete_Baum& a : arten) {
-        const wxTreeItemId g = AppendItem(netz, a.versatz ? uebersetzt("Analog") : uebersetzt("Digital"), DATEI, DATEI);
+        const Katalogitem g = AppendItem(netz, a.versatz ? uebersetzt("Analog") : uebersetzt("Digital"), DATEI, DATEI);
         for (int n = 1; n <= 16; ++n) {
             int b = 0;
             if (!bildbyte(*l.dat, a.zeile, 4 * (n - 1), b)) {
@@ -370,7 +370,7 @@ void Altgeraete_Baum::regler(Ladung& l)
                         Registry().read_string(regeln.zusatz_einstellung) == "1";
 
     // Inputs: kind, quantity, mode, designation group and number from 0x1B00.
-    const wxTreeItemId ein = gruppe(l.datei, uebersetzt("Eingänge"), DATEI);
+    const Katalogitem ein = gruppe(l.datei, uebersetzt("Eingänge"), DATEI);
     const wxString eingaenge = hexzeilen(*l.dat, 217, 224);
     for (int n = 1; n <= 16; ++n) {
         const wxString r = eingaenge.Mid(32 * (n - 1), 32);
@@ -391,7 +391,7 @@ void Altgeraete_Baum::regler(Ladung& l)
         const wxString name = l.bezeichnung(
             g == gruppen, b,
             wxString::Format("Eing_%d_%d_%d_%02d", art, regeln.eingang_bez_wie_anzahl ? zweite : menge, g, (b + 9) / 10));
-        const wxTreeItemId e = AppendItem(ein, wxString::Format("%d: ", n) + name, DATEI, DATEI);
+        const Katalogitem e = AppendItem(ein, wxString::Format("%d: ", n) + name, DATEI, DATEI);
         scan(l, "Ein_00", e, n, name);
         if (zusatz)
             scan(l, regeln.zusatz_code, e, n, name);
@@ -399,7 +399,7 @@ void Altgeraete_Baum::regler(Ladung& l)
     Expand(GetRootItem());
 
     // Switching outputs from 0x1C00; a kind 3 output takes the next one too.
-    const wxTreeItemId aus = gruppe(l.datei, uebersetzt("Ausgänge"), DATEI);
+    const Katalogitem aus = gruppe(l.datei, uebersetzt("Ausgänge"), DATEI);
     const wxString ausgaenge = hexzeilen(*l.dat, 225, 231);
     for (int n = 1; n <= 14;) {
         const wxString r = ausgaenge.Mid(32 * (n - 1), 32);
@@ -428,7 +428,8 @@ void Altgeraete_Baum::regler(Ladung& l)
     regler_Meldungen(l);
 }
 
-void Altgeraete_Baum::wert(Ladung& l, const wxTreeItemId& eltern, int subindex, const wxString& worte, int index, int bild)
+void Altgeraete_Baum::wert(Ladung& l, const Katalogitem& eltern, int subindex, const wxString& worte, int index,
+                           int bild)
 {
     Objekt* o = neuer_Wert(l.knoten, index, subindex, l.dateiname + ": " + l.name + " " + worte, 10 * ((bild - DATEI) / 2), l.geraet, l.get_dat_numb(), l.fkt_id, l.fkt_typ);
     AppendItem(eltern, o->get_Bezeichnung().AfterFirst(':'), bild, bild, o);
@@ -436,7 +437,7 @@ void Altgeraete_Baum::wert(Ladung& l, const wxTreeItemId& eltern, int subindex, 
 
 void Altgeraete_Baum::regler_Funktionen(Ladung& l)
 {
-    const wxTreeItemId fkt = gruppe(l.datei, uebersetzt("Funktionen"), DATEI);
+    const Katalogitem fkt = gruppe(l.datei, uebersetzt("Funktionen"), DATEI);
     const wxString tabelle = hexzeilen(*l.dat, 233, 243);
     auto nr = [](int i) { return wxString::Format(" %i ", i); };
     for (int k = 0; k < 44; ++k) {
@@ -462,7 +463,7 @@ void Altgeraete_Baum::regler_Funktionen(Ladung& l)
         l.fkt_id = id;
         l.fkt_typ = t;
         const int n = k + 1;
-        const wxTreeItemId f =
+        const Katalogitem f =
             AppendItem(fkt, l.name, DATEI, DATEI,
                        new fktObjekt(l.name, l.dateiname, l.dat_numb ? *l.dat_numb : -1, id, t, n, l.knoten, 128));
         scan(l, wxString::Format("Fkt_%02d", t).c_str(), f, n, l.name);
@@ -543,7 +544,7 @@ void Altgeraete_Baum::regler_Funktionen(Ladung& l)
 void Altgeraete_Baum::regler_Meldungen(Ladung& l)
 {
     l.fkt_id = l.fkt_typ = -1;
-    const wxTreeItemId meld = gruppe(l.datei, uebersetzt("Meldungen"), DATEI);
+    const Katalogitem meld = gruppe(l.datei, uebersetzt("Meldungen"), DATEI);
     const wxString tabelle = hexzeilen(*l.dat, 197, 200);
     for (int m = 1; m <= 8; ++m) {
         const wxString r = tabelle.Mid(32 * (m - 1), 32);
@@ -560,14 +561,14 @@ void Altgeraete_Baum::regler_Meldungen(Ladung& l)
 
 void Altgeraete_Baum::buskonverter(Ladung& l)
 {
-    const wxTreeItemId mbus = gruppe(l.datei, uebersetzt("M-Bus"), DATEI);
+    const Katalogitem mbus = gruppe(l.datei, uebersetzt("M-Bus"), DATEI);
     const wxString adresse = uebersetzt("Adresse");
     for (int j = 1; j <= 3; ++j)
         scan(l, "BC_M-B", AppendItem(mbus, adresse + Zahl(j), DATEI, DATEI), j, adresse + Zahl(j));
 
     // An output is listed when the first two bytes of its entry are not both 0.
-    const wxTreeItemId netz = gruppe(l.datei, uebersetzt("Netzwerkausgänge"), DATEI);
-    auto ausgaenge = [&](const wxTreeItemId& g, const char* code, const wxString& wort, auto stelle) {
+    const Katalogitem netz = gruppe(l.datei, uebersetzt("Netzwerkausgänge"), DATEI);
+    auto ausgaenge = [&](const Katalogitem& g, const char* code, const wxString& wort, auto stelle) {
         for (int n = 1; n <= 16; ++n) {
             int zeile = 0, spalte = 0, a = 0, b = 0;
             stelle(n, zeile, spalte);

@@ -66,7 +66,7 @@ protected:
     // How this tree offers the values; the base gives the defaults.
     virtual const Altgeraete_Regeln& get_Regeln() const;
     // A bold branch item without data.
-    wxTreeItemId gruppe(const wxTreeItemId& eltern, const wxString& text, int bild);
+    Katalogitem gruppe(const Katalogitem& eltern, const wxString& text, int bild);
 
 private:
     struct Ladung;
@@ -79,9 +79,9 @@ private:
     // The tree never offers this line of the key.
     bool ausgeschlossen(const char* code, int index) const;
     // One item per line of the bus-object file that holds `code`.
-    void scan(Ladung& l, const char* code, const wxTreeItemId& eltern, int subindex, const wxString& label);
+    void scan(Ladung& l, const char* code, const Katalogitem& eltern, int subindex, const wxString& label);
     // A derived value of an old controller's function: the name and the words.
-    void wert(Ladung& l, const wxTreeItemId& eltern, int subindex, const wxString& worte, int index, int bild);
+    void wert(Ladung& l, const Katalogitem& eltern, int subindex, const wxString& worte, int index, int bild);
     void nw_Eingaenge(Ladung& l, const char* code_digital, const char* code_analog, int zeile_digital, int zeile_analog,
                       bool streng);
     void regler(Ladung& l);

@@ -6,32 +6,27 @@
 
 namespace {
 
-Objekt* item_object_Baumsuche(const myTrees* tree, const wxTreeItemId& item)
-{
-    return dynamic_cast<Objekt*>(tree->GetItemData(item));
-}
-
 // Depth first over the children of start in tree order. `match` decides an
 // item; `skip` drops an item with its whole subtree.
-wxTreeItemId walk(const myTrees* tree, const wxTreeItemId& start, const std::function<bool(Objekt*)>& match,
-                  const std::function<bool(Objekt*)>& skip)
+Katalogitem walk(const myTrees* tree, const Katalogitem& start, const std::function<bool(Objekt*)>& match,
+                 const std::function<bool(Objekt*)>& skip)
 {
     if (!tree || !start.IsOk())
-        return wxTreeItemId();
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId c = tree->GetFirstChild(start, cookie); c.IsOk(); c = tree->GetNextChild(start, cookie)) {
-        Objekt* o = item_object_Baumsuche(tree, c);
+        return Katalogitem();
+    Kinderlauf lauf;
+    for (Katalogitem c = tree->GetFirstChild(start, lauf); c.IsOk(); c = tree->GetNextChild(start, lauf)) {
+        Objekt* o = tree->get_Objekt(c);
         if (o && match(o))
             return c;
         if (o && skip(o))
             continue;
         if (tree->ItemHasChildren(c)) {
-            const wxTreeItemId found = walk(tree, c, match, skip);
+            const Katalogitem found = walk(tree, c, match, skip);
             if (found.IsOk())
                 return found;
         }
     }
-    return wxTreeItemId();
+    return Katalogitem();
 }
 
 std::function<bool(Objekt*)> other_node(int knoten)
@@ -44,8 +39,8 @@ std::function<bool(Objekt*)> other_node(int knoten)
 
 }
 
-wxTreeItemId find_Tree_Item_by_Adresse(const myTrees* tree, wxTreeItemId start, int knoten, int index, int subindex,
-                                       int dat_numb)
+Katalogitem find_Tree_Item_by_Adresse(const myTrees* tree, Katalogitem start, int knoten, int index, int subindex,
+                                      int dat_numb)
 {
     return walk(
         tree, start,
@@ -62,14 +57,14 @@ wxTreeItemId find_Tree_Item_by_Adresse(const myTrees* tree, wxTreeItemId start, 
         other_node(knoten));
 }
 
-wxTreeItemId find_Tree_Item_for_Adresse(const myTrees* tree, wxTreeItemId start, int knoten, int index, int subindex,
-                                        int dat_numb)
+Katalogitem find_Tree_Item_for_Adresse(const myTrees* tree, Katalogitem start, int knoten, int index, int subindex,
+                                       int dat_numb)
 {
-    const wxTreeItemId item = find_Tree_Item_by_Adresse(tree, start, knoten, index, subindex, dat_numb);
+    const Katalogitem item = find_Tree_Item_by_Adresse(tree, start, knoten, index, subindex, dat_numb);
     return item.IsOk() ? item : find_Tree_Item_by_Adresse(tree, start, knoten, index, subindex, -1);
 }
 
-wxTreeItemId find_fkt_Item(const myTrees* tree, wxTreeItemId start, int knoten, int, int subindex, int dat_numb)
+Katalogitem find_fkt_Item(const myTrees* tree, Katalogitem start, int knoten, int, int subindex, int dat_numb)
 {
     return walk(
         tree, start,
@@ -81,7 +76,7 @@ wxTreeItemId find_fkt_Item(const myTrees* tree, wxTreeItemId start, int knoten, 
         other_node(knoten));
 }
 
-wxTreeItemId find_dat_Item(const myTrees* tree, wxTreeItemId start, int knoten, int, int, int)
+Katalogitem find_dat_Item(const myTrees* tree, Katalogitem start, int knoten, int, int, int)
 {
     return walk(
         tree, start,

@@ -48,7 +48,7 @@ Wertaenderung_Eintrag::~Wertaenderung_Eintrag()
     wert_erzeuger() = nullptr;
 }
 
-void add_PM_Items(myTrees& baum, const wxTreeItemId& parent, int breite, int hoehe)
+void add_PM_Items(myTrees& baum, const Katalogitem& parent, int breite, int hoehe)
 {
     // Plus picture first in the name, the minus side first in the row.
     const char* const paare[][2] = {{"Plus", "Minus"}, {"Pfeil_auf", "Pfeil_ab"}};

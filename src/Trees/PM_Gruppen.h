@@ -23,4 +23,4 @@ public:
 // (image 28): the minus picture with a button of step "-0,5", the value
 // object (centred; none while no family has registered its maker), the plus picture with a button of step "0,5", each cell
 // `breite` x `hoehe`, side by side from (0, 0).
-void add_PM_Items(myTrees& baum, const wxTreeItemId& parent, int breite, int hoehe);
+void add_PM_Items(myTrees& baum, const Katalogitem& parent, int breite, int hoehe);

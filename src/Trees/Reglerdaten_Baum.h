@@ -20,7 +20,7 @@ public:
 
     // The makers take their lines and texts as copies of their own.
     Objekt* Wert_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& bez, int subindex,
-                       const wxTreeItemId& eltern, bool flag) override
+                       const Katalogitem& eltern, bool flag) override
     {
         wxString z = zeile;
         Wert* o = nullptr;
@@ -28,14 +28,14 @@ public:
         return o;
     }
     void Parameter_Items(const Reglerdaten_Stand& s, const wxString& zeile, int subindex, const wxString& name,
-                         const wxTreeItemId& eltern, Gruppe_Obj** plaetze, int instanz, int fkt_id, int art) override
+                         const Katalogitem& eltern, Gruppe_Obj** plaetze, int instanz, int fkt_id, int art) override
     {
         wxString z = zeile;
         baum().add_Parameter_Group(z, s.knoten, subindex, s.dev_id, name, eltern, true, plaetze, instanz, s.dat_numb,
                                    fkt_id, art);
     }
     void Schalter_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& text2, int subindex,
-                        const wxString& name, const wxTreeItemId& eltern, Gruppe_Obj** plaetze, int typ, int fkt_id,
+                        const wxString& name, const Katalogitem& eltern, Gruppe_Obj** plaetze, int typ, int fkt_id,
                         int art) override
     {
         wxString z = zeile, t2 = text2;
@@ -43,7 +43,7 @@ public:
                                  art);
     }
     // A record's item carries a copy of its value.
-    void setze_Satz(const wxTreeItemId& item, Objekt* wert, Objekt*) override
+    void setze_Satz(const Katalogitem& item, Objekt* wert, Objekt*) override
     {
         if (wert)
             this->SetItemData(item, wert->clone());

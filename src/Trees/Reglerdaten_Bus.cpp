@@ -49,7 +49,7 @@ Prototypen letzte_Objekte(const Baumliste& baeume, const Ids& ids)
     for (int t : {0, 2, 3, 4}) {
         if (!baeume[t] || !ids[size_t(t)].IsOk())
             continue;
-        wxTreeItemId k = baeume[t]->GetLastChild(ids[size_t(t)]);
+        Katalogitem k = baeume[t]->GetLastChild(ids[size_t(t)]);
         const auto* g = k.IsOk() ? dynamic_cast<const Gruppe_Obj*>(baeume[t]->get_Objekt(k)) : nullptr;
         if (g && g->get_IsTemp() == 5)
             k = baeume[t]->GetPrevSibling(k);

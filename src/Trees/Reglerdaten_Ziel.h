@@ -5,7 +5,7 @@
 // through Trees/Reglerdaten_Baum.h; the import runs over the trees that do, so
 // it names no family.
 #include <wx/string.h>
-#include <wx/treebase.h>
+#include "Katalog/Katalogitem.h"
 
 class Objekt;
 class Gruppe_Obj;
@@ -49,18 +49,17 @@ public:
     // Appends the value items of a description line under `eltern`; the
     // prototype of its last value item (the tree's, not owned), or null.
     virtual Objekt* Wert_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& bez, int subindex,
-                               const wxTreeItemId& eltern, bool flag) = 0;
+                               const Katalogitem& eltern, bool flag) = 0;
     // Appends the parameter items of a line; `plaetze` (may be null) are the
     // function's five value groups of this tree.
-    virtual void Parameter_Items(const Reglerdaten_Stand& s, const wxString& zeile, int subindex,
-                                 const wxString& name, const wxTreeItemId& eltern, Gruppe_Obj** plaetze, int instanz,
-                                 int fkt_id, int art) = 0;
-    virtual void Schalter_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& text2,
-                                int subindex, const wxString& name, const wxTreeItemId& eltern, Gruppe_Obj** plaetze,
-                                int typ, int fkt_id, int art) = 0;
+    virtual void Parameter_Items(const Reglerdaten_Stand& s, const wxString& zeile, int subindex, const wxString& name,
+                                 const Katalogitem& eltern, Gruppe_Obj** plaetze, int instanz, int fkt_id, int art) = 0;
+    virtual void Schalter_Items(const Reglerdaten_Stand& s, const wxString& zeile, const wxString& text2, int subindex,
+                                const wxString& name, const Katalogitem& eltern, Gruppe_Obj** plaetze, int typ,
+                                int fkt_id, int art) = 0;
     // Gives a record's item the data its value and designation prototypes
     // make (either may be null).
-    virtual void setze_Satz(const wxTreeItemId& item, Objekt* wert, Objekt* bezeichnung) = 0;
+    virtual void setze_Satz(const Katalogitem& item, Objekt* wert, Objekt* bezeichnung) = 0;
 
     // ---- the five value groups of a function ----
     // A new empty group with its label as first child; null: the tree
@@ -76,7 +75,7 @@ public:
     // Whether it takes the page templates bound to a function.
     virtual bool nimmt_Seitenvorlagen() const { return false; }
     // Its own groups of a function, after the templates.
-    virtual void Funktionsgruppen(const Reglerdaten_Stand&, const wxTreeItemId&, int, int, int) {}
+    virtual void Funktionsgruppen(const Reglerdaten_Stand&, const Katalogitem&, int, int, int) {}
     // Whether its device list says whether a device is new to the trees.
     virtual bool fuehrt_Geraeteliste() const { return false; }
     // Whether its root is opened once the inputs are in.

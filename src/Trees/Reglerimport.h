@@ -3,7 +3,7 @@
 // Reglerdaten_Import.cpp and the function loop in Reglerdaten_Funktionen.cpp).
 #include "DalvinDatDatei/EepromLayout.h"
 #include "Trees/Baumregister.h"
-#include <wx/treebase.h>
+#include "Katalog/Katalogitem.h"
 #include <array>
 #include <memory>
 #include <string>
@@ -17,7 +17,7 @@ struct Reglerdaten_Stand;
 class WiringPlan;
 struct Reglerdaten_Auftrag;
 
-using Ids = Baumfeld<wxTreeItemId>;
+using Ids = Baumfeld<Katalogitem>;
 // The prototype each tree stored for its last value item (not owned).
 using Prototypen = Baumfeld<Objekt*>;
 

@@ -59,7 +59,7 @@ const char* haenge_Spezialobjekte_an(myTrees& baum, int bild, const std::functio
         return fehler;
     if (objekte.empty())
         return nullptr;
-    const wxTreeItemId zweig = baum.AppendItem(baum.GetRootItem(), uebersetzt("Spezialobjekte"), bild, bild);
+    const Katalogitem zweig = baum.AppendItem(baum.GetRootItem(), uebersetzt("Spezialobjekte"), bild, bild);
     baum.SetItemBold(zweig, true);
     for (const Spezialobjekt& z : objekte) {
         Objekt* o = wert(z);

@@ -22,9 +22,9 @@ struct Wertgruppe_Form
 // are new, at their own places, with the texts they show (P: the
 // parameter's name). Returns the value's item.
 template <class Wert>
-wxTreeItemId haenge_Wertgruppe_an(myTrees& baum, const wxTreeItemId& eltern, const Wertgruppe_Form& form,
-                                  Gruppe_Obj* sammler, const wxString& P, int sperre, Wert* wert, Objekt* text,
-                                  Objekt* bezeichnung)
+Katalogitem haenge_Wertgruppe_an(myTrees& baum, const Katalogitem& eltern, const Wertgruppe_Form& form,
+                                 Gruppe_Obj* sammler, const wxString& P, int sperre, Wert* wert, Objekt* text,
+                                 Objekt* bezeichnung)
 {
     // The tree's pictures: text, value (locked: +2), designation, group.
     constexpr int TEXT = 2, WERT = 3, BEZEICHNUNG = 5, GRUPPE = 27;
@@ -51,7 +51,7 @@ wxTreeItemId haenge_Wertgruppe_an(myTrees& baum, const wxTreeItemId& eltern, con
     gruppe->update_bounds();
 
     const int bild = WERT + 2 * sperre;
-    const wxTreeItemId item = baum.AppendItem(eltern, P, bild, bild, wert);
+    const Katalogitem item = baum.AppendItem(eltern, P, bild, bild, wert);
     baum.AppendItem(item, text->get_Bezeichnung(), TEXT, TEXT, text->clone());
     if (bezeichnung)
         baum.AppendItem(item, P + " " + uebersetzt("Bezeichnung"), BEZEICHNUNG, BEZEICHNUNG, bezeichnung);
@@ -66,7 +66,7 @@ wxTreeItemId haenge_Wertgruppe_an(myTrees& baum, const wxTreeItemId& eltern, con
 // hex digit that opens the line's third field) below what the outer group the
 // line names holds already, and appended under `eltern` with its text.
 // Returns that outer group (null: none), which takes the family's copy.
-inline Gruppe_Obj* haenge_Schalter_an(myTrees& baum, const wxTreeItemId& eltern, const Beschreibungszeile& d,
+inline Gruppe_Obj* haenge_Schalter_an(myTrees& baum, const Katalogitem& eltern, const Beschreibungszeile& d,
                                       Gruppe_Obj** groups, Objekt* knopf, const wxString& text)
 {
     int zeile = 0;
@@ -86,7 +86,7 @@ inline Gruppe_Obj* haenge_Schalter_an(myTrees& baum, const wxTreeItemId& eltern,
 // colour scheme for it, loses its texts and stands over the picture of the
 // switch state, both breite x hoehe.
 template <class Knopf>
-void haenge_Schaltergruppe_an(myTrees& baum, const wxTreeItemId& eltern, const Knopf& knopf, Knopf* leer, int breite,
+void haenge_Schaltergruppe_an(myTrees& baum, const Katalogitem& eltern, const Knopf& knopf, Knopf* leer, int breite,
                               int hoehe, int bild)
 {
     leer->set_next(nullptr);

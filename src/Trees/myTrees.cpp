@@ -34,58 +34,58 @@ Objekt* myTrees::create_Vorlage(const Wert_Vorlage& v)
     return new datObjekt(v.pfad, wxFileName(v.pfad).GetFullName(), v.dat_numb, v.can_knoten, v.dev_id);
 }
 
-wxTreeItemId myTrees::append_Item(const wxTreeItemId& eltern, const wxString& text, int bild, bool fett,
-                                  const Wert_Vorlage* vorlage)
+Katalogitem myTrees::append_Item(const Katalogitem& eltern, const wxString& text, int bild, bool fett,
+                                 const Wert_Vorlage* vorlage)
 {
     if (!eltern.IsOk())
-        return wxTreeItemId();
+        return Katalogitem();
     Objekt* daten = vorlage ? create_Vorlage(*vorlage) : nullptr;
-    const wxTreeItemId id = AppendItem(eltern, text, bild, bild, daten);
+    const Katalogitem id = AppendItem(eltern, text, bild, bild, daten);
     if (fett)
         SetItemBold(id, true);
     return id;
 }
 
-wxTreeItemId myTrees::AddRoot(const wxString& text, int bild, int bild_ausgewaehlt, wxTreeItemData* daten)
+Katalogitem myTrees::AddRoot(const wxString& text, int bild, int bild_ausgewaehlt, Objekt* daten)
 {
     return item(funktionskatalog.setze_Wurzel(text, bild, bild_ausgewaehlt, daten));
 }
 
-wxTreeItemId myTrees::AppendItem(const wxTreeItemId& eltern, const wxString& text, int bild, int bild_ausgewaehlt,
-                                 wxTreeItemData* daten)
+Katalogitem myTrees::AppendItem(const Katalogitem& eltern, const wxString& text, int bild, int bild_ausgewaehlt,
+                                Objekt* daten)
 {
     return item(funktionskatalog.haenge_an(knoten(eltern), text, bild, bild_ausgewaehlt, daten));
 }
 
-wxString myTrees::GetItemText(const wxTreeItemId& i) const
+wxString myTrees::GetItemText(const Katalogitem& i) const
 {
     return i.IsOk() ? knoten(i)->get_Text() : wxString();
 }
 
-void myTrees::SetItemText(const wxTreeItemId& i, const wxString& text)
+void myTrees::SetItemText(const Katalogitem& i, const wxString& text)
 {
     if (i.IsOk())
         funktionskatalog.setze_Text(*knoten(i), text);
 }
 
-int myTrees::GetItemImage(const wxTreeItemId& i, wxTreeItemIcon art) const
+int myTrees::GetItemImage(const Katalogitem& i, Katalogknoten::Bildart art) const
 {
-    return i.IsOk() ? knoten(i)->get_Bild(Katalogknoten::Bildart(art)) : -1;
+    return i.IsOk() ? knoten(i)->get_Bild(art) : -1;
 }
 
-void myTrees::SetItemImage(const wxTreeItemId& i, int bild, wxTreeItemIcon art)
+void myTrees::SetItemImage(const Katalogitem& i, int bild, Katalogknoten::Bildart art)
 {
     if (i.IsOk())
-        funktionskatalog.setze_Bild(*knoten(i), bild, Katalogknoten::Bildart(art));
+        funktionskatalog.setze_Bild(*knoten(i), bild, art);
 }
 
-wxTreeItemData* myTrees::GetItemData(const wxTreeItemId& i) const
+Objekt* myTrees::GetItemData(const Katalogitem& i) const
 {
     // Every node's data came in through SetItemData, AddRoot or AppendItem.
-    return i.IsOk() ? static_cast<wxTreeItemData*>(knoten(i)->get_Daten()) : nullptr;
+    return i.IsOk() ? static_cast<Objekt*>(knoten(i)->get_Daten()) : nullptr;
 }
 
-void myTrees::SetItemData(const wxTreeItemId& i, wxTreeItemData* daten)
+void myTrees::SetItemData(const Katalogitem& i, Objekt* daten)
 {
     if (i.IsOk())
         funktionskatalog.setze_Daten(*knoten(i), daten);
@@ -93,86 +93,83 @@ void myTrees::SetItemData(const wxTreeItemId& i, wxTreeItemData* daten)
         delete daten;
 }
 
-void myTrees::SetItemBold(const wxTreeItemId& i, bool fett)
+void myTrees::SetItemBold(const Katalogitem& i, bool fett)
 {
     if (i.IsOk())
         funktionskatalog.setze_fett(*knoten(i), fett);
 }
 
-bool myTrees::IsBold(const wxTreeItemId& i) const
+bool myTrees::IsBold(const Katalogitem& i) const
 {
     return i.IsOk() && knoten(i)->ist_fett();
 }
 
-void myTrees::Expand(const wxTreeItemId& i)
+void myTrees::Expand(const Katalogitem& i)
 {
     // As in a tree control, an item without children cannot be opened.
     if (i.IsOk() && knoten(i)->get_Anzahl() > 0)
         funktionskatalog.setze_offen(*knoten(i), true);
 }
 
-void myTrees::Collapse(const wxTreeItemId& i)
+void myTrees::Collapse(const Katalogitem& i)
 {
     if (i.IsOk() && knoten(i)->ist_offen())
         funktionskatalog.setze_offen(*knoten(i), false);
 }
 
-bool myTrees::IsExpanded(const wxTreeItemId& i) const
+bool myTrees::IsExpanded(const Katalogitem& i) const
 {
     return i.IsOk() && knoten(i)->ist_offen();
 }
 
-bool myTrees::ItemHasChildren(const wxTreeItemId& i) const
+bool myTrees::ItemHasChildren(const Katalogitem& i) const
 {
     return i.IsOk() && knoten(i)->get_Anzahl() > 0;
 }
 
-size_t myTrees::GetChildrenCount(const wxTreeItemId& i, bool rekursiv) const
+size_t myTrees::GetChildrenCount(const Katalogitem& i, bool rekursiv) const
 {
     return i.IsOk() ? funktionskatalog.zaehle(*knoten(i), rekursiv) : 0;
 }
 
-wxTreeItemId myTrees::GetItemParent(const wxTreeItemId& i) const
+Katalogitem myTrees::GetItemParent(const Katalogitem& i) const
 {
-    return i.IsOk() ? item(knoten(i)->get_Eltern()) : wxTreeItemId();
+    return i.IsOk() ? item(knoten(i)->get_Eltern()) : Katalogitem();
 }
 
-wxTreeItemId myTrees::GetFirstChild(const wxTreeItemId& i, wxTreeItemIdValue& cookie) const
+Katalogitem myTrees::GetFirstChild(const Katalogitem& i, Kinderlauf& lauf) const
 {
-    cookie = nullptr;
-    return GetNextChild(i, cookie);
+    lauf.platz = 0;
+    return GetNextChild(i, lauf);
 }
 
-wxTreeItemId myTrees::GetNextChild(const wxTreeItemId& i, wxTreeItemIdValue& cookie) const
+Katalogitem myTrees::GetNextChild(const Katalogitem& i, Kinderlauf& lauf) const
 {
-    // The cookie counts the children handed out.
     if (!i.IsOk())
-        return wxTreeItemId();
-    const auto platz = size_t(reinterpret_cast<uintptr_t>(cookie));
-    cookie = reinterpret_cast<wxTreeItemIdValue>(uintptr_t(platz + 1));
-    return item(knoten(i)->get_Kind(platz));
+        return Katalogitem();
+    return item(knoten(i)->get_Kind(lauf.platz++));
 }
 
-wxTreeItemId myTrees::GetLastChild(const wxTreeItemId& i) const
+Katalogitem myTrees::GetLastChild(const Katalogitem& i) const
 {
     if (!i.IsOk() || knoten(i)->get_Anzahl() == 0)
-        return wxTreeItemId();
+        return Katalogitem();
     return item(knoten(i)->get_Kind(knoten(i)->get_Anzahl() - 1));
 }
 
-wxTreeItemId myTrees::GetNextSibling(const wxTreeItemId& i) const
+Katalogitem myTrees::GetNextSibling(const Katalogitem& i) const
 {
     const Katalogknoten* k = i.IsOk() ? knoten(i) : nullptr;
     if (!k || !k->get_Eltern())
-        return wxTreeItemId();
+        return Katalogitem();
     return item(k->get_Eltern()->get_Kind(k->get_Platz() + 1));
 }
 
-wxTreeItemId myTrees::GetPrevSibling(const wxTreeItemId& i) const
+Katalogitem myTrees::GetPrevSibling(const Katalogitem& i) const
 {
     const Katalogknoten* k = i.IsOk() ? knoten(i) : nullptr;
     if (!k || !k->get_Eltern() || k->get_Platz() == 0)
-        return wxTreeItemId();
+        return Katalogitem();
     return item(k->get_Eltern()->get_Kind(k->get_Platz() - 1));
 }
 
@@ -187,19 +184,14 @@ bool myTrees::has_Device(int dev_id, bool strict) const
     return false;
 }
 
-Objekt* myTrees::get_Objekt(const wxTreeItemId& item) const
+std::vector<Katalogitem> myTrees::get_dat_Items() const
 {
-    return item.IsOk() ? dynamic_cast<Objekt*>(GetItemData(item)) : nullptr;
-}
-
-std::vector<wxTreeItemId> myTrees::get_dat_Items() const
-{
-    std::vector<wxTreeItemId> items;
-    const wxTreeItemId root = GetRootItem();
+    std::vector<Katalogitem> items;
+    const Katalogitem root = GetRootItem();
     if (!root.IsOk())
         return items;
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId c = GetFirstChild(root, cookie); c.IsOk(); c = GetNextChild(root, cookie))
+    Kinderlauf lauf;
+    for (Katalogitem c = GetFirstChild(root, lauf); c.IsOk(); c = GetNextChild(root, lauf))
         if (dynamic_cast<datObjekt*>(GetItemData(c)))
             items.push_back(c);
     return items;
@@ -207,7 +199,7 @@ std::vector<wxTreeItemId> myTrees::get_dat_Items() const
 
 bool myTrees::has_dat_Datei(const wxString& dateiname) const
 {
-    for (const wxTreeItemId& id : get_dat_Items()) {
+    for (const Katalogitem& id : get_dat_Items()) {
         auto* d = static_cast<datObjekt*>(GetItemData(id));
         wxString pfad = d->Pfad;
         pfad.Replace("\\", "/");
@@ -219,7 +211,7 @@ bool myTrees::has_dat_Datei(const wxString& dateiname) const
 
 void myTrees::save_dat_Files_xml(wxXmlNode* element)
 {
-    for (const wxTreeItemId& id : get_dat_Items()) {
+    for (const Katalogitem& id : get_dat_Items()) {
         auto* d = static_cast<datObjekt*>(GetItemData(id));
         auto* kind = new wxXmlNode(wxXML_ELEMENT_NODE, "dat_File_0");
         kind->AddAttribute("Datei", d->Pfad);
@@ -231,10 +223,10 @@ void myTrees::save_dat_Files_xml(wxXmlNode* element)
 
 namespace {
 template <class F>
-void jedes_Item(const myTrees& baum, const wxTreeItemId& eltern, const F& f)
+void jedes_Item(const myTrees& baum, const Katalogitem& eltern, const F& f)
 {
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId c = baum.GetFirstChild(eltern, cookie); c.IsOk(); c = baum.GetNextChild(eltern, cookie)) {
+    Kinderlauf lauf;
+    for (Katalogitem c = baum.GetFirstChild(eltern, lauf); c.IsOk(); c = baum.GetNextChild(eltern, lauf)) {
         f(c);
         jedes_Item(baum, c, f);
     }
@@ -243,38 +235,38 @@ void jedes_Item(const myTrees& baum, const wxTreeItemId& eltern, const F& f)
 
 Baumstand::Baumstand(myTrees& b) : baum(b), geraete(b.get_Devices())
 {
-    const wxTreeItemId wurzel = baum.GetRootItem();
+    const Katalogitem wurzel = baum.GetRootItem();
     if (!wurzel.IsOk())
         return;
-    items.insert(wurzel.GetID());
-    jedes_Item(baum, wurzel, [this](const wxTreeItemId& i) { items.insert(i.GetID()); });
+    items.insert(wurzel);
+    jedes_Item(baum, wurzel, [this](const Katalogitem& i) { items.insert(i); });
 }
 
-void Baumstand::loesche_neue(const wxTreeItemId& eltern)
+void Baumstand::loesche_neue(const Katalogitem& eltern)
 {
-    std::vector<wxTreeItemId> neu;
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId c = baum.GetFirstChild(eltern, cookie); c.IsOk(); c = baum.GetNextChild(eltern, cookie)) {
-        if (items.count(c.GetID()))
+    std::vector<Katalogitem> neu;
+    Kinderlauf lauf;
+    for (Katalogitem c = baum.GetFirstChild(eltern, lauf); c.IsOk(); c = baum.GetNextChild(eltern, lauf)) {
+        if (items.count(c))
             loesche_neue(c);
         else
             neu.push_back(c);
     }
-    for (const wxTreeItemId& c : neu)
+    for (const Katalogitem& c : neu)
         baum.Delete(c);
 }
 
 void Baumstand::zuruecksetzen()
 {
-    const wxTreeItemId wurzel = baum.GetRootItem();
-    if (wurzel.IsOk() && items.count(wurzel.GetID()))
+    const Katalogitem wurzel = baum.GetRootItem();
+    if (wurzel.IsOk() && items.count(wurzel))
         loesche_neue(wurzel);
     else if (wurzel.IsOk())
         baum.DeleteAllItems();
     baum.set_Devices(geraete);
 }
 
-void myTrees::add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, wxTreeItemId parent, int dat_numb,
+void myTrees::add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, Katalogitem parent, int dat_numb,
                                 int can_knoten, int can_subindex, int fkt_id, int fkt_typ, int dev_id)
 {
     if (!group)

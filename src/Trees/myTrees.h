@@ -3,12 +3,14 @@
 // index held in its catalogue (Katalog/Funktionskatalog.h), no window: every
 // item carries a prototype object as its data (a loaded function-data file a
 // datObjekt, a controller function a fktObjekt); each device family fills its
-// own tree in its subclass. The items are reached as a tree control reaches
-// its own (the same calls, an item id naming a catalogue node), so that the
-// loaders read as before; a tree control shows it (Trees/Baumansicht.h). The
-// base implements the function model's view of a tree (ReglerBaum), so the
-// controller data import can add items to any tree.
+// own tree in its subclass. The items are reached by the calls a tree control
+// offers for its own, a Katalogitem naming a catalogue node, so that the
+// loaders read as before; a tree control shows it
+// (Trees/Fenster/Baumansicht.h). The base implements the function model's view
+// of a tree (ReglerBaum), so the controller data import can add items to any
+// tree.
 #include "Katalog/Funktionskatalog.h"
+#include "Katalog/Katalogitem.h"
 #include "Vantrel/ReglerBaum.h"
 #include <unordered_set>
 #include <vector>
@@ -32,40 +34,39 @@ public:
 
     Funktionskatalog& get_Katalog() { return funktionskatalog; }
     const Funktionskatalog& get_Katalog() const { return funktionskatalog; }
-    // An item id and the catalogue node it names.
-    static Katalogknoten* knoten(const wxTreeItemId& item) { return static_cast<Katalogknoten*>(item.GetID()); }
-    static wxTreeItemId item(const Katalogknoten* k) { return wxTreeItemId(const_cast<Katalogknoten*>(k)); }
+    // An item and the catalogue node it names.
+    static Katalogknoten* knoten(const Katalogitem& item) { return item.get_Knoten(); }
+    static Katalogitem item(const Katalogknoten* k) { return Katalogitem(const_cast<Katalogknoten*>(k)); }
 
     // ---- the items, as a tree control offers its own ----
-    wxTreeItemId AddRoot(const wxString& text, int bild = -1, int bild_ausgewaehlt = -1,
-                         wxTreeItemData* daten = nullptr);
-    wxTreeItemId GetRootItem() const { return item(funktionskatalog.get_Wurzel()); }
-    wxTreeItemId AppendItem(const wxTreeItemId& eltern, const wxString& text, int bild = -1, int bild_ausgewaehlt = -1,
-                            wxTreeItemData* daten = nullptr);
-    void Delete(const wxTreeItemId& item) { funktionskatalog.entferne(knoten(item)); }
-    void DeleteChildren(const wxTreeItemId& item) { funktionskatalog.entferne_Kinder(knoten(item)); }
+    Katalogitem AddRoot(const wxString& text, int bild = -1, int bild_ausgewaehlt = -1, Objekt* daten = nullptr);
+    Katalogitem GetRootItem() const { return item(funktionskatalog.get_Wurzel()); }
+    Katalogitem AppendItem(const Katalogitem& eltern, const wxString& text, int bild = -1, int bild_ausgewaehlt = -1,
+                           Objekt* daten = nullptr);
+    void Delete(const Katalogitem& item) { funktionskatalog.entferne(knoten(item)); }
+    void DeleteChildren(const Katalogitem& item) { funktionskatalog.entferne_Kinder(knoten(item)); }
     void DeleteAllItems() { funktionskatalog.leere(); }
-    wxString GetItemText(const wxTreeItemId& item) const;
-    void SetItemText(const wxTreeItemId& item, const wxString& text);
-    int GetItemImage(const wxTreeItemId& item, wxTreeItemIcon art = wxTreeItemIcon_Normal) const;
-    void SetItemImage(const wxTreeItemId& item, int bild, wxTreeItemIcon art = wxTreeItemIcon_Normal);
-    // The item's data (owned by the item); SetItemData deletes what it held.
-    wxTreeItemData* GetItemData(const wxTreeItemId& item) const;
-    void SetItemData(const wxTreeItemId& item, wxTreeItemData* daten);
-    void SetItemBold(const wxTreeItemId& item, bool fett = true);
-    bool IsBold(const wxTreeItemId& item) const;
-    void Expand(const wxTreeItemId& item);
-    void Collapse(const wxTreeItemId& item);
-    bool IsExpanded(const wxTreeItemId& item) const;
-    bool ItemHasChildren(const wxTreeItemId& item) const;
-    size_t GetChildrenCount(const wxTreeItemId& item, bool rekursiv = true) const;
+    wxString GetItemText(const Katalogitem& item) const;
+    void SetItemText(const Katalogitem& item, const wxString& text);
+    int GetItemImage(const Katalogitem& item, Katalogknoten::Bildart art = Katalogknoten::NORMAL) const;
+    void SetItemImage(const Katalogitem& item, int bild, Katalogknoten::Bildart art = Katalogknoten::NORMAL);
+    // The item's prototype (owned by the item); SetItemData deletes what it held.
+    Objekt* GetItemData(const Katalogitem& item) const;
+    void SetItemData(const Katalogitem& item, Objekt* daten);
+    void SetItemBold(const Katalogitem& item, bool fett = true);
+    bool IsBold(const Katalogitem& item) const;
+    void Expand(const Katalogitem& item);
+    void Collapse(const Katalogitem& item);
+    bool IsExpanded(const Katalogitem& item) const;
+    bool ItemHasChildren(const Katalogitem& item) const;
+    size_t GetChildrenCount(const Katalogitem& item, bool rekursiv = true) const;
     unsigned GetCount() const { return unsigned(funktionskatalog.get_Anzahl()); }
-    wxTreeItemId GetItemParent(const wxTreeItemId& item) const;
-    wxTreeItemId GetFirstChild(const wxTreeItemId& item, wxTreeItemIdValue& cookie) const;
-    wxTreeItemId GetNextChild(const wxTreeItemId& item, wxTreeItemIdValue& cookie) const;
-    wxTreeItemId GetLastChild(const wxTreeItemId& item) const;
-    wxTreeItemId GetNextSibling(const wxTreeItemId& item) const;
-    wxTreeItemId GetPrevSibling(const wxTreeItemId& item) const;
+    Katalogitem GetItemParent(const Katalogitem& item) const;
+    Katalogitem GetFirstChild(const Katalogitem& item, Kinderlauf& lauf) const;
+    Katalogitem GetNextChild(const Katalogitem& item, Kinderlauf& lauf) const;
+    Katalogitem GetLastChild(const Katalogitem& item) const;
+    Katalogitem GetNextSibling(const Katalogitem& item) const;
+    Katalogitem GetPrevSibling(const Katalogitem& item) const;
 
     // The names of the pictures its items number (Trees/Baumbilder.h), `anzahl`
     // of them; null: the pictures every tree shares (TreeVerwaltung::Symbolnamen).
@@ -89,11 +90,11 @@ public:
     virtual void set_Definitionsdateien(const wxString& fkt_bez, const wxString& can_objekte) {}
 
     // ---- ReglerBaum ----
-    wxTreeItemId get_Root() const override { return GetRootItem(); }
-    wxTreeItemId append_Item(const wxTreeItemId& eltern, const wxString& text, int bild, bool fett,
-                             const Wert_Vorlage* vorlage) override;
-    bool has_Children(const wxTreeItemId& item) const override { return ItemHasChildren(item); }
-    void delete_Item(const wxTreeItemId& item) override { Delete(item); }
+    Katalogitem get_Root() const override { return GetRootItem(); }
+    Katalogitem append_Item(const Katalogitem& eltern, const wxString& text, int bild, bool fett,
+                            const Wert_Vorlage* vorlage) override;
+    bool has_Children(const Katalogitem& item) const override { return ItemHasChildren(item); }
+    void delete_Item(const Katalogitem& item) override { Delete(item); }
 
     // ---- shared helpers ----
     // True when the device-id list holds the id; not strict: also when both
@@ -104,16 +105,16 @@ public:
     void set_Devices(std::vector<int> ids) { device_ids = std::move(ids); }
     TreeVerwaltung* get_Verwaltung() const { return verwaltung; }
     const wxString& get_Spez_Bez_Datei() const { return spez_bez_datei; }
-    // The item's data as a page object (null when none).
-    Objekt* get_Objekt(const wxTreeItemId& item) const;
+    // The item's prototype (null when none); the same as GetItemData.
+    Objekt* get_Objekt(const Katalogitem& item) const { return GetItemData(item); }
     // The top-level datObjekt items under the root, in tree order.
-    std::vector<wxTreeItemId> get_dat_Items() const;
+    std::vector<Katalogitem> get_dat_Items() const;
     // A top-level data-file item whose file name (last path component) matches.
     bool has_dat_Datei(const wxString& dateiname) const;
     // Binds a template group's objects to a controller function (Vorlagenbindung.h)
     // and adds the group under `parent` with the text of its location
     // ("x_Name.xml"); the tree owns the group. A null group adds nothing.
-    void add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, wxTreeItemId parent, int dat_numb,
+    void add_Gruppen_Items(Gruppe_Obj* group, const wxString& location, Katalogitem parent, int dat_numb,
                            int can_knoten, int can_subindex, int fkt_id, int fkt_typ, int dev_id);
 
 private:
@@ -135,10 +136,10 @@ public:
     void zuruecksetzen();
 
 private:
-    void loesche_neue(const wxTreeItemId& eltern);
+    void loesche_neue(const Katalogitem& eltern);
 
     myTrees& baum;
-    std::unordered_set<void*> items;
+    std::unordered_set<Katalogitem> items;
     std::vector<int> geraete;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "Vantrel/ReglerBaum.h"
 #include <wx/string.h>
-#include <wx/treebase.h>
+#include "Katalog/Katalogitem.h"
 #include <cstdint>
 
 class DatEeprom;
@@ -23,7 +23,7 @@ public:
     virtual ~Funktionsumgebung() = default;
 
     // Appends an item in each tree that exists, takes functions and has a parent.
-    virtual bool add_item_to_Trees(Baumfeld<wxTreeItemId>& ids, const Baumfeld<wxTreeItemId>& eltern,
+    virtual bool add_item_to_Trees(Baumfeld<Katalogitem>& ids, const Baumfeld<Katalogitem>& eltern,
                                    const wxString& text, int bild, bool fett,
                                    const Wert_Vorlage* vorlage = nullptr) = 0;
     virtual ReglerBaum* get_Baum(int i) const = 0;

@@ -1,6 +1,6 @@
 #pragma once
 #include <wx/string.h>
-#include <wx/treebase.h>
+#include "Katalog/Katalogitem.h"
 #include <cstddef>
 #include <initializer_list>
 #include <deque>
@@ -32,8 +32,9 @@ struct Wert_Vorlage
     wxString pfad;                     // DATEI items: the data file's full path
 };
 
-// The function model's view of one device tree. The tree subsystem implements it
-// over its tree control and builds the real prototype objects from Wert_Vorlage.
+// The function model's view of one device tree, its items named by the handles
+// of the tree's catalogue. The tree subsystem implements it over the catalogue
+// and builds the real prototype objects from Wert_Vorlage.
 class ReglerBaum
 {
 public:
@@ -43,12 +44,12 @@ public:
     // The sample text a value item of this tree carries until the page gives it one;
     // empty for the trees whose values show no sample.
     virtual wxString Platzhaltertext() const { return {}; }
-    virtual wxTreeItemId get_Root() const = 0;
+    virtual Katalogitem get_Root() const = 0;
     // Appends an item (the image for both states); a null prototype adds no item data.
-    virtual wxTreeItemId append_Item(const wxTreeItemId& eltern, const wxString& text, int bild, bool fett,
-                                     const Wert_Vorlage* vorlage) = 0;
-    virtual bool has_Children(const wxTreeItemId& item) const = 0;
-    virtual void delete_Item(const wxTreeItemId& item) = 0;
+    virtual Katalogitem append_Item(const Katalogitem& eltern, const wxString& text, int bild, bool fett,
+                                    const Wert_Vorlage* vorlage) = 0;
+    virtual bool has_Children(const Katalogitem& item) const = 0;
+    virtual void delete_Item(const Katalogitem& item) = 0;
 };
 
 // One value per device tree, by tree index, for as many trees as the program

@@ -172,7 +172,7 @@ bool ReglerModell::load_Funktionen()
     return true;
 }
 
-bool ReglerModell::add_item_to_Trees(Baumfeld<wxTreeItemId>& ids, const Baumfeld<wxTreeItemId>& eltern,
+bool ReglerModell::add_item_to_Trees(Baumfeld<Katalogitem>& ids, const Baumfeld<Katalogitem>& eltern,
                                      const wxString& text, int bild, bool fett, const Wert_Vorlage* vorlage)
 {
     for (int t = 0; t < baeume.size(); ++t) {
@@ -188,9 +188,9 @@ bool ReglerModell::add_item_to_Trees(Baumfeld<wxTreeItemId>& ids, const Baumfeld
     return true;
 }
 
-bool ReglerModell::add_Funktionen_to_Trees(const Baumfeld<wxTreeItemId>& eltern)
+bool ReglerModell::add_Funktionen_to_Trees(const Baumfeld<Katalogitem>& eltern)
 {
-    Baumfeld<wxTreeItemId> knoten;
+    Baumfeld<Katalogitem> knoten;
     bool ok = add_item_to_Trees(knoten, eltern, tr8("Funktionen", "vantrel"), 17, true);
     if (!ok)
         return false;
@@ -262,7 +262,7 @@ bool ReglerModell_Fest::load_Modell()
 
 bool ReglerModell_Fest::add_to_Trees()
 {
-    Baumfeld<wxTreeItemId> wurzeln, regler;
+    Baumfeld<Katalogitem> wurzeln, regler;
     for (int t = 0; t < baeume.size(); ++t)
         if (nimmt_Funktionen(t))
             wurzeln[t] = baeume[t]->get_Root();
@@ -275,7 +275,7 @@ bool ReglerModell_Fest::add_to_Trees()
     datei.can_knoten = can_knoten;
     bool ok = add_item_to_Trees(regler, wurzeln, datei_name, 26, true, &datei);
     auto gruppe = [&](const char* titel, int bild, auto* const* funktionen, int anzahl) {
-        Baumfeld<wxTreeItemId> knoten;
+        Baumfeld<Katalogitem> knoten;
         if (!add_item_to_Trees(knoten, regler, tr8(titel, "vantrel"), bild, true))
             return false;
         for (int i = 0; i < anzahl && i < 16; ++i)

@@ -3,7 +3,7 @@
 #include "Vantrel/ReglerBaum.h"
 #include "Vantrel/ReglerEepromLayout.h"
 #include <wx/string.h>
-#include <wx/treebase.h>
+#include "Katalog/Katalogitem.h"
 #include <cstdint>
 #include <initializer_list>
 
@@ -64,9 +64,9 @@ public:
     // The factory: program function, time functions and fixed functions by program number.
     void set_FKT();
     // The node "Funktionen" and every function under it.
-    bool add_Funktionen_to_Trees(const Baumfeld<wxTreeItemId>& eltern);
+    bool add_Funktionen_to_Trees(const Baumfeld<Katalogitem>& eltern);
     // Appends an item in each tree that exists, takes functions and has a parent.
-    bool add_item_to_Trees(Baumfeld<wxTreeItemId>& ids, const Baumfeld<wxTreeItemId>& eltern, const wxString& text,
+    bool add_item_to_Trees(Baumfeld<Katalogitem>& ids, const Baumfeld<Katalogitem>& eltern, const wxString& text,
                            int bild, bool fett, const Wert_Vorlage* vorlage = nullptr) override;
 
     ReglerBaum* get_Baum(int i) const override { return i >= 0 ? baeume[size_t(i)] : nullptr; }

@@ -134,9 +134,9 @@ bool Vantrel_FKT::create_Button_Objekt(const FKT_Parameter& satz, int baum, int 
     return true;
 }
 
-bool Vantrel_FKT::add_to_Trees(const Baumfeld<wxTreeItemId>& eltern, int bild)
+bool Vantrel_FKT::add_to_Trees(const Baumfeld<Katalogitem>& eltern, int bild)
 {
-    Baumfeld<wxTreeItemId> knoten;
+    Baumfeld<Katalogitem> knoten;
     owner->add_item_to_Trees(knoten, eltern, name, bild, false, nullptr);
     for (FKT_ParameterArray* a : {&werte, &parameter, &ergebnisse})
         for (size_t i = 0; i < a->GetCount(); ++i)
@@ -153,7 +153,7 @@ bool Vantrel_FKT::add_to_Trees(const Baumfeld<wxTreeItemId>& eltern, int bild)
 }
 
 namespace {
-bool item_anhaengen(Vantrel_FKT& f, FKT_Parameter& satz, const Baumfeld<wxTreeItemId>& knoten, bool knopf, int knopfart)
+bool item_anhaengen(Vantrel_FKT& f, FKT_Parameter& satz, const Baumfeld<Katalogitem>& knoten, bool knopf, int knopfart)
 {
     if (!satz.aktiv)
         return false;
@@ -171,12 +171,12 @@ bool item_anhaengen(Vantrel_FKT& f, FKT_Parameter& satz, const Baumfeld<wxTreeIt
 }
 }
 
-bool Vantrel_FKT::add_parameter_item(FKT_Parameter& satz, const Baumfeld<wxTreeItemId>& knoten)
+bool Vantrel_FKT::add_parameter_item(FKT_Parameter& satz, const Baumfeld<Katalogitem>& knoten)
 {
     return item_anhaengen(*this, satz, knoten, false, 0);
 }
 
-bool Vantrel_FKT::add_parameter_button(FKT_Parameter& satz, const Baumfeld<wxTreeItemId>& knoten, int knopfart)
+bool Vantrel_FKT::add_parameter_button(FKT_Parameter& satz, const Baumfeld<Katalogitem>& knoten, int knopfart)
 {
     return item_anhaengen(*this, satz, knoten, true, knopfart);
 }

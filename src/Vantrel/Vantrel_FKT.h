@@ -2,7 +2,7 @@
 #include "Vantrel/FKT_Parameter.h"
 #include "Vantrel/ReglerBaum.h"
 #include <wx/string.h>
-#include <wx/treebase.h>
+#include "Katalog/Katalogitem.h"
 
 class Funktionsumgebung;
 class ReglerModell;
@@ -22,11 +22,11 @@ public:
     // Slot 0: the default evaluation does nothing and returns true.
     virtual bool evaluate_parameter();
     // Slot 1: the function's node under the given parents, with an item per active record.
-    virtual bool add_to_Trees(const Baumfeld<wxTreeItemId>& eltern, int bild);
+    virtual bool add_to_Trees(const Baumfeld<Katalogitem>& eltern, int bild);
     // Slot 2: one value item per tree for an active record; returns the active flag.
-    virtual bool add_parameter_item(FKT_Parameter& satz, const Baumfeld<wxTreeItemId>& knoten);
+    virtual bool add_parameter_item(FKT_Parameter& satz, const Baumfeld<Katalogitem>& knoten);
     // Slot 3: the same with a button prototype and image 25.
-    virtual bool add_parameter_button(FKT_Parameter& satz, const Baumfeld<wxTreeItemId>& knoten, int knopfart);
+    virtual bool add_parameter_button(FKT_Parameter& satz, const Baumfeld<Katalogitem>& knoten, int knopfart);
     // Slot 4: the stored value of parameter n; the base asserts and gives 0.
     virtual int get_parameter_from_dat(unsigned n);
 

@@ -112,7 +112,7 @@ int Vantrel_P_FKT_Zeitprogramm::get_Wertschalter() const
     return mischer->get_parameter_from_dat(ZEITPROG_SOLLWERTE);
 }
 
-bool Vantrel_P_FKT_Zeitprogramm::add_to_Trees(const Baumfeld<wxTreeItemId>& eltern, int bild)
+bool Vantrel_P_FKT_Zeitprogramm::add_to_Trees(const Baumfeld<Katalogitem>& eltern, int bild)
 {
     const int32_t n = owner->get_Programmnummer();
     const int s = get_Wertschalter();
@@ -126,14 +126,14 @@ bool Vantrel_P_FKT_Zeitprogramm::add_to_Trees(const Baumfeld<wxTreeItemId>& elte
         name = tr8(bereich->neuer_name, "vantrel");
     for (int g = 0; g < bereich->anzahl; ++g) {
         const Gruppe_Zeitprogramm& gr = bereich->gruppen[g];
-        Baumfeld<wxTreeItemId> knoten;
+        Baumfeld<Katalogitem> knoten;
         owner->add_item_to_Trees(knoten, eltern, gr.text ? tr8(gr.text, "vantrel") : name, bild, false);
         add_Zeitprogramm_Items(knoten, gr.erster, gr.letzter, gr.mit_Wertschalter ? s : 0);
     }
     return true;
 }
 
-bool Vantrel_P_FKT_Zeitprogramm::add_Zeitprogramm_Items(const Baumfeld<wxTreeItemId>& gruppe, int erster, int letzter,
+bool Vantrel_P_FKT_Zeitprogramm::add_Zeitprogramm_Items(const Baumfeld<Katalogitem>& gruppe, int erster, int letzter,
                                                         int wertschalter)
 {
     // A shortened list (never built by the constructor) offers no field.
@@ -144,7 +144,7 @@ bool Vantrel_P_FKT_Zeitprogramm::add_Zeitprogramm_Items(const Baumfeld<wxTreeIte
         letzter = PROGRAMME - 1;
     for (int p = erster; p <= letzter; ++p) {
         const wxString programm = tr8("Zeitprogramm", "vantrel") + wxString::Format(" %d", p + 1);
-        Baumfeld<wxTreeItemId> pknoten;
+        Baumfeld<Katalogitem> pknoten;
         owner->add_item_to_Trees(pknoten, gruppe, programm, 17, false);
         for (int d = 0; d < TAGE && vollstaendig; ++d) {
             FKT_Parameter& sch = parameter[schalter(p, d)];
@@ -153,7 +153,7 @@ bool Vantrel_P_FKT_Zeitprogramm::add_Zeitprogramm_Items(const Baumfeld<wxTreeIte
         }
         for (int w = 0; w < FENSTER; ++w) {
             const wxString fenster = tr8("Zeitfenster", "vantrel") + wxString::Format(" %d", w + 1);
-            Baumfeld<wxTreeItemId> fknoten;
+            Baumfeld<Katalogitem> fknoten;
             owner->add_item_to_Trees(fknoten, pknoten, fenster, 17, false);
             if (!vollstaendig)
                 continue;

@@ -15,10 +15,10 @@ public:
     bool evaluate_parameter() override;
     // Group nodes by program number, program nodes with the weekday switches as
     // buttons, window nodes with begin, end and (by the value switch) value.
-    bool add_to_Trees(const Baumfeld<wxTreeItemId>& eltern, int bild) override;
+    bool add_to_Trees(const Baumfeld<Katalogitem>& eltern, int bild) override;
     // The programs erster to letzter (indexes 0 to 4, both inclusive) under the group
     // node G; the values are offered only when wertschalter is not 0.
-    bool add_Zeitprogramm_Items(const Baumfeld<wxTreeItemId>& gruppe, int erster, int letzter, int wertschalter);
+    bool add_Zeitprogramm_Items(const Baumfeld<Katalogitem>& gruppe, int erster, int letzter, int wertschalter);
 
     static constexpr int PROGRAMME = 5;
     static constexpr int TAGE = 7;

@@ -65,10 +65,10 @@ void entferne_still(const wxString& pfad)
 
 // The function items (with bus attributes) of one file, copied into a group
 // in the pre-order of the tree below the item.
-void collect_fkt_Objekte(myTrees* baum, const wxTreeItemId& eltern, int dat_numb, Gruppe_Obj* gruppe)
+void collect_fkt_Objekte(myTrees* baum, const Katalogitem& eltern, int dat_numb, Gruppe_Obj* gruppe)
 {
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId c = baum->GetFirstChild(eltern, cookie); c.IsOk(); c = baum->GetNextChild(eltern, cookie)) {
+    Kinderlauf lauf;
+    for (Katalogitem c = baum->GetFirstChild(eltern, lauf); c.IsOk(); c = baum->GetNextChild(eltern, lauf)) {
         auto* f = dynamic_cast<fktObjekt*>(baum->get_Objekt(c));
         if (f && f->dat_numb == dat_numb)
             gruppe->add_Child(f->clone(), false);
@@ -78,9 +78,9 @@ void collect_fkt_Objekte(myTrees* baum, const wxTreeItemId& eltern, int dat_numb
 }
 
 // The tree item's name and lock level go to the page object.
-void uebernimm_Eintrag(Objekt* ziel, const myTrees* baum, const wxTreeItemId& item)
+void uebernimm_Eintrag(Objekt* ziel, const myTrees* baum, const Katalogitem& item)
 {
-    auto* quelle = item.IsOk() ? dynamic_cast<Objekt*>(baum->GetItemData(item)) : nullptr;
+    Objekt* quelle = baum->get_Objekt(item);
     if (quelle)
         uebernimm_Name_und_Sperre(ziel, *quelle);
 }
@@ -141,7 +141,7 @@ bool Projekt::find_dat_Objekt(const wxFileName& datei, datObjekt** gefunden) con
 {
     myTrees* baum = Baeume->get_Dateibaum();
     const wxString name = datei.GetFullName();
-    for (const wxTreeItemId& id : baum->get_dat_Items()) {
+    for (const Katalogitem& id : baum->get_dat_Items()) {
         auto* d = static_cast<datObjekt*>(baum->GetItemData(id));
         if (d->get_Bezeichnung() == name) {
             if (gefunden)
@@ -303,7 +303,7 @@ void Projekt::exchange_dat_Objekte(int seiten_index, Objekt* erstes, Gruppe_Obj*
                                    int alt_numb, int neu_numb)
 {
     myTrees* baum = get_Tree_for_Seite_index(seiten_index);
-    const wxTreeItemId wurzel = baum ? baum->GetRootItem() : wxTreeItemId();
+    const Katalogitem wurzel = baum ? baum->GetRootItem() : Katalogitem();
     for (Objekt* o = erstes; o; o = o->get_next()) {
         auto* c = dynamic_cast<CAN_attributes*>(o);
         if (!c) {
@@ -350,7 +350,7 @@ bool Projekt::update_dat(Fortschrittsgeber* fortschritt)
     myTrees* baum0 = Baeume->get_Dateibaum();
     auto kopien = [&]() {
         std::vector<datObjekt> k;
-        for (const wxTreeItemId& id : baum0->get_dat_Items())
+        for (const Katalogitem& id : baum0->get_dat_Items())
             k.push_back(*static_cast<datObjekt*>(baum0->GetItemData(id)));
         return k;
     };
@@ -372,7 +372,7 @@ bool Projekt::update_dat(Fortschrittsgeber* fortschritt)
             myTrees* baum = Baeume->get_Tree(unsigned(t));
             if (!baum)
                 continue;
-            for (const wxTreeItemId& id : baum->get_dat_Items()) {
+            for (const Katalogitem& id : baum->get_dat_Items()) {
                 auto* x = static_cast<datObjekt*>(baum->GetItemData(id));
                 if (gleiches_Geraet_Projekt_Funktionsdaten(d, *x))
                     x->dat_numb = naechste;
@@ -394,7 +394,7 @@ bool Projekt::update_dat(Fortschrittsgeber* fortschritt)
         if (max_numb_dat == vorher_max)
             throw fehler;
         const datObjekt* neu = nullptr;
-        for (const wxTreeItemId& id : baum0->get_dat_Items())
+        for (const Katalogitem& id : baum0->get_dat_Items())
             if (static_cast<datObjekt*>(baum0->GetItemData(id))->dat_numb == max_numb_dat)
                 neu = static_cast<datObjekt*>(baum0->GetItemData(id));
         if (!neu)
@@ -438,8 +438,8 @@ void Projekt::update_Objekte_by_Knoten(Objekt* erstes, const datObjekt& neu, int
         c->dat_numb = neu.dat_numb;
         if (!baum)
             continue;
-        const wxTreeItemId item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), c->can_knoten, c->can_index,
-                                                            c->can_subindex, suchnummer);
+        const Katalogitem item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), c->can_knoten, c->can_index,
+                                                           c->can_subindex, suchnummer);
         if (auto* q = item.IsOk() ? dynamic_cast<CAN_attributes*>(baum->GetItemData(item)) : nullptr) {
             c->fkt_id = q->fkt_id;
             c->fkt_typ = q->fkt_typ;
@@ -457,8 +457,8 @@ void Projekt::remove_dat_Objekt(int dat_numb)
 bool Projekt::get_dat_Liste(wxArrayString& pfade, wxArrayInt* dev_ids) const
 {
     myTrees* baum = Baeume->get_Dateibaum();
-    const std::vector<wxTreeItemId> items = baum->get_dat_Items();
-    for (const wxTreeItemId& id : items) {
+    const std::vector<Katalogitem> items = baum->get_dat_Items();
+    for (const Katalogitem& id : items) {
         auto* d = static_cast<datObjekt*>(baum->GetItemData(id));
         pfade.Add(d->get_Pfad());
         if (dev_ids)

@@ -87,12 +87,12 @@ bool gleiches_Geraet(int a, int b)
 }
 
 // Every item below and with `item`, depth first in tree order.
-void durchlaufe(const myTrees* baum, const wxTreeItemId& item, const std::function<void(Objekt*)>& f)
+void durchlaufe(const myTrees* baum, const Katalogitem& item, const std::function<void(Objekt*)>& f)
 {
     if (Objekt* o = baum->get_Objekt(item))
         f(o);
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId c = baum->GetFirstChild(item, cookie); c.IsOk(); c = baum->GetNextChild(item, cookie))
+    Kinderlauf lauf;
+    for (Katalogitem c = baum->GetFirstChild(item, lauf); c.IsOk(); c = baum->GetNextChild(item, lauf))
         durchlaufe(baum, c, f);
 }
 
@@ -256,8 +256,8 @@ void Projekt::update_Vorlagen_Objekte(Objekt* erstes, Anzeigeseite* seite, const
                     if ((wc.can_subindex < 128) != (c->can_subindex < 128))
                         continue;
                     if (myTrees* baum = get_Tree_for_Seite(seite)) {
-                        const wxTreeItemId item = find_Tree_Item_by_Adresse(
-                            baum, baum->GetRootItem(), wc.can_knoten, c->can_index, wc.can_subindex, wc.dat_numb);
+                        const Katalogitem item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), wc.can_knoten,
+                                                                           c->can_index, wc.can_subindex, wc.dat_numb);
                         if (const Objekt* q = baum->get_Objekt(item))
                             uebernimm_Name_und_Sperre(o, *q);
                     }

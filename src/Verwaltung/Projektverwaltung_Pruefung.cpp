@@ -54,7 +54,7 @@ public:
     // Fills the list set of a family from the items below parent, depth first:
     // every function data file item opens a list, and the addresses of the
     // values that follow it in the tree go into that list.
-    void sammle(const wxTreeItemId& parent, Projekt* projekt, int familie)
+    void sammle(const Katalogitem& parent, Projekt* projekt, int familie)
     {
         if (!projekt || familie < 0 || !parent.IsOk())
             return;
@@ -62,9 +62,9 @@ public:
         if (!baum)
             return;
         Funktionsdatentabelle& satz = listen[size_t(familie)];
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId kind = baum->GetFirstChild(parent, cookie); kind.IsOk();
-             kind = baum->GetNextChild(parent, cookie)) {
+        Kinderlauf lauf;
+        for (Katalogitem kind = baum->GetFirstChild(parent, lauf); kind.IsOk();
+             kind = baum->GetNextChild(parent, lauf)) {
             Objekt* daten = baum->get_Objekt(kind);
             // Values before the first function data file belong to no list.
             if (!satz.empty()) {

@@ -204,7 +204,7 @@ int TreeVerwaltung::remove_dat_Datei(const wxString& pfad)
         bool weiter = true;
         while (weiter) {
             weiter = false;
-            for (const wxTreeItemId& id : t->get_dat_Items()) {
+            for (const Katalogitem& id : t->get_dat_Items()) {
                 if (static_cast<datObjekt*>(t->GetItemData(id))->Pfad == pfad) {
                     t->Delete(id);
                     ++entfernt;
@@ -229,7 +229,7 @@ int TreeVerwaltung::remove_dat_Objekt(int dat_numb)
     for (myTrees* t : Trees) {
         if (!t || !t->GetRootItem().IsOk())
             continue;
-        for (const wxTreeItemId& id : t->get_dat_Items()) {
+        for (const Katalogitem& id : t->get_dat_Items()) {
             if (static_cast<datObjekt*>(t->GetItemData(id))->dat_numb == dat_numb) {
                 t->DeleteChildren(id);
                 t->Delete(id);

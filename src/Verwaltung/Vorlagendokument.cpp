@@ -44,9 +44,9 @@ void add_Funktion(Projekt& projekt, Anzeigeseite* seite, const CAN_attributes& c
     myTrees* tree = projekt.get_Tree_for_Seite(seite);
     if (!tree || !tree->GetRootItem().IsOk())
         return;
-    const wxTreeItemId fkt =
+    const Katalogitem fkt =
         find_fkt_Item(tree, tree->GetRootItem(), c.can_knoten, c.can_index, c.can_subindex, c.dat_numb);
-    const wxTreeItemId dat =
+    const Katalogitem dat =
         find_dat_Item(tree, tree->GetRootItem(), c.can_knoten, c.can_index, c.can_subindex, c.dat_numb);
     if (!fkt.IsOk() || !dat.IsOk())
         return;

@@ -70,7 +70,7 @@ class Baumsuche : public SeitenTest
 {
 protected:
     myTrees* baum = nullptr;
-    wxTreeItemId root, erstes, zweites, logger;
+    Katalogitem root, erstes, zweites, logger;
 
     void SetUp() override
     {
@@ -79,10 +79,10 @@ protected:
         umgebung.baum = baum;
         root = baum->AddRoot("Wurzel");
         // Two devices on nodes 1 and 2 offer the same index and subindex.
-        const wxTreeItemId d1 = baum->AppendItem(root, "Regler 1", -1, -1, new Datei(1));
+        const Katalogitem d1 = baum->AppendItem(root, "Regler 1", -1, -1, new Datei(1));
         erstes = baum->AppendItem(d1, "Wert", -1, -1, wert(2, 100, 1, 5, "aus Datei 1"));
-        const wxTreeItemId d2 = baum->AppendItem(root, "Regler 2", -1, -1, new Datei(2));
-        const wxTreeItemId ordner = baum->AppendItem(d2, "Ordner");
+        const Katalogitem d2 = baum->AppendItem(root, "Regler 2", -1, -1, new Datei(2));
+        const Katalogitem ordner = baum->AppendItem(d2, "Ordner");
         zweites = baum->AppendItem(ordner, "Wert", -1, -1, wert(2, 100, 1, 7, "Vorlauf"));
         logger = baum->AppendItem(root, "Logger", -1, -1, new Loggerwert());
     }
@@ -103,8 +103,8 @@ TEST_F(Baumsuche, FunctionItemsMatchBySubindexAndDataSet)
     auto* f = new Funktion();
     f->can_subindex = 3;
     f->dat_numb = 8;
-    const wxTreeItemId d2 = baum->GetNextSibling(baum->GetItemParent(erstes));
-    const wxTreeItemId item = baum->AppendItem(d2, "Funktion", -1, -1, f);
+    const Katalogitem d2 = baum->GetNextSibling(baum->GetItemParent(erstes));
+    const Katalogitem item = baum->AppendItem(d2, "Funktion", -1, -1, f);
     EXPECT_EQ(find_fkt_Item(baum, root, 2, 999, 3, 8), item);
     EXPECT_EQ(find_fkt_Item(baum, root, 2, 0, 3, -1), item);
     EXPECT_FALSE(find_fkt_Item(baum, root, 1, 0, 3, -1).IsOk());

@@ -340,13 +340,13 @@ TEST_F(Kontextmenue, SearchInTreeFindsTheItemOrSaysSo)
 {
     auto* baum = baumtest::neuer_Baum<myTrees>(frame, &umgebung.ansicht);
     umgebung.baum = baum;
-    const wxTreeItemId root = baum->AddRoot("Wurzel");
+    const Katalogitem root = baum->AddRoot("Wurzel");
     auto* daten = new Kasten();
     daten->can_knoten = 3;
     daten->can_index = 7;
     daten->can_subindex = 1;
     daten->dat_numb = 9;
-    const wxTreeItemId item = baum->AppendItem(root, "Wert", -1, -1, daten);
+    const Katalogitem item = baum->AppendItem(root, "Wert", -1, -1, daten);
 
     Kasten* k = seite->add(new Kasten(10, 10, 50, 50));
     k->can_knoten = 3;

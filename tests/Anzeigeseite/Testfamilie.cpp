@@ -18,7 +18,7 @@ bool exportiere(const Exportlauf& lauf)
 myTrees* testbaum(TreeVerwaltung* verwaltung)
 {
     auto* b = new myTrees(verwaltung);
-    const wxTreeItemId wurzel = b->AddRoot("Testelemente", 0, 0);
+    const Katalogitem wurzel = b->AddRoot("Testelemente", 0, 0);
     b->AppendItem(wurzel, "Testwert", 3, 3);
     return b;
 }

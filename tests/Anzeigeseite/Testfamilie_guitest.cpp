@@ -9,7 +9,7 @@
 #include "Testfamilie.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Hauptfenster/Eigene/NeueSeiteDialog_mein.h"
-#include "Trees/Baumansicht.h"
+#include "Trees/Fenster/Baumansicht.h"
 #include "Trees/myTrees.h"
 #include "Verwaltung/TreeVerwaltung.h"
 #include <wx/treectrl.h>

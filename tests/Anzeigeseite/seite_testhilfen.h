@@ -151,7 +151,7 @@ public:
     myTrees* get_Tree() override { return baum; }
     myTrees* get_Tree_for_Seite_index(int) override { return baum; }
     // As the main window does: the item selected in the control that shows it.
-    void waehle_Baumitem(const wxTreeItemId& item, bool) override
+    void waehle_Baumitem(const Katalogitem& item, bool) override
     {
         if (ansicht)
             ansicht->SelectItem(ansicht->get_Ansichtsitem(item));

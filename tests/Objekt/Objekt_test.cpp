@@ -103,7 +103,7 @@ TEST(Objekt, CopyToBuildsAListAndClearsNext)
     delete head;
 }
 
-TEST(Objekt, CloneCopiesEveryFieldNextAndTreeIdIncluded)
+TEST(Objekt, CloneCopiesEveryFieldNextIncluded)
 {
     Objekt other;
     Objekt o(1, 2, 3, 4, "Name", &other);
@@ -114,10 +114,8 @@ TEST(Objekt, CloneCopiesEveryFieldNextAndTreeIdIncluded)
     o.Reihenfolge = 9;
     o.drop_mark = true;
     o.save_Position();
-    o.SetId(wxTreeItemId(reinterpret_cast<void*>(0x1234)));
     std::unique_ptr<Objekt> c(o.clone());
     EXPECT_EQ(c->next, &other);
-    EXPECT_EQ(c->GetId(), o.GetId());
     EXPECT_EQ(c->Bezeichnung, "Name");
     EXPECT_EQ(c->simple_bez, "N");
     EXPECT_EQ(c->Sperre, 2);

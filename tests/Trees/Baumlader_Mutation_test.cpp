@@ -174,7 +174,7 @@ protected:
         zaehle(baum, baum.GetRootItem(), items);
         EXPECT_EQ(items + 1, baum.GetCount());
         if (genommen) {
-            const wxTreeItemId d = baumtest::kinder(baum, baum.GetRootItem()).back();
+            const Katalogitem d = baumtest::kinder(baum, baum.GetRootItem()).back();
             EXPECT_EQ(baum.GetItemText(d), wxFileName(pfad).GetFullName());
             // Still usable: the taken branch goes again as a removed file's would.
             baum.Delete(d);
@@ -184,9 +184,9 @@ protected:
     }
 
     template <class Baum>
-    void zaehle(Baum& baum, const wxTreeItemId& e, size_t& n)
+    void zaehle(Baum& baum, const Katalogitem& e, size_t& n)
     {
-        for (const wxTreeItemId& k : baumtest::kinder(baum, e)) {
+        for (const Katalogitem& k : baumtest::kinder(baum, e)) {
             ++n;
             (void)baum.GetItemText(k);
             (void)baum.get_Objekt(k);

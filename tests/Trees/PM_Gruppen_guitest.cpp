@@ -21,11 +21,11 @@ TEST(PM_Gruppen, TwoGroupsOfMinusValueAndPlusSideBySide)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Baum");
     auto* baum = baumtest::neuer_Baum<myTrees>(frame);
-    const wxTreeItemId root = baum->AddRoot("r");
+    const Katalogitem root = baum->AddRoot("r");
     add_PM_Items(*baum, root, 40, 30);
     ASSERT_EQ(baum->GetChildrenCount(root, false), 2u);
-    wxTreeItemIdValue c;
-    wxTreeItemId item = baum->GetFirstChild(root, c);
+    Kinderlauf c;
+    Katalogitem item = baum->GetFirstChild(root, c);
     const wxString ordner = Datenverzeichnis + wxString::FromUTF8("Symbols/Schaltflächen_2017/");
     const struct
     {
@@ -81,11 +81,11 @@ TEST(PM_Gruppen, TheTreeNamesThePairsInTheInterfaceLanguage)
     std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Baum");
     auto* baum = baumtest::neuer_Baum<myTrees>(frame);
-    const wxTreeItemId root = baum->AddRoot("r");
+    const Katalogitem root = baum->AddRoot("r");
     add_PM_Items(*baum, root, 40, 30);
-    wxTreeItemIdValue c;
+    Kinderlauf c;
     std::vector<wxString> texte, namen;
-    for (wxTreeItemId i = baum->GetFirstChild(root, c); i.IsOk(); i = baum->GetNextChild(root, c)) {
+    for (Katalogitem i = baum->GetFirstChild(root, c); i.IsOk(); i = baum->GetNextChild(root, c)) {
         texte.push_back(baum->GetItemText(i));
         namen.push_back(dynamic_cast<Gruppe_Obj*>(baum->GetItemData(i))->get_Bezeichnung());
     }

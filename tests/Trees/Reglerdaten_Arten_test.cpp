@@ -213,7 +213,7 @@ TEST_F(Reglerarten, Kind15SetsAndTimePrograms)
     }
     // Seven time programs of five windows each, after the head's parameters.
     for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk}) {
-        const wxTreeItemId par = pfad(*t, {"Funktionen", "1: 0F", "Parameter"});
+        const Katalogitem par = pfad(*t, {"Funktionen", "1: 0F", "Parameter"});
         ASSERT_TRUE(par.IsOk());
         std::vector<wxString> zp;
         for (int n = 1; n <= 7; ++n)
@@ -337,7 +337,7 @@ TEST_F(Reglerarten, NumberedListsAndOwnGroups)
     }
     EXPECT_EQ(gelistet(funktion(135, 16, 41, {})), U({"Tag", "Monat", "Jahr"}));
     for (myTrees* tr : std::initializer_list<myTrees*>{lirvo, morsk}) {
-        const wxTreeItemId par = pfad(*tr, {"Funktionen", "1: 29", "Parameter"});
+        const Katalogitem par = pfad(*tr, {"Funktionen", "1: 29", "Parameter"});
         EXPECT_EQ(texte(*tr, par), U({"Tageswerte", "Monatswerte", "Jahreswerte"}));
         EXPECT_EQ(texte(*tr, kind(*tr, par, "Monatswerte")).size(), 1u);
     }
@@ -399,9 +399,9 @@ TEST_F(Reglerdaten, LargestLayoutImportsWhole)
         EXPECT_EQ(oben.back(), U("Ausgänge"));
     }
     // A kind-15 function (record 14) offers its seven time programs.
-    const wxTreeItemId fkt = pfad(*morsk, {"Funktionen"});
-    wxTreeItemId f15;
-    for (const wxTreeItemId& k : kinder(*morsk, fkt))
+    const Katalogitem fkt = pfad(*morsk, {"Funktionen"});
+    Katalogitem f15;
+    for (const Katalogitem& k : kinder(*morsk, fkt))
         if (morsk->GetItemText(k).StartsWith("15: "))
             f15 = k;
     ASSERT_TRUE(f15.IsOk());

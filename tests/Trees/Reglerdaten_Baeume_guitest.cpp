@@ -84,10 +84,10 @@ namespace {
 
 // The designations ("... Bezeichnung") that two children of one item share,
 // with the path to them.
-void doppelte(const myTrees& t, const wxTreeItemId& i, const std::string& pfad, std::vector<std::string>& aus)
+void doppelte(const myTrees& t, const Katalogitem& i, const std::string& pfad, std::vector<std::string>& aus)
 {
     std::vector<wxString> gesehen;
-    for (const wxTreeItemId& k : kinder(t, i)) {
+    for (const Katalogitem& k : kinder(t, i)) {
         const wxString text = t.GetItemText(k);
         if (text.EndsWith(" Bezeichnung") && std::find(gesehen.begin(), gesehen.end(), text) != gesehen.end())
             aus.push_back(pfad + " > " + text.utf8_string());
@@ -114,7 +114,7 @@ TEST_F(Reglerdatenbaeume, NoTwoItemsOfOneBranchReadTheSame)
         }
     }
     // The items of one parameter in the controller tree, in their order.
-    const wxTreeItemId p = pfad(*morsk, {"CAN-Bus", "Sendeintervall"});
+    const Katalogitem p = pfad(*morsk, {"CAN-Bus", "Sendeintervall"});
     ASSERT_TRUE(p.IsOk());
     EXPECT_EQ(texte(*morsk, p),
               U({"Sendeintervall Text", "Sendeintervall Bezeichnung", "Sendeintervall Wert", "Sendeintervall"}));

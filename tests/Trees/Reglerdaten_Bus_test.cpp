@@ -31,7 +31,7 @@ protected:
     {
         for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk}) {
             SCOPED_TRACE(wxString::Format("%04X in tree %d", index, t == lirvo ? 0 : 3));
-            const wxTreeItemId i = pfad(*t, p);
+            const Katalogitem i = pfad(*t, p);
             ASSERT_TRUE(i.IsOk());
             auto* a = dynamic_cast<CAN_attributes*>(t->get_Objekt(i));
             ASSERT_NE(a, nullptr);
@@ -52,7 +52,7 @@ protected:
     {
         for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk}) {
             SCOPED_TRACE(wxString(*(p.end() - 1)) + wxString::Format(" in tree %d", t == lirvo ? 0 : 3));
-            const wxTreeItemId i = pfad(*t, p);
+            const Katalogitem i = pfad(*t, p);
             ASSERT_TRUE(i.IsOk());
             const bool gruppen = t == morsk && !mit_Schaltergruppen.empty();
             EXPECT_EQ(texte(*t, i), gruppen ? mit_Schaltergruppen : erwartet);
@@ -98,14 +98,14 @@ TEST_F(Reglerdaten_Bus, BusHeadersByDeviceModelAndLayout)
         ASSERT_EQ(importiere(Bildtext(f.geraet, f.version, f.modell).text), nullptr);
         for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk}) {
             std::vector<wxString> koepfe;
-            const wxTreeItemId d = kinder(*t, t->GetRootItem()).back();
-            for (const wxTreeItemId& k : kinder(*t, d)) {
+            const Katalogitem d = kinder(*t, t->GetRootItem()).back();
+            for (const Katalogitem& k : kinder(*t, d)) {
                 if (!bus.count(t->GetItemText(k)))
                     continue;
                 EXPECT_TRUE(t->IsBold(k));
                 koepfe.push_back(t->GetItemText(k));
                 if (t->GetItemText(k) != U("M-Bus Eingang"))
-                    for (const wxTreeItemId& u : kinder(*t, k))
+                    for (const Katalogitem& u : kinder(*t, k))
                         koepfe.push_back(t->GetItemText(k) + "/" + t->GetItemText(u));
                 // No records were written: every header is empty.
                 if (t->GetItemText(k) == U("M-Bus Eingang")) {
@@ -197,11 +197,11 @@ TEST_F(Reglerdaten_Bus, FixedValuesByKind)
     std::string liste;
     ASSERT_EQ(importiere(b.text, true, &liste), nullptr);
     for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk}) {
-        const wxTreeItemId f = pfad(*t, {"Fixwerte"});
+        const Katalogitem f = pfad(*t, {"Fixwerte"});
         ASSERT_TRUE(f.IsOk());
         EXPECT_EQ(t->GetItemImage(f), 18);
         EXPECT_TRUE(t->IsBold(f));
-        for (const wxTreeItemId& k : kinder(*t, f))
+        for (const Katalogitem& k : kinder(*t, f))
             EXPECT_EQ(t->GetItemImage(k), 3);
     }
     texte_unter({"Fixwerte"}, U({"1: Sollwert fix", "2: Kennwert", "3: Freigabeschalter 2", "5: Wohnzimmer"}));
@@ -219,16 +219,16 @@ TEST_F(Reglerdaten_Bus, FixedValuesByKind)
     adresse({"Fixwerte", "5: Wohnzimmer", "Wohnzimmer Name"}, 0x2C01, 4, 10);
 
     // Switch kinds: 5 beside a value, 4 alone; a switch-only value's node offers its switch.
-    auto knopf = [&](const wxTreeItemId& i) { return dynamic_cast<Button_Obj_Morsk*>(morsk->get_Objekt(i)); };
-    const wxTreeItemId s1 = pfad(*morsk, {"Fixwerte", "1: Sollwert fix", "Sollwert fix"});
+    auto knopf = [&](const Katalogitem& i) { return dynamic_cast<Button_Obj_Morsk*>(morsk->get_Objekt(i)); };
+    const Katalogitem s1 = pfad(*morsk, {"Fixwerte", "1: Sollwert fix", "Sollwert fix"});
     ASSERT_NE(knopf(s1), nullptr);
     EXPECT_EQ(knopf(s1)->get_typ(), 5);
-    const wxTreeItemId s3 = pfad(*morsk, {"Fixwerte", "3: Freigabeschalter 2", "Freigabeschalter 2"});
+    const Katalogitem s3 = pfad(*morsk, {"Fixwerte", "3: Freigabeschalter 2", "Freigabeschalter 2"});
     ASSERT_NE(knopf(s3), nullptr);
     EXPECT_EQ(knopf(s3)->get_typ(), 4);
     EXPECT_EQ(knopf(s3)->can_index, 0x2C00);
     EXPECT_EQ(knopf(s3)->can_subindex, 2);
-    const wxTreeItemId n3 = pfad(*morsk, {"Fixwerte", "3: Freigabeschalter 2"});
+    const Katalogitem n3 = pfad(*morsk, {"Fixwerte", "3: Freigabeschalter 2"});
     ASSERT_NE(knopf(n3), nullptr);
     EXPECT_EQ(knopf(n3)->get_typ(), 4);
     EXPECT_NE(dynamic_cast<CAN_Qztech_Obj*>(morsk->get_Objekt(pfad(*morsk, {"Fixwerte", "2: Kennwert"}))), nullptr);
@@ -278,7 +278,7 @@ TEST_F(Reglerdaten_Bus, FixedValueWithoutCountLine)
     b.satz(EEP_FESTWERT, 0, {0, 1, 0, 1}).satz(EEP_FESTWERT, 1, {0, 1, 0, 2, 0, 0, 5});
     EXPECT_STREQ(importiere(b.text), "Error #Bezeichner");
     texte_unter({"Fixwerte"}, U({"1: Sollwert fix"}));
-    const wxTreeItemId d = kinder(*morsk, morsk->GetRootItem()).back();
+    const Katalogitem d = kinder(*morsk, morsk->GetRootItem()).back();
     EXPECT_EQ(texte(*morsk, d), U({"Eingänge", "CAN-Bus", "Trell-Bus", "Fixwerte"}));
 }
 
@@ -313,7 +313,7 @@ TEST_F(Reglerdaten_Bus, MirsaDevicesAndTheirItems)
 {
     std::string liste;
     ASSERT_EQ(importiere(mirsa_143().text, true, &liste), nullptr);
-    const wxTreeItemId d = kinder(*morsk, morsk->GetRootItem()).back();
+    const Katalogitem d = kinder(*morsk, morsk->GetRootItem()).back();
     EXPECT_EQ(texte(*morsk, d), U({"Eingänge", "CAN-Bus", "Modbus", "Trell-Bus", "Fixwerte", "Systemwerte",
                                    "Mirsa-Geräte", "Funktionen", "Benutzerdefinierte Bezeichnungen",
                                    "Grundeinstellungen", "Version", "Ausgänge"}));
@@ -489,7 +489,7 @@ TEST_F(Reglerdaten_Bus, LargestLayoutFillsAllTrees)
     std::cout << "Largest controller layout: " << morsk->GetCount() << " controller items, " << ms << " ms"
               << std::endl;
     for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk, pontor}) {
-        const wxTreeItemId m = kind(*t, kinder(*t, t->GetRootItem()).back(), U("Mirsa-Geräte"));
+        const Katalogitem m = kind(*t, kinder(*t, t->GetRootItem()).back(), U("Mirsa-Geräte"));
         ASSERT_TRUE(m.IsOk());
         EXPECT_EQ(kinder(*t, m).size(), 128u);
         EXPECT_EQ(texte(*t, kinder(*t, m).back())[0], U("Raumbediengerät Bezeichnung"));

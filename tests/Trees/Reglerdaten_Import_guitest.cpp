@@ -114,7 +114,7 @@ TEST_F(Reglerdaten, Device135BranchesInTheirOrder)
     ASSERT_EQ(importiere(geraet_135().text), nullptr);
     EXPECT_TRUE(boxen.empty());
     for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk}) {
-        const wxTreeItemId d = kinder(*t, t->GetRootItem()).back();
+        const Katalogitem d = kinder(*t, t->GetRootItem()).back();
         EXPECT_EQ(t->GetItemText(d), "Regler.dat");
         EXPECT_TRUE(t->IsBold(d));
         EXPECT_EQ(texte(*t, d), U({"Eingänge", "CAN-Bus", "Trell-Bus", "Fixwerte", "Systemwerte", "Mirsa-Geräte",
@@ -130,7 +130,7 @@ TEST_F(Reglerdaten, Device135BranchesSpeakTheInterfaceLanguage)
 {
     std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
     ASSERT_EQ(importiere(geraet_135().text), nullptr);
-    const wxTreeItemId d = kinder(*lirvo, lirvo->GetRootItem()).back();
+    const Katalogitem d = kinder(*lirvo, lirvo->GetRootItem()).back();
     EXPECT_EQ(texte(*lirvo, d), U({"Inputs", "CAN bus", "Trell bus", "Fixed values", "System values",
                                    "Mirsa devices", "Functions", "User-defined designations", "Basic settings",
                                    "Version", "Outputs"}));
@@ -204,7 +204,7 @@ TEST_F(Reglerdaten, Device135SectionsAndTheirItems)
     for (const Fall& f : faelle)
         for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk, pontor}) {
             SCOPED_TRACE(wxString(*f.pfad.begin()) + " in tree " + t->GetItemText(t->GetRootItem()));
-            const wxTreeItemId i = pfad(*t, f.pfad);
+            const Katalogitem i = pfad(*t, f.pfad);
             ASSERT_TRUE(i.IsOk());
             const bool gruppen = t != lirvo && !f.mit_Schaltergruppen.empty();
             EXPECT_EQ(texte(*t, i), gruppen ? f.mit_Schaltergruppen : f.texte);
@@ -217,9 +217,9 @@ TEST_F(Reglerdaten, Device135SectionsAndTheirItems)
 TEST_F(Reglerdaten, TextPageTreeOffersTheReadyMadeGroupOfAHeatingCircuit)
 {
     ASSERT_EQ(importiere(geraet_135().text), nullptr);
-    const wxTreeItemId f1 = pfad(*textfo, {"Funktionen", "1: Fußbodenheizung"});
+    const Katalogitem f1 = pfad(*textfo, {"Funktionen", "1: Fußbodenheizung"});
     ASSERT_TRUE(f1.IsOk());
-    const std::vector<wxTreeItemId> k = kinder(*textfo, f1);
+    const std::vector<Katalogitem> k = kinder(*textfo, f1);
     ASSERT_FALSE(k.empty());
     EXPECT_EQ(textfo->GetItemText(k.back()), U("Heizkreisregelung"));
     auto* g = dynamic_cast<Gruppe_Obj*>(textfo->get_Objekt(k.back()));
@@ -243,7 +243,7 @@ TEST_F(Reglerdaten, TextPageTreeOffersTheReadyMadeGroupOfAHeatingCircuit)
 TEST_F(Reglerdaten, ValueGroupsCarryTheirLabelAndValues)
 {
     ASSERT_EQ(importiere(geraet_135().text), nullptr);
-    const wxTreeItemId i = pfad(*morsk, {"Funktionen", "1: Fußbodenheizung", "Heizkurve"});
+    const Katalogitem i = pfad(*morsk, {"Funktionen", "1: Fußbodenheizung", "Heizkurve"});
     ASSERT_TRUE(i.IsOk());
     auto* g = dynamic_cast<Gruppe_Obj*>(morsk->get_Objekt(i));
     ASSERT_NE(g, nullptr);
@@ -284,7 +284,7 @@ TEST_F(Reglerdaten, Device135BusAddresses)
     for (const Fall& f : faelle)
         for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk}) {
             SCOPED_TRACE(wxString::Format("%04X", f.index));
-            const wxTreeItemId i = pfad(*t, f.pfad);
+            const Katalogitem i = pfad(*t, f.pfad);
             ASSERT_TRUE(i.IsOk());
             auto* a = dynamic_cast<CAN_attributes*>(t->get_Objekt(i));
             ASSERT_NE(a, nullptr);
@@ -319,7 +319,7 @@ TEST_F(Reglerdaten, Device136InputsFunctionsAndLastOutput)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(*f.pfad.begin());
-        const wxTreeItemId i = pfad(*morsk, f.pfad);
+        const Katalogitem i = pfad(*morsk, f.pfad);
         ASSERT_TRUE(i.IsOk());
         EXPECT_EQ(texte(*morsk, i), f.texte);
     }
@@ -361,7 +361,7 @@ TEST_F(Reglerdaten, RefusedFilesAndFailures)
             EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.069");
             EXPECT_TRUE(boxen[0].text.StartsWith("Die Datei Regler.dat konnte nicht geladen werden.\n"));
         }
-        const std::vector<wxTreeItemId> d = kinder(*morsk, morsk->GetRootItem());
+        const std::vector<Katalogitem> d = kinder(*morsk, morsk->GetRootItem());
         ASSERT_EQ(d.size(), vorher + (f.zweige.empty() ? 0 : 1));
         if (!f.zweige.empty()) {
             EXPECT_EQ(texte(*morsk, d.back()), f.zweige);
@@ -384,7 +384,7 @@ TEST_F(Reglerdaten, DescriptionFileFailuresKeepWhatWasAdded)
     tmp.write("daten/Fkt_Bez_Morsk.txt", namen);
     std::string liste;
     EXPECT_STREQ(importiere(geraet_135().text, true, &liste), "Error #AusBezeichner");
-    const wxTreeItemId d = kinder(*morsk, morsk->GetRootItem()).back();
+    const Katalogitem d = kinder(*morsk, morsk->GetRootItem()).back();
     EXPECT_EQ(texte(*morsk, d), U({"Eingänge", "CAN-Bus"}));
     EXPECT_EQ(texte(*morsk, pfad(*morsk, {"CAN-Bus", "CAN-Digitaleingänge"})), std::vector<wxString>{});
     const std::string ende = "CAN-Eingang Digital 1\n";
@@ -411,7 +411,7 @@ TEST_F(Reglerdaten, Devices142And146TakeTheModelPath)
             wxString::Format("device %d\nversion 7\nu32 256 0x210\nu8 %d 5\n", g, g == 146 ? 25520 : 25264);
         EXPECT_EQ(importiere(bild, true, &liste), nullptr);
         EXPECT_TRUE(liste.empty());
-        const wxTreeItemId d = kinder(*morsk, morsk->GetRootItem()).back();
+        const Katalogitem d = kinder(*morsk, morsk->GetRootItem()).back();
         EXPECT_EQ(morsk->GetItemText(d), "Regler.dat");
         EXPECT_EQ(texte(*morsk, d), U({"Eingänge", "EXT-Eingänge", "Funktionen", "Ausgänge"}));
     }
@@ -420,9 +420,9 @@ TEST_F(Reglerdaten, Devices142And146TakeTheModelPath)
 namespace {
 
 // Every item text below an item, at any depth.
-void alle_texte(const myTrees& t, const wxTreeItemId& e, std::vector<wxString>& r)
+void alle_texte(const myTrees& t, const Katalogitem& e, std::vector<wxString>& r)
 {
-    for (const wxTreeItemId& k : kinder(t, e)) {
+    for (const Katalogitem& k : kinder(t, e)) {
         r.push_back(t.GetItemText(k));
         alle_texte(t, k, r);
     }
@@ -679,11 +679,11 @@ TEST_F(Reglerdaten, MutantsCrashNothing)
         }
         for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk}) {
             size_t items = 0;
-            std::vector<wxTreeItemId> offen{t->GetRootItem()};
+            std::vector<Katalogitem> offen{t->GetRootItem()};
             while (!offen.empty()) {
-                const wxTreeItemId e = offen.back();
+                const Katalogitem e = offen.back();
                 offen.pop_back();
-                for (const wxTreeItemId& k : kinder(*t, e)) {
+                for (const Katalogitem& k : kinder(*t, e)) {
                     ++items;
                     (void)t->GetItemText(k);
                     (void)t->get_Objekt(k);
@@ -728,10 +728,10 @@ TEST_F(Reglerdaten, TemplatesOfTheKindAreBoundUnderTheFunction)
         wxMemoryFSHandler::RemoveFile(wxString("Vorlagen/") + n);
 
     for (myTrees* t : std::initializer_list<myTrees*>{lirvo, morsk}) {
-        const wxTreeItemId f = pfad(*t, {"Funktionen", "1: Fußbodenheizung"});
+        const Katalogitem f = pfad(*t, {"Funktionen", "1: Fußbodenheizung"});
         ASSERT_TRUE(f.IsOk());
         std::vector<int> indizes;
-        for (const wxTreeItemId& k : kinder(*t, f)) {
+        for (const Katalogitem& k : kinder(*t, f)) {
             int bild = t->GetItemImage(k);
             if (bild != 28)
                 continue;
@@ -763,12 +763,12 @@ TEST_F(Reglerdaten, InterfaceDeviceTreeOffersTheDesignationTextOfEachRecord)
                           Fall{{"Eingänge", "3: Wohnzimmer"}, "Wohnzimmer"},
                           Fall{{"Ausgänge", "3: Mischer"}, "Mischer"}}) {
         SCOPED_TRACE(f.bez);
-        const wxTreeItemId r = pfad(*pontor, f.pfad);
+        const Katalogitem r = pfad(*pontor, f.pfad);
         ASSERT_TRUE(r.IsOk());
-        const wxTreeItemId b = kinder(*pontor, r).front();
+        const Katalogitem b = kinder(*pontor, r).front();
         EXPECT_EQ(pontor->GetItemText(b), U(f.bez) + " Bezeichnung");
         EXPECT_EQ(pontor->GetItemImage(b), 2);
-        EXPECT_EQ(pontor->GetItemImage(b, wxTreeItemIcon_Selected), 2);
+        EXPECT_EQ(pontor->GetItemImage(b, Katalogknoten::AUSGEWAEHLT), 2);
         auto* o = dynamic_cast<Pontor_Obj*>(pontor->get_Objekt(b));
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(typeid(*o), typeid(Pontor_Obj));
@@ -784,9 +784,9 @@ TEST_F(Reglerdaten, InterfaceDeviceTreeOffersTheDesignationTextOfEachRecord)
 
     // A function's designation is a locked bus value; its value groups have a
     // text label at (10, 10).
-    const wxTreeItemId f = pfad(*pontor, {"Funktionen", "1: Fußbodenheizung"});
+    const Katalogitem f = pfad(*pontor, {"Funktionen", "1: Fußbodenheizung"});
     ASSERT_TRUE(f.IsOk());
-    const wxTreeItemId b = kinder(*pontor, f).front();
+    const Katalogitem b = kinder(*pontor, f).front();
     EXPECT_EQ(pontor->GetItemText(b), U("Fußbodenheizung Bezeichnung"));
     EXPECT_EQ(pontor->GetItemImage(b), 5);
     auto* w = dynamic_cast<CAN_Pontor_Obj*>(pontor->get_Objekt(b));
@@ -839,7 +839,7 @@ TEST_F(Reglerdaten, TextPageTreeOffersTheValuesParametersAndSwitchesOfTheImport)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(*f.pfad.begin());
-        const wxTreeItemId i = pfad(*textfo, f.pfad);
+        const Katalogitem i = pfad(*textfo, f.pfad);
         ASSERT_TRUE(i.IsOk());
         EXPECT_EQ(texte(*textfo, i), f.texte);
     }
@@ -884,7 +884,7 @@ TEST_F(Reglerdaten, TextPageTreeOffersTheValuesParametersAndSwitchesOfTheImport)
     };
     for (const Wert& w : werte) {
         SCOPED_TRACE(wxString::Format("%04X", w.index));
-        const wxTreeItemId i = pfad(*textfo, w.pfad);
+        const Katalogitem i = pfad(*textfo, w.pfad);
         ASSERT_TRUE(i.IsOk());
         Objekt* o = textfo->get_Objekt(i);
         EXPECT_TRUE(w.knopf ? dynamic_cast<Button_Obj_TextFo*>(o) != nullptr
@@ -905,9 +905,9 @@ TEST_F(Reglerdaten, TextPageTreeOffersTheValuesParametersAndSwitchesOfTheImport)
     }
 
     // A record node: its designation line, then its value line.
-    const wxTreeItemId r = pfad(*textfo, {"Eingänge", "1: Außentemperatur"});
+    const Katalogitem r = pfad(*textfo, {"Eingänge", "1: Außentemperatur"});
     EXPECT_EQ(textfo->GetItemImage(r), 27);
-    EXPECT_EQ(textfo->GetItemImage(r, wxTreeItemIcon_Selected), 27);
+    EXPECT_EQ(textfo->GetItemImage(r, Katalogknoten::AUSGEWAEHLT), 27);
     auto* g = dynamic_cast<Gruppe_Obj*>(textfo->get_Objekt(r));
     ASSERT_NE(g, nullptr);
     ASSERT_EQ(g->count_Childs(), 2);
@@ -923,7 +923,7 @@ TEST_F(Reglerdaten, TextPageTreeOffersTheValuesParametersAndSwitchesOfTheImport)
     EXPECT_EQ(wert->dat_numb, 7);
 
     // A parameter's group "grp_par": its name line at the index + 0x1000, then its value line.
-    const wxTreeItemId p = kinder(*textfo, pfad(*textfo, {"CAN-Bus", "Sendeintervall"})).back();
+    const Katalogitem p = kinder(*textfo, pfad(*textfo, {"CAN-Bus", "Sendeintervall"})).back();
     EXPECT_EQ(textfo->GetItemImage(p), 27);
     auto* pg = dynamic_cast<Gruppe_Obj*>(textfo->get_Objekt(p));
     ASSERT_NE(pg, nullptr);
@@ -970,7 +970,7 @@ TEST_F(Reglerdaten, AValueOfTheTextPageTreeDropsOntoATextPageWithItsAddress)
     EXPECT_TRUE(boxen.empty());
     myTrees* t = p.get_Tree_by_index(4);
     ASSERT_TRUE(t);
-    const wxTreeItemId i = pfad(*t, {"Eingänge", "2: Kollektor 2", "Kollektor 2 Messwert"});
+    const Katalogitem i = pfad(*t, {"Eingänge", "2: Kollektor 2", "Kollektor 2 Messwert"});
     ASSERT_TRUE(i.IsOk());
 
     baumtest::lasse_fallen(*ziel, t->get_Objekt(i), 40, 30);
@@ -1003,24 +1003,24 @@ public:
         return new Gruppe_Obj(a.bez);
     }
     Objekt* Wert_Items(const Reglerdaten_Stand&, const wxString& zeile, const wxString& bez, int,
-                       const wxTreeItemId& eltern, bool) override
+                       const Katalogitem& eltern, bool) override
     {
         AppendItem(eltern, "W:" + bez, 3, 3, new Gruppe_Obj(zeile.BeforeFirst('\t')));
         ++werte;
         return nullptr;
     }
     void Parameter_Items(const Reglerdaten_Stand&, const wxString& zeile, int, const wxString&,
-                         const wxTreeItemId& eltern, Gruppe_Obj**, int, int, int) override
+                         const Katalogitem& eltern, Gruppe_Obj**, int, int, int) override
     {
         AppendItem(eltern, "P:" + zeile.BeforeFirst('\t'));
     }
     void Schalter_Items(const Reglerdaten_Stand&, const wxString& zeile, const wxString&, int, const wxString&,
-                        const wxTreeItemId& eltern, Gruppe_Obj**, int, int, int) override
+                        const Katalogitem& eltern, Gruppe_Obj**, int, int, int) override
     {
         AppendItem(eltern, "S:" + zeile.BeforeFirst('\t'));
     }
-    void setze_Satz(const wxTreeItemId&, Objekt*, Objekt*) override { ++saetze; }
-    void Funktionsgruppen(const Reglerdaten_Stand&, const wxTreeItemId& funktion, int i, int, int art) override
+    void setze_Satz(const Katalogitem&, Objekt*, Objekt*) override { ++saetze; }
+    void Funktionsgruppen(const Reglerdaten_Stand&, const Katalogitem& funktion, int i, int, int art) override
     {
         AppendItem(funktion, wxString::Format("G:%d:%d", i, art));
     }
@@ -1029,9 +1029,9 @@ public:
 };
 
 // Every item text below `e`, depth first.
-void alle_Texte(const myTrees& t, const wxTreeItemId& e, std::vector<wxString>& aus)
+void alle_Texte(const myTrees& t, const Katalogitem& e, std::vector<wxString>& aus)
 {
-    for (const wxTreeItemId& k : kinder(t, e)) {
+    for (const Katalogitem& k : kinder(t, e)) {
         aus.push_back(t.GetItemText(k));
         alle_Texte(t, k, aus);
     }
@@ -1067,7 +1067,7 @@ TEST_F(Reglerdaten, ATreeOfAFurtherFamilyTakesTheImportThroughItsInterface)
 
     // The data file's item and its branches, as in every tree.
     ASSERT_EQ(kinder(*test, test->GetRootItem()).size(), 1u);
-    const wxTreeItemId datei = kinder(*test, test->GetRootItem())[0];
+    const Katalogitem datei = kinder(*test, test->GetRootItem())[0];
     EXPECT_EQ(test->GetItemText(datei), "Regler.dat");
     EXPECT_EQ(texte(*test, datei), texte(*lirvo2, kinder(*lirvo2, lirvo2->GetRootItem()).back()));
     std::vector<wxString> eigene;

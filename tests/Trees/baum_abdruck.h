@@ -54,13 +54,22 @@ inline void ersetze(std::string& s, const std::string& was, const std::string& w
         s.replace(p, was.size(), wodurch);
 }
 
+// The picture an item shows selected, in a tree and in a control.
+inline int bild_ausgewaehlt(const myTrees& t, const Katalogitem& i)
+{
+    return t.GetItemImage(i, Katalogknoten::AUSGEWAEHLT);
+}
+inline int bild_ausgewaehlt(const wxTreeCtrl& t, const wxTreeItemId& i)
+{
+    return t.GetItemImage(i, wxTreeItemIcon_Selected);
+}
+
 template <class Baum>
-void liste(const Baum& t, const wxTreeItemId& i, int tiefe, const std::string& ordner, std::string& aus, int& anzahl)
+void liste(const Baum& t, const Item_von<Baum>& i, int tiefe, const std::string& ordner, std::string& aus, int& anzahl)
 {
     ++anzahl;
-    aus += std::to_string(tiefe) + "|" + t.GetItemText(i).utf8_string() + "|" +
-           std::to_string(t.GetItemImage(i, wxTreeItemIcon_Normal)) + "|" +
-           std::to_string(t.GetItemImage(i, wxTreeItemIcon_Selected)) + "|" + (t.IsBold(i) ? "b" : "-") + "|";
+    aus += std::to_string(tiefe) + "|" + t.GetItemText(i).utf8_string() + "|" + std::to_string(t.GetItemImage(i)) +
+           "|" + std::to_string(bild_ausgewaehlt(t, i)) + "|" + (t.IsBold(i) ? "b" : "-") + "|";
     if (Objekt* o = t.get_Objekt(i)) {
         aus += typeid(*o).name();
         std::string bytes = bytes_von(*o);
@@ -68,7 +77,7 @@ void liste(const Baum& t, const wxTreeItemId& i, int tiefe, const std::string& o
         aus += "|" + sha256(bytes) + "|" + xml_von(*o);
     }
     aus += "\n";
-    for (const wxTreeItemId& k : kinder(t, i))
+    for (const Item_von<Baum>& k : kinder(t, i))
         liste(t, k, tiefe + 1, ordner, aus, anzahl);
 }
 

@@ -2,10 +2,11 @@
 // The children of a tree item, their texts and the item at a path of texts,
 // for the tree tests (a tree's catalogue or a control alike), and a tree shown
 // in a control of a test window, as the main window shows it.
-#include "Trees/Baumansicht.h"
+#include "Trees/Fenster/Baumansicht.h"
 #include "Trees/myTrees.h"
 #include <wx/treectrl.h>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace baumtest {
@@ -44,21 +45,34 @@ B* neuer_Baum(wxWindow* eltern, Baumhalter& halter)
     return b;
 }
 
+// The items of a tree and the walk over an item's children: the catalogue's
+// for a tree, the control's for a tree control.
 template <class Baum>
-std::vector<wxTreeItemId> kinder(const Baum& t, const wxTreeItemId& e)
+using Item_von = decltype(std::declval<const Baum&>().GetRootItem());
+inline Kinderlauf neuer_Lauf(const myTrees&)
 {
-    std::vector<wxTreeItemId> r;
-    wxTreeItemIdValue c;
-    for (wxTreeItemId k = t.GetFirstChild(e, c); k.IsOk(); k = t.GetNextChild(e, c))
+    return {};
+}
+inline wxTreeItemIdValue neuer_Lauf(const wxTreeCtrl&)
+{
+    return nullptr;
+}
+
+template <class Baum>
+std::vector<Item_von<Baum>> kinder(const Baum& t, const Item_von<Baum>& e)
+{
+    std::vector<Item_von<Baum>> r;
+    auto c = neuer_Lauf(t);
+    for (Item_von<Baum> k = t.GetFirstChild(e, c); k.IsOk(); k = t.GetNextChild(e, c))
         r.push_back(k);
     return r;
 }
 
 template <class Baum>
-std::vector<wxString> texte(const Baum& t, const wxTreeItemId& e)
+std::vector<wxString> texte(const Baum& t, const Item_von<Baum>& e)
 {
     std::vector<wxString> r;
-    for (const wxTreeItemId& k : kinder(t, e))
+    for (const Item_von<Baum>& k : kinder(t, e))
         r.push_back(t.GetItemText(k));
     return r;
 }
@@ -66,12 +80,12 @@ std::vector<wxString> texte(const Baum& t, const wxTreeItemId& e)
 // The item reached from `von` through the item texts of the path; an invalid
 // item when a step is missing.
 template <class Baum>
-wxTreeItemId finde(const Baum& t, const wxTreeItemId& von, const std::vector<wxString>& pfad)
+Item_von<Baum> finde(const Baum& t, const Item_von<Baum>& von, const std::vector<wxString>& pfad)
 {
-    wxTreeItemId item = von;
+    Item_von<Baum> item = von;
     for (const wxString& schritt : pfad) {
-        wxTreeItemId naechstes;
-        for (const wxTreeItemId& k : kinder(t, item))
+        Item_von<Baum> naechstes;
+        for (const Item_von<Baum>& k : kinder(t, item))
             if (t.GetItemText(k) == schritt) {
                 naechstes = k;
                 break;

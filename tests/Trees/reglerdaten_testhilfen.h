@@ -80,18 +80,18 @@ protected:
     }
 
     // The child of `e` with this text.
-    wxTreeItemId kind(const myTrees& t, const wxTreeItemId& e, const wxString& text)
+    Katalogitem kind(const myTrees& t, const Katalogitem& e, const wxString& text)
     {
-        for (const wxTreeItemId& k : kinder(t, e))
+        for (const Katalogitem& k : kinder(t, e))
             if (t.GetItemText(k) == text)
                 return k;
         ADD_FAILURE() << "no item " << text << " under " << t.GetItemText(e);
-        return wxTreeItemId();
+        return Katalogitem();
     }
     // Follows a path of item texts from the data file's item.
-    wxTreeItemId pfad(const myTrees& t, std::initializer_list<const char*> texte)
+    Katalogitem pfad(const myTrees& t, std::initializer_list<const char*> texte)
     {
-        wxTreeItemId i = kinder(t, t.GetRootItem()).back();
+        Katalogitem i = kinder(t, t.GetRootItem()).back();
         for (const char* s : texte)
             if (i.IsOk())
                 i = kind(t, i, U(s));

@@ -946,7 +946,7 @@ TEST_F(IOModell, TimeProgramAddsNothingWithoutParentNodes)
     lade(142, 800);
     auto m = modell<ReglerModell_142>();
     ASSERT_TRUE(m->load_Modell());
-    Baumfeld<wxTreeItemId> eltern = {RecordingTree::id(RecordingTree::ROOT), {}, {}, {}, {}};
+    Baumfeld<Katalogitem> eltern = {RecordingTree::id(RecordingTree::ROOT), {}, {}, {}, {}};
     ASSERT_TRUE(m->get_Funktion(48)->add_to_Trees(eltern, 17));
     EXPECT_EQ(t0.child_texts(RecordingTree::ROOT), std::vector<wxString>{"Zeitprogramm Heizkreis"});
     EXPECT_TRUE(t2.items().empty());

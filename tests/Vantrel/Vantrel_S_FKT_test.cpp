@@ -558,7 +558,7 @@ TEST_F(FesteFunktionen, TreesShowHeatMetersControlOutputsAndMixerOnly)
         lade(146, c.programm, c.zeilen);
         auto m = modell(146);
         ASSERT_TRUE(m->load_Funktionen());
-        Baumfeld<wxTreeItemId> wurzeln;
+        Baumfeld<Katalogitem> wurzeln;
         for (int t : {0, 2, 3})
             wurzeln[t] = hvtest::RecordingTree::id(hvtest::RecordingTree::ROOT);
         ASSERT_TRUE(m->add_Funktionen_to_Trees(wurzeln));
@@ -574,8 +574,8 @@ TEST_F(FesteFunktionen, ValueObjectsAreBoundToIdAndFunctionNumber)
     lade(142, 0, wxString::Format("u32 %d 3\nu8 %d 4\n", block(27), block(27) + 18));
     auto m = modell(142);
     ASSERT_TRUE(m->load_Funktionen());
-    const wxTreeItemId wurzel = hvtest::RecordingTree::id(hvtest::RecordingTree::ROOT);
-    Baumfeld<wxTreeItemId> wurzeln = {wurzel, {}, wurzel};
+    const Katalogitem wurzel = hvtest::RecordingTree::id(hvtest::RecordingTree::ROOT);
+    Baumfeld<Katalogitem> wurzeln = {wurzel, {}, wurzel};
     ASSERT_TRUE(m->add_Funktionen_to_Trees(wurzeln));
     struct Fall
     {

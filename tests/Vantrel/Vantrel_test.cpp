@@ -349,7 +349,7 @@ TEST_F(ReglerModellTest, LabelsDesignationsAndButtons)
         EXPECT_EQ(v.text, "Modus");
         EXPECT_EQ(v.text2, c.text2);
     }
-    Baumfeld<wxTreeItemId> knoten = {b0.get_Root(), {}, b2.get_Root(), {}, b4.get_Root()};
+    Baumfeld<Katalogitem> knoten = {b0.get_Root(), {}, b2.get_Root(), {}, b4.get_Root()};
     EXPECT_FALSE(f.add_parameter_button(p, knoten, 3));
     p.aktiv = true;
     EXPECT_TRUE(f.add_parameter_button(p, knoten, 3));

@@ -57,7 +57,7 @@ protected:
     {
         std::vector<std::pair<wxString, int>> d;
         myTrees* baum = p->get_Tree_by_index(0);
-        for (const wxTreeItemId& id : baum->get_dat_Items()) {
+        for (const Katalogitem& id : baum->get_dat_Items()) {
             auto* o = static_cast<datObjekt*>(baum->GetItemData(id));
             d.emplace_back(o->get_Bezeichnung(), o->dat_numb);
         }
@@ -66,7 +66,7 @@ protected:
     datObjekt* datei_Nr(int numb)
     {
         myTrees* baum = p->get_Tree_by_index(0);
-        for (const wxTreeItemId& id : baum->get_dat_Items())
+        for (const Katalogitem& id : baum->get_dat_Items())
             if (static_cast<datObjekt*>(baum->GetItemData(id))->dat_numb == numb)
                 return static_cast<datObjekt*>(baum->GetItemData(id));
         return nullptr;
@@ -369,10 +369,10 @@ std::vector<wxString> baumbild(const Projekt& p)
     std::vector<wxString> z;
     for (int t = 0; t < p.get_TreeVerwaltung()->get_Baumanzahl(); ++t) {
         const myTrees* baum = p.get_Tree_by_index(t);
-        const std::function<void(const wxTreeItemId&, int)> zeilen = [&](const wxTreeItemId& e, int tiefe) {
+        const std::function<void(const Katalogitem&, int)> zeilen = [&](const Katalogitem& e, int tiefe) {
             z.push_back(wxString(' ', size_t(tiefe)) + baum->GetItemText(e));
-            wxTreeItemIdValue c;
-            for (wxTreeItemId k = baum->GetFirstChild(e, c); k.IsOk(); k = baum->GetNextChild(e, c))
+            Kinderlauf c;
+            for (Katalogitem k = baum->GetFirstChild(e, c); k.IsOk(); k = baum->GetNextChild(e, c))
                 zeilen(k, tiefe + 1);
         };
         zeilen(baum->GetRootItem(), 0);

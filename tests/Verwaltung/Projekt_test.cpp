@@ -513,7 +513,7 @@ TEST_F(ProjektDatei, FunctionDataOfOlderDevicesIsKeptAsAFileItem)
             if (beschreibungen) {
                 EXPECT_TRUE(boxen.empty());
                 // The loader's item carries the device and its branches.
-                const wxTreeItemId alt = touch->get_dat_Items()[0];
+                const Katalogitem alt = touch->get_dat_Items()[0];
                 EXPECT_EQ(touch->GetItemText(alt), "Alt.dat");
                 EXPECT_EQ(static_cast<datObjekt*>(touch->get_Objekt(alt))->dev_id, dev);
                 EXPECT_TRUE(touch->ItemHasChildren(alt));
@@ -609,10 +609,10 @@ protected:
 };
 
 // The names of the prototypes with bus attributes below an item.
-void wertnamen(const myTrees& t, const wxTreeItemId& i, std::vector<wxString>& namen)
+void wertnamen(const myTrees& t, const Katalogitem& i, std::vector<wxString>& namen)
 {
-    wxTreeItemIdValue c;
-    for (wxTreeItemId k = t.GetFirstChild(i, c); k.IsOk(); k = t.GetNextChild(i, c)) {
+    Kinderlauf c;
+    for (Katalogitem k = t.GetFirstChild(i, c); k.IsOk(); k = t.GetNextChild(i, c)) {
         Objekt* o = t.get_Objekt(k);
         if (o && dynamic_cast<CAN_attributes*>(o) && !dynamic_cast<datObjekt*>(o))
             namen.push_back(o->get_Bezeichnung());
@@ -634,7 +634,7 @@ TEST_F(Funktionsmodell, ItsValuesAreNamedAfterTheFileWithoutItsExtension)
         const myTrees* t = p->get_TreeVerwaltung()->get_Tree(unsigned(b));
         ASSERT_TRUE(t);
         ASSERT_EQ(t->get_dat_Items().size(), 1u);
-        const wxTreeItemId datei = t->get_dat_Items()[0];
+        const Katalogitem datei = t->get_dat_Items()[0];
         EXPECT_EQ(static_cast<datObjekt*>(t->get_Objekt(datei))->get_Bezeichnung(), "Regler.dat");
         std::vector<wxString> namen;
         wertnamen(*t, datei, namen);

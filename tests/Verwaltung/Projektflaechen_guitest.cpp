@@ -8,7 +8,7 @@
 #include "Verwaltung/Projektverwaltung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Familien_Id.h"
-#include "Trees/Baumansicht.h"
+#include "Trees/Fenster/Baumansicht.h"
 #include "projekt_testhilfen.h"
 #include <wx/panel.h>
 

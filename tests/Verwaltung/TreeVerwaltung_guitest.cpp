@@ -2,7 +2,7 @@
 #include "Verwaltung/Fenster/Baumansichten.h"
 #include "Anzeigeseite/Familie.h"
 #include "Verwaltung/Hauptfensterdienste.h"
-#include "Trees/Baumansicht.h"
+#include "Trees/Fenster/Baumansicht.h"
 #include "Trees/myTrees.h"
 #include "Trees/Baumobjekte.h"
 #include "projekt_testhilfen.h"
@@ -63,7 +63,7 @@ TEST_F(Baumverwaltung, ATreesControlIsMadeWhenFirstAskedForAndShowsTheTreeAsItIs
         EXPECT_EQ(rahmen->GetChildren().size(), kinder);
         myTrees* baum = v.get_Tree(0);
         ASSERT_TRUE(baum);
-        const wxTreeItemId neu = baum->AppendItem(baum->GetRootItem(), "Nachher");
+        const Katalogitem neu = baum->AppendItem(baum->GetRootItem(), "Nachher");
         Baumansicht* a = ansichten.get_Ansicht_von(baum);
         ASSERT_TRUE(a);
         EXPECT_EQ(a, ansichten.get_Ansicht(0));
@@ -228,7 +228,7 @@ TEST_F(Baumverwaltung, AControllerFileNoTreeTakesGoesToTheControllerImport)
     auftrag.fortschritt = true;
     ASSERT_TRUE(v.load_dat_Datei(auftrag, &numb));
     EXPECT_TRUE(boxen.empty());
-    const std::vector<wxTreeItemId> items = v.get_Tree(0)->get_dat_Items();
+    const std::vector<Katalogitem> items = v.get_Tree(0)->get_dat_Items();
     ASSERT_EQ(items.size(), 2u);
     // The import fills the interface-device, controller and text-page trees too, with the sections of the file.
     EXPECT_EQ(v.get_Tree(2)->get_dat_Items().size(), 2u);

@@ -79,7 +79,7 @@ inline const char* test_Import(const Baumliste& baeume, TreeVerwaltung*, DatDate
     d.dat_numb = *dat_numb;
     d.can_knoten = knoten;
     d.dev_id = dat->get_Device();
-    const wxTreeItemId datei = baum->append_Item(baum->GetRootItem(), name, 26, true, &d);
+    const Katalogitem datei = baum->append_Item(baum->GetRootItem(), name, 26, true, &d);
     for (int a = 40; e.GetEepromData(a, DatEeprom::U16) != 0; a += 4) {
         Wert_Vorlage v;
         v.art = Wert_Vorlage::WERT;

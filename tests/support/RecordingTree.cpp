@@ -1,10 +1,39 @@
 #include "support/RecordingTree.h"
+#include "Katalog/Funktionskatalog.h"
 #include <gtest/gtest.h>
+#include <map>
+#include <unordered_map>
 
 namespace hvtest {
 
-wxTreeItemId RecordingTree::append_Item(const wxTreeItemId& parent, const wxString& text, int image, bool bold,
-                                        const Wert_Vorlage* prototype)
+namespace {
+std::map<long, Katalogknoten>& knoten_der_ids()
+{
+    static std::map<long, Katalogknoten> knoten;
+    return knoten;
+}
+std::unordered_map<const Katalogknoten*, long>& ids_der_knoten()
+{
+    static std::unordered_map<const Katalogknoten*, long> ids;
+    return ids;
+}
+}  // namespace
+
+Katalogitem RecordingTree::id(long n)
+{
+    Katalogknoten& k = knoten_der_ids()[n];
+    ids_der_knoten()[&k] = n;
+    return Katalogitem(&k);
+}
+
+long RecordingTree::nr(const Katalogitem& item)
+{
+    const auto it = ids_der_knoten().find(item.get_Knoten());
+    return it != ids_der_knoten().end() ? it->second : 0;
+}
+
+Katalogitem RecordingTree::append_Item(const Katalogitem& parent, const wxString& text, int image, bool bold,
+                                       const Wert_Vorlage* prototype)
 {
     const long p = nr(parent);
     EXPECT_TRUE(p == ROOT || (p >= 1 && static_cast<size_t>(p) <= items_.size()))
@@ -25,7 +54,7 @@ wxTreeItemId RecordingTree::append_Item(const wxTreeItemId& parent, const wxStri
     return id(it.id);
 }
 
-bool RecordingTree::has_Children(const wxTreeItemId& item) const
+bool RecordingTree::has_Children(const Katalogitem& item) const
 {
     const long p = nr(item);
     for (const Item& it : items_)
@@ -34,7 +63,7 @@ bool RecordingTree::has_Children(const wxTreeItemId& item) const
     return false;
 }
 
-void RecordingTree::delete_Item(const wxTreeItemId& item)
+void RecordingTree::delete_Item(const Katalogitem& item)
 {
     const long n = nr(item);
     EXPECT_TRUE(n >= 1 && static_cast<size_t>(n) <= items_.size()) << "delete_Item of an unknown item " << n;

@@ -37,15 +37,17 @@ public:
     // ReglerBaum
     bool takes_Funktionen() const override { return takes_; }
     wxString Platzhaltertext() const override { return placeholder_; }
-    wxTreeItemId get_Root() const override { return id(ROOT); }
-    wxTreeItemId append_Item(const wxTreeItemId& parent, const wxString& text, int image, bool bold,
-                             const Wert_Vorlage* prototype) override;
-    bool has_Children(const wxTreeItemId& item) const override;
+    Katalogitem get_Root() const override { return id(ROOT); }
+    Katalogitem append_Item(const Katalogitem& parent, const wxString& text, int image, bool bold,
+                            const Wert_Vorlage* prototype) override;
+    bool has_Children(const Katalogitem& item) const override;
     // Marks the item and everything below it deleted.
-    void delete_Item(const wxTreeItemId& item) override;
+    void delete_Item(const Katalogitem& item) override;
 
-    static wxTreeItemId id(long n) { return wxTreeItemId(reinterpret_cast<void*>(n)); }
-    static long nr(const wxTreeItemId& item) { return reinterpret_cast<long>(item.GetID()); }
+    // The item of an id and back: each id names a node of its own (every tree
+    // alike), which stands for it and carries nothing.
+    static Katalogitem id(long n);
+    static long nr(const Katalogitem& item);
 
     // Every item ever appended, deleted ones included, in the order of appending.
     const std::vector<Item>& items() const { return items_; }

@@ -507,7 +507,7 @@ void Anzeigeseite::search_in_Tree_for(Objekt* obj)
         return;
     Seitenumgebung* u = get_Umgebung();
     myTrees* tree = u ? u->get_Tree() : nullptr;
-    wxTreeItemId item;
+    Katalogitem item;
     if (tree)
         item = find_Tree_Item_for_Adresse(tree, tree->GetRootItem(), bus->can_knoten, bus->can_index, bus->can_subindex,
                                           bus->dat_numb);

@@ -7,7 +7,7 @@
 #include "Basis/uebersetzt.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
-#include "Trees/Baumansicht.h"
+#include "Trees/Fenster/Baumansicht.h"
 #include "Trees/myTrees.h"
 
 // ---- node ----

@@ -30,22 +30,22 @@ public:
     // Takes the bus node from the low seven bits of the byte at `offset` (an
     // unreadable byte gives node 0), lists the device with the tree and
     // appends the bold data-file item under the root.
-    wxTreeItemId datei_Item(int knoten_offset);
-    wxTreeItemId zweig(const wxTreeItemId& eltern, const wxString& text, bool fett);
+    Katalogitem datei_Item(int knoten_offset);
+    Katalogitem zweig(const Katalogitem& eltern, const wxString& text, bool fett);
     // One value per line of `code`: designation = file name + `kopf` + line
     // text; the item shows the designation behind the file name and its colon.
-    std::vector<CAN_Obj*> scan(const wxString& code, int subindex, const wxString& kopf, const wxTreeItemId& eltern,
+    std::vector<CAN_Obj*> scan(const wxString& code, int subindex, const wxString& kopf, const Katalogitem& eltern,
                                int fkt_id = -1, int fkt_typ = -1);
     // One value object under `eltern`, designation = file name + `kopf`.
-    CAN_Obj* wert(int index, int sperre, int subindex, const wxString& kopf, const wxTreeItemId& eltern,
-                  int fkt_id = -1, int fkt_typ = -1);
+    CAN_Obj* wert(int index, int sperre, int subindex, const wxString& kopf, const Katalogitem& eltern, int fkt_id = -1,
+                  int fkt_typ = -1);
     // The branch of a network input or output ("3: NW-Eingang digital 3"),
     // `text` untranslated, with the scan of `code` under it.
-    void netzwerkzweig(const wxTreeItemId& eltern, const char* text, int n, const wxString& code, int subindex);
+    void netzwerkzweig(const Katalogitem& eltern, const char* text, int n, const wxString& code, int subindex);
     // The bold branch of the network inputs with its digital and analog
     // branches: input n is shown when its node byte (at offset + 2 x (n - 1))
     // names a device; analog inputs take subindexes 17 to 32.
-    void netzwerkeingaenge(const wxTreeItemId& datei, int digital_offset, const wxString& digital_code,
+    void netzwerkeingaenge(const Katalogitem& datei, int digital_offset, const wxString& digital_code,
                            int analog_offset, const wxString& analog_code);
     const wxString& get_Name() const { return name; }
     int get_dat_numb() const { return dat_numb; }

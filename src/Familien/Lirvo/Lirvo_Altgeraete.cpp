@@ -44,7 +44,7 @@ bool Altgeraet_Lader::ist_Geraet(std::initializer_list<int> ids) const
     return false;
 }
 
-wxTreeItemId Altgeraet_Lader::datei_Item(int knoten_offset)
+Katalogitem Altgeraet_Lader::datei_Item(int knoten_offset)
 {
     int b = 0;
     lies_Bildbyte(bild, knoten_offset, b);
@@ -52,21 +52,21 @@ wxTreeItemId Altgeraet_Lader::datei_Item(int knoten_offset)
     if (!baum.has_Device(dev_id, true))
         baum.add_Device(dev_id);
     auto* d = new datObjekt(pfad, name, dat_numb, knoten, dev_id);
-    const wxTreeItemId item = baum.AppendItem(baum.GetRootItem(), d->get_Bezeichnung(), 3, 3, d);
+    const Katalogitem item = baum.AppendItem(baum.GetRootItem(), d->get_Bezeichnung(), 3, 3, d);
     baum.SetItemBold(item, true);
     return item;
 }
 
-wxTreeItemId Altgeraet_Lader::zweig(const wxTreeItemId& eltern, const wxString& text, bool fett)
+Katalogitem Altgeraet_Lader::zweig(const Katalogitem& eltern, const wxString& text, bool fett)
 {
-    const wxTreeItemId item = baum.AppendItem(eltern, text, 3, 3);
+    const Katalogitem item = baum.AppendItem(eltern, text, 3, 3);
     if (fett)
         baum.SetItemBold(item, true);
     return item;
 }
 
 std::vector<CAN_Obj*> Altgeraet_Lader::scan(const wxString& code, int subindex, const wxString& kopf,
-                                            const wxTreeItemId& eltern, int fkt_id, int fkt_typ)
+                                            const Katalogitem& eltern, int fkt_id, int fkt_typ)
 {
     std::vector<CAN_Obj*> werte;
     for (const Busobjektzeile& z : dateien.suche(code))
@@ -74,7 +74,7 @@ std::vector<CAN_Obj*> Altgeraet_Lader::scan(const wxString& code, int subindex, 
     return werte;
 }
 
-CAN_Obj* Altgeraet_Lader::wert(int index, int sperre, int subindex, const wxString& kopf, const wxTreeItemId& eltern,
+CAN_Obj* Altgeraet_Lader::wert(int index, int sperre, int subindex, const wxString& kopf, const Katalogitem& eltern,
                                int fkt_id, int fkt_typ)
 {
     const wxString bezeichnung = name + kopf;
@@ -86,23 +86,23 @@ CAN_Obj* Altgeraet_Lader::wert(int index, int sperre, int subindex, const wxStri
     return w;
 }
 
-void Altgeraet_Lader::netzwerkzweig(const wxTreeItemId& eltern, const char* text, int n, const wxString& code,
+void Altgeraet_Lader::netzwerkzweig(const Katalogitem& eltern, const char* text, int n, const wxString& code,
                                     int subindex)
 {
     const wxString t = uebersetzt(text) + wxString::Format("%d", n);
-    const wxTreeItemId z = zweig(eltern, wxString::Format("%d: ", n) + t, false);
+    const Katalogitem z = zweig(eltern, wxString::Format("%d: ", n) + t, false);
     scan(code, subindex, ": " + t + " ", z);
 }
 
-void Altgeraet_Lader::netzwerkeingaenge(const wxTreeItemId& datei, int digital_offset, const wxString& digital_code,
+void Altgeraet_Lader::netzwerkeingaenge(const Katalogitem& datei, int digital_offset, const wxString& digital_code,
                                         int analog_offset, const wxString& analog_code)
 {
-    const wxTreeItemId netz = zweig(datei, uebersetzt("Netzwerk-Eingänge"), true);
-    const wxTreeItemId digital = zweig(netz, uebersetzt("Digital"), false);
+    const Katalogitem netz = zweig(datei, uebersetzt("Netzwerk-Eingänge"), true);
+    const Katalogitem digital = zweig(netz, uebersetzt("Digital"), false);
     for (int n = 1; n <= 16; ++n)
         if (Netzknoten_belegt(Bildbyte(bild, digital_offset + 2 * (n - 1))))
             netzwerkzweig(digital, wxTRANSLATE("NW-Eingang digital "), n, digital_code, n);
-    const wxTreeItemId analog = zweig(netz, uebersetzt("Analog"), false);
+    const Katalogitem analog = zweig(netz, uebersetzt("Analog"), false);
     for (int n = 1; n <= 16; ++n)
         if (Netzknoten_belegt(Bildbyte(bild, analog_offset + 2 * (n - 1))))
             netzwerkzweig(analog, wxTRANSLATE("NW-Eingang analog "), n, analog_code, n + 16);
@@ -123,21 +123,21 @@ const char* Lirvo_Tree::load_IO_Modul(DatDatei* dat, wxFileName& pfad, int* dat_
         if (!l.ist_Geraet({130, 131}))
             return "invalid File";
         const bool zweites_Analog = l.dev_id == 131;
-        const wxTreeItemId datei = l.datei_Item(0x90);
+        const Katalogitem datei = l.datei_Item(0x90);
 
-        const wxTreeItemId ein = l.zweig(datei, uebersetzt("Eingänge"), true);
+        const Katalogitem ein = l.zweig(datei, uebersetzt("Eingänge"), true);
         for (int n = 1; n <= 4; ++n)
             if (n != 2 || l.dev_id == 130)
                 l.scan("IO_INP", n, ": " + nummer(wxTRANSLATE("Eingang"), n), ein);
 
-        const wxTreeItemId aus = l.zweig(datei, uebersetzt("Ausgänge"), true);
+        const Katalogitem aus = l.zweig(datei, uebersetzt("Ausgänge"), true);
         for (int n = 1; n <= 3; ++n)
             l.scan("IO_OUT", n, ": " + nummer(wxTRANSLATE("Schaltausgang"), n), aus);
         for (int n = 1; n <= (zweites_Analog ? 2 : 1); ++n)
             l.scan("IO_ANA", n, ": " + nummer(wxTRANSLATE("Analogausgang"), n), aus);
 
         // Bit 7 of the mixer flags and of the first PID flag is not part of it.
-        const wxTreeItemId mischer = l.zweig(datei, uebersetzt("Mischer"), true);
+        const Katalogitem mischer = l.zweig(datei, uebersetzt("Mischer"), true);
         const wxString m = ": " + uebersetzt("Mischer");
         if ((Bildbyte(l.bild, 0x103) & 0x7F) == 0)
             l.scan("IO_M01", 1, m, mischer);
@@ -154,7 +154,7 @@ const char* Lirvo_Tree::load_IO_Modul(DatDatei* dat, wxFileName& pfad, int* dat_
         static const Flag flags[] = {
             {"IO_P01", 0x123, 0x7F}, {"IO_P02", 0x126, 0xFF}, {"IO_P03", 0x12C, 0xFF}, {"IO_P04", 0x130, 0xFF}};
         for (int p = 1; p <= 2; ++p) {
-            const wxTreeItemId pid = l.zweig(datei, nummer(wxTRANSLATE("PID"), p), true);
+            const Katalogitem pid = l.zweig(datei, nummer(wxTRANSLATE("PID"), p), true);
             const wxString kopf = ": " + nummer(wxTRANSLATE("PID"), p) + " ";
             for (const Flag& f : flags)
                 if ((Bildbyte(l.bild, f.offset) & f.maske) == 0)
@@ -173,21 +173,21 @@ const char* Lirvo_Tree::load_Buskonverter(DatDatei* dat, wxFileName& pfad, int* 
         Altgeraet_Lader l(*this, dat, pfad, dat_numb);
         if (!l.ist_Geraet({132}))
             return "invalid File";
-        const wxTreeItemId datei = l.datei_Item(0x80);
+        const Katalogitem datei = l.datei_Item(0x80);
 
-        const wxTreeItemId mbus = l.zweig(datei, uebersetzt("M-Bus"), true);
+        const Katalogitem mbus = l.zweig(datei, uebersetzt("M-Bus"), true);
         for (int n = 1; n <= 3; ++n)
             l.scan("BC_M-B", n, ": " + nummer(wxTRANSLATE("Adresse"), n),
                    l.zweig(mbus, nummer(wxTRANSLATE("Adresse"), n), false));
 
-        const wxTreeItemId netz = l.zweig(datei, uebersetzt("Netzwerkausgänge"), true);
+        const Katalogitem netz = l.zweig(datei, uebersetzt("Netzwerkausgänge"), true);
         // An output is in use when its entry's first two bytes are not both zero.
         auto belegt = [&](int offset) { return Bildbyte(l.bild, offset) != 0 || Bildbyte(l.bild, offset + 1) != 0; };
-        const wxTreeItemId digital = l.zweig(netz, uebersetzt("Digital"), false);
+        const Katalogitem digital = l.zweig(netz, uebersetzt("Digital"), false);
         for (int n = 1; n <= 16; ++n)
             if (belegt(0x280 + 2 * (n - 1)))
                 l.netzwerkzweig(digital, wxTRANSLATE("NW-Ausgang digital "), n, "BC_NWD", n);
-        const wxTreeItemId analog = l.zweig(netz, uebersetzt("Analog"), false);
+        const Katalogitem analog = l.zweig(netz, uebersetzt("Analog"), false);
         for (int n = 1; n <= 16; ++n)
             if (belegt(0x200 + 4 * (n - 1)))
                 l.netzwerkzweig(analog, wxTRANSLATE("NW-Ausgang analog "), n, "BC_NWA", n);
@@ -203,14 +203,14 @@ const char* Lirvo_Tree::load_Energiezaehler(DatDatei* dat, wxFileName& pfad, int
         Altgeraet_Lader l(*this, dat, pfad, dat_numb);
         if (!l.ist_Geraet({133}))
             return "invalid File";
-        const wxTreeItemId datei = l.datei_Item(0x30);
+        const Katalogitem datei = l.datei_Item(0x30);
 
-        const wxTreeItemId ein = l.zweig(datei, uebersetzt("Eingänge"), true);
+        const Katalogitem ein = l.zweig(datei, uebersetzt("Eingänge"), true);
         for (int n = 1; n <= 6; ++n)
             l.scan("EZ_INP", n, ": " + nummer(wxTRANSLATE("Eingang"), n), ein);
         l.scan("EZ_IPW", 7, ": " + nummer(wxTRANSLATE("Eingang"), 7), ein);
 
-        const wxTreeItemId fkt = l.zweig(datei, uebersetzt("Funktionen"), true);
+        const Katalogitem fkt = l.zweig(datei, uebersetzt("Funktionen"), true);
         l.scan("EZ_AZ", 1, ": ", l.zweig(fkt, uebersetzt("Arbeitszahl"), false));
         for (int k = 1; k <= 4; ++k)
             l.scan("EZ_WMZ", k, ": " + nummer(wxTRANSLATE("Zähler"), k),

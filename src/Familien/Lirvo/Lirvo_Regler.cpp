@@ -85,9 +85,9 @@ public:
         return n;
     }
 
-    void Datum_Uhrzeit(const wxTreeItemId& datei)
+    void Datum_Uhrzeit(const Katalogitem& datei)
     {
-        const wxTreeItemId zweig = l.zweig(datei, uebersetzt("Datum/Uhrzeit"), true);
+        const Katalogitem zweig = l.zweig(datei, uebersetzt("Datum/Uhrzeit"), true);
         // Sample texts of the clock values: before, value, after (null: unchanged).
         struct Beispiel
         {
@@ -113,9 +113,9 @@ public:
                 }
     }
 
-    void Eingaenge(const wxTreeItemId& datei, bool s_c_o)
+    void Eingaenge(const Katalogitem& datei, bool s_c_o)
     {
-        const wxTreeItemId zweig = l.zweig(datei, uebersetzt("Eingänge"), true);
+        const Katalogitem zweig = l.zweig(datei, uebersetzt("Eingänge"), true);
         const char* const fehler = "Interner Error, Eingangsdefinitionen";
         for (int n = 1; n <= 16; ++n) {
             const int basis = 0x1B00 + 16 * (n - 1);
@@ -133,16 +133,16 @@ public:
             const int anzahl = Anzahl(wxString::Format("Eing_Anzahl_Bez_%i_%i", t, x), 20, "Error #Bezeichner");
             const wxString bez =
                 Bezeichnung(c == anzahl, d, wxString::Format("Eing_%i_%i_%i_%02d", t, x, c, (d + 9) / 10));
-            const wxTreeItemId item = l.zweig(zweig, wxString::Format("%d: ", n) + bez, false);
+            const Katalogitem item = l.zweig(zweig, wxString::Format("%d: ", n) + bez, false);
             l.scan("Ein_00", n, ": " + bez, item);
             if (s_c_o)
                 l.scan("Ein_01", n, ": " + bez, item);
         }
     }
 
-    void Ausgaenge(const wxTreeItemId& datei)
+    void Ausgaenge(const Katalogitem& datei)
     {
-        const wxTreeItemId zweig = l.zweig(datei, uebersetzt("Ausgänge"), true);
+        const Katalogitem zweig = l.zweig(datei, uebersetzt("Ausgänge"), true);
         const char* const fehler = "Interner Error, Ausgangsdefinitionen";
         for (int n = 1; n <= 14; ++n) {
             const int basis = 0x1C00 + 16 * (n - 1);
@@ -164,9 +164,9 @@ public:
         }
     }
 
-    void Meldungen(const wxTreeItemId& datei)
+    void Meldungen(const Katalogitem& datei)
     {
-        const wxTreeItemId zweig = l.zweig(datei, uebersetzt("Meldungen"), true);
+        const Katalogitem zweig = l.zweig(datei, uebersetzt("Meldungen"), true);
         const char* const fehler = "Interner Error, Ausgangsdefinitionen";
         for (int m = 1; m <= 8; ++m) {
             const int basis = 0x1880 + 16 * (m - 1);
@@ -180,12 +180,12 @@ public:
         }
     }
 
-    void Funktionen(const wxTreeItemId& datei);
+    void Funktionen(const Katalogitem& datei);
 
 private:
     wxString Funktionsbezeichnung(int k, int d);
-    void Zeitprogramme(int f, const wxString& kopf, const wxTreeItemId& item, int fkt_id, int k);
-    void Parameter(int f, const wxString& kopf, const wxTreeItemId& item, int fkt_id, int k);
+    void Zeitprogramme(int f, const wxString& kopf, const Katalogitem& item, int fkt_id, int k);
+    void Parameter(int f, const wxString& kopf, const Katalogitem& item, int fkt_id, int k);
 
     Altgeraet_Lader& l;
     wxString benutzer[16];
@@ -205,9 +205,9 @@ wxString Regler::Funktionsbezeichnung(int k, int d)
     return Bezeichnung(false, d, wxString::Format("Fkt_%i_%i", k, (d + 9) / 10));
 }
 
-void Regler::Funktionen(const wxTreeItemId& datei)
+void Regler::Funktionen(const Katalogitem& datei)
 {
-    const wxTreeItemId zweig = l.zweig(datei, uebersetzt("Funktionen"), true);
+    const Katalogitem zweig = l.zweig(datei, uebersetzt("Funktionen"), true);
     for (int f = 1; f <= 44; ++f) {
         const int basis = 0x1D00 + 8 * (f - 1);
         const int k = Bildbyte(l.bild, basis);
@@ -217,14 +217,14 @@ void Regler::Funktionen(const wxTreeItemId& datei)
         const int id = Bildbyte(l.bild, basis + 3);
         const wxString bez = Funktionsbezeichnung(k, d);
         auto* fkt = new fktObjekt(bez, l.get_Name(), l.get_dat_numb(), id, k, f, l.knoten, 128);
-        const wxTreeItemId item = l.get_Baum().AppendItem(zweig, bez, 3, 3, fkt);
+        const Katalogitem item = l.get_Baum().AppendItem(zweig, bez, 3, 3, fkt);
         l.scan(wxString::Format("Fkt_%02d", k), f, ": " + bez, item, id, k);
         Zeitprogramme(f, ": " + bez + " ", item, id, k);
         Parameter(f, ": " + bez + " ", item, id, k);
     }
 }
 
-void Regler::Zeitprogramme(int f, const wxString& kopf, const wxTreeItemId& item, int id, int k)
+void Regler::Zeitprogramme(int f, const wxString& kopf, const Katalogitem& item, int id, int k)
 {
     // The kinds whose bits are set in 0x802A have time programs.
     if (k > 15 || !((0x802A >> k) & 1))
@@ -247,7 +247,7 @@ void Regler::Zeitprogramme(int f, const wxString& kopf, const wxTreeItemId& item
     }
 }
 
-void Regler::Parameter(int f, const wxString& kopf, const wxTreeItemId& item, int id, int k)
+void Regler::Parameter(int f, const wxString& kopf, const Katalogitem& item, int id, int k)
 {
     const int block = 0x100 + 128 * (f - 1);
     auto byte = [&](int i) {
@@ -320,7 +320,7 @@ const char* Lirvo_Tree::load_Regler(DatDatei* dat, wxFileName& pfad, int* dat_nu
         Altgeraet_Lader l(*this, dat, pfad, dat_numb);
         if (!l.ist_Geraet({128}))
             return "invalid File";
-        const wxTreeItemId datei = l.datei_Item(0x1A00);
+        const Katalogitem datei = l.datei_Item(0x1A00);
         Regler r(l);
         r.lies_Benutzerbezeichnungen();
         r.Datum_Uhrzeit(datei);

@@ -39,7 +39,7 @@ LinkObj* Verweis(const char* name, int sondertype)
 
 Lirvo_Tree::Lirvo_Tree(TreeVerwaltung* verwaltung) : Reglerdaten_Seitenbaum(verwaltung)
 {
-    const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), 0, 0);
+    const Katalogitem root = AddRoot(uebersetzt("Elemente"), 0, 0);
 
     append(root, Verweis(wxTRANSLATE("Link"), 0), 1);
     auto* text = new CAN_Text(uebersetzt("Text"), 0);
@@ -50,7 +50,7 @@ Lirvo_Tree::Lirvo_Tree(TreeVerwaltung* verwaltung) : Reglerdaten_Seitenbaum(verw
     append(root, new Rectangle_Obj(), 8);
     append(root, new Circle_Obj(), 9);
 
-    const wxTreeItemId intern = AppendItem(root, uebersetzt("interne Daten"), 4, 4);
+    const Katalogitem intern = AppendItem(root, uebersetzt("interne Daten"), 4, 4);
     SetItemBold(intern, true);
     append(intern, interner_Text(wxTRANSLATE("Zeit"), "15:34", 1), 6);
     append(intern, interner_Text(wxTRANSLATE("Datum"), "16.07.2012", 2), 6);
@@ -67,7 +67,7 @@ Lirvo_Tree::Lirvo_Tree(TreeVerwaltung* verwaltung) : Reglerdaten_Seitenbaum(verw
     Expand(root);
 }
 
-wxTreeItemId Lirvo_Tree::append(const wxTreeItemId& parent, Objekt* prototyp, int bild)
+Katalogitem Lirvo_Tree::append(const Katalogitem& parent, Objekt* prototyp, int bild)
 {
     return AppendItem(parent, prototyp->get_Bezeichnung(), bild, bild, prototyp);
 }
@@ -126,9 +126,8 @@ wxString Lirvo_Tree::Vorlagentext(const wxString& location)
     return ::Vorlagentext(location);
 }
 
-void Lirvo_Tree::add_Wert_Item(wxString line, wxString text, int node, int subindex, int dev_id,
-                               wxString prefix, wxTreeItemId parent, bool set_text, CAN_Obj** out,
-                               int dat_numb, int fkt_id)
+void Lirvo_Tree::add_Wert_Item(wxString line, wxString text, int node, int subindex, int dev_id, wxString prefix,
+                               Katalogitem parent, bool set_text, CAN_Obj** out, int dat_numb, int fkt_id)
 {
     const Beschreibungszeile d = lies_Beschreibungszeile(line);
     const int k = lies_Sperrflag(d.spalte3);
@@ -141,10 +140,9 @@ void Lirvo_Tree::add_Wert_Item(wxString line, wxString text, int node, int subin
         *out = wert;
 }
 
-void Lirvo_Tree::add_Parameter_Group(wxString line, int node, int subindex, int dev_id,
-                                     wxString prefix, wxTreeItemId parent, bool with_designation,
-                                     Gruppe_Obj** groups, int param, int dat_numb, int fkt_id,
-                                     int fkt_typ)
+void Lirvo_Tree::add_Parameter_Group(wxString line, int node, int subindex, int dev_id, wxString prefix,
+                                     Katalogitem parent, bool with_designation, Gruppe_Obj** groups, int param,
+                                     int dat_numb, int fkt_id, int fkt_typ)
 {
     const Beschreibungszeile d = lies_Beschreibungszeile(line);
     const int k = lies_Sperrflag(d.spalte3);
@@ -166,9 +164,9 @@ void Lirvo_Tree::add_Parameter_Group(wxString line, int node, int subindex, int 
     haenge_Wertgruppe_an(*this, parent, {3, 400}, sammelgruppe(groups, d.gruppe), P, k, wert, label, bez);
 }
 
-void Lirvo_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int subindex, int dev_id,
-                                   wxString prefix, wxTreeItemId parent, Gruppe_Obj** groups, int m_typ,
-                                   int dat_numb, int fkt_id, int fkt_typ)
+void Lirvo_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int subindex, int dev_id, wxString prefix,
+                                   Katalogitem parent, Gruppe_Obj** groups, int m_typ, int dat_numb, int fkt_id,
+                                   int fkt_typ)
 {
     if (m_typ == 6)
         return;

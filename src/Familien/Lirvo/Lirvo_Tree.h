@@ -53,13 +53,13 @@ public:
     // Items of one line of the bus-object definition file (tab-separated:
     // code, index, lock flag or row, group number, ..., name).
     void add_Wert_Item(wxString line, wxString text, int node, int subindex, int dev_id,
-                       wxString prefix, wxTreeItemId parent, bool set_text, CAN_Obj** out,
+                       wxString prefix, Katalogitem parent, bool set_text, CAN_Obj** out,
                        int dat_numb, int fkt_id);
     void add_Parameter_Group(wxString line, int node, int subindex, int dev_id, wxString prefix,
-                             wxTreeItemId parent, bool with_designation, Gruppe_Obj** groups,
+                             Katalogitem parent, bool with_designation, Gruppe_Obj** groups,
                              int param, int dat_numb, int fkt_id, int fkt_typ);
     void add_Schalter_Item(wxString line, wxString text2, int node, int subindex, int dev_id,
-                           wxString prefix, wxTreeItemId parent, Gruppe_Obj** groups, int m_typ,
+                           wxString prefix, Katalogitem parent, Gruppe_Obj** groups, int m_typ,
                            int dat_numb, int fkt_id, int fkt_typ);
 
     // The item text of a template location (see add_Gruppen_Items).
@@ -69,6 +69,6 @@ private:
     friend class Altgeraet_Lader;
     wxString fkt_bez_datei = "Fkt_Bez_de";
     wxString can_objekte_datei = "Can_Objekte2_de";
-    wxTreeItemId append(const wxTreeItemId& parent, Objekt* prototyp, int bild);
+    Katalogitem append(const Katalogitem& parent, Objekt* prototyp, int bild);
 };
 

@@ -47,7 +47,7 @@ const Wertaenderung_Eintrag wertaenderung(wertaenderung_Wert);
 
 Morsk_Tree::Morsk_Tree(TreeVerwaltung* verwaltung) : Reglerdaten_Seitenbaum(verwaltung)
 {
-    const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), 0, 0);
+    const Katalogitem root = AddRoot(uebersetzt("Elemente"), 0, 0);
 
     append(root, LinkObj::LinkObj_named(uebersetzt("Link Fläche")), 1);
     auto* text = new CAN_Qztech_Text(uebersetzt("Text"));
@@ -65,7 +65,7 @@ Morsk_Tree::Morsk_Tree(TreeVerwaltung* verwaltung) : Reglerdaten_Seitenbaum(verw
     // The wizard's own texts are the device's and stay untranslated.
     if (Registry().read_string("SETUP_WIZ_QZ") == "1") {
         const wxString assistent = "Setup-Assistent";
-        const wxTreeItemId wizard = AppendItem(root, assistent, 3, 3);
+        const Katalogitem wizard = AppendItem(root, assistent, 3, 3);
         append(wizard, new wiz_accept_Obj("Setup-Assistent beenden", 0), 3);
         append(wizard, new wiz_accept_Obj(wxString::FromUTF8("Funktionsdatenupdate durchführen"), 1), 3);
         append(wizard, new Qztech_Sel_File(0), 3);
@@ -74,7 +74,7 @@ Morsk_Tree::Morsk_Tree(TreeVerwaltung* verwaltung) : Reglerdaten_Seitenbaum(verw
     Expand(root);
 }
 
-wxTreeItemId Morsk_Tree::append(const wxTreeItemId& parent, Objekt* prototyp, int bild)
+Katalogitem Morsk_Tree::append(const Katalogitem& parent, Objekt* prototyp, int bild)
 {
     return AppendItem(parent, prototyp->get_Bezeichnung(), bild, bild, prototyp);
 }
@@ -119,7 +119,7 @@ Objekt* Morsk_Tree::create_Vorlage(const Wert_Vorlage& v)
 }
 
 void Morsk_Tree::add_Wert_Item(wxString& line, wxString text, int node, int subindex, int dev_id, wxString prefix,
-                               wxTreeItemId parent, bool set_text, CAN_Qztech_Obj** out, int dat_numb, int fkt_id)
+                               Katalogitem parent, bool set_text, CAN_Qztech_Obj** out, int dat_numb, int fkt_id)
 {
     const Beschreibungszeile d = zerlege(line);
     const int k = lies_Sperrflag(d.spalte3);
@@ -135,7 +135,7 @@ void Morsk_Tree::add_Wert_Item(wxString& line, wxString text, int node, int subi
 }
 
 void Morsk_Tree::add_Parameter_Group(wxString& line, int node, int subindex, int dev_id, wxString prefix,
-                                     wxTreeItemId parent, bool with_designation, Gruppe_Obj** groups, int param,
+                                     Katalogitem parent, bool with_designation, Gruppe_Obj** groups, int param,
                                      int dat_numb, int fkt_id, int fkt_typ)
 {
     const Beschreibungszeile d = zerlege(line);
@@ -160,7 +160,7 @@ void Morsk_Tree::add_Parameter_Group(wxString& line, int node, int subindex, int
 }
 
 void Morsk_Tree::add_Schalter_Item(wxString& line, wxString& text2, int node, int subindex, int dev_id, wxString prefix,
-                                   wxTreeItemId parent, Gruppe_Obj** groups, int m_typ, int dat_numb, int fkt_id,
+                                   Katalogitem parent, Gruppe_Obj** groups, int m_typ, int dat_numb, int fkt_id,
                                    int fkt_typ)
 {
     Beschreibungszeile d = zerlege(line);

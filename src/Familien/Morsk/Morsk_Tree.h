@@ -38,13 +38,13 @@ public:
     // number, ..., name). `groups` are the import's collecting groups; group
     // number g puts a copy into groups[g - 1].
     void add_Wert_Item(wxString& line, wxString text, int node, int subindex, int dev_id, wxString prefix,
-                       wxTreeItemId parent, bool set_text, CAN_Qztech_Obj** out, int dat_numb, int fkt_id);
-    void add_Parameter_Group(wxString& line, int node, int subindex, int dev_id, wxString prefix, wxTreeItemId parent,
+                       Katalogitem parent, bool set_text, CAN_Qztech_Obj** out, int dat_numb, int fkt_id);
+    void add_Parameter_Group(wxString& line, int node, int subindex, int dev_id, wxString prefix, Katalogitem parent,
                              bool with_designation, Gruppe_Obj** groups, int param, int dat_numb, int fkt_id,
                              int fkt_typ);
     void add_Schalter_Item(wxString& line, wxString& text2, int node, int subindex, int dev_id, wxString prefix,
-                           wxTreeItemId parent, Gruppe_Obj** groups, int m_typ, int dat_numb, int fkt_id, int fkt_typ);
+                           Katalogitem parent, Gruppe_Obj** groups, int m_typ, int dat_numb, int fkt_id, int fkt_typ);
 
 private:
-    wxTreeItemId append(const wxTreeItemId& parent, Objekt* prototyp, int bild);
+    Katalogitem append(const Katalogitem& parent, Objekt* prototyp, int bild);
 };

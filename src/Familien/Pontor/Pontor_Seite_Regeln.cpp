@@ -125,7 +125,7 @@ void Pontor_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
     seitenregeln::Gruppenabgleich a;
     a.ohne_Index_bleibt = true;
     a.finde = [baum](const CAN_attributes& can, Objekt*& vorlage) {
-        wxTreeItemId item;
+        Katalogitem item;
         if (baum)
             item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), can.can_knoten, can.can_index, can.can_subindex,
                                              can.dat_numb);

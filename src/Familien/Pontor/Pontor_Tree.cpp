@@ -56,7 +56,7 @@ wxString Trellcode(int quelle, char art, bool einheit, int einheitsziffer, int n
 
 Pontor_Tree::Pontor_Tree(TreeVerwaltung* verwaltung) : Reglerdaten_Seitenbaum(verwaltung)
 {
-    const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), WURZEL, WURZEL);
+    const Katalogitem root = AddRoot(uebersetzt("Elemente"), WURZEL, WURZEL);
 
     append(root, Verweis(wxTRANSLATE("Link Fläche"), 0, 0, false), FLAECHE);
     append(root, Verweis(wxTRANSLATE("Link Text"), 1, 0, true), LINKTEXT);
@@ -79,23 +79,23 @@ Pontor_Tree::Pontor_Tree(TreeVerwaltung* verwaltung) : Reglerdaten_Seitenbaum(ve
         AppendItem(root, prototyp->get_Bezeichnung() + familienzeichen, bild, bild, prototyp);
     add_PM_Items(*this, append(root, new PM_Obj(), WERT), 100, 100);
 
-    const wxTreeItemId daten = AppendItem(root, uebersetzt("Pontor Daten"), DATEN, DATEN);
+    const Katalogitem daten = AppendItem(root, uebersetzt("Pontor Daten"), DATEN, DATEN);
     SetItemBold(daten, true);
     append(daten, new Pontor_Obj(uebersetzt("Zeit"), "XXX", "c i t %T", "c i t %T"), DATEN);
     append(daten, new Pontor_Obj(uebersetzt("Datum"), "XXX", "c i t %d.%m.%Y", "c i t %d.%m.%Y"), DATEN);
 
     // The bus names are the same in every language.
-    wxTreeItemId trell[2];
+    Katalogitem trell[2];
     for (int b = 0; b < 2; ++b)
         trell[b] = AppendItem(root, wxString::Format("Trell %d", b + 1), TRELL, TRELL);
-    for (const wxTreeItemId& bus : trell)
+    for (const Katalogitem& bus : trell)
         SetItemBold(bus, true);
-    wxTreeItemId satz[4];
+    Katalogitem satz[4];
     int i = 0;
-    for (const wxTreeItemId& bus : trell)
+    for (const Katalogitem& bus : trell)
         for (const char* name : {wxTRANSLATE("Datensatz 1"), wxTRANSLATE("Datensatz 2")})
             satz[i++] = AppendItem(bus, uebersetzt(name), TRELL, TRELL);
-    for (const wxTreeItemId& s : satz)
+    for (const Katalogitem& s : satz)
         SetItemBold(s, true);
     // The source number in the codes counts bus first, then data set.
     add_Datensatz_Items(satz[0], 1, 1, 1);
@@ -107,12 +107,12 @@ Pontor_Tree::Pontor_Tree(TreeVerwaltung* verwaltung) : Reglerdaten_Seitenbaum(ve
     Expand(root);
 }
 
-wxTreeItemId Pontor_Tree::append(const wxTreeItemId& parent, Objekt* prototyp, int bild)
+Katalogitem Pontor_Tree::append(const Katalogitem& parent, Objekt* prototyp, int bild)
 {
     return AppendItem(parent, prototyp->get_Bezeichnung(), bild, bild, prototyp);
 }
 
-void Pontor_Tree::add_Datensatz_Items(wxTreeItemId parent, int bus, int quelle, int datensatz)
+void Pontor_Tree::add_Datensatz_Items(Katalogitem parent, int bus, int quelle, int datensatz)
 {
     const bool netz = datensatz == 2;
     const wxString eingang = netz ? uebersetzt("Analoger Netzwerk-Eingang") : uebersetzt("Eingang");
@@ -142,7 +142,7 @@ void Pontor_Tree::add_Datensatz_Items(wxTreeItemId parent, int bus, int quelle, 
           {'m', {1, 2, 3}, true, " MWh ", "MWh"}}},
     };
     for (const Zweig& z : zweige) {
-        const wxTreeItemId zweig = AppendItem(parent, z.name, TRELL, TRELL);
+        const Katalogitem zweig = AppendItem(parent, z.name, TRELL, TRELL);
         SetItemBold(zweig, true);
         for (const Trellgruppe& g : z.gruppen) {
             const wxString bezwort = g.bezwort ? wxString(g.bezwort) : z.wort;
@@ -205,7 +205,7 @@ Objekt* Pontor_Tree::create_Vorlage(const Wert_Vorlage& v)
 }
 
 void Pontor_Tree::add_Wert_Item(wxString line, wxString text, int node, int subindex, int dev_id, wxString prefix,
-                                wxTreeItemId parent, bool set_text, CAN_Pontor_Obj** out, int dat_numb, int fkt_id)
+                                Katalogitem parent, bool set_text, CAN_Pontor_Obj** out, int dat_numb, int fkt_id)
 {
     Beschreibungszeile d;
     if (!lies_Definitionszeile(line, d))
@@ -223,7 +223,7 @@ void Pontor_Tree::add_Wert_Item(wxString line, wxString text, int node, int subi
 }
 
 void Pontor_Tree::add_Parameter_Group(wxString line, int node, int subindex, int dev_id, wxString prefix,
-                                      wxTreeItemId parent, bool with_designation, Gruppe_Obj** groups, int param,
+                                      Katalogitem parent, bool with_designation, Gruppe_Obj** groups, int param,
                                       int dat_numb, int fkt_id, int fkt_typ)
 {
     Beschreibungszeile d;
@@ -249,7 +249,7 @@ void Pontor_Tree::add_Parameter_Group(wxString line, int node, int subindex, int
 }
 
 void Pontor_Tree::add_Schalter_Item(wxString line, wxString text2, int node, int subindex, int dev_id, wxString prefix,
-                                    wxTreeItemId parent, Gruppe_Obj** groups, int m_typ, int dat_numb, int fkt_id,
+                                    Katalogitem parent, Gruppe_Obj** groups, int m_typ, int dat_numb, int fkt_id,
                                     int fkt_typ)
 {
     Beschreibungszeile d;

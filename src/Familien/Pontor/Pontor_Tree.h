@@ -33,7 +33,7 @@ public:
     // steps, control outputs and power, 44 values. `quelle` goes into the
     // value codes, `bus` into the designations; data set 2 names its first
     // two branches as network inputs.
-    void add_Datensatz_Items(wxTreeItemId parent, int bus, int quelle, int datensatz);
+    void add_Datensatz_Items(Katalogitem parent, int bus, int quelle, int datensatz);
     // The branch "Spezialobjekte" from the special-designation file; null
     // when the file was read, else the reader's failure text.
     const char* add_Spezialobjekte();
@@ -43,13 +43,12 @@ public:
     // digit, ..., name). A line too short or without a hex index adds
     // nothing; group digit g puts a copy into groups[g - 1] when there is one.
     void add_Wert_Item(wxString line, wxString text, int node, int subindex, int dev_id, wxString prefix,
-                       wxTreeItemId parent, bool set_text, CAN_Pontor_Obj** out, int dat_numb, int fkt_id);
-    void add_Parameter_Group(wxString line, int node, int subindex, int dev_id, wxString prefix, wxTreeItemId parent,
+                       Katalogitem parent, bool set_text, CAN_Pontor_Obj** out, int dat_numb, int fkt_id);
+    void add_Parameter_Group(wxString line, int node, int subindex, int dev_id, wxString prefix, Katalogitem parent,
                              bool with_designation, Gruppe_Obj** groups, int param, int dat_numb, int fkt_id,
                              int fkt_typ);
     void add_Schalter_Item(wxString line, wxString text2, int node, int subindex, int dev_id, wxString prefix,
-                           wxTreeItemId parent, Gruppe_Obj** groups, int m_typ, int dat_numb, int fkt_id,
-                           int fkt_typ);
+                           Katalogitem parent, Gruppe_Obj** groups, int m_typ, int dat_numb, int fkt_id, int fkt_typ);
 
 protected:
     Objekt* neuer_Wert(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre, int dev_id,
@@ -58,5 +57,5 @@ protected:
     const Altgeraete_Regeln& get_Regeln() const override;
 
 private:
-    wxTreeItemId append(const wxTreeItemId& parent, Objekt* prototyp, int bild);
+    Katalogitem append(const Katalogitem& parent, Objekt* prototyp, int bild);
 };

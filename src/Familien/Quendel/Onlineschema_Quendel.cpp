@@ -202,7 +202,7 @@ void Onlineschema_Quendel::suche_im_Baum(CAN_Quendel_Obj* w)
 {
     Seitenumgebung* u = get_Umgebung();
     myTrees* baum = u ? u->get_Tree() : nullptr;
-    wxTreeItemId item;
+    Katalogitem item;
     if (baum)
         item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), w->get_can_knoten(), w->get_can_index(),
                                          w->get_can_subindex(), -1);

@@ -51,7 +51,7 @@ Quendel_Tree::Quendel_Tree(TreeVerwaltung* verwaltung) : Altgeraete_Baum(verwalt
 {
     Quendel_Obj* text = Quendel_Obj::Quendel_Obj_syntax(uebersetzt("Text"), "XXX", wxString(), wxString());
     text->set_Sondertype(Quendel_Obj::FREITEXT);
-    const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), WURZEL, WURZEL);
+    const Katalogitem root = AddRoot(uebersetzt("Elemente"), WURZEL, WURZEL);
     AppendItem(root, text->get_Bezeichnung(), TEXT, TEXT, text);
 
     add_Trell(1);
@@ -62,7 +62,7 @@ Quendel_Tree::Quendel_Tree(TreeVerwaltung* verwaltung) : Altgeraete_Baum(verwalt
     Expand(root);
 }
 
-void Quendel_Tree::variable(const wxTreeItemId& eltern, const wxString& text, const wxString& bezeichnung,
+void Quendel_Tree::variable(const Katalogitem& eltern, const wxString& text, const wxString& bezeichnung,
                             const wxString& beispiel, const wxString& syntax, const wxString& syntax2, int bild)
 {
     AppendItem(eltern, text, bild, bild, Quendel_Obj::Quendel_Obj_syntax(bezeichnung, beispiel, syntax, syntax2));
@@ -71,7 +71,7 @@ void Quendel_Tree::variable(const wxTreeItemId& eltern, const wxString& text, co
 void Quendel_Tree::add_Trell(int bus)
 {
     const wxString b = wxString::Format("%d", bus);
-    const wxTreeItemId zweig = gruppe(GetRootItem(), "Trell" + b, TRELL);
+    const Katalogitem zweig = gruppe(GetRootItem(), "Trell" + b, TRELL);
     // Time and date are named with the bus word and digit joined, after a blank.
     const wxString praefix = " Trell" + b + " - ";
     auto name = [&](const wxString& wort, int k) { return "Trell " + b + " - " + wort + Zahl(k); };
@@ -82,13 +82,13 @@ void Quendel_Tree::add_Trell(int bus)
     variable(zweig, datum, praefix + datum, "20.01.2011", tc, tc, TRELL);
 
     const wxString eingang = uebersetzt("Eingang");
-    const wxTreeItemId eg = gruppe(zweig, uebersetzt("Eingänge"), TRELL);
+    const Katalogitem eg = gruppe(zweig, uebersetzt("Eingänge"), TRELL);
     for (int k = 1; k <= 16; ++k) {
         const wxString c = Code('d', bus, 'e', Hexindex(k));
         variable(eg, eingang + Zahl(k), name(eingang, k), Analogbeispiel(), c, mit_Einheit(c), TRELL);
     }
     const wxString ausgang = uebersetzt("Ausgang"), aus = uebersetzt("AUS");
-    const wxTreeItemId ag = gruppe(zweig, uebersetzt("Ausgänge"), TRELL);
+    const Katalogitem ag = gruppe(zweig, uebersetzt("Ausgänge"), TRELL);
     for (int k = 1; k <= 13; ++k) {
         const wxString c = Code('d', bus, 'a', Hexindex(k));
         variable(ag, ausgang + Zahl(k), name(ausgang, k), aus, c, mit_Einheit(c), TRELL);
@@ -96,13 +96,13 @@ void Quendel_Tree::add_Trell(int bus)
     // Only the second bus translates the step letter: both show "A" untranslated.
     const wxString stufe = uebersetzt("Drehzahlstufe");
     const wxString a = bus == 1 ? wxString(" A") : uebersetzt(" A");
-    const wxTreeItemId dg = gruppe(zweig, uebersetzt("Drehzahlstufen"), TRELL);
+    const Katalogitem dg = gruppe(zweig, uebersetzt("Drehzahlstufen"), TRELL);
     for (int k : {1, 2, 6, 7}) {
         const wxString c = Code('d', bus, 'd', wxString::Format("%d", k));
         variable(dg, stufe + a + wxString::Format("%d", k), name(stufe, k), "20", c, c, TRELL);
     }
     const wxString leistung = uebersetzt("Leistung");
-    const wxTreeItemId lg = gruppe(zweig, leistung, TRELL);
+    const Katalogitem lg = gruppe(zweig, leistung, TRELL);
     struct Zeile
     {
         char art;
@@ -122,7 +122,7 @@ void Quendel_Tree::add_Trell(int bus)
 
 void Quendel_Tree::add_CAN_Datenlogging()
 {
-    const wxTreeItemId zweig = gruppe(GetRootItem(), uebersetzt("CAN-Datenlogging"), CAN);
+    const Katalogitem zweig = gruppe(GetRootItem(), uebersetzt("CAN-Datenlogging"), CAN);
     const wxString zeit = uebersetzt("Zeit"), datum = uebersetzt("Datum");
     // One time and one date for the whole logging, under the first device's digit.
     variable(zweig, zeit, zeit + " CAN", "15:34", "$c1z1", "$c1z1", CAN);
@@ -131,16 +131,16 @@ void Quendel_Tree::add_CAN_Datenlogging()
     const wxString geraet = uebersetzt("Gerät"), datensatz = uebersetzt("Datensatz");
     const wxString analog = uebersetzt("Analog"), digital = uebersetzt("Digital"), aus = uebersetzt("AUS");
     // The device and data-set groups are set bold once all of a level stand.
-    wxTreeItemId geraete[8];
+    Katalogitem geraete[8];
     for (int k = 1; k <= 8; ++k)
         geraete[k - 1] = AppendItem(zweig, geraet + Zahl(k), CAN, CAN);
-    for (const wxTreeItemId& g : geraete)
+    for (const Katalogitem& g : geraete)
         SetItemBold(g, true);
     for (int k = 1; k <= 8; ++k) {
-        wxTreeItemId saetze[2];
+        Katalogitem saetze[2];
         for (int s = 1; s <= 2; ++s)
             saetze[s - 1] = AppendItem(geraete[k - 1], datensatz + Zahl(s), CAN, CAN);
-        for (const wxTreeItemId& s : saetze)
+        for (const Katalogitem& s : saetze)
             SetItemBold(s, true);
         for (int s = 1; s <= 2; ++s) {
             struct Art
@@ -154,7 +154,7 @@ void Quendel_Tree::add_CAN_Datenlogging()
             const Art arten[] = {{analog, s == 1 ? 'a' : 'A', 16, Analogbeispiel()},
                                  {digital, s == 1 ? 'd' : 'D', 13, aus}};
             for (const Art& art : arten) {
-                const wxTreeItemId g = gruppe(saetze[s - 1], art.wort, CAN);
+                const Katalogitem g = gruppe(saetze[s - 1], art.wort, CAN);
                 for (int i = 1; i <= art.anzahl; ++i) {
                     const wxString c = Code('c', k, art.buchstabe, Hexindex(i));
                     const wxString name =
@@ -168,12 +168,12 @@ void Quendel_Tree::add_CAN_Datenlogging()
 
 void Quendel_Tree::add_Netzwerk_Eingaenge()
 {
-    const wxTreeItemId zweig = gruppe(GetRootItem(), uebersetzt("Netzwerk-Eingänge"), NETZWERK);
+    const Katalogitem zweig = gruppe(GetRootItem(), uebersetzt("Netzwerk-Eingänge"), NETZWERK);
     const wxString eingang = uebersetzt("Netzwerk-Eingang");
     const wxString analog = uebersetzt("Analog"), digital = uebersetzt("Digital"), aus = uebersetzt("AUS");
     for (int d = 0; d < 2; ++d) {
         const wxString& wort = d ? digital : analog;
-        const wxTreeItemId g = gruppe(zweig, wort, NETZWERK);
+        const Katalogitem g = gruppe(zweig, wort, NETZWERK);
         for (int k = 1; k <= 16; ++k) {
             const wxString c = Code('n', 1, d ? 'd' : 'a', Hexindex(k));
             variable(g, wort + Zahl(k), eingang + " - " + wort + Zahl(k), d ? aus : Analogbeispiel(), c, mit_Einheit(c),

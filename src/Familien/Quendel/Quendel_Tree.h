@@ -49,7 +49,7 @@ protected:
     wxString get_Baumname() const override { return "Quendel"; }
 
 private:
-    void variable(const wxTreeItemId& eltern, const wxString& text, const wxString& bezeichnung,
+    void variable(const Katalogitem& eltern, const wxString& text, const wxString& bezeichnung,
                   const wxString& beispiel, const wxString& syntax, const wxString& syntax2, int bild);
     void add_Trell(int bus);
     void add_CAN_Datenlogging();

@@ -230,7 +230,7 @@ void tageszeilen(Gruppe_Obj* g, const Adresse& a, int von, int bis, int versatz)
 
 TextFo_Tree::TextFo_Tree(TreeVerwaltung* verwaltung) : Reglerdaten_Baum(verwaltung)
 {
-    const wxTreeItemId root = AddRoot(uebersetzt("Elemente"), WURZEL, WURZEL);
+    const Katalogitem root = AddRoot(uebersetzt("Elemente"), WURZEL, WURZEL);
     auto append = [&](Objekt* prototyp, int bild) {
         AppendItem(root, prototyp->get_Bezeichnung(), bild, bild, prototyp);
     };
@@ -274,7 +274,7 @@ Objekt* TextFo_Tree::create_Vorlage(const Wert_Vorlage& v)
 }
 
 void TextFo_Tree::add_Wert_Item(wxString line, wxString text, int can_knoten, int can_subindex, int dev_id,
-                                wxString prefix, wxTreeItemId parent, bool set_text, Value_Obj_TextFo** out,
+                                wxString prefix, Katalogitem parent, bool set_text, Value_Obj_TextFo** out,
                                 int dat_numb, int fkt_id)
 {
     Beschreibungszeile d;
@@ -295,7 +295,7 @@ void TextFo_Tree::add_Wert_Item(wxString line, wxString text, int can_knoten, in
 }
 
 void TextFo_Tree::add_Schalter_Item(wxString line, wxString text2, int can_knoten, int can_subindex, int dev_id,
-                                    wxString prefix, wxTreeItemId parent, Gruppe_Obj**, int m_typ, int dat_numb,
+                                    wxString prefix, Katalogitem parent, Gruppe_Obj**, int m_typ, int dat_numb,
                                     int fkt_id, int fkt_typ)
 {
     Beschreibungszeile d;
@@ -312,7 +312,7 @@ void TextFo_Tree::add_Schalter_Item(wxString line, wxString text2, int can_knote
 }
 
 void TextFo_Tree::add_Parameter_Group(wxString line, int can_knoten, int can_subindex, int dev_id, wxString prefix,
-                                      wxTreeItemId parent, bool with_designation, Gruppe_Obj**, int param, int dat_numb,
+                                      Katalogitem parent, bool with_designation, Gruppe_Obj**, int param, int dat_numb,
                                       int fkt_id, int fkt_typ)
 {
     Beschreibungszeile d;
@@ -341,7 +341,7 @@ void TextFo_Tree::add_Parameter_Group(wxString line, int can_knoten, int can_sub
     zeile->set_next(nullptr);
     gruppe->add_Child(zeile, false);
 
-    const wxTreeItemId item = AppendItem(parent, N, WERT + 2 * m, WERT + 2 * m, wert);
+    const Katalogitem item = AppendItem(parent, N, WERT + 2 * m, WERT + 2 * m, wert);
     if (with_designation)
         AppendItem(item, N + " " + B, WERT + 2, WERT + 2, namenszeile());
     auto* kopie = new Value_Obj_TextFo(*wert);
@@ -356,7 +356,7 @@ void TextFo_Tree::add_Symbol_Item(Objekt* first, int can_subindex, int can_knote
     binde_Vorlage(first, can_subindex, can_knoten, dat_numb, dev_id, fkt_id, fkt_typ);
 }
 
-void TextFo_Tree::add_Gruppen_Items(wxTreeItemId parent, int dat_numb, int can_knoten, int can_subindex, int fkt_id,
+void TextFo_Tree::add_Gruppen_Items(Katalogitem parent, int dat_numb, int can_knoten, int can_subindex, int fkt_id,
                                     int fkt_typ, int dev_id)
 {
     const Adresse a{dat_numb, can_knoten, can_subindex, fkt_id, fkt_typ, dev_id};
@@ -420,7 +420,7 @@ Objekt* TextFo_Tree::Bezeichnungswert(const Bezeichnungsanfrage& a)
 }
 
 // A text page shows a record as two lines: its designation, then its value.
-void TextFo_Tree::setze_Satz(const wxTreeItemId& item, Objekt* wert, Objekt* bezeichnung)
+void TextFo_Tree::setze_Satz(const Katalogitem& item, Objekt* wert, Objekt* bezeichnung)
 {
     if (!wert || !bezeichnung)
         return;
@@ -429,11 +429,10 @@ void TextFo_Tree::setze_Satz(const wxTreeItemId& item, Objekt* wert, Objekt* bez
     g->add_Child(wert->clone(), false);
     SetItemData(item, g);
     SetItemImage(item, 27);
-    SetItemImage(item, 27, wxTreeItemIcon_Selected);
+    SetItemImage(item, 27, Katalogknoten::AUSGEWAEHLT);
 }
 
-void TextFo_Tree::Funktionsgruppen(const Reglerdaten_Stand& s, const wxTreeItemId& funktion, int i, int fkt_id,
-                                   int art)
+void TextFo_Tree::Funktionsgruppen(const Reglerdaten_Stand& s, const Katalogitem& funktion, int i, int fkt_id, int art)
 {
     add_Gruppen_Items(funktion, s.dat_numb, s.knoten, i, fkt_id, art, s.dev_id);
 }

@@ -14,9 +14,8 @@ public:
     // The controller import's designation values and texts (Trees/Reglerdaten_Ziel.h).
     Objekt* Bezeichnungstext(const wxString& name, const wxString& bez) override;
     Objekt* Bezeichnungswert(const Bezeichnungsanfrage& a) override;
-    void setze_Satz(const wxTreeItemId& item, Objekt* wert, Objekt* bezeichnung) override;
-    void Funktionsgruppen(const Reglerdaten_Stand& s, const wxTreeItemId& funktion, int i, int fkt_id,
-                          int art) override;
+    void setze_Satz(const Katalogitem& item, Objekt* wert, Objekt* bezeichnung) override;
+    void Funktionsgruppen(const Reglerdaten_Stand& s, const Katalogitem& funktion, int i, int fkt_id, int art) override;
 
     explicit TextFo_Tree(TreeVerwaltung* verwaltung);
     ~TextFo_Tree() override = default;
@@ -34,26 +33,26 @@ public:
     // fields or without four hex digits for the index adds nothing; `out`
     // then stays as it was.
     void add_Wert_Item(wxString line, wxString text, int can_knoten, int can_subindex, int dev_id, wxString prefix,
-                       wxTreeItemId parent, bool set_text, Value_Obj_TextFo** out, int dat_numb, int fkt_id);
+                       Katalogitem parent, bool set_text, Value_Obj_TextFo** out, int dat_numb, int fkt_id);
     // One switch item from a definition line (the same rules for a line).
     // Text pages collect no value groups: the groups, as the graphic pages'
     // trees take them, are not used.
     void add_Schalter_Item(wxString line, wxString text2, int can_knoten, int can_subindex, int dev_id, wxString prefix,
-                           wxTreeItemId parent, Gruppe_Obj** groups, int m_typ, int dat_numb, int fkt_id, int fkt_typ);
+                           Katalogitem parent, Gruppe_Obj** groups, int m_typ, int dat_numb, int fkt_id, int fkt_typ);
     // A parameter item from a definition line (the same rules for a line):
     // the value line, with the name line, the value line and the group
     // "grp_par" of both under it; `param` other than -1 is appended to the
     // name. The groups are not used either.
     void add_Parameter_Group(wxString line, int can_knoten, int can_subindex, int dev_id, wxString prefix,
-                             wxTreeItemId parent, bool with_designation, Gruppe_Obj** groups, int param, int dat_numb,
+                             Katalogitem parent, bool with_designation, Gruppe_Obj** groups, int param, int dat_numb,
                              int fkt_id, int fkt_typ);
     // Binds a chain of template objects to a controller function.
     void add_Symbol_Item(Objekt* first, int can_subindex, int can_knoten, int dat_numb, int dev_id, int fkt_id,
                          int fkt_typ);
     // The ready-made text-page groups of a controller function of type
     // fkt_typ under `parent`; nothing for a type without groups.
-    void add_Gruppen_Items(wxTreeItemId parent, int dat_numb, int can_knoten, int can_subindex, int fkt_id,
-                           int fkt_typ, int dev_id);
+    void add_Gruppen_Items(Katalogitem parent, int dat_numb, int can_knoten, int can_subindex, int fkt_id, int fkt_typ,
+                           int dev_id);
 
 protected:
     Objekt* neuer_Wert(int knoten, int index, int subindex, const wxString& bezeichnung, int sperre, int dev_id,

@@ -47,7 +47,7 @@ const wxString ABBRUCH = "Abbruch";
 std::vector<datObjekt*> dat_Objekte(myTrees* baum)
 {
     std::vector<datObjekt*> d;
-    for (const wxTreeItemId& id : baum->get_dat_Items())
+    for (const Katalogitem& id : baum->get_dat_Items())
         d.push_back(static_cast<datObjekt*>(baum->GetItemData(id)));
     return d;
 }

@@ -13,7 +13,7 @@
 #include "Anzeigeseite/Familie.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Verwaltung/Seitenverwaltung.h"
-#include "Trees/Baumansicht.h"
+#include "Trees/Fenster/Baumansicht.h"
 #include "Verwaltung/Fenster/Baumansichten.h"
 #include "Verwaltung/Fenster/Projektflaechen.h"
 #include "Verwaltung/TreeVerwaltung.h"

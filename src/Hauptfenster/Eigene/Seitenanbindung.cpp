@@ -1,7 +1,7 @@
 #include "Hauptfenster/Eigene/Seitenanbindung.h"
 #include "Hauptfenster/Eigene/Zoomleiste.h"
 #include "Anzeigeseite/Anzeigeseite.h"
-#include "Trees/Baumansicht.h"
+#include "Trees/Fenster/Baumansicht.h"
 #include "Verwaltung/Fenster/Baumansichten.h"
 #include "Trees/myTrees.h"
 #include "Verwaltung/TreeVerwaltung.h"
@@ -81,7 +81,7 @@ myTrees* Seitenanbindung::get_Tree_for_Seite_index(int index)
     return p ? p->get_Tree_for_Seite_index(index) : nullptr;
 }
 
-void Seitenanbindung::waehle_Baumitem(const wxTreeItemId& item, bool fokus)
+void Seitenanbindung::waehle_Baumitem(const Katalogitem& item, bool fokus)
 {
     Projekt* p = u.projekt();
     const Baumansichten* baeume = p ? Baumansichten_von(p->get_TreeVerwaltung()) : nullptr;

@@ -48,7 +48,7 @@ public:
     void run_Seitenbefehl(Anzeigeseite* seite, int befehl) override;
     myTrees* get_Tree() override;
     myTrees* get_Tree_for_Seite_index(int index) override;
-    void waehle_Baumitem(const wxTreeItemId& item, bool fokus) override;
+    void waehle_Baumitem(const Katalogitem& item, bool fokus) override;
     Anzeigeseite* get_erste_Seite() override;
     wxWindow* get_ObjVerz_Bereich() override;
 

@@ -1,7 +1,7 @@
 #include "Verwaltung/Fenster/Baumansichten.h"
 #include "Anzeigeseite/Familie.h"
 #include "Basis/uebersetzt.h"
-#include "Trees/Baumansicht.h"
+#include "Trees/Fenster/Baumansicht.h"
 #include "Trees/Baumbilder.h"
 #include "Trees/Baumobjekte.h"
 #include "Trees/myTrees.h"

@@ -28,12 +28,12 @@ namespace Lirvo_Ablage_guitest {
 
 namespace {
 
-void alle_Prototypen(const myTrees& t, const wxTreeItemId& e, std::vector<Objekt*>& r)
+void alle_Prototypen(const myTrees& t, const Katalogitem& e, std::vector<Objekt*>& r)
 {
     if (auto* o = dynamic_cast<Objekt*>(t.GetItemData(e)))
         r.push_back(o);
-    wxTreeItemIdValue c;
-    for (wxTreeItemId k = t.GetFirstChild(e, c); k.IsOk(); k = t.GetNextChild(e, c))
+    Kinderlauf c;
+    for (Katalogitem k = t.GetFirstChild(e, c); k.IsOk(); k = t.GetNextChild(e, c))
         alle_Prototypen(t, k, r);
 }
 

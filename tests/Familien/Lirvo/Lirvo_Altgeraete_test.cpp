@@ -85,22 +85,22 @@ protected:
         return d;
     }
     // Loads through the tree's function-data operation; the new data-file item.
-    wxTreeItemId lade(const wxString& beschreibung, bool genommen = true)
+    Katalogitem lade(const wxString& beschreibung, bool genommen = true)
     {
         auto d = dat(beschreibung);
         int numb = 4;
         EXPECT_EQ(baum->load_Funktionsdaten(d.get(), tmp.file("p/Gerät.dat"), &numb), genommen);
-        const std::vector<wxTreeItemId> k = kinder(baum->GetRootItem());
-        return k.size() > vorher ? k.back() : wxTreeItemId();
+        const std::vector<Katalogitem> k = kinder(baum->GetRootItem());
+        return k.size() > vorher ? k.back() : Katalogitem();
     }
 
-    std::vector<wxTreeItemId> kinder(const wxTreeItemId& e) const { return baumtest::kinder(*baum, e); }
-    std::vector<wxString> texte(const wxTreeItemId& e) const { return baumtest::texte(*baum, e); }
-    CAN_Obj* wert(const wxTreeItemId& item) const { return dynamic_cast<CAN_Obj*>(baum->get_Objekt(item)); }
-    std::vector<int> subindexe(const wxTreeItemId& e) const
+    std::vector<Katalogitem> kinder(const Katalogitem& e) const { return baumtest::kinder(*baum, e); }
+    std::vector<wxString> texte(const Katalogitem& e) const { return baumtest::texte(*baum, e); }
+    CAN_Obj* wert(const Katalogitem& item) const { return dynamic_cast<CAN_Obj*>(baum->get_Objekt(item)); }
+    std::vector<int> subindexe(const Katalogitem& e) const
     {
         std::vector<int> r;
-        for (const wxTreeItemId& k : kinder(e))
+        for (const Katalogitem& k : kinder(e))
             r.push_back(wert(k) ? wert(k)->can_subindex : -1);
         return r;
     }
@@ -156,8 +156,8 @@ TEST_F(Altgeraete, IoModuleInputsOutputsMixersAndPids)
                    zeile("IO_P01", "2009", '0', "Soll"), zeile("IO_P02", "200B", '0', "P")}));
     // Node 0x92 gives 18; mixer flag 1 only bit 7 (clear), mixer flag 2 set;
     // PID flag 1 only bit 7 (clear), PID flag 2 only bit 7 (set: the whole byte counts).
-    const wxTreeItemId d = lade("device 130\nsize 1024\nu8 0x90 0x92\nu8 0x103 0x80\nu8 0x105 0x01\n"
-                                "u8 0x123 0x80\nu8 0x126 0x80\n");
+    const Katalogitem d = lade("device 130\nsize 1024\nu8 0x90 0x92\nu8 0x103 0x80\nu8 0x105 0x01\n"
+                               "u8 0x123 0x80\nu8 0x126 0x80\n");
     ASSERT_TRUE(d.IsOk());
     EXPECT_EQ(baum->GetItemText(d), wxString::FromUTF8("Gerät.dat"));
     EXPECT_TRUE(baum->IsBold(d));
@@ -170,8 +170,8 @@ TEST_F(Altgeraete, IoModuleInputsOutputsMixersAndPids)
     EXPECT_EQ(datobj->Pfad, tmp.file("p/Gerät.dat"));
     EXPECT_EQ(texte(d),
               (std::vector<wxString>{T("Eingänge"), T("Ausgänge"), T("Mischer"), T("PID") + " 1", T("PID") + " 2"}));
-    const std::vector<wxTreeItemId> z = kinder(d);
-    for (const wxTreeItemId& k : z)
+    const std::vector<Katalogitem> z = kinder(d);
+    for (const Katalogitem& k : z)
         EXPECT_TRUE(baum->IsBold(k));
 
     // One input line: four values, subindexes 1 to 4.
@@ -201,7 +201,7 @@ TEST_F(Altgeraete, IoModuleInputsOutputsMixersAndPids)
 
     // A 131 has no input 2 and a second analog output; a second file keeps the
     // device listed once per id.
-    const wxTreeItemId d2 = lade("device 131\nsize 1024\nu8 0x90 0x05\n");
+    const Katalogitem d2 = lade("device 131\nsize 1024\nu8 0x90 0x05\n");
     ASSERT_TRUE(d2.IsOk());
     EXPECT_EQ(dynamic_cast<datObjekt*>(baum->get_Objekt(d2))->can_knoten, 5);
     EXPECT_EQ(subindexe(kinder(d2)[0]), (std::vector<int>{1, 3, 4}));
@@ -218,23 +218,23 @@ TEST_F(Altgeraete, BusConverterAddressesAndNetworkOutputs)
     objekte(datei({zeile("BC_M-B", "2101", '1', " Energie"), zeile("BC_NWD", "2201", '0', "Zustand"),
                    zeile("BC_NWA", "2202", '0', "Wert")}));
     // Digital output 3 in use (0x00 0x05), analog 9 at 0x220 and 8 at 0x21C.
-    const wxTreeItemId d = lade("device 132\nsize 1024\nu8 0x80 0x81\nbytes 0x284 0005\nu8 0x221 1\nu8 0x21C 7\n");
+    const Katalogitem d = lade("device 132\nsize 1024\nu8 0x80 0x81\nbytes 0x284 0005\nu8 0x221 1\nu8 0x21C 7\n");
     ASSERT_TRUE(d.IsOk());
     EXPECT_EQ(dynamic_cast<datObjekt*>(baum->get_Objekt(d))->can_knoten, 1);
     EXPECT_EQ(texte(d), (std::vector<wxString>{T("M-Bus"), T("Netzwerkausgänge")}));
-    const wxTreeItemId mbus = kinder(d)[0];
+    const Katalogitem mbus = kinder(d)[0];
     EXPECT_EQ(texte(mbus), (std::vector<wxString>{T("Adresse") + " 1", T("Adresse") + " 2", T("Adresse") + " 3"}));
     for (int n = 1; n <= 3; ++n) {
-        const wxTreeItemId a = kinder(mbus)[size_t(n - 1)];
+        const Katalogitem a = kinder(mbus)[size_t(n - 1)];
         EXPECT_FALSE(baum->IsBold(a));
         EXPECT_EQ(subindexe(a), std::vector<int>{n});
         EXPECT_EQ(texte(a)[0], wxString::Format(" %s %d Energie", T("Adresse"), n));
         EXPECT_EQ(wert(kinder(a)[0])->dev_id, 132);
     }
-    const wxTreeItemId netz = kinder(d)[1];
+    const Katalogitem netz = kinder(d)[1];
     EXPECT_EQ(texte(netz), (std::vector<wxString>{T("Digital"), T("Analog")}));
     EXPECT_EQ(texte(kinder(netz)[0]), std::vector<wxString>{"3: " + T("NW-Ausgang digital ") + "3"});
-    const wxTreeItemId d3 = kinder(kinder(netz)[0])[0];
+    const Katalogitem d3 = kinder(kinder(netz)[0])[0];
     EXPECT_EQ(subindexe(d3), std::vector<int>{3});
     EXPECT_EQ(texte(d3)[0], " " + T("NW-Ausgang digital ") + "3 Zustand");
     EXPECT_EQ(texte(kinder(netz)[1]),
@@ -249,11 +249,11 @@ TEST_F(Altgeraete, EnergyMeterCountersAndNetworkInputs)
                    zeile("EZ_NWD", "2006", '1', "Zustand"), zeile("EZ_NWA", "2007", '1', "Wert")}));
     // Node 0x92 gives 18; digital input 1 0x85 (in use), 2 0x3F (not), 3 in
     // use; analog input 3 in use.
-    const wxTreeItemId d = lade("device 133\nsize 1024\nu8 0x30 0x92\nu8 0x40 0x85\nu8 0x42 0x3F\nu8 0x44 3\n"
-                                "u8 0x64 0x3E\n");
+    const Katalogitem d = lade("device 133\nsize 1024\nu8 0x30 0x92\nu8 0x40 0x85\nu8 0x42 0x3F\nu8 0x44 3\n"
+                               "u8 0x64 0x3E\n");
     ASSERT_TRUE(d.IsOk());
     EXPECT_EQ(texte(d), (std::vector<wxString>{T("Eingänge"), T("Funktionen"), T("Netzwerk-Eingänge")}));
-    const std::vector<wxTreeItemId> z = kinder(d);
+    const std::vector<Katalogitem> z = kinder(d);
     EXPECT_EQ(subindexe(z[0]), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(texte(z[0])[6], " " + T("Eingang") + " 7 Impuls");
     EXPECT_EQ(wert(kinder(z[0])[0])->can_knoten, 18);
@@ -262,11 +262,11 @@ TEST_F(Altgeraete, EnergyMeterCountersAndNetworkInputs)
                                                   T("Zähler") + " 3", T("Zähler") + " 4"}));
     EXPECT_EQ(texte(kinder(z[1])[0]), std::vector<wxString>{" Arbeitszahl"});
     for (int k = 1; k <= 4; ++k) {
-        const wxTreeItemId c = kinder(z[1])[size_t(k)];
+        const Katalogitem c = kinder(z[1])[size_t(k)];
         EXPECT_EQ(subindexe(c), std::vector<int>{k});
         EXPECT_EQ(texte(c)[0], wxString::Format(" %s %d Menge", T("Zähler"), k));
     }
-    const std::vector<wxTreeItemId> netz = kinder(z[2]);
+    const std::vector<Katalogitem> netz = kinder(z[2]);
     EXPECT_EQ(texte(netz[0]),
               (std::vector<wxString>{"1: " + T("NW-Eingang digital ") + "1", "3: " + T("NW-Eingang digital ") + "3"}));
     EXPECT_EQ(subindexe(kinder(netz[0])[1]), std::vector<int>{3});
@@ -295,7 +295,7 @@ TEST_F(Altgeraete, DamagedLinesAndShortImagesLoadWhatIsSound)
     objekte(datei({zeile("IO_INP", "20G1", '0', " kaputt"), zeile("IO_INP", "2001", 'z', " kaputt"),
                    std::string("IO_INP 2001 kurz"), zeile("IO_INP", "2002", '0', " gut"),
                    zeile("IO_M00", "2003", '0', " Mischer")}));
-    const wxTreeItemId d = lade("device 130\nsize 1024\n");
+    const Katalogitem d = lade("device 130\nsize 1024\n");
     ASSERT_TRUE(d.IsOk());
     EXPECT_EQ(subindexe(kinder(d)[0]), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(wert(kinder(kinder(d)[0])[0])->can_index, 0x2002);
@@ -306,7 +306,7 @@ TEST_F(Altgeraete, DamagedLinesAndShortImagesLoadWhatIsSound)
     kurz->get_Eeprom().get_Daten().resize(64);
     wxFileName pfad(tmp.file("p/Gerät.dat"));
     EXPECT_STREQ(baum->load_IO_Modul(kurz.get(), pfad, nullptr), "Error");
-    const wxTreeItemId k = kinder(baum->GetRootItem()).back();
+    const Katalogitem k = kinder(baum->GetRootItem()).back();
     EXPECT_EQ(dynamic_cast<datObjekt*>(baum->get_Objekt(k))->can_knoten, 0);
     EXPECT_EQ(texte(k), (std::vector<wxString>{T("Eingänge"), T("Ausgänge"), T("Mischer")}));
     EXPECT_EQ(kinder(kinder(k)[2]).size(), 0u);
@@ -326,9 +326,9 @@ TEST_F(Altgeraete, ShippedEncryptedDescriptionFiles)
 {
     Registry::set_file_paths(tmp.write("cfg/user.ini", "lang=de\n"), tmp.file("cfg/system.ini"));
     Datenverzeichnis = wxString(HV_DATA_DIR) + "/";
-    const wxTreeItemId d = lade("device 130\nsize 1024\nu8 0x90 0x92\n");
+    const Katalogitem d = lade("device 130\nsize 1024\nu8 0x90 0x92\n");
     ASSERT_TRUE(d.IsOk());
-    const std::vector<wxTreeItemId> ein = kinder(kinder(d)[0]);
+    const std::vector<Katalogitem> ein = kinder(kinder(d)[0]);
     ASSERT_EQ(ein.size(), 4u);
     EXPECT_EQ(baum->GetItemText(ein[0]), " " + T("Eingang") + " 1 Istwert");
     EXPECT_EQ(wert(ein[0])->can_index, 0x2001);
@@ -392,13 +392,13 @@ TEST_F(Altgeraete, OldControllerBranchesDesignationsAndFunctions)
 {
     tmp.write("daten/Fkt_Bez_de.txt", Regler_Namen);
     objekte(Regler_Objekte());
-    const wxTreeItemId d = lade(Regler_Bild);
+    const Katalogitem d = lade(Regler_Bild);
     ASSERT_TRUE(d.IsOk());
     EXPECT_EQ(dynamic_cast<datObjekt*>(baum->get_Objekt(d))->can_knoten, 18);
     EXPECT_EQ(baum->get_Devices(), std::vector<int>{128});
     EXPECT_EQ(texte(d), (std::vector<wxString>{T("Datum/Uhrzeit"), T("Eingänge"), T("Ausgänge"), T("Netzwerk-Eingänge"),
                                                T("Funktionen"), T("Meldungen")}));
-    const std::vector<wxTreeItemId> z = kinder(d);
+    const std::vector<Katalogitem> z = kinder(d);
 
     // Date and time: the item shows the line text alone; sample texts by index.
     EXPECT_EQ(texte(z[0]), (std::vector<wxString>{"Jahr", "Sekunde"}));
@@ -410,7 +410,7 @@ TEST_F(Altgeraete, OldControllerBranchesDesignationsAndFunctions)
 
     const wxString zone = "Zone" + wxString(' ', 9);
     EXPECT_EQ(texte(z[1]), (std::vector<wxString>{"1: Vorlauf", "3: " + zone + " 4", "4: Vorlauf 2"}));
-    const wxTreeItemId e3 = kinder(z[1])[1];
+    const Katalogitem e3 = kinder(z[1])[1];
     EXPECT_EQ(texte(e3), std::vector<wxString>{" " + zone + " 4 Istwert"});
     EXPECT_EQ(subindexe(e3), std::vector<int>{3});
 
@@ -419,7 +419,7 @@ TEST_F(Altgeraete, OldControllerBranchesDesignationsAndFunctions)
                                                   "16: " + T("Ausgang ") + "16" + T(" (analog)")}));
     EXPECT_EQ(texte(kinder(z[2])[3]), std::vector<wxString>{" " + T("Ausgang ") + "15" + T(" (analog)") + " Stell"});
 
-    const std::vector<wxTreeItemId> netz = kinder(z[3]);
+    const std::vector<Katalogitem> netz = kinder(z[3]);
     EXPECT_EQ(texte(netz[0]), std::vector<wxString>{"2: " + T("NW-Eingang digital ") + "2"});
     EXPECT_EQ(texte(netz[1]), std::vector<wxString>{"3: " + T("NW-Eingang analog ") + "3"});
     EXPECT_EQ(subindexe(kinder(netz[1])[0]), std::vector<int>{19});
@@ -437,21 +437,21 @@ TEST_F(Altgeraete, OldControllerBranchesDesignationsAndFunctions)
     EXPECT_EQ(fkt->can_subindex, 1);
     EXPECT_EQ(fkt->can_knoten, 18);
     EXPECT_EQ(fkt->dev_id, 128);
-    auto indexe = [&](const wxTreeItemId& e) {
+    auto indexe = [&](const Katalogitem& e) {
         std::vector<int> r;
-        for (const wxTreeItemId& k : kinder(e))
+        for (const Katalogitem& k : kinder(e))
             r.push_back(wert(k)->can_index);
         return r;
     };
     // Two time programs of three windows, no set temperatures.
     EXPECT_EQ(indexe(kinder(z[4])[0]), (std::vector<int>{0x2601, 0x2021, 0x2031, 0x2041, 0x2032, 0x2042, 0x2033, 0x2043,
                                                          0x2022, 0x2034, 0x2044, 0x2035, 0x2045, 0x2036, 0x2046}));
-    const wxTreeItemId w = kinder(kinder(z[4])[0])[1];
+    const Katalogitem w = kinder(kinder(z[4])[0])[1];
     EXPECT_EQ(baum->GetItemText(w), " Warmwasser 4 " + T("Zeitprog") + " 1 " + T("Wochentagszuordnung"));
     EXPECT_EQ(wert(w)->fkt_id, 0x21);
     EXPECT_EQ(wert(w)->fkt_typ, 5);
     EXPECT_EQ(wert(w)->can_subindex, 1);
-    const wxTreeItemId analog = kinder(z[4])[1];
+    const Katalogitem analog = kinder(z[4])[1];
     EXPECT_EQ(indexe(analog),
               (std::vector<int>{0x2602, 0x350D, 0x350F, 0x3551, 0x3561, 0x3521, 0x3571, 0x3552, 0x3562}));
     EXPECT_EQ(baum->GetItemImage(kinder(analog)[1]), 5);
@@ -469,7 +469,7 @@ TEST_F(Altgeraete, OldControllerSecondInputValuesAndFailures)
     tmp.write("daten/Fkt_Bez_de.txt", Regler_Namen);
     objekte(Regler_Objekte());
     Registry().write_string("S_C_O", "1");
-    const wxTreeItemId d = lade(Regler_Bild);
+    const Katalogitem d = lade(Regler_Bild);
     ASSERT_TRUE(d.IsOk());
     EXPECT_EQ(texte(kinder(kinder(d)[1])[0]), (std::vector<wxString>{" Vorlauf Istwert", " Vorlauf Korrektur"}));
 

@@ -42,8 +42,8 @@ protected:
     void spez_bez(const std::string& inhalt) { daten.write("Spez_Bez.txt", inhalt); }
     std::unique_ptr<Lirvo_Tree> baum() { return std::make_unique<Lirvo_Tree>(nullptr); }
 
-    static std::vector<wxTreeItemId> kinder(const myTrees& t, const wxTreeItemId& e) { return baumtest::kinder(t, e); }
-    static std::vector<wxString> texte(const myTrees& t, const wxTreeItemId& e) { return baumtest::texte(t, e); }
+    static std::vector<Katalogitem> kinder(const myTrees& t, const Katalogitem& e) { return baumtest::kinder(t, e); }
+    static std::vector<wxString> texte(const myTrees& t, const Katalogitem& e) { return baumtest::texte(t, e); }
 
     hvtest::TempDir daten;
     wxString saved;
@@ -55,7 +55,7 @@ protected:
 TEST_F(LirvoBaum, FixedItemsAndTheirPrototypes)
 {
     auto t = baum();
-    const wxTreeItemId root = t->GetRootItem();
+    const Katalogitem root = t->GetRootItem();
     EXPECT_EQ(t->GetItemText(root), "Elemente");
     EXPECT_EQ(texte(*t, root),
               (std::vector<wxString>{"Link", "Text", "Linie", "Rechteck", "Kreis", "interne Daten"}))
@@ -119,7 +119,7 @@ TEST_F(LirvoBaum, SpecialObjectsFromTheDesignationFile)
     auto t = baum();
     const auto top = kinder(*t, t->GetRootItem());
     ASSERT_EQ(top.size(), 7u);
-    const wxTreeItemId zweig = top[6];
+    const Katalogitem zweig = top[6];
     EXPECT_EQ(t->GetItemText(zweig), "Spezialobjekte");
     EXPECT_EQ(t->GetItemImage(zweig), 3);
     EXPECT_TRUE(t->IsBold(zweig));
@@ -169,7 +169,7 @@ TEST_F(LirvoBaum, ALockDigitAbove1LocksAt10WithTheLockedPicture)
         ASSERT_NE(o, nullptr) << f.ziffer;
         EXPECT_EQ(o->Sperre, f.sperre) << f.ziffer;
         EXPECT_EQ(t->GetItemImage(spez[0]), f.bild) << f.ziffer;
-        EXPECT_EQ(t->GetItemImage(spez[0], wxTreeItemIcon_Selected), f.bild) << f.ziffer;
+        EXPECT_EQ(t->GetItemImage(spez[0], Katalogknoten::AUSGEWAEHLT), f.bild) << f.ziffer;
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(LirvoBaum, ShippedSpecialObjectsSpeakTheInterfaceLanguage)
     std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
     spez_bez(hvtest::read_file(wxString(HV_SOURCE_DIR) + "/data/Spez_Bez.txt") + "Spez_Obj 0A 2000 00 0 Kessel oben\r\n");
     auto t = baum();
-    const wxTreeItemId zweig = kinder(*t, t->GetRootItem()).back();
+    const Katalogitem zweig = kinder(*t, t->GetRootItem()).back();
     EXPECT_EQ(t->GetItemText(zweig), "Special objects");
     EXPECT_EQ(texte(*t, zweig), (std::vector<wxString>{"Screen brightness", "Screen saver delay", "Key tone",
                                                        "Display software version", "Display bus node",
@@ -299,7 +299,7 @@ TEST_F(LirvoBaum, ParameterGroupRowsStandInTheCollectingGroup)
         EXPECT_EQ(o->x_l, dynamic_cast<CAN_Obj*>(o) ? 400 : 10);
     }
     const auto top = kinder(*t, t->GetRootItem());
-    const wxTreeItemId item = top.back();
+    const Katalogitem item = top.back();
     EXPECT_EQ(t->GetItemText(item), "Sollwert 3");
     EXPECT_EQ(texte(*t, item),
               (std::vector<wxString>{"Sollwert 3 Text", "Sollwert 3 Bezeichnung", "Sollwert 3 Wert", "Sollwert 3"}));
@@ -332,7 +332,7 @@ TEST_F(LirvoBaum, SwitchItems)
     const wxString name(wxUniChar('S'), 40);
     t->add_Schalter_Item("S\t2500\t1\t1\t" + name, "Ein", 5, 1, 140, "pre", t->GetRootItem(), gruppen, 3, 1,
                          2, 3);
-    const wxTreeItemId item = kinder(*t, t->GetRootItem()).back();
+    const Katalogitem item = kinder(*t, t->GetRootItem()).back();
     auto* k = dynamic_cast<Button_Obj_Lirvo*>(t->get_Objekt(item));
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->Text, wxString(wxUniChar('S'), 31));

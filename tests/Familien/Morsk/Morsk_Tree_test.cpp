@@ -46,9 +46,9 @@ protected:
     std::unique_ptr<Morsk_Tree> baum() { return std::make_unique<Morsk_Tree>(nullptr); }
 
     // Every item below `e` that carries a prototype, depth first.
-    static void prototypen(const Morsk_Tree& t, const wxTreeItemId& e, std::vector<Objekt*>& r)
+    static void prototypen(const Morsk_Tree& t, const Katalogitem& e, std::vector<Objekt*>& r)
     {
-        for (const wxTreeItemId& k : kinder(t, e)) {
+        for (const Katalogitem& k : kinder(t, e)) {
             if (Objekt* o = t.get_Objekt(k))
                 r.push_back(o);
             prototypen(t, k, r);
@@ -61,11 +61,11 @@ protected:
 TEST_F(MorskBaum, ElementItemsInTheirOrderWithImagesAndClasses)
 {
     auto t = baum();
-    const wxTreeItemId root = t->GetRootItem();
+    const Katalogitem root = t->GetRootItem();
     EXPECT_EQ(t->GetItemText(root), uebersetzt("Elemente"));
     EXPECT_EQ(t->GetItemImage(root), 0);
     EXPECT_TRUE(t->IsExpanded(root));
-    const std::vector<wxTreeItemId> k = kinder(*t, root);
+    const std::vector<Katalogitem> k = kinder(*t, root);
     ASSERT_EQ(k.size(), 9u);
     struct Erwartet
     {
@@ -84,7 +84,7 @@ TEST_F(MorskBaum, ElementItemsInTheirOrderWithImagesAndClasses)
         SCOPED_TRACE(i);
         EXPECT_EQ(t->GetItemText(k[i]), erwartet[i].text);
         EXPECT_EQ(t->GetItemImage(k[i]), erwartet[i].bild);
-        EXPECT_EQ(t->GetItemImage(k[i], wxTreeItemIcon_Selected), erwartet[i].bild);
+        EXPECT_EQ(t->GetItemImage(k[i], Katalogknoten::AUSGEWAEHLT), erwartet[i].bild);
         Objekt* o = t->get_Objekt(k[i]);
         ASSERT_TRUE(o);
         EXPECT_EQ(typeid(*o), *erwartet[i].klasse);
@@ -111,7 +111,7 @@ TEST_F(MorskBaum, SetupWizardBranchOnlyForTheSettingOne)
         if (f.wert)
             Registry().write_string("SETUP_WIZ_QZ", f.wert);
         auto t = baum();
-        const std::vector<wxTreeItemId> k = kinder(*t, t->GetRootItem());
+        const std::vector<Katalogitem> k = kinder(*t, t->GetRootItem());
         ASSERT_EQ(k.size(), f.zweig ? 10u : 9u);
         if (!f.zweig)
             continue;
@@ -119,7 +119,7 @@ TEST_F(MorskBaum, SetupWizardBranchOnlyForTheSettingOne)
         EXPECT_EQ(t->GetItemText(k.back()), "Setup-Assistent");
         EXPECT_EQ(t->GetItemImage(k.back()), 3);
         EXPECT_FALSE(t->get_Objekt(k.back()));
-        const std::vector<wxTreeItemId> w = kinder(*t, k.back());
+        const std::vector<Katalogitem> w = kinder(*t, k.back());
         ASSERT_EQ(w.size(), 4u);
         EXPECT_EQ(texte(*t, k.back()), (std::vector<wxString>{"Setup-Assistent beenden",
                                                           wxString::FromUTF8("Funktionsdatenupdate durchführen"),
@@ -135,7 +135,7 @@ TEST_F(MorskBaum, SetupWizardBranchOnlyForTheSettingOne)
             ASSERT_TRUE(s);
             EXPECT_EQ(s->filetyp, i);
         }
-        for (const wxTreeItemId& i : w)
+        for (const Katalogitem& i : w)
             EXPECT_EQ(t->GetItemImage(i), 3);
     }
 }
@@ -143,7 +143,7 @@ TEST_F(MorskBaum, SetupWizardBranchOnlyForTheSettingOne)
 TEST_F(MorskBaum, TemplateGroupsAreBoundAndNamedByTheirLocation)
 {
     auto t = baum();
-    const wxTreeItemId root = t->GetRootItem();
+    const Katalogitem root = t->GetRootItem();
     t->add_Gruppen_Items(nullptr, "memory:Vorlagen/12_Kaskade.xml", root, 1, 2, 3, 4, 5, 6);
     EXPECT_EQ(kinder(*t, root).size(), 9u);
 
@@ -158,7 +158,7 @@ TEST_F(MorskBaum, TemplateGroupsAreBoundAndNamedByTheirLocation)
     g->add_Child(innen, false);
     // dat_numb, can_knoten, can_subindex, fkt_id, fkt_typ, dev_id
     t->add_Gruppen_Items(g, "memory:Vorlagen/12_Kaskade.xml", root, 7, 32, 3, 9, 8, 140);
-    const std::vector<wxTreeItemId> k = kinder(*t, root);
+    const std::vector<Katalogitem> k = kinder(*t, root);
     ASSERT_EQ(k.size(), 10u);
     EXPECT_EQ(t->GetItemText(k.back()), "Kaskade");
     EXPECT_EQ(t->GetItemImage(k.back()), 28);
@@ -293,14 +293,14 @@ TEST_F(MorskBaum, ValueItemsFromDescriptionLines)
         {"A\t2010\tx\t0\tRuecklauf", "E", false, 0x2010, 0, 3, "E Ruecklauf", "XXX", 0},
     };
     auto t = baum();
-    const wxTreeItemId root = t->GetRootItem();
+    const Katalogitem root = t->GetRootItem();
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeile);
         wxString zeile = f.zeile;
         CAN_Qztech_Obj* out = nullptr;
         t->add_Wert_Item(zeile, f.label, 5, 2, 140, "anlage.dat", root, f.text_flag, &out, 3, 7);
         EXPECT_TRUE(zeile.empty());
-        const wxTreeItemId item = kinder(*t, root).back();
+        const Katalogitem item = kinder(*t, root).back();
         ASSERT_NE(out, nullptr);
         EXPECT_EQ(t->get_Objekt(item), out);
         EXPECT_EQ(t->GetItemText(item), f.item);
@@ -327,7 +327,7 @@ TEST_F(MorskBaum, ValueItemsFromDescriptionLines)
 TEST_F(MorskBaum, ParameterGroupPlacesItsRowInTheCollectingGroup)
 {
     auto t = baum();
-    const wxTreeItemId root = t->GetRootItem();
+    const Katalogitem root = t->GetRootItem();
     Gruppe_Obj sammel1("s1"), sammel2("s2");
     for (int i = 0; i < 3; ++i)
         sammel2.add_Child(new CAN_Qztech_Text("x"), true);
@@ -336,7 +336,7 @@ TEST_F(MorskBaum, ParameterGroupPlacesItsRowInTheCollectingGroup)
     t->add_Parameter_Group(zeile, 5, 1, 140, "anlage.dat: HK", root, true, gruppen, -1, 4, 6, 8);
     EXPECT_TRUE(zeile.empty());
 
-    const wxTreeItemId item = kinder(*t, root).back();
+    const Katalogitem item = kinder(*t, root).back();
     EXPECT_EQ(t->GetItemText(item), "Sollwert");
     EXPECT_EQ(t->GetItemImage(item), 3);
     EXPECT_EQ(texte(*t, item),
@@ -409,12 +409,12 @@ TEST_F(MorskBaum, ParameterGroupPlacesItsRowInTheCollectingGroup)
 TEST_F(MorskBaum, NumberedParameterWithoutGroupOrDesignation)
 {
     auto t = baum();
-    const wxTreeItemId root = t->GetRootItem();
+    const Katalogitem root = t->GetRootItem();
     Gruppe_Obj sammel("s");
     Gruppe_Obj* gruppen[1] = {&sammel};
     wxString zeile = "P\t0123\t1\t0\tSollwert";
     t->add_Parameter_Group(zeile, 5, 1, 140, "pre", root, false, gruppen, 2, 4, 6, 8);
-    const wxTreeItemId item = kinder(*t, root).back();
+    const Katalogitem item = kinder(*t, root).back();
     EXPECT_EQ(t->GetItemText(item), "Sollwert 2");
     EXPECT_EQ(t->GetItemImage(item), 5);
     EXPECT_EQ(texte(*t, item), (std::vector<wxString>{"Sollwert 2 Text", "Sollwert 2 Wert", "Sollwert 2"}));
@@ -443,7 +443,7 @@ TEST_F(MorskBaum, SwitchItemsFromDescriptionLines)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.m_typ);
         auto t = baum();
-        const wxTreeItemId root = t->GetRootItem();
+        const Katalogitem root = t->GetRootItem();
         const size_t vorher = kinder(*t, root).size();
         Gruppe_Obj sammel("s");
         for (int i = 0; i < 4; ++i)

@@ -714,11 +714,11 @@ TEST_F(PontorSeite, TheValueOfAValueChangeGroupStandsBetweenItsButtons)
 {
     Pontor_Tree baum(nullptr);
     Gruppe_Obj* vorlage = nullptr;
-    wxTreeItemIdValue c;
-    for (wxTreeItemId i = baum.GetFirstChild(baum.GetRootItem(), c); i.IsOk() && !vorlage;
+    Kinderlauf c;
+    for (Katalogitem i = baum.GetFirstChild(baum.GetRootItem(), c); i.IsOk() && !vorlage;
          i = baum.GetNextChild(baum.GetRootItem(), c)) {
-        wxTreeItemIdValue d;
-        for (wxTreeItemId k = baum.GetFirstChild(i, d); k.IsOk() && !vorlage; k = baum.GetNextChild(i, d))
+        Kinderlauf d;
+        for (Katalogitem k = baum.GetFirstChild(i, d); k.IsOk() && !vorlage; k = baum.GetNextChild(i, d))
             if (baum.GetItemText(k) == "Plus/Minus")
                 vorlage = dynamic_cast<Gruppe_Obj*>(baum.GetItemData(k));
     }

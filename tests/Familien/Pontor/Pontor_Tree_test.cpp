@@ -51,9 +51,9 @@ protected:
     }
     std::unique_ptr<Pontor_Tree> baum() { return std::make_unique<Pontor_Tree>(nullptr); }
 
-    static void werte(const myTrees& t, const wxTreeItemId& e, std::vector<wxTreeItemId>& r)
+    static void werte(const myTrees& t, const Katalogitem& e, std::vector<Katalogitem>& r)
     {
-        for (const wxTreeItemId& k : kinder(t, e)) {
+        for (const Katalogitem& k : kinder(t, e)) {
             if (t.GetItemData(k))
                 r.push_back(k);
             werte(t, k, r);
@@ -69,7 +69,7 @@ protected:
 TEST_F(PontorBaum, ElementItemsInTheirOrderWithImagesAndPrototypes)
 {
     auto t = baum();
-    const wxTreeItemId root = t->GetRootItem();
+    const Katalogitem root = t->GetRootItem();
     EXPECT_EQ(t->GetItemText(root), uebersetzt("Elemente"));
     EXPECT_TRUE(t->IsExpanded(root));
     struct Erwartet
@@ -97,13 +97,13 @@ TEST_F(PontorBaum, ElementItemsInTheirOrderWithImagesAndPrototypes)
         {"Trell 1", 29, nullptr, true},
         {"Trell 2", 29, nullptr, true},
     };
-    const std::vector<wxTreeItemId> k = kinder(*t, root);
+    const std::vector<Katalogitem> k = kinder(*t, root);
     ASSERT_EQ(k.size(), std::size(erwartet));
     for (size_t i = 0; i < k.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(t->GetItemText(k[i]), erwartet[i].text);
         EXPECT_EQ(t->GetItemImage(k[i]), erwartet[i].bild);
-        EXPECT_EQ(t->GetItemImage(k[i], wxTreeItemIcon_Selected), erwartet[i].bild);
+        EXPECT_EQ(t->GetItemImage(k[i], Katalogknoten::AUSGEWAEHLT), erwartet[i].bild);
         EXPECT_EQ(t->IsBold(k[i]), erwartet[i].fett);
         Objekt* o = t->get_Objekt(k[i]);
         if (!erwartet[i].klasse) {
@@ -149,14 +149,14 @@ TEST_F(PontorBaum, ElementItemsInTheirOrderWithImagesAndPrototypes)
 
     // The value-change button holds its two ready-made groups.
     EXPECT_EQ(texte(*t, k[13]), (std::vector<wxString>{"Plus/Minus", "Pfeil_auf/Pfeil_ab"}));
-    for (const wxTreeItemId& g : kinder(*t, k[13])) {
+    for (const Katalogitem& g : kinder(*t, k[13])) {
         auto* gruppe = dynamic_cast<Gruppe_Obj*>(t->get_Objekt(g));
         ASSERT_TRUE(gruppe);
         EXPECT_EQ(gruppe->x_r - gruppe->x_l, 300);
         EXPECT_EQ(gruppe->y_u - gruppe->y_o, 100);
     }
 
-    const std::vector<wxTreeItemId> d = kinder(*t, k[14]);
+    const std::vector<Katalogitem> d = kinder(*t, k[14]);
     ASSERT_EQ(d.size(), 2u);
     const struct
     {
@@ -172,7 +172,7 @@ TEST_F(PontorBaum, ElementItemsInTheirOrderWithImagesAndPrototypes)
     }
     for (size_t b = 15; b <= 16; ++b) {
         EXPECT_EQ(texte(*t, k[b]), (std::vector<wxString>{uebersetzt("Datensatz 1"), uebersetzt("Datensatz 2")}));
-        for (const wxTreeItemId& s : kinder(*t, k[b])) {
+        for (const Katalogitem& s : kinder(*t, k[b])) {
             EXPECT_TRUE(t->IsBold(s));
             EXPECT_EQ(t->GetItemImage(s), 29);
         }
@@ -185,11 +185,11 @@ TEST_F(PontorBaum, ElementItemsInTheirOrderWithImagesAndPrototypes)
 TEST_F(PontorBaum, TrellDataSetsHold176ValuesWithTheirCodes)
 {
     auto t = baum();
-    std::vector<wxTreeItemId> alle;
+    std::vector<Katalogitem> alle;
     for (const char* bus : {"Trell 1", "Trell 2"})
         werte(*t, finde(*t, t->GetRootItem(), {bus}), alle);
     ASSERT_EQ(alle.size(), 176u);
-    for (const wxTreeItemId& i : alle) {
+    for (const Katalogitem& i : alle) {
         auto* o = dynamic_cast<Pontor_Obj*>(t->get_Objekt(i));
         ASSERT_TRUE(o);
         EXPECT_EQ(typeid(*o), typeid(Pontor_Obj));
@@ -225,7 +225,7 @@ TEST_F(PontorBaum, TrellDataSetsHold176ValuesWithTheirCodes)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.bez);
-        const wxTreeItemId i = finde(*t, t->GetRootItem(), f.pfad);
+        const Katalogitem i = finde(*t, t->GetRootItem(), f.pfad);
         ASSERT_TRUE(i.IsOk());
         auto* o = dynamic_cast<Pontor_Obj*>(t->get_Objekt(i));
         ASSERT_TRUE(o);
@@ -235,9 +235,9 @@ TEST_F(PontorBaum, TrellDataSetsHold176ValuesWithTheirCodes)
     }
 
     // The branches of a data set and the speed steps that exist.
-    const wxTreeItemId satz = finde(*t, t->GetRootItem(), {"Trell 2", d2});
+    const Katalogitem satz = finde(*t, t->GetRootItem(), {"Trell 2", d2});
     EXPECT_EQ(texte(*t, satz), (std::vector<wxString>{ANE, DNE, DS, SA, L}));
-    for (const wxTreeItemId& z : kinder(*t, satz)) {
+    for (const Katalogitem& z : kinder(*t, satz)) {
         EXPECT_TRUE(t->IsBold(z));
         EXPECT_FALSE(t->GetItemData(z));
     }
@@ -253,13 +253,13 @@ TEST_F(PontorBaum, SpecialObjectsFromTheSpecialDesignationFile)
                                 "; Kommentar\r\n\r\nSpez_Obj 0G 1234 01 0 Kaputt\r\nSpez_Obj 05 12\r\n"
                                 "12345678 05 1234 01 0 Spez_Obj Taste\r\n");
     auto t = baum();
-    const wxTreeItemId zweig = t->GetLastChild(t->GetRootItem());
+    const Katalogitem zweig = t->GetLastChild(t->GetRootItem());
     EXPECT_EQ(t->GetItemText(zweig), uebersetzt("Spezialobjekte"));
     EXPECT_TRUE(t->IsBold(zweig));
     EXPECT_EQ(t->GetItemImage(zweig), 3);
     // The first line counts; the bad ones are skipped; the columns stay fixed.
     ASSERT_EQ(texte(*t, zweig), (std::vector<wxString>{"Helligkeit", "Spez_Obj Taste"}));
-    const std::vector<wxTreeItemId> k = kinder(*t, zweig);
+    const std::vector<Katalogitem> k = kinder(*t, zweig);
     auto* w = dynamic_cast<CAN_Pontor_Obj*>(t->get_Objekt(k[0]));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->can_knoten, 0x3E);
@@ -279,7 +279,7 @@ TEST_F(PontorBaum, SpecialObjectsFromTheSpecialDesignationFile)
 TEST_F(PontorBaum, TemplateGroupsAreReaddressedAndNamed)
 {
     auto t = baum();
-    const wxTreeItemId root = t->GetRootItem();
+    const Katalogitem root = t->GetRootItem();
     const size_t vorher = kinder(*t, root).size();
     t->add_Gruppen_Items(nullptr, "memory:Vorlagen/12_Kaskade.xml", root, 1, 2, 3, 4, 5, 6);
     EXPECT_EQ(kinder(*t, root).size(), vorher);
@@ -289,7 +289,7 @@ TEST_F(PontorBaum, TemplateGroupsAreReaddressedAndNamed)
     g->add_Child(wert, false);
     // dat_numb, can_knoten, can_subindex, fkt_id, fkt_typ, dev_id
     t->add_Gruppen_Items(g, "memory:Vorlagen/12_Heizkreis.xml", root, 7, 32, 3, 9, 8, 140);
-    const wxTreeItemId i = t->GetLastChild(root);
+    const Katalogitem i = t->GetLastChild(root);
     EXPECT_EQ(t->GetItemText(i), uebersetzt("Heizkreis"));
     EXPECT_EQ(t->GetItemImage(i), 28);
     EXPECT_EQ(t->get_Objekt(i), g);
@@ -305,7 +305,7 @@ TEST_F(PontorBaum, TemplateGroupsAreReaddressedAndNamed)
 TEST_F(PontorBaum, ValueParameterAndSwitchItemsOfImportedControllerData)
 {
     auto t = baum();
-    const wxTreeItemId p = t->AppendItem(t->GetRootItem(), "Regler");
+    const Katalogitem p = t->AppendItem(t->GetRootItem(), "Regler");
     Gruppe_Obj* gruppen[5] = {new Gruppe_Obj("g1"), new Gruppe_Obj("g2"), nullptr, nullptr, nullptr};
     std::unique_ptr<Gruppe_Obj> g1(gruppen[0]), g2(gruppen[1]);
 
@@ -313,7 +313,7 @@ TEST_F(PontorBaum, ValueParameterAndSwitchItemsOfImportedControllerData)
     CAN_Pontor_Obj* aus = nullptr;
     t->add_Wert_Item("X\t2f0a\t1\t0\tVorlauf", "", 12, 2, 135, "R.dat", p, true, &aus, 4, 7);
     ASSERT_TRUE(aus);
-    const wxTreeItemId w = t->GetLastChild(p);
+    const Katalogitem w = t->GetLastChild(p);
     EXPECT_EQ(t->GetItemText(w), " Vorlauf");
     EXPECT_EQ(t->GetItemImage(w), 5);
     EXPECT_EQ(aus->get_Bezeichnung(), "R.dat:  Vorlauf");
@@ -333,13 +333,13 @@ TEST_F(PontorBaum, ValueParameterAndSwitchItemsOfImportedControllerData)
     // Parameter in outer group 2: one row below what the group held.
     gruppen[1]->add_Child(new Pontor_Obj("schon da"), false);
     t->add_Parameter_Group("X\t3001\t0\t2\tSoll", 12, 2, 135, "R", p, true, gruppen, 3, 4, 7, 8);
-    const wxTreeItemId a = t->GetLastChild(p);
+    const Katalogitem a = t->GetLastChild(p);
     EXPECT_EQ(t->GetItemText(a), "Soll 3");
     EXPECT_EQ(t->GetItemImage(a), 3);
     const wxString B = uebersetzt("Bezeichnung"), W = uebersetzt("Wert");
     EXPECT_EQ(texte(*t, a),
               (std::vector<wxString>{"Soll 3 " + uebersetzt("Text"), "Soll 3 " + B, "Soll 3 " + W, "Soll 3"}));
-    const std::vector<wxTreeItemId> ak = kinder(*t, a);
+    const std::vector<Katalogitem> ak = kinder(*t, a);
     EXPECT_EQ((std::vector<int>{t->GetItemImage(ak[0]), t->GetItemImage(ak[1]), t->GetItemImage(ak[2]),
                                 t->GetItemImage(ak[3])}),
               (std::vector<int>{2, 5, 3, 27}));
@@ -370,8 +370,8 @@ TEST_F(PontorBaum, ValueParameterAndSwitchItemsOfImportedControllerData)
     // Switch in row 1 of outer group 1: a 300 x 40 button with its pressed-state text.
     t->add_Schalter_Item("X\t2a00\t1\t1\tPumpe", "an", 12, 2, 135, "R", p, gruppen, 2, 4, 7, 8);
     // The button, then its switch group: a textless button over the switch picture.
-    const wxTreeItemId sg = t->GetLastChild(p);
-    const wxTreeItemId s = t->GetPrevSibling(sg);
+    const Katalogitem sg = t->GetLastChild(p);
+    const Katalogitem s = t->GetPrevSibling(sg);
     EXPECT_EQ(t->GetItemText(sg), "Pumpe");
     EXPECT_EQ(t->GetItemImage(sg), 28);
     auto* g = dynamic_cast<Gruppe_Obj*>(t->get_Objekt(sg));
@@ -433,9 +433,9 @@ std::string objektzeile(const std::string& code, const std::string& index, char 
     return z + text;
 }
 
-void prototypen(const myTrees& t, const wxTreeItemId& e, std::vector<wxTreeItemId>& r)
+void prototypen(const myTrees& t, const Katalogitem& e, std::vector<Katalogitem>& r)
 {
-    for (const wxTreeItemId& k : kinder(t, e)) {
+    for (const Katalogitem& k : kinder(t, e)) {
         if (dynamic_cast<CAN_Pontor_Obj*>(static_cast<Objekt*>(t.GetItemData(k))))
             r.push_back(k);
         prototypen(t, k, r);
@@ -487,7 +487,7 @@ TEST_F(PontorBaum, OlderDevicesFunctionDataByDeviceId)
         ASSERT_TRUE(dat.load_dat_File(pfad, false));
         int numb = 4;
         EXPECT_EQ(t->load_Funktionsdaten(&dat, pfad, &numb), f.genommen);
-        const std::vector<wxTreeItemId> k = kinder(*t, t->GetRootItem());
+        const std::vector<Katalogitem> k = kinder(*t, t->GetRootItem());
         if (!f.genommen) {
             EXPECT_EQ(k.size(), vorher);
             EXPECT_TRUE(t->get_Devices().empty());
@@ -503,10 +503,10 @@ TEST_F(PontorBaum, OlderDevicesFunctionDataByDeviceId)
         EXPECT_EQ(d->can_knoten, f.knoten);
         EXPECT_EQ(d->dev_id, f.geraet);
         EXPECT_EQ(d->dat_numb, 4);
-        std::vector<wxTreeItemId> w;
+        std::vector<Katalogitem> w;
         prototypen(*t, k.back(), w);
         ASSERT_FALSE(w.empty());
-        for (const wxTreeItemId& i : w) {
+        for (const Katalogitem& i : w) {
             auto* o = dynamic_cast<CAN_Pontor_Obj*>(t->get_Objekt(i));
             SCOPED_TRACE(o->get_Bezeichnung());
             EXPECT_TRUE(o->get_Bezeichnung().StartsWith(wxString(f.name) + ": "));
@@ -519,7 +519,7 @@ TEST_F(PontorBaum, OlderDevicesFunctionDataByDeviceId)
         }
         if (f.geraet == 128) {
             // The function's values carry its id and kind.
-            const wxTreeItemId fkt = finde(*t, k.back(), {"Funktionen", "Heizkreis", " Heizkreis Takt"});
+            const Katalogitem fkt = finde(*t, k.back(), {"Funktionen", "Heizkreis", " Heizkreis Takt"});
             ASSERT_TRUE(fkt.IsOk());
             auto* o = dynamic_cast<CAN_Pontor_Obj*>(t->get_Objekt(fkt));
             EXPECT_EQ(o->can_index, 0x2000);
@@ -583,14 +583,14 @@ protected:
     // another item its image, whether it is bold and whether it holds data.
     std::vector<wxString> zeilen(const Pontor_Tree& t, const std::vector<wxString>& pfad)
     {
-        const wxTreeItemId e = finde(t, t.GetRootItem(), pfad);
+        const Katalogitem e = finde(t, t.GetRootItem(), pfad);
         EXPECT_TRUE(e.IsOk()) << pfad.back();
         std::vector<wxString> r;
         if (!e.IsOk())
             return r;
-        for (const wxTreeItemId& k : kinder(t, e)) {
+        for (const Katalogitem& k : kinder(t, e)) {
             wxString z = t.GetItemText(k);
-            EXPECT_EQ(t.GetItemImage(k), t.GetItemImage(k, wxTreeItemIcon_Selected));
+            EXPECT_EQ(t.GetItemImage(k), t.GetItemImage(k, Katalogknoten::AUSGEWAEHLT));
             if (auto* o = dynamic_cast<CAN_Pontor_Obj*>(static_cast<Objekt*>(t.GetItemData(k)))) {
                 EXPECT_EQ(t.GetItemText(k), o->get_Bezeichnung().AfterFirst(':'));
                 z += wxString::Format("|%04X|%d|%d|%d", o->can_index, o->can_subindex, o->Sperre, t.GetItemImage(k));
@@ -605,7 +605,7 @@ protected:
     }
     CAN_Pontor_Obj* wert(const Pontor_Tree& t, const std::vector<wxString>& pfad)
     {
-        const wxTreeItemId i = finde(t, t.GetRootItem(), pfad);
+        const Katalogitem i = finde(t, t.GetRootItem(), pfad);
         return i.IsOk() ? dynamic_cast<CAN_Pontor_Obj*>(t.get_Objekt(i)) : nullptr;
     }
 

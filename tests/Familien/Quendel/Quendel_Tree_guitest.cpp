@@ -7,7 +7,7 @@
 #include <memory>
 #include "Anzeigeseite/webseiten_testhilfen.h"
 #include "Verwaltung/projekt_testhilfen.h"
-#include "Trees/Baumansicht.h"
+#include "Trees/Fenster/Baumansicht.h"
 #include "Anzeigeseite/seitenziel.h"
 #include "Familien/Quendel/Onlineschema_Quendel.h"
 #include "Basis/Datenverzeichnis.h"
@@ -49,14 +49,14 @@ protected:
     std::unique_ptr<Quendel_Tree> baum() { return std::make_unique<Quendel_Tree>(nullptr); }
 
     // The item reached from the root through the item texts of the path.
-    static wxTreeItemId finde(const myTrees& t, const std::vector<wxString>& pfad)
+    static Katalogitem finde(const myTrees& t, const std::vector<wxString>& pfad)
     {
         return baumtest::finde(t, t.GetRootItem(), pfad);
     }
     // Every item below `e`, depth first in tree order.
-    static void alle(const myTrees& t, const wxTreeItemId& e, std::vector<wxTreeItemId>& r)
+    static void alle(const myTrees& t, const Katalogitem& e, std::vector<Katalogitem>& r)
     {
-        for (const wxTreeItemId& k : kinder(t, e)) {
+        for (const Katalogitem& k : kinder(t, e)) {
             r.push_back(k);
             alle(t, k, r);
         }
@@ -76,19 +76,19 @@ wxString U(const char* s)
 TEST_F(QuendelBaum, RootBranchesAndTheirCounts)
 {
     auto t = baum();
-    const wxTreeItemId root = t->GetRootItem();
+    const Katalogitem root = t->GetRootItem();
     EXPECT_EQ(t->GetItemText(root), "Elemente");
     EXPECT_TRUE(t->IsExpanded(root));
     EXPECT_EQ(texte(*t, root),
               (std::vector<wxString>{"Text", "Trell1", "Trell2", "CAN-Datenlogging", U("Netzwerk-Eingänge")}))
         << "no special-designation file, no branch";
-    std::vector<wxTreeItemId> items;
+    std::vector<Katalogitem> items;
     alle(*t, root, items);
     int prototypen = 0;
-    for (const wxTreeItemId& i : items) {
+    for (const Katalogitem& i : items) {
         auto* q = dynamic_cast<Quendel_Obj*>(t->get_Objekt(i));
         EXPECT_EQ(q != nullptr, !t->IsBold(i)) << t->GetItemText(i) << ": groups are bold, values carry data";
-        EXPECT_EQ(t->GetItemImage(i), t->GetItemImage(i, wxTreeItemIcon_Selected));
+        EXPECT_EQ(t->GetItemImage(i), t->GetItemImage(i, Katalogknoten::AUSGEWAEHLT));
         if (q)
             ++prototypen;
         if (!q || t->GetItemText(i) == "Text")
@@ -117,12 +117,12 @@ TEST_F(QuendelBaum, RootBranchesAndTheirCounts)
     EXPECT_EQ(t->GetItemImage(top[0]), 1);
     for (size_t i = 1; i < top.size(); ++i)
         EXPECT_FALSE(t->IsExpanded(top[i]));
-    std::vector<wxTreeItemId> zweig;
+    std::vector<Katalogitem> zweig;
     for (auto [nr, bild] : {std::pair{1, 2}, {2, 2}, {3, 4}, {4, 6}}) {
         zweig.clear();
         alle(*t, top[nr], zweig);
         zweig.push_back(top[nr]);
-        for (const wxTreeItemId& i : zweig)
+        for (const Katalogitem& i : zweig)
             EXPECT_EQ(t->GetItemImage(i), bild) << t->GetItemText(i);
     }
     EXPECT_EQ(texte(*t, top[1]),
@@ -193,7 +193,7 @@ TEST_F(QuendelBaum, CodesNamesAndSampleTextsOfTheCatalogue)
         {{U("Netzwerk-Eingänge"), "Digital", "Digital 16"}, "Netzwerk-Eingang - Digital 16", "AUS", "$n1df", "$N1df"},
     };
     for (const Fall& f : faelle) {
-        const wxTreeItemId i = finde(*t, f.pfad);
+        const Katalogitem i = finde(*t, f.pfad);
         ASSERT_TRUE(i.IsOk()) << f.bezeichnung;
         auto* q = dynamic_cast<Quendel_Obj*>(t->get_Objekt(i));
         ASSERT_NE(q, nullptr) << f.bezeichnung;
@@ -238,7 +238,7 @@ TEST_F(QuendelBaum, SpecialObjectsFromTheDesignationFile)
     for (const Fall& f : faelle) {
         daten.write("Spez_Bez.txt", f.inhalt);
         auto t = baum();
-        const wxTreeItemId zweig = finde(*t, {"Spezialobjekte"});
+        const Katalogitem zweig = finde(*t, {"Spezialobjekte"});
         EXPECT_EQ(zweig.IsOk(), !f.texte.empty()) << f.name;
         if (!zweig.IsOk())
             continue;
@@ -251,7 +251,7 @@ TEST_F(QuendelBaum, SpecialObjectsFromTheDesignationFile)
     }
     daten.write("Spez_Bez.txt", "; Sonderobjekte\r\nSpez_Obj 3E 2f01 a0 0 Helligkeit\r\n");
     auto t = baum();
-    const wxTreeItemId i = finde(*t, {"Spezialobjekte", "Helligkeit"});
+    const Katalogitem i = finde(*t, {"Spezialobjekte", "Helligkeit"});
     auto* w = dynamic_cast<CAN_Quendel_Obj*>(t->get_Objekt(i));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->can_knoten, 0x3E);
@@ -283,7 +283,7 @@ TEST_F(QuendelBaum, TheTreeManagerKeepsTheLoggerTreesOwnPictures)
 TEST_F(QuendelBaum, ACataloguePrototypeDropsOntoAnOnlineSchemaPage)
 {
     auto t = baum();
-    const wxTreeItemId i = finde(*t, {"Trell1", U("Eingänge"), "Eingang 1"});
+    const Katalogitem i = finde(*t, {"Trell1", U("Eingänge"), "Eingang 1"});
     auto* prototyp = dynamic_cast<Quendel_Obj*>(t->get_Objekt(i));
     ASSERT_NE(prototyp, nullptr);
     Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
@@ -361,7 +361,7 @@ protected:
     }
     CAN_Quendel_Obj* wert(Quendel_Tree& t, const std::vector<wxString>& pfad)
     {
-        const wxTreeItemId i = finde(t, pfad);
+        const Katalogitem i = finde(t, pfad);
         return i.IsOk() ? dynamic_cast<CAN_Quendel_Obj*>(t.get_Objekt(i)) : nullptr;
     }
 };
@@ -379,7 +379,7 @@ TEST_F(QuendelLader, IOModulesByDeviceWithTheirOptionalGroups)
     // 0x103 = 0x80 shows IO_M01 (top bit ignored), 0x105 = 1 hides IO_M02;
     // 0x126 = 0x80 hides IO_P02 (the whole byte counts).
     ASSERT_TRUE(lade(*t, "device 130\nsize 1024\nu8 0x90 0x85\nu8 0x103 0x80\nu8 0x105 1\nu8 0x126 0x80\n"));
-    const wxTreeItemId datei = finde(*t, {"modul.dat"});
+    const Katalogitem datei = finde(*t, {"modul.dat"});
     ASSERT_TRUE(datei.IsOk());
     EXPECT_EQ(t->GetLastChild(t->GetRootItem()), datei);
     EXPECT_TRUE(t->IsBold(datei));
@@ -416,7 +416,7 @@ TEST_F(QuendelLader, IOModulesByDeviceWithTheirOptionalGroups)
     // Device 131: no input 2, two analog outputs, a second PID with subindex 2.
     ASSERT_TRUE(lade(*t, "device 131\nsize 1024\nu8 0x90 0x92\n", "zwei.dat"));
     std::vector<int> subindizes;
-    for (const wxTreeItemId& i : kinder(*t, finde(*t, {"zwei.dat", U("Eingänge")})))
+    for (const Katalogitem& i : kinder(*t, finde(*t, {"zwei.dat", U("Eingänge")})))
         subindizes.push_back(dynamic_cast<CAN_Quendel_Obj*>(t->get_Objekt(i))->can_subindex);
     EXPECT_EQ(subindizes, (std::vector<int>{1, 1, 3, 3, 4, 4}));
     EXPECT_EQ(texte(*t, finde(*t, {"zwei.dat"})),
@@ -473,7 +473,7 @@ TEST_F(QuendelLader, BusConverterAddressesAndListedOutputs)
     // Digital output 16 only by byte 671; analog 8 by byte 541, analog 9 by
     // 544; analog 2 has only its third byte set and is not listed.
     ASSERT_TRUE(lade(*t, "device 132\nsize 1024\nu8 128 0x85\nu8 671 1\nu8 541 1\nu8 544 2\nu8 518 9\n", "bk.dat"));
-    const wxTreeItemId bk = finde(*t, {"bk.dat"});
+    const Katalogitem bk = finde(*t, {"bk.dat"});
     EXPECT_EQ(texte(*t, bk), (std::vector<wxString>{"M-Bus", U("Netzwerkausgänge")}));
     EXPECT_EQ(texte(*t, finde(*t, {"bk.dat", "M-Bus"})),
               (std::vector<wxString>{"Adresse 1", "Adresse 2", "Adresse 3"}));
@@ -612,7 +612,7 @@ TEST_F(QuendelLader, OldControllerInputsOutputsFunctionsAndMessages)
     EXPECT_EQ(
         texte(*t, finde(*t, {"regler.dat", U("Ausgänge")})),
         (std::vector<wxString>{"1: Brenner", "4: Pumpe HK", "15: Ausgang 15 (analog)", "16: Ausgang 16 (analog)"}));
-    const wxTreeItemId a16 =
+    const Katalogitem a16 =
         finde(*t, {"regler.dat", U("Ausgänge"), "16: Ausgang 16 (analog)", " Ausgang 16 (analog)  A"});
     ASSERT_TRUE(a16.IsOk());
     EXPECT_EQ(t->GetItemImage(a16), 5);
@@ -636,7 +636,7 @@ TEST_F(QuendelLader, OldControllerInputsOutputsFunctionsAndMessages)
     EXPECT_EQ(f->dat_file, "regler.dat");
     const auto zeitprog = kinder(*t, finde(*t, {"regler.dat", "Funktionen", "Heizkreis"}));
     std::vector<std::pair<wxString, int>> werte;
-    for (const wxTreeItemId& i : zeitprog)
+    for (const Katalogitem& i : zeitprog)
         werte.emplace_back(t->GetItemText(i), dynamic_cast<CAN_Quendel_Obj*>(t->get_Objekt(i))->can_index);
     EXPECT_EQ(werte, (std::vector<std::pair<wxString, int>>{
                          {" Heizkreis Takt", 0x2000},
@@ -696,7 +696,7 @@ TEST_F(QuendelLader, TheTextPageTreeTakesTheOldControllerAsValueLines)
     EXPECT_EQ(t.get_Devices(), std::vector<int>{128});
     EXPECT_EQ(texte(t, finde(t, {"regler.dat"})),
               (std::vector<wxString>{U("Eingänge"), U("Ausgänge"), U("Netzwerk-Eingänge"), "Funktionen", "Meldungen"}));
-    const wxTreeItemId e = finde(t, {"regler.dat", U("Eingänge"), "1: Vorlauf 2", " Vorlauf 2 T"});
+    const Katalogitem e = finde(t, {"regler.dat", U("Eingänge"), "1: Vorlauf 2", " Vorlauf 2 T"});
     ASSERT_TRUE(e.IsOk());
     auto* w = dynamic_cast<Value_Obj_TextFo*>(t.get_Objekt(e));
     ASSERT_NE(w, nullptr);

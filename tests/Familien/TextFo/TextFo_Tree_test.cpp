@@ -57,7 +57,7 @@ protected:
             r.push_back(o);
         return r;
     }
-    Gruppe_Obj* gruppe(TextFo_Tree& t, const wxTreeItemId& item)
+    Gruppe_Obj* gruppe(TextFo_Tree& t, const Katalogitem& item)
     {
         auto* g = dynamic_cast<Gruppe_Obj*>(t.get_Objekt(item));
         EXPECT_TRUE(g);
@@ -70,11 +70,11 @@ protected:
 TEST_F(TextFoBaum, FourElementsUnderAnExpandedRoot)
 {
     auto t = baum();
-    const wxTreeItemId root = t->GetRootItem();
+    const Katalogitem root = t->GetRootItem();
     EXPECT_EQ(t->GetItemText(root), uebersetzt("Elemente"));
     EXPECT_EQ(t->GetItemImage(root), 0);
     EXPECT_TRUE(t->IsExpanded(root));
-    const std::vector<wxTreeItemId> k = kinder(*t, root);
+    const std::vector<Katalogitem> k = kinder(*t, root);
     ASSERT_EQ(k.size(), 4u);
     struct Erwartet
     {
@@ -91,7 +91,7 @@ TEST_F(TextFoBaum, FourElementsUnderAnExpandedRoot)
         SCOPED_TRACE(i);
         EXPECT_EQ(t->GetItemText(k[i]), erwartet[i].text);
         EXPECT_EQ(t->GetItemImage(k[i]), erwartet[i].bild);
-        EXPECT_EQ(t->GetItemImage(k[i], wxTreeItemIcon_Selected), erwartet[i].bild);
+        EXPECT_EQ(t->GetItemImage(k[i], Katalogknoten::AUSGEWAEHLT), erwartet[i].bild);
         Objekt* o = t->get_Objekt(k[i]);
         ASSERT_TRUE(o);
         EXPECT_EQ(typeid(*o), *erwartet[i].klasse);
@@ -109,7 +109,7 @@ TEST_F(TextFoBaum, FourElementsUnderAnExpandedRoot)
 TEST_F(TextFoBaum, ValueItemsTakeIndexLockAndNameFromTheLine)
 {
     auto t = baum();
-    const wxTreeItemId root = t->GetRootItem();
+    const Katalogitem root = t->GetRootItem();
     struct Fall
     {
         const char* zeile;
@@ -124,7 +124,7 @@ TEST_F(TextFoBaum, ValueItemsTakeIndexLockAndNameFromTheLine)
         Value_Obj_TextFo* aus = nullptr;
         t->add_Wert_Item(f.zeile, "Name", 5, 3, 140, "Regler", root, false, &aus, 2, 7);
         ASSERT_TRUE(aus);
-        const wxTreeItemId item = kinder(*t, root).back();
+        const Katalogitem item = kinder(*t, root).back();
         EXPECT_EQ(t->get_Objekt(item), aus);
         EXPECT_EQ(t->GetItemText(item), "Name Wort");
         EXPECT_EQ(t->GetItemImage(item), f.bild);
@@ -146,7 +146,7 @@ TEST_F(TextFoBaum, ValueItemsTakeIndexLockAndNameFromTheLine)
 TEST_F(TextFoBaum, TheTextFlagShowsTheNameOrTheLastField)
 {
     auto t = baum();
-    const wxTreeItemId root = t->GetRootItem();
+    const Katalogitem root = t->GetRootItem();
     Value_Obj_TextFo* ohne = nullptr;
     t->add_Wert_Item("x\t2B0B\t0\tWort", "", 5, 3, 140, "R", root, true, &ohne, 0, 0);
     ASSERT_TRUE(ohne);
@@ -162,7 +162,7 @@ TEST_F(TextFoBaum, TheTextFlagShowsTheNameOrTheLastField)
 TEST_F(TextFoBaum, ShortOrNonHexLinesAddNothing)
 {
     auto t = baum();
-    const wxTreeItemId root = t->GetRootItem();
+    const Katalogitem root = t->GetRootItem();
     for (const char* zeile : {"", "x\t2B0B\tWort", "x\t2B0\t0\tWort", "x\t2G0B\t0\tWort", "x\tzz0B\t0\tWort",
                               "nur ein Feld"}) {
         SCOPED_TRACE(zeile);
@@ -177,7 +177,7 @@ TEST_F(TextFoBaum, ShortOrNonHexLinesAddNothing)
 TEST_F(TextFoBaum, SwitchItemsCutTheirTextsTo31Characters)
 {
     auto t = baum();
-    const wxTreeItemId root = t->GetRootItem();
+    const Katalogitem root = t->GetRootItem();
     const wxString lang(40, 'a');
     const wxString zweiter(35, 'b');
     struct Fall
@@ -188,7 +188,7 @@ TEST_F(TextFoBaum, SwitchItemsCutTheirTextsTo31Characters)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.m_typ);
         t->add_Schalter_Item("x\t2F00\t1\t" + lang, zweiter, 5, 3, 140, "R", root, nullptr, f.m_typ, 2, 7, 12);
-        const wxTreeItemId item = kinder(*t, root).back();
+        const Katalogitem item = kinder(*t, root).back();
         auto* b = dynamic_cast<Button_Obj_TextFo*>(t->get_Objekt(item));
         ASSERT_TRUE(b);
         EXPECT_EQ(t->GetItemText(item), lang.Left(31));
@@ -206,7 +206,7 @@ TEST_F(TextFoBaum, SwitchItemsCutTheirTextsTo31Characters)
 TEST_F(TextFoBaum, ATypeOutsideTheCatalogueAddsNoGroup)
 {
     auto t = baum();
-    const wxTreeItemId root = t->GetRootItem();
+    const Katalogitem root = t->GetRootItem();
     for (int typ : {0, 5, 14, 42, -1})
         t->add_Gruppen_Items(root, 1, 5, 3, 7, typ, 140);
     EXPECT_EQ(kinder(*t, root).size(), 4u);
@@ -215,12 +215,12 @@ TEST_F(TextFoBaum, ATypeOutsideTheCatalogueAddsNoGroup)
 TEST_F(TextFoBaum, TheHeatingGroupHoldsTheHeadingAndFivePairs)
 {
     auto t = baum();
-    const wxTreeItemId root = t->GetRootItem();
+    const Katalogitem root = t->GetRootItem();
     t->add_Gruppen_Items(root, 2, 5, 3, 7, 1, 140);
-    const wxTreeItemId item = kinder(*t, root).back();
+    const Katalogitem item = kinder(*t, root).back();
     EXPECT_EQ(t->GetItemText(item), tr8("Heizkreisregelung", "Qztech"));
     EXPECT_EQ(t->GetItemImage(item), 27);
-    EXPECT_EQ(t->GetItemImage(item, wxTreeItemIcon_Selected), 27);
+    EXPECT_EQ(t->GetItemImage(item, Katalogknoten::AUSGEWAEHLT), 27);
     Gruppe_Obj* g = gruppe(*t, item);
     ASSERT_TRUE(g);
     EXPECT_EQ(g->get_Bezeichnung(), "");
@@ -275,9 +275,9 @@ TEST_F(TextFoBaum, EveryCatalogueTypeGivesItsGroupsWithTheirSizes)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.typ);
         auto t = baum();
-        const wxTreeItemId root = t->GetRootItem();
+        const Katalogitem root = t->GetRootItem();
         t->add_Gruppen_Items(root, 0, 1, 1, 0, f.typ, 140);
-        std::vector<wxTreeItemId> k = kinder(*t, root);
+        std::vector<Katalogitem> k = kinder(*t, root);
         ASSERT_EQ(k.size(), 4 + f.titel.size());
         for (size_t i = 0; i < f.titel.size(); ++i) {
             EXPECT_EQ(t->GetItemText(k[4 + i]), tr8(f.titel[i], "Qztech"));
@@ -294,15 +294,15 @@ TEST_F(TextFoBaum, ReadyMadeGroupsSpeakTheInterfaceLanguage)
 {
     std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
     auto t = baum();
-    const wxTreeItemId root = t->GetRootItem();
+    const Katalogitem root = t->GetRootItem();
     t->add_Gruppen_Items(root, 2, 5, 3, 7, 1, 140);
-    const wxTreeItemId heizung = kinder(*t, root).back();
+    const Katalogitem heizung = kinder(*t, root).back();
     EXPECT_EQ(t->GetItemText(heizung), "Heating circuit control");
     auto* name = dynamic_cast<Value_Obj_TextFo*>(kinder_von(gruppe(*t, heizung))[1]);
     ASSERT_TRUE(name);
     EXPECT_EQ(name->Text, "Operation");
     t->add_Gruppen_Items(root, 0, 1, 1, 0, 15, 140);
-    const wxTreeItemId programme = kinder(*t, root).back();
+    const Katalogitem programme = kinder(*t, root).back();
     EXPECT_EQ(t->GetItemText(programme), "Time program 1 + 2");
     const std::vector<Objekt*> z = kinder_von(gruppe(*t, programme));
     auto* titel = dynamic_cast<Text_Obj_TextFo*>(z[1]);
@@ -315,7 +315,7 @@ TEST_F(TextFoBaum, ReadyMadeGroupsSpeakTheInterfaceLanguage)
 TEST_F(TextFoBaum, TheTimeProgramsAndCounterGroupsCarryTheirLines)
 {
     auto t = baum();
-    const wxTreeItemId root = t->GetRootItem();
+    const Katalogitem root = t->GetRootItem();
     t->add_Gruppen_Items(root, 0, 1, 1, 0, 15, 140);
     const std::vector<Objekt*> z = kinder_von(gruppe(*t, kinder(*t, root).back()));
     ASSERT_EQ(z.size(), 30u);
@@ -365,12 +365,12 @@ TEST_F(TextFoBaum, EveryItemDroppedOntoATextPageLandsAsItsClass)
     ASSERT_TRUE(ziel);
 
     auto t = baum();
-    const wxTreeItemId root = t->GetRootItem();
+    const Katalogitem root = t->GetRootItem();
     Value_Obj_TextFo* wert = nullptr;
     t->add_Wert_Item("x\t2B0B\t0\tq\tWort", "Name", 5, 3, 140, "R", root, false, &wert, 0, 0);
     t->add_Schalter_Item("x\t2F00\t0\tq\tStart", "Stop", 5, 3, 140, "R", root, nullptr, 0, 0, 0, 12);
     std::vector<Objekt*> liste;
-    for (const wxTreeItemId& k : kinder(*t, root))
+    for (const Katalogitem& k : kinder(*t, root))
         liste.push_back(t->get_Objekt(k));
     ASSERT_EQ(liste.size(), 6u);
     for (Objekt* o : liste) {

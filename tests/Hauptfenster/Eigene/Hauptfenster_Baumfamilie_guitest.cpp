@@ -6,7 +6,7 @@
 #include "hauptfenster_testhilfen.h"
 #include "Verwaltung/Fenster/Baumansichten.h"
 #include "Anzeigeseite/Familie.h"
-#include "Trees/Baumansicht.h"
+#include "Trees/Fenster/Baumansicht.h"
 #include "Trees/myTrees.h"
 #include "Verwaltung/TreeVerwaltung.h"
 #include <wx/menu.h>
@@ -20,7 +20,7 @@ constexpr int TESTFAMILIE = 17;  // family number and tree index: past every rea
 myTrees* testbaum(TreeVerwaltung* verwaltung)
 {
     auto* b = new myTrees(verwaltung);
-    const wxTreeItemId wurzel = b->AddRoot("Testelemente", 0, 0);
+    const Katalogitem wurzel = b->AddRoot("Testelemente", 0, 0);
     b->AppendItem(wurzel, "Testwert", 3, 3);
     return b;
 }

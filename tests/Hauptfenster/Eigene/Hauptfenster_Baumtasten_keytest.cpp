@@ -4,7 +4,7 @@
 #include "hauptfenster_testhilfen.h"
 #include "tastentest_hilfen.h"
 #include "../../Verwaltung/funktionsdaten_testhilfen.h"
-#include "Trees/Baumansicht.h"
+#include "Trees/Fenster/Baumansicht.h"
 #include "Trees/Baumobjekte.h"
 #include "Trees/myTrees.h"
 #include <wx/treectrl.h>
@@ -46,7 +46,7 @@ protected:
     }
     // Selects the item of the shown tree that shows this catalogue item, gives
     // the tree the focus and presses Delete.
-    void entf_auf(const wxTreeItemId& katalogitem)
+    void entf_auf(const Katalogitem& katalogitem)
     {
         auto* ansicht = dynamic_cast<Baumansicht*>(w->teile().shown_Tree);
         ASSERT_TRUE(ansicht);
@@ -68,7 +68,7 @@ TEST_F(Baumtasten, DeleteOnAFunctionDataItemTakesTheFileOutOfEveryTree)
     // Not on the root: the file stays.
     entf_auf(baum->GetRootItem());
     EXPECT_EQ(dateieintraege(), vorher);
-    const std::vector<wxTreeItemId> dateien = baum->get_dat_Items();
+    const std::vector<Katalogitem> dateien = baum->get_dat_Items();
     ASSERT_EQ(dateien.size(), 1u);
     entf_auf(dateien[0]);
     EXPECT_EQ(dateieintraege(), 0u);

@@ -81,7 +81,7 @@ protected:
     {
         std::vector<std::pair<wxString, int>> d;
         myTrees* baum = projekt()->get_Tree_by_index(0);
-        for (const wxTreeItemId& id : baum->get_dat_Items()) {
+        for (const Katalogitem& id : baum->get_dat_Items()) {
             auto* o = static_cast<datObjekt*>(baum->GetItemData(id));
             d.emplace_back(o->get_Bezeichnung(), o->dat_numb);
         }
@@ -348,7 +348,7 @@ protected:
     {
         std::vector<std::pair<wxString, int>> d;
         myTrees* baum = w->get_Projektverwaltung()->get_current_Projekt()->get_Tree_by_index(0);
-        for (const wxTreeItemId& id : baum->get_dat_Items()) {
+        for (const Katalogitem& id : baum->get_dat_Items()) {
             auto* o = static_cast<datObjekt*>(baum->GetItemData(id));
             d.emplace_back(o->get_Bezeichnung(), o->dat_numb);
         }
@@ -374,7 +374,7 @@ TEST_F(NeuesProjekt, ItsFirstFunctionDataFileIsBackAfterSaveAndReopen)
     EXPECT_EQ(p->get_max_numb_dat(), 0);
     EXPECT_EQ(p->get_Seitenverwaltung()->count_Seiten(), 1);
     myTrees* baum = p->get_Tree_by_index(0);
-    const wxTreeItemId datei = baum->get_dat_Items().front();
+    const Katalogitem datei = baum->get_dat_Items().front();
     EXPECT_EQ(static_cast<datObjekt*>(baum->GetItemData(datei))->get_Pfad(), ordner + "/Anlage/HV-Vazarizi/Regler.dat");
     EXPECT_TRUE(baum->ItemHasChildren(datei));  // the values are back in the tree
 }
@@ -394,11 +394,11 @@ wxString Reglerdatei(hvtest::TempDir& tmp, bool funktion = false)
 }
 
 // The tree item below `item` reached through the item texts of `pfad`.
-wxTreeItemId Baumpfad(myTrees* baum, wxTreeItemId item, const std::vector<const char*>& pfad)
+Katalogitem Baumpfad(myTrees* baum, Katalogitem item, const std::vector<const char*>& pfad)
 {
     for (const char* text : pfad) {
-        wxTreeItemIdValue c;
-        wxTreeItemId k = baum->GetFirstChild(item, c);
+        Kinderlauf c;
+        Katalogitem k = baum->GetFirstChild(item, c);
         while (k.IsOk() && baum->GetItemText(k) != wxString::FromUTF8(text))
             k = baum->GetNextChild(item, c);
         if (!k.IsOk())
@@ -411,23 +411,23 @@ wxTreeItemId Baumpfad(myTrees* baum, wxTreeItemId item, const std::vector<const 
 }
 
 // The first item of the tree whose prototype passes the test.
-wxTreeItemId Baumsuche(myTrees* baum, wxTreeItemId item, const std::function<bool(Objekt*)>& test)
+Katalogitem Baumsuche(myTrees* baum, Katalogitem item, const std::function<bool(Objekt*)>& test)
 {
-    wxTreeItemIdValue c;
-    for (wxTreeItemId k = baum->GetFirstChild(item, c); k.IsOk(); k = baum->GetNextChild(item, c)) {
+    Kinderlauf c;
+    for (Katalogitem k = baum->GetFirstChild(item, c); k.IsOk(); k = baum->GetNextChild(item, c)) {
         if (auto* o = dynamic_cast<Objekt*>(baum->GetItemData(k)); o && test(o))
             return k;
-        if (wxTreeItemId t = Baumsuche(baum, k, test); t.IsOk())
+        if (Katalogitem t = Baumsuche(baum, k, test); t.IsOk())
             return t;
     }
-    return wxTreeItemId();
+    return Katalogitem();
 }
 
 // A tree item dragged onto the page and released at window point (x, y):
 // the tree's drag start names the prototype, the page's target sees the
 // pointer enter and move there, takes the drop and then the data the
 // toolkit hands over. The answer of the last motion.
-wxDragResult ziehe(myTrees* baum, const wxTreeItemId& item, Anzeigeseite* seite, int x, int y)
+wxDragResult ziehe(myTrees* baum, const Katalogitem& item, Anzeigeseite* seite, int x, int y)
 {
     auto ziel = seitentest::ziel_der_Seite(*seite);
     Objekt* prototyp = baum->get_Objekt(item);
@@ -463,7 +463,7 @@ TEST_F(NeuesProjekt, AControllerValueDraggedOntoATouchPageIsBoundAfterSaveAndReo
     Projekt* p = w->get_Projektverwaltung()->get_current_Projekt();
     myTrees* baum = p->get_Tree_by_index(0);
     ASSERT_EQ(baum->get_dat_Items().size(), 1u);
-    const wxTreeItemId item =
+    const Katalogitem item =
         Baumpfad(baum, baum->get_dat_Items().front(), {"Eingänge", "1: Außentemperatur", "Außentemperatur Messwert"});
     ASSERT_TRUE(item.IsOk());
     Anzeigeseite* seite = p->get_Seitenverwaltung()->get_Seite(0);
@@ -567,7 +567,7 @@ protected:
         ASSERT_FALSE(w->has_Projekt());
     }
     template <class T>
-    wxTreeItemId element()
+    Katalogitem element()
     {
         return Baumsuche(baum, baum->GetRootItem(), [](Objekt* o) { return typeid(*o) == typeid(T); });
     }
@@ -598,13 +598,13 @@ TEST_F(Familienseite, AValueDroppedOnAValueDependentObjectBindsIt)
     for (int familie : {MORSK, PONTOR}) {
         SCOPED_TRACE(familie);
         neu(familie);
-        const wxTreeItemId wert = Baumpfad(baum, baum->get_dat_Items().front(),
-                                           {"Eingänge", "1: Außentemperatur", "Außentemperatur Messwert"});
+        const Katalogitem wert = Baumpfad(baum, baum->get_dat_Items().front(),
+                                          {"Eingänge", "1: Außentemperatur", "Außentemperatur Messwert"});
         ASSERT_TRUE(wert.IsOk());
         const wxString name = baum->get_Objekt(wert)->get_Bezeichnung();
-        const wxTreeItemId text = familie == MORSK ? element<Toggle_Text_Qztech>() : element<Toggle_Text_Obj>();
-        const wxTreeItemId bild = element<Toggle_Img_Obj>();
-        const wxTreeItemId link = element<Toggle_Link>();
+        const Katalogitem text = familie == MORSK ? element<Toggle_Text_Qztech>() : element<Toggle_Text_Obj>();
+        const Katalogitem bild = element<Toggle_Img_Obj>();
+        const Katalogitem link = element<Toggle_Link>();
         ASSERT_TRUE(text.IsOk() && bild.IsOk() && link.IsOk());
         ziehe(baum, text, seite, 10, 10);
         ziehe(baum, bild, seite, 150, 10);
@@ -664,7 +664,7 @@ TEST_F(Familienseite, AValueChangeGroupLandsAtTheDropPointInItsOwnSize)
             SCOPED_TRACE(f.familie);
             neu(f.familie, f.groesse);
             ASSERT_EQ(seite->get_Groesse(), f.groesse);
-            const wxTreeItemId item = Baumsuche(baum, baum->GetRootItem(), [gruppe](Objekt* o) {
+            const Katalogitem item = Baumsuche(baum, baum->GetRootItem(), [gruppe](Objekt* o) {
                 auto* g = dynamic_cast<Gruppe_Obj*>(o);
                 return g && g->get_IsTemp() == 5 && g->get_Bezeichnung() == gruppe;
             });
@@ -750,7 +750,7 @@ TEST_F(Familienseite, AnObjectDroppedAtThePageEdgeIsPulledOntoThePage)
         SCOPED_TRACE(f.x);
         SCOPED_TRACE(f.familie);
         neu(f.familie, f.groesse);
-        const wxTreeItemId link = Baumsuche(baum, baum->GetRootItem(), [](Objekt* o) {
+        const Katalogitem link = Baumsuche(baum, baum->GetRootItem(), [](Objekt* o) {
             return dynamic_cast<LinkObj*>(o) || dynamic_cast<PontorLinkObj*>(o);
         });
         ASSERT_TRUE(link.IsOk());
@@ -779,11 +779,12 @@ TEST_F(Familienseite, AnObjectDroppedAtThePageEdgeIsPulledOntoThePage)
 TEST_F(Familienseite, APlainTextDroppedOnAPlainTextOfTheInterfaceDeviceGivesItsText)
 {
     neu(PONTOR, {1024, 768});
-    const wxTreeItemId text = Baumpfad(baum, baum->GetRootItem(), {"Text"});
-    const wxTreeItemId zeit = Baumpfad(baum, baum->GetRootItem(), {"Pontor Daten", "Zeit"});
-    const wxTreeItemId wert = Baumpfad(baum, baum->get_dat_Items().front(),
-                                       {"Eingänge", "1: Außentemperatur", "Außentemperatur Messwert"});
-    const wxTreeItemId link = Baumsuche(baum, baum->GetRootItem(), [](Objekt* o) { return dynamic_cast<PontorLinkObj*>(o); });
+    const Katalogitem text = Baumpfad(baum, baum->GetRootItem(), {"Text"});
+    const Katalogitem zeit = Baumpfad(baum, baum->GetRootItem(), {"Pontor Daten", "Zeit"});
+    const Katalogitem wert =
+        Baumpfad(baum, baum->get_dat_Items().front(), {"Eingänge", "1: Außentemperatur", "Außentemperatur Messwert"});
+    const Katalogitem link =
+        Baumsuche(baum, baum->GetRootItem(), [](Objekt* o) { return dynamic_cast<PontorLinkObj*>(o); });
     ASSERT_TRUE(text.IsOk() && zeit.IsOk() && wert.IsOk() && link.IsOk());
     ziehe(baum, text, seite, 10, 10);
     ASSERT_EQ(objekte().size(), 1u);
@@ -836,13 +837,13 @@ TEST_F(Familienseite, UpdatingOutdatedObjectsLeavesUnboundObjectsAndIsOneUndoSte
     for (int familie : {MORSK, PONTOR}) {
         SCOPED_TRACE(familie);
         neu(familie);
-        const wxTreeItemId knopf = element<PM_Obj>();
+        const Katalogitem knopf = element<PM_Obj>();
         ASSERT_TRUE(knopf.IsOk());
-        wxTreeItemIdValue c;
-        const wxTreeItemId gruppe = baum->GetFirstChild(knopf, c);
+        Kinderlauf c;
+        const Katalogitem gruppe = baum->GetFirstChild(knopf, c);
         ASSERT_TRUE(gruppe.IsOk());
-        const wxTreeItemId wert = Baumpfad(baum, baum->get_dat_Items().front(),
-                                           {"Eingänge", "1: Außentemperatur", "Außentemperatur Messwert"});
+        const Katalogitem wert = Baumpfad(baum, baum->get_dat_Items().front(),
+                                          {"Eingänge", "1: Außentemperatur", "Außentemperatur Messwert"});
         ASSERT_TRUE(wert.IsOk());
         ziehe(baum, knopf, seite, 10, 10);
         ziehe(baum, gruppe, seite, 100, 60);
@@ -896,19 +897,19 @@ TEST_F(Familienseite, TheSaveTemplateDialogsNamingStepShowsItsRowsWhole)
     regler_mit_Funktion = true;
     neu(0);  // the touch display, whose tree holds the controller's functions
     // The input's values: more rows than the area shows at once.
-    const wxTreeItemId eingang = Baumpfad(baum, baum->get_dat_Items().front(), {"Eingänge", "1: Außentemperatur"});
+    const Katalogitem eingang = Baumpfad(baum, baum->get_dat_Items().front(), {"Eingänge", "1: Außentemperatur"});
     ASSERT_TRUE(eingang.IsOk());
-    std::vector<wxTreeItemId> werte;
-    wxTreeItemIdValue c;
-    for (wxTreeItemId k = baum->GetFirstChild(eingang, c); k.IsOk(); k = baum->GetNextChild(eingang, c))
+    std::vector<Katalogitem> werte;
+    Kinderlauf c;
+    for (Katalogitem k = baum->GetFirstChild(eingang, c); k.IsOk(); k = baum->GetNextChild(eingang, c))
         if (dynamic_cast<CAN_Obj*>(baum->get_Objekt(k)))
             werte.push_back(k);
     ASSERT_GE(werte.size(), 3u);
-    const wxTreeItemId fkt_item =
+    const Katalogitem fkt_item =
         Baumsuche(baum, baum->GetRootItem(), [](Objekt* o) { return dynamic_cast<fktObjekt*>(o) != nullptr; });
     ASSERT_TRUE(fkt_item.IsOk()) << "the controller file brings no function";
     // A value of the function, bound to it by the function's kind.
-    const wxTreeItemId fkt_wert = Baumsuche(baum, fkt_item, [](Objekt* o) {
+    const Katalogitem fkt_wert = Baumsuche(baum, fkt_item, [](Objekt* o) {
         auto* c = dynamic_cast<CAN_Obj*>(o);
         return c && c->fkt_typ > 0;
     });

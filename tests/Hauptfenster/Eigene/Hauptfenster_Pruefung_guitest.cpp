@@ -51,7 +51,7 @@ protected:
     }
 
     // The items as the controller data import appends them.
-    wxTreeItemId datei(const char* name, int dat_numb, int knoten)
+    Katalogitem datei(const char* name, int dat_numb, int knoten)
     {
         Wert_Vorlage v;
         v.art = Wert_Vorlage::DATEI;
@@ -61,11 +61,11 @@ protected:
         v.dev_id = 140;
         return baum->append_Item(baum->GetRootItem(), name, 26, true, &v);
     }
-    wxTreeItemId zweig(const wxTreeItemId& eltern, const char* text)
+    Katalogitem zweig(const Katalogitem& eltern, const char* text)
     {
         return baum->append_Item(eltern, text, 3, true, nullptr);
     }
-    void wert(const wxTreeItemId& eltern, Adresse a)
+    void wert(const Katalogitem& eltern, Adresse a)
     {
         Wert_Vorlage v;
         v.art = Wert_Vorlage::WERT;
@@ -132,19 +132,19 @@ TEST_F(Objektpruefung, EveryBusObjectIsMarkedByWhatTheTreeOffers)
     // and "neu.dat" (2) of node 3, "modul.dat" (5) of node 7. Values ahead of
     // the first data file belong to no file.
     wert(baum->GetRootItem(), {9, 0x2000, 1, 1});
-    const wxTreeItemId anlage = datei("anlage.dat", 1, 3);
-    const wxTreeItemId eingaenge = zweig(anlage, "Eingaenge");
+    const Katalogitem anlage = datei("anlage.dat", 1, 3);
+    const Katalogitem eingaenge = zweig(anlage, "Eingaenge");
     wert(eingaenge, {3, 0x2001, 1, 1});
     wert(eingaenge, {3, 0x2002, 1, 1});
     // Outside the file's subtree, but after it: still in the file's list, which
     // only a value of the file's node can match.
-    const wxTreeItemId regler = zweig(baum->GetRootItem(), "Regler");
+    const Katalogitem regler = zweig(baum->GetRootItem(), "Regler");
     wert(regler, {6, 0x2005, 1, 1});
     wert(regler, {3, 0x2003, 1, 1});
-    const wxTreeItemId neu = datei("neu.dat", 2, 3);
+    const Katalogitem neu = datei("neu.dat", 2, 3);
     wert(neu, {3, 0x2002, 1, 2});
     wert(neu, {3, 0x2004, 1, 2});
-    const wxTreeItemId modul = datei("modul.dat", 5, 7);
+    const Katalogitem modul = datei("modul.dat", 5, 7);
     wert(modul, {7, 0x3000, 0, 5});
     baum->AppendItem(modul, "Logger", -1, -1, new Loggerwert(7, 0x3001, 0));
 
@@ -217,7 +217,7 @@ TEST_F(Objektpruefung, EveryBusObjectIsMarkedByWhatTheTreeOffers)
 
 TEST_F(Objektpruefung, ExchangedFunctionDataLeaveTheObjectsOutdated)
 {
-    const wxTreeItemId alt = datei("anlage.dat", 1, 3);
+    const Katalogitem alt = datei("anlage.dat", 1, 3);
     wert(alt, {3, 0x2001, 1, 1});
     wert(alt, {3, 0x2002, 1, 1});
     Lirvo_Seite* s = neue_Seite("Heizung");
@@ -231,7 +231,7 @@ TEST_F(Objektpruefung, ExchangedFunctionDataLeaveTheObjectsOutdated)
 
     // The file is exchanged for one that got the number 2.
     baum->Delete(alt);
-    const wxTreeItemId neu = datei("anlage.dat", 2, 3);
+    const Katalogitem neu = datei("anlage.dat", 2, 3);
     wert(neu, {3, 0x2001, 1, 2});
     wert(neu, {3, 0x2002, 1, 2});
     const Ergebnis e = pruefe(true);
@@ -276,7 +276,7 @@ TEST_F(Objektpruefung, ResultArraysAreAppendedToAndPagesWithoutTreeAreLeftOut)
 
 TEST_F(Objektpruefung, ExportAsksBeforeWritingObjectsTheDataLack)
 {
-    const wxTreeItemId d = datei("anlage.dat", 1, 3);
+    const Katalogitem d = datei("anlage.dat", 1, 3);
     wert(d, {3, 0x2001, 1, 1});
     Lirvo_Seite* s = neue_Seite("Heizung");
     CAN_Obj* o = wert_auf(s, {3, 0x2001, 1, 1});

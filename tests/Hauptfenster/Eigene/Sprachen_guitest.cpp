@@ -29,25 +29,25 @@ protected:
         neues_Fenster();
     }
     // Every item text of the tree, at any depth.
-    static void baum_texte(const myTrees& t, const wxTreeItemId& e, std::vector<wxString>& texte)
+    static void baum_texte(const myTrees& t, const Katalogitem& e, std::vector<wxString>& texte)
     {
-        wxTreeItemIdValue c;
-        for (wxTreeItemId k = t.GetFirstChild(e, c); k.IsOk(); k = t.GetNextChild(e, c)) {
+        Kinderlauf c;
+        for (Katalogitem k = t.GetFirstChild(e, c); k.IsOk(); k = t.GetNextChild(e, c)) {
             texte.push_back(t.GetItemText(k));
             baum_texte(t, k, texte);
         }
     }
     // The first item below `e` whose prototype passes the test.
-    static wxTreeItemId suche(const myTrees& t, const wxTreeItemId& e, const std::function<bool(Objekt*)>& test)
+    static Katalogitem suche(const myTrees& t, const Katalogitem& e, const std::function<bool(Objekt*)>& test)
     {
-        wxTreeItemIdValue c;
-        for (wxTreeItemId k = t.GetFirstChild(e, c); k.IsOk(); k = t.GetNextChild(e, c)) {
+        Kinderlauf c;
+        for (Katalogitem k = t.GetFirstChild(e, c); k.IsOk(); k = t.GetNextChild(e, c)) {
             if (Objekt* o = t.get_Objekt(k); o && test(o))
                 return k;
-            if (const wxTreeItemId f = suche(t, k, test); f.IsOk())
+            if (const Katalogitem f = suche(t, k, test); f.IsOk())
                 return f;
         }
-        return wxTreeItemId();
+        return Katalogitem();
     }
 };
 
@@ -92,8 +92,8 @@ TEST_F(EveryLanguage, MainWindowTreesAndAPropertyDialogAfterAnImportShowNoGerman
         EXPECT_EQ(baeume, 5);
 
         // A controller value of the touch tree, placed on the page, in its property dialog.
-        const wxTreeItemId wert = suche(*touch, touch->get_dat_Items().front(),
-                                        [](Objekt* o) { return dynamic_cast<CAN_Obj*>(o) != nullptr; });
+        const Katalogitem wert = suche(*touch, touch->get_dat_Items().front(),
+                                       [](Objekt* o) { return dynamic_cast<CAN_Obj*>(o) != nullptr; });
         ASSERT_TRUE(wert.IsOk());
         Objektliste* liste = seite(0)->get_aktuelle_Liste();
         Objekt* o = touch->get_Objekt(wert)->clone();

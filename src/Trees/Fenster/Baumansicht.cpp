@@ -1,4 +1,4 @@
-#include "Trees/Baumansicht.h"
+#include "Trees/Fenster/Baumansicht.h"
 #include "Objekt/Fenster/DadaDrag.h"
 #include "Trees/Baumobjekte.h"
 #include "Trees/myTrees.h"
@@ -112,13 +112,13 @@ void Baumansicht::geoeffnet(Katalogknoten& k, bool offen)
         wxTreeCtrl::Collapse(it->second);
 }
 
-wxTreeItemId Baumansicht::get_Katalogitem(const wxTreeItemId& item) const
+Katalogitem Baumansicht::get_Katalogitem(const wxTreeItemId& item) const
 {
     auto* v = item.IsOk() ? dynamic_cast<Knotenverweis*>(wxTreeCtrl::GetItemData(item)) : nullptr;
-    return v ? myTrees::item(v->knoten) : wxTreeItemId();
+    return v ? myTrees::item(v->knoten) : Katalogitem();
 }
 
-wxTreeItemId Baumansicht::get_Ansichtsitem(const wxTreeItemId& katalogitem) const
+wxTreeItemId Baumansicht::get_Ansichtsitem(const Katalogitem& katalogitem) const
 {
     const auto it = items.find(myTrees::knoten(katalogitem));
     return katalogitem.IsOk() && it != items.end() ? it->second : wxTreeItemId();

@@ -4,6 +4,7 @@
 // standing for one node. Selecting, opening and dragging happen here; what an
 // item carries stays in the catalogue.
 #include "Katalog/Funktionskatalog.h"
+#include "Katalog/Katalogitem.h"
 #include <wx/treectrl.h>
 #include <unordered_map>
 
@@ -19,9 +20,9 @@ public:
     ~Baumansicht() override;
 
     myTrees& get_Baum() const { return baum; }
-    // The catalogue's item (myTrees' item id) of one of the control's items, and back.
-    wxTreeItemId get_Katalogitem(const wxTreeItemId& item) const;
-    wxTreeItemId get_Ansichtsitem(const wxTreeItemId& katalogitem) const;
+    // The catalogue's item (as myTrees names it) of one of the control's items, and back.
+    Katalogitem get_Katalogitem(const wxTreeItemId& item) const;
+    wxTreeItemId get_Ansichtsitem(const Katalogitem& katalogitem) const;
     // The prototype the item's node carries (null when none).
     Objekt* get_Objekt(const wxTreeItemId& item) const;
 
