@@ -5,7 +5,7 @@
 #include "Basis/Konstanten.h"
 #include "Basis/SichereDatei.h"
 #include "Basis/uebersetzt.h"
-#include "Uebersetzungsspeicher/UebersSpeicherTakeOverDlg.h"
+#include "Uebersetzungsspeicher/Fenster/UebersSpeicherTakeOverDlg.h"
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>

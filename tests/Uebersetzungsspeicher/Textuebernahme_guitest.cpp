@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include "Basis/Meldungsbox.h"
 #include "Uebersetzungsspeicher/Textuebernahme.h"
-#include "Uebersetzungsspeicher/UebersSpeicherTakeOverDlg.h"
+#include "Uebersetzungsspeicher/Fenster/UebersSpeicherTakeOverDlg.h"
 #include "../Objekt/dialog_hook.h"
 #include "speicher_testhilfen.h"
 #include "support/wx_asserts.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include "Uebersetzungsspeicher/UebersSpeicherExpDlg.h"
-#include "Uebersetzungsspeicher/UebersSpeicherImpDlg.h"
+#include "Uebersetzungsspeicher/Fenster/UebersSpeicherExpDlg.h"
+#include "Uebersetzungsspeicher/Fenster/UebersSpeicherImpDlg.h"
 #include "Uebersetzungsspeicher/Uebersetzungsspeicher.h"
 #include "Uebersetzungsspeicher/Speicher_Hilfen.h"
 #include "Objekt/dialog_hook.h"

@@ -3,11 +3,11 @@
 // taking the new texts over, and the main window's command that opens it.
 #include <gtest/gtest.h>
 #include "support/projektfenster.h"
-#include "Uebersetzungsspeicher/UebersSpeicherDlg.h"
-#include "Uebersetzungsspeicher/UebersSpeicherExpDlg.h"
-#include "Uebersetzungsspeicher/UebersSpeicherImpDlg.h"
+#include "Uebersetzungsspeicher/Fenster/UebersSpeicherDlg.h"
+#include "Uebersetzungsspeicher/Fenster/UebersSpeicherExpDlg.h"
+#include "Uebersetzungsspeicher/Fenster/UebersSpeicherImpDlg.h"
 #include "Basis/Dateiwahl.h"
-#include "Uebersetzungsspeicher/UebersSpeicherTakeOverDlg.h"
+#include "Uebersetzungsspeicher/Fenster/UebersSpeicherTakeOverDlg.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Seitenverwaltung.h"

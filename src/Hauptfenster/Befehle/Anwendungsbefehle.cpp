@@ -13,7 +13,7 @@
 #include "Hauptfenster/Eigene/Prozessverwaltung.h"
 #include "Hauptfenster/Eigene/Programmbilder.h"
 #include "Hauptfenster/Befehle/Programmorte.h"
-#include "Uebersetzungsspeicher/UebersSpeicherDlg.h"
+#include "Uebersetzungsspeicher/Fenster/UebersSpeicherDlg.h"
 #include "Verwaltung/Fenster/Projektdialoge.h"
 #include <wx/menuitem.h>
 

@@ -1,4 +1,4 @@
-#include "Uebersetzungsspeicher/ChangeTextLanguageDlg.h"
+#include "Uebersetzungsspeicher/Fenster/ChangeTextLanguageDlg.h"
 #include "Basis/uebersetzt.h"
 #include <wx/button.h>
 #include <wx/radiobut.h>

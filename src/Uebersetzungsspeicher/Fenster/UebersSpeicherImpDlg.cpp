@@ -1,4 +1,4 @@
-#include "Uebersetzungsspeicher/UebersSpeicherImpDlg.h"
+#include "Uebersetzungsspeicher/Fenster/UebersSpeicherImpDlg.h"
 #include "Uebersetzungsspeicher/Speicherdialoge.h"
 #include "Basis/Dateiwahl.h"
 #include "Basis/uebersetzt.h"

@@ -1,4 +1,4 @@
-#include "Uebersetzungsspeicher/UebersSpeicherExpDlg.h"
+#include "Uebersetzungsspeicher/Fenster/UebersSpeicherExpDlg.h"
 #include "Uebersetzungsspeicher/Uebersetzungsspeicher.h"
 #include "Uebersetzungsspeicher/Speicherdialoge.h"
 #include "Basis/uebersetzt.h"

@@ -1,4 +1,4 @@
-#include "Uebersetzungsspeicher/UebersSpeicherTakeOverDlg.h"
+#include "Uebersetzungsspeicher/Fenster/UebersSpeicherTakeOverDlg.h"
 #include "Basis/uebersetzt.h"
 #include <wx/artprov.h>
 #include <wx/button.h>
