@@ -180,6 +180,9 @@ public:
     // The directory's window goes (another page is shown); the page keeps how
     // the user left it, and a planned directory is made again when asked for.
     void ende_ObjVerz();
+    // Gives the directory's window the keyboard, when the page has one (and,
+    // with `nur_sichtbar`, only when it is on the screen); false when not.
+    bool fokussiere_ObjVerz(bool nur_sichtbar);
     virtual void copy_page_properties(Anzeigeseite& andere) {}
     // An empty page of the same class for the main window's page clipboard, on
     // the canvas, with page number 0, the given project and page ID (filled

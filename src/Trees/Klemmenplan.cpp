@@ -6,9 +6,11 @@
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/PNG_Kodierer.h"
 #include "Basis/SichereDatei.h"
+#include <wx/brush.h>
 #include <wx/filename.h>
 #include <wx/graphics.h>
 #include <wx/log.h>
+#include <wx/pen.h>
 #include <algorithm>
 
 namespace {

@@ -49,6 +49,14 @@ void Anzeigeseite::ende_ObjVerz()
         verz->Destroy();
 }
 
+bool Anzeigeseite::fokussiere_ObjVerz(bool nur_sichtbar)
+{
+    if (!ObjVerz_Fenster || (nur_sichtbar && !ObjVerz_Fenster->IsShownOnScreen()))
+        return false;
+    ObjVerz_Fenster->SetFocus();
+    return true;
+}
+
 void Anzeigeseite::loese_ObjVerz()
 {
     // The directory stays with the main window until it shows another page;

@@ -126,9 +126,7 @@ void TextFo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, i
 
 void TextFo_Seite::set_Fokus()
 {
-    if (ObjVerz_Fenster && ObjVerz_Fenster->IsShownOnScreen())
-        ObjVerz_Fenster->SetFocus();
-    else
+    if (!fokussiere_ObjVerz(true))
         Anzeigeseite::set_Fokus();
 }
 
@@ -164,8 +162,7 @@ void TextFo_Seite::on_left_down_Text(wxMouseEvent& event)
             aktuelle_Liste->select_Objekt(kandidat, false, true);
         }
     }
-    if (ObjVerz_Fenster)
-        ObjVerz_Fenster->SetFocus();
+    fokussiere_ObjVerz(false);
     apply_Format();
     redraw_all(zustand().Shift_gedrueckt, false);
 }
