@@ -3,6 +3,7 @@
 // plus freeing the oldest snapshot), for pages of 50, 200 and 500 objects.
 #include <benchmark/benchmark.h>
 #include <wx/init.h>
+#include "Objekt/Aenderung.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Seitenschnittstelle.h"
@@ -63,12 +64,20 @@ void fill(Seite& s, int n)
     }
 }
 
+// One step as a command files it: told once, then done.
+void schritt(Seite& s)
+{
+    Aenderung aenderung(s.aktuell);
+    aenderung.vorher();
+    aenderung.fertig();
+}
+
 void BM_Snapshot(benchmark::State& state)
 {
     Seite s;
     fill(s, static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        s.aktuell->save_Undo();
+        schritt(s);
         state.PauseTiming();
         s.aktuell->clear_Undo();
         state.ResumeTiming();
@@ -80,7 +89,7 @@ void BM_UndoRedo(benchmark::State& state)
 {
     Seite s;
     fill(s, static_cast<int>(state.range(0)));
-    s.aktuell->save_Undo();
+    schritt(s);
     for (auto _ : state) {
         s.aktuell->undo();
         s.aktuell->redo();
@@ -93,9 +102,9 @@ void BM_StepWithFullHistory(benchmark::State& state)
     Seite s;
     fill(s, static_cast<int>(state.range(0)));
     for (int i = 0; i < Objektliste::get_max_Undo_Schritte(); ++i)
-        s.aktuell->save_Undo();
+        schritt(s);
     for (auto _ : state)
-        s.aktuell->save_Undo();
+        schritt(s);
     state.SetComplexityN(state.range(0));
 }
 

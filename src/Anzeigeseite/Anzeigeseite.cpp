@@ -3,6 +3,7 @@
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Anzeigeseite/Seitenumgebung.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objekt.h"
@@ -221,19 +222,25 @@ void Anzeigeseite::discard(Objektliste*& snapshot)
 
 void Anzeigeseite::finish_Edit()
 {
+    // The edit that ends was one change: its snapshot from the press or the
+    // first key is filed as its step.
+    Aenderung aenderung(aktuelle_Liste);
     if (zustand().Edit_Modus == 7 || zustand().Edit_Modus == 8) {
         discard(Maus_Undo);
     } else if (zustand().Edit_Modus >= 2 && zustand().Edit_Modus <= 6) {
         if (Maus_Undo) {
-            aktuelle_Liste->insert_Undo(Maus_Undo);
+            aenderung.vorher(Maus_Undo);
             Maus_Undo = nullptr;
         }
     } else {
         discard(Maus_Undo);
     }
+    aenderung.fertig();
     if (zustand().Tasten_Modus >= 1 && zustand().Tasten_Modus <= 8 && Tasten_Undo) {
-        aktuelle_Liste->insert_Undo(Tasten_Undo);
+        Aenderung tasten(aktuelle_Liste);
+        tasten.vorher(Tasten_Undo);
         Tasten_Undo = nullptr;
+        tasten.fertig();
     } else {
         discard(Tasten_Undo);
     }
@@ -586,12 +593,14 @@ void Anzeigeseite::delete_selected()
     // Nothing selected: nothing to delete, and no empty step to undo.
     if (!aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl))
         return;
-    aktuelle_Liste->save_Undo();
+    Aenderung aenderung(aktuelle_Liste);
+    aenderung.vorher();
     aktuelle_Liste->remove_Objekt(aktuelle_Liste->Auswahl, true);
     aktuelle_Liste->renumber_Objekte();
     aktuelle_Liste->select_Objekt(-1, false, true);
     aktuelle_Liste->vorherige_Auswahl = -1;
     apply_Format();
+    aenderung.fertig();
 }
 
 void Anzeigeseite::move_in_order(bool (Objektliste::*move)(int), int index)
@@ -599,14 +608,16 @@ void Anzeigeseite::move_in_order(bool (Objektliste::*move)(int), int index)
     finish_Edit();
     // The step is filed only when the order changed: pressing F on the
     // frontmost object leaves no empty step behind.
+    Aenderung aenderung(aktuelle_Liste);
     Objektliste* vorher = take_Snapshot();
     if ((aktuelle_Liste->*move)(index)) {
-        aktuelle_Liste->insert_Undo(vorher);
+        aenderung.vorher(vorher);
         apply_Format();
         redraw_all(zustand().Shift_gedrueckt, false);
     } else {
         discard(vorher);
     }
+    aenderung.fertig();
 }
 
 void Anzeigeseite::move_to_Vordergrund(int index)

@@ -3,6 +3,7 @@
 // keyboard shortcuts. Every edit that changes objects files one undo step
 // when it ends (finish_Edit).
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Basis/Dateizugang.h"
 #include "Objekt/Objektfaehigkeiten.h"
@@ -152,8 +153,11 @@ void Anzeigeseite::on_left_down(wxMouseEvent& event)
     auto* linie = dynamic_cast<Linienpunkte*>(S);
     if (S && linie && (zustand().Edit_Modus == 7 || zustand().Edit_Modus == 8)) {
         if (Maus_Undo) {
-            L->insert_Undo(Maus_Undo);
+            // The point placed before was one change.
+            Aenderung aenderung(L);
+            aenderung.vorher(Maus_Undo);
             Maus_Undo = nullptr;
+            aenderung.fertig();
         }
         Maus_Undo = take_Snapshot();
         linie->add_Point(snap ? snap5(px) : px, snap ? snap5(py) : py, zustand().Edit_Modus);

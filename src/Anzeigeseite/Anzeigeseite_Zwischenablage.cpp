@@ -3,6 +3,7 @@
 // copied object beside it.
 #include "Basis/Wartezeiger.h"
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektliste.h"
@@ -180,6 +181,7 @@ void Anzeigeseite::paste_Objekte()
         wxLogWarning("%s", uebersetzt("Die Zwischenablage ist beschädigt; es wurde nichts eingefügt."));
     } else {
         const bool same_page = doc.GetRoot()->GetAttribute("Page_ID", wxString()) == get_Seitenkennung();
+        Aenderung aenderung(aktuelle_Liste);
         Einfuege_Undo = new Objektliste();
         aktuelle_Liste->copy_into(Einfuege_Undo);
         bool eingefuegt = false;
@@ -223,12 +225,13 @@ void Anzeigeseite::paste_Objekte()
             eingefuegt = true;
         }
         if (eingefuegt) {
-            aktuelle_Liste->insert_Undo(Einfuege_Undo);
+            aenderung.vorher(Einfuege_Undo);
         } else {
             Einfuege_Undo->clear_all();
             delete Einfuege_Undo;
         }
         Einfuege_Undo = nullptr;
+        aenderung.fertig();
     }
     update_links(aktuelle_Liste->first, count_Seiten_of_family());
 }

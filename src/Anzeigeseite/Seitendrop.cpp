@@ -1,6 +1,7 @@
 #include "Anzeigeseite/Seitendrop.h"
 #include "Anzeigeseite/Editorzustand.h"
 #include "Anzeigeseite/Seitenbedienung.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/PM_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -305,15 +306,15 @@ Dropergebnis Seitendrop::merge(Objekt* obj, Objekt* ziel, int index)
     Objektliste* liste = seite->get_aktuelle_Liste();
     // Cleared before the undo snapshot, so that undo never brings a red mark back.
     ziel->set_drop_mark(false);
+    Aenderung aenderung(liste);
+    aenderung.vorher();
     if (marked_Ziel_Wert) {
-        liste->save_Undo();
         copy_Busadresse(ziel, obj);
         if (regeln.set_Wertname)
             regeln.set_Wertname(ziel, obj->Bezeichnung);
         if (auto* t = dynamic_cast<Toggle_Basis*>(ziel))
             t->can_bez = obj->Bezeichnung;
     } else {
-        liste->save_Undo();
         liste->select_Objekt(index, true, true);
         if (trifft(regeln.ist_Button, obj) && trifft(regeln.ist_Button, ziel)) {
             copy_Busadresse(ziel, obj);
@@ -339,6 +340,7 @@ Dropergebnis Seitendrop::merge(Objekt* obj, Objekt* ziel, int index)
             ziel->Sondertype = obj->Sondertype;
         }
     }
+    aenderung.fertig();
     Objektliste::delete_Objekte(obj);
     marked_Ziel = -1;
     marked_Ziel_Wert = false;

@@ -94,26 +94,26 @@ void zeige_Knopfformat(Dialog& dlg, int font_colour, int font, int align, int fo
 
 // After OK in a button dialog: both texts through the undoable setters.
 template <class Dialog>
-void uebernimm_Buttontexte(Objektliste* liste, wxString& text, Buttonteil& teil, const Dialog& dlg, bool& erste)
+void uebernimm_Buttontexte(Aenderung& aenderung, wxString& text, Buttonteil& teil, const Dialog& dlg)
 {
-    Objekt::set_undoable_string(liste, text, dlg.get_Text(), erste);
-    Objekt::set_undoable_string(liste, teil.Text2, dlg.get_Text2(), erste);
+    Objekt::set_undoable_string(aenderung, text, dlg.get_Text());
+    Objekt::set_undoable_string(aenderung, teil.Text2, dlg.get_Text2());
 }
 
 // After OK in a button dialog: both texts, the scheme when the user picked
 // another than the one shown (a code the dialog does not know is kept), and
 // the four colours, in this order through the undoable setters.
 template <class Dialog>
-void uebernimm_Buttondialog(Objektliste* liste, wxString& text, Buttonteil& teil, Buttonfarben& farben,
-                            const Dialog& dlg, int schema_gezeigt, bool& erste)
+void uebernimm_Buttondialog(Aenderung& aenderung, wxString& text, Buttonteil& teil, Buttonfarben& farben,
+                            const Dialog& dlg, int schema_gezeigt)
 {
-    uebernimm_Buttontexte(liste, text, teil, dlg, erste);
+    uebernimm_Buttontexte(aenderung, text, teil, dlg);
     if (dlg.get_farbschema() != schema_gezeigt)
-        Objekt::set_undoable_int(liste, farben.m_farbschema, dlg.get_farbschema(), erste);
-    Objekt::set_undoable_colour(liste, farben.m_button1_farbe1, dlg.m_button1_farbe1, erste);
-    Objekt::set_undoable_colour(liste, farben.m_button1_farbe2, dlg.m_button1_farbe2, erste);
-    Objekt::set_undoable_colour(liste, farben.m_button2_farbe1, dlg.m_button2_farbe1, erste);
-    Objekt::set_undoable_colour(liste, farben.m_button2_farbe2, dlg.m_button2_farbe2, erste);
+        Objekt::set_undoable_int(aenderung, farben.m_farbschema, dlg.get_farbschema());
+    Objekt::set_undoable_colour(aenderung, farben.m_button1_farbe1, dlg.m_button1_farbe1);
+    Objekt::set_undoable_colour(aenderung, farben.m_button1_farbe2, dlg.m_button1_farbe2);
+    Objekt::set_undoable_colour(aenderung, farben.m_button2_farbe1, dlg.m_button2_farbe1);
+    Objekt::set_undoable_colour(aenderung, farben.m_button2_farbe2, dlg.m_button2_farbe2);
 }
 
 // After OK in the button dialog of pixel fonts: the inactive alignment, the
@@ -121,19 +121,19 @@ void uebernimm_Buttondialog(Objektliste* liste, wxString& text, Buttonteil& teil
 // selection, and the auto-text flag when the box changed it (a flag other
 // than 0 and 1 stays while the box shows it set).
 template <class Dialog, class Schriftnummer>
-void uebernimm_Knopfzustaende(Objektliste* liste, const Dialog& dlg, uint32_t& align, Schriftnummer& font_aktiv,
-                              int32_t& align_aktiv, Buttonteil& teil, bool& erste)
+void uebernimm_Knopfzustaende(Aenderung& aenderung, const Dialog& dlg, uint32_t& align, Schriftnummer& font_aktiv,
+                              int32_t& align_aktiv, Buttonteil& teil)
 {
     if (dlg.get_align() >= 0)
-        Objekt::set_undoable_uint(liste, align, uint32_t(dlg.get_align()), erste);
+        Objekt::set_undoable_uint(aenderung, align, uint32_t(dlg.get_align()));
     if (dlg.get_font_size_aktiv() >= 0) {
         if constexpr (std::is_same_v<Schriftnummer, uint32_t>)
-            Objekt::set_undoable_uint(liste, font_aktiv, uint32_t(dlg.get_font_size_aktiv()), erste);
+            Objekt::set_undoable_uint(aenderung, font_aktiv, uint32_t(dlg.get_font_size_aktiv()));
         else
-            Objekt::set_undoable_int(liste, font_aktiv, dlg.get_font_size_aktiv(), erste);
+            Objekt::set_undoable_int(aenderung, font_aktiv, dlg.get_font_size_aktiv());
     }
     if (dlg.get_align_aktiv() >= 0)
-        Objekt::set_undoable_int(liste, align_aktiv, dlg.get_align_aktiv(), erste);
+        Objekt::set_undoable_int(aenderung, align_aktiv, dlg.get_align_aktiv());
     if ((teil.auto_text != 0) != dlg.get_auto_text())
-        Objekt::set_undoable_int(liste, teil.auto_text, dlg.get_auto_text() ? 1 : 0, erste);
+        Objekt::set_undoable_int(aenderung, teil.auto_text, dlg.get_auto_text() ? 1 : 0);
 }

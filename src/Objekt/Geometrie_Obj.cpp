@@ -1,4 +1,5 @@
 #include "Objekt/Geometrie_Obj.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Zusammensetzung.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
@@ -84,30 +85,30 @@ Geometrie_Obj::Geometrie_Obj()
     y_u = y_o + 80;
 }
 
-void Geometrie_Obj::apply_undoable(Objektliste* liste, const Geometrie_Obj& neu, bool& erste)
+void Geometrie_Obj::apply_undoable(Aenderung& aenderung, const Geometrie_Obj& neu)
 {
     // Fill, shadow and gradient in the dialog's order; the rounding and the
     // border follow in the subclass.
-    set_undoable_colour(liste, farbe_rechteck, neu.farbe_rechteck, erste);
-    set_undoable_int(liste, deckkraft, neu.deckkraft, erste);
-    set_undoable_int(liste, schatten, neu.schatten, erste);
-    set_undoable_colour(liste, farbe_schatten, neu.farbe_schatten, erste);
-    set_undoable_int(liste, deckkraft_schatten, neu.deckkraft_schatten, erste);
-    set_undoable_int(liste, winkel, neu.winkel, erste);
-    set_undoable_int(liste, abstand, neu.abstand, erste);
-    set_undoable_int(liste, groesse, neu.groesse, erste);
-    set_undoable_int(liste, verlauf, neu.verlauf, erste);
-    set_undoable_colour(liste, farbe_verlauf, neu.farbe_verlauf, erste);
-    set_undoable_int(liste, richtung, neu.richtung, erste);
-    set_undoable_int(liste, deckkraft_verlauf, neu.deckkraft_verlauf, erste);
+    set_undoable_colour(aenderung, farbe_rechteck, neu.farbe_rechteck);
+    set_undoable_int(aenderung, deckkraft, neu.deckkraft);
+    set_undoable_int(aenderung, schatten, neu.schatten);
+    set_undoable_colour(aenderung, farbe_schatten, neu.farbe_schatten);
+    set_undoable_int(aenderung, deckkraft_schatten, neu.deckkraft_schatten);
+    set_undoable_int(aenderung, winkel, neu.winkel);
+    set_undoable_int(aenderung, abstand, neu.abstand);
+    set_undoable_int(aenderung, groesse, neu.groesse);
+    set_undoable_int(aenderung, verlauf, neu.verlauf);
+    set_undoable_colour(aenderung, farbe_verlauf, neu.farbe_verlauf);
+    set_undoable_int(aenderung, richtung, neu.richtung);
+    set_undoable_int(aenderung, deckkraft_verlauf, neu.deckkraft_verlauf);
 }
 
-void Geometrie_Obj::apply_undoable_Rahmen(Objektliste* liste, const Geometrie_Obj& neu, bool& erste)
+void Geometrie_Obj::apply_undoable_Rahmen(Aenderung& aenderung, const Geometrie_Obj& neu)
 {
-    set_undoable_int(liste, rahmen, neu.rahmen, erste);
-    set_undoable_colour(liste, farbe_rahmen, neu.farbe_rahmen, erste);
-    set_undoable_int(liste, deckkraftrahmen, neu.deckkraftrahmen, erste);
-    set_undoable_int(liste, dicke, neu.dicke, erste);
+    set_undoable_int(aenderung, rahmen, neu.rahmen);
+    set_undoable_colour(aenderung, farbe_rahmen, neu.farbe_rahmen);
+    set_undoable_int(aenderung, deckkraftrahmen, neu.deckkraftrahmen);
+    set_undoable_int(aenderung, dicke, neu.dicke);
 }
 
 int Geometrie_Obj::hit_handles(int x, int y)
@@ -168,9 +169,10 @@ void Geometrie_Obj::uebernimm_Dialogwerte(Objektliste* liste, const Rechteckwert
 {
     Geometrie_Obj neu(*this);
     uebernimm(neu, werte);
-    bool erste = false;
-    apply_undoable(liste, neu, erste);
-    apply_undoable_Rahmen(liste, neu, erste);
+    Aenderung aenderung(liste);
+    apply_undoable(aenderung, neu);
+    apply_undoable_Rahmen(aenderung, neu);
+    aenderung.fertig();
 }
 
 void male_Rechteckvorschau(wxDC& dc, const Rechteckwerte& w, int16_t mode)
@@ -216,11 +218,12 @@ void Rectangle_Obj::uebernimm_Dialogwerte(Objektliste* liste, const Rechteckwert
     uebernimm(neu, werte);
     neu.rundung = werte.rundung;
     neu.radius = werte.radius;
-    bool erste = false;
-    apply_undoable(liste, neu, erste);
-    set_undoable_int(liste, rundung, neu.rundung, erste);
-    set_undoable_int(liste, radius, neu.radius, erste);
-    apply_undoable_Rahmen(liste, neu, erste);
+    Aenderung aenderung(liste);
+    apply_undoable(aenderung, neu);
+    set_undoable_int(aenderung, rundung, neu.rundung);
+    set_undoable_int(aenderung, radius, neu.radius);
+    apply_undoable_Rahmen(aenderung, neu);
+    aenderung.fertig();
 }
 
 ZUSAMMENSETZUNG_FORMEN(Rectangle_Obj)

@@ -34,9 +34,9 @@ public:
     virtual void apply_Format();
 
     // The values of `neu` from fill to gradient through the undoable setters.
-    void apply_undoable(Objektliste* liste, const Geometrie_Obj& neu, bool& erste);
+    void apply_undoable(Aenderung& aenderung, const Geometrie_Obj& neu);
     // The border values of `neu` through the undoable setters (after the rounding).
-    void apply_undoable_Rahmen(Objektliste* liste, const Geometrie_Obj& neu, bool& erste);
+    void apply_undoable_Rahmen(Aenderung& aenderung, const Geometrie_Obj& neu);
     // The style as the property dialog edits it, and back through the
     // undoable setters: one undo step for all changes (the circle's values;
     // the rectangle adds its rounding).

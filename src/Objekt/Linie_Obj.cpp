@@ -1,4 +1,5 @@
 #include "Objekt/Linie_Obj.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Zusammensetzung.h"
@@ -513,10 +514,11 @@ void Linie_Obj::apply_Format()
 void Linie_Obj::apply_dialog(Objektliste* liste, const wxColour& rand, const wxColour& linie,
                              int32_t linienstaerke, int32_t randstaerke)
 {
-    bool erste = false;
-    set_undoable_colour(liste, boarder_colour, rand, erste);
-    set_undoable_colour(liste, line_colour, linie, erste);
-    set_undoable_int(liste, line_with, linienstaerke, erste);
-    set_undoable_int(liste, boarder_with, randstaerke, erste);
+    Aenderung aenderung(liste);
+    set_undoable_colour(aenderung, boarder_colour, rand);
+    set_undoable_colour(aenderung, line_colour, linie);
+    set_undoable_int(aenderung, line_with, linienstaerke);
+    set_undoable_int(aenderung, boarder_with, randstaerke);
     save_Format();
+    aenderung.fertig();
 }

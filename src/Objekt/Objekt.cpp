@@ -206,37 +206,6 @@ int Objekt::get_Position_mode()
     return -1;
 }
 
-void Objekt::uebernimm_Position(Objektliste* liste, int left, int top, int right, int bottom)
-{
-    const int mode = get_Position_mode();
-    if (mode == -1)
-        return;
-    // Compared through the undoable setter on copies of what the dialog
-    // showed: one step at most, and none when nothing changed.
-    bool erste = false;
-    int32_t l = x_l, t = y_o, r = shown_x_r, b = y_u;
-    set_undoable_int(liste, l, left, erste);
-    set_undoable_int(liste, t, top, erste);
-    set_undoable_int(liste, r, right, erste);
-    set_undoable_int(liste, b, bottom, erste);
-
-    switch (mode) {
-    case 1:
-        x_l = left;
-        y_o = top;
-        x_r = right;
-        y_u = bottom;
-        break;
-    case 2:
-        set_rect(left, top, right - left, bottom - top);
-        break;
-    default:
-        save_Position();
-        move_by(left - x_l, top - y_o, false);
-        break;
-    }
-}
-
 bool Objekt::has_Menuepunkt(Menuepunkt punkt)
 {
     switch (punkt) {

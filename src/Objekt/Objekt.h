@@ -13,6 +13,7 @@
 #include "Objekt/Uebersetzbare_Felder.h"
 
 class wxDC;
+class Aenderung;
 class wxXmlNode;
 class Objektliste;
 class Vorlagendaten;
@@ -183,33 +184,30 @@ public:
     // extent within max_Ausdehnung (Feldliste.h), whatever the file held.
     void begrenze_Kanten();
 
-    // Undoable setters for property dialogs: when the value changes, the list
-    // takes one undo snapshot before the first change of a dialog (`erste`
-    // false -> true), then the value is assigned. Return whether it changed.
-    static bool set_undoable_int(Objektliste* liste, int32_t& feld, int32_t wert, bool& erste);
-    static bool set_undoable_uint(Objektliste* liste, uint32_t& feld, uint32_t wert, bool& erste);
-    static bool set_undoable_string(Objektliste* liste, wxString& feld, const wxString& wert,
-                                    bool& erste);
-    static bool set_undoable_colour(Objektliste* liste, wxColour& feld, const wxColour& wert,
-                                    bool& erste);
-    static bool set_undoable_Text_Basis_Qztech(Objektliste* liste, Text_Basis_Qztech& feld,
-                                               const Text_Basis_Qztech& wert, bool& erste);
-    static bool set_undoable_Text_Basis_Pontor(Objektliste* liste, Text_Basis_Pontor& feld,
-                                               const Text_Basis_Pontor& wert, bool& erste);
+    // Undoable setters for property dialogs: when the value changes, the
+    // dialog's change is told before (its first telling files the one undo
+    // step of the dialog), then the value is assigned. Return whether it changed.
+    static bool set_undoable_int(Aenderung& aenderung, int32_t& feld, int32_t wert);
+    static bool set_undoable_uint(Aenderung& aenderung, uint32_t& feld, uint32_t wert);
+    static bool set_undoable_string(Aenderung& aenderung, wxString& feld, const wxString& wert);
+    static bool set_undoable_colour(Aenderung& aenderung, wxColour& feld, const wxColour& wert);
+    static bool set_undoable_Text_Basis_Qztech(Aenderung& aenderung, Text_Basis_Qztech& feld,
+                                               const Text_Basis_Qztech& wert);
+    static bool set_undoable_Text_Basis_Pontor(Aenderung& aenderung, Text_Basis_Pontor& feld,
+                                               const Text_Basis_Pontor& wert);
+    // Tells the change before a value changes (Aenderung::vorher).
+    static void vor_Aenderung(Aenderung& aenderung);
     // The link part compares and copies its target page `Ziel` and path `Pfad`.
     template <class Link>
-    static bool set_undoable_Link_Basis(Objektliste* liste, Link& feld, const Link& wert,
-                                        bool& erste)
+    static bool set_undoable_Link_Basis(Aenderung& aenderung, Link& feld, const Link& wert)
     {
         if (feld.Ziel == wert.Ziel && feld.Pfad == wert.Pfad)
             return false;
-        take_undo_once(liste, erste);
+        vor_Aenderung(aenderung);
         feld.Ziel = wert.Ziel;
         feld.Pfad = wert.Pfad;
         return true;
     }
-    // Takes the one undo snapshot of a dialog when `erste` is still false.
-    static void take_undo_once(Objektliste* liste, bool& erste);
 
     // ---- accessors ----
     int32_t get_x_l() const { return x_l; }

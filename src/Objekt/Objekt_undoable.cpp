@@ -1,25 +1,22 @@
-// The undoable setters of the property dialogs: one undo snapshot before the
-// first change of a dialog, none when nothing changes.
+// The undoable setters of the property dialogs and the dimensions dialog's
+// take-over: the dialog's change is told before the first change (one undo
+// step), not at all when nothing changes.
 #include "Objekt/Objekt.h"
-#include "Objekt/Objektliste.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Text_attributes.h"
 
-void Objekt::take_undo_once(Objektliste* liste, bool& erste)
+void Objekt::vor_Aenderung(Aenderung& aenderung)
 {
-    if (erste)
-        return;
-    if (liste)
-        liste->save_Undo();
-    erste = true;
+    aenderung.vorher();
 }
 
 namespace {
 template <class T>
-bool set_plain(Objektliste* liste, T& feld, const T& wert, bool& erste)
+bool set_plain(Aenderung& aenderung, T& feld, const T& wert)
 {
     if (feld == wert)
         return false;
-    Objekt::take_undo_once(liste, erste);
+    aenderung.vorher();
     feld = wert;
     return true;
 }
@@ -38,44 +35,74 @@ void assign_text_part(Text_attributes& to, const Text_attributes& from)
 }
 }
 
-bool Objekt::set_undoable_int(Objektliste* liste, int32_t& feld, int32_t wert, bool& erste)
+bool Objekt::set_undoable_int(Aenderung& aenderung, int32_t& feld, int32_t wert)
 {
-    return set_plain(liste, feld, wert, erste);
+    return set_plain(aenderung, feld, wert);
 }
 
-bool Objekt::set_undoable_uint(Objektliste* liste, uint32_t& feld, uint32_t wert, bool& erste)
+bool Objekt::set_undoable_uint(Aenderung& aenderung, uint32_t& feld, uint32_t wert)
 {
-    return set_plain(liste, feld, wert, erste);
+    return set_plain(aenderung, feld, wert);
 }
 
-bool Objekt::set_undoable_string(Objektliste* liste, wxString& feld, const wxString& wert,
-                                 bool& erste)
+bool Objekt::set_undoable_string(Aenderung& aenderung, wxString& feld, const wxString& wert)
 {
-    return set_plain(liste, feld, wert, erste);
+    return set_plain(aenderung, feld, wert);
 }
 
-bool Objekt::set_undoable_colour(Objektliste* liste, wxColour& feld, const wxColour& wert,
-                                 bool& erste)
+bool Objekt::set_undoable_colour(Aenderung& aenderung, wxColour& feld, const wxColour& wert)
 {
-    return set_plain(liste, feld, wert, erste);
+    return set_plain(aenderung, feld, wert);
 }
 
-bool Objekt::set_undoable_Text_Basis_Qztech(Objektliste* liste, Text_Basis_Qztech& feld,
-                                            const Text_Basis_Qztech& wert, bool& erste)
+bool Objekt::set_undoable_Text_Basis_Qztech(Aenderung& aenderung, Text_Basis_Qztech& feld,
+                                            const Text_Basis_Qztech& wert)
 {
     if (same_texts_and_colours(feld, wert) && feld.get_pixel_font() == wert.get_pixel_font())
         return false;
-    take_undo_once(liste, erste);
+    aenderung.vorher();
     assign_text_part(feld, wert);
     return true;
 }
 
-bool Objekt::set_undoable_Text_Basis_Pontor(Objektliste* liste, Text_Basis_Pontor& feld,
-                                            const Text_Basis_Pontor& wert, bool& erste)
+bool Objekt::set_undoable_Text_Basis_Pontor(Aenderung& aenderung, Text_Basis_Pontor& feld,
+                                            const Text_Basis_Pontor& wert)
 {
     if (same_texts_and_colours(feld, wert) && feld.get_font_desc() == wert.get_font_desc())
         return false;
-    take_undo_once(liste, erste);
+    aenderung.vorher();
     assign_text_part(feld, wert);
     return true;
+}
+
+void Objekt::uebernimm_Position(Objektliste* liste, int left, int top, int right, int bottom)
+{
+    const int mode = get_Position_mode();
+    if (mode == -1)
+        return;
+    // Compared through the undoable setter on copies of what the dialog
+    // showed: one step at most, and none when nothing changed.
+    Aenderung aenderung(liste);
+    int32_t l = x_l, t = y_o, r = shown_x_r, b = y_u;
+    set_undoable_int(aenderung, l, left);
+    set_undoable_int(aenderung, t, top);
+    set_undoable_int(aenderung, r, right);
+    set_undoable_int(aenderung, b, bottom);
+
+    switch (mode) {
+    case 1:
+        x_l = left;
+        y_o = top;
+        x_r = right;
+        y_u = bottom;
+        break;
+    case 2:
+        set_rect(left, top, right - left, bottom - top);
+        break;
+    default:
+        save_Position();
+        move_by(left - x_l, top - y_o, false);
+        break;
+    }
+    aenderung.fertig();
 }

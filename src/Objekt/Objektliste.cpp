@@ -176,44 +176,11 @@ void Objektliste::delete_Objekte(Objekt* head)
     }
 }
 
-void Objektliste::save_Undo()
+Objektliste* Objektliste::neuer_Schnappschuss()
 {
     Objekt* copy = new Objekt();
     copy_Objekte(copy);
-    if (Redo)
-        clear_Redo();
-    Objektliste* s = new Objektliste(Seite, Undo, this, copy, Auswahl, vorherige_Auswahl);
-    if (Undo)
-        Undo->Redo = s;
-    Undo = s;
-    trim_Undo();
-}
-
-void Objektliste::insert_Undo(Objektliste* vorbereitet)
-{
-    if (Redo)
-        clear_Redo();
-    if (Undo) {
-        vorbereitet->Undo = Undo;
-        Undo->Redo = vorbereitet;
-    }
-    vorbereitet->Redo = this;
-    Undo = vorbereitet;
-    trim_Undo();
-}
-
-void Objektliste::trim_Undo()
-{
-    Objektliste* s = Undo;
-    for (int kept = 1; s && kept < max_undo; ++kept)
-        s = s->Undo;
-    if (s && s->Undo) {
-        Objektliste* older = s->Undo;
-        s->Undo = nullptr;
-        older->Redo = nullptr;
-        older->clear_Undo();
-        delete older;
-    }
+    return new Objektliste(Seite, nullptr, nullptr, copy, Auswahl, vorherige_Auswahl);
 }
 
 int Objektliste::count_Undo() const
@@ -311,14 +278,6 @@ int Objektliste::pruefe_Objekt(Objekt*& obj)
     return antwort;
 }
 
-bool Objektliste::add_Objekt(Objekt* obj, bool undo)
-{
-    if (pruefe_Objekt(obj) == 0)
-        return false;
-    haenge_an(obj, undo);
-    return true;
-}
-
 Objektliste::Ende Objektliste::beginne_Anfuegen()
 {
     Ende ende;
@@ -339,7 +298,7 @@ bool Objektliste::add_Objekt_gelesen(Objekt* obj, Ende& ende)
     // A selected temporary group is dissolved first, and an object with others
     // behind it brings them along: both the general way, then the end anew.
     if (!obj || obj->get_next() || as_temp_group(ausgewaehlt)) {
-        haenge_an(obj, false);
+        haenge_an(obj);
         ende = beginne_Anfuegen();
         return true;
     }
@@ -362,10 +321,8 @@ bool Objektliste::add_Objekt_gelesen(Objekt* obj, Ende& ende)
     return true;
 }
 
-void Objektliste::haenge_an(Objekt* obj, bool undo)
+void Objektliste::haenge_an(Objekt* obj)
 {
-    if (undo)
-        save_Undo();
     // The previous selection is the one the user saw: the group's index when
     // a selection group is dissolved below (the re-sort may move Auswahl).
     const int32_t vorher = Auswahl;

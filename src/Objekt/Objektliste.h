@@ -42,8 +42,7 @@ public:
     Objekt* get_Objekt(int index) const;
 
     // ---- history ----
-    void save_Undo();
-    void insert_Undo(Objektliste* vorbereitet);
+    // Steps are filed through an Aenderung (Objekt/Aenderung.h).
     void undo();
     void redo();
     void clear_Redo();
@@ -67,7 +66,8 @@ public:
 
     // ---- objects, order and selection ----
     // The page may refuse, replace or shrink the object; on success the list
-    // owns it (with any objects linked behind it).
+    // owns it (with any objects linked behind it). With undo the add is one
+    // change, filed once the page took the object (defined with Aenderung).
     bool add_Objekt(Objekt* obj, bool undo);
     // Where objects read from a file are appended: the list's last object
     // (null when it is empty) and the number of objects.
@@ -98,11 +98,13 @@ public:
     bool distribute_Gruppe(int achse);
 
 private:
+    friend class Aenderung;
     // The page's answer whether it takes the object (it may replace it); a
     // refusal is shown.
     int pruefe_Objekt(Objekt*& obj);
-    void haenge_an(Objekt* obj, bool undo);
-    void trim_Undo();
+    void haenge_an(Objekt* obj);
+    // A copy of the objects and the selection, chained to nothing.
+    Objektliste* neuer_Schnappschuss();
     class Gruppe_Obj* selected_group(int min_childs);
     std::vector<Objekt*> nodes() const;
     void relink(const std::vector<Objekt*>& nodes);

@@ -1,5 +1,6 @@
 #include "Objekt/PM_Obj.h"
 #include "Basis/uebersetzt.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Link_Basis.h"
@@ -77,16 +78,17 @@ PM_Obj::Dialogwerte PM_Obj::get_Dialogwerte() const
 
 void PM_Obj::uebernimm_Dialogwerte(Objektliste* liste, const Dialogwerte& w)
 {
-    bool erste = false;
+    Aenderung aenderung(liste);
     // Without a selection the stored mode stays.
     if (w.set_add >= 0)
-        set_undoable_int(liste, set_add, w.set_add, erste);
-    set_undoable_int(liste, raster, w.raster, erste);
-    set_undoable_int(liste, rotate, w.rotate, erste);
-    set_undoable_int(liste, useMinMax, w.useMinMax, erste);
-    set_undoable_string(liste, Value, w.Value, erste);
-    set_undoable_string(liste, Min, w.Min, erste);
-    set_undoable_string(liste, Max, w.Max, erste);
+        set_undoable_int(aenderung, set_add, w.set_add);
+    set_undoable_int(aenderung, raster, w.raster);
+    set_undoable_int(aenderung, rotate, w.rotate);
+    set_undoable_int(aenderung, useMinMax, w.useMinMax);
+    set_undoable_string(aenderung, Value, w.Value);
+    set_undoable_string(aenderung, Min, w.Min);
+    set_undoable_string(aenderung, Max, w.Max);
+    aenderung.fertig();
 }
 
 int PM_Obj::hit_handles(int x, int y)

@@ -32,15 +32,15 @@ void fuelle_Format(Dialog& dlg, const Text_attributes& t)
 }
 
 template <class Dialog>
-void uebernimm_Format(const Dialog& dlg, Objektliste* liste, Text_attributes& t, bool& erste)
+void uebernimm_Format(const Dialog& dlg, Aenderung& aenderung, Text_attributes& t)
 {
-    Objekt::set_undoable_uint(liste, t.font_colour, Farbwort(dlg.get_font_colour()), erste);
+    Objekt::set_undoable_uint(aenderung, t.font_colour, Farbwort(dlg.get_font_colour()));
     if (dlg.get_align() >= 0)
-        Objekt::set_undoable_uint(liste, t.align, uint32_t(dlg.get_align()), erste);
-    Objekt::set_undoable_uint(liste, t.invisible, uint32_t(dlg.get_transparent()), erste);
-    Objekt::set_undoable_uint(liste, t.back_colour, Farbwort(dlg.get_back_colour()), erste);
+        Objekt::set_undoable_uint(aenderung, t.align, uint32_t(dlg.get_align()));
+    Objekt::set_undoable_uint(aenderung, t.invisible, uint32_t(dlg.get_transparent()));
+    Objekt::set_undoable_uint(aenderung, t.back_colour, Farbwort(dlg.get_back_colour()));
     wxString schrift = t.get_font_desc();
-    if (Objekt::set_undoable_string(liste, schrift, dlg.get_font().GetNativeFontInfoDesc(), erste))
+    if (Objekt::set_undoable_string(aenderung, schrift, dlg.get_font().GetNativeFontInfoDesc()))
         t.set_font_desc(schrift);
 }
 
@@ -55,12 +55,12 @@ void fuelle_Dialog(Dialog& dlg, const Objekt& o, const Text_attributes& t)
 }
 
 template <class Dialog>
-void uebernimm_Dialog(const Dialog& dlg, Objektliste* liste, Text_attributes& t, bool& erste)
+void uebernimm_Dialog(const Dialog& dlg, Aenderung& aenderung, Text_attributes& t)
 {
-    Objekt::set_undoable_string(liste, t.VorText, dlg.get_VorText(), erste);
-    Objekt::set_undoable_string(liste, t.Text, dlg.get_Text(), erste);
-    Objekt::set_undoable_string(liste, t.NachText, dlg.get_NachText(), erste);
-    uebernimm_Format(dlg, liste, t, erste);
+    Objekt::set_undoable_string(aenderung, t.VorText, dlg.get_VorText());
+    Objekt::set_undoable_string(aenderung, t.Text, dlg.get_Text());
+    Objekt::set_undoable_string(aenderung, t.NachText, dlg.get_NachText());
+    uebernimm_Format(dlg, aenderung, t);
 }
 
 }  // namespace webtext

@@ -3,7 +3,7 @@
 // pages (MyMorsk_canobj_prop): texts, bus address, unit and decimals.
 
 class MyMorsk_canobj_prop;
-class Objektliste;
+class Aenderung;
 class Text_attributes;
 class CAN_attributes;
 
@@ -11,5 +11,5 @@ class CAN_attributes;
 // of the controller and text pages: texts, bus address, unit and decimals,
 // filled from the object and read back with its undoable setters.
 void fuelle_Wertfelder(MyMorsk_canobj_prop& dlg, const Text_attributes& text, const CAN_attributes& werte);
-void uebernimm_Wertfelder(Objektliste* liste, const MyMorsk_canobj_prop& dlg, Text_attributes& text,
-                          CAN_attributes& werte, bool& erste);
+void uebernimm_Wertfelder(Aenderung& aenderung, const MyMorsk_canobj_prop& dlg, Text_attributes& text,
+                          CAN_attributes& werte);

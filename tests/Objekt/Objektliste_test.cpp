@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include "Objekt/Objektliste.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Text_attributes.h"
 #include "objekt_testhilfen.h"
@@ -12,6 +13,22 @@ using objtest::Zaehlobjekt;
 
 
 namespace {
+
+// One step filed as a command files it: a snapshot taken now, or the one
+// prepared before.
+void schritt(Objektliste* liste)
+{
+    Aenderung aenderung(liste);
+    aenderung.vorher();
+    aenderung.fertig();
+}
+
+void schritt(Objektliste* liste, Objektliste* vorbereitet)
+{
+    Aenderung aenderung(liste);
+    aenderung.vorher(vorbereitet);
+    aenderung.fertig();
+}
 
 // A page with objects of the given widths in a row, 10 high, named a, b, c, ...
 struct Seite : ::testing::Test
@@ -140,7 +157,7 @@ TEST_F(ObjektlisteTest, UndoShowsTheCopyAndRedoReturnsToTheSameSnapshot)
 {
     Zaehlobjekt* a = add(10, 10, 20, 20, "a");
     Objektliste* live = seite.aktuell;
-    live->save_Undo();
+    schritt(live);
     a->save_Position();
     a->move_by(5, 0, false);
     live->undo();
@@ -168,13 +185,13 @@ TEST_F(ObjektlisteTest, NewStepAfterUndoDropsEveryNewerSnapshot)
 {
     add(0, 0, 1, 1, "a");
     for (int i = 0; i < 3; ++i)
-        seite.aktuell->save_Undo();
+        schritt(seite.aktuell);
     const int alive_with_history = Zaehlobjekt::lebend - vorher;
     EXPECT_EQ(alive_with_history, 4);
     seite.aktuell->undo();
     seite.aktuell->undo();
     EXPECT_EQ(seite.aktuell->count_Redo(), 2);
-    seite.aktuell->save_Undo();
+    schritt(seite.aktuell);
     EXPECT_EQ(seite.aktuell->count_Redo(), 0);
     EXPECT_EQ(seite.aktuell->count_Undo(), 2);
     EXPECT_EQ(Zaehlobjekt::lebend - vorher, 3);
@@ -186,12 +203,12 @@ TEST_F(ObjektlisteTest, HistoryIsBoundedAndFreesWhatItDrops)
     add(0, 0, 1, 1, "a");
     add(0, 0, 1, 1, "b");
     for (int i = 0; i < 10; ++i)
-        seite.aktuell->save_Undo();
+        schritt(seite.aktuell);
     EXPECT_EQ(seite.aktuell->count_Undo(), 3);
     EXPECT_EQ(Zaehlobjekt::lebend - vorher, 2 * 4);
     Objektliste* prepared = new Objektliste();
     seite.aktuell->copy_into(prepared);
-    seite.aktuell->insert_Undo(prepared);
+    schritt(seite.aktuell, prepared);
     EXPECT_EQ(seite.aktuell->count_Undo(), 3);
     EXPECT_EQ(Zaehlobjekt::lebend - vorher, 2 * 4);
     // The oldest kept snapshot has no older one left dangling.
@@ -206,8 +223,8 @@ TEST_F(ObjektlisteTest, HistoryIsBoundedAndFreesWhatItDrops)
 TEST_F(ObjektlisteTest, ClearAllFromTheMiddleOfTheChainFreesEverything)
 {
     add(0, 0, 1, 1, "a");
-    seite.aktuell->save_Undo();
-    seite.aktuell->save_Undo();
+    schritt(seite.aktuell);
+    schritt(seite.aktuell);
     seite.aktuell->undo();
     seite.aktuell->clear_all();
     EXPECT_EQ(seite.aktuell->Undo, nullptr);
@@ -220,7 +237,7 @@ TEST_F(ObjektlisteTest, UndoRestoresTheSelectionOfBeforeTheChange)
     add(0, 0, 1, 1, "a");
     add(0, 0, 1, 1, "b");
     liste().select_Objekt(0, false, false);
-    liste().save_Undo();
+    schritt(&liste());
     liste().select_Objekt(1, false, false);
     liste().remove_Objekt(1, true);
     liste().undo();
@@ -233,14 +250,14 @@ TEST_F(ObjektlisteTest, UndoRedoAcrossAddMoveResizeDeleteAndZOrder)
     add(0, 0, 10, 10, "a");
     liste().add_Objekt([] { auto* o = new Zaehlobjekt(20, 0, 10, 10); o->Bezeichnung = "b"; return o; }(), true);
     Objekt* b = liste().get_Objekt(1);
-    liste().save_Undo();
+    schritt(&liste());
     b->save_Position();
     b->move_by(7, 3, true);  // move
-    liste().save_Undo();
+    schritt(&liste());
     b->x_r += 15;  // resize
-    liste().save_Undo();
+    schritt(&liste());
     liste().move_to_Hintergrund(1);  // z-order
-    liste().save_Undo();
+    schritt(&liste());
     liste().remove_Objekt(0, true);  // delete
     const std::vector<std::string> states = {"ab 20 30", "ab 27 37", "ab 27 52", "ba 27 52", "a - -"};
     auto state = [&] {
@@ -278,7 +295,7 @@ TEST_F(ObjektlisteTest, CopyIntoAndInsertUndo)
     EXPECT_EQ(prepared->count_Objekte(), 2);
     EXPECT_NE(prepared->first, liste().first);
     liste().remove_Objekt(0, true);
-    liste().insert_Undo(prepared);
+    schritt(&liste(), prepared);
     liste().undo();
     EXPECT_EQ(seite.aktuell, prepared);
     EXPECT_EQ(names(), "ab");
@@ -482,7 +499,7 @@ TEST_F(ObjektlisteTest, DirectoryIsToldOfAddRemoveAndUndo)
     Verzeichnis verz;
     seite.model = &verz;
     add(0, 0, 1, 1, "a");
-    liste().save_Undo();
+    schritt(&liste());
     liste().remove_Objekt(0, true);
     liste().remove_Objekt(-1, true);
     liste().undo();
@@ -590,7 +607,7 @@ TEST_F(ObjektlisteTest, GroupOperationsAreUndoneAndRedoneInOneStep)
         auto* prepared = new Objektliste();
         liste().copy_into(prepared);
         ASSERT_TRUE(op(liste()));
-        liste().insert_Undo(prepared);
+        schritt(&liste(), prepared);
         const std::vector<int> after = positions();
         EXPECT_NE(after, before);
         seite.aktuell->undo();
@@ -616,43 +633,45 @@ TEST_F(ObjektlisteTest, UndoableSettersTakeOneStepPerDialog)
     uint32_t u = 2;
     wxString s = "s";
     wxColour col(1, 2, 3);
-    bool erste = false;
-    EXPECT_FALSE(Objekt::set_undoable_int(&liste(), x, 1, erste));
-    EXPECT_FALSE(Objekt::set_undoable_colour(&liste(), col, wxColour(1, 2, 3), erste));
-    EXPECT_FALSE(erste);
+    Aenderung aenderung(&liste());
+    EXPECT_FALSE(Objekt::set_undoable_int(aenderung, x, 1));
+    EXPECT_FALSE(Objekt::set_undoable_colour(aenderung, col, wxColour(1, 2, 3)));
+    EXPECT_FALSE(aenderung.erfolgt());
     EXPECT_EQ(liste().count_Undo(), 0);
-    EXPECT_TRUE(Objekt::set_undoable_int(&liste(), x, 5, erste));
-    EXPECT_TRUE(Objekt::set_undoable_uint(&liste(), u, 6, erste));
-    EXPECT_TRUE(Objekt::set_undoable_string(&liste(), s, "t", erste));
-    EXPECT_TRUE(Objekt::set_undoable_colour(&liste(), col, *wxRED, erste));
+    EXPECT_TRUE(Objekt::set_undoable_int(aenderung, x, 5));
+    EXPECT_TRUE(Objekt::set_undoable_uint(aenderung, u, 6));
+    EXPECT_TRUE(Objekt::set_undoable_string(aenderung, s, "t"));
+    EXPECT_TRUE(Objekt::set_undoable_colour(aenderung, col, *wxRED));
     EXPECT_EQ(liste().count_Undo(), 1);
     EXPECT_EQ(x, 5);
     EXPECT_EQ(s, "t");
-    bool ohne_liste = false;
-    EXPECT_TRUE(Objekt::set_undoable_int(nullptr, x, 6, ohne_liste));
-    EXPECT_TRUE(ohne_liste);
+    aenderung.fertig();
+    Aenderung ohne_liste(nullptr);
+    EXPECT_TRUE(Objekt::set_undoable_int(ohne_liste, x, 6));
+    EXPECT_TRUE(ohne_liste.erfolgt());
 }
 
 TEST_F(ObjektlisteTest, UndoableTextAndLinkParts)
 {
     Text_Basis_Qztech feld, wert;
     wert.max_Text_length = 40;  // not compared
-    bool erste = false;
-    EXPECT_FALSE(Objekt::set_undoable_Text_Basis_Qztech(&liste(), feld, wert, erste));
+    Aenderung aenderung(&liste());
+    EXPECT_FALSE(Objekt::set_undoable_Text_Basis_Qztech(aenderung, feld, wert));
     wert.set_font_number(9);
-    EXPECT_TRUE(Objekt::set_undoable_Text_Basis_Qztech(&liste(), feld, wert, erste));
+    EXPECT_TRUE(Objekt::set_undoable_Text_Basis_Qztech(aenderung, feld, wert));
     EXPECT_EQ(feld.get_pixel_font(), 9u);
     EXPECT_EQ(feld.max_Text_length, 40);
     Text_Basis_Pontor p1, p2;
     p2.set_font_desc("Sans 30");
-    EXPECT_TRUE(Objekt::set_undoable_Text_Basis_Pontor(&liste(), p1, p2, erste));
+    EXPECT_TRUE(Objekt::set_undoable_Text_Basis_Pontor(aenderung, p1, p2));
     EXPECT_EQ(p1.get_font_desc(), "Sans 30");
     struct Link { int32_t Ziel = -1; wxString Pfad; } l1, l2;
-    EXPECT_FALSE(Objekt::set_undoable_Link_Basis(&liste(), l1, l2, erste));
+    EXPECT_FALSE(Objekt::set_undoable_Link_Basis(aenderung, l1, l2));
     l2.Ziel = 3;
-    EXPECT_TRUE(Objekt::set_undoable_Link_Basis(&liste(), l1, l2, erste));
+    EXPECT_TRUE(Objekt::set_undoable_Link_Basis(aenderung, l1, l2));
     EXPECT_EQ(l1.Ziel, 3);
     EXPECT_EQ(liste().count_Undo(), 1);
+    aenderung.fertig();
 }
 
 TEST(GruppeObj, ChildOrderBoundsAndQueries)

@@ -2,6 +2,7 @@
 // page, and the commands it sends back.
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Basis/Dateiwahl.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Fenster/Objektdialoge.h"
 #include "Basis/Meldungsbox.h"
@@ -132,10 +133,8 @@ Aktion sperrstufe(Menuepunkt punkt, const char* text, int stufe, bool trenner)
         gesetzt = o->Sperre == 10 ? stufe == 3 : o->Sperre == stufe;
     };
     a.ausfuehren = [stufe](Anzeigeseite& s, Objekt* o, int) {
-        if (o->Sperre != stufe) {
-            s.get_aktuelle_Liste()->save_Undo();
-            o->Sperre = stufe;
-        }
+        if (o->Sperre != stufe)
+            als_ein_Schritt(s.get_aktuelle_Liste(), [&] { o->Sperre = stufe; });
         return true;
     };
     return a;
@@ -168,9 +167,10 @@ Aktion benutzersperre(Menuepunkt punkt, const char* text, int sperre, int anw, b
     a.ausfuehren = [sperre, anw](Anzeigeseite& s, Objekt* o, int) {
         if (auto* bus = dynamic_cast<CAN_attributes*>(o)) {
             if (o->Sperre != sperre || bus->anw_sp != anw) {
-                s.get_aktuelle_Liste()->save_Undo();
-                o->Sperre = sperre;
-                bus->anw_sp = anw;
+                als_ein_Schritt(s.get_aktuelle_Liste(), [&] {
+                    o->Sperre = sperre;
+                    bus->anw_sp = anw;
+                });
             }
         }
         return true;
@@ -183,10 +183,8 @@ Aktion bildbefehl(Menuepunkt punkt, const char* text, void (Bildobjekt::*befehl)
 {
     Aktion a = eintrag(punkt, text);
     a.ausfuehren = [befehl](Anzeigeseite& s, Objekt* o, int) {
-        if (auto* bild = dynamic_cast<Bildobjekt*>(o)) {
-            s.get_aktuelle_Liste()->save_Undo();
-            (bild->*befehl)();
-        }
+        if (auto* bild = dynamic_cast<Bildobjekt*>(o))
+            als_ein_Schritt(s.get_aktuelle_Liste(), [&] { (bild->*befehl)(); });
         s.fit_Objekt(o);
         return true;
     };
@@ -215,36 +213,34 @@ const std::vector<Anzeigeseite::Kontextaktion>& Anzeigeseite::kontextaktionen()
         Aktion* a = &neu(Menuepunkt::Selektierbar, wxTRANSLATE("Selektierbar"), Aktion::haken, true);
         a->zustand = [](Anzeigeseite&, Objekt* o, bool&, bool& gesetzt) { gesetzt = o->Selectable != 0; };
         a->ausfuehren = [](Anzeigeseite& s, Objekt* o, int id) {
-            s.aktuelle_Liste->save_Undo();
-            o->set_Selectable(s.Kontextmenu().FindItem(id) && s.Kontextmenu().IsChecked(id) ? 1 : 0);
+            als_ein_Schritt(s.aktuelle_Liste, [&] {
+                o->set_Selectable(s.Kontextmenu().FindItem(id) && s.Kontextmenu().IsChecked(id) ? 1 : 0);
+            });
             return true;
         };
         neu(Menuepunkt::Alle_selektierbar, wxTRANSLATE("Alle Selektierbar")).ausfuehren = [](Anzeigeseite& s, Objekt* o,
                                                                                              int) {
-            s.aktuelle_Liste->save_Undo();
-            o->set_Selectable(1);
+            als_ein_Schritt(s.aktuelle_Liste, [&] { o->set_Selectable(1); });
             return true;
         };
         neu(Menuepunkt::Keine_selektierbar, wxTRANSLATE("Keine Selektierbar")).ausfuehren = [](Anzeigeseite& s,
                                                                                                Objekt* o, int) {
-            s.aktuelle_Liste->save_Undo();
-            o->set_Selectable(0);
+            als_ein_Schritt(s.aktuelle_Liste, [&] { o->set_Selectable(0); });
             return true;
         };
         neu(Menuepunkt::Gruppieren, wxTRANSLATE("Gruppieren")).ausfuehren = [](Anzeigeseite& s, Objekt* o, int) {
             if (auto* gruppe = dynamic_cast<Gruppe_Obj*>(o)) {
-                s.aktuelle_Liste->save_Undo();
-                gruppe->set_IsTemp(4);
-                s.aktuelle_Liste->renumber_Objekte();
+                als_ein_Schritt(s.aktuelle_Liste, [&] {
+                    gruppe->set_IsTemp(4);
+                    s.aktuelle_Liste->renumber_Objekte();
+                });
             }
             return true;
         };
         neu(Menuepunkt::Gruppierung_aufheben, wxTRANSLATE("Gruppierung aufheben")).ausfuehren = [](Anzeigeseite& s,
                                                                                                    Objekt* o, int) {
-            if (auto* gruppe = dynamic_cast<Gruppe_Obj*>(o)) {
-                s.aktuelle_Liste->save_Undo();
-                s.ungroup_command(gruppe);
-            }
+            if (auto* gruppe = dynamic_cast<Gruppe_Obj*>(o))
+                als_ein_Schritt(s.aktuelle_Liste, [&] { s.ungroup_command(gruppe); });
             return true;
         };
         a = &neu(Menuepunkt::Gesperrt, wxTRANSLATE("Gesperrt"), Aktion::haken, true);
@@ -254,8 +250,8 @@ const std::vector<Anzeigeseite::Kontextaktion>& Anzeigeseite::kontextaktionen()
             gesetzt = o->Sperre != 0;
         };
         a->ausfuehren = [](Anzeigeseite& s, Objekt* o, int id) {
-            s.aktuelle_Liste->save_Undo();
-            o->Sperre = s.Kontextmenu().FindItem(id) && s.Kontextmenu().IsChecked(id) ? 1 : 0;
+            als_ein_Schritt(s.aktuelle_Liste,
+                            [&] { o->Sperre = s.Kontextmenu().FindItem(id) && s.Kontextmenu().IsChecked(id) ? 1 : 0; });
             return true;
         };
         v.push_back(sperrstufe(Menuepunkt::Stufe_veraenderbar, wxTRANSLATE("Veränderbar"), 0, true));
@@ -553,12 +549,16 @@ bool Anzeigeseite::exchange_picture(Objekt* obj)
     if (dlg.ShowModal() != wxID_OK)
         return false;
     Objektliste* L = aktuelle_Liste;
-    L->save_Undo();
+    Aenderung aenderung(L);
+    aenderung.vorher();
     wxBusyCursor busy;
     reg.write_string("lastHintergrundPfad", dlg.GetDirectory());
     Objekt* neu = bild->create_Austauschbild(dlg.GetPath(), wxFileName(dlg.GetPath()).GetFullName());
-    if (!neu)
+    if (!neu) {
+        // A picture that cannot be read leaves the step as it was taken.
+        aenderung.fertig();
         return true;
+    }
     Objekt* prev = nullptr;
     for (Objekt* o = L->first; o && o != obj; o = o->get_next())
         prev = o;
@@ -569,6 +569,7 @@ bool Anzeigeseite::exchange_picture(Objekt* obj)
         L->set_first(neu);
     obj->set_next(nullptr);
     delete obj;
+    aenderung.fertig();
     return true;
 }
 
@@ -579,12 +580,14 @@ void Anzeigeseite::set_Link_Ziel(Objekt* obj, int id)
         return;
     // Link targets count pages from 1.
     const int ziel = id - erste_Link_id() + 1;
+    Aenderung aenderung(aktuelle_Liste);
     if (link->Ziel != ziel)
-        aktuelle_Liste->save_Undo();
+        aenderung.vorher();
     link->Ziel = ziel;
     wxMenuItem* item = Kontextmenu().FindItem(id);
     if (item)
         obj->set_Bezeichnung(wxMenuItem::GetLabelText(item->GetItemLabel()));
+    aenderung.fertig();
     if (ObjVerz_Model && ObjVerz_Fenster)
         ObjVerz_Fenster->Refresh();
 }

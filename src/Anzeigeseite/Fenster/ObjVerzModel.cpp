@@ -1,4 +1,5 @@
 #include "Anzeigeseite/Fenster/ObjVerzModel.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include <algorithm>
 #include <wx/log.h>
@@ -114,8 +115,7 @@ void ObjVerzModelNode::move_Objekt(int von, int nach)
 {
     if (!m_objektliste)
         return;
-    m_objektliste->save_Undo();
-    m_objektliste->move_Objekt(von, nach);
+    als_ein_Schritt(m_objektliste, [&] { m_objektliste->move_Objekt(von, nach); });
     redraw();
 }
 
@@ -123,8 +123,7 @@ void ObjVerzModelNode::set_Name(const wxString& text)
 {
     if (!m_objektliste || !m_objekt)
         return;
-    m_objektliste->save_Undo();
-    m_objekt->set_ObjVerz_Name(text);
+    als_ein_Schritt(m_objektliste, [&] { m_objekt->set_ObjVerz_Name(text); });
     redraw();
 }
 

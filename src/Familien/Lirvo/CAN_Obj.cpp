@@ -1,4 +1,5 @@
 #include "Familien/Lirvo/CAN_Obj.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Zusammensetzung.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
@@ -86,13 +87,14 @@ void CAN_Obj::uebernimm_Dialogwerte(Objektliste* liste, const Touchtextwerte& w)
         CAN_Text::uebernimm_Dialogwerte(liste, w);
         return;
     }
-    bool erste = false;
-    uebernimm_Texte(liste, w, erste);
-    set_undoable_int(liste, show_unit, w.show_unit, erste);
+    Aenderung aenderung(liste);
+    uebernimm_Texte(aenderung, w);
+    set_undoable_int(aenderung, show_unit, w.show_unit);
     // No selection (-2) keeps the stored decimals.
     if (w.numb_comma >= -1)
-        set_undoable_int(liste, numb_comma, w.numb_comma, erste);
-    uebernimm_Schriftgroesse(liste, w.font_size, erste);
+        set_undoable_int(aenderung, numb_comma, w.numb_comma);
+    uebernimm_Schriftgroesse(aenderung, w.font_size);
+    aenderung.fertig();
 }
 
 const Zusammensetzung<CAN_Obj>

@@ -1,4 +1,5 @@
 #include "Familien/Lirvo/CAN_Text.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Zusammensetzung.h"
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Feldliste.h"
@@ -98,41 +99,43 @@ Touchtextwerte CAN_Text::get_Dialogwerte() const
 
 void CAN_Text::uebernimm_Dialogwerte(Objektliste* liste, const Touchtextwerte& w)
 {
-    bool erste = false;
+    Aenderung aenderung(liste);
     if (get_Touchdialog() == Touchdialog::Freitext) {
-        set_undoable_uint(liste, font_colour, w.farben.font_colour, erste);
-        set_undoable_uint(liste, back_colour, w.farben.back_colour, erste);
+        set_undoable_uint(aenderung, font_colour, w.farben.font_colour);
+        set_undoable_uint(aenderung, back_colour, w.farben.back_colour);
         if (w.align >= 0)
-            set_undoable_uint(liste, align, static_cast<uint32_t>(w.align), erste);
-        set_undoable_string(liste, Text, w.Text, erste);
+            set_undoable_uint(aenderung, align, static_cast<uint32_t>(w.align));
+        set_undoable_string(aenderung, Text, w.Text);
         // A font without an entry in the list reads back as -1 and stays.
-        uebernimm_Schriftgroesse(liste, w.font_size, erste);
+        uebernimm_Schriftgroesse(aenderung, w.font_size);
+        aenderung.fertig();
         return;
     }
-    uebernimm_Texte(liste, w, erste);
-    set_undoable_int(liste, einheit_zeigen, w.show_unit, erste);
-    uebernimm_Schriftgroesse(liste, w.font_size, erste);
+    uebernimm_Texte(aenderung, w);
+    set_undoable_int(aenderung, einheit_zeigen, w.show_unit);
+    uebernimm_Schriftgroesse(aenderung, w.font_size);
+    aenderung.fertig();
 }
 
-void CAN_Text::uebernimm_Texte(Objektliste* liste, const Touchtextwerte& w, bool& erste)
+void CAN_Text::uebernimm_Texte(Aenderung& aenderung, const Touchtextwerte& w)
 {
-    Objekt::set_undoable_uint(liste, font_colour, w.farben.font_colour, erste);
-    Objekt::set_undoable_uint(liste, back_colour, w.farben.back_colour, erste);
-    Objekt::set_undoable_uint(liste, font_colour_a, w.farben.font_colour_a, erste);
-    Objekt::set_undoable_uint(liste, back_colour_a, w.farben.back_colour_a, erste);
+    Objekt::set_undoable_uint(aenderung, font_colour, w.farben.font_colour);
+    Objekt::set_undoable_uint(aenderung, back_colour, w.farben.back_colour);
+    Objekt::set_undoable_uint(aenderung, font_colour_a, w.farben.font_colour_a);
+    Objekt::set_undoable_uint(aenderung, back_colour_a, w.farben.back_colour_a);
     if (w.align >= 0)
-        Objekt::set_undoable_uint(liste, align, static_cast<uint32_t>(w.align), erste);
-    Objekt::set_undoable_string(liste, Text, w.Text, erste);
-    Objekt::set_undoable_string(liste, VorText, w.VorText, erste);
-    Objekt::set_undoable_string(liste, NachText, w.NachText, erste);
+        Objekt::set_undoable_uint(aenderung, align, static_cast<uint32_t>(w.align));
+    Objekt::set_undoable_string(aenderung, Text, w.Text);
+    Objekt::set_undoable_string(aenderung, VorText, w.VorText);
+    Objekt::set_undoable_string(aenderung, NachText, w.NachText);
 }
 
-void CAN_Text::uebernimm_Schriftgroesse(Objektliste* liste, int code, bool& erste)
+void CAN_Text::uebernimm_Schriftgroesse(Aenderung& aenderung, int code)
 {
     if (!has_font_number() || code < 0)
         return;
     uint32_t f = std::get<uint32_t>(font);
-    if (Objekt::set_undoable_uint(liste, f, static_cast<uint32_t>(code), erste))
+    if (Objekt::set_undoable_uint(aenderung, f, static_cast<uint32_t>(code)))
         font = f;
 }
 

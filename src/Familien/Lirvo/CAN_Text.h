@@ -92,8 +92,8 @@ protected:
     // back after OK: the colours, the alignment, the test text, prefix and
     // suffix; the font last.
     Touchtextwerte get_Textwerte() const;
-    void uebernimm_Texte(Objektliste* liste, const Touchtextwerte& werte, bool& erste);
-    void uebernimm_Schriftgroesse(Objektliste* liste, int code, bool& erste);
+    void uebernimm_Texte(Aenderung& aenderung, const Touchtextwerte& werte);
+    void uebernimm_Schriftgroesse(Aenderung& aenderung, int code);
 
     // Objekt part, text part, own part; at top level "Objekt_Typ" "CAN_Text".
     ZUSAMMENSETZUNG_KLASSE(CAN_Text);

@@ -6,6 +6,7 @@
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Anzeigeseite/Seitenvorschau.h"
 #include "Anzeigeseite/Vorlagentexte.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Klassenzugehoerigkeit.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Geometrie_Obj.h"
@@ -303,6 +304,7 @@ void Lirvo_Seite::apply_Format()
     const wxString art = o ? Formatart(o) : wxString();
     if (!Formatwerkzeug_bereit(u, reg, art))
         return;
+    Aenderung aenderung(aktuelle_Liste);
     if (art == "CAN_Text") {
         wxString werte[6];
         bool alle = true;
@@ -311,7 +313,7 @@ void Lirvo_Seite::apply_Format()
             alle = alle && !werte[i].empty();
         }
         if (alle) {
-            aktuelle_Liste->save_Undo();
+            aenderung.vorher();
             auto* t = dynamic_cast<Text_Basis_Lirvo*>(o);
             t->font_colour = uint32_t(fuehrende_Zahl(werte[0]));
             t->back_colour = uint32_t(fuehrende_Zahl(werte[1]));
@@ -321,7 +323,7 @@ void Lirvo_Seite::apply_Format()
             t->align = uint32_t(fuehrende_Zahl(werte[5]));
         }
     } else {
-        aktuelle_Liste->save_Undo();
+        aenderung.vorher();
         if (art == "Geometrie")
             dynamic_cast<Geometrie_Obj*>(o)->apply_Format();
         else
@@ -329,4 +331,5 @@ void Lirvo_Seite::apply_Format()
     }
     Formatwerkzeug_nach_Uebertragung(u, reg);
     uebernimm_Formatgroesse(o, reg, true);
+    aenderung.fertig();
 }

@@ -1,6 +1,7 @@
 #include "Familien/Morsk/CAN_Qztech_Text.h"
 #include "Basis/uebersetzt.h"
 #include "Familien/Morsk/Qztech_Textformat.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Werttext.h"
@@ -50,28 +51,29 @@ Controllerformat CAN_Qztech_Text::get_Format() const
     return {int(font_colour), int(back_colour), int(get_pixel_font()), int(align)};
 }
 
-void CAN_Qztech_Text::uebernimm_Format(Objektliste* liste, const Controllerformat& f, bool& erste)
+void CAN_Qztech_Text::uebernimm_Format(Aenderung& aenderung, const Controllerformat& f)
 {
-    set_undoable_uint(liste, font_colour, uint32_t(f.font_colour), erste);
-    set_undoable_uint(liste, back_colour, uint32_t(f.back_colour), erste);
+    set_undoable_uint(aenderung, font_colour, uint32_t(f.font_colour));
+    set_undoable_uint(aenderung, back_colour, uint32_t(f.back_colour));
     if (f.align >= 0)
-        set_undoable_uint(liste, align, uint32_t(f.align), erste);
+        set_undoable_uint(aenderung, align, uint32_t(f.align));
 }
 
 void CAN_Qztech_Text::uebernimm_Textdialog(Objektliste* liste, const Controllerformat& f, const wxString& text)
 {
-    bool erste = false;
-    uebernimm_Format(liste, f, erste);
-    set_undoable_string(liste, Text, text, erste);
-    set_Schrift(liste, f.font_size, erste);
+    Aenderung aenderung(liste);
+    uebernimm_Format(aenderung, f);
+    set_undoable_string(aenderung, Text, text);
+    set_Schrift(aenderung, f.font_size);
+    aenderung.fertig();
 }
 
-void CAN_Qztech_Text::set_Schrift(Objektliste* liste, int nr, bool& erste)
+void CAN_Qztech_Text::set_Schrift(Aenderung& aenderung, int nr)
 {
     if (!has_font_number() || nr < 0)
         return;
     uint32_t f = std::get<uint32_t>(font);
-    if (set_undoable_uint(liste, f, uint32_t(nr), erste))
+    if (set_undoable_uint(aenderung, f, uint32_t(nr)))
         font = f;
 }
 

@@ -47,9 +47,9 @@ public:
     // back of it through the undoable setters: font colour, background,
     // alignment (the font goes back last, through set_Schrift).
     Controllerformat get_Format() const;
-    void uebernimm_Format(Objektliste* liste, const Controllerformat& format, bool& erste);
+    void uebernimm_Format(Aenderung& aenderung, const Controllerformat& format);
     // The font number into a part that holds one.
-    void set_Schrift(Objektliste* liste, int nr, bool& erste);
+    void set_Schrift(Aenderung& aenderung, int nr);
     // The plain text's dialog: its format, then the text, one undo step.
     void uebernimm_Textdialog(Objektliste* liste, const Controllerformat& format, const wxString& text);
     // The longest text the dialog takes (128 unless the text sets its own).

@@ -12,6 +12,7 @@
 #include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
 #include "Familien/Morsk/Button_Obj_Morsk.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Objektkonvertierung.h"
 #include "Familien/Morsk/CAN_Qztech_Obj.h"
 #include "Familien/Morsk/Qztech_Sel_File.h"
@@ -183,8 +184,10 @@ void Morsk_Seite::apply_Format()
     Objekt* o = aktuelle_Liste->Auswahl >= 0 ? aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl) : nullptr;
     if (!Formatwerkzeug_bereit(u, reg, o ? Formatart(o) : wxString()))
         return;
-    aktuelle_Liste->save_Undo();
+    Aenderung aenderung(aktuelle_Liste);
+    aenderung.vorher();
     Format_uebertragen(o, seitenregeln::Format::anwenden);
     Formatwerkzeug_nach_Uebertragung(u, reg);
     uebernimm_Formatgroesse(o, reg, false);
+    aenderung.fertig();
 }

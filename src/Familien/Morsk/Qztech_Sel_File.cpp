@@ -1,4 +1,5 @@
 #include "Familien/Morsk/Qztech_Sel_File.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Zusammensetzung.h"
 #include "Basis/uebersetzt.h"
 #include "Objekt/Dragformat.h"
@@ -59,15 +60,16 @@ Dateiauswahlwerte Qztech_Sel_File::get_Auswahlwerte() const
 
 void Qztech_Sel_File::uebernimm_Auswahlwerte(Objektliste* liste, const Dateiauswahlwerte& w)
 {
-    bool erste = false;
-    uebernimm_Format(liste, w.format, erste);
+    Aenderung aenderung(liste);
+    uebernimm_Format(aenderung, w.format);
     // The dialog gives the stored flag back until its box changed.
     if (w.lang_dep != lang_dep)
-        set_undoable_int(liste, lang_dep, w.lang_dep, erste);
+        set_undoable_int(aenderung, lang_dep, w.lang_dep);
     // Out-of-range stored values show no item and stay.
     if (nodeMode >= 0 && nodeMode < 3)
-        set_undoable_int(liste, nodeMode, w.nodeMode_Eintrag, erste);
+        set_undoable_int(aenderung, nodeMode, w.nodeMode_Eintrag);
     if (selectedNode >= 1 && selectedNode <= 62)
-        set_undoable_int(liste, selectedNode, w.selectedNode_Eintrag + 1, erste);
-    set_Schrift(liste, w.format.font_size, erste);
+        set_undoable_int(aenderung, selectedNode, w.selectedNode_Eintrag + 1);
+    set_Schrift(aenderung, w.format.font_size);
+    aenderung.fertig();
 }

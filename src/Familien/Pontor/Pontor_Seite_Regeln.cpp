@@ -13,6 +13,7 @@
 #include "Basis/uebersetzt.h"
 #include "Familien/Pontor/Button_Obj_Pontor.h"
 #include "Familien/Pontor/CAN_Pontor_Obj.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Linie_Obj.h"
@@ -231,14 +232,11 @@ uint32_t Stilzahl(const wxString& s)
 bool apply_Format_auf(Objekt* o, Objektliste& liste, Registry& reg)
 {
     if (auto* l = dynamic_cast<Linie_Obj*>(o)) {
-        liste.save_Undo();
-        l->apply_Format();
+        als_ein_Schritt(&liste, [&] { l->apply_Format(); });
     } else if (auto* b = dynamic_cast<Button_Obj_Pontor*>(o)) {
-        liste.save_Undo();
-        b->apply_Format();
+        als_ein_Schritt(&liste, [&] { b->apply_Format(); });
     } else if (auto* g = dynamic_cast<Geometrie_Obj*>(o)) {
-        liste.save_Undo();
-        g->apply_Format();
+        als_ein_Schritt(&liste, [&] { g->apply_Format(); });
     } else if (Text_attributes* t = Textteil(o)) {
         wxString werte[5];
         for (int i = 0; i < 5; ++i) {
@@ -246,12 +244,13 @@ bool apply_Format_auf(Objekt* o, Objektliste& liste, Registry& reg)
             if (werte[i].empty())
                 return false;
         }
-        liste.save_Undo();
-        t->set_font_desc(werte[0]);
-        t->font_colour = Stilzahl(werte[1]);
-        t->back_colour = Stilzahl(werte[2]);
-        t->invisible = Stilzahl(werte[3]);
-        t->align = Stilzahl(werte[4]);
+        als_ein_Schritt(&liste, [&] {
+            t->set_font_desc(werte[0]);
+            t->font_colour = Stilzahl(werte[1]);
+            t->back_colour = Stilzahl(werte[2]);
+            t->invisible = Stilzahl(werte[3]);
+            t->align = Stilzahl(werte[4]);
+        });
         return true;
     }
     return false;

@@ -9,6 +9,7 @@
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Anzeigeseite/Seitenvorschau.h"
+#include "Objekt/Aenderung.h"
 #include "Trees/Baumsuche.h"
 #include "Basis/Exportordner.h"
 #include "Basis/Rueckfragen.h"
@@ -237,7 +238,8 @@ bool Onlineschema_Quendel::ersetze_Markiertes(Objekt* obj)
     // The step is taken while the marked text is still there (unmarked), so
     // that undo brings it back as it was before the drag.
     alt->set_drop_mark(false);
-    aktuelle_Liste->save_Undo();
+    Aenderung aenderung(aktuelle_Liste);
+    aenderung.vorher();
     neu->x_l = alt->x_l;
     neu->x_r = alt->x_r;
     neu->y_o = alt->y_o;
@@ -263,6 +265,7 @@ bool Onlineschema_Quendel::ersetze_Markiertes(Objekt* obj)
     delete alt;
     if (!aktuelle_Liste->add_Objekt(neu, false))
         delete neu;
+    aenderung.fertig();
     return true;
 }
 
@@ -385,13 +388,14 @@ void Onlineschema_Quendel::apply_Format()
         alle = alle && !werte[i].empty();
     }
     if (alle) {
-        aktuelle_Liste->save_Undo();
-        q->set_font_desc(werte[0]);
-        auto zahl = [](const wxString& t) { return uint32_t(std::strtol(t.utf8_str(), nullptr, 10)); };
-        q->font_colour = zahl(werte[1]);
-        q->back_colour = zahl(werte[2]);
-        q->invisible = zahl(werte[3]);
-        q->align = zahl(werte[4]);
+        als_ein_Schritt(aktuelle_Liste, [&] {
+            q->set_font_desc(werte[0]);
+            auto zahl = [](const wxString& t) { return uint32_t(std::strtol(t.utf8_str(), nullptr, 10)); };
+            q->font_colour = zahl(werte[1]);
+            q->back_colour = zahl(werte[2]);
+            q->invisible = zahl(werte[3]);
+            q->align = zahl(werte[4]);
+        });
         draw_overlay_layer(zustand().Shift_gedrueckt, false);
     }
     if (reg.read_string("perm_format_uebernehmen") == "0") {

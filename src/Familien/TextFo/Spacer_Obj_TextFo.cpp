@@ -1,6 +1,7 @@
 #include "Familien/TextFo/Spacer_Obj_TextFo.h"
 #include "Familien/TextFo/Text_Obj_TextFo.h"
 #include "Basis/uebersetzt.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Zusammensetzung.h"
@@ -80,8 +81,9 @@ void Spacer_Obj_TextFo::draw(wxDC& dc, bool selected, bool shift, bool)
 
 void Spacer_Obj_TextFo::uebernimm_Hoehe(Objektliste* liste, int hoehe)
 {
-    bool erste = false;
-    set_undoable_int(liste, ySize, hoehe, erste);
+    Aenderung aenderung(liste);
+    set_undoable_int(aenderung, ySize, hoehe);
+    aenderung.fertig();
 }
 
 bool Spacer_Obj_TextFo::has_Menuepunkt(Menuepunkt punkt)

@@ -10,6 +10,7 @@
 #include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
 #include "Familien/TextFo/Button_Obj_TextFo.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Familien/TextFo/Link_Obj_TextFo.h"
 #include "Objekt/Objektfabrik.h"
@@ -152,10 +153,12 @@ void TextFo_Seite::delete_selected()
     // With nothing selected there is nothing to undo: no step is filed.
     if (aktuelle_Liste->Auswahl < 0)
         return;
-    aktuelle_Liste->save_Undo();
+    Aenderung aenderung(aktuelle_Liste);
+    aenderung.vorher();
     aktuelle_Liste->remove_Objekt(aktuelle_Liste->Auswahl, true);
     aktuelle_Liste->renumber_Objekte();
     apply_Format();
+    aenderung.fertig();
 }
 
 void TextFo_Seite::update_Gruppe_from_Tree(Gruppe_Obj* gruppe)
@@ -232,10 +235,11 @@ void TextFo_Seite::apply_Format()
     auto* zeile = dynamic_cast<Text_Obj_TextFo*>(aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl));
     if (!Formatwerkzeug_bereit(u, reg, zeile ? "Text_Style_TextFo" : ""))
         return;
-    aktuelle_Liste->save_Undo();
-    if (auto* w = dynamic_cast<Value_Obj_TextFo*>(zeile))
-        w->apply_Format();
-    else
-        zeile->apply_Format();
+    als_ein_Schritt(aktuelle_Liste, [&] {
+        if (auto* w = dynamic_cast<Value_Obj_TextFo*>(zeile))
+            w->apply_Format();
+        else
+            zeile->apply_Format();
+    });
     Formatwerkzeug_nach_Uebertragung(u, reg);
 }

@@ -1,4 +1,5 @@
 #include "Familien/TextFo/Text_Obj_TextFo.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Zusammensetzung.h"
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Objekt_xml.h"
@@ -177,26 +178,27 @@ void Text_Obj_TextFo::draw(wxDC& dc, bool selected, bool, bool)
     draw_Text_line(dc, selected, false, false, false);
 }
 
-void Text_Obj_TextFo::uebernimm_Ausrichtung(Objektliste* liste, int a, bool& erste)
+void Text_Obj_TextFo::uebernimm_Ausrichtung(Aenderung& aenderung, int a)
 {
     if (a >= 0)
-        set_undoable_uint(liste, align, uint32_t(a), erste);
+        set_undoable_uint(aenderung, align, uint32_t(a));
 }
 
 void Text_Obj_TextFo::uebernimm_Textdialog(Objektliste* liste, int a, const wxString& text, int font_nr)
 {
-    bool erste = false;
-    uebernimm_Ausrichtung(liste, a, erste);
-    set_undoable_string(liste, Text, text, erste);
-    set_Schrift(liste, font_nr, erste);
+    Aenderung aenderung(liste);
+    uebernimm_Ausrichtung(aenderung, a);
+    set_undoable_string(aenderung, Text, text);
+    set_Schrift(aenderung, font_nr);
+    aenderung.fertig();
 }
 
-void Text_Obj_TextFo::set_Schrift(Objektliste* liste, int nr, bool& erste)
+void Text_Obj_TextFo::set_Schrift(Aenderung& aenderung, int nr)
 {
     if (!has_font_number() || nr < 0)
         return;
     uint32_t f = get_pixel_font();
-    if (set_undoable_uint(liste, f, uint32_t(nr), erste))
+    if (set_undoable_uint(aenderung, f, uint32_t(nr)))
         set_font_number(f);
 }
 

@@ -44,10 +44,10 @@ public:
     // the alignment (-1: none chosen, kept), then the text, then the font
     // (set_Schrift), in one undo step.
     void uebernimm_Textdialog(Objektliste* liste, int align, const wxString& text, int font_nr);
-    void uebernimm_Ausrichtung(Objektliste* liste, int align, bool& erste);
+    void uebernimm_Ausrichtung(Aenderung& aenderung, int align);
     // A font number from a dialog (-1: none chosen) through the undoable
     // setter, kept only while the font part holds a number.
-    void set_Schrift(Objektliste* liste, int nr, bool& erste);
+    void set_Schrift(Aenderung& aenderung, int nr);
 
     // The style the format transfer carries between lines:
     // "Text_Obj_TextFo_prop_align" and "Text_Obj_TextFo_prop_font_size".

@@ -3,6 +3,7 @@
 #include "Hauptfenster/Eigene/Formatuebertragung.h"
 #include "Hauptfenster/Eigene/Aktion.h"
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objektliste.h"
 #include "Verwaltung/Projekt.h"
@@ -39,12 +40,14 @@ void ordne_Gruppe(Hauptfenster_mein& fenster, bool (Objektliste::*operation)(int
     auto* gruppe = dynamic_cast<Gruppe_Obj*>(liste->get_Objekt(liste->Auswahl));
     if (!gruppe || gruppe->get_IsTemp() > 2 || gruppe->count_Childs() < 2)
         return;
+    Aenderung aenderung(liste);
     auto* vorher = new Objektliste();
     liste->copy_into(vorher);
     if ((liste->*operation)(modus))
-        liste->insert_Undo(vorher);
+        aenderung.vorher(vorher);
     else
         delete vorher;
+    aenderung.fertig();
     seite->redraw_all(false, false);
 }
 

@@ -6,6 +6,7 @@
 #include "Basis/Meldungsbox.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/Myupdate_dat.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Objektliste.h"
 #include "Trees/Baumobjekte.h"
 #include "Trees/myTrees.h"
@@ -122,14 +123,16 @@ void update_veraltete_Objekte(Hauptfenster_mein& fenster, wxCommandEvent&)
             if (!liste)
                 continue;
             // What the update changes on a page is one step, which undo takes back.
+            Aenderung aenderung(liste);
             auto* vorher = new Objektliste();
             liste->copy_into(vorher);
             if (s->update_Objekte_from_Tree(i, liste->first)) {
-                liste->insert_Undo(vorher);
+                aenderung.vorher(vorher);
             } else {
                 vorher->clear_all();
                 delete vorher;
             }
+            aenderung.fertig();
         }
         fenster.reset_Gueltigkeit();
         check_veraltete_Objekte(fenster);

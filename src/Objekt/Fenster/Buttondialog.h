@@ -9,12 +9,11 @@
 // and returns true. A scheme code the dialog does not know shows a radio
 // button anyway; it is kept unless the user picks another scheme.
 template <class Dialog>
-bool frage_Buttondialog(Objektliste* liste, wxString& text, Buttonteil& teil, Buttonfarben& farben, Dialog& dlg,
-                        bool& erste)
+bool frage_Buttondialog(Aenderung& aenderung, wxString& text, Buttonteil& teil, Buttonfarben& farben, Dialog& dlg)
 {
     const int schema_gezeigt = dlg.get_farbschema();
     if (dlg.ShowModal() != wxID_OK)
         return false;
-    uebernimm_Buttondialog(liste, text, teil, farben, dlg, schema_gezeigt, erste);
+    uebernimm_Buttondialog(aenderung, text, teil, farben, dlg, schema_gezeigt);
     return true;
 }

@@ -2,20 +2,24 @@
 // (Linkpasswort.cpp), which the field lists below the object classes use.
 #include "Objekt/Fenster/Linkpasswort_Dialog.h"
 #include "Dialoge/Mylink_prop.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Objekt.h"
 
 void apply_link_password(Objektliste* liste, int32_t& Berechtigung, Link_PW_Digest& PW_Digest,
                          int neue_Berechtigung, const wxString& neues_PW)
 {
-    bool erste = false;
-    Objekt::set_undoable_int(liste, Berechtigung, neue_Berechtigung, erste);
-    if (neues_PW.empty())
+    Aenderung aenderung(liste);
+    Objekt::set_undoable_int(aenderung, Berechtigung, neue_Berechtigung);
+    if (neues_PW.empty()) {
+        aenderung.fertig();
         return;
+    }
     const Link_PW_Digest neu = link_password_digest(neues_PW);
     if (neu != PW_Digest) {
-        Objekt::take_undo_once(liste, erste);
+        aenderung.vorher();
         PW_Digest = neu;
     }
+    aenderung.fertig();
 }
 
 void edit_link_password(Objektliste* liste, int32_t& Berechtigung, Link_PW_Digest& PW_Digest)

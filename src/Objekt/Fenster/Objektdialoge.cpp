@@ -44,9 +44,9 @@ void fuelle_Webtext_Dialog(Webtext_prop_mein& dlg, const Objekt& o, const Text_a
     webtext::fuelle_Dialog(dlg, o, t);
 }
 
-void uebernimm_Webtext_Dialog(const Webtext_prop_mein& dlg, Objektliste* liste, Text_attributes& t, bool& erste)
+void uebernimm_Webtext_Dialog(const Webtext_prop_mein& dlg, Aenderung& aenderung, Text_attributes& t)
 {
-    webtext::uebernimm_Dialog(dlg, liste, t, erste);
+    webtext::uebernimm_Dialog(dlg, aenderung, t);
 }
 
 void fuelle_Wertfelder(MyMorsk_canobj_prop& dlg, const Text_attributes& t, const CAN_attributes& c)
@@ -61,18 +61,17 @@ void fuelle_Wertfelder(MyMorsk_canobj_prop& dlg, const Text_attributes& t, const
     dlg.set_numb_comma(c.numb_comma);
 }
 
-void uebernimm_Wertfelder(Objektliste* liste, const MyMorsk_canobj_prop& dlg, Text_attributes& t, CAN_attributes& c,
-                          bool& erste)
+void uebernimm_Wertfelder(Aenderung& aenderung, const MyMorsk_canobj_prop& dlg, Text_attributes& t, CAN_attributes& c)
 {
-    Objekt::set_undoable_string(liste, t.Text, dlg.get_Text(), erste);
-    Objekt::set_undoable_string(liste, t.VorText, dlg.get_VorText(), erste);
-    Objekt::set_undoable_string(liste, t.NachText, dlg.get_NachText(), erste);
-    Objekt::set_undoable_int(liste, c.can_knoten, dlg.get_can_knoten(), erste);
-    Objekt::set_undoable_int(liste, c.can_subindex, dlg.get_can_subindex(), erste);
-    Objekt::set_undoable_int(liste, c.can_index, dlg.get_can_index(), erste);
-    Objekt::set_undoable_int(liste, c.show_unit, dlg.get_show_unit(), erste);
+    Objekt::set_undoable_string(aenderung, t.Text, dlg.get_Text());
+    Objekt::set_undoable_string(aenderung, t.VorText, dlg.get_VorText());
+    Objekt::set_undoable_string(aenderung, t.NachText, dlg.get_NachText());
+    Objekt::set_undoable_int(aenderung, c.can_knoten, dlg.get_can_knoten());
+    Objekt::set_undoable_int(aenderung, c.can_subindex, dlg.get_can_subindex());
+    Objekt::set_undoable_int(aenderung, c.can_index, dlg.get_can_index());
+    Objekt::set_undoable_int(aenderung, c.show_unit, dlg.get_show_unit());
     if (dlg.get_numb_comma() >= -1)
-        Objekt::set_undoable_int(liste, c.numb_comma, dlg.get_numb_comma(), erste);
+        Objekt::set_undoable_int(aenderung, c.numb_comma, dlg.get_numb_comma());
 }
 
 namespace {

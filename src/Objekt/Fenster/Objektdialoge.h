@@ -7,6 +7,7 @@
 // registered for bearbeite_Eigenschaften; the rows below serve the
 // families' dialogs too.
 class Objekt;
+class Aenderung;
 class Objektliste;
 class Text_attributes;
 class Webtext_prop_mein;
@@ -20,4 +21,4 @@ void bearbeite_Position(Objekt& objekt, int seite_breite, int seite_hoehe, Objek
 // setters in the order prefix, text, suffix, font colour, alignment,
 // transparency, background, font (one snapshot before the first change).
 void fuelle_Webtext_Dialog(Webtext_prop_mein& dlg, const Objekt& objekt, const Text_attributes& text);
-void uebernimm_Webtext_Dialog(const Webtext_prop_mein& dlg, Objektliste* liste, Text_attributes& text, bool& erste);
+void uebernimm_Webtext_Dialog(const Webtext_prop_mein& dlg, Aenderung& aenderung, Text_attributes& text);

@@ -1,5 +1,6 @@
 #include "Objekt/Fenster/Toggle_Dialoge.h"
 #include "Dialoge/MyToggle_Obj_prop.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/SVG_Bild.h"
@@ -21,13 +22,13 @@ void fuelle_Toggle_Dialog(MyToggle_Obj_prop& dlg, const Toggle_Basis& zustand)
     dlg.set_values(tabelle);
 }
 
-void uebernimm_Toggle_Dialog(const MyToggle_Obj_prop& dlg, Objektliste* liste, Toggle_Basis& zustand, bool& erste)
+void uebernimm_Toggle_Dialog(const MyToggle_Obj_prop& dlg, Aenderung& aenderung, Toggle_Basis& zustand)
 {
-    Objekt::set_undoable_int(liste, zustand.typ, dlg.get_typ(), erste);
-    Objekt::set_undoable_int(liste, zustand.anz, dlg.get_anz(), erste);
-    Objekt::set_undoable_int(liste, zustand.preview, dlg.get_preview(), erste);
+    Objekt::set_undoable_int(aenderung, zustand.typ, dlg.get_typ());
+    Objekt::set_undoable_int(aenderung, zustand.anz, dlg.get_anz());
+    Objekt::set_undoable_int(aenderung, zustand.preview, dlg.get_preview());
     for (int i = 0; i < zustand.anz - 1; ++i)
-        Objekt::set_undoable_int(liste, zustand.values[i], int32_t(dlg.get_value(i)), erste);
+        Objekt::set_undoable_int(aenderung, zustand.values[i], int32_t(dlg.get_value(i)));
 }
 
 namespace {
@@ -48,15 +49,16 @@ void bearbeite_Toggle_Link(Toggle_Link& l, Objektliste* liste)
     dlg.update_preview();
     if (dlg.ShowModal() != wxID_OK)
         return;
-    bool erste = false;
-    uebernimm_Toggle_Dialog(dlg, liste, l, erste);
+    Aenderung aenderung(liste);
+    uebernimm_Toggle_Dialog(dlg, aenderung, l);
     for (int i = 0; i < Toggle_Basis::MAX_EINTRAEGE; ++i) {
         Link_Basis neu;
         neu.Ziel = dlg.state_links[i].Ziel;
         neu.Pfad = dlg.state_links[i].Pfad;
-        Objekt::set_undoable_Link_Basis(liste, l.Links[i], neu, erste);
+        Objekt::set_undoable_Link_Basis(aenderung, l.Links[i], neu);
     }
     l.show_preview();
+    aenderung.fertig();
 }
 
 // An SVG document for the dialog's state pictures, at its own size.
@@ -103,15 +105,15 @@ void bearbeite_Toggle_Img_Obj(Toggle_Img_Obj& t, Objektliste* liste)
     // Until its preview entry has a picture the object draws an empty frame
     // of whatever size it was given.
     const bool ohne_Bild = !t.zeigt_Bild();
-    bool erste = false;
-    uebernimm_Toggle_Dialog(dlg, liste, t, erste);
+    Aenderung aenderung(liste);
+    uebernimm_Toggle_Dialog(dlg, aenderung, t);
     for (int i = 0; i < t.anz && i < Toggle_Basis::MAX_EINTRAEGE; ++i) {
         if (dlg.image_paths[i] == t.Pfad[i] && !dlg.image_changed[i])
             continue;
         // A file chosen again is read again: its bytes may have changed.
-        Objekt::take_undo_once(liste, erste);
-        Objekt::set_undoable_string(liste, t.Pfad[i], dlg.image_paths[i], erste);
-        Objekt::set_undoable_string(liste, t.memory[i], wxString(), erste);
+        aenderung.vorher();
+        Objekt::set_undoable_string(aenderung, t.Pfad[i], dlg.image_paths[i]);
+        Objekt::set_undoable_string(aenderung, t.memory[i], wxString());
         // The project copy still holds the picture of the last save.
         t.load_Img(i, seite.projektordner, nullptr, true);
     }
@@ -120,9 +122,10 @@ void bearbeite_Toggle_Img_Obj(Toggle_Img_Obj& t, Objektliste* liste)
     // The first picture it shows gives it that picture's size, as a placed
     // picture takes the size of its file.
     if (ohne_Bild && t.zeigt_Bild() && t.orig_width > 0 && t.orig_height > 0) {
-        Objekt::set_undoable_int(liste, t.x_r, t.x_l + t.orig_width, erste);
-        Objekt::set_undoable_int(liste, t.y_u, t.y_o + t.orig_height, erste);
+        Objekt::set_undoable_int(aenderung, t.x_r, t.x_l + t.orig_width);
+        Objekt::set_undoable_int(aenderung, t.y_u, t.y_o + t.orig_height);
     }
+    aenderung.fertig();
 }
 
 const Eigenschaftsdialog_Eintrag toggle_link(&bearbeite_Toggle_Link);

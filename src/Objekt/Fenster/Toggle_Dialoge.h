@@ -6,7 +6,7 @@
 #include <cstdint>
 
 class MyToggle_Obj_prop;
-class Objektliste;
+class Aenderung;
 class Toggle_Basis;
 
 // The shared part, in the objects' order: type, count, preview entry, value
@@ -14,5 +14,5 @@ class Toggle_Basis;
 void fuelle_Toggle_Dialog(MyToggle_Obj_prop& dlg, const Toggle_Basis& zustand);
 // After OK: type, count, preview entry, then the thresholds below the new
 // count - 1; thresholds above keep their values. One undo step before the
-// first real change (`erste`), none without one.
-void uebernimm_Toggle_Dialog(const MyToggle_Obj_prop& dlg, Objektliste* liste, Toggle_Basis& zustand, bool& erste);
+// first real change, none without one.
+void uebernimm_Toggle_Dialog(const MyToggle_Obj_prop& dlg, Aenderung& aenderung, Toggle_Basis& zustand);

@@ -4,6 +4,7 @@
 // part and the entries of Zustandstexte and taken back into both, and a
 // state's text through the family's own text dialog.
 #include "Dialoge/MyToggle_Obj_prop.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Toggle_Basis.h"
@@ -12,14 +13,14 @@
 
 namespace zustandstexte {
 
-inline void setze_undoable(Objektliste* liste, Text_Basis_Pontor& feld, const Text_Basis_Pontor& wert, bool& erste)
+inline void setze_undoable(Aenderung& aenderung, Text_Basis_Pontor& feld, const Text_Basis_Pontor& wert)
 {
-    Objekt::set_undoable_Text_Basis_Pontor(liste, feld, wert, erste);
+    Objekt::set_undoable_Text_Basis_Pontor(aenderung, feld, wert);
 }
 
-inline void setze_undoable(Objektliste* liste, Text_Basis_Qztech& feld, const Text_Basis_Qztech& wert, bool& erste)
+inline void setze_undoable(Aenderung& aenderung, Text_Basis_Qztech& feld, const Text_Basis_Qztech& wert)
 {
-    Objekt::set_undoable_Text_Basis_Qztech(liste, feld, wert, erste);
+    Objekt::set_undoable_Text_Basis_Qztech(aenderung, feld, wert);
 }
 
 // The dialog in the given text mode; after OK the state part and the entries
@@ -38,14 +39,15 @@ bool bearbeite(Toggle_Basis& zustand, Zustandstexte<T>& texte, const Toggle_Ansi
     dlg.set_dialog_art(ansicht);
     if (dlg.ShowModal() != wxID_OK)
         return false;
-    bool erste = false;
-    uebernimm_Toggle_Dialog(dlg, liste, zustand, erste);
+    Aenderung aenderung(liste);
+    uebernimm_Toggle_Dialog(dlg, aenderung, zustand);
     for (int i = 0; i < Toggle_Basis::MAX_EINTRAEGE; ++i) {
         T neu = texte.entries[i];
         aus_Zustandstext(dlg.state_texts[i], neu);
-        setze_undoable(liste, texte.entries[i], neu, erste);
+        setze_undoable(aenderung, texte.entries[i], neu);
     }
     zustand.show_preview();
+    aenderung.fertig();
     return true;
 }
 

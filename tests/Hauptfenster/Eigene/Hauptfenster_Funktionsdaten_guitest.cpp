@@ -13,6 +13,7 @@
 #include "Familien/Lirvo/CAN_Obj.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/LinkObj.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/PM_Obj.h"
 #include "Objekt/Pic_Obj.h"
@@ -162,8 +163,8 @@ TEST_F(Funktionsdatenbefehle, AnExchangeOffersTheFilesOfTheDeviceAndMovesTheObje
     CAN_Obj* fehlt = wert(seite(1), 5, 0x3001, 0, 0);   // C lacks it: invalid after the exchange
     CAN_Obj* anders = wert(seite(1), 6, 0x3000, 1, 9);  // B holds it under another number: outdated
     // Some history on the first page: an older and a newer snapshot.
-    seite(0)->get_aktuelle_Liste()->save_Undo();
-    seite(0)->get_aktuelle_Liste()->save_Undo();
+    for (int i = 0; i < 2; ++i)
+        als_ein_Schritt(seite(0)->get_aktuelle_Liste(), [] {});
     seite(0)->get_aktuelle_Liste()->undo();
     ASSERT_GT(seite(0)->get_aktuelle_Liste()->count_Redo(), 0);
 

@@ -2,6 +2,7 @@
 // registered for the class.
 #include "Dialoge/MyMorsk_button_prop.h"
 #include "Familien/Lirvo/Button_Obj_Lirvo.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Fenster/Buttondialog.h"
 #include "Objekt/Eigenschaftsdialog.h"
 
@@ -16,18 +17,19 @@ void bearbeite_Lirvo_Button(Button_Obj_Lirvo& b, Objektliste* liste)
     zeige_Knopfformat(dlg, static_cast<int>(b.font_colour),
                       b.has_font_number() ? static_cast<int>(b.get_pixel_font_or_0()) : -1, static_cast<int>(b.align),
                       static_cast<int>(b.font_colour_a), static_cast<int>(b.font_size_a), b.align_aktiv, b.auto_text);
-    bool erste = false;
-    if (!frage_Buttondialog(liste, b.Text, b, b, dlg, erste))
+    Aenderung aenderung(liste);
+    if (!frage_Buttondialog(aenderung, b.Text, b, b, dlg))
         return;
-    Objekt::set_undoable_uint(liste, b.font_colour, static_cast<uint32_t>(dlg.get_font_colour()), erste);
-    Objekt::set_undoable_uint(liste, b.font_colour_a, static_cast<uint32_t>(dlg.get_font_colour_aktiv()), erste);
-    uebernimm_Knopfzustaende(liste, dlg, b.align, b.font_size_a, b.align_aktiv, b, erste);
+    Objekt::set_undoable_uint(aenderung, b.font_colour, static_cast<uint32_t>(dlg.get_font_colour()));
+    Objekt::set_undoable_uint(aenderung, b.font_colour_a, static_cast<uint32_t>(dlg.get_font_colour_aktiv()));
+    uebernimm_Knopfzustaende(aenderung, dlg, b.align, b.font_size_a, b.align_aktiv, b);
     const int font = dlg.get_font_size();
     if (b.has_font_number() && font >= 0) {
         uint32_t f = b.get_pixel_font_or_0();
-        if (Objekt::set_undoable_uint(liste, f, static_cast<uint32_t>(font), erste))
+        if (Objekt::set_undoable_uint(aenderung, f, static_cast<uint32_t>(font)))
             b.set_font_number(f);
     }
+    aenderung.fertig();
 }
 
 const Eigenschaftsdialog_Eintrag knopf(&bearbeite_Lirvo_Button);

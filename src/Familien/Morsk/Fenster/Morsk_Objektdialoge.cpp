@@ -6,6 +6,7 @@
 #include "Familien/Morsk/Qztech_Sel_File.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyMorsk_canobj_prop.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Wertfelder.h"
 #include <wx/choice.h>
@@ -53,10 +54,11 @@ void bearbeite_Wert(CAN_Qztech_Obj& v, Objektliste* liste)
     if (dlg.ShowModal() != wxID_OK)
         return;
     const Controllerformat f = lies_Format(dlg);
-    bool erste = false;
-    v.uebernimm_Format(liste, f, erste);
-    uebernimm_Wertfelder(liste, dlg, v, v, erste);
-    v.set_Schrift(liste, f.font_size, erste);
+    Aenderung aenderung(liste);
+    v.uebernimm_Format(aenderung, f);
+    uebernimm_Wertfelder(aenderung, dlg, v, v);
+    v.set_Schrift(aenderung, f.font_size);
+    aenderung.fertig();
 }
 
 // Function data (file kind 0) in mode 3 with the node rows, the function

@@ -3,6 +3,7 @@
 // next dropped text.
 #include "Familien/Oriel/Oriel_Mon_Obj.h"
 #include "Dialoge/Webtext_prop_mein.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Fenster/Objektdialoge.h"
 #include "Objekt/Webtext.h"
@@ -22,11 +23,12 @@ void bearbeite_Oriel_Mon_Obj(Oriel_Mon_Obj& o, Objektliste* liste)
         dlg.set_dialog_mode_link();
     if (dlg.ShowModal() != wxID_OK)
         return;
-    bool erste = false;
-    uebernimm_Webtext_Dialog(dlg, liste, o, erste);
+    Aenderung aenderung(liste);
+    uebernimm_Webtext_Dialog(dlg, aenderung, o);
     if (dlg.get_Analog_Digital() >= 0)
-        Objekt::set_undoable_int(liste, o.Analog_Digital, dlg.get_Analog_Digital(), erste);
+        Objekt::set_undoable_int(aenderung, o.Analog_Digital, dlg.get_Analog_Digital());
     merke_Webtext_Stil(o);
+    aenderung.fertig();
 }
 
 const Eigenschaftsdialog_Eintrag text(&bearbeite_Oriel_Mon_Obj);

@@ -1,6 +1,7 @@
 #include "Familien/Pontor/Fenster/Pontor_Objektdialoge.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/Steuerwerte.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Buttonteil_Felder.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Webtext.h"
@@ -19,9 +20,9 @@ void fuelle_Webtext_Dialog(MyPontor_Obj_prop& dlg, const Objekt& o, const Text_a
     webtext::fuelle_Dialog(dlg, o, t);
 }
 
-void uebernimm_Webtext_Dialog(const MyPontor_Obj_prop& dlg, Objektliste* liste, Text_attributes& t, bool& erste)
+void uebernimm_Webtext_Dialog(const MyPontor_Obj_prop& dlg, Aenderung& aenderung, Text_attributes& t)
 {
-    webtext::uebernimm_Dialog(dlg, liste, t, erste);
+    webtext::uebernimm_Dialog(dlg, aenderung, t);
 }
 
 void fuelle_Webtext_Format(MyPontor_Obj_prop& dlg, const Text_attributes& t)
@@ -29,9 +30,9 @@ void fuelle_Webtext_Format(MyPontor_Obj_prop& dlg, const Text_attributes& t)
     webtext::fuelle_Format(dlg, t);
 }
 
-void uebernimm_Webtext_Format(const MyPontor_Obj_prop& dlg, Objektliste* liste, Text_attributes& t, bool& erste)
+void uebernimm_Webtext_Format(const MyPontor_Obj_prop& dlg, Aenderung& aenderung, Text_attributes& t)
 {
-    webtext::uebernimm_Format(dlg, liste, t, erste);
+    webtext::uebernimm_Format(dlg, aenderung, t);
 }
 
 // ---- texts and values ----
@@ -58,11 +59,12 @@ bool bearbeite_Pontor_Text(Pontor_Obj& o, int32_t& einheit, Objektliste* liste)
         dlg.show_unit_control(false);
     if (dlg.ShowModal() != wxID_OK)
         return false;
-    bool erste = false;
-    uebernimm_Webtext_Dialog(dlg, liste, o, erste);
-    Objekt::set_undoable_int(liste, einheit, dlg.get_show_unit(), erste);
+    Aenderung aenderung(liste);
+    uebernimm_Webtext_Dialog(dlg, aenderung, o);
+    Objekt::set_undoable_int(aenderung, einheit, dlg.get_show_unit());
     Registry reg;
     o.save_Standardformat(reg);
+    aenderung.fertig();
     return true;
 }
 
@@ -102,21 +104,22 @@ bool bearbeite_Pontor_Button(Button_Obj_Pontor& b, Objektliste* liste)
     if (dlg.ShowModal() != wxID_OK)
         return false;
 
-    bool erste = false;
+    Aenderung aenderung(liste);
     // The scheme is taken as the dialog gives it, also when the user left it.
-    uebernimm_Buttondialog(liste, b.Text, b, b, dlg, Schema_immer_uebernehmen, erste);
-    Objekt::set_undoable_uint(liste, b.font_colour, uint32_t(get_colour_value(dlg.get_font_colour())), erste);
+    uebernimm_Buttondialog(aenderung, b.Text, b, b, dlg, Schema_immer_uebernehmen);
+    Objekt::set_undoable_uint(aenderung, b.font_colour, uint32_t(get_colour_value(dlg.get_font_colour())));
     if (dlg.get_align() >= 0)
-        Objekt::set_undoable_uint(liste, b.align, uint32_t(dlg.get_align()), erste);
-    Objekt::set_undoable_int(liste, b.Schriftfarbe_aktiv, get_colour_value(dlg.get_font_colour_aktiv()), erste);
-    Objekt::set_undoable_string(liste, b.Schriftart_aktiv, dlg.get_font_aktiv().GetNativeFontInfoDesc(), erste);
+        Objekt::set_undoable_uint(aenderung, b.align, uint32_t(dlg.get_align()));
+    Objekt::set_undoable_int(aenderung, b.Schriftfarbe_aktiv, get_colour_value(dlg.get_font_colour_aktiv()));
+    Objekt::set_undoable_string(aenderung, b.Schriftart_aktiv, dlg.get_font_aktiv().GetNativeFontInfoDesc());
     if (dlg.get_align_aktiv() >= 0)
-        Objekt::set_undoable_int(liste, b.ausrichtung_aktiv, dlg.get_align_aktiv(), erste);
-    Objekt::set_undoable_int(liste, b.auto_text, auto_text.get(), erste);
+        Objekt::set_undoable_int(aenderung, b.ausrichtung_aktiv, dlg.get_align_aktiv());
+    Objekt::set_undoable_int(aenderung, b.auto_text, auto_text.get());
     // Compared with the current font, so that an OK without an edit files no undo step.
     wxString schrift_neu = b.get_font_desc();
-    if (Objekt::set_undoable_string(liste, schrift_neu, dlg.get_font().GetNativeFontInfoDesc(), erste))
+    if (Objekt::set_undoable_string(aenderung, schrift_neu, dlg.get_font().GetNativeFontInfoDesc()))
         b.set_font_desc(schrift_neu);
+    aenderung.fertig();
     return true;
 }
 
@@ -144,11 +147,12 @@ void bearbeite_Pontor_Link(PontorLinkObj& l, Objektliste* liste)
         dlg.set_dialog_mode_url(l.max_url_length);
     if (dlg.ShowModal() != wxID_OK)
         return;
-    bool erste = false;
-    Objekt::set_undoable_string(liste, l.Text, dlg.get_Text(), erste);
-    Objekt::set_undoable_string(liste, l.url, dlg.get_NachText(), erste);
-    Objekt::set_undoable_int(liste, l.newTab, dlg.get_newTab(), erste);
-    uebernimm_Webtext_Format(dlg, liste, l, erste);
+    Aenderung aenderung(liste);
+    Objekt::set_undoable_string(aenderung, l.Text, dlg.get_Text());
+    Objekt::set_undoable_string(aenderung, l.url, dlg.get_NachText());
+    Objekt::set_undoable_int(aenderung, l.newTab, dlg.get_newTab());
+    uebernimm_Webtext_Format(dlg, aenderung, l);
+    aenderung.fertig();
 }
 
 // ---- the classes' dialogs ----

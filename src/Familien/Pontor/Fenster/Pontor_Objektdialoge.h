@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class Objekt;
+class Aenderung;
 class Objektliste;
 class Text_attributes;
 class MyPontor_Obj_prop;
@@ -24,8 +25,8 @@ bool bearbeite_Pontor_Button(Button_Obj_Pontor& knopf, Objektliste* liste);
 // The web-text rows of the interface-device dialog, filled and read as the
 // shared web text's dialog does.
 void fuelle_Webtext_Dialog(MyPontor_Obj_prop& dlg, const Objekt& objekt, const Text_attributes& text);
-void uebernimm_Webtext_Dialog(const MyPontor_Obj_prop& dlg, Objektliste* liste, Text_attributes& text, bool& erste);
+void uebernimm_Webtext_Dialog(const MyPontor_Obj_prop& dlg, Aenderung& aenderung, Text_attributes& text);
 // The format rows alone (font, font colour, alignment, background,
 // transparency), for the interface-device links, whose text rows differ.
 void fuelle_Webtext_Format(MyPontor_Obj_prop& dlg, const Text_attributes& text);
-void uebernimm_Webtext_Format(const MyPontor_Obj_prop& dlg, Objektliste* liste, Text_attributes& text, bool& erste);
+void uebernimm_Webtext_Format(const MyPontor_Obj_prop& dlg, Aenderung& aenderung, Text_attributes& text);

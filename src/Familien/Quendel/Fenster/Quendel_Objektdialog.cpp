@@ -3,6 +3,7 @@
 // dropped text.
 #include "Familien/Quendel/Quendel_Obj.h"
 #include "Dialoge/Webtext_prop_mein.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Fenster/Objektdialoge.h"
 #include "Objekt/Webtext.h"
@@ -23,10 +24,11 @@ void bearbeite_Quendel_Obj(Quendel_Obj& q, Objektliste* liste)
     }
     if (dlg.ShowModal() != wxID_OK)
         return;
-    bool erste = false;
-    uebernimm_Webtext_Dialog(dlg, liste, q, erste);
-    Objekt::set_undoable_int(liste, q.Einheit, dlg.get_show_unit(), erste);
+    Aenderung aenderung(liste);
+    uebernimm_Webtext_Dialog(dlg, aenderung, q);
+    Objekt::set_undoable_int(aenderung, q.Einheit, dlg.get_show_unit());
     merke_Webtext_Stil(q);
+    aenderung.fertig();
 }
 
 const Eigenschaftsdialog_Eintrag text(&bearbeite_Quendel_Obj);

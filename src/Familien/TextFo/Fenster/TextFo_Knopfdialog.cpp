@@ -2,6 +2,7 @@
 // mode, registered for the class.
 #include "Dialoge/MyMorsk_button_prop.h"
 #include "Familien/TextFo/Button_Obj_TextFo.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Buttonteil_Felder.h"
 #include "Objekt/Eigenschaftsdialog.h"
 
@@ -23,10 +24,11 @@ void bearbeite_TextFo_Button(Button_Obj_TextFo& b, Objektliste* liste)
     dlg.set_auto_text(b.auto_text);
     if (dlg.ShowModal() != wxID_OK)
         return;
-    bool erste = false;
-    uebernimm_Buttontexte(liste, b.Text, b, dlg, erste);
-    uebernimm_Knopfzustaende(liste, dlg, b.align, b.font_aktiv, b.align_aktiv, b, erste);
-    b.set_Schrift(liste, dlg.get_font_size(), erste);
+    Aenderung aenderung(liste);
+    uebernimm_Buttontexte(aenderung, b.Text, b, dlg);
+    uebernimm_Knopfzustaende(aenderung, dlg, b.align, b.font_aktiv, b.align_aktiv, b);
+    b.set_Schrift(aenderung, dlg.get_font_size());
+    aenderung.fertig();
 }
 
 const Eigenschaftsdialog_Eintrag knopf(&bearbeite_TextFo_Button);

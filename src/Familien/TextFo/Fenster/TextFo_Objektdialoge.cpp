@@ -8,6 +8,7 @@
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyMorsk_canobj_prop.h"
 #include "Dialoge/mypr_prop.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Wertfelder.h"
 
@@ -46,10 +47,11 @@ void bearbeite_Wert(Value_Obj_TextFo& w, Objektliste* liste)
     dlg.set_VorText_NachText_max_length(15);
     if (dlg.ShowModal() != wxID_OK)
         return;
-    bool erste = false;
-    w.uebernimm_Ausrichtung(liste, dlg.get_align(), erste);
-    uebernimm_Wertfelder(liste, dlg, w, w, erste);
-    w.set_Schrift(liste, dlg.get_font_size(), erste);
+    Aenderung aenderung(liste);
+    w.uebernimm_Ausrichtung(aenderung, dlg.get_align());
+    uebernimm_Wertfelder(aenderung, dlg, w, w);
+    w.set_Schrift(aenderung, dlg.get_font_size());
+    aenderung.fertig();
 }
 
 void bearbeite_Abstand(Spacer_Obj_TextFo& s, Objektliste* liste)
