@@ -98,7 +98,7 @@ Anzeigeseite::Anzeigeseite(wxWindow* parent, const wxPoint&, const wxSize& size,
     Bind(wxEVT_KEY_DOWN, &Anzeigeseite::on_key_down, this);
     Bind(wxEVT_KEY_UP, &Anzeigeseite::on_key_up, this);
     Bind(wxEVT_LEAVE_WINDOW, &Anzeigeseite::on_leave, this);
-    binde_Kontextmenu();
+    Kontextmenu.set_Befehl([this](int id) { on_menu_command(id); });
 
     Einfuege_Zaehler = 0;
     // Takes drops with no family rules; a family page sets its own placing object.
@@ -109,7 +109,6 @@ Anzeigeseite::~Anzeigeseite()
 {
     if (Ansicht)
         Ansicht->vergiss_Seite(this);
-    loese_Kontextmenu();
     loese_ObjVerz();
     // Pending snapshots of an edit that never ended go with the page.
     discard(Maus_Undo);

@@ -24,6 +24,7 @@
 #include "Anzeigeseite/Seitenansicht.h"
 #include "Anzeigeseite/Seitenbedienung.h"
 #include "Anzeigeseite/Editorzustand.h"
+#include "Anzeigeseite/Menue.h"
 #include "Anzeigeseite/Seitenbild.h"
 #include "Anzeigeseite/Seitenlisteneintrag.h"
 #include "Anzeigeseite/Verzeichnisansicht.h"
@@ -40,34 +41,12 @@ class Objekt_Ladekontext;
 class Seitenumgebung;
 class wxXmlNode;
 class wxWindow;
-class wxMenu;
 class Seitendrop;
 struct UebersetzbarerText;
 
 // The function data of one loaded device as the validity check reads it: the
 // first object carries the device's node, the others the addresses it offers.
 using Funktionsdatentabelle = std::vector<std::vector<Objekt*>>;
-
-// A page's menu, made at its first use: every toolkit menu adds handlers to
-// objects that all windows share, and each menu's removal walks them, so a
-// project of thousands of pages would pay for each page's menus twice over
-// although few are ever opened. What is bound to it is bound when it is made.
-class Menue_bei_Bedarf
-{
-public:
-    // The menu is made, bound and released on the window side
-    // (Fenster/Anzeigeseite_Menue.cpp).
-    Menue_bei_Bedarf();
-    ~Menue_bei_Bedarf();
-    wxMenu& operator()();
-    // Runs `f` on the menu now, or when it is made.
-    void beim_Erzeugen(std::function<void(wxMenu&)> f);
-    wxMenu* falls_gemacht() const { return menue.get(); }
-
-private:
-    std::unique_ptr<wxMenu> menue;
-    std::vector<std::function<void(wxMenu&)>> anbinden;
-};
 
 // How a page lays its background layer: the grid (while Alt is held or the
 // grid tool is on) over the objects or under them, and the page picture
@@ -211,7 +190,7 @@ public:
     int get_Einfuege_Zaehler() const { return Einfuege_Zaehler; }
     // The context menu's texts, translated at first use.
     const wxArrayString& get_Menutexte() const;
-    wxMenu& get_Kontextmenu() { return Kontextmenu(); }
+    Menue& get_Kontextmenu() { return Kontextmenu; }
 
     // The main window and project services; null for a page without a project
     // unless one was given with set_Umgebung.
@@ -244,7 +223,6 @@ public:
     // Removes the in-memory files named by "memory" attributes of the node, its
     // following siblings and all their children.
     static void remove_memory_files(wxXmlNode* node);
-    static void clear_Menu(wxMenu& menu);
 
     // ---- drawing surfaces (process-wide) ----
     static wxBitmap& get_Hintergrund_Ebene();
@@ -301,7 +279,7 @@ public:
     static int erste_Link_id();
     void init_Menu_texts() const;
     void show_Kontextmenu(bool for_object) override;
-    void on_menu_command(wxCommandEvent& event);
+    void on_menu_command(int id);
     // The object's dimensions dialog, bounded by the page's size (the menu's
     // "Dimensionen..." and Ctrl+Enter).
     void bearbeite_Dimensionen(Objekt& objekt);
@@ -347,7 +325,7 @@ protected:
     Editorzustand& zustand() const { return get_Editorzustand(); }
 
     Anzeigeseite* next_Seite = nullptr;
-    Menue_bei_Bedarf Kontextmenu;
+    Menue Kontextmenu;
     mutable wxArrayString Menutexte;
     int Einfuege_Zaehler = 0;
     wxSize Groesse;
@@ -375,8 +353,6 @@ private:
     // The directory's window lets go of the page (the page goes).
     void loese_ObjVerz();
     // The context menu's commands reach the page, and no longer once it goes.
-    void binde_Kontextmenu();
-    void loese_Kontextmenu();
     Objektliste* take_Snapshot();
     Objekt* validated_selection();
     int page_x(const wxMouseEvent& event) const;
@@ -394,7 +370,7 @@ private:
     void ungroup_command(Gruppe_Obj* g);
     bool exchange_picture(Objekt* obj);
     void set_Link_Ziel(Objekt* obj, int id);
-    wxMenu* create_Linkmenue(Objekt* obj);
+    std::vector<Menue::Eintrag> create_Linkmenue(Objekt* obj);
     void search_in_Tree_for(Objekt* obj);
     int topmost_hit(int px, int py, Objekt* ausser);
     bool is_selectable(Objekt* obj);

@@ -3,7 +3,7 @@
 // no view: what it would tell its window then is not needed.
 class wxColour;
 class wxCursor;
-class wxMenu;
+class Menue;
 class wxWindow;
 class Anzeigeseite;
 
@@ -17,9 +17,9 @@ public:
     // The zoomed page size in window pixels.
     virtual void setze_Groesse(int breite, int hoehe) = 0;
     virtual void fokussiere() = 0;
-    // Pops the menu up at the pointer; its commands reach the page through
-    // the menu's own connections.
-    virtual void zeige_Menue(wxMenu& menue) = 0;
+    // Pops the menu up at the pointer; the chosen entry's check state goes
+    // back into it and its id to the menu's command.
+    virtual void zeige_Menue(Menue& menue) = 0;
     // What lies under a zoomed page picture that does not fill the window.
     virtual wxColour get_Hintergrundfarbe() const = 0;
     // The window itself, for the dialogs and menus the page opens.

@@ -3,7 +3,7 @@
 // and label each has wherever it is shown.
 #include <vector>
 
-class wxMenu;
+class Menue;
 
 // An entry of the page list's menu on a page, by name; the canvas's menu
 // on the empty page shows the same entries.
@@ -37,6 +37,6 @@ Punkt punkt(Seitenlisteneintrag eintrag);
 // Appends the entries in order as the canvas's menu on the empty page shows them, where
 // they act on the page shown: their texts through the translation lookup, copying and
 // deleting named as the page's, deleting disabled.
-void fuelle_auf_der_Seite(wxMenu& menu, const Seitenlisteneintraege& eintraege);
+void fuelle_auf_der_Seite(Menue& menu, const Seitenlisteneintraege& eintraege);
 
 }  // namespace seitenmenue

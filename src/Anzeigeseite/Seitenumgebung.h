@@ -7,7 +7,7 @@
 #include "Anzeigeseite/Editorzustand.h"
 #include <wx/string.h>
 
-class wxMenu;
+class Menue;
 class wxWindow;
 class myTrees;
 class Katalogitem;
@@ -33,9 +33,9 @@ public:
     // Enables or disables a tool; presses or releases a toggle tool.
     virtual void enable_Werkzeug(int werkzeug, bool an) {}
     virtual void set_Werkzeug_an(int werkzeug, bool an) {}
-    // Pops the page's context menu up at the pointer; commands reach the page
-    // through the menu's own binding.
-    virtual void show_Kontextmenu(Anzeigeseite* seite, wxMenu& menu) {}
+    // Pops the page's context menu up at the pointer; the chosen entry reaches
+    // the page through the menu's command.
+    virtual void show_Kontextmenu(Anzeigeseite* seite, Menue& menu) {}
     // An entry of the page's own menu (Anzeigeseite::page_menu_entries) chosen in
     // the canvas's menu: it acts as the same entry of the page list's menu on
     // that page, once the canvas's event is over (the page may go).

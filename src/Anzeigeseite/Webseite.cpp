@@ -267,7 +267,7 @@ void Webseite::installiere_Seitendrop()
 {
     set_Seitendrop(new Webseitendrop(this));
     Bind(wxEVT_RIGHT_DOWN, &Webseite::on_right_down_Web, this);
-    binde_Objektmenue();
+    Objekt_Kontextmenu.set_Befehl([this](int id) { on_Objektmenue(id); });
 }
 
 Objekt* Webseite::Webauswahl()

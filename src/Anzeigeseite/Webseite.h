@@ -44,8 +44,8 @@ public:
     // general one: "Gesperrt" (lockable objects), "Eigenschaften..." and the
     // family's own entries. The selection does not change.
     void on_right_down_Web(wxMouseEvent& event);
-    void on_Objektmenue(wxCommandEvent& event);
-    wxMenu& get_Objekt_Kontextmenu() { return Objekt_Kontextmenu(); }
+    void on_Objektmenue(int id);
+    Menue& get_Objekt_Kontextmenu() { return Objekt_Kontextmenu; }
 
     // Lets the dropped object (owned) take the place of the marked object:
     // false when the family does not or no object is marked (the object is
@@ -112,8 +112,6 @@ protected:
     virtual const char* Meldung_doppelt() const = 0;
     // Installs the drop target and the page's own mouse handling.
     void installiere_Seitendrop();
-    // The object menu's commands reach the page (window side).
-    void binde_Objektmenue();
     // One row of the object menu: its label, a check item or not, a separator
     // before it, when the selected object shows it (unset: always), its check
     // state and its command (given the item's check state). Its menu id is its
@@ -136,7 +134,7 @@ protected:
     // part, in list order.
     std::vector<Objekt*> Webobjekte() const;
 
-    Menue_bei_Bedarf Objekt_Kontextmenu;
+    Menue Objekt_Kontextmenu;
 
     int create_status = 0;
     wxString Titel;

@@ -185,11 +185,11 @@ TEST_F(Kontextmenue, SelectableAndLockCheckEntriesTakeAStepEveryTime)
     seite->familie = 0;
     Kasten* k = seite->add(new Kasten(10, 10, 50, 50));
     menue_fuer(k);
-    seite->get_Kontextmenu().Check(5, true);  // the user ticks "Gesperrt"
+    seite->get_Kontextmenu().set_gesetzt(5, true);  // the user ticks "Gesperrt"
     seite->menue(5);
     EXPECT_EQ(k->Sperre, 1);
     menue_fuer(k);
-    seite->get_Kontextmenu().Check(0, false);
+    seite->get_Kontextmenu().set_gesetzt(0, false);
     seite->menue(0);
     EXPECT_EQ(k->Selectable, 0);
     EXPECT_EQ(L()->count_Undo(), 2);

@@ -136,17 +136,15 @@ TEST_F(Webseiten, TheObjectMenuOfTheWebPages)
     EXPECT_EQ(labels(), (std::vector<std::string>{"0+Gesperrt", "1Eigenschaften..."}));
     rechtsklick(*s);
     EXPECT_EQ(labels().size(), 2u);
-    s->get_Objekt_Kontextmenu().Check(0, false);
-    wxCommandEvent befehl(wxEVT_MENU, 0);
-    s->get_Objekt_Kontextmenu().ProcessEvent(befehl);
+    s->get_Objekt_Kontextmenu().set_gesetzt(0, false);
+    s->get_Objekt_Kontextmenu().waehle(0);
     EXPECT_EQ(schrift->Sperre, 0);
 
     // A value: no lock entry, the tree search behind a separator; no tree, message 3.003.
     s->get_aktuelle_Liste()->Auswahl = 1;
     rechtsklick(*s);
     EXPECT_EQ(labels(), (std::vector<std::string>{"1Eigenschaften...", "2|Im Auswahlbaum suchen"}));
-    wxCommandEvent suchen(wxEVT_MENU, 2);
-    s->get_Objekt_Kontextmenu().ProcessEvent(suchen);
+    s->get_Objekt_Kontextmenu().waehle(2);
     EXPECT_EQ(boxen.back().caption, "HV-Vazarizi Message 3.003");
 
     // The monitoring page: "Eigenschaften..." only for an object that is not lockable.

@@ -143,7 +143,7 @@ public:
     void zoom_out() override { ++zoom_outs; }
     void resize_Canvas(int w, int h) override { canvas = wxSize(w, h); }
     bool is_Werkzeug_an(int w) override { return werkzeuge.count(w) > 0; }
-    void show_Kontextmenu(Anzeigeseite*, wxMenu& m) override
+    void show_Kontextmenu(Anzeigeseite*, Menue& m) override
     {
         ++menues;
         menue = lesen(m);
@@ -158,20 +158,20 @@ public:
     }
     Anzeigeseite* get_erste_Seite() override { return erste; }
 
-    static std::vector<Menueeintrag> lesen(wxMenu& m)
+    static std::vector<Menueeintrag> lesen(const Menue& m) { return lesen(m.get_Eintraege()); }
+    static std::vector<Menueeintrag> lesen(const std::vector<Menue::Eintrag>& eintraege)
     {
         std::vector<Menueeintrag> v;
         bool sep = false;
-        for (size_t i = 0; i < m.GetMenuItemCount(); ++i) {
-            wxMenuItem* it = m.FindItemByPosition(i);
-            if (it->IsSeparator()) {
+        for (const Menue::Eintrag& it : eintraege) {
+            if (it.art == Menue::Eintrag::trenner) {
                 sep = true;
                 continue;
             }
-            Menueeintrag e{it->GetId(), sep, it->IsCheckable(), it->IsEnabled(),
-                           it->IsCheckable() && it->IsChecked(), it->GetItemLabelText(), {}};
-            if (it->GetSubMenu())
-                e.sub = lesen(*it->GetSubMenu());
+            const bool check = it.art == Menue::Eintrag::haken || it.art == Menue::Eintrag::auswahl;
+            Menueeintrag e{it.id, sep, check, it.an, check && it.gesetzt, Menue::Beschriftung(it), {}};
+            if (it.mit_Untermenue)
+                e.sub = lesen(it.untermenue);
             v.push_back(e);
             sep = false;
         }
@@ -292,12 +292,7 @@ public:
         taste(wxEVT_KEY_DOWN, code, strg);
         taste(wxEVT_KEY_UP, code, strg);
     }
-    void menue(int id)
-    {
-        wxCommandEvent e(wxEVT_MENU, id);
-        e.SetEventObject(&get_Kontextmenu());
-        get_Kontextmenu().ProcessEvent(e);
-    }
+    void menue(int id) { get_Kontextmenu().waehle(id); }
 };
 
 // The toolkit's PNG of the picture, as the exports write it.

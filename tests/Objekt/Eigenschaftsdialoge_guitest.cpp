@@ -78,9 +78,7 @@ TEST_F(Eigenschaftsdialoge, EveryClassOnEveryFamilyOpensTheListedDialog)
                     if (e && e->label == uebersetzt(titel == "Eigenschaften" ? "Eigenschaften..." : "Dimensionen...") &&
                         e->enabled) {
                         liste += titel + " (menu)\n";
-                        wxCommandEvent ev(wxEVT_MENU, id);
-                        ev.SetEventObject(&s->get_Kontextmenu());
-                        s->get_Kontextmenu().ProcessEvent(ev);
+                        s->get_Kontextmenu().waehle(id);
                     } else if (titel == "Eigenschaften") {
                         liste += titel + " (direct)\n";
                         bearbeite_Eigenschaften(*L->get_Objekt(0), L);

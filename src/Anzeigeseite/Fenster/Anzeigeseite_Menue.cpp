@@ -22,7 +22,6 @@
 #include "registry/Registry.h"
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include "Trees/myTrees.h"
 #include <wx/utils.h>
@@ -82,7 +81,7 @@ struct Anzeigeseite::Kontextaktion
     // Its enabled and checked state once shown; unset: enabled, not checked.
     std::function<void(Anzeigeseite&, Objekt*, bool& an, bool& gesetzt)> zustand;
     // The submenu of an entry of that kind.
-    std::function<wxMenu*(Anzeigeseite&, Objekt*)> untermenue_fuer;
+    std::function<std::vector<Menue::Eintrag>(Anzeigeseite&, Objekt*)> untermenue_fuer;
     // The command on the selected object, with the entry's menu id; false
     // when nothing changed and the page needs no redraw.
     std::function<bool(Anzeigeseite&, Objekt*, int id)> ausfuehren;
@@ -213,9 +212,7 @@ const std::vector<Anzeigeseite::Kontextaktion>& Anzeigeseite::kontextaktionen()
         Aktion* a = &neu(Menuepunkt::Selektierbar, wxTRANSLATE("Selektierbar"), Aktion::haken, true);
         a->zustand = [](Anzeigeseite&, Objekt* o, bool&, bool& gesetzt) { gesetzt = o->Selectable != 0; };
         a->ausfuehren = [](Anzeigeseite& s, Objekt* o, int id) {
-            als_ein_Schritt(s.aktuelle_Liste, [&] {
-                o->set_Selectable(s.Kontextmenu().FindItem(id) && s.Kontextmenu().IsChecked(id) ? 1 : 0);
-            });
+            als_ein_Schritt(s.aktuelle_Liste, [&] { o->set_Selectable(s.Kontextmenu.is_gesetzt(id) ? 1 : 0); });
             return true;
         };
         neu(Menuepunkt::Alle_selektierbar, wxTRANSLATE("Alle Selektierbar")).ausfuehren = [](Anzeigeseite& s, Objekt* o,
@@ -250,8 +247,7 @@ const std::vector<Anzeigeseite::Kontextaktion>& Anzeigeseite::kontextaktionen()
             gesetzt = o->Sperre != 0;
         };
         a->ausfuehren = [](Anzeigeseite& s, Objekt* o, int id) {
-            als_ein_Schritt(s.aktuelle_Liste,
-                            [&] { o->Sperre = s.Kontextmenu().FindItem(id) && s.Kontextmenu().IsChecked(id) ? 1 : 0; });
+            als_ein_Schritt(s.aktuelle_Liste, [&] { o->Sperre = s.Kontextmenu.is_gesetzt(id) ? 1 : 0; });
             return true;
         };
         v.push_back(sperrstufe(Menuepunkt::Stufe_veraenderbar, wxTRANSLATE("Veränderbar"), 0, true));
@@ -385,12 +381,12 @@ const wxArrayString& Anzeigeseite::get_Menutexte() const
     return Menutexte;
 }
 
-wxMenu* Anzeigeseite::create_Linkmenue(Objekt* obj)
+std::vector<Menue::Eintrag> Anzeigeseite::create_Linkmenue(Objekt* obj)
 {
     auto* link = dynamic_cast<Link_Basis*>(obj);
     const int familie = get_Seitentyp();
     const Familie* reihe = Familie::finde(familie);
-    auto* sub = new wxMenu;
+    Menue sub;
     Seitenumgebung* u = get_Umgebung();
     int k = 0;
     for (Anzeigeseite* s = u ? u->get_erste_Seite() : nullptr; s; s = s->get_next_Seite()) {
@@ -399,14 +395,13 @@ wxMenu* Anzeigeseite::create_Linkmenue(Objekt* obj)
         wxString label = s->get_Name();
         if (reihe->linkliste_aktualisiert && s->get_SeitenNr() == SeitenNr)
             label += " " + uebersetzt("(Seite aktualisieren)");
-        sub->AppendCheckItem(erste_Link_id() + k, label);
+        sub.anhaengen(erste_Link_id() + k, label, Menue::Eintrag::haken);
         ++k;
     }
     // Link targets count pages from 1.
-    const int id = erste_Link_id() + link->Ziel - 1;
-    if (link->Ziel != -1 && sub->FindItem(id))
-        sub->Check(id, true);
-    return sub;
+    if (link->Ziel != -1)
+        sub.set_gesetzt(erste_Link_id() + link->Ziel - 1, true);
+    return sub.get_Eintraege();
 }
 
 void Anzeigeseite::bearbeite_Dimensionen(Objekt& objekt)
@@ -414,61 +409,21 @@ void Anzeigeseite::bearbeite_Dimensionen(Objekt& objekt)
     bearbeite_Position(objekt, Groesse.x, Groesse.y, aktuelle_Liste);
 }
 
-Menue_bei_Bedarf::Menue_bei_Bedarf() = default;
-Menue_bei_Bedarf::~Menue_bei_Bedarf() = default;
-
-wxMenu& Menue_bei_Bedarf::operator()()
-{
-    if (!menue) {
-        menue = std::make_unique<wxMenu>();
-        for (const auto& f : anbinden)
-            f(*menue);
-        anbinden.clear();
-    }
-    return *menue;
-}
-
-void Menue_bei_Bedarf::beim_Erzeugen(std::function<void(wxMenu&)> f)
-{
-    if (menue)
-        f(*menue);
-    else
-        anbinden.push_back(std::move(f));
-}
-
-void Anzeigeseite::binde_Kontextmenu()
-{
-    Kontextmenu.beim_Erzeugen([this](wxMenu& m) { m.Bind(wxEVT_MENU, &Anzeigeseite::on_menu_command, this); });
-}
-
-void Anzeigeseite::loese_Kontextmenu()
-{
-    if (wxMenu* m = Kontextmenu.falls_gemacht())
-        m->Unbind(wxEVT_MENU, &Anzeigeseite::on_menu_command, this);
-}
-
-void Anzeigeseite::clear_Menu(wxMenu& menu)
-{
-    while (menu.GetMenuItemCount() > 0)
-        menu.Destroy(menu.FindItemByPosition(0));
-}
-
 void Anzeigeseite::show_Kontextmenu(bool for_object)
 {
-    clear_Menu(Kontextmenu());
+    Kontextmenu.leeren();
     auto trenner = [this](bool vor) {
-        if (vor && Kontextmenu().GetMenuItemCount() > 0)
-            Kontextmenu().AppendSeparator();
+        if (vor && Kontextmenu.anzahl() > 0)
+            Kontextmenu.anhaengen_Trenner();
     };
     Objektliste* L = aktuelle_Liste;
     if (!for_object) {
         for (const Seitenaktion& a : seitenaktionen()) {
             const int id = kontextaktion_id(aktion_fuer(a.punkt));
             trenner(a.trenner);
-            Kontextmenu().Append(id, get_Menutexte()[id]);
-            Kontextmenu().Enable(id, a.an(L));
+            Kontextmenu.anhaengen(id, get_Menutexte()[id]).an = a.an(L);
         }
-        seitenmenue::fuelle_auf_der_Seite(Kontextmenu(), page_menu_entries());
+        seitenmenue::fuelle_auf_der_Seite(Kontextmenu, page_menu_entries());
     } else {
         Objekt* obj = L->get_Objekt(L->Auswahl);
         if (!obj)
@@ -479,21 +434,22 @@ void Anzeigeseite::show_Kontextmenu(bool for_object)
                 continue;
             trenner(a.trenner);
             if (a.art == Kontextaktion::untermenue) {
-                Kontextmenu().Append(id, get_Menutexte()[id], a.untermenue_fuer(*this, obj));
+                Kontextmenu.anhaengen_Untermenue(id, get_Menutexte()[id], a.untermenue_fuer(*this, obj));
                 continue;
             }
-            Kontextmenu().Append(id, get_Menutexte()[id], wxString(),
-                                 a.art == Kontextaktion::haken ? wxITEM_CHECK : wxITEM_NORMAL);
+            Menue::Eintrag& e =
+                Kontextmenu.anhaengen(id, get_Menutexte()[id],
+                                      a.art == Kontextaktion::haken ? Menue::Eintrag::haken : Menue::Eintrag::normal);
             bool an = true, gesetzt = false;
             if (a.zustand)
                 a.zustand(*this, obj, an, gesetzt);
-            Kontextmenu().Enable(id, an);
+            e.an = an;
             if (a.art == Kontextaktion::haken)
-                Kontextmenu().Check(id, gesetzt);
+                e.gesetzt = gesetzt;
         }
     }
     if (Seitenumgebung* u = get_Umgebung())
-        u->show_Kontextmenu(this, Kontextmenu());
+        u->show_Kontextmenu(this, Kontextmenu);
 }
 
 void Anzeigeseite::search_in_Tree_for(Objekt* obj)
@@ -584,17 +540,15 @@ void Anzeigeseite::set_Link_Ziel(Objekt* obj, int id)
     if (link->Ziel != ziel)
         aenderung.vorher();
     link->Ziel = ziel;
-    wxMenuItem* item = Kontextmenu().FindItem(id);
-    if (item)
-        obj->set_Bezeichnung(wxMenuItem::GetLabelText(item->GetItemLabel()));
+    if (const Menue::Eintrag* eintrag = Kontextmenu.finde(id))
+        obj->set_Bezeichnung(Menue::Beschriftung(*eintrag));
     aenderung.fertig();
     if (ObjVerz_Model && ObjVerz_Fenster)
         ObjVerz_Fenster->Refresh();
 }
 
-void Anzeigeseite::on_menu_command(wxCommandEvent& event)
+void Anzeigeseite::on_menu_command(int id)
 {
-    const int id = event.GetId();
     Objektliste* L = aktuelle_Liste;
     L->check_Auswahl(L->Auswahl, true);
     Objekt* obj = L->get_Objekt(L->Auswahl);

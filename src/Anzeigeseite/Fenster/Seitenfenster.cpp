@@ -1,7 +1,9 @@
 #include "Anzeigeseite/Fenster/Seitenfenster.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Fenster/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Fenster/Fenstermenue.h"
 #include <wx/dcclient.h>
+#include <wx/menu.h>
 
 Seitenfenster::Seitenfenster(wxWindow* eltern)
 {
@@ -87,9 +89,10 @@ void Seitenfenster::fokussiere()
     SetFocus();
 }
 
-void Seitenfenster::zeige_Menue(wxMenu& menue)
+void Seitenfenster::zeige_Menue(Menue& menue)
 {
-    PopupMenu(&menue);
+    const std::unique_ptr<wxMenu> fenstermenue = mache_Fenstermenue(menue);
+    PopupMenu(fenstermenue.get());
 }
 
 wxColour Seitenfenster::get_Hintergrundfarbe() const

@@ -22,7 +22,7 @@ public:
     void setze_Mauszeiger(const wxCursor& zeiger) override;
     void setze_Groesse(int breite, int hoehe) override;
     void fokussiere() override;
-    void zeige_Menue(wxMenu& menue) override;
+    void zeige_Menue(Menue& menue) override;
     wxColour get_Hintergrundfarbe() const override;
     wxWindow* get_Fenster() override { return this; }
     bool is_auf_Bildschirm() const override { return IsShownOnScreen(); }

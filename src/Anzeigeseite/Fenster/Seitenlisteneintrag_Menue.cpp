@@ -1,18 +1,18 @@
 // The page list's entries in the canvas's menu on the empty page.
 #include "Anzeigeseite/Seitenlisteneintrag.h"
 #include "Basis/uebersetzt.h"
-#include <wx/menu.h>
+#include "Anzeigeseite/Menue.h"
 #include <wx/translation.h>
 
 namespace seitenmenue {
 
-void fuelle_auf_der_Seite(wxMenu& menu, const Seitenlisteneintraege& eintraege)
+void fuelle_auf_der_Seite(Menue& menu, const Seitenlisteneintraege& eintraege)
 {
     using E_Seitenlisteneintrag_Menue = Seitenlisteneintrag;
     for (Seitenlisteneintrag e : eintraege) {
         const Punkt p = punkt(e);
         if (!p.text) {
-            menu.AppendSeparator();
+            menu.anhaengen_Trenner();
             continue;
         }
         // Beside the page's object entries the label says that it is the page that is copied
@@ -22,10 +22,8 @@ void fuelle_auf_der_Seite(wxMenu& menu, const Seitenlisteneintraege& eintraege)
             text = wxTRANSLATE("Seite kopieren");
         else if (e == E_Seitenlisteneintrag_Menue::Loeschen)
             text = wxTRANSLATE("Seite löschen");
-        menu.Append(p.id, uebersetzt(text));
         // The entry acts on the page shown, which is never deleted while it is shown.
-        if (e == E_Seitenlisteneintrag_Menue::Loeschen)
-            menu.Enable(p.id, false);
+        menu.anhaengen(p.id, uebersetzt(text)).an = e != E_Seitenlisteneintrag_Menue::Loeschen;
     }
 }
 

@@ -11,7 +11,6 @@
 #include <wx/bitmap.h>
 
 class Vorlagendaten;
-class wxMenu;
 
 class Lirvo_Seite : public Anzeigeseite
 {

@@ -13,7 +13,6 @@
 #include <wx/colour.h>
 
 class Vorlagendaten;
-class wxMenu;
 
 class Morsk_Seite : public Webeinstellungsseite, public Seitenformat
 {

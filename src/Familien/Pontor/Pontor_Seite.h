@@ -14,7 +14,6 @@
 #include <wx/image.h>
 
 class Vorlagendaten;
-class wxMenu;
 class Exportordner;
 class Pontor_Seitenfolge;
 struct Exportlauf;

@@ -9,7 +9,6 @@
 #include "Anzeigeseite/Anzeigeseite.h"
 
 class Vorlagendaten;
-class wxMenu;
 
 class TextFo_Seite : public Anzeigeseite
 {

@@ -18,13 +18,13 @@ const char* const FAMILIENEXPORTE = "@familienexporte";
 // The simulator switch of the tool bar.
 const char* const SIMULATOR_NAME = "@simulator";
 
-struct Menue
+struct Menueplanung
 {
     const char* titel;  // translated where shown
     std::vector<Platz> plaetze;
 };
 
-const Menue Menueplan[] = {
+const Menueplanung Menueplan[] = {
     {wxTRANSLATE("Datei"),
      {{"projekt.neu"},
       {"projekt.laden"},
@@ -157,7 +157,7 @@ void baue_Menueleiste(wxMenuBar& leiste)
 {
     // The export commands of families registered since an earlier window join.
     lies_Aktionsquellen();
-    for (const Menue& m : Menueplan) {
+    for (const Menueplanung& m : Menueplan) {
         auto* menue = new wxMenu();
         fuelle_Aktion_Leisten(*menue, m.plaetze);
         leiste.Append(menue, uebersetzt(m.titel));

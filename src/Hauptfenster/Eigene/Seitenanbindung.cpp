@@ -63,7 +63,7 @@ void Seitenanbindung::set_Werkzeug_an(int werkzeug, bool an)
         t.werkzeuge->ToggleTool(werkzeug, an);
 }
 
-void Seitenanbindung::show_Kontextmenu(Anzeigeseite* seite, wxMenu& menu)
+void Seitenanbindung::show_Kontextmenu(Anzeigeseite* seite, Menue& menu)
 {
     if (seite && seite->get_Ansicht())
         seite->get_Ansicht()->zeige_Menue(menu);

@@ -44,7 +44,7 @@ public:
     bool is_Werkzeug_an(int werkzeug) override;
     void enable_Werkzeug(int werkzeug, bool an) override;
     void set_Werkzeug_an(int werkzeug, bool an) override;
-    void show_Kontextmenu(Anzeigeseite* seite, wxMenu& menu) override;
+    void show_Kontextmenu(Anzeigeseite* seite, Menue& menu) override;
     void run_Seitenbefehl(Anzeigeseite* seite, int befehl) override;
     myTrees* get_Tree() override;
     myTrees* get_Tree_for_Seite_index(int index) override;

@@ -2,6 +2,7 @@
 #include "Hauptfenster/Eigene/Aktion.h"
 #include "Hauptfenster/Eigene/Formatuebertragung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Fenster/Fenstermenue.h"
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/Meldungsbox.h"
@@ -43,7 +44,7 @@ Seitenliste::Seitenliste(wxListCtrl* liste, wxTopLevelWindow* rahmen, Hauptfenst
 
 Seitenliste::~Seitenliste()
 {
-    Anzeigeseite::clear_Menu(*m_menue);
+    leere_Fenstermenue(*m_menue);
     m_menue->Unbind(wxEVT_MENU, &Seitenliste::on_Menuebefehl, this);
     delete m_menue;
 }
@@ -62,7 +63,7 @@ void Seitenliste::trenne()
 
 void Seitenliste::fuelle_Menue(const wxPoint& listenpunkt)
 {
-    Anzeigeseite::clear_Menu(*m_menue);
+    leere_Fenstermenue(*m_menue);
     if (u.menue_fuellen)
         u.menue_fuellen(*m_menue, listenpunkt);
 }
@@ -75,7 +76,7 @@ void Seitenliste::on_Menuebefehl(wxCommandEvent& event)
 
 void Seitenliste::on_Kontextmenue(wxContextMenuEvent& event)
 {
-    Anzeigeseite::clear_Menu(*m_menue);
+    leere_Fenstermenue(*m_menue);
     if (liste->GetEditControl()) {
         event.Skip();
         return;

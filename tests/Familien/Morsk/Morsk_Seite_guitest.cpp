@@ -51,11 +51,11 @@ TEST_F(MorskSeite, ThumbnailAndPageMenu)
     Morsk_Seite* s = neue_Seite();
     s->draw_thumbnail(true);
     EXPECT_TRUE(s->get_thumbnail_image().IsOk());
-    wxMenu menu;
+    Menue menu;
     seitenmenue::fuelle_auf_der_Seite(menu, s->page_menu_entries());
     std::vector<int> ids;
-    for (wxMenuItem* i : menu.GetMenuItems())
-        ids.push_back(i->IsSeparator() ? -1 : i->GetId());
+    for (const Menue::Eintrag& i : menu.get_Eintraege())
+        ids.push_back(i.art == Menue::Eintrag::trenner ? -1 : i.id);
     EXPECT_EQ(ids, (std::vector<int>{0, 2, -1, 4, 7, -1, 5}));
 }
 

@@ -638,11 +638,11 @@ TEST_F(PontorSeite, LinksFollowThePages)
     EXPECT_EQ(flaeche->get_Bezeichnung(), "Link");
     EXPECT_EQ(zu_zwei->Ziel, 2);  // inside a group: kept
 
-    wxMenu menu;
+    Menue menu;
     seitenmenue::fuelle_auf_der_Seite(menu, s->page_menu_entries());
     std::vector<int> ids;
-    for (const wxMenuItem* i : menu.GetMenuItems())
-        ids.push_back(i->IsSeparator() ? -1 : i->GetId());
+    for (const Menue::Eintrag& i : menu.get_Eintraege())
+        ids.push_back(i.art == Menue::Eintrag::trenner ? -1 : i.id);
     EXPECT_EQ(ids, (std::vector<int>{0, 2, -1, 4, 7, -1, 3, -1, 5}));
 }
 

@@ -113,11 +113,11 @@ TEST_F(TextFoSeite, NewPagesAreNumberedAndNamedInTheirFamily)
     EXPECT_EQ(dritte->get_Name(), "tfo 3");
     EXPECT_EQ(dritte->get_SeitenNr(), 3);
 
-    wxMenu menue;
+    Menue menue;
     seitenmenue::fuelle_auf_der_Seite(menue, s->page_menu_entries());
     std::vector<int> ids;
-    for (wxMenuItem* i : menue.GetMenuItems())
-        ids.push_back(i->IsSeparator() ? -1 : i->GetId());
+    for (const Menue::Eintrag& i : menue.get_Eintraege())
+        ids.push_back(i.art == Menue::Eintrag::trenner ? -1 : i.id);
     EXPECT_EQ(ids, (std::vector<int>{0, 2, -1, 4, -1, 5}));
 }
 

@@ -53,8 +53,8 @@ TEST_F(Seitentasten, CtrlZUndoesTheDialogsChangeAfterTheObjectsContextMenu)
     fenster->GetEventHandler()->ProcessEvent(rechts);
     pump_events();
     ASSERT_EQ(seite->get_aktuelle_Liste()->Auswahl, 0);
-    wxMenu& menue = seite->get_Kontextmenu();
-    const int eigenschaften = menue.FindItem(wxString::FromUTF8("Eigenschaften..."));
+    Menue& menue = seite->get_Kontextmenu();
+    const int eigenschaften = menue.finde_id(wxString::FromUTF8("Eigenschaften..."));
     ASSERT_NE(eigenschaften, wxNOT_FOUND);
 
     objtest::DialogHook hook([&](wxDialog* d) {
@@ -64,9 +64,7 @@ TEST_F(Seitentasten, CtrlZUndoesTheDialogsChangeAfterTheObjectsContextMenu)
         });
         return int(wxID_NONE);  // shown as usual
     });
-    wxCommandEvent klick(wxEVT_MENU, eigenschaften);
-    klick.SetEventObject(&menue);
-    menue.ProcessEvent(klick);
+    menue.waehle(eigenschaften);
     pump_events();
     Objektliste* liste = seite->get_aktuelle_Liste();
     ASSERT_EQ(static_cast<Rectangle_Obj*>(liste->first)->schatten, 1);

@@ -15,8 +15,8 @@ class Menueumgebung : public Seitenumgebung
 {
 public:
     explicit Menueumgebung(Hauptfenster_mein* w) : w(w) {}
-    wxMenu* menue = nullptr;
-    void show_Kontextmenu(Anzeigeseite*, wxMenu& m) override { menue = &m; }
+    Menue* menue = nullptr;
+    void show_Kontextmenu(Anzeigeseite*, Menue& m) override { menue = &m; }
     void run_Seitenbefehl(Anzeigeseite* seite, int befehl) override { w->seitenumgebung().run_Seitenbefehl(seite, befehl); }
 
 private:
@@ -461,8 +461,8 @@ TEST_F(HauptfensterTest, ThePageEntriesOfTheCanvasMenuActOnTheShownPage)
         rechts.SetEventObject(b);
         b->ProcessEvent(rechts);
         ASSERT_EQ(umgebung.menue, &b->get_Kontextmenu());
-        ASSERT_NE(umgebung.menue->FindItem(f.eintrag), nullptr);
-        EXPECT_EQ(umgebung.menue->IsEnabled(f.eintrag), f.an);
+        ASSERT_NE(umgebung.menue->finde(f.eintrag), nullptr);
+        EXPECT_EQ(umgebung.menue->is_an(f.eintrag), f.an);
         // The label edit starts on this entry (its text field may close
         // again at once when another window takes the focus).
         long bearbeitet = -1;
@@ -473,10 +473,8 @@ TEST_F(HauptfensterTest, ThePageEntriesOfTheCanvasMenuActOnTheShownPage)
         w->teile().seitenliste->Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, beginn);
         antworten = f.antworten;
         boxen.clear();
-        wxCommandEvent klick(wxEVT_MENU, f.eintrag);
-        klick.SetEventObject(umgebung.menue);
         if (f.an)
-            umgebung.menue->ProcessEvent(klick);
+            umgebung.menue->waehle(f.eintrag);
         hvtest::pump_events();
         EXPECT_EQ(seitennamen(), f.namen);
         EXPECT_EQ(captions(), f.meldungen);
