@@ -12,7 +12,7 @@ void Webseite::binde_Objektmenue()
     Objekt_Kontextmenu.beim_Erzeugen([this](wxMenu& m) { m.Bind(wxEVT_MENU, &Webseite::on_Objektmenue, this); });
 }
 
-void Webseite::on_right_down_Web(wxMouseEvent&)
+void Webseite::on_right_down_Web()
 {
     Objekt* o = Webauswahl();
     if (!o)
