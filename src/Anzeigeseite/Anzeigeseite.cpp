@@ -87,17 +87,8 @@ Anzeigeseite::Anzeigeseite(wxWindow* parent, const wxPoint&, const wxSize& size,
     rescale_if_ok(f.anzeige, 1024, 768);
     Groesse = size;
 
-    // The page window puts the page in front of its own event handling while
-    // it shows it: these reach the page from there.
-    Bind(wxEVT_LEFT_DOWN, &Anzeigeseite::on_left_down, this);
-    Bind(wxEVT_RIGHT_DOWN, &Anzeigeseite::on_right_down, this);
-    Bind(wxEVT_LEFT_UP, &Anzeigeseite::on_left_up, this);
-    Bind(wxEVT_MOTION, &Anzeigeseite::on_motion, this);
-    Bind(wxEVT_LEFT_DCLICK, &Anzeigeseite::on_left_dclick, this);
-    Bind(wxEVT_MOUSEWHEEL, &Anzeigeseite::on_wheel, this);
-    Bind(wxEVT_KEY_DOWN, &Anzeigeseite::on_key_down, this);
-    Bind(wxEVT_KEY_UP, &Anzeigeseite::on_key_up, this);
-    Bind(wxEVT_LEAVE_WINDOW, &Anzeigeseite::on_leave, this);
+    // The mouse and the keys reach the page from the page window that shows it
+    // (Fenster/Seiteneingabe), as records.
     Kontextmenu.set_Befehl([this](int id) { on_menu_command(id); });
 
     Einfuege_Zaehler = 0;
@@ -472,19 +463,19 @@ void Anzeigeseite::set_Groesse(int breite, int hoehe)
     apply_Zoom(breite, hoehe);
 }
 
-void Anzeigeseite::on_wheel(wxMouseEvent& event)
+bool Anzeigeseite::on_wheel(const Mauseingabe& maus)
 {
-    if (!event.ControlDown()) {
-        event.Skip();
-        return;
-    }
+    // Without Ctrl the wheel is left to the toolkit.
+    if (!maus.Strg)
+        return false;
     Seitenumgebung* u = get_Umgebung();
     if (!u)
-        return;
-    if (event.GetWheelRotation() > 0)
+        return true;
+    if (maus.Rad_Drehung > 0)
         u->zoom_in();
     else
         u->zoom_out();
+    return true;
 }
 
 bool Anzeigeseite::fit_Objekt(Objekt* obj)

@@ -25,6 +25,7 @@
 #include "Anzeigeseite/Seitenbedienung.h"
 #include "Anzeigeseite/Editorzustand.h"
 #include "Anzeigeseite/Menue.h"
+#include "Anzeigeseite/Eingabe.h"
 #include "Anzeigeseite/Seitenbild.h"
 #include "Anzeigeseite/Seitenlisteneintrag.h"
 #include "Anzeigeseite/Verzeichnisansicht.h"
@@ -233,15 +234,17 @@ public:
     static wxBitmap get_weisses_Blatt(int breite, int hoehe);
 
     // ---- mouse and keys (the page window hands its events on) ----
-    void on_left_down(wxMouseEvent& event);
-    void on_right_down(wxMouseEvent& event);
-    void on_left_up(wxMouseEvent& event);
-    void on_motion(wxMouseEvent& event);
-    void on_left_dclick(wxMouseEvent& event);
-    void on_wheel(wxMouseEvent& event);
-    void on_key_down(wxKeyEvent& event);
-    void on_key_up(wxKeyEvent& event);
-    void on_leave(wxMouseEvent& event);
+    // Each answers whether the page took the input (Eingabe.h); a family page
+    // that handles a kind of input itself overrides its handler.
+    virtual bool on_left_down(const Mauseingabe& maus);
+    virtual bool on_right_down(const Mauseingabe& maus);
+    virtual bool on_left_up(const Mauseingabe& maus);
+    bool on_motion(const Mauseingabe& maus);
+    virtual bool on_left_dclick(const Mauseingabe& maus);
+    bool on_wheel(const Mauseingabe& maus);
+    bool on_key_down(const Tasteneingabe& taste);
+    bool on_key_up(const Tasteneingabe& taste);
+    virtual bool on_leave(const Mauseingabe& maus);
 
     // ---- object trees ----
     void search_in_Tree(Katalogitem item, bool focus);
@@ -355,8 +358,8 @@ private:
     // The context menu's commands reach the page, and no longer once it goes.
     Objektliste* take_Snapshot();
     Objekt* validated_selection();
-    int page_x(const wxMouseEvent& event) const;
-    int page_y(const wxMouseEvent& event) const;
+    int page_x(const Mauseingabe& maus) const;
+    int page_y(const Mauseingabe& maus) const;
     void begin_drag_if_moved(int px, int py);
     void move_in_order(bool (Objektliste::*move)(int), int index);
     static void discard(Objektliste*& snapshot);

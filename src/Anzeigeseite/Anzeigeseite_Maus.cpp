@@ -78,14 +78,14 @@ Objekt* Anzeigeseite::validated_selection()
     return aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
 }
 
-int Anzeigeseite::page_x(const wxMouseEvent& event) const
+int Anzeigeseite::page_x(const Mauseingabe& maus) const
 {
-    return static_cast<int>(event.GetX() / Zoom);
+    return static_cast<int>(maus.x / Zoom);
 }
 
-int Anzeigeseite::page_y(const wxMouseEvent& event) const
+int Anzeigeseite::page_y(const Mauseingabe& maus) const
 {
-    return static_cast<int>(event.GetY() / Zoom);
+    return static_cast<int>(maus.y / Zoom);
 }
 
 void Anzeigeseite::begin_drag_if_moved(int px, int py)
@@ -130,12 +130,12 @@ void remember_start(Editorzustand& z, Objekt* o, int px, int py)
 }
 }
 
-void Anzeigeseite::on_left_down(wxMouseEvent& event)
+bool Anzeigeseite::on_left_down(const Mauseingabe& maus)
 {
     Objektliste* L = aktuelle_Liste;
     Objekt* S = validated_selection();
-    const int px = page_x(event), py = page_y(event);
-    const bool snap = event.AltDown() || zustand().Raster;
+    const int px = page_x(maus), py = page_y(maus);
+    const bool snap = maus.Alt || zustand().Raster;
 
     // A press on an object: its mode, the snapshot of a line edit, the start.
     auto press_on = [&](Objekt* o) {
@@ -162,7 +162,7 @@ void Anzeigeseite::on_left_down(wxMouseEvent& event)
         Maus_Undo = take_Snapshot();
         linie->add_Point(snap ? snap5(px) : px, snap ? snap5(py) : py, zustand().Edit_Modus);
         fertig = true;
-    } else if (S && !event.ControlDown()) {
+    } else if (S && !maus.Strg) {
         if (S->hit_test(px, py)) {
             finish_Edit();
             zustand().Zieh_Status = 0;
@@ -257,7 +257,8 @@ void Anzeigeseite::on_left_down(wxMouseEvent& event)
     }
     apply_Format();
     redraw_all(zustand().Shift_gedrueckt, false);
-    event.Skip();
+    // The toolkit's own handling of the press follows.
+    return false;
 }
 
 void Anzeigeseite::apply_move(Objekt* s, int px, int py, bool snap)
@@ -327,13 +328,13 @@ void Anzeigeseite::finish_rubber_band_outside()
     redraw_all(zustand().Shift_gedrueckt, false);
 }
 
-void Anzeigeseite::on_motion(wxMouseEvent& event)
+bool Anzeigeseite::on_motion(const Mauseingabe& maus)
 {
     if (zustand().Zieh_Status == 0)
         zustand().Zieh_Status = 1;
     Objekt* S = validated_selection();
-    const int px = page_x(event), py = page_y(event);
-    const bool snap = event.AltDown() || zustand().Raster;
+    const int px = page_x(maus), py = page_y(maus);
+    const bool snap = maus.Alt || zustand().Raster;
 
     if (S) {
         if (zustand().Edit_Modus == 7 || zustand().Edit_Modus == 8) {
@@ -347,9 +348,9 @@ void Anzeigeseite::on_motion(wxMouseEvent& event)
             }
             redraw_overlay(zustand().Shift_gedrueckt, false);
         } else if (zustand().Edit_Modus == 9) {
-            if (event.LeftIsDown()) {
+            if (maus.Links_gedrueckt) {
                 zustand().Zieh_Status = 2;
-                if (event.AltDown()) {
+                if (maus.Alt) {
                     S->x_r = snap5(zustand().Start_Rechteck[2]) + (snap5(px) - snap5(zustand().Start_X));
                     S->y_u = (zustand().Start_Rechteck[3] / 5 + py / 5 - zustand().Start_Y / 5) * 5;
                 } else {
@@ -358,32 +359,33 @@ void Anzeigeseite::on_motion(wxMouseEvent& event)
                 }
                 S->shown_x_r = S->x_r;
                 redraw_overlay(zustand().Shift_gedrueckt, false);
-                return;
+                return true;
             }
             finish_rubber_band_outside();
-        } else if (event.LeftIsDown()) {
+        } else if (maus.Links_gedrueckt) {
             if (zustand().Edit_Modus < 2)
-                return;
+                return true;
             begin_drag_if_moved(px, py);
             if (zustand().Edit_Modus == 2) {
                 apply_move(S, px, py, snap);
                 redraw_overlay(zustand().Shift_gedrueckt, false);
             } else {
-                resize_corner(S, px, py, event.AltDown(), event.ControlDown());
+                resize_corner(S, px, py, maus.Alt, maus.Strg);
                 redraw_overlay(zustand().Shift_gedrueckt, false);
                 if (fit_Objekt(S))
                     redraw_overlay(zustand().Shift_gedrueckt, false);
             }
-            return;
+            return true;
         }
     }
     Seitenumgebung* u = get_Umgebung();
     if (!Ansicht)
-        return;
+        return true;
     if (u && u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN) && format_cursor().IsOk())
         Ansicht->setze_Mauszeiger(format_cursor());
     else
         Ansicht->setze_Mauszeiger(wxNullCursor);
+    return true;
 }
 
 void Anzeigeseite::step_through_overlapping(int px, int py)
@@ -424,21 +426,21 @@ void Anzeigeseite::step_through_overlapping(int px, int py)
     }
 }
 
-void Anzeigeseite::on_left_up(wxMouseEvent& event)
+bool Anzeigeseite::on_left_up(const Mauseingabe& maus)
 {
     Objektliste* L = aktuelle_Liste;
-    const int px = static_cast<int>(event.GetX() / Zoom);
-    const int py = static_cast<int>(event.GetY() / Zoom);
-    const bool snap = event.AltDown() || zustand().Raster;
+    const int px = static_cast<int>(maus.x / Zoom);
+    const int py = static_cast<int>(maus.y / Zoom);
+    const bool snap = maus.Alt || zustand().Raster;
 
     if (zustand().Edit_Modus == 7 || zustand().Edit_Modus == 8)
-        return;
+        return true;
     if (zustand().Edit_Modus == 9) {
         finish_Edit();
         auto* g = dynamic_cast<Gruppe_Obj*>(L->get_Objekt(L->Auswahl));
         if (!g) {
             L->select_Objekt(-1, false, true);
-            return;
+            return true;
         }
         Seitenumgebung* u = get_Umgebung();
         const int k = g->collect_Objekte(L, u && u->is_Werkzeug_an(Seitenumgebung::ALLE_SELEKTIERBAR));
@@ -459,15 +461,15 @@ void Anzeigeseite::on_left_up(wxMouseEvent& event)
             L->select_Objekt(L->Auswahl - k, false, true);
         }
         redraw_all(zustand().Shift_gedrueckt, false);
-        return;
+        return true;
     }
     if (zustand().Zieh_Status < 2) {
         Objekt* S = validated_selection();
         finish_Edit();
         if (!S || L->vorherige_Auswahl == -1)
-            return;
+            return true;
         step_through_overlapping(px, py);
-        return;
+        return true;
     }
     Objekt* S = L->get_Objekt(L->Auswahl);
     if (zustand().Edit_Modus == 2 && S) {
@@ -476,26 +478,27 @@ void Anzeigeseite::on_left_up(wxMouseEvent& event)
         apply_move(S, px, py, snap);
         fit_Objekt(S);
         redraw_overlay(zustand().Shift_gedrueckt, false);
-        return;
+        return true;
     }
     if (zustand().Edit_Modus >= 3 && zustand().Edit_Modus <= 6)
         finish_Edit();
     redraw_overlay(zustand().Shift_gedrueckt, false);
+    return true;
 }
 
-void Anzeigeseite::on_leave(wxMouseEvent& event)
+bool Anzeigeseite::on_leave(const Mauseingabe& maus)
 {
     Objekt* S = validated_selection();
-    const int px = page_x(event), py = page_y(event);
+    const int px = page_x(maus), py = page_y(maus);
     if (S) {
         if (zustand().Edit_Modus == 9)
-            return;
+            return true;
         if (zustand().Edit_Modus >= 2 && zustand().Edit_Modus <= 6)
             begin_drag_if_moved(px, py);
         if (zustand().Edit_Modus == 2)
-            apply_move(S, px, py, event.AltDown() || zustand().Raster);
+            apply_move(S, px, py, maus.Alt || zustand().Raster);
         else if (zustand().Edit_Modus >= 3 && zustand().Edit_Modus <= 6)
-            resize_corner(S, px, py, event.AltDown(), event.ControlDown());
+            resize_corner(S, px, py, maus.Alt, maus.Strg);
         if (zustand().Edit_Modus != 0) {
             redraw_overlay(zustand().Shift_gedrueckt, false);
             fit_Objekt(S);
@@ -504,9 +507,10 @@ void Anzeigeseite::on_leave(wxMouseEvent& event)
         }
     }
     finish_Edit();
+    return true;
 }
 
-void Anzeigeseite::on_left_dclick(wxMouseEvent&)
+bool Anzeigeseite::on_left_dclick(const Mauseingabe&)
 {
     Objektliste* L = aktuelle_Liste;
     if (L->vorherige_Auswahl != -1) {
@@ -516,28 +520,29 @@ void Anzeigeseite::on_left_dclick(wxMouseEvent&)
     }
     Objekt* S = validated_selection();
     if (!S || zustand().Zieh_Status != 0)
-        return;
+        return true;
     finish_Edit();
     redraw_all(zustand().Shift_gedrueckt, true);
     if (!is_Linkflaeche_auf_Touchseite(S))
         bearbeite_Eigenschaften(*S, aktuelle_Liste);
     redraw_all(zustand().Shift_gedrueckt, true);
+    return true;
 }
 
-void Anzeigeseite::on_right_down(wxMouseEvent& event)
+bool Anzeigeseite::on_right_down(const Mauseingabe& maus)
 {
     // The toolkit gives the keyboard to a left click only: after the menu (and a dialog
     // from it) the keys went back to wherever they were, the tree or the page list.
     set_Fokus();
     Objektliste* L = aktuelle_Liste;
     Objekt* S = validated_selection();
-    const int px = page_x(event), py = page_y(event);
+    const int px = page_x(maus), py = page_y(maus);
     if (S && (zustand().Edit_Modus == 7 || zustand().Edit_Modus == 8)) {
         if (auto* linie = dynamic_cast<Linienpunkte*>(S)) {
             linie->cancel_Point_edit(zustand().Edit_Modus);
             finish_Edit();
             draw_overlay_layer(zustand().Shift_gedrueckt, false);
-            return;
+            return true;
         }
     }
     if (S && S->hit_test(px, py)) {
@@ -562,7 +567,8 @@ void Anzeigeseite::on_right_down(wxMouseEvent& event)
     }
     apply_Format();
     redraw_all(zustand().Shift_gedrueckt, false);
-    event.Skip();
+    // The toolkit's own handling of the press follows.
+    return false;
 }
 
 // ---- keys ----
@@ -693,10 +699,10 @@ void Anzeigeseite::key_edit(Objekt* s, int modus)
         redraw_overlay(zustand().Shift_gedrueckt, false);
 }
 
-void Anzeigeseite::on_key_down(wxKeyEvent& event)
+bool Anzeigeseite::on_key_down(const Tasteneingabe& taste)
 {
-    const int key = event.GetKeyCode();
-    const bool ctrl = event.ControlDown();
+    const int key = taste.Code;
+    const bool ctrl = taste.Strg;
     if (ctrl && key == 'Z') {
         aktuelle_Liste->undo();
         redraw_all(zustand().Shift_gedrueckt, false);
@@ -704,11 +710,11 @@ void Anzeigeseite::on_key_down(wxKeyEvent& event)
         aktuelle_Liste->redo();
         redraw_all(zustand().Shift_gedrueckt, false);
     }
-    if (event.ShiftDown() != zustand().Shift_gedrueckt) {
-        zustand().Shift_gedrueckt = event.ShiftDown();
+    if (taste.Shift != zustand().Shift_gedrueckt) {
+        zustand().Shift_gedrueckt = taste.Shift;
         redraw_all(zustand().Shift_gedrueckt, false);
     }
-    if (event.AltDown() != zustand().Alt_gedrueckt) {
+    if (taste.Alt != zustand().Alt_gedrueckt) {
         zustand().Alt_gedrueckt = true;
         redraw_all(zustand().Shift_gedrueckt, false);
     }
@@ -727,21 +733,19 @@ void Anzeigeseite::on_key_down(wxKeyEvent& event)
             }
             redraw_all(zustand().Shift_gedrueckt, false);
         }
-        return;
+        return true;
     }
     if (ctrl && key == 'A') {
         select_all();
-        return;
+        return true;
     }
     if (ctrl && key == 'V') {
         paste_Objekte();
         redraw_all(zustand().Shift_gedrueckt, false);
-        return;
+        return true;
     }
-    if (!S) {
-        event.Skip();
-        return;
-    }
+    if (!S)
+        return false;
     // With Ctrl the arrows resize, and only objects whose four edges are free.
     const bool groesse = ctrl && S->get_Position_mode() == 1;
     switch (key) {
@@ -793,22 +797,23 @@ void Anzeigeseite::on_key_down(wxKeyEvent& event)
         break;
     }
     default:
-        event.Skip();
-        break;
+        return false;
     }
+    return true;
 }
 
-void Anzeigeseite::on_key_up(wxKeyEvent& event)
+bool Anzeigeseite::on_key_up(const Tasteneingabe& taste)
 {
-    if (event.ShiftDown() != zustand().Shift_gedrueckt) {
+    if (taste.Shift != zustand().Shift_gedrueckt) {
         zustand().Shift_gedrueckt = false;
         redraw_all(false, false);
     }
-    if (event.AltDown() != zustand().Alt_gedrueckt) {
+    if (taste.Alt != zustand().Alt_gedrueckt) {
         zustand().Alt_gedrueckt = false;
         redraw_all(zustand().Shift_gedrueckt, false);
     }
-    const int key = event.GetKeyCode();
+    const int key = taste.Code;
     if (key >= WXK_LEFT && key <= WXK_DOWN)
         finish_Edit();
+    return true;
 }

@@ -266,8 +266,16 @@ bool Webseite::lade_Hintergrund(const wxString& pfad)
 void Webseite::installiere_Seitendrop()
 {
     set_Seitendrop(new Webseitendrop(this));
-    Bind(wxEVT_RIGHT_DOWN, &Webseite::on_right_down_Web, this);
+    Eigenes_Objektmenue = true;
     Objekt_Kontextmenu.set_Befehl([this](int id) { on_Objektmenue(id); });
+}
+
+bool Webseite::on_right_down(const Mauseingabe& maus)
+{
+    if (!Eigenes_Objektmenue)
+        return Anzeigeseite::on_right_down(maus);
+    on_right_down_Web();
+    return true;
 }
 
 Objekt* Webseite::Webauswahl()

@@ -42,8 +42,10 @@ public:
     virtual bool ist_sperrbar(Objekt* obj) const = 0;
     // The page's own object menu, shown on a right click instead of the
     // general one: "Gesperrt" (lockable objects), "Eigenschaften..." and the
-    // family's own entries. The selection does not change.
-    void on_right_down_Web(wxMouseEvent& event);
+    // family's own entries. The selection does not change. A page whose
+    // background never loaded has the general menu.
+    bool on_right_down(const Mauseingabe& maus) override;
+    void on_right_down_Web();
     void on_Objektmenue(int id);
     Menue& get_Objekt_Kontextmenu() { return Objekt_Kontextmenu; }
 
@@ -135,6 +137,7 @@ protected:
     std::vector<Objekt*> Webobjekte() const;
 
     Menue Objekt_Kontextmenu;
+    bool Eigenes_Objektmenue = false;  // set with the drop target
 
     int create_status = 0;
     wxString Titel;

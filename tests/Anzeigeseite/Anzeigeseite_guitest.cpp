@@ -418,6 +418,66 @@ TEST_F(Seite, WheelWithCtrlZooms)
     EXPECT_EQ(umgebung.zoom_outs, 1);
 }
 
+// What the page leaves of the window's mouse and keys goes on to the toolkit's
+// own handling: a left or right press, the wheel without Ctrl and a key the page
+// has no use for; everything else the page takes.
+TEST_F(Seite, TheWindowPassesOnWhatThePageLeaves)
+{
+    seite->add(new Kasten(100, 100, 50, 50));
+    struct Fall
+    {
+        const char* was;
+        wxEventType typ;
+        int code;  // key code; for the mouse 1 with Ctrl held
+        bool genommen;
+    };
+    const Fall faelle[] = {
+        {"left press", wxEVT_LEFT_DOWN, 0, false},
+        {"left release", wxEVT_LEFT_UP, 0, true},
+        {"motion", wxEVT_MOTION, 0, true},
+        {"double click", wxEVT_LEFT_DCLICK, 0, true},
+        {"right press", wxEVT_RIGHT_DOWN, 0, false},
+        {"wheel", wxEVT_MOUSEWHEEL, 0, false},
+        {"wheel with Ctrl", wxEVT_MOUSEWHEEL, 1, true},
+        {"pointer leaves", wxEVT_LEAVE_WINDOW, 0, true},
+        {"a letter, nothing selected", wxEVT_KEY_DOWN, 'X', false},
+        {"Return, nothing selected", wxEVT_KEY_DOWN, WXK_RETURN, true},
+        {"key released", wxEVT_KEY_UP, 'X', true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        seite->liste()->select_Objekt(-1, false, true);
+        seite->get_Editorzustand() = Editorzustand();
+        std::unique_ptr<wxEvent> e;
+        if (f.typ == wxEVT_KEY_DOWN || f.typ == wxEVT_KEY_UP) {
+            auto* k = new wxKeyEvent(f.typ);
+            k->m_keyCode = f.code;
+            e.reset(k);
+        } else {
+            auto* m = new wxMouseEvent(f.typ);
+            m->SetPosition(wxPoint(300, 200));
+            m->m_wheelRotation = 120;
+            m->SetControlDown(f.code == 1);
+            e.reset(m);
+        }
+        e->SetEventObject(fenster);
+        EXPECT_EQ(fenster->GetEventHandler()->ProcessEvent(*e), f.genommen);
+    }
+    EXPECT_EQ(umgebung.zoom_ins, 1);
+}
+
+// A window that shows no page takes none of its mouse and keys.
+TEST_F(Seite, AWindowWithoutAPagePassesEverythingOn)
+{
+    fenster->zeige(nullptr);
+    wxMouseEvent loslassen(wxEVT_LEFT_UP);
+    loslassen.SetEventObject(fenster);
+    EXPECT_FALSE(fenster->GetEventHandler()->ProcessEvent(loslassen));
+    wxKeyEvent taste(wxEVT_KEY_UP);
+    taste.SetEventObject(fenster);
+    EXPECT_FALSE(fenster->GetEventHandler()->ProcessEvent(taste));
+}
+
 TEST_F(Seite, StatusBarShowsObjectAndGroup)
 {
     seite->add(new Kasten(10, 20, 50, 30, "Vorlauf"));

@@ -38,6 +38,7 @@
 #include <map>
 #include <memory>
 #include "webseitenprojekt_testhilfen.h"
+#include "Anzeigeseite/Fenster/Seiteneingabe.h"
 
 using namespace webtest;
 using seitentest::png_Bytes;
@@ -115,7 +116,7 @@ TEST_F(Webseiten, TheObjectMenuOfTheWebPages)
     auto rechtsklick = [&](Anzeigeseite& seite) {
         wxMouseEvent e(wxEVT_RIGHT_DOWN);
         e.SetPosition(wxPoint(105, 105));
-        seite.ProcessEvent(e);
+        reiche_an_Seite(seite, e);
     };
     auto labels = [&]() {
         std::vector<std::string> r;

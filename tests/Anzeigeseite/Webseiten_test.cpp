@@ -39,6 +39,7 @@
 #include <map>
 #include <memory>
 #include "webseitenprojekt_testhilfen.h"
+#include "Anzeigeseite/Fenster/Seiteneingabe.h"
 
 namespace Webseiten_test {
 
@@ -879,7 +880,7 @@ TEST_F(Webseiten, AMoveEndsWhereThePointerLeavesInsideThePicture)
         e.m_x = x;
         e.m_y = y;
         e.SetAltDown(alt);
-        s->ProcessEvent(e);
+        reiche_an_Seite(*s, e);
     };
     verlasse(400, 200, true);
     EXPECT_EQ((std::vector<int32_t>{o->x_l, o->y_o, o->x_r}), (std::vector<int32_t>{210, 125, 260}));

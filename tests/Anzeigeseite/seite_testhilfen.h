@@ -23,6 +23,7 @@
 #include "Objekt/Objektliste.h"
 #include "support/gui_helpers.h"
 #include "Trees/baum_testhilfen.h"
+#include "Anzeigeseite/Fenster/Seiteneingabe.h"
 
 namespace seitentest {
 
@@ -251,7 +252,7 @@ public:
             fenster->GetEventHandler()->ProcessEvent(e);
         } else {
             e.SetEventObject(this);
-            ProcessEvent(e);
+            reiche_an_Seite(*this, e);
         }
     }
     void maus(wxEventType typ, int x, int y, bool links, bool strg = false, bool alt = false)

@@ -2,6 +2,7 @@
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Fenster/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Fenster/Fenstermenue.h"
+#include "Anzeigeseite/Fenster/Seiteneingabe.h"
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 
@@ -13,6 +14,11 @@ Seitenfenster::Seitenfenster(wxWindow* eltern)
            "panel");
     Bind(wxEVT_PAINT, &Seitenfenster::on_paint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
+    for (const wxEventTypeTag<wxMouseEvent>& typ : {wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN, wxEVT_LEFT_UP, wxEVT_MOTION,
+                                                    wxEVT_LEFT_DCLICK, wxEVT_MOUSEWHEEL, wxEVT_LEAVE_WINDOW})
+        Bind(typ, &Seitenfenster::on_maus, this);
+    Bind(wxEVT_KEY_DOWN, &Seitenfenster::on_taste, this);
+    Bind(wxEVT_KEY_UP, &Seitenfenster::on_taste, this);
 }
 
 Seitenfenster::~Seitenfenster()
@@ -32,7 +38,9 @@ void Seitenfenster::zeige(Anzeigeseite* seite)
     if (!seite)
         return;
     seite->set_Ansicht(this);
-    // The page's own handlers see the window's mouse and key events first.
+    // The page stands in front of the window's own event handling while it is
+    // shown (what is sent to the page goes on to the window); its mouse and
+    // keys reach it from the window's handlers.
     PushEventHandler(seite);
     const wxSize g = seite->get_Groesse();
     SetSize(int(g.x * seite->get_Zoom()), int(g.y * seite->get_Zoom()));
@@ -54,6 +62,22 @@ void Seitenfenster::vergiss_Seite(Anzeigeseite* seite)
         lass_los();
         Refresh(false);
     }
+}
+
+void Seitenfenster::on_maus(wxMouseEvent& event)
+{
+    if (Seite)
+        reiche_an_Seite(*Seite, event);
+    else
+        event.Skip();
+}
+
+void Seitenfenster::on_taste(wxKeyEvent& event)
+{
+    if (Seite)
+        reiche_an_Seite(*Seite, event);
+    else
+        event.Skip();
 }
 
 void Seitenfenster::on_paint(wxPaintEvent&)

@@ -30,6 +30,9 @@ public:
 
 private:
     void on_paint(wxPaintEvent& event);
+    // The shown page's mouse and keys (Seiteneingabe.h).
+    void on_maus(wxMouseEvent& event);
+    void on_taste(wxKeyEvent& event);
     void lass_los();
 
     Anzeigeseite* Seite = nullptr;

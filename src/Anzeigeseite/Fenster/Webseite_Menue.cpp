@@ -6,7 +6,7 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
 
-void Webseite::on_right_down_Web(wxMouseEvent&)
+void Webseite::on_right_down_Web()
 {
     Objekt* o = Webauswahl();
     if (!o)

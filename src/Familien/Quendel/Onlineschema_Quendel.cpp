@@ -156,7 +156,7 @@ Onlineschema_Quendel::~Onlineschema_Quendel() = default;
 void Onlineschema_Quendel::fertig()
 {
     installiere_Seitendrop();
-    Bind(wxEVT_LEAVE_WINDOW, &Onlineschema_Quendel::on_leave_window, this);
+    Eigenes_Verlassen = true;
     create_status = 0;
 }
 
@@ -433,14 +433,16 @@ void Onlineschema_Quendel::keep_in_Hintergrund(Objekt* o)
     }
 }
 
-void Onlineschema_Quendel::on_leave_window(wxMouseEvent& event)
+bool Onlineschema_Quendel::on_leave(const Mauseingabe& maus)
 {
+    if (!Eigenes_Verlassen)
+        return Webseite::on_leave(maus);
     Editorzustand& z = zustand();
     Objekt* o = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
     if (z.Edit_Modus == 2 && o) {
-        const int x = int(event.GetX() / Zoom), y = int(event.GetY() / Zoom);
+        const int x = int(maus.x / Zoom), y = int(maus.y / Zoom);
         const int* r = z.Start_Rechteck;  // x_l, y_o, x_r, y_u
-        if (event.AltDown()) {
+        if (maus.Alt) {
             const int dx = x / 5 * 5 - z.Start_X / 5 * 5, dy = y / 5 * 5 - z.Start_Y / 5 * 5;
             o->x_l = r[0] / 5 * 5 + dx;
             o->x_r = r[2] / 5 * 5 + dx;
@@ -458,6 +460,7 @@ void Onlineschema_Quendel::on_leave_window(wxMouseEvent& event)
     }
     z.Alt_gedrueckt = false;
     finish_Edit();
+    return true;
 }
 
 // ---------------------------------------------------------------- project file

@@ -43,8 +43,9 @@ public:
     void keep_in_Hintergrund(Objekt* obj);
     // A move that runs when the pointer leaves the window ends at the point
     // where it left (snapped to 5 with Alt), kept inside the picture, as one
-    // undo step; the Alt state is cleared.
-    void on_leave_window(wxMouseEvent& event);
+    // undo step; the Alt state is cleared. A page whose background never
+    // loaded leaves the pointer as the general page does.
+    bool on_leave(const Mauseingabe& maus) override;
     // A dragged logger text marks the topmost logger text under the pointer.
     Dropregeln drop_Regeln() const override;
     // The dropped logger text takes the marked one's rectangle, text and style
@@ -89,6 +90,7 @@ private:
     bool pruefe_Bild(const wxString& pfad, const char* meldung, wxImage& bild, bool neu);
     void fertig();
 
+    bool Eigenes_Verlassen = false;  // set with the drop target, once the picture loaded
     int Grafikpfad_amQuendel = 1;
     wxString Refresh_Link;
     wxString Hintergrund_Datei;

@@ -74,18 +74,9 @@ TextFo_Seite::TextFo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, 
     set_Groesse(breite, hoehe);
     set_Seitendrop(new TextFo_Seitendrop(this));
     plane_ObjVerz(new TextFo_Seitendrop(this));
-    // Bound after the base page's handlers, so these run first.
-    Bind(wxEVT_LEFT_DOWN, &TextFo_Seite::on_left_down_Text, this);
-    Bind(wxEVT_LEFT_UP, &TextFo_Seite::on_left_up_Text, this);
-    Bind(wxEVT_LEFT_DCLICK, &TextFo_Seite::on_left_dclick_Text, this);
 }
 
-TextFo_Seite::~TextFo_Seite()
-{
-    Unbind(wxEVT_LEFT_DOWN, &TextFo_Seite::on_left_down_Text, this);
-    Unbind(wxEVT_LEFT_UP, &TextFo_Seite::on_left_up_Text, this);
-    Unbind(wxEVT_LEFT_DCLICK, &TextFo_Seite::on_left_dclick_Text, this);
-}
+TextFo_Seite::~TextFo_Seite() = default;
 
 Anzeigeseite* TextFo_Seite::create_leere_Kopie(wxWindow* eltern, Projekt* p, int uid)
 {
@@ -138,10 +129,10 @@ Objekt* TextFo_Seite::gewaehltes_Objekt()
     return aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
 }
 
-void TextFo_Seite::on_left_down_Text(wxMouseEvent& event)
+bool TextFo_Seite::on_left_down(const Mauseingabe& maus)
 {
-    const int x = int(event.GetX() / Zoom);
-    const int y = int(event.GetY() / Zoom);
+    const int x = int(maus.x / Zoom);
+    const int y = int(maus.y / Zoom);
     Objekt* s = gewaehltes_Objekt();
     if (s && !s->hit_test(x, y)) {
         aktuelle_Liste->select_Objekt(-1, false, true);
@@ -165,18 +156,21 @@ void TextFo_Seite::on_left_down_Text(wxMouseEvent& event)
     fokussiere_ObjVerz(false);
     apply_Format();
     redraw_all(zustand().Shift_gedrueckt, false);
+    return true;
 }
 
-void TextFo_Seite::on_left_up_Text(wxMouseEvent&)
+bool TextFo_Seite::on_left_up(const Mauseingabe&)
 {
+    return true;
 }
 
-void TextFo_Seite::on_left_dclick_Text(wxMouseEvent&)
+bool TextFo_Seite::on_left_dclick(const Mauseingabe&)
 {
     Objekt* s = gewaehltes_Objekt();
     if (!s)
-        return;
+        return true;
     redraw_all(zustand().Shift_gedrueckt, true);
     bearbeite_Eigenschaften(*s, aktuelle_Liste);
     redraw_all(zustand().Shift_gedrueckt, true);
+    return true;
 }

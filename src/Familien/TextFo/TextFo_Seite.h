@@ -71,9 +71,12 @@ public:
                   bool flag, Vorlagendaten* vorlage) override;
 
     // ---- mouse ----
-    void on_left_down_Text(wxMouseEvent& event);
-    void on_left_up_Text(wxMouseEvent& event);
-    void on_left_dclick_Text(wxMouseEvent& event);
+    // The left button is the text page's own: a press selects the line under
+    // the pointer (the general page's moving and framing do not run), a
+    // double click opens the selected line's properties.
+    bool on_left_down(const Mauseingabe& maus) override;
+    bool on_left_up(const Mauseingabe& maus) override;
+    bool on_left_dclick(const Mauseingabe& maus) override;
 
 private:
     Objekt* gewaehltes_Objekt();

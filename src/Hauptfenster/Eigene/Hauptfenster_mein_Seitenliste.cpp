@@ -6,6 +6,7 @@
 #include "Basis/uebersetzt.h"
 #include "Hauptfenster/Eigene/Befehlszustaende.h"
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Fenster/Seiteneingabe.h"
 #include "Basis/Modalzaehler.h"
 #include "Hauptfenster/Eigene/NeueSeiteDialog_mein.h"
 #include "Basis/Meldungsbox.h"
@@ -158,7 +159,7 @@ void Hauptfenster_mein::on_key_down(wxKeyEvent& event)
     else if (taste == WXK_ESCAPE)
         ziel = get_aktuelle_Seite();
     if (ziel) {
-        ziel->on_key_down(event);
+        ziel->on_key_down(Tasteneingabe_aus(event));
         event.Skip();
     }
 }
@@ -167,6 +168,6 @@ void Hauptfenster_mein::forward_key_up(wxKeyEvent& event)
 {
     if (has_Projekt() && !modaler_Dialog_offen())
         if (Anzeigeseite* seite = get_aktuelle_Seite())
-            seite->on_key_up(event);
+            seite->on_key_up(Tasteneingabe_aus(event));
     event.Skip();
 }

@@ -41,6 +41,7 @@
 #include <functional>
 #include <typeinfo>
 #include "morsk_seite_testhilfen.h"
+#include "Anzeigeseite/Fenster/Seiteneingabe.h"
 
 namespace Morsk_Seite_guitest {
 
@@ -120,7 +121,7 @@ TEST_F(MorskSeite, ControllerObjectsDroppedFromTheirDragData)
         ASSERT_EQ(s->get_aktuelle_Liste()->Auswahl, vorher);
         s->get_aktuelle_Liste()->vorherige_Auswahl = -1;
         wxMouseEvent doppel(wxEVT_LEFT_DCLICK);
-        s->on_left_dclick(doppel);
+        s->on_left_dclick(Mauseingabe_aus(doppel));
         EXPECT_EQ(dialoge, f.dialog);
     }
     // The drag data keep what the user set on a button and a selector's name.

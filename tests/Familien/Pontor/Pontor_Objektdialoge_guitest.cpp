@@ -14,6 +14,7 @@
 #include "Objekt/Objektliste.h"
 #include "Verwaltung/projekt_testhilfen.h"
 #include "Objekt/dialog_hook.h"
+#include "Anzeigeseite/Fenster/Seiteneingabe.h"
 
 namespace Pontor_Objektdialoge_guitest {
 
@@ -94,7 +95,7 @@ TEST_F(PontorObjektdialoge, DoubleClickOpensTheDialogOfTheClassAndOkIsOneUndoSte
             return f.knopf ? setze_Text<MyPontor_button_prop>(d, "Neu") : setze_Text<MyPontor_Obj_prop>(d, "Neu");
         });
         wxMouseEvent doppel(wxEVT_LEFT_DCLICK);
-        s->on_left_dclick(doppel);
+        s->on_left_dclick(Mauseingabe_aus(doppel));
         EXPECT_EQ(hook.calls, 1);
         Objektliste* nachher = s->get_aktuelle_Liste();
         EXPECT_EQ(nachher->count_Undo(), 1);

@@ -30,6 +30,7 @@
 #include "registry/Registry.h"
 #include "Anzeigeseite/seite_testhilfen.h"
 #include "support/gui_helpers.h"
+#include "Anzeigeseite/Fenster/Seiteneingabe.h"
 #include <wx/filename.h>
 #include <wx/scrolwin.h>
 #include <wx/xml/xml.h>
@@ -89,7 +90,7 @@ protected:
         e.m_y = y;
         e.m_leftDown = typ != wxEVT_LEFT_UP;
         e.SetEventObject(s);
-        s->ProcessEvent(e);
+        reiche_an_Seite(*s, e);
     }
     std::unique_ptr<Projekt> p;
 };
