@@ -31,7 +31,7 @@ struct Aufbau
 {
     Seitenumgebung umgebung;
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1100, 850));
-    seitentest::Testseite* seite = new seitentest::Testseite(frame, &umgebung, 1024, 768);
+    seitentest::Testseite* seite = new seitentest::Testseite(&umgebung, 1024, 768);
     Seitenfenster* fenster = new Seitenfenster(frame);
     explicit Aufbau(int n)
     {

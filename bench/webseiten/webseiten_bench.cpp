@@ -99,7 +99,7 @@ T* Text(int x, int y, const char* schrift, uint32_t farbe)
 // 24 logger values (codes with and without unit), 8 free texts, a refresh link.
 void Onlineschema(wxWindow* eltern, Projekt& p, int s, const wxString& bild)
 {
-    Onlineschema_Quendel* q = Onlineschema_Quendel::neu_mit_Bild(eltern, wxDefaultPosition, &p, bild);
+    Onlineschema_Quendel* q = Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, &p, bild);
     q->set_Name(wxString::Format("Schema %d", s + 1));
     q->set_Titel(wxString::Format("Anlage %d \"Nord\"", s + 1));
     // The path the logger's web page names (it goes into the page, so not the temporary folder's).
@@ -137,7 +137,7 @@ void Onlineschema(wxWindow* eltern, Projekt& p, int s, const wxString& bild)
 // 20 live values (digital and analog), 6 texts, 2 links, the sample time.
 void Monitoring(wxWindow* eltern, Projekt& p, int s, const wxString& bild)
 {
-    auto* m = new Oriel_Mon_Seite(eltern, wxDefaultPosition, bild, &p);
+    auto* m = new Oriel_Mon_Seite(wxDefaultPosition, bild, &p);
     m->set_Name(wxString::Format("Anlage %d", s + 1));
     m->set_Titel(wxString::Format("Heizung <%d>", s + 1));
     m->set_Systemnr("12-34");

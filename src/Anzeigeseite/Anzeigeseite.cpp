@@ -10,6 +10,7 @@
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Toggle_Basis.h"
+#include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
 #include "registry/Registry.h"
 #include <wx/dcmemory.h>
@@ -22,7 +23,6 @@
 #include <algorithm>
 #include <memory>
 #include <vector>
-
 
 namespace {
 
@@ -54,6 +54,7 @@ public:
         delete flaechen;
         flaechen = nullptr;
     }
+
 private:
     wxDECLARE_DYNAMIC_CLASS(ZeichenflaechenModul);
 };
@@ -67,7 +68,7 @@ void rescale_if_ok(wxBitmap& b, int w, int h)
 
 }
 
-Anzeigeseite::Anzeigeseite(wxWindow* parent, const wxPoint&, const wxSize& size, Projekt* p) : Eltern(parent)
+Anzeigeseite::Anzeigeseite(const wxPoint&, const wxSize& size, Projekt* p)
 {
     next_Seite = nullptr;
     Groesse = wxSize(0, 0);
@@ -115,9 +116,12 @@ void Anzeigeseite::plane_ObjVerz(Seitendrop* ablage)
     ObjVerz_geplant.reset(ablage);
 }
 
-wxWindow* Anzeigeseite::get_Dialogeltern() const
+void Anzeigeseite::melde_Seite(const wxString& text, const wxString& caption, long stil) const
 {
-    return Ansicht ? Ansicht->get_Fenster() : Eltern;
+    if (Ansicht)
+        Ansicht->melde(text, caption, stil);
+    else
+        ::melde(text, caption, stil);
 }
 
 double Anzeigeseite::get_Skalierung() const
@@ -541,8 +545,8 @@ void Anzeigeseite::show_Status(Objekt* obj)
         if (!Registry().read_string("show_address").ToLong(&zeigen))
             zeigen = 0;
         if (zeigen != 0)
-            name += wxString::Format("\tKnoten:%d    Index:%x    SubIndex:%d", c->can_knoten,
-                                     c->can_index, c->can_subindex);
+            name += wxString::Format("\tKnoten:%d    Index:%x    SubIndex:%d", c->can_knoten, c->can_index,
+                                     c->can_subindex);
     }
     u->set_Statustext(2, name);
 }

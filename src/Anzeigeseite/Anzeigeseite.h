@@ -17,7 +17,6 @@
 #include <wx/bitmap.h>
 #include <wx/image.h>
 #include "Katalog/Katalogitem.h"
-#include <wx/weakref.h>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -41,7 +40,7 @@ class Projekt;
 class Objekt_Ladekontext;
 class Seitenumgebung;
 class wxXmlNode;
-class wxWindow;
+class ObjVerzAnzeige;
 class Seitendrop;
 struct UebersetzbarerText;
 
@@ -61,9 +60,8 @@ struct Hintergrundart
 class Anzeigeseite : public wxEvtHandler, public Seitenbedienung
 {
 public:
-    // parent: the window the page is shown in and its dialogs open over (null
-    // in a run without a window); the page makes no window of it.
-    Anzeigeseite(wxWindow* parent, const wxPoint& pos, const wxSize& size, Projekt* projekt);
+    // The page takes no window: the window side shows it (Seitenansicht).
+    Anzeigeseite(const wxPoint& pos, const wxSize& size, Projekt* projekt);
     ~Anzeigeseite() override = 0;
 
     // ---- the window that shows the page ----
@@ -72,13 +70,11 @@ public:
     // Set by the page window when it shows the page and cleared when it shows
     // another or goes.
     void set_Ansicht(Seitenansicht* ansicht) { Ansicht = ansicht; }
-    // The window given at construction.
-    wxWindow* GetParent() const { return Eltern; }
     // Screen pixels per window pixel where the page is shown (1 without a window).
     double get_Skalierung() const;
-    // The window the page's dialogs and menus open over: the one that shows the
-    // page, else the one given at construction (null: none).
-    wxWindow* get_Dialogeltern() const;
+    // A message of the page (Basis/Rueckfragen.h, melde): over the window that
+    // shows it, else over the main window.
+    void melde_Seite(const wxString& text, const wxString& caption, long stil) const;
     // What the page does with drops while it is shown (the page keeps its
     // placing object, owned; its window's drop target takes a copy of it).
     void set_Seitendrop(Seitendrop* ablage);
@@ -95,7 +91,7 @@ public:
     // Null once the directory's window is gone (it belongs to the main window).
     ObjVerzSchnittstelle* get_ObjVerz_Model() const override
     {
-        return ObjVerz_Fenster ? ObjVerz_Model : nullptr;
+        return ObjVerz_Fenster.expired() ? nullptr : ObjVerz_Model;
     }
 
     // ---- page operations ----
@@ -118,8 +114,10 @@ public:
     // The page's element of the pages section of the project file (attributes
     // and "Objekte"); position is the page's 1-based place in the list. Saved
     // into a template (`vorlage` not null) the pictures go into the template.
-    virtual void save_xml(const wxString& projektordner, wxXmlNode* element, int position,
-                          const wxString& text, bool flag, Vorlagendaten* vorlage) {}
+    virtual void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
+                          bool flag, Vorlagendaten* vorlage)
+    {
+    }
     virtual int get_Seitentyp() { return -1; }
     // The tree of its family's row; -1 none.
     virtual int get_Tree_Typ();
@@ -144,9 +142,9 @@ public:
     virtual void on_page_deleted(int seiten_nr) {}
     virtual void update_link_texts() {}
     virtual bool has_ObjVerz() { return false; }
-    // The page's object-directory window, null without one; a planned one is
-    // made now.
-    wxWindow* get_ObjVerz_Fenster();
+    // The page's object directory (its window on the window side,
+    // Fenster/ObjVerzCtrl), null without one; a planned one is made now.
+    ObjVerzAnzeige* get_ObjVerz_Fenster();
     // Gives the page its object directory, hidden, in the main window's
     // directory area (beside the page when there is no main window), listing
     // the page's objects as the user left it; the directory's drops go to
@@ -167,7 +165,7 @@ public:
     // An empty page of the same class for the main window's page clipboard, on
     // the canvas, with page number 0, the given project and page ID (filled
     // afterwards with copy_page_properties); null for a class that is not copied.
-    virtual Anzeigeseite* create_leere_Kopie(wxWindow* eltern, Projekt* projekt, int uid) { return nullptr; }
+    virtual Anzeigeseite* create_leere_Kopie(Projekt* projekt, int uid) { return nullptr; }
     // Whether a copied page still fits its project's display format when pasted.
     virtual bool passt_zum_Projektformat() { return true; }
     // After a pasted page joined its project (a page that takes its background
@@ -344,7 +342,8 @@ protected:
     Objektliste* Maus_Undo = nullptr;
     Objektliste* Tasten_Undo = nullptr;
     ObjVerzSchnittstelle* ObjVerz_Model = nullptr;
-    wxWeakRef<wxWindow> ObjVerz_Fenster;
+    // Expires when the directory's window goes (it belongs to the main window).
+    std::weak_ptr<ObjVerzAnzeige> ObjVerz_Fenster;
     std::unique_ptr<Seitendrop> ObjVerz_geplant;  // the drops of the planned directory
     Verzeichnisansicht ObjVerz_Ansicht;
     Projekt* projekt = nullptr;
@@ -378,7 +377,6 @@ private:
     int topmost_hit(int px, int py, Objekt* ausser);
     bool is_selectable(Objekt* obj);
 
-    wxWindow* Eltern = nullptr;
     std::unique_ptr<Seitendrop> Drop;
     Seitenumgebung* Umgebung = nullptr;
     // The editor state while the page has no environment (a page on its own).

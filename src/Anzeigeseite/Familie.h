@@ -33,7 +33,7 @@ class Anzeigeseite;
 class GlobaleEinstellungen;
 class Seitenverwaltung;
 class Fortschritt;
-class wxWindow;
+class Hauptfensterdienste;
 
 // The plain files of a folder of the project that an export replaces.
 struct Altdateien
@@ -62,13 +62,14 @@ struct Exportbefehl
 // A family's extra around an export from one of its tools in the main window
 // (the controller display starts its simulator after its export). `vorher`
 // runs before the export and `nachher` after an export that wrote everything,
-// with what `vorher` returned. The main window's layer attaches it
+// with what `vorher` returned, and the main window that ran it (its services,
+// Verwaltung/Hauptfensterdienste.h). The main window's layer attaches it
 // (Werkzeugzusatz_Eintrag), since it works with the window.
 struct Werkzeugzusatz
 {
     int befehl = 0;  // the tool's command
     int (*vorher)() = nullptr;
-    void (*nachher)(wxWindow& hauptfenster, int vorher) = nullptr;
+    void (*nachher)(Hauptfensterdienste& hauptfenster, int vorher) = nullptr;
 };
 
 // A family's pages as its page class, in their order. A page is its family's
@@ -88,15 +89,15 @@ std::vector<const Seite*> als_Seitenklasse(const std::vector<const Anzeigeseite*
 // changes none of them, not even their selection.
 struct Exportlauf
 {
-    int befehl;                          // EXPORT_ALLE or one of the family's own commands
-    wxString projektordner;              // without a trailing separator
+    int befehl;              // EXPORT_ALLE or one of the family's own commands
+    wxString projektordner;  // without a trailing separator
     GlobaleEinstellungen& einstellungen;
-    Fortschritt* dlg;                    // may be null
-    const Seitenverwaltung& seiten;      // the project's page list
+    Fortschritt* dlg;                                 // may be null
+    const Seitenverwaltung& seiten;                   // the project's page list
     std::vector<const Anzeigeseite*> familienseiten;  // the family's pages, in the order of the page list
-    int gesamt;                          // pages of the whole run, for the progress
-    int& zaehler;                        // pages of the run exported so far: one more per page
-    std::vector<wxString> ersetzt;       // patterns of the plain files of its export folder that the command replaces
+    int gesamt;                                       // pages of the whole run, for the progress
+    int& zaehler;                                     // pages of the run exported so far: one more per page
+    std::vector<wxString> ersetzt;  // patterns of the plain files of its export folder that the command replaces
 
     // The family's pages as its page class (&Exportlauf::seiten_als<Lirvo_Seite>
     // where the class is known).
@@ -151,33 +152,34 @@ struct Familie
     Familie() = default;
     explicit Familie(const Kopf& kopf);
 
-    int nummer = -1;              // Anzeigeseite::get_Seitentyp of its pages
-    const char* name = "";        // the family's short name (the new-page dialog's choice of the same name)
-    int baum = -1;                // Anzeigeseite::get_Tree_Typ: its object tree, -1 none
+    int nummer = -1;        // Anzeigeseite::get_Seitentyp of its pages
+    const char* name = "";  // the family's short name (the new-page dialog's choice of the same name)
+    int baum = -1;          // Anzeigeseite::get_Tree_Typ: its object tree, -1 none
 
     // ---- its page class ----
-    const char* typ = nullptr;    // stored "Typ" of its pages; null: no page class yet
+    const char* typ = nullptr;  // stored "Typ" of its pages; null: no page class yet
     Seiten_Lader lader = nullptr;
     Seiten_Erzeuger erzeuger = nullptr;
     const char* seitenname = "";  // default name of a page ("%d": its number)
     const char* vorschau = "";    // label of its thumbnails (translated where drawn)
 
     // ---- page list ----
-    bool gezaehlt = false;        // counted, and its pages numbered 1, 2, 3 ... within the family
+    bool gezaehlt = false;  // counted, and its pages numbered 1, 2, 3 ... within the family
     Speichertext speichertext = Speichertext::keiner;
-    bool meldungsziel = false;    // the alarm messages of the project open its pages
-    bool folgt_Projektformat = false;  // its pages take the size of the project's display format
+    bool meldungsziel = false;             // the alarm messages of the project open its pages
+    bool folgt_Projektformat = false;      // its pages take the size of the project's display format
     bool prueft_Linkberechtigung = false;  // its links' old permission levels are asked about after loading
 
     // ---- new pages ----
     int breite = 1024, hoehe = 768;
     bool transparent = false;
-    bool groesse_waehlbar = false;  // the new-page dialog asks for size, colour and transparency (the above as defaults)
+    bool groesse_waehlbar =
+        false;  // the new-page dialog asks for size, colour and transparency (the above as defaults)
     int format_breite = 0, format_hoehe = 0;  // the size while the project's display format is set; 0 none
 
     // ---- context menu ----
     Sperrmenue sperrmenue = Sperrmenue::keines;
-    int linkliste = KEINE_LINKS;    // the link kind (Link_Basis::Linkart) its link list serves, ALLE_LINKS any
+    int linkliste = KEINE_LINKS;          // the link kind (Link_Basis::Linkart) its link list serves, ALLE_LINKS any
     bool linkliste_aktualisiert = false;  // a link to its own page reloads it: the entry says so
     int link_ohne_Eigenschaften = KEINE_LINKS;  // link kind without a properties dialog on its pages
 
@@ -212,10 +214,10 @@ struct Familie
     bool zeichenseite = false;  // its pages are a grid of characters: no aligning, grid or selection switch
 
     // ---- export ----
-    int reihenfolge = 0;              // place in the export run (old files and exporters)
+    int reihenfolge = 0;                       // place in the export run (old files and exporters)
     std::vector<Exportbefehl> export_befehle;  // its own commands; the first is its main one
-    const char* exportordner = "";    // the folder of the project folder its exporter writes
-    Exporter exporter = nullptr;      // null: nothing exported yet (old files are removed all the same)
+    const char* exportordner = "";             // the folder of the project folder its exporter writes
+    Exporter exporter = nullptr;               // null: nothing exported yet (old files are removed all the same)
     // Writes a page's own export after every save, once the project file is
     // in place (project folder, the page's 1-based place in the page list);
     // false when it could not be written (the page has told the user why);
@@ -272,20 +274,20 @@ struct Familie
     bool werte_ohne_Datei = false;
 };
 
-// The page maker of a row for a page class built from (parent, position, page
+// The page maker of a row for a page class built from (position, page
 // number, project, page ID) and, where it takes them, the new page's size and
 // then its transparency flag and colour: &erzeuge_Seite<Morsk_Seite>
 // (instantiated where the page class is known).
 template <class Seite>
-Anzeigeseite* erzeuge_Seite(wxWindow* eltern, Projekt* projekt, int nummer, int id, int breite, int hoehe,
-                            bool transparent, const wxColour& farbe)
+Anzeigeseite* erzeuge_Seite(Projekt* projekt, int nummer, int id, int breite, int hoehe, bool transparent,
+                            const wxColour& farbe)
 {
-    if constexpr (std::is_constructible_v<Seite, wxWindow*, wxPoint, int, Projekt*, int, int, int, int, wxColour>)
-        return new Seite(eltern, wxDefaultPosition, nummer, projekt, id, breite, hoehe, transparent ? 1 : 0, farbe);
-    else if constexpr (std::is_constructible_v<Seite, wxWindow*, wxPoint, int, Projekt*, int, int, int>)
-        return new Seite(eltern, wxDefaultPosition, nummer, projekt, id, breite, hoehe);
+    if constexpr (std::is_constructible_v<Seite, wxPoint, int, Projekt*, int, int, int, int, wxColour>)
+        return new Seite(wxDefaultPosition, nummer, projekt, id, breite, hoehe, transparent ? 1 : 0, farbe);
+    else if constexpr (std::is_constructible_v<Seite, wxPoint, int, Projekt*, int, int, int>)
+        return new Seite(wxDefaultPosition, nummer, projekt, id, breite, hoehe);
     else
-        return new Seite(eltern, wxDefaultPosition, nummer, projekt, id);
+        return new Seite(wxDefaultPosition, nummer, projekt, id);
 }
 
 // The save export of a row whose page class writes its own web page after

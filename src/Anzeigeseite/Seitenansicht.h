@@ -4,7 +4,7 @@
 class wxColour;
 class wxCursor;
 class Menue;
-class wxWindow;
+class wxString;
 class Anzeigeseite;
 
 class Seitenansicht
@@ -22,8 +22,8 @@ public:
     virtual void zeige_Menue(Menue& menue) = 0;
     // What lies under a zoomed page picture that does not fill the window.
     virtual wxColour get_Hintergrundfarbe() const = 0;
-    // The window itself, for the dialogs and menus the page opens.
-    virtual wxWindow* get_Fenster() = 0;
+    // A message of the page over the window (Basis/Rueckfragen.h, melde).
+    virtual void melde(const wxString& text, const wxString& caption, long stil) = 0;
     virtual bool is_auf_Bildschirm() const = 0;
     // The page goes: the view shows nothing from now on.
     virtual void vergiss_Seite(Anzeigeseite* seite) = 0;

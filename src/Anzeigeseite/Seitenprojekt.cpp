@@ -51,3 +51,8 @@ bool Seite_hinzufuegen(Seitenverwaltung* seiten, Anzeigeseite* seite)
     zugang.seite_hinzufuegen(*seiten, seite);
     return true;
 }
+
+const Seitenflaeche* Seitenflaeche_von(const Projekt* projekt)
+{
+    return projekt && zugang.seitenflaeche ? zugang.seitenflaeche(*projekt) : nullptr;
+}

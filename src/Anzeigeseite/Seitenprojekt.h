@@ -10,6 +10,7 @@
 class Anzeigeseite;
 class Projekt;
 class Seitenverwaltung;
+class Seitenflaeche;
 
 Seitenverwaltung* Seitenverwaltung_von(const Projekt* projekt);
 wxString Projektordner_von(const Projekt* projekt);
@@ -29,6 +30,8 @@ wxString Pontor_Hintergrundfarbe_von(const Projekt* projekt);
 // Appends the page to the list with a new page ID; false (the page not taken)
 // without a list.
 bool Seite_hinzufuegen(Seitenverwaltung* seiten, Anzeigeseite* seite);
+// Where the window side shows the project's pages; null without one.
+const Seitenflaeche* Seitenflaeche_von(const Projekt* projekt);
 
 // How the functions above reach the project; set once by project management.
 struct Seitenprojekt_Zugang
@@ -41,6 +44,7 @@ struct Seitenprojekt_Zugang
     wxImage (*reglerbild)(const Projekt& projekt) = nullptr;
     void (*seite_hinzufuegen)(Seitenverwaltung& seiten, Anzeigeseite* seite) = nullptr;
     wxString (*pontor_hintergrundfarbe)(const Projekt& projekt) = nullptr;
+    const Seitenflaeche* (*seitenflaeche)(const Projekt& projekt) = nullptr;
 };
 
 class Seitenprojekt_Eintrag

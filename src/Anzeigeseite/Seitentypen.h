@@ -5,21 +5,20 @@
 #include <wx/colour.h>
 #include <wx/string.h>
 
-class wxWindow;
 class wxXmlNode;
 class Fortschritt;
 class Anzeigeseite;
 class Projekt;
 class GlobaleEinstellungen;
 
-// The window the pages of a project are made on (the main window's page
-// canvas), as the window side gives it: the project management hands it to
-// the families' makers and loaders and knows nothing of it.
+// Where the window side shows the pages of a project (the main window's page
+// canvas): the project management keeps it for the window side
+// (Seitenflaeche_von, Seitenprojekt.h) and knows nothing of it; the window it
+// stands for is the window side's (Fensterflaeche, Anzeigeseite/Fenster/Fensterflaechen.h).
 class Seitenflaeche
 {
 public:
     virtual ~Seitenflaeche() = default;
-    virtual wxWindow* get_Fenster() const = 0;
 };
 
 // What a page family's loader gets for one page element. Files that the element
@@ -29,14 +28,13 @@ struct Seitenelement
 {
     wxXmlNode* element;
     wxString projektordner;
-    int position;              // 1-based among the section's children; -1 from a template
-    wxString startseite;       // the project's start picture (Default_Startpage)
-    Fortschritt* dlg;          // may be null
+    int position;         // 1-based among the section's children; -1 from a template
+    wxString startseite;  // the project's start picture (Default_Startpage)
+    Fortschritt* dlg;     // may be null
     int fortschritt;
     GlobaleEinstellungen* einstellungen;
-    wxWindow* eltern;          // the page canvas
     Projekt* projekt;
-    int familienzahl;          // pages of the family already in the list
+    int familienzahl;  // pages of the family already in the list
 };
 
 // Builds a page of its family from its element (the family's own attributes);
@@ -44,8 +42,8 @@ struct Seitenelement
 using Seiten_Lader = Anzeigeseite* (*)(const Seitenelement& e);
 // Builds a new empty page (number within the family, page ID, size,
 // transparency, background colour); null when it could not be built.
-using Seiten_Erzeuger = Anzeigeseite* (*)(wxWindow* eltern, Projekt* projekt, int nummer, int id, int breite,
-                                          int hoehe, bool transparent, const wxColour& farbe);
+using Seiten_Erzeuger = Anzeigeseite* (*)(Projekt* projekt, int nummer, int id, int breite, int hoehe, bool transparent,
+                                          const wxColour& farbe);
 
 // Each page class registers its stored "Typ" name and family where it is
 // defined, with a static Seitentyp_Eintrag.

@@ -8,7 +8,6 @@
 #include <wx/string.h>
 
 class Menue;
-class wxWindow;
 class myTrees;
 class Katalogitem;
 class Anzeigeseite;
@@ -17,7 +16,12 @@ class Seitenumgebung
 {
 public:
     // Tool ids of the main window that the editor reads.
-    enum Werkzeug { FORMAT_UEBERTRAGEN = 1034, RASTER = 1035, ALLE_SELEKTIERBAR = 1036 };
+    enum Werkzeug
+    {
+        FORMAT_UEBERTRAGEN = 1034,
+        RASTER = 1035,
+        ALLE_SELEKTIERBAR = 1036
+    };
 
     virtual ~Seitenumgebung() = default;
 
@@ -50,9 +54,6 @@ public:
     virtual void waehle_Baumitem(const Katalogitem& item, bool fokus) {}
     // First page of the project's page list (walk with get_next_Seite).
     virtual Anzeigeseite* get_erste_Seite() { return nullptr; }
-    // The window that holds the object directories of the pages (left of the
-    // canvas); null without a main window.
-    virtual wxWindow* get_ObjVerz_Bereich() { return nullptr; }
 
     // ---- editor ----
     // The one editor state of the pages that use this environment.

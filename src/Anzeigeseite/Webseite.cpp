@@ -233,7 +233,7 @@ void Webseite::lies_Kopf(const wxXmlNode& element)
         Refresh_Zeit = int(v);
 }
 
-Webseite::Webseite(wxWindow* parent, const wxPoint& pos, Projekt* p) : Anzeigeseite(parent, pos, wxSize(1024, 768), p)
+Webseite::Webseite(const wxPoint& pos, Projekt* p) : Anzeigeseite(pos, wxSize(1024, 768), p)
 {
     set_Zoom(1.0);
     set_Groesse(1024, 768);
@@ -389,8 +389,8 @@ bool Webseite::can_add_element(Objekt* obj)
         return true;
     for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next())
         if (o->get_Sondertype() == typ) {
-            melde(uebersetzt("Dieses Element wurde bereits hinzugefügt!"), Meldungstitel(Meldung_doppelt()), wxOK,
-                  get_Dialogeltern());
+            melde_Seite(uebersetzt("Dieses Element wurde bereits hinzugefügt!"), Meldungstitel(Meldung_doppelt()),
+                        wxOK);
             return false;
         }
     return true;

@@ -15,7 +15,7 @@ class Text_attributes;
 class Webseite : public Anzeigeseite
 {
 public:
-    Webseite(wxWindow* parent, const wxPoint& pos, Projekt* projekt);
+    Webseite(const wxPoint& pos, Projekt* projekt);
     ~Webseite() override;
 
     // 0 picture loaded; -1 not loadable (or no choice); -2 too large.
@@ -168,12 +168,12 @@ public:
     }
 };
 
-// A page of the class (built from parent, position, picture path and project)
+// A page of the class (built from position, picture path and project)
 // on the picture at `pfad`; null, the page gone, when the picture does not load.
 template <class Seite>
 Seite* Webseite_auf_Bild(const Seitenelement& e, const wxString& pfad)
 {
-    auto* s = new Seite(e.eltern, wxDefaultPosition, pfad, e.projekt);
+    auto* s = new Seite(wxDefaultPosition, pfad, e.projekt);
     if (s->get_create_status() == 0)
         return s;
     delete s;

@@ -72,8 +72,8 @@ void Webseiteneinstellungen::lade_Einstellungen(const wxXmlNode* x)
 }
 
 void Webseiteneinstellungen::schreibe_Seitenelement(wxXmlNode* element, const char* typ, const wxString& name,
-                                                    int seiten_nr, const wxSize& aufloesung, int uid,
-                                                    Objekt* erstes, const wxString& projektordner, Vorlagendaten* vorlage) const
+                                                    int seiten_nr, const wxSize& aufloesung, int uid, Objekt* erstes,
+                                                    const wxString& projektordner, Vorlagendaten* vorlage) const
 {
     const auto zahl = [](int v) { return wxString::Format("%d", v); };
     element->AddAttribute("Typ", typ);
@@ -95,9 +95,8 @@ void Webseiteneinstellungen::schreibe_Seitenelement(wxXmlNode* element, const ch
     element->AddChild(objekte);
 }
 
-Webeinstellungsseite::Webeinstellungsseite(wxWindow* parent, const wxPoint& pos, const wxSize& groesse, Projekt* p,
-                                           int refresh_zeit)
-    : Anzeigeseite(parent, pos, groesse, p), Webseiteneinstellungen(refresh_zeit)
+Webeinstellungsseite::Webeinstellungsseite(const wxPoint& pos, const wxSize& groesse, Projekt* p, int refresh_zeit)
+    : Anzeigeseite(pos, groesse, p), Webseiteneinstellungen(refresh_zeit)
 {
 }
 

@@ -71,8 +71,8 @@ protected:
     // The page element: "Typ", "Name", the settings, "SeitenNr", the size,
     // "Transparent", "UID" in this order, then "Objekte" with the objects.
     void schreibe_Seitenelement(wxXmlNode* element, const char* typ, const wxString& name, int seiten_nr,
-                                const wxSize& aufloesung, int uid, Objekt* erstes,
-                                const wxString& projektordner, Vorlagendaten* vorlage) const;
+                                const wxSize& aufloesung, int uid, Objekt* erstes, const wxString& projektordner,
+                                Vorlagendaten* vorlage) const;
 
     wxString Titel = "Onlineschema";
     int Grafikpfad_amQuendel = 1;
@@ -90,8 +90,7 @@ protected:
 class Webeinstellungsseite : public Anzeigeseite, public Webseiteneinstellungen
 {
 public:
-    Webeinstellungsseite(wxWindow* parent, const wxPoint& pos, const wxSize& groesse, Projekt* projekt,
-                         int refresh_zeit);
+    Webeinstellungsseite(const wxPoint& pos, const wxSize& groesse, Projekt* projekt, int refresh_zeit);
 
     const wxBitmap& get_Hintergrund_Bitmap() const { return Hintergrundbild; }
     // Moves objects that stick out back onto the page; 1 when an object moved.

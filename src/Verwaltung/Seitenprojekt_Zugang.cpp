@@ -19,6 +19,10 @@ const Seitenprojekt_Eintrag zugang_Seitenprojekt_Zugang({
     },
     [](Seitenverwaltung& s, Anzeigeseite* seite) { s.add_Seite(seite, false); },
     [](const Projekt& p) { return const_cast<Projekt&>(p).get_GlobaleEinstellungen()->get_Pontor_Hintergr_Farbe(); },
+    [](const Projekt& p) -> const Seitenflaeche* {
+        const Seitenverwaltung* s = p.get_Seitenverwaltung();
+        return s ? s->get_Seitenflaeche() : nullptr;
+    },
 });
 
 }  // namespace

@@ -145,7 +145,7 @@ bool Seitenverwaltung::add_Seite(Anzeigeseite* seite, bool keep_id)
 }
 
 bool Seitenverwaltung::create_Seite(int familie, int breite, int hoehe, bool transparent, const wxColour& farbe,
-                                   GlobaleEinstellungen* einstellungen)
+                                    GlobaleEinstellungen* einstellungen)
 {
     const Seitentyp* t = finde_Seitenerzeuger(familie);
     if (!t || !t->erzeuger)
@@ -158,8 +158,7 @@ bool Seitenverwaltung::create_Seite(int familie, int breite, int hoehe, bool tra
     const bool mit_id = gezaehlt(familie);
     const int id = mit_id ? get_new_Seiten_ID() : -1;
     const int nummer = mit_id ? get_Anzahl(familie) + 1 : 0;
-    Anzeigeseite* s = t->erzeuger(Flaeche ? Flaeche->get_Fenster() : nullptr, eigenes_Projekt, nummer, id, breite,
-                                  hoehe, transparent, farbe);
+    Anzeigeseite* s = t->erzeuger(eigenes_Projekt, nummer, id, breite, hoehe, transparent, farbe);
     if (!s)
         return false;
     return add_Seite(s, mit_id);
@@ -351,10 +350,9 @@ Anzeigeseite* Seitenverwaltung::create_Seite_from_xml(wxXmlNode* element, const 
     const wxString zu_gross = projektdatei::pruefe_Seite(element);
     if (!zu_gross.empty())
         throw zu_gross;
-    Seitenelement e{element, projektordner, position, startseite, dlg, fortschritt, einstellungen,
-                    nullptr, eigenes_Projekt, get_Anzahl(t->familie)};
-    if (Flaeche)
-        e.eltern = Flaeche->get_Fenster();
+    const int familienzahl = get_Anzahl(t->familie);
+    Seitenelement e{element,     projektordner, position,        startseite,  dlg,
+                    fortschritt, einstellungen, eigenes_Projekt, familienzahl};
     Anzeigeseite* s = t->lader(e);
     if (!s)
         throw wxString(_("Ungültiger Seiten Typ"));

@@ -39,6 +39,8 @@ public:
     // The pages are made on the window side's canvas (null: on no window).
     Seitenverwaltung(const Seitenflaeche* flaeche, Projekt* projekt, Hauptfensterdienste* hauptfenster);
     ~Seitenverwaltung();
+    // Where the window side shows the pages (null without one).
+    const Seitenflaeche* get_Seitenflaeche() const { return Flaeche; }
     Seitenverwaltung(const Seitenverwaltung&) = delete;
     Seitenverwaltung& operator=(const Seitenverwaltung&) = delete;
 

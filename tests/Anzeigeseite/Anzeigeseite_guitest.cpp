@@ -41,7 +41,12 @@ TEST_F(Seite, TranslatableNameIsNotOfferedByTheBase)
 
 TEST_F(Seite, ZoomSizesWindowAndDisplayBitmapTruncated)
 {
-    struct Fall { int w, h; double zoom; int W, H; };
+    struct Fall
+    {
+        int w, h;
+        double zoom;
+        int W, H;
+    };
     for (const Fall& f : {Fall{480, 272, 1.5, 720, 408}, Fall{1024, 768, 0.3, 307, 230}}) {
         seite->set_Groesse(f.w, f.h);
         seite->set_Zoom(f.zoom);
@@ -65,17 +70,20 @@ TEST_F(Seite, MousePositionIsDividedByZoom)
 
 TEST(SeiteFit, KeepsObjectsInsideThePage)
 {
-    struct Fall { int x_l, y_o, x_r, y_u; bool changed; std::vector<int> result; };
+    struct Fall
+    {
+        int x_l, y_o, x_r, y_u;
+        bool changed;
+        std::vector<int> result;
+    };
     const Fall faelle[] = {
-        {1000, 10, 1100, 50, true, {924, 10, 1024, 50}},
-        {0, 0, 1024, 768, false, {0, 0, 1024, 768}},
-        {-500, 0, 1500, 100, true, {0, 0, 1024, 100}},
-        {10, -20, 50, 20, true, {10, 0, 50, 40}},
+        {1000, 10, 1100, 50, true, {924, 10, 1024, 50}}, {0, 0, 1024, 768, false, {0, 0, 1024, 768}},
+        {-500, 0, 1500, 100, true, {0, 0, 1024, 100}},   {10, -20, 50, 20, true, {10, 0, 50, 40}},
         {10, 700, 50, 800, true, {10, 668, 50, 768}},
     };
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "f");
     Testumgebung u;
-    auto* s = new Testseite(frame, &u, 1024, 768);
+    auto* s = new Testseite(&u, 1024, 768);
     for (const Fall& f : faelle) {
         Kasten k(f.x_l, f.y_o, f.x_r - f.x_l, f.y_u - f.y_o);
         EXPECT_EQ(s->fit_Objekt(&k), f.changed) << f.x_l;
@@ -122,7 +130,11 @@ TEST_F(Seite, MoveByOnePixelIsOneUndoStep)
 
 TEST_F(Seite, MoveSnapsWithGridAndWithAlt)
 {
-    struct Fall { bool raster, alt; std::vector<int> result; };
+    struct Fall
+    {
+        bool raster, alt;
+        std::vector<int> result;
+    };
     for (const Fall& f : {Fall{true, false, {15, 100, 65, 150}}, Fall{false, true, {15, 100, 65, 150}},
                           Fall{false, false, {19, 102, 69, 152}}}) {
         while (L()->first)
@@ -141,7 +153,11 @@ TEST_F(Seite, MoveSnapsWithGridAndWithAlt)
 
 TEST_F(Seite, ResizeByEachHandle)
 {
-    struct Fall { int hx, hy; std::vector<int> result; };
+    struct Fall
+    {
+        int hx, hy;
+        std::vector<int> result;
+    };
     // Box 100,100 - 200,200; every handle is dragged by (+10, -10).
     const Fall faelle[] = {
         {100, 100, {110, 90, 200, 200}},

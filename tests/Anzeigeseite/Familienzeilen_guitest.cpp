@@ -67,12 +67,11 @@ TEST(Familienzeilen, TheMakerBuildsAPageOfItsFamily)
         {3, "qzd 5", 430, 242},
         {4, "tfo 5", 300, 200},
     };
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Seiten", wxDefaultPosition, wxSize(800, 600));
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         const Familie* f = Familie::finde(fall.nummer);
         ASSERT_NE(f, nullptr);
-        Anzeigeseite* s = f->erzeuger(frame, nullptr, 5, 17, 300, 200, false, *wxRED);
+        Anzeigeseite* s = f->erzeuger(nullptr, 5, 17, 300, 200, false, *wxRED);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->get_Seitentyp(), fall.nummer);
         EXPECT_EQ(s->get_Tree_Typ(), f->baum);
@@ -82,8 +81,6 @@ TEST(Familienzeilen, TheMakerBuildsAPageOfItsFamily)
         EXPECT_EQ(s->get_Groesse(), wxSize(fall.breite, fall.hoehe));
         delete s;
     }
-    frame->Destroy();
-    hvtest::pump_events();
 }
 
 }  // namespace

@@ -67,10 +67,7 @@ class Kontextmenue : public SeitenTest
 {
 protected:
     // Selects the object and shows its menu as a right click does.
-    void menue_fuer(Objekt* o)
-    {
-        seite->rechtsklick(o->x_l + 5, o->y_o + 5);
-    }
+    void menue_fuer(Objekt* o) { seite->rechtsklick(o->x_l + 5, o->y_o + 5); }
 };
 
 TEST_F(Kontextmenue, EmptySpotShowsThePageMenu)
@@ -215,7 +212,7 @@ TEST_F(Kontextmenue, LinkListOfTextPagesSetsTargetAndName)
     std::vector<Testseite*> seiten;
     Anzeigeseite* vorige = nullptr;
     for (int i = 0; i < 5; ++i) {
-        auto* s = new Testseite(frame, &umgebung);
+        auto* s = new Testseite(&umgebung);
         s->familie = i == 2 ? 3 : 4;  // one page of another family between them
         s->set_Name(wxString::Format("Text %d", i));
         if (vorige)
@@ -369,7 +366,8 @@ TEST_F(Kontextmenue, SearchInTreeFindsTheItemOrSaysSo)
     seite->menue(23);
     EXPECT_EQ(hook.calls, 1);
     EXPECT_EQ(caption, "HV-Vazarizi Message 2.007");
-    EXPECT_EQ(text, wxString::FromUTF8("Das gewählte Objekt befindet sich nicht in den aktuell geladenen Funktionsdaten."));
+    EXPECT_EQ(text,
+              wxString::FromUTF8("Das gewählte Objekt befindet sich nicht in den aktuell geladenen Funktionsdaten."));
 }
 
 TEST_F(Kontextmenue, TouchButtonPropertiesEntryOpensTheButtonDialog)

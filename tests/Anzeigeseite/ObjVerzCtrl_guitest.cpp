@@ -49,7 +49,8 @@ protected:
     void SetUp() override
     {
         rahmen = new wxFrame(nullptr, wxID_ANY, "test", wxDefaultPosition, wxSize(900, 700));
-        seite = new Testseite(rahmen, &umgebung);
+        umgebung.verzeichnisbereich = rahmen;
+        seite = new Testseite(&umgebung);
         seite->create_ObjVerz(new TextFoDropTarget(seite));
         feld = dynamic_cast<ObjVerzCtrl*>(seite->get_ObjVerz_Fenster());
         ASSERT_TRUE(feld);
@@ -126,7 +127,7 @@ using V = std::vector<std::string>;
 TEST_F(Verzeichnisfeld, ListsThePageObjectsAndCountsThem)
 {
     EXPECT_EQ(feld->get_Anzahl_Label()->GetLabel(), "");
-    EXPECT_EQ(feld->GetParent(), rahmen);  // no main window: beside the page
+    EXPECT_EQ(feld->GetParent(), rahmen);  // in the environment's directory area
     fuelle({"a", "b", "c"});
     EXPECT_EQ(zeilen(), (V{"a", "b", "c"}));
     EXPECT_EQ(feld->get_Anzahl_Label()->GetLabel(), wxString::Format(uebersetzt("Anzahl: %i"), 3));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include "support/projektfenster.h"
 #include "Anzeigeseite/Seitendialog.h"
+#include "Anzeigeseite/Fenster/Seitendialoghilfen.h"
 #include "Basis/Dateiwahl.h"
 #include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
 #include "Dialoge/Webseiten_Eigenschaften.h"
@@ -102,7 +103,7 @@ protected:
             break;
         }
         case Art::Quendel: {
-            auto* q = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, p.get(),
+            auto* q = Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, p.get(),
                                                          webtest::schreibe_gif(tmp.file("a.gif"), 40, 30));
             q->set_Titel("Schema");
             q->set_Refresh_Zeit(3);
@@ -111,8 +112,7 @@ protected:
             break;
         }
         case Art::Oriel: {
-            auto* o = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, webtest::schreibe_png(tmp.file("b.png"), 40, 30),
-                                          p.get());
+            auto* o = new Oriel_Mon_Seite(wxDefaultPosition, webtest::schreibe_png(tmp.file("b.png"), 40, 30), p.get());
             o->set_Systemnr("17");
             o->set_String_Ein("an");
             o->set_String_Aus("ab");
@@ -251,7 +251,7 @@ TEST_F(Seitendialoge, AChosenPictureIsPlacedOnThePage)
         EXPECT_EQ(frage.muster, "*.bmp;*.jpg;*.png;*.gif;*.svg");
         EXPECT_EQ(frage.stil, long(wxFD_OPEN));
         EXPECT_EQ(frage.ordner, tmp.file("vorher"));
-        EXPECT_EQ(frage.eltern, s->GetParent());
+        EXPECT_EQ(frage.eltern, Flaechenfenster(*s));
         pfad = bild;
         return true;
     });

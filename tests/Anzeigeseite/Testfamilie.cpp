@@ -71,7 +71,7 @@ Testfamilie::Testfamilie()
     Werkzeugzusatz z;
     z.befehl = EXPORTBEFEHL;
     z.vorher = [] { return int(laeufe.size()) + 7; };
-    z.nachher = [](wxWindow& fenster, int vorher) {
+    z.nachher = [](Hauptfensterdienste& fenster, int vorher) {
         nachher.push_back(vorher);
         nachher_Fenster = &fenster;
     };

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-class wxWindow;
+class Hauptfensterdienste;
 
 namespace hvtest {
 
@@ -31,7 +31,7 @@ public:
     static inline std::vector<Lauf> laeufe;
     // The tool's extra: what `vorher` handed to `nachher`, and the window.
     static inline std::vector<int> nachher;
-    static inline wxWindow* nachher_Fenster = nullptr;
+    static inline Hauptfensterdienste* nachher_Fenster = nullptr;
 
     Testfamilie();
     ~Testfamilie();

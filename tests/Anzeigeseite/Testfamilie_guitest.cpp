@@ -54,7 +54,7 @@ protected:
         const Familie* f = Familie::finde(Testfamilie::NUMMER);
         ASSERT_NE(f, nullptr);
         for (int i = 1; i <= 2; ++i)
-            seiten()->add_Seite(f->erzeuger(w->teile().canvas, projekt(), i, -1, 320, 240, false, *wxWHITE), false);
+            seiten()->add_Seite(f->erzeuger(projekt(), i, -1, 320, 240, false, *wxWHITE), false);
         wxFileName::Mkdir(projekt()->get_Projektordner(), 0777, wxPATH_MKDIR_FULL);
     }
 
@@ -154,7 +154,7 @@ TEST_F(TestfamilieTest, ItsToolRunsTheExtraOfItsRowAroundTheExport)
     ASSERT_EQ(Testfamilie::laeufe.size(), 1u);
     // `vorher` ran before the export (no run yet: 0 + 7), `nachher` after it, with the window.
     EXPECT_EQ(Testfamilie::nachher, (std::vector<int>{7}));
-    EXPECT_EQ(Testfamilie::nachher_Fenster, static_cast<wxWindow*>(w));
+    EXPECT_EQ(Testfamilie::nachher_Fenster, static_cast<Hauptfensterdienste*>(w));
 
     // Another family's tool does not run it.
     wxCommandEvent andere(wxEVT_TOOL, 1002);

@@ -121,7 +121,7 @@ protected:
 
 TEST_F(WebseitenImBrowser, OnlineSchemaWithItsPicture)
 {
-    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, nullptr,
                                                                  schreibe_gif(tmp.file("bild/anlage.gif"), 200, 100));
     fuelle_Onlineschema(*s);
     ASSERT_TRUE(s->export_web(tmp.file("p"), 1));
@@ -156,7 +156,7 @@ TEST_F(WebseitenImBrowser, OnlineSchemaWithItsPicture)
 
 TEST_F(WebseitenImBrowser, MonitoringPageWithPictureStyleSheetAndScript)
 {
-    auto* s = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("bild/h.png"), 300, 200), nullptr);
+    auto* s = new Oriel_Mon_Seite(wxDefaultPosition, schreibe_png(tmp.file("bild/h.png"), 300, 200), nullptr);
     fuelle_Monitoring(*s);
     ASSERT_TRUE(s->export_web(tmp.file("p"), 2));
     delete s;
@@ -312,17 +312,20 @@ TEST_F(WebseitenImBrowser, ValueDependentTextAndLinkAreaInTheDeviceFrame)
     text->set_next(flaeche);
     const wxString seite = tmp.write("Pontor/wechsel.html", Geraeterahmen(Pontor_html(d, kopf), Pontor_cgi(kopf, 1)));
     Objektliste::delete_Objekte(kopf);
-    const wxString mess = tmp.write(
-        "messen.html",
-        Messseite(seite, "  var bezug = d.getElementById(\"values\").getBoundingClientRect();\n"
-                         "  [\"pos0\", \"pos0_0\", \"pos0_1\", \"pos0_2\", \"pos1\", \"pos1_0\", \"pos1_1\"].forEach(function (id) {\n"
-                         "    var e = d.getElementById(id);\n"
-                         "    if (!e) { r.push(id + \" fehlt\"); return; }\n"
-                         "    var s = d.defaultView.getComputedStyle(e);\n"
-                         "    r.push(id + \" \" + lage(e, bezug) + \" \" + Math.round(e.getBoundingClientRect().bottom - bezug.top) +\n"
-                         "           \" \" + s.display + \" \" + s.fontSize + \" \" + s.color + \" \" +\n"
-                         "           (e.getAttribute(\"onclick\") || \"-\") + \" \" + e.textContent.trim().split(/\\s+/).join(\"+\"));\n"
-                         "  });"));
+    const wxString mess =
+        tmp.write("messen.html",
+                  Messseite(seite, "  var bezug = d.getElementById(\"values\").getBoundingClientRect();\n"
+                                   "  [\"pos0\", \"pos0_0\", \"pos0_1\", \"pos0_2\", \"pos1\", \"pos1_0\", "
+                                   "\"pos1_1\"].forEach(function (id) {\n"
+                                   "    var e = d.getElementById(id);\n"
+                                   "    if (!e) { r.push(id + \" fehlt\"); return; }\n"
+                                   "    var s = d.defaultView.getComputedStyle(e);\n"
+                                   "    r.push(id + \" \" + lage(e, bezug) + \" \" + "
+                                   "Math.round(e.getBoundingClientRect().bottom - bezug.top) +\n"
+                                   "           \" \" + s.display + \" \" + s.fontSize + \" \" + s.color + \" \" +\n"
+                                   "           (e.getAttribute(\"onclick\") || \"-\") + \" \" + "
+                                   "e.textContent.trim().split(/\\s+/).join(\"+\"));\n"
+                                   "  });"));
     const Ergebnis e = oeffne(tmp, mess);
     EXPECT_EQ(Skriptfehler(e.konsole), std::vector<std::string>{});
     ASSERT_EQ(e.zeilen.size(), 7u) << e.konsole;
@@ -429,7 +432,7 @@ TEST_F(WebseitenImBrowser, HostileValuesOfAProjectFileNeitherRunScriptNorBreakTh
 
     // The interface-device page, a GIF page, with a text, three links whose
     // targets the browser decodes to script and one plain link.
-    auto* pontor = new Pontor_Seite(rahmen, wxDefaultPosition, 1, nullptr, 1, 300, 200, 0, *wxWHITE);
+    auto* pontor = new Pontor_Seite(wxDefaultPosition, 1, nullptr, 1, 300, 200, 0, *wxWHITE);
     pontor->set_Name(KOMMENTAR);
     pontor->set_Refresh_Link(KOMMENTAR);
     pontor->set_Grafik_Format(3);
@@ -476,7 +479,7 @@ TEST_F(WebseitenImBrowser, HostileValuesOfAProjectFileNeitherRunScriptNorBreakTh
 
     // The online schema and the monitoring page with the same kind of values.
     Onlineschema_Quendel* schema = Onlineschema_Quendel::neu_mit_Bild(
-        rahmen, wxDefaultPosition, nullptr, schreibe_gif(tmp.file("bild/anlage.gif"), 200, 100));
+        wxDefaultPosition, nullptr, schreibe_gif(tmp.file("bild/anlage.gif"), 200, 100));
     fuelle_Onlineschema(*schema);
     schema->set_Grafikpfad(tmp.file("bild/anlage.gif"));
     schema->set_Titel(KOMMENTAR);
@@ -486,7 +489,7 @@ TEST_F(WebseitenImBrowser, HostileValuesOfAProjectFileNeitherRunScriptNorBreakTh
             t->Text = SKRIPT;
     haenge_Seite_an(seiten, *schema, ordner, 2);
     delete schema;
-    auto* mon = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("bild/h.png"), 300, 200), nullptr);
+    auto* mon = new Oriel_Mon_Seite(wxDefaultPosition, schreibe_png(tmp.file("bild/h.png"), 300, 200), nullptr);
     fuelle_Monitoring(*mon);
     mon->set_Name("Heizung:A #1?");
     mon->set_Titel(SKRIPT);

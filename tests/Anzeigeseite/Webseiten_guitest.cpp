@@ -52,7 +52,7 @@ TEST_F(Webseiten, ChangedBackgroundKeepsSixBitsAndMovesObjectsOntoTheEdges)
     klein_bild.SetRGB(wxRect(0, 0, 50, 40), 255, 254, 3);
     const wxString klein = tmp.file("halle.png");
     ASSERT_TRUE(klein_bild.SaveFile(klein, wxBITMAP_TYPE_PNG));
-    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, gross);
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, nullptr, gross);
     auto* q = new Quendel_Obj();
     q->x_l = 150;
     q->y_o = 80;
@@ -78,7 +78,7 @@ TEST_F(Webseiten, ChangedBackgroundKeepsSixBitsAndMovesObjectsOntoTheEdges)
 // off 64) show a stored text whole, so OK without an edit keeps the page.
 TEST_F(Webseiten, MonitoringPageDialogKeepsLongStoredTexts)
 {
-    auto* s = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("b.png"), 300, 200), nullptr);
+    auto* s = new Oriel_Mon_Seite(wxDefaultPosition, schreibe_png(tmp.file("b.png"), 300, 200), nullptr);
     auto seitenelement = [s] {
         auto e = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, "Seite");
         s->save_xml(wxString(), e.get(), 1, wxString(), false, nullptr);
@@ -105,8 +105,8 @@ TEST_F(Webseiten, MonitoringPageDialogKeepsLongStoredTexts)
 TEST_F(Webseiten, TheObjectMenuOfTheWebPages)
 {
     seitentest::Testumgebung umgebung;
-    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
-                                                                 schreibe_gif(tmp.file("a.gif"), 400, 300));
+    Onlineschema_Quendel* s =
+        Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, nullptr, schreibe_gif(tmp.file("a.gif"), 400, 300));
     s->set_Umgebung(&umgebung);
     auto* schrift = text<Quendel_Obj>(10, 10, "DejaVu Sans 10", 0);
     schrift->lockabel = 1;
@@ -149,7 +149,7 @@ TEST_F(Webseiten, TheObjectMenuOfTheWebPages)
     EXPECT_EQ(boxen.back().caption, "HV-Vazarizi Message 3.003");
 
     // The monitoring page: "Eigenschaften..." only for an object that is not lockable.
-    auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("b.png"), 300, 200), nullptr);
+    auto* m = new Oriel_Mon_Seite(wxDefaultPosition, schreibe_png(tmp.file("b.png"), 300, 200), nullptr);
     m->set_Umgebung(&umgebung);
     setze_Objekte(*m, {new Oriel_Mon_Obj()});
     m->get_aktuelle_Liste()->Auswahl = 0;

@@ -52,13 +52,13 @@ TEST_F(Webseiten, PictureOfExactlyTheLimitIsTakenOneByteMoreIsRefused)
 {
     const wxString genau = schreibe_gif(tmp.file("genau.gif"), 20, 10, Onlineschema_Quendel::MAX_BILDGROESSE);
     const wxString zu_gross = schreibe_gif(tmp.file("gross.gif"), 30, 15, Onlineschema_Quendel::MAX_BILDGROESSE + 1);
-    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, genau);
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, nullptr, genau);
     EXPECT_EQ(s->get_create_status(), 0);
     EXPECT_EQ(s->get_Groesse(), wxSize(20, 10));
     EXPECT_EQ(s->get_Name(), "Onlineschema: genau.gif");
     EXPECT_TRUE(boxen.empty());
 
-    Onlineschema_Quendel* neu = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, zu_gross);
+    Onlineschema_Quendel* neu = Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, nullptr, zu_gross);
     EXPECT_EQ(neu->get_create_status(), -2);
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 3.001");
@@ -76,14 +76,14 @@ TEST_F(Webseiten, APictureThatDoesNotDecodeIsRefusedNamingTheFile)
 {
     const wxString bild = schreibe_gif(tmp.file("a.gif"), 20, 10);
     const wxString kaputt = tmp.write("kaputt.gif", "GIF89a und sonst nichts");
-    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, kaputt);
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, nullptr, kaputt);
     EXPECT_EQ(s->get_create_status(), -1);
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 3.001");
     EXPECT_TRUE(boxen[0].text.Contains(kaputt)) << boxen[0].text;
     delete s;
 
-    Onlineschema_Quendel* t = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, bild);
+    Onlineschema_Quendel* t = Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, nullptr, bild);
     EXPECT_FALSE(t->change_Hintergrund(kaputt));
     EXPECT_EQ(boxen.back().caption, "HV-Vazarizi Message 3.005");
     EXPECT_TRUE(boxen.back().text.Contains(kaputt));
@@ -96,8 +96,8 @@ TEST_F(Webseiten, SpecialObjectsOnlyOnceAndForeignObjectsRefused)
 {
     const wxString gif = schreibe_gif(tmp.file("a.gif"), 20, 10);
     const wxString png = schreibe_png(tmp.file("b.png"), 20, 10);
-    Onlineschema_Quendel* schema = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, gif);
-    auto* mon = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, png, nullptr);
+    Onlineschema_Quendel* schema = Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, nullptr, gif);
+    auto* mon = new Oriel_Mon_Seite(wxDefaultPosition, png, nullptr);
     ASSERT_EQ(mon->get_create_status(), 0);
     struct Fall
     {
@@ -153,8 +153,8 @@ TEST_F(Webseiten, SpecialObjectsOnlyOnceAndForeignObjectsRefused)
 
 TEST_F(Webseiten, OnlineSchemaElementOfTheProjectFile)
 {
-    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
-                                                                 schreibe_gif(tmp.file("x/anlage.gif"), 20, 10));
+    Onlineschema_Quendel* s =
+        Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, nullptr, schreibe_gif(tmp.file("x/anlage.gif"), 20, 10));
     s->set_Titel("Titel");
     s->set_Refresh_Link("Link");
     s->set_Refresh_Zeit(3);
@@ -177,7 +177,7 @@ TEST_F(Webseiten, OnlineSchemaElementOfTheProjectFile)
 
 TEST_F(Webseiten, OnlineSchemaExportBytes)
 {
-    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, nullptr,
                                                                  schreibe_gif(tmp.file("bild/anlage.gif"), 200, 100));
     fuelle_Onlineschema(*s);
     EXPECT_EQ(Onlineschema_html(s->sammle_Export()), ONLINESCHEMA_HTML);
@@ -187,7 +187,7 @@ TEST_F(Webseiten, OnlineSchemaExportBytes)
 TEST_F(Webseiten, OnlineSchemaExportFolderPictureAndOtherGifs)
 {
     const wxString bild = schreibe_gif(tmp.file("bild/anlage.gif"), 200, 100);
-    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, bild);
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, nullptr, bild);
     fuelle_Onlineschema(*s);
     const wxString ordner = tmp.file("p/Onlineschema_Quendel/Schema 2");
     tmp.write("p/Onlineschema_Quendel/Schema 2/alt.gif", "alt");
@@ -225,7 +225,7 @@ TEST_F(Webseiten, OnlineSchemaExportFolderPictureAndOtherGifs)
 TEST_F(Webseiten, MonitoringExportBytesAndFiles)
 {
     const wxString bild = schreibe_png(tmp.file("bild/heizung.png"), 300, 200);
-    auto* s = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, bild, nullptr);
+    auto* s = new Oriel_Mon_Seite(wxDefaultPosition, bild, nullptr);
     ASSERT_EQ(s->get_create_status(), 0);
     fuelle_Monitoring(*s);
     EXPECT_EQ(Monitoring_html(s->sammle_Export()), MONITORING_HTML);
@@ -255,7 +255,7 @@ TEST_F(Webseiten, EmptySystemNumberStillSavesTheProjectAndKeepsTheOldExport)
 {
     wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
     auto p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
-    auto* s = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("bild/h.png"), 300, 200), p.get());
+    auto* s = new Oriel_Mon_Seite(wxDefaultPosition, schreibe_png(tmp.file("bild/h.png"), 300, 200), p.get());
     fuelle_Monitoring(*s);
     ASSERT_TRUE(p->get_Seitenverwaltung()->add_Seite(s, true));
     ASSERT_TRUE(p->save_xml("", nullptr));
@@ -415,7 +415,7 @@ TEST_F(Webseiten, APictureDecodedAheadIsNotTakenOnceItsFileChanged)
     {
         Projekt projekt(hvtest::Fensterseite(rahmen), wxFileName(p, "demo"), nullptr);
         for (const wxString& bild : {a, b}) {
-            auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, bild, &projekt);
+            auto* m = new Oriel_Mon_Seite(wxDefaultPosition, bild, &projekt);
             fuelle_Monitoring(*m);
             m->set_Name(wxFileName(bild).GetName());
             ASSERT_TRUE(projekt.get_Seitenverwaltung()->add_Seite(m, true));
@@ -442,7 +442,7 @@ TEST_F(Webseiten, APictureDecodedAheadIsNotTakenOnceItsFileChanged)
         EXPECT_ANY_THROW(projekt.load_xml(p + "/demo.xml", nullptr, false));
     }
     schreibe_png(b, 120, 80);
-    auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, b, nullptr);
+    auto* m = new Oriel_Mon_Seite(wxDefaultPosition, b, nullptr);
     ASSERT_EQ(m->get_create_status(), 0);
     EXPECT_EQ(m->get_Hintergrund_Bitmap().GetSize(), wxSize(120, 80));
     delete m;
@@ -531,7 +531,7 @@ TEST_F(Webseiten, ALoadedMonitoringPageShowsAndExportsItsPictureAsItsBitmap)
         {
             wxFileName::Mkdir(p, 0777, wxPATH_MKDIR_FULL);
             Projekt projekt(hvtest::Fensterseite(rahmen), wxFileName(p, "demo"), nullptr);
-            auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, quelle, &projekt);
+            auto* m = new Oriel_Mon_Seite(wxDefaultPosition, quelle, &projekt);
             ASSERT_EQ(m->get_create_status(), 0) << f.was;
             fuelle_Monitoring(*m);
             ASSERT_TRUE(projekt.get_Seitenverwaltung()->add_Seite(m, true));
@@ -561,7 +561,7 @@ TEST_F(Webseiten, ALoadedMonitoringPageShowsAndExportsItsPictureAsItsBitmap)
         m->draw_thumbnail(true);
         EXPECT_EQ(png_Bytes(m->get_thumbnail_image()), png_Bytes(vorschau)) << f.was;
         // A page made with its bitmap at once, as before.
-        auto* sofort = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, quelle, nullptr);
+        auto* sofort = new Oriel_Mon_Seite(wxDefaultPosition, quelle, nullptr);
         (void)sofort->get_Hintergrund_Bitmap();
         sofort->draw_thumbnail(true);
         EXPECT_EQ(png_Bytes(sofort->get_thumbnail_image()), png_Bytes(vorschau)) << f.was;
@@ -618,11 +618,10 @@ TEST_F(Webseiten, AFaceThatIsNotInstalledIsKeptThroughSaveReopenAndExport)
     {
         auto p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
         Onlineschema_Quendel* q = Onlineschema_Quendel::neu_mit_Bild(
-            rahmen, wxDefaultPosition, p.get(), schreibe_gif(tmp.file("bild/anlage.gif"), 200, 100));
+            wxDefaultPosition, p.get(), schreibe_gif(tmp.file("bild/anlage.gif"), 200, 100));
         fuelle_Onlineschema(*q);
         umstellen(*q);
-        auto* m =
-            new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("bild/h.png"), 300, 200), p.get());
+        auto* m = new Oriel_Mon_Seite(wxDefaultPosition, schreibe_png(tmp.file("bild/h.png"), 300, 200), p.get());
         fuelle_Monitoring(*m);
         umstellen(*m);
         ASSERT_TRUE(p->get_Seitenverwaltung()->add_Seite(q, true));
@@ -708,8 +707,8 @@ TEST_F(Webseiten, ADroppedTextTakesTheStyleRememberedLast)
     reg.write_string("Quendel_Font", "DejaVu Sans Bold 12");
     reg.write_string("Quendel_transp", "   0");
     reg.write_string("Quendel_Back_Colour", "  255");
-    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
-                                                                 schreibe_gif(tmp.file("a.gif"), 400, 300));
+    Onlineschema_Quendel* s =
+        Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, nullptr, schreibe_gif(tmp.file("a.gif"), 400, 300));
     s->set_Zoom(2);
     std::unique_ptr<CAN_Quendel_Obj> p(CAN_Quendel_Obj::CAN_Quendel_Obj_tree(1, 2, 3, "Wert", "XXX"));
     EXPECT_EQ(lasse_fallen(*s, p.get(), 301, 151), wxDragNone);
@@ -725,7 +724,7 @@ TEST_F(Webseiten, ADroppedTextTakesTheStyleRememberedLast)
     EXPECT_EQ(w->can_knoten, 1);
 
     // A monitoring page places a second object at the same point beside the first.
-    auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("b.png"), 300, 200), nullptr);
+    auto* m = new Oriel_Mon_Seite(wxDefaultPosition, schreibe_png(tmp.file("b.png"), 300, 200), nullptr);
     std::unique_ptr<Oriel_Mon_Obj> t(Oriel_Mon_Obj::Oriel_Mon_Obj_syntax("Text", "Kessel", "", ""));
     lasse_fallen(*m, t.get(), 40, 40);
     lasse_fallen(*m, t.get(), 40, 40);
@@ -741,8 +740,8 @@ TEST_F(Webseiten, ADroppedTextTakesTheStyleRememberedLast)
 
 TEST_F(Webseiten, ADropOnAMarkedTextTakesItsPlaceAndUndoBringsItBack)
 {
-    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
-                                                                 schreibe_gif(tmp.file("a.gif"), 400, 300));
+    Onlineschema_Quendel* s =
+        Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, nullptr, schreibe_gif(tmp.file("a.gif"), 400, 300));
     auto* unten = text<Quendel_Obj>(100, 100, "DejaVu Sans 20", 0x0000FF);
     unten->Text = "Unten liegt";
     auto* oben = text<Quendel_Obj>(220, 105, "DejaVu Sans 20", 0x00FF00);
@@ -822,7 +821,7 @@ TEST_F(Webseiten, FormatTransferBetweenLoggerTexts)
     Projekt p(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
     seitentest::Testumgebung umgebung;
     Onlineschema_Quendel* s =
-        Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, &p, schreibe_gif(tmp.file("a.gif"), 400, 300));
+        Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, &p, schreibe_gif(tmp.file("a.gif"), 400, 300));
     s->set_Umgebung(&umgebung);
     auto* quelle = text<Quendel_Obj>(10, 10, "DejaVu Sans Bold 14", 0x0000FF);
     quelle->invisible = 0;
@@ -859,8 +858,8 @@ TEST_F(Webseiten, FormatTransferBetweenLoggerTexts)
 
 TEST_F(Webseiten, AMoveEndsWhereThePointerLeavesInsideThePicture)
 {
-    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
-                                                                 schreibe_gif(tmp.file("a.gif"), 1024, 768));
+    Onlineschema_Quendel* s =
+        Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, nullptr, schreibe_gif(tmp.file("a.gif"), 1024, 768));
     auto* o = text<Quendel_Obj>(22, 31, "DejaVu Sans 8", 0);
     o->Text = "x";
     o->x_r = 72;
@@ -896,8 +895,8 @@ TEST_F(Webseiten, AMoveEndsWhereThePointerLeavesInsideThePicture)
 
 TEST_F(Webseiten, ThumbnailMarksInvalidValues)
 {
-    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
-                                                                 schreibe_gif(tmp.file("a.gif"), 400, 300));
+    Onlineschema_Quendel* s =
+        Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, nullptr, schreibe_gif(tmp.file("a.gif"), 400, 300));
     auto* w = text<CAN_Quendel_Obj>(10, 10, "DejaVu Sans 10", 0);
     setze_Objekte(*s, {w});
     auto rote = [&]() {
@@ -923,8 +922,8 @@ TEST_F(Webseiten, TheMonitoringPageDrawsTheGridOnlyWithAlt)
         return ebene.GetRed(10, 5) == 192 && ebene.GetGreen(10, 5) == 192;
     };
     Onlineschema_Quendel* q =
-        Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, schreibe_gif(tmp.file("a.gif"), 25, 25));
-    auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, schreibe_png(tmp.file("b.png"), 25, 25), nullptr);
+        Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, nullptr, schreibe_gif(tmp.file("a.gif"), 25, 25));
+    auto* m = new Oriel_Mon_Seite(wxDefaultPosition, schreibe_png(tmp.file("b.png"), 25, 25), nullptr);
     for (Anzeigeseite* s : {static_cast<Anzeigeseite*>(q), static_cast<Anzeigeseite*>(m)}) {
         Editorzustand& z = s->get_Editorzustand();
         z.Raster = false;
@@ -959,7 +958,7 @@ TEST_F(Webseiten, TheOnlineSchemaDrawsItsMaskedPictureAndTheGridUnderTheObjects)
                               .GetAsString(wxC2S_HTML_SYNTAX);
     const wxString datei = tmp.file("maske.gif");
     ASSERT_TRUE(mit_Palette.SaveFile(datei, wxBITMAP_TYPE_GIF));
-    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr, datei);
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, nullptr, datei);
     ASSERT_EQ(s->get_create_status(), 0);
     auto* r = new Quendel_Obj();
     r->x_l = r->y_o = 5;

@@ -27,6 +27,7 @@ public:
     wxLog* vorher;
     Meldungen() { vorher = wxLog::SetActiveTarget(this); }
     ~Meldungen() override { wxLog::SetActiveTarget(vorher); }
+
 protected:
     void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
     {
@@ -67,7 +68,7 @@ protected:
     {
         SeitenTest::SetUp();
         a = seite;
-        b = new Testseite(frame, &umgebung);
+        b = new Testseite(&umgebung);
     }
 };
 

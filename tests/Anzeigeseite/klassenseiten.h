@@ -61,7 +61,7 @@ inline std::vector<std::pair<const Familie*, Anzeigeseite*>> Familienseiten(Proj
                     << f->name;
             seiten.emplace_back(f, sv->get_Seite(sv->count_Seiten() - 2));
         } else if (f->typ && wxString(f->typ) == "Oriel_Mon_Seite") {
-            auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, png, &p);
+            auto* m = new Oriel_Mon_Seite(wxDefaultPosition, png, &p);
             m->set_Name("Heizung");
             EXPECT_TRUE(sv->add_Seite(m, true));
             seiten.emplace_back(f, m);

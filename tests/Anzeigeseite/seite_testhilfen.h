@@ -1,6 +1,7 @@
 #pragma once
 // A concrete page for window tests, an object with corner handles, a recording
 // main-window stand-in and helpers that inject mouse and key events.
+#include "Anzeigeseite/Fenster/Fensterflaechen.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -52,8 +53,7 @@ class Kasten : public Objekt, public CAN_attributes
 {
 public:
     int dialoge = 0;
-    Kasten(int x, int y, int w, int h, const wxString& name = wxString())
-        : Objekt(x, y, x + w, y + h, name, nullptr)
+    Kasten(int x, int y, int w, int h, const wxString& name = wxString()) : Objekt(x, y, x + w, y + h, name, nullptr)
     {
         shown_x_l = x;
         shown_x_r = x + w;
@@ -70,20 +70,21 @@ public:
     {
         auto near = [](int a, int b) { return a - 4 <= b && b <= a + 4; };
         int m = 0;
-        if (near(x_l, x) && near(y_o, y)) m = 3;
-        else if (near(x_r, x) && near(y_o, y)) m = 4;
-        else if (near(x_l, x) && near(y_u, y)) m = 5;
-        else if (near(x_r, x) && near(y_u, y)) m = 6;
+        if (near(x_l, x) && near(y_o, y))
+            m = 3;
+        else if (near(x_r, x) && near(y_o, y))
+            m = 4;
+        else if (near(x_l, x) && near(y_u, y))
+            m = 5;
+        else if (near(x_r, x) && near(y_u, y))
+            m = 6;
         if (m) {
             save_Position();
             return m;
         }
         return Objekt::hit_handles(x, y);
     }
-    bool hit_test(int x, int y) override
-    {
-        return x_l - 4 <= x && x <= x_r + 4 && y_o - 4 <= y && y <= y_u + 4;
-    }
+    bool hit_test(int x, int y) override { return x_l - 4 <= x && x <= x_r + 4 && y_o - 4 <= y && y <= y_u + 4; }
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override
     {
         shown_x_l = x_l;
@@ -126,7 +127,7 @@ struct Menueeintrag
     std::vector<Menueeintrag> sub;
 };
 
-class Testumgebung : public Seitenumgebung
+class Testumgebung : public Seitenumgebung, public Verzeichnisbereich
 {
 public:
     std::map<int, wxString> status;
@@ -137,9 +138,11 @@ public:
     wxSize canvas;
     Anzeigeseite* erste = nullptr;
     myTrees* baum = nullptr;
-    Baumansicht* ansicht = nullptr;  // the control that shows baum, if any
+    Baumansicht* ansicht = nullptr;          // the control that shows baum, if any
+    wxWindow* verzeichnisbereich = nullptr;  // where the object directories are made
 
     void set_Statustext(int f, const wxString& t) override { status[f] = t; }
+    wxWindow* get_ObjVerz_Bereich() override { return verzeichnisbereich; }
     void zoom_in() override { ++zoom_ins; }
     void zoom_out() override { ++zoom_outs; }
     void resize_Canvas(int w, int h) override { canvas = wxSize(w, h); }
@@ -203,8 +206,7 @@ public:
     mutable int seitenmenues = 0;
     std::vector<int> link_updates;
 
-    Testseite(wxWindow* parent, Seitenumgebung* u, int w = 480, int h = 272)
-        : Anzeigeseite(parent, wxDefaultPosition, wxSize(w, h), nullptr)
+    Testseite(Seitenumgebung* u, int w = 480, int h = 272) : Anzeigeseite(wxDefaultPosition, wxSize(w, h), nullptr)
     {
         set_Umgebung(u);
         set_Groesse(w, h);
@@ -323,7 +325,7 @@ protected:
     void SetUp() override
     {
         frame = new wxFrame(nullptr, wxID_ANY, "Seite", wxDefaultPosition, wxSize(800, 600));
-        seite = new Testseite(frame, &umgebung);
+        seite = new Testseite(&umgebung);
         fenster = new Seitenfenster(frame);
         fenster->zeige(seite);
         fenster->Show();

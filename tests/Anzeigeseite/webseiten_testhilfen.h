@@ -276,10 +276,10 @@ inline bool speichere_Webprojekt(wxWindow* eltern, const wxString& ordner, const
 {
     wxFileName::Mkdir(ordner, 0777, wxPATH_MKDIR_FULL);
     auto p = std::make_unique<Projekt>(hvtest::Fensterseite(eltern), wxFileName(ordner, "demo"), nullptr);
-    Onlineschema_Quendel* q = Onlineschema_Quendel::neu_mit_Bild(eltern, wxDefaultPosition, p.get(),
-                                                                 schreibe_gif(bilder + "/anlage.gif", 200, 100));
+    Onlineschema_Quendel* q =
+        Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, p.get(), schreibe_gif(bilder + "/anlage.gif", 200, 100));
     fuelle_Onlineschema(*q);
-    auto* m = new Oriel_Mon_Seite(eltern, wxDefaultPosition, schreibe_png(bilder + "/h.png", 300, 200), p.get());
+    auto* m = new Oriel_Mon_Seite(wxDefaultPosition, schreibe_png(bilder + "/h.png", 300, 200), p.get());
     fuelle_Monitoring(*m);
     if (!p->get_Seitenverwaltung()->add_Seite(q, true) || !p->get_Seitenverwaltung()->add_Seite(m, true))
         return false;

@@ -108,9 +108,9 @@ TEST(Webseiten_Eigenschaften, PagesTakeTheValuesOnOkOnly)
     hvtest::Utf8Zeichen zeichen;
     hvtest::TempDir tmp;
     auto* rahmen = new wxFrame(nullptr, wxID_ANY, "test");
-    Onlineschema_Quendel* q = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
+    Onlineschema_Quendel* q = Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, nullptr,
                                                                  webtest::schreibe_gif(tmp.file("a.gif"), 20, 10));
-    auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition, webtest::schreibe_png(tmp.file("b.png"), 20, 10), nullptr);
+    auto* m = new Oriel_Mon_Seite(wxDefaultPosition, webtest::schreibe_png(tmp.file("b.png"), 20, 10), nullptr);
     m->set_Systemnr("7");
     int antwort = wxID_CANCEL;
     objtest::DialogHook hook([&](wxDialog* d) {

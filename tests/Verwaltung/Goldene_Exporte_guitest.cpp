@@ -77,8 +77,8 @@ std::string sha256(const std::string& bytes)
 {
     std::string hex;
     CryptoPP::SHA256 sha;
-    CryptoPP::StringSource(bytes, true,
-                           new CryptoPP::HashFilter(sha, new CryptoPP::HexEncoder(new CryptoPP::StringSink(hex), false)));
+    CryptoPP::StringSource(
+        bytes, true, new CryptoPP::HashFilter(sha, new CryptoPP::HexEncoder(new CryptoPP::StringSink(hex), false)));
     return hex;
 }
 
@@ -187,8 +187,8 @@ TEST_F(GoldeneExporte, EveryFileOfTheFixtureProjectIsUnchanged)
                 << f->name;
         } else if (f->typ && wxString(f->typ) == "Oriel_Mon_Seite") {
             // A monitoring page is made from its picture.
-            auto* m = new Oriel_Mon_Seite(rahmen, wxDefaultPosition,
-                                          webtest::schreibe_png(wxString(FESTER_ORDNER) + "/monitor.png", 300, 200), &p);
+            auto* m = new Oriel_Mon_Seite(
+                wxDefaultPosition, webtest::schreibe_png(wxString(FESTER_ORDNER) + "/monitor.png", 300, 200), &p);
             m->set_Name("Heizung");
             m->set_Systemnr("12-34");
             ASSERT_TRUE(sv->add_Seite(m, true));

@@ -32,7 +32,7 @@ protected:
         wxFileName::Mkdir(tmp.file("p"), 0777, wxPATH_MKDIR_FULL);
         p = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
         for (int s = 0; s < 3; ++s) {
-            auto* seite = new hvtest::Familienseite(rahmen, p.get(), 0, s, -1, 1024, 768);
+            auto* seite = new hvtest::Familienseite(p.get(), 0, s, -1, 1024, 768);
             seite->set_Name(wxString::Format("Seite %d", s));
             p->add_Seite(seite, false);
             seiten.push_back(seite);

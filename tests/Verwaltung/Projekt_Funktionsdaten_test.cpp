@@ -73,7 +73,7 @@ protected:
     }
     Anzeigeseite* seite()
     {
-        auto* s = new hvtest::Familienseite(rahmen, p.get(), 0, 0, -1, 320, 240);
+        auto* s = new hvtest::Familienseite(p.get(), 0, 0, -1, 320, 240);
         p->add_Seite(s, false);
         return s;
     }
@@ -237,12 +237,9 @@ TEST_F(Funktionsdaten, AnAddedFileShowsItsLoadOnTheProgressItIsHanded)
     const wxString a = quelle("A.dat", hvtest::dat_Text(5, {{0x3000, 1}}));
     EXPECT_FALSE(p->add_dat(wxFileName(a), true, false, &fortschritt));
     EXPECT_EQ(dateien().size(), 1u);
-    const std::vector<std::string> erwartet = {"open Laden|.dat File wird analysiert",
-                                               "25 .dat File wird analysiert",
-                                               "50 .dat File wird analysiert",
-                                               "75 .dat File wird analysiert",
-                                               "95 .dat File wird analysiert",
-                                               "100 Erfolgreich"};
+    const std::vector<std::string> erwartet = {"open Laden|.dat File wird analysiert", "25 .dat File wird analysiert",
+                                               "50 .dat File wird analysiert",         "75 .dat File wird analysiert",
+                                               "95 .dat File wird analysiert",         "100 Erfolgreich"};
     EXPECT_EQ(fortschritt.zeilen, erwartet);
 }
 
@@ -464,7 +461,7 @@ TEST_F(Funktionsdaten, AnUpdateRenumbersTheFilesAndRebindsByNode)
 TEST_F(Funktionsdaten, AnUpdateFindsTheLoggerValuesOfAnyFileNumber)
 {
     add(quelle("B.dat", hvtest::dat_Text(6, {{0x3000, 1}})));
-    auto* logger = new hvtest::Familienseite(rahmen, p.get(), 1, 0, -1, 320, 240);
+    auto* logger = new hvtest::Familienseite(p.get(), 1, 0, -1, 320, 240);
     p->add_Seite(logger, false);
     Anzeigeseite* touch = seite();
     // Each tree keeps a value of that address under the file's earlier number.

@@ -53,7 +53,7 @@ TEST_F(ProjektWertbild, SaveCopiesThePicturesIntoImagesAndLoadReadsThemBack)
     wxString kopie;
     {
         Projekt p(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
-        auto* seite = new hvtest::Familienseite(rahmen, &p, 0, 0, -1, 1024, 768);
+        auto* seite = new hvtest::Familienseite(&p, 0, 0, -1, 1024, 768);
         p.add_Seite(seite, false);
         auto* t = new Toggle_Img_Obj();
         t->x_r = 30, t->y_u = 20;

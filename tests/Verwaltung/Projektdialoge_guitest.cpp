@@ -26,7 +26,7 @@ protected:
     }
     Anzeigeseite* touchseite(Projekt& p, const wxString& name)
     {
-        auto* s = new hvtest::Familienseite(rahmen, &p, 0, 0, -1, 1024, 768);
+        auto* s = new hvtest::Familienseite(&p, 0, 0, -1, 1024, 768);
         s->set_Name(name);
         p.add_Seite(s, false);
         return s;
@@ -41,7 +41,7 @@ protected:
 TEST_F(Projektdialoge, MessagesEditorWithoutATouchPageOnlySaysSo)
 {
     auto p = projekt();
-    auto* andere = new hvtest::Familienseite(rahmen, p.get(), 3, 0, -1, 1024, 768);
+    auto* andere = new hvtest::Familienseite(p.get(), 3, 0, -1, 1024, 768);
     p->add_Seite(andere, false);
     EXPECT_EQ(bearbeite_Meldungen(*p, [](C_GUI_Dialog_Meldungen&) { return int(wxID_OK); }), 0);
     ASSERT_EQ(boxen.size(), 1u);

@@ -1,5 +1,5 @@
 // The window side of a project: the controls of its trees are hidden children
-// of the window given for the trees, its pages are made on the canvas, new ones
+// of the window given for the trees, its pages are shown on the canvas, new ones
 // and loaded ones alike; a project made without one has neither, and its page
 // menu's entries are there all the same. The project management hands its
 // window side to every project it opens.
@@ -7,6 +7,7 @@
 #include "Verwaltung/Fenster/Baumansichten.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Fenster/Fensterflaechen.h"
 #include "Anzeigeseite/Familien_Id.h"
 #include "Trees/Fenster/Baumansicht.h"
 #include "projekt_testhilfen.h"
@@ -54,7 +55,7 @@ TEST_F(ProjektflaechenTest, TheTreesShowInTheTreeWindowAndThePagesAreMadeOnTheCa
         EXPECT_FALSE(a->get_Ansicht(0)->IsShown());
         Anzeigeseite* s = neue_Seite(p);
         ASSERT_TRUE(s);
-        EXPECT_EQ(s->GetParent(), leinwand);
+        EXPECT_EQ(Flaechenfenster(*s), leinwand);
         ASSERT_TRUE(p.save_xml("", nullptr));
     }
     // The tree controls went with the project.
@@ -62,7 +63,7 @@ TEST_F(ProjektflaechenTest, TheTreesShowInTheTreeWindowAndThePagesAreMadeOnTheCa
     Projekt q(flaechen.get(), wxFileName(tmp.file("p"), "demo"), nullptr);
     q.load_xml(tmp.file("p/demo.xml"), nullptr, false);
     ASSERT_EQ(q.get_Seitenverwaltung()->count_Seiten(), 1);
-    EXPECT_EQ(q.get_Seitenverwaltung()->get_Seite(0)->GetParent(), leinwand);
+    EXPECT_EQ(Flaechenfenster(*q.get_Seitenverwaltung()->get_Seite(0)), leinwand);
 }
 
 TEST_F(ProjektflaechenTest, WithoutAWindowSideNothingShowsTheTreesAndThePagesHaveNoWindow)
@@ -72,7 +73,7 @@ TEST_F(ProjektflaechenTest, WithoutAWindowSideNothingShowsTheTreesAndThePagesHav
     EXPECT_EQ(Baumansichten_von(p.get_TreeVerwaltung()), nullptr);
     Anzeigeseite* s = neue_Seite(p);
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->GetParent(), nullptr);
+    EXPECT_EQ(Flaechenfenster(*s), nullptr);
     p.set_current_Seite_index(0);
     const std::vector<Familie::Seitenmenue_Eintrag>* menue = p.get_Menu();
     ASSERT_TRUE(menue);
@@ -98,7 +99,7 @@ TEST_F(ProjektflaechenTest, TheProjectManagementHandsItsWindowSideToEveryProject
         EXPECT_EQ(&a->get_Ansicht(0)->get_Baum(), v.get_Projekt(i)->get_Tree_by_index(0));
         EXPECT_NE(a->get_Ansicht(0), erste);
         erste = a->get_Ansicht(0);
-        EXPECT_EQ(neue_Seite(*v.get_Projekt(i))->GetParent(), leinwand);
+        EXPECT_EQ(Flaechenfenster(*neue_Seite(*v.get_Projekt(i))), leinwand);
     }
     v.remove_all_Projekte();
     EXPECT_TRUE(baumfeld->GetChildren().empty());

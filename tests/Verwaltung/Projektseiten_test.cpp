@@ -37,7 +37,7 @@ TEST_F(Projektseiten, PagesWithObjectsRoundTrip)
 {
     auto p = projekt();
     for (int f : {0, 3, 0, 4}) {
-        auto* s = new hvtest::Familienseite(rahmen, p.get(), f, 0, -1, 1024, 768);
+        auto* s = new hvtest::Familienseite(p.get(), f, 0, -1, 1024, 768);
         s->set_Name(wxString::Format(L"Seite ä %d", f));
         s->get_aktuelle_Liste()->add_Objekt(new Objekt(1, 2, 30, 40, "eins", nullptr), false);
         auto* g = new Gruppe_Obj("");
@@ -83,14 +83,13 @@ TEST_F(Projektseiten, PagesWithObjectsRoundTrip)
 
 TEST_F(Projektseiten, PagesWithoutIdGetNewOnesAboveEveryStoredOne)
 {
-    const wxString datei = tmp.write(
-        "p/alt.xml",
-        "<HV-Lirvo Version=\"1.4\" Austausch=\"1\" Highest_ID=\"3\"><globale_Einstellungen/>"
-        "<Netzwerk_Einstellungen/><datFiles/><Seiten>"
-        "<Seite_0 Typ=\"Testseite_0\" Name=\"a\" UID=\"9\"><Objekte/></Seite_0>"
-        "<Seite_1 Typ=\"Testseite_0\" Name=\"b\"><Objekte/></Seite_1>"
-        "<Seite_2 Typ=\"Testseite_3\" Name=\"c\" UID=\"\"><Objekte/></Seite_2>"
-        "</Seiten></HV-Lirvo>");
+    const wxString datei =
+        tmp.write("p/alt.xml", "<HV-Lirvo Version=\"1.4\" Austausch=\"1\" Highest_ID=\"3\"><globale_Einstellungen/>"
+                               "<Netzwerk_Einstellungen/><datFiles/><Seiten>"
+                               "<Seite_0 Typ=\"Testseite_0\" Name=\"a\" UID=\"9\"><Objekte/></Seite_0>"
+                               "<Seite_1 Typ=\"Testseite_0\" Name=\"b\"><Objekte/></Seite_1>"
+                               "<Seite_2 Typ=\"Testseite_3\" Name=\"c\" UID=\"\"><Objekte/></Seite_2>"
+                               "</Seiten></HV-Lirvo>");
     auto p = projekt("alt");
     p->load_xml(datei, nullptr, false);
     Seitenverwaltung* v = p->get_Seitenverwaltung();
@@ -113,7 +112,7 @@ TEST_F(Projektseiten, AProjectWithoutPagesHasNoTreeOrMenu)
 TEST_F(Projektseiten, MessagesFollowTheTouchPages)
 {
     auto p = projekt();
-    auto* s = new hvtest::Familienseite(rahmen, p.get(), 0, 0, -1, 1024, 768);
+    auto* s = new hvtest::Familienseite(p.get(), 0, 0, -1, 1024, 768);
     s->set_Name("Heizung");
     p->add_Seite(s, false);
     GlobaleEinstellungen& e = *p->get_GlobaleEinstellungen();
@@ -175,7 +174,7 @@ TEST_F(Projektseiten, RestrictedLinksOnControllerPagesAreAskedAbout)
     v.add_Projekt(tmp.file("p/demo"));
     Projekt* p = v.get_Projekt(0);
     auto seite = [&](int familie, const wxString& name) {
-        auto* s = new hvtest::Familienseite(rahmen, p, familie, 0, -1, 480, 272);
+        auto* s = new hvtest::Familienseite(p, familie, 0, -1, 480, 272);
         s->set_Name(name);
         p->add_Seite(s, false);
         return s;
@@ -195,8 +194,8 @@ TEST_F(Projektseiten, RestrictedLinksOnControllerPagesAreAskedAbout)
     frage_Linkberechtigungen(v, 0, &fenster);
     ASSERT_EQ(boxen.size(), 2u);
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 1.064");
-    EXPECT_EQ(boxen[0].text, wxString::FromUTF8(
-                                 "Auf der Seite Regler befindet sich mindestens ein Link mit eingeschränkter "
+    EXPECT_EQ(boxen[0].text,
+              wxString::FromUTF8("Auf der Seite Regler befindet sich mindestens ein Link mit eingeschränkter "
                                  "Benutzerberechtigung.\nAb Version 1.15 des HV-Vazarizis ist nur noch die Vergabe "
                                  "eines Passwortes möglich.\n\nSoll ein Passwort für diesen Link vergeben werden?"));
     EXPECT_EQ(ja->stufe, 3);
@@ -219,7 +218,7 @@ class Formatseite : public hvtest::Familienseite, public Seitenformat
 {
 public:
     std::vector<std::string> rufe;
-    Formatseite(wxWindow* e, Projekt* p, int familie) : Familienseite(e, p, familie, 0, -1, 430, 242) {}
+    Formatseite(Projekt* p, int familie) : Familienseite(p, familie, 0, -1, 430, 242) {}
     void set_Format() override { rufe.push_back("format"); }
     int fit_Objekte() override
     {
@@ -232,11 +231,11 @@ public:
 TEST_F(Projektseiten, FormatChangesReachEveryControllerPage)
 {
     auto p = projekt();
-    auto* a = new Formatseite(rahmen, p.get(), 3);
-    auto* b = new Formatseite(rahmen, p.get(), 0);
-    auto* c = new Formatseite(rahmen, p.get(), 3);
-    for (Anzeigeseite* s : {static_cast<Anzeigeseite*>(a), static_cast<Anzeigeseite*>(b),
-                            static_cast<Anzeigeseite*>(c)})
+    auto* a = new Formatseite(p.get(), 3);
+    auto* b = new Formatseite(p.get(), 0);
+    auto* c = new Formatseite(p.get(), 3);
+    for (Anzeigeseite* s :
+         {static_cast<Anzeigeseite*>(a), static_cast<Anzeigeseite*>(b), static_cast<Anzeigeseite*>(c)})
         p->add_Seite(s, false);
     p->update_Seiten_Format(0);
     const std::vector<std::string> erwartet = {"format", "redraw", "fit"};

@@ -46,7 +46,7 @@ protected:
     }
     Anzeigeseite* seite(int familie, int uid = -1, const wxString& name = "Seite")
     {
-        auto* s = new hvtest::Familienseite(rahmen, p.get(), familie, 0, uid, 1024, 768);
+        auto* s = new hvtest::Familienseite(p.get(), familie, 0, uid, 1024, 768);
         s->set_Name(name);
         return s;
     }
@@ -214,8 +214,7 @@ TEST_F(Seitenliste, ExportOnSaveFollowsTheAnswerAndTheStoredSetting)
         SCOPED_TRACE(std::string(f.gespeichert) + (f.ohne_fenster ? " ohne Fenster" : ""));
         Exportzaehler fenster;
         Projekt projekt(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "demo"), nullptr);
-        projekt.get_Seitenverwaltung()->add_Seite(
-            new hvtest::Familienseite(rahmen, &projekt, 0, 0, -1, 1024, 768), false);
+        projekt.get_Seitenverwaltung()->add_Seite(new hvtest::Familienseite(&projekt, 0, 0, -1, 1024, 768), false);
         Registry().write_string("export_on_save", f.gespeichert);
         boxen.clear();
         antworten = {f.antwort};

@@ -79,24 +79,23 @@ protected:
     void lade_Funktionsdaten()
     {
         const wxString dat = hvtest::schreibe_dat_Datei(
-            tmp.file("dat/Regler.dat"),
-            hvtest::dat_Text(7, {{0x3000, 1}, {0x3000, 1}, {0x3001, 130}, {0x3002, 4}},
-                             {{5, 2, 130}, {6, 2, 10}, {8, 3, 131}, {12, 2, 133}}));
+            tmp.file("dat/Regler.dat"), hvtest::dat_Text(7, {{0x3000, 1}, {0x3000, 1}, {0x3001, 130}, {0x3002, 4}},
+                                                         {{5, 2, 130}, {6, 2, 10}, {8, 3, 131}, {12, 2, 133}}));
         p->add_dat(wxFileName(dat), true, false);
         p->get_Tree_by_index(0)->add_Device(135);
     }
 
     Familienseite* neue_Seite(Projekt* projekt, int familie, const wxString& name)
     {
-        auto* s = new Familienseite(rahmen, projekt, familie, 0, -1, 320, 240);
+        auto* s = new Familienseite(projekt, familie, 0, -1, 320, 240);
         s->set_Name(name);
         projekt->add_Seite(s, false);
         return s;
     }
     static CAN_Obj* wert(const Adresse& a, const wxString& name = "alt")
     {
-        auto* o = new CAN_Obj(a.knoten, a.index, a.subindex, name, 0, a.dev_id, 0, name, a.dat_numb, a.fkt_id,
-                              a.fkt_typ);
+        auto* o =
+            new CAN_Obj(a.knoten, a.index, a.subindex, name, 0, a.dev_id, 0, name, a.dat_numb, a.fkt_id, a.fkt_typ);
         return o;
     }
     static LinkObj* link(int ziel)
@@ -577,9 +576,8 @@ TEST_F(VorlagenBefehl, TheAssignmentDialogDecidesThePaste)
     for (int ende : {int(wxID_CANCEL), int(wxID_OK)}) {
         SCOPED_TRACE(ende);
         bool eingefuegt = !(ende == wxID_OK);
-        const int gezeigt = objtest::beantworte<Mypaste_template>(
-            [&] { eingefuegt = waehle_Vorlage(*p, nullptr); },
-            [&](Mypaste_template&) { return ende; });
+        const int gezeigt = objtest::beantworte<Mypaste_template>([&] { eingefuegt = waehle_Vorlage(*p, nullptr); },
+                                                                  [&](Mypaste_template&) { return ende; });
         EXPECT_EQ(gezeigt, 1);
         EXPECT_EQ(eingefuegt, ende == wxID_OK);
         EXPECT_EQ(seiten().size(), ende == wxID_OK ? 1u : 0u);

@@ -57,7 +57,7 @@ protected:
     }
     Anzeigeseite* seite(int familie, const wxString& name)
     {
-        auto* s = new hvtest::Familienseite(rahmen, p.get(), familie, 0, -1, 1024, 768);
+        auto* s = new hvtest::Familienseite(p.get(), familie, 0, -1, 1024, 768);
         s->set_Name(name);
         p->add_Seite(s, false);
         return s;
@@ -137,9 +137,8 @@ TEST_F(Vorlagendokument, DocumentAndFileRoundTrip)
     EXPECT_EQ(kinder(root), (std::vector<wxString>{"globale_Einstellungen", "FKT", "Werte", "Seiten"}));
     const wxXmlNode* fkt = root->GetChildren()->GetNext();
     EXPECT_EQ(kinder(fkt), std::vector<wxString>{"Funktion_0"});
-    EXPECT_EQ(attribute(fkt->GetChildren()),
-              (std::vector<wxString>{"Bezeichnung=HK 1", "dat_numb=1", "can_subindex=3", "fkt_id=12", "fkt_typ=2",
-                                     "dev_id=135"}));
+    EXPECT_EQ(attribute(fkt->GetChildren()), (std::vector<wxString>{"Bezeichnung=HK 1", "dat_numb=1", "can_subindex=3",
+                                                                    "fkt_id=12", "fkt_typ=2", "dev_id=135"}));
     const wxXmlNode* werte = fkt->GetNext();
     EXPECT_EQ(kinder(werte), (std::vector<wxString>{"Wert_0", "Wert_1"}));
     EXPECT_EQ(attribute(werte->GetChildren()->GetNext()),
@@ -178,8 +177,15 @@ TEST_F(Vorlagendokument, DocumentAndFileRoundTrip)
     // Read back with the template, the picture object finds its picture in it.
     Objekt_Ladekontext kontext;
     kontext.vorlage = &r;
-    wxXmlNode* gelesen = r.Dokument->GetRoot()->GetChildren()->GetNext()->GetNext()->GetNext()->GetChildren()
-                             ->GetNext()->GetChildren()->GetChildren();
+    wxXmlNode* gelesen = r.Dokument->GetRoot()
+                             ->GetChildren()
+                             ->GetNext()
+                             ->GetNext()
+                             ->GetNext()
+                             ->GetChildren()
+                             ->GetNext()
+                             ->GetChildren()
+                             ->GetChildren();
     std::unique_ptr<Objekt> o(create_Objekt_from_xml(gelesen, wxString(), false, &kontext));
     auto* neu = dynamic_cast<Pic_Obj*>(o.get());
     ASSERT_TRUE(neu);

@@ -14,8 +14,8 @@ namespace hvtest {
 class Familienseite : public Anzeigeseite
 {
 public:
-    Familienseite(wxWindow* eltern, Projekt* projekt, int familie, int nummer, int uid, int breite, int hoehe)
-        : Anzeigeseite(eltern, wxDefaultPosition, wxSize(breite, hoehe), projekt), familie(familie)
+    Familienseite(Projekt* projekt, int familie, int nummer, int uid, int breite, int hoehe)
+        : Anzeigeseite(wxDefaultPosition, wxSize(breite, hoehe), projekt), familie(familie)
     {
         SeitenNr = nummer;
         UID = uid;
@@ -54,16 +54,15 @@ public:
 
     static Anzeigeseite* lade(const Seitenelement& e, int familie)
     {
-        auto* s = new Familienseite(e.eltern, e.projekt, familie, e.familienzahl, -1, 1024, 768);
+        auto* s = new Familienseite(e.projekt, familie, e.familienzahl, -1, 1024, 768);
         wxString name;
         if (e.element->GetAttribute("Name", &name))
             s->set_Name(name);
         return s;
     }
-    static Anzeigeseite* neu(wxWindow* eltern, Projekt* projekt, int nummer, int id, int b, int h, bool,
-                             const wxColour&, int familie)
+    static Anzeigeseite* neu(Projekt* projekt, int nummer, int id, int b, int h, bool, const wxColour&, int familie)
     {
-        return new Familienseite(eltern, projekt, familie, nummer, id, b, h);
+        return new Familienseite(projekt, familie, nummer, id, b, h);
     }
 
 private:
@@ -71,11 +70,15 @@ private:
 };
 
 namespace detail {
-template <int F> Anzeigeseite* lade(const Seitenelement& e) { return Familienseite::lade(e, F); }
 template <int F>
-Anzeigeseite* neu(wxWindow* eltern, Projekt* p, int nummer, int id, int b, int h, bool t, const wxColour& c)
+Anzeigeseite* lade(const Seitenelement& e)
 {
-    return Familienseite::neu(eltern, p, nummer, id, b, h, t, c, F);
+    return Familienseite::lade(e, F);
+}
+template <int F>
+Anzeigeseite* neu(Projekt* p, int nummer, int id, int b, int h, bool t, const wxColour& c)
+{
+    return Familienseite::neu(p, nummer, id, b, h, t, c, F);
 }
 }
 

@@ -5,13 +5,14 @@
 #include <wx/window.h>
 
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Fenster/Seitenfenster.h"
 
 namespace hvtest {
 
 wxWindow* fenster_von(const Anzeigeseite* seite)
 {
     Seitenansicht* ansicht = seite ? seite->get_Ansicht() : nullptr;
-    return ansicht ? ansicht->get_Fenster() : nullptr;
+    return dynamic_cast<Seitenfenster*>(ansicht);
 }
 void pump_events(int rounds)
 {

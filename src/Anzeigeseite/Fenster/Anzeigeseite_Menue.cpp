@@ -1,6 +1,8 @@
 // The page's context menu: built for the selected object or for the empty
 // page, and the commands it sends back.
 #include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Fenster/ObjVerzCtrl.h"
+#include "Anzeigeseite/Fenster/Fensterflaechen.h"
 #include "Basis/Dateiwahl.h"
 #include "Objekt/Aenderung.h"
 #include "Objekt/Eigenschaftsdialog.h"
@@ -500,7 +502,7 @@ bool Anzeigeseite::exchange_picture(Objekt* obj)
     if (!bild)
         return true;
     Registry reg;
-    wxFileDialog dlg(get_Dialogeltern(), uebersetzt("Bild auswählen"), reg.read_string("lastHintergrundPfad"),
+    wxFileDialog dlg(Dialogeltern(*this), uebersetzt("Bild auswählen"), reg.read_string("lastHintergrundPfad"),
                      wxString(), Dateifilter("*.bmp;*.jpg;*.jpeg;*.png;*.gif;*.svg"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dlg.ShowModal() != wxID_OK)
         return false;
@@ -543,8 +545,8 @@ void Anzeigeseite::set_Link_Ziel(Objekt* obj, int id)
     if (const Menue::Eintrag* eintrag = Kontextmenu.finde(id))
         obj->set_Bezeichnung(Menue::Beschriftung(*eintrag));
     aenderung.fertig();
-    if (ObjVerz_Model && ObjVerz_Fenster)
-        ObjVerz_Fenster->Refresh();
+    if (auto* verz = dynamic_cast<wxWindow*>(ObjVerz_Fenster.lock().get()); ObjVerz_Model && verz)
+        verz->Refresh();
 }
 
 void Anzeigeseite::on_menu_command(int id)

@@ -3,6 +3,7 @@
 // page goes.
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Fenster/AnzeigeseiteDropTarget.h"
+#include "Anzeigeseite/Fenster/Fensterflaechen.h"
 #include "Anzeigeseite/Fenster/ObjVerzCtrl.h"
 #include "Anzeigeseite/Fenster/ObjVerzModel.h"
 #include "Anzeigeseite/Seitendrop.h"
@@ -13,10 +14,12 @@
 void Anzeigeseite::create_ObjVerz(AnzeigeseiteDropTarget* drop_target)
 {
     Seitenumgebung* u = get_Umgebung();
-    wxWindow* bereich = u ? u->get_ObjVerz_Bereich() : nullptr;
-    auto* verz = new ObjVerzCtrl(bereich ? bereich : Eltern, wxID_ANY, this, drop_target);
+    auto* verzeichnisse = dynamic_cast<Verzeichnisbereich*>(u);
+    wxWindow* bereich = verzeichnisse ? verzeichnisse->get_ObjVerz_Bereich() : nullptr;
+    // Without a main window beside the page, on the window its project's pages are shown on.
+    auto* verz = new ObjVerzCtrl(bereich ? bereich : Flaechenfenster(*this), wxID_ANY, this, drop_target);
     verz->Hide();
-    ObjVerz_Fenster = verz;
+    ObjVerz_Fenster = verz->get_Griff();
     ObjVerz_Model = verz->get_Model();
     // A directory made after the page was filled starts with its objects.
     if (aktuelle_Liste->first)
@@ -24,22 +27,22 @@ void Anzeigeseite::create_ObjVerz(AnzeigeseiteDropTarget* drop_target)
     verz->set_Ansicht(ObjVerz_Ansicht);
 }
 
-wxWindow* Anzeigeseite::get_ObjVerz_Fenster()
+ObjVerzAnzeige* Anzeigeseite::get_ObjVerz_Fenster()
 {
-    if (!ObjVerz_Fenster && ObjVerz_geplant)
+    if (ObjVerz_Fenster.expired() && ObjVerz_geplant)
         create_ObjVerz(new AnzeigeseiteDropTarget(ObjVerz_geplant->clone()));
-    return ObjVerz_Fenster;
+    return ObjVerz_Fenster.lock().get();
 }
 
 void Anzeigeseite::ende_ObjVerz()
 {
-    auto* verz = dynamic_cast<ObjVerzCtrl*>(ObjVerz_Fenster.get());
+    auto* verz = dynamic_cast<ObjVerzCtrl*>(ObjVerz_Fenster.lock().get());
     if (!verz)
         return;
     ObjVerz_Ansicht = verz->get_Ansicht();
     verz->release_Seite();
     verz->Hide();
-    ObjVerz_Fenster = nullptr;
+    ObjVerz_Fenster.reset();
     ObjVerz_Model = nullptr;
     // The switch may come from the directory's own handlers (a command of its
     // context menu), so the window goes once they have returned.
@@ -51,9 +54,10 @@ void Anzeigeseite::ende_ObjVerz()
 
 bool Anzeigeseite::fokussiere_ObjVerz(bool nur_sichtbar)
 {
-    if (!ObjVerz_Fenster || (nur_sichtbar && !ObjVerz_Fenster->IsShownOnScreen()))
+    auto* verz = dynamic_cast<ObjVerzCtrl*>(ObjVerz_Fenster.lock().get());
+    if (!verz || (nur_sichtbar && !verz->IsShownOnScreen()))
         return false;
-    ObjVerz_Fenster->SetFocus();
+    verz->SetFocus();
     return true;
 }
 
@@ -61,7 +65,7 @@ void Anzeigeseite::loese_ObjVerz()
 {
     // The directory stays with the main window until it shows another page;
     // it forgets this page's rows.
-    if (auto* verz = dynamic_cast<ObjVerzCtrl*>(ObjVerz_Fenster.get()))
+    if (auto* verz = dynamic_cast<ObjVerzCtrl*>(ObjVerz_Fenster.lock().get()))
         verz->release_Seite();
     ObjVerz_Model = nullptr;
 }

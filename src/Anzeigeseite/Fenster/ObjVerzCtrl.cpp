@@ -64,32 +64,28 @@ bool TRearrangeDndData::from_bytes(const void* data, size_t size, TRearrangeDndD
     return true;
 }
 
-wxBEGIN_EVENT_TABLE(ObjVerzCtrl, wxPanel)
-    EVT_UPDATE_UI(wxID_UP, ObjVerzCtrl::on_update_ui)
-    EVT_UPDATE_UI(wxID_DOWN, ObjVerzCtrl::on_update_ui)
-    EVT_UPDATE_UI(wxID_DELETE, ObjVerzCtrl::on_update_ui)
-    EVT_BUTTON(wxID_UP, ObjVerzCtrl::on_button)
-    EVT_BUTTON(wxID_DOWN, ObjVerzCtrl::on_button)
-    EVT_BUTTON(wxID_DELETE, ObjVerzCtrl::on_button)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(ObjVerzCtrl, wxPanel) EVT_UPDATE_UI(wxID_UP, ObjVerzCtrl::on_update_ui)
+    EVT_UPDATE_UI(wxID_DOWN, ObjVerzCtrl::on_update_ui) EVT_UPDATE_UI(wxID_DELETE, ObjVerzCtrl::on_update_ui)
+        EVT_BUTTON(wxID_UP, ObjVerzCtrl::on_button) EVT_BUTTON(wxID_DOWN, ObjVerzCtrl::on_button)
+            EVT_BUTTON(wxID_DELETE, ObjVerzCtrl::on_button) wxEND_EVENT_TABLE()
 
-ObjVerzCtrl::ObjVerzCtrl(wxWindow* parent, wxWindowID id, Seitenbedienung* page,
-                         AnzeigeseiteDropTarget* drop_target, const wxPoint& pos, const wxSize& size, long style)
-    : wxPanel(parent, id, pos, size, style, "panel"),
-      m_drop_target(drop_target),
-      m_page(page),
+                ObjVerzCtrl::ObjVerzCtrl(wxWindow* parent, wxWindowID id, Seitenbedienung* page,
+                                         AnzeigeseiteDropTarget* drop_target, const wxPoint& pos, const wxSize& size,
+                                         long style)
+    : wxPanel(parent, id, pos, size, style, "panel"), m_drop_target(drop_target), m_page(page),
       m_nummer(naechste_Nummer())
 {
     wxASSERT(page);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(sizer);
-    m_anzahl_label = new wxStaticText(this, wxID_STATIC, wxString(), wxDefaultPosition, wxDefaultSize, 0, wxStaticTextNameStr);
+    m_anzahl_label =
+        new wxStaticText(this, wxID_STATIC, wxString(), wxDefaultPosition, wxDefaultSize, 0, wxStaticTextNameStr);
     sizer->Add(m_anzahl_label, 0, wxEXPAND | wxALL, 5);
     auto* zeile = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(zeile, 1, wxEXPAND, 0);
 
-    m_dataview = new wxDataViewCtrl(this, id, wxDefaultPosition, wxSize(200, -1), 0, wxDefaultValidator,
-                                    "dataviewCtrl");
+    m_dataview =
+        new wxDataViewCtrl(this, id, wxDefaultPosition, wxSize(200, -1), 0, wxDefaultValidator, "dataviewCtrl");
     auto spalte = [this](const char* titel, wxDataViewCellMode modus, unsigned int nr, int breite) {
         auto* r = new wxDataViewTextRenderer("string", modus);
         auto* c = new wxDataViewColumn(uebersetzt(titel), r, nr, breite, wxALIGN_LEFT, wxDATAVIEW_COL_RESIZABLE);
@@ -116,11 +112,11 @@ ObjVerzCtrl::ObjVerzCtrl(wxWindow* parent, wxWindowID id, Seitenbedienung* page,
         const char* bild;
         const char* tipp;
     };
-    for (const Knopf& k : {Knopf{wxID_UP, "dlg_arrow_up.svg", "Hinauf"},
-                           Knopf{wxID_DOWN, "dlg_arrow_down.svg", "Hinunter"},
-                           Knopf{wxID_DELETE, "dlg_delete.svg", "Löschen"}}) {
-        auto* b = new wxBitmapButton(this, k.id, knopfbild(k.bild), wxDefaultPosition, wxDefaultSize,
-                                     wxBU_AUTODRAW, wxDefaultValidator, "button");
+    for (const Knopf& k :
+         {Knopf{wxID_UP, "dlg_arrow_up.svg", "Hinauf"}, Knopf{wxID_DOWN, "dlg_arrow_down.svg", "Hinunter"},
+          Knopf{wxID_DELETE, "dlg_delete.svg", "Löschen"}}) {
+        auto* b = new wxBitmapButton(this, k.id, knopfbild(k.bild), wxDefaultPosition, wxDefaultSize, wxBU_AUTODRAW,
+                                     wxDefaultValidator, "button");
         b->SetToolTip(uebersetzt(k.tipp));
         knoepfe->Add(b, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     }
@@ -141,6 +137,7 @@ ObjVerzCtrl::ObjVerzCtrl(wxWindow* parent, wxWindowID id, Seitenbedienung* page,
 
 ObjVerzCtrl::~ObjVerzCtrl()
 {
+    m_griff.reset();
     if (m_dataview)
         m_dataview->SetDropTarget(nullptr);
     delete m_drop_target;
@@ -240,12 +237,8 @@ void ObjVerzCtrl::on_char(wxKeyEvent& event)
     const wxDataViewItem item = m_dataview->GetSelection();
     if (item.IsOk()) {
         switch (key) {
-        case WXK_DELETE:
-            m_model->Delete(item);
-            return;
-        case 3:
-            m_model->Copy(item);
-            return;
+        case WXK_DELETE: m_model->Delete(item); return;
+        case 3: m_model->Copy(item); return;
         case WXK_DOWN:
             if (event.AltDown() && m_model->can_move_down(item)) {
                 m_model->move_down(item);
@@ -258,8 +251,7 @@ void ObjVerzCtrl::on_char(wxKeyEvent& event)
                 return;
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     if (m_page && (key == 22 || key == 26 || key == 25)) {
@@ -387,14 +379,9 @@ void ObjVerzCtrl::on_update_ui(wxUpdateUIEvent& event)
         return;
     }
     switch (event.GetId()) {
-    case wxID_UP:
-        event.Enable(m_model->can_move_up(item));
-        break;
-    case wxID_DOWN:
-        event.Enable(m_model->can_move_down(item));
-        break;
-    default:
-        event.Enable(!m_model->IsContainer(item));
+    case wxID_UP: event.Enable(m_model->can_move_up(item)); break;
+    case wxID_DOWN: event.Enable(m_model->can_move_down(item)); break;
+    default: event.Enable(!m_model->IsContainer(item));
     }
 }
 
@@ -404,13 +391,8 @@ void ObjVerzCtrl::on_button(wxCommandEvent& event)
     if (!item.IsOk())
         return;
     switch (event.GetId()) {
-    case wxID_UP:
-        m_model->move_up(item);
-        break;
-    case wxID_DOWN:
-        m_model->move_down(item);
-        break;
-    default:
-        m_model->Delete(item);
+    case wxID_UP: m_model->move_up(item); break;
+    case wxID_DOWN: m_model->move_down(item); break;
+    default: m_model->Delete(item);
     }
 }

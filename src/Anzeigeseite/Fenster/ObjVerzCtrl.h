@@ -6,6 +6,7 @@
 #include <wx/panel.h>
 #include <wx/dataview.h>
 #include <wx/stattext.h>
+#include <memory>
 #include <cstdint>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
     void enable_drop(bool an) override;
 
     ObjVerzModel* get_Model() const { return m_model.get(); }
+    // What a page keeps of its directory: it expires when the window goes.
+    std::weak_ptr<ObjVerzAnzeige> get_Griff() const { return m_griff; }
     wxDataViewCtrl* get_View() const { return m_dataview; }
     wxStaticText* get_Anzahl_Label() const { return m_anzahl_label; }
     Seitenbedienung* get_Seite() const { return m_page; }
@@ -76,6 +79,8 @@ public:
     bool drop_rows(const TRearrangeDndData& data, const wxDataViewItem& ziel);
 
 private:
+    // Owns nothing: it only lives as long as the window does.
+    std::shared_ptr<ObjVerzAnzeige> m_griff{static_cast<ObjVerzAnzeige*>(this), [](ObjVerzAnzeige*) {}};
     wxDataViewCtrl* m_dataview = nullptr;
     wxStaticText* m_anzahl_label = nullptr;
     wxDataViewItem m_pending_item;

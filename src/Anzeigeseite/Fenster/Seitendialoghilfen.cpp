@@ -63,7 +63,7 @@ bool waehle_Hintergrundbild(wxWindow* eltern, const wxString& muster, wxString& 
 int waehle_Seitenbild(Webeinstellungsseite& seite, const std::function<bool(const wxString& pfad)>& einfuegen)
 {
     wxString pfad;
-    if (!waehle_Bilddatei(seite.GetParent(), uebersetzt("Bild auswählen"), "*.bmp;*.jpg;*.png;*.gif;*.svg", pfad))
+    if (!waehle_Bilddatei(Flaechenfenster(seite), uebersetzt("Bild auswählen"), "*.bmp;*.jpg;*.png;*.gif;*.svg", pfad))
         return 0;
     {
         wxBusyCursor warten;

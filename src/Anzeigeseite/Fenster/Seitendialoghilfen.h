@@ -2,6 +2,7 @@
 // What the families' page property dialogs share on the window side: the
 // settings dialog of the interface-device and controller pages, and the
 // choice of a page's background picture.
+#include "Anzeigeseite/Fenster/Fensterflaechen.h"
 #include "Anzeigeseite/Webseiteneinstellungen.h"
 #include <wx/string.h>
 #include <functional>

@@ -3,6 +3,7 @@
 #include "Anzeigeseite/Fenster/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Fenster/Fenstermenue.h"
 #include "Anzeigeseite/Fenster/Seiteneingabe.h"
+#include "Basis/Rueckfragen.h"
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 
@@ -111,6 +112,11 @@ void Seitenfenster::setze_Groesse(int breite, int hoehe)
 void Seitenfenster::fokussiere()
 {
     SetFocus();
+}
+
+void Seitenfenster::melde(const wxString& text, const wxString& caption, long stil)
+{
+    ::melde(text, caption, stil, this);
 }
 
 void Seitenfenster::zeige_Menue(Menue& menue)

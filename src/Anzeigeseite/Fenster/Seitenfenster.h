@@ -24,7 +24,7 @@ public:
     void fokussiere() override;
     void zeige_Menue(Menue& menue) override;
     wxColour get_Hintergrundfarbe() const override;
-    wxWindow* get_Fenster() override { return this; }
+    void melde(const wxString& text, const wxString& caption, long stil) override;
     bool is_auf_Bildschirm() const override { return IsShownOnScreen(); }
     void vergiss_Seite(Anzeigeseite* seite) override;
 

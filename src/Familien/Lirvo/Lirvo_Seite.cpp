@@ -34,7 +34,7 @@ Anzeigeseite* lade_Lirvo_Seite(const Seitenelement& e)
     long uid = -1;
     if (!(e.element->GetAttribute("UID", &text) && !text.empty() && text.ToLong(&uid)))
         uid = -1;
-    auto* s = new Lirvo_Seite(e.eltern, wxDefaultPosition, e.familienzahl + 1, e.projekt, int(uid));
+    auto* s = new Lirvo_Seite(wxDefaultPosition, e.familienzahl + 1, e.projekt, int(uid));
     s->set_Name(name);
     unsigned long nr = 0;
     if (e.element->GetAttribute("SeitenNr", &text) && text.ToULong(&nr))
@@ -79,8 +79,8 @@ int Lirvo_Seite::get_Seitentyp()
     return lirvo_eintrag.familie().nummer;
 }
 
-Lirvo_Seite::Lirvo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* p, int uid)
-    : Anzeigeseite(parent, pos, wxSize(1024, 768), p)
+Lirvo_Seite::Lirvo_Seite(const wxPoint& pos, int seiten_nr, Projekt* p, int uid)
+    : Anzeigeseite(pos, wxSize(1024, 768), p)
 {
     set_Zoom(1.0);
     set_Groesse(1024, 768);
@@ -169,7 +169,8 @@ void Lirvo_Seite::copy_page_properties(Anzeigeseite& andere)
 
 // ---- project file ----
 
-void Lirvo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool, Vorlagendaten* vorlage)
+void Lirvo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool,
+                           Vorlagendaten* vorlage)
 {
     dissolve_temp_Gruppe();
     element->AddAttribute("Typ", "Lirvo_Seite");
@@ -211,8 +212,7 @@ std::vector<uint8_t>& Ebenenpuffer()
 
 int Lirvo_Seite::write_raw(const wxString& projektordner, const wxString& startseite, bool still)
 {
-    touchexport::Kontext k = touchexport::make_Kontext(Seitenverwaltung_von(projekt),
-                                                       projektordner, startseite);
+    touchexport::Kontext k = touchexport::make_Kontext(Seitenverwaltung_von(projekt), projektordner, startseite);
     k.still = still;
     Objekt* liste = new Objekt();
     aktuelle_Liste->copy_Objekte_flat(liste);
@@ -221,8 +221,8 @@ int Lirvo_Seite::write_raw(const wxString& projektordner, const wxString& starts
     return r;
 }
 
-void Lirvo_Seite::load_raw_Hintergrund(const wxString& projektordner, const wxString& startseite,
-                                       Fortschritt* dlg, int fortschritt)
+void Lirvo_Seite::load_raw_Hintergrund(const wxString& projektordner, const wxString& startseite, Fortschritt* dlg,
+                                       int fortschritt)
 {
     using namespace touchdatei;
     const int P = SeitenNr + 1;

@@ -16,7 +16,7 @@ class Lirvo_Seite : public Anzeigeseite
 {
 public:
     // Page number among the project's touch pages (from 1), page ID (-1 none).
-    Lirvo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* projekt, int uid);
+    Lirvo_Seite(const wxPoint& pos, int seiten_nr, Projekt* projekt, int uid);
     ~Lirvo_Seite() override;
 
     // ---- identity and capacity ----
@@ -38,9 +38,9 @@ public:
     // Appends the picture file as a page-filling picture (kept inside 1024 x 768).
     bool add_Hintergrundbild(const wxString& pfad);
     void copy_page_properties(Anzeigeseite& andere) override;
-    Anzeigeseite* create_leere_Kopie(wxWindow* eltern, Projekt* projekt, int uid) override
+    Anzeigeseite* create_leere_Kopie(Projekt* projekt, int uid) override
     {
-        return new Lirvo_Seite(eltern, wxDefaultPosition, 0, projekt, uid);
+        return new Lirvo_Seite(wxDefaultPosition, 0, projekt, uid);
     }
     void add_new_Seite(const wxString&) override {}
     void export_preview(const wxString&) {}
@@ -61,8 +61,8 @@ public:
     void renumber_Links_after_Seite(int seiten_nr, Objekt* first);
 
     // ---- project file ----
-    void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
-                  bool flag, Vorlagendaten* vorlage) override;
+    void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text, bool flag,
+                  Vorlagendaten* vorlage) override;
 
     // ---- touch display files ----
     // The page file "LIRVO/%d.raw" and the page picture "HV-Vazarizi/%d.png".

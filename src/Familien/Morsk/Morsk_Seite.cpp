@@ -80,7 +80,7 @@ const bool wertbild_seite_bekannt = (set_Wertbild_Seitenabfrage(&Wertbild_Seite_
 // picture.
 Anzeigeseite* lade_Morsk_Seite(const Seitenelement& e)
 {
-    auto* s = new Morsk_Seite(e.eltern, wxDefaultPosition, e.familienzahl + 1, e.projekt, -1, 1024, 768, 0, *wxWHITE);
+    auto* s = new Morsk_Seite(wxDefaultPosition, e.familienzahl + 1, e.projekt, -1, 1024, 768, 0, *wxWHITE);
     const wxXmlNode* x = e.element;
     s->set_UID(int(lies_Seitenzahl(x, "UID", -1)));
     s->set_Name(x->GetAttribute("Name", s->get_Name()));
@@ -140,9 +140,9 @@ int Morsk_Seite::get_Seitentyp()
     return eintrag.familie().nummer;
 }
 
-Morsk_Seite::Morsk_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* p, int uid, int breite,
-                         int hoehe, int transparent, const wxColour& farbe)
-    : Webeinstellungsseite(parent, pos, wxSize(breite, hoehe), p, 0)
+Morsk_Seite::Morsk_Seite(const wxPoint& pos, int seiten_nr, Projekt* p, int uid, int breite, int hoehe, int transparent,
+                         const wxColour& farbe)
+    : Webeinstellungsseite(pos, wxSize(breite, hoehe), p, 0)
 {
     set_Zoom(1.0);
     SeitenNr = seiten_nr;
@@ -205,12 +205,12 @@ void Morsk_Seite::uebernimm_Seitenwerte(const Webseitenwerte& werte)
     const bool verschoben = fit_Objekte() != 0;
     redraw_all(zustand().Shift_gedrueckt, true);
     if (verschoben)
-        melde(wxString::Format("%s%s",
-                               uebersetzt("Ein oder mehrere Objekte befanden Sie außerhalb des sichtbaren "
-                                          "Bereichs.\n"),
-                               uebersetzt("Die betroffenen Objekte wurden an den Rand der Seite verschoben "
-                                          "oder skaliert.")),
-              Meldungstitel("5.002"), wxOK | wxICON_INFORMATION, get_Dialogeltern());
+        melde_Seite(wxString::Format("%s%s",
+                                     uebersetzt("Ein oder mehrere Objekte befanden Sie außerhalb des sichtbaren "
+                                                "Bereichs.\n"),
+                                     uebersetzt("Die betroffenen Objekte wurden an den Rand der Seite verschoben "
+                                                "oder skaliert.")),
+                    Meldungstitel("5.002"), wxOK | wxICON_INFORMATION);
 }
 
 bool Morsk_Seite::add_Bild(const wxString& pfad)
@@ -224,10 +224,10 @@ void Morsk_Seite::copy_page_properties(Anzeigeseite& andere)
         uebernimm_Seite(*m);
 }
 
-Anzeigeseite* Morsk_Seite::create_leere_Kopie(wxWindow* eltern, Projekt* p, int uid)
+Anzeigeseite* Morsk_Seite::create_leere_Kopie(Projekt* p, int uid)
 {
-    return new Morsk_Seite(eltern, wxDefaultPosition, 0, p, uid, get_Hintergrund_width(), get_Hintergrund_height(),
-                           Transparent, get_Hintergrund_Farbe());
+    return new Morsk_Seite(wxDefaultPosition, 0, p, uid, get_Hintergrund_width(), get_Hintergrund_height(), Transparent,
+                           get_Hintergrund_Farbe());
 }
 
 void Morsk_Seite::export_preview(const wxString& name)
@@ -235,8 +235,8 @@ void Morsk_Seite::export_preview(const wxString& name)
     Seitenverwaltung* sv = Seitenverwaltung_von(projekt);
     if (!sv)
         return;
-    auto* s = new Morsk_Seite(GetParent(), wxDefaultPosition, 0, projekt, 0, get_Hintergrund_width(),
-                              get_Hintergrund_height(), Transparent, get_Hintergrund_Farbe());
+    auto* s = new Morsk_Seite(wxDefaultPosition, 0, projekt, 0, get_Hintergrund_width(), get_Hintergrund_height(),
+                              Transparent, get_Hintergrund_Farbe());
     s->set_Name(name);
     if (!Seite_hinzufuegen(sv, s))
         delete s;

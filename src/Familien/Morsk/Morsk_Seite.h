@@ -20,8 +20,8 @@ public:
     // Page number among the controller pages, page ID (-1 none), the size
     // of the white background before the project's format applies, the
     // transparency flag and the background colour.
-    Morsk_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* projekt, int uid, int breite, int hoehe,
-                int transparent, const wxColour& farbe);
+    Morsk_Seite(const wxPoint& pos, int seiten_nr, Projekt* projekt, int uid, int breite, int hoehe, int transparent,
+                const wxColour& farbe);
     ~Morsk_Seite() override;
 
     // ---- identity and capacity ----
@@ -57,7 +57,7 @@ public:
     // false when it cannot be loaded or is refused.
     bool add_Bild(const wxString& pfad);
     void copy_page_properties(Anzeigeseite& andere) override;
-    Anzeigeseite* create_leere_Kopie(wxWindow* eltern, Projekt* projekt, int uid) override;
+    Anzeigeseite* create_leere_Kopie(Projekt* projekt, int uid) override;
     void add_new_Seite(const wxString&) override {}
     void export_preview(const wxString& name);
     void nach_Einfuegen() override { set_Format(); }

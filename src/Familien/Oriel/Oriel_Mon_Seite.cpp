@@ -99,8 +99,7 @@ bool ist_Toolkit_PNG(const std::string& png, int breite, int hoehe)
 
 }  // namespace
 
-Oriel_Mon_Seite::Oriel_Mon_Seite(wxWindow* parent, const wxPoint& pos, const wxString& pfad, Projekt* p)
-    : Webseite_mit(parent, pos, p)
+Oriel_Mon_Seite::Oriel_Mon_Seite(const wxPoint& pos, const wxString& pfad, Projekt* p) : Webseite_mit(pos, p)
 {
     Titel = "Oriel Monitoring";
     Refresh_Zeit = 1;
@@ -121,7 +120,8 @@ Seitenlisteneintraege Oriel_Mon_Seite::page_menu_entries() const
     return {Seitenlisteneintrag::Umbenennen};
 }
 
-void Oriel_Mon_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString&, bool, Vorlagendaten* vorlage)
+void Oriel_Mon_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString&, bool,
+                               Vorlagendaten* vorlage)
 {
     dissolve_temp_Gruppe();
     element->AddAttribute("Typ", "Oriel_Mon_Seite");
@@ -182,15 +182,15 @@ bool Oriel_Mon_Seite::export_web(const wxString& projektordner, int n)
     if (projektordner.empty())
         return true;
     if (Systemnr.empty()) {
-        melde(wxString::Format(uebersetzt("Bitte geben Sie Ihre Systemnummer für Seite \"%s\" ein!\n"
-                                          "(Bearbeiten -> Einstellungen)\n\nProjekt wurde gespeichert, "
-                                          "jedoch Erstellen der Ausgabedaten nicht möglich!!!"),
-                               Name),
-              Meldungstitel("4.002"), wxOK | wxICON_ERROR, get_Dialogeltern());
+        melde_Seite(wxString::Format(uebersetzt("Bitte geben Sie Ihre Systemnummer für Seite \"%s\" ein!\n"
+                                                "(Bearbeiten -> Einstellungen)\n\nProjekt wurde gespeichert, "
+                                                "jedoch Erstellen der Ausgabedaten nicht möglich!!!"),
+                                     Name),
+                    Meldungstitel("4.002"), wxOK | wxICON_ERROR);
         return false;
     }
     auto fehler = [&](const wxString& text, const wxString& was) {
-        melde(wxString::Format(text, was), Meldungstitel("4.005"), wxOK | wxICON_ERROR, get_Dialogeltern());
+        melde_Seite(wxString::Format(text, was), Meldungstitel("4.005"), wxOK | wxICON_ERROR);
         return false;
     };
     if (!ist_schlichter_Name(Name))

@@ -16,12 +16,12 @@ class Oriel_Mon_Seite : public Webseite_mit<Oriel_Mon_Obj>
 {
 public:
     // A page on the picture at `pfad` (create status -1 when it does not load).
-    Oriel_Mon_Seite(wxWindow* parent, const wxPoint& pos, const wxString& pfad, Projekt* projekt);
+    Oriel_Mon_Seite(const wxPoint& pos, const wxString& pfad, Projekt* projekt);
     ~Oriel_Mon_Seite() override;
 
     Seitenlisteneintraege page_menu_entries() const override;
-    void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
-                  bool flag, Vorlagendaten* vorlage) override;
+    void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text, bool flag,
+                  Vorlagendaten* vorlage) override;
 
     // ---- the web page ----
     Monitoring_Daten sammle_Export() const;

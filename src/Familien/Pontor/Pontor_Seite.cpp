@@ -99,7 +99,7 @@ constexpr int MAX_NAME_UEBERSETZUNG = 255;
 // fixed picture and takes its size.
 Anzeigeseite* lade_Pontor_Seite(const Seitenelement& e)
 {
-    auto* s = new Pontor_Seite(e.eltern, wxDefaultPosition, e.familienzahl, e.projekt, -1, 1024, 768, 0, *wxWHITE);
+    auto* s = new Pontor_Seite(wxDefaultPosition, e.familienzahl, e.projekt, -1, 1024, 768, 0, *wxWHITE);
     const wxXmlNode* x = e.element;
     s->set_Name(x->GetAttribute("Name", s->get_Name()));
     s->set_SeitenNr(int(lies_Seitenzahl(x, "SeitenNr", s->get_SeitenNr())));
@@ -259,9 +259,9 @@ int Pontor_Seite::get_Seitentyp()
     return eintrag.familie().nummer;
 }
 
-Pontor_Seite::Pontor_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* p, int uid, int breite,
-                           int hoehe, int transparent, const wxColour& farbe)
-    : Webeinstellungsseite(parent, pos, wxSize(1024, 768), p, 3)
+Pontor_Seite::Pontor_Seite(const wxPoint& pos, int seiten_nr, Projekt* p, int uid, int breite, int hoehe,
+                           int transparent, const wxColour& farbe)
+    : Webeinstellungsseite(pos, wxSize(1024, 768), p, 3)
 {
     set_Zoom(1.0);
     Hintergr_lokal = farbe.GetAsString(wxC2S_CSS_SYNTAX);
@@ -339,9 +339,9 @@ void Pontor_Seite::copy_page_properties(Anzeigeseite& andere)
     Refresh_Zeit = p->get_Refresh_Zeit();
 }
 
-Anzeigeseite* Pontor_Seite::create_leere_Kopie(wxWindow* eltern, Projekt* p, int uid)
+Anzeigeseite* Pontor_Seite::create_leere_Kopie(Projekt* p, int uid)
 {
-    return new Pontor_Seite(eltern, wxDefaultPosition, 0, p, uid, get_Resolution_X(), get_Resolution_Y(), 0,
+    return new Pontor_Seite(wxDefaultPosition, 0, p, uid, get_Resolution_X(), get_Resolution_Y(), 0,
                             get_Hintergrundfarbe());
 }
 

@@ -23,8 +23,8 @@ class Pontor_Seite : public Webeinstellungsseite
 public:
     // Page number among the interface-device pages, page ID (-1 none), size,
     // transparency flag and background colour.
-    Pontor_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* projekt, int uid, int breite,
-                 int hoehe, int transparent, const wxColour& farbe);
+    Pontor_Seite(const wxPoint& pos, int seiten_nr, Projekt* projekt, int uid, int breite, int hoehe, int transparent,
+                 const wxColour& farbe);
     ~Pontor_Seite() override;
 
     // ---- identity and capacity ----
@@ -79,7 +79,7 @@ public:
     // (message 1.052 when it cannot be read); false when it is not placed.
     bool add_Bild(const wxString& pfad);
     void copy_page_properties(Anzeigeseite& andere) override;
-    Anzeigeseite* create_leere_Kopie(wxWindow* eltern, Projekt* projekt, int uid) override;
+    Anzeigeseite* create_leere_Kopie(Projekt* projekt, int uid) override;
     void add_new_Seite(const wxString&) override {}
 
     // ---- drawing ----

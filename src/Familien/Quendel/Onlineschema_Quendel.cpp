@@ -69,9 +69,9 @@ Anzeigeseite* lade_Onlineschema(const Seitenelement& e)
     return s;
 }
 
-Anzeigeseite* neues_Onlineschema(wxWindow* eltern, Projekt* projekt, int, int id, int, int, bool, const wxColour&)
+Anzeigeseite* neues_Onlineschema(Projekt* projekt, int, int id, int, int, bool, const wxColour&)
 {
-    Onlineschema_Quendel* s = Onlineschema_Quendel::Onlineschema_Quendel_new(eltern, wxDefaultPosition, projekt);
+    Onlineschema_Quendel* s = Onlineschema_Quendel::Onlineschema_Quendel_new(wxDefaultPosition, projekt);
     if (s->get_create_status() != 0) {
         delete s;
         return nullptr;
@@ -98,13 +98,11 @@ const Familien_Eintrag eintrag(onlineschema());
 
 }  // namespace
 
-Onlineschema_Quendel::Onlineschema_Quendel(wxWindow* parent, const wxPoint& pos, Projekt* p)
-    : Webseite_mit(parent, pos, p)
+Onlineschema_Quendel::Onlineschema_Quendel(const wxPoint& pos, Projekt* p) : Webseite_mit(pos, p)
 {
 }
 
-Onlineschema_Quendel::Onlineschema_Quendel(wxWindow* parent, const wxPoint& pos, const wxString& pfad, Projekt* p)
-    : Webseite_mit(parent, pos, p)
+Onlineschema_Quendel::Onlineschema_Quendel(const wxPoint& pos, const wxString& pfad, Projekt* p) : Webseite_mit(pos, p)
 {
     if (!lade_Hintergrund(pfad))
         return;
@@ -115,29 +113,27 @@ Onlineschema_Quendel::Onlineschema_Quendel(wxWindow* parent, const wxPoint& pos,
     Hintergrund_Datei = pfad;
 }
 
-Onlineschema_Quendel* Onlineschema_Quendel::Onlineschema_Quendel_new(wxWindow* parent, const wxPoint& pos, Projekt* p)
+Onlineschema_Quendel* Onlineschema_Quendel::Onlineschema_Quendel_new(const wxPoint& pos, Projekt* p)
 {
     Registry reg;
     Dateiwahl_Frage frage;
-    frage.eltern = parent;
     frage.titel = uebersetzt("Hintergrundbild auswählen");
     frage.ordner = reg.read_string("lastHintergrundPfad_Onlineschema");
     frage.muster = "*.gif";
     frage.stil = Dateiwahl_oeffnen;
     wxString pfad;
     if (!waehle_Datei(frage, pfad)) {
-        auto* s = new Onlineschema_Quendel(parent, pos, p);
+        auto* s = new Onlineschema_Quendel(pos, p);
         s->create_status = -1;
         return s;
     }
     reg.write_string("lastHintergrundPfad_Onlineschema", wxFileName(pfad).GetPath());
-    return neu_mit_Bild(parent, pos, p, pfad);
+    return neu_mit_Bild(pos, p, pfad);
 }
 
-Onlineschema_Quendel* Onlineschema_Quendel::neu_mit_Bild(wxWindow* parent, const wxPoint& pos, Projekt* p,
-                                                         const wxString& pfad)
+Onlineschema_Quendel* Onlineschema_Quendel::neu_mit_Bild(const wxPoint& pos, Projekt* p, const wxString& pfad)
 {
-    auto* s = new Onlineschema_Quendel(parent, pos, p);
+    auto* s = new Onlineschema_Quendel(pos, p);
     wxImage bild;
     if (!s->pruefe_Bild(pfad, "3.001", bild, true))
         return s;
@@ -167,8 +163,7 @@ bool Onlineschema_Quendel::pruefe_Bild(const wxString& pfad, const char* meldung
     if (groesse != wxInvalidSize && groesse > wxULongLong(MAX_BILDGROESSE)) {
         if (neu)
             create_status = -2;
-        melde(uebersetzt("Die Datei ist zu groß für den Quendel!"), Meldungstitel(meldung), wxOK | wxICON_ERROR,
-              get_Dialogeltern());
+        melde_Seite(uebersetzt("Die Datei ist zu groß für den Quendel!"), Meldungstitel(meldung), wxOK | wxICON_ERROR);
         return false;
     }
     {
@@ -179,8 +174,8 @@ bool Onlineschema_Quendel::pruefe_Bild(const wxString& pfad, const char* meldung
     // The file passed the size check but is no picture: the page keeps what it has.
     if (neu)
         create_status = -1;
-    melde(wxString::Format(uebersetzt("Die Datei %s ist kein lesbares Bild."), pfad), Meldungstitel(meldung),
-          wxOK | wxICON_ERROR, get_Dialogeltern());
+    melde_Seite(wxString::Format(uebersetzt("Die Datei %s ist kein lesbares Bild."), pfad), Meldungstitel(meldung),
+                wxOK | wxICON_ERROR);
     return false;
 }
 
@@ -210,8 +205,8 @@ void Onlineschema_Quendel::suche_im_Baum(CAN_Quendel_Obj* w)
     if (item.IsOk())
         search_in_Tree(item, true);
     else
-        melde(uebersetzt("Das gewählte Objekt befindet sich nicht in den aktuell geladenen Funktionsdaten."),
-              Meldungstitel("3.003"), wxOK, get_Dialogeltern());
+        melde_Seite(uebersetzt("Das gewählte Objekt befindet sich nicht in den aktuell geladenen Funktionsdaten."),
+                    Meldungstitel("3.003"), wxOK);
 }
 
 Dropregeln Onlineschema_Quendel::drop_Regeln() const
@@ -315,9 +310,9 @@ bool Onlineschema_Quendel::change_Hintergrund(const wxString& pfad)
     }
     redraw_all(zustand().Shift_gedrueckt, true);
     if (verschoben)
-        melde(uebersetzt("Ein oder mehrere Objekte befanden Sie außerhalb des sichtbaren Bereichs.\nDie "
-                         "betroffenen Objekte wurden an den Rand der Seite verschoben."),
-              Meldungstitel("3.004"), wxOK, get_Dialogeltern());
+        melde_Seite(uebersetzt("Ein oder mehrere Objekte befanden Sie außerhalb des sichtbaren Bereichs.\nDie "
+                               "betroffenen Objekte wurden an den Rand der Seite verschoben."),
+                    Meldungstitel("3.004"), wxOK);
     return true;
 }
 
@@ -519,8 +514,8 @@ bool Onlineschema_Quendel::export_web(const wxString& projektordner, int n)
     const wxString bildname = Dateiname(Hintergrund_Datei);
     const wxString ziel = ordner + "/" + bildname;
     auto fehler = [&](const wxString& was) {
-        melde(wxString::Format(uebersetzt("Die Datei %s konnte nicht geschrieben werden."), was),
-              Meldungstitel("3.007"), wxOK | wxICON_ERROR, get_Dialogeltern());
+        melde_Seite(wxString::Format(uebersetzt("Die Datei %s konnte nicht geschrieben werden."), was),
+                    Meldungstitel("3.007"), wxOK | wxICON_ERROR);
         return false;
     };
     if (!ist_eigener_Ordner(oberordner) && !wxFileName::Mkdir(oberordner, 0777))

@@ -17,19 +17,18 @@ public:
     static constexpr long MAX_BILDGROESSE = 0x30000;
 
     // A loaded page on the picture at `pfad` (create status -1 when it does not load).
-    Onlineschema_Quendel(wxWindow* parent, const wxPoint& pos, const wxString& pfad, Projekt* projekt);
+    Onlineschema_Quendel(const wxPoint& pos, const wxString& pfad, Projekt* projekt);
     // A new page: asks for its picture (create status -1 cancelled or not
     // readable, -2 too large, each but a cancel with its message).
-    static Onlineschema_Quendel* Onlineschema_Quendel_new(wxWindow* parent, const wxPoint& pos, Projekt* projekt);
+    static Onlineschema_Quendel* Onlineschema_Quendel_new(const wxPoint& pos, Projekt* projekt);
     // A new page on a chosen picture file (what the dialog's choice leads to).
-    static Onlineschema_Quendel* neu_mit_Bild(wxWindow* parent, const wxPoint& pos, Projekt* projekt,
-                                              const wxString& pfad);
+    static Onlineschema_Quendel* neu_mit_Bild(const wxPoint& pos, Projekt* projekt, const wxString& pfad);
     ~Onlineschema_Quendel() override;
 
     int get_Seitentyp() override;
     Seitenlisteneintraege page_menu_entries() const override;
-    void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
-                  bool flag, Vorlagendaten* vorlage) override;
+    void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text, bool flag,
+                  Vorlagendaten* vorlage) override;
     void export_preview(const wxString&) {}
 
     // ---- format transfer between logger texts (the settings the property
@@ -83,7 +82,7 @@ protected:
     void draw_thumbnail_marks(wxDC& dc) override;
 
 private:
-    Onlineschema_Quendel(wxWindow* parent, const wxPoint& pos, Projekt* projekt);
+    Onlineschema_Quendel(const wxPoint& pos, Projekt* projekt);
     void suche_im_Baum(CAN_Quendel_Obj* wert);
     // Checks size and content of a chosen picture (`meldung`: the number of
     // a refusal); a new page takes the refusal as its create status.

@@ -20,7 +20,7 @@ namespace {
 // The page's objects and its ID are read by the page list.
 Anzeigeseite* lade_TextFo_Seite(const Seitenelement& e)
 {
-    auto* s = new TextFo_Seite(e.eltern, wxDefaultPosition, e.familienzahl, e.projekt, -1, 128, 768);
+    auto* s = new TextFo_Seite(wxDefaultPosition, e.familienzahl, e.projekt, -1, 128, 768);
     const wxXmlNode* x = e.element;
     s->set_Name(x->GetAttribute("Name", s->get_Name()));
     int32_t nr = s->get_SeitenNr();
@@ -62,9 +62,8 @@ int TextFo_Seite::get_Seitentyp()
     return familien::TEXTFO;
 }
 
-TextFo_Seite::TextFo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* p, int uid, int breite,
-                           int hoehe)
-    : Anzeigeseite(parent, pos, wxSize(breite, hoehe), p)
+TextFo_Seite::TextFo_Seite(const wxPoint& pos, int seiten_nr, Projekt* p, int uid, int breite, int hoehe)
+    : Anzeigeseite(pos, wxSize(breite, hoehe), p)
 {
     Name = wxString::Format("tfo %d", seiten_nr);
     UID = uid;
@@ -78,9 +77,9 @@ TextFo_Seite::TextFo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, 
 
 TextFo_Seite::~TextFo_Seite() = default;
 
-Anzeigeseite* TextFo_Seite::create_leere_Kopie(wxWindow* eltern, Projekt* p, int uid)
+Anzeigeseite* TextFo_Seite::create_leere_Kopie(Projekt* p, int uid)
 {
-    return new TextFo_Seite(eltern, wxDefaultPosition, 0, p, uid, 128, 768);
+    return new TextFo_Seite(wxDefaultPosition, 0, p, uid, 128, 768);
 }
 
 void TextFo_Seite::copy_page_properties(Anzeigeseite& andere)
@@ -103,7 +102,8 @@ Seitenlisteneintraege TextFo_Seite::page_menu_entries() const
     return {E::Kopieren, E::Loeschen, E::Trenner, E::Umbenennen, E::Trenner, E::Startseite};
 }
 
-void TextFo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool, Vorlagendaten* vorlage)
+void TextFo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool,
+                            Vorlagendaten* vorlage)
 {
     dissolve_temp_Gruppe();
     element->AddAttribute("Typ", "TextFo_Seite");

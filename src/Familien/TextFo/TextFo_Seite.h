@@ -15,8 +15,7 @@ class TextFo_Seite : public Anzeigeseite
 public:
     // Page number among the text pages, page ID (-1 none), and the size used
     // until the first drawing fits the page to its lines.
-    TextFo_Seite(wxWindow* parent, const wxPoint& pos, int seiten_nr, Projekt* projekt, int uid, int breite,
-                 int hoehe);
+    TextFo_Seite(const wxPoint& pos, int seiten_nr, Projekt* projekt, int uid, int breite, int hoehe);
     ~TextFo_Seite() override;
 
     // ---- identity and capacity ----
@@ -44,7 +43,7 @@ public:
     // A text page has no page dialog.
     void add_new_Seite(const wxString&) override {}
     void copy_page_properties(Anzeigeseite& andere) override;
-    Anzeigeseite* create_leere_Kopie(wxWindow* eltern, Projekt* projekt, int uid) override;
+    Anzeigeseite* create_leere_Kopie(Projekt* projekt, int uid) override;
     Seitenlisteneintraege page_menu_entries() const override;
 
     // ---- element rules ----
@@ -67,8 +66,8 @@ public:
 
     // ---- project file ----
     // "Typ", "Name", "SeitenNr", "UID" and the child "Objekte".
-    void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
-                  bool flag, Vorlagendaten* vorlage) override;
+    void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text, bool flag,
+                  Vorlagendaten* vorlage) override;
 
     // ---- mouse ----
     // The left button is the text page's own: a press selects the line under

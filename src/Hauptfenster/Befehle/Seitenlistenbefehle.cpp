@@ -178,7 +178,7 @@ void copy_Seiten(Hauptfenster_mein& fenster)
         Anzeigeseite* quelle = sv->get_Seite(k - 1);
         if (!quelle)
             continue;
-        Anzeigeseite* kopie = quelle->create_leere_Kopie(fenster.teile().canvas, p, sv->get_new_Seiten_ID());
+        Anzeigeseite* kopie = quelle->create_leere_Kopie(p, sv->get_new_Seiten_ID());
         if (!kopie)
             continue;  // this page class has no copy rule
         kopie->set_next_Seite(nullptr);

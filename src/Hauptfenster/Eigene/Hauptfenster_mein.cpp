@@ -98,8 +98,8 @@ Hauptfenster_mein::Hauptfenster_mein(wxWindow* parent)
 
     m_listSeiten->Disable();
 
-    m_panelLeer = new wxPanel(m_canvas, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxSUNKEN_BORDER | wxTAB_TRAVERSAL, "panel");
+    m_panelLeer =
+        new wxPanel(m_canvas, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER | wxTAB_TRAVERSAL, "panel");
     m_sizerCanvas->Add(m_panelLeer, 0, wxLEFT | wxRIGHT, 5);
     // The canvas shows one window at a time, from the start: the empty panel
     // is the shown one until the start panel takes its place (and is hidden then).
@@ -208,7 +208,7 @@ void Hauptfenster_mein::show_Seite(wxWindow* fenster)
         const wxSize g = seite->get_Groesse();
         m_seiten->resize_Canvas(g.x, g.y);
         seite->set_Groesse(g.x, g.y);
-        wxWindow* verz = seite->has_ObjVerz() ? seite->get_ObjVerz_Fenster() : nullptr;
+        wxWindow* verz = seite->has_ObjVerz() ? dynamic_cast<ObjVerzCtrl*>(seite->get_ObjVerz_Fenster()) : nullptr;
         if (verz) {
             show_ObjVerz(true);
             if (m_panelObjVerz != verz) {
@@ -357,7 +357,8 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
     if (!autoconvert && projekte->find_Projekt(path) >= 0) {
         melde("already open", true);
         if (IsShown())
-            zeige_Meldung(_("Dieses Projekt ist bereits geladen!"), Meldungstitel("1.022"), wxOK | wxICON_WARNING, this);
+            zeige_Meldung(_("Dieses Projekt ist bereits geladen!"), Meldungstitel("1.022"), wxOK | wxICON_WARNING,
+                          this);
         return false;
     }
     if (!autoconvert)
@@ -420,7 +421,8 @@ void Hauptfenster_mein::open_recent_Projekt(wxCommandEvent& event)
         return;
     }
     const wxString text = wxString::Format(
-        uebersetzt("Die Datei \"%s\" existiert nicht!\nMöchten Sie den Verweis aus der Liste der letzten Projekte entfernen?"),
+        uebersetzt(
+            "Die Datei \"%s\" existiert nicht!\nMöchten Sie den Verweis aus der Liste der letzten Projekte entfernen?"),
         pfad);
     if (zeige_Meldung(text, Meldungstitel("1.021"), wxYES_NO | wxICON_ERROR, this) == wxYES) {
         letzte.remove_Eintrag(k, m_menuDatei);

@@ -3,6 +3,8 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Hauptfenster/Befehle/Seitenlistenbefehle.h"
 #include "Anzeigeseite/Seitendialog.h"
+#include "Anzeigeseite/Fenster/ObjVerzCtrl.h"
+#include "Anzeigeseite/Fenster/Seitenfenster.h"
 #include "Basis/uebersetzt.h"
 #include "Hauptfenster/Eigene/Befehlszustaende.h"
 #include "Anzeigeseite/Anzeigeseite.h"
@@ -87,9 +89,9 @@ Anzeigeseite* fokussiert(Anzeigeseite* seite)
     wxWindow* fokus = wxWindow::FindFocus();
     if (!ansicht || !fokus)
         return nullptr;
-    if (fokus == ansicht->get_Fenster())
+    if (fokus == dynamic_cast<Seitenfenster*>(ansicht))
         return seite;
-    wxWindow* verzeichnis = seite->has_ObjVerz() ? seite->get_ObjVerz_Fenster() : nullptr;
+    wxWindow* verzeichnis = seite->has_ObjVerz() ? dynamic_cast<ObjVerzCtrl*>(seite->get_ObjVerz_Fenster()) : nullptr;
     if (!verzeichnis || dynamic_cast<wxTextEntry*>(fokus))
         return nullptr;
     for (wxWindow* f = fokus; f; f = f->GetParent())

@@ -30,7 +30,7 @@ Familie::Letzte_Ausgabe letzte_Ausgabe()
 
 // After an export that wrote everything: only a file this export wrote, and
 // only when the user asks for the simulator.
-void nach_dem_Export(wxWindow& fenster, int anzahl_vorher)
+void nach_dem_Export(Hauptfensterdienste& fenster, int anzahl_vorher)
 {
     auto* h = dynamic_cast<Hauptfenster_mein*>(&fenster);
     if (!h)
@@ -67,7 +67,7 @@ void nach_dem_Export(wxWindow& fenster, int anzahl_vorher)
 }
 
 // The export's count before the run tells whether it wrote a new file.
-const Werkzeugzusatz_Eintrag
-    simulatorzusatz(familien::MORSK, {1003, [] { return letzte_Ausgabe().anzahl; }, &nach_dem_Export});
+const Werkzeugzusatz_Eintrag simulatorzusatz(familien::MORSK,
+                                             {1003, [] { return letzte_Ausgabe().anzahl; }, &nach_dem_Export});
 
 }  // namespace

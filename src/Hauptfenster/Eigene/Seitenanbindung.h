@@ -4,6 +4,7 @@
 // current project's trees and pages. The window holds one and installs it as
 // the pages' environment.
 #include "Anzeigeseite/Seitenumgebung.h"
+#include "Anzeigeseite/Fenster/Fensterflaechen.h"
 #include <functional>
 
 class Projekt;
@@ -13,7 +14,7 @@ class wxScrolledWindow;
 class wxStatusBar;
 class wxToolBar;
 
-class Seitenanbindung : public Seitenumgebung
+class Seitenanbindung : public Seitenumgebung, public Verzeichnisbereich
 {
 public:
     struct Teile

@@ -2,12 +2,12 @@
 // The window side of the projects a window shows: the controls of their trees
 // are hidden children of one window (the main window's tree panel), their
 // pages are made on another (the page canvas).
-#include "Anzeigeseite/Seitentypen.h"
+#include "Anzeigeseite/Fenster/Fensterflaechen.h"
 #include "Verwaltung/Projektfenster.h"
 
 class wxWindow;
 
-class Projektflaechen : public Projektfenster, public Seitenflaeche
+class Projektflaechen : public Projektfenster, public Fensterflaeche
 {
 public:
     Projektflaechen(wxWindow* baum_eltern, wxWindow* seiten_eltern)

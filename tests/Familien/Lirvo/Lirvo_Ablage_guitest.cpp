@@ -85,7 +85,7 @@ protected:
 TEST_F(LirvoAblage, EveryPrototypeLandsOnATouchPageAsItsClass)
 {
     // A real touch page with the drop target it installs itself.
-    auto* touch = new Lirvo_Seite(frame, wxDefaultPosition, 1, nullptr, -1);
+    auto* touch = new Lirvo_Seite(wxDefaultPosition, 1, nullptr, -1);
     auto touch_ziel = seitentest::ziel_der_Seite(*touch);
     ASSERT_NE(touch_ziel, nullptr);
     auto L = [touch] { return touch->get_aktuelle_Liste(); };
@@ -190,8 +190,7 @@ TEST_F(LirvoAblage, DoubleClickOpensTheMatchingDialog)
              return t;
          },
          [](wxDialog* d) { return dynamic_cast<Mytxt_prop*>(d) != nullptr; }},
-        {[] { return new CAN_Text("Zeit", 0); },
-         [](wxDialog* d) { return dynamic_cast<MyObj_prop*>(d) != nullptr; }},
+        {[] { return new CAN_Text("Zeit", 0); }, [](wxDialog* d) { return dynamic_cast<MyObj_prop*>(d) != nullptr; }},
         {[] { return new CAN_Obj(1, 0x2000, 1, "W", 0, 140, 0, "", -1, -1, -1); },
          [](wxDialog* d) { return dynamic_cast<MyObj_prop*>(d) != nullptr; }},
     };

@@ -37,7 +37,7 @@ using seitentest::Werkzeugleiste;
 
 TEST_F(LirvoSeite, IdentityAndLimits)
 {
-    Lirvo_Seite s(rahmen, wxDefaultPosition, 3, nullptr, -1);
+    Lirvo_Seite s(wxDefaultPosition, 3, nullptr, -1);
     EXPECT_EQ(s.get_Name(), "Lirvo 3");
     EXPECT_EQ(s.get_UID(), -1);
     EXPECT_EQ(s.get_Groesse(), wxSize(1024, 768));
@@ -62,7 +62,7 @@ TEST_F(LirvoSeite, IdentityAndLimits)
 
 TEST_F(LirvoSeite, AdmissionMessages)
 {
-    Lirvo_Seite s(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    Lirvo_Seite s(wxDefaultPosition, 1, nullptr, -1);
     for (int i = 0; i < 31; ++i)
         add(&s, new Testlink(-1));
     Gruppe_Obj* zwei = gruppe({new Testlink(1), new Testlink(2)});
@@ -85,7 +85,7 @@ TEST_F(LirvoSeite, AdmissionMessages)
     EXPECT_EQ(boxen[0].caption, "HV-Vazarizi Message 2.005");
     EXPECT_EQ(boxen[0].text, "Dieses Element wurde bereits hinzugefügt!");
 
-    Lirvo_Seite t(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    Lirvo_Seite t(wxDefaultPosition, 1, nullptr, -1);
     add(&t, new Testlink(-1, "vor", 102));
     Testlink vor(-1, "vor", 102);
     EXPECT_TRUE(t.can_add_element(&vor)) << "page forward may come twice";
@@ -112,7 +112,7 @@ CAN_Obj* wert(int knoten = 5)
 
 TEST_F(LirvoSeite, BusValueAndButtonLimits)
 {
-    Lirvo_Seite s(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    Lirvo_Seite s(wxDefaultPosition, 1, nullptr, -1);
     // Values, buttons and links are counted inside groups; a button is no value.
     Objekt* kette = wert();
     kette->next = new Button_Obj_Lirvo();
@@ -140,7 +140,7 @@ TEST_F(LirvoSeite, BusValueAndButtonLimits)
     EXPECT_EQ(boxen[1].caption, "HV-Vazarizi Message 2.004");
     EXPECT_EQ(boxen[1].text, "Es können maximal 64 CAN-Objekte hinzugefügt werden!");
 
-    Lirvo_Seite t(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    Lirvo_Seite t(wxDefaultPosition, 1, nullptr, -1);
     for (int i = 0; i < 64; ++i)
         add(&t, new Button_Obj_Lirvo());
     boxen.clear();
@@ -153,7 +153,7 @@ TEST_F(LirvoSeite, BusValueAndButtonLimits)
 
 TEST_F(LirvoSeite, PlacedTouchTextsBecomeOrdinaryTexts)
 {
-    Lirvo_Seite s(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    Lirvo_Seite s(wxDefaultPosition, 1, nullptr, -1);
     CAN_Obj* w = wert();
     w->Seitentyp = 1;
     w->Sondertype = 100;
@@ -171,7 +171,7 @@ TEST_F(LirvoSeite, PlacedTouchTextsBecomeOrdinaryTexts)
 
 TEST_F(LirvoSeite, SupportedElements)
 {
-    Lirvo_Seite s(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    Lirvo_Seite s(wxDefaultPosition, 1, nullptr, -1);
     Objekt* o = new Rectangle_Obj();
     EXPECT_EQ(s.check_element_supported(o), 1);
     delete o;
@@ -211,7 +211,7 @@ TEST_F(LirvoSeite, SupportedElements)
 
 TEST_F(LirvoSeite, TreeGroupsAreScaledToThePage)
 {
-    Lirvo_Seite s(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    Lirvo_Seite s(wxDefaultPosition, 1, nullptr, -1);
     auto* r = new Rectangle_Obj();
     r->x_l = 100, r->x_r = 430, r->y_o = 0, r->y_u = 242;
     r->set_Bezeichnung("Rechteck");
@@ -286,7 +286,7 @@ TEST_F(LirvoSeite, CopyTakesNameAndObjectsButNotThePassword)
     s->set_passwort("42");
     for (int i = 0; i < 5; ++i)
         add(s, new Rectangle_Obj());
-    std::unique_ptr<Anzeigeseite> kopie(s->create_leere_Kopie(rahmen, p.get(), 99));
+    std::unique_ptr<Anzeigeseite> kopie(s->create_leere_Kopie(p.get(), 99));
     kopie->copy_page_properties(*s);
     auto* l = dynamic_cast<Lirvo_Seite*>(kopie.get());
     ASSERT_TRUE(l);
@@ -297,8 +297,8 @@ TEST_F(LirvoSeite, CopyTakesNameAndObjectsButNotThePassword)
     EXPECT_EQ(l->get_SeitenNr(), 0);
     EXPECT_EQ(l->get_UID(), 99);
     // A page of another family is not taken over.
-    Lirvo_Seite leer(rahmen, wxDefaultPosition, 0, nullptr, -1);
-    hvtest::Familienseite fremd(rahmen, p.get(), 3, 1, 5, 480, 272);
+    Lirvo_Seite leer(wxDefaultPosition, 0, nullptr, -1);
+    hvtest::Familienseite fremd(p.get(), 3, 1, 5, 480, 272);
     fremd.set_Name("fremd");
     leer.copy_page_properties(fremd);
     EXPECT_EQ(leer.get_Name(), "Lirvo 0");
@@ -325,8 +325,8 @@ TEST_F(LirvoSeite, ProjectFileElement)
     ASSERT_TRUE(e.GetChildren()->GetChildren());
     EXPECT_EQ(e.GetChildren()->GetChildren()->GetName(), "Objekt_0");
 
-    Anzeigeseite* zurueck = p->get_Seitenverwaltung()->create_Seite_from_xml(&e, tmp.file("p"), 1, "", nullptr, 60,
-                                                                             nullptr, nullptr);
+    Anzeigeseite* zurueck =
+        p->get_Seitenverwaltung()->create_Seite_from_xml(&e, tmp.file("p"), 1, "", nullptr, 60, nullptr, nullptr);
     auto* l = dynamic_cast<Lirvo_Seite*>(zurueck);
     ASSERT_TRUE(l);
     EXPECT_EQ(l->get_Name(), wxString::FromUTF8("Küche"));
@@ -358,8 +358,8 @@ TEST_F(LirvoSeite, LegacyBackgroundFromThePageFile)
     e.GetChildren()->AddChild(new wxXmlNode(wxXML_ELEMENT_NODE, "Objekt_0"));
     e.GetChildren()->GetChildren()->AddAttribute("Objekt_Typ", "Rectangle_Obj");
     Seitenverwaltung* sv = p->get_Seitenverwaltung();
-    std::unique_ptr<Anzeigeseite> s(sv->create_Seite_from_xml(&e, tmp.file("p"), 1, "/x/start.png", nullptr, 60,
-                                                              nullptr, nullptr));
+    std::unique_ptr<Anzeigeseite> s(
+        sv->create_Seite_from_xml(&e, tmp.file("p"), 1, "/x/start.png", nullptr, 60, nullptr, nullptr));
     ASSERT_TRUE(s);
     wxImage bild(tmp.file("p/HV-Vazarizi/2.png"));
     ASSERT_TRUE(bild.IsOk());
@@ -437,7 +437,7 @@ TEST_F(LirvoSeite, ExportOfTheProjectsTouchPages)
 
 TEST_F(LirvoSeite, ThumbnailShowsTheStartPageLabel)
 {
-    Lirvo_Seite s(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    Lirvo_Seite s(wxDefaultPosition, 1, nullptr, -1);
     s.draw_thumbnail(true);
     const wxImage& b = s.get_thumbnail_image();
     ASSERT_TRUE(b.IsOk());
@@ -448,7 +448,7 @@ TEST_F(LirvoSeite, ThumbnailShowsTheStartPageLabel)
 
 TEST_F(LirvoSeite, ThumbnailShowsTheShapesOfThePageSqueezedIntoTheSquare)
 {
-    Lirvo_Seite s(rahmen, wxDefaultPosition, 2, nullptr, -1);
+    Lirvo_Seite s(wxDefaultPosition, 2, nullptr, -1);
     // A green rectangle over the right half of the page.
     auto* r = new Rectangle_Obj();
     r->x_l = 512, r->y_o = 0, r->x_r = 1024, r->y_u = 768;
@@ -468,7 +468,7 @@ TEST_F(LirvoSeite, ThumbnailShowsTheShapesOfThePageSqueezedIntoTheSquare)
 
 TEST_F(LirvoSeite, ARunWithoutAWindowDrawsNoThumbnail)
 {
-    Lirvo_Seite s(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    Lirvo_Seite s(wxDefaultPosition, 1, nullptr, -1);
     set_ohne_Fenster(true);
     s.draw_thumbnail(true);
     set_ohne_Fenster(false);

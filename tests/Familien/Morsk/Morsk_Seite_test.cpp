@@ -241,7 +241,7 @@ TEST_F(MorskSeite, ConversionTable)
         delete o;
     }
     // The controller classes onto a touch page.
-    Lirvo_Seite touch(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    Lirvo_Seite touch(wxDefaultPosition, 1, nullptr, -1);
     auto regler_wert = [](int sonder) {
         auto* w = new CAN_Qztech_Obj(5, 0x2010, 2, "Wert", 3, 135, 1, "w", -1, -1, -1);
         w->Sondertype = sonder;
@@ -474,7 +474,7 @@ TEST_F(MorskSeite, CopyTakesSizeNameAndObjects)
     Morsk_Seite* s = neue_Seite("Original");
     for (int i = 0; i < 3; ++i)
         add(s, new Rectangle_Obj());
-    std::unique_ptr<Anzeigeseite> kopie(s->create_leere_Kopie(rahmen, p.get(), 99));
+    std::unique_ptr<Anzeigeseite> kopie(s->create_leere_Kopie(p.get(), 99));
     add(kopie.get(), new Rectangle_Obj());
     kopie->copy_page_properties(*s);
     auto* m = dynamic_cast<Morsk_Seite*>(kopie.get());
@@ -595,7 +595,7 @@ TEST_F(MorskSeite, TemplateGroupsLoseValuesTheTreeDoesNotOffer)
     delete g;
 
     // A touch page treats the controller text of a template alike (and scales it).
-    Lirvo_Seite touch(rahmen, wxDefaultPosition, 1, nullptr, -1);
+    Lirvo_Seite touch(wxDefaultPosition, 1, nullptr, -1);
     auto* regler = new CAN_Qztech_Text("Beschriftung");
     g = gruppe({regler});
     touch.update_Gruppe_from_Tree(g);

@@ -187,7 +187,7 @@ TEST_F(MorskEigenschaften, ChoicesTheListsDoNotOfferAreKeptUnlessOneIsChosen)
 
 TEST_F(MorskEigenschaften, PageWithoutProjectOpensNothing)
 {
-    Morsk_Seite ohne(rahmen, wxDefaultPosition, 1, nullptr, -1, 430, 242, 0, *wxWHITE);
+    Morsk_Seite ohne(wxDefaultPosition, 1, nullptr, -1, 430, 242, 0, *wxWHITE);
     objtest::DialogHook hook([](wxDialog*) { return int(wxID_OK); });
     EXPECT_EQ(bearbeite_Seite(ohne, 1), 0);
     EXPECT_EQ(hook.calls, 0);

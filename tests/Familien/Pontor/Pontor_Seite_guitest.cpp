@@ -193,7 +193,7 @@ void pruefe_Vorlagentexte(Anzeigeseite* seite, bool mit_Bus, bool touch_Knopf_he
 
 TEST_F(PontorSeite, NewPageFourAndItsElement)
 {
-    Pontor_Seite seite(rahmen, wxDefaultPosition, 4, p.get(), 9, 320, 200, 1, wxColour(1, 2, 3));
+    Pontor_Seite seite(wxDefaultPosition, 4, p.get(), 9, 320, 200, 1, wxColour(1, 2, 3));
     EXPECT_EQ(seite.get_Name(), "Pontor 4");
     EXPECT_EQ(seite.get_Titel(), "Onlineschema");
     EXPECT_EQ(seite.get_Refresh_Zeit(), 3);
@@ -208,10 +208,10 @@ TEST_F(PontorSeite, NewPageFourAndItsElement)
 
     wxXmlNode e(wxXML_ELEMENT_NODE, "Seite_1");
     seite.save_xml(tmp.file("p"), &e, 1, wxString(), false, nullptr);
-    const std::vector<std::string> erwartet = {"Typ",          "Name",          "Titel",          "Grafikpfad",
-                                               "Refresh_Link", "Grafikpfad_amQuendel", "Refresh_Zeit", "SeitenNr",
-                                               "Grafik_Format", "Hintergr_lokal", "Resolution_X", "Resolution_Y",
-                                               "Transparent",  "UID"};
+    const std::vector<std::string> erwartet = {
+        "Typ",          "Name",     "Titel",         "Grafikpfad",     "Refresh_Link", "Grafikpfad_amQuendel",
+        "Refresh_Zeit", "SeitenNr", "Grafik_Format", "Hintergr_lokal", "Resolution_X", "Resolution_Y",
+        "Transparent",  "UID"};
     EXPECT_EQ(names(e), erwartet);
     EXPECT_EQ(e.GetAttribute("Typ"), "Pontor_Seite");
     EXPECT_EQ(e.GetAttribute("Name"), "Pontor 4");
@@ -227,7 +227,7 @@ TEST_F(PontorSeite, NewPageFourAndItsElement)
 
     const Seitentyp* typ = finde_Seitentyp("Pontor_Seite");
     ASSERT_TRUE(typ);
-    Seitenelement se{&e, tmp.file("p"), 1, wxString(), nullptr, 0, p->get_GlobaleEinstellungen(), rahmen, p.get(), 0};
+    Seitenelement se{&e, tmp.file("p"), 1, wxString(), nullptr, 0, p->get_GlobaleEinstellungen(), p.get(), 0};
     std::unique_ptr<Anzeigeseite> gelesen(typ->lader(se));
     auto* g = dynamic_cast<Pontor_Seite*>(gelesen.get());
     ASSERT_TRUE(g);
@@ -274,7 +274,7 @@ TEST_F(PontorSeite, AnUnreadableBackgroundPictureIsReported)
     e.AddChild(new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte"));
     const Seitentyp* typ = finde_Seitentyp("Pontor_Seite");
     ASSERT_TRUE(typ);
-    Seitenelement se{&e, tmp.file("p"), 1, wxString(), nullptr, 0, p->get_GlobaleEinstellungen(), rahmen, p.get(), 0};
+    Seitenelement se{&e, tmp.file("p"), 1, wxString(), nullptr, 0, p->get_GlobaleEinstellungen(), p.get(), 0};
     std::unique_ptr<Anzeigeseite> alt(typ->lader(se));
     ASSERT_TRUE(alt);
     gemeldet("3.png", "");
@@ -549,7 +549,6 @@ TEST_F(PontorSeite, PropertiesForAllPagesAndKeptChoices)
     EXPECT_EQ(Registry().read_string("Pontor_background_colour"), "#102030");
     EXPECT_EQ(s->get_aktuelle_Liste()->count_Undo(), 0);
 }
-
 
 TEST_F(PontorSeite, FormatTransferBetweenTexts)
 {

@@ -286,7 +286,7 @@ TEST_F(QuendelBaum, ACataloguePrototypeDropsOntoAnOnlineSchemaPage)
     const Katalogitem i = finde(*t, {"Trell1", U("Eingänge"), "Eingang 1"});
     auto* prototyp = dynamic_cast<Quendel_Obj*>(t->get_Objekt(i));
     ASSERT_NE(prototyp, nullptr);
-    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(rahmen, wxDefaultPosition, nullptr,
+    Onlineschema_Quendel* s = Onlineschema_Quendel::neu_mit_Bild(wxDefaultPosition, nullptr,
                                                                  webtest::schreibe_gif(tmp.file("a.gif"), 400, 300));
     ASSERT_NE(s, nullptr);
     auto ziel = seitentest::ziel_der_Seite(*s);

@@ -137,9 +137,9 @@ TEST_F(TextFoSeite, ProjectFileElementAndLoading)
         for (wxXmlAttribute* a = e.GetAttributes(); a; a = a->GetNext())
             attr.emplace_back(a->GetName(), a->GetValue());
         const std::vector<std::pair<wxString, wxString>> erwartet{{"Typ", "TextFo_Seite"},
-                                                                 {"Name", wxString::FromUTF8("Menü")},
-                                                                 {"SeitenNr", "2"},
-                                                                 {"UID", wxString::Format("%d", s->get_UID())}};
+                                                                  {"Name", wxString::FromUTF8("Menü")},
+                                                                  {"SeitenNr", "2"},
+                                                                  {"UID", wxString::Format("%d", s->get_UID())}};
         EXPECT_EQ(attr, erwartet);
         ASSERT_TRUE(e.GetChildren());
         EXPECT_EQ(e.GetChildren()->GetName(), "Objekte");
@@ -450,13 +450,15 @@ TEST_F(TextFoSeite, FormatTransferBetweenLines)
     s->set_Umgebung(nullptr);
 }
 
-TEST(TextFoSeiteAnsicht, SelectedLineIsScrolledIntoView)
+TEST_F(TextFoSeite, SelectedLineIsScrolledIntoView)
 {
     auto* rahmen = new wxFrame(nullptr, wxID_ANY, "Ansicht", wxDefaultPosition, wxSize(400, 300));
     auto* ansicht = new wxScrolledWindow(rahmen, wxID_ANY, wxDefaultPosition, wxSize(300, 100));
     ansicht->SetScrollRate(5, 5);
     ansicht->SetVirtualSize(300, 2000);
-    auto* s = new TextFo_Seite(ansicht, wxDefaultPosition, 1, nullptr, -1, 1024, 768);
+    // The page of a project shown on the scrolled window.
+    auto q = std::make_unique<Projekt>(hvtest::Fensterseite(ansicht), wxFileName(tmp.file("p"), "ansicht"), nullptr);
+    std::unique_ptr<TextFo_Seite> s(new TextFo_Seite(wxDefaultPosition, 1, q.get(), -1, 1024, 768));
     for (int i = 0; i < 10; ++i) {
         auto* a = new Spacer_Obj_TextFo();
         a->ySize = 20;
@@ -479,6 +481,8 @@ TEST(TextFoSeiteAnsicht, SelectedLineIsScrolledIntoView)
     s->redraw_all(false, false);
     ansicht->GetViewStart(&vx, &vy);
     EXPECT_EQ(vy, 0);
+    s.reset();
+    q.reset();
     rahmen->Destroy();
     hvtest::pump_events();
 }

@@ -7,8 +7,8 @@
 #include <wx/filename.h>
 #include <wx/imagpng.h>
 
-using hvtest::HauptfensterTest;
 using hvtest::befehl;
+using hvtest::HauptfensterTest;
 
 TEST_F(HauptfensterTest, TouchExportCommandWritesTheLirvoFolder)
 {
@@ -16,7 +16,7 @@ TEST_F(HauptfensterTest, TouchExportCommandWritesTheLirvoFolder)
         wxImage::AddHandler(new wxPNGHandler);
     projekt_mit({});
     for (int i = 0; i < 2; ++i)
-        seiten()->add_Seite(new Lirvo_Seite(w->teile().canvas, wxDefaultPosition, 0, projekt(), -1), false);
+        seiten()->add_Seite(new Lirvo_Seite(wxDefaultPosition, 0, projekt(), -1), false);
     wxFileName::Mkdir(projekt()->get_Projektordner(), 0777, wxPATH_MKDIR_FULL);
     const wxString lirvo = projekt()->get_Projektordner() + "/LIRVO";
     befehl(w, 1001);

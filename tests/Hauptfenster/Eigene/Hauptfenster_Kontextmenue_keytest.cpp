@@ -2,6 +2,7 @@
 // page's directory has the keyboard: real key presses (sent through the X server) undo
 // on the page without a left click on it first.
 #include "seitentastentest.h"
+#include "Anzeigeseite/Fenster/ObjVerzCtrl.h"
 #include "Familien/Lirvo/Lirvo_Seite.h"
 #include "Familien/TextFo/Text_Obj_TextFo.h"
 #include "Anzeigeseite/Familien_Id.h"
@@ -38,7 +39,7 @@ protected:
 // menu's "Eigenschaften..." and OK, Ctrl+Z went there and not to the page.
 TEST_F(Seitentasten, CtrlZUndoesTheDialogsChangeAfterTheObjectsContextMenu)
 {
-    Anzeigeseite* seite = zeige(new Lirvo_Seite(w->teile().canvas, wxDefaultPosition, 0, projekt(), -1));
+    Anzeigeseite* seite = zeige(new Lirvo_Seite(wxDefaultPosition, 0, projekt(), -1));
     ASSERT_TRUE(seite->get_aktuelle_Liste()->add_Objekt(Rechteck_bei(20, 20, 40, 40), true));
     seite->get_aktuelle_Liste()->select_Objekt(-1, false, true);
     ASSERT_TRUE(give_focus(w->teile().shown_Tree));
@@ -90,7 +91,7 @@ TEST_F(Seitentasten, CtrlZUndoesOnATextPageWhileItsDirectoryHasTheKeyboard)
     ASSERT_EQ(w->get_aktuelle_Seite(), seite);
     w->update_Ansicht();
     pump_events();
-    wxWindow* verzeichnis = seite->get_ObjVerz_Fenster();
+    wxWindow* verzeichnis = dynamic_cast<ObjVerzCtrl*>(seite->get_ObjVerz_Fenster());
     ASSERT_TRUE(verzeichnis && verzeichnis->IsShownOnScreen());
     wxWindow* knopf = nullptr;  // the first of its buttons, the one that moves a row up
     wxWindow* zeilen = nullptr;

@@ -13,8 +13,8 @@
 
 namespace Hauptfenster_Pruefung_guitest {
 
-using hvtest::HauptfensterTest;
 using hvtest::befehl;
+using hvtest::HauptfensterTest;
 
 namespace {
 
@@ -81,7 +81,7 @@ protected:
 
     Lirvo_Seite* neue_Seite(const wxString& name)
     {
-        auto* s = new Lirvo_Seite(w->teile().canvas, wxDefaultPosition, 0, projekt(), -1);
+        auto* s = new Lirvo_Seite(wxDefaultPosition, 0, projekt(), -1);
         EXPECT_TRUE(seiten()->add_Seite(s, false));
         s->set_Name(name);
         return s;
@@ -104,8 +104,7 @@ protected:
         wxArrayInt indizes;
         wxArrayString namen;
         w->get_Projektverwaltung()->CheckObjects(projekt_index, &indizes, &namen, markieren);
-        return {std::vector<int>(indizes.begin(), indizes.end()),
-                std::vector<wxString>(namen.begin(), namen.end())};
+        return {std::vector<int>(indizes.begin(), indizes.end()), std::vector<wxString>(namen.begin(), namen.end())};
     }
 
     // Pixels of exactly this colour in a page's thumbnail.
@@ -252,7 +251,7 @@ TEST_F(Objektpruefung, ResultArraysAreAppendedToAndPagesWithoutTreeAreLeftOut)
 {
     datei("anlage.dat", 1, 3);
     // A page without an object tree of its own holding a value: not checked.
-    auto* ohne_baum = new hvtest::Listenseite(w->teile().canvas, projekt(), 0, -1, -1);
+    auto* ohne_baum = new hvtest::Listenseite(projekt(), 0, -1, -1);
     ohne_baum->set_Name("Monitor");
     seiten()->add_Seite(ohne_baum, false);
     wert_auf(ohne_baum, {8, 1, 1, 1});

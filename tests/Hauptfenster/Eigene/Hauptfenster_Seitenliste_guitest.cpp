@@ -82,7 +82,7 @@ TEST_F(HauptfensterTest, TheTrailingNewPageEntryComesWhenTheListsOwnLayoutOverfl
     int mit_Ende = 0;
     for (int n = 1; n <= quadrate + 1; ++n) {
         if (n > 1) {
-            auto* s = new Listenseite(w->teile().canvas, projekt(), 0, -1, 0);
+            auto* s = new Listenseite(projekt(), 0, -1, 0);
             s->set_Name(wxString::Format("%d", n));
             seiten()->add_Seite(s, false);
         }
@@ -110,7 +110,7 @@ TEST_F(HauptfensterTest, TheTrailingNewPageEntryComesWhenTheListsOwnLayoutOverfl
 class Farbseite : public Listenseite
 {
 public:
-    Farbseite(wxWindow* eltern, Projekt* projekt, int nummer) : Listenseite(eltern, projekt, 0, -1), nummer(nummer) {}
+    Farbseite(Projekt* projekt, int nummer) : Listenseite(projekt, 0, -1), nummer(nummer) {}
     void draw_thumbnail(bool neu) override
     {
         Listenseite::draw_thumbnail(neu);
@@ -128,7 +128,7 @@ protected:
     {
         w->get_Projektverwaltung()->add_Projekt(tmp.file("p/Anlage/Anlage"));
         for (int i = 0; i < n; ++i) {
-            auto* s = new Farbseite(w->teile().canvas, projekt(), i);
+            auto* s = new Farbseite(projekt(), i);
             s->set_Name(wxString::Format("Seite %d", i + 1));
             seiten()->add_Seite(s, false);
         }
@@ -533,7 +533,7 @@ namespace {
 class Bildseite : public Listenseite
 {
 public:
-    Bildseite(wxWindow* eltern, Projekt* projekt) : Listenseite(eltern, projekt, 0, -1, 2) {}
+    Bildseite(Projekt* projekt) : Listenseite(projekt, 0, -1, 2) {}
     void draw_thumbnail(bool neu) override
     {
         Listenseite::draw_thumbnail(neu);
@@ -558,7 +558,7 @@ const Seitendialog_Eintrag bildseite_dialog(&Bildseite::bearbeite);
 TEST_F(GrosseSeitenliste, APageChangedFromThePageListGetsItsThumbnailAnewWhenNotShown)
 {
     projekt_mit_Farbseiten(2);
-    auto* b = new Bildseite(w->teile().canvas, projekt());
+    auto* b = new Bildseite(projekt());
     b->set_Name("Bild");
     seiten()->add_Seite(b, false);
     w->update_Seitenliste(true, -1);

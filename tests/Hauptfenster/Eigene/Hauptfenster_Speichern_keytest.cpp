@@ -66,8 +66,7 @@ protected:
             vorher.insert(seiten()->get_Seite(k));
         // (the fixture's own pages take the touch family's number in the page maker)
         if (familie == familien::LIRVO)
-            EXPECT_TRUE(
-                seiten()->add_Seite(new Lirvo_Seite(w->teile().canvas, wxDefaultPosition, 0, projekt(), -1), false));
+            EXPECT_TRUE(seiten()->add_Seite(new Lirvo_Seite(wxDefaultPosition, 0, projekt(), -1), false));
         else
             EXPECT_TRUE(seiten()->create_Seite(familie, text ? 128 : 400, text ? 64 : 300, false, *wxWHITE,
                                                projekt()->get_GlobaleEinstellungen()));

@@ -33,7 +33,7 @@ protected:
     wxString projektdatei()
     {
         EXPECT_TRUE(speichere_Webprojekt(w, tmp.file("p"), tmp.file("bild"), [this](Projekt& p) {
-            auto* lager = new Oriel_Mon_Seite(w, wxDefaultPosition, schreibe_png(tmp.file("bild/l.png"), 300, 200), &p);
+            auto* lager = new Oriel_Mon_Seite(wxDefaultPosition, schreibe_png(tmp.file("bild/l.png"), 300, 200), &p);
             lager->set_Name("Lager");
             lager->set_Systemnr("12-35");
             EXPECT_TRUE(p.get_Seitenverwaltung()->add_Seite(lager, true));

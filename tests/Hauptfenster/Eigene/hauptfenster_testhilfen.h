@@ -42,8 +42,8 @@ public:
     static inline int dialog_antwort = 0;
     static inline bool format_passt = true;
 
-    Listenseite(wxWindow* eltern, Projekt* projekt, int nummer, int uid, int familie = 0)
-        : Anzeigeseite(eltern, wxDefaultPosition, wxSize(320, 240), projekt), familie(familie)
+    Listenseite(Projekt* projekt, int nummer, int uid, int familie = 0)
+        : Anzeigeseite(wxDefaultPosition, wxSize(320, 240), projekt), familie(familie)
     {
         SeitenNr = nummer;
         UID = uid;
@@ -94,9 +94,9 @@ public:
             if (auto* l = dynamic_cast<Link_Basis*>(o))
                 l->Ziel = -1;
     }
-    Anzeigeseite* create_leere_Kopie(wxWindow* eltern, Projekt* projekt, int uid) override
+    Anzeigeseite* create_leere_Kopie(Projekt* projekt, int uid) override
     {
-        return familie == 1 ? nullptr : new Listenseite(eltern, projekt, 0, uid, familie);
+        return familie == 1 ? nullptr : new Listenseite(projekt, 0, uid, familie);
     }
     void copy_page_properties(Anzeigeseite& andere) override
     {
@@ -114,11 +114,11 @@ public:
         return z;
     }
 
-    static Anzeigeseite* neu(wxWindow* eltern, Projekt* p, int nummer, int id, int, int, bool, const wxColour&)
+    static Anzeigeseite* neu(Projekt* p, int nummer, int id, int, int, bool, const wxColour&)
     {
-        return new Listenseite(eltern, p, nummer, id);
+        return new Listenseite(p, nummer, id);
     }
-    static Anzeigeseite* lade(const Seitenelement& e) { return new Listenseite(e.eltern, e.projekt, 0, -1); }
+    static Anzeigeseite* lade(const Seitenelement& e) { return new Listenseite(e.projekt, 0, -1); }
 
 private:
     int familie;
@@ -186,7 +186,7 @@ protected:
         w->get_Projektverwaltung()->add_Projekt(tmp.file("p/Anlage/Anlage"));
         for (size_t i = 0; i < namen.size(); ++i) {
             const int f = i < familien.size() ? familien[i] : 0;
-            auto* s = new Listenseite(w->teile().canvas, projekt(), 0, -1, f);
+            auto* s = new Listenseite(projekt(), 0, -1, f);
             s->set_Name(wxString::FromUTF8(namen[i]));
             seiten()->add_Seite(s, false);
         }

@@ -15,7 +15,7 @@ int bearbeite_Lirvo_Seite(Lirvo_Seite& seite, int modus)
         return 0;
     if (modus == 0) {
         wxString pfad;
-        if (!waehle_Hintergrundbild(seite.GetParent(), "*.bmp;*.jpg;*.png;*.svg", pfad))
+        if (!waehle_Hintergrundbild(Flaechenfenster(seite), "*.bmp;*.jpg;*.png;*.svg", pfad))
             return 0;
         seite.nimm_Hintergrundbild(pfad);
         return 1;

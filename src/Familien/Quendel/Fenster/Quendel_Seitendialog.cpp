@@ -12,7 +12,7 @@ int bearbeite_Onlineschema(Onlineschema_Quendel& seite, int modus)
 {
     if (modus == 0) {
         wxString pfad;
-        if (waehle_Hintergrundbild(seite.GetParent(), "*.gif", pfad))
+        if (waehle_Hintergrundbild(Flaechenfenster(seite), "*.gif", pfad))
             seite.change_Hintergrund(pfad);
     } else if (modus == 1) {
         Quendel_GlobalEigenschaften_Mein dlg(nullptr);

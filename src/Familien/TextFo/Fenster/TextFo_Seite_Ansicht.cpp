@@ -1,6 +1,7 @@
-// The text page's part on the window side: scrolling the window it was
-// given so that the chosen line is in view.
+// The text page's part on the window side: scrolling the window its project's
+// pages are shown on so that the chosen line is in view.
 #include "Familien/TextFo/TextFo_Seite.h"
+#include "Anzeigeseite/Fenster/Fensterflaechen.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektliste.h"
 #include <wx/scrolwin.h>
@@ -10,7 +11,7 @@ void TextFo_Seite::scroll_to_Objekt(int index)
     if (index < 0)
         return;
     Objekt* o = aktuelle_Liste->get_Objekt(index);
-    auto* eltern = dynamic_cast<wxScrolledWindow*>(GetParent());
+    auto* eltern = dynamic_cast<wxScrolledWindow*>(Flaechenfenster(*this));
     if (!o || !eltern)
         return;
     const int oben = int(o->get_y_o() * Zoom);
