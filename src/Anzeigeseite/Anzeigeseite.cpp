@@ -7,6 +7,7 @@
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Objekt.h"
+#include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Toggle_Basis.h"
@@ -72,8 +73,6 @@ Anzeigeseite::Anzeigeseite(const wxPoint&, const wxSize& size, Projekt* p)
 {
     next_Seite = nullptr;
     Groesse = wxSize(0, 0);
-    Einfuege_Undo = Maus_Undo = Tasten_Undo = nullptr;
-    ObjVerz_Model = nullptr;
     aktuelle_Liste = new Objektliste(this);
     finish_Edit();
     Name = uebersetzt("Seite");
@@ -88,10 +87,6 @@ Anzeigeseite::Anzeigeseite(const wxPoint&, const wxSize& size, Projekt* p)
     rescale_if_ok(f.anzeige, 1024, 768);
     Groesse = size;
 
-    // The mouse and the keys reach the page from the page window that shows it
-    // (Fenster/Seiteneingabe), as records.
-    Kontextmenu.set_Befehl([this](int id) { on_menu_command(id); });
-
     Einfuege_Zaehler = 0;
     // Takes drops with no family rules; a family page sets its own placing object.
     set_Seitendrop(new Seitendrop(this, Dropregeln()));
@@ -101,19 +96,11 @@ Anzeigeseite::~Anzeigeseite()
 {
     if (Ansicht)
         Ansicht->vergiss_Seite(this);
-    loese_ObjVerz();
-    // Pending snapshots of an edit that never ended go with the page.
-    discard(Maus_Undo);
-    discard(Tasten_Undo);
-    discard(Einfuege_Undo);
+    // An editor still at work on the page ends before the page goes (its
+    // owner, the page window, was told with vergiss_Seite and lets go of it).
     aktuelle_Liste->clear_all();
     delete aktuelle_Liste;
     aktuelle_Liste = nullptr;
-}
-
-void Anzeigeseite::plane_ObjVerz(Seitendrop* ablage)
-{
-    ObjVerz_geplant.reset(ablage);
 }
 
 void Anzeigeseite::melde_Seite(const wxString& text, const wxString& caption, long stil) const
@@ -196,50 +183,70 @@ wxBitmap Anzeigeseite::get_weisses_Blatt(int breite, int hoehe)
     return weiss;
 }
 
-// ---- snapshots of running edits ----
-
-Objektliste* Anzeigeseite::take_Snapshot()
-{
-    Objektliste* s = new Objektliste();
-    aktuelle_Liste->copy_into(s);
-    return s;
-}
-
-void Anzeigeseite::discard(Objektliste*& snapshot)
-{
-    if (!snapshot)
-        return;
-    snapshot->clear_all();
-    delete snapshot;
-    snapshot = nullptr;
-}
+// ---- what the editor does while the page is shown ----
 
 void Anzeigeseite::finish_Edit()
 {
-    // The edit that ends was one change: its snapshot from the press or the
-    // first key is filed as its step.
-    Aenderung aenderung(aktuelle_Liste);
-    if (zustand().Edit_Modus == 7 || zustand().Edit_Modus == 8) {
-        discard(Maus_Undo);
-    } else if (zustand().Edit_Modus >= 2 && zustand().Edit_Modus <= 6) {
-        if (Maus_Undo) {
-            aenderung.vorher(Maus_Undo);
-            Maus_Undo = nullptr;
-        }
-    } else {
-        discard(Maus_Undo);
+    if (Bearbeitung) {
+        Bearbeitung->finish_Edit();
+        return;
     }
-    aenderung.fertig();
-    if (zustand().Tasten_Modus >= 1 && zustand().Tasten_Modus <= 8 && Tasten_Undo) {
-        Aenderung tasten(aktuelle_Liste);
-        tasten.vorher(Tasten_Undo);
-        Tasten_Undo = nullptr;
-        tasten.fertig();
-    } else {
-        discard(Tasten_Undo);
-    }
+    // No edit runs on a page that is not shown.
     zustand().Tasten_Modus = 0;
     zustand().Edit_Modus = 0;
+}
+
+void Anzeigeseite::set_Fokus()
+{
+    if (Bearbeitung)
+        Bearbeitung->set_Fokus();
+    else
+        fokussiere_Ansicht();
+}
+
+void Anzeigeseite::copy_Objekt()
+{
+    if (Bearbeitung)
+        Bearbeitung->copy_Objekt();
+}
+
+void Anzeigeseite::paste_Objekte()
+{
+    if (Bearbeitung)
+        Bearbeitung->paste_Objekte();
+}
+
+void Anzeigeseite::show_Kontextmenu(bool for_object)
+{
+    if (Bearbeitung)
+        Bearbeitung->show_Kontextmenu(for_object);
+}
+
+// ---- loading ----
+
+wxString Anzeigeseite::get_Seitenkennung() const
+{
+    return wxString::Format("%lu", Kennung);
+}
+
+void Anzeigeseite::load_Objekte_xml(wxXmlNode* objekte, const wxString& basis_pfad, Objekt_Ladekontext* kontext)
+{
+    // Objects of kinds this program does not know stay in their place.
+    Unbekannte_Objekttypen unbekannt(true);
+    Objektliste::Ende ende = aktuelle_Liste->beginne_Anfuegen();
+    for (wxXmlNode* e = objekte ? objekte->GetChildren() : nullptr; e; e = e->GetNext()) {
+        if (e->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        Objekt* obj = create_Objekt_from_xml(e, basis_pfad, false, kontext);
+        if (!obj)
+            continue;
+        if (!aktuelle_Liste->add_Objekt_gelesen(obj, ende))
+            delete obj;
+    }
+    aktuelle_Liste->select_Objekt(-1, false, true);
+    aktuelle_Liste->vorherige_Auswahl = -1;
+    aktuelle_Liste->renumber_Objekte();
+    apply_Format();
 }
 
 // ---- drawing ----
@@ -363,6 +370,88 @@ void Anzeigeseite::draw_overlay_standard(bool shift, bool)
         Ansicht->zeige_neu();
 }
 
+// ---- the selection ----
+
+Gruppe_Obj* temp_group(Objekt* o, int max_is_temp)
+{
+    auto* g = dynamic_cast<Gruppe_Obj*>(o);
+    return g && g->get_IsTemp() <= max_is_temp ? g : nullptr;
+}
+
+int index_of(Objektliste* L, Objekt* obj)
+{
+    int i = 0;
+    for (Objekt* o = L->first; o; o = o->get_next(), ++i)
+        if (o == obj)
+            return i;
+    return -1;
+}
+
+// Moves the objects of the list that `nimmt` takes, in list order, into a new
+// temporary selection group at its end and selects the group; with none taken
+// nothing is selected.
+void waehle_gemeinsam(Objektliste* L, const std::function<bool(Objekt*)>& nimmt)
+{
+    auto* g = new Gruppe_Obj(wxString());
+    g->set_IsTemp(2);
+    Gruppe_Obj::append_to_list(L->first, g);
+    int moved = 0;
+    Objekt* prev = nullptr;
+    for (Objekt* o = L->first; o;) {
+        Objekt* following = o->get_next();
+        if (o != g && nimmt(o)) {
+            if (prev)
+                prev->set_next(following);
+            else
+                L->first = following;
+            g->add_Child(o, false);
+            ++moved;
+        } else {
+            prev = o;
+        }
+        o = following;
+    }
+    if (moved == 0) {
+        L->remove_Objekt(index_of(L, g), true);
+        L->select_Objekt(-1, false, true);
+    } else {
+        g->update_bounds();
+        L->select_Objekt(index_of(L, g), false, true);
+    }
+}
+
+std::vector<Objekt*> Anzeigeseite::get_ausgewaehlte_Objekte() const
+{
+    Objekt* s = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
+    Gruppe_Obj* g = temp_group(s);
+    if (!g)
+        return s ? std::vector<Objekt*>{s} : std::vector<Objekt*>{};
+    std::vector<Objekt*> objekte;
+    for (Objekt* o = g->get_Childs(); o; o = o->get_next())
+        objekte.push_back(o);
+    return objekte;
+}
+
+void Anzeigeseite::waehle_Objekte(const std::vector<Objekt*>& objekte)
+{
+    Objektliste* L = aktuelle_Liste;
+    L->select_Objekt(-1, true, false);
+    auto gewaehlt = [&objekte](Objekt* o) { return std::find(objekte.begin(), objekte.end(), o) != objekte.end(); };
+    std::vector<int> da;
+    int i = 0;
+    for (Objekt* o = L->first; o; o = o->get_next(), ++i)
+        if (gewaehlt(o))
+            da.push_back(i);
+    if (da.size() == 1) {
+        L->select_Objekt(da.front(), false, true);
+    } else if (da.size() > 1) {
+        // The group is dissolved by these numbers, which put its members back in place.
+        L->renumber_Objekte();
+        waehle_gemeinsam(L, gewaehlt);
+    }
+    redraw_all(zustand().Shift_gedrueckt, false);
+}
+
 // ---- size and zoom ----
 
 bool Anzeigeseite::Formatwerkzeug_bereit(Seitenumgebung* u, Registry& reg, const wxString& art)
@@ -465,21 +554,6 @@ void Anzeigeseite::set_Groesse(int breite, int hoehe)
     get_Auswahl_Ebene() = wxBitmap(std::max(1, breite), std::max(1, hoehe));
     Groesse = wxSize(breite, hoehe);
     apply_Zoom(breite, hoehe);
-}
-
-bool Anzeigeseite::on_wheel(const Mauseingabe& maus)
-{
-    // Without Ctrl the wheel is left to the toolkit.
-    if (!maus.Strg)
-        return false;
-    Seitenumgebung* u = get_Umgebung();
-    if (!u)
-        return true;
-    if (maus.Rad_Drehung > 0)
-        u->zoom_in();
-    else
-        u->zoom_out();
-    return true;
 }
 
 bool Anzeigeseite::fit_Objekt(Objekt* obj)
@@ -603,13 +677,15 @@ void Anzeigeseite::move_in_order(bool (Objektliste::*move)(int), int index)
     // The step is filed only when the order changed: pressing F on the
     // frontmost object leaves no empty step behind.
     Aenderung aenderung(aktuelle_Liste);
-    Objektliste* vorher = take_Snapshot();
+    auto* vorher = new Objektliste();
+    aktuelle_Liste->copy_into(vorher);
     if ((aktuelle_Liste->*move)(index)) {
         aenderung.vorher(vorher);
         apply_Format();
         redraw_all(zustand().Shift_gedrueckt, false);
     } else {
-        discard(vorher);
+        vorher->clear_all();
+        delete vorher;
     }
     aenderung.fertig();
 }

@@ -1,10 +1,13 @@
 #pragma once
-// Every display page of a project. It owns the page's object list with its
-// undo chain, draws double-buffered through two page-size layers and one
-// zoomed display bitmap, turns mouse and keys into edits, and holds the
-// context menu and the clipboard operations. The device page classes
+// Every display page of a project: the page as a document. It owns the
+// page's object list with its undo chain and draws double-buffered through
+// two page-size layers and one zoomed display bitmap. The device page classes
 // implement the drawing of their layers, their dialogs, their part of the
-// project file and the rules for what they accept.
+// project file and the rules for what they accept. Turning the mouse and the
+// keys into edits, the context menu, the clipboard's commands and the object
+// directory are the editor's (Fenster/Seiteneditor), which exists for the
+// shown page only; the page asks it for them while it is there
+// (Seitenbearbeitung).
 //
 // A page is no toolkit window: a project of thousands of pages would hold as
 // many hidden windows, which the toolkit walks for each one, and a run without
@@ -12,7 +15,6 @@
 // page the main window shows, through the page's view (`Seitenansicht`); a
 // page that is not shown has no view, and what it would tell its window is
 // not needed.
-#include <wx/event.h>
 #include <wx/arrstr.h>
 #include <wx/bitmap.h>
 #include <wx/image.h>
@@ -23,8 +25,7 @@
 #include "Anzeigeseite/Seitenansicht.h"
 #include "Anzeigeseite/Seitenbedienung.h"
 #include "Anzeigeseite/Editorzustand.h"
-#include "Anzeigeseite/Menue.h"
-#include "Anzeigeseite/Eingabe.h"
+#include "Anzeigeseite/Seitenbearbeitung.h"
 #include "Anzeigeseite/Seitenbild.h"
 #include "Anzeigeseite/Seitenlisteneintrag.h"
 #include "Anzeigeseite/Verzeichnisansicht.h"
@@ -40,7 +41,6 @@ class Projekt;
 class Objekt_Ladekontext;
 class Seitenumgebung;
 class wxXmlNode;
-class ObjVerzAnzeige;
 class Seitendrop;
 struct UebersetzbarerText;
 
@@ -57,7 +57,7 @@ struct Hintergrundart
     bool mit_Maske = false;
 };
 
-class Anzeigeseite : public wxEvtHandler, public Seitenbedienung
+class Anzeigeseite : public Seitenbedienung
 {
 public:
     // The page takes no window: the window side shows it (Seitenansicht).
@@ -81,6 +81,10 @@ public:
     Seitendrop* get_Seitendrop() const { return Drop.get(); }
     // Whether the page is shown in a window on the screen.
     bool IsShownOnScreen() const;
+    // The editor while the page is shown, null otherwise; the editor sets it
+    // when it is made and clears it when it ends.
+    Seitenbearbeitung* get_Bearbeitung() const { return Bearbeitung; }
+    void set_Bearbeitung(Seitenbearbeitung* bearbeitung) { Bearbeitung = bearbeitung; }
 
     // ---- Seitenschnittstelle ----
     Objektliste* get_aktuelle_Liste() const override { return aktuelle_Liste; }
@@ -88,10 +92,10 @@ public:
     void finish_Edit() override;
     int check_element_supported(Objekt*& obj) override = 0;
     void apply_Format() override {}
-    // Null once the directory's window is gone (it belongs to the main window).
+    // The shown page's directory (its editor's), null otherwise.
     ObjVerzSchnittstelle* get_ObjVerz_Model() const override
     {
-        return ObjVerz_Fenster.expired() ? nullptr : ObjVerz_Model;
+        return Bearbeitung ? Bearbeitung->get_ObjVerz_Model() : nullptr;
     }
 
     // ---- page operations ----
@@ -141,26 +145,13 @@ public:
     virtual void set_UID(int uid) { UID = uid; }
     virtual void on_page_deleted(int seiten_nr) {}
     virtual void update_link_texts() {}
+    // Whether the page's editor shows an object directory beside it (its
+    // drops go as the page's own, get_Seitendrop).
     virtual bool has_ObjVerz() { return false; }
-    // The page's object directory (its window on the window side,
-    // Fenster/ObjVerzCtrl), null without one; a planned one is made now.
-    ObjVerzAnzeige* get_ObjVerz_Fenster();
-    // Gives the page its object directory, hidden, in the main window's
-    // directory area (beside the page when there is no main window), listing
-    // the page's objects as the user left it; the directory's drops go to
-    // `drop_target` (owned by the directory).
-    void create_ObjVerz(class AnzeigeseiteDropTarget* drop_target);
-    // As create_ObjVerz, but the directory is made when its window is asked
-    // for: each directory is a tree view of its own, and most pages of a
-    // project are never shown (a command-line run shows none); its drops go
-    // to a target with a copy of `ablage` (owned), each time it is made anew.
-    void plane_ObjVerz(Seitendrop* ablage);
-    // The directory's window goes (another page is shown); the page keeps how
-    // the user left it, and a planned directory is made again when asked for.
-    void ende_ObjVerz();
-    // Gives the directory's window the keyboard, when the page has one (and,
-    // with `nur_sichtbar`, only when it is on the screen); false when not.
-    bool fokussiere_ObjVerz(bool nur_sichtbar);
+    // How the user left the directory (its scroll position and what was
+    // open), kept while the page is not shown.
+    const Verzeichnisansicht& get_ObjVerz_Ansicht() const { return ObjVerz_Ansicht; }
+    void set_ObjVerz_Ansicht(const Verzeichnisansicht& ansicht) { ObjVerz_Ansicht = ansicht; }
     virtual void copy_page_properties(Anzeigeseite& andere) {}
     // An empty page of the same class for the main window's page clipboard, on
     // the canvas, with page number 0, the given project and page ID (filled
@@ -186,10 +177,10 @@ public:
     void set_Projekt(Projekt* p) { projekt = p; }
     int get_SeitenNr() const { return SeitenNr; }
     void set_SeitenNr(int nr) { SeitenNr = nr; }
+    // How often the objects copied from this page were pasted back onto it
+    // (each paste lands 10 pixels further); a copy starts again at 0.
     int get_Einfuege_Zaehler() const { return Einfuege_Zaehler; }
-    // The context menu's texts, translated at first use.
-    const wxArrayString& get_Menutexte() const;
-    Menue& get_Kontextmenu() { return Kontextmenu; }
+    void set_Einfuege_Zaehler(int n) { Einfuege_Zaehler = n; }
 
     // The main window and project services; null for a page without a project
     // unless one was given with set_Umgebung.
@@ -202,7 +193,10 @@ public:
     Editorzustand& get_Editorzustand() const override;
 
     bool fit_Objekt(Objekt* obj) override;
-    void set_Fokus() override
+    // The keys go where the editor keeps them (the page's window, or its directory).
+    void set_Fokus() override;
+    // Gives the page's window the keyboard while it is shown.
+    void fokussiere_Ansicht()
     {
         if (Ansicht)
             Ansicht->fokussiere();
@@ -231,19 +225,6 @@ public:
     // pages whose background is a plain white sheet all hold the same one.
     static wxBitmap get_weisses_Blatt(int breite, int hoehe);
 
-    // ---- mouse and keys (the page window hands its events on) ----
-    // Each answers whether the page took the input (Eingabe.h); a family page
-    // that handles a kind of input itself overrides its handler.
-    virtual bool on_left_down(const Mauseingabe& maus);
-    virtual bool on_right_down(const Mauseingabe& maus);
-    virtual bool on_left_up(const Mauseingabe& maus);
-    bool on_motion(const Mauseingabe& maus);
-    virtual bool on_left_dclick(const Mauseingabe& maus);
-    bool on_wheel(const Mauseingabe& maus);
-    bool on_key_down(const Tasteneingabe& taste);
-    bool on_key_up(const Tasteneingabe& taste);
-    virtual bool on_leave(const Mauseingabe& maus);
-
     // ---- object trees ----
     void search_in_Tree(Katalogitem item, bool focus);
     // For a child of a group dropped from the page's tree: false when the
@@ -262,28 +243,14 @@ public:
     static void get_Objekt_Status(Objekt* first, int& status);
     static bool has_Link_to(int seite, Objekt* first);
 
-    // ---- clipboard and loading ----
+    // ---- loading, and what the editor does while the page is shown ----
     void load_Objekte_xml(wxXmlNode* objekte, const wxString& basis_pfad, Objekt_Ladekontext* kontext);
-    void copy_Objekt() override;
-    void paste_Objekte() override;
-    // Whether an object was copied, so that pasting has something to paste.
-    static bool has_kopierte_Objekte();
     // The identity written as "Page_ID" into the clipboard document.
     wxString get_Seitenkennung() const;
-
-    // ---- context menu ----
-    // An entry of the object's context menu (its menu id is its place in the table).
-    struct Kontextaktion;
-    static const std::vector<Kontextaktion>& kontextaktionen();
-    static int kontextaktion_id(const Kontextaktion& aktion);
-    // The id of the link submenu's first page; the pages follow in order.
-    static int erste_Link_id();
-    void init_Menu_texts() const;
+    // The editor's, while the page is shown; nothing otherwise.
+    void copy_Objekt() override;
+    void paste_Objekte() override;
     void show_Kontextmenu(bool for_object) override;
-    void on_menu_command(int id);
-    // The object's dimensions dialog, bounded by the page's size (the menu's
-    // "Dimensionen..." and Ctrl+Enter).
-    void bearbeite_Dimensionen(Objekt& objekt);
 
 protected:
     // Whether a picture file that cannot be read is reported (message 1.052) or passed over.
@@ -321,13 +288,17 @@ protected:
     // Moves every object that reaches past the right or bottom edge of a page
     // of `breite` x `hoehe` back onto it, keeping its size; true when one moved.
     bool ziehe_Objekte_herein(int breite, int hoehe);
-    // Number of pages of this page's family in the project.
-    int count_Seiten_of_family();
     Editorzustand& zustand() const { return get_Editorzustand(); }
 
+public:
+    // Number of pages of this page's family in the project.
+    int count_Seiten_of_family();
+    // Whether a click may select the object (or every object may, with the
+    // main window's tool for it).
+    bool is_selectable(Objekt* obj);
+
+protected:
     Anzeigeseite* next_Seite = nullptr;
-    Menue Kontextmenu;
-    mutable wxArrayString Menutexte;
     int Einfuege_Zaehler = 0;
     wxSize Groesse;
     double Zoom = 1.0;
@@ -338,13 +309,6 @@ protected:
     Seitenbild Hintergrundbild;
     wxString Name;
     Objektliste* aktuelle_Liste = nullptr;
-    Objektliste* Einfuege_Undo = nullptr;
-    Objektliste* Maus_Undo = nullptr;
-    Objektliste* Tasten_Undo = nullptr;
-    ObjVerzSchnittstelle* ObjVerz_Model = nullptr;
-    // Expires when the directory's window goes (it belongs to the main window).
-    std::weak_ptr<ObjVerzAnzeige> ObjVerz_Fenster;
-    std::unique_ptr<Seitendrop> ObjVerz_geplant;  // the drops of the planned directory
     Verzeichnisansicht ObjVerz_Ansicht;
     Projekt* projekt = nullptr;
     int UID = -1;
@@ -352,35 +316,23 @@ protected:
     Seitenansicht* Ansicht = nullptr;
 
 private:
-    // The directory's window lets go of the page (the page goes).
-    void loese_ObjVerz();
-    // The context menu's commands reach the page, and no longer once it goes.
-    Objektliste* take_Snapshot();
-    Objekt* validated_selection();
-    int page_x(const Mauseingabe& maus) const;
-    int page_y(const Mauseingabe& maus) const;
-    void begin_drag_if_moved(int px, int py);
     void move_in_order(bool (Objektliste::*move)(int), int index);
-    static void discard(Objektliste*& snapshot);
-    void select_all();
-    void step_through_overlapping(int px, int py);
-    void resize_corner(Objekt* s, int px, int py, bool alt, bool ctrl);
-    void apply_move(Objekt* s, int px, int py, bool snap);
-    void finish_rubber_band_outside();
-    void key_edit(Objekt* s, int modus);
-    bool is_Linkflaeche_auf_Touchseite(Objekt* obj);
-    void ungroup_command(Gruppe_Obj* g);
-    bool exchange_picture(Objekt* obj);
-    void set_Link_Ziel(Objekt* obj, int id);
-    std::vector<Menue::Eintrag> create_Linkmenue(Objekt* obj);
-    void search_in_Tree_for(Objekt* obj);
-    int topmost_hit(int px, int py, Objekt* ausser);
-    bool is_selectable(Objekt* obj);
 
     std::unique_ptr<Seitendrop> Drop;
+    Seitenbearbeitung* Bearbeitung = nullptr;
     Seitenumgebung* Umgebung = nullptr;
     // The editor state while the page has no environment (a page on its own).
     mutable Editorzustand Eigener_Zustand;
     unsigned long Kennung = 0;
     wxArrayString Fehlende_Objekte;
 };
+
+// The temporary group the object is (a selection of several objects, or the
+// rubber band while it is drawn: IsTemp up to `max_is_temp`), null otherwise.
+Gruppe_Obj* temp_group(Objekt* o, int max_is_temp = 2);
+// The object's place in the list's chain, -1 when it is not there.
+int index_of(Objektliste* L, Objekt* obj);
+// Moves the objects of the list that `nimmt` takes, in list order, into a new
+// temporary selection group at its end and selects the group; with none taken
+// nothing is selected.
+void waehle_gemeinsam(Objektliste* L, const std::function<bool(Objekt*)>& nimmt);

@@ -267,15 +267,6 @@ void Webseite::installiere_Seitendrop()
 {
     set_Seitendrop(new Webseitendrop(this));
     Eigenes_Objektmenue = true;
-    Objekt_Kontextmenu.set_Befehl([this](int id) { on_Objektmenue(id); });
-}
-
-bool Webseite::on_right_down(const Mauseingabe& maus)
-{
-    if (!Eigenes_Objektmenue)
-        return Anzeigeseite::on_right_down(maus);
-    on_right_down_Web();
-    return true;
 }
 
 Objekt* Webseite::Webauswahl()
@@ -283,24 +274,6 @@ Objekt* Webseite::Webauswahl()
     aktuelle_Liste->check_Auswahl(aktuelle_Liste->Auswahl, true);
     Objekt* o = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
     return o && Webtext_von(o) ? o : nullptr;
-}
-
-std::vector<Webseite::Objektaktion> Webseite::Objektaktionen() const
-{
-    std::vector<Objektaktion> aktionen = {
-        {wxTRANSLATE("Gesperrt"), true, false, [](Webseite& s, Objekt* o) { return s.ist_sperrbar(o); },
-         [](Webseite&, Objekt* o) { return o->Sperre != 0; },
-         [](Webseite&, Objekt* o, bool angehakt) { o->Sperre = angehakt ? 1 : 0; }},
-        {wxTRANSLATE("Eigenschaften..."),
-         false,
-         false,
-         {},
-         {},
-         [](Webseite& s, Objekt* o, bool) { bearbeite_Eigenschaften(*o, s.aktuelle_Liste); }},
-    };
-    for (Objektaktion& a : Familienobjektaktionen())
-        aktionen.push_back(std::move(a));
-    return aktionen;
 }
 
 void Webseite::redraw_all(bool shift, bool flag)

@@ -40,14 +40,12 @@ public:
     virtual Dropregeln drop_Regeln() const;
     // Whether the page's object menu offers "Gesperrt" for the object.
     virtual bool ist_sperrbar(Objekt* obj) const = 0;
-    // The page's own object menu, shown on a right click instead of the
-    // general one: "Gesperrt" (lockable objects), "Eigenschaften..." and the
-    // family's own entries. The selection does not change. A page whose
-    // background never loaded has the general menu.
-    bool on_right_down(const Mauseingabe& maus) override;
-    void on_right_down_Web();
-    void on_Objektmenue(int id);
-    Menue& get_Objekt_Kontextmenu() { return Objekt_Kontextmenu; }
+    // Whether the editor shows the page's own object menu
+    // (Fenster/Webseiteneditor): set with the drop target, once the
+    // background loaded.
+    bool hat_eigenes_Objektmenue() const { return Eigenes_Objektmenue; }
+    // The selected object when it has the family's text part, else null.
+    Objekt* Webauswahl();
 
     // Lets the dropped object (owned) take the place of the marked object:
     // false when the family does not or no object is marked (the object is
@@ -112,31 +110,12 @@ protected:
     virtual bool folgt_Raster() const { return true; }
     // The message number of a repeated special object ("3.002", "4.003").
     virtual const char* Meldung_doppelt() const = 0;
-    // Installs the drop target and the page's own mouse handling.
+    // Installs the drop target and the page's own object menu.
     void installiere_Seitendrop();
-    // One row of the object menu: its label, a check item or not, a separator
-    // before it, when the selected object shows it (unset: always), its check
-    // state and its command (given the item's check state). Its menu id is its
-    // place among the rows.
-    struct Objektaktion
-    {
-        const char* text;
-        bool haken = false;
-        bool trenner = false;
-        std::function<bool(Webseite&, Objekt*)> zeigen;
-        std::function<bool(Webseite&, Objekt*)> gesetzt;
-        std::function<void(Webseite&, Objekt*, bool angehakt)> ausfuehren;
-    };
-    // The family's rows behind "Eigenschaften...".
-    virtual std::vector<Objektaktion> Familienobjektaktionen() const { return {}; }
-    // "Gesperrt", "Eigenschaften..." and the family's rows.
-    std::vector<Objektaktion> Objektaktionen() const;
-    Objekt* Webauswahl();
     // The objects of the list (groups not entered) that have a family text
     // part, in list order.
     std::vector<Objekt*> Webobjekte() const;
 
-    Menue Objekt_Kontextmenu;
     bool Eigenes_Objektmenue = false;  // set with the drop target
 
     int create_status = 0;

@@ -24,9 +24,9 @@ TEST_F(Seite, NewPageHasItsDefaults)
     EXPECT_EQ(L()->count_Objekte(), 0);
     EXPECT_EQ(L()->Auswahl, -1);
     EXPECT_EQ(L()->count_Undo(), 0);
-    EXPECT_EQ(seite->get_Menutexte().size(), 30u);
-    EXPECT_EQ(seite->get_Menutexte()[24], "Dimensionen...");
-    EXPECT_EQ(seite->get_Menutexte()[19], wxString::FromUTF8("90° nach rechts drehen"));
+    EXPECT_EQ(seite->editor()->get_Menutexte().size(), 30u);
+    EXPECT_EQ(seite->editor()->get_Menutexte()[24], "Dimensionen...");
+    EXPECT_EQ(seite->editor()->get_Menutexte()[19], wxString::FromUTF8("90° nach rechts drehen"));
 }
 
 TEST_F(Seite, TranslatableNameIsNotOfferedByTheBase)
@@ -422,14 +422,39 @@ TEST_F(Seite, LeavingTheWindowEndsAMoveAsOneStep)
     EXPECT_EQ(L()->count_Undo(), 1);
 }
 
+// The editor is the shown page's: showing another page ends it, and a key
+// edit still running then (the arrow key not released yet) is one step.
+TEST_F(Seite, TheEditorGoesWithTheShownPageAndFilesTheEditStillRunning)
+{
+    Kasten* k = seite->add(new Kasten(10, 10, 50, 50));
+    seite->klicken(20, 20);
+    seite->taste(wxEVT_KEY_DOWN, WXK_RIGHT);
+    seite->taste(wxEVT_KEY_DOWN, WXK_RIGHT);
+    EXPECT_EQ(k->x_l, 12);
+    EXPECT_EQ(L()->count_Undo(), 0);
+    EXPECT_EQ(seite->get_Bearbeitung(), fenster->get_Editor());
+
+    Testseite andere(&umgebung);
+    EXPECT_EQ(andere.get_Bearbeitung(), nullptr);
+    fenster->zeige(&andere);
+    EXPECT_EQ(seite->get_Bearbeitung(), nullptr);
+    EXPECT_EQ(andere.get_Bearbeitung(), fenster->get_Editor());
+    EXPECT_EQ(seite->get_Editorzustand().Tasten_Modus, 0);
+    ASSERT_EQ(L()->count_Undo(), 1);
+    L()->undo();
+    EXPECT_EQ(L()->first->x_l, 10);
+    fenster->zeige(seite);
+    EXPECT_EQ(andere.get_Bearbeitung(), nullptr);
+}
+
 TEST_F(Seite, WheelWithCtrlZooms)
 {
     wxMouseEvent e(wxEVT_MOUSEWHEEL);
     e.m_wheelRotation = 120;
     e.SetControlDown(true);
-    seite->ProcessEvent(e);
+    seite->zustellen(e);
     e.m_wheelRotation = -120;
-    seite->ProcessEvent(e);
+    seite->zustellen(e);
     EXPECT_EQ(umgebung.zoom_ins, 1);
     EXPECT_EQ(umgebung.zoom_outs, 1);
 }

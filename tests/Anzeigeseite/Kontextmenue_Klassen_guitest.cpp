@@ -4,6 +4,7 @@
 // entries of submenus, held against a checked-in listing. A change meant to
 // alter a menu updates daten/kontextmenue.txt on purpose (the failure message
 // prints the new listing).
+#include "support/gui_helpers.h"
 #include "Verwaltung/projekt_testhilfen.h"
 #include "seite_testhilfen.h"
 #include "klassenseiten.h"
@@ -39,7 +40,7 @@ TEST_F(KontextmenueKlassen, EveryClassOnEveryFamilyShowsTheListedMenu)
     for (const auto& [familie, seite] : k.seiten) {
         const auto zeige = [&, familie = familie, seite = seite](const std::string& titel, bool fuer_objekt) {
             umgebung.menue.clear();
-            seite->show_Kontextmenu(fuer_objekt);
+            hvtest::Testeditor(*seite)->show_Kontextmenu(fuer_objekt);
             liste += "== " + std::string(familie->name) + " / " + titel + "\n";
             schreibe(umgebung.menue, "", liste);
         };

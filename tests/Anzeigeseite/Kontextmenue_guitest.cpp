@@ -1,5 +1,6 @@
 // The page's context menu: which entries show, enabled and checked, per page
 // family and object; the commands and the undo steps they take.
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
 #include <gtest/gtest.h>
 #include <wx/fs_mem.h>
 #include <wx/msgdlg.h>
@@ -58,7 +59,7 @@ public:
 // The copied object's document goes, so that the test leaves the process as it found it.
 void vergiss_Kopie()
 {
-    if (Anzeigeseite::has_kopierte_Objekte())
+    if (Seiteneditor::has_kopierte_Objekte())
         wxMemoryFSHandler::RemoveFile("strg_plus_C.xml");
 }
 }
@@ -182,11 +183,11 @@ TEST_F(Kontextmenue, SelectableAndLockCheckEntriesTakeAStepEveryTime)
     seite->familie = 0;
     Kasten* k = seite->add(new Kasten(10, 10, 50, 50));
     menue_fuer(k);
-    seite->get_Kontextmenu().set_gesetzt(5, true);  // the user ticks "Gesperrt"
+    seite->editor()->get_Kontextmenu().set_gesetzt(5, true);  // the user ticks "Gesperrt"
     seite->menue(5);
     EXPECT_EQ(k->Sperre, 1);
     menue_fuer(k);
-    seite->get_Kontextmenu().set_gesetzt(0, false);
+    seite->editor()->get_Kontextmenu().set_gesetzt(0, false);
     seite->menue(0);
     EXPECT_EQ(k->Selectable, 0);
     EXPECT_EQ(L()->count_Undo(), 2);

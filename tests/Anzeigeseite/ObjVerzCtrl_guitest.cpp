@@ -2,6 +2,7 @@
 // reorders them by drag and drop, buttons and Alt+arrows with one undo step
 // each, hands its selection to the page once the mouse button is up, and
 // shortens names that are too long with one message.
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <unistd.h>
@@ -51,8 +52,8 @@ protected:
         rahmen = new wxFrame(nullptr, wxID_ANY, "test", wxDefaultPosition, wxSize(900, 700));
         umgebung.verzeichnisbereich = rahmen;
         seite = new Testseite(&umgebung);
-        seite->create_ObjVerz(new TextFoDropTarget(seite));
-        feld = dynamic_cast<ObjVerzCtrl*>(seite->get_ObjVerz_Fenster());
+        seite->editor()->create_ObjVerz(new TextFoDropTarget(seite));
+        feld = dynamic_cast<ObjVerzCtrl*>(seite->editor()->get_ObjVerz_Fenster());
         ASSERT_TRUE(feld);
         feld->Show();
         rahmen->Show();
@@ -361,8 +362,8 @@ TEST_F(Verzeichnisfeld, APageThatGoesTakesItsRowsAlong)
 TEST_F(Verzeichnisfeld, ColumnTitlesAreTranslated)
 {
     std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
-    seite->create_ObjVerz(new TextFoDropTarget(seite));
-    auto* englisch = dynamic_cast<ObjVerzCtrl*>(seite->get_ObjVerz_Fenster());
+    seite->editor()->create_ObjVerz(new TextFoDropTarget(seite));
+    auto* englisch = dynamic_cast<ObjVerzCtrl*>(seite->editor()->get_ObjVerz_Fenster());
     ASSERT_TRUE(englisch);
     std::vector<std::string> titel;
     for (unsigned i = 0; i < englisch->get_View()->GetColumnCount(); ++i)

@@ -1,6 +1,8 @@
 // The logger's online-schema page and the web-monitoring page: picture
 // checks, special objects, their project-file elements, and their web pages
 // byte for byte (well-formed for xmllint, written with every project save).
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
+#include "Anzeigeseite/Fenster/Webseiteneditor.h"
 #include <gtest/gtest.h>
 #include "Anzeigeseite/Seitendrop.h"
 #include "Anzeigeseite/Seitendialog.h"
@@ -113,10 +115,13 @@ TEST_F(Webseiten, TheObjectMenuOfTheWebPages)
     schrift->Sperre = 2;
     auto* wert = text<CAN_Quendel_Obj>(100, 100, "DejaVu Sans 10", 0);
     setze_Objekte(*s, {schrift, wert});
-    auto rechtsklick = [&](Anzeigeseite& seite) {
+    std::unique_ptr<Seiteneditor> editor = Seiteneditor::fuer(*s);
+    auto* webeditor = dynamic_cast<Webseiteneditor*>(editor.get());
+    ASSERT_TRUE(webeditor);
+    auto rechtsklick = [&](Anzeigeseite&) {
         wxMouseEvent e(wxEVT_RIGHT_DOWN);
         e.SetPosition(wxPoint(105, 105));
-        reiche_an_Seite(seite, e);
+        reiche_an_Editor(*editor, e);
     };
     auto labels = [&]() {
         std::vector<std::string> r;
@@ -137,15 +142,15 @@ TEST_F(Webseiten, TheObjectMenuOfTheWebPages)
     EXPECT_EQ(labels(), (std::vector<std::string>{"0+Gesperrt", "1Eigenschaften..."}));
     rechtsklick(*s);
     EXPECT_EQ(labels().size(), 2u);
-    s->get_Objekt_Kontextmenu().set_gesetzt(0, false);
-    s->get_Objekt_Kontextmenu().waehle(0);
+    webeditor->get_Objekt_Kontextmenu().set_gesetzt(0, false);
+    webeditor->get_Objekt_Kontextmenu().waehle(0);
     EXPECT_EQ(schrift->Sperre, 0);
 
     // A value: no lock entry, the tree search behind a separator; no tree, message 3.003.
     s->get_aktuelle_Liste()->Auswahl = 1;
     rechtsklick(*s);
     EXPECT_EQ(labels(), (std::vector<std::string>{"1Eigenschaften...", "2|Im Auswahlbaum suchen"}));
-    s->get_Objekt_Kontextmenu().waehle(2);
+    webeditor->get_Objekt_Kontextmenu().waehle(2);
     EXPECT_EQ(boxen.back().caption, "HV-Vazarizi Message 3.003");
 
     // The monitoring page: "Eigenschaften..." only for an object that is not lockable.
@@ -153,8 +158,10 @@ TEST_F(Webseiten, TheObjectMenuOfTheWebPages)
     m->set_Umgebung(&umgebung);
     setze_Objekte(*m, {new Oriel_Mon_Obj()});
     m->get_aktuelle_Liste()->Auswahl = 0;
+    editor = Seiteneditor::fuer(*m);
     rechtsklick(*m);
     EXPECT_EQ(labels(), (std::vector<std::string>{"1Eigenschaften..."}));
+    editor.reset();
     delete s;
     delete m;
 }

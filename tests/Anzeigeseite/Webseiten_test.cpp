@@ -39,6 +39,7 @@
 #include <map>
 #include <memory>
 #include "webseitenprojekt_testhilfen.h"
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
 #include "Anzeigeseite/Fenster/Seiteneingabe.h"
 
 namespace Webseiten_test {
@@ -868,6 +869,7 @@ TEST_F(Webseiten, AMoveEndsWhereThePointerLeavesInsideThePicture)
     s->get_aktuelle_Liste()->Auswahl = 0;
     s->set_Zoom(2);
     Editorzustand& z = s->get_Editorzustand();
+    std::unique_ptr<Seiteneditor> editor = Seiteneditor::fuer(*s);
     auto verlasse = [&](int x, int y, bool alt) {
         z.Edit_Modus = 2;
         z.Start_X = 13;
@@ -879,7 +881,7 @@ TEST_F(Webseiten, AMoveEndsWhereThePointerLeavesInsideThePicture)
         e.m_x = x;
         e.m_y = y;
         e.SetAltDown(alt);
-        reiche_an_Seite(*s, e);
+        reiche_an_Editor(*editor, e);
     };
     verlasse(400, 200, true);
     EXPECT_EQ((std::vector<int32_t>{o->x_l, o->y_o, o->x_r}), (std::vector<int32_t>{210, 125, 260}));
@@ -890,6 +892,7 @@ TEST_F(Webseiten, AMoveEndsWhereThePointerLeavesInsideThePicture)
     verlasse(-100, 1600, false);
     EXPECT_EQ(o->get_shown_x_l(), 0);
     EXPECT_EQ(o->y_u, 768);
+    editor.reset();
     delete s;
 }
 

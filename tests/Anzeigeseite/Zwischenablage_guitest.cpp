@@ -163,7 +163,7 @@ TEST_F(Zwischenablage, CopyWithoutSelectionLeavesTheDocument)
     a->klicken(20, 20);
     a->tippen('C', true);
     const wxString vorher = clipboard_text();
-    b->copy_Objekt();
+    b->editor()->copy_Objekt();
     EXPECT_EQ(clipboard_text(), vorher);
 }
 
@@ -201,7 +201,7 @@ TEST_F(Zwischenablage, DamagedDocumentPastesNothingAndSaysSo)
         put_clipboard(text);
         Meldungen log;
         const int zaehler = b->get_Einfuege_Zaehler();
-        b->paste_Objekte();
+        b->editor()->paste_Objekte();
         EXPECT_EQ(b->liste()->count_Objekte(), 0) << text;
         EXPECT_EQ(b->liste()->count_Undo(), 0) << text;
         EXPECT_EQ(b->get_Einfuege_Zaehler(), zaehler + 1) << text;
@@ -220,7 +220,7 @@ TEST_F(Zwischenablage, UnknownAndHostileElementsAreSkipped)
                   "<Objekt_2 Objekt_Typ=\"Testkasten\" x_l=\"2147483640\" y_o=\"2147483640\" "
                   "x_r=\"2147483647\" y_u=\"2147483647\"/>"
                   "</Objekte></HV-Objekt>");
-    b->paste_Objekte();
+    b->editor()->paste_Objekte();
     ASSERT_EQ(b->liste()->count_Objekte(), 2);
     EXPECT_EQ(rect(b->liste()->first), (std::vector<int>{0, 30, 480, 50}));
     EXPECT_EQ(rect(b->liste()->get_Objekt(1)), (std::vector<int>{473, 265, 480, 272}));
@@ -231,7 +231,7 @@ TEST_F(Zwischenablage, NothingCopiedPasteChangesNothing)
     wxFileSystem fs;
     if (std::unique_ptr<wxFSFile>(fs.OpenFile("memory:strg_plus_C.xml")))
         wxMemoryFSHandler::RemoveFile("strg_plus_C.xml");
-    b->paste_Objekte();
+    b->editor()->paste_Objekte();
     EXPECT_EQ(b->get_Einfuege_Zaehler(), 0);
     EXPECT_TRUE(b->link_updates.empty());
 }
@@ -246,7 +246,7 @@ TEST_F(Zwischenablage, CopyRemovesOnlyThePreviousClipboardPictures)
                   "<Child_3 memory=\"fehlt.png\"/></Childs></Objekt_0></Objekte></HV-Objekt>");
     a->add(new Kasten(10, 10, 50, 50));
     a->klicken(20, 20);
-    a->copy_Objekt();
+    a->editor()->copy_Objekt();
     wxFileSystem fs;
     EXPECT_FALSE(std::unique_ptr<wxFSFile>(fs.OpenFile("memory:bild_1.png")));
     EXPECT_TRUE(std::unique_ptr<wxFSFile>(fs.OpenFile("memory:Vorlagen/keine.xml")));

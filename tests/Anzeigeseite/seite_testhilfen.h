@@ -16,6 +16,9 @@
 #include <vector>
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Fenster/Seitenfenster.h"
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
+#include "Anzeigeseite/Menue.h"
+#include <memory>
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -244,17 +247,28 @@ public:
         return k;
     }
 
+    // The editor of the window that shows the page; while none does, one of
+    // the page's own, as a window would make it.
+    Seiteneditor* editor()
+    {
+        if (Seiteneditor* e = hvtest::editor_von(this))
+            return e;
+        if (!eigener_Editor)
+            eigener_Editor = Seiteneditor::fuer(*this);
+        return eigener_Editor.get();
+    }
+
     // ---- injected input (window pixels) ----
     // Through the window that shows the page, as the toolkit hands them on;
-    // to the page itself while none does.
+    // to the page's own editor while none does.
     void zustellen(wxEvent& e)
     {
         if (wxWindow* fenster = hvtest::fenster_von(this)) {
             e.SetEventObject(fenster);
             fenster->GetEventHandler()->ProcessEvent(e);
         } else {
-            e.SetEventObject(this);
-            reiche_an_Seite(*this, e);
+            e.SetEventObject(nullptr);
+            reiche_an_Editor(*editor(), e);
         }
     }
     void maus(wxEventType typ, int x, int y, bool links, bool strg = false, bool alt = false)
@@ -295,7 +309,10 @@ public:
         taste(wxEVT_KEY_DOWN, code, strg);
         taste(wxEVT_KEY_UP, code, strg);
     }
-    void menue(int id) { get_Kontextmenu().waehle(id); }
+    void menue(int id) { editor()->get_Kontextmenu().waehle(id); }
+
+private:
+    std::unique_ptr<Seiteneditor> eigener_Editor;
 };
 
 // The toolkit's PNG of the picture, as the exports write it.

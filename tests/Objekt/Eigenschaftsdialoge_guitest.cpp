@@ -6,6 +6,9 @@
 // a change meant to alter which dialog a class opens updates
 // daten/eigenschaftsdialoge.txt on purpose (the failure message prints the new
 // listing).
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
+#include "Anzeigeseite/Menue.h"
+#include "support/gui_helpers.h"
 #include "Verwaltung/projekt_testhilfen.h"
 #include "Anzeigeseite/klassenseiten.h"
 #include "Anzeigeseite/seite_testhilfen.h"
@@ -73,12 +76,13 @@ TEST_F(Eigenschaftsdialoge, EveryClassOnEveryFamilyOpensTheListedDialog)
                     // An interface-device button made without a font draws its
                     // preview text without one, which the toolkit notes; listed.
                     hvtest::ExpectAssert ohne_Schrift;
-                    s->show_Kontextmenu(true);
+                    hvtest::Testeditor editor(*s);
+                    editor->show_Kontextmenu(true);
                     const seitentest::Menueeintrag* e = umgebung.eintrag(id);
                     if (e && e->label == uebersetzt(titel == "Eigenschaften" ? "Eigenschaften..." : "Dimensionen...") &&
                         e->enabled) {
                         liste += titel + " (menu)\n";
-                        s->get_Kontextmenu().waehle(id);
+                        editor->get_Kontextmenu().waehle(id);
                     } else if (titel == "Eigenschaften") {
                         liste += titel + " (direct)\n";
                         bearbeite_Eigenschaften(*L->get_Objekt(0), L);

@@ -6,6 +6,7 @@
 
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Fenster/Seitenfenster.h"
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
 
 namespace hvtest {
 
@@ -14,6 +15,19 @@ wxWindow* fenster_von(const Anzeigeseite* seite)
     Seitenansicht* ansicht = seite ? seite->get_Ansicht() : nullptr;
     return dynamic_cast<Seitenfenster*>(ansicht);
 }
+Seiteneditor* editor_von(const Anzeigeseite* seite)
+{
+    auto* fenster = dynamic_cast<Seitenfenster*>(fenster_von(seite));
+    return fenster && fenster->get_Seite() == seite ? fenster->get_Editor() : nullptr;
+}
+Testeditor::Testeditor(Anzeigeseite& seite) : editor(editor_von(&seite))
+{
+    if (!editor) {
+        eigener = Seiteneditor::fuer(seite);
+        editor = eigener.get();
+    }
+}
+Testeditor::~Testeditor() = default;
 void pump_events(int rounds)
 {
     if (!wxTheApp)

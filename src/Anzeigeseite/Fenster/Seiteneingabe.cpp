@@ -1,5 +1,5 @@
 #include "Anzeigeseite/Fenster/Seiteneingabe.h"
-#include "Anzeigeseite/Anzeigeseite.h"
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
 #include <wx/event.h>
 
 Mauseingabe Mauseingabe_aus(const wxMouseEvent& event)
@@ -16,7 +16,7 @@ Mauseingabe Mauseingabe_aus(const wxMouseEvent& event)
     m.Rad_Drehung = event.GetWheelRotation();
     m.Rad_Delta = event.GetWheelDelta();
     m.Rad_Achse = event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL ? Mauseingabe::Radachse::waagrecht
-                                                                    : Mauseingabe::Radachse::senkrecht;
+                                                                   : Mauseingabe::Radachse::senkrecht;
     return m;
 }
 
@@ -31,36 +31,36 @@ Tasteneingabe Tasteneingabe_aus(const wxKeyEvent& event)
     return t;
 }
 
-bool reiche_an_Seite(Anzeigeseite& seite, wxEvent& event)
+bool reiche_an_Editor(Seiteneditor& editor, wxEvent& event)
 {
     const wxEventType typ = event.GetEventType();
-    using Maushandler = bool (Anzeigeseite::*)(const Mauseingabe&);
-    using Tastenhandler = bool (Anzeigeseite::*)(const Tasteneingabe&);
+    using Maushandler = bool (Seiteneditor::*)(const Mauseingabe&);
+    using Tastenhandler = bool (Seiteneditor::*)(const Tasteneingabe&);
     Maushandler maus = nullptr;
     Tastenhandler taste = nullptr;
     if (typ == wxEVT_LEFT_DOWN)
-        maus = &Anzeigeseite::on_left_down;
+        maus = &Seiteneditor::on_left_down;
     else if (typ == wxEVT_LEFT_UP)
-        maus = &Anzeigeseite::on_left_up;
+        maus = &Seiteneditor::on_left_up;
     else if (typ == wxEVT_LEFT_DCLICK)
-        maus = &Anzeigeseite::on_left_dclick;
+        maus = &Seiteneditor::on_left_dclick;
     else if (typ == wxEVT_RIGHT_DOWN)
-        maus = &Anzeigeseite::on_right_down;
+        maus = &Seiteneditor::on_right_down;
     else if (typ == wxEVT_MOTION)
-        maus = &Anzeigeseite::on_motion;
+        maus = &Seiteneditor::on_motion;
     else if (typ == wxEVT_MOUSEWHEEL)
-        maus = &Anzeigeseite::on_wheel;
+        maus = &Seiteneditor::on_wheel;
     else if (typ == wxEVT_LEAVE_WINDOW)
-        maus = &Anzeigeseite::on_leave;
+        maus = &Seiteneditor::on_leave;
     else if (typ == wxEVT_KEY_DOWN)
-        taste = &Anzeigeseite::on_key_down;
+        taste = &Seiteneditor::on_key_down;
     else if (typ == wxEVT_KEY_UP)
-        taste = &Anzeigeseite::on_key_up;
+        taste = &Seiteneditor::on_key_up;
     bool genommen = false;
     if (maus)
-        genommen = (seite.*maus)(Mauseingabe_aus(static_cast<wxMouseEvent&>(event)));
+        genommen = (editor.*maus)(Mauseingabe_aus(static_cast<wxMouseEvent&>(event)));
     else if (taste)
-        genommen = (seite.*taste)(Tasteneingabe_aus(static_cast<wxKeyEvent&>(event)));
+        genommen = (editor.*taste)(Tasteneingabe_aus(static_cast<wxKeyEvent&>(event)));
     event.Skip(!genommen);
     return maus || taste;
 }

@@ -2,6 +2,7 @@
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Fenster/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Fenster/Fenstermenue.h"
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
 #include "Anzeigeseite/Fenster/Seiteneingabe.h"
 #include "Basis/Rueckfragen.h"
 #include <wx/dcclient.h>
@@ -39,10 +40,8 @@ void Seitenfenster::zeige(Anzeigeseite* seite)
     if (!seite)
         return;
     seite->set_Ansicht(this);
-    // The page stands in front of the window's own event handling while it is
-    // shown (what is sent to the page goes on to the window); its mouse and
-    // keys reach it from the window's handlers.
-    PushEventHandler(seite);
+    // Its mouse and keys reach its editor from the window's handlers.
+    Editor = Seiteneditor::fuer(*seite);
     const wxSize g = seite->get_Groesse();
     SetSize(int(g.x * seite->get_Zoom()), int(g.y * seite->get_Zoom()));
     Refresh(false);
@@ -50,7 +49,7 @@ void Seitenfenster::zeige(Anzeigeseite* seite)
 
 void Seitenfenster::lass_los()
 {
-    RemoveEventHandler(Seite);
+    Editor.reset();
     if (Seite->get_Ansicht() == this)
         Seite->set_Ansicht(nullptr);
     Seite = nullptr;
@@ -67,16 +66,16 @@ void Seitenfenster::vergiss_Seite(Anzeigeseite* seite)
 
 void Seitenfenster::on_maus(wxMouseEvent& event)
 {
-    if (Seite)
-        reiche_an_Seite(*Seite, event);
+    if (Editor)
+        reiche_an_Editor(*Editor, event);
     else
         event.Skip();
 }
 
 void Seitenfenster::on_taste(wxKeyEvent& event)
 {
-    if (Seite)
-        reiche_an_Seite(*Seite, event);
+    if (Editor)
+        reiche_an_Editor(*Editor, event);
     else
         event.Skip();
 }

@@ -1,11 +1,15 @@
 #pragma once
-// The page window: the one toolkit window that shows a page and hands its
-// mouse, key and drop events to it. The main window keeps one and shows in it
-// the page it shows; a page that is not shown has no window.
+// The page window: the one toolkit window that shows a page, with the
+// page's editor (made when it shows the page and ended when it shows another)
+// to which it hands its mouse, key and drop events. The main window keeps one
+// and shows in it the page it shows; a page that is not shown has no window
+// and no editor.
 #include "Anzeigeseite/Seitenansicht.h"
 #include <wx/window.h>
+#include <memory>
 
 class Anzeigeseite;
+class Seiteneditor;
 
 class Seitenfenster : public wxWindow, public Seitenansicht
 {
@@ -13,9 +17,12 @@ public:
     explicit Seitenfenster(wxWindow* eltern);
     ~Seitenfenster() override;
 
-    // Shows the page (null: none); the page shown before loses its view.
+    // Shows the page (null: none) with an editor of its own; the page shown
+    // before loses its view, and its editor ends.
     void zeige(Anzeigeseite* seite);
     Anzeigeseite* get_Seite() const { return Seite; }
+    // The shown page's editor, null while none is shown.
+    Seiteneditor* get_Editor() const { return Editor.get(); }
 
     // ---- Seitenansicht ----
     void zeige_neu() override;
@@ -36,4 +43,5 @@ private:
     void lass_los();
 
     Anzeigeseite* Seite = nullptr;
+    std::unique_ptr<Seiteneditor> Editor;
 };

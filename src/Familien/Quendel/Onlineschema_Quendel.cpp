@@ -10,7 +10,6 @@
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Anzeigeseite/Seitenvorschau.h"
 #include "Objekt/Aenderung.h"
-#include "Trees/Baumsuche.h"
 #include "Basis/Exportordner.h"
 #include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
@@ -20,7 +19,6 @@
 #include "registry/Registry.h"
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
-#include "Trees/myTrees.h"
 #include <wx/log.h>
 #include <wx/utils.h>
 #include <wx/ffile.h>
@@ -182,31 +180,6 @@ bool Onlineschema_Quendel::pruefe_Bild(const wxString& pfad, const char* meldung
 int Onlineschema_Quendel::get_Seitentyp()
 {
     return familien::QUENDEL;
-}
-
-std::vector<Webseite::Objektaktion> Onlineschema_Quendel::Familienobjektaktionen() const
-{
-    const auto ist_Wert = [](Webseite&, Objekt* o) { return dynamic_cast<CAN_Quendel_Obj*>(o) != nullptr; };
-    const auto suchen = [](Webseite& s, Objekt* o, bool) {
-        if (auto* w = dynamic_cast<CAN_Quendel_Obj*>(o))
-            static_cast<Onlineschema_Quendel&>(s).suche_im_Baum(w);
-    };
-    return {{wxTRANSLATE("Im Auswahlbaum suchen"), false, true, ist_Wert, {}, suchen}};
-}
-
-void Onlineschema_Quendel::suche_im_Baum(CAN_Quendel_Obj* w)
-{
-    Seitenumgebung* u = get_Umgebung();
-    myTrees* baum = u ? u->get_Tree() : nullptr;
-    Katalogitem item;
-    if (baum)
-        item = find_Tree_Item_by_Adresse(baum, baum->GetRootItem(), w->get_can_knoten(), w->get_can_index(),
-                                         w->get_can_subindex(), -1);
-    if (item.IsOk())
-        search_in_Tree(item, true);
-    else
-        melde_Seite(uebersetzt("Das gewählte Objekt befindet sich nicht in den aktuell geladenen Funktionsdaten."),
-                    Meldungstitel("3.003"), wxOK);
 }
 
 Dropregeln Onlineschema_Quendel::drop_Regeln() const
@@ -426,36 +399,6 @@ void Onlineschema_Quendel::keep_in_Hintergrund(Objekt* o)
         o->y_o -= o->y_u - h;
         o->y_u = h;
     }
-}
-
-bool Onlineschema_Quendel::on_leave(const Mauseingabe& maus)
-{
-    if (!Eigenes_Verlassen)
-        return Webseite::on_leave(maus);
-    Editorzustand& z = zustand();
-    Objekt* o = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
-    if (z.Edit_Modus == 2 && o) {
-        const int x = int(maus.x / Zoom), y = int(maus.y / Zoom);
-        const int* r = z.Start_Rechteck;  // x_l, y_o, x_r, y_u
-        if (maus.Alt) {
-            const int dx = x / 5 * 5 - z.Start_X / 5 * 5, dy = y / 5 * 5 - z.Start_Y / 5 * 5;
-            o->x_l = r[0] / 5 * 5 + dx;
-            o->x_r = r[2] / 5 * 5 + dx;
-            o->y_o = r[1] / 5 * 5 + dy;
-            o->y_u = r[3] / 5 * 5 + dy;
-        } else {
-            o->x_l = r[0] + x - z.Start_X;
-            o->x_r = r[2] + x - z.Start_X;
-            o->y_o = r[1] + y - z.Start_Y;
-            o->y_u = r[3] + y - z.Start_Y;
-        }
-        draw_overlay_layer(z.Shift_gedrueckt, false);
-        keep_in_Hintergrund(o);
-        draw_overlay_layer(z.Shift_gedrueckt, false);
-    }
-    z.Alt_gedrueckt = false;
-    finish_Edit();
-    return true;
 }
 
 // ---------------------------------------------------------------- project file

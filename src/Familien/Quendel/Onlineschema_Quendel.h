@@ -40,11 +40,10 @@ public:
     // Moves the object back inside the picture (its drawn extent; the left and
     // top edges win for an object larger than the picture).
     void keep_in_Hintergrund(Objekt* obj);
-    // A move that runs when the pointer leaves the window ends at the point
-    // where it left (snapped to 5 with Alt), kept inside the picture, as one
-    // undo step; the Alt state is cleared. A page whose background never
-    // loaded leaves the pointer as the general page does.
-    bool on_leave(const Mauseingabe& maus) override;
+    // Whether a move ends where the pointer leaves the window
+    // (Fenster/Onlineschema_Editor): set with the drop target, once the
+    // picture loaded.
+    bool hat_eigenes_Verlassen() const { return Eigenes_Verlassen; }
     // A dragged logger text marks the topmost logger text under the pointer.
     Dropregeln drop_Regeln() const override;
     // The dropped logger text takes the marked one's rectangle, text and style
@@ -76,14 +75,10 @@ public:
 
 protected:
     const char* Meldung_doppelt() const override { return "3.002"; }
-    // A value adds "Im Auswahlbaum suchen": its item in the logger tree, else
-    // message 3.003.
-    std::vector<Objektaktion> Familienobjektaktionen() const override;
     void draw_thumbnail_marks(wxDC& dc) override;
 
 private:
     Onlineschema_Quendel(const wxPoint& pos, Projekt* projekt);
-    void suche_im_Baum(CAN_Quendel_Obj* wert);
     // Checks size and content of a chosen picture (`meldung`: the number of
     // a refusal); a new page takes the refusal as its create status.
     bool pruefe_Bild(const wxString& pfad, const char* meldung, wxImage& bild, bool neu);

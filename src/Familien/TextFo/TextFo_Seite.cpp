@@ -72,7 +72,6 @@ TextFo_Seite::TextFo_Seite(const wxPoint& pos, int seiten_nr, Projekt* p, int ui
     set_Zoom(2.0);
     set_Groesse(breite, hoehe);
     set_Seitendrop(new TextFo_Seitendrop(this));
-    plane_ObjVerz(new TextFo_Seitendrop(this));
 }
 
 TextFo_Seite::~TextFo_Seite() = default;
@@ -113,64 +112,4 @@ void TextFo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, i
     auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
     save_Objekte_xml(aktuelle_Liste->first, objekte, projektordner, vorlage);
     element->AddChild(objekte);
-}
-
-void TextFo_Seite::set_Fokus()
-{
-    if (!fokussiere_ObjVerz(true))
-        Anzeigeseite::set_Fokus();
-}
-
-// ---- mouse ----
-
-Objekt* TextFo_Seite::gewaehltes_Objekt()
-{
-    aktuelle_Liste->check_Auswahl(aktuelle_Liste->Auswahl, true);
-    return aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
-}
-
-bool TextFo_Seite::on_left_down(const Mauseingabe& maus)
-{
-    const int x = int(maus.x / Zoom);
-    const int y = int(maus.y / Zoom);
-    Objekt* s = gewaehltes_Objekt();
-    if (s && !s->hit_test(x, y)) {
-        aktuelle_Liste->select_Objekt(-1, false, true);
-        aktuelle_Liste->vorherige_Auswahl = -1;
-        s = nullptr;
-    }
-    if (!s) {
-        Seitenumgebung* u = get_Umgebung();
-        const bool alle = u && u->is_Werkzeug_an(Seitenumgebung::ALLE_SELEKTIERBAR);
-        int kandidat = -1;
-        int i = 0;
-        for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next(), ++i)
-            if (o->hit_test(x, y) && (o->get_Selectable() != 0 || alle))
-                kandidat = i;
-        if (kandidat >= 0) {
-            finish_Edit();
-            aktuelle_Liste->vorherige_Auswahl = -1;
-            aktuelle_Liste->select_Objekt(kandidat, false, true);
-        }
-    }
-    fokussiere_ObjVerz(false);
-    apply_Format();
-    redraw_all(zustand().Shift_gedrueckt, false);
-    return true;
-}
-
-bool TextFo_Seite::on_left_up(const Mauseingabe&)
-{
-    return true;
-}
-
-bool TextFo_Seite::on_left_dclick(const Mauseingabe&)
-{
-    Objekt* s = gewaehltes_Objekt();
-    if (!s)
-        return true;
-    redraw_all(zustand().Shift_gedrueckt, true);
-    bearbeite_Eigenschaften(*s, aktuelle_Liste);
-    redraw_all(zustand().Shift_gedrueckt, true);
-    return true;
 }

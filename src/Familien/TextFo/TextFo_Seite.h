@@ -5,7 +5,7 @@
 // horizontal line) are not placed freely but stacked from the top in the order
 // of the object list, at most 64 of them. Clicking selects a line, a double
 // click edits it, nothing is dragged; the order changes in the object
-// directory beside the page.
+// directory beside the page (Fenster/TextFo_Editor).
 #include "Anzeigeseite/Anzeigeseite.h"
 
 class Vorlagendaten;
@@ -24,9 +24,9 @@ public:
     int get_max_elements() const override { return 64; }
     // Every object of the chain but groups, whose children count instead.
     void count_bus_objects(int& anzahl, Objekt* first) override;
+    // Its editor shows the directory beside it (Fenster/TextFo_Editor), where
+    // the page's keys belong.
     bool has_ObjVerz() override { return true; }
-    // The keys of a text page belong to its directory, where a click on the page puts them.
-    void set_Fokus() override;
 
     // ---- drawing ----
     void redraw_all(bool shift, bool flag) override;
@@ -68,17 +68,6 @@ public:
     // "Typ", "Name", "SeitenNr", "UID" and the child "Objekte".
     void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text, bool flag,
                   Vorlagendaten* vorlage) override;
-
-    // ---- mouse ----
-    // The left button is the text page's own: a press selects the line under
-    // the pointer (the general page's moving and framing do not run), a
-    // double click opens the selected line's properties.
-    bool on_left_down(const Mauseingabe& maus) override;
-    bool on_left_up(const Mauseingabe& maus) override;
-    bool on_left_dclick(const Mauseingabe& maus) override;
-
-private:
-    Objekt* gewaehltes_Objekt();
 };
 
 // Whether the object is a line a text page holds (text, value, button, link,

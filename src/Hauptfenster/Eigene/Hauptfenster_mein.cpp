@@ -1,6 +1,7 @@
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Anzeigeseite/Fenster/ObjVerzCtrl.h"
 #include "Anzeigeseite/Fenster/Seitenfenster.h"
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
 #include "Hauptfenster/Eigene/Aktion_Leisten.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein_DropTarget.h"
 #include "Hauptfenster/Befehle/Projektfragen.h"
@@ -208,7 +209,8 @@ void Hauptfenster_mein::show_Seite(wxWindow* fenster)
         const wxSize g = seite->get_Groesse();
         m_seiten->resize_Canvas(g.x, g.y);
         seite->set_Groesse(g.x, g.y);
-        wxWindow* verz = seite->has_ObjVerz() ? dynamic_cast<ObjVerzCtrl*>(seite->get_ObjVerz_Fenster()) : nullptr;
+        Seiteneditor* editor = editor_von(seite);
+        wxWindow* verz = editor ? dynamic_cast<ObjVerzCtrl*>(editor->get_ObjVerz_Fenster()) : nullptr;
         if (verz) {
             show_ObjVerz(true);
             if (m_panelObjVerz != verz) {
@@ -253,20 +255,27 @@ void Hauptfenster_mein::show_ObjVerz(bool zeigen)
     m_splitterSeite->Unsplit(m_panelObjVerz);
 }
 
+Seiteneditor* Hauptfenster_mein::editor_von(const Anzeigeseite* seite) const
+{
+    return seite && m_seitenfenster && m_seitenfenster->get_Seite() == seite ? m_seitenfenster->get_Editor() : nullptr;
+}
+
 void Hauptfenster_mein::ende_ObjVerz(const Anzeigeseite* bleibt)
 {
     if (m_panelObjVerz == m_panelObjVerzLeer)
         return;
+    // The directory shown is the shown page's, or one its page's editor left behind.
+    Seiteneditor* editor = m_seitenfenster ? m_seitenfenster->get_Editor() : nullptr;
     auto* verz = dynamic_cast<ObjVerzCtrl*>(m_panelObjVerz);
-    auto* seite = verz ? dynamic_cast<Anzeigeseite*>(verz->get_Seite()) : nullptr;
-    if (seite && seite == bleibt)
+    const bool vom_Editor = editor && verz && editor->hat_ObjVerz_Fenster(verz);
+    if (vom_Editor && &editor->get_Seite() == bleibt)
         return;
     wxWindow* alt = m_panelObjVerz;
     // The page keeps how the directory looks while it is still shown.
-    if (seite)
-        seite->ende_ObjVerz();
+    if (vom_Editor)
+        editor->ende_ObjVerz();
     else
-        // Its page is gone already; the window goes once the current event is done.
+        // Its editor is gone already; the window goes once the current event is done.
         wxTheApp->ScheduleForDestruction(alt);
     alt->Hide();
     m_splitterSeite->ReplaceWindow(alt, m_panelObjVerzLeer);

@@ -23,6 +23,7 @@
 #include <vector>
 
 class Seitenfenster;
+class Seiteneditor;
 class Prozessverwaltung;
 class Projektverwaltung;
 class Projektflaechen;
@@ -123,6 +124,8 @@ public:
     // The object directory beside the canvas goes unless it is the page
     // `bleibt`'s: one directory exists at a time, the shown page's.
     void ende_ObjVerz(const Anzeigeseite* bleibt);
+    // The editor of the page while it is the one shown, else null.
+    Seiteneditor* editor_von(const Anzeigeseite* seite) const;
     void show_Tree();
 
     // ---- projects, page list, command states ----

@@ -5,6 +5,7 @@
 #include "Anzeigeseite/Seitendialog.h"
 #include "Anzeigeseite/Fenster/ObjVerzCtrl.h"
 #include "Anzeigeseite/Fenster/Seitenfenster.h"
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
 #include "Basis/uebersetzt.h"
 #include "Hauptfenster/Eigene/Befehlszustaende.h"
 #include "Anzeigeseite/Anzeigeseite.h"
@@ -81,22 +82,23 @@ void run_Seitenbefehl(Hauptfenster_mein& fenster, Anzeigeseite* seite, int befeh
 }
 
 namespace {
-// The page, when it has the keyboard focus, or a control of its directory beside it
-// (a text page's rows and buttons) other than a text field, which keeps its own keys.
-Anzeigeseite* fokussiert(Anzeigeseite* seite)
+// The shown page's editor, when the page has the keyboard focus, or a control of its
+// directory beside it (a text page's rows and buttons) other than a text field, which
+// keeps its own keys.
+Seiteneditor* fokussiert(Seitenfenster* fenster)
 {
-    Seitenansicht* ansicht = seite ? seite->get_Ansicht() : nullptr;
+    Seiteneditor* editor = fenster ? fenster->get_Editor() : nullptr;
     wxWindow* fokus = wxWindow::FindFocus();
-    if (!ansicht || !fokus)
+    if (!editor || !fokus)
         return nullptr;
-    if (fokus == dynamic_cast<Seitenfenster*>(ansicht))
-        return seite;
-    wxWindow* verzeichnis = seite->has_ObjVerz() ? dynamic_cast<ObjVerzCtrl*>(seite->get_ObjVerz_Fenster()) : nullptr;
+    if (fokus == fenster)
+        return editor;
+    wxWindow* verzeichnis = dynamic_cast<ObjVerzCtrl*>(editor->get_ObjVerz_Fenster());
     if (!verzeichnis || dynamic_cast<wxTextEntry*>(fokus))
         return nullptr;
     for (wxWindow* f = fokus; f; f = f->GetParent())
         if (f == verzeichnis)
-            return seite;
+            return editor;
     return nullptr;
 }
 
@@ -153,13 +155,13 @@ void Hauptfenster_mein::on_key_down(wxKeyEvent& event)
             return;
         }
     }
-    Anzeigeseite* ziel = nullptr;
+    Seiteneditor* ziel = nullptr;
     if (strg)
-        ziel = fokussiert(get_aktuelle_Seite());
+        ziel = fokussiert(m_seitenfenster);
     else if (taste == WXK_ESCAPE && m_seiten->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN))
         m_format->stop();
     else if (taste == WXK_ESCAPE)
-        ziel = get_aktuelle_Seite();
+        ziel = editor_von(get_aktuelle_Seite());
     if (ziel) {
         ziel->on_key_down(Tasteneingabe_aus(event));
         event.Skip();
@@ -169,7 +171,7 @@ void Hauptfenster_mein::on_key_down(wxKeyEvent& event)
 void Hauptfenster_mein::forward_key_up(wxKeyEvent& event)
 {
     if (has_Projekt() && !modaler_Dialog_offen())
-        if (Anzeigeseite* seite = get_aktuelle_Seite())
-            seite->on_key_up(Tasteneingabe_aus(event));
+        if (Seiteneditor* editor = editor_von(get_aktuelle_Seite()))
+            editor->on_key_up(Tasteneingabe_aus(event));
     event.Skip();
 }

@@ -3,6 +3,7 @@
 // admission of objects with its conversion table and messages, links when a
 // page goes, fitting objects, page copies, and the controller objects dropped
 // from their drag data.
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
 #include <gtest/gtest.h>
 #include "Familien/Lirvo/Lirvo_Seite.h"
 #include "Anzeigeseite/seitenziel.h"
@@ -121,7 +122,7 @@ TEST_F(MorskSeite, ControllerObjectsDroppedFromTheirDragData)
         ASSERT_EQ(s->get_aktuelle_Liste()->Auswahl, vorher);
         s->get_aktuelle_Liste()->vorherige_Auswahl = -1;
         wxMouseEvent doppel(wxEVT_LEFT_DCLICK);
-        s->on_left_dclick(Mauseingabe_aus(doppel));
+        Seiteneditor::fuer(*s)->on_left_dclick(Mauseingabe_aus(doppel));
         EXPECT_EQ(dialoge, f.dialog);
     }
     // The drag data keep what the user set on a button and a selector's name.

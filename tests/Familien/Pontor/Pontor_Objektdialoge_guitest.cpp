@@ -2,6 +2,7 @@
 // user reaches them: the selected object's double click on an interface-device
 // page of a project opens the dialog of its class, and OK after an edit files
 // one undo step in the page's list.
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include "Familien/Pontor/Button_Obj_Pontor.h"
@@ -95,7 +96,7 @@ TEST_F(PontorObjektdialoge, DoubleClickOpensTheDialogOfTheClassAndOkIsOneUndoSte
             return f.knopf ? setze_Text<MyPontor_button_prop>(d, "Neu") : setze_Text<MyPontor_Obj_prop>(d, "Neu");
         });
         wxMouseEvent doppel(wxEVT_LEFT_DCLICK);
-        s->on_left_dclick(Mauseingabe_aus(doppel));
+        Seiteneditor::fuer(*s)->on_left_dclick(Mauseingabe_aus(doppel));
         EXPECT_EQ(hook.calls, 1);
         Objektliste* nachher = s->get_aktuelle_Liste();
         EXPECT_EQ(nachher->count_Undo(), 1);

@@ -2,6 +2,7 @@
 // with message 2.002, which classes it admits (and the other families refuse
 // of its lines), the stacking of its lines and its height, selecting with the
 // mouse, deleting, links when a text page goes and the format transfer.
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
 #include <gtest/gtest.h>
 #include "support/projektfenster.h"
 #include "Familien/Morsk/Morsk_Seite.h"
@@ -89,8 +90,8 @@ protected:
         e.m_x = x;
         e.m_y = y;
         e.m_leftDown = typ != wxEVT_LEFT_UP;
-        e.SetEventObject(s);
-        reiche_an_Seite(*s, e);
+        // The editor the page window would make for the page.
+        reiche_an_Editor(*Seiteneditor::fuer(*s), e);
     }
     std::unique_ptr<Projekt> p;
 };

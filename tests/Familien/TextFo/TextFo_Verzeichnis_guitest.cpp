@@ -1,6 +1,7 @@
 // The object directory of a real text page: it lists the page's lines, a
 // drag inside it reorders them with one undo step, a row picked there is
 // selected on the page, and the page's own edits reach the rows.
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
 #include <gtest/gtest.h>
 #include "support/projektfenster.h"
 #include <wx/filename.h>
@@ -26,6 +27,8 @@ class TextFoVerzeichnis : public hvtest::ProjektTest
 protected:
     std::unique_ptr<Projekt> projekt;
     TextFo_Seite* seite = nullptr;
+    // The editor the page window makes for the page it shows.
+    std::unique_ptr<Seiteneditor> editor;
     ObjVerzCtrl* feld = nullptr;
 
     void SetUp() override
@@ -37,13 +40,15 @@ protected:
         ASSERT_TRUE(sv->create_Seite(4, 128, 64, true, *wxWHITE, projekt->get_GlobaleEinstellungen()));
         seite = dynamic_cast<TextFo_Seite*>(sv->get_Seite(sv->count_Seiten() - 1));
         ASSERT_TRUE(seite);
-        feld = dynamic_cast<ObjVerzCtrl*>(seite->get_ObjVerz_Fenster());
+        editor = Seiteneditor::fuer(*seite);
+        feld = dynamic_cast<ObjVerzCtrl*>(editor->get_ObjVerz_Fenster());
         ASSERT_TRUE(feld);
         feld->Show();
         rahmen->Show();
     }
     void TearDown() override
     {
+        editor.reset();
         projekt.reset();
         hvtest::ProjektTest::TearDown();
     }
@@ -157,7 +162,8 @@ TEST_F(TextFoVerzeichnis, APageTakingOverAnotherPagesLinesRebuildsItsRows)
     ASSERT_TRUE(sv->create_Seite(4, 128, 64, true, *wxWHITE, projekt->get_GlobaleEinstellungen()));
     auto* zweite = dynamic_cast<TextFo_Seite*>(sv->get_Seite(sv->count_Seiten() - 1));
     ASSERT_TRUE(zweite);
-    auto* zweites_feld = dynamic_cast<ObjVerzCtrl*>(zweite->get_ObjVerz_Fenster());
+    std::unique_ptr<Seiteneditor> zweiter = Seiteneditor::fuer(*zweite);
+    auto* zweites_feld = dynamic_cast<ObjVerzCtrl*>(zweiter->get_ObjVerz_Fenster());
     ASSERT_TRUE(zweites_feld);
     EXPECT_NE(zweites_feld, feld);
     zweite->copy_page_properties(*seite);
@@ -199,10 +205,12 @@ TEST_F(TextFoVerzeichnis, ALoadedPageMakesItsDirectoryWhenAskedWithItsLines)
     EXPECT_EQ(s->get_ObjVerz_Model(), nullptr);
 
     s->get_aktuelle_Liste()->select_Objekt(1, false, true);
-    auto* f = dynamic_cast<ObjVerzCtrl*>(s->get_ObjVerz_Fenster());
+    std::unique_ptr<Seiteneditor> e = Seiteneditor::fuer(*s);
+    EXPECT_EQ(s->get_ObjVerz_Model(), nullptr);
+    auto* f = dynamic_cast<ObjVerzCtrl*>(e->get_ObjVerz_Fenster());
     ASSERT_TRUE(f);
     EXPECT_EQ(Verzeichnisse(rahmen), vorher + 1);
-    EXPECT_EQ(s->get_ObjVerz_Fenster(), f);
+    EXPECT_EQ(e->get_ObjVerz_Fenster(), f);
     EXPECT_EQ(s->get_ObjVerz_Model(), f->get_Model());
     ObjVerzModel& m = *f->get_Model();
     ASSERT_EQ(m.count_Nodes(), 3);

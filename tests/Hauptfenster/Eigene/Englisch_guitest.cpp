@@ -2,6 +2,9 @@
 // menus, the page context menu, the close question and the object dialogs: each
 // text is collected once with the German and once with the English catalogs; a
 // text that stays the same must be one the English catalog keeps on purpose.
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
+#include "Anzeigeseite/Menue.h"
+#include "support/gui_helpers.h"
 #include <gtest/gtest.h>
 #include "hauptfenster_testhilfen.h"
 #include "fenstertexte.h"
@@ -67,7 +70,8 @@ protected:
         for (size_t i = 0; i < tb->GetToolsCount(); ++i)
             t["tool tips"].push_back(tb->GetToolByPos(int(i))->GetShortHelp());
         projekt_mit({"Eins"});
-        for (const wxString& s : seite(0)->get_Menutexte())
+        hvtest::Testeditor editor(*seite(0));
+        for (const wxString& s : editor->get_Menutexte())
             t["page context menu"].push_back(s);
         boxen.clear();
         hvtest::befehl(w, 1023);  // close the project: the save question
@@ -76,11 +80,11 @@ protected:
         t["position dialog"] = dialog_texte<mypr_prop>(w, 0);
         t["shape dialog"] = dialog_texte<myrechteck_prop>(w);
         t["line dialog"] = dialog_texte<Linie_prop>(w, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                                                      long(wxDEFAULT_DIALOG_STYLE));
+                                                    long(wxDEFAULT_DIALOG_STYLE));
         t["value dialog"] = dialog_texte<Obj_prop>(w, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                                                     long(wxDEFAULT_DIALOG_STYLE));
-        t["button dialog"] = dialog_texte<Morsk_button_prop>(w, wxID_ANY, wxString(), wxDefaultPosition,
-                                                               wxDefaultSize, long(wxDEFAULT_DIALOG_STYLE));
+                                                   long(wxDEFAULT_DIALOG_STYLE));
+        t["button dialog"] = dialog_texte<Morsk_button_prop>(w, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                                             long(wxDEFAULT_DIALOG_STYLE));
         t["new page dialog"] = dialog_texte<NeueSeiteDialog_mein>(w);
         t["about box"] = dialog_texte<C_GUI_Infodialog>(w, [](const wxString&) {});
         return t;
@@ -96,13 +100,27 @@ TEST_F(EnglishInterface, NoGermanTextRemains)
     std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
     // The language items name each language in itself; device names are names; the
     // about box's placeholders, addresses and credits are the same in every language.
-    const std::set<wxString> eigennamen = {"xxx", "xx.xx.xxxx", "www.harvel.example",
+    const std::set<wxString> eigennamen = {"xxx",
+                                           "xx.xx.xxxx",
+                                           "www.harvel.example",
                                            C_GUI_Infodialog::get_Mail_Adresse(),
-                                           "Device fonts rendered with FreeType (freetype.org)", "(c) Harvel",
-                                           "Lirvo", "Pontor", "Morsk", "Glimra", "Fennic", "Tolvar",
-                                           "Deutsch", "English", wxString::FromUTF8("Français"), "Italiano",
-                                           wxString::FromUTF8("Español"), "Nederlands",
-                                           wxString::FromUTF8("Čeština"), "Magyar", wxString::FromUTF8("Română")};
+                                           "Device fonts rendered with FreeType (freetype.org)",
+                                           "(c) Harvel",
+                                           "Lirvo",
+                                           "Pontor",
+                                           "Morsk",
+                                           "Glimra",
+                                           "Fennic",
+                                           "Tolvar",
+                                           "Deutsch",
+                                           "English",
+                                           wxString::FromUTF8("Français"),
+                                           "Italiano",
+                                           wxString::FromUTF8("Español"),
+                                           "Nederlands",
+                                           wxString::FromUTF8("Čeština"),
+                                           "Magyar",
+                                           wxString::FromUTF8("Română")};
     wxString bericht;
     for (const auto& [ort, texte] : en) {
         const std::vector<wxString>& deutsch = de.at(ort);

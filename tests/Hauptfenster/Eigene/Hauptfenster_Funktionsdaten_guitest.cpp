@@ -2,6 +2,10 @@
 // outdated or invalid objects, the exchange of a loaded file through its
 // dialog (offered files, cancel, failures, a file of the same name), and a new
 // project whose first function data file comes back after save and reopen.
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
+#include "Anzeigeseite/Fenster/Seiteneingabe.h"
+#include "Anzeigeseite/Menue.h"
+#include "support/gui_helpers.h"
 #include "hauptfenster_testhilfen.h"
 #include "../../Objekt/dialog_hook.h"
 #include "../../Verwaltung/funktionsdaten_testhilfen.h"
@@ -473,7 +477,8 @@ TEST_F(NeuesProjekt, AControllerValueDraggedOntoATouchPageIsBoundAfterSaveAndReo
 
     p = speichern_und_oeffnen();
     ASSERT_NE(p, nullptr);
-    const auto* wert = dynamic_cast<const CAN_Obj*>(p->get_Seitenverwaltung()->get_Seite(0)->get_aktuelle_Liste()->first);
+    const auto* wert =
+        dynamic_cast<const CAN_Obj*>(p->get_Seitenverwaltung()->get_Seite(0)->get_aktuelle_Liste()->first);
     ASSERT_NE(wert, nullptr);
     EXPECT_EQ(wert->dat_numb, 0);
     EXPECT_EQ(wert->can_knoten, 5);
@@ -543,8 +548,7 @@ protected:
         wxMouseEvent e(typ);
         e.SetPosition(wxPoint(x, y));
         e.m_leftDown = typ == wxEVT_LEFT_DOWN || typ == wxEVT_LEFT_DCLICK;
-        e.SetEventObject(seite);
-        seite->ProcessEvent(e);
+        reiche_an_Editor(*hvtest::Testeditor(*seite), e);
     }
     void doppelklick(int x, int y)
     {

@@ -1,6 +1,9 @@
 // Keys after an object's context menu and its properties dialog, and keys while a text
 // page's directory has the keyboard: real key presses (sent through the X server) undo
 // on the page without a left click on it first.
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
+#include "Anzeigeseite/Menue.h"
+#include "support/gui_helpers.h"
 #include "seitentastentest.h"
 #include "Anzeigeseite/Fenster/ObjVerzCtrl.h"
 #include "Familien/Lirvo/Lirvo_Seite.h"
@@ -54,7 +57,8 @@ TEST_F(Seitentasten, CtrlZUndoesTheDialogsChangeAfterTheObjectsContextMenu)
     fenster->GetEventHandler()->ProcessEvent(rechts);
     pump_events();
     ASSERT_EQ(seite->get_aktuelle_Liste()->Auswahl, 0);
-    Menue& menue = seite->get_Kontextmenu();
+    hvtest::Testeditor editor(*seite);
+    Menue& menue = editor->get_Kontextmenu();
     const int eigenschaften = menue.finde_id(wxString::FromUTF8("Eigenschaften..."));
     ASSERT_NE(eigenschaften, wxNOT_FOUND);
 
@@ -91,7 +95,7 @@ TEST_F(Seitentasten, CtrlZUndoesOnATextPageWhileItsDirectoryHasTheKeyboard)
     ASSERT_EQ(w->get_aktuelle_Seite(), seite);
     w->update_Ansicht();
     pump_events();
-    wxWindow* verzeichnis = dynamic_cast<ObjVerzCtrl*>(seite->get_ObjVerz_Fenster());
+    wxWindow* verzeichnis = dynamic_cast<ObjVerzCtrl*>(hvtest::Testeditor(*seite)->get_ObjVerz_Fenster());
     ASSERT_TRUE(verzeichnis && verzeichnis->IsShownOnScreen());
     wxWindow* knopf = nullptr;  // the first of its buttons, the one that moves a row up
     wxWindow* zeilen = nullptr;

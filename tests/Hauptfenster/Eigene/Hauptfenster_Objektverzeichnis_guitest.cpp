@@ -279,12 +279,24 @@ TEST_F(Objektverzeichnis, APageShownAgainShowsItsDirectoryAsLeft)
 }
 
 // Showing a hundred text pages one after another leaves the one page window
-// and at most one directory.
+// and at most one directory, and only the page shown has an editor.
 TEST_F(Objektverzeichnis, AHundredPagesShownLeaveAtMostTwoPageWindows)
 {
     oeffne(std::vector<std::vector<std::string>>(100, V{"z"}));
-    for (int i = 1; i <= 100; ++i)
+    const auto mit_Editor = [this] {
+        std::vector<Anzeigeseite*> r;
+        for (int i = 0; i < seiten()->count_Seiten(); ++i)
+            if (seiten()->get_Seite(i)->get_Bearbeitung())
+                r.push_back(seiten()->get_Seite(i));
+        return r;
+    };
+    for (int i = 1; i <= 100; ++i) {
         zeige(i);
+        if (i == 1 || i == 50) {
+            EXPECT_EQ(mit_Editor(), std::vector<Anzeigeseite*>{aktuelle()}) << i;
+        }
+    }
+    EXPECT_EQ(mit_Editor(), std::vector<Anzeigeseite*>{aktuelle()});
     int verzeichnisse = 0;
     int seitenfenster = 0;
     for (wxWindow* oben : wxTopLevelWindows)

@@ -1,3 +1,6 @@
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
+#include "Anzeigeseite/Menue.h"
+#include "support/gui_helpers.h"
 #include "hauptfenster_testhilfen.h"
 #include "registry/Registry.h"
 #include <wx/dcmemory.h>
@@ -17,7 +20,10 @@ public:
     explicit Menueumgebung(Hauptfenster_mein* w) : w(w) {}
     Menue* menue = nullptr;
     void show_Kontextmenu(Anzeigeseite*, Menue& m) override { menue = &m; }
-    void run_Seitenbefehl(Anzeigeseite* seite, int befehl) override { w->seitenumgebung().run_Seitenbefehl(seite, befehl); }
+    void run_Seitenbefehl(Anzeigeseite* seite, int befehl) override
+    {
+        w->seitenumgebung().run_Seitenbefehl(seite, befehl);
+    }
 
 private:
     Hauptfenster_mein* w;
@@ -456,11 +462,9 @@ TEST_F(HauptfensterTest, ThePageEntriesOfTheCanvasMenuActOnTheShownPage)
         Menueumgebung umgebung(w);
         Listenseite* b = seite(1);
         b->set_Umgebung(&umgebung);
-        wxMouseEvent rechts(wxEVT_RIGHT_DOWN);
-        rechts.SetPosition(wxPoint(200, 200));
-        rechts.SetEventObject(b);
-        b->ProcessEvent(rechts);
-        ASSERT_EQ(umgebung.menue, &b->get_Kontextmenu());
+        hvtest::Testeditor editor(*b);
+        editor->on_right_down(Mauseingabe{200, 200});
+        ASSERT_EQ(umgebung.menue, &editor->get_Kontextmenu());
         ASSERT_NE(umgebung.menue->finde(f.eintrag), nullptr);
         EXPECT_EQ(umgebung.menue->is_an(f.eintrag), f.an);
         // The label edit starts on this entry (its text field may close

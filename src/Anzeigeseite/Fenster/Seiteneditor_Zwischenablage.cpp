@@ -1,7 +1,7 @@
-// Loading a page's objects, and the program's own clipboard: the document
-// "strg_plus_C.xml" in the in-memory file system, with the pictures of the
-// copied object beside it.
+// The program's own clipboard: the document "strg_plus_C.xml" in the
+// in-memory file system, with the pictures of the copied object beside it.
 #include "Basis/Wartezeiger.h"
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Aenderung.h"
 #include "Objekt/Objekt.h"
@@ -86,36 +86,10 @@ wxXmlNode* first_element(wxXmlNode* n)
 
 }
 
-wxString Anzeigeseite::get_Seitenkennung() const
-{
-    return wxString::Format("%lu", Kennung);
-}
-
-void Anzeigeseite::load_Objekte_xml(wxXmlNode* objekte, const wxString& basis_pfad,
-                                    Objekt_Ladekontext* kontext)
-{
-    // Objects of kinds this program does not know stay in their place.
-    Unbekannte_Objekttypen unbekannt(true);
-    Objektliste::Ende ende = aktuelle_Liste->beginne_Anfuegen();
-    for (wxXmlNode* e = objekte ? objekte->GetChildren() : nullptr; e; e = e->GetNext()) {
-        if (e->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        Objekt* obj = create_Objekt_from_xml(e, basis_pfad, false, kontext);
-        if (!obj)
-            continue;
-        if (!aktuelle_Liste->add_Objekt_gelesen(obj, ende))
-            delete obj;
-    }
-    aktuelle_Liste->select_Objekt(-1, false, true);
-    aktuelle_Liste->vorherige_Auswahl = -1;
-    aktuelle_Liste->renumber_Objekte();
-    apply_Format();
-}
-
-void Anzeigeseite::copy_Objekt()
+void Seiteneditor::copy_Objekt()
 {
     Wartezeiger busy;
-    Objekt* obj = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
+    Objekt* obj = liste()->get_Objekt(liste()->Auswahl);
     if (!obj)
         return;
     {
@@ -124,13 +98,13 @@ void Anzeigeseite::copy_Objekt()
         wxXmlDocument doc;
         if (alt && read_document(*alt, doc)) {
             alt.reset();
-            remove_memory_files(doc.GetRoot());
+            Anzeigeseite::remove_memory_files(doc.GetRoot());
         }
     }
     wxXmlDocument doc;
     wxXmlNode* root = new wxXmlNode(wxXML_ELEMENT_NODE, "HV-Objekt");
     root->AddAttribute("Version", "1.1");
-    root->AddAttribute("Page_ID", get_Seitenkennung());
+    root->AddAttribute("Page_ID", seite.get_Seitenkennung());
     doc.SetRoot(root);
     wxXmlNode* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
     root->AddChild(objekte);
@@ -150,23 +124,24 @@ void Anzeigeseite::copy_Objekt()
             wxMemoryFSHandler::RemoveFile(DOKUMENT);
     }
     wxMemoryFSHandler::AddFile(DOKUMENT, bytes.data(), bytes.size());
-    Einfuege_Zaehler = 0;
+    seite.set_Einfuege_Zaehler(0);
 }
 
-bool Anzeigeseite::has_kopierte_Objekte()
+bool Seiteneditor::has_kopierte_Objekte()
 {
     wxFileSystem fs;
     return open_document(fs) != nullptr;
 }
 
-void Anzeigeseite::paste_Objekte()
+void Seiteneditor::paste_Objekte()
 {
     wxFileSystem fs;
     std::unique_ptr<wxFSFile> datei = open_document(fs);
     if (!datei)
         return;
     Wartezeiger busy;
-    ++Einfuege_Zaehler;
+    const int zaehler = seite.get_Einfuege_Zaehler() + 1;
+    seite.set_Einfuege_Zaehler(zaehler);
 
     // The document may come from anywhere: a damaged one pastes nothing and
     // says so; single elements the factory does not know are skipped.
@@ -176,14 +151,13 @@ void Anzeigeseite::paste_Objekte()
     datei.reset();
     if (lesbar)
         objekte = first_element(doc.GetRoot()->GetChildren());
-    if (!lesbar || !objekte || doc.GetRoot()->GetName() != "HV-Objekt" ||
-        depth_below(doc.GetRoot()) > max_Tiefe) {
+    if (!lesbar || !objekte || doc.GetRoot()->GetName() != "HV-Objekt" || depth_below(doc.GetRoot()) > max_Tiefe) {
         wxLogWarning("%s", uebersetzt("Die Zwischenablage ist beschädigt; es wurde nichts eingefügt."));
     } else {
-        const bool same_page = doc.GetRoot()->GetAttribute("Page_ID", wxString()) == get_Seitenkennung();
-        Aenderung aenderung(aktuelle_Liste);
-        Einfuege_Undo = new Objektliste();
-        aktuelle_Liste->copy_into(Einfuege_Undo);
+        const bool same_page = doc.GetRoot()->GetAttribute("Page_ID", wxString()) == seite.get_Seitenkennung();
+        Aenderung aenderung(liste());
+        auto* vorher = new Objektliste();
+        liste()->copy_into(vorher);
         bool eingefuegt = false;
         for (wxXmlNode* e = objekte->GetChildren(); e; e = e->GetNext()) {
             if (e->GetType() != wxXML_ELEMENT_NODE)
@@ -191,15 +165,15 @@ void Anzeigeseite::paste_Objekte()
             Objekt* obj = create_Objekt_from_xml(e, wxString(), false, nullptr);
             if (!obj)
                 continue;
-            if (!can_add_element(obj)) {
+            if (!seite.can_add_element(obj)) {
                 delete obj;
                 break;
             }
-            if (!aktuelle_Liste->add_Objekt(obj, false)) {
+            if (!liste()->add_Objekt(obj, false)) {
                 delete obj;
                 continue;
             }
-            Objektliste* L = aktuelle_Liste;
+            Objektliste* L = liste();
             const int index = L->count_Objekte() - 1;
             obj = L->get_Objekt(index);
             int hoechste = 0;
@@ -208,30 +182,29 @@ void Anzeigeseite::paste_Objekte()
                     hoechste = std::max(hoechste, static_cast<int>(o->get_Reihenfolge()));
             obj->set_Reihenfolge(hoechste + 1);
             L->select_Objekt(-1, false, true);
-            draw_background_layer(false);
+            seite.draw_background_layer(false);
             if (same_page) {
                 // A rectangle far outside any page is brought in first, so that
                 // the shift cannot run past the integer range.
                 if (weit_draussen(obj))
                     fit_Objekt(obj);
                 obj->save_Position();
-                obj->move_by(10 * Einfuege_Zaehler, 10 * Einfuege_Zaehler, false);
-                draw_background_layer(false);
+                obj->move_by(10 * zaehler, 10 * zaehler, false);
+                seite.draw_background_layer(false);
                 fit_Objekt(obj);
             }
-            draw_background_layer(false);
+            seite.draw_background_layer(false);
             fit_Objekt(obj);
             L->select_Objekt(index, false, true);
             eingefuegt = true;
         }
         if (eingefuegt) {
-            aenderung.vorher(Einfuege_Undo);
+            aenderung.vorher(vorher);
         } else {
-            Einfuege_Undo->clear_all();
-            delete Einfuege_Undo;
+            vorher->clear_all();
+            delete vorher;
         }
-        Einfuege_Undo = nullptr;
         aenderung.fertig();
     }
-    update_links(aktuelle_Liste->first, count_Seiten_of_family());
+    seite.update_links(liste()->first, seite.count_Seiten_of_family());
 }

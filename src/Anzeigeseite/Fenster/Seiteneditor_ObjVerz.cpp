@@ -1,6 +1,7 @@
 // The page's object directory window: made in the main window's directory
 // area while the page is shown, and ended when another page is shown or the
 // page goes.
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Fenster/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Fenster/Fensterflaechen.h"
@@ -11,35 +12,43 @@
 #include "Objekt/Objektliste.h"
 #include <wx/app.h>
 
-void Anzeigeseite::create_ObjVerz(AnzeigeseiteDropTarget* drop_target)
+void Seiteneditor::create_ObjVerz(AnzeigeseiteDropTarget* drop_target)
 {
+    ende_ObjVerz();
     Seitenumgebung* u = get_Umgebung();
     auto* verzeichnisse = dynamic_cast<Verzeichnisbereich*>(u);
     wxWindow* bereich = verzeichnisse ? verzeichnisse->get_ObjVerz_Bereich() : nullptr;
     // Without a main window beside the page, on the window its project's pages are shown on.
-    auto* verz = new ObjVerzCtrl(bereich ? bereich : Flaechenfenster(*this), wxID_ANY, this, drop_target);
+    auto* verz = new ObjVerzCtrl(bereich ? bereich : Flaechenfenster(seite), wxID_ANY, &seite, drop_target);
     verz->Hide();
     ObjVerz_Fenster = verz->get_Griff();
     ObjVerz_Model = verz->get_Model();
     // A directory made after the page was filled starts with its objects.
-    if (aktuelle_Liste->first)
-        ObjVerz_Model->set_Objektliste(aktuelle_Liste);
-    verz->set_Ansicht(ObjVerz_Ansicht);
+    if (liste()->first)
+        ObjVerz_Model->set_Objektliste(liste());
+    verz->set_Ansicht(seite.get_ObjVerz_Ansicht());
 }
 
-ObjVerzAnzeige* Anzeigeseite::get_ObjVerz_Fenster()
+ObjVerzAnzeige* Seiteneditor::get_ObjVerz_Fenster()
 {
-    if (ObjVerz_Fenster.expired() && ObjVerz_geplant)
-        create_ObjVerz(new AnzeigeseiteDropTarget(ObjVerz_geplant->clone()));
+    // Each directory is a tree view of its own: it is made when it is first
+    // asked for, with drops that go as the page's own.
+    if (ObjVerz_Fenster.expired() && seite.has_ObjVerz() && seite.get_Seitendrop())
+        create_ObjVerz(new AnzeigeseiteDropTarget(seite.get_Seitendrop()->clone()));
     return ObjVerz_Fenster.lock().get();
 }
 
-void Anzeigeseite::ende_ObjVerz()
+ObjVerzSchnittstelle* Seiteneditor::get_ObjVerz_Model() const
+{
+    return ObjVerz_Fenster.expired() ? nullptr : ObjVerz_Model;
+}
+
+void Seiteneditor::ende_ObjVerz()
 {
     auto* verz = dynamic_cast<ObjVerzCtrl*>(ObjVerz_Fenster.lock().get());
     if (!verz)
         return;
-    ObjVerz_Ansicht = verz->get_Ansicht();
+    seite.set_ObjVerz_Ansicht(verz->get_Ansicht());
     verz->release_Seite();
     verz->Hide();
     ObjVerz_Fenster.reset();
@@ -52,7 +61,7 @@ void Anzeigeseite::ende_ObjVerz()
         verz->Destroy();
 }
 
-bool Anzeigeseite::fokussiere_ObjVerz(bool nur_sichtbar)
+bool Seiteneditor::fokussiere_ObjVerz(bool nur_sichtbar)
 {
     auto* verz = dynamic_cast<ObjVerzCtrl*>(ObjVerz_Fenster.lock().get());
     if (!verz || (nur_sichtbar && !verz->IsShownOnScreen()))
@@ -61,11 +70,12 @@ bool Anzeigeseite::fokussiere_ObjVerz(bool nur_sichtbar)
     return true;
 }
 
-void Anzeigeseite::loese_ObjVerz()
+void Seiteneditor::loese_ObjVerz()
 {
-    // The directory stays with the main window until it shows another page;
-    // it forgets this page's rows.
-    if (auto* verz = dynamic_cast<ObjVerzCtrl*>(ObjVerz_Fenster.lock().get()))
+    if (auto* verz = dynamic_cast<ObjVerzCtrl*>(ObjVerz_Fenster.lock().get())) {
+        seite.set_ObjVerz_Ansicht(verz->get_Ansicht());
         verz->release_Seite();
+    }
+    ObjVerz_Fenster.reset();
     ObjVerz_Model = nullptr;
 }

@@ -2,6 +2,7 @@
 // points, rubber band and Ctrl multi-selection, arrow-key nudging and the
 // keyboard shortcuts. Every edit that changes objects files one undo step
 // when it ends (finish_Edit).
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Aenderung.h"
 #include "Objekt/Eigenschaftsdialog.h"
@@ -24,21 +25,6 @@
 #include <vector>
 
 namespace {
-
-Gruppe_Obj* temp_group(Objekt* o, int max_is_temp = 2)
-{
-    auto* g = dynamic_cast<Gruppe_Obj*>(o);
-    return g && g->get_IsTemp() <= max_is_temp ? g : nullptr;
-}
-
-int index_of(Objektliste* L, Objekt* obj)
-{
-    int i = 0;
-    for (Objekt* o = L->first; o; o = o->get_next(), ++i)
-        if (o == obj)
-            return i;
-    return -1;
-}
 
 // The cursor of the format-transfer tool: the smallest image of the icon file,
 // read once; the default cursor when it cannot be read.
@@ -72,23 +58,23 @@ const wxCursor& format_cursor()
 
 }
 
-Objekt* Anzeigeseite::validated_selection()
+Objekt* Seiteneditor::validated_selection()
 {
-    aktuelle_Liste->check_Auswahl(aktuelle_Liste->Auswahl, true);
-    return aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
+    liste()->check_Auswahl(liste()->Auswahl, true);
+    return liste()->get_Objekt(liste()->Auswahl);
 }
 
-int Anzeigeseite::page_x(const Mauseingabe& maus) const
+int Seiteneditor::page_x(const Mauseingabe& maus) const
 {
-    return static_cast<int>(maus.x / Zoom);
+    return static_cast<int>(maus.x / zoom());
 }
 
-int Anzeigeseite::page_y(const Mauseingabe& maus) const
+int Seiteneditor::page_y(const Mauseingabe& maus) const
 {
-    return static_cast<int>(maus.y / Zoom);
+    return static_cast<int>(maus.y / zoom());
 }
 
-void Anzeigeseite::begin_drag_if_moved(int px, int py)
+void Seiteneditor::begin_drag_if_moved(int px, int py)
 {
     // The first real movement takes the snapshot: a press alone files nothing.
     if (zustand().Zieh_Status < 2 && (px != zustand().Start_X || py != zustand().Start_Y)) {
@@ -98,18 +84,18 @@ void Anzeigeseite::begin_drag_if_moved(int px, int py)
     }
 }
 
-bool Anzeigeseite::is_Linkflaeche_auf_Touchseite(Objekt* obj)
+bool Seiteneditor::is_Linkflaeche_auf_Touchseite(Objekt* obj)
 {
     auto* l = dynamic_cast<Link_Basis*>(obj);
-    const Familie* f = Familie::finde(get_Seitentyp());
+    const Familie* f = Familie::finde(seite.get_Seitentyp());
     return f && l && l->get_Linkart() == f->link_ohne_Eigenschaften;
 }
 
-int Anzeigeseite::topmost_hit(int px, int py, Objekt* ausser)
+int Seiteneditor::topmost_hit(int px, int py, Objekt* ausser)
 {
     int found = -1;
     int i = 0;
-    for (Objekt* o = aktuelle_Liste->first; o; o = o->get_next(), ++i)
+    for (Objekt* o = liste()->first; o; o = o->get_next(), ++i)
         if (o != ausser && o->hit_test(px, py) && is_selectable(o))
             found = i;
     return found;
@@ -130,9 +116,9 @@ void remember_start(Editorzustand& z, Objekt* o, int px, int py)
 }
 }
 
-bool Anzeigeseite::on_left_down(const Mauseingabe& maus)
+bool Seiteneditor::on_left_down(const Mauseingabe& maus)
 {
-    Objektliste* L = aktuelle_Liste;
+    Objektliste* L = liste();
     Objekt* S = validated_selection();
     const int px = page_x(maus), py = page_y(maus);
     const bool snap = maus.Alt || zustand().Raster;
@@ -261,7 +247,7 @@ bool Anzeigeseite::on_left_down(const Mauseingabe& maus)
     return false;
 }
 
-void Anzeigeseite::apply_move(Objekt* s, int px, int py, bool snap)
+void Seiteneditor::apply_move(Objekt* s, int px, int py, bool snap)
 {
     if (snap)
         s->move_by(snap5(px) - snap5(zustand().Start_X), snap5(py) - snap5(zustand().Start_Y), true);
@@ -269,14 +255,12 @@ void Anzeigeseite::apply_move(Objekt* s, int px, int py, bool snap)
         s->move_by(px - zustand().Start_X, py - zustand().Start_Y, false);
 }
 
-void Anzeigeseite::resize_corner(Objekt* s, int px, int py, bool alt, bool ctrl)
+void Seiteneditor::resize_corner(Objekt* s, int px, int py, bool alt, bool ctrl)
 {
     const int ecke = zustand().Edit_Modus - 2;
     if (auto* m = dynamic_cast<Eckenmarke*>(s))
         m->set_Eckenmarke(ecke, ctrl);
-    auto kandidat = [alt](int start, int p, int p0) {
-        return alt ? (start / 5 + p / 5 - p0 / 5) * 5 : start + p - p0;
-    };
+    auto kandidat = [alt](int start, int p, int p0) { return alt ? (start / 5 + p / 5 - p0 / 5) * 5 : start + p - p0; };
     const bool links = ecke == 1 || ecke == 3;
     const bool oben = ecke == 1 || ecke == 2;
     if (links) {
@@ -303,9 +287,9 @@ void Anzeigeseite::resize_corner(Objekt* s, int px, int py, bool alt, bool ctrl)
     }
 }
 
-void Anzeigeseite::finish_rubber_band_outside()
+void Seiteneditor::finish_rubber_band_outside()
 {
-    Objektliste* L = aktuelle_Liste;
+    Objektliste* L = liste();
     zustand().Zieh_Status = 2;
     auto* g = dynamic_cast<Gruppe_Obj*>(L->get_Objekt(L->Auswahl));
     if (!g) {
@@ -328,7 +312,7 @@ void Anzeigeseite::finish_rubber_band_outside()
     redraw_all(zustand().Shift_gedrueckt, false);
 }
 
-bool Anzeigeseite::on_motion(const Mauseingabe& maus)
+bool Seiteneditor::on_motion(const Mauseingabe& maus)
 {
     if (zustand().Zieh_Status == 0)
         zustand().Zieh_Status = 1;
@@ -379,18 +363,18 @@ bool Anzeigeseite::on_motion(const Mauseingabe& maus)
         }
     }
     Seitenumgebung* u = get_Umgebung();
-    if (!Ansicht)
+    if (!seite.get_Ansicht())
         return true;
     if (u && u->is_Werkzeug_an(Seitenumgebung::FORMAT_UEBERTRAGEN) && format_cursor().IsOk())
-        Ansicht->setze_Mauszeiger(format_cursor());
+        seite.get_Ansicht()->setze_Mauszeiger(format_cursor());
     else
-        Ansicht->setze_Mauszeiger(wxNullCursor);
+        seite.get_Ansicht()->setze_Mauszeiger(wxNullCursor);
     return true;
 }
 
-void Anzeigeseite::step_through_overlapping(int px, int py)
+void Seiteneditor::step_through_overlapping(int px, int py)
 {
-    Objektliste* L = aktuelle_Liste;
+    Objektliste* L = liste();
     auto waehle = [&](int i) {
         L->select_Objekt(i, true, true);
         if (Objekt* o = L->get_Objekt(L->Auswahl))
@@ -426,11 +410,11 @@ void Anzeigeseite::step_through_overlapping(int px, int py)
     }
 }
 
-bool Anzeigeseite::on_left_up(const Mauseingabe& maus)
+bool Seiteneditor::on_left_up(const Mauseingabe& maus)
 {
-    Objektliste* L = aktuelle_Liste;
-    const int px = static_cast<int>(maus.x / Zoom);
-    const int py = static_cast<int>(maus.y / Zoom);
+    Objektliste* L = liste();
+    const int px = static_cast<int>(maus.x / zoom());
+    const int py = static_cast<int>(maus.y / zoom());
     const bool snap = maus.Alt || zustand().Raster;
 
     if (zustand().Edit_Modus == 7 || zustand().Edit_Modus == 8)
@@ -474,7 +458,7 @@ bool Anzeigeseite::on_left_up(const Mauseingabe& maus)
     Objekt* S = L->get_Objekt(L->Auswahl);
     if (zustand().Edit_Modus == 2 && S) {
         finish_Edit();
-        S = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
+        S = liste()->get_Objekt(liste()->Auswahl);
         apply_move(S, px, py, snap);
         fit_Objekt(S);
         redraw_overlay(zustand().Shift_gedrueckt, false);
@@ -486,7 +470,7 @@ bool Anzeigeseite::on_left_up(const Mauseingabe& maus)
     return true;
 }
 
-bool Anzeigeseite::on_leave(const Mauseingabe& maus)
+bool Seiteneditor::on_leave(const Mauseingabe& maus)
 {
     Objekt* S = validated_selection();
     const int px = page_x(maus), py = page_y(maus);
@@ -510,9 +494,9 @@ bool Anzeigeseite::on_leave(const Mauseingabe& maus)
     return true;
 }
 
-bool Anzeigeseite::on_left_dclick(const Mauseingabe&)
+bool Seiteneditor::on_left_dclick(const Mauseingabe&)
 {
-    Objektliste* L = aktuelle_Liste;
+    Objektliste* L = liste();
     if (L->vorherige_Auswahl != -1) {
         L->select_Objekt(L->vorherige_Auswahl, false, true);
         draw_overlay_layer(zustand().Shift_gedrueckt, false);
@@ -524,17 +508,17 @@ bool Anzeigeseite::on_left_dclick(const Mauseingabe&)
     finish_Edit();
     redraw_all(zustand().Shift_gedrueckt, true);
     if (!is_Linkflaeche_auf_Touchseite(S))
-        bearbeite_Eigenschaften(*S, aktuelle_Liste);
+        bearbeite_Eigenschaften(*S, liste());
     redraw_all(zustand().Shift_gedrueckt, true);
     return true;
 }
 
-bool Anzeigeseite::on_right_down(const Mauseingabe& maus)
+bool Seiteneditor::on_right_down(const Mauseingabe& maus)
 {
     // The toolkit gives the keyboard to a left click only: after the menu (and a dialog
     // from it) the keys went back to wherever they were, the tree or the page list.
     set_Fokus();
-    Objektliste* L = aktuelle_Liste;
+    Objektliste* L = liste();
     Objekt* S = validated_selection();
     const int px = page_x(maus), py = page_y(maus);
     if (S && (zustand().Edit_Modus == 7 || zustand().Edit_Modus == 8)) {
@@ -555,12 +539,12 @@ bool Anzeigeseite::on_right_down(const Mauseingabe& maus)
         if (h >= 0) {
             zustand().Zieh_Status = 0;
             L->vorherige_Auswahl = -1;
-            aktuelle_Liste->select_Objekt(h, true, true);
+            liste()->select_Objekt(h, true, true);
             redraw_all(zustand().Shift_gedrueckt, false);
             show_Kontextmenu(true);
         } else {
-            aktuelle_Liste->vorherige_Auswahl = -1;
-            aktuelle_Liste->select_Objekt(-1, true, true);
+            liste()->vorherige_Auswahl = -1;
+            liste()->select_Objekt(-1, true, true);
             redraw_all(zustand().Shift_gedrueckt, false);
             show_Kontextmenu(false);
         }
@@ -573,46 +557,9 @@ bool Anzeigeseite::on_right_down(const Mauseingabe& maus)
 
 // ---- keys ----
 
-namespace {
-
-// Moves the objects of the list that `nimmt` takes, in list order, into a new
-// temporary selection group at its end and selects the group; with none taken
-// nothing is selected.
-void waehle_gemeinsam(Objektliste* L, const std::function<bool(Objekt*)>& nimmt)
+void Seiteneditor::select_all()
 {
-    auto* g = new Gruppe_Obj(wxString());
-    g->set_IsTemp(2);
-    Gruppe_Obj::append_to_list(L->first, g);
-    int moved = 0;
-    Objekt* prev = nullptr;
-    for (Objekt* o = L->first; o;) {
-        Objekt* following = o->get_next();
-        if (o != g && nimmt(o)) {
-            if (prev)
-                prev->set_next(following);
-            else
-                L->first = following;
-            g->add_Child(o, false);
-            ++moved;
-        } else {
-            prev = o;
-        }
-        o = following;
-    }
-    if (moved == 0) {
-        L->remove_Objekt(index_of(L, g), true);
-        L->select_Objekt(-1, false, true);
-    } else {
-        g->update_bounds();
-        L->select_Objekt(index_of(L, g), false, true);
-    }
-}
-
-}  // namespace
-
-void Anzeigeseite::select_all()
-{
-    Objektliste* L = aktuelle_Liste;
+    Objektliste* L = liste();
     if (temp_group(L->get_Objekt(L->Auswahl)))
         L->select_Objekt(-1, true, true);
     if (L->count_Objekte() == 0)
@@ -625,39 +572,7 @@ void Anzeigeseite::select_all()
     redraw_all(zustand().Shift_gedrueckt, false);
 }
 
-std::vector<Objekt*> Anzeigeseite::get_ausgewaehlte_Objekte() const
-{
-    Objekt* s = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
-    Gruppe_Obj* g = temp_group(s);
-    if (!g)
-        return s ? std::vector<Objekt*>{s} : std::vector<Objekt*>{};
-    std::vector<Objekt*> objekte;
-    for (Objekt* o = g->get_Childs(); o; o = o->get_next())
-        objekte.push_back(o);
-    return objekte;
-}
-
-void Anzeigeseite::waehle_Objekte(const std::vector<Objekt*>& objekte)
-{
-    Objektliste* L = aktuelle_Liste;
-    L->select_Objekt(-1, true, false);
-    auto gewaehlt = [&objekte](Objekt* o) { return std::find(objekte.begin(), objekte.end(), o) != objekte.end(); };
-    std::vector<int> da;
-    int i = 0;
-    for (Objekt* o = L->first; o; o = o->get_next(), ++i)
-        if (gewaehlt(o))
-            da.push_back(i);
-    if (da.size() == 1) {
-        L->select_Objekt(da.front(), false, true);
-    } else if (da.size() > 1) {
-        // The group is dissolved by these numbers, which put its members back in place.
-        L->renumber_Objekte();
-        waehle_gemeinsam(L, gewaehlt);
-    }
-    redraw_all(zustand().Shift_gedrueckt, false);
-}
-
-void Anzeigeseite::key_edit(Objekt* s, int modus)
+void Seiteneditor::key_edit(Objekt* s, int modus)
 {
     if (zustand().Tasten_Modus != modus) {
         if (zustand().Tasten_Modus != 0 || zustand().Edit_Modus != 0)
@@ -666,15 +581,18 @@ void Anzeigeseite::key_edit(Objekt* s, int modus)
         Tasten_Undo = take_Snapshot();
         zustand().Tasten_Modus = modus;
         // The snapshot is a copy; the object edited stays the one in the list.
-        s = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
+        s = liste()->get_Objekt(liste()->Auswahl);
     }
     switch (modus) {
-    case 1: case 2: case 3: case 4:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
         s->save_Position();
         s->move_by(modus == 1 ? -1 : modus == 2 ? 1 : 0, modus == 3 ? -1 : modus == 4 ? 1 : 0, false);
         break;
     case 5:
-        if (s->x_r - s->x_l < Groesse.x) {
+        if (s->x_r - s->x_l < seite.get_Groesse().x) {
             ++s->x_r;
             ++s->shown_x_r;
         }
@@ -686,7 +604,7 @@ void Anzeigeseite::key_edit(Objekt* s, int modus)
         }
         break;
     case 7:
-        if (s->y_u - s->y_o < Groesse.y)
+        if (s->y_u - s->y_o < seite.get_Groesse().y)
             ++s->y_u;
         break;
     case 8:
@@ -699,15 +617,15 @@ void Anzeigeseite::key_edit(Objekt* s, int modus)
         redraw_overlay(zustand().Shift_gedrueckt, false);
 }
 
-bool Anzeigeseite::on_key_down(const Tasteneingabe& taste)
+bool Seiteneditor::on_key_down(const Tasteneingabe& taste)
 {
     const int key = taste.Code;
     const bool ctrl = taste.Strg;
     if (ctrl && key == 'Z') {
-        aktuelle_Liste->undo();
+        liste()->undo();
         redraw_all(zustand().Shift_gedrueckt, false);
     } else if (ctrl && key == 'Y') {
-        aktuelle_Liste->redo();
+        liste()->redo();
         redraw_all(zustand().Shift_gedrueckt, false);
     }
     if (taste.Shift != zustand().Shift_gedrueckt) {
@@ -721,13 +639,13 @@ bool Anzeigeseite::on_key_down(const Tasteneingabe& taste)
     if (key == WXK_F5)
         redraw_all(zustand().Shift_gedrueckt, false);
 
-    Objektliste* L = aktuelle_Liste;
+    Objektliste* L = liste();
     Objekt* S = validated_selection();
     if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
         if (S) {
             if (!ctrl) {
                 if (!is_Linkflaeche_auf_Touchseite(S))
-                    bearbeite_Eigenschaften(*S, aktuelle_Liste);
+                    bearbeite_Eigenschaften(*S, liste());
             } else {
                 bearbeite_Dimensionen(*S);
             }
@@ -766,16 +684,16 @@ bool Anzeigeseite::on_key_down(const Tasteneingabe& taste)
             key_edit(S, ctrl ? 7 : 4);
         break;
     case WXK_DELETE:
-        delete_selected();
+        seite.delete_selected();
         redraw_all(zustand().Shift_gedrueckt, false);
         break;
     case 'F':
         if (!temp_group(S))
-            move_to_Vordergrund(L->Auswahl);
+            seite.move_to_Vordergrund(L->Auswahl);
         break;
     case 'B':
         if (!temp_group(S))
-            move_to_Hintergrund(L->Auswahl);
+            seite.move_to_Hintergrund(L->Auswahl);
         break;
     case 'C':
         if (ctrl)
@@ -796,13 +714,12 @@ bool Anzeigeseite::on_key_down(const Tasteneingabe& taste)
         draw_overlay_layer(zustand().Shift_gedrueckt, false);
         break;
     }
-    default:
-        return false;
+    default: return false;
     }
     return true;
 }
 
-bool Anzeigeseite::on_key_up(const Tasteneingabe& taste)
+bool Seiteneditor::on_key_up(const Tasteneingabe& taste)
 {
     if (taste.Shift != zustand().Shift_gedrueckt) {
         zustand().Shift_gedrueckt = false;

@@ -1,5 +1,6 @@
 // The page's context menu: built for the selected object or for the empty
 // page, and the commands it sends back.
+#include "Anzeigeseite/Fenster/Seiteneditor.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Fenster/ObjVerzCtrl.h"
 #include "Anzeigeseite/Fenster/Fensterflaechen.h"
@@ -64,7 +65,7 @@ bool link_list_for(const Familie* familie, Objekt* o)
 // One entry of the context menu. Its menu id is its place in the table; the
 // object menu shows the entries in table order, each one the object offers
 // and whose condition holds.
-struct Anzeigeseite::Kontextaktion
+struct Seiteneditor::Kontextaktion
 {
     enum Art
     {
@@ -79,23 +80,23 @@ struct Anzeigeseite::Kontextaktion
     bool trenner = false;  // a separator before it, unless it comes first
     bool dialog = false;   // the label ends in "..." (it opens a dialog)
     // Whether the object's menu shows it, beyond the object offering it.
-    std::function<bool(Anzeigeseite&, Objekt*)> zeigen;
+    std::function<bool(Seiteneditor&, Objekt*)> zeigen;
     // Its enabled and checked state once shown; unset: enabled, not checked.
-    std::function<void(Anzeigeseite&, Objekt*, bool& an, bool& gesetzt)> zustand;
+    std::function<void(Seiteneditor&, Objekt*, bool& an, bool& gesetzt)> zustand;
     // The submenu of an entry of that kind.
-    std::function<std::vector<Menue::Eintrag>(Anzeigeseite&, Objekt*)> untermenue_fuer;
+    std::function<std::vector<Menue::Eintrag>(Seiteneditor&, Objekt*)> untermenue_fuer;
     // The command on the selected object, with the entry's menu id; false
     // when nothing changed and the page needs no redraw.
-    std::function<bool(Anzeigeseite&, Objekt*, int id)> ausfuehren;
+    std::function<bool(Seiteneditor&, Objekt*, int id)> ausfuehren;
 };
 
 namespace {
 
-using Aktion = Anzeigeseite::Kontextaktion;
+using Aktion = Seiteneditor::Kontextaktion;
 
-Familie::Sperrmenue sperrmenue_von(Anzeigeseite& s)
+Familie::Sperrmenue sperrmenue_von(Seiteneditor& s)
 {
-    const Familie* reihe = Familie::finde(s.get_Seitentyp());
+    const Familie* reihe = Familie::finde(s.get_Seite().get_Seitentyp());
     return reihe ? reihe->sperrmenue : Familie::Sperrmenue::keines;
 }
 
@@ -104,19 +105,19 @@ Aktion eintrag(Menuepunkt punkt, const char* text, Aktion::Art art = Aktion::nor
     return Aktion{punkt, text, art, trenner, false, {}, {}, {}, {}};
 }
 
-bool mit_Stufen(Anzeigeseite& s, Objekt*)
+bool mit_Stufen(Seiteneditor& s, Objekt*)
 {
     return sperrmenue_von(s) == Familie::Sperrmenue::stufen;
 }
 
-bool mit_Benutzern(Anzeigeseite& s, Objekt*)
+bool mit_Benutzern(Seiteneditor& s, Objekt*)
 {
     return sperrmenue_von(s) == Familie::Sperrmenue::benutzer;
 }
 
 // The lock levels show their states only when the menu holds the last
 // level, which needs a bus value.
-bool stufen_vollstaendig(Anzeigeseite& s, Objekt* o)
+bool stufen_vollstaendig(Seiteneditor& s, Objekt* o)
 {
     return mit_Stufen(s, o) && dynamic_cast<CAN_attributes*>(o) && o->has_Menuepunkt(Menuepunkt::Stufe_alle);
 }
@@ -125,23 +126,23 @@ bool stufen_vollstaendig(Anzeigeseite& s, Objekt* o)
 Aktion sperrstufe(Menuepunkt punkt, const char* text, int stufe, bool trenner)
 {
     Aktion a = eintrag(punkt, text, Aktion::haken, trenner);
-    a.zeigen = stufe == 3 ? [](Anzeigeseite& s, Objekt* o) { return stufen_vollstaendig(s, o); }
-                          : std::function<bool(Anzeigeseite&, Objekt*)>(&mit_Stufen);
-    a.zustand = [stufe](Anzeigeseite& s, Objekt* o, bool& an, bool& gesetzt) {
+    a.zeigen = stufe == 3 ? [](Seiteneditor& s, Objekt* o) { return stufen_vollstaendig(s, o); }
+                          : std::function<bool(Seiteneditor&, Objekt*)>(&mit_Stufen);
+    a.zustand = [stufe](Seiteneditor& s, Objekt* o, bool& an, bool& gesetzt) {
         if (!stufen_vollstaendig(s, o))
             return;
         an = o->Sperre != 10;
         gesetzt = o->Sperre == 10 ? stufe == 3 : o->Sperre == stufe;
     };
-    a.ausfuehren = [stufe](Anzeigeseite& s, Objekt* o, int) {
+    a.ausfuehren = [stufe](Seiteneditor& s, Objekt* o, int) {
         if (o->Sperre != stufe)
-            als_ein_Schritt(s.get_aktuelle_Liste(), [&] { o->Sperre = stufe; });
+            als_ein_Schritt(s.get_Seite().get_aktuelle_Liste(), [&] { o->Sperre = stufe; });
         return true;
     };
     return a;
 }
 
-bool benutzer_vollstaendig(Anzeigeseite& s, Objekt* o)
+bool benutzer_vollstaendig(Seiteneditor& s, Objekt* o)
 {
     return mit_Benutzern(s, o) && is_Pontor_Wert(o) && o->has_Menuepunkt(Menuepunkt::Benutzer_alle);
 }
@@ -151,9 +152,9 @@ bool benutzer_vollstaendig(Anzeigeseite& s, Objekt* o)
 Aktion benutzersperre(Menuepunkt punkt, const char* text, int sperre, int anw, bool trenner)
 {
     Aktion a = eintrag(punkt, text, Aktion::haken, trenner);
-    a.zeigen = sperre == 1 ? [](Anzeigeseite& s, Objekt* o) { return benutzer_vollstaendig(s, o); }
-                           : std::function<bool(Anzeigeseite&, Objekt*)>(&mit_Benutzern);
-    a.zustand = [sperre, anw](Anzeigeseite& s, Objekt* o, bool& an, bool& gesetzt) {
+    a.zeigen = sperre == 1 ? [](Seiteneditor& s, Objekt* o) { return benutzer_vollstaendig(s, o); }
+                           : std::function<bool(Seiteneditor&, Objekt*)>(&mit_Benutzern);
+    a.zustand = [sperre, anw](Seiteneditor& s, Objekt* o, bool& an, bool& gesetzt) {
         if (!benutzer_vollstaendig(s, o))
             return;
         if (o->Sperre == 10) {
@@ -165,10 +166,10 @@ Aktion benutzersperre(Menuepunkt punkt, const char* text, int sperre, int anw, b
             gesetzt = sperre == 0 && (dynamic_cast<CAN_attributes*>(o)->anw_sp != 0) == (anw != 0);
         }
     };
-    a.ausfuehren = [sperre, anw](Anzeigeseite& s, Objekt* o, int) {
+    a.ausfuehren = [sperre, anw](Seiteneditor& s, Objekt* o, int) {
         if (auto* bus = dynamic_cast<CAN_attributes*>(o)) {
             if (o->Sperre != sperre || bus->anw_sp != anw) {
-                als_ein_Schritt(s.get_aktuelle_Liste(), [&] {
+                als_ein_Schritt(s.get_Seite().get_aktuelle_Liste(), [&] {
                     o->Sperre = sperre;
                     bus->anw_sp = anw;
                 });
@@ -183,10 +184,10 @@ Aktion benutzersperre(Menuepunkt punkt, const char* text, int sperre, int anw, b
 Aktion bildbefehl(Menuepunkt punkt, const char* text, void (Bildobjekt::*befehl)())
 {
     Aktion a = eintrag(punkt, text);
-    a.ausfuehren = [befehl](Anzeigeseite& s, Objekt* o, int) {
+    a.ausfuehren = [befehl](Seiteneditor& s, Objekt* o, int) {
         if (auto* bild = dynamic_cast<Bildobjekt*>(o))
-            als_ein_Schritt(s.get_aktuelle_Liste(), [&] { (bild->*befehl)(); });
-        s.fit_Objekt(o);
+            als_ein_Schritt(s.get_Seite().get_aktuelle_Liste(), [&] { (bild->*befehl)(); });
+        s.get_Seite().fit_Objekt(o);
         return true;
     };
     return a;
@@ -194,7 +195,7 @@ Aktion bildbefehl(Menuepunkt punkt, const char* text, void (Bildobjekt::*befehl)
 
 const Aktion& aktion_fuer(Menuepunkt punkt)
 {
-    for (const Aktion& a : Anzeigeseite::kontextaktionen())
+    for (const Aktion& a : Seiteneditor::kontextaktionen())
         if (a.punkt == punkt)
             return a;
     throw std::logic_error("no context menu entry " + std::to_string(int(punkt)));
@@ -202,7 +203,7 @@ const Aktion& aktion_fuer(Menuepunkt punkt)
 
 }
 
-const std::vector<Anzeigeseite::Kontextaktion>& Anzeigeseite::kontextaktionen()
+const std::vector<Seiteneditor::Kontextaktion>& Seiteneditor::kontextaktionen()
 {
     static const std::vector<Aktion> aktionen = [] {
         std::vector<Aktion> v;
@@ -212,44 +213,44 @@ const std::vector<Anzeigeseite::Kontextaktion>& Anzeigeseite::kontextaktionen()
             return v.back();
         };
         Aktion* a = &neu(Menuepunkt::Selektierbar, wxTRANSLATE("Selektierbar"), Aktion::haken, true);
-        a->zustand = [](Anzeigeseite&, Objekt* o, bool&, bool& gesetzt) { gesetzt = o->Selectable != 0; };
-        a->ausfuehren = [](Anzeigeseite& s, Objekt* o, int id) {
-            als_ein_Schritt(s.aktuelle_Liste, [&] { o->set_Selectable(s.Kontextmenu.is_gesetzt(id) ? 1 : 0); });
+        a->zustand = [](Seiteneditor&, Objekt* o, bool&, bool& gesetzt) { gesetzt = o->Selectable != 0; };
+        a->ausfuehren = [](Seiteneditor& s, Objekt* o, int id) {
+            als_ein_Schritt(s.liste(), [&] { o->set_Selectable(s.get_Kontextmenu().is_gesetzt(id) ? 1 : 0); });
             return true;
         };
-        neu(Menuepunkt::Alle_selektierbar, wxTRANSLATE("Alle Selektierbar")).ausfuehren = [](Anzeigeseite& s, Objekt* o,
+        neu(Menuepunkt::Alle_selektierbar, wxTRANSLATE("Alle Selektierbar")).ausfuehren = [](Seiteneditor& s, Objekt* o,
                                                                                              int) {
-            als_ein_Schritt(s.aktuelle_Liste, [&] { o->set_Selectable(1); });
+            als_ein_Schritt(s.liste(), [&] { o->set_Selectable(1); });
             return true;
         };
-        neu(Menuepunkt::Keine_selektierbar, wxTRANSLATE("Keine Selektierbar")).ausfuehren = [](Anzeigeseite& s,
+        neu(Menuepunkt::Keine_selektierbar, wxTRANSLATE("Keine Selektierbar")).ausfuehren = [](Seiteneditor& s,
                                                                                                Objekt* o, int) {
-            als_ein_Schritt(s.aktuelle_Liste, [&] { o->set_Selectable(0); });
+            als_ein_Schritt(s.liste(), [&] { o->set_Selectable(0); });
             return true;
         };
-        neu(Menuepunkt::Gruppieren, wxTRANSLATE("Gruppieren")).ausfuehren = [](Anzeigeseite& s, Objekt* o, int) {
+        neu(Menuepunkt::Gruppieren, wxTRANSLATE("Gruppieren")).ausfuehren = [](Seiteneditor& s, Objekt* o, int) {
             if (auto* gruppe = dynamic_cast<Gruppe_Obj*>(o)) {
-                als_ein_Schritt(s.aktuelle_Liste, [&] {
+                als_ein_Schritt(s.liste(), [&] {
                     gruppe->set_IsTemp(4);
-                    s.aktuelle_Liste->renumber_Objekte();
+                    s.liste()->renumber_Objekte();
                 });
             }
             return true;
         };
-        neu(Menuepunkt::Gruppierung_aufheben, wxTRANSLATE("Gruppierung aufheben")).ausfuehren = [](Anzeigeseite& s,
+        neu(Menuepunkt::Gruppierung_aufheben, wxTRANSLATE("Gruppierung aufheben")).ausfuehren = [](Seiteneditor& s,
                                                                                                    Objekt* o, int) {
             if (auto* gruppe = dynamic_cast<Gruppe_Obj*>(o))
-                als_ein_Schritt(s.aktuelle_Liste, [&] { s.ungroup_command(gruppe); });
+                als_ein_Schritt(s.liste(), [&] { s.ungroup_command(gruppe); });
             return true;
         };
         a = &neu(Menuepunkt::Gesperrt, wxTRANSLATE("Gesperrt"), Aktion::haken, true);
-        a->zeigen = [](Anzeigeseite& s, Objekt*) { return sperrmenue_von(s) == Familie::Sperrmenue::gesperrt; };
-        a->zustand = [](Anzeigeseite&, Objekt* o, bool& an, bool& gesetzt) {
+        a->zeigen = [](Seiteneditor& s, Objekt*) { return sperrmenue_von(s) == Familie::Sperrmenue::gesperrt; };
+        a->zustand = [](Seiteneditor&, Objekt* o, bool& an, bool& gesetzt) {
             an = o->Sperre == 0 || o->Sperre == 1;
             gesetzt = o->Sperre != 0;
         };
-        a->ausfuehren = [](Anzeigeseite& s, Objekt* o, int id) {
-            als_ein_Schritt(s.aktuelle_Liste, [&] { o->Sperre = s.Kontextmenu.is_gesetzt(id) ? 1 : 0; });
+        a->ausfuehren = [](Seiteneditor& s, Objekt* o, int id) {
+            als_ein_Schritt(s.liste(), [&] { o->Sperre = s.get_Kontextmenu().is_gesetzt(id) ? 1 : 0; });
             return true;
         };
         v.push_back(sperrstufe(Menuepunkt::Stufe_veraenderbar, wxTRANSLATE("Veränderbar"), 0, true));
@@ -261,27 +262,27 @@ const std::vector<Anzeigeseite::Kontextaktion>& Anzeigeseite::kontextaktionen()
         v.push_back(benutzersperre(Menuepunkt::Benutzer_Anwender, wxTRANSLATE("Gesperrt für Anwender"), 0, 1, false));
         v.push_back(benutzersperre(Menuepunkt::Benutzer_alle, wxTRANSLATE("Gesperrt für alle Benutzer"), 1, 0, false));
         neu(Menuepunkt::Vordergrund, wxTRANSLATE("In den Vordergrund"), Aktion::normal, true).ausfuehren =
-            [](Anzeigeseite& s, Objekt*, int) {
-                s.move_to_Vordergrund(s.aktuelle_Liste->Auswahl);
+            [](Seiteneditor& s, Objekt*, int) {
+                s.get_Seite().move_to_Vordergrund(s.liste()->Auswahl);
                 return true;
             };
-        neu(Menuepunkt::Hintergrund, wxTRANSLATE("In den Hintergrund")).ausfuehren = [](Anzeigeseite& s, Objekt*, int) {
-            s.move_to_Hintergrund(s.aktuelle_Liste->Auswahl);
+        neu(Menuepunkt::Hintergrund, wxTRANSLATE("In den Hintergrund")).ausfuehren = [](Seiteneditor& s, Objekt*, int) {
+            s.get_Seite().move_to_Hintergrund(s.liste()->Auswahl);
             return true;
         };
-        neu(Menuepunkt::Kopieren, wxTRANSLATE("Kopieren"), Aktion::normal, true).ausfuehren = [](Anzeigeseite& s,
+        neu(Menuepunkt::Kopieren, wxTRANSLATE("Kopieren"), Aktion::normal, true).ausfuehren = [](Seiteneditor& s,
                                                                                                  Objekt*, int) {
             s.copy_Objekt();
             return true;
         };
         // Only the empty page offers it, beside the page's own entries: it names what it pastes.
         neu(Menuepunkt::Einfuegen, wxTRANSLATE("Objekte einfügen"));
-        neu(Menuepunkt::Loeschen, wxTRANSLATE("Löschen")).ausfuehren = [](Anzeigeseite& s, Objekt*, int) {
-            s.delete_selected();
+        neu(Menuepunkt::Loeschen, wxTRANSLATE("Löschen")).ausfuehren = [](Seiteneditor& s, Objekt*, int) {
+            s.get_Seite().delete_selected();
             return true;
         };
         neu(Menuepunkt::Bild_austauschen, wxTRANSLATE("Bild austauschen..."), Aktion::normal, true).ausfuehren =
-            [](Anzeigeseite& s, Objekt* o, int) { return !dynamic_cast<Bildobjekt*>(o) || s.exchange_picture(o); };
+            [](Seiteneditor& s, Objekt* o, int) { return !dynamic_cast<Bildobjekt*>(o) || s.exchange_picture(o); };
         v.push_back(
             bildbefehl(Menuepunkt::Rechts_drehen, wxTRANSLATE("90° nach rechts drehen"), &Bildobjekt::rotate_right));
         v.push_back(
@@ -291,48 +292,50 @@ const std::vector<Anzeigeseite::Kontextaktion>& Anzeigeseite::kontextaktionen()
         v.push_back(
             bildbefehl(Menuepunkt::Vertikal_spiegeln, wxTRANSLATE("Vertikal spiegeln"), &Bildobjekt::mirror_vertical));
         neu(Menuepunkt::Im_Baum_suchen, wxTRANSLATE("Im Auswahlbaum suchen"), Aktion::normal, true).ausfuehren =
-            [](Anzeigeseite& s, Objekt* o, int) {
+            [](Seiteneditor& s, Objekt* o, int) {
                 s.search_in_Tree_for(o);
                 return true;
             };
         a = &neu(Menuepunkt::Dimensionen, wxTRANSLATE("Dimensionen"), Aktion::normal, true);
         a->dialog = true;
-        a->zeigen = [](Anzeigeseite&, Objekt* o) { return o->get_Position_mode() != -1; };
-        a->ausfuehren = [](Anzeigeseite& s, Objekt* o, int) {
+        a->zeigen = [](Seiteneditor&, Objekt* o) { return o->get_Position_mode() != -1; };
+        a->ausfuehren = [](Seiteneditor& s, Objekt* o, int) {
             s.bearbeite_Dimensionen(*o);
             return true;
         };
         a = &neu(Menuepunkt::Eigenschaften, wxTRANSLATE("Eigenschaften..."), Aktion::normal, true);
-        a->zeigen = [](Anzeigeseite& s, Objekt* o) { return !s.is_Linkflaeche_auf_Touchseite(o); };
-        a->ausfuehren = [](Anzeigeseite& s, Objekt* o, int) {
-            bearbeite_Eigenschaften(*o, s.aktuelle_Liste);
+        a->zeigen = [](Seiteneditor& s, Objekt* o) { return !s.is_Linkflaeche_auf_Touchseite(o); };
+        a->ausfuehren = [](Seiteneditor& s, Objekt* o, int) {
+            bearbeite_Eigenschaften(*o, s.liste());
             return true;
         };
         a = &neu(Menuepunkt::Passwort, wxTRANSLATE("Passwort"));
         a->dialog = true;
-        a->ausfuehren = [](Anzeigeseite& s, Objekt* o, int) {
+        a->ausfuehren = [](Seiteneditor& s, Objekt* o, int) {
             if (auto* link = dynamic_cast<Passwortlink*>(o)) {
                 const Passwortlink::Felder f = link->get_Passwortfelder();
-                edit_link_password(s.aktuelle_Liste, f.Berechtigung, f.PW_Digest);
+                edit_link_password(s.liste(), f.Berechtigung, f.PW_Digest);
             }
             return true;
         };
         neu(Menuepunkt::Rueckgaengig, wxTRANSLATE("Rückgängig"));
         neu(Menuepunkt::Wiederherstellen, wxTRANSLATE("Wiederherstellen"));
         a = &neu(Menuepunkt::Link_zu, wxTRANSLATE("Link zu"), Aktion::untermenue, true);
-        a->zeigen = [](Anzeigeseite& s, Objekt* o) { return link_list_for(Familie::finde(s.get_Seitentyp()), o); };
-        a->untermenue_fuer = [](Anzeigeseite& s, Objekt* o) { return s.create_Linkmenue(o); };
+        a->zeigen = [](Seiteneditor& s, Objekt* o) {
+            return link_list_for(Familie::finde(s.get_Seite().get_Seitentyp()), o);
+        };
+        a->untermenue_fuer = [](Seiteneditor& s, Objekt* o) { return s.create_Linkmenue(o); };
         return v;
     }();
     return aktionen;
 }
 
-int Anzeigeseite::kontextaktion_id(const Kontextaktion& aktion)
+int Seiteneditor::kontextaktion_id(const Kontextaktion& aktion)
 {
     return int(&aktion - kontextaktionen().data());
 }
 
-int Anzeigeseite::erste_Link_id()
+int Seiteneditor::erste_Link_id()
 {
     return int(kontextaktionen().size());
 }
@@ -346,25 +349,25 @@ struct Seitenaktion
     Menuepunkt punkt;
     bool trenner;
     std::function<bool(Objektliste*)> an;
-    std::function<void(Anzeigeseite&, Objektliste*)> ausfuehren;
+    std::function<void(Seiteneditor&, Objektliste*)> ausfuehren;
 };
 
 const std::vector<Seitenaktion>& seitenaktionen()
 {
     static const std::vector<Seitenaktion> v = {
         {Menuepunkt::Rueckgaengig, false, [](Objektliste* L) { return L->Undo != nullptr; },
-         [](Anzeigeseite&, Objektliste* L) { L->undo(); }},
+         [](Seiteneditor&, Objektliste* L) { L->undo(); }},
         {Menuepunkt::Wiederherstellen, false, [](Objektliste* L) { return L->Redo != nullptr; },
-         [](Anzeigeseite&, Objektliste* L) { L->redo(); }},
-        {Menuepunkt::Einfuegen, true, [](Objektliste*) { return Anzeigeseite::has_kopierte_Objekte(); },
-         [](Anzeigeseite& s, Objektliste*) { s.paste_Objekte(); }},
+         [](Seiteneditor&, Objektliste* L) { L->redo(); }},
+        {Menuepunkt::Einfuegen, true, [](Objektliste*) { return Seiteneditor::has_kopierte_Objekte(); },
+         [](Seiteneditor& s, Objektliste*) { s.paste_Objekte(); }},
     };
     return v;
 }
 
 }
 
-void Anzeigeseite::init_Menu_texts() const
+void Seiteneditor::init_Menu_texts() const
 {
     Menutexte.Clear();
     for (const Kontextaktion& a : kontextaktionen()) {
@@ -375,7 +378,7 @@ void Anzeigeseite::init_Menu_texts() const
     }
 }
 
-const wxArrayString& Anzeigeseite::get_Menutexte() const
+const wxArrayString& Seiteneditor::get_Menutexte() const
 {
     // Translating them for every page took a tenth of a large project's load.
     if (Menutexte.empty())
@@ -383,10 +386,10 @@ const wxArrayString& Anzeigeseite::get_Menutexte() const
     return Menutexte;
 }
 
-std::vector<Menue::Eintrag> Anzeigeseite::create_Linkmenue(Objekt* obj)
+std::vector<Menue::Eintrag> Seiteneditor::create_Linkmenue(Objekt* obj)
 {
     auto* link = dynamic_cast<Link_Basis*>(obj);
-    const int familie = get_Seitentyp();
+    const int familie = seite.get_Seitentyp();
     const Familie* reihe = Familie::finde(familie);
     Menue sub;
     Seitenumgebung* u = get_Umgebung();
@@ -395,7 +398,7 @@ std::vector<Menue::Eintrag> Anzeigeseite::create_Linkmenue(Objekt* obj)
         if (s->get_Seitentyp() != familie)
             continue;
         wxString label = s->get_Name();
-        if (reihe->linkliste_aktualisiert && s->get_SeitenNr() == SeitenNr)
+        if (reihe->linkliste_aktualisiert && s->get_SeitenNr() == seite.get_SeitenNr())
             label += " " + uebersetzt("(Seite aktualisieren)");
         sub.anhaengen(erste_Link_id() + k, label, Menue::Eintrag::haken);
         ++k;
@@ -406,26 +409,26 @@ std::vector<Menue::Eintrag> Anzeigeseite::create_Linkmenue(Objekt* obj)
     return sub.get_Eintraege();
 }
 
-void Anzeigeseite::bearbeite_Dimensionen(Objekt& objekt)
+void Seiteneditor::bearbeite_Dimensionen(Objekt& objekt)
 {
-    bearbeite_Position(objekt, Groesse.x, Groesse.y, aktuelle_Liste);
+    bearbeite_Position(objekt, seite.get_Groesse().x, seite.get_Groesse().y, liste());
 }
 
-void Anzeigeseite::show_Kontextmenu(bool for_object)
+void Seiteneditor::show_Kontextmenu(bool for_object)
 {
     Kontextmenu.leeren();
     auto trenner = [this](bool vor) {
         if (vor && Kontextmenu.anzahl() > 0)
             Kontextmenu.anhaengen_Trenner();
     };
-    Objektliste* L = aktuelle_Liste;
+    Objektliste* L = liste();
     if (!for_object) {
         for (const Seitenaktion& a : seitenaktionen()) {
             const int id = kontextaktion_id(aktion_fuer(a.punkt));
             trenner(a.trenner);
             Kontextmenu.anhaengen(id, get_Menutexte()[id]).an = a.an(L);
         }
-        seitenmenue::fuelle_auf_der_Seite(Kontextmenu, page_menu_entries());
+        seitenmenue::fuelle_auf_der_Seite(Kontextmenu, seite.page_menu_entries());
     } else {
         Objekt* obj = L->get_Objekt(L->Auswahl);
         if (!obj)
@@ -451,10 +454,10 @@ void Anzeigeseite::show_Kontextmenu(bool for_object)
         }
     }
     if (Seitenumgebung* u = get_Umgebung())
-        u->show_Kontextmenu(this, Kontextmenu);
+        u->show_Kontextmenu(&seite, Kontextmenu);
 }
 
-void Anzeigeseite::search_in_Tree_for(Objekt* obj)
+void Seiteneditor::search_in_Tree_for(Objekt* obj)
 {
     auto* bus = dynamic_cast<CAN_attributes*>(obj);
     if (!bus)
@@ -466,16 +469,16 @@ void Anzeigeseite::search_in_Tree_for(Objekt* obj)
         item = find_Tree_Item_for_Adresse(tree, tree->GetRootItem(), bus->can_knoten, bus->can_index, bus->can_subindex,
                                           bus->dat_numb);
     if (item.IsOk())
-        search_in_Tree(item, true);
+        seite.search_in_Tree(item, true);
     else
         zeige_Meldung(uebersetzt("Das gewählte Objekt befindet sich nicht in den aktuell geladenen "
                                  "Funktionsdaten."),
                       Meldungstitel("2.007"), wxOK | wxCENTRE);
 }
 
-void Anzeigeseite::ungroup_command(Gruppe_Obj* g)
+void Seiteneditor::ungroup_command(Gruppe_Obj* g)
 {
-    Objektliste* L = aktuelle_Liste;
+    Objektliste* L = liste();
     const int base = g->get_Reihenfolge();
     int k = 0;
     bool before = true;
@@ -496,17 +499,17 @@ void Anzeigeseite::ungroup_command(Gruppe_Obj* g)
     g->set_Reihenfolge(0);
 }
 
-bool Anzeigeseite::exchange_picture(Objekt* obj)
+bool Seiteneditor::exchange_picture(Objekt* obj)
 {
     auto* bild = dynamic_cast<Bildobjekt*>(obj);
     if (!bild)
         return true;
     Registry reg;
-    wxFileDialog dlg(Dialogeltern(*this), uebersetzt("Bild auswählen"), reg.read_string("lastHintergrundPfad"),
+    wxFileDialog dlg(Dialogeltern(seite), uebersetzt("Bild auswählen"), reg.read_string("lastHintergrundPfad"),
                      wxString(), Dateifilter("*.bmp;*.jpg;*.jpeg;*.png;*.gif;*.svg"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dlg.ShowModal() != wxID_OK)
         return false;
-    Objektliste* L = aktuelle_Liste;
+    Objektliste* L = liste();
     Aenderung aenderung(L);
     aenderung.vorher();
     wxBusyCursor busy;
@@ -531,14 +534,14 @@ bool Anzeigeseite::exchange_picture(Objekt* obj)
     return true;
 }
 
-void Anzeigeseite::set_Link_Ziel(Objekt* obj, int id)
+void Seiteneditor::set_Link_Ziel(Objekt* obj, int id)
 {
     auto* link = dynamic_cast<Link_Basis*>(obj);
     if (!link)
         return;
     // Link targets count pages from 1.
     const int ziel = id - erste_Link_id() + 1;
-    Aenderung aenderung(aktuelle_Liste);
+    Aenderung aenderung(liste());
     if (link->Ziel != ziel)
         aenderung.vorher();
     link->Ziel = ziel;
@@ -549,9 +552,9 @@ void Anzeigeseite::set_Link_Ziel(Objekt* obj, int id)
         verz->Refresh();
 }
 
-void Anzeigeseite::on_menu_command(int id)
+void Seiteneditor::on_menu_command(int id)
 {
-    Objektliste* L = aktuelle_Liste;
+    Objektliste* L = liste();
     L->check_Auswahl(L->Auswahl, true);
     Objekt* obj = L->get_Objekt(L->Auswahl);
     const std::vector<Kontextaktion>& aktionen = kontextaktionen();
@@ -563,7 +566,7 @@ void Anzeigeseite::on_menu_command(int id)
         if (!gewaehlt) {
             // The page's own entries, as in the page list.
             if (Seitenumgebung* u = get_Umgebung())
-                u->run_Seitenbefehl(this, id);
+                u->run_Seitenbefehl(&seite, id);
             return;
         }
         gewaehlt->ausfuehren(*this, L);
