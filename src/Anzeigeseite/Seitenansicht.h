@@ -16,6 +16,9 @@ public:
     virtual void setze_Mauszeiger(const wxCursor& zeiger) = 0;
     // The zoomed page size in window pixels.
     virtual void setze_Groesse(int breite, int hoehe) = 0;
+    // Scrolls what the window stands on so that the rows `oben` to `unten`
+    // (window pixels) are in view.
+    virtual void zeige_Bereich(int oben, int unten) = 0;
     virtual void fokussiere() = 0;
     // Pops the menu up at the pointer; the chosen entry's check state goes
     // back into it and its id to the menu's command.

@@ -7,6 +7,7 @@
 #include "Basis/Rueckfragen.h"
 #include <wx/dcclient.h>
 #include <wx/menu.h>
+#include <wx/scrolwin.h>
 
 Seitenfenster::Seitenfenster(wxWindow* eltern)
 {
@@ -106,6 +107,23 @@ void Seitenfenster::setze_Mauszeiger(const wxCursor& zeiger)
 void Seitenfenster::setze_Groesse(int breite, int hoehe)
 {
     SetSize(breite, hoehe);
+}
+
+void Seitenfenster::zeige_Bereich(int oben, int unten)
+{
+    auto* eltern = dynamic_cast<wxScrolledWindow*>(GetParent());
+    if (!eltern)
+        return;
+    int vx = 0, vy = 0, rx = 0, ry = 0;
+    eltern->GetViewStart(&vx, &vy);
+    eltern->GetScrollPixelsPerUnit(&rx, &ry);
+    if (ry <= 0)
+        return;
+    const int h = eltern->GetClientSize().y;
+    if (oben < vy * ry)
+        eltern->Scroll(-1, oben / ry);
+    else if (unten > h + vy * ry)
+        eltern->Scroll(-1, (unten - h) / ry + ry / 2);
 }
 
 void Seitenfenster::fokussiere()

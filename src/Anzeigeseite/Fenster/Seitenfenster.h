@@ -28,6 +28,7 @@ public:
     void zeige_neu() override;
     void setze_Mauszeiger(const wxCursor& zeiger) override;
     void setze_Groesse(int breite, int hoehe) override;
+    void zeige_Bereich(int oben, int unten) override;
     void fokussiere() override;
     void zeige_Menue(Menue& menue) override;
     wxColour get_Hintergrundfarbe() const override;

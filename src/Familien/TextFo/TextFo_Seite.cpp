@@ -76,6 +76,13 @@ TextFo_Seite::TextFo_Seite(const wxPoint& pos, int seiten_nr, Projekt* p, int ui
 
 TextFo_Seite::~TextFo_Seite() = default;
 
+void TextFo_Seite::scroll_to_Objekt(int index)
+{
+    Objekt* o = index >= 0 ? aktuelle_Liste->get_Objekt(index) : nullptr;
+    if (o && Ansicht)
+        Ansicht->zeige_Bereich(int(o->get_y_o() * Zoom), int(o->get_y_u() * Zoom));
+}
+
 Anzeigeseite* TextFo_Seite::create_leere_Kopie(Projekt* p, int uid)
 {
     return new TextFo_Seite(wxDefaultPosition, 0, p, uid, 128, 768);

@@ -35,7 +35,8 @@ public:
     // Stacks the lines from y 0 in list order (groups take no place), fits
     // the page height to them (at least 64) and scales by the zoom.
     void draw_overlay_layer(bool shift, bool flag) override;
-    // Scrolls the canvas so that the object of that index is in view.
+    // Scrolls the window the page is shown on so that the object of that
+    // index is in view (nothing while the page is not shown).
     void scroll_to_Objekt(int index);
     void draw_thumbnail(bool rebuild) override;
 

@@ -3,6 +3,7 @@
 // of its lines), the stacking of its lines and its height, selecting with the
 // mouse, deleting, links when a text page goes and the format transfer.
 #include "Anzeigeseite/Fenster/Seiteneditor.h"
+#include "Anzeigeseite/Fenster/Seitenfenster.h"
 #include <gtest/gtest.h>
 #include "support/projektfenster.h"
 #include "Familien/Morsk/Morsk_Seite.h"
@@ -460,6 +461,9 @@ TEST_F(TextFoSeite, SelectedLineIsScrolledIntoView)
     // The page of a project shown on the scrolled window.
     auto q = std::make_unique<Projekt>(hvtest::Fensterseite(ansicht), wxFileName(tmp.file("p"), "ansicht"), nullptr);
     std::unique_ptr<TextFo_Seite> s(new TextFo_Seite(wxDefaultPosition, 1, q.get(), -1, 1024, 768));
+    // Shown in a page window on it: a page that is not shown scrolls nothing.
+    auto* fenster = new Seitenfenster(ansicht);
+    fenster->zeige(s.get());
     for (int i = 0; i < 10; ++i) {
         auto* a = new Spacer_Obj_TextFo();
         a->ySize = 20;
@@ -482,6 +486,7 @@ TEST_F(TextFoSeite, SelectedLineIsScrolledIntoView)
     s->redraw_all(false, false);
     ansicht->GetViewStart(&vx, &vy);
     EXPECT_EQ(vy, 0);
+    fenster->zeige(nullptr);
     s.reset();
     q.reset();
     rahmen->Destroy();
