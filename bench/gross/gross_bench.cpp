@@ -146,7 +146,9 @@ struct Figuren
     hvbench::Laden_Speichern ls;  // the whole run in `laden`, beside both floors
     double ex;
     long kb, kb_boden, kb_pugi;
+    hvbench::Befund ex_befund;  // the runs with the export on save
     bool ok() const { return ls.befund.ok(); }
+    bool ex_ok() const { return ok() && ex_befund.ok(); }
 };
 
 std::string selbst;
@@ -180,7 +182,7 @@ Figuren miss_Familie(const char* familie, int seiten, int laeufe)
     const std::string mit = "env HOME=" + q(home_mit) + " " + q(programm) + " -c --load_save " + q(datei);
     const std::string boden = q(selbst) + " --xml-boden " + q(datei);
     const std::string pugi = q(selbst) + " --pugi-boden " + q(datei);
-    Figuren z{seiten, {}, 0, 0, 0, 0};
+    Figuren z{seiten, {}, 0, 0, 0, 0, {}};
     hvbench::Befund& b = z.ls.befund;
     hvbench::Zeitreihe t_ohne, t_mit;
     hvbench::Boeden boeden;
@@ -188,7 +190,7 @@ Figuren miss_Familie(const char* familie, int seiten, int laeufe)
         const Lauf a = laufe_Prozess(b, ohne, hvbench::u8(datei));
         t_ohne.add(a.zeit);
         z.kb = std::max(z.kb, a.kb);
-        t_mit.add(laufe_Prozess(b, mit, hvbench::u8(datei), {FREMDE_OBJEKTE}).zeit);
+        t_mit.add(laufe_Prozess(z.ex_befund, mit, hvbench::u8(datei), {FREMDE_OBJEKTE}).zeit);
         boeden.miss(b, datei);
         z.kb_boden = std::max(z.kb_boden, laufe_Prozess(b, boden).kb);
         z.kb_pugi = std::max(z.kb_pugi, laufe_Prozess(b, pugi).kb);
@@ -210,14 +212,18 @@ Figuren miss_Familie(const char* familie, int seiten, int laeufe)
         std::printf("%s: -c --load_save %s (%.3f ms a page)\n", was.c_str(), hvbench::ms(ls).c_str(),
                     ls.wand / seiten);
         hvbench::drucke_Boeden(z.ls, ls);
-        std::printf("%s: export on save %.0f ms (%.3f ms a page)\n", was.c_str(), z.ex, z.ex / seiten);
         std::printf("%s: peak memory %.0f MB; floor (toolkit + XML load + save) %.0f MB, %.3f MB a page beyond it; "
                     "pugixml load + write %.0f MB\n",
                     was.c_str(), z.kb / 1024.0, z.kb_boden / 1024.0, (z.kb - z.kb_boden) / 1024.0 / seiten,
                     z.kb_pugi / 1024.0);
-        std::printf("%s: export output (%zu files) SHA-256: %s\n", was.c_str(), aus.size(),
-                    hvbench::sha256(aus).c_str());
     });
+    // The export's time is that of the run with it less that of the run without.
+    if (z.ok())
+        hvbench::drucke_oder_Fehlschlag(was + ", export on save", z.ex_befund, [&] {
+            std::printf("%s: export on save %.0f ms (%.3f ms a page)\n", was.c_str(), z.ex, z.ex / seiten);
+            std::printf("%s: export output (%zu files) SHA-256: %s\n", was.c_str(), aus.size(),
+                        hvbench::sha256(aus).c_str());
+        });
     return z;
 }
 
@@ -227,10 +233,13 @@ void vergleiche(const char* familie, const std::vector<Figuren>& f)
         return;
     const Figuren &a = f.front(), &b = f.back();
     const double a_ls = a.ls.laden.wand, b_ls = b.ls.laden.wand;
-    const double ls = (b_ls / b.seiten) / (a_ls / a.seiten), ex = (b.ex / b.seiten) / (a.ex / a.seiten);
-    std::printf("%s: cost a page at %d against %d pages: load + save %.2fx, export %.2fx; total load + save %.2fx "
+    const double ls = (b_ls / b.seiten) / (a_ls / a.seiten);
+    const std::string ex = a.ex_ok() && b.ex_ok() ? wxString::Format("%.2fx", (b.ex / b.seiten) / (a.ex / a.seiten))
+                                                          .ToStdString()
+                                                    : std::string("not given (a run failed)");
+    std::printf("%s: cost a page at %d against %d pages: load + save %.2fx, export %s; total load + save %.2fx "
                 "for %.0fx the pages\n",
-                familie, b.seiten, a.seiten, ls, ex, b_ls / a_ls, double(b.seiten) / a.seiten);
+                familie, b.seiten, a.seiten, ls, ex.c_str(), b_ls / a_ls, double(b.seiten) / a.seiten);
 }
 
 // One touch page of `objekte` objects, loaded and saved in the process.
