@@ -265,13 +265,21 @@ inline std::string ohne_erwartete(const std::string& text, const std::vector<std
 inline Prozesslauf laufe_Befehl(Befund& b, const std::string& befehl, const std::string& ausgabe = "",
                                 const std::vector<std::string>& erwartet = {})
 {
-    static const std::string fehlerdatei = [] {
-        char muster[] = "/tmp/hvbench-stderr-XXXXXX";
-        const int fd = ::mkstemp(muster);
-        if (fd >= 0)
-            ::close(fd);
-        return std::string(muster);
-    }();
+    // The error output's file, removed when the benchmark ends.
+    static const struct Fehlerdatei
+    {
+        std::string pfad;
+        Fehlerdatei()
+        {
+            char muster[] = "/tmp/hvbench-stderr-XXXXXX";
+            const int fd = ::mkstemp(muster);
+            if (fd >= 0)
+                ::close(fd);
+            pfad = muster;
+        }
+        ~Fehlerdatei() { ::unlink(pfad.c_str()); }
+    } datei;
+    const std::string& fehlerdatei = datei.pfad;
     Prozesslauf l;
     timespec vorher{};
     clock_gettime(CLOCK_REALTIME, &vorher);
