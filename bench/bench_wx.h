@@ -2,7 +2,9 @@
 // The main of the benchmarks that need the toolkit (windows, bitmaps, images):
 // starts wx without a main loop, runs the registered benchmarks between the
 // set-up and tear-down of the benchmark's environment, then shuts wx down.
-#include <benchmark/benchmark.h>
+// Ends with a non-zero status when a benchmark or the summary of `nachher`
+// reported a failed run.
+#include "benchmarklauf.h"
 #include <wx/app.h>
 #include <wx/init.h>
 #include <functional>
@@ -20,13 +22,13 @@ inline int run_with_wx(int argc, char** argv, wxApp* app, const std::function<vo
         return 2;
     if (vorher)
         vorher();
-    benchmark::RunSpecifiedBenchmarks();
+    laufe_Benchmarks();
     if (nachher)
         nachher();
     benchmark::Shutdown();
     wxTheApp->OnExit();
     wxEntryCleanup();
-    return 0;
+    return ende_mit_Fehlschlaegen();
 }
 
 }  // namespace hvbench

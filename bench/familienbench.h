@@ -1,13 +1,16 @@
 #pragma once
 // The common part of the device families' benchmarks: a generated project of
-// one family, its load and save timed in turns with the floor (the toolkit's
-// XML document alone loading the same file and saving it through a buffered
-// file stream), and its export timed in turns with its floor (the same files,
+// one family, its load and save timed in turns with two floors (pugixml's
+// load, indented print and durable write of the same file, bench/pugiboden.h;
+// the toolkit's XML document alone loading it and saving it through a
+// buffered file stream), wall and processor time, and its export timed in
+// turns with its floor (the same files,
 // names and bytes, written into a fresh folder with each file made durable,
 // then its folders). Each benchmark fills the pages its own way and prints
 // the figures with `drucke_*`. The export's files are also summed up as one
 // SHA-256 (names and bytes), so that a change can be shown to leave them
-// byte for byte as they were.
+// byte for byte as they were. A figure whose runs failed is printed as the
+// failure (bench/messlauf.h), and the benchmark ends with a non-zero status.
 // Needs a display: xvfb-run -a build/bench/<name> [runs]
 #include <cryptopp/sha.h>
 #include "support/projektfenster.h"
@@ -41,30 +44,14 @@
 #include "registry/Registry.h"
 #include "support/ordnerinhalt.h"
 #include "support/temp_dir.h"
+#include "messlauf.h"
+#include "pugiboden.h"
 
 namespace hvbench {
 
-inline double jetzt_ms()
+inline std::string u8(const wxString& s)
 {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-inline double median(std::vector<double> werte)
-{
-    if (werte.empty())
-        return 0;
-    std::sort(werte.begin(), werte.end());
-    const size_t n = werte.size();
-    return n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2;
-}
-
-template <class F>
-double stoppe(const F& f)
-{
-    const double t0 = jetzt_ms();
-    f();
-    return jetzt_ms() - t0;
+    return std::string(s.utf8_str());
 }
 
 template <class T>
@@ -75,7 +62,8 @@ T* platziert(T* o, int x, int y, int w, int h)
 }
 
 // A project folder of its own with settings that ask nothing: no export on
-// save, no backups, every message answered with OK.
+// save, no backups, every message answered with OK and told to the step that
+// runs, which fails with it.
 struct Familienprojekt
 {
     hvtest::TempDir tmp;
@@ -84,7 +72,10 @@ struct Familienprojekt
     {
         Registry::set_file_paths(tmp.write("cfg/user.ini", "export_on_save=0\nAnzahlBackups=0\n"),
                                  tmp.file("cfg/system.ini"));
-        set_Meldungsbox([](const wxString&, const wxString&, long) { return int(wxOK); });
+        set_Meldungsbox([](const wxString& text, const wxString& titel, long) {
+            gemeldet() += u8(titel) + ": " + u8(text) + "\n";
+            return int(wxOK);
+        });
     }
     ~Familienprojekt()
     {
@@ -109,8 +100,9 @@ struct Familienprojekt
         auto p = neues_Projekt(tmp.file(name + "/" + name + ".xml"));
         for (int s = 0; s < seiten; ++s)
             seite(*p, s);
-        if (!p->save_xml("", nullptr))
-            std::fprintf(stderr, "bench: %s was not saved\n", static_cast<const char*>(name.utf8_str()));
+        Befund b;
+        miss_Schritt(b, "the first save of the generated project " + u8(name), [&] { return p->save_xml("", nullptr); });
+        drucke_Fehlschlaege(stdout, u8(name), b);
         return p->get_Projektdatei();
     }
 };
@@ -122,128 +114,204 @@ inline Anzeigeseite* letzte_Seite(Projekt& p)
     return sv->get_Seite(sv->count_Seiten() - 1);
 }
 
+// The program's load and save of a project file beside its two floors, each
+// as the median of its runs, wall and processor time.
 struct Laden_Speichern
 {
-    double laden, speichern, xml_laden, xml_speichern;
-    double beide() const { return laden + speichern; }
-    double boden() const { return xml_laden + xml_speichern; }
+    Zeit laden, speichern, pugi_laden, pugi_schreiben, xml_laden, xml_speichern;
+    Befund befund;
+    Zeit beide() const { return laden + speichern; }
+    Zeit pugi() const { return pugi_laden + pugi_schreiben; }
+    Zeit xml() const { return xml_laden + xml_speichern; }
 };
 
-// Load (into a fresh project) and save (of a loaded one) of the project file,
-// in turns with the XML document's own load and its save through a buffered
-// file stream: a busy moment of the machine falls on the program and on its
-// floor alike. Medians.
-inline Laden_Speichern miss_Laden_Speichern(Familienprojekt& u, const wxString& datei, int laeufe)
+// The toolkit's floor: the XML document's load of `datei`.
+inline Zeit xml_Laden(Befund& b, const wxString& datei, wxXmlDocument& doc)
 {
-    auto gespeichert = u.neues_Projekt(datei);
-    gespeichert->load_xml(datei, nullptr, false);
-    const wxXmlDocument vorlage(datei, "UTF-8");
-    std::vector<double> laden, speichern, xml_laden, xml_speichern;
-    for (int i = 0; i < laeufe; ++i) {
-        {
-            auto p = u.neues_Projekt(datei);
-            laden.push_back(stoppe([&] { p->load_xml(datei, nullptr, false); }));
-        }
-        speichern.push_back(stoppe([&] {
-            if (!gespeichert->save_xml("", nullptr))
-                std::fprintf(stderr, "bench: the save failed\n");
-        }));
-        xml_laden.push_back(stoppe([&] {
-            wxXmlDocument doc;
-            doc.Load(datei, "UTF-8");
-        }));
-        xml_speichern.push_back(stoppe([&] {
-            wxFileOutputStream datei_aus(datei + ".floor");
-            wxBufferedOutputStream aus(datei_aus, 1 << 16);
-            vorlage.Save(aus, 2);
-        }));
-    }
-    return {median(laden), median(speichern), median(xml_laden), median(xml_speichern)};
+    return miss_Schritt(b, "the toolkit's XML load of " + u8(datei), [&] { return doc.Load(datei, "UTF-8"); });
 }
 
-struct Erstes_Speichern
+// The toolkit's floor: the document saved beside `datei` through a buffered file stream.
+inline Zeit xml_Speichern(Befund& b, const wxString& datei, const wxXmlDocument& doc)
 {
-    double speichern, xml_speichern;
-};
-
-// The first save of a project just loaded (a fresh one in every run: what a
-// load leaves for its first save, e.g. pictures not yet encoded, is paid
-// there), in turns with the XML document's save of the same file through a
-// buffered file stream. Medians.
-inline Erstes_Speichern miss_erstes_Speichern(Familienprojekt& u, const wxString& datei, int laeufe)
-{
-    const wxXmlDocument vorlage(datei, "UTF-8");
-    std::vector<double> speichern, xml;
-    for (int i = 0; i < laeufe; ++i) {
-        {
-            auto p = u.neues_Projekt(datei);
-            p->load_xml(datei, nullptr, false);
-            speichern.push_back(stoppe([&] {
-                if (!p->save_xml("", nullptr))
-                    std::fprintf(stderr, "bench: the save failed\n");
-            }));
-        }
-        xml.push_back(stoppe([&] {
-            wxFileOutputStream datei_aus(datei + ".floor");
-            wxBufferedOutputStream aus(datei_aus, 1 << 16);
-            vorlage.Save(aus, 2);
-        }));
-    }
-    return {median(speichern), median(xml)};
-}
-
-inline void drucke_erstes_Speichern(const char* was, int seiten, const Erstes_Speichern& z)
-{
-    std::printf("%s, first save after a load, %d pages: %.1f ms; floor (XML save) %.1f ms; ratio %.2fx\n", was, seiten,
-                z.speichern, z.xml_speichern, z.speichern / z.xml_speichern);
-}
-
-// The XML floor of one file taken once: the document loaded and saved
-// through a buffered file stream beside it.
-inline double xml_Boden(const wxString& datei)
-{
-    return stoppe([&] {
-        wxXmlDocument doc;
-        doc.Load(datei, "UTF-8");
+    return miss_Schritt(b, "the toolkit's XML save of " + u8(datei) + ".floor", [&] {
         wxFileOutputStream datei_aus(datei + ".floor");
         wxBufferedOutputStream aus(datei_aus, 1 << 16);
-        doc.Save(aus, 2);
+        return datei_aus.IsOk() && doc.Save(aus, 2) && aus.Close();
     });
 }
 
-struct Kommandozeile
+// The pugixml floor: `datei` loaded, printed and written durably beside it.
+inline void pugi_Boden(Befund& b, const wxString& datei, Zeit& laden, Zeit& schreiben)
 {
-    double lauf, boden;
+    Pugiboden doc;
+    std::string fehler;
+    bool ok = false;
+    laden = stoppe_beide([&] { ok = doc.lade(u8(datei), fehler); });
+    if (ok)
+        schreiben = stoppe_beide([&] { ok = doc.schreibe(u8(datei) + ".pugi", fehler); });
+    if (!ok)
+        b.fehlgeschlagen({"pugixml's load and durable write of " + u8(datei), Fehlschlag::KEIN_STATUS, fehler});
+}
+
+// The program's load of `datei` into the fresh project `p`.
+inline Zeit Programm_laden(Befund& b, Projekt& p, const wxString& datei)
+{
+    return miss_Schritt(b, "the program's load of " + u8(datei), [&] { return p.load_xml(datei, nullptr, false); });
+}
+
+inline Zeit Programm_speichern(Befund& b, Projekt& p)
+{
+    return miss_Schritt(b, "the program's save of " + u8(p.get_Projektdatei()),
+                        [&] { return p.save_xml("", nullptr); });
+}
+
+// The runs of both floors of one file, one of each at a time; their medians go into a figure.
+struct Boeden
+{
+    Zeitreihe pugi_laden, pugi_schreiben, xml_laden, xml_speichern;
+    void miss(Befund& b, const wxString& datei)
+    {
+        Zeit pl, ps;
+        pugi_Boden(b, datei, pl, ps);
+        pugi_laden.add(pl);
+        pugi_schreiben.add(ps);
+        wxXmlDocument doc;
+        xml_laden.add(xml_Laden(b, datei, doc));
+        xml_speichern.add(xml_Speichern(b, datei, doc));
+    }
+    void in(Laden_Speichern& z) const
+    {
+        z.pugi_laden = pugi_laden.median(), z.pugi_schreiben = pugi_schreiben.median();
+        z.xml_laden = xml_laden.median(), z.xml_speichern = xml_speichern.median();
+    }
 };
+
+// Load (into a fresh project) and save (of a loaded one) of the project file,
+// in turns with pugixml's load and durable write and with the XML document's
+// own load and its save through a buffered file stream: a busy moment of the
+// machine falls on the program and on its floors alike. Medians.
+inline Laden_Speichern miss_Laden_Speichern(Familienprojekt& u, const wxString& datei, int laeufe)
+{
+    Laden_Speichern z;
+    auto gespeichert = u.neues_Projekt(datei);
+    Programm_laden(z.befund, *gespeichert, datei);
+    Zeitreihe laden, speichern;
+    Boeden boeden;
+    for (int i = 0; i < laeufe; ++i) {
+        {
+            auto p = u.neues_Projekt(datei);
+            laden.add(Programm_laden(z.befund, *p, datei));
+        }
+        speichern.add(Programm_speichern(z.befund, *gespeichert));
+        boeden.miss(z.befund, datei);
+    }
+    z.laden = laden.median(), z.speichern = speichern.median();
+    boeden.in(z);
+    return z;
+}
+
+// "ratio 2.10x (processor 1.90x)": the program's time against a floor's.
+inline std::string Verhaeltnis(const Zeit& programm, const Zeit& boden)
+{
+    char z[96];
+    std::snprintf(z, sizeof z, "ratio %.2fx (processor %.2fx)", programm.wand / boden.wand,
+                  programm.prozessor / boden.prozessor);
+    return z;
+}
+
+// "12.3 ms (processor 11.0 ms)"
+inline std::string ms(const Zeit& z)
+{
+    char t[96];
+    std::snprintf(t, sizeof t, "%.1f ms (processor %.1f ms)", z.wand, z.prozessor);
+    return t;
+}
+
+// The two floors' lines of a program figure `programm`.
+inline void drucke_Boeden(const Laden_Speichern& z, const Zeit& programm)
+{
+    std::printf("  pugixml floor (load %.1f + indented print, durable write %.1f ms) %s; %s\n", z.pugi_laden.wand,
+                z.pugi_schreiben.wand, ms(z.pugi()).c_str(), Verhaeltnis(programm, z.pugi()).c_str());
+    std::printf("  toolkit floor (XML load %.1f + save %.1f ms) %s; %s\n", z.xml_laden.wand, z.xml_speichern.wand,
+                ms(z.xml()).c_str(), Verhaeltnis(programm, z.xml()).c_str());
+}
+
+// Prints the load + save figure beside its floors, or its failures. True when it worked.
+inline bool drucke_Laden_Speichern(const char* was, int seiten, const Laden_Speichern& z)
+{
+    return drucke_oder_Fehlschlag(std::string(was) + ", " + std::to_string(seiten) + " pages, load + save", z.befund,
+                                  [&] {
+                                      std::printf("%s, %d pages: load %.1f + save %.1f ms = %s\n", was, seiten,
+                                                  z.laden.wand, z.speichern.wand, ms(z.beide()).c_str());
+                                      drucke_Boeden(z, z.beide());
+                                  });
+}
+
+// The first save of a project just loaded (a fresh one in every run: what a
+// load leaves for its first save, e.g. pictures not yet encoded, is paid
+// there), in turns with pugixml's print and durable write and with the XML
+// document's save of the same file. Medians; the loads are not timed.
+inline Laden_Speichern miss_erstes_Speichern(Familienprojekt& u, const wxString& datei, int laeufe)
+{
+    Laden_Speichern z;
+    Zeitreihe speichern;
+    Boeden boeden;
+    for (int i = 0; i < laeufe; ++i) {
+        {
+            auto p = u.neues_Projekt(datei);
+            Programm_laden(z.befund, *p, datei);
+            speichern.add(Programm_speichern(z.befund, *p));
+        }
+        boeden.miss(z.befund, datei);
+    }
+    z.speichern = speichern.median();
+    boeden.in(z);
+    return z;
+}
+
+inline bool drucke_erstes_Speichern(const char* was, int seiten, const Laden_Speichern& z)
+{
+    return drucke_oder_Fehlschlag(
+        std::string(was) + ", first save after a load, " + std::to_string(seiten) + " pages", z.befund, [&] {
+            std::printf("%s, first save after a load, %d pages: %s\n", was, seiten, ms(z.speichern).c_str());
+            std::printf("  pugixml floor (indented print, durable write) %s; %s\n", ms(z.pugi_schreiben).c_str(),
+                        Verhaeltnis(z.speichern, z.pugi_schreiben).c_str());
+            std::printf("  toolkit floor (XML save) %s; %s\n", ms(z.xml_speichern).c_str(),
+                        Verhaeltnis(z.speichern, z.xml_speichern).c_str());
+        });
+}
 
 // The whole run of the program with `schalter` (e.g. "-c --load_save") on
 // the project file, in a home of its own that answers the export question
-// with no, in turns with the XML floor of the same file. Medians.
-inline Kommandozeile miss_Kommandozeile(Familienprojekt& u, const wxString& programm, const wxString& schalter,
-                                        const wxString& datei, int laeufe)
+// with no, in turns with both floors of the same file. Medians; the run's
+// time is in `laden` (start, load, save, exit).
+inline Laden_Speichern miss_Kommandozeile(Familienprojekt& u, const wxString& programm, const wxString& schalter,
+                                          const wxString& datei, int laeufe)
 {
     const wxString home = u.tmp.file("home");
     wxFileName::Mkdir(home, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     u.tmp.write("home/.HV-Vazarizi", "export_on_save=0\nAnzahlBackups=0\nlang=de\n");
-    const std::string befehl(
-        ("HOME='" + home + "' '" + programm + "' " + schalter + " '" + datei + "' >/dev/null 2>&1").utf8_str());
-    std::vector<double> lauf, boden;
+    const std::string befehl = "HOME=" + in_Hochkommas(u8(home)) + " " + in_Hochkommas(u8(programm)) + " " +
+                               u8(schalter) + " " + in_Hochkommas(u8(datei));
+    Laden_Speichern z;
+    Zeitreihe lauf;
+    Boeden boeden;
     for (int i = 0; i < laeufe; ++i) {
-        lauf.push_back(stoppe([&] {
-            if (std::system(befehl.c_str()) != 0)
-                std::fprintf(stderr, "bench: the run %s failed\n", static_cast<const char*>(schalter.utf8_str()));
-        }));
-        boden.push_back(xml_Boden(datei));
+        lauf.add(laufe_Befehl(z.befund, befehl, u8(datei)).zeit);
+        boeden.miss(z.befund, datei);
     }
-    return {median(lauf), median(boden)};
+    z.laden = lauf.median();
+    boeden.in(z);
+    return z;
 }
 
-inline void drucke_Laden_Speichern(const char* was, int seiten, const Laden_Speichern& z)
+inline bool drucke_Kommandozeile(const char* was, int seiten, const Laden_Speichern& z)
 {
-    std::printf("%s, %d pages: load %.1f + save %.1f = %.1f ms; floor (XML load %.1f + save %.1f) %.1f ms; "
-                "ratio %.2fx\n",
-                was, seiten, z.laden, z.speichern, z.beide(), z.xml_laden, z.xml_speichern, z.boden(),
-                z.beide() / z.boden());
+    return drucke_oder_Fehlschlag(std::string(was) + ", " + std::to_string(seiten) + " pages", z.befund, [&] {
+        std::printf("%s, %d pages: %s\n", was, seiten, ms(z.laden).c_str());
+        drucke_Boeden(z, z.laden);
+    });
 }
 
 // Files by their paths below a folder.
@@ -324,6 +392,7 @@ struct Exportzeiten
     double export_ms, boden_ms;
     size_t dateien, bytes;
     std::string sha;
+    Befund befund;
     double verhaeltnis() const { return export_ms / boden_ms; }
 };
 
@@ -340,22 +409,21 @@ inline Exportzeiten miss_Export(Familienprojekt& u, const std::function<bool()>&
                                 const wxString& projektordner, const std::vector<std::string>& praefixe, int laeufe,
                                 const Dateiform& form = nullptr)
 {
-    if (!exportiere())
-        std::fprintf(stderr, "bench: the export failed\n");
+    Befund b;
+    const std::string was = "the export into " + u8(projektordner);
+    miss_Schritt(b, was, exportiere);
     Exportordner::warte_auf_Entfernen();
     const Dateien ausgabe = lies_Ausgabe(projektordner, praefixe);
+    if (ausgabe.empty())
+        b.fehlgeschlagen({was, Fehlschlag::KEIN_STATUS, "no output: no files below " + u8(projektordner)});
     std::vector<double> zeiten, boden;
     for (int i = 0; i < laeufe; ++i) {
-        zeiten.push_back(stoppe([&] {
-            if (!exportiere())
-                std::fprintf(stderr, "bench: the export failed\n");
-        }));
+        zeiten.push_back(miss_Schritt(b, was, exportiere).wand);
         Exportordner::warte_auf_Entfernen();
         const wxString ziel = u.tmp.file(wxString::Format("boden%d", i));
-        boden.push_back(stoppe([&] {
-            if (!schreibe_dauerhaft(ziel, ausgabe))
-                std::fprintf(stderr, "bench: the floor's files could not be written\n");
-        }));
+        boden.push_back(miss_Schritt(b, "the floor's durable write into " + u8(ziel),
+                                     [&] { return schreibe_dauerhaft(ziel, ausgabe); })
+                            .wand);
         wxFileName::Rmdir(ziel, wxPATH_RMDIR_RECURSIVE);
     }
     size_t bytes = 0;
@@ -364,14 +432,16 @@ inline Exportzeiten miss_Export(Familienprojekt& u, const std::function<bool()>&
     Dateien letzte = lies_Ausgabe(projektordner, praefixe);
     if (form)
         form(letzte);
-    return {median(zeiten), median(boden), ausgabe.size(), bytes, sha256(letzte)};
+    return {median(zeiten), median(boden), ausgabe.size(), bytes, sha256(letzte), std::move(b)};
 }
 
-inline void drucke_Export(const char* was, const Exportzeiten& z)
+inline bool drucke_Export(const char* was, const Exportzeiten& z)
 {
-    std::printf("%s: %.1f ms; floor (the same %zu files, %zu bytes, written durably) %.1f ms; ratio %.2fx\n", was,
-                z.export_ms, z.dateien, z.bytes, z.boden_ms, z.verhaeltnis());
-    std::printf("%s output SHA-256: %s\n", was, z.sha.c_str());
+    return drucke_oder_Fehlschlag(was, z.befund, [&] {
+        std::printf("%s: %.1f ms; floor (the same %zu files, %zu bytes, written durably) %.1f ms; ratio %.2fx\n",
+                    was, z.export_ms, z.dateien, z.bytes, z.boden_ms, z.verhaeltnis());
+        std::printf("%s output SHA-256: %s\n", was, z.sha.c_str());
+    });
 }
 
 // The export command `befehl` of the project's pages into its folder.
@@ -383,8 +453,28 @@ inline std::function<bool()> Exportbefehl(Projekt& p, int befehl)
     };
 }
 
+// The pages of a family's project: the second argument ([runs [pages]]), else `vorgabe`.
+inline int seiten_aus(int argc, char** argv, int vorgabe)
+{
+    return argc > 2 ? std::max(1, std::atoi(argv[2])) : vorgabe;
+}
+
+// Problems go to standard error: a log window would wait for a click. Errors
+// and warnings are also told to the step that runs (gemeldet), which fails.
+class Meldelog : public wxLog
+{
+protected:
+    void DoLogTextAtLevel(wxLogLevel stufe, const wxString& text) override
+    {
+        const std::string t = u8(text);
+        std::fprintf(stderr, "%s\n", t.c_str());
+        if (stufe <= wxLOG_Warning)
+            gemeldet() += t + "\n";
+    }
+};
+
 // Starts the toolkit without a main loop, runs `lauf(runs)` and shuts down.
-// Problems go to standard error: a log window would wait for a click.
+// Ends with a non-zero status when a run failed.
 inline int mit_wx(int argc, char** argv, const std::function<int(int)>& lauf, int laeufe_vorgabe = 7)
 {
     const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : laeufe_vorgabe;
@@ -393,12 +483,12 @@ inline int mit_wx(int argc, char** argv, const std::function<int(int)>& lauf, in
     char* wx_argv[] = {argv[0], nullptr};
     if (!wxEntryStart(wx_argc, wx_argv) || !wxTheApp->CallOnInit())
         return 2;
-    delete wxLog::SetActiveTarget(new wxLogStderr);
+    delete wxLog::SetActiveTarget(new Meldelog);
     wxInitAllImageHandlers();
     const int rc = lauf(laeufe);
     wxTheApp->OnExit();
     wxEntryCleanup();
-    return rc;
+    return ende_mit_Fehlschlaegen(rc);
 }
 
 }  // namespace hvbench

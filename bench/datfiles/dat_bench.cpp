@@ -12,7 +12,7 @@
 #include "Verschlusselung/Pruefsummen.h"
 #include "Verschlusselung/Schluesselmaterial.h"
 #include "registry/Registry.h"
-#include <benchmark/benchmark.h>
+#include "../benchmarklauf.h"
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/init.h>
@@ -164,8 +164,8 @@ int main(int argc, char** argv)
     if (!init.IsOk())
         return 2;
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    hvbench::laufe_Benchmarks();
     g_umgebung.reset();
     benchmark::Shutdown();
-    return 0;
+    return hvbench::ende_mit_Fehlschlaegen();
 }

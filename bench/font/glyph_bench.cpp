@@ -1,7 +1,7 @@
 // Glyph store benchmark: cached lookups per second and the first-use load of a range.
 //   build/bench/hv_bench_font [--benchmark_filter=...]
 #include "font/GlyphCache.h"
-#include <benchmark/benchmark.h>
+#include "../benchmarklauf.h"
 #include <wx/init.h>
 #include <wx/app.h>
 #include <memory>
@@ -76,7 +76,7 @@ int main(int argc, char** argv)
     wxApp::SetInitializerFunction(nullptr);
     wxInitializer init;
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    hvbench::laufe_Benchmarks();
     benchmark::Shutdown();
-    return 0;
+    return hvbench::ende_mit_Fehlschlaegen();
 }

@@ -3,18 +3,21 @@
 // objects, "regler60" controller pages of 60 objects as the controller
 // benchmark has them, empty text pages) and each page count asked for, a generated
 // project is run through the whole program, "-c --load_save" without and
-// with the export on save, beside its floor: the XML document's own load and
-// save of the same file, timed in turns in the same run. Each figure is also
-// given per page, and the cost per page at the largest count against that at
-// the smallest. Peak memory is that of the program's run beside that of a
-// process which starts the toolkit and loads and saves the same file as an
-// XML document (this benchmark itself with "--xml-boden <file>"). The
+// with the export on save, beside its floors: pugixml's load, indented print
+// and durable write of the same file, and the XML document's own load and
+// save of it, timed in turns in the same run, wall and processor time. Each
+// figure is also given per page, and the cost per page at the largest count
+// against that at the smallest. Peak memory is that of the program's run
+// beside that of a process which starts the toolkit and loads and saves the
+// same file as an XML document (this benchmark itself with "--xml-boden
+// <file>"), and of one that loads and writes it with pugixml alone
+// ("--pugi-boden <file>"). A run that failed is printed as its failure. The
 // export's SHA-256 (the project folder's device files, the controller file's
 // random IV undone) shows that a change leaves the output as it was.
 // "objekte" is one touch page of many objects, loaded and saved in the
-// process beside the XML floor; "start" opens the project to an idle main
+// process beside both floors; "start" opens the project to an idle main
 // window (HV_BENCH_STARTUP, which closes it without saving), beside the
-// program's start without a project plus the XML load.
+// program's start without a project plus pugixml's load, and plus the XML load.
 // HV_BENCH_PROGRAMM names another build's program to run in place of this one's.
 // "--erzeuge <family> <pages> <folder>" only writes the project into the folder.
 // Needs a display:
@@ -109,22 +112,21 @@ wxString erzeuge_Familie(hvbench::Familienprojekt& u, const wxString& name, cons
 
 struct Lauf
 {
-    double ms = 0;
+    hvbench::Zeit zeit;
     long kb = 0;  // peak resident memory
 };
 
-// One process run of `befehl` (through the shell), its time and its peak
+// One process run of `befehl` (through the shell), its times and its peak
 // memory as /usr/bin/time reports it: a child forked from this process would
-// count this process's own memory at the fork in its peak.
-Lauf laufe_Prozess(const std::string& befehl)
+// count this process's own memory at the fork in its peak. A failed run
+// (bench/messlauf.h: its status, its error output, `ausgabe` not written)
+// goes into `b`.
+Lauf laufe_Prozess(hvbench::Befund& b, const std::string& befehl, const std::string& ausgabe = "",
+                  const std::vector<std::string>& erwartet = {})
 {
     static const std::string bericht = std::string(wxFileName::CreateTempFileName("hvbench").utf8_str());
     Lauf l;
-    l.ms = hvbench::stoppe([&] {
-        const std::string zeile = "/usr/bin/time -f %M -o '" + bericht + "' " + befehl + " >/dev/null 2>&1";
-        if (std::system(zeile.c_str()) != 0)
-            std::fprintf(stderr, "bench: the run failed: %s\n", befehl.c_str());
-    });
+    l.zeit = hvbench::laufe_Befehl(b, "/usr/bin/time -f %M -o '" + bericht + "' " + befehl, ausgabe, erwartet).zeit;
     if (std::FILE* f = std::fopen(bericht.c_str(), "r")) {
         if (std::fscanf(f, "%ld", &l.kb) != 1)
             l.kb = 0;
@@ -135,17 +137,25 @@ Lauf laufe_Prozess(const std::string& befehl)
 
 std::string q(const wxString& s)
 {
-    return "'" + std::string(s.utf8_str()) + "'";
+    return hvbench::in_Hochkommas(hvbench::u8(s));
 }
 
 struct Figuren
 {
     int seiten;
-    double ls, ls_boden, ex;
-    long kb, kb_boden;
+    hvbench::Laden_Speichern ls;  // the whole run in `laden`, beside both floors
+    double ex;
+    long kb, kb_boden, kb_pugi;
+    hvbench::Befund ex_befund;  // the runs with the export on save
+    bool ok() const { return ls.befund.ok(); }
+    bool ex_ok() const { return ok() && ex_befund.ok(); }
 };
 
 std::string selbst;
+
+// The export asks whether to export objects the loaded function data lack
+// (there are none loaded), and the run without a window answers yes itself.
+const std::string FREMDE_OBJEKTE = "HV-Vazarizi Message 1.039: ";
 
 // The program to run: the build's own, or HV_BENCH_PROGRAMM (e.g. a copy of an
 // earlier build, to measure before and after in one sitting).
@@ -171,22 +181,23 @@ Figuren miss_Familie(const char* familie, int seiten, int laeufe)
     const std::string ohne = "env HOME=" + q(home_ohne) + " " + q(programm) + " -c --load_save " + q(datei);
     const std::string mit = "env HOME=" + q(home_mit) + " " + q(programm) + " -c --load_save " + q(datei);
     const std::string boden = q(selbst) + " --xml-boden " + q(datei);
-    std::vector<double> t_ohne, t_mit, t_boden;
-    long kb = 0, kb_boden = 0;
+    const std::string pugi = q(selbst) + " --pugi-boden " + q(datei);
+    Figuren z{seiten, {}, 0, 0, 0, 0, {}};
+    hvbench::Befund& b = z.ls.befund;
+    hvbench::Zeitreihe t_ohne, t_mit;
+    hvbench::Boeden boeden;
     for (int i = 0; i < laeufe; ++i) {
-        const Lauf a = laufe_Prozess(ohne);
-        t_ohne.push_back(a.ms);
-        kb = std::max(kb, a.kb);
-        t_mit.push_back(laufe_Prozess(mit).ms);
-        t_boden.push_back(hvbench::xml_Boden(datei));
-        kb_boden = std::max(kb_boden, laufe_Prozess(boden).kb);
+        const Lauf a = laufe_Prozess(b, ohne, hvbench::u8(datei));
+        t_ohne.add(a.zeit);
+        z.kb = std::max(z.kb, a.kb);
+        t_mit.add(laufe_Prozess(z.ex_befund, mit, hvbench::u8(datei), {FREMDE_OBJEKTE}).zeit);
+        boeden.miss(b, datei);
+        z.kb_boden = std::max(z.kb_boden, laufe_Prozess(b, boden).kb);
+        z.kb_pugi = std::max(z.kb_pugi, laufe_Prozess(b, pugi).kb);
     }
-    Figuren z{seiten,
-              hvbench::median(t_ohne),
-              hvbench::median(t_boden),
-              hvbench::median(t_mit) - hvbench::median(t_ohne),
-              kb,
-              kb_boden};
+    z.ls.laden = t_ohne.median();
+    boeden.in(z.ls);
+    z.ex = t_mit.median().wand - z.ls.laden.wand;
     const wxString ordner = wxFileName(datei).GetPath();
     hvbench::Dateien aus = hvbench::lies_Ausgabe(ordner, {"LIRVO/", "Morsk/", "tfo/"});
     morskbench::ohne_IV(aus);
@@ -195,28 +206,40 @@ Figuren miss_Familie(const char* familie, int seiten, int laeufe)
         for (auto& d : aus)
             d.second = std::to_string(d.second.size());
     }
-    std::printf("%s, %d pages: -c --load_save %.0f ms (%.3f ms a page); floor (XML load + save) %.0f ms; ratio "
-                "%.2fx\n",
-                familie, seiten, z.ls, z.ls / seiten, z.ls_boden, z.ls / z.ls_boden);
-    std::printf("%s, %d pages: export on save %.0f ms (%.3f ms a page)\n", familie, seiten, z.ex, z.ex / seiten);
-    std::printf("%s, %d pages: peak memory %.0f MB; floor (toolkit + XML load + save) %.0f MB; %.3f MB a page "
-                "beyond the floor\n",
-                familie, seiten, z.kb / 1024.0, z.kb_boden / 1024.0, (z.kb - z.kb_boden) / 1024.0 / seiten);
-    std::printf("%s, %d pages: export output (%zu files) SHA-256: %s\n", familie, seiten, aus.size(),
-                hvbench::sha256(aus).c_str());
-    std::fflush(stdout);
+    const std::string was = std::string(familie) + ", " + std::to_string(seiten) + " pages";
+    hvbench::drucke_oder_Fehlschlag(was, b, [&] {
+        const hvbench::Zeit& ls = z.ls.laden;
+        std::printf("%s: -c --load_save %s (%.3f ms a page)\n", was.c_str(), hvbench::ms(ls).c_str(),
+                    ls.wand / seiten);
+        hvbench::drucke_Boeden(z.ls, ls);
+        std::printf("%s: peak memory %.0f MB; floor (toolkit + XML load + save) %.0f MB, %.3f MB a page beyond it; "
+                    "pugixml load + write %.0f MB\n",
+                    was.c_str(), z.kb / 1024.0, z.kb_boden / 1024.0, (z.kb - z.kb_boden) / 1024.0 / seiten,
+                    z.kb_pugi / 1024.0);
+    });
+    // The export's time is that of the run with it less that of the run without.
+    if (z.ok())
+        hvbench::drucke_oder_Fehlschlag(was + ", export on save", z.ex_befund, [&] {
+            std::printf("%s: export on save %.0f ms (%.3f ms a page)\n", was.c_str(), z.ex, z.ex / seiten);
+            std::printf("%s: export output (%zu files) SHA-256: %s\n", was.c_str(), aus.size(),
+                        hvbench::sha256(aus).c_str());
+        });
     return z;
 }
 
 void vergleiche(const char* familie, const std::vector<Figuren>& f)
 {
-    if (f.size() < 2)
+    if (f.size() < 2 || !f.front().ok() || !f.back().ok())
         return;
     const Figuren &a = f.front(), &b = f.back();
-    const double ls = (b.ls / b.seiten) / (a.ls / a.seiten), ex = (b.ex / b.seiten) / (a.ex / a.seiten);
-    std::printf("%s: cost a page at %d against %d pages: load + save %.2fx, export %.2fx; total load + save %.2fx "
+    const double a_ls = a.ls.laden.wand, b_ls = b.ls.laden.wand;
+    const double ls = (b_ls / b.seiten) / (a_ls / a.seiten);
+    const std::string ex = a.ex_ok() && b.ex_ok() ? wxString::Format("%.2fx", (b.ex / b.seiten) / (a.ex / a.seiten))
+                                                          .ToStdString()
+                                                    : std::string("not given (a run failed)");
+    std::printf("%s: cost a page at %d against %d pages: load + save %.2fx, export %s; total load + save %.2fx "
                 "for %.0fx the pages\n",
-                familie, b.seiten, a.seiten, ls, ex, b.ls / a.ls, double(b.seiten) / a.seiten);
+                familie, b.seiten, a.seiten, ls, ex.c_str(), b_ls / a_ls, double(b.seiten) / a.seiten);
 }
 
 // One touch page of `objekte` objects, loaded and saved in the process.
@@ -225,15 +248,16 @@ void miss_Objekte(int objekte, int laeufe)
     hvbench::Familienprojekt u;
     const wxString datei = erzeuge_Familie(u, "objekte", "objekte", objekte);
     const hvbench::Laden_Speichern z = hvbench::miss_Laden_Speichern(u, datei, laeufe);
-    std::printf("one touch page of %d objects: load %.1f + save %.1f = %.1f ms; floor (XML load %.1f + save %.1f) "
-                "%.1f ms; ratio %.2fx\n",
-                objekte, z.laden, z.speichern, z.beide(), z.xml_laden, z.xml_speichern, z.boden(),
-                z.beide() / z.boden());
-    std::fflush(stdout);
+    const std::string was = "one touch page of " + std::to_string(objekte) + " objects";
+    hvbench::drucke_oder_Fehlschlag(was, z.befund, [&] {
+        std::printf("%s: load %.1f + save %.1f ms = %s\n", was.c_str(), z.laden.wand, z.speichern.wand,
+                    hvbench::ms(z.beide()).c_str());
+        hvbench::drucke_Boeden(z, z.beide());
+    });
 }
 
 // Opening a project to an idle main window against the start without a
-// project plus the XML document's load of the same file.
+// project plus the XML document's load of the same file, and plus pugixml's.
 void miss_Start(const char* familie, int seiten, int laeufe)
 {
     hvbench::Familienprojekt u;
@@ -242,21 +266,28 @@ void miss_Start(const char* familie, int seiten, int laeufe)
     wxFileName::Mkdir(home);
     u.tmp.write("home/.HV-Vazarizi", "export_on_save=0\nAnzahlBackups=0\nlang=de\n");
     const std::string start = "env HOME=" + q(home) + " HV_BENCH_STARTUP=1 " + q(Programm());
-    laufe_Prozess(start);  // the first start writes the settings
-    std::vector<double> mit, ohne, xml;
+    hvbench::Befund b;
+    laufe_Prozess(b, start);  // the first start writes the settings
+    hvbench::Zeitreihe mit, ohne, xml, pugi;
     for (int i = 0; i < laeufe; ++i) {
-        mit.push_back(laufe_Prozess(start + " " + q(datei)).ms);
-        ohne.push_back(laufe_Prozess(start).ms);
-        xml.push_back(hvbench::stoppe([&] {
-            wxXmlDocument doc;
-            doc.Load(datei, "UTF-8");
-        }));
+        mit.add(laufe_Prozess(b, start + " " + q(datei)).zeit);
+        ohne.add(laufe_Prozess(b, start).zeit);
+        wxXmlDocument doc;
+        xml.add(hvbench::xml_Laden(b, datei, doc));
+        hvbench::Pugiboden p;
+        std::string fehler;
+        pugi.add(hvbench::miss_Schritt(b, "pugixml's load of " + hvbench::u8(datei),
+                                       [&] { return p.lade(hvbench::u8(datei), fehler); }));
     }
-    const double m = hvbench::median(mit), o = hvbench::median(ohne), x = hvbench::median(xml);
-    std::printf("open %s, %d pages, to an idle window: %.0f ms; floor (start %.0f + XML load %.0f) %.0f ms; ratio "
-                "%.2fx\n",
-                familie, seiten, m, o, x, o + x, m / (o + x));
-    std::fflush(stdout);
+    const hvbench::Zeit m = mit.median(), o = ohne.median(), x = xml.median(), pl = pugi.median();
+    const std::string was = "open " + std::string(familie) + ", " + std::to_string(seiten) + " pages, to an idle window";
+    hvbench::drucke_oder_Fehlschlag(was, b, [&] {
+        std::printf("%s: %s\n", was.c_str(), hvbench::ms(m).c_str());
+        std::printf("  floor (start %.0f + pugixml load %.0f ms) %s; %s\n", o.wand, pl.wand,
+                    hvbench::ms(o + pl).c_str(), hvbench::Verhaeltnis(m, o + pl).c_str());
+        std::printf("  floor (start %.0f + XML load %.0f ms) %s; %s\n", o.wand, x.wand, hvbench::ms(o + x).c_str(),
+                    hvbench::Verhaeltnis(m, o + x).c_str());
+    });
 }
 
 int laufe(int laeufe, const std::string& familie, std::vector<int> seiten)
@@ -293,6 +324,15 @@ int laufe(int laeufe, const std::string& familie, std::vector<int> seiten)
 int main(int argc, char** argv)
 {
     selbst = argv[0];
+    if (argc == 3 && std::string(argv[1]) == "--pugi-boden") {
+        // The memory floor of pugixml: the file loaded, printed and written durably, no toolkit.
+        hvbench::Pugiboden doc;
+        std::string fehler;
+        if (doc.lade(argv[2], fehler) && doc.schreibe(std::string(argv[2]) + ".pugi", fehler))
+            return 0;
+        std::fprintf(stderr, "%s\n", fehler.c_str());
+        return 1;
+    }
     if (argc == 3 && std::string(argv[1]) == "--xml-boden") {
         // The memory floor: the toolkit started, the file loaded and saved as an XML document.
         char* wx_argv[] = {argv[0], nullptr};

@@ -13,7 +13,6 @@
 // Needs a display: xvfb-run -a build/bench/bench_lirvo_export
 #include "../bench_wx.h"
 #include "support/projektfenster.h"
-#include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -33,8 +32,6 @@
 #include "registry/Registry.h"
 #include "support/ordnerinhalt.h"
 #include "support/temp_dir.h"
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <unistd.h>
 #include <map>
@@ -59,7 +56,10 @@ struct Umgebung
     Umgebung()
     {
         Registry::set_file_paths(tmp.write("cfg/user.ini", "export_on_save=0\n"), tmp.file("cfg/system.ini"));
-        set_Meldungsbox([](const wxString&, const wxString&, long) { return int(wxOK); });
+        set_Meldungsbox([](const wxString& text, const wxString& titel, long) {
+            hvbench::gemeldet() += std::string((titel + ": " + text).utf8_str()) + "\n";
+            return int(wxOK);
+        });
         wxFileName::Mkdir(tmp.file("p"));
         projekt = std::make_unique<Projekt>(hvtest::Fensterseite(rahmen), wxFileName(tmp.file("p"), "bench"), nullptr);
         Seitenverwaltung* sv = projekt->get_Seitenverwaltung();
@@ -109,37 +109,37 @@ struct Umgebung
 Umgebung* umgebung = nullptr;
 std::map<std::string, std::string> ausgabe;  // the export's files by their paths below the project folder
 std::vector<double> zeiten_export, zeiten_abriss, zeiten_boden, zeiten_sicher, zeiten_regler;
+hvbench::Befund befund_touch, befund_regler;  // what failed, for the summary
 
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using hvbench::median;
+using hvbench::stoppe;
 
-template <class F>
-double stoppe(const F& f)
+// The export `befehl` of the project, timed into `zeiten`; a failure ends the benchmark with it.
+void exportiere(benchmark::State& state, int befehl, const char* was, std::vector<double>& zeiten,
+                hvbench::Befund& befund)
 {
-    const auto a = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
+    Projekt* p = umgebung->projekt.get();
+    hvbench::Befund b;
+    zeiten.push_back(hvbench::miss_Schritt(b, was, [&] {
+                         return p->get_Seitenverwaltung()->export_Seiten(befehl, p->get_Projektordner(),
+                                                                         *p->get_GlobaleEinstellungen(), nullptr);
+                     }).wand);
+    if (!b.ok()) {
+        state.SkipWithError(b.fehler.front().fehlertext.c_str());
+        befund.add(b);
+    }
 }
 
 void BM_Touchexport_30x64(benchmark::State& state)
 {
     Projekt* p = umgebung->projekt.get();
     for (auto _ : state) {
-        bool ok = false;
-        zeiten_export.push_back(stoppe([&] {
-            ok = p->get_Seitenverwaltung()->export_Seiten(1001, p->get_Projektordner(), *p->get_GlobaleEinstellungen(),
-                                                          nullptr);
-        }));
+        exportiere(state, 1001, "the touch export 1001", zeiten_export, befund_touch);
         // The replaced folder goes afterwards, on its own thread: each run
         // starts on a quiet disk, as an export the user starts does.
         zeiten_abriss.push_back(stoppe([] { Exportordner::warte_auf_Entfernen(); }));
-        if (!ok)
-            state.SkipWithError("export failed");
+        if (!befund_touch.ok())
+            break;
     }
     ausgabe.clear();
     size_t bytes = 0;
@@ -148,6 +148,11 @@ void BM_Touchexport_30x64(benchmark::State& state)
             bytes += inhalt.size();
             ausgabe[name] = std::move(inhalt);
         }
+    if (ausgabe.empty() && befund_touch.ok()) {
+        befund_touch.fehlgeschlagen({"the touch export 1001", hvbench::Fehlschlag::KEIN_STATUS,
+                                     "no output: no files below " + std::string(p->get_Projektordner().utf8_str())});
+        state.SkipWithError("no output");
+    }
     state.SetLabel(std::to_string(ausgabe.size()) + " files, " + std::to_string(bytes) + " bytes");
 }
 
@@ -155,14 +160,10 @@ void BM_Reglerexport_30x64(benchmark::State& state)
 {
     Projekt* p = umgebung->projekt.get();
     for (auto _ : state) {
-        bool ok = false;
-        zeiten_regler.push_back(stoppe([&] {
-            ok = p->get_Seitenverwaltung()->export_Seiten(1003, p->get_Projektordner(), *p->get_GlobaleEinstellungen(),
-                                                          nullptr);
-        }));
+        exportiere(state, 1003, "the controller export 1003", zeiten_regler, befund_regler);
         Exportordner::warte_auf_Entfernen();
-        if (!ok)
-            state.SkipWithError("export failed");
+        if (!befund_regler.ok())
+            break;
     }
     const std::string datei = hvtest::read_file(p->get_Projektordner() + "/Morsk/p.qzd");
     state.SetLabel(std::to_string(datei.size()) + " bytes");
@@ -190,8 +191,12 @@ void schreibe_Ausgabe(benchmark::State& state, bool sicher, std::vector<double>&
                 ok = f && std::fclose(f) == 0 && ok;
             }
         }));
-        if (!ok)
+        if (!ok) {
+            befund_touch.fehlgeschlagen({"the floor's write into " + ziel, hvbench::Fehlschlag::KEIN_STATUS,
+                                         "a file was not written"});
             state.SkipWithError("write failed");
+            break;
+        }
     }
 }
 
@@ -222,13 +227,17 @@ int main(int argc, char** argv)
         },
         [] {
             const double e = median(zeiten_export), b = median(zeiten_boden), d = median(zeiten_sicher);
-            if (b > 0 && d > 0)
+            hvbench::drucke_oder_Fehlschlag("touch export", befund_touch, [&] {
                 std::printf("touch export %.1f ms; floor (the same bytes written) %.1f ms, ratio %.1f; "
                             "each file also made durable %.1f ms, ratio %.1f; "
                             "the replaced folder gone %.1f ms after the export\n",
                             e, b, e / b, d, e / d, median(zeiten_abriss));
-            if (!zeiten_regler.empty())
-                std::printf("controller export %.1f ms beside the touch export %.1f ms\n", median(zeiten_regler), e);
+            });
+            if (!zeiten_regler.empty() && befund_touch.ok())
+                hvbench::drucke_oder_Fehlschlag("controller export", befund_regler, [&] {
+                    std::printf("controller export %.1f ms beside the touch export %.1f ms\n", median(zeiten_regler),
+                                e);
+                });
             delete umgebung;
         });
 }

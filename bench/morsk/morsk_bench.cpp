@@ -6,12 +6,12 @@
 // floor, and the controller exports (1003, the page file "Morsk/<project
 // folder>.qzd"; 1004, the setup-wizard file "Morsk/start.qzw") against
 // writing the same files durably, each with the SHA-256 of its files.
-// Needs a display: xvfb-run -a build/bench/bench_morsk [runs]
+// Needs a display: xvfb-run -a build/bench/bench_morsk [runs [pages]]
 #include "../morsk/morsk_seiten.h"
 
 namespace {
 
-constexpr int SEITEN = 100;
+int SEITEN = 100;  // a second argument sets it
 constexpr int OBJEKTE = 60;
 
 void fuelle(Projekt& p, int s, const wxString& aus, const wxString& ein)
@@ -35,7 +35,10 @@ int laufe(int laeufe)
     hvbench::drucke_erstes_Speichern("controller display", SEITEN, hvbench::miss_erstes_Speichern(u, datei, laeufe));
 
     auto p = u.neues_Projekt(datei);
-    p->load_xml(datei, nullptr, false);
+    hvbench::Befund geladen;
+    hvbench::Programm_laden(geladen, *p, datei);
+    if (!hvbench::drucke_oder_Fehlschlag("controller exports", geladen, [] {}))
+        return 1;
     hvbench::drucke_Export("export 1003 (.qzd)",
                            hvbench::miss_Export(u, hvbench::Exportbefehl(*p, 1003), p->get_Projektordner(),
                                                 {"Morsk/morsk.qzd"}, laeufe, morskbench::ohne_IV));
@@ -43,32 +46,12 @@ int laufe(int laeufe)
                            hvbench::miss_Export(u, hvbench::Exportbefehl(*p, 1004), p->get_Projektordner(),
                                                 {"Morsk/start.qzw"}, laeufe, morskbench::ohne_IV));
     // The whole command-line run "-c --load_save" of the program (start, load,
-    // save, exit) in a home of its own, beside the XML floor (load + save);
+    // save, exit) in a home of its own, beside both floors (load + save);
     // last, as the program's own save changes the project the exports read.
     const wxString programm = HV_BIN_DIR "/HV-Vazarizi";
-    if (wxFileName::FileExists(programm)) {
-        u.tmp.write("home/.HV-Vazarizi", "export_on_save=0\nAnzahlBackups=0\nlang=de\n");
-        const std::string befehl(("HOME='" + u.tmp.file("home") + "' '" + programm + "' -c --load_save '" + datei +
-                                  "' >/dev/null 2>&1")
-                                     .utf8_str());
-        std::vector<double> lauf, boden;
-        for (int i = 0; i < laeufe; ++i) {
-            lauf.push_back(hvbench::stoppe([&] {
-                if (std::system(befehl.c_str()) != 0)
-                    std::fprintf(stderr, "bench: the -c --load_save run failed\n");
-            }));
-            boden.push_back(hvbench::stoppe([&] {
-                wxXmlDocument doc;
-                doc.Load(datei, "UTF-8");
-                wxFileOutputStream datei_aus(datei + ".floor");
-                wxBufferedOutputStream aus(datei_aus, 1 << 16);
-                doc.Save(aus, 2);
-            }));
-        }
-        const double l = hvbench::median(lauf), b = hvbench::median(boden);
-        std::printf("whole run -c --load_save, %d pages: %.1f ms; floor (XML load + save) %.1f ms; ratio %.2fx\n",
-                    SEITEN, l, b, l / b);
-    }
+    if (wxFileName::FileExists(programm))
+        hvbench::drucke_Kommandozeile("whole run -c --load_save", SEITEN,
+                                      hvbench::miss_Kommandozeile(u, programm, "-c --load_save", datei, laeufe));
 
     return 0;
 }
@@ -77,5 +60,6 @@ int laufe(int laeufe)
 
 int main(int argc, char** argv)
 {
+    SEITEN = hvbench::seiten_aus(argc, argv, SEITEN);
     return hvbench::mit_wx(argc, argv, laufe);
 }

@@ -1,7 +1,7 @@
 // Cost of the snapshot undo of a page: one snapshot (a deep copy of every
 // object), one undo and redo, and one step once the history is full (copy
 // plus freeing the oldest snapshot), for pages of 50, 200 and 500 objects.
-#include <benchmark/benchmark.h>
+#include "../benchmarklauf.h"
 #include <wx/init.h>
 #include "Objekt/Aenderung.h"
 #include "Objekt/CAN_attributes.h"
@@ -118,7 +118,7 @@ int main(int argc, char** argv)
 {
     wxInitializer init;
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    hvbench::laufe_Benchmarks();
     benchmark::Shutdown();
-    return 0;
+    return hvbench::ende_mit_Fehlschlaegen();
 }

@@ -9,7 +9,7 @@
 // value-dependent pictures and shapes in place of the pictures, so without any
 // picture file: the project save writes every picture of the first one as a
 // file of its own (900 a save here), which the second leaves out.
-// Needs a display: xvfb-run -a build/bench/bench_pontor [runs]
+// Needs a display: xvfb-run -a build/bench/bench_pontor [runs [pages]]
 #include "../familienbench.h"
 #include <wx/bitmap.h>
 #include <wx/mstream.h>
@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int SEITEN = 100;
+int SEITEN = 100;  // a second argument sets it
 
 // A small symbol picture: a gradient with a frame, different for each `art`.
 wxImage Symbol(int art)
@@ -134,23 +134,27 @@ void miss(hvbench::Familienprojekt& u, const char* name, bool mit_bildern, int l
     const char* was = mit_bildern ? "interface-device project, 36 objects a page"
                                   : "interface-device project, 36 objects a page, no picture files";
     const hvbench::Laden_Speichern ls = hvbench::miss_Laden_Speichern(u, datei, laeufe);
-    hvbench::drucke_Laden_Speichern(was, SEITEN, ls);
-    std::printf("%s: load + save floor 2.00x, ratio %.2fx\n", was, ls.beide() / ls.boden());
+    if (hvbench::drucke_Laden_Speichern(was, SEITEN, ls))
+        std::printf("%s: load + save toolkit floor 2.00x, ratio %.2fx\n", was, ls.beide().wand / ls.xml().wand);
 
-    auto p = u.neues_Projekt(datei);
-    p->load_xml(datei, nullptr, false);
-    const hvbench::Exportzeiten ex =
-        hvbench::miss_Export(u, hvbench::Exportbefehl(*p, 1002), p->get_Projektordner(), {"Pontor/"}, laeufe);
     const std::string wie = std::string(mit_bildern ? "interface-device export (1002)"
                                                     : "interface-device export (1002), no picture files");
-    hvbench::drucke_Export(wie.c_str(), ex);
-    std::printf("%s: export floor 3.00x, ratio %.2fx\n", wie.c_str(), ex.verhaeltnis());
+    auto p = u.neues_Projekt(datei);
+    hvbench::Befund geladen;
+    hvbench::Programm_laden(geladen, *p, datei);
+    if (!hvbench::drucke_oder_Fehlschlag(wie, geladen, [] {}))
+        return;
+    const hvbench::Exportzeiten ex =
+        hvbench::miss_Export(u, hvbench::Exportbefehl(*p, 1002), p->get_Projektordner(), {"Pontor/"}, laeufe);
+    if (hvbench::drucke_Export(wie.c_str(), ex))
+        std::printf("%s: export floor 3.00x, ratio %.2fx\n", wie.c_str(), ex.verhaeltnis());
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    SEITEN = hvbench::seiten_aus(argc, argv, SEITEN);
     return hvbench::mit_wx(argc, argv, [](int laeufe) {
         hvbench::Familienprojekt u;
         miss(u, "pontor", true, laeufe);

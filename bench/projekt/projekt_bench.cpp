@@ -1,10 +1,11 @@
 // Loading and saving generated projects of 25, 50, 100 and 200 touch pages with
 // 50 touch objects each (link areas, bus values, buttons, texts, shapes, lines
-// and groups), beside the floor: the toolkit's XML document alone loading the
-// same file and saving it through a buffered file stream, in the same run.
+// and groups), beside the floors: pugixml's load, indented print and durable
+// write of the same file, and the toolkit's XML document alone loading it and
+// saving it through a buffered file stream, in the same run.
 // Prints the medians, the ratio to the floor and the time per page (growth);
 // with the program beside it also the whole command-line run "-ls" of the
-// 100-page project against the same floor.
+// 100-page project against the same floors.
 // Needs a display: xvfb-run -a build/bench/bench_projekt [runs]
 #include "../familienbench.h"
 #include "Familien/Lirvo/Button_Obj_Lirvo.h"
@@ -76,25 +77,34 @@ wxString erzeuge(hvbench::Familienprojekt& u, int seiten)
 int laufe(int laeufe)
 {
     hvbench::Familienprojekt u;
-    std::printf("Project load and save, %d touch objects a page, median of %d runs (ms)\n", OBJEKTE, laeufe);
-    std::printf("%6s %9s %9s %9s | %9s %9s %9s | %6s | %9s\n", "pages", "load", "save", "both", "XML load", "XML save",
-                "XML both", "ratio", "both/page");
+    std::printf("Project load and save, %d touch objects a page, median of %d runs (ms, wall / processor)\n",
+                OBJEKTE, laeufe);
+    std::printf("%6s %15s %15s | %15s %7s | %15s %7s | %9s\n", "pages", "load", "save", "pugixml floor", "ratio",
+                "toolkit floor", "ratio", "both/page");
     double je_seite_25 = 0, je_seite_200 = 0;
     for (int seiten : {25, 50, 100, 200}) {
         const auto z = hvbench::miss_Laden_Speichern(u, erzeuge(u, seiten),
                                                      seiten >= 200 ? std::max(3, laeufe / 2) : laeufe);
-        std::printf("%6d %9.1f %9.1f %9.1f | %9.1f %9.1f %9.1f | %5.2fx | %9.3f\n", seiten, z.laden, z.speichern,
-                    z.beide(), z.xml_laden, z.xml_speichern, z.boden(), z.beide() / z.boden(), z.beide() / seiten);
-        (seiten == 25 ? je_seite_25 : je_seite_200) = z.beide() / seiten;
+        const auto paar = [](const hvbench::Zeit& t) { return wxString::Format("%.1f / %.1f", t.wand, t.prozessor); };
+        if (!hvbench::drucke_oder_Fehlschlag(std::to_string(seiten) + " pages", z.befund, [&] {
+                std::printf("%6d %15s %15s | %15s %6.2fx | %15s %6.2fx | %9.3f\n", seiten,
+                            static_cast<const char*>(paar(z.laden).utf8_str()),
+                            static_cast<const char*>(paar(z.speichern).utf8_str()),
+                            static_cast<const char*>(paar(z.pugi()).utf8_str()), z.beide().wand / z.pugi().wand,
+                            static_cast<const char*>(paar(z.xml()).utf8_str()), z.beide().wand / z.xml().wand,
+                            z.beide().wand / seiten);
+            }))
+            continue;
+        (seiten == 25 ? je_seite_25 : je_seite_200) = z.beide().wand / seiten;
     }
-    std::printf("growth: time a page at 200 pages / at 25 pages = %.2f (1.00 is linear)\n", je_seite_200 / je_seite_25);
+    if (je_seite_25 > 0 && je_seite_200 > 0)
+        std::printf("growth: time a page at 200 pages / at 25 pages = %.2f (1.00 is linear)\n",
+                    je_seite_200 / je_seite_25);
 
     const wxString programm = HV_BIN_DIR "/HV-Vazarizi";
-    if (wxFileName::FileExists(programm)) {
-        const auto k = hvbench::miss_Kommandozeile(u, programm, "-ls", u.tmp.file("p100/p100.xml"), laeufe);
-        std::printf("whole run -ls of 100 pages: %.1f ms, %.2fx the XML floor's %.1f ms\n", k.lauf, k.lauf / k.boden,
-                    k.boden);
-    }
+    if (wxFileName::FileExists(programm))
+        hvbench::drucke_Kommandozeile("whole run -ls", 100,
+                                      hvbench::miss_Kommandozeile(u, programm, "-ls", u.tmp.file("p100/p100.xml"), laeufe));
     return 0;
 }
 

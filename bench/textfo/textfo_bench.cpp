@@ -7,7 +7,7 @@
 // the IV as zeros and the file header and page table deciphered, which leaves
 // every other byte as the export wrote it. Beside the export, the share of it
 // that the floor lacks: the page data's compression.
-// Needs a display: xvfb-run -a build/bench/bench_textfo [runs]
+// Needs a display: xvfb-run -a build/bench/bench_textfo [runs [pages]]
 #include "../familienbench.h"
 #include "Geraetedateien/TextFo_Seitendatei.h"
 #include "Anzeigeseite/tfo_dekoder.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int SEITEN = 100;
+int SEITEN = 100;  // a second argument sets it
 constexpr double BODEN_LADEN_SPEICHERN = 2.0;
 constexpr double BODEN_EXPORT = 3.0;
 
@@ -88,24 +88,29 @@ hvbench::Dateien ohne_IV(hvbench::Dateien dateien)
 // The file's page data as the export compresses it (at level 9: the level
 // decides the bytes), median of `laeufe` runs: a share of the export that
 // writing the file does not have.
-double miss_Packen(const hvbench::Dateien& dateien, int laeufe)
+double miss_Packen(hvbench::Befund& b, const hvbench::Dateien& dateien, int laeufe)
 {
-    if (dateien.empty())
+    const std::string was = "the page data's compression";
+    if (dateien.empty()) {
+        b.fehlgeschlagen({was, hvbench::Fehlschlag::KEIN_STATUS, "no output: the export wrote no file"});
         return 0;
+    }
     const std::string& inhalt = dateien.begin()->second;
     hvtest::Tfo_Datei f;
     std::string fehler;
     if (!hvtest::dekodiere_Tfo(std::vector<uint8_t>(inhalt.begin(), inhalt.end()), reglerdatei::Schluessel(), f,
-                               fehler))
+                               fehler)) {
+        b.fehlgeschlagen({was, hvbench::Fehlschlag::KEIN_STATUS, dateien.begin()->first + " does not decode: " + fehler});
         return 0;
+    }
     std::vector<double> zeiten;
     std::vector<uint8_t> z(compressBound(uLong(f.seitendaten.size())));
     for (int i = 0; i < laeufe; ++i)
-        zeiten.push_back(hvbench::stoppe([&] {
-            uLongf n = uLongf(z.size());
-            if (compress2(z.data(), &n, f.seitendaten.data(), uLong(f.seitendaten.size()), 9) != Z_OK)
-                std::fprintf(stderr, "bench: the page data did not compress\n");
-        }));
+        zeiten.push_back(hvbench::miss_Schritt(b, was, [&] {
+                             uLongf n = uLongf(z.size());
+                             return compress2(z.data(), &n, f.seitendaten.data(), uLong(f.seitendaten.size()), 9) ==
+                                    Z_OK;
+                         }).wand);
     return hvbench::median(zeiten);
 }
 
@@ -116,32 +121,34 @@ int laufe(int laeufe)
     std::printf("Text pages, %d pages of 20 lines, median of %d runs\n", SEITEN, laeufe);
 
     const hvbench::Laden_Speichern ls = hvbench::miss_Laden_Speichern(u, datei, laeufe);
-    hvbench::drucke_Laden_Speichern("text-page project load + save", SEITEN, ls);
-    std::printf("  floor %.1fx: %s\n", BODEN_LADEN_SPEICHERN,
-                ls.beide() <= BODEN_LADEN_SPEICHERN * ls.boden() ? "reached" : "NOT reached");
+    if (hvbench::drucke_Laden_Speichern("text-page project load + save", SEITEN, ls))
+        std::printf("  toolkit floor %.1fx: %s\n", BODEN_LADEN_SPEICHERN,
+                    ls.beide().wand <= BODEN_LADEN_SPEICHERN * ls.xml().wand ? "reached" : "NOT reached");
 
     const wxString programm = HV_BIN_DIR "/HV-Vazarizi";
-    if (wxFileName::FileExists(programm)) {
-        const hvbench::Kommandozeile k = hvbench::miss_Kommandozeile(u, programm, "-c --load_save", datei, laeufe);
-        std::printf("whole run -c --load_save of %d pages: %.1f ms; floor (XML load + save) %.1f ms; ratio %.2fx\n",
-                    SEITEN, k.lauf, k.boden, k.lauf / k.boden);
-    }
+    if (wxFileName::FileExists(programm))
+        hvbench::drucke_Kommandozeile("whole run -c --load_save", SEITEN,
+                                      hvbench::miss_Kommandozeile(u, programm, "-c --load_save", datei, laeufe));
 
     auto p = u.neues_Projekt(datei);
-    if (!p->load_xml(datei, nullptr, false)) {
-        std::fprintf(stderr, "bench: the project did not load\n");
+    hvbench::Befund geladen;
+    hvbench::Programm_laden(geladen, *p, datei);
+    if (!hvbench::drucke_oder_Fehlschlag("text-page export 1027", geladen, [] {}))
         return 1;
-    }
     const wxString ordner = p->get_Projektordner();
     hvbench::Exportzeiten z = hvbench::miss_Export(u, hvbench::Exportbefehl(*p, 1027), ordner, {"tfo/"}, laeufe);
     const hvbench::Dateien ausgabe = hvbench::lies_Ausgabe(ordner, {"tfo/"});
     z.sha = hvbench::sha256(ohne_IV(ausgabe));
-    hvbench::drucke_Export("text-page export 1027", z);
+    if (!hvbench::drucke_Export("text-page export 1027", z))
+        return 1;
     std::printf("  floor %.1fx: %s\n", BODEN_EXPORT, z.verhaeltnis() <= BODEN_EXPORT ? "reached" : "NOT reached");
-    const double packen = miss_Packen(ausgabe, laeufe);
-    std::printf("  of the export: the page data compressed alone %.1f ms; floor + compression %.1f ms, "
-                "ratio to that %.2fx\n",
-                packen, z.boden_ms + packen, z.export_ms / (z.boden_ms + packen));
+    hvbench::Befund gepackt;
+    const double packen = miss_Packen(gepackt, ausgabe, laeufe);
+    hvbench::drucke_oder_Fehlschlag("the page data compressed alone", gepackt, [&] {
+        std::printf("  of the export: the page data compressed alone %.1f ms; floor + compression %.1f ms, "
+                    "ratio to that %.2fx\n",
+                    packen, z.boden_ms + packen, z.export_ms / (z.boden_ms + packen));
+    });
     return 0;
 }
 
@@ -149,5 +156,6 @@ int laufe(int laeufe)
 
 int main(int argc, char** argv)
 {
+    SEITEN = hvbench::seiten_aus(argc, argv, SEITEN);
     return hvbench::mit_wx(argc, argv, laufe);
 }

@@ -209,9 +209,10 @@ void miss(hvbench::Familienprojekt& u, const char* was, const char* name, const 
 {
     const wxString datei = u.erzeuge(name, SEITEN, seite);
     const hvbench::Laden_Speichern ls = hvbench::miss_Laden_Speichern(u, datei, laeufe);
-    const hvbench::Erstes_Speichern erstes = hvbench::miss_erstes_Speichern(u, datei, laeufe);
+    const hvbench::Laden_Speichern erstes = hvbench::miss_erstes_Speichern(u, datei, laeufe);
     auto p = u.neues_Projekt(datei);
-    p->load_xml(datei, nullptr, false);
+    hvbench::Befund geladen;
+    hvbench::Programm_laden(geladen, *p, datei);
     const hvbench::Exportzeiten ex = hvbench::miss_Export(u, Webausgabe(*p), p->get_Projektordner(), {praefix}, laeufe);
     // Beside it the same export after every page got another title: each
     // page's web page is written anew (the pictures stay).
@@ -220,15 +221,20 @@ void miss(hvbench::Familienprojekt& u, const char* was, const char* name, const 
     const hvbench::Exportzeiten neu = hvbench::miss_Export(
         u, [&] { return neue_Titel(*p, ++lauf), alle(); }, p->get_Projektordner(), {praefix}, laeufe);
     neue_Titel(*p, 0);
-    hvbench::drucke_Laden_Speichern(was, SEITEN, ls);
-    std::printf("%s load + save floor 2x: %s\n", was, ls.beide() <= 2 * ls.boden() ? "met" : "missed");
+    if (hvbench::drucke_Laden_Speichern(was, SEITEN, ls))
+        std::printf("%s load + save toolkit floor 2x: %s\n", was, ls.beide().wand <= 2 * ls.xml().wand ? "met" : "missed");
     hvbench::drucke_erstes_Speichern(was, SEITEN, erstes);
-    hvbench::drucke_Export(was, ex);
-    std::printf("%s web export floor 3x: %s\n", was, ex.verhaeltnis() <= 3 ? "met" : "missed");
-    std::printf("%s, every page with another title: %.1f ms; floor (the same %zu files, %zu bytes, written durably) "
-                "%.1f ms; ratio %.2fx (floor 3x: %s)\n",
-                was, neu.export_ms, neu.dateien, neu.bytes, neu.boden_ms, neu.verhaeltnis(),
-                neu.verhaeltnis() <= 3 ? "met" : "missed");
+    if (!hvbench::drucke_oder_Fehlschlag(std::string(was) + ", web export", geladen, [] {}))
+        return;
+    if (hvbench::drucke_Export(was, ex))
+        std::printf("%s web export floor 3x: %s\n", was, ex.verhaeltnis() <= 3 ? "met" : "missed");
+    const std::string anders = std::string(was) + ", every page with another title";
+    hvbench::drucke_oder_Fehlschlag(anders, neu.befund, [&] {
+        std::printf("%s: %.1f ms; floor (the same %zu files, %zu bytes, written durably) %.1f ms; ratio %.2fx "
+                    "(floor 3x: %s)\n",
+                    anders.c_str(), neu.export_ms, neu.dateien, neu.bytes, neu.boden_ms, neu.verhaeltnis(),
+                    neu.verhaeltnis() <= 3 ? "met" : "missed");
+    });
     std::fflush(stdout);
 }
 
