@@ -18,19 +18,10 @@
 #include "Objekt/Objektliste.h"
 #include "support/wx_asserts.h"
 #include "dialog_hook.h"
-#include <cxxabi.h>
 #include <cstdlib>
 #include <memory>
 
 namespace {
-
-std::string klassenname(const wxDialog& d)
-{
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> n(abi::__cxa_demangle(typeid(d).name(), nullptr, nullptr, &status),
-                                             std::free);
-    return status == 0 && n ? n.get() : typeid(d).name();
-}
 
 class Eigenschaftsdialoge : public hvtest::ProjektTest
 {
@@ -50,7 +41,7 @@ TEST_F(Eigenschaftsdialoge, EveryClassOnEveryFamilyOpensTheListedDialog)
 
     // Every dialog that shows is cancelled.
     objtest::DialogHook hook([&](wxDialog* d) {
-        gezeigt += "    dialog " + klassenname(*d) + " \"" + std::string(d->GetTitle().utf8_str()) + "\"\n";
+        gezeigt += "    dialog " + objtest::klassenname(*d) + " \"" + std::string(d->GetTitle().utf8_str()) + "\"\n";
         return int(wxID_CANCEL);
     });
 

@@ -4,9 +4,23 @@
 #include <wx/defs.h>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
+#include <cxxabi.h>
+#include <cstdlib>
 #include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
 
 namespace objtest {
+// The dialog's class name as the source spells it.
+inline std::string klassenname(const wxDialog& d)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> n(abi::__cxa_demangle(typeid(d).name(), nullptr, nullptr, &status),
+                                             std::free);
+    return status == 0 && n ? n.get() : typeid(d).name();
+}
+
 class DialogHook : public wxModalDialogHook
 {
 public:
