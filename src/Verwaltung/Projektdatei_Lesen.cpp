@@ -129,8 +129,12 @@ struct Befund
     wxString seite;  // for zu_tief: the page it lies in, empty outside pages
 };
 
-// An element at the page level (a page, a function data file, a message) with
-// its content: the bytes from its start tag's "<" to behind its end tag.
+// The nesting of an element at the page level (a page, a function data file, a
+// message): inside the document's element and its section.
+constexpr int seiten_Ebene = 3;
+
+// An element at the page level with its content: the bytes from its start
+// tag's "<" to behind its end tag.
 struct Stueck
 {
     const char* anfang;
@@ -146,7 +150,6 @@ Befund befinde_Bytes(const char* daten, size_t laenge, std::vector<Stueck>* stue
     int tiefe = 0;
     wxString seite;                  // name of the open element at the page level
     const char* seite_ab = nullptr;  // its start tag
-    constexpr int seiten_Ebene = 3;
     while (p < e) {
         const char* lt = static_cast<const char*>(std::memchr(p, '<', size_t(e - p)));
         if (size_t((lt ? lt : e) - p) > max_Eintrag)
@@ -313,12 +316,96 @@ bool deklariert_UTF8(const char* daten, size_t laenge)
     return name == "utf-8";
 }
 
-bool parse_Bytes(const char* daten, size_t laenge, wxXmlDocument& doc, const std::atomic<bool>* abbrechen)
+bool nur_Leerraum(const wxString& s)
+{
+    for (const wxUniChar c : s)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
+            return false;
+    return true;
+}
+
+// What the writer puts before a child that is no text, at `einzug` blanks.
+bool endet_mit_Zeilenanfang(const wxString& s, size_t einzug)
+{
+    const size_t n = s.length();
+    if (n < einzug + 1 || s[n - einzug - 1] != '\n')
+        return false;
+    for (size_t i = n - einzug; i < n; ++i)
+        if (s[i] != ' ')
+            return false;
+    return true;
+}
+
+void entferne(wxXmlNode* eltern, wxXmlNode* vorher, wxXmlNode* k)
+{
+    if (vorher)
+        vorher->SetNext(k->GetNext());
+    else
+        eltern->SetChildren(k->GetNext());
+    k->SetNext(nullptr);
+    k->SetParent(nullptr);
+    delete k;
+}
+
+// The parser is given every blank (the toolkit's parser drops a piece of text
+// that is blank only, and its reads of 1 KB cut a text into pieces anywhere),
+// and here the blanks go that only lay the elements out, as the writer
+// (XmlSchreiber, two blanks a level) puts them: in an element that holds
+// elements, comments, instructions or sections and no text but blanks, every
+// text; in one whose text is more than blanks, the line break and the blanks
+// before each child that is no text. What stays is the text as the file holds
+// it, and a save writes it back as it was. `tiefe` is the nesting of `knoten`
+// in the file (0: the document's element).
+void ohne_Gliederung(wxXmlNode* knoten, int tiefe)
+{
+    std::vector<std::pair<wxXmlNode*, int>> offen{{knoten, tiefe}};
+    while (!offen.empty()) {
+        const auto [n, ebene] = offen.back();
+        offen.pop_back();
+        bool gegliedert = false, text = false;
+        for (wxXmlNode* c = n->GetChildren(); c; c = c->GetNext()) {
+            switch (c->GetType()) {
+            case wxXML_TEXT_NODE: text = text || !nur_Leerraum(c->GetContent()); break;
+            case wxXML_ELEMENT_NODE:
+                offen.push_back({c, ebene + 1});
+                gegliedert = true;
+                break;
+            default: gegliedert = true;
+            }
+        }
+        if (!gegliedert)
+            continue;  // text alone: as it is
+        const size_t einzug = size_t(std::max(0, 2 * (ebene + 1)));
+        wxXmlNode* vorher = nullptr;
+        for (wxXmlNode* c = n->GetChildren(); c;) {
+            wxXmlNode* const naechster = c->GetNext();
+            if (c->GetType() == wxXML_TEXT_NODE) {
+                if (text && naechster && naechster->GetType() != wxXML_TEXT_NODE &&
+                    endet_mit_Zeilenanfang(c->GetContent(), einzug))
+                    c->SetContent(c->GetContent().Left(c->GetContent().length() - einzug - 1));
+                if (!text || c->GetContent().empty()) {
+                    entferne(n, vorher, c);
+                    c = naechster;
+                    continue;
+                }
+            }
+            vorher = c;
+            c = naechster;
+        }
+    }
+}
+
+// `tiefe`: the nesting of the bytes' first element in the file.
+bool parse_Bytes(const char* daten, size_t laenge, wxXmlDocument& doc, const std::atomic<bool>* abbrechen,
+                 int tiefe = 0)
 {
     static const std::atomic<bool> nie{false};
     wxLogNull still;  // this thread's log only: the caller says what went wrong
     Abbrechbare_Bytes in(daten, laenge, abbrechen ? *abbrechen : nie);
-    return doc.Load(in, "UTF-8") && doc.GetRoot();
+    if (!doc.Load(in, "UTF-8", wxXMLDOC_KEEP_WHITESPACE_NODES) || !doc.GetRoot())
+        return false;
+    ohne_Gliederung(doc.GetDocumentNode(), tiefe - 1);
+    return true;
 }
 
 // Puts each part's element in the place of its marker, in order; false when
@@ -381,7 +468,8 @@ bool parse_geteilt(const char* daten, size_t laenge, const std::vector<Stueck>& 
                 if (fehlschlag)
                     return;
                 auto d = std::make_unique<wxXmlDocument>();
-                if (!parse_Bytes(stuecke[i].anfang, size_t(stuecke[i].ende - stuecke[i].anfang), *d, abbrechen))
+                if (!parse_Bytes(stuecke[i].anfang, size_t(stuecke[i].ende - stuecke[i].anfang), *d, abbrechen,
+                                 seiten_Ebene - 1))
                     fehlschlag = true;
                 teile[i] = std::move(d);
             });
@@ -433,6 +521,11 @@ Freigabe::~Freigabe()
 {
     if (doc.GetDocumentNode())
         speicheranlage::gib_Faeden_frei([this] { doc.SetDocumentNode(nullptr); });
+}
+
+bool parse_ganz(const char* daten, size_t laenge, wxXmlDocument& doc)
+{
+    return parse_Bytes(daten, laenge, doc, nullptr);
 }
 
 bool parse_in_Teilen(const char* daten, size_t laenge, wxXmlDocument& doc)
