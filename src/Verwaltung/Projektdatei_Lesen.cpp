@@ -141,21 +141,51 @@ struct Stueck
     const char* ende;
 };
 
-// With `stuecke`, also where the elements of the page level lie that have
-// content (in file order).
-Befund befinde_Bytes(const char* daten, size_t laenge, std::vector<Stueck>* stuecke = nullptr)
+// What the byte check finds for the parse: where the elements of the page
+// level lie that have content (in file order), and whether the blanks of a
+// text count (see leerraum_zaehlt).
+struct Aufteilung
+{
+    std::vector<Stueck> stuecke;
+    bool leerraum_zaehlt = false;
+};
+
+// Whether the toolkit's plain parse, which drops a piece of text that is
+// blank only (and its reads of 1 KB and the line breaks cut a text into
+// pieces), would read the text between two tags otherwise than the parse
+// that keeps every blank (see ohne_Gliederung): blanks alone are kept as an
+// element's whole content, and any other text is read alike only as an
+// element's whole content that begins with what cannot be a blank.
+bool leerraum_zaehlt(const char* a, const char* b, bool nach_Anfangstag, bool vor_Endtag)
+{
+    const char* q = a;
+    while (q < b && ist_Leer(*q))
+        ++q;
+    const bool ganzer_Inhalt = nach_Anfangstag && vor_Endtag;
+    if (q == b)
+        return ganzer_Inhalt;
+    return q != a || !ganzer_Inhalt || beginnt(a, b, "&#");
+}
+
+// With `aufteilung`, also what the parse needs to know.
+Befund befinde_Bytes(const char* daten, size_t laenge, Aufteilung* aufteilung = nullptr)
 {
     const char* p = daten;
     const char* const e = daten + laenge;
     int tiefe = 0;
     wxString seite;                  // name of the open element at the page level
     const char* seite_ab = nullptr;  // its start tag
+    bool nach_Anfangstag = false;    // the last tag opened an element
     while (p < e) {
         const char* lt = static_cast<const char*>(std::memchr(p, '<', size_t(e - p)));
         if (size_t((lt ? lt : e) - p) > max_Eintrag)
             return {Befund::zu_lang, {}};
         if (!lt)
             break;
+        // Outside the document's element the parser reports no text.
+        if (aufteilung && !aufteilung->leerraum_zaehlt && tiefe > 0 && lt > p)
+            aufteilung->leerraum_zaehlt = leerraum_zaehlt(p, lt, nach_Anfangstag, beginnt(lt, e, "</"));
+        nach_Anfangstag = false;
         p = lt;
         // The parser reads a token again each time more of it arrives, so no
         // single token may be long: comments, instructions, sections and tag
@@ -184,8 +214,8 @@ Befund befinde_Bytes(const char* daten, size_t laenge, std::vector<Stueck>* stue
             if (zu_langes_Stueck(p, ende))
                 return {Befund::zu_lang, {}};
             if (seite_endet) {
-                if (stuecke && seite_ab && ende)
-                    stuecke->push_back({seite_ab, ende});
+                if (aufteilung && seite_ab && ende)
+                    aufteilung->stuecke.push_back({seite_ab, ende});
                 seite_ab = nullptr;
             }
             p = ende;
@@ -239,6 +269,7 @@ Befund befinde_Bytes(const char* daten, size_t laenge, std::vector<Stueck>* stue
                 p = q + 1;
             }
             if (!leer) {
+                nach_Anfangstag = true;
                 ++tiefe;
                 if (tiefe == seiten_Ebene) {
                     seite = name;
@@ -395,16 +426,20 @@ void ohne_Gliederung(wxXmlNode* knoten, int tiefe)
     }
 }
 
+// With `leerraum_zaehlt` every blank goes to the document and the layout is
+// taken out afterwards; else the toolkit's plain parse gives the same
+// document, at less cost (the blanks of the layout never become nodes).
 // `tiefe`: the nesting of the bytes' first element in the file.
 bool parse_Bytes(const char* daten, size_t laenge, wxXmlDocument& doc, const std::atomic<bool>* abbrechen,
-                 int tiefe = 0)
+                 bool leerraum_zaehlt, int tiefe = 0)
 {
     static const std::atomic<bool> nie{false};
     wxLogNull still;  // this thread's log only: the caller says what went wrong
     Abbrechbare_Bytes in(daten, laenge, abbrechen ? *abbrechen : nie);
-    if (!doc.Load(in, "UTF-8", wxXMLDOC_KEEP_WHITESPACE_NODES) || !doc.GetRoot())
+    if (!doc.Load(in, "UTF-8", leerraum_zaehlt ? wxXMLDOC_KEEP_WHITESPACE_NODES : wxXMLDOC_NONE) || !doc.GetRoot())
         return false;
-    ohne_Gliederung(doc.GetDocumentNode(), tiefe - 1);
+    if (leerraum_zaehlt)
+        ohne_Gliederung(doc.GetDocumentNode(), tiefe - 1);
     return true;
 }
 
@@ -443,9 +478,10 @@ bool setze_ein(wxXmlNode* wurzel, std::vector<std::unique_ptr<wxXmlDocument>>& t
 // False when the file is not parsed in parts (something unusual, or a part
 // refused): then the caller parses it whole. The parts go to `faeden` worker
 // threads; the calling thread parses the skeleton meanwhile.
-bool parse_geteilt(const char* daten, size_t laenge, const std::vector<Stueck>& stuecke, wxXmlDocument& doc,
+bool parse_geteilt(const char* daten, size_t laenge, const Aufteilung& aufteilung, wxXmlDocument& doc,
                    const std::atomic<bool>* abbrechen, unsigned faeden)
 {
+    const std::vector<Stueck>& stuecke = aufteilung.stuecke;
     if (stuecke.empty() || !deklariert_UTF8(daten, laenge))
         return false;
     if (std::string_view(daten, laenge).find(STUECK_NAME) != std::string_view::npos)
@@ -469,11 +505,11 @@ bool parse_geteilt(const char* daten, size_t laenge, const std::vector<Stueck>& 
                     return;
                 auto d = std::make_unique<wxXmlDocument>();
                 if (!parse_Bytes(stuecke[i].anfang, size_t(stuecke[i].ende - stuecke[i].anfang), *d, abbrechen,
-                                 seiten_Ebene - 1))
+                                 aufteilung.leerraum_zaehlt, seiten_Ebene - 1))
                     fehlschlag = true;
                 teile[i] = std::move(d);
             });
-        if (!parse_Bytes(geruest.data(), geruest.size(), doc, abbrechen))
+        if (!parse_Bytes(geruest.data(), geruest.size(), doc, abbrechen, aufteilung.leerraum_zaehlt))
             fehlschlag = true;
         gruppe.beende();
     }
@@ -495,16 +531,16 @@ bool toolkit_kennt_Hauptfaden()
 }
 
 // The parse after the byte check: in parts where that pays, else whole.
-bool parse(const char* daten, size_t laenge, const std::vector<Stueck>& stuecke, wxXmlDocument& doc,
+bool parse(const char* daten, size_t laenge, const Aufteilung& aufteilung, wxXmlDocument& doc,
            const std::atomic<bool>* abbrechen)
 {
     const unsigned prozessoren = nur_ganz > 0 || !toolkit_kennt_Hauptfaden() ? 1 : nutzbare_Prozessoren();
-    if (prozessoren >= 2 && stuecke.size() >= MIN_STUECKE && laenge >= MIN_BYTES_GETEILT &&
-        parse_geteilt(daten, laenge, stuecke, doc, abbrechen, std::min(prozessoren, MAX_FAEDEN)))
+    if (prozessoren >= 2 && aufteilung.stuecke.size() >= MIN_STUECKE && laenge >= MIN_BYTES_GETEILT &&
+        parse_geteilt(daten, laenge, aufteilung, doc, abbrechen, std::min(prozessoren, MAX_FAEDEN)))
         return true;
     if (abbrechen && *abbrechen)
         return false;
-    return parse_Bytes(daten, laenge, doc, abbrechen);
+    return parse_Bytes(daten, laenge, doc, abbrechen, aufteilung.leerraum_zaehlt);
 }
 
 }  // namespace
@@ -525,15 +561,15 @@ Freigabe::~Freigabe()
 
 bool parse_ganz(const char* daten, size_t laenge, wxXmlDocument& doc)
 {
-    return parse_Bytes(daten, laenge, doc, nullptr);
+    return parse_Bytes(daten, laenge, doc, nullptr, true);
 }
 
 bool parse_in_Teilen(const char* daten, size_t laenge, wxXmlDocument& doc)
 {
-    std::vector<Stueck> stuecke;
-    if (laenge > max_Dateigroesse || befinde_Bytes(daten, laenge, &stuecke).art != Befund::gut)
+    Aufteilung aufteilung;
+    if (laenge > max_Dateigroesse || befinde_Bytes(daten, laenge, &aufteilung).art != Befund::gut)
         return false;
-    return parse_geteilt(daten, laenge, stuecke, doc, nullptr, 3);
+    return parse_geteilt(daten, laenge, aufteilung, doc, nullptr, 3);
 }
 
 bool lade(const char* daten, size_t laenge, wxXmlDocument& doc, wxString& fehler)
@@ -545,11 +581,11 @@ bool lade(const char* daten, size_t laenge, wxXmlDocument& doc, wxString& fehler
                                   int(max_Dateigroesse >> 20));
         return false;
     }
-    std::vector<Stueck> stuecke;
-    fehler = meldung_zu(befinde_Bytes(daten, laenge, &stuecke));
+    Aufteilung aufteilung;
+    fehler = meldung_zu(befinde_Bytes(daten, laenge, &aufteilung));
     if (!fehler.empty())
         return false;
-    if (!parse(daten, laenge, stuecke, doc, nullptr)) {
+    if (!parse(daten, laenge, aufteilung, doc, nullptr)) {
         fehler = uebersetzt("XML-Datei konnte nicht geöffnet werden");
         return false;
     }
@@ -632,10 +668,10 @@ struct Vorauslesen
         struct stat st;
         if (!lies_Projektdatei(datei, bytes, st) || bytes.empty() || abbrechen)
             return;
-        std::vector<Stueck> stuecke;
-        if (befinde_Bytes(bytes.data(), bytes.size(), &stuecke).art != Befund::gut || abbrechen)
+        Aufteilung aufteilung;
+        if (befinde_Bytes(bytes.data(), bytes.size(), &aufteilung).art != Befund::gut || abbrechen)
             return;
-        if (!parse(bytes.data(), bytes.size(), stuecke, doc, &abbrechen) || abbrechen)
+        if (!parse(bytes.data(), bytes.size(), aufteilung, doc, &abbrechen) || abbrechen)
             return;
         gelesener_Stand = Dateistand::von(st);
         gelesen = true;

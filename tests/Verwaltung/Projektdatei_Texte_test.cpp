@@ -7,6 +7,7 @@
 #include "Basis/Meldungsbox.h"
 #include "projekt_testhilfen.h"
 #include "support/temp_dir.h"
+#include <wx/sstream.h>
 #include <wx/xml/xml.h>
 #include <algorithm>
 #include <cstring>
@@ -194,6 +195,50 @@ TEST(ProjektdateiTexte, AFileParsedInPartsHoldsTheTextsOfTheWholeParse)
     EXPECT_EQ(abweichend(texte_teile, texte_ganz), 0u);
     EXPECT_EQ(abweichend(texte_ganz, erwartet), 0u);
     EXPECT_EQ(abweichend(texte_teile, erwartet), 0u);
+}
+
+// The document printed without layout.
+wxString ohne_Einzug(const wxXmlDocument& doc)
+{
+    wxStringOutputStream out;
+    doc.Save(out, -1);
+    return out.GetString();
+}
+
+// The load reads each of these files as the parse that keeps every blank:
+// where no text's blanks could be lost it takes the toolkit's plain parse,
+// which must then give the same document.
+TEST(ProjektdateiTexte, TheLoadReadsEveryFileAsTheParseThatKeepsEveryBlank)
+{
+    const std::pair<const char*, std::string> faelle[] = {
+        {"Gliederung und Texte", "<r>\n  <a>x</a>\n  <b>Zeile\r\nzwei\r</b>\n  <c/>\n</r>\n"},
+        {"Zeichensatz und Deklaration", "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<r>\n  <a>x \n</a>\n</r>\n"},
+        {"Leerzeichen vorn", "<r><a> x</a></r>"},
+        {"Zeile vorn", "<r>\n  <a>\nx</a>\n</r>"},
+        {"Tabulator vorn", "<r><a>\tx</a></r>"},
+        {"nur Leerzeichen", "<r><a>  </a></r>"},
+        {"nur eine Zeile", "<r>\n  <a>\n</a>\n</r>"},
+        {"Zeichenverweis vorn", "<r><a>&#32;x</a><b>&#x20;&#10;</b><c>&#x41;</c></r>"},
+        {"Entität vorn", "<r><a>&amp; x</a><b>&lt;</b></r>"},
+        {"lange Leerzeichen vorn", "<r>\n  <a>" + blanks(2000) + "x</a>\n</r>"},
+        {"gemischt", "<r><a>x<b/>y</a></r>"},
+        {"gemischt mit Gliederung", "<r>\n  <a>x\n    <b/>\n  </a>\n</r>"},
+        {"Text hinter der Gliederung", "<r>\n  <a>\n    <b/>x</a>\n</r>"},
+        {"Text nach leerem Element", "<r><a/>x</r>"},
+        {"Leerzeichen nach leerem Element", "<r><a/>   </r>"},
+        {"Kommentar und Text", "<r><a><!--k-->x</a><b>y<!--k--></b></r>"},
+        {"Kommentare in der Gliederung", "<r>\n  <!--k-->\n  <a/>\n  <?pi x?>\n</r>"},
+        {"Abschnitt und Text", "<r><a><![CDATA[c]]> x</a></r>"},
+        {"Abschnitt in Leerzeichen", "<r><a>  <![CDATA[c]]>  </a></r>"},
+    };
+    for (const auto& [name, bytes] : faelle) {
+        SCOPED_TRACE(name);
+        wxXmlDocument geladen, ganz;
+        wxString fehler;
+        ASSERT_TRUE(projektdatei::lade(bytes.data(), bytes.size(), geladen, fehler)) << fehler;
+        ASSERT_TRUE(projektdatei::parse_ganz(bytes.data(), bytes.size(), ganz));
+        EXPECT_EQ(ohne_Einzug(geladen), ohne_Einzug(ganz));
+    }
 }
 
 }  // namespace
