@@ -139,15 +139,17 @@ struct Stueck
 {
     const char* anfang;
     const char* ende;
+    bool leerraum_zaehlt;  // for a text inside it (see leerraum_zaehlt)
 };
 
 // What the byte check finds for the parse: where the elements of the page
 // level lie that have content (in file order), and whether the blanks of a
-// text count (see leerraum_zaehlt).
+// text count (see leerraum_zaehlt) anywhere and outside those elements.
 struct Aufteilung
 {
     std::vector<Stueck> stuecke;
     bool leerraum_zaehlt = false;
+    bool leerraum_zaehlt_aussen = false;
 };
 
 // Whether the toolkit's plain parse, which drops a piece of text that is
@@ -176,6 +178,7 @@ Befund befinde_Bytes(const char* daten, size_t laenge, Aufteilung* aufteilung = 
     wxString seite;                  // name of the open element at the page level
     const char* seite_ab = nullptr;  // its start tag
     bool nach_Anfangstag = false;    // the last tag opened an element
+    bool seite_zaehlt = false;       // a text's blanks count in the open page-level element
     while (p < e) {
         const char* lt = static_cast<const char*>(std::memchr(p, '<', size_t(e - p)));
         if (size_t((lt ? lt : e) - p) > max_Eintrag)
@@ -183,8 +186,13 @@ Befund befinde_Bytes(const char* daten, size_t laenge, Aufteilung* aufteilung = 
         if (!lt)
             break;
         // Outside the document's element the parser reports no text.
-        if (aufteilung && !aufteilung->leerraum_zaehlt && tiefe > 0 && lt > p)
-            aufteilung->leerraum_zaehlt = leerraum_zaehlt(p, lt, nach_Anfangstag, beginnt(lt, e, "</"));
+        if (aufteilung && tiefe > 0 && lt > p) {
+            bool& zaehlt = tiefe >= seiten_Ebene ? seite_zaehlt : aufteilung->leerraum_zaehlt_aussen;
+            if (!zaehlt && leerraum_zaehlt(p, lt, nach_Anfangstag, beginnt(lt, e, "</"))) {
+                zaehlt = true;
+                aufteilung->leerraum_zaehlt = true;
+            }
+        }
         nach_Anfangstag = false;
         p = lt;
         // The parser reads a token again each time more of it arrives, so no
@@ -215,7 +223,7 @@ Befund befinde_Bytes(const char* daten, size_t laenge, Aufteilung* aufteilung = 
                 return {Befund::zu_lang, {}};
             if (seite_endet) {
                 if (aufteilung && seite_ab && ende)
-                    aufteilung->stuecke.push_back({seite_ab, ende});
+                    aufteilung->stuecke.push_back({seite_ab, ende, seite_zaehlt});
                 seite_ab = nullptr;
             }
             p = ende;
@@ -274,6 +282,7 @@ Befund befinde_Bytes(const char* daten, size_t laenge, Aufteilung* aufteilung = 
                 if (tiefe == seiten_Ebene) {
                     seite = name;
                     seite_ab = anfang;
+                    seite_zaehlt = false;
                 }
                 if (tiefe > max_Ebenen)
                     return {Befund::zu_tief, seite};
@@ -300,7 +309,8 @@ wxString meldung_zu(const Befund& b)
 // skeleton (the file with each page-level element put by a marker) and each
 // such element on its own, then every element put in its marker's place. The
 // document is the one the whole file parses to (only the line numbers of the
-// elements count from their own start). Whatever differs from the plain case
+// elements count from their own start). Each part has every blank parsed
+// only where a text's blanks count in it. Whatever differs from the plain case
 // (another encoding declared, the marker in the file, a part the parser
 // refuses) has the file parsed whole instead, which then decides.
 constexpr char STUECK_NAME[] = "hv-vazarizi-stueck";
@@ -505,11 +515,11 @@ bool parse_geteilt(const char* daten, size_t laenge, const Aufteilung& aufteilun
                     return;
                 auto d = std::make_unique<wxXmlDocument>();
                 if (!parse_Bytes(stuecke[i].anfang, size_t(stuecke[i].ende - stuecke[i].anfang), *d, abbrechen,
-                                 aufteilung.leerraum_zaehlt, seiten_Ebene - 1))
+                                 stuecke[i].leerraum_zaehlt, seiten_Ebene - 1))
                     fehlschlag = true;
                 teile[i] = std::move(d);
             });
-        if (!parse_Bytes(geruest.data(), geruest.size(), doc, abbrechen, aufteilung.leerraum_zaehlt))
+        if (!parse_Bytes(geruest.data(), geruest.size(), doc, abbrechen, aufteilung.leerraum_zaehlt_aussen))
             fehlschlag = true;
         gruppe.beende();
     }

@@ -149,27 +149,35 @@ void sammle_Texte(const wxXmlNode* n, std::vector<wxString>& texte)
 }
 
 // A file large enough to be parsed in parts holds the same texts in parts as
-// whole: the ones the file holds.
+// whole: the ones the file holds, whether or not the blanks of a part's texts
+// count.
 TEST(ProjektdateiTexte, AFileParsedInPartsHoldsTheTextsOfTheWholeParse)
 {
     std::string bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HV-Lirvo Version=\"1.4\">\n  <Seiten>\n";
     std::vector<wxString> erwartet;
     for (int i = 0; i < 40; ++i) {
-        // Blank runs of many lengths, so that the reads of the whole parse and
-        // of the parts cut them in different places.
-        const std::string text = blanks(size_t(300 + 97 * i)) + "Seite " + std::to_string(i) + "\n" +
-                                 blanks(size_t(1000 + 13 * i)) + (i % 3 == 0 ? "" : "Ende");
         bytes += "    <Seite_" + std::to_string(i) + " Name=\"S" + std::to_string(i) + "\">\n      <Objekte>\n";
         for (int k = 0; k < 8; ++k)
             bytes += "        <Objekt_" + std::to_string(k) + " Objekt_Typ=\"LinkObj\" Text=\"" +
-                     std::string(2800, 'x') + "\"/>\n";
-        // Its text mixed with an element, on a line of its own as the writer puts it.
-        bytes += "        <Objekt_8 Objekt_Typ=\"Zeiger_Obj\">\n          <Notiz>" + text + "\n" + blanks(12) + "<b/>" +
-                 blanks(size_t(i)) + "</Notiz>\n        </Objekt_8>\n      </Objekte>\n    </Seite_" +
-                 std::to_string(i) + ">\n";
-        erwartet.push_back(wxString::FromUTF8(text));
-        if (i > 0)
-            erwartet.push_back(wxString::FromUTF8(blanks(size_t(i))));
+                     std::string(3000, 'x') + "\"/>\n";
+        if (i % 4 == 3) {
+            // A page whose text loses no blank in the toolkit's plain parse.
+            const std::string text = "Seite " + std::to_string(i) + blanks(size_t(1000 + 13 * i)) + "\nEnde ";
+            bytes += "        <Objekt_8 Objekt_Typ=\"Zeiger_Obj\">\n          <Notiz>" + text + "</Notiz>\n";
+            erwartet.push_back(wxString::FromUTF8(text));
+        } else {
+            // Blank runs of many lengths, so that the reads of the whole parse
+            // and of the parts cut them in different places; the text mixed
+            // with an element, on a line of its own as the writer puts it.
+            const std::string text = blanks(size_t(300 + 97 * i)) + "Seite " + std::to_string(i) + "\n" +
+                                     blanks(size_t(1000 + 13 * i)) + (i % 3 == 0 ? "" : "Ende");
+            bytes += "        <Objekt_8 Objekt_Typ=\"Zeiger_Obj\">\n          <Notiz>" + text + "\n" + blanks(12) +
+                     "<b/>" + blanks(size_t(i)) + "</Notiz>\n";
+            erwartet.push_back(wxString::FromUTF8(text));
+            if (i > 0)
+                erwartet.push_back(wxString::FromUTF8(blanks(size_t(i))));
+        }
+        bytes += "        </Objekt_8>\n      </Objekte>\n    </Seite_" + std::to_string(i) + ">\n";
     }
     bytes += "  </Seiten>\n</HV-Lirvo>\n";
     ASSERT_GE(bytes.size(), size_t(1) << 20);
