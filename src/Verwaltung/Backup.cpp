@@ -4,11 +4,11 @@
 #include "Basis/SichereDatei.h"
 #include "Basis/uebersetzt.h"
 #include "Basis/XmlSchreiber.h"
+#include "Verwaltung/Projektdatei_Lesen.h"
 #include "registry/Registry.h"
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 #include <algorithm>
 #include <cstdlib>
@@ -135,13 +135,10 @@ std::string backup_Inhalt(const std::string& projektdatei)
     if (projektdatei.find("FTP_UserName") == std::string::npos && projektdatei.find("FTP_PW") == std::string::npos &&
         projektdatei.find("PW=") == std::string::npos)
         return projektdatei;
+    // Read as the load reads it: every text as the file holds it.
     wxXmlDocument doc;
-    {
-        wxLogNull still;
-        wxMemoryInputStream ein(projektdatei.data(), projektdatei.size());
-        if (!doc.Load(ein, "UTF-8") || !doc.GetRoot() || !entferne_Klartextgeheimnisse(doc))
-            return projektdatei;
-    }
+    if (!projektdatei::parse_ganz(projektdatei.data(), projektdatei.size(), doc) || !entferne_Klartextgeheimnisse(doc))
+        return projektdatei;
     std::vector<uint8_t> neu;
     if (!xml_bytes(doc, 2, neu))
         return projektdatei;

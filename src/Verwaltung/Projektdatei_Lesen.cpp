@@ -129,30 +129,71 @@ struct Befund
     wxString seite;  // for zu_tief: the page it lies in, empty outside pages
 };
 
-// An element at the page level (a page, a function data file, a message) with
-// its content: the bytes from its start tag's "<" to behind its end tag.
+// The nesting of an element at the page level (a page, a function data file, a
+// message): inside the document's element and its section.
+constexpr int seiten_Ebene = 3;
+
+// An element at the page level with its content: the bytes from its start
+// tag's "<" to behind its end tag.
 struct Stueck
 {
     const char* anfang;
     const char* ende;
+    bool leerraum_zaehlt;  // for a text inside it (see leerraum_zaehlt)
 };
 
-// With `stuecke`, also where the elements of the page level lie that have
-// content (in file order).
-Befund befinde_Bytes(const char* daten, size_t laenge, std::vector<Stueck>* stuecke = nullptr)
+// What the byte check finds for the parse: where the elements of the page
+// level lie that have content (in file order), and whether the blanks of a
+// text count (see leerraum_zaehlt) anywhere and outside those elements.
+struct Aufteilung
+{
+    std::vector<Stueck> stuecke;
+    bool leerraum_zaehlt = false;
+    bool leerraum_zaehlt_aussen = false;
+};
+
+// Whether the toolkit's plain parse, which drops a piece of text that is
+// blank only (and its reads of 1 KB and the line breaks cut a text into
+// pieces), would read the text between two tags otherwise than the parse
+// that keeps every blank (see ohne_Gliederung): blanks alone are kept as an
+// element's whole content, and any other text is read alike only as an
+// element's whole content that begins with what cannot be a blank.
+bool leerraum_zaehlt(const char* a, const char* b, bool nach_Anfangstag, bool vor_Endtag)
+{
+    const char* q = a;
+    while (q < b && ist_Leer(*q))
+        ++q;
+    const bool ganzer_Inhalt = nach_Anfangstag && vor_Endtag;
+    if (q == b)
+        return ganzer_Inhalt;
+    return q != a || !ganzer_Inhalt || beginnt(a, b, "&#");
+}
+
+// With `aufteilung`, also what the parse needs to know.
+Befund befinde_Bytes(const char* daten, size_t laenge, Aufteilung* aufteilung = nullptr)
 {
     const char* p = daten;
     const char* const e = daten + laenge;
     int tiefe = 0;
     wxString seite;                  // name of the open element at the page level
     const char* seite_ab = nullptr;  // its start tag
-    constexpr int seiten_Ebene = 3;
+    bool nach_Anfangstag = false;    // the last tag opened an element
+    bool seite_zaehlt = false;       // a text's blanks count in the open page-level element
     while (p < e) {
         const char* lt = static_cast<const char*>(std::memchr(p, '<', size_t(e - p)));
         if (size_t((lt ? lt : e) - p) > max_Eintrag)
             return {Befund::zu_lang, {}};
         if (!lt)
             break;
+        // Outside the document's element the parser reports no text.
+        if (aufteilung && tiefe > 0 && lt > p) {
+            bool& zaehlt = tiefe >= seiten_Ebene ? seite_zaehlt : aufteilung->leerraum_zaehlt_aussen;
+            if (!zaehlt && leerraum_zaehlt(p, lt, nach_Anfangstag, beginnt(lt, e, "</"))) {
+                zaehlt = true;
+                aufteilung->leerraum_zaehlt = true;
+            }
+        }
+        nach_Anfangstag = false;
         p = lt;
         // The parser reads a token again each time more of it arrives, so no
         // single token may be long: comments, instructions, sections and tag
@@ -181,8 +222,8 @@ Befund befinde_Bytes(const char* daten, size_t laenge, std::vector<Stueck>* stue
             if (zu_langes_Stueck(p, ende))
                 return {Befund::zu_lang, {}};
             if (seite_endet) {
-                if (stuecke && seite_ab && ende)
-                    stuecke->push_back({seite_ab, ende});
+                if (aufteilung && seite_ab && ende)
+                    aufteilung->stuecke.push_back({seite_ab, ende, seite_zaehlt});
                 seite_ab = nullptr;
             }
             p = ende;
@@ -236,10 +277,12 @@ Befund befinde_Bytes(const char* daten, size_t laenge, std::vector<Stueck>* stue
                 p = q + 1;
             }
             if (!leer) {
+                nach_Anfangstag = true;
                 ++tiefe;
                 if (tiefe == seiten_Ebene) {
                     seite = name;
                     seite_ab = anfang;
+                    seite_zaehlt = false;
                 }
                 if (tiefe > max_Ebenen)
                     return {Befund::zu_tief, seite};
@@ -266,7 +309,8 @@ wxString meldung_zu(const Befund& b)
 // skeleton (the file with each page-level element put by a marker) and each
 // such element on its own, then every element put in its marker's place. The
 // document is the one the whole file parses to (only the line numbers of the
-// elements count from their own start). Whatever differs from the plain case
+// elements count from their own start). Each part has every blank parsed
+// only where a text's blanks count in it. Whatever differs from the plain case
 // (another encoding declared, the marker in the file, a part the parser
 // refuses) has the file parsed whole instead, which then decides.
 constexpr char STUECK_NAME[] = "hv-vazarizi-stueck";
@@ -313,12 +357,100 @@ bool deklariert_UTF8(const char* daten, size_t laenge)
     return name == "utf-8";
 }
 
-bool parse_Bytes(const char* daten, size_t laenge, wxXmlDocument& doc, const std::atomic<bool>* abbrechen)
+bool nur_Leerraum(const wxString& s)
+{
+    for (const wxUniChar c : s)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
+            return false;
+    return true;
+}
+
+// What the writer puts before a child that is no text, at `einzug` blanks.
+bool endet_mit_Zeilenanfang(const wxString& s, size_t einzug)
+{
+    const size_t n = s.length();
+    if (n < einzug + 1 || s[n - einzug - 1] != '\n')
+        return false;
+    for (size_t i = n - einzug; i < n; ++i)
+        if (s[i] != ' ')
+            return false;
+    return true;
+}
+
+void entferne(wxXmlNode* eltern, wxXmlNode* vorher, wxXmlNode* k)
+{
+    if (vorher)
+        vorher->SetNext(k->GetNext());
+    else
+        eltern->SetChildren(k->GetNext());
+    k->SetNext(nullptr);
+    k->SetParent(nullptr);
+    delete k;
+}
+
+// The parser is given every blank (the toolkit's parser drops a piece of text
+// that is blank only, and its reads of 1 KB cut a text into pieces anywhere),
+// and here the blanks go that only lay the elements out, as the writer
+// (XmlSchreiber, two blanks a level) puts them: in an element that holds
+// elements, comments, instructions or sections and no text but blanks, every
+// text; in one whose text is more than blanks, the line break and the blanks
+// before each child that is no text. What stays is the text as the file holds
+// it, and a save writes it back as it was. `tiefe` is the nesting of `knoten`
+// in the file (0: the document's element).
+void ohne_Gliederung(wxXmlNode* knoten, int tiefe)
+{
+    std::vector<std::pair<wxXmlNode*, int>> offen{{knoten, tiefe}};
+    while (!offen.empty()) {
+        const auto [n, ebene] = offen.back();
+        offen.pop_back();
+        bool gegliedert = false, text = false;
+        for (wxXmlNode* c = n->GetChildren(); c; c = c->GetNext()) {
+            switch (c->GetType()) {
+            case wxXML_TEXT_NODE: text = text || !nur_Leerraum(c->GetContent()); break;
+            case wxXML_ELEMENT_NODE:
+                offen.push_back({c, ebene + 1});
+                gegliedert = true;
+                break;
+            default: gegliedert = true;
+            }
+        }
+        if (!gegliedert)
+            continue;  // text alone: as it is
+        const size_t einzug = size_t(std::max(0, 2 * (ebene + 1)));
+        wxXmlNode* vorher = nullptr;
+        for (wxXmlNode* c = n->GetChildren(); c;) {
+            wxXmlNode* const naechster = c->GetNext();
+            if (c->GetType() == wxXML_TEXT_NODE) {
+                if (text && naechster && naechster->GetType() != wxXML_TEXT_NODE &&
+                    endet_mit_Zeilenanfang(c->GetContent(), einzug))
+                    c->SetContent(c->GetContent().Left(c->GetContent().length() - einzug - 1));
+                if (!text || c->GetContent().empty()) {
+                    entferne(n, vorher, c);
+                    c = naechster;
+                    continue;
+                }
+            }
+            vorher = c;
+            c = naechster;
+        }
+    }
+}
+
+// With `leerraum_zaehlt` every blank goes to the document and the layout is
+// taken out afterwards; else the toolkit's plain parse gives the same
+// document, at less cost (the blanks of the layout never become nodes).
+// `tiefe`: the nesting of the bytes' first element in the file.
+bool parse_Bytes(const char* daten, size_t laenge, wxXmlDocument& doc, const std::atomic<bool>* abbrechen,
+                 bool leerraum_zaehlt, int tiefe = 0)
 {
     static const std::atomic<bool> nie{false};
     wxLogNull still;  // this thread's log only: the caller says what went wrong
     Abbrechbare_Bytes in(daten, laenge, abbrechen ? *abbrechen : nie);
-    return doc.Load(in, "UTF-8") && doc.GetRoot();
+    if (!doc.Load(in, "UTF-8", leerraum_zaehlt ? wxXMLDOC_KEEP_WHITESPACE_NODES : wxXMLDOC_NONE) || !doc.GetRoot())
+        return false;
+    if (leerraum_zaehlt)
+        ohne_Gliederung(doc.GetDocumentNode(), tiefe - 1);
+    return true;
 }
 
 // Puts each part's element in the place of its marker, in order; false when
@@ -356,9 +488,10 @@ bool setze_ein(wxXmlNode* wurzel, std::vector<std::unique_ptr<wxXmlDocument>>& t
 // False when the file is not parsed in parts (something unusual, or a part
 // refused): then the caller parses it whole. The parts go to `faeden` worker
 // threads; the calling thread parses the skeleton meanwhile.
-bool parse_geteilt(const char* daten, size_t laenge, const std::vector<Stueck>& stuecke, wxXmlDocument& doc,
+bool parse_geteilt(const char* daten, size_t laenge, const Aufteilung& aufteilung, wxXmlDocument& doc,
                    const std::atomic<bool>* abbrechen, unsigned faeden)
 {
+    const std::vector<Stueck>& stuecke = aufteilung.stuecke;
     if (stuecke.empty() || !deklariert_UTF8(daten, laenge))
         return false;
     if (std::string_view(daten, laenge).find(STUECK_NAME) != std::string_view::npos)
@@ -381,11 +514,12 @@ bool parse_geteilt(const char* daten, size_t laenge, const std::vector<Stueck>& 
                 if (fehlschlag)
                     return;
                 auto d = std::make_unique<wxXmlDocument>();
-                if (!parse_Bytes(stuecke[i].anfang, size_t(stuecke[i].ende - stuecke[i].anfang), *d, abbrechen))
+                if (!parse_Bytes(stuecke[i].anfang, size_t(stuecke[i].ende - stuecke[i].anfang), *d, abbrechen,
+                                 stuecke[i].leerraum_zaehlt, seiten_Ebene - 1))
                     fehlschlag = true;
                 teile[i] = std::move(d);
             });
-        if (!parse_Bytes(geruest.data(), geruest.size(), doc, abbrechen))
+        if (!parse_Bytes(geruest.data(), geruest.size(), doc, abbrechen, aufteilung.leerraum_zaehlt_aussen))
             fehlschlag = true;
         gruppe.beende();
     }
@@ -407,16 +541,16 @@ bool toolkit_kennt_Hauptfaden()
 }
 
 // The parse after the byte check: in parts where that pays, else whole.
-bool parse(const char* daten, size_t laenge, const std::vector<Stueck>& stuecke, wxXmlDocument& doc,
+bool parse(const char* daten, size_t laenge, const Aufteilung& aufteilung, wxXmlDocument& doc,
            const std::atomic<bool>* abbrechen)
 {
     const unsigned prozessoren = nur_ganz > 0 || !toolkit_kennt_Hauptfaden() ? 1 : nutzbare_Prozessoren();
-    if (prozessoren >= 2 && stuecke.size() >= MIN_STUECKE && laenge >= MIN_BYTES_GETEILT &&
-        parse_geteilt(daten, laenge, stuecke, doc, abbrechen, std::min(prozessoren, MAX_FAEDEN)))
+    if (prozessoren >= 2 && aufteilung.stuecke.size() >= MIN_STUECKE && laenge >= MIN_BYTES_GETEILT &&
+        parse_geteilt(daten, laenge, aufteilung, doc, abbrechen, std::min(prozessoren, MAX_FAEDEN)))
         return true;
     if (abbrechen && *abbrechen)
         return false;
-    return parse_Bytes(daten, laenge, doc, abbrechen);
+    return parse_Bytes(daten, laenge, doc, abbrechen, aufteilung.leerraum_zaehlt);
 }
 
 }  // namespace
@@ -435,12 +569,17 @@ Freigabe::~Freigabe()
         speicheranlage::gib_Faeden_frei([this] { doc.SetDocumentNode(nullptr); });
 }
 
+bool parse_ganz(const char* daten, size_t laenge, wxXmlDocument& doc)
+{
+    return parse_Bytes(daten, laenge, doc, nullptr, true);
+}
+
 bool parse_in_Teilen(const char* daten, size_t laenge, wxXmlDocument& doc)
 {
-    std::vector<Stueck> stuecke;
-    if (laenge > max_Dateigroesse || befinde_Bytes(daten, laenge, &stuecke).art != Befund::gut)
+    Aufteilung aufteilung;
+    if (laenge > max_Dateigroesse || befinde_Bytes(daten, laenge, &aufteilung).art != Befund::gut)
         return false;
-    return parse_geteilt(daten, laenge, stuecke, doc, nullptr, 3);
+    return parse_geteilt(daten, laenge, aufteilung, doc, nullptr, 3);
 }
 
 bool lade(const char* daten, size_t laenge, wxXmlDocument& doc, wxString& fehler)
@@ -452,11 +591,11 @@ bool lade(const char* daten, size_t laenge, wxXmlDocument& doc, wxString& fehler
                                   int(max_Dateigroesse >> 20));
         return false;
     }
-    std::vector<Stueck> stuecke;
-    fehler = meldung_zu(befinde_Bytes(daten, laenge, &stuecke));
+    Aufteilung aufteilung;
+    fehler = meldung_zu(befinde_Bytes(daten, laenge, &aufteilung));
     if (!fehler.empty())
         return false;
-    if (!parse(daten, laenge, stuecke, doc, nullptr)) {
+    if (!parse(daten, laenge, aufteilung, doc, nullptr)) {
         fehler = uebersetzt("XML-Datei konnte nicht geöffnet werden");
         return false;
     }
@@ -539,10 +678,10 @@ struct Vorauslesen
         struct stat st;
         if (!lies_Projektdatei(datei, bytes, st) || bytes.empty() || abbrechen)
             return;
-        std::vector<Stueck> stuecke;
-        if (befinde_Bytes(bytes.data(), bytes.size(), &stuecke).art != Befund::gut || abbrechen)
+        Aufteilung aufteilung;
+        if (befinde_Bytes(bytes.data(), bytes.size(), &aufteilung).art != Befund::gut || abbrechen)
             return;
-        if (!parse(bytes.data(), bytes.size(), stuecke, doc, &abbrechen) || abbrechen)
+        if (!parse(bytes.data(), bytes.size(), aufteilung, doc, &abbrechen) || abbrechen)
             return;
         gelesener_Stand = Dateistand::von(st);
         gelesen = true;

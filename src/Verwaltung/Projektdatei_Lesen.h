@@ -37,6 +37,15 @@ wxString pruefe_Bytes(const char* daten, size_t laenge);
 bool lade(const wxString& datei, wxXmlDocument& doc, wxString& fehler);
 bool lade(const char* daten, size_t laenge, wxXmlDocument& doc, wxString& fehler);
 
+// The parse the load makes of a whole file, without the checks before it.
+// Every text is as the file holds it, but for the blanks that only lay the
+// elements out as the program's writer puts them: those between elements,
+// and in an element that mixes text and elements the line break and the
+// blanks before each child that is no text. False when the parser refuses it.
+// (The load makes the same document at less cost where no text's blanks
+// could be lost.)
+bool parse_ganz(const char* daten, size_t laenge, wxXmlDocument& doc);
+
 // A large file (1 MB and more, eight page-level elements or more) is parsed
 // in parts on the processors the program may use: the file with each element
 // of the page level (a page, a function data file, a message) put by a marker,

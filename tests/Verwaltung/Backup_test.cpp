@@ -231,6 +231,29 @@ TEST_F(Backups, ClearTextSecretsThatTheLoaderDropsAreNotCarriedIntoTheBackup)
     EXPECT_EQ(objekte->GetParent()->GetAttribute("passwort"), "12");
 }
 
+// Of a file whose secrets are taken out, the rest comes into the backup as the
+// program writes it: the texts of an element of an unknown kind with every blank.
+TEST_F(Backups, TheTextsOfAFileWithSecretsComeIntoTheBackupAsTheyWere)
+{
+    const auto datei = [](const std::string& geheim) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<HV-Lirvo Version=\"1.4\"" + geheim + " FTP_Pfad=\"/x\">\n"
+               "  <Seiten>\n"
+               "    <Seite_0>\n"
+               "      <Objekte>\n"
+               "        <Objekt_0 Objekt_Typ=\"Zeiger_Obj\">\n"
+               "          <Notiz>" + std::string(1500, ' ') + "\n  Text</Notiz>\n"
+               "          <Leer>" + std::string(959, ' ') + "</Leer>\n"
+               "          <Gemischt>  vorne\n            <b/>  hinten</Gemischt>\n"
+               "        </Objekt_0>\n"
+               "      </Objekte>\n"
+               "    </Seite_0>\n"
+               "  </Seiten>\n"
+               "</HV-Lirvo>\n";
+    };
+    EXPECT_EQ(backup_Inhalt(datei(" FTP_PW=\"Geheim-4711\"")), datei(""));
+}
+
 TEST_F(Backups, AFileWithoutSuchSecretsIsCopiedByteForByte)
 {
     const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HV-Lirvo  Version=\"1.4\" "

@@ -190,12 +190,10 @@ TEST(ProjektdateiVoraus, AReadDroppedWhileItParsesEnds)
     EXPECT_EQ(n, 200000);
 }
 
-// The whole bytes through the toolkit's parser alone.
+// The whole bytes through the parse alone, without the checks before it.
 bool ganz_geparst(const std::string& bytes, wxXmlDocument& doc)
 {
-    wxLogNull still;
-    wxMemoryInputStream in(bytes.data(), bytes.size());
-    return doc.Load(in, "UTF-8") && doc.GetRoot();
+    return projektdatei::parse_ganz(bytes.data(), bytes.size(), doc);
 }
 
 // A file parsed in parts is the document the whole file parses to, printed
