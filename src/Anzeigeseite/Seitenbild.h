@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // A picture as read from a file, with the file's bytes.
 struct Dateibild
@@ -32,6 +33,8 @@ struct Dateibild
     mutable wxImage bild;  // until the bitmap is made
     mutable wxBitmap bmp;
     const std::shared_ptr<const std::string> datei;  // null when not at hand
+    // The picture as the web export writes it (PNG), once a page made it.
+    mutable std::shared_ptr<const std::vector<uint8_t>> png;
 };
 
 class Seitenbild
