@@ -13,16 +13,22 @@
 #include "Objekt/Text_attributes.h"
 #include <wx/dcmemory.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/settings.h>
 #include <wx/xml/xml.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <future>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <string_view>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 
@@ -47,10 +53,102 @@ struct Dateistand
         return groesse >= 0 && geraet == b.geraet && knoten == b.knoten && groesse == b.groesse &&
                geaendert.tv_sec == b.geaendert.tv_sec && geaendert.tv_nsec == b.geaendert.tv_nsec;
     }
+    // Whether a write to the file could still leave this state: the system
+    // keeps the change time in steps of its clock tick, so a file written
+    // again within the same tick at the same size looks unchanged.
+    bool ist_frisch() const
+    {
+        struct timespec jetzt;
+        ::clock_gettime(CLOCK_REALTIME, &jetzt);
+        return geaendert.tv_sec + 2 > jetzt.tv_sec;
+    }
 };
 
-// The pictures decoded ahead for the pages being loaded. Each is taken once;
-// a new load's pictures replace those left.
+// A file's bytes as a picture; false when they hold none.
+bool dekodiere_Bild(wxImage& bild, const std::string& inhalt)
+{
+    wxMemoryInputStream ein(inhalt.data(), inhalt.size());
+    return bild.LoadFile(ein, wxBITMAP_TYPE_ANY, -1) && bild.IsOk();
+}
+
+size_t Inhaltsschluessel(const std::string& inhalt)
+{
+    return std::hash<std::string_view>()(inhalt);
+}
+
+// The pictures the pages hold, each decoded once however many pages show it:
+// known by their file (its name and its state as it was read) and by their
+// bytes (the same picture under other names, or a file written again with
+// the same bytes). It holds none itself: a picture goes with the last page
+// that held it. The window thread's alone, as the pages are.
+class Bildablage
+{
+public:
+    static Bildablage& die()
+    {
+        static Bildablage a;
+        return a;
+    }
+
+    // The picture of the file `pfad` in the state `stand`, when one is held.
+    std::shared_ptr<const Dateibild> zur_Datei(const wxString& pfad, const Dateistand& stand) const
+    {
+        const auto it = nach_Datei.find(pfad);
+        return it != nach_Datei.end() && it->second.stand == stand ? it->second.bild.lock() : nullptr;
+    }
+    // A picture of the bytes `inhalt` (`schluessel` its Inhaltsschluessel), when one is held.
+    std::shared_ptr<const Dateibild> zum_Inhalt(const std::string& inhalt, size_t schluessel) const
+    {
+        for (auto [a, e] = nach_Inhalt.equal_range(schluessel); a != e; ++a)
+            if (std::shared_ptr<const Dateibild> b = a->second.lock(); b && *b->datei == inhalt)
+                return b;
+        return nullptr;
+    }
+    // The picture `bild` of the file `pfad` read in the state `stand`: the
+    // one held of the same bytes, else `bild`, held from now on.
+    std::shared_ptr<const Dateibild> nimm_auf(const wxString& pfad, const Dateistand& stand,
+                                              std::shared_ptr<const Dateibild> bild, size_t schluessel)
+    {
+        if (std::shared_ptr<const Dateibild> b = zum_Inhalt(*bild->datei, schluessel))
+            bild = std::move(b);
+        else
+            nach_Inhalt.emplace(schluessel, bild);
+        merke(pfad, stand, bild);
+        return bild;
+    }
+    // The picture held `bild` is also that of the file `pfad` read in the state `stand`.
+    void merke(const wxString& pfad, const Dateistand& stand, const std::shared_ptr<const Dateibild>& bild)
+    {
+        // A file's state is trusted only once a write to it would change it.
+        if (stand.groesse >= 0 && !stand.ist_frisch())
+            nach_Datei[pfad] = {stand, bild};
+        if (nach_Datei.size() + nach_Inhalt.size() >= grenze)
+            raeume_auf();
+    }
+
+private:
+    void raeume_auf()
+    {
+        for (auto it = nach_Datei.begin(); it != nach_Datei.end();)
+            it = it->second.bild.expired() ? nach_Datei.erase(it) : std::next(it);
+        for (auto it = nach_Inhalt.begin(); it != nach_Inhalt.end();)
+            it = it->second.expired() ? nach_Inhalt.erase(it) : std::next(it);
+        grenze = 2 * (nach_Datei.size() + nach_Inhalt.size()) + 64;
+    }
+
+    struct Datei
+    {
+        Dateistand stand;
+        std::weak_ptr<const Dateibild> bild;
+    };
+    std::map<wxString, Datei> nach_Datei;
+    std::unordered_multimap<size_t, std::weak_ptr<const Dateibild>> nach_Inhalt;
+    size_t grenze = 64;  // the entries at which those of pictures gone go
+};
+
+// The pictures decoded ahead for the pages being loaded, each file once. Each
+// is taken once; a new load's pictures replace those left. A file of the
+// same bytes as one decoded before shares its picture.
 class Bildvorrat
 {
 public:
@@ -65,7 +163,10 @@ public:
     {
         leere();
         std::lock_guard<std::mutex> l(sperre);
+        std::set<wxString> schon;
         for (const wxString& p : pfade) {
+            if (!schon.insert(p).second || Bildablage::die().zur_Datei(p, Dateistand::von(p)))
+                continue;
             auto b = std::make_unique<Bild>();
             b->pfad = p;
             b->fertig = b->ergebnis.get_future();
@@ -73,14 +174,15 @@ public:
         }
         naechstes = 0;
         ende = bilder.size();
+        freigegeben = false;
         const size_t n = std::min<size_t>(bilder.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
         for (size_t i = 0; i < n; ++i)
             helfer.emplace_back([this] { arbeite(); });
     }
 
-    // The picture of `pfad` and the file's bytes when it was decoded ahead
-    // (`bild` invalid when it did not decode) and its file is as it was then.
-    bool nimm(const wxString& pfad, wxImage& bild, std::shared_ptr<const std::string>& datei)
+    // The picture of `pfad`, the state its file was read in and the key of its
+    // bytes, when it was decoded ahead and its file is as it was then.
+    bool nimm(const wxString& pfad, std::shared_ptr<const Dateibild>& bild, Dateistand& stand, size_t& schluessel)
     {
         Bild* b = nullptr;
         {
@@ -110,12 +212,22 @@ public:
         }
         b->fertig.wait();
         const bool gleich = b->stand == Dateistand::von(pfad);
+        std::lock_guard<std::mutex> l(sperre);
         if (gleich) {
             bild = b->bild;
-            datei = std::move(b->datei);
+            stand = b->stand;
+            schluessel = b->schluessel;
         }
-        b->bild = wxImage();
-        b->datei.reset();
+        // A picture taken stays for the helpers to find its bytes in until
+        // all are decoded.
+        if (freigegeben) {
+            b->bild.reset();
+        } else if (fertige.size() == bilder.size()) {
+            for (auto& c : bilder)
+                if (c->genommen)
+                    c->bild.reset();
+            freigegeben = true;
+        }
         return gleich;
     }
 
@@ -124,8 +236,8 @@ private:
     {
         wxString pfad;
         Dateistand stand;  // of the file as it was read
-        wxImage bild;
-        std::shared_ptr<const std::string> datei;
+        std::shared_ptr<const Dateibild> bild;
+        size_t schluessel = 0;  // Inhaltsschluessel of its bytes
         bool genommen = false;
         std::promise<void> ergebnis;
         std::future<void> fertig;
@@ -146,16 +258,38 @@ private:
         }
     }
 
-    static void dekodiere(Bild& b)
+    // On any thread: a helper owns only the picture it makes until it hands it
+    // over here; each picture goes on the window thread.
+    void dekodiere(Bild& b)
     {
         b.stand = Dateistand::von(b.pfad);
-        wxImage bild;
         auto datei = std::make_shared<std::string>();
-        if (lade_Bild_mit_Datei(bild, b.pfad, *datei) && Dateistand::von(b.pfad) == b.stand) {
-            b.bild = bild;
-            b.datei = std::move(datei);
+        std::shared_ptr<const Dateibild> bild;
+        if (lies_Datei(b.pfad, *datei) && Dateistand::von(b.pfad) == b.stand) {
+            datei->shrink_to_fit();
+            b.schluessel = Inhaltsschluessel(*datei);
+            bool geteilt = false;
+            {
+                std::lock_guard<std::mutex> l(sperre);
+                for (auto [a, e] = fertige.equal_range(b.schluessel); a != e && !geteilt; ++a)
+                    if (a->second->bild && *a->second->bild->datei == *datei) {
+                        b.bild = a->second->bild;
+                        geteilt = true;
+                    }
+            }
+            wxImage dekodiert;
+            if (!geteilt && dekodiere_Bild(dekodiert, *datei))
+                bild = std::make_shared<const Dateibild>(dekodiert, std::move(datei));
+            else if (!geteilt)
+                b.stand = Dateistand();
         } else {
             b.stand = Dateistand();
+        }
+        {
+            std::lock_guard<std::mutex> l(sperre);
+            if (bild)
+                b.bild = std::move(bild);
+            fertige.emplace(b.schluessel, &b);
         }
         b.ergebnis.set_value();
     }
@@ -166,16 +300,54 @@ private:
             t.join();
         helfer.clear();
         std::lock_guard<std::mutex> l(sperre);
+        fertige.clear();
         bilder.clear();
     }
 
-    // Guards the list, `naechstes` and `ende`; each picture belongs to the
-    // thread that took it until it is ready.
+    // Guards the list, `naechstes`, `ende`, `fertige` and every picture's
+    // `bild`; each picture belongs to the thread that took it until it is
+    // ready.
     std::mutex sperre;
     std::vector<std::unique_ptr<Bild>> bilder;
     size_t naechstes = 0, ende = 0;  // the pictures not yet begun
+    std::unordered_multimap<size_t, Bild*> fertige;  // the pictures ready, by the key of their bytes
+    bool freigegeben = false;                        // all ready, and those taken let go
     std::vector<std::thread> helfer;
 };
+
+// The picture of the file `pfad`, shared with every page that holds the
+// same: from those held, from those decoded ahead, else read now. Null when
+// it does not decode.
+std::shared_ptr<const Dateibild> geteiltes_Bild(const wxString& pfad)
+{
+    Bildablage& ablage = Bildablage::die();
+    const Dateistand stand = Dateistand::von(pfad);
+    if (std::shared_ptr<const Dateibild> b = ablage.zur_Datei(pfad, stand))
+        return b;
+    std::shared_ptr<const Dateibild> bild;
+    Dateistand gelesen;
+    size_t schluessel = 0;
+    if (Bildvorrat::der().nimm(pfad, bild, gelesen, schluessel))
+        return ablage.nimm_auf(pfad, gelesen, std::move(bild), schluessel);
+    auto datei = std::make_shared<std::string>();
+    if (!lies_Datei(pfad, *datei))
+        return nullptr;
+    datei->shrink_to_fit();
+    // A file that changed while it was read is known by its bytes alone.
+    if (!(Dateistand::von(pfad) == stand))
+        gelesen = Dateistand();
+    else
+        gelesen = stand;
+    schluessel = Inhaltsschluessel(*datei);
+    if (std::shared_ptr<const Dateibild> b = ablage.zum_Inhalt(*datei, schluessel)) {
+        ablage.merke(pfad, gelesen, b);
+        return b;
+    }
+    wxImage dekodiert;
+    if (!dekodiere_Bild(dekodiert, *datei))
+        return nullptr;
+    return ablage.nimm_auf(pfad, gelesen, std::make_shared<const Dateibild>(dekodiert, std::move(datei)), schluessel);
+}
 
 }  // namespace
 
@@ -244,22 +416,17 @@ Webseite::~Webseite() = default;
 
 bool Webseite::lade_Hintergrund(const wxString& pfad)
 {
-    wxImage bild;
-    std::shared_ptr<const std::string> datei;
-    {
+    std::shared_ptr<const Dateibild> bild;
+    if (!pfad.empty()) {
         wxLogNull still;
-        if (!pfad.empty() && !Bildvorrat::der().nimm(pfad, bild, datei)) {
-            auto gelesen = std::make_shared<std::string>();
-            if (lade_Bild_mit_Datei(bild, pfad, *gelesen))
-                datei = std::move(gelesen);
-        }
-        if (!bild.IsOk()) {
-            create_status = -1;
-            return false;
-        }
+        bild = geteiltes_Bild(pfad);
     }
-    set_Groesse(bild.GetWidth(), bild.GetHeight());
-    Hintergrundbild.setze(bild, std::move(datei));
+    if (!bild) {
+        create_status = -1;
+        return false;
+    }
+    set_Groesse(bild->Breite(), bild->Hoehe());
+    Hintergrundbild.setze(std::move(bild));
     return true;
 }
 

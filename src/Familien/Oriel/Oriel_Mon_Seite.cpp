@@ -228,21 +228,31 @@ bool Oriel_Mon_Seite::Bild_png(std::vector<uint8_t>& bytes)
     // the toolkit's PNG writer is taken as it is (mostly this page's own
     // export of the last save), since writing its picture again gives it back.
     if (png_von != Hintergrundbild.Stand()) {
-        png_Bytes.clear();
+        png_Bytes.reset();
         png_von = 0;
-        const std::string* datei = Hintergrundbild.Dateibytes();
-        if (datei && ist_Toolkit_PNG(*datei, Hintergrundbild.GetWidth(), Hintergrundbild.GetHeight())) {
-            png_Bytes.assign(datei->begin(), datei->end());
+        // The pages of one file's picture share its PNG.
+        const Dateibild* geteilt = Hintergrundbild.get_Dateibild();
+        if (geteilt && geteilt->png) {
+            png_Bytes = geteilt->png;
         } else {
-            wxMemoryOutputStream aus;
-            if (!Hintergrundbild.ConvertToImage().SaveFile(aus, wxBITMAP_TYPE_PNG) || !aus.IsOk())
-                return false;
-            const wxStreamBuffer* puffer = aus.GetOutputStreamBuffer();
-            const auto* anfang = static_cast<const uint8_t*>(puffer->GetBufferStart());
-            png_Bytes.assign(anfang, anfang + aus.GetSize());
+            auto png = std::make_shared<std::vector<uint8_t>>();
+            const std::string* datei = Hintergrundbild.Dateibytes();
+            if (datei && ist_Toolkit_PNG(*datei, Hintergrundbild.GetWidth(), Hintergrundbild.GetHeight())) {
+                png->assign(datei->begin(), datei->end());
+            } else {
+                wxMemoryOutputStream aus;
+                if (!Hintergrundbild.ConvertToImage().SaveFile(aus, wxBITMAP_TYPE_PNG) || !aus.IsOk())
+                    return false;
+                const wxStreamBuffer* puffer = aus.GetOutputStreamBuffer();
+                const auto* anfang = static_cast<const uint8_t*>(puffer->GetBufferStart());
+                png->assign(anfang, anfang + aus.GetSize());
+            }
+            png_Bytes = std::move(png);
+            if (geteilt)
+                geteilt->png = png_Bytes;
         }
         png_von = Hintergrundbild.Stand();
     }
-    bytes = png_Bytes;
+    bytes = *png_Bytes;
     return true;
 }

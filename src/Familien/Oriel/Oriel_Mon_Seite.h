@@ -46,8 +46,9 @@ protected:
 private:
     wxString Systemnr;
     wxString String_Ein, String_Aus;
-    // The page picture's PNG, made once for the picture's state `png_von`.
+    // The page picture's PNG, made once for the picture's state `png_von`
+    // (and once for all pages of a file's picture).
     bool Bild_png(std::vector<uint8_t>& bytes);
     uint64_t png_von = 0;
-    std::vector<uint8_t> png_Bytes;
+    std::shared_ptr<const std::vector<uint8_t>> png_Bytes;
 };
