@@ -72,9 +72,6 @@ void zeige_Buttondialog(Dialog& dlg, const wxString& text, const Buttonteil& tei
     dlg.update_preview();
 }
 
-// What `schema_gezeigt` is when the scheme the user leaves is taken as well.
-constexpr int Schema_immer_uebernehmen = -1;
-
 // The format rows of both states in the button dialog of pixel fonts (font
 // -1: a font the list does not hold, left without a selection so that OK
 // without an edit keeps it), the auto-text flag, then the previews.

@@ -1,12 +1,13 @@
-// Stored numbers that a dialog's check box or choice cannot show: OK without
-// an edit gives each back exactly, and a changed control stores its own
-// number. The dialogs are reached as the editor reaches them.
+// Stored numbers that a dialog's check box, choice or radio buttons cannot
+// show: OK without an edit gives each back exactly, and a changed control
+// stores its own number. The dialogs are reached as the editor reaches them.
 #include <gtest/gtest.h>
 #include <functional>
 #include <vector>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include "Anzeigeseite/Fenster/Seitendialoghilfen.h"
+#include "Dialoge/MyMorsk_button_prop.h"
 #include "Dialoge/MyObj_prop.h"
 #include "Dialoge/Mylink_prop.h"
 #include "Dialoge/Mypm_prop.h"
@@ -14,8 +15,10 @@
 #include "Dialoge/Pontor_GlobalEigenschaften_Mein.h"
 #include "Dialoge/Webtext_prop_mein.h"
 #include "Dialoge/myrechteck_prop.h"
+#include "Familien/Lirvo/Button_Obj_Lirvo.h"
 #include "Familien/Lirvo/CAN_Obj.h"
 #include "Familien/Lirvo/CAN_Text.h"
+#include "Familien/Morsk/Button_Obj_Morsk.h"
 #include "Familien/Oriel/Oriel_Mon_Obj.h"
 #include "Familien/Pontor/Button_Obj_Pontor.h"
 #include "Familien/Pontor/CAN_Pontor_Obj.h"
@@ -112,6 +115,26 @@ T* webtext(T* t)
     return t;
 }
 
+// A colour scheme code the button dialogs do not know: one of the radio
+// buttons shows all the same; picking "Standard Farbschema" stores 1.
+template <class B, class D>
+Fall Knopfschema(const char* name)
+{
+    return {name,
+            [] {
+                auto* b = new B();
+                b->m_farbschema = 43;
+                return b;
+            },
+            [](Objekt& o) { return std::vector<long>{dynamic_cast<B&>(o).m_farbschema}; },
+            [](wxDialog* d) {
+                if (auto* dlg = als<D>(d))
+                    dlg->radio_standard_farbschema->SetValue(true);
+            },
+            {43},
+            {1}};
+}
+
 std::vector<Fall> alle_Faelle()
 {
     const auto pontor = [](std::initializer_list<wxCheckBox* (MyPontor_Obj_prop::*)() const> boxen) {
@@ -123,7 +146,7 @@ std::vector<Fall> alle_Faelle()
                 klicke((dlg->*f)());
         };
     };
-    return {
+    std::vector<Fall> faelle = {
         {"Schnittstellentext",
          [] {
              auto* t = webtext(new Pontor_Obj());
@@ -317,6 +340,10 @@ std::vector<Fall> alle_Faelle()
          {-3, -3},
          {1, 2}},
     };
+    faelle.push_back(Knopfschema<Button_Obj_Lirvo, MyMorsk_button_prop>("Touchknopf"));
+    faelle.push_back(Knopfschema<Button_Obj_Morsk, MyMorsk_button_prop>("Reglerknopf"));
+    faelle.push_back(Knopfschema<Button_Obj_Pontor, MyPontor_button_prop>("Schnittstellenknopf, Farbschema"));
+    return faelle;
 }
 
 }  // namespace

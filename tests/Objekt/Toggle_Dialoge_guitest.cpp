@@ -258,6 +258,19 @@ void setze_Schwelle(MyToggle_Obj_prop& d, int k, int wert)
     d.on_grid_changed(e);
 }
 
+// The user's click on "Analog" or "Digital".
+void waehle_Art(MyToggle_Obj_prop& d, bool digital)
+{
+    wxCommandEvent e;
+    if (digital) {
+        d.radio_digital->SetValue(true);
+        d.on_digital(e);
+    } else {
+        d.radio_analog->SetValue(true);
+        d.on_analog(e);
+    }
+}
+
 }  // namespace
 
 // Both answers show the filled object; Cancel drops an edit, and OK without
@@ -374,6 +387,66 @@ TEST(Wertabhaengige_Dialoge, AnEditIsOneUndoStepHoldingTheObjectBeforeIt)
             ASSERT_TRUE(seite.aktuell->Undo->first);
             EXPECT_EQ(xml_form(*seite.aktuell->Undo->first), vorher);
             EXPECT_NE(xml_form(*o), vorher);
+        }
+}
+
+// A stored type other than 0 and 1 shows as digital, and thresholds that do
+// not rise show raised until they do; OK keeps both as stored, without an
+// undo step, until the user picks the other kind or edits the table, which
+// then goes in as the dialog shows it.
+TEST(Wertabhaengige_Dialoge, AStoredTypeOrFallingThresholdsStayUntilTheUserChangesThem)
+{
+    struct Fall
+    {
+        const char* name;
+        int typ;
+        int32_t werte[3];
+        std::function<void(MyToggle_Obj_prop&)> aendere;
+        int typ_nachher;
+        int32_t werte_nachher[3];
+    };
+    const Fall faelle[] = {
+        {"type 30", 30, {-5, 10, 200}, nullptr, 30, {-5, 10, 200}},
+        {"falling thresholds", 0, {50, 10, 20}, nullptr, 0, {50, 10, 20}},
+        {"falling thresholds, digital", 1, {50, 10, 20}, nullptr, 1, {50, 10, 20}},
+        {"type 30 and falling thresholds", 30, {50, 10, 20}, nullptr, 30, {50, 10, 20}},
+        {"type 30, analog picked", 30, {50, 10, 20}, [](MyToggle_Obj_prop& d) { waehle_Art(d, false); }, 0,
+         {50, 10, 20}},
+        {"falling thresholds, the last one typed", 0, {50, 10, 20},
+         [](MyToggle_Obj_prop& d) { setze_Schwelle(d, 2, 60); }, 0, {50, 51, 60}},
+        {"digital picked", 0, {50, 10, 20}, [](MyToggle_Obj_prop& d) { waehle_Art(d, true); }, 1, {50, 10, 20}},
+    };
+    for (const Klasse& k : klassen())
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(k.name) + ": " + f.name);
+            hvtest::TempDir dir;
+            objtest::Testseite seite;
+            Objekt* o = k.mache(dir, f.typ);
+            auto& z = dynamic_cast<Toggle_Basis&>(*o);
+            std::copy(f.werte, f.werte + 3, z.values);
+            seite.aktuell->set_first(o);
+            const std::string vorher = xml_form(*o);
+            oeffne(*o, seite.aktuell, [&](MyToggle_Obj_prop& d) {
+                EXPECT_EQ(d.get_typ(), f.typ == 0 ? 0 : 1);
+                if (f.werte[1] < f.werte[0]) {
+                    EXPECT_EQ(d.get_value(1), f.werte[0] + 1);
+                    EXPECT_EQ(d.get_value(2), f.werte[0] + 2);
+                }
+                if (f.aendere)
+                    f.aendere(d);
+                return int(wxID_OK);
+            });
+            ASSERT_EQ(seite.aktuell->first, o);
+            EXPECT_EQ(z.typ, f.typ_nachher);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(z.values[i], f.werte_nachher[i]) << i;
+            EXPECT_EQ(z.values[3], 77);
+            if (f.aendere) {
+                EXPECT_EQ(seite.aktuell->count_Undo(), 1);
+            } else {
+                EXPECT_EQ(xml_form(*o), vorher);
+                EXPECT_EQ(seite.aktuell->count_Undo(), 0);
+            }
         }
 }
 

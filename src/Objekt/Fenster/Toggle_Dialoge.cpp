@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-void fuelle_Toggle_Dialog(MyToggle_Obj_prop& dlg, const Toggle_Basis& zustand)
+Toggle_gezeigt fuelle_Toggle_Dialog(MyToggle_Obj_prop& dlg, const Toggle_Basis& zustand)
 {
     dlg.set_typ(zustand.typ);
     dlg.set_anz(unsigned(zustand.anz));
@@ -20,13 +20,31 @@ void fuelle_Toggle_Dialog(MyToggle_Obj_prop& dlg, const Toggle_Basis& zustand)
     int tabelle[Toggle_Basis::MAX_EINTRAEGE];
     std::copy(zustand.values, zustand.values + Toggle_Basis::MAX_EINTRAEGE, tabelle);
     dlg.set_values(tabelle);
+    return {dlg.get_typ(), dlg.get_Zustaende()};
 }
 
-void uebernimm_Toggle_Dialog(const MyToggle_Obj_prop& dlg, Aenderung& aenderung, Toggle_Basis& zustand)
+namespace {
+// The same count and the same thresholds below it.
+bool gleiche_Schwellen(const Toggle_Zustaende& a, const Toggle_Zustaende& b)
 {
-    Objekt::set_undoable_int(aenderung, zustand.typ, dlg.get_typ());
+    if (a.get_anz() != b.get_anz())
+        return false;
+    for (int k = 0; k < a.get_anz() - 1; ++k)
+        if (a.get_value(k) != b.get_value(k))
+            return false;
+    return true;
+}
+}  // namespace
+
+void uebernimm_Toggle_Dialog(const MyToggle_Obj_prop& dlg, const Toggle_gezeigt& gezeigt, Aenderung& aenderung,
+                             Toggle_Basis& zustand)
+{
+    if (dlg.get_typ() != gezeigt.typ)
+        Objekt::set_undoable_int(aenderung, zustand.typ, dlg.get_typ());
     Objekt::set_undoable_int(aenderung, zustand.anz, dlg.get_anz());
     Objekt::set_undoable_int(aenderung, zustand.preview, dlg.get_preview());
+    if (gleiche_Schwellen(dlg.get_Zustaende(), gezeigt.zustaende))
+        return;
     for (int i = 0; i < zustand.anz - 1; ++i)
         Objekt::set_undoable_int(aenderung, zustand.values[i], int32_t(dlg.get_value(i)));
 }
@@ -39,7 +57,7 @@ void bearbeite_Toggle_Link(Toggle_Link& l, Objektliste* liste)
 {
     MyToggle_Obj_prop dlg(nullptr);
     dlg.set_dialog_mode_link();
-    fuelle_Toggle_Dialog(dlg, l);
+    const Toggle_gezeigt gezeigt = fuelle_Toggle_Dialog(dlg, l);
     for (const wxString& name : get_Linkseiten_Namen(liste))
         dlg.choice_link->Append(name);
     for (int i = 0; i < Toggle_Basis::MAX_EINTRAEGE; ++i)
@@ -50,7 +68,7 @@ void bearbeite_Toggle_Link(Toggle_Link& l, Objektliste* liste)
     if (dlg.ShowModal() != wxID_OK)
         return;
     Aenderung aenderung(liste);
-    uebernimm_Toggle_Dialog(dlg, aenderung, l);
+    uebernimm_Toggle_Dialog(dlg, gezeigt, aenderung, l);
     for (int i = 0; i < Toggle_Basis::MAX_EINTRAEGE; ++i) {
         Link_Basis neu;
         neu.Ziel = dlg.state_links[i].Ziel;
@@ -90,7 +108,7 @@ void bearbeite_Toggle_Img_Obj(Toggle_Img_Obj& t, Objektliste* liste)
     MyToggle_Obj_prop dlg(nullptr);
     // The picture reader of the mode is needed before the pictures are read.
     dlg.set_dialog_art(bild_ansicht(!seite.ohne_gif));
-    fuelle_Toggle_Dialog(dlg, t);
+    const Toggle_gezeigt gezeigt = fuelle_Toggle_Dialog(dlg, t);
     std::vector<std::vector<unsigned char>> bytes(Toggle_Basis::MAX_EINTRAEGE);
     for (int i = 0; i < Toggle_Basis::MAX_EINTRAEGE; ++i)
         if (t.Bilder[i])
@@ -106,7 +124,7 @@ void bearbeite_Toggle_Img_Obj(Toggle_Img_Obj& t, Objektliste* liste)
     // of whatever size it was given.
     const bool ohne_Bild = !t.zeigt_Bild();
     Aenderung aenderung(liste);
-    uebernimm_Toggle_Dialog(dlg, aenderung, t);
+    uebernimm_Toggle_Dialog(dlg, gezeigt, aenderung, t);
     for (int i = 0; i < t.anz && i < Toggle_Basis::MAX_EINTRAEGE; ++i) {
         if (dlg.image_paths[i] == t.Pfad[i] && !dlg.image_changed[i])
             continue;

@@ -30,7 +30,7 @@ template <class T>
 bool bearbeite(Toggle_Basis& zustand, Zustandstexte<T>& texte, const Toggle_Ansicht& ansicht, Objektliste* liste)
 {
     MyToggle_Obj_prop dlg(nullptr);
-    fuelle_Toggle_Dialog(dlg, zustand);
+    const Toggle_gezeigt gezeigt = fuelle_Toggle_Dialog(dlg, zustand);
     for (int i = 0; i < Toggle_Basis::MAX_EINTRAEGE; ++i)
         in_Zustandstext(texte.entries[i], dlg.state_texts[i]);
     dlg.update_buttons();
@@ -40,7 +40,7 @@ bool bearbeite(Toggle_Basis& zustand, Zustandstexte<T>& texte, const Toggle_Ansi
     if (dlg.ShowModal() != wxID_OK)
         return false;
     Aenderung aenderung(liste);
-    uebernimm_Toggle_Dialog(dlg, aenderung, zustand);
+    uebernimm_Toggle_Dialog(dlg, gezeigt, aenderung, zustand);
     for (int i = 0; i < Toggle_Basis::MAX_EINTRAEGE; ++i) {
         T neu = texte.entries[i];
         aus_Zustandstext(dlg.state_texts[i], neu);

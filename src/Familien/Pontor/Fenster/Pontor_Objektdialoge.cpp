@@ -4,6 +4,7 @@
 #include "Objekt/Aenderung.h"
 #include "Objekt/Buttonteil_Felder.h"
 #include "Objekt/Eigenschaftsdialog.h"
+#include "Objekt/Fenster/Buttondialog.h"
 #include "Objekt/Webtext.h"
 #include "Objekt/Webtext_Zeilen.h"
 #include "Familien/Pontor/Button_Obj_Pontor.h"
@@ -101,12 +102,9 @@ bool bearbeite_Pontor_Button(Button_Obj_Pontor& b, Objektliste* liste)
     auto_text.set(b.auto_text, b.auto_text != 0);
     dlg.set_Text_max_length(33);
     dlg.update_preview();
-    if (dlg.ShowModal() != wxID_OK)
-        return false;
-
     Aenderung aenderung(liste);
-    // The scheme is taken as the dialog gives it, also when the user left it.
-    uebernimm_Buttondialog(aenderung, b.Text, b, b, dlg, Schema_immer_uebernehmen);
+    if (!frage_Buttondialog(aenderung, b.Text, b, b, dlg))
+        return false;
     Objekt::set_undoable_uint(aenderung, b.font_colour, uint32_t(get_colour_value(dlg.get_font_colour())));
     if (dlg.get_align() >= 0)
         Objekt::set_undoable_uint(aenderung, b.align, uint32_t(dlg.get_align()));
