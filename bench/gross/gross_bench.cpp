@@ -1,7 +1,10 @@
 // Large projects: whether load, save and export grow in proportion to the
 // pages and objects. For each family (touch and controller pages of five
 // objects, "regler60" controller pages of 60 objects as the controller
-// benchmark has them, empty text pages) and each page count asked for, a generated
+// benchmark has them, empty text pages, the interface device's pages of 12
+// objects of its benchmark's kinds (so that 5,000 of them stay below the
+// largest project file), "pontor" without and "pontorbild" with picture
+// files) and each page count asked for, a generated
 // project is run through the whole program, "-c --load_save" without and
 // with the export on save, beside its floors: pugixml's load, indented print
 // and durable write of the same file, and the XML document's own load and
@@ -21,12 +24,13 @@
 // HV_BENCH_PROGRAMM names another build's program to run in place of this one's.
 // "--erzeuge <family> <pages> <folder>" only writes the project into the folder.
 // Needs a display:
-//   xvfb-run -a build/bench/bench_gross [runs] [touch|regler|regler60|text|objekte|start] [pages ...]
+//   xvfb-run -a build/bench/bench_gross [runs] [touch|regler|regler60|text|pontor|pontorbild|objekte|start] [pages ...]
 // Without a family every family runs at 1,000 and 5,000 pages (text pages
-// also at 20,000, "regler60" at 1,000 only), the one page at 1,000 and 5,000 objects,
+// also at 20,000, "regler60" and "pontorbild" at 1,000 only), the one page at 1,000 and 5,000 objects,
 // the opening at 1,000 pages.
 #include "../familienbench.h"
 #include "../morsk/morsk_seiten.h"
+#include "../pontor/pontor_seiten.h"
 #include "Familien/Lirvo/Button_Obj_Lirvo.h"
 #include "Familien/Lirvo/CAN_Obj.h"
 #include "Familien/Morsk/Button_Obj_Morsk.h"
@@ -105,6 +109,8 @@ wxString erzeuge_Familie(hvbench::Familienprojekt& u, const wxString& name, cons
             regler_Seite(p, s, seiten);
         else if (f == "regler60")
             morskbench::regler60_Seite(p, s, seiten, aus, ein);
+        else if (f == "pontor" || f == "pontorbild")
+            pontorbench::fuelle(p, s, seiten, f == "pontorbild", 2);
         else
             text_Seite(p);
     });
@@ -199,7 +205,7 @@ Figuren miss_Familie(const char* familie, int seiten, int laeufe)
     boeden.in(z.ls);
     z.ex = t_mit.median().wand - z.ls.laden.wand;
     const wxString ordner = wxFileName(datei).GetPath();
-    hvbench::Dateien aus = hvbench::lies_Ausgabe(ordner, {"LIRVO/", "Morsk/", "tfo/"});
+    hvbench::Dateien aus = hvbench::lies_Ausgabe(ordner, {"LIRVO/", "Morsk/", "tfo/", "Pontor/"});
     morskbench::ohne_IV(aus);
     if (f == "text") {
         // The text file's IV and check value are new for every export: only its length is compared.
@@ -294,14 +300,14 @@ int laufe(int laeufe, const std::string& familie, std::vector<int> seiten)
 {
     std::printf("Large projects, median of %d runs\n", laeufe);
     const bool alle = familie.empty();
-    for (const char* f : {"touch", "regler", "regler60", "text"}) {
+    for (const char* f : {"touch", "regler", "regler60", "text", "pontor", "pontorbild"}) {
         if (!alle && familie != f)
             continue;
         std::vector<int> n = seiten;
         if (n.empty())
-            n = f == std::string("text")       ? std::vector<int>{1000, 5000, 20000}
-                : f == std::string("regler60") ? std::vector<int>{1000}
-                                               : std::vector<int>{1000, 5000};
+            n = f == std::string("text")                                         ? std::vector<int>{1000, 5000, 20000}
+                : f == std::string("regler60") || f == std::string("pontorbild") ? std::vector<int>{1000}
+                                                                                 : std::vector<int>{1000, 5000};
         std::vector<Figuren> figuren;
         for (int s : n)
             figuren.push_back(miss_Familie(f, s, laeufe));

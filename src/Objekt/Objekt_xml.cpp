@@ -1,4 +1,5 @@
 #include "Objekt/Objekt_xml.h"
+#include <wx/hashmap.h>
 #include <wx/settings.h>
 #include <wx/tokenzr.h>
 #include <wx/xml/xml.h>
@@ -6,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -290,7 +292,32 @@ wxString Schriftname_von(const wxString& native)
     return lies_Schriftbeschreibung(native, info) ? info.GetFaceName() : wxString();
 }
 
-wxString convert_font_to_legacy(const wxString& native)
+namespace {
+// The font conversions depend on the description alone, a project has few
+// fonts and every text object converts its own: each thread remembers the
+// conversions it made, a bounded number of them.
+class Schriftgedaechtnis
+{
+public:
+    template <class Umwandlung>
+    wxString umgewandelt(const wxString& von, const Umwandlung& umwandlung)
+    {
+        const auto gefunden = gemerkt.find(von);
+        if (gefunden != gemerkt.end())
+            return gefunden->second;
+        wxString zu = umwandlung(von);
+        if (gemerkt.size() >= MAX_GEMERKTE_SCHRIFTEN)
+            gemerkt.clear();
+        gemerkt.emplace(von, zu);
+        return zu;
+    }
+
+private:
+    static constexpr size_t MAX_GEMERKTE_SCHRIFTEN = 256;
+    std::unordered_map<wxString, wxString, wxStringHash, wxStringEqual> gemerkt;
+};
+
+wxString font_to_legacy(const wxString& native)
 {
     wxFont font;
     if (native.empty() || !font.SetNativeFontInfo(native) || !font.IsOk())
@@ -302,6 +329,13 @@ wxString convert_font_to_legacy(const wxString& native)
     return wxString::Format("%d;%s;%ld;%d;%d;%d;%d;%d;%d;%d;%d;%d;%d;%d;%d;%s", 1, wxString::FromCDouble(points),
                             height, 0, 0, 0, font.GetNumericWeight(), italic, 0, 0, 0, 0, 0, 0, 0,
                             Schriftname_von(native));
+}
+}  // namespace
+
+wxString convert_font_to_legacy(const wxString& native)
+{
+    thread_local Schriftgedaechtnis gedaechtnis;
+    return gedaechtnis.umgewandelt(native, font_to_legacy);
 }
 
 namespace {
@@ -365,10 +399,9 @@ bool parse_font_legacy(const wxString& legacy, wxString& face, int& point_size, 
     return true;
 }
 
-void convert_font_from_legacy(wxString& font)
+namespace {
+wxString font_from_legacy(const wxString& font)
 {
-    if (font.empty() || !font.Contains(";"))
-        return;
     wxString face;
     double points = 0;
     wxFontStyle style = wxFONTSTYLE_NORMAL;
@@ -383,10 +416,18 @@ void convert_font_from_legacy(wxString& font)
                      .FaceName(face)
                      .Style(style)
                      .Weight(weight));
-        font = f.GetNativeFontInfoDesc();
-        return;
+        return f.GetNativeFontInfoDesc();
     }
     wxFont fallback(wxNORMAL_FONT->GetPointSize(), wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
                     wxFONTWEIGHT_NORMAL, false, wxString());
-    font = fallback.GetNativeFontInfoDesc();
+    return fallback.GetNativeFontInfoDesc();
+}
+}  // namespace
+
+void convert_font_from_legacy(wxString& font)
+{
+    if (font.empty() || !font.Contains(";"))
+        return;
+    thread_local Schriftgedaechtnis gedaechtnis;
+    font = gedaechtnis.umgewandelt(font, font_from_legacy);
 }

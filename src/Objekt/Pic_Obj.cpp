@@ -19,7 +19,10 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <string_view>
 
 namespace {
 // "Type" 6 and 7 are rectangles and circles stored by old versions.
@@ -52,6 +55,71 @@ bool encode_png(const wxImage& bild, std::vector<unsigned char>& out)
         return false;
     out.resize(s.GetLength());
     s.CopyTo(out.data(), out.size());
+    return true;
+}
+
+// The PNG written for kept raster bytes, remembered for the next object with
+// equal bytes: a project's pictures are few and shared by many objects, and
+// each save would decode and encode every one of them again. The PNG depends
+// on the bytes alone. Bounded in number and in the bytes held.
+struct Geschriebenes_Bild
+{
+    size_t schluessel;
+    Bilddaten quelle;
+    Bilddaten png;
+    size_t groesse() const { return quelle->size() + png->size(); }
+};
+constexpr size_t MAX_GESCHRIEBENE_BILDER = 32;
+constexpr size_t MAX_GESCHRIEBENE_BYTES = 16 * 1024 * 1024;
+
+struct Schreibgedaechtnis
+{
+    std::mutex sperre;
+    std::vector<Geschriebenes_Bild> bilder;
+    size_t bytes = 0;
+
+    void merke(Geschriebenes_Bild b)
+    {
+        if (b.groesse() > MAX_GESCHRIEBENE_BYTES / 4)
+            return;
+        while (!bilder.empty() &&
+               (bilder.size() >= MAX_GESCHRIEBENE_BILDER || bytes + b.groesse() > MAX_GESCHRIEBENE_BYTES)) {
+            bytes -= bilder.front().groesse();
+            bilder.erase(bilder.begin());
+        }
+        bytes += b.groesse();
+        bilder.push_back(std::move(b));
+    }
+};
+
+Schreibgedaechtnis& schreibgedaechtnis()
+{
+    static Schreibgedaechtnis g;
+    return g;
+}
+
+// The PNG of the picture that raster bytes decode to; false when they do not
+// decode (`out` is then left), else whether it could be encoded.
+bool png_der_Bytes(const Bilddaten& bytes, std::vector<unsigned char>& out, bool& dekodiert)
+{
+    const size_t schluessel =
+        std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    Schreibgedaechtnis& g = schreibgedaechtnis();
+    {
+        const std::lock_guard<std::mutex> halt(g.sperre);
+        for (const Geschriebenes_Bild& b : g.bilder)
+            if (b.schluessel == schluessel && (b.quelle == bytes || *b.quelle == *bytes)) {
+                dekodiert = true;
+                out = *b.png;
+                return true;
+            }
+    }
+    wxImage bild;
+    dekodiert = Pic_Obj::decode_raster(*bytes, bild);
+    if (!dekodiert || !encode_png(bild, out))
+        return false;
+    const std::lock_guard<std::mutex> halt(g.sperre);
+    g.merke({schluessel, bytes, std::make_shared<const std::vector<unsigned char>>(out)});
     return true;
 }
 
@@ -205,9 +273,10 @@ bool Pic_Obj::bytes_to_write(std::vector<unsigned char>& out) const
             out = *image_data;
             return true;
         }
-        wxImage bild;
-        if (decode_raster(*image_data, bild))
-            return encode_png(bild, out);
+        bool dekodiert = false;
+        const bool geschrieben = png_der_Bytes(image_data, out, dekodiert);
+        if (dekodiert)
+            return geschrieben;
     }
     // Without kept bytes the picture is stored from what is shown rather than lost.
     if (!is_svg && image.IsOk())

@@ -2,6 +2,7 @@
 #include <wx/dcmemory.h>
 #include <wx/bitmap.h>
 #include <wx/image.h>
+#include <cmath>
 #include <map>
 #include "Objekt/Objekt.h"
 #include "Objekt/Objekt_Zeichnen.h"
@@ -306,6 +307,26 @@ TEST(LegacyFont, AFaceThatIsNotInstalledIsKept)
         EXPECT_TRUE(f.IsOk()) << s;
     }
     EXPECT_EQ(Schriftname_von(""), "");
+}
+
+TEST(LegacyFont, ManyFontsAndTheSameOnesAgainConvertAsTheFirstTime)
+{
+    // More distinct fonts than a project has, each converted twice, and the
+    // first ones again after all of them.
+    auto legacy = [](int punkte) {
+        return wxString::Format("1;%d;%ld;0;0;0;%d;%d;0;0;0;0;0;0;0;DejaVu Sans", punkte,
+                                -std::lround(punkte * 96.0 / 72.0), punkte % 2 ? 700 : 400, punkte % 3 ? 0 : 1);
+    };
+    auto hin_und_zurueck = [](const wxString& alt) {
+        wxString s = alt;
+        convert_font_from_legacy(s);
+        return convert_font_to_legacy(s);
+    };
+    for (int runde = 0; runde < 2; ++runde)
+        for (int punkte = 1; punkte <= 400; ++punkte) {
+            ASSERT_EQ(hin_und_zurueck(legacy(punkte)), legacy(punkte)) << punkte;
+            ASSERT_EQ(hin_und_zurueck(legacy(punkte)), legacy(punkte)) << punkte;
+        }
 }
 
 TEST(LegacyFont, UnparsableOrDontCareValuesGiveAPlainFont)

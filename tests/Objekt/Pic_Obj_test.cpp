@@ -367,6 +367,55 @@ TEST(PicZeichnen, SvgRenderedAtItsSizeAndSheetOfVariants)
     }
 }
 
+TEST(PicSpeichern, RasterBytesAreWrittenAsTheirDecodedPictureInPng)
+{
+    // What a save writes for kept raster bytes: the picture decoded from them,
+    // encoded as PNG; the same for equal bytes held apart or shared, and the
+    // new picture's once an object holds other bytes.
+    auto als_png = [](const std::vector<unsigned char>& bytes) {
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxImage bild;
+        EXPECT_TRUE(bild.LoadFile(in, wxBITMAP_TYPE_ANY));
+        return encode(bild, wxBITMAP_TYPE_PNG);
+    };
+    const std::vector<unsigned char> a = encode(muster(6, 4), wxBITMAP_TYPE_JPEG);
+    const std::vector<unsigned char> b = encode(muster(5, 7), wxBITMAP_TYPE_JPEG);
+    const std::vector<unsigned char> c = encode(muster(6, 4), wxBITMAP_TYPE_BMP);
+    ASSERT_NE(als_png(a), als_png(b));
+    ASSERT_NE(als_png(a), als_png(c));
+    const Bilddaten a1 = std::make_shared<const std::vector<unsigned char>>(a);
+    struct
+    {
+        Bilddaten bytes;
+        const std::vector<unsigned char>* quelle;
+    } faelle[] = {
+        {a1, &a},
+        {std::make_shared<const std::vector<unsigned char>>(a), &a},
+        {a1, &a},
+        {std::make_shared<const std::vector<unsigned char>>(b), &b},
+        {std::make_shared<const std::vector<unsigned char>>(c), &c},
+        {a1, &a},
+    };
+    hvtest::TempDir tmp;
+    const wxString projekt = tmp.path() + "/projekt";
+    auto gespeichert = [&](Pic_Obj& p) {
+        auto e = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, "Objekt_0");
+        p.save_xml(e.get(), true, projekt, nullptr);
+        const std::string inhalt =
+            hvtest::read_file(projekt + "/HV-Vazarizi/Symbols/" + e->GetAttribute("AlternativPfad"));
+        return std::vector<unsigned char>(inhalt.begin(), inhalt.end());
+    };
+    Pic_Obj p;
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        p.image_data = faelle[i].bytes;
+        EXPECT_EQ(gespeichert(p), als_png(*faelle[i].quelle)) << i;
+    }
+    // Without kept bytes the picture shown is written.
+    Pic_Obj ohne;
+    ohne.image = muster(3, 3);
+    EXPECT_EQ(gespeichert(ohne), encode(muster(3, 3), wxBITMAP_TYPE_PNG));
+}
+
 TEST(PicSuchen, DataDirectorySymbolSetsAndGif)
 {
     hvtest::TempDir tmp;
