@@ -35,7 +35,6 @@
 #include "Verwaltung/Projektdatei_Lesen.h"
 #include <clocale>
 #include <cstring>
-#include <fontconfig/fontconfig.h>
 #include <langinfo.h>
 #include <strings.h>
 
@@ -221,7 +220,6 @@ bool LirvoApp::Initialize(int& argc, wxChar** argv)
     if (!wxApp::Initialize(argc, argv))
         return false;
     toolkit_opengl_environment_back();  // the display is open
-    read_font_configuration_ahead();
     return true;
 }
 
@@ -380,12 +378,6 @@ void toolkit_opengl_environment_back()
     if (opengl_schalter_gesetzt)
         ::unsetenv(OPENGL_SCHALTER);
     opengl_schalter_gesetzt = false;
-}
-
-void read_font_configuration_ahead()
-{
-    // Waited for at exit, should the program end before the reading does.
-    static std::future<void> gelesen = std::async(std::launch::async, [] { FcInit(); });
 }
 
 std::vector<Umgebungswert> toolkit_message_environment(const wxString& code, const char* (*lies)(const char*))

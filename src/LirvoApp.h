@@ -69,14 +69,6 @@ void toolkit_messages_in_program_language();
 void toolkit_without_opengl();
 void toolkit_opengl_environment_back();
 
-// The system's font configuration is read on a thread of its own while the
-// start-up goes on: the first font the program asks for would read it on the
-// main thread (several milliseconds of a start). The font library takes the
-// configuration another thread read. Called once, when the toolkit is up
-// (LirvoApp::Initialize): the toolkit's own start can fork (the session bus's
-// launcher) and a thread holding a lock at that moment leaves the child stuck.
-void read_font_configuration_ahead();
-
 // Creates the locale and adds the catalogs of a language code from data_dir + "lang".
 std::unique_ptr<wxLocale> load_catalogs(const wxString& code, const wxString& data_dir);
 
@@ -155,8 +147,9 @@ public:
     ~LirvoApp() override;
 
     // The toolkit's start, then what must wait for it and still come before
-    // any thread of ours: the environment back as the user gave it, then the
-    // font read-ahead.
+    // any thread of ours: the environment back as the user gave it. The
+    // system's font configuration is read by the toolkit's font library on a
+    // thread of its own; a read of ours beside it would only read it twice.
     bool Initialize(int& argc, wxChar** argv) override;
     // Starts with the read-ahead of the project the start opens: the first
     // moment the toolkit knows its main thread.

@@ -4,8 +4,8 @@
 // for OpenGL, which the program never uses; the heap is laid out (the
 // kernel's large pages, no fast bins) before anything else is allocated; GTK's
 // own texts speak the program's language. The environment is set here, before
-// any thread exists; threads start only once the toolkit is up
-// (LirvoApp::Initialize).
+// any thread exists; threads of ours start only once the toolkit is up
+// (LirvoApp::OnInit).
 #include "Basis/Speicheranlage.h"
 #include "LirvoApp.h"
 #include <wx/log.h>
