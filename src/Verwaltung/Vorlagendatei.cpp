@@ -89,8 +89,9 @@ bool read_Vorlagenarchiv(Vorlagendaten& vorlage, const uint8_t* daten, size_t la
                 return false;
             auto doc = std::make_unique<wxXmlDocument>();
             wxLogNull still;
-            wxMemoryInputStream in(text, e.daten.size());
-            if (!doc->Load(in, "UTF-8") || !doc->GetRoot()) {
+            // As a project file: every blank of a text is kept (a kept unknown
+            // object comes back as it was), the writer's layout is not.
+            if (!projektdatei::parse_ganz(text, e.daten.size(), *doc) || !doc->GetRoot()) {
                 fehler = wxString::Format(uebersetzt("Der Eintrag \"%s\" ist kein lesbares XML."), n);
                 return false;
             }

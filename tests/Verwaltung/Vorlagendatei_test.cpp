@@ -196,6 +196,46 @@ TEST(Vorlagendatei, ReadsForeignArchivesByTheEntryRules)
     EXPECT_EQ(r.get_Bilddateien()->get_Name(), "b.gif");
 }
 
+// The template's document keeps every blank of its texts, as a project file
+// does: a kept object of a kind this program does not know comes back as it
+// was, whatever its texts begin or end with and wherever the parser's reads
+// cut them; the writer's layout between elements is not a text.
+TEST(Vorlagendatei, TextsKeepEveryBlank)
+{
+    const std::string lang(2500, ' ');
+    const std::vector<std::string> texte = {std::string(959, ' '), lang + "Wert" + lang, "\n\t  zwei Zeilen\n  ",
+                                            "  vor &amp; nach  "};
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HV-Vazarizi_Template Version=\"1.0\">\n"
+                      "  <Seiten>\n    <Seite_1>\n      <Objekte>\n";
+    for (size_t i = 0; i < texte.size(); ++i)
+        xml += "        <Objekt_" + std::to_string(i) + " Objekt_Typ=\"Unbekannt\"><Notiz>" + texte[i] +
+               "</Notiz></Objekt_" + std::to_string(i) + ">\n";
+    xml += "      </Objekte>\n    </Seite_1>\n  </Seiten>\n</HV-Vazarizi_Template>\n";
+    wxMemoryOutputStream out;
+    {
+        wxZipOutputStream zip(out, 6);
+        zip.PutNextEntry("plan.xml");
+        zip.Write(xml.data(), xml.size());
+        zip.Close();
+    }
+    Bytes b(out.GetLength());
+    out.CopyTo(b.data(), b.size());
+    Vorlagendaten r;
+    wxString fehler;
+    ASSERT_TRUE(read_Vorlagenarchiv(r, b.data(), b.size(), fehler)) << fehler;
+    ASSERT_TRUE(r.Dokument);
+    const wxXmlNode* objekte = r.Dokument->GetRoot()->GetChildren()->GetChildren()->GetChildren();
+    ASSERT_EQ(objekte->GetName(), "Objekte");
+    // The layout between the elements is no text node.
+    EXPECT_EQ(objekte->GetChildren()->GetType(), wxXML_ELEMENT_NODE);
+    std::vector<std::string> gelesen;
+    for (const wxXmlNode* o = objekte->GetChildren(); o; o = o->GetNext())
+        gelesen.push_back(o->GetChildren()->GetNodeContent().utf8_string());
+    std::vector<std::string> erwartet = texte;
+    erwartet.back() = "  vor & nach  ";
+    EXPECT_EQ(gelesen, erwartet);
+}
+
 // A damaged or hostile file is refused with a reason and leaves the record
 // as it was.
 TEST(Vorlagendatei, DamagedFilesChangeNothing)
