@@ -56,6 +56,14 @@ std::vector<ziparchiv::Eintrag> eintraege_von(const wxString& datei)
     return e;
 }
 
+// The archive written into `out`, read as a template file's bytes.
+bool lies_Archiv(wxMemoryOutputStream& out, Vorlagendaten& r, wxString& fehler)
+{
+    Bytes b(out.GetLength());
+    out.CopyTo(b.data(), b.size());
+    return read_Vorlagenarchiv(r, b.data(), b.size(), fehler);
+}
+
 std::vector<wxString> namen(const std::vector<ziparchiv::Eintrag>& e)
 {
     std::vector<wxString> n;
@@ -181,11 +189,9 @@ TEST(Vorlagendatei, ReadsForeignArchivesByTheEntryRules)
         eintrag("sonst.bin", "x");
         zip.Close();
     }
-    Bytes b(out.GetLength());
-    out.CopyTo(b.data(), b.size());
     Vorlagendaten r;
     wxString fehler;
-    ASSERT_TRUE(read_Vorlagenarchiv(r, b.data(), b.size(), fehler)) << fehler;
+    ASSERT_TRUE(lies_Archiv(out, r, fehler)) << fehler;
     ASSERT_TRUE(r.Dokument);
     EXPECT_EQ(r.Dokument->GetRoot()->GetName(), "HV-Vazarizi_Template");
     EXPECT_TRUE(r.Beschreibung.empty());
@@ -218,11 +224,9 @@ TEST(Vorlagendatei, TextsKeepEveryBlank)
         zip.Write(xml.data(), xml.size());
         zip.Close();
     }
-    Bytes b(out.GetLength());
-    out.CopyTo(b.data(), b.size());
     Vorlagendaten r;
     wxString fehler;
-    ASSERT_TRUE(read_Vorlagenarchiv(r, b.data(), b.size(), fehler)) << fehler;
+    ASSERT_TRUE(lies_Archiv(out, r, fehler)) << fehler;
     ASSERT_TRUE(r.Dokument);
     const wxXmlNode* objekte = r.Dokument->GetRoot()->GetChildren()->GetChildren()->GetChildren();
     ASSERT_EQ(objekte->GetName(), "Objekte");
