@@ -13,7 +13,7 @@
 //   - a base class's own stored part, through its functions (Basis<B>: its
 //     save_xml without the class name, load_xml, scatter and gather, called
 //     without virtual dispatch),
-//   - anything else a class stores around its fields (older attribute names,
+//   - anything else a class stores around its fields (older forms of a value,
 //     computed values), as a pair of functions per form.
 // Each part carries its Ablage like a field: the XML form is the list without
 // its buffer-only parts, the binary form the list without its XML-only ones,
