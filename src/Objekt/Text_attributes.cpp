@@ -31,14 +31,20 @@ const Feld<Text_attributes> text_felder[] = {
 };
 const Feldliste<Text_attributes> text_liste(text_felder);
 
+// The controller text's format transfer: the alignment, the colours, the
+// font number (6 for a part that holds a description), each number cut to
+// 32 bits.
 const Feld<Text_attributes> qztech_xml_felder[] = {
-    {"back_colour", &Text_attributes::back_colour},
-    {"font_colour", &Text_attributes::font_colour},
-    {"font_size", &Text_attributes::font},
+    {"back_colour", &Text_attributes::back_colour,
+     Formatschluessel("CAN_Qztech_Text_prop_back_colour", Formatzahl::abgeschnitten)},
+    {"font_colour", &Text_attributes::font_colour,
+     Formatschluessel("CAN_Qztech_Text_prop_font_colour", Formatzahl::abgeschnitten)},
+    {"font_size", &Text_attributes::font,
+     Formatschluessel("CAN_Qztech_Text_prop_font_size", Schriftart::Nummer, 6, Formatzahl::abgeschnitten)},
     {"VorText", &Text_attributes::VorText},
     {"Text", &Text_attributes::Text},
     {"NachText", &Text_attributes::NachText},
-    {"align", &Text_attributes::align},
+    {"align", &Text_attributes::align, Formatschluessel("CAN_Qztech_Text_prop_align", Formatzahl::abgeschnitten).an(-1)},
 };
 }
 

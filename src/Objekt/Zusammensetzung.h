@@ -109,6 +109,13 @@ void fuege_Formatfelder_an(std::vector<Formatfeld<K>>& ziel, const Feld<P>& feld
 }
 
 template <class K, class P>
+void fuege_Formatfelder_an(std::vector<Formatfeld<K>>& ziel, const Feldliste<P>& liste)
+{
+    for (const Feld<P>& feld : liste)
+        fuege_Formatfelder_an(ziel, feld);
+}
+
+template <class K, class P>
 void fuege_Formatfelder_an(std::vector<Formatfeld<K>>& ziel, const std::vector<Formatfeld<P>>& quelle)
 {
     for (const Formatfeld<P>& f : quelle)
@@ -191,10 +198,7 @@ struct Teil
               [&liste](Objektpuffer& b, K& k) { liste.scatter(b, static_cast<P&>(k)); },
               [&liste](const Objektpuffer& b, K& k, size_t& c) { liste.gather(b, static_cast<P&>(k), c); })
     {
-        formatfelder = [&liste](std::vector<Formatfeld<K>>& f) {
-            for (const Feld<P>& feld : liste)
-                fuege_Formatfelder_an(f, feld);
-        };
+        formatfelder = [&liste](std::vector<Formatfeld<K>>& f) { fuege_Formatfelder_an(f, liste); };
     }
 
     // The stored part of the base B as B's own functions write and read it
