@@ -102,7 +102,7 @@ struct Formatschluessel
     int folge = 0;
     Formatstandard standard;
 
-    Formatschluessel(const char* schluessel_, Formatzahl zahl_ = Formatzahl::geprueft)
+    explicit Formatschluessel(const char* schluessel_, Formatzahl zahl_ = Formatzahl::geprueft)
         : schluessel(schluessel_), zahl(zahl_)
     {
     }
