@@ -252,6 +252,8 @@ struct Teil
             });
     }
 
+    // This part, bringing to the format transfer the keys `f` appends: for a
+    // part of its own functions whose fields carry keys.
     Teil mit_Format(std::function<void(std::vector<Formatfeld<K>>&)> f) &&
     {
         formatfelder = std::move(f);
