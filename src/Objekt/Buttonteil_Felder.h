@@ -10,7 +10,9 @@
 #include <vector>
 
 // "m_farbschema", "m_button1_farbe1", "m_button1_farbe2", "m_button2_farbe1",
-// "m_button2_farbe2": one run in both forms.
+// "m_button2_farbe2": one run in both forms. The four colours carry their
+// format-transfer keys "Button_but1_f1" ... "Button_but2_f2", which a
+// button's transfer writes first.
 extern const Feldliste<Buttonfarben> buttonfarben_liste;
 
 // The parts of a button class in order: the text part's XML form, the Objekt
@@ -28,21 +30,19 @@ std::vector<Teil<K>> Knopfteile(Teil<K> text_xml, std::initializer_list<Teil<K>>
     return teile;
 }
 
-// The "Button_*" settings of the format transfer in the order they are
-// written: "Button_but1_f1" ... "Button_but2_f2", "Button_farbschema",
+// The "Button_*" settings of the format transfer that follow the colours'
+// (buttonfarben_liste), in the order they are written: "Button_farbschema",
 // "Button_align", "Button_font_colour", then the four entries that differ
 // by family (the font and the active state's alignment, text colour and
 // font), then "Button_auto_text". `zahl` is how the family reads numbers.
+// The text part's members are transferred under other keys by other classes,
+// and the family's entries stand among them: the list stays the buttons' own.
 template <class K>
 std::vector<Formatfeld<K>> Buttonformat(Formatfeld<K> schrift, Formatfeld<K> ausrichtung_aktiv,
                                         Formatfeld<K> farbe_aktiv, Formatfeld<K> schrift_aktiv,
                                         Formatzahl zahl = Formatzahl::geprueft)
 {
     return {
-        {"Button_but1_f1", &Buttonfarben::m_button1_farbe1},
-        {"Button_but1_f2", &Buttonfarben::m_button1_farbe2},
-        {"Button_but2_f1", &Buttonfarben::m_button2_farbe1},
-        {"Button_but2_f2", &Buttonfarben::m_button2_farbe2},
         {"Button_farbschema", &Buttonfarben::m_farbschema, zahl},
         {"Button_align", &Text_attributes::align, zahl},
         {"Button_font_colour", &Text_attributes::font_colour, zahl},

@@ -19,7 +19,8 @@ const Feld<CAN_attributes> can_felder[] = {
     {"fkt_typ", &CAN_attributes::fkt_typ},
     {"dev_id", &CAN_attributes::dev_id},
     {"anw_sp", &CAN_attributes::anw_sp},
-    {"show_unit", &CAN_attributes::show_unit},
+    // Older files: "einheit_zeigen", then "Einheit"; "show_unit" wins over both.
+    {"show_unit", &CAN_attributes::show_unit, Altnamen::davor("einheit_zeigen", "Einheit")},
     {"numb_comma", &CAN_attributes::numb_comma},
 };
 const Feldliste<CAN_attributes> can_liste(can_felder);
@@ -54,10 +55,6 @@ void CAN_attributes::save_xml(wxXmlNode* element, bool, const wxString&, Vorlage
 
 void CAN_attributes::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
 {
-    // Older files: "einheit_zeigen", then "Einheit"; a later present name wins,
-    // "show_unit" (read with the list) over both.
-    read_xml_int(element, "einheit_zeigen", show_unit);
-    read_xml_int(element, "Einheit", show_unit);
     can_liste.load_xml(element, *this);
 }
 

@@ -20,9 +20,16 @@
 // at each place, marked for the form it stands in there.
 //
 // Readers keep the field's default for a missing or unreadable attribute and
-// for a buffer that ends before the field. What a class does beyond moving
-// fields (older attribute names, computed attributes, children) stays in its
-// own save_xml/load_xml around the list.
+// for a buffer that ends before the field.
+//
+// Behind the member an entry takes, in any order, its Ablage, its Bereich,
+// the older names the XML reader still takes (Altnamen) and the settings key
+// under which the class's format transfer carries it (Formatschluessel, see
+// Zusammensetzung.h):
+//   {"back_colour", &Text_attributes::back_colour, Ablage::nur_XML,
+//    Altnamen::danach("Hintergrund", "colour")},
+// What a class does beyond moving fields (older forms of a value, computed
+// attributes, children) stays in its own parts around the list.
 #include "Objekt/Linkpasswort.h"
 #include "Objekt/Objektpuffer.h"
 #include "Objekt/Objekt_xml.h"
@@ -30,11 +37,95 @@
 #include <wx/string.h>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <variant>
+#include <vector>
 
 class wxXmlNode;
 
 enum class Ablage { beide, nur_XML, nur_Puffer };
+
+// Older attribute names of a field, each read as the current one is. Read
+// davor, before the current name, they give way to it when both are present
+// (a misspelling that newer files correct); read danach, after it, they win
+// over it and the later of them over the earlier, as the files that carry
+// them were written by versions that knew only these.
+struct Altnamen
+{
+    bool danach_gelesen = false;
+    std::vector<const char*> namen;
+
+    template <class... N>
+    static Altnamen davor(N... n)
+    {
+        return {false, {n...}};
+    }
+    template <class... N>
+    static Altnamen danach(N... n)
+    {
+        return {true, {n...}};
+    }
+};
+
+// How a number read from the settings is taken: within the 32-bit range only,
+// or any base-10 number cut to 32 bits (and an unsigned one written as the
+// signed number of its 32 bits, as that reading takes it back).
+enum class Formatzahl
+{
+    geprueft,
+    abgeschnitten
+};
+
+// How a font field goes through the settings: as its number or as its
+// description (see Formatfeld in Zusammensetzung.h).
+enum class Schriftart
+{
+    Nummer,
+    Beschreibung
+};
+
+// What a key that is missing or holds nothing readable gives the member:
+// nothing (the member stays) or the value held.
+using Formatstandard = std::variant<std::monostate, int32_t, uint32_t, wxColour, wxString>;
+
+// A settings key of the format transfer and how it carries its member.
+struct Formatschluessel
+{
+    const char* schluessel = nullptr;
+    Formatzahl zahl = Formatzahl::geprueft;
+    Schriftart art = Schriftart::Nummer;
+    // Written for a number entry while the font holds a description.
+    uint32_t ersatz = 0;
+    // Where the key stands among the keys a class's fields carry: they are
+    // written by rising folge, those of equal folge in the fields' order.
+    int folge = 0;
+    Formatstandard standard;
+
+    explicit Formatschluessel(const char* schluessel_, Formatzahl zahl_ = Formatzahl::geprueft)
+        : schluessel(schluessel_), zahl(zahl_)
+    {
+    }
+    Formatschluessel(const char* schluessel_, Schriftart art_, uint32_t ersatz_ = 0,
+                     Formatzahl zahl_ = Formatzahl::geprueft)
+        : schluessel(schluessel_), zahl(zahl_), art(art_), ersatz(ersatz_)
+    {
+    }
+
+    Formatschluessel an(int folge_) const
+    {
+        Formatschluessel f(*this);
+        f.folge = folge_;
+        return f;
+    }
+    // A missing or unreadable key gives `wert` instead of leaving the member.
+    Formatschluessel sonst(Formatstandard wert) const
+    {
+        Formatschluessel f(*this);
+        f.standard = std::move(wert);
+        return f;
+    }
+};
 
 // What a number read from a file or a buffer may be: any value, an edge or
 // point of an object, or a size it is drawn with. Both bounds lie far beyond
@@ -108,15 +199,11 @@ struct Feld
     using Mitglied = std::variant<int32_t K::*, uint32_t K::*, wxColour K::*, wxString K::*,
                                   Schriftwert K::*, Link_PW_Digest K::*>;
 
-    template <class T, class B>
-    Feld(const char* name_, T B::*mitglied_, Ablage ablage_ = Ablage::beide, Bereich bereich_ = Bereich::frei)
-        : name(name_), xml_name(wxString::FromAscii(name_)), mitglied(static_cast<T K::*>(mitglied_)), ablage(ablage_),
-          bereich(bereich_)
+    template <class T, class B, class... Optionen>
+    Feld(const char* name_, T B::*mitglied_, Optionen... optionen)
+        : name(name_), xml_name(wxString::FromAscii(name_)), mitglied(static_cast<T K::*>(mitglied_))
     {
-    }
-    template <class T, class B>
-    Feld(const char* name_, T B::*mitglied_, Bereich bereich_) : Feld(name_, mitglied_, Ablage::beide, bereich_)
-    {
+        (setze(std::move(optionen)), ...);
     }
 
     // The XML attribute; for a buffer-only entry just a label.
@@ -125,8 +212,22 @@ struct Feld
     // would otherwise convert the name again.
     wxString xml_name;
     Mitglied mitglied;
-    Ablage ablage;
-    Bereich bereich;  // for int32_t members; read values are brought into it
+    Ablage ablage = Ablage::beide;
+    Bereich bereich = Bereich::frei;  // for int32_t members; read values are brought into it
+    // Older names, read before and after the current one.
+    std::vector<wxString> alt_davor;
+    std::vector<wxString> alt_danach;
+    // The format transfer's key of the field, where the class transfers it.
+    std::optional<Formatschluessel> format;
+
+    void setze(Ablage a) { ablage = a; }
+    void setze(Bereich b) { bereich = b; }
+    void setze(const Altnamen& a)
+    {
+        for (const char* n : a.namen)
+            (a.danach_gelesen ? alt_danach : alt_davor).push_back(wxString::FromAscii(n));
+    }
+    void setze(const Formatschluessel& f) { format = f; }
 
     bool im_XML() const { return ablage != Ablage::nur_Puffer; }
     bool im_Puffer() const { return ablage != Ablage::nur_XML; }
@@ -140,7 +241,11 @@ struct Feld
     {
         std::visit(
             [&](auto m) {
+                for (const wxString& alt : alt_davor)
+                    feldliste_detail::lies_xml(element, alt, objekt.*m);
                 feldliste_detail::lies_xml(element, xml_name, objekt.*m);
+                for (const wxString& alt : alt_danach)
+                    feldliste_detail::lies_xml(element, alt, objekt.*m);
                 feldliste_detail::begrenze(objekt.*m, bereich);
             },
             mitglied);
@@ -198,6 +303,9 @@ public:
             if (f->im_Puffer())
                 f->lies_Puffer(puffer, objekt, cursor);
     }
+
+    const Feld<K>* begin() const { return anfang; }
+    const Feld<K>* end() const { return ende; }
 
 private:
     const Feld<K>* anfang;

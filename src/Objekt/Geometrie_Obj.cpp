@@ -8,72 +8,51 @@
 #include <wx/xml/xml.h>
 
 namespace {
-// The style record's fields, shared by both shapes.
+// The style's settings keys, written colours first.
+Formatschluessel Farbschluessel(const char* schluessel)
+{
+    return Formatschluessel(schluessel).an(-1);
+}
+
+// The style record's fields, shared by both shapes, with their keys of the
+// format transfer.
 const Feld<Rechteckstil> geometrie_felder[] = {
-    {"farbe_rechteck", &Rechteckstil::farbe_rechteck},
-    {"deckkraft", &Rechteckstil::deckkraft},
-    {"schatten", &Rechteckstil::schatten},
-    {"farbe_schatten", &Rechteckstil::farbe_schatten},
-    {"deckkraft_schatten", &Rechteckstil::deckkraft_schatten},
-    {"winkel", &Rechteckstil::winkel},
-    {"abstand", &Rechteckstil::abstand, Bereich::Groesse},
-    {"groesse", &Rechteckstil::groesse, Bereich::Groesse},
-    {"verlauf", &Rechteckstil::verlauf},
-    {"farbe_verlauf", &Rechteckstil::farbe_verlauf},
-    {"richtung", &Rechteckstil::richtung},
-    {"deckkraft_verlauf", &Rechteckstil::deckkraft_verlauf},
-    {"rahmen", &Rechteckstil::rahmen},
-    {"farbe_rahmen", &Rechteckstil::farbe_rahmen},
-    {"deckkraftrahmen", &Rechteckstil::deckkraftrahmen},
-    {"dicke", &Rechteckstil::dicke, Bereich::Groesse},
+    {"farbe_rechteck", &Rechteckstil::farbe_rechteck, Farbschluessel("Rechteck_prop_colour_rechteck")},
+    {"deckkraft", &Rechteckstil::deckkraft, Formatschluessel("Rechteck_prop_deckkraft")},
+    {"schatten", &Rechteckstil::schatten, Formatschluessel("Rechteck_prop_show_schatten")},
+    {"farbe_schatten", &Rechteckstil::farbe_schatten, Farbschluessel("Rechteck_prop_colour_schatten")},
+    {"deckkraft_schatten", &Rechteckstil::deckkraft_schatten, Formatschluessel("Rechteck_prop_deckkraft_schatten")},
+    {"winkel", &Rechteckstil::winkel, Formatschluessel("Rechteck_prop_winkel")},
+    {"abstand", &Rechteckstil::abstand, Bereich::Groesse, Formatschluessel("Rechteck_prop_abstand")},
+    {"groesse", &Rechteckstil::groesse, Bereich::Groesse, Formatschluessel("Rechteck_prop_groesse")},
+    {"verlauf", &Rechteckstil::verlauf, Formatschluessel("Rechteck_prop_show_verlauf")},
+    {"farbe_verlauf", &Rechteckstil::farbe_verlauf, Farbschluessel("Rechteck_prop_colour_verlauf")},
+    {"richtung", &Rechteckstil::richtung, Formatschluessel("Rechteck_prop_richtung")},
+    {"deckkraft_verlauf", &Rechteckstil::deckkraft_verlauf, Formatschluessel("Rechteck_prop_deckkraft_verlauf")},
+    {"rahmen", &Rechteckstil::rahmen, Formatschluessel("Rechteck_prop_show_rahmen")},
+    {"farbe_rahmen", &Rechteckstil::farbe_rahmen, Farbschluessel("Rechteck_prop_colour_rahmen")},
+    {"deckkraftrahmen", &Rechteckstil::deckkraftrahmen, Formatschluessel("Rechteck_prop_deckkraft_rahmen")},
+    {"dicke", &Rechteckstil::dicke, Bereich::Groesse, Formatschluessel("Rechteck_prop_dicke")},
 };
 const Feldliste<Rechteckstil> geometrie_liste(geometrie_felder);
 
 const Feld<Rectangle_Obj> rechteck_felder[] = {
-    {"rundung", &Rectangle_Obj::rundung},
-    {"radius", &Rectangle_Obj::radius, Bereich::Groesse},
+    {"rundung", &Rectangle_Obj::rundung, Formatschluessel("Rechteck_prop_show_rundung")},
+    {"radius", &Rectangle_Obj::radius, Bereich::Groesse, Formatschluessel("Rechteck_prop_radius")},
 };
 const Feldliste<Rectangle_Obj> rechteck_liste(rechteck_felder);
 
 using G = Geometrie_Obj;
 using R_Geometrie_Obj = Rectangle_Obj;
 using C = Circle_Obj;
-
-// The style's settings keys, colours first, in the order they are written.
-template <class K>
-std::vector<Formatfeld<K>> Rechteckformat(std::initializer_list<Formatfeld<K>> weitere = {})
-{
-    std::vector<Formatfeld<K>> f = {
-        {"Rechteck_prop_colour_rechteck", &Rechteckstil::farbe_rechteck},
-        {"Rechteck_prop_colour_schatten", &Rechteckstil::farbe_schatten},
-        {"Rechteck_prop_colour_verlauf", &Rechteckstil::farbe_verlauf},
-        {"Rechteck_prop_colour_rahmen", &Rechteckstil::farbe_rahmen},
-        {"Rechteck_prop_deckkraft", &Rechteckstil::deckkraft},
-        {"Rechteck_prop_show_schatten", &Rechteckstil::schatten},
-        {"Rechteck_prop_deckkraft_schatten", &Rechteckstil::deckkraft_schatten},
-        {"Rechteck_prop_winkel", &Rechteckstil::winkel},
-        {"Rechteck_prop_abstand", &Rechteckstil::abstand},
-        {"Rechteck_prop_groesse", &Rechteckstil::groesse},
-        {"Rechteck_prop_show_verlauf", &Rechteckstil::verlauf},
-        {"Rechteck_prop_richtung", &Rechteckstil::richtung},
-        {"Rechteck_prop_deckkraft_verlauf", &Rechteckstil::deckkraft_verlauf},
-        {"Rechteck_prop_show_rahmen", &Rechteckstil::rahmen},
-        {"Rechteck_prop_deckkraft_rahmen", &Rechteckstil::deckkraftrahmen},
-        {"Rechteck_prop_dicke", &Rechteckstil::dicke},
-    };
-    f.insert(f.end(), weitere);
-    return f;
-}
 }  // namespace
 
-const Zusammensetzung<G> G::zusammensetzung("Geometrie_Obj", {Teil<G>::Basis<Objekt>(), Teil<G>(geometrie_liste)},
-                                            Rechteckformat<G>());
+const Zusammensetzung<G> G::zusammensetzung("Geometrie_Obj", {Teil<G>::Basis<Objekt>(), Teil<G>(geometrie_liste)});
 const Zusammensetzung<R_Geometrie_Obj> R_Geometrie_Obj::zusammensetzung(
     Objektklasse<R_Geometrie_Obj>("Rectangle_Obj", 29, "Rectangle_Obj"),
     {Teil<R_Geometrie_Obj>::Basis<Objekt>(), Teil<R_Geometrie_Obj>(geometrie_liste),
-     Teil<R_Geometrie_Obj>(rechteck_liste)},
-    Rechteckformat<R_Geometrie_Obj>({{"Rechteck_prop_show_rundung", &R_Geometrie_Obj::rundung},
-                                     {"Rechteck_prop_radius", &R_Geometrie_Obj::radius}}));
+     Teil<R_Geometrie_Obj>(rechteck_liste)});
+// The circle takes the shape's format transfer (Geometrie_Obj's).
 const Zusammensetzung<C> C::zusammensetzung(Objektklasse<C>("Circle_Obj", 30, "Circle_Obj"),
                                             {Teil<C>::Basis<Objekt>(), Teil<C>(geometrie_liste)});
 

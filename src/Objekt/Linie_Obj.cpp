@@ -18,29 +18,28 @@ namespace {
 const Objektklasse<Linie_Obj> linie_klasse("Linie_Obj", 15, "Linie_Obj", false,
                                             [](const wxXmlNode*) -> Objekt* { return new Linie_Obj(wxString()); });
 
-// The points follow as children of the XML element; the binary form carries
-// the type alone.
-const Feld<Linie_Obj> linie_felder[] = {
-    {"Type", &Linie_Obj::Type},
-    {"boarder_with", &Linie_Obj::boarder_with, Ablage::nur_XML, Bereich::Groesse},
-    {"line_with", &Linie_Obj::line_with, Ablage::nur_XML, Bereich::Groesse},
-    {"boarder_colour", &Linie_Obj::boarder_colour, Ablage::nur_XML},
-    {"line_colour", &Linie_Obj::line_colour, Ablage::nur_XML},
-};
-const Feldliste<Linie_Obj> linie_liste(linie_felder);
-
 // The style a line gets when nothing was stored.
 const wxColour standard_line_colour(255, 0, 0);
 const wxColour standard_boarder_colour(0, 0, 0);
 constexpr int32_t standard_line_with = 5;
 constexpr int32_t standard_boarder_with = 2;
 
-// CSS colour text; a colour never set is written as the toolkit's
-// placeholder, which no reader takes for a colour.
-wxString colour_text(const wxColour& c)
-{
-    return c.IsOk() ? c.GetAsString(wxC2S_CSS_SYNTAX) : wxString("rgb(?\?, ?\?, ?\?)");
-}
+// The points follow as children of the XML element; the binary form carries
+// the type alone. The style goes through the format transfer, the widths
+// before the colours and the line's before the border's; a setting that is
+// missing or unreadable (a hand-edited file) gives the standard style.
+const Feld<Linie_Obj> linie_felder[] = {
+    {"Type", &Linie_Obj::Type},
+    {"boarder_with", &Linie_Obj::boarder_with, Ablage::nur_XML, Bereich::Groesse,
+     Formatschluessel("Line_prop_boarder_with").an(1).sonst(standard_boarder_with)},
+    {"line_with", &Linie_Obj::line_with, Ablage::nur_XML, Bereich::Groesse,
+     Formatschluessel("Line_prop_line_with").an(0).sonst(standard_line_with)},
+    {"boarder_colour", &Linie_Obj::boarder_colour, Ablage::nur_XML,
+     Formatschluessel("Line_prop_boarder_colour").an(3).sonst(standard_boarder_colour)},
+    {"line_colour", &Linie_Obj::line_colour, Ablage::nur_XML,
+     Formatschluessel("Line_prop_line_colour").an(2).sonst(standard_line_colour)},
+};
+const Feldliste<Linie_Obj> linie_liste(linie_felder);
 
 }
 
@@ -472,44 +471,7 @@ Objekt* Linie_Obj::clone()
 
 // ---------------------------------------------------------------- style
 
-void Linie_Obj::save_Format()
-{
-    Registry reg;
-    reg.write_string("Line_prop_line_with", wxString::Format("%d", line_with));
-    reg.write_string("Line_prop_boarder_with", wxString::Format("%d", boarder_with));
-    reg.write_string("Line_prop_line_colour", colour_text(line_colour));
-    reg.write_string("Line_prop_boarder_colour", colour_text(boarder_colour));
-}
-
-namespace {
-// An empty setting gives the standard value; one that is not a number or a
-// colour (a hand-edited file) gives it as well.
-void read_width(Registry& reg, const char* key, int32_t standard, int32_t& target)
-{
-    const wxString v = reg.read_string(key);
-    long n = 0;
-    if (!v.empty() && v.ToLong(&n, 10) && n >= INT32_MIN && n <= INT32_MAX)
-        target = static_cast<int32_t>(n);
-    else
-        target = standard;
-}
-
-void read_colour(Registry& reg, const char* key, const wxColour& standard, wxColour& target)
-{
-    const wxString v = reg.read_string(key);
-    wxColour c;
-    target = !v.empty() && c.Set(v) ? c : standard;
-}
-}
-
-void Linie_Obj::apply_Format()
-{
-    Registry reg;
-    read_width(reg, "Line_prop_line_with", standard_line_with, line_with);
-    read_width(reg, "Line_prop_boarder_with", standard_boarder_with, boarder_with);
-    read_colour(reg, "Line_prop_line_colour", standard_line_colour, line_colour);
-    read_colour(reg, "Line_prop_boarder_colour", standard_boarder_colour, boarder_colour);
-}
+ZUSAMMENSETZUNG_FORMAT(Linie_Obj)
 
 void Linie_Obj::apply_dialog(Objektliste* liste, const wxColour& rand, const wxColour& linie,
                              int32_t linienstaerke, int32_t randstaerke)

@@ -11,31 +11,40 @@
 namespace {
 // The two forms order the part's fields differently: the XML form starts with
 // the colours and ends with the font, the binary form starts with the texts.
+// The misspelt "invisble" gives way to "invisible"; the other older names win
+// over the current ones, the later over the earlier. A font read under an
+// older name is converted as one read under "font".
 const Feld<Text_attributes> text_felder[] = {
-    {"back_colour", &Text_attributes::back_colour, Ablage::nur_XML},
-    {"font_colour", &Text_attributes::font_colour, Ablage::nur_XML},
-    {"Text", &Text_attributes::Text},
+    {"back_colour", &Text_attributes::back_colour, Ablage::nur_XML, Altnamen::danach("Hintergrund", "colour")},
+    {"font_colour", &Text_attributes::font_colour, Ablage::nur_XML, Altnamen::danach("Schriftfarbe")},
+    {"Text", &Text_attributes::Text, Altnamen::danach("txt")},
     {"VorText", &Text_attributes::VorText},
     {"NachText", &Text_attributes::NachText},
-    {"invisible", &Text_attributes::invisible, Ablage::nur_XML},
+    {"invisible", &Text_attributes::invisible, Ablage::nur_XML, Altnamen::davor("invisble")},
     {"font", &Text_attributes::font, Ablage::nur_Puffer},
     {"back_colour", &Text_attributes::back_colour, Ablage::nur_Puffer},
     {"font_colour", &Text_attributes::font_colour, Ablage::nur_Puffer},
-    {"align", &Text_attributes::align},
+    {"align", &Text_attributes::align, Altnamen::danach("allign", "ausrichtung")},
     {"invisible", &Text_attributes::invisible, Ablage::nur_Puffer},
     {"max_Text_length", &Text_attributes::max_Text_length, Ablage::nur_Puffer},
-    {"font", &Text_attributes::font, Ablage::nur_XML},
+    {"font", &Text_attributes::font, Ablage::nur_XML, Altnamen::danach("font_size", "Schriftart")},
 };
 const Feldliste<Text_attributes> text_liste(text_felder);
 
+// The controller text's format transfer: the alignment, the colours, the
+// font number (6 for a part that holds a description), each number cut to
+// 32 bits.
 const Feld<Text_attributes> qztech_xml_felder[] = {
-    {"back_colour", &Text_attributes::back_colour},
-    {"font_colour", &Text_attributes::font_colour},
-    {"font_size", &Text_attributes::font},
+    {"back_colour", &Text_attributes::back_colour,
+     Formatschluessel("CAN_Qztech_Text_prop_back_colour", Formatzahl::abgeschnitten)},
+    {"font_colour", &Text_attributes::font_colour,
+     Formatschluessel("CAN_Qztech_Text_prop_font_colour", Formatzahl::abgeschnitten)},
+    {"font_size", &Text_attributes::font,
+     Formatschluessel("CAN_Qztech_Text_prop_font_size", Schriftart::Nummer, 6, Formatzahl::abgeschnitten)},
     {"VorText", &Text_attributes::VorText},
     {"Text", &Text_attributes::Text},
     {"NachText", &Text_attributes::NachText},
-    {"align", &Text_attributes::align},
+    {"align", &Text_attributes::align, Formatschluessel("CAN_Qztech_Text_prop_align", Formatzahl::abgeschnitten).an(-1)},
 };
 }
 
@@ -67,21 +76,7 @@ void Text_attributes::save_xml(wxXmlNode* element, bool, const wxString&, Vorlag
 
 void Text_attributes::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
 {
-    // Older attribute names: a later present name wins, so the misspelt
-    // "invisble" comes before the list and the others after it. A font read
-    // under an older name is converted as the list converts "font".
-    read_xml_uint(element, "invisble", invisible);
     text_liste.load_xml(element, *this);
-    read_xml_uint(element, "Hintergrund", back_colour);
-    read_xml_uint(element, "colour", back_colour);
-    read_xml_uint(element, "Schriftfarbe", font_colour);
-    read_xml_string(element, "txt", Text);
-    bool alte_Schrift = read_xml_font(element, "font_size", font);
-    alte_Schrift = read_xml_font(element, "Schriftart", font) || alte_Schrift;
-    if (wxString* desc = std::get_if<wxString>(&font); desc && alte_Schrift)
-        convert_font_from_legacy(*desc);
-    read_xml_uint(element, "allign", align);
-    read_xml_uint(element, "ausrichtung", align);
 }
 
 uint32_t Text_attributes::get_pixel_font() const

@@ -64,7 +64,8 @@ public:
 
     // The XML form of the controller text part: "back_colour", "font_colour",
     // the font number under "font_size", "VorText", "Text", "NachText",
-    // "align"; neither "invisible" nor "font".
+    // "align"; neither "invisible" nor "font". Its style fields carry the
+    // controller text's format-transfer keys "CAN_Qztech_Text_prop_*".
     static const Feldliste<Text_attributes> xml_felder;
 
     void convert_from_Pontor(const Text_Basis_Pontor& src);

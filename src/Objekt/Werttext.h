@@ -35,7 +35,8 @@ Feld<K> Sperrstufe(const char* name)
 
 // The controller text part: its XML form is Text_Basis_Qztech::xml_felder,
 // read back by the text part's own reader, which knows the older names too;
-// its binary form is the whole text part.
+// its binary form is the whole text part; its format transfer the keys of
+// xml_felder.
 template <class K>
 Teil<K> Textteil_Qztech()
 {
@@ -48,5 +49,6 @@ Teil<K> Textteil_Qztech()
             k.Text_attributes::load_xml(e, o.basis_pfad, o.flag, o.kontext);
         },
         [](Objektpuffer& b, K& k) { k.Text_attributes::scatter(b); },
-        [](const Objektpuffer& b, K& k, size_t& c) { k.Text_attributes::gather(b, c); });
+        [](const Objektpuffer& b, K& k, size_t& c) { k.Text_attributes::gather(b, c); })
+        .mit_Format([](std::vector<Formatfeld<K>>& f) { fuege_Formatfelder_an(f, Text_Basis_Qztech::xml_felder); });
 }

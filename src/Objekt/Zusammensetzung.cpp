@@ -35,7 +35,9 @@ void schreibe_Format(Registry& reg, const char* schluessel, uint32_t wert, Forma
 
 void schreibe_Format(Registry& reg, const char* schluessel, const wxColour& wert, Formatzahl)
 {
-    reg.write_string(schluessel, wert.GetAsString(wxC2S_CSS_SYNTAX));
+    // A colour never set (a line before a format is applied) is written as
+    // the toolkit's placeholder, which no reader takes for a colour.
+    reg.write_string(schluessel, wert.IsOk() ? wert.GetAsString(wxC2S_CSS_SYNTAX) : wxString("rgb(?\?, ?\?, ?\?)"));
 }
 
 void schreibe_Format(Registry& reg, const char* schluessel, const wxString& wert, Formatzahl)
@@ -55,41 +57,47 @@ void schreibe_Format(Registry& reg, const char* schluessel, const Schriftwert& w
     schreibe_Format(reg, schluessel, nr ? *nr : ersatz, zahl);
 }
 
-void lies_Format(Registry& reg, const char* schluessel, int32_t& ziel, Formatzahl zahl)
+bool lies_Format(Registry& reg, const char* schluessel, int32_t& ziel, Formatzahl zahl)
 {
-    lies_Zahl(reg, schluessel, zahl, ziel);
+    return lies_Zahl(reg, schluessel, zahl, ziel);
 }
 
-void lies_Format(Registry& reg, const char* schluessel, uint32_t& ziel, Formatzahl zahl)
+bool lies_Format(Registry& reg, const char* schluessel, uint32_t& ziel, Formatzahl zahl)
 {
     int32_t n = 0;
-    if (lies_Zahl(reg, schluessel, zahl, n))
-        ziel = uint32_t(n);
+    if (!lies_Zahl(reg, schluessel, zahl, n))
+        return false;
+    ziel = uint32_t(n);
+    return true;
 }
 
-void lies_Format(Registry& reg, const char* schluessel, wxColour& ziel, Formatzahl)
+bool lies_Format(Registry& reg, const char* schluessel, wxColour& ziel, Formatzahl)
 {
     const wxString v = reg.read_string(schluessel);
     wxColour c;
-    if (!v.empty() && c.Set(v))
-        ziel = c;
+    if (v.empty() || !c.Set(v))
+        return false;
+    ziel = c;
+    return true;
 }
 
-void lies_Format(Registry& reg, const char* schluessel, wxString& ziel, Formatzahl)
+bool lies_Format(Registry& reg, const char* schluessel, wxString& ziel, Formatzahl)
 {
     const wxString v = reg.read_string(schluessel);
-    if (!v.empty())
-        ziel = v;
+    if (v.empty())
+        return false;
+    ziel = v;
+    return true;
 }
 
-void lies_Format(Registry& reg, const char* schluessel, Schriftwert& ziel, Schriftart art, Formatzahl zahl)
+bool lies_Format(Registry& reg, const char* schluessel, Schriftwert& ziel, Schriftart art, Formatzahl zahl)
 {
     if (art == Schriftart::Beschreibung) {
-        if (wxString* desc = std::get_if<wxString>(&ziel))
-            lies_Format(reg, schluessel, *desc, zahl);
-    } else if (uint32_t* nr = std::get_if<uint32_t>(&ziel)) {
-        lies_Format(reg, schluessel, *nr, zahl);
+        wxString* desc = std::get_if<wxString>(&ziel);
+        return desc && lies_Format(reg, schluessel, *desc, zahl);
     }
+    uint32_t* nr = std::get_if<uint32_t>(&ziel);
+    return nr && lies_Format(reg, schluessel, *nr, zahl);
 }
 
 void fuege_Objekt_Typ_an(wxXmlNode* element, const char* objekt_typ)

@@ -13,7 +13,7 @@
 //   - a base class's own stored part, through its functions (Basis<B>: its
 //     save_xml without the class name, load_xml, scatter and gather, called
 //     without virtual dispatch),
-//   - anything else a class stores around its fields (older attribute names,
+//   - anything else a class stores around its fields (older forms of a value,
 //     computed values), as a pair of functions per form.
 // Each part carries its Ablage like a field: the XML form is the list without
 // its buffer-only parts, the binary form the list without its XML-only ones,
@@ -25,12 +25,17 @@
 // members); a part record is handed from one class to another by assigning
 // the record, as in static_cast<Buttonteil&>(ziel) = quelle.
 //
-// The format transfer is a second list, of Formatfeld entries: settings key
-// and member, in the order the keys are written.
+// The format transfer follows from the same parts: a field that carries a
+// settings key (a Formatschluessel in its entry) is transferred under it, in
+// the order of the fields unless the key names its folge. After them come the
+// composition's own Formatfeld entries: keys alone, written empty to clear
+// what another class left, and members of records that several classes
+// transfer under keys of their own (the text part, the bus attributes).
 #include "Objekt/Feldliste.h"
 #include "Objekt/Zusammensetzung_Deklaration.h"
 #include "registry/Registry.h"
 #include <wx/string.h>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -42,6 +47,87 @@
 class wxXmlNode;
 class Vorlagendaten;
 class Objekt_Ladekontext;
+
+// One settings key of the format transfer and the member it carries:
+//   wxColour        CSS syntax; taken when the colour reader knows it
+//   int32_t         decimal
+//   uint32_t        decimal
+//   wxString        as it is; taken when not empty
+//   Schriftwert     as a number (written as `ersatz` while the variant holds
+//                   none) or, with Schriftart::Beschreibung, as a font
+//                   description; taken only into the kind the variant holds
+//   (a key alone)   written empty and never read: it clears what another
+//                   class's transfer left under that key
+// A key that is missing or holds nothing readable leaves the member, or
+// gives it the key's standard where it has one.
+//
+// A field of the class's own carries its key in its entry (Feld with a
+// Formatschluessel). An entry of this kind stands in the composition's own
+// list for a key alone and for a member of a record that several classes
+// transfer under keys of their own.
+template <class K>
+struct Formatfeld : Formatschluessel
+{
+    using Mitglied =
+        std::variant<std::monostate, int32_t K::*, uint32_t K::*, wxColour K::*, wxString K::*, Schriftwert K::*>;
+
+    Formatfeld(const char* schluessel_) : Formatschluessel(schluessel_) {}
+
+    template <class T, class B>
+    Formatfeld(const char* schluessel_, T B::*mitglied_, Formatzahl zahl_ = Formatzahl::geprueft)
+        : Formatschluessel(schluessel_, zahl_), mitglied(static_cast<T K::*>(mitglied_))
+    {
+    }
+    template <class B>
+    Formatfeld(const char* schluessel_, Schriftwert B::*mitglied_, Schriftart art_, uint32_t ersatz_ = 0,
+               Formatzahl zahl_ = Formatzahl::geprueft)
+        : Formatschluessel(schluessel_, art_, ersatz_, zahl_), mitglied(static_cast<Schriftwert K::*>(mitglied_))
+    {
+    }
+    template <class T, class B>
+    Formatfeld(const Formatschluessel& schluessel_, T B::*mitglied_)
+        : Formatschluessel(schluessel_), mitglied(static_cast<T K::*>(mitglied_))
+    {
+    }
+
+    Mitglied mitglied;
+};
+
+// The entries of a base's or a record's fields that carry a key, as entries
+// of K, in the fields' order. A digest is never transferred.
+template <class K, class P>
+void fuege_Formatfelder_an(std::vector<Formatfeld<K>>& ziel, const Feld<P>& feld)
+{
+    if (!feld.format)
+        return;
+    std::visit(
+        [&](auto m) {
+            if constexpr (!std::is_same_v<decltype(m), Link_PW_Digest P::*>)
+                ziel.emplace_back(*feld.format, m);
+        },
+        feld.mitglied);
+}
+
+template <class K, class P>
+void fuege_Formatfelder_an(std::vector<Formatfeld<K>>& ziel, const Feldliste<P>& liste)
+{
+    for (const Feld<P>& feld : liste)
+        fuege_Formatfelder_an(ziel, feld);
+}
+
+template <class K, class P>
+void fuege_Formatfelder_an(std::vector<Formatfeld<K>>& ziel, const std::vector<Formatfeld<P>>& quelle)
+{
+    for (const Formatfeld<P>& f : quelle)
+        std::visit(
+            [&](auto m) {
+                if constexpr (std::is_same_v<decltype(m), std::monostate>)
+                    ziel.emplace_back(static_cast<const Formatschluessel&>(f).schluessel);
+                else
+                    ziel.emplace_back(static_cast<const Formatschluessel&>(f), m);
+            },
+            f.mitglied);
+}
 
 // What a part's XML writer gets besides the element and the object.
 struct Xml_Schreibort
@@ -74,6 +160,10 @@ struct Teil
     Xml_Leser lies_xml;
     Puffer_Schreiber schreibe_Puffer;
     Puffer_Leser lies_Puffer;
+    // Appends the format-transfer keys the part's fields carry, in their
+    // order. Asked only when a transfer runs: a list of another file may not
+    // be made yet while the compositions are.
+    std::function<void(std::vector<Formatfeld<K>>&)> formatfelder;
 
     Teil(Ablage ablage_, Xml_Schreiber sx, Xml_Leser lx, Puffer_Schreiber sp, Puffer_Leser lp)
         : ablage(ablage_), schreibe_xml(std::move(sx)), lies_xml(std::move(lx)), schreibe_Puffer(std::move(sp)),
@@ -89,16 +179,13 @@ struct Teil
               [feld](Objektpuffer& b, K& k) { feld.schreibe_Puffer(b, k); },
               [feld](const Objektpuffer& b, K& k, size_t& c) { feld.lies_Puffer(b, k, c); })
     {
+        if (feld.format)
+            formatfelder = [feld](std::vector<Formatfeld<K>>& f) { fuege_Formatfelder_an(f, feld); };
     }
 
     // The same, written as the field's entry: {"name", &K::member, Ablage::nur_XML}.
-    template <class T, class B>
-    Teil(const char* name, T B::*mitglied, Ablage ablage_ = Ablage::beide, Bereich bereich = Bereich::frei)
-        : Teil(Feld<K>(name, mitglied, ablage_, bereich))
-    {
-    }
-    template <class T, class B>
-    Teil(const char* name, T B::*mitglied, Bereich bereich) : Teil(Feld<K>(name, mitglied, bereich))
+    template <class T, class B, class... Optionen>
+    Teil(const char* name, T B::*mitglied, Optionen... optionen) : Teil(Feld<K>(name, mitglied, std::move(optionen)...))
     {
     }
 
@@ -111,6 +198,7 @@ struct Teil
               [&liste](Objektpuffer& b, K& k) { liste.scatter(b, static_cast<P&>(k)); },
               [&liste](const Objektpuffer& b, K& k, size_t& c) { liste.gather(b, static_cast<P&>(k), c); })
     {
+        formatfelder = [&liste](std::vector<Formatfeld<K>>& f) { fuege_Formatfelder_an(f, liste); };
     }
 
     // The stored part of the base B as B's own functions write and read it
@@ -145,7 +233,8 @@ struct Teil
                 form.load_xml(e, static_cast<P&>(k), o.basis_pfad, o.flag, o.kontext);
             },
             [&form](Objektpuffer& b, K& k) { form.scatter_all(b, static_cast<P&>(k)); },
-            [&form](const Objektpuffer& b, K& k, size_t& c) { form.gather_all(b, static_cast<P&>(k), c); });
+            [&form](const Objektpuffer& b, K& k, size_t& c) { form.gather_all(b, static_cast<P&>(k), c); })
+            .mit_Format([&form](std::vector<Formatfeld<K>>& f) { fuege_Formatfelder_an(f, form.formatliste()); });
     }
 
     // A base's XML part through two of its non-virtual member functions (a
@@ -161,6 +250,14 @@ struct Teil
             [lies](wxXmlNode* e, K& k, const Xml_Leseort& o) {
                 (static_cast<B&>(k).*lies)(e, o.basis_pfad, o.flag, o.kontext);
             });
+    }
+
+    // This part, bringing to the format transfer the keys `f` appends: for a
+    // part of its own functions whose fields carry keys.
+    Teil mit_Format(std::function<void(std::vector<Formatfeld<K>>&)> f) &&
+    {
+        formatfelder = std::move(f);
+        return std::move(*this);
     }
 
     // This part, carried also by the class's own scatter and gather:
@@ -185,60 +282,6 @@ struct Teil
     }
 };
 
-// How a number read from the settings is taken: within the 32-bit range only,
-// or any base-10 number cut to 32 bits (and an unsigned one written as the
-// signed number of its 32 bits, as that reading takes it back).
-enum class Formatzahl
-{
-    geprueft,
-    abgeschnitten
-};
-
-// One settings key of the format transfer and the member it carries:
-//   wxColour        CSS syntax; taken when the colour reader knows it
-//   int32_t         decimal
-//   uint32_t        decimal
-//   wxString        as it is; taken when not empty
-//   Schriftwert     as a number (written as `ersatz` while the variant holds
-//                   none) or, with Schriftart::Beschreibung, as a font
-//                   description; taken only into the kind the variant holds
-//   (a key alone)   written empty and never read: it clears what another
-//                   class's transfer left under that key
-// A key that is missing or holds nothing readable leaves the member.
-enum class Schriftart
-{
-    Nummer,
-    Beschreibung
-};
-
-template <class K>
-struct Formatfeld
-{
-    using Mitglied =
-        std::variant<std::monostate, int32_t K::*, uint32_t K::*, wxColour K::*, wxString K::*, Schriftwert K::*>;
-
-    Formatfeld(const char* schluessel_) : schluessel(schluessel_) {}
-
-    template <class T, class B>
-    Formatfeld(const char* schluessel_, T B::*mitglied_, Formatzahl zahl_ = Formatzahl::geprueft)
-        : schluessel(schluessel_), mitglied(static_cast<T K::*>(mitglied_)), zahl(zahl_)
-    {
-    }
-    template <class B>
-    Formatfeld(const char* schluessel_, Schriftwert B::*mitglied_, Schriftart art_, uint32_t ersatz_ = 0,
-               Formatzahl zahl_ = Formatzahl::geprueft)
-        : schluessel(schluessel_), mitglied(static_cast<Schriftwert K::*>(mitglied_)), zahl(zahl_), art(art_),
-          ersatz(ersatz_)
-    {
-    }
-
-    const char* schluessel;
-    Mitglied mitglied;
-    Formatzahl zahl = Formatzahl::geprueft;
-    Schriftart art = Schriftart::Nummer;
-    uint32_t ersatz = 0;
-};
-
 namespace zusammensetzung_detail {
 void schreibe_Format(Registry& reg, const char* schluessel, int32_t wert, Formatzahl zahl);
 void schreibe_Format(Registry& reg, const char* schluessel, uint32_t wert, Formatzahl zahl);
@@ -246,12 +289,20 @@ void schreibe_Format(Registry& reg, const char* schluessel, const wxColour& wert
 void schreibe_Format(Registry& reg, const char* schluessel, const wxString& wert, Formatzahl zahl);
 void schreibe_Format(Registry& reg, const char* schluessel, const Schriftwert& wert, Schriftart art, uint32_t ersatz,
                      Formatzahl zahl);
-void lies_Format(Registry& reg, const char* schluessel, int32_t& ziel, Formatzahl zahl);
-void lies_Format(Registry& reg, const char* schluessel, uint32_t& ziel, Formatzahl zahl);
-void lies_Format(Registry& reg, const char* schluessel, wxColour& ziel, Formatzahl zahl);
-void lies_Format(Registry& reg, const char* schluessel, wxString& ziel, Formatzahl zahl);
-void lies_Format(Registry& reg, const char* schluessel, Schriftwert& ziel, Schriftart art, Formatzahl zahl);
+// Whether the key held a value the member took.
+bool lies_Format(Registry& reg, const char* schluessel, int32_t& ziel, Formatzahl zahl);
+bool lies_Format(Registry& reg, const char* schluessel, uint32_t& ziel, Formatzahl zahl);
+bool lies_Format(Registry& reg, const char* schluessel, wxColour& ziel, Formatzahl zahl);
+bool lies_Format(Registry& reg, const char* schluessel, wxString& ziel, Formatzahl zahl);
+bool lies_Format(Registry& reg, const char* schluessel, Schriftwert& ziel, Schriftart art, Formatzahl zahl);
 void fuege_Objekt_Typ_an(wxXmlNode* element, const char* objekt_typ);
+// The key's standard into the member, where it holds one of the member's kind.
+template <class T>
+void setze_Standard(T& ziel, const Formatstandard& standard)
+{
+    if (const T* w = std::get_if<T>(&standard))
+        ziel = *w;
+}
 }
 
 template <class T>
@@ -339,10 +390,25 @@ public:
         return new K(objekt);
     }
 
+    // The keys of the transfer in the order they are written: those the
+    // fields of the parts carry, by their folge, then the composition's own
+    // entries.
+    std::vector<Formatfeld<K>> formatliste() const
+    {
+        std::vector<Formatfeld<K>> f;
+        for (const Teil<K>& t : teile)
+            if (t.formatfelder)
+                t.formatfelder(f);
+        std::stable_sort(f.begin(), f.end(),
+                         [](const Formatfeld<K>& a, const Formatfeld<K>& b) { return a.folge < b.folge; });
+        f.insert(f.end(), format.begin(), format.end());
+        return f;
+    }
+
     void save_Format(const K& objekt) const
     {
         Registry reg;
-        for (const Formatfeld<K>& f : format)
+        for (const Formatfeld<K>& f : formatliste())
             std::visit(
                 [&](auto m) {
                     if constexpr (std::is_same_v<decltype(m), std::monostate>)
@@ -358,15 +424,15 @@ public:
     void apply_Format(K& objekt) const
     {
         Registry reg;
-        for (const Formatfeld<K>& f : format)
+        for (const Formatfeld<K>& f : formatliste())
             std::visit(
                 [&](auto m) {
                     if constexpr (std::is_same_v<decltype(m), std::monostate>)
                         return;
                     else if constexpr (std::is_same_v<decltype(m), Schriftwert K::*>)
                         zusammensetzung_detail::lies_Format(reg, f.schluessel, objekt.*m, f.art, f.zahl);
-                    else
-                        zusammensetzung_detail::lies_Format(reg, f.schluessel, objekt.*m, f.zahl);
+                    else if (!zusammensetzung_detail::lies_Format(reg, f.schluessel, objekt.*m, f.zahl))
+                        zusammensetzung_detail::setze_Standard(objekt.*m, f.standard);
                 },
                 f.mitglied);
     }

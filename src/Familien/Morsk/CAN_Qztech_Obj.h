@@ -30,8 +30,8 @@ public:
     bool has_Menuepunkt(Menuepunkt punkt) override;
 
     // The text's keys, then "CAN_Qztech_Obj_prop_numb_comma" and "..._show_unit".
-    virtual void save_Format();
-    virtual void apply_Format();
+    void save_Format();
+    void apply_Format();
 
     // The text's parts, then the bus attributes "can_knoten" ...
     // "numb_comma"; at top level "Objekt_Typ" "CAN_Qztech_Obj".

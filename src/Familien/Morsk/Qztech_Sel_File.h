@@ -43,8 +43,6 @@ public:
     // undo step.
     void uebernimm_Auswahlwerte(Objektliste* liste, const Dateiauswahlwerte& werte);
 
-    virtual void save_Format() { CAN_Qztech_Text::save_Format(); }
-    virtual void apply_Format() { CAN_Qztech_Text::apply_Format(); }
 
     // Objekt and text part, then the own part (filetyp, lang_dep, nodeMode,
     // selectedNode), which the own scatter and gather carry; at top level

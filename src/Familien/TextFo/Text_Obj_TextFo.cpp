@@ -18,10 +18,14 @@
 #include <memory>
 
 namespace {
+// The format transfer carries the alignment, then the font number (6 for a
+// part that holds a description); its numbers are cut to 32 bits.
 const Feld<Text_Obj_TextFo> text_felder[] = {
-    {"font_size", &Text_Obj_TextFo::font, Ablage::nur_XML},
+    {"font_size", &Text_Obj_TextFo::font, Ablage::nur_XML,
+     Formatschluessel("Text_Obj_TextFo_prop_font_size", Schriftart::Nummer, 6, Formatzahl::abgeschnitten)},
     {"Text", &Text_Obj_TextFo::Text, Ablage::nur_XML},
-    {"align", &Text_Obj_TextFo::align, Ablage::nur_XML},
+    {"align", &Text_Obj_TextFo::align, Ablage::nur_XML,
+     Formatschluessel("Text_Obj_TextFo_prop_align", Formatzahl::abgeschnitten).an(-1)},
 };
 
 constexpr int ZEILENBREITE = 116;
@@ -202,24 +206,6 @@ void Text_Obj_TextFo::set_Schrift(Aenderung& aenderung, int nr)
         set_font_number(f);
 }
 
-void Text_Obj_TextFo::save_Format()
-{
-    Registry reg;
-    reg.write_string("Text_Obj_TextFo_prop_align", wxString::Format("%d", int(align)));
-    reg.write_string("Text_Obj_TextFo_prop_font_size", wxString::Format("%d", int(get_pixel_font())));
-}
-
-void Text_Obj_TextFo::apply_Format()
-{
-    Registry reg;
-    lies_Formatzahl(reg, "Text_Obj_TextFo_prop_align", align);
-    if (has_font_number()) {
-        uint32_t f = get_pixel_font();
-        lies_Formatzahl(reg, "Text_Obj_TextFo_prop_font_size", f);
-        set_font_number(f);
-    }
-}
-
 const Feldliste<Text_Obj_TextFo> Text_Obj_TextFo::textfelder(text_felder);
 
 const Zusammensetzung<Text_Obj_TextFo>
@@ -228,6 +214,7 @@ const Zusammensetzung<Text_Obj_TextFo>
                                       Teil<Text_Obj_TextFo>::Basis<Text_attributes>(Ablage::nur_Puffer)});
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(Text_Obj_TextFo)
+ZUSAMMENSETZUNG_FORMAT(Text_Obj_TextFo)
 
 bool Text_Obj_TextFo::has_Menuepunkt(Menuepunkt punkt)
 {

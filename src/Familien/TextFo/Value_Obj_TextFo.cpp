@@ -4,7 +4,6 @@
 #include "Objekt/Dragformat.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Objektfabrik.h"
-#include "registry/Registry.h"
 #include <wx/xml/xml.h>
 
 namespace {
@@ -23,9 +22,14 @@ const Zusammensetzung<Value_Obj_TextFo> Value_Obj_TextFo::zusammensetzung(
     Objektklasse<Value_Obj_TextFo>("Value_Obj_TextFo", 31, "Value_Obj_TextFo"),
     {Teil<Value_Obj_TextFo>::Basis<Objekt>(), Teil<Value_Obj_TextFo>(textfelder),
      Teil<Value_Obj_TextFo>::Basis<Text_attributes>(Ablage::nur_Puffer),
-     Teil<Value_Obj_TextFo>::Basis<CAN_attributes>(), Teil<Value_Obj_TextFo>(wert_liste)});
+     Teil<Value_Obj_TextFo>::Basis<CAN_attributes>(), Teil<Value_Obj_TextFo>(wert_liste)},
+    // After the text line's keys; the bus attributes carry other keys in
+    // other classes.
+    {{"Value_Obj_TextFo_prop_numb_comma", &CAN_attributes::numb_comma, Formatzahl::abgeschnitten},
+     {"Value_Obj_TextFo_prop_show_unit", &CAN_attributes::show_unit, Formatzahl::abgeschnitten}});
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(Value_Obj_TextFo)
+ZUSAMMENSETZUNG_FORMAT(Value_Obj_TextFo)
 
 Value_Obj_TextFo::Value_Obj_TextFo(const wxString& bezeichnung, const wxString& simple, int sperre,
                                    const CAN_attributes& wert)
@@ -61,20 +65,6 @@ bool Value_Obj_TextFo::has_Menuepunkt(Menuepunkt punkt)
 wxString Value_Obj_TextFo::get_ObjVerz_ObjTypStr()
 {
     return Sperre == 10 ? uebersetzt("nicht änderbarer Wert") : uebersetzt("änderbarer Wert");
-}
-
-void Value_Obj_TextFo::save_Format()
-{
-    Text_Obj_TextFo::save_Format();
-    Registry reg;
-    save_Wertformat(reg, "Value_Obj_TextFo_prop");
-}
-
-void Value_Obj_TextFo::apply_Format()
-{
-    Text_Obj_TextFo::apply_Format();
-    Registry reg;
-    apply_Wertformat(reg, "Value_Obj_TextFo_prop");
 }
 
 Uebersetzbare_Felder Value_Obj_TextFo::uebersetzbare_Felder()

@@ -31,8 +31,8 @@ public:
 
     // The text line's style, then "Value_Obj_TextFo_prop_numb_comma" and
     // "Value_Obj_TextFo_prop_show_unit".
-    virtual void save_Format();
-    virtual void apply_Format();
+    void save_Format();
+    void apply_Format();
 
     // XML: the text line's attributes, the bus attributes, "VorText",
     // "NachText", "changeable", then "Objekt_Typ"; binary: the Objekt part,

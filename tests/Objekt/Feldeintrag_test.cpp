@@ -1,0 +1,188 @@
+// One stored, transferable field added to a class by one line of its
+// composition: the entry alone gives it the XML and the binary form, its
+// older names, the copy, the format transfer and the undo step.
+#include <gtest/gtest.h>
+#include <wx/xml/xml.h>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include "Objekt/Aenderung.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/Zusammensetzung.h"
+#include "objekt_testhilfen.h"
+#include "registry/Registry.h"
+#include "support/temp_dir.h"
+
+namespace Feldeintrag_test {
+
+using objtest::Testseite;
+
+namespace {
+
+class Messobjekt : public Objekt
+{
+public:
+    int32_t staerke = 4;
+
+    Messobjekt() : Objekt(0, 0, 10, 10, wxString(), nullptr) {}
+    int get_Position_mode() override { return 1; }
+    void save_Format();
+    void apply_Format();
+
+    // The class without its field, to compare against.
+    static const Zusammensetzung<Messobjekt> ohne_Feld;
+
+    ZUSAMMENSETZUNG_KLASSE(Messobjekt);
+};
+
+const Zusammensetzung<Messobjekt> Messobjekt::zusammensetzung(
+    "Messobjekt",
+    {
+        Teil<Messobjekt>::Basis<Objekt>(),
+        {"staerke", &Messobjekt::staerke, Bereich::Groesse, Altnamen::davor("staerk"), Altnamen::danach("Staerke"),
+         Formatschluessel("Messobjekt_prop_staerke")},
+    });
+const Zusammensetzung<Messobjekt> Messobjekt::ohne_Feld("Messobjekt", {Teil<Messobjekt>::Basis<Objekt>()});
+
+ZUSAMMENSETZUNG_KLASSE_FORMEN(Messobjekt)
+ZUSAMMENSETZUNG_FORMAT(Messobjekt)
+
+using Attribute = std::vector<std::pair<std::string, std::string>>;
+
+Messobjekt gesetzt()
+{
+    Messobjekt o;
+    o.Bezeichnung = "Messung";
+    o.x_l = 3;
+    o.staerke = 7;
+    return o;
+}
+
+std::string lies_Datei(const wxString& pfad)
+{
+    std::ifstream f(pfad.utf8_string(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// The attribute stands after the Objekt part and before the class name; the
+// buffer ends with its four bytes; both read back, a value beyond the
+// field's range brought into it.
+TEST(Feldeintrag, TheEntryGivesTheXmlAndTheBinaryForm)
+{
+    Messobjekt o = gesetzt();
+    wxXmlNode mit(wxXML_ELEMENT_NODE, "Objekt_0"), ohne(wxXML_ELEMENT_NODE, "Objekt_0");
+    o.save_xml(&mit, true, "", nullptr);
+    Messobjekt::ohne_Feld.save_xml(&ohne, o, true, "", nullptr);
+    Attribute erwartet = objtest::attribute_pairs(&ohne);
+    ASSERT_EQ(erwartet.back(), (std::pair<std::string, std::string>("Objekt_Typ", "Messobjekt")));
+    erwartet.insert(erwartet.end() - 1, {"staerke", "7"});
+    EXPECT_EQ(objtest::attribute_pairs(&mit), erwartet);
+
+    Messobjekt r;
+    r.load_xml(&mit, "", false, nullptr);
+    EXPECT_EQ(r.staerke, 7);
+    EXPECT_EQ(r.Bezeichnung, "Messung");
+
+    Objektpuffer b, b_ohne;
+    o.scatter_all(b);
+    Messobjekt::ohne_Feld.scatter_all(b_ohne, o);
+    std::vector<unsigned char> bytes = objtest::bytes(b_ohne);
+    bytes.insert(bytes.end(), {7, 0, 0, 0});
+    EXPECT_EQ(objtest::bytes(b), bytes);
+    std::unique_ptr<Messobjekt> p(Messobjekt::create_from_binary(b));
+    EXPECT_EQ(p->staerke, 7);
+    EXPECT_EQ(p->x_l, 3);
+
+    mit.DeleteAttribute("staerke");
+    mit.AddAttribute("staerke", "5000");
+    Messobjekt gross;
+    gross.load_xml(&mit, "", false, nullptr);
+    EXPECT_EQ(gross.staerke, max_Ausdehnung);
+}
+
+// The name read before the current one gives way to it, the one read after
+// it wins; a missing attribute keeps the default.
+TEST(Feldeintrag, OlderNamesAreReadWithTheirPrecedence)
+{
+    struct Fall
+    {
+        Attribute attribute;
+        int32_t staerke;
+    };
+    const Fall faelle[] = {
+        {{}, 4},
+        {{{"staerke", "3"}}, 3},
+        {{{"staerk", "2"}}, 2},
+        {{{"staerk", "2"}, {"staerke", "3"}}, 3},
+        {{{"Staerke", "8"}}, 8},
+        {{{"staerke", "3"}, {"Staerke", "8"}}, 8},
+        {{{"staerk", "2"}, {"staerke", "3"}, {"Staerke", "8"}}, 8},
+        {{{"staerk", "2"}, {"Staerke", "x"}}, 2},
+    };
+    for (const Fall& f : faelle) {
+        wxXmlNode e(wxXML_ELEMENT_NODE, "Objekt_0");
+        std::string fall;
+        for (const auto& [name, wert] : f.attribute) {
+            e.AddAttribute(name, wert);
+            fall += name + "=" + wert + " ";
+        }
+        Messobjekt o;
+        o.load_xml(&e, "", false, nullptr);
+        EXPECT_EQ(o.staerke, f.staerke) << fall;
+    }
+}
+
+// The copy and the clone keep the field; the transfer writes its key alone
+// and a default object takes it; a missing key leaves the field.
+TEST(Feldeintrag, CopiedAndTransferred)
+{
+    const Messobjekt o = gesetzt();
+    Messobjekt kopie(o);
+    EXPECT_EQ(kopie.staerke, 7);
+    std::unique_ptr<Objekt> klon(kopie.clone());
+    ASSERT_NE(dynamic_cast<Messobjekt*>(klon.get()), nullptr);
+    EXPECT_EQ(static_cast<Messobjekt&>(*klon).staerke, 7);
+
+    hvtest::TempDir tmp;
+    Registry::set_file_paths(tmp.file("format.ini"), tmp.file("system.ini"));
+    kopie.save_Format();
+    Registry::flush_shared();
+    EXPECT_EQ(lies_Datei(tmp.file("format.ini")), "Messobjekt_prop_staerke=7\n");
+    Messobjekt ziel;
+    ziel.apply_Format();
+    EXPECT_EQ(ziel.staerke, 7);
+    EXPECT_EQ(ziel.Bezeichnung, wxString()) << "the Objekt part is not transferred";
+
+    Registry::set_file_paths(tmp.file("leer.ini"), tmp.file("system.ini"));
+    Messobjekt unberuehrt;
+    unberuehrt.apply_Format();
+    EXPECT_EQ(unberuehrt.staerke, 4);
+    Registry::set_file_paths("", "");
+}
+
+// A change of the field through the change object files one step: undo
+// brings the old value back in the page's list, redo the new one.
+TEST(Feldeintrag, ChangedAndUndone)
+{
+    Testseite seite;
+    ASSERT_TRUE(seite.aktuell->add_Objekt(new Messobjekt(gesetzt()), false));
+    {
+        Aenderung aenderung(seite.aktuell);
+        auto* o = static_cast<Messobjekt*>(seite.aktuell->first);
+        EXPECT_TRUE(Objekt::set_undoable_int(aenderung, o->staerke, 9));
+        aenderung.fertig();
+    }
+    EXPECT_EQ(static_cast<Messobjekt*>(seite.aktuell->first)->staerke, 9);
+    ASSERT_EQ(seite.aktuell->count_Undo(), 1);
+    seite.aktuell->undo();
+    ASSERT_NE(dynamic_cast<Messobjekt*>(seite.aktuell->first), nullptr);
+    EXPECT_EQ(static_cast<Messobjekt*>(seite.aktuell->first)->staerke, 7);
+    seite.aktuell->redo();
+    EXPECT_EQ(static_cast<Messobjekt*>(seite.aktuell->first)->staerke, 9);
+    seite.aktuell->clear_Undo();
+}
+
+}  // namespace Feldeintrag_test
