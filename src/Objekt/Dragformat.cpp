@@ -33,7 +33,7 @@ Dragformat_Eintrag::Dragformat_Eintrag(int nummer, const char* token, const std:
 
 // The base class's own row stands here rather than beside the class: the base
 // lies below the factory and this table, which both know it.
-const Objektklasse<Objekt> objekt_klasse("Objekt", 7, "Objekt");
+const Objektklasse<Objekt> objekt_klasse("Objekt", Dragnummer(7));
 
 const std::vector<Dragformat>& get_Dragformate() { return tabelle(); }
 

@@ -70,16 +70,32 @@ private:
     static Objekt* fabrik(const Objektpuffer& buffer) { return T::create_from_binary(buffer); }
 };
 
+// The number of a class's drag row (the receiving programs know the classes by it).
+struct Dragnummer
+{
+    explicit constexpr Dragnummer(int n) : wert(n) {}
+    int wert;
+};
+
 // One page object class: its factory row under the stored name "Objekt_Typ"
-// and its drag row (number, token, own drag only as in Dragformat_Zeile). The
-// factory makes a default T unless a constructor of its own is given.
+// and its drag row (number, token, own drag only as in Dragformat_Zeile), said
+// once where the class is defined, with its stored forms:
+//     Objektklasse<K>("Rectangle_Obj", Dragnummer(29))
+// The drag token is the stored name unless the class's drag row has its own
+// (older formats: "CAN_OBJ" for "CAN_Obj"). The factory makes a default T
+// unless a constructor of its own is given.
 template <class T>
 class Objektklasse
 {
 public:
-    Objektklasse(const char* objekt_typ, int nummer, const char* token, bool nur_eigener_Drag = false,
+    Objektklasse(const char* objekt_typ, Dragnummer nummer, bool nur_eigener_Drag = false,
                  Objekt_Konstruktor konstruktor = &neu)
-        : objekt_typ_(objekt_typ), fabrik(objekt_typ, konstruktor), drag(nummer, token, nur_eigener_Drag)
+        : Objektklasse(objekt_typ, nummer, objekt_typ, nur_eigener_Drag, konstruktor)
+    {
+    }
+    Objektklasse(const char* objekt_typ, Dragnummer nummer, const char* token, bool nur_eigener_Drag = false,
+                 Objekt_Konstruktor konstruktor = &neu)
+        : objekt_typ_(objekt_typ), fabrik(objekt_typ, konstruktor), drag(nummer.wert, token, nur_eigener_Drag)
     {
     }
 

@@ -49,11 +49,11 @@ using C = Circle_Obj;
 
 const Zusammensetzung<G> G::zusammensetzung("Geometrie_Obj", {Teil<G>::Basis<Objekt>(), Teil<G>(geometrie_liste)});
 const Zusammensetzung<R_Geometrie_Obj> R_Geometrie_Obj::zusammensetzung(
-    Objektklasse<R_Geometrie_Obj>("Rectangle_Obj", 29, "Rectangle_Obj"),
+    Objektklasse<R_Geometrie_Obj>("Rectangle_Obj", Dragnummer(29)),
     {Teil<R_Geometrie_Obj>::Basis<Objekt>(), Teil<R_Geometrie_Obj>(geometrie_liste),
      Teil<R_Geometrie_Obj>(rechteck_liste)});
 // The circle takes the shape's format transfer (Geometrie_Obj's).
-const Zusammensetzung<C> C::zusammensetzung(Objektklasse<C>("Circle_Obj", 30, "Circle_Obj"),
+const Zusammensetzung<C> C::zusammensetzung(Objektklasse<C>("Circle_Obj", Dragnummer(30)),
                                             {Teil<C>::Basis<Objekt>(), Teil<C>(geometrie_liste)});
 
 // ---------------------------------------------------------------- Geometrie_Obj

@@ -17,7 +17,7 @@
 
 namespace {
 // Its children travel in this process's in-memory drag document.
-const Objektklasse<Gruppe_Obj> gruppe_klasse("Gruppe_Obj", 16, "Gruppe_Obj", true,
+const Objektklasse<Gruppe_Obj> gruppe_klasse("Gruppe_Obj", Dragnummer(16), true,
                                              [](const wxXmlNode*) -> Objekt* { return new Gruppe_Obj(wxString()); });
 
 // The members follow as children of the XML element.

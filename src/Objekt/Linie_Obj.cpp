@@ -15,7 +15,7 @@
 #include <memory>
 
 namespace {
-const Objektklasse<Linie_Obj> linie_klasse("Linie_Obj", 15, "Linie_Obj", false,
+const Objektklasse<Linie_Obj> linie_klasse("Linie_Obj", Dragnummer(15), false,
                                             [](const wxXmlNode*) -> Objekt* { return new Linie_Obj(wxString()); });
 
 // The style a line gets when nothing was stored.

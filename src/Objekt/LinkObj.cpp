@@ -17,7 +17,7 @@ const Feldliste<LinkObj> linkobj_liste(linkobj_felder);
 }
 
 const Zusammensetzung<LinkObj>
-    LinkObj::zusammensetzung(Objektklasse<LinkObj>("LinkObj", 5, "LinkObj"),
+    LinkObj::zusammensetzung(Objektklasse<LinkObj>("LinkObj", Dragnummer(5)),
                              {
                                  Teil<LinkObj>::Basis<Objekt>(),
                                  Teil<LinkObj>::Basis<Link_Basis>(),

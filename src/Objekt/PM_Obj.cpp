@@ -28,7 +28,7 @@ wxString mit_Punkt(wxString text)
 }
 }  // namespace
 
-const Zusammensetzung<PM_Obj> PM_Obj::zusammensetzung(Objektklasse<PM_Obj>("PM_Obj", 22, "PM_Obj"),
+const Zusammensetzung<PM_Obj> PM_Obj::zusammensetzung(Objektklasse<PM_Obj>("PM_Obj", Dragnummer(22)),
                                                       {Teil<PM_Obj>::Basis<Objekt>(),
                                                        Teil<PM_Obj>::Basis<CAN_attributes>(), Teil<PM_Obj>(pm_liste)});
 

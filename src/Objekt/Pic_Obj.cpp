@@ -26,7 +26,7 @@
 
 namespace {
 // "Type" 6 and 7 are rectangles and circles stored by old versions.
-const Objektklasse<Pic_Obj> bild_klasse("Pic_Obj", 10, "Pic_Obj", false, [](const wxXmlNode* e) -> Objekt* {
+const Objektklasse<Pic_Obj> bild_klasse("Pic_Obj", Dragnummer(10), false, [](const wxXmlNode* e) -> Objekt* {
     const wxString typ = e ? e->GetAttribute("Type", wxString()) : wxString();
     if (typ == "6")
         return new Rectangle_Obj();

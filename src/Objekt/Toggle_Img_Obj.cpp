@@ -128,7 +128,7 @@ bool Toggle_Img_Obj::has_Menuepunkt(Menuepunkt punkt)
 // ---------------------------------------------------------------- stored forms
 
 const Zusammensetzung<Toggle_Img_Obj> Toggle_Img_Obj::zusammensetzung(
-    Objektklasse<Toggle_Img_Obj>("Toggle_Img_Obj", 20, "Toggle_Img_Obj"),
+    Objektklasse<Toggle_Img_Obj>("Toggle_Img_Obj", Dragnummer(20)),
     {
         Teil<Toggle_Img_Obj>::Basis<Objekt>(),
         Teil<Toggle_Img_Obj>::Basis<CAN_attributes>(),

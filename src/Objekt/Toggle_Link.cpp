@@ -66,7 +66,7 @@ void Toggle_Link::fuer_alle_Ziele(const std::function<void(int32_t&)>& f)
 // ---- stored forms ----
 
 const Zusammensetzung<Toggle_Link>
-    Toggle_Link::zusammensetzung(Objektklasse<Toggle_Link>("Toggle_Link", 28, "Toggle_Link"),
+    Toggle_Link::zusammensetzung(Objektklasse<Toggle_Link>("Toggle_Link", Dragnummer(28)),
                                  {
                                      Teil<Toggle_Link>::Basis<Objekt>(),
                                      Teil<Toggle_Link>::Basis<CAN_attributes>(),

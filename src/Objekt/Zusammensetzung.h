@@ -313,7 +313,7 @@ class Objektklasse;
 // registers the class under that name as it names the composition, so that a
 // composed class states its name and drag row once:
 //     const Zusammensetzung<K> K::zusammensetzung(
-//         Objektklasse<K>("Rectangle_Obj", 29, "Rectangle_Obj"),
+//         Objektklasse<K>("Rectangle_Obj", Dragnummer(29)),
 //         {...});
 template <class K>
 struct Zusammensetzung_Name

@@ -16,7 +16,7 @@ using K = Button_Obj_Lirvo;
 }  // namespace
 
 const Zusammensetzung<K> K::zusammensetzung(
-    Objektklasse<K>("Button_Obj_Lirvo", 18, "Button_Obj_Lirvo"),
+    Objektklasse<K>("Button_Obj_Lirvo", Dragnummer(18)),
     Knopfteile<K>(Teil<K>::Xml_Funktionen(&K::save_xml_Textteil, &K::load_xml_Textteil),
                   {Teil<K>::nur_Puffer([](Objektpuffer& b, K& k) { k.scatter_Textteil(b); },
                                        [](const Objektpuffer& b, K& k, size_t& c) { k.gather_Textteil(b, c); })},

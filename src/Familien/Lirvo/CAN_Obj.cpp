@@ -98,7 +98,7 @@ void CAN_Obj::uebernimm_Dialogwerte(Objektliste* liste, const Touchtextwerte& w)
 }
 
 const Zusammensetzung<CAN_Obj>
-    CAN_Obj::zusammensetzung(Objektklasse<CAN_Obj>("CAN_Obj", 1, "CAN_OBJ"),
+    CAN_Obj::zusammensetzung(Objektklasse<CAN_Obj>("CAN_Obj", Dragnummer(1), "CAN_OBJ"),
                              {Teil<CAN_Obj>::Basis<Objekt>(), Teil<CAN_Obj>::Basis<Text_attributes>().eigen(),
                               Teil<CAN_Obj>(textfelder).eigen(), Teil<CAN_Obj>::Basis<CAN_attributes>()});
 

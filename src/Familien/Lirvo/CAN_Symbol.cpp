@@ -7,7 +7,7 @@
 namespace {
 }
 
-const Zusammensetzung<CAN_Symbol> CAN_Symbol::zusammensetzung(Objektklasse<CAN_Symbol>("CAN_Symbol", 2, "CAN_Symbol"),
+const Zusammensetzung<CAN_Symbol> CAN_Symbol::zusammensetzung(Objektklasse<CAN_Symbol>("CAN_Symbol", Dragnummer(2)),
                                                               {Teil<CAN_Symbol>::Basis<Objekt>().eigen()});
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(CAN_Symbol)

@@ -23,7 +23,7 @@ const Feld<CAN_Text> text_felder[] = {
 
 const Feldliste<CAN_Text> CAN_Text::textfelder(text_felder);
 
-const Zusammensetzung<CAN_Text> CAN_Text::zusammensetzung(Objektklasse<CAN_Text>("CAN_Text", 3, "CAN_Text"),
+const Zusammensetzung<CAN_Text> CAN_Text::zusammensetzung(Objektklasse<CAN_Text>("CAN_Text", Dragnummer(3)),
                                                           {Teil<CAN_Text>::Basis<Objekt>(),
                                                            Teil<CAN_Text>::Basis<Text_attributes>().eigen(),
                                                            Teil<CAN_Text>(textfelder).eigen()});

@@ -17,7 +17,7 @@ using K = Button_Obj_Morsk;
 }  // namespace
 
 const Zusammensetzung<K> K::zusammensetzung(
-    Objektklasse<K>("Button_Obj_Morsk", 17, "Button_Obj_Morsk"),
+    Objektklasse<K>("Button_Obj_Morsk", Dragnummer(17)),
     Knopfteile<K>(Teil<K>::Basis<CAN_Qztech_Text>(Ablage::nur_XML),
                   {Teil<K>::Basis<Text_attributes>(Ablage::nur_Puffer)},
                   {

@@ -10,7 +10,7 @@ namespace {
 }  // namespace
 
 const Zusammensetzung<CAN_Qztech_Obj> CAN_Qztech_Obj::zusammensetzung = Werttext_Zusammensetzung<CAN_Qztech_Obj>(
-    Objektklasse<CAN_Qztech_Obj>("CAN_Qztech_Obj", 23, "CAN_Qztech_Obj"), Textteil_Qztech<CAN_Qztech_Obj>(),
+    Objektklasse<CAN_Qztech_Obj>("CAN_Qztech_Obj", Dragnummer(23)), Textteil_Qztech<CAN_Qztech_Obj>(),
     {Sperrstufe<CAN_Qztech_Obj>("changeable")},
     Qztech_Textformat<CAN_Qztech_Obj>(
         {{"CAN_Qztech_Obj_prop_numb_comma", &CAN_attributes::numb_comma, Formatzahl::abgeschnitten},

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 const Zusammensetzung<CAN_Qztech_Text> CAN_Qztech_Text::zusammensetzung = Werttext_Zusammensetzung<CAN_Qztech_Text>(
-    Objektklasse<CAN_Qztech_Text>("CAN_Qztech_Text", 24, "CAN_Qztech_Text"), Textteil_Qztech<CAN_Qztech_Text>(),
+    Objektklasse<CAN_Qztech_Text>("CAN_Qztech_Text", Dragnummer(24)), Textteil_Qztech<CAN_Qztech_Text>(),
     {Sperrstufe<CAN_Qztech_Text>("changeable")}, Qztech_Textformat<CAN_Qztech_Text>());
 
 ZUSAMMENSETZUNG_FORMEN(CAN_Qztech_Text)

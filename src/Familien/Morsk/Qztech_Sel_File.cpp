@@ -20,7 +20,7 @@ const Feldliste<Qztech_Sel_File> auswahl_liste(auswahl_felder);
 
 // The text part's XML and binary forms are the controller text's own.
 const Zusammensetzung<Qztech_Sel_File> Qztech_Sel_File::zusammensetzung(
-    Objektklasse<Qztech_Sel_File>("Qztech_Sel_File", 26, "Qztech_Sel_File"),
+    Objektklasse<Qztech_Sel_File>("Qztech_Sel_File", Dragnummer(26)),
     {
         Teil<Qztech_Sel_File>::Basis<CAN_Qztech_Text>(Ablage::nur_XML),
         Teil<Qztech_Sel_File>::nur_Puffer(

@@ -11,7 +11,7 @@ constexpr int MAX_UEBERSETZUNG = 116;
 }  // namespace
 
 const Zusammensetzung<Toggle_Text_Qztech> Toggle_Text_Qztech::zusammensetzung(
-    Objektklasse<Toggle_Text_Qztech>("Toggle_Text_Qztech", 27, "Toggle_Text_Qztech"),
+    Objektklasse<Toggle_Text_Qztech>("Toggle_Text_Qztech", Dragnummer(27)),
     {
         Teil<Toggle_Text_Qztech>::Basis<Objekt>(),
         Teil<Toggle_Text_Qztech>::Basis<CAN_attributes>(),

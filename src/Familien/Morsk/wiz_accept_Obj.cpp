@@ -16,10 +16,9 @@ const Feld<wiz_accept_Obj> annahme_felder[] = {
 const Feldliste<wiz_accept_Obj> annahme_liste(annahme_felder);
 }  // namespace
 
-const Zusammensetzung<wiz_accept_Obj> wiz_accept_Obj::zusammensetzung(Objektklasse<wiz_accept_Obj>("wiz_accept", 25,
-                                                                                                   "wiz_accept"),
-                                                                      {Teil<wiz_accept_Obj>::Basis<Objekt>(),
-                                                                       Teil<wiz_accept_Obj>(annahme_liste).eigen()});
+const Zusammensetzung<wiz_accept_Obj> wiz_accept_Obj::zusammensetzung(
+    Objektklasse<wiz_accept_Obj>("wiz_accept", Dragnummer(25)),
+    {Teil<wiz_accept_Obj>::Basis<Objekt>(), Teil<wiz_accept_Obj>(annahme_liste).eigen()});
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(wiz_accept_Obj)
 

@@ -31,10 +31,10 @@ const Zusammensetzung<Oriel_Mon_Obj> Webtext_Obj<Oriel_Mon_Obj>::eigenteil = Web
 template class Webtext_Obj<Oriel_Mon_Obj>;
 
 const Zusammensetzung<Oriel_Mon_Obj> Oriel_Mon_Obj::zusammensetzung = Webtext_Zusammensetzung<Oriel_Mon_Obj>(
-    Objektklasse<Oriel_Mon_Obj>("Oriel_Mon_Obj", 12, "Oriel_Mon_OBJ"), eigenteil);
+    Objektklasse<Oriel_Mon_Obj>("Oriel_Mon_Obj", Dragnummer(12), "Oriel_Mon_OBJ"), eigenteil);
 const Zusammensetzung<CAN_Oriel_Mon_Obj> CAN_Oriel_Mon_Obj::zusammensetzung =
     Webtext_Zusammensetzung<CAN_Oriel_Mon_Obj>(
-        Objektklasse<CAN_Oriel_Mon_Obj>("CAN_Oriel_Mon_Obj", 11, "CAN_Oriel_Mon_Obj"), eigenteil,
+        Objektklasse<CAN_Oriel_Mon_Obj>("CAN_Oriel_Mon_Obj", Dragnummer(11)), eigenteil,
         {Teil<CAN_Oriel_Mon_Obj>(wert_liste)});
 
 ZUSAMMENSETZUNG_FORMEN(Oriel_Mon_Obj)

@@ -26,7 +26,7 @@ wxColour Wortfarbe(uint32_t w)
 // The binary form ends with m_typ, auto_text, Text2; the scheme, its colours
 // and the active style are XML only.
 const Zusammensetzung<K> K::zusammensetzung(
-    Objektklasse<K>("Button_Obj_Pontor", 19, "Button_Obj_Pontor"),
+    Objektklasse<K>("Button_Obj_Pontor", Dragnummer(19)),
     Knopfteile<K>(Teil<K>::Basis<Pontor_Obj>(Ablage::nur_XML),
                   {Teil<K>::Basis<Text_attributes>(Ablage::nur_Puffer), Teil<K>::Basis<Pontor_Obj>(Ablage::nur_Puffer)},
                   {

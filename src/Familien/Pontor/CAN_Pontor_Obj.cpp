@@ -6,7 +6,7 @@
 #include <wx/dc.h>
 
 const Zusammensetzung<CAN_Pontor_Obj> CAN_Pontor_Obj::zusammensetzung = Werttext_Zusammensetzung<CAN_Pontor_Obj>(
-    Objektklasse<CAN_Pontor_Obj>("CAN_Pontor_Obj", 13, "CAN_Pontor_OBJ"),
+    Objektklasse<CAN_Pontor_Obj>("CAN_Pontor_Obj", Dragnummer(13), "CAN_Pontor_OBJ"),
     Teil<CAN_Pontor_Obj>::Basis<Text_attributes>(Ablage::nur_XML), {Teil<CAN_Pontor_Obj>(eigene_felder)});
 
 ZUSAMMENSETZUNG_FORMEN(CAN_Pontor_Obj)

@@ -128,7 +128,7 @@ const Teil<PontorLinkObj> mode_teil(
 }
 
 const Zusammensetzung<PontorLinkObj>
-    PontorLinkObj::zusammensetzung(Objektklasse<PontorLinkObj>("PontorLinkObj", 6, "PontorLinkObj"),
+    PontorLinkObj::zusammensetzung(Objektklasse<PontorLinkObj>("PontorLinkObj", Dragnummer(6)),
                                    {
                                        Teil<PontorLinkObj>::Basis<Objekt>(),
                                        Teil<PontorLinkObj>::Basis<Link_Basis>(),

@@ -24,7 +24,7 @@ const Feld<Pontor_Obj> eigene[] = {
 const Feldliste<Pontor_Obj> Pontor_Obj::eigene_felder(eigene);
 
 const Zusammensetzung<Pontor_Obj> Pontor_Obj::zusammensetzung =
-    Werttext_Zusammensetzung<Pontor_Obj>(Objektklasse<Pontor_Obj>("Pontor_Obj", 14, "Pontor_OBJ"),
+    Werttext_Zusammensetzung<Pontor_Obj>(Objektklasse<Pontor_Obj>("Pontor_Obj", Dragnummer(14), "Pontor_OBJ"),
                                          Teil<Pontor_Obj>::Basis<Text_attributes>(), {Teil<Pontor_Obj>(eigene_felder)});
 
 ZUSAMMENSETZUNG_FORMEN(Pontor_Obj)

@@ -11,7 +11,7 @@ const char* const NAME = wxTRANSLATE("animierter Text");
 
 // The entries keep the older attribute names "txt" and "colour".
 const Zusammensetzung<Toggle_Text_Obj> Toggle_Text_Obj::zusammensetzung(
-    Objektklasse<Toggle_Text_Obj>("Toggle_Text_Obj", 21, "Toggle_Text_Obj"),
+    Objektklasse<Toggle_Text_Obj>("Toggle_Text_Obj", Dragnummer(21)),
     {
         Teil<Toggle_Text_Obj>::Basis<Objekt>(),
         Teil<Toggle_Text_Obj>::Basis<CAN_attributes>(),

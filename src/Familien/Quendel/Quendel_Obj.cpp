@@ -25,10 +25,12 @@ const Zusammensetzung<Quendel_Obj>
 template class Webtext_Obj<Quendel_Obj>;
 
 const Zusammensetzung<Quendel_Obj> Quendel_Obj::zusammensetzung =
-    Webtext_Zusammensetzung<Quendel_Obj>(Objektklasse<Quendel_Obj>("Quendel_Obj", 9, "Quendel_OBJ"), eigenteil);
+    Webtext_Zusammensetzung<Quendel_Obj>(Objektklasse<Quendel_Obj>("Quendel_Obj", Dragnummer(9), "Quendel_OBJ"),
+                                         eigenteil);
 const Zusammensetzung<CAN_Quendel_Obj> CAN_Quendel_Obj::zusammensetzung =
-    Webtext_Zusammensetzung<CAN_Quendel_Obj>(Objektklasse<CAN_Quendel_Obj>("CAN_Quendel_Obj", 8, "CAN_Quendel_OBJ"),
-                                             eigenteil, {Teil<CAN_Quendel_Obj>(wert_liste)});
+    Webtext_Zusammensetzung<CAN_Quendel_Obj>(
+        Objektklasse<CAN_Quendel_Obj>("CAN_Quendel_Obj", Dragnummer(8), "CAN_Quendel_OBJ"), eigenteil,
+        {Teil<CAN_Quendel_Obj>(wert_liste)});
 
 ZUSAMMENSETZUNG_FORMEN(Quendel_Obj)
 ZUSAMMENSETZUNG_FORMEN(CAN_Quendel_Obj)

@@ -11,7 +11,7 @@ namespace {
 // The two forms keep the button's own fields in different orders: each field
 // stands where its form has it. The text line reads without a context.
 const Zusammensetzung<Button_Obj_TextFo> Button_Obj_TextFo::zusammensetzung(
-    Objektklasse<Button_Obj_TextFo>("Button_Obj_TextFo", 32, "Button_Obj_TextFo"),
+    Objektklasse<Button_Obj_TextFo>("Button_Obj_TextFo", Dragnummer(32)),
     Knopfteile<Button_Obj_TextFo>(Teil<Button_Obj_TextFo>::nur_XML(
                                       [](wxXmlNode* e, Button_Obj_TextFo& k, const Xml_Schreibort& o) {
                                           k.Text_Obj_TextFo::save_xml(e, false, o.basis_pfad, o.vorlage);

@@ -19,7 +19,7 @@ const Feldliste<Link_Obj_TextFo> linktext_liste(linktext_felder);
 
 // The text line's own scatter adds nothing, so the binary form holds no text part.
 const Zusammensetzung<Link_Obj_TextFo> Link_Obj_TextFo::zusammensetzung(
-    Objektklasse<Link_Obj_TextFo>("Link_Obj_TextFo", 33, "Link_Obj_TextFo"),
+    Objektklasse<Link_Obj_TextFo>("Link_Obj_TextFo", Dragnummer(33)),
     {
         Teil<Link_Obj_TextFo>::Basis<Objekt>(),
         Teil<Link_Obj_TextFo>(textfelder, Ablage::nur_XML),

@@ -20,11 +20,11 @@ const Feld<Spacer_Obj_TextFo> spacer_felder[] = {
 const Feldliste<Spacer_Obj_TextFo> Spacer_Obj_TextFo::spacerfelder(spacer_felder);
 
 const Zusammensetzung<Spacer_Obj_TextFo> Spacer_Obj_TextFo::zusammensetzung(
-    Objektklasse<Spacer_Obj_TextFo>("Spacer_Obj_TextFo", 35, "Spacer_Obj_TextFo"),
+    Objektklasse<Spacer_Obj_TextFo>("Spacer_Obj_TextFo", Dragnummer(35)),
     {Teil<Spacer_Obj_TextFo>::Basis<Objekt>(), Teil<Spacer_Obj_TextFo>(spacerfelder).eigen()});
 
 const Zusammensetzung<Line_Obj_TextFo> Line_Obj_TextFo::zusammensetzung(
-    Objektklasse<Line_Obj_TextFo>("Line_Obj_TextFo", 36, "Line_Obj_TextFo"),
+    Objektklasse<Line_Obj_TextFo>("Line_Obj_TextFo", Dragnummer(36)),
     {Teil<Line_Obj_TextFo>::Basis<Objekt>(), Teil<Line_Obj_TextFo>(spacerfelder).eigen()});
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(Spacer_Obj_TextFo)

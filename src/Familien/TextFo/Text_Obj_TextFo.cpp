@@ -209,7 +209,7 @@ void Text_Obj_TextFo::set_Schrift(Aenderung& aenderung, int nr)
 const Feldliste<Text_Obj_TextFo> Text_Obj_TextFo::textfelder(text_felder);
 
 const Zusammensetzung<Text_Obj_TextFo>
-    Text_Obj_TextFo::zusammensetzung(Objektklasse<Text_Obj_TextFo>("Text_Obj_TextFo", 34, "Text_Obj_TextFo"),
+    Text_Obj_TextFo::zusammensetzung(Objektklasse<Text_Obj_TextFo>("Text_Obj_TextFo", Dragnummer(34)),
                                      {Teil<Text_Obj_TextFo>::Basis<Objekt>(), Teil<Text_Obj_TextFo>(textfelder),
                                       Teil<Text_Obj_TextFo>::Basis<Text_attributes>(Ablage::nur_Puffer)});
 

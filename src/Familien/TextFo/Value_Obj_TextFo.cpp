@@ -19,7 +19,7 @@ const Feldliste<Value_Obj_TextFo> wert_liste(wert_felder);
 }  // namespace
 
 const Zusammensetzung<Value_Obj_TextFo> Value_Obj_TextFo::zusammensetzung(
-    Objektklasse<Value_Obj_TextFo>("Value_Obj_TextFo", 31, "Value_Obj_TextFo"),
+    Objektklasse<Value_Obj_TextFo>("Value_Obj_TextFo", Dragnummer(31)),
     {Teil<Value_Obj_TextFo>::Basis<Objekt>(), Teil<Value_Obj_TextFo>(textfelder),
      Teil<Value_Obj_TextFo>::Basis<Text_attributes>(Ablage::nur_Puffer),
      Teil<Value_Obj_TextFo>::Basis<CAN_attributes>(), Teil<Value_Obj_TextFo>(wert_liste)},
