@@ -23,9 +23,11 @@
 // for a buffer that ends before the field.
 //
 // Behind the member an entry takes, in any order, its Ablage, its Bereich,
-// the older names the XML reader still takes (Altnamen) and the settings key
+// the older names the XML reader still takes (Altnamen), the settings key
 // under which the class's format transfer carries it (Formatschluessel, see
-// Zusammensetzung.h):
+// Zusammensetzung.h) and, for a text, whether it is the name column of the
+// object directory (Verzeichnisname) and offered to the page-text
+// translation (Uebersetzbar):
 //   {"back_colour", &Text_attributes::back_colour, Ablage::nur_XML,
 //    Altnamen::danach("Hintergrund", "colour")},
 // What a class does beyond moving fields (older forms of a value, computed
@@ -38,6 +40,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -127,6 +130,22 @@ struct Formatschluessel
     }
 };
 
+// The text is the name column of the text pages' object directory: shown
+// there, at most `laenge` characters long, and renamed there where
+// aenderbar. A class shows the first entry so marked.
+struct Verzeichnisname
+{
+    int laenge;
+    bool aenderbar = true;
+};
+
+// The text is offered to the page-text translation, with its longest
+// translation (see Uebersetzbare_Felder.h), in the order of the entries.
+struct Uebersetzbar
+{
+    int laenge;
+};
+
 // What a number read from a file or a buffer may be: any value, an edge or
 // point of an object, or a size it is drawn with. Both bounds lie far beyond
 // what the program writes, and they are chosen so that the drawing's sums,
@@ -203,6 +222,9 @@ struct Feld
     Feld(const char* name_, T B::*mitglied_, Optionen... optionen)
         : name(name_), xml_name(wxString::FromAscii(name_)), mitglied(static_cast<T K::*>(mitglied_))
     {
+        static_assert(std::is_same_v<T, wxString> ||
+                          !((std::is_same_v<Optionen, Verzeichnisname> || std::is_same_v<Optionen, Uebersetzbar>) || ...),
+                      "only a text is a name column or translated");
         (setze(std::move(optionen)), ...);
     }
 
@@ -219,6 +241,9 @@ struct Feld
     std::vector<wxString> alt_danach;
     // The format transfer's key of the field, where the class transfers it.
     std::optional<Formatschluessel> format;
+    // For a text: the directory's name column, and the translation's length.
+    std::optional<Verzeichnisname> verzeichnisname;
+    std::optional<Uebersetzbar> uebersetzbar;
 
     void setze(Ablage a) { ablage = a; }
     void setze(Bereich b) { bereich = b; }
@@ -228,6 +253,8 @@ struct Feld
             (a.danach_gelesen ? alt_danach : alt_davor).push_back(wxString::FromAscii(n));
     }
     void setze(const Formatschluessel& f) { format = f; }
+    void setze(Verzeichnisname v) { verzeichnisname = v; }
+    void setze(Uebersetzbar u) { uebersetzbar = u; }
 
     bool im_XML() const { return ablage != Ablage::nur_Puffer; }
     bool im_Puffer() const { return ablage != Ablage::nur_XML; }

@@ -31,7 +31,12 @@
 // composition's own Formatfeld entries: keys alone, written empty to clear
 // what another class left, and members of records that several classes
 // transfer under keys of their own (the text part, the bus attributes).
+//
+// So do the object directory's name column and the texts offered to the
+// translation: the entries marked Verzeichnisname and Uebersetzbar (see
+// ZUSAMMENSETZUNG_NAMENSSPALTE and ZUSAMMENSETZUNG_UEBERSETZUNG).
 #include "Objekt/Feldliste.h"
+#include "Objekt/Uebersetzbare_Felder.h"
 #include "Objekt/Zusammensetzung_Deklaration.h"
 #include "registry/Registry.h"
 #include <wx/string.h>
@@ -39,6 +44,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <initializer_list>
 #include <variant>
@@ -129,6 +135,32 @@ void fuege_Formatfelder_an(std::vector<Formatfeld<K>>& ziel, const std::vector<F
             f.mitglied);
 }
 
+// A text field of K whose entry marks it as the directory's name column or
+// as translatable.
+template <class K>
+struct Textfeld
+{
+    wxString K::*mitglied;
+    std::optional<Verzeichnisname> verzeichnisname;
+    std::optional<Uebersetzbar> uebersetzbar;
+};
+
+template <class K, class P>
+void fuege_Textfelder_an(std::vector<Textfeld<K>>& ziel, const Feld<P>& feld)
+{
+    if (!feld.verzeichnisname && !feld.uebersetzbar)
+        return;
+    if (auto* m = std::get_if<wxString P::*>(&feld.mitglied))
+        ziel.push_back({static_cast<wxString K::*>(*m), feld.verzeichnisname, feld.uebersetzbar});
+}
+
+template <class K, class P>
+void fuege_Textfelder_an(std::vector<Textfeld<K>>& ziel, const std::vector<Textfeld<P>>& quelle)
+{
+    for (const Textfeld<P>& t : quelle)
+        ziel.push_back({static_cast<wxString K::*>(t.mitglied), t.verzeichnisname, t.uebersetzbar});
+}
+
 // What a part's XML writer gets besides the element and the object.
 struct Xml_Schreibort
 {
@@ -164,6 +196,8 @@ struct Teil
     // order. Asked only when a transfer runs: a list of another file may not
     // be made yet while the compositions are.
     std::function<void(std::vector<Formatfeld<K>>&)> formatfelder;
+    // Appends the part's marked text fields, in their order; asked as late.
+    std::function<void(std::vector<Textfeld<K>>&)> textfelder;
 
     Teil(Ablage ablage_, Xml_Schreiber sx, Xml_Leser lx, Puffer_Schreiber sp, Puffer_Leser lp)
         : ablage(ablage_), schreibe_xml(std::move(sx)), lies_xml(std::move(lx)), schreibe_Puffer(std::move(sp)),
@@ -181,6 +215,8 @@ struct Teil
     {
         if (feld.format)
             formatfelder = [feld](std::vector<Formatfeld<K>>& f) { fuege_Formatfelder_an(f, feld); };
+        if (feld.verzeichnisname || feld.uebersetzbar)
+            textfelder = [feld](std::vector<Textfeld<K>>& t) { fuege_Textfelder_an(t, feld); };
     }
 
     // The same, written as the field's entry: {"name", &K::member, Ablage::nur_XML}.
@@ -199,6 +235,10 @@ struct Teil
               [&liste](const Objektpuffer& b, K& k, size_t& c) { liste.gather(b, static_cast<P&>(k), c); })
     {
         formatfelder = [&liste](std::vector<Formatfeld<K>>& f) { fuege_Formatfelder_an(f, liste); };
+        textfelder = [&liste](std::vector<Textfeld<K>>& t) {
+            for (const Feld<P>& feld : liste)
+                fuege_Textfelder_an(t, feld);
+        };
     }
 
     // The stored part of the base B as B's own functions write and read it
@@ -234,7 +274,8 @@ struct Teil
             },
             [&form](Objektpuffer& b, K& k) { form.scatter_all(b, static_cast<P&>(k)); },
             [&form](const Objektpuffer& b, K& k, size_t& c) { form.gather_all(b, static_cast<P&>(k), c); })
-            .mit_Format([&form](std::vector<Formatfeld<K>>& f) { fuege_Formatfelder_an(f, form.formatliste()); });
+            .mit_Format([&form](std::vector<Formatfeld<K>>& f) { fuege_Formatfelder_an(f, form.formatliste()); })
+            .mit_Texten([&form](std::vector<Textfeld<K>>& t) { fuege_Textfelder_an(t, form.textliste()); });
     }
 
     // A base's XML part through two of its non-virtual member functions (a
@@ -258,6 +299,42 @@ struct Teil
     {
         formatfelder = std::move(f);
         return std::move(*this);
+    }
+
+    // This part, bringing the marked text fields `t` appends.
+    Teil mit_Texten(std::function<void(std::vector<Textfeld<K>>&)> t) &&
+    {
+        textfelder = std::move(t);
+        return std::move(*this);
+    }
+
+    // This part, its name column shown in this class as `v` says: where the
+    // class keeps fewer characters of the same text than the class whose
+    // list it takes.
+    Teil als_Verzeichnisname(Verzeichnisname v) const
+    {
+        Teil t(*this);
+        t.textfelder = [quelle = textfelder, v](std::vector<Textfeld<K>>& ziel) {
+            const size_t anfang = ziel.size();
+            quelle(ziel);
+            for (size_t i = anfang; i < ziel.size(); ++i)
+                if (ziel[i].verzeichnisname)
+                    ziel[i].verzeichnisname = v;
+        };
+        return t;
+    }
+
+    // This part, none of its texts offered to the translation in this class.
+    Teil nicht_uebersetzt() const
+    {
+        Teil t(*this);
+        t.textfelder = [quelle = textfelder](std::vector<Textfeld<K>>& ziel) {
+            const size_t anfang = ziel.size();
+            quelle(ziel);
+            for (size_t i = anfang; i < ziel.size(); ++i)
+                ziel[i].uebersetzbar.reset();
+        };
+        return t;
     }
 
     // This part, carried also by the class's own scatter and gather:
@@ -437,6 +514,36 @@ public:
                 f.mitglied);
     }
 
+    // The marked text fields of the parts, in their order.
+    std::vector<Textfeld<K>> textliste() const
+    {
+        std::vector<Textfeld<K>> t;
+        for (const Teil<K>& teil : teile)
+            if (teil.textfelder)
+                teil.textfelder(t);
+        return t;
+    }
+
+    // The directory's name column: the first field marked as it; none gives
+    // an empty name that is not renamed.
+    std::optional<Textfeld<K>> namensspalte() const
+    {
+        for (const Textfeld<K>& t : textliste())
+            if (t.verzeichnisname)
+                return t;
+        return std::nullopt;
+    }
+
+    // The fields marked translatable, with their lengths.
+    Uebersetzbare_Felder uebersetzbare_Felder(K& objekt) const
+    {
+        Uebersetzbare_Felder f;
+        for (const Textfeld<K>& t : textliste())
+            if (t.uebersetzbar)
+                f.push_back({&(objekt.*t.mitglied), t.uebersetzbar->laenge});
+        return f;
+    }
+
 private:
     void schreibe_Puffer(Objektpuffer& puffer, K& objekt, bool nur_Eigenteil) const
     {
@@ -506,4 +613,39 @@ private:
     void K::apply_Format()                                                                                         \
     {                                                                                                              \
         zusammensetzung.apply_Format(*this);                                                                       \
+    }
+
+// The object directory's name column through the composition's field marked
+// Verzeichnisname: get_ObjVerz_Name, has_Editable_ObjVerz_Name,
+// get_ObjVerz_NameLength and set_ObjVerz_Name, as the class declares them
+// with ZUSAMMENSETZUNG_NAMENSSPALTE_DEKLARATIONEN.
+#define ZUSAMMENSETZUNG_NAMENSSPALTE(K)                                                                            \
+    wxString K::get_ObjVerz_Name()                                                                                 \
+    {                                                                                                              \
+        const auto spalte = zusammensetzung.namensspalte();                                                        \
+        return spalte ? this->*spalte->mitglied : wxString();                                                      \
+    }                                                                                                              \
+    bool K::has_Editable_ObjVerz_Name()                                                                            \
+    {                                                                                                              \
+        const auto spalte = zusammensetzung.namensspalte();                                                        \
+        return spalte && spalte->verzeichnisname->aenderbar;                                                       \
+    }                                                                                                              \
+    int K::get_ObjVerz_NameLength()                                                                                \
+    {                                                                                                              \
+        const auto spalte = zusammensetzung.namensspalte();                                                        \
+        return spalte ? spalte->verzeichnisname->laenge : -1;                                                      \
+    }                                                                                                              \
+    void K::set_ObjVerz_Name(const wxString& name)                                                                 \
+    {                                                                                                              \
+        const auto spalte = zusammensetzung.namensspalte();                                                        \
+        if (spalte && spalte->verzeichnisname->aenderbar)                                                          \
+            this->*spalte->mitglied = name;                                                                        \
+    }
+
+// The texts a class offers to the translation: its composition's fields
+// marked Uebersetzbar. The class declares uebersetzbare_Felder() as an override.
+#define ZUSAMMENSETZUNG_UEBERSETZUNG(K)                                                                            \
+    Uebersetzbare_Felder K::uebersetzbare_Felder()                                                                 \
+    {                                                                                                              \
+        return zusammensetzung.uebersetzbare_Felder(*this);                                                        \
     }

@@ -32,3 +32,12 @@ public:                                                                         
     void gather(const Objektpuffer& puffer, size_t& cursor) override;                                              \
     Objekt* clone() override;                                                                                      \
     ZUSAMMENSETZUNG_DEKLARATIONEN(K)
+
+// Declares the object directory's name column that ZUSAMMENSETZUNG_NAMENSSPALTE
+// defines from the composition; the class's access after it is public.
+#define ZUSAMMENSETZUNG_NAMENSSPALTE_DEKLARATIONEN                                                                 \
+public:                                                                                                            \
+    wxString get_ObjVerz_Name() override;                                                                          \
+    bool has_Editable_ObjVerz_Name() override;                                                                     \
+    int get_ObjVerz_NameLength() override;                                                                         \
+    void set_ObjVerz_Name(const wxString& name) override

@@ -1,12 +1,14 @@
 // One stored, transferable field added to a class by one line of its
 // composition: the entry alone gives it the XML and the binary form, its
-// older names, the copy, the format transfer and the undo step.
+// older names, the copy, the format transfer and the undo step; for a text,
+// the object directory's name column and the offer to the translation.
 #include <gtest/gtest.h>
 #include <wx/xml/xml.h>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <sstream>
+#include "Anzeigeseite/Fenster/ObjVerzModel.h"
 #include "Objekt/Aenderung.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Zusammensetzung.h"
@@ -47,6 +49,35 @@ const Zusammensetzung<Messobjekt> Messobjekt::ohne_Feld("Messobjekt", {Teil<Mess
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(Messobjekt)
 ZUSAMMENSETZUNG_FORMAT(Messobjekt)
+
+// The same with a text, whose entry also marks it as the directory's name
+// column (12 characters) and as translatable (20).
+class Titelobjekt : public Objekt
+{
+public:
+    wxString titel = " Titel ";
+
+    Titelobjekt() : Objekt(0, 0, 10, 10, wxString(), nullptr) {}
+    int get_Position_mode() override { return 1; }
+    Uebersetzbare_Felder uebersetzbare_Felder() override;
+    ZUSAMMENSETZUNG_NAMENSSPALTE_DEKLARATIONEN;
+
+    static const Zusammensetzung<Titelobjekt> ohne_Feld;
+
+    ZUSAMMENSETZUNG_KLASSE(Titelobjekt);
+};
+
+const Zusammensetzung<Titelobjekt> Titelobjekt::zusammensetzung(
+    "Titelobjekt",
+    {
+        Teil<Titelobjekt>::Basis<Objekt>(),
+        {"titel", &Titelobjekt::titel, Verzeichnisname{12}, Uebersetzbar{20}},
+    });
+const Zusammensetzung<Titelobjekt> Titelobjekt::ohne_Feld("Titelobjekt", {Teil<Titelobjekt>::Basis<Objekt>()});
+
+ZUSAMMENSETZUNG_KLASSE_FORMEN(Titelobjekt)
+ZUSAMMENSETZUNG_NAMENSSPALTE(Titelobjekt)
+ZUSAMMENSETZUNG_UEBERSETZUNG(Titelobjekt)
 
 using Attribute = std::vector<std::pair<std::string, std::string>>;
 
@@ -183,6 +214,51 @@ TEST(Feldeintrag, ChangedAndUndone)
     seite.aktuell->redo();
     EXPECT_EQ(static_cast<Messobjekt*>(seite.aktuell->first)->staerke, 9);
     seite.aktuell->clear_Undo();
+}
+
+// The text's entry makes it the directory's name column: the row shows it,
+// edits are bounded by the entry's length and a rename lands in the field as
+// one undo step. The same entry offers it to the translation with its own
+// length, and the translation comes back into it. Without the entry the class
+// has neither.
+TEST(Feldeintrag, TheTextsEntryGivesTheNameColumnAndTheTranslatableText)
+{
+    Testseite seite;
+    wxObjectDataPtr<ObjVerzModel> model(new ObjVerzModel(nullptr));
+    seite.model = model.get();
+    ASSERT_TRUE(seite.aktuell->add_Objekt(new Titelobjekt(), false));
+    auto* o = static_cast<Titelobjekt*>(seite.aktuell->first);
+    const wxDataViewItem zeile = model->get_Item(0);
+    wxVariant wert;
+    model->GetValue(wert, zeile, 0);
+    EXPECT_EQ(wert.GetString(), " Titel ");
+    EXPECT_TRUE(model->is_Editable(zeile));
+    EXPECT_EQ(model->get_NameLength(zeile), 12);
+    EXPECT_TRUE(model->SetValue(wxVariant("Neu"), zeile, 0));
+    o = static_cast<Titelobjekt*>(seite.aktuell->first);
+    EXPECT_EQ(o->titel, "Neu");
+    ASSERT_EQ(seite.aktuell->count_Undo(), 1);
+    seite.aktuell->undo();
+    EXPECT_EQ(static_cast<Titelobjekt*>(seite.aktuell->first)->titel, " Titel ");
+    seite.aktuell->clear_Undo();
+    seite.model = nullptr;
+
+    Titelobjekt t;
+    std::unique_ptr<std::vector<UebersetzbarerText>> texte(t.get_translatable_texts());
+    ASSERT_NE(texte, nullptr);
+    ASSERT_EQ(texte->size(), 1u);
+    EXPECT_EQ((*texte)[0].quelltext, "Titel");
+    EXPECT_EQ((*texte)[0].max_laenge, 20);
+    (*texte)[0].uebersetzung = "Title";
+    t.set_translatable_texts(texte.get());
+    EXPECT_EQ(t.titel, " Title ");
+    Objektpuffer b;
+    t.scatter_all(b);
+    std::unique_ptr<Titelobjekt> gelesen(Titelobjekt::create_from_binary(b));
+    EXPECT_EQ(gelesen->titel, " Title ") << "the marks leave the stored forms as they are";
+
+    EXPECT_FALSE(Titelobjekt::ohne_Feld.namensspalte());
+    EXPECT_TRUE(Titelobjekt::ohne_Feld.uebersetzbare_Felder(t).empty());
 }
 
 }  // namespace Feldeintrag_test

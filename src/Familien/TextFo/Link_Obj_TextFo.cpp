@@ -22,7 +22,7 @@ const Zusammensetzung<Link_Obj_TextFo> Link_Obj_TextFo::zusammensetzung(
     Objektklasse<Link_Obj_TextFo>("Link_Obj_TextFo", Dragnummer(33)),
     {
         Teil<Link_Obj_TextFo>::Basis<Objekt>(),
-        Teil<Link_Obj_TextFo>(textfelder, Ablage::nur_XML),
+        Teil<Link_Obj_TextFo>(textfelder, Ablage::nur_XML).als_Verzeichnisname({34}),
         Teil<Link_Obj_TextFo>::Basis<Link_Basis>(),
         Teil<Link_Obj_TextFo>(linktext_liste).eigen(),
         Teil<Link_Obj_TextFo>::nur_XML([](wxXmlNode*, Link_Obj_TextFo&, const Xml_Schreibort&) {},
@@ -32,6 +32,7 @@ const Zusammensetzung<Link_Obj_TextFo> Link_Obj_TextFo::zusammensetzung(
     });
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(Link_Obj_TextFo)
+ZUSAMMENSETZUNG_NAMENSSPALTE(Link_Obj_TextFo)
 
 Link_Obj_TextFo::Link_Obj_TextFo() : PW_Digest(link_password_digest(wxString()))
 {
@@ -88,9 +89,4 @@ bool Link_Obj_TextFo::has_Menuepunkt(Menuepunkt punkt)
 wxString Link_Obj_TextFo::get_ObjVerz_ObjTypStr()
 {
     return uebersetzt("Link");
-}
-
-int Link_Obj_TextFo::get_ObjVerz_NameLength()
-{
-    return 34;
 }

@@ -26,9 +26,10 @@ public:
     void fill_export_record(std::vector<TextFoExportRecord>& records,
                             GlobaleEinstellungen* einstellungen) override;
     bool has_Menuepunkt(Menuepunkt punkt) override;
-    // Name, info and renaming are the text line's; type "Link", 34 characters.
+    // Info as the text line's; type "Link". The name column is the text, 34
+    // characters as the link record keeps (its composition says so).
     wxString get_ObjVerz_ObjTypStr() override;
-    int get_ObjVerz_NameLength() override;
+    ZUSAMMENSETZUNG_NAMENSSPALTE_DEKLARATIONEN;
     Linkart get_Linkart() const override { return TEXTSEITEN_LINK; }
 
     // The record of this line, as the page encoder stores it.

@@ -19,11 +19,13 @@
 
 namespace {
 // The format transfer carries the alignment, then the font number (6 for a
-// part that holds a description); its numbers are cut to 32 bits.
+// part that holds a description); its numbers are cut to 32 bits. The text
+// is the directory's name column and goes to the translation, 50 characters
+// as the line's record keeps.
 const Feld<Text_Obj_TextFo> text_felder[] = {
     {"font_size", &Text_Obj_TextFo::font, Ablage::nur_XML,
      Formatschluessel("Text_Obj_TextFo_prop_font_size", Schriftart::Nummer, 6, Formatzahl::abgeschnitten)},
-    {"Text", &Text_Obj_TextFo::Text, Ablage::nur_XML},
+    {"Text", &Text_Obj_TextFo::Text, Ablage::nur_XML, Verzeichnisname{50}, Uebersetzbar{50}},
     {"align", &Text_Obj_TextFo::align, Ablage::nur_XML,
      Formatschluessel("Text_Obj_TextFo_prop_align", Formatzahl::abgeschnitten).an(-1)},
 };
@@ -215,6 +217,8 @@ const Zusammensetzung<Text_Obj_TextFo>
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(Text_Obj_TextFo)
 ZUSAMMENSETZUNG_FORMAT(Text_Obj_TextFo)
+ZUSAMMENSETZUNG_NAMENSSPALTE(Text_Obj_TextFo)
+ZUSAMMENSETZUNG_UEBERSETZUNG(Text_Obj_TextFo)
 
 bool Text_Obj_TextFo::has_Menuepunkt(Menuepunkt punkt)
 {
@@ -234,11 +238,6 @@ void Text_Obj_TextFo::fill_export_record(std::vector<TextFoExportRecord>& record
     records.push_back(r);
 }
 
-wxString Text_Obj_TextFo::get_ObjVerz_Name()
-{
-    return Text;
-}
-
 wxString Text_Obj_TextFo::get_ObjVerz_ObjTypStr()
 {
     return uebersetzt("Text");
@@ -247,24 +246,4 @@ wxString Text_Obj_TextFo::get_ObjVerz_ObjTypStr()
 wxString Text_Obj_TextFo::get_ObjVerz_ObjInfoStr()
 {
     return Bezeichnung;
-}
-
-bool Text_Obj_TextFo::has_Editable_ObjVerz_Name()
-{
-    return true;
-}
-
-int Text_Obj_TextFo::get_ObjVerz_NameLength()
-{
-    return 50;
-}
-
-void Text_Obj_TextFo::set_ObjVerz_Name(const wxString& name)
-{
-    Text = name;
-}
-
-Uebersetzbare_Felder Text_Obj_TextFo::uebersetzbare_Felder()
-{
-    return {{&Text, 50}};
 }

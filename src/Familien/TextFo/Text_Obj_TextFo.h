@@ -21,17 +21,15 @@ public:
     static Text_Obj_TextFo* Text_Obj_TextFo_named(const wxString& name);
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    // The line's text.
+    // The line's text (its entry says so).
     Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(Menuepunkt punkt) override;
     void fill_export_record(std::vector<TextFoExportRecord>& records,
                             GlobaleEinstellungen* einstellungen) override;
-    wxString get_ObjVerz_Name() override;
+    // Type "Text", info the name; the name column is the text (its entry).
     wxString get_ObjVerz_ObjTypStr() override;
     wxString get_ObjVerz_ObjInfoStr() override;
-    bool has_Editable_ObjVerz_Name() override;
-    int get_ObjVerz_NameLength() override;
-    void set_ObjVerz_Name(const wxString& name) override;
+    ZUSAMMENSETZUNG_NAMENSSPALTE_DEKLARATIONEN;
 
     // Draws the line (text, then the frame and selection rings); returns the
     // text height and sets y_u to y_o + height + 8.

@@ -8,10 +8,11 @@
 
 namespace {
 // After the bus attributes; the binary form carries the texts with the text
-// part and the lock level with the Objekt part.
+// part and the lock level with the Objekt part. Prefix and suffix go to the
+// translation, 15 characters each.
 const Feld<Value_Obj_TextFo> wert_felder[] = {
-    {"VorText", &Value_Obj_TextFo::VorText, Ablage::nur_XML},
-    {"NachText", &Value_Obj_TextFo::NachText, Ablage::nur_XML},
+    {"VorText", &Value_Obj_TextFo::VorText, Ablage::nur_XML, Uebersetzbar{15}},
+    {"NachText", &Value_Obj_TextFo::NachText, Ablage::nur_XML, Uebersetzbar{15}},
     {"changeable", &Value_Obj_TextFo::Sperre, Ablage::nur_XML},
 };
 const Feldliste<Value_Obj_TextFo> wert_liste(wert_felder);
@@ -20,7 +21,8 @@ const Feldliste<Value_Obj_TextFo> wert_liste(wert_felder);
 
 const Zusammensetzung<Value_Obj_TextFo> Value_Obj_TextFo::zusammensetzung(
     Objektklasse<Value_Obj_TextFo>("Value_Obj_TextFo", Dragnummer(31)),
-    {Teil<Value_Obj_TextFo>::Basis<Objekt>(), Teil<Value_Obj_TextFo>(textfelder),
+    // The text stands for the value ("XXX"): it is not translated.
+    {Teil<Value_Obj_TextFo>::Basis<Objekt>(), Teil<Value_Obj_TextFo>(textfelder).nicht_uebersetzt(),
      Teil<Value_Obj_TextFo>::Basis<Text_attributes>(Ablage::nur_Puffer),
      Teil<Value_Obj_TextFo>::Basis<CAN_attributes>(), Teil<Value_Obj_TextFo>(wert_liste)},
     // After the text line's keys; the bus attributes carry other keys in
@@ -30,6 +32,7 @@ const Zusammensetzung<Value_Obj_TextFo> Value_Obj_TextFo::zusammensetzung(
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(Value_Obj_TextFo)
 ZUSAMMENSETZUNG_FORMAT(Value_Obj_TextFo)
+ZUSAMMENSETZUNG_UEBERSETZUNG(Value_Obj_TextFo)
 
 Value_Obj_TextFo::Value_Obj_TextFo(const wxString& bezeichnung, const wxString& simple, int sperre,
                                    const CAN_attributes& wert)
@@ -65,9 +68,4 @@ bool Value_Obj_TextFo::has_Menuepunkt(Menuepunkt punkt)
 wxString Value_Obj_TextFo::get_ObjVerz_ObjTypStr()
 {
     return Sperre == 10 ? uebersetzt("nicht änderbarer Wert") : uebersetzt("änderbarer Wert");
-}
-
-Uebersetzbare_Felder Value_Obj_TextFo::uebersetzbare_Felder()
-{
-    return {{&VorText, 15}, {&NachText, 15}};
 }

@@ -22,7 +22,7 @@ public:
                                                      int fkt_typ);
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    // Prefix and suffix.
+    // Prefix and suffix (their entries say so).
     Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(Menuepunkt punkt) override;
     void fill_export_record(std::vector<TextFoExportRecord>& records,
