@@ -173,11 +173,20 @@ const std::vector<Altfall>& altfaelle()
     return f;
 }
 
-std::map<std::string, std::string> attribute_von(const wxXmlNode& e)
+// The attributes of the object's element; its address in the name of a
+// picture kept in memory stands as "<Adresse>", as in xml_von: objects read
+// one after the other need not get the same address.
+std::map<std::string, std::string> attribute_von(Objekt& o)
 {
+    const std::string adresse = std::to_string(reinterpret_cast<size_t>(&o));
     std::map<std::string, std::string> r;
-    for (const wxXmlAttribute* a = e.GetAttributes(); a; a = a->GetNext())
-        r[u8(a->GetName())] = u8(a->GetValue());
+    const auto e = element_von(o);
+    for (const wxXmlAttribute* a = e->GetAttributes(); a; a = a->GetNext()) {
+        std::string wert = u8(a->GetValue());
+        for (size_t i = wert.find(adresse); i != std::string::npos; i = wert.find(adresse, i))
+            wert.replace(i, adresse.size(), "<Adresse>");
+        r[u8(a->GetName())] = wert;
+    }
     return r;
 }
 
@@ -186,7 +195,7 @@ std::map<std::string, std::string> attribute_von(const wxXmlNode& e)
 std::string Altnamen(const Klasse& k)
 {
     auto d = element_von(*standard(k));
-    const auto vorher = attribute_von(*element_von(*lies(*d)));
+    const auto vorher = attribute_von(*lies(*d));
     std::string r;
     for (const Altfall& f : altfaelle()) {
         wxXmlNode e(*d);
@@ -207,7 +216,7 @@ std::string Altnamen(const Klasse& k)
             r += " (kein Objekt)\n";
             continue;
         }
-        const auto nachher = attribute_von(*element_von(*o));
+        const auto nachher = attribute_von(*o);
         std::string wirkung;
         for (const auto& [name, wert] : nachher) {
             const auto it = vorher.find(name);
