@@ -1,6 +1,7 @@
 // The floor of the start-up benchmark: a bare toolkit frame of the size the
 // designer's main window has on a first start (1024 x 768), shown, and closed at
 // its first idle moment. Linked with the toolkit only.
+#include "erster_leerlauf.h"
 #include <wx/app.h>
 #include <wx/frame.h>
 
@@ -13,14 +14,7 @@ public:
     {
         auto* rahmen = new wxFrame(nullptr, wxID_ANY, "HV-Vazarizi", wxDefaultPosition, wxSize(1024, 768));
         rahmen->Show();
-        Bind(wxEVT_IDLE, [rahmen](wxIdleEvent& ev) {
-            ev.Skip();
-            static bool einmal = false;
-            if (!einmal) {
-                einmal = true;
-                rahmen->Close();
-            }
-        });
+        schliesse_beim_ersten_Leerlauf(*this, rahmen);
         return true;
     }
 };

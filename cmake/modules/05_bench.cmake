@@ -48,3 +48,12 @@ target_link_libraries(bench_leerer_rahmen PRIVATE ${wxWidgets_LIBRARIES})
 hv_warnings(bench_leerer_rahmen)
 set_target_properties(bench_leerer_rahmen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench
                       EXCLUDE_FROM_ALL ${HV_SANITIZE})
+# Its second floor: a frame with the main window's widget tree, built by the window's
+# generated layout (toolkit only) and filled as a start without a project fills it.
+add_executable(bench_widgetbaum_rahmen ${CMAKE_SOURCE_DIR}/bench/startup/widgetbaum_rahmen.cpp
+               ${CMAKE_SOURCE_DIR}/src/Hauptfenster/Generiert/Hauptfenster_Vazarizi.cpp)
+target_include_directories(bench_widgetbaum_rahmen PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(bench_widgetbaum_rahmen PRIVATE ${wxWidgets_LIBRARIES})
+hv_warnings(bench_widgetbaum_rahmen)
+set_target_properties(bench_widgetbaum_rahmen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench
+                      EXCLUDE_FROM_ALL ${HV_SANITIZE})
