@@ -18,6 +18,14 @@ Eigenschaftsdialog_Eintrag::Eigenschaftsdialog_Eintrag(std::type_index klasse, D
     (void)neu;
 }
 
+Eigenschaftsdialog_Klassen::Eigenschaftsdialog_Klassen(Dialog dialog, std::initializer_list<Klasse_im_Modus> klassen)
+{
+    for (const Klasse_im_Modus& k : klassen)
+        Eigenschaftsdialog_Eintrag(k.klasse, [dialog, modus = k.modus](Objekt& o, Objektliste* liste) {
+            dialog(o, liste, modus);
+        });
+}
+
 bool hat_Eigenschaftsdialog(const Objekt& objekt)
 {
     return dialoge().count(std::type_index(typeid(objekt))) != 0;

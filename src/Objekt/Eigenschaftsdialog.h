@@ -11,6 +11,7 @@
 // the values back through the object's undoable setters (one undo step in the
 // list, when there is one).
 #include <functional>
+#include <initializer_list>
 #include <typeindex>
 #include <typeinfo>
 
@@ -41,6 +42,33 @@ public:
                                      [dialog](Objekt& o, Objektliste* liste) { dialog(dynamic_cast<K&>(o), liste); })
     {
     }
+};
+
+// A class and the mode a dialog of several classes shows it in.
+struct Klasse_im_Modus
+{
+    std::type_index klasse;
+    int modus;
+};
+
+template <class K>
+Klasse_im_Modus im_Modus(int modus = 0)
+{
+    return {std::type_index(typeid(K)), modus};
+}
+
+// One dialog for the classes it shows, each in its mode, registered once:
+//     const Eigenschaftsdialog_Eintrag textzeilen(
+//         &zeige_Textzeilen, {im_Modus<Text_Obj_TextFo>(4), im_Modus<Value_Obj_TextFo>(5)});
+// with void zeige_Textzeilen(Objekt&, Objektliste*, int modus). The dialog
+// binds its controls to property names (Objekt::Eigenschaft), so one function
+// serves every class whose fields carry those names.
+class Eigenschaftsdialog_Klassen
+{
+public:
+    using Dialog = void (*)(Objekt& objekt, Objektliste* liste, int modus);
+
+    Eigenschaftsdialog_Klassen(Dialog dialog, std::initializer_list<Klasse_im_Modus> klassen);
 };
 
 // Whether a dialog is registered for the object's own class.

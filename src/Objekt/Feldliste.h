@@ -38,6 +38,7 @@
 #include <wx/colour.h>
 #include <wx/string.h>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <optional>
 #include <type_traits>
@@ -281,6 +282,39 @@ struct Feld
     {
         std::visit([&](auto m) { feldliste_detail::schreibe_Puffer(puffer, objekt.*m); }, mitglied);
     }
+    // The field as a property (see Objekt::Eigenschaft): its value, none for
+    // a digest.
+    std::optional<Eigenschaftswert> wert(const K& objekt) const
+    {
+        return std::visit(
+            [&](auto m) -> std::optional<Eigenschaftswert> {
+                if constexpr (std::is_same_v<decltype(m), Link_PW_Digest K::*>)
+                    return std::nullopt;
+                else
+                    return Eigenschaftswert(objekt.*m);
+            },
+            mitglied);
+    }
+    // Sets the field to `neu`, brought into its kind and range; false when
+    // the kinds differ or the field is a digest.
+    bool setze_Wert(K& objekt, Eigenschaftswert neu) const
+    {
+        return std::visit(
+            [&](auto m) {
+                using T = std::decay_t<decltype(objekt.*m)>;
+                if constexpr (std::is_same_v<T, Link_PW_Digest>)
+                    return false;
+                else
+                {
+                    if (!gleiche_Art_an(neu, Eigenschaftswert(T())))
+                        return false;
+                    objekt.*m = std::get<T>(neu);
+                    feldliste_detail::begrenze(objekt.*m, bereich);
+                    return true;
+                }
+            },
+            mitglied);
+    }
     void lies_Puffer(const Objektpuffer& puffer, K& objekt, size_t& cursor) const
     {
         std::visit(
@@ -329,6 +363,15 @@ public:
         for (const Feld<K>* f = anfang; f != ende; ++f)
             if (f->im_Puffer())
                 f->lies_Puffer(puffer, objekt, cursor);
+    }
+
+    // The entry of the XML attribute `name`; null when the list has none.
+    const Feld<K>* finde(const char* name) const
+    {
+        for (const Feld<K>* f = anfang; f != ende; ++f)
+            if (f->im_XML() && std::strcmp(f->name, name) == 0)
+                return f;
+        return nullptr;
     }
 
     const Feld<K>* begin() const { return anfang; }

@@ -276,6 +276,40 @@ void Objekt::set_ObjVerz_Name(const wxString&)
     wxFAIL_MSG("set_ObjVerz_Name");
 }
 
+bool gleiche_Art_an(Eigenschaftswert& wert, const Eigenschaftswert& art)
+{
+    if (wert.index() == art.index())
+        return true;
+    if (std::holds_alternative<int32_t>(art) && std::holds_alternative<uint32_t>(wert))
+        wert = static_cast<int32_t>(std::get<uint32_t>(wert));
+    else if (std::holds_alternative<uint32_t>(art) && std::holds_alternative<int32_t>(wert))
+        wert = static_cast<uint32_t>(std::get<int32_t>(wert));
+    else
+        return false;
+    return true;
+}
+
+bool Objekt::aendere_Eigenschaft(Aenderung& aenderung, const char* name, Eigenschaftswert wert)
+{
+    const std::optional<Eigenschaftswert> jetzt = Eigenschaft(name);
+    if (!jetzt || !gleiche_Art_an(wert, *jetzt) || wert == *jetzt)
+        return false;
+    vor_Aenderung(aenderung);
+    return setze_Eigenschaft(name, wert);
+}
+
+std::optional<Eigenschaftswert> Objekt::Eigenschaft(const char* name) const
+{
+    const Feld<Objekt>* f = objekt_liste.finde(name);
+    return f ? f->wert(*this) : std::nullopt;
+}
+
+bool Objekt::setze_Eigenschaft(const char* name, const Eigenschaftswert& wert)
+{
+    const Feld<Objekt>* f = objekt_liste.finde(name);
+    return f && f->setze_Wert(*this, wert);
+}
+
 void Objekt::update_Sperre_from(const Objekt& other)
 {
     if (other.Sperre == 10)

@@ -1,14 +1,16 @@
 #pragma once
 // Base class of every page object and of every prototype held by the object
 // trees (hence client data, which a catalogue node holds). The fields are
-// plain; the 33 virtual operations are how the page, the object list, the
+// plain; the 35 virtual operations are how the page, the object list, the
 // clipboard, the context menu, the exports and the translation memory handle
 // any object.
 #include <wx/clntdata.h>
 #include <wx/colour.h>
 #include <wx/string.h>
 #include <cstdint>
+#include <optional>
 #include <vector>
+#include "Objekt/Eigenschaftswert.h"
 #include "Objekt/Objektpuffer.h"
 #include "Objekt/Uebersetzbare_Felder.h"
 
@@ -172,6 +174,19 @@ public:
     virtual bool has_Editable_ObjVerz_Name();
     virtual int get_ObjVerz_NameLength();
     virtual void set_ObjVerz_Name(const wxString& name);
+    // A stored field as a property, by its XML name, as the class's
+    // composition describes it: its value, none when the class describes no
+    // such field. The property dialogs bind their controls to these names.
+    virtual std::optional<Eigenschaftswert> Eigenschaft(const char* name) const;
+    // Sets the field to the value, brought into its kind and range; false
+    // when there is no such field or the value is of another kind. Changes
+    // through a command go through setze_Eigenschaft(Aenderung&, ...).
+    virtual bool setze_Eigenschaft(const char* name, const Eigenschaftswert& wert);
+    // The same as one command's change: when the value differs from the
+    // field's, the change is told first (its first telling files the step).
+    // Returns whether the field changed; false also for a name the class does
+    // not describe and a value of another kind.
+    bool aendere_Eigenschaft(Aenderung& aenderung, const char* name, Eigenschaftswert wert);
 
     // ---- plain operations ----
     static Objekt* create_from_binary(const Objektpuffer& buffer);

@@ -11,13 +11,11 @@
 #include <wx/fontutil.h>
 #include <cstdint>
 #include <variant>
+#include "Objekt/Eigenschaftswert.h"
 
 class wxXmlNode;
 class Objekt;
 class Vorlagendaten;
-
-// A bitmap-font number or a native font description; the family fixes the kind.
-using Schriftwert = std::variant<std::monostate, uint32_t, wxString>;
 
 // Base-10 integer in the target's range; leading blanks and a sign allowed,
 // nothing after the digits.

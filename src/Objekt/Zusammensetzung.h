@@ -43,6 +43,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -176,6 +177,27 @@ struct Xml_Leseort
     Objekt_Ladekontext* kontext;
 };
 
+namespace zusammensetzung_detail {
+// Whether B answers for its properties (an object class does; a record with
+// functions of its own does not).
+template <class B, class = void>
+struct hat_Eigenschaften : std::false_type
+{
+};
+template <class B>
+struct hat_Eigenschaften<B, std::void_t<decltype(std::declval<const B&>().Eigenschaft(""))>> : std::true_type
+{
+};
+}
+
+// What a part did with a property set by name.
+enum class Eigenschaft_gesetzt
+{
+    unbekannt,  // the part has no field of that name
+    abgelehnt,  // it has, of another kind
+    gesetzt
+};
+
 template <class K>
 struct Teil
 {
@@ -198,6 +220,10 @@ struct Teil
     std::function<void(std::vector<Formatfeld<K>>&)> formatfelder;
     // Appends the part's marked text fields, in their order; asked as late.
     std::function<void(std::vector<Textfeld<K>>&)> textfelder;
+    // The part's fields as properties, by their XML names (Objekt::Eigenschaft);
+    // empty for a part of its own functions.
+    std::function<std::optional<Eigenschaftswert>(const K&, const char*)> lies_Eigenschaft;
+    std::function<Eigenschaft_gesetzt(K&, const char*, const Eigenschaftswert&)> setze_Eigenschaft;
 
     Teil(Ablage ablage_, Xml_Schreiber sx, Xml_Leser lx, Puffer_Schreiber sp, Puffer_Leser lp)
         : ablage(ablage_), schreibe_xml(std::move(sx)), lies_xml(std::move(lx)), schreibe_Puffer(std::move(sp)),
@@ -217,6 +243,19 @@ struct Teil
             formatfelder = [feld](std::vector<Formatfeld<K>>& f) { fuege_Formatfelder_an(f, feld); };
         if (feld.verzeichnisname || feld.uebersetzbar)
             textfelder = [feld](std::vector<Textfeld<K>>& t) { fuege_Textfelder_an(t, feld); };
+        if (feld.im_XML())
+        {
+            lies_Eigenschaft = [feld](const K& k, const char* name) -> std::optional<Eigenschaftswert> {
+                if (std::strcmp(feld.name, name) != 0)
+                    return std::nullopt;
+                return feld.wert(k);
+            };
+            setze_Eigenschaft = [feld](K& k, const char* name, const Eigenschaftswert& w) {
+                if (std::strcmp(feld.name, name) != 0)
+                    return Eigenschaft_gesetzt::unbekannt;
+                return feld.setze_Wert(k, w) ? Eigenschaft_gesetzt::gesetzt : Eigenschaft_gesetzt::abgelehnt;
+            };
+        }
     }
 
     // The same, written as the field's entry: {"name", &K::member, Ablage::nur_XML}.
@@ -239,6 +278,22 @@ struct Teil
             for (const Feld<P>& feld : liste)
                 fuege_Textfelder_an(t, feld);
         };
+        if (ablage_ != Ablage::nur_Puffer)
+        {
+            lies_Eigenschaft = [&liste](const K& k, const char* name) -> std::optional<Eigenschaftswert> {
+                const Feld<P>* f = liste.finde(name);
+                if (!f)
+                    return std::nullopt;
+                return f->wert(static_cast<const P&>(k));
+            };
+            setze_Eigenschaft = [&liste](K& k, const char* name, const Eigenschaftswert& w) {
+                const Feld<P>* f = liste.finde(name);
+                if (!f)
+                    return Eigenschaft_gesetzt::unbekannt;
+                return f->setze_Wert(static_cast<P&>(k), w) ? Eigenschaft_gesetzt::gesetzt
+                                                            : Eigenschaft_gesetzt::abgelehnt;
+            };
+        }
     }
 
     // The stored part of the base B as B's own functions write and read it
@@ -246,7 +301,7 @@ struct Teil
     template <class B>
     static Teil Basis(Ablage ablage_ = Ablage::beide)
     {
-        return Teil(
+        return mit_Eigenschaften_von<B>(Teil(
             ablage_,
             [](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
                 static_cast<B&>(k).B::save_xml(e, false, o.basis_pfad, o.vorlage);
@@ -255,7 +310,30 @@ struct Teil
                 static_cast<B&>(k).B::load_xml(e, o.basis_pfad, o.flag, o.kontext);
             },
             [](Objektpuffer& b, K& k) { static_cast<B&>(k).B::scatter(b); },
-            [](const Objektpuffer& b, K& k, size_t& c) { static_cast<B&>(k).B::gather(b, c); });
+            [](const Objektpuffer& b, K& k, size_t& c) { static_cast<B&>(k).B::gather(b, c); }), ablage_);
+    }
+
+    // The part, its properties those of the base B (B's own Eigenschaft,
+    // without virtual dispatch).
+    template <class B>
+    static Teil mit_Eigenschaften_von(Teil t, Ablage ablage_)
+    {
+        if constexpr (zusammensetzung_detail::hat_Eigenschaften<B>::value)
+        {
+            if (ablage_ != Ablage::nur_Puffer)
+            {
+                t.lies_Eigenschaft = [](const K& k, const char* name) {
+                    return static_cast<const B&>(k).B::Eigenschaft(name);
+                };
+                t.setze_Eigenschaft = [](K& k, const char* name, const Eigenschaftswert& w) {
+                    if (!static_cast<const B&>(k).B::Eigenschaft(name))
+                        return Eigenschaft_gesetzt::unbekannt;
+                    return static_cast<B&>(k).B::setze_Eigenschaft(name, w) ? Eigenschaft_gesetzt::gesetzt
+                                                                            : Eigenschaft_gesetzt::abgelehnt;
+                };
+            }
+        }
+        return t;
     }
 
     // Every part of another composition, of K or of a base P of K, at this
@@ -275,7 +353,12 @@ struct Teil
             [&form](Objektpuffer& b, K& k) { form.scatter_all(b, static_cast<P&>(k)); },
             [&form](const Objektpuffer& b, K& k, size_t& c) { form.gather_all(b, static_cast<P&>(k), c); })
             .mit_Format([&form](std::vector<Formatfeld<K>>& f) { fuege_Formatfelder_an(f, form.formatliste()); })
-            .mit_Texten([&form](std::vector<Textfeld<K>>& t) { fuege_Textfelder_an(t, form.textliste()); });
+            .mit_Texten([&form](std::vector<Textfeld<K>>& t) { fuege_Textfelder_an(t, form.textliste()); })
+            .mit_Eigenschaften(
+                [&form](const K& k, const char* name) { return form.eigenschaft(static_cast<const P&>(k), name); },
+                [&form](K& k, const char* name, const Eigenschaftswert& w) {
+                    return form.setze_eigenschaft(static_cast<P&>(k), name, w);
+                });
     }
 
     // A base's XML part through two of its non-virtual member functions (a
@@ -298,6 +381,15 @@ struct Teil
     Teil mit_Format(std::function<void(std::vector<Formatfeld<K>>&)> f) &&
     {
         formatfelder = std::move(f);
+        return std::move(*this);
+    }
+
+    // This part, its properties read and set by `l` and `s`.
+    Teil mit_Eigenschaften(std::function<std::optional<Eigenschaftswert>(const K&, const char*)> l,
+                           std::function<Eigenschaft_gesetzt(K&, const char*, const Eigenschaftswert&)> s) &&
+    {
+        lies_Eigenschaft = std::move(l);
+        setze_Eigenschaft = std::move(s);
         return std::move(*this);
     }
 
@@ -514,6 +606,29 @@ public:
                 f.mitglied);
     }
 
+    // A field of the parts as a property, by its XML name: the first part
+    // that has it answers.
+    std::optional<Eigenschaftswert> eigenschaft(const K& objekt, const char* name) const
+    {
+        for (const Teil<K>& t : teile)
+            if (t.lies_Eigenschaft)
+                if (auto w = t.lies_Eigenschaft(objekt, name))
+                    return w;
+        return std::nullopt;
+    }
+
+    Eigenschaft_gesetzt setze_eigenschaft(K& objekt, const char* name, const Eigenschaftswert& wert) const
+    {
+        for (const Teil<K>& t : teile)
+            if (t.setze_Eigenschaft)
+            {
+                const Eigenschaft_gesetzt g = t.setze_Eigenschaft(objekt, name, wert);
+                if (g != Eigenschaft_gesetzt::unbekannt)
+                    return g;
+            }
+        return Eigenschaft_gesetzt::unbekannt;
+    }
+
     // The marked text fields of the parts, in their order.
     std::vector<Textfeld<K>> textliste() const
     {
@@ -584,6 +699,14 @@ private:
     K* K::create_from_binary(const Objektpuffer& puffer)                                                           \
     {                                                                                                              \
         return zusammensetzung.create_from_binary(puffer);                                                         \
+    }                                                                                                              \
+    std::optional<Eigenschaftswert> K::Eigenschaft(const char* name) const                                         \
+    {                                                                                                              \
+        return zusammensetzung.eigenschaft(*this, name);                                                           \
+    }                                                                                                              \
+    bool K::setze_Eigenschaft(const char* name, const Eigenschaftswert& wert)                                      \
+    {                                                                                                              \
+        return zusammensetzung.setze_eigenschaft(*this, name, wert) == Eigenschaft_gesetzt::gesetzt;               \
     }
 
 // Defines what ZUSAMMENSETZUNG_KLASSE declares: the stored forms as

@@ -17,6 +17,8 @@ public:                                                                         
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override; \
     /* The caller owns the result. */                                                                              \
     static K* create_from_binary(const Objektpuffer& puffer);                                                      \
+    std::optional<Eigenschaftswert> Eigenschaft(const char* name) const override;                                  \
+    bool setze_Eigenschaft(const char* name, const Eigenschaftswert& wert) override;                               \
                                                                                                                    \
 private:                                                                                                           \
     static const Zusammensetzung<K> zusammensetzung
