@@ -58,6 +58,16 @@ void CAN_attributes::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_
     can_liste.load_xml(element, *this);
 }
 
+std::optional<Eigenschaftswert> CAN_attributes::Eigenschaft(const char* name) const
+{
+    return Eigenschaft_in(can_liste, *this, name);
+}
+
+bool CAN_attributes::setze_Eigenschaft(const char* name, const Eigenschaftswert& wert)
+{
+    return setze_Eigenschaft_in(can_liste, *this, name, wert);
+}
+
 void CAN_attributes::save_Wertformat(Registry& reg, const char* praefix) const
 {
     reg.write_string(wxString(praefix) + "_numb_comma", wxString::Format("%d", numb_comma));

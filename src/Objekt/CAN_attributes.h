@@ -36,6 +36,9 @@ public:
                           Vorlagendaten* vorlage);
     virtual void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
                           Objekt_Ladekontext* kontext);
+    // A field of the part as a property, by its XML name (see Objekt::Eigenschaft).
+    std::optional<Eigenschaftswert> Eigenschaft(const char* name) const;
+    bool setze_Eigenschaft(const char* name, const Eigenschaftswert& wert);
 
     // The value's presentation in a format transfer: the decimals and the unit
     // flag under `praefix` + "_numb_comma" and + "_show_unit".

@@ -326,6 +326,25 @@ struct Feld
     }
 };
 
+template <class K>
+class Feldliste;
+
+// A field of the list as a property (see Objekt::Eigenschaft), for a part
+// record that answers for its own fields.
+template <class K>
+std::optional<Eigenschaftswert> Eigenschaft_in(const Feldliste<K>& liste, const K& objekt, const char* name)
+{
+    const Feld<K>* f = liste.finde(name);
+    return f ? f->wert(objekt) : std::nullopt;
+}
+
+template <class K>
+bool setze_Eigenschaft_in(const Feldliste<K>& liste, K& objekt, const char* name, const Eigenschaftswert& wert)
+{
+    const Feld<K>* f = liste.finde(name);
+    return f && f->setze_Wert(objekt, wert);
+}
+
 // A class's list: `static const Feld<K> felder[] = {...};` and Feldliste<K>(felder).
 template <class K>
 class Feldliste

@@ -36,6 +36,16 @@ void Link_Basis::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Lade
     link_liste.load_xml(element, *this);
 }
 
+std::optional<Eigenschaftswert> Link_Basis::Eigenschaft(const char* name) const
+{
+    return Eigenschaft_in(link_liste, *this, name);
+}
+
+bool Link_Basis::setze_Eigenschaft(const char* name, const Eigenschaftswert& wert)
+{
+    return setze_Eigenschaft_in(link_liste, *this, name, wert);
+}
+
 bool Link_Basis::hit_Handle(int x, int y, int left, int top, int size)
 {
     return left <= x && x <= left + size && top <= y && y <= top + size;

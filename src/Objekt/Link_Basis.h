@@ -5,9 +5,11 @@
 // XML form; the link classes call these operations directly at their place in
 // their own sequence. It also holds the two helpers the link classes share:
 // the corner-handle test and the drawing of a link area on the canvas.
+#include "Objekt/Eigenschaftswert.h"
 #include "Objekt/Gespeicherter_Teil.h"
 #include <wx/string.h>
 #include <cstdint>
+#include <optional>
 
 class wxDC;
 class wxXmlNode;
@@ -31,6 +33,9 @@ public:
     // "Ziel" ("%d") and "Pfad".
     void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
+    // Like the XML form above, the fields of this part alone.
+    std::optional<Eigenschaftswert> Eigenschaft(const char* name) const;
+    bool setze_Eigenschaft(const char* name, const Eigenschaftswert& wert);
 
     virtual Linkart get_Linkart() const { return ANDERE; }
     // Whether the object leads to the page number. Link areas and interface

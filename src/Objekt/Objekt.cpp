@@ -300,14 +300,12 @@ bool Objekt::aendere_Eigenschaft(Aenderung& aenderung, const char* name, Eigensc
 
 std::optional<Eigenschaftswert> Objekt::Eigenschaft(const char* name) const
 {
-    const Feld<Objekt>* f = objekt_liste.finde(name);
-    return f ? f->wert(*this) : std::nullopt;
+    return Eigenschaft_in(objekt_liste, *this, name);
 }
 
 bool Objekt::setze_Eigenschaft(const char* name, const Eigenschaftswert& wert)
 {
-    const Feld<Objekt>* f = objekt_liste.finde(name);
-    return f && f->setze_Wert(*this, wert);
+    return setze_Eigenschaft_in(objekt_liste, *this, name, wert);
 }
 
 void Objekt::update_Sperre_from(const Objekt& other)

@@ -79,6 +79,16 @@ void Text_attributes::load_xml(wxXmlNode* element, const wxString&, bool, Objekt
     text_liste.load_xml(element, *this);
 }
 
+std::optional<Eigenschaftswert> Text_attributes::Eigenschaft(const char* name) const
+{
+    return Eigenschaft_in(text_liste, *this, name);
+}
+
+bool Text_attributes::setze_Eigenschaft(const char* name, const Eigenschaftswert& wert)
+{
+    return setze_Eigenschaft_in(text_liste, *this, name, wert);
+}
+
 uint32_t Text_attributes::get_pixel_font() const
 {
     const uint32_t* nr = std::get_if<uint32_t>(&font);

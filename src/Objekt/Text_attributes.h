@@ -37,6 +37,9 @@ public:
                           Vorlagendaten* vorlage);
     virtual void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
                           Objekt_Ladekontext* kontext);
+    // A field of the part as a property, by its XML name (see Objekt::Eigenschaft).
+    std::optional<Eigenschaftswert> Eigenschaft(const char* name) const;
+    bool setze_Eigenschaft(const char* name, const Eigenschaftswert& wert);
 
     bool has_font_number() const { return std::holds_alternative<uint32_t>(font); }
     bool has_font_desc() const { return std::holds_alternative<wxString>(font); }

@@ -40,6 +40,16 @@ void Toggle_Basis::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_La
     clamp_anz_preview();
 }
 
+std::optional<Eigenschaftswert> Toggle_Basis::Eigenschaft(const char* name) const
+{
+    return Eigenschaft_in(toggle_liste, *this, name);
+}
+
+bool Toggle_Basis::setze_Eigenschaft(const char* name, const Eigenschaftswert& wert)
+{
+    return setze_Eigenschaft_in(toggle_liste, *this, name, wert);
+}
+
 int Toggle_Basis::get_preview_index() const
 {
     return std::clamp<int>(preview, 0, MAX_EINTRAEGE - 1);

@@ -5,9 +5,11 @@
 // in the designer, and the ten thresholds: threshold i is the inclusive upper
 // bound of entry i in the analog kind. The thresholds travel with the
 // object's own entries, never with this part.
+#include "Objekt/Eigenschaftswert.h"
 #include "Objekt/Gespeicherter_Teil.h"
 #include <wx/string.h>
 #include <cstdint>
+#include <optional>
 
 class wxXmlNode;
 class Vorlagendaten;
@@ -34,6 +36,9 @@ public:
     // Reads the four; a stored count or preview entry outside 2..10 or 0..9
     // is brought into range, since both index the entries.
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
+    // Like the XML form above, the fields of this part alone.
+    std::optional<Eigenschaftswert> Eigenschaft(const char* name) const;
+    bool setze_Eigenschaft(const char* name, const Eigenschaftswert& wert);
     // Makes the shown part follow the preview entry.
     virtual void show_preview() {}
 
