@@ -12,6 +12,7 @@
 #include "Objekt/Aenderung.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Zusammensetzung.h"
+#include "messobjekt.h"
 #include "objekt_testhilfen.h"
 #include "registry/Registry.h"
 #include "support/temp_dir.h"
@@ -22,33 +23,7 @@ using objtest::Testseite;
 
 namespace {
 
-class Messobjekt : public Objekt
-{
-public:
-    int32_t staerke = 4;
-
-    Messobjekt() : Objekt(0, 0, 10, 10, wxString(), nullptr) {}
-    int get_Position_mode() override { return 1; }
-    void save_Format();
-    void apply_Format();
-
-    // The class without its field, to compare against.
-    static const Zusammensetzung<Messobjekt> ohne_Feld;
-
-    ZUSAMMENSETZUNG_KLASSE(Messobjekt);
-};
-
-const Zusammensetzung<Messobjekt> Messobjekt::zusammensetzung(
-    "Messobjekt",
-    {
-        Teil<Messobjekt>::Basis<Objekt>(),
-        {"staerke", &Messobjekt::staerke, Bereich::Groesse, Altnamen::davor("staerk"), Altnamen::danach("Staerke"),
-         Formatschluessel("Messobjekt_prop_staerke")},
-    });
-const Zusammensetzung<Messobjekt> Messobjekt::ohne_Feld("Messobjekt", {Teil<Messobjekt>::Basis<Objekt>()});
-
-ZUSAMMENSETZUNG_KLASSE_FORMEN(Messobjekt)
-ZUSAMMENSETZUNG_FORMAT(Messobjekt)
+using feldeintrag::Messobjekt;
 
 // The same with a text, whose entry also marks it as the directory's name
 // column (12 characters) and as translatable (20).
