@@ -28,6 +28,20 @@ const Feld<Gruppe_Obj> gruppe_felder[] = {
 const Feldliste<Gruppe_Obj> gruppe_liste(gruppe_felder);
 }
 
+std::optional<Eigenschaftswert> Gruppe_Obj::Eigenschaft(const char* name) const
+{
+    if (auto w = Eigenschaft_in(gruppe_liste, *this, name))
+        return w;
+    return Objekt::Eigenschaft(name);
+}
+
+bool Gruppe_Obj::setze_Eigenschaft(const char* name, const Eigenschaftswert& wert)
+{
+    if (gruppe_liste.finde(name))
+        return setze_Eigenschaft_in(gruppe_liste, *this, name, wert);
+    return Objekt::setze_Eigenschaft(name, wert);
+}
+
 Gruppe_Obj::Gruppe_Obj(const wxString& name) : Objekt(0, 0, 200, 0, name, nullptr)
 {
 }

@@ -35,6 +35,9 @@ public:
                   Vorlagendaten* vorlage) override;
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
                   Objekt_Ladekontext* kontext) override;
+    // The group's own fields, then the Objekt part's; the members are objects of their own.
+    std::optional<Eigenschaftswert> Eigenschaft(const char* name) const override;
+    bool setze_Eigenschaft(const char* name, const Eigenschaftswert& wert) override;
     int hit_handles(int x, int y) override;
     void save_Position() override;
     bool hit_test(int x, int y) override;
