@@ -77,24 +77,12 @@ struct Steuerbindung
     // Through the dialog's setter and getter.
     template <class S, class G>
     Steuerbindung(const char* eigenschaft_, void (D::*setze)(S), G (D::*hole)())
-        : eigenschaft(eigenschaft_),
-          zeige([setze](D& d, const Eigenschaftswert& w) {
-              std::decay_t<S> v{};
-              if (dialogbindung_detail::als_Steuerwert(w, v))
-                  (d.*setze)(v);
-          }),
-          lies([hole](D& d) { return dialogbindung_detail::als_Eigenschaft((d.*hole)()); })
+        : eigenschaft(eigenschaft_), zeige(durch_Setzer(setze)), lies(durch_Getter(hole))
     {
     }
     template <class S, class G>
     Steuerbindung(const char* eigenschaft_, void (D::*setze)(S), G (D::*hole)() const)
-        : eigenschaft(eigenschaft_),
-          zeige([setze](D& d, const Eigenschaftswert& w) {
-              std::decay_t<S> v{};
-              if (dialogbindung_detail::als_Steuerwert(w, v))
-                  (d.*setze)(v);
-          }),
-          lies([hole](D& d) { return dialogbindung_detail::als_Eigenschaft((d.*hole)()); })
+        : eigenschaft(eigenschaft_), zeige(durch_Setzer(setze)), lies(durch_Getter(hole))
     {
     }
     // Through a member of the dialog that holds the value.
@@ -111,6 +99,22 @@ struct Steuerbindung
         : eigenschaft(eigenschaft_), zeige(std::move(zeige_)), lies(std::move(lies_))
     {
     }
+
+private:
+    template <class S>
+    static std::function<void(D&, const Eigenschaftswert&)> durch_Setzer(void (D::*setze)(S))
+    {
+        return [setze](D& d, const Eigenschaftswert& w) {
+            std::decay_t<S> v{};
+            if (dialogbindung_detail::als_Steuerwert(w, v))
+                (d.*setze)(v);
+        };
+    }
+    template <class H>
+    static std::function<Eigenschaftswert(D&)> durch_Getter(H hole)
+    {
+        return [hole](D& d) { return dialogbindung_detail::als_Eigenschaft((d.*hole)()); };
+    }
 };
 
 template <class D>
@@ -119,7 +123,7 @@ class Dialogbindung
 public:
     Dialogbindung(std::initializer_list<Steuerbindung<D>> bindungen_) : bindungen(bindungen_) {}
 
-    // Shows every bound property the object has in its control.
+    // Shows every bound property in its control.
     void fuelle(D& dlg, const Objekt& objekt) const
     {
         for (const Steuerbindung<D>& b : bindungen)
