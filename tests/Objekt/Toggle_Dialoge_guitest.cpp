@@ -450,6 +450,60 @@ TEST(Wertabhaengige_Dialoge, AStoredTypeOrFallingThresholdsStayUntilTheUserChang
         }
 }
 
+// The count and the preview entry, bound to the state part's fields: each
+// set through the dialog as the user sets it takes exactly its value in one
+// undo step, and the undo gives back the object as it was.
+TEST(Wertabhaengige_Dialoge, TheCountAndThePreviewEntryTakeTheirValueInOneStep)
+{
+    struct Fall
+    {
+        const char* eigenschaft;
+        std::function<void(MyToggle_Obj_prop&)> setze;
+        int32_t neu;
+    };
+    const Fall faelle[] = {
+        {"anz",
+         [](MyToggle_Obj_prop& d) {
+             wxCommandEvent e;
+             d.on_remove_state(e);
+         },
+         3},
+        {"preview",
+         [](MyToggle_Obj_prop& d) {
+             wxCommandEvent e;
+             d.on_next_state(e);
+             d.check_preview->SetValue(true);
+             d.on_preview_check(e);
+         },
+         1},
+    };
+    for (const Klasse& k : klassen())
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(k.name) + " " + f.eigenschaft);
+            hvtest::TempDir dir;
+            objtest::Testseite seite;
+            Objekt* o = k.mache(dir, 0);
+            seite.aktuell->set_first(o);
+            const std::string vorher = xml_form(*o);
+            const auto alt = o->Eigenschaft(f.eigenschaft);
+            ASSERT_TRUE(alt);
+            ASSERT_NE(*alt, Eigenschaftswert(f.neu));
+            EXPECT_EQ(oeffne(*o, seite.aktuell,
+                             [&](MyToggle_Obj_prop& d) {
+                                 f.setze(d);
+                                 return int(wxID_OK);
+                             }),
+                      1);
+            EXPECT_EQ(seite.aktuell->count_Undo(), 1);
+            ASSERT_EQ(seite.aktuell->first, o);
+            EXPECT_EQ(o->Eigenschaft(f.eigenschaft), Eigenschaftswert(f.neu));
+            seite.aktuell->undo();
+            ASSERT_TRUE(seite.aktuell->first);
+            EXPECT_EQ(seite.aktuell->first->Eigenschaft(f.eigenschaft), alt);
+            EXPECT_EQ(xml_form(*seite.aktuell->first), vorher);
+        }
+}
+
 namespace {
 // The state text "alt" of state 1 through the family's text dialog D, whose
 // edit `setze` makes it "aus dem Textdialog".

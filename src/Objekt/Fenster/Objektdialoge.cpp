@@ -1,6 +1,7 @@
 #include "Objekt/Fenster/Objektdialoge.h"
 #include "Dialoge/Linie_prop_mein.h"
 #include "Dialoge/MyMorsk_canobj_prop.h"
+#include "Dialoge/Mylink_prop.h"
 #include "Dialoge/Mypm_prop.h"
 #include "Dialoge/Steuerwerte.h"
 #include "Dialoge/WertProperty.h"
@@ -8,12 +9,14 @@
 #include "Dialoge/mypr_prop.h"
 #include "Dialoge/myrechteck_prop.h"
 #include "Basis/uebersetzt.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Linie_Obj.h"
 #include "Objekt/LinkObj.h"
-#include "Objekt/Fenster/Linkpasswort_Dialog.h"
+#include "Objekt/Fenster/Dialogbindung.h"
+#include "Objekt/Linkpasswort.h"
 #include "Objekt/PM_Obj.h"
 #include "Objekt/Text_attributes.h"
 #include "Objekt/Webtext_Zeilen.h"
@@ -75,10 +78,44 @@ void uebernimm_Wertfelder(Aenderung& aenderung, const MyMorsk_canobj_prop& dlg, 
 }
 
 namespace {
+
+// ---- the shapes (myrechteck_prop) ----
+
+// The dialog fills its controls from its value record and reads them back
+// into it (the flags and the direction keep their stored numbers until the
+// user changes them); the record's fields are the shapes' properties.
+const Dialogbindung<Rechteckstil> formstil{
+    {"farbe_rechteck", &Rechteckstil::farbe_rechteck},
+    {"deckkraft", &Rechteckstil::deckkraft},
+    {"schatten", &Rechteckstil::schatten},
+    {"farbe_schatten", &Rechteckstil::farbe_schatten},
+    {"deckkraft_schatten", &Rechteckstil::deckkraft_schatten},
+    {"winkel", &Rechteckstil::winkel},
+    {"abstand", &Rechteckstil::abstand},
+    {"groesse", &Rechteckstil::groesse},
+    {"verlauf", &Rechteckstil::verlauf},
+    {"farbe_verlauf", &Rechteckstil::farbe_verlauf},
+    {"richtung", &Rechteckstil::richtung},
+    {"deckkraft_verlauf", &Rechteckstil::deckkraft_verlauf},
+    {"rahmen", &Rechteckstil::rahmen},
+    {"farbe_rahmen", &Rechteckstil::farbe_rahmen},
+    {"deckkraftrahmen", &Rechteckstil::deckkraftrahmen},
+    {"dicke", &Rechteckstil::dicke},
+};
+// The rectangle's rounding, which the circle's mode hides.
+const Dialogbindung<Rechteckwerte> formrundung{
+    {"rundung", &Rechteckwerte::rundung},
+    {"radius", &Rechteckwerte::radius},
+};
+
 // The shapes' dialog in its mode (6 rectangle, 7 circle).
-void bearbeite_Form(Geometrie_Obj& form, Objektliste* liste, int16_t mode)
+void zeige_Form(Objekt& form, Objektliste* liste, int16_t mode)
 {
-    Rechteckwerte werte = form.get_Dialogwerte();
+    Rechteckwerte werte;
+    werte.mit_rundung = mode != 7;
+    formstil.fuelle(werte, form);
+    if (werte.mit_rundung)
+        formrundung.fuelle(werte, form);
     myrechteck_prop dlg(nullptr);
     dlg.fill_from(werte);
     dlg.update_preview();
@@ -86,78 +123,175 @@ void bearbeite_Form(Geometrie_Obj& form, Objektliste* liste, int16_t mode)
     if (dlg.ShowModal() != wxID_OK)
         return;
     dlg.read_into(werte);
-    form.uebernimm_Dialogwerte(liste, werte);
+    Aenderung aenderung(liste);
+    formstil.uebernimm(aenderung, form, werte);
+    if (werte.mit_rundung)
+        formrundung.uebernimm(aenderung, form, werte);
+    aenderung.fertig();
 }
 
-void bearbeite_Rechteck(Rectangle_Obj& r, Objektliste* liste)
+// The dialog D filled through its table and, after OK, taken back in one
+// change, to which `danach` adds what the table does not hold.
+template <class D, class F>
+void zeige_gebunden(const Dialogbindung<D>& bindung, Objekt& objekt, Objektliste* liste, F&& danach)
 {
-    bearbeite_Form(r, liste, 6);
-}
-
-void bearbeite_Kreis(Circle_Obj& c, Objektliste* liste)
-{
-    bearbeite_Form(c, liste, 7);
-}
-
-void bearbeite_Linie(Linie_Obj& l, Objektliste* liste)
-{
-    Linie_prop_mein dlg(nullptr);
-    dlg.set_line_colour(l.get_line_colour());
-    dlg.set_boarder_colour(l.get_boarder_colour());
-    dlg.set_line_with(l.get_line_with());
-    dlg.set_boarder_with(l.get_boarder_with());
+    D dlg(nullptr);
+    bindung.fuelle(dlg, objekt);
     if (dlg.ShowModal() != wxID_OK)
         return;
-    l.apply_dialog(liste, dlg.get_boarder_colour(), dlg.get_line_colour(), dlg.get_line_with(), dlg.get_boarder_with());
+    Aenderung aenderung(liste);
+    bindung.uebernimm(aenderung, objekt, dlg);
+    danach(dlg, aenderung);
+    aenderung.fertig();
 }
 
-void bearbeite_LinkObj(LinkObj& l, Objektliste* liste)
+// ---- the line (Linie_prop_mein) ----
+
+const Dialogbindung<Linie_prop_mein> linienstil{
+    {"line_colour", &Linie_prop_mein::set_line_colour, &Linie_prop_mein::get_line_colour},
+    {"boarder_colour", &Linie_prop_mein::set_boarder_colour, &Linie_prop_mein::get_boarder_colour},
+    {"line_with", &Linie_prop_mein::set_line_with, &Linie_prop_mein::get_line_with},
+    {"boarder_with", &Linie_prop_mein::set_boarder_with, &Linie_prop_mein::get_boarder_with},
+};
+
+// After OK the style is also stored as the format, changed or not.
+void zeige_Linie(Linie_Obj& l, Objektliste* liste)
 {
-    edit_link_password(liste, l.Berechtigung, l.PW_Digest);
+    zeige_gebunden(linienstil, l, liste, [&l](Linie_prop_mein&, Aenderung&) { l.save_Format(); });
 }
 
-void bearbeite_PM(PM_Obj& p, Objektliste* liste)
+// ---- the link area (Mylink_prop) ----
+
+const Dialogbindung<Mylink_prop> linkschutz{
+    {"Berechtigung", &Mylink_prop::set_Berechtigung, &Mylink_prop::get_Berechtigung},
+};
+
+// The password field opens empty: the object keeps only the digest, which a
+// typed password replaces and an empty field keeps.
+void zeige_Linkflaeche(LinkObj& l, Objektliste* liste)
 {
-    PM_Obj::Dialogwerte w = p.get_Dialogwerte();
-    Mypm_prop dlg(nullptr);
-    dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + p.Bezeichnung);
-    dlg.label_Bez_CAN_Value->SetLabel(p.Bez_CAN_Value);
+    zeige_gebunden(linkschutz, l, liste, [&l](Mylink_prop& dlg, Aenderung& aenderung) {
+        if (dlg.get_PW().empty())
+            return;
+        const Link_PW_Digest neu = link_password_digest(dlg.get_PW());
+        if (neu != l.PW_Digest) {
+            aenderung.vorher();
+            l.PW_Digest = neu;
+        }
+    });
+}
+
+// ---- the value change (Mypm_prop) ----
+
+// The value-change dialog with the numbers its controls were given: the mode
+// and each box keep the stored number until the user changes them.
+struct Wertaenderung_Dialog
+{
+    Mypm_prop dlg{nullptr};
+    int32_t set_add = 0;
+    Ankreuzwert raster{dlg.check_raster}, rotate{dlg.check_rotate};
+    int32_t useMinMax = 0;
+    Ankreuzwert unten{dlg.check_Min}, oben{dlg.check_Max};
+};
+
+int32_t als_Zahl(const Eigenschaftswert& wert)
+{
+    int32_t zahl = 0;
+    dialogbindung_detail::als_Steuerwert(wert, zahl);
+    return zahl;
+}
+
+using W = Wertaenderung_Dialog;  // for the table below
+const Dialogbindung<W> wertaenderung{
+    // A mode outside the two items (only from a file) selects none and stays.
+    {"set_add",
+     [](W& w, const Eigenschaftswert& v) {
+         w.set_add = als_Zahl(v);
+         if (w.set_add >= 0 && w.set_add < int(w.dlg.choice_set_add->GetCount()))
+             w.dlg.choice_set_add->SetSelection(w.set_add);
+     },
+     [](W& w) -> Eigenschaftswert {
+         const int gewaehlt = w.dlg.choice_set_add->GetSelection();
+         return int32_t(gewaehlt >= 0 ? gewaehlt : w.set_add);
+     }},
+    // The options are ticked for a positive number.
+    {"raster", [](W& w, const Eigenschaftswert& v) { w.raster.set(als_Zahl(v), als_Zahl(v) > 0); },
+     [](W& w) -> Eigenschaftswert { return int32_t(w.raster.get()); }},
+    {"rotate", [](W& w, const Eigenschaftswert& v) { w.rotate.set(als_Zahl(v), als_Zahl(v) > 0); },
+     [](W& w) -> Eigenschaftswert { return int32_t(w.rotate.get()); }},
+    // The limits' number is read from the boxes once the user changes one.
+    {"useMinMax",
+     [](W& w, const Eigenschaftswert& v) {
+         w.useMinMax = als_Zahl(v);
+         w.dlg.set_useMinMax(w.useMinMax);
+         w.unten = Ankreuzwert(w.dlg.check_Min);
+         w.oben = Ankreuzwert(w.dlg.check_Max);
+     },
+     [](W& w) -> Eigenschaftswert {
+         return int32_t(w.unten.geaendert() || w.oben.geaendert() ? w.dlg.get_useMinMax() : w.useMinMax);
+     }},
+    {"Value", [](W& w, const Eigenschaftswert& v) { w.dlg.prop_Value->set_Wert(std::get<wxString>(v)); },
+     [](W& w) -> Eigenschaftswert { return w.dlg.prop_Value->get_Wert(); }},
+    {"Min", [](W& w, const Eigenschaftswert& v) { w.dlg.prop_Min->set_Wert(std::get<wxString>(v)); },
+     [](W& w) -> Eigenschaftswert { return w.dlg.prop_Min->get_Wert(); }},
+    {"Max", [](W& w, const Eigenschaftswert& v) { w.dlg.prop_Max->set_Wert(std::get<wxString>(v)); },
+     [](W& w) -> Eigenschaftswert { return w.dlg.prop_Max->get_Wert(); }},
+};
+
+// The title names the object and the label its bus value, shown only when
+// it has one.
+void zeige_Wertaenderung(PM_Obj& p, Objektliste* liste)
+{
+    W w;
+    w.dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + p.Bezeichnung);
+    w.dlg.label_Bez_CAN_Value->SetLabel(p.Bez_CAN_Value);
     if (!p.Bez_CAN_Value.empty()) {
-        dlg.line_separator->Show();
-        dlg.label_Bez_CAN_Value->Show();
+        w.dlg.line_separator->Show();
+        w.dlg.label_Bez_CAN_Value->Show();
     }
-    // A mode outside the two items (only from a file) selects none.
-    if (w.set_add >= 0 && w.set_add < int(dlg.choice_set_add->GetCount()))
-        dlg.choice_set_add->SetSelection(w.set_add);
-    // Each option and the limits keep their stored number until the user
-    // changes a box of theirs.
-    Ankreuzwert raster(dlg.check_raster), rotate(dlg.check_rotate);
-    raster.set(w.raster, w.raster > 0);
-    rotate.set(w.rotate, w.rotate > 0);
-    dlg.set_useMinMax(w.useMinMax);
-    const Ankreuzwert unten(dlg.check_Min), oben(dlg.check_Max);
-    dlg.prop_Value->set_Wert(w.Value);
-    dlg.prop_Min->set_Wert(w.Min);
-    dlg.prop_Max->set_Wert(w.Max);
-    dlg.Update();
-    if (dlg.ShowModal() != wxID_OK)
+    wertaenderung.fuelle(w, p);
+    w.dlg.Update();
+    if (w.dlg.ShowModal() != wxID_OK)
         return;
-    w.set_add = dlg.choice_set_add->GetSelection();
-    w.raster = raster.get();
-    w.rotate = rotate.get();
-    if (unten.geaendert() || oben.geaendert())
-        w.useMinMax = dlg.get_useMinMax();
-    w.Value = dlg.prop_Value->get_Wert();
-    w.Min = dlg.prop_Min->get_Wert();
-    w.Max = dlg.prop_Max->get_Wert();
-    p.uebernimm_Dialogwerte(liste, w);
+    Aenderung aenderung(liste);
+    wertaenderung.uebernimm(aenderung, p, w);
+    aenderung.fertig();
 }
 
-const Eigenschaftsdialog_Eintrag rechteck(&bearbeite_Rechteck);
-const Eigenschaftsdialog_Eintrag kreis_Objektdialoge(&bearbeite_Kreis);
-const Eigenschaftsdialog_Eintrag linie_Objektdialoge(&bearbeite_Linie);
-const Eigenschaftsdialog_Eintrag linkflaeche(&bearbeite_LinkObj);
-const Eigenschaftsdialog_Eintrag wertaenderung(&bearbeite_PM);
+// ---- which dialog shows which class ----
+
+// The modes: the shapes' dialog modes, then one for each other dialog.
+enum class Objektdialog
+{
+    Rechteck = 6,
+    Kreis = 7,
+    Linie,
+    Linkflaeche,
+    Wertaenderung
+};
+
+void zeige_Objektdialog(Objekt& o, Objektliste* liste, int modus)
+{
+    switch (Objektdialog(modus)) {
+    case Objektdialog::Rechteck:
+    case Objektdialog::Kreis: zeige_Form(o, liste, int16_t(modus)); break;
+    case Objektdialog::Linie: zeige_Linie(dynamic_cast<Linie_Obj&>(o), liste); break;
+    case Objektdialog::Linkflaeche: zeige_Linkflaeche(dynamic_cast<LinkObj&>(o), liste); break;
+    case Objektdialog::Wertaenderung: zeige_Wertaenderung(dynamic_cast<PM_Obj&>(o), liste); break;
+    }
+}
+
+template <class K>
+Klasse_im_Modus im_Dialog(Objektdialog d)
+{
+    return im_Modus<K>(int(d));
+}
+
+const Eigenschaftsdialog_Klassen objektdialoge(&zeige_Objektdialog, {im_Dialog<Rectangle_Obj>(Objektdialog::Rechteck),
+                                                                     im_Dialog<Circle_Obj>(Objektdialog::Kreis),
+                                                                     im_Dialog<Linie_Obj>(Objektdialog::Linie),
+                                                                     im_Dialog<LinkObj>(Objektdialog::Linkflaeche),
+                                                                     im_Dialog<PM_Obj>(Objektdialog::Wertaenderung)});
 
 // The shapes' dialog previews the style with the shapes' own drawing.
 struct Vorschau_Registrierung

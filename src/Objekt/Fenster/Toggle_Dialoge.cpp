@@ -2,6 +2,7 @@
 #include "Dialoge/MyToggle_Obj_prop.h"
 #include "Objekt/Aenderung.h"
 #include "Objekt/Eigenschaftsdialog.h"
+#include "Objekt/Fenster/Dialogbindung.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/SVG_Bild.h"
 #include "Objekt/Toggle_Basis.h"
@@ -11,11 +12,32 @@
 #include <algorithm>
 #include <vector>
 
+namespace {
+// The count and the preview entry show as they are stored. The type (a
+// stored kind other than 0 and 1 stays until the user picks one), the value
+// name (a label) and the thresholds (a table) are filled by hand.
+const Dialogbindung<MyToggle_Obj_prop> zustandsbindung{
+    {"anz", &MyToggle_Obj_prop::set_anz, &MyToggle_Obj_prop::get_anz},
+    {"preview", &MyToggle_Obj_prop::set_preview, &MyToggle_Obj_prop::get_preview},
+};
+
+// The state part is mixed into every value-dependent object class, and the
+// object answers for the part's fields.
+const Objekt& objekt_von(const Toggle_Basis& zustand)
+{
+    return dynamic_cast<const Objekt&>(zustand);
+}
+
+Objekt& objekt_von(Toggle_Basis& zustand)
+{
+    return dynamic_cast<Objekt&>(zustand);
+}
+}  // namespace
+
 Toggle_gezeigt fuelle_Toggle_Dialog(MyToggle_Obj_prop& dlg, const Toggle_Basis& zustand)
 {
     dlg.set_typ(zustand.typ);
-    dlg.set_anz(unsigned(zustand.anz));
-    dlg.set_preview(unsigned(zustand.preview));
+    zustandsbindung.fuelle(dlg, objekt_von(zustand));
     dlg.set_can_bez(zustand.can_bez);
     int tabelle[Toggle_Basis::MAX_EINTRAEGE];
     std::copy(zustand.values, zustand.values + Toggle_Basis::MAX_EINTRAEGE, tabelle);
@@ -41,8 +63,8 @@ void uebernimm_Toggle_Dialog(const MyToggle_Obj_prop& dlg, const Toggle_gezeigt&
 {
     if (dlg.get_typ() != gezeigt.typ)
         Objekt::set_undoable_int(aenderung, zustand.typ, dlg.get_typ());
-    Objekt::set_undoable_int(aenderung, zustand.anz, dlg.get_anz());
-    Objekt::set_undoable_int(aenderung, zustand.preview, dlg.get_preview());
+    // The table reads the dialog through its const getters only.
+    zustandsbindung.uebernimm(aenderung, objekt_von(zustand), const_cast<MyToggle_Obj_prop&>(dlg));
     if (gleiche_Schwellen(dlg.get_Zustaende(), gezeigt.zustaende))
         return;
     for (int i = 0; i < zustand.anz - 1; ++i)
@@ -53,7 +75,7 @@ namespace {
 
 // The link mode: one target page per state, chosen among the pages of the
 // link's own page family.
-void bearbeite_Toggle_Link(Toggle_Link& l, Objektliste* liste)
+void zeige_Wertlink(Toggle_Link& l, Objektliste* liste)
 {
     MyToggle_Obj_prop dlg(nullptr);
     dlg.set_dialog_mode_link();
@@ -102,7 +124,7 @@ const Toggle_Ansicht& bild_ansicht(bool gif)
 }
 
 // The picture mode; the changed entries are read again after OK.
-void bearbeite_Toggle_Img_Obj(Toggle_Img_Obj& t, Objektliste* liste)
+void zeige_Wertbild(Toggle_Img_Obj& t, Objektliste* liste)
 {
     const Wertbild_Seite seite = get_Wertbild_Seite(liste);
     MyToggle_Obj_prop dlg(nullptr);
@@ -146,7 +168,22 @@ void bearbeite_Toggle_Img_Obj(Toggle_Img_Obj& t, Objektliste* liste)
     aenderung.fertig();
 }
 
-const Eigenschaftsdialog_Eintrag toggle_link(&bearbeite_Toggle_Link);
-const Eigenschaftsdialog_Eintrag toggle_img_obj(&bearbeite_Toggle_Img_Obj);
+// The dialog's modes of the two classes.
+enum class Wertdialog
+{
+    Link,
+    Bild
+};
+
+void zeige_Wertdialog(Objekt& o, Objektliste* liste, int modus)
+{
+    if (Wertdialog(modus) == Wertdialog::Link)
+        zeige_Wertlink(dynamic_cast<Toggle_Link&>(o), liste);
+    else
+        zeige_Wertbild(dynamic_cast<Toggle_Img_Obj&>(o), liste);
+}
+
+const Eigenschaftsdialog_Klassen wertdialoge(&zeige_Wertdialog, {im_Modus<Toggle_Link>(int(Wertdialog::Link)),
+                                                                 im_Modus<Toggle_Img_Obj>(int(Wertdialog::Bild))});
 
 }  // namespace
