@@ -1,5 +1,4 @@
 #include "Objekt/Geometrie_Obj.h"
-#include "Objekt/Aenderung.h"
 #include "Objekt/Zusammensetzung.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
@@ -64,32 +63,6 @@ Geometrie_Obj::Geometrie_Obj()
     y_u = y_o + 80;
 }
 
-void Geometrie_Obj::apply_undoable(Aenderung& aenderung, const Geometrie_Obj& neu)
-{
-    // Fill, shadow and gradient in the dialog's order; the rounding and the
-    // border follow in the subclass.
-    set_undoable_colour(aenderung, farbe_rechteck, neu.farbe_rechteck);
-    set_undoable_int(aenderung, deckkraft, neu.deckkraft);
-    set_undoable_int(aenderung, schatten, neu.schatten);
-    set_undoable_colour(aenderung, farbe_schatten, neu.farbe_schatten);
-    set_undoable_int(aenderung, deckkraft_schatten, neu.deckkraft_schatten);
-    set_undoable_int(aenderung, winkel, neu.winkel);
-    set_undoable_int(aenderung, abstand, neu.abstand);
-    set_undoable_int(aenderung, groesse, neu.groesse);
-    set_undoable_int(aenderung, verlauf, neu.verlauf);
-    set_undoable_colour(aenderung, farbe_verlauf, neu.farbe_verlauf);
-    set_undoable_int(aenderung, richtung, neu.richtung);
-    set_undoable_int(aenderung, deckkraft_verlauf, neu.deckkraft_verlauf);
-}
-
-void Geometrie_Obj::apply_undoable_Rahmen(Aenderung& aenderung, const Geometrie_Obj& neu)
-{
-    set_undoable_int(aenderung, rahmen, neu.rahmen);
-    set_undoable_colour(aenderung, farbe_rahmen, neu.farbe_rahmen);
-    set_undoable_int(aenderung, deckkraftrahmen, neu.deckkraftrahmen);
-    set_undoable_int(aenderung, dicke, neu.dicke);
-}
-
 int Geometrie_Obj::hit_handles(int x, int y)
 {
     return hit_Rechteckgriffe(x, y, true);
@@ -125,34 +98,12 @@ bool Geometrie_Obj::has_Menuepunkt(Menuepunkt punkt)
 ZUSAMMENSETZUNG_FORMAT(Geometrie_Obj)
 
 namespace {
-// The style record as the rectangle dialog edits it, and back.
-Rechteckwerte werte_von(const Geometrie_Obj& o)
-{
-    Rechteckwerte w;
-    static_cast<Rechteckstil&>(w) = o;
-    return w;
-}
-
+// The style record as the rectangle dialog edits it, onto a shape.
 void uebernimm(Geometrie_Obj& o, const Rechteckwerte& w)
 {
     static_cast<Rechteckstil&>(o) = w;
 }
 }  // namespace
-
-Rechteckwerte Geometrie_Obj::get_Dialogwerte() const
-{
-    return werte_von(*this);
-}
-
-void Geometrie_Obj::uebernimm_Dialogwerte(Objektliste* liste, const Rechteckwerte& werte)
-{
-    Geometrie_Obj neu(*this);
-    uebernimm(neu, werte);
-    Aenderung aenderung(liste);
-    apply_undoable(aenderung, neu);
-    apply_undoable_Rahmen(aenderung, neu);
-    aenderung.fertig();
-}
 
 void male_Rechteckvorschau(wxDC& dc, const Rechteckwerte& w, int16_t mode)
 {
@@ -180,29 +131,6 @@ void male_Rechteckvorschau(wxDC& dc, const Rechteckwerte& w, int16_t mode)
 Rectangle_Obj::Rectangle_Obj()
 {
     set_Bezeichnung(uebersetzt("Rechteck"));
-}
-
-Rechteckwerte Rectangle_Obj::get_Dialogwerte() const
-{
-    Rechteckwerte werte = werte_von(*this);
-    werte.mit_rundung = true;
-    werte.rundung = rundung;
-    werte.radius = radius;
-    return werte;
-}
-
-void Rectangle_Obj::uebernimm_Dialogwerte(Objektliste* liste, const Rechteckwerte& werte)
-{
-    Rectangle_Obj neu(*this);
-    uebernimm(neu, werte);
-    neu.rundung = werte.rundung;
-    neu.radius = werte.radius;
-    Aenderung aenderung(liste);
-    apply_undoable(aenderung, neu);
-    set_undoable_int(aenderung, rundung, neu.rundung);
-    set_undoable_int(aenderung, radius, neu.radius);
-    apply_undoable_Rahmen(aenderung, neu);
-    aenderung.fertig();
 }
 
 ZUSAMMENSETZUNG_FORMEN(Rectangle_Obj)

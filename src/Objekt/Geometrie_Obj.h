@@ -33,16 +33,6 @@ public:
     virtual void save_Format();
     virtual void apply_Format();
 
-    // The values of `neu` from fill to gradient through the undoable setters.
-    void apply_undoable(Aenderung& aenderung, const Geometrie_Obj& neu);
-    // The border values of `neu` through the undoable setters (after the rounding).
-    void apply_undoable_Rahmen(Aenderung& aenderung, const Geometrie_Obj& neu);
-    // The style as the property dialog edits it, and back through the
-    // undoable setters: one undo step for all changes (the circle's values;
-    // the rectangle adds its rounding).
-    virtual Rechteckwerte get_Dialogwerte() const;
-    virtual void uebernimm_Dialogwerte(Objektliste* liste, const Rechteckwerte& werte);
-
     // Drawing helpers shared by the shapes.
     // p x 255 / 100 truncated, with p clamped to 0..100.
     static unsigned char alpha_of(int32_t prozent);
@@ -68,9 +58,6 @@ public:
     ~Rectangle_Obj() override = default;
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    // With the rounding, in the order fill to gradient, rounding, radius, border.
-    Rechteckwerte get_Dialogwerte() const override;
-    void uebernimm_Dialogwerte(Objektliste* liste, const Rechteckwerte& werte) override;
     // The rounding's part.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;

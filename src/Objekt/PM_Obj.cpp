@@ -1,6 +1,5 @@
 #include "Objekt/PM_Obj.h"
 #include "Basis/uebersetzt.h"
-#include "Objekt/Aenderung.h"
 #include "Objekt/Dragformat.h"
 #include "Objekt/Feldliste.h"
 #include "Objekt/Link_Basis.h"
@@ -69,26 +68,6 @@ void PM_Obj::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
     const wxColour text = dc.GetTextForeground();
     zeichne_Pruefmarke(dc, x_l + 3, y_o + 5, *this);
     dc.SetTextForeground(text);
-}
-
-PM_Obj::Dialogwerte PM_Obj::get_Dialogwerte() const
-{
-    return {set_add, raster, rotate, useMinMax, Value, Min, Max};
-}
-
-void PM_Obj::uebernimm_Dialogwerte(Objektliste* liste, const Dialogwerte& w)
-{
-    Aenderung aenderung(liste);
-    // Without a selection the stored mode stays.
-    if (w.set_add >= 0)
-        set_undoable_int(aenderung, set_add, w.set_add);
-    set_undoable_int(aenderung, raster, w.raster);
-    set_undoable_int(aenderung, rotate, w.rotate);
-    set_undoable_int(aenderung, useMinMax, w.useMinMax);
-    set_undoable_string(aenderung, Value, w.Value);
-    set_undoable_string(aenderung, Min, w.Min);
-    set_undoable_string(aenderung, Max, w.Max);
-    aenderung.fertig();
 }
 
 int PM_Obj::hit_handles(int x, int y)

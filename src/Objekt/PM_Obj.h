@@ -32,18 +32,6 @@ public:
     ~PM_Obj() override = default;
 
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    // What the value-change dialog edits. set_add is the selected mode, -1
-    // when the dialog selects none (a mode outside the two items, only from
-    // a file, shows no selection and then stays).
-    struct Dialogwerte
-    {
-        int32_t set_add, raster, rotate, useMinMax;
-        wxString Value, Min, Max;
-    };
-    Dialogwerte get_Dialogwerte() const;
-    // The dialog's values through the undoable setters; one undo step for
-    // all changes of one OK.
-    void uebernimm_Dialogwerte(Objektliste* liste, const Dialogwerte& werte);
     // Corner handles 3 to 6 whether selected or not, then the body (2).
     int hit_handles(int x, int y) override;
     // The own fields.
