@@ -1,13 +1,14 @@
 // The property dialogs of the web texts and the objects' property operation:
 // the text rule, the transparent box, the reduced modes, and what OK, an
 // unchanged OK and Cancel do to the object, its undo history and the
-// remembered style.
+// remembered style; the controls bound to the schema texts' properties.
 #include <gtest/gtest.h>
 #include "Dialoge/Webtext_prop_mein.h"
 #include "LirvoApp.h"
 #include "Familien/Oriel/Oriel_Mon_Obj.h"
 #include "Familien/Quendel/Quendel_Obj.h"
 #include "Objekt/Eigenschaftsdialog.h"
+#include "Objekt/bindungsfaelle.h"
 #include "Objekt/dialog_hook.h"
 #include "Objekt/objekt_testhilfen.h"
 #include "registry/Registry.h"
@@ -238,6 +239,28 @@ TEST_F(Webtext_Dialog, TheMonitoringDialogHoldsItsControls)
         EXPECT_EQ(d.GetSize(), erwartet);
         d.Hide();
     }
+}
+
+// One dialog for the schema's texts and values: the unit box is bound to
+// their flag Einheit, also where it holds a number the box keeps.
+TEST_F(Webtext_Dialog, TheBoundControlsOfTheSchemaTextsTakeTheirPropertiesInOneStep)
+{
+    using D = MyQuendel_Obj_prop;
+    const auto schrift = wxFont(wxFontInfo(10).FaceName("DejaVu Sans")).GetNativeFontInfoDesc();
+    const auto neu = [&](Quendel_Obj* q, int32_t einheit) {
+        q->Text = "20,0";
+        q->font = schrift;
+        q->Einheit = einheit;
+        return q;
+    };
+    objtest::pruefe_Bindungen<D>({
+        {"text", [&] { return neu(new Quendel_Obj(), 1); }, "Einheit", [](D& d) { d.set_show_unit(0); },
+         int32_t(0)},
+        {"value", [&] { return neu(new CAN_Quendel_Obj(), 0); }, "Einheit", [](D& d) { d.set_show_unit(1); },
+         int32_t(1)},
+        {"value with a stored number", [&] { return neu(new CAN_Quendel_Obj(), 3); }, "Einheit",
+         [](D& d) { klicke_Box(d.get_Einheit_Box(), false); }, int32_t(0)},
+    });
 }
 
 }  // namespace Webtext_prop_guitest

@@ -1,7 +1,8 @@
 // The interface-device button dialog: the base's initial state and its one
 // radio group, every accessor filled and read back, schemes, auto text, the
 // text limit, one-state buttons, previews drawn in the chosen font and the
-// user-defined colours asked through the colour dialogs (answered by a hook).
+// user-defined colours asked through the colour dialogs (answered by a hook);
+// the controls bound to the button's properties.
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -17,6 +18,7 @@
 #include "Familien/Pontor/Button_Obj_Pontor.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Objektliste.h"
+#include "Objekt/bindungsfaelle.h"
 #include "registry/Registry.h"
 #include "Objekt/dialog_hook.h"
 #include "Objekt/objekt_testhilfen.h"
@@ -374,6 +376,27 @@ TEST(PontorButtonProperties, OneStateTypesHideTheActiveColumn)
             return int(wxID_CANCEL);
         });
     }
+}
+
+// The active font colour is bound to its stored colour word, of a two-state
+// button and of a one-state one, whose active column is hidden.
+TEST(PontorButtonProperties, TheBoundControlsTakeTheirPropertiesInOneStep)
+{
+    using D = MyPontor_button_prop;
+    const auto knopf = [](int32_t typ) {
+        auto* b = new Button_Obj_Pontor();
+        b->m_typ = typ;
+        b->font = schrift(12).GetNativeFontInfoDesc();
+        b->Schriftart_aktiv = schrift(18).GetNativeFontInfoDesc();
+        b->Schriftfarbe_aktiv = 0x060504;
+        return b;
+    };
+    objtest::pruefe_Bindungen<D>({
+        {"two states", [&] { return knopf(0); }, "Schriftfarbe_aktiv",
+         [](D& d) { d.set_font_colour_aktiv(wxColour(0, 0, 255)); }, int32_t(0xFF0000)},
+        {"one state", [&] { return knopf(1); }, "Schriftfarbe_aktiv",
+         [](D& d) { d.set_font_colour_aktiv(wxColour(1, 2, 3)); }, int32_t(0x030201)},
+    });
 }
 
 }  // namespace Pontor_button_prop_guitest

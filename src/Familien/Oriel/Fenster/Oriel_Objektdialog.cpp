@@ -1,6 +1,8 @@
 // The property dialog of the monitoring page's texts and values, in the mode
 // of the special type; on OK one undo step and the style remembered for the
-// next dropped text.
+// next dropped text. Its rows are the text part's, which is no described
+// part, and the kind of value, which the XML form stores by hand (not for
+// the sample time): the dialog copies them itself.
 #include "Familien/Oriel/Oriel_Mon_Obj.h"
 #include "Dialoge/Webtext_prop_mein.h"
 #include "Objekt/Aenderung.h"
@@ -9,8 +11,9 @@
 #include "Objekt/Webtext.h"
 
 namespace {
-void bearbeite_Oriel_Mon_Obj(Oriel_Mon_Obj& o, Objektliste* liste)
+void zeige_Oriel_Mon_Obj(Objekt& objekt, Objektliste* liste, int)
 {
+    auto& o = dynamic_cast<Oriel_Mon_Obj&>(objekt);
     MyOriel_Mon_Obj_prop dlg(nullptr);
     fuelle_Webtext_Dialog(dlg, o, o);
     dlg.set_Analog_Digital(o.Analog_Digital);
@@ -25,12 +28,13 @@ void bearbeite_Oriel_Mon_Obj(Oriel_Mon_Obj& o, Objektliste* liste)
         return;
     Aenderung aenderung(liste);
     uebernimm_Webtext_Dialog(dlg, aenderung, o);
+    // No choice keeps the stored kind.
     if (dlg.get_Analog_Digital() >= 0)
         Objekt::set_undoable_int(aenderung, o.Analog_Digital, dlg.get_Analog_Digital());
     merke_Webtext_Stil(o);
     aenderung.fertig();
 }
 
-const Eigenschaftsdialog_Eintrag text(&bearbeite_Oriel_Mon_Obj);
-const Eigenschaftsdialog_Eintrag wert(Eigenschaften_fuer<CAN_Oriel_Mon_Obj>(), &bearbeite_Oriel_Mon_Obj);
+const Eigenschaftsdialog_Klassen texte(&zeige_Oriel_Mon_Obj,
+                                       {im_Modus<Oriel_Mon_Obj>(), im_Modus<CAN_Oriel_Mon_Obj>()});
 }  // namespace

@@ -5,15 +5,21 @@
 #include "Dialoge/Webtext_prop_mein.h"
 #include "Objekt/Aenderung.h"
 #include "Objekt/Eigenschaftsdialog.h"
+#include "Objekt/Fenster/Dialogbindung.h"
 #include "Objekt/Fenster/Objektdialoge.h"
 #include "Objekt/Webtext.h"
 
 namespace {
-void bearbeite_Quendel_Obj(Quendel_Obj& q, Objektliste* liste)
+const Dialogbindung<MyQuendel_Obj_prop> bindung{
+    {"Einheit", &MyQuendel_Obj_prop::set_show_unit, &MyQuendel_Obj_prop::get_show_unit},
+};
+
+void zeige_Quendel_Obj(Objekt& o, Objektliste* liste, int)
 {
+    auto& q = dynamic_cast<Quendel_Obj&>(o);
     MyQuendel_Obj_prop dlg(nullptr);
     fuelle_Webtext_Dialog(dlg, q, q);
-    dlg.set_show_unit(q.Einheit);
+    bindung.fuelle(dlg, q);
     dlg.set_Text_max_length(32);
     dlg.set_VorText_NachText_max_length(32);
     if (q.Sondertype == Quendel_Obj::FREITEXT) {
@@ -26,11 +32,10 @@ void bearbeite_Quendel_Obj(Quendel_Obj& q, Objektliste* liste)
         return;
     Aenderung aenderung(liste);
     uebernimm_Webtext_Dialog(dlg, aenderung, q);
-    Objekt::set_undoable_int(aenderung, q.Einheit, dlg.get_show_unit());
+    bindung.uebernimm(aenderung, q, dlg);
     merke_Webtext_Stil(q);
     aenderung.fertig();
 }
 
-const Eigenschaftsdialog_Eintrag text(&bearbeite_Quendel_Obj);
-const Eigenschaftsdialog_Eintrag wert(Eigenschaften_fuer<CAN_Quendel_Obj>(), &bearbeite_Quendel_Obj);
+const Eigenschaftsdialog_Klassen texte(&zeige_Quendel_Obj, {im_Modus<Quendel_Obj>(), im_Modus<CAN_Quendel_Obj>()});
 }  // namespace
