@@ -362,18 +362,20 @@ struct Teil
     }
 
     // A base's XML part through two of its non-virtual member functions (a
-    // virtual one would dispatch back to K's own).
+    // virtual one would dispatch back to K's own); its properties are the
+    // base's own.
     template <class B>
     static Teil Xml_Funktionen(void (B::*schreib)(wxXmlNode*, const wxString&, Vorlagendaten*),
                                void (B::*lies)(wxXmlNode*, const wxString&, bool, Objekt_Ladekontext*))
     {
-        return nur_XML(
-            [schreib](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
-                (static_cast<B&>(k).*schreib)(e, o.basis_pfad, o.vorlage);
-            },
-            [lies](wxXmlNode* e, K& k, const Xml_Leseort& o) {
-                (static_cast<B&>(k).*lies)(e, o.basis_pfad, o.flag, o.kontext);
-            });
+        return mit_Eigenschaften_von<B>(nur_XML(
+                                             [schreib](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
+                                                 (static_cast<B&>(k).*schreib)(e, o.basis_pfad, o.vorlage);
+                                             },
+                                             [lies](wxXmlNode* e, K& k, const Xml_Leseort& o) {
+                                                 (static_cast<B&>(k).*lies)(e, o.basis_pfad, o.flag, o.kontext);
+                                             }),
+                                         Ablage::nur_XML);
     }
 
     // This part, bringing to the format transfer the keys `f` appends: for a

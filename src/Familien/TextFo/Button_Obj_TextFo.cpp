@@ -12,13 +12,15 @@ namespace {
 // stands where its form has it. The text line reads without a context.
 const Zusammensetzung<Button_Obj_TextFo> Button_Obj_TextFo::zusammensetzung(
     Objektklasse<Button_Obj_TextFo>("Button_Obj_TextFo", Dragnummer(32)),
-    Knopfteile<Button_Obj_TextFo>(Teil<Button_Obj_TextFo>::nur_XML(
-                                      [](wxXmlNode* e, Button_Obj_TextFo& k, const Xml_Schreibort& o) {
-                                          k.Text_Obj_TextFo::save_xml(e, false, o.basis_pfad, o.vorlage);
-                                      },
-                                      [](wxXmlNode* e, Button_Obj_TextFo& k, const Xml_Leseort& o) {
-                                          k.Text_Obj_TextFo::load_xml(e, o.basis_pfad, o.flag, nullptr);
-                                      }),
+    Knopfteile<Button_Obj_TextFo>(Teil<Button_Obj_TextFo>::mit_Eigenschaften_von<Text_Obj_TextFo>(
+                                      Teil<Button_Obj_TextFo>::nur_XML(
+                                          [](wxXmlNode* e, Button_Obj_TextFo& k, const Xml_Schreibort& o) {
+                                              k.Text_Obj_TextFo::save_xml(e, false, o.basis_pfad, o.vorlage);
+                                          },
+                                          [](wxXmlNode* e, Button_Obj_TextFo& k, const Xml_Leseort& o) {
+                                              k.Text_Obj_TextFo::load_xml(e, o.basis_pfad, o.flag, nullptr);
+                                          }),
+                                      Ablage::nur_XML),
                                   {Teil<Button_Obj_TextFo>::Basis<Text_Basis_Qztech>(Ablage::nur_Puffer)},
                                   {
                                       {"auto_text", &Buttonteil::auto_text, Ablage::nur_Puffer},
