@@ -318,7 +318,8 @@ struct Teil
     template <class B>
     static Teil mit_Eigenschaften_von(Teil t, Ablage ablage_)
     {
-        if constexpr (zusammensetzung_detail::hat_Eigenschaften<B>::value)
+        // K's own functions describe nothing of their own: K's properties are its parts'.
+        if constexpr (!std::is_same_v<B, K> && zusammensetzung_detail::hat_Eigenschaften<B>::value)
         {
             if (ablage_ != Ablage::nur_Puffer)
             {
