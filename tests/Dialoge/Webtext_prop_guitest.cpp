@@ -263,4 +263,42 @@ TEST_F(Webtext_Dialog, TheBoundControlsOfTheSchemaTextsTakeTheirPropertiesInOneS
     });
 }
 
+namespace {
+// The shared web-text rows of the dialog D, each bound to the text part's
+// property, on the object `neu` makes.
+template <class D>
+std::vector<objtest::Bindungsfall<D>> Zeilenfaelle(const std::function<Objekt*()>& neu)
+{
+    const wxFont schrift = wxFont(wxFontInfo(12).FaceName("DejaVu Sans").Bold());
+    return {
+        {"prefix", neu, "VorText", [](D& d) { d.get_VorText_Feld()->ChangeValue("ca. "); }, wxString("ca. ")},
+        {"text", neu, "Text", [](D& d) { d.get_Text_Feld()->ChangeValue("21,5"); }, wxString("21,5")},
+        {"suffix", neu, "NachText", [](D& d) { d.get_NachText_Feld()->ChangeValue(" bar"); }, wxString(" bar")},
+        {"font colour", neu, "font_colour", [](D& d) { d.set_font_colour(wxColour(1, 2, 3)); },
+         uint32_t(0x030201)},
+        {"background", neu, "back_colour", [](D& d) { d.set_back_colour(wxColour(0, 0, 255)); },
+         uint32_t(0xFF0000)},
+        {"transparency", neu, "invisible", [](D& d) { klicke_Box(d.get_Transparent_Box(), false); }, uint32_t(0)},
+        {"alignment", neu, "align", [](D& d) { d.get_Ausrichtung_Wahl()->SetSelection(1); }, uint32_t(1)},
+        {"font", neu, "font", [schrift](D& d) { d.set_font(schrift); }, Schriftwert(schrift.GetNativeFontInfoDesc())},
+    };
+}
+}  // namespace
+
+// The shared rows of the schema's and the monitoring page's texts and
+// values are bound to the text part's properties.
+TEST_F(Webtext_Dialog, TheSharedRowsTakeTheTextPartsPropertiesInOneStep)
+{
+    const auto schrift = wxFont(wxFontInfo(10).FaceName("DejaVu Sans")).GetNativeFontInfoDesc();
+    const auto neu = [&](auto* t) -> Objekt* {
+        t->Text = "20,0";
+        t->font = schrift;
+        return t;
+    };
+    objtest::pruefe_Bindungen(Zeilenfaelle<MyQuendel_Obj_prop>([&] { return neu(new Quendel_Obj()); }));
+    objtest::pruefe_Bindungen(Zeilenfaelle<MyQuendel_Obj_prop>([&] { return neu(new CAN_Quendel_Obj()); }));
+    objtest::pruefe_Bindungen(Zeilenfaelle<MyOriel_Mon_Obj_prop>([&] { return neu(new Oriel_Mon_Obj()); }));
+    objtest::pruefe_Bindungen(Zeilenfaelle<MyOriel_Mon_Obj_prop>([&] { return neu(new CAN_Oriel_Mon_Obj()); }));
+}
+
 }  // namespace Webtext_prop_guitest

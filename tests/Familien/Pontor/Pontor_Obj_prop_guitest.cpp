@@ -457,6 +457,11 @@ TEST_F(Pontor_Dialog, TheBoundControlsTakeTheirPropertiesInOneStep)
         t->font = testschrift().GetNativeFontInfoDesc();
         return t;
     };
+    const auto wert = [] {
+        auto* v = new CAN_Pontor_Obj();
+        v->font = testschrift().GetNativeFontInfoDesc();
+        return v;
+    };
     objtest::pruefe_Bindungen<D>({
         {"unit of a text", [&] { return text(0); }, "Einheit", [](D& d) { d.set_show_unit(0); }, int32_t(0)},
         {"a stored unit number the box keeps until clicked",
@@ -473,9 +478,33 @@ TEST_F(Pontor_Dialog, TheBoundControlsTakeTheirPropertiesInOneStep)
         {"new tab of a link text", [] { return neuer_Link(2); }, "newTab", [](D& d) { d.set_newTab(1); }, int32_t(1)},
         {"new tab of a link area", [] { return neuer_Link(3); }, "newTab",
          [](D& d) { klicke_Box(d.get_newTab_Box(), true); }, int32_t(1)},
+        {"unit of a value", wert, "show_unit", [](D& d) { d.set_show_unit(0); },
+         int32_t(0)},
+        {"prefix", [&] { return text(0); }, "VorText", [](D& d) { d.set_VorText("ca. "); }, wxString("ca. ")},
+        {"text", [&] { return text(0); }, "Text", [](D& d) { d.set_Text("12:00"); }, wxString("12:00")},
+        {"suffix", [&] { return text(0); }, "NachText", [](D& d) { d.set_NachText(" Uhr"); }, wxString(" Uhr")},
+        {"text of a plain text", [&] { return text(100); }, "Text", [](D& d) { d.set_Text("Hallo"); },
+         wxString("Hallo")},
+        {"font colour", [&] { return text(0); }, "font_colour",
+         [](D& d) { d.set_font_colour(wxColour(1, 2, 3)); }, uint32_t(0x030201)},
+        {"background", [&] { return text(0); }, "back_colour",
+         [](D& d) { d.set_back_colour(wxColour(0, 0, 255)); }, uint32_t(0xFF0000)},
+        {"transparency", [&] { return text(0); }, "invisible",
+         [](D& d) { klicke_Box(d.get_Transparent_Box(), false); }, uint32_t(0)},
+        {"alignment", [&] { return text(0); }, "align", [](D& d) { d.set_align(2); },
+         uint32_t(2)},
+        {"font", [&] { return text(0); }, "font", [](D& d) { d.set_font(testschrift(true)); },
+         Schriftwert(testschrift(true).GetNativeFontInfoDesc())},
+        {"value's alignment", wert, "align",
+         [](D& d) { d.set_align(1); }, uint32_t(1)},
+        {"link text", [] { return neuer_Link(2); }, "Text", [](D& d) { d.set_Text("Dort"); }, wxString("Dort")},
+        {"link's font colour", [] { return neuer_Link(1); }, "font_colour",
+         [](D& d) { d.set_font_colour(wxColour(4, 5, 6)); }, uint32_t(0x060504)},
+        {"link's alignment", [] { return neuer_Link(2); }, "align", [](D& d) { d.set_align(2); },
+         uint32_t(2)},
     });
 
-    // The value's box is no bound control: its own flag stays.
+    // The value's box edits the bus flag: the value's own flag stays.
     objtest::Testseite seite;
     auto* v = new CAN_Pontor_Obj();
     v->font = testschrift().GetNativeFontInfoDesc();

@@ -378,8 +378,10 @@ TEST(PontorButtonProperties, OneStateTypesHideTheActiveColumn)
     }
 }
 
-// The active font colour is bound to its stored colour word, of a two-state
-// button and of a one-state one, whose active column is hidden.
+// The format rows are bound to the stored fields: the colours as colour
+// words (the active one of a two-state button and of a one-state one, whose
+// active column is hidden), the font as its description, the alignments,
+// the auto-text flag.
 TEST(PontorButtonProperties, TheBoundControlsTakeTheirPropertiesInOneStep)
 {
     using D = MyPontor_button_prop;
@@ -396,6 +398,22 @@ TEST(PontorButtonProperties, TheBoundControlsTakeTheirPropertiesInOneStep)
          [](D& d) { d.set_font_colour_aktiv(wxColour(0, 0, 255)); }, int32_t(0xFF0000)},
         {"one state", [&] { return knopf(1); }, "Schriftfarbe_aktiv",
          [](D& d) { d.set_font_colour_aktiv(wxColour(1, 2, 3)); }, int32_t(0x030201)},
+        {"font colour", [&] { return knopf(0); }, "font_colour",
+         [](D& d) { d.set_font_colour(wxColour(0, 0, 255)); }, uint32_t(0xFF0000)},
+        {"font", [&] { return knopf(0); }, "font", [](D& d) { d.set_font(schrift(16)); },
+         Schriftwert(schrift(16).GetNativeFontInfoDesc())},
+        {"alignment", [&] { return knopf(0); }, "align", [](D& d) { d.choice_align->SetSelection(0); },
+         uint32_t(0)},
+        {"active alignment", [&] { return knopf(0); }, "ausrichtung_aktiv",
+         [](D& d) { d.choice_align_aktiv->SetSelection(1); }, int32_t(1)},
+        {"auto text", [&] { return knopf(0); }, "auto_text", [](D& d) { d.set_auto_text(true); }, int32_t(1)},
+        {"a stored auto-text number the box keeps until changed",
+         [&] {
+             Button_Obj_Pontor* b = knopf(0);
+             b->auto_text = 2;
+             return b;
+         },
+         "auto_text", [](D& d) { d.set_auto_text(false); }, int32_t(0)},
     });
 }
 
