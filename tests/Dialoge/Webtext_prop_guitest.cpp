@@ -1,13 +1,14 @@
 // The property dialogs of the web texts and the objects' property operation:
 // the text rule, the transparent box, the reduced modes, and what OK, an
 // unchanged OK and Cancel do to the object, its undo history and the
-// remembered style.
+// remembered style; the controls bound to the schema texts' properties.
 #include <gtest/gtest.h>
 #include "Dialoge/Webtext_prop_mein.h"
 #include "LirvoApp.h"
 #include "Familien/Oriel/Oriel_Mon_Obj.h"
 #include "Familien/Quendel/Quendel_Obj.h"
 #include "Objekt/Eigenschaftsdialog.h"
+#include "Objekt/bindungsfaelle.h"
 #include "Objekt/dialog_hook.h"
 #include "Objekt/objekt_testhilfen.h"
 #include "registry/Registry.h"
@@ -238,6 +239,66 @@ TEST_F(Webtext_Dialog, TheMonitoringDialogHoldsItsControls)
         EXPECT_EQ(d.GetSize(), erwartet);
         d.Hide();
     }
+}
+
+// One dialog for the schema's texts and values: the unit box is bound to
+// their flag Einheit, also where it holds a number the box keeps.
+TEST_F(Webtext_Dialog, TheBoundControlsOfTheSchemaTextsTakeTheirPropertiesInOneStep)
+{
+    using D = MyQuendel_Obj_prop;
+    const auto schrift = wxFont(wxFontInfo(10).FaceName("DejaVu Sans")).GetNativeFontInfoDesc();
+    const auto neu = [&](Quendel_Obj* q, int32_t einheit) {
+        q->Text = "20,0";
+        q->font = schrift;
+        q->Einheit = einheit;
+        return q;
+    };
+    objtest::pruefe_Bindungen<D>({
+        {"text", [&] { return neu(new Quendel_Obj(), 1); }, "Einheit", [](D& d) { d.set_show_unit(0); },
+         int32_t(0)},
+        {"value", [&] { return neu(new CAN_Quendel_Obj(), 0); }, "Einheit", [](D& d) { d.set_show_unit(1); },
+         int32_t(1)},
+        {"value with a stored number", [&] { return neu(new CAN_Quendel_Obj(), 3); }, "Einheit",
+         [](D& d) { klicke_Box(d.get_Einheit_Box(), false); }, int32_t(0)},
+    });
+}
+
+namespace {
+// The shared web-text rows of the dialog D, each bound to the text part's
+// property, on the object `neu` makes.
+template <class D>
+std::vector<objtest::Bindungsfall<D>> Zeilenfaelle(const std::function<Objekt*()>& neu)
+{
+    const wxFont schrift = wxFont(wxFontInfo(12).FaceName("DejaVu Sans").Bold());
+    return {
+        {"prefix", neu, "VorText", [](D& d) { d.get_VorText_Feld()->ChangeValue("ca. "); }, wxString("ca. ")},
+        {"text", neu, "Text", [](D& d) { d.get_Text_Feld()->ChangeValue("21,5"); }, wxString("21,5")},
+        {"suffix", neu, "NachText", [](D& d) { d.get_NachText_Feld()->ChangeValue(" bar"); }, wxString(" bar")},
+        {"font colour", neu, "font_colour", [](D& d) { d.set_font_colour(wxColour(1, 2, 3)); },
+         uint32_t(0x030201)},
+        {"background", neu, "back_colour", [](D& d) { d.set_back_colour(wxColour(0, 0, 255)); },
+         uint32_t(0xFF0000)},
+        {"transparency", neu, "invisible", [](D& d) { klicke_Box(d.get_Transparent_Box(), false); }, uint32_t(0)},
+        {"alignment", neu, "align", [](D& d) { d.get_Ausrichtung_Wahl()->SetSelection(1); }, uint32_t(1)},
+        {"font", neu, "font", [schrift](D& d) { d.set_font(schrift); }, Schriftwert(schrift.GetNativeFontInfoDesc())},
+    };
+}
+}  // namespace
+
+// The shared rows of the schema's and the monitoring page's texts and
+// values are bound to the text part's properties.
+TEST_F(Webtext_Dialog, TheSharedRowsTakeTheTextPartsPropertiesInOneStep)
+{
+    const auto schrift = wxFont(wxFontInfo(10).FaceName("DejaVu Sans")).GetNativeFontInfoDesc();
+    const auto neu = [&](auto* t) -> Objekt* {
+        t->Text = "20,0";
+        t->font = schrift;
+        return t;
+    };
+    objtest::pruefe_Bindungen(Zeilenfaelle<MyQuendel_Obj_prop>([&] { return neu(new Quendel_Obj()); }));
+    objtest::pruefe_Bindungen(Zeilenfaelle<MyQuendel_Obj_prop>([&] { return neu(new CAN_Quendel_Obj()); }));
+    objtest::pruefe_Bindungen(Zeilenfaelle<MyOriel_Mon_Obj_prop>([&] { return neu(new Oriel_Mon_Obj()); }));
+    objtest::pruefe_Bindungen(Zeilenfaelle<MyOriel_Mon_Obj_prop>([&] { return neu(new CAN_Oriel_Mon_Obj()); }));
 }
 
 }  // namespace Webtext_prop_guitest

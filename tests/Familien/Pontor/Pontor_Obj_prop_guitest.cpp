@@ -1,7 +1,8 @@
 // The property dialog of the interface-device texts, values and links: every
 // accessor, the text and font read-back, the background coupling and the four
 // modes; the link object's dialog, its undo steps and what Cancel leaves; the
-// text dialog's remembered style in the settings.
+// text dialog's remembered style in the settings; the controls bound to the
+// texts', values' and links' properties.
 #include <gtest/gtest.h>
 #include "Familien/Pontor/Fenster/MyPontor_Obj_prop.h"
 #include "Objekt/Objekt_Zeichnen.h"
@@ -10,6 +11,7 @@
 #include "Familien/Pontor/Pontor_Obj.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Text_attributes.h"
+#include "Objekt/bindungsfaelle.h"
 #include "Objekt/dialog_hook.h"
 #include "Objekt/objekt_testhilfen.h"
 #include "registry/Registry.h"
@@ -429,6 +431,91 @@ TEST_F(Pontor_Dialog, AnAlignmentOutsideTheListIsKept)
     oeffne(*t, seite.aktuell, [](MyPontor_Obj_prop&) { return int(wxID_OK); });
     EXPECT_EQ(t->align, 7u);
     EXPECT_EQ(seite.aktuell->count_Undo(), vorher);
+}
+
+namespace {
+// A link of `mode` in the font the picker gives back.
+PontorLinkObj* neuer_Link(int32_t mode)
+{
+    auto* l = new PontorLinkObj();
+    l->set_Mode(mode);
+    l->Text = "Hier";
+    l->url = "http://a.b";
+    l->font = testschrift().GetNativeFontInfoDesc();
+    return l;
+}
+}  // namespace
+
+// One dialog for texts, values and links: each bound control takes its
+// property in one step; the value's unit box edits the bus flag instead.
+TEST_F(Pontor_Dialog, TheBoundControlsTakeTheirPropertiesInOneStep)
+{
+    using D = MyPontor_Obj_prop;
+    const auto text = [](int32_t sondertype) {
+        auto* t = new Pontor_Obj(20, 20, 80, 40, "Uhrzeit", nullptr);
+        t->Sondertype = sondertype;
+        t->font = testschrift().GetNativeFontInfoDesc();
+        return t;
+    };
+    const auto wert = [] {
+        auto* v = new CAN_Pontor_Obj();
+        v->font = testschrift().GetNativeFontInfoDesc();
+        return v;
+    };
+    objtest::pruefe_Bindungen<D>({
+        {"unit of a text", [&] { return text(0); }, "Einheit", [](D& d) { d.set_show_unit(0); }, int32_t(0)},
+        {"a stored unit number the box keeps until clicked",
+         [&] {
+             Pontor_Obj* t = text(0);
+             t->Einheit = 5;
+             return t;
+         },
+         "Einheit", [](D& d) { klicke_Box(d.get_Einheit_Box(), false); }, int32_t(0)},
+        {"URL of a link text", [] { return neuer_Link(2); }, "url", [](D& d) { d.set_NachText("http://c.d"); },
+         wxString("http://c.d")},
+        {"URL of a link area", [] { return neuer_Link(3); }, "url", [](D& d) { d.set_NachText("http://e.f"); },
+         wxString("http://e.f")},
+        {"new tab of a link text", [] { return neuer_Link(2); }, "newTab", [](D& d) { d.set_newTab(1); }, int32_t(1)},
+        {"new tab of a link area", [] { return neuer_Link(3); }, "newTab",
+         [](D& d) { klicke_Box(d.get_newTab_Box(), true); }, int32_t(1)},
+        {"unit of a value", wert, "show_unit", [](D& d) { d.set_show_unit(0); },
+         int32_t(0)},
+        {"prefix", [&] { return text(0); }, "VorText", [](D& d) { d.set_VorText("ca. "); }, wxString("ca. ")},
+        {"text", [&] { return text(0); }, "Text", [](D& d) { d.set_Text("12:00"); }, wxString("12:00")},
+        {"suffix", [&] { return text(0); }, "NachText", [](D& d) { d.set_NachText(" Uhr"); }, wxString(" Uhr")},
+        {"text of a plain text", [&] { return text(100); }, "Text", [](D& d) { d.set_Text("Hallo"); },
+         wxString("Hallo")},
+        {"font colour", [&] { return text(0); }, "font_colour",
+         [](D& d) { d.set_font_colour(wxColour(1, 2, 3)); }, uint32_t(0x030201)},
+        {"background", [&] { return text(0); }, "back_colour",
+         [](D& d) { d.set_back_colour(wxColour(0, 0, 255)); }, uint32_t(0xFF0000)},
+        {"transparency", [&] { return text(0); }, "invisible",
+         [](D& d) { klicke_Box(d.get_Transparent_Box(), false); }, uint32_t(0)},
+        {"alignment", [&] { return text(0); }, "align", [](D& d) { d.set_align(2); },
+         uint32_t(2)},
+        {"font", [&] { return text(0); }, "font", [](D& d) { d.set_font(testschrift(true)); },
+         Schriftwert(testschrift(true).GetNativeFontInfoDesc())},
+        {"value's alignment", wert, "align",
+         [](D& d) { d.set_align(1); }, uint32_t(1)},
+        {"link text", [] { return neuer_Link(2); }, "Text", [](D& d) { d.set_Text("Dort"); }, wxString("Dort")},
+        {"link's font colour", [] { return neuer_Link(1); }, "font_colour",
+         [](D& d) { d.set_font_colour(wxColour(4, 5, 6)); }, uint32_t(0x060504)},
+        {"link's alignment", [] { return neuer_Link(2); }, "align", [](D& d) { d.set_align(2); },
+         uint32_t(2)},
+    });
+
+    // The value's box edits the bus flag: the value's own flag stays.
+    objtest::Testseite seite;
+    auto* v = new CAN_Pontor_Obj();
+    v->font = testschrift().GetNativeFontInfoDesc();
+    seite.aktuell->set_first(v);
+    objtest::beantworte<D>([&] { bearbeite_Eigenschaften(*v, seite.aktuell); },
+                           [](D& d) {
+                               d.set_show_unit(0);
+                               return int(wxID_OK);
+                           });
+    EXPECT_EQ(v->show_unit, 0);
+    EXPECT_TRUE(v->Eigenschaft("Einheit") == Eigenschaftswert(int32_t(1)));
 }
 
 }  // namespace Pontor_Obj_prop_guitest

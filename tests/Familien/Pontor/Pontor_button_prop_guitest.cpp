@@ -1,7 +1,8 @@
 // The interface-device button dialog: the base's initial state and its one
 // radio group, every accessor filled and read back, schemes, auto text, the
 // text limit, one-state buttons, previews drawn in the chosen font and the
-// user-defined colours asked through the colour dialogs (answered by a hook).
+// user-defined colours asked through the colour dialogs (answered by a hook);
+// the controls bound to the button's properties.
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -17,6 +18,7 @@
 #include "Familien/Pontor/Button_Obj_Pontor.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Objektliste.h"
+#include "Objekt/bindungsfaelle.h"
 #include "registry/Registry.h"
 #include "Objekt/dialog_hook.h"
 #include "Objekt/objekt_testhilfen.h"
@@ -374,6 +376,45 @@ TEST(PontorButtonProperties, OneStateTypesHideTheActiveColumn)
             return int(wxID_CANCEL);
         });
     }
+}
+
+// The format rows are bound to the stored fields: the colours as colour
+// words (the active one of a two-state button and of a one-state one, whose
+// active column is hidden), the font as its description, the alignments,
+// the auto-text flag.
+TEST(PontorButtonProperties, TheBoundControlsTakeTheirPropertiesInOneStep)
+{
+    using D = MyPontor_button_prop;
+    const auto knopf = [](int32_t typ) {
+        auto* b = new Button_Obj_Pontor();
+        b->m_typ = typ;
+        b->font = schrift(12).GetNativeFontInfoDesc();
+        b->Schriftart_aktiv = schrift(18).GetNativeFontInfoDesc();
+        b->Schriftfarbe_aktiv = 0x060504;
+        return b;
+    };
+    objtest::pruefe_Bindungen<D>({
+        {"two states", [&] { return knopf(0); }, "Schriftfarbe_aktiv",
+         [](D& d) { d.set_font_colour_aktiv(wxColour(0, 0, 255)); }, int32_t(0xFF0000)},
+        {"one state", [&] { return knopf(1); }, "Schriftfarbe_aktiv",
+         [](D& d) { d.set_font_colour_aktiv(wxColour(1, 2, 3)); }, int32_t(0x030201)},
+        {"font colour", [&] { return knopf(0); }, "font_colour",
+         [](D& d) { d.set_font_colour(wxColour(0, 0, 255)); }, uint32_t(0xFF0000)},
+        {"font", [&] { return knopf(0); }, "font", [](D& d) { d.set_font(schrift(16)); },
+         Schriftwert(schrift(16).GetNativeFontInfoDesc())},
+        {"alignment", [&] { return knopf(0); }, "align", [](D& d) { d.choice_align->SetSelection(0); },
+         uint32_t(0)},
+        {"active alignment", [&] { return knopf(0); }, "ausrichtung_aktiv",
+         [](D& d) { d.choice_align_aktiv->SetSelection(1); }, int32_t(1)},
+        {"auto text", [&] { return knopf(0); }, "auto_text", [](D& d) { d.set_auto_text(true); }, int32_t(1)},
+        {"a stored auto-text number the box keeps until changed",
+         [&] {
+             Button_Obj_Pontor* b = knopf(0);
+             b->auto_text = 2;
+             return b;
+         },
+         "auto_text", [](D& d) { d.set_auto_text(false); }, int32_t(0)},
+    });
 }
 
 }  // namespace Pontor_button_prop_guitest

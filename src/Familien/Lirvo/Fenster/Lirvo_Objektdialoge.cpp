@@ -64,8 +64,12 @@ bool zeige_Textdialog(const CAN_Text& t, Touchtextwerte& w, bool wert)
     return true;
 }
 
-void bearbeite_CAN_Text(CAN_Text& t, Objektliste* liste)
+// The values go through the text's own exchange (Touchtextwerte): its
+// fields are the text part's, which is no described part, and the value's
+// unit flag and decimals, which depend on the device.
+void zeige_Touchtext(Objekt& o, Objektliste* liste, int)
 {
+    auto& t = dynamic_cast<CAN_Text&>(o);
     Touchtextwerte w = t.get_Dialogwerte();
     const Touchdialog art = t.get_Touchdialog();
     const bool ok =
@@ -74,6 +78,5 @@ void bearbeite_CAN_Text(CAN_Text& t, Objektliste* liste)
         t.uebernimm_Dialogwerte(liste, w);
 }
 
-const Eigenschaftsdialog_Eintrag text(&bearbeite_CAN_Text);
-const Eigenschaftsdialog_Eintrag wert(Eigenschaften_fuer<CAN_Obj>(), &bearbeite_CAN_Text);
+const Eigenschaftsdialog_Klassen texte(&zeige_Touchtext, {im_Modus<CAN_Text>(), im_Modus<CAN_Obj>()});
 }  // namespace

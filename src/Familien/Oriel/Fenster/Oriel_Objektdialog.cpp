@@ -1,20 +1,28 @@
 // The property dialog of the monitoring page's texts and values, in the mode
 // of the special type; on OK one undo step and the style remembered for the
-// next dropped text.
+// next dropped text. The web-text rows are bound to the text part's
+// properties; the kind of value, which the XML form stores by hand (not for
+// the sample time), has none: the dialog copies it itself.
 #include "Familien/Oriel/Oriel_Mon_Obj.h"
 #include "Dialoge/Webtext_prop_mein.h"
 #include "Objekt/Aenderung.h"
 #include "Objekt/Eigenschaftsdialog.h"
-#include "Objekt/Fenster/Objektdialoge.h"
+#include "Basis/uebersetzt.h"
+#include "Objekt/Fenster/Webtext_Bindung.h"
 #include "Objekt/Webtext.h"
 
 namespace {
-void bearbeite_Oriel_Mon_Obj(Oriel_Mon_Obj& o, Objektliste* liste)
+const Dialogbindung<Webtext_prop_mein>& texte = webtext::Textbindung<Webtext_prop_mein>();
+const Dialogbindung<Webtext_prop_mein> format = webtext::Formatbindung(&Webtext_prop_mein::get_align);
+
+void zeige_Oriel_Mon_Obj(Objekt& objekt, Objektliste* liste, int)
 {
+    auto& o = dynamic_cast<Oriel_Mon_Obj&>(objekt);
     MyOriel_Mon_Obj_prop dlg(nullptr);
-    fuelle_Webtext_Dialog(dlg, o, o);
+    dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + o.Bezeichnung);
+    texte.fuelle(dlg, o);
+    format.fuelle(dlg, o);
     dlg.set_Analog_Digital(o.Analog_Digital);
-    dlg.set_transparent(o.invisible);
     if (o.Sondertype == Oriel_Mon_Obj::TEXT)
         dlg.set_dialog_mode_text128();
     else if (o.Sondertype == Oriel_Mon_Obj::ABTASTZEIT)
@@ -24,13 +32,15 @@ void bearbeite_Oriel_Mon_Obj(Oriel_Mon_Obj& o, Objektliste* liste)
     if (dlg.ShowModal() != wxID_OK)
         return;
     Aenderung aenderung(liste);
-    uebernimm_Webtext_Dialog(dlg, aenderung, o);
+    texte.uebernimm(aenderung, o, dlg);
+    format.uebernimm(aenderung, o, dlg);
+    // No choice keeps the stored kind.
     if (dlg.get_Analog_Digital() >= 0)
         Objekt::set_undoable_int(aenderung, o.Analog_Digital, dlg.get_Analog_Digital());
     merke_Webtext_Stil(o);
     aenderung.fertig();
 }
 
-const Eigenschaftsdialog_Eintrag text(&bearbeite_Oriel_Mon_Obj);
-const Eigenschaftsdialog_Eintrag wert(Eigenschaften_fuer<CAN_Oriel_Mon_Obj>(), &bearbeite_Oriel_Mon_Obj);
+const Eigenschaftsdialog_Klassen dialog(&zeige_Oriel_Mon_Obj,
+                                        {im_Modus<Oriel_Mon_Obj>(), im_Modus<CAN_Oriel_Mon_Obj>()});
 }  // namespace

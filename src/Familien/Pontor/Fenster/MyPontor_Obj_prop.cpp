@@ -1,7 +1,6 @@
 #include "Familien/Pontor/Fenster/MyPontor_Obj_prop.h"
 #include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
-#include "Dialoge/Auswahl.h"
 #include "Dialoge/Textzeilen.h"
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -41,7 +40,7 @@ void MyPontor_Obj_prop::set_font_colour(const wxColour& c)
 
 void MyPontor_Obj_prop::set_align(const int& a)
 {
-    select_or_none(choice_align, a);
+    ausrichtung.set(a);
 }
 
 void MyPontor_Obj_prop::set_newTab(const int& v)

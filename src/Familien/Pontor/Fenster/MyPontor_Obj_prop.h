@@ -38,6 +38,8 @@ public:
     wxFont get_font() const;
     wxColour get_font_colour() const;
     int get_align() const;
+    // The alignment chosen; while the list shows none, the one handed in.
+    int get_Ausrichtung() const { return ausrichtung.get(); }
     // The three flags: the stored number until the user changes its box, then 1 or 0.
     int get_transparent() const { return transparent.get(); }
     int get_newTab() const { return newTab.get(); }
@@ -81,4 +83,5 @@ private:
 
     wxFontData font_data;
     Ankreuzwert transparent{check_transparent}, newTab{check_newTab}, einheit{check_show_unit};
+    Listenwert ausrichtung{choice_align, Listenindizes(int(choice_align->GetCount()))};
 };

@@ -5,6 +5,7 @@
 // and the active state, the auto-text flag, and the colour scheme with a
 // preview of each state drawn in the chosen fonts.
 #include "Dialoge/Knopfdialog_Ablauf.h"
+#include "Dialoge/Steuerwerte.h"
 #include "Familien/Pontor/Fenster/Pontor_button_prop.h"
 #include <wx/bmpbndl.h>
 #include <wx/colour.h>
@@ -24,6 +25,19 @@ public:
     void set_font_colour_aktiv(const wxColour& c);
     wxColour get_font_colour() const;
     wxColour get_font_colour_aktiv() const;
+    // The alignments and the auto-text flag as stored: an alignment the list
+    // does not have, and a flag other than 0 and 1, are given back until the
+    // user changes the control.
+    void set_Ausrichtung(int a) { ausrichtung.set(a); }
+    int get_Ausrichtung() const { return ausrichtung.get(); }
+    void set_Ausrichtung_aktiv(int a) { ausrichtung_aktiv.set(a); }
+    int get_Ausrichtung_aktiv() const { return ausrichtung_aktiv.get(); }
+    void set_Autotext(int v)
+    {
+        set_auto_text(v != 0);
+        autotext.set(v);
+    }
+    int get_Autotext() const { return autotext.get(); }
     // The preview picture of one state, 250 x 30 logical pixels.
     wxBitmapBundle draw_preview(const wxString& text, const wxFont& font, const wxColour& farbe, int align);
 
@@ -32,4 +46,9 @@ protected:
     void on_font_aktiv(wxFontPickerEvent& event) override;
     wxBitmapBundle zustand_vorschau(bool aktiv) override;
     void verberge_Schrift_aktiv() override;
+
+private:
+    Listenwert ausrichtung{choice_align, Listenindizes(int(choice_align->GetCount()))};
+    Listenwert ausrichtung_aktiv{choice_align_aktiv, Listenindizes(int(choice_align_aktiv->GetCount()))};
+    Ankreuzwert autotext{check_auto_text};
 };

@@ -5,15 +5,26 @@
 #include "Dialoge/Webtext_prop_mein.h"
 #include "Objekt/Aenderung.h"
 #include "Objekt/Eigenschaftsdialog.h"
-#include "Objekt/Fenster/Objektdialoge.h"
+#include "Basis/uebersetzt.h"
+#include "Objekt/Fenster/Dialogbindung.h"
+#include "Objekt/Fenster/Webtext_Bindung.h"
 #include "Objekt/Webtext.h"
 
 namespace {
-void bearbeite_Quendel_Obj(Quendel_Obj& q, Objektliste* liste)
+const Dialogbindung<Webtext_prop_mein>& texte = webtext::Textbindung<Webtext_prop_mein>();
+const Dialogbindung<Webtext_prop_mein> format = webtext::Formatbindung(&Webtext_prop_mein::get_align);
+const Dialogbindung<MyQuendel_Obj_prop> einheit{
+    {"Einheit", &MyQuendel_Obj_prop::set_show_unit, &MyQuendel_Obj_prop::get_show_unit},
+};
+
+void zeige_Quendel_Obj(Objekt& o, Objektliste* liste, int)
 {
+    auto& q = dynamic_cast<Quendel_Obj&>(o);
     MyQuendel_Obj_prop dlg(nullptr);
-    fuelle_Webtext_Dialog(dlg, q, q);
-    dlg.set_show_unit(q.Einheit);
+    dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + q.Bezeichnung);
+    texte.fuelle(dlg, q);
+    format.fuelle(dlg, q);
+    einheit.fuelle(dlg, q);
     dlg.set_Text_max_length(32);
     dlg.set_VorText_NachText_max_length(32);
     if (q.Sondertype == Quendel_Obj::FREITEXT) {
@@ -25,12 +36,12 @@ void bearbeite_Quendel_Obj(Quendel_Obj& q, Objektliste* liste)
     if (dlg.ShowModal() != wxID_OK)
         return;
     Aenderung aenderung(liste);
-    uebernimm_Webtext_Dialog(dlg, aenderung, q);
-    Objekt::set_undoable_int(aenderung, q.Einheit, dlg.get_show_unit());
+    texte.uebernimm(aenderung, q, dlg);
+    format.uebernimm(aenderung, q, dlg);
+    einheit.uebernimm(aenderung, q, dlg);
     merke_Webtext_Stil(q);
     aenderung.fertig();
 }
 
-const Eigenschaftsdialog_Eintrag text(&bearbeite_Quendel_Obj);
-const Eigenschaftsdialog_Eintrag wert(Eigenschaften_fuer<CAN_Quendel_Obj>(), &bearbeite_Quendel_Obj);
+const Eigenschaftsdialog_Klassen dialog(&zeige_Quendel_Obj, {im_Modus<Quendel_Obj>(), im_Modus<CAN_Quendel_Obj>()});
 }  // namespace
