@@ -84,8 +84,23 @@ void bearbeite_Dateiauswahl(Qztech_Sel_File& a, Objektliste* liste)
     a.uebernimm_Auswahlwerte(liste, w);
 }
 
-const Eigenschaftsdialog_Eintrag text(&bearbeite_Text);
-const Eigenschaftsdialog_Eintrag wert(&bearbeite_Wert);
-const Eigenschaftsdialog_Eintrag dateiauswahl(&bearbeite_Dateiauswahl);
+// The dialog in the object's kind: 0 the text, 1 the bus value, 2 the file
+// choice (its mode follows from the file kind). The classes' text and bus
+// parts are stored by hand, without names, and the file choice goes back
+// through the object's own take-back in its one step: no control is bound to
+// a property name here.
+void zeige_Textdialog(Objekt& o, Objektliste* liste, int art)
+{
+    if (art == 0)
+        bearbeite_Text(dynamic_cast<CAN_Qztech_Text&>(o), liste);
+    else if (art == 1)
+        bearbeite_Wert(dynamic_cast<CAN_Qztech_Obj&>(o), liste);
+    else
+        bearbeite_Dateiauswahl(dynamic_cast<Qztech_Sel_File&>(o), liste);
+}
+
+const Eigenschaftsdialog_Klassen textdialog(&zeige_Textdialog, {im_Modus<CAN_Qztech_Text>(0),
+                                                                im_Modus<CAN_Qztech_Obj>(1),
+                                                                im_Modus<Qztech_Sel_File>(2)});
 
 }  // namespace
