@@ -71,16 +71,14 @@ void zeige_Buttondialog(Dialog& dlg, const wxString& text, const Buttonteil& tei
     dlg.update_preview();
 }
 
-// The format rows of the inactive state in the button dialog of pixel fonts
-// (font -1: a font the list does not hold, left without a selection so that
-// OK without an edit keeps it), the auto-text flag, then the previews. The
-// active state's rows the families' bindings fill (Fenster/Buttondialog.h).
+// The font in the button dialog of pixel fonts (-1: a font the list does not
+// hold, left without a selection so that OK without an edit keeps it), the
+// auto-text flag, then the previews. The other format rows the families'
+// bindings fill (Fenster/Buttondialog.h).
 template <class Dialog>
-void zeige_Knopfformat(Dialog& dlg, int font_colour, int font, int align, int auto_text)
+void zeige_Knopfformat(Dialog& dlg, int font, int auto_text)
 {
-    dlg.set_font_colour(font_colour);
     dlg.set_font_size(font);
-    dlg.set_align(align);
     dlg.set_auto_text(auto_text);
     dlg.update_preview();
 }
@@ -117,14 +115,11 @@ void uebernimm_Buttondialog(Aenderung& aenderung, wxString& text, Buttonteil& te
     Objekt::set_undoable_colour(aenderung, farben.m_button2_farbe2, dlg.m_button2_farbe2);
 }
 
-// After OK in the button dialog of pixel fonts: the inactive alignment while
-// its list has a selection, and the auto-text flag when the box changed it (a
+// After OK in a button dialog: the auto-text flag when the box changed it (a
 // flag other than 0 and 1 stays while the box shows it set).
 template <class Dialog>
-void uebernimm_Knopfformat(Aenderung& aenderung, const Dialog& dlg, uint32_t& align, Buttonteil& teil)
+void uebernimm_Autotext(Aenderung& aenderung, const Dialog& dlg, Buttonteil& teil)
 {
-    if (dlg.get_align() >= 0)
-        Objekt::set_undoable_uint(aenderung, align, uint32_t(dlg.get_align()));
     if ((teil.auto_text != 0) != dlg.get_auto_text())
         Objekt::set_undoable_int(aenderung, teil.auto_text, dlg.get_auto_text() ? 1 : 0);
 }

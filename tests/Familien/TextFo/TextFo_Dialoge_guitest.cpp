@@ -257,6 +257,11 @@ std::unique_ptr<Objekt> Zeile()
     if constexpr (std::is_same_v<K, Value_Obj_TextFo>) {
         z->VorText = "T ";
         z->NachText = " C";
+        z->can_index = 0x2010;
+        z->can_subindex = 3;
+        z->can_knoten = 0x12;
+        z->show_unit = 1;
+        z->numb_comma = -1;
     }
     return z;
 }
@@ -283,10 +288,18 @@ TEST(TextFoDialoge, EveryBoundControlOfTheLinesTakesItsProperty)
         if (wert) {
             faelle.push_back({klasse, neu, "VorText", [](D& d) { d.set_VorText("Temp "); }, wxString("Temp ")});
             faelle.push_back({klasse, neu, "NachText", [](D& d) { d.set_NachText(""); }, wxString("")});
+            faelle.push_back({klasse, neu, "can_index", [](D& d) { d.set_can_index(0x3000); }, int32_t(0x3000)});
+            faelle.push_back({klasse, neu, "can_subindex", [](D& d) { d.set_can_subindex(7); }, int32_t(7)});
+            faelle.push_back({klasse, neu, "can_knoten", [](D& d) { d.set_can_knoten(5); }, int32_t(5)});
+            faelle.push_back({klasse, neu, "show_unit", [](D& d) { d.set_show_unit(0); }, int32_t(0)});
+            faelle.push_back({klasse, neu, "numb_comma", [](D& d) { d.set_numb_comma(2); }, int32_t(2)});
+            faelle.push_back({klasse, neu, "numb_comma", [](D& d) { d.choice_numb_comma->SetSelection(wxNOT_FOUND); },
+                              std::nullopt});
         }
         for (const Fall& f : faelle) {
             if (wert)
-                objtest::pruefe_Bindung(f, {"align", "Text", "VorText", "NachText"});
+                objtest::pruefe_Bindung(f, {"align", "Text", "VorText", "NachText", "can_index", "can_subindex",
+                                            "can_knoten", "show_unit", "numb_comma"});
             else
                 objtest::pruefe_Bindung(f, {"align", "Text"});
         }
@@ -301,10 +314,9 @@ TEST(TextFoDialoge, TheHeightOfSpacerAndLineTakesItsProperty)
         d.bottom = 12;
         d.update_grid();
     };
-    for (const Fall& f : {Fall{"Spacer_Obj_TextFo", [] { return std::make_unique<Spacer_Obj_TextFo>(); }, "ySize",
-                                hoeher, int32_t(12)},
-                           Fall{"Line_Obj_TextFo", [] { return std::make_unique<Line_Obj_TextFo>(); }, "ySize",
-                                hoeher, int32_t(12)}})
+    for (const Fall& f :
+         {Fall{"Spacer_Obj_TextFo", [] { return std::make_unique<Spacer_Obj_TextFo>(); }, "ySize", hoeher, int32_t(12)},
+          Fall{"Line_Obj_TextFo", [] { return std::make_unique<Line_Obj_TextFo>(); }, "ySize", hoeher, int32_t(12)}})
         objtest::pruefe_Bindung(f, {"ySize"});
 }
 

@@ -12,28 +12,26 @@ using Knopfdialog_Morsk = MyMorsk_button_prop;
 // Beside the buttons' shared controls: the active state's font (a list
 // without a selection keeps it) and text colour.
 const Dialogbindung<Knopfdialog_Morsk> aktiv_bindung{
-    auswahl_ueber<Knopfdialog_Morsk>("font_aktiv", &Knopfdialog_Morsk::set_font_size_aktiv, &Knopfdialog_Morsk::get_font_size_aktiv),
-    bindung_ueber<Knopfdialog_Morsk>("font_colour_aktiv", &Knopfdialog_Morsk::set_font_colour_aktiv, &Knopfdialog_Morsk::get_font_colour_aktiv),
+    auswahl_ueber<Knopfdialog_Morsk>("font_aktiv", &Knopfdialog_Morsk::set_font_size_aktiv,
+                                     &Knopfdialog_Morsk::get_font_size_aktiv),
+    bindung_ueber<Knopfdialog_Morsk>("font_colour_aktiv", &Knopfdialog_Morsk::set_font_colour_aktiv,
+                                     &Knopfdialog_Morsk::get_font_colour_aktiv),
 };
 
-// The text part is stored by hand, without names: its text, colour, font
-// and alignment go by hand.
 void bearbeite_Morsk_Button(Button_Obj_Morsk& b, Objektliste* liste)
 {
     Knopfdialog_Morsk dlg(nullptr);
     dlg.set_dialog_mode(1);
     // The limit comes before the texts, so that the fields take them whole.
     dlg.set_Text_max_length(33);
-    zeige_Knopfdialog(dlg, b, b.Text, b, b.m_typ == 1 || b.m_typ == 6);
+    zeige_Knopfdialog(dlg, b, b, b.m_typ == 1 || b.m_typ == 6);
     aktiv_bindung.fuelle(dlg, b);
-    zeige_Knopfformat(dlg, int(b.font_colour), b.has_font_number() ? int(b.get_pixel_font()) : -1, int(b.align),
-                      b.auto_text);
+    zeige_Knopfformat(dlg, b.has_font_number() ? int(b.get_pixel_font()) : -1, b.auto_text);
     Aenderung aenderung(liste);
-    if (!frage_Knopfdialog(aenderung, b, b.Text, b, dlg))
+    if (!frage_Knopfdialog(aenderung, b, b, dlg))
         return;
     aktiv_bindung.uebernimm(aenderung, b, dlg);
-    Objekt::set_undoable_uint(aenderung, b.font_colour, uint32_t(dlg.get_font_colour()));
-    uebernimm_Knopfformat(aenderung, dlg, b.align, b);
+    uebernimm_Autotext(aenderung, dlg, b);
     b.set_Schrift(aenderung, dlg.get_font_size());
     aenderung.fertig();
 }

@@ -12,32 +12,29 @@ using Knopfdialog_TextFo = MyMorsk_button_prop;
 // Beside the buttons' shared controls: the active state's font (a list
 // without a selection keeps it).
 const Dialogbindung<Knopfdialog_TextFo> aktiv_bindung{
-    auswahl_ueber<Knopfdialog_TextFo>("font_aktiv", &Knopfdialog_TextFo::set_font_size_aktiv, &Knopfdialog_TextFo::get_font_size_aktiv),
+    auswahl_ueber<Knopfdialog_TextFo>("font_aktiv", &Knopfdialog_TextFo::set_font_size_aktiv,
+                                      &Knopfdialog_TextFo::get_font_size_aktiv),
 };
 
-// The text line's part is stored by hand, without names: its text, font and
-// alignment go by hand. The mode has no colour rows and no schemes.
+// The mode has no colour rows and no schemes.
 void bearbeite_TextFo_Button(Button_Obj_TextFo& b, Objektliste* liste)
 {
     Knopfdialog_TextFo dlg(nullptr);
     dlg.set_dialog_mode(2);
     // The limit comes before the texts, so that the fields take them whole.
     dlg.set_Text_max_length(33);
-    dlg.set_Text(b.Text);
     Knopfbindung<Knopfdialog_TextFo>().fuelle(dlg, b);
     aktiv_bindung.fuelle(dlg, b);
     if (!b.has_aktiv_state())
         dlg.hide_aktiv_controls();
     dlg.set_font_size(int(b.get_pixel_font()));
-    dlg.set_align(int(b.align));
     dlg.set_auto_text(b.auto_text);
     if (dlg.ShowModal() != wxID_OK)
         return;
     Aenderung aenderung(liste);
-    Objekt::set_undoable_string(aenderung, b.Text, dlg.get_Text());
     Knopfbindung<Knopfdialog_TextFo>().uebernimm(aenderung, b, dlg);
     aktiv_bindung.uebernimm(aenderung, b, dlg);
-    uebernimm_Knopfformat(aenderung, dlg, b.align, b);
+    uebernimm_Autotext(aenderung, dlg, b);
     b.set_Schrift(aenderung, dlg.get_font_size());
     aenderung.fertig();
 }
