@@ -6,7 +6,6 @@
 #include "Objekt/Text_attributes.h"
 #include "Objekt/Zusammensetzung.h"
 #include <initializer_list>
-#include <type_traits>
 #include <vector>
 
 // "m_farbschema", "m_button1_farbe1", "m_button1_farbe2", "m_button2_farbe1",
@@ -72,19 +71,14 @@ void zeige_Buttondialog(Dialog& dlg, const wxString& text, const Buttonteil& tei
     dlg.update_preview();
 }
 
-// The format rows of both states in the button dialog of pixel fonts (font
-// -1: a font the list does not hold, left without a selection so that OK
-// without an edit keeps it), the auto-text flag, then the previews.
+// The font in the button dialog of pixel fonts (-1: a font the list does not
+// hold, left without a selection so that OK without an edit keeps it), the
+// auto-text flag, then the previews. The other format rows the families'
+// bindings fill (Fenster/Buttondialog.h).
 template <class Dialog>
-void zeige_Knopfformat(Dialog& dlg, int font_colour, int font, int align, int font_colour_aktiv, int font_aktiv,
-                       int align_aktiv, int auto_text)
+void zeige_Knopfformat(Dialog& dlg, int font, int auto_text)
 {
-    dlg.set_font_colour(font_colour);
     dlg.set_font_size(font);
-    dlg.set_align(align);
-    dlg.set_font_colour_aktiv(font_colour_aktiv);
-    dlg.set_font_size_aktiv(font_aktiv);
-    dlg.set_align_aktiv(align_aktiv);
     dlg.set_auto_text(auto_text);
     dlg.update_preview();
 }
@@ -97,6 +91,15 @@ void uebernimm_Buttontexte(Aenderung& aenderung, wxString& text, Buttonteil& tei
     Objekt::set_undoable_string(aenderung, teil.Text2, dlg.get_Text2());
 }
 
+// After OK in a button dialog: the scheme when the user picked another than
+// the one shown (a code the dialog does not know is kept).
+template <class Dialog>
+void uebernimm_Farbschema(Aenderung& aenderung, Buttonfarben& farben, const Dialog& dlg, int schema_gezeigt)
+{
+    if (dlg.get_farbschema() != schema_gezeigt)
+        Objekt::set_undoable_int(aenderung, farben.m_farbschema, dlg.get_farbschema());
+}
+
 // After OK in a button dialog: both texts, the scheme when the user picked
 // another than the one shown (a code the dialog does not know is kept), and
 // the four colours, in this order through the undoable setters.
@@ -105,32 +108,18 @@ void uebernimm_Buttondialog(Aenderung& aenderung, wxString& text, Buttonteil& te
                             const Dialog& dlg, int schema_gezeigt)
 {
     uebernimm_Buttontexte(aenderung, text, teil, dlg);
-    if (dlg.get_farbschema() != schema_gezeigt)
-        Objekt::set_undoable_int(aenderung, farben.m_farbschema, dlg.get_farbschema());
+    uebernimm_Farbschema(aenderung, farben, dlg, schema_gezeigt);
     Objekt::set_undoable_colour(aenderung, farben.m_button1_farbe1, dlg.m_button1_farbe1);
     Objekt::set_undoable_colour(aenderung, farben.m_button1_farbe2, dlg.m_button1_farbe2);
     Objekt::set_undoable_colour(aenderung, farben.m_button2_farbe1, dlg.m_button2_farbe1);
     Objekt::set_undoable_colour(aenderung, farben.m_button2_farbe2, dlg.m_button2_farbe2);
 }
 
-// After OK in the button dialog of pixel fonts: the inactive alignment, the
-// active state's font and alignment, each only while its list has a
-// selection, and the auto-text flag when the box changed it (a flag other
-// than 0 and 1 stays while the box shows it set).
-template <class Dialog, class Schriftnummer>
-void uebernimm_Knopfzustaende(Aenderung& aenderung, const Dialog& dlg, uint32_t& align, Schriftnummer& font_aktiv,
-                              int32_t& align_aktiv, Buttonteil& teil)
+// After OK in a button dialog: the auto-text flag when the box changed it (a
+// flag other than 0 and 1 stays while the box shows it set).
+template <class Dialog>
+void uebernimm_Autotext(Aenderung& aenderung, const Dialog& dlg, Buttonteil& teil)
 {
-    if (dlg.get_align() >= 0)
-        Objekt::set_undoable_uint(aenderung, align, uint32_t(dlg.get_align()));
-    if (dlg.get_font_size_aktiv() >= 0) {
-        if constexpr (std::is_same_v<Schriftnummer, uint32_t>)
-            Objekt::set_undoable_uint(aenderung, font_aktiv, uint32_t(dlg.get_font_size_aktiv()));
-        else
-            Objekt::set_undoable_int(aenderung, font_aktiv, dlg.get_font_size_aktiv());
-    }
-    if (dlg.get_align_aktiv() >= 0)
-        Objekt::set_undoable_int(aenderung, align_aktiv, dlg.get_align_aktiv());
     if ((teil.auto_text != 0) != dlg.get_auto_text())
         Objekt::set_undoable_int(aenderung, teil.auto_text, dlg.get_auto_text() ? 1 : 0);
 }

@@ -3,6 +3,9 @@
 // pictures), the user-defined colours with their settings keys, and the
 // touch button's fill and read-back (answered through a modal hook, never shown).
 #include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+#include <vector>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -15,9 +18,12 @@
 #include <wx/textctrl.h>
 #include "Dialoge/MyMorsk_button_prop.h"
 #include "Familien/Lirvo/Button_Obj_Lirvo.h"
+#include "Familien/Morsk/Button_Obj_Morsk.h"
+#include "Familien/TextFo/Button_Obj_TextFo.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Objektliste.h"
 #include "registry/Registry.h"
+#include "../Objekt/bindung_testhilfe.h"
 #include "../Objekt/dialog_hook.h"
 #include "../Objekt/objekt_testhilfen.h"
 #include "../support/temp_dir.h"
@@ -558,6 +564,75 @@ TEST(TouchButtonProperties, CancelAndOkWithoutEditChangeNothing)
         bearbeite_Eigenschaften(b, seite.aktuell);
     }
     gleich();
+}
+
+// Every control of the button dialog that is bound to a property, for each
+// button class that shows it: the texts and alignments of both states, the
+// active font of the text-page and controller buttons, the text colours and
+// scheme colours of the touch and controller buttons, the touch button's
+// active size; a list left without a selection keeps its property.
+TEST(ButtonProperties, EveryBoundControlTakesItsProperty)
+{
+    using D = MyMorsk_button_prop;
+    using Fall = objtest::Bindungsfall<D>;
+    const auto textseite = [] { return std::unique_ptr<Objekt>(new Button_Obj_TextFo()); };
+    const auto beruehrung = [] { return std::unique_ptr<Objekt>(new Button_Obj_Lirvo()); };
+    const auto regler = [] { return std::unique_ptr<Objekt>(new Button_Obj_Morsk()); };
+    const struct
+    {
+        const char* klasse;
+        std::function<std::unique_ptr<Objekt>()> neu;
+        int font_aktiv;  // a font of the mode's list other than the default; 0: not bound
+        bool farben;
+    } klassen[] = {{"Button_Obj_TextFo", textseite, 24, false},
+                   {"Button_Obj_Lirvo", beruehrung, 0, true},
+                   {"Button_Obj_Morsk", regler, 8, true}};
+    for (const auto& k : klassen) {
+        std::vector<Fall> faelle = {
+            {k.klasse, k.neu, "Text", [](D& d) { d.set_Text("Aus"); }, wxString("Aus")},
+            {k.klasse, k.neu, "Text2", [](D& d) { d.set_Text2("Ein"); }, wxString("Ein")},
+            {k.klasse, k.neu, "align", [](D& d) { d.set_align(0); }, uint32_t(0)},
+            {k.klasse, k.neu, "align", [](D& d) { d.set_align(-1); }, std::nullopt},
+            {k.klasse, k.neu, "align_aktiv", [](D& d) { d.set_align_aktiv(0); }, int32_t(0)},
+            {k.klasse, k.neu, "align_aktiv", [](D& d) { d.set_align_aktiv(-1); }, std::nullopt},
+        };
+        std::vector<const char*> gebunden = {"Text", "Text2", "align", "align_aktiv"};
+        if (k.font_aktiv) {
+            const int f = k.font_aktiv;
+            faelle.push_back({k.klasse, k.neu, "font_aktiv", [f](D& d) { d.set_font_size_aktiv(f); }, int32_t(f)});
+            faelle.push_back({k.klasse, k.neu, "font_aktiv", [](D& d) { d.set_font_size_aktiv(99); }, std::nullopt});
+            gebunden.push_back("font_aktiv");
+        }
+        if (std::string(k.klasse) == "Button_Obj_Lirvo") {
+            faelle.push_back(
+                {k.klasse, k.neu, "font_colour_a", [](D& d) { d.set_font_colour_aktiv(0xF800); }, uint32_t(0xF800)});
+            faelle.push_back({k.klasse, k.neu, "font_size_a", [](D& d) { d.set_font_size_aktiv(3); }, uint32_t(3)});
+            gebunden.push_back("font_colour_a");
+            gebunden.push_back("font_size_a");
+        }
+        if (std::string(k.klasse) == "Button_Obj_Morsk") {
+            faelle.push_back(
+                {k.klasse, k.neu, "font_colour_aktiv", [](D& d) { d.set_font_colour_aktiv(0xF800); }, int32_t(0xF800)});
+            gebunden.push_back("font_colour_aktiv");
+        }
+        if (k.farben) {
+            for (const char* name :
+                 {"font_colour", "m_button1_farbe1", "m_button1_farbe2", "m_button2_farbe1", "m_button2_farbe2"})
+                gebunden.push_back(name);
+            faelle.push_back(
+                {k.klasse, k.neu, "font_colour", [](D& d) { d.set_font_colour(0x07E0); }, uint32_t(0x07E0)});
+            faelle.push_back({k.klasse, k.neu, "m_button1_farbe1", [](D& d) { d.m_button1_farbe1 = wxColour(1, 2, 3); },
+                              wxColour(1, 2, 3)});
+            faelle.push_back({k.klasse, k.neu, "m_button1_farbe2", [](D& d) { d.m_button1_farbe2 = wxColour(4, 5, 6); },
+                              wxColour(4, 5, 6)});
+            faelle.push_back({k.klasse, k.neu, "m_button2_farbe1", [](D& d) { d.m_button2_farbe1 = wxColour(7, 8, 9); },
+                              wxColour(7, 8, 9)});
+            faelle.push_back({k.klasse, k.neu, "m_button2_farbe2",
+                              [](D& d) { d.m_button2_farbe2 = wxColour(10, 11, 12); }, wxColour(10, 11, 12)});
+        }
+        for (const Fall& f : faelle)
+            objtest::pruefe_Bindung(f, gebunden);
+    }
 }
 
 }  // namespace Button_Dialog_guitest

@@ -5,6 +5,9 @@
 // for Cancel or an OK without an edit.
 #include <gtest/gtest.h>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/clrpicker.h>
@@ -17,6 +20,7 @@
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Objektliste.h"
 #include "Familien/Morsk/Qztech_Sel_File.h"
+#include "Objekt/bindung_testhilfe.h"
 #include "Objekt/dialog_hook.h"
 #include "Objekt/objekt_testhilfen.h"
 
@@ -371,6 +375,86 @@ TEST(MorskTextdialog, OkWithoutEditKeepsBothSavedForms)
         EXPECT_EQ(objtest::xml_zeilen(*f.objekt), xml) << f.modus;
         EXPECT_EQ(objtest::puffer_hex(*f.objekt), puffer) << f.modus;
         EXPECT_EQ(seite.aktuell->count_Undo(), 0) << f.modus;
+    }
+}
+
+// Every control of the text and value dialog that is bound to a property,
+// for the controller text (mode 0), the bus value (1) and the file choice (2
+// and 3), and the lists left without a selection, which keep theirs.
+TEST(MorskTextdialog, EveryBoundControlTakesItsProperty)
+{
+    using D = MyMorsk_canobj_prop;
+    using Fall = objtest::Bindungsfall<D>;
+    const auto text = [] {
+        auto t = std::make_unique<CAN_Qztech_Text>();
+        t->Text = "Hallo";
+        t->align = 1;
+        return std::unique_ptr<Objekt>(std::move(t));
+    };
+    const auto wert = [] {
+        auto v = std::make_unique<CAN_Qztech_Obj>(0x12, 0x2010, 3, "Vorlauf", 0, 135, 0, "vl", 1, 2, 3);
+        v->VorText = "T ";
+        v->NachText = " C";
+        v->align = 1;
+        v->show_unit = 1;
+        v->numb_comma = -1;
+        return std::unique_ptr<Objekt>(std::move(v));
+    };
+    const auto auswahl = [](int filetyp) {
+        return [filetyp] {
+            auto a = std::make_unique<Qztech_Sel_File>();
+            a->filetyp = filetyp;
+            a->align = 1;
+            return std::unique_ptr<Objekt>(std::move(a));
+        };
+    };
+    const struct
+    {
+        const char* klasse;
+        std::function<std::unique_ptr<Objekt>()> neu;
+        std::vector<const char*> eigene;  // beside colours and alignment
+    } klassen[] = {
+        {"CAN_Qztech_Text", text, {"Text"}},
+        {"CAN_Qztech_Obj",
+         wert,
+         {"Text", "VorText", "NachText", "can_index", "can_subindex", "can_knoten", "show_unit", "numb_comma"}},
+        {"Qztech_Sel_File", auswahl(0), {"lang_dep"}},
+        {"Qztech_Sel_File", auswahl(1), {"lang_dep"}},
+    };
+    for (const auto& k : klassen) {
+        std::vector<Fall> faelle = {
+            {k.klasse, k.neu, "font_colour", [](D& d) { d.set_font_colour(0xF800); }, uint32_t(0xF800)},
+            {k.klasse, k.neu, "back_colour", [](D& d) { d.set_back_colour(0x001F); }, uint32_t(0x001F)},
+            {k.klasse, k.neu, "align", [](D& d) { d.set_align(2); }, uint32_t(2)},
+            {k.klasse, k.neu, "align", [](D& d) { d.set_align(-1); }, std::nullopt},
+        };
+        std::vector<const char*> gebunden = {"font_colour", "back_colour", "align"};
+        for (const char* n : k.eigene) {
+            gebunden.push_back(n);
+            const std::string name = n;
+            if (name == "Text")
+                faelle.push_back({k.klasse, k.neu, n, [](D& d) { d.set_Text("Welt"); }, wxString("Welt")});
+            else if (name == "VorText")
+                faelle.push_back({k.klasse, k.neu, n, [](D& d) { d.set_VorText("Temp "); }, wxString("Temp ")});
+            else if (name == "NachText")
+                faelle.push_back({k.klasse, k.neu, n, [](D& d) { d.set_NachText(""); }, wxString("")});
+            else if (name == "can_index")
+                faelle.push_back({k.klasse, k.neu, n, [](D& d) { d.set_can_index(0x3000); }, int32_t(0x3000)});
+            else if (name == "can_subindex")
+                faelle.push_back({k.klasse, k.neu, n, [](D& d) { d.set_can_subindex(7); }, int32_t(7)});
+            else if (name == "can_knoten")
+                faelle.push_back({k.klasse, k.neu, n, [](D& d) { d.set_can_knoten(5); }, int32_t(5)});
+            else if (name == "show_unit")
+                faelle.push_back({k.klasse, k.neu, n, [](D& d) { d.set_show_unit(0); }, int32_t(0)});
+            else if (name == "numb_comma") {
+                faelle.push_back({k.klasse, k.neu, n, [](D& d) { d.set_numb_comma(2); }, int32_t(2)});
+                faelle.push_back(
+                    {k.klasse, k.neu, n, [](D& d) { d.choice_numb_comma->SetSelection(wxNOT_FOUND); }, std::nullopt});
+            } else if (name == "lang_dep")
+                faelle.push_back({k.klasse, k.neu, n, [](D& d) { d.set_lang_dep(1); }, int32_t(1)});
+        }
+        for (const Fall& f : faelle)
+            objtest::pruefe_Bindung(f, gebunden);
     }
 }
 

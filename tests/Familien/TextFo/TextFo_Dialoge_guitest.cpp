@@ -6,6 +6,10 @@
 // without a change none.
 #include <gtest/gtest.h>
 #include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/propgrid/propgrid.h>
@@ -24,6 +28,7 @@
 #include "Familien/TextFo/Spacer_Obj_TextFo.h"
 #include "Familien/TextFo/TextFo_Satzhilfen.h"
 #include "Familien/TextFo/Value_Obj_TextFo.h"
+#include "Objekt/bindung_testhilfe.h"
 #include "Objekt/dialog_hook.h"
 #include "Objekt/objekt_testhilfen.h"
 
@@ -238,6 +243,81 @@ TEST(TextFoDialoge, HeightOfSpacerAndLine)
         EXPECT_EQ(o->ySize, 12);
         EXPECT_EQ(seite.aktuell->count_Undo(), 1);
     }
+}
+
+// The lines in the state the binding cases start from: aligned right, text
+// "Hallo" in font 24, a value line's texts before and after its value.
+template <class K>
+std::unique_ptr<Objekt> Zeile()
+{
+    auto z = std::make_unique<K>();
+    z->Text = "Hallo";
+    z->align = 1;
+    z->set_font_number(24);
+    if constexpr (std::is_same_v<K, Value_Obj_TextFo>) {
+        z->VorText = "T ";
+        z->NachText = " C";
+        z->can_index = 0x2010;
+        z->can_subindex = 3;
+        z->can_knoten = 0x12;
+        z->show_unit = 1;
+        z->numb_comma = -1;
+    }
+    return z;
+}
+
+// Every control of the text and value dialog that is bound to a property,
+// for each line class that shows it, and the alignment list left without a
+// selection, which keeps the alignment.
+TEST(TextFoDialoge, EveryBoundControlOfTheLinesTakesItsProperty)
+{
+    using D = MyMorsk_canobj_prop;
+    using Fall = objtest::Bindungsfall<D>;
+    const std::pair<const char*, std::function<std::unique_ptr<Objekt>()>> klassen[] = {
+        {"Text_Obj_TextFo", &Zeile<Text_Obj_TextFo>},
+        {"Link_Obj_TextFo", &Zeile<Link_Obj_TextFo>},
+        {"Value_Obj_TextFo", &Zeile<Value_Obj_TextFo>},
+    };
+    for (const auto& [klasse, neu] : klassen) {
+        const bool wert = std::string(klasse) == "Value_Obj_TextFo";
+        std::vector<Fall> faelle = {
+            {klasse, neu, "align", [](D& d) { d.set_align(2); }, uint32_t(2)},
+            {klasse, neu, "align", [](D& d) { d.set_align(-1); }, std::nullopt},
+            {klasse, neu, "Text", [](D& d) { d.set_Text("Welt"); }, wxString("Welt")},
+        };
+        if (wert) {
+            faelle.push_back({klasse, neu, "VorText", [](D& d) { d.set_VorText("Temp "); }, wxString("Temp ")});
+            faelle.push_back({klasse, neu, "NachText", [](D& d) { d.set_NachText(""); }, wxString("")});
+            faelle.push_back({klasse, neu, "can_index", [](D& d) { d.set_can_index(0x3000); }, int32_t(0x3000)});
+            faelle.push_back({klasse, neu, "can_subindex", [](D& d) { d.set_can_subindex(7); }, int32_t(7)});
+            faelle.push_back({klasse, neu, "can_knoten", [](D& d) { d.set_can_knoten(5); }, int32_t(5)});
+            faelle.push_back({klasse, neu, "show_unit", [](D& d) { d.set_show_unit(0); }, int32_t(0)});
+            faelle.push_back({klasse, neu, "numb_comma", [](D& d) { d.set_numb_comma(2); }, int32_t(2)});
+            faelle.push_back({klasse, neu, "numb_comma", [](D& d) { d.choice_numb_comma->SetSelection(wxNOT_FOUND); },
+                              std::nullopt});
+        }
+        for (const Fall& f : faelle) {
+            if (wert)
+                objtest::pruefe_Bindung(f, {"align", "Text", "VorText", "NachText", "can_index", "can_subindex",
+                                            "can_knoten", "show_unit", "numb_comma"});
+            else
+                objtest::pruefe_Bindung(f, {"align", "Text"});
+        }
+    }
+}
+
+// The height of spacer and line, bound to "ySize".
+TEST(TextFoDialoge, TheHeightOfSpacerAndLineTakesItsProperty)
+{
+    using Fall = objtest::Bindungsfall<mypr_prop>;
+    const auto hoeher = [](mypr_prop& d) {
+        d.bottom = 12;
+        d.update_grid();
+    };
+    for (const Fall& f :
+         {Fall{"Spacer_Obj_TextFo", [] { return std::make_unique<Spacer_Obj_TextFo>(); }, "ySize", hoeher, int32_t(12)},
+          Fall{"Line_Obj_TextFo", [] { return std::make_unique<Line_Obj_TextFo>(); }, "ySize", hoeher, int32_t(12)}})
+        objtest::pruefe_Bindung(f, {"ySize"});
 }
 
 // Every filled text-page line but the button: its dialog opens once, and an

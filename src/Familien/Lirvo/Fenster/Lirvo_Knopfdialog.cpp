@@ -7,22 +7,32 @@
 #include "Objekt/Eigenschaftsdialog.h"
 
 namespace {
+using Knopfdialog_Lirvo = MyMorsk_button_prop;
+
+// Beside the buttons' shared controls: the active state's text colour and
+// touch size (a list without a selection keeps it).
+const Dialogbindung<Knopfdialog_Lirvo> aktiv_bindung{
+    bindung_ueber<Knopfdialog_Lirvo>("font_colour_a", &Knopfdialog_Lirvo::set_font_colour_aktiv,
+                                     &Knopfdialog_Lirvo::get_font_colour_aktiv),
+    auswahl_ueber<Knopfdialog_Lirvo>("font_size_a", &Knopfdialog_Lirvo::set_font_size_aktiv,
+                                     &Knopfdialog_Lirvo::get_font_size_aktiv),
+};
+
+// The inactive size goes back only while the font part holds a number.
 void bearbeite_Lirvo_Button(Button_Obj_Lirvo& b, Objektliste* liste)
 {
-    MyMorsk_button_prop dlg(nullptr);
+    Knopfdialog_Lirvo dlg(nullptr);
     dlg.set_dialog_mode(0);
-    zeige_Buttondialog(dlg, b.Text, b, b, b.m_typ == 1);
+    zeige_Knopfdialog(dlg, b, b, b.m_typ == 1);
     // The limit comes after the texts, so that a longer one stays whole.
     dlg.set_Text_max_length(33);
-    zeige_Knopfformat(dlg, static_cast<int>(b.font_colour),
-                      b.has_font_number() ? static_cast<int>(b.get_pixel_font_or_0()) : -1, static_cast<int>(b.align),
-                      static_cast<int>(b.font_colour_a), static_cast<int>(b.font_size_a), b.align_aktiv, b.auto_text);
+    aktiv_bindung.fuelle(dlg, b);
+    zeige_Knopfformat(dlg, b.has_font_number() ? static_cast<int>(b.get_pixel_font_or_0()) : -1, b.auto_text);
     Aenderung aenderung(liste);
-    if (!frage_Buttondialog(aenderung, b.Text, b, b, dlg))
+    if (!frage_Knopfdialog(aenderung, b, b, dlg))
         return;
-    Objekt::set_undoable_uint(aenderung, b.font_colour, static_cast<uint32_t>(dlg.get_font_colour()));
-    Objekt::set_undoable_uint(aenderung, b.font_colour_a, static_cast<uint32_t>(dlg.get_font_colour_aktiv()));
-    uebernimm_Knopfzustaende(aenderung, dlg, b.align, b.font_size_a, b.align_aktiv, b);
+    aktiv_bindung.uebernimm(aenderung, b, dlg);
+    uebernimm_Autotext(aenderung, dlg, b);
     const int font = dlg.get_font_size();
     if (b.has_font_number() && font >= 0) {
         uint32_t f = b.get_pixel_font_or_0();

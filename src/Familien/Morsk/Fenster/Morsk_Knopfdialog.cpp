@@ -7,21 +7,31 @@
 #include "Objekt/Eigenschaftsdialog.h"
 
 namespace {
+using Knopfdialog_Morsk = MyMorsk_button_prop;
+
+// Beside the buttons' shared controls: the active state's font (a list
+// without a selection keeps it) and text colour.
+const Dialogbindung<Knopfdialog_Morsk> aktiv_bindung{
+    auswahl_ueber<Knopfdialog_Morsk>("font_aktiv", &Knopfdialog_Morsk::set_font_size_aktiv,
+                                     &Knopfdialog_Morsk::get_font_size_aktiv),
+    bindung_ueber<Knopfdialog_Morsk>("font_colour_aktiv", &Knopfdialog_Morsk::set_font_colour_aktiv,
+                                     &Knopfdialog_Morsk::get_font_colour_aktiv),
+};
+
 void bearbeite_Morsk_Button(Button_Obj_Morsk& b, Objektliste* liste)
 {
-    MyMorsk_button_prop dlg(nullptr);
+    Knopfdialog_Morsk dlg(nullptr);
     dlg.set_dialog_mode(1);
     // The limit comes before the texts, so that the fields take them whole.
     dlg.set_Text_max_length(33);
-    zeige_Buttondialog(dlg, b.Text, b, b, b.m_typ == 1 || b.m_typ == 6);
-    zeige_Knopfformat(dlg, int(b.font_colour), b.has_font_number() ? int(b.get_pixel_font()) : -1, int(b.align),
-                      b.font_colour_aktiv, b.font_aktiv, b.align_aktiv, b.auto_text);
+    zeige_Knopfdialog(dlg, b, b, b.m_typ == 1 || b.m_typ == 6);
+    aktiv_bindung.fuelle(dlg, b);
+    zeige_Knopfformat(dlg, b.has_font_number() ? int(b.get_pixel_font()) : -1, b.auto_text);
     Aenderung aenderung(liste);
-    if (!frage_Buttondialog(aenderung, b.Text, b, b, dlg))
+    if (!frage_Knopfdialog(aenderung, b, b, dlg))
         return;
-    Objekt::set_undoable_uint(aenderung, b.font_colour, uint32_t(dlg.get_font_colour()));
-    Objekt::set_undoable_int(aenderung, b.font_colour_aktiv, dlg.get_font_colour_aktiv());
-    uebernimm_Knopfzustaende(aenderung, dlg, b.align, b.font_aktiv, b.align_aktiv, b);
+    aktiv_bindung.uebernimm(aenderung, b, dlg);
+    uebernimm_Autotext(aenderung, dlg, b);
     b.set_Schrift(aenderung, dlg.get_font_size());
     aenderung.fertig();
 }

@@ -3,30 +3,38 @@
 #include "Dialoge/MyMorsk_button_prop.h"
 #include "Familien/TextFo/Button_Obj_TextFo.h"
 #include "Objekt/Aenderung.h"
-#include "Objekt/Buttonteil_Felder.h"
+#include "Objekt/Fenster/Buttondialog.h"
 #include "Objekt/Eigenschaftsdialog.h"
 
 namespace {
+using Knopfdialog_TextFo = MyMorsk_button_prop;
+
+// Beside the buttons' shared controls: the active state's font (a list
+// without a selection keeps it).
+const Dialogbindung<Knopfdialog_TextFo> aktiv_bindung{
+    auswahl_ueber<Knopfdialog_TextFo>("font_aktiv", &Knopfdialog_TextFo::set_font_size_aktiv,
+                                      &Knopfdialog_TextFo::get_font_size_aktiv),
+};
+
+// The mode has no colour rows and no schemes.
 void bearbeite_TextFo_Button(Button_Obj_TextFo& b, Objektliste* liste)
 {
-    MyMorsk_button_prop dlg(nullptr);
+    Knopfdialog_TextFo dlg(nullptr);
     dlg.set_dialog_mode(2);
     // The limit comes before the texts, so that the fields take them whole.
     dlg.set_Text_max_length(33);
-    dlg.set_Text(b.Text);
-    dlg.set_Text2(b.Text2);
+    Knopfbindung<Knopfdialog_TextFo>().fuelle(dlg, b);
+    aktiv_bindung.fuelle(dlg, b);
     if (!b.has_aktiv_state())
         dlg.hide_aktiv_controls();
     dlg.set_font_size(int(b.get_pixel_font()));
-    dlg.set_align(int(b.align));
-    dlg.set_font_size_aktiv(b.font_aktiv);
-    dlg.set_align_aktiv(b.align_aktiv);
     dlg.set_auto_text(b.auto_text);
     if (dlg.ShowModal() != wxID_OK)
         return;
     Aenderung aenderung(liste);
-    uebernimm_Buttontexte(aenderung, b.Text, b, dlg);
-    uebernimm_Knopfzustaende(aenderung, dlg, b.align, b.font_aktiv, b.align_aktiv, b);
+    Knopfbindung<Knopfdialog_TextFo>().uebernimm(aenderung, b, dlg);
+    aktiv_bindung.uebernimm(aenderung, b, dlg);
+    uebernimm_Autotext(aenderung, dlg, b);
     b.set_Schrift(aenderung, dlg.get_font_size());
     aenderung.fertig();
 }
