@@ -267,7 +267,7 @@ namespace {
 // The shared web-text rows of the dialog D, each bound to the text part's
 // property, on the object `neu` makes.
 template <class D>
-std::vector<objtest::Bindungsfall<D>> Zeilenfaelle(const std::function<Objekt*()>& neu)
+std::vector<objtest::Bindungszeile<D>> Zeilenfaelle(const std::function<Objekt*()>& neu)
 {
     const wxFont schrift = wxFont(wxFontInfo(12).FaceName("DejaVu Sans").Bold());
     return {

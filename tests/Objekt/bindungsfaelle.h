@@ -1,22 +1,18 @@
 #pragma once
-// The bound controls of a property dialog, case by case through the real
-// dialog: the object on a page, its dialog opened as the editor opens it
-// (bearbeite_Eigenschaften), answered by a hook. An untouched OK files no
-// step; the control set to a new value and OK give the property exactly that
-// value in one undo step; undo brings the old value back.
-#include "Objekt/Eigenschaftsdialog.h"
-#include "Objekt/Objektliste.h"
-#include "Objekt/dialog_hook.h"
-#include "Objekt/objekt_testhilfen.h"
-#include <gtest/gtest.h>
+// The bound controls of a property dialog as a table of cases, each run
+// through the real dialog (bindung_testhilfe.h): an untouched OK files no
+// step and keeps the property; the control set to a new value and OK give
+// the property exactly that value in one undo step; undo brings the old
+// value back.
+#include "Objekt/bindung_testhilfe.h"
 #include <functional>
-#include <optional>
+#include <memory>
 #include <vector>
 
 namespace objtest {
 
 template <class D>
-struct Bindungsfall
+struct Bindungszeile
 {
     const char* name;
     std::function<Objekt*()> neu;   // the object, as the page will own it
@@ -26,35 +22,12 @@ struct Bindungsfall
 };
 
 template <class D>
-void pruefe_Bindungen(const std::vector<Bindungsfall<D>>& faelle)
+void pruefe_Bindungen(const std::vector<Bindungszeile<D>>& faelle)
 {
-    for (const Bindungsfall<D>& f : faelle) {
-        SCOPED_TRACE(f.name);
-        Testseite seite;
-        Objekt* o = f.neu();
-        seite.aktuell->set_first(o);
-        const std::optional<Eigenschaftswert> alt = o->Eigenschaft(f.eigenschaft);
-        ASSERT_TRUE(alt.has_value()) << f.eigenschaft;
-        ASSERT_FALSE(*alt == f.wert) << "the case sets the value the object has";
-        const int vorher = seite.aktuell->count_Undo();
-        const auto oeffne = [&] { bearbeite_Eigenschaften(*o, seite.aktuell); };
-
-        EXPECT_EQ(beantworte<D>(oeffne, [](D&) { return int(wxID_OK); }), 1);
-        EXPECT_EQ(seite.aktuell->count_Undo(), vorher);
-        EXPECT_TRUE(o->Eigenschaft(f.eigenschaft) == alt);
-
-        EXPECT_EQ(beantworte<D>(oeffne,
-                                [&](D& d) {
-                                    f.setze(d);
-                                    return int(wxID_OK);
-                                }),
-                  1);
-        EXPECT_EQ(seite.aktuell->count_Undo(), vorher + 1);
-        EXPECT_TRUE(o->Eigenschaft(f.eigenschaft) == f.wert);
-
-        seite.aktuell->undo();
-        ASSERT_NE(seite.aktuell->first, nullptr);
-        EXPECT_TRUE(seite.aktuell->first->Eigenschaft(f.eigenschaft) == alt);
+    for (const Bindungszeile<D>& f : faelle) {
+        const auto neu = [&f] { return std::unique_ptr<Objekt>(f.neu()); };
+        pruefe_Bindung<D>({f.name, neu, f.eigenschaft, [](D&) {}, std::nullopt}, {});
+        pruefe_Bindung<D>({f.name, neu, f.eigenschaft, f.setze, f.wert}, {});
     }
 }
 
