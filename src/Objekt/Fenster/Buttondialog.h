@@ -4,7 +4,7 @@
 // bound to the buttons' property names, shown here and read back through them
 // after OK.
 #include "Objekt/Buttonteil_Felder.h"
-#include "Objekt/Fenster/Bindungshilfen.h"
+#include "Objekt/Fenster/Dialogbindung.h"
 #include <wx/defs.h>
 
 // Shows the button dialog; after OK takes what uebernimm_Buttondialog takes
@@ -26,8 +26,8 @@ template <class Dialog>
 const Dialogbindung<Dialog>& Knopfbindung()
 {
     static const Dialogbindung<Dialog> bindung{
-        bindung_ueber<Dialog>("Text", &Dialog::set_Text, &Dialog::get_Text),
-        bindung_ueber<Dialog>("Text2", &Dialog::set_Text2, &Dialog::get_Text2),
+        Steuerbindung<Dialog>("Text", &Dialog::set_Text, &Dialog::get_Text),
+        Steuerbindung<Dialog>("Text2", &Dialog::set_Text2, &Dialog::get_Text2),
         auswahl_ueber<Dialog>("align", &Dialog::set_align, &Dialog::get_align),
         auswahl_ueber<Dialog>("align_aktiv", &Dialog::set_align_aktiv, &Dialog::get_align_aktiv),
     };
@@ -40,11 +40,11 @@ template <class Dialog>
 const Dialogbindung<Dialog>& Knopffarben_Bindung()
 {
     static const Dialogbindung<Dialog> bindung{
-        bindung_ueber<Dialog>("font_colour", &Dialog::set_font_colour, &Dialog::get_font_colour),
-        bindung_an<Dialog>("m_button1_farbe1", &Dialog::m_button1_farbe1),
-        bindung_an<Dialog>("m_button1_farbe2", &Dialog::m_button1_farbe2),
-        bindung_an<Dialog>("m_button2_farbe1", &Dialog::m_button2_farbe1),
-        bindung_an<Dialog>("m_button2_farbe2", &Dialog::m_button2_farbe2),
+        Steuerbindung<Dialog>("font_colour", &Dialog::set_font_colour, &Dialog::get_font_colour),
+        Steuerbindung<Dialog>("m_button1_farbe1", &Dialog::m_button1_farbe1),
+        Steuerbindung<Dialog>("m_button1_farbe2", &Dialog::m_button1_farbe2),
+        Steuerbindung<Dialog>("m_button2_farbe1", &Dialog::m_button2_farbe1),
+        Steuerbindung<Dialog>("m_button2_farbe2", &Dialog::m_button2_farbe2),
     };
     return bindung;
 }

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -66,44 +67,48 @@ bool als_Steuerwert(const Eigenschaftswert& wert, T& ziel)
 }
 }  // namespace dialogbindung_detail
 
-// One control of the dialog D and the property it shows.
+// One control of the dialog D and the property it shows. Its accessors and
+// value members may be D's own or those of a base (the generated layouts
+// hold most of them). What it reads back may be nothing: the control shows
+// no choice, and the property keeps what it holds.
 template <class D>
 struct Steuerbindung
 {
     const char* eigenschaft;
     std::function<void(D&, const Eigenschaftswert&)> zeige;
-    std::function<Eigenschaftswert(D&)> lies;
+    std::function<std::optional<Eigenschaftswert>(D&)> lies;
 
     // Through the dialog's setter and getter.
-    template <class S, class G>
-    Steuerbindung(const char* eigenschaft_, void (D::*setze)(S), G (D::*hole)())
+    template <class B1, class S, class B2, class G>
+    Steuerbindung(const char* eigenschaft_, void (B1::*setze)(S), G (B2::*hole)())
         : eigenschaft(eigenschaft_), zeige(durch_Setzer(setze)), lies(durch_Getter(hole))
     {
     }
-    template <class S, class G>
-    Steuerbindung(const char* eigenschaft_, void (D::*setze)(S), G (D::*hole)() const)
+    template <class B1, class S, class B2, class G>
+    Steuerbindung(const char* eigenschaft_, void (B1::*setze)(S), G (B2::*hole)() const)
         : eigenschaft(eigenschaft_), zeige(durch_Setzer(setze)), lies(durch_Getter(hole))
     {
     }
     // Through a member of the dialog that holds the value.
-    template <class T>
-    Steuerbindung(const char* eigenschaft_, T D::*wert)
+    template <class B, class T, class = std::enable_if_t<!std::is_function_v<T>>>
+    Steuerbindung(const char* eigenschaft_, T B::*wert)
         : eigenschaft(eigenschaft_),
           zeige([wert](D& d, const Eigenschaftswert& w) { dialogbindung_detail::als_Steuerwert(w, d.*wert); }),
-          lies([wert](D& d) { return dialogbindung_detail::als_Eigenschaft(d.*wert); })
+          lies([wert](D& d) { return std::optional<Eigenschaftswert>(dialogbindung_detail::als_Eigenschaft(d.*wert)); })
     {
+        static_assert(std::is_base_of_v<B, D>, "a member of the dialog");
     }
     // Through any two functions.
     Steuerbindung(const char* eigenschaft_, std::function<void(D&, const Eigenschaftswert&)> zeige_,
-                  std::function<Eigenschaftswert(D&)> lies_)
+                  std::function<std::optional<Eigenschaftswert>(D&)> lies_)
         : eigenschaft(eigenschaft_), zeige(std::move(zeige_)), lies(std::move(lies_))
     {
     }
 
-private:
-    template <class S>
-    static std::function<void(D&, const Eigenschaftswert&)> durch_Setzer(void (D::*setze)(S))
+    template <class B, class S>
+    static std::function<void(D&, const Eigenschaftswert&)> durch_Setzer(void (B::*setze)(S))
     {
+        static_assert(std::is_base_of_v<B, D>, "a setter of the dialog");
         return [setze](D& d, const Eigenschaftswert& w) {
             std::decay_t<S> v{};
             if (dialogbindung_detail::als_Steuerwert(w, v))
@@ -111,11 +116,26 @@ private:
         };
     }
     template <class H>
-    static std::function<Eigenschaftswert(D&)> durch_Getter(H hole)
+    static std::function<std::optional<Eigenschaftswert>(D&)> durch_Getter(H hole)
     {
-        return [hole](D& d) { return dialogbindung_detail::als_Eigenschaft((d.*hole)()); };
+        return [hole](D& d) { return std::optional<Eigenschaftswert>(dialogbindung_detail::als_Eigenschaft((d.*hole)())); };
     }
 };
+
+// A list bound to a number property: while the list shows no choice (its
+// getter gives less than `kleinste`, -1 for most lists) the property keeps
+// what it holds, as a stored value the list does not offer does.
+template <class D, class Setzer, class Holer>
+Steuerbindung<D> auswahl_ueber(const char* eigenschaft, Setzer setze, Holer hole, int kleinste = 0)
+{
+    return Steuerbindung<D>(eigenschaft, Steuerbindung<D>::durch_Setzer(setze),
+                            [hole, kleinste](D& d) -> std::optional<Eigenschaftswert> {
+                                const int wahl = (d.*hole)();
+                                if (wahl < kleinste)
+                                    return std::nullopt;
+                                return Eigenschaftswert(int32_t(wahl));
+                            });
+}
 
 template <class D>
 class Dialogbindung
@@ -134,15 +154,17 @@ public:
     }
 
     // After OK: every bound property takes its control's value, as part of
-    // the change; what did not change files nothing.
+    // the change; what did not change, and a control that shows no choice,
+    // file nothing.
     // Returns whether anything changed.
     bool uebernimm(Aenderung& aenderung, Objekt& objekt, D& dlg) const
     {
         bool geaendert = false;
         for (const Steuerbindung<D>& b : bindungen)
-            if (objekt.Eigenschaft(b.eigenschaft))
-                geaendert |= objekt.aendere_Eigenschaft(aenderung, b.eigenschaft, b.lies(dlg));
-            else
+            if (objekt.Eigenschaft(b.eigenschaft)) {
+                if (const std::optional<Eigenschaftswert> w = b.lies(dlg))
+                    geaendert |= objekt.aendere_Eigenschaft(aenderung, b.eigenschaft, *w);
+            } else
                 wxFAIL_MSG(wxString("no property ") + b.eigenschaft);
         return geaendert;
     }

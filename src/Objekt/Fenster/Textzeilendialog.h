@@ -4,7 +4,7 @@
 // rows both families show alike: the alignment and the text of a text line,
 // and the value rows of a value line.
 #include "Dialoge/MyMorsk_canobj_prop.h"
-#include "Objekt/Fenster/Bindungshilfen.h"
+#include "Objekt/Fenster/Dialogbindung.h"
 
 // The alignment (a list without a selection keeps it) and the text.
 inline const Dialogbindung<MyMorsk_canobj_prop>& Textzeilenbindung()
@@ -12,7 +12,7 @@ inline const Dialogbindung<MyMorsk_canobj_prop>& Textzeilenbindung()
     using D = MyMorsk_canobj_prop;
     static const Dialogbindung<D> bindung{
         auswahl_ueber<D>("align", &D::set_align, &D::get_align),
-        bindung_ueber<D>("Text", &D::set_Text, &D::get_Text),
+        Steuerbindung<D>("Text", &D::set_Text, &D::get_Text),
     };
     return bindung;
 }
@@ -25,13 +25,13 @@ inline const Dialogbindung<MyMorsk_canobj_prop>& Wertzeilenbindung()
     using D = MyMorsk_canobj_prop;
     static const Dialogbindung<D> bindung{
         auswahl_ueber<D>("align", &D::set_align, &D::get_align),
-        bindung_ueber<D>("Text", &D::set_Text, &D::get_Text),
-        bindung_ueber<D>("VorText", &D::set_VorText, &D::get_VorText),
-        bindung_ueber<D>("NachText", &D::set_NachText, &D::get_NachText),
-        bindung_ueber<D>("can_index", &D::set_can_index, &D::get_can_index),
-        bindung_ueber<D>("can_subindex", &D::set_can_subindex, &D::get_can_subindex),
-        bindung_ueber<D>("can_knoten", &D::set_can_knoten, &D::get_can_knoten),
-        bindung_ueber<D>("show_unit", &D::set_show_unit, &D::get_show_unit),
+        Steuerbindung<D>("Text", &D::set_Text, &D::get_Text),
+        Steuerbindung<D>("VorText", &D::set_VorText, &D::get_VorText),
+        Steuerbindung<D>("NachText", &D::set_NachText, &D::get_NachText),
+        Steuerbindung<D>("can_index", &D::set_can_index, &D::get_can_index),
+        Steuerbindung<D>("can_subindex", &D::set_can_subindex, &D::get_can_subindex),
+        Steuerbindung<D>("can_knoten", &D::set_can_knoten, &D::get_can_knoten),
+        Steuerbindung<D>("show_unit", &D::set_show_unit, &D::get_show_unit),
         auswahl_ueber<D>("numb_comma", &D::set_numb_comma, &D::get_numb_comma, -1),
     };
     return bindung;

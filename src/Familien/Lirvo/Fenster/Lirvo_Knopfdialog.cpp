@@ -12,7 +12,7 @@ using Knopfdialog_Lirvo = MyMorsk_button_prop;
 // Beside the buttons' shared controls: the active state's text colour and
 // touch size (a list without a selection keeps it).
 const Dialogbindung<Knopfdialog_Lirvo> aktiv_bindung{
-    bindung_ueber<Knopfdialog_Lirvo>("font_colour_a", &Knopfdialog_Lirvo::set_font_colour_aktiv,
+    Steuerbindung<Knopfdialog_Lirvo>("font_colour_a", &Knopfdialog_Lirvo::set_font_colour_aktiv,
                                      &Knopfdialog_Lirvo::get_font_colour_aktiv),
     auswahl_ueber<Knopfdialog_Lirvo>("font_size_a", &Knopfdialog_Lirvo::set_font_size_aktiv,
                                      &Knopfdialog_Lirvo::get_font_size_aktiv),

@@ -14,7 +14,7 @@ using Knopfdialog_Morsk = MyMorsk_button_prop;
 const Dialogbindung<Knopfdialog_Morsk> aktiv_bindung{
     auswahl_ueber<Knopfdialog_Morsk>("font_aktiv", &Knopfdialog_Morsk::set_font_size_aktiv,
                                      &Knopfdialog_Morsk::get_font_size_aktiv),
-    bindung_ueber<Knopfdialog_Morsk>("font_colour_aktiv", &Knopfdialog_Morsk::set_font_colour_aktiv,
+    Steuerbindung<Knopfdialog_Morsk>("font_colour_aktiv", &Knopfdialog_Morsk::set_font_colour_aktiv,
                                      &Knopfdialog_Morsk::get_font_colour_aktiv),
 };
 

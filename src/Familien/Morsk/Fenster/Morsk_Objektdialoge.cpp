@@ -17,15 +17,15 @@ using Reglerdialog = MyMorsk_canobj_prop;
 
 // The colours of every mode (RGB565).
 const Dialogbindung<Reglerdialog> farben_bindung{
-    bindung_ueber<Reglerdialog>("font_colour", &Reglerdialog::set_font_colour, &Reglerdialog::get_font_colour),
-    bindung_ueber<Reglerdialog>("back_colour", &Reglerdialog::set_back_colour, &Reglerdialog::get_back_colour),
+    Steuerbindung<Reglerdialog>("font_colour", &Reglerdialog::set_font_colour, &Reglerdialog::get_font_colour),
+    Steuerbindung<Reglerdialog>("back_colour", &Reglerdialog::set_back_colour, &Reglerdialog::get_back_colour),
 };
 
 // The file choice's alignment (a list without a selection keeps it) and its
 // language flag (the stored flag until the box changes).
 const Dialogbindung<Reglerdialog> dateiauswahl_bindung{
     auswahl_ueber<Reglerdialog>("align", &Reglerdialog::set_align, &Reglerdialog::get_align),
-    bindung_ueber<Reglerdialog>("lang_dep", &Reglerdialog::set_lang_dep, &Reglerdialog::get_lang_dep),
+    Steuerbindung<Reglerdialog>("lang_dep", &Reglerdialog::set_lang_dep, &Reglerdialog::get_lang_dep),
 };
 
 // 0 the text, 1 the bus value, 2 the file choice: function data (file kind
