@@ -51,23 +51,6 @@ Controllerformat CAN_Qztech_Text::get_Format() const
     return {int(font_colour), int(back_colour), int(get_pixel_font()), int(align)};
 }
 
-void CAN_Qztech_Text::uebernimm_Format(Aenderung& aenderung, const Controllerformat& f)
-{
-    set_undoable_uint(aenderung, font_colour, uint32_t(f.font_colour));
-    set_undoable_uint(aenderung, back_colour, uint32_t(f.back_colour));
-    if (f.align >= 0)
-        set_undoable_uint(aenderung, align, uint32_t(f.align));
-}
-
-void CAN_Qztech_Text::uebernimm_Textdialog(Objektliste* liste, const Controllerformat& f, const wxString& text)
-{
-    Aenderung aenderung(liste);
-    uebernimm_Format(aenderung, f);
-    set_undoable_string(aenderung, Text, text);
-    set_Schrift(aenderung, f.font_size);
-    aenderung.fertig();
-}
-
 void CAN_Qztech_Text::set_Schrift(Aenderung& aenderung, int nr)
 {
     if (!has_font_number() || nr < 0)

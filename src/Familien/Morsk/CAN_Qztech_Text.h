@@ -43,15 +43,11 @@ public:
     Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(Menuepunkt punkt) override;
 
-    // What the text and value dialog shows of the format, and what OK gives
-    // back of it through the undoable setters: font colour, background,
-    // alignment (the font goes back last, through set_Schrift).
+    // What the file choice's dialog shows of the format: font colour,
+    // background, font number, alignment.
     Controllerformat get_Format() const;
-    void uebernimm_Format(Aenderung& aenderung, const Controllerformat& format);
     // The font number into a part that holds one.
     void set_Schrift(Aenderung& aenderung, int nr);
-    // The plain text's dialog: its format, then the text, one undo step.
-    void uebernimm_Textdialog(Objektliste* liste, const Controllerformat& format, const wxString& text);
     // The longest text the dialog takes (128 unless the text sets its own).
     int get_Dialog_Textlaenge() const { return max_Text_length == -1 ? 128 : max_Text_length; }
 

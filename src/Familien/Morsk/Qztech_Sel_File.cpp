@@ -58,18 +58,3 @@ Dateiauswahlwerte Qztech_Sel_File::get_Auswahlwerte() const
     return w;
 }
 
-void Qztech_Sel_File::uebernimm_Auswahlwerte(Objektliste* liste, const Dateiauswahlwerte& w)
-{
-    Aenderung aenderung(liste);
-    uebernimm_Format(aenderung, w.format);
-    // The dialog gives the stored flag back until its box changed.
-    if (w.lang_dep != lang_dep)
-        set_undoable_int(aenderung, lang_dep, w.lang_dep);
-    // Out-of-range stored values show no item and stay.
-    if (nodeMode >= 0 && nodeMode < 3)
-        set_undoable_int(aenderung, nodeMode, w.nodeMode_Eintrag);
-    if (selectedNode >= 1 && selectedNode <= 62)
-        set_undoable_int(aenderung, selectedNode, w.selectedNode_Eintrag + 1);
-    set_Schrift(aenderung, w.format.font_size);
-    aenderung.fertig();
-}

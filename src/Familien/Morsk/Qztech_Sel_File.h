@@ -39,9 +39,6 @@ public:
     // As the text, but with Shift held the name wins over the position.
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     Dateiauswahlwerte get_Auswahlwerte() const;
-    // The format, the language flag, the node mode, the node, the font: one
-    // undo step.
-    void uebernimm_Auswahlwerte(Objektliste* liste, const Dateiauswahlwerte& werte);
 
 
     // Objekt and text part, then the own part (filetyp, lang_dep, nodeMode,

@@ -79,13 +79,6 @@ void Spacer_Obj_TextFo::draw(wxDC& dc, bool selected, bool shift, bool)
     gc->FillPath(p, wxODDEVEN_RULE);
 }
 
-void Spacer_Obj_TextFo::uebernimm_Hoehe(Objektliste* liste, int hoehe)
-{
-    Aenderung aenderung(liste);
-    set_undoable_int(aenderung, ySize, hoehe);
-    aenderung.fertig();
-}
-
 bool Spacer_Obj_TextFo::has_Menuepunkt(Menuepunkt punkt)
 {
     if (punkt == Menuepunkt::Selektierbar || punkt == Menuepunkt::Vordergrund || punkt == Menuepunkt::Hintergrund)

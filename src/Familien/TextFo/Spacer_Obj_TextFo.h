@@ -19,8 +19,6 @@ public:
     // Sets y_u = y_o + ySize; drawn only as an outline, when selected or
     // while Shift is held.
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
-    // The height from the height dialog (1 to 20 pixels), one undo step.
-    void uebernimm_Hoehe(Objektliste* liste, int hoehe);
     bool has_Menuepunkt(Menuepunkt punkt) override;
     void fill_export_record(std::vector<TextFoExportRecord>& records,
                             GlobaleEinstellungen* einstellungen) override;

@@ -184,21 +184,6 @@ void Text_Obj_TextFo::draw(wxDC& dc, bool selected, bool, bool)
     draw_Text_line(dc, selected, false, false, false);
 }
 
-void Text_Obj_TextFo::uebernimm_Ausrichtung(Aenderung& aenderung, int a)
-{
-    if (a >= 0)
-        set_undoable_uint(aenderung, align, uint32_t(a));
-}
-
-void Text_Obj_TextFo::uebernimm_Textdialog(Objektliste* liste, int a, const wxString& text, int font_nr)
-{
-    Aenderung aenderung(liste);
-    uebernimm_Ausrichtung(aenderung, a);
-    set_undoable_string(aenderung, Text, text);
-    set_Schrift(aenderung, font_nr);
-    aenderung.fertig();
-}
-
 void Text_Obj_TextFo::set_Schrift(Aenderung& aenderung, int nr)
 {
     if (!has_font_number() || nr < 0)

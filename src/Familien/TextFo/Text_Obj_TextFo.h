@@ -38,11 +38,6 @@ public:
     // placed by the alignment at the anchor; the height goes to *hoehe.
     virtual void draw_Text(wxDC& dc, const wxString& text, int anker_x, int oben, int* hoehe);
 
-    // What the text dialog gives back after OK through the undoable setters:
-    // the alignment (-1: none chosen, kept), then the text, then the font
-    // (set_Schrift), in one undo step.
-    void uebernimm_Textdialog(Objektliste* liste, int align, const wxString& text, int font_nr);
-    void uebernimm_Ausrichtung(Aenderung& aenderung, int align);
     // A font number from a dialog (-1: none chosen) through the undoable
     // setter, kept only while the font part holds a number.
     void set_Schrift(Aenderung& aenderung, int nr);

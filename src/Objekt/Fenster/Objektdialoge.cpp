@@ -20,7 +20,6 @@
 #include "Objekt/PM_Obj.h"
 #include "Objekt/Text_attributes.h"
 #include "Objekt/Webtext_Zeilen.h"
-#include "Objekt/Wertfelder.h"
 
 void bearbeite_Position(Objekt& o, int seite_breite, int seite_hoehe, Objektliste* liste)
 {
@@ -50,31 +49,6 @@ void fuelle_Webtext_Dialog(Webtext_prop_mein& dlg, const Objekt& o, const Text_a
 void uebernimm_Webtext_Dialog(const Webtext_prop_mein& dlg, Aenderung& aenderung, Text_attributes& t)
 {
     webtext::uebernimm_Dialog(dlg, aenderung, t);
-}
-
-void fuelle_Wertfelder(MyMorsk_canobj_prop& dlg, const Text_attributes& t, const CAN_attributes& c)
-{
-    dlg.set_Text(t.Text);
-    dlg.set_VorText(t.VorText);
-    dlg.set_NachText(t.NachText);
-    dlg.set_can_index(c.can_index);
-    dlg.set_can_subindex(c.can_subindex);
-    dlg.set_can_knoten(c.can_knoten);
-    dlg.set_show_unit(c.show_unit);
-    dlg.set_numb_comma(c.numb_comma);
-}
-
-void uebernimm_Wertfelder(Aenderung& aenderung, const MyMorsk_canobj_prop& dlg, Text_attributes& t, CAN_attributes& c)
-{
-    Objekt::set_undoable_string(aenderung, t.Text, dlg.get_Text());
-    Objekt::set_undoable_string(aenderung, t.VorText, dlg.get_VorText());
-    Objekt::set_undoable_string(aenderung, t.NachText, dlg.get_NachText());
-    Objekt::set_undoable_int(aenderung, c.can_knoten, dlg.get_can_knoten());
-    Objekt::set_undoable_int(aenderung, c.can_subindex, dlg.get_can_subindex());
-    Objekt::set_undoable_int(aenderung, c.can_index, dlg.get_can_index());
-    Objekt::set_undoable_int(aenderung, c.show_unit, dlg.get_show_unit());
-    if (dlg.get_numb_comma() >= -1)
-        Objekt::set_undoable_int(aenderung, c.numb_comma, dlg.get_numb_comma());
 }
 
 namespace {
