@@ -7,16 +7,6 @@
 #include <cstdint>
 #include <variant>
 
-// The text and value dialog (MyObj_prop): the four RGB565 colours of a touch
-// text, in the dialog's order.
-struct Textfarben
-{
-    uint32_t font_colour = 0;
-    uint32_t back_colour = 0;
-    uint32_t font_colour_a = 0;
-    uint32_t back_colour_a = 0;
-};
-
 // The style of a filled shape: fill, shadow, gradient and border. The shapes
 // hold their style as this record (Geometrie_Obj), so the dialog's values and
 // the objects' fields are one list.

@@ -126,11 +126,3 @@ void MyObj_prop::show_value_controls(bool show)
     if (show)
         sizer_numb_comma->ShowItems(true);
 }
-
-void MyObj_prop::fill_Farben(const Textfarben& t)
-{
-    set_font_colour(static_cast<int>(t.font_colour));
-    set_back_colour(static_cast<int>(t.back_colour));
-    set_font_colour_a(static_cast<int>(t.font_colour_a));
-    set_back_colour_a(static_cast<int>(t.back_colour_a));
-}

@@ -3,9 +3,7 @@
 // 0xFE7F transparent), touch font size, alignment, prefix, test text and
 // suffix, unit box and, for values, the decimals.
 #include "Dialoge/Generiert/Obj_prop.h"
-#include "Dialoge/Dialogwerte.h"
 #include "Dialoge/Steuerwerte.h"
-#include <cstdint>
 
 class MyObj_prop : public Obj_prop
 {
@@ -26,7 +24,8 @@ public:
     // The code of the selection; -1 without one.
     int get_font_size() const;
     // A value without an entry (alignment or decimals) selects none and is
-    // given back until the user picks an item.
+    // given back until the user picks an item, so that OK without an edit
+    // keeps it.
     void set_align(int a);
     int get_align() const;
     // -1 automatic, 0..5: the item decimals + 1.
@@ -38,9 +37,6 @@ public:
     // The stored flag until the user changes the box, then 1 or 0.
     int get_show_unit() const { return einheit.get(); }
     void show_value_controls(bool show);
-
-    // The four colours of a text part, in the dialog's order.
-    void fill_Farben(const Textfarben& farben);
 
 private:
     Ankreuzwert einheit{check_show_unit};

@@ -1,5 +1,4 @@
 #include "Familien/Lirvo/CAN_Obj.h"
-#include "Objekt/Aenderung.h"
 #include "Objekt/Zusammensetzung.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
@@ -69,32 +68,6 @@ Touchdialog CAN_Obj::get_Touchdialog() const
     if (art == Touchdialog::Freitext || !hat_Wertoptionen(dev_id))
         return art;
     return Touchdialog::Wert;
-}
-
-Touchtextwerte CAN_Obj::get_Dialogwerte() const
-{
-    Touchtextwerte w = CAN_Text::get_Dialogwerte();
-    if (get_Touchdialog() == Touchdialog::Wert) {
-        w.show_unit = show_unit;
-        w.numb_comma = numb_comma;
-    }
-    return w;
-}
-
-void CAN_Obj::uebernimm_Dialogwerte(Objektliste* liste, const Touchtextwerte& w)
-{
-    if (get_Touchdialog() != Touchdialog::Wert) {
-        CAN_Text::uebernimm_Dialogwerte(liste, w);
-        return;
-    }
-    Aenderung aenderung(liste);
-    uebernimm_Texte(aenderung, w);
-    set_undoable_int(aenderung, show_unit, w.show_unit);
-    // No selection (-2) keeps the stored decimals.
-    if (w.numb_comma >= -1)
-        set_undoable_int(aenderung, numb_comma, w.numb_comma);
-    uebernimm_Schriftgroesse(aenderung, w.font_size);
-    aenderung.fertig();
 }
 
 const Zusammensetzung<CAN_Obj>

@@ -23,8 +23,6 @@ public:
     // The value rows (the bus value's unit flag and decimals) only for the
     // devices whose values carry them, and never on a free text.
     Touchdialog get_Touchdialog() const override;
-    Touchtextwerte get_Dialogwerte() const override;
-    void uebernimm_Dialogwerte(Objektliste* liste, const Touchtextwerte& werte) override;
     // Prefix and suffix.
     Uebersetzbare_Felder uebersetzbare_Felder() override;
     bool has_Menuepunkt(Menuepunkt punkt) override;

@@ -1,5 +1,4 @@
 #include "Familien/Lirvo/CAN_Text.h"
-#include "Objekt/Aenderung.h"
 #include "Objekt/Zusammensetzung.h"
 #include "Objekt/Objekt_Zeichnen.h"
 #include "Objekt/Feldliste.h"
@@ -76,67 +75,6 @@ void CAN_Text::draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster)
 Touchdialog CAN_Text::get_Touchdialog() const
 {
     return Sondertype == 100 ? Touchdialog::Freitext : Touchdialog::Text;
-}
-
-Touchtextwerte CAN_Text::get_Textwerte() const
-{
-    Touchtextwerte w;
-    w.farben = {font_colour, back_colour, font_colour_a, back_colour_a};
-    w.font_size = static_cast<int>(get_pixel_font_or_0());
-    w.align = static_cast<int>(align);
-    w.Text = Text;
-    w.VorText = VorText;
-    w.NachText = NachText;
-    return w;
-}
-
-Touchtextwerte CAN_Text::get_Dialogwerte() const
-{
-    Touchtextwerte w = get_Textwerte();
-    w.show_unit = einheit_zeigen;
-    return w;
-}
-
-void CAN_Text::uebernimm_Dialogwerte(Objektliste* liste, const Touchtextwerte& w)
-{
-    Aenderung aenderung(liste);
-    if (get_Touchdialog() == Touchdialog::Freitext) {
-        set_undoable_uint(aenderung, font_colour, w.farben.font_colour);
-        set_undoable_uint(aenderung, back_colour, w.farben.back_colour);
-        if (w.align >= 0)
-            set_undoable_uint(aenderung, align, static_cast<uint32_t>(w.align));
-        set_undoable_string(aenderung, Text, w.Text);
-        // A font without an entry in the list reads back as -1 and stays.
-        uebernimm_Schriftgroesse(aenderung, w.font_size);
-        aenderung.fertig();
-        return;
-    }
-    uebernimm_Texte(aenderung, w);
-    set_undoable_int(aenderung, einheit_zeigen, w.show_unit);
-    uebernimm_Schriftgroesse(aenderung, w.font_size);
-    aenderung.fertig();
-}
-
-void CAN_Text::uebernimm_Texte(Aenderung& aenderung, const Touchtextwerte& w)
-{
-    Objekt::set_undoable_uint(aenderung, font_colour, w.farben.font_colour);
-    Objekt::set_undoable_uint(aenderung, back_colour, w.farben.back_colour);
-    Objekt::set_undoable_uint(aenderung, font_colour_a, w.farben.font_colour_a);
-    Objekt::set_undoable_uint(aenderung, back_colour_a, w.farben.back_colour_a);
-    if (w.align >= 0)
-        Objekt::set_undoable_uint(aenderung, align, static_cast<uint32_t>(w.align));
-    Objekt::set_undoable_string(aenderung, Text, w.Text);
-    Objekt::set_undoable_string(aenderung, VorText, w.VorText);
-    Objekt::set_undoable_string(aenderung, NachText, w.NachText);
-}
-
-void CAN_Text::uebernimm_Schriftgroesse(Aenderung& aenderung, int code)
-{
-    if (!has_font_number() || code < 0)
-        return;
-    uint32_t f = std::get<uint32_t>(font);
-    if (Objekt::set_undoable_uint(aenderung, f, static_cast<uint32_t>(code)))
-        font = f;
 }
 
 void CAN_Text::scatter_Textteil(Objektpuffer& buffer)

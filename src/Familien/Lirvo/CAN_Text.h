@@ -7,7 +7,6 @@
 #include "Objekt/Objekt.h"
 #include "Objekt/Text_attributes.h"
 #include "Objekt/Zusammensetzung_Deklaration.h"
-#include "Dialoge/Dialogwerte.h"
 
 // Which dialog a touch text shows: the free text's own, or the text and value
 // dialog without or with the value rows (unit flag of the bus value,
@@ -17,22 +16,6 @@ enum class Touchdialog
     Freitext,
     Text,
     Wert,
-};
-
-// What a touch text's dialog shows and gives back. The free text's dialog
-// shows the font and background colour, font, alignment and text only.
-// Read back, a font of -1 and an alignment of -1 mean no choice, decimals
-// of -2 none.
-struct Touchtextwerte
-{
-    Textfarben farben;
-    int font_size = 0;
-    int align = 0;
-    wxString Text;
-    wxString VorText;
-    wxString NachText;
-    int32_t show_unit = 0;
-    int numb_comma = -1;
 };
 
 class CAN_Text : public Objekt, public Text_Basis_Lirvo
@@ -66,11 +49,6 @@ public:
 
     // The free text's dialog for special type 100, the text dialog otherwise.
     virtual Touchdialog get_Touchdialog() const;
-    // The dialog's values, and what OK gives back through the undoable
-    // setters, in one undo step: the colours, the alignment, the texts, the
-    // unit flag, then the font, only into a part that holds a number.
-    virtual Touchtextwerte get_Dialogwerte() const;
-    virtual void uebernimm_Dialogwerte(Objektliste* liste, const Touchtextwerte& werte);
 
 protected:
     // The own part after the text part: "font_size_a", "back_colour_a",
@@ -88,12 +66,6 @@ protected:
     // Draws the text at the rectangle's anchor and takes the drawn extent
     // (shown_x_l, shown_x_r, x_r, y_u); `aktiv` draws in the active style.
     void draw_Text(wxDC& dc, bool aktiv);
-    // The text part's rows of the text and value dialog; and what they give
-    // back after OK: the colours, the alignment, the test text, prefix and
-    // suffix; the font last.
-    Touchtextwerte get_Textwerte() const;
-    void uebernimm_Texte(Aenderung& aenderung, const Touchtextwerte& werte);
-    void uebernimm_Schriftgroesse(Aenderung& aenderung, int code);
 
     // Objekt part, text part, own part; at top level "Objekt_Typ" "CAN_Text".
     ZUSAMMENSETZUNG_KLASSE(CAN_Text);

@@ -14,6 +14,7 @@
 #include "Familien/Lirvo/CAN_Text.h"
 #include "Objekt/Eigenschaftsdialog.h"
 #include "Objekt/Objektliste.h"
+#include "Objekt/bindungsfaelle.h"
 #include "Basis/Meldungsbox.h"
 #include "Objekt/dialog_hook.h"
 #include "Objekt/objekt_testhilfen.h"
@@ -404,6 +405,96 @@ TEST(ValueDialog, PlainTextTakesBackEveryRowInOneUndoStep)
     EXPECT_EQ(t.NachText, "b");
     EXPECT_EQ(t.einheit_zeigen, 0);
     EXPECT_EQ(seite.aktuell->count_Undo(), 1);
+}
+
+namespace {
+// The cases of a dialog, named "class: control".
+template <class D>
+struct Bindungstabelle
+{
+    std::vector<std::string> namen;
+    std::vector<objtest::Bindungsfall<D>> faelle;
+
+    void fall(const std::string& name, std::function<Objekt*()> neu, const char* eigenschaft,
+              std::function<void(D&)> setze, Eigenschaftswert wert)
+    {
+        faelle.push_back({nullptr, std::move(neu), eigenschaft, std::move(setze), std::move(wert)});
+        namen.push_back(name);
+    }
+    void pruefe()
+    {
+        for (size_t i = 0; i < faelle.size(); ++i)
+            faelle[i].name = namen[i].c_str();
+        objtest::pruefe_Bindungen<D>(faelle);
+    }
+};
+
+// A value of a device with (140) or without (128) the value rows.
+CAN_Obj* neuer_Wert(int dev_id)
+{
+    return new CAN_Obj(1, 0x2000, 1, "Wert", 0, dev_id, 0, "", -1, -1, -1);
+}
+}  // namespace
+
+// Every control bound to a field, on each class and dialog path that shows
+// it: an untouched OK files nothing, one edit is one undo step, undo brings
+// the old value back. The font, taken back by hand, is checked alike.
+TEST(TouchTextDialog, FreeTextControlsTakeTheirFieldsInOneStep)
+{
+    using D = Mytxt_prop;
+    Bindungstabelle<D> t;
+    for (const bool wert : {false, true}) {
+        const std::function<Objekt*()> neu = [wert] {
+            CAN_Text* o = wert ? neuer_Wert(140) : new CAN_Text("Frei", 0);
+            o->Sondertype = 100;
+            return o;
+        };
+        const std::string k = wert ? "free value: " : "free text: ";
+        t.fall(k + "font colour", neu, "font_colour", [](D& d) { d.set_font_colour(0x1234); }, uint32_t(0x1234));
+        t.fall(k + "background", neu, "back_colour", [](D& d) { click(d.check_back_transparent); },
+               uint32_t(0x0000));
+        t.fall(k + "alignment", neu, "align", [](D& d) { d.choice_align->SetSelection(2); }, uint32_t(2));
+        t.fall(k + "text", neu, "Text", [](D& d) { d.set_Text("Hallo"); }, wxString("Hallo"));
+        t.fall(k + "empty text", neu, "Text", [](D& d) { d.set_Text(""); }, wxString(" "));
+        t.fall(k + "font", neu, "font", [](D& d) { d.choice_font_size->SetSelection(4); }, Schriftwert(uint32_t(4)));
+    }
+    t.pruefe();
+}
+
+TEST(ValueDialog, ControlsTakeTheirFieldsInOneStep)
+{
+    using D = MyObj_prop;
+    struct Klasse
+    {
+        const char* name;
+        std::function<Objekt*()> neu;
+        const char* einheit;  // the field behind the unit box
+    };
+    const Klasse klassen[] = {
+        {"text", [] { return new CAN_Text("Text", 0); }, "einheit_zeigen"},
+        {"value without value rows", [] { return neuer_Wert(128); }, "einheit_zeigen"},
+        {"value", [] { return neuer_Wert(140); }, "show_unit"},
+    };
+    Bindungstabelle<D> t;
+    for (const Klasse& kl : klassen) {
+        const std::string k = std::string(kl.name) + ": ";
+        t.fall(k + "font colour", kl.neu, "font_colour", [](D& d) { d.set_font_colour(0x1234); }, uint32_t(0x1234));
+        t.fall(k + "background", kl.neu, "back_colour", [](D& d) { d.set_back_colour(0xF800); }, uint32_t(0xF800));
+        t.fall(k + "active font colour", kl.neu, "font_colour_a", [](D& d) { d.set_font_colour_a(0x07E0); },
+               uint32_t(0x07E0));
+        t.fall(k + "active background", kl.neu, "back_colour_a", [](D& d) { click(d.check_back_transparent_a); },
+               uint32_t(0x0000));
+        t.fall(k + "alignment", kl.neu, "align", [](D& d) { d.choice_align->SetSelection(1); }, uint32_t(1));
+        t.fall(k + "prefix", kl.neu, "VorText", [](D& d) { d.set_VorText("ca. "); }, wxString("ca. "));
+        t.fall(k + "text", kl.neu, "Text", [](D& d) { d.set_Text("12:00"); }, wxString("12:00"));
+        t.fall(k + "suffix", kl.neu, "NachText", [](D& d) { d.set_NachText(" Uhr"); }, wxString(" Uhr"));
+        t.fall(k + "unit box", kl.neu, kl.einheit, [](D& d) { click(d.check_show_unit); }, int32_t(0));
+        t.fall(k + "font", kl.neu, "font", [](D& d) { d.choice_font_size->SetSelection(0); },
+               Schriftwert(uint32_t(3)));
+    }
+    t.fall("value: decimals", [] { return neuer_Wert(140); }, "numb_comma",
+           [](D& d) { d.choice_numb_comma->SetSelection(3); }, int32_t(2));
+    t.pruefe();
 }
 
 TEST(PasswortDialog, KeepsDigitsOnlyAndWarnsOnce)

@@ -1,81 +1,107 @@
-// The property dialogs of the touch texts and values: filled from the object's
-// values, handed back to it after OK.
+// The property dialogs of the touch texts and values: their controls bound to
+// the text part's and the value's fields by name, filled before the dialog
+// opens and taken back after OK in one undo step.
 #include "Familien/Lirvo/CAN_Obj.h"
 #include "Familien/Lirvo/CAN_Text.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/MyObj_prop.h"
 #include "Dialoge/Mytxt_prop.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Eigenschaftsdialog.h"
+#include "Objekt/Fenster/Dialogbindung.h"
+#include "Objekt/Fenster/Webtext_Bindung.h"
 
 namespace {
 
-bool zeige_Freitext(const CAN_Text& t, Touchtextwerte& w)
+// The free text: font and background colour, alignment and text.
+const Dialogbindung<Mytxt_prop> freitext{
+    {"font_colour", &Mytxt_prop::set_font_colour, &Mytxt_prop::get_font_colour},
+    {"back_colour", &Mytxt_prop::set_back_colour, &Mytxt_prop::get_back_colour},
+    {"align", &Mytxt_prop::set_align, &Mytxt_prop::get_align},
+    {"Text", &Mytxt_prop::set_Text, &Mytxt_prop::get_Text},
+};
+
+// The text and value dialog: the colours of both states and the alignment,
+// beside the prefix, text and suffix rows.
+const Dialogbindung<MyObj_prop> textformat{
+    {"font_colour", &MyObj_prop::set_font_colour, &MyObj_prop::get_font_colour},
+    {"back_colour", &MyObj_prop::set_back_colour, &MyObj_prop::get_back_colour},
+    {"font_colour_a", &MyObj_prop::set_font_colour_a, &MyObj_prop::get_font_colour_a},
+    {"back_colour_a", &MyObj_prop::set_back_colour_a, &MyObj_prop::get_back_colour_a},
+    {"align", &MyObj_prop::set_align, &MyObj_prop::get_align},
+};
+const Dialogbindung<MyObj_prop>& textzeilen = webtext::Textbindung<MyObj_prop>();
+// The unit box: a text's own flag; with the value rows the bus value's flag,
+// and its decimals.
+const Dialogbindung<MyObj_prop> text_einheit{
+    {"einheit_zeigen", &MyObj_prop::set_show_unit, &MyObj_prop::get_show_unit},
+};
+const Dialogbindung<MyObj_prop> wert_einheit{
+    {"show_unit", &MyObj_prop::set_show_unit, &MyObj_prop::get_show_unit},
+    {"numb_comma", &MyObj_prop::set_numb_comma, &MyObj_prop::get_numb_comma},
+};
+
+// The font is the text part's pixel font number (a font description has
+// none: the list shows size 0 then): it goes back only into a part that
+// holds a number, and a font without a list entry (read back as -1) stays.
+void uebernimm_Schrift(Aenderung& aenderung, CAN_Text& t, int nummer)
 {
+    if (t.has_font_number() && nummer >= 0)
+        t.aendere_Eigenschaft(aenderung, "font", Schriftwert(static_cast<uint32_t>(nummer)));
+}
+
+void zeige_Freitext(CAN_Text& t, Objektliste* liste)
+{
+    // The page type picks the font list: the touch sizes, or the controller fonts of a tree's text.
     Mytxt_prop dlg(t.get_Seitentyp(), nullptr);
     dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + t.Bezeichnung);
-    dlg.set_font_colour(static_cast<int>(w.farben.font_colour));
-    dlg.set_back_colour(static_cast<int>(w.farben.back_colour));
-    dlg.set_font_size(w.font_size);
-    dlg.set_align(w.align);
-    dlg.set_Text(w.Text);
+    freitext.fuelle(dlg, t);
+    dlg.set_font_size(static_cast<int>(t.get_pixel_font_or_0()));
     dlg.set_Text_max_length(128);
     dlg.focus_Text();
     if (dlg.ShowModal() != wxID_OK)
-        return false;
-    w.farben.font_colour = static_cast<uint32_t>(dlg.get_font_colour());
-    w.farben.back_colour = static_cast<uint32_t>(dlg.get_back_colour());
-    w.align = dlg.get_align();
-    w.Text = dlg.get_Text();
-    w.font_size = dlg.get_font_size();
-    return true;
+        return;
+    Aenderung aenderung(liste);
+    freitext.uebernimm(aenderung, t, dlg);
+    uebernimm_Schrift(aenderung, t, dlg.get_font_size());
+    aenderung.fertig();
 }
 
-// The text and value dialog: prefix and suffix at most 31 characters each,
-// the prefix focused.
-bool zeige_Textdialog(const CAN_Text& t, Touchtextwerte& w, bool wert)
+// Prefix and suffix at most 31 characters each (limited after the fill, so
+// that a longer stored one stays whole), the prefix focused.
+void zeige_Textdialog(CAN_Text& t, Objektliste* liste, bool wert)
 {
+    const Dialogbindung<MyObj_prop>& einheit = wert ? wert_einheit : text_einheit;
     MyObj_prop dlg(nullptr);
     dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + t.Bezeichnung);
-    dlg.fill_Farben(w.farben);
-    dlg.set_font_size(w.font_size);
-    dlg.set_align(w.align);
-    dlg.set_Text(w.Text);
-    dlg.set_VorText(w.VorText);
+    textformat.fuelle(dlg, t);
+    textzeilen.fuelle(dlg, t);
+    einheit.fuelle(dlg, t);
+    dlg.set_font_size(static_cast<int>(t.get_pixel_font_or_0()));
     dlg.focus_VorText();
-    dlg.set_NachText(w.NachText);
     dlg.set_VorText_NachText_max_length(31);
-    dlg.set_show_unit(w.show_unit);
-    if (wert) {
-        dlg.set_numb_comma(w.numb_comma);
-        dlg.show_value_controls(true);
-    }
-    if (dlg.ShowModal() != wxID_OK)
-        return false;
-    w.farben = {static_cast<uint32_t>(dlg.get_font_colour()), static_cast<uint32_t>(dlg.get_back_colour()),
-                static_cast<uint32_t>(dlg.get_font_colour_a()), static_cast<uint32_t>(dlg.get_back_colour_a())};
-    w.align = dlg.get_align();
-    w.Text = dlg.get_Text();
-    w.VorText = dlg.get_VorText();
-    w.NachText = dlg.get_NachText();
-    w.show_unit = dlg.get_show_unit();
     if (wert)
-        w.numb_comma = dlg.get_numb_comma();
-    w.font_size = dlg.get_font_size();
-    return true;
+        dlg.show_value_controls(true);
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    Aenderung aenderung(liste);
+    textformat.uebernimm(aenderung, t, dlg);
+    textzeilen.uebernimm(aenderung, t, dlg);
+    einheit.uebernimm(aenderung, t, dlg);
+    uebernimm_Schrift(aenderung, t, dlg.get_font_size());
+    aenderung.fertig();
 }
 
-// The values go through the text's own exchange (Touchtextwerte): its
-// fields are the text part's, which is no described part, and the value's
-// unit flag and decimals, which depend on the device.
+// Which of the two dialogs, and whether with the value rows, the object
+// tells (its special type, a value's device).
 void zeige_Touchtext(Objekt& o, Objektliste* liste, int)
 {
     auto& t = dynamic_cast<CAN_Text&>(o);
-    Touchtextwerte w = t.get_Dialogwerte();
     const Touchdialog art = t.get_Touchdialog();
-    const bool ok =
-        art == Touchdialog::Freitext ? zeige_Freitext(t, w) : zeige_Textdialog(t, w, art == Touchdialog::Wert);
-    if (ok)
-        t.uebernimm_Dialogwerte(liste, w);
+    if (art == Touchdialog::Freitext)
+        zeige_Freitext(t, liste);
+    else
+        zeige_Textdialog(t, liste, art == Touchdialog::Wert);
 }
 
 const Eigenschaftsdialog_Klassen texte(&zeige_Touchtext, {im_Modus<CAN_Text>(), im_Modus<CAN_Obj>()});
