@@ -413,7 +413,7 @@ template <class D>
 struct Bindungstabelle
 {
     std::vector<std::string> namen;
-    std::vector<objtest::Bindungsfall<D>> faelle;
+    std::vector<objtest::Bindungszeile<D>> faelle;
 
     void fall(const std::string& name, std::function<Objekt*()> neu, const char* eigenschaft,
               std::function<void(D&)> setze, Eigenschaftswert wert)
