@@ -143,6 +143,18 @@ class Dialogbindung
 public:
     Dialogbindung(std::initializer_list<Steuerbindung<D>> bindungen_) : bindungen(bindungen_) {}
 
+    // The tables one after the other as one table, in their order. A table
+    // of a base B of D binds the same controls of D.
+    template <class... B>
+    static Dialogbindung verbunden(const Dialogbindung<B>&... teile)
+    {
+        Dialogbindung d{};
+        (d.haenge_an(teile), ...);
+        return d;
+    }
+
+    const std::vector<Steuerbindung<D>>& eintraege() const { return bindungen; }
+
     // Shows every bound property in its control.
     void fuelle(D& dlg, const Objekt& objekt) const
     {
@@ -179,5 +191,15 @@ public:
     }
 
 private:
+    template <class B>
+    void haenge_an(const Dialogbindung<B>& teil)
+    {
+        static_assert(std::is_base_of_v<B, D>, "a table of the dialog or of a base");
+        for (const Steuerbindung<B>& b : teil.eintraege())
+            bindungen.push_back(Steuerbindung<D>(
+                b.eigenschaft, [zeige = b.zeige](D& d, const Eigenschaftswert& w) { zeige(d, w); },
+                [lies = b.lies](D& d) { return lies(d); }));
+    }
+
     std::vector<Steuerbindung<D>> bindungen;
 };

@@ -30,16 +30,17 @@ const Dialogbindung<MyObj_prop> textformat{
     {"back_colour_a", &MyObj_prop::set_back_colour_a, &MyObj_prop::get_back_colour_a},
     {"align", &MyObj_prop::set_align, &MyObj_prop::get_align},
 };
-const Dialogbindung<MyObj_prop>& textzeilen = webtext::Textbindung<MyObj_prop>();
 // The unit box: a text's own flag; with the value rows the bus value's flag,
 // and its decimals.
-const Dialogbindung<MyObj_prop> text_einheit{
-    {"einheit_zeigen", &MyObj_prop::set_show_unit, &MyObj_prop::get_show_unit},
-};
-const Dialogbindung<MyObj_prop> wert_einheit{
-    {"show_unit", &MyObj_prop::set_show_unit, &MyObj_prop::get_show_unit},
-    {"numb_comma", &MyObj_prop::set_numb_comma, &MyObj_prop::get_numb_comma},
-};
+const Dialogbindung<MyObj_prop> text_zeilen = Dialogbindung<MyObj_prop>::verbunden(
+    textformat, webtext::Textbindung<MyObj_prop>(),
+    Dialogbindung<MyObj_prop>{{"einheit_zeigen", &MyObj_prop::set_show_unit, &MyObj_prop::get_show_unit}});
+const Dialogbindung<MyObj_prop> wert_zeilen = Dialogbindung<MyObj_prop>::verbunden(
+    textformat, webtext::Textbindung<MyObj_prop>(),
+    Dialogbindung<MyObj_prop>{
+        {"show_unit", &MyObj_prop::set_show_unit, &MyObj_prop::get_show_unit},
+        {"numb_comma", &MyObj_prop::set_numb_comma, &MyObj_prop::get_numb_comma},
+    });
 
 // The font is the text part's pixel font number (a font description has
 // none: the list shows size 0 then): it goes back only into a part that
@@ -71,12 +72,10 @@ void zeige_Freitext(CAN_Text& t, Objektliste* liste)
 // that a longer stored one stays whole), the prefix focused.
 void zeige_Textdialog(CAN_Text& t, Objektliste* liste, bool wert)
 {
-    const Dialogbindung<MyObj_prop>& einheit = wert ? wert_einheit : text_einheit;
+    const Dialogbindung<MyObj_prop>& zeilen = wert ? wert_zeilen : text_zeilen;
     MyObj_prop dlg(nullptr);
     dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + t.Bezeichnung);
-    textformat.fuelle(dlg, t);
-    textzeilen.fuelle(dlg, t);
-    einheit.fuelle(dlg, t);
+    zeilen.fuelle(dlg, t);
     dlg.set_font_size(static_cast<int>(t.get_pixel_font_or_0()));
     dlg.focus_VorText();
     dlg.set_VorText_NachText_max_length(31);
@@ -85,9 +84,7 @@ void zeige_Textdialog(CAN_Text& t, Objektliste* liste, bool wert)
     if (dlg.ShowModal() != wxID_OK)
         return;
     Aenderung aenderung(liste);
-    textformat.uebernimm(aenderung, t, dlg);
-    textzeilen.uebernimm(aenderung, t, dlg);
-    einheit.uebernimm(aenderung, t, dlg);
+    zeilen.uebernimm(aenderung, t, dlg);
     uebernimm_Schrift(aenderung, t, dlg.get_font_size());
     aenderung.fertig();
 }

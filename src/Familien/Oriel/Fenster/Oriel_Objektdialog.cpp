@@ -12,16 +12,15 @@
 #include "Objekt/Webtext.h"
 
 namespace {
-const Dialogbindung<Webtext_prop_mein>& texte = webtext::Textbindung<Webtext_prop_mein>();
-const Dialogbindung<Webtext_prop_mein> format = webtext::Formatbindung(&Webtext_prop_mein::get_align);
+const Dialogbindung<Webtext_prop_mein> zeilen = Dialogbindung<Webtext_prop_mein>::verbunden(
+    webtext::Textbindung<Webtext_prop_mein>(), webtext::Formatbindung(&Webtext_prop_mein::get_align));
 
 void zeige_Oriel_Mon_Obj(Objekt& objekt, Objektliste* liste, int)
 {
     auto& o = dynamic_cast<Oriel_Mon_Obj&>(objekt);
     MyOriel_Mon_Obj_prop dlg(nullptr);
     dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + o.Bezeichnung);
-    texte.fuelle(dlg, o);
-    format.fuelle(dlg, o);
+    zeilen.fuelle(dlg, o);
     dlg.set_Analog_Digital(o.Analog_Digital);
     if (o.Sondertype == Oriel_Mon_Obj::TEXT)
         dlg.set_dialog_mode_text128();
@@ -32,8 +31,7 @@ void zeige_Oriel_Mon_Obj(Objekt& objekt, Objektliste* liste, int)
     if (dlg.ShowModal() != wxID_OK)
         return;
     Aenderung aenderung(liste);
-    texte.uebernimm(aenderung, o, dlg);
-    format.uebernimm(aenderung, o, dlg);
+    zeilen.uebernimm(aenderung, o, dlg);
     // No choice keeps the stored kind.
     if (dlg.get_Analog_Digital() >= 0)
         Objekt::set_undoable_int(aenderung, o.Analog_Digital, dlg.get_Analog_Digital());

@@ -31,14 +31,12 @@ enum Textmodus
 
 // The rows of a text and a value, and the box "Einheit automatisch anzeigen":
 // the text's own flag Einheit, the value's bus flag show_unit.
-const Dialogbindung<MyPontor_Obj_prop>& texte = webtext::Textbindung<MyPontor_Obj_prop>();
-const Dialogbindung<MyPontor_Obj_prop> format = webtext::Formatbindung(&MyPontor_Obj_prop::get_Ausrichtung);
-const Dialogbindung<MyPontor_Obj_prop> text_einheit{
-    {"Einheit", &MyPontor_Obj_prop::set_show_unit, &MyPontor_Obj_prop::get_show_unit},
-};
-const Dialogbindung<MyPontor_Obj_prop> wert_einheit{
-    {"show_unit", &MyPontor_Obj_prop::set_show_unit, &MyPontor_Obj_prop::get_show_unit},
-};
+using D = MyPontor_Obj_prop;
+const Dialogbindung<D> format = webtext::Formatbindung(&D::get_Ausrichtung);
+const Dialogbindung<D> text_zeilen = Dialogbindung<D>::verbunden(
+    webtext::Textbindung<D>(), format, Dialogbindung<D>{{"Einheit", &D::set_show_unit, &D::get_show_unit}});
+const Dialogbindung<D> wert_zeilen = Dialogbindung<D>::verbunden(
+    webtext::Textbindung<D>(), format, Dialogbindung<D>{{"show_unit", &D::set_show_unit, &D::get_show_unit}});
 // A link: its text, the URL in the suffix row, the new-tab box.
 const Dialogbindung<MyPontor_Obj_prop> link_bindung{
     webtext::Textzeile<MyPontor_Obj_prop>(
@@ -54,12 +52,10 @@ const Dialogbindung<MyPontor_Obj_prop> link_bindung{
 // remembered for the next dropped object.
 void zeige_Pontor_Text(Pontor_Obj& o, int modus, Objektliste* liste)
 {
-    const Dialogbindung<MyPontor_Obj_prop>& einheit = modus == MODUS_WERT ? wert_einheit : text_einheit;
+    const Dialogbindung<D>& zeilen = modus == MODUS_WERT ? wert_zeilen : text_zeilen;
     MyPontor_Obj_prop dlg(nullptr);
     dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + o.Bezeichnung);
-    texte.fuelle(dlg, o);
-    format.fuelle(dlg, o);
-    einheit.fuelle(dlg, o);
+    zeilen.fuelle(dlg, o);
     dlg.set_Text_max_length(64);
     dlg.set_VorText_NachText_max_length(64);
     if (o.Sondertype == SONDERTYPE_TEXT) {
@@ -74,9 +70,7 @@ void zeige_Pontor_Text(Pontor_Obj& o, int modus, Objektliste* liste)
     if (dlg.ShowModal() != wxID_OK)
         return;
     Aenderung aenderung(liste);
-    texte.uebernimm(aenderung, o, dlg);
-    format.uebernimm(aenderung, o, dlg);
-    einheit.uebernimm(aenderung, o, dlg);
+    zeilen.uebernimm(aenderung, o, dlg);
     Registry reg;
     o.save_Standardformat(reg);
     aenderung.fertig();

@@ -11,20 +11,19 @@
 #include "Objekt/Webtext.h"
 
 namespace {
-const Dialogbindung<Webtext_prop_mein>& texte = webtext::Textbindung<Webtext_prop_mein>();
-const Dialogbindung<Webtext_prop_mein> format = webtext::Formatbindung(&Webtext_prop_mein::get_align);
-const Dialogbindung<MyQuendel_Obj_prop> einheit{
-    {"Einheit", &MyQuendel_Obj_prop::set_show_unit, &MyQuendel_Obj_prop::get_show_unit},
-};
+// The web-text rows, then the unit box.
+const Dialogbindung<MyQuendel_Obj_prop> zeilen = Dialogbindung<MyQuendel_Obj_prop>::verbunden(
+    webtext::Textbindung<Webtext_prop_mein>(), webtext::Formatbindung(&Webtext_prop_mein::get_align),
+    Dialogbindung<MyQuendel_Obj_prop>{
+        {"Einheit", &MyQuendel_Obj_prop::set_show_unit, &MyQuendel_Obj_prop::get_show_unit},
+    });
 
 void zeige_Quendel_Obj(Objekt& o, Objektliste* liste, int)
 {
     auto& q = dynamic_cast<Quendel_Obj&>(o);
     MyQuendel_Obj_prop dlg(nullptr);
     dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + q.Bezeichnung);
-    texte.fuelle(dlg, q);
-    format.fuelle(dlg, q);
-    einheit.fuelle(dlg, q);
+    zeilen.fuelle(dlg, q);
     dlg.set_Text_max_length(32);
     dlg.set_VorText_NachText_max_length(32);
     if (q.Sondertype == Quendel_Obj::FREITEXT) {
@@ -36,9 +35,7 @@ void zeige_Quendel_Obj(Objekt& o, Objektliste* liste, int)
     if (dlg.ShowModal() != wxID_OK)
         return;
     Aenderung aenderung(liste);
-    texte.uebernimm(aenderung, q, dlg);
-    format.uebernimm(aenderung, q, dlg);
-    einheit.uebernimm(aenderung, q, dlg);
+    zeilen.uebernimm(aenderung, q, dlg);
     merke_Webtext_Stil(q);
     aenderung.fertig();
 }
