@@ -28,6 +28,11 @@ public:
     int32_t typ = 0;  // 0 analog, other values digital
     int32_t values[MAX_EINTRAEGE] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
+    // The four stored fields of the part by their XML names (the entries'
+    // thresholds are no such field).
+    std::optional<Eigenschaftswert> Eigenschaft(const char* name) const;
+    bool setze_Eigenschaft(const char* name, const Eigenschaftswert& wert);
+
     // typ, anz, preview (4 bytes each), then can_bez.
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
@@ -36,9 +41,6 @@ public:
     // Reads the four; a stored count or preview entry outside 2..10 or 0..9
     // is brought into range, since both index the entries.
     void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
-    // Like the XML form above, the fields of this part alone.
-    std::optional<Eigenschaftswert> Eigenschaft(const char* name) const;
-    bool setze_Eigenschaft(const char* name, const Eigenschaftswert& wert);
     // Makes the shown part follow the preview entry.
     virtual void show_preview() {}
 
