@@ -244,18 +244,16 @@ struct Teil
         if (feld.verzeichnisname || feld.uebersetzbar)
             textfelder = [feld](std::vector<Textfeld<K>>& t) { fuege_Textfelder_an(t, feld); };
         if (feld.im_XML())
-        {
-            lies_Eigenschaft = [feld](const K& k, const char* name) -> std::optional<Eigenschaftswert> {
-                if (std::strcmp(feld.name, name) != 0)
-                    return std::nullopt;
-                return feld.wert(k);
-            };
-            setze_Eigenschaft = [feld](K& k, const char* name, const Eigenschaftswert& w) {
-                if (std::strcmp(feld.name, name) != 0)
-                    return Eigenschaft_gesetzt::unbekannt;
-                return feld.setze_Wert(k, w) ? Eigenschaft_gesetzt::gesetzt : Eigenschaft_gesetzt::abgelehnt;
-            };
-        }
+            beantworte(feld);
+    }
+
+    // This part of its own functions, answering for the field `feld` it
+    // stores (by its name, as the field's own entry would).
+    template <class P>
+    Teil mit_Eigenschaft(const Feld<P>& feld) &&
+    {
+        beantworte(feld);
+        return std::move(*this);
     }
 
     // The same, written as the field's entry: {"name", &K::member, Ablage::nur_XML}.
@@ -385,6 +383,22 @@ struct Teil
     {
         formatfelder = std::move(f);
         return std::move(*this);
+    }
+
+    // The part answers for `feld`, a field of K or of a base or record P.
+    template <class P>
+    void beantworte(const Feld<P>& feld)
+    {
+        lies_Eigenschaft = [feld](const K& k, const char* name) -> std::optional<Eigenschaftswert> {
+            if (std::strcmp(feld.name, name) != 0)
+                return std::nullopt;
+            return feld.wert(static_cast<const P&>(k));
+        };
+        setze_Eigenschaft = [feld](K& k, const char* name, const Eigenschaftswert& w) {
+            if (std::strcmp(feld.name, name) != 0)
+                return Eigenschaft_gesetzt::unbekannt;
+            return feld.setze_Wert(static_cast<P&>(k), w) ? Eigenschaft_gesetzt::gesetzt : Eigenschaft_gesetzt::abgelehnt;
+        };
     }
 
     // This part, its properties read and set by `l` and `s`.

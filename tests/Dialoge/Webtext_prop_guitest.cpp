@@ -301,4 +301,24 @@ TEST_F(Webtext_Dialog, TheSharedRowsTakeTheTextPartsPropertiesInOneStep)
     objtest::pruefe_Bindungen(Zeilenfaelle<MyOriel_Mon_Obj_prop>([&] { return neu(new CAN_Oriel_Mon_Obj()); }));
 }
 
+// The monitoring value's kind: the list's choice is taken; a stored kind the
+// list does not offer stays through an untouched OK.
+TEST_F(Webtext_Dialog, TheKindOfAMonitoringValueIsBoundToItsProperty)
+{
+    using D = MyOriel_Mon_Obj_prop;
+    const auto schrift = wxFont(wxFontInfo(10).FaceName("DejaVu Sans")).GetNativeFontInfoDesc();
+    const auto mit_Art = [&](Oriel_Mon_Obj* o, int32_t art) -> Objekt* {
+        o->Text = "20,0";
+        o->font = schrift;
+        o->Analog_Digital = art;
+        return o;
+    };
+    objtest::pruefe_Bindungen<D>({
+        {"digital", [&] { return mit_Art(new Oriel_Mon_Obj(), 0); }, "Analog_Digital",
+         [](D& d) { d.get_Typ_Wahl()->SetSelection(1); }, int32_t(1)},
+        {"a kind the list lacks, then analogue", [&] { return mit_Art(new CAN_Oriel_Mon_Obj(), 29); },
+         "Analog_Digital", [](D& d) { d.get_Typ_Wahl()->SetSelection(0); }, int32_t(0)},
+    });
+}
+
 }  // namespace Webtext_prop_guitest

@@ -1,8 +1,7 @@
 // The property dialog of the monitoring page's texts and values, in the mode
 // of the special type; on OK one undo step and the style remembered for the
-// next dropped text. The web-text rows are bound to the text part's
-// properties; the kind of value, which the XML form stores by hand (not for
-// the sample time), has none: the dialog copies it itself.
+// next dropped text. The web-text rows and the kind of value are bound to
+// the object's properties.
 #include "Familien/Oriel/Oriel_Mon_Obj.h"
 #include "Dialoge/Webtext_prop_mein.h"
 #include "Objekt/Aenderung.h"
@@ -12,8 +11,13 @@
 #include "Objekt/Webtext.h"
 
 namespace {
-const Dialogbindung<Webtext_prop_mein> zeilen = Dialogbindung<Webtext_prop_mein>::verbunden(
-    webtext::Textbindung<Webtext_prop_mein>(), webtext::Formatbindung(&Webtext_prop_mein::get_align));
+// The web-text rows, then the kind of value (no choice keeps the stored one).
+const Dialogbindung<MyOriel_Mon_Obj_prop> zeilen = Dialogbindung<MyOriel_Mon_Obj_prop>::verbunden(
+    webtext::Textbindung<Webtext_prop_mein>(), webtext::Formatbindung(&Webtext_prop_mein::get_align),
+    Dialogbindung<MyOriel_Mon_Obj_prop>{
+        auswahl_ueber<MyOriel_Mon_Obj_prop>("Analog_Digital", &MyOriel_Mon_Obj_prop::set_Analog_Digital,
+                                            &MyOriel_Mon_Obj_prop::get_Analog_Digital),
+    });
 
 void zeige_Oriel_Mon_Obj(Objekt& objekt, Objektliste* liste, int)
 {
@@ -21,7 +25,6 @@ void zeige_Oriel_Mon_Obj(Objekt& objekt, Objektliste* liste, int)
     MyOriel_Mon_Obj_prop dlg(nullptr);
     dlg.SetTitle(uebersetzt("Eigenschaften") + " - " + o.Bezeichnung);
     zeilen.fuelle(dlg, o);
-    dlg.set_Analog_Digital(o.Analog_Digital);
     if (o.Sondertype == Oriel_Mon_Obj::TEXT)
         dlg.set_dialog_mode_text128();
     else if (o.Sondertype == Oriel_Mon_Obj::ABTASTZEIT)
@@ -32,9 +35,6 @@ void zeige_Oriel_Mon_Obj(Objekt& objekt, Objektliste* liste, int)
         return;
     Aenderung aenderung(liste);
     zeilen.uebernimm(aenderung, o, dlg);
-    // No choice keeps the stored kind.
-    if (dlg.get_Analog_Digital() >= 0)
-        Objekt::set_undoable_int(aenderung, o.Analog_Digital, dlg.get_Analog_Digital());
     merke_Webtext_Stil(o);
     aenderung.fertig();
 }
