@@ -10,8 +10,8 @@
 // line break and the blanks before each child that is no text. What stays is
 // each text as the document holds it, and a save writes it back as it was.
 //
-// The project files and templates are read so wherever a text's blanks
-// could be lost.
+// The clipboard and the groups' drag document are read so, and the project
+// files and templates wherever a text's blanks could be lost.
 #include <cstddef>
 
 class wxInputStream;
