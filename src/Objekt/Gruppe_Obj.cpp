@@ -5,6 +5,7 @@
 #include "Objekt/Objekt_xml.h"
 #include "Objekt/Seitenschnittstelle.h"
 #include "Basis/uebersetzt.h"
+#include "Basis/XmlLeser.h"
 #include "Basis/XmlSchreiber.h"
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
@@ -520,7 +521,7 @@ Gruppe_Obj* Gruppe_Obj::create_from_binary(const Objektpuffer& buffer)
     if (!file || !file->GetStream())
         return nullptr;
     wxXmlDocument doc;
-    if (!doc.Load(*file->GetStream(), "UTF-8") || !doc.GetRoot())
+    if (!lies_xml_ganz(*file->GetStream(), doc))
         return nullptr;
     wxXmlNode* objekte = doc.GetRoot()->GetChildren();
     while (objekte && objekte->GetType() != wxXML_ELEMENT_NODE)

@@ -4,6 +4,7 @@
 #include "Basis/Dateizugang.h"
 #include "Basis/Speicheranlage.h"
 #include "Basis/uebersetzt.h"
+#include "Basis/XmlLeser.h"
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -155,7 +156,7 @@ struct Aufteilung
 // Whether the toolkit's plain parse, which drops a piece of text that is
 // blank only (and its reads of 1 KB and the line breaks cut a text into
 // pieces), would read the text between two tags otherwise than the parse
-// that keeps every blank (see ohne_Gliederung): blanks alone are kept as an
+// that keeps every blank (see lies_xml_ganz): blanks alone are kept as an
 // element's whole content, and any other text is read alike only as an
 // element's whole content that begins with what cannot be a blank.
 bool leerraum_zaehlt(const char* a, const char* b, bool nach_Anfangstag, bool vor_Endtag)
@@ -357,100 +358,19 @@ bool deklariert_UTF8(const char* daten, size_t laenge)
     return name == "utf-8";
 }
 
-bool nur_Leerraum(const wxString& s)
-{
-    for (const wxUniChar c : s)
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
-            return false;
-    return true;
-}
-
-// What the writer puts before a child that is no text, at `einzug` blanks.
-bool endet_mit_Zeilenanfang(const wxString& s, size_t einzug)
-{
-    const size_t n = s.length();
-    if (n < einzug + 1 || s[n - einzug - 1] != '\n')
-        return false;
-    for (size_t i = n - einzug; i < n; ++i)
-        if (s[i] != ' ')
-            return false;
-    return true;
-}
-
-void entferne(wxXmlNode* eltern, wxXmlNode* vorher, wxXmlNode* k)
-{
-    if (vorher)
-        vorher->SetNext(k->GetNext());
-    else
-        eltern->SetChildren(k->GetNext());
-    k->SetNext(nullptr);
-    k->SetParent(nullptr);
-    delete k;
-}
-
-// The parser is given every blank (the toolkit's parser drops a piece of text
-// that is blank only, and its reads of 1 KB cut a text into pieces anywhere),
-// and here the blanks go that only lay the elements out, as the writer
-// (XmlSchreiber, two blanks a level) puts them: in an element that holds
-// elements, comments, instructions or sections and no text but blanks, every
-// text; in one whose text is more than blanks, the line break and the blanks
-// before each child that is no text. What stays is the text as the file holds
-// it, and a save writes it back as it was. `tiefe` is the nesting of `knoten`
-// in the file (0: the document's element).
-void ohne_Gliederung(wxXmlNode* knoten, int tiefe)
-{
-    std::vector<std::pair<wxXmlNode*, int>> offen{{knoten, tiefe}};
-    while (!offen.empty()) {
-        const auto [n, ebene] = offen.back();
-        offen.pop_back();
-        bool gegliedert = false, text = false;
-        for (wxXmlNode* c = n->GetChildren(); c; c = c->GetNext()) {
-            switch (c->GetType()) {
-            case wxXML_TEXT_NODE: text = text || !nur_Leerraum(c->GetContent()); break;
-            case wxXML_ELEMENT_NODE:
-                offen.push_back({c, ebene + 1});
-                gegliedert = true;
-                break;
-            default: gegliedert = true;
-            }
-        }
-        if (!gegliedert)
-            continue;  // text alone: as it is
-        const size_t einzug = size_t(std::max(0, 2 * (ebene + 1)));
-        wxXmlNode* vorher = nullptr;
-        for (wxXmlNode* c = n->GetChildren(); c;) {
-            wxXmlNode* const naechster = c->GetNext();
-            if (c->GetType() == wxXML_TEXT_NODE) {
-                if (text && naechster && naechster->GetType() != wxXML_TEXT_NODE &&
-                    endet_mit_Zeilenanfang(c->GetContent(), einzug))
-                    c->SetContent(c->GetContent().Left(c->GetContent().length() - einzug - 1));
-                if (!text || c->GetContent().empty()) {
-                    entferne(n, vorher, c);
-                    c = naechster;
-                    continue;
-                }
-            }
-            vorher = c;
-            c = naechster;
-        }
-    }
-}
-
 // With `leerraum_zaehlt` every blank goes to the document and the layout is
-// taken out afterwards; else the toolkit's plain parse gives the same
-// document, at less cost (the blanks of the layout never become nodes).
-// `tiefe`: the nesting of the bytes' first element in the file.
+// taken out afterwards (lies_xml_ganz); else the toolkit's plain parse gives
+// the same document, at less cost (the blanks of the layout never become
+// nodes). `tiefe`: the nesting of the bytes' first element in the file.
 bool parse_Bytes(const char* daten, size_t laenge, wxXmlDocument& doc, const std::atomic<bool>* abbrechen,
                  bool leerraum_zaehlt, int tiefe = 0)
 {
     static const std::atomic<bool> nie{false};
     wxLogNull still;  // this thread's log only: the caller says what went wrong
     Abbrechbare_Bytes in(daten, laenge, abbrechen ? *abbrechen : nie);
-    if (!doc.Load(in, "UTF-8", leerraum_zaehlt ? wxXMLDOC_KEEP_WHITESPACE_NODES : wxXMLDOC_NONE) || !doc.GetRoot())
-        return false;
     if (leerraum_zaehlt)
-        ohne_Gliederung(doc.GetDocumentNode(), tiefe - 1);
-    return true;
+        return lies_xml_ganz(in, doc, tiefe);
+    return doc.Load(in, "UTF-8") && doc.GetRoot();
 }
 
 // Puts each part's element in the place of its marker, in order; false when

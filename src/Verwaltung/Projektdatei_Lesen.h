@@ -41,9 +41,9 @@ bool lade(const char* daten, size_t laenge, wxXmlDocument& doc, wxString& fehler
 // Every text is as the file holds it, but for the blanks that only lay the
 // elements out as the program's writer puts them: those between elements,
 // and in an element that mixes text and elements the line break and the
-// blanks before each child that is no text. False when the parser refuses it.
-// (The load makes the same document at less cost where no text's blanks
-// could be lost.)
+// blanks before each child that is no text (lies_xml_ganz, Basis/XmlLeser.h).
+// False when the parser refuses it. (The load makes the same document at less
+// cost where no text's blanks could be lost.)
 bool parse_ganz(const char* daten, size_t laenge, wxXmlDocument& doc);
 
 // A large file (1 MB and more, eight page-level elements or more) is parsed

@@ -1,11 +1,13 @@
 // Copy and paste through the clipboard document, between pages, with undo;
-// a damaged document pastes nothing; loading a page's objects.
+// a damaged document pastes nothing; loading a page's objects; the texts of
+// objects keep every blank through the clipboard and a group's drag document.
 #include <gtest/gtest.h>
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
 #include <wx/log.h>
 #include <wx/sstream.h>
 #include <memory>
+#include "Objekt/Fenster/DadaDrag.h"
 #include "Objekt/Objektfabrik.h"
 #include "Basis/Meldungsbox.h"
 #include "seite_testhilfen.h"
@@ -17,7 +19,73 @@ using namespace seitentest;
 
 namespace {
 
-const Objektfabrik_Eintrag kasten_row("Testkasten", [](const wxXmlNode*) -> Objekt* { return new Kasten(); });
+// A box that may keep a note as the text of an element of its own, as the
+// elements of an object kind the program keeps unknown hold theirs: the
+// toolkit's plain parse drops the blanks such a text begins with wherever its
+// reads of 1 KB and the line breaks cut them off, and a text of blanks only.
+// Without a note it is written as any box (every registered kind is in the
+// fixture project of the golden exports).
+class Notizkasten : public Kasten
+{
+public:
+    wxString notiz;
+    Notizkasten() = default;
+    Notizkasten(int x, int y, const wxString& name, const wxString& notiz_) : Kasten(x, y, 20, 20, name), notiz(notiz_)
+    {
+    }
+    Objekt* clone() override { return new Notizkasten(*this); }
+    void save_xml(wxXmlNode* e, bool top, const wxString& p, Vorlagendaten* v) override
+    {
+        Kasten::save_xml(e, top, p, v);
+        if (notiz.empty())
+            return;
+        auto* n = new wxXmlNode(e, wxXML_ELEMENT_NODE, "Notiz");
+        new wxXmlNode(n, wxXML_TEXT_NODE, wxString(), notiz);
+    }
+    void load_xml(wxXmlNode* e, const wxString& p, bool f, Objekt_Ladekontext* k) override
+    {
+        Kasten::load_xml(e, p, f, k);
+        for (const wxXmlNode* c = e->GetChildren(); c; c = c->GetNext())
+            if (c->GetType() == wxXML_ELEMENT_NODE && c->GetName() == "Notiz")
+                notiz = c->GetNodeContent();
+    }
+};
+const Objektfabrik_Eintrag kasten_row("Testkasten", [](const wxXmlNode*) -> Objekt* { return new Notizkasten(); });
+
+// Texts that lose blanks in the toolkit's plain parse, with a name beside
+// each: blanks on either side across several reads, blanks only, lines and
+// tabs before the text.
+struct Blanktext
+{
+    const char* fall;
+    wxString text;
+};
+std::vector<Blanktext> blanktexte()
+{
+    return {
+        {"Leerzeichen davor und dahinter", wxString(' ', 2500) + "Mitte" + wxString(' ', 1500)},
+        {"nur Leerzeichen", wxString(' ', 3000)},
+        {"Zeilen und Tabulatoren davor", "\n\n\t  \n" + wxString(' ', 1100) + "erste Zeile\n\t zweite\n"},
+    };
+}
+
+// The text with each run of more than eight blanks shown by its length.
+wxString lesbar(const wxString& s)
+{
+    wxString aus;
+    for (size_t i = 0; i < s.length();) {
+        size_t n = 0;
+        while (i + n < s.length() && s[i + n] == ' ')
+            ++n;
+        if (n > 8) {
+            aus << "[" << n << " Leerzeichen]";
+            i += n;
+        } else {
+            aus << s[i++];
+        }
+    }
+    return aus;
+}
 
 // Collects warnings and errors while it lives.
 class Meldungen : public wxLog
@@ -283,6 +351,77 @@ TEST_F(Zwischenablage, LoadingObjectsKeepsOrderAndUnknownTypesInPlaceReportedOnc
     ASSERT_EQ(texte.size(), 1u);
     EXPECT_EQ(texte[0], wxString::FromUTF8("Objekte unbekannter Art wurden unverändert übernommen: \"Fremd\""));
     EXPECT_EQ(titel[0], "HV-Vazarizi Message 3.006");
+}
+
+// A copied object pastes with its texts as they were, an attribute's and an
+// element's: every blank before and behind them, and a text of blanks only.
+TEST_F(Zwischenablage, PastedTextsKeepEveryBlank)
+{
+    int x = 100;
+    for (const Blanktext& t : blanktexte()) {
+        SCOPED_TRACE(t.fall);
+        a->add(new Notizkasten(x, 100, t.text, t.text));
+        a->klicken(x + 10, 110);
+        x += 40;
+        a->tippen('C', true);
+        b->tippen('V', true);
+        auto* kopie = dynamic_cast<Notizkasten*>(b->auswahl());
+        ASSERT_NE(kopie, nullptr);
+        EXPECT_TRUE(kopie->Bezeichnung == t.text) << lesbar(kopie->Bezeichnung);
+        EXPECT_TRUE(kopie->notiz == t.text) << lesbar(kopie->notiz);
+    }
+}
+
+// The children of a group keep their texts as they were, pasted from the
+// clipboard and rebuilt from the group's drag document.
+TEST_F(Zwischenablage, AGroupsChildrenKeepEveryBlankThroughTheClipboardAndTheDrag)
+{
+    std::vector<wxString> texte;
+    for (const Blanktext& t : blanktexte())
+        texte.push_back(t.text);
+    const auto notizen = [](Gruppe_Obj* g) {
+        std::vector<wxString> n;
+        for (Objekt* c = g ? g->get_Childs() : nullptr; c; c = c->get_next())
+            if (auto* k = dynamic_cast<Notizkasten*>(c))
+                n.push_back(k->notiz);
+        return n;
+    };
+    const auto zeige = [](const std::vector<wxString>& n) {
+        wxString s;
+        for (const wxString& t : n)
+            s << "<" << lesbar(t) << ">\n";
+        return s;
+    };
+
+    Gruppe_Obj gruppe("Notizen");
+    gruppe.set_IsTemp(4);  // as the editor groups
+    for (size_t i = 0; i < texte.size(); ++i)
+        gruppe.add_Child(new Notizkasten(100 + 30 * int(i), 100, wxString(), texte[i]), true);
+    gruppe.update_bounds();
+    {
+        const DadaDrag sender(&gruppe);
+        ASSERT_EQ("LIRVO_ID,Gruppe_Obj", sender.GetPreferredFormat().GetId());
+        const wxDataFormat format = sender.GetPreferredFormat();
+        std::vector<char> bytes(sender.GetDataSize(format));
+        ASSERT_TRUE(sender.GetDataHere(format, bytes.data()));
+        const DadaDrag::Eigener_Drag eigener;
+        DadaDrag empfaenger;
+        ASSERT_TRUE(empfaenger.SetData(format, bytes.size(), bytes.data()));
+        std::unique_ptr<Objekt> gezogen(empfaenger.take_Objekt());
+        const std::vector<wxString> n = notizen(dynamic_cast<Gruppe_Obj*>(gezogen.get()));
+        EXPECT_TRUE(n == texte) << zeige(n);
+    }
+
+    a->liste()->add_Objekt(gruppe.clone(), false);
+    a->liste()->renumber_Objekte();
+    a->liste()->select_Objekt(0, false, true);
+    ASSERT_NE(dynamic_cast<Gruppe_Obj*>(a->auswahl()), nullptr);
+    a->tippen('C', true);
+    b->tippen('V', true);
+    auto* kopie = dynamic_cast<Gruppe_Obj*>(b->auswahl());
+    ASSERT_NE(kopie, nullptr);
+    const std::vector<wxString> n = notizen(kopie);
+    EXPECT_TRUE(n == texte) << zeige(n);
 }
 
 }  // namespace Zwischenablage_guitest

@@ -8,6 +8,7 @@
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektliste.h"
 #include "Basis/uebersetzt.h"
+#include "Basis/XmlLeser.h"
 #include "Basis/XmlSchreiber.h"
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
@@ -40,11 +41,11 @@ std::unique_ptr<wxFSFile> open_document(wxFileSystem& fs)
     return std::unique_ptr<wxFSFile>(fs.OpenFile(wxString("memory:") + DOKUMENT));
 }
 
+// Every blank of the objects' texts as the copy wrote them.
 bool read_document(wxFSFile& file, wxXmlDocument& doc)
 {
-    wxLogNull quiet;
     wxInputStream* in = file.GetStream();
-    return in && doc.Load(*in, "UTF-8") && doc.GetRoot();
+    return in && lies_xml_ganz(*in, doc);
 }
 
 // Groups nest in real pages a few levels deep; a document nested deeper than
