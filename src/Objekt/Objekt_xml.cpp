@@ -207,6 +207,11 @@ bool read_xml_uint(const wxXmlNode* element, const char* name, uint32_t& target)
     return lies_uint(element, name, target);
 }
 
+const wxString* xml_attribut(const wxXmlNode* element, const char* name)
+{
+    return attribut(element, name);
+}
+
 bool read_xml_string(const wxXmlNode* element, const wxString& name, wxString& target)
 {
     return lies_string(element, name, target);

@@ -25,6 +25,10 @@ bool read_xml_int(const wxXmlNode* element, const wxString& name, int32_t& targe
 bool read_xml_int(const wxXmlNode* element, const char* name, int32_t& target);
 bool read_xml_uint(const wxXmlNode* element, const wxString& name, uint32_t& target);
 bool read_xml_uint(const wxXmlNode* element, const char* name, uint32_t& target);
+// The value of the element's first attribute of that name, where it lies in
+// the element (no copy); null when the element has none. Every element of a
+// project's pages is asked for a few names: a literal is compared as it stands.
+const wxString* xml_attribut(const wxXmlNode* element, const char* name);
 // The attribute text, also an empty one.
 bool read_xml_string(const wxXmlNode* element, const wxString& name, wxString& target);
 bool read_xml_string(const wxXmlNode* element, const char* name, wxString& target);

@@ -56,9 +56,10 @@ Objekt* create_Objekt_from_xml(wxXmlNode* element, const wxString& basis_pfad, b
 {
     if (!element)
         return nullptr;
-    // Every object read asks: the name is made wide once.
-    static const wxString objekt_typ("Objekt_Typ");
-    const wxString typ = element->GetAttribute(objekt_typ, wxString());
+    // Every object read asks: the name is compared as it stands, the value not copied.
+    static const wxString ohne_Typ;
+    const wxString* gelesen = xml_attribut(element, "Objekt_Typ");
+    const wxString& typ = gelesen ? *gelesen : ohne_Typ;
     const auto it = tabelle_Objektfabrik().find(typ);
     if (it == tabelle_Objektfabrik().end()) {
         if (behaltende_Sammler > 0) {

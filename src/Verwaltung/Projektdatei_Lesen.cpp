@@ -5,6 +5,7 @@
 #include "Basis/Speicheranlage.h"
 #include "Basis/uebersetzt.h"
 #include "Basis/XmlLeser.h"
+#include "Objekt/Objekt_xml.h"
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -677,8 +678,9 @@ wxString pruefe_Seite(const wxXmlNode* seite)
     if (!seite)
         return wxString();
     const wxString name = seite->GetAttribute("Name", wxString());
-    // Every element of every page is asked: the names are made wide once.
-    static const wxString objekt_typ("Objekt_Typ"), gruppe("Gruppe_Obj");
+    // Every element of every page is asked: the name is compared as it
+    // stands and the type looked at where it lies, not copied.
+    static const wxString gruppe("Gruppe_Obj");
     int objekte = 0;
     // Depth first without recursion: (node, groups around it).
     std::vector<std::pair<const wxXmlNode*, int>> offen;
@@ -689,13 +691,12 @@ wxString pruefe_Seite(const wxXmlNode* seite)
         offen.pop_back();
         if (n->GetType() != wxXML_ELEMENT_NODE)
             continue;
-        wxString typ;
-        if (n->GetAttribute(objekt_typ, &typ)) {
+        if (const wxString* typ = xml_attribut(n, "Objekt_Typ")) {
             if (++objekte > max_Objekte_je_Seite)
                 return wxString::Format(uebersetzt("Die Seite \"%s\" enthält mehr als %d Objekte. Das Projekt "
                                                    "wird nicht geladen."),
                                         name, max_Objekte_je_Seite);
-            if (typ == gruppe && ++gruppen > max_Gruppentiefe)
+            if (*typ == gruppe && ++gruppen > max_Gruppentiefe)
                 return zu_tief(name.empty() ? wxString("?") : name);
         }
         for (const wxXmlNode* c = n->GetChildren(); c; c = c->GetNext())

@@ -8,6 +8,7 @@
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Objektliste.h"
+#include "Objekt/Objekt_xml.h"
 #include "registry/Registry.h"
 #include <wx/debug.h>
 #include <wx/intl.h>
@@ -337,14 +338,14 @@ Anzeigeseite* Seitenverwaltung::create_Seite_from_xml(wxXmlNode* element, const 
                                                       const wxString& startseite, Fortschritt* dlg, int fortschritt,
                                                       GlobaleEinstellungen* einstellungen, Objekt_Ladekontext* kontext)
 {
-    wxString name;
-    element->GetAttribute("Name", &name);
+    // Every page read asks for these names: they are compared as they stand.
+    const wxString* name = xml_attribut(element, "Name");
     if (dlg)
-        dlg->Update(fortschritt, _("Lade Seite") + ": " + name);
-    wxString typ;
-    if (!element->GetAttribute("Typ", &typ))
+        dlg->Update(fortschritt, _("Lade Seite") + ": " + (name ? *name : wxString()));
+    const wxString* typ = xml_attribut(element, "Typ");
+    if (!typ)
         throw wxString(_("Ungültiges xml File"));
-    const Seitentyp* t = finde_Seitentyp(typ);
+    const Seitentyp* t = finde_Seitentyp(*typ);
     if (!t || !t->lader)
         throw wxString(_("Ungültiger Seiten Typ"));
     const wxString zu_gross = projektdatei::pruefe_Seite(element);
@@ -358,9 +359,8 @@ Anzeigeseite* Seitenverwaltung::create_Seite_from_xml(wxXmlNode* element, const 
         throw wxString(_("Ungültiger Seiten Typ"));
     s->load_Objekte_xml(erstes_Element(element), projektordner, kontext);
     int32_t uid = -1;
-    wxString text;
     long v;
-    if (element->GetAttribute("UID", &text) && text.ToLong(&v))
+    if (const wxString* text = xml_attribut(element, "UID"); text && text->ToLong(&v))
         uid = int32_t(v);
     s->set_UID(uid);
     return s;

@@ -114,7 +114,13 @@ TEST(ObjektXml, ALiteralNameFindsWhatTheSameWideNameFinds)
         uint32_t x = 99, y = 99;
         EXPECT_EQ(read_xml_uint(&e, name, x), read_xml_uint(&e, breit, y));
         EXPECT_EQ(x, y);
+        // The value found is the attribute's own, where the element holds it.
+        const wxXmlAttribute* erstes = e.GetAttributes();
+        while (erstes && erstes->GetName() != breit)
+            erstes = erstes->GetNext();
+        EXPECT_EQ(xml_attribut(&e, name), erstes ? &erstes->GetValue() : nullptr);
     }
+    EXPECT_EQ(xml_attribut(nullptr, "Wert"), nullptr);
     wxString w;
     ASSERT_TRUE(read_xml_string(&e, "Wert", w));
     EXPECT_EQ(w, "1");

@@ -96,6 +96,64 @@ const char* const PROJEKT_B = "<HV-Lirvo Version=\"1.4\"><b y=\"2\"/></HV-Lirvo>
 // A file read ahead is handed over as the load reads it itself; another file
 // leaves it waiting; a file changed since, or one dropped, is not handed over,
 // and then the load reads the file as it is now.
+// The page check counts every element with an object type, at any depth, and
+// nests groups by each element's first type attribute wherever it stands among
+// the element's attributes, as a file written by the program has it last.
+TEST(ProjektdateiSeite, TheCheckReadsEachElementsFirstObjectType)
+{
+    struct Fall
+    {
+        const char* was;
+        int tiefe;             // nested elements under the page
+        const char* erster;    // each element's first type attribute
+        const char* zweiter;   // a second one, or null
+        bool abgelehnt;
+    };
+    const Fall faelle[] = {
+        {"groups as deep as allowed", projektdatei::max_Gruppentiefe, "Gruppe_Obj", nullptr, false},
+        {"one group deeper", projektdatei::max_Gruppentiefe + 1, "Gruppe_Obj", nullptr, true},
+        {"a second type is not read", projektdatei::max_Gruppentiefe + 1, "Objekt", "Gruppe_Obj", false},
+        {"the first type counts", projektdatei::max_Gruppentiefe + 1, "Gruppe_Obj", "Objekt", true},
+        {"objects nested in objects", projektdatei::max_Gruppentiefe + 1, "Rectangle_Obj", nullptr, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        wxXmlNode seite(wxXML_ELEMENT_NODE, "Seite_1");
+        seite.AddAttribute("Name", "Tief");
+        wxXmlNode* eltern = &seite;
+        for (int i = 0; i < f.tiefe; ++i) {
+            auto* o = new wxXmlNode(eltern, wxXML_ELEMENT_NODE, wxString::Format("Objekt_%d", i));
+            o->AddAttribute("x_l", "1");
+            o->AddAttribute("Selectable", "1");
+            o->AddAttribute("Objekt_Typ", f.erster);
+            if (f.zweiter)
+                o->AddAttribute("Objekt_Typ", f.zweiter);
+            // An element without a type between the levels, as an object's parts are.
+            auto* teil = new wxXmlNode(o, wxXML_ELEMENT_NODE, "Childs");
+            teil->AddAttribute("Objekt_Typ_", "Gruppe_Obj");
+            eltern = teil;
+        }
+        const wxString meldung = projektdatei::pruefe_Seite(&seite);
+        EXPECT_EQ(!meldung.empty(), f.abgelehnt) << meldung;
+        if (f.abgelehnt) {
+            EXPECT_NE(meldung.Find("\"Tief\""), wxNOT_FOUND) << meldung;
+        }
+    }
+    // Elements of any type count as objects, also those inside others.
+    wxXmlNode voll(wxXML_ELEMENT_NODE, "Seite_2");
+    voll.AddAttribute("Name", "Voll");
+    wxXmlNode* eltern = &voll;
+    for (int i = 0; i <= projektdatei::max_Objekte_je_Seite; ++i) {
+        auto* o = new wxXmlNode(i % 2 ? eltern : &voll, wxXML_ELEMENT_NODE, "Objekt");
+        o->AddAttribute("y_o", "2");
+        o->AddAttribute("Objekt_Typ", i % 3 ? "Circle_Obj" : "unbekannt");
+        if (i % 100 == 0)
+            eltern = o;
+    }
+    EXPECT_EQ(projektdatei::pruefe_Seite(&voll),
+              wxString::FromUTF8("Die Seite \"Voll\" enthält mehr als 10000 Objekte. Das Projekt wird nicht geladen."));
+}
+
 TEST(ProjektdateiVoraus, TheDocumentReadAheadIsTheOneTheLoadReads)
 {
     hvtest::TempDir tmp;
