@@ -51,15 +51,5 @@ Teil<K> Textteil_Qztech()
         [](Objektpuffer& b, K& k) { k.Text_attributes::scatter(b); },
         [](const Objektpuffer& b, K& k, size_t& c) { k.Text_attributes::gather(b, c); })
         .mit_Format([](std::vector<Formatfeld<K>>& f) { fuege_Formatfelder_an(f, Text_Basis_Qztech::xml_felder); })
-        .mit_Eigenschaften(
-            [](const K& k, const char* name) {
-                return Eigenschaft_in(Text_Basis_Qztech::xml_felder, static_cast<const Text_attributes&>(k), name);
-            },
-            [](K& k, const char* name, const Eigenschaftswert& w) {
-                const Feld<Text_attributes>* f = Text_Basis_Qztech::xml_felder.finde(name);
-                if (!f)
-                    return Eigenschaft_gesetzt::unbekannt;
-                return f->setze_Wert(static_cast<Text_attributes&>(k), w) ? Eigenschaft_gesetzt::gesetzt
-                                                                         : Eigenschaft_gesetzt::abgelehnt;
-            });
+        .mit_Eigenschaften_aus(Text_Basis_Qztech::xml_felder);
 }

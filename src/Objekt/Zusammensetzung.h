@@ -277,21 +277,7 @@ struct Teil
                 fuege_Textfelder_an(t, feld);
         };
         if (ablage_ != Ablage::nur_Puffer)
-        {
-            lies_Eigenschaft = [&liste](const K& k, const char* name) -> std::optional<Eigenschaftswert> {
-                const Feld<P>* f = liste.finde(name);
-                if (!f)
-                    return std::nullopt;
-                return f->wert(static_cast<const P&>(k));
-            };
-            setze_Eigenschaft = [&liste](K& k, const char* name, const Eigenschaftswert& w) {
-                const Feld<P>* f = liste.finde(name);
-                if (!f)
-                    return Eigenschaft_gesetzt::unbekannt;
-                return f->setze_Wert(static_cast<P&>(k), w) ? Eigenschaft_gesetzt::gesetzt
-                                                            : Eigenschaft_gesetzt::abgelehnt;
-            };
-        }
+            beantworte(liste);
     }
 
     // The stored part of the base B as B's own functions write and read it
@@ -399,6 +385,31 @@ struct Teil
                 return Eigenschaft_gesetzt::unbekannt;
             return feld.setze_Wert(static_cast<P&>(k), w) ? Eigenschaft_gesetzt::gesetzt : Eigenschaft_gesetzt::abgelehnt;
         };
+    }
+
+    // The part answers for the XML entries of `liste`, a list of K or of a
+    // base or record P.
+    template <class P>
+    void beantworte(const Feldliste<P>& liste)
+    {
+        lies_Eigenschaft = [&liste](const K& k, const char* name) {
+            return Eigenschaft_in(liste, static_cast<const P&>(k), name);
+        };
+        setze_Eigenschaft = [&liste](K& k, const char* name, const Eigenschaftswert& w) {
+            const Feld<P>* f = liste.finde(name);
+            if (!f)
+                return Eigenschaft_gesetzt::unbekannt;
+            return f->setze_Wert(static_cast<P&>(k), w) ? Eigenschaft_gesetzt::gesetzt : Eigenschaft_gesetzt::abgelehnt;
+        };
+    }
+
+    // This part of its own functions, answering for the XML entries of the
+    // list it stores.
+    template <class P>
+    Teil mit_Eigenschaften_aus(const Feldliste<P>& liste) &&
+    {
+        beantworte(liste);
+        return std::move(*this);
     }
 
     // This part, its properties read and set by `l` and `s`.

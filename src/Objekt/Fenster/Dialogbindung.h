@@ -18,7 +18,6 @@
 #include <wx/colour.h>
 #include <wx/debug.h>
 #include <wx/string.h>
-#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -179,15 +178,6 @@ public:
             } else
                 wxFAIL_MSG(wxString("no property ") + b.eigenschaft);
         return geaendert;
-    }
-
-    // Whether a control is bound to the property.
-    bool bindet(const char* eigenschaft) const
-    {
-        for (const Steuerbindung<D>& b : bindungen)
-            if (std::strcmp(b.eigenschaft, eigenschaft) == 0)
-                return true;
-        return false;
     }
 
 private:
