@@ -7,9 +7,7 @@ if(NOT HV_TESTS)
   return()
 endif()
 find_package(benchmark REQUIRED)
-# The pugixml floor of the load and save benchmarks (bench/pugiboden.h): the
-# benchmarks alone link pugixml.
-find_package(pugixml REQUIRED)
+# The pugixml floor of the load and save benchmarks (bench/pugiboden.h).
 add_library(hvbench_pugiboden STATIC ${CMAKE_SOURCE_DIR}/bench/pugiboden.cpp)
 target_link_libraries(hvbench_pugiboden PRIVATE pugixml::pugixml)
 hv_warnings(hvbench_pugiboden)

@@ -1,0 +1,628 @@
+#include "Basis/XmlKnoten.h"
+
+#include <pugixml.hpp>
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+// The in-place parse and the toolkit's parser (expat) read a well-formed file
+// alike. Where they part is what expat refuses and pugixml lets through: bytes
+// that are no UTF-8 or a character XML does not allow, a reference to an
+// entity nobody defined, an attribute given twice, a "<" in an attribute
+// value, "]]>" in a text, "--" in a comment, more than one element at the top.
+// A file with any of these (or with "&" or "<" where they may stand, in
+// comments and sections, or decoded from a reference) is handed to the
+// toolkit, which reads or refuses it as it always did.
+
+namespace {
+
+pugi::xml_node knoten(pugi::xml_node_struct* n)
+{
+    return pugi::xml_node(n);
+}
+
+wxString aus_UTF8(const char* s)
+{
+    return wxString::FromUTF8Unchecked(s, std::strlen(s));
+}
+
+bool ist_ASCII(const char* s)
+{
+    for (; *s; ++s)
+        if (static_cast<unsigned char>(*s) >= 0x80)
+            return false;
+    return true;
+}
+
+// Whether the ASCII name `a` (n bytes) is the wide `w`.
+bool gleich_ASCII(const wxString& w, const char* a, size_t n)
+{
+    if (w.length() != n)
+        return false;
+    for (size_t i = 0; i < n; ++i)
+        if (w[i].GetValue() != wxUniChar::value_type(static_cast<unsigned char>(a[i])))
+            return false;
+    return true;
+}
+
+// The first attribute of that name of a toolkit element (compared as it stands).
+const wxString* wx_attribut(const wxXmlNode* e, const char* name, size_t n)
+{
+    for (const wxXmlAttribute* a = e->GetAttributes(); a; a = a->GetNext())
+        if (gleich_ASCII(a->GetName(), name, n))
+            return &a->GetValue();
+    return nullptr;
+}
+
+const wxString* wx_attribut(const wxXmlNode* e, const wxString& name)
+{
+    const size_t n = name.length();
+    for (const wxXmlAttribute* a = e->GetAttributes(); a; a = a->GetNext()) {
+        const wxString& s = a->GetName();
+        if (s.length() == n && (n == 0 || s[0] == name[0]) && s == name)
+            return &a->GetValue();
+    }
+    return nullptr;
+}
+
+XmlWert pugi_attribut(pugi::xml_node_struct* e, const char* name)
+{
+    for (pugi::xml_attribute a = knoten(e).first_attribute(); a; a = a.next_attribute())
+        if (std::strcmp(a.name(), name) == 0)
+            return XmlWert(std::string_view(a.value()));
+    return XmlWert();
+}
+
+}  // namespace
+
+// ---- XmlWert ----
+
+wxString XmlWert::text() const
+{
+    if (ist_utf8)
+        return wxString::FromUTF8Unchecked(utf8.data(), utf8.size());
+    return wide ? *wide : wxString();
+}
+
+bool XmlWert::ist(const char* ascii) const
+{
+    if (ist_utf8)
+        return utf8 == ascii;
+    return wide && gleich_ASCII(*wide, ascii, std::strlen(ascii));
+}
+
+// ---- XmlAttribut ----
+
+XmlAttribut XmlAttribut::aus_pugi(pugi::xml_attribute_struct* a)
+{
+    XmlAttribut x;
+    x.pugi = a;
+    return x;
+}
+
+wxString XmlAttribut::GetName() const
+{
+    if (pugi)
+        return aus_UTF8(pugi::xml_attribute(pugi).name());
+    return wx ? wx->GetName() : wxString();
+}
+
+wxString XmlAttribut::GetValue() const
+{
+    if (pugi)
+        return aus_UTF8(pugi::xml_attribute(pugi).value());
+    return wx ? wx->GetValue() : wxString();
+}
+
+XmlAttribut XmlAttribut::GetNext() const
+{
+    if (pugi)
+        return aus_pugi(pugi::xml_attribute(pugi).next_attribute().internal_object());
+    return wx ? XmlAttribut(wx->GetNext()) : XmlAttribut();
+}
+
+XmlWert XmlAttribut::wert() const
+{
+    if (pugi)
+        return XmlWert(std::string_view(pugi::xml_attribute(pugi).value()));
+    return wx ? XmlWert(&wx->GetValue()) : XmlWert();
+}
+
+std::string XmlAttribut::name_utf8() const
+{
+    if (pugi)
+        return pugi::xml_attribute(pugi).name();
+    return wx ? std::string(wx->GetName().utf8_str()) : std::string();
+}
+
+// ---- XmlKnoten ----
+
+XmlKnoten XmlKnoten::aus_pugi(pugi::xml_node_struct* n)
+{
+    XmlKnoten k;
+    k.pugi = n;
+    return k;
+}
+
+wxXmlNodeType XmlKnoten::GetType() const
+{
+    if (wx)
+        return wx->GetType();
+    switch (knoten(pugi).type()) {
+    case pugi::node_document: return wxXML_DOCUMENT_NODE;
+    case pugi::node_element: return wxXML_ELEMENT_NODE;
+    case pugi::node_pcdata: return wxXML_TEXT_NODE;
+    case pugi::node_cdata: return wxXML_CDATA_SECTION_NODE;
+    case pugi::node_comment: return wxXML_COMMENT_NODE;
+    case pugi::node_pi: return wxXML_PI_NODE;
+    case pugi::node_doctype: return wxXML_DOCUMENT_TYPE_NODE;
+    default: return wxXML_ELEMENT_NODE;
+    }
+}
+
+wxString XmlKnoten::GetName() const
+{
+    if (wx)
+        return wx->GetName();
+    if (!pugi)
+        return wxString();
+    switch (knoten(pugi).type()) {
+    case pugi::node_pcdata: return "text";
+    case pugi::node_cdata: return "cdata";
+    case pugi::node_comment: return "comment";
+    default: return aus_UTF8(knoten(pugi).name());
+    }
+}
+
+bool XmlKnoten::heisst(const char* name) const
+{
+    if (pugi)
+        return knoten(pugi).type() == pugi::node_element && std::strcmp(knoten(pugi).name(), name) == 0;
+    if (!wx)
+        return false;
+    if (!ist_ASCII(name))
+        return wx->GetName() == wxString::FromUTF8(name);
+    return gleich_ASCII(wx->GetName(), name, std::strlen(name));
+}
+
+bool XmlKnoten::heisst(const wxString& name) const
+{
+    if (wx)
+        return wx->GetName() == name;
+    return pugi && knoten(pugi).type() == pugi::node_element && std::strcmp(knoten(pugi).name(), name.utf8_str()) == 0;
+}
+
+XmlKnoten XmlKnoten::GetChildren() const
+{
+    if (pugi)
+        return aus_pugi(knoten(pugi).first_child().internal_object());
+    return wx ? XmlKnoten(wx->GetChildren()) : XmlKnoten();
+}
+
+XmlKnoten XmlKnoten::GetNext() const
+{
+    if (pugi)
+        return aus_pugi(knoten(pugi).next_sibling().internal_object());
+    return wx ? XmlKnoten(wx->GetNext()) : XmlKnoten();
+}
+
+XmlKnoten XmlKnoten::GetParent() const
+{
+    if (pugi)
+        return aus_pugi(knoten(pugi).parent().internal_object());
+    return wx ? XmlKnoten(wx->GetParent()) : XmlKnoten();
+}
+
+wxString XmlKnoten::GetContent() const
+{
+    if (wx)
+        return wx->GetContent();
+    if (!pugi || knoten(pugi).type() == pugi::node_element)
+        return wxString();
+    return aus_UTF8(knoten(pugi).value());
+}
+
+wxString XmlKnoten::GetNodeContent() const
+{
+    if (wx)
+        return wx->GetNodeContent();
+    for (XmlKnoten c = GetChildren(); c; c = c.GetNext())
+        if (c.GetType() == wxXML_TEXT_NODE || c.GetType() == wxXML_CDATA_SECTION_NODE)
+            return c.GetContent();
+    return wxString();
+}
+
+XmlAttribut XmlKnoten::GetAttributes() const
+{
+    if (pugi)
+        return XmlAttribut::aus_pugi(knoten(pugi).first_attribute().internal_object());
+    return wx ? XmlAttribut(wx->GetAttributes()) : XmlAttribut();
+}
+
+XmlWert XmlKnoten::attribut(const char* name) const
+{
+    if (!name)
+        return attribut(wxString());
+    if (pugi)
+        return pugi_attribut(pugi, name);
+    if (!wx)
+        return XmlWert();
+    if (!ist_ASCII(name))
+        return XmlWert(wx_attribut(wx, wxString::FromUTF8(name)));
+    return XmlWert(wx_attribut(wx, name, std::strlen(name)));
+}
+
+XmlWert XmlKnoten::attribut(const wxString& name) const
+{
+    if (pugi)
+        return pugi_attribut(pugi, name.utf8_str());
+    return wx ? XmlWert(wx_attribut(wx, name)) : XmlWert();
+}
+
+wxString XmlKnoten::GetAttribute(const wxString& name, const wxString& vorgabe) const
+{
+    const XmlWert w = attribut(name);
+    return w ? w.text() : vorgabe;
+}
+
+wxString XmlKnoten::GetAttribute(const char* name, const wxString& vorgabe) const
+{
+    const XmlWert w = attribut(name);
+    return w ? w.text() : vorgabe;
+}
+
+bool XmlKnoten::GetAttribute(const wxString& name, wxString* wert) const
+{
+    const XmlWert w = attribut(name);
+    if (w && wert)
+        *wert = w.text();
+    return bool(w);
+}
+
+namespace {
+
+wxXmlNode* neuer_Knoten(pugi::xml_node n)
+{
+    switch (n.type()) {
+    case pugi::node_element: {
+        auto* e = new wxXmlNode(wxXML_ELEMENT_NODE, aus_UTF8(n.name()));
+        wxXmlAttribute* letztes = nullptr;
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+            auto* neu = new wxXmlAttribute(aus_UTF8(a.name()), aus_UTF8(a.value()));
+            if (letztes)
+                letztes->SetNext(neu);
+            else
+                e->SetAttributes(neu);
+            letztes = neu;
+        }
+        return e;
+    }
+    case pugi::node_pcdata: return new wxXmlNode(wxXML_TEXT_NODE, "text", aus_UTF8(n.value()));
+    case pugi::node_cdata: return new wxXmlNode(wxXML_CDATA_SECTION_NODE, "cdata", aus_UTF8(n.value()));
+    case pugi::node_comment: return new wxXmlNode(wxXML_COMMENT_NODE, "comment", aus_UTF8(n.value()));
+    case pugi::node_pi: return new wxXmlNode(wxXML_PI_NODE, aus_UTF8(n.name()), aus_UTF8(n.value()));
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+wxXmlNode* XmlKnoten::kopie() const
+{
+    if (wx)
+        return new wxXmlNode(*wx);
+    if (!pugi)
+        return nullptr;
+    wxXmlNode* const wurzel = neuer_Knoten(knoten(pugi));
+    if (!wurzel)
+        return nullptr;
+    // Depth first without recursion: (source, its copy, the copy's last child).
+    struct Offen
+    {
+        pugi::xml_node quelle;
+        wxXmlNode* ziel;
+    };
+    std::vector<Offen> offen{{knoten(pugi), wurzel}};
+    while (!offen.empty()) {
+        const Offen o = offen.back();
+        offen.pop_back();
+        wxXmlNode* letztes = nullptr;
+        for (pugi::xml_node c = o.quelle.first_child(); c; c = c.next_sibling()) {
+            wxXmlNode* k = neuer_Knoten(c);
+            if (!k)
+                continue;
+            k->SetParent(o.ziel);
+            if (letztes)
+                letztes->SetNext(k);
+            else
+                o.ziel->SetChildren(k);
+            letztes = k;
+            if (c.type() == pugi::node_element && c.first_child())
+                offen.push_back({c, k});
+        }
+    }
+    return wurzel;
+}
+
+// ---- XmlDokument ----
+
+namespace {
+
+// UTF-8 as XML 1.0 allows it: no overlong form, no surrogate, nothing above
+// U+10FFFF, no control character but tab, line feed and return, no U+FFFE/FFFF.
+bool ist_gueltiges_UTF8(const unsigned char* p, size_t n)
+{
+    const unsigned char* const e = p + n;
+    while (p < e) {
+        // Eight bytes of ASCII at a time, none of them a control character.
+        if (e - p >= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            const uint64_t hoch = w & 0x8080808080808080ull;
+            // A byte below 0x20: (b - 0x20) borrows into its top bit (for b < 0x80).
+            const uint64_t klein = (w - 0x2020202020202020ull) & ~w & 0x8080808080808080ull;
+            if ((hoch | klein) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const unsigned c = *p;
+        if (c < 0x80) {
+            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                return false;
+            ++p;
+            continue;
+        }
+        size_t laenge;
+        uint32_t cp;
+        if (c >= 0xC2 && c <= 0xDF) {
+            laenge = 2;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            laenge = 3;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            laenge = 4;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (size_t(e - p) < laenge)
+            return false;
+        for (size_t i = 1; i < laenge; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p[i] & 0x3F);
+        }
+        if ((laenge == 3 && cp < 0x800) || (laenge == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF)
+            return false;
+        p += laenge;
+    }
+    return true;
+}
+
+bool ist_XML_Zeichen(unsigned long c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// Every "&" begins one of the five predefined entities or a reference to a
+// character XML allows. (One in a comment or section, where it stands for
+// itself, also fails this: the toolkit then reads the file.)
+bool nur_bekannte_Verweise(const char* p, const char* e)
+{
+    while ((p = static_cast<const char*>(std::memchr(p, '&', size_t(e - p)))) != nullptr) {
+        const char* q = p + 1;
+        const char* s = static_cast<const char*>(std::memchr(q, ';', size_t(std::min<ptrdiff_t>(e - q, 12))));
+        if (!s)
+            return false;
+        const std::string_view name(q, size_t(s - q));
+        if (name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos") {
+            p = s + 1;
+            continue;
+        }
+        if (name.size() < 2 || name[0] != '#')
+            return false;
+        const bool hex = name[1] == 'x';
+        const size_t ab = hex ? 2 : 1;
+        if (name.size() <= ab)
+            return false;
+        unsigned long wert = 0;
+        for (size_t i = ab; i < name.size(); ++i) {
+            const char c = name[i];
+            unsigned ziffer;
+            if (c >= '0' && c <= '9')
+                ziffer = unsigned(c - '0');
+            else if (hex && c >= 'a' && c <= 'f')
+                ziffer = unsigned(c - 'a' + 10);
+            else if (hex && c >= 'A' && c <= 'F')
+                ziffer = unsigned(c - 'A' + 10);
+            else
+                return false;
+            wert = wert * (hex ? 16 : 10) + ziffer;
+            if (wert > 0x10FFFF)
+                return false;
+        }
+        if (!ist_XML_Zeichen(wert))
+            return false;
+        p = s + 1;
+    }
+    return true;
+}
+
+// The declaration, where there is one, names UTF-8 (in any case) or no encoding.
+bool deklariert_UTF8(const char* p, const char* e)
+{
+    if (e - p >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
+        p += 3;
+    const std::string_view rest(p, size_t(e - p));
+    if (rest.substr(0, 5) != "<?xml")
+        return true;
+    const std::string_view kopf = rest.substr(0, rest.find("?>"));
+    const size_t enc = kopf.find("encoding");
+    if (enc == std::string_view::npos)
+        return true;
+    const size_t q = kopf.find_first_of("\"'", enc);
+    if (q == std::string_view::npos)
+        return false;
+    const size_t q2 = kopf.find(kopf[q], q + 1);
+    if (q2 == std::string_view::npos)
+        return false;
+    const std::string_view name = kopf.substr(q + 1, q2 - q - 1);
+    static const char utf8[] = "utf-8";
+    if (name.size() != 5)
+        return false;
+    for (size_t i = 0; i < 5; ++i)
+        if (std::tolower(static_cast<unsigned char>(name[i])) != utf8[i])
+            return false;
+    return true;
+}
+
+bool nur_Leerraum(const char* s)
+{
+    for (; *s; ++s)
+        if (*s != ' ' && *s != '\t' && *s != '\n' && *s != '\r')
+            return false;
+    return true;
+}
+
+// What the writer puts before a child that is no text, at `einzug` blanks.
+bool endet_mit_Zeilenanfang(const char* s, size_t n, size_t einzug)
+{
+    if (n < einzug + 1 || s[n - einzug - 1] != '\n')
+        return false;
+    for (size_t i = n - einzug; i < n; ++i)
+        if (s[i] != ' ')
+            return false;
+    return true;
+}
+
+// Whether the tree holds what expat would refuse (see above), and with
+// `gliedern` the blanks of the layout taken out as lies_xml_ganz takes them.
+// `tiefe` is the nesting of the document's element (0 for a whole document).
+bool pruefe_und_gliedere(pugi::xml_document& doc, bool gliedern, int tiefe)
+{
+    // The top: one element, nothing else but blanks, comments and instructions.
+    int elemente = 0;
+    for (pugi::xml_node c = doc.first_child(); c;) {
+        const pugi::xml_node naechster = c.next_sibling();
+        switch (c.type()) {
+        case pugi::node_element: ++elemente; break;
+        case pugi::node_pcdata:
+            if (!nur_Leerraum(c.value()))
+                return false;
+            doc.remove_child(c);
+            break;
+        case pugi::node_comment:
+        case pugi::node_pi: break;
+        default: return false;
+        }
+        c = naechster;
+    }
+    if (elemente != 1)
+        return false;
+
+    std::vector<std::pair<pugi::xml_node, int>> offen{{doc.document_element(), tiefe}};
+    std::vector<const char*> namen;
+    while (!offen.empty()) {
+        auto [n, ebene] = offen.back();
+        offen.pop_back();
+        // An attribute given twice, or a "<" in a value.
+        namen.clear();
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+            if (std::strchr(a.value(), '<'))
+                return false;
+            for (const char* m : namen)
+                if (std::strcmp(m, a.name()) == 0)
+                    return false;
+            namen.push_back(a.name());
+        }
+        bool gegliedert = false, text = false;
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+            switch (c.type()) {
+            case pugi::node_pcdata:
+                if (std::strstr(c.value(), "]]>"))
+                    return false;
+                text = text || !nur_Leerraum(c.value());
+                break;
+            case pugi::node_element:
+                offen.push_back({c, ebene + 1});
+                gegliedert = true;
+                break;
+            case pugi::node_comment:
+                if (std::strstr(c.value(), "--") || (*c.value() && c.value()[std::strlen(c.value()) - 1] == '-'))
+                    return false;
+                gegliedert = true;
+                break;
+            default: gegliedert = true;
+            }
+        }
+        if (!gliedern || !gegliedert)
+            continue;  // text alone: as it is
+        const size_t einzug = size_t(std::max(0, 2 * (ebene + 1)));
+        for (pugi::xml_node c = n.first_child(); c;) {
+            const pugi::xml_node naechster = c.next_sibling();
+            if (c.type() == pugi::node_pcdata) {
+                char* s = const_cast<char*>(c.value());
+                size_t laenge = std::strlen(s);
+                if (text && naechster && naechster.type() != pugi::node_pcdata &&
+                    endet_mit_Zeilenanfang(s, laenge, einzug)) {
+                    laenge -= einzug + 1;
+                    s[laenge] = '\0';  // the value lies in the parser's own buffer
+                }
+                if (!text || laenge == 0) {
+                    n.remove_child(c);
+                    c = naechster;
+                    continue;
+                }
+            }
+            c = naechster;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+XmlDokument::XmlDokument() = default;
+XmlDokument::~XmlDokument() = default;
+
+bool XmlDokument::lies(const char* daten, size_t laenge, bool leerraum, int tiefe)
+{
+    leere();
+    if (!daten || !deklariert_UTF8(daten, daten + laenge) || !ist_gueltiges_UTF8(reinterpret_cast<const unsigned char*>(daten), laenge) ||
+        !nur_bekannte_Verweise(daten, daten + laenge))
+        return false;
+    auto d = std::make_unique<pugi::xml_document>();
+    unsigned art = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
+    if (leerraum)
+        art |= pugi::parse_ws_pcdata;
+    const pugi::xml_parse_result r = d->load_buffer(daten, laenge, art, pugi::encoding_utf8);
+    if (!r || !pruefe_und_gliedere(*d, leerraum, tiefe))
+        return false;
+    doc = std::move(d);
+    return true;
+}
+
+void XmlDokument::nimm(std::unique_ptr<wxXmlDocument> d)
+{
+    leere();
+    wxdoc = std::move(d);
+}
+
+XmlKnoten XmlDokument::GetRoot() const
+{
+    if (doc)
+        return XmlKnoten::aus_pugi(doc->document_element().internal_object());
+    return wxdoc ? XmlKnoten(wxdoc->GetRoot()) : XmlKnoten();
+}
+
+void XmlDokument::leere()
+{
+    doc.reset();
+    wxdoc.reset();
+}
