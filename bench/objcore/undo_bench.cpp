@@ -21,7 +21,7 @@ public:
     {
         Objekt::save_xml(e, t, p, v);
     }
-    void load_xml(wxXmlNode* e, const wxString& p, bool f, Objekt_Ladekontext* k) override
+    void load_xml(XmlKnoten e, const wxString& p, bool f, Objekt_Ladekontext* k) override
     {
         Objekt::load_xml(e, p, f, k);
     }

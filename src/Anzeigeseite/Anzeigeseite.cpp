@@ -229,12 +229,12 @@ wxString Anzeigeseite::get_Seitenkennung() const
     return wxString::Format("%lu", Kennung);
 }
 
-void Anzeigeseite::load_Objekte_xml(wxXmlNode* objekte, const wxString& basis_pfad, Objekt_Ladekontext* kontext)
+void Anzeigeseite::load_Objekte_xml(XmlKnoten objekte, const wxString& basis_pfad, Objekt_Ladekontext* kontext)
 {
     // Objects of kinds this program does not know stay in their place.
     Unbekannte_Objekttypen unbekannt(true);
     Objektliste::Ende ende = aktuelle_Liste->beginne_Anfuegen();
-    for (wxXmlNode* e = objekte ? objekte->GetChildren() : nullptr; e; e = e->GetNext()) {
+    for (XmlKnoten e = objekte ? objekte->GetChildren() : nullptr; e; e = e->GetNext()) {
         if (e->GetType() != wxXML_ELEMENT_NODE)
             continue;
         Objekt* obj = create_Objekt_from_xml(e, basis_pfad, false, kontext);

@@ -15,6 +15,7 @@
 // page the main window shows, through the page's view (`Seitenansicht`); a
 // page that is not shown has no view, and what it would tell its window is
 // not needed.
+#include "Basis/XmlKnoten.h"
 #include <wx/arrstr.h>
 #include <wx/bitmap.h>
 #include <wx/image.h>
@@ -244,7 +245,7 @@ public:
     static bool has_Link_to(int seite, Objekt* first);
 
     // ---- loading, and what the editor does while the page is shown ----
-    void load_Objekte_xml(wxXmlNode* objekte, const wxString& basis_pfad, Objekt_Ladekontext* kontext);
+    void load_Objekte_xml(XmlKnoten objekte, const wxString& basis_pfad, Objekt_Ladekontext* kontext);
     // The identity written as "Page_ID" into the clipboard document.
     wxString get_Seitenkennung() const;
     // The editor's, while the page is shown; nothing otherwise.

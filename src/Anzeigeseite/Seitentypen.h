@@ -2,6 +2,7 @@
 // The registration of the page classes: each page class registers its stored
 // "Typ" name, its family, its loader and its constructor where it is defined.
 // Project management builds and loads the pages through the table.
+#include "Basis/XmlKnoten.h"
 #include <wx/colour.h>
 #include <wx/string.h>
 
@@ -26,7 +27,7 @@ public:
 // (Verwaltung/Projektpfade.h).
 struct Seitenelement
 {
-    wxXmlNode* element;
+    XmlKnoten element;
     wxString projektordner;
     int position;         // 1-based among the section's children; -1 from a template
     wxString startseite;  // the project's start picture (Default_Startpage)

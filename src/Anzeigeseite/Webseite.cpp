@@ -351,16 +351,16 @@ std::shared_ptr<const Dateibild> geteiltes_Bild(const wxString& pfad)
 
 }  // namespace
 
-void Webseite::lade_voraus(const wxXmlNode* element, const wxString& typ,
-                           const std::function<wxString(const wxXmlNode&)>& bildpfad)
+void Webseite::lade_voraus(XmlKnoten element, const wxString& typ,
+                           const std::function<wxString(XmlKnoten)>& bildpfad)
 {
     // Only at the family's first page of the file.
-    for (const wxXmlNode* n = element->GetParent() ? element->GetParent()->GetChildren() : element; n != element;
+    for (XmlKnoten n = element->GetParent() ? element->GetParent()->GetChildren() : element; n != element;
          n = n->GetNext())
         if (!n || (n->GetType() == wxXML_ELEMENT_NODE && n->GetAttribute("Typ") == typ))
             return;
     std::vector<wxString> pfade;
-    for (const wxXmlNode* n = element; n; n = n->GetNext())
+    for (XmlKnoten n = element; n; n = n->GetNext())
         if (n->GetType() == wxXML_ELEMENT_NODE && n->GetAttribute("Typ") == typ) {
             const wxString pfad = bildpfad(*n);
             if (!pfad.empty())
@@ -378,7 +378,7 @@ std::vector<Objekt*> Webseite::Webobjekte() const
     return r;
 }
 
-wxString Webseite::Grafikpfad_von(const wxXmlNode& element)
+wxString Webseite::Grafikpfad_von(XmlKnoten element)
 {
     wxString grafik = element.GetAttribute("Grafikpfad", wxString());
     grafik.Replace("\\", "/");
@@ -394,7 +394,7 @@ wxString Webseite::im_Projekt(const wxString& projektordner, wxString name)
     return projektordner + (name.StartsWith("/") ? "" : "/") + name;
 }
 
-void Webseite::lies_Kopf(const wxXmlNode& element)
+void Webseite::lies_Kopf(XmlKnoten element)
 {
     set_Name(element.GetAttribute("Name", wxString()));
     Titel = element.GetAttribute("Titel", Titel);

@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlKnoten.h"
 // What the two web page families share (the logger's online schema and the
 // web-monitoring page): one background picture at its own size, objects of
 // the family's text classes only, a special object (type 1 to 99 or below 0)
@@ -57,17 +58,17 @@ public:
     // siblings, the pictures of all of them (`bildpfad` of each element of
     // that type) start decoding on threads of their own. lade_Hintergrund
     // takes a picture from there while its file is unchanged.
-    static void lade_voraus(const wxXmlNode* element, const wxString& typ,
-                            const std::function<wxString(const wxXmlNode&)>& bildpfad);
+    static void lade_voraus(XmlKnoten element, const wxString& typ,
+                            const std::function<wxString(XmlKnoten)>& bildpfad);
     // The original picture an element names ("Grafikpfad", "/" for "\\").
-    static wxString Grafikpfad_von(const wxXmlNode& element);
+    static wxString Grafikpfad_von(XmlKnoten element);
     // A file an element names inside the project folder ("Filename"); empty
     // for a name that climbs out of it ("..").
     static wxString im_Projekt(const wxString& projektordner, wxString name);
     // Takes what both families keep of an element: "Name", "Titel",
     // "Grafikpfad" and "Refresh_Zeit" (a missing one leaves the page's own,
     // a missing name leaves none).
-    void lies_Kopf(const wxXmlNode& element);
+    void lies_Kopf(XmlKnoten element);
 
     void set_Titel(const wxString& v) { Titel = v; }
     void set_Grafikpfad(const wxString& v) { Grafikpfad = v; }

@@ -12,7 +12,7 @@
 #include "registry/Registry.h"
 #include <wx/xml/xml.h>
 
-long lies_Seitenzahl(const wxXmlNode* e, const char* name, long vorgabe)
+long lies_Seitenzahl(XmlKnoten e, const char* name, long vorgabe)
 {
     wxString text;
     long wert = 0;
@@ -49,7 +49,7 @@ void Webseiteneinstellungen::aus_Werten(const Webseitenwerte& w)
     Transparent = w.transparent;
 }
 
-void Webseiteneinstellungen::lade_Einstellungen(const wxXmlNode* x)
+void Webseiteneinstellungen::lade_Einstellungen(XmlKnoten x)
 {
     Titel = x->GetAttribute("Titel", Titel);
     Grafikpfad = x->GetAttribute("Grafikpfad", Grafikpfad);

@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlKnoten.h"
 // The settings of the web page that the interface-device and the controller
 // pages keep beside their objects: title, graphic path with its logger flag,
 // refresh interval and link, picture format of the exported background,
@@ -58,7 +59,7 @@ public:
     void set_Transparent(int t) { Transparent = t; }
 
     // The settings' attributes of a page element, each when present and readable.
-    void lade_Einstellungen(const wxXmlNode* element);
+    void lade_Einstellungen(XmlKnoten element);
 
 protected:
     // The settings and the page size for the properties dialog.
@@ -134,4 +135,4 @@ protected:
 };
 
 // A decimal attribute of a page element; `vorgabe` when it is missing or no number.
-long lies_Seitenzahl(const wxXmlNode* element, const char* name, long vorgabe);
+long lies_Seitenzahl(XmlKnoten element, const char* name, long vorgabe);

@@ -183,7 +183,7 @@ bool XmlKnoten::heisst(const char* name) const
     if (!wx)
         return false;
     if (!ist_ASCII(name))
-        return wx->GetName() == wxString::FromUTF8(name);
+        return wx->GetName() == wxString(name);
     return gleich_ASCII(wx->GetName(), name, std::strlen(name));
 }
 
@@ -250,7 +250,7 @@ XmlWert XmlKnoten::attribut(const char* name) const
     if (!wx)
         return XmlWert();
     if (!ist_ASCII(name))
-        return XmlWert(wx_attribut(wx, wxString::FromUTF8(name)));
+        return XmlWert(wx_attribut(wx, wxString(name)));
     return XmlWert(wx_attribut(wx, name, std::strlen(name)));
 }
 

@@ -53,7 +53,7 @@ void CAN_attributes::save_xml(wxXmlNode* element, bool, const wxString&, Vorlage
     can_liste.save_xml(element, *this);
 }
 
-void CAN_attributes::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
+void CAN_attributes::load_xml(XmlKnoten element, const wxString&, bool, Objekt_Ladekontext*)
 {
     can_liste.load_xml(element, *this);
 }
@@ -80,12 +80,12 @@ void CAN_attributes::apply_Wertformat(Registry& reg, const char* praefix)
     lies_Formatzahl(reg, wxString(praefix) + "_show_unit", show_unit);
 }
 
-bool CAN_attributes::read_xml_int(const wxXmlNode* element, const wxString& name, int32_t& target)
+bool CAN_attributes::read_xml_int(XmlKnoten element, const wxString& name, int32_t& target)
 {
     return ::read_xml_int(element, name, target);
 }
 
-bool CAN_attributes::read_xml_int(const wxXmlNode* element, const char* name, int32_t& target)
+bool CAN_attributes::read_xml_int(XmlKnoten element, const char* name, int32_t& target)
 {
     return ::read_xml_int(element, name, target);
 }
@@ -99,7 +99,7 @@ void can_dummy::save_xml(wxXmlNode* element, bool top_level, const wxString& bas
         element->AddAttribute("Objekt_Typ", "can_dummy");
 }
 
-void can_dummy::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+void can_dummy::load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag,
                          Objekt_Ladekontext* kontext)
 {
     CAN_attributes::load_xml(element, basis_pfad, flag, kontext);

@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlKnoten.h"
 // Bus address and presentation of a shown value; mixed into every object that
 // shows or changes a value of the field bus or of a controller function.
 #include "Objekt/Objekt.h"
@@ -34,7 +35,7 @@ public:
     virtual void gather(const Objektpuffer& buffer, size_t& cursor);
     virtual void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
                           Vorlagendaten* vorlage);
-    virtual void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+    virtual void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag,
                           Objekt_Ladekontext* kontext);
     // A field of the part as a property, by its XML name (see Objekt::Eigenschaft).
     std::optional<Eigenschaftswert> Eigenschaft(const char* name) const;
@@ -45,9 +46,9 @@ public:
     void save_Wertformat(Registry& reg, const char* praefix) const;
     void apply_Wertformat(Registry& reg, const char* praefix);
 
-    static bool read_xml_int(const wxXmlNode* element, const wxString& name, int32_t& target);
+    static bool read_xml_int(XmlKnoten element, const wxString& name, int32_t& target);
     // A literal name, looked up without a wide string made of it.
-    static bool read_xml_int(const wxXmlNode* element, const char* name, int32_t& target);
+    static bool read_xml_int(XmlKnoten element, const char* name, int32_t& target);
 };
 
 // An object that only carries a bus address: draws nothing, its binary form
@@ -58,7 +59,7 @@ public:
     can_dummy() = default;
     void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
                   Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+    void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag,
                   Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
 };

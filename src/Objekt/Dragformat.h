@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlKnoten.h"
 // The drag format table: which private clipboard format carries which object
 // class between an object tree and a page. Each row is the format token (the
 // part after "LIRVO_ID,"), the class that is sent under it and the factory
@@ -102,7 +103,7 @@ public:
     const char* get_Objekt_Typ() const { return objekt_typ_; }
 
 private:
-    static Objekt* neu(const wxXmlNode*) { return new T(); }
+    static Objekt* neu(XmlKnoten) { return new T(); }
 
     const char* objekt_typ_;
     Objektfabrik_Eintrag fabrik;

@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlKnoten.h"
 // The stored fields of an object class, declared once: each entry names the
 // XML attribute, the member and where the field is stored. One list drives the
 // class's part of the XML writer and reader and of the binary form in both
@@ -180,12 +181,12 @@ void schreibe_xml(wxXmlNode* element, const wxString& name, const wxString& wert
 void schreibe_xml(wxXmlNode* element, const wxString& name, const Schriftwert& wert);
 void schreibe_xml(wxXmlNode* element, const wxString& name, const Link_PW_Digest& wert);
 
-void lies_xml(const wxXmlNode* element, const wxString& name, int32_t& ziel);
-void lies_xml(const wxXmlNode* element, const wxString& name, uint32_t& ziel);
-void lies_xml(const wxXmlNode* element, const wxString& name, wxColour& ziel);
-void lies_xml(const wxXmlNode* element, const wxString& name, wxString& ziel);
-void lies_xml(const wxXmlNode* element, const wxString& name, Schriftwert& ziel);
-void lies_xml(const wxXmlNode* element, const wxString& name, Link_PW_Digest& ziel);
+void lies_xml(XmlKnoten element, const wxString& name, int32_t& ziel);
+void lies_xml(XmlKnoten element, const wxString& name, uint32_t& ziel);
+void lies_xml(XmlKnoten element, const wxString& name, wxColour& ziel);
+void lies_xml(XmlKnoten element, const wxString& name, wxString& ziel);
+void lies_xml(XmlKnoten element, const wxString& name, Schriftwert& ziel);
+void lies_xml(XmlKnoten element, const wxString& name, Link_PW_Digest& ziel);
 
 void schreibe_Puffer(Objektpuffer& puffer, int32_t wert);
 void schreibe_Puffer(Objektpuffer& puffer, uint32_t wert);
@@ -265,7 +266,7 @@ struct Feld
     {
         std::visit([&](auto m) { feldliste_detail::schreibe_xml(element, xml_name, objekt.*m); }, mitglied);
     }
-    void lies_xml(const wxXmlNode* element, K& objekt) const
+    void lies_xml(XmlKnoten element, K& objekt) const
     {
         std::visit(
             [&](auto m) {
@@ -363,7 +364,7 @@ public:
                 f->schreibe_xml(element, objekt);
     }
 
-    void load_xml(const wxXmlNode* element, K& objekt) const
+    void load_xml(XmlKnoten element, K& objekt) const
     {
         for (const Feld<K>* f = anfang; f != ende; ++f)
             if (f->im_XML())

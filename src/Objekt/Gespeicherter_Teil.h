@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlKnoten.h"
 // A part an object class mixes in beside Objekt that writes itself into the
 // binary and the XML form. The mixing class overrides all five, so that a
 // call through any of its bases acts on the whole object; the part's own
@@ -22,5 +23,5 @@ public:
     virtual void gather(const Objektpuffer& buffer, size_t& cursor) = 0;
     // The part's attributes, without a class name.
     virtual void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) = 0;
-    virtual void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) = 0;
+    virtual void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) = 0;
 };

@@ -19,7 +19,7 @@
 namespace {
 // Its children travel in this process's in-memory drag document.
 const Objektklasse<Gruppe_Obj> gruppe_klasse("Gruppe_Obj", Dragnummer(16), true,
-                                             [](const wxXmlNode*) -> Objekt* { return new Gruppe_Obj(wxString()); });
+                                             [](XmlKnoten) -> Objekt* { return new Gruppe_Obj(wxString()); });
 
 // The members follow as children of the XML element.
 const Feld<Gruppe_Obj> gruppe_felder[] = {
@@ -328,12 +328,12 @@ void Gruppe_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& ba
     }
 }
 
-void Gruppe_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+void Gruppe_Obj::load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag,
                           Objekt_Ladekontext* kontext)
 {
     Objekt::load_xml(element, basis_pfad, flag, kontext);
     gruppe_liste.load_xml(element, *this);
-    wxXmlNode* container = element->GetChildren();
+    XmlKnoten container = element->GetChildren();
     while (container && container->GetType() != wxXML_ELEMENT_NODE)
         container = container->GetNext();
     // Groups in groups are read only this deep: real pages nest a few levels,
@@ -347,7 +347,7 @@ void Gruppe_Obj::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool f
         Ebene() { ++offen; }
         ~Ebene() { --offen; }  // also when a member's loading throws
     } ebene;
-    for (wxXmlNode* e = container->GetChildren(); e; e = e->GetNext()) {
+    for (XmlKnoten e = container->GetChildren(); e; e = e->GetNext()) {
         if (e->GetType() != wxXML_ELEMENT_NODE)
             continue;
         if (Objekt* c = create_Objekt_from_xml(e, basis_pfad, flag, kontext))
@@ -523,10 +523,10 @@ Gruppe_Obj* Gruppe_Obj::create_from_binary(const Objektpuffer& buffer)
     wxXmlDocument doc;
     if (!lies_xml_ganz(*file->GetStream(), doc))
         return nullptr;
-    wxXmlNode* objekte = doc.GetRoot()->GetChildren();
+    XmlKnoten objekte = doc.GetRoot()->GetChildren();
     while (objekte && objekte->GetType() != wxXML_ELEMENT_NODE)
         objekte = objekte->GetNext();
-    wxXmlNode* e = objekte ? objekte->GetChildren() : nullptr;
+    XmlKnoten e = objekte ? objekte->GetChildren() : nullptr;
     while (e && e->GetType() != wxXML_ELEMENT_NODE)
         e = e->GetNext();
     if (!e)

@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlKnoten.h"
 // A group of page objects. This holds what the page object list needs of
 // groups: the child chain, the kind (IsTemp), moving and copying through the
 // children, and the ordered queries used to align and distribute a selection.
@@ -33,7 +34,7 @@ public:
     // element "Childs" with one "Child_<n>" per child (n from 1).
     void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
                   Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+    void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag,
                   Objekt_Ladekontext* kontext) override;
     // The group's own fields, then the Objekt part's; the members are objects of their own.
     std::optional<Eigenschaftswert> Eigenschaft(const char* name) const override;

@@ -16,7 +16,7 @@
 
 namespace {
 const Objektklasse<Linie_Obj> linie_klasse("Linie_Obj", Dragnummer(15), false,
-                                            [](const wxXmlNode*) -> Objekt* { return new Linie_Obj(wxString()); });
+                                            [](XmlKnoten) -> Objekt* { return new Linie_Obj(wxString()); });
 
 // The style a line gets when nothing was stored.
 const wxColour standard_line_colour(255, 0, 0);
@@ -405,19 +405,19 @@ void save_xml_Punkte(wxXmlNode* element, const std::vector<Linienpunkt>& points)
 }
 
 // The points of the element's first child element; none when it has none.
-std::vector<Linienpunkt> load_xml_Punkte(const wxXmlNode* element)
+std::vector<Linienpunkt> load_xml_Punkte(XmlKnoten element)
 {
-    auto first_element = [](const wxXmlNode* n) {
-        for (wxXmlNode* c = n ? n->GetChildren() : nullptr; c; c = c->GetNext())
+    auto first_element = [](XmlKnoten n) {
+        for (XmlKnoten c = n ? n->GetChildren() : nullptr; c; c = c->GetNext())
             if (c->GetType() == wxXML_ELEMENT_NODE)
                 return c;
-        return static_cast<wxXmlNode*>(nullptr);
+        return XmlKnoten();
     };
     std::vector<Linienpunkt> gelesen;
-    if (wxXmlNode* liste = first_element(element)) {
+    if (XmlKnoten liste = first_element(element)) {
         // A missing coordinate takes the previous point's (0 for the first).
         Linienpunkt p;
-        for (wxXmlNode* c = liste->GetChildren(); c; c = c->GetNext()) {
+        for (XmlKnoten c = liste->GetChildren(); c; c = c->GetNext()) {
             if (c->GetType() != wxXML_ELEMENT_NODE)
                 continue;
             read_xml_int(c, "x", p.x);
@@ -439,7 +439,7 @@ const Zusammensetzung<Linie_Obj> Linie_Obj::zusammensetzung(
         // A child element, so it follows the attributes wherever it stands.
         Teil<Linie_Obj>::nur_XML(
             [](wxXmlNode* e, Linie_Obj& k, const Xml_Schreibort&) { save_xml_Punkte(e, k.points); },
-            [](wxXmlNode* e, Linie_Obj& k, const Xml_Leseort&) {
+            [](XmlKnoten e, Linie_Obj& k, const Xml_Leseort&) {
                 std::vector<Linienpunkt> gelesen = load_xml_Punkte(e);
                 // A hand-made file with fewer than two points: one point becomes a
                 // line of length 0, none keeps the points the line had.

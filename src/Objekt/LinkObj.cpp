@@ -23,7 +23,7 @@ const Zusammensetzung<LinkObj>
                                  Teil<LinkObj>::Basis<Link_Basis>(),
                                  Teil<LinkObj>(linkobj_liste),
                                  Teil<LinkObj>::nur_XML([](wxXmlNode*, LinkObj&, const Xml_Schreibort&) {},
-                                                        [](wxXmlNode* e, LinkObj& k, const Xml_Leseort&) {
+                                                        [](XmlKnoten e, LinkObj& k, const Xml_Leseort&) {
                                                             load_xml_altes_PW(e, k.PW_Digest);
                                                             // Levels 1 and 2 of older files: the project loader asks about them.
                                                             if (k.Berechtigung != 0 && k.Berechtigung != 3)
@@ -34,7 +34,7 @@ const Zusammensetzung<LinkObj>
 
 ZUSAMMENSETZUNG_FORMEN(LinkObj)
 
-void load_xml_altes_PW(const wxXmlNode* element, Link_PW_Digest& digest)
+void load_xml_altes_PW(XmlKnoten element, Link_PW_Digest& digest)
 {
     wxString alt;
     if (!element->HasAttribute(wxS("PW_Digest")) && element->GetAttribute(wxS("PW"), &alt))

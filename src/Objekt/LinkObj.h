@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlKnoten.h"
 // The link area: an invisible rectangle that switches the device to its
 // target page when touched. On the canvas it is a framed rectangle with its
 // name. For the controller it carries an access level and the digest of a
@@ -55,4 +56,4 @@ void uebernimm_Objekt_und_Ziel(Objekt& ziel, Link_Basis& ziel_link, const Objekt
 
 // Older files hold the password "PW" instead of "PW_Digest": its digest,
 // when the element has no "PW_Digest".
-void load_xml_altes_PW(const wxXmlNode* element, Link_PW_Digest& digest);
+void load_xml_altes_PW(XmlKnoten element, Link_PW_Digest& digest);

@@ -31,7 +31,7 @@ void Link_Basis::save_xml(wxXmlNode* element, bool, const wxString&, Vorlagendat
     link_liste.save_xml(element, *this);
 }
 
-void Link_Basis::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
+void Link_Basis::load_xml(XmlKnoten element, const wxString&, bool, Objekt_Ladekontext*)
 {
     link_liste.load_xml(element, *this);
 }

@@ -132,7 +132,7 @@ void Objekt::save_xml(wxXmlNode* element, bool top_level, const wxString&, Vorla
         element->AddAttribute("Objekt_Typ", "Objekt");
 }
 
-void Objekt::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
+void Objekt::load_xml(XmlKnoten element, const wxString&, bool, Objekt_Ladekontext*)
 {
     objekt_liste.load_xml(element, *this);
     begrenze_Kanten();

@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlKnoten.h"
 // Base class of every page object and of every prototype held by the object
 // trees (hence client data, which a catalogue node holds). The fields are
 // plain; the 35 virtual operations are how the page, the object list, the
@@ -138,7 +139,7 @@ public:
     int hit_Rechteckgriffe(int x, int y, bool ecken);
     virtual void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
                           Vorlagendaten* vorlage);
-    virtual void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+    virtual void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag,
                           Objekt_Ladekontext* kontext);
     virtual int get_left();
     virtual int get_right();

@@ -19,11 +19,11 @@ bool ist_Leerraum_Objekt_xml(wchar_t c)
 
 // The whole text must be one base-10 number (leading blanks and a sign
 // allowed), read as strtoll reads it; the text ends at its first NUL. Works on
-// the characters themselves: every attribute of every object comes through here.
-bool parse_decimal(const wxString& text, long long& out)
+// the characters themselves: every attribute of every object comes through
+// here, as the parser's UTF-8 or as the toolkit's wide string.
+template <class Zeichen>
+bool parse_decimal(Zeichen p, Zeichen ende, long long& out)
 {
-    wxString::const_iterator p = text.begin();
-    const wxString::const_iterator ende = text.end();
     auto zeichen = [&]() { return p == ende ? wchar_t(0) : wchar_t(*p); };
     while (ist_Leerraum_Objekt_xml(zeichen()))
         ++p;
@@ -48,54 +48,20 @@ bool parse_decimal(const wxString& text, long long& out)
     return true;
 }
 
-// The value of the element's first attribute of that name; null when it has none.
-const wxString* attribut(const wxXmlNode* element, const wxString& name)
+bool parse_decimal(const XmlWert& text, long long& out)
 {
-    if (!element)
-        return nullptr;
-    // Many names are as long as the one asked for (x_l, y_o, x_r, y_u): the
-    // first character is compared before the toolkit compares the rest.
-    const size_t n = name.length();
-    for (const wxXmlAttribute* a = element->GetAttributes(); a; a = a->GetNext()) {
-        const wxString& s = a->GetName();
-        if (s.length() == n && (n == 0 || s[0] == name[0]) && s == name)
-            return &a->GetValue();
-    }
-    return nullptr;
-}
-
-// The same for a name given as a literal. An ASCII name is compared as it
-// stands: a wide string made of it at every look-up took a large part of a
-// project's load.
-const wxString* attribut(const wxXmlNode* element, const char* name)
-{
-    if (!name)
-        return attribut(element, wxString());
-    const size_t n = std::strlen(name);
-    for (size_t i = 0; i < n; ++i)
-        if (static_cast<unsigned char>(name[i]) >= 0x80)
-            return attribut(element, wxString(name));
-    if (!element)
-        return nullptr;
-    for (const wxXmlAttribute* a = element->GetAttributes(); a; a = a->GetNext()) {
-        const wxString& s = a->GetName();
-        if (s.length() != n)
-            continue;
-        size_t i = 0;
-        while (i < n && s[i].GetValue() == wxUniChar::value_type(static_cast<unsigned char>(name[i])))
-            ++i;
-        if (i == n)
-            return &a->GetValue();
-    }
-    return nullptr;
+    if (const wxString* w = text.toolkit())
+        return parse_decimal(w->begin(), w->end(), out);
+    const std::string_view b = text.bytes();
+    return parse_decimal(b.data(), b.data() + b.size(), out);
 }
 
 template <class Name>
-bool lies_int(const wxXmlNode* element, const Name& name, int32_t& target)
+bool lies_int(XmlKnoten element, const Name& name, int32_t& target)
 {
-    const wxString* text = attribut(element, name);
+    const XmlWert text = element.attribut(name);
     long long v;
-    if (!text || !parse_decimal(*text, v))
+    if (!text || !parse_decimal(text, v))
         return false;
     if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
         return false;
@@ -104,11 +70,11 @@ bool lies_int(const wxXmlNode* element, const Name& name, int32_t& target)
 }
 
 template <class Name>
-bool lies_uint(const wxXmlNode* element, const Name& name, uint32_t& target)
+bool lies_uint(XmlKnoten element, const Name& name, uint32_t& target)
 {
-    const wxString* text = attribut(element, name);
+    const XmlWert text = element.attribut(name);
     long long v;
-    if (!text || !parse_decimal(*text, v))
+    if (!text || !parse_decimal(text, v))
         return false;
     if (v < 0 || v > static_cast<long long>(std::numeric_limits<uint32_t>::max()))
         return false;
@@ -117,12 +83,12 @@ bool lies_uint(const wxXmlNode* element, const Name& name, uint32_t& target)
 }
 
 template <class Name>
-bool lies_string(const wxXmlNode* element, const Name& name, wxString& target)
+bool lies_string(XmlKnoten element, const Name& name, wxString& target)
 {
-    const wxString* text = attribut(element, name);
+    const XmlWert text = element.attribut(name);
     if (!text)
         return false;
-    target = *text;
+    target = text.text();
     return true;
 }
 
@@ -164,20 +130,20 @@ bool farbe_aus_Text(const wxString& text, wxColour& farbe)
 }
 
 template <class Name>
-bool lies_colour(const wxXmlNode* element, const Name& name, wxColour& target)
+bool lies_colour(XmlKnoten element, const Name& name, wxColour& target)
 {
-    const wxString* text = attribut(element, name);
+    const XmlWert text = element.attribut(name);
     if (!text)
         return false;
     wxColour c;
-    if (!farbe_aus_Text(*text, c))
+    if (!farbe_aus_Text(text.text(), c))
         return false;
     target = c;
     return true;
 }
 
 template <class Name>
-bool lies_font(const wxXmlNode* element, const Name& name, Schriftwert& font)
+bool lies_font(XmlKnoten element, const Name& name, Schriftwert& font)
 {
     if (wxString* desc = std::get_if<wxString>(&font))
         return lies_string(element, name, *desc);
@@ -187,47 +153,47 @@ bool lies_font(const wxXmlNode* element, const Name& name, Schriftwert& font)
 }
 }
 
-bool read_xml_int(const wxXmlNode* element, const wxString& name, int32_t& target)
+bool read_xml_int(XmlKnoten element, const wxString& name, int32_t& target)
 {
     return lies_int(element, name, target);
 }
 
-bool read_xml_int(const wxXmlNode* element, const char* name, int32_t& target)
+bool read_xml_int(XmlKnoten element, const char* name, int32_t& target)
 {
     return lies_int(element, name, target);
 }
 
-bool read_xml_uint(const wxXmlNode* element, const wxString& name, uint32_t& target)
+bool read_xml_uint(XmlKnoten element, const wxString& name, uint32_t& target)
 {
     return lies_uint(element, name, target);
 }
 
-bool read_xml_uint(const wxXmlNode* element, const char* name, uint32_t& target)
+bool read_xml_uint(XmlKnoten element, const char* name, uint32_t& target)
 {
     return lies_uint(element, name, target);
 }
 
-const wxString* xml_attribut(const wxXmlNode* element, const char* name)
+XmlWert xml_attribut(XmlKnoten element, const char* name)
 {
-    return attribut(element, name);
+    return element.attribut(name);
 }
 
-bool read_xml_string(const wxXmlNode* element, const wxString& name, wxString& target)
-{
-    return lies_string(element, name, target);
-}
-
-bool read_xml_string(const wxXmlNode* element, const char* name, wxString& target)
+bool read_xml_string(XmlKnoten element, const wxString& name, wxString& target)
 {
     return lies_string(element, name, target);
 }
 
-bool read_xml_colour(const wxXmlNode* element, const wxString& name, wxColour& target)
+bool read_xml_string(XmlKnoten element, const char* name, wxString& target)
+{
+    return lies_string(element, name, target);
+}
+
+bool read_xml_colour(XmlKnoten element, const wxString& name, wxColour& target)
 {
     return lies_colour(element, name, target);
 }
 
-bool read_xml_colour(const wxXmlNode* element, const char* name, wxColour& target)
+bool read_xml_colour(XmlKnoten element, const char* name, wxColour& target)
 {
     return lies_colour(element, name, target);
 }
@@ -261,12 +227,12 @@ wxString css_colour(const wxColour& farbe)
     return "rgb(" + dezimal(farbe.Red()) + ", " + dezimal(farbe.Green()) + ", " + dezimal(farbe.Blue()) + ")";
 }
 
-bool read_xml_font(const wxXmlNode* element, const wxString& name, Schriftwert& font)
+bool read_xml_font(XmlKnoten element, const wxString& name, Schriftwert& font)
 {
     return lies_font(element, name, font);
 }
 
-bool read_xml_font(const wxXmlNode* element, const char* name, Schriftwert& font)
+bool read_xml_font(XmlKnoten element, const char* name, Schriftwert& font)
 {
     return lies_font(element, name, font);
 }

@@ -11,6 +11,7 @@
 #include <wx/fontutil.h>
 #include <cstdint>
 #include <variant>
+#include "Basis/XmlKnoten.h"
 #include "Objekt/Eigenschaftswert.h"
 
 class wxXmlNode;
@@ -21,25 +22,25 @@ class Vorlagendaten;
 // nothing after the digits.
 // Each reader also takes the name as a literal, looked up without a wide
 // string made of it.
-bool read_xml_int(const wxXmlNode* element, const wxString& name, int32_t& target);
-bool read_xml_int(const wxXmlNode* element, const char* name, int32_t& target);
-bool read_xml_uint(const wxXmlNode* element, const wxString& name, uint32_t& target);
-bool read_xml_uint(const wxXmlNode* element, const char* name, uint32_t& target);
+bool read_xml_int(XmlKnoten element, const wxString& name, int32_t& target);
+bool read_xml_int(XmlKnoten element, const char* name, int32_t& target);
+bool read_xml_uint(XmlKnoten element, const wxString& name, uint32_t& target);
+bool read_xml_uint(XmlKnoten element, const char* name, uint32_t& target);
 // The value of the element's first attribute of that name, where it lies in
-// the element (no copy); null when the element has none. Every element of a
+// the element (no copy); empty when the element has none. Every element of a
 // project's pages is asked for a few names: a literal is compared as it stands.
-const wxString* xml_attribut(const wxXmlNode* element, const char* name);
+XmlWert xml_attribut(XmlKnoten element, const char* name);
 // The attribute text, also an empty one.
-bool read_xml_string(const wxXmlNode* element, const wxString& name, wxString& target);
-bool read_xml_string(const wxXmlNode* element, const char* name, wxString& target);
+bool read_xml_string(XmlKnoten element, const wxString& name, wxString& target);
+bool read_xml_string(XmlKnoten element, const char* name, wxString& target);
 // A colour name of the toolkit's colour database, or any colour description
 // the toolkit parses (#RRGGBB, rgb(r, g, b), ...).
-bool read_xml_colour(const wxXmlNode* element, const wxString& name, wxColour& target);
-bool read_xml_colour(const wxXmlNode* element, const char* name, wxColour& target);
+bool read_xml_colour(XmlKnoten element, const wxString& name, wxColour& target);
+bool read_xml_colour(XmlKnoten element, const char* name, wxColour& target);
 
 // Reads a font attribute in the kind the variant holds (see Text_attributes::load_xml).
-bool read_xml_font(const wxXmlNode* element, const wxString& name, Schriftwert& font);
-bool read_xml_font(const wxXmlNode* element, const char* name, Schriftwert& font);
+bool read_xml_font(XmlKnoten element, const wxString& name, Schriftwert& font);
+bool read_xml_font(XmlKnoten element, const char* name, Schriftwert& font);
 
 // Writes the list from `first` along next: one element "Objekt_<n>" per object,
 // n counting from 0, appended to `parent`. Defined in Objekt.cpp, beside the

@@ -51,20 +51,18 @@ Objektfabrik_Eintrag::Objektfabrik_Eintrag(const char* objekt_typ, Objekt_Konstr
     (void)neu;
 }
 
-Objekt* create_Objekt_from_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+Objekt* create_Objekt_from_xml(XmlKnoten element, const wxString& basis_pfad, bool flag,
                                Objekt_Ladekontext* kontext)
 {
     if (!element)
         return nullptr;
     // Every object read asks: the name is compared as it stands, the value not copied.
-    static const wxString ohne_Typ;
-    const wxString* gelesen = xml_attribut(element, "Objekt_Typ");
-    const wxString& typ = gelesen ? *gelesen : ohne_Typ;
+    const wxString typ = xml_attribut(element, "Objekt_Typ").text();
     const auto it = tabelle_Objektfabrik().find(typ);
     if (it == tabelle_Objektfabrik().end()) {
         if (behaltende_Sammler > 0) {
             behalten().insert(typ);
-            Objekt* fremd = new Fremdobjekt(*element);
+            Objekt* fremd = new Fremdobjekt(element);
             fremd->load_xml(element, wxString(basis_pfad), flag, kontext);
             return fremd;
         }
@@ -141,7 +139,7 @@ wxString Unbekannte_Objekttypen::Meldung_behalten(const std::set<wxString>& name
 
 // ---------------------------------------------------------------- Fremdobjekt
 
-Fremdobjekt::Fremdobjekt(const wxXmlNode& element) : gelesen(new wxXmlNode(element))
+Fremdobjekt::Fremdobjekt(XmlKnoten element) : gelesen(element.kopie())
 {
     Selectable = 0;
 }
@@ -183,7 +181,7 @@ void Fremdobjekt::save_xml(wxXmlNode* element, bool, const wxString&, Vorlagenda
         element->AddChild(new wxXmlNode(*c));
 }
 
-void Fremdobjekt::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
+void Fremdobjekt::load_xml(XmlKnoten element, const wxString&, bool, Objekt_Ladekontext*)
 {
     // Only the edges: a special type or a name could make the page or an
     // export take the element for something it knows.

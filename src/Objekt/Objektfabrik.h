@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlKnoten.h"
 // The object factory: one table from the stored class name ("Objekt_Typ") to
 // a constructor. Every object class adds its row where the class is defined:
 // a page object class with its drag row in one line (Objektklasse, next to
@@ -16,7 +17,7 @@ class Objekt_Ladekontext;
 // Makes a new default object for an element. The element is passed so that a
 // row can pick a class by further attributes (a picture of "Type" 6 is a
 // rectangle). May return null.
-using Objekt_Konstruktor = Objekt* (*)(const wxXmlNode* element);
+using Objekt_Konstruktor = Objekt* (*)(XmlKnoten element);
 
 class Objektfabrik_Eintrag
 {
@@ -32,7 +33,7 @@ public:
 // unknown name; unknown names are noted in the running Unbekannte_Objekttypen,
 // if any. While one that keeps them runs, an element of a name no class has
 // becomes a Fremdobjekt instead of null. The caller owns the result.
-Objekt* create_Objekt_from_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+Objekt* create_Objekt_from_xml(XmlKnoten element, const wxString& basis_pfad, bool flag,
                                Objekt_Ladekontext* kontext);
 
 // The names that create an object, sorted.
@@ -71,7 +72,7 @@ private:
 class Fremdobjekt : public Objekt
 {
 public:
-    explicit Fremdobjekt(const wxXmlNode& element);
+    explicit Fremdobjekt(XmlKnoten element);
     Fremdobjekt(const Fremdobjekt& other);
     Fremdobjekt& operator=(const Fremdobjekt&) = delete;
     ~Fremdobjekt() override;
@@ -84,7 +85,7 @@ public:
     // children into the element; the element's own name is the caller's.
     void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
                   Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+    void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag,
                   Objekt_Ladekontext* kontext) override;
     Objekt* clone() override;
     int get_Position_mode() override;

@@ -26,7 +26,7 @@
 
 namespace {
 // "Type" 6 and 7 are rectangles and circles stored by old versions.
-const Objektklasse<Pic_Obj> bild_klasse("Pic_Obj", Dragnummer(10), false, [](const wxXmlNode* e) -> Objekt* {
+const Objektklasse<Pic_Obj> bild_klasse("Pic_Obj", Dragnummer(10), false, [](XmlKnoten e) -> Objekt* {
     const wxString typ = e ? e->GetAttribute("Type", wxString()) : wxString();
     if (typ == "6")
         return new Rectangle_Obj();
@@ -188,14 +188,14 @@ const Zusammensetzung<Pic_Obj> Pic_Obj::zusammensetzung(
             [](wxXmlNode* e, Pic_Obj& k, const Xml_Schreibort& o) {
                 k.gespeicherter_Name = k.store_for_save(e, o.basis_pfad, o.vorlage);
             },
-            [](wxXmlNode* e, Pic_Obj& k, const Xml_Leseort&) { read_xml_string(e, "memory", k.memory); }),
+            [](XmlKnoten e, Pic_Obj& k, const Xml_Leseort&) { read_xml_string(e, "memory", k.memory); }),
         {"Pfad", &Pic_Obj::Pfad, Ablage::nur_XML},
         {"Type", &Pic_Obj::Type, Ablage::nur_XML},
         Teil<Pic_Obj>::nur_XML(
             [](wxXmlNode* e, Pic_Obj& k, const Xml_Schreibort&) {
                 e->AddAttribute("AlternativPfad", k.gespeicherter_Name);
             },
-            [](wxXmlNode* e, Pic_Obj& k, const Xml_Leseort&) {
+            [](XmlKnoten e, Pic_Obj& k, const Xml_Leseort&) {
                 read_xml_string(e, "AlternativPfad", k.AlternativPfad);
                 // The next save names the copy as this file does.
                 k.nummer.uebernimm(Bildnummer::aus_Name(k.AlternativPfad, "Symb"));
@@ -205,7 +205,7 @@ const Zusammensetzung<Pic_Obj> Pic_Obj::zusammensetzung(
         {"MirrorV", &Pic_Obj::MirrorV, Ablage::nur_XML},
         Teil<Pic_Obj>(bild_puffer_liste, Ablage::nur_Puffer),
         Teil<Pic_Obj>::nur_XML([](wxXmlNode*, Pic_Obj&, const Xml_Schreibort&) {},
-                               [](wxXmlNode*, Pic_Obj& k, const Xml_Leseort& o) {
+                               [](XmlKnoten , Pic_Obj& k, const Xml_Leseort& o) {
                                    const int32_t l = k.x_l, r = k.x_r, t = k.y_o, u = k.y_u;
                                    if (!o.flag)
                                        k.load_Image(true, o.basis_pfad, o.kontext ? o.kontext->vorlage : nullptr);

@@ -74,7 +74,7 @@ void Text_attributes::save_xml(wxXmlNode* element, bool, const wxString&, Vorlag
     text_liste.save_xml(element, *this);
 }
 
-void Text_attributes::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
+void Text_attributes::load_xml(XmlKnoten element, const wxString&, bool, Objekt_Ladekontext*)
 {
     text_liste.load_xml(element, *this);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlKnoten.h"
 // Texts, font, colours and alignment of a text-bearing object, with the three
 // family bases: Qztech (controller and text pages: bitmap fonts, RGB565),
 // Lirvo (touch display: bitmap fonts in five sizes, RGB565, active style) and
@@ -35,7 +36,7 @@ public:
     virtual void gather(const Objektpuffer& buffer, size_t& cursor);
     virtual void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
                           Vorlagendaten* vorlage);
-    virtual void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+    virtual void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag,
                           Objekt_Ladekontext* kontext);
     // A field of the part as a property, by its XML name (see Objekt::Eigenschaft).
     std::optional<Eigenschaftswert> Eigenschaft(const char* name) const;

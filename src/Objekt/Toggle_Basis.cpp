@@ -34,7 +34,7 @@ void Toggle_Basis::save_xml(wxXmlNode* element, bool, const wxString&, Vorlagend
     toggle_liste.save_xml(element, *this);
 }
 
-void Toggle_Basis::load_xml(wxXmlNode* element, const wxString&, bool, Objekt_Ladekontext*)
+void Toggle_Basis::load_xml(XmlKnoten element, const wxString&, bool, Objekt_Ladekontext*)
 {
     toggle_liste.load_xml(element, *this);
     clamp_anz_preview();

@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlKnoten.h"
 // The part every value-dependent object shares: the bus value it follows
 // (`can_bez` is its name, shown after the object's own name), how many
 // entries it switches between (2 to 10), analog or digital, the entry shown
@@ -40,7 +41,7 @@ public:
     void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
     // Reads the four; a stored count or preview entry outside 2..10 or 0..9
     // is brought into range, since both index the entries.
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
+    void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     // Makes the shown part follow the preview entry.
     virtual void show_preview() {}
 

@@ -29,7 +29,7 @@ void save_Eintraege(wxXmlNode* element, const char* liste, const char* praefix, 
 }
 
 namespace {
-wxXmlNode* erstes_Element(wxXmlNode* knoten)
+XmlKnoten erstes_Element(XmlKnoten knoten)
 {
     while (knoten && knoten->GetType() != wxXML_ELEMENT_NODE)
         knoten = knoten->GetNext();
@@ -37,13 +37,13 @@ wxXmlNode* erstes_Element(wxXmlNode* knoten)
 }
 }  // namespace
 
-void load_Eintraege(wxXmlNode* element, Toggle_Basis& t, const std::function<void(wxXmlNode*, int)>& eintrag)
+void load_Eintraege(XmlKnoten element, Toggle_Basis& t, const std::function<void(XmlKnoten, int)>& eintrag)
 {
-    wxXmlNode* liste = erstes_Element(element->GetChildren());
+    XmlKnoten liste = erstes_Element(element->GetChildren());
     if (!liste)
         return;
     int i = 0;
-    for (wxXmlNode* e = erstes_Element(liste->GetChildren()); e && i < Toggle_Basis::MAX_EINTRAEGE;
+    for (XmlKnoten e = erstes_Element(liste->GetChildren()); e && i < Toggle_Basis::MAX_EINTRAEGE;
          e = erstes_Element(e->GetNext()), ++i) {
         read_xml_int(e, "value", t.values[i]);
         eintrag(e, i);

@@ -36,7 +36,7 @@ void save_Eintraege(wxXmlNode* element, const char* liste, const char* praefix, 
 // document order and whatever their names, at most ten: "value" into the
 // threshold (kept when missing or unreadable), the rest through `eintrag`.
 // Entries without a child keep their contents.
-void load_Eintraege(wxXmlNode* element, Toggle_Basis& t, const std::function<void(wxXmlNode*, int)>& eintrag);
+void load_Eintraege(XmlKnoten element, Toggle_Basis& t, const std::function<void(XmlKnoten, int)>& eintrag);
 
 // The value command's address: subindex, index (four digits), node and device
 // as upper-case hexadecimal; a field still at -1 gives eight F.

@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlKnoten.h"
 // The entry lists of the value-dependent objects as parts of their
 // composition, for the classes' .cpp files.
 #include "Objekt/Toggle_Eintraege.h"
@@ -14,14 +15,14 @@ namespace toggle {
 template <class K>
 Teil<K> Eintragsliste(const char* liste, const char* praefix, int (Toggle_Basis::*anzahl)() const,
                       std::function<void(wxXmlNode*, K&, int, const Xml_Schreibort&)> schreibe,
-                      std::function<void(wxXmlNode*, K&, int, const Xml_Leseort&)> lies)
+                      std::function<void(XmlKnoten, K&, int, const Xml_Leseort&)> lies)
 {
     return Teil<K>::nur_XML(
         [=](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
             save_Eintraege(e, liste, praefix, k, (k.*anzahl)(), [&](wxXmlNode* x, int i) { schreibe(x, k, i, o); });
         },
-        [=](wxXmlNode* e, K& k, const Xml_Leseort& o) {
-            load_Eintraege(e, k, [&](wxXmlNode* x, int i) { lies(x, k, i, o); });
+        [=](XmlKnoten e, K& k, const Xml_Leseort& o) {
+            load_Eintraege(e, k, [&](XmlKnoten x, int i) { lies(x, k, i, o); });
         });
 }
 
@@ -32,7 +33,7 @@ Teil<K> Textliste(int (Toggle_Basis::*anzahl)() const,
                   std::function<void(wxXmlNode*, K&, int, const Xml_Schreibort&)> schreibe)
 {
     return Eintragsliste<K>("Texte", "Text_", anzahl, std::move(schreibe),
-                            [](wxXmlNode* e, K& k, int i, const Xml_Leseort& o) {
+                            [](XmlKnoten e, K& k, int i, const Xml_Leseort& o) {
                                 k.entries[i].load_xml(e, o.basis_pfad, o.flag, o.kontext);
                             });
 }

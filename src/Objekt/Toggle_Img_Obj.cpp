@@ -185,10 +185,10 @@ void Toggle_Img_Obj::save_xml_Bilder(wxXmlNode* element, const wxString& basis_p
         ablegen);
 }
 
-void Toggle_Img_Obj::load_xml_Bilder(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+void Toggle_Img_Obj::load_xml_Bilder(XmlKnoten element, const wxString& basis_pfad, bool flag,
                                      Objekt_Ladekontext* kontext)
 {
-    toggle::load_Eintraege(element, *this, [&](wxXmlNode* e, int i) {
+    toggle::load_Eintraege(element, *this, [&](XmlKnoten e, int i) {
         read_xml_string(e, "Pfad", Pfad[i]);
         read_xml_string(e, "APfad", APfad[i]);
         read_xml_string(e, "memory", memory[i]);

@@ -110,5 +110,5 @@ public:
 
     // The entry list "Images" and the pictures.
     void save_xml_Bilder(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage);
-    void load_xml_Bilder(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext);
+    void load_xml_Bilder(XmlKnoten element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext);
 };

@@ -77,7 +77,7 @@ const Zusammensetzung<Toggle_Link>
                                          [](wxXmlNode* e, Toggle_Link& t, int i, const Xml_Schreibort& o) {
                                              t.Links[i].save_xml(e, false, o.basis_pfad, o.vorlage);
                                          },
-                                         [](wxXmlNode* e, Toggle_Link& t, int i, const Xml_Leseort& o) {
+                                         [](XmlKnoten e, Toggle_Link& t, int i, const Xml_Leseort& o) {
                                              t.Links[i].load_xml(e, o.basis_pfad, o.flag, o.kontext);
                                          }),
                                  });

@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlKnoten.h"
 // What the text objects of the controller and interface-device families
 // store alike: the Objekt part, the text part in the family's form, the
 // class's own fields and, for an object that shows a bus value (a class that
@@ -45,7 +46,7 @@ Teil<K> Textteil_Qztech()
         [](wxXmlNode* e, K& k, const Xml_Schreibort&) {
             Text_Basis_Qztech::xml_felder.save_xml(e, static_cast<Text_attributes&>(k));
         },
-        [](wxXmlNode* e, K& k, const Xml_Leseort& o) {
+        [](XmlKnoten e, K& k, const Xml_Leseort& o) {
             k.Text_attributes::load_xml(e, o.basis_pfad, o.flag, o.kontext);
         },
         [](Objektpuffer& b, K& k) { k.Text_attributes::scatter(b); },

@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlKnoten.h"
 // The composition of an object class, declared once: its parts in the order
 // the stored forms keep them. One description drives the class's XML writer
 // and reader, its binary form in both directions (scatter_all and
@@ -202,7 +203,7 @@ template <class K>
 struct Teil
 {
     using Xml_Schreiber = std::function<void(wxXmlNode*, K&, const Xml_Schreibort&)>;
-    using Xml_Leser = std::function<void(wxXmlNode*, K&, const Xml_Leseort&)>;
+    using Xml_Leser = std::function<void(XmlKnoten, K&, const Xml_Leseort&)>;
     using Puffer_Schreiber = std::function<void(Objektpuffer&, K&)>;
     using Puffer_Leser = std::function<void(const Objektpuffer&, K&, size_t&)>;
 
@@ -235,7 +236,7 @@ struct Teil
     Teil(const Feld<K>& feld)
         : Teil(
               feld.ablage, [feld](wxXmlNode* e, K& k, const Xml_Schreibort&) { feld.schreibe_xml(e, k); },
-              [feld](wxXmlNode* e, K& k, const Xml_Leseort&) { feld.lies_xml(e, k); },
+              [feld](XmlKnoten e, K& k, const Xml_Leseort&) { feld.lies_xml(e, k); },
               [feld](Objektpuffer& b, K& k) { feld.schreibe_Puffer(b, k); },
               [feld](const Objektpuffer& b, K& k, size_t& c) { feld.lies_Puffer(b, k, c); })
     {
@@ -267,7 +268,7 @@ struct Teil
     Teil(const Feldliste<P>& liste, Ablage ablage_ = Ablage::beide)
         : Teil(
               ablage_, [&liste](wxXmlNode* e, K& k, const Xml_Schreibort&) { liste.save_xml(e, static_cast<P&>(k)); },
-              [&liste](wxXmlNode* e, K& k, const Xml_Leseort&) { liste.load_xml(e, static_cast<P&>(k)); },
+              [&liste](XmlKnoten e, K& k, const Xml_Leseort&) { liste.load_xml(e, static_cast<P&>(k)); },
               [&liste](Objektpuffer& b, K& k) { liste.scatter(b, static_cast<P&>(k)); },
               [&liste](const Objektpuffer& b, K& k, size_t& c) { liste.gather(b, static_cast<P&>(k), c); })
     {
@@ -290,7 +291,7 @@ struct Teil
             [](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
                 static_cast<B&>(k).B::save_xml(e, false, o.basis_pfad, o.vorlage);
             },
-            [](wxXmlNode* e, K& k, const Xml_Leseort& o) {
+            [](XmlKnoten e, K& k, const Xml_Leseort& o) {
                 static_cast<B&>(k).B::load_xml(e, o.basis_pfad, o.flag, o.kontext);
             },
             [](Objektpuffer& b, K& k) { static_cast<B&>(k).B::scatter(b); },
@@ -332,7 +333,7 @@ struct Teil
             [&form](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
                 form.save_xml(e, static_cast<P&>(k), false, o.basis_pfad, o.vorlage);
             },
-            [&form](wxXmlNode* e, K& k, const Xml_Leseort& o) {
+            [&form](XmlKnoten e, K& k, const Xml_Leseort& o) {
                 form.load_xml(e, static_cast<P&>(k), o.basis_pfad, o.flag, o.kontext);
             },
             [&form](Objektpuffer& b, K& k) { form.scatter_all(b, static_cast<P&>(k)); },
@@ -351,13 +352,13 @@ struct Teil
     // base's own.
     template <class B>
     static Teil Xml_Funktionen(void (B::*schreib)(wxXmlNode*, const wxString&, Vorlagendaten*),
-                               void (B::*lies)(wxXmlNode*, const wxString&, bool, Objekt_Ladekontext*))
+                               void (B::*lies)(XmlKnoten, const wxString&, bool, Objekt_Ladekontext*))
     {
         return mit_Eigenschaften_von<B>(nur_XML(
                                              [schreib](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
                                                  (static_cast<B&>(k).*schreib)(e, o.basis_pfad, o.vorlage);
                                              },
-                                             [lies](wxXmlNode* e, K& k, const Xml_Leseort& o) {
+                                             [lies](XmlKnoten e, K& k, const Xml_Leseort& o) {
                                                  (static_cast<B&>(k).*lies)(e, o.basis_pfad, o.flag, o.kontext);
                                              }),
                                          Ablage::nur_XML);
@@ -554,7 +555,7 @@ public:
             zusammensetzung_detail::fuege_Objekt_Typ_an(element, objekt_typ);
     }
 
-    void load_xml(wxXmlNode* element, K& objekt, const wxString& basis_pfad, bool flag,
+    void load_xml(XmlKnoten element, K& objekt, const wxString& basis_pfad, bool flag,
                   Objekt_Ladekontext* kontext) const
     {
         const Xml_Leseort ort{basis_pfad, flag, kontext};
@@ -720,7 +721,7 @@ private:
     {                                                                                                              \
         zusammensetzung.save_xml(element, *this, top_level, basis_pfad, vorlage);                                  \
     }                                                                                                              \
-    void K::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)      \
+    void K::load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)      \
     {                                                                                                              \
         zusammensetzung.load_xml(element, *this, basis_pfad, flag, kontext);                                       \
     }                                                                                                              \

@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlKnoten.h"
 // What a class header needs to declare its composition: the templates by name
 // only, so that a header holding a composed class does not bring in the field
 // machinery (the class's .cpp file includes Objekt/Zusammensetzung.h).
@@ -14,7 +15,7 @@ class Feldliste;
 public:                                                                                                            \
     void scatter_all(Objektpuffer& puffer) override;                                                               \
     void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override; \
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override; \
+    void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override; \
     /* The caller owns the result. */                                                                              \
     static K* create_from_binary(const Objektpuffer& puffer);                                                      \
     std::optional<Eigenschaftswert> Eigenschaft(const char* name) const override;                                  \

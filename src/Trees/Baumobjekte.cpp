@@ -5,7 +5,7 @@
 #include <wx/xml/xml.h>
 
 namespace {
-const Objektfabrik_Eintrag dat_row("datObjekt", [](const wxXmlNode*) { return datObjekt::datObjekt_default(); });
+const Objektfabrik_Eintrag dat_row("datObjekt", [](XmlKnoten) { return datObjekt::datObjekt_default(); });
 // Function items are written with the trees' own data but never made from a page.
 const Objektfabrik_Eintrag fkt_row("fktObjekt", nullptr);
 // Accepted on receipt, never sent.
@@ -45,7 +45,7 @@ void datObjekt::save_xml(wxXmlNode* element, bool top_level, const wxString& bas
         element->AddAttribute("Objekt_Typ", "datObjekt");
 }
 
-void datObjekt::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
+void datObjekt::load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
 {
     Objekt::load_xml(element, basis_pfad, flag, kontext);
     read_xml_string(element, "Pfad", Pfad);
@@ -73,7 +73,7 @@ void fktObjekt::save_xml(wxXmlNode* element, bool top_level, const wxString& bas
         element->AddAttribute("Objekt_Typ", "fktObjekt");
 }
 
-void fktObjekt::load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
+void fktObjekt::load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext)
 {
     CAN_attributes::load_xml(element, basis_pfad, flag, kontext);
     Objekt::load_xml(element, basis_pfad, flag, kontext);

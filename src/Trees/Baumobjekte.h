@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlKnoten.h"
 // Item data of the device trees that are not page objects: a loaded function-data
 // file (the top-level item of each tree that shows it) and a controller function.
 // Neither is drawn or dragged.
@@ -29,7 +30,7 @@ public:
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
     void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
                   Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+    void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag,
                   Objekt_Ladekontext* kontext) override;
     Objekt* clone() override { return new datObjekt(*this); }
     // The Objekt part, then the path, read from byte 0.
@@ -47,7 +48,7 @@ public:
 
     void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
                   Vorlagendaten* vorlage) override;
-    void load_xml(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+    void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag,
                   Objekt_Ladekontext* kontext) override;
     Objekt* clone() override { return new fktObjekt(*this); }
 };

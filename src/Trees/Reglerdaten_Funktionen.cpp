@@ -464,10 +464,10 @@ void Reglerimport::seitenvorlagen(Funktion& f)
         if (!datei || !datei->GetStream() || !doc.Load(*datei->GetStream(), "UTF-8") || !doc.GetRoot())
             continue;
         // The first object of the document's object list.
-        wxXmlNode* liste = doc.GetRoot()->GetChildren();
+        XmlKnoten liste = doc.GetRoot()->GetChildren();
         while (liste && liste->GetType() != wxXML_ELEMENT_NODE)
             liste = liste->GetNext();
-        wxXmlNode* e = liste ? liste->GetChildren() : nullptr;
+        XmlKnoten e = liste ? liste->GetChildren() : nullptr;
         while (e && e->GetType() != wxXML_ELEMENT_NODE)
             e = e->GetNext();
         std::unique_ptr<Objekt> o(e ? create_Objekt_from_xml(e, wxString(), false, nullptr) : nullptr);

@@ -57,7 +57,7 @@ void melde_Kopierfehler(const wxString& von, const wxString& nach)
     wxLogError(wxGetTranslation("Failed to copy the file '%s' to '%s'", "wxstd"), von, nach);
 }
 
-bool ist_Link(const wxXmlNode* e)
+bool ist_Link(XmlKnoten e)
 {
     const wxString typ = e->GetAttribute("Objekt_Typ");
     return typ == "LinkObj" || typ == "Link_Obj_TextFo";

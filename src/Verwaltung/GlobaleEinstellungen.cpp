@@ -11,7 +11,7 @@
 namespace {
 
 // Unsigned decimal into an int field; false (field unchanged) when unreadable.
-bool read_unsigned(const wxXmlNode* e, const char* name, int& feld)
+bool read_unsigned(XmlKnoten e, const char* name, int& feld)
 {
     uint32_t v;
     if (!read_xml_uint(e, name, v))
@@ -22,7 +22,7 @@ bool read_unsigned(const wxXmlNode* e, const char* name, int& feld)
 
 // A watermark position: the settings dialog gives positions left of and
 // above the display, written with their sign, so a sign is read too.
-bool read_position(const wxXmlNode* e, const char* name, int& feld)
+bool read_position(XmlKnoten e, const char* name, int& feld)
 {
     int32_t v;
     if (read_xml_int(e, name, v)) {
@@ -33,7 +33,7 @@ bool read_position(const wxXmlNode* e, const char* name, int& feld)
 }
 
 // A decimal number with a point, the whole text; false when unreadable.
-bool read_float(const wxXmlNode* e, const char* name, float& feld)
+bool read_float(XmlKnoten e, const char* name, float& feld)
 {
     wxString text;
     if (!e->GetAttribute(name, &text))
@@ -46,7 +46,7 @@ bool read_float(const wxXmlNode* e, const char* name, float& feld)
     return true;
 }
 
-wxString attribute_or_empty(const wxXmlNode* e, const char* name)
+wxString attribute_or_empty(XmlKnoten e, const char* name)
 {
     wxString text;
     e->GetAttribute(name, &text);
@@ -99,7 +99,7 @@ void GlobaleEinstellungen::save_xml(wxXmlNode* e)
     e->AddAttribute("Projektsprache", Projektsprache);
 }
 
-void GlobaleEinstellungen::load_xml(const wxXmlNode* e)
+void GlobaleEinstellungen::load_xml(XmlKnoten e)
 {
     if (!e)
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlKnoten.h"
 // The settings record of one project: the touch display's own settings and its 32
 // alarm messages, the controller display's page format, background and watermark,
 // the global background colour of the interface-device pages, the network
@@ -59,7 +60,7 @@ public:
     // Reads the attributes; missing or unreadable numbers keep the field (with the
     // exceptions of Sensorkorrektur, Sprache_Lirvo, the picture paths and
     // Projektsprache, which have their own fallbacks).
-    void load_xml(const wxXmlNode* element);
+    void load_xml(XmlKnoten element);
 
     // The values of the project settings dialog, taken out and put back whole.
     Projekteinstellungen_Werte get_Projekteinstellungen() const;

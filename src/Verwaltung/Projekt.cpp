@@ -31,7 +31,7 @@
 namespace {
 
 // The file name an entry of the function data list names; only it counts.
-wxString dat_Name(const wxXmlNode& eintrag)
+wxString dat_Name(XmlKnoten eintrag)
 {
     wxString datei = eintrag.GetAttribute("Datei", wxString());
     datei.Replace("\\", "/");
@@ -55,10 +55,10 @@ bool lese_Version(const wxString& text, long& version)
     return true;
 }
 
-std::vector<wxXmlNode*> element_kinder(const wxXmlNode* e)
+std::vector<XmlKnoten> element_kinder(XmlKnoten e)
 {
-    std::vector<wxXmlNode*> k;
-    for (wxXmlNode* c = e ? e->GetChildren() : nullptr; c; c = c->GetNext())
+    std::vector<XmlKnoten> k;
+    for (XmlKnoten c = e ? e->GetChildren() : nullptr; c; c = c->GetNext())
         if (c->GetType() == wxXML_ELEMENT_NODE)
             k.push_back(c);
     return k;
@@ -363,19 +363,19 @@ bool Projekt::save_xml(const wxString& neuer_pfad, Fortschrittsgeber* fortschrit
 
 bool Projekt::hat_nicht_geladene_dat(const wxString& name) const
 {
-    for (const wxXmlNode& eintrag : nicht_geladene_dat)
+    for (XmlKnoten eintrag : nicht_geladene_dat)
         if (dat_Name(eintrag) == name)
             return true;
     return false;
 }
 
-void Projekt::lade_Funktionsdaten(const wxXmlNode* liste, Fortschritt* dlg, wxString& fehlgeschlagen,
+void Projekt::lade_Funktionsdaten(XmlKnoten liste, Fortschritt* dlg, wxString& fehlgeschlagen,
                                   wxArrayString& fehler)
 {
-    const std::vector<wxXmlNode*> kinder = element_kinder(liste);
+    const std::vector<XmlKnoten> kinder = element_kinder(liste);
     const int n = int(kinder.size());
     int k = 0;
-    for (wxXmlNode* kind : kinder) {
+    for (XmlKnoten kind : kinder) {
         ++k;
         int32_t v;
         if (read_xml_int(kind, "max_numb_dat", v))
@@ -409,7 +409,8 @@ void Projekt::lade_Funktionsdaten(const wxXmlNode* liste, Fortschritt* dlg, wxSt
         }
         if (!geladen) {
             if (!name.empty() && name != "." && name != ".." && !hat_nicht_geladene_dat(name)) {
-                nicht_geladene_dat.push_back(*kind);
+                std::unique_ptr<wxXmlNode> kopie(kind.kopie());
+                nicht_geladene_dat.push_back(*kopie);
                 nicht_geladene_dat.back().SetName("dat_File_0");
             }
             if (!fehlgeschlagen.empty())
@@ -419,15 +420,15 @@ void Projekt::lade_Funktionsdaten(const wxXmlNode* liste, Fortschritt* dlg, wxSt
     }
 }
 
-void Projekt::lade_Seiten(wxXmlNode* seiten, Fortschritt* dlg, wxArrayString& fehler)
+void Projekt::lade_Seiten(XmlKnoten seiten, Fortschritt* dlg, wxArrayString& fehler)
 {
-    const std::vector<wxXmlNode*> kinder = element_kinder(seiten);
+    const std::vector<XmlKnoten> kinder = element_kinder(seiten);
     const int m = int(kinder.size());
     int k = 0;
     // One notice for the whole project about objects of unknown kinds.
     Unbekannte_Objekttypen unbekannt;
     Seitenfehler nicht_gebaut;
-    for (wxXmlNode* kind : kinder) {
+    for (XmlKnoten kind : kinder) {
         ++k;
         try {
             Seiten->add_Seite_from_xml(kind, get_Projektordner(), k, Einstellungen.get_Default_Startpage(), dlg,
@@ -443,15 +444,15 @@ void Projekt::lade_Seiten(wxXmlNode* seiten, Fortschritt* dlg, wxArrayString& fe
     nicht_gebaut.in(fehler);
 }
 
-void Projekt::lade_Meldungen(const wxXmlNode* meldungen)
+void Projekt::lade_Meldungen(XmlKnoten meldungen)
 {
-    const std::vector<wxXmlNode*> kinder = element_kinder(meldungen);
+    const std::vector<XmlKnoten> kinder = element_kinder(meldungen);
     size_t k = 0;
     bool fehlen = false;
     for (int i = 0; i < ANZAHL_MELDUNGEN; ++i) {
         if (k >= kinder.size())
             break;
-        const wxXmlNode* m = kinder[k];
+        XmlKnoten m = kinder[k];
         if (m->GetName() != wxString::Format("Meldung_%i", i + 1)) {
             fehlen = true;
             continue;
@@ -488,13 +489,13 @@ bool Projekt::load_xml(const wxString& datei, Fortschrittsgeber* fortschritt, bo
     wxXmlDocument doc;
     const projektdatei::Freigabe freigabe(doc);
     bool aktualisieren = false;
-    std::vector<wxXmlNode*> teile;
+    std::vector<XmlKnoten> teile;
     try {
         Bilderwechsel::wiederherstellen(wxFileName(datei).GetPath(), datei);
         wxString abgelehnt;
         if (!projektdatei::lade(datei, doc, abgelehnt))
             throw abgelehnt;
-        wxXmlNode* root = doc.GetRoot();
+        XmlKnoten root = doc.GetRoot();
         long version = 0;
         if (root->GetName() != "HV-Lirvo" || !lese_Version(root->GetAttribute("Version"), version))
             throw wxString(_("Ungültiges XML-FILE"));

@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlKnoten.h"
 // One open project: its folder and name, the five object trees, the pages, the
 // settings record, the controller background and the project file.
 #include "Anzeigeseite/Familie.h"
@@ -233,7 +234,7 @@ private:
     static void update_Vorlagen_Link(int32_t& ziel, Anzeigeseite* seite, const Vorlagenarbeit& a);
 
     bool hat_nicht_geladene_dat(const wxString& name) const;
-    void lade_Meldungen(const wxXmlNode* meldungen);
-    void lade_Funktionsdaten(const wxXmlNode* liste, Fortschritt* dlg, wxString& fehlgeschlagen, wxArrayString& fehler);
-    void lade_Seiten(wxXmlNode* seiten, Fortschritt* dlg, wxArrayString& fehler);
+    void lade_Meldungen(XmlKnoten meldungen);
+    void lade_Funktionsdaten(XmlKnoten liste, Fortschritt* dlg, wxString& fehlgeschlagen, wxArrayString& fehler);
+    void lade_Seiten(XmlKnoten seiten, Fortschritt* dlg, wxArrayString& fehler);
 };

@@ -48,10 +48,10 @@ namespace {
 // touch display, interface device, logger, controller, text pages.
 constexpr int Baumfolge[] = {0, 2, 1, 3, 4};
 
-std::vector<wxXmlNode*> Elemente(const wxXmlNode* eltern)
+std::vector<XmlKnoten> Elemente(XmlKnoten eltern)
 {
-    std::vector<wxXmlNode*> e;
-    for (wxXmlNode* c = eltern ? eltern->GetChildren() : nullptr; c; c = c->GetNext())
+    std::vector<XmlKnoten> e;
+    for (XmlKnoten c = eltern ? eltern->GetChildren() : nullptr; c; c = c->GetNext())
         if (c->GetType() == wxXML_ELEMENT_NODE)
             e.push_back(c);
     return e;
@@ -71,7 +71,7 @@ bool dezimal(const wxString& s, int& wert)
 }
 
 // "a.b" as a * 10 + b; -1 when the version is missing or not two decimal numbers.
-int Vorlagenversion(const wxXmlNode* wurzel)
+int Vorlagenversion(XmlKnoten wurzel)
 {
     wxString v;
     int a = 0, b = 0;
@@ -278,7 +278,7 @@ Vorlagenergebnis Projekt::einfuegen_Vorlage(const wxXmlDocument& dokument, const
 {
     if (erste_neue)
         *erste_neue = -1;
-    const wxXmlNode* wurzel = dokument.IsOk() ? dokument.GetRoot() : nullptr;
+    XmlKnoten wurzel = dokument.IsOk() ? dokument.GetRoot() : nullptr;
     if (!wurzel || wurzel->GetName() != "HV-Vazarizi_Template")
         return Vorlagenergebnis::keine_Vorlage;
     const int version = Vorlagenversion(wurzel);
@@ -287,14 +287,14 @@ Vorlagenergebnis Projekt::einfuegen_Vorlage(const wxXmlDocument& dokument, const
     if (version >= 11)
         return Vorlagenergebnis::neuere_Version;
     // Settings, functions, values and pages, by position.
-    const std::vector<wxXmlNode*> teile = Elemente(wurzel);
+    const std::vector<XmlKnoten> teile = Elemente(wurzel);
     if (teile.size() < 4)
         return Vorlagenergebnis::keine_Vorlage;
     GlobaleEinstellungen vorlage_Einstellungen;
     vorlage_Einstellungen.load_xml(teile[0]);
 
     Vorlagenarbeit a;
-    for (wxXmlNode* e : Elemente(teile[1])) {
+    for (XmlKnoten e : Elemente(teile[1])) {
         auto f = std::make_unique<fktObjekt>();
         f->load_xml(e, wxEmptyString, false, nullptr);
         Gruppe_Obj gruppe("dummy");
@@ -302,7 +302,7 @@ Vorlagenergebnis Projekt::einfuegen_Vorlage(const wxXmlDocument& dokument, const
         a.fkt_kandidaten.push_back(aus_Gruppe(gruppe));
         a.fkt.push_back(std::move(f));
     }
-    for (wxXmlNode* e : Elemente(teile[2])) {
+    for (XmlKnoten e : Elemente(teile[2])) {
         auto w = std::make_unique<can_dummy>();
         w->load_xml(e, wxEmptyString, false, nullptr);
         Gruppe_Obj gruppe("dummy");
@@ -338,7 +338,7 @@ Vorlagenergebnis Projekt::einfuegen_Vorlage(const wxXmlDocument& dokument, const
     }
     // Each named page element has its own name row; an element without a name
     // has none and keeps the name its page is made with.
-    const std::vector<wxXmlNode*> seiten = Elemente(teile[3]);
+    const std::vector<XmlKnoten> seiten = Elemente(teile[3]);
     std::vector<int> namenszeile(seiten.size(), -1);
     int zeilen = 0;
     for (size_t k = 0; k < seiten.size(); ++k) {
@@ -366,7 +366,7 @@ Vorlagenergebnis Projekt::einfuegen_Vorlage(const wxXmlDocument& dokument, const
     bool umformatieren = false;
     if (vorlage_Einstellungen.format_FO != 0 && Einstellungen.format_FO == 0) {
         bool vorlage_hat = false;
-        for (const wxXmlNode* e : seiten) {
+        for (XmlKnoten e : seiten) {
             const Seitentyp* t = finde_Seitentyp(e->GetAttribute("Typ"));
             vorlage_hat = vorlage_hat || (t && folgt_Projektformat(t->familie));
         }

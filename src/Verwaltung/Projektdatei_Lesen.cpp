@@ -673,33 +673,32 @@ bool lade(const wxString& datei, wxXmlDocument& doc, wxString& fehler)
     return lade(bytes.data(), bytes.size(), doc, fehler);
 }
 
-wxString pruefe_Seite(const wxXmlNode* seite)
+wxString pruefe_Seite(XmlKnoten seite)
 {
     if (!seite)
         return wxString();
     const wxString name = seite->GetAttribute("Name", wxString());
     // Every element of every page is asked: the name is compared as it
     // stands and the type looked at where it lies, not copied.
-    static const wxString gruppe("Gruppe_Obj");
     int objekte = 0;
     // Depth first without recursion: (node, groups around it).
-    std::vector<std::pair<const wxXmlNode*, int>> offen;
-    for (const wxXmlNode* c = seite->GetChildren(); c; c = c->GetNext())
+    std::vector<std::pair<XmlKnoten, int>> offen;
+    for (XmlKnoten c = seite->GetChildren(); c; c = c->GetNext())
         offen.push_back({c, 0});
     while (!offen.empty()) {
         auto [n, gruppen] = offen.back();
         offen.pop_back();
         if (n->GetType() != wxXML_ELEMENT_NODE)
             continue;
-        if (const wxString* typ = xml_attribut(n, "Objekt_Typ")) {
+        if (const XmlWert typ = xml_attribut(n, "Objekt_Typ")) {
             if (++objekte > max_Objekte_je_Seite)
                 return wxString::Format(uebersetzt("Die Seite \"%s\" enthält mehr als %d Objekte. Das Projekt "
                                                    "wird nicht geladen."),
                                         name, max_Objekte_je_Seite);
-            if (*typ == gruppe && ++gruppen > max_Gruppentiefe)
+            if (typ.ist("Gruppe_Obj") && ++gruppen > max_Gruppentiefe)
                 return zu_tief(name.empty() ? wxString("?") : name);
         }
-        for (const wxXmlNode* c = n->GetChildren(); c; c = c->GetNext())
+        for (XmlKnoten c = n->GetChildren(); c; c = c->GetNext())
             offen.push_back({c, gruppen});
     }
     return wxString();

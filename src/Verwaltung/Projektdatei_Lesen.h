@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlKnoten.h"
 // Reading a project file into an XML document, with the bounds that keep a
 // damaged or hostile file from exhausting the program: its size, the longest
 // single attribute or text, the nesting of its elements, and per page the
@@ -100,6 +101,6 @@ void verwirf_voraus();
 // Empty when the page element's objects may be loaded; else the message
 // naming the page (groups nested deeper than max_Gruppentiefe, more than
 // max_Objekte_je_Seite objects).
-wxString pruefe_Seite(const wxXmlNode* seite);
+wxString pruefe_Seite(XmlKnoten seite);
 
 }

@@ -25,9 +25,9 @@ bool gezaehlt(int familie)
     return f && f->gezaehlt;
 }
 
-wxXmlNode* erstes_Element(const wxXmlNode* e)
+XmlKnoten erstes_Element(XmlKnoten e)
 {
-    for (wxXmlNode* c = e ? e->GetChildren() : nullptr; c; c = c->GetNext())
+    for (XmlKnoten c = e ? e->GetChildren() : nullptr; c; c = c->GetNext())
         if (c->GetType() == wxXML_ELEMENT_NODE)
             return c;
     return nullptr;
@@ -324,7 +324,7 @@ Export_beim_Speichern lies_Export_beim_Speichern()
     return wert.ToLong(&v) && v == 1 ? Export_beim_Speichern::ja : Export_beim_Speichern::nein;
 }
 
-void Seitenverwaltung::add_Seite_from_xml(wxXmlNode* element, const wxString& projektordner, int position,
+void Seitenverwaltung::add_Seite_from_xml(XmlKnoten element, const wxString& projektordner, int position,
                                           const wxString& startseite, Fortschritt* dlg, int fortschritt,
                                           GlobaleEinstellungen* einstellungen)
 {
@@ -334,18 +334,17 @@ void Seitenverwaltung::add_Seite_from_xml(wxXmlNode* element, const wxString& pr
         add_Seite(s, true);
 }
 
-Anzeigeseite* Seitenverwaltung::create_Seite_from_xml(wxXmlNode* element, const wxString& projektordner, int position,
+Anzeigeseite* Seitenverwaltung::create_Seite_from_xml(XmlKnoten element, const wxString& projektordner, int position,
                                                       const wxString& startseite, Fortschritt* dlg, int fortschritt,
                                                       GlobaleEinstellungen* einstellungen, Objekt_Ladekontext* kontext)
 {
     // Every page read asks for these names: they are compared as they stand.
-    const wxString* name = xml_attribut(element, "Name");
     if (dlg)
-        dlg->Update(fortschritt, _("Lade Seite") + ": " + (name ? *name : wxString()));
-    const wxString* typ = xml_attribut(element, "Typ");
+        dlg->Update(fortschritt, _("Lade Seite") + ": " + xml_attribut(element, "Name").text());
+    const XmlWert typ = xml_attribut(element, "Typ");
     if (!typ)
         throw wxString(_("Ungültiges xml File"));
-    const Seitentyp* t = finde_Seitentyp(*typ);
+    const Seitentyp* t = finde_Seitentyp(typ.text());
     if (!t || !t->lader)
         throw wxString(_("Ungültiger Seiten Typ"));
     const wxString zu_gross = projektdatei::pruefe_Seite(element);
@@ -360,7 +359,7 @@ Anzeigeseite* Seitenverwaltung::create_Seite_from_xml(wxXmlNode* element, const 
     s->load_Objekte_xml(erstes_Element(element), projektordner, kontext);
     int32_t uid = -1;
     long v;
-    if (const wxString* text = xml_attribut(element, "UID"); text && text->ToLong(&v))
+    if (const XmlWert text = xml_attribut(element, "UID"); text && text.text().ToLong(&v))
         uid = int32_t(v);
     s->set_UID(uid);
     return s;

@@ -96,9 +96,9 @@ public:
     // "messages.ct" in "LIRVO"; may clear or redirect the start picture setting.
     bool export_Touch_Dateien(const wxString& projektordner, GlobaleEinstellungen& einstellungen, Fortschritt* dlg);
 
-    void add_Seite_from_xml(wxXmlNode* element, const wxString& projektordner, int position, const wxString& startseite,
+    void add_Seite_from_xml(XmlKnoten element, const wxString& projektordner, int position, const wxString& startseite,
                             Fortschritt* dlg, int fortschritt, GlobaleEinstellungen* einstellungen);
-    Anzeigeseite* create_Seite_from_xml(wxXmlNode* element, const wxString& projektordner, int position,
+    Anzeigeseite* create_Seite_from_xml(XmlKnoten element, const wxString& projektordner, int position,
                                         const wxString& startseite, Fortschritt* dlg, int fortschritt,
                                         GlobaleEinstellungen* einstellungen, Objekt_Ladekontext* kontext);
 

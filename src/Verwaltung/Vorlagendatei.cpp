@@ -96,8 +96,8 @@ bool read_Vorlagenarchiv(Vorlagendaten& vorlage, const uint8_t* daten, size_t la
                 return false;
             }
             // The pages are read later: the same bounds as a project's pages, now.
-            for (const wxXmlNode* c = doc->GetRoot()->GetChildren(); c; c = c->GetNext())
-                for (const wxXmlNode* s = c->GetChildren(); s; s = s->GetNext()) {
+            for (XmlKnoten c = doc->GetRoot()->GetChildren(); c; c = c->GetNext())
+                for (XmlKnoten s = c->GetChildren(); s; s = s->GetNext()) {
                     fehler = projektdatei::pruefe_Seite(s);
                     if (!fehler.empty())
                         return false;

@@ -42,15 +42,15 @@ public:
         auto* n = new wxXmlNode(e, wxXML_ELEMENT_NODE, "Notiz");
         new wxXmlNode(n, wxXML_TEXT_NODE, wxString(), notiz);
     }
-    void load_xml(wxXmlNode* e, const wxString& p, bool f, Objekt_Ladekontext* k) override
+    void load_xml(XmlKnoten e, const wxString& p, bool f, Objekt_Ladekontext* k) override
     {
         Kasten::load_xml(e, p, f, k);
-        for (const wxXmlNode* c = e->GetChildren(); c; c = c->GetNext())
+        for (XmlKnoten c = e->GetChildren(); c; c = c->GetNext())
             if (c->GetType() == wxXML_ELEMENT_NODE && c->GetName() == "Notiz")
                 notiz = c->GetNodeContent();
     }
 };
-const Objektfabrik_Eintrag kasten_row("Testkasten", [](const wxXmlNode*) -> Objekt* { return new Notizkasten(); });
+const Objektfabrik_Eintrag kasten_row("Testkasten", [](XmlKnoten) -> Objekt* { return new Notizkasten(); });
 
 // Texts that lose blanks in the toolkit's plain parse, with a name beside
 // each: blanks on either side across several reads, blanks only, lines and

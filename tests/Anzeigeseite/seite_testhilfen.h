@@ -107,7 +107,7 @@ public:
         if (top)
             e->AddAttribute("Objekt_Typ", "Testkasten");
     }
-    void load_xml(wxXmlNode* e, const wxString& p, bool f, Objekt_Ladekontext* k) override
+    void load_xml(XmlKnoten e, const wxString& p, bool f, Objekt_Ladekontext* k) override
     {
         Objekt::load_xml(e, p, f, k);
         CAN_attributes::load_xml(e, p, f, k);

@@ -118,9 +118,9 @@ TEST(ObjektXml, ALiteralNameFindsWhatTheSameWideNameFinds)
         const wxXmlAttribute* erstes = e.GetAttributes();
         while (erstes && erstes->GetName() != breit)
             erstes = erstes->GetNext();
-        EXPECT_EQ(xml_attribut(&e, name), erstes ? &erstes->GetValue() : nullptr);
+        EXPECT_EQ(xml_attribut(&e, name).toolkit(), erstes ? &erstes->GetValue() : nullptr);
     }
-    EXPECT_EQ(xml_attribut(nullptr, "Wert"), nullptr);
+    EXPECT_FALSE(xml_attribut(nullptr, "Wert"));
     wxString w;
     ASSERT_TRUE(read_xml_string(&e, "Wert", w));
     EXPECT_EQ(w, "1");

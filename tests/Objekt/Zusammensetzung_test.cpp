@@ -30,7 +30,7 @@ struct Probebasis
         if (top_level)
             e->AddAttribute("falsch", "1");
     }
-    virtual void load_xml(wxXmlNode* e, const wxString&, bool, Objekt_Ladekontext*)
+    virtual void load_xml(XmlKnoten e, const wxString&, bool, Objekt_Ladekontext*)
     {
         long n = 0;
         if (e->GetAttribute("basis").ToLong(&n))
@@ -56,7 +56,7 @@ struct Probe : Probebasis, Probeteil
     wxString extra = "x";
 
     void save_xml(wxXmlNode* e, bool top_level, const wxString& pfad, Vorlagendaten* v) override;
-    void load_xml(wxXmlNode* e, const wxString& pfad, bool flag, Objekt_Ladekontext* k) override;
+    void load_xml(XmlKnoten e, const wxString& pfad, bool flag, Objekt_Ladekontext* k) override;
     void scatter(Objektpuffer& b) override;
 };
 
@@ -67,7 +67,7 @@ const Zusammensetzung<Probe> probe_zusammensetzung(
         Teil<Probe>(probeteil_liste),
         Feld<Probe>{"eigen", &Probe::eigen, Ablage::nur_XML},
         Teil<Probe>::nur_XML([](wxXmlNode* e, Probe& p, const Xml_Schreibort&) { e->AddAttribute("alt", p.extra); },
-                             [](wxXmlNode* e, Probe& p, const Xml_Leseort&) { p.extra = e->GetAttribute("alt"); }),
+                             [](XmlKnoten e, Probe& p, const Xml_Leseort&) { p.extra = e->GetAttribute("alt"); }),
         Feld<Probe>{"farbe", &Probe::farbe},
         Feld<Probe>{"eigen", &Probe::eigen, Ablage::nur_Puffer},
     },
@@ -83,7 +83,7 @@ void Probe::save_xml(wxXmlNode* e, bool top_level, const wxString& pfad, Vorlage
 {
     probe_zusammensetzung.save_xml(e, *this, top_level, pfad, v);
 }
-void Probe::load_xml(wxXmlNode* e, const wxString& pfad, bool flag, Objekt_Ladekontext* k)
+void Probe::load_xml(XmlKnoten e, const wxString& pfad, bool flag, Objekt_Ladekontext* k)
 {
     probe_zusammensetzung.load_xml(e, *this, pfad, flag, k);
 }

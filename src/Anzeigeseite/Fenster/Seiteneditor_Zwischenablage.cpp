@@ -52,17 +52,17 @@ bool read_document(wxFSFile& file, wxXmlDocument& doc)
 // this is not one the program wrote.
 constexpr int max_Tiefe = 64;
 
-int depth_below(const wxXmlNode* root)
+int depth_below(XmlKnoten root)
 {
     int tiefste = 0;
-    std::vector<std::pair<const wxXmlNode*, int>> offen{{root, 0}};
+    std::vector<std::pair<XmlKnoten, int>> offen{{root, 0}};
     while (!offen.empty()) {
         auto [n, tiefe] = offen.back();
         offen.pop_back();
         tiefste = std::max(tiefste, tiefe);
         if (tiefste > max_Tiefe)
             break;
-        for (const wxXmlNode* c = n->GetChildren(); c; c = c->GetNext())
+        for (XmlKnoten c = n->GetChildren(); c; c = c->GetNext())
             offen.push_back({c, tiefe + 1});
     }
     return tiefste;
@@ -160,7 +160,7 @@ void Seiteneditor::paste_Objekte()
         auto* vorher = new Objektliste();
         liste()->copy_into(vorher);
         bool eingefuegt = false;
-        for (wxXmlNode* e = objekte->GetChildren(); e; e = e->GetNext()) {
+        for (XmlKnoten e = objekte->GetChildren(); e; e = e->GetNext()) {
             if (e->GetType() != wxXML_ELEMENT_NODE)
                 continue;
             Objekt* obj = create_Objekt_from_xml(e, wxString(), false, nullptr);

@@ -92,7 +92,7 @@ void CAN_Text::save_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad,
     zusammensetzung.save_xml(element, *this, false, basis_pfad, vorlage);
 }
 
-void CAN_Text::load_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+void CAN_Text::load_xml_Textteil(XmlKnoten element, const wxString& basis_pfad, bool flag,
                                  Objekt_Ladekontext* kontext)
 {
     zusammensetzung.load_xml(element, *this, basis_pfad, flag, kontext);

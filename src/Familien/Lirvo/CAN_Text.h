@@ -61,7 +61,7 @@ protected:
     void scatter_Textteil(Objektpuffer& buffer);
     void gather_Textteil(const Objektpuffer& buffer, size_t& cursor);
     void save_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage);
-    void load_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, bool flag,
+    void load_xml_Textteil(XmlKnoten element, const wxString& basis_pfad, bool flag,
                            Objekt_Ladekontext* kontext);
     // Draws the text at the rectangle's anchor and takes the drawn extent
     // (shown_x_l, shown_x_r, x_r, y_u); `aktiv` draws in the active style.

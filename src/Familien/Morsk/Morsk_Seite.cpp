@@ -81,7 +81,7 @@ const bool wertbild_seite_bekannt = (set_Wertbild_Seitenabfrage(&Wertbild_Seite_
 Anzeigeseite* lade_Morsk_Seite(const Seitenelement& e)
 {
     auto* s = new Morsk_Seite(wxDefaultPosition, e.familienzahl + 1, e.projekt, -1, 1024, 768, 0, *wxWHITE);
-    const wxXmlNode* x = e.element;
+    XmlKnoten x = e.element;
     s->set_UID(int(lies_Seitenzahl(x, "UID", -1)));
     s->set_Name(x->GetAttribute("Name", s->get_Name()));
     s->set_SeitenNr(int(lies_Seitenzahl(x, "SeitenNr", s->get_SeitenNr())));

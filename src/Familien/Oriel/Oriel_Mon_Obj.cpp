@@ -26,7 +26,7 @@ const Zusammensetzung<Oriel_Mon_Obj> Webtext_Obj<Oriel_Mon_Obj>::eigenteil = Web
             if (o.Sondertype != Oriel_Mon_Obj::ABTASTZEIT)
                 analog_digital.schreibe_xml(e, o);
         },
-        [](wxXmlNode* e, Oriel_Mon_Obj& o, const Xml_Leseort&) { analog_digital.lies_xml(e, o); })
+        [](XmlKnoten e, Oriel_Mon_Obj& o, const Xml_Leseort&) { analog_digital.lies_xml(e, o); })
         .mit_Eigenschaft(analog_digital),
 });
 template class Webtext_Obj<Oriel_Mon_Obj>;

@@ -39,7 +39,7 @@ const Zusammensetzung<K> K::zusammensetzung(
                           [](wxXmlNode* e, K& k, const Xml_Schreibort&) {
                               e->AddAttribute("Schriftart_aktiv", convert_font_to_legacy(k.Schriftart_aktiv));
                           },
-                          [](wxXmlNode* e, K& k, const Xml_Leseort&) {
+                          [](XmlKnoten e, K& k, const Xml_Leseort&) {
                               if (read_xml_string(e, "Schriftart_aktiv", k.Schriftart_aktiv))
                                   convert_font_from_legacy(k.Schriftart_aktiv);
                           }),

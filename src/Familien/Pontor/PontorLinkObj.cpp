@@ -114,7 +114,7 @@ namespace {
 // that ends before it) the object is a link area to a page.
 const Teil<PontorLinkObj> mode_teil(
     Ablage::beide, [](wxXmlNode* e, PontorLinkObj& k, const Xml_Schreibort&) { add_xml_int(e, "Mode", k.Mode); },
-    [](wxXmlNode* e, PontorLinkObj& k, const Xml_Leseort&) {
+    [](XmlKnoten e, PontorLinkObj& k, const Xml_Leseort&) {
         int32_t m = 0;
         read_xml_int(e, "Mode", m);
         k.set_Mode(m);

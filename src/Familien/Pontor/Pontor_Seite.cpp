@@ -100,7 +100,7 @@ constexpr int MAX_NAME_UEBERSETZUNG = 255;
 Anzeigeseite* lade_Pontor_Seite(const Seitenelement& e)
 {
     auto* s = new Pontor_Seite(wxDefaultPosition, e.familienzahl, e.projekt, -1, 1024, 768, 0, *wxWHITE);
-    const wxXmlNode* x = e.element;
+    XmlKnoten x = e.element;
     s->set_Name(x->GetAttribute("Name", s->get_Name()));
     s->set_SeitenNr(int(lies_Seitenzahl(x, "SeitenNr", s->get_SeitenNr())));
     s->lade_Einstellungen(x);

@@ -34,7 +34,7 @@ wxString Dateiname(const wxString& pfad)
 
 // The picture a page's element names first: its copy in the project folder,
 // else the original.
-wxString erstes_Bild(const wxXmlNode& element, const wxString& projektordner)
+wxString erstes_Bild(XmlKnoten element, const wxString& projektordner)
 {
     const wxString datei = element.GetAttribute("Filename", wxString());
     if (!datei.empty())
@@ -46,7 +46,7 @@ Anzeigeseite* lade_Onlineschema(const Seitenelement& e)
 {
     if (e.position > 0)
         Webseite::lade_voraus(e.element, "Onlineschema_Quendel",
-                              [&](const wxXmlNode& n) { return erstes_Bild(n, e.projektordner); });
+                              [&](XmlKnoten n) { return erstes_Bild(n, e.projektordner); });
     const wxString datei = e.element->GetAttribute("Filename", wxString());
     Onlineschema_Quendel* s = nullptr;
     if (!datei.empty())

@@ -17,7 +17,7 @@ const Zusammensetzung<Button_Obj_TextFo> Button_Obj_TextFo::zusammensetzung(
                                           [](wxXmlNode* e, Button_Obj_TextFo& k, const Xml_Schreibort& o) {
                                               k.Text_Obj_TextFo::save_xml(e, false, o.basis_pfad, o.vorlage);
                                           },
-                                          [](wxXmlNode* e, Button_Obj_TextFo& k, const Xml_Leseort& o) {
+                                          [](XmlKnoten e, Button_Obj_TextFo& k, const Xml_Leseort& o) {
                                               k.Text_Obj_TextFo::load_xml(e, o.basis_pfad, o.flag, nullptr);
                                           }),
                                       Ablage::nur_XML),

@@ -26,7 +26,7 @@ const Zusammensetzung<Link_Obj_TextFo> Link_Obj_TextFo::zusammensetzung(
         Teil<Link_Obj_TextFo>::Basis<Link_Basis>(),
         Teil<Link_Obj_TextFo>(linktext_liste).eigen(),
         Teil<Link_Obj_TextFo>::nur_XML([](wxXmlNode*, Link_Obj_TextFo&, const Xml_Schreibort&) {},
-                                       [](wxXmlNode* e, Link_Obj_TextFo& k, const Xml_Leseort&) {
+                                       [](XmlKnoten e, Link_Obj_TextFo& k, const Xml_Leseort&) {
                                            load_xml_altes_PW(e, k.PW_Digest);
                                        }),
     });

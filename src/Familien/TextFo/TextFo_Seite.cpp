@@ -21,7 +21,7 @@ namespace {
 Anzeigeseite* lade_TextFo_Seite(const Seitenelement& e)
 {
     auto* s = new TextFo_Seite(wxDefaultPosition, e.familienzahl, e.projekt, -1, 128, 768);
-    const wxXmlNode* x = e.element;
+    XmlKnoten x = e.element;
     s->set_Name(x->GetAttribute("Name", s->get_Name()));
     int32_t nr = s->get_SeitenNr();
     read_xml_int(x, "SeitenNr", nr);
