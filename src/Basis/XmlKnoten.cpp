@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <utility>
@@ -67,11 +68,41 @@ const wxString* wx_attribut(const wxXmlNode* e, const wxString& name)
     return nullptr;
 }
 
+bool gleicher_Name(const char* a, const char* b)
+{
+    return a[0] == b[0] && std::strcmp(a, b) == 0;
+}
+
+// Readers ask for an element's attributes mostly in the order the writer put
+// them: the search starts behind the one found last in the same element and
+// goes round, so that an object of twenty attributes is read in twenty steps,
+// not two hundred. (A document read in place names no attribute twice.)
+// Counts the documents freed: a hint into one is not taken after that.
+std::atomic<unsigned> freigegeben{0};
+
 XmlWert pugi_attribut(pugi::xml_node_struct* e, const char* name)
 {
-    for (pugi::xml_attribute a = knoten(e).first_attribute(); a; a = a.next_attribute())
-        if (std::strcmp(a.name(), name) == 0)
+    thread_local pugi::xml_node_struct* zuletzt_Element = nullptr;
+    thread_local pugi::xml_attribute_struct* zuletzt = nullptr;
+    thread_local unsigned stand = 0;
+    const pugi::xml_node n = knoten(e);
+    pugi::xml_attribute ab;
+    const unsigned jetzt = freigegeben.load(std::memory_order_relaxed);
+    if (e == zuletzt_Element && zuletzt && stand == jetzt)
+        ab = pugi::xml_attribute(zuletzt).next_attribute();
+    stand = jetzt;
+    for (pugi::xml_attribute a = ab; a; a = a.next_attribute())
+        if (gleicher_Name(a.name(), name)) {
+            zuletzt_Element = e;
+            zuletzt = a.internal_object();
             return XmlWert(std::string_view(a.value()));
+        }
+    for (pugi::xml_attribute a = n.first_attribute(); a != ab; a = a.next_attribute())
+        if (gleicher_Name(a.name(), name)) {
+            zuletzt_Element = e;
+            zuletzt = a.internal_object();
+            return XmlWert(std::string_view(a.value()));
+        }
     return XmlWert();
 }
 
@@ -589,7 +620,10 @@ bool pruefe_und_gliedere(pugi::xml_document& doc, bool gliedern, int tiefe)
 }  // namespace
 
 XmlDokument::XmlDokument() = default;
-XmlDokument::~XmlDokument() = default;
+XmlDokument::~XmlDokument()
+{
+    leere();
+}
 
 bool XmlDokument::lies(const char* daten, size_t laenge, bool leerraum, int tiefe)
 {
@@ -623,6 +657,8 @@ XmlKnoten XmlDokument::GetRoot() const
 
 void XmlDokument::leere()
 {
+    if (doc)
+        ++freigegeben;
     doc.reset();
     wxdoc.reset();
 }

@@ -486,8 +486,7 @@ bool Projekt::load_xml(const wxString& datei, Fortschrittsgeber* fortschritt, bo
     const wxFileName fn(datei);
     const std::unique_ptr<Fortschritt> dlg =
         beginne_Fortschritt(fortschritt, _("Projekt laden..."), _("Lade Datei: ") + fn.GetName() + "." + fn.GetExt());
-    wxXmlDocument doc;
-    const projektdatei::Freigabe freigabe(doc);
+    XmlDokument doc;
     bool aktualisieren = false;
     std::vector<XmlKnoten> teile;
     try {

@@ -503,6 +503,30 @@ bool parse_in_Teilen(const char* daten, size_t laenge, wxXmlDocument& doc)
     return parse_geteilt(daten, laenge, aufteilung, doc, nullptr, 3);
 }
 
+bool lade(const char* daten, size_t laenge, XmlDokument& doc, wxString& fehler)
+{
+    doc.leere();
+    if (laenge > max_Dateigroesse) {
+        wxXmlDocument leer;
+        return lade(daten, laenge, leer, fehler);  // refused by its size
+    }
+    Aufteilung aufteilung;
+    fehler = meldung_zu(befinde_Bytes(daten, laenge, &aufteilung));
+    if (!fehler.empty())
+        return false;
+    // The file as it lies, where the parse in place reads it as the toolkit's
+    // parser would; else through the toolkit, which reads or refuses it as before.
+    if (doc.lies(daten, laenge, aufteilung.leerraum_zaehlt))
+        return true;
+    auto wx = std::make_unique<wxXmlDocument>();
+    if (!parse(daten, laenge, aufteilung, *wx, nullptr)) {
+        fehler = uebersetzt("XML-Datei konnte nicht geöffnet werden");
+        return false;
+    }
+    doc.nimm(std::move(wx));
+    return true;
+}
+
 bool lade(const char* daten, size_t laenge, wxXmlDocument& doc, wxString& fehler)
 {
     if (laenge > max_Dateigroesse) {
@@ -659,6 +683,26 @@ void verwirf_voraus()
 bool lade(const wxString& datei, wxXmlDocument& doc, wxString& fehler)
 {
     if (nimm_voraus(datei, doc)) {
+        fehler.clear();
+        return true;
+    }
+    fehler = uebersetzt("XML-Datei konnte nicht geöffnet werden");
+    wxLogNull still;
+    std::vector<char> bytes;
+    struct stat st;
+    if (!lies_Projektdatei(datei, bytes, st))
+        return false;
+    if (size_t(st.st_size) > max_Dateigroesse)
+        return lade(nullptr, size_t(st.st_size), doc, fehler);  // refused by its size, unread
+    return lade(bytes.data(), bytes.size(), doc, fehler);
+}
+
+bool lade(const wxString& datei, XmlDokument& doc, wxString& fehler)
+{
+    doc.leere();
+    auto voraus = std::make_unique<wxXmlDocument>();
+    if (nimm_voraus(datei, *voraus)) {
+        doc.nimm(std::move(voraus));
         fehler.clear();
         return true;
     }

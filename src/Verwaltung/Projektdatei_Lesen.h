@@ -37,6 +37,11 @@ wxString pruefe_Bytes(const char* daten, size_t laenge);
 // read ahead for the same unchanged file is taken instead.
 bool lade(const wxString& datei, wxXmlDocument& doc, wxString& fehler);
 bool lade(const char* daten, size_t laenge, wxXmlDocument& doc, wxString& fehler);
+// The same into the document the program's readers take: parsed in place
+// where that reads the file as the toolkit's parser does (XmlDokument::lies),
+// else by the toolkit as above. The messages are the same.
+bool lade(const wxString& datei, XmlDokument& doc, wxString& fehler);
+bool lade(const char* daten, size_t laenge, XmlDokument& doc, wxString& fehler);
 
 // The parse the load makes of a whole file, without the checks before it.
 // Every text is as the file holds it, but for the blanks that only lay the
