@@ -68,42 +68,114 @@ const wxString* wx_attribut(const wxXmlNode* e, const wxString& name)
     return nullptr;
 }
 
-bool gleicher_Name(const char* a, const char* b)
-{
-    return a[0] == b[0] && std::strcmp(a, b) == 0;
-}
-
-// Readers ask for an element's attributes mostly in the order the writer put
-// them: the search starts behind the one found last in the same element and
-// goes round, so that an object of twenty attributes is read in twenty steps,
-// not two hundred. (A document read in place names no attribute twice.)
-// Counts the documents freed: a hint into one is not taken after that.
+// Counts the documents freed: an index of one of their elements is not taken after that.
 std::atomic<unsigned> freigegeben{0};
 
-XmlWert pugi_attribut(pugi::xml_node_struct* e, const char* name)
+uint32_t streuwert(const char* s, size_t n)
 {
-    thread_local pugi::xml_node_struct* zuletzt_Element = nullptr;
-    thread_local pugi::xml_attribute_struct* zuletzt = nullptr;
-    thread_local unsigned stand = 0;
-    const pugi::xml_node n = knoten(e);
-    pugi::xml_attribute ab;
-    const unsigned jetzt = freigegeben.load(std::memory_order_relaxed);
-    if (e == zuletzt_Element && zuletzt && stand == jetzt)
-        ab = pugi::xml_attribute(zuletzt).next_attribute();
-    stand = jetzt;
-    for (pugi::xml_attribute a = ab; a; a = a.next_attribute())
-        if (gleicher_Name(a.name(), name)) {
-            zuletzt_Element = e;
-            zuletzt = a.internal_object();
-            return XmlWert(std::string_view(a.value()));
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < n; ++i)
+        h = (h ^ static_cast<unsigned char>(s[i])) * 16777619u;
+    return h;
+}
+
+// The attributes of the element read last, by name: a reader asks an element
+// for each of its fields and for their older names, most of which it does not
+// hold, and a walk along the attributes for each question (through the
+// parser's library, a call a step) took a fifth of a project's load. The index
+// is made once an element, on the thread that reads it.
+class Attributindex
+{
+public:
+    XmlWert finde(pugi::xml_node_struct* e, const char* name, size_t n)
+    {
+        const unsigned jetzt = freigegeben.load(std::memory_order_relaxed);
+        if (e != element || jetzt != stand)
+            baue(e, jetzt);
+        if (zu_viele) {
+            for (pugi::xml_attribute a = knoten(e).first_attribute(); a; a = a.next_attribute())
+                if (std::strlen(a.name()) == n && std::memcmp(a.name(), name, n) == 0)
+                    return XmlWert(std::string_view(a.value()));
+            return XmlWert();
         }
-    for (pugi::xml_attribute a = n.first_attribute(); a != ab; a = a.next_attribute())
-        if (gleicher_Name(a.name(), name)) {
-            zuletzt_Element = e;
-            zuletzt = a.internal_object();
-            return XmlWert(std::string_view(a.value()));
+        const uint32_t h = streuwert(name, n);
+        for (size_t i = h & (GROESSE - 1);; i = (i + 1) & (GROESSE - 1)) {
+            const Eintrag& f = feld[i];
+            if (f.runde != runde)
+                return XmlWert();
+            if (f.streuwert == h && f.laenge == n && std::memcmp(f.name, name, n) == 0)
+                return XmlWert(std::string_view(f.wert, f.wertlaenge));
         }
-    return XmlWert();
+    }
+
+private:
+    static constexpr size_t GROESSE = 128;
+    static constexpr size_t HOECHSTENS = 64;
+    struct Eintrag
+    {
+        const char* name;
+        const char* wert;
+        uint64_t runde;
+        uint32_t streuwert;
+        uint32_t laenge;
+        size_t wertlaenge;
+    };
+
+    void baue(pugi::xml_node_struct* e, unsigned jetzt)
+    {
+        element = e;
+        stand = jetzt;
+        ++runde;  // every slot of an earlier round counts as empty
+        zu_viele = false;
+        size_t anzahl = 0;
+        for (pugi::xml_attribute a = knoten(e).first_attribute(); a; a = a.next_attribute()) {
+            if (++anzahl > HOECHSTENS) {
+                zu_viele = true;
+                return;
+            }
+            const char* name = a.name();
+            const size_t n = std::strlen(name);
+            const uint32_t h = streuwert(name, n);
+            size_t i = h & (GROESSE - 1);
+            bool doppelt = false;
+            for (; feld[i].runde == runde; i = (i + 1) & (GROESSE - 1))
+                if (feld[i].streuwert == h && feld[i].laenge == n && std::memcmp(feld[i].name, name, n) == 0)
+                    doppelt = true;  // the first of a name counts
+            if (doppelt)
+                continue;
+            const char* wert = a.value();
+            feld[i] = {name, wert, runde, h, uint32_t(n), std::strlen(wert)};
+        }
+    }
+
+    pugi::xml_node_struct* element = nullptr;
+    unsigned stand = 0;
+    uint64_t runde = 0;
+    bool zu_viele = false;
+    Eintrag feld[GROESSE] = {};
+};
+
+XmlWert pugi_attribut(pugi::xml_node_struct* e, const char* name, size_t n)
+{
+    thread_local Attributindex index;
+    return index.finde(e, name, n);
+}
+
+XmlWert pugi_attribut(pugi::xml_node_struct* e, const wxString& name)
+{
+    // An ASCII name of a few characters is copied as it stands, else converted.
+    char puffer[64];
+    const size_t n = name.length();
+    bool ascii = n < sizeof puffer;
+    for (size_t i = 0; ascii && i < n; ++i) {
+        const wxUniChar::value_type c = name[i].GetValue();
+        ascii = c < 0x80;
+        puffer[i] = char(c);
+    }
+    if (ascii)
+        return pugi_attribut(e, puffer, n);
+    const wxScopedCharBuffer utf8 = name.utf8_str();
+    return pugi_attribut(e, utf8.data(), utf8.length());
 }
 
 }  // namespace
@@ -277,7 +349,7 @@ XmlWert XmlKnoten::attribut(const char* name) const
     if (!name)
         return attribut(wxString());
     if (pugi)
-        return pugi_attribut(pugi, name);
+        return pugi_attribut(pugi, name, std::strlen(name));
     if (!wx)
         return XmlWert();
     if (!ist_ASCII(name))
@@ -288,7 +360,7 @@ XmlWert XmlKnoten::attribut(const char* name) const
 XmlWert XmlKnoten::attribut(const wxString& name) const
 {
     if (pugi)
-        return pugi_attribut(pugi, name.utf8_str());
+        return pugi_attribut(pugi, name);
     return wx ? XmlWert(wx_attribut(wx, name)) : XmlWert();
 }
 
