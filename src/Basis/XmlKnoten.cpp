@@ -9,13 +9,21 @@
 #include <vector>
 
 // The in-place parse and the toolkit's parser (expat) read a well-formed file
-// alike. Where they part is what expat refuses and pugixml lets through: bytes
+// alike. Where they differ is what expat refuses and pugixml lets through: bytes
 // that are no UTF-8 or a character XML does not allow, a reference to an
 // entity nobody defined, an attribute given twice, a "<" in an attribute
-// value, "]]>" in a text, "--" in a comment, more than one element at the top.
+// value, "]]>" in a text, "--" in a comment, more than one element at the top
+// or text beside it, a declaration that is not the file's beginning or not
+// one expat takes, a name with a character XML does not allow in names.
+// And of bytes both take, they may make different trees: with a document
+// type (expat adds its attribute defaults), a return in an instruction
+// (expat makes it a line feed), and in the plain parse a text that begins
+// with a blank (the toolkit drops blanks that come to it in a callback of
+// their own).
 // A file with any of these (or with "&" or "<" where they may stand, in
-// comments and sections, or decoded from a reference) is handed to the
-// toolkit, which reads or refuses it as it always did.
+// comments and sections, or decoded from a reference, or a name of letters
+// beyond Latin-1) is handed to the toolkit, which reads or refuses it as it
+// always did.
 
 namespace {
 
@@ -286,7 +294,7 @@ bool XmlKnoten::heisst(const char* name) const
     if (!wx)
         return false;
     if (!ist_ASCII(name))
-        return wx->GetName() == wxString(name);
+        return wx->GetName() == wxString::FromUTF8(name);
     return gleich_ASCII(wx->GetName(), name, std::strlen(name));
 }
 
@@ -353,7 +361,7 @@ XmlWert XmlKnoten::attribut(const char* name) const
     if (!wx)
         return XmlWert();
     if (!ist_ASCII(name))
-        return XmlWert(wx_attribut(wx, wxString(name)));
+        return XmlWert(wx_attribut(wx, wxString::FromUTF8(name)));
     return XmlWert(wx_attribut(wx, name, std::strlen(name)));
 }
 
@@ -557,6 +565,18 @@ bool nur_bekannte_Verweise(const char* p, const char* e)
     return true;
 }
 
+// The name of an encoding is UTF-8, in any case.
+bool heisst_UTF8(std::string_view name)
+{
+    static const char utf8[] = "utf-8";
+    if (name.size() != 5)
+        return false;
+    for (size_t i = 0; i < 5; ++i)
+        if (std::tolower(static_cast<unsigned char>(name[i])) != utf8[i])
+            return false;
+    return true;
+}
+
 // The declaration, where there is one, names UTF-8 (in any case) or no encoding.
 bool deklariert_UTF8(const char* p, const char* e)
 {
@@ -575,20 +595,59 @@ bool deklariert_UTF8(const char* p, const char* e)
     const size_t q2 = kopf.find(kopf[q], q + 1);
     if (q2 == std::string_view::npos)
         return false;
-    const std::string_view name = kopf.substr(q + 1, q2 - q - 1);
-    static const char utf8[] = "utf-8";
-    if (name.size() != 5)
+    return heisst_UTF8(kopf.substr(q + 1, q2 - q - 1));
+}
+
+// A name as expat takes it. pugixml lets every byte above 0x7F into a name
+// (the ASCII ones it checks as XML does); of the characters beyond ASCII,
+// only the letters of Latin-1, and the middle dot after the first
+// character, are taken here. A name with any other goes to the toolkit.
+bool name_wie_expat(const char* s)
+{
+    for (const char* p = s; *p; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c < 0x80)
+            continue;
+        const auto d = static_cast<unsigned char>(p[1]);  // valid UTF-8: a continuation byte
+        if ((c == 0xC3 && d != 0x97 && d != 0xB7) || (c == 0xC2 && d == 0xB7 && p != s)) {
+            ++p;
+            continue;
+        }
         return false;
-    for (size_t i = 0; i < 5; ++i)
-        if (std::tolower(static_cast<unsigned char>(name[i])) != utf8[i])
-            return false;
+    }
     return true;
+}
+
+// The declaration as expat takes it: version 1.0, the encoding (UTF-8, see
+// deklariert_UTF8), standalone yes or no, the last two optional, in this order.
+bool deklaration_wie_expat(pugi::xml_node d)
+{
+    if (std::strcmp(d.name(), "xml") != 0)
+        return false;
+    pugi::xml_attribute a = d.first_attribute();
+    if (!a || std::strcmp(a.name(), "version") != 0 || std::strcmp(a.value(), "1.0") != 0)
+        return false;
+    a = a.next_attribute();
+    if (a && std::strcmp(a.name(), "encoding") == 0) {
+        if (!heisst_UTF8(a.value()))
+            return false;
+        a = a.next_attribute();
+    }
+    if (a && std::strcmp(a.name(), "standalone") == 0 &&
+        (std::strcmp(a.value(), "yes") == 0 || std::strcmp(a.value(), "no") == 0))
+        a = a.next_attribute();
+    return !a;
+}
+
+bool ist_Leerzeichen(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 bool nur_Leerraum(const char* s)
 {
     for (; *s; ++s)
-        if (*s != ' ' && *s != '\t' && *s != '\n' && *s != '\r')
+        if (!ist_Leerzeichen(*s))
             return false;
     return true;
 }
@@ -604,12 +663,22 @@ bool endet_mit_Zeilenanfang(const char* s, size_t n, size_t einzug)
     return true;
 }
 
-// Whether the tree holds what expat would refuse (see above), and with
-// `gliedern` the blanks of the layout taken out as lies_xml_ganz takes them.
-// `tiefe` is the nesting of the document's element (0 for a whole document).
-bool pruefe_und_gliedere(pugi::xml_document& doc, bool gliedern, int tiefe)
+// A comment or instruction as expat reads it.
+bool anmerkung_wie_expat(pugi::xml_node c)
 {
-    // The top: one element, nothing else but blanks, comments and instructions.
+    if (c.type() == pugi::node_comment)
+        return !std::strstr(c.value(), "--") && !(*c.value() && c.value()[std::strlen(c.value()) - 1] == '-');
+    return name_wie_expat(c.name()) && !std::strchr(c.value(), '\r');
+}
+
+// Whether the tree holds what expat would refuse or read otherwise (see
+// above), and with `gliedern` the blanks of the layout taken out as
+// lies_xml_ganz takes them. `tiefe` is the nesting of the document's element
+// (0 for a whole document); `deklaration_vorn`: the bytes begin with "<?xml".
+bool pruefe_und_gliedere(pugi::xml_document& doc, bool gliedern, int tiefe, bool deklaration_vorn)
+{
+    // The top: one element, nothing else but blanks, comments and
+    // instructions, and the declaration where the file begins with it.
     int elemente = 0;
     for (pugi::xml_node c = doc.first_child(); c;) {
         const pugi::xml_node naechster = c.next_sibling();
@@ -620,8 +689,15 @@ bool pruefe_und_gliedere(pugi::xml_document& doc, bool gliedern, int tiefe)
                 return false;
             doc.remove_child(c);
             break;
+        case pugi::node_declaration:
+            if (!deklaration_vorn || c != doc.first_child() || !deklaration_wie_expat(c))
+                return false;
+            break;
         case pugi::node_comment:
-        case pugi::node_pi: break;
+        case pugi::node_pi:
+            if (!anmerkung_wie_expat(c))
+                return false;
+            break;
         default: return false;
         }
         c = naechster;
@@ -635,9 +711,11 @@ bool pruefe_und_gliedere(pugi::xml_document& doc, bool gliedern, int tiefe)
         auto [n, ebene] = offen.back();
         offen.pop_back();
         // An attribute given twice, or a "<" in a value.
+        if (!name_wie_expat(n.name()))
+            return false;
         namen.clear();
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-            if (std::strchr(a.value(), '<'))
+            if (std::strchr(a.value(), '<') || !name_wie_expat(a.name()))
                 return false;
             for (const char* m : namen)
                 if (std::strcmp(m, a.name()) == 0)
@@ -648,7 +726,7 @@ bool pruefe_und_gliedere(pugi::xml_document& doc, bool gliedern, int tiefe)
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
             switch (c.type()) {
             case pugi::node_pcdata:
-                if (std::strstr(c.value(), "]]>"))
+                if (std::strstr(c.value(), "]]>") || (!gliedern && ist_Leerzeichen(*c.value())))
                     return false;
                 text = text || !nur_Leerraum(c.value());
                 break;
@@ -657,7 +735,8 @@ bool pruefe_und_gliedere(pugi::xml_document& doc, bool gliedern, int tiefe)
                 gegliedert = true;
                 break;
             case pugi::node_comment:
-                if (std::strstr(c.value(), "--") || (*c.value() && c.value()[std::strlen(c.value()) - 1] == '-'))
+            case pugi::node_pi:
+                if (!anmerkung_wie_expat(c))
                     return false;
                 gegliedert = true;
                 break;
@@ -704,11 +783,15 @@ bool XmlDokument::lies(const char* daten, size_t laenge, bool leerraum, int tief
         !nur_bekannte_Verweise(daten, daten + laenge))
         return false;
     auto d = std::make_unique<pugi::xml_document>();
-    unsigned art = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
+    // Declaration, document type and text at the top are parsed to be looked at.
+    unsigned art = pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_declaration |
+                   pugi::parse_doctype | pugi::parse_fragment;
     if (leerraum)
         art |= pugi::parse_ws_pcdata;
     const pugi::xml_parse_result r = d->load_buffer(daten, laenge, art, pugi::encoding_utf8);
-    if (!r || !pruefe_und_gliedere(*d, leerraum, tiefe))
+    const char* const anfang = laenge >= 3 && std::memcmp(daten, "\xEF\xBB\xBF", 3) == 0 ? daten + 3 : daten;
+    const bool deklaration_vorn = size_t(daten + laenge - anfang) >= 5 && std::memcmp(anfang, "<?xml", 5) == 0;
+    if (!r || !pruefe_und_gliedere(*d, leerraum, tiefe, deklaration_vorn))
         return false;
     doc = std::move(d);
     return true;

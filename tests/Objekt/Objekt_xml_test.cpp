@@ -107,7 +107,7 @@ TEST(ObjektXml, ALiteralNameFindsWhatTheSameWideNameFinds)
     const char* const namen[] = {"Wert", "Wert2", "Wer", "Wurt", "Wart", "Größe", "Grösse", "", nullptr};
     for (const char* name : namen) {
         SCOPED_TRACE(name ? name : "(null)");
-        const wxString breit = name ? wxString(name) : wxString();
+        const wxString breit = name ? wxString::FromUTF8(name) : wxString();
         wxString a = "-", b = "-";
         EXPECT_EQ(read_xml_string(&e, name, a), read_xml_string(&e, breit, b));
         EXPECT_EQ(a, b);

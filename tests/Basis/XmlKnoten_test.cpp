@@ -1,0 +1,425 @@
+#include "Basis/XmlKnoten.h"
+#include "Basis/XmlLeser.h"
+#include "Basis/XmlSchreiber.h"
+#include <gtest/gtest.h>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+
+namespace XmlKnoten_test {
+
+namespace {
+
+using namespace std::string_literals;
+
+// ganz: every blank kept, then the writer's layout taken out (lies_xml_ganz);
+// schlicht: the toolkit's plain parse, which drops blank-only text.
+enum class Lesart { ganz, schlicht };
+
+const char* name_der(Lesart art)
+{
+    return art == Lesart::ganz ? "ganz" : "schlicht";
+}
+
+bool vom_Toolkit(const std::string& bytes, Lesart art, int tiefe, wxXmlDocument& doc)
+{
+    if (art == Lesart::ganz)
+        return lies_xml_ganz(bytes.data(), bytes.size(), doc, tiefe);
+    wxLogNull still;
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    return doc.Load(in, "UTF-8") && doc.GetRoot();
+}
+
+bool in_place(const std::string& bytes, Lesart art, int tiefe, XmlDokument& doc)
+{
+    return doc.lies(bytes.data(), bytes.size(), art == Lesart::ganz, tiefe);
+}
+
+// The element as the program's writer saves it, copied into a document of its own.
+std::string gespeichert(XmlKnoten wurzel)
+{
+    wxXmlDocument doc;
+    doc.SetRoot(wurzel.kopie());
+    std::vector<uint8_t> aus;
+    EXPECT_TRUE(xml_bytes(doc, 2, aus));
+    return std::string(aus.begin(), aus.end());
+}
+
+// Both views node by node: type, name, content, attributes in order, and the
+// way back up. `soll` is a view of the toolkit's tree, `ist` of the in-place one.
+void gleich_gelesen(XmlKnoten soll, XmlKnoten ist, const std::string& ort)
+{
+    SCOPED_TRACE(ort);
+    ASSERT_EQ(ist.GetType(), soll.GetType());
+    EXPECT_EQ(ist.GetName(), soll.GetName());
+    EXPECT_EQ(ist.GetContent(), soll.GetContent());
+    if (soll.GetType() != wxXML_ELEMENT_NODE)
+        return;
+    const std::string name(soll.GetName().utf8_str());
+    for (const XmlKnoten& k : {soll, ist}) {
+        EXPECT_TRUE(k.heisst(name.c_str()));
+        EXPECT_TRUE(k.heisst(soll.GetName()));
+        EXPECT_FALSE(k.heisst((name + "x").c_str()));
+    }
+    EXPECT_EQ(ist.GetNodeContent(), soll.GetNodeContent());
+
+    XmlAttribut a = soll.GetAttributes(), b = ist.GetAttributes();
+    for (; a && b; a = a.GetNext(), b = b.GetNext()) {
+        EXPECT_EQ(b.GetName(), a.GetName());
+        EXPECT_EQ(b.name_utf8(), a.name_utf8());
+        EXPECT_EQ(b.GetValue(), a.GetValue());
+        EXPECT_EQ(b.wert().text(), a.wert().text());
+        EXPECT_EQ(ist.GetAttribute(a.GetName()), a.GetValue());
+        EXPECT_EQ(ist.attribut(a.name_utf8().c_str()).text(), a.GetValue());
+    }
+    EXPECT_EQ(bool(b), bool(a)) << "number of attributes";
+
+    XmlKnoten x = soll.GetChildren(), y = ist.GetChildren();
+    for (int i = 0; x && y; x = x.GetNext(), y = y.GetNext(), ++i) {
+        EXPECT_EQ(x.GetParent(), soll);
+        EXPECT_EQ(y.GetParent(), ist);
+        gleich_gelesen(x, y, ort + "/" + std::to_string(i));
+    }
+    EXPECT_EQ(bool(y), bool(x)) << "number of children";
+}
+
+// Both parses of the bytes, where both read them, give the same tree.
+void gleich_wie_das_Toolkit(const wxXmlDocument& soll, const XmlDokument& ist)
+{
+    const XmlKnoten a(soll.GetRoot()), b = ist.GetRoot();
+    ASSERT_TRUE(a.toolkit());
+    ASSERT_TRUE(b);
+    EXPECT_FALSE(b.toolkit());
+    EXPECT_EQ(gespeichert(b), gespeichert(a));
+    EXPECT_EQ(b.GetParent().GetType(), wxXML_DOCUMENT_NODE);
+    gleich_gelesen(a, b, std::string(soll.GetRoot()->GetName().utf8_str()));
+}
+
+const std::string zweitausend(2000, ' ');
+
+// As the writer lays out a document (two blanks a level), with a text that
+// begins with blanks and one beside an element.
+const std::string gegliedert =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<projekt version=\"3\">\n"
+    "  <seite name=\"S1\">\n"
+    "    <text>  eingerückt</text>\n"
+    "    <leer/>\n"
+    "    <!-- Anmerkung -->\n"
+    "    <gemischt>vor\n"
+    "      <b/>nach</gemischt>\n"
+    "  </seite>\n"
+    "</projekt>\n";
+
+// An element as the writer puts it at depth 2 of a document.
+const std::string in_Tiefe_2 = "<gruppe>\n      <b/>\n      <c>x</c>\n      <d>text\n        <e/>rest</d>\n    </gruppe>";
+
+struct Dokument
+{
+    const char* name;
+    std::string bytes;
+    bool nur_ganz;  // a text's blanks are at stake: the plain parse loses them
+    int tiefe;
+    const char* gespeichert;  // where given: the element as the writer saves it
+};
+
+const Dokument dokumente[] = {
+    {"Verweise in Attributen",
+     "<a x=\"&amp;\" y=\"a&#10;b&#x9;c&#13;d\" z=\"&quot;&apos;&gt;\" w=\"&#x41;&#66;\"/>",
+     false, 0,
+     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+     "<a x=\"&amp;\" y=\"a&#xA;b&#x9;c&#xD;d\" z=\"&quot;'&gt;\" w=\"AB\"/>\n"},
+    {"Umbrueche und Tabulatoren in Attributen", "<a x=\"a\tb\nc\r\nd\re\" y=\"\r\n\"/>", false, 0,
+     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a x=\"a b c d e\" y=\" \"/>\n"},
+    {"Verweise im Text", "<a>1 &lt; 2 &amp;&amp; 3 &gt; 2 &quot;&apos;&#10;&#x9;&#13;</a>", false, 0, nullptr},
+    {"Zeilenenden im Text", "<a>a\r\nb\rc\nd</a>", false, 0, nullptr},
+    {"Umlaute in Namen und Werten", "<größe wert=\"Grüße\" ä=\"ö\" aß·=\"€\"><ÿ>Straße 5 €</ÿ></größe>", false, 0,
+     nullptr},
+    {"Zeichen aus vier Bytes", "<a b=\"\xF0\x9F\x98\x80\" c=\"&#x1F600;\">\xF0\x9D\x84\x9E &#x1D11E;</a>", false, 0,
+     nullptr},
+    {"leere Elemente", "<a><b/><c></c><d x=\"\"/><e\n  y='1'\t/></a>", false, 0, nullptr},
+    {"Abschnitte",
+     "<a><![CDATA[<x> &amp; ]]]]><![CDATA[>]]><![CDATA[]]><![CDATA[  ]]><b/>t<![CDATA[u]]>v</a>", false, 0,
+     nullptr},
+    {"Anmerkungen", "<!-- vorn --><a><!-- eins --><b/><!----><!-- - --></a><!-- hinten -->", false, 0, nullptr},
+    {"Anweisungen im Element", "<?vorn x?><a><?ziel daten  mit ? und > ?><?leer?><b><?c\n d?></b></a>", false, 0,
+     nullptr},
+    {"gemischter Inhalt", "<a>vor<b>in</b>nach<c/>ende<d>x<e/></d></a>", false, 0, nullptr},
+    {"Text aus Leerraum allein", "<a><t> </t><u>\n\t</u><v>\r\n</v></a>", false, 0, nullptr},
+    {"zweitausend Blanks vor dem Text", "<a><t>" + zweitausend + "x</t><u>" + zweitausend + "</u></a>", true, 0,
+     nullptr},
+    {"Blanks vor Text und Verweis", "<a><t> &#32;x</t><u>&#10;</u><v>  &amp;y</v><w><b/>\n  z</w></a>", true, 0,
+     nullptr},
+    {"Gliederung des Schreibers", gegliedert, true, 0, nullptr},
+    {"Gliederung in Tiefe 2", in_Tiefe_2, true, 2,
+     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+     "<gruppe>\n  <b/>\n  <c>x</c>\n  <d>text\n    <e/>rest</d>\n</gruppe>\n"},
+    {"dieselben Bytes in Tiefe 0", in_Tiefe_2, true, 0,
+     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+     "<gruppe>\n  <b/>\n  <c>x</c>\n  <d>text\n        \n    <e/>rest</d>\n</gruppe>\n"},
+    {"BOM", "\xEF\xBB\xBF<a>x</a>\n", false, 0, nullptr},
+    {"BOM und Deklaration", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>x</a>\n", false, 0, nullptr},
+    {"Deklaration utf-8", "<?xml version='1.0' encoding='utf-8'?><a>x</a>", false, 0, nullptr},
+    {"Deklaration ohne Kodierung", "<?xml version=\"1.0\" standalone=\"yes\" ?>\r\n<a>x</a>", false, 0, nullptr},
+    {"Deklaration mit Blanks", "<?xml version = \"1.0\"\n encoding=\"UTF-8\"  standalone='no'?><a/>", false, 0,
+     nullptr},
+};
+
+}  // namespace
+
+TEST(XmlKnoten, LiestWieDasToolkit)
+{
+    for (const Dokument& d : dokumente) {
+        for (const Lesart art : {Lesart::ganz, Lesart::schlicht}) {
+            if (d.nur_ganz && art == Lesart::schlicht)
+                continue;
+            SCOPED_TRACE(std::string(d.name) + ", " + name_der(art));
+            wxXmlDocument soll;
+            ASSERT_TRUE(vom_Toolkit(d.bytes, art, d.tiefe, soll));
+            XmlDokument ist;
+            ASSERT_TRUE(in_place(d.bytes, art, d.tiefe, ist));
+            gleich_wie_das_Toolkit(soll, ist);
+            if (d.gespeichert) {
+                EXPECT_EQ(gespeichert(ist.GetRoot()), d.gespeichert);
+            }
+        }
+    }
+}
+
+// Saved again, the writer's layout is the same bytes; the text's blanks and
+// the text beside the element stay as they were.
+TEST(XmlKnoten, GliederungDesSchreibersBleibt)
+{
+    XmlDokument doc;
+    ASSERT_TRUE(doc.lies(gegliedert.data(), gegliedert.size(), true));
+    EXPECT_EQ(gespeichert(doc.GetRoot()), gegliedert);
+    // The plain parse gives that text to the toolkit.
+    EXPECT_FALSE(doc.lies(gegliedert.data(), gegliedert.size(), false));
+    EXPECT_FALSE(doc.GetRoot());
+}
+
+namespace {
+
+struct Abweichung
+{
+    const char* name;
+    std::string bytes;
+    bool toolkit_liest;  // expat takes the bytes (and may read them otherwise)
+};
+
+const Abweichung abweichungen[] = {
+    {"ein Byte fehlt", "<a>\xC3</a>", false},
+    {"Fortsetzung ohne Anfang", "<a>\x80</a>", false},
+    {"ueberlang aus zwei Bytes", "<a>\xC0\xAF</a>", false},
+    {"ueberlang aus drei Bytes", "<a>\xE0\x80\xAF</a>", false},
+    {"ueberlang aus vier Bytes", "<a>\xF0\x80\x80\xAF</a>", false},
+    {"Surrogat", "<a>\xED\xA0\x80</a>", false},
+    {"jenseits U+10FFFF", "<a>\xF4\x90\x80\x80</a>", false},
+    {"U+FFFE", "<a>\xEF\xBF\xBE</a>", false},
+    {"Steuerzeichen im Text", "<a>\x01</a>", false},
+    {"Steuerzeichen im Attribut", "<a b=\"\x01\"/>", false},
+    {"Steuerzeichen im Namen", "<a\x7F/>", false},
+    {"Nullbyte", "<a>x</a>\0"s, false},
+    {"unbekannte Entitaet", "<a>&foo;</a>", false},
+    {"Verweis auf 0", "<a>&#0;</a>", false},
+    {"Verweis auf ein Surrogat", "<a>&#xD800;</a>", false},
+    {"Verweis jenseits U+10FFFF", "<a>&#x110000;</a>", false},
+    {"Verweis auf U+FFFE im Attribut", "<a b=\"&#xFFFE;\"/>", false},
+    {"Verweis mit grossem X", "<a>&#X41;</a>", false},
+    {"Verweis ohne Semikolon", "<a>&amp</a>", false},
+    {"nacktes &", "<a>& b</a>", false},
+    {"nacktes & im Attribut", "<a b=\"& \"/>", false},
+    {"Attribut doppelt", "<a b=\"1\" c=\"2\" b=\"3\"/>", false},
+    {"< im Attribut", "<a b=\"<\"/>", false},
+    {"]]> im Text", "<a>x]]>y</a>", false},
+    {"-- in einer Anmerkung", "<a><!-- x -- y --></a>", false},
+    {"-- in einer Anmerkung oben", "<!-- x -- y --><a/>", false},
+    {"Anmerkung endet mit ---", "<a><!-- x ---></a>", false},
+    {"zwei Elemente oben", "<a/><b/>", false},
+    {"Text nach dem Element", "<a/>x", false},
+    {"Text vor dem Element", "x<a/>", false},
+    {"Abschnitt oben", "<![CDATA[x]]><a/>", false},
+    {"kein Element", "<!-- x -->", false},
+    {"leer", "", false},
+    {"nicht geschlossen", "<a><b>", false},
+    {"falsch geschlossen", "<a></b>", false},
+    {"ueberkreuz geschlossen", "<a><b></a></b>", false},
+    {"Ende nicht fertig", "<a></a", false},
+    {"Schluss ohne Anfang", "<a/></a>", false},
+    {"kein Blank zwischen Attributen", "<a b=\"1\"c=\"2\"/>", false},
+    {"Name beginnt mit Ziffer", "<1a/>", false},
+    {"Attributname beginnt mit Ziffer", "<a 1b=\"1\"/>", false},
+    {"Wert ohne Anfuehrung", "<a b=1/>", false},
+    {"Wert nicht geschlossen", "<a b='1/>", false},
+    {"Attribut ohne Wert", "<a b/>", false},
+    {"Blank nach <", "< a/>", false},
+    {"Blank nach </", "<a></ a>", false},
+    {"Zeichen im Namen, das kein Namenszeichen ist", "<a\xC3\x97/>", false},
+    {"Attributname mit ÷", "<a b\xC3\xB7=\"1\"/>", false},
+    {"Name aus vier Bytes", "<a\xF0\x9F\x98\x80/>", false},
+    {"Name beginnt mit ·", "<\xC2\xB7" "a/>", false},
+    {"Anweisung mit falschem Namen", "<a><?p\xC3\x97 x?></a>", false},
+    {"Deklaration nach einem Blank", " <?xml version=\"1.0\"?><a/>", false},
+    {"Deklaration im Element", "<a><?xml version=\"1.0\"?></a>", false},
+    {"Deklaration nach dem Element", "<a/><?xml version=\"1.0\"?>", false},
+    {"Deklaration nach einer Anmerkung", "<!-- x --><?xml version=\"1.0\"?><a/>", false},
+    {"Deklaration ohne Version", "<?xml encoding=\"UTF-8\"?><a/>", false},
+    {"Deklaration mit standalone maybe", "<?xml version=\"1.0\" standalone=\"maybe\"?><a/>", false},
+    {"Deklaration ohne Blank", "<?xml version=\"1.0\"encoding=\"UTF-8\"?><a/>", false},
+    {"Deklaration gross geschrieben", "<?XML version=\"1.0\"?><a/>", false},
+    {"Anweisung namens XmL", "<a><?XmL x?></a>", false},
+    // Bytes expat takes, but this parser would read otherwise or is not sure to read alike.
+    {"Latin-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a b=\"\xE4\">\xFC</a>", true},
+    {"Latin-1 nur ASCII", "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><a b=\"x\"/>", true},
+    {"Kodierung, die das Toolkit kennt", "<?xml version=\"1.0\" encoding=\"UTF8\"?><a b=\"\xC3\xA4\"/>", true},
+    {"Kodierung, die niemand kennt", "<?xml version=\"1.0\" encoding=\"keine\"?><a b=\"\xC3\xA4\"/>", true},
+    {"Version 1.1", "<?xml version=\"1.1\"?><a/>", true},
+    {"Dokumenttyp mit Vorgabe eines Attributs", "<!DOCTYPE a [<!ATTLIST a x CDATA \"1\">]><a/>", true},
+    {"Dokumenttyp", "<!DOCTYPE a><a/>", true},
+    {"Wagenruecklauf in einer Anweisung", "<a><?p x\r\ny\rz?></a>", true},
+    {"Wagenruecklauf in einer Anweisung oben", "<?p x\r\ny?><a/>", true},
+    {"< aus einem Verweis im Attribut", "<a b=\"&lt;&#60;\"/>", true},
+    {"]]> aus einem Verweis", "<a>]]&gt;</a>", true},
+    {"& in einer Anmerkung", "<a><!-- & --></a>", true},
+    {"Blank und Verweis vor dem Text", "<a> &#32;x</a>", true},
+    {"Blank aus einem Verweis allein", "<a>&#32;</a>", true},
+    {"Zeilenumbruch aus einem Verweis allein", "<a>&#10;</a>", true},
+    {"Blanks vor einem Verweis", "<a>  &amp;x</a>", true},
+    {"Blank vor dem Text nach einem Element", "<a><b/>\n  z<c/></a>", true},
+    {"Blank nach einem Abschnitt", "<a>x<![CDATA[y]]> z</a>", true},
+};
+
+}  // namespace
+
+TEST(XmlKnoten, GibtAbWasExpatNichtSoLiest)
+{
+    for (const Abweichung& f : abweichungen) {
+        for (const Lesart art : {Lesart::ganz, Lesart::schlicht}) {
+            SCOPED_TRACE(std::string(f.name) + ", " + name_der(art));
+            wxXmlDocument soll;
+            ASSERT_EQ(vom_Toolkit(f.bytes, art, 0, soll), f.toolkit_liest);
+            XmlDokument ist;
+            const bool gelesen = in_place(f.bytes, art, 0, ist);
+            EXPECT_EQ(bool(ist.GetRoot()), gelesen);
+            if (!f.toolkit_liest) {
+                EXPECT_FALSE(gelesen);
+            } else if (gelesen) {
+                gleich_wie_das_Toolkit(soll, ist);
+            }
+        }
+    }
+}
+
+namespace {
+
+const char* const attribute_bytes = "<e a=\"1\" größe=\"groß\" leer=\"\" zehn=\"10\" A=\"gross\"/>";
+
+struct Nachfrage
+{
+    const char* name;  // UTF-8
+    const char* wert;  // UTF-8, null: no such attribute
+};
+
+const Nachfrage nachfragen[] = {
+    {"a", "1"},       {"größe", "groß"}, {"leer", ""}, {"zehn", "10"}, {"A", "gross"},
+    {"fehlt", nullptr}, {"", nullptr},     {"gr", nullptr}, {"größer", nullptr}, {"a ", nullptr},
+};
+
+struct Vergleich
+{
+    const char* name;
+    const char* mit;
+    bool gleich;
+};
+
+const Vergleich vergleiche[] = {
+    {"a", "1", true},       {"a", "10", false},   {"zehn", "1", false}, {"zehn", "10", true},
+    {"leer", "", true},     {"leer", "1", false}, {"a", "", false},     {"A", "GROSS", false},
+    {"fehlt", "", false},   {"größe", "gro", false},
+};
+
+}  // namespace
+
+// The view answers for an attribute alike on both backends: by either kind of
+// name, present or missing, with its bytes where the in-place parse has them.
+TEST(XmlKnoten, AttributNachNamen)
+{
+    const std::string bytes = attribute_bytes;
+    wxXmlDocument toolkit;
+    ASSERT_TRUE(lies_xml_ganz(bytes.data(), bytes.size(), toolkit));
+    XmlDokument doc;
+    ASSERT_TRUE(doc.lies(bytes.data(), bytes.size(), true));
+    const XmlKnoten wurzeln[] = {XmlKnoten(toolkit.GetRoot()), doc.GetRoot()};
+
+    for (const XmlKnoten& e : wurzeln) {
+        const bool utf8 = e.toolkit() == nullptr;
+        for (const Nachfrage& n : nachfragen) {
+            SCOPED_TRACE(std::string(n.name) + (utf8 ? ", in place" : ", toolkit"));
+            const wxString wide = wxString::FromUTF8(n.name);
+            for (const XmlWert& w : {e.attribut(n.name), e.attribut(wide)}) {
+                ASSERT_EQ(bool(w), n.wert != nullptr);
+                if (!n.wert) {
+                    EXPECT_TRUE(w.text().empty());
+                    EXPECT_FALSE(w.toolkit());
+                    EXPECT_FALSE(w.ist_UTF8());
+                    continue;
+                }
+                EXPECT_EQ(w.text(), wxString::FromUTF8(n.wert));
+                EXPECT_EQ(w.ist_UTF8(), utf8);
+                if (utf8) {
+                    EXPECT_EQ(w.bytes(), n.wert);
+                    EXPECT_FALSE(w.toolkit());
+                } else {
+                    ASSERT_TRUE(w.toolkit());
+                    EXPECT_EQ(*w.toolkit(), wxString::FromUTF8(n.wert));
+                }
+            }
+            EXPECT_EQ(e.HasAttribute(n.name), n.wert != nullptr);
+            EXPECT_EQ(e.HasAttribute(wide), n.wert != nullptr);
+            const wxString erwartet = n.wert ? wxString::FromUTF8(n.wert) : wxString("vorgabe");
+            EXPECT_EQ(e.GetAttribute(n.name, "vorgabe"), erwartet);
+            EXPECT_EQ(e.GetAttribute(wide, "vorgabe"), erwartet);
+            wxString wert = "vorher";
+            EXPECT_EQ(e.GetAttribute(wide, &wert), n.wert != nullptr);
+            EXPECT_EQ(wert, n.wert ? erwartet : wxString("vorher"));
+        }
+        for (const Vergleich& v : vergleiche) {
+            SCOPED_TRACE(std::string(v.name) + " = " + v.mit + (utf8 ? ", in place" : ", toolkit"));
+            EXPECT_EQ(e.attribut(v.name).ist(v.mit), v.gleich);
+            EXPECT_EQ(e.attribut(wxString::FromUTF8(v.name)).ist(v.mit), v.gleich);
+        }
+    }
+    EXPECT_FALSE(XmlWert());
+    EXPECT_FALSE(XmlWert().ist(""));
+    EXPECT_FALSE(XmlKnoten().attribut("a"));
+}
+
+// Of two attributes of one name (a toolkit element may hold them, a file
+// may not), the first answers; both stay in order.
+TEST(XmlKnoten, ErstesVonZweiGleichnamigen)
+{
+    wxXmlNode e(wxXML_ELEMENT_NODE, "e");
+    e.AddAttribute("n", "erst");
+    e.AddAttribute(wxString::FromUTF8("größe"), "eins");
+    e.AddAttribute("n", "zweit");
+    e.AddAttribute(wxString::FromUTF8("größe"), "zwei");
+    const XmlKnoten k(e);
+    for (const char* name : {"n", "größe"}) {
+        SCOPED_TRACE(name);
+        const wxString erwartet = std::string(name) == "n" ? "erst" : "eins";
+        EXPECT_EQ(k.attribut(name).text(), erwartet);
+        EXPECT_EQ(k.attribut(wxString::FromUTF8(name)).text(), erwartet);
+        EXPECT_EQ(k.attribut(name).toolkit(), k.attribut(wxString::FromUTF8(name)).toolkit());
+        EXPECT_EQ(k.GetAttribute(name), erwartet);
+    }
+    std::vector<std::string> folge;
+    for (XmlAttribut a = k.GetAttributes(); a; a = a.GetNext())
+        folge.push_back(a.name_utf8() + "=" + std::string(a.GetValue().utf8_str()));
+    EXPECT_EQ(folge, (std::vector<std::string>{"n=erst", "größe=eins", "n=zweit", "größe=zwei"}));
+}
+
+}  // namespace XmlKnoten_test
