@@ -2,10 +2,11 @@
 // are windows, so the target stops where a page would be built: it runs the
 // file's bounds, the XML parser, the settings (and the controller background
 // built from them), the network, function-data and message sections, and the
-// checks each page element passes before its objects are read. Every document
-// it reads is also written by the program's XML writer, whose bytes must be the
-// toolkit's writer's, and parsed in parts as large files are, which must give
-// the same document.
+// checks each page element passes before its objects are read. Every file is
+// read as the program reads it (in place where that reads it alike) and by
+// the toolkit's parser alone: both refuse it with the same message, or give
+// the same document. Every document is also written by the program's XML
+// writer, whose bytes must be the toolkit's writer's.
 #include "fuzz_common.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/XmlSchreiber.h"
@@ -19,13 +20,21 @@
 #include <vector>
 
 namespace {
-std::vector<const wxXmlNode*> elemente(const wxXmlNode* e)
+std::vector<XmlKnoten> elemente(XmlKnoten e)
 {
-    std::vector<const wxXmlNode*> k;
-    for (const wxXmlNode* c = e ? e->GetChildren() : nullptr; c; c = c->GetNext())
-        if (c->GetType() == wxXML_ELEMENT_NODE)
+    std::vector<XmlKnoten> k;
+    for (XmlKnoten c = e ? e.GetChildren() : nullptr; c; c = c.GetNext())
+        if (c.GetType() == wxXML_ELEMENT_NODE)
             k.push_back(c);
     return k;
+}
+
+bool gleiche_Bytes(const wxXmlDocument& a, const wxXmlDocument& b)
+{
+    wxMemoryOutputStream x, y;
+    return a.Save(x, 2) && b.Save(y, 2) && x.GetLength() == y.GetLength() &&
+           std::memcmp(x.GetOutputStreamBuffer()->GetBufferStart(), y.GetOutputStreamBuffer()->GetBufferStart(),
+                       size_t(x.GetLength())) == 0;
 }
 }
 
@@ -42,23 +51,25 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
 {
     wxXmlDocument doc;
-    wxString fehler;
+    wxString fehler, fehler_gelesen;
     const char* const bytes = reinterpret_cast<const char*>(daten);
-    wxXmlDocument in_Teilen;
-    const bool geteilt = projektdatei::parse_in_Teilen(bytes, laenge, in_Teilen);
+    XmlDokument gelesen;
+    const bool gut = projektdatei::lade(bytes, laenge, gelesen, fehler_gelesen);
     if (!projektdatei::lade(bytes, laenge, doc, fehler)) {
         if (fehler.empty())
             __builtin_trap();  // a refusal always says why
-        if (geteilt)
-            __builtin_trap();  // what is refused whole is refused in parts
+        if (gut || fehler_gelesen != fehler)
+            __builtin_trap();  // the program's read refuses it alike
         return 0;
     }
-    if (geteilt) {
-        // Parsed in parts, the file is the document of the whole file.
-        wxMemoryOutputStream ganz, aus_Teilen;
-        if (!doc.Save(ganz, 2) || !in_Teilen.Save(aus_Teilen, 2) || ganz.GetLength() != aus_Teilen.GetLength() ||
-            std::memcmp(ganz.GetOutputStreamBuffer()->GetBufferStart(),
-                        aus_Teilen.GetOutputStreamBuffer()->GetBufferStart(), size_t(ganz.GetLength())) != 0)
+    if (!gut)
+        __builtin_trap();
+    {
+        // Read in place or not, the file is the document the toolkit makes of it.
+        wxXmlDocument kopie, nur_Wurzel;
+        kopie.SetRoot(gelesen.GetRoot().kopie());
+        nur_Wurzel.SetRoot(new wxXmlNode(*doc.GetRoot()));
+        if (!gleiche_Bytes(kopie, nur_Wurzel))
             __builtin_trap();
     }
     {
@@ -72,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
         if (!eigen.empty() && std::memcmp(eigen.data(), b->GetBufferStart(), eigen.size()) != 0)
             __builtin_trap();
     }
-    const std::vector<const wxXmlNode*> teile = elemente(doc.GetRoot());
+    const std::vector<XmlKnoten> teile = elemente(gelesen.GetRoot());
     volatile long summe = 0;
     if (!teile.empty()) {
         GlobaleEinstellungen e;
@@ -87,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
         e.save_xml(&geschrieben);
     }
     for (size_t t = 1; t < teile.size(); ++t)
-        for (const wxXmlNode* k : elemente(teile[t])) {
+        for (XmlKnoten k : elemente(teile[t])) {
             uint32_t u = 0;
             int32_t i = 0;
             for (const char* name : {"IP_Address", "Meldung_AD", "Meldung_UID"})

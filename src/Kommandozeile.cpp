@@ -225,10 +225,6 @@ wxString as_escaped_bytes(const char* bytes)
 int load_save(const wxString& path, bool autoconvert)
 {
     const std::string name(path.utf8_str());
-    // The save right after the load reuses the memory the load's document
-    // held; parts parsed on other threads would leave theirs to those threads,
-    // and the save would take as much again.
-    const projektdatei::Nur_ganz ganz;
     // The project model has no window to tell.
     Projektverwaltung projekte(nullptr, nullptr);
     bool saved = false;

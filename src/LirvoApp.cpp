@@ -198,22 +198,6 @@ int LirvoApp::exit_status_for(int toolkit_result)
 
 void LirvoApp::set_exit_status(int status) { g_exit_status = status; }
 
-namespace {
-// The first file a start is asked to open is read and parsed on a thread while
-// the main window is made; the project's load takes the document (or reads
-// the file itself when it is another file, has changed or was refused).
-void read_project_ahead(const std::vector<wxString>& args)
-{
-    const CommandLineRequest req = parse_arguments(int(args.size()), args.data());
-    wxString path;
-    if (req.action == CommandLineRequest::LOAD)
-        path = req.path;
-    else if (req.action == CommandLineRequest::FILES && !req.files.empty())
-        path = req.files[0];
-    if (!path.empty())
-        projektdatei::lies_voraus(path);
-}
-}  // namespace
 
 bool LirvoApp::Initialize(int& argc, wxChar** argv)
 {
@@ -225,9 +209,6 @@ bool LirvoApp::Initialize(int& argc, wxChar** argv)
 
 bool LirvoApp::OnInit()
 {
-    // Only now does the toolkit know its main thread (its modules start after
-    // Initialize): a thread started before would be taken for it.
-    read_project_ahead(std::vector<wxString>(argv.GetArguments().begin(), argv.GetArguments().end()));
     register_image_handlers();
     set_data_dir();
     // The main window's own pictures are decoded while the toolkit loads its
@@ -316,11 +297,6 @@ void LirvoApp::on_first_idle(wxIdleEvent& event)
 
 int LirvoApp::OnExit() { return wxApp::OnExit(); }
 
-void LirvoApp::CleanUp()
-{
-    projektdatei::verwirf_voraus();
-    wxApp::CleanUp();
-}
 
 void LirvoApp::count_modal_dialogs() { modal_hook.registriere(); }
 
@@ -677,8 +653,6 @@ int LirvoApp::open_pending_files()
         }
         wxSafeYield();
     }
-    // A read-ahead no load took (the file was no project, or is open already).
-    projektdatei::verwirf_voraus();
     return opened;
 }
 

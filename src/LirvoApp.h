@@ -157,7 +157,6 @@ public:
     int OnExit() override;
     // Stops a project read-ahead still running (every end comes here, also a
     // start that handed its files to the running instance, without OnExit).
-    void CleanUp() override;
     int FilterEvent(wxEvent& event) override;
 
     static void set_data_dir();

@@ -23,10 +23,6 @@ constexpr int TOP_PAD_VORGABE = 128 * 1024;
 constexpr std::size_t BLOCK = 60000;
 
 bool angelegt = false;
-// The top pad anlegen() left set, 0 when it left the ordinary one.
-std::size_t gesetzter_Vorrat = 0;
-// glibc's trim threshold when nobody sets one (the pad's setting keeps it fixed).
-constexpr int TRIM_VORGABE = 128 * 1024;
 
 std::uintptr_t heap_ende()
 {
@@ -114,24 +110,7 @@ Ergebnis anlegen(const std::string& modus, const char* const* umgebung, std::siz
     angelegt = true;
     e.ohne_Fastbins = mallopt(M_MXFAST, 0) == 1;
     e.grosse_Seiten = modus_erlaubt(modus) && heap_in_grossen_Seiten(vorrat);
-    if (e.grosse_Seiten)
-        gesetzter_Vorrat = std::min(vorrat, std::size_t(INT32_MAX));
     return e;
-}
-
-void gib_Faeden_frei(const std::function<void()>& freigabe)
-{
-    if (gesetzter_Vorrat == 0) {
-        freigabe();
-        return;
-    }
-    // The threads' heaps are let go once wholly free only when the pad is
-    // small; the main heap keeps what it holds, as the threshold is out of reach.
-    mallopt(M_TRIM_THRESHOLD, INT32_MAX);
-    mallopt(M_TOP_PAD, TOP_PAD_VORGABE);
-    freigabe();
-    mallopt(M_TOP_PAD, static_cast<int>(gesetzter_Vorrat));
-    mallopt(M_TRIM_THRESHOLD, TRIM_VORGABE);
 }
 
 Ergebnis anlegen()

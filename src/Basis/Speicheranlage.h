@@ -18,7 +18,6 @@
 //   when they are freed.
 // Where the user tuned the allocator in the environment, it is left alone.
 #include <cstddef>
-#include <functional>
 #include <string>
 
 namespace speicheranlage {
@@ -49,13 +48,6 @@ struct Ergebnis
 // cannot grow that far (a data limit, strict overcommit) the top pad is set
 // back and nothing is marked.
 Ergebnis anlegen();
-
-// Runs `freigabe`, which frees memory other threads took (the parts of a
-// document parsed on several threads), so that the heaps of those threads go
-// back to the system once nothing in them is in use. With the large top pad
-// set above they would stay: the C library keeps that pad in every heap. The
-// main heap keeps what it holds, as always.
-void gib_Faeden_frei(const std::function<void()>& freigabe);
 
 // The same with the kernel's mode and the environment given (for the tests).
 Ergebnis anlegen(const std::string& modus, const char* const* umgebung, std::size_t vorrat);

@@ -1,8 +1,5 @@
 #include "Verwaltung/Projektdatei_Lesen.h"
-#include "Basis/Abbrechbare_Bytes.h"
-#include "Basis/Arbeitsgruppe.h"
 #include "Basis/Dateizugang.h"
-#include "Basis/Speicheranlage.h"
 #include "Basis/uebersetzt.h"
 #include "Basis/XmlLeser.h"
 #include "Objekt/Objekt_xml.h"
@@ -117,8 +114,7 @@ bool beginnt(const char* p, const char* e, const char* mit)
 
 namespace {
 
-// What the byte check found; the message is made by the caller, so that the
-// check also runs where no translation may be asked for (the read ahead).
+// What the byte check found; the message is made by the caller.
 struct Befund
 {
     enum Art
@@ -135,23 +131,11 @@ struct Befund
 // message): inside the document's element and its section.
 constexpr int seiten_Ebene = 3;
 
-// An element at the page level with its content: the bytes from its start
-// tag's "<" to behind its end tag.
-struct Stueck
-{
-    const char* anfang;
-    const char* ende;
-    bool leerraum_zaehlt;  // for a text inside it (see leerraum_zaehlt)
-};
-
-// What the byte check finds for the parse: where the elements of the page
-// level lie that have content (in file order), and whether the blanks of a
-// text count (see leerraum_zaehlt) anywhere and outside those elements.
+// What the byte check finds for the parse: whether the blanks of a text
+// count anywhere (see leerraum_zaehlt).
 struct Aufteilung
 {
-    std::vector<Stueck> stuecke;
     bool leerraum_zaehlt = false;
-    bool leerraum_zaehlt_aussen = false;
 };
 
 // Whether the toolkit's plain parse, which drops a piece of text that is
@@ -177,10 +161,8 @@ Befund befinde_Bytes(const char* daten, size_t laenge, Aufteilung* aufteilung = 
     const char* p = daten;
     const char* const e = daten + laenge;
     int tiefe = 0;
-    wxString seite;                  // name of the open element at the page level
-    const char* seite_ab = nullptr;  // its start tag
-    bool nach_Anfangstag = false;    // the last tag opened an element
-    bool seite_zaehlt = false;       // a text's blanks count in the open page-level element
+    wxString seite;                // name of the open element at the page level
+    bool nach_Anfangstag = false;  // the last tag opened an element
     while (p < e) {
         const char* lt = static_cast<const char*>(std::memchr(p, '<', size_t(e - p)));
         if (size_t((lt ? lt : e) - p) > max_Eintrag)
@@ -188,13 +170,9 @@ Befund befinde_Bytes(const char* daten, size_t laenge, Aufteilung* aufteilung = 
         if (!lt)
             break;
         // Outside the document's element the parser reports no text.
-        if (aufteilung && tiefe > 0 && lt > p) {
-            bool& zaehlt = tiefe >= seiten_Ebene ? seite_zaehlt : aufteilung->leerraum_zaehlt_aussen;
-            if (!zaehlt && leerraum_zaehlt(p, lt, nach_Anfangstag, beginnt(lt, e, "</"))) {
-                zaehlt = true;
-                aufteilung->leerraum_zaehlt = true;
-            }
-        }
+        if (aufteilung && tiefe > 0 && lt > p && !aufteilung->leerraum_zaehlt &&
+            leerraum_zaehlt(p, lt, nach_Anfangstag, beginnt(lt, e, "</")))
+            aufteilung->leerraum_zaehlt = true;
         nach_Anfangstag = false;
         p = lt;
         // The parser reads a token again each time more of it arrives, so no
@@ -216,18 +194,12 @@ Befund befinde_Bytes(const char* daten, size_t laenge, Aufteilung* aufteilung = 
             // program writes; entities defined there could grow without end.
             return {Befund::ungueltig, {}};
         } else if (beginnt(p, e, "</")) {
-            const bool seite_endet = tiefe == seiten_Ebene;
-            if (seite_endet)
+            if (tiefe == seiten_Ebene)
                 seite.clear();
             --tiefe;
             ende = hinter(p + 2, e, ">");
             if (zu_langes_Stueck(p, ende))
                 return {Befund::zu_lang, {}};
-            if (seite_endet) {
-                if (aufteilung && seite_ab && ende)
-                    aufteilung->stuecke.push_back({seite_ab, ende, seite_zaehlt});
-                seite_ab = nullptr;
-            }
             p = ende;
         } else {
             // A start tag: its name, then name="value" pairs, then > or />.
@@ -281,11 +253,8 @@ Befund befinde_Bytes(const char* daten, size_t laenge, Aufteilung* aufteilung = 
             if (!leer) {
                 nach_Anfangstag = true;
                 ++tiefe;
-                if (tiefe == seiten_Ebene) {
+                if (tiefe == seiten_Ebene)
                     seite = name;
-                    seite_ab = anfang;
-                    seite_zaehlt = false;
-                }
                 if (tiefe > max_Ebenen)
                     return {Befund::zu_tief, seite};
             }
@@ -307,171 +276,17 @@ wxString meldung_zu(const Befund& b)
     return wxString();
 }
 
-// Parsing a large file in parts, on the processors the program may use: the
-// skeleton (the file with each page-level element put by a marker) and each
-// such element on its own, then every element put in its marker's place. The
-// document is the one the whole file parses to (only the line numbers of the
-// elements count from their own start). Each part has every blank parsed
-// only where a text's blanks count in it. Whatever differs from the plain case
-// (another encoding declared, the marker in the file, a part the parser
-// refuses) has the file parsed whole instead, which then decides.
-constexpr char STUECK_NAME[] = "hv-vazarizi-stueck";
-constexpr char STUECK_MARKE[] = "<hv-vazarizi-stueck/>";
-constexpr size_t MIN_STUECKE = 8;
-constexpr size_t MIN_BYTES_GETEILT = size_t(1) << 20;
-constexpr unsigned MAX_FAEDEN = 4;
-
-std::atomic<int> nur_ganz{0};
-
-unsigned nutzbare_Prozessoren()
-{
-    cpu_set_t satz;
-    if (::sched_getaffinity(0, sizeof satz, &satz) == 0)
-        return unsigned(std::max(1, CPU_COUNT(&satz)));
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-
-// The XML declaration is missing or names UTF-8, the encoding every part is read in.
-bool deklariert_UTF8(const char* daten, size_t laenge)
-{
-    const char* p = daten;
-    const char* const e = daten + laenge;
-    if (e - p >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
-        p += 3;
-    if (!beginnt(p, e, "<?xml"))
-        return true;
-    const char* zu = hinter(p, e, "?>");
-    if (!zu)
-        return false;
-    const std::string kopf(p, zu);
-    const size_t enc = kopf.find("encoding");
-    if (enc == std::string::npos)
-        return true;
-    const size_t q = kopf.find_first_of("\"'", enc);
-    if (q == std::string::npos)
-        return false;
-    const size_t q2 = kopf.find(kopf[q], q + 1);
-    if (q2 == std::string::npos)
-        return false;
-    std::string name = kopf.substr(q + 1, q2 - q - 1);
-    for (char& c : name)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return name == "utf-8";
-}
-
 // With `leerraum_zaehlt` every blank goes to the document and the layout is
 // taken out afterwards (lies_xml_ganz); else the toolkit's plain parse gives
 // the same document, at less cost (the blanks of the layout never become
-// nodes). `tiefe`: the nesting of the bytes' first element in the file.
-bool parse_Bytes(const char* daten, size_t laenge, wxXmlDocument& doc, const std::atomic<bool>* abbrechen,
-                 bool leerraum_zaehlt, int tiefe = 0)
+// nodes).
+bool parse_Bytes(const char* daten, size_t laenge, wxXmlDocument& doc, bool leerraum_zaehlt)
 {
-    static const std::atomic<bool> nie{false};
-    wxLogNull still;  // this thread's log only: the caller says what went wrong
-    Abbrechbare_Bytes in(daten, laenge, abbrechen ? *abbrechen : nie);
+    wxLogNull still;  // the caller says what went wrong
     if (leerraum_zaehlt)
-        return lies_xml_ganz(in, doc, tiefe);
+        return lies_xml_ganz(daten, laenge, doc);
+    wxMemoryInputStream in(daten, laenge);
     return doc.Load(in, "UTF-8") && doc.GetRoot();
-}
-
-// Puts each part's element in the place of its marker, in order; false when
-// the markers are not exactly the parts.
-bool setze_ein(wxXmlNode* wurzel, std::vector<std::unique_ptr<wxXmlDocument>>& teile)
-{
-    size_t n = 0;
-    for (wxXmlNode* ebene = wurzel->GetChildren(); ebene; ebene = ebene->GetNext()) {
-        wxXmlNode* vorher = nullptr;
-        for (wxXmlNode* k = ebene->GetChildren(); k;) {
-            wxXmlNode* const naechster = k->GetNext();
-            if (k->GetType() == wxXML_ELEMENT_NODE && k->GetName() == STUECK_NAME) {
-                if (n >= teile.size())
-                    return false;
-                wxXmlNode* element = teile[n++]->DetachRoot();
-                element->SetParent(ebene);
-                element->SetNext(naechster);
-                if (vorher)
-                    vorher->SetNext(element);
-                else
-                    ebene->SetChildren(element);
-                k->SetNext(nullptr);
-                k->SetParent(nullptr);
-                delete k;
-                vorher = element;
-            } else {
-                vorher = k;
-            }
-            k = naechster;
-        }
-    }
-    return n == teile.size();
-}
-
-// False when the file is not parsed in parts (something unusual, or a part
-// refused): then the caller parses it whole. The parts go to `faeden` worker
-// threads; the calling thread parses the skeleton meanwhile.
-bool parse_geteilt(const char* daten, size_t laenge, const Aufteilung& aufteilung, wxXmlDocument& doc,
-                   const std::atomic<bool>* abbrechen, unsigned faeden)
-{
-    const std::vector<Stueck>& stuecke = aufteilung.stuecke;
-    if (stuecke.empty() || !deklariert_UTF8(daten, laenge))
-        return false;
-    if (std::string_view(daten, laenge).find(STUECK_NAME) != std::string_view::npos)
-        return false;
-    std::string geruest;
-    const char* p = daten;
-    for (const Stueck& s : stuecke) {
-        geruest.append(p, s.anfang);
-        geruest += STUECK_MARKE;
-        p = s.ende;
-    }
-    geruest.append(p, daten + laenge);
-
-    std::vector<std::unique_ptr<wxXmlDocument>> teile(stuecke.size());
-    std::atomic<bool> fehlschlag{false};
-    {
-        Arbeitsgruppe gruppe(static_cast<int>(faeden));
-        for (size_t i = 0; i < stuecke.size(); ++i)
-            gruppe.auftrag([&, i] {
-                if (fehlschlag)
-                    return;
-                auto d = std::make_unique<wxXmlDocument>();
-                if (!parse_Bytes(stuecke[i].anfang, size_t(stuecke[i].ende - stuecke[i].anfang), *d, abbrechen,
-                                 stuecke[i].leerraum_zaehlt, seiten_Ebene - 1))
-                    fehlschlag = true;
-                teile[i] = std::move(d);
-            });
-        if (!parse_Bytes(geruest.data(), geruest.size(), doc, abbrechen, aufteilung.leerraum_zaehlt_aussen))
-            fehlschlag = true;
-        gruppe.beende();
-    }
-    if (fehlschlag || !setze_ein(doc.GetRoot(), teile)) {
-        doc.SetDocumentNode(nullptr);
-        return false;
-    }
-    return true;
-}
-
-// Until the toolkit knows its main thread (its modules start only after the
-// application's Initialize), it takes every thread for the main one: a
-// wxLogNull on another thread then switches the log off for the whole program,
-// and that thread's end gives back only its own flag. Before then no thread of
-// ours is started.
-bool toolkit_kennt_Hauptfaden()
-{
-    return wxThread::GetMainId() != 0;
-}
-
-// The parse after the byte check: in parts where that pays, else whole.
-bool parse(const char* daten, size_t laenge, const Aufteilung& aufteilung, wxXmlDocument& doc,
-           const std::atomic<bool>* abbrechen)
-{
-    const unsigned prozessoren = nur_ganz > 0 || !toolkit_kennt_Hauptfaden() ? 1 : nutzbare_Prozessoren();
-    if (prozessoren >= 2 && aufteilung.stuecke.size() >= MIN_STUECKE && laenge >= MIN_BYTES_GETEILT &&
-        parse_geteilt(daten, laenge, aufteilung, doc, abbrechen, std::min(prozessoren, MAX_FAEDEN)))
-        return true;
-    if (abbrechen && *abbrechen)
-        return false;
-    return parse_Bytes(daten, laenge, doc, abbrechen, aufteilung.leerraum_zaehlt);
 }
 
 }  // namespace
@@ -481,34 +296,45 @@ wxString pruefe_Bytes(const char* daten, size_t laenge)
     return meldung_zu(befinde_Bytes(daten, laenge));
 }
 
-Nur_ganz::Nur_ganz() { ++nur_ganz; }
-Nur_ganz::~Nur_ganz() { --nur_ganz; }
-
-Freigabe::~Freigabe()
-{
-    if (doc.GetDocumentNode())
-        speicheranlage::gib_Faeden_frei([this] { doc.SetDocumentNode(nullptr); });
-}
-
 bool parse_ganz(const char* daten, size_t laenge, wxXmlDocument& doc)
 {
-    return parse_Bytes(daten, laenge, doc, nullptr, true);
+    return parse_Bytes(daten, laenge, doc, true);
 }
 
-bool parse_in_Teilen(const char* daten, size_t laenge, wxXmlDocument& doc)
+namespace {
+
+wxString zu_gross(size_t laenge)
 {
-    Aufteilung aufteilung;
-    if (laenge > max_Dateigroesse || befinde_Bytes(daten, laenge, &aufteilung).art != Befund::gut)
+    return wxString::Format(uebersetzt("Die Projektdatei ist mit %s MB größer als jedes Projekt (höchstens "
+                                       "%d MB) und wird nicht geladen."),
+                            wxString::Format("%.1f", double(laenge) / double(1 << 20)), int(max_Dateigroesse >> 20));
+}
+
+}  // namespace
+
+bool lade(const char* daten, size_t laenge, wxXmlDocument& doc, wxString& fehler)
+{
+    if (laenge > max_Dateigroesse) {
+        fehler = zu_gross(laenge);
         return false;
-    return parse_geteilt(daten, laenge, aufteilung, doc, nullptr, 3);
+    }
+    Aufteilung aufteilung;
+    fehler = meldung_zu(befinde_Bytes(daten, laenge, &aufteilung));
+    if (!fehler.empty())
+        return false;
+    if (!parse_Bytes(daten, laenge, doc, aufteilung.leerraum_zaehlt)) {
+        fehler = uebersetzt("XML-Datei konnte nicht geöffnet werden");
+        return false;
+    }
+    return true;
 }
 
 bool lade(const char* daten, size_t laenge, XmlDokument& doc, wxString& fehler)
 {
     doc.leere();
     if (laenge > max_Dateigroesse) {
-        wxXmlDocument leer;
-        return lade(daten, laenge, leer, fehler);  // refused by its size
+        fehler = zu_gross(laenge);
+        return false;
     }
     Aufteilung aufteilung;
     fehler = meldung_zu(befinde_Bytes(daten, laenge, &aufteilung));
@@ -519,7 +345,7 @@ bool lade(const char* daten, size_t laenge, XmlDokument& doc, wxString& fehler)
     if (doc.lies(daten, laenge, aufteilung.leerraum_zaehlt))
         return true;
     auto wx = std::make_unique<wxXmlDocument>();
-    if (!parse(daten, laenge, aufteilung, *wx, nullptr)) {
+    if (!parse_Bytes(daten, laenge, *wx, aufteilung.leerraum_zaehlt)) {
         fehler = uebersetzt("XML-Datei konnte nicht geöffnet werden");
         return false;
     }
@@ -527,193 +353,20 @@ bool lade(const char* daten, size_t laenge, XmlDokument& doc, wxString& fehler)
     return true;
 }
 
-bool lade(const char* daten, size_t laenge, wxXmlDocument& doc, wxString& fehler)
-{
-    if (laenge > max_Dateigroesse) {
-        fehler = wxString::Format(uebersetzt("Die Projektdatei ist mit %s MB größer als jedes Projekt (höchstens "
-                                             "%d MB) und wird nicht geladen."),
-                                  wxString::Format("%.1f", double(laenge) / double(1 << 20)),
-                                  int(max_Dateigroesse >> 20));
-        return false;
-    }
-    Aufteilung aufteilung;
-    fehler = meldung_zu(befinde_Bytes(daten, laenge, &aufteilung));
-    if (!fehler.empty())
-        return false;
-    if (!parse(daten, laenge, aufteilung, doc, nullptr)) {
-        fehler = uebersetzt("XML-Datei konnte nicht geöffnet werden");
-        return false;
-    }
-    return true;
-}
-
-namespace {
-
-// A project file's bytes, read through one descriptor, with what fstat said of
-// it then; false when it cannot be opened or read. A file larger than any
-// project is not read: `st` has its size, `bytes` stays empty.
-bool lies_Projektdatei(const wxString& datei, std::vector<char>& bytes, struct stat& st)
-{
-    wxFile f;
-    if (!oeffne_Datei(f, datei) || ::fstat(f.fd(), &st) != 0 || st.st_size < 0)
-        return false;
-    bytes.clear();
-    if (size_t(st.st_size) > max_Dateigroesse)
-        return true;
-    bytes.resize(static_cast<size_t>(st.st_size));
-    return bytes.empty() || f.Read(bytes.data(), bytes.size()) == ssize_t(bytes.size());
-}
-
-// Which file a read saw: the same device, node, size and times mean the
-// same bytes.
-struct Dateistand
-{
-    dev_t geraet = 0;
-    ino_t knoten = 0;
-    off_t groesse = 0;
-    long long geaendert_s = 0, geaendert_ns = 0, status_s = 0, status_ns = 0;
-
-    static Dateistand von(const struct stat& st)
-    {
-        return {st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec,
-                st.st_mtim.tv_nsec, st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
-    }
-    bool selbe_Datei(const Dateistand& b) const { return geraet == b.geraet && knoten == b.knoten; }
-    bool operator==(const Dateistand& b) const
-    {
-        return selbe_Datei(b) && groesse == b.groesse && geaendert_s == b.geaendert_s &&
-               geaendert_ns == b.geaendert_ns && status_s == b.status_s && status_ns == b.status_ns;
-    }
-};
-
-bool stand_von(const wxString& datei, Dateistand& stand)
-{
-    struct stat st;
-    if (::stat(datei.fn_str(), &st) != 0)
-        return false;
-    stand = Dateistand::von(st);
-    return true;
-}
-
-// One file read and parsed on a thread of its own. The thread writes the
-// document and what it read; the main thread looks at them only after the
-// thread has ended.
-struct Vorauslesen
-{
-    Dateistand ziel;  // the file asked for, as the main thread saw it
-    std::atomic<bool> abbrechen{false};
-    std::thread faden;
-    bool gelesen = false;
-    Dateistand gelesener_Stand;
-    wxXmlDocument doc;
-
-    ~Vorauslesen()
-    {
-        abbrechen = true;
-        if (faden.joinable())
-            faden.join();
-    }
-
-    // The same steps as lade(), without any message: whatever goes wrong
-    // here, the load reads the file again itself and says why.
-    void lies(const wxString& datei)
-    {
-        wxLogNull still;  // this thread's log only
-        std::vector<char> bytes;
-        struct stat st;
-        if (!lies_Projektdatei(datei, bytes, st) || bytes.empty() || abbrechen)
-            return;
-        Aufteilung aufteilung;
-        if (befinde_Bytes(bytes.data(), bytes.size(), &aufteilung).art != Befund::gut || abbrechen)
-            return;
-        if (!parse(bytes.data(), bytes.size(), aufteilung, doc, &abbrechen) || abbrechen)
-            return;
-        gelesener_Stand = Dateistand::von(st);
-        gelesen = true;
-    }
-};
-
-std::unique_ptr<Vorauslesen>& vorauslesen()
-{
-    static std::unique_ptr<Vorauslesen> v;
-    return v;
-}
-
-}  // namespace
-
-void lies_voraus(const wxString& datei)
-{
-    verwirf_voraus();
-    // Reading ahead only saves time: the load reads the file itself.
-    if (!toolkit_kennt_Hauptfaden() || !wxThread::IsMain())
-        return;
-    auto v = std::make_unique<Vorauslesen>();
-    if (!stand_von(datei, v->ziel))
-        return;
-    Vorauslesen* p = v.get();
-    p->faden = std::thread([p, datei] { p->lies(datei); });
-    vorauslesen() = std::move(v);
-}
-
-bool nimm_voraus(const wxString& datei, wxXmlDocument& doc)
-{
-    std::unique_ptr<Vorauslesen>& v = vorauslesen();
-    Dateistand jetzt;
-    if (!v || !stand_von(datei, jetzt) || !jetzt.selbe_Datei(v->ziel))
-        return false;
-    const std::unique_ptr<Vorauslesen> w = std::move(v);
-    w->faden.join();
-    // Changed since it was read (a picture swap's repair rewrites the file
-    // before the load): read again.
-    if (!w->gelesen || !(jetzt == w->gelesener_Stand))
-        return false;
-    doc.SetDocumentNode(w->doc.DetachDocumentNode());
-    doc.SetVersion(w->doc.GetVersion());
-    doc.SetFileEncoding(w->doc.GetFileEncoding());
-    doc.SetDoctype(w->doc.GetDoctype());
-    doc.SetFileType(w->doc.GetFileType());
-    return true;
-}
-
-void verwirf_voraus()
-{
-    vorauslesen().reset();
-}
-
-bool lade(const wxString& datei, wxXmlDocument& doc, wxString& fehler)
-{
-    if (nimm_voraus(datei, doc)) {
-        fehler.clear();
-        return true;
-    }
-    fehler = uebersetzt("XML-Datei konnte nicht geöffnet werden");
-    wxLogNull still;
-    std::vector<char> bytes;
-    struct stat st;
-    if (!lies_Projektdatei(datei, bytes, st))
-        return false;
-    if (size_t(st.st_size) > max_Dateigroesse)
-        return lade(nullptr, size_t(st.st_size), doc, fehler);  // refused by its size, unread
-    return lade(bytes.data(), bytes.size(), doc, fehler);
-}
-
 bool lade(const wxString& datei, XmlDokument& doc, wxString& fehler)
 {
     doc.leere();
-    auto voraus = std::make_unique<wxXmlDocument>();
-    if (nimm_voraus(datei, *voraus)) {
-        doc.nimm(std::move(voraus));
-        fehler.clear();
-        return true;
-    }
     fehler = uebersetzt("XML-Datei konnte nicht geöffnet werden");
     wxLogNull still;
-    std::vector<char> bytes;
+    wxFile f;
     struct stat st;
-    if (!lies_Projektdatei(datei, bytes, st))
+    if (!oeffne_Datei(f, datei) || ::fstat(f.fd(), &st) != 0 || st.st_size < 0)
         return false;
     if (size_t(st.st_size) > max_Dateigroesse)
         return lade(nullptr, size_t(st.st_size), doc, fehler);  // refused by its size, unread
+    std::vector<char> bytes(static_cast<size_t>(st.st_size));
+    if (!bytes.empty() && f.Read(bytes.data(), bytes.size()) != ssize_t(bytes.size()))
+        return false;
     return lade(bytes.data(), bytes.size(), doc, fehler);
 }
 

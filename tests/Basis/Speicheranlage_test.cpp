@@ -218,45 +218,6 @@ long rss_mb()
     return -1;
 }
 
-// 150 MB of small blocks taken by another thread, then freed here, plainly or
-// through gib_Faeden_frei: how many MB the process gave back.
-long zurueckgegeben_nach_Faden(bool durch_Freigabe)
-{
-    const char* const leer[] = {nullptr};
-    if (!speicheranlage::anlegen("madvise", leer, std::size_t(256) << 20).grosse_Seiten)
-        return -1000;
-    std::vector<void*> bloecke;
-    bloecke.reserve(800000);
-    std::thread faden([&] {
-        for (int i = 0; i < 750000; ++i) {
-            bloecke.push_back(std::malloc(200));
-            std::memset(bloecke.back(), 1, 200);
-        }
-    });
-    faden.join();
-    const long vorher = rss_mb();
-    auto alle_frei = [&] {
-        for (void* b : bloecke)
-            std::free(b);
-    };
-    if (durch_Freigabe)
-        speicheranlage::gib_Faeden_frei(alle_frei);
-    else
-        alle_frei();
-    return vorher - rss_mb();
-}
-
-int im_Kind_Faeden_frei()
-{
-    return zurueckgegeben_nach_Faden(true) >= 80 ? 0 : 1;
-}
-
-int im_Kind_Faeden_behalten()
-{
-    const long mb = zurueckgegeben_nach_Faden(false);
-    return mb > -1000 && mb < 20 ? 0 : 1;
-}
-
 // Each case runs in a child process: the heap is laid out once per process,
 // and the test program's own heap stays as it was.
 TEST_F(Speicheranlage, HeapGrowsInOneStepIsMarkedAndKeepsNoFastBins)
@@ -267,20 +228,6 @@ TEST_F(Speicheranlage, HeapGrowsInOneStepIsMarkedAndKeepsNoFastBins)
     if (!kernel_mit_grossen_Seiten())
         GTEST_SKIP() << "this kernel offers no transparent huge pages";
     EXPECT_EXIT(std::_Exit(im_Kind_anlegen()), ::testing::ExitedWithCode(0), "");
-}
-
-// The pad that keeps the main heap's room also keeps every other thread's
-// heaps: what another thread took stays with the process after it is freed,
-// unless it is freed through gib_Faeden_frei.
-TEST_F(Speicheranlage, MemoryOtherThreadsTookGoesBackWhenFreedThroughTheRelease)
-{
-#ifdef OHNE_EIGENEN_HEAP
-    GTEST_SKIP() << "the address sanitizer brings its own allocator";
-#endif
-    if (!kernel_mit_grossen_Seiten())
-        GTEST_SKIP() << "this kernel offers no transparent huge pages";
-    EXPECT_EXIT(std::_Exit(im_Kind_Faeden_behalten()), ::testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(std::_Exit(im_Kind_Faeden_frei()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Speicheranlage, KernelWithoutHugePagesOrAUserTunedAllocator)

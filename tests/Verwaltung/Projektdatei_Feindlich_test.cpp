@@ -202,10 +202,6 @@ TEST_F(Projektdatei_Lesen, HugeDeepAndLongInputIsRefusedBeforeParsing)
         const wxArrayString a = ladefehler(datei);
         ASSERT_EQ(a.size(), 1u);
         EXPECT_EQ(a[0], wxString::FromUTF8(f.meldung));
-        // Read ahead as a start reads the file it opens: refused there without
-        // a word, and the load says why.
-        projektdatei::lies_voraus(datei);
-        EXPECT_EQ(ladefehler(datei), a);
     }
 }
 

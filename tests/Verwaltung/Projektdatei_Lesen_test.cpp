@@ -93,9 +93,6 @@ const char* const PROJEKT_A = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HV-L
                               "<!-- k --><b>T&amp;t</b></HV-Lirvo>\n";
 const char* const PROJEKT_B = "<HV-Lirvo Version=\"1.4\"><b y=\"2\"/></HV-Lirvo>";
 
-// A file read ahead is handed over as the load reads it itself; another file
-// leaves it waiting; a file changed since, or one dropped, is not handed over,
-// and then the load reads the file as it is now.
 // The page check counts every element with an object type, at any depth, and
 // nests groups by each element's first type attribute wherever it stands among
 // the element's attributes, as a file written by the program has it last.
@@ -154,111 +151,16 @@ TEST(ProjektdateiSeite, TheCheckReadsEachElementsFirstObjectType)
               wxString::FromUTF8("Die Seite \"Voll\" enthält mehr als 10000 Objekte. Das Projekt wird nicht geladen."));
 }
 
-TEST(ProjektdateiVoraus, TheDocumentReadAheadIsTheOneTheLoadReads)
-{
-    hvtest::TempDir tmp;
-    const wxString a = tmp.write("a.xml", PROJEKT_A);
-    const wxString b = tmp.write("b.xml", PROJEKT_B);
-    wxXmlDocument selbst;
-    wxString fehler;
-    ASSERT_TRUE(projektdatei::lade(a, selbst, fehler));
-
-    projektdatei::lies_voraus(a);
-    wxXmlDocument doc;
-    EXPECT_FALSE(projektdatei::nimm_voraus(b, doc));  // another file: the read stays
-    ASSERT_TRUE(projektdatei::nimm_voraus(a, doc));
-    EXPECT_EQ(gedruckt_Lesen(doc), gedruckt_Lesen(selbst));
-    EXPECT_EQ(doc.GetVersion(), selbst.GetVersion());
-    EXPECT_EQ(doc.GetFileEncoding(), selbst.GetFileEncoding());
-    wxXmlDocument noch;
-    EXPECT_FALSE(projektdatei::nimm_voraus(a, noch));  // handed over once
-
-    // Through the load: the same document, and the message stays empty.
-    projektdatei::lies_voraus(a);
-    wxXmlDocument geladen;
-    fehler = "alt";
-    ASSERT_TRUE(projektdatei::lade(a, geladen, fehler));
-    EXPECT_EQ(fehler, "");
-    EXPECT_EQ(gedruckt_Lesen(geladen), gedruckt_Lesen(selbst));
-    EXPECT_FALSE(projektdatei::nimm_voraus(a, noch));
-
-    // Changed after the read (rewritten in place, or replaced): the load reads it again.
-    for (bool ersetzt : {false, true}) {
-        SCOPED_TRACE(ersetzt);
-        tmp.write("a.xml", PROJEKT_A);
-        projektdatei::lies_voraus(a);
-        if (ersetzt) {
-            tmp.write("neu.xml", PROJEKT_B);
-            ASSERT_EQ(::rename(tmp.file("neu.xml").fn_str(), a.fn_str()), 0);
-        } else {
-            tmp.write("a.xml", PROJEKT_B);
-        }
-        wxXmlDocument neu;
-        ASSERT_TRUE(projektdatei::lade(a, neu, fehler)) << fehler;
-        ASSERT_NE(neu.GetRoot(), nullptr);
-        EXPECT_EQ(neu.GetRoot()->GetChildren()->GetName(), "b");
-    }
-
-    tmp.write("a.xml", PROJEKT_A);
-    projektdatei::lies_voraus(a);
-    projektdatei::verwirf_voraus();
-    EXPECT_FALSE(projektdatei::nimm_voraus(a, noch));
-
-    // A file that is missing, or refused, is not handed over; the load says why.
-    projektdatei::lies_voraus(tmp.file("fehlt.xml"));
-    EXPECT_FALSE(projektdatei::nimm_voraus(tmp.file("fehlt.xml"), noch));
-    std::string tief;
-    for (int i = 0; i < 2000; ++i)
-        tief += "<a>";
-    const wxString t = tmp.write("tief.xml", tief);
-    projektdatei::lies_voraus(t);
-    EXPECT_FALSE(projektdatei::nimm_voraus(t, noch));
-    projektdatei::lies_voraus(t);
-    EXPECT_FALSE(projektdatei::lade(t, noch, fehler));
-    EXPECT_EQ(fehler, "Die Projektdatei ist tiefer als 1024 Ebenen verschachtelt und wird nicht geladen.");
-    const wxString kaputt = tmp.write("kaputt.xml", "<HV-Lirvo><a></HV-Lirvo>");
-    projektdatei::lies_voraus(kaputt);
-    EXPECT_FALSE(projektdatei::lade(kaputt, noch, fehler));
-    EXPECT_EQ(fehler, wxString::FromUTF8("XML-Datei konnte nicht geöffnet werden"));
-}
-
-// A read dropped while it parses a large file ends, and leaves nothing behind.
-TEST(ProjektdateiVoraus, AReadDroppedWhileItParsesEnds)
-{
-    hvtest::TempDir tmp;
-    std::string gross = "<HV-Lirvo Version=\"1.4\">";
-    for (int i = 0; i < 200000; ++i)
-        gross += "<Objekt_" + std::to_string(i) + " x_l=\"1\" y_o=\"2\" Text=\"abcdefghijklmnop\"/>";
-    gross += "</HV-Lirvo>";
-    const wxString datei = tmp.write("gross.xml", gross);
-    for (int warten_us : {0, 1000, 20000}) {
-        projektdatei::lies_voraus(datei);
-        ::usleep(useconds_t(warten_us));
-        projektdatei::verwirf_voraus();
-        wxXmlDocument doc;
-        EXPECT_FALSE(projektdatei::nimm_voraus(datei, doc));
-    }
-    // And one left to end parses the whole file.
-    projektdatei::lies_voraus(datei);
-    wxXmlDocument doc;
-    ASSERT_TRUE(projektdatei::nimm_voraus(datei, doc));
-    int n = 0;
-    for (const wxXmlNode* c = doc.GetRoot()->GetChildren(); c; c = c->GetNext())
-        ++n;
-    EXPECT_EQ(n, 200000);
-}
-
 // The whole bytes through the parse alone, without the checks before it.
 bool ganz_geparst(const std::string& bytes, wxXmlDocument& doc)
 {
     return projektdatei::parse_ganz(bytes.data(), bytes.size(), doc);
 }
 
-// A file parsed in parts is the document the whole file parses to, printed
-// alike, with the same declaration; what the whole parse refuses is refused
-// in parts too; what is unusual is not parsed in parts, and the load still
-// reads it as the whole parse does.
-TEST(ProjektdateiTeile, AFileParsedInPartsIsTheDocumentOfTheWholeFile)
+// The load reads each file into the document the toolkit's whole parse makes
+// of it, printed alike, whether it reads it in place or through the toolkit;
+// what the whole parse refuses, the load refuses with its message.
+TEST(ProjektdateiLaden, TheLoadReadsEachFileAsTheWholeParseDoes)
 {
     const std::string kopf = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HV-Lirvo Version=\"1.4\">";
     const std::string fuss = "</HV-Lirvo>\n";
@@ -266,7 +168,7 @@ TEST(ProjektdateiTeile, AFileParsedInPartsIsTheDocumentOfTheWholeFile)
     {
         const char* name;
         std::string bytes;
-        bool in_Teilen;  // parsed in parts (for a file the whole parse takes)
+        bool an_Ort;  // read in place (for a file the whole parse takes)
     };
     const Fall faelle[] = {
         {"Abschnitte und Seiten",
@@ -280,7 +182,7 @@ TEST(ProjektdateiTeile, AFileParsedInPartsIsTheDocumentOfTheWholeFile)
          "<!-- vor --><HV-Lirvo><!-- 1 --><Seiten><!-- 2 --><Seite_0><!-- 3 --><a/>t</Seite_0><?pi x?>"
          "<Seite_1><b/><![CDATA[ <c> & ]]></Seite_1>zwischen<![CDATA[ </Seite_1> ]]><Seite_2>x</Seite_2>"
          "</Seiten>danach</HV-Lirvo><!-- nach -->",
-         true},
+         false},  // the "&" in a section is left to the toolkit
         {"Zeichen in Werten und Zeilenenden",
          kopf + "<Seiten><Seite_0 a=\"x > y / z\" b='\"q\"' c=\"&#10;\"><o d=\"/>\">Zeile\r\nzwei\r</o></Seite_0>"
                 "<Seite_1\n\ta = 'v'\n>\t </Seite_1 ></Seiten>" + fuss,
@@ -297,9 +199,7 @@ TEST(ProjektdateiTeile, AFileParsedInPartsIsTheDocumentOfTheWholeFile)
          "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><HV-Lirvo><Seiten><Seite_0>\xE4</Seite_0></Seiten>"
          "</HV-Lirvo>",
          false},
-        {"der Name der Marke in der Datei",
-         kopf + "<Seiten><Seite_0><hv-vazarizi-stueck/></Seite_0><Seite_1>b</Seite_1></Seiten>" + fuss, false},
-        {"keine Seite mit Inhalt", kopf + "<Seiten><Seite_0/></Seiten>" + fuss, false},
+        {"keine Seite mit Inhalt", kopf + "<Seiten><Seite_0/></Seiten>" + fuss, true},
         // The whole parse refuses each of these.
         {"falsches Ende in einer Seite", kopf + "<Seiten><Seite_0><a></b></Seite_0></Seiten>" + fuss, false},
         {"Seite über ihren Abschnitt hinaus", kopf + "<Seiten><Seite_0></Seiten></Seite_0>" + fuss, false},
@@ -314,57 +214,19 @@ TEST(ProjektdateiTeile, AFileParsedInPartsIsTheDocumentOfTheWholeFile)
         SCOPED_TRACE(f.name);
         wxXmlDocument ganz;
         const bool ganz_gut = ganz_geparst(f.bytes, ganz);
-        wxXmlDocument teile;
-        const bool geteilt = projektdatei::parse_in_Teilen(f.bytes.data(), f.bytes.size(), teile);
-        EXPECT_EQ(geteilt, ganz_gut && f.in_Teilen);
-        if (geteilt) {
-            EXPECT_EQ(gedruckt_Lesen(teile), gedruckt_Lesen(ganz));
-            EXPECT_EQ(teile.GetVersion(), ganz.GetVersion());
-            EXPECT_EQ(teile.GetFileEncoding(), ganz.GetFileEncoding());
-        }
-        wxXmlDocument geladen;
+        XmlDokument geladen;
         wxString fehler;
-        EXPECT_EQ(projektdatei::lade(f.bytes.data(), f.bytes.size(), geladen, fehler), ganz_gut) << fehler;
-        if (ganz_gut) {
-            EXPECT_EQ(gedruckt_Lesen(geladen), gedruckt_Lesen(ganz));
+        ASSERT_EQ(projektdatei::lade(f.bytes.data(), f.bytes.size(), geladen, fehler), ganz_gut) << fehler;
+        if (!ganz_gut) {
+            EXPECT_EQ(fehler, wxString::FromUTF8("XML-Datei konnte nicht geöffnet werden"));
+            continue;
         }
+        EXPECT_EQ(geladen.toolkit() == nullptr, f.an_Ort);
+        wxXmlDocument kopie;
+        kopie.SetRoot(geladen.GetRoot().kopie());
+        wxXmlDocument nur_Wurzel;
+        nur_Wurzel.SetRoot(new wxXmlNode(*ganz.GetRoot()));
+        EXPECT_EQ(gedruckt_Lesen(kopie), gedruckt_Lesen(nur_Wurzel));
     }
-}
-
-// A large file is parsed in parts by the load where the program may use more
-// than one processor (the pages' line numbers then count from their own
-// start), and is the document of the whole file.
-TEST(ProjektdateiTeile, TheLoadParsesALargeFileInParts)
-{
-    std::string bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HV-Lirvo Version=\"1.4\">\n<Seiten>\n";
-    for (int i = 0; bytes.size() < (size_t(3) << 20); ++i)
-        bytes += "<Seite_" + std::to_string(i) + " Name=\"S" + std::to_string(i) + "\">\n<Objekte><Objekt_0 "
-                 "Objekt_Typ=\"LinkObj\" x_l=\"" + std::to_string(i) + "\" Text=\"&lt;" + std::string(200, 'x') +
-                 "\"/></Objekte>\n</Seite_" + std::to_string(i) + ">\n";
-    bytes += "</Seiten>\n</HV-Lirvo>\n";
-    wxXmlDocument ganz, geladen;
-    ASSERT_TRUE(ganz_geparst(bytes, ganz));
-    wxString fehler;
-    ASSERT_TRUE(projektdatei::lade(bytes.data(), bytes.size(), geladen, fehler)) << fehler;
-    EXPECT_EQ(gedruckt_Lesen(geladen), gedruckt_Lesen(ganz));
-    const wxXmlNode* letzte_ganz = ganz.GetRoot()->GetChildren()->GetChildren();
-    const wxXmlNode* letzte = geladen.GetRoot()->GetChildren()->GetChildren();
-    while (letzte_ganz->GetNext()) {
-        letzte_ganz = letzte_ganz->GetNext();
-        letzte = letzte->GetNext();
-    }
-    EXPECT_GT(letzte_ganz->GetLineNumber(), 1000);
-    cpu_set_t satz;
-    ASSERT_EQ(::sched_getaffinity(0, sizeof satz, &satz), 0);
-    EXPECT_EQ(letzte->GetLineNumber(), CPU_COUNT(&satz) >= 2 ? 1 : letzte_ganz->GetLineNumber());
-
-    // A run that saves right after its load parses whole.
-    const projektdatei::Nur_ganz nur_ganz;
-    wxXmlDocument ganz_geladen;
-    ASSERT_TRUE(projektdatei::lade(bytes.data(), bytes.size(), ganz_geladen, fehler)) << fehler;
-    const wxXmlNode* l = ganz_geladen.GetRoot()->GetChildren()->GetChildren();
-    while (l->GetNext())
-        l = l->GetNext();
-    EXPECT_EQ(l->GetLineNumber(), letzte_ganz->GetLineNumber());
 }
 }

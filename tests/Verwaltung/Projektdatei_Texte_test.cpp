@@ -148,10 +148,10 @@ void sammle_Texte(const wxXmlNode* n, std::vector<wxString>& texte)
     }
 }
 
-// A file large enough to be parsed in parts holds the same texts in parts as
-// whole: the ones the file holds, whether or not the blanks of a part's texts
-// count.
-TEST(ProjektdateiTexte, AFileParsedInPartsHoldsTheTextsOfTheWholeParse)
+// A large file read in place holds the same texts as through the toolkit's
+// whole parse: the ones the file holds, whether or not the blanks of a page's
+// texts count.
+TEST(ProjektdateiTexte, AFileReadInPlaceHoldsTheTextsOfTheWholeParse)
 {
     std::string bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HV-Lirvo Version=\"1.4\">\n  <Seiten>\n";
     std::vector<wxString> erwartet;
@@ -182,14 +182,14 @@ TEST(ProjektdateiTexte, AFileParsedInPartsHoldsTheTextsOfTheWholeParse)
     bytes += "  </Seiten>\n</HV-Lirvo>\n";
     ASSERT_GE(bytes.size(), size_t(1) << 20);
 
-    wxXmlDocument teile;
-    ASSERT_TRUE(projektdatei::parse_in_Teilen(bytes.data(), bytes.size(), teile));
-    wxXmlDocument ganz;
     wxString fehler;
-    {
-        const projektdatei::Nur_ganz nur_ganz;
-        ASSERT_TRUE(projektdatei::lade(bytes.data(), bytes.size(), ganz, fehler)) << fehler;
-    }
+    XmlDokument geladen;
+    ASSERT_TRUE(projektdatei::lade(bytes.data(), bytes.size(), geladen, fehler)) << fehler;
+    EXPECT_FALSE(geladen.toolkit());  // read in place
+    wxXmlDocument teile;
+    teile.SetRoot(geladen.GetRoot().kopie());
+    wxXmlDocument ganz;
+    ASSERT_TRUE(projektdatei::lade(bytes.data(), bytes.size(), ganz, fehler)) << fehler;
     std::vector<wxString> texte_teile, texte_ganz;
     sammle_Texte(teile.GetDocumentNode(), texte_teile);
     sammle_Texte(ganz.GetDocumentNode(), texte_ganz);
