@@ -32,9 +32,24 @@ pugi::xml_node knoten(pugi::xml_node_struct* n)
     return pugi::xml_node(n);
 }
 
+// A value the parser checked as UTF-8. Most are short and ASCII: those are
+// widened here, where the toolkit's converter costs a call per character.
+wxString aus_UTF8(const char* s, size_t n)
+{
+    wchar_t breit[128];
+    if (n <= sizeof breit / sizeof breit[0]) {
+        size_t i = 0;
+        for (; i < n && static_cast<unsigned char>(s[i]) < 0x80; ++i)
+            breit[i] = wchar_t(s[i]);
+        if (i == n)
+            return wxString(breit, n);
+    }
+    return wxString::FromUTF8Unchecked(s, n);
+}
+
 wxString aus_UTF8(const char* s)
 {
-    return wxString::FromUTF8Unchecked(s, std::strlen(s));
+    return aus_UTF8(s, std::strlen(s));
 }
 
 bool ist_ASCII(const char* s)
@@ -193,7 +208,7 @@ XmlWert pugi_attribut(pugi::xml_node_struct* e, const wxString& name)
 wxString XmlWert::text() const
 {
     if (ist_utf8)
-        return wxString::FromUTF8Unchecked(utf8.data(), utf8.size());
+        return aus_UTF8(utf8.data(), utf8.size());
     return wide ? *wide : wxString();
 }
 
@@ -706,21 +721,25 @@ bool pruefe_und_gliedere(pugi::xml_document& doc, bool gliedern, int tiefe, bool
         return false;
 
     std::vector<std::pair<pugi::xml_node, int>> offen{{doc.document_element(), tiefe}};
-    std::vector<const char*> namen;
+    std::vector<std::pair<const char*, uint32_t>> namen;
     while (!offen.empty()) {
         auto [n, ebene] = offen.back();
         offen.pop_back();
         // An attribute given twice, or a "<" in a value.
         if (!name_wie_expat(n.name()))
             return false;
+        // Names are compared by their hash first: an object's twenty
+        // attributes are 190 pairs, in every element of the file.
         namen.clear();
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
             if (std::strchr(a.value(), '<') || !name_wie_expat(a.name()))
                 return false;
-            for (const char* m : namen)
-                if (std::strcmp(m, a.name()) == 0)
+            const char* name = a.name();
+            const uint32_t h = streuwert(name, std::strlen(name));
+            for (const auto& [m, hm] : namen)
+                if (hm == h && std::strcmp(m, name) == 0)
                     return false;
-            namen.push_back(a.name());
+            namen.push_back({name, h});
         }
         bool gegliedert = false, text = false;
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
