@@ -822,6 +822,30 @@ void XmlDokument::nimm(std::unique_ptr<wxXmlDocument> d)
     wxdoc = std::move(d);
 }
 
+std::unique_ptr<XmlDokument> XmlDokument::aus(std::unique_ptr<wxXmlDocument> d)
+{
+    auto x = std::make_unique<XmlDokument>();
+    if (d)
+        x->nimm(std::move(d));
+    return x;
+}
+
+std::unique_ptr<wxXmlDocument> XmlDokument::als_Toolkit() const
+{
+    auto d = std::make_unique<wxXmlDocument>();
+    if (wxdoc) {
+        if (wxdoc->GetDocumentNode())
+            d->SetDocumentNode(new wxXmlNode(*wxdoc->GetDocumentNode()));
+        d->SetVersion(wxdoc->GetVersion());
+        d->SetFileEncoding(wxdoc->GetFileEncoding());
+        return d;
+    }
+    if (wxXmlNode* wurzel = GetRoot().kopie())
+        d->SetRoot(wurzel);
+    d->SetFileEncoding("UTF-8");
+    return d;
+}
+
 XmlKnoten XmlDokument::GetRoot() const
 {
     if (doc)

@@ -143,8 +143,12 @@ public:
     // would read otherwise than the toolkit's (see XmlKnoten.cpp): the caller
     // then reads them through the toolkit. `tiefe` as for lies_xml_ganz.
     bool lies(const char* daten, size_t laenge, bool leerraum, int tiefe = 0);
-    // Takes a toolkit document instead (read by the toolkit's parser).
+    // Takes a toolkit document instead (read by the toolkit's parser, or made).
     void nimm(std::unique_ptr<wxXmlDocument> doc);
+    static std::unique_ptr<XmlDokument> aus(std::unique_ptr<wxXmlDocument> doc);
+    // A toolkit document of the same content (a copy where it was read in
+    // place), declared as UTF-8 1.0 as the program writes its files.
+    std::unique_ptr<wxXmlDocument> als_Toolkit() const;
 
     // The document's element (null when none is read).
     XmlKnoten GetRoot() const;

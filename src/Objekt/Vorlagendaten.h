@@ -5,6 +5,7 @@
 // are read back; the template file (Verwaltung/Vorlagendatei.h) stores all of
 // it in one archive.
 #include "Basis/Speicherdatei.h"
+#include "Basis/XmlKnoten.h"
 #include <wx/string.h>
 #include <memory>
 
@@ -23,7 +24,8 @@ public:
     void uebernehme(Vorlagendaten& andere);
 
     wxString Beschreibung;
-    std::unique_ptr<wxXmlDocument> Dokument;
+    // Made from a project for the file, or as the file was read.
+    std::unique_ptr<XmlDokument> Dokument;
 
     // Appends to the symbol list (0) or the image list (1) and owns the node;
     // any other kind leaves both lists as they are and the node is dropped.

@@ -147,7 +147,7 @@ public:
     // files are read from; the context brings the template's pictures (may be
     // null). Pages that cannot be made are skipped, with their message (after
     // the page's quoted name, when it has one) in `fehler`. `erste_neue` gets the page-list position of the first new page.
-    Vorlagenergebnis einfuegen_Vorlage(const wxXmlDocument& dokument, const wxString& beschreibung,
+    Vorlagenergebnis einfuegen_Vorlage(XmlKnoten wurzel, const wxString& beschreibung,
                                        const wxString& ordner, Objekt_Ladekontext* kontext,
                                        const Vorlagenfragen& fragen, Fortschritt* dlg, wxArrayString& fehler,
                                        int* erste_neue = nullptr);

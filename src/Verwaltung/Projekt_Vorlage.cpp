@@ -271,14 +271,13 @@ void Projekt::update_Vorlagen_Objekte(Objekt* erstes, Anzeigeseite* seite, const
     }
 }
 
-Vorlagenergebnis Projekt::einfuegen_Vorlage(const wxXmlDocument& dokument, const wxString& beschreibung,
+Vorlagenergebnis Projekt::einfuegen_Vorlage(XmlKnoten wurzel, const wxString& beschreibung,
                                             const wxString& ordner, Objekt_Ladekontext* kontext,
                                             const Vorlagenfragen& fragen, Fortschritt* dlg, wxArrayString& fehler,
                                             int* erste_neue)
 {
     if (erste_neue)
         *erste_neue = -1;
-    XmlKnoten wurzel = dokument.IsOk() ? dokument.GetRoot() : nullptr;
     if (!wurzel || wurzel->GetName() != "HV-Vazarizi_Template")
         return Vorlagenergebnis::keine_Vorlage;
     const int version = Vorlagenversion(wurzel);
@@ -444,7 +443,7 @@ bool Projekt::paste_Vorlage(const wxString& pfad, Fortschrittsgeber* fortschritt
     kontext.vorlage = &vorlage;
     wxArrayString fehler;
     const Vorlagenergebnis e =
-        einfuegen_Vorlage(*vorlage.Dokument, vorlage.Beschreibung, pfad, &kontext, fragen, dlg.get(), fehler);
+        einfuegen_Vorlage(vorlage.Dokument->GetRoot(), vorlage.Beschreibung, pfad, &kontext, fragen, dlg.get(), fehler);
     if (dlg)
         dlg->Update(Fortschritt::MAXIMUM, wxEmptyString);
     switch (e) {

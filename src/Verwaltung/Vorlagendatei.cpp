@@ -32,7 +32,13 @@ bool Vorlagenarchiv(const Vorlagendaten& vorlage, const wxString& name, std::vec
     ziparchiv::Schreiber zip(zeit);
     if (vorlage.Dokument) {
         std::vector<uint8_t> xml;
-        if (!xml_bytes(*vorlage.Dokument, 2, xml) || !zip.add(name + ".xml", xml.data(), xml.size()))
+        const wxXmlDocument* doc = vorlage.Dokument->toolkit();
+        std::unique_ptr<wxXmlDocument> kopie;
+        if (!doc) {
+            kopie = vorlage.Dokument->als_Toolkit();
+            doc = kopie.get();
+        }
+        if (!xml_bytes(*doc, 2, xml) || !zip.add(name + ".xml", xml.data(), xml.size()))
             return false;
     }
     if (!vorlage.Beschreibung.empty()) {
@@ -87,13 +93,18 @@ bool read_Vorlagenarchiv(Vorlagendaten& vorlage, const uint8_t* daten, size_t la
             fehler = projektdatei::pruefe_Bytes(text, e.daten.size());
             if (!fehler.empty())
                 return false;
-            auto doc = std::make_unique<wxXmlDocument>();
+            auto doc = std::make_unique<XmlDokument>();
             wxLogNull still;
             // As a project file: every blank of a text is kept (a kept unknown
-            // object comes back as it was), the writer's layout is not.
-            if (!projektdatei::parse_ganz(text, e.daten.size(), *doc) || !doc->GetRoot()) {
-                fehler = wxString::Format(uebersetzt("Der Eintrag \"%s\" ist kein lesbares XML."), n);
-                return false;
+            // object comes back as it was), the writer's layout is not; read
+            // in place where that reads it as the toolkit's parser does.
+            if (!doc->lies(text, e.daten.size(), true)) {
+                auto wx = std::make_unique<wxXmlDocument>();
+                if (!projektdatei::parse_ganz(text, e.daten.size(), *wx) || !wx->GetRoot()) {
+                    fehler = wxString::Format(uebersetzt("Der Eintrag \"%s\" ist kein lesbares XML."), n);
+                    return false;
+                }
+                doc->nimm(std::move(wx));
             }
             // The pages are read later: the same bounds as a project's pages, now.
             for (XmlKnoten c = doc->GetRoot()->GetChildren(); c; c = c->GetNext())

@@ -174,7 +174,7 @@ bool speichere(Projekt& projekt, const Vorlagenauswahl& auswahl, const wxString&
                wxString& fehler)
 {
     Vorlagendaten vorlage;
-    vorlage.Dokument = baue_Dokument(projekt, auswahl, vorlage);
+    vorlage.Dokument = XmlDokument::aus(baue_Dokument(projekt, auswahl, vorlage));
     vorlage.Beschreibung = auswahl.Beschreibung;
     return write_Vorlagendatei(vorlage, ordner + "/" + Basisname(name), fehler);
 }

@@ -171,7 +171,7 @@ protected:
             ++vollbild_gefragt;
             return vollbild;
         };
-        return p->einfuegen_Vorlage(doc, beschreibung, wxEmptyString, nullptr, f, nullptr, fehler, &erste_neue);
+        return p->einfuegen_Vorlage(doc.GetRoot(), beschreibung, wxEmptyString, nullptr, f, nullptr, fehler, &erste_neue);
     }
 
     std::vector<Anzeigeseite*> seiten() const
@@ -461,7 +461,7 @@ protected:
     wxString schreibe(const wxXmlDocument& doc, const wxString& name)
     {
         Vorlagendaten v;
-        v.Dokument = std::make_unique<wxXmlDocument>(doc);
+        v.Dokument = XmlDokument::aus(std::make_unique<wxXmlDocument>(doc));
         wxString f;
         EXPECT_TRUE(write_Vorlagendatei(v, tmp.file("vorlagen/" + name), f)) << f;
         return tmp.file("vorlagen/" + name + ".hlv");

@@ -80,7 +80,7 @@ TEST(Vorlagendatei, RoundTrip)
     hvtest::TempDir dir;
     Vorlagendaten v;
     v.Beschreibung = wxString::FromUTF8("Heizkreis für Büro\nzweite Zeile\r\n\t€ – ☃");
-    v.Dokument = vorlagendokument();
+    v.Dokument = XmlDokument::aus(vorlagendokument());
     std::string png(3000, '\0');
     for (size_t i = 0; i < png.size(); ++i)
         png[i] = char(i * 31);
@@ -110,7 +110,8 @@ TEST(Vorlagendatei, RoundTrip)
     ASSERT_TRUE(read_Vorlagendatei(r, datei, fehler)) << fehler;
     EXPECT_EQ(r.Beschreibung, v.Beschreibung);
     ASSERT_TRUE(r.Dokument);
-    EXPECT_EQ(xml_text(*r.Dokument), xml_text(*v.Dokument));
+    EXPECT_FALSE(r.Dokument->toolkit());  // read in place
+    EXPECT_EQ(xml_text(*r.Dokument->als_Toolkit()), xml_text(*v.Dokument->toolkit()));
     ASSERT_TRUE(r.get_Symboldateien());
     EXPECT_EQ(r.get_Symboldateien()->get_Name(), "Symb1.png");
     EXPECT_EQ(text_von(*r.get_Symboldateien()), png);
@@ -130,7 +131,7 @@ TEST(Vorlagendatei, NamesAndOptionalEntries)
 {
     hvtest::TempDir dir;
     Vorlagendaten v;
-    v.Dokument = vorlagendokument();
+    v.Dokument = XmlDokument::aus(vorlagendokument());
     wxString fehler;
     ASSERT_TRUE(write_Vorlagendatei(v, dir.path() + "/neu/Anlage.alt", fehler)) << fehler;
     EXPECT_EQ(namen(eintraege_von(dir.file("neu/Anlage.alt.hlv"))), std::vector<wxString>{"Anlage.xml"});
@@ -228,12 +229,12 @@ TEST(Vorlagendatei, TextsKeepEveryBlank)
     wxString fehler;
     ASSERT_TRUE(lies_Archiv(out, r, fehler)) << fehler;
     ASSERT_TRUE(r.Dokument);
-    const wxXmlNode* objekte = r.Dokument->GetRoot()->GetChildren()->GetChildren()->GetChildren();
+    XmlKnoten objekte = r.Dokument->GetRoot()->GetChildren()->GetChildren()->GetChildren();
     ASSERT_EQ(objekte->GetName(), "Objekte");
     // The layout between the elements is no text node.
     EXPECT_EQ(objekte->GetChildren()->GetType(), wxXML_ELEMENT_NODE);
     std::vector<std::string> gelesen;
-    for (const wxXmlNode* o = objekte->GetChildren(); o; o = o->GetNext())
+    for (XmlKnoten o = objekte->GetChildren(); o; o = o->GetNext())
         gelesen.push_back(o->GetChildren()->GetNodeContent().utf8_string());
     std::vector<std::string> erwartet = texte;
     erwartet.back() = "  vor & nach  ";
@@ -246,7 +247,7 @@ TEST(Vorlagendatei, DamagedFilesChangeNothing)
 {
     hvtest::TempDir dir;
     Vorlagendaten v;
-    v.Dokument = vorlagendokument();
+    v.Dokument = XmlDokument::aus(vorlagendokument());
     v.Beschreibung = "b";
     v.add_Datei(std::make_unique<Speicherdatei>("xx.png", bytes_von("PNG")), 0);
     wxString fehler;

@@ -31,10 +31,10 @@ std::vector<wxString> attribute(const wxXmlNode* e)
     return a;
 }
 
-std::vector<wxString> kinder(const wxXmlNode* e)
+std::vector<wxString> kinder(XmlKnoten e)
 {
     std::vector<wxString> k;
-    for (const wxXmlNode* c = e ? e->GetChildren() : nullptr; c; c = c->GetNext())
+    for (XmlKnoten c = e ? e->GetChildren() : nullptr; c; c = c->GetNext())
         k.push_back(c->GetName());
     return k;
 }
@@ -177,7 +177,7 @@ TEST_F(Vorlagendokument, DocumentAndFileRoundTrip)
     // Read back with the template, the picture object finds its picture in it.
     Objekt_Ladekontext kontext;
     kontext.vorlage = &r;
-    wxXmlNode* gelesen = r.Dokument->GetRoot()
+    XmlKnoten gelesen = r.Dokument->GetRoot()
                              ->GetChildren()
                              ->GetNext()
                              ->GetNext()

@@ -1017,7 +1017,7 @@ TEST_F(Familienseite, TheSaveTemplateDialogsNamingStepShowsItsRowsWhole)
     wxString fehler;
     ASSERT_TRUE(read_Vorlagendatei(r, tmp.file("vorlagen/Anlage.hlv"), fehler)) << fehler;
     ASSERT_TRUE(r.Dokument);
-    const wxXmlNode* funktionen = r.Dokument->GetRoot()->GetChildren()->GetNext();
+    XmlKnoten funktionen = r.Dokument->GetRoot()->GetChildren()->GetNext();
     ASSERT_EQ(funktionen->GetName(), "FKT");
     ASSERT_TRUE(funktionen->GetChildren());
     EXPECT_EQ(funktionen->GetChildren()->GetAttribute("Bezeichnung"), "Pumpe HK1");

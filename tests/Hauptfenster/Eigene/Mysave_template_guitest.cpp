@@ -200,12 +200,12 @@ TEST_F(Vorlage_speichern, SecondOkWritesTheTemplate)
     ASSERT_TRUE(read_Vorlagendatei(r, tmp.file("ziel/Anlage.hlv"), fehler)) << fehler;
     EXPECT_EQ(r.Beschreibung, U("Für das Büro\nzweite Zeile"));
     ASSERT_TRUE(r.Dokument);
-    const wxXmlNode* werte = r.Dokument->GetRoot()->GetChildren()->GetNext()->GetNext();
+    XmlKnoten werte = r.Dokument->GetRoot()->GetChildren()->GetNext()->GetNext();
     ASSERT_TRUE(werte->GetChildren());
     EXPECT_EQ(werte->GetChildren()->GetAttribute("Bezeichnung"), "Vorlauf HK1");
     EXPECT_EQ(werte->GetChildren()->GetNext()->GetAttribute("Bezeichnung"), "");
     EXPECT_FALSE(werte->GetChildren()->GetNext()->GetNext());
-    const wxXmlNode* seiten = werte->GetNext();
+    XmlKnoten seiten = werte->GetNext();
     EXPECT_EQ(seiten->GetChildren()->GetAttribute("template_link"), "1");
     EXPECT_EQ(seiten->GetChildren()->GetNext()->GetAttribute("template_link"), "3");
 }
