@@ -113,14 +113,18 @@ public:
     XmlWert finde(pugi::xml_node_struct* e, const char* name, size_t n)
     {
         const unsigned jetzt = freigegeben.load(std::memory_order_relaxed);
-        if (e != element || jetzt != stand)
+        if (e != element || jetzt != stand) {
+            // An element asked once (the page check asks each for its type)
+            // is searched; the index is made when it is asked again.
+            if (e != einmal || jetzt != stand_einmal) {
+                einmal = e;
+                stand_einmal = jetzt;
+                return suche(e, name, n);
+            }
             baue(e, jetzt);
-        if (zu_viele) {
-            for (pugi::xml_attribute a = knoten(e).first_attribute(); a; a = a.next_attribute())
-                if (std::strlen(a.name()) == n && std::memcmp(a.name(), name, n) == 0)
-                    return XmlWert(std::string_view(a.value()));
-            return XmlWert();
         }
+        if (zu_viele)
+            return suche(e, name, n);
         const uint32_t h = streuwert(name, n);
         for (size_t i = h & (GROESSE - 1);; i = (i + 1) & (GROESSE - 1)) {
             const Eintrag& f = feld[i];
@@ -132,6 +136,14 @@ public:
     }
 
 private:
+    static XmlWert suche(pugi::xml_node_struct* e, const char* name, size_t n)
+    {
+        for (pugi::xml_attribute a = knoten(e).first_attribute(); a; a = a.next_attribute())
+            if (std::strncmp(a.name(), name, n) == 0 && a.name()[n] == '\0')
+                return XmlWert(std::string_view(a.value()));
+        return XmlWert();
+    }
+
     static constexpr size_t GROESSE = 128;
     static constexpr size_t HOECHSTENS = 64;
     struct Eintrag
@@ -173,6 +185,8 @@ private:
 
     pugi::xml_node_struct* element = nullptr;
     unsigned stand = 0;
+    pugi::xml_node_struct* einmal = nullptr;
+    unsigned stand_einmal = 0;
     uint64_t runde = 0;
     bool zu_viele = false;
     Eintrag feld[GROESSE] = {};
