@@ -50,34 +50,34 @@ void schreibe_xml(wxXmlNode* element, const wxString& name, const Link_PW_Digest
     element->AddAttribute(name, digest_to_hex(wert));
 }
 
-void lies_xml(XmlKnoten element, const wxString& name, int32_t& ziel)
+void lies_xml(XmlKnoten element, const char* name, int32_t& ziel)
 {
     read_xml_int(element, name, ziel);
 }
 
-void lies_xml(XmlKnoten element, const wxString& name, uint32_t& ziel)
+void lies_xml(XmlKnoten element, const char* name, uint32_t& ziel)
 {
     read_xml_uint(element, name, ziel);
 }
 
-void lies_xml(XmlKnoten element, const wxString& name, wxColour& ziel)
+void lies_xml(XmlKnoten element, const char* name, wxColour& ziel)
 {
     read_xml_colour(element, name, ziel);
 }
 
-void lies_xml(XmlKnoten element, const wxString& name, wxString& ziel)
+void lies_xml(XmlKnoten element, const char* name, wxString& ziel)
 {
     read_xml_string(element, name, ziel);
 }
 
-void lies_xml(XmlKnoten element, const wxString& name, Schriftwert& ziel)
+void lies_xml(XmlKnoten element, const char* name, Schriftwert& ziel)
 {
     if (read_xml_font(element, name, ziel))
         if (wxString* desc = std::get_if<wxString>(&ziel))
             convert_font_from_legacy(*desc);
 }
 
-void lies_xml(XmlKnoten element, const wxString& name, Link_PW_Digest& ziel)
+void lies_xml(XmlKnoten element, const char* name, Link_PW_Digest& ziel)
 {
     wxString hex;
     if (read_xml_string(element, name, hex))

@@ -181,12 +181,12 @@ void schreibe_xml(wxXmlNode* element, const wxString& name, const wxString& wert
 void schreibe_xml(wxXmlNode* element, const wxString& name, const Schriftwert& wert);
 void schreibe_xml(wxXmlNode* element, const wxString& name, const Link_PW_Digest& wert);
 
-void lies_xml(XmlKnoten element, const wxString& name, int32_t& ziel);
-void lies_xml(XmlKnoten element, const wxString& name, uint32_t& ziel);
-void lies_xml(XmlKnoten element, const wxString& name, wxColour& ziel);
-void lies_xml(XmlKnoten element, const wxString& name, wxString& ziel);
-void lies_xml(XmlKnoten element, const wxString& name, Schriftwert& ziel);
-void lies_xml(XmlKnoten element, const wxString& name, Link_PW_Digest& ziel);
+void lies_xml(XmlKnoten element, const char* name, int32_t& ziel);
+void lies_xml(XmlKnoten element, const char* name, uint32_t& ziel);
+void lies_xml(XmlKnoten element, const char* name, wxColour& ziel);
+void lies_xml(XmlKnoten element, const char* name, wxString& ziel);
+void lies_xml(XmlKnoten element, const char* name, Schriftwert& ziel);
+void lies_xml(XmlKnoten element, const char* name, Link_PW_Digest& ziel);
 
 void schreibe_Puffer(Objektpuffer& puffer, int32_t wert);
 void schreibe_Puffer(Objektpuffer& puffer, uint32_t wert);
@@ -239,8 +239,8 @@ struct Feld
     Ablage ablage = Ablage::beide;
     Bereich bereich = Bereich::frei;  // for int32_t members; read values are brought into it
     // Older names, read before and after the current one.
-    std::vector<wxString> alt_davor;
-    std::vector<wxString> alt_danach;
+    std::vector<const char*> alt_davor;
+    std::vector<const char*> alt_danach;
     // The format transfer's key of the field, where the class transfers it.
     std::optional<Formatschluessel> format;
     // For a text: the directory's name column, and the translation's length.
@@ -252,7 +252,7 @@ struct Feld
     void setze(const Altnamen& a)
     {
         for (const char* n : a.namen)
-            (a.danach_gelesen ? alt_danach : alt_davor).push_back(wxString::FromAscii(n));
+            (a.danach_gelesen ? alt_danach : alt_davor).push_back(n);
     }
     void setze(const Formatschluessel& f) { format = f; }
     void setze(Verzeichnisname v) { verzeichnisname = v; }
@@ -270,10 +270,11 @@ struct Feld
     {
         std::visit(
             [&](auto m) {
-                for (const wxString& alt : alt_davor)
+                // The literal names: the reader compares them as they stand.
+                for (const char* alt : alt_davor)
                     feldliste_detail::lies_xml(element, alt, objekt.*m);
-                feldliste_detail::lies_xml(element, xml_name, objekt.*m);
-                for (const wxString& alt : alt_danach)
+                feldliste_detail::lies_xml(element, name, objekt.*m);
+                for (const char* alt : alt_danach)
                     feldliste_detail::lies_xml(element, alt, objekt.*m);
                 feldliste_detail::begrenze(objekt.*m, bereich);
             },
