@@ -1,4 +1,5 @@
 #include "Basis/XmlKnoten.h"
+#include "Basis/Xml_Gliederung.h"
 
 #include <pugixml.hpp>
 #include <algorithm>
@@ -677,17 +678,6 @@ bool nur_Leerraum(const char* s)
 {
     for (; *s; ++s)
         if (!ist_Leerzeichen(*s))
-            return false;
-    return true;
-}
-
-// What the writer puts before a child that is no text, at `einzug` blanks.
-bool endet_mit_Zeilenanfang(const char* s, size_t n, size_t einzug)
-{
-    if (n < einzug + 1 || s[n - einzug - 1] != '\n')
-        return false;
-    for (size_t i = n - einzug; i < n; ++i)
-        if (s[i] != ' ')
             return false;
     return true;
 }

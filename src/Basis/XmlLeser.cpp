@@ -1,4 +1,5 @@
 #include "Basis/XmlLeser.h"
+#include "Basis/Xml_Gliederung.h"
 
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -13,18 +14,6 @@ bool nur_Leerraum(const wxString& s)
 {
     for (const wxUniChar c : s)
         if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
-            return false;
-    return true;
-}
-
-// What the writer puts before a child that is no text, at `einzug` blanks.
-bool endet_mit_Zeilenanfang(const wxString& s, size_t einzug)
-{
-    const size_t n = s.length();
-    if (n < einzug + 1 || s[n - einzug - 1] != '\n')
-        return false;
-    for (size_t i = n - einzug; i < n; ++i)
-        if (s[i] != ' ')
             return false;
     return true;
 }
@@ -67,7 +56,7 @@ void ohne_Gliederung(wxXmlNode* knoten, int tiefe)
             wxXmlNode* const naechster = c->GetNext();
             if (c->GetType() == wxXML_TEXT_NODE) {
                 if (text && naechster && naechster->GetType() != wxXML_TEXT_NODE &&
-                    endet_mit_Zeilenanfang(c->GetContent(), einzug))
+                    endet_mit_Zeilenanfang(c->GetContent(), c->GetContent().length(), einzug))
                     c->SetContent(c->GetContent().Left(c->GetContent().length() - einzug - 1));
                 if (!text || c->GetContent().empty()) {
                     entferne(n, vorher, c);
