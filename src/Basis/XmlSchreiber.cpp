@@ -300,7 +300,10 @@ bool xml_bytes(const wxXmlDocument& doc, int einrueckung, std::vector<uint8_t>& 
 
 struct XmlStrom::Innen
 {
-    Innen(int einrueckung, const wxString& eol) : eol(eol), puffer(bytes), w(puffer, einrueckung, eol) {}
+    Innen(int einrueckung, const wxString& zeilenende)
+        : eol(zeilenende), puffer(bytes), w(puffer, einrueckung, eol)
+    {
+    }
 
     // An element whose start tag is written and whose end is not.
     struct Offen
