@@ -304,7 +304,7 @@ void Seitenverwaltung::save_xml(const wxString& projektordner, XmlStrom& seiten,
             dlg->Update(std::min(prozent, 99), meldung);
         }
         // Written and freed before the next page is made.
-        wxXmlNode e(wxXML_ELEMENT_NODE, "Seite_" + dezimal(i));
+        wxXmlNode e(wxXML_ELEMENT_NODE, wxS("Seite_") + dezimal(i));
         s->save_xml(projektordner, &e, i + 1, wxString(), false, nullptr);
         seiten.knoten(e);
     }
