@@ -1,6 +1,7 @@
 #include "Basis/XmlSchreiber.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <wx/mstream.h>
@@ -96,15 +97,26 @@ inline std::string_view Ersatz(uint32_t c, Art art)
     }
 }
 
-// A string converted (and escaped for text or attribute values) to the end
-// of the buffer. The longest form of one character is "&quot;".
-bool schreibe(Puffer& puffer, const wxString& s, Art art)
+// The ASCII characters below 64 that need an entity (all that ever do are
+// below 64), one bit each.
+constexpr uint64_t maske(std::initializer_list<char> zeichen)
 {
+    uint64_t m = 0;
+    for (char c : zeichen)
+        m |= uint64_t(1) << unsigned(c);
+    return m;
+}
+constexpr uint64_t ersetzt_im_Text = maske({'<', '>', '&', '\r'});
+constexpr uint64_t ersetzt_im_Attribut = ersetzt_im_Text | maske({'"', '\t', '\n'});
+
+// A string converted (and escaped for text or attribute values) to p, which
+// has room for 6 bytes a character: the longest form of one is "&quot;".
+template <Art art>
+bool schreibe_in(uint8_t*& p, const wxString& s)
+{
+    constexpr uint64_t ersetzt = art == Art::roh ? 0 : art == Art::text ? ersetzt_im_Text : ersetzt_im_Attribut;
     const size_t n = s.length();
-    if (n == 0)
-        return true;
     const wchar_t* z = s.wc_str();
-    uint8_t* p = puffer.platz(6 * n);
     for (size_t i = 0; i < n; ++i) {
         const auto c = uint32_t(z[i]);
         if (c >= 0x80) {
@@ -112,16 +124,39 @@ bool schreibe(Puffer& puffer, const wxString& s, Art art)
                 return false;
             continue;
         }
-        const std::string_view e = Ersatz(c, art);
-        if (!e.empty()) {
+        if (c < 64 && (ersetzt >> c) & 1) {
+            const std::string_view e = Ersatz(c, art);
             std::memcpy(p, e.data(), e.size());
             p += e.size();
             continue;
         }
         *p++ = uint8_t(c);
     }
+    return true;
+}
+
+// The same to the end of the buffer.
+template <Art art>
+bool schreibe_als(Puffer& puffer, const wxString& s)
+{
+    const size_t n = s.length();
+    if (n == 0)
+        return true;
+    uint8_t* p = puffer.platz(6 * n);
+    if (!schreibe_in<art>(p, s))
+        return false;
     puffer.fertig(p);
     return true;
+}
+
+inline bool schreibe(Puffer& puffer, const wxString& s, Art art)
+{
+    switch (art) {
+    case Art::roh: return schreibe_als<Art::roh>(puffer, s);
+    case Art::text: return schreibe_als<Art::text>(puffer, s);
+    case Art::attribut: break;
+    }
+    return schreibe_als<Art::attribut>(puffer, s);
 }
 
 class Schreiber
@@ -188,14 +223,20 @@ public:
         puffer.ascii("<");
         if (!schreibe(puffer, k->GetName(), Art::roh))
             return false;
+        // Room for a whole attribute at once: ` name="value"`.
         for (const wxXmlAttribute* a = k->GetAttributes(); a; a = a->GetNext()) {
-            puffer.ascii(" ");
-            if (!schreibe(puffer, a->GetName(), Art::roh))
+            const wxString& name = a->GetName();
+            const wxString& wert = a->GetValue();
+            uint8_t* p = puffer.platz(6 * (name.length() + wert.length()) + 4);
+            *p++ = ' ';
+            if (!schreibe_in<Art::roh>(p, name))
                 return false;
-            puffer.ascii("=\"");
-            if (!schreibe(puffer, a->GetValue(), Art::attribut))
+            *p++ = '=';
+            *p++ = '"';
+            if (!schreibe_in<Art::attribut>(p, wert))
                 return false;
-            puffer.ascii("\"");
+            *p++ = '"';
+            puffer.fertig(p);
         }
         return true;
     }
