@@ -75,7 +75,7 @@ void Webseiteneinstellungen::schreibe_Seitenelement(wxXmlNode* element, const ch
                                                     int seiten_nr, const wxSize& aufloesung, int uid, Objekt* erstes,
                                                     const wxString& projektordner, Vorlagendaten* vorlage) const
 {
-    const auto zahl = [](int v) { return wxString::Format("%d", v); };
+    const auto zahl = [](int v) { return dezimal(v); };
     element->AddAttribute("Typ", typ);
     element->AddAttribute("Name", name);
     element->AddAttribute("Titel", Titel);

@@ -11,6 +11,7 @@
 // Documents the writer does not take on itself (an encoding other than UTF-8,
 // a doctype, text marked for no conversion) go to the toolkit's writer.
 #include <cstdint>
+#include <memory>
 #include <vector>
 #include <wx/xml/xml.h>
 
@@ -19,3 +20,35 @@
 // fail (a character UTF-8 cannot carry, a node type it does not write) and
 // for such a character in an attribute value; the output is then incomplete.
 bool xml_bytes(const wxXmlDocument& doc, int einrueckung, std::vector<uint8_t>& aus);
+
+// A document's bytes written as it comes, so that its elements need not all
+// exist at once: an element is opened, its children follow one node (with its
+// subtree) at a time, each free to go once written, and it is closed. The
+// bytes are those xml_bytes gives for the whole document with version "1.0",
+// encoding "UTF-8" and the line end eol. Every call is false once a write
+// failed (as xml_bytes would: a character UTF-8 cannot carry, a node type the
+// toolkit's writer refuses, and here also text marked for no conversion).
+class XmlStrom
+{
+public:
+    // Writes the declaration; einrueckung as for xml_bytes.
+    explicit XmlStrom(int einrueckung, const wxString& eol = "\n");
+    ~XmlStrom();
+    XmlStrom(const XmlStrom&) = delete;
+    XmlStrom& operator=(const XmlStrom&) = delete;
+
+    // The element's start tag with its attributes; its children are not
+    // written: what follows until schliesse is inside it.
+    bool oeffne(const wxXmlNode& element);
+    // The node with all it holds, as the next child of the open element (or
+    // of the document).
+    bool knoten(const wxXmlNode& k);
+    // Ends the element opened last.
+    bool schliesse();
+    // The bytes, once every element is closed; false after a failure.
+    bool fertig(std::vector<uint8_t>& aus);
+
+private:
+    struct Innen;
+    std::unique_ptr<Innen> innen;
+};

@@ -15,6 +15,40 @@ int32_t begrenzt(int32_t wert, Bereich bereich)
 
 namespace feldliste_detail {
 
+namespace {
+wxXmlAttribute* letztes_von(wxXmlAttribute* a)
+{
+    while (a && a->GetNext())
+        a = a->GetNext();
+    return a;
+}
+}  // namespace
+
+Attributkette::Attributkette(wxXmlNode* element)
+    : element(element), erstes(element->GetAttributes()), letztes(letztes_von(erstes))
+{
+    element->SetAttributes(nullptr);
+}
+
+Attributkette::~Attributkette()
+{
+    nimm_auf();
+    element->SetAttributes(erstes);
+}
+
+void Attributkette::nimm_auf()
+{
+    wxXmlAttribute* neu = element->GetAttributes();
+    if (!neu)
+        return;
+    element->SetAttributes(nullptr);
+    if (letztes)
+        letztes->SetNext(neu);
+    else
+        erstes = neu;
+    letztes = letztes_von(neu);
+}
+
 void schreibe_xml(wxXmlNode* element, const wxString& name, int32_t wert)
 {
     add_xml_int(element, name, wert);

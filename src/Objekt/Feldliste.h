@@ -48,6 +48,7 @@
 #include <vector>
 
 class wxXmlNode;
+class wxXmlAttribute;
 
 enum class Ablage { beide, nur_XML, nur_Puffer };
 
@@ -174,6 +175,26 @@ constexpr int32_t max_Ausdehnung = 4096;
 int32_t begrenzt(int32_t wert, Bereich bereich);
 
 namespace feldliste_detail {
+// Attributes appended to an element without the toolkit's walk along all of
+// its attributes for each one: while it lives the element's list is kept here
+// and every write goes into an empty list, which nimm_auf hangs behind.
+class Attributkette
+{
+public:
+    explicit Attributkette(wxXmlNode* element);
+    ~Attributkette();
+    Attributkette(const Attributkette&) = delete;
+    Attributkette& operator=(const Attributkette&) = delete;
+
+    // What was added to the element since, behind the chain.
+    void nimm_auf();
+
+private:
+    wxXmlNode* element;
+    wxXmlAttribute* erstes;
+    wxXmlAttribute* letztes;
+};
+
 void schreibe_xml(wxXmlNode* element, const wxString& name, int32_t wert);
 void schreibe_xml(wxXmlNode* element, const wxString& name, uint32_t wert);
 void schreibe_xml(wxXmlNode* element, const wxString& name, const wxColour& wert);
@@ -360,9 +381,12 @@ public:
     // Appends the XML entries' attributes to the element, in list order.
     void save_xml(wxXmlNode* element, const K& objekt) const
     {
+        feldliste_detail::Attributkette kette(element);
         for (const Feld<K>* f = anfang; f != ende; ++f)
-            if (f->im_XML())
+            if (f->im_XML()) {
                 f->schreibe_xml(element, objekt);
+                kette.nimm_auf();
+            }
     }
 
     void load_xml(XmlKnoten element, K& objekt) const

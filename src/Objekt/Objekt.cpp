@@ -325,7 +325,7 @@ void save_Objekte_xml(Objekt* first, wxXmlNode* parent, const wxString& basis_pf
     while (letztes && letztes->GetNext())
         letztes = letztes->GetNext();
     for (Objekt* obj = first; obj; obj = obj->get_next(), ++n) {
-        wxXmlNode* element = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::Format("Objekt_%d", n));
+        wxXmlNode* element = new wxXmlNode(wxXML_ELEMENT_NODE, wxS("Objekt_") + dezimal(n));
         obj->save_xml(element, true, basis_pfad, vorlage);
         if (letztes)
             parent->InsertChildAfter(element, letztes);

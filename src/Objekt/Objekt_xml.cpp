@@ -224,7 +224,15 @@ wxString css_colour(const wxColour& farbe)
 {
     if (farbe.Alpha() != wxALPHA_OPAQUE)
         return farbe.GetAsString(wxC2S_CSS_SYNTAX);
-    return "rgb(" + dezimal(farbe.Red()) + ", " + dezimal(farbe.Green()) + ", " + dezimal(farbe.Blue()) + ")";
+    // Wide literals: a narrow one would go through the locale's converter.
+    wxString s(wxS("rgb("));
+    s += dezimal(farbe.Red());
+    s += wxS(", ");
+    s += dezimal(farbe.Green());
+    s += wxS(", ");
+    s += dezimal(farbe.Blue());
+    s += wxS(')');
+    return s;
 }
 
 bool read_xml_font(XmlKnoten element, const wxString& name, Schriftwert& font)

@@ -17,11 +17,13 @@ void save_Eintraege(wxXmlNode* element, const char* liste, const char* praefix, 
                     const std::function<void(wxXmlNode*, int)>& vorher)
 {
     auto* knoten = new wxXmlNode(wxXML_ELEMENT_NODE, liste);
+    // The names are ASCII: made without the locale's converter.
+    const wxString name = wxString::FromAscii(praefix);
     for (int i = 0; i < anzahl; ++i) {
-        auto* e = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::Format("%s%d", praefix, i));
+        auto* e = new wxXmlNode(wxXML_ELEMENT_NODE, name + dezimal(i));
         if (vorher)
             vorher(e, i);
-        add_xml_int(e, "value", t.values[i]);
+        add_xml_int(e, wxS("value"), t.values[i]);
         eintrag(e, i);
         knoten->AddChild(e);
     }

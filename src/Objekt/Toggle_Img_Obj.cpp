@@ -179,8 +179,8 @@ void Toggle_Img_Obj::save_xml_Bilder(wxXmlNode* element, const wxString& basis_p
     toggle::save_Eintraege(
         element, "Images", "Img_", *this, get_anz_begrenzt(),
         [&](wxXmlNode* e, int i) {
-            e->AddAttribute("Pfad", Pfad[i]);
-            e->AddAttribute("APfad", namen[i]);
+            e->AddAttribute(wxS("Pfad"), Pfad[i]);
+            e->AddAttribute(wxS("APfad"), namen[i]);
         },
         ablegen);
 }

@@ -102,7 +102,8 @@ bool lies_Format(Registry& reg, const char* schluessel, Schriftwert& ziel, Schri
 
 void fuege_Objekt_Typ_an(wxXmlNode* element, const char* objekt_typ)
 {
-    element->AddAttribute("Objekt_Typ", objekt_typ);
+    // The class names are ASCII: no converter needed.
+    element->AddAttribute(wxS("Objekt_Typ"), wxString::FromAscii(objekt_typ));
 }
 
 }

@@ -263,36 +263,47 @@ bool Projekt::save_xml(const wxString& neuer_pfad, Fortschrittsgeber* fortschrit
     Bilderwechsel::wiederherstellen(ordner, get_Projektdatei());
     create_Backup(Pfad);
 
-    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "HV-Lirvo");
-    wxXmlDocument doc;
-    doc.SetRoot(root);
-    doc.SetFileEncoding("UTF-8");
-    root->AddAttribute("Version", "1.4");
-    add_xml_int(root, "Austausch", Baeume->get_Austausch_erlaubt() ? 1 : 0);
-    root->AddAttribute("Pfad", get_Pfad());
-    root->AddAttribute("v", Programmversion);
+    // The file's bytes are made as its sections come: only one section's
+    // elements (one page's for the pages) exist at a time. A failed write
+    // shows in fertig.
+    XmlStrom strom(2);
+    {
+        wxXmlNode root(wxXML_ELEMENT_NODE, "HV-Lirvo");
+        root.AddAttribute("Version", "1.4");
+        add_xml_int(&root, "Austausch", Baeume->get_Austausch_erlaubt() ? 1 : 0);
+        root.AddAttribute("Pfad", get_Pfad());
+        root.AddAttribute("v", Programmversion);
+        strom.oeffne(root);
+    }
 
     Hintergrund->save_Hintergrund(ordner);
     Hintergrund->load_Wasserzeichen(ordner);
 
-    auto* einstellungen = neues_Element(root, "globale_Einstellungen");
-    Einstellungen.save_xml(einstellungen);
-    add_xml_int(einstellungen, "Highest_ID", Seiten->get_letzte_ID());
-    auto* netz = new wxXmlNode(wxXML_ELEMENT_NODE, "Netzwerk_Einstellungen");
-    root->AddChild(netz);
-    netz->AddAttribute("IP_Address", wxString::Format("%u", Einstellungen.get_IP_Address()));
-    netz->AddAttribute("IP_Subnet", wxString::Format("%u", Einstellungen.get_IP_Subnet()));
-    netz->AddAttribute("IP_Gateway", wxString::Format("%u", Einstellungen.get_IP_Gateway()));
-    netz->AddAttribute("IP_DNS", wxString::Format("%u", Einstellungen.get_IP_DNS()));
-    netz->AddAttribute("IP_DNS2", wxString::Format("%u", Einstellungen.get_IP_DNS2()));
-    auto* dat = new wxXmlNode(wxXML_ELEMENT_NODE, "datFiles");
-    root->AddChild(dat);
-    auto* max = neues_Element(dat, "maxdatFiles");
-    add_xml_int(max, "max_numb_dat", max_numb_dat);
-    Baeume->save_dat_Files_xml(dat);
-    for (const wxXmlNode& eintrag : nicht_geladene_dat)
-        if (!Baeume->get_Dateibaum()->has_dat_Datei(dat_Name(eintrag)))
-            dat->AddChild(new wxXmlNode(eintrag));
+    {
+        wxXmlNode einstellungen(wxXML_ELEMENT_NODE, "globale_Einstellungen");
+        Einstellungen.save_xml(&einstellungen);
+        add_xml_int(&einstellungen, "Highest_ID", Seiten->get_letzte_ID());
+        strom.knoten(einstellungen);
+    }
+    {
+        wxXmlNode netz(wxXML_ELEMENT_NODE, "Netzwerk_Einstellungen");
+        netz.AddAttribute("IP_Address", dezimal(Einstellungen.get_IP_Address()));
+        netz.AddAttribute("IP_Subnet", dezimal(Einstellungen.get_IP_Subnet()));
+        netz.AddAttribute("IP_Gateway", dezimal(Einstellungen.get_IP_Gateway()));
+        netz.AddAttribute("IP_DNS", dezimal(Einstellungen.get_IP_DNS()));
+        netz.AddAttribute("IP_DNS2", dezimal(Einstellungen.get_IP_DNS2()));
+        strom.knoten(netz);
+    }
+    {
+        wxXmlNode dat(wxXML_ELEMENT_NODE, "datFiles");
+        auto* max = neues_Element(&dat, "maxdatFiles");
+        add_xml_int(max, "max_numb_dat", max_numb_dat);
+        Baeume->save_dat_Files_xml(&dat);
+        for (const wxXmlNode& eintrag : nicht_geladene_dat)
+            if (!Baeume->get_Dateibaum()->has_dat_Datei(dat_Name(eintrag)))
+                dat.AddChild(new wxXmlNode(eintrag));
+        strom.knoten(dat);
+    }
 
     // The new file goes to a temporary file beside the old one; making it first
     // proves that the save can proceed before any picture is written.
@@ -316,27 +327,32 @@ bool Projekt::save_xml(const wxString& neuer_pfad, Fortschrittsgeber* fortschrit
     if (!bilder.vorbereiten())
         return abbruch(wxString::Format(fehler_erstellen, vorspann, "HV-Vazarizi"), "1.049");
 
-    auto* seiten = neues_Element(root, "Seiten");
-    Seiten->save_xml(bilder.basis(), seiten, Einstellungen.get_Default_Startpage(), dlg.get(), &Einstellungen);
+    strom.oeffne(wxXmlNode(wxXML_ELEMENT_NODE, "Seiten"));
+    Seiten->save_xml(bilder.basis(), strom, Einstellungen.get_Default_Startpage(), dlg.get(), &Einstellungen);
+    strom.schliesse();
 
-    auto* meldungen = neues_Element(root, "Meldungen");
-    for (int i = 0; i < ANZAHL_MELDUNGEN; ++i) {
-        auto* m = neues_Element(meldungen, wxString::Format("Meldung_%i", i + 1));
-        auto u = [&](const char* name, int v) { m->AddAttribute(name, wxString::Format("%u", unsigned(v))); };
-        u("Meldung_AD", Einstellungen.get_Meldung_AD(i));
-        u("Meldung_Knoten", Einstellungen.get_Meldung_Knoten(i));
-        u("Meldung_NWAusgang", Einstellungen.get_Meldung_NWAusgang(i));
-        u("Meldung_Bed", Einstellungen.get_Meldung_Bed(i));
-        u("Meldung_Bed_Wert", Einstellungen.get_Meldung_Bed_Wert(i));
-        u("Meldung_Aktion", Einstellungen.get_Meldung_Aktion(i));
-        u("Meldung_Einheit", Einstellungen.get_Meldung_Einheit(i));
-        u("Meldung_UID", Einstellungen.get_Meldung_UID(i));
-        m->AddAttribute("Meldung_Seitenname", Einstellungen.get_Meldung_Seitenname(i));
+    {
+        wxXmlNode meldungen(wxXML_ELEMENT_NODE, "Meldungen");
+        for (int i = 0; i < ANZAHL_MELDUNGEN; ++i) {
+            auto* m = neues_Element(&meldungen, "Meldung_" + dezimal(i + 1));
+            auto u = [&](const char* name, int v) { m->AddAttribute(name, dezimal(long(unsigned(v)))); };
+            u("Meldung_AD", Einstellungen.get_Meldung_AD(i));
+            u("Meldung_Knoten", Einstellungen.get_Meldung_Knoten(i));
+            u("Meldung_NWAusgang", Einstellungen.get_Meldung_NWAusgang(i));
+            u("Meldung_Bed", Einstellungen.get_Meldung_Bed(i));
+            u("Meldung_Bed_Wert", Einstellungen.get_Meldung_Bed_Wert(i));
+            u("Meldung_Aktion", Einstellungen.get_Meldung_Aktion(i));
+            u("Meldung_Einheit", Einstellungen.get_Meldung_Einheit(i));
+            u("Meldung_UID", Einstellungen.get_Meldung_UID(i));
+            m->AddAttribute("Meldung_Seitenname", Einstellungen.get_Meldung_Seitenname(i));
+        }
+        strom.knoten(meldungen);
     }
+    strom.schliesse();
     melde_Fortschritt(dlg.get(), 95, _("Erzeuge Datei: ") + get_Name() + ".xml");
 
     std::vector<uint8_t> bytes;
-    if (!xml_bytes(doc, 2, bytes))
+    if (!strom.fertig(bytes))
         return abbruch(wxString::Format(nicht_geschrieben, datei), "1.050");
     switch (bilder.einordnen(bytes)) {
     case Bilderwechsel::Ergebnis::ok:

@@ -3,6 +3,7 @@
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Basis/Fortschritt.h"
+#include "Basis/XmlSchreiber.h"
 #include "Verwaltung/Projektdatei_Lesen.h"
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Objekt/Gruppe_Obj.h"
@@ -280,14 +281,12 @@ wxString Seitenverwaltung::get_unique_Seitenname(Anzeigeseite* erste, const wxSt
     }
 }
 
-void Seitenverwaltung::save_xml(const wxString& projektordner, wxXmlNode* seiten, const wxString& startseite,
+void Seitenverwaltung::save_xml(const wxString& projektordner, XmlStrom& seiten, const wxString& startseite,
                                 Fortschritt* dlg, GlobaleEinstellungen*)
 {
     const int n = count_Seiten();
     int i = 0;
-    wxXmlNode* letztes = nullptr;
     for (Anzeigeseite* s = erste_Seite; s; s = s->get_next_Seite(), ++i) {
-        auto* e = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::Format("Seite_%d", i));
         const Familie* f = Familie::finde(s->get_Seitentyp());
         const Familie::Speichertext text = f ? f->speichertext : Familie::Speichertext::keiner;
         if (dlg && text != Familie::Speichertext::keiner) {
@@ -297,21 +296,17 @@ void Seitenverwaltung::save_xml(const wxString& projektordner, wxXmlNode* seiten
             const int prozent = datei && start ? 97 / (n + 2) * (i + 2) : 97 / (n + 1) * (i + 1);
             wxString meldung;
             if (datei)
-                meldung = _("Erzeuge Datei: ") + wxString::Format("%d.raw", s->get_SeitenNr() + (start ? 2 : 1));
+                meldung = _("Erzeuge Datei: ") + dezimal(s->get_SeitenNr() + (start ? 2 : 1)) + ".raw";
             else if (text == Familie::Speichertext::Schema)
-                meldung = _("Erzeuge Dateien: ") + wxString::Format("Schema %d", i + 2);
+                meldung = _("Erzeuge Dateien: ") + "Schema " + dezimal(i + 2);
             else
                 meldung = _("Erzeuge Dateien: ") + s->get_Name();
             dlg->Update(std::min(prozent, 99), meldung);
         }
-        s->save_xml(projektordner, e, i + 1, wxString(), false, nullptr);
-        // Appended behind the last one without walking the list each time.
-        if (letztes)
-            letztes->SetNext(e);
-        else
-            seiten->AddChild(e);
-        e->SetParent(seiten);
-        letztes = e;
+        // Written and freed before the next page is made.
+        wxXmlNode e(wxXML_ELEMENT_NODE, wxS("Seite_") + dezimal(i));
+        s->save_xml(projektordner, &e, i + 1, wxString(), false, nullptr);
+        seiten.knoten(e);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 class wxXmlNode;
+class XmlStrom;
 class Seitenflaeche;
 class Fortschritt;
 class Anzeigeseite;
@@ -82,8 +83,9 @@ public:
     static void renumber_Link_Ziele(Objekt* first, int alt, int neu);
     static wxString get_unique_Seitenname(Anzeigeseite* erste, const wxString& name, int tiefe = 0);
 
-    // Writes one element per page into the section.
-    void save_xml(const wxString& projektordner, wxXmlNode* seiten, const wxString& startseite, Fortschritt* dlg,
+    // Writes one element per page into the section open in the stream, each
+    // made, written and freed in turn.
+    void save_xml(const wxString& projektordner, XmlStrom& seiten, const wxString& startseite, Fortschritt* dlg,
                   GlobaleEinstellungen* einstellungen);
     // Export of the device files (Familie::EXPORT_ALLE every family, else the
     // family whose command it is): removes the old files the command replaces

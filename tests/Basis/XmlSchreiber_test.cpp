@@ -158,20 +158,29 @@ TEST(XmlSchreiber, OtherEncodingsDoctypesAndUnconvertedTextGoToTheToolkit)
 
 // Random trees over names, values and texts full of what needs escaping,
 // non-ASCII and astral characters.
-TEST(XmlSchreiber, RandomDocumentsAsTheToolkitWritesThem)
+class Zufallsdokumente
 {
-    std::mt19937 zufall(20261218);
-    const std::vector<uint32_t> alphabet = {'a', 'Z', '0', ' ', '<', '>', '&', '"', '\'', '\t', '\r', '\n', '=', '/',
-                                            0xE4, 0xDF, 0x20AC, 0x4E2D, 0x1F600, 0x10FFFF, 0xFFFD};
-    auto wort = [&](int max) {
+public:
+    explicit Zufallsdokumente(unsigned saat) : zufall(saat) {}
+
+    void fuelle(wxXmlDocument& doc)
+    {
+        doc.SetRoot(element(nullptr, "Wurzel"));
+        fuelle(doc.GetRoot(), 0);
+    }
+
+private:
+    wxString wort(int max)
+    {
         wxString s;
         const int n = int(zufall() % unsigned(max + 1));
         for (int i = 0; i < n; ++i)
             s += wxUniChar(alphabet[zufall() % alphabet.size()]);
         return s;
-    };
-    auto name = [&] { return wxString::Format("n%u", unsigned(zufall() % 50)); };
-    std::function<void(wxXmlNode*, int)> fuelle = [&](wxXmlNode* k, int tiefe) {
+    }
+    wxString name() { return wxString::Format("n%u", unsigned(zufall() % 50)); }
+    void fuelle(wxXmlNode* k, int tiefe)
+    {
         const int attribute = int(zufall() % 5);
         for (int i = 0; i < attribute; ++i)
             k->AddAttribute(name(), wort(12));
@@ -191,14 +200,183 @@ TEST(XmlSchreiber, RandomDocumentsAsTheToolkitWritesThem)
                 fuelle(element(k, name()), tiefe + 1);
             }
         }
-    };
+    }
+
+    std::mt19937 zufall;
+    const std::vector<uint32_t> alphabet = {'a', 'Z', '0', ' ', '<', '>', '&', '"', '\'', '\t', '\r', '\n', '=', '/',
+                                            0xE4, 0xDF, 0x20AC, 0x4E2D, 0x1F600, 0x10FFFF, 0xFFFD};
+};
+
+TEST(XmlSchreiber, RandomDocumentsAsTheToolkitWritesThem)
+{
+    Zufallsdokumente zufall(20261218);
     for (int i = 0; i < 200; ++i) {
         wxXmlDocument doc;
-        doc.SetRoot(element(nullptr, "Wurzel"));
-        fuelle(doc.GetRoot(), 0);
+        zufall.fuelle(doc);
         gleich_wie_das_Toolkit(doc, "random document " + std::to_string(i));
         if (HasFatalFailure())
             return;
+    }
+}
+
+// The document through XmlStrom: the elements down to offen_bis levels below
+// the document are opened and closed, deeper nodes are written whole.
+bool im_Strom(const wxXmlDocument& doc, int schritt, int offen_bis, std::vector<uint8_t>& aus)
+{
+    XmlStrom strom(schritt, doc.GetEOL());
+    std::function<bool(const wxXmlNode*, int)> schreibe = [&](const wxXmlNode* k, int tiefe) {
+        if (k->GetType() != wxXML_ELEMENT_NODE || tiefe >= offen_bis)
+            return strom.knoten(*k);
+        if (!strom.oeffne(*k))
+            return false;
+        for (const wxXmlNode* kind = k->GetChildren(); kind; kind = kind->GetNext())
+            if (!schreibe(kind, tiefe + 1))
+                return false;
+        return strom.schliesse();
+    };
+    for (const wxXmlNode* k = doc.GetDocumentNode()->GetChildren(); k; k = k->GetNext())
+        if (!schreibe(k, 0))
+            return false;
+    return strom.fertig(aus);
+}
+
+// For every indentation step, both line ends and every split into opened and
+// whole elements: the result and bytes of xml_bytes.
+void gleich_wie_xml_bytes(wxXmlDocument& doc, const std::string& name)
+{
+    for (const wxTextFileType zeilenende : {wxTextFileType_Unix, wxTextFileType_Dos}) {
+        doc.SetFileType(zeilenende);
+        for (const int schritt : {-1, 0, 2, 3}) {
+            std::vector<uint8_t> erwartet;
+            const bool ok = xml_bytes(doc, schritt, erwartet);
+            for (const int offen_bis : {0, 1, 2, 3, 100}) {
+                SCOPED_TRACE(name + ", step " + std::to_string(schritt) + ", opened to depth " +
+                             std::to_string(offen_bis) + (zeilenende == wxTextFileType_Dos ? ", CR LF" : ", LF"));
+                std::vector<uint8_t> bekommen{1};
+                ASSERT_EQ(im_Strom(doc, schritt, offen_bis, bekommen), ok);
+                if (ok) {
+                    ASSERT_EQ(std::string(bekommen.begin(), bekommen.end()),
+                              std::string(erwartet.begin(), erwartet.end()));
+                }
+            }
+        }
+    }
+}
+
+TEST(XmlStrom, WritesTheBytesOfTheWholeDocument)
+{
+    {
+        wxXmlDocument doc;
+        auto* wurzel = element(nullptr, "Projekt");
+        doc.SetRoot(wurzel);
+        wurzel->AddAttribute("Name", "A<b>&\"c\"\t\r\n");
+        auto* seite = element(wurzel, "Seite_1");
+        element(seite, "leer")->AddAttribute("a", "1");
+        auto* gemischt = element(seite, "gemischt");
+        text(gemischt, wxXML_TEXT_NODE, "vorn <&>");
+        element(element(gemischt, "mitten"), "innen");
+        text(gemischt, wxXML_TEXT_NODE, wxString::FromUTF8("hinten, €"));
+        auto* nur_text = element(seite, "nur_text");
+        text(nur_text, wxXML_TEXT_NODE, "Text");
+        auto* text_am_ende = element(seite, "text_am_Ende");
+        element(text_am_ende, "k");
+        text(text_am_ende, wxXML_TEXT_NODE, "Ende");
+        text(seite, wxXML_COMMENT_NODE, "ein <Kommentar>");
+        text(seite, wxXML_CDATA_SECTION_NODE, "roh <&>");
+        text(seite, wxXML_PI_NODE, "a=\"1\"", "anweisung");
+        element(wurzel, "leer_am_Ende");
+        auto* oben = doc.GetDocumentNode();
+        oben->InsertChild(new wxXmlNode(wxXML_COMMENT_NODE, wxString(), " vor der Wurzel "), wurzel);
+        text(oben, wxXML_PI_NODE, "nach", "pi");
+        gleich_wie_xml_bytes(doc, "mixed document");
+    }
+    {
+        wxXmlDocument doc;
+        doc.SetRoot(element(nullptr, "W"));
+        gleich_wie_xml_bytes(doc, "empty root");
+    }
+    Zufallsdokumente zufall(20261229);
+    for (int i = 0; i < 100; ++i) {
+        wxXmlDocument doc;
+        zufall.fuelle(doc);
+        gleich_wie_xml_bytes(doc, "random document " + std::to_string(i));
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+TEST(XmlStrom, FailsWhereXmlBytesFailsAndStaysFailed)
+{
+    // A lone surrogate in a text, in an attribute value and in a name, each at
+    // the depth of an opened element and inside a node written whole.
+    const wxString falsch = zeichen({'a', 0xD800});
+    for (int wo = 0; wo < 3; ++wo) {
+        wxXmlDocument doc;
+        doc.SetRoot(element(nullptr, "W"));
+        auto* k = element(element(doc.GetRoot(), "A"), "B");
+        if (wo == 0)
+            text(k, wxXML_TEXT_NODE, falsch);
+        else if (wo == 1)
+            k->AddAttribute("a", falsch);
+        else
+            k->SetName(falsch);
+        gleich_wie_xml_bytes(doc, "bad character " + std::to_string(wo));
+        std::vector<uint8_t> bytes;
+        ASSERT_FALSE(xml_bytes(doc, 2, bytes));
+    }
+    // After a failure nothing more is taken.
+    XmlStrom strom(2);
+    wxXmlNode gut(wxXML_ELEMENT_NODE, "gut");
+    wxXmlNode schlecht(wxXML_ELEMENT_NODE, "x");
+    schlecht.AddAttribute("a", falsch);
+    EXPECT_TRUE(strom.oeffne(gut));
+    EXPECT_FALSE(strom.knoten(schlecht));
+    EXPECT_FALSE(strom.knoten(gut));
+    EXPECT_FALSE(strom.schliesse());
+    std::vector<uint8_t> bytes{1};
+    EXPECT_FALSE(strom.fertig(bytes));
+    EXPECT_TRUE(bytes.empty());
+}
+
+TEST(XmlStrom, TakesNoUnbalancedOrUnconvertedNodes)
+{
+    wxXmlNode e(wxXML_ELEMENT_NODE, "e");
+    wxXmlNode t(wxXML_TEXT_NODE, wxString(), "t");
+    std::vector<uint8_t> bytes;
+    {
+        // Closed as often as opened, bytes only once all is closed.
+        XmlStrom strom(2);
+        ASSERT_TRUE(strom.oeffne(e));
+        ASSERT_TRUE(strom.oeffne(e));
+        ASSERT_TRUE(strom.knoten(t));
+        ASSERT_TRUE(strom.schliesse());
+        EXPECT_FALSE(strom.fertig(bytes));
+    }
+    {
+        XmlStrom strom(2);
+        ASSERT_TRUE(strom.oeffne(e));
+        ASSERT_TRUE(strom.schliesse());
+        EXPECT_FALSE(strom.schliesse());
+    }
+    {
+        XmlStrom strom(2);
+        EXPECT_FALSE(strom.oeffne(t));
+    }
+    {
+        XmlStrom strom(2);
+        ASSERT_TRUE(strom.oeffne(e));
+        wxXmlNode roh(wxXML_TEXT_NODE, wxString(), "<b/>");
+        roh.SetNoConversion(true);
+        EXPECT_FALSE(strom.knoten(roh));
+    }
+    {
+        XmlStrom strom(2, "\r\n");
+        ASSERT_TRUE(strom.oeffne(e));
+        ASSERT_TRUE(strom.knoten(e));
+        ASSERT_TRUE(strom.schliesse());
+        ASSERT_TRUE(strom.fertig(bytes));
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<e>\r\n  <e/>\r\n</e>\r\n");
     }
 }
 

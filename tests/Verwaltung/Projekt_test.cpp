@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <wx/dir.h>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace Projekt_test {
@@ -408,6 +409,52 @@ TEST_F(ProjektDatei, ATextNoFileCanHoldFailsTheSaveAndKeepsThePreviousFile)
     EXPECT_EQ(boxen[0].text, "Die Projektdatei " + tmp.file("p/demo.xml") + " konnte nicht geschrieben werden.");
     EXPECT_EQ(hvtest::read_file(tmp.file("p/demo.xml")), vorher);
     EXPECT_EQ(std::vector<wxString>(), reste(tmp.file("p")));
+}
+
+// The file's sections are written one after another, the pages one by one:
+// such a text before, among or after the pages fails the save alike, and a
+// save after it is put right writes the file as before.
+TEST_F(ProjektDatei, ATextNoFileCanHoldFailsTheSaveWhereverItStands)
+{
+    struct Fall
+    {
+        const char* wo;
+        std::function<void(Projekt&, const wxString&)> setze;
+        const char* richtig;  // what stood there
+    };
+    const std::vector<Fall> faelle = {
+        {"settings", [](Projekt& p, const wxString& t) { p.get_GlobaleEinstellungen()->set_Default_Startpage(t); },
+         ""},
+        {"first page", [](Projekt& p, const wxString& t) { p.get_Seitenverwaltung()->get_erste_Seite()->set_Name(t); },
+         "Eins"},
+        {"last page",
+         [](Projekt& p, const wxString& t) {
+             p.get_Seitenverwaltung()->get_erste_Seite()->get_next_Seite()->set_Name(t);
+         },
+         "Zwei"},
+        {"messages", [](Projekt& p, const wxString& t) { p.get_GlobaleEinstellungen()->set_Meldung_Seitenname(t, 0); },
+         ""},
+    };
+    const wxString datei = tmp.write("p/Anlage/Anlage.xml", hvtest::zwei_Touchseiten);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wo);
+        auto p = geladen(datei);
+        ASSERT_TRUE(p->save_xml("", nullptr));
+        const std::string vorher = hvtest::read_file(datei);
+        wxString falsch("Seite ");
+        falsch += wxUniChar(0xDC00);
+        fall.setze(*p, falsch);
+        boxen.clear();
+        EXPECT_FALSE(p->save_xml("", nullptr));
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_EQ(boxen[0].text, "Die Projektdatei " + datei + " konnte nicht geschrieben werden.");
+        EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.050"});
+        EXPECT_EQ(hvtest::read_file(datei), vorher);
+        EXPECT_EQ(std::vector<wxString>(), reste(tmp.file("p/Anlage")));
+        fall.setze(*p, fall.richtig);
+        EXPECT_TRUE(p->save_xml("", nullptr));
+        EXPECT_EQ(hvtest::read_file(datei), vorher);
+    }
 }
 
 TEST_F(ProjektDatei, ASaveThatCannotProceedTouchesNoPicture)

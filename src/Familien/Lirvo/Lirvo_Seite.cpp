@@ -176,8 +176,8 @@ void Lirvo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, in
     element->AddAttribute("Typ", "Lirvo_Seite");
     element->AddAttribute("Name", Name);
     element->AddAttribute("passwort", passwort);
-    element->AddAttribute("SeitenNr", wxString::Format("%d", SeitenNr));
-    element->AddAttribute("UID", wxString::Format("%d", UID));
+    element->AddAttribute("SeitenNr", dezimal(SeitenNr));
+    element->AddAttribute("UID", dezimal(UID));
     element->AddAttribute("Hintergrund_als_PIC", "JA");
     auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
     save_Objekte_xml(aktuelle_Liste->first, objekte, projektordner, vorlage);
