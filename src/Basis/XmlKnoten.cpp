@@ -22,9 +22,10 @@
 // with a blank (the toolkit drops blanks that come to it in a callback of
 // their own).
 // A file with any of these (or with "&" or "<" where they may stand, in
-// comments and sections, or decoded from a reference, or a name of letters
-// beyond Latin-1) is handed to the toolkit, which reads or refuses it as it
-// always did.
+// comments and sections, or a name of letters beyond Latin-1) is handed to
+// the toolkit, which reads or refuses it as it always did. A "<" or "]]>"
+// decoded from references is told from one the file wrote by the file's own
+// bytes where the value or text starts.
 
 namespace {
 
@@ -690,11 +691,58 @@ bool anmerkung_wie_expat(pugi::xml_node c)
     return name_wie_expat(c.name()) && !std::strchr(c.value(), '\r');
 }
 
+// The file's bytes beside the parser's copy of them, parsed in place: a name,
+// value or text starts in the copy where it starts in the file (the decoding
+// only shortens it behind its start), so what a decoded text holds can be
+// told from what the file wrote there.
+struct Quelle
+{
+    const char* datei;
+    const char* kopie;
+    size_t laenge;
+
+    // The file's bytes from where `wert` starts in the copy up to the first
+    // `ende` (or the end); empty when `wert` does not lie in the copy.
+    std::string_view roh(const char* wert, char ende) const
+    {
+        if (wert < kopie || wert > kopie + laenge)
+            return {};
+        const size_t ab = size_t(wert - kopie);
+        const char* e = static_cast<const char*>(std::memchr(datei + ab, ende, laenge - ab));
+        return std::string_view(datei + ab, size_t((e ? e : datei + laenge) - (datei + ab)));
+    }
+    // The quote before an attribute value in the file ('\0' when there is none).
+    char anfuehrung(const char* wert) const
+    {
+        if (wert <= kopie || wert > kopie + laenge)
+            return '\0';
+        const char c = datei[wert - kopie - 1];
+        return c == '"' || c == '\'' ? c : '\0';
+    }
+};
+
+// A "<" in a decoded value is what the file wrote as "&lt;" (fine) or
+// itself (which expat refuses).
+bool kleiner_als_im_Wert(const Quelle& q, const char* wert)
+{
+    if (!std::strchr(wert, '<'))
+        return false;
+    const char a = q.anfuehrung(wert);
+    return !a || q.roh(wert, a).find('<') != std::string_view::npos;
+}
+
+// "]]>" in a decoded text, written so in the file (expat refuses it there).
+bool abschnittsende_im_Text(const Quelle& q, const char* text)
+{
+    return std::strstr(text, "]]>") && q.roh(text, '<').find("]]>") != std::string_view::npos;
+}
+
 // Whether the tree holds what expat would refuse or read otherwise (see
 // above), and with `gliedern` the blanks of the layout taken out as
 // lies_xml_ganz takes them. `tiefe` is the nesting of the document's element
 // (0 for a whole document); `deklaration_vorn`: the bytes begin with "<?xml".
-bool pruefe_und_gliedere(pugi::xml_document& doc, bool gliedern, int tiefe, bool deklaration_vorn)
+bool pruefe_und_gliedere(pugi::xml_document& doc, const Quelle& quelle, bool gliedern, int tiefe,
+                         bool deklaration_vorn)
 {
     // The top: one element, nothing else but blanks, comments and
     // instructions, and the declaration where the file begins with it.
@@ -736,7 +784,7 @@ bool pruefe_und_gliedere(pugi::xml_document& doc, bool gliedern, int tiefe, bool
         // attributes are 190 pairs, in every element of the file.
         namen.clear();
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-            if (std::strchr(a.value(), '<') || !name_wie_expat(a.name()))
+            if (kleiner_als_im_Wert(quelle, a.value()) || !name_wie_expat(a.name()))
                 return false;
             const char* name = a.name();
             const uint32_t h = streuwert(name, std::strlen(name));
@@ -749,7 +797,7 @@ bool pruefe_und_gliedere(pugi::xml_document& doc, bool gliedern, int tiefe, bool
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
             switch (c.type()) {
             case pugi::node_pcdata:
-                if (std::strstr(c.value(), "]]>") || (!gliedern && ist_Leerzeichen(*c.value())))
+                if (abschnittsende_im_Text(quelle, c.value()) || (!gliedern && ist_Leerzeichen(*c.value())))
                     return false;
                 text = text || !nur_Leerraum(c.value());
                 break;
@@ -811,12 +859,19 @@ bool XmlDokument::lies(const char* daten, size_t laenge, bool leerraum, int tief
                    pugi::parse_doctype | pugi::parse_fragment;
     if (leerraum)
         art |= pugi::parse_ws_pcdata;
-    const pugi::xml_parse_result r = d->load_buffer(daten, laenge, art, pugi::encoding_utf8);
+    // The parser's own copy, which it decodes in place and which lives as long as the document.
+    std::unique_ptr<char[]> kopie(new char[laenge + 1]);
+    std::memcpy(kopie.get(), daten, laenge);
+    kopie[laenge] = '\0';
+    // With its closing NUL, as the library copies a buffer it parses: a text at the
+    // very end is then read whole.
+    const pugi::xml_parse_result r = d->load_buffer_inplace(kopie.get(), laenge + 1, art, pugi::encoding_utf8);
     const char* const anfang = laenge >= 3 && std::memcmp(daten, "\xEF\xBB\xBF", 3) == 0 ? daten + 3 : daten;
     const bool deklaration_vorn = size_t(daten + laenge - anfang) >= 5 && std::memcmp(anfang, "<?xml", 5) == 0;
-    if (!r || !pruefe_und_gliedere(*d, leerraum, tiefe, deklaration_vorn))
+    if (!r || !pruefe_und_gliedere(*d, Quelle{daten, kopie.get(), laenge}, leerraum, tiefe, deklaration_vorn))
         return false;
     doc = std::move(d);
+    puffer = std::move(kopie);
     return true;
 }
 
@@ -862,5 +917,6 @@ void XmlDokument::leere()
     if (doc)
         ++freigegeben;
     doc.reset();
+    puffer.reset();
     wxdoc.reset();
 }

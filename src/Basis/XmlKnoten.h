@@ -158,5 +158,6 @@ public:
 
 private:
     std::unique_ptr<pugi::xml_document> doc;
+    std::unique_ptr<char[]> puffer;  // the bytes the parse decoded in place
     std::unique_ptr<wxXmlDocument> wxdoc;
 };

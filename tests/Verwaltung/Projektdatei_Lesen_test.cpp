@@ -209,6 +209,10 @@ TEST(ProjektdateiLaden, TheLoadReadsEachFileAsTheWholeParseDoes)
         {"doppeltes Attribut", kopf + "<Seiten><Seite_0 a=\"1\" a=\"2\">x</Seite_0></Seiten>" + fuss, false},
         {"ungültiges UTF-8 in einer Seite", kopf + "<Seiten><Seite_0>\xC3</Seite_0></Seiten>" + fuss, false},
         {"Kleiner-als in einem Wert", kopf + "<Seiten><Seite_0 a=\"<\">x</Seite_0></Seiten>" + fuss, false},
+        // Written as entities, they are read in place.
+        {"Kleiner-als und Abschnittsende als Entitäten",
+         kopf + "<Seiten><Seite_0 a=\"Kessel &amp; &lt;Haus&gt;\" b='&lt;'>]]&gt; &lt;x&gt;</Seite_0></Seiten>" + fuss,
+         true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
