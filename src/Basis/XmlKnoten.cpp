@@ -905,6 +905,21 @@ std::unique_ptr<wxXmlDocument> XmlDokument::als_Toolkit() const
     return d;
 }
 
+void XmlDokument::gib_frei(XmlKnoten knoten)
+{
+    if (knoten.pugi && doc) {
+        pugi::xml_node n(knoten.pugi);
+        if (n.parent() && n != doc->document_element()) {
+            ++freigegeben;  // no index of it may be taken again
+            n.parent().remove_child(n);
+        }
+    } else if (knoten.wx && wxdoc && knoten.wx != wxdoc->GetRoot()) {
+        auto* n = const_cast<wxXmlNode*>(knoten.wx);
+        if (wxXmlNode* eltern = n->GetParent(); eltern && eltern->RemoveChild(n))
+            delete n;
+    }
+}
+
 XmlKnoten XmlDokument::GetRoot() const
 {
     if (doc)

@@ -121,6 +121,7 @@ public:
     const wxXmlNode* toolkit() const { return wx; }
 
 private:
+    friend class XmlDokument;
     const wxXmlNode* wx = nullptr;
     pugi::xml_node_struct* pugi = nullptr;
 };
@@ -152,6 +153,10 @@ public:
 
     // The document's element (null when none is read).
     XmlKnoten GetRoot() const;
+    // Takes `knoten` (not the document's element) out of the document with
+    // all it holds, and gives back its memory: a load drops each page's
+    // element once the page is made. Every view of it and below goes with it.
+    void gib_frei(XmlKnoten knoten);
     // The toolkit document when one was taken, else null.
     wxXmlDocument* toolkit() const { return wxdoc.get(); }
     void leere();

@@ -27,6 +27,7 @@
 #include <wx/xml/xml.h>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -436,7 +437,7 @@ void Projekt::lade_Funktionsdaten(XmlKnoten liste, Fortschritt* dlg, wxString& f
     }
 }
 
-void Projekt::lade_Seiten(XmlKnoten seiten, Fortschritt* dlg, wxArrayString& fehler)
+void Projekt::lade_Seiten(XmlKnoten seiten, Fortschritt* dlg, wxArrayString& fehler, XmlDokument* doc)
 {
     const std::vector<XmlKnoten> kinder = element_kinder(seiten);
     const int m = int(kinder.size());
@@ -444,6 +445,7 @@ void Projekt::lade_Seiten(XmlKnoten seiten, Fortschritt* dlg, wxArrayString& feh
     // One notice for the whole project about objects of unknown kinds.
     Unbekannte_Objekttypen unbekannt;
     Seitenfehler nicht_gebaut;
+    std::set<wxString> erste_der_Art;
     for (XmlKnoten kind : kinder) {
         ++k;
         try {
@@ -452,6 +454,10 @@ void Projekt::lade_Seiten(XmlKnoten seiten, Fortschritt* dlg, wxArrayString& feh
         } catch (const wxString& text) {
             nicht_gebaut.add(text, kind->GetAttribute("Name", kind->GetName()));
         }
+        // The first page of each type stays: the web pages look back for it
+        // to know whether theirs is the first of the file (Webseite::lade_voraus).
+        if (doc && !erste_der_Art.insert(kind->GetAttribute("Typ")).second)
+            doc->gib_frei(kind);
         // A page stored without its ID gets a new one; the pages before it have theirs.
         const int n = Seiten->count_Seiten();
         if (Anzeigeseite* s = n > 0 ? Seiten->get_Seite(n - 1) : nullptr; s && s->get_UID() == -1)
@@ -556,7 +562,7 @@ bool Projekt::load_xml(const wxString& datei, Fortschrittsgeber* fortschritt, bo
     {
         const Pic_Obj::Dekodierrunde einmal;
         const Oeffnungsrunde ordner_einmal;
-        lade_Seiten(teile[3], dlg.get(), fehler);
+        lade_Seiten(teile[3], dlg.get(), fehler, &doc);
     }
     melde_Fortschritt(dlg.get(), 95, _("Lade Meldungen"));
     if (teile.size() > 4)

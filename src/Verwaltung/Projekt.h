@@ -236,5 +236,7 @@ private:
     bool hat_nicht_geladene_dat(const wxString& name) const;
     void lade_Meldungen(XmlKnoten meldungen);
     void lade_Funktionsdaten(XmlKnoten liste, Fortschritt* dlg, wxString& fehlgeschlagen, wxArrayString& fehler);
-    void lade_Seiten(XmlKnoten seiten, Fortschritt* dlg, wxArrayString& fehler);
+    // Each page element read is dropped from `doc` (but the first of each
+    // type), so that the document's memory goes as the pages' comes.
+    void lade_Seiten(XmlKnoten seiten, Fortschritt* dlg, wxArrayString& fehler, XmlDokument* doc = nullptr);
 };

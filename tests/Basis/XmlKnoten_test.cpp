@@ -422,4 +422,37 @@ TEST(XmlKnoten, ErstesVonZweiGleichnamigen)
     EXPECT_EQ(folge, (std::vector<std::string>{"n=erst", "größe=eins", "n=zweit", "größe=zwei"}));
 }
 
+// An element given back leaves the document with all it holds, on either
+// side; its neighbours, their attributes (also one asked for before) and the
+// document's element stay, and the document's element is never given back.
+TEST(XmlKnoten, EinFreigegebenesElementVerlaesstDasDokument)
+{
+    const std::string bytes = "<r><a x=\"1\"><b/></a><c y=\"2\" z=\"3\"/><d/></r>";
+    XmlDokument an_Ort;
+    ASSERT_TRUE(an_Ort.lies(bytes.data(), bytes.size(), false));
+    auto toolkit = std::make_unique<wxXmlDocument>();
+    ASSERT_TRUE(lies_xml_ganz(bytes.data(), bytes.size(), *toolkit));
+    XmlDokument vom_Toolkit;
+    vom_Toolkit.nimm(std::move(toolkit));
+    for (XmlDokument* d : {&an_Ort, &vom_Toolkit}) {
+        SCOPED_TRACE(d->toolkit() ? "toolkit" : "in place");
+        const XmlKnoten r = d->GetRoot();
+        const XmlKnoten a = r.GetChildren();
+        const XmlKnoten c = a.GetNext();
+        EXPECT_EQ(c.attribut("z").text(), "3");
+        EXPECT_EQ(a.attribut("x").text(), "1");
+        d->gib_frei(a);
+        d->gib_frei(r);
+        ASSERT_TRUE(d->GetRoot());
+        std::vector<wxString> namen;
+        for (XmlKnoten k = d->GetRoot().GetChildren(); k; k = k.GetNext())
+            namen.push_back(k.GetName());
+        EXPECT_EQ(namen, (std::vector<wxString>{"c", "d"}));
+        const XmlKnoten c2 = d->GetRoot().GetChildren();
+        EXPECT_EQ(c2.attribut("y").text(), "2");
+        EXPECT_EQ(c2.attribut("z").text(), "3");
+        EXPECT_FALSE(c2.attribut("x"));
+    }
+}
+
 }  // namespace XmlKnoten_test
