@@ -675,14 +675,6 @@ bool ist_Leerzeichen(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-bool nur_Leerraum(const char* s)
-{
-    for (; *s; ++s)
-        if (!ist_Leerzeichen(*s))
-            return false;
-    return true;
-}
-
 // A comment or instruction as expat reads it.
 bool anmerkung_wie_expat(pugi::xml_node c)
 {
@@ -752,7 +744,7 @@ bool pruefe_und_gliedere(pugi::xml_document& doc, const Quelle& quelle, bool gli
         switch (c.type()) {
         case pugi::node_element: ++elemente; break;
         case pugi::node_pcdata:
-            if (!nur_Leerraum(c.value()))
+            if (!nur_Leerraum(std::string_view(c.value())))
                 return false;
             doc.remove_child(c);
             break;
@@ -799,7 +791,7 @@ bool pruefe_und_gliedere(pugi::xml_document& doc, const Quelle& quelle, bool gli
             case pugi::node_pcdata:
                 if (abschnittsende_im_Text(quelle, c.value()) || (!gliedern && ist_Leerzeichen(*c.value())))
                     return false;
-                text = text || !nur_Leerraum(c.value());
+                text = text || !nur_Leerraum(std::string_view(c.value()));
                 break;
             case pugi::node_element:
                 offen.push_back({c, ebene + 1});

@@ -10,14 +10,6 @@
 
 namespace {
 
-bool nur_Leerraum(const wxString& s)
-{
-    for (const wxUniChar c : s)
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
-            return false;
-    return true;
-}
-
 void entferne(wxXmlNode* eltern, wxXmlNode* vorher, wxXmlNode* k)
 {
     if (vorher)

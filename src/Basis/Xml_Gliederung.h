@@ -3,6 +3,16 @@
 // writer's layout (Basis/XmlLeser.h, Basis/XmlKnoten.h).
 #include <cstddef>
 
+// Whether the text holds nothing but blanks, tabs and line ends.
+template <class Text>
+bool nur_Leerraum(const Text& s)
+{
+    for (const auto c : s)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
+            return false;
+    return true;
+}
+
 // Whether the `n` characters of `s` end with what the writer puts before a
 // child that is no text, at `einzug` blanks: a line break and the blanks.
 template <class Zeichen>

@@ -7,18 +7,11 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
-#include <wx/thread.h>
 #include <wx/xml/xml.h>
-#include <algorithm>
-#include <cctype>
-#include <atomic>
 #include <cstring>
 #include <memory>
-#include <sched.h>
 #include <string>
-#include <string_view>
 #include <sys/stat.h>
-#include <thread>
 #include <vector>
 
 namespace projektdatei {
@@ -303,24 +296,27 @@ bool parse_ganz(const char* daten, size_t laenge, wxXmlDocument& doc)
 
 namespace {
 
-wxString zu_gross(size_t laenge)
+// The checks before the parse: the size, then the bytes. False with the
+// message in `fehler` when the file is refused.
+bool pruefe(const char* daten, size_t laenge, Aufteilung& aufteilung, wxString& fehler)
 {
-    return wxString::Format(uebersetzt("Die Projektdatei ist mit %s MB größer als jedes Projekt (höchstens "
-                                       "%d MB) und wird nicht geladen."),
-                            wxString::Format("%.1f", double(laenge) / double(1 << 20)), int(max_Dateigroesse >> 20));
+    if (laenge > max_Dateigroesse) {
+        fehler = wxString::Format(uebersetzt("Die Projektdatei ist mit %s MB größer als jedes Projekt (höchstens "
+                                             "%d MB) und wird nicht geladen."),
+                                  wxString::Format("%.1f", double(laenge) / double(1 << 20)),
+                                  int(max_Dateigroesse >> 20));
+        return false;
+    }
+    fehler = meldung_zu(befinde_Bytes(daten, laenge, &aufteilung));
+    return fehler.empty();
 }
 
 }  // namespace
 
 bool lade(const char* daten, size_t laenge, wxXmlDocument& doc, wxString& fehler)
 {
-    if (laenge > max_Dateigroesse) {
-        fehler = zu_gross(laenge);
-        return false;
-    }
     Aufteilung aufteilung;
-    fehler = meldung_zu(befinde_Bytes(daten, laenge, &aufteilung));
-    if (!fehler.empty())
+    if (!pruefe(daten, laenge, aufteilung, fehler))
         return false;
     if (!parse_Bytes(daten, laenge, doc, aufteilung.leerraum_zaehlt)) {
         fehler = uebersetzt("XML-Datei konnte nicht geöffnet werden");
@@ -332,13 +328,8 @@ bool lade(const char* daten, size_t laenge, wxXmlDocument& doc, wxString& fehler
 bool lade(const char* daten, size_t laenge, XmlDokument& doc, wxString& fehler)
 {
     doc.leere();
-    if (laenge > max_Dateigroesse) {
-        fehler = zu_gross(laenge);
-        return false;
-    }
     Aufteilung aufteilung;
-    fehler = meldung_zu(befinde_Bytes(daten, laenge, &aufteilung));
-    if (!fehler.empty())
+    if (!pruefe(daten, laenge, aufteilung, fehler))
         return false;
     // The file as it lies, where the parse in place reads it as the toolkit's
     // parser would; else through the toolkit, which reads or refuses it as before.

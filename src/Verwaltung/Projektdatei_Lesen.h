@@ -8,7 +8,6 @@
 #include <cstddef>
 
 class wxXmlDocument;
-class wxXmlNode;
 
 namespace projektdatei {
 
