@@ -17,7 +17,7 @@ class Wertobjekt : public Objekt, public Text_Basis_Qztech, public CAN_attribute
 {
 public:
     Objekt* clone() override { return new Wertobjekt(*this); }
-    void save_xml(wxXmlNode* e, bool t, const wxString& p, Vorlagendaten* v) override
+    void save_xml(XmlZiel e, bool t, const wxString& p, Vorlagendaten* v) override
     {
         Objekt::save_xml(e, t, p, v);
     }

@@ -16,6 +16,7 @@
 // page that is not shown has no view, and what it would tell its window is
 // not needed.
 #include "Basis/XmlKnoten.h"
+#include "Basis/XmlZiel.h"
 #include <wx/arrstr.h>
 #include <wx/bitmap.h>
 #include <wx/image.h>
@@ -119,7 +120,7 @@ public:
     // The page's element of the pages section of the project file (attributes
     // and "Objekte"); position is the page's 1-based place in the list. Saved
     // into a template (`vorlage` not null) the pictures go into the template.
-    virtual void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text,
+    virtual void save_xml(const wxString& projektordner, XmlZiel element, int position, const wxString& text,
                           bool flag, Vorlagendaten* vorlage)
     {
     }

@@ -71,7 +71,7 @@ void Webseiteneinstellungen::lade_Einstellungen(XmlKnoten x)
     Transparent = int(lies_Seitenzahl(x, "Transparent", Transparent));
 }
 
-void Webseiteneinstellungen::schreibe_Seitenelement(wxXmlNode* element, const char* typ, const wxString& name,
+void Webseiteneinstellungen::schreibe_Seitenelement(XmlZiel element, const char* typ, const wxString& name,
                                                     int seiten_nr, const wxSize& aufloesung, int uid, Objekt* erstes,
                                                     const wxString& projektordner, Vorlagendaten* vorlage) const
 {
@@ -90,9 +90,7 @@ void Webseiteneinstellungen::schreibe_Seitenelement(wxXmlNode* element, const ch
     element->AddAttribute("Resolution_Y", zahl(aufloesung.y));
     element->AddAttribute("Transparent", zahl(Transparent));
     element->AddAttribute("UID", zahl(uid));
-    auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
-    save_Objekte_xml(erstes, objekte, projektordner, vorlage);
-    element->AddChild(objekte);
+    save_Objekte_xml(erstes, element.neues_Element("Objekte"), projektordner, vorlage);
 }
 
 Webeinstellungsseite::Webeinstellungsseite(const wxPoint& pos, const wxSize& groesse, Projekt* p, int refresh_zeit)
@@ -110,7 +108,7 @@ void Webeinstellungsseite::on_page_deleted(int a)
     seitenregeln::nach_Seitenloeschung(a, aktuelle_Liste->first, eigene_Links(), SeitenNr);
 }
 
-void Webeinstellungsseite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool,
+void Webeinstellungsseite::save_xml(const wxString& projektordner, XmlZiel element, int, const wxString&, bool,
                                     Vorlagendaten* vorlage)
 {
     dissolve_temp_Gruppe();

@@ -1,5 +1,6 @@
 #pragma once
 #include "Basis/XmlKnoten.h"
+#include "Basis/XmlZiel.h"
 // The settings of the web page that the interface-device and the controller
 // pages keep beside their objects: title, graphic path with its logger flag,
 // refresh interval and link, picture format of the exported background,
@@ -71,7 +72,7 @@ protected:
     void aus_Werten(const Webseitenwerte& w);
     // The page element: "Typ", "Name", the settings, "SeitenNr", the size,
     // "Transparent", "UID" in this order, then "Objekte" with the objects.
-    void schreibe_Seitenelement(wxXmlNode* element, const char* typ, const wxString& name, int seiten_nr,
+    void schreibe_Seitenelement(XmlZiel element, const char* typ, const wxString& name, int seiten_nr,
                                 const wxSize& aufloesung, int uid, Objekt* erstes, const wxString& projektordner,
                                 Vorlagendaten* vorlage) const;
 
@@ -106,7 +107,7 @@ public:
     void update_link_texts() override;
     void on_page_deleted(int seiten_nr) override;
     // The page element under the family's "Typ", with the background's size.
-    void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text, bool flag,
+    void save_xml(const wxString& projektordner, XmlZiel element, int position, const wxString& text, bool flag,
                   Vorlagendaten* vorlage) override;
 
 protected:

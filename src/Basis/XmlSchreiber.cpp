@@ -1,4 +1,5 @@
 #include "Basis/XmlSchreiber.h"
+#include "Basis/XmlZiel.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -262,6 +263,41 @@ public:
 
     const int schritt;
 
+    // An element of a tree with its subtree, as element() writes the same
+    // element made of toolkit nodes.
+    bool baum_element(const XmlBaum& b, int32_t i, int einzug)
+    {
+        const XmlBaum::Knoten& k = b.knoten[size_t(i)];
+        if (k.fremd)
+            return knoten(k.fremd, einzug);
+        puffer.ascii("<");
+        puffer.ascii(b.bytes.data() + k.name.anfang, k.name.laenge);
+        for (int32_t a = k.erstes_attribut; a >= 0; a = b.attribute[size_t(a)].naechstes) {
+            const XmlBaum::Stueck& t = b.attribute[size_t(a)].text;
+            puffer.ascii(b.bytes.data() + t.anfang, t.laenge);
+        }
+        if (k.erstes_kind < 0) {
+            puffer.ascii("/>");
+            return true;
+        }
+        puffer.ascii(">");
+        bool nach_text = false;
+        for (int32_t c = k.erstes_kind; c >= 0; c = b.knoten[size_t(c)].naechstes) {
+            const XmlBaum::Knoten& kind = b.knoten[size_t(c)];
+            nach_text = kind.fremd && kind.fremd->GetType() == wxXML_TEXT_NODE;
+            if (schritt >= 0 && !nach_text && !zeilenanfang(einzug + schritt))
+                return false;
+            if (!baum_element(b, c, einzug + schritt))
+                return false;
+        }
+        if (schritt >= 0 && !nach_text && !zeilenanfang(einzug))
+            return false;
+        puffer.ascii("</");
+        puffer.ascii(b.bytes.data() + k.name.anfang, k.name.laenge);
+        puffer.ascii(">");
+        return true;
+    }
+
 private:
     bool element(const wxXmlNode* k, int einzug)
     {
@@ -356,7 +392,8 @@ struct XmlStrom::Innen
 
     // Before the next node: ends the open element's start tag, gives the node
     // its line.
-    bool vor(const wxXmlNode& k)
+    bool vor(const wxXmlNode& k) { return vor(k.GetType() == wxXML_TEXT_NODE); }
+    bool vor(bool text)
     {
         if (offen.empty())
             return true;
@@ -364,8 +401,8 @@ struct XmlStrom::Innen
         if (!o.mit_kindern)
             puffer.ascii(">");
         o.mit_kindern = true;
-        o.nach_text = k.GetType() == wxXML_TEXT_NODE;
-        return w.vor_kind(&k, einzug(offen.size() - 1));
+        o.nach_text = text;
+        return w.schritt < 0 || text || w.zeilenanfang(einzug(offen.size() - 1) + w.schritt);
     }
     // After a node, beside the root: the line end.
     bool nach()
@@ -405,6 +442,18 @@ bool XmlStrom::knoten(const wxXmlNode& k)
     return i.gut;
 }
 
+bool XmlStrom::knoten(const XmlBaum& baum)
+{
+    Innen& i = *innen;
+    if (!i.gut || !baum.gut() || baum.knoten.empty())
+        return i.gut = false;
+    const XmlBaum::Knoten& wurzel = baum.knoten[0];
+    if (wurzel.fremd)
+        return knoten(*wurzel.fremd);
+    i.gut = i.vor(false) && i.w.baum_element(baum, 0, i.einzug(i.offen.size())) && i.nach();
+    return i.gut;
+}
+
 bool XmlStrom::schliesse()
 {
     Innen& i = *innen;
@@ -430,4 +479,216 @@ bool XmlStrom::fertig(std::vector<uint8_t>& aus)
     aus = std::move(i.bytes);
     i.gut = false;
     return true;
+}
+
+// ---------------------------------------------------------------- XmlBaum
+
+namespace {
+
+// The bytes of a string appended to the tree's buffer in the writer's form.
+template <Art art>
+bool haenge_bytes_an(std::string& bytes, const wxString& s)
+{
+    const size_t n = s.length();
+    if (n == 0)
+        return true;
+    const size_t alt = bytes.size();
+    bytes.resize(alt + 6 * n);
+    auto* anfang = reinterpret_cast<uint8_t*>(&bytes[0]);
+    uint8_t* p = anfang + alt;
+    const bool gut = schreibe_in<art>(p, s);
+    bytes.resize(size_t(p - anfang));
+    return gut;
+}
+
+bool ist_ascii(const char* s, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(s[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+XmlBaum::~XmlBaum()
+{
+    leere();
+}
+
+void XmlBaum::leere()
+{
+    for (const Knoten& k : knoten)
+        delete k.fremd;
+    bytes.clear();
+    knoten.clear();
+    attribute.clear();
+    fehler = false;
+}
+
+XmlZiel XmlBaum::neue_Wurzel(const wxString& name)
+{
+    leere();
+    Knoten k;
+    k.name.anfang = uint32_t(bytes.size());
+    fehler = !haenge_bytes_an<Art::roh>(bytes, name);
+    k.name.laenge = uint32_t(bytes.size() - k.name.anfang);
+    knoten.push_back(k);
+    return XmlZiel(*this, 0);
+}
+
+void XmlZiel::beginne_Attribut(const char* name, size_t laenge)
+{
+    std::string& b = baum->bytes;
+    b += ' ';
+    b.append(name, laenge);
+    b += "=\"";
+}
+
+void XmlZiel::beginne_Attribut(const wxString& name)
+{
+    std::string& b = baum->bytes;
+    b += ' ';
+    if (!haenge_bytes_an<Art::roh>(b, name))
+        baum->fehler = true;
+    b += "=\"";
+}
+
+void XmlZiel::schliesse_Attribut(size_t anfang)
+{
+    std::string& b = baum->bytes;
+    b += '"';
+    XmlBaum::Attribut a;
+    a.text = {uint32_t(anfang), uint32_t(b.size() - anfang)};
+    const auto i = int32_t(baum->attribute.size());
+    baum->attribute.push_back(a);
+    XmlBaum::Knoten& k = baum->knoten[size_t(index)];
+    if (k.letztes_attribut >= 0)
+        baum->attribute[size_t(k.letztes_attribut)].naechstes = i;
+    else
+        k.erstes_attribut = i;
+    k.letztes_attribut = i;
+}
+
+void XmlZiel::AddAttribute(const wxString& name, const wxString& wert)
+{
+    if (wx) {
+        wx->AddAttribute(name, wert);
+        return;
+    }
+    const size_t anfang = baum->bytes.size();
+    beginne_Attribut(name);
+    if (!haenge_bytes_an<Art::attribut>(baum->bytes, wert))
+        baum->fehler = true;
+    schliesse_Attribut(anfang);
+}
+
+void XmlZiel::AddAttribute(const char* name, const wxString& wert)
+{
+    const size_t n = std::strlen(name);
+    if (wx || !ist_ascii(name, n)) {
+        AddAttribute(wxString(name), wert);
+        return;
+    }
+    const size_t anfang = baum->bytes.size();
+    beginne_Attribut(name, n);
+    if (!haenge_bytes_an<Art::attribut>(baum->bytes, wert))
+        baum->fehler = true;
+    schliesse_Attribut(anfang);
+}
+
+void XmlZiel::AddAttribute(const char* name, const char* wert)
+{
+    AddAttribute(name, wxString(wert));
+}
+
+char* dezimal_vor(char* ende, long wert)
+{
+    // Digits from the back; the magnitude in unsigned arithmetic, so that the
+    // smallest long has one too.
+    char* p = ende;
+    unsigned long betrag = wert < 0 ? 0 - static_cast<unsigned long>(wert) : static_cast<unsigned long>(wert);
+    do {
+        *--p = char('0' + betrag % 10);
+        betrag /= 10;
+    } while (betrag);
+    if (wert < 0)
+        *--p = '-';
+    return p;
+}
+
+void XmlZiel::add_int(const char* name, long wert)
+{
+    char ziffern[24];
+    char* const ende = ziffern + sizeof ziffern;
+    const char* p = dezimal_vor(ende, wert);
+    const size_t n = std::strlen(name);
+    if (wx || !ist_ascii(name, n)) {
+        AddAttribute(wxString(name), wxString(p, size_t(ende - p)));
+        return;
+    }
+    const size_t anfang = baum->bytes.size();
+    beginne_Attribut(name, n);
+    baum->bytes.append(p, size_t(ende - p));
+    schliesse_Attribut(anfang);
+}
+
+void XmlZiel::add_int(const wxString& name, long wert)
+{
+    char ziffern[24];
+    char* const ende = ziffern + sizeof ziffern;
+    const char* p = dezimal_vor(ende, wert);
+    if (wx) {
+        wx->AddAttribute(name, wxString(p, size_t(ende - p)));
+        return;
+    }
+    const size_t anfang = baum->bytes.size();
+    beginne_Attribut(name);
+    baum->bytes.append(p, size_t(ende - p));
+    schliesse_Attribut(anfang);
+}
+
+namespace {
+
+void haenge_Kind_an(XmlBaum& baum, int32_t eltern, int32_t kind)
+{
+    XmlBaum::Knoten& e = baum.knoten[size_t(eltern)];
+    if (e.letztes_kind >= 0)
+        baum.knoten[size_t(e.letztes_kind)].naechstes = kind;
+    else
+        e.erstes_kind = kind;
+    e.letztes_kind = kind;
+}
+
+}  // namespace
+
+XmlZiel XmlZiel::neues_Element(const wxString& name)
+{
+    if (wx) {
+        auto* k = new wxXmlNode(wxXML_ELEMENT_NODE, name);
+        wx->AddChild(k);
+        return XmlZiel(k);
+    }
+    XmlBaum::Knoten k;
+    k.name.anfang = uint32_t(baum->bytes.size());
+    if (!haenge_bytes_an<Art::roh>(baum->bytes, name))
+        baum->fehler = true;
+    k.name.laenge = uint32_t(baum->bytes.size() - k.name.anfang);
+    const auto i = int32_t(baum->knoten.size());
+    baum->knoten.push_back(k);
+    haenge_Kind_an(*baum, index, i);
+    return XmlZiel(*baum, i);
+}
+
+void XmlZiel::haenge_an(wxXmlNode* teilbaum)
+{
+    if (wx) {
+        wx->AddChild(teilbaum);
+        return;
+    }
+    XmlBaum::Knoten k;
+    k.fremd = teilbaum;
+    const auto i = int32_t(baum->knoten.size());
+    baum->knoten.push_back(k);
+    haenge_Kind_an(*baum, index, i);
 }

@@ -15,6 +15,8 @@
 #include <vector>
 #include <wx/xml/xml.h>
 
+class XmlBaum;
+
 // The bytes wxXmlDocument::Save(stream, einrueckung) would write (einrueckung
 // as there: -1 writes no line breaks between nodes). False where that would
 // fail (a character UTF-8 cannot carry, a node type it does not write) and
@@ -43,6 +45,8 @@ public:
     // The node with all it holds, as the next child of the open element (or
     // of the document).
     bool knoten(const wxXmlNode& k);
+    // The same for a tree's root element with all it holds.
+    bool knoten(const XmlBaum& baum);
     // Ends the element opened last.
     bool schliesse();
     // The bytes, once every element is closed; false after a failure.

@@ -48,7 +48,7 @@ void CAN_attributes::gather(const Objektpuffer& buffer, size_t& cursor)
     can_liste.gather(buffer, *this, cursor);
 }
 
-void CAN_attributes::save_xml(wxXmlNode* element, bool, const wxString&, Vorlagendaten*)
+void CAN_attributes::save_xml(XmlZiel element, bool, const wxString&, Vorlagendaten*)
 {
     can_liste.save_xml(element, *this);
 }
@@ -90,7 +90,7 @@ bool CAN_attributes::read_xml_int(XmlKnoten element, const char* name, int32_t& 
     return ::read_xml_int(element, name, target);
 }
 
-void can_dummy::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+void can_dummy::save_xml(XmlZiel element, bool top_level, const wxString& basis_pfad,
                          Vorlagendaten* vorlage)
 {
     CAN_attributes::save_xml(element, false, basis_pfad, vorlage);

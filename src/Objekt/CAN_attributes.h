@@ -1,5 +1,6 @@
 #pragma once
 #include "Basis/XmlKnoten.h"
+#include "Basis/XmlZiel.h"
 // Bus address and presentation of a shown value; mixed into every object that
 // shows or changes a value of the field bus or of a controller function.
 #include "Objekt/Objekt.h"
@@ -33,7 +34,7 @@ public:
 
     virtual void scatter(Objektpuffer& buffer);
     virtual void gather(const Objektpuffer& buffer, size_t& cursor);
-    virtual void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+    virtual void save_xml(XmlZiel element, bool top_level, const wxString& basis_pfad,
                           Vorlagendaten* vorlage);
     virtual void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag,
                           Objekt_Ladekontext* kontext);
@@ -57,7 +58,7 @@ class can_dummy : public Objekt, public CAN_attributes
 {
 public:
     can_dummy() = default;
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+    void save_xml(XmlZiel element, bool top_level, const wxString& basis_pfad,
                   Vorlagendaten* vorlage) override;
     void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag,
                   Objekt_Ladekontext* kontext) override;

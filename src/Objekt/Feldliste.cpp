@@ -24,20 +24,27 @@ wxXmlAttribute* letztes_von(wxXmlAttribute* a)
 }
 }  // namespace
 
-Attributkette::Attributkette(wxXmlNode* element)
-    : element(element), erstes(element->GetAttributes()), letztes(letztes_von(erstes))
+Attributkette::Attributkette(XmlZiel ziel)
+    : element(ziel.toolkit()),
+      erstes(element ? element->GetAttributes() : nullptr),
+      letztes(letztes_von(erstes))
 {
-    element->SetAttributes(nullptr);
+    if (element)
+        element->SetAttributes(nullptr);
 }
 
 Attributkette::~Attributkette()
 {
+    if (!element)
+        return;
     nimm_auf();
     element->SetAttributes(erstes);
 }
 
 void Attributkette::nimm_auf()
 {
+    if (!element)
+        return;
     wxXmlAttribute* neu = element->GetAttributes();
     if (!neu)
         return;
@@ -49,39 +56,57 @@ void Attributkette::nimm_auf()
     letztes = letztes_von(neu);
 }
 
-void schreibe_xml(wxXmlNode* element, const wxString& name, int32_t wert)
+namespace {
+void setze(XmlZiel element, const Feldname& name, const wxString& wert)
 {
-    add_xml_int(element, name, wert);
+    if (wxXmlNode* k = element.toolkit())
+        k->AddAttribute(name.wx, wert);
+    else
+        element.AddAttribute(name.ascii, wert);
 }
 
-void schreibe_xml(wxXmlNode* element, const wxString& name, uint32_t wert)
+void setze_Zahl(XmlZiel element, const Feldname& name, long wert)
 {
-    add_xml_int(element, name, static_cast<long>(wert));
+    if (element.toolkit())
+        element.add_int(name.wx, wert);
+    else
+        element.add_int(name.ascii, wert);
+}
+}  // namespace
+
+void schreibe_xml(XmlZiel element, const Feldname& name, int32_t wert)
+{
+    setze_Zahl(element, name, wert);
 }
 
-void schreibe_xml(wxXmlNode* element, const wxString& name, const wxColour& wert)
+void schreibe_xml(XmlZiel element, const Feldname& name, uint32_t wert)
+{
+    setze_Zahl(element, name, static_cast<long>(wert));
+}
+
+void schreibe_xml(XmlZiel element, const Feldname& name, const wxColour& wert)
 {
     // An unset colour (a line before a format is applied) has a placeholder
     // that reads back as unset.
-    element->AddAttribute(name, wert.IsOk() ? css_colour(wert) : wxString("rgb(?\?, ?\?, ?\?)"));
+    setze(element, name, wert.IsOk() ? css_colour(wert) : wxString("rgb(?\?, ?\?, ?\?)"));
 }
 
-void schreibe_xml(wxXmlNode* element, const wxString& name, const wxString& wert)
+void schreibe_xml(XmlZiel element, const Feldname& name, const wxString& wert)
 {
-    element->AddAttribute(name, wert);
+    setze(element, name, wert);
 }
 
-void schreibe_xml(wxXmlNode* element, const wxString& name, const Schriftwert& wert)
+void schreibe_xml(XmlZiel element, const Feldname& name, const Schriftwert& wert)
 {
     if (const uint32_t* nr = std::get_if<uint32_t>(&wert))
         schreibe_xml(element, name, *nr);
     else if (const wxString* desc = std::get_if<wxString>(&wert))
-        element->AddAttribute(name, convert_font_to_legacy(*desc));
+        setze(element, name, convert_font_to_legacy(*desc));
 }
 
-void schreibe_xml(wxXmlNode* element, const wxString& name, const Link_PW_Digest& wert)
+void schreibe_xml(XmlZiel element, const Feldname& name, const Link_PW_Digest& wert)
 {
-    element->AddAttribute(name, digest_to_hex(wert));
+    setze(element, name, digest_to_hex(wert));
 }
 
 void lies_xml(XmlKnoten element, const char* name, int32_t& ziel)

@@ -1,5 +1,6 @@
 #pragma once
 #include "Basis/XmlKnoten.h"
+#include "Basis/XmlZiel.h"
 // The stored fields of an object class, declared once: each entry names the
 // XML attribute, the member and where the field is stored. One list drives the
 // class's part of the XML writer and reader and of the binary form in both
@@ -181,7 +182,8 @@ namespace feldliste_detail {
 class Attributkette
 {
 public:
-    explicit Attributkette(wxXmlNode* element);
+    // Nothing to keep for an element of a tree, which appends at no cost.
+    explicit Attributkette(XmlZiel ziel);
     ~Attributkette();
     Attributkette(const Attributkette&) = delete;
     Attributkette& operator=(const Attributkette&) = delete;
@@ -195,12 +197,20 @@ private:
     wxXmlAttribute* letztes;
 };
 
-void schreibe_xml(wxXmlNode* element, const wxString& name, int32_t wert);
-void schreibe_xml(wxXmlNode* element, const wxString& name, uint32_t wert);
-void schreibe_xml(wxXmlNode* element, const wxString& name, const wxColour& wert);
-void schreibe_xml(wxXmlNode* element, const wxString& name, const wxString& wert);
-void schreibe_xml(wxXmlNode* element, const wxString& name, const Schriftwert& wert);
-void schreibe_xml(wxXmlNode* element, const wxString& name, const Link_PW_Digest& wert);
+// A field's XML name in both forms: a toolkit node takes the string made
+// once, a tree the literal.
+struct Feldname
+{
+    const char* ascii;
+    const wxString& wx;
+};
+
+void schreibe_xml(XmlZiel element, const Feldname& name, int32_t wert);
+void schreibe_xml(XmlZiel element, const Feldname& name, uint32_t wert);
+void schreibe_xml(XmlZiel element, const Feldname& name, const wxColour& wert);
+void schreibe_xml(XmlZiel element, const Feldname& name, const wxString& wert);
+void schreibe_xml(XmlZiel element, const Feldname& name, const Schriftwert& wert);
+void schreibe_xml(XmlZiel element, const Feldname& name, const Link_PW_Digest& wert);
 
 void lies_xml(XmlKnoten element, const char* name, int32_t& ziel);
 void lies_xml(XmlKnoten element, const char* name, uint32_t& ziel);
@@ -283,9 +293,9 @@ struct Feld
     bool im_Puffer() const { return ablage != Ablage::nur_XML; }
 
     // The field alone, whatever its Ablage; the list picks the entries of each form.
-    void schreibe_xml(wxXmlNode* element, const K& objekt) const
+    void schreibe_xml(XmlZiel element, const K& objekt) const
     {
-        std::visit([&](auto m) { feldliste_detail::schreibe_xml(element, xml_name, objekt.*m); }, mitglied);
+        std::visit([&](auto m) { feldliste_detail::schreibe_xml(element, {name, xml_name}, objekt.*m); }, mitglied);
     }
     void lies_xml(XmlKnoten element, K& objekt) const
     {
@@ -379,7 +389,7 @@ public:
     }
 
     // Appends the XML entries' attributes to the element, in list order.
-    void save_xml(wxXmlNode* element, const K& objekt) const
+    void save_xml(XmlZiel element, const K& objekt) const
     {
         feldliste_detail::Attributkette kette(element);
         for (const Feld<K>* f = anfang; f != ende; ++f)

@@ -1,5 +1,6 @@
 #pragma once
 #include "Basis/XmlKnoten.h"
+#include "Basis/XmlZiel.h"
 // A part an object class mixes in beside Objekt that writes itself into the
 // binary and the XML form. The mixing class overrides all five, so that a
 // call through any of its bases acts on the whole object; the part's own
@@ -22,6 +23,6 @@ public:
     virtual void scatter(Objektpuffer& buffer) = 0;
     virtual void gather(const Objektpuffer& buffer, size_t& cursor) = 0;
     // The part's attributes, without a class name.
-    virtual void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) = 0;
+    virtual void save_xml(XmlZiel element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) = 0;
     virtual void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) = 0;
 };

@@ -311,21 +311,17 @@ void Gruppe_Obj::draw_Childs(wxDC& dc, bool selected, bool shift, bool alt_oder_
     update_bounds();
 }
 
-void Gruppe_Obj::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+void Gruppe_Obj::save_xml(XmlZiel element, bool top_level, const wxString& basis_pfad,
                           Vorlagendaten* vorlage)
 {
     Objekt::save_xml(element, false, basis_pfad, vorlage);
     gruppe_liste.save_xml(element, *this);
     if (top_level)
         element->AddAttribute("Objekt_Typ", "Gruppe_Obj");
-    wxXmlNode* childs = new wxXmlNode(wxXML_ELEMENT_NODE, "Childs");
-    element->AddChild(childs);
+    XmlZiel childs = element.neues_Element("Childs");
     int n = 1;
-    for (Objekt* c = Childs; c; c = c->get_next(), ++n) {
-        wxXmlNode* e = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::Format("Child_%d", n));
-        c->save_xml(e, true, basis_pfad, vorlage);
-        childs->AddChild(e);
-    }
+    for (Objekt* c = Childs; c; c = c->get_next(), ++n)
+        c->save_xml(childs.neues_Element(wxS("Child_") + dezimal(n)), true, basis_pfad, vorlage);
 }
 
 void Gruppe_Obj::load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag,

@@ -1,5 +1,6 @@
 #pragma once
 #include "Basis/XmlKnoten.h"
+#include "Basis/XmlZiel.h"
 // A group of page objects. This holds what the page object list needs of
 // groups: the child chain, the kind (IsTemp), moving and copying through the
 // children, and the ordered queries used to align and distribute a selection.
@@ -32,7 +33,7 @@ public:
     void draw(wxDC& dc, bool selected, bool shift, bool alt_oder_raster) override;
     // Attributes of the object part, "Type", "IsTemp", ("Objekt_Typ") and the
     // element "Childs" with one "Child_<n>" per child (n from 1).
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+    void save_xml(XmlZiel element, bool top_level, const wxString& basis_pfad,
                   Vorlagendaten* vorlage) override;
     void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag,
                   Objekt_Ladekontext* kontext) override;

@@ -392,15 +392,13 @@ bool Linie_Obj::has_Menuepunkt(Menuepunkt punkt)
 // ---------------------------------------------------------------- stored forms
 
 namespace {
-void save_xml_Punkte(wxXmlNode* element, const std::vector<Linienpunkt>& points)
+void save_xml_Punkte(XmlZiel element, const std::vector<Linienpunkt>& points)
 {
-    auto* liste = new wxXmlNode(wxXML_ELEMENT_NODE, "Points");
-    element->AddChild(liste);
+    XmlZiel liste = element.neues_Element("Points");
     for (size_t i = 0; i < points.size(); ++i) {
-        auto* p = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::Format("point_%d", int(i)));
+        XmlZiel p = liste.neues_Element(wxS("point_") + dezimal(long(int(i))));
         add_xml_int(p, "x", points[i].x);
         add_xml_int(p, "y", points[i].y);
-        liste->AddChild(p);
     }
 }
 
@@ -438,7 +436,7 @@ const Zusammensetzung<Linie_Obj> Linie_Obj::zusammensetzung(
         Teil<Linie_Obj>(linie_liste),
         // A child element, so it follows the attributes wherever it stands.
         Teil<Linie_Obj>::nur_XML(
-            [](wxXmlNode* e, Linie_Obj& k, const Xml_Schreibort&) { save_xml_Punkte(e, k.points); },
+            [](XmlZiel e, Linie_Obj& k, const Xml_Schreibort&) { save_xml_Punkte(e, k.points); },
             [](XmlKnoten e, Linie_Obj& k, const Xml_Leseort&) {
                 std::vector<Linienpunkt> gelesen = load_xml_Punkte(e);
                 // A hand-made file with fewer than two points: one point becomes a

@@ -22,7 +22,7 @@ const Zusammensetzung<LinkObj>
                                  Teil<LinkObj>::Basis<Objekt>(),
                                  Teil<LinkObj>::Basis<Link_Basis>(),
                                  Teil<LinkObj>(linkobj_liste),
-                                 Teil<LinkObj>::nur_XML([](wxXmlNode*, LinkObj&, const Xml_Schreibort&) {},
+                                 Teil<LinkObj>::nur_XML([](XmlZiel, LinkObj&, const Xml_Schreibort&) {},
                                                         [](XmlKnoten e, LinkObj& k, const Xml_Leseort&) {
                                                             load_xml_altes_PW(e, k.PW_Digest);
                                                             // Levels 1 and 2 of older files: the project loader asks about them.

@@ -26,7 +26,7 @@ void Link_Basis::gather(const Objektpuffer& buffer, size_t& cursor)
     link_liste.gather(buffer, *this, cursor);
 }
 
-void Link_Basis::save_xml(wxXmlNode* element, bool, const wxString&, Vorlagendaten*)
+void Link_Basis::save_xml(XmlZiel element, bool, const wxString&, Vorlagendaten*)
 {
     link_liste.save_xml(element, *this);
 }

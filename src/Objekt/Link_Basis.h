@@ -1,5 +1,6 @@
 #pragma once
 #include "Basis/XmlKnoten.h"
+#include "Basis/XmlZiel.h"
 // The link part of link objects: the target page `Ziel` (-1 none, otherwise
 // the 1-based number among the pages of the page's family) and a path `Pfad`
 // that travels with the link. The part writes itself into the binary and the
@@ -32,7 +33,7 @@ public:
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
     // "Ziel" ("%d") and "Pfad".
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
+    void save_xml(XmlZiel element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
     void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;
     // Like the XML form above, the fields of this part alone.
     std::optional<Eigenschaftswert> Eigenschaft(const char* name) const;

@@ -125,7 +125,7 @@ int Objekt::hit_Rechteckgriffe(int x, int y, bool ecken)
     return drag_mode;
 }
 
-void Objekt::save_xml(wxXmlNode* element, bool top_level, const wxString&, Vorlagendaten*)
+void Objekt::save_xml(XmlZiel element, bool top_level, const wxString&, Vorlagendaten*)
 {
     objekt_liste.save_xml(element, *this);
     if (top_level)
@@ -316,21 +316,28 @@ void Objekt::update_Sperre_from(const Objekt& other)
         Sperre = 0;
 }
 
-void save_Objekte_xml(Objekt* first, wxXmlNode* parent, const wxString& basis_pfad,
+void save_Objekte_xml(Objekt* first, XmlZiel parent, const wxString& basis_pfad,
                       Vorlagendaten* vorlage)
 {
     int n = 0;
+    wxXmlNode* eltern = parent.toolkit();
+    if (!eltern) {
+        // A tree appends at no cost.
+        for (Objekt* obj = first; obj; obj = obj->get_next(), ++n)
+            obj->save_xml(parent.neues_Element(wxS("Objekt_") + dezimal(n)), true, basis_pfad, vorlage);
+        return;
+    }
     // Appended behind the last child without walking the children each time.
-    wxXmlNode* letztes = parent->GetChildren();
+    wxXmlNode* letztes = eltern->GetChildren();
     while (letztes && letztes->GetNext())
         letztes = letztes->GetNext();
     for (Objekt* obj = first; obj; obj = obj->get_next(), ++n) {
         wxXmlNode* element = new wxXmlNode(wxXML_ELEMENT_NODE, wxS("Objekt_") + dezimal(n));
         obj->save_xml(element, true, basis_pfad, vorlage);
         if (letztes)
-            parent->InsertChildAfter(element, letztes);
+            eltern->InsertChildAfter(element, letztes);
         else
-            parent->AddChild(element);
+            eltern->AddChild(element);
         letztes = element;
     }
 }

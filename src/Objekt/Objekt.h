@@ -1,5 +1,6 @@
 #pragma once
 #include "Basis/XmlKnoten.h"
+#include "Basis/XmlZiel.h"
 // Base class of every page object and of every prototype held by the object
 // trees (hence client data, which a catalogue node holds). The fields are
 // plain; the 35 virtual operations are how the page, the object list, the
@@ -137,7 +138,7 @@ public:
     // result as the drag mode, remembers the rectangle for the move or resize
     // that follows and returns it.
     int hit_Rechteckgriffe(int x, int y, bool ecken);
-    virtual void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+    virtual void save_xml(XmlZiel element, bool top_level, const wxString& basis_pfad,
                           Vorlagendaten* vorlage);
     virtual void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag,
                           Objekt_Ladekontext* kontext);

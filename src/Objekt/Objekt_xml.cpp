@@ -200,24 +200,25 @@ bool read_xml_colour(XmlKnoten element, const char* name, wxColour& target)
 
 wxString dezimal(long value)
 {
-    // Digits from the back; the magnitude in unsigned arithmetic, so that the
-    // smallest long has one too.
-    wchar_t puffer[24];
-    wchar_t* ende = puffer + sizeof puffer / sizeof puffer[0];
-    wchar_t* p = ende;
-    unsigned long betrag = value < 0 ? 0 - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
-    do {
-        *--p = wchar_t('0' + betrag % 10);
-        betrag /= 10;
-    } while (betrag);
-    if (value < 0)
-        *--p = '-';
-    return wxString(p, size_t(ende - p));
+    char ziffern[24];
+    char* const ende = ziffern + sizeof ziffern;
+    const char* p = dezimal_vor(ende, value);
+    // ASCII digits widened as they stand, without the locale's converter.
+    wchar_t breit[24];
+    const size_t n = size_t(ende - p);
+    for (size_t i = 0; i < n; ++i)
+        breit[i] = wchar_t(p[i]);
+    return wxString(breit, n);
 }
 
-void add_xml_int(wxXmlNode* element, const wxString& name, long value)
+void add_xml_int(XmlZiel element, const wxString& name, long value)
 {
-    element->AddAttribute(name, dezimal(value));
+    element.add_int(name, value);
+}
+
+void add_xml_int(XmlZiel element, const char* name, long value)
+{
+    element.add_int(name, value);
 }
 
 wxString css_colour(const wxColour& farbe)

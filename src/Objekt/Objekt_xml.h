@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <variant>
 #include "Basis/XmlKnoten.h"
+#include "Basis/XmlZiel.h"
 #include "Objekt/Eigenschaftswert.h"
 
 class wxXmlNode;
@@ -45,11 +46,12 @@ bool read_xml_font(XmlKnoten element, const char* name, Schriftwert& font);
 // Writes the list from `first` along next: one element "Objekt_<n>" per object,
 // n counting from 0, appended to `parent`. Defined in Objekt.cpp, beside the
 // class whose save_xml it calls.
-void save_Objekte_xml(Objekt* first, wxXmlNode* parent, const wxString& basis_pfad,
+void save_Objekte_xml(Objekt* first, XmlZiel parent, const wxString& basis_pfad,
                       Vorlagendaten* vorlage);
 
 // Adds an attribute with a decimal integer value.
-void add_xml_int(wxXmlNode* element, const wxString& name, long value);
+void add_xml_int(XmlZiel element, const wxString& name, long value);
+void add_xml_int(XmlZiel element, const char* name, long value);
 // The decimal text of a number, as "%ld" writes it.
 wxString dezimal(long value);
 // A colour as the toolkit writes it in CSS syntax: "rgb(r, g, b)", with alpha "rgba(r, g, b, a)".

@@ -173,12 +173,12 @@ bool Fremdobjekt::hit_test(int, int)
     return false;
 }
 
-void Fremdobjekt::save_xml(wxXmlNode* element, bool, const wxString&, Vorlagendaten*)
+void Fremdobjekt::save_xml(XmlZiel element, bool, const wxString&, Vorlagendaten*)
 {
     for (const wxXmlAttribute* a = gelesen->GetAttributes(); a; a = a->GetNext())
         element->AddAttribute(a->GetName(), a->GetValue());
     for (const wxXmlNode* c = gelesen->GetChildren(); c; c = c->GetNext())
-        element->AddChild(new wxXmlNode(*c));
+        element.haenge_an(new wxXmlNode(*c));
 }
 
 void Fremdobjekt::load_xml(XmlKnoten element, const wxString&, bool, Objekt_Ladekontext*)

@@ -1,5 +1,6 @@
 #pragma once
 #include "Basis/XmlKnoten.h"
+#include "Basis/XmlZiel.h"
 // The object factory: one table from the stored class name ("Objekt_Typ") to
 // a constructor. Every object class adds its row where the class is defined:
 // a page object class with its drag row in one line (Objektklasse, next to
@@ -83,7 +84,7 @@ public:
     bool hit_test(int x, int y) override;
     // Writes the kept attributes, in their order, and copies of the kept
     // children into the element; the element's own name is the caller's.
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+    void save_xml(XmlZiel element, bool top_level, const wxString& basis_pfad,
                   Vorlagendaten* vorlage) override;
     void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag,
                   Objekt_Ladekontext* kontext) override;

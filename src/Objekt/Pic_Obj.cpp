@@ -185,14 +185,14 @@ const Zusammensetzung<Pic_Obj> Pic_Obj::zusammensetzung(
         Teil<Pic_Obj>::Basis<Objekt>(),
         // The picture is stored first; a name in memory stands before the fields.
         Teil<Pic_Obj>::nur_XML(
-            [](wxXmlNode* e, Pic_Obj& k, const Xml_Schreibort& o) {
+            [](XmlZiel e, Pic_Obj& k, const Xml_Schreibort& o) {
                 k.gespeicherter_Name = k.store_for_save(e, o.basis_pfad, o.vorlage);
             },
             [](XmlKnoten e, Pic_Obj& k, const Xml_Leseort&) { read_xml_string(e, "memory", k.memory); }),
         {"Pfad", &Pic_Obj::Pfad, Ablage::nur_XML},
         {"Type", &Pic_Obj::Type, Ablage::nur_XML},
         Teil<Pic_Obj>::nur_XML(
-            [](wxXmlNode* e, Pic_Obj& k, const Xml_Schreibort&) {
+            [](XmlZiel e, Pic_Obj& k, const Xml_Schreibort&) {
                 e->AddAttribute("AlternativPfad", k.gespeicherter_Name);
             },
             [](XmlKnoten e, Pic_Obj& k, const Xml_Leseort&) {
@@ -204,7 +204,7 @@ const Zusammensetzung<Pic_Obj> Pic_Obj::zusammensetzung(
         {"MirrorH", &Pic_Obj::MirrorH, Ablage::nur_XML},
         {"MirrorV", &Pic_Obj::MirrorV, Ablage::nur_XML},
         Teil<Pic_Obj>(bild_puffer_liste, Ablage::nur_Puffer),
-        Teil<Pic_Obj>::nur_XML([](wxXmlNode*, Pic_Obj&, const Xml_Schreibort&) {},
+        Teil<Pic_Obj>::nur_XML([](XmlZiel, Pic_Obj&, const Xml_Schreibort&) {},
                                [](XmlKnoten , Pic_Obj& k, const Xml_Leseort& o) {
                                    const int32_t l = k.x_l, r = k.x_r, t = k.y_o, u = k.y_u;
                                    if (!o.flag)
@@ -284,7 +284,7 @@ bool Pic_Obj::bytes_to_write(std::vector<unsigned char>& out) const
     return false;
 }
 
-wxString Pic_Obj::store_for_save(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage)
+wxString Pic_Obj::store_for_save(XmlZiel element, const wxString& basis_pfad, Vorlagendaten* vorlage)
 {
     const char* endung = is_svg ? ".svg" : ".png";
     std::vector<unsigned char> bytes;

@@ -4,6 +4,7 @@
 // was decoded from, so projects, the clipboard and drag documents carry the
 // picture without its file; a project keeps its pictures in
 // "<project folder>/HV-Vazarizi/Symbols".
+#include "Basis/XmlZiel.h"
 #include "Objekt/Bildnummer.h"
 #include "Objekt/Objektfaehigkeiten.h"
 #include "Objekt/Objekt.h"
@@ -138,7 +139,7 @@ public:
     void turn_90(bool rechts);
     // Stores the kept bytes for a save (into the template's symbol files when
     // one is given); returns the "AlternativPfad" value.
-    wxString store_for_save(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage);
+    wxString store_for_save(XmlZiel element, const wxString& basis_pfad, Vorlagendaten* vorlage);
     // PNG of the kept bytes (raster) or the bytes themselves (SVG); the
     // decoded picture's PNG when no bytes are kept.
     bool bytes_to_write(std::vector<unsigned char>& out) const;

@@ -69,7 +69,7 @@ void Text_attributes::gather(const Objektpuffer& buffer, size_t& cursor)
     text_liste.gather(buffer, *this, cursor);
 }
 
-void Text_attributes::save_xml(wxXmlNode* element, bool, const wxString&, Vorlagendaten*)
+void Text_attributes::save_xml(XmlZiel element, bool, const wxString&, Vorlagendaten*)
 {
     text_liste.save_xml(element, *this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "Basis/XmlKnoten.h"
+#include "Basis/XmlZiel.h"
 // Texts, font, colours and alignment of a text-bearing object, with the three
 // family bases: Qztech (controller and text pages: bitmap fonts, RGB565),
 // Lirvo (touch display: bitmap fonts in five sizes, RGB565, active style) and
@@ -34,7 +35,7 @@ public:
 
     virtual void scatter(Objektpuffer& buffer);
     virtual void gather(const Objektpuffer& buffer, size_t& cursor);
-    virtual void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+    virtual void save_xml(XmlZiel element, bool top_level, const wxString& basis_pfad,
                           Vorlagendaten* vorlage);
     virtual void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag,
                           Objekt_Ladekontext* kontext);

@@ -29,7 +29,7 @@ void Toggle_Basis::gather(const Objektpuffer& buffer, size_t& cursor)
     clamp_anz_preview();
 }
 
-void Toggle_Basis::save_xml(wxXmlNode* element, bool, const wxString&, Vorlagendaten*)
+void Toggle_Basis::save_xml(XmlZiel element, bool, const wxString&, Vorlagendaten*)
 {
     toggle_liste.save_xml(element, *this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "Basis/XmlKnoten.h"
+#include "Basis/XmlZiel.h"
 // The part every value-dependent object shares: the bus value it follows
 // (`can_bez` is its name, shown after the object's own name), how many
 // entries it switches between (2 to 10), analog or digital, the entry shown
@@ -38,7 +39,7 @@ public:
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
     // "anz", "typ", "preview", "can_bez".
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
+    void save_xml(XmlZiel element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override;
     // Reads the four; a stored count or preview entry outside 2..10 or 0..9
     // is brought into range, since both index the entries.
     void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override;

@@ -12,22 +12,20 @@ wxString Name(const wxString& label, const wxString& can_bez)
     return can_bez.empty() ? label : label + ": " + can_bez;
 }
 
-void save_Eintraege(wxXmlNode* element, const char* liste, const char* praefix, const Toggle_Basis& t, int anzahl,
-                    const std::function<void(wxXmlNode*, int)>& eintrag,
-                    const std::function<void(wxXmlNode*, int)>& vorher)
+void save_Eintraege(XmlZiel element, const char* liste, const char* praefix, const Toggle_Basis& t, int anzahl,
+                    const std::function<void(XmlZiel, int)>& eintrag,
+                    const std::function<void(XmlZiel, int)>& vorher)
 {
-    auto* knoten = new wxXmlNode(wxXML_ELEMENT_NODE, liste);
+    XmlZiel knoten = element.neues_Element(liste);
     // The names are ASCII: made without the locale's converter.
     const wxString name = wxString::FromAscii(praefix);
     for (int i = 0; i < anzahl; ++i) {
-        auto* e = new wxXmlNode(wxXML_ELEMENT_NODE, name + dezimal(i));
+        XmlZiel e = knoten.neues_Element(name + dezimal(i));
         if (vorher)
             vorher(e, i);
-        add_xml_int(e, wxS("value"), t.values[i]);
+        add_xml_int(e, "value", t.values[i]);
         eintrag(e, i);
-        knoten->AddChild(e);
     }
-    element->AddChild(knoten);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // list of their XML form (Toggle_Eintragsliste.h makes it a part of
 // their composition), their derived name and the pieces of their web
 // export that every kind writes alike.
+#include "Basis/XmlZiel.h"
 #include "Objekt/Toggle_Basis.h"
 #include <wx/string.h>
 #include <wx/bitmap.h>
@@ -28,9 +29,9 @@ wxString Name(const wxString& label, const wxString& can_bez);
 // for each of the first `anzahl` states; each gets "value" (threshold i)
 // first, then what `eintrag` adds; `vorher`, when given, adds its attributes
 // before "value".
-void save_Eintraege(wxXmlNode* element, const char* liste, const char* praefix, const Toggle_Basis& t, int anzahl,
-                    const std::function<void(wxXmlNode*, int)>& eintrag,
-                    const std::function<void(wxXmlNode*, int)>& vorher = {});
+void save_Eintraege(XmlZiel element, const char* liste, const char* praefix, const Toggle_Basis& t, int anzahl,
+                    const std::function<void(XmlZiel, int)>& eintrag,
+                    const std::function<void(XmlZiel, int)>& vorher = {});
 
 // The entries from the children of the element's first child element, in
 // document order and whatever their names, at most ten: "value" into the

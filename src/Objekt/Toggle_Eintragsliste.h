@@ -1,5 +1,6 @@
 #pragma once
 #include "Basis/XmlKnoten.h"
+#include "Basis/XmlZiel.h"
 // The entry lists of the value-dependent objects as parts of their
 // composition, for the classes' .cpp files.
 #include "Objekt/Toggle_Eintraege.h"
@@ -14,12 +15,12 @@ namespace toggle {
 // entry through `schreibe`, read by load_Eintraege, each entry through `lies`.
 template <class K>
 Teil<K> Eintragsliste(const char* liste, const char* praefix, int (Toggle_Basis::*anzahl)() const,
-                      std::function<void(wxXmlNode*, K&, int, const Xml_Schreibort&)> schreibe,
+                      std::function<void(XmlZiel, K&, int, const Xml_Schreibort&)> schreibe,
                       std::function<void(XmlKnoten, K&, int, const Xml_Leseort&)> lies)
 {
     return Teil<K>::nur_XML(
-        [=](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
-            save_Eintraege(e, liste, praefix, k, (k.*anzahl)(), [&](wxXmlNode* x, int i) { schreibe(x, k, i, o); });
+        [=](XmlZiel e, K& k, const Xml_Schreibort& o) {
+            save_Eintraege(e, liste, praefix, k, (k.*anzahl)(), [&](XmlZiel x, int i) { schreibe(x, k, i, o); });
         },
         [=](XmlKnoten e, K& k, const Xml_Leseort& o) {
             load_Eintraege(e, k, [&](XmlKnoten x, int i) { lies(x, k, i, o); });
@@ -30,7 +31,7 @@ Teil<K> Eintragsliste(const char* liste, const char* praefix, int (Toggle_Basis:
 // written by `schreibe` and read by the entry's own reader.
 template <class K>
 Teil<K> Textliste(int (Toggle_Basis::*anzahl)() const,
-                  std::function<void(wxXmlNode*, K&, int, const Xml_Schreibort&)> schreibe)
+                  std::function<void(XmlZiel, K&, int, const Xml_Schreibort&)> schreibe)
 {
     return Eintragsliste<K>("Texte", "Text_", anzahl, std::move(schreibe),
                             [](XmlKnoten e, K& k, int i, const Xml_Leseort& o) {

@@ -142,13 +142,13 @@ ZUSAMMENSETZUNG_FORMEN(Toggle_Img_Obj)
 
 // ---------------------------------------------------------------- XML form
 
-void Toggle_Img_Obj::save_xml_Bilder(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage)
+void Toggle_Img_Obj::save_xml_Bilder(XmlZiel element, const wxString& basis_pfad, Vorlagendaten* vorlage)
 {
     wxString namen[MAX_EINTRAEGE];
     // The picture's bytes go where the element's reader will look for them:
     // the project's picture folder, the template's image list or the
     // in-memory file system (clipboard and group drag).
-    auto ablegen = [&](wxXmlNode* e, int i) {
+    auto ablegen = [&](XmlZiel e, int i) {
         wxString N = Kopiename(i);
         const bool bytes = Bilder[i] && !Bilder[i]->empty();
         if (N.empty()) {
@@ -178,7 +178,7 @@ void Toggle_Img_Obj::save_xml_Bilder(wxXmlNode* element, const wxString& basis_p
     };
     toggle::save_Eintraege(
         element, "Images", "Img_", *this, get_anz_begrenzt(),
-        [&](wxXmlNode* e, int i) {
+        [&](XmlZiel e, int i) {
             e->AddAttribute(wxS("Pfad"), Pfad[i]);
             e->AddAttribute(wxS("APfad"), namen[i]);
         },

@@ -7,6 +7,7 @@
 // (their bytes as files of the project's "HV-Vazarizi/Images", of a template
 // or of the in-memory file system) and in copies, not in the binary (drag)
 // form.
+#include "Basis/XmlZiel.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Toggle_Basis.h"
@@ -109,6 +110,6 @@ public:
     ZUSAMMENSETZUNG_DEKLARATIONEN(Toggle_Img_Obj);
 
     // The entry list "Images" and the pictures.
-    void save_xml_Bilder(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage);
+    void save_xml_Bilder(XmlZiel element, const wxString& basis_pfad, Vorlagendaten* vorlage);
     void load_xml_Bilder(XmlKnoten element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext);
 };

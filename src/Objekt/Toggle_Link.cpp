@@ -74,7 +74,7 @@ const Zusammensetzung<Toggle_Link>
                                      Teil<Toggle_Link>::Basis<Link_Basis>(Ablage::nur_Puffer),
                                      toggle::Eintragsliste<Toggle_Link>(
                                          "Links", "Link_", &Toggle_Basis::get_anz_begrenzt,
-                                         [](wxXmlNode* e, Toggle_Link& t, int i, const Xml_Schreibort& o) {
+                                         [](XmlZiel e, Toggle_Link& t, int i, const Xml_Schreibort& o) {
                                              t.Links[i].save_xml(e, false, o.basis_pfad, o.vorlage);
                                          },
                                          [](XmlKnoten e, Toggle_Link& t, int i, const Xml_Leseort& o) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "Basis/XmlKnoten.h"
+#include "Basis/XmlZiel.h"
 // What the text objects of the controller and interface-device families
 // store alike: the Objekt part, the text part in the family's form, the
 // class's own fields and, for an object that shows a bus value (a class that
@@ -43,7 +44,7 @@ Teil<K> Textteil_Qztech()
 {
     return Teil<K>(
         Ablage::beide,
-        [](wxXmlNode* e, K& k, const Xml_Schreibort&) {
+        [](XmlZiel e, K& k, const Xml_Schreibort&) {
             Text_Basis_Qztech::xml_felder.save_xml(e, static_cast<Text_attributes&>(k));
         },
         [](XmlKnoten e, K& k, const Xml_Leseort& o) {

@@ -100,10 +100,10 @@ bool lies_Format(Registry& reg, const char* schluessel, Schriftwert& ziel, Schri
     return nr && lies_Format(reg, schluessel, *nr, zahl);
 }
 
-void fuege_Objekt_Typ_an(wxXmlNode* element, const char* objekt_typ)
+void fuege_Objekt_Typ_an(XmlZiel element, const char* objekt_typ)
 {
     // The class names are ASCII: no converter needed.
-    element->AddAttribute(wxS("Objekt_Typ"), wxString::FromAscii(objekt_typ));
+    element->AddAttribute("Objekt_Typ", wxString::FromAscii(objekt_typ));
 }
 
 }

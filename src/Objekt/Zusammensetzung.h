@@ -1,5 +1,6 @@
 #pragma once
 #include "Basis/XmlKnoten.h"
+#include "Basis/XmlZiel.h"
 // The composition of an object class, declared once: its parts in the order
 // the stored forms keep them. One description drives the class's XML writer
 // and reader, its binary form in both directions (scatter_all and
@@ -202,7 +203,7 @@ enum class Eigenschaft_gesetzt
 template <class K>
 struct Teil
 {
-    using Xml_Schreiber = std::function<void(wxXmlNode*, K&, const Xml_Schreibort&)>;
+    using Xml_Schreiber = std::function<void(XmlZiel, K&, const Xml_Schreibort&)>;
     using Xml_Leser = std::function<void(XmlKnoten, K&, const Xml_Leseort&)>;
     using Puffer_Schreiber = std::function<void(Objektpuffer&, K&)>;
     using Puffer_Leser = std::function<void(const Objektpuffer&, K&, size_t&)>;
@@ -235,7 +236,7 @@ struct Teil
     // One field, at its place in both forms or the one its Ablage names.
     Teil(const Feld<K>& feld)
         : Teil(
-              feld.ablage, [feld](wxXmlNode* e, K& k, const Xml_Schreibort&) { feld.schreibe_xml(e, k); },
+              feld.ablage, [feld](XmlZiel e, K& k, const Xml_Schreibort&) { feld.schreibe_xml(e, k); },
               [feld](XmlKnoten e, K& k, const Xml_Leseort&) { feld.lies_xml(e, k); },
               [feld](Objektpuffer& b, K& k) { feld.schreibe_Puffer(b, k); },
               [feld](const Objektpuffer& b, K& k, size_t& c) { feld.lies_Puffer(b, k, c); })
@@ -267,7 +268,7 @@ struct Teil
     template <class P>
     Teil(const Feldliste<P>& liste, Ablage ablage_ = Ablage::beide)
         : Teil(
-              ablage_, [&liste](wxXmlNode* e, K& k, const Xml_Schreibort&) { liste.save_xml(e, static_cast<P&>(k)); },
+              ablage_, [&liste](XmlZiel e, K& k, const Xml_Schreibort&) { liste.save_xml(e, static_cast<P&>(k)); },
               [&liste](XmlKnoten e, K& k, const Xml_Leseort&) { liste.load_xml(e, static_cast<P&>(k)); },
               [&liste](Objektpuffer& b, K& k) { liste.scatter(b, static_cast<P&>(k)); },
               [&liste](const Objektpuffer& b, K& k, size_t& c) { liste.gather(b, static_cast<P&>(k), c); })
@@ -288,7 +289,7 @@ struct Teil
     {
         return mit_Eigenschaften_von<B>(Teil(
             ablage_,
-            [](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
+            [](XmlZiel e, K& k, const Xml_Schreibort& o) {
                 static_cast<B&>(k).B::save_xml(e, false, o.basis_pfad, o.vorlage);
             },
             [](XmlKnoten e, K& k, const Xml_Leseort& o) {
@@ -330,7 +331,7 @@ struct Teil
     {
         return Teil(
             Ablage::beide,
-            [&form](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
+            [&form](XmlZiel e, K& k, const Xml_Schreibort& o) {
                 form.save_xml(e, static_cast<P&>(k), false, o.basis_pfad, o.vorlage);
             },
             [&form](XmlKnoten e, K& k, const Xml_Leseort& o) {
@@ -351,11 +352,11 @@ struct Teil
     // virtual one would dispatch back to K's own); its properties are the
     // base's own.
     template <class B>
-    static Teil Xml_Funktionen(void (B::*schreib)(wxXmlNode*, const wxString&, Vorlagendaten*),
+    static Teil Xml_Funktionen(void (B::*schreib)(XmlZiel, const wxString&, Vorlagendaten*),
                                void (B::*lies)(XmlKnoten, const wxString&, bool, Objekt_Ladekontext*))
     {
         return mit_Eigenschaften_von<B>(nur_XML(
-                                             [schreib](wxXmlNode* e, K& k, const Xml_Schreibort& o) {
+                                             [schreib](XmlZiel e, K& k, const Xml_Schreibort& o) {
                                                  (static_cast<B&>(k).*schreib)(e, o.basis_pfad, o.vorlage);
                                              },
                                              [lies](XmlKnoten e, K& k, const Xml_Leseort& o) {
@@ -493,7 +494,7 @@ bool lies_Format(Registry& reg, const char* schluessel, uint32_t& ziel, Formatza
 bool lies_Format(Registry& reg, const char* schluessel, wxColour& ziel, Formatzahl zahl);
 bool lies_Format(Registry& reg, const char* schluessel, wxString& ziel, Formatzahl zahl);
 bool lies_Format(Registry& reg, const char* schluessel, Schriftwert& ziel, Schriftart art, Formatzahl zahl);
-void fuege_Objekt_Typ_an(wxXmlNode* element, const char* objekt_typ);
+void fuege_Objekt_Typ_an(XmlZiel element, const char* objekt_typ);
 // The key's standard into the member, where it holds one of the member's kind.
 template <class T>
 void setze_Standard(T& ziel, const Formatstandard& standard)
@@ -544,7 +545,7 @@ public:
 
     // The parts' attributes in order; at top level the class name after them
     // as "Objekt_Typ".
-    void save_xml(wxXmlNode* element, K& objekt, bool top_level, const wxString& basis_pfad,
+    void save_xml(XmlZiel element, K& objekt, bool top_level, const wxString& basis_pfad,
                   Vorlagendaten* vorlage) const
     {
         const Xml_Schreibort ort{basis_pfad, vorlage};
@@ -717,7 +718,7 @@ private:
     {                                                                                                              \
         zusammensetzung.scatter_all(puffer, *this);                                                                \
     }                                                                                                              \
-    void K::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)      \
+    void K::save_xml(XmlZiel element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)      \
     {                                                                                                              \
         zusammensetzung.save_xml(element, *this, top_level, basis_pfad, vorlage);                                  \
     }                                                                                                              \

@@ -1,5 +1,6 @@
 #pragma once
 #include "Basis/XmlKnoten.h"
+#include "Basis/XmlZiel.h"
 // What a class header needs to declare its composition: the templates by name
 // only, so that a header holding a composed class does not bring in the field
 // machinery (the class's .cpp file includes Objekt/Zusammensetzung.h).
@@ -14,7 +15,7 @@ class Feldliste;
 #define ZUSAMMENSETZUNG_DEKLARATIONEN(K)                                                                           \
 public:                                                                                                            \
     void scatter_all(Objektpuffer& puffer) override;                                                               \
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override; \
+    void save_xml(XmlZiel element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage) override; \
     void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag, Objekt_Ladekontext* kontext) override; \
     /* The caller owns the result. */                                                                              \
     static K* create_from_binary(const Objektpuffer& puffer);                                                      \

@@ -10,7 +10,7 @@ const Feld<Text_attributes> webeintrag_felder[] = {
 const Feldliste<Text_attributes> webeintrag_liste(webeintrag_felder);
 }  // namespace
 
-void save_xml_Webeintrag(wxXmlNode* element, const Text_attributes& text)
+void save_xml_Webeintrag(XmlZiel element, const Text_attributes& text)
 {
     webeintrag_liste.save_xml(element, text);
 }

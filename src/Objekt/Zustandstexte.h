@@ -7,6 +7,7 @@
 // mixes it in beside its Toggle_Basis, which holds the count and the
 // thresholds. Its XML list is the composition part toggle::Textliste
 // (Toggle_Eintraege.h); the dialog itself is Zustandstexte_Dialog.h's.
+#include "Basis/XmlZiel.h"
 #include "Basis/uebersetzt.h"
 #include "Dialoge/Dialogwerte.h"
 #include "Objekt/CAN_attributes.h"
@@ -23,7 +24,7 @@ class wxXmlNode;
 // The web pages' form of an entry's text part: the older names "txt" and
 // "colour", the font as its legacy description (read back by the text part's
 // own reader, which knows both names).
-void save_xml_Webeintrag(wxXmlNode* element, const Text_attributes& text);
+void save_xml_Webeintrag(XmlZiel element, const Text_attributes& text);
 
 template <class T>
 class Zustandstexte

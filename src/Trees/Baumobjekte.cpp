@@ -37,7 +37,7 @@ datObjekt* datObjekt::create_from_binary(const Objektpuffer& buffer)
     return d;
 }
 
-void datObjekt::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
+void datObjekt::save_xml(XmlZiel element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
 {
     Objekt::save_xml(element, false, basis_pfad, vorlage);
     element->AddAttribute("Pfad", Pfad);
@@ -64,7 +64,7 @@ fktObjekt::fktObjekt(const wxString& bezeichnung, const wxString& datei, int num
     can_index = -1;
 }
 
-void fktObjekt::save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
+void fktObjekt::save_xml(XmlZiel element, bool top_level, const wxString& basis_pfad, Vorlagendaten* vorlage)
 {
     CAN_attributes::save_xml(element, false, basis_pfad, vorlage);
     Objekt::save_xml(element, false, basis_pfad, vorlage);

@@ -1,5 +1,6 @@
 #pragma once
 #include "Basis/XmlKnoten.h"
+#include "Basis/XmlZiel.h"
 // Item data of the device trees that are not page objects: a loaded function-data
 // file (the top-level item of each tree that shows it) and a controller function.
 // Neither is drawn or dragged.
@@ -28,7 +29,7 @@ public:
 
     void scatter(Objektpuffer& buffer) override;
     void gather(const Objektpuffer& buffer, size_t& cursor) override;
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+    void save_xml(XmlZiel element, bool top_level, const wxString& basis_pfad,
                   Vorlagendaten* vorlage) override;
     void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag,
                   Objekt_Ladekontext* kontext) override;
@@ -46,7 +47,7 @@ public:
     fktObjekt(const wxString& bezeichnung, const wxString& dat_file, int dat_numb, int fkt_id, int fkt_typ,
               int can_subindex, int can_knoten, int dev_id);
 
-    void save_xml(wxXmlNode* element, bool top_level, const wxString& basis_pfad,
+    void save_xml(XmlZiel element, bool top_level, const wxString& basis_pfad,
                   Vorlagendaten* vorlage) override;
     void load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag,
                   Objekt_Ladekontext* kontext) override;

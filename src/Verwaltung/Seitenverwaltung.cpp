@@ -1,4 +1,5 @@
 #include "Verwaltung/Seitenverwaltung.h"
+#include "Basis/XmlZiel.h"
 #include "Basis/Kette.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 #include "Verwaltung/Hauptfensterdienste.h"
@@ -286,6 +287,7 @@ void Seitenverwaltung::save_xml(const wxString& projektordner, XmlStrom& seiten,
 {
     const int n = count_Seiten();
     int i = 0;
+    XmlBaum baum;
     for (Anzeigeseite* s = erste_Seite; s; s = s->get_next_Seite(), ++i) {
         const Familie* f = Familie::finde(s->get_Seitentyp());
         const Familie::Speichertext text = f ? f->speichertext : Familie::Speichertext::keiner;
@@ -303,10 +305,9 @@ void Seitenverwaltung::save_xml(const wxString& projektordner, XmlStrom& seiten,
                 meldung = _("Erzeuge Dateien: ") + s->get_Name();
             dlg->Update(std::min(prozent, 99), meldung);
         }
-        // Written and freed before the next page is made.
-        wxXmlNode e(wxXML_ELEMENT_NODE, wxS("Seite_") + dezimal(i));
-        s->save_xml(projektordner, &e, i + 1, wxString(), false, nullptr);
-        seiten.knoten(e);
+        // Written before the next page is made in the same tree's room.
+        s->save_xml(projektordner, baum.neue_Wurzel(wxS("Seite_") + dezimal(i)), i + 1, wxString(), false, nullptr);
+        seiten.knoten(baum);
     }
 }
 

@@ -34,13 +34,14 @@ public:
     {
     }
     Objekt* clone() override { return new Notizkasten(*this); }
-    void save_xml(wxXmlNode* e, bool top, const wxString& p, Vorlagendaten* v) override
+    void save_xml(XmlZiel e, bool top, const wxString& p, Vorlagendaten* v) override
     {
         Kasten::save_xml(e, top, p, v);
         if (notiz.empty())
             return;
-        auto* n = new wxXmlNode(e, wxXML_ELEMENT_NODE, "Notiz");
+        auto* n = new wxXmlNode(wxXML_ELEMENT_NODE, "Notiz");
         new wxXmlNode(n, wxXML_TEXT_NODE, wxString(), notiz);
+        e.haenge_an(n);
     }
     void load_xml(XmlKnoten e, const wxString& p, bool f, Objekt_Ladekontext* k) override
     {

@@ -100,7 +100,7 @@ public:
         if (selected)
             draw_selection_frame(dc, true, true, false);
     }
-    void save_xml(wxXmlNode* e, bool top, const wxString& p, Vorlagendaten* v) override
+    void save_xml(XmlZiel e, bool top, const wxString& p, Vorlagendaten* v) override
     {
         Objekt::save_xml(e, false, p, v);
         CAN_attributes::save_xml(e, false, p, v);

@@ -1,4 +1,6 @@
 #include "Basis/XmlSchreiber.h"
+#include "Basis/XmlZiel.h"
+#include <climits>
 #include <gtest/gtest.h>
 #include <functional>
 #include <random>
@@ -377,6 +379,146 @@ TEST(XmlStrom, TakesNoUnbalancedOrUnconvertedNodes)
         ASSERT_TRUE(strom.fertig(bytes));
         EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<e>\r\n  <e/>\r\n</e>\r\n");
+    }
+}
+
+// The same calls on a target: the model's attributes in order, its elements
+// as new elements, every other node handed over as a copy.
+void baue_nach(XmlZiel ziel, const wxXmlNode& vorbild)
+{
+    for (const wxXmlAttribute* a = vorbild.GetAttributes(); a; a = a->GetNext())
+        ziel.AddAttribute(a->GetName(), a->GetValue());
+    for (const wxXmlNode* k = vorbild.GetChildren(); k; k = k->GetNext()) {
+        if (k->GetType() == wxXML_ELEMENT_NODE)
+            baue_nach(ziel.neues_Element(k->GetName()), *k);
+        else
+            ziel.haenge_an(new wxXmlNode(*k));
+    }
+}
+
+// The root's children written as toolkit nodes and as trees made by the same
+// calls (one tree, used again for each child): the same result, the same bytes.
+void baum_wie_knoten(wxXmlDocument& doc, const std::string& name)
+{
+    const wxXmlNode& wurzel = *doc.GetRoot();
+    for (const wxTextFileType zeilenende : {wxTextFileType_Unix, wxTextFileType_Dos}) {
+        doc.SetFileType(zeilenende);
+        for (const int schritt : {-1, 0, 2, 3}) {
+            SCOPED_TRACE(name + ", step " + std::to_string(schritt) +
+                         (zeilenende == wxTextFileType_Dos ? ", CR LF" : ", LF"));
+            XmlStrom als_knoten(schritt, doc.GetEOL()), als_baum(schritt, doc.GetEOL());
+            bool ok = als_knoten.oeffne(wurzel);
+            ASSERT_EQ(als_baum.oeffne(wurzel), ok);
+            XmlBaum baum;
+            for (const wxXmlNode* k = wurzel.GetChildren(); k; k = k->GetNext()) {
+                ok = als_knoten.knoten(*k);
+                if (k->GetType() == wxXML_ELEMENT_NODE)
+                    baue_nach(baum.neue_Wurzel(k->GetName()), *k);
+                else
+                    baum.neue_Wurzel("x").haenge_an(new wxXmlNode(*k));
+                ASSERT_EQ(k->GetType() == wxXML_ELEMENT_NODE ? als_baum.knoten(baum) : als_baum.knoten(*k), ok);
+            }
+            ok = als_knoten.schliesse();
+            ASSERT_EQ(als_baum.schliesse(), ok);
+            std::vector<uint8_t> erwartet, bekommen;
+            ok = als_knoten.fertig(erwartet);
+            ASSERT_EQ(als_baum.fertig(bekommen), ok);
+            EXPECT_EQ(std::string(bekommen.begin(), bekommen.end()), std::string(erwartet.begin(), erwartet.end()));
+        }
+    }
+}
+
+TEST(XmlBaum, WritesTheBytesOfTheSameToolkitNodes)
+{
+    {
+        // Escaping in values, non-ASCII names, text beside elements and at
+        // the end, comments, sections and instructions inside a page.
+        wxXmlDocument doc;
+        auto* wurzel = element(nullptr, "Projekt");
+        doc.SetRoot(wurzel);
+        auto* seite = element(wurzel, "Seite_0");
+        seite->AddAttribute("Name", "A<b>&\"c\"\t\r\n'");
+        seite->AddAttribute(wxString::FromUTF8("Größe"), wxString::FromUTF8("€ 😀"));
+        element(seite, "leer");
+        auto* gemischt = element(seite, "gemischt");
+        text(gemischt, wxXML_TEXT_NODE, "vorn <&>");
+        element(element(gemischt, "mitten"), "innen")->AddAttribute("a", "");
+        text(gemischt, wxXML_TEXT_NODE, "hinten");
+        text(seite, wxXML_COMMENT_NODE, "ein <Kommentar>");
+        text(seite, wxXML_CDATA_SECTION_NODE, "roh <&>");
+        text(seite, wxXML_PI_NODE, "a=\"1\"", "anweisung");
+        element(wurzel, "Seite_1");
+        baum_wie_knoten(doc, "mixed page");
+    }
+    Zufallsdokumente zufall(20261230);
+    for (int i = 0; i < 100; ++i) {
+        wxXmlDocument doc;
+        zufall.fuelle(doc);
+        baum_wie_knoten(doc, "random document " + std::to_string(i));
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+TEST(XmlBaum, FailsWhereTheToolkitNodeFails)
+{
+    // A lone surrogate in an attribute value, in a name and in an element's
+    // name; then a good page into the same tree writes again.
+    const wxString falsch = zeichen({'a', 0xD800});
+    for (int wo = 0; wo < 3; ++wo) {
+        SCOPED_TRACE(wo);
+        XmlBaum baum;
+        XmlZiel seite = baum.neue_Wurzel("Seite_0");
+        if (wo == 0)
+            seite.AddAttribute("a", falsch);
+        else if (wo == 1)
+            seite.AddAttribute(falsch, wxString("1"));
+        else
+            seite.neues_Element(falsch);
+        EXPECT_FALSE(baum.gut());
+        XmlStrom strom(2);
+        ASSERT_TRUE(strom.oeffne(wxXmlNode(wxXML_ELEMENT_NODE, "P")));
+        EXPECT_FALSE(strom.knoten(baum));
+        std::vector<uint8_t> bytes;
+        EXPECT_FALSE(strom.fertig(bytes));
+        baum.neue_Wurzel("Seite_1").AddAttribute("a", "1");
+        EXPECT_TRUE(baum.gut());
+    }
+}
+
+TEST(XmlZiel, NarrowNamesAndNumbersAsTheToolkitNodeTakesThem)
+{
+    // Each call on a toolkit node and on a tree; the node's attribute as the
+    // toolkit's writer writes it, and the tree's bytes.
+    struct Fall
+    {
+        const char* was;
+        std::function<void(XmlZiel)> schreibe;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"text, narrow name", [](XmlZiel z) { z.AddAttribute("Typ", wxString("Lirvo_Seite")); },
+         " Typ=\"Lirvo_Seite\""},
+        {"narrow value", [](XmlZiel z) { z.AddAttribute("a", "x<y"); }, " a=\"x&lt;y\""},
+        {"number", [](XmlZiel z) { z.add_int("SeitenNr", 0); }, " SeitenNr=\"0\""},
+        {"negative number", [](XmlZiel z) { z.add_int(wxString("x"), -17); }, " x=\"-17\""},
+        {"smallest long", [](XmlZiel z) { z.add_int("m", LONG_MIN); }, " m=\"-9223372036854775808\""},
+        {"largest long", [](XmlZiel z) { z.add_int("m", LONG_MAX); }, " m=\"9223372036854775807\""},
+        {"in order", [](XmlZiel z) { z.add_int("b", 1), z.AddAttribute("a", "2"); }, " b=\"1\" a=\"2\""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        wxXmlNode knoten(wxXML_ELEMENT_NODE, "e");
+        f.schreibe(&knoten);
+        XmlBaum baum;
+        f.schreibe(baum.neue_Wurzel("e"));
+        std::vector<uint8_t> a, b;
+        XmlStrom sa(-1), sb(-1);
+        ASSERT_TRUE(sa.knoten(knoten) && sa.fertig(a));
+        ASSERT_TRUE(sb.knoten(baum) && sb.fertig(b));
+        const std::string bytes(b.begin(), b.end());
+        EXPECT_EQ(bytes, std::string(a.begin(), a.end()));
+        EXPECT_EQ(bytes, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<e") + f.erwartet + "/>\n");
     }
 }
 

@@ -26,7 +26,8 @@ namespace {
 wxString als_Attribut(const Eigenschaftswert& w)
 {
     wxXmlNode e(wxXML_ELEMENT_NODE, "e");
-    std::visit([&](const auto& v) { feldliste_detail::schreibe_xml(&e, "a", v); }, w);
+    const wxString name("a");
+    std::visit([&](const auto& v) { feldliste_detail::schreibe_xml(&e, {"a", name}, v); }, w);
     return e.GetAttribute("a", "(nicht geschrieben)");
 }
 

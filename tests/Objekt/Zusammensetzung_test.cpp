@@ -23,7 +23,7 @@ struct Probebasis
 {
     int32_t basis = 3;
     virtual ~Probebasis() = default;
-    virtual void save_xml(wxXmlNode* e, bool top_level, const wxString& pfad, Vorlagendaten*)
+    virtual void save_xml(XmlZiel e, bool top_level, const wxString& pfad, Vorlagendaten*)
     {
         e->AddAttribute("basis", wxString::Format("%d", basis));
         e->AddAttribute("pfad", pfad);
@@ -55,7 +55,7 @@ struct Probe : Probebasis, Probeteil
     Schriftwert schrift = uint32_t(2);
     wxString extra = "x";
 
-    void save_xml(wxXmlNode* e, bool top_level, const wxString& pfad, Vorlagendaten* v) override;
+    void save_xml(XmlZiel e, bool top_level, const wxString& pfad, Vorlagendaten* v) override;
     void load_xml(XmlKnoten e, const wxString& pfad, bool flag, Objekt_Ladekontext* k) override;
     void scatter(Objektpuffer& b) override;
 };
@@ -66,7 +66,7 @@ const Zusammensetzung<Probe> probe_zusammensetzung(
         Teil<Probe>::Basis<Probebasis>(),
         Teil<Probe>(probeteil_liste),
         Feld<Probe>{"eigen", &Probe::eigen, Ablage::nur_XML},
-        Teil<Probe>::nur_XML([](wxXmlNode* e, Probe& p, const Xml_Schreibort&) { e->AddAttribute("alt", p.extra); },
+        Teil<Probe>::nur_XML([](XmlZiel e, Probe& p, const Xml_Schreibort&) { e->AddAttribute("alt", p.extra); },
                              [](XmlKnoten e, Probe& p, const Xml_Leseort&) { p.extra = e->GetAttribute("alt"); }),
         Feld<Probe>{"farbe", &Probe::farbe},
         Feld<Probe>{"eigen", &Probe::eigen, Ablage::nur_Puffer},
@@ -79,7 +79,7 @@ const Zusammensetzung<Probe> probe_zusammensetzung(
         {"P_text", &Probeteil::text},
     });
 
-void Probe::save_xml(wxXmlNode* e, bool top_level, const wxString& pfad, Vorlagendaten* v)
+void Probe::save_xml(XmlZiel e, bool top_level, const wxString& pfad, Vorlagendaten* v)
 {
     probe_zusammensetzung.save_xml(e, *this, top_level, pfad, v);
 }

@@ -41,15 +41,13 @@ public:
         if (SeitenNr > nr)
             --SeitenNr;
     }
-    void save_xml(const wxString& ordner, wxXmlNode* e, int, const wxString&, bool, Vorlagendaten* vorlage) override
+    void save_xml(const wxString& ordner, XmlZiel e, int, const wxString&, bool, Vorlagendaten* vorlage) override
     {
         e->AddAttribute("Typ", Typ(familie));
         e->AddAttribute("Name", get_Name());
         add_xml_int(e, "SeitenNr", SeitenNr);
         add_xml_int(e, "UID", UID);
-        auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
-        e->AddChild(objekte);
-        save_Objekte_xml(get_aktuelle_Liste()->first, objekte, ordner, vorlage);
+        save_Objekte_xml(get_aktuelle_Liste()->first, e.neues_Element("Objekte"), ordner, vorlage);
     }
 
     static Anzeigeseite* lade(const Seitenelement& e, int familie)

@@ -87,7 +87,7 @@ void CAN_Text::gather_Textteil(const Objektpuffer& buffer, size_t& cursor)
     zusammensetzung.gather_Eigenteil(buffer, *this, cursor);
 }
 
-void CAN_Text::save_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage)
+void CAN_Text::save_xml_Textteil(XmlZiel element, const wxString& basis_pfad, Vorlagendaten* vorlage)
 {
     zusammensetzung.save_xml(element, *this, false, basis_pfad, vorlage);
 }

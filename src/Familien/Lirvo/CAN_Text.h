@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlZiel.h"
 #include "Familien/Lirvo/Zugang.h"
 // The touch-display text: an object with the touch family's text part. The
 // trees' time, date, climate and free texts are CAN_Text objects told apart
@@ -60,7 +61,7 @@ protected:
     // scatter and gather carry them too, through every slot.
     void scatter_Textteil(Objektpuffer& buffer);
     void gather_Textteil(const Objektpuffer& buffer, size_t& cursor);
-    void save_xml_Textteil(wxXmlNode* element, const wxString& basis_pfad, Vorlagendaten* vorlage);
+    void save_xml_Textteil(XmlZiel element, const wxString& basis_pfad, Vorlagendaten* vorlage);
     void load_xml_Textteil(XmlKnoten element, const wxString& basis_pfad, bool flag,
                            Objekt_Ladekontext* kontext);
     // Draws the text at the rectangle's anchor and takes the drawn extent

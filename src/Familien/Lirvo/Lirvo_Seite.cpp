@@ -169,7 +169,7 @@ void Lirvo_Seite::copy_page_properties(Anzeigeseite& andere)
 
 // ---- project file ----
 
-void Lirvo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool,
+void Lirvo_Seite::save_xml(const wxString& projektordner, XmlZiel element, int, const wxString&, bool,
                            Vorlagendaten* vorlage)
 {
     dissolve_temp_Gruppe();
@@ -179,9 +179,7 @@ void Lirvo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, in
     element->AddAttribute("SeitenNr", dezimal(SeitenNr));
     element->AddAttribute("UID", dezimal(UID));
     element->AddAttribute("Hintergrund_als_PIC", "JA");
-    auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
-    save_Objekte_xml(aktuelle_Liste->first, objekte, projektordner, vorlage);
-    element->AddChild(objekte);
+    save_Objekte_xml(aktuelle_Liste->first, element.neues_Element("Objekte"), projektordner, vorlage);
 }
 
 // ---- touch display files ----

@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlZiel.h"
 #include "Familien/Lirvo/Zugang.h"
 // The page of the Lirvo touch display: 1024 x 768 pixels, at most 64 bus
 // values, 32 link areas and 64 buttons. It draws itself on a plain white
@@ -61,7 +62,7 @@ public:
     void renumber_Links_after_Seite(int seiten_nr, Objekt* first);
 
     // ---- project file ----
-    void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text, bool flag,
+    void save_xml(const wxString& projektordner, XmlZiel element, int position, const wxString& text, bool flag,
                   Vorlagendaten* vorlage) override;
 
     // ---- touch display files ----

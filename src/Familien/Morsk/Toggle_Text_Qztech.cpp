@@ -18,7 +18,7 @@ const Zusammensetzung<Toggle_Text_Qztech> Toggle_Text_Qztech::zusammensetzung(
         Teil<Toggle_Text_Qztech>::Basis<Text_attributes>(Ablage::nur_Puffer),
         Teil<Toggle_Text_Qztech>::Basis<Toggle_Basis>(),
         toggle::Textliste<Toggle_Text_Qztech>(&Toggle_Basis::get_anz_index,
-                                              [](wxXmlNode* e, Toggle_Text_Qztech& t, int i, const Xml_Schreibort& o) {
+                                              [](XmlZiel e, Toggle_Text_Qztech& t, int i, const Xml_Schreibort& o) {
                                                   t.entries[i].save_xml(e, false, o.basis_pfad, o.vorlage);
                                               }),
     });

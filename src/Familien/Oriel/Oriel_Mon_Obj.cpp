@@ -22,7 +22,7 @@ template <>
 const Zusammensetzung<Oriel_Mon_Obj> Webtext_Obj<Oriel_Mon_Obj>::eigenteil = Webtext_Eigenteil<Oriel_Mon_Obj>({
     {"Analog_Digital", &Oriel_Mon_Obj::Analog_Digital, Ablage::nur_Puffer},
     Teil<Oriel_Mon_Obj>::nur_XML(
-        [](wxXmlNode* e, Oriel_Mon_Obj& o, const Xml_Schreibort&) {
+        [](XmlZiel e, Oriel_Mon_Obj& o, const Xml_Schreibort&) {
             if (o.Sondertype != Oriel_Mon_Obj::ABTASTZEIT)
                 analog_digital.schreibe_xml(e, o);
         },

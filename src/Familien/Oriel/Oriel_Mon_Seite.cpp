@@ -120,7 +120,7 @@ Seitenlisteneintraege Oriel_Mon_Seite::page_menu_entries() const
     return {Seitenlisteneintrag::Umbenennen};
 }
 
-void Oriel_Mon_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString&, bool,
+void Oriel_Mon_Seite::save_xml(const wxString& projektordner, XmlZiel element, int position, const wxString&, bool,
                                Vorlagendaten* vorlage)
 {
     dissolve_temp_Gruppe();
@@ -136,9 +136,7 @@ void Oriel_Mon_Seite::save_xml(const wxString& projektordner, wxXmlNode* element
     element->AddAttribute("String_Ein", String_Ein);
     element->AddAttribute("String_Aus", String_Aus);
     element->AddAttribute("UID", wxString::Format("%d", UID));
-    auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
-    save_Objekte_xml(aktuelle_Liste->first, objekte, projektordner, vorlage);
-    element->AddChild(objekte);
+    save_Objekte_xml(aktuelle_Liste->first, element.neues_Element("Objekte"), projektordner, vorlage);
 }
 
 // ---------------------------------------------------------------- web page

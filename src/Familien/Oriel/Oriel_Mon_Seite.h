@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlZiel.h"
 #include "Familien/Oriel/Zugang.h"
 // A page of the external Oriel web-monitoring service: one background
 // picture with monitoring texts, links and live values, and the settings the
@@ -20,7 +21,7 @@ public:
     ~Oriel_Mon_Seite() override;
 
     Seitenlisteneintraege page_menu_entries() const override;
-    void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text, bool flag,
+    void save_xml(const wxString& projektordner, XmlZiel element, int position, const wxString& text, bool flag,
                   Vorlagendaten* vorlage) override;
 
     // ---- the web page ----

@@ -36,7 +36,7 @@ const Zusammensetzung<K> K::zusammensetzung(
                       {"Text2", &Buttonteil::Text2, Ablage::nur_XML},
                       {"ausrichtung_aktiv", &K::ausrichtung_aktiv, Ablage::nur_XML},
                       Teil<K>::nur_XML(
-                          [](wxXmlNode* e, K& k, const Xml_Schreibort&) {
+                          [](XmlZiel e, K& k, const Xml_Schreibort&) {
                               e->AddAttribute("Schriftart_aktiv", convert_font_to_legacy(k.Schriftart_aktiv));
                           },
                           [](XmlKnoten e, K& k, const Xml_Leseort&) {

@@ -113,7 +113,7 @@ namespace {
 // writes names it; without one (or with an unreadable one, or in a buffer
 // that ends before it) the object is a link area to a page.
 const Teil<PontorLinkObj> mode_teil(
-    Ablage::beide, [](wxXmlNode* e, PontorLinkObj& k, const Xml_Schreibort&) { add_xml_int(e, "Mode", k.Mode); },
+    Ablage::beide, [](XmlZiel e, PontorLinkObj& k, const Xml_Schreibort&) { add_xml_int(e, "Mode", k.Mode); },
     [](XmlKnoten e, PontorLinkObj& k, const Xml_Leseort&) {
         int32_t m = 0;
         read_xml_int(e, "Mode", m);

@@ -18,7 +18,7 @@ const Zusammensetzung<Toggle_Text_Obj> Toggle_Text_Obj::zusammensetzung(
         Teil<Toggle_Text_Obj>::Basis<Toggle_Basis>(),
         Teil<Toggle_Text_Obj>::Basis<Pontor_Obj>(Ablage::nur_Puffer),
         toggle::Textliste<Toggle_Text_Obj>(&Toggle_Basis::get_anz_begrenzt,
-                                           [](wxXmlNode* e, Toggle_Text_Obj& t, int i, const Xml_Schreibort&) {
+                                           [](XmlZiel e, Toggle_Text_Obj& t, int i, const Xml_Schreibort&) {
                                                save_xml_Webeintrag(e, t.entries[i]);
                                            }),
     });

@@ -403,7 +403,7 @@ void Onlineschema_Quendel::keep_in_Hintergrund(Objekt* o)
 
 // ---------------------------------------------------------------- project file
 
-void Onlineschema_Quendel::save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString&,
+void Onlineschema_Quendel::save_xml(const wxString& projektordner, XmlZiel element, int position, const wxString&,
                                     bool, Vorlagendaten* vorlage)
 {
     dissolve_temp_Gruppe();
@@ -417,9 +417,7 @@ void Onlineschema_Quendel::save_xml(const wxString& projektordner, wxXmlNode* el
     element->AddAttribute("Grafikpfad_amQuendel", wxString::Format("%d", Grafikpfad_amQuendel));
     element->AddAttribute("Refresh_Zeit", wxString::Format("%d", Refresh_Zeit));
     element->AddAttribute("UID", wxString::Format("%d", UID));
-    auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
-    save_Objekte_xml(aktuelle_Liste->first, objekte, projektordner, vorlage);
-    element->AddChild(objekte);
+    save_Objekte_xml(aktuelle_Liste->first, element.neues_Element("Objekte"), projektordner, vorlage);
 }
 
 // ---------------------------------------------------------------- web page

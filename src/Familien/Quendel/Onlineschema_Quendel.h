@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlZiel.h"
 #include "Familien/Quendel/Zugang.h"
 // The online schema of the Quendel network logger (device family 1): one GIF
 // picture with logger texts and values placed on it. Every save writes the
@@ -27,7 +28,7 @@ public:
 
     int get_Seitentyp() override;
     Seitenlisteneintraege page_menu_entries() const override;
-    void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text, bool flag,
+    void save_xml(const wxString& projektordner, XmlZiel element, int position, const wxString& text, bool flag,
                   Vorlagendaten* vorlage) override;
     void export_preview(const wxString&) {}
 

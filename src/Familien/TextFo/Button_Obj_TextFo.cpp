@@ -14,7 +14,7 @@ const Zusammensetzung<Button_Obj_TextFo> Button_Obj_TextFo::zusammensetzung(
     Objektklasse<Button_Obj_TextFo>("Button_Obj_TextFo", Dragnummer(32)),
     Knopfteile<Button_Obj_TextFo>(Teil<Button_Obj_TextFo>::mit_Eigenschaften_von<Text_Obj_TextFo>(
                                       Teil<Button_Obj_TextFo>::nur_XML(
-                                          [](wxXmlNode* e, Button_Obj_TextFo& k, const Xml_Schreibort& o) {
+                                          [](XmlZiel e, Button_Obj_TextFo& k, const Xml_Schreibort& o) {
                                               k.Text_Obj_TextFo::save_xml(e, false, o.basis_pfad, o.vorlage);
                                           },
                                           [](XmlKnoten e, Button_Obj_TextFo& k, const Xml_Leseort& o) {

@@ -25,7 +25,7 @@ const Zusammensetzung<Link_Obj_TextFo> Link_Obj_TextFo::zusammensetzung(
         Teil<Link_Obj_TextFo>(textfelder, Ablage::nur_XML).als_Verzeichnisname({34}),
         Teil<Link_Obj_TextFo>::Basis<Link_Basis>(),
         Teil<Link_Obj_TextFo>(linktext_liste).eigen(),
-        Teil<Link_Obj_TextFo>::nur_XML([](wxXmlNode*, Link_Obj_TextFo&, const Xml_Schreibort&) {},
+        Teil<Link_Obj_TextFo>::nur_XML([](XmlZiel, Link_Obj_TextFo&, const Xml_Schreibort&) {},
                                        [](XmlKnoten e, Link_Obj_TextFo& k, const Xml_Leseort&) {
                                            load_xml_altes_PW(e, k.PW_Digest);
                                        }),

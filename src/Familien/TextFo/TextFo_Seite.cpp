@@ -108,7 +108,7 @@ Seitenlisteneintraege TextFo_Seite::page_menu_entries() const
     return {E::Kopieren, E::Loeschen, E::Trenner, E::Umbenennen, E::Trenner, E::Startseite};
 }
 
-void TextFo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, int, const wxString&, bool,
+void TextFo_Seite::save_xml(const wxString& projektordner, XmlZiel element, int, const wxString&, bool,
                             Vorlagendaten* vorlage)
 {
     dissolve_temp_Gruppe();
@@ -116,7 +116,5 @@ void TextFo_Seite::save_xml(const wxString& projektordner, wxXmlNode* element, i
     element->AddAttribute("Name", Name);
     element->AddAttribute("SeitenNr", wxString::Format("%d", SeitenNr));
     element->AddAttribute("UID", wxString::Format("%d", UID));
-    auto* objekte = new wxXmlNode(wxXML_ELEMENT_NODE, "Objekte");
-    save_Objekte_xml(aktuelle_Liste->first, objekte, projektordner, vorlage);
-    element->AddChild(objekte);
+    save_Objekte_xml(aktuelle_Liste->first, element.neues_Element("Objekte"), projektordner, vorlage);
 }

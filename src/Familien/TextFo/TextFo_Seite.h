@@ -1,4 +1,5 @@
 #pragma once
+#include "Basis/XmlZiel.h"
 #include "Familien/TextFo/Zugang.h"
 // The text page: the page of the controller's text display, a column 128
 // pixels wide in which the lines (text, value, button, link, spacer and
@@ -67,7 +68,7 @@ public:
 
     // ---- project file ----
     // "Typ", "Name", "SeitenNr", "UID" and the child "Objekte".
-    void save_xml(const wxString& projektordner, wxXmlNode* element, int position, const wxString& text, bool flag,
+    void save_xml(const wxString& projektordner, XmlZiel element, int position, const wxString& text, bool flag,
                   Vorlagendaten* vorlage) override;
 };
 
