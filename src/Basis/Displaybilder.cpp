@@ -49,6 +49,16 @@ void blende(wxImage& ziel, const wxImage& quelle, int x_pos, int y_pos)
             const size_t qi = size_t(y) * size_t(quelle.GetWidth()) + size_t(x);
             const size_t zi = size_t(y + y0) * size_t(zb) + size_t(x + x0);
             const unsigned a = qa ? qa[qi] : 255u;
+            // The sum below gives the source itself at full alpha and the
+            // target itself at none: those pixels are copied or left.
+            if (a == 0)
+                continue;
+            if (a == 255) {
+                z[zi * 3] = q[qi * 3];
+                z[zi * 3 + 1] = q[qi * 3 + 1];
+                z[zi * 3 + 2] = q[qi * 3 + 2];
+                continue;
+            }
             for (int k = 0; k < 3; ++k)
                 z[zi * 3 + k] = (unsigned char)((q[qi * 3 + k] * a + z[zi * 3 + k] * (255u - a) + 127u) / 255u);
         }
@@ -69,7 +79,8 @@ wxImage eingebauter_Hintergrund()
     return b;
 }
 
-wxImage eingebautes_Wasserzeichen()
+namespace {
+wxImage mache_Wasserzeichen()
 {
     // A light ring, transparent around it.
     const int n = QZ_Hoehe;
@@ -85,6 +96,15 @@ wxImage eingebautes_Wasserzeichen()
             *a = (r > n * 0.30 && r < n * 0.42) ? 60 : 0;
         }
     return b;
+}
+}  // namespace
+
+wxImage eingebautes_Wasserzeichen()
+{
+    // Made once (every project and every drawing of the display asks for it);
+    // each caller gets its own copy, which it may change.
+    static const wxImage einmal = mache_Wasserzeichen();
+    return einmal.Copy();
 }
 
 wxSize Wasserzeichen_Groesse(const wxSize& bild, float skalierung)

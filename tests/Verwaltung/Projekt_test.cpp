@@ -1,4 +1,5 @@
 #include "Verwaltung/Projekt.h"
+#include "Anzeigeseite/Anzeigeseite.h"
 #include "support/projektfenster.h"
 #include "Verwaltung/Projektverwaltung.h"
 #include "Verwaltung/Seitenverwaltung.h"
