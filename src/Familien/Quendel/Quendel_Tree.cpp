@@ -11,10 +11,32 @@
 #include <wx/filename.h>
 
 namespace {
+// The digits of a number not below zero. Every project builds the catalogue,
+// whose several hundred items are named and coded with numbers: the
+// toolkit's formatting of them took most of the time the tree took.
+wxString Ziffern(int n, int basis)
+{
+    char puffer[16];
+    char* const ende = puffer + sizeof puffer;
+    char* p = ende;
+    do {
+        *--p = "0123456789abcdef"[n % basis];
+        n /= basis;
+    } while (n > 0);
+    return wxString::FromAscii(p, size_t(ende - p));
+}
+
 // A value code: "$", source letter, number digit, kind letter, index.
 wxString Code(char quelle, int nummer, char art, const wxString& index)
 {
-    return wxString::Format("$%c%d%c", quelle, nummer, art) + index;
+    if (nummer < 0)
+        return wxString::Format("$%c%d%c", quelle, nummer, art) + index;
+    wxString s('$');
+    s += quelle;
+    s += Ziffern(nummer, 10);
+    s += art;
+    s += index;
+    return s;
 }
 
 // The same code with the source letter in upper case: the value with its unit.
@@ -28,12 +50,16 @@ wxString mit_Einheit(const wxString& code)
 // Index characters that count from "0": the number minus one as one hex digit.
 wxString Hexindex(int nummer)
 {
-    return wxString::Format("%x", nummer - 1);
+    return nummer >= 1 ? Ziffern(nummer - 1, 16) : wxString::Format("%x", nummer - 1);
 }
 
 wxString Zahl(int n)
 {
-    return wxString::Format(" %d", n);
+    if (n < 0)
+        return wxString::Format(" %d", n);
+    wxString s(' ');
+    s += Ziffern(n, 10);
+    return s;
 }
 
 const wxString& Analogbeispiel()
@@ -155,11 +181,11 @@ void Quendel_Tree::add_CAN_Datenlogging()
                                  {digital, s == 1 ? 'd' : 'D', 13, aus}};
             for (const Art& art : arten) {
                 const Katalogitem g = gruppe(saetze[s - 1], art.wort, CAN);
+                const wxString vorne = "CAN " + geraet + Zahl(k) + " - " + datensatz + Zahl(s) + " - ";
                 for (int i = 1; i <= art.anzahl; ++i) {
                     const wxString c = Code('c', k, art.buchstabe, Hexindex(i));
-                    const wxString name =
-                        "CAN " + geraet + Zahl(k) + " - " + datensatz + Zahl(s) + " - " + art.wort + Zahl(i);
-                    variable(g, art.wort + Zahl(i), name, art.beispiel, c, mit_Einheit(c), CAN);
+                    const wxString wort = art.wort + Zahl(i);
+                    variable(g, wort, vorne + wort, art.beispiel, c, mit_Einheit(c), CAN);
                 }
             }
         }

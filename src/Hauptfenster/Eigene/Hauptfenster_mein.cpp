@@ -341,6 +341,8 @@ void Hauptfenster_mein::clear_Ansicht(bool startpanel)
     m_menubar->EnableTop(1, false);
     m_menubar->EnableTop(2, false);
     m_listSeiten->DeleteAllItems();
+    if (m_seitenliste)
+        m_seitenliste->merke_beste_Breite();
     m_listSeiten->Disable();
     for (int i = 0; i < m_statusBar->GetFieldsCount(); ++i)
         m_statusBar->SetStatusText(wxEmptyString, i);

@@ -29,7 +29,7 @@ wxString Fenstertitel(Projekt* p, const wxString& seitenname)
 Seitenliste::Seitenliste(wxListCtrl* liste, wxTopLevelWindow* rahmen, Hauptfensterdienste& dienste,
                          Formatuebertragung& format, Seitenumgebung& seiten, Umgebung umgebung)
     : liste(liste), flaeche(liste->GetChildren().empty() ? nullptr : liste->GetChildren().front()), rahmen(rahmen), dienste(dienste), format(format), seiten(seiten), u(std::move(umgebung)),
-      m_menue(new wxMenu())
+      m_menue(new wxMenu()), grundmass(liste->GetMinSize())
 {
     liste->Bind(wxEVT_LIST_ITEM_ACTIVATED, &Seitenliste::on_aktiviert, this);
     liste->Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, &Seitenliste::on_umbenennen_beginnt, this);
@@ -179,6 +179,7 @@ void Seitenliste::update(bool rerender_all, int rerender_index)
     liste->DeleteAllItems();
     Projekt* p = u.projekt();
     if (!p) {
+        merke_beste_Breite();
         liste->Disable();
         return;
     }
@@ -220,9 +221,44 @@ void Seitenliste::update(bool rerender_all, int rerender_index)
     // entries anew for every rectangle asked for until its idle time has
     // placed them once for good: that idle step is taken here.
     liste->OnInternalIdle();
+    merke_beste_Breite();
     for (size_t k = 1; k < bilder.size(); ++k)
         if (auto* bild = dynamic_cast<Eintragsbild*>(bilder[k].GetImpl()))
             zeichne_Vorschau(int(k), *bild);
+}
+
+void Seitenliste::merke_beste_Breite()
+{
+    // The toolkit's icon view takes its best width from its widest entry, the
+    // margin before the first entry on both sides and room for a vertical
+    // scroll bar if its entries need one. The list keeps a sizer of its own,
+    // so the toolkit never keeps its best size: every layout of the window
+    // placed every entry anew and measured every label to find it. The
+    // entries were placed just now; their width, taken as the toolkit takes
+    // it, becomes the list's least width beside its own least height, which
+    // is all a layout asks of it.
+    liste->SetMinSize(grundmass);
+    const int n = liste->GetItemCount();
+    if (!flaeche || n == 0 || grundmass.x != wxDefaultCoord || grundmass.y == wxDefaultCoord ||
+        !liste->HasFlag(wxLC_ICON))
+        return;
+    int breite = wxDefaultCoord;
+    int rand = 0;
+    for (int k = 0; k < n; ++k) {
+        wxRect r;
+        if (!liste->GetItemRect(k, r))
+            return;
+        if (k == 0)
+            rand = liste->CalcUnscrolledPosition(r.GetPosition()).x;
+        breite = std::max(breite, r.width);
+    }
+    breite += 2 * rand;
+    if (flaeche->GetVirtualSize().y > flaeche->GetClientSize().y)
+        breite += wxSystemSettings::GetMetric(wxSYS_VSCROLL_X);
+    breite += liste->GetWindowBorderSize().x;
+    if (liste->GetMaxSize().x != wxDefaultCoord)
+        breite = std::min(breite, liste->GetMaxSize().x);
+    liste->SetMinSize(wxSize(breite, grundmass.y));
 }
 
 void Seitenliste::zeichne_Vorschau(int k, Eintragsbild& bild)

@@ -6,6 +6,7 @@
 // and its context menu, which the page list's commands fill and carry out.
 #include "Hauptfenster/Befehle/Seitenablage.h"
 #include <wx/event.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 #include <functional>
 
@@ -51,6 +52,9 @@ public:
     void trenne();
 
     void update(bool rerender_all, int rerender_index);
+    // Gives the list the least width the toolkit would find for its entries
+    // as they are placed, or takes its own least size back without entries.
+    void merke_beste_Breite();
     void markiere(int eintrag);
     // Whether entry k shows a page (not a new-page entry).
     bool is_Seiteneintrag(int k) const;
@@ -99,6 +103,7 @@ private:
     Seitenumgebung& seiten;
     Umgebung u;
     wxMenu* m_menue;
+    wxSize grundmass;  // the list's own least size
     bool neue_Seite_am_Ende = false;
     Seitenablage ablage;
 };

@@ -579,3 +579,40 @@ TEST_F(GrosseSeitenliste, APageChangedFromThePageListGetsItsThumbnailAnewWhenNot
         EXPECT_EQ(bild_von(1), farbseite(0)->farbe());
     }
 }
+
+// The list's least width is the best width the toolkit finds for its entries,
+// given once the entries are placed, so that a layout of the window does not
+// place and measure every entry again; without entries the list has its own
+// least size back.
+TEST_F(HauptfensterTest, ThePageListsLeastWidthIsTheToolkitsForItsEntries)
+{
+    wxListCtrl* l = w->teile().seitenliste;
+    const wxSize eigen = l->GetMinSize();
+    ASSERT_EQ(eigen, wxSize(-1, 150));
+    const std::vector<const char*> viele(40, "Seite");
+    const std::vector<const char*> lang = {"Kurz", "Eine sehr lange Bezeichnung der Seite im Heizraum", "Mittel"};
+    struct Fall
+    {
+        const char* was;
+        std::vector<const char*> namen;
+        int sichtbar;  // the entry scrolled into view before the list is rebuilt
+    };
+    for (const Fall& f : {Fall{"one page", {"Heizung"}, 0}, Fall{"overflowing", viele, 0},
+                          Fall{"a long name", lang, 0}, Fall{"scrolled", viele, 38}}) {
+        SCOPED_TRACE(f.was);
+        projekt_mit(f.namen);
+        if (f.sichtbar > 0) {
+            l->EnsureVisible(f.sichtbar);
+            w->update_Seitenliste(false, -1);
+        }
+        hvtest::pump_events();
+        const wxSize gegeben = l->GetEffectiveMinSize();
+        EXPECT_NE(l->GetMinSize().x, wxDefaultCoord);
+        l->SetMinSize(eigen);
+        EXPECT_EQ(gegeben, l->GetEffectiveMinSize());
+        antworten = {wxNO};
+        befehl(w, Aktion::id_von("projekt.schliessen"));
+        ASSERT_FALSE(w->has_Projekt());
+        EXPECT_EQ(l->GetMinSize(), eigen);
+    }
+}
