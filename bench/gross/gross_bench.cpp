@@ -4,7 +4,8 @@
 // benchmark has them, empty text pages, the interface device's pages of 12
 // objects of its benchmark's kinds (so that 5,000 of them stay below the
 // largest project file), "pontor" without and "pontorbild" with picture
-// files) and each page count asked for, a generated
+// files, the online schema's and the web monitoring's pages of
+// bench_webseiten, "schema" and "monitoring") and each page count asked for, a generated
 // project is run through the whole program, "-c --load_save" without and
 // with the export on save, beside its floors: pugixml's load, indented print
 // and durable write of the same file, and the XML document's own load and
@@ -24,13 +25,15 @@
 // HV_BENCH_PROGRAMM names another build's program to run in place of this one's.
 // "--erzeuge <family> <pages> <folder>" only writes the project into the folder.
 // Needs a display:
-//   xvfb-run -a build/bench/bench_gross [runs] [touch|regler|regler60|text|pontor|pontorbild|objekte|start] [pages ...]
+//   xvfb-run -a build/bench/bench_gross [runs] [touch|regler|regler60|text|pontor|pontorbild|schema|monitoring|objekte|start] [pages ...]
 // Without a family every family runs at 1,000 and 5,000 pages (text pages
-// also at 20,000, "regler60" and "pontorbild" at 1,000 only), the one page at 1,000 and 5,000 objects,
+// also at 20,000, "regler60", "pontorbild", "schema" and "monitoring" at 1,000 only), the one page at 1,000 and 5,000 objects,
 // the opening at 1,000 pages.
 #include "../familienbench.h"
 #include "../morsk/morsk_seiten.h"
 #include "../pontor/pontor_seiten.h"
+#include "../webseiten/webseiten_seiten.h"
+#include "Basis/Datenverzeichnis.h"
 #include "Familien/Lirvo/Button_Obj_Lirvo.h"
 #include "Familien/Lirvo/CAN_Obj.h"
 #include "Familien/Morsk/Button_Obj_Morsk.h"
@@ -95,11 +98,26 @@ void text_Seite(Projekt& p)
     p.get_Seitenverwaltung()->create_Seite(4, 128, 64, false, *wxWHITE, p.get_GlobaleEinstellungen());
 }
 
-// The project "name" of the family's pages.
-wxString erzeuge_Familie(hvbench::Familienprojekt& u, const wxString& name, const std::string& f, int seiten)
+// The project "name" of the family's pages; the web pages' picture files go
+// below `bilder` (the temporary folder's when empty).
+wxString erzeuge_Familie(hvbench::Familienprojekt& u, const wxString& name, const std::string& f, int seiten,
+                         wxString bilder = wxString())
 {
     if (f == "objekte")  // one page of `seiten` objects
         return u.erzeuge(name, 1, [&](Projekt& p, int s) { touch_Seite(p, s, 1, seiten); });
+    if (bilder.empty())
+        bilder = u.tmp.path();
+    // The monitoring pages' web export, which every save writes, copies its style sheet and script from there.
+    Datenverzeichnis = HV_DATA_DIR "/";
+    if (f == "schema") {
+        const std::vector<wxString> gifs = webseitenbench::Seitenbilder(bilder + "/bilder_gif", seiten, 800, 600, true);
+        return u.erzeuge(name, seiten, [&](Projekt& p, int s) { webseitenbench::Onlineschema(p, s, gifs[size_t(s)]); });
+    }
+    if (f == "monitoring") {
+        const std::vector<wxString> pngs =
+            webseitenbench::Seitenbilder(bilder + "/bilder_png", seiten, 1024, 768, false);
+        return u.erzeuge(name, seiten, [&](Projekt& p, int s) { webseitenbench::Monitoring(p, s, pngs[size_t(s)]); });
+    }
     const wxString aus = f == "regler60" ? u.tmp.write("bilder/aus.png", morskbench::png(0)) : wxString();
     const wxString ein = f == "regler60" ? u.tmp.write("bilder/ein.png", morskbench::png(1)) : wxString();
     return u.erzeuge(name, seiten, [&](Projekt& p, int s) {
@@ -205,7 +223,7 @@ Figuren miss_Familie(const char* familie, int seiten, int laeufe)
     boeden.in(z.ls);
     z.ex = t_mit.median().wand - z.ls.laden.wand;
     const wxString ordner = wxFileName(datei).GetPath();
-    hvbench::Dateien aus = hvbench::lies_Ausgabe(ordner, {"LIRVO/", "Morsk/", "tfo/", "Pontor/"});
+    hvbench::Dateien aus = hvbench::lies_Ausgabe(ordner, {"LIRVO/", "Morsk/", "tfo/", "Pontor/", "Onlineschema_Quendel/", "Oriel_Monitoring/"});
     morskbench::ohne_IV(aus);
     if (f == "text") {
         // The text file's IV and check value are new for every export: only its length is compared.
@@ -300,14 +318,16 @@ int laufe(int laeufe, const std::string& familie, std::vector<int> seiten)
 {
     std::printf("Large projects, median of %d runs\n", laeufe);
     const bool alle = familie.empty();
-    for (const char* f : {"touch", "regler", "regler60", "text", "pontor", "pontorbild"}) {
+    for (const char* f : {"touch", "regler", "regler60", "text", "pontor", "pontorbild", "schema", "monitoring"}) {
         if (!alle && familie != f)
             continue;
         std::vector<int> n = seiten;
+        const bool tausend = f == std::string("regler60") || f == std::string("pontorbild") ||
+                             f == std::string("schema") || f == std::string("monitoring");
         if (n.empty())
-            n = f == std::string("text")                                         ? std::vector<int>{1000, 5000, 20000}
-                : f == std::string("regler60") || f == std::string("pontorbild") ? std::vector<int>{1000}
-                                                                                 : std::vector<int>{1000, 5000};
+            n = f == std::string("text") ? std::vector<int>{1000, 5000, 20000}
+                : tausend                ? std::vector<int>{1000}
+                                         : std::vector<int>{1000, 5000};
         std::vector<Figuren> figuren;
         for (int s : n)
             figuren.push_back(miss_Familie(f, s, laeufe));
@@ -351,11 +371,14 @@ int main(int argc, char** argv)
         });
     }
     if (argc == 5 && std::string(argv[1]) == "--erzeuge") {
-        // Only the project, copied into a folder of its own (for a profiler's runs).
+        // Only the project, copied into a folder of its own (for a profiler's
+        // runs); the web pages' picture files are written into that folder.
         char* wx_argv[] = {argv[0], nullptr};
         return hvbench::mit_wx(1, wx_argv, [&](int) {
             hvbench::Familienprojekt u;
-            const wxString datei = erzeuge_Familie(u, argv[2], argv[2], std::atoi(argv[3]));
+            const wxString ziel = wxString::FromUTF8(argv[4]);
+            const bool bilder = std::string(argv[2]) == "schema" || std::string(argv[2]) == "monitoring";
+            const wxString datei = erzeuge_Familie(u, argv[2], argv[2], std::atoi(argv[3]), bilder ? ziel : wxString());
             const std::string befehl = "cp -r " + q(wxFileName(datei).GetPath()) + " " + q(argv[4]);
             return std::system(befehl.c_str()) == 0 ? 0 : 1;
         });

@@ -20,21 +20,45 @@
 #include <string>
 #include <vector>
 
-// A picture as read from a file, with the file's bytes.
+// A picture as read from a file, with the file's bytes. A PNG or GIF file
+// whose header gives its size is decoded when its picture is first asked
+// for: a project's load makes every page, but a run shows few of them, and
+// the export takes the file's bytes where it can.
 struct Dateibild
 {
-    Dateibild(const wxImage& b, std::shared_ptr<const std::string> bytes) : bild(b), datei(std::move(bytes)) {}
+    // A picture decoded already.
+    Dateibild(const wxImage& b, std::shared_ptr<const std::string> bytes);
+    // The picture of `bytes` (not null), of `breite` x `hoehe` as the file's
+    // header says, decoded at its first use.
+    Dateibild(std::shared_ptr<const std::string> bytes, int breite, int hoehe);
     Dateibild(const Dateibild&) = delete;
     Dateibild& operator=(const Dateibild&) = delete;
 
-    int Breite() const { return bild.IsOk() ? bild.GetWidth() : bmp.GetWidth(); }
-    int Hoehe() const { return bild.IsOk() ? bild.GetHeight() : bmp.GetHeight(); }
+    // The picture of `bytes` decoded at its first use, when the header of
+    // one of those files tells its size and its blocks are all there; null
+    // otherwise (the bytes are then decoded at once, or are none).
+    static std::shared_ptr<const Dateibild> bei_Bedarf(std::shared_ptr<const std::string> bytes);
+    // Decodes `inhalt` into `bild`; false when it holds no picture.
+    static bool dekodiere(wxImage& bild, const std::string& inhalt);
+    // How many files' bytes were decoded so far (on any thread).
+    static uint64_t Dekodierungen();
 
-    mutable wxImage bild;  // until the bitmap is made
-    mutable wxBitmap bmp;
+    int Breite() const { return breite; }
+    int Hoehe() const { return hoehe; }
+    // The decoded picture until the bitmap is made, then none.
+    const wxImage& Bild() const;
+    // The bitmap, made once (the decoded picture goes then).
+    const wxBitmap& Bitmap() const;
+
     const std::shared_ptr<const std::string> datei;  // null when not at hand
     // The picture as the web export writes it (PNG), once a page made it.
     mutable std::shared_ptr<const std::vector<uint8_t>> png;
+
+private:
+    mutable wxImage bild;  // until the bitmap is made
+    mutable wxBitmap bmp;
+    mutable bool offen = false;  // still to decode
+    int breite = 0, hoehe = 0;
 };
 
 class Seitenbild
@@ -50,7 +74,7 @@ public:
 
     const wxBitmap& bitmap() const;
     operator const wxBitmap&() const { return bitmap(); }
-    bool IsOk() const { return datei_bild ? datei_bild->bild.IsOk() || datei_bild->bmp.IsOk() : bmp.IsOk(); }
+    bool IsOk() const { return datei_bild ? datei_bild->Breite() > 0 : bmp.IsOk(); }
     int GetWidth() const { return datei_bild ? datei_bild->Breite() : bmp.GetWidth(); }
     int GetHeight() const { return datei_bild ? datei_bild->Hoehe() : bmp.GetHeight(); }
     wxSize GetSize() const { return {GetWidth(), GetHeight()}; }

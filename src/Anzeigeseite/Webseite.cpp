@@ -13,21 +13,14 @@
 #include "Objekt/Text_attributes.h"
 #include <wx/dcmemory.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/settings.h>
-#include <wx/xml/xml.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <future>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 
 namespace {
@@ -63,13 +56,6 @@ struct Dateistand
         return geaendert.tv_sec + 2 > jetzt.tv_sec;
     }
 };
-
-// A file's bytes as a picture; false when they hold none.
-bool dekodiere_Bild(wxImage& bild, const std::string& inhalt)
-{
-    wxMemoryInputStream ein(inhalt.data(), inhalt.size());
-    return bild.LoadFile(ein, wxBITMAP_TYPE_ANY, -1) && bild.IsOk();
-}
 
 size_t Inhaltsschluessel(const std::string& inhalt)
 {
@@ -146,228 +132,37 @@ private:
     size_t grenze = 64;  // the entries at which those of pictures gone go
 };
 
-// The pictures decoded ahead for the pages being loaded, each file once. Each
-// is taken once; a new load's pictures replace those left. A file of the
-// same bytes as one decoded before shares its picture.
-class Bildvorrat
-{
-public:
-    static Bildvorrat& der()
-    {
-        static Bildvorrat v;
-        return v;
-    }
-    ~Bildvorrat() { leere(); }
-
-    void beginne(const std::vector<wxString>& pfade)
-    {
-        leere();
-        std::lock_guard<std::mutex> l(sperre);
-        std::set<wxString> schon;
-        for (const wxString& p : pfade) {
-            if (!schon.insert(p).second || Bildablage::die().zur_Datei(p, Dateistand::von(p)))
-                continue;
-            auto b = std::make_unique<Bild>();
-            b->pfad = p;
-            b->fertig = b->ergebnis.get_future();
-            bilder.push_back(std::move(b));
-        }
-        naechstes = 0;
-        ende = bilder.size();
-        freigegeben = false;
-        const size_t n = std::min<size_t>(bilder.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-        for (size_t i = 0; i < n; ++i)
-            helfer.emplace_back([this] { arbeite(); });
-    }
-
-    // The picture of `pfad`, the state its file was read in and the key of its
-    // bytes, when it was decoded ahead and its file is as it was then.
-    bool nimm(const wxString& pfad, std::shared_ptr<const Dateibild>& bild, Dateistand& stand, size_t& schluessel)
-    {
-        Bild* b = nullptr;
-        {
-            std::lock_guard<std::mutex> l(sperre);
-            for (auto& kandidat : bilder)
-                if (!kandidat->genommen && kandidat->pfad == pfad) {
-                    b = kandidat.get();
-                    b->genommen = true;
-                    break;
-                }
-        }
-        if (!b)
-            return false;
-        // Until it is ready this thread decodes pictures not yet begun, from
-        // the last one back (the helpers take them from the front).
-        wxLogNull still;
-        while (b->fertig.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            Bild* c = nullptr;
-            {
-                std::lock_guard<std::mutex> l(sperre);
-                if (naechstes < ende)
-                    c = bilder[--ende].get();
-            }
-            if (!c)
-                break;
-            dekodiere(*c);
-        }
-        b->fertig.wait();
-        const bool gleich = b->stand == Dateistand::von(pfad);
-        std::lock_guard<std::mutex> l(sperre);
-        if (gleich) {
-            bild = b->bild;
-            stand = b->stand;
-            schluessel = b->schluessel;
-        }
-        // A picture taken stays for the helpers to find its bytes in until
-        // all are decoded.
-        if (freigegeben) {
-            b->bild.reset();
-        } else if (fertige.size() == bilder.size()) {
-            for (auto& c : bilder)
-                if (c->genommen)
-                    c->bild.reset();
-            freigegeben = true;
-        }
-        return gleich;
-    }
-
-private:
-    struct Bild
-    {
-        wxString pfad;
-        Dateistand stand;  // of the file as it was read
-        std::shared_ptr<const Dateibild> bild;
-        size_t schluessel = 0;  // Inhaltsschluessel of its bytes
-        bool genommen = false;
-        std::promise<void> ergebnis;
-        std::future<void> fertig;
-    };
-
-    void arbeite()
-    {
-        wxLogNull still;  // this thread's messages only: a picture that fails is read again by its page
-        for (;;) {
-            Bild* b;
-            {
-                std::lock_guard<std::mutex> l(sperre);
-                if (naechstes >= ende)
-                    return;
-                b = bilder[naechstes++].get();
-            }
-            dekodiere(*b);
-        }
-    }
-
-    // On any thread: a helper owns only the picture it makes until it hands it
-    // over here; each picture goes on the window thread.
-    void dekodiere(Bild& b)
-    {
-        b.stand = Dateistand::von(b.pfad);
-        auto datei = std::make_shared<std::string>();
-        std::shared_ptr<const Dateibild> bild;
-        if (lies_Datei(b.pfad, *datei) && Dateistand::von(b.pfad) == b.stand) {
-            datei->shrink_to_fit();
-            b.schluessel = Inhaltsschluessel(*datei);
-            bool geteilt = false;
-            {
-                std::lock_guard<std::mutex> l(sperre);
-                for (auto [a, e] = fertige.equal_range(b.schluessel); a != e && !geteilt; ++a)
-                    if (a->second->bild && *a->second->bild->datei == *datei) {
-                        b.bild = a->second->bild;
-                        geteilt = true;
-                    }
-            }
-            wxImage dekodiert;
-            if (!geteilt && dekodiere_Bild(dekodiert, *datei))
-                bild = std::make_shared<const Dateibild>(dekodiert, std::move(datei));
-            else if (!geteilt)
-                b.stand = Dateistand();
-        } else {
-            b.stand = Dateistand();
-        }
-        {
-            std::lock_guard<std::mutex> l(sperre);
-            if (bild)
-                b.bild = std::move(bild);
-            fertige.emplace(b.schluessel, &b);
-        }
-        b.ergebnis.set_value();
-    }
-
-    void leere()
-    {
-        for (std::thread& t : helfer)
-            t.join();
-        helfer.clear();
-        std::lock_guard<std::mutex> l(sperre);
-        fertige.clear();
-        bilder.clear();
-    }
-
-    // Guards the list, `naechstes`, `ende`, `fertige` and every picture's
-    // `bild`; each picture belongs to the thread that took it until it is
-    // ready.
-    std::mutex sperre;
-    std::vector<std::unique_ptr<Bild>> bilder;
-    size_t naechstes = 0, ende = 0;  // the pictures not yet begun
-    std::unordered_multimap<size_t, Bild*> fertige;  // the pictures ready, by the key of their bytes
-    bool freigegeben = false;                        // all ready, and those taken let go
-    std::vector<std::thread> helfer;
-};
-
 // The picture of the file `pfad`, shared with every page that holds the
-// same: from those held, from those decoded ahead, else read now. Null when
-// it does not decode.
+// same: from those held, else read now (and decoded when it is first shown,
+// where its header tells its size). Null when it does not decode.
 std::shared_ptr<const Dateibild> geteiltes_Bild(const wxString& pfad)
 {
     Bildablage& ablage = Bildablage::die();
     const Dateistand stand = Dateistand::von(pfad);
     if (std::shared_ptr<const Dateibild> b = ablage.zur_Datei(pfad, stand))
         return b;
-    std::shared_ptr<const Dateibild> bild;
-    Dateistand gelesen;
-    size_t schluessel = 0;
-    if (Bildvorrat::der().nimm(pfad, bild, gelesen, schluessel))
-        return ablage.nimm_auf(pfad, gelesen, std::move(bild), schluessel);
     auto datei = std::make_shared<std::string>();
     if (!lies_Datei(pfad, *datei))
         return nullptr;
     datei->shrink_to_fit();
     // A file that changed while it was read is known by its bytes alone.
-    if (!(Dateistand::von(pfad) == stand))
-        gelesen = Dateistand();
-    else
-        gelesen = stand;
-    schluessel = Inhaltsschluessel(*datei);
+    const Dateistand gelesen = Dateistand::von(pfad) == stand ? stand : Dateistand();
+    const size_t schluessel = Inhaltsschluessel(*datei);
     if (std::shared_ptr<const Dateibild> b = ablage.zum_Inhalt(*datei, schluessel)) {
         ablage.merke(pfad, gelesen, b);
         return b;
     }
-    wxImage dekodiert;
-    if (!dekodiere_Bild(dekodiert, *datei))
-        return nullptr;
-    return ablage.nimm_auf(pfad, gelesen, std::make_shared<const Dateibild>(dekodiert, std::move(datei)), schluessel);
+    std::shared_ptr<const Dateibild> bild = Dateibild::bei_Bedarf(datei);
+    if (!bild) {
+        wxImage dekodiert;
+        if (!Dateibild::dekodiere(dekodiert, *datei))
+            return nullptr;
+        bild = std::make_shared<const Dateibild>(dekodiert, std::move(datei));
+    }
+    return ablage.nimm_auf(pfad, gelesen, std::move(bild), schluessel);
 }
 
 }  // namespace
-
-void Webseite::lade_voraus(XmlKnoten element, const wxString& typ,
-                           const std::function<wxString(XmlKnoten)>& bildpfad)
-{
-    // Only at the family's first page of the file.
-    for (XmlKnoten n = element->GetParent() ? element->GetParent()->GetChildren() : element; n != element;
-         n = n->GetNext())
-        if (!n || (n->GetType() == wxXML_ELEMENT_NODE && n->GetAttribute("Typ") == typ))
-            return;
-    std::vector<wxString> pfade;
-    for (XmlKnoten n = element; n; n = n->GetNext())
-        if (n->GetType() == wxXML_ELEMENT_NODE && n->GetAttribute("Typ") == typ) {
-            const wxString pfad = bildpfad(*n);
-            if (!pfad.empty())
-                pfade.push_back(pfad);
-        }
-    Bildvorrat::der().beginne(pfade);
-}
 
 std::vector<Objekt*> Webseite::Webobjekte() const
 {

@@ -8,7 +8,6 @@
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Seitendrop.h"
 #include "Anzeigeseite/Seitentypen.h"
-#include <functional>
 #include <vector>
 
 class Text_attributes;
@@ -53,13 +52,6 @@ public:
     // then placed at the pointer).
     virtual bool ersetze_Markiertes(Objekt* obj) { return false; }
 
-    // A project load makes its pages one after the other, and their pictures
-    // take most of its time: at the first page of type `typ` among its
-    // siblings, the pictures of all of them (`bildpfad` of each element of
-    // that type) start decoding on threads of their own. lade_Hintergrund
-    // takes a picture from there while its file is unchanged.
-    static void lade_voraus(XmlKnoten element, const wxString& typ,
-                            const std::function<wxString(XmlKnoten)>& bildpfad);
     // The original picture an element names ("Grafikpfad", "/" for "\\").
     static wxString Grafikpfad_von(XmlKnoten element);
     // A file an element names inside the project folder ("Filename"); empty

@@ -11,18 +11,54 @@ const char* const DOCTYPE = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Trans
                             "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">";
 const char* const HTML = "<html xmlns=\"http://www.w3.org/1999/xhtml\">";
 
-// The style rules are written for every text of every page at each save:
-// they are put together without the formatter, numbers as "%d" writes them.
-wxString rgb(uint32_t farbe)
+// The pages are written for every page at each save: their lines are put
+// together as UTF-8 without the formatter, numbers as "%d" writes them.
+
+// One line of a web page, appended with its end when it goes. The program's
+// texts go in as UTF-8; a text whose conversion fails leaves the whole line
+// empty, as the conversion of the line at once did.
+class Zeile
 {
-    wxString s(L"rgb(");
-    s += std::to_wstring(farbe & 0xFF);
-    s += L',';
-    s += std::to_wstring((farbe >> 8) & 0xFF);
-    s += L',';
-    s += std::to_wstring((farbe >> 16) & 0xFF);
-    s += L')';
-    return s;
+public:
+    explicit Zeile(std::string& s) : aus(s), anfang(s.size()) {}
+    Zeile(const Zeile&) = delete;
+    Zeile& operator=(const Zeile&) = delete;
+    ~Zeile()
+    {
+        if (kaputt)
+            aus.resize(anfang);
+        aus += '\n';
+    }
+    // Plain ASCII, as the literals of this file are.
+    Zeile& operator<<(const char* t)
+    {
+        aus += t;
+        return *this;
+    }
+    Zeile& operator<<(int n)
+    {
+        aus += std::to_string(n);
+        return *this;
+    }
+    Zeile& operator<<(const wxString& t)
+    {
+        if (!t.empty()) {
+            const std::string u = t.utf8_string();
+            kaputt = kaputt || u.empty();
+            aus += u;
+        }
+        return *this;
+    }
+
+private:
+    std::string& aus;
+    const size_t anfang;
+    bool kaputt = false;
+};
+
+void rgb(Zeile& z, uint32_t farbe)
+{
+    z << "rgb(" << int(farbe & 0xFF) << "," << int((farbe >> 8) & 0xFF) << "," << int((farbe >> 16) & 0xFF) << ")";
 }
 
 int aus_Tabelle(const std::vector<int>& tabelle, int index, int sonst)
@@ -30,44 +66,49 @@ int aus_Tabelle(const std::vector<int>& tabelle, int index, int sonst)
     return index >= 0 && index < int(tabelle.size()) ? tabelle[size_t(index)] : sonst;
 }
 
+void zeile(std::string& s, const char* text)
+{
+    Zeile(s) << text;
+}
+
 void zeile(std::string& s, const wxString& text)
 {
-    s += text.utf8_string();
-    s += '\n';
+    Zeile(s) << text;
+}
+
+void Stilregel_an(Zeile& r, const Webstil& s, int n, int breite)
+{
+    r << "#pos" << n << "{position:absolute; font-family: " << html_Text(CSS_Name(s.schrift)) << "; font-size: "
+      << s.punkt << "pt; color: ";
+    rgb(r, s.font_colour);
+    r << "; ";
+    if (!s.transparent) {
+        r << "background: ";
+        rgb(r, s.back_colour);
+        r << "; ";
+    }
+    r << (s.kursiv ? "font-style: italic; " : "font-style: normal; ");
+    r << (s.fett ? "font-weight: bold; " : "font-weight: normal; ");
+    if (s.unterstrichen)
+        r << "text-decoration: underline; ";
+    if (s.align == 0 || s.align == 1) {
+        r << (s.align == 0 ? "text-align: left; top:" : "text-align: right; top:") << s.y
+          << (s.align == 0 ? "px; left:" : "px; right:") << (s.align == 0 ? s.x : breite - s.x) << "px; ";
+    }
+    r << "}";
 }
 
 }  // namespace
 
 wxString Stilregel(const Webstil& s, int n, int breite)
 {
-    wxString r(L"#pos");
-    r.reserve(260);
-    r += std::to_wstring(n);
-    r += L"{position:absolute; font-family: ";
-    r += html_Text(CSS_Name(s.schrift));
-    r += L"; font-size: ";
-    r += std::to_wstring(s.punkt);
-    r += L"pt; color: ";
-    r += rgb(s.font_colour);
-    r += L"; ";
-    if (!s.transparent) {
-        r += L"background: ";
-        r += rgb(s.back_colour);
-        r += L"; ";
+    std::string r;
+    {
+        Zeile z(r);
+        Stilregel_an(z, s, n, breite);
     }
-    r += s.kursiv ? L"font-style: italic; " : L"font-style: normal; ";
-    r += s.fett ? L"font-weight: bold; " : L"font-weight: normal; ";
-    if (s.unterstrichen)
-        r += L"text-decoration: underline; ";
-    if (s.align == 0 || s.align == 1) {
-        r += s.align == 0 ? L"text-align: left; top:" : L"text-align: right; top:";
-        r += std::to_wstring(s.y);
-        r += s.align == 0 ? L"px; left:" : L"px; right:";
-        r += std::to_wstring(s.align == 0 ? s.x : breite - s.x);
-        r += L"px; ";
-    }
-    r += L'}';
-    return r;
+    r.pop_back();
+    return wxString::FromUTF8(r);
 }
 
 bool ist_schlichter_Name(const wxString& name)
@@ -156,8 +197,10 @@ std::string Onlineschema_html(const Onlineschema_Daten& d)
     zeile(s, "  #frame {text-align: left; vertical-align: top; position: relative; margin-left: 0;}");
     zeile(s, "");
     zeile(s, "/*########## CSS-ID: Positionen und Darstellung der Anzeigeparameter ##########*/");
-    for (size_t n = 0; n < d.texte.size(); ++n)
-        zeile(s, Stilregel(d.texte[n].stil, int(n), d.breite));
+    for (size_t n = 0; n < d.texte.size(); ++n) {
+        Zeile z(s);
+        Stilregel_an(z, d.texte[n].stil, int(n), d.breite);
+    }
     // The separator lines use "=" where two hyphens would end the comment
     // that holds the script.
     const wxString trenner = "//" + wxString('=', 50);
@@ -166,13 +209,13 @@ std::string Onlineschema_html(const Onlineschema_Daten& d)
     zeile(s, "<!--");
     zeile(s, " var Title =\"" + Skript_Text(d.titel) + "\";  // Titeltext im Browserfenster");
     zeile(s, " var GraphicFile = \"" + Skript_Text(d.grafik) + "\";  // Pfad der Grafikdatei");
-    zeile(s, wxString::Format(" var Width = \"%dpx\";", d.breite));
-    zeile(s, wxString::Format(" var Height = \"%dpx\";", d.hoehe));
+    Zeile(s) << " var Width = \"" << d.breite << "px\";";
+    Zeile(s) << " var Height = \"" << d.hoehe << "px\";";
     zeile(s, " ");
     zeile(s, "//### Intervallzeit [in Sekunden] fr eine automatische Aktualisierung der Messwerte: ###");
     zeile(s, "//### < \"30\" = keine automatische Aktualisierung ###");
     zeile(s, trenner);
-    zeile(s, wxString::Format(" var AutoRefreshTime = \"%d\";", d.sekunden));
+    Zeile(s) << " var AutoRefreshTime = \"" << d.sekunden << "\";";
     zeile(s, "");
     zeile(s, wxString::FromUTF8("//### Linktext für manuelle Aktualisierung der Messwerte: ###"));
     zeile(s, wxString::FromUTF8("//### \"\" = kein Link für manuelle Aktualisierung ###"));
@@ -191,7 +234,7 @@ std::string Onlineschema_html(const Onlineschema_Daten& d)
     zeile(s, " <div id=\"frame\">");
     zeile(s, " <!--########## Definitionen der Anzeigeparameter ##########-->");
     for (size_t n = 0; n < d.texte.size(); ++n)
-        zeile(s, wxString::Format("<div id=\"pos%d\">", int(n)) + html_Text(d.texte[n].inhalt) + "</div>");
+        Zeile(s) << "<div id=\"pos" << int(n) << "\">" << html_Text(d.texte[n].inhalt) << "</div>";
     zeile(s, "</div>");
     zeile(s, "</body>");
     s += "</html>";
@@ -207,24 +250,29 @@ int Monitoring_Sekunden(int index)
 
 namespace {
 
-wxString Elementzeile(const Monitoring_Element& e, int n)
+void Elementzeile(Zeile& z, const Monitoring_Element& e, int n)
 {
     using Art_Webexport = Monitoring_Element::Art;
-    const wxString div = wxString::Format("          <div id=\"pos%d\"", n);
-    switch (e.art) {
-    case Art_Webexport::text: return div + ">" + html_Text(e.text) + "</div>";
-    case Art_Webexport::abtastzeit: return div + " val=\"sampletime\">sampletime</div>";
-    case Art_Webexport::link: {
+    if (e.art == Art_Webexport::link) {
+        z << "          <a id=\"pos" << n << "\"";
         // A target the viewer may not follow leaves the text without a link.
-        const wxString ziel = ist_erlaubtes_Linkziel(e.ziel) ? " href=\"" + html_Text(e.ziel) + "\"" : wxString();
-        return wxString::Format("          <a id=\"pos%d\"", n) + ziel + ">" + html_Text(e.text) + "</a>";
+        if (ist_erlaubtes_Linkziel(e.ziel))
+            z << " href=\"" << html_Text(e.ziel) << "\"";
+        z << ">" << html_Text(e.text) << "</a>";
+        return;
     }
+    z << "          <div id=\"pos" << n << "\"";
+    switch (e.art) {
+    case Art_Webexport::text: z << ">" << html_Text(e.text) << "</div>"; return;
+    case Art_Webexport::abtastzeit: z << " val=\"sampletime\">sampletime</div>"; return;
     case Art_Webexport::wert:
-        return div + " val=\"" + html_Text(e.code) + "\" " + (e.digital ? "d=\"d\" " : "") + "vt=\"" +
-               html_Text(e.vor) + "\" nt=\"" + html_Text(e.nach) + "\">" + html_Text(e.code) + "</div>";
+        z << " val=\"" << html_Text(e.code) << "\" " << (e.digital ? "d=\"d\" " : "") << "vt=\"" << html_Text(e.vor)
+          << "\" nt=\"" << html_Text(e.nach) << "\">" << html_Text(e.code) << "</div>";
+        return;
+    case Art_Webexport::link:
     case Art_Webexport::leer: break;
     }
-    return div + "></div>";
+    z << "></div>";
 }
 
 }  // namespace
@@ -239,15 +287,17 @@ std::string Monitoring_html(const Monitoring_Daten& d)
     zeile(s, "  <title>" + html_Text(d.titel) + "</title>");
     zeile(s, "  <style type=\"text/css\">");
     zeile(s, "  /* algemeine CSS Informationen*/");
-    zeile(s, wxString::Format("      #values,#frame {width:%dpx;}", d.breite));
+    Zeile(s) << "      #values,#frame {width:" << d.breite << "px;}";
     zeile(s, "");
     zeile(s, "  /*########## CSS-ID: Positionen und Darstellung der Anzeigeparameter ##########*/");
-    for (size_t n = 0; n < d.elemente.size(); ++n)
-        zeile(s, "      " + Stilregel(d.elemente[n].stil, int(n), d.breite));
+    for (size_t n = 0; n < d.elemente.size(); ++n) {
+        Zeile z(s);
+        Stilregel_an(z << "      ", d.elemente[n].stil, int(n), d.breite);
+    }
     zeile(s, "  </style>");
     zeile(s, "  <script type=\"text/javascript\">");
     zeile(s, "    <!--");
-    zeile(s, wxString::Format("      var timeout = %d;", d.sekunden));
+    Zeile(s) << "      var timeout = " << d.sekunden << ";";
     zeile(s, "      var systemnr = \"" + Skript_Text(d.systemnr) + "\";");
     zeile(s, "      var ein = \"" + Skript_Text(d.ein) + "\";");
     zeile(s, "      var aus = \"" + Skript_Text(d.aus) + "\";");
@@ -263,8 +313,10 @@ std::string Monitoring_html(const Monitoring_Daten& d)
     zeile(s, "        <img src=\"" + html_Text(relative_URL(d.name + ".png")) + "\"/>");
     zeile(s, "        <!--########## Definitionen der Anzeigeparameter ##########-->");
     zeile(s, "        <div id=\"values\">");
-    for (size_t n = 0; n < d.elemente.size(); ++n)
-        zeile(s, Elementzeile(d.elemente[n], int(n)));
+    for (size_t n = 0; n < d.elemente.size(); ++n) {
+        Zeile z(s);
+        Elementzeile(z, d.elemente[n], int(n));
+    }
     zeile(s, "        </div>");
     zeile(s, "      </div>");
     zeile(s, "    </div>");

@@ -403,10 +403,10 @@ TEST_F(Webseiten, AChangedMonitoringPageKeepsItsUnchangedFiles)
     EXPECT_TRUE(boxen.empty());
 }
 
-// The pictures of a project's web pages are decoded ahead while the pages
-// are made. A page refused before it is made leaves its picture decoded; a
-// page made later from the same file, written anew since, shows the new
-// picture.
+// The pictures of a project's web pages are read while the pages are made
+// (once decoded ahead on threads). A page refused before it is made leaves
+// its picture read; a page made later from the same file, written anew
+// since, shows the new picture.
 TEST_F(Webseiten, APictureDecodedAheadIsNotTakenOnceItsFileChanged)
 {
     const wxString p = tmp.file("p");

@@ -11,6 +11,8 @@
 #include "webseitenprojekt_testhilfen.h"
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -153,6 +155,124 @@ TEST_F(Webseiten, APageThatChangesOrDrawsIntoItsPictureLeavesTheOthers)
     EXPECT_NE(Pixel(gemalt), bild);
     EXPECT_EQ(Pixel(b->get_Hintergrund_Bitmap()), bild);
     EXPECT_EQ(Pixel(c->get_Hintergrund_Bitmap()), bild);
+}
+
+// A project of pages on many files of few pictures (each file a page of its
+// own, as a save leaves the online schema's copies): neither its save nor
+// its load decodes a picture, the pages know their sizes from the files'
+// headers, and showing every page decodes each picture once.
+TEST_F(Webseiten, EachPictureOfAProjectIsDecodedOnceWhenFirstShown)
+{
+    const wxString p = tmp.file("p");
+    wxFileName::Mkdir(p, 0777, wxPATH_MKDIR_FULL);
+    const wxString gif_a = schreibe_gif(tmp.file("bild/a.gif"), 40, 30), gif_b = schreibe_gif(tmp.file("bild/b.gif"), 50, 20);
+    const wxString png_a = schreibe(tmp.file("bild/a.png"), Muster(60, 40, 5)),
+                   png_b = schreibe(tmp.file("bild/b.png"), Muster(30, 70, 6));
+    std::vector<wxString> dateien;
+    for (int i = 0; i < 6; ++i) {
+        const wxString& quelle = i < 3 ? (i % 2 ? gif_b : gif_a) : (i % 2 ? png_b : png_a);
+        dateien.push_back(tmp.file(wxString::Format("bild/seite%d.%s", i, i < 3 ? "gif" : "png")));
+        ASSERT_TRUE(wxCopyFile(quelle, dateien.back()));
+    }
+    const std::vector<wxSize> groessen = {{40, 30}, {50, 20}, {40, 30}, {30, 70}, {60, 40}, {30, 70}};
+    const uint64_t anfang = Dateibild::Dekodierungen();
+    {
+        Projekt projekt(hvtest::Fensterseite(rahmen), wxFileName(p, "demo"), nullptr);
+        for (int i = 0; i < 6; ++i) {
+            Webseite* s;
+            if (i < 3) {
+                auto* q = new Onlineschema_Quendel(wxDefaultPosition, dateien[size_t(i)], &projekt);
+                fuelle_Onlineschema(*q);
+                s = q;
+            } else {
+                auto* m = new Oriel_Mon_Seite(wxDefaultPosition, dateien[size_t(i)], &projekt);
+                fuelle_Monitoring(*m);
+                m->set_Name(wxString::Format("Seite%d", i));
+                s = m;
+            }
+            ASSERT_EQ(s->get_create_status(), 0) << i;
+            ASSERT_TRUE(projekt.get_Seitenverwaltung()->add_Seite(s, true));
+        }
+        ASSERT_TRUE(projekt.save_xml("", nullptr));
+    }
+    EXPECT_EQ(Dateibild::Dekodierungen() - anfang, 0u) << "made and saved";
+
+    Projekt projekt(hvtest::Fensterseite(rahmen), wxFileName(p, "demo"), nullptr);
+    projekt.load_xml(p + "/demo.xml", nullptr, false);
+    ASSERT_EQ(projekt.get_Seitenverwaltung()->count_Seiten(), 6);
+    EXPECT_EQ(Dateibild::Dekodierungen() - anfang, 0u) << "loaded";
+    std::vector<Webseite*> seiten;
+    for (int i = 0; i < 6; ++i) {
+        seiten.push_back(dynamic_cast<Webseite*>(projekt.get_Seitenverwaltung()->get_Seite(i)));
+        ASSERT_NE(seiten.back(), nullptr);
+        EXPECT_EQ(seiten.back()->get_Groesse(), groessen[size_t(i)]) << i;
+    }
+    for (Webseite* s : seiten)
+        EXPECT_TRUE(s->get_Hintergrund_Bitmap().IsOk());
+    EXPECT_EQ(Dateibild::Dekodierungen() - anfang, 4u) << "every page shown";
+    EXPECT_TRUE(seiten[2]->get_Hintergrund_Bitmap().IsSameAs(seiten[0]->get_Hintergrund_Bitmap()));
+    EXPECT_TRUE(seiten[5]->get_Hintergrund_Bitmap().IsSameAs(seiten[3]->get_Hintergrund_Bitmap()));
+    EXPECT_EQ(Pixel(seiten[4]->get_Hintergrund_Bitmap()), Pixel(wxBitmap(Muster(60, 40, 5))));
+    EXPECT_EQ(Pixel(seiten[3]->get_Hintergrund_Bitmap()), Pixel(wxBitmap(Muster(30, 70, 6))));
+}
+
+// A PNG or GIF whose header tells its size and whose blocks are all there
+// waits for its first use; any other file is decoded as the page takes it,
+// and one that does not decode is refused. Either way the page has the size
+// and the pixels the toolkit decodes of the file.
+TEST_F(Webseiten, APictureWaitsForItsFirstUseOnlyWhenItsHeaderTellsItsSize)
+{
+    const auto bytes_von = [&](const wxImage& b, wxBitmapType typ) {
+        wxMemoryOutputStream aus;
+        EXPECT_TRUE(b.SaveFile(aus, typ));
+        std::string r(size_t(aus.GetLength()), '\0');
+        aus.CopyTo(r.data(), r.size());
+        return r;
+    };
+    const std::string png = bytes_von(Muster(60, 40, 7), wxBITMAP_TYPE_PNG);
+    const std::string gif = hvtest::read_file(schreibe_gif(tmp.file("q.gif"), 44, 33));
+    ASSERT_EQ(gif.compare(0, 6, "GIF89a"), 0);
+    std::string gif_breiter = gif;  // a screen wider than its first picture
+    gif_breiter[6] = char(gif[6] + 10);
+    struct Fall
+    {
+        const char* was;
+        std::string datei;
+        bool wartet;
+    };
+    const std::vector<Fall> faelle = {
+        {"the toolkit's PNG", png, true},
+        {"a GIF", gif, true},
+        {"a PNG cut inside its data", png.substr(0, png.size() / 2), false},
+        {"a PNG without its end", png.substr(0, png.size() - 12), false},
+        {"a GIF cut inside its picture", gif.substr(0, gif.size() / 2), false},
+        {"a GIF whose screen is wider than its picture", gif_breiter, false},
+        {"a JPEG", bytes_von(Muster(60, 40, 8), wxBITMAP_TYPE_JPEG), false},
+        {"no picture", "\x89PNG und sonst nichts", false},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const wxString pfad = tmp.write(wxString::Format("faelle/%d.bild", ++n), f.datei);
+        wxImage erwartet;
+        bool dekodiert;
+        {
+            wxLogNull still;
+            wxMemoryInputStream ein(f.datei.data(), f.datei.size());
+            dekodiert = erwartet.LoadFile(ein, wxBITMAP_TYPE_ANY) && erwartet.IsOk();
+        }
+        const uint64_t vorher = Dateibild::Dekodierungen();
+        auto seite = std::make_unique<Oriel_Mon_Seite>(wxDefaultPosition, pfad, nullptr);
+        EXPECT_EQ(Dateibild::Dekodierungen() - vorher, f.wartet ? 0u : 1u);
+        if (!dekodiert) {
+            EXPECT_EQ(seite->get_create_status(), -1);
+            continue;
+        }
+        ASSERT_EQ(seite->get_create_status(), 0);
+        EXPECT_EQ(seite->get_Groesse(), erwartet.GetSize());
+        EXPECT_EQ(Pixel(seite->get_Hintergrund_Bitmap()), Pixel(wxBitmap(erwartet)));
+        EXPECT_EQ(Dateibild::Dekodierungen() - vorher, 1u);
+    }
 }
 
 }  // namespace Webseitenbilder_test

@@ -20,8 +20,6 @@ namespace {
 
 Anzeigeseite* lade_Monitoring(const Seitenelement& e)
 {
-    if (e.position > 0)
-        Webseite::lade_voraus(e.element, "Oriel_Mon_Seite", &Webseite::Grafikpfad_von);
     Oriel_Mon_Seite* s = Webseite_auf_Bild<Oriel_Mon_Seite>(e, Webseite::Grafikpfad_von(*e.element));
     if (!s) {
         const wxString datei = e.element->GetAttribute("Filename", wxString());

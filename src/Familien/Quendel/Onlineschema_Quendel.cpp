@@ -32,21 +32,8 @@ wxString Dateiname(const wxString& pfad)
     return pfad.AfterLast('/');
 }
 
-// The picture a page's element names first: its copy in the project folder,
-// else the original.
-wxString erstes_Bild(XmlKnoten element, const wxString& projektordner)
-{
-    const wxString datei = element.GetAttribute("Filename", wxString());
-    if (!datei.empty())
-        return Webseite::im_Projekt(projektordner, datei);
-    return Webseite::Grafikpfad_von(element);
-}
-
 Anzeigeseite* lade_Onlineschema(const Seitenelement& e)
 {
-    if (e.position > 0)
-        Webseite::lade_voraus(e.element, "Onlineschema_Quendel",
-                              [&](XmlKnoten n) { return erstes_Bild(n, e.projektordner); });
     const wxString datei = e.element->GetAttribute("Filename", wxString());
     Onlineschema_Quendel* s = nullptr;
     if (!datei.empty())

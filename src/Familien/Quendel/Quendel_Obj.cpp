@@ -81,11 +81,35 @@ CAN_Quendel_Obj* CAN_Quendel_Obj::CAN_Quendel_Obj_tree(int knoten, int index, in
     return w;
 }
 
+namespace {
+
+// `v` as "%02X" writes it.
+void hex2(std::wstring& s, unsigned v)
+{
+    wchar_t z[8];
+    int n = 0;
+    do {
+        z[n++] = L"0123456789ABCDEF"[v & 0xF];
+        v >>= 4;
+    } while (v != 0);
+    if (n < 2)
+        z[n++] = L'0';
+    while (n > 0)
+        s += z[--n];
+}
+
+}  // namespace
+
+// Written for every value of every page at each save (the web page's code):
+// put together without the formatter.
 wxString CAN_Quendel_Obj::get_Wertcode() const
 {
-    return wxString(Einheit != 0 ? "$X" : "$x") + wxString::Format("%02X%02X%02X%02X", unsigned(can_index & 0xFF),
-                                                                   unsigned((can_index >> 8) & 0xFF),
-                                                                   unsigned(can_subindex), unsigned(can_knoten));
+    std::wstring s(Einheit != 0 ? L"$X" : L"$x");
+    hex2(s, unsigned(can_index & 0xFF));
+    hex2(s, unsigned((can_index >> 8) & 0xFF));
+    hex2(s, unsigned(can_subindex));
+    hex2(s, unsigned(can_knoten));
+    return wxString(s);
 }
 
 wxString CAN_Quendel_Obj::get_Label(bool position) const
