@@ -2,6 +2,7 @@
 #include "Basis/XmlLeser.h"
 #include "Basis/XmlSchreiber.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -396,6 +397,70 @@ TEST(XmlKnoten, AttributNachNamen)
     EXPECT_FALSE(XmlWert());
     EXPECT_FALSE(XmlWert().ist(""));
     EXPECT_FALSE(XmlKnoten().attribut("a"));
+}
+
+// Readers ask an element for its attributes in the file's order, out of it,
+// again and for names it lacks, and turn from one element to another and
+// back: every answer is the toolkit's, for elements of few and of very many
+// attributes.
+TEST(XmlKnoten, AttributeInJederFolge)
+{
+    std::string bytes = "<r>";
+    const int anzahlen[] = {1, 3, 40, 63, 64, 65, 300};
+    for (const int anzahl : anzahlen) {
+        bytes += "<e";
+        for (int i = 0; i < anzahl; ++i)
+            bytes += " a" + std::to_string(i * 11 % anzahl) + (i % 3 ? "x" : "") + "=\"" + std::to_string(anzahl * 1000 + i) +
+                     "\"";
+        bytes += "/>";
+    }
+    bytes += "</r>";
+    wxXmlDocument toolkit;
+    ASSERT_TRUE(lies_xml_ganz(bytes.data(), bytes.size(), toolkit));
+    XmlDokument doc;
+    ASSERT_TRUE(doc.lies(bytes.data(), bytes.size(), true));
+    std::vector<std::pair<XmlKnoten, XmlKnoten>> elemente;
+    for (XmlKnoten a = doc.GetRoot().GetChildren(), b = toolkit.GetRoot()->GetChildren(); a && b;
+         a = a.GetNext(), b = b.GetNext())
+        elemente.push_back({a, b});
+    ASSERT_EQ(elemente.size(), std::size(anzahlen));
+
+    // The names asked: each present one and ones near them that are missing.
+    auto namen_von = [](XmlKnoten e) {
+        std::vector<std::string> namen;
+        for (XmlAttribut a = e.GetAttributes(); a; a = a.GetNext()) {
+            namen.push_back(a.name_utf8());
+            namen.push_back(a.name_utf8() + "y");
+            namen.push_back(a.name_utf8().substr(0, a.name_utf8().size() - 1));
+        }
+        return namen;
+    };
+    auto frage = [](const std::pair<XmlKnoten, XmlKnoten>& e, const std::string& name) {
+        SCOPED_TRACE(name);
+        const XmlWert ist = e.first.attribut(name.c_str());
+        const XmlWert soll = e.second.attribut(name.c_str());
+        ASSERT_EQ(bool(ist), bool(soll));
+        EXPECT_EQ(ist.text(), soll.text());
+        EXPECT_EQ(e.first.attribut(wxString::FromUTF8(name)).text(), soll.text());
+    };
+    for (int runde = 0; runde < 4; ++runde) {
+        for (size_t k = 0; k < elemente.size(); ++k) {
+            SCOPED_TRACE(std::to_string(std::size(anzahlen) > k ? anzahlen[k] : 0) + " attributes, round " +
+                         std::to_string(runde));
+            std::vector<std::string> namen = namen_von(elemente[k].second);
+            if (runde == 1)
+                std::reverse(namen.begin(), namen.end());
+            if (runde == 2)
+                for (size_t i = 0; i < namen.size(); ++i)
+                    std::swap(namen[i], namen[i * 13 % namen.size()]);
+            for (size_t i = 0; i < namen.size(); ++i) {
+                frage(elemente[k], namen[i]);
+                // The last round turns to the element before and back after each question.
+                if (runde == 3 && k > 0)
+                    frage(elemente[k - 1], namen_von(elemente[k - 1].second)[i % 3]);
+            }
+        }
+    }
 }
 
 // Of two attributes of one name (a toolkit element may hold them, a file
