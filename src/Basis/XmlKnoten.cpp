@@ -198,10 +198,14 @@ private:
 // The attributes of the element read last, by name: a reader asks an element
 // for each of its fields and for their older names, most of which it does not
 // hold, and a walk along the attributes for each question (through the
-// parser's library, a call a step) took a fifth of a project's load. The index
-// is made once an element, on the thread that reads it. A reader asks mostly
-// in the order the writer wrote, so the attribute behind the one found last
-// is looked at first.
+// parser's library, a call a step) took a fifth of a project's load. A reader
+// asks mostly in the order the writer wrote, so the attribute behind the one
+// found last is looked at first, and the last one, where the writer puts the
+// object's type (the page check and the factory ask for it first). Only when
+// neither is the one asked for is the element's index made, once an element,
+// on the thread that reads it. Of an element read in place no two attributes
+// share a name (the read refuses such a file), so where one is found first
+// does not change what is found.
 class Attributindex
 {
 public:
@@ -209,14 +213,23 @@ public:
     {
         const unsigned jetzt = freigegeben.load(std::memory_order_relaxed);
         if (e != element || jetzt != stand) {
-            // An element asked once (the page check asks each for its type)
-            // is searched; the index is made when it is asked again.
-            if (e != einmal || jetzt != stand_einmal) {
-                einmal = e;
-                stand_einmal = jetzt;
-                return suche(e, name, n);
+            element = e;
+            stand = jetzt;
+            gebaut = false;
+            zeiger = knoten(e).first_attribute();
+        }
+        if (!gebaut) {
+            if (zeiger && heisst(zeiger, name, n)) {
+                const XmlWert w{std::string_view(zeiger.value())};
+                zeiger = zeiger.next_attribute();
+                return w;
             }
-            baue(e, jetzt);
+            const pugi::xml_attribute letztes = knoten(e).last_attribute();
+            if (letztes && letztes != zeiger && heisst(letztes, name, n)) {
+                zeiger = knoten(e).first_attribute();
+                return XmlWert(std::string_view(letztes.value()));
+            }
+            baue(e);
         }
         size_t platz = naechstes;
         if (!namen.ist(platz, name, n) && (platz = namen.finde(name, n)) == Namenstafel::nirgends)
@@ -226,42 +239,34 @@ public:
     }
 
 private:
-    // Of an element read in place, no two attributes share a name (the read
-    // refuses such a file), so the search may begin at the end, where the
-    // writer puts the object's type, which the page check and the factory ask.
-    static XmlWert suche(pugi::xml_node_struct* e, const char* name, size_t n)
+    static bool heisst(pugi::xml_attribute a, const char* name, size_t n)
     {
-        const pugi::xml_node k = knoten(e);
-        if (const pugi::xml_attribute a = k.last_attribute()) {
-            const char* s = a.name();
-            if (std::strncmp(s, name, n) == 0 && s[n] == '\0')
-                return XmlWert(std::string_view(a.value()));
-        }
-        for (pugi::xml_attribute a = k.first_attribute(); a; a = a.next_attribute()) {
-            const char* s = a.name();
-            if (std::strncmp(s, name, n) == 0 && s[n] == '\0')
-                return XmlWert(std::string_view(a.value()));
-        }
-        return XmlWert();
+        const char* s = a.name();
+        return std::strncmp(s, name, n) == 0 && s[n] == '\0';
     }
 
-    void baue(pugi::xml_node_struct* e, unsigned jetzt)
+    void baue(pugi::xml_node_struct* e)
     {
-        element = e;
-        stand = jetzt;
+        gebaut = true;
         naechstes = 0;
         namen.leere();
         for (pugi::xml_attribute a = knoten(e).first_attribute(); a; a = a.next_attribute()) {
             const char* name = a.name();
             namen.trage_ein(name, std::strlen(name), a.value());  // the first of a name counts
         }
+        // The index goes on behind the attribute found last.
+        if (zeiger) {
+            const char* z = zeiger.name();
+            const size_t platz = namen.finde(z, std::strlen(z));
+            naechstes = platz == Namenstafel::nirgends ? 0 : platz;
+        }
     }
 
     pugi::xml_node_struct* element = nullptr;
     unsigned stand = 0;
-    pugi::xml_node_struct* einmal = nullptr;
-    unsigned stand_einmal = 0;
-    size_t naechstes = 0;
+    bool gebaut = false;
+    pugi::xml_attribute zeiger;  // before the index is made: the attribute asked for next
+    size_t naechstes = 0;        // after: its place
     Namenstafel namen;
 };
 
