@@ -491,12 +491,25 @@ wxString XmlKnoten::GetAttribute(const char* name, const wxString& vorgabe) cons
     return w ? w.text() : vorgabe;
 }
 
-bool XmlKnoten::GetAttribute(const wxString& name, wxString* wert) const
+namespace {
+
+bool nimm_Wert(const XmlWert& w, wxString* wert)
 {
-    const XmlWert w = attribut(name);
     if (w && wert)
         *wert = w.text();
     return bool(w);
+}
+
+}  // namespace
+
+bool XmlKnoten::GetAttribute(const wxString& name, wxString* wert) const
+{
+    return nimm_Wert(attribut(name), wert);
+}
+
+bool XmlKnoten::GetAttribute(const char* name, wxString* wert) const
+{
+    return nimm_Wert(attribut(name), wert);
 }
 
 namespace {
@@ -712,8 +725,17 @@ bool deklariert_UTF8(const char* p, const char* e)
 // With `laenge`, the name's length in bytes, found on the way.
 bool name_wie_expat(const char* s, size_t* laenge = nullptr)
 {
-    const char* p = s;
-    for (; *p; ++p) {
+    const size_t n = std::strlen(s);
+    if (laenge)
+        *laenge = n;
+    // Eight bytes at a time while they are ASCII, as nearly every name is.
+    size_t ascii = 0;
+    for (uint64_t w; ascii + 8 <= n; ascii += 8) {
+        std::memcpy(&w, s + ascii, 8);
+        if (w & 0x8080808080808080ull)
+            break;
+    }
+    for (const char* p = s + ascii; *p; ++p) {
         const auto c = static_cast<unsigned char>(*p);
         if (c < 0x80)
             continue;
@@ -724,8 +746,6 @@ bool name_wie_expat(const char* s, size_t* laenge = nullptr)
         }
         return false;
     }
-    if (laenge)
-        *laenge = size_t(p - s);
     return true;
 }
 

@@ -140,6 +140,8 @@ const Dokument dokumente[] = {
     {"Zeilenenden im Text", "<a>a\r\nb\rc\nd</a>", false, 0, nullptr},
     {"Umlaute in Namen und Werten", "<größe wert=\"Grüße\" ä=\"ö\" aß·=\"€\"><ÿ>Straße 5 €</ÿ></größe>", false, 0,
      nullptr},
+    {"Umlaute in langen Namen", "<Hintergrundgröße Schriftgrößenänderung=\"1\"><Straßenverkehr/></Hintergrundgröße>", false,
+     0, nullptr},
     {"Zeichen aus vier Bytes", "<a b=\"\xF0\x9F\x98\x80\" c=\"&#x1F600;\">\xF0\x9D\x84\x9E &#x1D11E;</a>", false, 0,
      nullptr},
     {"leere Elemente", "<a><b/><c></c><d x=\"\"/><e\n  y='1'\t/></a>", false, 0, nullptr},
@@ -263,6 +265,8 @@ const Abweichung abweichungen[] = {
     {"Attributname mit ÷", "<a b\xC3\xB7=\"1\"/>", false},
     {"Name aus vier Bytes", "<a\xF0\x9F\x98\x80/>", false},
     {"Name beginnt mit ·", "<\xC2\xB7" "a/>", false},
+    {"Langer Name mit × hinter acht Bytes", "<abcdefghij\xC3\x97/>", false},
+    {"Langer Attributname mit ÷ hinter acht Bytes", "<a bcdefghijklmnop\xC3\xB7=\"1\"/>", false},
     {"Anweisung mit falschem Namen", "<a><?p\xC3\x97 x?></a>", false},
     {"Deklaration nach einem Blank", " <?xml version=\"1.0\"?><a/>", false},
     {"Deklaration im Element", "<a><?xml version=\"1.0\"?></a>", false},
@@ -387,6 +391,9 @@ TEST(XmlKnoten, AttributNachNamen)
             wxString wert = "vorher";
             EXPECT_EQ(e.GetAttribute(wide, &wert), n.wert != nullptr);
             EXPECT_EQ(wert, n.wert ? erwartet : wxString("vorher"));
+            wxString wert_literal = "vorher";
+            EXPECT_EQ(e.GetAttribute(n.name, &wert_literal), n.wert != nullptr);
+            EXPECT_EQ(wert_literal, n.wert ? erwartet : wxString("vorher"));
         }
         for (const Vergleich& v : vergleiche) {
             SCOPED_TRACE(std::string(v.name) + " = " + v.mit + (utf8 ? ", in place" : ", toolkit"));
