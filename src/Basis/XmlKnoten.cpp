@@ -122,19 +122,19 @@ public:
             std::fill(plaetze.begin(), plaetze.end(), Platz{});
             runde = 1;
         }
-        eintraege.clear();
+        anzahl = 0;
     }
     // Enters the name; false, entering nothing, when it is there already.
     bool trage_ein(const char* name, size_t n, const char* wert)
     {
-        if (2 * (eintraege.size() + 1) > plaetze.size())
+        if (anzahl == eintraege.size())
             wachse();
         size_t i = erster_Platz(name, n);
-        for (; plaetze[i].runde == runde; i = (i + 1) & (plaetze.size() - 1))
+        for (; plaetze[i].runde == runde; i = (i + 1) & maske)
             if (gleich(plaetze[i].eintrag, name, n))
                 return false;
-        plaetze[i] = {runde, uint32_t(eintraege.size())};
-        eintraege.push_back({name, wert, n});
+        plaetze[i] = {runde, uint32_t(anzahl)};
+        eintraege[anzahl++] = {name, wert, n};
         return true;
     }
     // The place of the name in the order entered, or nirgends.
@@ -142,13 +142,13 @@ public:
     {
         if (plaetze.empty())
             return nirgends;
-        for (size_t i = erster_Platz(name, n); plaetze[i].runde == runde; i = (i + 1) & (plaetze.size() - 1))
+        for (size_t i = erster_Platz(name, n); plaetze[i].runde == runde; i = (i + 1) & maske)
             if (gleich(plaetze[i].eintrag, name, n))
                 return plaetze[i].eintrag;
         return nirgends;
     }
     // Whether the entry at `platz` (any number) is the name.
-    bool ist(size_t platz, const char* name, size_t n) const { return platz < eintraege.size() && gleich(platz, name, n); }
+    bool ist(size_t platz, const char* name, size_t n) const { return platz < anzahl && gleich(platz, name, n); }
     const char* wert(size_t platz) const { return eintraege[platz].wert; }
 
 private:
@@ -173,24 +173,29 @@ private:
     {
         return size_t(streuwert(name, n) >> verschiebung);
     }
+    // Twice the slots (at first 128), for as many entries as half of them.
     void wachse()
     {
         const size_t groesse = plaetze.empty() ? 128 : 2 * plaetze.size();
         plaetze.assign(groesse, Platz{});
+        eintraege.resize(groesse / 2);
+        maske = groesse - 1;
         verschiebung = 32;
         for (size_t g = groesse; g > 1; g /= 2)
             --verschiebung;  // the hash's top bits pick the slot
         runde = 1;
-        for (uint32_t k = 0; k < eintraege.size(); ++k) {
+        for (uint32_t k = 0; k < anzahl; ++k) {
             size_t i = erster_Platz(eintraege[k].name, eintraege[k].laenge);
             while (plaetze[i].runde == runde)
-                i = (i + 1) & (groesse - 1);
+                i = (i + 1) & maske;
             plaetze[i] = {runde, k};
         }
     }
 
-    std::vector<Platz> plaetze;  // a power of two, at most half of them taken
-    std::vector<Eintrag> eintraege;
+    std::vector<Platz> plaetze;      // a power of two, at most half of them taken
+    std::vector<Eintrag> eintraege;  // the first `anzahl` are entered
+    size_t anzahl = 0;
+    size_t maske = 0;
     uint32_t runde = 1;
     unsigned verschiebung = 32;
 };
