@@ -96,19 +96,121 @@ const wxString* wx_attribut(const wxXmlNode* e, const wxString& name)
 // Counts the documents freed: an index of one of their elements is not taken after that.
 std::atomic<unsigned> freigegeben{0};
 
+// A name's hash from its length and three of its bytes: the program's names
+// differ in those nearly always, and the whole name is compared anyway.
 uint32_t streuwert(const char* s, size_t n)
 {
-    uint32_t h = 2166136261u;
-    for (size_t i = 0; i < n; ++i)
-        h = (h ^ static_cast<unsigned char>(s[i])) * 16777619u;
-    return h;
+    uint32_t h = uint32_t(n);
+    if (n > 0)
+        h = ((h * 31 + static_cast<unsigned char>(s[0])) * 31 + static_cast<unsigned char>(s[n / 2])) * 31 +
+            static_cast<unsigned char>(s[n - 1]);
+    return h * 0x9E3779B1u;
 }
+
+// The attribute names of one element by their hash, with their values, in
+// the order entered. Emptied for each element at no cost (the slots of an
+// earlier round count as free), it allocates only when an element has more
+// attributes than any before.
+class Namenstafel
+{
+public:
+    static constexpr size_t nirgends = size_t(-1);
+
+    void leere()
+    {
+        if (++runde == 0) {  // the rounds wrapped: the slots are cleared once
+            std::fill(plaetze.begin(), plaetze.end(), Platz{});
+            runde = 1;
+        }
+        anzahl = 0;
+    }
+    // Enters the name; false, entering nothing, when it is there already.
+    bool trage_ein(const char* name, size_t n, const char* wert)
+    {
+        if (anzahl == eintraege.size())
+            wachse();
+        size_t i = erster_Platz(name, n);
+        for (; plaetze[i].runde == runde; i = (i + 1) & maske)
+            if (gleich(plaetze[i].eintrag, name, n))
+                return false;
+        plaetze[i] = {runde, uint32_t(anzahl)};
+        eintraege[anzahl++] = {name, wert, n};
+        return true;
+    }
+    // The place of the name in the order entered, or nirgends.
+    size_t finde(const char* name, size_t n) const
+    {
+        if (plaetze.empty())
+            return nirgends;
+        for (size_t i = erster_Platz(name, n); plaetze[i].runde == runde; i = (i + 1) & maske)
+            if (gleich(plaetze[i].eintrag, name, n))
+                return plaetze[i].eintrag;
+        return nirgends;
+    }
+    // Whether the entry at `platz` (any number) is the name.
+    bool ist(size_t platz, const char* name, size_t n) const { return platz < anzahl && gleich(platz, name, n); }
+    const char* wert(size_t platz) const { return eintraege[platz].wert; }
+
+private:
+    struct Eintrag
+    {
+        const char* name;
+        const char* wert;
+        size_t laenge;
+    };
+    struct Platz
+    {
+        uint32_t runde = 0;
+        uint32_t eintrag = 0;
+    };
+
+    bool gleich(size_t platz, const char* name, size_t n) const
+    {
+        const Eintrag& e = eintraege[platz];
+        return e.laenge == n && std::memcmp(e.name, name, n) == 0;
+    }
+    size_t erster_Platz(const char* name, size_t n) const
+    {
+        return size_t(streuwert(name, n) >> verschiebung);
+    }
+    // Twice the slots (at first 128), for as many entries as half of them.
+    void wachse()
+    {
+        const size_t groesse = plaetze.empty() ? 128 : 2 * plaetze.size();
+        plaetze.assign(groesse, Platz{});
+        eintraege.resize(groesse / 2);
+        maske = groesse - 1;
+        verschiebung = 32;
+        for (size_t g = groesse; g > 1; g /= 2)
+            --verschiebung;  // the hash's top bits pick the slot
+        runde = 1;
+        for (uint32_t k = 0; k < anzahl; ++k) {
+            size_t i = erster_Platz(eintraege[k].name, eintraege[k].laenge);
+            while (plaetze[i].runde == runde)
+                i = (i + 1) & maske;
+            plaetze[i] = {runde, k};
+        }
+    }
+
+    std::vector<Platz> plaetze;      // a power of two, at most half of them taken
+    std::vector<Eintrag> eintraege;  // the first `anzahl` are entered
+    size_t anzahl = 0;
+    size_t maske = 0;
+    uint32_t runde = 1;
+    unsigned verschiebung = 32;
+};
 
 // The attributes of the element read last, by name: a reader asks an element
 // for each of its fields and for their older names, most of which it does not
 // hold, and a walk along the attributes for each question (through the
-// parser's library, a call a step) took a fifth of a project's load. The index
-// is made once an element, on the thread that reads it.
+// parser's library, a call a step) took a fifth of a project's load. A reader
+// asks mostly in the order the writer wrote, so the attribute behind the one
+// found last is looked at first, and the last one, where the writer puts the
+// object's type (the page check and the factory ask for it first). Only when
+// neither is the one asked for is the element's index made, once an element,
+// on the thread that reads it. Of an element read in place no two attributes
+// share a name (the read refuses such a file), so where one is found first
+// does not change what is found.
 class Attributindex
 {
 public:
@@ -116,82 +218,61 @@ public:
     {
         const unsigned jetzt = freigegeben.load(std::memory_order_relaxed);
         if (e != element || jetzt != stand) {
-            // An element asked once (the page check asks each for its type)
-            // is searched; the index is made when it is asked again.
-            if (e != einmal || jetzt != stand_einmal) {
-                einmal = e;
-                stand_einmal = jetzt;
-                return suche(e, name, n);
+            element = e;
+            stand = jetzt;
+            gebaut = false;
+            zeiger = knoten(e).first_attribute();
+        }
+        if (!gebaut) {
+            if (zeiger && heisst(zeiger, name, n)) {
+                const XmlWert w{std::string_view(zeiger.value())};
+                zeiger = zeiger.next_attribute();
+                return w;
             }
-            baue(e, jetzt);
+            const pugi::xml_attribute letztes = knoten(e).last_attribute();
+            if (letztes && letztes != zeiger && heisst(letztes, name, n)) {
+                zeiger = knoten(e).first_attribute();
+                return XmlWert(std::string_view(letztes.value()));
+            }
+            baue(e);
         }
-        if (zu_viele)
-            return suche(e, name, n);
-        const uint32_t h = streuwert(name, n);
-        for (size_t i = h & (GROESSE - 1);; i = (i + 1) & (GROESSE - 1)) {
-            const Eintrag& f = feld[i];
-            if (f.runde != runde)
-                return XmlWert();
-            if (f.streuwert == h && f.laenge == n && std::memcmp(f.name, name, n) == 0)
-                return XmlWert(std::string_view(f.wert, f.wertlaenge));
-        }
+        size_t platz = naechstes;
+        if (!namen.ist(platz, name, n) && (platz = namen.finde(name, n)) == Namenstafel::nirgends)
+            return XmlWert();
+        naechstes = platz + 1;
+        return XmlWert(std::string_view(namen.wert(platz)));
     }
 
 private:
-    static XmlWert suche(pugi::xml_node_struct* e, const char* name, size_t n)
+    static bool heisst(pugi::xml_attribute a, const char* name, size_t n)
     {
-        for (pugi::xml_attribute a = knoten(e).first_attribute(); a; a = a.next_attribute())
-            if (std::strncmp(a.name(), name, n) == 0 && a.name()[n] == '\0')
-                return XmlWert(std::string_view(a.value()));
-        return XmlWert();
+        const char* s = a.name();
+        return std::strncmp(s, name, n) == 0 && s[n] == '\0';
     }
 
-    static constexpr size_t GROESSE = 128;
-    static constexpr size_t HOECHSTENS = 64;
-    struct Eintrag
+    void baue(pugi::xml_node_struct* e)
     {
-        const char* name;
-        const char* wert;
-        uint64_t runde;
-        uint32_t streuwert;
-        uint32_t laenge;
-        size_t wertlaenge;
-    };
-
-    void baue(pugi::xml_node_struct* e, unsigned jetzt)
-    {
-        element = e;
-        stand = jetzt;
-        ++runde;  // every slot of an earlier round counts as empty
-        zu_viele = false;
-        size_t anzahl = 0;
+        gebaut = true;
+        naechstes = 0;
+        namen.leere();
         for (pugi::xml_attribute a = knoten(e).first_attribute(); a; a = a.next_attribute()) {
-            if (++anzahl > HOECHSTENS) {
-                zu_viele = true;
-                return;
-            }
             const char* name = a.name();
-            const size_t n = std::strlen(name);
-            const uint32_t h = streuwert(name, n);
-            size_t i = h & (GROESSE - 1);
-            bool doppelt = false;
-            for (; feld[i].runde == runde; i = (i + 1) & (GROESSE - 1))
-                if (feld[i].streuwert == h && feld[i].laenge == n && std::memcmp(feld[i].name, name, n) == 0)
-                    doppelt = true;  // the first of a name counts
-            if (doppelt)
-                continue;
-            const char* wert = a.value();
-            feld[i] = {name, wert, runde, h, uint32_t(n), std::strlen(wert)};
+            namen.trage_ein(name, std::strlen(name), a.value());  // the first of a name counts
+        }
+        // The index goes on behind the attribute found last.
+        if (zeiger) {
+            const char* z = zeiger.name();
+            const size_t platz = namen.finde(z, std::strlen(z));
+            naechstes = platz == Namenstafel::nirgends ? 0 : platz;
         }
     }
 
     pugi::xml_node_struct* element = nullptr;
     unsigned stand = 0;
-    pugi::xml_node_struct* einmal = nullptr;
-    unsigned stand_einmal = 0;
-    uint64_t runde = 0;
-    bool zu_viele = false;
-    Eintrag feld[GROESSE] = {};
+    bool gebaut = false;
+    pugi::xml_attribute zeiger;  // before the index is made: the attribute asked for next
+    size_t naechstes = 0;        // after: its place
+    Namenstafel namen;
 };
 
 XmlWert pugi_attribut(pugi::xml_node_struct* e, const char* name, size_t n)
@@ -415,12 +496,25 @@ wxString XmlKnoten::GetAttribute(const char* name, const wxString& vorgabe) cons
     return w ? w.text() : vorgabe;
 }
 
-bool XmlKnoten::GetAttribute(const wxString& name, wxString* wert) const
+namespace {
+
+bool nimm_Wert(const XmlWert& w, wxString* wert)
 {
-    const XmlWert w = attribut(name);
     if (w && wert)
         *wert = w.text();
     return bool(w);
+}
+
+}  // namespace
+
+bool XmlKnoten::GetAttribute(const wxString& name, wxString* wert) const
+{
+    return nimm_Wert(attribut(name), wert);
+}
+
+bool XmlKnoten::GetAttribute(const char* name, wxString* wert) const
+{
+    return nimm_Wert(attribut(name), wert);
 }
 
 namespace {
@@ -633,9 +727,20 @@ bool deklariert_UTF8(const char* p, const char* e)
 // (the ASCII ones it checks as XML does); of the characters beyond ASCII,
 // only the letters of Latin-1, and the middle dot after the first
 // character, are taken here. A name with any other goes to the toolkit.
-bool name_wie_expat(const char* s)
+// With `laenge`, the name's length in bytes, found on the way.
+bool name_wie_expat(const char* s, size_t* laenge = nullptr)
 {
-    for (const char* p = s; *p; ++p) {
+    const size_t n = std::strlen(s);
+    if (laenge)
+        *laenge = n;
+    // Eight bytes at a time while they are ASCII, as nearly every name is.
+    size_t ascii = 0;
+    for (uint64_t w; ascii + 8 <= n; ascii += 8) {
+        std::memcpy(&w, s + ascii, 8);
+        if (w & 0x8080808080808080ull)
+            break;
+    }
+    for (const char* p = s + ascii; *p; ++p) {
         const auto c = static_cast<unsigned char>(*p);
         if (c < 0x80)
             continue;
@@ -765,25 +870,23 @@ bool pruefe_und_gliedere(pugi::xml_document& doc, const Quelle& quelle, bool gli
         return false;
 
     std::vector<std::pair<pugi::xml_node, int>> offen{{doc.document_element(), tiefe}};
-    std::vector<std::pair<const char*, uint32_t>> namen;
+    Namenstafel namen;
     while (!offen.empty()) {
         auto [n, ebene] = offen.back();
         offen.pop_back();
         // An attribute given twice, or a "<" in a value.
         if (!name_wie_expat(n.name()))
             return false;
-        // Names are compared by their hash first: an object's twenty
-        // attributes are 190 pairs, in every element of the file.
-        namen.clear();
+        // Names are looked up by their hash: an object's twenty attributes
+        // are 190 pairs, in every element of the file.
+        namen.leere();
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-            if (kleiner_als_im_Wert(quelle, a.value()) || !name_wie_expat(a.name()))
-                return false;
             const char* name = a.name();
-            const uint32_t h = streuwert(name, std::strlen(name));
-            for (const auto& [m, hm] : namen)
-                if (hm == h && std::strcmp(m, name) == 0)
-                    return false;
-            namen.push_back({name, h});
+            const char* wert = a.value();
+            size_t laenge = 0;
+            if (kleiner_als_im_Wert(quelle, wert) || !name_wie_expat(name, &laenge) ||
+                !namen.trage_ein(name, laenge, wert))
+                return false;
         }
         bool gegliedert = false, text = false;
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {

@@ -110,6 +110,7 @@ public:
     wxString GetAttribute(const wxString& name, const wxString& vorgabe = wxString()) const;
     wxString GetAttribute(const char* name, const wxString& vorgabe = wxString()) const;
     bool GetAttribute(const wxString& name, wxString* wert) const;
+    bool GetAttribute(const char* name, wxString* wert) const;
     // The first attribute of that name, where it lies.
     XmlWert attribut(const wxString& name) const;
     XmlWert attribut(const char* name) const;

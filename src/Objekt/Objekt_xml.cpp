@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -95,31 +97,42 @@ bool lies_string(XmlKnoten element, const Name& name, wxString& target)
 // wxColour::Set knows the colour database's names and the usual
 // specifications. Parsing "rgb(r, g, b)" took the toolkit thousands of
 // instructions for each of the few colours a project repeats in every object,
-// so the last texts of that form are remembered with what Set made of them
-// (the answer depends on the text alone; a name is always looked up, since the
-// database can grow).
-bool farbe_aus_Text(const wxString& text, wxColour& farbe)
+// so the last texts of that form are remembered, by their UTF-8 bytes, with
+// what Set made of them (the answer depends on the text alone; a name is
+// always looked up, since the database can grow). A value read in place is
+// compared where it lies: no wide string is made of a colour met before.
+bool farbe_aus_Text(const XmlWert& wert, wxColour& farbe)
 {
     struct Gelesen
     {
-        wxString text;
+        std::string text;
         wxColour farbe;
         bool gelesen;
     };
     constexpr size_t behalten = 16;
     thread_local std::vector<Gelesen> zuletzt;
     thread_local size_t naechster = 0;
-    const bool rgb = text.length() > 4 && text[0] == 'r' && text[1] == 'g' && text[2] == 'b' && text[3] == '(';
-    if (!rgb)
-        return farbe.Set(text);
+    std::string kopie;
+    std::string_view text;
+    if (wert.ist_UTF8()) {
+        text = wert.bytes();
+    } else {
+        // The string must outlive its converted bytes, which it holds.
+        const wxString breit = wert.text();
+        const wxScopedCharBuffer utf8 = breit.utf8_str();
+        kopie.assign(utf8.data(), utf8.length());
+        text = kopie;
+    }
+    if (text.size() <= 4 || text.compare(0, 4, "rgb(") != 0)
+        return farbe.Set(wert.text());
     for (const Gelesen& g : zuletzt)
         if (g.text == text) {
             if (g.gelesen)
                 farbe = g.farbe;
             return g.gelesen;
         }
-    Gelesen neu{text, wxColour(), false};
-    neu.gelesen = neu.farbe.Set(text);
+    Gelesen neu{std::string(text), wxColour(), false};
+    neu.gelesen = neu.farbe.Set(wert.text());
     if (zuletzt.size() < behalten)
         zuletzt.push_back(neu);
     else
@@ -136,7 +149,7 @@ bool lies_colour(XmlKnoten element, const Name& name, wxColour& target)
     if (!text)
         return false;
     wxColour c;
-    if (!farbe_aus_Text(text.text(), c))
+    if (!farbe_aus_Text(text, c))
         return false;
     target = c;
     return true;

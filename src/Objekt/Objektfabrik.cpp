@@ -6,7 +6,9 @@
 #include <wx/debug.h>
 #include <wx/log.h>
 #include <wx/xml/xml.h>
+#include <functional>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -16,6 +18,32 @@ std::map<wxString, Objekt_Konstruktor>& tabelle_Objektfabrik()
 {
     static std::map<wxString, Objekt_Konstruktor> t;
     return t;
+}
+
+// The same rows by the UTF-8 bytes of the name: an element read in place is
+// looked up by its value where it lies, without a wide string made of it for
+// every object.
+std::map<std::string, Objekt_Konstruktor, std::less<>>& tabelle_UTF8()
+{
+    static std::map<std::string, Objekt_Konstruktor, std::less<>> t;
+    return t;
+}
+
+// The row of a stored name; false when no row has it.
+bool finde_Zeile(const XmlWert& typ, Objekt_Konstruktor& konstruktor)
+{
+    if (typ.ist_UTF8()) {
+        const auto it = tabelle_UTF8().find(typ.bytes());
+        if (it == tabelle_UTF8().end())
+            return false;
+        konstruktor = it->second;
+        return true;
+    }
+    const auto it = tabelle_Objektfabrik().find(typ.text());
+    if (it == tabelle_Objektfabrik().end())
+        return false;
+    konstruktor = it->second;
+    return true;
 }
 
 int offene_Sammler = 0;
@@ -47,6 +75,7 @@ wxString Namensliste(const std::set<wxString>& namen)
 Objektfabrik_Eintrag::Objektfabrik_Eintrag(const char* objekt_typ, Objekt_Konstruktor konstruktor)
 {
     const bool neu = tabelle_Objektfabrik().emplace(wxString::FromUTF8(objekt_typ), konstruktor).second;
+    tabelle_UTF8().emplace(objekt_typ, konstruktor);
     wxASSERT_MSG(neu, "Objekt_Typ registered twice");
     (void)neu;
 }
@@ -56,25 +85,26 @@ Objekt* create_Objekt_from_xml(XmlKnoten element, const wxString& basis_pfad, bo
 {
     if (!element)
         return nullptr;
-    // Every object read asks: the name is compared as it stands, the value not copied.
-    const wxString typ = xml_attribut(element, "Objekt_Typ").text();
-    const auto it = tabelle_Objektfabrik().find(typ);
-    if (it == tabelle_Objektfabrik().end()) {
+    // Every object read asks: the name is compared as it stands, the value
+    // looked up where it lies.
+    const XmlWert typ = xml_attribut(element, "Objekt_Typ");
+    Objekt_Konstruktor konstruktor = nullptr;
+    if (!finde_Zeile(typ, konstruktor)) {
         if (behaltende_Sammler > 0) {
-            behalten().insert(typ);
+            behalten().insert(typ.text());
             Objekt* fremd = new Fremdobjekt(element);
-            fremd->load_xml(element, wxString(basis_pfad), flag, kontext);
+            fremd->load_xml(element, basis_pfad, flag, kontext);
             return fremd;
         }
         if (offene_Sammler > 0)
-            gesammelt().insert(typ);
+            gesammelt().insert(typ.text());
         return nullptr;
     }
-    if (!it->second)
+    if (!konstruktor)
         return nullptr;
-    Objekt* obj = it->second(element);
+    Objekt* obj = konstruktor(element);
     if (obj)
-        obj->load_xml(element, wxString(basis_pfad), flag, kontext);
+        obj->load_xml(element, basis_pfad, flag, kontext);
     return obj;
 }
 

@@ -148,13 +148,22 @@ bool leerraum_zaehlt(const char* a, const char* b, bool nach_Anfangstag, bool vo
     return q != a || !ganzer_Inhalt || beginnt(a, b, "&#");
 }
 
+// Where an attribute's value stands in the file (nowhere when von is null).
+struct Wertstelle
+{
+    const char* von = nullptr;
+    const char* bis = nullptr;
+};
+
 // With `aufteilung`, also what the parse needs to know.
 Befund befinde_Bytes(const char* daten, size_t laenge, Aufteilung* aufteilung = nullptr)
 {
     const char* p = daten;
     const char* const e = daten + laenge;
     int tiefe = 0;
-    wxString seite;                // name of the open element at the page level
+    // The name of the open element at the page level, as it stands in the
+    // file: decoded only for the message that names it.
+    Wertstelle seite;
     bool nach_Anfangstag = false;  // the last tag opened an element
     while (p < e) {
         const char* lt = static_cast<const char*>(std::memchr(p, '<', size_t(e - p)));
@@ -188,7 +197,7 @@ Befund befinde_Bytes(const char* daten, size_t laenge, Aufteilung* aufteilung = 
             return {Befund::ungueltig, {}};
         } else if (beginnt(p, e, "</")) {
             if (tiefe == seiten_Ebene)
-                seite.clear();
+                seite = {};
             --tiefe;
             ende = hinter(p + 2, e, ">");
             if (zu_langes_Stueck(p, ende))
@@ -202,7 +211,7 @@ Befund befinde_Bytes(const char* daten, size_t laenge, Aufteilung* aufteilung = 
             if (zu_langes_Stueck(anfang, p))
                 return {Befund::zu_lang, {}};
             bool leer = false;
-            wxString name;
+            Wertstelle name;
             while (p < e) {
                 while (p < e && ist_Leer(*p))
                     ++p;
@@ -240,7 +249,7 @@ Befund befinde_Bytes(const char* daten, size_t laenge, Aufteilung* aufteilung = 
                 if (!q)
                     return {};  // cut off: the parser says so
                 if (ist_Name && tiefe + 1 == seiten_Ebene)
-                    name = entschluesselt(p + 1, q);
+                    name = {p + 1, q};
                 p = q + 1;
             }
             if (!leer) {
@@ -249,7 +258,7 @@ Befund befinde_Bytes(const char* daten, size_t laenge, Aufteilung* aufteilung = 
                 if (tiefe == seiten_Ebene)
                     seite = name;
                 if (tiefe > max_Ebenen)
-                    return {Befund::zu_tief, seite};
+                    return {Befund::zu_tief, seite.von ? entschluesselt(seite.von, seite.bis) : wxString()};
             }
         }
         if (!p)
@@ -355,10 +364,12 @@ bool lade(const wxString& datei, XmlDokument& doc, wxString& fehler)
         return false;
     if (size_t(st.st_size) > max_Dateigroesse)
         return lade(nullptr, size_t(st.st_size), doc, fehler);  // refused by its size, unread
-    std::vector<char> bytes(static_cast<size_t>(st.st_size));
-    if (!bytes.empty() && f.Read(bytes.data(), bytes.size()) != ssize_t(bytes.size()))
+    // Not filled before it is read: the file takes every byte.
+    const size_t laenge = size_t(st.st_size);
+    const std::unique_ptr<char[]> bytes(laenge > 0 ? new char[laenge] : nullptr);
+    if (laenge > 0 && f.Read(bytes.get(), laenge) != ssize_t(laenge))
         return false;
-    return lade(bytes.data(), bytes.size(), doc, fehler);
+    return lade(bytes.get(), laenge, doc, fehler);
 }
 
 wxString pruefe_Seite(XmlKnoten seite)

@@ -2,6 +2,7 @@
 #include "Basis/XmlLeser.h"
 #include "Basis/XmlSchreiber.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -139,6 +140,8 @@ const Dokument dokumente[] = {
     {"Zeilenenden im Text", "<a>a\r\nb\rc\nd</a>", false, 0, nullptr},
     {"Umlaute in Namen und Werten", "<größe wert=\"Grüße\" ä=\"ö\" aß·=\"€\"><ÿ>Straße 5 €</ÿ></größe>", false, 0,
      nullptr},
+    {"Umlaute in langen Namen", "<Hintergrundgröße Schriftgrößenänderung=\"1\"><Straßenverkehr/></Hintergrundgröße>", false,
+     0, nullptr},
     {"Zeichen aus vier Bytes", "<a b=\"\xF0\x9F\x98\x80\" c=\"&#x1F600;\">\xF0\x9D\x84\x9E &#x1D11E;</a>", false, 0,
      nullptr},
     {"leere Elemente", "<a><b/><c></c><d x=\"\"/><e\n  y='1'\t/></a>", false, 0, nullptr},
@@ -262,6 +265,8 @@ const Abweichung abweichungen[] = {
     {"Attributname mit ÷", "<a b\xC3\xB7=\"1\"/>", false},
     {"Name aus vier Bytes", "<a\xF0\x9F\x98\x80/>", false},
     {"Name beginnt mit ·", "<\xC2\xB7" "a/>", false},
+    {"Langer Name mit × hinter acht Bytes", "<abcdefghij\xC3\x97/>", false},
+    {"Langer Attributname mit ÷ hinter acht Bytes", "<a bcdefghijklmnop\xC3\xB7=\"1\"/>", false},
     {"Anweisung mit falschem Namen", "<a><?p\xC3\x97 x?></a>", false},
     {"Deklaration nach einem Blank", " <?xml version=\"1.0\"?><a/>", false},
     {"Deklaration im Element", "<a><?xml version=\"1.0\"?></a>", false},
@@ -386,6 +391,9 @@ TEST(XmlKnoten, AttributNachNamen)
             wxString wert = "vorher";
             EXPECT_EQ(e.GetAttribute(wide, &wert), n.wert != nullptr);
             EXPECT_EQ(wert, n.wert ? erwartet : wxString("vorher"));
+            wxString wert_literal = "vorher";
+            EXPECT_EQ(e.GetAttribute(n.name, &wert_literal), n.wert != nullptr);
+            EXPECT_EQ(wert_literal, n.wert ? erwartet : wxString("vorher"));
         }
         for (const Vergleich& v : vergleiche) {
             SCOPED_TRACE(std::string(v.name) + " = " + v.mit + (utf8 ? ", in place" : ", toolkit"));
@@ -396,6 +404,70 @@ TEST(XmlKnoten, AttributNachNamen)
     EXPECT_FALSE(XmlWert());
     EXPECT_FALSE(XmlWert().ist(""));
     EXPECT_FALSE(XmlKnoten().attribut("a"));
+}
+
+// Readers ask an element for its attributes in the file's order, out of it,
+// again and for names it lacks, and turn from one element to another and
+// back: every answer is the toolkit's, for elements of few and of very many
+// attributes.
+TEST(XmlKnoten, AttributeInJederFolge)
+{
+    std::string bytes = "<r>";
+    const int anzahlen[] = {1, 3, 40, 63, 64, 65, 300};
+    for (const int anzahl : anzahlen) {
+        bytes += "<e";
+        for (int i = 0; i < anzahl; ++i)
+            bytes += " a" + std::to_string(i * 11 % anzahl) + (i % 3 ? "x" : "") + "=\"" + std::to_string(anzahl * 1000 + i) +
+                     "\"";
+        bytes += "/>";
+    }
+    bytes += "</r>";
+    wxXmlDocument toolkit;
+    ASSERT_TRUE(lies_xml_ganz(bytes.data(), bytes.size(), toolkit));
+    XmlDokument doc;
+    ASSERT_TRUE(doc.lies(bytes.data(), bytes.size(), true));
+    std::vector<std::pair<XmlKnoten, XmlKnoten>> elemente;
+    for (XmlKnoten a = doc.GetRoot().GetChildren(), b = toolkit.GetRoot()->GetChildren(); a && b;
+         a = a.GetNext(), b = b.GetNext())
+        elemente.push_back({a, b});
+    ASSERT_EQ(elemente.size(), std::size(anzahlen));
+
+    // The names asked: each present one and ones near them that are missing.
+    auto namen_von = [](XmlKnoten e) {
+        std::vector<std::string> namen;
+        for (XmlAttribut a = e.GetAttributes(); a; a = a.GetNext()) {
+            namen.push_back(a.name_utf8());
+            namen.push_back(a.name_utf8() + "y");
+            namen.push_back(a.name_utf8().substr(0, a.name_utf8().size() - 1));
+        }
+        return namen;
+    };
+    auto frage = [](const std::pair<XmlKnoten, XmlKnoten>& e, const std::string& name) {
+        SCOPED_TRACE(name);
+        const XmlWert ist = e.first.attribut(name.c_str());
+        const XmlWert soll = e.second.attribut(name.c_str());
+        ASSERT_EQ(bool(ist), bool(soll));
+        EXPECT_EQ(ist.text(), soll.text());
+        EXPECT_EQ(e.first.attribut(wxString::FromUTF8(name)).text(), soll.text());
+    };
+    for (int runde = 0; runde < 4; ++runde) {
+        for (size_t k = 0; k < elemente.size(); ++k) {
+            SCOPED_TRACE(std::to_string(std::size(anzahlen) > k ? anzahlen[k] : 0) + " attributes, round " +
+                         std::to_string(runde));
+            std::vector<std::string> namen = namen_von(elemente[k].second);
+            if (runde == 1)
+                std::reverse(namen.begin(), namen.end());
+            if (runde == 2)
+                for (size_t i = 0; i < namen.size(); ++i)
+                    std::swap(namen[i], namen[i * 13 % namen.size()]);
+            for (size_t i = 0; i < namen.size(); ++i) {
+                frage(elemente[k], namen[i]);
+                // The last round turns to the element before and back after each question.
+                if (runde == 3 && k > 0)
+                    frage(elemente[k - 1], namen_von(elemente[k - 1].second)[i % 3]);
+            }
+        }
+    }
 }
 
 // Of two attributes of one name (a toolkit element may hold them, a file
