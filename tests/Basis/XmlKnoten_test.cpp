@@ -119,6 +119,15 @@ const std::string gegliedert =
 // An element as the writer puts it at depth 2 of a document.
 const std::string in_Tiefe_2 = "<gruppe>\n      <b/>\n      <c>x</c>\n      <d>text\n        <e/>rest</d>\n    </gruppe>";
 
+// An element with `anzahl` attributes a0, a1, ... and, behind them, `dazu`.
+std::string viele_Attribute(int anzahl, const std::string& dazu = "")
+{
+    std::string s = "<a";
+    for (int i = 0; i < anzahl; ++i)
+        s += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+    return s + dazu + "/>";
+}
+
 struct Dokument
 {
     const char* name;
@@ -145,6 +154,9 @@ const Dokument dokumente[] = {
     {"Zeichen aus vier Bytes", "<a b=\"\xF0\x9F\x98\x80\" c=\"&#x1F600;\">\xF0\x9D\x84\x9E &#x1D11E;</a>", false, 0,
      nullptr},
     {"leere Elemente", "<a><b/><c></c><d x=\"\"/><e\n  y='1'\t/></a>", false, 0, nullptr},
+    {"vierzig Attribute", viele_Attribute(40, " a40=\"x\""), false, 0, nullptr},
+    // Of the same length, with the same first, middle and last byte.
+    {"Namen beinahe gleich", "<a abcd=\"1\" axcd=\"2\" abce=\"3\" b=\"4\" c=\"5\"/>", false, 0, nullptr},
     {"Abschnitte",
      "<a><![CDATA[<x> &amp; ]]]]><![CDATA[>]]><![CDATA[]]><![CDATA[  ]]><b/>t<![CDATA[u]]>v</a>", false, 0,
      nullptr},
@@ -237,6 +249,10 @@ const Abweichung abweichungen[] = {
     {"nacktes &", "<a>& b</a>", false},
     {"nacktes & im Attribut", "<a b=\"& \"/>", false},
     {"Attribut doppelt", "<a b=\"1\" c=\"2\" b=\"3\"/>", false},
+    {"Attribut doppelt hinter zwei gleich langen", "<a abcd=\"1\" axcd=\"2\" axcd=\"3\"/>", false},
+    {"eines der ersten doppelt hinter vierzig", viele_Attribute(40, " a3=\"x\""), false},
+    {"eines der letzten doppelt hinter vierzig", viele_Attribute(40, " a39=\"x\""), false},
+    {"doppelt am Rand der ersten", viele_Attribute(32, " a31=\"x\""), false},
     {"< im Attribut", "<a b=\"<\"/>", false},
     {"]]> im Text", "<a>x]]>y</a>", false},
     {"-- in einer Anmerkung", "<a><!-- x -- y --></a>", false},

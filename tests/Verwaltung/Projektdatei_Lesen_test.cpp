@@ -71,6 +71,14 @@ TEST(ProjektdateiBytes, OnlyTheAttributeNameOfThePageNamesIt)
         {"<r\n><s\r><p\tName\r\n=\t'G'\r>", seite("G")},
         {"<r><s><q/><p Name=\"I\">", seite("I")},
         {"<r><s><q x='1'/><p Name=\"J\"/><p Name=\"K\"><a/>", seite("K")},
+        // Long names and values, a slash in an attribute's name, an equals
+        // sign in a tag's name, a control byte in a name.
+        {"<r><s><p Hintergrundfarbe=\"12345678901234567\" y='\"x\"' Name=\"L\">", seite("L")},
+        {"<Wurzelelement><Abschnitt><Seite_00000001\tBezeichnung='x' NameNameName=\"1\" Name=\"M\">", seite("M")},
+        {"<r><s><p a/b=\"1\" Name=\"N\">", seite("N")},
+        {"<r><s><p=qrstuvwxyz Name=\"O\">", seite("O")},
+        {"<r><s><p Langes\x01" "Attributname=\"1\" Attributname_lang\n=\"2\" Name=\"P\">", seite("P")},
+        {"<r><s><p=q/z Name=\"Q\">", wxString::FromUTF8("Ungültiges XML-FILE")},
     };
     for (const auto& [anfang, meldung] : faelle) {
         SCOPED_TRACE(anfang);
