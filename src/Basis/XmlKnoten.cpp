@@ -588,8 +588,11 @@ namespace {
 
 // UTF-8 as XML 1.0 allows it: no overlong form, no surrogate, nothing above
 // U+10FFFF, no control character but tab, line feed and return, no U+FFFE/FFFF.
-bool ist_gueltiges_UTF8(const unsigned char* p, size_t n)
+// Copied to `ziel` on the way, which spares the parser's copy a pass of its
+// own; `ascii` says whether every byte was below 0x80.
+bool kopiere_gueltiges_UTF8(const unsigned char* p, size_t n, unsigned char* ziel, bool& ascii)
 {
+    ascii = true;
     const unsigned char* const e = p + n;
     while (p < e) {
         // Eight bytes of ASCII at a time, none of them a control character.
@@ -600,6 +603,8 @@ bool ist_gueltiges_UTF8(const unsigned char* p, size_t n)
             // A byte below 0x20: (b - 0x20) borrows into its top bit (for b < 0x80).
             const uint64_t klein = (w - 0x2020202020202020ull) & ~w & 0x8080808080808080ull;
             if ((hoch | klein) == 0) {
+                std::memcpy(ziel, &w, 8);
+                ziel += 8;
                 p += 8;
                 continue;
             }
@@ -608,9 +613,11 @@ bool ist_gueltiges_UTF8(const unsigned char* p, size_t n)
         if (c < 0x80) {
             if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
                 return false;
+            *ziel++ = static_cast<unsigned char>(c);
             ++p;
             continue;
         }
+        ascii = false;
         size_t laenge;
         uint32_t cp;
         if (c >= 0xC2 && c <= 0xDF) {
@@ -635,6 +642,8 @@ bool ist_gueltiges_UTF8(const unsigned char* p, size_t n)
         if ((laenge == 3 && cp < 0x800) || (laenge == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
             (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF)
             return false;
+        std::memcpy(ziel, p, laenge);
+        ziel += laenge;
         p += laenge;
     }
     return true;
@@ -834,12 +843,62 @@ bool abschnittsende_im_Text(const Quelle& q, const char* text)
     return std::strstr(text, "]]>") && q.roh(text, '<').find("]]>") != std::string_view::npos;
 }
 
+// Whether a name comes twice among an element's attributes. The hashes of
+// an element's first names (an object has up to fifty) mark bits of a
+// bitmap of 256, and only a name whose
+// bit is marked already is compared with those before it; an element with
+// more attributes goes on in the name table.
+class Doppelte
+{
+public:
+    void leere()
+    {
+        anzahl = 0;
+        bits[0] = bits[1] = bits[2] = bits[3] = 0;
+    }
+    // False when the name was there already.
+    bool neu(const char* name, size_t n)
+    {
+        if (anzahl >= wenige) {
+            if (anzahl++ == wenige) {
+                tafel.leere();
+                for (size_t i = 0; i < wenige; ++i)
+                    tafel.trage_ein(namen[i], laengen[i], nullptr);
+            }
+            return tafel.trage_ein(name, n, nullptr);
+        }
+        const uint32_t h = streuwert(name, n);
+        uint64_t& wort = bits[h >> 30];
+        const uint64_t bit = uint64_t(1) << ((h >> 24) & 63);
+        if (wort & bit)
+            for (size_t i = 0; i < anzahl; ++i)
+                if (werte[i] == h && laengen[i] == n && std::memcmp(namen[i], name, n) == 0)
+                    return false;
+        wort |= bit;
+        werte[anzahl] = h;
+        namen[anzahl] = name;
+        laengen[anzahl] = n;
+        ++anzahl;
+        return true;
+    }
+
+private:
+    static constexpr size_t wenige = 64;
+    size_t anzahl = 0;
+    uint64_t bits[4] = {};
+    uint32_t werte[wenige];
+    const char* namen[wenige];
+    size_t laengen[wenige];
+    Namenstafel tafel;
+};
+
 // Whether the tree holds what expat would refuse or read otherwise (see
 // above), and with `gliedern` the blanks of the layout taken out as
 // lies_xml_ganz takes them. `tiefe` is the nesting of the document's element
-// (0 for a whole document); `deklaration_vorn`: the bytes begin with "<?xml".
+// (0 for a whole document); `deklaration_vorn`: the bytes begin with "<?xml";
+// `ascii`: no byte of the file is above 0x7F, so every name is one expat takes.
 bool pruefe_und_gliedere(pugi::xml_document& doc, const Quelle& quelle, bool gliedern, int tiefe,
-                         bool deklaration_vorn)
+                         bool deklaration_vorn, bool ascii)
 {
     // The top: one element, nothing else but blanks, comments and
     // instructions, and the declaration where the file begins with it.
@@ -870,22 +929,24 @@ bool pruefe_und_gliedere(pugi::xml_document& doc, const Quelle& quelle, bool gli
         return false;
 
     std::vector<std::pair<pugi::xml_node, int>> offen{{doc.document_element(), tiefe}};
-    Namenstafel namen;
+    Doppelte namen;
     while (!offen.empty()) {
         auto [n, ebene] = offen.back();
         offen.pop_back();
         // An attribute given twice, or a "<" in a value.
-        if (!name_wie_expat(n.name()))
+        if (!ascii && !name_wie_expat(n.name()))
             return false;
-        // Names are looked up by their hash: an object's twenty attributes
+        // Names are compared by their hash: an object's twenty attributes
         // are 190 pairs, in every element of the file.
         namen.leere();
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
             const char* name = a.name();
-            const char* wert = a.value();
             size_t laenge = 0;
-            if (kleiner_als_im_Wert(quelle, wert) || !name_wie_expat(name, &laenge) ||
-                !namen.trage_ein(name, laenge, wert))
+            if (ascii)
+                laenge = std::strlen(name);
+            else if (!name_wie_expat(name, &laenge))
+                return false;
+            if (kleiner_als_im_Wert(quelle, a.value()) || !namen.neu(name, laenge))
                 return false;
         }
         bool gegliedert = false, text = false;
@@ -945,25 +1006,27 @@ XmlDokument::~XmlDokument()
 bool XmlDokument::lies(const char* daten, size_t laenge, bool leerraum, int tiefe)
 {
     leere();
-    if (!daten || !deklariert_UTF8(daten, daten + laenge) || !ist_gueltiges_UTF8(reinterpret_cast<const unsigned char*>(daten), laenge) ||
-        !nur_bekannte_Verweise(daten, daten + laenge))
+    if (!daten || !deklariert_UTF8(daten, daten + laenge) || !nur_bekannte_Verweise(daten, daten + laenge))
         return false;
+    // The parser's own copy, which it decodes in place and which lives as long as the document.
+    std::unique_ptr<char[]> kopie(new char[laenge + 1]);
+    bool ascii = false;
+    if (!kopiere_gueltiges_UTF8(reinterpret_cast<const unsigned char*>(daten), laenge,
+                                reinterpret_cast<unsigned char*>(kopie.get()), ascii))
+        return false;
+    kopie[laenge] = '\0';
     auto d = std::make_unique<pugi::xml_document>();
     // Declaration, document type and text at the top are parsed to be looked at.
     unsigned art = pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_declaration |
                    pugi::parse_doctype | pugi::parse_fragment;
     if (leerraum)
         art |= pugi::parse_ws_pcdata;
-    // The parser's own copy, which it decodes in place and which lives as long as the document.
-    std::unique_ptr<char[]> kopie(new char[laenge + 1]);
-    std::memcpy(kopie.get(), daten, laenge);
-    kopie[laenge] = '\0';
     // With its closing NUL, as the library copies a buffer it parses: a text at the
     // very end is then read whole.
     const pugi::xml_parse_result r = d->load_buffer_inplace(kopie.get(), laenge + 1, art, pugi::encoding_utf8);
     const char* const anfang = laenge >= 3 && std::memcmp(daten, "\xEF\xBB\xBF", 3) == 0 ? daten + 3 : daten;
     const bool deklaration_vorn = size_t(daten + laenge - anfang) >= 5 && std::memcmp(anfang, "<?xml", 5) == 0;
-    if (!r || !pruefe_und_gliedere(*d, Quelle{daten, kopie.get(), laenge}, leerraum, tiefe, deklaration_vorn))
+    if (!r || !pruefe_und_gliedere(*d, Quelle{daten, kopie.get(), laenge}, leerraum, tiefe, deklaration_vorn, ascii))
         return false;
     doc = std::move(d);
     puffer = std::move(kopie);

@@ -8,6 +8,7 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -81,6 +82,64 @@ bool hat_Byteklasse(char c, unsigned char art)
 bool ist_Leer(char c)
 {
     return hat_Byteklasse(c, bytes_leer);
+}
+
+// Eight bytes as a word, and a byte in each of its eight places.
+uint64_t wort(const char* p)
+{
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+constexpr uint64_t je_Byte(unsigned char b)
+{
+    return 0x0101010101010101ull * b;
+}
+// The top bit of each byte of w that is zero; above the first such byte a
+// bit may be set wrongly, the lowest set bit is always right.
+constexpr uint64_t nullbytes(uint64_t w)
+{
+    return (w - je_Byte(0x01)) & ~w & je_Byte(0x80);
+}
+
+// The end of an attribute's name at or after p (or e). A word at a time: a
+// word with no byte below '!' and none of '<', '=' and '>' holds no end (the
+// table decides at the first such byte).
+inline const char* hinter_Attributname(const char* p, const char* e)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    while (e - p >= 8) {
+        const uint64_t w = wort(p);
+        const uint64_t um_gleich = w ^ je_Byte('<');  // '<', '=', '>' become 0, 1, 2
+        const uint64_t kandidaten = ((w - je_Byte('!')) & ~w & je_Byte(0x80)) |
+                                    ((um_gleich - je_Byte(3)) & ~um_gleich & je_Byte(0x80));
+        if (kandidaten == 0) {
+            p += 8;
+            continue;
+        }
+        p += __builtin_ctzll(kandidaten) / 8;
+        if (hat_Byteklasse(*p, bytes_endet_Attributname))
+            return p;
+        ++p;
+    }
+#endif
+    while (p < e && !hat_Byteklasse(*p, bytes_endet_Attributname))
+        ++p;
+    return p;
+}
+
+// The first `zeichen` at or after p, or null: a value is mostly shorter
+// than a word, which is looked at before the library is asked.
+inline const char* finde_Zeichen(const char* p, const char* e, char zeichen)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if (e - p >= 8) {
+        if (const uint64_t treffer = nullbytes(wort(p) ^ je_Byte(static_cast<unsigned char>(zeichen))))
+            return p + __builtin_ctzll(treffer) / 8;
+        p += 8;
+    }
+#endif
+    return static_cast<const char*>(std::memchr(p, zeichen, size_t(e - p)));
 }
 
 // Position just behind the first `ende` at or after p, or null.
@@ -227,8 +286,7 @@ Befund befinde_Bytes(const char* daten, size_t laenge, Aufteilung* aufteilung = 
                     continue;
                 }
                 const char* a = p;
-                while (p < e && !hat_Byteklasse(*p, bytes_endet_Attributname))
-                    ++p;
+                p = hinter_Attributname(p, e);
                 if (zu_langes_Stueck(a, p))
                     return {Befund::zu_lang, {}};
                 // Compared where it lies: a string made of every attribute's
@@ -243,7 +301,7 @@ Befund befinde_Bytes(const char* daten, size_t laenge, Aufteilung* aufteilung = 
                     ++p;
                 if (p >= e || (*p != '"' && *p != '\''))
                     return {Befund::ungueltig, {}};
-                const char* q = static_cast<const char*>(std::memchr(p + 1, *p, size_t(e - p - 1)));
+                const char* q = finde_Zeichen(p + 1, e, *p);
                 if (size_t((q ? q : e) - p - 1) > max_Eintrag)
                     return {Befund::zu_lang, {}};
                 if (!q)
