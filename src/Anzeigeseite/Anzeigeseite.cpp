@@ -6,6 +6,7 @@
 #include "Objekt/Aenderung.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Klassenzugehoerigkeit.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektliste.h"
@@ -69,13 +70,18 @@ void rescale_if_ok(wxBitmap& b, int w, int h)
 
 }
 
-Anzeigeseite::Anzeigeseite(const wxPoint&, const wxSize& size, Projekt* p)
+Anzeigeseite::Anzeigeseite(const wxPoint& pos, const wxSize& size, Projekt* p)
+    : Anzeigeseite(pos, size, p, uebersetzt("Seite"))
+{
+}
+
+Anzeigeseite::Anzeigeseite(const wxPoint&, const wxSize& size, Projekt* p, const wxString& name)
 {
     next_Seite = nullptr;
     Groesse = wxSize(0, 0);
     aktuelle_Liste = new Objektliste(this);
     finish_Edit();
-    Name = uebersetzt("Seite");
+    Name = name;
     zustand().Raster = false;
     zustand().Alt_gedrueckt = false;
     Zoom = 1.0;
@@ -461,7 +467,8 @@ bool Anzeigeseite::Formatwerkzeug_bereit(Seitenumgebung* u, Registry& reg, const
         if (!gedrueckt) {
             if (u)
                 u->enable_Werkzeug(Seitenumgebung::FORMAT_UEBERTRAGEN, false);
-            reg.write_string("Format_Ueb_Typ", "");
+            // Written for every page loaded: key and value made without a conversion.
+            reg.write_string(wxS("Format_Ueb_Typ"), wxString());
         }
         return false;
     }
@@ -642,7 +649,7 @@ void Anzeigeseite::dissolve_temp_Gruppe()
     Objektliste* L = aktuelle_Liste;
     int i = 0;
     for (Objekt* o = L->first; o; o = o->get_next(), ++i) {
-        auto* g = dynamic_cast<Gruppe_Obj*>(o);
+        auto* g = ist_von<Gruppe_Obj>(o) ? dynamic_cast<Gruppe_Obj*>(o) : nullptr;
         if (g && g->get_IsTemp() <= 2) {
             g->ungroup(L->first);
             L->remove_Objekt(i, true);

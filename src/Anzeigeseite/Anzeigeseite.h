@@ -64,6 +64,8 @@ class Anzeigeseite : public Seitenbedienung
 public:
     // The page takes no window: the window side shows it (Seitenansicht).
     Anzeigeseite(const wxPoint& pos, const wxSize& size, Projekt* projekt);
+    // The same with its name given: a page read from its file takes the stored one.
+    Anzeigeseite(const wxPoint& pos, const wxSize& size, Projekt* projekt, const wxString& name);
     ~Anzeigeseite() override = 0;
 
     // ---- the window that shows the page ----

@@ -2,7 +2,8 @@
 #include "Verschlusselung/Pruefsummen.h"
 #include <vector>
 
-Link_PW_Digest link_password_digest(const wxString& passwort)
+namespace {
+Link_PW_Digest digest_of(const wxString& passwort)
 {
     std::vector<uint8_t> bytes;
     bytes.reserve(passwort.length() * 2);
@@ -14,6 +15,17 @@ Link_PW_Digest link_password_digest(const wxString& passwort)
     Link_PW_Digest d{};
     calc_Whirlpool(bytes.data(), bytes.size(), d.data());
     return d;
+}
+}
+
+Link_PW_Digest link_password_digest(const wxString& passwort)
+{
+    // Every link object starts with the empty password's digest: taken once.
+    if (passwort.empty()) {
+        static const Link_PW_Digest leer = digest_of(wxString());
+        return leer;
+    }
+    return digest_of(passwort);
 }
 
 wxString digest_to_hex(const Link_PW_Digest& digest)

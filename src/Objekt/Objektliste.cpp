@@ -2,6 +2,7 @@
 #include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
 #include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Klassenzugehoerigkeit.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Seitenschnittstelle.h"
 #include <wx/intl.h>
@@ -17,7 +18,8 @@ ObjVerzSchnittstelle* directory_of(Seitenschnittstelle* seite)
 
 Gruppe_Obj* as_temp_group(Objekt* obj)
 {
-    Gruppe_Obj* g = dynamic_cast<Gruppe_Obj*>(obj);
+    // The class test once per class: it runs for every object a page reads.
+    Gruppe_Obj* g = ist_von<Gruppe_Obj>(obj) ? dynamic_cast<Gruppe_Obj*>(obj) : nullptr;
     return g && g->get_IsTemp() <= 2 ? g : nullptr;
 }
 

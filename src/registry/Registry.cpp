@@ -19,6 +19,21 @@ wxString g_user_file;
 wxString g_system_file;
 bool g_geaendert = false;  // the shared user object holds values its file lacks
 
+// The last value written, while nothing else was written, flushed or opened
+// since: writing it again would leave the object and the flag as they are
+// (a page loaded writes the same empty format type as the one before it).
+struct Letzter_Eintrag
+{
+    bool gueltig = false;
+    wxString key, value;
+};
+Letzter_Eintrag g_letzter;
+
+void vergiss_letzten()
+{
+    g_letzter.gueltig = false;
+}
+
 // The file a settings file kept as a symbolic link (into a folder of dotfiles)
 // stands for: the links followed to the first name that is none, or that does
 // not exist yet. The link stays as the user made it; its target is replaced.
@@ -52,6 +67,7 @@ bool schreibe_Einstellungen()
 {
     if (!g_config || g_config_scope != Registry::USER || !g_geaendert)
         return true;
+    vergiss_letzten();
     const wxString datei = g_user_file.empty() ? wxFileConfig::GetLocalFileName("HV-Vazarizi") : g_user_file;
     wxMemoryOutputStream text;
     bool ok;
@@ -94,6 +110,7 @@ bool Registry::open_config()
     if (g_config && g_config_scope == scope)
         return true;
     schreibe_Einstellungen();
+    vergiss_letzten();
     delete g_config;
     g_config = nullptr;
     const long style = (scope == SYSTEM) ? wxCONFIG_USE_GLOBAL_FILE : wxCONFIG_USE_LOCAL_FILE;
@@ -119,8 +136,15 @@ bool Registry::write_string(const wxString& key, const wxString& value)
 {
     if (!open_config() || !g_config)
         return false;
+    if (g_letzter.gueltig && g_letzter.key == key && g_letzter.value == value)
+        return true;
     const bool ok = g_config->Write("/" + key, value);
     g_geaendert = g_geaendert || (ok && g_config_scope == USER);
+    g_letzter.gueltig = ok;
+    if (ok) {
+        g_letzter.key = key;
+        g_letzter.value = value;
+    }
     return ok;
 }
 
@@ -140,6 +164,7 @@ unsigned long Registry::read_unsigned(const wxString& key, unsigned long fallbac
 bool Registry::close_shared()
 {
     const bool ok = schreibe_Einstellungen();
+    vergiss_letzten();
     delete g_config;
     g_config = nullptr;
     g_config_scope = 0;

@@ -163,3 +163,47 @@ TEST_F(RegistryFiles, MaxElementsEmptyIs500)
     Registry().write_string("max_anz_element_Pontor_Seite", "800");
     EXPECT_EQ(Registry().read_unsigned("max_anz_element_Pontor_Seite", 500), 800u);
 }
+
+// A value written again after the settings were written out, closed or the
+// scope switched reaches the file anew: here the file was changed behind the
+// program's back in between, and the second write puts the value back.
+TEST_F(RegistryFiles, AValueWrittenAgainAfterTheFileWasWrittenReachesItAnew)
+{
+    struct Fall
+    {
+        const char* name;
+        void (*dazwischen)();
+    };
+    const Fall faelle[] = {
+        {"written out", [] { Registry::flush_shared(); }},
+        {"closed", [] { Registry::close_shared(); }},
+        {"scope switched", [] { Registry("HKLM").read_string("lang"); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Registry::set_file_paths(user, system);
+        EXPECT_TRUE(Registry().write_string("Format_Ueb_Typ", ""));
+        f.dazwischen();
+        EXPECT_EQ(hvtest::read_file(user), "lang=de\nFormat_Ueb_Typ=\n");
+        tmp.write("user.ini", "lang=de\nFormat_Ueb_Typ=Button\n");
+        EXPECT_TRUE(Registry().write_string("Format_Ueb_Typ", ""));
+        Registry::close_shared();
+        EXPECT_EQ(hvtest::read_file(user), "lang=de\nFormat_Ueb_Typ=\n");
+        tmp.write("user.ini", "lang=de\n");
+    }
+}
+
+// The same value twice in a row, then others between: each write is in the file.
+TEST_F(RegistryFiles, RepeatedAndAlternatingWritesKeepTheLastValue)
+{
+    Registry reg;
+    EXPECT_TRUE(reg.write_string("Format_Ueb_Typ", "Linie"));
+    EXPECT_TRUE(reg.write_string("Format_Ueb_Typ", "Linie"));
+    EXPECT_TRUE(reg.write_string("Format_Ueb_Width", "12"));
+    EXPECT_TRUE(reg.write_string("Format_Ueb_Typ", ""));
+    EXPECT_TRUE(reg.write_string("Format_Ueb_Typ", "Linie"));
+    EXPECT_TRUE(reg.write_string("Format_Ueb_Width", "12"));
+    EXPECT_EQ(reg.read_string("Format_Ueb_Typ"), "Linie");
+    Registry::close_shared();
+    EXPECT_EQ(hvtest::read_file(user), "lang=de\nFormat_Ueb_Typ=Linie\nFormat_Ueb_Width=12\n");
+}

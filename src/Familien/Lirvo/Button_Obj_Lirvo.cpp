@@ -34,7 +34,7 @@ const Zusammensetzung<K> K::zusammensetzung(
 
 Button_Obj_Lirvo::Button_Obj_Lirvo()
 {
-    Bezeichnung = "Button";
+    Bezeichnung = wxS("Button");
     x_r = x_l + 250;
     y_u = y_o + 30;
     align = 2;

@@ -23,7 +23,7 @@ bool hat_Wertoptionen(int dev_id)
 
 CAN_Obj::CAN_Obj()
 {
-    Bezeichnung = "Wert";
+    Bezeichnung = wxS("Wert");
     y_u = y_o + 20;
 }
 

@@ -29,7 +29,7 @@ const Zusammensetzung<CAN_Text> CAN_Text::zusammensetzung(Objektklasse<CAN_Text>
 
 ZUSAMMENSETZUNG_KLASSE_FORMEN(CAN_Text)
 
-CAN_Text::CAN_Text() : Objekt(0, 0, 50, 50, "Text", nullptr)
+CAN_Text::CAN_Text() : Objekt(0, 0, 50, 50, wxS("Text"), nullptr)
 {
 }
 

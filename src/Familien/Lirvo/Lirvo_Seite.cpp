@@ -34,8 +34,7 @@ Anzeigeseite* lade_Lirvo_Seite(const Seitenelement& e)
     long uid = -1;
     if (!(e.element->GetAttribute("UID", &text) && !text.empty() && text.ToLong(&uid)))
         uid = -1;
-    auto* s = new Lirvo_Seite(wxDefaultPosition, e.familienzahl + 1, e.projekt, int(uid));
-    s->set_Name(name);
+    auto* s = new Lirvo_Seite(wxDefaultPosition, e.familienzahl + 1, e.projekt, int(uid), name);
     unsigned long nr = 0;
     if (e.element->GetAttribute("SeitenNr", &text) && text.ToULong(&nr))
         s->set_SeitenNr(int(nr));
@@ -80,7 +79,12 @@ int Lirvo_Seite::get_Seitentyp()
 }
 
 Lirvo_Seite::Lirvo_Seite(const wxPoint& pos, int seiten_nr, Projekt* p, int uid)
-    : Anzeigeseite(pos, wxSize(1024, 768), p)
+    : Lirvo_Seite(pos, seiten_nr, p, uid, wxString::Format(lirvo_eintrag.familie().seitenname, seiten_nr))
+{
+}
+
+Lirvo_Seite::Lirvo_Seite(const wxPoint& pos, int seiten_nr, Projekt* p, int uid, const wxString& name)
+    : Anzeigeseite(pos, wxSize(1024, 768), p, name)
 {
     set_Zoom(1.0);
     set_Groesse(1024, 768);
@@ -89,7 +93,6 @@ Lirvo_Seite::Lirvo_Seite(const wxPoint& pos, int seiten_nr, Projekt* p, int uid)
     SeitenNr = seiten_nr;
     passwort.clear();
     UID = uid;
-    Name = wxString::Format(lirvo_eintrag.familie().seitenname, SeitenNr);
 }
 
 Lirvo_Seite::~Lirvo_Seite() = default;

@@ -18,6 +18,8 @@ class Lirvo_Seite : public Anzeigeseite
 public:
     // Page number among the project's touch pages (from 1), page ID (-1 none).
     Lirvo_Seite(const wxPoint& pos, int seiten_nr, Projekt* projekt, int uid);
+    // The same with its name given (a page read from its file).
+    Lirvo_Seite(const wxPoint& pos, int seiten_nr, Projekt* projekt, int uid, const wxString& name);
     ~Lirvo_Seite() override;
 
     // ---- identity and capacity ----
