@@ -6,7 +6,6 @@
 #include "Objekt/Aenderung.h"
 #include "Objekt/CAN_attributes.h"
 #include "Objekt/Gruppe_Obj.h"
-#include "Objekt/Klassenzugehoerigkeit.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Objektliste.h"
@@ -649,8 +648,7 @@ void Anzeigeseite::dissolve_temp_Gruppe()
     Objektliste* L = aktuelle_Liste;
     int i = 0;
     for (Objekt* o = L->first; o; o = o->get_next(), ++i) {
-        auto* g = ist_von<Gruppe_Obj>(o) ? dynamic_cast<Gruppe_Obj*>(o) : nullptr;
-        if (g && g->get_IsTemp() <= 2) {
+        if (Gruppe_Obj* g = as_temp_group(o)) {
             g->ungroup(L->first);
             L->remove_Objekt(i, true);
             L->sort_Objekte();

@@ -75,21 +75,20 @@ void Webseiteneinstellungen::schreibe_Seitenelement(XmlZiel element, const char*
                                                     int seiten_nr, const wxSize& aufloesung, int uid, Objekt* erstes,
                                                     const wxString& projektordner, Vorlagendaten* vorlage) const
 {
-    const auto zahl = [](int v) { return dezimal(v); };
     element->AddAttribute("Typ", typ);
     element->AddAttribute("Name", name);
     element->AddAttribute("Titel", Titel);
     element->AddAttribute("Grafikpfad", Grafikpfad);
     element->AddAttribute("Refresh_Link", Refresh_Link);
-    element->AddAttribute("Grafikpfad_amQuendel", zahl(Grafikpfad_amQuendel));
-    element->AddAttribute("Refresh_Zeit", zahl(Refresh_Zeit));
-    element->AddAttribute("SeitenNr", zahl(seiten_nr));
-    element->AddAttribute("Grafik_Format", zahl(Grafik_Format));
+    add_xml_int(element, "Grafikpfad_amQuendel", Grafikpfad_amQuendel);
+    add_xml_int(element, "Refresh_Zeit", Refresh_Zeit);
+    add_xml_int(element, "SeitenNr", seiten_nr);
+    add_xml_int(element, "Grafik_Format", Grafik_Format);
     element->AddAttribute("Hintergr_lokal", Hintergr_lokal);
-    element->AddAttribute("Resolution_X", zahl(aufloesung.x));
-    element->AddAttribute("Resolution_Y", zahl(aufloesung.y));
-    element->AddAttribute("Transparent", zahl(Transparent));
-    element->AddAttribute("UID", zahl(uid));
+    add_xml_int(element, "Resolution_X", aufloesung.x);
+    add_xml_int(element, "Resolution_Y", aufloesung.y);
+    add_xml_int(element, "Transparent", Transparent);
+    add_xml_int(element, "UID", uid);
     save_Objekte_xml(erstes, element.neues_Element("Objekte"), projektordner, vorlage);
 }
 

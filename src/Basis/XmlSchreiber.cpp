@@ -244,9 +244,10 @@ public:
 
     // An element's end after its children: a line of its own unless the last
     // child was text.
+    bool vor_Ende(int einzug, bool nach_text) { return schritt < 0 || nach_text || zeilenanfang(einzug); }
     bool ende(const wxString& name, int einzug, bool nach_text)
     {
-        if (schritt >= 0 && !nach_text && !zeilenanfang(einzug))
+        if (!vor_Ende(einzug, nach_text))
             return false;
         puffer.ascii("</");
         if (!schreibe(puffer, name, Art::roh))
@@ -256,10 +257,7 @@ public:
     }
 
     // Before a child that is no text: its line.
-    bool vor_kind(const wxXmlNode* kind, int einzug)
-    {
-        return schritt < 0 || kind->GetType() == wxXML_TEXT_NODE || zeilenanfang(einzug + schritt);
-    }
+    bool vor_kind(bool text, int einzug) { return schritt < 0 || text || zeilenanfang(einzug + schritt); }
 
     const int schritt;
 
@@ -285,12 +283,10 @@ public:
         for (int32_t c = k.erstes_kind; c >= 0; c = b.knoten[size_t(c)].naechstes) {
             const XmlBaum::Knoten& kind = b.knoten[size_t(c)];
             nach_text = kind.fremd && kind.fremd->GetType() == wxXML_TEXT_NODE;
-            if (schritt >= 0 && !nach_text && !zeilenanfang(einzug + schritt))
-                return false;
-            if (!baum_element(b, c, einzug + schritt))
+            if (!vor_kind(nach_text, einzug) || !baum_element(b, c, einzug + schritt))
                 return false;
         }
-        if (schritt >= 0 && !nach_text && !zeilenanfang(einzug))
+        if (!vor_Ende(einzug, nach_text))
             return false;
         puffer.ascii("</");
         puffer.ascii(b.bytes.data() + k.name.anfang, k.name.laenge);
@@ -311,7 +307,7 @@ private:
         puffer.ascii(">");
         const wxXmlNode* letztes = nullptr;
         for (; kind; kind = kind->GetNext()) {
-            if (!vor_kind(kind, einzug) || !knoten(kind, einzug + schritt))
+            if (!vor_kind(kind->GetType() == wxXML_TEXT_NODE, einzug) || !knoten(kind, einzug + schritt))
                 return false;
             letztes = kind;
         }
@@ -402,7 +398,7 @@ struct XmlStrom::Innen
             puffer.ascii(">");
         o.mit_kindern = true;
         o.nach_text = text;
-        return w.schritt < 0 || text || w.zeilenanfang(einzug(offen.size() - 1) + w.schritt);
+        return w.vor_kind(text, einzug(offen.size() - 1));
     }
     // After a node, beside the root: the line end.
     bool nach()

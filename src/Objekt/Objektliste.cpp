@@ -8,19 +8,19 @@
 #include <wx/intl.h>
 #include <algorithm>
 
+Gruppe_Obj* as_temp_group(Objekt* obj)
+{
+    // The class test once per class: it runs for every object a page reads and saves.
+    Gruppe_Obj* g = ist_von<Gruppe_Obj>(obj) ? dynamic_cast<Gruppe_Obj*>(obj) : nullptr;
+    return g && g->get_IsTemp() <= 2 ? g : nullptr;
+}
+
 namespace {
 int max_undo = Objektliste::max_Undo_Schritte_Standard;
 
 ObjVerzSchnittstelle* directory_of(Seitenschnittstelle* seite)
 {
     return seite ? seite->get_ObjVerz_Model() : nullptr;
-}
-
-Gruppe_Obj* as_temp_group(Objekt* obj)
-{
-    // The class test once per class: it runs for every object a page reads.
-    Gruppe_Obj* g = ist_von<Gruppe_Obj>(obj) ? dynamic_cast<Gruppe_Obj*>(obj) : nullptr;
-    return g && g->get_IsTemp() <= 2 ? g : nullptr;
 }
 
 // The order sort_Objekte gives: each place in turn exchanges its object for the

@@ -6,8 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+class Gruppe_Obj;
 class Objekt;
 class Seitenschnittstelle;
+
+// The object as the temporary group a selection of several makes, else null.
+Gruppe_Obj* as_temp_group(Objekt* obj);
 
 class Objektliste
 {

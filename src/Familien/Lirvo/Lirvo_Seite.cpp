@@ -179,8 +179,8 @@ void Lirvo_Seite::save_xml(const wxString& projektordner, XmlZiel element, int, 
     element->AddAttribute("Typ", "Lirvo_Seite");
     element->AddAttribute("Name", Name);
     element->AddAttribute("passwort", passwort);
-    element->AddAttribute("SeitenNr", dezimal(SeitenNr));
-    element->AddAttribute("UID", dezimal(UID));
+    add_xml_int(element, "SeitenNr", SeitenNr);
+    add_xml_int(element, "UID", UID);
     element->AddAttribute("Hintergrund_als_PIC", "JA");
     save_Objekte_xml(aktuelle_Liste->first, element.neues_Element("Objekte"), projektordner, vorlage);
 }

@@ -130,10 +130,10 @@ void Oriel_Mon_Seite::save_xml(const wxString& projektordner, XmlZiel element, i
     // original has gone.
     element->AddAttribute("Filename", wxString::Format("/Oriel_Monitoring/Schema %d/", position) + Name + ".png");
     element->AddAttribute("Systemnr", Systemnr);
-    element->AddAttribute("Refresh_Zeit", wxString::Format("%d", Refresh_Zeit));
+    add_xml_int(element, "Refresh_Zeit", Refresh_Zeit);
     element->AddAttribute("String_Ein", String_Ein);
     element->AddAttribute("String_Aus", String_Aus);
-    element->AddAttribute("UID", wxString::Format("%d", UID));
+    add_xml_int(element, "UID", UID);
     save_Objekte_xml(aktuelle_Liste->first, element.neues_Element("Objekte"), projektordner, vorlage);
 }
 

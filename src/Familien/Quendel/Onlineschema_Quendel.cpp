@@ -401,9 +401,9 @@ void Onlineschema_Quendel::save_xml(const wxString& projektordner, XmlZiel eleme
     element->AddAttribute("Filename", wxString::Format("/Onlineschema_Quendel/Schema %d/", position) +
                                           Dateiname(Hintergrund_Datei));
     element->AddAttribute("Refresh_Link", Refresh_Link);
-    element->AddAttribute("Grafikpfad_amQuendel", wxString::Format("%d", Grafikpfad_amQuendel));
-    element->AddAttribute("Refresh_Zeit", wxString::Format("%d", Refresh_Zeit));
-    element->AddAttribute("UID", wxString::Format("%d", UID));
+    add_xml_int(element, "Grafikpfad_amQuendel", Grafikpfad_amQuendel);
+    add_xml_int(element, "Refresh_Zeit", Refresh_Zeit);
+    add_xml_int(element, "UID", UID);
     save_Objekte_xml(aktuelle_Liste->first, element.neues_Element("Objekte"), projektordner, vorlage);
 }
 

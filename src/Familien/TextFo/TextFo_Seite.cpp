@@ -114,7 +114,7 @@ void TextFo_Seite::save_xml(const wxString& projektordner, XmlZiel element, int,
     dissolve_temp_Gruppe();
     element->AddAttribute("Typ", "TextFo_Seite");
     element->AddAttribute("Name", Name);
-    element->AddAttribute("SeitenNr", wxString::Format("%d", SeitenNr));
-    element->AddAttribute("UID", wxString::Format("%d", UID));
+    add_xml_int(element, "SeitenNr", SeitenNr);
+    add_xml_int(element, "UID", UID);
     save_Objekte_xml(aktuelle_Liste->first, element.neues_Element("Objekte"), projektordner, vorlage);
 }
