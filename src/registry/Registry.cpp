@@ -148,11 +148,10 @@ bool Registry::write_string(const wxString& key, const wxString& value)
     // The value the file held when it was read: writing it changes nothing
     // the file would be written for (a batch run whose settings are as it
     // leaves them writes no file).
-    if (g_config_scope == USER && !g_ausgeschrieben && g_config->HasEntry("/" + key) &&
-        g_config->Read("/" + key, wxString()) == value)
-        return true;
-    const bool ok = g_config->Write("/" + key, value);
-    g_geaendert = g_geaendert || (ok && g_config_scope == USER);
+    const bool schon_da = g_config_scope == USER && !g_ausgeschrieben && g_config->HasEntry("/" + key) &&
+                          g_config->Read("/" + key, wxString()) == value;
+    const bool ok = schon_da || g_config->Write("/" + key, value);
+    g_geaendert = g_geaendert || (ok && !schon_da && g_config_scope == USER);
     g_letzter.gueltig = ok;
     if (ok) {
         g_letzter.key = key;
