@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace Kommandozeile_guitest {
@@ -244,6 +245,37 @@ TEST(CommandLineRun, LoadSaveOfAGoodProjectWritesNothing)
     const RunResult r = run_program(home, "-ls " + q(datei));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
+}
+
+// A batch run whose settings already hold every value it writes leaves the
+// settings file as it was: the same file with the same bytes, not one written
+// anew; the first run, which adds what the file lacks, writes it.
+TEST(CommandLineRun, LoadSaveLeavesSettingsThatHoldWhatItWritesAsTheyWere)
+{
+    auto knoten = [](const wxString& pfad) {
+        struct stat st;
+        return ::stat(pfad.fn_str(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    hvtest::TempDir home;
+    const wxString einstellungen = home.write(".HV-Vazarizi", "lang=de\nexport_on_save=0\n");
+    const ino_t anfangs = knoten(einstellungen);
+    std::string nach_dem_ersten;
+    ino_t erster = 0;
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        const wxString datei = home.write("p/demo/demo.xml", PROJEKT);
+        const RunResult r = run_program(home, "-c --load_save " + q(datei), false);
+        EXPECT_EQ(r.status, 0) << lauf << "\n" << r.err;
+        EXPECT_NE(hvtest::read_file(datei), PROJEKT) << lauf;
+        if (lauf == 0) {
+            nach_dem_ersten = hvtest::read_file(einstellungen);
+            erster = knoten(einstellungen);
+        }
+    }
+    EXPECT_NE(erster, anfangs);
+    EXPECT_EQ(nach_dem_ersten.rfind("lang=de\nexport_on_save=0\n", 0), 0u) << nach_dem_ersten;
+    EXPECT_NE(nach_dem_ersten, "lang=de\nexport_on_save=0\n");
+    EXPECT_EQ(knoten(einstellungen), erster);
+    EXPECT_EQ(hvtest::read_file(einstellungen), nach_dem_ersten);
 }
 
 // With the English interface the function-data messages of "-g" are English too.

@@ -1,11 +1,13 @@
 #include "Trees/Spezialobjekte.h"
 #include "Basis/Datenverzeichnis.h"
+#include "Basis/Dateistand.h"
 #include "Basis/uebersetzt.h"
 #include "Objekt/Objekt.h"
 #include "Trees/Definitionsdateien.h"
 #include "Trees/myTrees.h"
 #include "Verschlusselung/CryptTextFile.h"
 #include <wx/intl.h>
+#include <mutex>
 
 bool parse_Spezialobjekt(const wxString& zeile, Spezialobjekt& z)
 {
@@ -32,22 +34,63 @@ namespace {
     wxTRANSLATE("Softwarestand Anzeige"), wxTRANSLATE("Busknoten Anzeige")};
 }  // namespace
 
+namespace {
+// The file as it was read last, its names as the file gives them: the trees
+// of a project read the same file of the data directory one after another.
+struct Gelesene_Spezialobjekte
+{
+    std::mutex sperre;  // guards everything below
+    wxString pfad;
+    Dateistand stand;
+    std::vector<Spezialobjekt> objekte;
+    int lesungen = 0;
+};
+
+Gelesene_Spezialobjekte& gelesen()
+{
+    static Gelesene_Spezialobjekte g;
+    return g;
+}
+}  // namespace
+
+int Spezialobjekte_Lesungen()
+{
+    Gelesene_Spezialobjekte& g = gelesen();
+    const std::lock_guard<std::mutex> lock(g.sperre);
+    return g.lesungen;
+}
+
 const char* lies_Spezialobjekte(const wxString& pfad, std::vector<Spezialobjekt>& objekte)
 {
-    CryptTextFile datei;
-    try {
-        datei.open(pfad, wxString(), 0);
-    } catch (const char* fehler) {
-        return fehler;
-    }
-    wxString zeile = datei.get_first_line();
-    const int n = datei.get_line_count();
-    for (int i = 0; i < n; ++i, zeile = datei.get_next_line()) {
-        Spezialobjekt z;
-        if (!zeile.empty() && parse_Spezialobjekt(zeile, z)) {
-            z.name = wxGetTranslation(z.name);
-            objekte.push_back(z);
+    Gelesene_Spezialobjekte& g = gelesen();
+    const std::lock_guard<std::mutex> lock(g.sperre);
+    const Dateistand stand = Dateistand::von(pfad);
+    // A file written just now may be written again within the same tick of
+    // the change time: it is read each time.
+    if (pfad != g.pfad || stand != g.stand || stand.ist_frisch()) {
+        g.pfad.clear();
+        g.objekte.clear();
+        CryptTextFile datei;
+        ++g.lesungen;
+        try {
+            datei.open(pfad, wxString(), 0);
+        } catch (const char* fehler) {
+            return fehler;
         }
+        wxString zeile = datei.get_first_line();
+        const int n = datei.get_line_count();
+        for (int i = 0; i < n; ++i, zeile = datei.get_next_line()) {
+            Spezialobjekt z;
+            if (!zeile.empty() && parse_Spezialobjekt(zeile, z))
+                g.objekte.push_back(z);
+        }
+        g.pfad = pfad;
+        g.stand = stand;
+    }
+    // The names in the language of this moment.
+    for (Spezialobjekt z : g.objekte) {
+        z.name = wxGetTranslation(z.name);
+        objekte.push_back(z);
     }
     return nullptr;
 }

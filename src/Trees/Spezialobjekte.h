@@ -19,9 +19,13 @@ struct Spezialobjekt
 };
 bool parse_Spezialobjekt(const wxString& zeile, Spezialobjekt& ziel);
 // The special objects of the file, read as plain text; lines too short for
-// their columns or with fields that are no hex digits are skipped. Null when
-// the file was read, else the reader's failure text.
+// their columns or with fields that are no hex digits are skipped; the names
+// in the language of the call. Null when the file was read, else the reader's
+// failure text. The file last read is read again only when it was written or
+// replaced since (or just now, which its state cannot tell apart).
 const char* lies_Spezialobjekte(const wxString& pfad, std::vector<Spezialobjekt>& objekte);
+// How often lies_Spezialobjekte has read a file.
+int Spezialobjekte_Lesungen();
 // Appends the bold branch "Spezialobjekte" (picture `bild`) under the tree's
 // root from the tree's special-objects file in the data directory: an item a
 // special object, carrying what `wert` makes of it under its designation, with

@@ -34,6 +34,11 @@ void vergiss_letzten()
     g_letzter.gueltig = false;
 }
 
+// The shared object has written its file since it read it: from then on a
+// value it holds may no longer be the file's (it may have been changed behind
+// the program's back), and every write goes out again.
+bool g_ausgeschrieben = false;
+
 // The file a settings file kept as a symbolic link (into a folder of dotfiles)
 // stands for: the links followed to the first name that is none, or that does
 // not exist yet. The link stays as the user made it; its target is replaced.
@@ -84,6 +89,7 @@ bool schreibe_Einstellungen()
         fehler = neu.fehler();
     }
     g_geaendert = !ok;
+    g_ausgeschrieben = true;
     if (!ok) {
         // The object keeps its changes for the next write; deleting it writes nothing.
         g_config->DisableAutoSave();
@@ -121,6 +127,7 @@ bool Registry::open_config()
     // without expanding "$NAME" or "%NAME%" into environment variables.
     g_config->SetExpandEnvVars(false);
     g_config_scope = scope;
+    g_ausgeschrieben = false;
     ++g_creations;
     return true;
 }
@@ -138,8 +145,13 @@ bool Registry::write_string(const wxString& key, const wxString& value)
         return false;
     if (g_letzter.gueltig && g_letzter.key == key && g_letzter.value == value)
         return true;
-    const bool ok = g_config->Write("/" + key, value);
-    g_geaendert = g_geaendert || (ok && g_config_scope == USER);
+    // The value the file held when it was read: writing it changes nothing
+    // the file would be written for (a batch run whose settings are as it
+    // leaves them writes no file).
+    const bool schon_da = g_config_scope == USER && !g_ausgeschrieben && g_config->HasEntry("/" + key) &&
+                          g_config->Read("/" + key, wxString()) == value;
+    const bool ok = schon_da || g_config->Write("/" + key, value);
+    g_geaendert = g_geaendert || (ok && !schon_da && g_config_scope == USER);
     g_letzter.gueltig = ok;
     if (ok) {
         g_letzter.key = key;

@@ -207,3 +207,34 @@ TEST_F(RegistryFiles, RepeatedAndAlternatingWritesKeepTheLastValue)
     Registry::close_shared();
     EXPECT_EQ(hvtest::read_file(user), "lang=de\nFormat_Ueb_Typ=Linie\nFormat_Ueb_Width=12\n");
 }
+
+// Values the file already holds, written again before anything was written
+// out, leave the file as it is (the same file, not one written anew); one
+// value that differs writes it.
+TEST_F(RegistryFiles, ValuesTheFileHoldsWrittenAgainWriteNoFile)
+{
+    auto knoten = [](const wxString& pfad) {
+        struct stat st;
+        return ::stat(pfad.fn_str(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const std::string inhalt = "lang=de\n# eigene Zeile\nFormat_Ueb_Typ=\nAnzahlBackups=0\n";
+    tmp.write("user.ini", inhalt);
+    const ino_t vorher = knoten(user);
+    ASSERT_NE(vorher, ino_t(0));
+    {
+        Registry reg;
+        EXPECT_TRUE(reg.write_string("Format_Ueb_Typ", ""));
+        EXPECT_TRUE(reg.write_string("lang", "de"));
+        EXPECT_TRUE(reg.write_string("AnzahlBackups", "0"));
+        EXPECT_EQ(reg.read_string("AnzahlBackups"), "0");
+    }
+    EXPECT_TRUE(Registry::close_shared());
+    EXPECT_EQ(knoten(user), vorher);
+    EXPECT_EQ(hvtest::read_file(user), inhalt);
+
+    EXPECT_TRUE(Registry().write_string("lang", "de"));
+    EXPECT_TRUE(Registry().write_string("AnzahlBackups", "3"));
+    EXPECT_TRUE(Registry::close_shared());
+    EXPECT_NE(knoten(user), vorher);
+    EXPECT_EQ(hvtest::read_file(user), "lang=de\n# eigene Zeile\nFormat_Ueb_Typ=\nAnzahlBackups=3\n");
+}
