@@ -641,7 +641,13 @@ int LirvoApp::open_pending_files()
     // Opening may yield and let a hand-over add files; work on a copy.
     const wxArrayString files = pending_files;
     pending_files.Clear();
-    for (const wxString& entry : files) {
+    for (size_t i = 0; i < files.size(); ++i) {
+        // Between two files the window shows the one opened first. After the
+        // last the main loop paints it: a yield there disabled and enabled
+        // every window, and the toolkit styled each of them anew both times.
+        if (i > 0)
+            wxSafeYield();
+        const wxString& entry = files[i];
         wxFileName fn(entry);
         if (!entry.empty() && fn.IsOk() && fn.FileExists()) {
             fn.MakeAbsolute();
@@ -651,7 +657,6 @@ int LirvoApp::open_pending_files()
         } else {
             show_not_opened(entry);
         }
-        wxSafeYield();
     }
     return opened;
 }

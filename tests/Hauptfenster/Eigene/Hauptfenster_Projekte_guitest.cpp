@@ -479,6 +479,71 @@ TEST_F(MainWindowProjects, AnOpeningProjectIsPaintedWhenTheWindowIsIdleAgain)
 }
 
 namespace {
+// Touch pages of these names, numbered in this order.
+std::string touchseiten(const std::vector<const char*>& namen)
+{
+    std::string s;
+    for (size_t i = 0; i < namen.size(); ++i) {
+        const std::string k = std::to_string(i), n = std::to_string(i + 1);
+        s += "<Seite_" + k + " Typ=\"Lirvo_Seite\" Name=\"" + namen[i] + "\" passwort=\"\" SeitenNr=\"" + n +
+             "\" UID=\"" + n + "\" Hintergrund_als_PIC=\"JA\"><Objekte/></Seite_" + k + ">";
+    }
+    return s;
+}
+}  // namespace
+
+// Projects handed over are opened one after the other; the window shows each
+// but the last in a yield between them, with every window disabled, and the
+// last once the main loop has it again. The page list is then complete and
+// in the pages' order, its first page's entry selected.
+TEST_F(MainWindowProjects, TheLastProjectHandedOverIsShownByTheMainLoopWithTheWindowEnabled)
+{
+    const std::vector<const char*> seiten = {"Kessel", "Anlage", "Zentrale"};
+    const wxString halle = tmp.write("p/Halle/Halle.xml", projekt_mit_seiten(touchseite("Halle")));
+    const wxString anlage = tmp.write("p/Anlage/Anlage.xml", projekt_mit_seiten(touchseiten(seiten)));
+    struct Fall
+    {
+        wxString dateien;  // as handed over
+        int projekte;
+        bool vorher;  // an event queued before was handled before the opening returned,
+        bool frei;    // with the window enabled
+    };
+    const Fall faelle[] = {{anlage, 1, false, true}, {halle + "|" + anlage, 2, true, false}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.dateien);
+        Hauptfenster_mein* fenster = new Hauptfenster_mein(nullptr);
+        fenster->SetSize(1000, 700);
+        fenster->Show();
+        bool behandelt = false, frei = false;
+        fenster->CallAfter([&] {
+            behandelt = true;
+            frei = fenster->IsEnabled();
+        });
+        pHauptfenster = fenster;
+        wxGetApp().set_pending_files(f.dateien);
+        wxCommandEvent abgabe(EVT_OPEN_PENDING, ID_OPEN_PENDING);
+        wxGetApp().on_open_files(abgabe);
+        EXPECT_EQ(behandelt, f.vorher);
+        hvtest::pump_events();
+        pHauptfenster = nullptr;
+        EXPECT_TRUE(behandelt);
+        EXPECT_EQ(frei, f.frei);
+        EXPECT_TRUE(fenster->IsEnabled());
+        EXPECT_EQ(fenster->get_Projektverwaltung()->count_Projekte(), f.projekte);
+        Anzeigeseite* seite = fenster->get_aktuelle_Seite();
+        EXPECT_EQ(seite ? seite->get_Name() : wxString(), "Kessel");
+        wxListCtrl* liste = fenster->teile().seitenliste;
+        std::vector<wxString> eintraege;
+        for (int k = 0; k < liste->GetItemCount(); ++k)
+            eintraege.push_back(liste->GetItemText(k));
+        EXPECT_EQ(eintraege, (std::vector<wxString>{"Neue Seite", "Kessel", "Anlage", "Zentrale"}));
+        EXPECT_EQ(liste->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 1);
+        fenster->Destroy();
+        hvtest::pump_events();
+    }
+}
+
+namespace {
 // What the window showed while a message or dialog of an opening project was up.
 struct Stand
 {
