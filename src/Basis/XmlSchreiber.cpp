@@ -46,6 +46,11 @@ public:
         ascii(s, N - 1);
     }
 
+    void reserviere(size_t n)
+    {
+        if (n > daten.size())
+            daten.resize(n);
+    }
     // Drops the room not used.
     void abschliessen() { daten.resize(groesse); }
 
@@ -465,6 +470,11 @@ bool XmlStrom::schliesse()
     return i.gut;
 }
 
+void XmlStrom::reserviere(size_t n)
+{
+    innen->puffer.reserviere(n);
+}
+
 bool XmlStrom::fertig(std::vector<uint8_t>& aus)
 {
     Innen& i = *innen;
@@ -614,12 +624,18 @@ void XmlZiel::schliesse_Attribut(const uint8_t* anfang, const uint8_t* ende)
     k.letztes_attribut = i;
 }
 
-void XmlZiel::schreibe_Attribut(const char* name, size_t name_laenge, const char* wert, size_t wert_laenge)
+void XmlZiel::schreibe_Attribut(const char* name, size_t name_laenge, const char* wert, size_t wert_laenge,
+                                bool ziffern)
 {
     uint8_t* const anfang = baum->platz(name_laenge + 4 + 6 * wert_laenge);
     uint8_t* p = anfang;
     beginne_Attribut(p, name, name_laenge);
-    schreibe_Bytes_in(p, wert, wert_laenge);
+    if (ziffern) {
+        std::memcpy(p, wert, wert_laenge);
+        p += wert_laenge;
+    } else {
+        schreibe_Bytes_in(p, wert, wert_laenge);
+    }
     *p++ = '"';
     schliesse_Attribut(anfang, p);
 }
@@ -734,7 +750,7 @@ void XmlZiel::add_int(Asciiname name, long wert)
         wx->AddAttribute(wxString::FromAscii(name.text, name.laenge), wxString(p, size_t(ende - p)));
         return;
     }
-    schreibe_Attribut(name.text, name.laenge, p, size_t(ende - p));
+    schreibe_Attribut(name.text, name.laenge, p, size_t(ende - p), true);
 }
 
 void XmlZiel::add_int(const wxString& name, long wert)

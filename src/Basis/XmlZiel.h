@@ -136,7 +136,9 @@ private:
     // element's attributes.
     void schliesse_Attribut(const uint8_t* anfang, const uint8_t* ende);
     // The same for names and values of ASCII characters or UTF-8 bytes.
-    void schreibe_Attribut(const char* name, size_t name_laenge, const char* wert, size_t wert_laenge);
+    // Escaped unless `ziffern`, a number's digits that need none.
+    void schreibe_Attribut(const char* name, size_t name_laenge, const char* wert, size_t wert_laenge,
+                           bool ziffern = false);
     XmlZiel neues_Element(const char* name, size_t laenge, const char* nummer, size_t ziffern);
 
     wxXmlNode* wx = nullptr;

@@ -157,7 +157,9 @@ void schreibe_xml(XmlZiel element, const Feldname& name, const Schriftwert& wert
 
 void schreibe_xml(XmlZiel element, const Feldname& name, const Link_PW_Digest& wert)
 {
-    setze(element, name, digest_to_hex(wert));
+    char hex[128];
+    digest_hex_in(wert, hex);
+    setze_ascii(element, name, hex, sizeof hex);
 }
 
 void lies_xml(XmlKnoten element, const char* name, int32_t& ziel)

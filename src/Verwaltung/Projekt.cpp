@@ -268,6 +268,9 @@ bool Projekt::save_xml(const wxString& neuer_pfad, Fortschrittsgeber* fortschrit
     // elements (one page's for the pages) exist at a time. A failed write
     // shows in fertig.
     XmlStrom strom(2);
+    // The file replaced is about as large as the new one.
+    if (const wxULongLong alt = wxFileName::GetSize(get_Projektdatei()); alt != wxInvalidSize)
+        strom.reserviere(size_t(alt.GetValue() + alt.GetValue() / 8 + 4096));
     {
         wxXmlNode root(wxXML_ELEMENT_NODE, "HV-Lirvo");
         root.AddAttribute("Version", "1.4");

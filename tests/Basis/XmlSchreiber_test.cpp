@@ -536,6 +536,26 @@ TEST(XmlZiel, NarrowNamesAndNumbersAsTheToolkitNodeTakesThem)
     }
 }
 
+TEST(XmlStrom, RoomMadeAtOnceChangesNoByte)
+{
+    // Room for less than the document, for about as much and for far more.
+    wxXmlNode e(wxXML_ELEMENT_NODE, "e");
+    for (int i = 0; i < 300; ++i)
+        e.AddChild(new wxXmlNode(wxXML_ELEMENT_NODE, "k"));
+    std::string erwartet = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<e>";
+    for (int i = 0; i < 300; ++i)
+        erwartet += "\n  <k/>";
+    erwartet += "\n</e>\n";
+    for (const size_t raum : {size_t(0), size_t(10), erwartet.size(), size_t(1) << 20}) {
+        SCOPED_TRACE(raum);
+        XmlStrom strom(2);
+        strom.reserviere(raum);
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(strom.knoten(e) && strom.fertig(bytes));
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), erwartet);
+    }
+}
+
 TEST(XmlBaum, AttributesBesideChildrenAndNumberedNames)
 {
     // An element's attributes written before, between and after its

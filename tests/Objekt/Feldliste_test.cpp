@@ -113,6 +113,7 @@ struct Schreibprobe
     wxString text;
     int32_t zahl = 0;
     uint32_t wort = 0;
+    Link_PW_Digest digest = link_password_digest("x");
 };
 
 const Feld<Schreibprobe> schreibprobe_felder[] = {
@@ -120,6 +121,7 @@ const Feld<Schreibprobe> schreibprobe_felder[] = {
     {"text", &Schreibprobe::text},
     {"zahl", &Schreibprobe::zahl},
     {"wort", &Schreibprobe::wort},
+    {"digest", &Schreibprobe::digest},
 };
 const Feldliste<Schreibprobe> schreibprobe_liste(schreibprobe_felder);
 
@@ -151,7 +153,8 @@ TEST(Feldliste, TreeAndToolkitNodeGetTheSameBytesOfEveryKind)
         schreibprobe_liste.save_xml(baum.neue_Wurzel("e"), f.probe);
         const std::string bytes = hvtest::geschriebene_Bytes(baum);
         EXPECT_EQ(bytes, hvtest::geschriebene_Bytes(knoten));
-        EXPECT_EQ(bytes, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<e" + f.erwartet + "/>\n");
+        EXPECT_EQ(bytes, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<e" + f.erwartet + " digest=\"" +
+                             std::string(digest_to_hex(f.probe.digest).utf8_str()) + "\"/>\n");
     }
 }
 
