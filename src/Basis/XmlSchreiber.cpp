@@ -562,6 +562,7 @@ void XmlBaum::leere()
     for (const Knoten& k : knoten)
         delete k.fremd;
     belegt = 0;
+    offen = -1;
     knoten.clear();
     attribute.clear();
     fehler = false;
@@ -602,26 +603,27 @@ XmlZiel XmlBaum::neue_Wurzel(const char* vorsilbe, long nummer)
 void XmlZiel::schliesse_Attribut(const uint8_t* anfang, const uint8_t* ende)
 {
     XmlBaum& b = *baum;
-    const XmlBaum::Stueck text{uint32_t(b.stelle(anfang)), uint32_t(ende - anfang)};
+    const size_t von = b.stelle(anfang);
     b.belegt = b.stelle(ende);
-    XmlBaum::Knoten& k = b.knoten[size_t(index)];
-    if (k.letztes_attribut >= 0) {
+    if (b.offen == index && b.offen_bis == von) {
         // Straight behind the element's last attribute: the same stretch.
-        XmlBaum::Stueck& letztes = b.attribute[size_t(k.letztes_attribut)].text;
-        if (letztes.anfang + letztes.laenge == text.anfang) {
-            letztes.laenge += text.laenge;
-            return;
-        }
+        b.attribute[size_t(b.offenes_Attribut)].text.laenge += uint32_t(ende - anfang);
+        b.offen_bis = b.belegt;
+        return;
     }
     XmlBaum::Attribut a;
-    a.text = text;
+    a.text = {uint32_t(von), uint32_t(ende - anfang)};
     const auto i = int32_t(b.attribute.size());
     b.attribute.push_back(a);
+    XmlBaum::Knoten& k = b.knoten[size_t(index)];
     if (k.letztes_attribut >= 0)
         b.attribute[size_t(k.letztes_attribut)].naechstes = i;
     else
         k.erstes_attribut = i;
     k.letztes_attribut = i;
+    b.offen = index;
+    b.offenes_Attribut = i;
+    b.offen_bis = b.belegt;
 }
 
 void XmlZiel::schreibe_Attribut(const char* name, size_t name_laenge, const char* wert, size_t wert_laenge,
