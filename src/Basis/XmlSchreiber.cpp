@@ -46,6 +46,11 @@ public:
         ascii(s, N - 1);
     }
 
+    void reserviere(size_t n)
+    {
+        if (n > daten.size())
+            daten.resize(n);
+    }
     // Drops the room not used.
     void abschliessen() { daten.resize(groesse); }
 
@@ -465,6 +470,11 @@ bool XmlStrom::schliesse()
     return i.gut;
 }
 
+void XmlStrom::reserviere(size_t n)
+{
+    innen->puffer.reserviere(n);
+}
+
 bool XmlStrom::fertig(std::vector<uint8_t>& aus)
 {
     Innen& i = *innen;
@@ -481,20 +491,29 @@ bool XmlStrom::fertig(std::vector<uint8_t>& aus)
 
 namespace {
 
-// The bytes of a string appended to the tree's buffer in the writer's form.
+// A string's bytes in the writer's form put into the tree's room: its
+// stretch. A character UTF-8 cannot carry marks the tree as failed.
 template <Art art>
-bool haenge_bytes_an(std::string& bytes, const wxString& s)
+XmlBaum::Stueck haenge_bytes_an(XmlBaum& baum, const wxString& s)
 {
-    const size_t n = s.length();
-    if (n == 0)
-        return true;
-    const size_t alt = bytes.size();
-    bytes.resize(alt + 6 * n);
-    auto* anfang = reinterpret_cast<uint8_t*>(&bytes[0]);
-    uint8_t* p = anfang + alt;
-    const bool gut = schreibe_in<art>(p, s);
-    bytes.resize(size_t(p - anfang));
-    return gut;
+    uint8_t* const anfang = baum.platz(6 * s.length());
+    uint8_t* p = anfang;
+    if (!schreibe_in<art>(p, s))
+        baum.fehler = true;
+    baum.belegt = baum.stelle(p);
+    return {uint32_t(baum.stelle(anfang)), uint32_t(p - anfang)};
+}
+
+// ASCII characters and digits as a name, put into the tree's room.
+XmlBaum::Stueck haenge_bytes_an(XmlBaum& baum, const char* name, size_t laenge, const char* ziffern, size_t anzahl)
+{
+    uint8_t* const anfang = baum.platz(laenge + anzahl);
+    if (laenge)
+        std::memcpy(anfang, name, laenge);
+    if (anzahl)
+        std::memcpy(anfang + laenge, ziffern, anzahl);
+    baum.belegt += laenge + anzahl;
+    return {uint32_t(baum.stelle(anfang)), uint32_t(laenge + anzahl)};
 }
 
 bool ist_ascii(const char* s, size_t n)
@@ -503,6 +522,32 @@ bool ist_ascii(const char* s, size_t n)
         if (static_cast<unsigned char>(s[i]) >= 0x80)
             return false;
     return true;
+}
+
+// Bytes of UTF-8 escaped for an attribute value to p, which has room for 6
+// bytes each.
+inline void schreibe_Bytes_in(uint8_t*& p, const char* z, size_t n)
+{
+    for (size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<uint8_t>(z[i]);
+        if (c < 64 && (ersetzt_im_Attribut >> c) & 1) {
+            const std::string_view e = Ersatz(c, Art::attribut);
+            std::memcpy(p, e.data(), e.size());
+            p += e.size();
+            continue;
+        }
+        *p++ = c;
+    }
+}
+
+// ` name="` to p for a name of bytes, which has room for them and 3 more.
+inline void beginne_Attribut(uint8_t*& p, const char* name, size_t laenge)
+{
+    *p++ = ' ';
+    std::memcpy(p, name, laenge);
+    p += laenge;
+    *p++ = '=';
+    *p++ = '"';
 }
 
 }  // namespace
@@ -516,55 +561,103 @@ void XmlBaum::leere()
 {
     for (const Knoten& k : knoten)
         delete k.fremd;
-    bytes.clear();
+    belegt = 0;
+    offen = -1;
     knoten.clear();
     attribute.clear();
     fehler = false;
+}
+
+void XmlBaum::wachse(size_t n)
+{
+    size_t neu = bytes.empty() ? size_t(1) << 12 : bytes.size() * 2;
+    while (neu - belegt < n)
+        neu *= 2;
+    bytes.resize(neu);
 }
 
 XmlZiel XmlBaum::neue_Wurzel(const wxString& name)
 {
     leere();
     Knoten k;
-    k.name.anfang = uint32_t(bytes.size());
-    fehler = !haenge_bytes_an<Art::roh>(bytes, name);
-    k.name.laenge = uint32_t(bytes.size() - k.name.anfang);
+    k.name = haenge_bytes_an<Art::roh>(*this, name);
     knoten.push_back(k);
     return XmlZiel(*this, 0);
 }
 
-void XmlZiel::beginne_Attribut(const char* name, size_t laenge)
+XmlZiel XmlBaum::neue_Wurzel(const char* vorsilbe, long nummer)
 {
-    std::string& b = baum->bytes;
-    b += ' ';
-    b.append(name, laenge);
-    b += "=\"";
+    char ziffern[24];
+    char* const ende = ziffern + sizeof ziffern;
+    const char* p = dezimal_vor(ende, nummer);
+    const size_t n = std::strlen(vorsilbe);
+    if (!ist_ascii(vorsilbe, n))
+        return neue_Wurzel(wxString(vorsilbe) + wxString(p, size_t(ende - p)));
+    leere();
+    Knoten k;
+    k.name = haenge_bytes_an(*this, vorsilbe, n, p, size_t(ende - p));
+    knoten.push_back(k);
+    return XmlZiel(*this, 0);
 }
 
-void XmlZiel::beginne_Attribut(const wxString& name)
+void XmlZiel::schliesse_Attribut(const uint8_t* anfang, const uint8_t* ende)
 {
-    std::string& b = baum->bytes;
-    b += ' ';
-    if (!haenge_bytes_an<Art::roh>(b, name))
-        baum->fehler = true;
-    b += "=\"";
-}
-
-void XmlZiel::schliesse_Attribut(size_t anfang)
-{
-    std::string& b = baum->bytes;
-    b += '"';
+    XmlBaum& b = *baum;
+    const size_t von = b.stelle(anfang);
+    b.belegt = b.stelle(ende);
+    if (b.offen == index && b.offen_bis == von) {
+        // Straight behind the element's last attribute: the same stretch.
+        b.attribute[size_t(b.offenes_Attribut)].text.laenge += uint32_t(ende - anfang);
+        b.offen_bis = b.belegt;
+        return;
+    }
     XmlBaum::Attribut a;
-    a.text = {uint32_t(anfang), uint32_t(b.size() - anfang)};
-    const auto i = int32_t(baum->attribute.size());
-    baum->attribute.push_back(a);
-    XmlBaum::Knoten& k = baum->knoten[size_t(index)];
+    a.text = {uint32_t(von), uint32_t(ende - anfang)};
+    const auto i = int32_t(b.attribute.size());
+    b.attribute.push_back(a);
+    XmlBaum::Knoten& k = b.knoten[size_t(index)];
     if (k.letztes_attribut >= 0)
-        baum->attribute[size_t(k.letztes_attribut)].naechstes = i;
+        b.attribute[size_t(k.letztes_attribut)].naechstes = i;
     else
         k.erstes_attribut = i;
     k.letztes_attribut = i;
+    b.offen = index;
+    b.offenes_Attribut = i;
+    b.offen_bis = b.belegt;
 }
+
+void XmlZiel::schreibe_Attribut(const char* name, size_t name_laenge, const char* wert, size_t wert_laenge,
+                                bool ziffern)
+{
+    uint8_t* const anfang = baum->platz(name_laenge + 4 + 6 * wert_laenge);
+    uint8_t* p = anfang;
+    beginne_Attribut(p, name, name_laenge);
+    if (ziffern) {
+        std::memcpy(p, wert, wert_laenge);
+        p += wert_laenge;
+    } else {
+        schreibe_Bytes_in(p, wert, wert_laenge);
+    }
+    *p++ = '"';
+    schliesse_Attribut(anfang, p);
+}
+
+namespace {
+
+// ` name="value"` for a name of bytes and a string, to the tree's room.
+void schreibe_Wert(XmlBaum& baum, const char* name, size_t laenge, const wxString& wert, uint8_t*& anfang,
+                   uint8_t*& ende)
+{
+    anfang = baum.platz(laenge + 4 + 6 * wert.length());
+    uint8_t* p = anfang;
+    beginne_Attribut(p, name, laenge);
+    if (!schreibe_in<Art::attribut>(p, wert))
+        baum.fehler = true;
+    *p++ = '"';
+    ende = p;
+}
+
+}  // namespace
 
 void XmlZiel::AddAttribute(const wxString& name, const wxString& wert)
 {
@@ -572,11 +665,17 @@ void XmlZiel::AddAttribute(const wxString& name, const wxString& wert)
         wx->AddAttribute(name, wert);
         return;
     }
-    const size_t anfang = baum->bytes.size();
-    beginne_Attribut(name);
-    if (!haenge_bytes_an<Art::attribut>(baum->bytes, wert))
+    uint8_t* const anfang = baum->platz(6 * (name.length() + wert.length()) + 4);
+    uint8_t* p = anfang;
+    *p++ = ' ';
+    bool gut = schreibe_in<Art::roh>(p, name);
+    *p++ = '=';
+    *p++ = '"';
+    gut = schreibe_in<Art::attribut>(p, wert) && gut;
+    *p++ = '"';
+    if (!gut)
         baum->fehler = true;
-    schliesse_Attribut(anfang);
+    schliesse_Attribut(anfang, p);
 }
 
 void XmlZiel::AddAttribute(const char* name, const wxString& wert)
@@ -586,16 +685,37 @@ void XmlZiel::AddAttribute(const char* name, const wxString& wert)
         AddAttribute(wxString(name), wert);
         return;
     }
-    const size_t anfang = baum->bytes.size();
-    beginne_Attribut(name, n);
-    if (!haenge_bytes_an<Art::attribut>(baum->bytes, wert))
-        baum->fehler = true;
-    schliesse_Attribut(anfang);
+    AddAttribute(Asciiname{name, n}, wert);
+}
+
+void XmlZiel::AddAttribute(Asciiname name, const wxString& wert)
+{
+    if (wx) {
+        wx->AddAttribute(wxString::FromAscii(name.text, name.laenge), wert);
+        return;
+    }
+    uint8_t *anfang, *ende;
+    schreibe_Wert(*baum, name.text, name.laenge, wert, anfang, ende);
+    schliesse_Attribut(anfang, ende);
 }
 
 void XmlZiel::AddAttribute(const char* name, const char* wert)
 {
-    AddAttribute(name, wxString(wert));
+    const size_t n = std::strlen(name), w = std::strlen(wert);
+    if (wx || !ist_ascii(name, n) || !ist_ascii(wert, w)) {
+        AddAttribute(name, wxString(wert));
+        return;
+    }
+    schreibe_Attribut(name, n, wert, w);
+}
+
+void XmlZiel::add_utf8(Asciiname name, const char* wert, size_t laenge)
+{
+    if (wx) {
+        wx->AddAttribute(wxString::FromAscii(name.text, name.laenge), wxString::FromUTF8(wert, laenge));
+        return;
+    }
+    schreibe_Attribut(name.text, name.laenge, wert, laenge);
 }
 
 char* dezimal_vor(char* ende, long wert)
@@ -615,18 +735,24 @@ char* dezimal_vor(char* ende, long wert)
 
 void XmlZiel::add_int(const char* name, long wert)
 {
+    const size_t n = std::strlen(name);
+    if (wx || !ist_ascii(name, n)) {
+        add_int(wxString(name), wert);
+        return;
+    }
+    add_int(Asciiname{name, n}, wert);
+}
+
+void XmlZiel::add_int(Asciiname name, long wert)
+{
     char ziffern[24];
     char* const ende = ziffern + sizeof ziffern;
     const char* p = dezimal_vor(ende, wert);
-    const size_t n = std::strlen(name);
-    if (wx || !ist_ascii(name, n)) {
-        AddAttribute(wxString(name), wxString(p, size_t(ende - p)));
+    if (wx) {
+        wx->AddAttribute(wxString::FromAscii(name.text, name.laenge), wxString(p, size_t(ende - p)));
         return;
     }
-    const size_t anfang = baum->bytes.size();
-    beginne_Attribut(name, n);
-    baum->bytes.append(p, size_t(ende - p));
-    schliesse_Attribut(anfang);
+    schreibe_Attribut(name.text, name.laenge, p, size_t(ende - p), true);
 }
 
 void XmlZiel::add_int(const wxString& name, long wert)
@@ -638,10 +764,7 @@ void XmlZiel::add_int(const wxString& name, long wert)
         wx->AddAttribute(name, wxString(p, size_t(ende - p)));
         return;
     }
-    const size_t anfang = baum->bytes.size();
-    beginne_Attribut(name);
-    baum->bytes.append(p, size_t(ende - p));
-    schliesse_Attribut(anfang);
+    AddAttribute(name, wxString(p, size_t(ende - p)));
 }
 
 namespace {
@@ -666,10 +789,36 @@ XmlZiel XmlZiel::neues_Element(const wxString& name)
         return XmlZiel(k);
     }
     XmlBaum::Knoten k;
-    k.name.anfang = uint32_t(baum->bytes.size());
-    if (!haenge_bytes_an<Art::roh>(baum->bytes, name))
-        baum->fehler = true;
-    k.name.laenge = uint32_t(baum->bytes.size() - k.name.anfang);
+    k.name = haenge_bytes_an<Art::roh>(*baum, name);
+    const auto i = int32_t(baum->knoten.size());
+    baum->knoten.push_back(k);
+    haenge_Kind_an(*baum, index, i);
+    return XmlZiel(*baum, i);
+}
+
+XmlZiel XmlZiel::neues_Element(const char* name)
+{
+    const size_t n = std::strlen(name);
+    if (wx || !ist_ascii(name, n))
+        return neues_Element(wxString(name));
+    return neues_Element(name, n, nullptr, 0);
+}
+
+XmlZiel XmlZiel::neues_Element(const char* vorsilbe, long nummer)
+{
+    char ziffern[24];
+    char* const ende = ziffern + sizeof ziffern;
+    const char* p = dezimal_vor(ende, nummer);
+    const size_t n = std::strlen(vorsilbe);
+    if (wx || !ist_ascii(vorsilbe, n))
+        return neues_Element(wxString(vorsilbe) + wxString(p, size_t(ende - p)));
+    return neues_Element(vorsilbe, n, p, size_t(ende - p));
+}
+
+XmlZiel XmlZiel::neues_Element(const char* name, size_t laenge, const char* nummer, size_t ziffern)
+{
+    XmlBaum::Knoten k;
+    k.name = haenge_bytes_an(*baum, name, laenge, nummer, ziffern);
     const auto i = int32_t(baum->knoten.size());
     baum->knoten.push_back(k);
     haenge_Kind_an(*baum, index, i);

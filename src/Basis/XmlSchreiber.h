@@ -49,6 +49,9 @@ public:
     bool knoten(const XmlBaum& baum);
     // Ends the element opened last.
     bool schliesse();
+    // Room for about n bytes made at once (a save that knows the size of the
+    // file it replaces): the bytes need not be moved as they grow.
+    void reserviere(size_t n);
     // The bytes, once every element is closed; false after a failure.
     bool fertig(std::vector<uint8_t>& aus);
 

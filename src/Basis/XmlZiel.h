@@ -9,6 +9,7 @@
 // asked the toolkit's node: attributes in order, child elements appended.
 // Both forms write the same bytes (XmlStrom::knoten). Defined in
 // XmlSchreiber.cpp, beside the writer whose escaping the tree shares.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,20 @@
 
 class wxXmlNode;
 class XmlZiel;
+
+// An attribute name of ASCII characters with its length, as a field list
+// keeps it: the tree takes its bytes as they stand.
+struct Asciiname
+{
+    const char* text;
+    size_t laenge;
+
+    template <size_t N>
+    static constexpr Asciiname literal(const char (&s)[N])
+    {
+        return {s, N - 1};
+    }
+};
 
 class XmlBaum
 {
@@ -27,6 +42,9 @@ public:
 
     // Empties the tree and gives it a root element of that name.
     XmlZiel neue_Wurzel(const wxString& name);
+    // The same for a name of ASCII characters and a number: "Seite_" and 3
+    // name it "Seite_3".
+    XmlZiel neue_Wurzel(const char* vorsilbe, long nummer);
     // False once a value held a character UTF-8 cannot carry (a lone
     // surrogate, beyond U+10FFFF): the toolkit's writer fails on it too.
     bool gut() const { return !fehler; }
@@ -39,7 +57,9 @@ public:
     };
     struct Attribut
     {
-        Stueck text;  // ` name="value"`, the value escaped
+        // ` name="value"`, the value escaped; attributes written one after
+        // the other share one stretch.
+        Stueck text;
         int32_t naechstes = -1;
     };
     struct Knoten
@@ -51,13 +71,34 @@ public:
         int32_t naechstes = -1;
     };
 
+    // The bytes written are the first `belegt`; the rest is room kept from
+    // earlier pages, so that no byte is cleared before it is written.
     std::string bytes;
+    size_t belegt = 0;
     std::vector<Knoten> knoten;
     std::vector<Attribut> attribute;
     bool fehler = false;
 
+    // Room for n more bytes behind those written; where they go.
+    uint8_t* platz(size_t n)
+    {
+        if (n > bytes.size() - belegt)
+            wachse(n);
+        return reinterpret_cast<uint8_t*>(&bytes[0]) + belegt;
+    }
+    // The offset of a place in the room.
+    size_t stelle(const uint8_t* p) const { return size_t(p - reinterpret_cast<const uint8_t*>(bytes.data())); }
+
 private:
     void leere();
+    void wachse(size_t n);
+
+    // The element whose last attribute ends where the bytes end (none: -1),
+    // that attribute and that end: the next attribute of the same element
+    // written there lengthens its stretch.
+    int32_t offen = -1;
+    int32_t offenes_Attribut = -1;
+    size_t offen_bis = 0;
     friend class XmlZiel;
 };
 
@@ -72,17 +113,25 @@ public:
     XmlZiel* operator->() { return this; }
     explicit operator bool() const { return wx || baum; }
 
-    // Appended behind the element's attributes. A narrow name is taken as
-    // the toolkit takes it (through the locale's converter unless ASCII).
+    // Appended behind the element's attributes. Narrow names and values are
+    // taken as the toolkit takes them (through the locale's converter unless
+    // ASCII).
     void AddAttribute(const wxString& name, const wxString& wert);
     void AddAttribute(const char* name, const wxString& wert);
     void AddAttribute(const char* name, const char* wert);
+    void AddAttribute(Asciiname name, const wxString& wert);
+    // A value of UTF-8 bytes (a colour, a number a writer formatted itself).
+    void add_utf8(Asciiname name, const char* wert, size_t laenge);
     // A decimal integer, as "%ld" writes it.
     void add_int(const char* name, long wert);
     void add_int(const wxString& name, long wert);
+    void add_int(Asciiname name, long wert);
 
     // A new child element behind the others.
     XmlZiel neues_Element(const wxString& name);
+    XmlZiel neues_Element(const char* name);
+    // One named by ASCII characters and a number: "Objekt_" and 3 name it "Objekt_3".
+    XmlZiel neues_Element(const char* vorsilbe, long nummer);
     // A toolkit node with its subtree as the next child; the target takes it.
     void haenge_an(wxXmlNode* teilbaum);
 
@@ -90,10 +139,14 @@ public:
     wxXmlNode* toolkit() const { return wx; }
 
 private:
-    // ` name="` for a name already in UTF-8.
-    void beginne_Attribut(const char* name, size_t laenge);
-    void beginne_Attribut(const wxString& name);
-    void schliesse_Attribut(size_t anfang);
+    // ` name="value"` from the room's start `anfang` to `ende`, behind the
+    // element's attributes.
+    void schliesse_Attribut(const uint8_t* anfang, const uint8_t* ende);
+    // The same for names and values of ASCII characters or UTF-8 bytes.
+    // Escaped unless `ziffern`, a number's digits that need none.
+    void schreibe_Attribut(const char* name, size_t name_laenge, const char* wert, size_t wert_laenge,
+                           bool ziffern = false);
+    XmlZiel neues_Element(const char* name, size_t laenge, const char* nummer, size_t ziffern);
 
     wxXmlNode* wx = nullptr;
     XmlBaum* baum = nullptr;

@@ -2,6 +2,7 @@
 #include "Objekt/Objekt_xml.h"
 #include <wx/xml/xml.h>
 #include <algorithm>
+#include <cstring>
 
 int32_t begrenzt(int32_t wert, Bereich bereich)
 {
@@ -56,21 +57,61 @@ void Attributkette::nimm_auf()
     letztes = letztes_von(neu);
 }
 
+size_t ascii_Laenge(const char* name)
+{
+    size_t n = 0;
+    for (; name[n]; ++n)
+        if (static_cast<unsigned char>(name[n]) >= 0x80)
+            return keine_Laenge;
+    return n;
+}
+
 namespace {
 void setze(XmlZiel element, const Feldname& name, const wxString& wert)
 {
     if (wxXmlNode* k = element.toolkit())
         k->AddAttribute(name.wx, wert);
+    else if (name.laenge != keine_Laenge)
+        element.AddAttribute(Asciiname{name.ascii, name.laenge}, wert);
     else
         element.AddAttribute(name.ascii, wert);
+}
+
+// A value of ASCII characters.
+void setze_ascii(XmlZiel element, const Feldname& name, const char* wert, size_t laenge)
+{
+    if (element.toolkit() || name.laenge == keine_Laenge)
+        setze(element, name, wxString::FromAscii(wert, laenge));
+    else
+        element.add_utf8(Asciiname{name.ascii, name.laenge}, wert, laenge);
 }
 
 void setze_Zahl(XmlZiel element, const Feldname& name, long wert)
 {
     if (element.toolkit())
         element.add_int(name.wx, wert);
+    else if (name.laenge != keine_Laenge)
+        element.add_int(Asciiname{name.ascii, name.laenge}, wert);
     else
         element.add_int(name.ascii, wert);
+}
+
+// An opaque colour as css_colour writes it, "rgb(r, g, b)", put before `ende`
+// (room for 24 bytes); where it begins.
+char* css_Farbe_vor(char* ende, const wxColour& farbe)
+{
+    char* p = ende;
+    *--p = ')';
+    p = dezimal_vor(p, farbe.Blue());
+    *--p = ' ';
+    *--p = ',';
+    p = dezimal_vor(p, farbe.Green());
+    *--p = ' ';
+    *--p = ',';
+    p = dezimal_vor(p, farbe.Red());
+    p -= 4;
+    std::memcpy(p, "rgb(", 4);
+    return p;
 }
 }  // namespace
 
@@ -88,7 +129,17 @@ void schreibe_xml(XmlZiel element, const Feldname& name, const wxColour& wert)
 {
     // An unset colour (a line before a format is applied) has a placeholder
     // that reads back as unset.
-    setze(element, name, wert.IsOk() ? css_colour(wert) : wxString("rgb(?\?, ?\?, ?\?)"));
+    if (!wert.IsOk()) {
+        static constexpr char unbestimmt[] = "rgb(?\?, ?\?, ?\?)";
+        setze_ascii(element, name, unbestimmt, sizeof unbestimmt - 1);
+    } else if (wert.Alpha() == wxALPHA_OPAQUE) {
+        char text[24];
+        char* const ende = text + sizeof text;
+        const char* anfang = css_Farbe_vor(ende, wert);
+        setze_ascii(element, name, anfang, size_t(ende - anfang));
+    } else {
+        setze(element, name, css_colour(wert));
+    }
 }
 
 void schreibe_xml(XmlZiel element, const Feldname& name, const wxString& wert)
@@ -106,7 +157,9 @@ void schreibe_xml(XmlZiel element, const Feldname& name, const Schriftwert& wert
 
 void schreibe_xml(XmlZiel element, const Feldname& name, const Link_PW_Digest& wert)
 {
-    setze(element, name, digest_to_hex(wert));
+    char hex[128];
+    digest_hex_in(wert, hex);
+    setze_ascii(element, name, hex, sizeof hex);
 }
 
 void lies_xml(XmlKnoten element, const char* name, int32_t& ziel)

@@ -198,12 +198,17 @@ private:
 };
 
 // A field's XML name in both forms: a toolkit node takes the string made
-// once, a tree the literal.
+// once, a tree the literal's bytes (laenge: their count, or keine_Laenge for
+// a name beyond ASCII, which goes through the converter as the toolkit's does).
+constexpr size_t keine_Laenge = size_t(-1);
 struct Feldname
 {
     const char* ascii;
     const wxString& wx;
+    size_t laenge = keine_Laenge;
 };
+// The length of a name of ASCII characters, else keine_Laenge.
+size_t ascii_Laenge(const char* name);
 
 void schreibe_xml(XmlZiel element, const Feldname& name, int32_t wert);
 void schreibe_xml(XmlZiel element, const Feldname& name, uint32_t wert);
@@ -253,7 +258,8 @@ struct Feld
 
     template <class T, class B, class... Optionen>
     Feld(const char* name_, T B::*mitglied_, Optionen... optionen)
-        : name(name_), xml_name(wxString::FromAscii(name_)), mitglied(static_cast<T K::*>(mitglied_))
+        : name(name_), xml_name(wxString::FromAscii(name_)), name_laenge(feldliste_detail::ascii_Laenge(name_)),
+          mitglied(static_cast<T K::*>(mitglied_))
     {
         static_assert(std::is_same_v<T, wxString> ||
                           !((std::is_same_v<Optionen, Verzeichnisname> || std::is_same_v<Optionen, Uebersetzbar>) || ...),
@@ -266,6 +272,8 @@ struct Feld
     // The same as the toolkit's string, made once: every object read or written
     // would otherwise convert the name again.
     wxString xml_name;
+    // The name's bytes for a tree (see Feldname).
+    size_t name_laenge;
     Mitglied mitglied;
     Ablage ablage = Ablage::beide;
     Bereich bereich = Bereich::frei;  // for int32_t members; read values are brought into it
@@ -295,7 +303,7 @@ struct Feld
     // The field alone, whatever its Ablage; the list picks the entries of each form.
     void schreibe_xml(XmlZiel element, const K& objekt) const
     {
-        std::visit([&](auto m) { feldliste_detail::schreibe_xml(element, {name, xml_name}, objekt.*m); }, mitglied);
+        std::visit([&](auto m) { feldliste_detail::schreibe_xml(element, {name, xml_name, name_laenge}, objekt.*m); }, mitglied);
     }
     void lies_xml(XmlKnoten element, K& objekt) const
     {

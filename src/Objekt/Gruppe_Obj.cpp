@@ -321,7 +321,7 @@ void Gruppe_Obj::save_xml(XmlZiel element, bool top_level, const wxString& basis
     XmlZiel childs = element.neues_Element("Childs");
     int n = 1;
     for (Objekt* c = Childs; c; c = c->get_next(), ++n)
-        c->save_xml(childs.neues_Element(wxS("Child_") + dezimal(n)), true, basis_pfad, vorlage);
+        c->save_xml(childs.neues_Element("Child_", n), true, basis_pfad, vorlage);
 }
 
 void Gruppe_Obj::load_xml(XmlKnoten element, const wxString& basis_pfad, bool flag,

@@ -396,7 +396,7 @@ void save_xml_Punkte(XmlZiel element, const std::vector<Linienpunkt>& points)
 {
     XmlZiel liste = element.neues_Element("Points");
     for (size_t i = 0; i < points.size(); ++i) {
-        XmlZiel p = liste.neues_Element(wxS("point_") + dezimal(long(int(i))));
+        XmlZiel p = liste.neues_Element("point_", long(int(i)));
         add_xml_int(p, "x", points[i].x);
         add_xml_int(p, "y", points[i].y);
     }

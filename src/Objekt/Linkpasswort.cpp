@@ -28,16 +28,21 @@ Link_PW_Digest link_password_digest(const wxString& passwort)
     return digest_of(passwort);
 }
 
-wxString digest_to_hex(const Link_PW_Digest& digest)
+void digest_hex_in(const Link_PW_Digest& digest, char (&hex)[128])
 {
     static const char ziffern[] = "0123456789abcdef";
-    wxString s;
-    s.reserve(128);
+    char* p = hex;
     for (uint8_t b : digest) {
-        s += ziffern[b >> 4];
-        s += ziffern[b & 0x0F];
+        *p++ = ziffern[b >> 4];
+        *p++ = ziffern[b & 0x0F];
     }
-    return s;
+}
+
+wxString digest_to_hex(const Link_PW_Digest& digest)
+{
+    char hex[128];
+    digest_hex_in(digest, hex);
+    return wxString::FromAscii(hex, sizeof hex);
 }
 
 namespace {

@@ -324,7 +324,7 @@ void save_Objekte_xml(Objekt* first, XmlZiel parent, const wxString& basis_pfad,
     if (!eltern) {
         // A tree appends at no cost.
         for (Objekt* obj = first; obj; obj = obj->get_next(), ++n)
-            obj->save_xml(parent.neues_Element(wxS("Objekt_") + dezimal(n)), true, basis_pfad, vorlage);
+            obj->save_xml(parent.neues_Element("Objekt_", n), true, basis_pfad, vorlage);
         return;
     }
     // Appended behind the last child without walking the children each time.

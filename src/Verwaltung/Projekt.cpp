@@ -25,6 +25,7 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -268,6 +269,10 @@ bool Projekt::save_xml(const wxString& neuer_pfad, Fortschrittsgeber* fortschrit
     // elements (one page's for the pages) exist at a time. A failed write
     // shows in fertig.
     XmlStrom strom(2);
+    // The file replaced is about as large as the new one (what is beyond a
+    // gigabyte grows as it comes).
+    if (const wxULongLong alt = wxFileName::GetSize(get_Projektdatei()); alt != wxInvalidSize)
+        strom.reserviere(size_t(std::min<wxULongLong_t>(alt.GetValue() + alt.GetValue() / 8 + 4096, 1ull << 30)));
     {
         wxXmlNode root(wxXML_ELEMENT_NODE, "HV-Lirvo");
         root.AddAttribute("Version", "1.4");

@@ -306,7 +306,7 @@ void Seitenverwaltung::save_xml(const wxString& projektordner, XmlStrom& seiten,
             dlg->Update(std::min(prozent, 99), meldung);
         }
         // Written before the next page is made in the same tree's room.
-        s->save_xml(projektordner, baum.neue_Wurzel(wxS("Seite_") + dezimal(i)), i + 1, wxString(), false, nullptr);
+        s->save_xml(projektordner, baum.neue_Wurzel("Seite_", i), i + 1, wxString(), false, nullptr);
         seiten.knoten(baum);
     }
 }

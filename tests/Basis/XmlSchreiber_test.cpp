@@ -1,5 +1,6 @@
 #include "Basis/XmlSchreiber.h"
 #include "Basis/XmlZiel.h"
+#include "support/geschriebene_bytes.h"
 #include <climits>
 #include <gtest/gtest.h>
 #include <functional>
@@ -505,6 +506,23 @@ TEST(XmlZiel, NarrowNamesAndNumbersAsTheToolkitNodeTakesThem)
         {"smallest long", [](XmlZiel z) { z.add_int("m", LONG_MIN); }, " m=\"-9223372036854775808\""},
         {"largest long", [](XmlZiel z) { z.add_int("m", LONG_MAX); }, " m=\"9223372036854775807\""},
         {"in order", [](XmlZiel z) { z.add_int("b", 1), z.AddAttribute("a", "2"); }, " b=\"1\" a=\"2\""},
+        {"narrow value, every escape", [](XmlZiel z) { z.AddAttribute("a", "<>&\"\t\r\n'"); },
+         " a=\"&lt;&gt;&amp;&quot;&#x9;&#xD;&#xA;'\""},
+        {"name with its length, text beyond ASCII",
+         [](XmlZiel z) { z.AddAttribute(Asciiname::literal("Name"), wxString::FromUTF8("\xE2\x82\xAC<")); },
+         " Name=\"\xE2\x82\xAC&lt;\""},
+        {"UTF-8 bytes", [](XmlZiel z) { z.add_utf8(Asciiname::literal("a"), "\xC3\xA4\"&x", 5); },
+         " a=\"\xC3\xA4&quot;&amp;x\""},
+        {"UTF-8 bytes, none", [](XmlZiel z) { z.add_utf8(Asciiname::literal("leer"), "", 0); }, " leer=\"\""},
+        {"number, name with its length", [](XmlZiel z) { z.add_int(Asciiname::literal("n"), -5); }, " n=\"-5\""},
+        {"each kind in a row",
+         [](XmlZiel z) {
+             z.AddAttribute(wxString("w"), wxString("1"));
+             z.add_int(Asciiname::literal("x"), 2);
+             z.AddAttribute("y", wxString("3"));
+             z.add_utf8(Asciiname::literal("z"), "4", 1);
+         },
+         " w=\"1\" x=\"2\" y=\"3\" z=\"4\""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -512,14 +530,58 @@ TEST(XmlZiel, NarrowNamesAndNumbersAsTheToolkitNodeTakesThem)
         f.schreibe(&knoten);
         XmlBaum baum;
         f.schreibe(baum.neue_Wurzel("e"));
-        std::vector<uint8_t> a, b;
-        XmlStrom sa(-1), sb(-1);
-        ASSERT_TRUE(sa.knoten(knoten) && sa.fertig(a));
-        ASSERT_TRUE(sb.knoten(baum) && sb.fertig(b));
-        const std::string bytes(b.begin(), b.end());
-        EXPECT_EQ(bytes, std::string(a.begin(), a.end()));
+        const std::string bytes = hvtest::geschriebene_Bytes(baum);
+        EXPECT_EQ(bytes, hvtest::geschriebene_Bytes(knoten));
         EXPECT_EQ(bytes, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<e") + f.erwartet + "/>\n");
     }
+}
+
+TEST(XmlStrom, RoomMadeAtOnceChangesNoByte)
+{
+    // Room for less than the document, for about as much and for far more.
+    wxXmlNode e(wxXML_ELEMENT_NODE, "e");
+    for (int i = 0; i < 300; ++i)
+        e.AddChild(new wxXmlNode(wxXML_ELEMENT_NODE, "k"));
+    std::string erwartet = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<e>";
+    for (int i = 0; i < 300; ++i)
+        erwartet += "\n  <k/>";
+    erwartet += "\n</e>\n";
+    for (const size_t raum : {size_t(0), size_t(10), erwartet.size(), size_t(1) << 20}) {
+        SCOPED_TRACE(raum);
+        XmlStrom strom(2);
+        strom.reserviere(raum);
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(strom.knoten(e) && strom.fertig(bytes));
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), erwartet);
+    }
+}
+
+TEST(XmlBaum, AttributesBesideChildrenAndNumberedNames)
+{
+    // An element's attributes written before, between and after its
+    // children's, elements named by a number; then a smaller page in the
+    // room the first one left.
+    const auto seite = [](XmlZiel z) {
+        z.AddAttribute("a", "1");
+        XmlZiel k = z.neues_Element("Objekt_", 12);
+        k.add_int(Asciiname::literal("x"), 3);
+        z.add_int("b", 2);
+        k.AddAttribute("y", "4");
+        z.neues_Element("Childs").neues_Element("point_", -1);
+        z.AddAttribute("c", "5");
+    };
+    const std::string kopf = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    wxXmlNode knoten(wxXML_ELEMENT_NODE, "Seite_7");
+    seite(&knoten);
+    XmlBaum baum;
+    seite(baum.neue_Wurzel("Seite_", 7));
+    const std::string erwartet = kopf +
+                                 "<Seite_7 a=\"1\" b=\"2\" c=\"5\">\n  <Objekt_12 x=\"3\" y=\"4\"/>\n  <Childs>\n"
+                                 "    <point_-1/>\n  </Childs>\n</Seite_7>\n";
+    EXPECT_EQ(hvtest::geschriebene_Bytes(knoten, 2), erwartet);
+    EXPECT_EQ(hvtest::geschriebene_Bytes(baum, 2), erwartet);
+    baum.neue_Wurzel("Seite_", 8).AddAttribute("a", "1");
+    EXPECT_EQ(hvtest::geschriebene_Bytes(baum, 2), kopf + "<Seite_8 a=\"1\"/>\n");
 }
 
 }  // namespace

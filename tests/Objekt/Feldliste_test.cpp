@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include "Objekt/Feldliste.h"
 #include "objekt_testhilfen.h"
+#include "support/geschriebene_bytes.h"
 #include "support/wx_asserts.h"
+#include <cstdint>
+#include <wx/xml/xml.h>
 
 namespace Feldliste_test {
 
@@ -100,6 +103,59 @@ TEST(Feldliste, XmlTakesTheListWithoutItsBufferOnlyEntriesAndKeepsDefaultsOfUnre
     probe_liste.load_xml(kaputt.get(), q);
     EXPECT_EQ(gleich(q, Probe()), std::vector<bool>(6, true));
     EXPECT_EQ(q.nur_xml, 11);
+}
+
+namespace {
+
+struct Schreibprobe
+{
+    wxColour farbe;
+    wxString text;
+    int32_t zahl = 0;
+    uint32_t wort = 0;
+    Link_PW_Digest digest = link_password_digest("x");
+};
+
+const Feld<Schreibprobe> schreibprobe_felder[] = {
+    {"farbe", &Schreibprobe::farbe},
+    {"text", &Schreibprobe::text},
+    {"zahl", &Schreibprobe::zahl},
+    {"wort", &Schreibprobe::wort},
+    {"digest", &Schreibprobe::digest},
+};
+const Feldliste<Schreibprobe> schreibprobe_liste(schreibprobe_felder);
+
+}  // namespace
+
+TEST(Feldliste, TreeAndToolkitNodeGetTheSameBytesOfEveryKind)
+{
+    struct Fall
+    {
+        Schreibprobe probe;
+        std::string erwartet;
+    };
+    const wxColour durchscheinend(1, 2, 3, 128);
+    const Fall faelle[] = {
+        {{wxColour(0, 0, 0), "", 0, 0}, " farbe=\"rgb(0, 0, 0)\" text=\"\" zahl=\"0\" wort=\"0\""},
+        {{wxColour(255, 128, 7), "a<b>&\"\t\r\n'", INT32_MIN, UINT32_MAX},
+         " farbe=\"rgb(255, 128, 7)\" text=\"a&lt;b&gt;&amp;&quot;&#x9;&#xD;&#xA;'\" zahl=\"-2147483648\""
+         " wort=\"4294967295\""},
+        {{wxColour(), wxString::FromUTF8("\xE2\x82\xAC \xC3\xA4"), -1, 1},
+         " farbe=\"rgb(?\?, ?\?, ?\?)\" text=\"\xE2\x82\xAC \xC3\xA4\" zahl=\"-1\" wort=\"1\""},
+        {{durchscheinend, "x", 2, 3},
+         " farbe=\"" + std::string(css_colour(durchscheinend).utf8_str()) + "\" text=\"x\" zahl=\"2\" wort=\"3\""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.erwartet);
+        wxXmlNode knoten(wxXML_ELEMENT_NODE, "e");
+        schreibprobe_liste.save_xml(&knoten, f.probe);
+        XmlBaum baum;
+        schreibprobe_liste.save_xml(baum.neue_Wurzel("e"), f.probe);
+        const std::string bytes = hvtest::geschriebene_Bytes(baum);
+        EXPECT_EQ(bytes, hvtest::geschriebene_Bytes(knoten));
+        EXPECT_EQ(bytes, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<e" + f.erwartet + " digest=\"" +
+                             std::string(digest_to_hex(f.probe.digest).utf8_str()) + "\"/>\n");
+    }
 }
 
 }  // namespace Feldliste_test
