@@ -491,6 +491,18 @@ bool XmlStrom::fertig(std::vector<uint8_t>& aus)
 
 namespace {
 
+// `neu` appended to a list linked through `naechstes` (an element's
+// attributes, its children), of which the owner keeps the first and the last.
+template <class T>
+void verkette(std::vector<T>& liste, int32_t& erstes, int32_t& letztes, int32_t neu)
+{
+    if (letztes >= 0)
+        liste[size_t(letztes)].naechstes = neu;
+    else
+        erstes = neu;
+    letztes = neu;
+}
+
 // A string's bytes in the writer's form put into the tree's room: its
 // stretch. A character UTF-8 cannot carry marks the tree as failed.
 template <Art art>
@@ -562,7 +574,6 @@ void XmlBaum::leere()
     for (const Knoten& k : knoten)
         delete k.fremd;
     belegt = 0;
-    offen = -1;
     knoten.clear();
     attribute.clear();
     fehler = false;
@@ -603,27 +614,22 @@ XmlZiel XmlBaum::neue_Wurzel(const char* vorsilbe, long nummer)
 void XmlZiel::schliesse_Attribut(const uint8_t* anfang, const uint8_t* ende)
 {
     XmlBaum& b = *baum;
-    const size_t von = b.stelle(anfang);
+    const XmlBaum::Stueck text{uint32_t(b.stelle(anfang)), uint32_t(ende - anfang)};
     b.belegt = b.stelle(ende);
-    if (b.offen == index && b.offen_bis == von) {
+    XmlBaum::Knoten& k = b.knoten[size_t(index)];
+    if (k.letztes_attribut >= 0) {
         // Straight behind the element's last attribute: the same stretch.
-        b.attribute[size_t(b.offenes_Attribut)].text.laenge += uint32_t(ende - anfang);
-        b.offen_bis = b.belegt;
-        return;
+        XmlBaum::Stueck& letztes = b.attribute[size_t(k.letztes_attribut)].text;
+        if (letztes.anfang + letztes.laenge == text.anfang) {
+            letztes.laenge += text.laenge;
+            return;
+        }
     }
     XmlBaum::Attribut a;
-    a.text = {uint32_t(von), uint32_t(ende - anfang)};
+    a.text = text;
     const auto i = int32_t(b.attribute.size());
     b.attribute.push_back(a);
-    XmlBaum::Knoten& k = b.knoten[size_t(index)];
-    if (k.letztes_attribut >= 0)
-        b.attribute[size_t(k.letztes_attribut)].naechstes = i;
-    else
-        k.erstes_attribut = i;
-    k.letztes_attribut = i;
-    b.offen = index;
-    b.offenes_Attribut = i;
-    b.offen_bis = b.belegt;
+    verkette(b.attribute, k.erstes_attribut, k.letztes_attribut, i);
 }
 
 void XmlZiel::schreibe_Attribut(const char* name, size_t name_laenge, const char* wert, size_t wert_laenge,
@@ -641,23 +647,6 @@ void XmlZiel::schreibe_Attribut(const char* name, size_t name_laenge, const char
     *p++ = '"';
     schliesse_Attribut(anfang, p);
 }
-
-namespace {
-
-// ` name="value"` for a name of bytes and a string, to the tree's room.
-void schreibe_Wert(XmlBaum& baum, const char* name, size_t laenge, const wxString& wert, uint8_t*& anfang,
-                   uint8_t*& ende)
-{
-    anfang = baum.platz(laenge + 4 + 6 * wert.length());
-    uint8_t* p = anfang;
-    beginne_Attribut(p, name, laenge);
-    if (!schreibe_in<Art::attribut>(p, wert))
-        baum.fehler = true;
-    *p++ = '"';
-    ende = p;
-}
-
-}  // namespace
 
 void XmlZiel::AddAttribute(const wxString& name, const wxString& wert)
 {
@@ -694,9 +683,13 @@ void XmlZiel::AddAttribute(Asciiname name, const wxString& wert)
         wx->AddAttribute(wxString::FromAscii(name.text, name.laenge), wert);
         return;
     }
-    uint8_t *anfang, *ende;
-    schreibe_Wert(*baum, name.text, name.laenge, wert, anfang, ende);
-    schliesse_Attribut(anfang, ende);
+    uint8_t* const anfang = baum->platz(name.laenge + 4 + 6 * wert.length());
+    uint8_t* p = anfang;
+    beginne_Attribut(p, name.text, name.laenge);
+    if (!schreibe_in<Art::attribut>(p, wert))
+        baum->fehler = true;
+    *p++ = '"';
+    schliesse_Attribut(anfang, p);
 }
 
 void XmlZiel::AddAttribute(const char* name, const char* wert)
@@ -760,23 +753,19 @@ void XmlZiel::add_int(const wxString& name, long wert)
     char ziffern[24];
     char* const ende = ziffern + sizeof ziffern;
     const char* p = dezimal_vor(ende, wert);
-    if (wx) {
-        wx->AddAttribute(name, wxString(p, size_t(ende - p)));
-        return;
-    }
     AddAttribute(name, wxString(p, size_t(ende - p)));
 }
 
 namespace {
 
-void haenge_Kind_an(XmlBaum& baum, int32_t eltern, int32_t kind)
+// The node as the last child of `eltern`; its index.
+int32_t haenge_Kind_an(XmlBaum& baum, int32_t eltern, const XmlBaum::Knoten& kind)
 {
-    XmlBaum::Knoten& e = baum.knoten[size_t(eltern)];
-    if (e.letztes_kind >= 0)
-        baum.knoten[size_t(e.letztes_kind)].naechstes = kind;
-    else
-        e.erstes_kind = kind;
-    e.letztes_kind = kind;
+    const auto i = int32_t(baum.knoten.size());
+    baum.knoten.push_back(kind);
+    XmlBaum::Knoten& e = baum.knoten[size_t(eltern)];  // after the push, which may move the nodes
+    verkette(baum.knoten, e.erstes_kind, e.letztes_kind, i);
+    return i;
 }
 
 }  // namespace
@@ -790,10 +779,7 @@ XmlZiel XmlZiel::neues_Element(const wxString& name)
     }
     XmlBaum::Knoten k;
     k.name = haenge_bytes_an<Art::roh>(*baum, name);
-    const auto i = int32_t(baum->knoten.size());
-    baum->knoten.push_back(k);
-    haenge_Kind_an(*baum, index, i);
-    return XmlZiel(*baum, i);
+    return XmlZiel(*baum, haenge_Kind_an(*baum, index, k));
 }
 
 XmlZiel XmlZiel::neues_Element(const char* name)
@@ -819,10 +805,7 @@ XmlZiel XmlZiel::neues_Element(const char* name, size_t laenge, const char* numm
 {
     XmlBaum::Knoten k;
     k.name = haenge_bytes_an(*baum, name, laenge, nummer, ziffern);
-    const auto i = int32_t(baum->knoten.size());
-    baum->knoten.push_back(k);
-    haenge_Kind_an(*baum, index, i);
-    return XmlZiel(*baum, i);
+    return XmlZiel(*baum, haenge_Kind_an(*baum, index, k));
 }
 
 void XmlZiel::haenge_an(wxXmlNode* teilbaum)
@@ -833,7 +816,5 @@ void XmlZiel::haenge_an(wxXmlNode* teilbaum)
     }
     XmlBaum::Knoten k;
     k.fremd = teilbaum;
-    const auto i = int32_t(baum->knoten.size());
-    baum->knoten.push_back(k);
-    haenge_Kind_an(*baum, index, i);
+    haenge_Kind_an(*baum, index, k);
 }

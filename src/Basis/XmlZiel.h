@@ -93,12 +93,6 @@ private:
     void leere();
     void wachse(size_t n);
 
-    // The element whose last attribute ends where the bytes end (none: -1),
-    // that attribute and that end: the next attribute of the same element
-    // written there lengthens its stretch.
-    int32_t offen = -1;
-    int32_t offenes_Attribut = -1;
-    size_t offen_bis = 0;
     friend class XmlZiel;
 };
 

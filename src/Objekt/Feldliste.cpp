@@ -2,7 +2,6 @@
 #include "Objekt/Objekt_xml.h"
 #include <wx/xml/xml.h>
 #include <algorithm>
-#include <cstring>
 
 int32_t begrenzt(int32_t wert, Bereich bereich)
 {
@@ -96,23 +95,6 @@ void setze_Zahl(XmlZiel element, const Feldname& name, long wert)
         element.add_int(name.ascii, wert);
 }
 
-// An opaque colour as css_colour writes it, "rgb(r, g, b)", put before `ende`
-// (room for 24 bytes); where it begins.
-char* css_Farbe_vor(char* ende, const wxColour& farbe)
-{
-    char* p = ende;
-    *--p = ')';
-    p = dezimal_vor(p, farbe.Blue());
-    *--p = ' ';
-    *--p = ',';
-    p = dezimal_vor(p, farbe.Green());
-    *--p = ' ';
-    *--p = ',';
-    p = dezimal_vor(p, farbe.Red());
-    p -= 4;
-    std::memcpy(p, "rgb(", 4);
-    return p;
-}
 }  // namespace
 
 void schreibe_xml(XmlZiel element, const Feldname& name, int32_t wert)
@@ -135,7 +117,7 @@ void schreibe_xml(XmlZiel element, const Feldname& name, const wxColour& wert)
     } else if (wert.Alpha() == wxALPHA_OPAQUE) {
         char text[24];
         char* const ende = text + sizeof text;
-        const char* anfang = css_Farbe_vor(ende, wert);
+        const char* anfang = css_colour_vor(ende, wert);
         setze_ascii(element, name, anfang, size_t(ende - anfang));
     } else {
         setze(element, name, css_colour(wert));

@@ -234,19 +234,30 @@ void add_xml_int(XmlZiel element, const char* name, long value)
     element.add_int(name, value);
 }
 
+char* css_colour_vor(char* ende, const wxColour& farbe)
+{
+    char* p = ende;
+    *--p = ')';
+    p = dezimal_vor(p, farbe.Blue());
+    *--p = ' ';
+    *--p = ',';
+    p = dezimal_vor(p, farbe.Green());
+    *--p = ' ';
+    *--p = ',';
+    p = dezimal_vor(p, farbe.Red());
+    p -= 4;
+    std::memcpy(p, "rgb(", 4);
+    return p;
+}
+
 wxString css_colour(const wxColour& farbe)
 {
     if (farbe.Alpha() != wxALPHA_OPAQUE)
         return farbe.GetAsString(wxC2S_CSS_SYNTAX);
-    // Wide literals: a narrow one would go through the locale's converter.
-    wxString s(wxS("rgb("));
-    s += dezimal(farbe.Red());
-    s += wxS(", ");
-    s += dezimal(farbe.Green());
-    s += wxS(", ");
-    s += dezimal(farbe.Blue());
-    s += wxS(')');
-    return s;
+    char text[24];
+    char* const ende = text + sizeof text;
+    const char* anfang = css_colour_vor(ende, farbe);
+    return wxString::FromAscii(anfang, size_t(ende - anfang));
 }
 
 bool read_xml_font(XmlKnoten element, const wxString& name, Schriftwert& font)

@@ -56,6 +56,8 @@ void add_xml_int(XmlZiel element, const char* name, long value);
 wxString dezimal(long value);
 // A colour as the toolkit writes it in CSS syntax: "rgb(r, g, b)", with alpha "rgba(r, g, b, a)".
 wxString css_colour(const wxColour& farbe);
+// An opaque colour's "rgb(r, g, b)" put before `ende` (room for 24 bytes); where it begins.
+char* css_colour_vor(char* ende, const wxColour& farbe);
 
 // A native font description read as it is written: the toolkit puts an
 // installed face in place of one this machine lacks, this keeps the face the

@@ -104,10 +104,7 @@ bool lies_Format(Registry& reg, const char* schluessel, Schriftwert& ziel, Schri
 void fuege_Objekt_Typ_an(XmlZiel element, const char* objekt_typ)
 {
     // The class names are ASCII: no converter needed.
-    if (element.toolkit())
-        element->AddAttribute("Objekt_Typ", wxString::FromAscii(objekt_typ));
-    else
-        element.add_utf8(Asciiname::literal("Objekt_Typ"), objekt_typ, std::strlen(objekt_typ));
+    element.add_utf8(Asciiname::literal("Objekt_Typ"), objekt_typ, std::strlen(objekt_typ));
 }
 
 }
