@@ -4,6 +4,7 @@
 #include <wx/mstream.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace displaybilder {
 
@@ -41,26 +42,40 @@ void blende(wxImage& ziel, const wxImage& quelle, int x_pos, int y_pos)
     const int x0 = std::clamp(x_pos, -weit, weit);
     const int y0 = std::clamp(y_pos, -weit, weit);
     const int zb = ziel.GetWidth(), zh = ziel.GetHeight();
+    const int qb = quelle.GetWidth(), qh = quelle.GetHeight();
+    // The part of the picture that lies on the target, in the picture's pixels.
+    const int x_von = std::max(0, -x0), x_bis = std::min(qb, zb - x0);
+    const int y_von = std::max(0, -y0), y_bis = std::min(qh, zh - y0);
+    if (x_von >= x_bis || y_von >= y_bis)
+        return;
+    const size_t n = size_t(x_bis - x_von);
     const unsigned char* q = quelle.GetData();
     const unsigned char* qa = quelle.HasAlpha() ? quelle.GetAlpha() : nullptr;
     unsigned char* z = ziel.GetData();
-    for (int y = std::max(0, -y0); y < quelle.GetHeight() && y + y0 < zh; ++y) {
-        for (int x = std::max(0, -x0); x < quelle.GetWidth() && x + x0 < zb; ++x) {
-            const size_t qi = size_t(y) * size_t(quelle.GetWidth()) + size_t(x);
-            const size_t zi = size_t(y + y0) * size_t(zb) + size_t(x + x0);
-            const unsigned a = qa ? qa[qi] : 255u;
+    for (int y = y_von; y < y_bis; ++y) {
+        const size_t qi = size_t(y) * size_t(qb) + size_t(x_von);
+        const size_t zi = size_t(y + y0) * size_t(zb) + size_t(x_von + x0);
+        const unsigned char* qz = q + qi * 3;
+        unsigned char* zz = z + zi * 3;
+        if (!qa) {
+            std::memcpy(zz, qz, n * 3);
+            continue;
+        }
+        const unsigned char* az = qa + qi;
+        for (size_t i = 0; i < n; ++i, qz += 3, zz += 3) {
+            const unsigned a = az[i];
             // The sum below gives the source itself at full alpha and the
             // target itself at none: those pixels are copied or left.
             if (a == 0)
                 continue;
             if (a == 255) {
-                z[zi * 3] = q[qi * 3];
-                z[zi * 3 + 1] = q[qi * 3 + 1];
-                z[zi * 3 + 2] = q[qi * 3 + 2];
+                zz[0] = qz[0];
+                zz[1] = qz[1];
+                zz[2] = qz[2];
                 continue;
             }
             for (int k = 0; k < 3; ++k)
-                z[zi * 3 + k] = (unsigned char)((q[qi * 3 + k] * a + z[zi * 3 + k] * (255u - a) + 127u) / 255u);
+                zz[k] = (unsigned char)((qz[k] * a + zz[k] * (255u - a) + 127u) / 255u);
         }
     }
 }
@@ -88,13 +103,19 @@ wxImage mache_Wasserzeichen()
     b.InitAlpha();
     unsigned char* d = b.GetData();
     unsigned char* a = b.GetAlpha();
+    // The distance from the middle compared squared: the middle lies on a half
+    // pixel, so each square is a multiple of a quarter and exact, and no pixel
+    // of the ring lies near enough a bound for the root to round it across.
     const double m = (n - 1) / 2.0;
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x, d += 3, ++a) {
-            d[0] = d[1] = d[2] = 255;
-            const double r = std::hypot(x - m, y - m);
-            *a = (r > n * 0.30 && r < n * 0.42) ? 60 : 0;
+    const double innen = (n * 0.30) * (n * 0.30), aussen = (n * 0.42) * (n * 0.42);
+    std::memset(d, 255, size_t(n) * size_t(n) * 3);
+    for (int y = 0; y < n; ++y) {
+        const double dy2 = (y - m) * (y - m);
+        for (int x = 0; x < n; ++x, ++a) {
+            const double r2 = (x - m) * (x - m) + dy2;
+            *a = (r2 > innen && r2 < aussen) ? 60 : 0;
         }
+    }
     return b;
 }
 }  // namespace

@@ -19,6 +19,7 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
+#include <algorithm>
 
 namespace {
 
@@ -32,7 +33,7 @@ wxBitmap weisses_Bild(int breite, int hoehe)
     static wxBitmap& weiss = *new wxBitmap;
     if (!weiss.IsOk() || weiss.GetWidth() != breite || weiss.GetHeight() != hoehe) {
         wxImage bild(breite, hoehe, false);
-        bild.SetRGB(wxRect(0, 0, breite, hoehe), 255, 255, 255);
+        std::fill_n(bild.GetData(), size_t(breite) * size_t(hoehe) * 3, static_cast<unsigned char>(255));
         weiss = wxBitmap(bild);
     }
     return weiss;

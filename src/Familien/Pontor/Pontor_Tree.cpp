@@ -11,6 +11,7 @@
 #include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Toggle_Link.h"
 #include "Familien/Pontor/Toggle_Text_Obj.h"
+#include <string>
 #include <utility>
 #include "Trees/Beschreibungszeile.h"
 #include "Trees/Wertgruppe.h"
@@ -45,12 +46,15 @@ struct Trellgruppe
     const char* bezwort;   // untranslated designation word, null: the item word
 };
 
+// "c o d <source> <kind>[<unit digit>]<number>": ASCII throughout, made
+// without the toolkit's formatting (the tree holds some 350 of them).
 wxString Trellcode(int quelle, char art, bool einheit, int einheitsziffer, int n)
 {
-    wxString c = wxString::Format("c o d %d %c", quelle, art);
+    std::string c = "c o d " + std::to_string(quelle) + ' ' + art;
     if (einheit)
-        c += wxString::Format("%d", einheitsziffer);
-    return c + wxString::Format("%d", n);
+        c += std::to_string(einheitsziffer);
+    c += std::to_string(n);
+    return wxString::FromAscii(c.data(), c.size());
 }
 }  // namespace
 
