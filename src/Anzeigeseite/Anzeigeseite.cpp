@@ -304,7 +304,10 @@ void Anzeigeseite::draw_background_standard(bool shift, Hintergrundart art)
     wxMemoryDC dc(ebene);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    if (Hintergrundbild.IsOk())
+    // The shared white sheet would paint white over the white just cleared; its
+    // bitmap is also one the toolkit converts anew for every drawing.
+    const bool weisses_Blatt = !Hintergrundbild.get_Dateibild() && Hintergrundbild.bitmap().IsSameAs(surfaces().weiss);
+    if (Hintergrundbild.IsOk() && !weisses_Blatt)
         dc.DrawBitmap(Hintergrundbild, 0, 0, art.mit_Maske);
     Seitenumgebung* u = get_Umgebung();
     const bool alle = u && u->is_Werkzeug_an(Seitenumgebung::ALLE_SELEKTIERBAR);

@@ -542,6 +542,35 @@ TEST_F(Seite, DrawingPutsTheObjectsIntoTheDisplayBitmap)
     EXPECT_EQ(wxColour(img.GetRed(100, 100), img.GetGreen(100, 100), img.GetBlue(100, 100)), *wxWHITE);
 }
 
+// The background layer shows the page's picture, and the shared white sheet
+// as white, whichever was drawn before it.
+TEST_F(Seite, TheBackgroundLayerShowsThePagePictureAndTheWhiteSheetAsWhite)
+{
+    wxImage rot(480, 272);
+    rot.SetRGB(wxRect(0, 0, 480, 272), 200, 30, 40);
+    const wxBitmap rot_bmp(rot);
+    const wxBitmap weiss = Anzeigeseite::get_weisses_Blatt(480, 272);
+    seite->add(new Kasten(10, 10, 50, 50));
+    struct Fall
+    {
+        const char* was;
+        const wxBitmap* bild;
+        wxColour erwartet;
+    };
+    const Fall faelle[] = {{"white sheet", &weiss, *wxWHITE},
+                           {"a picture", &rot_bmp, wxColour(200, 30, 40)},
+                           {"the white sheet after a picture", &weiss, *wxWHITE}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        seite->setze_Hintergrund(*f.bild);
+        seite->redraw_all(false, false);
+        const wxImage ebene = Anzeigeseite::get_Hintergrund_Ebene().ConvertToImage();
+        for (const wxPoint& p : {wxPoint(0, 0), wxPoint(200, 100), wxPoint(479, 271)})
+            EXPECT_EQ(wxColour(ebene.GetRed(p.x, p.y), ebene.GetGreen(p.x, p.y), ebene.GetBlue(p.x, p.y)), f.erwartet);
+        EXPECT_EQ(wxColour(ebene.GetRed(30, 30), ebene.GetGreen(30, 30), ebene.GetBlue(30, 30)), *wxLIGHT_GREY);
+    }
+}
+
 TEST_F(Seite, DissolveTempGroupRestoresOrder)
 {
     Kasten* a = seite->add(new Kasten(20, 20, 20, 20));

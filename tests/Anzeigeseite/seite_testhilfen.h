@@ -238,6 +238,7 @@ public:
     void update_links(Objekt*, int seiten) override { link_updates.push_back(seiten); }
 
     Objektliste* liste() { return get_aktuelle_Liste(); }
+    void setze_Hintergrund(const wxBitmap& b) { Hintergrundbild = b; }
     Objekt* auswahl() { return liste()->get_Objekt(liste()->Auswahl); }
     Kasten* add(Kasten* k)
     {
