@@ -86,14 +86,18 @@ std::u32string entschluesselt(const wxString& text)
 
 wxString html_Text(const wxString& text)
 {
+    // Most texts hold none of the four (every page of a web export writes
+    // some hundred of them): those go out as they are.
+    if (text.find_first_of(wxS("&<>\"")) == wxString::npos)
+        return text;
     wxString s;
-    s.reserve(text.size());
+    s.reserve(text.size() + 16);
     for (const wxUniChar c : text) {
         switch (c.GetValue()) {
-        case '&': s += "&amp;"; break;
-        case '<': s += "&lt;"; break;
-        case '>': s += "&gt;"; break;
-        case '"': s += "&quot;"; break;
+        case '&': s += wxS("&amp;"); break;
+        case '<': s += wxS("&lt;"); break;
+        case '>': s += wxS("&gt;"); break;
+        case '"': s += wxS("&quot;"); break;
         default: s += c;
         }
     }
@@ -177,13 +181,26 @@ wxString CSS_Farbe(const wxString& text, const wxString& sonst)
     return ist_Farbtext(text) ? text : sonst;
 }
 
+namespace {
+bool bleibt_im_CSS_Namen(wxUniChar::value_type v)
+{
+    return ist_ascii_Buchstabe(v) || ist_Ziffer(v) || v == ' ' || v == '-' || v == '_' || v == '.' || v == ',' ||
+           (v >= 0xA0 && v != 0x2028 && v != 0x2029);
+}
+}  // namespace
+
 wxString CSS_Name(const wxString& name)
 {
+    // A font's name as it mostly is, letters and blanks, goes out as it is.
+    bool schlicht = true;
+    for (const wxUniChar c : name)
+        schlicht = schlicht && bleibt_im_CSS_Namen(c.GetValue());
+    if (schlicht)
+        return name;
     wxString s;
     for (const wxUniChar c : name) {
         const auto v = c.GetValue();
-        if (ist_ascii_Buchstabe(v) || ist_Ziffer(v) || v == ' ' || v == '-' || v == '_' || v == '.' || v == ',' ||
-            (v >= 0xA0 && v != 0x2028 && v != 0x2029))
+        if (bleibt_im_CSS_Namen(v))
             s += c;
         else
             s += wxString::Format("\\%X ", unsigned(v));

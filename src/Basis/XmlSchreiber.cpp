@@ -1,4 +1,5 @@
 #include "Basis/XmlSchreiber.h"
+#include "Basis/Utf8.h"
 #include "Basis/XmlZiel.h"
 
 #include <cstring>
@@ -6,9 +7,6 @@
 #include <memory>
 #include <string_view>
 #include <wx/mstream.h>
-
-// The strings' characters are read as UTF-32 straight from their storage.
-static_assert(wxUSE_UNICODE_WCHAR && sizeof(wchar_t) == 4, "wxString must hold wchar_t of 32 bits");
 
 namespace {
 
@@ -60,30 +58,6 @@ public:
 
 enum class Art { roh, text, attribut };
 
-// One character in UTF-8; false for what the toolkit's converter refuses
-// (surrogates, values beyond U+10FFFF).
-inline bool utf8(uint8_t*& p, uint32_t c)
-{
-    if (c < 0x800) {
-        *p++ = uint8_t(0xC0 | (c >> 6));
-        *p++ = uint8_t(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        if (c >= 0xD800 && c < 0xE000)
-            return false;
-        *p++ = uint8_t(0xE0 | (c >> 12));
-        *p++ = uint8_t(0x80 | ((c >> 6) & 0x3F));
-        *p++ = uint8_t(0x80 | (c & 0x3F));
-    } else if (c < 0x110000) {
-        *p++ = uint8_t(0xF0 | (c >> 18));
-        *p++ = uint8_t(0x80 | ((c >> 12) & 0x3F));
-        *p++ = uint8_t(0x80 | ((c >> 6) & 0x3F));
-        *p++ = uint8_t(0x80 | (c & 0x3F));
-    } else {
-        return false;
-    }
-    return true;
-}
-
 // The entity that stands for an ASCII character in text (and, for the last
 // three, only in attribute values); empty where the character stands for itself.
 inline std::string_view Ersatz(uint32_t c, Art art)
@@ -126,7 +100,7 @@ bool schreibe_in(uint8_t*& p, const wxString& s)
     for (size_t i = 0; i < n; ++i) {
         const auto c = uint32_t(z[i]);
         if (c >= 0x80) {
-            if (!utf8(p, c))
+            if (!utf8_Zeichen(p, c))
                 return false;
             continue;
         }

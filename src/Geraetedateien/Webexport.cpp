@@ -1,5 +1,7 @@
 #include "Geraetedateien/Webexport.h"
 #include "Basis/Dateizugang.h"
+#include "Basis/Utf8.h"
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -37,16 +39,15 @@ public:
     }
     Zeile& operator<<(int n)
     {
-        aus += std::to_string(n);
+        char b[16];
+        const std::to_chars_result r = std::to_chars(b, b + sizeof b, n);
+        aus.append(b, size_t(r.ptr - b));
         return *this;
     }
     Zeile& operator<<(const wxString& t)
     {
-        if (!t.empty()) {
-            const std::string u = t.utf8_string();
-            kaputt = kaputt || u.empty();
-            aus += u;
-        }
+        if (!haenge_UTF8_an(aus, t))
+            kaputt = true;
         return *this;
     }
 

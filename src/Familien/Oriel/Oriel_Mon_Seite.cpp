@@ -148,7 +148,9 @@ Monitoring_Daten Oriel_Mon_Seite::sammle_Export() const
     d.systemnr = Systemnr;
     d.ein = String_Ein;
     d.aus = String_Aus;
-    for (Oriel_Mon_Obj* m : Webtexte()) {
+    const std::vector<Oriel_Mon_Obj*> texte = Webtexte();
+    d.elemente.reserve(texte.size());
+    for (Oriel_Mon_Obj* m : texte) {
         Monitoring_Element e;
         e.stil = Webstil_von(*m, *m);
         e.text = m->Text;
@@ -168,7 +170,7 @@ Monitoring_Daten Oriel_Mon_Seite::sammle_Export() const
         } else if (m->get_Sondertype() == Oriel_Mon_Obj::LINK) {
             e.art = Art::link;
         }
-        d.elemente.push_back(e);
+        d.elemente.push_back(std::move(e));
     }
     return d;
 }

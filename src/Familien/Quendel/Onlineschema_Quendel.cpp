@@ -416,7 +416,9 @@ Onlineschema_Daten Onlineschema_Quendel::sammle_Export() const
     d.grafik = Grafikpfad_amQuendel != 0 ? wxString("GRAFIK.gif") : Grafikpfad;
     d.link = Refresh_Link;
     d.hoehe = Hintergrundbild.GetHeight();
-    for (Quendel_Obj* q : Webtexte()) {
+    const std::vector<Quendel_Obj*> texte = Webtexte();
+    d.texte.reserve(texte.size());
+    for (Quendel_Obj* q : texte) {
         Onlineschema_Text t;
         t.stil = Webstil_von(*q, *q);
         t.inhalt = q->VorText;
@@ -427,7 +429,7 @@ Onlineschema_Daten Onlineschema_Quendel::sammle_Export() const
         else
             t.inhalt += q->get_Einheit() != 0 ? q->get_Syntax2() : q->get_Syntax();
         t.inhalt += q->NachText;
-        d.texte.push_back(t);
+        d.texte.push_back(std::move(t));
     }
     return d;
 }
@@ -451,8 +453,9 @@ bool Onlineschema_Quendel::export_web(const wxString& projektordner, int n)
 
     // The picture is read first: a picture that cannot be read leaves the
     // folder's GIF files and the page's reference as they were. A picture
-    // that already is the copy is not copied onto itself.
-    const bool selbst = wxFileName(Hintergrund_Datei).SameAs(wxFileName(ziel));
+    // that already is the copy (by the same text, else by the file name's
+    // rules) is not copied onto itself.
+    const bool selbst = Hintergrund_Datei == ziel || wxFileName(Hintergrund_Datei).SameAs(wxFileName(ziel));
     std::vector<Webdatei> dateien;
     bool bild_da = false;
     if (!selbst && !bildname.empty()) {

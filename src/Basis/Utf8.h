@@ -1,0 +1,69 @@
+#pragma once
+// Wide text as UTF-8, written straight from the string's storage, as the
+// toolkit's converters write it, so that a caller can tell a text they could
+// not write.
+#include <wx/string.h>
+#include <cstdint>
+#include <string>
+
+// The strings' characters are read as UTF-32 straight from their storage.
+static_assert(wxUSE_UNICODE_WCHAR && sizeof(wchar_t) == 4, "wxString must hold wchar_t of 32 bits");
+
+// What becomes of a lone surrogate: the toolkit's XML writer refuses it, its
+// utf8_string() writes it in three bytes like any other character.
+enum class Surrogat
+{
+    abgelehnt,
+    geschrieben
+};
+
+// One character of U+0080 or above to p (room for 4 bytes); false for a
+// value beyond U+10FFFF and for a surrogate that is refused.
+template <Surrogat surrogat = Surrogat::abgelehnt>
+inline bool utf8_Zeichen(uint8_t*& p, uint32_t c)
+{
+    if (c < 0x800) {
+        *p++ = uint8_t(0xC0 | (c >> 6));
+        *p++ = uint8_t(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        if (surrogat == Surrogat::abgelehnt && c >= 0xD800 && c < 0xE000)
+            return false;
+        *p++ = uint8_t(0xE0 | (c >> 12));
+        *p++ = uint8_t(0x80 | ((c >> 6) & 0x3F));
+        *p++ = uint8_t(0x80 | (c & 0x3F));
+    } else if (c < 0x110000) {
+        *p++ = uint8_t(0xF0 | (c >> 18));
+        *p++ = uint8_t(0x80 | ((c >> 12) & 0x3F));
+        *p++ = uint8_t(0x80 | ((c >> 6) & 0x3F));
+        *p++ = uint8_t(0x80 | (c & 0x3F));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// `text` appended to `aus` as UTF-8, as the toolkit's utf8_string() gives it;
+// false, with `aus` as it was, for a value beyond U+10FFFF (where the
+// toolkit's conversion fails as well, after an assertion of its own).
+inline bool haenge_UTF8_an(std::string& aus, const wxString& text)
+{
+    const size_t n = text.length();
+    const wchar_t* z = text.wc_str();
+    const size_t vorher = aus.size();
+    aus.reserve(vorher + n);
+    for (size_t i = 0; i < n; ++i) {
+        const auto c = uint32_t(z[i]);
+        if (c < 0x80) {
+            aus.push_back(char(c));
+            continue;
+        }
+        uint8_t b[4];
+        uint8_t* p = b;
+        if (!utf8_Zeichen<Surrogat::geschrieben>(p, c)) {
+            aus.resize(vorher);
+            return false;
+        }
+        aus.append(reinterpret_cast<const char*>(b), size_t(p - b));
+    }
+    return true;
+}
