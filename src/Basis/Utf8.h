@@ -42,10 +42,12 @@ inline bool utf8_Zeichen(uint8_t*& p, uint32_t c)
     return true;
 }
 
-// `text` appended to `aus` as UTF-8, as the toolkit's utf8_string() gives it;
-// false, with `aus` as it was, for a value beyond U+10FFFF (where the
-// toolkit's conversion fails as well, after an assertion of its own).
-inline bool haenge_UTF8_an(std::string& aus, const wxString& text)
+// `text` appended to `aus` as UTF-8, an ASCII character for which `ersatz`
+// gives a text (not null) as that text; false, with `aus` as it was, for a
+// value beyond U+10FFFF (where the toolkit's conversion fails as well, after
+// an assertion of its own).
+template <typename Ersatz>
+inline bool haenge_UTF8_an(std::string& aus, const wxString& text, Ersatz ersatz)
 {
     const size_t n = text.length();
     const wchar_t* z = text.wc_str();
@@ -54,7 +56,10 @@ inline bool haenge_UTF8_an(std::string& aus, const wxString& text)
     for (size_t i = 0; i < n; ++i) {
         const auto c = uint32_t(z[i]);
         if (c < 0x80) {
-            aus.push_back(char(c));
+            if (const char* e = ersatz(char(c)))
+                aus += e;
+            else
+                aus.push_back(char(c));
             continue;
         }
         uint8_t b[4];
@@ -66,4 +71,10 @@ inline bool haenge_UTF8_an(std::string& aus, const wxString& text)
         aus.append(reinterpret_cast<const char*>(b), size_t(p - b));
     }
     return true;
+}
+
+// `text` appended to `aus` as UTF-8, as the toolkit's utf8_string() gives it.
+inline bool haenge_UTF8_an(std::string& aus, const wxString& text)
+{
+    return haenge_UTF8_an(aus, text, [](char) -> const char* { return nullptr; });
 }

@@ -1,4 +1,5 @@
 #include "Basis/Webkodierung.h"
+#include "Basis/Utf8.h"
 
 namespace {
 
@@ -102,6 +103,19 @@ wxString html_Text(const wxString& text)
         }
     }
     return s;
+}
+
+bool haenge_html_Text_an(std::string& aus, const wxString& text)
+{
+    return haenge_UTF8_an(aus, text, [](char c) -> const char* {
+        switch (c) {
+        case '&': return "&amp;";
+        case '<': return "&lt;";
+        case '>': return "&gt;";
+        case '"': return "&quot;";
+        default: return nullptr;
+        }
+    });
 }
 
 wxString Skript_Text(const wxString& text, bool im_Kommentar)

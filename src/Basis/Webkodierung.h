@@ -5,10 +5,14 @@
 // context or turn into script in the viewer's browser. Ordinary values come
 // out as they went in.
 #include <wx/string.h>
+#include <string>
 
 // Text content and double-quoted attribute values: "&", "<", ">" and '"' as
 // entities.
 wxString html_Text(const wxString& text);
+// The same appended to `aus` as UTF-8, as html_Text(text).utf8_string() gives
+// it; false, with `aus` as it was, for a character that has no UTF-8 form.
+bool haenge_html_Text_an(std::string& aus, const wxString& text);
 
 // Inside a double-quoted script string: '"' and '\' with a backslash, line
 // breaks as \n and \r, "<" as \x3C (so that neither "</script" nor "<!--"

@@ -50,6 +50,18 @@ public:
             kaputt = true;
         return *this;
     }
+    // A text for the page's content or a double-quoted attribute: html_Text's
+    // entities written straight into the line.
+    struct Html
+    {
+        const wxString& text;
+    };
+    Zeile& operator<<(const Html& t)
+    {
+        if (!haenge_html_Text_an(aus, t.text))
+            kaputt = true;
+        return *this;
+    }
 
 private:
     std::string& aus;
@@ -79,7 +91,7 @@ void zeile(std::string& s, const wxString& text)
 
 void Stilregel_an(Zeile& r, const Webstil& s, int n, int breite)
 {
-    r << "#pos" << n << "{position:absolute; font-family: " << html_Text(CSS_Name(s.schrift)) << "; font-size: "
+    r << "#pos" << n << "{position:absolute; font-family: " << Zeile::Html{CSS_Name(s.schrift)} << "; font-size: "
       << s.punkt << "pt; color: ";
     rgb(r, s.font_colour);
     r << "; ";
@@ -235,7 +247,7 @@ std::string Onlineschema_html(const Onlineschema_Daten& d)
     zeile(s, " <div id=\"frame\">");
     zeile(s, " <!--########## Definitionen der Anzeigeparameter ##########-->");
     for (size_t n = 0; n < d.texte.size(); ++n)
-        Zeile(s) << "<div id=\"pos" << int(n) << "\">" << html_Text(d.texte[n].inhalt) << "</div>";
+        Zeile(s) << "<div id=\"pos" << int(n) << "\">" << Zeile::Html{d.texte[n].inhalt} << "</div>";
     zeile(s, "</div>");
     zeile(s, "</body>");
     s += "</html>";
@@ -258,17 +270,17 @@ void Elementzeile(Zeile& z, const Monitoring_Element& e, int n)
         z << "          <a id=\"pos" << n << "\"";
         // A target the viewer may not follow leaves the text without a link.
         if (ist_erlaubtes_Linkziel(e.ziel))
-            z << " href=\"" << html_Text(e.ziel) << "\"";
-        z << ">" << html_Text(e.text) << "</a>";
+            z << " href=\"" << Zeile::Html{e.ziel} << "\"";
+        z << ">" << Zeile::Html{e.text} << "</a>";
         return;
     }
     z << "          <div id=\"pos" << n << "\"";
     switch (e.art) {
-    case Art_Webexport::text: z << ">" << html_Text(e.text) << "</div>"; return;
+    case Art_Webexport::text: z << ">" << Zeile::Html{e.text} << "</div>"; return;
     case Art_Webexport::abtastzeit: z << " val=\"sampletime\">sampletime</div>"; return;
     case Art_Webexport::wert:
-        z << " val=\"" << html_Text(e.code) << "\" " << (e.digital ? "d=\"d\" " : "") << "vt=\"" << html_Text(e.vor)
-          << "\" nt=\"" << html_Text(e.nach) << "\">" << html_Text(e.code) << "</div>";
+        z << " val=\"" << Zeile::Html{e.code} << "\" " << (e.digital ? "d=\"d\" " : "") << "vt=\"" << Zeile::Html{e.vor}
+          << "\" nt=\"" << Zeile::Html{e.nach} << "\">" << Zeile::Html{e.code} << "</div>";
         return;
     case Art_Webexport::link:
     case Art_Webexport::leer: break;

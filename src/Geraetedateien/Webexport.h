@@ -41,6 +41,14 @@ struct Webdatei
     std::vector<uint8_t> bytes;
 };
 
+// A file's bytes from a string, copied at once (the element-wise copy
+// between the two types is a loop over every byte of every page's files).
+inline std::vector<uint8_t> Webbytes(const std::string& s)
+{
+    const auto* p = reinterpret_cast<const uint8_t*>(s.data());
+    return std::vector<uint8_t>(p, p + s.size());
+}
+
 // Writes a page's web folder `ordner` in one step (see Exportordner) with
 // `dateien`; `ersetzt` names the old plain files that go. Every save writes
 // each page's folder, mostly with the bytes it already holds: a file the old

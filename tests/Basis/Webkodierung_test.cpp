@@ -44,6 +44,34 @@ TEST(Webkodierung, LinkTargetsAreJudgedAsTheBrowserReadsThem)
         EXPECT_EQ(ist_erlaubtes_Linkziel(wxString::FromUTF8(f.url)), f.erlaubt) << f.url;
 }
 
+// The four characters as entities, everything else as it stands; written
+// into a line, the same bytes in UTF-8, and nothing of a text without them.
+TEST(Webkodierung, HtmlTextsAsEntitiesAndAsTheirUtf8Bytes)
+{
+    struct Fall
+    {
+        wxString text;
+        wxString erwartet;
+    };
+    const Fall faelle[] = {
+        {"", ""},
+        {"Vorlauf 1", "Vorlauf 1"},
+        {"a<b>&\"c'", "a&lt;b&gt;&amp;&quot;c'"},
+        {"&amp;", "&amp;amp;"},
+        {wxString::FromUTF8("\xC3\xA4 < \xE2\x82\xAC"), wxString::FromUTF8("\xC3\xA4 &lt; \xE2\x82\xAC")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text.utf8_string());
+        EXPECT_EQ(html_Text(f.text), f.erwartet);
+        std::string aus = "x";
+        EXPECT_TRUE(haenge_html_Text_an(aus, f.text));
+        EXPECT_EQ(aus, "x" + f.erwartet.utf8_string());
+    }
+    std::string aus = "x";
+    EXPECT_FALSE(haenge_html_Text_an(aus, wxString("a<") + wxString(std::wstring(1, wchar_t(0x110000)))));
+    EXPECT_EQ(aus, "x");
+}
+
 TEST(Webkodierung, ScriptStringsNeverHoldALessThanSign)
 {
     EXPECT_EQ(Skript_Text("<!--<script>\"a\\b\"\n-->", false), "\\x3C!--\\x3Cscript>\\\"a\\\\b\\\"\\n-->");

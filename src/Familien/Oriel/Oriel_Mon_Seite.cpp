@@ -209,10 +209,10 @@ bool Oriel_Mon_Seite::export_web(const wxString& projektordner, int n)
         std::string inhalt;
         if (!lies_Datei(Datenverzeichnis + name, inhalt))
             return fehler(nicht_geschrieben, name);
-        dateien.push_back({name, std::vector<uint8_t>(inhalt.begin(), inhalt.end())});
+        dateien.push_back({name, Webbytes(inhalt)});
     }
     const std::string html = Monitoring_html(sammle_Export());
-    dateien.push_back({Name + ".html", std::vector<uint8_t>(html.begin(), html.end())});
+    dateien.push_back({Name + ".html", Webbytes(html)});
     wxString fehlt;
     if (!schreibe_Webordner(ordner, dateien, Exportordner::Keine(), fehlt))
         return fehler(nicht_geschrieben, fehlt);

@@ -462,11 +462,11 @@ bool Onlineschema_Quendel::export_web(const wxString& projektordner, int n)
         std::string inhalt;
         bild_da = lies_Datei(Hintergrund_Datei, inhalt);
         if (bild_da)
-            dateien.push_back({bildname, std::vector<uint8_t>(inhalt.begin(), inhalt.end())});
+            dateien.push_back({bildname, Webbytes(inhalt)});
     }
     const bool gif_ersetzen = bild_da || selbst;
     const std::string html = Onlineschema_html(sammle_Export());
-    dateien.push_back({"Onlineschema.html", std::vector<uint8_t>(html.begin(), html.end())});
+    dateien.push_back({"Onlineschema.html", Webbytes(html)});
     wxString fehlt;
     if (!schreibe_Webordner(
             ordner, dateien,
