@@ -430,7 +430,9 @@ wxString font_from_legacy(const wxString& font)
 
 void convert_font_from_legacy(wxString& font)
 {
-    if (font.empty() || !font.Contains(";"))
+    // Looked for as a character: a string made of ";" for each font read went
+    // through the system's converter.
+    if (font.empty() || font.find(wxUniChar(';')) == wxString::npos)
         return;
     thread_local Schriftgedaechtnis gedaechtnis;
     font = gedaechtnis.umgewandelt(font, font_from_legacy);

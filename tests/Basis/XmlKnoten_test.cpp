@@ -153,6 +153,14 @@ const Dokument dokumente[] = {
      0, nullptr},
     {"Zeichen aus vier Bytes", "<a b=\"\xF0\x9F\x98\x80\" c=\"&#x1F600;\">\xF0\x9D\x84\x9E &#x1D11E;</a>", false, 0,
      nullptr},
+    // Values of up to 128 bytes are widened without the converter: every
+    // length of a character's form, at the end of such a value and one past it.
+    {"Werte an der Grenze des kurzen Wegs",
+     "<a b=\"" + std::string(126, 'x') + "\xC3\xA4\" c=\"" + std::string(127, 'x') + "\xC3\xA4\" d=\"" +
+         std::string(125, 'x') + "\xE2\x82\xAC\" e=\"" + std::string(124, 'x') + "\xF0\x9F\x98\x80\"" +
+         " f=\"\xC2\x80\xDF\xBF\" g=\"\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBD\""
+         " h=\"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF\"/>",
+     false, 0, nullptr},
     {"leere Elemente", "<a><b/><c></c><d x=\"\"/><e\n  y='1'\t/></a>", false, 0, nullptr},
     {"vierzig Attribute", viele_Attribute(40, " a40=\"x\""), false, 0, nullptr},
     // Of the same length, with the same first, middle and last byte.
