@@ -149,11 +149,13 @@ wxString Webseite::Grafikpfad_von(XmlKnoten element)
 
 wxString Webseite::im_Projekt(const wxString& projektordner, wxString name)
 {
-    name.Replace("\\", "/");
+    // The literals as wide strings: each narrow one went through the system's
+    // converter, for every page of every save.
+    name.Replace(wxS("\\"), wxS("/"));
     for (const wxString& teil : wxSplit(name, '/', 0))
-        if (teil == "..")
+        if (teil == wxS(".."))
             return wxString();
-    return projektordner + (name.StartsWith("/") ? "" : "/") + name;
+    return projektordner + (name.StartsWith(wxS("/")) ? wxS("") : wxS("/")) + name;
 }
 
 void Webseite::lies_Kopf(XmlKnoten element)

@@ -157,7 +157,7 @@ bool schreibe_Webordner(const wxString& ordner, const std::vector<Webdatei>& dat
     std::set<wxString> gleich, neu;
     for (const Webdatei& d : dateien) {
         neu.insert(d.name);
-        if (haelt(ordner + "/" + d.name, d.bytes))
+        if (haelt(ordner + wxS("/") + d.name, d.bytes))
             gleich.insert(d.name);
     }
     // Left in place only when the export would not change it: every file
@@ -220,8 +220,8 @@ std::string Onlineschema_html(const Onlineschema_Daten& d)
     zeile(s, "</style>");
     zeile(s, "<script type=\"text/javascript\">");
     zeile(s, "<!--");
-    zeile(s, " var Title =\"" + Skript_Text(d.titel) + "\";  // Titeltext im Browserfenster");
-    zeile(s, " var GraphicFile = \"" + Skript_Text(d.grafik) + "\";  // Pfad der Grafikdatei");
+    Zeile(s) << " var Title =\"" << Skript_Text(d.titel) << "\";  // Titeltext im Browserfenster";
+    Zeile(s) << " var GraphicFile = \"" << Skript_Text(d.grafik) << "\";  // Pfad der Grafikdatei";
     Zeile(s) << " var Width = \"" << d.breite << "px\";";
     Zeile(s) << " var Height = \"" << d.hoehe << "px\";";
     zeile(s, " ");
@@ -233,7 +233,7 @@ std::string Onlineschema_html(const Onlineschema_Daten& d)
     zeile(s, wxString::FromUTF8("//### Linktext für manuelle Aktualisierung der Messwerte: ###"));
     zeile(s, wxString::FromUTF8("//### \"\" = kein Link für manuelle Aktualisierung ###"));
     zeile(s, trenner);
-    zeile(s, " var RefreshLink =\"" + Skript_Text(d.link) + "\";");
+    Zeile(s) << " var RefreshLink =\"" << Skript_Text(d.link) << "\";";
     zeile(s, " ");
     zeile(s, " function set_dimenson_para (){");
     zeile(s, " document.getElementById(\"frame\").style.width = Width;");
@@ -297,7 +297,7 @@ std::string Monitoring_html(const Monitoring_Daten& d)
     zeile(s, HTML);
     zeile(s, "<head>");
     zeile(s, "  <meta http-equiv=\"content-type\" content=\"text/html;charset=utf-8\" />");
-    zeile(s, "  <title>" + html_Text(d.titel) + "</title>");
+    Zeile(s) << "  <title>" << Zeile::Html{d.titel} << "</title>";
     zeile(s, "  <style type=\"text/css\">");
     zeile(s, "  /* algemeine CSS Informationen*/");
     Zeile(s) << "      #values,#frame {width:" << d.breite << "px;}";
@@ -311,9 +311,9 @@ std::string Monitoring_html(const Monitoring_Daten& d)
     zeile(s, "  <script type=\"text/javascript\">");
     zeile(s, "    <!--");
     Zeile(s) << "      var timeout = " << d.sekunden << ";";
-    zeile(s, "      var systemnr = \"" + Skript_Text(d.systemnr) + "\";");
-    zeile(s, "      var ein = \"" + Skript_Text(d.ein) + "\";");
-    zeile(s, "      var aus = \"" + Skript_Text(d.aus) + "\";");
+    Zeile(s) << "      var systemnr = \"" << Skript_Text(d.systemnr) << "\";";
+    Zeile(s) << "      var ein = \"" << Skript_Text(d.ein) << "\";";
+    Zeile(s) << "      var aus = \"" << Skript_Text(d.aus) << "\";";
     zeile(s, "    -->");
     zeile(s, "  </script>");
     zeile(s, "  <script type=\"text/javascript\" src=\"oriel.js\"></script>");
@@ -321,9 +321,9 @@ std::string Monitoring_html(const Monitoring_Daten& d)
     zeile(s, " </head>");
     zeile(s, " <body>");
     zeile(s, "    <div id=\"frame\">");
-    zeile(s, "      <h1 style=\"text-align:center;\">" + html_Text(d.titel) + "</h1>");
+    Zeile(s) << "      <h1 style=\"text-align:center;\">" << Zeile::Html{d.titel} << "</h1>";
     zeile(s, "      <div id=\"overall\">");
-    zeile(s, "        <img src=\"" + html_Text(relative_URL(d.name + ".png")) + "\"/>");
+    Zeile(s) << "        <img src=\"" << Zeile::Html{relative_URL(d.name + wxS(".png"))} << "\"/>";
     zeile(s, "        <!--########## Definitionen der Anzeigeparameter ##########-->");
     zeile(s, "        <div id=\"values\">");
     for (size_t n = 0; n < d.elemente.size(); ++n) {
